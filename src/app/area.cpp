@@ -1,0 +1,1 @@
+// App library; sources are added beside this file.

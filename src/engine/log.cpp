@@ -1,0 +1,73 @@
+#include "engine/log.h"
+
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
+
+namespace engine::logging {
+namespace {
+
+struct State {
+  std::shared_ptr<spdlog::logger> logger;
+  std::vector<Capture*> captures;
+  std::set<std::string, std::less<>> seen;
+  Level console = Level::Debug;
+};
+
+State& state() {
+  static State s = [] {
+    State st;
+    st.logger = spdlog::stderr_color_mt("client");
+    st.logger->set_pattern("%H:%M:%S.%e %^%l%$ %v");
+    st.logger->set_level(spdlog::level::debug);
+    return st;
+  }();
+  return s;
+}
+
+}  // namespace
+
+void Write(Level level, std::string_view text) {
+  State& s = state();
+  for (Capture* c : s.captures) c->Add(level, text);
+  if (static_cast<int>(level) < static_cast<int>(s.console)) return;
+  switch (level) {
+    case Level::Debug: s.logger->debug("{}", text); break;
+    case Level::Info: s.logger->info("{}", text); break;
+    case Level::Error: s.logger->error("{}", text); break;
+  }
+}
+
+bool FirstTime(std::string_view key) {
+  State& s = state();
+  if (s.seen.find(key) != s.seen.end()) return false;
+  s.seen.emplace(key);
+  return true;
+}
+
+void SetConsoleLevel(Level minimum) { state().console = minimum; }
+
+Capture::Capture() { state().captures.push_back(this); }
+
+Capture::~Capture() {
+  auto& c = state().captures;
+  c.erase(std::remove(c.begin(), c.end(), this), c.end());
+}
+
+std::size_t Capture::Count(std::string_view contains, const Level* level) const {
+  return static_cast<std::size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) {
+    return (!level || l.level == *level) && l.text.find(contains) != std::string::npos;
+  }));
+}
+
+std::size_t Capture::Errors() const { return ErrorsContaining(""); }
+
+std::size_t Capture::ErrorsContaining(std::string_view text) const {
+  const Level e = Level::Error;
+  return Count(text, &e);
+}
+
+}  // namespace engine::logging

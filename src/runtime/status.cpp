@@ -1,0 +1,3 @@
+#include "runtime/status.h"
+
+double Status::NowTime = 0.0;

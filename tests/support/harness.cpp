@@ -1,0 +1,1 @@
+// Test harness; grows with the engine and runtime.
