@@ -3,4 +3,6 @@
 
 struct Status {
   static double NowTime;
+  // The high-precision clock read at the frame's start; long work compares the live clock with it.
+  static double HIGH_TIME_NOW;
 };

@@ -1,0 +1,89 @@
+#include "runtime/time_util.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+std::int64_t Whole(double seconds) {
+  if (!(seconds > 0)) return 0;  // also NaN
+  return static_cast<std::int64_t>(std::floor(seconds));
+}
+
+std::string Two(std::int64_t v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%02lld", static_cast<long long>(v));
+  return buf;
+}
+
+}  // namespace
+
+TimeParts TimeUtil::Format2TableDHM(double seconds) {
+  std::int64_t s = Whole(seconds);
+  TimeParts p;
+  p.day = s / CONST_ONE_DAY_SEC;
+  s %= CONST_ONE_DAY_SEC;
+  p.hour = static_cast<int>(s / 3600);
+  p.min = static_cast<int>(s % 3600 / 60);
+  p.sec = static_cast<int>(s % 60);
+  return p;
+}
+
+TimeParts TimeUtil::FormatSecond2HMS(double seconds) {
+  const std::int64_t s = Whole(seconds);
+  TimeParts p;
+  p.hour = static_cast<int>(s / 3600);
+  p.min = static_cast<int>(s % 3600 / 60);
+  p.sec = static_cast<int>(s % 60);
+  return p;
+}
+
+std::string TimeUtil::FormatSecond(double seconds, int style) {
+  const std::int64_t s = Whole(seconds);
+  const std::int64_t h = s / 3600, m = s % 3600 / 60, sec = s % 60;
+  switch (style) {
+    case 1: return Two(h) + ":" + Two(m);
+    case 2: return Two(s / 60) + ":" + Two(sec);
+    case 3: {
+      const std::int64_t d = s / CONST_ONE_DAY_SEC;
+      std::string rest = Two(h % 24) + ":" + Two(m) + ":" + Two(sec);
+      return d > 0 ? std::to_string(d) + "天" + rest : Two(h) + ":" + Two(m) + ":" + Two(sec);
+    }
+    default: return Two(h) + ":" + Two(m) + ":" + Two(sec);
+  }
+}
+
+std::string TimeUtil::FormatSecond2Str(double seconds, int a, int b) {
+  const std::int64_t s = Whole(seconds);
+  struct Unit {
+    std::int64_t value;
+    const char* name;
+  };
+  Unit units[4];
+  int n = 0;
+  if (b == 1) {
+    units[n++] = {s / 3600, "小时"};
+  } else {
+    units[n++] = {s / CONST_ONE_DAY_SEC, "天"};
+    units[n++] = {s % CONST_ONE_DAY_SEC / 3600, "小时"};
+  }
+  units[n++] = {s % 3600 / 60, "分"};
+  units[n++] = {s % 60, "秒"};
+  std::string out;
+  int shown = 0;
+  const int limit = a == 1 ? 2 : n;
+  for (int i = 0; i < n && shown < limit; ++i) {
+    if (units[i].value == 0) {
+      if (shown > 0 && a == 1) break;  // two largest units are adjacent ones
+      continue;
+    }
+    out += std::to_string(units[i].value) + units[i].name;
+    ++shown;
+  }
+  return out;
+}
+
+std::string TimeUtil::FormatSecond3Str(double seconds) {
+  const TimeParts p = FormatSecond2HMS(seconds);
+  return Two(p.hour) + "小时" + Two(p.min) + "分" + Two(p.sec) + "秒";
+}
