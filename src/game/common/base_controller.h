@@ -1,0 +1,99 @@
+#pragma once
+// Base of every feature controller. It records what it binds and registers, so tearing a
+// controller down (its destructor) unbinds every handler that captured it.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/log.h"
+#include "runtime/event_system.h"
+#include "runtime/status.h"
+
+class BaseController {
+ public:
+  BaseController();
+  virtual ~BaseController();
+  BaseController(const BaseController&) = delete;
+  BaseController& operator=(const BaseController&) = delete;
+
+  // Plain bindings: recorded, and unbound at teardown unless given to UnBind first.
+  template <class... Args, class F>
+  EventHandle Bind(const EventId<Args...>& id, F&& fn) {
+    EventHandle h = GlobalEventSystem::Bind(id, std::forward<F>(fn));
+    if (h) bound_.push_back(h);
+    return h;
+  }
+  void UnBind(EventHandle handle);
+
+  template <class... Args, class... Given>
+  void Fire(const EventId<Args...>& id, Given&&... args) {
+    GlobalEventSystem::Fire(id, std::forward<Given>(args)...);
+  }
+  template <class... Args, class... Given>
+  void FireNextFrame(const EventId<Args...>& id, Given&&... args) {
+    GlobalEventSystem::FireNextFrame(id, std::forward<Given>(args)...);
+  }
+
+  // Delivers the event at most once per `interval` seconds of client time: a fire counts only
+  // when strictly more than `interval` has passed since the last delivery; others are dropped.
+  template <class... Args, class F>
+  void RegisterGlobalEvent(const EventId<Args...>& id, F&& callback, double interval = 0) {
+    const std::string name(id.name);
+    if (auto old = event_map.find(name); old != event_map.end()) {
+      // One record per id: a second registration would otherwise leave the first bound forever.
+      if (engine::logging::FirstTime("RegisterGlobalEvent twice:" + name))
+        Log("BaseController:RegisterGlobalEvent registered twice [", name, "]");
+      GlobalEventSystem::UnBind(old->second.event_handle);
+      event_map.erase(old);
+    }
+    auto fn = std::make_shared<std::function<void(Args...)>>(std::forward<F>(callback));
+    EventHandle h = GlobalEventSystem::Bind(id, [this, name, fn](Args... args) {
+      auto it = event_map.find(name);
+      if (it == event_map.end()) return;
+      ThrottledEvent& rec = it->second;
+      const double now = Status::NowTime;
+      if (rec.last_time && !(now - *rec.last_time > rec.interval)) return;
+      rec.last_time = now;
+      (*fn)(args...);
+    });
+    if (h) event_map[name] = ThrottledEvent{interval, h, std::nullopt};
+  }
+
+  // Queues the controller's OnRecvMainRoleInfo() for after the main role's information arrives;
+  // a controller without that method queues nothing.
+  template <class Self>
+  void RegisterToDelayReq(Self* self) {
+    if constexpr (requires { self->OnRecvMainRoleInfo(); }) {
+      std::weak_ptr<int> alive = alive_;
+      GlobalEventSystem::RegisterDelayProtocReq([alive, self] {
+        if (!alive.expired()) self->OnRecvMainRoleInfo();
+      });
+    }
+  }
+
+  // A null method registers nothing.
+  template <class Self>
+  void RegisterErrNumCallback(int err_num, void (Self::*method)(int)) {
+    if (!method) return;
+    Self* self = static_cast<Self*>(this);
+    err_tokens_.push_back(AddErrNumCallback(err_num, [self, method](int n) { (self->*method)(n); }));
+  }
+
+  struct ThrottledEvent {
+    double interval = 0;
+    EventHandle event_handle = 0;
+    std::optional<double> last_time;
+  };
+  std::map<std::string, ThrottledEvent> event_map;
+
+ private:
+  static std::uint64_t AddErrNumCallback(int err_num, std::function<void(int)> fn);
+
+  std::vector<EventHandle> bound_;
+  std::vector<std::uint64_t> err_tokens_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
