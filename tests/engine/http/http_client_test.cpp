@@ -196,6 +196,17 @@ TEST_F(HttpClientTest, DestroyedHandleNeverCallsBack) {
   EXPECT_EQ(http_.Active(), 0u);
   PollFor(http_, 100ms);
   EXPECT_FALSE(called);
+
+  // A handle may outlive its client.
+  engine::HttpRequest orphan;
+  {
+    engine::HttpClient other;
+    orphan = other.Get(server_.Url("/slow"), [&](int, std::string) { called = true; });
+    other.Poll();
+  }
+  EXPECT_FALSE(orphan.Pending());
+  orphan = {};
+  EXPECT_FALSE(called);
 }
 
 TEST_F(HttpClientTest, CallbacksMayDropOtherRequestsAndTheirOwn) {

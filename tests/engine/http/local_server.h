@@ -23,7 +23,7 @@ struct Request {
   std::string body;
 };
 
-// Writes raw bytes to the client; handlers may send in pieces, stall, or stop early.
+// Writes raw bytes to the client; handlers may send in several writes, stall, or stop early.
 using Send = std::function<void(std::string_view bytes)>;
 using Handler = std::function<void(const Request&, const Send&)>;
 
