@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/log.h"
+#include "game/common/base_controller.h"
+#include "game/sysmsg/err_num_callbacks.h"
+#include "runtime/runtime.h"
+#include "runtime/status.h"
+
+namespace {
+inline constexpr EventId<int> kDay{"TEST_PASS_DAY"};
+inline constexpr EventId<> kPlain{"TEST_PLAIN"};
+
+struct DayCtrl : BaseController {
+  std::vector<double> delivered;
+  int plain = 0;
+  int role_info = 0;
+  std::vector<int> errs;
+  explicit DayCtrl(double interval) {
+    RegisterGlobalEvent(kDay, [this](int) { delivered.push_back(Status::NowTime); }, interval);
+    Bind(kPlain, [this] { ++plain; });
+    RegisterToDelayReq(this);
+    RegisterErrNumCallback(42, &DayCtrl::OnErr);
+  }
+  void OnRecvMainRoleInfo() { ++role_info; }
+  void OnErr(int n) { errs.push_back(n); }
+};
+
+struct NoRoleInfoCtrl : BaseController {
+  NoRoleInfoCtrl() { RegisterToDelayReq(this); }
+};
+
+void FireAt(double t) {
+  Status::NowTime = t;
+  GlobalEventSystem::Fire(kDay, 1);
+}
+}  // namespace
+
+TEST(BaseController, ThrottledEventDeliversOnlyAfterStrictlyMoreThanTheInterval) {
+  Runtime rt;
+  DayCtrl c(10);
+  for (double t : {100.0, 105.0, 110.0, 110.5}) FireAt(t);
+  EXPECT_EQ(c.delivered, (std::vector<double>{100.0, 110.5}));
+}
+
+TEST(BaseController, IntervalZeroDropsOnlyASecondFireAtTheSameTime) {
+  Runtime rt;
+  DayCtrl c(0);
+  FireAt(5);
+  FireAt(5);
+  FireAt(5.01);
+  EXPECT_EQ(c.delivered, (std::vector<double>{5.0, 5.01}));
+}
+
+TEST(BaseController, TeardownUnbindsThrottledPlainAndQueuedCallbacks) {
+  Runtime rt;
+  {
+    DayCtrl c(0);
+    EXPECT_EQ(rt.events.HandlerCount(kDay.name), 1u);
+    EXPECT_EQ(rt.events.HandlerCount(kPlain.name), 1u);
+  }
+  EXPECT_EQ(rt.events.HandlerCount(kDay.name), 0u);
+  EXPECT_EQ(rt.events.HandlerCount(kPlain.name), 0u);
+  // The queued request of a dead controller and its error callback are inert (ASan watches).
+  rt.events.RunDelayProtocReqs();
+  EXPECT_FALSE(ErrNumCallbacks::Get().Dispatch(42));
+}
+
+TEST(BaseController, UnBindStopsAHandlerAndSecondRegistrationReplacesTheFirst) {
+  Runtime rt;
+  engine::logging::Capture cap;
+  DayCtrl c(0);
+  EventHandle h = c.Bind(kPlain, [&] { c.plain += 100; });
+  c.UnBind(h);
+  GlobalEventSystem::Fire(kPlain);
+  EXPECT_EQ(c.plain, 1);
+
+  int second = 0;
+  c.RegisterGlobalEvent(kDay, [&](int) { ++second; });
+  FireAt(1);
+  EXPECT_EQ(second, 1);
+  EXPECT_TRUE(c.delivered.empty());  // the first registration is gone, not left bound
+  EXPECT_EQ(rt.events.HandlerCount(kDay.name), 1u);
+  EXPECT_EQ(cap.Count("registered twice"), 1u);
+}
+
+TEST(BaseController, DelayedRequestAndErrorNumberCallbacks) {
+  Runtime rt;
+  DayCtrl c(0);
+  NoRoleInfoCtrl quiet;  // queues nothing
+  EXPECT_EQ(rt.events.DelayProtocReqCount(), 1u);
+  rt.events.RunDelayProtocReqs();
+  EXPECT_EQ(c.role_info, 1);
+  EXPECT_TRUE(ErrNumCallbacks::Get().Dispatch(42));
+  EXPECT_FALSE(ErrNumCallbacks::Get().Dispatch(43));
+  EXPECT_EQ(c.errs, (std::vector<int>{42}));
+  c.RegisterErrNumCallback<DayCtrl>(7, nullptr);  // a missing method registers nothing
+  EXPECT_FALSE(ErrNumCallbacks::Get().Dispatch(7));
+}
