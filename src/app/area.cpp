@@ -1,1 +1,0 @@
-// App library; sources are added beside this file.
