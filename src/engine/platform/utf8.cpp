@@ -106,6 +106,13 @@ constexpr Range kWide[] = {
     {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD},
 };
 
+constexpr bool Sorted() {
+  for (std::size_t i = 1; i < std::size(kWide); ++i)
+    if (kWide[i].first <= kWide[i - 1].last || kWide[i].first > kWide[i].last) return false;
+  return true;
+}
+static_assert(Sorted(), "IsWide searches the ranges in order");
+
 }  // namespace
 
 std::vector<char32_t> Decode(std::string_view text) {
