@@ -108,8 +108,12 @@ Settings Settings::FromText(const std::string* file_text) {
 Settings Settings::Load(const FileSystem& fs) {
   if (fs.DataPath().empty()) return FromText(nullptr);
   if (auto text = fs.ReadDataText(kFileName)) return FromText(&*text);
-  // First run: leave a file with every key for the operator to fill in.
-  if (!fs.DataExists(kFileName)) fs.WriteTextAtomic(kFileName, DefaultsAsJson().dump(2) + "\n", 0600);
+  if (fs.DataExists(kFileName)) {
+    ErrorLog("Settings: cannot read ", kFileName, "; using the defaults");
+  } else {
+    // First run: leave a file with every key for the operator to fill in.
+    fs.WriteTextAtomic(kFileName, DefaultsAsJson().dump(2) + "\n", 0600);
+  }
   return FromText(nullptr);
 }
 
