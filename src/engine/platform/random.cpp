@@ -5,7 +5,7 @@
 
 namespace engine {
 namespace {
-// mt19937_64 is fully specified by the standard, so a seed gives the same run everywhere;
+// mt19937_64 output is fixed by the C++ standard, so a seed gives the same run everywhere;
 // the distributions below are our own for the same reason.
 std::mt19937_64& Generator() {
   static std::mt19937_64 gen(0);
