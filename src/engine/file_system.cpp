@@ -1,6 +1,12 @@
 #include "engine/file_system.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <vector>
 
@@ -14,6 +20,51 @@ void Refuse(std::string_view rel) {
   std::string shown;
   for (char c : rel) shown += (c == '\0') ? '?' : c;
   if (logging::FirstTime("fs-refuse:" + shown)) ErrorLog("FileSystem: refused path \"", shown, "\"");
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+void SyncFolder(const std::filesystem::path& dir) {
+  int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Fills a temp file beside target through fill(fd), syncs it and renames it over target.
+bool ReplaceAtomically(const std::filesystem::path& target, mode_t mode,
+                       const std::function<bool(int)>& fill) {
+  static unsigned counter = 0;
+  std::error_code ec;
+  std::filesystem::create_directories(target.parent_path(), ec);
+  std::filesystem::path temp = target;
+  temp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  if (fd < 0) {
+    ErrorLog("FileSystem: cannot write ", target.filename().string(), ": ", std::strerror(errno));
+    return false;
+  }
+  bool ok = fill(fd) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) ok = false;
+  if (!ok) {
+    ErrorLog("FileSystem: writing ", target.filename().string(), " failed: ", std::strerror(errno));
+    std::filesystem::remove(temp, ec);
+    return false;
+  }
+  SyncFolder(target.parent_path());
+  return true;
 }
 }  // namespace
 
@@ -72,6 +123,95 @@ std::optional<std::string> FileSystem::ReadText(std::string_view rel) const {
   std::ifstream in(*p, std::ios::binary);
   if (!in) return std::nullopt;
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::vector<std::filesystem::path> FileSystem::SearchPaths() const {
+  std::vector<std::filesystem::path> paths;
+  if (!data_path_.empty()) paths.push_back(data_path_ / kDownloadFolder);
+  paths.push_back(package_root_);
+  return paths;
+}
+
+std::optional<std::filesystem::path> FileSystem::FindInSearchPaths(std::string_view rel) const {
+  auto confined = Confine(rel);
+  if (!confined) return std::nullopt;
+  for (const auto& root : SearchPaths()) {
+    std::error_code ec;
+    auto full = root / *confined;
+    if (std::filesystem::is_regular_file(full, ec)) return full;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::filesystem::path> FileSystem::ResolveData(std::string_view rel) const {
+  if (data_path_.empty()) {
+    if (logging::FirstTime("fs-no-data-path")) ErrorLog("FileSystem: no data path set");
+    return std::nullopt;
+  }
+  auto confined = Confine(rel);
+  if (!confined) return std::nullopt;
+  return data_path_ / *confined;
+}
+
+bool FileSystem::WriteTextAtomic(std::string_view rel, std::string_view text, mode_t mode) const {
+  auto target = ResolveData(rel);
+  if (!target) return false;
+  return ReplaceAtomically(*target, mode,
+                           [&](int fd) { return WriteAll(fd, text.data(), text.size()); });
+}
+
+std::optional<std::string> FileSystem::ReadDataText(std::string_view rel) const {
+  auto p = ResolveData(rel);
+  if (!p) return std::nullopt;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(*p, ec)) return std::nullopt;
+  std::ifstream in(*p, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool FileSystem::DataExists(std::string_view rel) const {
+  auto p = ResolveData(rel);
+  std::error_code ec;
+  return p && std::filesystem::exists(*p, ec);
+}
+
+bool FileSystem::CopyAtomic(std::string_view from_rel, std::string_view to_rel) const {
+  auto from = ResolveData(from_rel);
+  auto to = ResolveData(to_rel);
+  if (!from || !to) return false;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(*from, ec)) return false;
+  int in = ::open(from->c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  bool ok = ReplaceAtomically(*to, 0644, [in](int out) {
+    char buf[64 * 1024];
+    for (;;) {
+      ssize_t n = ::read(in, buf, sizeof buf);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) return false;
+      if (n == 0) return true;
+      if (!WriteAll(out, buf, static_cast<std::size_t>(n))) return false;
+    }
+  });
+  ::close(in);
+  return ok;
+}
+
+bool FileSystem::RemoveTree(std::string_view rel) const {
+  auto p = ResolveData(rel);
+  if (!p) return false;
+  std::error_code ec;
+  std::filesystem::remove_all(*p, ec);  // does not follow symbolic links out of the data path
+  if (ec) {
+    ErrorLog("FileSystem: cannot remove ", *FileSystem::Confine(rel), ": ", ec.message());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace engine

@@ -1,10 +1,12 @@
 #pragma once
-// Files under the package root (read-only assets) and, later, the data path.
-// Every path that comes from a caller passes Confine first.
+// Files under the package root (read-only assets) and the data path (writable: stores,
+// settings, downloads). Every path that comes from a caller passes Confine first.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
+#include <vector>
 
 namespace engine {
 
@@ -28,6 +30,27 @@ class FileSystem {
   std::optional<std::string> ReadText(std::string_view rel) const;
   // Full path of a confined relative path under the package root.
   std::optional<std::filesystem::path> Resolve(std::string_view rel) const;
+
+  // Resources downloaded later go to this folder of the data path; a version-list path
+  // "data/res/a.png" is stored as DataPath()/main/data/res/a.png.
+  static constexpr std::string_view kDownloadFolder = "main/data";
+  // Where resources are looked up, first match wins: the download folder (when there is a
+  // data path), then the package root.
+  std::vector<std::filesystem::path> SearchPaths() const;
+  // Full path of the first regular file found for rel along SearchPaths().
+  std::optional<std::filesystem::path> FindInSearchPaths(std::string_view rel) const;
+
+  // Under the data path. Writes are durable when they return true: temp file, fsync, rename,
+  // fsync of the folder, so a crash leaves either the old or the new content.
+  std::optional<std::filesystem::path> ResolveData(std::string_view rel) const;
+  bool WriteTextAtomic(std::string_view rel, std::string_view text, mode_t mode = 0644) const;
+  std::optional<std::string> ReadDataText(std::string_view rel) const;
+  // A file or folder.
+  bool DataExists(std::string_view rel) const;
+  bool CopyAtomic(std::string_view from_rel, std::string_view to_rel) const;
+  // Removes a file or a folder with everything below it; true when nothing is left there.
+  // The data path itself ("" or ".") is refused.
+  bool RemoveTree(std::string_view rel) const;
 
  private:
   std::filesystem::path package_root_;

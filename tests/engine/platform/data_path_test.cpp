@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/file_system.h"
+#include "engine/log.h"
+#include "temp_dir.h"
+
+using engine::FileSystem;
+using platform_test::TempDir;
+using namespace std::string_literals;
+
+namespace {
+bool OnlyExpectedFiles(const std::filesystem::path& dir, std::size_t expected) {
+  std::size_t n = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+    if (e.path().filename().string().find(".tmp") != std::string::npos) return false;
+    if (e.is_regular_file()) ++n;
+  }
+  return n == expected;
+}
+}  // namespace
+
+TEST(FileSystemData, EveryOperationRefusesPathsOutsideTheDataPath) {
+  TempDir dir;
+  dir.Write("outside.txt", "keep");
+  dir.Write("data/in.txt", "in");
+  FileSystem fs(dir / "assets", dir / "data");
+  const std::string bad[] = {"../outside.txt", "/etc/passwd", "a\\b", "a\0b"s, "", ".", "x/../../outside.txt"};
+  for (const std::string& rel : bad) {
+    SCOPED_TRACE(rel);
+    EXPECT_FALSE(fs.WriteTextAtomic(rel, "x"));
+    EXPECT_FALSE(fs.ReadDataText(rel));
+    EXPECT_FALSE(fs.DataExists(rel));
+    EXPECT_FALSE(fs.CopyAtomic("in.txt", rel));
+    EXPECT_FALSE(fs.CopyAtomic(rel, "copy.txt"));
+    EXPECT_FALSE(fs.RemoveTree(rel));
+  }
+  EXPECT_TRUE(std::filesystem::exists(dir / "outside.txt"));
+  EXPECT_TRUE(std::filesystem::exists(dir / "data" / "in.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "data" / "copy.txt"));
+
+  FileSystem no_data(dir / "assets");
+  EXPECT_FALSE(no_data.WriteTextAtomic("a.txt", "x"));
+  EXPECT_FALSE(no_data.ReadDataText("in.txt"));
+}
+
+TEST(FileSystemData, WriteTextAtomicReplacesContentAndLeavesNoTempFile) {
+  TempDir dir;
+  FileSystem fs(dir / "assets", dir / "data");
+  ASSERT_TRUE(fs.WriteTextAtomic("version.pkg", "12"));
+  ASSERT_TRUE(fs.WriteTextAtomic("version.pkg", "0"));
+  ASSERT_TRUE(fs.WriteTextAtomic("deep/er/note.txt", "中文\n", 0600));
+  EXPECT_EQ(fs.ReadDataText("version.pkg"), "0");
+  EXPECT_EQ(fs.ReadDataText("deep/er/note.txt"), "中文\n");
+  EXPECT_TRUE(OnlyExpectedFiles(dir / "data", 2));
+  struct stat st {};
+  ASSERT_EQ(::stat((dir / "data/deep/er/note.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_TRUE(fs.DataExists("deep"));
+  EXPECT_FALSE(fs.DataExists("missing.txt"));
+  EXPECT_FALSE(fs.ReadDataText("deep"));  // a folder is not text
+}
+
+TEST(FileSystemData, CopyAndRemoveTree) {
+  TempDir dir;
+  FileSystem fs(dir / "assets", dir / "data");
+  std::string big(300 * 1024, 'a');
+  big += "end";
+  ASSERT_TRUE(fs.WriteTextAtomic("temp/data/res/a.png", big));
+  ASSERT_TRUE(fs.WriteTextAtomic("main/data/res/a.png", "old"));
+  ASSERT_TRUE(fs.CopyAtomic("temp/data/res/a.png", "main/data/res/a.png"));
+  EXPECT_EQ(fs.ReadDataText("main/data/res/a.png"), big);
+  EXPECT_FALSE(fs.CopyAtomic("temp/none.png", "main/none.png"));
+  EXPECT_FALSE(fs.DataExists("main/none.png"));
+
+  EXPECT_TRUE(fs.RemoveTree("temp"));
+  EXPECT_FALSE(fs.DataExists("temp"));
+  EXPECT_TRUE(fs.RemoveTree("temp"));  // nothing left is success
+  EXPECT_TRUE(fs.DataExists("main/data/res/a.png"));
+  EXPECT_TRUE(OnlyExpectedFiles(dir / "data", 1));
+}
+
+TEST(FileSystemData, SearchPathsPutDownloadsBeforeThePackage) {
+  TempDir dir;
+  dir.Write("assets/res/a.png", "packaged");
+  dir.Write("assets/res/b.png", "packaged");
+  dir.Write("data/main/data/res/a.png", "downloaded");
+  FileSystem fs(dir / "assets", dir / "data");
+  auto paths = fs.SearchPaths();
+  ASSERT_EQ(paths.size(), 2u);
+  EXPECT_EQ(paths[0], dir / "data" / "main" / "data");
+  EXPECT_EQ(paths[1], dir / "assets");
+  EXPECT_EQ(fs.FindInSearchPaths("res/a.png"), dir / "data/main/data/res/a.png");
+  EXPECT_EQ(fs.FindInSearchPaths("res/b.png"), dir / "assets/res/b.png");
+  EXPECT_FALSE(fs.FindInSearchPaths("res/c.png"));
+  EXPECT_FALSE(fs.FindInSearchPaths("../assets/res/b.png"));
+  EXPECT_EQ(FileSystem(dir / "assets").SearchPaths().size(), 1u);
+}
