@@ -6,7 +6,18 @@
 
 #include "app/script_layer.h"
 #include "engine/file_system.h"
+#include "engine/http/http_client.h"
 #include "engine/log.h"
+#include "engine/platform/data_cache.h"
+#include "engine/platform/device_info.h"
+#include "engine/platform/native_bridge.h"
+#include "engine/platform/native_dialog.h"
+#include "engine/platform/random.h"
+#include "engine/platform/res_manager.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/store.h"
+#include "engine/services.h"
+#include "runtime/process.h"
 
 namespace {
 App* g_app = nullptr;
@@ -46,6 +57,10 @@ std::optional<std::string> AppOptions::Parse(int argc, char** argv, AppOptions& 
       auto v = value();
       if (!v) return "--data needs a folder";
       out.data_path = std::string(*v);
+    } else if (a == "--sdk-script") {
+      auto v = value();
+      if (!v) return "--sdk-script needs a file";
+      out.sdk_script = std::string(*v);
     } else if (a == "--release") {
       out.debug = false;
     } else {
@@ -58,13 +73,53 @@ std::optional<std::string> AppOptions::Parse(int argc, char** argv, AppOptions& 
 App::App(AppOptions options) : options_(std::move(options)) {
   if (g_app) ErrorLog("[App] attempt to create singleton twice!");
   g_app = this;
+  engine::Random::Seed(options_.seed);
+  std::error_code ec;
+  if (!options_.data_path.empty()) std::filesystem::create_directories(options_.data_path, ec);
   files_ = std::make_unique<engine::FileSystem>(options_.package_root, options_.data_path);
   engine::FileSystem::SetCurrent(files_.get());
+  settings_ = std::make_unique<engine::Settings>(engine::Settings::Load(*files_));
+  data_cache_ = std::make_unique<engine::DataCache>();
+  store_file_ = engine::StoreFile::OpenInDataPath(options_.data_path);
+  user_defaults_ = std::make_unique<engine::UserDefaults>(store_file_);
+  share_store_ = std::make_unique<engine::ShareStore>(store_file_);
+  http_ = std::make_unique<engine::HttpClient>();
+  http_->SetDefaultTimeout(settings_->http_timeout_s > 0 ? settings_->http_timeout_s : 10);
+  if (!options_.sdk_script.empty()) bridge_ = engine::ScriptedSdkBridge::FromFile(options_.sdk_script);
+  if (!bridge_) bridge_ = std::make_unique<engine::LoggingBridge>();
+  dialog_ = std::make_unique<engine::HeadlessDialog>();
+  device_ = options_.headless ? std::make_unique<engine::DeviceInfo>(engine::DeviceInfo::Headless())
+                              : std::make_unique<engine::DeviceInfo>(*share_store_);
+  res_ = std::make_unique<engine::ResManager>(*files_);
+
+  engine::Services& sv = engine::Services::Get();
+  sv = engine::Services{};
+  sv.files = files_.get();
+  sv.data_cache = data_cache_.get();
+  sv.user_defaults = user_defaults_.get();
+  sv.share_store = share_store_.get();
+  sv.http = http_.get();
+  sv.bridge = bridge_.get();
+  sv.dialog = dialog_.get();
+  sv.device = device_.get();
+  sv.res = res_.get();
+  sv.settings = settings_.get();
+  Process::SetHandlers([] { App::ReStart(); }, [](int code) { App::Quit(code); });
+
+  // Platform polls run first in a frame, so their callbacks see this frame's clock.
+  loop_.AddHook(FrameLoop::Phase::Early, [this](double, double) {
+    http_->Poll();
+    bridge_->Poll();
+    dialog_->Poll();
+  });
   BootLayer();
 }
 
 App::~App() {
+  loop_.SetRuntime(nullptr);
   layer_.reset();
+  Process::SetHandlers(nullptr, nullptr);
+  engine::Services::Get() = engine::Services{};
   if (engine::FileSystem::Current() == files_.get()) engine::FileSystem::SetCurrent(nullptr);
   if (g_app == this) g_app = nullptr;
 }
@@ -88,6 +143,9 @@ void App::CarryOutRestart() {
   restart_requested_ = false;
   ++restarts_;
   Log("App: restarting the game layer");
+  // Nothing of the old layer may be called back: its requests and bridge callbacks go first.
+  http_->CancelAll();
+  bridge_->UnbindAll();
   loop_.SetRuntime(nullptr);
   layer_.reset();
   BootLayer();

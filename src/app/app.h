@@ -12,6 +12,17 @@
 
 namespace engine {
 class FileSystem;
+class DataCache;
+class StoreFile;
+class UserDefaults;
+class ShareStore;
+class HttpClient;
+class NativeBridge;
+class NativeDialog;
+class HeadlessDialog;
+class DeviceInfo;
+class ResManager;
+struct Settings;
 }
 
 class ScriptLayer;
@@ -25,6 +36,8 @@ struct AppOptions {
   bool debug = true;
   std::filesystem::path package_root;
   std::filesystem::path data_path;
+  // Scripted stand-in for the phone SDKs (tests and the dev road).
+  std::filesystem::path sdk_script;
 
   // Parses the command line; nothing on success, else the problem.
   static std::optional<std::string> Parse(int argc, char** argv, AppOptions& out);
@@ -53,6 +66,13 @@ class App {
   ScriptLayer* Layer() { return layer_.get(); }
   FrameLoop& Loop() { return loop_; }
   engine::FileSystem& Files() { return *files_; }
+  engine::DataCache& Cache() { return *data_cache_; }
+  engine::UserDefaults& Defaults() { return *user_defaults_; }
+  engine::ShareStore& Share() { return *share_store_; }
+  engine::HttpClient& Http() { return *http_; }
+  engine::NativeBridge& Bridge() { return *bridge_; }
+  engine::NativeDialog& Dialog() { return *dialog_; }
+  const engine::Settings& GetSettings() const { return *settings_; }
   const AppOptions& Options() const { return options_; }
   double Now() const { return now_; }
   std::uint64_t Restarts() const { return restarts_; }
@@ -65,6 +85,16 @@ class App {
 
   AppOptions options_;
   std::unique_ptr<engine::FileSystem> files_;
+  std::unique_ptr<engine::Settings> settings_;
+  std::unique_ptr<engine::DataCache> data_cache_;
+  std::shared_ptr<engine::StoreFile> store_file_;
+  std::unique_ptr<engine::UserDefaults> user_defaults_;
+  std::unique_ptr<engine::ShareStore> share_store_;
+  std::unique_ptr<engine::HttpClient> http_;
+  std::unique_ptr<engine::NativeBridge> bridge_;
+  std::unique_ptr<engine::NativeDialog> dialog_;
+  std::unique_ptr<engine::DeviceInfo> device_;
+  std::unique_ptr<engine::ResManager> res_;
   FrameLoop loop_;
   std::unique_ptr<ScriptLayer> layer_;
   double now_ = 0;

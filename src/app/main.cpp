@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/app.h"
 #include "engine/log.h"
@@ -9,6 +10,15 @@ int main(int argc, char** argv) {
   if (auto problem = AppOptions::Parse(argc, argv, options)) {
     std::fprintf(stderr, "client: %s\n", problem->c_str());
     return 2;
+  }
+  if (options.data_path.empty()) {
+    if (const char* dir = std::getenv("CLIENT_DATA_DIR"); dir && *dir) {
+      options.data_path = dir;
+    } else if (const char* home = std::getenv("HOME"); home && *home) {
+      options.data_path = std::filesystem::path(home) / ".local/share/mmo-client";
+    } else {
+      options.data_path = "client-data";
+    }
   }
   if (options.max_frames == 0) options.max_frames = 30;
   App app(options);

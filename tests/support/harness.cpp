@@ -1,1 +1,1 @@
-// Test harness; grows with the engine and runtime.
+// Test harness: grows with the engine and the wire layer.

@@ -1,0 +1,33 @@
+#pragma once
+// The process-lifetime services, as the running app set them up. Game code reaches the
+// platform through here; every pointer may be null (tests set only what they use), so callers
+// check before use.
+namespace engine {
+
+class FileSystem;
+class DataCache;
+class UserDefaults;
+class ShareStore;
+class HttpClient;
+class NativeBridge;
+class NativeDialog;
+class DeviceInfo;
+class ResManager;
+struct Settings;
+
+struct Services {
+  FileSystem* files = nullptr;
+  DataCache* data_cache = nullptr;
+  UserDefaults* user_defaults = nullptr;
+  ShareStore* share_store = nullptr;
+  HttpClient* http = nullptr;
+  NativeBridge* bridge = nullptr;
+  NativeDialog* dialog = nullptr;
+  DeviceInfo* device = nullptr;
+  ResManager* res = nullptr;
+  const Settings* settings = nullptr;
+
+  static Services& Get();
+};
+
+}  // namespace engine
