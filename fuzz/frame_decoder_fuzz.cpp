@@ -16,8 +16,8 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // Above every level: the console stays quiet, so the fuzzer runs at full speed.
-  engine::logging::SetConsoleLevel(static_cast<engine::logging::Level>(
-      static_cast<int>(engine::logging::Level::Error) + 1));
+  engine::logging::SetConsoleLevel(
+      static_cast<engine::logging::Level>(static_cast<int>(engine::logging::Level::Error) + 1));
   google::protobuf::SetLogHandler(nullptr);
   return 0;
 }
@@ -27,9 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto peer = std::make_shared<net::MemoryPeer>();
   net::GameNet net(std::make_unique<net::MemoryTransport>(peer));
   int ends = 0;
-  net.SetListener({nullptr, [&](std::optional<net::DisconnectReason>, const std::string&) {
-                     ++ends;
-                   }});
+  net.SetListener(
+      {nullptr, [&](std::optional<net::DisconnectReason>, const std::string&) { ++ends; }});
   std::size_t seen = 0;
   net.RegisterMsgOperate(3002, [&](const google::protobuf::Message& m) {
     for (const auto& r : static_cast<const SCRoleListAck&>(m).role_list()) {

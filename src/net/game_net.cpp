@@ -8,22 +8,43 @@
 
 namespace net {
 
+namespace {
+
+std::string Fields(const google::protobuf::Message& msg) {
+  std::string text = MaskedShortText(msg);
+  return text.empty() ? text : " " + text;
+}
+
+}  // namespace
+
 GameNet* GameNet::Instance = nullptr;
 
 std::string_view DisconnectReasonName(DisconnectReason reason) {
   switch (reason) {
-    case DISCONNECT_REASON_SILENT_LOGIN: return "DISCONNECT_REASON_SILENT_LOGIN";
-    case DISCONNECT_REASON_BE_DEL: return "DISCONNECT_REASON_BE_DEL";
-    case DISCONNECT_REASON_MULTI_LOGIN: return "DISCONNECT_REASON_MULTI_LOGIN";
-    case DISCONNECT_REASON_SERVER_UNKNOWN: return "DISCONNECT_REASON_SERVER_UNKNOWN";
-    case DISCONNECT_REASON_RESTART: return "DISCONNECT_REASON_RESTART";
-    case DISCONNECT_REASON_CMD_CLOSE: return "DISCONNECT_REASON_CMD_CLOSE";
-    case DISCONNECT_REASON_CONNECT_FAILED: return "DISCONNECT_REASON_CONNECT_FAILED";
-    case DISCONNECT_REASON_LOGIN_BACK: return "DISCONNECT_REASON_LOGIN_BACK";
-    case DISCONNECT_REASON_NET_DISPOSE: return "DISCONNECT_REASON_NET_DISPOSE";
-    case DISCONNECT_REASON_USEWAIGUA: return "DISCONNECT_REASON_USEWAIGUA";
-    case DISCONNECT_REASON_CROSSLIMIT: return "DISCONNECT_REASON_CROSSLIMIT";
-    case DISCONNECT_REASON_USER_LIMIT: return "DISCONNECT_REASON_USER_LIMIT";
+    case DISCONNECT_REASON_SILENT_LOGIN:
+      return "DISCONNECT_REASON_SILENT_LOGIN";
+    case DISCONNECT_REASON_BE_DEL:
+      return "DISCONNECT_REASON_BE_DEL";
+    case DISCONNECT_REASON_MULTI_LOGIN:
+      return "DISCONNECT_REASON_MULTI_LOGIN";
+    case DISCONNECT_REASON_SERVER_UNKNOWN:
+      return "DISCONNECT_REASON_SERVER_UNKNOWN";
+    case DISCONNECT_REASON_RESTART:
+      return "DISCONNECT_REASON_RESTART";
+    case DISCONNECT_REASON_CMD_CLOSE:
+      return "DISCONNECT_REASON_CMD_CLOSE";
+    case DISCONNECT_REASON_CONNECT_FAILED:
+      return "DISCONNECT_REASON_CONNECT_FAILED";
+    case DISCONNECT_REASON_LOGIN_BACK:
+      return "DISCONNECT_REASON_LOGIN_BACK";
+    case DISCONNECT_REASON_NET_DISPOSE:
+      return "DISCONNECT_REASON_NET_DISPOSE";
+    case DISCONNECT_REASON_USEWAIGUA:
+      return "DISCONNECT_REASON_USEWAIGUA";
+    case DISCONNECT_REASON_CROSSLIMIT:
+      return "DISCONNECT_REASON_CROSSLIMIT";
+    case DISCONNECT_REASON_USER_LIMIT:
+      return "DISCONNECT_REASON_USER_LIMIT";
   }
   return "DISCONNECT_REASON_?";
 }
@@ -70,26 +91,23 @@ void GameNet::DisconnectGameServer(std::optional<DisconnectReason> reason, std::
   if (state_ != State::kConnected) return;
   Log("GameNet: disconnect ", reason ? DisconnectReasonName(*reason) : "without reason",
       detail.empty() ? "" : " ", detail);
-  EndConnection(reason, std::move(detail), true);
+  EndConnection();
+  // What the connection still had undelivered goes with it.
+  messages_dropped_through_ = conn_;
+  queue_.push_back({Item::Kind::kDisconnected, conn_, false, reason, std::move(detail), {}});
 }
 
 void GameNet::CloseSilently() {
-  transport_->Close();
-  state_ = State::kIdle;
-  decoder_.Reset();
-  received_.clear();
+  EndConnection();
   silenced_through_ = conn_;
 }
 
-void GameNet::EndConnection(std::optional<DisconnectReason> reason, std::string detail,
-                            bool drop_undelivered) {
+void GameNet::EndConnection() {
   transport_->Close();
   state_ = State::kIdle;
+  ending_ = false;
   decoder_.Reset();
   received_.clear();
-  if (drop_undelivered) messages_dropped_through_ = conn_;
-  Item item{Item::Kind::kDisconnected, conn_, false, reason, std::move(detail), {}};
-  queue_.push_back(std::move(item));
 }
 
 void GameNet::RegisterMsgOperate(int msg_id, MsgOperate fn) {
@@ -123,14 +141,18 @@ bool GameNet::Send(const google::protobuf::Message& msg, int net_id) {
     ErrorLog("GameNet: ", name, " body of ", body.size(), " bytes is too long, not sent");
     return false;
   }
-  DebugLog("GameNet send ", name, "(", t->id, ") ", MaskedShortText(msg));
-  return transport_->Write(EncodeFrame(static_cast<std::uint16_t>(t->id), body));
+  if (!transport_->Write(EncodeFrame(static_cast<std::uint16_t>(t->id), body))) {
+    Log("GameNet: connection closing, ", name, " dropped");
+    return false;
+  }
+  DebugLog("GameNet send ", name, "(", t->id, ")", Fields(msg));
+  return true;
 }
 
 void GameNet::Poll(double now) {
   if (polling_) return;
   polling_ = true;
-  if (state_ != State::kIdle) {
+  if (state_ != State::kIdle && !ending_) {
     const TransportPoll r = transport_->Poll(now, received_);
     if (state_ == State::kConnecting) {
       if (!deadline_) deadline_ = now + timeout_s_;
@@ -161,23 +183,29 @@ void GameNet::Poll(double now) {
         for (;;) {
           const auto res = decoder_.Next(frame);
           if (res == FrameDecoder::Result::kFrame) {
-            queue_.push_back({Item::Kind::kMessage, conn_, false, std::nullopt, {}, std::move(frame)});
+            queue_.push_back(
+                {Item::Kind::kMessage, conn_, false, std::nullopt, {}, std::move(frame)});
             frame = {};
             continue;
           }
           if (res == FrameDecoder::Result::kError) {
             ErrorLog("GameNet: ", decoder_.error(), ", closing the connection");
-            // What arrived intact before the bad frame is still delivered.
-            EndConnection(DISCONNECT_REASON_NET_DISPOSE, decoder_.error(), false);
+            transport_->Close();
+            ending_ = true;
+            queue_.push_back({Item::Kind::kEnded,
+                              conn_,
+                              false,
+                              DISCONNECT_REASON_NET_DISPOSE,
+                              decoder_.error(),
+                              {}});
           }
           break;
         }
       }
-      if (state_ == State::kConnected && r.closed) {
+      if (!ending_ && r.closed) {
         Log("GameNet: connection dropped: ", r.error);
-        state_ = State::kIdle;
-        decoder_.Reset();
-        queue_.push_back({Item::Kind::kDisconnected, conn_, false, std::nullopt, {}, {}});
+        ending_ = true;
+        queue_.push_back({Item::Kind::kEnded, conn_, false, std::nullopt, {}, {}});
       }
     }
     received_.clear();
@@ -201,6 +229,10 @@ void GameNet::Deliver(Item& item) {
       if (fn) fn(item.ok);
       break;
     }
+    case Item::Kind::kEnded:
+      if (item.conn != conn_ || state_ != State::kConnected) break;
+      EndConnection();
+      [[fallthrough]];
     case Item::Kind::kDisconnected: {
       auto fn = listener_.disconnected;
       if (fn) fn(item.reason, item.detail);
@@ -215,8 +247,7 @@ void GameNet::Deliver(Item& item) {
 void GameNet::Dispatch(const Frame& frame) {
   const MessageType* t = MessageRegistry::Linked().Find(frame.id);
   if (!t) {
-    ErrorLog("GameNet: unknown message id ", frame.id, " (", frame.body.size(),
-             " bytes), dropped");
+    ErrorLog("GameNet: unknown message id ", frame.id, " (", frame.body.size(), " bytes), dropped");
     return;
   }
   const std::string& name = t->descriptor->name();
@@ -234,7 +265,7 @@ void GameNet::Dispatch(const Frame& frame) {
              " bytes does not parse, dropped");
     return;
   }
-  DebugLog("GameNet recv ", name, "(", frame.id, ") ", MaskedShortText(*scratch));
+  DebugLog("GameNet recv ", name, "(", frame.id, ")", Fields(*scratch));
   for (std::size_t i = 0;; ++i) {
     // Looked up each time: a handler may register or clear handlers.
     auto it = operates_.find(frame.id);

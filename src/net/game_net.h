@@ -94,7 +94,10 @@ class GameNet {
   enum class State { kIdle, kConnecting, kConnected };
 
   struct Item {
-    enum class Kind { kConnected, kDisconnected, kMessage } kind;
+    // kEnded: the stream ended (peer close, bad frame). It ends the connection only when
+    // delivered, after the messages that came before it, unless a handler of one of those
+    // already closed it with a reason of its own.
+    enum class Kind { kConnected, kDisconnected, kEnded, kMessage } kind;
     int conn = 0;
     bool ok = false;
     std::optional<DisconnectReason> reason;
@@ -102,8 +105,7 @@ class GameNet {
     Frame frame;
   };
 
-  void EndConnection(std::optional<DisconnectReason> reason, std::string detail,
-                     bool drop_undelivered);
+  void EndConnection();
   void Deliver(Item& item);
   void Dispatch(const Frame& frame);
 
@@ -116,6 +118,7 @@ class GameNet {
   double timeout_s_ = 0;
   std::optional<double> deadline_;
   bool no_address_ = false;  // the attempt fails at the next Poll
+  bool ending_ = false;      // the stream ended; its kEnded item is queued
   bool polling_ = false;
   std::string received_;
   FrameDecoder decoder_;

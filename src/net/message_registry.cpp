@@ -45,8 +45,8 @@ bool MessageRegistry::AddMessage(const google::protobuf::Descriptor& d) {
   MessageType t;
   t.id = key;
   const bool cs = d.name().rfind("CS", 0) == 0;
-  t.direction = (cs && !opts.GetExtension(s2c)) ? Direction::kClientToServer
-                                                : Direction::kServerToClient;
+  t.direction =
+      (cs && !opts.GetExtension(s2c)) ? Direction::kClientToServer : Direction::kServerToClient;
   t.descriptor = &d;
   by_descriptor_.emplace(&d, &by_id_.emplace(key, t).first->second);
   return true;

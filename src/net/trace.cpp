@@ -115,8 +115,7 @@ void AppendValue(std::string& out, const Message& msg, const Reflection& r,
       AppendNumber(out, rep ? r.GetRepeatedFloat(msg, &f, index) : r.GetFloat(msg, &f));
       break;
     case FieldDescriptor::CPPTYPE_BOOL:
-      out.append((rep ? r.GetRepeatedBool(msg, &f, index) : r.GetBool(msg, &f)) ? "true"
-                                                                                 : "false");
+      out.append((rep ? r.GetRepeatedBool(msg, &f, index) : r.GetBool(msg, &f)) ? "true" : "false");
       break;
     case FieldDescriptor::CPPTYPE_ENUM: {
       const int v = rep ? r.GetRepeatedEnumValue(msg, &f, index) : r.GetEnumValue(msg, &f);

@@ -1,3 +1,5 @@
+#include "net/game_net.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,7 +9,6 @@
 #include "engine/log.h"
 #include "login.pb.h"
 #include "mainui.pb.h"
-#include "net/game_net.h"
 #include "net/memory_transport.h"
 #include "net/protocol_pool.h"
 
@@ -147,13 +148,21 @@ TEST_F(MemoryNet, BadFramesCloseOnceOrAreDroppedAsTheyDeserve) {
   const std::string garbage = Header(5) + std::string("\x0b\xba", 2) + "\xff\xff\xff";
   const std::string client_id = Header(2) + std::string("\x13\xed", 2);  // CSSetPKMode, 5101
   const Case cases[] = {
-      {"length 0", Header(0), {"disconnected DISCONNECT_REASON_NET_DISPOSE frame length 0"},
-       "frame length 0", false},
-      {"length 1", Header(1) + "x",
-       {"disconnected DISCONNECT_REASON_NET_DISPOSE frame length 1"}, "frame length 1", false},
-      {"length over 1 MiB", Header((1u << 20) + 1),
+      {"length 0",
+       Header(0),
+       {"disconnected DISCONNECT_REASON_NET_DISPOSE frame length 0"},
+       "frame length 0",
+       false},
+      {"length 1",
+       Header(1) + "x",
+       {"disconnected DISCONNECT_REASON_NET_DISPOSE frame length 1"},
+       "frame length 1",
+       false},
+      {"length over 1 MiB",
+       Header((1u << 20) + 1),
        {"disconnected DISCONNECT_REASON_NET_DISPOSE frame length 1048577"},
-       "frame length 1048577", false},
+       "frame length 1048577",
+       false},
       {"unknown id", unknown, {}, "unknown message id 4242", true},
       {"garbage body", garbage, {}, "SCRoleListAck(3002) body of 3 bytes does not parse", true},
       {"client message id", client_id, {}, "CSSetPKMode(5101) is a client message", true},
@@ -184,7 +193,8 @@ TEST_F(MemoryNet, HandlerReceivesDecodedFieldsOfFramesSplitAcrossFrames) {
   net.RegisterMsgOperate(3002, [&](const google::protobuf::Message& m) {
     const auto& ack = static_cast<const SCRoleListAck&>(m);
     account = ack.account_id();
-    for (const auto& r : ack.role_list()) roles.push_back(std::to_string(r.role_id()) + " " + r.role_name());
+    for (const auto& r : ack.role_list())
+      roles.push_back(std::to_string(r.role_id()) + " " + r.role_name());
   });
   SCRoleListAck ack;
   ack.set_role_count(2);
@@ -230,10 +240,14 @@ TEST_F(MemoryNet, EveryConnectionReportsItsEndExactlyOnce) {
   const Case cases[] = {
       {"peer drop", [](net::GameNet&, net::MemoryPeer& p) { p.Drop(); }, "disconnected plain drop"},
       {"client, silent login",
-       [](net::GameNet& n, net::MemoryPeer&) { n.DisconnectGameServer(DisconnectReason::DISCONNECT_REASON_SILENT_LOGIN); },
+       [](net::GameNet& n, net::MemoryPeer&) {
+         n.DisconnectGameServer(DisconnectReason::DISCONNECT_REASON_SILENT_LOGIN);
+       },
        "disconnected DISCONNECT_REASON_SILENT_LOGIN"},
       {"client, with detail",
-       [](net::GameNet& n, net::MemoryPeer&) { n.DisconnectGameServer(GameNet::DISCONNECT_REASON_SERVER_UNKNOWN, "5"); },
+       [](net::GameNet& n, net::MemoryPeer&) {
+         n.DisconnectGameServer(GameNet::DISCONNECT_REASON_SERVER_UNKNOWN, "5");
+       },
        "disconnected DISCONNECT_REASON_SERVER_UNKNOWN 5"},
       {"client, no reason",
        [](net::GameNet& n, net::MemoryPeer&) { n.DisconnectGameServer(std::nullopt); },
@@ -264,17 +278,28 @@ TEST_F(MemoryNet, ServerNoticeBeforeItsCloseIsDeliveredFirst) {
   EXPECT_EQ(events, (std::vector<std::string>{"notice 0", "disconnected plain drop"}));
 }
 
-TEST_F(MemoryNet, ClientDisconnectDropsWhatTheConnectionStillHad) {
-  Connect();
-  // The handler of the first message closes; the second, already received, is not dispatched.
+TEST_F(MemoryNet, HandlerClosingWinsOverTheEndThatFollows) {
+  // A second handler of the first notice closes with a reason; what came after it in the same
+  // read (a second notice, then the server's close or a bad frame) neither dispatches nor
+  // reports a second end.
   net.RegisterMsgOperate(3005, [this](const google::protobuf::Message&) {
     net.DisconnectGameServer(GameNet::DISCONNECT_REASON_BE_DEL);
   });
-  peer->Push(Notice(0));
-  peer->Push(Notice(1));
-  Frame();
-  Frame();
-  EXPECT_EQ(events, (std::vector<std::string>{"notice 0", "disconnected DISCONNECT_REASON_BE_DEL"}));
+  const std::function<void(net::MemoryPeer&)> ends[] = {
+      [](net::MemoryPeer&) {},
+      [](net::MemoryPeer& p) { p.Drop(); },
+      [](net::MemoryPeer& p) { p.PushBytes(Header(0)); },
+  };
+  for (const auto& end : ends) {
+    Connect();
+    peer->Push(Notice(0));
+    peer->Push(Notice(1));
+    end(*peer);
+    Frame();
+    Frame();
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"notice 0", "disconnected DISCONNECT_REASON_BE_DEL"}));
+  }
 }
 
 TEST_F(MemoryNet, AbandonedAttemptAndSilentCloseReportNothing) {

@@ -1,10 +1,8 @@
-#include <google/protobuf/descriptor.h>
-#include <google/protobuf/descriptor.pb.h>
-#include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
 #include "net/message_registry.h"
+#include "run_time_pool.h"
 
 namespace {
 
@@ -50,27 +48,15 @@ TEST(MessageRegistry, LinkedProgramHasEveryLoginAndHudMessage) {
   }
 }
 
-// A file built at run time on top of the linked msg_options.proto.
+// Files built at run time on top of the linked msg_options.proto.
 class BuiltFile : public ::testing::Test {
  protected:
   const google::protobuf::FileDescriptor* Build(const char* text) {
-    google::protobuf::FileDescriptorProto proto;
-    EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(text, &proto));
-    return pool_.BuildFile(proto);
-  }
-
-  void SetUp() override {
-    for (const auto* f : {google::protobuf::DescriptorProto::descriptor()->file(),
-                          google::protobuf::DescriptorPool::generated_pool()->FindFileByName(
-                              "msg_options.proto")}) {
-      google::protobuf::FileDescriptorProto copy;
-      f->CopyTo(&copy);
-      ASSERT_NE(pool_.BuildFile(copy), nullptr);
-    }
+    return BuildFile(*pool_, text);
   }
 
  private:
-  google::protobuf::DescriptorPool pool_;
+  std::unique_ptr<google::protobuf::DescriptorPool> pool_ = PoolWithMsgOptions();
 };
 
 TEST_F(BuiltFile, DuplicateMissingAndTooWideIdsFailNamingTheMessages) {

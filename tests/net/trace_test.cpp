@@ -1,11 +1,9 @@
-#include <google/protobuf/descriptor.h>
-#include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/dynamic_message.h>
-#include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
 #include "login.pb.h"
 #include "net/trace.h"
+#include "run_time_pool.h"
 
 namespace {
 
@@ -30,16 +28,8 @@ TEST(MaskedShortText, SecretFieldsAreStarsAtAnyDepth) {
   EXPECT_EQ(net::MaskedShortText(req), "account: \"acc\" password: *** server_id: 12");
 
   // No linked message nests a secret yet; a run-time type does.
-  google::protobuf::DescriptorPool pool;
-  for (const auto* f : {google::protobuf::DescriptorProto::descriptor()->file(),
-                        google::protobuf::DescriptorPool::generated_pool()->FindFileByName(
-                            "msg_options.proto")}) {
-    google::protobuf::FileDescriptorProto copy;
-    f->CopyTo(&copy);
-    ASSERT_NE(pool.BuildFile(copy), nullptr);
-  }
-  google::protobuf::FileDescriptorProto proto;
-  ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(R"pb(
+  auto pool = PoolWithMsgOptions();
+  ASSERT_NE(BuildFile(*pool, R"pb(
     name: "secret_test.proto" dependency: "msg_options.proto" syntax: "proto3"
     message_type {
       name: "Token"
@@ -54,17 +44,16 @@ TEST(MaskedShortText, SecretFieldsAreStarsAtAnyDepth) {
       field { name: "pins" number: 3 type: TYPE_INT64 label: LABEL_REPEATED
               options { [secret]: true } }
     }
-  )pb", &proto));
-  ASSERT_NE(pool.BuildFile(proto), nullptr);
-  google::protobuf::DynamicMessageFactory factory(&pool);
+  )pb"), nullptr);
+  google::protobuf::DynamicMessageFactory factory(pool.get());
   std::unique_ptr<google::protobuf::Message> msg(
-      factory.GetPrototype(pool.FindMessageTypeByName("SCTokens"))->New());
+      factory.GetPrototype(pool->FindMessageTypeByName("SCTokens"))->New());
   ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(
       R"pb(one { key: "k1-clear" kind: 1 } many { key: "k2-clear" } many { kind: 3 }
            pins: 1234 pins: 5678)pb",
       msg.get()));
-  const std::string text = net::MaskedShortText(*msg);
-  EXPECT_EQ(text, "one { key: *** kind: 1 } many { key: *** } many { kind: 3 } pins: *** pins: ***");
+  EXPECT_EQ(net::MaskedShortText(*msg),
+            "one { key: *** kind: 1 } many { key: *** } many { kind: 3 } pins: *** pins: ***");
 }
 
 }  // namespace
