@@ -1,0 +1,17 @@
+# Configures and builds the clang build of the fuzz targets:
+#   cmake -DSOURCE_DIR=... -DBINARY_DIR=... -DCLANG=... -DCLANGXX=... -DGENERATOR=... -P nested_build.cmake
+# Every library is instrumented for coverage (fuzzer-no-link); -Wshadow=local is GCC's only.
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BINARY_DIR} -G ${GENERATOR}
+          -DCMAKE_C_COMPILER=${CLANG} -DCMAKE_CXX_COMPILER=${CLANGXX}
+          -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLIENT_FUZZ_ONLY=ON
+          -DCLIENT_SANITIZE=ON -DCLIENT_WERROR=OFF
+          "-DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link -Wno-unknown-warning-option"
+  RESULT_VARIABLE rc)
+if(rc)
+  message(FATAL_ERROR "fuzz: configuring the clang build failed (${rc})")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY_DIR} RESULT_VARIABLE rc)
+if(rc)
+  message(FATAL_ERROR "fuzz: building the clang build failed (${rc})")
+endif()

@@ -1,0 +1,281 @@
+#include "net/game_net.h"
+
+#include <google/protobuf/message.h>
+
+#include "engine/log.h"
+#include "net/message_registry.h"
+#include "net/trace.h"
+
+namespace net {
+
+namespace {
+
+std::string Fields(const google::protobuf::Message& msg) {
+  std::string text = MaskedShortText(msg);
+  return text.empty() ? text : " " + text;
+}
+
+}  // namespace
+
+GameNet* GameNet::Instance = nullptr;
+
+std::string_view DisconnectReasonName(DisconnectReason reason) {
+  switch (reason) {
+    case DISCONNECT_REASON_SILENT_LOGIN:
+      return "DISCONNECT_REASON_SILENT_LOGIN";
+    case DISCONNECT_REASON_BE_DEL:
+      return "DISCONNECT_REASON_BE_DEL";
+    case DISCONNECT_REASON_MULTI_LOGIN:
+      return "DISCONNECT_REASON_MULTI_LOGIN";
+    case DISCONNECT_REASON_SERVER_UNKNOWN:
+      return "DISCONNECT_REASON_SERVER_UNKNOWN";
+    case DISCONNECT_REASON_RESTART:
+      return "DISCONNECT_REASON_RESTART";
+    case DISCONNECT_REASON_CMD_CLOSE:
+      return "DISCONNECT_REASON_CMD_CLOSE";
+    case DISCONNECT_REASON_CONNECT_FAILED:
+      return "DISCONNECT_REASON_CONNECT_FAILED";
+    case DISCONNECT_REASON_LOGIN_BACK:
+      return "DISCONNECT_REASON_LOGIN_BACK";
+    case DISCONNECT_REASON_NET_DISPOSE:
+      return "DISCONNECT_REASON_NET_DISPOSE";
+    case DISCONNECT_REASON_USEWAIGUA:
+      return "DISCONNECT_REASON_USEWAIGUA";
+    case DISCONNECT_REASON_CROSSLIMIT:
+      return "DISCONNECT_REASON_CROSSLIMIT";
+    case DISCONNECT_REASON_USER_LIMIT:
+      return "DISCONNECT_REASON_USER_LIMIT";
+  }
+  return "DISCONNECT_REASON_?";
+}
+
+GameNet::GameNet(std::unique_ptr<Transport> transport) : transport_(std::move(transport)) {
+  if (Instance) ErrorLog("[GameNet]:Attempt to create singleton twice!");
+  Instance = this;
+}
+
+GameNet::~GameNet() {
+  if (Instance == this) Instance = nullptr;
+}
+
+void GameNet::SetGameServerInfo(std::string host, int port) {
+  host_ = std::move(host);
+  port_ = port;
+}
+
+void GameNet::AsyncConnectGameServer(double timeout_s) {
+  if (state_ != State::kIdle) {
+    Log("GameNet: connect ignored, ",
+        state_ == State::kConnected ? "already connected" : "an attempt is under way");
+    return;
+  }
+  ++conn_;
+  state_ = State::kConnecting;
+  timeout_s_ = timeout_s;
+  deadline_.reset();
+  decoder_.Reset();
+  received_.clear();
+  no_address_ = host_.empty() || port_ <= 0 || port_ > 0xFFFF;
+  if (no_address_) return;
+  Log("GameNet: connecting to ", host_, ":", port_, " within ", timeout_s, " s");
+  transport_->Connect(host_, static_cast<std::uint16_t>(port_));
+}
+
+void GameNet::DisconnectGameServer(std::optional<DisconnectReason> reason, std::string detail) {
+  if (state_ == State::kConnecting) {
+    Log("GameNet: connect attempt abandoned");
+    transport_->Close();
+    state_ = State::kIdle;
+    return;
+  }
+  if (state_ != State::kConnected) return;
+  Log("GameNet: disconnect ", reason ? DisconnectReasonName(*reason) : "without reason",
+      detail.empty() ? "" : " ", detail);
+  EndConnection();
+  // What the connection still had undelivered goes with it.
+  messages_dropped_through_ = conn_;
+  queue_.push_back({Item::Kind::kDisconnected, conn_, false, reason, std::move(detail), {}});
+}
+
+void GameNet::CloseSilently() {
+  EndConnection();
+  silenced_through_ = conn_;
+}
+
+void GameNet::EndConnection() {
+  transport_->Close();
+  state_ = State::kIdle;
+  ending_ = false;
+  decoder_.Reset();
+  received_.clear();
+}
+
+void GameNet::RegisterMsgOperate(int msg_id, MsgOperate fn) {
+  if (!fn) return;
+  operates_[msg_id].push_back(std::move(fn));
+}
+
+void GameNet::ClearMsgOperates() { operates_.clear(); }
+
+bool GameNet::Send(const google::protobuf::Message& msg, int net_id) {
+  const MessageType* t = MessageRegistry::Linked().Find(msg.GetDescriptor());
+  if (!t) {
+    ErrorLog("GameNet: ", msg.GetTypeName(), " has no msg_id, not sent");
+    return false;
+  }
+  const std::string& name = t->descriptor->name();
+  if (t->direction != Direction::kClientToServer) {
+    ErrorLog("GameNet: ", name, " is not a client message, not sent");
+    return false;
+  }
+  if (state_ != State::kConnected) {
+    Log("GameNet: not connected, ", name, " dropped");
+    return false;
+  }
+  if (net_id != -1 && net_id != conn_) {
+    Log("GameNet: connection ", net_id, " is gone, ", name, " dropped");
+    return false;
+  }
+  const std::string body = msg.SerializeAsString();
+  if (body.size() > kMaxFrameLength - 2) {
+    ErrorLog("GameNet: ", name, " body of ", body.size(), " bytes is too long, not sent");
+    return false;
+  }
+  if (!transport_->Write(EncodeFrame(static_cast<std::uint16_t>(t->id), body))) {
+    Log("GameNet: connection closing, ", name, " dropped");
+    return false;
+  }
+  DebugLog("GameNet send ", name, "(", t->id, ")", Fields(msg));
+  return true;
+}
+
+void GameNet::Poll(double now) {
+  if (polling_) return;
+  polling_ = true;
+  if (state_ != State::kIdle && !ending_) {
+    const TransportPoll r = transport_->Poll(now, received_);
+    if (state_ == State::kConnecting) {
+      if (!deadline_) deadline_ = now + timeout_s_;
+      bool ended = true;
+      bool ok = false;
+      if (no_address_) {
+        Log("GameNet: connect failed, no game server address");
+      } else if (r.connected) {
+        ok = true;
+        Log("GameNet: connected to ", host_, ":", port_);
+      } else if (r.connect_failed) {
+        Log("GameNet: connect to ", host_, ":", port_, " failed: ", r.error);
+      } else if (now >= *deadline_) {
+        Log("GameNet: connect to ", host_, ":", port_, " timed out after ", timeout_s_, " s");
+        transport_->Close();
+      } else {
+        ended = false;
+      }
+      if (ended) {
+        state_ = ok ? State::kConnected : State::kIdle;
+        queue_.push_back({Item::Kind::kConnected, conn_, ok, std::nullopt, {}, {}});
+      }
+    }
+    if (state_ == State::kConnected) {
+      if (!received_.empty()) {
+        decoder_.Feed(received_);
+        Frame frame;
+        for (;;) {
+          const auto res = decoder_.Next(frame);
+          if (res == FrameDecoder::Result::kFrame) {
+            queue_.push_back(
+                {Item::Kind::kMessage, conn_, false, std::nullopt, {}, std::move(frame)});
+            frame = {};
+            continue;
+          }
+          if (res == FrameDecoder::Result::kError) {
+            ErrorLog("GameNet: ", decoder_.error(), ", closing the connection");
+            transport_->Close();
+            ending_ = true;
+            queue_.push_back({Item::Kind::kEnded,
+                              conn_,
+                              false,
+                              DISCONNECT_REASON_NET_DISPOSE,
+                              decoder_.error(),
+                              {}});
+          }
+          break;
+        }
+      }
+      if (!ending_ && r.closed) {
+        Log("GameNet: connection dropped: ", r.error);
+        ending_ = true;
+        queue_.push_back({Item::Kind::kEnded, conn_, false, std::nullopt, {}, {}});
+      }
+    }
+    received_.clear();
+  }
+  // Items queued by the handlers below wait for the next frame.
+  const std::size_t n = queue_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Item item = std::move(queue_[i]);
+    Deliver(item);
+  }
+  queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(n));
+  polling_ = false;
+}
+
+void GameNet::Deliver(Item& item) {
+  if (item.conn <= silenced_through_) return;
+  switch (item.kind) {
+    case Item::Kind::kConnected: {
+      // A copy: the callback may replace the listener.
+      auto fn = listener_.connected;
+      if (fn) fn(item.ok);
+      break;
+    }
+    case Item::Kind::kEnded:
+      if (item.conn != conn_ || state_ != State::kConnected) break;
+      EndConnection();
+      [[fallthrough]];
+    case Item::Kind::kDisconnected: {
+      auto fn = listener_.disconnected;
+      if (fn) fn(item.reason, item.detail);
+      break;
+    }
+    case Item::Kind::kMessage:
+      if (item.conn > messages_dropped_through_) Dispatch(item.frame);
+      break;
+  }
+}
+
+void GameNet::Dispatch(const Frame& frame) {
+  const MessageType* t = MessageRegistry::Linked().Find(frame.id);
+  if (!t) {
+    ErrorLog("GameNet: unknown message id ", frame.id, " (", frame.body.size(), " bytes), dropped");
+    return;
+  }
+  const std::string& name = t->descriptor->name();
+  if (t->direction != Direction::kServerToClient) {
+    ErrorLog("GameNet: ", name, "(", frame.id, ") is a client message, dropped");
+    return;
+  }
+  auto& scratch = scratch_[frame.id];
+  if (!scratch) {
+    scratch.reset(
+        google::protobuf::MessageFactory::generated_factory()->GetPrototype(t->descriptor)->New());
+  }
+  if (!scratch->ParseFromString(frame.body)) {
+    ErrorLog("GameNet: ", name, "(", frame.id, ") body of ", frame.body.size(),
+             " bytes does not parse, dropped");
+    return;
+  }
+  DebugLog("GameNet recv ", name, "(", frame.id, ")", Fields(*scratch));
+  for (std::size_t i = 0;; ++i) {
+    // Looked up each time: a handler may register or clear handlers.
+    auto it = operates_.find(frame.id);
+    if (it == operates_.end() || i >= it->second.size()) {
+      if (i == 0) DebugLog("GameNet: no handler for ", name);
+      break;
+    }
+    MsgOperate fn = it->second[i];
+    fn(*scratch);
+  }
+}
+
+}  // namespace net

@@ -1,0 +1,393 @@
+#include "net/game_net.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "login.pb.h"
+#include "mainui.pb.h"
+#include "net/memory_transport.h"
+#include "net/protocol_pool.h"
+
+namespace {
+
+using net::DisconnectReason;
+
+std::string Header(std::uint32_t length) {
+  return {static_cast<char>(length >> 24), static_cast<char>(length >> 16),
+          static_cast<char>(length >> 8), static_cast<char>(length)};
+}
+
+std::string ReasonText(std::optional<DisconnectReason> r) {
+  return r ? std::string(net::DisconnectReasonName(*r)) : "plain drop";
+}
+
+// Everything GameNet reports or dispatches, in order, as text.
+class MemoryNet : public ::testing::Test {
+ protected:
+  MemoryNet() {
+    net.SetListener({[this](bool ok) { events.push_back(ok ? "connected" : "connect failed"); },
+                     [this](std::optional<DisconnectReason> r, const std::string& detail) {
+                       events.push_back("disconnected " + ReasonText(r) +
+                                        (detail.empty() ? "" : " " + detail));
+                     }});
+    net.SetGameServerInfo("home.test", 7000);
+    net.RegisterMsgOperate(3005, [this](const google::protobuf::Message& m) {
+      const auto& notice = static_cast<const SCDisconnectServerNotice&>(m);
+      events.push_back("notice " + std::to_string(notice.reason()));
+    });
+  }
+
+  void Frame(double dt = 0.5) {
+    now += dt;
+    net.Poll(now);
+  }
+
+  void Connect() {
+    net.AsyncConnectGameServer(5);
+    Frame();
+    ASSERT_TRUE(net.IsGameServerConnected());
+    events.clear();
+  }
+
+  static SCDisconnectServerNotice Notice(int reason) {
+    SCDisconnectServerNotice n;
+    n.set_reason(reason);
+    return n;
+  }
+
+  std::shared_ptr<net::MemoryPeer> peer = std::make_shared<net::MemoryPeer>();
+  net::GameNet net{std::make_unique<net::MemoryTransport>(peer)};
+  std::vector<std::string> events;
+  double now = 100;
+};
+
+TEST_F(MemoryNet, ConnectOutcomeFollowsThePeerAndTheManualClock) {
+  struct Case {
+    const char* name;
+    bool refuse;
+    bool never_answer;
+    double delay;
+    double timeout;
+    bool ok;
+    double at;  // seconds after the first frame
+  };
+  const Case cases[] = {
+      {"answers", false, false, 0, 5, true, 0},
+      {"answers late", false, false, 2, 5, true, 2},
+      {"refuses", true, false, 0, 5, false, 0},
+      {"refuses late", true, false, 1.5, 5, false, 1.5},
+      {"never answers", false, true, 0, 3, false, 3},
+      {"answers after the timeout", false, false, 4, 3, false, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    net.CloseSilently();
+    events.clear();
+    peer->refuse = c.refuse;
+    peer->never_answer = c.never_answer;
+    peer->delay = c.delay;
+    net.AsyncConnectGameServer(c.timeout);
+    EXPECT_TRUE(events.empty()) << "never inside the call";
+    EXPECT_TRUE(net.IsGameServerInAsyncConnect());
+    const double start = now + 0.5;
+    std::optional<double> got_at;
+    for (int i = 0; i < 20 && events.empty(); ++i) {
+      Frame();
+      if (!events.empty()) got_at = now - start;
+    }
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0], c.ok ? "connected" : "connect failed");
+    EXPECT_DOUBLE_EQ(*got_at, c.at);
+    EXPECT_EQ(net.IsGameServerConnected(), c.ok);
+    EXPECT_FALSE(net.IsGameServerInAsyncConnect());
+    for (int i = 0; i < 4; ++i) Frame();
+    EXPECT_EQ(events.size(), 1u) << "a failed attempt never reports a disconnect";
+  }
+}
+
+TEST_F(MemoryNet, RetriesFromTheFailureReportGetOneResultPerFrame) {
+  peer->refuse = true;
+  int failures = 0;
+  net.SetListener({[&](bool ok) {
+                     EXPECT_FALSE(ok);
+                     if (++failures < 5) net.AsyncConnectGameServer(3);
+                   },
+                   [&](std::optional<DisconnectReason>, const std::string&) { ADD_FAILURE(); }});
+  net.AsyncConnectGameServer(5);
+  for (int frame = 1; frame <= 5; ++frame) {
+    Frame();
+    EXPECT_EQ(failures, frame);
+  }
+  Frame();
+  EXPECT_EQ(failures, 5);
+  EXPECT_EQ(peer->attempts(), 5);
+}
+
+TEST_F(MemoryNet, ConnectWithoutAddressFailsOnTheNextFrame) {
+  net.SetGameServerInfo("", 0);
+  net.AsyncConnectGameServer(5);
+  EXPECT_TRUE(events.empty());
+  Frame();
+  EXPECT_EQ(events, std::vector<std::string>{"connect failed"});
+  EXPECT_EQ(peer->attempts(), 0);
+}
+
+TEST_F(MemoryNet, BadFramesCloseOnceOrAreDroppedAsTheyDeserve) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> events;  // after the notice sent ahead of the bad bytes
+    const char* error;
+    bool stays;
+  };
+  const std::string unknown = Header(5) + std::string("\x10\x92", 2) + "abc";  // id 4242
+  const std::string garbage = Header(5) + std::string("\x0b\xba", 2) + "\xff\xff\xff";
+  const std::string client_id = Header(2) + std::string("\x13\xed", 2);  // CSSetPKMode, 5101
+  const Case cases[] = {
+      {"length 0",
+       Header(0),
+       {"disconnected DISCONNECT_REASON_NET_DISPOSE frame length 0"},
+       "frame length 0",
+       false},
+      {"length 1",
+       Header(1) + "x",
+       {"disconnected DISCONNECT_REASON_NET_DISPOSE frame length 1"},
+       "frame length 1",
+       false},
+      {"length over 1 MiB",
+       Header((1u << 20) + 1),
+       {"disconnected DISCONNECT_REASON_NET_DISPOSE frame length 1048577"},
+       "frame length 1048577",
+       false},
+      {"unknown id", unknown, {}, "unknown message id 4242", true},
+      {"garbage body", garbage, {}, "SCRoleListAck(3002) body of 3 bytes does not parse", true},
+      {"client message id", client_id, {}, "CSSetPKMode(5101) is a client message", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Connect();
+    engine::logging::Capture cap;
+    ASSERT_TRUE(peer->Push(Notice(2)));
+    ASSERT_TRUE(peer->PushBytes(c.bytes));
+    peer->Push(Notice(3));
+    Frame();
+    Frame();
+    std::vector<std::string> want{"notice 2"};
+    want.insert(want.end(), c.events.begin(), c.events.end());
+    if (c.stays) want.push_back("notice 3");
+    EXPECT_EQ(events, want);
+    EXPECT_EQ(cap.ErrorsContaining(c.error), 1u);
+    EXPECT_EQ(net.IsGameServerConnected(), c.stays);
+    net.CloseSilently();
+  }
+}
+
+TEST_F(MemoryNet, HandlerReceivesDecodedFieldsOfFramesSplitAcrossFrames) {
+  Connect();
+  std::vector<std::string> roles;
+  std::int64_t account = 0;
+  net.RegisterMsgOperate(3002, [&](const google::protobuf::Message& m) {
+    const auto& ack = static_cast<const SCRoleListAck&>(m);
+    account = ack.account_id();
+    for (const auto& r : ack.role_list())
+      roles.push_back(std::to_string(r.role_id()) + " " + r.role_name());
+  });
+  SCRoleListAck ack;
+  ack.set_role_count(2);
+  ack.set_account_id(9000000001);
+  auto* a = ack.add_role_list();
+  a->set_role_id(11);
+  a->set_role_name("s1.abc");
+  auto* b = ack.add_role_list();
+  b->set_role_id(12);
+  b->set_role_name(std::string("s1.\xff", 4));  // relayed bytes need not be UTF-8
+  const std::string frame = net::EncodeFrame(3002, ack.SerializeAsString());
+  for (char byte : frame) {
+    peer->PushBytes(std::string(1, byte));
+    Frame(0.01);
+  }
+  EXPECT_EQ(account, 9000000001);
+  EXPECT_EQ(roles, (std::vector<std::string>{"11 s1.abc", std::string("12 s1.\xff", 7)}));
+}
+
+TEST_F(MemoryNet, PkModeTellsAnAbsentModeFromZero) {
+  Connect();
+  std::vector<std::string> seen;
+  net.RegisterMsgOperate(5001, [&](const google::protobuf::Message& m) {
+    const auto& change = static_cast<const SCPKModeChange&>(m);
+    seen.push_back(change.has_mode() ? std::to_string(change.mode()) : "absent");
+  });
+  SCPKModeChange msg;
+  peer->Push(msg);
+  msg.set_mode(0);
+  peer->Push(msg);
+  msg.set_mode(3);
+  peer->Push(msg);
+  Frame();
+  EXPECT_EQ(seen, (std::vector<std::string>{"absent", "0", "3"}));
+}
+
+TEST_F(MemoryNet, EveryConnectionReportsItsEndExactlyOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(net::GameNet&, net::MemoryPeer&)> end;
+    const char* event;
+  };
+  const Case cases[] = {
+      {"peer drop", [](net::GameNet&, net::MemoryPeer& p) { p.Drop(); }, "disconnected plain drop"},
+      {"client, silent login",
+       [](net::GameNet& n, net::MemoryPeer&) {
+         n.DisconnectGameServer(DisconnectReason::DISCONNECT_REASON_SILENT_LOGIN);
+       },
+       "disconnected DISCONNECT_REASON_SILENT_LOGIN"},
+      {"client, with detail",
+       [](net::GameNet& n, net::MemoryPeer&) {
+         n.DisconnectGameServer(GameNet::DISCONNECT_REASON_SERVER_UNKNOWN, "5");
+       },
+       "disconnected DISCONNECT_REASON_SERVER_UNKNOWN 5"},
+      {"client, no reason",
+       [](net::GameNet& n, net::MemoryPeer&) { n.DisconnectGameServer(std::nullopt); },
+       "disconnected plain drop"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Connect();
+    c.end(net, *peer);
+    EXPECT_TRUE(events.empty()) << "reported from Poll, not inside the call";
+    Frame();
+    // Further closing changes nothing.
+    peer->Drop();
+    net.DisconnectGameServer(GameNet::DISCONNECT_REASON_USER_LIMIT);
+    Frame();
+    Frame();
+    EXPECT_EQ(events, std::vector<std::string>{c.event});
+    EXPECT_FALSE(net.IsGameServerConnected());
+    EXPECT_EQ(net.GetGameServerNetId(), -1);
+  }
+}
+
+TEST_F(MemoryNet, ServerNoticeBeforeItsCloseIsDeliveredFirst) {
+  Connect();
+  peer->Push(Notice(0));
+  peer->Drop();
+  Frame();
+  EXPECT_EQ(events, (std::vector<std::string>{"notice 0", "disconnected plain drop"}));
+}
+
+TEST_F(MemoryNet, HandlerClosingWinsOverTheEndThatFollows) {
+  // A second handler of the first notice closes with a reason; what came after it in the same
+  // read (a second notice, then the server's close or a bad frame) neither dispatches nor
+  // reports a second end.
+  net.RegisterMsgOperate(3005, [this](const google::protobuf::Message&) {
+    net.DisconnectGameServer(GameNet::DISCONNECT_REASON_BE_DEL);
+  });
+  const std::function<void(net::MemoryPeer&)> ends[] = {
+      [](net::MemoryPeer&) {},
+      [](net::MemoryPeer& p) { p.Drop(); },
+      [](net::MemoryPeer& p) { p.PushBytes(Header(0)); },
+  };
+  for (const auto& end : ends) {
+    Connect();
+    peer->Push(Notice(0));
+    peer->Push(Notice(1));
+    end(*peer);
+    Frame();
+    Frame();
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"notice 0", "disconnected DISCONNECT_REASON_BE_DEL"}));
+  }
+}
+
+TEST_F(MemoryNet, AbandonedAttemptAndSilentCloseReportNothing) {
+  peer->delay = 1;
+  net.AsyncConnectGameServer(5);
+  Frame();
+  net.DisconnectGameServer(GameNet::DISCONNECT_REASON_SILENT_LOGIN);
+  EXPECT_FALSE(net.IsGameServerInAsyncConnect());
+  for (int i = 0; i < 4; ++i) Frame();
+  EXPECT_TRUE(events.empty());
+
+  peer->delay = 0;
+  Connect();
+  peer->Push(Notice(1));
+  peer->Drop();
+  net.CloseSilently();
+  for (int i = 0; i < 4; ++i) Frame();
+  EXPECT_TRUE(events.empty());
+
+  // The next connection reports as usual.
+  net.AsyncConnectGameServer(5);
+  Frame();
+  EXPECT_EQ(events, std::vector<std::string>{"connected"});
+}
+
+TEST_F(MemoryNet, SendingNeedsTheConnectionAndAClientMessage) {
+  net::ProtocolPool pool(net);
+  engine::logging::Capture cap;
+  auto& req = pool.GetProtocol<CSSetPKMode>();
+  req.set_mode(2);
+  EXPECT_FALSE(pool.EncodeAndSend(req));
+  EXPECT_TRUE(cap.Contains("not connected, CSSetPKMode dropped"));
+
+  Connect();
+  const int id = net.GetGameServerNetId();
+  EXPECT_TRUE(pool.EncodeAndSend(req, id));
+  EXPECT_FALSE(pool.EncodeAndSend(SCPKModeChange()));
+  EXPECT_EQ(cap.ErrorsContaining("SCPKModeChange is not a client message"), 1u);
+  const auto sent = peer->TakeSent();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].id, 5101);
+  CSSetPKMode got;
+  ASSERT_TRUE(got.ParseFromString(sent[0].body));
+  EXPECT_EQ(got.mode(), 2);
+
+  // A request made for an earlier connection does not leak into the next one.
+  net.DisconnectGameServer(std::nullopt);
+  net.AsyncConnectGameServer(5);
+  Frame();
+  ASSERT_TRUE(net.IsGameServerConnected());
+  EXPECT_FALSE(pool.EncodeAndSend(req, id));
+  EXPECT_TRUE(peer->TakeSent().empty());
+}
+
+TEST_F(MemoryNet, PoolGivesIdsAndClearedReusableInstances) {
+  net::ProtocolPool pool(net);
+  EXPECT_EQ(ProtocolPool::Instance, &pool);
+  EXPECT_EQ(pool.Register<SCLoginFailAck>(), 3001);
+  EXPECT_EQ(pool.Register<CSSetPKMode>(), 5101);
+  EXPECT_LT(pool.Register<SCRoleListAck::Role>(), 0);
+  EXPECT_LT(pool.Register(nullptr), 0);
+
+  auto& first = pool.GetProtocol<CSLoginReq>();
+  first.set_account("acc");
+  first.set_server_id(3);
+  auto& again = pool.GetProtocol<CSLoginReq>();
+  EXPECT_EQ(&again, &first);
+  EXPECT_EQ(again.account(), "");
+  EXPECT_EQ(again.server_id(), 0);
+}
+
+TEST_F(MemoryNet, TracesMaskSecretsInEveryLine) {
+  net::ProtocolPool pool(net);
+  engine::logging::Capture cap;
+  Connect();
+  auto& req = pool.GetProtocol<CSLoginReq>();
+  req.set_account("acc");
+  req.set_password("clear-password-42");
+  req.set_server_id(7);
+  ASSERT_TRUE(pool.EncodeAndSend(req));
+  peer->Push(Notice(4));
+  Frame();
+  const engine::logging::Level debug = engine::logging::Level::Debug;
+  EXPECT_EQ(cap.Count("GameNet send CSLoginReq(3101) account: \"acc\" password: *** server_id: 7",
+                      &debug),
+            1u);
+  EXPECT_EQ(cap.Count("GameNet recv SCDisconnectServerNotice(3005) reason: 4", &debug), 1u);
+  EXPECT_EQ(cap.Count("clear-password-42"), 0u);
+}
+
+}  // namespace
