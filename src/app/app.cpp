@@ -17,6 +17,10 @@
 #include "engine/platform/settings.h"
 #include "engine/platform/store.h"
 #include "engine/services.h"
+#include "net/game_net.h"
+#include "net/message_registry.h"
+#include "net/protocol_pool.h"
+#include "net/tcp_transport.h"
 #include "runtime/process.h"
 
 namespace {
@@ -91,6 +95,16 @@ App::App(AppOptions options) : options_(std::move(options)) {
   device_ = options_.headless ? std::make_unique<engine::DeviceInfo>(engine::DeviceInfo::Headless())
                               : std::make_unique<engine::DeviceInfo>(*share_store_);
   res_ = std::make_unique<engine::ResManager>(*files_);
+  // A message without an id, or two with one id, would misroute traffic: refuse to start.
+  if (!net::CheckMessageIds()) {
+    ErrorLog("App: message ids are not unique; the client cannot start");
+    quit_code_ = 70;
+  }
+  std::unique_ptr<net::Transport> transport;
+  if (options_.make_transport) transport = options_.make_transport();
+  if (!transport) transport = std::make_unique<net::TcpTransport>();
+  net_ = std::make_unique<net::GameNet>(std::move(transport));
+  protocols_ = std::make_unique<net::ProtocolPool>(*net_);
 
   engine::Services& sv = engine::Services::Get();
   sv = engine::Services{};
@@ -108,6 +122,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
 
   // Platform polls run first in a frame, so their callbacks see this frame's clock.
   loop_.AddHook(FrameLoop::Phase::Early, [this](double, double) {
+    net_->Poll(now_);
     http_->Poll();
     bridge_->Poll();
     dialog_->Poll();
@@ -117,7 +132,11 @@ App::App(AppOptions options) : options_(std::move(options)) {
 
 App::~App() {
   loop_.SetRuntime(nullptr);
+  net_->CloseSilently();
   layer_.reset();
+  net_->ClearMsgOperates();
+  protocols_.reset();
+  net_.reset();
   Process::SetHandlers(nullptr, nullptr);
   engine::Services::Get() = engine::Services{};
   if (engine::FileSystem::Current() == files_.get()) engine::FileSystem::SetCurrent(nullptr);
@@ -144,10 +163,13 @@ void App::CarryOutRestart() {
   ++restarts_;
   Log("App: restarting the game layer");
   // Nothing of the old layer may be called back: its requests and bridge callbacks go first.
+  // The connection closes without telling the old layer.
+  net_->CloseSilently();
   http_->CancelAll();
   bridge_->UnbindAll();
   loop_.SetRuntime(nullptr);
   layer_.reset();
+  net_->ClearMsgOperates();
   BootLayer();
 }
 

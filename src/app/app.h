@@ -3,6 +3,7 @@
 // HTTP, the connection's transport, parsed tables); the ScriptLayer owns one run of the game.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,12 @@ class ResManager;
 struct Settings;
 }
 
+namespace net {
+class GameNet;
+class ProtocolPool;
+class Transport;
+}
+
 class ScriptLayer;
 
 struct AppOptions {
@@ -38,6 +45,8 @@ struct AppOptions {
   std::filesystem::path data_path;
   // Scripted stand-in for the phone SDKs (tests and the dev road).
   std::filesystem::path sdk_script;
+  // The game-server transport; TCP when not set (tests give an in-memory one).
+  std::function<std::unique_ptr<net::Transport>()> make_transport;
 
   // Parses the command line; nothing on success, else the problem.
   static std::optional<std::string> Parse(int argc, char** argv, AppOptions& out);
@@ -73,6 +82,7 @@ class App {
   engine::NativeBridge& Bridge() { return *bridge_; }
   engine::NativeDialog& Dialog() { return *dialog_; }
   const engine::Settings& GetSettings() const { return *settings_; }
+  net::GameNet& Net() { return *net_; }
   const AppOptions& Options() const { return options_; }
   double Now() const { return now_; }
   std::uint64_t Restarts() const { return restarts_; }
@@ -95,6 +105,8 @@ class App {
   std::unique_ptr<engine::NativeDialog> dialog_;
   std::unique_ptr<engine::DeviceInfo> device_;
   std::unique_ptr<engine::ResManager> res_;
+  std::unique_ptr<net::GameNet> net_;
+  std::unique_ptr<net::ProtocolPool> protocols_;
   FrameLoop loop_;
   std::unique_ptr<ScriptLayer> layer_;
   double now_ = 0;

@@ -6,12 +6,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include <google/protobuf/message.h>
+
 #include "engine/log.h"
+#include "net/game_net.h"
+#include "net/protocol_pool.h"
 #include "runtime/event_system.h"
 #include "runtime/status.h"
+
+#define REGISTER_PROTOCOL(Msg, Method) \
+  RegisterProtocol<Msg>(&std::remove_pointer_t<decltype(this)>::Method, #Method)
 
 class BaseController {
  public:
@@ -19,6 +27,30 @@ class BaseController {
   virtual ~BaseController();
   BaseController(const BaseController&) = delete;
   BaseController& operator=(const BaseController&) = delete;
+
+  // Routes every decoded `Msg` to the method; REGISTER_PROTOCOL(Msg, Method) passes the
+  // method's name for the log line. A type without an id registers nothing, silently.
+  template <class Msg, class Self>
+  void RegisterProtocol(void (Self::*method)(const Msg&), std::string_view method_name) {
+    const int id = ProtocolPool::Instance ? ProtocolPool::Instance->Register<Msg>() : -1;
+    if (id < 0) return;
+    if (!method) {
+      Log("BaseController:RegisterProtocol error func not exist [", method_name, "]");
+      return;
+    }
+    if (!GameNet::Instance) return;
+    Self* self = static_cast<Self*>(this);
+    std::weak_ptr<int> alive = alive_;
+    GameNet::Instance->RegisterMsgOperate(id, [alive, self, method](const google::protobuf::Message& m) {
+      if (alive.expired()) return;  // the controller is gone; its layer is being torn down
+      if (const auto* msg = dynamic_cast<const Msg*>(&m)) (self->*method)(*msg);
+    });
+  }
+  // Makes the type known to the pool without a handler.
+  template <class Msg>
+  void RegisterProtocol() {
+    if (ProtocolPool::Instance) ProtocolPool::Instance->Register<Msg>();
+  }
 
   // Plain bindings: recorded, and unbound at teardown unless given to UnBind first.
   template <class... Args, class F>
