@@ -68,7 +68,7 @@ void ImageView::OnCleanup() {
 
 void ImageView::Apply(std::string path) {
   image_.Set(std::move(path));
-  if (has_rect_) return;
+  if (has_rect_ || image_.IsPlaceholder()) return;  // a missing image keeps the size it was given
   if (!scale9_) SetContentSize(image_.look.size);
 }
 
@@ -118,7 +118,7 @@ RefPtr<Sprite> Sprite::Create(std::string path) {
 void Sprite::SetTexture(std::string path) {
   image_.Set(std::move(path));
   has_rect_ = false;
-  SetContentSize(image_.look.size);
+  if (!image_.IsPlaceholder()) SetContentSize(image_.look.size);
 }
 
 void Sprite::SetTextureRect(Rect r) {
@@ -148,7 +148,7 @@ void Button::LoadTextures(std::string normal, std::string pressed, std::string d
   normal_.Set(std::move(normal));
   if (!pressed.empty()) pressed_.Set(std::move(pressed));
   if (!disabled.empty()) disabled_.Set(std::move(disabled));
-  if (!scale9_) SetContentSize(normal_.look.size);
+  if (!scale9_ && !normal_.IsPlaceholder()) SetContentSize(normal_.look.size);
 }
 
 bool Button::OnTouchBegan(const Touch& t) {
@@ -210,7 +210,7 @@ RefPtr<LoadingBar> LoadingBar::Create(std::string path, double percent) {
 
 void LoadingBar::LoadTexture(std::string path) {
   image_.Set(std::move(path));
-  SetContentSize(image_.look.size);
+  if (!image_.IsPlaceholder()) SetContentSize(image_.look.size);
 }
 
 void LoadingBar::SetPercent(double p) { percent_ = std::clamp(p, 0.0, 100.0); }
@@ -282,7 +282,7 @@ RefPtr<ProgressTimer> ProgressTimer::Create(std::string path) {
 
 void ProgressTimer::SetTexture(std::string path) {
   image_.Set(std::move(path));
-  SetContentSize(image_.look.size);
+  if (!image_.IsPlaceholder()) SetContentSize(image_.look.size);
 }
 
 void ProgressTimer::SetPercent(double p) { percent_ = std::clamp(p, 0.0, 100.0); }

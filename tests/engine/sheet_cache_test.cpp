@@ -123,6 +123,11 @@ TEST_F(SheetCacheTest, ImagePathsResolveAsFrameThenFileThenPlaceholder) {
   }
   auto view = ImageView::Create("hero_1");
   EXPECT_EQ(view->GetContentSize(), Size(16, 32));
+  // A missing image draws as a placeholder of the size the node was given.
+  auto button = Button::Create();
+  button->SetContentSize({40, 40});
+  button->LoadTextures("sheets/nothing.png");
+  EXPECT_EQ(button->GetContentSize(), Size(40, 40));
 }
 
 TEST_F(SheetCacheTest, AsyncImageReportsOnALaterFrameAndIsCancelledWithItsNode) {
