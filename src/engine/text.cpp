@@ -1,0 +1,290 @@
+#include "engine/text.h"
+
+#include <algorithm>
+
+#include "engine/render.h"
+#include "engine/text_metrics.h"
+
+namespace engine {
+namespace {
+Color4F ToColor4F(Color3B c, double alpha = 1) {
+  return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, static_cast<float>(alpha)};
+}
+}  // namespace
+
+// --- Text ----------------------------------------------------------------------------------
+
+RefPtr<Text> Text::Create(std::string text, double font_size) {
+  auto t = MakeRef<Text>();
+  t->font_size_ = font_size;
+  t->SetString(std::move(text));
+  return t;
+}
+
+void Text::SetString(std::string s) {
+  text_ = std::move(s);
+  Relayout();
+}
+
+std::size_t Text::GetStringLength() const { return CodePointCount(text_); }
+
+void Text::SetFontSize(double s) {
+  font_size_ = s;
+  Relayout();
+}
+
+void Text::EnableOutline(Color3B color, double size) {
+  outline_ = true;
+  outline_color_ = color;
+  outline_size_ = size;
+}
+
+void Text::EnableShadow(Color3B color, Vec2 offset) {
+  shadow_ = true;
+  shadow_color_ = color;
+  shadow_offset_ = offset;
+}
+
+void Text::DisableEffect() {
+  outline_ = false;
+  shadow_ = false;
+}
+
+void Text::SetTextAreaSize(Size s) {
+  area_ = s;
+  Relayout();
+}
+
+void Text::Relayout() {
+  laid_out_ = MeasureText(text_, font_size_, area_.width);
+  bool fixed = area_.width > 0 || area_.height > 0;
+  SetContentSize(fixed ? area_ : laid_out_);
+}
+
+void Text::Draw(Renderer& r, const DrawState& s) const {
+  if (text_.empty()) return;
+  Size cs = GetContentSize();
+  double x = h_align_ == HAlign::Left ? 0 : h_align_ == HAlign::Center ? (cs.width - laid_out_.width) / 2
+                                                                       : cs.width - laid_out_.width;
+  double y = v_align_ == VAlign::Top ? cs.height - laid_out_.height
+             : v_align_ == VAlign::Center ? (cs.height - laid_out_.height) / 2 : 0;
+  DrawItem item;
+  item.kind = DrawKind::Text;
+  item.label = text_;
+  item.font_size = font_size_;
+  item.color = ToColor4F(text_color_);
+  item.local = Rect(x, y, laid_out_.width, laid_out_.height);
+  item.outline = outline_;
+  item.shadow = shadow_;
+  item.line_width = area_.width;
+  r.Submit(*this, item, s);
+}
+
+// --- RichText ------------------------------------------------------------------------------
+
+void RichText::PushBackElement(RichSegment s) {
+  segments_.push_back(std::move(s));
+  Relayout();
+}
+
+void RichText::SetElements(std::vector<RichSegment> segs) {
+  segments_ = std::move(segs);
+  Relayout();
+}
+
+void RichText::ClearElements() {
+  segments_.clear();
+  Relayout();
+}
+
+void RichText::SetWrapWidth(double w) {
+  wrap_width_ = w;
+  Relayout();
+}
+
+void RichText::SetVerticalSpace(double v) {
+  vertical_space_ = v;
+  Relayout();
+}
+
+void RichText::Relayout() {
+  placed_.clear();
+  images_.assign(segments_.size(), ImageSource{});
+  struct Line {
+    std::size_t first;  // index into placed_
+    double height;
+  };
+  std::vector<Line> lines;
+  double x = 0, widest = 0;
+  Line cur{0, 0};
+  auto end_line = [&](double min_height) {
+    if (placed_.size() == cur.first) cur.height = std::max(cur.height, min_height);
+    lines.push_back(cur);
+    widest = std::max(widest, x);
+    cur = Line{placed_.size(), 0};
+    x = 0;
+  };
+  const double wrap = wrap_width_;
+  for (std::size_t i = 0; i < segments_.size(); ++i) {
+    const RichSegment& seg = segments_[i];
+    if (seg.kind == RichSegment::Kind::NewLine) {
+      end_line(seg.font_size);
+      continue;
+    }
+    if (seg.kind == RichSegment::Kind::Image) {
+      images_[i].Set(seg.image);
+      Size sz = (seg.image_size.width > 0 || seg.image_size.height > 0) ? seg.image_size : images_[i].look.size;
+      if (wrap > 0 && x > 0 && x + sz.width > wrap) end_line(0);
+      placed_.push_back({i, {}, Rect(x, 0, sz.width, sz.height)});
+      cur.height = std::max(cur.height, sz.height);
+      x += sz.width;
+      continue;
+    }
+    // Text: split at '\n' and, when wrapping, at the code point that would pass the width.
+    std::string piece;
+    double piece_x = x;
+    auto flush_piece = [&]() {
+      if (piece.empty()) return;
+      placed_.push_back({i, piece, Rect(piece_x, 0, x - piece_x, seg.font_size)});
+      cur.height = std::max(cur.height, seg.font_size);
+      piece.clear();
+    };
+    const std::string& t = seg.text;
+    for (std::size_t k = 0; k < t.size();) {
+      std::size_t at = k;
+      char32_t cp = NextCodePoint(t, k);
+      if (cp == U'\n') {
+        flush_piece();
+        end_line(seg.font_size);
+        piece_x = 0;
+        continue;
+      }
+      double w = CodePointWidth(cp, seg.font_size);
+      if (wrap > 0 && x > 0 && x + w > wrap) {
+        flush_piece();
+        end_line(seg.font_size);
+        piece_x = 0;
+      }
+      piece.append(t, at, k - at);
+      x += w;
+    }
+    flush_piece();
+  }
+  if (placed_.size() > cur.first || x > 0) end_line(0);
+  // Lines stack from the top: place each piece on its line's baseline (bottom of the line).
+  double total = 0;
+  for (std::size_t l = 0; l < lines.size(); ++l) total += lines[l].height + (l ? vertical_space_ : 0);
+  double top = total;
+  for (std::size_t l = 0; l < lines.size(); ++l) {
+    if (l) top -= vertical_space_;
+    double bottom = top - lines[l].height;
+    std::size_t last = l + 1 < lines.size() ? lines[l + 1].first : placed_.size();
+    for (std::size_t p = lines[l].first; p < last; ++p) placed_[p].rect.origin.y = bottom;
+    top = bottom;
+  }
+  line_count_ = lines.size();
+  double width = wrap > 0 ? wrap : widest;
+  laid_out_ = Size(width, total);
+  SetContentSize(laid_out_);
+}
+
+void RichText::Draw(Renderer& r, const DrawState& s) const {
+  for (const Placed& p : placed_) {
+    const RichSegment& seg = segments_[p.segment];
+    if (seg.kind == RichSegment::Kind::Image) {
+      images_[p.segment].Draw(*this, r, s, p.rect, false, false, false);
+      continue;
+    }
+    DrawItem item;
+    item.kind = DrawKind::Text;
+    item.label = p.text;
+    item.font_size = seg.font_size;
+    item.color = ToColor4F(seg.color, seg.opacity / 255.0);
+    item.local = p.rect;
+    r.Submit(*this, item, s);
+  }
+}
+
+// --- EditBox -------------------------------------------------------------------------------
+
+RefPtr<EditBox> EditBox::Create(Size size, std::string background) {
+  auto e = MakeRef<EditBox>();
+  e->SetContentSize(size);
+  if (!background.empty()) e->background_.Set(std::move(background));
+  return e;
+}
+
+EditBox::EditBox() {
+  SetTouchEnabled(true);
+  SetAnchorPoint({0.5, 0.5});
+}
+
+void EditBox::SetText(std::string t) {
+  text_ = max_length_ > 0 ? TruncateCodePoints(t, static_cast<std::size_t>(max_length_)) : std::move(t);
+}
+
+void EditBox::SetMaxLength(int n) {
+  max_length_ = std::max(0, n);
+  SetText(text_);
+}
+
+void EditBox::Fire(Event e) {
+  if (!listener_) return;
+  RefPtr<Node> guard(this);
+  auto fn = listener_;
+  fn(this, e);
+}
+
+void EditBox::BeginEditing() {
+  if (editing_) return;
+  editing_ = true;
+  Fire(Event::Began);
+}
+
+void EditBox::TypeText(std::string_view utf8) {
+  std::string before = text_;
+  SetText(text_ + std::string(utf8));
+  if (text_ != before) Fire(Event::Changed);
+}
+
+void EditBox::Backspace() {
+  std::size_t n = CodePointCount(text_);
+  if (n == 0) return;
+  text_ = TruncateCodePoints(text_, n - 1);
+  Fire(Event::Changed);
+}
+
+void EditBox::Return() {
+  Fire(Event::Returned);
+  EndEditing();
+}
+
+void EditBox::EndEditing() {
+  if (!editing_) return;
+  editing_ = false;
+  Fire(Event::Ended);
+}
+
+void EditBox::OnTouchEnded(const Touch& t) {
+  Widget::OnTouchEnded(t);
+  if (HitTest(t.location) && IsEnabled()) BeginEditing();
+}
+
+void EditBox::Draw(Renderer& r, const DrawState& s) const {
+  Size cs = GetContentSize();
+  background_.Draw(*this, r, s, Rect(0, 0, cs.width, cs.height), false, false, true);
+  const bool empty = text_.empty();
+  std::string shown = password_ && !empty ? std::string(CodePointCount(text_), '*') : std::string();
+  std::string_view label = empty ? std::string_view(placeholder_) : password_ ? std::string_view(shown) : text_;
+  if (label.empty()) return;
+  Size ts = MeasureText(label, font_size_);
+  DrawItem item;
+  item.kind = DrawKind::Text;
+  item.label = label;
+  item.font_size = font_size_;
+  item.color = ToColor4F(empty ? placeholder_color_ : font_color_);
+  item.local = Rect(0, (cs.height - ts.height) / 2, ts.width, ts.height);
+  r.Submit(*this, item, s);
+}
+
+}  // namespace engine

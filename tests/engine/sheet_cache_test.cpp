@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim_sprite.h"
+#include "engine/log.h"
+#include "engine/widgets.h"
+#include "engine_fixture.h"
+
+using namespace engine;
+
+namespace {
+constexpr const char* kHero = "sheets/hero.png";    // 64×32, four frames, "run" and "idle"
+constexpr const char* kPlain = "sheets/plain.png";  // 16×8, no description
+}  // namespace
+
+class SheetCacheTest : public EngineTest {};
+
+TEST_F(SheetCacheTest, SyncLoadsCountExactlyAndFailuresAddNothing) {
+  EXPECT_TRUE(sheets_.LoadSync(kHero));
+  EXPECT_TRUE(sheets_.LoadSync("sheets/./hero.png"));  // the same sheet after normalising
+  EXPECT_EQ(sheets_.RefCount(kHero), 2);
+  EXPECT_EQ(sheets_.TotalBytes(), 64u * 32u * 4u);
+
+  logging::Capture cap;
+  const char* bad[] = {"sheets/missing.png", "sheets/broken.png", "sheets/badjson.png", "../sheets/hero.png"};
+  for (const char* p : bad) {
+    EXPECT_FALSE(sheets_.LoadSync(p)) << p;
+    EXPECT_EQ(sheets_.RefCount(p), 0) << p;
+  }
+  EXPECT_EQ(sheets_.SheetCount(), 1u);
+  EXPECT_EQ(cap.ErrorsContaining("badjson"), 1u);
+  EXPECT_EQ(cap.ErrorsContaining("refused"), 1u);
+  sheets_.LoadSync("../sheets/hero.png");
+  EXPECT_EQ(cap.ErrorsContaining("refused"), 1u);  // a refusal is logged once
+
+  const SheetFrame* f = sheets_.FindFrame("hero_2");
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->sheet, kHero);
+  EXPECT_EQ(f->rect, Rect(32, 0, 16, 32));
+  ASSERT_NE(sheets_.FindAnimation(kHero, "run"), nullptr);
+  EXPECT_EQ(sheets_.FindAnimation(kHero, "run")->size(), 4u);
+  EXPECT_EQ(sheets_.FindAnimation(kHero, "jump"), nullptr);
+}
+
+TEST_F(SheetCacheTest, ReleaseToZeroKeepsTheSheetUntilRemoveUnused) {
+  ASSERT_TRUE(sheets_.LoadSync(kHero));
+  ASSERT_TRUE(sheets_.LoadSync(kPlain));
+  sheets_.Release(kHero);
+  EXPECT_EQ(sheets_.RefCount(kHero), 0);
+  EXPECT_TRUE(sheets_.IsCached(kHero));
+  EXPECT_NE(sheets_.FindFrame("hero_0"), nullptr);
+  {
+    logging::Capture cap;
+    sheets_.Release(kHero);  // not below zero
+    EXPECT_EQ(cap.Errors(), 1u);
+    EXPECT_EQ(sheets_.RefCount(kHero), 0);
+  }
+  // A load of a cached sheet at zero counts again without reading.
+  EXPECT_TRUE(sheets_.LoadSync(kHero));
+  sheets_.Release(kHero);
+  sheets_.RemoveUnused();
+  EXPECT_FALSE(sheets_.IsCached(kHero));
+  EXPECT_EQ(sheets_.FindFrame("hero_0"), nullptr);
+  EXPECT_TRUE(sheets_.IsCached(kPlain));
+  EXPECT_EQ(sheets_.TotalBytes(), 16u * 8u * 4u);
+}
+
+TEST_F(SheetCacheTest, AsyncLoadsCompleteInALaterUpdateAndAbortedOnesNever) {
+  std::vector<std::string> done;
+  auto record = [&](const std::string& path, bool ok) { done.push_back(path + (ok ? ":ok" : ":fail")); };
+  sheets_.LoadAsync(kHero, record);
+  auto aborted = sheets_.LoadAsync(kPlain, record);
+  sheets_.LoadAsync("sheets/missing.png", record);
+  EXPECT_TRUE(done.empty());
+  EXPECT_EQ(sheets_.RefCount(kHero), 0);  // nothing counted before completion
+  sheets_.Abort(aborted);
+  // A completion that starts another load: that one waits for the next Update.
+  bool chained = false;
+  sheets_.LoadAsync(kHero, [&](const std::string&, bool ok) {
+    EXPECT_TRUE(ok);
+    sheets_.LoadAsync(kHero, [&](const std::string&, bool) { chained = true; });
+  });
+  sheets_.Update();
+  EXPECT_EQ(done, (std::vector<std::string>{std::string(kHero) + ":ok", "sheets/missing.png:fail"}));
+  EXPECT_EQ(sheets_.RefCount(kHero), 2);
+  EXPECT_EQ(sheets_.RefCount(kPlain), 0);
+  EXPECT_FALSE(sheets_.IsCached(kPlain));
+  EXPECT_FALSE(chained);
+  sheets_.Update();
+  EXPECT_TRUE(chained);
+  EXPECT_EQ(sheets_.RefCount(kHero), 3);
+  EXPECT_EQ(sheets_.PendingCount(), 0u);
+
+  // Aborting a load that is due in the same Update, from an earlier completion.
+  SheetCache::Handle later = 0;
+  bool later_ran = false;
+  sheets_.LoadAsync(kPlain, [&](const std::string&, bool) { sheets_.Abort(later); });
+  later = sheets_.LoadAsync(kPlain, [&](const std::string&, bool) { later_ran = true; });
+  sheets_.Update();
+  EXPECT_FALSE(later_ran);
+  EXPECT_EQ(sheets_.RefCount(kPlain), 1);
+}
+
+TEST_F(SheetCacheTest, ImagePathsResolveAsFrameThenFileThenPlaceholder) {
+  ASSERT_TRUE(sheets_.LoadSync(kHero));
+  struct Case {
+    const char* path;
+    ImageLookup::Kind kind;
+    Size size;
+  };
+  const Case cases[] = {
+      {"hero_1", ImageLookup::Kind::Frame, {16, 32}},
+      {"sheets/icon.png", ImageLookup::Kind::File, {20, 10}},
+      {"sheets/nothing.png", ImageLookup::Kind::Placeholder, {0, 0}},
+      {"sheets/broken.png", ImageLookup::Kind::Placeholder, {0, 0}},
+  };
+  for (const Case& c : cases) {
+    ImageLookup look = sheets_.LookupImage(c.path);
+    EXPECT_EQ(look.kind, c.kind) << c.path;
+    EXPECT_EQ(look.size, c.size) << c.path;
+  }
+  auto view = ImageView::Create("hero_1");
+  EXPECT_EQ(view->GetContentSize(), Size(16, 32));
+  // A missing image draws as a placeholder of the size the node was given.
+  auto button = Button::Create();
+  button->SetContentSize({40, 40});
+  button->LoadTextures("sheets/nothing.png");
+  EXPECT_EQ(button->GetContentSize(), Size(40, 40));
+}
+
+TEST_F(SheetCacheTest, AsyncImageReportsOnALaterFrameAndIsCancelledWithItsNode) {
+  auto view = ImageView::Create();
+  bool ok = false;
+  Size size;
+  int calls = 0;
+  view->LoadTextureAsync("sheets/icon.png", [&](bool o, Size s) {
+    ++calls;
+    ok = o;
+    size = s;
+  });
+  EXPECT_EQ(calls, 0);
+  Frame(0);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(size, Size(20, 10));
+  EXPECT_EQ(view->GetContentSize(), Size(20, 10));
+
+  view->LoadTextureAsync("sheets/nothing.png", [&](bool o, Size) {
+    ++calls;
+    ok = o;
+  });
+  Frame(0);
+  EXPECT_EQ(calls, 2);
+  EXPECT_FALSE(ok);
+
+  // Cancelled when the node is cleaned up, and when it dies.
+  auto parent = Node::Create();
+  parent->AddChild(view);
+  view->LoadTextureAsync("sheets/icon.png", [&](bool, Size) { ++calls; });
+  view->RemoveFromParent();
+  auto doomed = ImageView::Create();
+  doomed->LoadTextureAsync("sheets/icon.png", [&](bool, Size) { ++calls; });
+  doomed.reset();
+  Frame(0);
+  EXPECT_EQ(calls, 2);
+}
+
+class AnimSpriteTest : public EngineTest {
+ protected:
+  std::vector<std::pair<AnimEvent, int>> events_;
+  void Listen(AnimSprite& s) {
+    s.AddListener([this](AnimSprite*, AnimEvent e, int v) { events_.emplace_back(e, v); });
+  }
+};
+
+TEST_F(AnimSpriteTest, PlaysItsLoopsAndReportsStartUpdateStop) {
+  auto s = AnimSprite::Create(kHero, "run", 2, 0.25);
+  Listen(*s);
+  EXPECT_TRUE(s->IsLoading());
+  Frame(0);  // the sheet arrives
+  ASSERT_EQ(events_.size(), 1u);
+  EXPECT_EQ(events_[0].first, AnimEvent::Start);
+  EXPECT_EQ(s->GetFrameCount(), 4);
+  EXPECT_EQ(sheets_.RefCount(kHero), 1);
+  EXPECT_EQ(s->GetContentSize(), Size(16, 32));
+  Frame(0.75);
+  EXPECT_EQ(s->GetFrameIndex(), 3);
+  EXPECT_EQ(s->GetImage().path, "hero_3");
+  Frame(0.25);  // first loop done
+  EXPECT_EQ(events_.back(), std::make_pair(AnimEvent::Update, 1));
+  EXPECT_EQ(s->GetFrameIndex(), 0);
+  Frame(1);
+  EXPECT_EQ(events_.back(), std::make_pair(AnimEvent::Stop, 2));
+  EXPECT_FALSE(s->IsPlaying());
+  EXPECT_EQ(events_.size(), 3u);
+  s.reset();
+  EXPECT_EQ(sheets_.RefCount(kHero), 0);  // the sprite gives its count back
+}
+
+TEST_F(AnimSpriteTest, FrameCountsEndlessLoopsAndFailures) {
+  struct Case {
+    const char* path;
+    const char* anim;
+    int frames;
+  };
+  const Case cases[] = {{kHero, "idle", 2}, {kHero, "jump", 1}, {kPlain, "anything", 1}};
+  for (const Case& c : cases) {
+    auto s = AnimSprite::Create(c.path, c.anim, 1, 0.1);
+    Frame(0);
+    EXPECT_EQ(s->GetFrameCount(), c.frames) << c.anim;
+  }
+
+  auto endless = AnimSprite::Create(kHero, "idle", kMaxLoops, 0.5);
+  Listen(*endless);
+  Frame(0);
+  for (int i = 0; i < 40; ++i) Frame(1);
+  EXPECT_TRUE(endless->IsPlaying());
+  EXPECT_EQ(endless->GetLoopsDone(), 40);
+  endless->Stop();
+  EXPECT_EQ(events_.back(), std::make_pair(AnimEvent::Stop, 40));
+  events_.clear();
+
+  auto bad = AnimSprite::Create("sheets/missing.png", "run", 1, 0.1);
+  Listen(*bad);
+  Frame(0);
+  ASSERT_EQ(events_.size(), 1u);
+  EXPECT_EQ(events_[0].first, AnimEvent::AsyncLoadFail);
+  EXPECT_EQ(static_cast<int>(AnimEvent::AsyncLoadFail), -1);
+
+  // An empty sprite, and one removed before its sheet came, report nothing.
+  events_.clear();
+  auto empty = AnimSprite::Create();
+  Listen(*empty);
+  auto gone = AnimSprite::Create(kHero, "run", 1, 0.1);
+  Listen(*gone);
+  auto parent = Node::Create();
+  parent->AddChild(gone);
+  gone->RemoveFromParent();
+  Frame(0);
+  EXPECT_TRUE(events_.empty());
+}
+
+TEST_F(AnimSpriteTest, ListenerMayRemoveTheSpriteOnStop) {
+  auto parent = Node::Create();
+  WeakRef<Node> weak;
+  {
+    auto s = AnimSprite::Create(kHero, "idle", 1, 0.1);
+    weak = WeakRef<Node>(s);
+    s->AddListener([](AnimSprite* self, AnimEvent e, int) {
+      if (e == AnimEvent::Stop) self->RemoveFromParent();
+    });
+    parent->AddChild(s);
+  }
+  Frame(0);
+  Frame(1);
+  EXPECT_TRUE(weak.Expired());
+  EXPECT_EQ(sheets_.RefCount(kHero), 0);
+}

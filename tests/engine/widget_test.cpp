@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/list_view.h"
+#include "engine/text.h"
+#include "engine/text_metrics.h"
+#include "engine_fixture.h"
+
+using namespace engine;
+
+TEST(TextMetrics, NarrowHalfWideFullLineHeightFontSize) {
+  struct Case {
+    const char* text;
+    double size, wrap;
+    Size want;
+  };
+  const Case cases[] = {
+      {"abcd", 20, 0, {40, 20}},
+      {"中文", 20, 0, {40, 20}},
+      {"a中b", 10, 0, {20, 10}},
+      {"ab\ncdef", 10, 0, {20, 20}},
+      {"abcdef", 10, 12, {10, 30}},    // two narrow code points per line
+      {"中文字ab", 10, 25, {20, 20}},  // "中文" | "字ab"
+      {"", 20, 0, {0, 0}},
+      {"\xff\xfe", 10, 0, {10, 10}},   // invalid bytes: one narrow each
+      {"ｱ！", 10, 0, {15, 10}},        // halfwidth katakana narrow, fullwidth mark wide
+  };
+  for (const Case& c : cases) EXPECT_EQ(MeasureText(c.text, c.size, c.wrap), c.want) << c.text;
+  EXPECT_EQ(CodePointCount("a中😀"), 3u);
+  EXPECT_EQ(TruncateCodePoints("中文ab", 3), "中文a");
+}
+
+TEST(TextWidget, SizesToItsTextUnlessGivenAnArea) {
+  auto t = Text::Create("攻击力 +15", 20);
+  EXPECT_EQ(t->GetLaidOutSize(), Size(60 + 40, 20));
+  EXPECT_EQ(t->GetContentSize(), t->GetLaidOutSize());
+  t->EnableOutline({0, 0, 0}, 2);
+  t->EnableShadow();
+  EXPECT_TRUE(t->HasOutline());
+  EXPECT_TRUE(t->HasShadow());
+  t->SetTextAreaSize({50, 100});
+  EXPECT_EQ(t->GetContentSize(), Size(50, 100));
+  EXPECT_EQ(t->GetLaidOutSize(), Size(50, 60));  // "攻击" | "力 +1" | "5": wraps at 50
+}
+
+TEST(RichTextWidget, LinesTakeTheirTallestPieceAndWrap) {
+  auto r = RichText::Create();
+  r->PushBackElement(RichSegment::MakeText("ab", {255, 0, 0}, 20));
+  r->PushBackElement(RichSegment::MakeImage("icon", {30, 30}));
+  r->PushBackElement(RichSegment::MakeNewLine(16));
+  r->PushBackElement(RichSegment::MakeNewLine(16));  // an empty line of 16
+  r->PushBackElement(RichSegment::MakeText("中文", {0, 255, 0}, 10));
+  EXPECT_EQ(r->GetLineCount(), 3u);
+  EXPECT_EQ(r->GetLaidOutSize(), Size(50, 30 + 16 + 10));
+  const auto& placed = r->GetPlaced();
+  ASSERT_EQ(placed.size(), 3u);
+  EXPECT_EQ(placed[0].rect, Rect(0, 26, 20, 20));  // on the first line's bottom
+  EXPECT_EQ(placed[1].rect, Rect(20, 26, 30, 30));
+  EXPECT_EQ(placed[2].rect, Rect(0, 0, 20, 10));
+
+  r->SetElements({RichSegment::MakeText("abcdefgh", {}, 10)});
+  r->SetWrapWidth(25);
+  EXPECT_EQ(r->GetLineCount(), 2u);
+  EXPECT_EQ(r->GetLaidOutSize(), Size(25, 20));
+  EXPECT_EQ(r->GetPlaced()[0].text, "abcde");
+}
+
+TEST(EditBoxWidget, MaxLengthCountsCodePoints) {
+  auto e = EditBox::Create({200, 40});
+  std::vector<EditBox::Event> events;
+  e->SetListener([&](EditBox*, EditBox::Event ev) { events.push_back(ev); });
+  e->SetMaxLength(3);
+  e->SetText("中文名字");
+  EXPECT_EQ(e->GetText(), "中文名");
+  e->SetText("ab");
+  e->TypeText("中文");
+  EXPECT_EQ(e->GetText(), "ab中");
+  e->TypeText("x");  // full: nothing changes, no event
+  e->Backspace();
+  EXPECT_EQ(e->GetText(), "ab");
+  EXPECT_EQ(events, (std::vector<EditBox::Event>{EditBox::Event::Changed, EditBox::Event::Changed}));
+  e->SetInputMode(EditBox::InputMode::Numeric);
+  EXPECT_EQ(e->GetInputMode(), EditBox::InputMode::Numeric);
+}
+
+class ListViewTest : public EngineTest {
+ protected:
+  RefPtr<ListView> list_ = ListView::Create();
+  std::vector<int> selected_;
+
+  void SetUp() override {
+    list_->SetContentSize({100, 100});
+    list_->SetItemsMargin(10);
+    list_->SetSelectedListener([this](ListView*, int i) { selected_.push_back(i); });
+    scene_.GetGroup(0)->AddChild(list_);
+  }
+  void Fill(std::vector<double> heights) {
+    list_->RemoveAllItems();
+    for (double h : heights) {
+      auto row = Layout::Create();
+      row->SetContentSize({100, h});
+      list_->PushBackCustomItem(row);
+    }
+  }
+};
+
+TEST_F(ListViewTest, RowsOfDifferentHeightsStackFromTheTop) {
+  Fill({30, 60, 40});
+  EXPECT_EQ(list_->GetInnerContainerSize(), Size(100, 30 + 60 + 40 + 20));
+  EXPECT_EQ(list_->GetItem(0)->GetPosition(), Vec2(0, 120));
+  EXPECT_EQ(list_->GetItem(1)->GetPosition(), Vec2(0, 50));
+  EXPECT_EQ(list_->GetItem(2)->GetPosition(), Vec2(0, 0));
+  EXPECT_EQ(list_->GetInnerContainerPosition(), Vec2(0, -50));  // top shown
+  list_->JumpToItem(1);
+  EXPECT_EQ(list_->GetInnerContainerPosition(), Vec2(0, -10));  // row 1's top at the view's top
+  list_->JumpToItem(2);
+  EXPECT_EQ(list_->GetInnerContainerPosition(), Vec2(0, 0));  // clamped at the bottom
+  list_->JumpToTop();
+  EXPECT_EQ(list_->GetInnerContainerPosition(), Vec2(0, -50));
+
+  list_->ScrollToItem(2, 0.5);
+  Frame(0.25);
+  EXPECT_EQ(list_->GetInnerContainerPosition(), Vec2(0, -25));
+  Frame(0.25);
+  EXPECT_EQ(list_->GetInnerContainerPosition(), Vec2(0, 0));
+
+  list_->MoveFirstToEnd();
+  EXPECT_EQ(list_->GetItem(2)->GetContentSize().height, 30);
+  list_->GetItem(0)->SetContentSize({100, 10});
+  list_->DoLayout();
+  EXPECT_EQ(list_->GetInnerContainerSize().height, 10 + 40 + 30 + 20);
+}
+
+TEST_F(ListViewTest, SelectionOnlyFromATouchOrAnExplicitSelect) {
+  Fill({50, 50, 50});
+  list_->SelectItem(2);
+  EXPECT_EQ(selected_, (std::vector<int>{2}));
+  Fill({50, 50});  // replacing the data
+  list_->InsertCustomItem(Layout::Create(), 0);
+  list_->RemoveItem(0);
+  EXPECT_EQ(selected_, (std::vector<int>{2}));
+  EXPECT_EQ(list_->GetCurSelectedIndex(), -1);
+
+  // The view shows rows 0 (top, y 50..100) and 1 (y -10..40 after the margin).
+  backend_.Tap({50, 75});
+  EXPECT_EQ(selected_, (std::vector<int>{2, 0}));
+  // A drag scrolls and selects nothing.
+  backend_.TouchBegan({50, 30});
+  backend_.TouchMoved({50, 60});
+  backend_.TouchEnded({50, 60});
+  EXPECT_EQ(selected_.size(), 2u);
+  EXPECT_EQ(list_->GetInnerContainerPosition(), Vec2(0, 0));
+}
