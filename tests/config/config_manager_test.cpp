@@ -234,6 +234,16 @@ TEST_F(Scenes, FileWithoutItsOwnDescriptorIsForgottenAndLeavesNothingInTheSlot) 
   EXPECT_TRUE(mgr.scene_cfg_list.empty());
 }
 
+TEST_F(Loader, SceneListRowsOfTheWrongShapeAreSkippedWithALogLine) {
+  engine::logging::Capture cap;
+  NamedTables::Set("Config_scenelist", std::make_shared<const nlohmann::json>(nlohmann::json::parse(
+                                           R"({"1": {"id": 1, "name": "新手村"}, "x": {"id": 2}, "3": 5})")));
+  EXPECT_TRUE(mgr.GetSceneConfig(1));
+  EXPECT_FALSE(mgr.GetSceneConfig(3));
+  EXPECT_EQ(cap.Errors(), 2u);
+  EXPECT_EQ(cap.ErrorsContaining("\"x\""), 1u);
+}
+
 class SceneRestart : public ConfigEnv {};
 
 TEST_F(SceneRestart, NextGameLayerGetsTheSceneTheLastOneRead) {
