@@ -1,0 +1,206 @@
+#include "config/table_file.h"
+
+#include <functional>
+#include <map>
+#include <set>
+
+#include "config/named_tables.h"
+#include "engine/file_system.h"
+#include "engine/log.h"
+
+using nlohmann::json;
+
+namespace {
+
+// Deeper documents are refused before parsing: copies and walks of a JSON value recurse.
+constexpr int kMaxDepth = 128;
+
+bool NestsTooDeep(std::string_view text) {
+  int depth = 0;
+  bool in_string = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (in_string) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxDepth) return true;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
+class LangResolver {
+ public:
+  explicit LangResolver(std::string_view path) : path_(path) {}
+
+  void Resolve(json& v) {
+    if (v.is_object()) {
+      auto it = v.find("$lang");
+      if (it != v.end()) {
+        v = Text(v);
+        return;
+      }
+      for (auto& [k, child] : v.items()) Resolve(child);
+    } else if (v.is_array()) {
+      for (json& child : v) Resolve(child);
+    }
+  }
+
+ private:
+  json Text(const json& node) {
+    const json& ref = node["$lang"];
+    if (node.size() != 1 || !ref.is_array() || ref.size() != 2 || !ref[0].is_string() ||
+        !(ref[1].is_string() || ref[1].is_number_integer())) {
+      ErrorLog("[TableFiles] ", TableFileName(path_), ": language reference is not [area, key]: ",
+               node.dump());
+      return "";
+    }
+    const std::string area = ref[0].get<std::string>();
+    const std::string key = ref[1].is_string() ? ref[1].get<std::string>() : ref[1].dump();
+    if (const json* text = Find(area, key)) return *text;
+    if (missing_.emplace(area + '\n' + key).second) {
+      ErrorLog("[TableFiles] ", TableFileName(path_), ": no language text ", area, ".", key);
+    }
+    return "";
+  }
+
+  static const json* Find(const std::string& area, const std::string& key) {
+    TablePtr table = NamedTables::Get("Lang." + area);
+    if (!table) return nullptr;
+    const json* found = nullptr;
+    if (table->is_object()) {
+      auto it = table->find(key);
+      if (it != table->end()) found = &*it;
+    } else if (auto n = IntKey(key)) {
+      found = At1(*table, *n);
+    }
+    return found && found->is_string() ? found : nullptr;
+  }
+
+  std::string_view path_;
+  std::set<std::string> missing_;
+};
+
+std::optional<ParsedTableFile> Bad(std::string_view path, std::string_view why) {
+  ErrorLog("[TableFiles] ", TableFileName(path), ": ", why);
+  return std::nullopt;
+}
+
+bool IsEnvelope(const json& top) {
+  return top.is_object() && (top.contains("$yield") || top.contains("$define") || top.contains("$merge"));
+}
+
+TablePtr Share(json v) {
+  if (v.is_null()) return nullptr;
+  return std::make_shared<const json>(std::move(v));
+}
+
+}  // namespace
+
+std::optional<ParsedTableFile> ParseTableFile(std::string_view text, std::string_view path) {
+  if (NestsTooDeep(text)) return Bad(path, "nested too deep");
+  json top = json::parse(text, nullptr, false);
+  if (top.is_discarded()) return Bad(path, "not valid JSON");
+
+  ParsedTableFile out;
+  LangResolver lang(path);
+  if (!IsEnvelope(top)) {
+    lang.Resolve(top);
+    out.yield = Share(std::move(top));
+    return out;
+  }
+  for (const auto& [k, v] : top.items()) {
+    if (k != "$yield" && k != "$define" && k != "$merge") return Bad(path, "unknown envelope key \"" + k + "\"");
+  }
+  auto define = top.find("$define");
+  if (define != top.end() && !define->is_object()) return Bad(path, "$define is not a map of tables");
+  auto merge = top.find("$merge");
+  if (merge != top.end()) {
+    if (!merge->is_object()) return Bad(path, "$merge is not a map of maps");
+    for (const auto& [name, keys] : merge->items()) {
+      if (!keys.is_object()) return Bad(path, "$merge of \"" + name + "\" is not a map");
+    }
+  }
+
+  // Resolve value by value: the envelope's own maps are never language references.
+  if (auto y = top.find("$yield"); y != top.end()) {
+    lang.Resolve(*y);
+    out.yield = Share(std::move(*y));
+  }
+  if (define != top.end()) {
+    for (auto& [name, table] : define->items()) {
+      lang.Resolve(table);
+      out.defines.emplace_back(name, std::make_shared<const json>(std::move(table)));
+    }
+  }
+  if (merge != top.end()) {
+    for (auto& [name, keys] : merge->items()) {
+      for (auto& [key, value] : keys.items()) lang.Resolve(value);
+      out.merges.emplace_back(name, std::move(keys));
+    }
+  }
+  return out;
+}
+
+namespace {
+std::map<std::string, TableFileRecordPtr, std::less<>>& Registry() {
+  static std::map<std::string, TableFileRecordPtr, std::less<>> files;
+  return files;
+}
+}  // namespace
+
+TableFileRecordPtr TableFiles::Read(std::string_view path, bool* fresh) {
+  if (fresh) *fresh = false;
+  auto confined = engine::FileSystem::Confine(path);
+  if (!confined) return nullptr;
+  auto& reg = Registry();
+  if (auto it = reg.find(*confined); it != reg.end()) return it->second;
+
+  engine::FileSystem* fs = engine::FileSystem::Current();
+  if (!fs) return nullptr;
+  auto text = fs->ReadText(TableFileName(*confined));
+  if (!text) return nullptr;
+
+  auto record = std::make_shared<TableFileRecord>();
+  if (auto parsed = ParseTableFile(*text, *confined)) {
+    record->ok = true;
+    record->yield = std::move(parsed->yield);
+    // Definitions first, so a file may define a map and add to it.
+    for (auto& [name, table] : parsed->defines) {
+      NamedTables::Set(name, table);
+      record->defines.emplace_back(std::move(name), std::move(table));
+    }
+    for (auto& [name, keys] : parsed->merges) {
+      NamedTables::Merge(name, keys);
+      record->merges.emplace_back(std::move(name), std::make_shared<const json>(std::move(keys)));
+    }
+  }
+  if (fresh) *fresh = true;
+  reg.emplace(std::move(*confined), record);
+  return record;
+}
+
+void TableFiles::Forget(std::string_view path) {
+  auto confined = engine::FileSystem::Confine(path);
+  if (!confined) return;
+  auto& reg = Registry();
+  if (auto it = reg.find(*confined); it != reg.end()) reg.erase(it);
+}
+
+bool TableFiles::Contains(std::string_view path) {
+  auto confined = engine::FileSystem::Confine(path);
+  return confined && Registry().count(*confined) != 0;
+}
+
+void TableFiles::Clear() {
+  Registry().clear();
+  NamedTables::Clear();
+}

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/config_manager.h"
+#include "config/named_tables.h"
+#include "config/scene_list.h"
+#include "config/startup_tables.h"
+#include "config/table_file.h"
+#include "config_env.h"
+#include "engine/log.h"
+
+namespace {
+
+using nlohmann::json;
+
+const std::vector<std::string> kLanguageAreas = {
+    "AchieveName", "Activity", "ActivityName", "ActorMood", "AnswerTip", "BossName", "Boss",
+    "ChatLanguagePack", "Dayactivity", "EntityName", "Event", "ExpWarmTips", "FaiBao", "FBTalk",
+    "Flower", "FubenName", "Gem", "Guide", "Guild", "GuildWelcome", "Help", "HorseTips", "Item",
+    "LogTips", "MailDesc", "MailTitle", "MapTips", "Misc", "MonserSay", "MovieGuide",
+    "NewZoneActivity", "NormalTalk", "NPCStoreTags", "NpcTitle", "Paopao", "Quest", "Rank",
+    "RobotTalk", "SceneName"};
+
+std::vector<std::string> FirstEntries() {
+  std::vector<std::string> out = {"scripts/config/config_chatfilter", "scripts/config/config_usernamefilter",
+                                  "scripts/config/config_decoration", "scripts/config/config_other",
+                                  "scripts/config/config_map"};
+  for (const std::string& area : kLanguageAreas) out.push_back("scripts/config/server/language/Zh-CN/" + area);
+  return out;
+}
+
+class ShippedStartup : public ConfigEnv {
+ protected:
+  ShippedStartup() : ConfigEnv(CLIENT_ASSETS_DIR) {}
+};
+
+TEST_F(ShippedStartup, EveryEntryLoadsInListOrderWithoutALogLine) {
+  engine::logging::Capture cap;
+  StartupTablesSummary summary = LoadStartupTables();
+  EXPECT_TRUE(cap.Lines().empty());
+  EXPECT_EQ(summary.failed, 0);
+
+  TableFileRecordPtr list = TableFiles::Read(kStartupTableList);
+  ASSERT_TRUE(list && list->yield && list->yield->is_array());
+  const std::vector<std::string> want = FirstEntries();
+  ASSERT_GE(list->yield->size(), want.size());
+  EXPECT_EQ(summary.loaded, static_cast<int>(list->yield->size()));
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ((*list->yield)[i], want[i]) << "entry " << i + 1;
+    EXPECT_TRUE(TableFiles::Contains(want[i])) << want[i];
+  }
+}
+
+TEST_F(ShippedStartup, NamedTablesOfTheFirstEntries) {
+  LoadStartupTables();
+  EXPECT_EQ(*NamedTables::Get("config_chatfilter_list"), json::array());
+  EXPECT_EQ(*NamedTables::Get("config_usernamefilter_list"), json::array());
+  EXPECT_EQ(*NamedTables::Get("Config.decoration"), json::parse(R"([
+      {"id": 1, "name": "安全区线"}, {"id": 2, "name": "闭关-绿"}, {"id": 3, "name": "闭关-蓝"},
+      {"id": 4, "name": "闭关-紫"}, {"id": 5, "name": "闭关-橙"}, {"id": 6, "name": "闭关-红"}])"));
+  EXPECT_EQ(*NamedTables::Get("Config.Other"), json::parse(R"({"sendMailLevel": 40, "sendMailMoney": 40})"));
+  for (const std::string& area : kLanguageAreas) {
+    const std::string name = "Lang." + (area == "Dayactivity" ? std::string("dayactivity") : area);
+    TablePtr table = NamedTables::Get(name);
+    ASSERT_TRUE(table) << name;
+    EXPECT_TRUE(area == "MailTitle" ? table->is_array() : table->is_object()) << name;
+  }
+}
+
+TEST_F(ShippedStartup, SceneListRowsAndTheirMapArt) {
+  LoadStartupTables();
+  struct Case {
+    int id;
+    int res_id;
+  };
+  const Case cases[] = {{8, 8},   {9, 9},   {10, 10}, {11, 11}, {12, 12}, {30, 30}, {32, 32},
+                        {36, 36}, {40, 8},  {41, 8},  {42, 8},  {43, 9},  {44, 9},  {46, 10},
+                        {47, 10}, {48, 10}, {49, 11}, {50, 11}, {51, 11}, {52, 12}, {53, 12},
+                        {54, 12}, {67, 36}, {68, 36}, {500, 500}};
+  for (const Case& c : cases) {
+    auto row = FindSceneListRow(c.id);
+    ASSERT_TRUE(row) << c.id;
+    EXPECT_EQ(row->id, c.id);
+    EXPECT_EQ(row->res_id, c.res_id) << c.id;
+    EXPECT_EQ(row->res_x + row->res_y + row->sceneType, 0) << c.id;
+  }
+  EXPECT_FALSE(FindSceneListRow(278));
+}
+
+TEST_F(ShippedStartup, ShippedScenesMatchTheirRows) {
+  LoadStartupTables();
+  ConfigManager mgr;
+  for (int id : {1, 8, 9, 10}) {
+    TablePtr scene = mgr.GetSceneConfig(id);
+    ASSERT_TRUE(scene) << id;
+    EXPECT_EQ((*scene)["id"], id);
+    EXPECT_EQ((*scene)["name"], FindSceneListRow(id)->name);
+    for (const char* list : {"monsters", "npcs", "gathers", "decorations", "doors"}) {
+      EXPECT_EQ((*scene)[list], json::array()) << id << " " << list;
+    }
+  }
+  EXPECT_FALSE(mgr.GetSceneConfig(500));
+  EXPECT_FALSE(mgr.GetSceneConfig(278));
+}
+
+class FixtureStartup : public ConfigEnv {};
+
+TEST_F(FixtureStartup, MissingEntryLogsOnceAndTheRestLoadsInOrder) {
+  engine::logging::Capture cap;
+  StartupTablesSummary summary = LoadStartupTables();
+  EXPECT_EQ(summary.loaded, 2);
+  EXPECT_EQ(summary.failed, 1);
+  EXPECT_EQ(cap.Errors(), 1u);
+  EXPECT_EQ(cap.ErrorsContaining("scripts/config/not_shipped.json"), 1u);
+  // The last entry reads a text of the first: it resolved because the list kept its order.
+  EXPECT_EQ((*NamedTables::Get("Demo.greeting"))["text"], "你好");
+}
+
+TEST_F(FixtureStartup, EntriesReadByAnEarlierRunAreNotReadAgain) {
+  LoadStartupTables();
+  TablePtr greeting = NamedTables::Get("Demo.greeting");
+  StartupTablesSummary summary = LoadStartupTables();
+  EXPECT_EQ(summary.loaded, 2);
+  EXPECT_EQ(NamedTables::Get("Demo.greeting"), greeting);
+}
+
+class NoStartupList : public ConfigEnv {
+ protected:
+  NoStartupList() : ConfigEnv(std::string(CLIENT_TEST_DATA_DIR) + "/config/scripts") {}
+};
+
+TEST_F(NoStartupList, MissingListIsOneError) {
+  engine::logging::Capture cap;
+  StartupTablesSummary summary = LoadStartupTables();
+  EXPECT_EQ(summary.loaded + summary.failed, 0);
+  EXPECT_EQ(cap.ErrorsContaining("scripts/config/config.json"), 1u);
+}
+
+}  // namespace
