@@ -1,0 +1,10 @@
+#pragma once
+#include "game/common/base_controller.h"
+
+class BaFuRoadCtrl : public BaseController {
+ public:
+  BaFuRoadCtrl();
+  ~BaFuRoadCtrl() override;
+
+  static BaFuRoadCtrl* Instance;
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include "game/common/base_controller.h"
+
+class CompleteBagCtrl : public BaseController {
+ public:
+  CompleteBagCtrl();
+  ~CompleteBagCtrl() override;
+
+  static CompleteBagCtrl* Instance;
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include "game/common/base_controller.h"
+
+class ExchangeCtrl : public BaseController {
+ public:
+  ExchangeCtrl();
+  ~ExchangeCtrl() override;
+
+  static ExchangeCtrl* Instance;
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include "game/common/base_controller.h"
+
+class GoddessBlessingCtrl : public BaseController {
+ public:
+  GoddessBlessingCtrl();
+  ~GoddessBlessingCtrl() override;
+
+  static GoddessBlessingCtrl* Instance;
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include "game/common/base_controller.h"
+
+class MovieGuideCtrl : public BaseController {
+ public:
+  MovieGuideCtrl();
+  ~MovieGuideCtrl() override;
+
+  static MovieGuideCtrl* Instance;
+};

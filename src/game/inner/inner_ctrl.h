@@ -1,0 +1,10 @@
+#pragma once
+#include "game/common/base_controller.h"
+
+class InnerCtrl : public BaseController {
+ public:
+  InnerCtrl();
+  ~InnerCtrl() override;
+
+  static InnerCtrl* Instance;
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include "game/common/base_controller.h"
+
+class OfflineGuaJiCtrl : public BaseController {
+ public:
+  OfflineGuaJiCtrl();
+  ~OfflineGuaJiCtrl() override;
+
+  static OfflineGuaJiCtrl* Instance;
+};

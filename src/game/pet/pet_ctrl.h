@@ -1,0 +1,10 @@
+#pragma once
+#include "game/common/base_controller.h"
+
+class PetCtrl : public BaseController {
+ public:
+  PetCtrl();
+  ~PetCtrl() override;
+
+  static PetCtrl* Instance;
+};

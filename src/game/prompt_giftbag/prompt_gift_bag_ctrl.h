@@ -1,0 +1,10 @@
+#pragma once
+#include "game/common/base_controller.h"
+
+class PromptGiftBagCtrl : public BaseController {
+ public:
+  PromptGiftBagCtrl();
+  ~PromptGiftBagCtrl() override;
+
+  static PromptGiftBagCtrl* Instance;
+};

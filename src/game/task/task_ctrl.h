@@ -1,0 +1,10 @@
+#pragma once
+#include "game/common/base_controller.h"
+
+class TaskCtrl : public BaseController {
+ public:
+  TaskCtrl();
+  ~TaskCtrl() override;
+
+  static TaskCtrl* Instance;
+};

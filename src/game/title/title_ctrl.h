@@ -1,0 +1,10 @@
+#pragma once
+#include "game/common/base_controller.h"
+
+class TitleCtrl : public BaseController {
+ public:
+  TitleCtrl();
+  ~TitleCtrl() override;
+
+  static TitleCtrl* Instance;
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include "game/common/base_controller.h"
+
+class WingCtrl : public BaseController {
+ public:
+  WingCtrl();
+  ~WingCtrl() override;
+
+  static WingCtrl* Instance;
+};
