@@ -70,8 +70,9 @@ bool SheetCache::LoadInto(const std::string& path) {
       return false;
     }
     if (auto f = doc.find("frames"); f != doc.end() && f->is_object()) {
-      for (auto& [name, r] : f->items()) {
-        if (!r.is_object()) continue;
+      for (auto& [name, value] : f->items()) {
+        if (!value.is_object()) continue;
+        const nlohmann::json& r = value;
         auto num = [&r](const char* k) {
           auto v = r.find(k);
           return (v != r.end() && v->is_number()) ? v->get<double>() : 0.0;
