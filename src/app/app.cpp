@@ -5,7 +5,12 @@
 #include <string_view>
 
 #include "app/script_layer.h"
+#include "engine/action.h"
+#include "engine/clock.h"
 #include "engine/file_system.h"
+#include "engine/game_scene.h"
+#include "engine/sheet_cache.h"
+#include "game/common/modules_controller.h"
 #include "engine/http/http_client.h"
 #include "engine/log.h"
 #include "engine/platform/data_cache.h"
@@ -80,8 +85,18 @@ App::App(AppOptions options) : options_(std::move(options)) {
   engine::Random::Seed(options_.seed);
   std::error_code ec;
   if (!options_.data_path.empty()) std::filesystem::create_directories(options_.data_path, ec);
+  if (options_.make_clock) clock_ = options_.make_clock();
+  if (!clock_) clock_ = std::make_unique<engine::SystemClock>();
+  engine::Clock::SetCurrent(clock_.get());
+  ModulesController::SetHiResClock([c = clock_.get()] { return c->HiResSeconds(); });
   files_ = std::make_unique<engine::FileSystem>(options_.package_root, options_.data_path);
   engine::FileSystem::SetCurrent(files_.get());
+  scene_ = std::make_unique<engine::GameScene>();
+  engine::GameScene::SetCurrent(scene_.get());
+  sheets_ = std::make_unique<engine::SheetCache>();
+  engine::SheetCache::SetCurrent(sheets_.get());
+  actions_ = std::make_unique<engine::ActionManager>();
+  engine::ActionManager::SetCurrent(actions_.get());
   settings_ = std::make_unique<engine::Settings>(engine::Settings::Load(*files_));
   data_cache_ = std::make_unique<engine::DataCache>();
   store_file_ = engine::StoreFile::OpenInDataPath(options_.data_path);
@@ -121,11 +136,19 @@ App::App(AppOptions options) : options_(std::move(options)) {
   Process::SetHandlers([] { App::ReStart(); }, [](int code) { App::Quit(code); });
 
   // Platform polls run first in a frame, so their callbacks see this frame's clock.
-  loop_.AddHook(FrameLoop::Phase::Early, [this](double, double) {
-    net_->Poll(now_);
+  loop_.SetHiResClock([c = clock_.get()] { return c->HiResSeconds(); });
+  loop_.AddHook(FrameLoop::Phase::Early, [this](double now, double) {
+    net_->Poll(now);
     http_->Poll();
     bridge_->Poll();
     dialog_->Poll();
+    if (layer_) layer_->Frame();
+  });
+  // Actions and loads complete after the frame's handlers; removed nodes go last.
+  loop_.AddHook(FrameLoop::Phase::Late, [this](double, double dt) {
+    actions_->Step(dt);
+    sheets_->Update();
+    if (auto* cleaner = engine::NodeCleaner::Current()) cleaner->Flush();
   });
   BootLayer();
 }
@@ -138,6 +161,11 @@ App::~App() {
   protocols_.reset();
   net_.reset();
   Process::SetHandlers(nullptr, nullptr);
+  ModulesController::SetHiResClock({});
+  if (engine::ActionManager::Current() == actions_.get()) engine::ActionManager::SetCurrent(nullptr);
+  if (engine::SheetCache::Current() == sheets_.get()) engine::SheetCache::SetCurrent(nullptr);
+  if (engine::GameScene::Current() == scene_.get()) engine::GameScene::SetCurrent(nullptr);
+  if (engine::Clock::Current() == clock_.get()) engine::Clock::SetCurrent(nullptr);
   engine::Services::Get() = engine::Services{};
   if (engine::FileSystem::Current() == files_.get()) engine::FileSystem::SetCurrent(nullptr);
   if (g_app == this) g_app = nullptr;
@@ -167,9 +195,11 @@ void App::CarryOutRestart() {
   net_->CloseSilently();
   http_->CancelAll();
   bridge_->UnbindAll();
+  sheets_->AbortAll();
   loop_.SetRuntime(nullptr);
   layer_.reset();
   net_->ClearMsgOperates();
+  scene_->ClearWorldGroups();
   BootLayer();
 }
 

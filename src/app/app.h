@@ -12,6 +12,10 @@
 #include "runtime/frame_loop.h"
 
 namespace engine {
+class ActionManager;
+class Clock;
+class GameScene;
+class SheetCache;
 class FileSystem;
 class DataCache;
 class StoreFile;
@@ -45,6 +49,8 @@ struct AppOptions {
   std::filesystem::path data_path;
   // Scripted stand-in for the phone SDKs (tests and the dev road).
   std::filesystem::path sdk_script;
+  // The high-precision clock (frame slicing); the system clock when not set.
+  std::function<std::unique_ptr<engine::Clock>()> make_clock;
   // The game-server transport; TCP when not set (tests give an in-memory one).
   std::function<std::unique_ptr<net::Transport>()> make_transport;
 
@@ -83,6 +89,8 @@ class App {
   engine::NativeDialog& Dialog() { return *dialog_; }
   const engine::Settings& GetSettings() const { return *settings_; }
   net::GameNet& Net() { return *net_; }
+  engine::GameScene& Scene() { return *scene_; }
+  engine::SheetCache& Sheets() { return *sheets_; }
   const AppOptions& Options() const { return options_; }
   double Now() const { return now_; }
   std::uint64_t Restarts() const { return restarts_; }
@@ -94,7 +102,11 @@ class App {
   void CarryOutRestart();
 
   AppOptions options_;
+  std::unique_ptr<engine::Clock> clock_;
   std::unique_ptr<engine::FileSystem> files_;
+  std::unique_ptr<engine::GameScene> scene_;
+  std::unique_ptr<engine::SheetCache> sheets_;
+  std::unique_ptr<engine::ActionManager> actions_;
   std::unique_ptr<engine::Settings> settings_;
   std::unique_ptr<engine::DataCache> data_cache_;
   std::shared_ptr<engine::StoreFile> store_file_;

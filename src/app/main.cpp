@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "app/app.h"
+#include "app/script_layer.h"
 #include "engine/log.h"
 
 int main(int argc, char** argv) {
@@ -23,7 +24,10 @@ int main(int argc, char** argv) {
   if (options.max_frames == 0) options.max_frames = 30;
   App app(options);
   int code = app.Run();
-  std::printf("client: %llu frames, %llu restarts, exit %d\n",
+  const ScriptLayer* layer = app.Layer();
+  std::printf("client: %d start-up tables loaded (%d failed), %d controllers%s, %llu frames, %llu restarts, exit %d\n",
+              layer ? layer->StartupTables().loaded : 0, layer ? layer->StartupTables().failed : 0,
+              layer ? layer->ControllersCreated() : 0, layer && layer->Started() ? " started" : "",
               static_cast<unsigned long long>(app.Loop().FrameCount()),
               static_cast<unsigned long long>(app.Restarts()), code);
   return code;

@@ -1,17 +1,39 @@
 #include "app/script_layer.h"
 
 #include "app/app.h"
+#include "config/config_manager.h"
+#include "game/common/modules_controller.h"
 #include "game/events/login_event_type.h"
 #include "net/game_net.h"
 
 ScriptLayer::ScriptLayer(App& app) : app_(app) {
   runtime_.globals.IS_DEBUG = app_.Options().debug;
+  engine::NodeCleaner::SetCurrent(&cleaner_);
   GameNetListener listener;
   listener.connected = [](bool ok) { GlobalEventSystem::Fire(LoginEventType::GAME_SERVER_CONNECTED, ok); };
   listener.disconnected = [](std::optional<DisconnectReason> reason, const std::string& detail) {
     GlobalEventSystem::Fire(LoginEventType::GAME_SERVER_DISCONNECTED, reason, detail);
   };
   app_.Net().SetListener(std::move(listener));
+  // Controllers read start-up tables by name in their constructors.
+  config_ = std::make_unique<ConfigManager>();
+  startup_ = LoadStartupTables();
+  modules_ = std::make_unique<ModulesController>();
 }
 
-ScriptLayer::~ScriptLayer() { app_.Net().SetListener({}); }
+ScriptLayer::~ScriptLayer() {
+  modules_.reset();
+  config_.reset();
+  cleaner_.Flush();
+  app_.Net().SetListener({});
+  if (engine::NodeCleaner::Current() == &cleaner_) engine::NodeCleaner::SetCurrent(nullptr);
+}
+
+int ScriptLayer::ControllersCreated() const {
+  return modules_ ? static_cast<int>(modules_->GetCtrlList().size()) : 0;
+}
+
+void ScriptLayer::Frame() {
+  if (started_ || !modules_) return;
+  started_ = modules_->CreateControllers().done;
+}

@@ -3,9 +3,13 @@
 // Destroyed whole on restart; nothing of it outlives the run.
 #include <memory>
 
+#include "config/startup_tables.h"
+#include "engine/node_cleaner.h"
 #include "runtime/runtime.h"
 
 class App;
+class ConfigManager;
+class ModulesController;
 
 class ScriptLayer {
  public:
@@ -15,8 +19,22 @@ class ScriptLayer {
   ScriptLayer& operator=(const ScriptLayer&) = delete;
 
   Runtime& GetRuntime() { return runtime_; }
+  ModulesController* Modules() { return modules_.get(); }
+  const StartupTablesSummary& StartupTables() const { return startup_; }
+  // Controllers created so far, and whether the start-up list is complete.
+  int ControllersCreated() const;
+  bool Started() const { return started_; }
+
+  // Once per frame, before the runtime services: brings the controllers up, a slice a frame.
+  void Frame();
 
  private:
   App& app_;
+  // Declared in build order; destroyed in reverse (controllers first, runtime last).
   Runtime runtime_;
+  engine::NodeCleaner cleaner_;
+  StartupTablesSummary startup_;
+  std::unique_ptr<ConfigManager> config_;
+  std::unique_ptr<ModulesController> modules_;
+  bool started_ = false;
 };

@@ -1,6 +1,17 @@
 #include "engine/node_cleaner.h"
 
 namespace engine {
+namespace {
+NodeCleaner* g_cleaner = nullptr;
+}
+
+NodeCleaner::~NodeCleaner() {
+  Flush();
+  if (g_cleaner == this) g_cleaner = nullptr;
+}
+
+NodeCleaner* NodeCleaner::Current() { return g_cleaner; }
+void NodeCleaner::SetCurrent(NodeCleaner* c) { g_cleaner = c; }
 
 void NodeCleaner::Add(RefPtr<Node> node) {
   if (!node) return;

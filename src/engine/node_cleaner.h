@@ -10,6 +10,14 @@ namespace engine {
 
 class NodeCleaner {
  public:
+  NodeCleaner() = default;
+  ~NodeCleaner();
+  NodeCleaner(const NodeCleaner&) = delete;
+  NodeCleaner& operator=(const NodeCleaner&) = delete;
+
+  static NodeCleaner* Current();
+  static void SetCurrent(NodeCleaner* c);
+
   void Add(RefPtr<Node> node);
   void Flush();
   std::size_t PendingCount() const { return pending_.size(); }

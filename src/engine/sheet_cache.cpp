@@ -138,6 +138,15 @@ void SheetCache::Abort(Handle h) {
   }
 }
 
+void SheetCache::AbortAll() {
+  pending_.clear();
+  for (auto& p : running_) {
+    p.aborted = true;
+    p.done = nullptr;
+    p.image_done = nullptr;
+  }
+}
+
 void SheetCache::Update() {
   if (pending_.empty() || updating_) return;
   updating_ = true;

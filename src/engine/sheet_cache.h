@@ -59,6 +59,8 @@ class SheetCache {
   bool LoadSync(std::string_view path);
   Handle LoadAsync(std::string_view path, Completion done);
   void Abort(Handle h);
+  // Every pending load is dropped without its completion (the game layer restarts).
+  void AbortAll();
   void Release(std::string_view path);
   void RemoveUnused();
   // Completes the asynchronous loads requested before this call, in request order.

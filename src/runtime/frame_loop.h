@@ -16,6 +16,7 @@ class FrameLoop {
   explicit FrameLoop(std::function<double()> hires_clock = {});
 
   void SetRuntime(Runtime* rt) { runtime_ = rt; }
+  void SetHiResClock(std::function<double()> clock) { hires_ = std::move(clock); }
   Runtime* GetRuntime() const { return runtime_; }
   std::uint64_t AddHook(Phase phase, Hook hook);
   void RemoveHook(std::uint64_t id);
