@@ -8,6 +8,10 @@
 #include "engine/services.h"
 #include "runtime/process.h"
 #include "runtime/runtime.h"
+#include "game/common/base_controller.h"
+#include "game/events/login_event_type.h"
+#include "mainui.pb.h"
+#include "support/harness.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -77,4 +81,55 @@ TEST(Restart, QuitEndsTheRunWithItsCode) {
   GlobalTimerQuest::AddDelayTimer([] { Process::Quit(3); }, 0.5);
   EXPECT_EQ(app.Run(), 3);
   EXPECT_GE(app.Loop().FrameCount(), 30u);
+}
+
+namespace {
+// A controller of the test whose message handler restarts the game.
+struct RestartOnPk : BaseController {
+  int disconnects = 0;
+  RestartOnPk() {
+    REGISTER_PROTOCOL(SCPKModeChange, OnPKModeChange);
+    Bind(LoginEventType::GAME_SERVER_DISCONNECTED,
+         [this](std::optional<DisconnectReason>, const std::string&) { ++disconnects; });
+  }
+  void OnPKModeChange(const SCPKModeChange&) { ReStart(); }
+};
+}  // namespace
+
+TEST(Restart, RequestedFromAMessageHandlerClosesTheConnectionSilently) {
+  test_support::Harness h;
+  h.Step(3);
+  ASSERT_TRUE(h.Connect());
+  Dirty();
+  auto ctrl = std::make_unique<RestartOnPk>();
+  SCPKModeChange msg;
+  msg.set_mode(1);
+  h.Push(msg);
+  h.Step();  // the handler asks
+  EXPECT_EQ(h.app().Restarts(), 0u);
+  EXPECT_TRUE(h.app().Net().IsGameServerConnected());
+  h.Step();  // the restart closes the connection without a disconnect event
+  EXPECT_EQ(ctrl->disconnects, 0);
+  ctrl.reset();  // a controller outliving its layer unbinds harmlessly
+  ExpectFreshLayerAndKeptCache(h.app(), 1);
+  EXPECT_FALSE(h.app().Net().IsGameServerConnected());
+  // The old handler is gone: a message now restarts nothing.
+  ASSERT_TRUE(h.Connect());
+  h.Push(msg);
+  h.Step(3);
+  EXPECT_EQ(h.app().Restarts(), 1u);
+}
+
+TEST(Restart, ControllersComeUpAgainAfterARestart) {
+  test_support::Harness h;
+  // Creation is sliced on the real clock; a loaded machine may need more frames.
+  for (int i = 0; i < 300 && !h.app().Layer()->Started(); ++i) h.Step();
+  EXPECT_TRUE(h.app().Layer()->Started());
+  EXPECT_EQ(h.app().Layer()->ControllersCreated(), 124);
+  ReStart();
+  h.Step();
+  for (int i = 0; i < 300 && !h.app().Layer()->Started(); ++i) h.Step();
+  EXPECT_EQ(h.app().Restarts(), 1u);
+  EXPECT_TRUE(h.app().Layer()->Started());
+  EXPECT_EQ(h.app().Layer()->StartupTables().failed, 0);
 }

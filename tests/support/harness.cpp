@@ -1,1 +1,39 @@
-// Test harness: grows with the engine and the wire layer.
+#include "support/harness.h"
+
+#include "net/game_net.h"
+
+namespace test_support {
+
+Harness::Harness(AppOptions options) : peer_(std::make_shared<net::MemoryPeer>()) {
+  if (options.package_root.empty()) options.package_root = CLIENT_ASSETS_DIR;
+  options.data_path = data_.path();
+  options.headless = true;
+  auto peer = peer_;
+  options.make_transport = [peer] { return std::make_unique<net::MemoryTransport>(peer); };
+  app_ = std::make_unique<App>(std::move(options));
+}
+
+Harness::~Harness() { app_.reset(); }
+
+void Harness::Step(int frames) {
+  for (int i = 0; i < frames; ++i) app_->Step();
+}
+
+void Harness::Advance(double seconds) {
+  const double end = app_->Now() + seconds - 1e-9;
+  while (app_->Now() < end) app_->Step();
+}
+
+bool Harness::Connect() {
+  GameNet& net = app_->Net();
+  net.SetGameServerInfo("127.0.0.1", 9000);
+  net.AsyncConnectGameServer(5);
+  for (int i = 0; i < 10 && !net.IsGameServerConnected(); ++i) Step();
+  return net.IsGameServerConnected();
+}
+
+void Harness::Collect() {
+  for (net::Frame& f : peer_->TakeSent()) sent_.push_back(std::move(f));
+}
+
+}  // namespace test_support
