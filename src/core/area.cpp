@@ -1,0 +1,1 @@
+// Area library; sources are added beside this file.
