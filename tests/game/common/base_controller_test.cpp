@@ -7,6 +7,8 @@
 #include "game/sysmsg/err_num_callbacks.h"
 #include "runtime/runtime.h"
 #include "runtime/status.h"
+#include "mainui.pb.h"
+#include "support/harness.h"
 
 namespace {
 inline constexpr EventId<int> kDay{"TEST_PASS_DAY"};
@@ -97,4 +99,30 @@ TEST(BaseController, DelayedRequestAndErrorNumberCallbacks) {
   EXPECT_EQ(c.errs, (std::vector<int>{42}));
   c.RegisterErrNumCallback<DayCtrl>(7, nullptr);  // a missing method registers nothing
   EXPECT_FALSE(ErrNumCallbacks::Get().Dispatch(7));
+}
+
+namespace {
+struct PkCtrl : BaseController {
+  std::vector<int> modes;
+  PkCtrl() { REGISTER_PROTOCOL(SCPKModeChange, OnPKModeChange); }
+  void OnPKModeChange(const SCPKModeChange& msg) { modes.push_back(msg.has_mode() ? msg.mode() : -1); }
+};
+struct MissingHandlerCtrl : BaseController {
+  MissingHandlerCtrl() { RegisterProtocol<SCPKModeChange, MissingHandlerCtrl>(nullptr, "OnPKModeChange"); }
+};
+}  // namespace
+
+TEST(BaseController, RegisteredHandlerReceivesDecodedFieldsAndAMissingOneIsLogged) {
+  test_support::Harness h;
+  ASSERT_TRUE(h.Connect());
+  engine::logging::Capture cap;
+  PkCtrl ctrl;
+  MissingHandlerCtrl missing;
+  EXPECT_EQ(cap.Count("BaseController:RegisterProtocol error func not exist [OnPKModeChange]"), 1u);
+  SCPKModeChange with_mode;
+  with_mode.set_mode(3);
+  h.Push(with_mode);
+  h.Push(SCPKModeChange());  // no mode at all
+  h.Step(2);
+  EXPECT_EQ(ctrl.modes, (std::vector<int>{3, -1}));
 }
