@@ -6,10 +6,10 @@
 
 #include "engine/file_system.h"
 #include "engine/log.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 using engine::FileSystem;
-using platform_test::TempDir;
+using test_support::TempDir;
 using namespace std::string_literals;
 
 namespace {

@@ -8,14 +8,14 @@
 #include "engine/platform/device_info.h"
 #include "engine/platform/res_manager.h"
 #include "engine/platform/store.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 using engine::DeviceInfo;
 using engine::FileSystem;
 using engine::ResManager;
 using engine::ShareStore;
 using engine::StoreFile;
-using platform_test::TempDir;
+using test_support::TempDir;
 
 TEST(DeviceInfo, IdIsMadeOnceAndReusedFromTheShareStore) {
   TempDir dir;

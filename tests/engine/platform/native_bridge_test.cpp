@@ -7,7 +7,7 @@
 
 #include "engine/log.h"
 #include "engine/platform/native_dialog.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 using engine::HeadlessDialog;
 using engine::LoggingBridge;
@@ -110,7 +110,7 @@ TEST(ScriptedSdkBridge, BadScriptsAreRefusedWithOneError) {
   EXPECT_FALSE(ScriptedSdkBridge::FromFile("/nonexistent/sdk.json"));
   EXPECT_EQ(cap.Errors(), 1u);
 
-  platform_test::TempDir dir;
+  test_support::TempDir dir;
   dir.Write("sdk.json", kScript);
   EXPECT_TRUE(ScriptedSdkBridge::FromFile(dir / "sdk.json"));
 }

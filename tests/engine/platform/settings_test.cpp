@@ -8,12 +8,12 @@
 
 #include "engine/file_system.h"
 #include "engine/log.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 using engine::FileSystem;
 using engine::Secret;
 using engine::Settings;
-using platform_test::TempDir;
+using test_support::TempDir;
 
 namespace {
 // Sets an environment variable for the scope of one test.

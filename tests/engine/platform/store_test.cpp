@@ -6,12 +6,12 @@
 #include <fstream>
 
 #include "engine/log.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 using engine::ShareStore;
 using engine::StoreFile;
 using engine::UserDefaults;
-using platform_test::TempDir;
+using test_support::TempDir;
 
 TEST(Store, TypedValuesSurviveCloseAndReopen) {
   TempDir dir;
