@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "app/autopilot.h"
 #include "app/script_layer.h"
 #include "engine/action.h"
 #include "engine/clock.h"
@@ -70,6 +71,10 @@ std::optional<std::string> AppOptions::Parse(int argc, char** argv, AppOptions& 
       auto v = value();
       if (!v) return "--sdk-script needs a file";
       out.sdk_script = std::string(*v);
+    } else if (a == "--autopilot") {
+      auto v = value();
+      if (!v) return "--autopilot needs a file";
+      out.autopilot = std::string(*v);
     } else if (a == "--release") {
       out.debug = false;
     } else {
@@ -149,7 +154,18 @@ App::App(AppOptions options) : options_(std::move(options)) {
     actions_->Step(dt);
     sheets_->Update();
     if (auto* cleaner = engine::NodeCleaner::Current()) cleaner->Flush();
+    if (autopilot_) autopilot_->Tick(now_);
   });
+  if (!options_.autopilot.empty()) {
+    std::string error;
+    auto pilot = Autopilot::Load(options_.autopilot.string(), &error);
+    if (pilot) {
+      SetAutopilot(std::make_unique<Autopilot>(std::move(*pilot)));
+    } else {
+      ErrorLog("App: autopilot: ", error);
+      quit_code_ = 2;
+    }
+  }
   BootLayer();
 }
 
@@ -172,6 +188,14 @@ App::~App() {
 }
 
 App* App::Current() { return g_app; }
+
+void App::SetAutopilot(std::unique_ptr<Autopilot> pilot) {
+  autopilot_ = std::move(pilot);
+  if (!autopilot_) return;
+  Autopilot::Hooks hooks;
+  hooks.quit = [](int code) { App::Quit(code); };
+  autopilot_->SetHooks(std::move(hooks));
+}
 
 void App::ReStart() {
   if (g_app) g_app->restart_requested_ = true;

@@ -36,6 +36,7 @@ class ProtocolPool;
 class Transport;
 }
 
+class Autopilot;
 class ScriptLayer;
 
 struct AppOptions {
@@ -49,6 +50,8 @@ struct AppOptions {
   std::filesystem::path data_path;
   // Scripted stand-in for the phone SDKs (tests and the dev road).
   std::filesystem::path sdk_script;
+  // A script of player actions (see app/autopilot.h); its end quits the run.
+  std::filesystem::path autopilot;
   // The high-precision clock (frame slicing); the system clock when not set.
   std::function<std::unique_ptr<engine::Clock>()> make_clock;
   // The game-server transport; TCP when not set (tests give an in-memory one).
@@ -89,6 +92,9 @@ class App {
   engine::NativeDialog& Dialog() { return *dialog_; }
   const engine::Settings& GetSettings() const { return *settings_; }
   net::GameNet& Net() { return *net_; }
+  Autopilot* GetAutopilot() { return autopilot_.get(); }
+  // Runs a script on this app (replacing any); its end quits the run.
+  void SetAutopilot(std::unique_ptr<Autopilot> pilot);
   engine::GameScene& Scene() { return *scene_; }
   engine::SheetCache& Sheets() { return *sheets_; }
   const AppOptions& Options() const { return options_; }
@@ -119,6 +125,7 @@ class App {
   std::unique_ptr<engine::ResManager> res_;
   std::unique_ptr<net::GameNet> net_;
   std::unique_ptr<net::ProtocolPool> protocols_;
+  std::unique_ptr<Autopilot> autopilot_;
   FrameLoop loop_;
   std::unique_ptr<ScriptLayer> layer_;
   double now_ = 0;

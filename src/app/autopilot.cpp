@@ -1,0 +1,288 @@
+#include "app/autopilot.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "engine/game_scene.h"
+#include "engine/input.h"
+#include "engine/node.h"
+#include "engine/platform/native_dialog.h"
+#include "engine/services.h"
+#include "engine/text.h"
+#include "engine/widgets.h"
+
+namespace {
+
+struct Arity {
+  const char* verb;
+  std::size_t min, max;
+};
+constexpr Arity kVerbs[] = {
+    {"wait", 1, 1},  {"wait-hidden", 1, 1}, {"wait-text", 2, 2}, {"wait-log", 1, 1},     {"type", 2, 2},
+    {"click", 1, 1}, {"drag", 3, 3},        {"hold", 2, 2},      {"key", 1, 1},          {"answer-dialog", 1, 1},
+    {"open", 1, 2},  {"screenshot", 1, 1},  {"sleep", 1, 1},     {"quit", 0, 1},
+};
+
+// Splits on blanks; the last argument of verbs that take text keeps its blanks.
+std::vector<std::string> Split(const std::string& line, std::size_t keep_rest_after) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= line.size()) break;
+    if (out.size() == keep_rest_after) {
+      std::string rest = line.substr(i);
+      while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) rest.pop_back();
+      out.push_back(rest);
+      break;
+    }
+    std::size_t j = i;
+    while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+    out.push_back(line.substr(i, j - i));
+    i = j;
+  }
+  return out;
+}
+
+template <class T>
+std::optional<T> Number(const std::string& s) {
+  T v{};
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || p != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+bool Shown(const engine::Node* n) { return n && n->IsVisibleInTree(); }
+
+engine::Node* WalkPath(engine::Node* root, const std::string& spec) {
+  engine::Node* at = root;
+  std::size_t start = 0;
+  while (at && start <= spec.size()) {
+    std::size_t end = spec.find('/', start);
+    if (end == std::string::npos) end = spec.size();
+    at = at->GetChildByName(spec.substr(start, end - start));
+    start = end + 1;
+  }
+  return at;
+}
+
+// The node's centre on the screen (UI groups have the identity transform).
+std::optional<engine::Vec2> ScreenCentre(engine::Node* n) {
+  engine::GameScene* scene = engine::GameScene::Current();
+  if (!scene || !n) return std::nullopt;
+  engine::Rect box = n->GetBoundingBoxInWorld();
+  engine::Vec2 c((box.MinX() + box.MaxX()) / 2, (box.MinY() + box.MaxY()) / 2);
+  const engine::Node* top = n;
+  while (top->GetParent()) top = top->GetParent();
+  for (const auto& [number, group] : scene->Groups()) {
+    if (group.root.get() == top && group.world) return scene->WorldToScreen(c);
+  }
+  return c;
+}
+
+std::string TextOf(engine::Node* n) {
+  if (auto* t = dynamic_cast<engine::Text*>(n)) return t->GetString();
+  if (auto* b = dynamic_cast<engine::Button*>(n)) return b->GetTitleText();
+  if (auto* e = dynamic_cast<engine::EditBox*>(n)) return e->GetText();
+  return {};
+}
+
+}  // namespace
+
+std::optional<Autopilot> Autopilot::Parse(const std::string& text, std::string* error) {
+  Autopilot a;
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    std::size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos || line[first] == '#') continue;
+    std::string verb = Split(line, 99).front();
+    const Arity* arity = nullptr;
+    for (const Arity& v : kVerbs) {
+      if (verb == v.verb) arity = &v;
+    }
+    if (!arity) {
+      if (error) *error = "line " + std::to_string(number) + ": unknown command " + verb;
+      return std::nullopt;
+    }
+    // Text arguments (the last of wait-text, type, wait-log, answer-dialog) keep their blanks.
+    const bool text_last = verb == "wait-text" || verb == "type" || verb == "wait-log" || verb == "answer-dialog";
+    std::vector<std::string> parts = Split(line, text_last ? arity->max : 99);
+    parts.erase(parts.begin());
+    if (parts.size() < arity->min || parts.size() > arity->max) {
+      if (error) *error = "line " + std::to_string(number) + ": wrong arguments for " + verb;
+      return std::nullopt;
+    }
+    a.commands_.push_back({verb, std::move(parts), number});
+  }
+  return a;
+}
+
+std::optional<Autopilot> Autopilot::Load(const std::string& file, std::string* error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    if (error) *error = "cannot read " + file;
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), error);
+}
+
+engine::Node* Autopilot::FindNode(const std::string& spec) {
+  engine::GameScene* scene = engine::GameScene::Current();
+  if (!scene || spec.empty()) return nullptr;
+  const auto& groups = scene->Groups();
+  for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
+    engine::Node* root = it->second.root.get();
+    if (!root) continue;
+    engine::Node* n = spec.find('/') != std::string::npos ? WalkPath(root, spec) : nullptr;
+    if (!n && root->GetName() == spec) n = root;
+    if (!n && spec.find('/') == std::string::npos) n = root->FindDescendantByName(spec);
+    if (Shown(n)) return n;
+  }
+  return nullptr;
+}
+
+void Autopilot::Fail(const Command& c, const std::string& why) {
+  ErrorLog("autopilot: line ", c.line, " (", c.verb, "): ", why);
+  failed_ = true;
+  Finish(1);
+}
+
+void Autopilot::Finish(int code) {
+  finished_ = true;
+  if (hooks_.quit) hooks_.quit(code);
+}
+
+void Autopilot::Tick(double now) {
+  // Several instant steps may run in one frame; a waiting step holds the script.
+  for (int guard = 0; guard < 64 && !finished_; ++guard) {
+    if (pc_ >= commands_.size()) {
+      Log("autopilot: done");
+      Finish(0);
+      return;
+    }
+    const Command& c = commands_[pc_];
+    if (step_started_ < 0) step_started_ = now;
+    if (!Run(c, now)) {
+      if (!finished_ && now - step_started_ > timeout_) Fail(c, "timed out");
+      return;
+    }
+    ++pc_;
+    step_started_ = -1;
+  }
+}
+
+bool Autopilot::Run(const Command& c, double now) {
+  engine::GameScene* scene = engine::GameScene::Current();
+  const std::string& v = c.verb;
+  if (v == "wait") return FindNode(c.args[0]) != nullptr;
+  if (v == "wait-hidden") return FindNode(c.args[0]) == nullptr;
+  if (v == "wait-text") {
+    engine::Node* n = FindNode(c.args[0]);
+    return n && TextOf(n) == c.args[1];
+  }
+  if (v == "wait-log") return logs_->Contains(c.args[0]);
+  if (v == "sleep") {
+    auto s = Number<double>(c.args[0]);
+    if (!s) {
+      Fail(c, "not a number");
+      return false;
+    }
+    return now - step_started_ >= *s;
+  }
+  if (v == "type") {
+    auto* box = dynamic_cast<engine::EditBox*>(FindNode(c.args[0]));
+    if (!box) return false;  // waits for it like `wait`
+    box->BeginEditing();
+    box->SetText("");
+    box->TypeText(c.args[1]);
+    box->EndEditing();
+    return true;
+  }
+  if (v == "click" || v == "drag" || v == "hold") {
+    engine::Node* n = FindNode(c.args[0]);
+    auto at = ScreenCentre(n);
+    if (!at || !scene) return false;
+    const int id = 9000 + static_cast<int>(pc_);
+    if (v == "click") {
+      scene->Input().TouchBegan(id, *at);
+      scene->Input().TouchEnded(id, *at);
+      return true;
+    }
+    if (v == "drag") {
+      auto dx = Number<double>(c.args[1]), dy = Number<double>(c.args[2]);
+      if (!dx || !dy) {
+        Fail(c, "not a number");
+        return false;
+      }
+      engine::Vec2 to(at->x + *dx, at->y + *dy);
+      scene->Input().TouchBegan(id, *at);
+      scene->Input().TouchMoved(id, engine::Vec2(at->x + *dx / 2, at->y + *dy / 2));
+      scene->Input().TouchMoved(id, to);
+      scene->Input().TouchEnded(id, to);
+      return true;
+    }
+    auto secs = Number<double>(c.args[1]);
+    if (!secs) {
+      Fail(c, "not a number");
+      return false;
+    }
+    if (hold_touch_ == 0) {
+      hold_touch_ = id;
+      scene->Input().TouchBegan(id, *at);
+      return false;
+    }
+    if (now - step_started_ < *secs) return false;
+    scene->Input().TouchEnded(hold_touch_, *at);
+    hold_touch_ = 0;
+    return true;
+  }
+  if (v == "key") {
+    auto code = Number<int>(c.args[0]);
+    if (!code || !scene) {
+      Fail(c, "not a key number");
+      return false;
+    }
+    scene->Input().KeyPressed(static_cast<engine::KeyCode>(*code));
+    scene->Input().KeyReleased(static_cast<engine::KeyCode>(*code));
+    return true;
+  }
+  if (v == "answer-dialog") {
+    auto* dialog = dynamic_cast<engine::HeadlessDialog*>(engine::Services::Get().dialog);
+    if (!dialog) {
+      Fail(c, "no scripted dialog on this backend");
+      return false;
+    }
+    dialog->QueueAnswer(c.args[0]);
+    return true;
+  }
+  if (v == "open") {
+    int tab = 0;
+    if (c.args.size() > 1) {
+      auto t = Number<int>(c.args[1]);
+      if (!t) {
+        Fail(c, "not a tab number");
+        return false;
+      }
+      tab = *t;
+    }
+    if (!hooks_.open || !hooks_.open(c.args[0], tab)) Fail(c, "cannot open " + c.args[0]);
+    return !failed_;
+  }
+  if (v == "screenshot") {
+    if (!hooks_.screenshot || !hooks_.screenshot(c.args[0])) Fail(c, "no screenshot on this backend");
+    return !failed_;
+  }
+  if (v == "quit") {
+    auto code = c.args.empty() ? std::optional<int>(0) : Number<int>(c.args[0]);
+    Finish(code.value_or(1));
+    return true;
+  }
+  Fail(c, "unknown command");
+  return false;
+}

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/autopilot.h"
+#include "engine/game_scene.h"
+#include "engine/text.h"
+#include "engine/widgets.h"
+#include "support/harness.h"
+
+namespace {
+
+struct Screen {
+  engine::RefPtr<engine::Button> button = engine::MakeRef<engine::Button>();
+  engine::RefPtr<engine::EditBox> box = engine::EditBox::Create(engine::Size(200, 40));
+  engine::RefPtr<engine::Text> label = engine::Text::Create("", 20);
+  int clicks = 0;
+
+  Screen() {
+    engine::Node* ui = engine::GameScene::Current()->GetGroup(100);
+    auto panel = engine::MakeRef<engine::Node>();
+    panel->SetName("login_panel");
+    ui->AddChild(panel);
+    button->SetName("btn_login");
+    button->SetContentSize(engine::Size(100, 50));
+    button->SetPosition(300, 200);
+    button->SetTouchEnabled(true);
+    button->AddClickEventListener([this](engine::Node*) {
+      ++clicks;
+      label->SetString("hello " + box->GetText());
+    });
+    panel->AddChild(button);
+    box->SetName("edit_account");
+    box->SetPosition(300, 300);
+    panel->AddChild(box);
+    label->SetName("lbl_status");
+    panel->AddChild(label);
+  }
+};
+
+int RunScript(test_support::Harness& h, const std::string& script, int max_frames = 2000) {
+  std::string error;
+  auto pilot = Autopilot::Parse(script, &error);
+  EXPECT_TRUE(pilot) << error;
+  if (!pilot) return -1;
+  h.app().SetAutopilot(std::make_unique<Autopilot>(std::move(*pilot)));
+  for (int i = 0; i < max_frames && !h.app().QuitRequested(); ++i) h.Step();
+  return h.app().QuitRequested() ? h.app().ExitCode() : -1;
+}
+
+}  // namespace
+
+TEST(Autopilot, TypesClicksThroughRealTouchesAndWaitsForText) {
+  test_support::Harness h;
+  Screen s;
+  const int code = RunScript(h,
+                             "# the login road in miniature\n"
+                             "wait login_panel/btn_login\n"
+                             "type edit_account 玩家 one\n"
+                             "click btn_login\n"
+                             "wait-text lbl_status hello 玩家 one\n");
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(s.clicks, 1);
+}
+
+TEST(Autopilot, AWaitThatNeverHappensFailsTheRunNamingTheLine) {
+  test_support::Harness h;
+  Screen s;
+  engine::logging::Capture cap;
+  std::string error;
+  auto pilot = Autopilot::Parse("wait btn_login\nwait-hidden btn_login\n", &error);
+  ASSERT_TRUE(pilot);
+  pilot->SetTimeout(2);
+  h.app().SetAutopilot(std::make_unique<Autopilot>(std::move(*pilot)));
+  for (int i = 0; i < 400 && !h.app().QuitRequested(); ++i) h.Step();
+  EXPECT_EQ(h.app().ExitCode(), 1);
+  EXPECT_EQ(cap.ErrorsContaining("autopilot: line 2 (wait-hidden): timed out"), 1u);
+  EXPECT_GE(h.app().Now(), 2.0);  // on the client clock, not before
+}
+
+TEST(Autopilot, HiddenNodesAreNotFoundAndBadScriptsAreRefused) {
+  test_support::Harness h;
+  Screen s;
+  s.button->SetVisible(false);
+  EXPECT_EQ(Autopilot::FindNode("btn_login"), nullptr);
+  EXPECT_NE(Autopilot::FindNode("login_panel/edit_account"), nullptr);
+  const char* bad[] = {"jump x\n", "click\n", "drag a 1\n", "open\n"};
+  for (const char* script : bad) {
+    std::string error;
+    EXPECT_FALSE(Autopilot::Parse(script, &error)) << script;
+    EXPECT_NE(error.find("line 1"), std::string::npos) << script;
+  }
+}
