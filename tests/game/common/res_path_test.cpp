@@ -385,9 +385,13 @@ TEST_F(ResPathTest, OutsideDebugASheetThePackageLacksIsTheEmptyPair) {
 }
 
 TEST_F(ResPathTest, HostileNamesGiveTheEmptyPathAndAreLoggedOnce) {
+  // "Once" holds for the whole process: a repeated run takes fresh names.
+  static int run = 0;
+  const std::string tag = std::to_string(++run);
   const std::string nul("a\0b", 3);
   const std::string names[] = {"..", "../../etc/passwd", "a/b", "/abs", "a\\b", nul, "x..y"};
-  for (const std::string& bad : names) {
+  for (const std::string& name : names) {
+    const std::string bad = name + tag;
     engine::logging::Capture cap;
     const std::vector<PathCase> cases = {
         {ResPath::GetCommon(bad), ""},
