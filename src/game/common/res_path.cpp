@@ -40,8 +40,9 @@ std::string Shown(std::string_view name) {
 
 bool RefusedName(std::string_view builder, std::string_view name) {
   if (!IsHostile(name)) return false;
-  if (engine::logging::FirstTime("respath-refuse:" + std::string(builder) + ":" + std::string(name)))
-    ErrorLog("ResPath: ", builder, " refused the name \"", Shown(name), "\"");
+  const std::string shown = Shown(name);  // also the key: a long hostile name stays a short key
+  if (engine::logging::FirstTime("respath-refuse:" + std::string(builder) + ":" + shown))
+    ErrorLog("ResPath: ", builder, " refused the name \"", shown, "\"");
   return true;
 }
 
