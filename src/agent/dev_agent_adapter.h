@@ -1,0 +1,12 @@
+#pragma once
+// The desktop development build: a typed account name, no SDK, no logo of its own.
+#include "agent/agent_adapter.h"
+
+class DevAgentAdapter : public AgentAdapter {
+ public:
+  static constexpr std::string_view kDir = "dev";
+
+  std::string_view Dir() const override { return kDir; }
+  // `test_spid` when the console set one, else "dev".
+  std::string GetSpid() const override;
+};
