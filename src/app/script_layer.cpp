@@ -1,7 +1,10 @@
 #include "app/script_layer.h"
 
 #include "app/app.h"
+#include "agent/agent_adapter.h"
 #include "config/config_manager.h"
+#include "engine/platform/settings.h"
+#include "engine/services.h"
 #include "game/common/modules_controller.h"
 #include "game/events/login_event_type.h"
 #include "net/game_net.h"
@@ -15,6 +18,12 @@ ScriptLayer::ScriptLayer(App& app) : app_(app) {
     GlobalEventSystem::Fire(LoginEventType::GAME_SERVER_DISCONNECTED, reason, detail);
   };
   app_.Net().SetListener(std::move(listener));
+  // The channel adapter of the build; the development one only in development builds.
+  const engine::Settings* settings = engine::Services::Get().settings;
+  std::string agent = settings ? settings->agent : "";
+  if (agent.empty() && runtime_.globals.IS_DEBUG) agent = "dev";
+  if (agent.empty()) ErrorLog("ScriptLayer: no channel adapter set (setting agent)");
+  else AgentAdapter::SetCurrent(MakeAgentAdapter(agent));
   // Controllers read start-up tables by name in their constructors.
   config_ = std::make_unique<ConfigManager>();
   startup_ = LoadStartupTables();

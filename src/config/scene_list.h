@@ -7,7 +7,7 @@
 struct SceneListRow {
   int id = 0;
   std::string name;
-  int res_id = 0;  // the scene whose map art this one uses
+  std::optional<int> res_id;  // the scene whose map art this one uses; absent in a row without one
   int res_x = 0;
   int res_y = 0;
   int sceneType = 0;

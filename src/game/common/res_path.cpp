@@ -357,7 +357,7 @@ AnimPath ResPath::GetDoorAnimPath() { return {"res/door/door.png", "door"}; }
 
 std::string ResPath::GetSceneMapPath(int scene_id, int i, int j) {
   std::optional<SceneListRow> row = FindSceneListRow(scene_id);
-  const int res_id = row ? row->res_id : kDefaultSceneResId;
+  const int res_id = row && row->res_id ? *row->res_id : kDefaultSceneResId;
   return "res/scene/" + Str(res_id) + "/front/pic" + Str(i) + "_" + Str(j) + ".jpg";
 }
 

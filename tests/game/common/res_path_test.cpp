@@ -293,6 +293,12 @@ TEST_F(ResPathTest, SceneMapTilesUseTheSceneListMapArt) {
   engine::FileSystem::SetCurrent(prev);
   // Without a scene list every scene takes the default map art.
   EXPECT_EQ(ResPath::GetSceneMapPath(40, 2, 3), "res/scene/101/front/pic2_3.jpg");
+  // So does a listed scene whose row names no map art.
+  NamedTables::Set("Config_scenelist", std::make_shared<const nlohmann::json>(
+                                           nlohmann::json::parse(R"({"7": {"id": 7, "name": "x"}})")));
+  ASSERT_TRUE(IsListedScene(7));
+  EXPECT_EQ(ResPath::GetSceneMapPath(7, 0, 0), "res/scene/101/front/pic0_0.jpg");
+  NamedTables::Clear();
 }
 
 TEST_F(ResPathTest, SheetNameConversionReplacesOnlyTheFinalExtension) {
