@@ -78,8 +78,9 @@ std::string ChatFilter::Filter(std::string_view text) const {
 
 bool ChatFilter::IsIllegal(std::string_view text, bool name_flag) const {
   const std::vector<std::string>& list = name_flag ? usernamefilter_list : filter_list;
+  const std::string valid = engine::utf8::Valid(text);  // as Filter sees it
   for (const std::string& word : list) {
-    if (!word.empty() && text.find(word) != std::string_view::npos) return true;
+    if (!word.empty() && valid.find(word) != std::string::npos) return true;
   }
   return false;
 }
