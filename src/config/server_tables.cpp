@@ -1,0 +1,92 @@
+#include "config/server_tables.h"
+
+#include <limits>
+#include <string>
+
+#include "config/config_manager.h"
+#include "config/named_tables.h"
+
+using nlohmann::json;
+
+TablePtr GetServerRecord(std::string_view path) {
+  ConfigManager* mgr = ConfigManager::Instance;
+  if (!mgr) return nullptr;
+  TablePtr list = mgr->GetServerConfig(path);
+  if (!list) return nullptr;
+  TablePtr record = At1(list, 1);
+  if (!record) {
+    const std::string key = "server record form " + std::string(path);
+    if (engine::logging::FirstTime(key)) {
+      ErrorLog("[ServerTables] ", kServerTableRoot, path, " is not a list holding its record");
+    }
+  }
+  return record;
+}
+
+TablePtr GetServerTable(std::string_view name) { return NamedTables::Get(name); }
+
+std::optional<int> ReadInt(const json& v) {
+  if (v.is_number_unsigned()) {
+    const auto u = v.get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    return static_cast<int>(u);
+  }
+  if (!v.is_number_integer()) return std::nullopt;
+  const auto n = v.get<std::int64_t>();
+  if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(n);
+}
+
+std::optional<double> ReadReal(const json& v) {
+  if (!v.is_number()) return std::nullopt;
+  return v.get<double>();
+}
+
+std::optional<std::pair<int, int>> ReadIntPair(const json& v) {
+  if (!v.is_array() || v.size() != 2) return std::nullopt;
+  auto a = ReadInt(v[0]);
+  auto b = ReadInt(v[1]);
+  if (!a || !b) return std::nullopt;
+  return std::pair<int, int>(*a, *b);
+}
+
+std::optional<std::vector<int>> ReadIntList(const json& v) {
+  if (!v.is_array()) return std::nullopt;
+  std::vector<int> out;
+  out.reserve(v.size());
+  for (const json& e : v) {
+    auto n = ReadInt(e);
+    if (!n) return std::nullopt;
+    out.push_back(*n);
+  }
+  return out;
+}
+
+namespace {
+// A required whole-number field.
+bool Need(const json& row, const char* name, int& out) {
+  auto it = row.find(name);
+  if (it == row.end()) return false;
+  auto n = ReadInt(*it);
+  if (!n) return false;
+  out = *n;
+  return true;
+}
+// An optional whole-number field: false only when present with another type.
+bool Maybe(const json& row, const char* name, std::optional<int>& out) {
+  auto it = row.find(name);
+  if (it == row.end()) return true;
+  out = ReadInt(*it);
+  return out.has_value();
+}
+}  // namespace
+
+std::optional<ServerAward> ReadAward(const json& v) {
+  if (!v.is_object()) return std::nullopt;
+  ServerAward a;
+  if (!Need(v, "type", a.type) || !Need(v, "id", a.id) || !Need(v, "count", a.count)) return std::nullopt;
+  std::optional<int> bind;
+  if (!Maybe(v, "bind", bind) || !Maybe(v, "job", a.job) || !Maybe(v, "sex", a.sex)) return std::nullopt;
+  a.bind = bind.value_or(0);
+  return a;
+}

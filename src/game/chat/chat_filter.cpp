@@ -1,0 +1,86 @@
+#include "game/chat/chat_filter.h"
+
+#include "config/word_lists.h"
+#include "engine/platform/utf8.h"
+#include "runtime/singleton_slot.h"
+
+ChatFilter* ChatFilter::Instance = nullptr;
+
+ChatFilter::ChatFilter() {
+  if (!SingletonSlot::Claim(Instance, this, SingletonPolicy::KeepFirst,
+                            "[ChatFilter] attempt to create singleton twice!")) {
+    return;
+  }
+  filter_list = ReadWordList(kChatWordList);
+  usernamefilter_list = ReadWordList(kNameWordList);
+}
+
+ChatFilter::~ChatFilter() { SingletonSlot::Release(Instance, this); }
+
+std::size_t ChatFilter::Utfstrlen(std::string_view text) { return engine::utf8::Length(text); }
+
+namespace {
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+}  // namespace
+
+// Marks every byte that some occurrence of an entry covers, overlapping occurrences included,
+// then writes one "*" per character with a marked byte. Marking the union (instead of replacing
+// entry by entry) masks a character whichever entry covers it, in any list order.
+std::string ChatFilter::Mask(std::string_view run) const {
+  if (run.empty()) return {};
+  std::vector<bool> covered(run.size(), false);
+  bool any = false;
+  for (const std::string& word : filter_list) {
+    if (word.empty() || word.size() > run.size()) continue;
+    for (std::size_t at = run.find(word); at != std::string_view::npos; at = run.find(word, at + 1)) {
+      for (std::size_t i = at; i < at + word.size(); ++i) covered[i] = true;
+      any = true;
+    }
+  }
+  if (!any) return std::string(run);
+  std::string out;
+  out.reserve(run.size());
+  for (std::size_t i = 0; i < run.size();) {
+    std::size_t end = i + 1;
+    while (end < run.size() && IsContinuation(run[end])) ++end;
+    bool masked = false;
+    for (std::size_t b = i; b < end; ++b) masked = masked || covered[b];
+    if (masked) {
+      out += '*';
+    } else {
+      out.append(run, i, end - i);
+    }
+    i = end;
+  }
+  return out;
+}
+
+std::string ChatFilter::Filter(std::string_view text) const {
+  // Valid UTF-8 only: a valid entry then always matches on character boundaries.
+  const std::string valid = engine::utf8::Valid(text);
+  const std::string_view in(valid);
+  std::string out;
+  out.reserve(in.size());
+  std::size_t pos = 0;
+  while (pos < in.size()) {
+    const std::size_t open = in.find('{', pos);
+    const std::size_t close = open == std::string_view::npos ? open : in.find('}', open + 1);
+    if (close == std::string_view::npos) {  // no complete segment left: the rest is plain text
+      out += Mask(in.substr(pos));
+      break;
+    }
+    out += Mask(in.substr(pos, open - pos));
+    out.append(in.substr(open, close - open + 1));
+    pos = close + 1;
+  }
+  return out;
+}
+
+bool ChatFilter::IsIllegal(std::string_view text, bool name_flag) const {
+  const std::vector<std::string>& list = name_flag ? usernamefilter_list : filter_list;
+  const std::string valid = engine::utf8::Valid(text);  // as Filter sees it
+  for (const std::string& word : list) {
+    if (!word.empty() && valid.find(word) != std::string::npos) return true;
+  }
+  return false;
+}
