@@ -65,7 +65,7 @@ void HandleGameMapHandler::ChangeScene(int scene_id) {
 }
 
 void HandleGameMapHandler::ReleaseAllMap() {
-  if (game_map_) game_map_->Release();
+  if (game_map_) game_map_->DetachScene();
   game_map_.reset();
   cell_propertys_.clear();
   special_cell_pos_list_.clear();

@@ -164,6 +164,4 @@ void TileMap::SetCameraScale(double scale) {
   if (scene_) scene_->SetCameraScale(scale);
 }
 
-void TileMap::Release() { scene_ = nullptr; }
-
 }  // namespace engine

@@ -53,8 +53,8 @@ class TileMap : public Ref {
   bool IsIgnoreBlock() const { return ignore_block_; }
   void Update(double elapsed) { elapsed_total_ += elapsed > 0 ? elapsed : 0; }
   double GetElapsedTotal() const { return elapsed_total_; }
-  // Forgets the scene; called when the map is released.
-  void Release();
+  // Forgets the scene; called when the map is released (the name Release belongs to Ref).
+  void DetachScene() { scene_ = nullptr; }
 
  private:
   GameScene* scene_;
