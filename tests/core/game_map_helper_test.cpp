@@ -273,3 +273,16 @@ TEST(TileMap, OddRowsAndAttributesAreReadAsFarAsTheyMakeSense) {
   for (const char* t : {"unknown tile character", "longer than the width", "more rows", "bogus", "no size"})
     EXPECT_EQ(cap.ErrorsContaining(t), 1u) << t;
 }
+
+TEST(TileMap, ShippedMapsLoadWithoutComplaint) {
+  engine::FileSystem assets(CLIENT_ASSETS_DIR);
+  engine::FileSystem::SetCurrent(&assets);
+  engine::logging::Capture cap;
+  engine::TileMap map(nullptr, {64, 32});
+  EXPECT_TRUE(map.Load("config/map/1.xml"));
+  EXPECT_EQ(cap.Errors(), 0u);
+  EXPECT_EQ(map.GetWidth(), 40);
+  EXPECT_EQ(map.GetZoneType(0, 0), ZONE_TYPE_BLOCK);
+  EXPECT_EQ(map.GetZoneType(24, 18), ZoneType::Mining);
+  engine::FileSystem::SetCurrent(nullptr);
+}
