@@ -1,1 +1,0 @@
-// Area library; sources are added beside this file.

@@ -1,0 +1,34 @@
+#pragma once
+// Constants shared by the stage and the features that make animated sprites.
+#include "engine/anim_sprite.h"
+
+namespace COMMON_CONSTS {
+// A loop count this high plays without end.
+inline constexpr int MAX_LOOPS = engine::kMaxLoops;
+// Added to the view centre's y when the camera centres on the own role.
+inline constexpr double SCENE_CAMERA_OFFSET_Y = 40;
+}  // namespace COMMON_CONSTS
+
+namespace FrameTime {
+// Default seconds per frame of UI effects.
+inline constexpr double Effect = 0.1;
+}  // namespace FrameTime
+
+// Events an animated sprite reports to its listeners.
+namespace AnimateEventType {
+inline constexpr engine::AnimEvent AsyncLoadFail = engine::AnimEvent::AsyncLoadFail;
+inline constexpr engine::AnimEvent Start = engine::AnimEvent::Start;
+inline constexpr engine::AnimEvent Update = engine::AnimEvent::Update;
+inline constexpr engine::AnimEvent Stop = engine::AnimEvent::Stop;
+}  // namespace AnimateEventType
+
+// Copies of the screen size, per run of the game layer: Globals().Slot<GlobalData>().
+struct GlobalData {
+  double screen_w = 0;
+  double screen_h = 0;
+};
+
+// Tile size in world pixels when the start-up tables name none ("Config.SCENE_TILE_WIDTH",
+// "Config.SCENE_TILE_HEIGHT"). Conversions divide, so any size converts exactly at the borders.
+inline constexpr double kDefaultTileWidth = 64;
+inline constexpr double kDefaultTileHeight = 32;
