@@ -142,12 +142,12 @@ App::App(AppOptions options) : options_(std::move(options)) {
 
   // Platform polls run first in a frame, so their callbacks see this frame's clock.
   loop_.SetHiResClock([c = clock_.get()] { return c->HiResSeconds(); });
-  loop_.AddHook(FrameLoop::Phase::Early, [this](double now, double) {
+  loop_.AddHook(FrameLoop::Phase::Early, [this](double now, double dt) {
     net_->Poll(now);
     http_->Poll();
     bridge_->Poll();
     dialog_->Poll();
-    if (layer_) layer_->Frame();
+    if (layer_) layer_->Frame(now, dt);
   });
   // Actions and loads complete after the frame's handlers; removed nodes go last.
   loop_.AddHook(FrameLoop::Phase::Late, [this](double, double dt) {

@@ -2,11 +2,14 @@
 
 #include "app/app.h"
 #include "agent/agent_adapter.h"
+#include "audio/audio_manager.h"
 #include "config/config_manager.h"
+#include "core/game_map_helper.h"
+#include "core/render_unit.h"
 #include "engine/platform/settings.h"
 #include "engine/services.h"
 #include "game/common/modules_controller.h"
-#include "game/events/login_event_type.h"
+#include "core/login_event_type.h"
 #include "net/game_net.h"
 
 ScriptLayer::ScriptLayer(App& app) : app_(app) {
@@ -27,11 +30,21 @@ ScriptLayer::ScriptLayer(App& app) : app_(app) {
   // Controllers read start-up tables by name in their constructors.
   config_ = std::make_unique<ConfigManager>();
   startup_ = LoadStartupTables();
+  // The stage reads tile sizes from the start-up tables; the controllers find it ready.
+  render_unit_ = std::make_unique<HandleRenderUnit>();
+  render_unit_->InitAsMainStage();
+  map_ = std::make_unique<HandleGameMapHandler>(*render_unit_);
+  audio_ = std::make_unique<AudioManager>();
   modules_ = std::make_unique<ModulesController>();
+  // Input reaches the game only once every controller exists.
+  modules_->finish_hooks.init_input = [this] { render_unit_->InitEvent(); };
 }
 
 ScriptLayer::~ScriptLayer() {
   modules_.reset();
+  audio_.reset();
+  map_.reset();
+  render_unit_.reset();
   config_.reset();
   cleaner_.Flush();
   app_.Net().SetListener({});
@@ -42,7 +55,7 @@ int ScriptLayer::ControllersCreated() const {
   return modules_ ? static_cast<int>(modules_->GetCtrlList().size()) : 0;
 }
 
-void ScriptLayer::Frame() {
-  if (started_ || !modules_) return;
-  started_ = modules_->CreateControllers().done;
+void ScriptLayer::Frame(double now, double dt) {
+  if (!started_ && modules_) started_ = modules_->CreateControllers().done;
+  if (map_) map_->Update(now, dt);
 }

@@ -8,7 +8,10 @@
 #include "runtime/runtime.h"
 
 class App;
+class AudioManager;
 class ConfigManager;
+class HandleGameMapHandler;
+class HandleRenderUnit;
 class ModulesController;
 
 class ScriptLayer {
@@ -25,8 +28,9 @@ class ScriptLayer {
   int ControllersCreated() const;
   bool Started() const { return started_; }
 
-  // Once per frame, before the runtime services: brings the controllers up, a slice a frame.
-  void Frame();
+  // Once per frame, before the runtime services: brings the controllers up, a slice a frame,
+  // and steps the map helper.
+  void Frame(double now, double dt);
 
  private:
   App& app_;
@@ -35,6 +39,9 @@ class ScriptLayer {
   engine::NodeCleaner cleaner_;
   StartupTablesSummary startup_;
   std::unique_ptr<ConfigManager> config_;
+  std::unique_ptr<HandleRenderUnit> render_unit_;
+  std::unique_ptr<HandleGameMapHandler> map_;
+  std::unique_ptr<AudioManager> audio_;
   std::unique_ptr<ModulesController> modules_;
   bool started_ = false;
 };

@@ -1,9 +1,19 @@
 #pragma once
-// Login events fired below the game layer. The login feature adds its own events to this
-// namespace in its own header.
+// Events of the login road, the game-server connection and the first touches.
+#include <optional>
+#include <string>
+
+#include "net/game_net.h"
 #include "runtime/event_system.h"
 
 namespace LoginEventType {
+// Once per connection attempt: whether it succeeded.
+inline constexpr EventId<bool> GAME_SERVER_CONNECTED{"GAME_SERVER_CONNECTED"};
+// Once per connection that was reported connected; no reason means a plain drop.
+inline constexpr EventId<std::optional<DisconnectReason>, std::string> GAME_SERVER_DISCONNECTED{
+    "GAME_SERVER_DISCONNECTED"};
+// The main role's information has arrived (after every login).
+inline constexpr EventId<> RECV_MAIN_ROLE_INFO{"RECV_MAIN_ROLE_INFO"};
 // A touch begins anywhere on the screen, whatever claims it afterwards.
 inline constexpr EventId<> SCREEN_CLICK{"SCREEN_CLICK"};
 }  // namespace LoginEventType

@@ -9,7 +9,7 @@
 #include "runtime/process.h"
 #include "runtime/runtime.h"
 #include "game/common/base_controller.h"
-#include "game/events/login_event_type.h"
+#include "core/login_event_type.h"
 #include "mainui.pb.h"
 #include "support/harness.h"
 #include "support/temp_dir.h"
