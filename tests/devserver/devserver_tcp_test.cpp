@@ -168,7 +168,7 @@ TEST(DevServerTcp, DelayHoldsOnlyItsConnection) {
 rule {
   on: "CSSetPKMode"
   where { field: "mode" value: "1" }
-  action { delay: 0.3 }
+  action { delay: 1 }
   action { send { type: "SCPKModeChange" body: "mode: 1" } }
 }
 rule {
@@ -177,13 +177,14 @@ rule {
 })");
   Client slow(server.home());
   Client fast(server.home());
+  const auto sent = std::chrono::steady_clock::now();
   slow.Send(PkMode(1));
   slow.Send(PkMode(2));  // queued behind the delay
   fast.Send(PkMode(3));
   EXPECT_EQ(fast.Next<SCPKModeChange>().value_or(SCPKModeChange{}).mode(), 3);
-  const auto fast_at = std::chrono::steady_clock::now();
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, 1s);
   EXPECT_EQ(slow.Next<SCPKModeChange>().value_or(SCPKModeChange{}).mode(), 1);
-  EXPECT_GT(std::chrono::steady_clock::now() - fast_at, 100ms);
+  EXPECT_GE(std::chrono::steady_clock::now() - sent, 1s);
   EXPECT_EQ(slow.Next<SCPKModeChange>().value_or(SCPKModeChange{}).mode(), 2);
 }
 

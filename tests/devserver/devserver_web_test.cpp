@@ -27,6 +27,7 @@ TEST(DevServerWeb, PathsAnswerTheirJson) {
 now: 1700000000
 route { path: "/GLOBAL_CONFIG" file: "GLOBAL_CONFIG.json" }
 route { path: "/api/notice.php" json: '{"notice": "hi", "at": ${NOW}}' }
+route { path: "/a-b~c_d/e" json: '[1]' }
 )",
                  {{"web/GLOBAL_CONFIG.json",
                    R"({"server_list": [{"port": ${HOME_PORT}}], "cross": ${CROSS_PORT},
@@ -43,7 +44,9 @@ route { path: "/api/notice.php" json: '{"notice": "hi", "at": ${NOW}}' }
   const json notice = json::parse(Get(server.http(), "/api/notice.php?x=1").body, nullptr, false);
   EXPECT_EQ(notice, json({{"notice", "hi"}, {"at", 1700000000}}));
 
+  EXPECT_EQ(Get(server.http(), "/a-b~c_d/e").body, "[1]");
   EXPECT_EQ(Get(server.http(), "/api/other.php").status, 404);
+  EXPECT_EQ(Get(server.http(), "/api/notice.php/x").status, 404);
   EXPECT_EQ(Get(server.http(), "/api/noticexphp").status, 404);  // the dot is not a wildcard
 }
 

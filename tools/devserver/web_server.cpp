@@ -13,10 +13,12 @@ namespace {
 
 using nlohmann::json;
 
+// Paths hold only letters, digits and / _ - . ~ (checked at load); of those only the dot
+// means something to a regex.
 std::string EscapeRegex(const std::string& path) {
   std::string out;
   for (const char c : path) {
-    if (c == '.' || c == '~' || c == '-') out.push_back('\\');
+    if (c == '.') out.push_back('\\');
     out.push_back(c);
   }
   return out;
