@@ -120,6 +120,7 @@ route {
 TEST(DevServerWeb, StaticFilesStayInTheirFolder) {
   Running server(R"(
 static_dir { prefix: "/res/" dir: "files" }
+static_dir { prefix: "/flaky/res/" dir: "files" fault { fail_first: 1 fail_status: 503 } }
 route { path: "/secret.json" file: "secret.json" }
 )",
                  {{"files/scene/a.bin", std::string("\x01\x02\0\x03", 4)},
@@ -128,6 +129,8 @@ route { path: "/secret.json" file: "secret.json" }
   const Answer a = Get(server.http(), "/res/scene/a.bin");
   EXPECT_EQ(a.status, 200);
   EXPECT_EQ(a.body, std::string("\x01\x02\0\x03", 4));
+  EXPECT_EQ(Get(server.http(), "/flaky/res/scene/a.bin").status, 503);
+  EXPECT_EQ(Get(server.http(), "/flaky/res/scene/a.bin").body, a.body);
   struct Case {
     const char* target;
     int status;

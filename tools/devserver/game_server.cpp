@@ -244,7 +244,9 @@ std::optional<int> GameServer::Listen(const std::string& name, int port, std::st
 void GameServer::Accept(Listener& l) {
   l.acceptor.async_accept([this, &l](const asio::error_code& ec, tcp::socket socket) {
     if (ec == asio::error::operation_aborted || !l.acceptor.is_open()) return;
-    if (!ec) {
+    if (ec) {
+      log_.Write({{"event", "error"}, {"listener", l.name}, {"reason", "accept: " + ec.message()}});
+    } else {
       const int id = next_id_++;
       auto c = std::make_shared<Connection>(*this, std::move(socket), l.name, id);
       connections_[id] = c;

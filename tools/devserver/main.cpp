@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
 
   std::ofstream log_file;
   if (!args->log_file.empty()) {
-    log_file.open(args->log_file, std::ios::app);
+    log_file.open(args->log_file, std::ios::trunc);
     if (!log_file) {
       ErrorLog("devserver: cannot open the log ", args->log_file);
       return 2;
