@@ -81,9 +81,10 @@ TEST(DevServerBinary, SmokeScenarioOnFreePorts) {
   test_support::TempDir dir;
   const auto ports_file = dir.path() / "ports.json";
   const auto log_file = dir.path() / "log.jsonl";
-  Child child({"--scenario", DEVSERVER_SCENARIOS_DIR "/smoke.textproto", "--home-port", "0",
-               "--port-file", ports_file.string(), "--log", log_file.string(), "--now", "1700000000"},
-              dir.path() / "stderr.txt");
+  Child child(
+      {"--scenario", DEVSERVER_SCENARIOS_DIR "/smoke.textproto", "--home-port", "0", "--port-file",
+       ports_file.string(), "--log", log_file.string(), "--now", "1700000000"},
+      dir.path() / "stderr.txt");
   ASSERT_TRUE(child.started());
   const json ports = WaitForJsonFile(ports_file);
   ASSERT_TRUE(ports.is_object()) << ReadAll(dir.path() / "stderr.txt");
@@ -132,7 +133,8 @@ TEST(DevServerBinary, SmokeScenarioOnFreePorts) {
 TEST(DevServerBinary, BadScenarioExitsWithTwoNamingTheLine) {
   test_support::TempDir dir;
   const auto scenario = dir.path() / "bad.textproto";
-  std::ofstream(scenario) << "rule {\n  on: \"CSSetPKMode\"\n  action { send { type: \"SCNope\" } }\n}\n";
+  std::ofstream(scenario)
+      << "rule {\n  on: \"CSSetPKMode\"\n  action { send { type: \"SCNope\" } }\n}\n";
   const auto ports_file = dir.path() / "ports.json";
   Child child({"--scenario", scenario.string(), "--port-file", ports_file.string()},
               dir.path() / "stderr.txt");

@@ -157,8 +157,9 @@ rule {
   EXPECT_EQ(ack->role_id(), 1234567890123);
   EXPECT_TRUE(client.WaitClosed());
   EXPECT_FALSE(server.log()
-                   .WaitFor([](const json& j) { return IsLine(j, "event", "close") &&
-                                                       IsLine(j, "by", "server"); })
+                   .WaitFor([](const json& j) {
+                     return IsLine(j, "event", "close") && IsLine(j, "by", "server");
+                   })
                    .is_null());
 }
 
@@ -255,7 +256,7 @@ rule {
 }
 
 // Frames cut at any byte are reassembled; several in one write are all answered.
-TEST(DevServerTcp, FramesInPiecesAndTogether) {
+TEST(DevServerTcp, FramesSplitAndJoined) {
   Running server(R"(
 rule {
   on: "CSSetPKMode"

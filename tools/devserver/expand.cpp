@@ -81,8 +81,7 @@ Values Environment::At(const google::protobuf::Message* request) const {
   return v;
 }
 
-std::optional<std::string> Expand(std::string_view text, const Values& values,
-                                  std::string& error) {
+std::optional<std::string> Expand(std::string_view text, const Values& values, std::string& error) {
   return Replace(
       text,
       [&values](std::string_view name, std::string& err) -> std::optional<std::string> {
@@ -91,7 +90,8 @@ std::optional<std::string> Expand(std::string_view text, const Values& values,
           err = Unknown(name);
           return std::nullopt;
         }
-        const auto path = ResolvePath(*values.request->GetDescriptor(), name.substr(kReq.size()), err);
+        const auto path =
+            ResolvePath(*values.request->GetDescriptor(), name.substr(kReq.size()), err);
         if (!path) return std::nullopt;
         return EscapeForText(FieldText(*values.request, *path));
       },

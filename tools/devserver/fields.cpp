@@ -48,8 +48,8 @@ std::optional<FieldPath> ResolvePath(const google::protobuf::Descriptor& type,
   std::size_t start = 0;
   while (true) {
     const std::size_t dot = dotted.find('.', start);
-    const std::string name(dotted.substr(start, dot == std::string_view::npos ? dotted.npos
-                                                                               : dot - start));
+    const std::string name(
+        dotted.substr(start, dot == std::string_view::npos ? dotted.npos : dot - start));
     if (!current) {
       error = "field " + std::string(dotted) + ": " + path.back()->name() + " is not a message";
       return std::nullopt;

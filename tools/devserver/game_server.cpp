@@ -61,21 +61,19 @@ class Connection : public std::enable_shared_from_this<Connection> {
     server_.log_.Write(line);
   }
 
-  void Error(const std::string& reason) {
-    Log({{"event", "error"}, {"reason", reason}});
-  }
+  void Error(const std::string& reason) { Log({{"event", "error"}, {"reason", reason}}); }
 
   void Read() {
-    socket_.async_read_some(asio::buffer(buf_), [self = shared_from_this()](
-                                                    const asio::error_code& ec, std::size_t n) {
-      if (self->closed_) return;
-      if (ec) {
-        self->Shutdown("client");
-        return;
-      }
-      self->decoder_.Feed(std::string_view(self->buf_.data(), n));
-      if (self->TakeFrames() && !self->closed_) self->Read();
-    });
+    socket_.async_read_some(asio::buffer(buf_),
+                            [self = shared_from_this()](const asio::error_code& ec, std::size_t n) {
+                              if (self->closed_) return;
+                              if (ec) {
+                                self->Shutdown("client");
+                                return;
+                              }
+                              self->decoder_.Feed(std::string_view(self->buf_.data(), n));
+                              if (self->TakeFrames() && !self->closed_) self->Read();
+                            });
   }
 
   // False once the client's bytes made the connection close.
@@ -116,8 +114,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
       return false;
     }
     const Rule* rule = server_.Match(listener_, *msg);
-    json line = {{"dir", "in"}, {"msg", type->descriptor->name()},
-                 {"fields", net::MaskedShortText(*msg)}};
+    json line = {
+        {"dir", "in"}, {"msg", type->descriptor->name()}, {"fields", net::MaskedShortText(*msg)}};
     line["rule_line"] = rule ? json(rule->line) : json(nullptr);
     Log(std::move(line));
     if (rule) Enqueue(rule->steps, std::move(msg));
@@ -161,8 +159,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
     std::unique_ptr<pb::Message> msg(
         pb::MessageFactory::generated_factory()->GetPrototype(step.type)->New());
     if (!text || !pb::TextFormat::ParseFromString(*text, msg.get())) {
-      Error("scenario line " + std::to_string(step.line) + ": " + step.type->name() + " not sent: " +
-            (text ? "body does not parse: " + *text : why));
+      Error("scenario line " + std::to_string(step.line) + ": " + step.type->name() +
+            " not sent: " + (text ? "body does not parse: " + *text : why));
       return;
     }
     std::string body;

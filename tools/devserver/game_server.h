@@ -22,8 +22,7 @@ class Connection;
 
 class GameServer {
  public:
-  GameServer(asio::io_context& io, const Scenario& scenario, const Environment& env,
-             ProtoLog& log);
+  GameServer(asio::io_context& io, const Scenario& scenario, const Environment& env, ProtoLog& log);
   ~GameServer();
   GameServer(const GameServer&) = delete;
   GameServer& operator=(const GameServer&) = delete;

@@ -119,8 +119,8 @@ class Compiler {
   LoadError Error(int line, std::string message) const {
     return LoadError{file_.string(), line, std::move(message)};
   }
-  std::optional<LoadError> Steps(const pb::RepeatedPtrField<script::Action>& actions, const Tree* parent,
-                                 const pb::Message& owner, int owner_line,
+  std::optional<LoadError> Steps(const pb::RepeatedPtrField<script::Action>& actions,
+                                 const Tree* parent, const pb::Message& owner, int owner_line,
                                  const pb::Descriptor* request, std::vector<Step>& out);
   std::optional<LoadError> CompileRule(const script::Rule& in, const Tree* tree, int line,
                                        Rule& out);
@@ -148,7 +148,8 @@ std::optional<LoadError> Compiler::Steps(const pb::RepeatedPtrField<script::Acti
         const Tree* send_tree = Nested(tree, a, "send", -1);
         const int type_line = LineOf(send_tree, a.send(), "type", -1, line);
         const int body_line = LineOf(send_tree, a.send(), "body", -1, line);
-        const auto* d = pb::DescriptorPool::generated_pool()->FindMessageTypeByName(a.send().type());
+        const auto* d =
+            pb::DescriptorPool::generated_pool()->FindMessageTypeByName(a.send().type());
         const net::MessageType* t = d ? registry.Find(d) : nullptr;
         if (!t) return Error(type_line, "unknown message type \"" + a.send().type() + "\"");
         if (t->direction != net::Direction::kServerToClient) {
@@ -183,16 +184,15 @@ std::optional<LoadError> Compiler::Steps(const pb::RepeatedPtrField<script::Acti
         if (!a.close()) continue;
         step.kind = Step::Kind::kClose;
         break;
-      case script::Action::KIND_NOT_SET:
-        return Error(line, "action without send, delay or close");
+      case script::Action::KIND_NOT_SET: return Error(line, "action without send, delay or close");
     }
     out.push_back(std::move(step));
   }
   return std::nullopt;
 }
 
-std::optional<LoadError> Compiler::CompileRule(const script::Rule& in, const Tree* tree,
-                                               int line, Rule& out) {
+std::optional<LoadError> Compiler::CompileRule(const script::Rule& in, const Tree* tree, int line,
+                                               Rule& out) {
   const auto& registry = net::MessageRegistry::Linked();
   out.line = line;
   const int on_line = LineOf(tree, in, "on", -1, line);
@@ -224,7 +224,8 @@ std::optional<LoadError> Compiler::CompileRule(const script::Rule& in, const Tre
   return Steps(in.action(), tree, in, line, d, out.steps);
 }
 
-std::optional<LoadError> Compiler::CompileFault(const script::Fault& in, const Tree* tree, int line) {
+std::optional<LoadError> Compiler::CompileFault(const script::Fault& in, const Tree* tree,
+                                                int line) {
   const auto bad_status = [](int s) { return s != 0 && (s < 100 || s > 599); };
   if (bad_status(in.status())) return Error(LineOf(tree, in, "status", -1, line), "bad status");
   if (bad_status(in.fail_status())) {

@@ -30,8 +30,7 @@ void JsonError(httplib::Response& res, int status, const std::string& text) {
 }
 
 // Delay and the failing first requests; true when the request was answered here.
-bool ApplyFault(const script::Fault& f, std::atomic<std::uint32_t>& seen,
-                httplib::Response& res) {
+bool ApplyFault(const script::Fault& f, std::atomic<std::uint32_t>& seen, httplib::Response& res) {
   if (f.delay() > 0) {
     std::this_thread::sleep_for(std::chrono::duration<double>(f.delay()));
   }
@@ -44,8 +43,7 @@ bool ApplyFault(const script::Fault& f, std::atomic<std::uint32_t>& seen,
 
 // A relative path from a request that stays inside its folder.
 bool SafeRelative(const std::string& rel) {
-  if (rel.empty() || rel.find('\\') != std::string::npos ||
-      rel.find('\0') != std::string::npos) {
+  if (rel.empty() || rel.find('\\') != std::string::npos || rel.find('\0') != std::string::npos) {
     return false;
   }
   std::size_t pos = 0;
@@ -92,61 +90,63 @@ void WebServer::AddRoutes() {
   for (std::size_t i = 0; i < scenario_.routes.size(); ++i) {
     const WebRoute& route = scenario_.routes[i];
     std::atomic<std::uint32_t>& seen = *seen_[i];
-    http_->Get(EscapeRegex(route.path), [this, &route, &seen](const httplib::Request& req,
-                                                               httplib::Response& res) {
-      if (ApplyFault(route.fault, seen, res)) return;
-      for (const std::string& key : route.require) {
-        if (!req.has_param(key.c_str())) return JsonError(res, 400, "missing query key " + key);
-      }
-      if (route.sign) {
-        std::string text;
-        for (const std::string& key : route.sign->keys()) {
-          if (!req.has_param(key.c_str())) return JsonError(res, 400, "missing query key " + key);
-          text += req.get_param_value(key.c_str());
-        }
-        text += route.sign->key();
-        const std::string want =
-            Sign::Md5Hex(text, route.sign->upper() ? SignCase::Upper : SignCase::Lower);
-        if (req.get_param_value(route.sign->param().c_str()) != want) {
-          return JsonError(res, 403, "bad sign");
-        }
-      }
-      res.status = route.fault.status() ? route.fault.status() : 200;
-      if (route.fault.has_raw_body()) {
-        res.set_content(route.fault.raw_body(), "text/plain");
-        return;
-      }
-      std::string why;
-      const auto body = Expand(route.body, env_.At(nullptr), why);
-      if (!body) return JsonError(res, 500, why);
-      res.set_content(*body, "application/json");
-    });
+    http_->Get(EscapeRegex(route.path),
+               [this, &route, &seen](const httplib::Request& req, httplib::Response& res) {
+                 if (!ApplyFault(route.fault, seen, res)) AnswerRoute(route, req, res);
+               });
   }
   for (std::size_t i = 0; i < scenario_.static_dirs.size(); ++i) {
     const StaticFiles& files = scenario_.static_dirs[i];
     std::atomic<std::uint32_t>& seen = *seen_[scenario_.routes.size() + i];
-    http_->Get(EscapeRegex(files.prefix) + "(.*)", [&files, &seen](const httplib::Request& req,
-                                                                   httplib::Response& res) {
-      if (ApplyFault(files.fault, seen, res)) return;
-      const std::string rel = req.matches[1];
-      if (!SafeRelative(rel)) return JsonError(res, 403, "path outside the folder");
-      std::error_code ec;
-      const auto path = std::filesystem::canonical(files.dir / rel, ec);
-      const auto inside = std::mismatch(files.dir.begin(), files.dir.end(), path.begin(), path.end());
-      if (ec || inside.first != files.dir.end() || !std::filesystem::is_regular_file(path)) {
-        return JsonError(res, 404, "no such file");
-      }
-      std::ifstream in(path, std::ios::binary);
-      std::ostringstream data;
-      data << in.rdbuf();
-      res.status = files.fault.status() ? files.fault.status() : 200;
-      if (files.fault.has_raw_body()) {
-        res.set_content(files.fault.raw_body(), "text/plain");
-      } else {
-        res.set_content(data.str(), "application/octet-stream");
-      }
-    });
+    http_->Get(EscapeRegex(files.prefix) + "(.*)",
+               [&files, &seen](const httplib::Request& req, httplib::Response& res) {
+                 if (!ApplyFault(files.fault, seen, res)) AnswerFile(files, req.matches[1], res);
+               });
   }
+}
+
+void WebServer::AnswerRoute(const WebRoute& route, const httplib::Request& req,
+                            httplib::Response& res) const {
+  for (const std::string& key : route.require) {
+    if (!req.has_param(key.c_str())) return JsonError(res, 400, "missing query key " + key);
+  }
+  if (route.sign) {
+    std::string text;
+    for (const std::string& key : route.sign->keys()) {
+      if (!req.has_param(key.c_str())) return JsonError(res, 400, "missing query key " + key);
+      text += req.get_param_value(key.c_str());
+    }
+    text += route.sign->key();
+    const std::string want =
+        Sign::Md5Hex(text, route.sign->upper() ? SignCase::Upper : SignCase::Lower);
+    if (req.get_param_value(route.sign->param().c_str()) != want) {
+      return JsonError(res, 403, "bad sign");
+    }
+  }
+  res.status = route.fault.status() ? route.fault.status() : 200;
+  if (route.fault.has_raw_body()) return res.set_content(route.fault.raw_body(), "text/plain");
+  std::string why;
+  const auto body = Expand(route.body, env_.At(nullptr), why);
+  if (!body) return JsonError(res, 500, why);
+  res.set_content(*body, "application/json");
+}
+
+void WebServer::AnswerFile(const StaticFiles& files, const std::string& rel,
+                           httplib::Response& res) {
+  if (!SafeRelative(rel)) return JsonError(res, 403, "path outside the folder");
+  // A symbolic link inside the folder could still point out of it.
+  std::error_code ec;
+  const auto path = std::filesystem::canonical(files.dir / rel, ec);
+  const auto inside = std::mismatch(files.dir.begin(), files.dir.end(), path.begin(), path.end());
+  if (ec || inside.first != files.dir.end() || !std::filesystem::is_regular_file(path)) {
+    return JsonError(res, 404, "no such file");
+  }
+  res.status = files.fault.status() ? files.fault.status() : 200;
+  if (files.fault.has_raw_body()) return res.set_content(files.fault.raw_body(), "text/plain");
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream data;
+  data << in.rdbuf();
+  res.set_content(data.str(), "application/octet-stream");
 }
 
 std::optional<int> WebServer::Listen(int port, std::string& error) {

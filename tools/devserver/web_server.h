@@ -15,7 +15,9 @@
 
 namespace httplib {
 class Server;
-}
+struct Request;
+struct Response;
+}  // namespace httplib
 
 namespace devserver {
 
@@ -34,6 +36,10 @@ class WebServer {
 
  private:
   void AddRoutes();
+  void AnswerRoute(const WebRoute& route, const httplib::Request& req,
+                   httplib::Response& res) const;
+  static void AnswerFile(const StaticFiles& files, const std::string& rel,
+                         httplib::Response& res);
 
   const Scenario& scenario_;
   const Environment& env_;
