@@ -131,12 +131,14 @@ route { path: "/secret.json" file: "secret.json" }
   EXPECT_EQ(a.body, std::string("\x01\x02\0\x03", 4));
   EXPECT_EQ(Get(server.http(), "/flaky/res/scene/a.bin").status, 503);
   EXPECT_EQ(Get(server.http(), "/flaky/res/scene/a.bin").body, a.body);
+  std::filesystem::create_symlink(server.dir() / "outside.txt", server.dir() / "files" / "link");
   struct Case {
     const char* target;
     int status;
   };
   const Case cases[] = {
       {"/res/missing.bin", 404},
+      {"/res/link", 404},
       {"/res/scene", 404},
       {"/res/../outside.txt", 403},
       {"/res/%2e%2e/outside.txt", 403},
