@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "expand.h"
+#include "fields.h"
+#include "mainui.pb.h"
+#include "scenario.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using devserver::LoadError;
+
+struct BadCase {
+  const char* text;
+  int line;
+  const char* message;  // part of it
+};
+
+TEST(DevServerScenario, ErrorsNameTheLine) {
+  const BadCase cases[] = {
+      {"rule {\n  on: \"CSSetPKMode\"\n  hitz: 1\n}", 3, "hitz"},
+      {"rule {\n  on: \"CSSetPKMode\"\n", 3, ""},
+      {"\n\nrule { on: \"CSNoSuch\" }", 3, "unknown message type \"CSNoSuch\""},
+      {"rule {\n on: \"SCPKModeChange\" }", 2, "is a server message"},
+      {"rule {\n on: \"CSSetPKMode\"\n where { field: \"mod\" value: \"1\" } }", 3, "no field \"mod\""},
+      {"rule {\n on: \"CSSetPKMode\"\n where { field: \"mode\" value: \"x\" } }", 3,
+       "\"x\" is not a value of mode"},
+      {"rule {\n on: \"CSSetPKMode\"\n where { field: \"mode.a\" value: \"1\" } }", 3,
+       "not a message"},
+      {"rule {\n on: \"CSSetPKMode\"\n where { field: \"mode\" value: \"99999999999\" } }", 3,
+       "not a value"},
+      {"rule {\n on: \"CSSetPKMode\"\n listener: \"away\" }", 3, "unknown listener"},
+      {"rule {\n on: \"CSSetPKMode\"\n action {\n send { type: \"CSSetPKMode\" } } }", 4,
+       "is a client message"},
+      {"rule {\n on: \"CSSetPKMode\"\n action {\n send {\n type: \"SCNoSuch\" } } }", 5,
+       "unknown message type"},
+      {"rule {\n on: \"CSSetPKMode\"\n action { send { type: \"SCPKModeChange\"\n"
+       " body: \"mood: 1\" } } }",
+       4, "mood"},
+      {"rule {\n on: \"CSSetPKMode\"\n action { send { type: \"SCPKModeChange\"\n"
+       " body: \"mode: ${req.role}\" } } }",
+       4, "no field \"role\""},
+      {"rule {\n on: \"CSSetPKMode\"\n action { send { type: \"SCPKModeChange\"\n"
+       " body: \"mode: ${PORT}\" } } }",
+       4, "unknown placeholder ${PORT}"},
+      {"rule {\n on: \"CSSetPKMode\"\n action { send { type: \"SCPKModeChange\"\n"
+       " body: \"mode: ${NOW\" } } }",
+       4, "unclosed placeholder"},
+      {"rule {\n on: \"CSSetPKMode\"\n action { delay: -1 } }", 3, "delay"},
+      {"rule {\n on: \"CSSetPKMode\"\n action { } }", 3, "action without"},
+      {"on_connect {\n listener: \"home\"\n action { send { type: \"SCPKModeChange\"\n"
+       " body: \"mode: ${req.mode}\" } } }",
+       4, "unknown placeholder ${req.mode}"},
+      {"on_connect {\n listener: \"hom\" }", 2, "unknown listener"},
+      {"route {\n path: \"api\" json: '{}' }", 2, "bad path"},
+      {"route {\n path: \"/a\" }", 1, "give either file or json"},
+      {"route {\n path: \"/a\"\n file: \"../x.json\" }", 3, "inside web/"},
+      {"route {\n path: \"/a\"\n file: \"none.json\" }", 3, "cannot read"},
+      {"route {\n path: \"/a\"\n json: '{\"a\":\\n 1,,}' }", 3, "line 2"},
+      {"route {\n path: \"/a\"\n json: '{\"a\": ${FOO}}' }", 3, "${FOO}"},
+      {"route { path: \"/a\" json: '{}' }\nroute { path: \"/a\" json: '{}' }", 2, "twice"},
+      {"route {\n path: \"/a\" json: '{}'\n fault {\n status: 42 } }", 4, "bad status"},
+      {"route {\n path: \"/a\" json: '{}'\n sign { key: \"k\" } }", 3, "without keys"},
+      {"static_dir {\n prefix: \"/res\" dir: \"web\" }", 2, "bad prefix"},
+      {"static_dir {\n prefix: \"/res/\"\n dir: \"nowhere\" }", 3, "no folder"},
+  };
+  test_support::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "web");
+  const auto file = dir.path() / "bad.textproto";
+  for (const BadCase& c : cases) {
+    const auto result = devserver::ParseScenario(c.text, file);
+    const auto* error = std::get_if<LoadError>(&result);
+    ASSERT_NE(error, nullptr) << c.text;
+    EXPECT_EQ(error->line, c.line) << c.text << "\n" << error->Text();
+    EXPECT_NE(error->message.find(c.message), std::string::npos) << c.text << "\n" << error->Text();
+    EXPECT_EQ(error->Text().rfind(file.string() + ":" + std::to_string(c.line) + ": ", 0), 0u)
+        << error->Text();
+  }
+}
+
+TEST(DevServerScenario, GoodScenarioCompiles) {
+  test_support::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "web");
+  std::filesystem::create_directories(dir.path() / "res");
+  std::ofstream(dir.path() / "web" / "c.json") << R"({"port": ${HOME_PORT}})";
+  const auto result = devserver::ParseScenario(R"(
+now: 5
+on_connect { listener: "cross" action { send { type: "SCFcmInfo" } } }
+rule {
+  on: "CSSetPKMode"
+  where { field: "mode" value: "1" }
+  hits: 2
+  action { send { type: "SCPKModeChange" body: "mode: ${req.mode}" } }
+  action { delay: 0.5 }
+  action { close: true }
+}
+route { path: "/c" file: "c.json" require: "a" sign { keys: "a" key: "k" } }
+static_dir { prefix: "/res/" dir: "res" }
+)",
+                                               dir.path() / "s.textproto");
+  const auto* s = std::get_if<devserver::Scenario>(&result);
+  ASSERT_NE(s, nullptr) << std::get<LoadError>(result).Text();
+  EXPECT_EQ(s->now, 5);
+  ASSERT_EQ(s->pushes.size(), 1u);
+  EXPECT_EQ(s->pushes[0].listener, "cross");
+  ASSERT_EQ(s->rules.size(), 1u);
+  const auto& r = s->rules[0];
+  EXPECT_EQ(r.line, 4);
+  EXPECT_EQ(r.hits, 2u);
+  ASSERT_EQ(r.steps.size(), 3u);
+  EXPECT_EQ(r.steps[0].kind, devserver::Step::Kind::kSend);
+  EXPECT_EQ(r.steps[0].id, 5001);
+  EXPECT_EQ(r.steps[1].delay, 0.5);
+  EXPECT_EQ(r.steps[2].kind, devserver::Step::Kind::kClose);
+  ASSERT_EQ(s->routes.size(), 1u);
+  EXPECT_EQ(s->routes[0].sign->param(), "sign");
+  ASSERT_EQ(s->static_dirs.size(), 1u);
+}
+
+TEST(DevServerScenario, ShippedScenariosLoad) {
+  for (const auto& entry : std::filesystem::directory_iterator(DEVSERVER_SCENARIOS_DIR)) {
+    if (entry.path().extension() != ".textproto") continue;
+    const auto result = devserver::LoadScenario(entry.path());
+    EXPECT_TRUE(std::holds_alternative<devserver::Scenario>(result))
+        << std::get<LoadError>(result).Text();
+  }
+}
+
+// Equalities compare values as the field's type reads them.
+TEST(DevServerFields, NormalisedValuesAndNestedPaths) {
+  namespace script = devserver::script;
+  std::string error;
+  const auto status = devserver::ResolvePath(*script::Route::descriptor(), "fault.status", error);
+  ASSERT_TRUE(status) << error;
+  script::Route route;
+  EXPECT_EQ(devserver::FieldText(route, *status), "0");  // unset submessage reads as defaults
+  route.mutable_fault()->set_status(503);
+  EXPECT_EQ(devserver::FieldText(route, *status), "503");
+
+  struct Case {
+    const char* path;
+    const char* value;
+    std::optional<std::string> normal;
+  };
+  const Case cases[] = {
+      {"fault.status", "0503", "503"},      {"fault.status", "-1", "-1"},
+      {"fault.status", "1.5", std::nullopt}, {"fault.status", "", std::nullopt},
+      {"fault.fail_first", "-1", std::nullopt}, {"fault.delay", "0.50", "0.5"},
+      {"sign.upper", "1", "true"},           {"sign.upper", "false", "false"},
+      {"sign.upper", "yes", std::nullopt},   {"path", " a b ", " a b "},
+  };
+  for (const Case& c : cases) {
+    const auto path = devserver::ResolvePath(*script::Route::descriptor(), c.path, error);
+    ASSERT_TRUE(path) << c.path << ": " << error;
+    EXPECT_EQ(devserver::NormalizeValue(*path, c.value), c.normal) << c.path << " " << c.value;
+  }
+  for (const char* bad : {"require", "fault", "fault.nothing", "path.x", ""}) {
+    EXPECT_FALSE(devserver::ResolvePath(*script::Route::descriptor(), bad, error)) << bad;
+  }
+}
+
+TEST(DevServerExpand, Placeholders) {
+  SCPKModeChange req;
+  req.set_mode(-4);
+  devserver::Environment env;
+  env.home_port = 1;
+  env.cross_port = 2;
+  env.http_port = 3;
+  env.fixed_now = 99;
+  const auto values = env.At(&req);
+  std::string error;
+  struct Case {
+    const char* text;
+    std::optional<std::string> out;
+  };
+  const Case cases[] = {
+      {"${HOME_PORT}/${CROSS_PORT}/${HTTP_PORT} at ${NOW}", "1/2/3 at 99"},
+      {"m=${req.mode}", "m=-4"},
+      {"no placeholders $ { }", "no placeholders $ { }"},
+      {"${req.nope}", std::nullopt},
+      {"${now}", std::nullopt},
+      {"${NOW", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(devserver::Expand(c.text, values, error), c.out) << c.text;
+  }
+  devserver::Environment clock;
+  const auto before = std::time(nullptr);
+  const auto now = std::stoll(*devserver::Expand("${NOW}", clock.At(nullptr), error));
+  EXPECT_GE(now, before);
+  EXPECT_LE(now, std::time(nullptr));
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+// ${NAME} placeholders in scenario texts: ports, server time, fields of the client's message.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace google::protobuf {
+class Descriptor;
+class Message;
+}  // namespace google::protobuf
+
+namespace devserver {
+
+struct Values {
+  int home_port = 0;
+  int cross_port = 0;
+  int http_port = 0;
+  std::int64_t now = 0;
+  // The matched client message for ${req.<field>}; strings and bytes come escaped for a
+  // quoted text-format string.
+  const google::protobuf::Message* request = nullptr;
+};
+
+// Ports once bound and the server time source, shared read-only by both servers.
+struct Environment {
+  int home_port = 0;
+  int cross_port = 0;
+  int http_port = 0;
+  std::optional<std::int64_t> fixed_now;  // else the real clock
+
+  Values At(const google::protobuf::Message* request) const;
+};
+
+// The text with every placeholder replaced; nullopt and the reason in `error` for an unknown
+// or unclosed placeholder, or a ${req...} field the request does not have.
+std::optional<std::string> Expand(std::string_view text, const Values& values, std::string& error);
+
+// For loading: every placeholder must be known and ${req...} must name a value field of
+// `request_type` (none allowed when null). Gives the text with each placeholder as "0".
+std::optional<std::string> CheckPlaceholders(std::string_view text,
+                                             const google::protobuf::Descriptor* request_type,
+                                             std::string& error);
+
+}  // namespace devserver

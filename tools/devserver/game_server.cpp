@@ -1,0 +1,284 @@
+#include "game_server.h"
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+#include <google/protobuf/text_format.h>
+
+#include <array>
+#include <chrono>
+#include <deque>
+
+#include "net/frame.h"
+#include "net/message_registry.h"
+#include "net/trace.h"
+
+namespace devserver {
+
+namespace pb = google::protobuf;
+using asio::ip::tcp;
+using nlohmann::json;
+
+class Connection : public std::enable_shared_from_this<Connection> {
+ public:
+  Connection(GameServer& server, tcp::socket socket, std::string listener, int id)
+      : server_(server),
+        socket_(std::move(socket)),
+        timer_(server.io_),
+        listener_(std::move(listener)),
+        id_(id) {}
+
+  void Start() {
+    Log({{"event", "connect"}});
+    for (const Push& push : server_.scenario_.pushes) {
+      if (push.listener == listener_) Enqueue(push.steps, nullptr);
+    }
+    Read();
+  }
+
+  // Closes at once, dropping what is still queued.
+  void Shutdown(const std::string& by) {
+    if (closed_) return;
+    closed_ = true;
+    steps_.clear();
+    out_.clear();
+    timer_.cancel();
+    asio::error_code ignored;
+    socket_.shutdown(tcp::socket::shutdown_both, ignored);
+    socket_.close(ignored);
+    Log({{"event", "close"}, {"by", by}});
+    server_.connections_.erase(id_);
+  }
+
+ private:
+  struct Pending {
+    const Step* step;
+    std::shared_ptr<const pb::Message> request;
+  };
+
+  void Log(json line) {
+    line["listener"] = listener_;
+    line["conn"] = id_;
+    server_.log_.Write(line);
+  }
+
+  void Error(const std::string& reason) { Log({{"event", "error"}, {"reason", reason}}); }
+
+  void Read() {
+    socket_.async_read_some(asio::buffer(buf_),
+                            [self = shared_from_this()](const asio::error_code& ec, std::size_t n) {
+                              if (self->closed_) return;
+                              if (ec) {
+                                self->Shutdown("client");
+                                return;
+                              }
+                              self->decoder_.Feed(std::string_view(self->buf_.data(), n));
+                              if (self->TakeFrames() && !self->closed_) self->Read();
+                            });
+  }
+
+  // False once the client's bytes made the connection close.
+  bool TakeFrames() {
+    net::Frame frame;
+    while (!closed_) {
+      switch (decoder_.Next(frame)) {
+        case net::FrameDecoder::Result::kNeedMore: return true;
+        case net::FrameDecoder::Result::kError:
+          Error(decoder_.error());
+          Shutdown("server");
+          return false;
+        case net::FrameDecoder::Result::kFrame:
+          if (!OnFrame(frame)) {
+            Shutdown("server");
+            return false;
+          }
+          break;
+      }
+    }
+    return false;
+  }
+
+  bool OnFrame(const net::Frame& frame) {
+    const net::MessageType* type = net::MessageRegistry::Linked().Find(frame.id);
+    if (!type) {
+      Error("unknown message id " + std::to_string(frame.id));
+      return false;
+    }
+    if (type->direction != net::Direction::kClientToServer) {
+      Error(type->descriptor->name() + " is not a client message");
+      return false;
+    }
+    std::shared_ptr<pb::Message> msg(
+        pb::MessageFactory::generated_factory()->GetPrototype(type->descriptor)->New());
+    if (!msg->ParseFromString(frame.body)) {
+      Error("body of " + type->descriptor->name() + " does not parse");
+      return false;
+    }
+    const Rule* rule = server_.Match(listener_, *msg);
+    json line = {
+        {"dir", "in"}, {"msg", type->descriptor->name()}, {"fields", net::MaskedShortText(*msg)}};
+    line["rule_line"] = rule ? json(rule->line) : json(nullptr);
+    Log(std::move(line));
+    if (rule) Enqueue(rule->steps, std::move(msg));
+    return true;
+  }
+
+  void Enqueue(const std::vector<Step>& steps, std::shared_ptr<const pb::Message> request) {
+    if (closing_) return;
+    for (const Step& s : steps) steps_.push_back({&s, request});
+    RunSteps();
+  }
+
+  void RunSteps() {
+    while (!waiting_ && !closing_ && !closed_ && !steps_.empty()) {
+      const Pending p = steps_.front();
+      steps_.pop_front();
+      switch (p.step->kind) {
+        case Step::Kind::kSend: Send(*p.step, p.request.get()); break;
+        case Step::Kind::kDelay:
+          waiting_ = true;
+          timer_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+              std::chrono::duration<double>(p.step->delay)));
+          timer_.async_wait([self = shared_from_this()](const asio::error_code& ec) {
+            if (ec || self->closed_) return;
+            self->waiting_ = false;
+            self->RunSteps();
+          });
+          break;
+        case Step::Kind::kClose:
+          closing_ = true;
+          steps_.clear();
+          if (!writing_) Shutdown("server");
+          break;
+      }
+    }
+  }
+
+  void Send(const Step& step, const pb::Message* request) {
+    std::string why;
+    const auto text = Expand(step.body, server_.env_.At(request), why);
+    std::unique_ptr<pb::Message> msg(
+        pb::MessageFactory::generated_factory()->GetPrototype(step.type)->New());
+    if (!text || !pb::TextFormat::ParseFromString(*text, msg.get())) {
+      Error("scenario line " + std::to_string(step.line) + ": " + step.type->name() +
+            " not sent: " + (text ? "body does not parse: " + *text : why));
+      return;
+    }
+    std::string body;
+    msg->SerializeToString(&body);
+    if (body.size() + 2 > net::kMaxFrameLength) {
+      Error(step.type->name() + " of " + std::to_string(body.size()) + " bytes not sent");
+      return;
+    }
+    Log({{"dir", "out"}, {"msg", step.type->name()}, {"fields", net::MaskedShortText(*msg)}});
+    out_.push_back(net::EncodeFrame(static_cast<std::uint16_t>(step.id), body));
+    WriteNext();
+  }
+
+  void WriteNext() {
+    if (writing_ || closed_) return;
+    if (out_.empty()) {
+      if (closing_) Shutdown("server");
+      return;
+    }
+    writing_ = true;
+    asio::async_write(socket_, asio::buffer(out_.front()),
+                      [self = shared_from_this()](const asio::error_code& ec, std::size_t) {
+                        self->writing_ = false;
+                        if (self->closed_) return;
+                        if (ec) {
+                          self->Shutdown("client");
+                          return;
+                        }
+                        self->out_.pop_front();
+                        self->WriteNext();
+                      });
+  }
+
+  GameServer& server_;
+  tcp::socket socket_;
+  asio::steady_timer timer_;
+  std::string listener_;
+  int id_;
+  std::array<char, 8192> buf_{};
+  net::FrameDecoder decoder_;
+  std::deque<Pending> steps_;
+  std::deque<std::string> out_;
+  bool waiting_ = false;
+  bool writing_ = false;
+  bool closing_ = false;
+  bool closed_ = false;
+};
+
+GameServer::GameServer(asio::io_context& io, const Scenario& scenario, const Environment& env,
+                       ProtoLog& log)
+    : io_(io), scenario_(scenario), env_(env), log_(log) {
+  for (const Rule& r : scenario_.rules) hits_left_.push_back(r.hits);
+}
+
+GameServer::~GameServer() { Close(); }
+
+std::optional<int> GameServer::Listen(const std::string& name, int port, std::string& error) {
+  if (port < 0 || port > 65535) {
+    error = name + " port " + std::to_string(port) + " out of range";
+    return std::nullopt;
+  }
+  auto l = std::make_unique<Listener>(Listener{name, tcp::acceptor(io_)});
+  asio::error_code ec;
+  const tcp::endpoint at(asio::ip::address_v4::loopback(), static_cast<unsigned short>(port));
+  l->acceptor.open(at.protocol(), ec);
+  if (!ec) l->acceptor.set_option(tcp::acceptor::reuse_address(true), ec);
+  if (!ec) l->acceptor.bind(at, ec);
+  if (!ec) l->acceptor.listen(asio::socket_base::max_listen_connections, ec);
+  if (ec) {
+    error = name + " listener on 127.0.0.1:" + std::to_string(port) + ": " + ec.message();
+    return std::nullopt;
+  }
+  const int bound = l->acceptor.local_endpoint().port();
+  listeners_.push_back(std::move(l));
+  Accept(*listeners_.back());
+  return bound;
+}
+
+void GameServer::Accept(Listener& l) {
+  l.acceptor.async_accept([this, &l](const asio::error_code& ec, tcp::socket socket) {
+    if (ec == asio::error::operation_aborted || !l.acceptor.is_open()) return;
+    if (ec) {
+      log_.Write({{"event", "error"}, {"listener", l.name}, {"reason", "accept: " + ec.message()}});
+    } else {
+      const int id = next_id_++;
+      auto c = std::make_shared<Connection>(*this, std::move(socket), l.name, id);
+      connections_[id] = c;
+      c->Start();
+    }
+    Accept(l);
+  });
+}
+
+const Rule* GameServer::Match(const std::string& listener, const pb::Message& msg) {
+  for (std::size_t i = 0; i < scenario_.rules.size(); ++i) {
+    const Rule& r = scenario_.rules[i];
+    if (r.on != msg.GetDescriptor()) continue;
+    if (!r.listener.empty() && r.listener != listener) continue;
+    if (hits_left_[i] && *hits_left_[i] == 0) continue;
+    const bool all = std::all_of(r.where.begin(), r.where.end(), [&msg](const Condition& c) {
+      return FieldText(msg, c.path) == c.value;
+    });
+    if (!all) continue;
+    if (hits_left_[i]) --*hits_left_[i];
+    return &r;
+  }
+  return nullptr;
+}
+
+void GameServer::Close() {
+  asio::error_code ignored;
+  for (auto& l : listeners_) l->acceptor.close(ignored);
+  // Shutdown erases from the map.
+  auto open = connections_;
+  for (auto& [id, weak] : open) {
+    if (auto c = weak.lock()) c->Shutdown("server");
+  }
+  connections_.clear();
+}
+
+}  // namespace devserver

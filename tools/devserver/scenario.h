@@ -1,0 +1,92 @@
+#pragma once
+// A scenario file read and checked once at start-up; afterwards only read (the web handlers
+// run on other threads).
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "fields.h"
+#include "scenario.pb.h"
+
+namespace google::protobuf {
+class Descriptor;
+}
+
+namespace devserver {
+
+inline constexpr const char* kListeners[] = {"home", "cross"};
+
+struct Step {
+  enum class Kind { kSend, kDelay, kClose };
+  Kind kind = Kind::kClose;
+  const google::protobuf::Descriptor* type = nullptr;  // kSend
+  int id = 0;                                          // its wire id
+  std::string body;                                    // text format, placeholders left in
+  double delay = 0;                                    // kDelay, seconds
+  int line = 0;                                        // in the scenario
+};
+
+struct Condition {
+  std::string field;
+  FieldPath path;
+  std::string value;  // normalised as FieldText gives it
+};
+
+struct Rule {
+  int line = 0;
+  const google::protobuf::Descriptor* on = nullptr;
+  std::string listener;  // empty = any
+  std::vector<Condition> where;
+  std::optional<std::uint32_t> hits;
+  std::vector<Step> steps;
+};
+
+struct Push {
+  std::string listener;
+  std::vector<Step> steps;
+};
+
+struct WebRoute {
+  std::string path;
+  std::string body;    // JSON, placeholders left in
+  std::string source;  // where the body came from, for messages
+  std::vector<std::string> require;
+  std::optional<script::SignCheck> sign;
+  script::Fault fault;
+};
+
+struct StaticFiles {
+  std::string prefix;
+  std::filesystem::path dir;  // canonical
+  script::Fault fault;
+};
+
+struct Scenario {
+  std::string file;
+  std::optional<std::int64_t> now;
+  std::vector<Push> pushes;
+  std::vector<Rule> rules;
+  std::vector<WebRoute> routes;
+  std::vector<StaticFiles> static_dirs;
+};
+
+struct LoadError {
+  std::string file;
+  int line = 0;  // 1-based; 0 when the error has no line
+  std::string message;
+
+  // "file:line: message"
+  std::string Text() const;
+};
+
+using LoadResult = std::variant<Scenario, LoadError>;
+
+LoadResult LoadScenario(const std::filesystem::path& file);
+
+// `file` names the text in messages; web/ files and static folders are found beside it.
+LoadResult ParseScenario(const std::string& text, const std::filesystem::path& file);
+
+}  // namespace devserver
