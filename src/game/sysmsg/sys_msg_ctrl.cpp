@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "config/named_tables.h"
 #include "engine/action.h"
 #include "engine/game_scene.h"
 #include "engine/node_cleaner.h"
@@ -43,7 +44,18 @@ void SysMsgCtrl::FloatingTopRightText(std::string_view text) {
   Float(top_right_, text, {screen.width - 20, screen.height - 120}, {1, 0.5});
 }
 
-bool SysMsgCtrl::OnErrNum(int err_num) { return ErrNumCallbacks::Get().Dispatch(err_num); }
+bool SysMsgCtrl::OnErrNum(int err_num) {
+  if (std::optional<std::string> text = ErrorInfoText(err_num)) ErrorRemind(*text);
+  return ErrNumCallbacks::Get().Dispatch(err_num);
+}
+
+std::optional<std::string> SysMsgCtrl::ErrorInfoText(int err_num) {
+  TablePtr table = NamedTables::Get(kErrorInfoTable);
+  if (!table || !table->is_object()) return std::nullopt;
+  std::optional<std::string> text = FieldText(*table, std::to_string(err_num));
+  if (text && text->empty()) return std::nullopt;
+  return text;
+}
 
 void SysMsgCtrl::Float(std::vector<Floating>& list, std::string_view text, engine::Vec2 base, engine::Vec2 anchor) {
   if (text.empty()) return;

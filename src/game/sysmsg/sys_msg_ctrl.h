@@ -1,6 +1,8 @@
 #pragma once
 // Floating texts for the player (errors in the middle of the screen, notices at the top right)
 // and the dispatch of server error numbers to the callbacks features registered.
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,8 +30,12 @@ class SysMsgCtrl : public BaseController {
   void ErrorRemind(std::string_view text, bool flag = false);
   void FloatingTopRightText(std::string_view text);
 
-  // Runs the callbacks registered for the number; answers whether there was one.
+  // A result code from the server: its text from the named table ErrorInfo floats as an error
+  // (codes without a row float nothing), then the callbacks registered for the code run.
+  // Answers whether there was a callback.
   bool OnErrNum(int err_num);
+  static constexpr std::string_view kErrorInfoTable = "ErrorInfo";
+  static std::optional<std::string> ErrorInfoText(int err_num);
 
   // Where the texts float (created on first use, under the game scene when there is one).
   engine::Node* GetFloatLayer();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "config/named_tables.h"
 #include "game/sysmsg/err_num_callbacks.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "runtime/status.h"
@@ -63,8 +65,19 @@ TEST_F(SysMsgCtrlTest, OnlyTheNewestTextsStay) {
   EXPECT_EQ(ctrl.GetFloatLayer()->GetChildrenCount(), static_cast<std::size_t>(SysMsgCtrl::kMaxShown));
 }
 
-TEST_F(SysMsgCtrlTest, ErrorNumbersReachTheirCallbacks) {
+TEST_F(SysMsgCtrlTest, ErrorNumbersFloatTheirTextAndReachTheirCallbacks) {
+  const TablePtr before = NamedTables::Get(SysMsgCtrl::kErrorInfoTable);
+  NamedTables::Set(SysMsgCtrl::kErrorInfoTable,
+                   std::make_shared<const nlohmann::json>(nlohmann::json{{"110", "背包空间不足"}, {"10610", "装备精炼成功 "}}));
   SysMsgCtrl ctrl;
+  ctrl.OnErrNum(110);
+  ctrl.OnErrNum(10610);
+  ctrl.OnErrNum(999);  // no row: nothing floats
+  ASSERT_EQ(ctrl.GetErrorTexts().size(), 2u);
+  EXPECT_EQ(TextOf(ctrl.GetErrorTexts()[0]), "背包空间不足");
+  EXPECT_EQ(TextOf(ctrl.GetErrorTexts()[1]), "装备精炼成功 ");
+  NamedTables::Set(SysMsgCtrl::kErrorInfoTable, before);
+
   std::vector<int> got;
   const auto token = ErrNumCallbacks::Get().Register(301, [&](int n) { got.push_back(n); });
   EXPECT_TRUE(ctrl.OnErrNum(301));
