@@ -325,3 +325,84 @@ bool RichTextUtil::DoLink(const RichTextLink& link) {
   fn(link);
   return true;
 }
+
+namespace {
+// The 24 values after the item id, in link order.
+
+std::vector<std::int64_t> ItemValues(const ItemDataWrapper& i) {
+  return {i.quality,
+          i.strengthen_level,
+          i.durability,
+          i.num,
+          0,  // flag: not kept on the record
+          i.hand_pos,
+          i.use_time,
+          i.lucky_value,
+          i.quench_element_lv,
+          i.quench_element_protect_num,
+          i.strengthen_loss_star_level,
+          i.infuse_level,
+          i.jipin_attribute1,
+          i.jipin_attribute2,
+          i.jipin_attribute3,
+          i.jipin_attribute4,
+          i.jipin_attribute5,
+          i.element_attribute1,
+          i.element_attribute2,
+          i.element_attribute3,
+          i.element_attribute4,
+          i.element_attribute5,
+          i.compose_level,
+          i.fumo_property};
+}
+}  // namespace
+
+std::string RichTextUtil::MakeParseItemParamsStr(const ItemDataWrapper& item) {
+  std::string out = std::to_string(item.item_id);
+  for (std::int64_t v : ItemValues(item)) out += ":" + std::to_string(v);
+  return out;
+}
+
+std::optional<ItemDataWrapper> RichTextUtil::ParseItemParamsStr(std::string_view fields) {
+  std::vector<std::int64_t> v;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t colon = fields.find(':', start);
+    const std::string_view piece = fields.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start);
+    std::int64_t n = 0;
+    auto [p, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), n);
+    if (piece.empty() || ec != std::errc() || p != piece.data() + piece.size()) return std::nullopt;
+    v.push_back(n);
+    if (colon == std::string_view::npos) break;
+    start = colon + 1;
+  }
+  if (v.size() != 25) return std::nullopt;
+  auto i32 = [](std::int64_t x) { return static_cast<int>(x); };
+  auto u32 = [](std::int64_t x) { return static_cast<std::uint32_t>(x); };
+  ItemDataWrapper item;
+  item.item_id = i32(v[0]);
+  item.quality = i32(v[1]);
+  item.strengthen_level = i32(v[2]);
+  item.durability = i32(v[3]);
+  item.num = i32(v[4]);
+  item.hand_pos = i32(v[6]);
+  item.use_time = i32(v[7]);
+  item.lucky_value = i32(v[8]);
+  item.quench_element_lv = i32(v[9]);
+  item.quench_element_protect_num = i32(v[10]);
+  item.strengthen_loss_star_level = i32(v[11]);
+  item.infuse_level = i32(v[12]);
+  item.jipin_attribute1 = u32(v[13]);
+  item.jipin_attribute2 = u32(v[14]);
+  item.jipin_attribute3 = u32(v[15]);
+  item.jipin_attribute4 = u32(v[16]);
+  item.jipin_attribute5 = u32(v[17]);
+  item.element_attribute1 = u32(v[18]);
+  item.element_attribute2 = u32(v[19]);
+  item.element_attribute3 = u32(v[20]);
+  item.element_attribute4 = u32(v[21]);
+  item.element_attribute5 = u32(v[22]);
+  item.compose_level = i32(v[23]);
+  item.fumo_property = i32(v[24]);
+  return item;
+}

@@ -13,6 +13,7 @@
 #include "engine/ref.h"
 #include "engine/text.h"
 #include "game/common/colours.h"
+#include "game/common/common_struct.h"
 
 // A tappable segment: its tag and arguments as written.
 struct RichTextLink {
@@ -44,6 +45,12 @@ class RichTextUtil {
 
   // "RRGGBB", "0xRRGGBB" or "AARRGGBB" (alpha first); nothing for anything else.
   static std::optional<RichColour> ParseColour(std::string_view text);
+
+  // The FIELDS of an item link {i;RRGGBB;NAME;FIELDS}: the item id and 24 values joined by
+  // ":", each 0 where the record has none.
+  static std::string MakeParseItemParamsStr(const ItemDataWrapper& item);
+  // The record back from FIELDS; nothing unless there are exactly 25 whole numbers.
+  static std::optional<ItemDataWrapper> ParseItemParamsStr(std::string_view fields);
 
   // What a tap on a link of that tag does; set by the feature that owns the tag (per game layer).
   using LinkHandler = std::function<void(const RichTextLink&)>;

@@ -121,3 +121,22 @@ TEST(RichTextUtil, ATapOnALinkRunsTheHandlerOfItsTag) {
   EXPECT_FALSE(node->IsTouchEnabled());
   EXPECT_EQ(RichTextUtil::LinkAt(node.get(), {5, 10}), nullptr);
 }
+
+TEST(RichTextUtil, ItemLinkFieldsRoundTrip) {
+  ItemDataWrapper item;
+  item.item_id = 1001;
+  item.quality = 3;
+  item.num = 1;
+  item.strengthen_loss_star_level = -1;
+  item.jipin_attribute5 = 4000000000u;
+  item.fumo_property = 9;
+  const std::string fields = RichTextUtil::MakeParseItemParamsStr(item);
+  EXPECT_EQ(fields, "1001:3:0:0:1:0:0:0:0:0:0:-1:0:0:0:0:0:4000000000:0:0:0:0:0:0:9");
+  auto back = RichTextUtil::ParseItemParamsStr(fields);
+  ASSERT_TRUE(back.has_value());
+  EXPECT_EQ(RichTextUtil::MakeParseItemParamsStr(*back), fields);
+  for (const char* bad : {"", "1001", "1001:3", "1001:x:0:0:1:0:0:0:0:0:0:-1:0:0:0:0:0:4:0:0:0:0:0:0:9",
+                          "1001:3:0:0:1:0:0:0:0:0:0:-1:0:0:0:0:0:4:0:0:0:0:0:0:9:", "1001::0:0:1:0:0:0:0:0:0:-1:0:0:0:0:0:4:0:0:0:0:0:0:9"}) {
+    EXPECT_FALSE(RichTextUtil::ParseItemParamsStr(bad).has_value()) << bad;
+  }
+}
