@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "config/config_manager.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "runtime/script_globals.h"
@@ -405,4 +406,15 @@ std::optional<ItemDataWrapper> RichTextUtil::ParseItemParamsStr(std::string_view
   item.compose_level = i32(v[23]);
   item.fumo_property = i32(v[24]);
   return item;
+}
+
+std::optional<OpenLinkCfg> RichTextUtil::GetOpenLinkCfg(int link_id) {
+  if (!ConfigManager::Instance) return std::nullopt;
+  TablePtr table = ConfigManager::Instance->GetClientConfig(kOpenLinkTable);
+  if (!table || !table->is_object()) return std::nullopt;
+  auto row = table->find(std::to_string(link_id));
+  if (row == table->end()) return std::nullopt;
+  std::optional<std::string> name = FieldText(*row, "view_name");
+  if (!name || name->empty()) return std::nullopt;
+  return OpenLinkCfg{*name, static_cast<int>(FieldInt(*row, "view_index").value_or(0))};
 }

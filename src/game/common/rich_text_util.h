@@ -27,6 +27,12 @@ struct ParsedRichText {
   std::vector<RichTextLink> links;
 };
 
+// Where an open-link id leads: a window by its ViewName text and that window's tab.
+struct OpenLinkCfg {
+  std::string view_name;
+  int view_index = 0;
+};
+
 struct RichColour {
   COLOR3B rgb;
   std::uint8_t alpha = 255;
@@ -51,6 +57,11 @@ class RichTextUtil {
   static std::string MakeParseItemParamsStr(const ItemDataWrapper& item);
   // The record back from FIELDS; nothing unless there are exactly 25 whole numbers.
   static std::optional<ItemDataWrapper> ParseItemParamsStr(std::string_view fields);
+
+  // The open-link table, "scripts/config/client/open_link_cfg": link id -> {view_name,
+  // view_index}. Nothing for an id without a row (or without the table).
+  static constexpr std::string_view kOpenLinkTable = "open_link_cfg";
+  static std::optional<OpenLinkCfg> GetOpenLinkCfg(int link_id);
 
   // What a tap on a link of that tag does; set by the feature that owns the tag (per game layer).
   using LinkHandler = std::function<void(const RichTextLink&)>;

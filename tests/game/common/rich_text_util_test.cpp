@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "config/config_manager.h"
+#include "engine/file_system.h"
 #include "game/common/rich_text_util.h"
 #include "runtime/runtime.h"
+#include "support/temp_dir.h"
 
 namespace {
 // "text@rrggbb/size" per text piece (with "#n" for link n), "<img path>" and "/" for a newline.
@@ -139,4 +144,26 @@ TEST(RichTextUtil, ItemLinkFieldsRoundTrip) {
                           "1001:3:0:0:1:0:0:0:0:0:0:-1:0:0:0:0:0:4:0:0:0:0:0:0:9:", "1001::0:0:1:0:0:0:0:0:0:-1:0:0:0:0:0:4:0:0:0:0:0:0:9"}) {
     EXPECT_FALSE(RichTextUtil::ParseItemParamsStr(bad).has_value()) << bad;
   }
+}
+
+TEST(RichTextUtil, OpenLinkEntriesComeFromTheClientTable) {
+  test_support::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "scripts/config/client");
+  std::ofstream(dir.path() / "scripts/config/client/open_link_cfg.json")
+      << R"({"7": {"view_name": "Bag", "view_index": 2}, "8": {"view_name": "Shop"}, "9": {"view_index": 1}})";
+  engine::FileSystem fs(dir.path());
+  engine::FileSystem::SetCurrent(&fs);
+  EXPECT_FALSE(RichTextUtil::GetOpenLinkCfg(7).has_value());  // no loader yet
+  {
+    Runtime rt;
+    ConfigManager cm;
+    auto bag = RichTextUtil::GetOpenLinkCfg(7);
+    ASSERT_TRUE(bag.has_value());
+    EXPECT_EQ(bag->view_name, "Bag");
+    EXPECT_EQ(bag->view_index, 2);
+    EXPECT_EQ(RichTextUtil::GetOpenLinkCfg(8)->view_index, 0);
+    EXPECT_FALSE(RichTextUtil::GetOpenLinkCfg(9).has_value());
+    EXPECT_FALSE(RichTextUtil::GetOpenLinkCfg(10).has_value());
+  }
+  engine::FileSystem::SetCurrent(nullptr);
 }
