@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,22 @@ TEST(RichTextUtil, EscapedOutsideTextShowsLiterally) {
     ParsedRichText inLink = RichTextUtil::Parse("{rolename;00ff00;" + escaped + "}");
     ASSERT_EQ(inLink.links.size(), 1u) << said;
     EXPECT_EQ(inLink.links[0].args[1], said);
+  }
+}
+
+TEST(RichTextUtil, AnyEscapedTextComesBackWhole) {
+  // Random mixes of markup characters: parsing never fails, and escaped text shows as it was.
+  std::mt19937 rng(7);
+  const std::string alphabet = "{};\\\ncolr0f;{}ab";
+  for (int n = 0; n < 500; ++n) {
+    std::string s;
+    const int len = static_cast<int>(rng() % 24);
+    for (int k = 0; k < len; ++k) s += alphabet[rng() % alphabet.size()];
+    RichTextUtil::Parse(s);
+    std::string shown;
+    for (const auto& seg : RichTextUtil::Parse(RichTextUtil::Escape(s)).segments)
+      shown += seg.kind == engine::RichSegment::Kind::NewLine ? "\n" : seg.text;
+    EXPECT_EQ(shown, s);
   }
 }
 

@@ -161,6 +161,19 @@ TEST_F(WidgetsTest, BaseCellShowsTheItemRecord) {
   EXPECT_EQ(cell->GetShenEffect()->GetContentSize().width, 90);
   EXPECT_EQ(cell->GetBg()->GetPath(), "res/xui/common/cell_101.png");
 
+  // Outside a list a click reaches the cell's own listener, unless the cell is disabled.
+  int clicks = 0;
+  cell->AddClickEventListener([&](engine::Node*) { ++clicks; });
+  cell->OnClick();
+  cell->SetIsViewEnabled(false);
+  cell->OnClick();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(cell->IsTouchEnabled());
+  cell->SetSelect(true);
+  ASSERT_NE(cell->GetSelectEffect(), nullptr);
+  cell->SetSelect(false);
+  EXPECT_FALSE(cell->GetSelectEffect()->IsVisible());
+
   cell->ClearData();
   EXPECT_FALSE(cell->GetIcon()->IsVisible());
   EXPECT_EQ(cell->GetCountText()->GetString(), "");
