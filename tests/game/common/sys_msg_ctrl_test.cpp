@@ -8,6 +8,7 @@
 #include "game/sysmsg/err_num_callbacks.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "runtime/status.h"
+#include "support/harness.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -85,4 +86,16 @@ TEST_F(SysMsgCtrlTest, ErrorNumbersFloatTheirTextAndReachTheirCallbacks) {
   ErrNumCallbacks::Get().Unregister(token);
   EXPECT_FALSE(ctrl.OnErrNum(301));
   EXPECT_EQ(got, (std::vector<int>{301}));
+}
+
+TEST(SysMsgCtrlInApp, TextsFloatOverTheRunningGameAndLeave) {
+  test_support::Harness h;
+  for (int i = 0; i < 600 && !SysMsgCtrl::Instance; ++i) h.Step();
+  ASSERT_NE(SysMsgCtrl::Instance, nullptr);
+  SysMsgCtrl::Instance->FloatingTopRightText("获得经验");
+  engine::Node* layer = SysMsgCtrl::Instance->GetFloatLayer();
+  ASSERT_TRUE(layer->IsInScene());
+  ASSERT_EQ(layer->GetChildrenCount(), 1u);
+  h.Advance(SysMsgCtrl::kFloatSeconds + 0.1);
+  EXPECT_EQ(layer->GetChildrenCount(), 0u);
 }
