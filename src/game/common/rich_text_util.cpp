@@ -51,9 +51,9 @@ void PushPlain(ParsedRichText& out, std::string_view text, COLOR3B colour, doubl
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t nl = text.find('\n', start);
-    const std::string_view piece = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
-    if (!piece.empty()) {
-      RichSegment s = RichSegment::MakeText(std::string(piece), ToEngine(colour), size);
+    const std::string_view chunk = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+    if (!chunk.empty()) {
+      RichSegment s = RichSegment::MakeText(std::string(chunk), ToEngine(colour), size);
       s.opacity = alpha;
       s.tag = tag;
       out.segments.push_back(std::move(s));
@@ -64,7 +64,7 @@ void PushPlain(ParsedRichText& out, std::string_view text, COLOR3B colour, doubl
   }
 }
 
-// Merges plain runs typed in pieces (escapes split them) into one segment per run.
+// Merges plain runs typed in parts (escapes split them) into one segment per run.
 class Builder {
  public:
   Builder(ParsedRichText& out, COLOR3B colour, double size) : out_(out), colour_(colour), size_(size) {}
@@ -248,15 +248,15 @@ ParsedRichText RichTextUtil::Parse(std::string_view text, double font_size, COLO
       i = j;
       continue;
     }
-    ParsedRichText piece;
-    if (EmitTag(piece, parts, colour, font_size)) {
+    ParsedRichText chunk;
+    if (EmitTag(chunk, parts, colour, font_size)) {
       plain.Flush();
       const int offset = static_cast<int>(out.links.size());
-      for (auto& seg : piece.segments) {
+      for (auto& seg : chunk.segments) {
         if (seg.tag) seg.tag += offset;
         out.segments.push_back(std::move(seg));
       }
-      for (auto& link : piece.links) out.links.push_back(std::move(link));
+      for (auto& link : chunk.links) out.links.push_back(std::move(link));
     } else {
       // Not ours to read: the markup stays visible as written.
       plain.Plain(text.substr(i, j + 1 - i));
@@ -369,10 +369,10 @@ std::optional<ItemDataWrapper> RichTextUtil::ParseItemParamsStr(std::string_view
   std::size_t start = 0;
   while (true) {
     const std::size_t colon = fields.find(':', start);
-    const std::string_view piece = fields.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start);
+    const std::string_view chunk = fields.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start);
     std::int64_t n = 0;
-    auto [p, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), n);
-    if (piece.empty() || ec != std::errc() || p != piece.data() + piece.size()) return std::nullopt;
+    auto [p, ec] = std::from_chars(chunk.data(), chunk.data() + chunk.size(), n);
+    if (chunk.empty() || ec != std::errc() || p != chunk.data() + chunk.size()) return std::nullopt;
     v.push_back(n);
     if (colon == std::string_view::npos) break;
     start = colon + 1;
