@@ -22,7 +22,7 @@ struct RichTextLink {
 };
 
 struct ParsedRichText {
-  // A segment's `tag` is its link number (1 = links[0]); 0 for plain pieces.
+  // A segment's `tag` is its link number (1 = links[0]); 0 for plain text.
   std::vector<engine::RichSegment> segments;
   std::vector<RichTextLink> links;
 };

@@ -14,7 +14,7 @@
 #include "support/temp_dir.h"
 
 namespace {
-// "text@rrggbb/size" per text piece (with "#n" for link n), "<img path>" and "/" for a newline.
+// "text@rrggbb/size" per text segment (with "#n" for link n), "<img path>" and "/" for a newline.
 std::string Describe(const ParsedRichText& p) {
   std::string out;
   for (const auto& s : p.segments) {
