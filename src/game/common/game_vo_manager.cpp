@@ -1,5 +1,10 @@
 #include "game/common/game_vo_manager.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/platform/data_cache.h"
+#include "engine/services.h"
 #include "runtime/singleton_slot.h"
 
 GameVoManager* GameVoManager::Instance = nullptr;
@@ -10,3 +15,30 @@ GameVoManager::GameVoManager() {
 }
 
 GameVoManager::~GameVoManager() { SingletonSlot::Release(Instance, this); }
+
+void UserVo::AddRole(RoleListEntry role) {
+  for (RoleListEntry& r : role_list) {
+    if (r.role_id == role.role_id) {
+      r = std::move(role);
+      return;
+    }
+  }
+  role_list.push_back(std::move(role));
+}
+
+void UserVo::RemoveRole(std::int64_t role_id) {
+  role_list.erase(std::remove_if(role_list.begin(), role_list.end(),
+                                 [role_id](const RoleListEntry& r) { return r.role_id == role_id; }),
+                  role_list.end());
+}
+
+void UserVo::SetNowRole(std::int64_t role_id) {
+  cur_role_id = role_id;
+  if (engine::DataCache* cache = engine::Services::Get().data_cache) cache->Set(kNowRoleKey, std::to_string(role_id));
+}
+
+std::pair<int, int> UserVo::GetCreateRoleLimitInfo() const {
+  auto it = create_role_limits_.find(plat_server_id);
+  if (it == create_role_limits_.end()) it = create_role_limits_.find(kAnyServer);
+  return it == create_role_limits_.end() ? std::pair<int, int>{0, 0} : it->second;
+}

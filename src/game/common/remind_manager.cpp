@@ -1,5 +1,10 @@
 #include "game/common/remind_manager.h"
 
+#include <memory>
+
+#include "engine/log.h"
+#include "game/events/other_event_type.h"
+#include "runtime/event_system.h"
 #include "runtime/singleton_slot.h"
 
 RemindManager* RemindManager::Instance = nullptr;
@@ -10,3 +15,81 @@ RemindManager::RemindManager() {
 }
 
 RemindManager::~RemindManager() { SingletonSlot::Release(Instance, this); }
+
+void RemindManager::RegisterCheckRemind(CheckFn check, std::string_view name, std::optional<int> flag) {
+  if (!check || name.empty()) return;
+  auto it = reminds_.find(name);
+  if (it == reminds_.end()) {
+    reminds_.emplace(std::string(name), Entry{std::move(check), flag, 0});
+    return;
+  }
+  it->second.check = std::move(check);
+  it->second.flag = flag;
+}
+
+void RemindManager::DoRemind(std::string_view name) {
+  auto it = reminds_.find(name);
+  if (it == reminds_.end()) return;
+  // A check that asks for its own name again would loop; the running evaluation answers it.
+  if (running_.count(name)) {
+    if (engine::logging::FirstTime("DoRemind nested:" + std::string(name)))
+      Log("RemindManager:DoRemind nested for [", name, "]");
+    return;
+  }
+  const std::string key = it->first;
+  running_.insert(key);
+  // The check may register or drop entries; keep it alive for the call.
+  auto check = std::make_shared<CheckFn>(it->second.check);
+  const int count = (*check)(key);
+  running_.erase(key);
+  it = reminds_.find(key);
+  if (it == reminds_.end() || it->second.count == count) return;
+  it->second.count = count;
+  GlobalEventSystem::Fire(OtherEventType::REMIND_CAHANGE, key, count);
+  UpdateGroupsOf(key);
+}
+
+int RemindManager::GetRemind(std::string_view name) const {
+  auto it = reminds_.find(name);
+  return it == reminds_.end() ? 0 : it->second.count;
+}
+
+void RemindManager::SetRemindGroup(std::string_view group, std::vector<std::string> names) {
+  Group& g = groups_[std::string(group)];
+  g.names = std::move(names);
+  g.count = Sum(g);
+}
+
+int RemindManager::GetRemindGroup(std::string_view group) const {
+  auto it = groups_.find(group);
+  return it == groups_.end() ? 0 : it->second.count;
+}
+
+std::map<std::string, int> RemindManager::GetRemindGroupCounts(std::string_view group) const {
+  std::map<std::string, int> out;
+  auto it = groups_.find(group);
+  if (it == groups_.end()) return out;
+  for (const std::string& n : it->second.names) out[n] = GetRemind(n);
+  return out;
+}
+
+int RemindManager::Sum(const Group& g) const {
+  int sum = 0;
+  for (const std::string& n : g.names) sum += GetRemind(n);
+  return sum;
+}
+
+void RemindManager::UpdateGroupsOf(const std::string& name) {
+  std::vector<std::pair<std::string, int>> changed;
+  for (auto& [group, g] : groups_) {
+    bool member = false;
+    for (const std::string& n : g.names) member = member || n == name;
+    if (!member) continue;
+    const int sum = Sum(g);
+    if (sum == g.count) continue;
+    g.count = sum;
+    changed.emplace_back(group, sum);
+  }
+  // Fired after the walk: a handler may reconfigure groups.
+  for (auto& change : changed) GlobalEventSystem::Fire(OtherEventType::REMINDGROUP_CAHANGE, change.first, change.second);
+}

@@ -1,12 +1,54 @@
 #pragma once
-// The red-dot registry.
+// The red-dot registry: one check per remind name gives its count; groups sum their members.
+// Only changed counts are published (REMIND_CAHANGE, REMINDGROUP_CAHANGE of OtherEventType).
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 class RemindManager {
  public:
+  // Gets the remind name, answers the count.
+  using CheckFn = std::function<int(std::string_view name)>;
+
   RemindManager();
   ~RemindManager();
   RemindManager(const RemindManager&) = delete;
   RemindManager& operator=(const RemindManager&) = delete;
 
   static RemindManager* Instance;
+
+  // A second check for the same name replaces the first. The flag is kept, nothing reads it.
+  void RegisterCheckRemind(CheckFn check, std::string_view name, std::optional<int> flag = std::nullopt);
+  // Runs the name's check once; publishes the count and the counts of its groups when changed.
+  void DoRemind(std::string_view name);
+  // The last published count; 0 for a name never evaluated.
+  int GetRemind(std::string_view name) const;
+
+  // Which names a group sums: configuration, given by the features that own the group.
+  void SetRemindGroup(std::string_view group, std::vector<std::string> names);
+  int GetRemindGroup(std::string_view group) const;
+  // Member name -> current count.
+  std::map<std::string, int> GetRemindGroupCounts(std::string_view group) const;
+
+ private:
+  struct Entry {
+    CheckFn check;
+    std::optional<int> flag;
+    int count = 0;
+  };
+  struct Group {
+    std::vector<std::string> names;
+    int count = 0;
+  };
+  void UpdateGroupsOf(const std::string& name);
+  int Sum(const Group& g) const;
+
+  std::map<std::string, Entry, std::less<>> reminds_;
+  std::map<std::string, Group, std::less<>> groups_;
+  std::set<std::string, std::less<>> running_;
 };

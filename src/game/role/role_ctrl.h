@@ -1,5 +1,8 @@
 #pragma once
+#include <memory>
+
 #include "game/common/base_controller.h"
+#include "game/role/role_data.h"
 
 class RoleCtrl : public BaseController {
  public:
@@ -7,4 +10,7 @@ class RoleCtrl : public BaseController {
   ~RoleCtrl() override;
 
   static RoleCtrl* Instance;
+
+ private:
+  std::unique_ptr<RoleData> role_data_ = std::make_unique<RoleData>();
 };

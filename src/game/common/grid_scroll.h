@@ -1,0 +1,64 @@
+#pragma once
+// A vertically scrolling grid of cells of one cell class, `col` cells a row, rows and cells
+// addressed from 1 as in ListView. Replacing the data never calls the selection callback.
+#include <any>
+#include <functional>
+#include <vector>
+
+#include "engine/list_view.h"
+#include "game/common/base_render.h"
+
+// A scroll view that reports taps (touches that did not drag) in world space.
+class TapScrollView : public engine::ScrollView {
+ public:
+  std::function<void(engine::Vec2 world)> on_tap;
+  std::function<void(engine::Vec2 drag)> on_drag_end;  // start to end, world space
+  void OnTouchEnded(const engine::Touch& t) override;
+  const char* Kind() const override { return "TapScrollView"; }
+};
+
+// The cell of a flat index under a world point, among cells laid out in a grid.
+BaseRender* HitCell(const std::vector<engine::RefPtr<BaseRender>>& cells, engine::Vec2 world);
+
+class GridScroll {
+ public:
+  using SelectCallBack = std::function<void(BaseRender* cell, int index)>;
+
+  GridScroll() = default;
+  ~GridScroll();
+  GridScroll(const GridScroll&) = delete;
+  GridScroll& operator=(const GridScroll&) = delete;
+
+  void Create(engine::Node* parent, double x, double y, double w, double h, int col, double cell_w, double cell_h,
+              RenderFactory factory, int z = 0);
+  engine::ScrollView* GetView() const { return view_.get(); }
+  void SetSelectCallBack(SelectCallBack fn) { select_callback_ = std::move(fn); }
+
+  void SetDataList(std::vector<std::any> list);
+  template <class T>
+  void SetDataList(const std::vector<T>& rows) {
+    SetDataList(std::vector<std::any>(rows.begin(), rows.end()));
+  }
+  const std::vector<std::any>& GetDataList() const { return data_list_; }
+
+  void SelectIndex(int i);
+  void ChangeToIndex(int i);
+  int GetCurSelectIndex() const { return cur_index_; }
+  void JumpToTop();
+
+  int GetCount() const { return static_cast<int>(data_list_.size()); }
+  BaseRender* GetItemAt(int i) const;
+  std::vector<BaseRender*> GetAllItems() const;
+
+ private:
+  void Layout();
+
+  engine::RefPtr<TapScrollView> view_;
+  RenderFactory factory_;
+  int col_ = 1;
+  double cell_w_ = 0, cell_h_ = 0;
+  std::vector<std::any> data_list_;
+  std::vector<engine::RefPtr<BaseRender>> cells_;
+  SelectCallBack select_callback_;
+  int cur_index_ = 0;
+};

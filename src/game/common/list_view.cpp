@@ -1,0 +1,133 @@
+#include "game/common/list_view.h"
+
+#include <algorithm>
+#include <utility>
+
+
+ListView::~ListView() {
+  for (auto& cell : cells_) cell->SetClickHandler(nullptr);
+  if (view_) {
+    view_->SetSelectedListener(nullptr);
+    view_->RemoveFromParent();
+  }
+}
+
+void ListView::Create(engine::Node* parent, double x, double y, double w, double h, RenderFactory factory,
+                      Direction direction, int z) {
+  factory_ = std::move(factory);
+  direction_ = direction;
+  view_ = engine::ListView::Create();
+  view_->SetDirection(direction == Direction::Vertical ? engine::ScrollView::Direction::Vertical
+                                                       : engine::ScrollView::Direction::Horizontal);
+  view_->SetContentSize({w, h});
+  view_->SetPosition(x, y);
+  view_->SetSelectedListener([this](engine::ListView*, int i) { OnTapped(i); });
+  if (parent) parent->AddChild(view_, z);
+}
+
+void ListView::SetDataList(std::vector<std::any> list) {
+  data_list_ = std::move(list);
+  Rebuild();
+}
+
+void ListView::Rebuild() {
+  if (!view_ || !factory_) return;
+  const std::size_t rows = std::max(data_list_.size(), static_cast<std::size_t>(std::max(min_count_, 0)));
+  while (cells_.size() > rows) {
+    engine::RefPtr<BaseRender> cell = cells_.back();
+    cells_.pop_back();
+    view_->RemoveItem(static_cast<int>(cells_.size()));
+    DiscardCell(std::move(cell));
+  }
+  while (cells_.size() < rows) {
+    engine::RefPtr<BaseRender> cell = factory_();
+    if (!cell) break;
+    cell->Build();
+    cells_.push_back(cell);
+    view_->PushBackCustomItem(cell);
+  }
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    BaseRender* cell = cells_[i].get();
+    cell->SetIndex(static_cast<int>(i) + 1);
+    cell->SetClickHandler([this](BaseRender* c) { SelectIndex(c->GetIndex()); });
+    if (i < data_list_.size()) {
+      cell->SetData(data_list_[i]);
+    } else if (cell->data.has_value()) {
+      cell->SetData(std::any());
+    }
+  }
+  if (cur_index_ > GetCount()) cur_index_ = 0;
+  for (std::size_t i = 0; i < cells_.size(); ++i) cells_[i]->SetSelect(static_cast<int>(i) + 1 == cur_index_);
+  view_->DoLayout();
+}
+
+void ListView::OnTapped(int zero_based) {
+  BaseRender* cell = GetItemAt(zero_based + 1);
+  if (cell) cell->OnClick();
+}
+
+void ListView::SelectIndex(int i) {
+  BaseRender* cell = GetItemAt(i);
+  if (!cell || i > GetCount()) return;
+  engine::RefPtr<BaseRender> guard(cell);
+  ChangeToIndex(i);
+  if (select_callback_) {
+    SelectCallBack fn = select_callback_;
+    fn(cell, i);
+  }
+}
+
+void ListView::ChangeToIndex(int i) {
+  if (i < 1 || i > GetCount()) return;
+  cur_index_ = i;
+  for (std::size_t k = 0; k < cells_.size(); ++k) cells_[k]->SetSelect(static_cast<int>(k) + 1 == i);
+}
+
+void ListView::CancelSelect() {
+  cur_index_ = 0;
+  for (auto& cell : cells_) cell->SetSelect(false);
+}
+
+void ListView::SetSelectItemToTop(int i) {
+  if (view_ && i >= 1 && i <= static_cast<int>(cells_.size())) view_->JumpToItem(i - 1);
+}
+
+void ListView::JumpToTop() {
+  if (!view_) return;
+  if (direction_ == Direction::Vertical) {
+    view_->JumpToTop();
+  } else {
+    view_->JumpToLeft();
+  }
+}
+
+BaseRender* ListView::GetItemAt(int i) const {
+  if (i < 1 || i > static_cast<int>(cells_.size())) return nullptr;
+  return cells_[static_cast<std::size_t>(i - 1)].get();
+}
+
+std::vector<BaseRender*> ListView::GetAllItems() const {
+  std::vector<BaseRender*> out;
+  for (const auto& cell : cells_) out.push_back(cell.get());
+  return out;
+}
+
+void ListView::SetItemsInterval(double n) {
+  if (view_) view_->SetItemsMargin(n);
+}
+
+void ListView::SetTailMaskImg(engine::RefPtr<engine::Node> node) {
+  if (tail_mask_) tail_mask_->RemoveFromParent();
+  tail_mask_ = std::move(node);
+  if (!tail_mask_ || !view_) return;
+  tail_mask_->SetAnchorPoint(direction_ == Direction::Vertical ? engine::Vec2{0.5, 0} : engine::Vec2{1, 0.5});
+  const engine::Size s = view_->GetContentSize();
+  tail_mask_->SetPosition(direction_ == Direction::Vertical ? engine::Vec2{s.width / 2, 0}
+                                                            : engine::Vec2{s.width, s.height / 2});
+  view_->AddChild(tail_mask_, 10);
+}
+
+void ListView::SetMinCount(int n) {
+  min_count_ = n;
+  Rebuild();
+}

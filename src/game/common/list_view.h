@@ -1,0 +1,76 @@
+#pragma once
+// A scrolling list of cells of one cell class, one cell per row of the data list. Rows and
+// cells are addressed from 1. Replacing the data never calls the selection callback; a tap on a
+// cell (or SelectIndex) does.
+#include <any>
+#include <functional>
+#include <vector>
+
+#include "engine/list_view.h"
+#include "game/common/base_render.h"
+
+class ListView {
+ public:
+  enum class Direction { Vertical, Horizontal };
+  using SelectCallBack = std::function<void(BaseRender* cell, int index)>;
+
+  ListView() = default;
+  ~ListView();
+  ListView(const ListView&) = delete;
+  ListView& operator=(const ListView&) = delete;
+
+  // Makes the view under the parent (which may be null: add GetView() later).
+  void Create(engine::Node* parent, double x, double y, double w, double h, RenderFactory factory,
+              Direction direction = Direction::Vertical, int z = 0);
+  engine::ListView* GetView() const { return view_.get(); }
+  void SetSelectCallBack(SelectCallBack fn) { select_callback_ = std::move(fn); }
+
+  // Cells are reused in order; surplus cells leave at the end of the frame. A selection whose
+  // row still exists stays marked.
+  void SetDataList(std::vector<std::any> list);
+  template <class T>
+  void SetDataList(const std::vector<T>& rows) {
+    SetDataList(std::vector<std::any>(rows.begin(), rows.end()));
+  }
+  const std::vector<std::any>& GetDataList() const { return data_list_; }
+
+  // Marks row i and calls the callback with (cell, i); a row out of range does nothing.
+  void SelectIndex(int i);
+  // Marks row i only.
+  void ChangeToIndex(int i);
+  // 0 when nothing is selected.
+  int GetCurSelectIndex() const { return cur_index_; }
+  void CancelSelect();
+
+  void SetSelectItemToTop(int i);
+  void SetSelectItemToLeft(int i) { SetSelectItemToTop(i); }
+  void JumpToTop();
+
+  int GetCount() const { return static_cast<int>(data_list_.size()); }
+  BaseRender* GetItemAt(int i) const;
+  std::vector<BaseRender*> GetAllItems() const;
+
+  // Display settings.
+  void SetItemsInterval(double n);
+  // Cells are made at once; the count is kept for layouts that set it.
+  void SetDelayCreateCount(int n) { delay_create_count_ = n; }
+  // An overlay at the far end of the view (a fade mask), above the rows.
+  void SetTailMaskImg(engine::RefPtr<engine::Node> node);
+  // Empty cells fill the list up to n rows.
+  void SetMinCount(int n);
+
+ private:
+  void Rebuild();
+  void OnTapped(int zero_based);
+
+  engine::RefPtr<engine::ListView> view_;
+  RenderFactory factory_;
+  Direction direction_ = Direction::Vertical;
+  std::vector<std::any> data_list_;
+  std::vector<engine::RefPtr<BaseRender>> cells_;
+  engine::RefPtr<engine::Node> tail_mask_;
+  SelectCallBack select_callback_;
+  int cur_index_ = 0;
+  int min_count_ = 0;
+  int delay_create_count_ = 0;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// A number drawn with digit images: the image of digit d is the root path followed by d and
+// ".png" (a minus sign: the root path followed by "-.png").
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/widgets.h"
+
+enum class NumberBarGravity { Left, Center, Right };
+
+class NumberBar : public engine::Node {
+ public:
+  // The width a digit takes while its image is missing, so the bar still lays out.
+  static constexpr double kMissingDigitWidth = 20;
+  static constexpr double kMissingDigitHeight = 28;
+
+  static engine::RefPtr<NumberBar> Create() { return engine::MakeRef<NumberBar>(); }
+  engine::Node* GetView() { return this; }
+
+  void SetRootPath(std::string prefix);
+  // Pixels between digits (may be negative).
+  void SetSpace(double n);
+  // Left: the digits start at the node's origin; Center: centred on it; Right: end at it.
+  void SetGravity(NumberBarGravity g);
+  void SetNumber(std::int64_t n);
+  std::int64_t GetNumber() const { return number_; }
+  // The digit images, left to right.
+  const std::vector<engine::RefPtr<engine::ImageView>>& GetDigits() const { return digits_; }
+  const char* Kind() const override { return "NumberBar"; }
+
+ private:
+  void Rebuild();
+  void Place();
+
+  std::string root_path_;
+  double space_ = 0;
+  NumberBarGravity gravity_ = NumberBarGravity::Left;
+  std::int64_t number_ = 0;
+  bool has_number_ = false;
+  std::vector<engine::RefPtr<engine::ImageView>> digits_;
+};

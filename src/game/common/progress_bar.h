@@ -1,0 +1,42 @@
+#pragma once
+// Drives a loading bar towards a percent, at once or as a tween over the total time.
+#include <functional>
+
+#include "engine/widgets.h"
+
+class ProgressBar {
+ public:
+  static constexpr int kTweenTag = 0x5042;
+
+  ProgressBar() = default;
+  ~ProgressBar();
+  ProgressBar(const ProgressBar&) = delete;
+  ProgressBar& operator=(const ProgressBar&) = delete;
+
+  void SetView(engine::LoadingBar* bar);
+  engine::LoadingBar* GetView() const { return bar_.get(); }
+  // Seconds of a tween over the whole bar (or any distance, see is_abs_distance).
+  void SetTotalTime(double seconds) { total_time_ = seconds; }
+  // Percent 0 to 100. Animated: tweens from where the bar is; the completion callback runs when
+  // the percent is reached (at once when not animated). The last flag is accepted as callers
+  // pass it.
+  void SetPercent(double percent, bool animate = false, bool flag = false);
+  double GetPercent() const;
+  // The target of the last SetPercent.
+  double GetTargetPercent() const { return target_; }
+  void StopTween();
+  bool IsTweening() const;
+  void SetCompleteCallback(std::function<void()> fn) { on_complete_ = std::move(fn); }
+  void DeleteMe();
+
+  // True: the tween time is the total time scaled by the distance moved (full bar = total).
+  bool is_abs_distance = false;
+
+ private:
+  void Complete();
+
+  engine::RefPtr<engine::LoadingBar> bar_;
+  double total_time_ = 0;
+  double target_ = 0;
+  std::function<void()> on_complete_;
+};

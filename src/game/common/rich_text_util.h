@@ -1,0 +1,73 @@
+#pragma once
+// The brace markup of rich texts: "{tag;arg;...}" segments inside plain text. Markup that does
+// not read (unknown tag, wrong argument count, bad colour, no closing brace) is shown as the
+// text it is. A backslash before "{", "}", ";" or "\" makes that character plain; Escape
+// protects text from players and the server this way before it goes into markup.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ref.h"
+#include "engine/text.h"
+#include "game/common/colours.h"
+#include "game/common/common_struct.h"
+
+// A tappable segment: its tag and arguments as written.
+struct RichTextLink {
+  std::string tag;
+  std::vector<std::string> args;
+};
+
+struct ParsedRichText {
+  // A segment's `tag` is its link number (1 = links[0]); 0 for plain text.
+  std::vector<engine::RichSegment> segments;
+  std::vector<RichTextLink> links;
+};
+
+// Where an open-link id leads: a window by its ViewName text and that window's tab.
+struct OpenLinkCfg {
+  std::string view_name;
+  int view_index = 0;
+};
+
+struct RichColour {
+  COLOR3B rgb;
+  std::uint8_t alpha = 255;
+};
+
+class RichTextUtil {
+ public:
+  static constexpr double kDefaultFontSize = 20;
+
+  static ParsedRichText Parse(std::string_view text, double font_size = kDefaultFontSize,
+                              COLOR3B colour = COLOR3B::WHITE);
+  // Replaces the node's elements; a text with links makes the node answer taps on them.
+  static engine::RichText* ParseRichText(engine::RichText* node, std::string_view text,
+                                         double font_size = kDefaultFontSize, COLOR3B colour = COLOR3B::WHITE);
+  static std::string Escape(std::string_view text);
+
+  // "RRGGBB", "0xRRGGBB" or "AARRGGBB" (alpha first); nothing for anything else.
+  static std::optional<RichColour> ParseColour(std::string_view text);
+
+  // The FIELDS of an item link {i;RRGGBB;NAME;FIELDS}: the item id and 24 values joined by
+  // ":", each 0 where the record has none.
+  static std::string MakeParseItemParamsStr(const ItemDataWrapper& item);
+  // The record back from FIELDS; nothing unless there are exactly 25 whole numbers.
+  static std::optional<ItemDataWrapper> ParseItemParamsStr(std::string_view fields);
+
+  // The open-link table, "scripts/config/client/open_link_cfg": link id -> {view_name,
+  // view_index}. Nothing for an id without a row (or without the table).
+  static constexpr std::string_view kOpenLinkTable = "open_link_cfg";
+  static std::optional<OpenLinkCfg> GetOpenLinkCfg(int link_id);
+
+  // What a tap on a link of that tag does; set by the feature that owns the tag (per game layer).
+  using LinkHandler = std::function<void(const RichTextLink&)>;
+  static void SetLinkHandler(std::string tag, LinkHandler fn);
+  // Answers whether a handler took it; an unhandled tag is logged once.
+  static bool DoLink(const RichTextLink& link);
+  // The link under a point of the node's own space, if any.
+  static const RichTextLink* LinkAt(const engine::RichText* node, engine::Vec2 local);
+};

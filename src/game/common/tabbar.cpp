@@ -1,0 +1,174 @@
+#include "game/common/tabbar.h"
+
+#include <utility>
+
+#include "engine/text.h"
+
+engine::RefPtr<TabbarToggle> TabbarToggle::Create(std::string normal, std::string selected, std::string remind_image) {
+  auto t = engine::MakeRef<TabbarToggle>();
+  t->normal_ = std::move(normal);
+  t->selected_image_ = std::move(selected);
+  t->remind_image_ = std::move(remind_image);
+  t->LoadTextures(t->normal_);
+  return t;
+}
+
+void TabbarToggle::SetSelected(bool on) {
+  selected_ = on;
+  LoadTextures(on ? selected_image_ : normal_);
+}
+
+void TabbarToggle::SetRemind(bool on) {
+  if (!remind_) {
+    if (!on) return;
+    remind_ = engine::ImageView::Create(remind_image_);
+    remind_->SetName("remind");
+    remind_->SetAnchorPoint({1, 1});
+    AddChild(remind_, 10);
+  }
+  remind_->SetPosition(GetContentSize().width, GetContentSize().height);
+  remind_->SetVisible(on);
+}
+
+Tabbar::~Tabbar() { DeleteMe(); }
+
+void Tabbar::DeleteMe() {
+  for (auto& t : radio_.toggles) t->AddClickEventListener(nullptr);
+  radio_.toggles.clear();
+  if (view_) view_->RemoveFromParent();
+  view_ = nullptr;
+  container_ = nullptr;
+}
+
+engine::Node* Tabbar::MakeContainer(engine::Node* root) { return root; }
+
+void Tabbar::CreateWithNameList(engine::Node* parent, double x, double y, SelectCallBack on_select,
+                                std::vector<std::string> titles, bool vertical, Style style, CheckFn check,
+                                RefuseCallBack on_refused) {
+  DeleteMe();
+  on_select_ = std::move(on_select);
+  check_ = std::move(check);
+  on_refused_ = std::move(on_refused);
+  style_ = std::move(style);
+  vertical_ = vertical;
+  cur_index_ = 0;
+  view_ = engine::Node::Create();
+  view_->SetName("tabbar");
+  view_->SetPosition(x, y);
+  container_ = MakeContainer(view_.get());
+  for (std::size_t k = 0; k < titles.size(); ++k) {
+    auto t = TabbarToggle::Create(style_.normal, style_.selected, style_.remind);
+    t->SetContentSize({style_.w, style_.h});
+    t->SetTitleText(titles[k]);
+    t->SetTitleFontSize(style_.font_size);
+    t->SetName("toggle_" + std::to_string(k + 1));
+    const int i = static_cast<int>(k) + 1;
+    t->AddClickEventListener([this, i](engine::Node*) { OnToggleTouched(i); });
+    container_->AddChild(t);
+    radio_.toggles.push_back(t);
+  }
+  Layout();
+  if (parent) parent->AddChild(view_);
+}
+
+void Tabbar::SetCheckFunc(CheckFn check, RefuseCallBack on_refused) {
+  check_ = std::move(check);
+  on_refused_ = std::move(on_refused);
+}
+
+void Tabbar::SetTabbtnModal() {
+  for (int i = 1; i <= GetCount(); ++i) GetToggleByIndex(i)->SetBright(!(check_ && check_(i)));
+}
+
+void Tabbar::OnToggleTouched(int i) {
+  if (check_ && check_(i)) {
+    if (on_refused_) {
+      RefuseCallBack fn = on_refused_;
+      fn(i);
+    }
+    return;
+  }
+  if (i == cur_index_) return;
+  SelectIndex(i);
+}
+
+void Tabbar::SelectIndex(int i) {
+  if (!GetToggleByIndex(i)) return;
+  ChangeToIndex(i);
+  if (on_select_) {
+    SelectCallBack fn = on_select_;
+    fn(i);
+  }
+}
+
+void Tabbar::ChangeToIndex(int i) {
+  if (!GetToggleByIndex(i)) return;
+  cur_index_ = i;
+  for (int k = 1; k <= GetCount(); ++k) GetToggleByIndex(k)->SetSelected(k == i);
+}
+
+void Tabbar::SetToggleVisible(int i, bool visible) {
+  if (TabbarToggle* t = GetToggleByIndex(i)) {
+    t->SetVisible(visible);
+    Layout();
+  }
+}
+
+void Tabbar::SetRemindByIndex(int i, bool on) {
+  if (TabbarToggle* t = GetToggleByIndex(i)) t->SetRemind(on);
+}
+
+TabbarToggle* Tabbar::GetToggleByIndex(int i) const {
+  if (i < 1 || i > GetCount()) return nullptr;
+  return radio_.toggles[static_cast<std::size_t>(i - 1)].get();
+}
+
+void Tabbar::SetSpaceInterval(double n) {
+  space_interval_ = n;
+  Layout();
+}
+
+void Tabbar::Layout() {
+  int shown = 0;
+  for (auto& t : radio_.toggles) shown += t->IsVisible() ? 1 : 0;
+  const double step_x = style_.w + space_interval_, step_y = style_.h + space_interval_;
+  const engine::Size total = vertical_ ? engine::Size{style_.w, shown ? shown * step_y - space_interval_ : 0}
+                                       : engine::Size{shown ? shown * step_x - space_interval_ : 0, style_.h};
+  ContentSizeChanged(total);
+  const double top = container_ ? container_->GetContentSize().height : 0;
+  int k = 0;
+  for (auto& t : radio_.toggles) {
+    if (!t->IsVisible()) continue;
+    t->SetAnchorPoint({0.5, 0.5});
+    if (vertical_) {
+      t->SetPosition(style_.w / 2, std::max(top, total.height) - k * step_y - style_.h / 2);
+    } else {
+      t->SetPosition(k * step_x + style_.w / 2, style_.h / 2);
+    }
+    ++k;
+  }
+  if (view_) view_->SetContentSize(total);
+}
+
+void ScrollTabbar::SetViewSize(double w, double h) {
+  view_size_ = {w, h};
+  if (scroll_) {
+    scroll_->SetContentSize(view_size_);
+    Layout();
+  }
+}
+
+engine::Node* ScrollTabbar::MakeContainer(engine::Node* root) {
+  if (vertical_ && space_interval_V > 0) space_interval_ = space_interval_V;
+  scroll_ = engine::ScrollView::Create();
+  scroll_->SetDirection(vertical_ ? engine::ScrollView::Direction::Vertical : engine::ScrollView::Direction::Horizontal);
+  scroll_->SetContentSize(view_size_);
+  root->AddChild(scroll_);
+  return scroll_->GetInnerContainer();
+}
+
+void ScrollTabbar::ContentSizeChanged(engine::Size s) {
+  if (!scroll_) return;
+  scroll_->SetInnerContainerSize(s);
+  scroll_->JumpToTop();
+}

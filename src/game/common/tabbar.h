@@ -1,0 +1,112 @@
+#pragma once
+// Tab bars: one toggle per title, addressed from 1. A check may refuse a tab: a touch on a tab
+// it answers true for leaves the selection and calls the refusal callback instead.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/list_view.h"
+#include "engine/widgets.h"
+
+class TabbarToggle : public engine::Button {
+ public:
+  static engine::RefPtr<TabbarToggle> Create(std::string normal, std::string selected, std::string remind_image);
+  void SetSelected(bool on);
+  bool IsSelected() const { return selected_; }
+  // The red dot at the top right corner.
+  void SetRemind(bool on);
+  bool GetRemind() const { return remind_ && remind_->IsVisible(); }
+  const char* Kind() const override { return "TabbarToggle"; }
+
+ private:
+  std::string normal_, selected_image_, remind_image_;
+  engine::RefPtr<engine::ImageView> remind_;
+  bool selected_ = false;
+};
+
+class RadioButton {
+ public:
+  const std::vector<engine::RefPtr<TabbarToggle>>& GetToggleList() const { return toggles; }
+  std::vector<engine::RefPtr<TabbarToggle>> toggles;
+};
+
+struct TabbarStyle {
+  std::string normal = "res/xui/common/toggle_normal.png";
+  std::string selected = "res/xui/common/toggle_select.png";
+  std::string remind = "res/xui/common/remind_flag.png";
+  double w = 120;
+  double h = 50;
+  double font_size = 22;
+};
+
+class Tabbar {
+ public:
+  using SelectCallBack = std::function<void(int index)>;
+  // True refuses the tab.
+  using CheckFn = std::function<bool(int index)>;
+  using RefuseCallBack = std::function<void(int index)>;
+  using Style = TabbarStyle;
+
+  Tabbar() = default;
+  virtual ~Tabbar();
+  Tabbar(const Tabbar&) = delete;
+  Tabbar& operator=(const Tabbar&) = delete;
+
+  // Nothing is selected until SelectIndex or ChangeToIndex.
+  void CreateWithNameList(engine::Node* parent, double x, double y, SelectCallBack on_select,
+                          std::vector<std::string> titles, bool vertical = false, Style style = {},
+                          CheckFn check = nullptr, RefuseCallBack on_refused = nullptr);
+  void SetCheckFunc(CheckFn check, RefuseCallBack on_refused);
+  // Asks the check again for every tab; refused tabs draw dimmed.
+  void SetTabbtnModal();
+
+  void SelectIndex(int i);
+  void ChangeToIndex(int i);
+  // 0 before any selection.
+  int GetCurSelectIndex() const { return cur_index_; }
+  // Hidden toggles take no place in the row.
+  void SetToggleVisible(int i, bool visible);
+  void SetRemindByIndex(int i, bool on);
+  TabbarToggle* GetToggleByIndex(int i) const;
+  TabbarToggle* GetToggle(int i) const { return GetToggleByIndex(i); }
+  RadioButton& GetRadioButton() { return radio_; }
+  int GetCount() const { return static_cast<int>(radio_.toggles.size()); }
+  void SetSpaceInterval(double n);
+  engine::Node* GetView() const { return view_.get(); }
+  void DeleteMe();
+
+ protected:
+  // Where the toggles go, and how much room they took (scrolling bars size their content).
+  virtual engine::Node* MakeContainer(engine::Node* root);
+  virtual void ContentSizeChanged(engine::Size) {}
+  void Layout();
+  void OnToggleTouched(int i);
+
+  engine::RefPtr<engine::Node> view_;
+  engine::Node* container_ = nullptr;
+  RadioButton radio_;
+  SelectCallBack on_select_;
+  CheckFn check_;
+  RefuseCallBack on_refused_;
+  Style style_;
+  bool vertical_ = false;
+  double space_interval_ = 0;
+  int cur_index_ = 0;
+};
+
+// A tab bar inside a scrolling view of the given size.
+class ScrollTabbar : public Tabbar {
+ public:
+  void SetViewSize(double w, double h);
+  engine::ScrollView* GetScrollView() const { return scroll_.get(); }
+  // Spacing of vertical bars (set before CreateWithNameList, or followed by SetSpaceInterval).
+  double space_interval_V = 0;
+
+ protected:
+  engine::Node* MakeContainer(engine::Node* root) override;
+  void ContentSizeChanged(engine::Size s) override;
+
+ private:
+  engine::RefPtr<engine::ScrollView> scroll_;
+  engine::Size view_size_{400, 60};
+};

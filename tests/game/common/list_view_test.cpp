@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/common/accordion.h"
+#include "game/common/base_grid.h"
+#include "game/common/grid_scroll.h"
+#include "game/common/list_view.h"
+#include "ui_fixture.h"
+
+namespace {
+// A 100 x 40 row showing a text; counts its flushes and selection changes.
+class RowRender : public BaseRender {
+ public:
+  RowRender() { SetContentSize({100, 40}); }
+  std::string shown;
+  int flushes = 0;
+  std::vector<bool> select_changes;
+
+ protected:
+  void OnFlush() override {
+    ++flushes;
+    const std::string* s = GetDataAs<std::string>();
+    shown = s ? *s : "";
+  }
+  void OnSelectChange(bool on) override { select_changes.push_back(on); }
+};
+
+std::vector<std::string> Rows(int n) {
+  std::vector<std::string> out;
+  for (int i = 1; i <= n; ++i) out.push_back("row" + std::to_string(i));
+  return out;
+}
+
+struct Selected {
+  std::vector<int> indices;
+  std::vector<BaseRender*> cells;
+};
+}  // namespace
+
+class ListViewTest : public UiTest {};
+
+TEST_F(ListViewTest, ReplacingTheDataNeverSelectsButATapDoes) {
+  ListView list;
+  list.Create(root_, 0, 0, 100, 120, MakeRenderFactory<RowRender>());
+  Selected sel;
+  list.SetSelectCallBack([&](BaseRender* c, int i) {
+    sel.cells.push_back(c);
+    sel.indices.push_back(i);
+  });
+  list.SetDataList(Rows(5));
+  EXPECT_EQ(list.GetCount(), 5);
+  EXPECT_EQ(static_cast<RowRender*>(list.GetItemAt(3))->shown, "row3");
+  EXPECT_EQ(list.GetItemAt(0), nullptr);
+  EXPECT_EQ(list.GetItemAt(6), nullptr);
+
+  // Rows stack from the top: row 1 covers y 80..120 of the view, row 2 40..80.
+  backend_.Tap({50, 60});
+  EXPECT_EQ(sel.indices, (std::vector<int>{2}));
+  EXPECT_EQ(sel.cells, (std::vector<BaseRender*>{list.GetItemAt(2)}));
+  EXPECT_TRUE(list.GetItemAt(2)->IsSelect());
+
+  // New data keeps the mark where the row still exists, without a callback.
+  list.SetDataList(Rows(3));
+  list.ChangeToIndex(3);
+  list.SetDataList(Rows(4));
+  EXPECT_EQ(sel.indices.size(), 1u);
+  EXPECT_EQ(list.GetCurSelectIndex(), 3);
+  EXPECT_TRUE(list.GetItemAt(3)->IsSelect());
+  EXPECT_FALSE(list.GetItemAt(2)->IsSelect());
+  list.SetDataList(Rows(2));
+  EXPECT_EQ(list.GetCurSelectIndex(), 0);
+  EXPECT_EQ(sel.indices.size(), 1u);
+
+  list.SelectIndex(1);
+  list.SelectIndex(9);
+  EXPECT_EQ(sel.indices, (std::vector<int>{2, 1}));
+}
+
+TEST_F(ListViewTest, DisabledCellsAndDragsDoNotSelect) {
+  ListView list;
+  list.Create(root_, 0, 0, 100, 120, MakeRenderFactory<RowRender>());
+  int calls = 0;
+  list.SetSelectCallBack([&](BaseRender*, int) { ++calls; });
+  list.SetDataList(Rows(5));
+  list.GetItemAt(1)->SetIsViewEnabled(false);
+  backend_.Tap({50, 100});
+  list.GetItemAt(1)->OnClick();
+  EXPECT_EQ(calls, 0);
+
+  backend_.TouchBegan({50, 60});
+  backend_.TouchMoved({50, 90});
+  backend_.TouchEnded({50, 90});
+  EXPECT_EQ(calls, 0);
+  list.GetItemAt(2)->OnClick();
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(ListViewTest, ACellReplacedInsideItsOwnCallbackLivesToTheEndOfTheFrame) {
+  ListView list;
+  list.Create(root_, 0, 0, 100, 120, MakeRenderFactory<RowRender>());
+  engine::WeakRef<BaseRender> third;
+  list.SetSelectCallBack([&](BaseRender* c, int) {
+    third = c;
+    list.SetDataList(Rows(1));  // drops the cell that is running this callback
+    EXPECT_EQ(c->GetParent(), nullptr);
+    EXPECT_EQ(static_cast<RowRender*>(c)->shown, "row3");  // still whole (ASan watches)
+  });
+  list.SetDataList(Rows(3));
+  list.GetItemAt(3)->OnClick();
+  EXPECT_FALSE(third.Expired());
+  EndFrame();
+  EXPECT_TRUE(third.Expired());
+  EXPECT_EQ(list.GetAllItems().size(), 1u);
+}
+
+TEST_F(ListViewTest, MinCountFillsWithEmptyRowsThatDoNotSelect) {
+  ListView list;
+  list.Create(root_, 0, 0, 100, 120, MakeRenderFactory<RowRender>());
+  list.SetMinCount(4);
+  list.SetDataList(Rows(2));
+  int calls = 0;
+  list.SetSelectCallBack([&](BaseRender*, int) { ++calls; });
+  ASSERT_EQ(list.GetAllItems().size(), 4u);
+  EXPECT_EQ(list.GetCount(), 2);
+  EXPECT_EQ(static_cast<RowRender*>(list.GetItemAt(4))->shown, "");
+  list.GetItemAt(4)->OnClick();
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(ListViewTest, GridScrollPlacesByColumnsAndSelectsOnTap) {
+  GridScroll grid;
+  grid.Create(root_, 0, 0, 300, 80, 3, 100, 40, MakeRenderFactory<RowRender>());
+  std::vector<int> picked;
+  grid.SetSelectCallBack([&](BaseRender*, int i) { picked.push_back(i); });
+  grid.SetDataList(Rows(7));
+  EXPECT_TRUE(picked.empty());
+  // Row 1 holds cells 1-3 at the top (y 40..80 of the view when scrolled to the top).
+  backend_.Tap({250, 60});
+  backend_.Tap({50, 20});
+  EXPECT_EQ(picked, (std::vector<int>{3, 4}));
+  EXPECT_EQ(grid.GetItemAt(7)->GetPosition().x, 0);
+  EXPECT_EQ(grid.GetItemAt(5)->GetPosition().x, 100);
+}
+
+TEST_F(ListViewTest, PagedGridIndexMath) {
+  BaseGrid grid;
+  BaseGrid::Config cfg;
+  cfg.col = 3;
+  cfg.row = 2;
+  cfg.w = 300;
+  cfg.h = 100;
+  cfg.itemRender = [] {
+    auto c = engine::MakeRef<RowRender>();
+    c->SetContentSize({50, 20});
+    return engine::RefPtr<BaseRender>(c);
+  };
+  cfg.cell_count = 8;  // rounds up to two whole pages
+  grid.CreateCells(cfg);
+  EXPECT_EQ(grid.GetCellCount(), 12);
+  EXPECT_EQ(grid.GetPageCount(), 2);
+
+  struct Case {
+    int index, page, row, col;
+  };
+  for (const Case& c : {Case{0, 1, 0, 0}, Case{2, 1, 0, 2}, Case{3, 1, 1, 0}, Case{5, 1, 1, 2}, Case{6, 2, 0, 0},
+                        Case{11, 2, 1, 2}, Case{13, 3, 0, 1}}) {
+    const BaseGrid::Place p = grid.PlaceOf(c.index);
+    EXPECT_EQ(p.page, c.page) << c.index;
+    EXPECT_EQ(p.row, c.row) << c.index;
+    EXPECT_EQ(p.col, c.col) << c.index;
+  }
+  // Cells sit centred in their slots, pages side by side: cell 7 is page 2, row 0, column 1.
+  EXPECT_EQ(grid.GetCell(7)->GetPosition(), (engine::Vec2{300 + 100 + 25, 50 + 15}));
+
+  std::vector<int> pages;
+  grid.SetPageChangeCallBack([&](BaseGrid* g, int page) {
+    EXPECT_EQ(g, &grid);
+    pages.push_back(page);
+  });
+  int selects = 0;
+  grid.SetSelectCallBack([&](BaseRender*) { ++selects; });
+  grid.SetDataList(Rows(14));  // grows to three pages; no callback
+  EXPECT_EQ(grid.GetPageCount(), 3);
+  EXPECT_EQ(static_cast<RowRender*>(grid.GetCell(0))->shown, "row1");
+  EXPECT_EQ(grid.GetCell(13)->GetIndex(), 13);
+  EXPECT_EQ(selects, 0);
+  grid.ChangeToPage(2);
+  grid.ChangeToPage(2);
+  grid.ChangeToPage(9);
+  EXPECT_EQ(pages, (std::vector<int>{2, 3}));
+  EXPECT_EQ(grid.GetCurPageIndex(), 3);
+  grid.SelectCellByIndex(13);
+  EXPECT_EQ(selects, 1);
+  EXPECT_EQ(grid.GetSelectIndex(), 13);
+}
+
+TEST_F(ListViewTest, AccordionGroupClicksExpandAndChildClicksSelect) {
+  class TreeRow : public AccordionItemRender {
+   public:
+    TreeRow() { SetContentSize({100, 30}); }
+  };
+  Accordion acc;
+  acc.Create(root_, 0, 0, 100, 300, [](bool) { return engine::RefPtr<AccordionItemRender>(engine::MakeRef<TreeRow>()); });
+  std::vector<std::pair<int, int>> picked;
+  acc.SetTreeItemSelectCallBack([&](AccordionItemRender* r) { picked.emplace_back(r->GetGroupIndex(), r->GetIndex()); });
+  acc.SetData({{std::string("g1"), {std::string("a"), std::string("b")}}, {std::string("g2"), {std::string("c")}}});
+  ASSERT_EQ(acc.GetGroupCount(), 2);
+  EXPECT_FALSE(acc.GetChildItem(1, 1)->IsVisible());
+  EXPECT_TRUE(acc.GetChildItem(1, 2)->IsChild());
+
+  acc.GetGroupItem(1)->OnClick();
+  EXPECT_TRUE(acc.IsExpand(1));
+  EXPECT_TRUE(acc.GetChildItem(1, 2)->IsVisible());
+  // Group 2 moves down below the two shown children.
+  EXPECT_EQ(acc.GetGroupItem(2)->GetPosition().y, 300 - 4 * 30);
+  acc.GetChildItem(1, 2)->OnClick();
+  acc.SetSelectChildIndex(2, 1);
+  EXPECT_EQ(picked, (std::vector<std::pair<int, int>>{{1, 2}, {2, 1}}));
+  EXPECT_TRUE(acc.IsExpand(2));
+  EXPECT_FALSE(acc.GetChildItem(1, 2)->IsSelect());
+  acc.GetGroupItem(1)->OnClick();
+  EXPECT_FALSE(acc.IsExpand(1));
+  EXPECT_EQ(picked.size(), 2u);
+}

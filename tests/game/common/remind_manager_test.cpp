@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
+#include "game/events/other_event_type.h"
+#include "runtime/runtime.h"
+
+namespace {
+using Change = std::pair<std::string, int>;
+
+struct Recorder {
+  std::vector<Change> reminds, groups;
+  ScopedBinding a{GlobalEventSystem::Bind(OtherEventType::REMIND_CAHANGE,
+                                          [this](std::string n, int c) { reminds.emplace_back(n, c); })};
+  ScopedBinding b{GlobalEventSystem::Bind(OtherEventType::REMINDGROUP_CAHANGE,
+                                          [this](std::string n, int c) { groups.emplace_back(n, c); })};
+};
+}  // namespace
+
+TEST(RemindManager, EachDoRemindRunsTheCheckOnceAndPublishesOnlyChanges) {
+  Runtime rt;
+  RemindManager rm;
+  Recorder rec;
+  int calls = 0;
+  std::vector<int> answers{1, 1, 0, 3};
+  std::string seen;
+  // The check consumes state, so a second call per DoRemind would skip an answer.
+  rm.RegisterCheckRemind(
+      [&](std::string_view name) {
+        seen = name;
+        return answers[static_cast<std::size_t>(calls++)];
+      },
+      RemindName::Mail);
+  for (int i = 0; i < 4; ++i) rm.DoRemind(RemindName::Mail);
+  EXPECT_EQ(calls, 4);
+  EXPECT_EQ(seen, "Mail");
+  EXPECT_EQ(rec.reminds, (std::vector<Change>{{"Mail", 1}, {"Mail", 0}, {"Mail", 3}}));
+  EXPECT_EQ(rm.GetRemind(RemindName::Mail), 3);
+
+  // Unregistered names run nothing and read 0; a first answer of 0 is no change.
+  rm.DoRemind(RemindName::Exploit);
+  EXPECT_EQ(rm.GetRemind(RemindName::Exploit), 0);
+  rm.RegisterCheckRemind([](std::string_view) { return 0; }, RemindName::Exploit);
+  rm.DoRemind(RemindName::Exploit);
+  EXPECT_EQ(rec.reminds.size(), 3u);
+}
+
+TEST(RemindManager, GroupsSumTheirMembersAndPublishChangedSums) {
+  Runtime rt;
+  RemindManager rm;
+  Recorder rec;
+  int a = 0, b = 0;
+  rm.RegisterCheckRemind([&](std::string_view) { return a; }, RemindName::MyDicPage3);
+  rm.RegisterCheckRemind([&](std::string_view) { return b; }, RemindName::Mail);
+  rm.SetRemindGroup(RemindGroupName::MyDic, {std::string(RemindName::MyDicPage3), std::string(RemindName::Mail)});
+
+  a = 2;
+  rm.DoRemind(RemindName::MyDicPage3);
+  b = 1;
+  rm.DoRemind(RemindName::Mail);
+  // Moving one count from a member to the other leaves the sum: the name changes, the group does not.
+  a = 1;
+  b = 2;
+  rm.DoRemind(RemindName::MyDicPage3);
+  rm.DoRemind(RemindName::Mail);
+  EXPECT_EQ(rec.groups, (std::vector<Change>{{"MyDic", 2}, {"MyDic", 3}, {"MyDic", 2}, {"MyDic", 3}}));
+  EXPECT_EQ(rm.GetRemindGroup(RemindGroupName::MyDic), 3);
+  EXPECT_EQ(rm.GetRemindGroupCounts(RemindGroupName::MyDic), (std::map<std::string, int>{{"Mail", 2}, {"MyDicPage3", 1}}));
+  EXPECT_EQ(rm.GetRemindGroup(RemindGroupName::VipView), 0);
+}
+
+TEST(RemindManager, ACheckThatAsksForItsOwnNameDoesNotRecurse) {
+  Runtime rt;
+  RemindManager rm;
+  int calls = 0;
+  rm.RegisterCheckRemind(
+      [&](std::string_view name) {
+        ++calls;
+        rm.DoRemind(name);
+        return 1;
+      },
+      RemindName::Mail);
+  rm.DoRemind(RemindName::Mail);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(rm.GetRemind(RemindName::Mail), 1);
+}
+
+TEST(RemindName, KnownNamesAreTheConstants) {
+  EXPECT_TRUE(RemindName::IsKnown("ArenaCanFight"));
+  EXPECT_FALSE(RemindName::IsKnown("arenacanfight"));
+  EXPECT_TRUE(RemindGroupName::IsKnown(RemindGroupName::VipView));
+  EXPECT_FALSE(RemindGroupName::IsKnown("Mail"));
+}
