@@ -15,6 +15,8 @@
 #include "game/common/tab_index.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
+#include "game/common/view_events.h"
+#include "game/mainui/mainui_ctrl.h"
 #include "game/perload/perload_ctrl.h"
 
 using nlohmann::json;
@@ -303,4 +305,22 @@ TEST_F(AlertTest, ShowsItsTextAndRunsOkAfterClosing) {
   alert->OnClickOk();
   EXPECT_TRUE(ok);
   EXPECT_FALSE(was_open_at_ok);
+}
+
+TEST_F(WindowTest, HudTogglesFireOnlyOnChange) {
+  MainuiCtrl mainui;
+  std::vector<std::string> fired;
+  ScopedBinding b1(GlobalEventSystem::Bind(MainUIEventType::BOTTOMAREA_TOGGLE,
+                                           [&fired](bool on) { fired.push_back(on ? "nav on" : "nav off"); }));
+  ScopedBinding b2(GlobalEventSystem::Bind(MainUIEventType::RIGHTAREA_TOGGLE, [&fired](bool on, bool arrow) {
+    fired.push_back(std::string(on ? "right on" : "right off") + (arrow ? " by arrow" : ""));
+  }));
+  mainui.SetMainuiNavBtnToggle(false);
+  mainui.SetMainuiNavBtnToggle(true);
+  mainui.SetMainuiNavBtnToggle(true);
+  mainui.SetTopRightToggle(true, true);
+  mainui.SetTopRightToggle(false);
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE);
+  EXPECT_EQ(fired, (std::vector<std::string>{"nav on", "right on by arrow", "right off", "nav off"}));
+  EXPECT_FALSE(mainui.mainui_navbtn_is_toggle);
 }

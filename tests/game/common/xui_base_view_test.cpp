@@ -478,3 +478,63 @@ TEST_F(WindowTest, CloseButtonOfTheLayoutClosesTheWindow) {
   v.Open();
   EXPECT_TRUE(v.node_t_list["btn_close_window"].node->HasClickEventListener());
 }
+
+namespace {
+// A tap at a screen point: began and ended at the same place.
+void Tap(engine::GameScene& scene, engine::Vec2 p) {
+  scene.Input().TouchBegan(1, p);
+  scene.Input().TouchEnded(1, p);
+}
+}  // namespace
+
+TEST_F(WindowTest, TapsOnTheHolderCloseOnlyOutsideTheWindow) {
+  Log_ log;
+  TestView v(&log);
+  v.is_async_load = false;
+  v.SetIsAnyClickClose(true);
+  v.config_tab = {{kTestCfg, 2, {0}}};  // a 300 × 200 panel at (10, 10) of the root
+  int below = 0;
+  auto under = engine::Layout::Create();
+  under->SetContentSize(scene_.GetScreenSize());
+  XUI::AddClickEventListener(under.get(), [&below](engine::Node*) { ++below; });
+  scene_.GetGroup(XuiBaseView::kDefaultUiGroup - 1)->AddChild(under);
+  v.Open();
+  const engine::Rect inside = v.GetRootNode()->GetBoundingBoxInWorld();
+  Tap(scene_, {inside.MinX() + 5, inside.MinY() + 5});
+  EXPECT_TRUE(v.IsOpen());
+  Tap(scene_, {5, 5});
+  EXPECT_FALSE(v.IsOpen());
+  EXPECT_EQ(below, 0);
+}
+
+TEST_F(WindowTest, TappingTheLayoutCloseButtonCloses) {
+  Log_ log;
+  TestView v(&log);
+  v.is_async_load = false;
+  v.config_tab = {{kTestCfg, 1, {0}}};
+  v.Open();
+  engine::Node* btn = v.node_t_list["btn_close_window"].node.get();
+  const engine::Rect r = btn->GetBoundingBoxInWorld();
+  Tap(scene_, {r.MinX() + r.size.width / 2, r.MinY() + r.size.height / 2});
+  EXPECT_FALSE(v.IsOpen());
+  EXPECT_EQ(log.back(), "Close");
+}
+
+TEST_F(WindowTest, FrameEffectsComeFromTheEffectFactoryOnce) {
+  std::vector<std::string> made;
+  XuiBaseView::SetEffectFactory([&made](int id, engine::Node* parent, int z, double x, double y) {
+    made.push_back(std::to_string(id) + "@" + std::to_string(z) + ":" + std::to_string(int(x)) + "," +
+                   std::to_string(int(y)) + " in " + parent->GetName());
+    return engine::Node::Create();
+  });
+  Log_ log;
+  TestView v(&log);
+  v.is_async_load = false;
+  UseTabPages(v);
+  v.Open(1);
+  v.ChangeToIndex(2);
+  EXPECT_EQ(made, (std::vector<std::string>{"108@4:400,480 in winBg"}));
+  EXPECT_TRUE(v.wnd_title_effec);
+  v.Release();
+  EXPECT_FALSE(v.wnd_title_effec);
+}
