@@ -538,3 +538,37 @@ TEST_F(WindowTest, FrameEffectsComeFromTheEffectFactoryOnce) {
   v.Release();
   EXPECT_FALSE(v.wnd_title_effec);
 }
+
+// A forced tab with nothing left to build completes inside the forced show: its tab-shown
+// hook runs from the completion and again from the show.
+TEST_F(WindowTest, ForcedTabWithNothingToBuildShowsTwice) {
+  Log_ log;
+  TestView v(&log);
+  UseTabPages(v);
+  v.Open(1);
+  v.ChangeToIndex(4);
+  Advance(1);
+  EXPECT_EQ(log, (Log_{"Open", "Load(1,1)", "Load(4,2)", "Show(4)", "Show(4)"}));
+  EXPECT_TRUE(v.IsLoadedIndex(4));
+}
+
+TEST_F(WindowTest, ToggleModeClosesAnOpenWindow) {
+  Log_ log;
+  TestView v(&log);
+  v.open_mode = OpenMode::OpenToggle;
+  v.Open();
+  EXPECT_TRUE(v.IsOpen());
+  v.Open();
+  EXPECT_FALSE(v.IsOpen());
+  EXPECT_EQ(log.back(), "Close");
+}
+
+TEST_F(WindowTest, MissingNodeIsLoggedOncePerWindowBuild) {
+  engine::logging::Capture cap;
+  Log_ log;
+  TestView v(&log, ViewName::Team);
+  v.Open();
+  EXPECT_EQ(v.GetNode("no_such_node"), nullptr);
+  EXPECT_EQ(v.GetNode("no_such_node"), nullptr);
+  EXPECT_EQ(cap.Count("no_such_node"), 1u);
+}
