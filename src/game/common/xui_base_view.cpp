@@ -316,8 +316,9 @@ void XuiBaseView::AsyncLoadPlist(int tab) {
   if (engine::SheetCache* sheets = engine::SheetCache::Current()) {
     for (const std::string& path : texture_path_list) {
       ++async_task_count;
-      loading_texture_list[path] =
+      const engine::SheetCache::Handle h =
           sheets->LoadAsync(path, [this, tab](const std::string& p, bool ok) { OnSheetLoaded(tab, p, ok); });
+      loading_texture_list.emplace(path, h);
     }
   }
   if (async_task_count <= 0) {
@@ -328,7 +329,8 @@ void XuiBaseView::AsyncLoadPlist(int tab) {
 
 void XuiBaseView::OnSheetLoaded(int tab, const std::string& path, bool ok) {
   --async_task_count;
-  loading_texture_list.erase(path);
+  // Completions come in request order, so the first pending load of the path is this one.
+  if (auto it = loading_texture_list.find(path); it != loading_texture_list.end()) loading_texture_list.erase(it);
   if (ok) loaded_path_list.push_back(path);
   else ErrorLog("XuiBaseView:AsyncLoadPlist fail:", path);
   // The last completion goes on to the layouts, whether it succeeded or not.

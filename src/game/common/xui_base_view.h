@@ -182,7 +182,8 @@ class XuiBaseView {
   // Build state.
   bool is_loaded_config = false;
   bool texture_is_loaded = false;
-  std::map<std::string, engine::SheetCache::Handle> loading_texture_list;
+  // A path listed twice has two pending loads.
+  std::multimap<std::string, engine::SheetCache::Handle> loading_texture_list;
   std::vector<std::string> loaded_path_list;
   engine::RefPtr<engine::Layout> root_node;
   engine::RefPtr<engine::Layout> real_root_node;

@@ -263,7 +263,7 @@ TEST_F(WindowTest, TeardownReleasesWithoutClosing) {
 TEST_F(WindowTest, ReleaseDuringAnAsyncBuildCancelsIt) {
   Log_ log;
   ViewPtr<TestView> v = MakeView<TestView>(&log);
-  v->texture_path_list = {"res/a.png"};
+  v->texture_path_list = {"res/a.png", "res/a.png"};  // listed twice: two pending loads
   v->config_tab = {{kTestCfg, 1, {0}}};
   v->Open();
   v->Release();
