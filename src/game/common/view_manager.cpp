@@ -1,5 +1,6 @@
 #include "game/common/view_manager.h"
 
+#include "engine/log.h"
 #include "runtime/singleton_slot.h"
 
 ViewManager* ViewManager::Instance = nullptr;
@@ -10,3 +11,81 @@ ViewManager::ViewManager() {
 }
 
 ViewManager::~ViewManager() { SingletonSlot::Release(Instance, this); }
+
+void ViewManager::RegisterView(XuiBaseView* view, std::string_view name) {
+  if (!view || name.empty()) return;
+  views_.insert_or_assign(std::string(name), view);
+}
+
+void ViewManager::UnRegisterView(std::string_view name, const XuiBaseView* view) {
+  auto it = views_.find(name);
+  if (it != views_.end() && it->second == view) views_.erase(it);
+}
+
+XuiBaseView* ViewManager::Lookup(std::string_view view, std::string_view op) const {
+  auto it = views_.find(view);
+  if (it != views_.end()) return it->second;
+  if (engine::logging::FirstTime("ViewManager unknown view:" + std::string(view)))
+    Log("ViewManager:", op, " no window registered as [", view, "]");
+  return nullptr;
+}
+
+bool ViewManager::Open(std::string_view view, std::optional<int> tab) {
+  XuiBaseView* v = Lookup(view, "Open");
+  if (!v) return false;
+  if (!CanShowUi(view, tab)) return false;
+  v->Open(tab);
+  return true;
+}
+
+void ViewManager::Close(std::string_view view) {
+  if (XuiBaseView* v = Lookup(view, "Close")) v->Close();
+}
+
+void ViewManager::FlushView(std::string_view view, int tab, std::string_view key, const nlohmann::json& params) {
+  if (XuiBaseView* v = Lookup(view, "FlushView")) v->Flush(tab, key, params);
+}
+
+XuiBaseView* ViewManager::GetView(std::string_view view) const {
+  auto it = views_.find(view);
+  return it == views_.end() ? nullptr : it->second;
+}
+
+bool ViewManager::IsOpen(std::string_view view) const {
+  const XuiBaseView* v = GetView(view);
+  return v && v->IsOpen();
+}
+
+void ViewManager::CloseAllView() {
+  // A close hook may register or unregister windows: walk a copy of the names.
+  std::vector<std::string> names;
+  names.reserve(views_.size());
+  for (const auto& entry : views_) names.push_back(entry.first);
+  for (const std::string& name : names) {
+    XuiBaseView* v = GetView(name);
+    if (v && v->IsOpen()) v->Close();
+  }
+}
+
+XuiUiNode ViewManager::GetUiNode(std::string_view view, std::string_view node_name) {
+  XuiBaseView* v = GetView(view);
+  return v ? v->OnGetUiNode(node_name) : XuiUiNode{};
+}
+
+bool ViewManager::CanShowUi(std::string_view view, std::optional<int> tab, bool /*flag*/) const {
+  return unlock_check_ ? unlock_check_(view, tab) : true;
+}
+
+void ViewManager::RegsiterTabFunUi(std::string_view view, XuiTabbar* tabbar) {
+  if (!tabbar) return;
+  tab_fun_ui_.insert_or_assign(std::string(view), tabbar);
+}
+
+void ViewManager::UnRegsiterTabFunUi(std::string_view view) {
+  if (auto it = tab_fun_ui_.find(view); it != tab_fun_ui_.end()) tab_fun_ui_.erase(it);
+}
+
+XuiTabbar* ViewManager::GetTabFunUi(std::string_view view) const {
+  auto it = tab_fun_ui_.find(view);
+  return it == tab_fun_ui_.end() ? nullptr : it->second;
+}

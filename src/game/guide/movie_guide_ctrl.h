@@ -7,4 +7,7 @@ class MovieGuideCtrl : public BaseController {
   ~MovieGuideCtrl() override;
 
   static MovieGuideCtrl* Instance;
+
+  // Plays the movie guide of that id when none is playing (there are none yet).
+  void StartGuide(int /*guide_id*/) {}
 };

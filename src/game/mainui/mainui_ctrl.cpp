@@ -1,5 +1,7 @@
 #include "game/mainui/mainui_ctrl.h"
 
+#include "game/common/view_events.h"
+#include "game/guide/guide_ctrl.h"
 #include "runtime/singleton_slot.h"
 
 MainuiCtrl* MainuiCtrl::Instance = nullptr;
@@ -7,6 +9,23 @@ MainuiCtrl* MainuiCtrl::Instance = nullptr;
 MainuiCtrl::MainuiCtrl() {
   SingletonSlot::Claim(Instance, this, SingletonPolicy::ReplaceFirst,
                        "[MainuiCtrl]:Attempt to create singleton twice!");
+  Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this] { SetMainuiNavBtnToggle(false); });
 }
 
-MainuiCtrl::~MainuiCtrl() { SingletonSlot::Release(Instance, this); }
+MainuiCtrl::~MainuiCtrl() {
+  EntryIconsDic::Clear();
+  SingletonSlot::Release(Instance, this);
+}
+
+void MainuiCtrl::SetMainuiNavBtnToggle(bool flag) {
+  if (flag == mainui_navbtn_is_toggle) return;
+  mainui_navbtn_is_toggle = flag;
+  Fire(MainUIEventType::BOTTOMAREA_TOGGLE, flag);
+}
+
+void MainuiCtrl::SetTopRightToggle(bool flag, bool by_arrow) {
+  if (!flag && GuideCtrl::Instance && GuideCtrl::Instance->IsFuncGuideing()) return;
+  if (flag == mainui_topright_is_toggle) return;
+  mainui_topright_is_toggle = flag;
+  Fire(MainUIEventType::RIGHTAREA_TOGGLE, flag, by_arrow);
+}

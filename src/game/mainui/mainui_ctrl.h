@@ -1,10 +1,22 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "game/common/entry_icons_dic.h"
 
 class MainuiCtrl : public BaseController {
  public:
+  using EntryIconType = ::EntryIconType;
+
   MainuiCtrl();
   ~MainuiCtrl() override;
 
   static MainuiCtrl* Instance;
+
+  // Fires BOTTOMAREA_TOGGLE when the value changes.
+  void SetMainuiNavBtnToggle(bool flag);
+  // Fires RIGHTAREA_TOGGLE when the value changes; a collapse is refused while a tutorial
+  // guide runs.
+  void SetTopRightToggle(bool flag, bool by_arrow = false);
+
+  bool mainui_navbtn_is_toggle = false;
+  bool mainui_topright_is_toggle = false;
 };

@@ -1,0 +1,39 @@
+#pragma once
+// A confirmation window: a text, OK and cancel, and an optional "do not ask again" box. It has
+// no window name: its owner builds, opens and deletes it (hold it as ViewPtr<Alert>).
+#include <functional>
+#include <string>
+
+#include "game/common/xui_base_view.h"
+
+class Alert : public XuiBaseView {
+ public:
+  static constexpr int kZOrder = 10000;
+
+  Alert();
+
+  void SetLableString(std::string text);
+  void SetShowCheckBox(bool show);
+  // Runs after the window closed on OK (or cancel).
+  void SetOkFunc(std::function<void()> fn) { ok_func_ = std::move(fn); }
+  void SetCancelFunc(std::function<void()> fn) { cancel_func_ = std::move(fn); }
+  void SetOkString(std::string text);
+  void SetCancelString(std::string text);
+  // Whether the box is ticked; it stays ticked until the alert is deleted.
+  bool GetIsNolongerTips() const { return nolonger_tips_; }
+
+  void OnClickOk();
+  void OnClickCancel();
+
+ protected:
+  void LoadCallBack(int tab, int loaded_times) override;
+
+ private:
+  void Apply();
+
+  std::string label_;
+  std::string ok_text_, cancel_text_;
+  bool show_check_box_ = false;
+  bool nolonger_tips_ = false;
+  std::function<void()> ok_func_, cancel_func_;
+};

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/game_scene.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/common/view_ptr.h"
+#include "game/common/window_fixture.h"
+#include "support/harness.h"
+
+// A window in the running client: the registry of the game layer, the UI group of the scene,
+// the shipped frame layout and the layer's node cleaner.
+TEST(WindowInApp, OpensByNameBuildsAndReleases) {
+  test_support::Harness h;
+  h.Step();
+  ASSERT_NE(ViewManager::Instance, nullptr);
+  std::vector<std::string> log;
+  ViewPtr<TestView> v = MakeView<TestView>(&log, ViewName::Bag);
+  v->config_tab = {{"common_ui_cfg", 1, {0}}};
+  EXPECT_TRUE(ViewManager::Instance->Open(ViewName::Bag));
+  h.Step(3);
+  ASSERT_TRUE(v->IsLoadedIndex(0));
+  EXPECT_EQ(v->GetRealRootNode()->GetParent(), h.app().Scene().GetGroup(XuiBaseView::kDefaultUiGroup));
+  EXPECT_EQ(v->node_t_list.count("btn_close_window"), 1u);
+  EXPECT_EQ(v->ph_list.count("ph_wnd_eff_left"), 1u);
+  ViewManager::Instance->Close(ViewName::Bag);
+  h.Advance(5.5);
+  EXPECT_EQ(log.back(), "Release");
+  EXPECT_EQ(h.app().Scene().GetGroup(XuiBaseView::kDefaultUiGroup)->GetChildrenCount(), 0u);
+}

@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/common/window_fixture.h"
+#include "engine/log.h"
+#include "engine/text.h"
+#include "game/common/alert.h"
+#include "game/common/client_common_button_dic.h"
+#include "game/common/entry_icons_dic.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_name.h"
+#include "game/common/xui.h"
+#include "game/common/view_events.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/perload/perload_ctrl.h"
+
+using nlohmann::json;
+using Log_ = std::vector<std::string>;
+
+// ---- layout generator ----
+
+TEST_F(WindowTest, GeneratorSkipsUnknownTypesAndKeepsPlaceholders) {
+  engine::logging::Capture cap;
+  TablePtr table = config_->GetUiConfig(kTestCfg);
+  ASSERT_TRUE(table);
+  XuiNodeList nodes;
+  XuiNodeTree tree;
+  XuiPhList phs;
+  auto parent = engine::Node::Create();
+  engine::RefPtr<engine::Node> top = XUI::GeneratorUI((*table)[4], parent.get(), 7, {&nodes, &tree, &phs});
+  ASSERT_TRUE(top);
+  EXPECT_EQ(top->GetParent(), parent.get());
+  EXPECT_EQ(top->GetLocalZOrder(), 7);
+  EXPECT_EQ(nodes.count("odd_one") + nodes.count("inside_odd"), 0u);
+  EXPECT_EQ(nodes.count("txt_after_odd"), 1u);
+  EXPECT_EQ(cap.Count("unknown node type [mystery]"), 1u);
+  ASSERT_EQ(phs.count("ph_cells"), 1u);
+  EXPECT_EQ(phs["ph_cells"].w, 70);
+  EXPECT_EQ(phs["ph_cells"].template_node["name"], "cell");
+  EXPECT_EQ(tree["layout_odd"].children.count("txt_after_odd"), 1u);
+  // The unknown type is logged once, however often it is met.
+  XUI::GeneratorUI((*table)[4], parent.get(), 0, {&nodes, &tree, &phs});
+  EXPECT_EQ(cap.Count("unknown node type [mystery]"), 1u);
+}
+
+TEST_F(WindowTest, AsyncGeneratorFinishesOnALaterTickAndCancelsByKey) {
+  TablePtr table = config_->GetUiConfig(kTestCfg);
+  TablePtr record(table, &(*table)[1]);
+  XuiNodeList nodes;
+  auto parent = engine::Node::Create();
+  int done = 0;
+  int key_a = 0, key_b = 0;
+  XUI::AsyncGeneratorUI(record, parent.get(), 0, {&nodes, nullptr, nullptr}, [&done](auto) { ++done; }, &key_a, false);
+  XUI::AsyncGeneratorUI(record, parent.get(), 0, {&nodes, nullptr, nullptr}, [&done](auto) { done += 10; }, &key_b);
+  EXPECT_EQ(done, 0);
+  EXPECT_EQ(XUI::PendingAsyncCount(), 2u);
+  XUI::CancelAsyncGenerator(&key_b);
+  Frame();
+  Frame();
+  EXPECT_EQ(done, 1);
+  ASSERT_EQ(parent->GetChildrenCount(), 1u);
+  EXPECT_FALSE(parent->GetChildren()[0]->IsVisible());
+  EXPECT_EQ(XUI::PendingAsyncCount(), 0u);
+}
+
+TEST_F(WindowTest, NodeHelpersGreyAndDisable) {
+  auto layout = engine::Layout::Create();
+  auto img = engine::ImageView::Create();
+  auto btn = engine::Button::Create();
+  layout->AddChild(img);
+  layout->AddChild(btn);
+  XUI::SetLayoutImgsGrey(layout.get(), true, true);
+  EXPECT_TRUE(img->IsGrey());
+  EXPECT_FALSE(btn->IsBright());
+  EXPECT_FALSE(layout->IsTouchEnabled());
+  XUI::SetLayoutImgsGrey(layout.get(), false, true);
+  EXPECT_FALSE(img->IsGrey());
+  EXPECT_TRUE(layout->IsTouchEnabled());
+  XUI::SetButtonEnabled(btn.get(), false);
+  EXPECT_FALSE(btn->IsEnabled());
+  XUI::SetButtonEnabled(nullptr, false);  // tolerated
+  int clicks = 0;
+  XUI::AddClickEventListener(img.get(), [&clicks](engine::Node*) { ++clicks; });
+  EXPECT_TRUE(img->IsTouchEnabled());
+  EXPECT_TRUE(img->HasClickEventListener());
+}
+
+// Every shipped layout: records are objects with a rectangle, types are known, and names are
+// unique within a table.
+TEST(LayoutLint, ShippedLayoutsUseKnownTypesAndUniqueNames) {
+  const std::filesystem::path dir = std::filesystem::path(CLIENT_ASSETS_DIR) / "scripts/gameui/config";
+  ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
+  int files = 0;
+  for (const auto& f : std::filesystem::directory_iterator(dir)) {
+    if (f.path().extension() != ".json") continue;
+    ++files;
+    SCOPED_TRACE(f.path().filename().string());
+    std::ifstream in(f.path());
+    const json doc = json::parse(in, nullptr, false);
+    ASSERT_TRUE(doc.is_array());
+    std::set<std::string> names;
+    std::vector<const json*> stack;
+    for (const json& record : doc) {
+      ASSERT_TRUE(record.is_object());
+      for (const char* k : {"x", "y", "w", "h"}) EXPECT_TRUE(record.contains(k) && record[k].is_number()) << k;
+      ASSERT_TRUE(record.contains("node") && record["node"].is_object());
+      stack.push_back(&record["node"]);
+    }
+    while (!stack.empty()) {
+      const json& n = *stack.back();
+      stack.pop_back();
+      const std::string type = n.value("type", "");
+      EXPECT_TRUE(XUI::IsKnownType(type)) << "type [" << type << "]";
+      const std::string name = n.value("name", "");
+      if (!name.empty()) {
+        EXPECT_TRUE(names.insert(name).second) << "name [" << name << "] twice";
+      }
+      if (n.contains("children")) {
+        ASSERT_TRUE(n["children"].is_array());
+        for (const json& c : n["children"]) stack.push_back(&c);
+      }
+    }
+  }
+  EXPECT_GT(files, 0);
+}
+
+// ---- registries ----
+
+TEST_F(WindowTest, ButtonRegistryReleaseRemovesOnlyTheWritersOwnEntry) {
+  auto first = engine::Node::Create();
+  auto second = engine::Node::Create();
+  const auto key = CommonButtonType::ARTIFACT_ACTIVE_BTN;
+  ClientCommonButtonDic::Token a = ClientCommonButtonDic::Set(key, first.get());
+  ClientCommonButtonDic::Token b = ClientCommonButtonDic::Set(key, second.get());
+  EXPECT_EQ(ClientCommonButtonDic::GetNode(key), second.get());
+  a.Reset();  // the first writer's release leaves the second writer's entry
+  EXPECT_EQ(ClientCommonButtonDic::GetNode(key), second.get());
+  EXPECT_FALSE(a.Holds());
+  EXPECT_TRUE(b.Holds());
+  b.Reset();
+  EXPECT_EQ(ClientCommonButtonDic::Get(key), nullptr);
+
+  // A dead node reads as no entry.
+  {
+    auto temp = engine::Node::Create();
+    ClientCommonButtonDic::Token t = ClientCommonButtonDic::Set(CommonButtonType::NAV_BAG_BTN, temp.get());
+    temp.reset();
+    EXPECT_EQ(ClientCommonButtonDic::GetNode(CommonButtonType::NAV_BAG_BTN), nullptr);
+  }
+  EXPECT_EQ(ClientCommonButtonDic::Size(), 0u);
+}
+
+TEST(ButtonTypes, NamesAreTheirOwnValuesExceptTheCloseButton) {
+  EXPECT_EQ(CommonButtonType::kAll.size(), 129u);
+  EXPECT_EQ(CommonButtonType::COMMON_CLOSE_BTN, "btn_close_window");
+  EXPECT_EQ(CommonButtonType::NAV_HP_MP_BTN, "NAV_HP_MP_BTN");
+  EXPECT_TRUE(CommonButtonType::IsKnown("NAV_TOP_R_ARROW"));
+  EXPECT_FALSE(CommonButtonType::IsKnown("NAV_NOPE"));
+  EXPECT_TRUE(ViewName::IsKnown("Bag"));
+  EXPECT_FALSE(ViewName::IsKnown("Nope"));
+  EXPECT_EQ(TabIndex::Find("consign_my_item"), 2);
+  EXPECT_EQ(TabIndex::Find("no_such_tab"), std::nullopt);
+  std::set<std::string_view> names;
+  for (const TabIndexRow& r : TabIndex::kRows) EXPECT_TRUE(names.insert(r.name).second) << r.name;
+}
+
+TEST_F(WindowTest, EntryIconsHoldWeakReferences) {
+  auto icon = engine::Node::Create();
+  EntryIconsDic::Set(ViewName::Role, icon.get(), EntryIconType::Top);
+  ASSERT_TRUE(EntryIconsDic::Find(ViewName::Role));
+  EXPECT_EQ(EntryIconsDic::Find(ViewName::Role)->type, EntryIconType::Top);
+  icon.reset();
+  EXPECT_EQ(EntryIconsDic::Find(ViewName::Role)->icon_view.Get(), nullptr);
+  EXPECT_EQ(FindGroupParentIconName(ViewName::Welfare), ViewName::WelfareAndDic);
+  EXPECT_EQ(FindGroupParentIconName(ViewName::Bag), std::nullopt);
+}
+
+// ---- preload progress ----
+
+TEST_F(WindowTest, PreloadPercentCountsWeightsOfFinishedLoads) {
+  PerloadCtrl p;
+  EXPECT_EQ(p.GetPercent(), 100);
+  std::vector<double> seen;
+  p.Start();
+  p.SetCallbackFunc([&seen](double pct) { seen.push_back(pct); });
+  p.AddLoad("res/a.png", 3);
+  p.AddLoad("res/missing.png", 1);  // fails, still counts
+  EXPECT_EQ(p.GetPercent(), 0);
+  EXPECT_TRUE(seen.empty());
+  Frame();
+  EXPECT_EQ(seen, (std::vector<double>{75, 100}));
+  EXPECT_EQ(p.GetPercent(), 100);
+}
+
+// ---- registry of windows ----
+
+TEST_F(WindowTest, ViewManagerOpensByNameThroughTheUnlockCheck) {
+  Log_ log;
+  ViewPtr<TestView> bag = MakeView<TestView>(&log, ViewName::Bag);
+  EXPECT_EQ(views_->GetView(ViewName::Bag), bag.get());
+  EXPECT_TRUE(views_->CanShowUi(ViewName::Bag, 1, true));
+
+  engine::logging::Capture cap;
+  EXPECT_FALSE(views_->Open("NoSuchWindow"));
+  EXPECT_FALSE(views_->Open("NoSuchWindow"));
+  EXPECT_EQ(cap.Count("NoSuchWindow"), 1u);
+
+  std::vector<std::pair<std::string, std::optional<int>>> asked;
+  views_->SetUnlockCheck([&asked](std::string_view v, std::optional<int> tab) {
+    asked.emplace_back(std::string(v), tab);
+    return tab != 2;
+  });
+  EXPECT_FALSE(views_->Open(ViewName::Bag, 2));
+  EXPECT_FALSE(bag->IsOpen());
+  EXPECT_EQ(views_->CanShowUi(ViewName::Bag, 2, true), views_->CanShowUi(ViewName::Bag, 2));
+  EXPECT_TRUE(views_->Open(ViewName::Bag, 1));
+  EXPECT_TRUE(views_->IsOpen(ViewName::Bag));
+  EXPECT_EQ(asked.front(), (std::pair<std::string, std::optional<int>>{"Bag", 2}));
+
+  views_->FlushView(ViewName::Bag, 1, "k", json{{"a", 1}});
+  Frame();
+  ASSERT_EQ(bag->flushes.size(), 1u);
+  EXPECT_EQ(bag->flushes[0].second["k"]["a"], 1);
+
+  views_->CloseAllView();
+  EXPECT_FALSE(bag->IsOpen());
+  bag.reset();
+  EXPECT_EQ(views_->GetView(ViewName::Bag), nullptr);
+  EXPECT_EQ(log.back(), "Release");
+}
+
+TEST_F(WindowTest, DeletingAWindowInsideItsHookWaitsForTheFrameEnd) {
+  Log_ log;
+  ViewPtr<TestView> v = MakeView<TestView>(&log, ViewName::Role);
+  TestView* raw = v.get();
+  raw->on_open = [&v] { v.reset(); };
+  raw->Open();
+  EXPECT_EQ(log, (Log_{"Load(0,1)", "Show(0)", "Open"}));
+  EXPECT_EQ(views_->GetView(ViewName::Role), raw);  // still whole until the frame ends
+  Frame();
+  EXPECT_EQ(views_->GetView(ViewName::Role), nullptr);
+  EXPECT_EQ(log.back(), "Release");
+}
+
+TEST_F(WindowTest, TeardownReleasesWithoutClosing) {
+  Log_ log;
+  {
+    ViewPtr<TestView> v = MakeView<TestView>(&log, ViewName::Role);
+    v->texture_path_list = {"res/a.png"};
+    v->config_tab = {{kTestCfg, 1, {0}}};
+    v->Open();
+    Advance(1);
+  }
+  EXPECT_EQ(log, (Log_{"Open", "Load(0,1)", "Show(0)", "Release"}));
+  EXPECT_EQ(sheets_.RefCount("res/a.png"), 0);
+}
+
+TEST_F(WindowTest, ReleaseDuringAnAsyncBuildCancelsIt) {
+  Log_ log;
+  ViewPtr<TestView> v = MakeView<TestView>(&log);
+  v->texture_path_list = {"res/a.png", "res/a.png"};  // listed twice: two pending loads
+  v->config_tab = {{kTestCfg, 1, {0}}};
+  v->Open();
+  v->Release();
+  Advance(1);
+  EXPECT_EQ(log, (Log_{"Open", "Release"}));
+  EXPECT_EQ(sheets_.RefCount("res/a.png"), 0);
+  Frame();  // the first frame completed the sheet: it started nothing after the release
+  EXPECT_EQ(XUI::PendingAsyncCount(), 0u);
+}
+
+// ---- alert ----
+
+// On the shipped layouts.
+class AlertTest : public WindowTest {
+ protected:
+  AlertTest() : WindowTest(CLIENT_ASSETS_DIR) {}
+};
+
+TEST_F(AlertTest, ShowsItsTextAndRunsOkAfterClosing) {
+  ViewPtr<Alert> alert = MakeView<Alert>();
+  bool ok = false;
+  bool was_open_at_ok = true;
+  Alert* raw = alert.get();
+  alert->SetLableString("确定要离开吗?");
+  alert->SetShowCheckBox(true);
+  alert->SetOkFunc([&ok, &was_open_at_ok, raw] {
+    ok = true;
+    was_open_at_ok = raw->IsOpen();
+  });
+  alert->Open();
+  ASSERT_TRUE(alert->IsOpen());
+  EXPECT_TRUE(alert->IsModal());
+  auto* rich = dynamic_cast<engine::RichText*>(alert->node_t_list["rich_alert_content"].node.get());
+  ASSERT_NE(rich, nullptr);
+  ASSERT_EQ(rich->GetElements().size(), 1u);
+  EXPECT_EQ(rich->GetElements()[0].text, "确定要离开吗?");
+  EXPECT_TRUE(alert->node_t_list["layout_nolonger"].node->IsVisible());
+  EXPECT_EQ(views_->ViewCount(), 0u);  // not registered
+  alert->OnClickOk();
+  EXPECT_TRUE(ok);
+  EXPECT_FALSE(was_open_at_ok);
+}
+
+TEST_F(WindowTest, HudTogglesFireOnlyOnChange) {
+  MainuiCtrl mainui;
+  std::vector<std::string> fired;
+  ScopedBinding b1(GlobalEventSystem::Bind(MainUIEventType::BOTTOMAREA_TOGGLE,
+                                           [&fired](bool on) { fired.push_back(on ? "nav on" : "nav off"); }));
+  ScopedBinding b2(GlobalEventSystem::Bind(MainUIEventType::RIGHTAREA_TOGGLE, [&fired](bool on, bool arrow) {
+    fired.push_back(std::string(on ? "right on" : "right off") + (arrow ? " by arrow" : ""));
+  }));
+  mainui.SetMainuiNavBtnToggle(false);
+  mainui.SetMainuiNavBtnToggle(true);
+  mainui.SetMainuiNavBtnToggle(true);
+  mainui.SetTopRightToggle(true, true);
+  mainui.SetTopRightToggle(false);
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE);
+  EXPECT_EQ(fired, (std::vector<std::string>{"nav on", "right on by arrow", "right off", "nav off"}));
+  EXPECT_FALSE(mainui.mainui_navbtn_is_toggle);
+}
