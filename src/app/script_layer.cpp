@@ -6,6 +6,7 @@
 #include "config/config_manager.h"
 #include "core/game_map_helper.h"
 #include "core/render_unit.h"
+#include "game/common/xui_base_view.h"
 #include "engine/platform/settings.h"
 #include "engine/services.h"
 #include "game/common/modules_controller.h"
@@ -33,11 +34,18 @@ ScriptLayer::ScriptLayer(App& app) : app_(app) {
   // The stage reads tile sizes from the start-up tables; the controllers find it ready.
   render_unit_ = std::make_unique<HandleRenderUnit>();
   render_unit_->InitAsMainStage();
+  // Windows use the stage's effects, and live under its UI root once input starts.
+  XuiBaseView::SetEffectFactory([](int effect, engine::Node* parent, int z, double x, double y) {
+    return engine::RefPtr<engine::Node>(HandleRenderUnit::CreateEffect(std::to_string(effect), parent, z, {}, {}, x, y));
+  });
   map_ = std::make_unique<HandleGameMapHandler>(*render_unit_);
   audio_ = std::make_unique<AudioManager>();
   modules_ = std::make_unique<ModulesController>();
   // Input reaches the game only once every controller exists.
-  modules_->finish_hooks.init_input = [this] { render_unit_->InitEvent(); };
+  modules_->finish_hooks.init_input = [this] {
+    render_unit_->InitEvent();
+    XuiBaseView::SetUiRoot(render_unit_->GetUiRoot());
+  };
 }
 
 ScriptLayer::~ScriptLayer() {

@@ -13,4 +13,6 @@ inline constexpr EventId<std::string, int> REMINDGROUP_CAHANGE{"REMINDGROUP_CAHA
 inline constexpr EventId<> PASS_DAY{"PASS_DAY"};
 // Every server-age push.
 inline constexpr EventId<> TIME_DAY{"TIME_DAY"};
+// A window opened or closed.
+inline constexpr EventId<> VIEW_VISIBLE_CHANGE{"VIEW_VISIBLE_CHANGE"};
 }  // namespace OtherEventType

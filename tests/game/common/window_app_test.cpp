@@ -3,18 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "core/render_unit.h"
 #include "engine/game_scene.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
 #include "game/common/window_fixture.h"
+#include "app/script_layer.h"
 #include "support/harness.h"
 
 // A window in the running client: the registry of the game layer, the UI group of the scene,
 // the shipped frame layout and the layer's node cleaner.
 TEST(WindowInApp, OpensByNameBuildsAndReleases) {
   test_support::Harness h;
-  h.Step();
+  for (int i = 0; i < 300 && !h.app().Layer()->Started(); ++i) h.Step();
   ASSERT_NE(ViewManager::Instance, nullptr);
   std::vector<std::string> log;
   ViewPtr<TestView> v = MakeView<TestView>(&log, ViewName::Bag);
@@ -22,11 +24,12 @@ TEST(WindowInApp, OpensByNameBuildsAndReleases) {
   EXPECT_TRUE(ViewManager::Instance->Open(ViewName::Bag));
   h.Step(3);
   ASSERT_TRUE(v->IsLoadedIndex(0));
-  EXPECT_EQ(v->GetRealRootNode()->GetParent(), h.app().Scene().GetGroup(XuiBaseView::kDefaultUiGroup));
+  engine::Node* ui_root = HandleRenderUnit::Instance->GetUiRoot();
+  EXPECT_EQ(v->GetRealRootNode()->GetParent(), ui_root);
   EXPECT_EQ(v->node_t_list.count("btn_close_window"), 1u);
   EXPECT_EQ(v->ph_list.count("ph_wnd_eff_left"), 1u);
   ViewManager::Instance->Close(ViewName::Bag);
   h.Advance(5.5);
   EXPECT_EQ(log.back(), "Release");
-  EXPECT_EQ(h.app().Scene().GetGroup(XuiBaseView::kDefaultUiGroup)->GetChildrenCount(), 0u);
+  EXPECT_EQ(ui_root->GetChildrenCount(), 0u);
 }

@@ -1,0 +1,10 @@
+#pragma once
+// Events of the HUD.
+#include "runtime/event_system.h"
+
+namespace MainUIEventType {
+// The bottom navigation area opened (true) or closed.
+inline constexpr EventId<bool> BOTTOMAREA_TOGGLE{"BOTTOMAREA_TOGGLE"};
+// The top-right icon area expanded (true) or collapsed; the second value: by its arrow.
+inline constexpr EventId<bool, bool> RIGHTAREA_TOGGLE{"RIGHTAREA_TOGGLE"};
+}  // namespace MainUIEventType
