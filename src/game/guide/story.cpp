@@ -1,0 +1,3 @@
+#include "game/guide/story.h"
+
+Story* Story::Instance = nullptr;
