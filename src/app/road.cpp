@@ -1,0 +1,46 @@
+#include "app/road.h"
+
+#include <string>
+
+namespace {
+
+// The autopilot reads one command per line; a line break inside a text would end the command.
+std::string OneLine(std::string text) {
+  for (char& c : text) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string BuildLoginRoadScript(const std::string& account, int server, const std::string& role_name) {
+  std::string s;
+  s += "# Login road: account " + OneLine(account) + ", server " + std::to_string(server) + ", role " +
+       OneLine(role_name) + "\n";
+  // Typed-account window of the dev channel.
+  s += "wait layout_btn_login\n";
+  s += "type ph_user_name " + OneLine(account) + "\n";
+  s += "click layout_btn_login\n";
+  // The login notice opens once per run after the first channel login.
+  s += "wait btn_close_window\n";
+  s += "click btn_close_window\n";
+  s += "wait-hidden btn_close_window\n";
+  // Server choice: the first-login panel enters the last server; any other one is picked on
+  // the choose-server panel.
+  s += "wait select_btn\n";
+  if (server != kRoadDefaultServer) {
+    s += "click select_btn\n";
+    s += "wait layout_all\n";
+    s += "click server_" + std::to_string(server) + "\n";
+  }
+  s += "click btn_enter_game\n";
+  // Empty role list: role creation. Typing replaces the random name.
+  s += "wait edit_name_1\n";
+  s += "type edit_name_1 " + OneLine(role_name) + "\n";
+  s += "click btn_enter\n";
+  // Loading panel, then the login window closes into the first scene.
+  s += "wait layout_loading\n";
+  s += "wait-hidden layout_loading\n";
+  return s;
+}

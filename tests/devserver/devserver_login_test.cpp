@@ -1,0 +1,324 @@
+// The login scenario that ./run plays: it loads, answers the road a client walks, serves a
+// start-up configuration that points at itself, and checks the signs with the keys ./run gives
+// the client.
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "app/road.h"
+#include "devserver_env.h"
+#include "engine/http/sign.h"
+#include "game/common/obj_attr.h"
+#include "login.pb.h"
+#include "scene.pb.h"
+
+namespace devserver_test {
+namespace {
+
+const std::filesystem::path kScenarios = DEVSERVER_SCENARIOS_DIR;
+constexpr std::int64_t kNow = 1766800000;
+
+std::string ReadFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The default ./run gives the client for a CLIENT_SETTING_ variable; empty when absent.
+std::string RunDefault(const std::string& setting) {
+  const std::string run = ReadFile(kScenarios / "../../../run");
+  std::smatch m;
+  const std::regex re("export CLIENT_SETTING_" + setting + "=\"\\$\\{CLIENT_SETTING_" + setting +
+                      ":-([^}]*)\\}\"");
+  return std::regex_search(run, m, re) ? m[1].str() : std::string();
+}
+
+// The scenario file with its web/login/ answers, copied as the test server's own files.
+std::vector<std::pair<std::string, std::string>> WebFiles() {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const auto& e : std::filesystem::directory_iterator(kScenarios / "web/login")) {
+    files.emplace_back("web/login/" + e.path().filename().string(), ReadFile(e.path()));
+  }
+  return files;
+}
+
+class LoginScenario : public ::testing::Test {
+ protected:
+  Running server_{ReadFile(kScenarios / "login.textproto"), WebFiles(), kNow};
+};
+
+struct Answer {
+  int status = 0;
+  json body;
+};
+
+Answer Get(int port, const std::string& target) {
+  httplib::Client client("127.0.0.1", port);
+  client.set_connection_timeout(5);
+  client.set_read_timeout(5);
+  const auto res = client.Get(target.c_str());
+  if (!res) return {};
+  return {res->status, json::parse(res->body, nullptr, false)};
+}
+
+CSLoginReq Login(const std::string& password) {
+  CSLoginReq m;
+  m.set_account("dev_player");
+  m.set_password(password);
+  m.set_server_span_id(1);
+  m.set_server_id(1);
+  return m;
+}
+
+std::string GoodPassword() { return Sign::Md5Hex(RunDefault("GAME_LOGIN_PASSWORD")); }
+
+TEST(LoginScenarioFile, LoadsWithoutError) {
+  const auto loaded = devserver::LoadScenario(kScenarios / "login.textproto");
+  const auto* error = std::get_if<devserver::LoadError>(&loaded);
+  EXPECT_EQ(error, nullptr) << (error ? error->Text() : "");
+}
+
+TEST_F(LoginScenario, WalksFromLoginToTheMainRole) {
+  Client client(server_.home());
+  client.Send(Login(GoodPassword()));
+  const auto empty = client.Next<SCRoleListAck>();
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(empty->role_count(), 0);
+  EXPECT_EQ(empty->role_list_size(), 0);
+  ASSERT_GT(empty->account_id(), 0);
+
+  CSCreateRoleReq create;
+  create.set_name("s1.开发者");
+  create.set_sex(1);
+  create.set_prof(1);
+  create.set_spid("dev");
+  client.Send(create);
+  const auto created = client.Next<SCCreateRoleAck>();
+  ASSERT_TRUE(created);
+  EXPECT_EQ(created->result(), 0);
+  ASSERT_GT(created->role_id(), 0);
+
+  // The client enters on the answer; nothing else may come in between (a role list here would
+  // make it enter twice).
+  CSLoginRoleReq enter;
+  enter.set_account_id(empty->account_id());
+  enter.set_role_id(created->role_id());
+  client.Send(enter);
+  const auto time = client.Next<SCServerTime>();
+  ASSERT_TRUE(time);
+  EXPECT_EQ(time->server_time(), kNow);
+  const auto role = client.Next<SCMainRoleInfo>();
+  ASSERT_TRUE(role);
+  EXPECT_EQ(role->role_id(), created->role_id());
+  EXPECT_EQ(role->scene_id(), 1);
+  EXPECT_GT(role->pos_x(), 0);
+  EXPECT_GT(role->pos_y(), 0);
+  std::map<int, std::int64_t> attrs;
+  for (const auto& a : role->attrs()) attrs[a.key()] = a.value();
+  EXPECT_EQ(attrs[OBJ_ATTR::CREATURE_LEVEL], 1);
+  EXPECT_EQ(attrs[OBJ_ATTR::ACTOR_PROF], 1);
+  EXPECT_GT(attrs[OBJ_ATTR::CREATURE_HP], 0);
+  EXPECT_EQ(attrs[OBJ_ATTR::CREATURE_HP], attrs[OBJ_ATTR::CREATURE_MAX_HP]);
+  EXPECT_EQ(attrs[OBJ_ATTR::CREATURE_MP], attrs[OBJ_ATTR::CREATURE_MAX_MP]);
+
+  // A later login finds the created role under its full name.
+  Client again(server_.home());
+  again.Send(Login(GoodPassword()));
+  const auto list = again.Next<SCRoleListAck>();
+  ASSERT_TRUE(list);
+  ASSERT_EQ(list->role_list_size(), 1);
+  EXPECT_EQ(list->role_count(), 1);
+  EXPECT_EQ(list->account_id(), empty->account_id());
+  EXPECT_EQ(list->role_list(0).role_id(), created->role_id());
+  EXPECT_EQ(list->role_list(0).role_name(), "s1.开发者");
+
+  CSDelRoleReq del;
+  del.set_role_id(created->role_id());
+  again.Send(del);
+  const auto deleted = again.Next<SCDelRoleAck>();
+  ASSERT_TRUE(deleted);
+  EXPECT_EQ(deleted->role_id(), created->role_id());
+  EXPECT_EQ(deleted->result(), 0);
+}
+
+TEST_F(LoginScenario, WrongPasswordIsRefused) {
+  Client client(server_.home());
+  client.Send(Login(Sign::Md5Hex("124")));
+  const auto fail = client.Next<SCLoginFailAck>();
+  ASSERT_TRUE(fail);
+  EXPECT_EQ(fail->error_code(), 1);
+  // The refusal spends no hit of the first login's empty list.
+  client.Send(Login(GoodPassword()));
+  EXPECT_EQ(client.Next<SCRoleListAck>().value_or(SCRoleListAck{}).role_count(), 0);
+}
+
+TEST_F(LoginScenario, ConfigurationPointsAtThisServer) {
+  const Answer config = Get(server_.http(), "/GLOBAL_CONFIG");
+  ASSERT_EQ(config.status, 200);
+  const json& j = config.body;
+  ASSERT_TRUE(j.is_object());
+  const std::string base = "http://127.0.0.1:" + std::to_string(server_.http());
+
+  const json& info = j["server_info"];
+  EXPECT_EQ(info["server_time"], kNow);
+  const json& servers = info["server_list"];
+  ASSERT_TRUE(servers.is_array());
+  ASSERT_GE(servers.size(), 2u);
+  bool has_last = false;
+  for (const json& s : servers) {
+    EXPECT_TRUE(s["id"].is_number_integer()) << s;
+    EXPECT_TRUE(s["name"].is_string()) << s;
+    EXPECT_EQ(s["ip"], "127.0.0.1") << s;
+    EXPECT_EQ(s["port"], server_.home()) << s;
+    // Flags 4 and 5 hide or close a server to ordinary accounts.
+    EXPECT_NE(s["flag"], 4) << s;
+    EXPECT_NE(s["flag"], 5) << s;
+    EXPECT_LE(s.value("open_time", 0), kNow) << s;
+    has_last = has_last || s["id"] == info["last_server"];
+  }
+  EXPECT_TRUE(has_last);
+  EXPECT_EQ(info["last_server"], kRoadDefaultServer);
+
+  const json& params = j["param_list"];
+  EXPECT_EQ(params["verify_url"], base + "/api/login_verify.php");
+  EXPECT_EQ(params["switch_list"]["open_fcm"], false);
+  EXPECT_NE(params["switch_list"].value("open_CharacterCreation", true), false);
+  EXPECT_EQ(j["package_info"]["config"]["init_url"], base + "/GLOBAL_CONFIG");
+
+  // Every address the configuration hands out is a route of this scenario.
+  std::vector<std::string> urls;
+  for (const auto& [key, value] : params.items()) {
+    if (value.is_string()) urls.push_back(value.get<std::string>());
+  }
+  for (const json& s : servers) {
+    if (s.contains("fill_pay_url")) urls.push_back(s["fill_pay_url"].get<std::string>());
+  }
+  ASSERT_GE(urls.size(), 5u);
+  for (const std::string& url : urls) {
+    ASSERT_EQ(url.rfind(base + "/", 0), 0u) << url;
+    EXPECT_NE(Get(server_.http(), url.substr(base.size())).status, 404) << url;
+  }
+}
+
+TEST_F(LoginScenario, VerifyChecksTheSignWithTheClientKey) {
+  const std::string key = RunDefault("LOGIN_VERIFY_KEY");
+  ASSERT_EQ(key.size(), 32u);
+  const std::string sign = Sign::Md5Hex("dev" "player" "tok-1" "1766800001" + key);
+  const std::string query = "/api/login_verify.php?spid=dev&uid=player&sid=tok-1&time=1766800001";
+  const Answer ok = Get(server_.http(), query + "&sign=" + sign + "&device=d1");
+  ASSERT_EQ(ok.status, 200);
+  EXPECT_EQ(ok.body["ret"], 0);
+  // The client accepts only an answer for the account it verifies.
+  EXPECT_EQ(ok.body["user"]["account"], "dev_player");
+  EXPECT_EQ(ok.body["user"]["uid"], "player");
+  for (const char* field : {"account_type", "fcm_flag", "login_time", "login_sign"}) {
+    EXPECT_TRUE(ok.body["user"].contains(field)) << field;
+  }
+
+  const std::string other_token = Sign::Md5Hex("dev" "player" "tok-2" "1766800001" + key);
+  EXPECT_EQ(Get(server_.http(), query + "&sign=" + other_token + "&device=d1").status, 403);
+  EXPECT_EQ(Get(server_.http(), query + "&sign=" + Sign::Md5Hex("dev" "player" "tok-1" "1766800001") +
+                                    "&device=d1").status,
+            403);
+  EXPECT_EQ(Get(server_.http(), query + "&sign=" + sign).status, 400);
+}
+
+TEST_F(LoginScenario, WebApiSignsUseTheClientKey) {
+  const std::string web_key = RunDefault("WEB_API_KEY");
+  ASSERT_EQ(web_key.size(), 24u);
+  const std::string limits = "/api/ban_register.php?spid=dev&time=1766800002&sign=";
+  const Answer ok = Get(server_.http(), limits + Sign::Md5Hex("dev" "1766800002" + web_key));
+  ASSERT_EQ(ok.status, 200);
+  EXPECT_EQ(ok.body["ret"], 0);
+  ASSERT_TRUE(ok.body["data"].is_array());
+  for (const json& e : ok.body["data"]) {
+    EXPECT_EQ(e["open_day"], 0) << e;  // no limit: a new role may be created
+  }
+  EXPECT_EQ(Get(server_.http(), limits + Sign::Md5Hex("dev" "1766800003" + web_key)).status, 403);
+
+  const std::string pay = Sign::Md5Hex("dev" "1" "dev_dev_player" "10001" "1766800004" + web_key);
+  EXPECT_EQ(Get(server_.http(), "/api/fill_pay.php?spid=dev&server_id=1&user_id=dev_dev_player"
+                                "&role_id=10001&time=1766800004&sign=" + pay + "&role_name=s1.x")
+                .status,
+            200);
+
+  const std::string event_key = RunDefault("EVENT_REPORT_KEY");
+  ASSERT_EQ(event_key.size(), 32u);
+  const std::string event =
+      Sign::Md5Hex("1" "dev" "dev_dev_player" "10001" "1" "1766800005" + event_key);
+  EXPECT_EQ(Get(server_.http(), "/api/event.php?type=1&spid=dev&user_id=dev_dev_player"
+                                "&role_id=10001&server_id=1&time=1766800005&sign=" + event)
+                .status,
+            200);
+}
+
+TEST_F(LoginScenario, NoticeAndChatLimitsAnswerWhatTheClientReads) {
+  const Answer notice =
+      Get(server_.http(), "/api/notice.php?spid=dev&server=0&type=1&agent_param=0");
+  ASSERT_EQ(notice.status, 200);
+  EXPECT_EQ(notice.body["ret"], 0);
+  EXPECT_TRUE(notice.body.contains("msg"));
+  ASSERT_TRUE(notice.body["data"].is_array());
+  ASSERT_FALSE(notice.body["data"].empty());
+  const std::string content = notice.body["data"][0]["content"].get<std::string>();
+  EXPECT_NE(content.find("@@@"), std::string::npos);  // title, then the page
+  EXPECT_EQ(Get(server_.http(), "/api/notice.php?spid=dev").status, 400);
+
+  const Answer chat = Get(server_.http(), "/api/chat_limit.php?zone_id=dev");
+  ASSERT_EQ(chat.status, 200);
+  EXPECT_EQ(chat.body["ret"], 0);
+  EXPECT_TRUE(chat.body["data"].is_array());
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line[0] != '#') out.push_back(line);
+  }
+  return out;
+}
+
+TEST(LoginRoad, DefaultServerEntersFromTheFirstLoginPanel) {
+  const auto lines = Lines(BuildLoginRoadScript("dev_player", kRoadDefaultServer, "开发者"));
+  const auto at = [&lines](const std::string& l) {
+    return std::find(lines.begin(), lines.end(), l) - lines.begin();
+  };
+  const auto n = static_cast<std::ptrdiff_t>(lines.size());
+  ASSERT_LT(at("type ph_user_name dev_player"), at("click layout_btn_login"));
+  ASSERT_LT(at("click layout_btn_login"), at("click btn_enter_game"));
+  ASSERT_LT(at("click btn_enter_game"), at("type edit_name_1 开发者"));
+  ASSERT_LT(at("type edit_name_1 开发者"), at("click btn_enter"));
+  ASSERT_LT(at("click btn_enter"), n);
+  EXPECT_EQ(at("click select_btn"), n);
+  EXPECT_EQ(lines.back(), "wait-hidden layout_loading");
+}
+
+TEST(LoginRoad, OtherServerIsPickedFromTheList) {
+  const auto lines = Lines(BuildLoginRoadScript("someone", 3, "张三"));
+  const auto at = [&lines](const std::string& l) {
+    return std::find(lines.begin(), lines.end(), l) - lines.begin();
+  };
+  const auto n = static_cast<std::ptrdiff_t>(lines.size());
+  ASSERT_LT(at("click select_btn"), at("click server_3"));
+  ASSERT_LT(at("click server_3"), at("click btn_enter_game"));
+  EXPECT_LT(at("type ph_user_name someone"), n);
+  EXPECT_LT(at("type edit_name_1 张三"), n);
+}
+
+TEST(LoginRoad, LineBreaksInNamesStayInsideTheirCommand) {
+  const auto plain = Lines(BuildLoginRoadScript("a", 1, "b"));
+  const auto broken = Lines(BuildLoginRoadScript("a\nclick x", 1, "b\r\nquit 3"));
+  EXPECT_EQ(broken.size(), plain.size());
+  for (const auto& line : broken) {
+    EXPECT_NE(line.rfind("click x", 0), 0u) << line;
+    EXPECT_NE(line.rfind("quit", 0), 0u) << line;
+  }
+}
+
+}  // namespace
+}  // namespace devserver_test
