@@ -75,6 +75,21 @@ std::optional<std::string> AppOptions::Parse(int argc, char** argv, AppOptions& 
       auto v = value();
       if (!v) return "--autopilot needs a file";
       out.autopilot = std::string(*v);
+    } else if (a == "--init-url") {
+      auto v = value();
+      if (!v || v->empty()) return "--init-url needs an address";
+      out.init_url = std::string(*v);
+    } else if (a == "--account" || a == "--server" || a == "--role-name") {
+      auto v = value();
+      if (!v) return std::string(a) + " needs a value";
+      RoadOptions& road = out.road ? *out.road : out.road.emplace();
+      if (a == "--account") {
+        road.account = std::string(*v);
+      } else if (a == "--role-name") {
+        road.role_name = std::string(*v);
+      } else if (!ParseNumber(*v, road.server) || road.server <= 0) {
+        return "--server needs a server id";
+      }
     } else if (a == "--release") {
       out.debug = false;
     } else {
@@ -103,6 +118,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
   actions_ = std::make_unique<engine::ActionManager>();
   engine::ActionManager::SetCurrent(actions_.get());
   settings_ = std::make_unique<engine::Settings>(engine::Settings::Load(*files_));
+  if (!options_.init_url.empty()) settings_->init_url = options_.init_url;
   data_cache_ = std::make_unique<engine::DataCache>();
   store_file_ = engine::StoreFile::OpenInDataPath(options_.data_path);
   user_defaults_ = std::make_unique<engine::UserDefaults>(store_file_);
@@ -163,6 +179,16 @@ App::App(AppOptions options) : options_(std::move(options)) {
       SetAutopilot(std::make_unique<Autopilot>(std::move(*pilot)));
     } else {
       ErrorLog("App: autopilot: ", error);
+      quit_code_ = 2;
+    }
+  } else if (options_.road) {
+    std::string error;
+    auto pilot = Autopilot::Parse(
+        BuildLoginRoadScript(options_.road->account, options_.road->server, options_.road->role_name), &error);
+    if (pilot) {
+      SetAutopilot(std::make_unique<Autopilot>(std::move(*pilot)));
+    } else {
+      ErrorLog("App: road: ", error);
       quit_code_ = 2;
     }
   }

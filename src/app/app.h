@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/road.h"
 #include "runtime/frame_loop.h"
 
 namespace engine {
@@ -52,6 +53,10 @@ struct AppOptions {
   std::filesystem::path sdk_script;
   // A script of player actions (see app/autopilot.h); its end quits the run.
   std::filesystem::path autopilot;
+  // Start-up configuration address; replaces the `init_url` setting when given.
+  std::string init_url;
+  // The login road's autopilot (app/road.h), from --account, --server, --role-name.
+  std::optional<RoadOptions> road;
   // The high-precision clock (frame slicing); the system clock when not set.
   std::function<std::unique_ptr<engine::Clock>()> make_clock;
   // The game-server transport; TCP when not set (tests give an in-memory one).

@@ -55,6 +55,16 @@ std::optional<T> Number(const std::string& s) {
 
 bool Shown(const engine::Node* n) { return n && n->IsVisibleInTree(); }
 
+// The first shown node of that name below `at`, depth first; hidden subtrees are skipped.
+engine::Node* FindShown(engine::Node* at, const std::string& name) {
+  if (!at || !at->IsVisible()) return nullptr;
+  if (at->GetName() == name) return at;
+  for (const auto& child : at->GetChildren()) {
+    if (engine::Node* n = FindShown(child.get(), name)) return n;
+  }
+  return nullptr;
+}
+
 engine::Node* WalkPath(engine::Node* root, const std::string& spec) {
   engine::Node* at = root;
   std::size_t start = 0;
@@ -139,9 +149,7 @@ engine::Node* Autopilot::FindNode(const std::string& spec) {
   for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
     engine::Node* root = it->second.root.get();
     if (!root) continue;
-    engine::Node* n = spec.find('/') != std::string::npos ? WalkPath(root, spec) : nullptr;
-    if (!n && root->GetName() == spec) n = root;
-    if (!n && spec.find('/') == std::string::npos) n = root->FindDescendantByName(spec);
+    engine::Node* n = spec.find('/') != std::string::npos ? WalkPath(root, spec) : FindShown(root, spec);
     if (Shown(n)) return n;
   }
   return nullptr;

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
       options.data_path = "client-data";
     }
   }
-  if (options.max_frames == 0) options.max_frames = 30;
+  if (options.max_frames == 0 && options.autopilot.empty() && !options.road) options.max_frames = 30;
   App app(options);
   int code = app.Run();
   const ScriptLayer* layer = app.Layer();

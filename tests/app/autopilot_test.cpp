@@ -6,6 +6,7 @@
 #include "engine/game_scene.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "app/road.h"
 #include "support/harness.h"
 
 namespace {
@@ -83,11 +84,23 @@ TEST(Autopilot, HiddenNodesAreNotFoundAndBadScriptsAreRefused) {
   Screen s;
   s.button->SetVisible(false);
   EXPECT_EQ(Autopilot::FindNode("btn_login"), nullptr);
+  // A hidden node does not hide a shown one of the same name elsewhere.
+  auto other = engine::MakeRef<engine::Button>();
+  other->SetName("btn_login");
+  engine::GameScene::Current()->GetGroup(100)->AddChild(other);
+  EXPECT_EQ(Autopilot::FindNode("btn_login"), other.get());
   EXPECT_NE(Autopilot::FindNode("login_panel/edit_account"), nullptr);
   const char* bad[] = {"jump x\n", "click\n", "drag a 1\n", "open\n"};
   for (const char* script : bad) {
     std::string error;
     EXPECT_FALSE(Autopilot::Parse(script, &error)) << script;
     EXPECT_NE(error.find("line 1"), std::string::npos) << script;
+  }
+}
+
+TEST(Autopilot, TheLoginRoadScriptParses) {
+  for (int server : {1, 3}) {
+    std::string error;
+    EXPECT_TRUE(Autopilot::Parse(BuildLoginRoadScript("dev_player", server, "开发者"), &error)) << error;
   }
 }
