@@ -142,15 +142,15 @@ struct SdlBackend::Sdl {
   }
 };
 
-std::unique_ptr<SdlBackend> SdlBackend::Create(GameScene& scene, const Options& options, std::string* problem) {
+std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::string* problem) {
   auto fail = [&](std::string why) -> std::unique_ptr<SdlBackend> {
     if (problem) *problem = std::move(why);
     return nullptr;
   };
-  std::unique_ptr<SdlBackend> b(new SdlBackend(scene, options.mode));
+  std::unique_ptr<SdlBackend> b(new SdlBackend(options.mode));
   b->sdl_ = std::make_unique<Sdl>();
   Sdl& s = *b->sdl_;
-  const Size design = scene.GetScreenSize();
+  const Size design = options.size;
   const int w = std::max(1, static_cast<int>(std::lround(design.width)));
   const int h = std::max(1, static_cast<int>(std::lround(design.height)));
   if (options.mode == Mode::Window) {
@@ -172,7 +172,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(GameScene& scene, const Options& 
   }
   std::string font = options.font_path ? *options.font_path : FindDefaultFont();
   b->renderer_ = std::make_unique<SdlRenderer>(s.renderer, std::move(font));
-  if (!b->EnsureCanvas()) return fail(std::string("no canvas: ") + SDL_GetError());
+  if (!b->EnsureCanvas(design)) return fail(std::string("no canvas: ") + SDL_GetError());
   if (options.mode == Mode::Window) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(s.renderer, &info);
@@ -181,14 +181,15 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(GameScene& scene, const Options& 
   return b;
 }
 
+SdlBackend::SdlBackend(Mode mode) : mode_(mode) {}
+
 SdlBackend::~SdlBackend() {
   renderer_.reset();  // its textures belong to the SDL renderer
   sdl_.reset();
 }
 
-bool SdlBackend::EnsureCanvas() {
+bool SdlBackend::EnsureCanvas(Size design) {
   Sdl& s = *sdl_;
-  const Size design = scene_.GetScreenSize();
   const int w = std::max(1, static_cast<int>(std::lround(design.width)));
   const int h = std::max(1, static_cast<int>(std::lround(design.height)));
   if (s.canvas && s.canvas_w == w && s.canvas_h == h) return true;
@@ -204,12 +205,13 @@ bool SdlBackend::EnsureCanvas() {
 
 void SdlBackend::RenderFrame() {
   Sdl& s = *sdl_;
-  if (!EnsureCanvas()) {
+  if (!scene_) return;
+  if (!EnsureCanvas(scene_->GetScreenSize())) {
     if (logging::FirstTime("sdl-canvas")) ErrorLog("SdlBackend: no canvas to draw on (", SDL_GetError(), ")");
     return;
   }
   SDL_SetRenderTarget(s.renderer, s.canvas);
-  scene_.Render(*renderer_);
+  scene_->Render(*renderer_);
   SDL_SetRenderTarget(s.renderer, nullptr);
   Present();
 }
@@ -260,21 +262,33 @@ void SdlBackend::PollEvents() {
   while (SDL_PollEvent(&e)) HandleEvent(e);
 }
 
+void SdlBackend::PaceFrame(double seconds) {
+  const std::uint64_t freq = SDL_GetPerformanceFrequency();
+  const std::uint64_t period = static_cast<std::uint64_t>(seconds * static_cast<double>(freq));
+  std::uint64_t now = SDL_GetPerformanceCounter();
+  if (last_tick_ && now - last_tick_ < period) {
+    SDL_Delay(static_cast<Uint32>((period - (now - last_tick_)) * 1000 / freq));
+    now = SDL_GetPerformanceCounter();
+  }
+  last_tick_ = now;
+}
+
 void SdlBackend::HandleEvent(const SDL_Event& e) {
-  InputDispatcher& in = scene_.Input();
+  if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+    if (on_close_) on_close_();
+    return;
+  }
+  if (!scene_) return;
+  InputDispatcher& in = scene_->Input();
   switch (e.type) {
-    case SDL_QUIT:
-      if (on_close_) on_close_();
-      break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) CancelHeld();
-      if (e.window.event == SDL_WINDOWEVENT_CLOSE && on_close_) on_close_();
       break;
     case SDL_MOUSEBUTTONDOWN: {
       if (e.button.button != SDL_BUTTON_LEFT || touch_down_) break;
       Vec2 p = WindowToScreen(e.button.x, e.button.y);
       // A press elsewhere takes the keyboard away from the edit box, as a tap outside does on a phone.
-      if (EditBox* box = FindEditingBox(scene_); box && !box->HitTest(p)) box->EndEditing();
+      if (EditBox* box = FindEditingBox(*scene_); box && !box->HitTest(p)) box->EndEditing();
       touch_down_ = true;
       in.TouchBegan(0, p);
       break;
@@ -299,7 +313,7 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
       KeyUp(e.key.keysym.sym);
       break;
     case SDL_TEXTINPUT:
-      if (EditBox* box = FindEditingBox(scene_)) box->TypeText(e.text.text);
+      if (EditBox* box = FindEditingBox(*scene_)) box->TypeText(e.text.text);
       break;
     default:
       break;
@@ -309,15 +323,15 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
 void SdlBackend::CancelHeld() {
   if (touch_down_) {
     touch_down_ = false;
-    scene_.Input().TouchCancelled(0);
+    scene_->Input().TouchCancelled(0);
   }
   std::vector<KeyCode> keys(held_.begin(), held_.end());
   held_.clear();
-  for (KeyCode k : keys) scene_.Input().KeyReleased(k);
+  for (KeyCode k : keys) scene_->Input().KeyReleased(k);
 }
 
 void SdlBackend::Wheel(Vec2 screen, double dx, double dy) {
-  ScrollView* view = FindScrollViewAt(scene_, screen);
+  ScrollView* view = FindScrollViewAt(*scene_, screen);
   if (!view) return;
   RefPtr<Node> guard(view);
   view->GetInnerContainer()->StopAllActions();
@@ -336,7 +350,7 @@ void SdlBackend::Wheel(Vec2 screen, double dx, double dy) {
 
 void SdlBackend::KeyDown(std::int32_t sym, bool repeat) {
   const KeyCode k = KeyCodeFromSdl(sym);
-  if (EditBox* box = FindEditingBox(scene_)) {
+  if (EditBox* box = FindEditingBox(*scene_)) {
     if (k == KeyCode::Backspace) {
       box->Backspace();
       return;
@@ -349,12 +363,12 @@ void SdlBackend::KeyDown(std::int32_t sym, bool repeat) {
   }
   if (k == KeyCode::None || repeat) return;
   held_.insert(k);
-  scene_.Input().KeyPressed(k);
+  scene_->Input().KeyPressed(k);
 }
 
 void SdlBackend::KeyUp(std::int32_t sym) {
   const KeyCode k = KeyCodeFromSdl(sym);
-  if (held_.erase(k)) scene_.Input().KeyReleased(k);
+  if (held_.erase(k)) scene_->Input().KeyReleased(k);
 }
 
 }  // namespace engine

@@ -44,17 +44,21 @@ class SdlBackend {
   struct Options {
     Mode mode = Mode::Window;
     std::string title = "client";
+    // The window's first size; the canvas follows the scene's screen size.
+    Size size{1136, 640};
     // "" looks for the CJK font in the usual places.
     std::optional<std::string> font_path;
   };
 
   // Null when SDL can give no window or renderer (no display); problem says why.
-  static std::unique_ptr<SdlBackend> Create(GameScene& scene, const Options& options, std::string* problem = nullptr);
+  static std::unique_ptr<SdlBackend> Create(const Options& options, std::string* problem = nullptr);
   ~SdlBackend();
   SdlBackend(const SdlBackend&) = delete;
   SdlBackend& operator=(const SdlBackend&) = delete;
 
   Mode GetMode() const { return mode_; }
+  // The scene drawn and fed; without one, frames and input do nothing.
+  void SetScene(GameScene* scene) { scene_ = scene; }
   // Called when the window is closed.
   void SetCloseHandler(std::function<void()> fn) { on_close_ = std::move(fn); }
 
@@ -64,6 +68,8 @@ class SdlBackend {
 
   // Draws the scene onto the canvas and shows it letterboxed in the window.
   void RenderFrame();
+  // Sleeps out the rest of a frame of that many seconds since the last call.
+  void PaceFrame(double seconds);
   // The last rendered frame as a PNG of the screen size.
   bool SaveScreenshot(const std::filesystem::path& file);
 
@@ -73,8 +79,8 @@ class SdlBackend {
   bool TouchDown() const { return touch_down_; }
 
  private:
-  SdlBackend(GameScene& scene, Mode mode) : scene_(scene), mode_(mode) {}
-  bool EnsureCanvas();
+  explicit SdlBackend(Mode mode);
+  bool EnsureCanvas(Size design);
   void Present();
   void CancelHeld();
   void Wheel(Vec2 screen, double dx, double dy);
@@ -82,8 +88,9 @@ class SdlBackend {
   void KeyUp(std::int32_t sym);
 
   struct Sdl;
-  GameScene& scene_;
+  GameScene* scene_ = nullptr;
   Mode mode_;
+  std::uint64_t last_tick_ = 0;
   std::unique_ptr<Sdl> sdl_;
   std::unique_ptr<SdlRenderer> renderer_;
   std::function<void()> on_close_;

@@ -336,13 +336,20 @@ struct SdlRenderer::Impl {
     SDL_RenderGeometry(r, tex, v, 4, kIdx, 6);
   }
 
+  // A one-pixel frame just inside the box.
   void Outline(const Transform& t, Rect local, SDL_Color c) {
-    if (c.a == 0) return;
-    SDL_FPoint pts[5] = {P(t.Apply({local.MinX(), local.MinY()})), P(t.Apply({local.MaxX(), local.MinY()})),
-                         P(t.Apply({local.MaxX(), local.MaxY()})), P(t.Apply({local.MinX(), local.MaxY()})),
-                         P(t.Apply({local.MinX(), local.MinY()}))};
-    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
-    SDL_RenderDrawLinesF(r, pts, 5);
+    const double scale = ScaleOf(t);
+    if (c.a == 0 || scale <= 0) return;
+    const double in = 0.5 / scale;
+    const double x0 = local.MinX() + in, x1 = local.MaxX() - in, y0 = local.MinY() + in, y1 = local.MaxY() - in;
+    if (x1 < x0 || y1 < y0) {
+      SolidQuad(t, local, c);
+      return;
+    }
+    Band(t, {x0 - in, y0}, {x1 + in, y0}, in, c);
+    Band(t, {x0 - in, y1}, {x1 + in, y1}, in, c);
+    Band(t, {x0, y0 + in}, {x0, y1 - in}, in, c);
+    Band(t, {x1, y0 + in}, {x1, y1 - in}, in, c);
   }
 
   // --- items -------------------------------------------------------------------------------
