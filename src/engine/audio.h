@@ -30,7 +30,7 @@ class Audio {
   virtual void ResumeMusic() = 0;
   virtual void SetMusicVolume(double fraction) = 0;
 
-  virtual Handle PlayEffect(std::string_view path, bool loop = false) = 0;
+  virtual Handle PlayEffect(std::string_view path, bool loop) = 0;
   virtual void StopEffect(Handle handle) = 0;
   virtual void StopAllEffects() = 0;
   virtual void PreloadEffect(std::string_view path) = 0;

@@ -137,7 +137,7 @@ class SdlAudio : public Audio {
     FileSystem* fs = FileSystem::Current();
     std::optional<std::filesystem::path> file;
     if (fs) file = fs->FindInSearchPaths(*rel);
-    if (!file && fs) {
+    if (!file && fs && !fs->DataPath().empty()) {
       std::error_code ec;
       auto data = fs->ResolveData(*rel);
       if (data && std::filesystem::is_regular_file(*data, ec)) file = data;

@@ -47,6 +47,11 @@ Letterbox Fit(double outer_w, double outer_h, Size design) {
 
 }  // namespace
 
+Vec2 LetterboxToScreen(Vec2 w, Size window, Size design) {
+  Letterbox box = Fit(window.width, window.height, design);
+  return {(w.x - box.x) / box.scale, design.height - (w.y - box.y) / box.scale};
+}
+
 KeyCode KeyCodeFromSdl(std::int32_t sym) {
   auto offset = [](KeyCode base, std::int32_t by) { return static_cast<KeyCode>(static_cast<int>(base) + by); };
   if (sym >= SDLK_a && sym <= SDLK_z) return offset(KeyCode::A, sym - SDLK_a);
@@ -251,9 +256,7 @@ Vec2 SdlBackend::WindowToScreen(double x, double y) const {
   const Sdl& s = *sdl_;
   int ww = s.canvas_w, wh = s.canvas_h;
   if (s.window) SDL_GetWindowSize(s.window, &ww, &wh);
-  const double h = s.canvas_h;
-  Letterbox box = Fit(ww, wh, Size(s.canvas_w, h));
-  return {(x - box.x) / box.scale, h - (y - box.y) / box.scale};
+  return LetterboxToScreen({x, y}, Size(ww, wh), Size(s.canvas_w, s.canvas_h));
 }
 
 void SdlBackend::PollEvents() {

@@ -33,6 +33,9 @@ KeyCode KeyCodeFromSdl(std::int32_t sdl_keycode);
 // Keys that type a character (kept from key listeners while an edit box has the keyboard).
 bool IsTypingKey(KeyCode k);
 
+// A window point (pixels, y down) in screen space (y up), the design size letterboxed into the window.
+Vec2 LetterboxToScreen(Vec2 window_point, Size window, Size design);
+
 // The scroll view that a touch at this screen point would reach, or null.
 ScrollView* FindScrollViewAt(GameScene& scene, Vec2 screen);
 // The edit box being typed into (the topmost when several are), or null.
