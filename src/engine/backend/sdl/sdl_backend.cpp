@@ -162,6 +162,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no video: ") + SDL_GetError());
     s.video = true;
+    // SDL falls back to a window-less driver when no display answers; that is no window.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked))
+      return fail("no display (only the " + driver + " video driver)");
     s.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
     if (!s.window) return fail(std::string("no window: ") + SDL_GetError());
@@ -181,7 +186,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
   if (options.mode == Mode::Window) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(s.renderer, &info);
-    Log("SdlBackend: window ", w, " x ", h, " on the ", info.name ? info.name : "?", " renderer");
+    Log("SdlBackend: window ", w, " x ", h, " on the ", SDL_GetCurrentVideoDriver(), " video driver and the ",
+        info.name ? info.name : "?", " renderer");
   }
   return b;
 }
