@@ -2,10 +2,16 @@
 #include <cstdlib>
 
 #include "app/app.h"
+#include "app/backend_choice.h"
 #include "app/script_layer.h"
 #include "engine/log.h"
 
 int main(int argc, char** argv) {
+  BackendArgs backend_args;
+  if (auto problem = TakeBackendArgs(argc, argv, backend_args)) {
+    std::fprintf(stderr, "client: %s\n", problem->c_str());
+    return 2;
+  }
   AppOptions options;
   options.package_root = CLIENT_ASSETS_DIR;
   if (auto problem = AppOptions::Parse(argc, argv, options)) {
@@ -21,9 +27,21 @@ int main(int argc, char** argv) {
       options.data_path = "client-data";
     }
   }
-  if (options.max_frames == 0 && options.autopilot.empty() && !options.road) options.max_frames = 30;
+  std::string no_window;
+  std::unique_ptr<ClientBackend> backend = ChooseBackend(backend_args, &no_window);
+  if (!backend) {
+    std::fprintf(stderr, "client: %s\n", no_window.c_str());
+    return 1;
+  }
+  options.headless = !backend->Windowed();
+  // A window runs until it is closed, a screenshot run until its frame, a scripted run until
+  // its script ends; a plain headless run stops after a few frames.
+  if (options.max_frames == 0 && options.headless && backend_args.screenshot.empty() && options.autopilot.empty() &&
+      !options.road)
+    options.max_frames = 30;
   App app(options);
-  int code = app.Run();
+  backend->Attach(app);
+  int code = backend->Finish(app.Run());
   const ScriptLayer* layer = app.Layer();
   std::printf("client: %d start-up tables loaded (%d failed), %d controllers%s, %llu frames, %llu restarts, exit %d\n",
               layer ? layer->StartupTables().loaded : 0, layer ? layer->StartupTables().failed : 0,

@@ -1,0 +1,160 @@
+#include "app/backend_choice.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "app/app.h"
+#include "app/autopilot.h"
+#include "engine/audio.h"
+#include "engine/backend/sdl/sdl_audio.h"
+#include "engine/backend/sdl/sdl_backend.h"
+#include "engine/game_scene.h"
+#include "engine/log.h"
+
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+bool HasDisplay() {
+  for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* v = std::getenv(var);
+    if (v && *v) return true;
+  }
+  return false;
+}
+
+class Backend : public ClientBackend {
+ public:
+  Backend(std::unique_ptr<engine::SdlBackend> window, const BackendArgs& args)
+      : window_(std::move(window)), args_(args) {
+    if (window_) {
+      audio_ = engine::CreateSdlAudio();
+    } else {
+      auto silent = std::make_unique<engine::HeadlessAudio>();
+      silent->SetRecording(false);
+      audio_ = std::move(silent);
+    }
+    engine::Audio::SetCurrent(audio_.get());
+  }
+  ~Backend() override {
+    if (engine::Audio::Current() == audio_.get()) engine::Audio::SetCurrent(nullptr);
+  }
+
+  bool Windowed() const override { return window_ != nullptr; }
+
+  void Attach(App& app) override {
+    if (window_) {
+      window_->SetScene(&app.Scene());
+      window_->SetCloseHandler([] { App::Quit(0); });
+      app.Loop().AddHook(FrameLoop::Phase::Early, [this](double, double) { window_->PollEvents(); });
+    }
+    app.Loop().AddHook(FrameLoop::Phase::Late, [this, &app](double, double) { EndOfFrame(app); });
+    // The autopilot's `screenshot <file>` draws the current frame the same way.
+    if (Autopilot* pilot = app.GetAutopilot()) {
+      pilot->GetHooks().screenshot = [this, &app](const std::string& file) { return Shoot(app, file); };
+    }
+  }
+
+  int Finish(int code) override {
+    if (!args_.screenshot.empty() && !shot_written_) {
+      if (!shot_tried_) ErrorLog("client: the run ended before frame ", args_.after_frames, "; no screenshot");
+      return code ? code : 1;
+    }
+    return code;
+  }
+
+ private:
+  void EndOfFrame(App& app) {
+    ++frames_;
+    const bool shot_now = !args_.screenshot.empty() && !shot_tried_ && frames_ >= args_.after_frames;
+    if (window_) {
+      window_->RenderFrame();
+      if (!shot_now && args_.screenshot.empty()) window_->PaceFrame(kFrameSeconds);
+    }
+    if (!shot_now) return;
+    shot_tried_ = true;
+    shot_written_ = Shoot(app, args_.screenshot);
+    App::Quit(shot_written_ ? 0 : 1);
+  }
+
+  // Writes the frame as drawn (off screen when there is no window).
+  bool Shoot(App& app, const std::string& file) {
+    engine::SdlBackend* painter = window_.get();
+    std::unique_ptr<engine::SdlBackend> offscreen;
+    if (!painter) {
+      engine::SdlBackend::Options o;
+      o.mode = engine::SdlBackend::Mode::Offscreen;
+      o.size = app.Scene().GetScreenSize();
+      std::string problem;
+      offscreen = engine::SdlBackend::Create(o, &problem);
+      if (!offscreen) {
+        ErrorLog("client: cannot draw off screen for the screenshot (", problem, ")");
+        return false;
+      }
+      offscreen->SetScene(&app.Scene());
+      offscreen->RenderFrame();
+      painter = offscreen.get();
+    }
+    const bool ok = painter->SaveScreenshot(file);
+    if (ok) Log("client: screenshot of frame ", frames_, " written to ", file);
+    return ok;
+  }
+
+  std::unique_ptr<engine::SdlBackend> window_;
+  std::unique_ptr<engine::Audio> audio_;
+  BackendArgs args_;
+  std::uint64_t frames_ = 0;
+  bool shot_tried_ = false, shot_written_ = false;
+};
+
+}  // namespace
+
+std::optional<std::string> TakeBackendArgs(int& argc, char** argv, BackendArgs& out) {
+  int kept = 1;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    if (a == "--window") {
+      out.want = BackendArgs::Want::Window;
+    } else if (a == "--headless") {
+      out.want = BackendArgs::Want::Headless;
+      argv[kept++] = argv[i];
+    } else if (a == "--screenshot") {
+      if (i + 1 >= argc || !*argv[i + 1]) return "--screenshot needs a file";
+      out.screenshot = argv[++i];
+    } else if (a == "--after-frames") {
+      if (i + 1 >= argc) return "--after-frames needs a number";
+      std::string_view v = argv[++i];
+      std::uint64_t n = 0;
+      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+      if (ec != std::errc() || p != v.data() + v.size() || n == 0) return "--after-frames needs a number above 0";
+      out.after_frames = n;
+    } else {
+      argv[kept++] = argv[i];
+    }
+  }
+  argc = kept;
+  argv[argc] = nullptr;
+  return std::nullopt;
+}
+
+std::unique_ptr<ClientBackend> ChooseBackend(const BackendArgs& args, std::string* problem) {
+  std::unique_ptr<engine::SdlBackend> window;
+  const bool try_window = args.want == BackendArgs::Want::Window ||
+                          (args.want == BackendArgs::Want::Auto && HasDisplay());
+  if (try_window) {
+    engine::SdlBackend::Options o;
+    o.mode = engine::SdlBackend::Mode::Window;
+    std::string why;
+    window = engine::SdlBackend::Create(o, &why);
+    if (!window) {
+      if (args.want == BackendArgs::Want::Window) {
+        if (problem) *problem = "no window: " + why;
+        return nullptr;
+      }
+      Log("client: no window (", why, "); running headless");
+    }
+  }
+  return std::make_unique<Backend>(std::move(window), args);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Which backend the client runs on: a window when asked (--window) or when a display answers,
+// else headless (--headless forces it; the last of the two wins). --screenshot FILE writes the
+// frame numbered --after-frames N (default 1) as a PNG of the screen size and quits; headless,
+// that frame is drawn off screen. The sound follows: SDL_mixer with a window (silent when no
+// device opens), silent and unrecorded headless.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+class App;
+
+struct BackendArgs {
+  enum class Want { Auto, Window, Headless };
+  Want want = Want::Auto;
+  std::string screenshot;
+  std::uint64_t after_frames = 1;
+};
+
+// Takes --window, --screenshot and --after-frames out of argv (argc shrinks); notes --headless
+// and leaves it for AppOptions. Nothing on success, else the problem.
+std::optional<std::string> TakeBackendArgs(int& argc, char** argv, BackendArgs& out);
+
+class ClientBackend {
+ public:
+  virtual ~ClientBackend() = default;
+  virtual bool Windowed() const = 0;
+  // Puts input polling first and drawing last in the app's frames; closing the window quits.
+  virtual void Attach(App& app) = 0;
+  // The run's exit code once the app returned `code` (a screenshot that was not written fails it).
+  virtual int Finish(int code) = 0;
+};
+
+// Null only when a window was demanded and none opens; problem says why.
+std::unique_ptr<ClientBackend> ChooseBackend(const BackendArgs& args, std::string* problem);

@@ -1,0 +1,46 @@
+// The client binary in a real window under Xvfb, writing a screenshot of its tenth frame.
+// LeakSanitizer is off for that child only: SDL's X11 and D-Bus set-up keeps allocations of its own.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+std::string ReadAll(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(WindowScreenshot, ClientWritesItsTenthFrameAtTheScreenSize) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  test_support::TempDir dir;
+  const auto shot = dir.path() / "shot.png";
+  const auto log = dir.path() / "client.log";
+  const std::string cmd = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" timeout 120 xvfb-run -a -s "
+                          "\"-screen 0 1280x720x24\" " +
+                          Quote(CLIENT_BINARY) + " --window --screenshot " + Quote(shot) + " --after-frames 10 --data " +
+                          Quote(dir.path() / "data") + " >" + Quote(log) + " 2>&1";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << ReadAll(log);
+  ASSERT_EQ(WEXITSTATUS(status), 0) << ReadAll(log);
+  EXPECT_NE(ReadAll(log).find("screenshot of frame 10"), std::string::npos) << ReadAll(log);
+
+  SDL_Surface* png = IMG_Load(shot.string().c_str());
+  ASSERT_NE(png, nullptr) << IMG_GetError();
+  EXPECT_EQ(png->w, 1136);
+  EXPECT_EQ(png->h, 640);
+  SDL_FreeSurface(png);
+}
+
+}  // namespace
