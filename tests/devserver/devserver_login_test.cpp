@@ -28,9 +28,9 @@ std::string ReadFile(const std::filesystem::path& p) {
   return s.str();
 }
 
-// The default ./run gives the client for a CLIENT_SETTING_ variable; empty when absent.
+// The default the road script gives the client for a CLIENT_SETTING_ variable; empty when absent.
 std::string RunDefault(const std::string& setting) {
-  const std::string run = ReadFile(kScenarios / "../../../run");
+  const std::string run = ReadFile(kScenarios / "../../../scripts/play-road");
   std::smatch m;
   const std::regex re("export CLIENT_SETTING_" + setting + "=\"\\$\\{CLIENT_SETTING_" + setting +
                       ":-([^}]*)\\}\"");
