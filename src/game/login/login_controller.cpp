@@ -25,6 +25,7 @@
 #include "game/login/combine_select_role_view.h"
 #include "game/login/global_config.h"
 #include "game/login/login_text.h"
+#include "game/login/local_role_info.h"
 #include "game/login/login_view.h"
 #include "game/login/main_prober.h"
 #include "game/login/random_name.h"
@@ -447,6 +448,7 @@ void LoginController::WaitEffetAffterOnRoleListAck(const SCRoleListAck& msg) {
     u->AddRole(std::move(e));
     if (created) u->SetNowRole(r.role_id());
   }
+  SaveRoleLocalInfo(u->real_server_id, u->GetRoleList());
   const bool reconnecting = CacheGet(Key::IS_RECONNECT_ING) == "true";
   const bool reselect = CacheGet(Key::IS_RESELECTROLE) == "true";
   const std::int64_t remembered = CacheInt(Key::SET_NOW_ROLE);

@@ -19,6 +19,7 @@
 #include "game/common/game_vo_manager.h"
 #include "game/common/xui.h"
 #include "game/login/global_config.h"
+#include "game/login/local_role_info.h"
 #include "game/login/login_consts.h"
 #include "game/login/login_controller.h"
 #include "game/login/login_text.h"
@@ -250,7 +251,8 @@ void LoginView::LoadServerList() {
   if (server_data_list.empty()) {
     AgentAdapter* a = AgentAdapter::Current();
     group_rows = GetSortListCfg(a ? a->GetSpid() : std::string());
-    server_data_list = GroupServers(server_list, group_rows, nullptr, Globals().IS_AUDIT_VERSION, false);
+    server_data_list = GroupServers(server_list, group_rows, [](int id) { return HasRoleLocalInfo(id); },
+                                    Globals().IS_AUDIT_VERSION, false);
   }
   if (!select_server_list) {
     select_server_list = std::make_unique<ListView>();

@@ -12,6 +12,7 @@
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
 #include "game/login/combine_select_role_view.h"
+#include "game/login/local_role_info.h"
 #include "game/login/login_view.h"
 #include "game/login/role_create_view.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -251,4 +252,37 @@ TEST_F(RoleFlowTest, ServerTimeFromConfigurationThenServer) {
   auto [now, synced_now] = TimeCtrl::Instance->GetServerTime();
   EXPECT_TRUE(synced_now);
   EXPECT_NEAR(now, 1800000002, 0.1);
+}
+
+TEST_F(RoleFlowTest, OldServerRefusesNewRolesForAnAccountWithout) {
+  User().SetCreateRoleLimitInfo({{UserVo::kAnyServer, {7, 0}}});
+  User().open_time = 1700000000 - 8 * 86400;
+  h.Push(RoleList({}));
+  h.Step(2);
+  EXPECT_FALSE(ctrl().GetRoleCreateView()->IsOpen());
+  EXPECT_FALSE(GameNet::Instance->IsGameServerConnected());
+  EXPECT_EQ(ctrl().GetDisconnectAlert(), nullptr);  // closed silently
+}
+
+TEST_F(RoleFlowTest, RolesSeenOnThisDeviceMakeTheHasRoleGroup) {
+  h.Push(RoleList({{11, "s12.一|二"}}));
+  h.Step(2);
+  std::vector<LocalRole> roles = DecodeRoleLocalInfo(GetRoleLocalInfo(12));
+  ASSERT_EQ(roles.size(), 1u);
+  EXPECT_EQ(roles[0].id, 11);
+  EXPECT_EQ(roles[0].level, 30);
+  EXPECT_EQ(roles[0].name, "s12.一_二");
+  EXPECT_EQ(roles[0].sex, 0);
+  EXPECT_TRUE(HasRoleLocalInfo(12));
+  EXPECT_FALSE(HasRoleLocalInfo(1));
+  std::vector<LocalRole> bad = DecodeRoleLocalInfo("head|x;i=bad;p=2");
+  ASSERT_EQ(bad.size(), 1u);
+  EXPECT_EQ(bad[0].id, 0);  // a bad number counts as absent
+  EXPECT_EQ(bad[0].prof, 2);
+  // The next server list of this account starts with the has-role group.
+  UseConfig(R"({"server_info": {"server_time": 1700000000, "server_list": [
+    {"id": 12, "name": "十二", "ip": "127.0.0.1", "port": 9000, "flag": 2}]}})");
+  ctrl().GetLoginView()->OnLoginPlatSucc();
+  ASSERT_FALSE(ctrl().GetLoginView()->GetServerDataList().empty());
+  EXPECT_EQ(ctrl().GetLoginView()->GetServerDataList()[0].marker, kGroupHasRole);
 }
