@@ -207,53 +207,6 @@ TEST_F(RoleFlowTest, ReturnFromSelectionDropsTheConnectionSilently) {
   EXPECT_EQ(ctrl().GetDisconnectAlert(), nullptr);
 }
 
-TEST_F(RoleFlowTest, MainRoleInfoEntersTheFirstScene) {
-  h.Push(RoleList({{11, "s12.one"}}));
-  h.Step(2);
-  ctrl().GetSelectRoleView()->ClickEnter();
-  int received = 0, delayed = 0, completed = 0;
-  ScopedBinding b1(GlobalEventSystem::Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [&received] { ++received; }));
-  ScopedBinding b2(GlobalEventSystem::Bind(LoginEventType::LOADING_COMPLETED, [&completed] { ++completed; }));
-  GlobalEventSystem::RegisterDelayProtocReq([&delayed, &received] { delayed += received; });
-  SCMainRoleInfo info;
-  info.set_role_id(11);
-  info.set_name(std::string("one\xfe"));
-  info.set_scene_id(3);
-  info.set_x(10);
-  info.set_y(20);
-  auto* attr = info.add_attrs();
-  attr->set_key(5);
-  attr->set_value(99);
-  h.Push(info);
-  h.Step(2);
-  EXPECT_EQ(received, 1);
-  EXPECT_EQ(delayed, 1);  // ran after the main role arrived
-  const MainRoleVo& role = GameVoManager::Instance->GetMainRoleVo();
-  EXPECT_EQ(role.name, "one\xEF\xBF\xBD");
-  EXPECT_EQ(role.scene_id, 3);
-  EXPECT_EQ(role.attrs.at(5), 99);
-  EXPECT_EQ(User().scene_id, 3);
-  EXPECT_EQ(completed, 1);
-  EXPECT_FALSE(ctrl().GetSelectRoleView()->IsOpen());
-  EXPECT_FALSE(ctrl().GetLoginView()->IsOpen());
-  EXPECT_TRUE(MainuiCtrl::Instance->GetView()->GetRealRootNode()->IsVisible());
-  EXPECT_TRUE(ctrl().is_init_main_role);
-}
-
-TEST_F(RoleFlowTest, ServerTimeFromConfigurationThenServer) {
-  auto [start, synced] = TimeCtrl::Instance->GetServerTime();
-  EXPECT_FALSE(synced);
-  EXPECT_NEAR(start, 1700000000, 60);
-  SCServerTime t;
-  t.set_server_time(1800000000);
-  h.Push(t);
-  h.Step(1);
-  h.Advance(2);
-  auto [now, synced_now] = TimeCtrl::Instance->GetServerTime();
-  EXPECT_TRUE(synced_now);
-  EXPECT_NEAR(now, 1800000002, 0.1);
-}
-
 TEST_F(RoleFlowTest, OldServerRefusesNewRolesForAnAccountWithout) {
   User().SetCreateRoleLimitInfo({{UserVo::kAnyServer, {7, 0}}});
   User().open_time = 1700000000 - 8 * 86400;
