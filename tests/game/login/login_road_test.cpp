@@ -187,3 +187,22 @@ TEST_F(LoginRoadTest, LoginFailAckOnlyCodeOneDisconnectsWithItsAlert) {
     EXPECT_TRUE(ctrl().GetLoginView()->IsOpen()) << code;
   }
 }
+
+TEST_F(LoginRoadTest, RestartFlagsReadAtStart) {
+  engine::DataCache* cache = engine::Services::Get().data_cache;
+  // A cross-server record without the reconnect flag is stale: emptied.
+  cache->Set("CROSS_SERVER_INFO", "1##x");
+  ctrl().StartLogin();
+  EXPECT_EQ(Cache("CROSS_SERVER_INFO"), "");
+  // Reconnecting needs the account name as well as the flag.
+  cache->Set("IS_RECONNECT_ING", "true");
+  cache->Set("PRVE_ACCOUNT_NAME", "");
+  EXPECT_FALSE(ctrl().GetIsReConnectIng());
+  cache->Set("PRVE_ACCOUNT_NAME", "tester");
+  EXPECT_TRUE(ctrl().GetIsReConnectIng());
+  cache->Set("IS_RECONNECT_ING", "");
+  // The notice step runs once per process.
+  cache->Set("HAS_OPEN_NOTICE", "");
+  ctrl().LoginPlatSucc("tester");
+  EXPECT_EQ(Cache("HAS_OPEN_NOTICE"), "true");
+}
