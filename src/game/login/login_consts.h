@@ -32,6 +32,9 @@ inline constexpr int NOACCOUNT = 2;
 inline constexpr int IS_ONLINE = 3;
 }  // namespace TAG_LOGIN_OP_ERROR
 
+// The one login refusal the road answers: the server is full for this account.
+inline constexpr int kLoginFailUserLimit = 1;
+
 namespace TAG_NAME_SERVER_OP_ERROR {
 inline constexpr int SUCCESS = 0;
 inline constexpr int INVALID_NAME = 1;

@@ -172,7 +172,8 @@ void LoginController::StartLogin() {
   if (hud && !hud->IsLoadedIndex(0)) {
     if (!mainui_complete_handler)
       mainui_complete_handler = Bind(MainUIEventType::MAINUI_LOAD_COMPLETE, [this] { OnMainUILoadComplete(); });
-    if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::MainUi, 0);
+    // The HUD is never refused; opened directly should the unlock check say no.
+    if (!ViewManager::Instance || !ViewManager::Instance->Open(ViewName::MainUi, 0)) hud->Open(0);
     hud->SetVisible(false);
     if (PerloadCtrl::Instance) PerloadCtrl::Instance->Start();
     return;
@@ -351,7 +352,7 @@ void LoginController::SendRoleListReq() {
 }
 
 void LoginController::OnLoginFailAck(const SCLoginFailAck& msg) {
-  if (msg.error_code() != TAG_LOGIN_OP_ERROR::PASSWD_ERROR) {
+  if (msg.error_code() != kLoginFailUserLimit) {
     Log("LoginController: login refused with code ", msg.error_code());
     return;
   }
