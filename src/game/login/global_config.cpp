@@ -114,14 +114,18 @@ GlobalStartupConfig& GLOBAL_CONFIG() { return Globals().Slot<ConfigSlot>().confi
 
 void SetGlobalConfig(GlobalStartupConfig config) { Globals().Slot<ConfigSlot>().config = std::move(config); }
 
+bool LoadGlobalConfig(std::string_view text) {
+  auto parsed = ParseGlobalConfig(text, Status::NowTime);
+  if (!parsed) return false;
+  SetGlobalConfig(std::move(*parsed));
+  return true;
+}
+
 HttpRequest FetchGlobalConfig(HttpClient& http, std::string_view url, std::function<void(bool ok)> done) {
   return http.Get(url, [done = std::move(done)](int status, std::string body) {
     bool ok = false;
     if (status >= 200 && status < 300) {
-      if (auto parsed = ParseGlobalConfig(body, Status::NowTime)) {
-        SetGlobalConfig(std::move(*parsed));
-        ok = true;
-      }
+      ok = LoadGlobalConfig(body);
     } else {
       ErrorLog("GLOBAL_CONFIG: request failed, status ", status);
     }

@@ -60,6 +60,11 @@ std::optional<GlobalStartupConfig> ParseGlobalConfig(std::string_view text, doub
 GlobalStartupConfig& GLOBAL_CONFIG();
 void SetGlobalConfig(GlobalStartupConfig config);
 
+// The app's hand-over: the answer of the start-up query, parsed and made the running layer's
+// configuration (arrival time: the client clock now). False, and nothing set, when it does
+// not parse.
+bool LoadGlobalConfig(std::string_view text);
+
 // GET the url and, on a parsable answer, set the layer's configuration; done(ok) follows.
 // Keep the handle: destroying it cancels the request.
 [[nodiscard]] HttpRequest FetchGlobalConfig(HttpClient& http, std::string_view url,

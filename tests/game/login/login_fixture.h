@@ -42,11 +42,7 @@ class LoginRoadTest : public ::testing::Test {
     });
   }
 
-  void UseConfig(const char* text) {
-    auto cfg = ParseGlobalConfig(text, Status::NowTime);
-    ASSERT_TRUE(cfg.has_value());
-    SetGlobalConfig(std::move(*cfg));
-  }
+  void UseConfig(const char* text) { ASSERT_TRUE(LoadGlobalConfig(text)); }
 
   // Answers the oldest caught request.
   void Answer(int status, const std::string& body) {
