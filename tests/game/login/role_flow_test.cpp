@@ -5,6 +5,8 @@
 
 #include "core/login_event_type.h"
 #include "engine/log.h"
+#include "engine/text.h"
+#include "runtime/format_text.h"
 #include "engine/platform/data_cache.h"
 #include "engine/platform/settings.h"
 #include "engine/services.h"
@@ -151,6 +153,16 @@ TEST_F(RoleFlowTest, NameChecksBeforeAnyRequest) {
   create->SetNameText("大坏蛋");
   create->EnterCreateRole();
   EXPECT_EQ(create->GetNameText(), "大**");
+  // The box's return takes out spaces (ideographic ones too) and cuts a long name.
+  auto* box = dynamic_cast<engine::EditBox*>(create->GetNode("edit_name_1"));
+  ASSERT_NE(box, nullptr);
+  box->SetText(" a\u3000b ");
+  box->Return();
+  EXPECT_EQ(box->GetText(), "ab");
+  box->SetText("一二三四五六七八九十一二三");
+  box->Return();
+  EXPECT_EQ(box->GetText(), "一二三四五六");
+  EXPECT_EQ(LastError(), FormatText(Language::Get("Chat", "ContentToLong").value_or(""), 12));
   // Creation closed by the start-up switch.
   UseConfig(R"({"param_list": {"switch_list": {"open_CharacterCreation": false}}})");
   h.Advance(1.1);
