@@ -2,6 +2,7 @@
 // The channel adapter of the build: it hides the channel's SDK (login, pay, reports, exit
 // dialog) from the game. Operations a build may lack come as HasX()/X() pairs; a caller tests
 // HasX() first and treats a missing operation like an empty answer.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,8 +35,32 @@ class AgentAdapter {
   virtual bool HasOpenExitDialog() const { return false; }
   virtual void OpenExitDialog() {}
 
+  // The account name the client uses with every server; the typed name unless the build
+  // names accounts its own way.
+  virtual std::string GetPlatName() const { return typed_name; }
+
+  // The player's age as the channel reports it.
+  virtual bool HasGetUserAge() const { return false; }
+  virtual int GetUserAge() const { return 0; }
+
+  // Channel set-up before its login (SDK builds).
+  virtual bool HasInit() const { return false; }
+  virtual void Init() {}
+
+  // Channel department details wanted before the login notice; runs done when ready.
+  virtual bool HasRequestPlatformDepartmentInfo() const { return false; }
+  virtual void RequestPlatformDepartmentInfo(std::function<void()> done) {
+    if (done) done();
+  }
+
+  // The channel SDK's logout, from the login window's switch-account button.
+  virtual bool HasOnClickBackLogin() const { return false; }
+  virtual void OnClickBackLogin() {}
+
   // Set by the console command "changespid"; only the development adapter reads it.
   std::string test_spid;
+  // The name typed into the login window (builds that log in with a typed account).
+  std::string typed_name;
 };
 
 // The adapter named by the setting `agent`: "dev" (and "", the caller having picked no

@@ -9,4 +9,6 @@ class DevAgentAdapter : public AgentAdapter {
   std::string_view Dir() const override { return kDir; }
   // `test_spid` when the console set one, else "dev".
   std::string GetSpid() const override;
+  // "dev_" + the typed name.
+  std::string GetPlatName() const override { return "dev_" + typed_name; }
 };

@@ -14,6 +14,11 @@ inline constexpr EventId<std::optional<DisconnectReason>, std::string> GAME_SERV
     "GAME_SERVER_DISCONNECTED"};
 // The main role's information has arrived (after every login).
 inline constexpr EventId<> RECV_MAIN_ROLE_INFO{"RECV_MAIN_ROLE_INFO"};
+// The loading screen closed into the first scene.
+inline constexpr EventId<> LOADING_COMPLETED{"LOADING_COMPLETED"};
+// The opening story starts; its end (the scene cleared) fires END_OPENING_ANIMATION.
+inline constexpr EventId<> START_OPENING_ANIMATION{"START_OPENING_ANIMATION"};
+inline constexpr EventId<> END_OPENING_ANIMATION{"END_OPENING_ANIMATION"};
 // A touch begins anywhere on the screen, whatever claims it afterwards.
 inline constexpr EventId<> SCREEN_CLICK{"SCREEN_CLICK"};
 }  // namespace LoginEventType

@@ -29,17 +29,18 @@ AppOptions TestOptions(const std::filesystem::path& data) {
 }
 
 // Leaves marks on the running layer that a fresh one must not have.
+// The cached key is one the login road leaves alone (it empties a stale cross-server record).
 void Dirty() {
   Globals().IS_ON_CROSSSERVER = true;
   Globals().Slot<Counter>().n = 7;
-  engine::Services::Get().data_cache->Set("CROSS_SERVER_INFO", "kept");
+  engine::Services::Get().data_cache->Set("RESTART_TEST_KEPT", "kept");
 }
 
 void ExpectFreshLayerAndKeptCache(App& app, std::uint64_t restarts) {
   EXPECT_EQ(app.Restarts(), restarts);
   EXPECT_FALSE(Globals().IS_ON_CROSSSERVER);
   EXPECT_EQ(Globals().Slot<Counter>().n, 0);
-  EXPECT_EQ(engine::Services::Get().data_cache->Get("CROSS_SERVER_INFO"), "kept");
+  EXPECT_EQ(engine::Services::Get().data_cache->Get("RESTART_TEST_KEPT"), "kept");
 }
 }  // namespace
 

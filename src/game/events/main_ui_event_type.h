@@ -7,4 +7,6 @@ namespace MainUIEventType {
 inline constexpr EventId<bool> BOTTOMAREA_TOGGLE{"BOTTOMAREA_TOGGLE"};
 // The top-right icon area expanded (true) or collapsed; the second value: by its arrow.
 inline constexpr EventId<bool, bool> RIGHTAREA_TOGGLE{"RIGHTAREA_TOGGLE"};
+// The HUD root finished its first build; every part of it exists.
+inline constexpr EventId<> MAINUI_LOAD_COMPLETE{"MAINUI_LOAD_COMPLETE"};
 }  // namespace MainUIEventType

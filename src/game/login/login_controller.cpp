@@ -1,14 +1,667 @@
 #include "game/login/login_controller.h"
 
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "agent/agent_adapter.h"
+#include "core/login_event_type.h"
+#include "engine/http/base64.h"
+#include "engine/http/sign.h"
+#include "engine/http/url.h"
+#include "engine/platform/data_cache.h"
+#include "engine/platform/device_info.h"
+#include "engine/platform/random.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/store.h"
+#include "engine/platform/utf8.h"
+#include "engine/services.h"
+#include "game/common/alert.h"
+#include "game/common/game_vo_manager.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/events/main_ui_event_type.h"
+#include "game/login/agent_login_view.h"
+#include "game/login/combine_select_role_view.h"
+#include "game/login/global_config.h"
+#include "game/login/login_text.h"
+#include "game/login/local_role_info.h"
+#include "game/login/login_view.h"
+#include "game/login/main_prober.h"
+#include "game/login/random_name.h"
+#include "game/login/role_create_view.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_view.h"
+#include "game/perload/perload_ctrl.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/time/time_ctrl.h"
+#include "runtime/process.h"
+#include "runtime/script_globals.h"
 #include "runtime/singleton_slot.h"
 
 LoginController* LoginController::Instance = nullptr;
 
-LoginController::LoginController() {
-  SingletonSlot::Claim(Instance, this, SingletonPolicy::KeepFirst,
-                       "[LoginController] attempt to create singleton twice!");
+namespace {
+namespace Key = LoginCacheKey;
+
+std::string CacheGet(std::string_view key) {
+  engine::DataCache* cache = engine::Services::Get().data_cache;
+  return cache ? cache->Get(key) : std::string();
 }
 
-LoginController::~LoginController() { SingletonSlot::Release(Instance, this); }
+void CacheSet(std::string_view key, std::string_view value) {
+  if (engine::DataCache* cache = engine::Services::Get().data_cache) cache->Set(key, value);
+}
 
-void LoginController::StartLogin() {}
+std::int64_t CacheInt(std::string_view key) {
+  const std::string s = CacheGet(key);
+  std::int64_t v = 0;
+  auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+  return (res.ec == std::errc() && res.ptr == s.data() + s.size()) ? v : 0;
+}
+
+UserVo* User() { return GameVoManager::Instance ? &GameVoManager::Instance->GetUserVo() : nullptr; }
+
+std::string Spid() {
+  AgentAdapter* a = AgentAdapter::Current();
+  return a ? a->GetSpid() : std::string();
+}
+
+std::string PlatName() {
+  AgentAdapter* a = AgentAdapter::Current();
+  return a ? a->GetPlatName() : std::string();
+}
+
+void FloatText(const std::string& text) {
+  if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind(text);
+}
+
+// The login password goes out only as its digest.
+std::string LoginPasswordDigest() {
+  const engine::Settings* s = engine::Services::Get().settings;
+  return Sign::Md5Hex(s ? s->game_login_password.Reveal() : std::string());
+}
+
+ViewPtr<Alert> MakeTopAlert() {
+  ViewPtr<Alert> alert = MakeView<Alert>();
+  alert->zorder = ZORDER_MAX;
+  alert->SetModal(true);
+  alert->SetIsAnyClickClose(false);
+  return alert;
+}
+}  // namespace
+
+LoginController::LoginController() {
+  if (!SingletonSlot::Claim(Instance, this, SingletonPolicy::KeepFirst,
+                            "[LoginController] attempt to create singleton twice!"))
+    return;
+  game_server_connect_times = 0;
+  loginview = MakeView<LoginView>();
+  createroleview = MakeView<RoleCreateView>();
+  combine_select_role_view = MakeView<CombineSelectRoleView>();
+  REGISTER_PROTOCOL(SCLoginFailAck, OnLoginFailAck);
+  REGISTER_PROTOCOL(SCRoleListAck, OnRoleListAck);
+  REGISTER_PROTOCOL(SCCreateRoleAck, OnCreateRoleAck);
+  REGISTER_PROTOCOL(SCDelRoleAck, OnDelRoleAck);
+  RegisterProtocol<CSLoginReq>();
+  RegisterProtocol<CSCreateAccountReq>();
+  RegisterProtocol<CSRoleListReq>();
+  RegisterProtocol<CSLoginRoleReq>();
+  RegisterProtocol<CSCreateRoleReq>();
+  RegisterProtocol<CSDelRoleReq>();
+  Bind(LoginEventType::GAME_SERVER_CONNECTED, [this](bool ok) { OnConnectGameServer(ok); });
+  Bind(LoginEventType::GAME_SERVER_DISCONNECTED,
+       [this](std::optional<DisconnectReason> reason, const std::string& detail) {
+         OnDisconnectGameServer(reason, detail);
+       });
+  Bind(LoginEventType::END_OPENING_ANIMATION, [this] { EndOpenAnimation(); });
+  Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
+  is_login_verifying = false;
+  login_state = LOGIN_STATE_PLAT_LOGIN;
+  agent_login_view = MakeView<AgentLoginView>();
+  InitLimitInfo();
+}
+
+LoginController::~LoginController() {
+  verify_req_.Cancel();
+  fill_pay_req_.Cancel();
+  disconnect_alert.reset();
+  limit_alert.reset();
+  fail_alert.reset();
+  agent_login_view.reset();
+  combine_select_role_view.reset();
+  createroleview.reset();
+  loginview.reset();
+  SingletonSlot::Release(Instance, this);
+}
+
+HttpRequest LoginController::Get(const std::string& url, HttpClient::Callback cb) {
+  if (http_get_) return http_get_(url, std::move(cb));
+  if (HttpClient* http = engine::Services::Get().http) return http->Get(url, std::move(cb));
+  ErrorLog("LoginController: no HTTP client");
+  return {};
+}
+
+void LoginController::InitLimitInfo() {
+  const GlobalStartupConfig& cfg = GLOBAL_CONFIG();
+  const engine::Settings* s = engine::Services::Get().settings;
+  HttpClient* http = engine::Services::Get().http;
+  if (!http || !s || (!Globals().IS_DEBUG && cfg.init_url.empty())) return;
+  const std::string dns = AgentMs::PhpDns(cfg.init_url, Globals().IS_DEBUG, s->dev_web_api_host);
+  if (dns.empty() || dns == "http://") return;
+  const auto now = static_cast<std::int64_t>(std::floor(cfg.ServerNow(Status::NowTime)));
+  agent_ms_.InitLimitInfo(*http, AgentMs::LimitInfoUrl(dns, Spid(), now, s->web_api_key.Reveal()),
+                          [](AgentMs::LimitTable table) {
+                            if (UserVo* u = User()) u->SetCreateRoleLimitInfo(std::move(table));
+                          });
+}
+
+// ---- start of the road ----
+
+void LoginController::StartLogin() {
+  const std::string cross = CacheGet(Key::CROSS_SERVER_INFO);
+  if (!cross.empty() && CacheGet(Key::IS_RECONNECT_ING) == "true") {
+    Globals().IS_ON_CROSSSERVER = true;
+  } else {
+    CacheSet(Key::CROSS_SERVER_INFO, "");
+    Globals().IS_ON_CROSSSERVER = false;
+  }
+  if (loginview && ((!Globals().IS_ON_CROSSSERVER && !GetIsReConnectIng()) || !loginview->IsLoadedIndex(0)))
+    loginview->Open();
+  MainUiView* hud = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+  if (hud && !hud->IsLoadedIndex(0)) {
+    if (!mainui_complete_handler)
+      mainui_complete_handler = Bind(MainUIEventType::MAINUI_LOAD_COMPLETE, [this] { OnMainUILoadComplete(); });
+    // The HUD is never refused; opened directly should the unlock check say no.
+    if (!ViewManager::Instance || !ViewManager::Instance->Open(ViewName::MainUi, 0)) hud->Open(0);
+    hud->SetVisible(false);
+    if (PerloadCtrl::Instance) PerloadCtrl::Instance->Start();
+    return;
+  }
+  DelayStartLogin();
+}
+
+void LoginController::OnMainUILoadComplete() {
+  if (mainui_complete_handler) UnBind(mainui_complete_handler);
+  mainui_complete_handler = 0;
+  DelayStartLogin();
+}
+
+void LoginController::DelayStartLogin() {
+  if (GetIsReConnectIng()) {
+    if (AgentAdapter* a = AgentAdapter::Current(); a && a->HasInit()) a->Init();
+    Reconnect();
+    return;
+  }
+  MainProber::Step(MainProber::STEP_AGENT_LOGIN_BEG);
+  AgentLoginViewOpen(false);
+}
+
+void LoginController::AgentLoginViewOpen(bool only_if_loaded) {
+  if (!agent_login_view) return;
+  if (only_if_loaded && !agent_login_view->IsLoaded()) return;
+  agent_login_view->Open();
+  agent_login_view->SetVisible(true);
+  login_state = LOGIN_STATE_PLAT_LOGIN;
+}
+
+void LoginController::AgentLoginViewClose(bool hide_only) {
+  if (!agent_login_view) return;
+  if (hide_only) {
+    if (agent_login_view->IsOpen()) agent_login_view->SetVisible(false);
+    return;
+  }
+  agent_login_view->Close();
+}
+
+bool LoginController::AgentLoginViewIsOpen() const { return agent_login_view && agent_login_view->IsOpen(); }
+
+// ---- channel login and web verify ----
+
+void LoginController::LoginPlatSucc(const std::string& name, const std::string& token) {
+  if (is_login_verifying) return;
+  MainProber::Step(MainProber::STEP_AGENT_LOGIN_END);
+  CacheSet(Key::PRVE_ACCOUNT_NAME, name);
+  login_state = LOGIN_STATE_SERVER_LIST;
+  LoginVerifyByPhp(name, token, [this](bool ok) {
+    const std::string result = ok ? "true" : "false";
+    MainProber::Step(MainProber::STEP_PHP_VERIFY_END, result);
+    MainProber::Step2(MainProber::PHP_PUSH_LOGON_END, VerifyUserId(User() ? User()->plat_name : ""), result);
+    if (!ok) return;
+    if (loginview) loginview->OnLoginPlatSucc();
+    AgentAdapter* a = AgentAdapter::Current();
+    if (a && a->HasRequestPlatformDepartmentInfo()) a->RequestPlatformDepartmentInfo([this] { NoticeStep(); });
+    else NoticeStep();
+  });
+}
+
+void LoginController::NoticeStep() {
+  if (CacheGet(Key::HAS_OPEN_NOTICE) == "true") return;
+  CacheSet(Key::HAS_OPEN_NOTICE, "true");
+  const GlobalStartupConfig& cfg = GLOBAL_CONFIG();
+  HttpClient* http = engine::Services::Get().http;
+  if (cfg.notice_query_url.empty() || !http) return;
+  agent_ms_.ReqBoolOpenGongGao(*http, AgentMs::NoticeUrl(cfg.notice_query_url, Spid(), "0"),
+                               [](std::string text) { CacheSet(Key::GAME_UPDATE_NOTE, text); });
+}
+
+void LoginController::LoginVerifyByPhp(const std::string& name, const std::string& token,
+                                       std::function<void(bool)> completion, int try_no) {
+  UserVo* user = User();
+  if (!user) return;
+  user->plat_name = name;
+  if (AgentAdapter* a = AgentAdapter::Current()) a->typed_name = name;
+  const GlobalStartupConfig& cfg = GLOBAL_CONFIG();
+  const std::string address = VerifyAddress(cfg.verify_url, cfg.verify_url2, try_no);
+  MainProber::Step2(MainProber::PHP_PUSH_LOGON_START, VerifyUserId(name), address);
+  if (!NeedsWebVerify(name, token)) {
+    user->plat_is_verify = true;
+    if (completion) completion(true);
+    return;
+  }
+  const engine::Services& sv = engine::Services::Get();
+  const auto now = static_cast<std::int64_t>(std::floor(cfg.ServerNow(Status::NowTime)));
+  const std::string url = BuildVerifyUrl(address, name, token, now, sv.settings ? sv.settings->login_verify_key.Reveal() : "",
+                                         sv.device ? sv.device->DeviceId() : "");
+  user->plat_is_verify = false;
+  is_login_verifying = true;
+  verify_req_ = Get(url, [this, name, token, completion, try_no](int status, std::string body) {
+    if (!is_login_verifying) return;
+    is_login_verifying = false;
+    if (status <= 0) {
+      if (try_no < kMaxVerifyTries) {
+        LoginVerifyByPhp(name, token, completion, try_no + 1);
+      } else if (completion) {
+        completion(false);
+      }
+      return;
+    }
+    UserVo* u = User();
+    std::optional<PlatUser> plat = u ? ParseVerifyAnswer(body, u->plat_name) : std::nullopt;
+    if (!plat) {
+      Log("LoginController: web verify refused, status ", status);
+      if (completion) completion(false);
+      return;
+    }
+    SetLoginUserData(u->plat_name, *plat);
+    if (completion) completion(true);
+  });
+}
+
+void LoginController::SetLoginUserData(const std::string& name, const PlatUser& user) {
+  UserVo* u = User();
+  if (!u) return;
+  u->plat_is_verify = true;
+  u->plat_account_type = user.account_type;
+  u->plat_fcm = user.fcm_flag;
+  u->plat_login_time = user.login_time;
+  u->plat_session_key = user.login_sign;
+  u->plat_name = name;
+  AgentAdapter* a = AgentAdapter::Current();
+  u->user_age = (a && a->HasGetUserAge()) ? a->GetUserAge() : 0;
+  CacheSet(Key::PRVE_PLAT_ACCOUNT_TYPE, std::to_string(u->plat_account_type));
+  CacheSet(Key::PRVE_PLAT_FCM, std::to_string(u->plat_fcm));
+  CacheSet(Key::PRVE_PLAT_LOGIN_TIME, std::to_string(u->plat_login_time));
+  CacheSet(Key::PRVE_PLAT_SESSION_KEY, u->plat_session_key);
+  CacheSet(Key::PRVE_PLAT_USER_AGE, std::to_string(u->user_age));
+}
+
+// ---- game server ----
+
+void LoginController::OnConnectGameServer(bool success) {
+  CAN_QUICK_CONNECT = false;
+  if (success) {
+    SendLoginReq();
+    return;
+  }
+  ++game_server_connect_times;
+  if (game_server_connect_times >= kMaxConnectTimes) {
+    ReconnectFail();
+    OpenFailAlert(LoginText("Login", "ConnectGameServerFailTip"));
+    return;
+  }
+  FloatText(LoginText("Login", "ReconnectGameServer") + std::to_string(game_server_connect_times));
+  if (GameNet::Instance) GameNet::Instance->AsyncConnectGameServer(kRetryConnectTimeout);
+}
+
+void LoginController::SendLoginReq() {
+  UserVo* u = User();
+  if (!u || !ProtocolPool::Instance || !GameNet::Instance) return;
+  auto& msg = ProtocolPool::Instance->GetProtocol<CSLoginReq>();
+  msg.set_account(u->plat_name);
+  msg.set_password(LoginPasswordDigest());
+  msg.set_server_span_id(u->cross_server_id ? u->cross_server_id : (u->merge_id ? u->merge_id : u->plat_server_id));
+  msg.set_server_id(u->merge_id ? u->merge_id : u->plat_server_id);
+  GameNet::Instance->Send(msg, GameNet::Instance->GetGameServerNetId());
+  if (engine::ShareStore* store = engine::Services::Get().share_store)
+    store->SetStringForKey(PlatName() + "last_login_server", std::to_string(u->plat_server_id));
+}
+
+void LoginController::SendCreateAccountReq() {
+  UserVo* u = User();
+  if (!u || !ProtocolPool::Instance || !GameNet::Instance) return;
+  auto& msg = ProtocolPool::Instance->GetProtocol<CSCreateAccountReq>();
+  msg.set_account(u->plat_name);
+  msg.set_password(LoginPasswordDigest());
+  GameNet::Instance->Send(msg, GameNet::Instance->GetGameServerNetId());
+}
+
+void LoginController::SendRoleListReq() {
+  if (!ProtocolPool::Instance || !GameNet::Instance) return;
+  GameNet::Instance->Send(ProtocolPool::Instance->GetProtocol<CSRoleListReq>());
+}
+
+void LoginController::OnLoginFailAck(const SCLoginFailAck& msg) {
+  if (msg.error_code() != kLoginFailUserLimit) {
+    Log("LoginController: login refused with code ", msg.error_code());
+    return;
+  }
+  if (GameNet::Instance) GameNet::Instance->DisconnectGameServer(DisconnectReason::DISCONNECT_REASON_USER_LIMIT);
+}
+
+void LoginController::OpenFailAlert(const std::string& text) {
+  CacheSet(Key::IS_QUICKLY_RECONNECT_ING, "");
+  CacheSet(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, "");
+  if (GameNet::Instance) GameNet::Instance->DisconnectGameServer(DisconnectReason::DISCONNECT_REASON_SILENT_LOGIN);
+  if (!fail_alert) {
+    fail_alert = MakeTopAlert();
+    fail_alert->SetOkFunc([] { ReStart(); });
+    fail_alert->SetCancelFunc([] { Process::Quit(0); });
+    fail_alert->SetOkString(LoginText("Login", "ReLogin"));
+    fail_alert->SetCancelString(LoginText("Login", "EndGame"));
+  }
+  fail_alert->SetLableString(text);
+  fail_alert->Open();
+}
+
+void LoginController::StartOpenAnimation() { Fire(LoginEventType::START_OPENING_ANIMATION); }
+
+void LoginController::EndOpenAnimation() { DoOpenCreateRoleView(); }
+
+// ---- role list, creation, choice and entry ----
+
+void LoginController::OnRoleListAck(const SCRoleListAck& msg) {
+  UserVo* u = User();
+  if (!u) return;
+  if (loginview) loginview->SetLastServer(u->real_server_id);
+  if (msg.account_id() > 0) {
+    u->account_id = msg.account_id();
+    CacheSet(Key::PRVE_ACCOUNT_ID, std::to_string(msg.account_id()));
+  }
+  DoFcm(1);
+  if (CacheGet(Key::IS_QUICKLY_RECONNECT_ING) == "true") {
+    const std::int64_t remembered = CacheInt(Key::SET_NOW_ROLE);
+    for (const auto& r : msg.role_list()) {
+      if (r.role_id() != remembered) continue;
+      CacheSet(Key::IS_QUICKLY_RECONNECT_ING, "");
+      CacheSet(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, "true");
+      u->SetNowRole(remembered);
+      SendLoginRoleReq();
+      ReconnectSuccess();
+      return;
+    }
+    CacheSet(Key::IS_QUICKLY_RECONNECT_ING, "");
+    CacheSet(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, "");
+    ReStart();
+    return;
+  }
+  CacheSet(Key::IS_QUICKLY_RECONNECT_ING, "");
+  CacheSet(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, "");
+  if (!CacheGet(Key::CROSS_SERVER_INFO).empty()) {
+    u->account_id = CacheInt(Key::PRVE_ACCOUNT_ID);
+    u->SetNowRole(CacheInt(Key::SET_NOW_ROLE));
+    DoLogin();
+    SendLoginRoleReq();
+    ReconnectSuccess();
+    return;
+  }
+  if (msg.role_count() == 0 && IsLimitServerWithSpid(Spid())) {
+    CacheSet(Key::IS_CLICK_LOGIN_ENTER, "");
+    return;
+  }
+  if (CacheGet(Key::IS_CLICK_LOGIN_ENTER) == "true" && loginview) {
+    CacheSet(Key::IS_CLICK_LOGIN_ENTER, "");
+    SCRoleListAck copy = msg;
+    loginview->PlayEnterGameEffect([this, copy] { WaitEffetAffterOnRoleListAck(copy); });
+    return;
+  }
+  WaitEffetAffterOnRoleListAck(msg);
+}
+
+void LoginController::WaitEffetAffterOnRoleListAck(const SCRoleListAck& msg) {
+  UserVo* u = User();
+  if (!u) return;
+  u->ClearRoleList();
+  if (msg.role_list_size() == 0) {
+    if (Globals().IS_AUDIT_VERSION) RandomCreateRole();
+    else DoOpenCreateRoleView();
+    return;
+  }
+  for (const auto& r : msg.role_list()) {
+    RoleListEntry e;
+    e.role_id = r.role_id();
+    e.role_name = engine::utf8::Valid(r.role_name());
+    e.prof = r.prof();
+    e.sex = r.sex();
+    e.level = r.level();
+    e.circle = r.job_lv();
+    const bool created = !create_role.empty() && e.role_name == create_role;
+    u->AddRole(std::move(e));
+    if (created) u->SetNowRole(r.role_id());
+  }
+  SaveRoleLocalInfo(u->real_server_id, u->GetRoleList());
+  const bool reconnecting = CacheGet(Key::IS_RECONNECT_ING) == "true";
+  const bool reselect = CacheGet(Key::IS_RESELECTROLE) == "true";
+  const std::int64_t remembered = CacheInt(Key::SET_NOW_ROLE);
+  if (reconnecting && remembered > 0 && !reselect) u->SetNowRole(remembered);
+  if ((u->GetNowRole() != 0 || reconnecting) && !reselect) {
+    if (reconnecting) ReconnectSuccess();
+    DoLogin();
+    SendLoginRoleReq();
+  } else {
+    if (reselect) ReconnectSuccess();
+    DoOpenCombineSelectRoleView();
+  }
+}
+
+bool LoginController::IsLimitServerWithSpid(const std::string& /*spid*/) {
+  UserVo* u = User();
+  if (!u) return false;
+  const auto [day_limit, level_limit] = u->GetCreateRoleLimitInfo();
+  (void)level_limit;
+  if (day_limit <= 0) return false;
+  const double now = GLOBAL_CONFIG().ServerNow(Status::NowTime);
+  if (u->open_time > 0 && now - static_cast<double>(u->open_time) > static_cast<double>(day_limit) * 86400) {
+    OpenLimitAlert();
+    if (GameNet::Instance) GameNet::Instance->DisconnectGameServer(DisconnectReason::DISCONNECT_REASON_SILENT_LOGIN);
+    return true;
+  }
+  return false;
+}
+
+void LoginController::OpenLimitAlert() {
+  if (!limit_alert) {
+    limit_alert = MakeTopAlert();
+    limit_alert->SetOkString(LoginText("Common", "Confirm"));
+    limit_alert->SetCancelString(LoginText("Common", "Cancel"));
+  }
+  limit_alert->SetLableString(LoginText("Common", "Disconnect11"));
+  limit_alert->Open();
+}
+
+void LoginController::RandomCreateRole() {
+  const int sex = engine::Random::Int(0, 1);
+  SendCreateRole(RandomName(sex), 1, sex);
+}
+
+void LoginController::DoLogin() {
+  login_state = LOGIN_STATE_LOADING;
+  if (loginview) loginview->OpenLoading();
+}
+
+void LoginController::SendLoginRoleReq() {
+  UserVo* u = User();
+  if (!u || !ProtocolPool::Instance || !GameNet::Instance) return;
+  auto& msg = ProtocolPool::Instance->GetProtocol<CSLoginRoleReq>();
+  msg.set_account_id(u->account_id);
+  msg.set_role_id(u->cur_role_id);
+  msg.set_role_index(Globals().IS_AUDIT_VERSION ? 1 : 0);
+  GameNet::Instance->Send(msg);
+}
+
+void LoginController::DoOpenCreateRoleView() {
+  if (!createroleview) return;
+  createroleview->Open();
+  createroleview->OpenRoleCreate();
+}
+
+void LoginController::DoOpenCombineSelectRoleView() {
+  if (!combine_select_role_view) return;
+  combine_select_role_view->Open();
+  combine_select_role_view->OpenRoleSelect();
+}
+
+void LoginController::CreateRoleViewReturnLogin() {
+  if (GameNet::Instance) GameNet::Instance->DisconnectGameServer(DisconnectReason::DISCONNECT_REASON_SILENT_LOGIN);
+  login_state = LOGIN_STATE_SERVER_LIST;
+  if (!loginview) return;
+  loginview->SetLoginVisible(true);
+  loginview->SelectTabCallback(1);
+}
+
+void LoginController::SendCreateRole(const std::string& name, int job, int sex) {
+  UserVo* u = User();
+  if (!u || !GameVoManager::Instance || !ProtocolPool::Instance || !GameNet::Instance) return;
+  GameVoManager::Instance->GetMainRoleVo().name = name;
+  create_role = "s" + std::to_string(u->merge_id ? u->merge_id : u->plat_server_id) + "." + name;
+  auto& msg = ProtocolPool::Instance->GetProtocol<CSCreateRoleReq>();
+  msg.set_name(create_role);
+  msg.set_sex(sex);
+  msg.set_prof(job);
+  msg.set_avatar(0);
+  msg.set_camp(0);
+  msg.set_spid(Spid());
+  msg.set_adid(0);
+  GameNet::Instance->Send(msg);
+}
+
+void LoginController::SendDelRoleReq(std::int64_t role_id) {
+  if (!ProtocolPool::Instance || !GameNet::Instance) return;
+  auto& msg = ProtocolPool::Instance->GetProtocol<CSDelRoleReq>();
+  msg.set_role_id(role_id);
+  GameNet::Instance->Send(msg);
+}
+
+void LoginController::TryEnterGameServer(const RoleListEntry* role) {
+  if (!role) return;
+  UserVo* u = User();
+  if (!u || !GameVoManager::Instance) return;
+  // Copied first: the role may live in the list that SetNowRole's callers rebuild.
+  const RoleListEntry chosen = *role;
+  u->SetNowRole(chosen.role_id);
+  SendLoginRoleReq();
+  GameVoManager::Instance->GetMainRoleVo().name = chosen.role_name;
+}
+
+void LoginController::OnCreateRoleAck(const SCCreateRoleAck& msg) {
+  UserVo* u = User();
+  if (!u) return;
+  if (msg.result() == TAG_NAME_SERVER_OP_ERROR::SUCCESS) {
+    u->SetIsCreatingRole(true);
+    u->SetNowRole(msg.role_id());
+    DoLogin();
+    SendLoginRoleReq();
+    if (createroleview) createroleview->Close();
+    const std::string name = GameVoManager::Instance ? GameVoManager::Instance->GetMainRoleVo().name : "";
+    MainProber::Step2(MainProber::PHP_PUSH_CREATE_ROLE_END, VerifyUserId(u->plat_name), u->plat_server_id,
+                      engine::Base64::Encode(name), msg.role_id());
+    SendFillPay();
+  } else if (msg.result() == TAG_NAME_SERVER_OP_ERROR::INVALID_NAME) {
+    FloatText(LoginText("Login", "InvalidName"));
+  } else if (msg.result() == TAG_NAME_SERVER_OP_ERROR::NAMEINUSE) {
+    FloatText(LoginText("Login", "OccupiedName"));
+  }
+}
+
+void LoginController::SendFillPay() {
+  UserVo* u = User();
+  if (!u || u->fill_pay_url.empty() || !u->GetRoleList().empty()) return;
+  const engine::Settings* s = engine::Services::Get().settings;
+  std::int64_t time = 0;
+  if (TimeCtrl::Instance) time = static_cast<std::int64_t>(std::floor(TimeCtrl::Instance->GetServerTime().first));
+  const std::string spid = Spid();
+  const std::string plat = PlatName();
+  const std::string name = GameVoManager::Instance ? GameVoManager::Instance->GetMainRoleVo().name : "";
+  UrlQuery q;
+  q.Add("spid", spid)
+      .Add("server_id", u->real_server_id)
+      .Add("user_id", plat)
+      .Add("role_id", u->cur_role_id)
+      .Add("time", time)
+      .Add("sign", Sign::Md5Hex({spid, u->real_server_id, plat, u->cur_role_id, time},
+                                s ? s->web_api_key.Reveal() : std::string()))
+      .Add("role_name", name);
+  fill_pay_req_ = Get(u->fill_pay_url + "?" + q.Build(), [](int, std::string) {});
+}
+
+void LoginController::OnDelRoleAck(const SCDelRoleAck& msg) {
+  if (msg.result() != 0) return;
+  if (UserVo* u = User()) u->RemoveRole(msg.role_id());
+  if (combine_select_role_view && combine_select_role_view->IsOpen()) combine_select_role_view->UpdateRoleList();
+}
+
+void LoginController::OnRecvMainRoleInfo() {
+  is_init_main_role = true;
+  if (combine_select_role_view && combine_select_role_view->IsOpen()) combine_select_role_view->Close();
+  if (CacheGet(Key::IS_QUICKLY_RECONNECT_ENTER_GAME) != "true") DoLogin();
+}
+
+// ---- disconnects ----
+
+void LoginController::OnDisconnectGameServer(std::optional<DisconnectReason> reason, const std::string& /*detail*/) {
+  if (reason == DisconnectReason::DISCONNECT_REASON_SILENT_LOGIN) {
+    if (is_init_main_role) CAN_QUICK_CONNECT = true;
+    return;
+  }
+  if (GetIsReConnectIng()) {
+    StartLogin();
+    return;
+  }
+  if (reason != DisconnectReason::DISCONNECT_REASON_USER_LIMIT) {
+    // The other reasons' alerts belong to the reconnect road, not built here.
+    Log("LoginController: disconnected, reason ",
+        reason ? std::string(net::DisconnectReasonName(*reason)) : std::string("none"));
+    return;
+  }
+  disconnect_alert = MakeTopAlert();
+  disconnect_alert->SetLableString(LoginText("Common", "Disconnect12"));
+  disconnect_alert->SetOkString(LoginText("Login", "AutoReStart"));
+  disconnect_alert->SetCancelString(LoginText("Common", "Cancel"));
+  disconnect_alert->SetOkFunc([] { ReStart(); });
+  disconnect_alert->Open();
+}
+
+bool LoginController::GetIsReConnectIng() const {
+  return !CacheGet(Key::PRVE_ACCOUNT_NAME).empty() && CacheGet(Key::IS_RECONNECT_ING) == "true";
+}
+
+void LoginController::Reconnect() {
+  // The restart-based reconnect is not part of this road yet: log in afresh.
+  if (!GetIsReConnectIng()) return;
+  Log("LoginController: reconnect requested; starting a fresh channel login");
+  ReconnectFail();
+}
+
+void LoginController::ReconnectSuccess() {
+  if (GetIsReConnectIng()) EndReconnect();
+}
+
+void LoginController::ReconnectFail() {
+  if (!GetIsReConnectIng()) return;
+  if (loginview) loginview->Open();
+  AgentLoginViewOpen(false);
+  if (loginview) loginview->SetLoginVisible(false);
+  EndReconnect();
+}
+
+void LoginController::EndReconnect() { CacheSet(Key::IS_RECONNECT_ING, "false"); }

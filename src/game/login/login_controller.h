@@ -1,12 +1,125 @@
 #pragma once
+// The login road: channel login, web verify, connect and login request, the role list, role
+// creation, choice and entry, up to the first scene.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "agent/agent_ms.h"
+#include "engine/http/http_client.h"
 #include "game/common/base_controller.h"
+#include "game/common/game_vo_manager.h"
+#include "game/common/view_ptr.h"
+#include "game/login/login_consts.h"
+#include "game/login/login_verify.h"
+#include "login.pb.h"
+
+class Alert;
+class LoginView;
+class RoleCreateView;
+class CombineSelectRoleView;
+class AgentLoginView;
 
 class LoginController : public BaseController {
  public:
+  // Sends a web request; tests replace it. The answer comes on a later frame.
+  using HttpGetFn = std::function<HttpRequest(const std::string& url, HttpClient::Callback cb)>;
+
   LoginController();
   ~LoginController() override;
 
-  void StartLogin();
-
   static LoginController* Instance;
+
+  void StartLogin();
+  void DelayStartLogin();
+  void OnMainUILoadComplete();
+  void AgentLoginViewOpen(bool only_if_loaded = false);
+  void AgentLoginViewClose(bool hide_only = false);
+  bool AgentLoginViewIsOpen() const;
+  int GetLoginState() const { return login_state; }
+  void ResetConnectCount() { game_server_connect_times = 0; }
+
+  // A channel login: the account name and the channel token (none for typed accounts).
+  void LoginPlatSucc(const std::string& name, const std::string& token = {});
+  void LoginVerifyByPhp(const std::string& name, const std::string& token, std::function<void(bool)> completion,
+                        int try_no = 1);
+  void SetLoginUserData(const std::string& name, const PlatUser& user);
+
+  void OnConnectGameServer(bool success);
+  void SendLoginReq();
+  void SendCreateAccountReq();
+  void SendRoleListReq();
+  void OnLoginFailAck(const SCLoginFailAck& msg);
+  void OpenFailAlert(const std::string& text);
+  void StartOpenAnimation();
+  void EndOpenAnimation();
+  void ExitReq() {}
+
+  // Role list, creation, choice and entry.
+  void OnRoleListAck(const SCRoleListAck& msg);
+  void WaitEffetAffterOnRoleListAck(const SCRoleListAck& msg);
+  bool IsLimitServerWithSpid(const std::string& spid);
+  void RandomCreateRole();
+  void DoLogin();
+  void SendLoginRoleReq();
+  void DoOpenCreateRoleView();
+  void DoOpenCombineSelectRoleView();
+  void CreateRoleViewReturnLogin();
+  void SendCreateRole(const std::string& name, int job, int sex);
+  void SendDelRoleReq(std::int64_t role_id);
+  void TryEnterGameServer(const RoleListEntry* role);
+  void OnCreateRoleAck(const SCCreateRoleAck& msg);
+  void OnDelRoleAck(const SCDelRoleAck& msg);
+  void OnRecvMainRoleInfo();
+
+  // Disconnects and reconnects: the road's hooks.
+  void OnDisconnectGameServer(std::optional<DisconnectReason> reason, const std::string& detail);
+  bool GetIsReConnectIng() const;
+  void Reconnect();
+  void ReconnectSuccess();
+  void ReconnectFail();
+  void EndReconnect();
+
+  // Anti-addiction at login; no rule applies in this build.
+  void DoFcm(int /*kind*/) {}
+
+  LoginView* GetLoginView() const { return loginview.get(); }
+  RoleCreateView* GetRoleCreateView() const { return createroleview.get(); }
+  CombineSelectRoleView* GetSelectRoleView() const { return combine_select_role_view.get(); }
+  AgentLoginView* GetAgentLoginView() const { return agent_login_view.get(); }
+  Alert* GetFailAlert() const { return fail_alert.get(); }
+  Alert* GetDisconnectAlert() const { return disconnect_alert.get(); }
+
+  void SetHttpGet(HttpGetFn fn) { http_get_ = std::move(fn); }
+
+  int login_state = LOGIN_STATE_PLAT_LOGIN;
+  int game_server_connect_times = 0;
+  bool is_login_verifying = false;
+  EventHandle mainui_complete_handler = 0;
+  std::string create_role;
+  bool is_init_main_role = false;
+  // Cleared by every connect result.
+  bool CAN_QUICK_CONNECT = false;
+
+ private:
+  HttpRequest Get(const std::string& url, HttpClient::Callback cb);
+  void NoticeStep();
+  void OpenLimitAlert();
+  void SendFillPay();
+  void InitLimitInfo();
+
+  ViewPtr<LoginView> loginview;
+  ViewPtr<RoleCreateView> createroleview;
+  ViewPtr<CombineSelectRoleView> combine_select_role_view;
+  ViewPtr<AgentLoginView> agent_login_view;
+  ViewPtr<Alert> fail_alert;
+  ViewPtr<Alert> limit_alert;
+  ViewPtr<Alert> disconnect_alert;
+
+  HttpGetFn http_get_;
+  HttpRequest verify_req_;
+  HttpRequest fill_pay_req_;
+  AgentMs agent_ms_;
 };

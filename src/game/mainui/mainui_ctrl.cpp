@@ -2,6 +2,7 @@
 
 #include "game/common/view_events.h"
 #include "game/guide/guide_ctrl.h"
+#include "game/mainui/mainui_view.h"
 #include "runtime/singleton_slot.h"
 
 MainuiCtrl* MainuiCtrl::Instance = nullptr;
@@ -9,10 +10,12 @@ MainuiCtrl* MainuiCtrl::Instance = nullptr;
 MainuiCtrl::MainuiCtrl() {
   SingletonSlot::Claim(Instance, this, SingletonPolicy::ReplaceFirst,
                        "[MainuiCtrl]:Attempt to create singleton twice!");
+  view_ = MakeView<MainUiView>();
   Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this] { SetMainuiNavBtnToggle(false); });
 }
 
 MainuiCtrl::~MainuiCtrl() {
+  view_.reset();
   EntryIconsDic::Clear();
   SingletonSlot::Release(Instance, this);
 }

@@ -1,6 +1,9 @@
 #pragma once
 #include "game/common/base_controller.h"
 #include "game/common/entry_icons_dic.h"
+#include "game/common/view_ptr.h"
+
+class MainUiView;
 
 class MainuiCtrl : public BaseController {
  public:
@@ -17,6 +20,12 @@ class MainuiCtrl : public BaseController {
   // guide runs.
   void SetTopRightToggle(bool flag, bool by_arrow = false);
 
+  // The HUD root window; made with the controller.
+  MainUiView* GetView() const { return view_.get(); }
+
   bool mainui_navbtn_is_toggle = false;
   bool mainui_topright_is_toggle = false;
+
+ private:
+  ViewPtr<MainUiView> view_;
 };

@@ -1,5 +1,9 @@
 #pragma once
+// The scene controller; here only what the login road needs: the main role's arrival, which
+// fills the main role record, releases the requests other features queued for it and enters
+// the scene's loading state.
 #include "game/common/base_controller.h"
+#include "scene.pb.h"
 
 class Scene : public BaseController {
  public:
@@ -7,4 +11,12 @@ class Scene : public BaseController {
   ~Scene() override;
 
   static Scene* Instance;
+
+  void OnMainRoleInfo(const SCMainRoleInfo& msg);
+  int GetSceneId() const { return scene_id_; }
+
+ private:
+  void OnLoadingQuit();
+
+  int scene_id_ = 0;
 };

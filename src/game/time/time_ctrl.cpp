@@ -1,12 +1,30 @@
 #include "game/time/time_ctrl.h"
 
+#include "game/login/global_config.h"
 #include "runtime/singleton_slot.h"
+#include "runtime/status.h"
 
 TimeCtrl* TimeCtrl::Instance = nullptr;
 
 TimeCtrl::TimeCtrl() {
   SingletonSlot::Claim(Instance, this, SingletonPolicy::ReplaceFirst,
                        "[TimeCtrl]:Attempt to create singleton twice!");
+  REGISTER_PROTOCOL(SCServerTime, OnServerTime);
 }
 
 TimeCtrl::~TimeCtrl() { SingletonSlot::Release(Instance, this); }
+
+std::pair<double, bool> TimeCtrl::GetServerTime() const {
+  if (synced_) return {sync_server_time_ + Status::NowTime - sync_client_time_, true};
+  return {GLOBAL_CONFIG().ServerNow(Status::NowTime), false};
+}
+
+void TimeCtrl::OnServerTime(const SCServerTime& msg) {
+  if (msg.server_time() <= 0) {
+    Log("TimeCtrl: server time ", msg.server_time(), " ignored");
+    return;
+  }
+  synced_ = true;
+  sync_server_time_ = static_cast<double>(msg.server_time());
+  sync_client_time_ = Status::NowTime;
+}

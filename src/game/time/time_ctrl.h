@@ -1,5 +1,9 @@
 #pragma once
+// The server clock: first from the start-up configuration, then from each SCServerTime.
+#include <utility>
+
 #include "game/common/base_controller.h"
+#include "scene.pb.h"
 
 class TimeCtrl : public BaseController {
  public:
@@ -7,4 +11,15 @@ class TimeCtrl : public BaseController {
   ~TimeCtrl() override;
 
   static TimeCtrl* Instance;
+
+  // Server seconds now, and whether the game server has synchronised the clock yet.
+  std::pair<double, bool> GetServerTime() const;
+  double ServerNow() const { return GetServerTime().first; }
+
+  void OnServerTime(const SCServerTime& msg);
+
+ private:
+  bool synced_ = false;
+  double sync_server_time_ = 0;
+  double sync_client_time_ = 0;
 };

@@ -19,17 +19,19 @@ TEST(WindowInApp, OpensByNameBuildsAndReleases) {
   for (int i = 0; i < 300 && !h.app().Layer()->Started(); ++i) h.Step();
   ASSERT_NE(ViewManager::Instance, nullptr);
   std::vector<std::string> log;
+  engine::Node* ui_root = HandleRenderUnit::Instance->GetUiRoot();
+  // The login road's windows are there from the start.
+  const std::size_t before = ui_root->GetChildrenCount();
   ViewPtr<TestView> v = MakeView<TestView>(&log, ViewName::Bag);
   v->config_tab = {{"common_ui_cfg", 1, {0}}};
   EXPECT_TRUE(ViewManager::Instance->Open(ViewName::Bag));
   h.Step(3);
   ASSERT_TRUE(v->IsLoadedIndex(0));
-  engine::Node* ui_root = HandleRenderUnit::Instance->GetUiRoot();
   EXPECT_EQ(v->GetRealRootNode()->GetParent(), ui_root);
   EXPECT_EQ(v->node_t_list.count("btn_close_window"), 1u);
   EXPECT_EQ(v->ph_list.count("ph_wnd_eff_left"), 1u);
   ViewManager::Instance->Close(ViewName::Bag);
   h.Advance(5.5);
   EXPECT_EQ(log.back(), "Release");
-  EXPECT_EQ(ui_root->GetChildrenCount(), 0u);
+  EXPECT_EQ(ui_root->GetChildrenCount(), before);
 }

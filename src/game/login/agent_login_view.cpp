@@ -1,0 +1,62 @@
+#include "game/login/agent_login_view.h"
+
+#include "core/render_unit.h"
+#include "engine/platform/store.h"
+#include "engine/services.h"
+#include "game/common/xui.h"
+#include "game/login/login_consts.h"
+#include "game/login/login_controller.h"
+
+namespace {
+engine::RefPtr<engine::EditBox> MakeBox(const XuiPhList& phs, const char* ph, const char* name) {
+  auto it = phs.find(ph);
+  const XuiPlaceholder p = it != phs.end() ? it->second : XuiPlaceholder{};
+  auto box = engine::EditBox::Create({p.w, p.h}, "res/xui/login/img9_longin_bg2.png");
+  box->SetName(name);
+  box->SetAnchorPoint({0.5, 0.5});
+  box->SetPosition(p.x, p.y);
+  box->SetFontSize(LOGIN_FONT_SIZE);
+  box->SetFontColor({176, 166, 148});
+  return box;
+}
+}  // namespace
+
+AgentLoginView::AgentLoginView() {
+  close_mode = CloseMode::CloseDestroy;
+  zorder = ZORDER_AGENT_LOGIN;
+  is_async_load = false;
+  config_tab = {XuiConfigEntry{"login_ui_cfg", 3, {0}}};
+}
+
+void AgentLoginView::LoadCallBack(int /*tab*/, int loaded_times) {
+  if (loaded_times > 1) return;
+  const double w = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetWidth() : 1280;
+  const double h = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetHeight() : 720;
+  if (root_node) root_node->SetContentSize({w, h});
+  engine::Node* layout = GetNode("layout_login");
+  if (!layout) return;
+  layout->SetPosition(w / 2, h / 2);
+  user_name_ = MakeBox(ph_list, "ph_user_name", "edit_user_name");
+  pass_ = MakeBox(ph_list, "ph_pass", "edit_pass");
+  pass_->SetPasswordMode(true);
+  pass_->SetText("123456");
+  if (engine::UserDefaults* ud = engine::Services::Get().user_defaults)
+    user_name_->SetText(ud->GetStringForKey("last_account"));
+  layout->AddChild(user_name_, 1);
+  layout->AddChild(pass_, 1);
+  // Found by name like the layout's own nodes.
+  node_t_list["edit_user_name"] = XuiNodeRecord{user_name_, "edit_box"};
+  node_t_list["edit_pass"] = XuiNodeRecord{pass_, "edit_box"};
+  XUI::AddClickEventListener(GetNode("layout_btn_login"), [this](engine::Node*) { OnClickLogin(); });
+}
+
+void AgentLoginView::ReleaseCallBack() {
+  user_name_.reset();
+  pass_.reset();
+}
+
+void AgentLoginView::OnClickLogin() {
+  const std::string account = user_name_ ? user_name_->GetText() : std::string();
+  if (engine::UserDefaults* ud = engine::Services::Get().user_defaults) ud->SetStringForKey("last_account", account);
+  if (LoginController::Instance) LoginController::Instance->LoginPlatSucc(account);
+}

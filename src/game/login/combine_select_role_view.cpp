@@ -1,0 +1,216 @@
+#include "game/login/combine_select_role_view.h"
+
+#include <algorithm>
+
+#include "core/render_unit.h"
+#include "engine/platform/data_cache.h"
+#include "engine/services.h"
+#include "engine/text.h"
+#include "game/common/alert.h"
+#include "game/common/rich_text_util.h"
+#include "game/common/xui.h"
+#include "game/login/global_config.h"
+#include "game/login/login_consts.h"
+#include "game/login/login_controller.h"
+#include "game/login/login_text.h"
+#include "game/login/login_view.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
+#include "runtime/format_text.h"
+#include "runtime/status.h"
+
+namespace {
+// A role row or a create row.
+class CSRoleSelectItemRender : public BaseRender {
+ protected:
+  void CreateChild() override {
+    SetContentSize({260, 110});
+    name_ = engine::Text::Create({}, 22);
+    name_->SetName("rich_role_name");
+    name_->SetPosition(100, 70);
+    name_->EnableOutline({0, 0, 0}, 1);
+    AddChild(name_);
+    info_ = engine::Text::Create({}, 20);
+    info_->SetName("rich_server_name");
+    info_->SetPosition(100, 35);
+    info_->EnableOutline({0, 0, 0}, 1);
+    AddChild(info_);
+    create_ = engine::Text::Create(LoginText("Login", "CreateRole"), 24);
+    create_->SetName("lbl_create_role");
+    create_->SetPosition(130, 55);
+    create_->EnableOutline({0, 0, 0}, 1);
+    AddChild(create_);
+    head_ = engine::ImageView::Create();
+    head_->SetName("img_head");
+    head_->SetPosition(50, 55);
+    AddChild(head_);
+  }
+  void OnFlush() override {
+    const SelectRoleRow* row = GetDataAs<SelectRoleRow>();
+    if (!row) return;
+    SetName("role_row_" + std::to_string(GetIndex()));
+    create_->SetVisible(row->is_create);
+    head_->SetVisible(!row->is_create);
+    if (row->is_create) {
+      name_->SetString("");
+      info_->SetString("");
+      return;
+    }
+    const RoleListEntry& r = row->role;
+    head_->LoadTexture("res/xui/role_head/big_head_" + std::to_string(r.sex) + ".png");
+    // Plain texts: the name is shown as it came, never read as markup.
+    name_->SetString(r.role_name);
+    const int prof = (r.prof == 1 && r.circle > 0) ? 4 : r.prof;
+    const std::string prof_name = Language::Get("Common", "ProfName", prof).value_or(std::to_string(prof));
+    info_->SetString(FormatText("%s Lv.%s", prof_name, std::to_string(r.level)));
+  }
+  void CreateSelectEffect() override {}
+
+ private:
+  engine::RefPtr<engine::Text> name_, info_, create_;
+  engine::RefPtr<engine::ImageView> head_;
+};
+
+ViewPtr<Alert> MakeAlert(int z) {
+  ViewPtr<Alert> a = MakeView<Alert>();
+  a->zorder = z;
+  a->SetModal(true);
+  a->SetIsAnyClickClose(false);
+  return a;
+}
+}  // namespace
+
+CombineSelectRoleView::CombineSelectRoleView() {
+  close_mode = CloseMode::CloseDestroy;
+  zorder = ZORDER_LOGIN;
+  is_async_load = false;
+  SetIsAnyClickClose(true);
+  config_tab = {XuiConfigEntry{"role_select_ui_cfg", 1, {0}}};
+}
+
+CombineSelectRoleView::~CombineSelectRoleView() = default;
+
+void CombineSelectRoleView::LoadCallBack(int /*tab*/, int loaded_times) {
+  if (loaded_times > 1) return;
+  const double w = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetWidth() : 1280;
+  const double h = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetHeight() : 720;
+  if (root_node) root_node->SetContentSize({w, h});
+  if (engine::Node* c = GetNode("layout_select_container")) c->SetPosition(w / 2, h / 2);
+  XUI::AddClickEventListener(GetNode("btn_return"), [this](engine::Node*) { ClickReturn(); });
+  XUI::AddClickEventListener(GetNode("btn_enter"), [this](engine::Node*) { ClickEnter(); });
+  XUI::AddClickEventListener(GetNode("btn_del"), [this](engine::Node*) { DelHandler(); });
+  auto ph = ph_list.find("ph_role_list_view");
+  const XuiPlaceholder p = ph != ph_list.end() ? ph->second : XuiPlaceholder{};
+  role_list_view = std::make_unique<ListView>();
+  role_list_view->Create(GetNode("layout_combine_role"), p.x, p.y, p.w, p.h, MakeRenderFactory<CSRoleSelectItemRender>(),
+                         ListView::Direction::Vertical, 300);
+  role_list_view->SetItemsInterval(-10);
+  role_list_view->SetSelectCallBack([this](BaseRender* cell, int) { OnClickItem(cell); });
+}
+
+void CombineSelectRoleView::ShowIndexCallBack(int /*tab*/) { UpdateRoleList(); }
+
+void CombineSelectRoleView::ReleaseCallBack() {
+  role_list_view.reset();
+  select_role_vo.reset();
+  limit_alert.reset();
+  del_alert.reset();
+}
+
+void CombineSelectRoleView::OpenRoleSelect() {
+  SetRoleSelectVisible(true);
+  UpdateRoleList();
+}
+
+void CombineSelectRoleView::UpdateRoleList() {
+  if (!role_list_view || !GameVoManager::Instance) return;
+  role_data_list = GameVoManager::Instance->GetUserVo().GetRoleList();
+  std::vector<SelectRoleRow> rows;
+  for (const RoleListEntry& r : role_data_list) rows.push_back({false, r});
+  while (rows.size() < 3) rows.push_back({true, {}});
+  role_list_view->SetDataList(rows);
+  role_list_view->JumpToTop();
+  role_list_view->SelectIndex(1);
+}
+
+void CombineSelectRoleView::OnClickItem(BaseRender* cell) {
+  const SelectRoleRow* row = cell ? cell->GetDataAs<SelectRoleRow>() : nullptr;
+  if (!row) return;
+  if (row->is_create) {
+    if (IsLimitCreateRoleWithSpid()) return;
+    if (LoginController::Instance) LoginController::Instance->DoOpenCreateRoleView();
+    Close();
+    return;
+  }
+  select_role_vo = row->role;
+  if (auto* img = dynamic_cast<engine::ImageView*>(GetNode("role_desc_layout"))) {
+    const std::string name = row->role.circle == 0 ? "title_prof" + std::to_string(row->role.prof)
+                                                   : "title_prof1_" + std::to_string(row->role.prof);
+    img->LoadTexture("res/xui/role_create/" + name + ".png");
+  }
+}
+
+void CombineSelectRoleView::ClickReturn() {
+  select_role_vo.reset();
+  SetRoleSelectVisible(false);
+  Close();
+  if (LoginController::Instance) LoginController::Instance->CreateRoleViewReturnLogin();
+}
+
+void CombineSelectRoleView::ClickEnter() {
+  if (!select_role_vo) {
+    if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind(LoginText("Login", "SelectRole"));
+    return;
+  }
+  const RoleListEntry chosen = *select_role_vo;
+  if (LoginController::Instance) LoginController::Instance->TryEnterGameServer(&chosen);
+  if (engine::DataCache* cache = engine::Services::Get().data_cache)
+    cache->Set("LAST_SELECT_ROLE", std::to_string(chosen.role_id));
+}
+
+void CombineSelectRoleView::DelHandler() {
+  if (!select_role_vo) return;
+  if (!del_alert) del_alert = MakeAlert(ZORDER_MAX);
+  del_alert->SetLableString(LoginText("RoleCreate", "DelTip"));
+  del_alert->SetOkFunc([this] { DelRole(); });
+  del_alert->Open();
+}
+
+void CombineSelectRoleView::DelRole() {
+  if (select_role_vo && LoginController::Instance) LoginController::Instance->SendDelRoleReq(select_role_vo->role_id);
+}
+
+bool CombineSelectRoleView::IsLimitCreateRoleWithSpid() {
+  if (!GameVoManager::Instance) return false;
+  const UserVo& u = GameVoManager::Instance->GetUserVo();
+  const std::pair<int, int> limit = u.GetCreateRoleLimitInfo();
+  if (limit.first <= 0 || u.open_time <= 0) return false;
+  const double age = GLOBAL_CONFIG().ServerNow(Status::NowTime) - static_cast<double>(u.open_time);
+  int max_level = 0;
+  for (const RoleListEntry& r : u.GetRoleList()) max_level = std::max(max_level, r.level);
+  if (age > static_cast<double>(limit.first) * 86400 && max_level < limit.second) {
+    AlertCantCreateRole();
+    return true;
+  }
+  return false;
+}
+
+void CombineSelectRoleView::AlertCantCreateRole() {
+  if (!limit_alert) {
+    limit_alert = MakeAlert(ZORDER_MAX);
+    limit_alert->SetOkString(LoginText("Common", "Confirm"));
+    limit_alert->SetCancelString(LoginText("Common", "Cancel"));
+  }
+  limit_alert->SetLableString(LoginText("Common", "CreateRoleLimitTip"));
+  limit_alert->Open();
+}
+
+void CombineSelectRoleView::SetRoleSelectVisible(bool shown) {
+  role_select_view_is_show = shown;
+  LoginView* login = LoginController::Instance ? LoginController::Instance->GetLoginView() : nullptr;
+  if (login && login->GetRootNode()) {
+    for (const char* name : {"layout_bg", "layout_select_sever_list", "layout_server_recommend", "layout_all"})
+      if (engine::Node* n = login->GetNode(name)) n->SetVisible(shown ? false : std::string_view(name) != "layout_bg");
+    if (engine::Node* first = login->GetNode("layout_first_logon")) first->SetVisible(!shown);
+  }
+  if (root_node) root_node->SetVisible(shown);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Role selection: the account's roles (at least three rows, create rows after the roles),
+// enter, delete and return.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/common/game_vo_manager.h"
+#include "game/common/list_view.h"
+#include "game/common/view_ptr.h"
+#include "game/common/xui_base_view.h"
+
+class Alert;
+
+// A row of the list: a role, or (is_create) the offer to create one.
+struct SelectRoleRow {
+  bool is_create = false;
+  RoleListEntry role;
+};
+
+class CombineSelectRoleView : public XuiBaseView {
+ public:
+  CombineSelectRoleView();
+  ~CombineSelectRoleView() override;
+
+  void OpenRoleSelect();
+  void UpdateRoleList();
+  void ClickReturn();
+  void ClickEnter();
+  void DelHandler();
+  void DelRole();
+  void OnClickItem(BaseRender* cell);
+  bool IsLimitCreateRoleWithSpid();
+  void AlertCantCreateRole();
+  void SetRoleSelectVisible(bool shown);
+
+  const std::optional<RoleListEntry>& GetSelectRole() const { return select_role_vo; }
+  ListView* GetRoleList() const { return role_list_view.get(); }
+  Alert* GetDelAlert() const { return del_alert.get(); }
+
+  std::vector<RoleListEntry> role_data_list;
+  std::optional<RoleListEntry> select_role_vo;
+  bool role_select_view_is_show = false;
+
+ protected:
+  void LoadCallBack(int tab, int loaded_times) override;
+  void ShowIndexCallBack(int tab) override;
+  void ReleaseCallBack() override;
+
+ private:
+  std::unique_ptr<ListView> role_list_view;
+  ViewPtr<Alert> limit_alert;
+  ViewPtr<Alert> del_alert;
+};

@@ -1,0 +1,134 @@
+#include "game/login/global_config.h"
+
+#include <charconv>
+
+#include "engine/http/url.h"
+#include "engine/log.h"
+#include "runtime/script_globals.h"
+#include "runtime/status.h"
+
+namespace {
+using nlohmann::json;
+
+std::int64_t Int(const json& j, std::string_view key, std::int64_t def = 0) {
+  auto it = j.find(key);
+  if (it == j.end()) return def;
+  if (it->is_number_integer()) return it->get<std::int64_t>();
+  if (it->is_number()) return static_cast<std::int64_t>(it->get<double>());
+  if (it->is_string()) {
+    const std::string& s = it->get_ref<const std::string&>();
+    std::int64_t v = 0;
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, v);
+    if (ec == std::errc() && p == end) return v;
+  }
+  return def;
+}
+
+std::string Text(const json& j, std::string_view key) {
+  auto it = j.find(key);
+  if (it == j.end()) return {};
+  if (it->is_string()) return it->get<std::string>();
+  if (it->is_number_integer()) return std::to_string(it->get<std::int64_t>());
+  return {};
+}
+
+const json& Member(const json& j, std::string_view key) {
+  static const json kNull;
+  if (!j.is_object()) return kNull;
+  auto it = j.find(key);
+  return it == j.end() ? kNull : *it;
+}
+
+struct ConfigSlot {
+  GlobalStartupConfig config;
+};
+}  // namespace
+
+std::optional<bool> GlobalStartupConfig::Switch(std::string_view name) const {
+  auto it = switch_list.find(name);
+  if (it == switch_list.end()) return std::nullopt;
+  const json& v = it->second;
+  if (v.is_boolean()) return v.get<bool>();
+  if (v.is_number()) return v.get<double>() != 0;
+  if (v.is_string()) return v.get<std::string>() == "true" || v.get<std::string>() == "1";
+  return std::nullopt;
+}
+
+std::optional<GlobalStartupConfig> ParseGlobalConfig(std::string_view text, double client_now) {
+  json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) {
+    ErrorLog("GLOBAL_CONFIG: the answer is not a JSON object");
+    return std::nullopt;
+  }
+  GlobalStartupConfig c;
+  c.loaded = true;
+  c.client_time = client_now;
+  const json& info = Member(doc, "server_info");
+  if (info.is_object()) {
+    c.server_time = Int(info, "server_time");
+    if (info.contains("last_server")) c.last_server = static_cast<int>(Int(info, "last_server", 1));
+    c.server_offset = static_cast<int>(Int(info, "server_offset"));
+    const json& list = Member(info, "server_list");
+    if (list.is_array()) {
+      for (const json& row : list) {
+        if (!row.is_object() || !row.contains("id")) {
+          Log("GLOBAL_CONFIG: server row without id skipped");
+          continue;
+        }
+        ServerEntry e;
+        e.id = static_cast<int>(Int(row, "id"));
+        if (auto it = row.find("name"); it != row.end() && it->is_string()) e.name = *it;
+        e.ip = Text(row, "ip");
+        if (e.ip.empty()) e.ip = Text(row, "addr");
+        e.port = static_cast<int>(Int(row, "port"));
+        e.flag = static_cast<int>(Int(row, "flag"));
+        e.open_time = Int(row, "open_time");
+        e.ahead_time = Int(row, "ahead_time");
+        e.pause_time = Int(row, "pause_time");
+        e.merge_id = static_cast<int>(Int(row, "merge_id"));
+        e.fill_pay_url = Text(row, "fill_pay_url");
+        c.server_list.push_back(std::move(e));
+      }
+    }
+  }
+  c.verify_url = Text(doc, "verify_url");
+  c.verify_url2 = Text(doc, "verify_url2");
+  c.notice_query_url = Text(doc, "notice_query_url");
+  const json& package = Member(doc, "package_info");
+  const json& pconfig = Member(package, "config");
+  if (pconfig.is_object()) {
+    c.init_url = Text(pconfig, "init_url");
+    c.agent_id = Text(pconfig, "agent_id");
+  }
+  const json& version = Member(doc, "version_info");
+  if (const json& p = Member(version, "package_info"); p.is_object()) c.package_version = Text(p, "version");
+  if (const json& a = Member(version, "assets_info"); a.is_object()) c.assets_version = Text(a, "version");
+  const json& switches = Member(Member(doc, "param_list"), "switch_list");
+  if (switches.is_object())
+    for (auto it = switches.begin(); it != switches.end(); ++it) c.switch_list.emplace(it.key(), it.value());
+  return c;
+}
+
+GlobalStartupConfig& GLOBAL_CONFIG() { return Globals().Slot<ConfigSlot>().config; }
+
+void SetGlobalConfig(GlobalStartupConfig config) { Globals().Slot<ConfigSlot>().config = std::move(config); }
+
+bool LoadGlobalConfig(std::string_view text) {
+  auto parsed = ParseGlobalConfig(text, Status::NowTime);
+  if (!parsed) return false;
+  SetGlobalConfig(std::move(*parsed));
+  return true;
+}
+
+HttpRequest FetchGlobalConfig(HttpClient& http, std::string_view url, std::function<void(bool ok)> done) {
+  return http.Get(url, [done = std::move(done)](int status, std::string body) {
+    bool ok = false;
+    if (status >= 200 && status < 300) {
+      ok = LoadGlobalConfig(body);
+    } else {
+      ErrorLog("GLOBAL_CONFIG: request failed, status ", status);
+    }
+    if (done) done(ok);
+  });
+}

@@ -1,0 +1,82 @@
+#include "game/login/local_role_info.h"
+
+#include <charconv>
+
+#include "agent/agent_adapter.h"
+#include "engine/platform/store.h"
+#include "engine/services.h"
+
+namespace {
+std::string Key(int server_id) {
+  AgentAdapter* a = AgentAdapter::Current();
+  return (a ? a->GetPlatName() : std::string()) + "role_local_info_" + std::to_string(server_id);
+}
+
+// Names are the player's own text: the separators cannot appear inside a piece.
+std::string Clean(std::string_view text) {
+  std::string out;
+  for (char c : text) out += (c == '|' || c == ';' || c == '=') ? '_' : c;
+  return out;
+}
+
+template <class T>
+std::optional<T> Number(std::string_view s) {
+  T v{};
+  auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (res.ec != std::errc() || res.ptr != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char sep) {
+  std::vector<std::string_view> out;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(sep, start);
+    if (end == std::string_view::npos) end = text.size();
+    out.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return out;
+}
+}  // namespace
+
+std::string EncodeRoleLocalInfo(const std::vector<RoleListEntry>& roles) {
+  std::string out = "1";
+  for (const RoleListEntry& r : roles) {
+    out += "|i=" + std::to_string(r.role_id) + ";p=" + std::to_string(r.prof) + ";l=" + std::to_string(r.level) +
+           ";n=" + Clean(r.role_name) + ";s=" + std::to_string(r.sex);
+  }
+  return out;
+}
+
+std::vector<LocalRole> DecodeRoleLocalInfo(std::string_view text) {
+  std::vector<LocalRole> out;
+  std::vector<std::string_view> pieces = Split(text, '|');
+  for (std::size_t i = 1; i < pieces.size(); ++i) {
+    LocalRole role;
+    for (std::string_view pair : Split(pieces[i], ';')) {
+      const std::size_t eq = pair.find('=');
+      if (eq == std::string_view::npos) continue;
+      const std::string_view k = pair.substr(0, eq), v = pair.substr(eq + 1);
+      if (k == "i") role.id = Number<std::int64_t>(v).value_or(0);
+      else if (k == "p") role.prof = Number<int>(v).value_or(0);
+      else if (k == "l") role.level = Number<int>(v).value_or(0);
+      else if (k == "n") role.name = std::string(v);
+      else if (k == "s") role.sex = Number<int>(v);
+    }
+    out.push_back(std::move(role));
+  }
+  return out;
+}
+
+void SaveRoleLocalInfo(int server_id, const std::vector<RoleListEntry>& roles) {
+  if (engine::ShareStore* store = engine::Services::Get().share_store)
+    store->SetStringForKey(Key(server_id), EncodeRoleLocalInfo(roles));
+}
+
+std::string GetRoleLocalInfo(int server_id) {
+  engine::ShareStore* store = engine::Services::Get().share_store;
+  return store ? store->GetStringForKey(Key(server_id)) : std::string();
+}
+
+bool HasRoleLocalInfo(int server_id) { return !DecodeRoleLocalInfo(GetRoleLocalInfo(server_id)).empty(); }

@@ -1,0 +1,76 @@
+#include "game/login/login_verify.h"
+
+#include <charconv>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/http/sign.h"
+#include "engine/http/url.h"
+#include "engine/platform/utf8.h"
+
+namespace {
+using nlohmann::json;
+
+std::int64_t Int(const json& j, std::string_view key) {
+  auto it = j.find(key);
+  if (it == j.end()) return 0;
+  if (it->is_number()) return static_cast<std::int64_t>(it->get<double>());
+  if (it->is_string()) {
+    const std::string& s = it->get_ref<const std::string&>();
+    std::int64_t v = 0;
+    auto res = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (res.ec == std::errc() && res.ptr == s.data() + s.size()) return v;
+  }
+  return 0;
+}
+
+std::string Text(const json& j, std::string_view key) {
+  auto it = j.find(key);
+  if (it == j.end()) return {};
+  if (it->is_string()) return it->get<std::string>();
+  if (it->is_number_integer()) return std::to_string(it->get<std::int64_t>());
+  return {};
+}
+}  // namespace
+
+bool NeedsWebVerify(std::string_view name, std::string_view token) {
+  return !token.empty() && engine::utf8::Length(name) > 4;
+}
+
+std::string VerifyUserId(std::string_view name) {
+  if (engine::utf8::Length(name) > 4) return engine::utf8::Substr(name, 4);
+  return std::string(name);
+}
+
+std::string VerifyAddress(std::string_view verify_url, std::string_view verify_url2, int try_no) {
+  if (try_no % 2 == 0 && !verify_url2.empty()) return std::string(verify_url2);
+  return std::string(verify_url);
+}
+
+std::string BuildVerifyUrl(std::string_view address, std::string_view name, std::string_view token,
+                           std::int64_t time, std::string_view key, std::string_view device) {
+  const std::string spid = engine::utf8::Substr(name, 0, 3);
+  const std::string uid = engine::utf8::Substr(name, 4);
+  const std::string sign = Sign::Md5Hex({spid, uid, token, time}, key);
+  UrlQuery q;
+  q.Add("spid", spid).Add("uid", uid).Add("sid", token).Add("time", time).Add("sign", sign).Add("device", device);
+  return std::string(address) + "?" + q.Build();
+}
+
+std::optional<PlatUser> ParseVerifyAnswer(std::string_view body, std::string_view name) {
+  json doc = json::parse(body, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+  auto ret = doc.find("ret");
+  if (ret == doc.end() || !ret->is_number() || ret->get<double>() != 0) return std::nullopt;
+  auto user = doc.find("user");
+  if (user == doc.end() || !user->is_object()) return std::nullopt;
+  PlatUser u;
+  u.account = Text(*user, "account");
+  if (u.account != name) return std::nullopt;
+  u.uid = Text(*user, "uid");
+  u.account_type = static_cast<int>(Int(*user, "account_type"));
+  u.fcm_flag = static_cast<int>(Int(*user, "fcm_flag"));
+  u.login_time = Int(*user, "login_time");
+  u.login_sign = Text(*user, "login_sign");
+  return u;
+}

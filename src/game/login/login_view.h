@@ -1,0 +1,87 @@
+#pragma once
+// The full-screen window behind the login road: background, the first-login panel with the
+// chosen server, the choose-server panel with the server groups, and the loading panel.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/common/list_view.h"
+#include "game/common/view_ptr.h"
+#include "game/common/xui_base_view.h"
+#include "game/login/server_list.h"
+
+class Alert;
+
+class LoginView : public XuiBaseView {
+ public:
+  LoginView();
+  ~LoginView() override;
+
+  // After a verified channel login: the server list afresh.
+  void OnLoginPlatSucc();
+  void LoadServerList();
+  void SetLastServer(int id) { last_server = id; }
+  int GetLastServer() const { return last_server; }
+  // visible: server panels shown and the channel login window closed; else the reverse.
+  // No force is the gentle form.
+  void SetLoginVisible(bool visible, std::optional<bool> force = std::nullopt);
+  void SetChooseServerVisible(bool visible);
+  void SelectTabCallback(int index);
+  void PlayEnterGameEffect(std::function<void()> done);
+  void Reconnect();
+  bool GetIsInSelectServerView();
+
+  // Confirm a server (the enter buttons): the checks, then the connect.
+  void ConfirmServer(const std::optional<ServerEntry>& entry);
+  void DoLogin(const std::string& address, int port);
+  void ChooseServer(const ServerEntry& entry) { cur_server_data = entry; }
+
+  // The loading panel.
+  void OpenLoading();
+  void UpdateLoading(double percent);
+  bool GetIsLoadingFinish() const { return is_loading_finish; }
+
+  const std::vector<ServerGroup>& GetServerDataList() const { return server_data_list; }
+  const std::map<int, ServerEntry>& GetServerList() const { return server_list; }
+  const std::optional<ServerEntry>& GetCurServerData() const { return cur_server_data; }
+
+ protected:
+  void LoadCallBack(int tab, int loaded_times) override;
+  void OpenCallBack() override;
+  void ReleaseCallBack() override;
+
+ private:
+  void RefreshFirstLogon();
+  void ShowRecommendSlots();
+  void OnLoadResCallback(std::int64_t bytes);
+  void OnPerload(double percent);
+  double CalcPercent() const;
+  void CloseOnAllReady();
+  std::optional<ServerEntry> LastServerEntry() const;
+
+  std::map<int, ServerEntry> server_list;
+  int last_server = 0;
+  int recommend_server = 1;
+  std::vector<ServerGroup> server_data_list;
+  std::optional<std::vector<ServerGroupRow>> group_rows;
+  std::optional<ServerEntry> cur_server_data;
+  bool is_load_server = false;
+
+  std::unique_ptr<ListView> select_server_list;
+  std::unique_ptr<ListView> all_server_list;
+  std::unique_ptr<ListView> recommend_list;
+  std::unique_ptr<ListView> last_list;
+
+  double perload_percent = 0;
+  std::int64_t res_loaded_size = 0;
+  std::int64_t res_tatol_size = 0;
+  double res_weight = 0;
+  bool is_loading_finish = false;
+  bool is_loading_bar_complete = false;
+  bool is_enter_scene_succ = false;
+  bool is_done_on_all_ready = false;
+  ViewPtr<Alert> fail_alert;
+  ScopedBinding scene_enter_binding;
+};

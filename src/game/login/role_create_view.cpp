@@ -1,0 +1,175 @@
+#include "game/login/role_create_view.h"
+
+#include <algorithm>
+
+#include "core/render_unit.h"
+#include "engine/platform/random.h"
+#include "engine/platform/utf8.h"
+#include "engine/text.h"
+#include "engine/widgets.h"
+#include "game/chat/chat_filter.h"
+#include "game/common/game_vo_manager.h"
+#include "game/common/xui.h"
+#include "game/login/global_config.h"
+#include "game/login/login_consts.h"
+#include "game/login/login_controller.h"
+#include "game/login/login_text.h"
+#include "game/login/login_view.h"
+#include "game/login/main_prober.h"
+#include "game/login/random_name.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
+#include "runtime/format_text.h"
+#include "runtime/status.h"
+
+namespace {
+void FloatError(const std::string& text) {
+  if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind(text);
+}
+
+bool IsSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+std::string WithoutSpaces(std::string_view text) {
+  std::string out;
+  for (char c : text)
+    if (!IsSpace(static_cast<unsigned char>(c))) out += c;
+  return out;
+}
+
+// The name box's "return": whitespace and ideographic spaces go, and a long name is cut.
+void ExamineEditNameNum(engine::EditBox* box, std::size_t limit) {
+  std::string text = WithoutSpaces(box->GetText());
+  std::string out;
+  for (char32_t cp : engine::utf8::Decode(text))
+    if (cp != U'\u3000') out += engine::utf8::Encode(cp);
+  if (engine::utf8::Length(out) > limit) {
+    out = engine::utf8::TruncateByUnits(out, limit);
+    FloatError(FormatText(LoginText("Chat", "ContentToLong"), static_cast<int>(limit)));
+  }
+  box->SetText(out);
+}
+}  // namespace
+
+RoleCreateView::RoleCreateView() {
+  close_mode = CloseMode::CloseDestroy;
+  zorder = ZORDER_LOGIN;
+  is_async_load = false;
+  config_tab = {XuiConfigEntry{"role_create_ui_cfg", 1, {0}}};
+}
+
+void RoleCreateView::LoadCallBack(int /*tab*/, int loaded_times) {
+  if (loaded_times > 1) return;
+  const double w = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetWidth() : 1280;
+  const double h = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetHeight() : 720;
+  if (root_node) root_node->SetContentSize({w, h});
+  if (engine::Node* c = GetNode("layout_create_container")) c->SetPosition(w / 2, h / 2);
+  if (auto* box = dynamic_cast<engine::EditBox*>(GetNode("edit_name_1"))) {
+    box->SetFontSize(ROLE_CREATE_FONT_SIZE);
+    box->SetFontColor({125, 122, 120});
+    box->SetListener([](engine::EditBox* b, engine::EditBox::Event e) {
+      if (e == engine::EditBox::Event::Returned) ExamineEditNameNum(b, kNameMaxUnits);
+    });
+  }
+  // Each sex button holds its picture, greyed while the other sex is chosen.
+  for (int sex = 0; sex <= 1; ++sex) {
+    engine::Node* btn = GetNode("btn_sex" + std::to_string(sex));
+    if (!btn) continue;
+    auto img = engine::ImageView::Create("res/xui/role_create/sex_" + std::to_string(sex) + ".png");
+    img->SetName("sex_img");
+    img->SetPosition(btn->GetContentSize().width / 2, btn->GetContentSize().height / 2);
+    btn->AddChild(img);
+  }
+  XUI::AddClickEventListener(GetNode("btn_sex0"), [this](engine::Node*) { SexHandler(0); });
+  XUI::AddClickEventListener(GetNode("btn_sex1"), [this](engine::Node*) { SexHandler(1); });
+  XUI::AddClickEventListener(GetNode("btn_random"), [this](engine::Node*) { RandomName(); });
+  XUI::AddClickEventListener(GetNode("btn_enter"), [this](engine::Node*) { EnterCreateRole(); });
+  XUI::AddClickEventListener(GetNode("btn_return"), [this](engine::Node*) { ReturnToLogin(); });
+}
+
+void RoleCreateView::SetNameText(const std::string& text) {
+  if (auto* box = dynamic_cast<engine::EditBox*>(GetNode("edit_name_1"))) box->SetText(text);
+}
+
+std::string RoleCreateView::GetNameText() {
+  auto* box = dynamic_cast<engine::EditBox*>(GetNode("edit_name_1"));
+  return box ? box->GetText() : std::string();
+}
+
+void RoleCreateView::OpenRoleCreate() {
+  SetCreateVisible(true);
+  role_sex = engine::Random::Int(0, 1);
+  ResetRolePosition();
+}
+
+void RoleCreateView::SexHandler(int sex) {
+  if (sex == role_sex) return;
+  role_sex = sex;
+  TurnComplete();
+}
+
+void RoleCreateView::RandomName() { SetNameText(::RandomName(role_sex)); }
+
+void RoleCreateView::ProfChange(int prof, bool force) {
+  if (prof == prof_index && !force) return;
+  prof_index = prof;
+  TurnComplete();
+}
+
+void RoleCreateView::TurnComplete() {
+  for (int sex = 0; sex <= 1; ++sex) {
+    engine::Node* btn = GetNode("btn_sex" + std::to_string(sex));
+    if (!btn) continue;
+    if (auto* img = dynamic_cast<engine::ImageView*>(btn->GetChildByName("sex_img"))) img->SetGrey(sex != role_sex);
+  }
+  RandomName();
+}
+
+void RoleCreateView::SetCreateVisible(bool shown) {
+  role_create_view_is_show = shown;
+  LoginView* login = LoginController::Instance ? LoginController::Instance->GetLoginView() : nullptr;
+  if (!login || !login->GetRootNode()) return;
+  for (const char* name : {"layout_bg", "layout_select_sever_list", "layout_server_recommend", "layout_all"})
+    if (engine::Node* n = login->GetNode(name)) n->SetVisible(shown ? false : std::string_view(name) != "layout_bg");
+  if (engine::Node* first = login->GetNode("layout_first_logon")) first->SetVisible(!shown);
+}
+
+void RoleCreateView::EnterCreateRole() {
+  const std::string typed = GetNameText();
+  if (typed.empty()) {
+    FloatError(LoginText("Login", "EditName"));
+    return;
+  }
+  const std::string filtered = ChatFilter::Instance ? ChatFilter::Instance->Filter(typed) : engine::utf8::Valid(typed);
+  role_name = filtered;
+  SetNameText(filtered);
+  if (engine::utf8::DisplayUnits(role_name) > kNameMaxUnits || engine::utf8::Length(role_name) > kNameMaxChars) {
+    FloatError(LoginText("Login", "NameToLong"));
+    return;
+  }
+  const std::string illegal = LoginText("Common", "IllegalContent");
+  if ((ChatFilter::Instance && ChatFilter::Instance->IsIllegal(role_name, true)) ||
+      role_name.find('*') != std::string::npos || WithoutSpaces(role_name).size() != typed.size()) {
+    FloatError(illegal);
+    return;
+  }
+  if (GLOBAL_CONFIG().Switch("open_CharacterCreation") == false) {
+    FloatError(LoginText("Common", "NotCreateRoleTip"));
+    return;
+  }
+  if (!(Status::NowTime > last_send_create_time + 1) && last_send_create_time > 0) return;
+  MainProber::Step(MainProber::STEP_SERVER_CREATE_ROLE_BEG, role_name, prof_index, role_sex);
+  last_send_create_time = Status::NowTime;
+  if (LoginController::Instance) LoginController::Instance->SendCreateRole(role_name, prof_index, role_sex);
+}
+
+void RoleCreateView::ReturnToLogin() {
+  SetCreateVisible(false);
+  role_name.clear();
+  SetNameText("");
+  LoginController* c = LoginController::Instance;
+  const bool has_roles = GameVoManager::Instance && !GameVoManager::Instance->GetUserVo().GetRoleList().empty();
+  if (c) {
+    if (has_roles) c->DoOpenCombineSelectRoleView();
+    else c->CreateRoleViewReturnLogin();
+  }
+  Close();
+}

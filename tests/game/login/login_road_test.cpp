@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/login_event_type.h"
+#include "engine/http/sign.h"
+#include "engine/log.h"
+#include "engine/platform/data_cache.h"
+#include "engine/platform/store.h"
+#include "engine/services.h"
+#include "engine/platform/settings.h"
+#include "game/common/alert.h"
+#include "game/common/language.h"
+#include "game/common/game_vo_manager.h"
+#include "game/login/agent_login_view.h"
+#include "game/login/combine_select_role_view.h"
+#include "game/login/login_view.h"
+#include "game/login/role_create_view.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_view.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
+#include "login.pb.h"
+#include "login_fixture.h"
+
+namespace {
+UserVo& User() { return GameVoManager::Instance->GetUserVo(); }
+
+std::string Cache(std::string_view key) { return engine::Services::Get().data_cache->Get(key); }
+
+std::string TextOf(const engine::RichText* node) {
+  std::string out;
+  for (const auto& s : node->GetElements()) out += s.text;
+  return out;
+}
+
+std::string Verified(const std::string& account) {
+  return R"({"ret": 0, "user": {"uid": "9", "account": ")" + account +
+         R"(", "account_type": 1, "fcm_flag": 2, "login_time": 33, "login_sign": "sess"}})";
+}
+}  // namespace
+
+TEST_F(LoginRoadTest, StartOpensTheHiddenHudThenTheChannelLogin) {
+  MainUiView* hud = MainuiCtrl::Instance->GetView();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_TRUE(hud->IsLoadedIndex(0));
+  EXPECT_FALSE(hud->GetRealRootNode()->IsVisible());
+  EXPECT_TRUE(ctrl().GetLoginView()->IsOpen());
+  EXPECT_TRUE(ctrl().AgentLoginViewIsOpen());
+  EXPECT_EQ(ctrl().GetLoginState(), LOGIN_STATE_PLAT_LOGIN);
+  EXPECT_EQ(ctrl().mainui_complete_handler, 0u);
+  // A second start with the HUD built goes on without waiting for it.
+  ctrl().AgentLoginViewClose(false);
+  ctrl().StartLogin();
+  EXPECT_TRUE(ctrl().AgentLoginViewIsOpen());
+}
+
+TEST_F(LoginRoadTest, TypedAccountReachesTheServerListWithoutAnyRequest) {
+  auto* box = ctrl().GetAgentLoginView()->GetAccountBox();
+  ASSERT_NE(box, nullptr);
+  box->SetText("tester");
+  ctrl().GetAgentLoginView()->OnClickLogin();
+  EXPECT_TRUE(http.empty());
+  EXPECT_EQ(engine::Services::Get().http->Active(), 0u);
+  EXPECT_TRUE(User().plat_is_verify);
+  EXPECT_EQ(User().plat_name, "tester");
+  EXPECT_EQ(Cache("PRVE_ACCOUNT_NAME"), "tester");
+  EXPECT_EQ(engine::Services::Get().user_defaults->GetStringForKey("last_account"), "tester");
+  EXPECT_EQ(ctrl().GetLoginState(), LOGIN_STATE_SERVER_LIST);
+  // The server list: flag 4 is hidden from ordinary accounts; recommended first.
+  LoginView* view = ctrl().GetLoginView();
+  EXPECT_EQ(view->GetServerList().size(), 2u);
+  ASSERT_EQ(view->GetServerDataList().size(), 2u);
+  EXPECT_EQ(view->GetServerDataList()[0].marker, kGroupRecommend);
+  EXPECT_EQ(view->GetLastServer(), 2);
+  EXPECT_FALSE(ctrl().AgentLoginViewIsOpen() && ctrl().GetAgentLoginView()->GetRealRootNode()->IsVisible());
+}
+
+TEST_F(LoginRoadTest, VerifyTriesAlternateAddressesOnTransportFailures) {
+  struct Case {
+    const char* config;
+    std::vector<std::string> hosts;
+  } cases[] = {
+      {kLoginConfig, {"http://v1.test", "http://v2.test", "http://v1.test", "http://v2.test"}},
+      {R"({"server_info": {"server_time": 5}, "verify_url": "http://v1.test/verify"})",
+       {"http://v1.test", "http://v1.test", "http://v1.test", "http://v1.test"}},
+  };
+  for (const Case& c : cases) {
+    UseConfig(c.config);
+    http.clear();
+    std::vector<std::string> urls;
+    std::vector<bool> results;
+    ctrl().LoginVerifyByPhp("aq1_12345", "tok", [&results](bool ok) { results.push_back(ok); });
+    EXPECT_TRUE(ctrl().is_login_verifying);
+    for (int t = 0; t < 3; ++t) {
+      ASSERT_EQ(http.size(), 1u);
+      urls.push_back(http[0].url);
+      Answer(0, "");
+    }
+    ASSERT_EQ(http.size(), 1u);
+    urls.push_back(http[0].url);
+    Answer(200, Verified("aq1_12345"));
+    ASSERT_EQ(results, std::vector<bool>{true});
+    for (std::size_t i = 0; i < urls.size(); ++i) EXPECT_EQ(urls[i].rfind(c.hosts[i] + "/verify?", 0), 0u) << urls[i];
+  }
+  EXPECT_TRUE(User().plat_is_verify);
+  EXPECT_EQ(User().plat_account_type, 1);
+  EXPECT_EQ(User().plat_fcm, 2);
+  EXPECT_EQ(Cache("PRVE_PLAT_SESSION_KEY"), "sess");
+  EXPECT_EQ(Cache("PRVE_PLAT_LOGIN_TIME"), "33");
+}
+
+TEST_F(LoginRoadTest, VerifyFailuresEndTheTry) {
+  struct Case {
+    std::vector<std::pair<int, std::string>> answers;  // in order
+  } cases[] = {
+      {{{0, ""}, {-1, ""}, {0, ""}, {0, ""}}},   // four transport failures, not five
+      {{{200, Verified("aq1_other")}}},          // an answer for another account
+      {{{200, R"({"ret": 1, "user": {"account": "aq1_12345"}})"}}},
+      {{{200, "not json"}}},
+      {{{200, R"({"ret": 0})"}}},
+  };
+  for (const Case& c : cases) {
+    http.clear();
+    std::vector<bool> results;
+    ctrl().LoginVerifyByPhp("aq1_12345", "tok", [&results](bool ok) { results.push_back(ok); });
+    for (const auto& [status, body] : c.answers) Answer(status, body);
+    EXPECT_TRUE(http.empty());
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_FALSE(User().plat_is_verify);
+    EXPECT_FALSE(ctrl().is_login_verifying);
+  }
+  // A second channel login while a verify runs is ignored.
+  ctrl().LoginPlatSucc("aq1_12345", "tok");
+  ctrl().LoginPlatSucc("aq1_12345", "tok");
+  EXPECT_EQ(http.size(), 1u);
+}
+
+TEST_F(LoginRoadTest, FiveFailedConnectsFloatFourTextsThenTheAlert) {
+  h.server().refuse = true;
+  ctrl().ResetConnectCount();
+  GameNet::Instance->SetGameServerInfo("127.0.0.1", 9000);
+  GameNet::Instance->AsyncConnectGameServer(5);
+  for (int i = 0; i < 200 && !(ctrl().GetFailAlert() && ctrl().GetFailAlert()->IsOpen()); ++i) h.Step();
+  ASSERT_NE(ctrl().GetFailAlert(), nullptr);
+  EXPECT_TRUE(ctrl().GetFailAlert()->IsOpen());
+  EXPECT_EQ(ctrl().game_server_connect_times, 5);
+  std::vector<std::string> texts;
+  for (const engine::RichText* t : SysMsgCtrl::Instance->GetErrorTexts()) texts.push_back(TextOf(t));
+  const std::string base = Language::Get("Login", "ReconnectGameServer").value_or("");
+  EXPECT_EQ(texts, (std::vector<std::string>{base + "1", base + "2", base + "3", base + "4"}));
+}
+
+TEST_F(LoginRoadTest, SuccessAfterFailuresSendsTheLoginRequest) {
+  ctrl().LoginPlatSucc("tester");
+  User().plat_server_id = 12;
+  User().merge_id = 7;
+  h.server().refuse = true;
+  ctrl().ResetConnectCount();
+  GameNet::Instance->SetGameServerInfo("127.0.0.1", 9000);
+  GameNet::Instance->AsyncConnectGameServer(5);
+  for (int i = 0; i < 200 && ctrl().game_server_connect_times < 3; ++i) h.Step();
+  h.server().refuse = false;
+  for (int i = 0; i < 200 && h.Sent<CSLoginReq>().empty(); ++i) h.Step();
+  auto sent = h.Sent<CSLoginReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].account(), "tester");
+  EXPECT_EQ(sent[0].password(), Sign::Md5Hex(engine::Services::Get().settings->game_login_password.Reveal()));
+  EXPECT_EQ(sent[0].server_span_id(), 7);
+  EXPECT_EQ(sent[0].server_id(), 7);
+  EXPECT_EQ(ctrl().game_server_connect_times, 3);
+  EXPECT_EQ(engine::Services::Get().share_store->GetStringForKey("dev_testerlast_login_server"), "12");
+}
+
+TEST_F(LoginRoadTest, LoginFailAckOnlyCodeOneDisconnectsWithItsAlert) {
+  for (int code : {2, 3, 7, 1}) {
+    if (!GameNet::Instance->IsGameServerConnected()) {
+      ASSERT_TRUE(h.Connect());
+    }
+    SCLoginFailAck msg;
+    msg.set_error_code(code);
+    h.Push(msg);
+    h.Step(3);
+    const bool alert = ctrl().GetDisconnectAlert() && ctrl().GetDisconnectAlert()->IsOpen();
+    EXPECT_EQ(GameNet::Instance->IsGameServerConnected(), code != 1) << code;
+    EXPECT_EQ(alert, code == 1) << code;
+    EXPECT_TRUE(ctrl().GetLoginView()->IsOpen()) << code;
+  }
+}
+
+TEST_F(LoginRoadTest, RestartFlagsReadAtStart) {
+  engine::DataCache* cache = engine::Services::Get().data_cache;
+  // A cross-server record without the reconnect flag is stale: emptied.
+  cache->Set("CROSS_SERVER_INFO", "1##x");
+  ctrl().StartLogin();
+  EXPECT_EQ(Cache("CROSS_SERVER_INFO"), "");
+  // Reconnecting needs the account name as well as the flag.
+  cache->Set("IS_RECONNECT_ING", "true");
+  cache->Set("PRVE_ACCOUNT_NAME", "");
+  EXPECT_FALSE(ctrl().GetIsReConnectIng());
+  cache->Set("PRVE_ACCOUNT_NAME", "tester");
+  EXPECT_TRUE(ctrl().GetIsReConnectIng());
+  cache->Set("IS_RECONNECT_ING", "");
+  // The notice step runs once per process.
+  cache->Set("HAS_OPEN_NOTICE", "");
+  ctrl().LoginPlatSucc("tester");
+  EXPECT_EQ(Cache("HAS_OPEN_NOTICE"), "true");
+}

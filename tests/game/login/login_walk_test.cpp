@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "engine/game_scene.h"
+#include "engine/input.h"
+#include "engine/text.h"
+#include "game/common/base_render.h"
+#include "game/common/game_vo_manager.h"
+#include "game/login/agent_login_view.h"
+#include "game/login/login_view.h"
+#include "game/login/role_create_view.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_view.h"
+#include "login.pb.h"
+#include "login_fixture.h"
+#include "scene.pb.h"
+
+namespace {
+engine::Node* Find(engine::Node* root, std::string_view name) {
+  if (!root) return nullptr;
+  if (root->GetName() == name) return root;
+  for (const auto& child : root->GetChildren())
+    if (engine::Node* hit = Find(child.get(), name)) return hit;
+  return nullptr;
+}
+
+// A touch at the node's centre, through the scene's input as a player's would come.
+void Tap(engine::Node* node) {
+  ASSERT_NE(node, nullptr);
+  const engine::Rect r = node->GetBoundingBoxInWorld();
+  const engine::Vec2 p{r.MinX() + r.size.width / 2, r.MinY() + r.size.height / 2};
+  engine::GameScene::Current()->Input().TouchBegan(1, p);
+  engine::GameScene::Current()->Input().TouchEnded(1, p);
+}
+}  // namespace
+
+// The road by its windows' named nodes, as a player (or the autopilot) walks it.
+TEST_F(LoginRoadTest, WalkFromTypedAccountToTheFirstScene) {
+  auto* account = dynamic_cast<engine::EditBox*>(ctrl().GetAgentLoginView()->GetNode("edit_user_name"));
+  ASSERT_NE(account, nullptr);
+  account->SetText("walker");
+  Tap(ctrl().GetAgentLoginView()->GetNode("layout_btn_login"));
+  LoginView* login = ctrl().GetLoginView();
+  ASSERT_TRUE(login->GetNode("layout_first_logon")->IsVisible());
+  Tap(login->GetNode("select_btn"));
+  // Tab 1 is the recommended group; server 1 is in the plain group below it.
+  Tap(Find(login->GetRealRootNode(), "server_group_2"));
+  auto* cell = dynamic_cast<BaseRender*>(Find(login->GetRealRootNode(), "server_item_1"));
+  ASSERT_NE(cell, nullptr);
+  Tap(cell);
+  ASSERT_TRUE(login->GetCurServerData().has_value());
+  EXPECT_EQ(login->GetCurServerData()->id, 1);
+  Tap(login->GetNode("btn_enter_server"));
+  for (int i = 0; i < 20 && !GameNet::Instance->IsGameServerConnected(); ++i) h.Step();
+  h.Step(2);
+  ASSERT_EQ(h.Sent<CSLoginReq>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSLoginReq>()[0].server_id(), 1);
+
+  SCRoleListAck roles;
+  roles.set_account_id(5);
+  h.Push(roles);
+  h.Step(2);
+  RoleCreateView* create = ctrl().GetRoleCreateView();
+  ASSERT_TRUE(create->IsOpen());
+  dynamic_cast<engine::EditBox*>(create->GetNode("edit_name_1"))->SetText("行者");
+  Tap(create->GetNode("btn_enter"));
+  ASSERT_EQ(h.Sent<CSCreateRoleReq>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSCreateRoleReq>()[0].name(), "s1.行者");
+  SCCreateRoleAck ok;
+  ok.set_role_id(900);
+  h.Push(ok);
+  h.Step(2);
+  ASSERT_EQ(h.Sent<CSLoginRoleReq>().size(), 1u);
+  EXPECT_TRUE(login->GetNode("layout_loading")->IsVisible());
+
+  SCMainRoleInfo info;
+  info.set_role_id(900);
+  info.set_name("s1.行者");
+  info.set_scene_id(1);
+  h.Push(info);
+  h.Step(2);
+  EXPECT_FALSE(login->IsOpen());
+  EXPECT_TRUE(MainuiCtrl::Instance->GetView()->GetRealRootNode()->IsVisible());
+  EXPECT_EQ(ctrl().GetLoginState(), LOGIN_STATE_LOADING);
+}

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/login_event_type.h"
+#include "engine/log.h"
+#include "engine/text.h"
+#include "runtime/format_text.h"
+#include "engine/platform/data_cache.h"
+#include "engine/platform/settings.h"
+#include "engine/services.h"
+#include "game/chat/chat_filter.h"
+#include "game/common/game_vo_manager.h"
+#include "game/common/language.h"
+#include "game/login/combine_select_role_view.h"
+#include "game/login/local_role_info.h"
+#include "game/login/login_view.h"
+#include "game/login/role_create_view.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_view.h"
+#include "game/scene/scene.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/time/time_ctrl.h"
+#include "login.pb.h"
+#include "login_fixture.h"
+#include "scene.pb.h"
+
+namespace {
+UserVo& User() { return GameVoManager::Instance->GetUserVo(); }
+
+std::string LastError() {
+  auto texts = SysMsgCtrl::Instance->GetErrorTexts();
+  if (texts.empty()) return {};
+  std::string out;
+  for (const auto& s : texts.back()->GetElements()) out += s.text;
+  return out;
+}
+
+SCRoleListAck RoleList(std::vector<std::pair<std::int64_t, std::string>> roles) {
+  SCRoleListAck msg;
+  msg.set_role_count(static_cast<int>(roles.size()));
+  msg.set_account_id(77);
+  for (const auto& r : roles) {
+    auto* role = msg.add_role_list();
+    role->set_role_id(r.first);
+    role->set_role_name(r.second);
+    role->set_prof(1);
+    role->set_level(30);
+  }
+  return msg;
+}
+}  // namespace
+
+class RoleFlowTest : public LoginRoadTest {
+ protected:
+  void SetUp() override {
+    LoginRoadTest::SetUp();
+    ctrl().LoginPlatSucc("tester");
+    User().plat_server_id = 12;
+    User().real_server_id = 12;
+    ASSERT_TRUE(h.Connect());
+  }
+};
+
+TEST_F(RoleFlowTest, EmptyRoleListOpensCreationAndCreateSendsThePrefixedName) {
+  h.Push(RoleList({}));
+  h.Step(2);
+  RoleCreateView* create = ctrl().GetRoleCreateView();
+  ASSERT_TRUE(create->IsOpen());
+  EXPECT_TRUE(create->RoleCreateViewIsShow());
+  EXPECT_FALSE(create->GetNameText().empty());  // a random name is offered
+  EXPECT_EQ(User().account_id, 77);
+  EXPECT_EQ(engine::Services::Get().data_cache->Get("PRVE_ACCOUNT_ID"), "77");
+  create->SetNameText("abc");
+  create->EnterCreateRole();
+  User().merge_id = 7;
+  create->SetNameText("def");
+  create->EnterCreateRole();  // within the second: nothing
+  h.Advance(1.5);
+  create->EnterCreateRole();
+  auto sent = h.Sent<CSCreateRoleReq>();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].name(), "s12.abc");
+  EXPECT_EQ(sent[0].prof(), 1);
+  EXPECT_EQ(sent[0].spid(), "dev");
+  EXPECT_EQ(sent[1].name(), "s7.def");  // merged servers take the merge id
+  // The server's answers.
+  struct Case {
+    int result;
+    const char* text_key;
+  } refusals[] = {{1, "InvalidName"}, {4, "OccupiedName"}};
+  for (const Case& c : refusals) {
+    SCCreateRoleAck ack;
+    ack.set_result(c.result);
+    h.Push(ack);
+    h.Step(2);
+    EXPECT_EQ(LastError(), Language::Get("Login", c.text_key).value_or(""));
+    EXPECT_TRUE(create->IsOpen());
+  }
+  SCCreateRoleAck ok;
+  ok.set_result(0);
+  ok.set_role_id(501);
+  h.Push(ok);
+  h.Step(2);
+  EXPECT_FALSE(create->IsOpen());
+  EXPECT_EQ(User().GetNowRole(), 501);
+  EXPECT_EQ(ctrl().GetLoginState(), LOGIN_STATE_LOADING);
+  auto enter = h.Sent<CSLoginRoleReq>();
+  ASSERT_EQ(enter.size(), 1u);
+  EXPECT_EQ(enter[0].role_id(), 501);
+  EXPECT_EQ(enter[0].account_id(), 77);
+}
+
+TEST_F(RoleFlowTest, NameChecksBeforeAnyRequest) {
+  h.Push(RoleList({}));
+  h.Step(2);
+  RoleCreateView* create = ctrl().GetRoleCreateView();
+  // The chat feature owns the filter; the running client does not make one yet.
+  ChatFilter filter;
+  ASSERT_EQ(ChatFilter::Instance, &filter);
+  ChatFilter::Instance->filter_list = {"坏蛋"};
+  ChatFilter::Instance->usernamefilter_list = {"官方"};
+  struct Case {
+    const char* name;
+    const char* module;
+    const char* key;  // nullptr: accepted
+  } cases[] = {
+      {"", "Login", "EditName"},
+      {"   ", "Common", "IllegalContent"},
+      {"abcdefg", "Login", "NameToLong"},       // 7 narrow characters
+      {"七个字的名字啊", "Login", "NameToLong"},
+      {"大坏蛋", "Common", "IllegalContent"},     // the chat filter puts stars in
+      {"官方人", "Common", "IllegalContent"},     // role-name list only
+      {"a*b", "Common", "IllegalContent"},
+      {"a b", "Common", "IllegalContent"},
+      {"六个字的名字", nullptr, nullptr},          // 6 characters, 12 units
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    h.Advance(1.1);
+    const std::size_t before = h.Sent<CSCreateRoleReq>().size();
+    create->SetNameText(c.name);
+    create->EnterCreateRole();
+    if (c.key) {
+      EXPECT_EQ(LastError(), Language::Get(c.module, c.key).value_or("")) << c.name;
+      EXPECT_EQ(h.Sent<CSCreateRoleReq>().size(), before);
+    } else {
+      EXPECT_EQ(h.Sent<CSCreateRoleReq>().size(), before + 1);
+    }
+  }
+  EXPECT_EQ(create->GetNameText(), "六个字的名字");
+  create->SetNameText("大坏蛋");
+  create->EnterCreateRole();
+  EXPECT_EQ(create->GetNameText(), "大**");
+  // The box's return takes out spaces (ideographic ones too) and cuts a long name.
+  auto* box = dynamic_cast<engine::EditBox*>(create->GetNode("edit_name_1"));
+  ASSERT_NE(box, nullptr);
+  box->SetText(" a\u3000b ");
+  box->Return();
+  EXPECT_EQ(box->GetText(), "ab");
+  box->SetText("一二三四五六七八九十一二三");
+  box->Return();
+  EXPECT_EQ(box->GetText(), "一二三四五六");
+  EXPECT_EQ(LastError(), FormatText(Language::Get("Chat", "ContentToLong").value_or(""), 12));
+  // Creation closed by the start-up switch.
+  UseConfig(R"({"param_list": {"switch_list": {"open_CharacterCreation": false}}})");
+  h.Advance(1.1);
+  create->SetNameText("好名字");
+  create->EnterCreateRole();
+  EXPECT_EQ(LastError(), Language::Get("Common", "NotCreateRoleTip").value_or(""));
+}
+
+TEST_F(RoleFlowTest, RoleListOpensSelectionAndChoosingEnters) {
+  h.Push(RoleList({{11, "s12.one"}, {12, std::string("s12.t\xffo")}}));
+  h.Step(2);
+  CombineSelectRoleView* select = ctrl().GetSelectRoleView();
+  ASSERT_TRUE(select->IsOpen());
+  ASSERT_NE(select->GetRoleList(), nullptr);
+  EXPECT_EQ(select->GetRoleList()->GetCount(), 3);  // two roles and a create row
+  ASSERT_TRUE(select->GetSelectRole().has_value());
+  EXPECT_EQ(select->GetSelectRole()->role_id, 11);
+  EXPECT_EQ(User().GetRoleList()[1].role_name, "s12.t\xEF\xBF\xBDo");  // made valid UTF-8
+  select->GetRoleList()->SelectIndex(2);
+  select->ClickEnter();
+  auto sent = h.Sent<CSLoginRoleReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].role_id(), 12);
+  EXPECT_EQ(engine::Services::Get().data_cache->Get("LAST_SELECT_ROLE"), "12");
+  // Deleting: only a success removes the role.
+  SCDelRoleAck refused;
+  refused.set_role_id(11);
+  refused.set_result(3);
+  h.Push(refused);
+  h.Step(2);
+  EXPECT_EQ(User().GetRoleList().size(), 2u);
+  SCDelRoleAck del;
+  del.set_role_id(11);
+  h.Push(del);
+  h.Step(2);
+  EXPECT_EQ(User().GetRoleList().size(), 1u);
+  EXPECT_EQ(select->GetSelectRole()->role_id, 12);
+}
+
+TEST_F(RoleFlowTest, ReturnFromSelectionDropsTheConnectionSilently) {
+  h.Push(RoleList({{11, "s12.one"}}));
+  h.Step(2);
+  std::vector<std::optional<DisconnectReason>> reasons;
+  ScopedBinding b(GlobalEventSystem::Bind(LoginEventType::GAME_SERVER_DISCONNECTED,
+                                          [&reasons](std::optional<DisconnectReason> r, const std::string&) {
+                                            reasons.push_back(r);
+                                          }));
+  ctrl().GetSelectRoleView()->ClickReturn();
+  h.Step(2);
+  EXPECT_FALSE(GameNet::Instance->IsGameServerConnected());
+  ASSERT_EQ(reasons.size(), 1u);
+  EXPECT_EQ(reasons[0], DisconnectReason::DISCONNECT_REASON_SILENT_LOGIN);
+  EXPECT_EQ(ctrl().GetLoginState(), LOGIN_STATE_SERVER_LIST);
+  EXPECT_EQ(ctrl().GetDisconnectAlert(), nullptr);
+}
+
+TEST_F(RoleFlowTest, OldServerRefusesNewRolesForAnAccountWithout) {
+  User().SetCreateRoleLimitInfo({{UserVo::kAnyServer, {7, 0}}});
+  User().open_time = 1700000000 - 8 * 86400;
+  h.Push(RoleList({}));
+  h.Step(2);
+  EXPECT_FALSE(ctrl().GetRoleCreateView()->IsOpen());
+  EXPECT_FALSE(GameNet::Instance->IsGameServerConnected());
+  EXPECT_EQ(ctrl().GetDisconnectAlert(), nullptr);  // closed silently
+}
+
+TEST_F(RoleFlowTest, RolesSeenOnThisDeviceMakeTheHasRoleGroup) {
+  h.Push(RoleList({{11, "s12.一|二"}}));
+  h.Step(2);
+  std::vector<LocalRole> roles = DecodeRoleLocalInfo(GetRoleLocalInfo(12));
+  ASSERT_EQ(roles.size(), 1u);
+  EXPECT_EQ(roles[0].id, 11);
+  EXPECT_EQ(roles[0].level, 30);
+  EXPECT_EQ(roles[0].name, "s12.一_二");
+  EXPECT_EQ(roles[0].sex, 0);
+  EXPECT_TRUE(HasRoleLocalInfo(12));
+  EXPECT_FALSE(HasRoleLocalInfo(1));
+  std::vector<LocalRole> bad = DecodeRoleLocalInfo("head|x;i=bad;p=2");
+  ASSERT_EQ(bad.size(), 1u);
+  EXPECT_EQ(bad[0].id, 0);  // a bad number counts as absent
+  EXPECT_EQ(bad[0].prof, 2);
+  // The next server list of this account starts with the has-role group.
+  UseConfig(R"({"server_info": {"server_time": 1700000000, "server_list": [
+    {"id": 12, "name": "十二", "ip": "127.0.0.1", "port": 9000, "flag": 2}]}})");
+  ctrl().GetLoginView()->OnLoginPlatSucc();
+  ASSERT_FALSE(ctrl().GetLoginView()->GetServerDataList().empty());
+  EXPECT_EQ(ctrl().GetLoginView()->GetServerDataList()[0].marker, kGroupHasRole);
+}

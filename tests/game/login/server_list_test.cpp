@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "config/named_tables.h"
+#include "game/login/login_consts.h"
+#include "game/login/login_text.h"
+#include "game/login/server_list.h"
+
+namespace {
+std::map<int, ServerEntry> Servers(std::vector<std::pair<int, int>> id_flags) {
+  std::map<int, ServerEntry> out;
+  for (auto [id, flag] : id_flags) {
+    ServerEntry e;
+    e.id = id;
+    e.flag = flag;
+    e.name = "s";
+    out[id] = e;
+  }
+  return out;
+}
+
+// The server word, as the language table (or its stand-in) gives it.
+std::string Fu() { return LoginText("Login", "Fu"); }
+
+std::vector<int> Ids(const ServerGroup& g) {
+  std::vector<int> ids;
+  for (const ServerEntry& e : g.servers) ids.push_back(e.id);
+  return ids;
+}
+}  // namespace
+
+TEST(ServerList, GroupsOfTenWithoutChannelRows) {
+  std::vector<std::pair<int, int>> list;
+  for (int id = 1; id <= 23; ++id) list.push_back({id, id == 5 ? 1 : 2});
+  list.push_back({1600, 2});
+  auto servers = Servers(list);
+  auto groups = GroupServers(servers, std::nullopt, [](int id) { return id == 7; }, false, false);
+  ASSERT_EQ(groups.size(), 5u);
+  EXPECT_EQ(groups[0].marker, kGroupHasRole);
+  EXPECT_EQ(Ids(groups[0]), std::vector<int>{7});
+  EXPECT_EQ(groups[1].marker, kGroupRecommend);
+  EXPECT_EQ(Ids(groups[2]), (std::vector<int>{23, 22, 21}));
+  EXPECT_EQ(Ids(groups[3]).front(), 20);
+  EXPECT_EQ(Ids(groups[4]), (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
+  EXPECT_EQ(GroupLabel(groups[4], std::nullopt, 0), "1-10" + Fu());
+  EXPECT_EQ(GroupLabel(groups[2], std::nullopt, 20), "1-3" + Fu());  // offset taken off
+  EXPECT_EQ(GroupLabel(groups[0], std::nullopt, 0), "已有角色");
+  // The store-review build adds the review servers.
+  auto again = Servers(list);
+  auto audit = GroupServers(again, std::nullopt, nullptr, true, false);
+  EXPECT_EQ(audit[1].marker, kGroupReview);
+  EXPECT_EQ(GroupLabel(audit[1], std::nullopt, 0), "IOS服");
+  EXPECT_EQ(again[1600].show_name_pre, std::string());
+}
+
+TEST(ServerList, ChannelRowsCutTabsLabelAndPrefix) {
+  NamedTables::Set("ClientServerListSortCfg", std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"([
+    [["zz1"], [[10, "other", "", 0, false, 1]]],
+    [["dev"], [[100, "甲1-100区", "", 0, false, 1], [200, "甲101-200区", "S", 100, true, 1],
+               [2100, "乙1-100区", "", 2000, false, 2]]]
+  ])")));
+  auto rows = GetSortListCfg("dev");
+  ASSERT_TRUE(rows.has_value());
+  ASSERT_EQ(rows->size(), 3u);
+  EXPECT_FALSE(GetSortListCfg("nope").has_value());
+  auto servers = Servers({{50, 2}, {60, 2}, {150, 2}, {2050, 2}, {3000, 2}});
+  auto groups = GroupServers(servers, rows, nullptr, false, false);
+  ASSERT_EQ(groups.size(), 4u);
+  EXPECT_EQ(Ids(groups[0]), std::vector<int>{3000});  // past the last row
+  EXPECT_EQ(Ids(groups[3]), (std::vector<int>{60, 50}));
+  EXPECT_EQ(GroupLabel(groups[3], rows, 0), "甲1-100区");
+  EXPECT_EQ(GroupLabel(groups[1], rows, 0), "乙1-100区");
+  EXPECT_EQ(GroupLabel(groups[0], rows, 0), "3000" + Fu());
+  EXPECT_EQ(servers[150].show_name_pre, "S50");
+  EXPECT_EQ(ServerDisplayName(servers[150]), "S50" + Fu() + "-s");
+  EXPECT_EQ(ServerDisplayName(servers[50]), "s");
+  EXPECT_EQ(servers[2050].area_id, 2);
+  // Only the newest area.
+  auto again = Servers({{50, 2}, {2050, 2}});
+  auto newest = GroupServers(again, std::vector<ServerGroupRow>(rows->begin(), rows->end()), nullptr, false, true);
+  ASSERT_EQ(newest.size(), 1u);
+  EXPECT_EQ(Ids(newest[0]), std::vector<int>{2050});
+  NamedTables::Set("ClientServerListSortCfg", nullptr);
+  ServerEntry bare;
+  bare.id = 9;
+  bare.name = "n";
+  EXPECT_EQ(ServerDisplayName(bare), "9" + Fu() + "-n");
+}
+
+TEST(ServerList, VisibilityByAccountAndOffset) {
+  GlobalStartupConfig cfg;
+  for (auto [id, flag] : std::vector<std::pair<int, int>>{{1, 2}, {2, 4}, {3, 2}}) {
+    ServerEntry e;
+    e.id = id;
+    e.flag = flag;
+    cfg.server_list.push_back(e);
+  }
+  cfg.server_offset = 1;
+  EXPECT_EQ(VisibleServers(cfg, false).size(), 1u);  // 2 hidden by flag, 1 by the offset
+  EXPECT_EQ(VisibleServers(cfg, true).size(), 3u);
+  cfg.server_offset = 1500;  // counts as none
+  EXPECT_EQ(VisibleServers(cfg, false).size(), 2u);
+}
