@@ -7,6 +7,7 @@
 #include "core/game_map_helper.h"
 #include "core/render_unit.h"
 #include "game/common/xui_base_view.h"
+#include "game/login/global_config.h"
 #include "engine/platform/settings.h"
 #include "engine/services.h"
 #include "game/common/modules_controller.h"
@@ -40,6 +41,20 @@ ScriptLayer::ScriptLayer(App& app) : app_(app) {
   });
   map_ = std::make_unique<HandleGameMapHandler>(*render_unit_);
   audio_ = std::make_unique<AudioManager>();
+  // The start-up configuration (server list, switches, web addresses) comes before the
+  // controllers, which read it from their constructors on.
+  engine::HttpClient* http = engine::Services::Get().http;
+  if (settings && !settings->init_url.empty() && http) {
+    init_query_ = FetchGlobalConfig(*http, settings->init_url, [this](bool ok) {
+      if (!ok) ErrorLog("ScriptLayer: the start-up query failed; going on without a server list");
+      CreateModules();
+    });
+  } else {
+    CreateModules();
+  }
+}
+
+void ScriptLayer::CreateModules() {
   modules_ = std::make_unique<ModulesController>();
   // Input reaches the game only once every controller exists.
   modules_->finish_hooks.init_input = [this] {

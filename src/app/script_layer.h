@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "config/startup_tables.h"
+#include "engine/http/http_client.h"
 #include "engine/node_cleaner.h"
 #include "runtime/runtime.h"
 
@@ -43,5 +44,8 @@ class ScriptLayer {
   std::unique_ptr<HandleGameMapHandler> map_;
   std::unique_ptr<AudioManager> audio_;
   std::unique_ptr<ModulesController> modules_;
+  engine::HttpRequest init_query_;
   bool started_ = false;
+
+  void CreateModules();
 };

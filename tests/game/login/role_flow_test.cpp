@@ -116,9 +116,8 @@ TEST_F(RoleFlowTest, NameChecksBeforeAnyRequest) {
   h.Push(RoleList({}));
   h.Step(2);
   RoleCreateView* create = ctrl().GetRoleCreateView();
-  // The chat feature owns the filter; the running client does not make one yet.
-  ChatFilter filter;
-  ASSERT_EQ(ChatFilter::Instance, &filter);
+  // The chat feature owns the filter.
+  ASSERT_NE(ChatFilter::Instance, nullptr);
   ChatFilter::Instance->filter_list = {"坏蛋"};
   ChatFilter::Instance->usernamefilter_list = {"官方"};
   struct Case {
