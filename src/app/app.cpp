@@ -1,6 +1,8 @@
 #include "app/app.h"
 
 #include <charconv>
+#include <chrono>
+#include <thread>
 #include <cstring>
 #include <string_view>
 
@@ -262,9 +264,19 @@ void App::Frame(double now) {
 void App::Step() { Frame(now_ + options_.time_scale / 60.0); }
 
 int App::Run() {
+  using clock = std::chrono::steady_clock;
+  const auto frame = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / 60));
+  auto next = clock::now();
   while (!quit_code_) {
     Step();
     if (options_.max_frames && loop_.FrameCount() >= options_.max_frames) break;
+    if (options_.pace_real_time) {
+      // Late frames do not pile up: the schedule restarts from now.
+      next += frame;
+      const auto now = clock::now();
+      if (next < now) next = now;
+      else std::this_thread::sleep_until(next);
+    }
   }
   return ExitCode();
 }

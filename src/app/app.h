@@ -45,6 +45,9 @@ struct AppOptions {
   // Frames to run before stopping on its own (headless); 0 runs until Quit.
   std::uint64_t max_frames = 0;
   double time_scale = 1.0;
+  // Keep frames at 60 a second of real time (headless runs against real servers); tests step
+  // frames themselves.
+  bool pace_real_time = false;
   std::uint64_t seed = 1;
   bool debug = true;
   std::filesystem::path package_root;

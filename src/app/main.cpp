@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   options.headless = !backend->Windowed();
+  // The window paces its own frames; headless, the app keeps real time so that the client
+  // clock and real servers agree.
+  options.pace_real_time = options.headless;
   // A window runs until it is closed, a screenshot run until its frame, a scripted run until
   // its script ends; a plain headless run stops after a few frames.
   if (options.max_frames == 0 && options.headless && backend_args.screenshot.empty() && options.autopilot.empty() &&

@@ -19,22 +19,20 @@ std::string BuildLoginRoadScript(const std::string& account, int server, const s
   s += "# Login road: account " + OneLine(account) + ", server " + std::to_string(server) + ", role " +
        OneLine(role_name) + "\n";
   // Typed-account window of the dev channel.
-  s += "wait layout_btn_login\n";
-  s += "type ph_user_name " + OneLine(account) + "\n";
+  s += "wait edit_user_name\n";
+  s += "type edit_user_name " + OneLine(account) + "\n";
   s += "click layout_btn_login\n";
-  // The login notice opens once per run after the first channel login.
-  s += "wait btn_close_window\n";
-  s += "click btn_close_window\n";
-  s += "wait-hidden btn_close_window\n";
   // Server choice: the first-login panel enters the last server; any other one is picked on
   // the choose-server panel.
-  s += "wait select_btn\n";
+  s += "wait btn_enter_game\n";
   if (server != kRoadDefaultServer) {
     s += "click select_btn\n";
-    s += "wait layout_all\n";
-    s += "click server_" + std::to_string(server) + "\n";
+    s += "wait server_item_" + std::to_string(server) + "\n";
+    s += "click server_item_" + std::to_string(server) + "\n";
+    s += "click btn_enter_server\n";
+  } else {
+    s += "click btn_enter_game\n";
   }
-  s += "click btn_enter_game\n";
   // Empty role list: role creation. Typing replaces the random name.
   s += "wait edit_name_1\n";
   s += "type edit_name_1 " + OneLine(role_name) + "\n";

@@ -289,7 +289,7 @@ TEST(LoginRoad, DefaultServerEntersFromTheFirstLoginPanel) {
     return std::find(lines.begin(), lines.end(), l) - lines.begin();
   };
   const auto n = static_cast<std::ptrdiff_t>(lines.size());
-  ASSERT_LT(at("type ph_user_name dev_player"), at("click layout_btn_login"));
+  ASSERT_LT(at("type edit_user_name dev_player"), at("click layout_btn_login"));
   ASSERT_LT(at("click layout_btn_login"), at("click btn_enter_game"));
   ASSERT_LT(at("click btn_enter_game"), at("type edit_name_1 开发者"));
   ASSERT_LT(at("type edit_name_1 开发者"), at("click btn_enter"));
@@ -304,9 +304,10 @@ TEST(LoginRoad, OtherServerIsPickedFromTheList) {
     return std::find(lines.begin(), lines.end(), l) - lines.begin();
   };
   const auto n = static_cast<std::ptrdiff_t>(lines.size());
-  ASSERT_LT(at("click select_btn"), at("click server_3"));
-  ASSERT_LT(at("click server_3"), at("click btn_enter_game"));
-  EXPECT_LT(at("type ph_user_name someone"), n);
+  ASSERT_LT(at("click select_btn"), at("click server_item_3"));
+  ASSERT_LT(at("click server_item_3"), at("click btn_enter_server"));
+  EXPECT_EQ(at("click btn_enter_game"), n);
+  EXPECT_LT(at("type edit_user_name someone"), n);
   EXPECT_LT(at("type edit_name_1 张三"), n);
 }
 

@@ -246,6 +246,9 @@ void GameServer::Accept(Listener& l) {
       log_.Write({{"event", "error"}, {"listener", l.name}, {"reason", "accept: " + ec.message()}});
     } else {
       const int id = next_id_++;
+      // Scripted answers go out back to back; Nagle would hold the later ones for an ACK.
+      asio::error_code nodelay_ec;
+      socket.set_option(tcp::no_delay(true), nodelay_ec);
       auto c = std::make_shared<Connection>(*this, std::move(socket), l.name, id);
       connections_[id] = c;
       c->Start();
