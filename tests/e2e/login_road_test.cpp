@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "support/temp_dir.h"
@@ -54,6 +55,63 @@ TEST(LoginRoad, HeadlessAutopilotReachesTheFirstScene) {
   // The login password travels masked in every log.
   EXPECT_EQ(server.find("202cb962ac59075b964b07152d234b70"), std::string::npos);
   EXPECT_EQ(client.find("202cb962ac59075b964b07152d234b70"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Distinct colours in a centred box of the picture: a drawn panel has many, an empty screen one.
+int ColoursInCentre(SDL_Surface* png, int w, int h) {
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgb) return 0;
+  std::set<std::uint32_t> seen;
+  const int x0 = (rgb->w - w) / 2, y0 = (rgb->h - h) / 2;
+  for (int y = y0; y < y0 + h; ++y) {
+    const auto* row = static_cast<const std::uint32_t*>(rgb->pixels) + y * (rgb->pitch / 4);
+    for (int x = x0; x < x0 + w; ++x) seen.insert(row[x]);
+  }
+  SDL_FreeSurface(rgb);
+  return static_cast<int>(seen.size());
+}
+
+TEST(LoginRoad, WindowShowsTheLoginAndRoleCreationScreens) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  test_support::TempDir dir;
+  const auto login = dir.path() / "login.png";
+  const auto create = dir.path() / "create.png";
+  {
+    std::ofstream script(dir.path() / "screens.txt");
+    script << "wait edit_user_name\n"
+           << "type edit_user_name shot_player\n"
+           << "click layout_btn_login\n"
+           << "wait btn_enter_game\n"
+           << "sleep 0.5\n"
+           << "screenshot " << login.string() << "\n"
+           << "click btn_enter_game\n"
+           << "wait edit_name_1\n"
+           << "sleep 0.5\n"
+           << "screenshot " << create.string() << "\n";
+  }
+  // SDL's X11 set-up keeps allocations of its own: leak checks are off for this child only.
+  const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "screens.txt"),
+                            "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" xvfb-run -a -s "
+                            "\"-screen 0 1280x720x24\"");
+  ASSERT_EQ(code, 0) << ReadAll(dir.path() / "client.log");
+  // The login panel (server name, enter button) sits in the middle of the screen; the role
+  // creation window spreads over it.
+  const struct {
+    std::filesystem::path file;
+    int w, h;
+  } shots[] = {{login, 400, 200}, {create, 1136, 640}};
+  for (const auto& shot : shots) {
+    SDL_Surface* png = IMG_Load(shot.file.string().c_str());
+    ASSERT_NE(png, nullptr) << shot.file << ": " << IMG_GetError();
+    EXPECT_EQ(png->w, 1136);
+    EXPECT_EQ(png->h, 640);
+    EXPECT_GT(ColoursInCentre(png, shot.w, shot.h), 8) << shot.file << " looks blank";
+    SDL_FreeSurface(png);
+  }
 }
 
 }  // namespace
