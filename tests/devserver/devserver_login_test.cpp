@@ -65,9 +65,9 @@ Answer Get(int port, const std::string& target) {
   return {res->status, json::parse(res->body, nullptr, false)};
 }
 
-CSLoginReq Login(const std::string& password) {
+CSLoginReq Login(const std::string& password, const std::string& account = "dev_player") {
   CSLoginReq m;
-  m.set_account("dev_player");
+  m.set_account(account);
   m.set_password(password);
   m.set_server_span_id(1);
   m.set_server_id(1);
@@ -100,7 +100,7 @@ TEST_F(LoginScenario, WalksFromLoginToTheMainRole) {
   const auto created = client.Next<SCCreateRoleAck>();
   ASSERT_TRUE(created);
   EXPECT_EQ(created->result(), 0);
-  ASSERT_GT(created->role_id(), 0);
+  EXPECT_EQ(created->role_id(), 20001);
 
   // The client enters on the answer; nothing else may come in between (a role list here would
   // make it enter twice).
@@ -125,24 +125,133 @@ TEST_F(LoginScenario, WalksFromLoginToTheMainRole) {
   EXPECT_EQ(attrs[OBJ_ATTR::CREATURE_HP], attrs[OBJ_ATTR::CREATURE_MAX_HP]);
   EXPECT_EQ(attrs[OBJ_ATTR::CREATURE_MP], attrs[OBJ_ATTR::CREATURE_MAX_MP]);
 
-  // A later login finds the created role under its full name.
+  EXPECT_EQ(role->name(), "s1.开发者");
+
+  // The server keeps no roles: a later login is a new account again.
   Client again(server_.home());
   again.Send(Login(GoodPassword()));
   const auto list = again.Next<SCRoleListAck>();
   ASSERT_TRUE(list);
-  ASSERT_EQ(list->role_list_size(), 1);
-  EXPECT_EQ(list->role_count(), 1);
-  EXPECT_EQ(list->account_id(), empty->account_id());
-  EXPECT_EQ(list->role_list(0).role_id(), created->role_id());
-  EXPECT_EQ(list->role_list(0).role_name(), "s1.开发者");
+  EXPECT_EQ(list->role_count(), 0);
+  EXPECT_EQ(list->role_list_size(), 0);
+}
+
+TEST_F(LoginScenario, AnyTypedAccountStartsWithoutRoles) {
+  for (const char* account : {"tester", "e2e_player", "somebody_else"}) {
+    Client client(server_.home());
+    client.Send(Login(GoodPassword(), account));
+    const auto list = client.Next<SCRoleListAck>();
+    ASSERT_TRUE(list) << account;
+    EXPECT_EQ(list->role_count(), 0) << account;
+    EXPECT_EQ(list->role_list_size(), 0) << account;
+    EXPECT_EQ(list->account_id(), 7001) << account;
+  }
+}
+
+std::optional<SCCreateRoleAck> Create(Client& client, const std::string& name) {
+  CSCreateRoleReq create;
+  create.set_name(name);
+  create.set_sex(0);
+  create.set_prof(1);
+  create.set_spid("dev");
+  client.Send(create);
+  return client.Next<SCCreateRoleAck>();
+}
+
+TEST_F(LoginScenario, CreationRefusesTakenAndBadNames) {
+  Client client(server_.home());
+  client.Send(Login(GoodPassword(), "tester"));
+  ASSERT_TRUE(client.Next<SCRoleListAck>());
+  const auto taken = Create(client, "s1.taken");
+  ASSERT_TRUE(taken);
+  EXPECT_EQ(taken->result(), 4);
+  const auto bad = Create(client, "s1.bad");
+  ASSERT_TRUE(bad);
+  EXPECT_EQ(bad->result(), 1);
+  // Only the exact names: a longer one is a fresh name.
+  const auto fine = Create(client, "s1.taken2");
+  ASSERT_TRUE(fine);
+  EXPECT_EQ(fine->result(), 0);
+  EXPECT_EQ(fine->role_id(), 20001);
+}
+
+TEST_F(LoginScenario, VeteranChoosesOrDeletesOneOfTwoRoles) {
+  Client client(server_.home());
+  client.Send(Login(GoodPassword(), "veteran"));
+  const auto list = client.Next<SCRoleListAck>();
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->role_count(), 2);
+  ASSERT_EQ(list->role_list_size(), 2);
+  EXPECT_GT(list->account_id(), 0);
+  EXPECT_NE(list->account_id(), 7001);  // not the new accounts' id
+  const auto& first = list->role_list(0);
+  EXPECT_EQ(first.role_id(), 20011);
+  EXPECT_EQ(first.role_name(), "s1.老兵");
+  EXPECT_EQ(first.prof(), 1);
+  EXPECT_EQ(first.sex(), 0);
+  EXPECT_EQ(first.level(), 50);
+  EXPECT_EQ(first.guild_name(), "");
+  const auto& second = list->role_list(1);
+  EXPECT_EQ(second.role_id(), 20012);
+  EXPECT_EQ(second.role_name(), "s1.帮众");
+  EXPECT_EQ(second.prof(), 2);
+  EXPECT_EQ(second.sex(), 1);
+  EXPECT_EQ(second.level(), 30);
+  EXPECT_EQ(second.guild_name(), "龙门");
 
   CSDelRoleReq del;
-  del.set_role_id(created->role_id());
-  again.Send(del);
-  const auto deleted = again.Next<SCDelRoleAck>();
+  del.set_role_id(20011);
+  client.Send(del);
+  const auto deleted = client.Next<SCDelRoleAck>();
   ASSERT_TRUE(deleted);
-  EXPECT_EQ(deleted->role_id(), created->role_id());
+  EXPECT_EQ(deleted->role_id(), 20011);
   EXPECT_EQ(deleted->result(), 0);
+
+  CSLoginRoleReq enter;
+  enter.set_account_id(list->account_id());
+  enter.set_role_id(20012);
+  client.Send(enter);
+  const auto time = client.Next<SCServerTime>();
+  ASSERT_TRUE(time);
+  EXPECT_EQ(time->server_time(), kNow);
+  EXPECT_EQ(time->open_server_time(), kNow - 2 * 86400);
+  const auto role = client.Next<SCMainRoleInfo>();
+  ASSERT_TRUE(role);
+  EXPECT_EQ(role->role_id(), 20012);
+  EXPECT_EQ(role->name(), "s1.帮众");
+  EXPECT_EQ(role->scene_id(), 1);
+  std::map<int, std::int64_t> attrs;
+  for (const auto& a : role->attrs()) attrs[a.key()] = a.value();
+  EXPECT_EQ(attrs[OBJ_ATTR::CREATURE_LEVEL], 30);
+  EXPECT_EQ(attrs[OBJ_ATTR::ACTOR_PROF], 2);
+  EXPECT_EQ(attrs[OBJ_ATTR::ACTOR_SEX], 1);
+
+  // Only the first role is scripted to go; nothing answers for another.
+  CSDelRoleReq other;
+  other.set_role_id(20012);
+  client.Send(other);
+  const json seen = server_.log().WaitFor([](const json& l) {
+    return IsLine(l, "msg", "CSDelRoleReq") && l.contains("fields") &&
+           l["fields"].get<std::string>().find("20012") != std::string::npos;
+  });
+  ASSERT_FALSE(seen.is_null());
+  EXPECT_TRUE(seen["rule_line"].is_null()) << seen;
+}
+
+TEST_F(LoginScenario, LimitedAndSealedAccountsAreRefused) {
+  const std::pair<const char*, int> cases[] = {{"limited", 1}, {"sealed", 17}};
+  for (const auto& [account, code] : cases) {
+    Client client(server_.home());
+    client.Send(Login(GoodPassword(), account));
+    const auto fail = client.Next<SCLoginFailAck>();
+    ASSERT_TRUE(fail) << account;
+    EXPECT_EQ(fail->error_code(), code) << account;
+  }
+  Client veteran(server_.home());
+  veteran.Send(Login(Sign::Md5Hex("124"), "veteran"));
+  const auto fail = veteran.Next<SCLoginFailAck>();
+  ASSERT_TRUE(fail);
+  EXPECT_EQ(fail->error_code(), 1);  // a returning player needs the password too
 }
 
 TEST_F(LoginScenario, WrongPasswordIsRefused) {
@@ -151,7 +260,6 @@ TEST_F(LoginScenario, WrongPasswordIsRefused) {
   const auto fail = client.Next<SCLoginFailAck>();
   ASSERT_TRUE(fail);
   EXPECT_EQ(fail->error_code(), 1);
-  // The refusal spends no hit of the first login's empty list.
   client.Send(Login(GoodPassword()));
   EXPECT_EQ(client.Next<SCRoleListAck>().value_or(SCRoleListAck{}).role_count(), 0);
 }
@@ -165,66 +273,93 @@ TEST_F(LoginScenario, ConfigurationPointsAtThisServer) {
 
   const json& info = j["server_info"];
   EXPECT_EQ(info["server_time"], kNow);
+  EXPECT_EQ(info["last_server"], 1);
+  EXPECT_EQ(info["last_server"], kRoadDefaultServer);
   const json& servers = info["server_list"];
   ASSERT_TRUE(servers.is_array());
-  ASSERT_GE(servers.size(), 2u);
-  bool has_last = false;
-  for (const json& s : servers) {
-    EXPECT_TRUE(s["id"].is_number_integer()) << s;
-    EXPECT_TRUE(s["name"].is_string()) << s;
+  constexpr std::int64_t kDay = 86400;
+  struct Row {
+    int id;
+    const char* name;
+    int flag;
+    std::int64_t open_time;
+    std::int64_t ahead_time;
+  };
+  const Row rows[] = {
+      {1, "开发一服", 1, kNow - 2 * kDay, 0}, {2, "拒绝服", 2, kNow - 2 * kDay, 0},
+      {3, "维护服", 5, kNow - 2 * kDay, 0},   {4, "测试服", 4, kNow - 2 * kDay, 0},
+      {5, "未开服", 2, kNow + kDay, 3600},    {6, "老服", 2, kNow - 10 * kDay, 0},
+  };
+  ASSERT_EQ(servers.size(), std::size(rows));
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const json& s = servers[i];
+    const Row& want = rows[i];
+    EXPECT_EQ(s["id"], want.id) << s;
+    EXPECT_EQ(s["name"], want.name) << s;
     EXPECT_EQ(s["ip"], "127.0.0.1") << s;
-    EXPECT_EQ(s["port"], server_.home()) << s;
-    // Flags 4 and 5 hide or close a server to ordinary accounts.
-    EXPECT_NE(s["flag"], 4) << s;
-    EXPECT_NE(s["flag"], 5) << s;
-    EXPECT_LE(s.value("open_time", 0), kNow) << s;
-    has_last = has_last || s["id"] == info["last_server"];
+    EXPECT_EQ(s["flag"], want.flag) << s;
+    EXPECT_EQ(s["open_time"], want.open_time) << s;
+    EXPECT_EQ(s.value("ahead_time", 0), want.ahead_time) << s;
+    // Server 2 names a port nothing listens on, so connecting to it is refused.
+    EXPECT_EQ(s["port"], want.id == 2 ? 1 : server_.home()) << s;
   }
-  EXPECT_TRUE(has_last);
-  EXPECT_EQ(info["last_server"], kRoadDefaultServer);
+  EXPECT_EQ(servers[0]["fill_pay_url"], base + "/api/fill_pay.php");
+  {
+    asio::io_context io;
+    asio::ip::tcp::socket probe(io);
+    asio::error_code ec;
+    probe.connect({asio::ip::address_v4::loopback(), 1}, ec);
+    EXPECT_EQ(ec, asio::error::connection_refused);
+  }
 
+  EXPECT_EQ(j["verify_url"], base + "/api/login_verify.php");
+  EXPECT_EQ(j["verify_url2"], base + "/api/login_verify2.php");
+  EXPECT_EQ(j["notice_query_url"], base + "/api/notice.php");
   const json& params = j["param_list"];
-  EXPECT_EQ(params["verify_url"], base + "/api/login_verify.php");
   EXPECT_EQ(params["switch_list"]["open_fcm"], false);
-  EXPECT_NE(params["switch_list"].value("open_CharacterCreation", true), false);
+  EXPECT_EQ(params["switch_list"]["open_CharacterCreation"], true);
   EXPECT_EQ(j["package_info"]["config"]["init_url"], base + "/GLOBAL_CONFIG");
 
   // Every address the configuration hands out is a route of this scenario.
   std::vector<std::string> urls;
-  for (const auto& [key, value] : params.items()) {
+  for (const auto& [key, value] : j.items()) {
     if (value.is_string()) urls.push_back(value.get<std::string>());
   }
   for (const json& s : servers) {
     if (s.contains("fill_pay_url")) urls.push_back(s["fill_pay_url"].get<std::string>());
   }
-  ASSERT_GE(urls.size(), 5u);
+  ASSERT_GE(urls.size(), 7u);
   for (const std::string& url : urls) {
     ASSERT_EQ(url.rfind(base + "/", 0), 0u) << url;
     EXPECT_NE(Get(server_.http(), url.substr(base.size())).status, 404) << url;
   }
 }
 
-TEST_F(LoginScenario, VerifyChecksTheSignWithTheClientKey) {
+TEST_F(LoginScenario, BothVerifyAddressesCheckTheSignWithTheClientKey) {
   const std::string key = RunDefault("LOGIN_VERIFY_KEY");
   ASSERT_EQ(key.size(), 32u);
   const std::string sign = Sign::Md5Hex("dev" "player" "tok-1" "1766800001" + key);
-  const std::string query = "/api/login_verify.php?spid=dev&uid=player&sid=tok-1&time=1766800001";
-  const Answer ok = Get(server_.http(), query + "&sign=" + sign + "&device=d1");
-  ASSERT_EQ(ok.status, 200);
-  EXPECT_EQ(ok.body["ret"], 0);
-  // The client accepts only an answer for the account it verifies.
-  EXPECT_EQ(ok.body["user"]["account"], "dev_player");
-  EXPECT_EQ(ok.body["user"]["uid"], "player");
-  for (const char* field : {"account_type", "fcm_flag", "login_time", "login_sign"}) {
-    EXPECT_TRUE(ok.body["user"].contains(field)) << field;
-  }
+  for (const std::string path : {"/api/login_verify.php", "/api/login_verify2.php"}) {
+    const std::string query = path + "?spid=dev&uid=player&sid=tok-1&time=1766800001";
+    const Answer ok = Get(server_.http(), query + "&sign=" + sign + "&device=d1");
+    ASSERT_EQ(ok.status, 200) << path;
+    EXPECT_EQ(ok.body["ret"], 0) << path;
+    // The client accepts only an answer for the account it verifies.
+    const json& user = ok.body["user"];
+    EXPECT_EQ(user["account"], "dev_player") << path;
+    EXPECT_EQ(user["uid"], "player") << path;
+    EXPECT_EQ(user["account_type"], 0) << path;
+    EXPECT_EQ(user["fcm_flag"], 0) << path;
+    EXPECT_EQ(user["login_time"], kNow) << path;
+    EXPECT_TRUE(user["login_sign"].is_string()) << path;
 
-  const std::string other_token = Sign::Md5Hex("dev" "player" "tok-2" "1766800001" + key);
-  EXPECT_EQ(Get(server_.http(), query + "&sign=" + other_token + "&device=d1").status, 403);
-  EXPECT_EQ(Get(server_.http(), query + "&sign=" + Sign::Md5Hex("dev" "player" "tok-1" "1766800001") +
-                                    "&device=d1").status,
-            403);
-  EXPECT_EQ(Get(server_.http(), query + "&sign=" + sign).status, 400);
+    const std::string other_token = Sign::Md5Hex("dev" "player" "tok-2" "1766800001" + key);
+    EXPECT_EQ(Get(server_.http(), query + "&sign=" + other_token + "&device=d1").status, 403)
+        << path;
+    const std::string keyless = Sign::Md5Hex("dev" "player" "tok-1" "1766800001");
+    EXPECT_EQ(Get(server_.http(), query + "&sign=" + keyless + "&device=d1").status, 403) << path;
+    EXPECT_EQ(Get(server_.http(), query + "&sign=" + sign).status, 400) << path;
+  }
 }
 
 TEST_F(LoginScenario, WebApiSignsUseTheClientKey) {
@@ -234,10 +369,9 @@ TEST_F(LoginScenario, WebApiSignsUseTheClientKey) {
   const Answer ok = Get(server_.http(), limits + Sign::Md5Hex("dev" "1766800002" + web_key));
   ASSERT_EQ(ok.status, 200);
   EXPECT_EQ(ok.body["ret"], 0);
-  ASSERT_TRUE(ok.body["data"].is_array());
-  for (const json& e : ok.body["data"]) {
-    EXPECT_EQ(e["open_day"], 0) << e;  // no limit: a new role may be created
-  }
+  // Servers 1 and 6 ask level 60 from the seventh day; the rest, nothing.
+  EXPECT_EQ(ok.body["data"], json::parse(R"([{"server_list": ["1", "6"], "level": 60, "open_day": 7},
+                                             {"level": 0, "open_day": 0}])"));
   EXPECT_EQ(Get(server_.http(), limits + Sign::Md5Hex("dev" "1766800003" + web_key)).status, 403);
 
   const std::string pay = Sign::Md5Hex("dev" "1" "dev_dev_player" "10001" "1766800004" + web_key);

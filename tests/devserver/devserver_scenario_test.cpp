@@ -182,6 +182,14 @@ TEST(DevServerExpand, Placeholders) {
       {"${req.nope}", std::nullopt},
       {"${now}", std::nullopt},
       {"${NOW", std::nullopt},
+      {"${NOW-172800} ${NOW+86400} ${NOW+0}", "-172701 86499 99"},
+      {"${NOW+}", std::nullopt},
+      {"${NOW*2}", std::nullopt},
+      {"${NOW+1x}", std::nullopt},
+      {"${NOW+-1}", std::nullopt},
+      {"${NOW+ 1}", std::nullopt},
+      {"${NOW+99999999999}", std::nullopt},
+      {"${NOWX}", std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(devserver::Expand(c.text, values, error), c.out) << c.text;

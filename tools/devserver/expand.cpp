@@ -3,6 +3,7 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 
+#include <charconv>
 #include <cstdio>
 #include <ctime>
 #include <functional>
@@ -38,11 +39,26 @@ std::optional<std::string> Replace(std::string_view text, const Lookup& lookup,
   return out;
 }
 
+// "+86400" or "-172800": whole seconds, at most ten digits so the sum cannot overflow.
+std::optional<std::int64_t> Offset(std::string_view s) {
+  if (s.size() < 2 || s.size() > 11 || (s[0] != '+' && s[0] != '-')) return std::nullopt;
+  if (s[1] < '0' || s[1] > '9') return std::nullopt;  // from_chars would take a second sign
+  std::int64_t n = 0;
+  const auto [end, ec] = std::from_chars(s.data() + 1, s.data() + s.size(), n);
+  if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return s[0] == '-' ? -n : n;
+}
+
 std::optional<std::string> Fixed(std::string_view name, const Values& v) {
   if (name == "HOME_PORT") return std::to_string(v.home_port);
   if (name == "CROSS_PORT") return std::to_string(v.cross_port);
   if (name == "HTTP_PORT") return std::to_string(v.http_port);
   if (name == "NOW") return std::to_string(v.now);
+  // Times around now, e.g. a server that opened two days ago: ${NOW-172800}.
+  constexpr std::string_view kNow = "NOW";
+  if (name.substr(0, kNow.size()) == kNow) {
+    if (const auto offset = Offset(name.substr(kNow.size()))) return std::to_string(v.now + *offset);
+  }
   return std::nullopt;
 }
 
