@@ -332,6 +332,8 @@ void LoginController::SendLoginReq() {
   msg.set_password(LoginPasswordDigest());
   msg.set_server_span_id(u->cross_server_id ? u->cross_server_id : (u->merge_id ? u->merge_id : u->plat_server_id));
   msg.set_server_id(u->merge_id ? u->merge_id : u->plat_server_id);
+  msg.set_plat_session_key(u->plat_session_key);
+  msg.set_login_time(u->plat_login_time);
   GameNet::Instance->Send(msg, GameNet::Instance->GetGameServerNetId());
   if (engine::ShareStore* store = engine::Services::Get().share_store)
     store->SetStringForKey(PlatName() + "last_login_server", std::to_string(u->plat_server_id));

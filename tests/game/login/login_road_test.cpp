@@ -152,9 +152,13 @@ TEST_F(LoginRoadTest, FiveFailedConnectsFloatFourTextsThenTheAlert) {
 }
 
 TEST_F(LoginRoadTest, SuccessAfterFailuresSendsTheLoginRequest) {
+  engine::logging::Capture cap;
+  const_cast<engine::Settings*>(engine::Services::Get().settings)->game_login_password = engine::Secret("pw-91c4e");
   ctrl().LoginPlatSucc("tester");
   User().plat_server_id = 12;
   User().merge_id = 7;
+  User().plat_session_key = "sess-7f3a";
+  User().plat_login_time = 1700000033;
   h.server().refuse = true;
   ctrl().ResetConnectCount();
   GameNet::Instance->SetGameServerInfo("127.0.0.1", 9000);
@@ -168,7 +172,15 @@ TEST_F(LoginRoadTest, SuccessAfterFailuresSendsTheLoginRequest) {
   EXPECT_EQ(sent[0].password(), Sign::Md5Hex(engine::Services::Get().settings->game_login_password.Reveal()));
   EXPECT_EQ(sent[0].server_span_id(), 7);
   EXPECT_EQ(sent[0].server_id(), 7);
+  EXPECT_EQ(sent[0].plat_session_key(), "sess-7f3a");
+  EXPECT_EQ(sent[0].login_time(), 1700000033);
   EXPECT_EQ(ctrl().game_server_connect_times, 3);
+  // Neither the password (nor its digest) nor the session key reaches a log line.
+  const std::string password = "pw-91c4e";
+  EXPECT_GT(cap.Count("CSLoginReq"), 0u);
+  EXPECT_EQ(cap.Count(password), 0u);
+  EXPECT_EQ(cap.Count(Sign::Md5Hex(password)), 0u);
+  EXPECT_EQ(cap.Count("sess-7f3a"), 0u);
   EXPECT_EQ(engine::Services::Get().share_store->GetStringForKey("dev_testerlast_login_server"), "12");
 }
 
