@@ -220,6 +220,11 @@ bool LoginController::AgentLoginViewIsOpen() const { return agent_login_view && 
 
 void LoginController::LoginPlatSucc(const std::string& name, const std::string& token) {
   if (is_login_verifying) return;
+  // A typed account is taken unverified: a blank one would log every player in as the same "".
+  if (name.find_first_not_of(" \t\r\n\v\f") == std::string::npos) {
+    Log("LoginController: empty account name, not logging in");
+    return;
+  }
   MainProber::Step(MainProber::STEP_AGENT_LOGIN_END);
   CacheSet(Key::PRVE_ACCOUNT_NAME, name);
   login_state = LOGIN_STATE_SERVER_LIST;
@@ -355,7 +360,9 @@ void LoginController::SendRoleListReq() {
 
 void LoginController::OnLoginFailAck(const SCLoginFailAck& msg) {
   if (msg.error_code() != kLoginFailUserLimit) {
-    Log("LoginController: login refused with code ", msg.error_code());
+    // Nothing changes on screen; a server repeating the refusal would fill the log.
+    if (engine::logging::FirstTime("login-refused:" + std::to_string(msg.error_code())))
+      Log("LoginController: login refused with code ", msg.error_code());
     return;
   }
   if (GameNet::Instance) GameNet::Instance->DisconnectGameServer(DisconnectReason::DISCONNECT_REASON_USER_LIMIT);

@@ -184,8 +184,27 @@ TEST_F(LoginRoadTest, SuccessAfterFailuresSendsTheLoginRequest) {
   EXPECT_EQ(engine::Services::Get().share_store->GetStringForKey("dev_testerlast_login_server"), "12");
 }
 
+TEST_F(LoginRoadTest, BlankTypedAccountIsRefusedBeforeAnythingIsSent) {
+  auto* box = ctrl().GetAgentLoginView()->GetAccountBox();
+  ASSERT_NE(box, nullptr);
+  for (const char* blank : {"", " ", " \t "}) {
+    SCOPED_TRACE(std::string("'") + blank + "'");
+    box->SetText(blank);
+    ctrl().GetAgentLoginView()->OnClickLogin();
+    EXPECT_TRUE(http.empty());
+    EXPECT_FALSE(User().plat_is_verify);
+    EXPECT_EQ(Cache("PRVE_ACCOUNT_NAME"), "");
+    EXPECT_EQ(ctrl().GetLoginState(), LOGIN_STATE_PLAT_LOGIN);
+    EXPECT_TRUE(ctrl().GetLoginView()->GetServerList().empty());
+  }
+  box->SetText(" tester ");
+  ctrl().GetAgentLoginView()->OnClickLogin();
+  EXPECT_EQ(ctrl().GetLoginState(), LOGIN_STATE_SERVER_LIST);
+}
+
 TEST_F(LoginRoadTest, LoginFailAckOnlyCodeOneDisconnectsWithItsAlert) {
-  for (int code : {2, 3, 7, 1}) {
+  engine::logging::Capture cap;
+  for (int code : {2, 3, 7, 2, 7, 1}) {
     if (!GameNet::Instance->IsGameServerConnected()) {
       ASSERT_TRUE(h.Connect());
     }
@@ -198,6 +217,9 @@ TEST_F(LoginRoadTest, LoginFailAckOnlyCodeOneDisconnectsWithItsAlert) {
     EXPECT_EQ(alert, code == 1) << code;
     EXPECT_TRUE(ctrl().GetLoginView()->IsOpen()) << code;
   }
+  // Each refusal code is logged once, however often it comes.
+  for (const char* line : {"login refused with code 2", "login refused with code 3", "login refused with code 7"})
+    EXPECT_EQ(cap.Count(line), 1u) << line;
 }
 
 TEST_F(LoginRoadTest, RestartFlagsReadAtStart) {
