@@ -5,6 +5,8 @@
 #include <string>
 
 #include "agent/agent_adapter.h"
+#include "agent/dev_agent_adapter.h"
+#include "agent/sdk_agent_adapter.h"
 #include "core/login_event_type.h"
 #include "engine/http/base64.h"
 #include "engine/http/sign.h"
@@ -22,6 +24,7 @@
 #include "game/common/view_name.h"
 #include "game/events/main_ui_event_type.h"
 #include "game/login/agent_login_view.h"
+#include "game/login/agent_pay.h"
 #include "game/login/combine_select_role_view.h"
 #include "game/login/global_config.h"
 #include "game/login/login_text.h"
@@ -119,7 +122,31 @@ LoginController::LoginController() {
   is_login_verifying = false;
   login_state = LOGIN_STATE_PLAT_LOGIN;
   agent_login_view = MakeView<AgentLoginView>();
+  // The adapters know nothing of windows: the game lends them its alert and floating text.
+  AgentAdapter* a = AgentAdapter::Current();
+  if (auto* dev = dynamic_cast<DevAgentAdapter*>(a))
+    dev->local_pay_alert = [](const AgentPayRequest& req) { ShowDesktopPayAlert(req); };
+  if (auto* sdk = dynamic_cast<SdkAgentAdapter*>(a)) sdk->float_text = [](const std::string& t) { FloatText(t); };
   InitLimitInfo();
+}
+
+void LoginController::ChannelLogin() {
+  AgentAdapter* a = AgentAdapter::Current();
+  if (!a || !a->HasLogin()) return;
+  a->Login([](const std::string& account, const AgentPlatUser& user) {
+    LoginController* self = LoginController::Instance;
+    if (!self) return;
+    PlatUser p;
+    p.uid = user.uid;
+    p.account = user.account;
+    p.account_type = user.account_type;
+    p.fcm_flag = user.fcm_flag;
+    p.login_time = user.login_time;
+    p.login_sign = user.login_sign;
+    self->SetLoginUserData(account, p);
+    // No token: the channel's own verify stands in for the web verify.
+    self->LoginPlatSucc(account);
+  });
 }
 
 LoginController::~LoginController() {
