@@ -229,9 +229,18 @@ TEST_F(RoleFlowTest, OldServerRefusesNewRolesForAnAccountWithout) {
 }
 
 TEST_F(RoleFlowTest, RolesSeenOnThisDeviceMakeTheHasRoleGroup) {
-  h.Push(RoleList({{11, "s12.一|二"}}));
+  h.Push(RoleList({{11, "s12.一|二"}, {12, "s12.a;b=c|d"}}));
   h.Step(2);
+  // Stored whole: names with the text form's separators come back as they were.
+  std::vector<LocalRole> stored = LoadRoleLocalInfo(12);
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[0].name, "s12.一|二");
+  EXPECT_EQ(stored[1].name, "s12.a;b=c|d");
+  EXPECT_EQ(stored[1].id, 12);
   std::vector<LocalRole> roles = DecodeRoleLocalInfo(GetRoleLocalInfo(12));
+  ASSERT_EQ(roles.size(), 2u);
+  EXPECT_EQ(roles[1].name, "s12.a_b_c_d");
+  roles.resize(1);
   ASSERT_EQ(roles.size(), 1u);
   EXPECT_EQ(roles[0].id, 11);
   EXPECT_EQ(roles[0].level, 30);
