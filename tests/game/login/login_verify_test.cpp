@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/http/sign.h"
+#include "engine/http/url.h"
 #include "engine/log.h"
 #include "game/login/global_config.h"
 #include "game/login/login_verify.h"
@@ -21,6 +22,7 @@ TEST(LoginVerify, WhichLoginsAreVerifiedAndTheirRequest) {
       {"aq1_用户名", "tok", true, "aq1", "用户名"},  // characters, not bytes
       {"用户名字", "tok", false, "", ""},
       {"aq1_12345", "", false, "", ""},  // no token
+      {"aq1_a&sign=x y", "tok", true, "aq1", "a&sign=x y"},  // one value, signed as typed
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -29,9 +31,9 @@ TEST(LoginVerify, WhichLoginsAreVerifiedAndTheirRequest) {
     EXPECT_EQ(VerifyUserId(c.name), c.uid);
     const std::string sign = Sign::Md5Hex(std::string(c.spid) + c.uid + c.token + "1700000123" + "KEY");
     const std::string url = BuildVerifyUrl("http://v.test/verify", c.name, c.token, 1700000123, "KEY", "dev-1");
-    const std::string head = "http://v.test/verify?spid=" + std::string(c.spid) + "&uid=";
+    const std::string head = "http://v.test/verify?spid=" + std::string(c.spid) + "&uid=" + UrlQuery::Encode(c.uid) + "&sid=";
     EXPECT_EQ(url.rfind(head, 0), 0u) << url;
-    EXPECT_NE(url.find("&sid=tok&time=1700000123&sign=" + sign + "&device=dev-1"), std::string::npos) << url;
+    EXPECT_NE(url.find("sid=tok&time=1700000123&sign=" + sign + "&device=dev-1"), std::string::npos) << url;
   }
   EXPECT_EQ(VerifyUserId("abcd"), "abcd");
 }

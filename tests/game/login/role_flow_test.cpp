@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/login_event_type.h"
+#include "engine/http/sign.h"
+#include "engine/http/url.h"
 #include "engine/log.h"
 #include "engine/text.h"
 #include "runtime/format_text.h"
@@ -258,4 +260,30 @@ TEST_F(RoleFlowTest, RolesSeenOnThisDeviceMakeTheHasRoleGroup) {
   ctrl().GetLoginView()->OnLoginPlatSucc();
   ASSERT_FALSE(ctrl().GetLoginView()->GetServerDataList().empty());
   EXPECT_EQ(ctrl().GetLoginView()->GetServerDataList()[0].marker, kGroupHasRole);
+}
+
+TEST_F(RoleFlowTest, FillPayRequestCarriesTheRoleNameAsOneValueSignedRaw) {
+  User().fill_pay_url = "http://pay.test/fill";
+  h.Push(RoleList({}));
+  h.Step(2);
+  http.clear();
+  const std::string name = "a&role_id=1 +";
+  ctrl().SendCreateRole(name, 1, 0);
+  SCCreateRoleAck ok;
+  ok.set_result(0);
+  ok.set_role_id(501);
+  h.Push(ok);
+  h.Step(2);
+  std::string url;
+  for (const auto& p : http)
+    if (p.url.rfind("http://pay.test/fill?", 0) == 0) url = p.url;
+  ASSERT_FALSE(url.empty());
+  auto parts = engine::UrlParts::Parse(url);
+  ASSERT_TRUE(parts.has_value());
+  const std::size_t t = parts->query.find("&time=") + 6;
+  const std::string time = parts->query.substr(t, parts->query.find('&', t) - t);
+  const std::string key = engine::Services::Get().settings->web_api_key.Reveal();
+  const std::string sign = Sign::Md5Hex("dev" + std::string("12") + "dev_tester" + "501" + time + key);
+  EXPECT_EQ(parts->query, "spid=dev&server_id=12&user_id=dev_tester&role_id=501&time=" + time + "&sign=" + sign +
+                              "&role_name=" + UrlQuery::Encode(name));
 }
