@@ -9,6 +9,7 @@
 #include "agent/sdk_agent_adapter.h"
 #include "engine/http/url.h"
 #include "engine/log.h"
+#include "engine/platform/data_cache.h"
 #include "engine/platform/native_bridge.h"
 #include "engine/platform/settings.h"
 #include "engine/services.h"
@@ -183,4 +184,24 @@ TEST_F(SdkAgentAdapterTest, RoleReportAndExit) {
   a->OpenExitDialog();
   EXPECT_EQ(bridge_->Calls().back().name, "exit");
   EXPECT_EQ(bridge_->Calls().back().callback_name, "sdk_exit_result");
+}
+
+TEST_F(SdkAgentAdapterTest, InitTakesTheUserBackAfterARestartAndLogoutForgetsIt) {
+  engine::DataCache cache;
+  engine::Services::Get().data_cache = &cache;
+  struct Case {
+    const char* spid;
+    const char* stored;
+    const char* uid;
+  } cases[] = {{"aq1", "aq1_42", "42"}, {"iq1", "aq1_42", "42"}, {"aq2", "aq1_42", ""}, {"aq1", "", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.spid) + " " + c.stored);
+    cache.Set("PRVE_ACCOUNT_NAME", c.stored);
+    auto a = Make(c.spid);
+    a->Init();
+    EXPECT_EQ(a->uid, c.uid);
+    cache.Set("PRVE_ACCOUNT_NAME", "aq1_77");
+    a->Init();  // once per run
+    EXPECT_EQ(a->uid, c.uid);
+  }
 }
