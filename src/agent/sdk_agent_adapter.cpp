@@ -42,7 +42,7 @@ std::int64_t Int(const json& j, std::string_view key) {
 
 engine::NativeBridge* Bridge() { return engine::Services::Get().bridge; }
 
-// The last order number's seconds issued in this process.
+// The last order number's seconds handed out in this process.
 std::int64_t& LastOrderSeconds() {
   static std::int64_t last = 0;
   return last;

@@ -54,7 +54,7 @@ class SdkAgentAdapter : public AgentAdapter {
   static std::string VerifyUrl(std::string_view host, std::string_view spid, std::string_view device,
                                std::string_view user_name, std::string_view token, std::string_view channel_type,
                                std::string_view product_code);
-  // "<server>_<seconds>_<role>": seconds from now, moved past the last number this run issued so
+  // "<server>_<seconds>_<role>": seconds from now, moved past the last number this run handed out so
   // that no two orders share one.
   static std::string NextOrderNumber(int server_id, std::int64_t now_seconds, std::int64_t role_id);
   // The pay order's JSON text (iOS builds: every value as text, plus appstoreId).

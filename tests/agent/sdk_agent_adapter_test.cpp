@@ -159,7 +159,7 @@ TEST_F(SdkAgentAdapterTest, PayOrdersPerBuildAndNeverTheSameNumber) {
   EXPECT_EQ(bridge_->Calls().size(), calls);
 }
 
-TEST(SdkOrderNumber, MovesPastTheLastOneIssued) {
+TEST(SdkOrderNumber, MovesPastTheLastOneHandedOut) {
   const std::string a = SdkAgentAdapter::NextOrderNumber(1, 4000000000, 5);
   const std::string b = SdkAgentAdapter::NextOrderNumber(1, 4000000000, 5);
   const std::string c = SdkAgentAdapter::NextOrderNumber(1, 3999999990, 5);  // the clock went back
