@@ -2,13 +2,56 @@
 // The channel adapter of the build: it hides the channel's SDK (login, pay, reports, exit
 // dialog) from the game. Operations a build may lack come as HasX()/X() pairs; a caller tests
 // HasX() first and treats a missing operation like an empty answer.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
+// The platform user of a verified channel login.
+struct AgentPlatUser {
+  std::string uid;
+  std::string account;
+  int account_type = 0;
+  int fcm_flag = 0;
+  std::int64_t login_time = 0;
+  std::string login_sign;  // the session key
+};
+
+// A purchase as the game describes it; the adapter turns it into its channel's order.
+struct AgentPayRequest {
+  std::int64_t role_id = 0;
+  std::string role_name;
+  int amount_yuan = 0;
+  int server_id = 0;
+  std::string server_name;
+  std::int64_t role_level = 1;
+  std::int64_t vip_level = 0;
+  std::string guild_name;
+  std::int64_t create_time = 0;
+};
+
+// The role as reported to the channel at creation, entry and level gain.
+struct AgentRoleReport {
+  int server_id = 0;
+  std::string server_name;
+  std::int64_t role_id = 0;
+  std::string role_name;
+  std::int64_t role_level = 0;
+  std::int64_t vip_level = 0;
+  std::int64_t battle_power = 0;
+  std::int64_t guild_id = 0;
+  std::string guild_name;
+  int sex = 0;
+  std::int64_t create_time = 0;
+  std::int64_t draw_gold_count = 0;
+};
+
 class AgentAdapter {
  public:
+  // The account name and the verified platform user of a channel login.
+  using LoginDone = std::function<void(const std::string& account, const AgentPlatUser& user)>;
+
   virtual ~AgentAdapter() = default;
 
   // The running game layer's adapter, or null before the layer has chosen one. The layer owns
@@ -57,6 +100,16 @@ class AgentAdapter {
   virtual bool HasOnClickBackLogin() const { return false; }
   virtual void OnClickBackLogin() {}
 
+  // The channel's own login and verify; done runs only after a verified login.
+  virtual bool HasLogin() const { return false; }
+  virtual void Login(LoginDone /*done*/) {}
+
+  // Hands a purchase to the channel. false when nothing was sent.
+  virtual bool Pay(const AgentPayRequest& /*req*/) { return false; }
+
+  // Role reports: 1 created, 2 entered the game, 3 gained a level.
+  virtual void SubmitInfo(int /*data_type*/, const AgentRoleReport& /*report*/) {}
+
   // Set by the console command "changespid"; only the development adapter reads it.
   std::string test_spid;
   // The name typed into the login window (builds that log in with a typed account).
@@ -64,5 +117,6 @@ class AgentAdapter {
 };
 
 // The adapter named by the setting `agent`: "dev" (and "", the caller having picked no
-// default) give the development adapter; an unknown name gives nothing and is logged.
+// default) give the development adapter, "aq1", "aq2", "iq1" and "iq2" the SDK builds; an
+// unknown name gives nothing and is logged.
 std::unique_ptr<AgentAdapter> MakeAgentAdapter(std::string_view name);

@@ -34,9 +34,13 @@ bool RetZero(const json& doc) {
 std::string AgentMs::PhpDns(std::string_view init_url, bool is_debug, std::string_view dev_host) {
   if (is_debug) return std::string(dev_host);
   std::string_view rest = init_url;
-  if (auto p = rest.find("://"); p != std::string_view::npos) rest = rest.substr(p + 3);
-  if (auto p = rest.find('/'); p != std::string_view::npos) rest = rest.substr(0, p);
-  return "http://" + std::string(rest);
+  std::string scheme = "http://";
+  if (auto p = rest.find("://"); p != std::string_view::npos) {
+    if (auto parts = engine::UrlParts::Parse(init_url); parts && parts->scheme == "https") scheme = "https://";
+    rest = rest.substr(p + 3);
+  }
+  if (auto p = rest.find_first_of("/?#"); p != std::string_view::npos) rest = rest.substr(0, p);
+  return scheme + std::string(rest);
 }
 
 std::string AgentMs::LimitInfoUrl(std::string_view php_dns, std::string_view spid, std::int64_t time,

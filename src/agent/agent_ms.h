@@ -17,7 +17,8 @@ class AgentMs {
   // server id -> (open-day limit, level limit); the key 1000000 stands for every other server.
   using LimitTable = std::map<int, std::pair<int, int>>;
 
-  // "http://" + the host (and port) of init_url; the developer host in development builds.
+  // "http://" (or "https://" when init_url is https) + the host (and port) of init_url; the
+  // developer host in development builds.
   static std::string PhpDns(std::string_view init_url, bool is_debug, std::string_view dev_host);
 
   static std::string LimitInfoUrl(std::string_view php_dns, std::string_view spid, std::int64_t time,

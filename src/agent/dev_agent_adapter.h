@@ -11,4 +11,9 @@ class DevAgentAdapter : public AgentAdapter {
   std::string GetSpid() const override;
   // "dev_" + the typed name.
   std::string GetPlatName() const override { return "dev_" + typed_name; }
+  // No payment on the desktop: logs the purchase and shows local_pay_alert.
+  bool Pay(const AgentPayRequest& req) override;
+
+  // The game layer's alert for a purchase asked of the desktop build.
+  std::function<void(const AgentPayRequest&)> local_pay_alert;
 };

@@ -77,9 +77,9 @@ std::optional<std::string> AppOptions::Parse(int argc, char** argv, AppOptions& 
       auto v = value();
       if (!v) return "--autopilot needs a file";
       out.autopilot = std::string(*v);
-    } else if (a == "--init-url") {
+    } else if (a == "--init-url" || a == "--config-url") {
       auto v = value();
-      if (!v || v->empty()) return "--init-url needs an address";
+      if (!v || v->empty()) return std::string(a) + " needs an address";
       out.init_url = std::string(*v);
     } else if (a == "--account" || a == "--server" || a == "--role-name") {
       auto v = value();

@@ -72,3 +72,17 @@ TEST(AgentAdapter, CurrentBelongsToTheRunningLayer) {
 }
 
 }  // namespace
+
+TEST(AgentAdapterChoice, SdkBuildsByName) {
+  struct Case {
+    const char* name;
+    const char* spid;
+  } cases[] = {{"aq1", "aq1"}, {"aq2", "aq2"}, {"iq1", "iq1"}, {"iq2", "iq2"}, {"dev", "dev"}};
+  for (const Case& c : cases) {
+    auto a = MakeAgentAdapter(c.name);
+    ASSERT_NE(a, nullptr) << c.name;
+    EXPECT_EQ(a->GetSpid(), c.spid);
+    EXPECT_EQ(a->HasLogin(), std::string(c.name) != "dev");
+  }
+  EXPECT_EQ(MakeAgentAdapter("aq3"), nullptr);
+}

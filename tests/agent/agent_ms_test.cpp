@@ -4,7 +4,9 @@
 #include "engine/http/sign.h"
 
 TEST(AgentMs, WebApiHostFromTheStartUpAddress) {
-  EXPECT_EQ(AgentMs::PhpDns("https://init.test:8080/path/x?y=1", false, "http://dev"), "http://init.test:8080");
+  EXPECT_EQ(AgentMs::PhpDns("https://init.test:8080/path/x?y=1", false, "http://dev"), "https://init.test:8080");
+  EXPECT_EQ(AgentMs::PhpDns("HTTPS://init.test?y=1", false, "http://dev"), "https://init.test");
+  EXPECT_EQ(AgentMs::PhpDns("http://init.test/p", false, "http://dev"), "http://init.test");
   EXPECT_EQ(AgentMs::PhpDns("init.test/a", false, "http://dev"), "http://init.test");
   EXPECT_EQ(AgentMs::PhpDns("https://init.test/", true, "http://dev"), "http://dev");
 }

@@ -1,5 +1,6 @@
 #include "game/login/agent_login_view.h"
 
+#include "agent/agent_adapter.h"
 #include "core/render_unit.h"
 #include "engine/platform/store.h"
 #include "engine/services.h"
@@ -30,6 +31,12 @@ AgentLoginView::AgentLoginView() {
 
 void AgentLoginView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
+  // SDK builds go into the channel's login at once; the button retries.
+  if (AgentAdapter* a = AgentAdapter::Current(); a && a->HasLogin()) {
+    XUI::AddClickEventListener(GetNode("layout_btn_login"), [this](engine::Node*) { OnClickLogin(); });
+    OnClickLogin();
+    return;
+  }
   const double w = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetWidth() : 1280;
   const double h = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetHeight() : 720;
   if (root_node) root_node->SetContentSize({w, h});
@@ -56,6 +63,11 @@ void AgentLoginView::ReleaseCallBack() {
 }
 
 void AgentLoginView::OnClickLogin() {
+  if (AgentAdapter* a = AgentAdapter::Current(); a && a->HasLogin()) {
+    if (a->HasInit()) a->Init();
+    if (LoginController::Instance) LoginController::Instance->ChannelLogin();
+    return;
+  }
   const std::string account = user_name_ ? user_name_->GetText() : std::string();
   if (engine::UserDefaults* ud = engine::Services::Get().user_defaults) ud->SetStringForKey("last_account", account);
   if (LoginController::Instance) LoginController::Instance->LoginPlatSucc(account);

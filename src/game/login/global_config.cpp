@@ -43,6 +43,16 @@ const json& Member(const json& j, std::string_view key) {
 struct ConfigSlot {
   GlobalStartupConfig config;
 };
+
+// Addresses from the start-up answer are fetched as they are: only web ones are kept.
+std::string WebAddress(const json& j, std::string_view key) {
+  std::string url = Text(j, key);
+  if (url.empty()) return url;
+  auto parts = engine::UrlParts::Parse(url);
+  if (parts && (parts->scheme == "http" || parts->scheme == "https")) return url;
+  ErrorLog("GlobalConfig: ", key, " is not an http(s) address, ignored: ", engine::ForLog(url));
+  return {};
+}
 }  // namespace
 
 std::optional<bool> GlobalStartupConfig::Switch(std::string_view name) const {
@@ -87,18 +97,18 @@ std::optional<GlobalStartupConfig> ParseGlobalConfig(std::string_view text, doub
         e.ahead_time = Int(row, "ahead_time");
         e.pause_time = Int(row, "pause_time");
         e.merge_id = static_cast<int>(Int(row, "merge_id"));
-        e.fill_pay_url = Text(row, "fill_pay_url");
+        e.fill_pay_url = WebAddress(row, "fill_pay_url");
         c.server_list.push_back(std::move(e));
       }
     }
   }
-  c.verify_url = Text(doc, "verify_url");
-  c.verify_url2 = Text(doc, "verify_url2");
-  c.notice_query_url = Text(doc, "notice_query_url");
+  c.verify_url = WebAddress(doc, "verify_url");
+  c.verify_url2 = WebAddress(doc, "verify_url2");
+  c.notice_query_url = WebAddress(doc, "notice_query_url");
   const json& package = Member(doc, "package_info");
   const json& pconfig = Member(package, "config");
   if (pconfig.is_object()) {
-    c.init_url = Text(pconfig, "init_url");
+    c.init_url = WebAddress(pconfig, "init_url");
     c.agent_id = Text(pconfig, "agent_id");
   }
   const json& version = Member(doc, "version_info");

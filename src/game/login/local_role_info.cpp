@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include <nlohmann/json.hpp>
+
 #include "agent/agent_adapter.h"
 #include "engine/platform/store.h"
 #include "engine/services.h"
@@ -70,13 +72,50 @@ std::vector<LocalRole> DecodeRoleLocalInfo(std::string_view text) {
 }
 
 void SaveRoleLocalInfo(int server_id, const std::vector<RoleListEntry>& roles) {
-  if (engine::ShareStore* store = engine::Services::Get().share_store)
-    store->SetStringForKey(Key(server_id), EncodeRoleLocalInfo(roles));
+  engine::ShareStore* store = engine::Services::Get().share_store;
+  if (!store) return;
+  nlohmann::json list = nlohmann::json::array();
+  for (const RoleListEntry& r : roles)
+    list.push_back({{"id", r.role_id}, {"prof", r.prof}, {"level", r.level}, {"name", r.role_name}, {"sex", r.sex}});
+  store->SetStringForKey(Key(server_id), list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+std::vector<LocalRole> LoadRoleLocalInfo(int server_id) {
+  engine::ShareStore* store = engine::Services::Get().share_store;
+  const std::string text = store ? store->GetStringForKey(Key(server_id)) : std::string();
+  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_array()) return DecodeRoleLocalInfo(text);
+  auto number = [](const nlohmann::json& j, const char* key) -> std::optional<std::int64_t> {
+    auto it = j.find(key);
+    if (it == j.end() || !it->is_number_integer()) return std::nullopt;
+    return it->get<std::int64_t>();
+  };
+  std::vector<LocalRole> out;
+  for (const nlohmann::json& j : doc) {
+    if (!j.is_object()) continue;
+    LocalRole role;
+    role.id = number(j, "id").value_or(0);
+    role.prof = static_cast<int>(number(j, "prof").value_or(0));
+    role.level = static_cast<int>(number(j, "level").value_or(0));
+    if (auto n = j.find("name"); n != j.end() && n->is_string()) role.name = n->get<std::string>();
+    if (auto sex = number(j, "sex")) role.sex = static_cast<int>(*sex);
+    out.push_back(std::move(role));
+  }
+  return out;
 }
 
 std::string GetRoleLocalInfo(int server_id) {
-  engine::ShareStore* store = engine::Services::Get().share_store;
-  return store ? store->GetStringForKey(Key(server_id)) : std::string();
+  std::vector<RoleListEntry> roles;
+  for (const LocalRole& r : LoadRoleLocalInfo(server_id)) {
+    RoleListEntry e;
+    e.role_id = r.id;
+    e.prof = r.prof;
+    e.level = r.level;
+    e.role_name = r.name;
+    e.sex = r.sex.value_or(0);
+    roles.push_back(std::move(e));
+  }
+  return roles.empty() ? std::string() : EncodeRoleLocalInfo(roles);
 }
 
-bool HasRoleLocalInfo(int server_id) { return !DecodeRoleLocalInfo(GetRoleLocalInfo(server_id)).empty(); }
+bool HasRoleLocalInfo(int server_id) { return !LoadRoleLocalInfo(server_id).empty(); }

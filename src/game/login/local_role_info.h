@@ -1,8 +1,9 @@
 #pragma once
 // The roles this device has seen per account and server, so the server list can offer the
-// servers where the player already has a role. The text: a head, then one piece per role,
-// "|"-separated; a piece is "key=value" pairs joined by ";" (i id, p profession, l level,
-// n name, s sex).
+// servers where the player already has a role. The share store keeps them as a JSON list, so
+// any role name survives; the text form (a head, then one piece per role, "|"-separated; a
+// piece is "key=value" pairs joined by ";": i id, p profession, l level, n name, s sex) is
+// built only for its readers, with the separators in names replaced.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,5 +25,8 @@ std::vector<LocalRole> DecodeRoleLocalInfo(std::string_view text);
 
 // Kept in the device's share store under the account name and the server id.
 void SaveRoleLocalInfo(int server_id, const std::vector<RoleListEntry>& roles);
+// The stored roles (an older text value is read as the text form).
+std::vector<LocalRole> LoadRoleLocalInfo(int server_id);
+// The text form of the stored roles.
 std::string GetRoleLocalInfo(int server_id);
 bool HasRoleLocalInfo(int server_id);

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "agent/agent_adapter.h"
+#include "agent/dev_agent_adapter.h"
+#include "agent/sdk_agent_adapter.h"
 #include "core/login_event_type.h"
 #include "engine/http/base64.h"
 #include "engine/http/sign.h"
@@ -22,6 +24,7 @@
 #include "game/common/view_name.h"
 #include "game/events/main_ui_event_type.h"
 #include "game/login/agent_login_view.h"
+#include "game/login/agent_pay.h"
 #include "game/login/combine_select_role_view.h"
 #include "game/login/global_config.h"
 #include "game/login/login_text.h"
@@ -119,7 +122,31 @@ LoginController::LoginController() {
   is_login_verifying = false;
   login_state = LOGIN_STATE_PLAT_LOGIN;
   agent_login_view = MakeView<AgentLoginView>();
+  // The adapters know nothing of windows: the game lends them its alert and floating text.
+  AgentAdapter* a = AgentAdapter::Current();
+  if (auto* dev = dynamic_cast<DevAgentAdapter*>(a))
+    dev->local_pay_alert = [](const AgentPayRequest& req) { ShowDesktopPayAlert(req); };
+  if (auto* sdk = dynamic_cast<SdkAgentAdapter*>(a)) sdk->float_text = [](const std::string& t) { FloatText(t); };
   InitLimitInfo();
+}
+
+void LoginController::ChannelLogin() {
+  AgentAdapter* a = AgentAdapter::Current();
+  if (!a || !a->HasLogin()) return;
+  a->Login([](const std::string& account, const AgentPlatUser& user) {
+    LoginController* self = LoginController::Instance;
+    if (!self) return;
+    PlatUser p;
+    p.uid = user.uid;
+    p.account = user.account;
+    p.account_type = user.account_type;
+    p.fcm_flag = user.fcm_flag;
+    p.login_time = user.login_time;
+    p.login_sign = user.login_sign;
+    self->SetLoginUserData(account, p);
+    // No token: the channel's own verify stands in for the web verify.
+    self->LoginPlatSucc(account);
+  });
 }
 
 LoginController::~LoginController() {
@@ -220,6 +247,11 @@ bool LoginController::AgentLoginViewIsOpen() const { return agent_login_view && 
 
 void LoginController::LoginPlatSucc(const std::string& name, const std::string& token) {
   if (is_login_verifying) return;
+  // A typed account is taken unverified: a blank one would log every player in as the same "".
+  if (name.find_first_not_of(" \t\r\n\v\f") == std::string::npos) {
+    Log("LoginController: empty account name, not logging in");
+    return;
+  }
   MainProber::Step(MainProber::STEP_AGENT_LOGIN_END);
   CacheSet(Key::PRVE_ACCOUNT_NAME, name);
   login_state = LOGIN_STATE_SERVER_LIST;
@@ -332,6 +364,8 @@ void LoginController::SendLoginReq() {
   msg.set_password(LoginPasswordDigest());
   msg.set_server_span_id(u->cross_server_id ? u->cross_server_id : (u->merge_id ? u->merge_id : u->plat_server_id));
   msg.set_server_id(u->merge_id ? u->merge_id : u->plat_server_id);
+  msg.set_plat_session_key(u->plat_session_key);
+  msg.set_login_time(u->plat_login_time);
   GameNet::Instance->Send(msg, GameNet::Instance->GetGameServerNetId());
   if (engine::ShareStore* store = engine::Services::Get().share_store)
     store->SetStringForKey(PlatName() + "last_login_server", std::to_string(u->plat_server_id));
@@ -353,7 +387,9 @@ void LoginController::SendRoleListReq() {
 
 void LoginController::OnLoginFailAck(const SCLoginFailAck& msg) {
   if (msg.error_code() != kLoginFailUserLimit) {
-    Log("LoginController: login refused with code ", msg.error_code());
+    // Nothing changes on screen; a server repeating the refusal would fill the log.
+    if (engine::logging::FirstTime("login-refused:" + std::to_string(msg.error_code())))
+      Log("LoginController: login refused with code ", msg.error_code());
     return;
   }
   if (GameNet::Instance) GameNet::Instance->DisconnectGameServer(DisconnectReason::DISCONNECT_REASON_USER_LIMIT);

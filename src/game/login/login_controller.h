@@ -43,6 +43,8 @@ class LoginController : public BaseController {
 
   // A channel login: the account name and the channel token (none for typed accounts).
   void LoginPlatSucc(const std::string& name, const std::string& token = {});
+  // The SDK builds' login: the adapter's login and verify, then SetLoginUserData and LoginPlatSucc.
+  void ChannelLogin();
   void LoginVerifyByPhp(const std::string& name, const std::string& token, std::function<void(bool)> completion,
                         int try_no = 1);
   void SetLoginUserData(const std::string& name, const PlatUser& user);

@@ -228,6 +228,7 @@ void LoginView::OnLoginPlatSucc() {
 
 void LoginView::LoadServerList() {
   if (!root_node) return;
+  Log("Login::LoadServerList ");
   const GlobalStartupConfig& cfg = GLOBAL_CONFIG();
   recommend_server = cfg.last_server.value_or(1);
   last_server = recommend_server;
@@ -394,7 +395,8 @@ void LoginView::ConfirmServer(const std::optional<ServerEntry>& entry) {
   CacheSet(Key::MERGE_ID, std::to_string(entry->merge_id ? entry->merge_id : entry->id));
   CacheSet(Key::SERVER_OPENTIME, std::to_string(u->open_time));
   MainProber::Step(MainProber::STEP_CLICK_CONFIRM_LOGIN, u->plat_name, entry->id, entry->ip, entry->port);
-  Log("LoginView: server ", entry->id, " chosen");
+  Log("Login::OnLoginConfirm ip:", entry->ip, " , port:", entry->port, ", name:", u->plat_name,
+      ", server_id:", entry->id);
   DoLogin(entry->ip, entry->port);
 }
 

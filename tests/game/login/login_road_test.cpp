@@ -152,9 +152,13 @@ TEST_F(LoginRoadTest, FiveFailedConnectsFloatFourTextsThenTheAlert) {
 }
 
 TEST_F(LoginRoadTest, SuccessAfterFailuresSendsTheLoginRequest) {
+  engine::logging::Capture cap;
+  const_cast<engine::Settings*>(engine::Services::Get().settings)->game_login_password = engine::Secret("pw-91c4e");
   ctrl().LoginPlatSucc("tester");
   User().plat_server_id = 12;
   User().merge_id = 7;
+  User().plat_session_key = "sess-7f3a";
+  User().plat_login_time = 1700000033;
   h.server().refuse = true;
   ctrl().ResetConnectCount();
   GameNet::Instance->SetGameServerInfo("127.0.0.1", 9000);
@@ -168,12 +172,39 @@ TEST_F(LoginRoadTest, SuccessAfterFailuresSendsTheLoginRequest) {
   EXPECT_EQ(sent[0].password(), Sign::Md5Hex(engine::Services::Get().settings->game_login_password.Reveal()));
   EXPECT_EQ(sent[0].server_span_id(), 7);
   EXPECT_EQ(sent[0].server_id(), 7);
+  EXPECT_EQ(sent[0].plat_session_key(), "sess-7f3a");
+  EXPECT_EQ(sent[0].login_time(), 1700000033);
   EXPECT_EQ(ctrl().game_server_connect_times, 3);
+  // Neither the password (nor its digest) nor the session key reaches a log line.
+  const std::string password = "pw-91c4e";
+  EXPECT_GT(cap.Count("CSLoginReq"), 0u);
+  EXPECT_EQ(cap.Count(password), 0u);
+  EXPECT_EQ(cap.Count(Sign::Md5Hex(password)), 0u);
+  EXPECT_EQ(cap.Count("sess-7f3a"), 0u);
   EXPECT_EQ(engine::Services::Get().share_store->GetStringForKey("dev_testerlast_login_server"), "12");
 }
 
+TEST_F(LoginRoadTest, BlankTypedAccountIsRefusedBeforeAnythingIsSent) {
+  auto* box = ctrl().GetAgentLoginView()->GetAccountBox();
+  ASSERT_NE(box, nullptr);
+  for (const char* blank : {"", " ", " \t "}) {
+    SCOPED_TRACE(std::string("'") + blank + "'");
+    box->SetText(blank);
+    ctrl().GetAgentLoginView()->OnClickLogin();
+    EXPECT_TRUE(http.empty());
+    EXPECT_FALSE(User().plat_is_verify);
+    EXPECT_EQ(Cache("PRVE_ACCOUNT_NAME"), "");
+    EXPECT_EQ(ctrl().GetLoginState(), LOGIN_STATE_PLAT_LOGIN);
+    EXPECT_TRUE(ctrl().GetLoginView()->GetServerList().empty());
+  }
+  box->SetText(" tester ");
+  ctrl().GetAgentLoginView()->OnClickLogin();
+  EXPECT_EQ(ctrl().GetLoginState(), LOGIN_STATE_SERVER_LIST);
+}
+
 TEST_F(LoginRoadTest, LoginFailAckOnlyCodeOneDisconnectsWithItsAlert) {
-  for (int code : {2, 3, 7, 1}) {
+  engine::logging::Capture cap;
+  for (int code : {2, 3, 7, 2, 7, 1}) {
     if (!GameNet::Instance->IsGameServerConnected()) {
       ASSERT_TRUE(h.Connect());
     }
@@ -186,6 +217,9 @@ TEST_F(LoginRoadTest, LoginFailAckOnlyCodeOneDisconnectsWithItsAlert) {
     EXPECT_EQ(alert, code == 1) << code;
     EXPECT_TRUE(ctrl().GetLoginView()->IsOpen()) << code;
   }
+  // Each refusal code is logged once, however often it comes.
+  for (const char* line : {"login refused with code 2", "login refused with code 3", "login refused with code 7"})
+    EXPECT_EQ(cap.Count(line), 1u) << line;
 }
 
 TEST_F(LoginRoadTest, RestartFlagsReadAtStart) {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/http/sign.h"
+#include "engine/http/url.h"
+#include "engine/log.h"
 #include "game/login/global_config.h"
 #include "game/login/login_verify.h"
 
@@ -20,6 +22,7 @@ TEST(LoginVerify, WhichLoginsAreVerifiedAndTheirRequest) {
       {"aq1_用户名", "tok", true, "aq1", "用户名"},  // characters, not bytes
       {"用户名字", "tok", false, "", ""},
       {"aq1_12345", "", false, "", ""},  // no token
+      {"aq1_a&sign=x y", "tok", true, "aq1", "a&sign=x y"},  // one value, signed as typed
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -28,9 +31,9 @@ TEST(LoginVerify, WhichLoginsAreVerifiedAndTheirRequest) {
     EXPECT_EQ(VerifyUserId(c.name), c.uid);
     const std::string sign = Sign::Md5Hex(std::string(c.spid) + c.uid + c.token + "1700000123" + "KEY");
     const std::string url = BuildVerifyUrl("http://v.test/verify", c.name, c.token, 1700000123, "KEY", "dev-1");
-    const std::string head = "http://v.test/verify?spid=" + std::string(c.spid) + "&uid=";
+    const std::string head = "http://v.test/verify?spid=" + std::string(c.spid) + "&uid=" + UrlQuery::Encode(c.uid) + "&sid=";
     EXPECT_EQ(url.rfind(head, 0), 0u) << url;
-    EXPECT_NE(url.find("&sid=tok&time=1700000123&sign=" + sign + "&device=dev-1"), std::string::npos) << url;
+    EXPECT_NE(url.find("sid=tok&time=1700000123&sign=" + sign + "&device=dev-1"), std::string::npos) << url;
   }
   EXPECT_EQ(VerifyUserId("abcd"), "abcd");
 }
@@ -65,4 +68,34 @@ TEST(GlobalConfigParse, ReadsTheRoadFieldsAndSkipsBadRows) {
   EXPECT_DOUBLE_EQ(cfg->ServerNow(103.5), 1700000003.5);
   EXPECT_FALSE(ParseGlobalConfig("[1]", 0).has_value());
   EXPECT_FALSE(ParseGlobalConfig("{", 0).has_value());
+}
+
+TEST(GlobalConfigParse, OnlyWebAddressesAreKept) {
+  struct Case {
+    const char* url;
+    bool kept;
+  } cases[] = {
+      {"http://h.test/a", true},   {"https://h.test/a?x=1", true}, {"HTTPS://h.test", true},
+      {"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"ftp://h.test/a", false},
+      {"h.test/a", false},         {"http://", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    engine::logging::Capture cap;
+    const std::string u = c.url;
+    auto cfg = ParseGlobalConfig(R"({"server_info": {"server_list": [{"id": 1, "fill_pay_url": ")" + u +
+                                     R"("}]}, "verify_url": ")" + u + R"(", "verify_url2": ")" + u +
+                                     R"(", "notice_query_url": ")" + u + R"(", "package_info": {"config": {"init_url": ")" +
+                                     u + R"("}}})",
+                                 0);
+    ASSERT_TRUE(cfg.has_value());
+    const std::string want = c.kept ? u : "";
+    ASSERT_EQ(cfg->server_list.size(), 1u);
+    EXPECT_EQ(cfg->server_list[0].fill_pay_url, want);
+    EXPECT_EQ(cfg->verify_url, want);
+    EXPECT_EQ(cfg->verify_url2, want);
+    EXPECT_EQ(cfg->notice_query_url, want);
+    EXPECT_EQ(cfg->init_url, want);
+    EXPECT_EQ(cap.ErrorsContaining("not an http(s) address"), c.kept ? 0u : 5u);
+  }
 }

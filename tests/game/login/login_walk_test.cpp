@@ -2,6 +2,7 @@
 
 #include "engine/game_scene.h"
 #include "engine/input.h"
+#include "engine/log.h"
 #include "engine/text.h"
 #include "game/common/base_render.h"
 #include "game/common/game_vo_manager.h"
@@ -35,6 +36,7 @@ void Tap(engine::Node* node) {
 
 // The road by its windows' named nodes, as a player (or the autopilot) walks it.
 TEST_F(LoginRoadTest, WalkFromTypedAccountToTheFirstScene) {
+  engine::logging::Capture cap;
   auto* account = dynamic_cast<engine::EditBox*>(ctrl().GetAgentLoginView()->GetNode("edit_user_name"));
   ASSERT_NE(account, nullptr);
   account->SetText("walker");
@@ -50,6 +52,9 @@ TEST_F(LoginRoadTest, WalkFromTypedAccountToTheFirstScene) {
   ASSERT_TRUE(login->GetCurServerData().has_value());
   EXPECT_EQ(login->GetCurServerData()->id, 1);
   Tap(login->GetNode("btn_enter_server"));
+  // Read by the end-to-end run: the list once, then the confirmed choice.
+  EXPECT_EQ(cap.Count("Login::LoadServerList "), 1u);
+  EXPECT_EQ(cap.Count("Login::OnLoginConfirm ip:127.0.0.1 , port:9000, name:walker, server_id:1"), 1u);
   for (int i = 0; i < 20 && !GameNet::Instance->IsGameServerConnected(); ++i) h.Step();
   h.Step(2);
   ASSERT_EQ(h.Sent<CSLoginReq>().size(), 1u);

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/login_event_type.h"
+#include "engine/http/sign.h"
+#include "engine/http/url.h"
 #include "engine/log.h"
 #include "engine/text.h"
 #include "runtime/format_text.h"
@@ -229,9 +231,18 @@ TEST_F(RoleFlowTest, OldServerRefusesNewRolesForAnAccountWithout) {
 }
 
 TEST_F(RoleFlowTest, RolesSeenOnThisDeviceMakeTheHasRoleGroup) {
-  h.Push(RoleList({{11, "s12.一|二"}}));
+  h.Push(RoleList({{11, "s12.一|二"}, {12, "s12.a;b=c|d"}}));
   h.Step(2);
+  // Stored whole: names with the text form's separators come back as they were.
+  std::vector<LocalRole> stored = LoadRoleLocalInfo(12);
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[0].name, "s12.一|二");
+  EXPECT_EQ(stored[1].name, "s12.a;b=c|d");
+  EXPECT_EQ(stored[1].id, 12);
   std::vector<LocalRole> roles = DecodeRoleLocalInfo(GetRoleLocalInfo(12));
+  ASSERT_EQ(roles.size(), 2u);
+  EXPECT_EQ(roles[1].name, "s12.a_b_c_d");
+  roles.resize(1);
   ASSERT_EQ(roles.size(), 1u);
   EXPECT_EQ(roles[0].id, 11);
   EXPECT_EQ(roles[0].level, 30);
@@ -249,4 +260,30 @@ TEST_F(RoleFlowTest, RolesSeenOnThisDeviceMakeTheHasRoleGroup) {
   ctrl().GetLoginView()->OnLoginPlatSucc();
   ASSERT_FALSE(ctrl().GetLoginView()->GetServerDataList().empty());
   EXPECT_EQ(ctrl().GetLoginView()->GetServerDataList()[0].marker, kGroupHasRole);
+}
+
+TEST_F(RoleFlowTest, FillPayRequestCarriesTheRoleNameAsOneValueSignedRaw) {
+  User().fill_pay_url = "http://pay.test/fill";
+  h.Push(RoleList({}));
+  h.Step(2);
+  http.clear();
+  const std::string name = "a&role_id=1 +";
+  ctrl().SendCreateRole(name, 1, 0);
+  SCCreateRoleAck ok;
+  ok.set_result(0);
+  ok.set_role_id(501);
+  h.Push(ok);
+  h.Step(2);
+  std::string url;
+  for (const auto& p : http)
+    if (p.url.rfind("http://pay.test/fill?", 0) == 0) url = p.url;
+  ASSERT_FALSE(url.empty());
+  auto parts = engine::UrlParts::Parse(url);
+  ASSERT_TRUE(parts.has_value());
+  const std::size_t t = parts->query.find("&time=") + 6;
+  const std::string time = parts->query.substr(t, parts->query.find('&', t) - t);
+  const std::string key = engine::Services::Get().settings->web_api_key.Reveal();
+  const std::string sign = Sign::Md5Hex("dev" + std::string("12") + "dev_tester" + "501" + time + key);
+  EXPECT_EQ(parts->query, "spid=dev&server_id=12&user_id=dev_tester&role_id=501&time=" + time + "&sign=" + sign +
+                              "&role_name=" + UrlQuery::Encode(name));
 }

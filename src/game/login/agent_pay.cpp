@@ -1,0 +1,53 @@
+#include "game/login/agent_pay.h"
+
+#include "agent/agent_adapter.h"
+#include "game/common/alert.h"
+#include "game/common/game_vo_manager.h"
+#include "game/common/obj_attr.h"
+#include "game/common/view_ptr.h"
+#include "game/login/login_text.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
+#include "runtime/format_text.h"
+#include "runtime/script_globals.h"
+
+namespace {
+// Among the layer's globals: a restart makes the alert anew.
+struct PayAlertSlot {
+  ViewPtr<Alert> alert;
+};
+
+std::int64_t Attr(const MainRoleVo& vo, int key, std::int64_t def) {
+  auto it = vo.attrs.find(key);
+  return it != vo.attrs.end() ? it->second : def;
+}
+}  // namespace
+
+bool AgentPay(std::int64_t role_id, const std::string& role_name, int amount_yuan, int server_id) {
+  AgentAdapter* adapter = AgentAdapter::Current();
+  if (role_id <= 0 || role_name.empty() || amount_yuan <= 0 || server_id <= 0 || !adapter) {
+    if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind("充值操作失败！");
+    return false;
+  }
+  AgentPayRequest req;
+  req.role_id = role_id;
+  req.role_name = role_name;
+  req.amount_yuan = amount_yuan;
+  req.server_id = server_id;
+  if (GameVoManager* vo = GameVoManager::Instance) {
+    req.server_name = vo->GetUserVo().plat_server_name;
+    const MainRoleVo& role = vo->GetMainRoleVo();
+    req.role_level = Attr(role, OBJ_ATTR::CREATURE_LEVEL, 1);
+    req.vip_level = Attr(role, OBJ_ATTR::ACTOR_VIP_GRADE, 0);
+  }
+  return adapter->Pay(req);
+}
+
+void ShowDesktopPayAlert(const AgentPayRequest& req) {
+  ViewPtr<Alert>& alert = Globals().Slot<PayAlertSlot>().alert;
+  if (!alert) alert = MakeView<Alert>();
+  alert->SetLableString(FormatText(LoginText("Common", "PayMessage"), std::to_string(req.role_id), req.role_name,
+                                   req.server_id, req.amount_yuan));
+  alert->Open();
+}
+
+Alert* DesktopPayAlert() { return Globals().Slot<PayAlertSlot>().alert.get(); }

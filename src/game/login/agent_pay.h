@@ -1,0 +1,17 @@
+#pragma once
+// Purchases from the game's buttons, handed to the build's channel adapter.
+#include <cstdint>
+#include <string>
+
+struct AgentPayRequest;
+
+// Checks the purchase (role id, role name, price and server), filling the rest from the account
+// and main role records, and hands it to the adapter. Shows "充值操作失败！" and sends nothing
+// when a value is missing. true when the adapter took it.
+bool AgentPay(std::int64_t role_id, const std::string& role_name, int amount_yuan, int server_id);
+
+// The desktop build's answer to a purchase: one alert, made on first use and reused.
+void ShowDesktopPayAlert(const AgentPayRequest& req);
+// The alert of the last ShowDesktopPayAlert, or null.
+class Alert;
+Alert* DesktopPayAlert();

@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "agent/sdk_agent_adapter.h"
+#include "engine/http/url.h"
+#include "engine/log.h"
+#include "engine/platform/data_cache.h"
+#include "engine/platform/native_bridge.h"
+#include "engine/platform/settings.h"
+#include "engine/services.h"
+
+namespace {
+using nlohmann::json;
+
+constexpr const char* kScript = R"({"rules": [
+  {"call": "login", "callbacks": [{"json": {"username": "u 1&server_id=2", "token": "t/k+=",
+                                             "channelType": "c1", "ProductCode": "p9", "age": 20}}]}]})";
+
+class SdkAgentAdapterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = engine::Services::Get();
+    bridge_ = engine::ScriptedSdkBridge::FromText(kScript);
+    ASSERT_NE(bridge_, nullptr);
+    settings_.sdk_login_verify_host = "https://verify.test";
+    engine::Services::Get() = engine::Services{};
+    engine::Services::Get().bridge = bridge_.get();
+    engine::Services::Get().settings = &settings_;
+  }
+  void TearDown() override { engine::Services::Get() = saved_; }
+
+  std::unique_ptr<SdkAgentAdapter> Make(const char* spid) {
+    const std::string s = spid;
+    auto a = std::make_unique<SdkAgentAdapter>(SdkAgentAdapter::Build{s, "aq" + s.substr(2), s[0] == 'i'});
+    a->SetHttpGet([this](const std::string& url, HttpClient::Callback cb) {
+      urls_.push_back(url);
+      answers_.push_back(std::move(cb));
+      return HttpRequest{};
+    });
+    a->float_text = [this](const std::string& t) { floats_.push_back(t); };
+    return a;
+  }
+
+  engine::Services saved_;
+  engine::Settings settings_;
+  std::unique_ptr<engine::ScriptedSdkBridge> bridge_;
+  std::vector<std::string> urls_;
+  std::vector<HttpClient::Callback> answers_;
+  std::vector<std::string> floats_;
+};
+
+std::string Verified(const char* uid, const char* account) {
+  return std::string(R"({"ret": 0, "user": {"uid": ")") + uid + R"(", "account": ")" + account +
+         R"(", "account_type": 1, "fcm_flag": 2, "login_time": 1700000033, "login_sign": "sess-1"}})";
+}
+}  // namespace
+
+TEST_F(SdkAgentAdapterTest, LoginGoesThroughTheSdkAndTheBuildsOwnVerify) {
+  struct Case {
+    const char* spid;
+    const char* account;
+  } cases[] = {{"aq1", "aq1_42"}, {"iq1", "aq1_42"}, {"aq2", "aq2_42"}, {"iq2", "aq2_42"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.spid);
+    urls_.clear();
+    answers_.clear();
+    auto a = Make(c.spid);
+    engine::logging::Capture cap;
+    std::vector<std::string> done;
+    a->Init();
+    a->Login([&done](const std::string& account, const AgentPlatUser& user) {
+      done.push_back(account + "|" + user.login_sign + "|" + std::to_string(user.login_time));
+    });
+    ASSERT_FALSE(bridge_->Calls().empty());
+    EXPECT_EQ(bridge_->Calls().back().name, "login");
+    EXPECT_TRUE(urls_.empty());  // the SDK answers on a later frame
+    bridge_->Poll();
+    ASSERT_EQ(urls_.size(), 1u);
+    EXPECT_EQ(urls_[0], "https://verify.test/" + std::string(c.spid) + "/login_verify.php?spid=" + c.spid +
+                            "&device=&userName=u%201%26server_id%3D2&token=t%2Fk%2B%3D&channelType=c1&ProductCode=p9");
+    EXPECT_EQ(a->GetUserAge(), 20);
+    // A second login while the verify runs is refused with the floating text.
+    a->Login([&done](const std::string&, const AgentPlatUser&) { done.push_back("again"); });
+    EXPECT_EQ(floats_.back(), "正在登录验证中，请稍等...");
+    EXPECT_EQ(bridge_->Calls().back().name, "login");
+    answers_[0](200, Verified("42", c.account));
+    EXPECT_EQ(done, std::vector<std::string>{std::string(c.account) + "|sess-1|1700000033"});
+    EXPECT_EQ(a->GetPlatName(), c.account);
+    EXPECT_EQ(bridge_->Calls().back().name, "show_float_button");
+    // The token never reaches the log.
+    EXPECT_EQ(cap.Count("t%2Fk"), 0u);
+    EXPECT_EQ(cap.Count("t/k"), 0u);
+  }
+}
+
+TEST_F(SdkAgentAdapterTest, RefusedVerifyLeavesTheUserLoggedOut) {
+  for (const char* body : {R"({"ret": 1, "user": {"uid": "42"}})", R"({"ret": 0})", "not json", ""}) {
+    SCOPED_TRACE(body);
+    urls_.clear();
+    answers_.clear();
+    auto a = Make("aq1");
+    bool done = false;
+    a->Login([&done](const std::string&, const AgentPlatUser&) { done = true; });
+    bridge_->Poll();
+    ASSERT_EQ(answers_.size(), 1u);
+    answers_[0](body[0] ? 200 : 0, body);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(a->uid, "");
+    EXPECT_FALSE(a->is_login_verify_ing);
+  }
+}
+
+TEST_F(SdkAgentAdapterTest, PayOrdersPerBuildAndNeverTheSameNumber) {
+  AgentPayRequest req;
+  req.role_id = 900;
+  req.role_name = "行者;|=";
+  req.amount_yuan = 6;
+  req.server_id = 3;
+  req.server_name = "三区";
+  auto android = Make("aq1");
+  EXPECT_FALSE(android->Pay(req));
+  EXPECT_EQ(floats_.back(), "uid为空，请联系客服");
+  android->uid = "42";
+  android->SetClock([] { return std::int64_t{1700000000}; });
+  const std::size_t before = bridge_->Calls().size();
+  ASSERT_TRUE(android->Pay(req));
+  ASSERT_TRUE(android->Pay(req));
+  ASSERT_EQ(bridge_->Calls().size(), before + 2);
+  json first = json::parse(bridge_->Calls()[before].json);
+  json second = json::parse(bridge_->Calls()[before + 1].json);
+  EXPECT_EQ(bridge_->Calls()[before].name, "pay");
+  const std::string number = first["ext"];
+  EXPECT_EQ(number.substr(0, 2), "3_");
+  EXPECT_EQ(number.substr(number.size() - 4), "_900");
+  EXPECT_EQ(first["cpOrderNum"], number);
+  EXPECT_NE(second["ext"], number);  // same second, a later number
+  EXPECT_EQ(first["totalFee"], 6);
+  EXPECT_EQ(first["productId"], "com.rw.6");
+  EXPECT_EQ(first["guildName"], "无");
+  EXPECT_EQ(first["roleName"], "行者;|=");
+  EXPECT_FALSE(first.contains("appstoreId"));
+  auto ios = Make("iq1");
+  ios->uid = "42";
+  req.amount_yuan = 7;
+  ASSERT_TRUE(ios->Pay(req));
+  json o = json::parse(bridge_->Calls().back().json);
+  EXPECT_EQ(o["totalFee"], "7");
+  EXPECT_EQ(o["serverId"], "3");
+  EXPECT_EQ(o["appstoreId"], "com.7yuan.brontil");
+  // A purchase without a role sends nothing.
+  req.role_id = 0;
+  const std::size_t calls = bridge_->Calls().size();
+  EXPECT_FALSE(ios->Pay(req));
+  EXPECT_EQ(bridge_->Calls().size(), calls);
+}
+
+TEST(SdkOrderNumber, MovesPastTheLastOneHandedOut) {
+  const std::string a = SdkAgentAdapter::NextOrderNumber(1, 4000000000, 5);
+  const std::string b = SdkAgentAdapter::NextOrderNumber(1, 4000000000, 5);
+  const std::string c = SdkAgentAdapter::NextOrderNumber(1, 3999999990, 5);  // the clock went back
+  EXPECT_EQ(a, "1_4000000000_5");
+  EXPECT_EQ(b, "1_4000000001_5");
+  EXPECT_EQ(c, "1_4000000002_5");
+}
+
+TEST_F(SdkAgentAdapterTest, RoleReportAndExit) {
+  auto a = Make("aq1");
+  a->uid = "42";
+  AgentRoleReport r;
+  r.sex = 1;
+  r.draw_gold_count = 1999;
+  a->SubmitInfo(2, r);
+  EXPECT_EQ(bridge_->Calls().back().name, "send_user_info");
+  json o = json::parse(bridge_->Calls().back().json);
+  EXPECT_EQ(o["sex"], "女");
+  EXPECT_EQ(o["drawGold"], "1");
+  EXPECT_EQ(o["dataType"], 2);
+  EXPECT_EQ(o["guildName"], "无");
+  a->OpenExitDialog();
+  EXPECT_EQ(bridge_->Calls().back().name, "exit");
+  EXPECT_EQ(bridge_->Calls().back().callback_name, "sdk_exit_result");
+}
+
+TEST_F(SdkAgentAdapterTest, InitTakesTheUserBackAfterARestartAndLogoutForgetsIt) {
+  engine::DataCache cache;
+  engine::Services::Get().data_cache = &cache;
+  struct Case {
+    const char* spid;
+    const char* stored;
+    const char* uid;
+  } cases[] = {{"aq1", "aq1_42", "42"}, {"iq1", "aq1_42", "42"}, {"aq2", "aq1_42", ""}, {"aq1", "", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.spid) + " " + c.stored);
+    cache.Set("PRVE_ACCOUNT_NAME", c.stored);
+    auto a = Make(c.spid);
+    a->Init();
+    EXPECT_EQ(a->uid, c.uid);
+    cache.Set("PRVE_ACCOUNT_NAME", "aq1_77");
+    a->Init();  // once per run
+    EXPECT_EQ(a->uid, c.uid);
+  }
+}

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "agent/dev_agent_adapter.h"
+#include "agent/sdk_agent_adapter.h"
+#include "engine/log.h"
+#include "engine/platform/native_bridge.h"
+#include "engine/services.h"
+#include "engine/text.h"
+#include "game/common/alert.h"
+#include "game/login/agent_pay.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
+#include "login_fixture.h"
+
+namespace {
+std::vector<std::string> Floats() {
+  std::vector<std::string> out;
+  for (const engine::RichText* t : SysMsgCtrl::Instance->GetErrorTexts()) {
+    std::string s;
+    for (const auto& seg : t->GetElements()) s += seg.text;
+    out.push_back(s);
+  }
+  return out;
+}
+}  // namespace
+
+TEST_F(LoginRoadTest, PayWithAMissingValueFailsAndSendsNothing) {
+  auto bridge = engine::ScriptedSdkBridge::FromText(R"({"rules": []})");
+  ASSERT_NE(bridge, nullptr);
+  engine::NativeBridge* saved = engine::Services::Get().bridge;
+  engine::Services::Get().bridge = bridge.get();
+  auto sdk = std::make_unique<SdkAgentAdapter>(SdkAgentAdapter::Build{"aq1", "aq1", false});
+  sdk->uid = "42";
+  AgentAdapter::SetCurrent(std::move(sdk));
+  struct Case {
+    std::int64_t role_id;
+    const char* role_name;
+    int amount;
+    int server_id;
+  } cases[] = {{0, "行者", 6, 1}, {900, "", 6, 1}, {900, "行者", 0, 1}, {900, "行者", 6, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.role_id);
+    const std::size_t floats = Floats().size();
+    EXPECT_FALSE(AgentPay(c.role_id, c.role_name, c.amount, c.server_id));
+    ASSERT_EQ(Floats().size(), floats + 1);
+    EXPECT_EQ(Floats().back(), "充值操作失败！");
+    EXPECT_TRUE(bridge->Calls().empty());
+  }
+  EXPECT_TRUE(AgentPay(900, "行者", 6, 1));
+  ASSERT_EQ(bridge->Calls().size(), 1u);
+  EXPECT_EQ(bridge->Calls()[0].name, "pay");
+  AgentAdapter::SetCurrent(nullptr);
+  engine::Services::Get().bridge = saved;
+}
+
+TEST_F(LoginRoadTest, DesktopPayShowsTheAlertOnceMadeAndReused) {
+  ASSERT_NE(dynamic_cast<DevAgentAdapter*>(AgentAdapter::Current()), nullptr);
+  engine::logging::Capture cap;
+  EXPECT_FALSE(AgentPay(900, "行者", 6, 2));
+  Alert* alert = DesktopPayAlert();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_TRUE(alert->IsOpen());
+  EXPECT_EQ(cap.Count("充值接口调用:900 行者 6 2"), 1u);
+  h.Step(2);
+  auto* rich = dynamic_cast<engine::RichText*>(alert->GetNode("rich_alert_content"));
+  ASSERT_NE(rich, nullptr);
+  std::string text;
+  for (const auto& seg : rich->GetElements()) text += seg.text;
+  EXPECT_EQ(text, "桌面版不支持充值（角色900 行者，服务器2，金额6元）");
+  alert->OnClickOk();
+  EXPECT_FALSE(AgentPay(901, "行者", 30, 2));
+  EXPECT_EQ(DesktopPayAlert(), alert);
+  EXPECT_TRUE(alert->IsOpen());
+}
