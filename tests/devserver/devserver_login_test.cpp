@@ -312,19 +312,20 @@ TEST_F(LoginScenario, ConfigurationPointsAtThisServer) {
     EXPECT_EQ(ec, asio::error::connection_refused);
   }
 
-  EXPECT_EQ(j["verify_url"], base + "/api/login_verify.php");
-  EXPECT_EQ(j["verify_url2"], base + "/api/login_verify2.php");
-  EXPECT_EQ(j["notice_query_url"], base + "/api/notice.php");
   const json& params = j["param_list"];
+  EXPECT_EQ(params["verify_url"], base + "/api/login_verify.php");
+  EXPECT_EQ(params["verify_url2"], base + "/api/login_verify2.php");
+  EXPECT_EQ(params["notice_query_url"], base + "/api/notice.php");
   EXPECT_EQ(params["switch_list"]["open_fcm"], false);
   EXPECT_EQ(params["switch_list"]["open_CharacterCreation"], true);
   EXPECT_EQ(j["package_info"]["config"]["init_url"], base + "/GLOBAL_CONFIG");
 
   // Every address the configuration hands out is a route of this scenario.
   std::vector<std::string> urls;
-  for (const auto& [key, value] : j.items()) {
+  for (const auto& [key, value] : params.items()) {
     if (value.is_string()) urls.push_back(value.get<std::string>());
   }
+  urls.push_back(j["package_info"]["config"]["init_url"].get<std::string>());
   for (const json& s : servers) {
     if (s.contains("fill_pay_url")) urls.push_back(s["fill_pay_url"].get<std::string>());
   }

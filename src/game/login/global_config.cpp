@@ -102,9 +102,15 @@ std::optional<GlobalStartupConfig> ParseGlobalConfig(std::string_view text, doub
       }
     }
   }
-  c.verify_url = WebAddress(doc, "verify_url");
-  c.verify_url2 = WebAddress(doc, "verify_url2");
-  c.notice_query_url = WebAddress(doc, "notice_query_url");
+  // Web addresses belong to the parameter list; older answers put them at the top level.
+  const json& params = Member(doc, "param_list");
+  auto address = [&](std::string_view key) {
+    std::string url = params.is_object() ? WebAddress(params, key) : std::string();
+    return url.empty() ? WebAddress(doc, key) : url;
+  };
+  c.verify_url = address("verify_url");
+  c.verify_url2 = address("verify_url2");
+  c.notice_query_url = address("notice_query_url");
   const json& package = Member(doc, "package_info");
   const json& pconfig = Member(package, "config");
   if (pconfig.is_object()) {

@@ -50,9 +50,9 @@ TEST(GlobalConfigParse, ReadsTheRoadFieldsAndSkipsBadRows) {
     "server_info": {"server_time": "1700000000", "last_server": 4, "server_offset": 2,
       "server_list": [{"id": 4, "name": "四区", "addr": "h", "port": "9001", "flag": 5, "open_time": 10},
                       "junk", {"name": "no id"}]},
-    "verify_url": "http://v", "package_info": {"config": {"agent_id": "7", "init_url": "http://i.test:81/x"}},
+    "package_info": {"config": {"agent_id": "7", "init_url": "http://i.test:81/x"}},
     "version_info": {"package_info": {"version": "1"}, "assets_info": {"version": "2"}},
-    "param_list": {"switch_list": {"open_CharacterCreation": false, "open_fcm": 1}}})",
+    "param_list": {"verify_url": "http://v", "switch_list": {"open_CharacterCreation": false, "open_fcm": 1}}})",
                                100.0);
   ASSERT_TRUE(cfg.has_value());
   EXPECT_EQ(cfg->server_time, 1700000000);
