@@ -51,7 +51,12 @@ TEST(LoginRoad, HeadlessAutopilotReachesTheFirstScene) {
   EXPECT_LT(login, create);
   EXPECT_LT(create, enter);
   EXPECT_LT(enter, role);
-  EXPECT_NE(server.find("测试者"), std::string::npos);
+  EXPECT_NE(server.find("s1.测试者"), std::string::npos);
+  EXPECT_NE(server.find("password: ***"), std::string::npos);
+  // The client's own account of the road.
+  EXPECT_NE(client.find("Login::LoadServerList "), std::string::npos) << client;
+  EXPECT_NE(client.find("Login::OnLoginConfirm ip:127.0.0.1 , port:"), std::string::npos) << client;
+  EXPECT_NE(client.find(", name:e2e_player, server_id:1"), std::string::npos) << client;
   // The login password travels masked in every log.
   EXPECT_EQ(server.find("202cb962ac59075b964b07152d234b70"), std::string::npos);
   EXPECT_EQ(client.find("202cb962ac59075b964b07152d234b70"), std::string::npos);
