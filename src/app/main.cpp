@@ -5,6 +5,8 @@
 #include "app/backend_choice.h"
 #include "app/script_layer.h"
 #include "engine/log.h"
+#include "game/common/game_vo_manager.h"
+#include "game/login/login_controller.h"
 
 int main(int argc, char** argv) {
   BackendArgs backend_args;
@@ -46,7 +48,14 @@ int main(int argc, char** argv) {
   backend->Attach(app);
   int code = backend->Finish(app.Run());
   const ScriptLayer* layer = app.Layer();
-  std::printf("client: %d start-up tables loaded (%d failed), %d controllers%s, %llu frames, %llu restarts, exit %d\n",
+  // Where the road got: the login state and, once in the game, the role and its scene.
+  std::string where = "before the login";
+  if (LoginController::Instance) where = "login state " + std::to_string(LoginController::Instance->GetLoginState());
+  if (GameVoManager::Instance && GameVoManager::Instance->GetUserVo().scene_id > 0)
+    where = "role " + std::to_string(GameVoManager::Instance->GetUserVo().GetNowRole()) + " in scene " +
+            std::to_string(GameVoManager::Instance->GetUserVo().scene_id);
+  std::printf("client: %s; %d start-up tables loaded (%d failed), %d controllers%s, %llu frames, %llu restarts, exit %d\n",
+              where.c_str(),
               layer ? layer->StartupTables().loaded : 0, layer ? layer->StartupTables().failed : 0,
               layer ? layer->ControllersCreated() : 0, layer && layer->Started() ? " started" : "",
               static_cast<unsigned long long>(app.Loop().FrameCount()),
