@@ -20,6 +20,7 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
+#include "runtime/process.h"
 #include "login.pb.h"
 #include "login_fixture.h"
 
@@ -239,4 +240,27 @@ TEST_F(LoginRoadTest, RestartFlagsReadAtStart) {
   cache->Set("HAS_OPEN_NOTICE", "");
   ctrl().LoginPlatSucc("tester");
   EXPECT_EQ(Cache("HAS_OPEN_NOTICE"), "true");
+}
+
+TEST_F(LoginRoadTest, TheLastServerOfAnAccountSurvivesARestart) {
+  ctrl().LoginPlatSucc("tester");
+  User().plat_server_id = 1;  // not the configuration's last server (2)
+  ASSERT_TRUE(h.Connect());
+  for (int i = 0; i < 20 && h.Sent<CSLoginReq>().empty(); ++i) h.Step();
+  ASSERT_EQ(h.Sent<CSLoginReq>().size(), 1u);
+
+  ReStart();
+  h.Step();
+  for (int i = 0; i < 300 && !h.app().Layer()->Started(); ++i) h.Step();
+  ASSERT_EQ(h.app().Restarts(), 1u);
+  ASSERT_NE(LoginController::Instance, nullptr);
+  UseConfig(kLoginConfig);
+  ctrl().LoginPlatSucc("tester");
+  h.Step(2);
+  // The first-login panel offers the account's own last server, not the configuration's.
+  LoginView* view = ctrl().GetLoginView();
+  ASSERT_NE(view, nullptr);
+  auto* name = dynamic_cast<engine::Text*>(view->GetNode("server_name_txt"));
+  ASSERT_NE(name, nullptr);
+  EXPECT_NE(name->GetString().find("一区"), std::string::npos) << name->GetString();
 }
