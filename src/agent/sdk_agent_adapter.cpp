@@ -1,11 +1,11 @@
 #include "agent/sdk_agent_adapter.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 
 #include <nlohmann/json.hpp>
 
+#include "config/table.h"
 #include "engine/http/url.h"
 #include "engine/log.h"
 #include "engine/platform/data_cache.h"
@@ -19,26 +19,7 @@
 namespace {
 using nlohmann::json;
 
-std::string Text(const json& j, std::string_view key) {
-  auto it = j.find(key);
-  if (it == j.end()) return {};
-  if (it->is_string()) return it->get<std::string>();
-  if (it->is_number_integer()) return std::to_string(it->get<std::int64_t>());
-  return {};
-}
 
-std::int64_t Int(const json& j, std::string_view key) {
-  auto it = j.find(key);
-  if (it == j.end()) return 0;
-  if (it->is_number()) return static_cast<std::int64_t>(it->get<double>());
-  if (it->is_string()) {
-    const std::string& s = it->get_ref<const std::string&>();
-    std::int64_t v = 0;
-    auto res = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (res.ec == std::errc() && res.ptr == s.data() + s.size()) return v;
-  }
-  return 0;
-}
 
 engine::NativeBridge* Bridge() { return engine::Services::Get().bridge; }
 
@@ -120,8 +101,8 @@ void SdkAgentAdapter::OnSdkLogin(const std::string& json_text) {
     return;
   }
   const std::string url = VerifyUrl(host, build_.spid, sv.device ? sv.device->DeviceId() : std::string(),
-                                    Text(doc, "username"), Text(doc, "token"), Text(doc, "channelType"),
-                                    Text(doc, "ProductCode"));
+                                    LooseText(doc, "username"), LooseText(doc, "token"), LooseText(doc, "channelType"),
+                                    LooseText(doc, "ProductCode"));
   Log("SdkAgentAdapter: login verify ", engine::ForLog(url));
   is_login_verify_ing = true;
   auto answer = [this](int status, std::string body) { OnVerifyAnswer(status, body); };
@@ -140,12 +121,12 @@ void SdkAgentAdapter::OnVerifyAnswer(int status, const std::string& body) {
   auto u = doc.find("user");
   if (u == doc.end() || !u->is_object()) return;
   AgentPlatUser user;
-  user.uid = Text(*u, "uid");
-  user.account = Text(*u, "account");
-  user.account_type = static_cast<int>(Int(*u, "account_type"));
-  user.fcm_flag = static_cast<int>(Int(*u, "fcm_flag"));
-  user.login_time = Int(*u, "login_time");
-  user.login_sign = Text(*u, "login_sign");
+  user.uid = LooseText(*u, "uid");
+  user.account = LooseText(*u, "account");
+  user.account_type = static_cast<int>(LooseInt(*u, "account_type"));
+  user.fcm_flag = static_cast<int>(LooseInt(*u, "fcm_flag"));
+  user.login_time = LooseInt(*u, "login_time");
+  user.login_sign = LooseText(*u, "login_sign");
   if (user.uid.empty()) return;
   uid = user.uid;
   if (login_callback_) login_callback_(GetPlatName(), user);

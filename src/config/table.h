@@ -48,3 +48,31 @@ inline std::optional<std::string> FieldText(const nlohmann::json& row, std::stri
   if (it == row.end() || !it->is_string()) return std::nullopt;
   return it->get<std::string>();
 }
+
+// Lenient reads for answers that write numbers as text and ids as numbers (web answers, the
+// start-up configuration): a whole number, a number, or decimal text; `def` otherwise.
+inline std::int64_t LooseInt(const nlohmann::json& j, std::string_view key, std::int64_t def = 0) {
+  if (!j.is_object()) return def;
+  auto it = j.find(key);
+  if (it == j.end()) return def;
+  if (it->is_number_integer()) return it->get<std::int64_t>();
+  if (it->is_number()) return static_cast<std::int64_t>(it->get<double>());
+  if (it->is_string()) {
+    const std::string& s = it->get_ref<const std::string&>();
+    std::int64_t v = 0;
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, v);
+    if (ec == std::errc() && p == end) return v;
+  }
+  return def;
+}
+
+// Text, or a whole number written as text; "" otherwise.
+inline std::string LooseText(const nlohmann::json& j, std::string_view key) {
+  if (!j.is_object()) return {};
+  auto it = j.find(key);
+  if (it == j.end()) return {};
+  if (it->is_string()) return it->get<std::string>();
+  if (it->is_number_integer()) return std::to_string(it->get<std::int64_t>());
+  return {};
+}

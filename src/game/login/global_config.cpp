@@ -1,7 +1,7 @@
 #include "game/login/global_config.h"
 
-#include <charconv>
 
+#include "config/table.h"
 #include "engine/http/url.h"
 #include "engine/log.h"
 #include "runtime/script_globals.h"
@@ -10,28 +10,7 @@
 namespace {
 using nlohmann::json;
 
-std::int64_t Int(const json& j, std::string_view key, std::int64_t def = 0) {
-  auto it = j.find(key);
-  if (it == j.end()) return def;
-  if (it->is_number_integer()) return it->get<std::int64_t>();
-  if (it->is_number()) return static_cast<std::int64_t>(it->get<double>());
-  if (it->is_string()) {
-    const std::string& s = it->get_ref<const std::string&>();
-    std::int64_t v = 0;
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, v);
-    if (ec == std::errc() && p == end) return v;
-  }
-  return def;
-}
 
-std::string Text(const json& j, std::string_view key) {
-  auto it = j.find(key);
-  if (it == j.end()) return {};
-  if (it->is_string()) return it->get<std::string>();
-  if (it->is_number_integer()) return std::to_string(it->get<std::int64_t>());
-  return {};
-}
 
 const json& Member(const json& j, std::string_view key) {
   static const json kNull;
@@ -46,7 +25,7 @@ struct ConfigSlot {
 
 // Addresses from the start-up answer are fetched as they are: only web ones are kept.
 std::string WebAddress(const json& j, std::string_view key) {
-  std::string url = Text(j, key);
+  std::string url = LooseText(j, key);
   if (url.empty()) return url;
   auto parts = engine::UrlParts::Parse(url);
   if (parts && (parts->scheme == "http" || parts->scheme == "https")) return url;
@@ -76,9 +55,9 @@ std::optional<GlobalStartupConfig> ParseGlobalConfig(std::string_view text, doub
   c.client_time = client_now;
   const json& info = Member(doc, "server_info");
   if (info.is_object()) {
-    c.server_time = Int(info, "server_time");
-    if (info.contains("last_server")) c.last_server = static_cast<int>(Int(info, "last_server", 1));
-    c.server_offset = static_cast<int>(Int(info, "server_offset"));
+    c.server_time = LooseInt(info, "server_time");
+    if (info.contains("last_server")) c.last_server = static_cast<int>(LooseInt(info, "last_server", 1));
+    c.server_offset = static_cast<int>(LooseInt(info, "server_offset"));
     const json& list = Member(info, "server_list");
     if (list.is_array()) {
       for (const json& row : list) {
@@ -87,16 +66,16 @@ std::optional<GlobalStartupConfig> ParseGlobalConfig(std::string_view text, doub
           continue;
         }
         ServerEntry e;
-        e.id = static_cast<int>(Int(row, "id"));
+        e.id = static_cast<int>(LooseInt(row, "id"));
         if (auto it = row.find("name"); it != row.end() && it->is_string()) e.name = *it;
-        e.ip = Text(row, "ip");
-        if (e.ip.empty()) e.ip = Text(row, "addr");
-        e.port = static_cast<int>(Int(row, "port"));
-        e.flag = static_cast<int>(Int(row, "flag"));
-        e.open_time = Int(row, "open_time");
-        e.ahead_time = Int(row, "ahead_time");
-        e.pause_time = Int(row, "pause_time");
-        e.merge_id = static_cast<int>(Int(row, "merge_id"));
+        e.ip = LooseText(row, "ip");
+        if (e.ip.empty()) e.ip = LooseText(row, "addr");
+        e.port = static_cast<int>(LooseInt(row, "port"));
+        e.flag = static_cast<int>(LooseInt(row, "flag"));
+        e.open_time = LooseInt(row, "open_time");
+        e.ahead_time = LooseInt(row, "ahead_time");
+        e.pause_time = LooseInt(row, "pause_time");
+        e.merge_id = static_cast<int>(LooseInt(row, "merge_id"));
         e.fill_pay_url = WebAddress(row, "fill_pay_url");
         c.server_list.push_back(std::move(e));
       }
@@ -115,11 +94,11 @@ std::optional<GlobalStartupConfig> ParseGlobalConfig(std::string_view text, doub
   const json& pconfig = Member(package, "config");
   if (pconfig.is_object()) {
     c.init_url = WebAddress(pconfig, "init_url");
-    c.agent_id = Text(pconfig, "agent_id");
+    c.agent_id = LooseText(pconfig, "agent_id");
   }
   const json& version = Member(doc, "version_info");
-  if (const json& p = Member(version, "package_info"); p.is_object()) c.package_version = Text(p, "version");
-  if (const json& a = Member(version, "assets_info"); a.is_object()) c.assets_version = Text(a, "version");
+  if (const json& p = Member(version, "package_info"); p.is_object()) c.package_version = LooseText(p, "version");
+  if (const json& a = Member(version, "assets_info"); a.is_object()) c.assets_version = LooseText(a, "version");
   const json& switches = Member(Member(doc, "param_list"), "switch_list");
   if (switches.is_object())
     for (auto it = switches.begin(); it != switches.end(); ++it) c.switch_list.emplace(it.key(), it.value());

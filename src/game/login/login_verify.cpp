@@ -1,9 +1,9 @@
 #include "game/login/login_verify.h"
 
-#include <charconv>
 
 #include <nlohmann/json.hpp>
 
+#include "config/table.h"
 #include "engine/http/sign.h"
 #include "engine/http/url.h"
 #include "engine/platform/utf8.h"
@@ -11,26 +11,7 @@
 namespace {
 using nlohmann::json;
 
-std::int64_t Int(const json& j, std::string_view key) {
-  auto it = j.find(key);
-  if (it == j.end()) return 0;
-  if (it->is_number()) return static_cast<std::int64_t>(it->get<double>());
-  if (it->is_string()) {
-    const std::string& s = it->get_ref<const std::string&>();
-    std::int64_t v = 0;
-    auto res = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (res.ec == std::errc() && res.ptr == s.data() + s.size()) return v;
-  }
-  return 0;
-}
 
-std::string Text(const json& j, std::string_view key) {
-  auto it = j.find(key);
-  if (it == j.end()) return {};
-  if (it->is_string()) return it->get<std::string>();
-  if (it->is_number_integer()) return std::to_string(it->get<std::int64_t>());
-  return {};
-}
 }  // namespace
 
 bool NeedsWebVerify(std::string_view name, std::string_view token) {
@@ -65,12 +46,12 @@ std::optional<PlatUser> ParseVerifyAnswer(std::string_view body, std::string_vie
   auto user = doc.find("user");
   if (user == doc.end() || !user->is_object()) return std::nullopt;
   PlatUser u;
-  u.account = Text(*user, "account");
+  u.account = LooseText(*user, "account");
   if (u.account != name) return std::nullopt;
-  u.uid = Text(*user, "uid");
-  u.account_type = static_cast<int>(Int(*user, "account_type"));
-  u.fcm_flag = static_cast<int>(Int(*user, "fcm_flag"));
-  u.login_time = Int(*user, "login_time");
-  u.login_sign = Text(*user, "login_sign");
+  u.uid = LooseText(*user, "uid");
+  u.account_type = static_cast<int>(LooseInt(*user, "account_type"));
+  u.fcm_flag = static_cast<int>(LooseInt(*user, "fcm_flag"));
+  u.login_time = LooseInt(*user, "login_time");
+  u.login_sign = LooseText(*user, "login_sign");
   return u;
 }
