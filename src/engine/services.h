@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <string_view>
+
 // The process-lifetime services, as the running app set them up. Game code reaches the
 // platform through here; every pointer may be null (tests set only what they use), so callers
 // check before use.
@@ -29,5 +32,9 @@ struct Services {
 
   static Services& Get();
 };
+
+// The data cache of the running app: "" for a key never written (or without an app).
+std::string DataCacheGet(std::string_view key);
+void DataCacheSet(std::string_view key, std::string_view value);
 
 }  // namespace engine

@@ -47,17 +47,9 @@ LoginController* LoginController::Instance = nullptr;
 namespace {
 namespace Key = LoginCacheKey;
 
-std::string CacheGet(std::string_view key) {
-  engine::DataCache* cache = engine::Services::Get().data_cache;
-  return cache ? cache->Get(key) : std::string();
-}
-
-void CacheSet(std::string_view key, std::string_view value) {
-  if (engine::DataCache* cache = engine::Services::Get().data_cache) cache->Set(key, value);
-}
 
 std::int64_t CacheInt(std::string_view key) {
-  const std::string s = CacheGet(key);
+  const std::string s = engine::DataCacheGet(key);
   std::int64_t v = 0;
   auto res = std::from_chars(s.data(), s.data() + s.size(), v);
   return (res.ec == std::errc() && res.ptr == s.data() + s.size()) ? v : 0;
@@ -186,11 +178,11 @@ void LoginController::InitLimitInfo() {
 // ---- start of the road ----
 
 void LoginController::StartLogin() {
-  const std::string cross = CacheGet(Key::CROSS_SERVER_INFO);
-  if (!cross.empty() && CacheGet(Key::IS_RECONNECT_ING) == "true") {
+  const std::string cross = engine::DataCacheGet(Key::CROSS_SERVER_INFO);
+  if (!cross.empty() && engine::DataCacheGet(Key::IS_RECONNECT_ING) == "true") {
     Globals().IS_ON_CROSSSERVER = true;
   } else {
-    CacheSet(Key::CROSS_SERVER_INFO, "");
+    engine::DataCacheSet(Key::CROSS_SERVER_INFO, "");
     Globals().IS_ON_CROSSSERVER = false;
   }
   if (loginview && ((!Globals().IS_ON_CROSSSERVER && !GetIsReConnectIng()) || !loginview->IsLoadedIndex(0)))
@@ -253,7 +245,7 @@ void LoginController::LoginPlatSucc(const std::string& name, const std::string& 
     return;
   }
   MainProber::Step(MainProber::STEP_AGENT_LOGIN_END);
-  CacheSet(Key::PRVE_ACCOUNT_NAME, name);
+  engine::DataCacheSet(Key::PRVE_ACCOUNT_NAME, name);
   login_state = LOGIN_STATE_SERVER_LIST;
   LoginVerifyByPhp(name, token, [this](bool ok) {
     const std::string result = ok ? "true" : "false";
@@ -268,13 +260,13 @@ void LoginController::LoginPlatSucc(const std::string& name, const std::string& 
 }
 
 void LoginController::NoticeStep() {
-  if (CacheGet(Key::HAS_OPEN_NOTICE) == "true") return;
-  CacheSet(Key::HAS_OPEN_NOTICE, "true");
+  if (engine::DataCacheGet(Key::HAS_OPEN_NOTICE) == "true") return;
+  engine::DataCacheSet(Key::HAS_OPEN_NOTICE, "true");
   const GlobalStartupConfig& cfg = GLOBAL_CONFIG();
   HttpClient* http = engine::Services::Get().http;
   if (cfg.notice_query_url.empty() || !http) return;
   agent_ms_.ReqBoolOpenGongGao(*http, AgentMs::NoticeUrl(cfg.notice_query_url, Spid(), "0"),
-                               [](std::string text) { CacheSet(Key::GAME_UPDATE_NOTE, text); });
+                               [](std::string text) { engine::DataCacheSet(Key::GAME_UPDATE_NOTE, text); });
 }
 
 void LoginController::LoginVerifyByPhp(const std::string& name, const std::string& token,
@@ -331,11 +323,11 @@ void LoginController::SetLoginUserData(const std::string& name, const PlatUser& 
   u->plat_name = name;
   AgentAdapter* a = AgentAdapter::Current();
   u->user_age = (a && a->HasGetUserAge()) ? a->GetUserAge() : 0;
-  CacheSet(Key::PRVE_PLAT_ACCOUNT_TYPE, std::to_string(u->plat_account_type));
-  CacheSet(Key::PRVE_PLAT_FCM, std::to_string(u->plat_fcm));
-  CacheSet(Key::PRVE_PLAT_LOGIN_TIME, std::to_string(u->plat_login_time));
-  CacheSet(Key::PRVE_PLAT_SESSION_KEY, u->plat_session_key);
-  CacheSet(Key::PRVE_PLAT_USER_AGE, std::to_string(u->user_age));
+  engine::DataCacheSet(Key::PRVE_PLAT_ACCOUNT_TYPE, std::to_string(u->plat_account_type));
+  engine::DataCacheSet(Key::PRVE_PLAT_FCM, std::to_string(u->plat_fcm));
+  engine::DataCacheSet(Key::PRVE_PLAT_LOGIN_TIME, std::to_string(u->plat_login_time));
+  engine::DataCacheSet(Key::PRVE_PLAT_SESSION_KEY, u->plat_session_key);
+  engine::DataCacheSet(Key::PRVE_PLAT_USER_AGE, std::to_string(u->user_age));
 }
 
 // ---- game server ----
@@ -396,8 +388,8 @@ void LoginController::OnLoginFailAck(const SCLoginFailAck& msg) {
 }
 
 void LoginController::OpenFailAlert(const std::string& text) {
-  CacheSet(Key::IS_QUICKLY_RECONNECT_ING, "");
-  CacheSet(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, "");
+  engine::DataCacheSet(Key::IS_QUICKLY_RECONNECT_ING, "");
+  engine::DataCacheSet(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, "");
   if (GameNet::Instance) GameNet::Instance->DisconnectGameServer(DisconnectReason::DISCONNECT_REASON_SILENT_LOGIN);
   if (!fail_alert) {
     fail_alert = MakeTopAlert();
@@ -422,28 +414,28 @@ void LoginController::OnRoleListAck(const SCRoleListAck& msg) {
   if (loginview) loginview->SetLastServer(u->real_server_id);
   if (msg.account_id() > 0) {
     u->account_id = msg.account_id();
-    CacheSet(Key::PRVE_ACCOUNT_ID, std::to_string(msg.account_id()));
+    engine::DataCacheSet(Key::PRVE_ACCOUNT_ID, std::to_string(msg.account_id()));
   }
   DoFcm(1);
-  if (CacheGet(Key::IS_QUICKLY_RECONNECT_ING) == "true") {
+  if (engine::DataCacheGet(Key::IS_QUICKLY_RECONNECT_ING) == "true") {
     const std::int64_t remembered = CacheInt(Key::SET_NOW_ROLE);
     for (const auto& r : msg.role_list()) {
       if (r.role_id() != remembered) continue;
-      CacheSet(Key::IS_QUICKLY_RECONNECT_ING, "");
-      CacheSet(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, "true");
+      engine::DataCacheSet(Key::IS_QUICKLY_RECONNECT_ING, "");
+      engine::DataCacheSet(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, "true");
       u->SetNowRole(remembered);
       SendLoginRoleReq();
       ReconnectSuccess();
       return;
     }
-    CacheSet(Key::IS_QUICKLY_RECONNECT_ING, "");
-    CacheSet(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, "");
+    engine::DataCacheSet(Key::IS_QUICKLY_RECONNECT_ING, "");
+    engine::DataCacheSet(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, "");
     ReStart();
     return;
   }
-  CacheSet(Key::IS_QUICKLY_RECONNECT_ING, "");
-  CacheSet(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, "");
-  if (!CacheGet(Key::CROSS_SERVER_INFO).empty()) {
+  engine::DataCacheSet(Key::IS_QUICKLY_RECONNECT_ING, "");
+  engine::DataCacheSet(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, "");
+  if (!engine::DataCacheGet(Key::CROSS_SERVER_INFO).empty()) {
     u->account_id = CacheInt(Key::PRVE_ACCOUNT_ID);
     u->SetNowRole(CacheInt(Key::SET_NOW_ROLE));
     DoLogin();
@@ -452,11 +444,11 @@ void LoginController::OnRoleListAck(const SCRoleListAck& msg) {
     return;
   }
   if (msg.role_count() == 0 && IsLimitServerWithSpid(Spid())) {
-    CacheSet(Key::IS_CLICK_LOGIN_ENTER, "");
+    engine::DataCacheSet(Key::IS_CLICK_LOGIN_ENTER, "");
     return;
   }
-  if (CacheGet(Key::IS_CLICK_LOGIN_ENTER) == "true" && loginview) {
-    CacheSet(Key::IS_CLICK_LOGIN_ENTER, "");
+  if (engine::DataCacheGet(Key::IS_CLICK_LOGIN_ENTER) == "true" && loginview) {
+    engine::DataCacheSet(Key::IS_CLICK_LOGIN_ENTER, "");
     SCRoleListAck copy = msg;
     loginview->PlayEnterGameEffect([this, copy] { WaitEffetAffterOnRoleListAck(copy); });
     return;
@@ -486,8 +478,8 @@ void LoginController::WaitEffetAffterOnRoleListAck(const SCRoleListAck& msg) {
     if (created) u->SetNowRole(r.role_id());
   }
   SaveRoleLocalInfo(u->real_server_id, u->GetRoleList());
-  const bool reconnecting = CacheGet(Key::IS_RECONNECT_ING) == "true";
-  const bool reselect = CacheGet(Key::IS_RESELECTROLE) == "true";
+  const bool reconnecting = engine::DataCacheGet(Key::IS_RECONNECT_ING) == "true";
+  const bool reselect = engine::DataCacheGet(Key::IS_RESELECTROLE) == "true";
   const std::int64_t remembered = CacheInt(Key::SET_NOW_ROLE);
   if (reconnecting && remembered > 0 && !reselect) u->SetNowRole(remembered);
   if ((u->GetNowRole() != 0 || reconnecting) && !reselect) {
@@ -649,7 +641,7 @@ void LoginController::OnDelRoleAck(const SCDelRoleAck& msg) {
 void LoginController::OnRecvMainRoleInfo() {
   is_init_main_role = true;
   if (combine_select_role_view && combine_select_role_view->IsOpen()) combine_select_role_view->Close();
-  if (CacheGet(Key::IS_QUICKLY_RECONNECT_ENTER_GAME) != "true") DoLogin();
+  if (engine::DataCacheGet(Key::IS_QUICKLY_RECONNECT_ENTER_GAME) != "true") DoLogin();
 }
 
 // ---- disconnects ----
@@ -678,7 +670,7 @@ void LoginController::OnDisconnectGameServer(std::optional<DisconnectReason> rea
 }
 
 bool LoginController::GetIsReConnectIng() const {
-  return !CacheGet(Key::PRVE_ACCOUNT_NAME).empty() && CacheGet(Key::IS_RECONNECT_ING) == "true";
+  return !engine::DataCacheGet(Key::PRVE_ACCOUNT_NAME).empty() && engine::DataCacheGet(Key::IS_RECONNECT_ING) == "true";
 }
 
 void LoginController::Reconnect() {
@@ -700,4 +692,4 @@ void LoginController::ReconnectFail() {
   EndReconnect();
 }
 
-void LoginController::EndReconnect() { CacheSet(Key::IS_RECONNECT_ING, "false"); }
+void LoginController::EndReconnect() { engine::DataCacheSet(Key::IS_RECONNECT_ING, "false"); }

@@ -36,15 +36,6 @@
 namespace {
 namespace Key = LoginCacheKey;
 
-std::string CacheGet(std::string_view key) {
-  engine::DataCache* cache = engine::Services::Get().data_cache;
-  return cache ? cache->Get(key) : std::string();
-}
-
-void CacheSet(std::string_view key, std::string_view value) {
-  if (engine::DataCache* cache = engine::Services::Get().data_cache) cache->Set(key, value);
-}
-
 UserVo* User() { return GameVoManager::Instance ? &GameVoManager::Instance->GetUserVo() : nullptr; }
 
 bool IsTestAccount() {
@@ -168,7 +159,7 @@ void LoginView::LoadCallBack(int /*tab*/, int loaded_times) {
   });
   XUI::AddClickEventListener(GetNode("gonggao_btn"), [](engine::Node*) {
     // The notice window is not part of this build; the text says so when there is none.
-    if (CacheGet(Key::GAME_UPDATE_NOTE).empty()) FloatError(LoginText("Common", "NotGonggaoTip"));
+    if (engine::DataCacheGet(Key::GAME_UPDATE_NOTE).empty()) FloatError(LoginText("Common", "NotGonggaoTip"));
   });
   XUI::AddClickEventListener(GetNode("xiufu_btn"), [](engine::Node*) {
     if (engine::FileSystem* fs = engine::Services::Get().files) fs->WriteTextAtomic("version.pkg", "0");
@@ -199,7 +190,7 @@ void LoginView::LoadCallBack(int /*tab*/, int loaded_times) {
   SetLoginVisible(false);
 }
 
-void LoginView::OpenCallBack() { CacheSet(Key::IS_CLICK_LOGIN_ENTER, ""); }
+void LoginView::OpenCallBack() { engine::DataCacheSet(Key::IS_CLICK_LOGIN_ENTER, ""); }
 
 void LoginView::ReleaseCallBack() {
   scene_enter_binding = ScopedBinding();
@@ -245,10 +236,10 @@ void LoginView::LoadServerList() {
   LoginController* ctrl = LoginController::Instance;
   if (ctrl && ctrl->GetIsReConnectIng()) {
     Reconnect();
-    if (CacheGet(Key::IS_RESELECTROLE) != "true") return;
+    if (engine::DataCacheGet(Key::IS_RESELECTROLE) != "true") return;
   }
   MainProber::Step(MainProber::STEP_SERVER_SHOW_LIST);
-  SetLoginVisible(CacheGet(Key::IS_RESELECTROLE) != "true");
+  SetLoginVisible(engine::DataCacheGet(Key::IS_RESELECTROLE) != "true");
   if (server_data_list.empty()) {
     AgentAdapter* a = AgentAdapter::Current();
     group_rows = GetSortListCfg(a ? a->GetSpid() : std::string());
@@ -390,10 +381,10 @@ void LoginView::ConfirmServer(const std::optional<ServerEntry>& entry) {
   u->merge_id = entry->merge_id;
   u->fill_pay_url = entry->fill_pay_url;
   u->open_time = (!ordinary || entry->id > 1500) ? 0 : entry->open_time;
-  CacheSet(Key::PRVE_SRVER_ID, std::to_string(entry->id));
-  CacheSet(Key::PRVE_SRVER_NAME, entry->name);
-  CacheSet(Key::MERGE_ID, std::to_string(entry->merge_id ? entry->merge_id : entry->id));
-  CacheSet(Key::SERVER_OPENTIME, std::to_string(u->open_time));
+  engine::DataCacheSet(Key::PRVE_SRVER_ID, std::to_string(entry->id));
+  engine::DataCacheSet(Key::PRVE_SRVER_NAME, entry->name);
+  engine::DataCacheSet(Key::MERGE_ID, std::to_string(entry->merge_id ? entry->merge_id : entry->id));
+  engine::DataCacheSet(Key::SERVER_OPENTIME, std::to_string(u->open_time));
   MainProber::Step(MainProber::STEP_CLICK_CONFIRM_LOGIN, u->plat_name, entry->id, entry->ip, entry->port);
   Log("Login::OnLoginConfirm ip:", entry->ip, " , port:", entry->port, ", name:", u->plat_name,
       ", server_id:", entry->id);
