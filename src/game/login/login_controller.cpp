@@ -47,7 +47,6 @@ LoginController* LoginController::Instance = nullptr;
 namespace {
 namespace Key = LoginCacheKey;
 
-
 std::int64_t CacheInt(std::string_view key) {
   const std::string s = engine::DataCacheGet(key);
   std::int64_t v = 0;
