@@ -72,14 +72,17 @@ void RunnerList::Update(double now, double elapsed) {
   ++depth_;
   // Entries inserted during the walk may shift positions; walk a snapshot of the objects and
   // re-check each one is still registered before calling it.
+  // The buffer is kept between frames; a nested Update (never expected) gets its own.
   std::vector<RunObj*> walk;
-  walk.reserve(entries_.size());
+  if (depth_ == 1) walk.swap(walk_);
+  walk.clear();
   for (const Entry& e : entries_) {
     if (e.obj) walk.push_back(e.obj);
   }
   for (RunObj* obj : walk) {
     if (Has(obj)) obj->Update(now, elapsed);  // destroyed objects have left entries_
   }
+  if (depth_ == 1) walk_.swap(walk);
   if (--depth_ == 0 && dirty_) {
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.obj; }),
                    entries_.end());

@@ -42,6 +42,7 @@ class RunnerList {
     std::uint64_t seq;
   };
   std::vector<Entry> entries_;
+  std::vector<RunObj*> walk_;  // reused by Update
   std::uint64_t seq_ = 0;
   int depth_ = 0;
   bool dirty_ = false;
