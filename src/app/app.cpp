@@ -133,9 +133,10 @@ App::App(AppOptions options) : options_(std::move(options)) {
   device_ = options_.headless ? std::make_unique<engine::DeviceInfo>(engine::DeviceInfo::Headless())
                               : std::make_unique<engine::DeviceInfo>(*share_store_);
   res_ = std::make_unique<engine::ResManager>(*files_);
-  // A message without an id, or two with one id, would misroute traffic: refuse to start.
+  // A message without an id, outside its file's block, or two with one id would misroute
+  // traffic: refuse to start.
   if (!net::CheckMessageIds()) {
-    ErrorLog("App: message ids are not unique; the client cannot start");
+    ErrorLog("App: message ids are not valid; the client cannot start");
     quit_code_ = 70;
   }
   std::unique_ptr<net::Transport> transport;

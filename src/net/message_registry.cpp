@@ -3,6 +3,9 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
 
+#include <cstdint>
+#include <type_traits>
+
 #include "engine/log.h"
 #include "msg_options.pb.h"
 #include "proto_files.h"
@@ -12,10 +15,17 @@ namespace {
 
 // Options of a pool other than the generated one keep custom options as unknown fields;
 // parsing a copy against the generated extensions reads both kinds the same way.
-google::protobuf::MessageOptions ParsedOptions(const google::protobuf::Descriptor& d) {
-  google::protobuf::MessageOptions opts;
+template <class Described>
+auto ParsedOptions(const Described& d) {
+  std::remove_cvref_t<decltype(d.options())> opts;
   opts.ParseFromString(d.options().SerializeAsString());
   return opts;
+}
+
+bool HasWireMessage(const google::protobuf::FileDescriptor& file) {
+  for (int i = 0; i < file.message_type_count(); ++i)
+    if (IsWireMessageName(file.message_type(i)->name())) return true;
+  return false;
 }
 
 }  // namespace
@@ -24,7 +34,7 @@ bool IsWireMessageName(std::string_view name) {
   return name.size() > 2 && (name.substr(0, 2) == "SC" || name.substr(0, 2) == "CS");
 }
 
-bool MessageRegistry::AddMessage(const google::protobuf::Descriptor& d) {
+bool MessageRegistry::AddMessage(const google::protobuf::Descriptor& d, std::uint32_t subsystem) {
   const auto opts = ParsedOptions(d);
   const std::uint32_t id = opts.HasExtension(msg_id) ? opts.GetExtension(msg_id) : 0;
   if (id == 0) {
@@ -33,6 +43,12 @@ bool MessageRegistry::AddMessage(const google::protobuf::Descriptor& d) {
   }
   if (id > 0xFFFF) {
     ErrorLog("MessageRegistry: ", d.full_name(), " msg_id ", id, " does not fit 16 bits");
+    return false;
+  }
+  const std::uint64_t first = std::uint64_t{subsystem} * 1000;
+  if (id < first || id > first + 999) {
+    ErrorLog("MessageRegistry: ", d.full_name(), " in ", d.file()->name(), " has msg_id ", id,
+             ", outside its file's ids ", first, "..", first + 999, " (subsystem ", subsystem, ")");
     return false;
   }
   const int key = static_cast<int>(id);
@@ -55,9 +71,17 @@ bool MessageRegistry::AddMessage(const google::protobuf::Descriptor& d) {
 bool MessageRegistry::Add(const std::vector<const google::protobuf::FileDescriptor*>& files) {
   bool ok = true;
   for (const auto* file : files) {
+    if (!HasWireMessage(*file)) continue;
+    const auto opts = ParsedOptions(*file);
+    if (!opts.HasExtension(::subsystem)) {
+      ErrorLog("MessageRegistry: ", file->name(), " has no (subsystem) option");
+      ok = false;
+      continue;
+    }
+    const std::uint32_t s = opts.GetExtension(::subsystem);
     for (int i = 0; i < file->message_type_count(); ++i) {
       const auto& d = *file->message_type(i);
-      if (IsWireMessageName(d.name()) && !AddMessage(d)) ok = false;
+      if (IsWireMessageName(d.name()) && !AddMessage(d, s)) ok = false;
     }
   }
   ok_ = ok_ && ok;
