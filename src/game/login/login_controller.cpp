@@ -97,12 +97,6 @@ LoginController::LoginController() {
   REGISTER_PROTOCOL(SCRoleListAck, OnRoleListAck);
   REGISTER_PROTOCOL(SCCreateRoleAck, OnCreateRoleAck);
   REGISTER_PROTOCOL(SCDelRoleAck, OnDelRoleAck);
-  RegisterProtocol<CSLoginReq>();
-  RegisterProtocol<CSCreateAccountReq>();
-  RegisterProtocol<CSRoleListReq>();
-  RegisterProtocol<CSLoginRoleReq>();
-  RegisterProtocol<CSCreateRoleReq>();
-  RegisterProtocol<CSDelRoleReq>();
   Bind(LoginEventType::GAME_SERVER_CONNECTED, [this](bool ok) { OnConnectGameServer(ok); });
   Bind(LoginEventType::GAME_SERVER_DISCONNECTED,
        [this](std::optional<DisconnectReason> reason, const std::string& detail) {
@@ -349,31 +343,30 @@ void LoginController::OnConnectGameServer(bool success) {
 
 void LoginController::SendLoginReq() {
   UserVo* u = User();
-  if (!u || !ProtocolPool::Instance || !GameNet::Instance) return;
-  auto& msg = ProtocolPool::Instance->GetProtocol<CSLoginReq>();
+  if (!u) return;
+  auto& msg = NewProtocol<CSLoginReq>();
   msg.set_account(u->plat_name);
   msg.set_password(LoginPasswordDigest());
   msg.set_server_span_id(u->cross_server_id ? u->cross_server_id : (u->merge_id ? u->merge_id : u->plat_server_id));
   msg.set_server_id(u->merge_id ? u->merge_id : u->plat_server_id);
   msg.set_plat_session_key(u->plat_session_key);
   msg.set_login_time(u->plat_login_time);
-  GameNet::Instance->Send(msg, GameNet::Instance->GetGameServerNetId());
+  SendProtocol(msg);
   if (engine::ShareStore* store = engine::Services::Get().share_store)
     store->SetStringForKey(PlatName() + "last_login_server", std::to_string(u->plat_server_id));
 }
 
 void LoginController::SendCreateAccountReq() {
   UserVo* u = User();
-  if (!u || !ProtocolPool::Instance || !GameNet::Instance) return;
-  auto& msg = ProtocolPool::Instance->GetProtocol<CSCreateAccountReq>();
+  if (!u) return;
+  auto& msg = NewProtocol<CSCreateAccountReq>();
   msg.set_account(u->plat_name);
   msg.set_password(LoginPasswordDigest());
-  GameNet::Instance->Send(msg, GameNet::Instance->GetGameServerNetId());
+  SendProtocol(msg);
 }
 
 void LoginController::SendRoleListReq() {
-  if (!ProtocolPool::Instance || !GameNet::Instance) return;
-  GameNet::Instance->Send(ProtocolPool::Instance->GetProtocol<CSRoleListReq>());
+  SendProtocol(NewProtocol<CSRoleListReq>());
 }
 
 void LoginController::OnLoginFailAck(const SCLoginFailAck& msg) {
@@ -528,12 +521,12 @@ void LoginController::DoLogin() {
 
 void LoginController::SendLoginRoleReq() {
   UserVo* u = User();
-  if (!u || !ProtocolPool::Instance || !GameNet::Instance) return;
-  auto& msg = ProtocolPool::Instance->GetProtocol<CSLoginRoleReq>();
+  if (!u) return;
+  auto& msg = NewProtocol<CSLoginRoleReq>();
   msg.set_account_id(u->account_id);
   msg.set_role_id(u->cur_role_id);
   msg.set_role_index(Globals().IS_AUDIT_VERSION ? 1 : 0);
-  GameNet::Instance->Send(msg);
+  SendProtocol(msg);
 }
 
 void LoginController::DoOpenCreateRoleView() {
@@ -558,10 +551,10 @@ void LoginController::CreateRoleViewReturnLogin() {
 
 void LoginController::SendCreateRole(const std::string& name, int job, int sex) {
   UserVo* u = User();
-  if (!u || !GameVoManager::Instance || !ProtocolPool::Instance || !GameNet::Instance) return;
+  if (!u || !GameVoManager::Instance) return;
   GameVoManager::Instance->GetMainRoleVo().name = name;
   create_role = "s" + std::to_string(u->merge_id ? u->merge_id : u->plat_server_id) + "." + name;
-  auto& msg = ProtocolPool::Instance->GetProtocol<CSCreateRoleReq>();
+  auto& msg = NewProtocol<CSCreateRoleReq>();
   msg.set_name(create_role);
   msg.set_sex(sex);
   msg.set_prof(job);
@@ -569,14 +562,13 @@ void LoginController::SendCreateRole(const std::string& name, int job, int sex) 
   msg.set_camp(0);
   msg.set_spid(Spid());
   msg.set_adid(0);
-  GameNet::Instance->Send(msg);
+  SendProtocol(msg);
 }
 
 void LoginController::SendDelRoleReq(std::int64_t role_id) {
-  if (!ProtocolPool::Instance || !GameNet::Instance) return;
-  auto& msg = ProtocolPool::Instance->GetProtocol<CSDelRoleReq>();
+  auto& msg = NewProtocol<CSDelRoleReq>();
   msg.set_role_id(role_id);
-  GameNet::Instance->Send(msg);
+  SendProtocol(msg);
 }
 
 void LoginController::TryEnterGameServer(const RoleListEntry* role) {
