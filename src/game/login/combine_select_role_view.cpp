@@ -15,6 +15,7 @@
 #include "game/login/login_text.h"
 #include "game/login/login_view.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/time/time_ctrl.h"
 #include "runtime/format_text.h"
 #include "runtime/status.h"
 
@@ -184,7 +185,7 @@ bool CombineSelectRoleView::IsLimitCreateRoleWithSpid() {
   const UserVo& u = GameVoManager::Instance->GetUserVo();
   const std::pair<int, int> limit = u.GetCreateRoleLimitInfo();
   if (limit.first <= 0 || u.open_time <= 0) return false;
-  const double age = GLOBAL_CONFIG().ServerNow(Status::NowTime) - static_cast<double>(u.open_time);
+  const double age = TimeCtrl::ServerNow() - static_cast<double>(u.open_time);
   int max_level = 0;
   for (const RoleListEntry& r : u.GetRoleList()) max_level = std::max(max_level, r.level);
   if (age > static_cast<double>(limit.first) * 86400 && max_level < limit.second) {

@@ -161,7 +161,7 @@ void LoginController::InitLimitInfo() {
   if (!http || !s || (!Globals().IS_DEBUG && cfg.init_url.empty())) return;
   const std::string dns = AgentMs::PhpDns(cfg.init_url, Globals().IS_DEBUG, s->dev_web_api_host);
   if (dns.empty() || dns == "http://") return;
-  const auto now = static_cast<std::int64_t>(std::floor(cfg.ServerNow(Status::NowTime)));
+  const auto now = static_cast<std::int64_t>(std::floor(TimeCtrl::ServerNow()));
   agent_ms_.InitLimitInfo(*http, AgentMs::LimitInfoUrl(dns, Spid(), now, s->web_api_key.Reveal()),
                           [](AgentMs::LimitTable table) {
                             if (UserVo* u = User()) u->SetCreateRoleLimitInfo(std::move(table));
@@ -277,7 +277,7 @@ void LoginController::LoginVerifyByPhp(const std::string& name, const std::strin
     return;
   }
   const engine::Services& sv = engine::Services::Get();
-  const auto now = static_cast<std::int64_t>(std::floor(cfg.ServerNow(Status::NowTime)));
+  const auto now = static_cast<std::int64_t>(std::floor(TimeCtrl::ServerNow()));
   const std::string url = BuildVerifyUrl(address, name, token, now, sv.settings ? sv.settings->login_verify_key.Reveal() : "",
                                          sv.device ? sv.device->DeviceId() : "");
   user->plat_is_verify = false;
@@ -490,7 +490,7 @@ bool LoginController::IsLimitServerWithSpid(const std::string& /*spid*/) {
   const auto [day_limit, level_limit] = u->GetCreateRoleLimitInfo();
   (void)level_limit;
   if (day_limit <= 0) return false;
-  const double now = GLOBAL_CONFIG().ServerNow(Status::NowTime);
+  const double now = TimeCtrl::ServerNow();
   if (u->open_time > 0 && now - static_cast<double>(u->open_time) > static_cast<double>(day_limit) * 86400) {
     OpenLimitAlert();
     if (GameNet::Instance) GameNet::Instance->DisconnectGameServer(DisconnectReason::DISCONNECT_REASON_SILENT_LOGIN);
@@ -606,8 +606,7 @@ void LoginController::SendFillPay() {
   UserVo* u = User();
   if (!u || u->fill_pay_url.empty() || !u->GetRoleList().empty()) return;
   const engine::Settings* s = engine::Services::Get().settings;
-  std::int64_t time = 0;
-  if (TimeCtrl::Instance) time = static_cast<std::int64_t>(std::floor(TimeCtrl::Instance->GetServerTime().first));
+  const auto time = static_cast<std::int64_t>(std::floor(TimeCtrl::ServerNow()));
   const std::string spid = Spid();
   const std::string plat = PlatName();
   const std::string name = GameVoManager::Instance ? GameVoManager::Instance->GetMainRoleVo().name : "";

@@ -27,6 +27,7 @@
 #include "game/perload/perload_ctrl.h"
 #include "game/scene/scene_loading_events.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/time/time_ctrl.h"
 #include "net/game_net.h"
 #include "runtime/format_text.h"
 #include "runtime/process.h"
@@ -42,8 +43,6 @@ bool IsTestAccount() {
   UserVo* u = User();
   return u && u->plat_account_type == PLAT_ACCOUNT_TYPE_TEST;
 }
-
-double ServerNow() { return GLOBAL_CONFIG().ServerNow(Status::NowTime); }
 
 std::string LocalTime(std::int64_t t, const char* fmt) {
   std::time_t tt = static_cast<std::time_t>(t);
@@ -274,7 +273,7 @@ void LoginView::SelectTabCallback(int index) {
     const ServerEntry* e = cell ? cell->GetDataAs<ServerEntry>() : nullptr;
     if (!e) return;
     cur_server_data = *e;
-    if (e->open_time > 0 && static_cast<double>(e->open_time) > ServerNow())
+    if (e->open_time > 0 && static_cast<double>(e->open_time) > TimeCtrl::ServerNow())
       FloatError(FormatText(LoginText("Common", "OpenServerTimeTip"),
                             "(" + LocalTime(e->open_time, "%Y/%m/%d %H:%M") + ")"));
   });
@@ -358,7 +357,7 @@ void LoginView::ConfirmServer(const std::optional<ServerEntry>& entry) {
   if (!entry || !u || !u->plat_is_verify) return;
   const bool ordinary = u->plat_account_type == PLAT_ACCOUNT_TYPE_COMMON;
   const std::int64_t entry_point = entry->open_time - entry->ahead_time;
-  if (ordinary && entry_point > 0 && ServerNow() < static_cast<double>(entry_point)) {
+  if (ordinary && entry_point > 0 && TimeCtrl::ServerNow() < static_cast<double>(entry_point)) {
     const GlobalStartupConfig& cfg = GLOBAL_CONFIG();
     std::optional<std::string> fmt;
     if (!cfg.agent_id.empty()) fmt = Language::Get("Login", "ServerNotOpenTips_" + cfg.agent_id);
