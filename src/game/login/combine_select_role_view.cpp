@@ -7,12 +7,12 @@
 #include "engine/services.h"
 #include "engine/text.h"
 #include "game/common/alert.h"
+#include "game/common/language.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
 #include "game/login/global_config.h"
 #include "game/login/login_consts.h"
 #include "game/login/login_controller.h"
-#include "game/login/login_text.h"
 #include "game/login/login_view.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
@@ -35,7 +35,7 @@ class CSRoleSelectItemRender : public BaseRender {
     info_->SetPosition(100, 35);
     info_->EnableOutline({0, 0, 0}, 1);
     AddChild(info_);
-    create_ = engine::Text::Create(LoginText("Login", "CreateRole"), 24);
+    create_ = engine::Text::Create(Language::Text("Login", "CreateRole"), 24);
     create_->SetName("lbl_create_role");
     create_->SetPosition(130, 55);
     create_->EnableOutline({0, 0, 0}, 1);
@@ -159,7 +159,7 @@ void CombineSelectRoleView::ClickReturn() {
 
 void CombineSelectRoleView::ClickEnter() {
   if (!select_role_vo) {
-    if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind(LoginText("Login", "SelectRole"));
+    SysMsgCtrl::Float(Language::Text("Login", "SelectRole"));
     return;
   }
   const RoleListEntry chosen = *select_role_vo;
@@ -171,7 +171,7 @@ void CombineSelectRoleView::ClickEnter() {
 void CombineSelectRoleView::DelHandler() {
   if (!select_role_vo) return;
   if (!del_alert) del_alert = MakeAlert(ZORDER_MAX);
-  del_alert->SetLableString(LoginText("RoleCreate", "DelTip"));
+  del_alert->SetLableString(Language::Text("RoleCreate", "DelTip"));
   del_alert->SetOkFunc([this] { DelRole(); });
   del_alert->Open();
 }
@@ -198,10 +198,10 @@ bool CombineSelectRoleView::IsLimitCreateRoleWithSpid() {
 void CombineSelectRoleView::AlertCantCreateRole() {
   if (!limit_alert) {
     limit_alert = MakeAlert(ZORDER_MAX);
-    limit_alert->SetOkString(LoginText("Common", "Confirm"));
-    limit_alert->SetCancelString(LoginText("Common", "Cancel"));
+    limit_alert->SetOkString(Language::Text("Common", "Confirm"));
+    limit_alert->SetCancelString(Language::Text("Common", "Cancel"));
   }
-  limit_alert->SetLableString(LoginText("Common", "CreateRoleLimitTip"));
+  limit_alert->SetLableString(Language::Text("Common", "CreateRoleLimitTip"));
   limit_alert->Open();
 }
 

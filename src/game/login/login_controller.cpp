@@ -20,6 +20,7 @@
 #include "engine/services.h"
 #include "game/common/alert.h"
 #include "game/common/game_vo_manager.h"
+#include "game/common/language.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/main_ui_event_type.h"
@@ -27,7 +28,6 @@
 #include "game/login/agent_pay.h"
 #include "game/login/combine_select_role_view.h"
 #include "game/login/global_config.h"
-#include "game/login/login_text.h"
 #include "game/login/local_role_info.h"
 #include "game/login/login_view.h"
 #include "game/login/main_prober.h"
@@ -64,10 +64,6 @@ std::string Spid() {
 std::string PlatName() {
   AgentAdapter* a = AgentAdapter::Current();
   return a ? a->GetPlatName() : std::string();
-}
-
-void FloatText(const std::string& text) {
-  if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind(text);
 }
 
 // The login password goes out only as its digest.
@@ -111,7 +107,7 @@ LoginController::LoginController() {
   AgentAdapter* a = AgentAdapter::Current();
   if (auto* dev = dynamic_cast<DevAgentAdapter*>(a))
     dev->local_pay_alert = [](const AgentPayRequest& req) { ShowDesktopPayAlert(req); };
-  if (auto* sdk = dynamic_cast<SdkAgentAdapter*>(a)) sdk->float_text = [](const std::string& t) { FloatText(t); };
+  if (auto* sdk = dynamic_cast<SdkAgentAdapter*>(a)) sdk->float_text = [](const std::string& t) { SysMsgCtrl::Float(t); };
   InitLimitInfo();
 }
 
@@ -172,7 +168,7 @@ void LoginController::InitLimitInfo() {
 
 void LoginController::StartLogin() {
   const std::string cross = engine::DataCacheGet(Key::CROSS_SERVER_INFO);
-  if (!cross.empty() && engine::DataCacheGet(Key::IS_RECONNECT_ING) == "true") {
+  if (!cross.empty() && engine::DataCacheFlag(Key::IS_RECONNECT_ING)) {
     Globals().IS_ON_CROSSSERVER = true;
   } else {
     engine::DataCacheSet(Key::CROSS_SERVER_INFO, "");
@@ -253,8 +249,8 @@ void LoginController::LoginPlatSucc(const std::string& name, const std::string& 
 }
 
 void LoginController::NoticeStep() {
-  if (engine::DataCacheGet(Key::HAS_OPEN_NOTICE) == "true") return;
-  engine::DataCacheSet(Key::HAS_OPEN_NOTICE, "true");
+  if (engine::DataCacheFlag(Key::HAS_OPEN_NOTICE)) return;
+  engine::SetDataCacheFlag(Key::HAS_OPEN_NOTICE, true);
   const GlobalStartupConfig& cfg = GLOBAL_CONFIG();
   HttpClient* http = engine::Services::Get().http;
   if (cfg.notice_query_url.empty() || !http) return;
@@ -334,10 +330,10 @@ void LoginController::OnConnectGameServer(bool success) {
   ++game_server_connect_times;
   if (game_server_connect_times >= kMaxConnectTimes) {
     ReconnectFail();
-    OpenFailAlert(LoginText("Login", "ConnectGameServerFailTip"));
+    OpenFailAlert(Language::Text("Login", "ConnectGameServerFailTip"));
     return;
   }
-  FloatText(LoginText("Login", "ReconnectGameServer") + std::to_string(game_server_connect_times));
+  SysMsgCtrl::Float(Language::Text("Login", "ReconnectGameServer") + std::to_string(game_server_connect_times));
   if (GameNet::Instance) GameNet::Instance->AsyncConnectGameServer(kRetryConnectTimeout);
 }
 
@@ -380,15 +376,15 @@ void LoginController::OnLoginFailAck(const SCLoginFailAck& msg) {
 }
 
 void LoginController::OpenFailAlert(const std::string& text) {
-  engine::DataCacheSet(Key::IS_QUICKLY_RECONNECT_ING, "");
-  engine::DataCacheSet(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, "");
+  engine::SetDataCacheFlag(Key::IS_QUICKLY_RECONNECT_ING, false);
+  engine::SetDataCacheFlag(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, false);
   if (GameNet::Instance) GameNet::Instance->DisconnectGameServer(DisconnectReason::DISCONNECT_REASON_SILENT_LOGIN);
   if (!fail_alert) {
     fail_alert = MakeTopAlert();
     fail_alert->SetOkFunc([] { ReStart(); });
     fail_alert->SetCancelFunc([] { Process::Quit(0); });
-    fail_alert->SetOkString(LoginText("Login", "ReLogin"));
-    fail_alert->SetCancelString(LoginText("Login", "EndGame"));
+    fail_alert->SetOkString(Language::Text("Login", "ReLogin"));
+    fail_alert->SetCancelString(Language::Text("Login", "EndGame"));
   }
   fail_alert->SetLableString(text);
   fail_alert->Open();
@@ -409,24 +405,24 @@ void LoginController::OnRoleListAck(const SCRoleListAck& msg) {
     engine::DataCacheSet(Key::PRVE_ACCOUNT_ID, std::to_string(msg.account_id()));
   }
   DoFcm(1);
-  if (engine::DataCacheGet(Key::IS_QUICKLY_RECONNECT_ING) == "true") {
+  if (engine::DataCacheFlag(Key::IS_QUICKLY_RECONNECT_ING)) {
     const std::int64_t remembered = CacheInt(Key::SET_NOW_ROLE);
     for (const auto& r : msg.role_list()) {
       if (r.role_id() != remembered) continue;
-      engine::DataCacheSet(Key::IS_QUICKLY_RECONNECT_ING, "");
-      engine::DataCacheSet(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, "true");
+      engine::SetDataCacheFlag(Key::IS_QUICKLY_RECONNECT_ING, false);
+      engine::SetDataCacheFlag(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, true);
       u->SetNowRole(remembered);
       SendLoginRoleReq();
       ReconnectSuccess();
       return;
     }
-    engine::DataCacheSet(Key::IS_QUICKLY_RECONNECT_ING, "");
-    engine::DataCacheSet(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, "");
+    engine::SetDataCacheFlag(Key::IS_QUICKLY_RECONNECT_ING, false);
+    engine::SetDataCacheFlag(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, false);
     ReStart();
     return;
   }
-  engine::DataCacheSet(Key::IS_QUICKLY_RECONNECT_ING, "");
-  engine::DataCacheSet(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, "");
+  engine::SetDataCacheFlag(Key::IS_QUICKLY_RECONNECT_ING, false);
+  engine::SetDataCacheFlag(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, false);
   if (!engine::DataCacheGet(Key::CROSS_SERVER_INFO).empty()) {
     u->account_id = CacheInt(Key::PRVE_ACCOUNT_ID);
     u->SetNowRole(CacheInt(Key::SET_NOW_ROLE));
@@ -436,11 +432,11 @@ void LoginController::OnRoleListAck(const SCRoleListAck& msg) {
     return;
   }
   if (msg.role_count() == 0 && IsLimitServerWithSpid(Spid())) {
-    engine::DataCacheSet(Key::IS_CLICK_LOGIN_ENTER, "");
+    engine::SetDataCacheFlag(Key::IS_CLICK_LOGIN_ENTER, false);
     return;
   }
-  if (engine::DataCacheGet(Key::IS_CLICK_LOGIN_ENTER) == "true" && loginview) {
-    engine::DataCacheSet(Key::IS_CLICK_LOGIN_ENTER, "");
+  if (engine::DataCacheFlag(Key::IS_CLICK_LOGIN_ENTER) && loginview) {
+    engine::SetDataCacheFlag(Key::IS_CLICK_LOGIN_ENTER, false);
     SCRoleListAck copy = msg;
     loginview->PlayEnterGameEffect([this, copy] { WaitEffetAffterOnRoleListAck(copy); });
     return;
@@ -470,8 +466,8 @@ void LoginController::WaitEffetAffterOnRoleListAck(const SCRoleListAck& msg) {
     if (created) u->SetNowRole(r.role_id());
   }
   SaveRoleLocalInfo(u->real_server_id, u->GetRoleList());
-  const bool reconnecting = engine::DataCacheGet(Key::IS_RECONNECT_ING) == "true";
-  const bool reselect = engine::DataCacheGet(Key::IS_RESELECTROLE) == "true";
+  const bool reconnecting = engine::DataCacheFlag(Key::IS_RECONNECT_ING);
+  const bool reselect = engine::DataCacheFlag(Key::IS_RESELECTROLE);
   const std::int64_t remembered = CacheInt(Key::SET_NOW_ROLE);
   if (reconnecting && remembered > 0 && !reselect) u->SetNowRole(remembered);
   if ((u->GetNowRole() != 0 || reconnecting) && !reselect) {
@@ -502,10 +498,10 @@ bool LoginController::IsLimitServerWithSpid(const std::string& /*spid*/) {
 void LoginController::OpenLimitAlert() {
   if (!limit_alert) {
     limit_alert = MakeTopAlert();
-    limit_alert->SetOkString(LoginText("Common", "Confirm"));
-    limit_alert->SetCancelString(LoginText("Common", "Cancel"));
+    limit_alert->SetOkString(Language::Text("Common", "Confirm"));
+    limit_alert->SetCancelString(Language::Text("Common", "Cancel"));
   }
-  limit_alert->SetLableString(LoginText("Common", "Disconnect11"));
+  limit_alert->SetLableString(Language::Text("Common", "Disconnect11"));
   limit_alert->Open();
 }
 
@@ -596,9 +592,9 @@ void LoginController::OnCreateRoleAck(const SCCreateRoleAck& msg) {
                       engine::Base64::Encode(name), msg.role_id());
     SendFillPay();
   } else if (msg.result() == TAG_NAME_SERVER_OP_ERROR::INVALID_NAME) {
-    FloatText(LoginText("Login", "InvalidName"));
+    SysMsgCtrl::Float(Language::Text("Login", "InvalidName"));
   } else if (msg.result() == TAG_NAME_SERVER_OP_ERROR::NAMEINUSE) {
-    FloatText(LoginText("Login", "OccupiedName"));
+    SysMsgCtrl::Float(Language::Text("Login", "OccupiedName"));
   }
 }
 
@@ -631,7 +627,7 @@ void LoginController::OnDelRoleAck(const SCDelRoleAck& msg) {
 void LoginController::OnRecvMainRoleInfo() {
   is_init_main_role = true;
   if (combine_select_role_view && combine_select_role_view->IsOpen()) combine_select_role_view->Close();
-  if (engine::DataCacheGet(Key::IS_QUICKLY_RECONNECT_ENTER_GAME) != "true") DoLogin();
+  if (!engine::DataCacheFlag(Key::IS_QUICKLY_RECONNECT_ENTER_GAME)) DoLogin();
 }
 
 // ---- disconnects ----
@@ -652,15 +648,15 @@ void LoginController::OnDisconnectGameServer(std::optional<DisconnectReason> rea
     return;
   }
   disconnect_alert = MakeTopAlert();
-  disconnect_alert->SetLableString(LoginText("Common", "Disconnect12"));
-  disconnect_alert->SetOkString(LoginText("Login", "AutoReStart"));
-  disconnect_alert->SetCancelString(LoginText("Common", "Cancel"));
+  disconnect_alert->SetLableString(Language::Text("Common", "Disconnect12"));
+  disconnect_alert->SetOkString(Language::Text("Login", "AutoReStart"));
+  disconnect_alert->SetCancelString(Language::Text("Common", "Cancel"));
   disconnect_alert->SetOkFunc([] { ReStart(); });
   disconnect_alert->Open();
 }
 
 bool LoginController::GetIsReConnectIng() const {
-  return !engine::DataCacheGet(Key::PRVE_ACCOUNT_NAME).empty() && engine::DataCacheGet(Key::IS_RECONNECT_ING) == "true";
+  return !engine::DataCacheGet(Key::PRVE_ACCOUNT_NAME).empty() && engine::DataCacheFlag(Key::IS_RECONNECT_ING);
 }
 
 void LoginController::Reconnect() {
@@ -682,4 +678,4 @@ void LoginController::ReconnectFail() {
   EndReconnect();
 }
 
-void LoginController::EndReconnect() { engine::DataCacheSet(Key::IS_RECONNECT_ING, "false"); }
+void LoginController::EndReconnect() { engine::SetDataCacheFlag(Key::IS_RECONNECT_ING, false); }

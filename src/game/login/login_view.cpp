@@ -17,12 +17,12 @@
 #include "game/common/alert.h"
 #include "game/common/base_render.h"
 #include "game/common/game_vo_manager.h"
+#include "game/common/language.h"
 #include "game/common/xui.h"
 #include "game/login/global_config.h"
 #include "game/login/local_role_info.h"
 #include "game/login/login_consts.h"
 #include "game/login/login_controller.h"
-#include "game/login/login_text.h"
 #include "game/login/main_prober.h"
 #include "game/perload/perload_ctrl.h"
 #include "game/scene/scene_loading_events.h"
@@ -51,10 +51,6 @@ std::string LocalTime(std::int64_t t, const char* fmt) {
   char buf[64];
   std::strftime(buf, sizeof buf, fmt, &tm);
   return buf;
-}
-
-void FloatError(const std::string& text) {
-  if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind(text);
 }
 
 void SetText(engine::Node* node, const std::string& text) {
@@ -158,7 +154,7 @@ void LoginView::LoadCallBack(int /*tab*/, int loaded_times) {
   });
   XUI::AddClickEventListener(GetNode("gonggao_btn"), [](engine::Node*) {
     // The notice window is not part of this build; the text says so when there is none.
-    if (engine::DataCacheGet(Key::GAME_UPDATE_NOTE).empty()) FloatError(LoginText("Common", "NotGonggaoTip"));
+    if (engine::DataCacheGet(Key::GAME_UPDATE_NOTE).empty()) SysMsgCtrl::Float(Language::Text("Common", "NotGonggaoTip"));
   });
   XUI::AddClickEventListener(GetNode("xiufu_btn"), [](engine::Node*) {
     if (engine::FileSystem* fs = engine::Services::Get().files) fs->WriteTextAtomic("version.pkg", "0");
@@ -189,7 +185,7 @@ void LoginView::LoadCallBack(int /*tab*/, int loaded_times) {
   SetLoginVisible(false);
 }
 
-void LoginView::OpenCallBack() { engine::DataCacheSet(Key::IS_CLICK_LOGIN_ENTER, ""); }
+void LoginView::OpenCallBack() { engine::SetDataCacheFlag(Key::IS_CLICK_LOGIN_ENTER, false); }
 
 void LoginView::ReleaseCallBack() {
   scene_enter_binding = ScopedBinding();
@@ -235,10 +231,10 @@ void LoginView::LoadServerList() {
   LoginController* ctrl = LoginController::Instance;
   if (ctrl && ctrl->GetIsReConnectIng()) {
     Reconnect();
-    if (engine::DataCacheGet(Key::IS_RESELECTROLE) != "true") return;
+    if (!engine::DataCacheFlag(Key::IS_RESELECTROLE)) return;
   }
   MainProber::Step(MainProber::STEP_SERVER_SHOW_LIST);
-  SetLoginVisible(engine::DataCacheGet(Key::IS_RESELECTROLE) != "true");
+  SetLoginVisible(!engine::DataCacheFlag(Key::IS_RESELECTROLE));
   if (server_data_list.empty()) {
     AgentAdapter* a = AgentAdapter::Current();
     group_rows = GetSortListCfg(a ? a->GetSpid() : std::string());
@@ -274,7 +270,7 @@ void LoginView::SelectTabCallback(int index) {
     if (!e) return;
     cur_server_data = *e;
     if (e->open_time > 0 && static_cast<double>(e->open_time) > TimeCtrl::ServerNow())
-      FloatError(FormatText(LoginText("Common", "OpenServerTimeTip"),
+      SysMsgCtrl::Float(FormatText(Language::Text("Common", "OpenServerTimeTip"),
                             "(" + LocalTime(e->open_time, "%Y/%m/%d %H:%M") + ")"));
   });
   all_server_list->SetDataList(server_data_list[static_cast<std::size_t>(index - 1)].servers);
@@ -361,17 +357,17 @@ void LoginView::ConfirmServer(const std::optional<ServerEntry>& entry) {
     const GlobalStartupConfig& cfg = GLOBAL_CONFIG();
     std::optional<std::string> fmt;
     if (!cfg.agent_id.empty()) fmt = Language::Get("Login", "ServerNotOpenTips_" + cfg.agent_id);
-    if (!fmt) fmt = LoginText("Login", "ServerOpenTips2");
+    if (!fmt) fmt = Language::Text("Login", "ServerOpenTips2");
     const std::int64_t t = entry->open_time;
-    const std::string when = FormatText(LoginText("Common", "XXMXXD"), std::stoi(LocalTime(t, "%m")),
+    const std::string when = FormatText(Language::Text("Common", "XXMXXD"), std::stoi(LocalTime(t, "%m")),
                                         std::stoi(LocalTime(t, "%d"))) +
-                             FormatText(LoginText("Common", "XXHXXM"), std::stoi(LocalTime(t, "%H")),
+                             FormatText(Language::Text("Common", "XXHXXM"), std::stoi(LocalTime(t, "%H")),
                                         std::stoi(LocalTime(t, "%M")));
-    FloatError(FormatText(*fmt, when));
+    SysMsgCtrl::Float(FormatText(*fmt, when));
     return;
   }
   if (entry->flag == 5 && ordinary) {
-    FloatError(LoginText("Login", "ServerOpenTips3"));
+    SysMsgCtrl::Float(Language::Text("Login", "ServerOpenTips3"));
     return;
   }
   u->plat_server_id = entry->id;
@@ -419,7 +415,7 @@ void LoginView::OpenLoading() {
   while (Language::Get("MapLoading", "Tips", tips + 1)) ++tips;
   if (tips > 0)
     if (auto tip = Language::Get("MapLoading", "Tips", engine::Random::Int(1, tips))) SetText(GetNode("txt_loading_tip"), *tip);
-  SetText(GetNode("txt_loading_audit"), LoginText("MapLoading", "AuditTips"));
+  SetText(GetNode("txt_loading_audit"), Language::Text("MapLoading", "AuditTips"));
   UserVo* u = User();
   res_tatol_size = 0;
   if (engine::ResManager* res = engine::Services::Get().res; res && u)
@@ -438,9 +434,9 @@ void LoginView::OnLoadResCallback(std::int64_t bytes) {
     fail_alert = MakeView<Alert>();
     fail_alert->zorder = ZORDER_MAX;
     fail_alert->SetIsAnyClickClose(false);
-    fail_alert->SetLableString(LoginText("Common", "ResLoadingFail"));
-    fail_alert->SetOkString(LoginText("Login", "ReLogin"));
-    fail_alert->SetCancelString(LoginText("Login", "EndGame"));
+    fail_alert->SetLableString(Language::Text("Common", "ResLoadingFail"));
+    fail_alert->SetOkString(Language::Text("Login", "ReLogin"));
+    fail_alert->SetCancelString(Language::Text("Login", "EndGame"));
     fail_alert->SetOkFunc([] { ReStart(); });
     fail_alert->SetCancelFunc([] { Process::Quit(0); });
     fail_alert->Open();
@@ -448,7 +444,7 @@ void LoginView::OnLoadResCallback(std::int64_t bytes) {
   }
   res_loaded_size += bytes;
   const double share = res_tatol_size > 0 ? std::floor(static_cast<double>(res_loaded_size) / static_cast<double>(res_tatol_size) * 10000) / 100 : 100;
-  const std::string text = LoginText("Common", "ResLoading") + FormatText("%.2f", share) + "%";
+  const std::string text = Language::Text("Common", "ResLoading") + FormatText("%.2f", share) + "%";
   SetText(GetNode("txt_loading_tip"), text);
   SetText(GetNode("txt_loading_audit"), text);
   UpdateLoading(CalcPercent());
