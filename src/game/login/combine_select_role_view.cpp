@@ -94,13 +94,12 @@ void CombineSelectRoleView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
   const double w = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetWidth() : 1280;
   const double h = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetHeight() : 720;
-  if (root_node) root_node->SetContentSize({w, h});
+  if (engine::Layout* root = GetRootNode()) root->SetContentSize({w, h});
   if (engine::Node* c = GetNode("layout_select_container")) c->SetPosition(w / 2, h / 2);
   XUI::AddClickEventListener(GetNode("btn_return"), [this](engine::Node*) { ClickReturn(); });
   XUI::AddClickEventListener(GetNode("btn_enter"), [this](engine::Node*) { ClickEnter(); });
   XUI::AddClickEventListener(GetNode("btn_del"), [this](engine::Node*) { DelHandler(); });
-  auto ph = ph_list.find("ph_role_list_view");
-  const XuiPlaceholder p = ph != ph_list.end() ? ph->second : XuiPlaceholder{};
+  const XuiPlaceholder p = GetPlaceholder("ph_role_list_view").value_or(XuiPlaceholder{});
   role_list_view = std::make_unique<ListView>();
   role_list_view->Create(GetNode("layout_combine_role"), p.x, p.y, p.w, p.h, MakeRenderFactory<CSRoleSelectItemRender>(),
                          ListView::Direction::Vertical, 300);
@@ -143,7 +142,7 @@ void CombineSelectRoleView::OnClickItem(BaseRender* cell) {
     return;
   }
   select_role_vo = row->role;
-  if (auto* img = dynamic_cast<engine::ImageView*>(GetNode("role_desc_layout"))) {
+  if (auto* img = GetNode<engine::ImageView>("role_desc_layout")) {
     const std::string name = row->role.circle == 0 ? "title_prof" + std::to_string(row->role.prof)
                                                    : "title_prof1_" + std::to_string(row->role.prof);
     img->LoadTexture("res/xui/role_create/" + name + ".png");
@@ -213,5 +212,5 @@ void CombineSelectRoleView::SetRoleSelectVisible(bool shown) {
       if (engine::Node* n = login->GetNode(name)) n->SetVisible(shown ? false : std::string_view(name) != "layout_bg");
     if (engine::Node* first = login->GetNode("layout_first_logon")) first->SetVisible(!shown);
   }
-  if (root_node) root_node->SetVisible(shown);
+  if (engine::Layout* root = GetRootNode()) root->SetVisible(shown);
 }

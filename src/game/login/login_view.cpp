@@ -53,8 +53,8 @@ std::string LocalTime(std::int64_t t, const char* fmt) {
   return buf;
 }
 
-void SetText(engine::Node* node, const std::string& text) {
-  if (auto* t = dynamic_cast<engine::Text*>(node)) t->SetString(text);
+void SetText(engine::Text* node, const std::string& text) {
+  if (node) node->SetString(text);
 }
 
 // A server of a group or slot: state picture and display name; a tap chooses it.
@@ -130,7 +130,7 @@ void LoginView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
   const double w = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetWidth() : 1280;
   const double h = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetHeight() : 720;
-  if (root_node) root_node->SetContentSize({w, h});
+  if (engine::Layout* root = GetRootNode()) root->SetContentSize({w, h});
   for (const char* name : {"layout_first_logon", "layout_bg"})
     if (engine::Node* n = GetNode(name)) n->SetPosition(w / 2, h / 2);
   if (engine::Node* bg = GetNode("layout_bg")) bg->SetVisible(false);
@@ -213,7 +213,7 @@ void LoginView::OnLoginPlatSucc() {
 }
 
 void LoginView::LoadServerList() {
-  if (!root_node) return;
+  if (!GetRootNode()) return;
   Log("Login::LoadServerList ");
   const GlobalStartupConfig& cfg = GLOBAL_CONFIG();
   recommend_server = cfg.last_server.value_or(1);
@@ -243,7 +243,7 @@ void LoginView::LoadServerList() {
   }
   if (!select_server_list) {
     select_server_list = std::make_unique<ListView>();
-    const XuiPlaceholder ph = ph_list.count("ph_selectsever_list") ? ph_list["ph_selectsever_list"] : XuiPlaceholder{};
+    const XuiPlaceholder ph = GetPlaceholder("ph_selectsever_list").value_or(XuiPlaceholder{});
     select_server_list->Create(GetNode("layout_select_sever_list"), ph.x, ph.y, ph.w, ph.h,
                                MakeRenderFactory<LoginSelectServersItem>());
     select_server_list->SetSelectCallBack([this](BaseRender*, int index) { SelectTabCallback(index); });
@@ -263,7 +263,7 @@ void LoginView::SelectTabCallback(int index) {
   if (select_server_list && select_server_list->GetCurSelectIndex() != index) select_server_list->ChangeToIndex(index);
   all_server_list.reset();
   all_server_list = std::make_unique<ListView>();
-  const XuiPlaceholder ph = ph_list.count("ph_all_server_list") ? ph_list["ph_all_server_list"] : XuiPlaceholder{};
+  const XuiPlaceholder ph = GetPlaceholder("ph_all_server_list").value_or(XuiPlaceholder{});
   all_server_list->Create(GetNode("layout_all"), ph.x, ph.y, ph.w, ph.h, MakeRenderFactory<LoginServerItem>());
   all_server_list->SetSelectCallBack([this](BaseRender* cell, int) {
     const ServerEntry* e = cell ? cell->GetDataAs<ServerEntry>() : nullptr;
@@ -308,11 +308,11 @@ void LoginView::RefreshFirstLogon() {
   }
   auto it = server_list.find(id);
   if (it == server_list.end()) return;
-  if (auto* img = dynamic_cast<engine::ImageView*>(GetNode("server_state_img")))
+  if (auto* img = GetNode<engine::ImageView>("server_state_img"))
     img->LoadTexture("res/xui/login/point_" + std::to_string(it->second.flag) + ".png");
-  SetText(GetNode("server_name_txt"), ServerDisplayName(it->second));
+  SetText(GetNode<engine::Text>("server_name_txt"), ServerDisplayName(it->second));
   const GlobalStartupConfig& cfg = GLOBAL_CONFIG();
-  SetText(GetNode("version_txt"), "V" + cfg.package_version + "." + cfg.assets_version);
+  SetText(GetNode<engine::Text>("version_txt"), "V" + cfg.package_version + "." + cfg.assets_version);
 }
 
 void LoginView::SetLoginVisible(bool visible, std::optional<bool> force) {
@@ -327,7 +327,7 @@ void LoginView::SetLoginVisible(bool visible, std::optional<bool> force) {
 }
 
 void LoginView::SetChooseServerVisible(bool visible) {
-  if (!root_node) return;
+  if (!GetRootNode()) return;
   if (engine::Node* bg = GetNode("layout_bg")) bg->SetVisible(false);
   for (const char* name : {"layout_first_logon", "layout_select_sever_list", "layout_server_recommend", "layout_all"})
     if (engine::Node* n = GetNode(name)) n->SetVisible(visible);
@@ -335,7 +335,7 @@ void LoginView::SetChooseServerVisible(bool visible) {
 }
 
 bool LoginView::GetIsInSelectServerView() {
-  if (!root_node) return false;
+  if (!GetRootNode()) return false;
   engine::Node* n = GetNode("layout_select_sever_list");
   return n && n->IsVisible();
 }
@@ -405,7 +405,7 @@ void LoginView::Reconnect() {
 // ---- loading panel ----
 
 void LoginView::OpenLoading() {
-  if (!root_node) return;
+  if (!GetRootNode()) return;
   is_loading_finish = false;
   is_done_on_all_ready = false;
   if (LoginController::Instance) LoginController::Instance->AgentLoginViewClose(true);
@@ -414,8 +414,8 @@ void LoginView::OpenLoading() {
   int tips = 0;
   while (Language::Get("MapLoading", "Tips", tips + 1)) ++tips;
   if (tips > 0)
-    if (auto tip = Language::Get("MapLoading", "Tips", engine::Random::Int(1, tips))) SetText(GetNode("txt_loading_tip"), *tip);
-  SetText(GetNode("txt_loading_audit"), Language::Text("MapLoading", "AuditTips"));
+    if (auto tip = Language::Get("MapLoading", "Tips", engine::Random::Int(1, tips))) SetText(GetNode<engine::Text>("txt_loading_tip"), *tip);
+  SetText(GetNode<engine::Text>("txt_loading_audit"), Language::Text("MapLoading", "AuditTips"));
   UserVo* u = User();
   res_tatol_size = 0;
   if (engine::ResManager* res = engine::Services::Get().res; res && u)
@@ -445,8 +445,8 @@ void LoginView::OnLoadResCallback(std::int64_t bytes) {
   res_loaded_size += bytes;
   const double share = res_tatol_size > 0 ? std::floor(static_cast<double>(res_loaded_size) / static_cast<double>(res_tatol_size) * 10000) / 100 : 100;
   const std::string text = Language::Text("Common", "ResLoading") + FormatText("%.2f", share) + "%";
-  SetText(GetNode("txt_loading_tip"), text);
-  SetText(GetNode("txt_loading_audit"), text);
+  SetText(GetNode<engine::Text>("txt_loading_tip"), text);
+  SetText(GetNode<engine::Text>("txt_loading_audit"), text);
   UpdateLoading(CalcPercent());
 }
 
@@ -464,7 +464,7 @@ double LoginView::CalcPercent() const {
 
 void LoginView::UpdateLoading(double percent) {
   if (percent >= 100) is_loading_finish = true;
-  if (auto* bar = dynamic_cast<engine::LoadingBar*>(GetNode("loading_bar"))) bar->SetPercent(std::min(percent, 100.0));
+  if (auto* bar = GetNode<engine::LoadingBar>("loading_bar")) bar->SetPercent(std::min(percent, 100.0));
   // The bar is set at once, so it completes as soon as loading finishes.
   if (!is_loading_finish || is_loading_bar_complete) {
     if (is_loading_finish) CloseOnAllReady();

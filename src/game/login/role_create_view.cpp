@@ -56,9 +56,9 @@ void RoleCreateView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
   const double w = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetWidth() : 1280;
   const double h = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetHeight() : 720;
-  if (root_node) root_node->SetContentSize({w, h});
+  if (engine::Layout* root = GetRootNode()) root->SetContentSize({w, h});
   if (engine::Node* c = GetNode("layout_create_container")) c->SetPosition(w / 2, h / 2);
-  if (auto* box = dynamic_cast<engine::EditBox*>(GetNode("edit_name_1"))) {
+  if (auto* box = GetNode<engine::EditBox>("edit_name_1")) {
     box->SetFontSize(ROLE_CREATE_FONT_SIZE);
     box->SetFontColor({125, 122, 120});
     box->SetListener([](engine::EditBox* b, engine::EditBox::Event e) {
@@ -82,11 +82,11 @@ void RoleCreateView::LoadCallBack(int /*tab*/, int loaded_times) {
 }
 
 void RoleCreateView::SetNameText(const std::string& text) {
-  if (auto* box = dynamic_cast<engine::EditBox*>(GetNode("edit_name_1"))) box->SetText(text);
+  if (auto* box = GetNode<engine::EditBox>("edit_name_1")) box->SetText(text);
 }
 
 std::string RoleCreateView::GetNameText() {
-  auto* box = dynamic_cast<engine::EditBox*>(GetNode("edit_name_1"));
+  auto* box = GetNode<engine::EditBox>("edit_name_1");
   return box ? box->GetText() : std::string();
 }
 
