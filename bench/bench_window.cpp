@@ -102,7 +102,7 @@ void BM_OpenCloseSync(benchmark::State& state) {
   ViewPtr<BenchView> view = MakeView<BenchView>(false);
   for (auto _ : state) {
     view->Open();
-    if (view->node_t_list.size() != kNodes) state.SkipWithError("layout not built");
+    if (view->GetNodeList().size() != kNodes) state.SkipWithError("layout not built");
     view->Close();
     view->Release();
     layer.Frame();

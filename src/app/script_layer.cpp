@@ -6,6 +6,7 @@
 #include "config/config_manager.h"
 #include "core/game_map_helper.h"
 #include "core/render_unit.h"
+#include "game/common/language.h"
 #include "game/common/xui_base_view.h"
 #include "game/login/global_config.h"
 #include "engine/platform/settings.h"
@@ -32,6 +33,8 @@ ScriptLayer::ScriptLayer(App& app) : app_(app) {
   // Controllers read start-up tables by name in their constructors.
   config_ = std::make_unique<ConfigManager>();
   startup_ = LoadStartupTables();
+  // Read now, so a broken or clashing language file is reported at start-up.
+  Language::Load();
   // The stage reads tile sizes from the start-up tables; the controllers find it ready.
   render_unit_ = std::make_unique<HandleRenderUnit>();
   render_unit_->InitAsMainStage();

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -123,6 +124,19 @@ std::optional<std::string> FileSystem::ReadText(std::string_view rel) const {
   std::ifstream in(*p, std::ios::binary);
   if (!in) return std::nullopt;
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> FileSystem::ListFiles(std::string_view rel, std::string_view extension) const {
+  std::vector<std::string> names;
+  auto dir = Resolve(rel);
+  std::error_code ec;
+  if (!dir || !std::filesystem::is_directory(*dir, ec)) return names;
+  for (std::filesystem::directory_iterator it(*dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (it->is_regular_file(ec) && name.ends_with(extension)) names.push_back(std::move(name));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 }  // namespace engine

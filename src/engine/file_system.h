@@ -28,6 +28,9 @@ class FileSystem {
   // Under the package root.
   bool Exists(std::string_view rel) const;
   std::optional<std::string> ReadText(std::string_view rel) const;
+  // Names of the regular files directly in the folder rel that end in `extension`, sorted;
+  // empty when the folder is missing.
+  std::vector<std::string> ListFiles(std::string_view rel, std::string_view extension) const;
   // Full path of a confined relative path under the package root.
   std::optional<std::filesystem::path> Resolve(std::string_view rel) const;
 

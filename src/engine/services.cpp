@@ -18,4 +18,8 @@ void DataCacheSet(std::string_view key, std::string_view value) {
   if (DataCache* cache = Services::Get().data_cache) cache->Set(key, value);
 }
 
+bool DataCacheFlag(std::string_view key) { return DataCacheGet(key) == "true"; }
+
+void SetDataCacheFlag(std::string_view key, bool value) { DataCacheSet(key, value ? "true" : "false"); }
+
 }  // namespace engine

@@ -36,5 +36,9 @@ struct Services {
 // The data cache of the running app: "" for a key never written (or without an app).
 std::string DataCacheGet(std::string_view key);
 void DataCacheSet(std::string_view key, std::string_view value);
+// A flag in the data cache: set when the value is "true" (what SetDataCacheFlag writes for
+// true; false writes "false").
+bool DataCacheFlag(std::string_view key);
+void SetDataCacheFlag(std::string_view key, bool value);
 
 }  // namespace engine

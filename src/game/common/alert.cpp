@@ -42,14 +42,14 @@ void Alert::LoadCallBack(int /*tab*/, int loaded_times) {
 }
 
 void Alert::Apply() {
-  if (!root_node) return;
-  if (auto* rich = dynamic_cast<engine::RichText*>(GetNode("rich_alert_content"))) {
+  if (!GetRootNode()) return;
+  if (auto* rich = GetNode<engine::RichText>("rich_alert_content")) {
     rich->ClearElements();
     rich->PushBackElement(engine::RichSegment::MakeText(label_, engine::Color3B{}, 22));
   }
-  if (auto* ok = dynamic_cast<engine::Button*>(GetNode("btn_alert_ok")); ok && !ok_text_.empty())
+  if (auto* ok = GetNode<engine::Button>("btn_alert_ok"); ok && !ok_text_.empty())
     ok->SetTitleText(ok_text_);
-  if (auto* cancel = dynamic_cast<engine::Button*>(GetNode("btn_alert_cancel")); cancel && !cancel_text_.empty())
+  if (auto* cancel = GetNode<engine::Button>("btn_alert_cancel"); cancel && !cancel_text_.empty())
     cancel->SetTitleText(cancel_text_);
   if (engine::Node* box = GetNode("layout_nolonger")) box->SetVisible(show_check_box_);
   if (engine::Node* tick = GetNode("img_nolonger_tick")) tick->SetVisible(nolonger_tips_);

@@ -21,6 +21,10 @@
 #define REGISTER_PROTOCOL(Msg, Method) \
   RegisterProtocol<Msg>(&std::remove_pointer_t<decltype(this)>::Method, #Method)
 
+// What RegisterToDelayReq calls once the main role's information has arrived.
+template <class T>
+concept HasRecvMainRoleInfo = requires(T& c) { c.OnRecvMainRoleInfo(); };
+
 class BaseController {
  public:
   BaseController();
@@ -46,11 +50,17 @@ class BaseController {
       if (const auto* msg = dynamic_cast<const Msg*>(&m)) (self->*method)(*msg);
     });
   }
-  // Makes the type known to the pool without a handler.
-  template <class Msg>
-  void RegisterProtocol() {
-    if (ProtocolPool::Instance) ProtocolPool::Instance->Register<Msg>();
+
+  // The reusable request of type T, cleared. Without a pool (a controller outside a game
+  // layer) it is the controller's own scratch message, which SendProtocol then drops.
+  template <class T>
+  T& NewProtocol() {
+    if (ProtocolPool::Instance) return ProtocolPool::Instance->GetProtocol<T>();
+    return static_cast<T&>(ScratchProtocol(T::default_instance()));
   }
+  // Sends on the current game-server connection, or on `net_id` when given. Without a
+  // connection the message is dropped with one log line; false when it was not sent.
+  bool SendProtocol(const google::protobuf::Message& msg, int net_id = -1);
 
   // Plain bindings: recorded, and unbound at teardown unless given to UnBind first.
   template <class... Args, class F>
@@ -95,16 +105,14 @@ class BaseController {
     if (h) event_map[name] = ThrottledEvent{interval, h, std::nullopt};
   }
 
-  // Queues the controller's OnRecvMainRoleInfo() for after the main role's information arrives;
-  // a controller without that method queues nothing.
+  // Queues the controller's OnRecvMainRoleInfo() for after the main role's information arrives.
   template <class Self>
   void RegisterToDelayReq(Self* self) {
-    if constexpr (requires { self->OnRecvMainRoleInfo(); }) {
-      std::weak_ptr<int> alive = alive_;
-      GlobalEventSystem::RegisterDelayProtocReq([alive, self] {
-        if (!alive.expired()) self->OnRecvMainRoleInfo();
-      });
-    }
+    static_assert(HasRecvMainRoleInfo<Self>, "RegisterToDelayReq: the controller has no OnRecvMainRoleInfo()");
+    std::weak_ptr<int> alive = alive_;
+    GlobalEventSystem::RegisterDelayProtocReq([alive, self] {
+      if (!alive.expired()) self->OnRecvMainRoleInfo();
+    });
   }
 
   // A null method registers nothing.
@@ -124,8 +132,10 @@ class BaseController {
 
  private:
   static std::uint64_t AddErrNumCallback(int err_num, std::function<void(int)> fn);
+  google::protobuf::Message& ScratchProtocol(const google::protobuf::Message& prototype);
 
   std::vector<EventHandle> bound_;
   std::vector<std::uint64_t> err_tokens_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  std::map<const google::protobuf::Descriptor*, std::unique_ptr<google::protobuf::Message>> scratch_;
 };

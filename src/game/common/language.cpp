@@ -1,6 +1,8 @@
 #include "game/common/language.h"
 
+#include <map>
 #include <memory>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -12,21 +14,53 @@
 namespace {
 struct LanguageStore {
   bool loaded = false;
-  nlohmann::json texts;
+  nlohmann::json texts = nlohmann::json::object();
 };
+
+std::string FilePath(const std::string& name) { return std::string(Language::kDir) + "/" + name; }
+
+// Merges every file's modules into one table; answers whether there was no load error.
+bool ReadAll(LanguageStore& store) {
+  store = LanguageStore{};
+  store.loaded = true;
+  engine::FileSystem* fs = engine::FileSystem::Current();
+  const std::vector<std::string> files = fs ? fs->ListFiles(Language::kDir, ".json") : std::vector<std::string>{};
+  if (files.empty()) {
+    if (engine::logging::FirstTime("Language files")) ErrorLog("Language: no text files in ", Language::kDir);
+    return false;
+  }
+  bool ok = true;
+  std::map<std::string, std::string, std::less<>> defined_in;  // "module.key" -> file
+  for (const std::string& name : files) {
+    const std::string path = FilePath(name);
+    std::optional<std::string> text = fs->ReadText(path);
+    nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (doc.is_discarded() || !doc.is_object()) {
+      ErrorLog("Language: cannot read ", path);
+      ok = false;
+      continue;
+    }
+    for (auto m = doc.begin(); m != doc.end(); ++m) {
+      if (!m->is_object()) continue;  // not a module; lookups find nothing there
+      nlohmann::json& merged = store.texts[m.key()];
+      if (!merged.is_object()) merged = nlohmann::json::object();
+      for (auto k = m->begin(); k != m->end(); ++k) {
+        auto [first, fresh] = defined_in.try_emplace(m.key() + "." + k.key(), path);
+        if (!fresh) {
+          ErrorLog("Language: ", m.key(), ".", k.key(), " is defined in both ", first->second, " and ", path);
+          ok = false;
+          continue;
+        }
+        merged[k.key()] = std::move(*k);
+      }
+    }
+  }
+  return ok;
+}
 
 const nlohmann::json* Find(std::string_view module, std::string_view key) {
   LanguageStore& store = Globals().Slot<LanguageStore>();
-  if (!store.loaded) {
-    store.loaded = true;
-    engine::FileSystem* fs = engine::FileSystem::Current();
-    std::optional<std::string> text = fs ? fs->ReadText(Language::kPath) : std::nullopt;
-    if (text) store.texts = nlohmann::json::parse(*text, nullptr, false);
-    if (!text || store.texts.is_discarded() || !store.texts.is_object()) {
-      store.texts = nlohmann::json::object();
-      if (engine::logging::FirstTime("Language file")) ErrorLog("Language: cannot read ", Language::kPath);
-    }
-  }
+  if (!store.loaded) ReadAll(store);
   auto m = store.texts.find(module);
   if (m == store.texts.end() || !m->is_object()) return nullptr;
   auto k = m->find(key);
@@ -47,5 +81,14 @@ std::optional<std::string> Language::Get(std::string_view module, std::string_vi
   if (!e || !e->is_string()) return std::nullopt;
   return e->get<std::string>();
 }
+
+std::string Language::Text(std::string_view module, std::string_view key) {
+  if (auto t = Get(module, key)) return *t;
+  if (engine::logging::FirstTime(engine::logging::Concat("Language text ", module, ".", key)))
+    Log("Language: no text ", module, ".", key, "; showing the key");
+  return std::string(key);
+}
+
+bool Language::Load() { return ReadAll(Globals().Slot<LanguageStore>()); }
 
 void Language::Reload() { Globals().Slot<LanguageStore>() = LanguageStore{}; }

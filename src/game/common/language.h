@@ -1,6 +1,8 @@
 #pragma once
-// The client's own interface texts by module and key, read from
-// "scripts/language/zh-CN.json" under the package root on first use (once per game layer).
+// The client's own interface texts by module and key. Each module has its file in
+// "scripts/language/zh-CN/" under the package root ({"Module": {"Key": text, ...}}); the
+// files are merged on first use (once per game layer), so a feature adds its texts without
+// editing anyone else's file.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,12 +10,20 @@
 
 class Language {
  public:
-  static constexpr std::string_view kPath = "scripts/language/zh-CN.json";
+  static constexpr std::string_view kDir = "scripts/language/zh-CN";
 
   // The text, or nothing when the module, the key or the file is missing (or not a text).
   static std::optional<std::string> Get(std::string_view module, std::string_view key);
   // Entry n (counted from 1) of a list of texts.
   static std::optional<std::string> Get(std::string_view module, std::string_view key, std::int64_t n);
-  // Drops what was read, so the next lookup reads the file again.
+  // The text for the screen: a missing one shows its key (logged once), which a developer
+  // recognises.
+  static std::string Text(std::string_view module, std::string_view key);
+
+  // Reads every file of kDir again. A file that does not parse and a key that two files
+  // define are load errors, each logged naming the files (the first definition stays);
+  // false after any.
+  static bool Load();
+  // Drops what was read, so the next lookup reads the files again.
   static void Reload();
 };

@@ -1,5 +1,7 @@
 #include "game/common/xui_base_view.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -190,6 +192,33 @@ engine::Node* XuiBaseView::GetNode(std::string_view name) {
   if (!n && missing_logged_.insert(std::string(name)).second)
     Log("XuiBaseView:GetNode no node [", name, "] in window [", view_name, "]");
   return n;
+}
+
+void XuiBaseView::LogWrongType(std::string_view name, const std::type_info& type) {
+  int status = 0;
+  char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  const std::string type_name = status == 0 && demangled ? demangled : type.name();
+  std::free(demangled);
+  if (missing_logged_.insert(std::string(name) + " as " + type_name).second)
+    Log("XuiBaseView:GetNode node [", name, "] in window [", view_name, "] is not a ", type_name);
+}
+
+std::optional<XuiPlaceholder> XuiBaseView::GetPlaceholder(std::string_view name) {
+  if (auto it = ph_list.find(name); it != ph_list.end()) return it->second;
+  if (missing_logged_.insert("placeholder " + std::string(name)).second)
+    Log("XuiBaseView:GetPlaceholder no placeholder [", name, "] in window [", view_name, "]");
+  return std::nullopt;
+}
+
+void XuiBaseView::AddNode(std::string_view name, engine::RefPtr<engine::Node> node, std::string_view type) {
+  if (!node) {
+    Log("XuiBaseView:AddNode no node for [", name, "] in window [", view_name, "]");
+    return;
+  }
+  auto [it, fresh] = node_t_list.try_emplace(std::string(name));
+  if (!fresh && it->second.node != node)
+    Log("XuiBaseView:AddNode [", name, "] replaces a node of window [", view_name, "]");
+  it->second = XuiNodeRecord{std::move(node), std::string(type)};
 }
 
 // ---- configuration and building ----
@@ -547,6 +576,11 @@ void XuiBaseView::FlushIndex(int tab) {
   flush_param_t.erase(it);
   HookScope s(*this);
   OnFlush(params, tab);
+}
+
+const nlohmann::json* XuiBaseView::GetPendingFlush(int tab) const {
+  auto it = flush_param_t.find(tab);
+  return it == flush_param_t.end() ? nullptr : &it->second;
 }
 
 void XuiBaseView::CancelDelayFlushTimer() { delay_flush_timer.Cancel(); }

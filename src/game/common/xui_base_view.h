@@ -19,6 +19,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -155,8 +156,25 @@ class XuiBaseView {
 
   // The tutorial's node lookup.
   virtual XuiUiNode OnGetUiNode(std::string_view name);
-  // The node of that name in the built layouts, or null (logged once per window and name).
+  // The node of that name in the built layouts, or null (logged once per window build and
+  // name).
   engine::Node* GetNode(std::string_view name);
+  // The same as a T: null, logged once, when the node is missing or of another type.
+  template <class T>
+  T* GetNode(std::string_view name) {
+    engine::Node* n = GetNode(name);
+    T* typed = dynamic_cast<T*>(n);
+    if (n && !typed) LogWrongType(name, typeid(T));
+    return typed;
+  }
+  // The placeholder rectangle of that name in the built layouts, or nothing (logged once per
+  // window build and name).
+  std::optional<XuiPlaceholder> GetPlaceholder(std::string_view name);
+  // A node the window made itself, found by name like the layout's own until the release;
+  // `type` is its layout type ("edit_box", ...).
+  void AddNode(std::string_view name, engine::RefPtr<engine::Node> node, std::string_view type);
+  // What the builds made, by name.
+  const XuiNodeList& GetNodeList() const { return node_t_list; }
 
   // Whether a hook of this window is running (deleting it then waits for the frame's end).
   bool InCallback() const { return hook_depth_ > 0; }
@@ -178,6 +196,30 @@ class XuiBaseView {
   int def_index = 0;
   std::string title_path;
   double release_delay_time = 5;
+  XuiTabbar* tabbar = nullptr;
+
+  // Read-only views of the build and close state.
+  int GetLoadedTimes() const { return loaded_times; }
+  // The flight into the HUD icon is under way.
+  bool IsCloseEffect() const { return is_close_effect; }
+  // Walking away or changing scene closes the window.
+  bool IsMoveAutoClose() const { return change_map_handler.get() != 0; }
+  engine::Node* GetTitleEffect() const { return wnd_title_effec.get(); }
+  // The refresh parameters waiting for the tab to show; null when none are.
+  const nlohmann::json* GetPendingFlush(int tab) const;
+
+ protected:
+  // Hooks; the base versions do nothing.
+  virtual void LoadCallBack(int /*tab*/, int /*loaded_times*/) {}
+  virtual void OpenCallBack() {}
+  virtual void ShowIndexCallBack(int /*tab*/) {}
+  virtual void OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {}
+  virtual void CloseCallBack() {}
+  virtual void ReleaseCallBack() {}
+
+ private:
+  friend struct ViewDeleter;
+  class HookScope;
 
   // Build state.
   bool is_loaded_config = false;
@@ -208,20 +250,6 @@ class XuiBaseView {
   ScopedBinding main_role_move_handler;
   std::pair<int, int> main_role_fix_pos{0, 0};
   engine::RefPtr<engine::Button> def_close_btn;
-  XuiTabbar* tabbar = nullptr;
-
- protected:
-  // Hooks; the base versions do nothing.
-  virtual void LoadCallBack(int /*tab*/, int /*loaded_times*/) {}
-  virtual void OpenCallBack() {}
-  virtual void ShowIndexCallBack(int /*tab*/) {}
-  virtual void OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {}
-  virtual void CloseCallBack() {}
-  virtual void ReleaseCallBack() {}
-
- private:
-  friend struct ViewDeleter;
-  class HookScope;
 
   bool ConfigFailed() const { return config_failed_; }
   void CreateHolder();
@@ -236,6 +264,7 @@ class XuiBaseView {
   void OnMainRolePosChange(int x, int y);
   void MergeFlush(int tab, std::string_view key, const nlohmann::json& params);
   engine::Node* FindNode(std::string_view name) const;
+  void LogWrongType(std::string_view name, const std::type_info& type);
 
   void CallLoadCallBack(int tab, int times);
   void CallShowIndexCallBack(int tab);

@@ -9,9 +9,7 @@
 #include "game/login/login_controller.h"
 
 namespace {
-engine::RefPtr<engine::EditBox> MakeBox(const XuiPhList& phs, const char* ph, const char* name) {
-  auto it = phs.find(ph);
-  const XuiPlaceholder p = it != phs.end() ? it->second : XuiPlaceholder{};
+engine::RefPtr<engine::EditBox> MakeBox(const XuiPlaceholder& p, const char* name) {
   auto box = engine::EditBox::Create({p.w, p.h}, "res/xui/login/img9_longin_bg2.png");
   box->SetName(name);
   box->SetAnchorPoint({0.5, 0.5});
@@ -39,12 +37,12 @@ void AgentLoginView::LoadCallBack(int /*tab*/, int loaded_times) {
   }
   const double w = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetWidth() : 1280;
   const double h = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetHeight() : 720;
-  if (root_node) root_node->SetContentSize({w, h});
+  if (engine::Layout* root = GetRootNode()) root->SetContentSize({w, h});
   engine::Node* layout = GetNode("layout_login");
   if (!layout) return;
   layout->SetPosition(w / 2, h / 2);
-  user_name_ = MakeBox(ph_list, "ph_user_name", "edit_user_name");
-  pass_ = MakeBox(ph_list, "ph_pass", "edit_pass");
+  user_name_ = MakeBox(GetPlaceholder("ph_user_name").value_or(XuiPlaceholder{}), "edit_user_name");
+  pass_ = MakeBox(GetPlaceholder("ph_pass").value_or(XuiPlaceholder{}), "edit_pass");
   pass_->SetPasswordMode(true);
   pass_->SetText("123456");
   if (engine::UserDefaults* ud = engine::Services::Get().user_defaults)
@@ -52,8 +50,8 @@ void AgentLoginView::LoadCallBack(int /*tab*/, int loaded_times) {
   layout->AddChild(user_name_, 1);
   layout->AddChild(pass_, 1);
   // Found by name like the layout's own nodes.
-  node_t_list["edit_user_name"] = XuiNodeRecord{user_name_, "edit_box"};
-  node_t_list["edit_pass"] = XuiNodeRecord{pass_, "edit_box"};
+  AddNode("edit_user_name", user_name_, "edit_box");
+  AddNode("edit_pass", pass_, "edit_box");
   XUI::AddClickEventListener(GetNode("layout_btn_login"), [this](engine::Node*) { OnClickLogin(); });
 }
 

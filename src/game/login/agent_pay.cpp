@@ -3,9 +3,9 @@
 #include "agent/agent_adapter.h"
 #include "game/common/alert.h"
 #include "game/common/game_vo_manager.h"
+#include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/view_ptr.h"
-#include "game/login/login_text.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "runtime/format_text.h"
 #include "runtime/script_globals.h"
@@ -25,7 +25,7 @@ std::int64_t Attr(const MainRoleVo& vo, int key, std::int64_t def) {
 bool AgentPay(std::int64_t role_id, const std::string& role_name, int amount_yuan, int server_id) {
   AgentAdapter* adapter = AgentAdapter::Current();
   if (role_id <= 0 || role_name.empty() || amount_yuan <= 0 || server_id <= 0 || !adapter) {
-    if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind("充值操作失败！");
+    SysMsgCtrl::Float("充值操作失败！");
     return false;
   }
   AgentPayRequest req;
@@ -45,7 +45,7 @@ bool AgentPay(std::int64_t role_id, const std::string& role_name, int amount_yua
 void ShowDesktopPayAlert(const AgentPayRequest& req) {
   ViewPtr<Alert>& alert = Globals().Slot<PayAlertSlot>().alert;
   if (!alert) alert = MakeView<Alert>();
-  alert->SetLableString(FormatText(LoginText("Common", "PayMessage"), std::to_string(req.role_id), req.role_name,
+  alert->SetLableString(FormatText(Language::Text("Common", "PayMessage"), std::to_string(req.role_id), req.role_name,
                                    req.server_id, req.amount_yuan));
   alert->Open();
 }

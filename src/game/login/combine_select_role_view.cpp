@@ -7,14 +7,15 @@
 #include "engine/services.h"
 #include "engine/text.h"
 #include "game/common/alert.h"
+#include "game/common/language.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
 #include "game/login/global_config.h"
 #include "game/login/login_consts.h"
 #include "game/login/login_controller.h"
-#include "game/login/login_text.h"
 #include "game/login/login_view.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/time/time_ctrl.h"
 #include "runtime/format_text.h"
 #include "runtime/status.h"
 
@@ -34,7 +35,7 @@ class CSRoleSelectItemRender : public BaseRender {
     info_->SetPosition(100, 35);
     info_->EnableOutline({0, 0, 0}, 1);
     AddChild(info_);
-    create_ = engine::Text::Create(LoginText("Login", "CreateRole"), 24);
+    create_ = engine::Text::Create(Language::Text("Login", "CreateRole"), 24);
     create_->SetName("lbl_create_role");
     create_->SetPosition(130, 55);
     create_->EnableOutline({0, 0, 0}, 1);
@@ -93,13 +94,12 @@ void CombineSelectRoleView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
   const double w = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetWidth() : 1280;
   const double h = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetHeight() : 720;
-  if (root_node) root_node->SetContentSize({w, h});
+  if (engine::Layout* root = GetRootNode()) root->SetContentSize({w, h});
   if (engine::Node* c = GetNode("layout_select_container")) c->SetPosition(w / 2, h / 2);
   XUI::AddClickEventListener(GetNode("btn_return"), [this](engine::Node*) { ClickReturn(); });
   XUI::AddClickEventListener(GetNode("btn_enter"), [this](engine::Node*) { ClickEnter(); });
   XUI::AddClickEventListener(GetNode("btn_del"), [this](engine::Node*) { DelHandler(); });
-  auto ph = ph_list.find("ph_role_list_view");
-  const XuiPlaceholder p = ph != ph_list.end() ? ph->second : XuiPlaceholder{};
+  const XuiPlaceholder p = GetPlaceholder("ph_role_list_view").value_or(XuiPlaceholder{});
   role_list_view = std::make_unique<ListView>();
   role_list_view->Create(GetNode("layout_combine_role"), p.x, p.y, p.w, p.h, MakeRenderFactory<CSRoleSelectItemRender>(),
                          ListView::Direction::Vertical, 300);
@@ -142,7 +142,7 @@ void CombineSelectRoleView::OnClickItem(BaseRender* cell) {
     return;
   }
   select_role_vo = row->role;
-  if (auto* img = dynamic_cast<engine::ImageView*>(GetNode("role_desc_layout"))) {
+  if (auto* img = GetNode<engine::ImageView>("role_desc_layout")) {
     const std::string name = row->role.circle == 0 ? "title_prof" + std::to_string(row->role.prof)
                                                    : "title_prof1_" + std::to_string(row->role.prof);
     img->LoadTexture("res/xui/role_create/" + name + ".png");
@@ -158,7 +158,7 @@ void CombineSelectRoleView::ClickReturn() {
 
 void CombineSelectRoleView::ClickEnter() {
   if (!select_role_vo) {
-    if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind(LoginText("Login", "SelectRole"));
+    SysMsgCtrl::Float(Language::Text("Login", "SelectRole"));
     return;
   }
   const RoleListEntry chosen = *select_role_vo;
@@ -170,7 +170,7 @@ void CombineSelectRoleView::ClickEnter() {
 void CombineSelectRoleView::DelHandler() {
   if (!select_role_vo) return;
   if (!del_alert) del_alert = MakeAlert(ZORDER_MAX);
-  del_alert->SetLableString(LoginText("RoleCreate", "DelTip"));
+  del_alert->SetLableString(Language::Text("RoleCreate", "DelTip"));
   del_alert->SetOkFunc([this] { DelRole(); });
   del_alert->Open();
 }
@@ -184,7 +184,7 @@ bool CombineSelectRoleView::IsLimitCreateRoleWithSpid() {
   const UserVo& u = GameVoManager::Instance->GetUserVo();
   const std::pair<int, int> limit = u.GetCreateRoleLimitInfo();
   if (limit.first <= 0 || u.open_time <= 0) return false;
-  const double age = GLOBAL_CONFIG().ServerNow(Status::NowTime) - static_cast<double>(u.open_time);
+  const double age = TimeCtrl::ServerNow() - static_cast<double>(u.open_time);
   int max_level = 0;
   for (const RoleListEntry& r : u.GetRoleList()) max_level = std::max(max_level, r.level);
   if (age > static_cast<double>(limit.first) * 86400 && max_level < limit.second) {
@@ -197,10 +197,10 @@ bool CombineSelectRoleView::IsLimitCreateRoleWithSpid() {
 void CombineSelectRoleView::AlertCantCreateRole() {
   if (!limit_alert) {
     limit_alert = MakeAlert(ZORDER_MAX);
-    limit_alert->SetOkString(LoginText("Common", "Confirm"));
-    limit_alert->SetCancelString(LoginText("Common", "Cancel"));
+    limit_alert->SetOkString(Language::Text("Common", "Confirm"));
+    limit_alert->SetCancelString(Language::Text("Common", "Cancel"));
   }
-  limit_alert->SetLableString(LoginText("Common", "CreateRoleLimitTip"));
+  limit_alert->SetLableString(Language::Text("Common", "CreateRoleLimitTip"));
   limit_alert->Open();
 }
 
@@ -212,5 +212,5 @@ void CombineSelectRoleView::SetRoleSelectVisible(bool shown) {
       if (engine::Node* n = login->GetNode(name)) n->SetVisible(shown ? false : std::string_view(name) != "layout_bg");
     if (engine::Node* first = login->GetNode("layout_first_logon")) first->SetVisible(!shown);
   }
-  if (root_node) root_node->SetVisible(shown);
+  if (engine::Layout* root = GetRootNode()) root->SetVisible(shown);
 }

@@ -20,6 +20,7 @@
 #include "engine/services.h"
 #include "game/common/alert.h"
 #include "game/common/game_vo_manager.h"
+#include "game/common/language.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/main_ui_event_type.h"
@@ -27,7 +28,6 @@
 #include "game/login/agent_pay.h"
 #include "game/login/combine_select_role_view.h"
 #include "game/login/global_config.h"
-#include "game/login/login_text.h"
 #include "game/login/local_role_info.h"
 #include "game/login/login_view.h"
 #include "game/login/main_prober.h"
@@ -66,10 +66,6 @@ std::string PlatName() {
   return a ? a->GetPlatName() : std::string();
 }
 
-void FloatText(const std::string& text) {
-  if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind(text);
-}
-
 // The login password goes out only as its digest.
 std::string LoginPasswordDigest() {
   const engine::Settings* s = engine::Services::Get().settings;
@@ -97,12 +93,6 @@ LoginController::LoginController() {
   REGISTER_PROTOCOL(SCRoleListAck, OnRoleListAck);
   REGISTER_PROTOCOL(SCCreateRoleAck, OnCreateRoleAck);
   REGISTER_PROTOCOL(SCDelRoleAck, OnDelRoleAck);
-  RegisterProtocol<CSLoginReq>();
-  RegisterProtocol<CSCreateAccountReq>();
-  RegisterProtocol<CSRoleListReq>();
-  RegisterProtocol<CSLoginRoleReq>();
-  RegisterProtocol<CSCreateRoleReq>();
-  RegisterProtocol<CSDelRoleReq>();
   Bind(LoginEventType::GAME_SERVER_CONNECTED, [this](bool ok) { OnConnectGameServer(ok); });
   Bind(LoginEventType::GAME_SERVER_DISCONNECTED,
        [this](std::optional<DisconnectReason> reason, const std::string& detail) {
@@ -117,7 +107,7 @@ LoginController::LoginController() {
   AgentAdapter* a = AgentAdapter::Current();
   if (auto* dev = dynamic_cast<DevAgentAdapter*>(a))
     dev->local_pay_alert = [](const AgentPayRequest& req) { ShowDesktopPayAlert(req); };
-  if (auto* sdk = dynamic_cast<SdkAgentAdapter*>(a)) sdk->float_text = [](const std::string& t) { FloatText(t); };
+  if (auto* sdk = dynamic_cast<SdkAgentAdapter*>(a)) sdk->float_text = [](const std::string& t) { SysMsgCtrl::Float(t); };
   InitLimitInfo();
 }
 
@@ -167,7 +157,7 @@ void LoginController::InitLimitInfo() {
   if (!http || !s || (!Globals().IS_DEBUG && cfg.init_url.empty())) return;
   const std::string dns = AgentMs::PhpDns(cfg.init_url, Globals().IS_DEBUG, s->dev_web_api_host);
   if (dns.empty() || dns == "http://") return;
-  const auto now = static_cast<std::int64_t>(std::floor(cfg.ServerNow(Status::NowTime)));
+  const auto now = static_cast<std::int64_t>(std::floor(TimeCtrl::ServerNow()));
   agent_ms_.InitLimitInfo(*http, AgentMs::LimitInfoUrl(dns, Spid(), now, s->web_api_key.Reveal()),
                           [](AgentMs::LimitTable table) {
                             if (UserVo* u = User()) u->SetCreateRoleLimitInfo(std::move(table));
@@ -178,7 +168,7 @@ void LoginController::InitLimitInfo() {
 
 void LoginController::StartLogin() {
   const std::string cross = engine::DataCacheGet(Key::CROSS_SERVER_INFO);
-  if (!cross.empty() && engine::DataCacheGet(Key::IS_RECONNECT_ING) == "true") {
+  if (!cross.empty() && engine::DataCacheFlag(Key::IS_RECONNECT_ING)) {
     Globals().IS_ON_CROSSSERVER = true;
   } else {
     engine::DataCacheSet(Key::CROSS_SERVER_INFO, "");
@@ -259,8 +249,8 @@ void LoginController::LoginPlatSucc(const std::string& name, const std::string& 
 }
 
 void LoginController::NoticeStep() {
-  if (engine::DataCacheGet(Key::HAS_OPEN_NOTICE) == "true") return;
-  engine::DataCacheSet(Key::HAS_OPEN_NOTICE, "true");
+  if (engine::DataCacheFlag(Key::HAS_OPEN_NOTICE)) return;
+  engine::SetDataCacheFlag(Key::HAS_OPEN_NOTICE, true);
   const GlobalStartupConfig& cfg = GLOBAL_CONFIG();
   HttpClient* http = engine::Services::Get().http;
   if (cfg.notice_query_url.empty() || !http) return;
@@ -283,7 +273,7 @@ void LoginController::LoginVerifyByPhp(const std::string& name, const std::strin
     return;
   }
   const engine::Services& sv = engine::Services::Get();
-  const auto now = static_cast<std::int64_t>(std::floor(cfg.ServerNow(Status::NowTime)));
+  const auto now = static_cast<std::int64_t>(std::floor(TimeCtrl::ServerNow()));
   const std::string url = BuildVerifyUrl(address, name, token, now, sv.settings ? sv.settings->login_verify_key.Reveal() : "",
                                          sv.device ? sv.device->DeviceId() : "");
   user->plat_is_verify = false;
@@ -340,40 +330,39 @@ void LoginController::OnConnectGameServer(bool success) {
   ++game_server_connect_times;
   if (game_server_connect_times >= kMaxConnectTimes) {
     ReconnectFail();
-    OpenFailAlert(LoginText("Login", "ConnectGameServerFailTip"));
+    OpenFailAlert(Language::Text("Login", "ConnectGameServerFailTip"));
     return;
   }
-  FloatText(LoginText("Login", "ReconnectGameServer") + std::to_string(game_server_connect_times));
+  SysMsgCtrl::Float(Language::Text("Login", "ReconnectGameServer") + std::to_string(game_server_connect_times));
   if (GameNet::Instance) GameNet::Instance->AsyncConnectGameServer(kRetryConnectTimeout);
 }
 
 void LoginController::SendLoginReq() {
   UserVo* u = User();
-  if (!u || !ProtocolPool::Instance || !GameNet::Instance) return;
-  auto& msg = ProtocolPool::Instance->GetProtocol<CSLoginReq>();
+  if (!u) return;
+  auto& msg = NewProtocol<CSLoginReq>();
   msg.set_account(u->plat_name);
   msg.set_password(LoginPasswordDigest());
   msg.set_server_span_id(u->cross_server_id ? u->cross_server_id : (u->merge_id ? u->merge_id : u->plat_server_id));
   msg.set_server_id(u->merge_id ? u->merge_id : u->plat_server_id);
   msg.set_plat_session_key(u->plat_session_key);
   msg.set_login_time(u->plat_login_time);
-  GameNet::Instance->Send(msg, GameNet::Instance->GetGameServerNetId());
+  SendProtocol(msg);
   if (engine::ShareStore* store = engine::Services::Get().share_store)
     store->SetStringForKey(PlatName() + "last_login_server", std::to_string(u->plat_server_id));
 }
 
 void LoginController::SendCreateAccountReq() {
   UserVo* u = User();
-  if (!u || !ProtocolPool::Instance || !GameNet::Instance) return;
-  auto& msg = ProtocolPool::Instance->GetProtocol<CSCreateAccountReq>();
+  if (!u) return;
+  auto& msg = NewProtocol<CSCreateAccountReq>();
   msg.set_account(u->plat_name);
   msg.set_password(LoginPasswordDigest());
-  GameNet::Instance->Send(msg, GameNet::Instance->GetGameServerNetId());
+  SendProtocol(msg);
 }
 
 void LoginController::SendRoleListReq() {
-  if (!ProtocolPool::Instance || !GameNet::Instance) return;
-  GameNet::Instance->Send(ProtocolPool::Instance->GetProtocol<CSRoleListReq>());
+  SendProtocol(NewProtocol<CSRoleListReq>());
 }
 
 void LoginController::OnLoginFailAck(const SCLoginFailAck& msg) {
@@ -387,15 +376,15 @@ void LoginController::OnLoginFailAck(const SCLoginFailAck& msg) {
 }
 
 void LoginController::OpenFailAlert(const std::string& text) {
-  engine::DataCacheSet(Key::IS_QUICKLY_RECONNECT_ING, "");
-  engine::DataCacheSet(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, "");
+  engine::SetDataCacheFlag(Key::IS_QUICKLY_RECONNECT_ING, false);
+  engine::SetDataCacheFlag(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, false);
   if (GameNet::Instance) GameNet::Instance->DisconnectGameServer(DisconnectReason::DISCONNECT_REASON_SILENT_LOGIN);
   if (!fail_alert) {
     fail_alert = MakeTopAlert();
     fail_alert->SetOkFunc([] { ReStart(); });
     fail_alert->SetCancelFunc([] { Process::Quit(0); });
-    fail_alert->SetOkString(LoginText("Login", "ReLogin"));
-    fail_alert->SetCancelString(LoginText("Login", "EndGame"));
+    fail_alert->SetOkString(Language::Text("Login", "ReLogin"));
+    fail_alert->SetCancelString(Language::Text("Login", "EndGame"));
   }
   fail_alert->SetLableString(text);
   fail_alert->Open();
@@ -416,24 +405,24 @@ void LoginController::OnRoleListAck(const SCRoleListAck& msg) {
     engine::DataCacheSet(Key::PRVE_ACCOUNT_ID, std::to_string(msg.account_id()));
   }
   DoFcm(1);
-  if (engine::DataCacheGet(Key::IS_QUICKLY_RECONNECT_ING) == "true") {
+  if (engine::DataCacheFlag(Key::IS_QUICKLY_RECONNECT_ING)) {
     const std::int64_t remembered = CacheInt(Key::SET_NOW_ROLE);
     for (const auto& r : msg.role_list()) {
       if (r.role_id() != remembered) continue;
-      engine::DataCacheSet(Key::IS_QUICKLY_RECONNECT_ING, "");
-      engine::DataCacheSet(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, "true");
+      engine::SetDataCacheFlag(Key::IS_QUICKLY_RECONNECT_ING, false);
+      engine::SetDataCacheFlag(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, true);
       u->SetNowRole(remembered);
       SendLoginRoleReq();
       ReconnectSuccess();
       return;
     }
-    engine::DataCacheSet(Key::IS_QUICKLY_RECONNECT_ING, "");
-    engine::DataCacheSet(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, "");
+    engine::SetDataCacheFlag(Key::IS_QUICKLY_RECONNECT_ING, false);
+    engine::SetDataCacheFlag(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, false);
     ReStart();
     return;
   }
-  engine::DataCacheSet(Key::IS_QUICKLY_RECONNECT_ING, "");
-  engine::DataCacheSet(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, "");
+  engine::SetDataCacheFlag(Key::IS_QUICKLY_RECONNECT_ING, false);
+  engine::SetDataCacheFlag(Key::IS_QUICKLY_RECONNECT_ENTER_GAME, false);
   if (!engine::DataCacheGet(Key::CROSS_SERVER_INFO).empty()) {
     u->account_id = CacheInt(Key::PRVE_ACCOUNT_ID);
     u->SetNowRole(CacheInt(Key::SET_NOW_ROLE));
@@ -443,11 +432,11 @@ void LoginController::OnRoleListAck(const SCRoleListAck& msg) {
     return;
   }
   if (msg.role_count() == 0 && IsLimitServerWithSpid(Spid())) {
-    engine::DataCacheSet(Key::IS_CLICK_LOGIN_ENTER, "");
+    engine::SetDataCacheFlag(Key::IS_CLICK_LOGIN_ENTER, false);
     return;
   }
-  if (engine::DataCacheGet(Key::IS_CLICK_LOGIN_ENTER) == "true" && loginview) {
-    engine::DataCacheSet(Key::IS_CLICK_LOGIN_ENTER, "");
+  if (engine::DataCacheFlag(Key::IS_CLICK_LOGIN_ENTER) && loginview) {
+    engine::SetDataCacheFlag(Key::IS_CLICK_LOGIN_ENTER, false);
     SCRoleListAck copy = msg;
     loginview->PlayEnterGameEffect([this, copy] { WaitEffetAffterOnRoleListAck(copy); });
     return;
@@ -477,8 +466,8 @@ void LoginController::WaitEffetAffterOnRoleListAck(const SCRoleListAck& msg) {
     if (created) u->SetNowRole(r.role_id());
   }
   SaveRoleLocalInfo(u->real_server_id, u->GetRoleList());
-  const bool reconnecting = engine::DataCacheGet(Key::IS_RECONNECT_ING) == "true";
-  const bool reselect = engine::DataCacheGet(Key::IS_RESELECTROLE) == "true";
+  const bool reconnecting = engine::DataCacheFlag(Key::IS_RECONNECT_ING);
+  const bool reselect = engine::DataCacheFlag(Key::IS_RESELECTROLE);
   const std::int64_t remembered = CacheInt(Key::SET_NOW_ROLE);
   if (reconnecting && remembered > 0 && !reselect) u->SetNowRole(remembered);
   if ((u->GetNowRole() != 0 || reconnecting) && !reselect) {
@@ -497,7 +486,7 @@ bool LoginController::IsLimitServerWithSpid(const std::string& /*spid*/) {
   const auto [day_limit, level_limit] = u->GetCreateRoleLimitInfo();
   (void)level_limit;
   if (day_limit <= 0) return false;
-  const double now = GLOBAL_CONFIG().ServerNow(Status::NowTime);
+  const double now = TimeCtrl::ServerNow();
   if (u->open_time > 0 && now - static_cast<double>(u->open_time) > static_cast<double>(day_limit) * 86400) {
     OpenLimitAlert();
     if (GameNet::Instance) GameNet::Instance->DisconnectGameServer(DisconnectReason::DISCONNECT_REASON_SILENT_LOGIN);
@@ -509,10 +498,10 @@ bool LoginController::IsLimitServerWithSpid(const std::string& /*spid*/) {
 void LoginController::OpenLimitAlert() {
   if (!limit_alert) {
     limit_alert = MakeTopAlert();
-    limit_alert->SetOkString(LoginText("Common", "Confirm"));
-    limit_alert->SetCancelString(LoginText("Common", "Cancel"));
+    limit_alert->SetOkString(Language::Text("Common", "Confirm"));
+    limit_alert->SetCancelString(Language::Text("Common", "Cancel"));
   }
-  limit_alert->SetLableString(LoginText("Common", "Disconnect11"));
+  limit_alert->SetLableString(Language::Text("Common", "Disconnect11"));
   limit_alert->Open();
 }
 
@@ -528,12 +517,12 @@ void LoginController::DoLogin() {
 
 void LoginController::SendLoginRoleReq() {
   UserVo* u = User();
-  if (!u || !ProtocolPool::Instance || !GameNet::Instance) return;
-  auto& msg = ProtocolPool::Instance->GetProtocol<CSLoginRoleReq>();
+  if (!u) return;
+  auto& msg = NewProtocol<CSLoginRoleReq>();
   msg.set_account_id(u->account_id);
   msg.set_role_id(u->cur_role_id);
   msg.set_role_index(Globals().IS_AUDIT_VERSION ? 1 : 0);
-  GameNet::Instance->Send(msg);
+  SendProtocol(msg);
 }
 
 void LoginController::DoOpenCreateRoleView() {
@@ -558,10 +547,10 @@ void LoginController::CreateRoleViewReturnLogin() {
 
 void LoginController::SendCreateRole(const std::string& name, int job, int sex) {
   UserVo* u = User();
-  if (!u || !GameVoManager::Instance || !ProtocolPool::Instance || !GameNet::Instance) return;
+  if (!u || !GameVoManager::Instance) return;
   GameVoManager::Instance->GetMainRoleVo().name = name;
   create_role = "s" + std::to_string(u->merge_id ? u->merge_id : u->plat_server_id) + "." + name;
-  auto& msg = ProtocolPool::Instance->GetProtocol<CSCreateRoleReq>();
+  auto& msg = NewProtocol<CSCreateRoleReq>();
   msg.set_name(create_role);
   msg.set_sex(sex);
   msg.set_prof(job);
@@ -569,14 +558,13 @@ void LoginController::SendCreateRole(const std::string& name, int job, int sex) 
   msg.set_camp(0);
   msg.set_spid(Spid());
   msg.set_adid(0);
-  GameNet::Instance->Send(msg);
+  SendProtocol(msg);
 }
 
 void LoginController::SendDelRoleReq(std::int64_t role_id) {
-  if (!ProtocolPool::Instance || !GameNet::Instance) return;
-  auto& msg = ProtocolPool::Instance->GetProtocol<CSDelRoleReq>();
+  auto& msg = NewProtocol<CSDelRoleReq>();
   msg.set_role_id(role_id);
-  GameNet::Instance->Send(msg);
+  SendProtocol(msg);
 }
 
 void LoginController::TryEnterGameServer(const RoleListEntry* role) {
@@ -604,9 +592,9 @@ void LoginController::OnCreateRoleAck(const SCCreateRoleAck& msg) {
                       engine::Base64::Encode(name), msg.role_id());
     SendFillPay();
   } else if (msg.result() == TAG_NAME_SERVER_OP_ERROR::INVALID_NAME) {
-    FloatText(LoginText("Login", "InvalidName"));
+    SysMsgCtrl::Float(Language::Text("Login", "InvalidName"));
   } else if (msg.result() == TAG_NAME_SERVER_OP_ERROR::NAMEINUSE) {
-    FloatText(LoginText("Login", "OccupiedName"));
+    SysMsgCtrl::Float(Language::Text("Login", "OccupiedName"));
   }
 }
 
@@ -614,8 +602,7 @@ void LoginController::SendFillPay() {
   UserVo* u = User();
   if (!u || u->fill_pay_url.empty() || !u->GetRoleList().empty()) return;
   const engine::Settings* s = engine::Services::Get().settings;
-  std::int64_t time = 0;
-  if (TimeCtrl::Instance) time = static_cast<std::int64_t>(std::floor(TimeCtrl::Instance->GetServerTime().first));
+  const auto time = static_cast<std::int64_t>(std::floor(TimeCtrl::ServerNow()));
   const std::string spid = Spid();
   const std::string plat = PlatName();
   const std::string name = GameVoManager::Instance ? GameVoManager::Instance->GetMainRoleVo().name : "";
@@ -640,7 +627,7 @@ void LoginController::OnDelRoleAck(const SCDelRoleAck& msg) {
 void LoginController::OnRecvMainRoleInfo() {
   is_init_main_role = true;
   if (combine_select_role_view && combine_select_role_view->IsOpen()) combine_select_role_view->Close();
-  if (engine::DataCacheGet(Key::IS_QUICKLY_RECONNECT_ENTER_GAME) != "true") DoLogin();
+  if (!engine::DataCacheFlag(Key::IS_QUICKLY_RECONNECT_ENTER_GAME)) DoLogin();
 }
 
 // ---- disconnects ----
@@ -661,15 +648,15 @@ void LoginController::OnDisconnectGameServer(std::optional<DisconnectReason> rea
     return;
   }
   disconnect_alert = MakeTopAlert();
-  disconnect_alert->SetLableString(LoginText("Common", "Disconnect12"));
-  disconnect_alert->SetOkString(LoginText("Login", "AutoReStart"));
-  disconnect_alert->SetCancelString(LoginText("Common", "Cancel"));
+  disconnect_alert->SetLableString(Language::Text("Common", "Disconnect12"));
+  disconnect_alert->SetOkString(Language::Text("Login", "AutoReStart"));
+  disconnect_alert->SetCancelString(Language::Text("Common", "Cancel"));
   disconnect_alert->SetOkFunc([] { ReStart(); });
   disconnect_alert->Open();
 }
 
 bool LoginController::GetIsReConnectIng() const {
-  return !engine::DataCacheGet(Key::PRVE_ACCOUNT_NAME).empty() && engine::DataCacheGet(Key::IS_RECONNECT_ING) == "true";
+  return !engine::DataCacheGet(Key::PRVE_ACCOUNT_NAME).empty() && engine::DataCacheFlag(Key::IS_RECONNECT_ING);
 }
 
 void LoginController::Reconnect() {
@@ -691,4 +678,4 @@ void LoginController::ReconnectFail() {
   EndReconnect();
 }
 
-void LoginController::EndReconnect() { engine::DataCacheSet(Key::IS_RECONNECT_ING, "false"); }
+void LoginController::EndReconnect() { engine::SetDataCacheFlag(Key::IS_RECONNECT_ING, false); }

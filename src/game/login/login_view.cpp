@@ -17,16 +17,17 @@
 #include "game/common/alert.h"
 #include "game/common/base_render.h"
 #include "game/common/game_vo_manager.h"
+#include "game/common/language.h"
 #include "game/common/xui.h"
 #include "game/login/global_config.h"
 #include "game/login/local_role_info.h"
 #include "game/login/login_consts.h"
 #include "game/login/login_controller.h"
-#include "game/login/login_text.h"
 #include "game/login/main_prober.h"
 #include "game/perload/perload_ctrl.h"
 #include "game/scene/scene_loading_events.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/time/time_ctrl.h"
 #include "net/game_net.h"
 #include "runtime/format_text.h"
 #include "runtime/process.h"
@@ -43,8 +44,6 @@ bool IsTestAccount() {
   return u && u->plat_account_type == PLAT_ACCOUNT_TYPE_TEST;
 }
 
-double ServerNow() { return GLOBAL_CONFIG().ServerNow(Status::NowTime); }
-
 std::string LocalTime(std::int64_t t, const char* fmt) {
   std::time_t tt = static_cast<std::time_t>(t);
   std::tm tm{};
@@ -54,12 +53,8 @@ std::string LocalTime(std::int64_t t, const char* fmt) {
   return buf;
 }
 
-void FloatError(const std::string& text) {
-  if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind(text);
-}
-
-void SetText(engine::Node* node, const std::string& text) {
-  if (auto* t = dynamic_cast<engine::Text*>(node)) t->SetString(text);
+void SetText(engine::Text* node, const std::string& text) {
+  if (node) node->SetString(text);
 }
 
 // A server of a group or slot: state picture and display name; a tap chooses it.
@@ -135,7 +130,7 @@ void LoginView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
   const double w = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetWidth() : 1280;
   const double h = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetHeight() : 720;
-  if (root_node) root_node->SetContentSize({w, h});
+  if (engine::Layout* root = GetRootNode()) root->SetContentSize({w, h});
   for (const char* name : {"layout_first_logon", "layout_bg"})
     if (engine::Node* n = GetNode(name)) n->SetPosition(w / 2, h / 2);
   if (engine::Node* bg = GetNode("layout_bg")) bg->SetVisible(false);
@@ -159,7 +154,7 @@ void LoginView::LoadCallBack(int /*tab*/, int loaded_times) {
   });
   XUI::AddClickEventListener(GetNode("gonggao_btn"), [](engine::Node*) {
     // The notice window is not part of this build; the text says so when there is none.
-    if (engine::DataCacheGet(Key::GAME_UPDATE_NOTE).empty()) FloatError(LoginText("Common", "NotGonggaoTip"));
+    if (engine::DataCacheGet(Key::GAME_UPDATE_NOTE).empty()) SysMsgCtrl::Float(Language::Text("Common", "NotGonggaoTip"));
   });
   XUI::AddClickEventListener(GetNode("xiufu_btn"), [](engine::Node*) {
     if (engine::FileSystem* fs = engine::Services::Get().files) fs->WriteTextAtomic("version.pkg", "0");
@@ -190,7 +185,7 @@ void LoginView::LoadCallBack(int /*tab*/, int loaded_times) {
   SetLoginVisible(false);
 }
 
-void LoginView::OpenCallBack() { engine::DataCacheSet(Key::IS_CLICK_LOGIN_ENTER, ""); }
+void LoginView::OpenCallBack() { engine::SetDataCacheFlag(Key::IS_CLICK_LOGIN_ENTER, false); }
 
 void LoginView::ReleaseCallBack() {
   scene_enter_binding = ScopedBinding();
@@ -218,7 +213,7 @@ void LoginView::OnLoginPlatSucc() {
 }
 
 void LoginView::LoadServerList() {
-  if (!root_node) return;
+  if (!GetRootNode()) return;
   Log("Login::LoadServerList ");
   const GlobalStartupConfig& cfg = GLOBAL_CONFIG();
   recommend_server = cfg.last_server.value_or(1);
@@ -236,10 +231,10 @@ void LoginView::LoadServerList() {
   LoginController* ctrl = LoginController::Instance;
   if (ctrl && ctrl->GetIsReConnectIng()) {
     Reconnect();
-    if (engine::DataCacheGet(Key::IS_RESELECTROLE) != "true") return;
+    if (!engine::DataCacheFlag(Key::IS_RESELECTROLE)) return;
   }
   MainProber::Step(MainProber::STEP_SERVER_SHOW_LIST);
-  SetLoginVisible(engine::DataCacheGet(Key::IS_RESELECTROLE) != "true");
+  SetLoginVisible(!engine::DataCacheFlag(Key::IS_RESELECTROLE));
   if (server_data_list.empty()) {
     AgentAdapter* a = AgentAdapter::Current();
     group_rows = GetSortListCfg(a ? a->GetSpid() : std::string());
@@ -248,7 +243,7 @@ void LoginView::LoadServerList() {
   }
   if (!select_server_list) {
     select_server_list = std::make_unique<ListView>();
-    const XuiPlaceholder ph = ph_list.count("ph_selectsever_list") ? ph_list["ph_selectsever_list"] : XuiPlaceholder{};
+    const XuiPlaceholder ph = GetPlaceholder("ph_selectsever_list").value_or(XuiPlaceholder{});
     select_server_list->Create(GetNode("layout_select_sever_list"), ph.x, ph.y, ph.w, ph.h,
                                MakeRenderFactory<LoginSelectServersItem>());
     select_server_list->SetSelectCallBack([this](BaseRender*, int index) { SelectTabCallback(index); });
@@ -268,14 +263,14 @@ void LoginView::SelectTabCallback(int index) {
   if (select_server_list && select_server_list->GetCurSelectIndex() != index) select_server_list->ChangeToIndex(index);
   all_server_list.reset();
   all_server_list = std::make_unique<ListView>();
-  const XuiPlaceholder ph = ph_list.count("ph_all_server_list") ? ph_list["ph_all_server_list"] : XuiPlaceholder{};
+  const XuiPlaceholder ph = GetPlaceholder("ph_all_server_list").value_or(XuiPlaceholder{});
   all_server_list->Create(GetNode("layout_all"), ph.x, ph.y, ph.w, ph.h, MakeRenderFactory<LoginServerItem>());
   all_server_list->SetSelectCallBack([this](BaseRender* cell, int) {
     const ServerEntry* e = cell ? cell->GetDataAs<ServerEntry>() : nullptr;
     if (!e) return;
     cur_server_data = *e;
-    if (e->open_time > 0 && static_cast<double>(e->open_time) > ServerNow())
-      FloatError(FormatText(LoginText("Common", "OpenServerTimeTip"),
+    if (e->open_time > 0 && static_cast<double>(e->open_time) > TimeCtrl::ServerNow())
+      SysMsgCtrl::Float(FormatText(Language::Text("Common", "OpenServerTimeTip"),
                             "(" + LocalTime(e->open_time, "%Y/%m/%d %H:%M") + ")"));
   });
   all_server_list->SetDataList(server_data_list[static_cast<std::size_t>(index - 1)].servers);
@@ -313,11 +308,11 @@ void LoginView::RefreshFirstLogon() {
   }
   auto it = server_list.find(id);
   if (it == server_list.end()) return;
-  if (auto* img = dynamic_cast<engine::ImageView*>(GetNode("server_state_img")))
+  if (auto* img = GetNode<engine::ImageView>("server_state_img"))
     img->LoadTexture("res/xui/login/point_" + std::to_string(it->second.flag) + ".png");
-  SetText(GetNode("server_name_txt"), ServerDisplayName(it->second));
+  SetText(GetNode<engine::Text>("server_name_txt"), ServerDisplayName(it->second));
   const GlobalStartupConfig& cfg = GLOBAL_CONFIG();
-  SetText(GetNode("version_txt"), "V" + cfg.package_version + "." + cfg.assets_version);
+  SetText(GetNode<engine::Text>("version_txt"), "V" + cfg.package_version + "." + cfg.assets_version);
 }
 
 void LoginView::SetLoginVisible(bool visible, std::optional<bool> force) {
@@ -332,7 +327,7 @@ void LoginView::SetLoginVisible(bool visible, std::optional<bool> force) {
 }
 
 void LoginView::SetChooseServerVisible(bool visible) {
-  if (!root_node) return;
+  if (!GetRootNode()) return;
   if (engine::Node* bg = GetNode("layout_bg")) bg->SetVisible(false);
   for (const char* name : {"layout_first_logon", "layout_select_sever_list", "layout_server_recommend", "layout_all"})
     if (engine::Node* n = GetNode(name)) n->SetVisible(visible);
@@ -340,7 +335,7 @@ void LoginView::SetChooseServerVisible(bool visible) {
 }
 
 bool LoginView::GetIsInSelectServerView() {
-  if (!root_node) return false;
+  if (!GetRootNode()) return false;
   engine::Node* n = GetNode("layout_select_sever_list");
   return n && n->IsVisible();
 }
@@ -358,21 +353,21 @@ void LoginView::ConfirmServer(const std::optional<ServerEntry>& entry) {
   if (!entry || !u || !u->plat_is_verify) return;
   const bool ordinary = u->plat_account_type == PLAT_ACCOUNT_TYPE_COMMON;
   const std::int64_t entry_point = entry->open_time - entry->ahead_time;
-  if (ordinary && entry_point > 0 && ServerNow() < static_cast<double>(entry_point)) {
+  if (ordinary && entry_point > 0 && TimeCtrl::ServerNow() < static_cast<double>(entry_point)) {
     const GlobalStartupConfig& cfg = GLOBAL_CONFIG();
     std::optional<std::string> fmt;
     if (!cfg.agent_id.empty()) fmt = Language::Get("Login", "ServerNotOpenTips_" + cfg.agent_id);
-    if (!fmt) fmt = LoginText("Login", "ServerOpenTips2");
+    if (!fmt) fmt = Language::Text("Login", "ServerOpenTips2");
     const std::int64_t t = entry->open_time;
-    const std::string when = FormatText(LoginText("Common", "XXMXXD"), std::stoi(LocalTime(t, "%m")),
+    const std::string when = FormatText(Language::Text("Common", "XXMXXD"), std::stoi(LocalTime(t, "%m")),
                                         std::stoi(LocalTime(t, "%d"))) +
-                             FormatText(LoginText("Common", "XXHXXM"), std::stoi(LocalTime(t, "%H")),
+                             FormatText(Language::Text("Common", "XXHXXM"), std::stoi(LocalTime(t, "%H")),
                                         std::stoi(LocalTime(t, "%M")));
-    FloatError(FormatText(*fmt, when));
+    SysMsgCtrl::Float(FormatText(*fmt, when));
     return;
   }
   if (entry->flag == 5 && ordinary) {
-    FloatError(LoginText("Login", "ServerOpenTips3"));
+    SysMsgCtrl::Float(Language::Text("Login", "ServerOpenTips3"));
     return;
   }
   u->plat_server_id = entry->id;
@@ -410,7 +405,7 @@ void LoginView::Reconnect() {
 // ---- loading panel ----
 
 void LoginView::OpenLoading() {
-  if (!root_node) return;
+  if (!GetRootNode()) return;
   is_loading_finish = false;
   is_done_on_all_ready = false;
   if (LoginController::Instance) LoginController::Instance->AgentLoginViewClose(true);
@@ -419,8 +414,8 @@ void LoginView::OpenLoading() {
   int tips = 0;
   while (Language::Get("MapLoading", "Tips", tips + 1)) ++tips;
   if (tips > 0)
-    if (auto tip = Language::Get("MapLoading", "Tips", engine::Random::Int(1, tips))) SetText(GetNode("txt_loading_tip"), *tip);
-  SetText(GetNode("txt_loading_audit"), LoginText("MapLoading", "AuditTips"));
+    if (auto tip = Language::Get("MapLoading", "Tips", engine::Random::Int(1, tips))) SetText(GetNode<engine::Text>("txt_loading_tip"), *tip);
+  SetText(GetNode<engine::Text>("txt_loading_audit"), Language::Text("MapLoading", "AuditTips"));
   UserVo* u = User();
   res_tatol_size = 0;
   if (engine::ResManager* res = engine::Services::Get().res; res && u)
@@ -439,9 +434,9 @@ void LoginView::OnLoadResCallback(std::int64_t bytes) {
     fail_alert = MakeView<Alert>();
     fail_alert->zorder = ZORDER_MAX;
     fail_alert->SetIsAnyClickClose(false);
-    fail_alert->SetLableString(LoginText("Common", "ResLoadingFail"));
-    fail_alert->SetOkString(LoginText("Login", "ReLogin"));
-    fail_alert->SetCancelString(LoginText("Login", "EndGame"));
+    fail_alert->SetLableString(Language::Text("Common", "ResLoadingFail"));
+    fail_alert->SetOkString(Language::Text("Login", "ReLogin"));
+    fail_alert->SetCancelString(Language::Text("Login", "EndGame"));
     fail_alert->SetOkFunc([] { ReStart(); });
     fail_alert->SetCancelFunc([] { Process::Quit(0); });
     fail_alert->Open();
@@ -449,9 +444,9 @@ void LoginView::OnLoadResCallback(std::int64_t bytes) {
   }
   res_loaded_size += bytes;
   const double share = res_tatol_size > 0 ? std::floor(static_cast<double>(res_loaded_size) / static_cast<double>(res_tatol_size) * 10000) / 100 : 100;
-  const std::string text = LoginText("Common", "ResLoading") + FormatText("%.2f", share) + "%";
-  SetText(GetNode("txt_loading_tip"), text);
-  SetText(GetNode("txt_loading_audit"), text);
+  const std::string text = Language::Text("Common", "ResLoading") + FormatText("%.2f", share) + "%";
+  SetText(GetNode<engine::Text>("txt_loading_tip"), text);
+  SetText(GetNode<engine::Text>("txt_loading_audit"), text);
   UpdateLoading(CalcPercent());
 }
 
@@ -469,7 +464,7 @@ double LoginView::CalcPercent() const {
 
 void LoginView::UpdateLoading(double percent) {
   if (percent >= 100) is_loading_finish = true;
-  if (auto* bar = dynamic_cast<engine::LoadingBar*>(GetNode("loading_bar"))) bar->SetPercent(std::min(percent, 100.0));
+  if (auto* bar = GetNode<engine::LoadingBar>("loading_bar")) bar->SetPercent(std::min(percent, 100.0));
   // The bar is set at once, so it completes as soon as loading finishes.
   if (!is_loading_finish || is_loading_bar_complete) {
     if (is_loading_finish) CloseOnAllReady();

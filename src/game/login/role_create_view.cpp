@@ -9,11 +9,11 @@
 #include "engine/widgets.h"
 #include "game/chat/chat_filter.h"
 #include "game/common/game_vo_manager.h"
+#include "game/common/language.h"
 #include "game/common/xui.h"
 #include "game/login/global_config.h"
 #include "game/login/login_consts.h"
 #include "game/login/login_controller.h"
-#include "game/login/login_text.h"
 #include "game/login/login_view.h"
 #include "game/login/main_prober.h"
 #include "game/login/random_name.h"
@@ -22,10 +22,6 @@
 #include "runtime/status.h"
 
 namespace {
-void FloatError(const std::string& text) {
-  if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind(text);
-}
-
 bool IsSpace(unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 std::string WithoutSpaces(std::string_view text) {
@@ -43,7 +39,7 @@ void ExamineEditNameNum(engine::EditBox* box, std::size_t limit) {
     if (cp != U'\u3000') out += engine::utf8::Encode(cp);
   if (engine::utf8::Length(out) > limit) {
     out = engine::utf8::TruncateByUnits(out, limit);
-    FloatError(FormatText(LoginText("Chat", "ContentToLong"), static_cast<int>(limit)));
+    SysMsgCtrl::Float(FormatText(Language::Text("Chat", "ContentToLong"), static_cast<int>(limit)));
   }
   box->SetText(out);
 }
@@ -60,9 +56,9 @@ void RoleCreateView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
   const double w = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetWidth() : 1280;
   const double h = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetHeight() : 720;
-  if (root_node) root_node->SetContentSize({w, h});
+  if (engine::Layout* root = GetRootNode()) root->SetContentSize({w, h});
   if (engine::Node* c = GetNode("layout_create_container")) c->SetPosition(w / 2, h / 2);
-  if (auto* box = dynamic_cast<engine::EditBox*>(GetNode("edit_name_1"))) {
+  if (auto* box = GetNode<engine::EditBox>("edit_name_1")) {
     box->SetFontSize(ROLE_CREATE_FONT_SIZE);
     box->SetFontColor({125, 122, 120});
     box->SetListener([](engine::EditBox* b, engine::EditBox::Event e) {
@@ -86,11 +82,11 @@ void RoleCreateView::LoadCallBack(int /*tab*/, int loaded_times) {
 }
 
 void RoleCreateView::SetNameText(const std::string& text) {
-  if (auto* box = dynamic_cast<engine::EditBox*>(GetNode("edit_name_1"))) box->SetText(text);
+  if (auto* box = GetNode<engine::EditBox>("edit_name_1")) box->SetText(text);
 }
 
 std::string RoleCreateView::GetNameText() {
-  auto* box = dynamic_cast<engine::EditBox*>(GetNode("edit_name_1"));
+  auto* box = GetNode<engine::EditBox>("edit_name_1");
   return box ? box->GetText() : std::string();
 }
 
@@ -135,24 +131,24 @@ void RoleCreateView::SetCreateVisible(bool shown) {
 void RoleCreateView::EnterCreateRole() {
   const std::string typed = GetNameText();
   if (typed.empty()) {
-    FloatError(LoginText("Login", "EditName"));
+    SysMsgCtrl::Float(Language::Text("Login", "EditName"));
     return;
   }
   const std::string filtered = ChatFilter::Instance ? ChatFilter::Instance->Filter(typed) : engine::utf8::Valid(typed);
   role_name = filtered;
   SetNameText(filtered);
   if (engine::utf8::DisplayUnits(role_name) > kNameMaxUnits || engine::utf8::Length(role_name) > kNameMaxChars) {
-    FloatError(LoginText("Login", "NameToLong"));
+    SysMsgCtrl::Float(Language::Text("Login", "NameToLong"));
     return;
   }
-  const std::string illegal = LoginText("Common", "IllegalContent");
+  const std::string illegal = Language::Text("Common", "IllegalContent");
   if ((ChatFilter::Instance && ChatFilter::Instance->IsIllegal(role_name, true)) ||
       role_name.find('*') != std::string::npos || WithoutSpaces(role_name).size() != typed.size()) {
-    FloatError(illegal);
+    SysMsgCtrl::Float(illegal);
     return;
   }
   if (GLOBAL_CONFIG().Switch("open_CharacterCreation") == false) {
-    FloatError(LoginText("Common", "NotCreateRoleTip"));
+    SysMsgCtrl::Float(Language::Text("Common", "NotCreateRoleTip"));
     return;
   }
   if (!(Status::NowTime > last_send_create_time + 1) && last_send_create_time > 0) return;

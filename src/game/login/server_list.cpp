@@ -4,8 +4,8 @@
 
 #include "config/named_tables.h"
 #include "engine/log.h"
+#include "game/common/language.h"
 #include "game/login/login_consts.h"
-#include "game/login/login_text.h"
 
 namespace {
 constexpr bool IsReviewId(int id) { return id >= 1501 && id <= 2000; }
@@ -138,7 +138,7 @@ std::vector<ServerGroup> GroupServers(std::map<int, ServerEntry>& servers,
 std::string GroupLabel(const ServerGroup& group, const std::optional<std::vector<ServerGroupRow>>& rows,
                        int server_offset) {
   if (group.marker == kGroupHasRole) return "已有角色";
-  if (group.marker == kGroupRecommend) return LoginText("Login", "TuiJian");
+  if (group.marker == kGroupRecommend) return Language::Text("Login", "TuiJian");
   if (group.marker == kGroupReview) return "IOS服";
   if (group.servers.empty()) return {};
   int low = group.servers.front().id, high = low;
@@ -156,7 +156,7 @@ std::string GroupLabel(const ServerGroup& group, const std::optional<std::vector
     if (id > 1500 && id < 2000) return id - 1500;
     return id;
   };
-  const std::string fu = LoginText("Login", "Fu");
+  const std::string fu = Language::Text("Login", "Fu");
   low = shown(low);
   high = shown(high);
   if (low == high) return std::to_string(low) + fu;
@@ -164,7 +164,7 @@ std::string GroupLabel(const ServerGroup& group, const std::optional<std::vector
 }
 
 std::string ServerDisplayName(const ServerEntry& entry) {
-  const std::string fu = LoginText("Login", "Fu");
+  const std::string fu = Language::Text("Login", "Fu");
   if (!entry.show_name_pre) return std::to_string(entry.id) + fu + "-" + entry.name;
   if (entry.show_name_pre->empty()) return entry.name;
   return *entry.show_name_pre + fu + "-" + entry.name;

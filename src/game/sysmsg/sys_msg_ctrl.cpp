@@ -39,6 +39,11 @@ void SysMsgCtrl::ErrorRemind(std::string_view text, bool /*flag*/) {
   Float(errors_, text, {screen.width / 2, screen.height / 2}, {0.5, 0.5});
 }
 
+void SysMsgCtrl::Float(std::string_view text) {
+  if (Instance) Instance->ErrorRemind(text);
+  else Log("SysMsgCtrl: no instance to float \"", text, "\"");
+}
+
 void SysMsgCtrl::FloatingTopRightText(std::string_view text) {
   engine::Size screen = engine::GameScene::Current() ? engine::GameScene::Current()->GetScreenSize() : engine::Size{1136, 640};
   Float(top_right_, text, {screen.width - 20, screen.height - 120}, {1, 0.5});

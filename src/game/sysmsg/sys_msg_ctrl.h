@@ -28,6 +28,8 @@ class SysMsgCtrl : public BaseController {
   // The text is markup from tables; text from players is escaped by the caller. The flag is
   // accepted as callers pass it; both forms float the same way.
   void ErrorRemind(std::string_view text, bool flag = false);
+  // ErrorRemind on the running instance; without one the text is only logged.
+  static void Float(std::string_view text);
   void FloatingTopRightText(std::string_view text);
 
   // A result code from the server: its text from the named table ErrorInfo floats as an error

@@ -19,6 +19,11 @@ std::pair<double, bool> TimeCtrl::GetServerTime() const {
   return {GLOBAL_CONFIG().ServerNow(Status::NowTime), false};
 }
 
+double TimeCtrl::ServerNow() {
+  if (Instance) return Instance->GetServerTime().first;
+  return GLOBAL_CONFIG().ServerNow(Status::NowTime);
+}
+
 void TimeCtrl::OnServerTime(const SCServerTime& msg) {
   if (msg.server_time() <= 0) {
     Log("TimeCtrl: server time ", msg.server_time(), " ignored");

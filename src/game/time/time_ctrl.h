@@ -14,7 +14,9 @@ class TimeCtrl : public BaseController {
 
   // Server seconds now, and whether the game server has synchronised the clock yet.
   std::pair<double, bool> GetServerTime() const;
-  double ServerNow() const { return GetServerTime().first; }
+  // The one server clock of the game, in seconds: the start-up configuration's until the
+  // first SCServerTime, the game server's after. Without an instance, the configuration's.
+  static double ServerNow();
 
   void OnServerTime(const SCServerTime& msg);
 

@@ -8,6 +8,7 @@
 #include "engine/platform/data_cache.h"
 #include "engine/platform/random.h"
 #include "engine/platform/utf8.h"
+#include "engine/services.h"
 
 namespace utf8 = engine::utf8;
 using engine::Random;
@@ -137,4 +138,29 @@ TEST(DataCache, KeepsTextValuesByKey) {
   cache.Set("a", "1");
   cache.Clear();
   EXPECT_EQ(cache.Get("a"), "");
+}
+
+// The login road's flags: only the text "true" is set, and the flag writes read back.
+TEST(DataCache, FlagsAreSetOnlyByTheTextTrue) {
+  engine::Services& sv = engine::Services::Get();
+  const engine::Services saved = sv;
+  sv.data_cache = nullptr;
+  engine::SetDataCacheFlag("IS_RECONNECT_ING", true);  // no cache: nothing to write, no crash
+  EXPECT_FALSE(engine::DataCacheFlag("IS_RECONNECT_ING"));
+  engine::DataCache cache;
+  sv.data_cache = &cache;
+  struct Case {
+    const char* text;
+    bool flag;
+  };
+  for (const Case& c : {Case{"true", true}, Case{"", false}, Case{"false", false}, Case{"1", false}, Case{"TRUE", false}}) {
+    cache.Set("IS_RECONNECT_ING", c.text);
+    EXPECT_EQ(engine::DataCacheFlag("IS_RECONNECT_ING"), c.flag) << '"' << c.text << '"';
+  }
+  engine::SetDataCacheFlag("HAS_OPEN_NOTICE", true);
+  EXPECT_EQ(cache.Get("HAS_OPEN_NOTICE"), "true");
+  EXPECT_TRUE(engine::DataCacheFlag("HAS_OPEN_NOTICE"));
+  engine::SetDataCacheFlag("HAS_OPEN_NOTICE", false);
+  EXPECT_FALSE(engine::DataCacheFlag("HAS_OPEN_NOTICE"));
+  sv = saved;
 }

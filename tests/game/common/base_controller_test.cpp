@@ -29,9 +29,9 @@ struct DayCtrl : BaseController {
   void OnErr(int n) { errs.push_back(n); }
 };
 
-struct NoRoleInfoCtrl : BaseController {
-  NoRoleInfoCtrl() { RegisterToDelayReq(this); }
-};
+// Has no OnRecvMainRoleInfo: RegisterToDelayReq(this) does not compile for it.
+struct NoRoleInfoCtrl : BaseController {};
+static_assert(HasRecvMainRoleInfo<DayCtrl> && !HasRecvMainRoleInfo<NoRoleInfoCtrl>);
 
 void FireAt(double t) {
   Status::NowTime = t;
@@ -90,7 +90,7 @@ TEST(BaseController, UnBindStopsAHandlerAndSecondRegistrationReplacesTheFirst) {
 TEST(BaseController, DelayedRequestAndErrorNumberCallbacks) {
   Runtime rt;
   DayCtrl c(0);
-  NoRoleInfoCtrl quiet;  // queues nothing
+  NoRoleInfoCtrl quiet;  // cannot queue anything
   EXPECT_EQ(rt.events.DelayProtocReqCount(), 1u);
   rt.events.RunDelayProtocReqs();
   EXPECT_EQ(c.role_info, 1);
@@ -125,4 +125,69 @@ TEST(BaseController, RegisteredHandlerReceivesDecodedFieldsAndAMissingOneIsLogge
   h.Push(SCPKModeChange());  // no mode at all
   h.Step(2);
   EXPECT_EQ(ctrl.modes, (std::vector<int>{3, -1}));
+}
+
+namespace {
+struct PkSender : BaseController {
+  bool SendMode(int mode, int net_id = -1) {
+    auto& req = NewProtocol<CSSetPKMode>();
+    req.set_mode(mode);
+    return SendProtocol(req, net_id);
+  }
+};
+}  // namespace
+
+TEST(BaseController, SendProtocolWithoutAConnectionLogsOnceAndSendsNothing) {
+  struct Case {
+    const char* name;
+    bool connect_first;  // then drop the connection before sending
+  };
+  for (const Case& c : {Case{"never connected", false}, Case{"connection closed", true}}) {
+    SCOPED_TRACE(c.name);
+    test_support::Harness h;
+    if (c.connect_first) {
+      ASSERT_TRUE(h.Connect());
+      h.app().Net().DisconnectGameServer(std::nullopt);
+      h.Step(2);
+    }
+    PkSender ctrl;
+    engine::logging::Capture cap;
+    EXPECT_FALSE(ctrl.SendMode(2));
+    EXPECT_EQ(cap.Count("CSSetPKMode"), 1u);
+    h.Step(2);
+    EXPECT_TRUE(h.Sent<CSSetPKMode>().empty());
+  }
+}
+
+TEST(BaseController, SendProtocolOutsideAGameLayerLogsOnce) {
+  Runtime rt;
+  PkSender ctrl;
+  engine::logging::Capture cap;
+  EXPECT_FALSE(ctrl.SendMode(1));
+  EXPECT_EQ(cap.Count("CSSetPKMode"), 1u);
+  // The scratch request comes back cleared, like the pool's.
+  EXPECT_EQ(ctrl.NewProtocol<CSSetPKMode>().mode(), 0);
+}
+
+TEST(BaseController, SendProtocolSendsAClearedRequestOnTheCurrentConnectionOnly) {
+  test_support::Harness h;
+  ASSERT_TRUE(h.Connect());
+  PkSender ctrl;
+  const int first = h.app().Net().GetGameServerNetId();
+  EXPECT_TRUE(ctrl.SendMode(3));
+  PkSender other;
+  EXPECT_EQ(other.NewProtocol<CSSetPKMode>().mode(), 0);  // the pool's instance, cleared
+  EXPECT_TRUE(other.SendProtocol(other.NewProtocol<CSSetPKMode>(), first));
+  // A request meant for a connection that has gone is not sent on the next one.
+  h.app().Net().DisconnectGameServer(std::nullopt);
+  h.Step(2);
+  ASSERT_TRUE(h.Connect());
+  engine::logging::Capture cap;
+  EXPECT_FALSE(ctrl.SendMode(4, first));
+  EXPECT_EQ(cap.Count("CSSetPKMode"), 1u);
+  h.Step(2);
+  const std::vector<CSSetPKMode> sent = h.Sent<CSSetPKMode>();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].mode(), 3);
+  EXPECT_EQ(sent[1].mode(), 0);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/named_tables.h"
+#include "engine/log.h"
 #include "game/sysmsg/err_num_callbacks.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "runtime/status.h"
@@ -98,4 +99,18 @@ TEST(SysMsgCtrlInApp, TextsFloatOverTheRunningGameAndLeave) {
   ASSERT_EQ(layer->GetChildrenCount(), 1u);
   h.Advance(SysMsgCtrl::kFloatSeconds + 0.1);
   EXPECT_EQ(layer->GetChildrenCount(), 0u);
+}
+
+TEST_F(SysMsgCtrlTest, FloatGoesToTheRunningInstanceAndIsOnlyLoggedWithoutOne) {
+  At(0);
+  {
+    engine::logging::Capture cap;
+    SysMsgCtrl::Float("无处可飘");
+    EXPECT_EQ(cap.Count("无处可飘"), 1u);
+  }
+  SysMsgCtrl ctrl;
+  SysMsgCtrl::Float("背包已满");
+  ASSERT_EQ(ctrl.GetErrorTexts().size(), 1u);
+  EXPECT_EQ(TextOf(ctrl.GetErrorTexts()[0]), "背包已满");
+  EXPECT_TRUE(ctrl.GetTopRightTexts().empty());
 }

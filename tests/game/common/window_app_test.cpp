@@ -28,8 +28,8 @@ TEST(WindowInApp, OpensByNameBuildsAndReleases) {
   h.Step(3);
   ASSERT_TRUE(v->IsLoadedIndex(0));
   EXPECT_EQ(v->GetRealRootNode()->GetParent(), ui_root);
-  EXPECT_EQ(v->node_t_list.count("btn_close_window"), 1u);
-  EXPECT_EQ(v->ph_list.count("ph_wnd_eff_left"), 1u);
+  EXPECT_EQ(v->GetNodeList().count("btn_close_window"), 1u);
+  EXPECT_TRUE(v->GetPlaceholder("ph_wnd_eff_left").has_value());
   ViewManager::Instance->Close(ViewName::Bag);
   h.Advance(5.5);
   EXPECT_EQ(log.back(), "Release");

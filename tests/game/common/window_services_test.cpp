@@ -296,11 +296,11 @@ TEST_F(AlertTest, ShowsItsTextAndRunsOkAfterClosing) {
   alert->Open();
   ASSERT_TRUE(alert->IsOpen());
   EXPECT_TRUE(alert->IsModal());
-  auto* rich = dynamic_cast<engine::RichText*>(alert->node_t_list["rich_alert_content"].node.get());
+  auto* rich = alert->GetNode<engine::RichText>("rich_alert_content");
   ASSERT_NE(rich, nullptr);
   ASSERT_EQ(rich->GetElements().size(), 1u);
   EXPECT_EQ(rich->GetElements()[0].text, "确定要离开吗?");
-  EXPECT_TRUE(alert->node_t_list["layout_nolonger"].node->IsVisible());
+  EXPECT_TRUE(alert->GetNode("layout_nolonger")->IsVisible());
   EXPECT_EQ(views_->ViewCount(), 0u);  // not registered
   alert->OnClickOk();
   EXPECT_TRUE(ok);

@@ -5,6 +5,7 @@
 
 #include "game/common/window_fixture.h"
 #include "engine/log.h"
+#include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/common/client_common_button_dic.h"
 #include "game/common/entry_icons_dic.h"
@@ -22,7 +23,7 @@ void UseTabPages(XuiBaseView& v) {
   v.config_tab = {{kTestCfg, 1, {0}}, {kTestCfg, 2, {1}}, {kTestCfg, 3, {2}}, {kTestCfg, 4, {3}}};
 }
 
-bool Built(const XuiBaseView& v, const char* name) { return v.node_t_list.count(name) != 0; }
+bool Built(const XuiBaseView& v, const char* name) { return v.GetNodeList().count(name) != 0; }
 
 }  // namespace
 
@@ -49,7 +50,7 @@ TEST_F(WindowTest, SynchronousOpenRunsEveryHookInsideOpen) {
   EXPECT_EQ(sheets_.RefCount("res/a.png"), 1);
   // The root spans every record: 800 wide, 710 high (tab 3's record reaches y 710).
   EXPECT_EQ(v.GetRootNode()->GetContentSize(), (engine::Size{800, 710}));
-  auto* title = dynamic_cast<engine::Text*>(v.node_t_list["txt_win_title_name"].node.get());
+  auto* title = v.GetNode<engine::Text>("txt_win_title_name");
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->GetString(), "标题");
 }
@@ -68,7 +69,7 @@ TEST_F(WindowTest, AsynchronousOpenCallsOpenFirstAndTheRestTicksLater) {
   v.Open(1);
   EXPECT_EQ(log, (Log_{"Open"}));
   EXPECT_TRUE(v.IsOpen());
-  EXPECT_TRUE(v.node_t_list.empty());
+  EXPECT_TRUE(v.GetNodeList().empty());
   EXPECT_TRUE(v.IsLoading());
 
   for (int i = 0; i < 5; ++i) Frame();
@@ -145,8 +146,9 @@ TEST_F(WindowTest, FlushDeliversTabZeroThenTheShownTab) {
   Frame();
   EXPECT_EQ(log, (Log_{"Flush(0)", "Flush(5)"}));
   // Other tabs keep theirs until shown.
-  EXPECT_EQ(v.flush_param_t.count(2), 1u);
-  EXPECT_EQ(v.flush_param_t[2], v.flush_param_t[3]);
+  ASSERT_NE(v.GetPendingFlush(2), nullptr);
+  ASSERT_NE(v.GetPendingFlush(3), nullptr);
+  EXPECT_EQ(*v.GetPendingFlush(2), *v.GetPendingFlush(3));
 }
 
 TEST_F(WindowTest, FlushOnAClosedWindowWaitsForTheTabToShow) {
@@ -188,7 +190,7 @@ TEST_F(WindowTest, ReleaseFiveSecondsAfterCloseAndBuildAgainOnReopen) {
   Advance(1);
   v.ChangeToIndex(2);
   Advance(1);
-  EXPECT_EQ(v.loaded_times, 2);
+  EXPECT_EQ(v.GetLoadedTimes(), 2);
   v.Close();
   Advance(3);
   v.Close();  // a second close does not restart the release timer
@@ -197,8 +199,8 @@ TEST_F(WindowTest, ReleaseFiveSecondsAfterCloseAndBuildAgainOnReopen) {
   EXPECT_EQ(sheets_.RefCount("res/a.png"), 0);
   EXPECT_EQ(sheets_.RefCount("res/b.png"), 0);
   EXPECT_FALSE(v.GetRealRootNode());
-  EXPECT_TRUE(v.node_t_list.empty());
-  EXPECT_EQ(v.loaded_times, 0);
+  EXPECT_TRUE(v.GetNodeList().empty());
+  EXPECT_EQ(v.GetLoadedTimes(), 0);
 
   Advance(1);
   log.clear();
@@ -245,7 +247,7 @@ TEST_F(WindowTest, LayoutConfigurationFailureBuildsNothing) {
     EXPECT_TRUE(v.IsOpen());
     ASSERT_TRUE(v.GetRootNode());
     EXPECT_EQ(v.GetRootNode()->GetContentSize(), (engine::Size{0, 0}));
-    EXPECT_TRUE(v.node_t_list.empty());
+    EXPECT_TRUE(v.GetNodeList().empty());
     EXPECT_FALSE(v.IsLoadedIndex(0));
     EXPECT_EQ(log, (Log_{"Open"}));
   }
@@ -365,14 +367,14 @@ TEST_F(IconFixture, CloseButtonFliesIntoTheIconThenCloses) {
   PlaceIcon(EntryIconType::Default);
   v.Open();
   v.OnCloseHandler();
-  EXPECT_TRUE(v.is_close_effect);
+  EXPECT_TRUE(v.IsCloseEffect());
   v.OnCloseHandler();  // ignored while flying
   v.Close();           // ignored too
   for (int i = 0; i < 4; ++i) Frame(0.1);
   EXPECT_TRUE(v.IsOpen());
   Frame(0.1);  // 0.45 s of the move plus the shrink have passed
   EXPECT_FALSE(v.IsOpen());
-  EXPECT_FALSE(v.is_close_effect);
+  EXPECT_FALSE(v.IsCloseEffect());
   EXPECT_EQ(std::count(log.begin(), log.end(), "Close"), 1);
   EXPECT_EQ(v.GetRealRootNode()->GetScaleX(), 1);
 }
@@ -387,7 +389,7 @@ TEST_F(IconFixture, ReleaseDuringTheFlightStopsIt) {
   v.OnCloseHandler();
   engine::RefPtr<engine::Layout> holder(v.GetRealRootNode());
   v.Release();
-  EXPECT_FALSE(v.is_close_effect);
+  EXPECT_FALSE(v.IsCloseEffect());
   EXPECT_EQ(holder->GetNumberOfRunningActions(), 0u);
   Advance(1);
   EXPECT_EQ(std::count(log.begin(), log.end(), "Close"), 0);
@@ -403,7 +405,7 @@ TEST_F(IconFixture, FolderIconsFallBackToTheRegistryButtons) {
   // The bottom area is folded and no registry button is stored: nothing to fly to.
   v.Open();
   v.OnCloseHandler();
-  EXPECT_FALSE(v.is_close_effect);
+  EXPECT_FALSE(v.IsCloseEffect());
   EXPECT_FALSE(v.IsOpen());
   // With the registry's HP/MP button the window flies there.
   auto hp = engine::Layout::Create();
@@ -411,7 +413,7 @@ TEST_F(IconFixture, FolderIconsFallBackToTheRegistryButtons) {
   auto token = ClientCommonButtonDic::Set(CommonButtonType::NAV_HP_MP_BTN, hp.get());
   v.Open();
   v.OnCloseHandler();
-  EXPECT_TRUE(v.is_close_effect);
+  EXPECT_TRUE(v.IsCloseEffect());
 }
 
 TEST_F(WindowTest, WalkingFiveCellsAwayOrChangingSceneCloses) {
@@ -434,7 +436,7 @@ TEST_F(WindowTest, WalkingFiveCellsAwayOrChangingSceneCloses) {
   v.AddMoveAutoClose();
   GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE);
   EXPECT_FALSE(v.IsOpen());
-  EXPECT_FALSE(v.change_map_handler.get());
+  EXPECT_FALSE(v.IsMoveAutoClose());
 }
 
 namespace {
@@ -455,7 +457,7 @@ TEST_F(WindowTest, TutorialLookupAsksTheTabBarThenTheLayout) {
   v.is_async_load = false;
   v.config_tab = {{kTestCfg, 1, {0}}};
   v.Open();
-  EXPECT_EQ(v.OnGetUiNode("btn_close_window").node, v.node_t_list["btn_close_window"].node.get());
+  EXPECT_EQ(v.OnGetUiNode("btn_close_window").node, v.GetNode("btn_close_window"));
   EXPECT_TRUE(v.OnGetUiNode("btn_close_window").flag);
   EXPECT_FALSE(v.OnGetUiNode("guild_info"));
   FakeTabbar bar;
@@ -471,12 +473,12 @@ TEST_F(WindowTest, CloseButtonOfTheLayoutClosesTheWindow) {
   v.is_async_load = false;
   v.config_tab = {{kTestCfg, 1, {0}}};
   v.Open();
-  engine::Node* btn = v.node_t_list["btn_close_window"].node.get();
+  engine::Node* btn = v.GetNode("btn_close_window");
   ASSERT_TRUE(btn->HasClickEventListener());
   v.Close();
   Advance(6);
   v.Open();
-  EXPECT_TRUE(v.node_t_list["btn_close_window"].node->HasClickEventListener());
+  EXPECT_TRUE(v.GetNode("btn_close_window")->HasClickEventListener());
 }
 
 namespace {
@@ -513,7 +515,7 @@ TEST_F(WindowTest, TappingTheLayoutCloseButtonCloses) {
   v.is_async_load = false;
   v.config_tab = {{kTestCfg, 1, {0}}};
   v.Open();
-  engine::Node* btn = v.node_t_list["btn_close_window"].node.get();
+  engine::Node* btn = v.GetNode("btn_close_window");
   const engine::Rect r = btn->GetBoundingBoxInWorld();
   Tap(scene_, {r.MinX() + r.size.width / 2, r.MinY() + r.size.height / 2});
   EXPECT_FALSE(v.IsOpen());
@@ -534,9 +536,9 @@ TEST_F(WindowTest, FrameEffectsComeFromTheEffectFactoryOnce) {
   v.Open(1);
   v.ChangeToIndex(2);
   EXPECT_EQ(made, (std::vector<std::string>{"108@4:400,480 in winBg"}));
-  EXPECT_TRUE(v.wnd_title_effec);
+  EXPECT_TRUE(v.GetTitleEffect());
   v.Release();
-  EXPECT_FALSE(v.wnd_title_effec);
+  EXPECT_FALSE(v.GetTitleEffect());
 }
 
 // A forced tab with nothing left to build completes inside the forced show: its tab-shown
@@ -571,4 +573,50 @@ TEST_F(WindowTest, MissingNodeIsLoggedOncePerWindowBuild) {
   EXPECT_EQ(v.GetNode("no_such_node"), nullptr);
   EXPECT_EQ(v.GetNode("no_such_node"), nullptr);
   EXPECT_EQ(cap.Count("no_such_node"), 1u);
+}
+
+// Typed lookups answer null for a missing node and for one of another type, each logged once
+// per build; a node the window adds is found like the layout's own until the release.
+TEST_F(WindowTest, TypedLookupsPlaceholdersAndAddedNodes) {
+  engine::logging::Capture cap;
+  Log_ log;
+  TestView v(&log, ViewName::Team);
+  v.is_async_load = false;
+  v.config_tab = {{kTestCfg, 1, {0}}};
+  v.Open();
+  ASSERT_NE(v.GetNode("txt_win_title_name"), nullptr);
+  EXPECT_EQ(v.GetNode<engine::Text>("txt_win_title_name"), v.GetNode("txt_win_title_name"));
+  EXPECT_NE(v.GetNode<engine::Button>("btn_close_window"), nullptr);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(v.GetNode<engine::Button>("txt_win_title_name"), nullptr);
+    EXPECT_EQ(v.GetNode<engine::Text>("no_such_node"), nullptr);
+    EXPECT_FALSE(v.GetPlaceholder("ph_no_such"));
+  }
+  EXPECT_EQ(cap.Count("node [txt_win_title_name] in window [Team] is not a engine::Button"), 1u);
+  EXPECT_EQ(cap.Count("no_such_node"), 1u);
+  EXPECT_EQ(cap.Count("ph_no_such"), 1u);
+
+  const std::optional<XuiPlaceholder> ph = v.GetPlaceholder("ph_wnd_eff_title");
+  ASSERT_TRUE(ph.has_value());
+  EXPECT_EQ((std::vector<double>{ph->x, ph->y, ph->w, ph->h}), (std::vector<double>{400, 480, 200, 40}));
+
+  auto box = engine::EditBox::Create({100, 30}, "res/a.png");
+  v.AddNode("edit_name", box, "edit_box");
+  v.AddNode("edit_none", nullptr, "edit_box");
+  EXPECT_EQ(v.GetNode<engine::EditBox>("edit_name"), box.get());
+  EXPECT_EQ(v.GetNodeList().at("edit_name").type, "edit_box");
+  EXPECT_EQ(v.GetNodeList().count("edit_none"), 0u);
+  EXPECT_EQ(cap.Count("AddNode no node for [edit_none]"), 1u);
+  v.AddNode("btn_close_window", box, "edit_box");
+  EXPECT_EQ(cap.Count("AddNode [btn_close_window] replaces"), 1u);
+  EXPECT_EQ(v.GetNode("btn_close_window"), box.get());
+
+  // The release forgets added nodes and what was logged; the next build logs again.
+  v.Close();
+  Advance(6);
+  v.Open();
+  EXPECT_EQ(v.GetNodeList().count("edit_name"), 0u);
+  EXPECT_NE(v.GetNode<engine::Button>("btn_close_window"), nullptr);
+  EXPECT_EQ(v.GetNode<engine::Button>("txt_win_title_name"), nullptr);
+  EXPECT_EQ(cap.Count("is not a engine::Button"), 2u);
 }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "config/named_tables.h"
+#include "game/common/language.h"
 #include "game/login/login_consts.h"
-#include "game/login/login_text.h"
 #include "game/login/server_list.h"
 
 namespace {
@@ -22,7 +22,7 @@ std::map<int, ServerEntry> Servers(std::vector<std::pair<int, int>> id_flags) {
 }
 
 // The server word, as the language table (or its stand-in) gives it.
-std::string Fu() { return LoginText("Login", "Fu"); }
+std::string Fu() { return Language::Text("Login", "Fu"); }
 
 std::vector<int> Ids(const ServerGroup& g) {
   std::vector<int> ids;

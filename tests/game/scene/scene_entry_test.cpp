@@ -79,3 +79,24 @@ TEST_F(SceneEntryTest, ServerTimeFromConfigurationThenServer) {
   EXPECT_NEAR(now, 1800000002, 0.1);
 }
 
+
+// Before the game server's time the clock follows the start-up configuration (a new one moves
+// it); after it, only the server's, and a server time of zero changes nothing.
+TEST_F(SceneEntryTest, ServerNowFollowsTheConfigurationUntilTheServerSendsItsTime) {
+  const double loaded_at = Status::NowTime;
+  UseConfig(R"({"server_info": {"server_time": 1600000000, "server_list": []}})");
+  h.Advance(1);
+  EXPECT_NEAR(TimeCtrl::ServerNow(), 1600000000 + (Status::NowTime - loaded_at), 1e-6);
+  SCServerTime t;
+  t.set_server_time(1800000000);
+  h.Push(t);
+  h.Step(1);
+  const double synced_at = Status::NowTime;
+  EXPECT_NEAR(TimeCtrl::ServerNow(), 1800000000, 1e-6);
+  UseConfig(kLoginConfig);
+  SCServerTime zero;
+  h.Push(zero);
+  h.Advance(2);
+  EXPECT_NEAR(TimeCtrl::ServerNow(), 1800000000 + (Status::NowTime - synced_at), 1e-6);
+  EXPECT_GE(Status::NowTime - synced_at, 2 - 1e-9);
+}
