@@ -14,6 +14,7 @@
 #include "game/common/modules_controller.h"
 #include "core/login_event_type.h"
 #include "net/game_net.h"
+#include "runtime/process.h"
 
 ScriptLayer::ScriptLayer(App& app) : app_(app) {
   runtime_.globals.IS_DEBUG = app_.Options().debug;
@@ -33,8 +34,12 @@ ScriptLayer::ScriptLayer(App& app) : app_(app) {
   // Controllers read start-up tables by name in their constructors.
   config_ = std::make_unique<ConfigManager>();
   startup_ = LoadStartupTables();
-  // Read now, so a broken or clashing language file is reported at start-up.
-  Language::Load();
+  // A language key defined twice would show one file's text at random: refuse to start, as
+  // for clashing message ids.
+  if (!Language::Load()) {
+    ErrorLog("ScriptLayer: the language files are not valid; the client cannot start");
+    Process::Quit(70);
+  }
   // The stage reads tile sizes from the start-up tables; the controllers find it ready.
   render_unit_ = std::make_unique<HandleRenderUnit>();
   render_unit_->InitAsMainStage();
