@@ -1,6 +1,6 @@
 #include "game/time/time_ctrl.h"
 
-#include "game/login/global_config.h"
+#include "config/startup_config.h"
 #include "runtime/singleton_slot.h"
 #include "runtime/status.h"
 

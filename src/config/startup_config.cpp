@@ -1,4 +1,4 @@
-#include "game/login/global_config.h"
+#include "config/startup_config.h"
 
 
 #include "config/table.h"
@@ -20,7 +20,7 @@ const json& Member(const json& j, std::string_view key) {
 }
 
 struct ConfigSlot {
-  GlobalStartupConfig config;
+  StartupConfig config;
 };
 
 // Addresses from the start-up answer are fetched as they are: only web ones are kept.
@@ -34,7 +34,7 @@ std::string WebAddress(const json& j, std::string_view key) {
 }
 }  // namespace
 
-std::optional<bool> GlobalStartupConfig::Switch(std::string_view name) const {
+std::optional<bool> StartupConfig::Switch(std::string_view name) const {
   auto it = switch_list.find(name);
   if (it == switch_list.end()) return std::nullopt;
   const json& v = it->second;
@@ -44,13 +44,13 @@ std::optional<bool> GlobalStartupConfig::Switch(std::string_view name) const {
   return std::nullopt;
 }
 
-std::optional<GlobalStartupConfig> ParseGlobalConfig(std::string_view text, double client_now) {
+std::optional<StartupConfig> ParseGlobalConfig(std::string_view text, double client_now) {
   json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     ErrorLog("GLOBAL_CONFIG: the answer is not a JSON object");
     return std::nullopt;
   }
-  GlobalStartupConfig c;
+  StartupConfig c;
   c.loaded = true;
   c.client_time = client_now;
   const json& info = Member(doc, "server_info");
@@ -105,9 +105,9 @@ std::optional<GlobalStartupConfig> ParseGlobalConfig(std::string_view text, doub
   return c;
 }
 
-GlobalStartupConfig& GLOBAL_CONFIG() { return Globals().Slot<ConfigSlot>().config; }
+StartupConfig& GLOBAL_CONFIG() { return Globals().Slot<ConfigSlot>().config; }
 
-void SetGlobalConfig(GlobalStartupConfig config) { Globals().Slot<ConfigSlot>().config = std::move(config); }
+void SetGlobalConfig(StartupConfig config) { Globals().Slot<ConfigSlot>().config = std::move(config); }
 
 bool LoadGlobalConfig(std::string_view text) {
   auto parsed = ParseGlobalConfig(text, Status::NowTime);

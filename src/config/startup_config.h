@@ -31,7 +31,7 @@ struct ServerEntry {
   int area_id = 0;
 };
 
-struct GlobalStartupConfig {
+struct StartupConfig {
   bool loaded = false;
   std::vector<ServerEntry> server_list;  // in the order the configuration lists them
   std::optional<int> last_server;
@@ -54,11 +54,11 @@ struct GlobalStartupConfig {
 };
 
 // Nothing when the text is not a JSON object; bad server rows are skipped with a log line.
-std::optional<GlobalStartupConfig> ParseGlobalConfig(std::string_view text, double client_now);
+std::optional<StartupConfig> ParseGlobalConfig(std::string_view text, double client_now);
 
 // The running layer's configuration (empty until set).
-GlobalStartupConfig& GLOBAL_CONFIG();
-void SetGlobalConfig(GlobalStartupConfig config);
+StartupConfig& GLOBAL_CONFIG();
+void SetGlobalConfig(StartupConfig config);
 
 // The app's hand-over: the answer of the start-up query, parsed and made the running layer's
 // configuration (arrival time: the client clock now). False, and nothing set, when it does
