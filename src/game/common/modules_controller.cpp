@@ -10,10 +10,7 @@
 #include "game/common/remind_manager.h"
 #include "game/common/ui_instance_mgr.h"
 #include "game/common/view_manager.h"
-#include "runtime/singleton_slot.h"
 #include "runtime/status.h"
-
-ModulesController* ModulesController::Instance = nullptr;
 
 namespace {
 // Slices stop once this much of the frame, counted from its start, has gone.
@@ -48,9 +45,7 @@ void ModulesController::SetHiResClock(std::function<double()> clock) {
 }
 
 ModulesController::ModulesController() {
-  if (!SingletonSlot::Claim(Instance, this, SingletonPolicy::KeepFirst,
-                            "[ModulesController] attempt to create singleton twice!"))
-    return;
+  if (Instance != this) return;
   objects_list.push_back(MakeShared<GameVoManager>());
   objects_list.push_back(MakeShared<ViewManager>());
   objects_list.push_back(MakeShared<AvatarManager>());
@@ -78,7 +73,6 @@ ModulesController::~ModulesController() {
     last.reset();
     if (after_delete) after_delete();
   }
-  SingletonSlot::Release(Instance, this);
 }
 
 CreateProgress ModulesController::CreateControllers() {

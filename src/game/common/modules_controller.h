@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
 // What happens once every controller exists. The app sets the first two; they do nothing
 // while unset.
@@ -24,7 +25,7 @@ struct CreateProgress {
   bool operator==(const CreateProgress&) const = default;
 };
 
-class ModulesController {
+class ModulesController : public Singleton<ModulesController, SingletonPolicy::KeepFirst> {
  public:
   using ControllerFactory = std::unique_ptr<BaseController> (*)();
   using SharedObjectPtr = std::unique_ptr<void, void (*)(void*)>;
@@ -41,7 +42,7 @@ class ModulesController {
   // The high-precision clock in seconds; an empty function restores the steady clock.
   static void SetHiResClock(std::function<double()> clock);
 
-  static ModulesController* Instance;
+  static constexpr std::string_view kTwiceText = "[ModulesController] attempt to create singleton twice!";
 
   std::vector<SharedObjectPtr> objects_list;
   std::vector<std::unique_ptr<BaseController>> ctrl_list;

@@ -40,9 +40,6 @@
 #include "game/time/time_ctrl.h"
 #include "runtime/process.h"
 #include "runtime/script_globals.h"
-#include "runtime/singleton_slot.h"
-
-LoginController* LoginController::Instance = nullptr;
 
 namespace {
 namespace Key = LoginCacheKey;
@@ -86,9 +83,7 @@ ViewPtr<Alert> MakeTopAlert() {
 }  // namespace
 
 LoginController::LoginController() {
-  if (!SingletonSlot::Claim(Instance, this, SingletonPolicy::KeepFirst,
-                            "[LoginController] attempt to create singleton twice!"))
-    return;
+  if (Instance != this) return;
   game_server_connect_times = 0;
   loginview = MakeView<LoginView>();
   createroleview = MakeView<RoleCreateView>();
@@ -150,7 +145,6 @@ LoginController::~LoginController() {
   combine_select_role_view.reset();
   createroleview.reset();
   loginview.reset();
-  SingletonSlot::Release(Instance, this);
 }
 
 HttpRequest LoginController::Get(const std::string& url, HttpClient::Callback cb) {

@@ -3,13 +3,8 @@
 #include "game/common/view_events.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/mainui/mainui_view.h"
-#include "runtime/singleton_slot.h"
-
-MainuiCtrl* MainuiCtrl::Instance = nullptr;
 
 MainuiCtrl::MainuiCtrl() {
-  SingletonSlot::Claim(Instance, this, SingletonPolicy::ReplaceFirst,
-                       "[MainuiCtrl]:Attempt to create singleton twice!");
   view_ = MakeView<MainUiView>();
   Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this] { SetMainuiNavBtnToggle(false); });
 }
@@ -17,7 +12,6 @@ MainuiCtrl::MainuiCtrl() {
 MainuiCtrl::~MainuiCtrl() {
   view_.reset();
   EntryIconsDic::Clear();
-  SingletonSlot::Release(Instance, this);
 }
 
 void MainuiCtrl::SetMainuiNavBtnToggle(bool flag) {

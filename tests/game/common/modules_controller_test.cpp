@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "game/chat/chat_filter.h"
 #include "game/common/all_controllers.h"
 #include "game/common/avatar_manager.h"
 #include "game/common/game_vo_manager.h"
@@ -17,6 +18,7 @@
 #include "game/common/remind_manager.h"
 #include "game/common/ui_instance_mgr.h"
 #include "game/common/view_manager.h"
+#include "game/role/role_data.h"
 #include "runtime/runtime.h"
 #include "runtime/status.h"
 
@@ -44,6 +46,19 @@ const std::vector<Listed> kShared = {
     {"UiInstanceMgr", [] { return static_cast<const void*>(UiInstanceMgr::Instance); }},
     {"RemindManager", [] { return static_cast<const void*>(RemindManager::Instance); }},
 };
+
+// Owned by their controllers rather than listed.
+const std::vector<Listed> kDataModels = {
+    {"RoleData", [] { return static_cast<const void*>(RoleData::Instance); }},
+    {"ChatFilter", [] { return static_cast<const void*>(ChatFilter::Instance); }},
+};
+
+std::set<std::string_view> LiveDataModels() {
+  std::set<std::string_view> live;
+  for (const Listed& l : kDataModels)
+    if (l.instance()) live.insert(l.name);
+  return live;
+}
 
 std::set<std::string_view> LiveInstances() {
   std::set<std::string_view> live;
@@ -178,6 +193,9 @@ TEST_F(ModulesControllerTest, TeardownDeletesControllersLastFirstThenSharedObjec
       ModulesController mc;
       for (int i = 0; i < created; ++i) Frame(mc, 8);
       before = LiveInstances();
+      if (created == 124) {
+        EXPECT_EQ(LiveDataModels().size(), kDataModels.size());
+      }
       mc.after_delete = [&] {
         std::set<std::string_view> now = LiveInstances();
         std::vector<std::string_view> gone;
@@ -199,6 +217,7 @@ TEST_F(ModulesControllerTest, TeardownDeletesControllersLastFirstThenSharedObjec
       EXPECT_EQ(deleted.back(), "GameVoManager");
     }
     EXPECT_TRUE(LiveInstances().empty());
+    EXPECT_TRUE(LiveDataModels().empty());
     EXPECT_EQ(ModulesController::Instance, nullptr);
   }
 }
