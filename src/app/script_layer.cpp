@@ -10,8 +10,8 @@
 #include "game/common/xui_base_view.h"
 #include "engine/platform/settings.h"
 #include "engine/services.h"
-#include "game/common/modules_controller.h"
 #include "core/login_event_type.h"
+#include "game/modules/modules_controller.h"
 #include "net/game_net.h"
 
 ScriptLayer::ScriptLayer(App& app) : app_(app) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/sysmsg/err_num_callbacks.h"
+#include "game/common/err_num_callbacks.h"
 
 BaseController::BaseController() = default;
 

@@ -6,6 +6,10 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl, SingletonPo
  public:
   static constexpr std::string_view kTwiceText = "[GuideCtrl] attempt to create singleton twice!";
 
+  // Lends the window base its arrow closing while this is the instance.
+  GuideCtrl();
+  ~GuideCtrl() override;
+
   // Closes the task-window arrow overlay when it is open (there is none yet).
   void CloseGuideTaskWndView() {}
   // Starts the guide of that id at once; an id without a guide does nothing (none yet).

@@ -1,15 +1,19 @@
 #include "game/mainui/mainui_ctrl.h"
 
 #include "game/common/view_events.h"
+#include "game/common/xui_base_view.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/mainui/mainui_view.h"
 
 MainuiCtrl::MainuiCtrl() {
+  XuiBaseView::SetHudTogglesSource(
+      [this] { return XuiBaseView::HudToggles{mainui_navbtn_is_toggle, mainui_topright_is_toggle}; });
   view_ = MakeView<MainUiView>();
   Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this] { SetMainuiNavBtnToggle(false); });
 }
 
 MainuiCtrl::~MainuiCtrl() {
+  if (Instance == this) XuiBaseView::SetHudTogglesSource({});
   view_.reset();
   EntryIconsDic::Clear();
 }

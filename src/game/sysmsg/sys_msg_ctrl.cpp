@@ -7,8 +7,8 @@
 #include "engine/action.h"
 #include "engine/game_scene.h"
 #include "engine/node_cleaner.h"
+#include "game/common/err_num_callbacks.h"
 #include "game/common/rich_text_util.h"
-#include "game/sysmsg/err_num_callbacks.h"
 
 SysMsgCtrl::~SysMsgCtrl() {
   errors_.clear();

@@ -1,4 +1,4 @@
-#include "game/sysmsg/err_num_callbacks.h"
+#include "game/common/err_num_callbacks.h"
 
 #include <vector>
 

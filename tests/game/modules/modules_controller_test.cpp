@@ -11,13 +11,13 @@
 
 #include "engine/log.h"
 #include "game/chat/chat_filter.h"
-#include "game/common/all_controllers.h"
 #include "game/common/avatar_manager.h"
 #include "game/common/game_vo_manager.h"
-#include "game/common/modules_controller.h"
 #include "game/common/remind_manager.h"
 #include "game/common/ui_instance_mgr.h"
 #include "game/common/view_manager.h"
+#include "game/modules/all_controllers.h"
+#include "game/modules/modules_controller.h"
 #include "game/role/role_data.h"
 #include "runtime/runtime.h"
 #include "runtime/status.h"
@@ -35,7 +35,7 @@ struct Listed {
 const std::vector<Listed> kControllers = {
 #define CONTROLLER(Class, header) \
   {#Class, [] { return static_cast<const void*>(static_cast<BaseController*>(Class::Instance)); }},
-#include "game/common/controller_list.inc"
+#include "game/modules/controller_list.inc"
 #undef CONTROLLER
 };
 

@@ -1,15 +1,15 @@
-#include "game/common/modules_controller.h"
+#include "game/modules/modules_controller.h"
 
 #include <chrono>
 #include <cstddef>
 #include <utility>
 
-#include "game/common/all_controllers.h"
 #include "game/common/avatar_manager.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/remind_manager.h"
 #include "game/common/ui_instance_mgr.h"
 #include "game/common/view_manager.h"
+#include "game/modules/all_controllers.h"
 #include "runtime/status.h"
 
 namespace {
@@ -53,7 +53,7 @@ ModulesController::ModulesController() {
   objects_list.push_back(MakeShared<RemindManager>());
   user_modules = {
 #define CONTROLLER(Class, header) &MakeController<Class>,
-#include "game/common/controller_list.inc"
+#include "game/modules/controller_list.inc"
 #undef CONTROLLER
   };
   total_count = static_cast<int>(user_modules.size());
