@@ -5,9 +5,6 @@
 #include "engine/log.h"
 #include "engine/platform/store.h"
 #include "engine/services.h"
-#include "runtime/singleton_slot.h"
-
-AudioManager* AudioManager::Instance = nullptr;
 
 namespace {
 
@@ -21,8 +18,7 @@ int VolumeFromDefault(int stored) {
 }  // namespace
 
 AudioManager::AudioManager() {
-  active_ = SingletonSlot::Claim(Instance, this, SingletonPolicy::KeepFirst,
-                                 "[AudioManager] Attempt to create singleton twice!");
+  active_ = Instance == this;
   if (!active_) return;
   if (engine::UserDefaults* ud = engine::Services::Get().user_defaults) {
     bg_music_on_off_ = ud->GetIntegerForKey("bg_music_on_off", 0) != 2;
@@ -34,7 +30,6 @@ AudioManager::AudioManager() {
 
 AudioManager::~AudioManager() {
   if (active_) StopMusic();
-  SingletonSlot::Release(Instance, this);
 }
 
 std::string AudioManager::GetAudioEffectResPath(int id) { return "res/audio/effect/" + std::to_string(id) + ".mp3"; }

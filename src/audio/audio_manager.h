@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/singleton_slot.h"
+
 // Background-music ids: "res/audio/background/<id>.mp3".
 namespace AudioBg {
 inline constexpr int Default = 1000;
@@ -52,9 +54,9 @@ struct AudioRequest {
   bool operator==(const AudioRequest&) const = default;
 };
 
-class AudioManager {
+class AudioManager : public Singleton<AudioManager, SingletonPolicy::KeepFirst> {
  public:
-  static AudioManager* Instance;
+  static constexpr std::string_view kTwiceText = "[AudioManager] Attempt to create singleton twice!";
 
   // The effects preloaded once the login loading completes.
   static constexpr std::array<int, 15> CACHE_AUDIO = {

@@ -9,10 +9,7 @@
 #include "config/table_file.h"
 #include "engine/file_system.h"
 #include "engine/log.h"
-#include "runtime/singleton_slot.h"
 #include "runtime/status.h"
-
-ConfigManager* ConfigManager::Instance = nullptr;
 
 namespace {
 constexpr std::string_view kServerRoot = "scripts/config/server/config/";
@@ -55,10 +52,7 @@ std::vector<std::string> SlotKeys(const TableFileRecord& file, int id) {
 }  // namespace
 
 ConfigManager::ConfigManager() {
-  if (!SingletonSlot::Claim(Instance, this, SingletonPolicy::KeepFirst,
-                            "[ConfigManager] attempt to create singleton twice!")) {
-    return;
-  }
+  if (Instance != this) return;
   active_ = true;
   timers_ = TimerQuest::Current();
   timer_quest = GlobalTimerQuest::AddRunQuest([this] { TimerCallback(); }, 1);
@@ -66,7 +60,6 @@ ConfigManager::ConfigManager() {
 
 ConfigManager::~ConfigManager() {
   if (!active_) return;
-  SingletonSlot::Release(Instance, this);
   // Only the service the sweep was added to knows its handle.
   if (timer_quest && timers_ && TimerQuest::Current() == timers_) timers_->CancelQuest(timer_quest);
   timer_quest = 0;

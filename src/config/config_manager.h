@@ -11,9 +11,10 @@
 #include <string_view>
 
 #include "config/table.h"
+#include "runtime/singleton_slot.h"
 #include "runtime/timer_quest.h"
 
-class ConfigManager {
+class ConfigManager : public Singleton<ConfigManager, SingletonPolicy::KeepFirst> {
  public:
   struct CfgRecord {
     TablePtr cfg;
@@ -27,7 +28,7 @@ class ConfigManager {
 
   static constexpr double kIdleSeconds = 120;
 
-  static ConfigManager* Instance;
+  static constexpr std::string_view kTwiceText = "[ConfigManager] attempt to create singleton twice!";
 
   ConfigManager();
   ~ConfigManager();

@@ -8,9 +8,6 @@
 #include "core/stage_consts.h"
 #include "engine/log.h"
 #include "runtime/event_system.h"
-#include "runtime/singleton_slot.h"
-
-HandleGameMapHandler* HandleGameMapHandler::Instance = nullptr;
 
 namespace {
 
@@ -43,14 +40,11 @@ void MissingLink(const char* which) {
 }  // namespace
 
 HandleGameMapHandler::HandleGameMapHandler(HandleRenderUnit& render_unit) : render_unit_(&render_unit) {
-  SingletonSlot::Claim(Instance, this, SingletonPolicy::ReplaceFirst,
-                       "[HandleGameMapHandler] attempt to create singleton twice!");
 }
 
 HandleGameMapHandler::~HandleGameMapHandler() {
   render_unit_ = nullptr;
   ReleaseAllMap();
-  SingletonSlot::Release(Instance, this);
 }
 
 void HandleGameMapHandler::ChangeScene(int scene_id) {

@@ -11,10 +11,11 @@
 #include "core/render_unit.h"
 #include "core/tile_map.h"
 #include "engine/ref.h"
+#include "runtime/singleton_slot.h"
 
-class HandleGameMapHandler {
+class HandleGameMapHandler : public Singleton<HandleGameMapHandler, SingletonPolicy::ReplaceFirst> {
  public:
-  static HandleGameMapHandler* Instance;
+  static constexpr std::string_view kTwiceText = "[HandleGameMapHandler] attempt to create singleton twice!";
 
   // What the scene layer tells the helper; a link left empty answers as nothing (no own role,
   // no area attributes, no loading screen), logged once.

@@ -15,11 +15,8 @@
 #include "engine/services.h"
 #include "runtime/event_system.h"
 #include "runtime/script_globals.h"
-#include "runtime/singleton_slot.h"
 #include "runtime/status.h"
 #include "runtime/time_util.h"
-
-HandleRenderUnit* HandleRenderUnit::Instance = nullptr;
 
 namespace {
 
@@ -64,8 +61,6 @@ constexpr engine::Color3B kGreen{1, 226, 6};
 HandleRenderUnit::HandleRenderUnit()
     : tile_width_(TileSizeFromTable("Config.SCENE_TILE_WIDTH", kDefaultTileWidth)),
       tile_height_(TileSizeFromTable("Config.SCENE_TILE_HEIGHT", kDefaultTileHeight)) {
-  SingletonSlot::Claim(Instance, this, SingletonPolicy::ReplaceFirst,
-                       "[HandleRenderUnit] attempt to create singleton twice!");
 }
 
 HandleRenderUnit::~HandleRenderUnit() {
@@ -74,7 +69,6 @@ HandleRenderUnit::~HandleRenderUnit() {
     if (n) n->RemoveFromParent();
   shengdian_timer_.Cancel();
   core_game_scene_ = nullptr;
-  SingletonSlot::Release(Instance, this);
 }
 
 void HandleRenderUnit::RemoveListeners() {

@@ -13,6 +13,7 @@
 #include "engine/input.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "runtime/singleton_slot.h"
 #include "runtime/timer_quest.h"
 
 // A tile, in the coordinates the server uses.
@@ -25,9 +26,9 @@ struct TilePoint {
 // One integer naming a tile: y * 100000 + x (unique for 0 <= x < 100000).
 using PosHandle = std::int64_t;
 
-class HandleRenderUnit {
+class HandleRenderUnit : public Singleton<HandleRenderUnit, SingletonPolicy::ReplaceFirst> {
  public:
-  static HandleRenderUnit* Instance;
+  static constexpr std::string_view kTwiceText = "[HandleRenderUnit] attempt to create singleton twice!";
 
   // Tile size from "Config.SCENE_TILE_WIDTH" / "Config.SCENE_TILE_HEIGHT" when those named
   // tables hold a usable number, else the defaults of stage_consts.h.

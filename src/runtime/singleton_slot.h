@@ -24,3 +24,28 @@ struct SingletonSlot {
     if (instance == self) instance = nullptr;
   }
 };
+
+// The base of a class with one live object, reached as T::Instance: the object claims the
+// field when it is built and releases it when it is destroyed. T states the text a second
+// construction logs:
+//   class FooCtrl : public BaseController, public Singleton<FooCtrl, SingletonPolicy::ReplaceFirst> {
+//    public:
+//     static constexpr std::string_view kTwiceText = "[FooCtrl]:Attempt to create singleton twice!";
+//   };
+// A KeepFirst class that does work in its constructor skips it when `Instance != this`.
+template <class T, SingletonPolicy Policy>
+class Singleton {
+ public:
+  inline static T* Instance = nullptr;
+
+  Singleton(const Singleton&) = delete;
+  Singleton& operator=(const Singleton&) = delete;
+
+ protected:
+  // T is not built yet here (and no longer whole in the destructor), so its dynamic type is
+  // some base of it; the pointer is only stored and compared, never used.
+  __attribute__((no_sanitize("vptr"))) Singleton() {
+    SingletonSlot::Claim(Instance, static_cast<T*>(this), Policy, T::kTwiceText);
+  }
+  __attribute__((no_sanitize("vptr"))) ~Singleton() { SingletonSlot::Release(Instance, static_cast<T*>(this)); }
+};

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class ArenaCtrl : public BaseController {
+class ArenaCtrl : public BaseController, public Singleton<ArenaCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  ArenaCtrl();
-  ~ArenaCtrl() override;
-
-  static ArenaCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[ArenaCtrl] Attemp to create a singleton twice !";
 };

@@ -1,10 +1,10 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class BackStageActivityCtrl : public BaseController {
+class BackStageActivityCtrl
+    : public BaseController,
+      public Singleton<BackStageActivityCtrl, SingletonPolicy::KeepFirst> {
  public:
-  BackStageActivityCtrl();
-  ~BackStageActivityCtrl() override;
-
-  static BackStageActivityCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[BackStageActivityCtrl] attempt to create singleton twice!";
 };

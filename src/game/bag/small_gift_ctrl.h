@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class SmallGiftCtrl : public BaseController {
+class SmallGiftCtrl : public BaseController, public Singleton<SmallGiftCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  SmallGiftCtrl();
-  ~SmallGiftCtrl() override;
-
-  static SmallGiftCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[SmallGiftCtrl]:Attempt to create singleton twice!";
 };

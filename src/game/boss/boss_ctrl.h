@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class BossCtrl : public BaseController {
+class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  BossCtrl();
-  ~BossCtrl() override;
-
-  static BossCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[BossCtrl]:Attempt to create singleton twice!";
 };

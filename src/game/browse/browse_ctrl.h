@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class BrowseCtrl : public BaseController {
+class BrowseCtrl : public BaseController, public Singleton<BrowseCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  BrowseCtrl();
-  ~BrowseCtrl() override;
-
-  static BrowseCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[BrowseCtrl] Attemp to create a singleton twice !";
 };

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class ChargeFirstCtrl : public BaseController {
+class ChargeFirstCtrl : public BaseController, public Singleton<ChargeFirstCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  ChargeFirstCtrl();
-  ~ChargeFirstCtrl() override;
-
-  static ChargeFirstCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[ChargeFirstCtrl]:Attempt to create singleton twice!";
 };

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class ChargePlatFormCtrl : public BaseController {
+class ChargePlatFormCtrl : public BaseController, public Singleton<ChargePlatFormCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  ChargePlatFormCtrl();
-  ~ChargePlatFormCtrl() override;
-
-  static ChargePlatFormCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[ChargePlatFormCtrl]:Attempt to create singleton twice!";
 };

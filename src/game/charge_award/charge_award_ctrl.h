@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class ChargeAwardCtrl : public BaseController {
+class ChargeAwardCtrl : public BaseController, public Singleton<ChargeAwardCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  ChargeAwardCtrl();
-  ~ChargeAwardCtrl() override;
-
-  static ChargeAwardCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[ChargeAwardCtrl]:Attempt to create singleton twice!";
 };

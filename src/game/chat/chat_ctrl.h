@@ -3,13 +3,11 @@
 
 #include "game/chat/chat_filter.h"
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class ChatCtrl : public BaseController {
+class ChatCtrl : public BaseController, public Singleton<ChatCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  ChatCtrl();
-  ~ChatCtrl() override;
-
-  static ChatCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[ChatCtrl]:Attempt to create singleton twice!";
 
  private:
   // The word filter lives with chat; role names are checked through it too.

@@ -2,20 +2,12 @@
 
 #include "config/word_lists.h"
 #include "engine/platform/utf8.h"
-#include "runtime/singleton_slot.h"
-
-ChatFilter* ChatFilter::Instance = nullptr;
 
 ChatFilter::ChatFilter() {
-  if (!SingletonSlot::Claim(Instance, this, SingletonPolicy::KeepFirst,
-                            "[ChatFilter] attempt to create singleton twice!")) {
-    return;
-  }
+  if (Instance != this) return;
   filter_list = ReadWordList(kChatWordList);
   usernamefilter_list = ReadWordList(kNameWordList);
 }
-
-ChatFilter::~ChatFilter() { SingletonSlot::Release(Instance, this); }
 
 std::size_t ChatFilter::Utfstrlen(std::string_view text) { return engine::utf8::Length(text); }
 

@@ -5,13 +5,14 @@
 #include <string_view>
 #include <vector>
 
-class ChatFilter {
+#include "runtime/singleton_slot.h"
+
+class ChatFilter : public Singleton<ChatFilter, SingletonPolicy::KeepFirst> {
  public:
-  static ChatFilter* Instance;
+  static constexpr std::string_view kTwiceText = "[ChatFilter] attempt to create singleton twice!";
 
   // Reads both word lists; a second instance logs and stays inert, with no words.
   ChatFilter();
-  ~ChatFilter();
   ChatFilter(const ChatFilter&) = delete;
   ChatFilter& operator=(const ChatFilter&) = delete;
 

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class CheatsCtrl : public BaseController {
+class CheatsCtrl : public BaseController, public Singleton<CheatsCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  CheatsCtrl();
-  ~CheatsCtrl() override;
-
-  static CheatsCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[CheatsCtrl]:Attempt to create singleton twice!";
 };

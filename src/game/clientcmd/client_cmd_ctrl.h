@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class ClientCmdCtrl : public BaseController {
+class ClientCmdCtrl : public BaseController, public Singleton<ClientCmdCtrl, SingletonPolicy::KeepFirst> {
  public:
-  ClientCmdCtrl();
-  ~ClientCmdCtrl() override;
-
-  static ClientCmdCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[ClientCmdCtrl] Attempt to create singleton twice!";
 };

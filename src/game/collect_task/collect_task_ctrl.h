@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class CollectTaskCtrl : public BaseController {
+class CollectTaskCtrl : public BaseController, public Singleton<CollectTaskCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  CollectTaskCtrl();
-  ~CollectTaskCtrl() override;
-
-  static CollectTaskCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[CollectTaskCtrl] Attemp to create a singleton twice !";
 };

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class CombineServerCtrl : public BaseController {
+class CombineServerCtrl : public BaseController, public Singleton<CombineServerCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  CombineServerCtrl();
-  ~CombineServerCtrl() override;
-
-  static CombineServerCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[CombineServerCtrl]:Attempt to create singleton twice!";
 };

@@ -1,12 +1,8 @@
 #pragma once
 // Loads player head images into image nodes and cancels such loads.
+#include "runtime/singleton_slot.h"
 
-class AvatarManager {
+class AvatarManager : public Singleton<AvatarManager, SingletonPolicy::ReplaceFirst> {
  public:
-  AvatarManager();
-  ~AvatarManager();
-  AvatarManager(const AvatarManager&) = delete;
-  AvatarManager& operator=(const AvatarManager&) = delete;
-
-  static AvatarManager* Instance;
+  static constexpr std::string_view kTwiceText = "[AvatarManager]:Attempt to create singleton twice!";
 };

@@ -4,7 +4,7 @@
 
 #include <google/protobuf/descriptor.h>
 
-#include "game/sysmsg/err_num_callbacks.h"
+#include "game/common/err_num_callbacks.h"
 
 BaseController::BaseController() = default;
 

@@ -5,16 +5,6 @@
 
 #include "engine/platform/data_cache.h"
 #include "engine/services.h"
-#include "runtime/singleton_slot.h"
-
-GameVoManager* GameVoManager::Instance = nullptr;
-
-GameVoManager::GameVoManager() {
-  SingletonSlot::Claim(Instance, this, SingletonPolicy::ReplaceFirst,
-                       "[GameVoManager]:Attempt to create singleton twice!");
-}
-
-GameVoManager::~GameVoManager() { SingletonSlot::Release(Instance, this); }
 
 void UserVo::AddRole(RoleListEntry role) {
   for (RoleListEntry& r : role_list) {

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/singleton_slot.h"
+
 // One role of the account as the role list gives it; the selection window reads the rest.
 struct RoleListEntry {
   std::int64_t role_id = 0;
@@ -77,14 +79,9 @@ struct MainRoleVo {
   std::map<int, std::int64_t> attrs;  // OBJ_ATTR key -> value
 };
 
-class GameVoManager {
+class GameVoManager : public Singleton<GameVoManager, SingletonPolicy::ReplaceFirst> {
  public:
-  GameVoManager();
-  ~GameVoManager();
-  GameVoManager(const GameVoManager&) = delete;
-  GameVoManager& operator=(const GameVoManager&) = delete;
-
-  static GameVoManager* Instance;
+  static constexpr std::string_view kTwiceText = "[GameVoManager]:Attempt to create singleton twice!";
 
   UserVo& GetUserVo() { return user_vo_; }
   MainRoleVo& GetMainRoleVo() { return main_role_vo_; }

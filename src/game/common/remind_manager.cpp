@@ -5,16 +5,6 @@
 #include "engine/log.h"
 #include "game/events/other_event_type.h"
 #include "runtime/event_system.h"
-#include "runtime/singleton_slot.h"
-
-RemindManager* RemindManager::Instance = nullptr;
-
-RemindManager::RemindManager() {
-  SingletonSlot::Claim(Instance, this, SingletonPolicy::ReplaceFirst,
-                       "[RemindManager]:Attempt to create singleton twice!");
-}
-
-RemindManager::~RemindManager() { SingletonSlot::Release(Instance, this); }
 
 void RemindManager::RegisterCheckRemind(CheckFn check, std::string_view name, std::optional<int> flag) {
   if (!check || name.empty()) return;

@@ -10,17 +10,14 @@
 #include <utility>
 #include <vector>
 
-class RemindManager {
+#include "runtime/singleton_slot.h"
+
+class RemindManager : public Singleton<RemindManager, SingletonPolicy::ReplaceFirst> {
  public:
   // Gets the remind name, answers the count.
   using CheckFn = std::function<int(std::string_view name)>;
 
-  RemindManager();
-  ~RemindManager();
-  RemindManager(const RemindManager&) = delete;
-  RemindManager& operator=(const RemindManager&) = delete;
-
-  static RemindManager* Instance;
+  static constexpr std::string_view kTwiceText = "[RemindManager]:Attempt to create singleton twice!";
 
   // A second check for the same name replaces the first. The flag is kept, nothing reads it.
   void RegisterCheckRemind(CheckFn check, std::string_view name, std::optional<int> flag = std::nullopt);

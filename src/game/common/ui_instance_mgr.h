@@ -1,12 +1,8 @@
 #pragma once
 // UI highlight effects and the pop-up menu.
+#include "runtime/singleton_slot.h"
 
-class UiInstanceMgr {
+class UiInstanceMgr : public Singleton<UiInstanceMgr, SingletonPolicy::ReplaceFirst> {
  public:
-  UiInstanceMgr();
-  ~UiInstanceMgr();
-  UiInstanceMgr(const UiInstanceMgr&) = delete;
-  UiInstanceMgr& operator=(const UiInstanceMgr&) = delete;
-
-  static UiInstanceMgr* Instance;
+  static constexpr std::string_view kTwiceText = "[UiInstanceMgr]:Attempt to create singleton twice!";
 };

@@ -1,16 +1,6 @@
 #include "game/common/view_manager.h"
 
 #include "engine/log.h"
-#include "runtime/singleton_slot.h"
-
-ViewManager* ViewManager::Instance = nullptr;
-
-ViewManager::ViewManager() {
-  SingletonSlot::Claim(Instance, this, SingletonPolicy::ReplaceFirst,
-                       "[ViewManager]:Attempt to create singleton twice!");
-}
-
-ViewManager::~ViewManager() { SingletonSlot::Release(Instance, this); }
 
 void ViewManager::RegisterView(XuiBaseView* view, std::string_view name) {
   if (!view || name.empty()) return;

@@ -11,18 +11,14 @@
 #include <nlohmann/json.hpp>
 
 #include "game/common/xui_base_view.h"
+#include "runtime/singleton_slot.h"
 
-class ViewManager {
+class ViewManager : public Singleton<ViewManager, SingletonPolicy::ReplaceFirst> {
  public:
   // (window, tab or nothing) -> whether it may show.
   using UnlockCheck = std::function<bool(std::string_view view, std::optional<int> tab)>;
 
-  ViewManager();
-  ~ViewManager();
-  ViewManager(const ViewManager&) = delete;
-  ViewManager& operator=(const ViewManager&) = delete;
-
-  static ViewManager* Instance;
+  static constexpr std::string_view kTwiceText = "[ViewManager]:Attempt to create singleton twice!";
 
   // A later registration under the same name replaces the earlier one.
   void RegisterView(XuiBaseView* view, std::string_view name);

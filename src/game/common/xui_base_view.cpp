@@ -20,8 +20,6 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
-#include "game/guide/guide_ctrl.h"
-#include "game/mainui/mainui_ctrl.h"
 #include "runtime/script_globals.h"
 
 namespace {
@@ -31,6 +29,8 @@ struct XuiSeams {
   XuiBaseView::EffectFactory effect_factory;
   std::function<std::string(std::string_view)> title_text;
   std::function<std::optional<std::pair<int, int>>()> main_role_cell;
+  std::function<void()> guide_arrow_closer;
+  std::function<XuiBaseView::HudToggles()> hud_toggles;
 };
 
 XuiSeams& Seams() { return Globals().Slot<XuiSeams>(); }
@@ -42,7 +42,7 @@ engine::Size ScreenSize() {
 
 void CloseGuideArrow(const std::string& view_name) {
   if (view_name.empty() || IsIgnoreCloseArrowView(view_name)) return;
-  if (GuideCtrl::Instance) GuideCtrl::Instance->CloseGuideTaskWndView();
+  if (Seams().guide_arrow_closer) Seams().guide_arrow_closer();
 }
 
 // Deletes a window when the node cleaner drops it at the end of the frame.
@@ -103,6 +103,10 @@ void XuiBaseView::SetTitleTextSource(std::function<std::string(std::string_view)
 void XuiBaseView::SetMainRoleCellSource(std::function<std::optional<std::pair<int, int>>()> fn) {
   Seams().main_role_cell = std::move(fn);
 }
+
+void XuiBaseView::SetGuideArrowCloser(std::function<void()> fn) { Seams().guide_arrow_closer = std::move(fn); }
+
+void XuiBaseView::SetHudTogglesSource(std::function<HudToggles()> fn) { Seams().hud_toggles = std::move(fn); }
 
 // ---- construction and teardown ----
 
@@ -634,8 +638,9 @@ void XuiBaseView::OnCloseHandler() {
     Close();
     return;
   }
-  const bool nav_open = MainuiCtrl::Instance && MainuiCtrl::Instance->mainui_navbtn_is_toggle;
-  const bool top_right_open = MainuiCtrl::Instance && MainuiCtrl::Instance->mainui_topright_is_toggle;
+  const HudToggles hud = Seams().hud_toggles ? Seams().hud_toggles() : HudToggles{};
+  const bool nav_open = hud.nav_open;
+  const bool top_right_open = hud.top_right_open;
   engine::Node* target = record->icon_view.Get();
   if (record->type == EntryIconType::Floor && !nav_open) {
     target = alternative ? alternative->icon_view.Get() : ClientCommonButtonDic::GetNode(CommonButtonType::NAV_HP_MP_BTN);

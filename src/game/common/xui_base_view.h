@@ -91,6 +91,15 @@ class XuiBaseView {
   static void SetTitleTextSource(std::function<std::string(std::string_view)> fn);
   // The main role's map cell, when the scene has a main role.
   static void SetMainRoleCellSource(std::function<std::optional<std::pair<int, int>>()> fn);
+  // Closes the tutorial's arrow over the task window (the guide sets it).
+  static void SetGuideArrowCloser(std::function<void()> fn);
+  // Whether the HUD's bottom area and top-right area are unfolded (the HUD sets it); a close
+  // flies into a folded area's button instead of the icon inside it.
+  struct HudToggles {
+    bool nav_open = false;
+    bool top_right_open = false;
+  };
+  static void SetHudTogglesSource(std::function<HudToggles()> fn);
 
   // Teardown: unregister, then Release. Called by ViewPtr's deleter before delete.
   void DeleteMe();

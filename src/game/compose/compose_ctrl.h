@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class ComposeCtrl : public BaseController {
+class ComposeCtrl : public BaseController, public Singleton<ComposeCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  ComposeCtrl();
-  ~ComposeCtrl() override;
-
-  static ComposeCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[ComposeCtrl]:Attempt to create singleton twice!";
 };

@@ -1,10 +1,10 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class CrossViolentChallengeCtrl : public BaseController {
+class CrossViolentChallengeCtrl
+    : public BaseController,
+      public Singleton<CrossViolentChallengeCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  CrossViolentChallengeCtrl();
-  ~CrossViolentChallengeCtrl() override;
-
-  static CrossViolentChallengeCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[CrossViolentChallengeCtrl]:Attempt to create singleton twice!";
 };

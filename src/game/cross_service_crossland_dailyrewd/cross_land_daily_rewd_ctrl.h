@@ -1,10 +1,10 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class CrossLandDailyRewdCtrl : public BaseController {
+class CrossLandDailyRewdCtrl
+    : public BaseController,
+      public Singleton<CrossLandDailyRewdCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  CrossLandDailyRewdCtrl();
-  ~CrossLandDailyRewdCtrl() override;
-
-  static CrossLandDailyRewdCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[CrossLandDailyRewdCtrl]:Attempt to create singleton twice!";
 };

@@ -1,10 +1,10 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class CrossServiceEscortCtrl : public BaseController {
+class CrossServiceEscortCtrl
+    : public BaseController,
+      public Singleton<CrossServiceEscortCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  CrossServiceEscortCtrl();
-  ~CrossServiceEscortCtrl() override;
-
-  static CrossServiceEscortCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[CrossServiceEscortCtrl]:Attempt to create singleton twice!";
 };

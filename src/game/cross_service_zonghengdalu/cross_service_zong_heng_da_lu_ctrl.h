@@ -1,10 +1,10 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class CrossServiceZongHengDaLuCtrl : public BaseController {
+class CrossServiceZongHengDaLuCtrl
+    : public BaseController,
+      public Singleton<CrossServiceZongHengDaLuCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  CrossServiceZongHengDaLuCtrl();
-  ~CrossServiceZongHengDaLuCtrl() override;
-
-  static CrossServiceZongHengDaLuCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[CrossServiceZongHengDaLuCtrl]:Attempt to create singleton twice!";
 };

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class DailyCompareCtrl : public BaseController {
+class DailyCompareCtrl : public BaseController, public Singleton<DailyCompareCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  DailyCompareCtrl();
-  ~DailyCompareCtrl() override;
-
-  static DailyCompareCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[DailyCompareCtrl]:Attempt to create singleton twice!";
 };

@@ -1,10 +1,10 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class DiamondsRecoveryCtrl : public BaseController {
+class DiamondsRecoveryCtrl
+    : public BaseController,
+      public Singleton<DiamondsRecoveryCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  DiamondsRecoveryCtrl();
-  ~DiamondsRecoveryCtrl() override;
-
-  static DiamondsRecoveryCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[DiamondsRecoveryCtrl]:Attempt to create singleton twice!";
 };

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class EquipForgeCtrl : public BaseController {
+class EquipForgeCtrl : public BaseController, public Singleton<EquipForgeCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  EquipForgeCtrl();
-  ~EquipForgeCtrl() override;
-
-  static EquipForgeCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[EquipForgeCtrl] Attemp to create a singleton twice !";
 };

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class EscortCtrl : public BaseController {
+class EscortCtrl : public BaseController, public Singleton<EscortCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  EscortCtrl();
-  ~EscortCtrl() override;
-
-  static EscortCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[EscortCtrl]:Attempt to create singleton twice!";
 };

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class ExploreCtrl : public BaseController {
+class ExploreCtrl : public BaseController, public Singleton<ExploreCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  ExploreCtrl();
-  ~ExploreCtrl() override;
-
-  static ExploreCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[ExploreCtrl] Attemp to create a singleton twice !";
 };

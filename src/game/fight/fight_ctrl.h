@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class FightCtrl : public BaseController {
+class FightCtrl : public BaseController, public Singleton<FightCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  FightCtrl();
-  ~FightCtrl() override;
-
-  static FightCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[FightCtrl]:Attempt to create singleton twice!";
 };

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class FubenCtrl : public BaseController {
+class FubenCtrl : public BaseController, public Singleton<FubenCtrl, SingletonPolicy::KeepFirst> {
  public:
-  FubenCtrl();
-  ~FubenCtrl() override;
-
-  static FubenCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[FubenCtrl]:Attempt to create singleton twice!";
 };

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class FuhuoCtrl : public BaseController {
+class FuhuoCtrl : public BaseController, public Singleton<FuhuoCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  FuhuoCtrl();
-  ~FuhuoCtrl() override;
-
-  static FuhuoCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[FuhuoCtrl]:Attempt to create singleton twice!";
 };

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class FoMoCtrl : public BaseController {
+class FoMoCtrl : public BaseController, public Singleton<FoMoCtrl, SingletonPolicy::KeepFirst> {
  public:
-  FoMoCtrl();
-  ~FoMoCtrl() override;
-
-  static FoMoCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[FoMoCtrl] attempt to create singleton twice!";
 };

@@ -1,12 +1,12 @@
 #include "game/guide/guide_ctrl.h"
 
-#include "runtime/singleton_slot.h"
-
-GuideCtrl* GuideCtrl::Instance = nullptr;
+#include "game/common/xui_base_view.h"
 
 GuideCtrl::GuideCtrl() {
-  SingletonSlot::Claim(Instance, this, SingletonPolicy::KeepFirst,
-                       "[GuideCtrl] attempt to create singleton twice!");
+  if (Instance != this) return;
+  XuiBaseView::SetGuideArrowCloser([this] { CloseGuideTaskWndView(); });
 }
 
-GuideCtrl::~GuideCtrl() { SingletonSlot::Release(Instance, this); }
+GuideCtrl::~GuideCtrl() {
+  if (Instance == this) XuiBaseView::SetGuideArrowCloser({});
+}

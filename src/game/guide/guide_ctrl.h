@@ -1,12 +1,14 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class GuideCtrl : public BaseController {
+class GuideCtrl : public BaseController, public Singleton<GuideCtrl, SingletonPolicy::KeepFirst> {
  public:
+  static constexpr std::string_view kTwiceText = "[GuideCtrl] attempt to create singleton twice!";
+
+  // Lends the window base its arrow closing while this is the instance.
   GuideCtrl();
   ~GuideCtrl() override;
-
-  static GuideCtrl* Instance;
 
   // Closes the task-window arrow overlay when it is open (there is none yet).
   void CloseGuideTaskWndView() {}

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class GuildWelfareCtrl : public BaseController {
+class GuildWelfareCtrl : public BaseController, public Singleton<GuildWelfareCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  GuildWelfareCtrl();
-  ~GuildWelfareCtrl() override;
-
-  static GuildWelfareCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[GuildWelfareCtrl] Attemp to create a singleton twice !";
 };

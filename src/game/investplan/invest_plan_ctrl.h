@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class InvestPlanCtrl : public BaseController {
+class InvestPlanCtrl : public BaseController, public Singleton<InvestPlanCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  InvestPlanCtrl();
-  ~InvestPlanCtrl() override;
-
-  static InvestPlanCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[InvestPlanCtrl]:Attempt to create singleton twice!";
 };

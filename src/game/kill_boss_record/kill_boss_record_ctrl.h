@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class KillBossRecordCtrl : public BaseController {
+class KillBossRecordCtrl : public BaseController, public Singleton<KillBossRecordCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  KillBossRecordCtrl();
-  ~KillBossRecordCtrl() override;
-
-  static KillBossRecordCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[KillBossRecordCtrl]:Attempt to create singleton twice!";
 };

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class KunShouZhiDouCtrl : public BaseController {
+class KunShouZhiDouCtrl : public BaseController, public Singleton<KunShouZhiDouCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  KunShouZhiDouCtrl();
-  ~KunShouZhiDouCtrl() override;
-
-  static KunShouZhiDouCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[KunShouZhiDouCtrl]:Attempt to create singleton twice!";
 };

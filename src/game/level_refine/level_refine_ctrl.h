@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class LevelRefineCtrl : public BaseController {
+class LevelRefineCtrl : public BaseController, public Singleton<LevelRefineCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  LevelRefineCtrl();
-  ~LevelRefineCtrl() override;
-
-  static LevelRefineCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[LevelRefineCtrl]:Attempt to create singleton twice!";
 };

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class LimitGiftBagCtrl : public BaseController {
+class LimitGiftBagCtrl : public BaseController, public Singleton<LimitGiftBagCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  LimitGiftBagCtrl();
-  ~LimitGiftBagCtrl() override;
-
-  static LimitGiftBagCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[LimitGiftBagCtrl]:Attempt to create singleton twice!";
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/startup_config.h"
 #include "core/render_unit.h"
 #include "engine/platform/data_cache.h"
 #include "engine/services.h"
@@ -10,7 +11,6 @@
 #include "game/common/language.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
-#include "game/login/global_config.h"
 #include "game/login/login_consts.h"
 #include "game/login/login_controller.h"
 #include "game/login/login_view.h"

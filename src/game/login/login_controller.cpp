@@ -7,6 +7,7 @@
 #include "agent/agent_adapter.h"
 #include "agent/dev_agent_adapter.h"
 #include "agent/sdk_agent_adapter.h"
+#include "config/startup_config.h"
 #include "core/login_event_type.h"
 #include "engine/http/base64.h"
 #include "engine/http/sign.h"
@@ -27,7 +28,6 @@
 #include "game/login/agent_login_view.h"
 #include "game/login/agent_pay.h"
 #include "game/login/combine_select_role_view.h"
-#include "game/login/global_config.h"
 #include "game/login/local_role_info.h"
 #include "game/login/login_view.h"
 #include "game/login/main_prober.h"
@@ -40,9 +40,6 @@
 #include "game/time/time_ctrl.h"
 #include "runtime/process.h"
 #include "runtime/script_globals.h"
-#include "runtime/singleton_slot.h"
-
-LoginController* LoginController::Instance = nullptr;
 
 namespace {
 namespace Key = LoginCacheKey;
@@ -82,9 +79,7 @@ ViewPtr<Alert> MakeTopAlert() {
 }  // namespace
 
 LoginController::LoginController() {
-  if (!SingletonSlot::Claim(Instance, this, SingletonPolicy::KeepFirst,
-                            "[LoginController] attempt to create singleton twice!"))
-    return;
+  if (Instance != this) return;
   game_server_connect_times = 0;
   loginview = MakeView<LoginView>();
   createroleview = MakeView<RoleCreateView>();
@@ -140,7 +135,6 @@ LoginController::~LoginController() {
   combine_select_role_view.reset();
   createroleview.reset();
   loginview.reset();
-  SingletonSlot::Release(Instance, this);
 }
 
 HttpRequest LoginController::Get(const std::string& url, HttpClient::Callback cb) {
@@ -151,7 +145,7 @@ HttpRequest LoginController::Get(const std::string& url, HttpClient::Callback cb
 }
 
 void LoginController::InitLimitInfo() {
-  const GlobalStartupConfig& cfg = GLOBAL_CONFIG();
+  const StartupConfig& cfg = GLOBAL_CONFIG();
   const engine::Settings* s = engine::Services::Get().settings;
   HttpClient* http = engine::Services::Get().http;
   if (!http || !s || (!Globals().IS_DEBUG && cfg.init_url.empty())) return;
@@ -251,7 +245,7 @@ void LoginController::LoginPlatSucc(const std::string& name, const std::string& 
 void LoginController::NoticeStep() {
   if (engine::DataCacheFlag(Key::HAS_OPEN_NOTICE)) return;
   engine::SetDataCacheFlag(Key::HAS_OPEN_NOTICE, true);
-  const GlobalStartupConfig& cfg = GLOBAL_CONFIG();
+  const StartupConfig& cfg = GLOBAL_CONFIG();
   HttpClient* http = engine::Services::Get().http;
   if (cfg.notice_query_url.empty() || !http) return;
   agent_ms_.ReqBoolOpenGongGao(*http, AgentMs::NoticeUrl(cfg.notice_query_url, Spid(), "0"),
@@ -264,7 +258,7 @@ void LoginController::LoginVerifyByPhp(const std::string& name, const std::strin
   if (!user) return;
   user->plat_name = name;
   if (AgentAdapter* a = AgentAdapter::Current()) a->typed_name = name;
-  const GlobalStartupConfig& cfg = GLOBAL_CONFIG();
+  const StartupConfig& cfg = GLOBAL_CONFIG();
   const std::string address = VerifyAddress(cfg.verify_url, cfg.verify_url2, try_no);
   MainProber::Step2(MainProber::PHP_PUSH_LOGON_START, VerifyUserId(name), address);
   if (!NeedsWebVerify(name, token)) {

@@ -15,6 +15,7 @@
 #include "game/login/login_consts.h"
 #include "game/login/login_verify.h"
 #include "login.pb.h"
+#include "runtime/singleton_slot.h"
 
 class Alert;
 class LoginView;
@@ -22,7 +23,7 @@ class RoleCreateView;
 class CombineSelectRoleView;
 class AgentLoginView;
 
-class LoginController : public BaseController {
+class LoginController : public BaseController, public Singleton<LoginController, SingletonPolicy::KeepFirst> {
  public:
   // Sends a web request; tests replace it. The answer comes on a later frame.
   using HttpGetFn = std::function<HttpRequest(const std::string& url, HttpClient::Callback cb)>;
@@ -30,7 +31,7 @@ class LoginController : public BaseController {
   LoginController();
   ~LoginController() override;
 
-  static LoginController* Instance;
+  static constexpr std::string_view kTwiceText = "[LoginController] attempt to create singleton twice!";
 
   void StartLogin();
   void DelayStartLogin();

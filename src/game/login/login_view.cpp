@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "agent/agent_adapter.h"
+#include "config/startup_config.h"
 #include "core/login_event_type.h"
 #include "core/render_unit.h"
 #include "engine/file_system.h"
@@ -19,7 +20,6 @@
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
 #include "game/common/xui.h"
-#include "game/login/global_config.h"
 #include "game/login/local_role_info.h"
 #include "game/login/login_consts.h"
 #include "game/login/login_controller.h"
@@ -215,7 +215,7 @@ void LoginView::OnLoginPlatSucc() {
 void LoginView::LoadServerList() {
   if (!GetRootNode()) return;
   Log("Login::LoadServerList ");
-  const GlobalStartupConfig& cfg = GLOBAL_CONFIG();
+  const StartupConfig& cfg = GLOBAL_CONFIG();
   recommend_server = cfg.last_server.value_or(1);
   last_server = recommend_server;
   if (engine::ShareStore* store = engine::Services::Get().share_store) {
@@ -311,7 +311,7 @@ void LoginView::RefreshFirstLogon() {
   if (auto* img = GetNode<engine::ImageView>("server_state_img"))
     img->LoadTexture("res/xui/login/point_" + std::to_string(it->second.flag) + ".png");
   SetText(GetNode<engine::Text>("server_name_txt"), ServerDisplayName(it->second));
-  const GlobalStartupConfig& cfg = GLOBAL_CONFIG();
+  const StartupConfig& cfg = GLOBAL_CONFIG();
   SetText(GetNode<engine::Text>("version_txt"), "V" + cfg.package_version + "." + cfg.assets_version);
 }
 
@@ -354,7 +354,7 @@ void LoginView::ConfirmServer(const std::optional<ServerEntry>& entry) {
   const bool ordinary = u->plat_account_type == PLAT_ACCOUNT_TYPE_COMMON;
   const std::int64_t entry_point = entry->open_time - entry->ahead_time;
   if (ordinary && entry_point > 0 && TimeCtrl::ServerNow() < static_cast<double>(entry_point)) {
-    const GlobalStartupConfig& cfg = GLOBAL_CONFIG();
+    const StartupConfig& cfg = GLOBAL_CONFIG();
     std::optional<std::string> fmt;
     if (!cfg.agent_id.empty()) fmt = Language::Get("Login", "ServerNotOpenTips_" + cfg.agent_id);
     if (!fmt) fmt = Language::Text("Login", "ServerOpenTips2");

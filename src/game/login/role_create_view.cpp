@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/startup_config.h"
 #include "core/render_unit.h"
 #include "engine/platform/random.h"
 #include "engine/platform/utf8.h"
@@ -11,7 +12,6 @@
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
 #include "game/common/xui.h"
-#include "game/login/global_config.h"
 #include "game/login/login_consts.h"
 #include "game/login/login_controller.h"
 #include "game/login/login_view.h"

@@ -44,7 +44,7 @@ std::optional<std::vector<ServerGroupRow>> GetSortListCfg(std::string_view spid)
 
 int EffectiveOffset(int server_offset) { return server_offset >= 1500 ? 0 : server_offset; }
 
-std::map<int, ServerEntry> VisibleServers(const GlobalStartupConfig& cfg, bool test_account) {
+std::map<int, ServerEntry> VisibleServers(const StartupConfig& cfg, bool test_account) {
   const int offset = EffectiveOffset(cfg.server_offset);
   std::map<int, ServerEntry> out;
   for (const ServerEntry& e : cfg.server_list)

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/login/global_config.h"
+#include "config/startup_config.h"
 
 // One row of a channel's group table: {max_id, label, prefix, id_offset, show_prefix, area_id}.
 struct ServerGroupRow {
@@ -34,7 +34,7 @@ int EffectiveOffset(int server_offset);
 
 // Test accounts see every server; others those whose flag is not 4 and whose id is above the
 // offset.
-std::map<int, ServerEntry> VisibleServers(const GlobalStartupConfig& cfg, bool test_account);
+std::map<int, ServerEntry> VisibleServers(const StartupConfig& cfg, bool test_account);
 
 // The tabs top to bottom: has-role, recommended, review (store-review builds), then the plain
 // groups from the highest ids down, each from its highest id down.

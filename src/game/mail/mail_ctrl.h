@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class MailCtrl : public BaseController {
+class MailCtrl : public BaseController, public Singleton<MailCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  MailCtrl();
-  ~MailCtrl() override;
-
-  static MailCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[MailCtrl]:Attempt to create singleton twice!";
 };

@@ -1,23 +1,21 @@
 #include "game/mainui/mainui_ctrl.h"
 
 #include "game/common/view_events.h"
+#include "game/common/xui_base_view.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/mainui/mainui_view.h"
-#include "runtime/singleton_slot.h"
-
-MainuiCtrl* MainuiCtrl::Instance = nullptr;
 
 MainuiCtrl::MainuiCtrl() {
-  SingletonSlot::Claim(Instance, this, SingletonPolicy::ReplaceFirst,
-                       "[MainuiCtrl]:Attempt to create singleton twice!");
+  XuiBaseView::SetHudTogglesSource(
+      [this] { return XuiBaseView::HudToggles{mainui_navbtn_is_toggle, mainui_topright_is_toggle}; });
   view_ = MakeView<MainUiView>();
   Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this] { SetMainuiNavBtnToggle(false); });
 }
 
 MainuiCtrl::~MainuiCtrl() {
+  if (Instance == this) XuiBaseView::SetHudTogglesSource({});
   view_.reset();
   EntryIconsDic::Clear();
-  SingletonSlot::Release(Instance, this);
 }
 
 void MainuiCtrl::SetMainuiNavBtnToggle(bool flag) {

@@ -2,17 +2,18 @@
 #include "game/common/base_controller.h"
 #include "game/common/entry_icons_dic.h"
 #include "game/common/view_ptr.h"
+#include "runtime/singleton_slot.h"
 
 class MainUiView;
 
-class MainuiCtrl : public BaseController {
+class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl, SingletonPolicy::ReplaceFirst> {
  public:
   using EntryIconType = ::EntryIconType;
 
   MainuiCtrl();
   ~MainuiCtrl() override;
 
-  static MainuiCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[MainuiCtrl]:Attempt to create singleton twice!";
 
   // Fires BOTTOMAREA_TOGGLE when the value changes.
   void SetMainuiNavBtnToggle(bool flag);

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class ManyPeoplePkCtrl : public BaseController {
+class ManyPeoplePkCtrl : public BaseController, public Singleton<ManyPeoplePkCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  ManyPeoplePkCtrl();
-  ~ManyPeoplePkCtrl() override;
-
-  static ManyPeoplePkCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[ManyPeoplePkCtrl]:Attempt to create singleton twice!";
 };

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class MyDicCtrl : public BaseController {
+class MyDicCtrl : public BaseController, public Singleton<MyDicCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  MyDicCtrl();
-  ~MyDicCtrl() override;
-
-  static MyDicCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[MyDicCtrl]:Attempt to create singleton twice!";
 };

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class OfflineGuaJiCtrl : public BaseController {
+class OfflineGuaJiCtrl : public BaseController, public Singleton<OfflineGuaJiCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  OfflineGuaJiCtrl();
-  ~OfflineGuaJiCtrl() override;
-
-  static OfflineGuaJiCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[OfflineGuaJiCtrl]:Attempt to create singleton twice!";
 };

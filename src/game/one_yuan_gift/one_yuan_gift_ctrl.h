@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class OneYuanGiftCtrl : public BaseController {
+class OneYuanGiftCtrl : public BaseController, public Singleton<OneYuanGiftCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  OneYuanGiftCtrl();
-  ~OneYuanGiftCtrl() override;
-
-  static OneYuanGiftCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[OneYuanGiftCtrl]:Attempt to create singleton twice!";
 };

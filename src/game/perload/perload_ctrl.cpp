@@ -4,20 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "runtime/singleton_slot.h"
-
-PerloadCtrl* PerloadCtrl::Instance = nullptr;
-
-PerloadCtrl::PerloadCtrl() {
-  SingletonSlot::Claim(Instance, this, SingletonPolicy::ReplaceFirst,
-                       "[PerloadCtrl]:Attempt to create singleton twice!");
-}
 
 PerloadCtrl::~PerloadCtrl() {
   // A completion must not reach a deleted controller.
   if (engine::SheetCache* sheets = engine::SheetCache::Current())
     for (engine::SheetCache::Handle h : pending_) sheets->Abort(h);
-  SingletonSlot::Release(Instance, this);
 }
 
 void PerloadCtrl::AddLoad(std::string_view sheet_path, double weight) {

@@ -6,15 +6,15 @@
 
 #include "engine/sheet_cache.h"
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class PerloadCtrl : public BaseController {
+class PerloadCtrl : public BaseController, public Singleton<PerloadCtrl, SingletonPolicy::ReplaceFirst> {
  public:
   using Callback = std::function<void(double percent)>;
 
-  PerloadCtrl();
   ~PerloadCtrl() override;
 
-  static PerloadCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[PerloadCtrl]:Attempt to create singleton twice!";
 
   // Queues an asynchronous load of the sheet; its completion, successful or not, counts its
   // weight as finished.

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class PetCtrl : public BaseController {
+class PetCtrl : public BaseController, public Singleton<PetCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  PetCtrl();
-  ~PetCtrl() override;
-
-  static PetCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[PetCtrl]:Attempt to create singleton twice!";
 };

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class PromptGiftBagCtrl : public BaseController {
+class PromptGiftBagCtrl : public BaseController, public Singleton<PromptGiftBagCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  PromptGiftBagCtrl();
-  ~PromptGiftBagCtrl() override;
-
-  static PromptGiftBagCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[PromptGiftBagCtrl] Attemp to create a singleton twice !";
 };

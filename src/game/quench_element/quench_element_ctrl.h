@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class QuenchElementCtrl : public BaseController {
+class QuenchElementCtrl : public BaseController, public Singleton<QuenchElementCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  QuenchElementCtrl();
-  ~QuenchElementCtrl() override;
-
-  static QuenchElementCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[QuenchElementCtrl]:Attempt to create singleton twice!";
 };

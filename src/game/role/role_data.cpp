@@ -5,15 +5,6 @@
 #include "game/common/obj_attr.h"
 #include "game/events/object_event_type.h"
 #include "runtime/event_system.h"
-#include "runtime/singleton_slot.h"
-
-RoleData* RoleData::Instance = nullptr;
-
-RoleData::RoleData() {
-  SingletonSlot::Claim(Instance, this, SingletonPolicy::ReplaceFirst, "[RoleData]:Attempt to create singleton twice!");
-}
-
-RoleData::~RoleData() { SingletonSlot::Release(Instance, this); }
 
 std::int64_t RoleData::GetAttr(int key) const {
   if (!GameVoManager::Instance) return 0;

@@ -6,18 +6,14 @@
 #include <string>
 
 #include "runtime/scoped_notify.h"
+#include "runtime/singleton_slot.h"
 
-class RoleData {
+class RoleData : public Singleton<RoleData, SingletonPolicy::ReplaceFirst> {
  public:
   // (OBJ_ATTR key, new value, old value)
   using AttrFn = std::function<void(int key, std::int64_t value, std::int64_t old_value)>;
 
-  RoleData();
-  ~RoleData();
-  RoleData(const RoleData&) = delete;
-  RoleData& operator=(const RoleData&) = delete;
-
-  static RoleData* Instance;
+  static constexpr std::string_view kTwiceText = "[RoleData]:Attempt to create singleton twice!";
 
   // 0 for an attribute never set (or without the account records).
   std::int64_t GetAttr(int key) const;

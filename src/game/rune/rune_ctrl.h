@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class RuneCtrl : public BaseController {
+class RuneCtrl : public BaseController, public Singleton<RuneCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  RuneCtrl();
-  ~RuneCtrl() override;
-
-  static RuneCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[RuneCtrl]:Attempt to create singleton twice!";
 };

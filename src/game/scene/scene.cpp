@@ -6,18 +6,11 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
 #include "game/scene/scene_loading_events.h"
-#include "runtime/singleton_slot.h"
-
-Scene* Scene::Instance = nullptr;
 
 Scene::Scene() {
-  SingletonSlot::Claim(Instance, this, SingletonPolicy::ReplaceFirst,
-                       "[Scene]:Attempt to create singleton twice!");
   REGISTER_PROTOCOL(SCMainRoleInfo, OnMainRoleInfo);
   Bind(SceneEventType::SCENE_LOADING_STATE_QUIT, [this] { OnLoadingQuit(); });
 }
-
-Scene::~Scene() { SingletonSlot::Release(Instance, this); }
 
 void Scene::OnMainRoleInfo(const SCMainRoleInfo& msg) {
   if (!GameVoManager::Instance) return;

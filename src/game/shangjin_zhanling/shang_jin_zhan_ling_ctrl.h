@@ -1,10 +1,10 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class ShangJinZhanLingCtrl : public BaseController {
+class ShangJinZhanLingCtrl
+    : public BaseController,
+      public Singleton<ShangJinZhanLingCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  ShangJinZhanLingCtrl();
-  ~ShangJinZhanLingCtrl() override;
-
-  static ShangJinZhanLingCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[ShangJinZhanLingCtrl]:Attempt to create singleton twice!";
 };

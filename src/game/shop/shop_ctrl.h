@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class ShopCtrl : public BaseController {
+class ShopCtrl : public BaseController, public Singleton<ShopCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  ShopCtrl();
-  ~ShopCtrl() override;
-
-  static ShopCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[ShopCtrl]:Attempt to create singleton twice!";
 };

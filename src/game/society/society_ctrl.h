@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class SocietyCtrl : public BaseController {
+class SocietyCtrl : public BaseController, public Singleton<SocietyCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  SocietyCtrl();
-  ~SocietyCtrl() override;
-
-  static SocietyCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[SocietyCtrl]:Attempt to create singleton twice!";
 };

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class SuperMemberCtrl : public BaseController {
+class SuperMemberCtrl : public BaseController, public Singleton<SuperMemberCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  SuperMemberCtrl();
-  ~SuperMemberCtrl() override;
-
-  static SuperMemberCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[SuperMemberCtrl]:Attempt to create singleton twice!";
 };

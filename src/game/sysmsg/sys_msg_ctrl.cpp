@@ -7,22 +7,13 @@
 #include "engine/action.h"
 #include "engine/game_scene.h"
 #include "engine/node_cleaner.h"
+#include "game/common/err_num_callbacks.h"
 #include "game/common/rich_text_util.h"
-#include "game/sysmsg/err_num_callbacks.h"
-#include "runtime/singleton_slot.h"
-
-SysMsgCtrl* SysMsgCtrl::Instance = nullptr;
-
-SysMsgCtrl::SysMsgCtrl() {
-  SingletonSlot::Claim(Instance, this, SingletonPolicy::ReplaceFirst,
-                       "[SysMsgCtrl]:Attempt to create singleton twice!");
-}
 
 SysMsgCtrl::~SysMsgCtrl() {
   errors_.clear();
   top_right_.clear();
   if (layer_) layer_->RemoveFromParent();
-  SingletonSlot::Release(Instance, this);
 }
 
 engine::Node* SysMsgCtrl::GetFloatLayer() {

@@ -9,9 +9,10 @@
 #include "engine/ref.h"
 #include "engine/text.h"
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 #include "runtime/timer_quest.h"
 
-class SysMsgCtrl : public BaseController {
+class SysMsgCtrl : public BaseController, public Singleton<SysMsgCtrl, SingletonPolicy::ReplaceFirst> {
  public:
   // The render group of the floating texts: above every window.
   static constexpr int kFloatGroup = 1000;
@@ -20,10 +21,9 @@ class SysMsgCtrl : public BaseController {
   static constexpr double kFontSize = 22;
   static constexpr double kLineStep = 32;        // older texts move up by this
 
-  SysMsgCtrl();
   ~SysMsgCtrl() override;
 
-  static SysMsgCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[SysMsgCtrl]:Attempt to create singleton twice!";
 
   // The text is markup from tables; text from players is escaped by the caller. The flag is
   // accepted as callers pass it; both forms float the same way.

@@ -1,18 +1,11 @@
 #include "game/time/time_ctrl.h"
 
-#include "game/login/global_config.h"
-#include "runtime/singleton_slot.h"
+#include "config/startup_config.h"
 #include "runtime/status.h"
 
-TimeCtrl* TimeCtrl::Instance = nullptr;
-
 TimeCtrl::TimeCtrl() {
-  SingletonSlot::Claim(Instance, this, SingletonPolicy::ReplaceFirst,
-                       "[TimeCtrl]:Attempt to create singleton twice!");
   REGISTER_PROTOCOL(SCServerTime, OnServerTime);
 }
-
-TimeCtrl::~TimeCtrl() { SingletonSlot::Release(Instance, this); }
 
 std::pair<double, bool> TimeCtrl::GetServerTime() const {
   if (synced_) return {sync_server_time_ + Status::NowTime - sync_client_time_, true};

@@ -3,14 +3,14 @@
 #include <utility>
 
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 #include "scene.pb.h"
 
-class TimeCtrl : public BaseController {
+class TimeCtrl : public BaseController, public Singleton<TimeCtrl, SingletonPolicy::ReplaceFirst> {
  public:
   TimeCtrl();
-  ~TimeCtrl() override;
 
-  static TimeCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[TimeCtrl]:Attempt to create singleton twice!";
 
   // Server seconds now, and whether the game server has synchronised the clock yet.
   std::pair<double, bool> GetServerTime() const;

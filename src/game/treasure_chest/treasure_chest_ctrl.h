@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class TreasureChestCtrl : public BaseController {
+class TreasureChestCtrl : public BaseController, public Singleton<TreasureChestCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  TreasureChestCtrl();
-  ~TreasureChestCtrl() override;
-
-  static TreasureChestCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[TreasureChestCtrl]:Attempt to create singleton twice!";
 };

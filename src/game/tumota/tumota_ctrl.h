@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class TumotaCtrl : public BaseController {
+class TumotaCtrl : public BaseController, public Singleton<TumotaCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  TumotaCtrl();
-  ~TumotaCtrl() override;
-
-  static TumotaCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[TumotaCtrl]:Attempt to create singleton twice!";
 };

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class TurntableCtrl : public BaseController {
+class TurntableCtrl : public BaseController, public Singleton<TurntableCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  TurntableCtrl();
-  ~TurntableCtrl() override;
-
-  static TurntableCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[TurntableCtrl]:Attempt to create singleton twice!";
 };

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class VorlanZhanLingCtrl : public BaseController {
+class VorlanZhanLingCtrl : public BaseController, public Singleton<VorlanZhanLingCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  VorlanZhanLingCtrl();
-  ~VorlanZhanLingCtrl() override;
-
-  static VorlanZhanLingCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[VorlanZhanLingCtrl]:Attempt to create singleton twice!";
 };

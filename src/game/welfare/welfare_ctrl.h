@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class WelfareCtrl : public BaseController {
+class WelfareCtrl : public BaseController, public Singleton<WelfareCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  WelfareCtrl();
-  ~WelfareCtrl() override;
-
-  static WelfareCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[WelfareCtrl]:Attempt to create singleton twice!";
 };

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class WingCtrl : public BaseController {
+class WingCtrl : public BaseController, public Singleton<WingCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  WingCtrl();
-  ~WingCtrl() override;
-
-  static WingCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[WingCtrl]:Attempt to create singleton twice!";
 };

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class ZhuangShengCtrl : public BaseController {
+class ZhuangShengCtrl : public BaseController, public Singleton<ZhuangShengCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  ZhuangShengCtrl();
-  ~ZhuangShengCtrl() override;
-
-  static ZhuangShengCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[ZhuangShengCtrl]:Attempt to create singleton twice!";
 };

@@ -4,7 +4,7 @@
 
 #include "engine/log.h"
 #include "game/common/base_controller.h"
-#include "game/sysmsg/err_num_callbacks.h"
+#include "game/common/err_num_callbacks.h"
 #include "runtime/runtime.h"
 #include "runtime/status.h"
 #include "mainui.pb.h"

@@ -6,7 +6,7 @@
 
 #include "config/named_tables.h"
 #include "engine/log.h"
-#include "game/sysmsg/err_num_callbacks.h"
+#include "game/common/err_num_callbacks.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "runtime/status.h"
 #include "support/harness.h"

@@ -19,7 +19,11 @@
 #include "engine/game_scene.h"
 #include "engine/node_cleaner.h"
 #include "engine/sheet_cache.h"
+#include "engine/widgets.h"
+#include "game/common/client_common_button_dic.h"
+#include "game/common/entry_icons_dic.h"
 #include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/frame_loop.h"
@@ -109,3 +113,43 @@ class TestView : public XuiBaseView {
 };
 
 inline const char* kTestCfg = "test_window_cfg";
+
+// Entry icons for the close flight of the window named Bag.
+class IconFixture : public WindowTest {
+ protected:
+  // A visible icon 1000 points right of the window's centre.
+  void PlaceIcon(EntryIconType type) {
+    icon = engine::Layout::Create();
+    icon->SetContentSize({0, 0});
+    const engine::Size s = scene_.GetScreenSize();
+    icon->SetPosition(s.width / 2 + 1000, s.height / 2);
+    XuiBaseView::GetUiRoot()->AddChild(icon);
+    EntryIconsDic::Set(ViewName::Bag, icon.get(), type);
+  }
+  // The HUD's HP/MP button, 1000 points left of the window's centre.
+  void PlaceHpButton() {
+    hp_button = engine::Layout::Create();
+    hp_button->SetContentSize({0, 0});
+    const engine::Size s = scene_.GetScreenSize();
+    hp_button->SetPosition(s.width / 2 - 1000, s.height / 2);
+    XuiBaseView::GetUiRoot()->AddChild(hp_button);
+    hp_token = ClientCommonButtonDic::Set(CommonButtonType::NAV_HP_MP_BTN, hp_button.get());
+  }
+  // Opens and closes a Bag window: "icon" or "hp button" by the way its flight starts,
+  // "none" when it closes at once.
+  std::string CloseFlightTarget() {
+    std::vector<std::string> log;
+    TestView v(&log, ViewName::Bag);
+    v.is_async_load = false;
+    v.config_tab = {{kTestCfg, 1, {0}}};
+    v.Open();
+    const double start = v.GetRealRootNode()->GetPosition().x;
+    v.OnCloseHandler();
+    if (!v.IsCloseEffect()) return "none";
+    Frame(0.1);
+    return v.GetRealRootNode()->GetPosition().x > start ? "icon" : "hp button";
+  }
+  engine::RefPtr<engine::Layout> icon;
+  engine::RefPtr<engine::Layout> hp_button;
+  ClientCommonButtonDic::Token hp_token;
+};

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/common/window_fixture.h"
@@ -343,22 +345,6 @@ TEST_F(WindowTest, EntryBuiltHiddenStaysHidden) {
   EXPECT_TRUE(v.config_tab[0].node->IsVisible());
 }
 
-namespace {
-class IconFixture : public WindowTest {
- protected:
-  // A visible icon 1000 points right of the window's centre.
-  void PlaceIcon(EntryIconType type) {
-    icon = engine::Layout::Create();
-    icon->SetContentSize({0, 0});
-    const engine::Size s = scene_.GetScreenSize();
-    icon->SetPosition(s.width / 2 + 1000, s.height / 2);
-    XuiBaseView::GetUiRoot()->AddChild(icon);
-    EntryIconsDic::Set(ViewName::Bag, icon.get(), type);
-  }
-  engine::RefPtr<engine::Layout> icon;
-};
-}  // namespace
-
 TEST_F(IconFixture, CloseButtonFliesIntoTheIconThenCloses) {
   Log_ log;
   TestView v(&log, ViewName::Bag);
@@ -414,6 +400,57 @@ TEST_F(IconFixture, FolderIconsFallBackToTheRegistryButtons) {
   v.Open();
   v.OnCloseHandler();
   EXPECT_TRUE(v.IsCloseEffect());
+}
+
+TEST_F(IconFixture, FolderIconsTakeTheirOwnIconOnlyWhileTheHudBottomIsUnfolded) {
+  PlaceIcon(EntryIconType::Floor);
+  PlaceHpButton();
+  struct Case {
+    const char* what;
+    std::optional<XuiBaseView::HudToggles> hud;
+    const char* target;
+  };
+  const Case cases[] = {
+      {"no HUD counts as folded", std::nullopt, "hp button"},
+      {"bottom folded, top right open", XuiBaseView::HudToggles{false, true}, "hp button"},
+      {"bottom unfolded", XuiBaseView::HudToggles{true, false}, "icon"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.hud) {
+      XuiBaseView::SetHudTogglesSource([hud = *c.hud] { return hud; });
+    } else {
+      XuiBaseView::SetHudTogglesSource({});
+    }
+    EXPECT_EQ(CloseFlightTarget(), c.target);
+  }
+}
+
+TEST_F(WindowTest, ClosingANamedWindowClosesTheGuideArrowUnlessTheWindowIsExempt) {
+  int closed = 0;
+  XuiBaseView::SetGuideArrowCloser([&closed] { ++closed; });
+  struct Case {
+    std::string_view name;
+    int calls;
+  };
+  for (const Case& c : {Case{ViewName::Bag, 1}, Case{ViewName::KeyEquip, 0}, Case{{}, 0}}) {
+    SCOPED_TRACE(c.name);
+    closed = 0;
+    Log_ log;
+    TestView v(&log, c.name);
+    v.is_async_load = false;
+    v.config_tab = {{kTestCfg, 1, {0}}};
+    v.Open();
+    v.Close();
+    EXPECT_EQ(closed, c.calls);
+    EXPECT_FALSE(v.IsOpen());
+  }
+  XuiBaseView::SetGuideArrowCloser({});
+  Log_ log;
+  TestView v(&log, ViewName::Bag);
+  v.Open();
+  v.Close();  // nothing lent: the close goes on
+  EXPECT_FALSE(v.IsOpen());
 }
 
 TEST_F(WindowTest, WalkingFiveCellsAwayOrChangingSceneCloses) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/script_layer.h"
-#include "game/login/global_config.h"
+#include "config/startup_config.h"
 #include "game/login/login_controller.h"
 #include "runtime/status.h"
 #include "support/harness.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "config/startup_config.h"
 #include "engine/http/sign.h"
 #include "engine/http/url.h"
 #include "engine/log.h"
-#include "game/login/global_config.h"
 #include "game/login/login_verify.h"
 
 TEST(LoginVerify, WhichLoginsAreVerifiedAndTheirRequest) {

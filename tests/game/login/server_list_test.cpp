@@ -90,7 +90,7 @@ TEST(ServerList, ChannelRowsCutTabsLabelAndPrefix) {
 }
 
 TEST(ServerList, VisibilityByAccountAndOffset) {
-  GlobalStartupConfig cfg;
+  StartupConfig cfg;
   for (auto [id, flag] : std::vector<std::pair<int, int>>{{1, 2}, {2, 4}, {3, 2}}) {
     ServerEntry e;
     e.id = id;

@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class JuXinTaiCtrl : public BaseController {
+class JuXinTaiCtrl : public BaseController, public Singleton<JuXinTaiCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  JuXinTaiCtrl();
-  ~JuXinTaiCtrl() override;
-
-  static JuXinTaiCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[JuXinTaiCtrl]:Attempt to create singleton twice!";
 };

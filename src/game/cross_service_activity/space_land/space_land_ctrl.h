@@ -1,10 +1,8 @@
 #pragma once
 #include "game/common/base_controller.h"
+#include "runtime/singleton_slot.h"
 
-class SpaceLandCtrl : public BaseController {
+class SpaceLandCtrl : public BaseController, public Singleton<SpaceLandCtrl, SingletonPolicy::ReplaceFirst> {
  public:
-  SpaceLandCtrl();
-  ~SpaceLandCtrl() override;
-
-  static SpaceLandCtrl* Instance;
+  static constexpr std::string_view kTwiceText = "[SpaceLandCtrl]:Attempt to create singleton twice!";
 };

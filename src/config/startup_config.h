@@ -1,0 +1,71 @@
+#pragma once
+// The start-up configuration GLOBAL_CONFIG: the server list, the server clock at arrival, the
+// verify addresses, version texts and switches. Fetched by the app before the controllers are
+// made; held per game layer, so a restart fetches it again.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/http/http_client.h"
+
+// One entry of the server list; the grouping writes show_name_pre and area_id into its copy.
+struct ServerEntry {
+  int id = 0;
+  std::string name;
+  std::string ip;
+  int port = 0;
+  int flag = 0;
+  std::int64_t open_time = 0;
+  std::int64_t ahead_time = 0;
+  std::int64_t pause_time = 0;
+  int merge_id = 0;
+  std::string fill_pay_url;
+  // Nothing: the id stands in front of the name; "": the bare name.
+  std::optional<std::string> show_name_pre;
+  int area_id = 0;
+};
+
+struct StartupConfig {
+  bool loaded = false;
+  std::vector<ServerEntry> server_list;  // in the order the configuration lists them
+  std::optional<int> last_server;
+  int server_offset = 0;
+  std::int64_t server_time = 0;  // server clock when the configuration arrived
+  double client_time = 0;        // client clock (Status::NowTime) at arrival
+  std::string verify_url;
+  std::string verify_url2;
+  std::string notice_query_url;
+  std::string init_url;  // of package_info.config
+  std::string agent_id;  // of package_info.config
+  std::string package_version;
+  std::string assets_version;
+  std::map<std::string, nlohmann::json, std::less<>> switch_list;
+
+  // Server seconds now: the server time at arrival plus client seconds since.
+  double ServerNow(double client_now) const { return static_cast<double>(server_time) + client_now - client_time; }
+  // A switch of switch_list read as a flag; nothing when absent.
+  std::optional<bool> Switch(std::string_view name) const;
+};
+
+// Nothing when the text is not a JSON object; bad server rows are skipped with a log line.
+std::optional<StartupConfig> ParseGlobalConfig(std::string_view text, double client_now);
+
+// The running layer's configuration (empty until set).
+StartupConfig& GLOBAL_CONFIG();
+void SetGlobalConfig(StartupConfig config);
+
+// The app's hand-over: the answer of the start-up query, parsed and made the running layer's
+// configuration (arrival time: the client clock now). False, and nothing set, when it does
+// not parse.
+bool LoadGlobalConfig(std::string_view text);
+
+// GET the url and, on a parsable answer, set the layer's configuration; done(ok) follows.
+// Keep the handle: destroying it cancels the request.
+[[nodiscard]] HttpRequest FetchGlobalConfig(HttpClient& http, std::string_view url,
+                                            std::function<void(bool ok)> done);

@@ -1,0 +1,21 @@
+# game/common is the features' shared base and knows no feature: fails naming every file under
+# DIR that includes a game/ directory other than common and events (or climbs out with "..").
+#   cmake -DDIR=<src/game/common> -P common_includes.cmake
+cmake_minimum_required(VERSION 3.25)
+set(allowed common events)
+file(GLOB_RECURSE files ${DIR}/*)
+list(SORT files)
+set(found "")
+foreach(path IN LISTS files)
+  file(STRINGS ${path} lines REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "[\"<]game/([^/\">]+)/" AND NOT CMAKE_MATCH_1 IN_LIST allowed)
+      string(APPEND found "\n  ${path}: ${line}")
+    elseif(line MATCHES "[\"<][^\">]*\\.\\./")
+      string(APPEND found "\n  ${path}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(found)
+  message(FATAL_ERROR "game/common includes a feature:${found}")
+endif()
