@@ -228,9 +228,9 @@ def table_pictures(assets):
 
 # ---- road list -------------------------------------------------------------------------
 
-def _values(spec):
+def _values(listed):
     out = []
-    for v in spec:
+    for v in listed:
         if isinstance(v, list) and len(v) == 2:
             out.extend(range(v[0], v[1] + 1))
         else:
@@ -251,16 +251,16 @@ def road_pictures(road_file=os.path.join(HERE, 'road.json')):
     with open(road_file, encoding='utf-8') as f:
         road = json.load(f)
     out = []
-    for spec in road.get('pictures', []):
-        fields = {k: v for k, v in spec.items() if k not in ('pattern', 'path', 'vars')}
-        if 'path' in spec:
-            out.append(dict(fields, path=spec['path'], source='road'))
+    for group in road.get('pictures', []):
+        fields = {k: v for k, v in group.items() if k not in ('pattern', 'path', 'vars')}
+        if 'path' in group:
+            out.append(dict(fields, path=group['path'], source='road'))
             continue
-        names = sorted(spec.get('vars', {}))
-        for combo in itertools.product(*(_values(spec['vars'][n]) for n in names)):
+        names = sorted(group.get('vars', {}))
+        for combo in itertools.product(*(_values(group['vars'][n]) for n in names)):
             bound = dict(zip(names, combo))
             e = {k: _fill(v, bound) for k, v in fields.items()}
-            e.update(path=spec['pattern'].format(**bound), vars=bound, source='road')
+            e.update(path=group['pattern'].format(**bound), vars=bound, source='road')
             out.append(e)
     return out
 

@@ -89,31 +89,63 @@ def clip_to(img, mask):
     return out
 
 
+def blended(img, paint):
+    """Runs paint(draw) on a clear layer and composites it: ImageDraw replaces the pixels of an
+    RGBA picture instead of blending them, so translucent strokes would punch holes."""
+    layer = Image.new('RGBA', img.size, (0, 0, 0, 0))
+    paint(ImageDraw.Draw(layer))
+    img.alpha_composite(layer)
+    return img
+
+
 class Canvas:
-    """An RGBA picture drawn at a multiple of its size and scaled down, for smooth edges."""
+    """An RGBA picture drawn at a multiple of its size and scaled down, for smooth edges. Every
+    primitive is blended over what is already there."""
 
     def __init__(self, w, h, ss=3, fill=(0, 0, 0, 0)):
         self.w, self.h, self.ss = w, h, ss
         self.img = Image.new('RGBA', (w * ss, h * ss), fill)
-        self.d = ImageDraw.Draw(self.img)
 
     def p(self, *xy):
         return [v * self.ss for v in xy]
 
+    def _blend(self, xs, ys, pad, paint):
+        # A layer only as large as the primitive, so many small strokes stay cheap.
+        x0 = max(0, math.floor(min(xs) - pad))
+        y0 = max(0, math.floor(min(ys) - pad))
+        x1 = min(self.img.width, math.ceil(max(xs) + pad) + 1)
+        y1 = min(self.img.height, math.ceil(max(ys) + pad) + 1)
+        if x1 <= x0 or y1 <= y0:
+            return
+        layer = Image.new('RGBA', (x1 - x0, y1 - y0), (0, 0, 0, 0))
+        paint(ImageDraw.Draw(layer), lambda x, y: (x - x0, y - y0))
+        self.img.alpha_composite(layer, (x0, y0))
+
+    def _width(self, width):
+        return max(1, round(width * self.ss))
+
     def ellipse(self, cx, cy, rx, ry, fill=None, outline=None, width=1):
-        self.d.ellipse(self.p(cx - rx, cy - ry, cx + rx, cy + ry), fill=fill, outline=outline,
-                       width=max(1, round(width * self.ss)))
+        x0, y0, x1, y1 = self.p(cx - rx, cy - ry, cx + rx, cy + ry)
+        w = self._width(width)
+        self._blend((x0, x1), (y0, y1), w, lambda d, at: d.ellipse(
+            [*at(x0, y0), *at(x1, y1)], fill=fill, outline=outline, width=w))
 
     def poly(self, pts, fill=None, outline=None):
-        self.d.polygon([(x * self.ss, y * self.ss) for x, y in pts], fill=fill, outline=outline)
+        pts = [(x * self.ss, y * self.ss) for x, y in pts]
+        self._blend([x for x, _ in pts], [y for _, y in pts], 2, lambda d, at: d.polygon(
+            [at(x, y) for x, y in pts], fill=fill, outline=outline))
 
     def line(self, pts, fill, width):
-        self.d.line([(x * self.ss, y * self.ss) for x, y in pts], fill=fill, width=max(1, round(width * self.ss)),
-                    joint='curve')
+        pts = [(x * self.ss, y * self.ss) for x, y in pts]
+        w = self._width(width)
+        self._blend([x for x, _ in pts], [y for _, y in pts], w, lambda d, at: d.line(
+            [at(x, y) for x, y in pts], fill=fill, width=w, joint='curve'))
 
     def rrect(self, x0, y0, x1, y1, r, fill=None, outline=None, width=1):
-        self.d.rounded_rectangle(self.p(x0, y0, x1, y1), radius=r * self.ss, fill=fill, outline=outline,
-                                 width=max(1, round(width * self.ss)))
+        x0, y0, x1, y1 = self.p(x0, y0, x1, y1)
+        w = self._width(width)
+        self._blend((x0, x1), (y0, y1), w, lambda d, at: d.rounded_rectangle(
+            [*at(x0, y0), *at(x1, y1)], radius=r * self.ss, fill=fill, outline=outline, width=w))
 
     def paste(self, layer, x=0, y=0):
         self.img.alpha_composite(layer.resize((layer.width * self.ss, layer.height * self.ss), Image.BILINEAR),
@@ -151,7 +183,6 @@ def _frame_box(w, h, top, bottom, border, r, inner=None):
     mask = rounded_mask(w, h, r, ss)
     c = Canvas(w, h, ss)
     c.img = body.resize((w * ss, h * ss), Image.BILINEAR)
-    c.d = ImageDraw.Draw(c.img)
     bw = 2 if min(w, h) >= 24 else 1
     c.rrect(0.5, 0.5, w - 0.5, h - 0.5, r, outline=rgba(PAL['ink']), width=1)
     c.rrect(1.5, 1.5, w - 1.5, h - 1.5, max(0, r - 1), outline=rgba(border), width=bw)
@@ -166,7 +197,6 @@ def _over(img):
     w, h = img.size
     c = Canvas(w, h, _ss(w, h))
     c.img = img.resize((w * c.ss, h * c.ss), Image.BILINEAR) if c.ss > 1 else img.copy()
-    c.d = ImageDraw.Draw(c.img)
     return c
 
 
@@ -235,20 +265,27 @@ def draw_button(e, w, h, state):
 def draw_input(e, w, h):
     r = max(2, min(8, min(w, h) // 5))
     img = _frame_box(w, h, PAL['ink'], mix(PAL['ink'], PAL['deep'], 0.6), PAL['gold_dim'], r)
-    d = ImageDraw.Draw(img)
     # An inner shadow along the top: the box sits below the panel's surface.
-    d.line([(r, 3), (w - r - 1, 3)], fill=rgba((0, 0, 0), 150))
-    return img
+    return blended(img, lambda d: d.line([(r, 3), (w - r - 1, 3)], fill=rgba((0, 0, 0), 150)))
+
+
+# (top, bottom, border, inner line) of the boxes with a selected and a normal look.
+STATE_BOXES = {
+    'tab': ((mix(PAL['amber'], PAL['ember_hi'], 0.55), PAL['ember'], PAL['gold_hi'], PAL['gold_hi']),
+            (PAL['panel_hi'], PAL['deep'], PAL['gold_dim'], None)),
+    'row': ((mix(PAL['panel_hi'], PAL['amber'], 0.25), PAL['panel'], PAL['gold'], PAL['gold_hi']),
+            (PAL['panel'], PAL['deep'], PAL['gold_dim'], None)),
+}
+
+
+def _state_box(kind, e, w, h, r):
+    selected = e.get('style') == 'selected'
+    top, bottom, border, inner = STATE_BOXES[kind][0 if selected else 1]
+    return selected, _frame_box(w, h, top, bottom, border, r, inner=inner)
 
 
 def draw_tab(e, w, h):
-    sel = e.get('style') == 'selected'
-    r = max(3, min(10, h // 4))
-    if sel:
-        img = _frame_box(w, h, mix(PAL['amber'], PAL['ember_hi'], 0.55), PAL['ember'], PAL['gold_hi'], r,
-                         inner=PAL['gold_hi'])
-    else:
-        img = _frame_box(w, h, PAL['panel_hi'], PAL['deep'], PAL['gold_dim'], r)
+    sel, img = _state_box('tab', e, w, h, max(3, min(10, h // 4)))
     if sel and w >= 24:
         c = _over(img)
         c.poly([(w - 14, h / 2 - 6), (w - 7, h / 2), (w - 14, h / 2 + 6)], fill=rgba(PAL['gold_hi']))
@@ -257,33 +294,23 @@ def draw_tab(e, w, h):
 
 
 def draw_row(e, w, h):
-    sel = e.get('style') == 'selected'
-    r = max(2, min(8, h // 5))
-    if sel:
-        img = _frame_box(w, h, mix(PAL['panel_hi'], PAL['amber'], 0.25), PAL['panel'], PAL['gold'], r,
-                         inner=PAL['gold_hi'])
-    else:
-        img = _frame_box(w, h, PAL['panel'], PAL['deep'], PAL['gold_dim'], r)
-    d = ImageDraw.Draw(img)
-    accent = PAL['amber'] if sel else PAL['gold_dim']
-    d.rectangle([4, 6, 6, h - 7], fill=rgba(accent, 220))
-    return img
+    sel, img = _state_box('row', e, w, h, max(2, min(8, h // 5)))
+    accent = rgba(PAL['amber'] if sel else PAL['gold_dim'], 220)
+    return blended(img, lambda d: d.rectangle([4, 6, 6, h - 7], fill=accent))
 
 
 def draw_bar(e, w, h):
     r = max(1, h // 2)
     fill = vgradient(w, h, mix(PAL['amber'], (255, 255, 255), 0.25), scale(PAL['amber'], 0.75))
-    d = ImageDraw.Draw(fill)
-    d.line([(r, max(1, h // 4)), (w - r, max(1, h // 4))], fill=rgba((255, 250, 220), 140), width=max(1, h // 8))
+    blended(fill, lambda d: d.line([(r, max(1, h // 4)), (w - r, max(1, h // 4))], fill=rgba((255, 250, 220), 140),
+                                   width=max(1, h // 8)))
     return clip_to(fill, rounded_mask(w, h, r, 3))
 
 
 def draw_bar_frame(e, w, h):
     r = max(1, h // 2)
     img = _frame_box(w, h, PAL['ink'], mix(PAL['ink'], PAL['deep'], 0.5), PAL['gold'], r)
-    d = ImageDraw.Draw(img)
-    d.line([(r, 3), (w - r, 3)], fill=rgba((0, 0, 0), 140))
-    return img
+    return blended(img, lambda d: d.line([(r, 3), (w - r, 3)], fill=rgba((0, 0, 0), 140)))
 
 
 # ---- icons and emblems -----------------------------------------------------------------
@@ -433,7 +460,8 @@ def draw_background_canvas(e, w, h):
         tint = hue_colour(e['path'], 0.45, 0.5)
         top, bottom = mix(top, tint, 0.35), mix(bottom, tint, 0.2)
     img = vgradient(w, h, top, bottom)
-    d = ImageDraw.Draw(img, 'RGBA')
+    layer = Image.new('RGBA', (w, h), (0, 0, 0, 0))  # strokes blend over the gradient
+    d = ImageDraw.Draw(layer)
     if style in ('login', 'create'):
         for _ in range(int(w * h / 9000)):
             x, y = rnd.random() * w, rnd.random() * h * 0.6
@@ -441,12 +469,12 @@ def draw_background_canvas(e, w, h):
             d.ellipse([x - r, y - r, x + r, y + r], fill=rgba(PAL['gold_hi'], rnd.randint(40, 110)))
     if style == 'login':
         # Far hills, then a stone terrace where the gate stands.
-        for layer, (base, amp, col) in enumerate(((0.62, 0.08, scale(PAL['night'], 1.3)),
+        for k, (base, amp, col) in enumerate(((0.62, 0.08, scale(PAL['night'], 1.3)),
                                                   (0.7, 0.06, scale(PAL['dusk'], 0.8)))):
             pts = [(0, h)]
             phase = rnd.random() * 6
             for x in range(0, w + 40, 40):
-                y = h * base - amp * h * (0.5 + 0.5 * math.sin(x / w * 9 + phase + layer))
+                y = h * base - amp * h * (0.5 + 0.5 * math.sin(x / w * 9 + phase + k))
                 pts.append((x, y))
             pts.append((w, h))
             d.polygon(pts, fill=rgba(col, 230))
@@ -459,7 +487,7 @@ def draw_background_canvas(e, w, h):
         cx, cy = w / 2, h * 0.56
         for i in range(7):
             r = h * (0.12 + i * 0.07)
-            d.ellipse([cx - r * 1.6, cy - r * 0.55, cx + r * 1.6, cy + r * 0.55], outline=rgba(PAL['gold'], 24 - i * 3),
+            d.ellipse([cx - r * 1.6, cy - r * 0.55, cx + r * 1.6, cy + r * 0.55], outline=rgba(PAL['gold'], 40 - i * 4),
                       width=2)
         img.alpha_composite(soft_glow(w, h, round(cx), round(cy - h * 0.1), round(w * 0.22), round(h * 0.35),
                                       PAL['amber'], 60))
@@ -472,9 +500,10 @@ def draw_background_canvas(e, w, h):
         # A quiet lattice.
         step = max(24, w // 24)
         for x in range(-h, w, step):
-            d.line([(x, 0), (x + h, h)], fill=rgba(PAL['gold'], 9), width=1)
-            d.line([(x + h, 0), (x, h)], fill=rgba(PAL['gold'], 6), width=1)
+            d.line([(x, 0), (x + h, h)], fill=rgba(PAL['gold'], 22), width=1)
+            d.line([(x + h, 0), (x, h)], fill=rgba(PAL['gold'], 14), width=1)
         img.alpha_composite(soft_glow(w, h, w // 2, h // 2, w // 3, h // 3, PAL['gold_dim'], 40))
+    img.alpha_composite(layer)
     if style != 'map':
         _vignette(img, 0.75)
     return img
@@ -699,22 +728,23 @@ def draw_ground(e, w, h):
     rid = e['path'].split('/')[2]
     base = mix(base, hue_colour('scene ' + rid, 0.35, 0.5), 0.15)
     img = vgradient(w, h, scale(base, 1.06), scale(base, 0.94))
-    d = ImageDraw.Draw(img, 'RGBA')
     rnd = random.Random(seed_of(e['path']))
-    for _ in range(w * h // 24):
-        x, y = rnd.randrange(w), rnd.randrange(h)
-        d.point((x, y), fill=rgba(scale(base, rnd.choice((0.8, 1.2))), 140))
-    if blocked:
-        for _ in range(3):
+
+    def paint(d):
+        for _ in range(w * h // 24):
             x, y = rnd.randrange(w), rnd.randrange(h)
-            d.line([(x, y), (x + rnd.randint(-12, 12), y + rnd.randint(-8, 8))], fill=rgba(PAL['ink'], 160), width=1)
-    else:
-        for _ in range(4):
-            x, y = rnd.randrange(2, w - 2), rnd.randrange(3, h - 1)
-            d.line([(x, y), (x + rnd.choice((-1, 1)), y - 3)], fill=rgba(scale(PAL['moss'], 1.4), 170), width=1)
-    # A faint edge so the tiles read as a grid without shouting.
-    d.rectangle([0, 0, w - 1, h - 1], outline=rgba(PAL['ink'], 40))
-    return img
+            d.point((x, y), fill=rgba(scale(base, rnd.choice((0.8, 1.2))), 140))
+        for _ in range(3 if blocked else 4):
+            if blocked:  # cracks
+                x, y = rnd.randrange(w), rnd.randrange(h)
+                d.line([(x, y), (x + rnd.randint(-12, 12), y + rnd.randint(-8, 8))], fill=rgba(PAL['ink'], 160))
+            else:  # blades of grass
+                x, y = rnd.randrange(2, w - 2), rnd.randrange(3, h - 1)
+                d.line([(x, y), (x + rnd.choice((-1, 1)), y - 3)], fill=rgba(scale(PAL['moss'], 1.4), 170))
+        # A faint edge so the tiles read as a grid without shouting.
+        d.rectangle([0, 0, w - 1, h - 1], outline=rgba(PAL['ink'], 40))
+
+    return blended(img, paint)
 
 
 # ---- folder sheets ---------------------------------------------------------------------

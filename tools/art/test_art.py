@@ -10,6 +10,8 @@ import struct
 import tempfile
 import unittest
 
+from PIL import Image
+
 import derive
 import make_art
 
@@ -29,6 +31,7 @@ ROAD = {"pictures": [
     {"pattern": "res/xui/t/point_{n}.png", "vars": {"n": [[1, 2]]}, "kind": "icon", "size": [24, 24]},
     {"pattern": "res/role/{prof}{sex}/stand_{dir}.png", "vars": {"prof": [1], "sex": [0], "dir": [3]},
      "kind": "figure", "style": "role", "anim": "role_{prof}{sex}_stand_{dir}", "size": [60, 100], "frames": 3},
+    {"path": "res/xui/t/back.jpg", "kind": "background", "style": "login", "size": [160, 90]},
     {"path": "res/xui/t.png", "kind": "atlas", "folder": "res/xui/t/"},
 ]}
 
@@ -185,6 +188,18 @@ class GenerateTest(unittest.TestCase):
         self.assertEqual(frames['res/xui/t/item_icon.png']['w'], 48)
         self.assertIn('res/xui/t/btn_ok_down.png', frames)
         self.assertNotIn('res/role/10/stand_3.png', frames)
+
+    def test_boxes_and_backgrounds_have_no_holes(self):
+        # Translucent strokes must blend over a picture, never replace its pixels.
+        self.pkg.make()
+        for path, e in self.pkg.derive().items():
+            if e['kind'] not in ('panel', 'frame', 'button', 'input', 'row', 'background', 'ground'):
+                continue
+            with self.subTest(path=path), Image.open(os.path.join(self.pkg.root, path)) as img:
+                w, h = img.size
+                inset = 0 if e['kind'] in ('background', 'ground') else min(12, w // 4, h // 4)
+                inner = img.getchannel('A').crop((inset, inset, w - inset, h - inset))
+                self.assertEqual(inner.getextrema()[0], 255)
 
     def test_neighbouring_icons_differ(self):
         self.pkg.make()
