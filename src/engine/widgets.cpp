@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/log.h"
 #include "engine/render.h"
 #include "engine/text_metrics.h"
 
@@ -17,6 +18,9 @@ void ImageSource::Set(std::string p) {
   path = std::move(p);
   SheetCache* cache = SheetCache::Current();
   look = cache ? cache->LookupImage(path) : ImageLookup{};
+  // Drawn as a labelled box; said once per picture so a missing one is found in the log.
+  if (cache && !path.empty() && IsPlaceholder() && logging::FirstTime("image-missing:" + path))
+    Log("image \"", path, "\" is neither a frame nor a file; drawn as a labelled box");
 }
 
 void ImageSource::Draw(const Node& node, Renderer& r, const DrawState& s, Rect local, bool flip_x, bool grey,

@@ -1,0 +1,306 @@
+"""Which pictures the package must hold, and a first guess of how each should look.
+
+Three sources name pictures:
+- the layout records under scripts/gameui/config/: every picture key of a node (image and
+  sprite `path`, button `normal`/`pressed`/`disabled`, loading bar `path`, slider `bar`/
+  `progress`/`ball`), sized by the node's w and h so the picture fits the box it is drawn in;
+- the start-up tables: any text ending in .png or .jpg, the scene list's map art (ground
+  tiles and the small map per `res_id`, and the map art used for scenes without a row) and
+  the scene decorations' sheets;
+- road.json beside this file: what the login road and the first scene form in code.
+
+A new window's pictures therefore need no entry anywhere when its layout names them; only a
+picture formed in code goes into road.json. Where a guess is wrong, assets/res/placeholders.json
+overrides kind, size or style of that one path.
+"""
+import itertools
+import json
+import os
+import re
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+# The picture keys of each node type, as the layout reader applies them.
+LAYOUT_PICTURE_KEYS = {
+    'image': ('path',),
+    'sprite': ('path',),
+    'button': ('normal', 'pressed', 'disabled'),
+    'loading_bar': ('path',),
+    'slider': ('bar', 'progress', 'ball'),
+}
+
+DEFAULT_SIZES = {
+    'panel': (64, 64), 'frame': (480, 320), 'button': (160, 56), 'input': (48, 42), 'tab': (160, 52),
+    'row': (280, 60), 'bar': (400, 20), 'bar_frame': (420, 28), 'icon': (64, 64), 'emblem': (240, 90),
+    'background': (1280, 720), 'ground': (64, 32), 'effect': (128, 128), 'figure': (120, 200),
+}
+
+# Map art used for a scene the scene list does not hold.
+DEFAULT_SCENE_RES_ID = 101
+DEFAULT_TILE = (64, 32)
+
+
+def _tokens(path):
+    stem = os.path.splitext(os.path.basename(path))[0].lower()
+    return set(t for t in re.split(r'[^a-z0-9]+', stem) if t) | {stem}
+
+
+def guess_kind(path, node_type=None, key=None, scale9=False, size=None):
+    """Kind and style of a picture from where it is used and what it is called."""
+    t = _tokens(path)
+    stem = os.path.splitext(os.path.basename(path))[0].lower()
+    selected = bool(t & {'select', 'selected', 'on', 'sel', 'down'})
+    style = 'selected' if selected else None
+    if node_type == 'button' or t & {'btn', 'button'}:
+        if key == 'pressed':
+            return 'button', 'pressed'
+        if key == 'disabled':
+            return 'button', 'disabled'
+        return 'button', ('close' if 'close' in stem else None)
+    if node_type == 'loading_bar' or key == 'progress' or 'progress' in stem:
+        return 'bar', None
+    if key == 'bar' or (t & {'up', 'track'} and 'loading' in stem):
+        return 'bar_frame', None
+    if key == 'ball':
+        return 'icon', 'dot'
+    if t & {'tab', 'toggle'}:
+        return 'tab', style
+    if 'tick' in stem:
+        return 'icon', 'tick'
+    if t & {'input', 'edit'} or 'check_box' in stem:
+        return 'input', None
+    if path.endswith('.jpg') or t & {'painting'}:
+        return 'background', None
+    if t & {'icon', 'head', 'item'} or 'point' in stem:
+        return 'icon', None
+    w, h = size or (0, 0)
+    if scale9 or 'bg' in stem:
+        if w >= 240 and h >= 160 and (t & {'window', 'wnd', 'alert', 'frame'}):
+            return 'frame', None
+        return 'panel', None
+    if w and h and w <= 128 and h <= 128:
+        return 'icon', None
+    return 'panel', None
+
+
+class Entry(dict):
+    """One picture path; `sources` says who named it."""
+
+
+def _add(entries, path, source, **fields):
+    """The entry of a path; fields it has already keep their value (earlier sources win)."""
+    e = entries.get(path)
+    if e is None:
+        e = entries[path] = Entry(path=path, sources=[])
+    e['sources'].append(source)
+    for k, v in fields.items():
+        if v is not None:
+            e.setdefault(k, v)
+    return e
+
+
+# ---- layouts ---------------------------------------------------------------------------
+
+def _walk_nodes(node, visit):
+    if not isinstance(node, dict):
+        return
+    visit(node)
+    for child in node.get('children') or []:
+        _walk_nodes(child, visit)
+    if node.get('type') == 'ph' and isinstance(node.get('template'), dict):
+        _walk_nodes(node['template'], visit)
+
+
+def _num(v):
+    return v if isinstance(v, (int, float)) and not isinstance(v, bool) else None
+
+
+def layout_pictures(assets):
+    """(node type, {key: path}, scale9, size or None, source) for every node naming a picture."""
+    folder = os.path.join(assets, 'scripts', 'gameui', 'config')
+    out = []
+    if not os.path.isdir(folder):
+        return out
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith('.json'):
+            continue
+        with open(os.path.join(folder, name), encoding='utf-8') as f:
+            records = json.load(f)
+        if not isinstance(records, list):
+            continue
+        for index, record in enumerate(records, start=1):
+            if not isinstance(record, dict):
+                continue
+
+            def visit(node, index=index, layout=name[:-5]):
+                keys = LAYOUT_PICTURE_KEYS.get(node.get('type'), ())
+                named = {k: node[k] for k in keys if isinstance(node.get(k), str) and node[k]}
+                if not named:
+                    return
+                w, h = _num(node.get('w')), _num(node.get('h'))
+                size = [round(w), round(h)] if w and h and w > 0 and h > 0 else None
+                src = '%s #%d %s' % (layout, index, node.get('name', '?'))
+                out.append((node.get('type'), named, bool(node.get('scale9')), size, src))
+
+            _walk_nodes(record.get('node'), visit)
+    return out
+
+
+# ---- start-up tables -------------------------------------------------------------------
+
+def _read_table(assets, table_path):
+    try:
+        with open(os.path.join(assets, table_path + '.json'), encoding='utf-8') as f:
+            return json.load(f)
+    except (OSError, ValueError):
+        return None
+
+
+def startup_tables(assets):
+    """Named tables the start-up list defines or merges, and every value the list's files hold."""
+    names = {}
+    values = []
+    for table_path in _read_table(assets, 'scripts/config/config') or []:
+        if not isinstance(table_path, str):
+            continue
+        doc = _read_table(assets, table_path)
+        if isinstance(doc, dict) and doc and set(doc) <= {'$yield', '$define', '$merge'}:
+            for n, t in (doc.get('$define') or {}).items():
+                names[n] = t
+            for n, m in (doc.get('$merge') or {}).items():
+                if isinstance(m, dict):
+                    base = names.get(n) if isinstance(names.get(n), dict) else {}
+                    names[n] = dict(base, **m)
+            values.append((table_path, doc))
+        else:
+            values.append((table_path, doc))
+    return names, values
+
+
+def _strings(value):
+    if isinstance(value, str):
+        yield value
+    elif isinstance(value, dict):
+        for v in value.values():
+            yield from _strings(v)
+    elif isinstance(value, list):
+        for v in value:
+            yield from _strings(v)
+
+
+def _first_number(table):
+    if isinstance(table, list):
+        table = table[0] if table else None
+    return _num(table)
+
+
+def table_pictures(assets):
+    names, values = startup_tables(assets)
+    out = []
+    for table_path, doc in values:
+        for s in _strings(doc):
+            if re.fullmatch(r'[A-Za-z0-9_./-]+\.(png|jpg)', s) and '..' not in s:
+                kind = guess_kind(s)[0]
+                # Tables name icons (items, skills, buffs) more than anything else.
+                out.append(dict(path=s, kind='icon' if kind == 'panel' else kind, source='table ' + table_path))
+    tile_w = _first_number(names.get('Config.SCENE_TILE_WIDTH')) or DEFAULT_TILE[0]
+    tile_h = _first_number(names.get('Config.SCENE_TILE_HEIGHT')) or DEFAULT_TILE[1]
+    res_ids = {DEFAULT_SCENE_RES_ID}
+    scenes = names.get('Config_scenelist')
+    for row in (scenes.values() if isinstance(scenes, dict) else scenes or []):
+        if isinstance(row, dict):
+            rid = _num(row.get('res_id'))
+            res_ids.add(int(rid) if rid else DEFAULT_SCENE_RES_ID)
+    for rid in sorted(res_ids):
+        for shade in ('walk', 'block'):
+            out.append(dict(path='res/scene/%d/ground_%s.png' % (rid, shade), kind='ground', style=shade,
+                            size=[round(tile_w), round(tile_h)], source='scene list res_id %d' % rid))
+        out.append(dict(path='res/scene/%d/small.jpg' % rid, kind='background', style='map', size=[256, 160],
+                        source='scene list res_id %d' % rid))
+    for row in names.get('Config.decoration') or []:
+        if isinstance(row, dict) and _num(row.get('id')) is not None:
+            i = int(row['id'])
+            out.append(dict(path='res/decoration/%d.png' % i, kind='effect', style='decoration',
+                            anim='decoration_%d' % i, size=[128, 64], frames=6, hue_key=str(row.get('name', i)),
+                            source='Config.decoration %d' % i))
+    return out
+
+
+# ---- road list -------------------------------------------------------------------------
+
+def _values(listed):
+    out = []
+    for v in listed:
+        if isinstance(v, list) and len(v) == 2:
+            out.extend(range(v[0], v[1] + 1))
+        else:
+            out.append(v)
+    return out
+
+
+def _fill(value, bound):
+    if isinstance(value, str):
+        text = value.format(**bound)
+        return int(text) if re.fullmatch(r'\{[a-z_]+\}', value) and text.isdigit() else text
+    if isinstance(value, list):
+        return [_fill(v, bound) for v in value]
+    return value
+
+
+def road_pictures(road_file=os.path.join(HERE, 'road.json')):
+    with open(road_file, encoding='utf-8') as f:
+        road = json.load(f)
+    out = []
+    for group in road.get('pictures', []):
+        fields = {k: v for k, v in group.items() if k not in ('pattern', 'path', 'vars')}
+        if 'path' in group:
+            out.append(dict(fields, path=group['path'], source='road'))
+            continue
+        names = sorted(group.get('vars', {}))
+        for combo in itertools.product(*(_values(group['vars'][n]) for n in names)):
+            bound = dict(zip(names, combo))
+            e = {k: _fill(v, bound) for k, v in fields.items()}
+            e.update(path=group['pattern'].format(**bound), vars=bound, source='road')
+            out.append(e)
+    return out
+
+
+# ---- all together ----------------------------------------------------------------------
+
+def derive(assets, overrides=None, road_file=None):
+    """Every picture as an entry with kind, size and style; overrides win, then the road
+    list's kinds, then the layouts' sizes."""
+    entries = {}
+    for e in road_pictures(road_file or os.path.join(HERE, 'road.json')):
+        fields = {k: v for k, v in e.items() if k not in ('path', 'source')}
+        _add(entries, e['path'], e['source'], **fields)
+    for e in table_pictures(assets):
+        fields = {k: v for k, v in e.items() if k not in ('path', 'source')}
+        _add(entries, e['path'], e['source'], **fields)
+    for node_type, named, scale9, size, src in layout_pictures(assets):
+        if node_type == 'button' and 'normal' in named:
+            # One entry draws the three states; the states the node names are its siblings.
+            uses = [('normal', named['normal'], {k: named[k] for k in ('pressed', 'disabled') if k in named})]
+        else:
+            uses = [(key, path, {}) for key, path in named.items()]
+        for key, path, states in uses:
+            kind, style = guess_kind(path, node_type, key, scale9, size)
+            e = _add(entries, path, src + '.' + key, kind=kind, style=style, **states)
+            if size:
+                if e.get('size_from') != 'layout':
+                    e['size'], e['size_from'] = size, 'layout'
+                elif size[0] * size[1] > e['size'][0] * e['size'][1]:
+                    # The largest box a layout draws it in, so it is never blown up.
+                    e['size'] = size
+            if scale9:
+                e['nine'] = True
+    for path, e in entries.items():
+        if 'kind' not in e:
+            e['kind'], style = guess_kind(path)
+            if style and 'style' not in e:
+                e['style'] = style
+        for k, v in (overrides or {}).get(path, {}).items():
+            e[k] = v
+        e.setdefault('size', list(DEFAULT_SIZES.get(e['kind'], (64, 64))))
+        e.pop('size_from', None)
+    return dict(sorted(entries.items()))

@@ -1,0 +1,236 @@
+"""The placeholder generator on a small package of its own: what it derives from layouts and
+tables, what it writes, and that it writes the same bytes every time."""
+import contextlib
+import io
+import json
+import os
+import re
+import shutil
+import struct
+import tempfile
+import unittest
+
+from PIL import Image
+
+import derive
+import make_art
+
+LAYOUT = [
+    {"x": 0, "y": 0, "w": 600, "h": 400, "node": {"type": "layout", "name": "root", "children": [
+        {"type": "image", "name": "bg", "path": "res/xui/t/bg_panel.png", "scale9": True, "w": 300, "h": 200},
+        {"type": "image", "name": "bg_small", "path": "res/xui/t/bg_panel.png", "scale9": True, "w": 100, "h": 50},
+        {"type": "button", "name": "ok", "normal": "res/xui/t/btn_ok.png", "pressed": "res/xui/t/btn_ok_down.png",
+         "w": 130, "h": 50},
+        {"type": "loading_bar", "name": "bar", "path": "res/xui/t/fill.png", "w": 400, "h": 18},
+        {"type": "ph", "name": "ph_row", "w": 10, "h": 10, "template": {"type": "layout", "name": "cell", "children": [
+            {"type": "image", "name": "icon", "path": "res/xui/t/item_icon.png", "w": 48, "h": 48}]}},
+    ]}},
+]
+
+ROAD = {"pictures": [
+    {"pattern": "res/xui/t/point_{n}.png", "vars": {"n": [[1, 2]]}, "kind": "icon", "size": [24, 24]},
+    {"pattern": "res/role/{prof}{sex}/stand_{dir}.png", "vars": {"prof": [1], "sex": [0], "dir": [3]},
+     "kind": "figure", "style": "role", "anim": "role_{prof}{sex}_stand_{dir}", "size": [60, 100], "frames": 3},
+    {"path": "res/xui/t/back.jpg", "kind": "background", "style": "login", "size": [160, 90]},
+    {"path": "res/xui/t.png", "kind": "atlas", "folder": "res/xui/t/"},
+]}
+
+
+def png_size(path):
+    with open(path, 'rb') as f:
+        head = f.read(24)
+    assert head[:8] == b'\x89PNG\r\n\x1a\n' and head[12:16] == b'IHDR', path
+    return list(struct.unpack('>II', head[16:24]))
+
+
+class Package:
+    """A package root with one layout, a start-up list and a road list of its own."""
+
+    def __init__(self):
+        self.root = tempfile.mkdtemp(prefix='art-')
+        self.put('scripts/gameui/config/test_ui_cfg.json', LAYOUT)
+        self.put('scripts/config/config.json', ['scripts/config/config_map', 'scripts/config/config_decoration',
+                                                'scripts/config/config_other'])
+        self.put('scripts/config/config_map.json', {"$define": {"Config_scenelist": {
+            "1": {"id": 1, "res_id": 7}, "2": {"id": 2}}}})
+        self.put('scripts/config/config_decoration.json', {"$define": {"Config.decoration": [{"id": 3, "name": "x"}]}})
+        self.put('scripts/config/config_other.json', {"$define": {"Config.SCENE_TILE_WIDTH": 48,
+                                                                  "Config.SCENE_TILE_HEIGHT": 24,
+                                                                  "Config.Other": {"pic": "res/xui/t/named.png"}}})
+        self.overrides = {}
+        self.road = os.path.join(self.root, 'road.json')
+        with open(self.road, 'w') as f:
+            json.dump(ROAD, f)
+
+    def put(self, rel, value):
+        full = os.path.join(self.root, rel)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, 'w', encoding='utf-8') as f:
+            json.dump(value, f, ensure_ascii=False)
+
+    def derive(self):
+        return derive.derive(self.root, self.overrides, self.road)
+
+    def make(self):
+        """Runs the generator; answers how many entries it drew."""
+        self.put('res/placeholders.json', {"overrides": self.overrides})
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out):
+            make_art.main(['--assets', self.root, '--road', self.road])
+        return int(re.search(r'(\d+) drawn', out.getvalue()).group(1))
+
+    def files(self):
+        out = {}
+        for base, _, names in os.walk(os.path.join(self.root, 'res')):
+            for n in names:
+                full = os.path.join(base, n)
+                rel = os.path.relpath(full, self.root)
+                if rel not in ('res/placeholders.json', make_art.RECORD):
+                    with open(full, 'rb') as f:
+                        out[rel] = f.read()
+        return out
+
+    def close(self):
+        shutil.rmtree(self.root)
+
+
+class DeriveTest(unittest.TestCase):
+    def setUp(self):
+        self.pkg = Package()
+
+    def tearDown(self):
+        self.pkg.close()
+
+    def test_entries_take_kind_and_size_from_where_they_are_named(self):
+        got = self.pkg.derive()
+        cases = [
+            # path, kind, size [w, h]
+            ('res/xui/t/bg_panel.png', 'panel', [300, 200]),  # the larger of the two boxes
+            ('res/xui/t/btn_ok.png', 'button', [130, 50]),
+            ('res/xui/t/fill.png', 'bar', [400, 18]),
+            ('res/xui/t/item_icon.png', 'icon', [48, 48]),  # from a list cell's template
+            ('res/xui/t/point_2.png', 'icon', [24, 24]),
+            ('res/xui/t/named.png', 'icon', derive.DEFAULT_SIZES['icon']),  # a start-up table names it
+            ('res/scene/7/ground_walk.png', 'ground', [48, 24]),  # the table's tile size
+            ('res/scene/101/ground_block.png', 'ground', [48, 24]),  # a row without res_id
+            ('res/decoration/3.png', 'effect', [128, 64]),
+        ]
+        for path, kind, size in cases:
+            with self.subTest(path=path):
+                self.assertIn(path, got)
+                self.assertEqual(got[path]['kind'], kind)
+                self.assertEqual(list(got[path]['size']), list(size))
+        self.assertEqual(got['res/decoration/3.png']['anim'], 'decoration_3')
+        self.assertEqual(got['res/role/10/stand_3.png']['anim'], 'role_10_stand_3')
+        # The button's pressed picture is a state of the one entry, not an entry of its own.
+        self.assertEqual(got['res/xui/t/btn_ok.png']['pressed'], 'res/xui/t/btn_ok_down.png')
+        self.assertNotIn('res/xui/t/btn_ok_down.png', got)
+
+    def test_overrides_win_over_every_guess(self):
+        self.pkg.overrides = {'res/xui/t/bg_panel.png': {'kind': 'frame', 'size': [320, 240]},
+                              'res/xui/t/point_1.png': {'style': 'dot'}}
+        got = self.pkg.derive()
+        self.assertEqual(got['res/xui/t/bg_panel.png']['kind'], 'frame')
+        self.assertEqual(got['res/xui/t/bg_panel.png']['size'], [320, 240])
+        self.assertEqual(got['res/xui/t/point_1.png']['style'], 'dot')
+
+    def test_kind_guesses(self):
+        cases = [
+            (('res/a/btn_go.png', 'button', 'normal'), ('button', None)),
+            (('res/a/btn_go.png', 'button', 'disabled'), ('button', 'disabled')),
+            (('res/a/btn_close.png', 'button', 'normal'), ('button', 'close')),
+            (('res/a/tab_select.png', 'image', 'path'), ('tab', 'selected')),
+            (('res/a/toggle_normal.png', 'image', 'path'), ('tab', None)),
+            (('res/a/check_box_tick.png', 'image', 'path'), ('icon', 'tick')),
+            (('res/a/bar.png', 'slider', 'bar'), ('bar_frame', None)),
+            (('res/a/knob.png', 'slider', 'ball'), ('icon', 'dot')),
+            (('res/a/scene.jpg', 'image', 'path'), ('background', None)),
+        ]
+        for (path, node_type, key), want in cases:
+            with self.subTest(path=path, key=key):
+                self.assertEqual(derive.guess_kind(path, node_type, key), want)
+
+
+class GenerateTest(unittest.TestCase):
+    def setUp(self):
+        self.pkg = Package()
+
+    def tearDown(self):
+        self.pkg.close()
+
+    def test_pictures_fit_their_entries_and_sheets_name_their_frames(self):
+        self.pkg.make()
+        root = self.pkg.root
+        for path, e in self.pkg.derive().items():
+            if e['kind'] == 'atlas':
+                continue
+            with self.subTest(path=path):
+                size = png_size(os.path.join(root, path))
+                sheet = os.path.join(root, path[:-4] + '.sheet.json')
+                if e['kind'] in ('figure', 'effect'):
+                    with open(sheet) as f:
+                        desc = json.load(f)
+                    frames = desc['animations'][e['anim']]
+                    self.assertEqual(len(frames), e.get('frames', 6))
+                    for name in frames:
+                        r = desc['frames'][name]
+                        self.assertEqual([r['w'], r['h']], list(e['size']))
+                        self.assertLessEqual(r['x'] + r['w'], size[0])
+                        self.assertLessEqual(r['y'] + r['h'], size[1])
+                else:
+                    self.assertEqual(size, list(e['size']))
+        # All three states of the button, the named pressed one among them.
+        for state in ('res/xui/t/btn_ok.png', 'res/xui/t/btn_ok_down.png', 'res/xui/t/btn_ok_disabled.png'):
+            self.assertEqual(png_size(os.path.join(root, state)), [130, 50])
+        # The folder sheet holds the folder's pictures as frames named by their paths.
+        with open(os.path.join(root, 'res/xui/t.sheet.json')) as f:
+            frames = json.load(f)['frames']
+        self.assertEqual(frames['res/xui/t/item_icon.png']['w'], 48)
+        self.assertIn('res/xui/t/btn_ok_down.png', frames)
+        self.assertNotIn('res/role/10/stand_3.png', frames)
+
+    def test_boxes_and_backgrounds_have_no_holes(self):
+        # Translucent strokes must blend over a picture, never replace its pixels.
+        self.pkg.make()
+        for path, e in self.pkg.derive().items():
+            if e['kind'] not in ('panel', 'frame', 'button', 'input', 'row', 'background', 'ground'):
+                continue
+            with self.subTest(path=path), Image.open(os.path.join(self.pkg.root, path)) as img:
+                w, h = img.size
+                inset = 0 if e['kind'] in ('background', 'ground') else min(12, w // 4, h // 4)
+                inner = img.getchannel('A').crop((inset, inset, w - inset, h - inset))
+                self.assertEqual(inner.getextrema()[0], 255)
+
+    def test_neighbouring_icons_differ(self):
+        self.pkg.make()
+        files = self.pkg.files()
+        self.assertNotEqual(files['res/xui/t/point_1.png'], files['res/xui/t/point_2.png'])
+
+    def test_runs_repeat_byte_for_byte_and_redraw_only_what_changed(self):
+        self.pkg.make()
+        first = self.pkg.files()
+        for rel in first:
+            os.remove(os.path.join(self.pkg.root, rel))
+        os.remove(os.path.join(self.pkg.root, make_art.RECORD))
+        self.pkg.make()
+        self.assertEqual(self.pkg.files(), first)
+        self.assertEqual(self.pkg.make(), 0)
+
+        # A picture nothing names any more goes; one committed by hand ("keep") stays.
+        kept = os.path.join(self.pkg.root, 'res/xui/t/fill.png')
+        with open(kept, 'wb') as f:
+            f.write(b'by hand')
+        self.pkg.overrides = {'res/xui/t/fill.png': {'kind': 'keep'}}
+        layout = json.loads(json.dumps(LAYOUT))
+        layout[0]['node']['children'].pop(0)
+        layout[0]['node']['children'].pop(0)
+        self.pkg.put('scripts/gameui/config/test_ui_cfg.json', layout)
+        self.assertEqual(self.pkg.make(), 1)  # the folder sheet lost a picture
+        after = self.pkg.files()
+        self.assertNotIn('res/xui/t/bg_panel.png', after)
+        self.assertEqual(after['res/xui/t/fill.png'], b'by hand')
+        self.assertEqual(after['res/xui/t/btn_ok.png'], first['res/xui/t/btn_ok.png'])
+
+
+if __name__ == '__main__':
+    unittest.main()
