@@ -22,10 +22,10 @@
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "runtime/process.h"
 #include "login.pb.h"
-#include "login_fixture.h"
+#include "app/script_layer.h"
+#include "support/in_game_test.h"
 
 namespace {
-UserVo& User() { return GameVoManager::Instance->GetUserVo(); }
 
 std::string Cache(std::string_view key) { return engine::Services::Get().data_cache->Get(key); }
 

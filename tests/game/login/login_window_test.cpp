@@ -12,10 +12,11 @@
 #include "game/login/login_view.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "login.pb.h"
-#include "login_fixture.h"
+#include "app/script_layer.h"
+#include "game/login/global_config.h"
+#include "support/in_game_test.h"
 
 namespace {
-UserVo& User() { return GameVoManager::Instance->GetUserVo(); }
 
 std::string LastError() {
   auto texts = SysMsgCtrl::Instance->GetErrorTexts();
