@@ -19,9 +19,9 @@ struct Arity {
   std::size_t min, max;
 };
 constexpr Arity kVerbs[] = {
-    {"wait", 1, 1},  {"wait-hidden", 1, 1}, {"wait-text", 2, 2}, {"wait-log", 1, 1},     {"type", 2, 2},
-    {"click", 1, 1}, {"drag", 3, 3},        {"hold", 2, 2},      {"key", 1, 1},          {"answer-dialog", 1, 1},
-    {"open", 1, 2},  {"close", 1, 1},       {"screenshot", 1, 1}, {"sleep", 1, 1},        {"quit", 0, 1},
+    {"wait", 1, 1},  {"wait-hidden", 1, 1}, {"wait-text", 2, 2},  {"wait-log", 1, 1}, {"type", 2, 2},
+    {"click", 1, 1}, {"drag", 3, 3},        {"hold", 2, 2},       {"key", 1, 1},      {"answer-dialog", 1, 1},
+    {"open", 1, 2},  {"close", 1, 1},       {"screenshot", 1, 1}, {"sleep", 1, 1},    {"quit", 0, 1},
 };
 
 // Splits on blanks; the last argument of verbs that take text keeps its blanks.

@@ -12,7 +12,7 @@
 //   key <code>                  a key press and release (client key numbers)
 //   answer-dialog <button>      answers the next native dialog with that button
 //   open <ViewName> [tab]       opens a window as a feature would
-//   close <ViewName>            closes an open window as a feature would
+//   close <ViewName>            closes an open window as a feature would (fails if not open)
 //   screenshot <file>           asks the backend for a picture of the frame
 //   sleep <seconds>             waits on the client clock
 //   quit [code]                 ends the run

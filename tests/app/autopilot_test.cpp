@@ -1,13 +1,13 @@
+#include "app/autopilot.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/autopilot.h"
+#include "app/road.h"
 #include "engine/game_scene.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
-#include "app/road.h"
-#include "app/script_layer.h"
 #include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
 #include "game/common/xui_base_view.h"
@@ -131,7 +131,7 @@ TEST(Autopilot, OpensAndClosesWindowsByNameAndRefusesClosingAClosedOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
     test_support::Harness h;
-    for (int i = 0; i < 300 && !h.app().Layer()->Started(); ++i) h.Step();
+    ASSERT_TRUE(h.WaitStarted());
     ViewPtr<FrameView> view = MakeView<FrameView>();
     engine::logging::Capture cap;
     EXPECT_EQ(RunScript(h, c.script), c.code);

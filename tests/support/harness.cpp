@@ -1,6 +1,7 @@
 #include "support/harness.h"
 
 #include "app/autopilot.h"
+#include "app/script_layer.h"
 #include "engine/game_scene.h"
 #include "engine/input.h"
 #include "game/common/game_vo_manager.h"
@@ -26,6 +27,11 @@ void Harness::Step(int frames) {
 void Harness::Advance(double seconds) {
   const double end = app_->Now() + seconds - 1e-9;
   while (app_->Now() < end) app_->Step();
+}
+
+bool Harness::WaitStarted() {
+  for (int i = 0; i < 300 && !app_->Layer()->Started(); ++i) Step();
+  return app_->Layer()->Started();
 }
 
 bool Harness::Connect() {

@@ -28,6 +28,9 @@ class Harness {
   void Step(int frames = 1);
   // Steps frames until `seconds` of client time have passed.
   void Advance(double seconds);
+  // Steps until the game layer has started (its controllers are created in slices of the real
+  // clock, so a loaded machine may need more frames); false when it has not after 300 frames.
+  bool WaitStarted();
   // Connects to the in-memory server and steps until the result arrives.
   bool Connect();
 

@@ -1,6 +1,5 @@
 #include "support/in_game_test.h"
 
-#include "app/script_layer.h"
 #include "core/login_event_type.h"
 #include "game/common/obj_attr.h"
 #include "game/login/combine_select_role_view.h"
@@ -13,7 +12,7 @@
 #include "runtime/event_system.h"
 
 void LoginRoadTest::SetUp() {
-  for (int i = 0; i < 300 && !h.app().Layer()->Started(); ++i) h.Step();
+  ASSERT_TRUE(h.WaitStarted());
   ASSERT_NE(LoginController::Instance, nullptr);
   UseConfig(kLoginConfig);
   ctrl().SetHttpGet([this](const std::string& url, HttpClient::Callback cb) {
@@ -63,9 +62,8 @@ SCMainRoleInfo InGameTest::RoadRole() {
   role.set_pos_y(40);
   using namespace OBJ_ATTR;
   const std::pair<int, std::int64_t> attrs[] = {
-      {CREATURE_LEVEL, 1}, {ACTOR_PROF, 1},       {ACTOR_SEX, 0},      {CREATURE_HP, 100},
-      {CREATURE_MAX_HP, 100}, {CREATURE_MP, 50}, {CREATURE_MAX_MP, 50}, {ACTOR_PK_MODE, 0},
-      {ACTOR_VIP_GRADE, 0},
+      {CREATURE_LEVEL, 1}, {ACTOR_PROF, 1},       {ACTOR_SEX, 0},     {CREATURE_HP, 100},   {CREATURE_MAX_HP, 100},
+      {CREATURE_MP, 50},   {CREATURE_MAX_MP, 50}, {ACTOR_PK_MODE, 0}, {ACTOR_VIP_GRADE, 0},
   };
   for (const auto& [key, value] : attrs) {
     auto* a = role.add_attrs();

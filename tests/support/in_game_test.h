@@ -59,8 +59,9 @@ class InGameTest : public LoginRoadTest {
  protected:
   void SetUp() override;
 
-  // The road's role, the only place its level, VIP and attributes are set; a feature that
-  // needs other values enters with its own (EnterScene(role) from its fixture's SetUp).
+  // The road's role (the login scenario's new role), the only place the tests set its level,
+  // VIP and attributes; a feature that needs other values enters with its own role
+  // (EnterScene from its fixture's SetUp).
   static SCMainRoleInfo RoadRole();
 
   // Logged in, the role chosen from a list of one and entered into its scene; fails the test

@@ -91,8 +91,8 @@ TEST_F(InGameTest, ClickReachesOnlyBoundUncoveredButtonsThroughTheDispatcher) {
     SCOPED_TRACE(c.path);
     view->clicks.clear();
     ASSERT_TRUE(h.Click(c.path));
-    const std::map<std::string, int> want = c.reaches ? std::map<std::string, int>{{c.reaches, 1}}
-                                                      : std::map<std::string, int>{};
+    const std::map<std::string, int> want =
+        c.reaches ? std::map<std::string, int>{{c.reaches, 1}} : std::map<std::string, int>{};
     EXPECT_EQ(view->clicks, want);
   }
   // Calling the handler directly would have passed with the binding missing.

@@ -10,8 +10,8 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
 #include "login.pb.h"
-#include "support/in_game_test.h"
 #include "scene.pb.h"
+#include "support/in_game_test.h"
 
 namespace {
 engine::Node* Find(engine::Node* root, std::string_view name) {

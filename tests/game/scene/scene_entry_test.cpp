@@ -9,9 +9,9 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
 #include "game/time/time_ctrl.h"
-#include "support/in_game_test.h"
 #include "login.pb.h"
 #include "scene.pb.h"
+#include "support/in_game_test.h"
 
 // Logged in and connected, with one role on the account, up to the role selection.
 class SceneEntryTest : public LoginRoadTest {
