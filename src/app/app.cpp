@@ -13,6 +13,7 @@
 #include "engine/file_system.h"
 #include "engine/game_scene.h"
 #include "engine/sheet_cache.h"
+#include "game/common/view_manager.h"
 #include "engine/http/http_client.h"
 #include "engine/log.h"
 #include "engine/platform/data_cache.h"
@@ -223,6 +224,15 @@ void App::SetAutopilot(std::unique_ptr<Autopilot> pilot) {
   if (!autopilot_) return;
   Autopilot::Hooks hooks;
   hooks.quit = [](int code) { App::Quit(code); };
+  // Through the current layer's registry, as a feature opens and closes its windows.
+  hooks.open = [](const std::string& view, int tab) {
+    return ViewManager::Instance && ViewManager::Instance->Open(view, tab ? std::optional<int>(tab) : std::nullopt);
+  };
+  hooks.close = [](const std::string& view) {
+    if (!ViewManager::Instance || !ViewManager::Instance->IsOpen(view)) return false;
+    ViewManager::Instance->Close(view);
+    return true;
+  };
   autopilot_->SetHooks(std::move(hooks));
 }
 

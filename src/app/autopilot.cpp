@@ -19,9 +19,9 @@ struct Arity {
   std::size_t min, max;
 };
 constexpr Arity kVerbs[] = {
-    {"wait", 1, 1},  {"wait-hidden", 1, 1}, {"wait-text", 2, 2}, {"wait-log", 1, 1},     {"type", 2, 2},
-    {"click", 1, 1}, {"drag", 3, 3},        {"hold", 2, 2},      {"key", 1, 1},          {"answer-dialog", 1, 1},
-    {"open", 1, 2},  {"screenshot", 1, 1},  {"sleep", 1, 1},     {"quit", 0, 1},
+    {"wait", 1, 1},  {"wait-hidden", 1, 1}, {"wait-text", 2, 2},  {"wait-log", 1, 1}, {"type", 2, 2},
+    {"click", 1, 1}, {"drag", 3, 3},        {"hold", 2, 2},       {"key", 1, 1},      {"answer-dialog", 1, 1},
+    {"open", 1, 2},  {"close", 1, 1},       {"screenshot", 1, 1}, {"sleep", 1, 1},    {"quit", 0, 1},
 };
 
 // Splits on blanks; the last argument of verbs that take text keeps its blanks.
@@ -65,30 +65,31 @@ engine::Node* FindShown(engine::Node* at, const std::string& name) {
   return nullptr;
 }
 
-engine::Node* WalkPath(engine::Node* root, const std::string& spec) {
-  engine::Node* at = root;
-  std::size_t start = 0;
-  while (at && start <= spec.size()) {
-    std::size_t end = spec.find('/', start);
-    if (end == std::string::npos) end = spec.size();
-    at = at->GetChildByName(spec.substr(start, end - start));
-    start = end + 1;
+// The first shown node below `at` (not `at` itself) that starts the rest of the path, depth
+// first; a branch whose first segment matches but whose rest does not is left for the next.
+engine::Node* FindPath(engine::Node* at, const std::vector<std::string>& path, std::size_t i) {
+  for (const auto& child : at->GetChildren()) {
+    engine::Node* c = child.get();
+    if (!c->IsVisible()) continue;
+    if (c->GetName() == path[i]) {
+      if (i + 1 == path.size()) return c;
+      if (engine::Node* n = FindPath(c, path, i + 1)) return n;
+    }
+    if (engine::Node* n = FindPath(c, path, i)) return n;
   }
-  return at;
+  return nullptr;
 }
 
-// The node's centre on the screen (UI groups have the identity transform).
-std::optional<engine::Vec2> ScreenCentre(engine::Node* n) {
-  engine::GameScene* scene = engine::GameScene::Current();
-  if (!scene || !n) return std::nullopt;
-  engine::Rect box = n->GetBoundingBoxInWorld();
-  engine::Vec2 c((box.MinX() + box.MaxX()) / 2, (box.MinY() + box.MaxY()) / 2);
-  const engine::Node* top = n;
-  while (top->GetParent()) top = top->GetParent();
-  for (const auto& [number, group] : scene->Groups()) {
-    if (group.root.get() == top && group.world) return scene->WorldToScreen(c);
+std::vector<std::string> PathNames(const std::string& spec) {
+  std::vector<std::string> names;
+  std::size_t start = 0;
+  while (start <= spec.size()) {
+    std::size_t end = spec.find('/', start);
+    if (end == std::string::npos) end = spec.size();
+    names.push_back(spec.substr(start, end - start));
+    start = end + 1;
   }
-  return c;
+  return names;
 }
 
 std::string TextOf(engine::Node* n) {
@@ -145,14 +146,29 @@ std::optional<Autopilot> Autopilot::Load(const std::string& file, std::string* e
 engine::Node* Autopilot::FindNode(const std::string& spec) {
   engine::GameScene* scene = engine::GameScene::Current();
   if (!scene || spec.empty()) return nullptr;
+  const bool is_path = spec.find('/') != std::string::npos;
+  const std::vector<std::string> path = is_path ? PathNames(spec) : std::vector<std::string>{};
   const auto& groups = scene->Groups();
   for (auto it = groups.rbegin(); it != groups.rend(); ++it) {
     engine::Node* root = it->second.root.get();
-    if (!root) continue;
-    engine::Node* n = spec.find('/') != std::string::npos ? WalkPath(root, spec) : FindShown(root, spec);
+    if (!root || !root->IsVisible()) continue;
+    engine::Node* n = is_path ? FindPath(root, path, 0) : FindShown(root, spec);
     if (Shown(n)) return n;
   }
   return nullptr;
+}
+
+std::optional<engine::Vec2> Autopilot::ScreenCentre(engine::Node* n) {
+  engine::GameScene* scene = engine::GameScene::Current();
+  if (!scene || !n) return std::nullopt;
+  engine::Rect box = n->GetBoundingBoxInWorld();
+  engine::Vec2 c((box.MinX() + box.MaxX()) / 2, (box.MinY() + box.MaxY()) / 2);
+  const engine::Node* top = n;
+  while (top->GetParent()) top = top->GetParent();
+  for (const auto& [number, group] : scene->Groups()) {
+    if (group.root.get() == top && group.world) return scene->WorldToScreen(c);
+  }
+  return c;
 }
 
 void Autopilot::Fail(const Command& c, const std::string& why) {
@@ -280,6 +296,10 @@ bool Autopilot::Run(const Command& c, double now) {
       tab = *t;
     }
     if (!hooks_.open || !hooks_.open(c.args[0], tab)) Fail(c, "cannot open " + c.args[0]);
+    return !failed_;
+  }
+  if (v == "close") {
+    if (!hooks_.close || !hooks_.close(c.args[0])) Fail(c, c.args[0] + " is not open");
     return !failed_;
   }
   if (v == "screenshot") {

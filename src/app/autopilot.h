@@ -12,13 +12,15 @@
 //   key <code>                  a key press and release (client key numbers)
 //   answer-dialog <button>      answers the next native dialog with that button
 //   open <ViewName> [tab]       opens a window as a feature would
+//   close <ViewName>            closes an open window as a feature would (fails if not open)
 //   screenshot <file>           asks the backend for a picture of the frame
 //   sleep <seconds>             waits on the client clock
 //   quit [code]                 ends the run
-// A node is a name (the first shown node of that name, topmost group first) or a path of
-// names from a group root ("a/b/c"). Each wait gives up after `timeout` seconds of client time;
-// a failed step logs the line and ends the run with code 1. The end of the script ends the run
-// with code 0.
+// A node is a name (the first shown node of that name, topmost group first) or a path of names,
+// "a/b/c": a shown c somewhere below a shown b below a shown a (windows' own roots carry no
+// names, so a window's node is named from a named node of that window). Each wait gives up
+// after `timeout` seconds of client time; a failed step logs the line and ends the run with
+// code 1. The end of the script ends the run with code 0.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/geometry.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -43,6 +46,7 @@ class Autopilot {
   // Hooks the game or the backend provide; a missing hook fails the step that needs it.
   struct Hooks {
     std::function<bool(const std::string& view, int tab)> open;
+    std::function<bool(const std::string& view)> close;  // false when it is not open
     std::function<bool(const std::string& file)> screenshot;
     std::function<void(int code)> quit;
   };
@@ -63,6 +67,9 @@ class Autopilot {
 
   // The node a script names, or null.
   static engine::Node* FindNode(const std::string& spec);
+  // Where a tap on the node lands on the screen: its world box's centre, through the camera
+  // for world groups; nothing without a scene or node.
+  static std::optional<engine::Vec2> ScreenCentre(engine::Node* node);
 
  private:
   bool Run(const Command& c, double now);  // true: step done

@@ -1,12 +1,16 @@
+#include "app/autopilot.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/autopilot.h"
+#include "app/road.h"
 #include "engine/game_scene.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
-#include "app/road.h"
+#include "game/common/view_name.h"
+#include "game/common/view_ptr.h"
+#include "game/common/xui_base_view.h"
 #include "support/harness.h"
 
 namespace {
@@ -102,5 +106,41 @@ TEST(Autopilot, TheLoginRoadScriptParses) {
   for (int server : {1, 3}) {
     std::string error;
     EXPECT_TRUE(Autopilot::Parse(BuildLoginRoadScript("dev_player", server, "开发者"), &error)) << error;
+  }
+}
+
+namespace {
+// A window of the common frame, registered as the bag.
+class FrameView : public XuiBaseView {
+ public:
+  FrameView() : XuiBaseView(ViewName::Bag) { config_tab = {{"common_ui_cfg", 1, {0}}}; }
+};
+}  // namespace
+
+TEST(Autopilot, OpensAndClosesWindowsByNameAndRefusesClosingAClosedOne) {
+  struct Case {
+    const char* script;
+    int code;
+    const char* error;  // logged when the run fails
+  } cases[] = {
+      // A window's nodes are named from its layout's named root, below the window's own.
+      {"open Bag\nwait layout_common_frame/btn_close_window\nclose Bag\n", 0, nullptr},
+      {"close Bag\n", 1, "autopilot: line 1 (close): Bag is not open"},
+      {"open Bag\nclose NoSuchWindow\n", 1, "autopilot: line 2 (close): NoSuchWindow is not open"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    test_support::Harness h;
+    ASSERT_TRUE(h.WaitStarted());
+    ViewPtr<FrameView> view = MakeView<FrameView>();
+    engine::logging::Capture cap;
+    EXPECT_EQ(RunScript(h, c.script), c.code);
+    if (c.error) {
+      EXPECT_EQ(cap.ErrorsContaining(c.error), 1u);
+    }
+    if (c.code == 0) {
+      EXPECT_TRUE(view->IsLoadedIndex(0));  // it was open and built
+      EXPECT_FALSE(view->IsOpen());
+    }
   }
 }

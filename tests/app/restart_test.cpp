@@ -123,14 +123,12 @@ TEST(Restart, RequestedFromAMessageHandlerClosesTheConnectionSilently) {
 
 TEST(Restart, ControllersComeUpAgainAfterARestart) {
   test_support::Harness h;
-  // Creation is sliced on the real clock; a loaded machine may need more frames.
-  for (int i = 0; i < 300 && !h.app().Layer()->Started(); ++i) h.Step();
-  EXPECT_TRUE(h.app().Layer()->Started());
+  EXPECT_TRUE(h.WaitStarted());
   EXPECT_EQ(h.app().Layer()->ControllersCreated(), 124);
   ReStart();
   h.Step();
-  for (int i = 0; i < 300 && !h.app().Layer()->Started(); ++i) h.Step();
+  const bool started = h.WaitStarted();
   EXPECT_EQ(h.app().Restarts(), 1u);
-  EXPECT_TRUE(h.app().Layer()->Started());
+  EXPECT_TRUE(started);
   EXPECT_EQ(h.app().Layer()->StartupTables().failed, 0);
 }

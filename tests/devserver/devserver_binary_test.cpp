@@ -146,6 +146,48 @@ TEST(DevServerBinary, BadScenarioExitsWithTwoNamingTheLine) {
   EXPECT_FALSE(std::filesystem::exists(ports_file));
 }
 
+TEST(DevServerBinary, ScenariosGivenSeveralTimesActAsOneAndClashesExitWithTwo) {
+  test_support::TempDir dir;
+  const auto feature = dir.path() / "feature.textproto";
+  std::ofstream(feature)
+      << "rule {\n  on: \"CSSetPKMode\"\n  where { field: \"mode\" value: \"5\" }\n"
+         "  action { send { type: \"SCPKModeChange\" body: \"mode: 6\" } }\n}\n";
+  const auto ports_file = dir.path() / "ports.json";
+  {
+    Child child({"--scenario", feature.string(), "--scenario",
+                 DEVSERVER_SCENARIOS_DIR "/smoke.textproto", "--port-file", ports_file.string()},
+                dir.path() / "stderr.txt");
+    ASSERT_TRUE(child.started());
+    const json ports = WaitForJsonFile(ports_file);
+    ASSERT_TRUE(ports.is_object()) << ReadAll(dir.path() / "stderr.txt");
+    Client client(ports["home"].get<int>());
+    EXPECT_EQ(client.Next<SCPKModeChange>().value_or(SCPKModeChange{}).mode(),
+              0);  // the second file's push
+    for (const auto& [sent, answer] : {std::pair{5, 6}, std::pair{2, 2}}) {
+      CSSetPKMode set;
+      set.set_mode(sent);
+      client.Send(set);
+      EXPECT_EQ(client.Next<SCPKModeChange>().value_or(SCPKModeChange{}).mode(), answer) << sent;
+    }
+    child.Signal(SIGTERM);
+    EXPECT_EQ(child.Wait(), 0);
+  }
+  std::filesystem::remove(ports_file);
+  std::ofstream(feature, std::ios::trunc) << "route { path: \"/GLOBAL_CONFIG\" json: '{}' }\n";
+  Child clash({"--scenario", DEVSERVER_SCENARIOS_DIR "/smoke.textproto", "--scenario",
+               feature.string(), "--port-file", ports_file.string()},
+              dir.path() / "stderr.txt");
+  ASSERT_TRUE(clash.started());
+  EXPECT_EQ(clash.Wait(), 2);
+  const std::string err = ReadAll(dir.path() / "stderr.txt");
+  EXPECT_NE(err.find(feature.string() +
+                     ":1: route /GLOBAL_CONFIG is already defined at " DEVSERVER_SCENARIOS_DIR
+                     "/smoke.textproto:"),
+            std::string::npos)
+      << err;
+  EXPECT_FALSE(std::filesystem::exists(ports_file));
+}
+
 TEST(DevServerBinary, CommandLineErrorsExitWithTwo) {
   test_support::TempDir dir;
   const std::vector<std::vector<std::string>> cases = {

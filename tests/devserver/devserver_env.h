@@ -64,21 +64,30 @@ class LogLines {
   std::vector<std::string> raw_;
 };
 
-// A scenario written to a temporary folder (with optional web/ files), run on a thread.
+// Scenario files (name, text) written to a temporary folder (with optional web/ files), loaded
+// in their order and run on a thread.
 class Running {
  public:
-  explicit Running(const std::string& scenario_text,
-                   const std::vector<std::pair<std::string, std::string>>& files = {},
+  using Files = std::vector<std::pair<std::string, std::string>>;
+
+  explicit Running(const std::string& scenario_text, const Files& files = {},
                    std::optional<std::int64_t> now = std::nullopt)
+      : Running(Files{{"test.textproto", scenario_text}}, files, now) {}
+
+  Running(const Files& scenarios, const Files& files,
+          std::optional<std::int64_t> now = std::nullopt)
       : log_(lines_.Sink()) {
     for (const auto& f : files) {
       const auto path = dir_.path() / f.first;
       std::filesystem::create_directories(path.parent_path());
       std::ofstream(path, std::ios::binary) << f.second;
     }
-    const auto file = dir_.path() / "test.textproto";
-    std::ofstream(file) << scenario_text;
-    auto loaded = devserver::LoadScenario(file);
+    std::vector<std::filesystem::path> paths;
+    for (const auto& [name, text] : scenarios) {
+      paths.push_back(dir_.path() / name);
+      std::ofstream(paths.back()) << text;
+    }
+    auto loaded = devserver::LoadScenarios(paths);
     if (auto* e = std::get_if<devserver::LoadError>(&loaded)) {
       ADD_FAILURE() << e->Text();
       return;

@@ -13,6 +13,7 @@
 #include "engine/http/sign.h"
 #include "game/common/obj_attr.h"
 #include "login.pb.h"
+#include "mainui.pb.h"
 #include "scene.pb.h"
 
 namespace devserver_test {
@@ -407,6 +408,61 @@ TEST_F(LoginScenario, NoticeAndChatLimitsAnswerWhatTheClientReads) {
   ASSERT_EQ(chat.status, 200);
   EXPECT_EQ(chat.body["ret"], 0);
   EXPECT_TRUE(chat.body["data"].is_array());
+}
+
+// A feature's file placed before the login scenario: its narrow rule answers before the login's
+// general one, its `also` rule adds a push to the login's answer.
+constexpr const char* kFeatureFile = R"(
+rule {
+  on: "CSLoginReq"
+  where { field: "account" value: "feature_player" }
+  action { send { type: "SCLoginFailAck" body: "error_code: 17" } }
+}
+rule {
+  on: "CSLoginRoleReq"
+  also: true
+  hits: 1
+  action { send { type: "SCPKModeChange" body: "mode: 3" } }
+}
+rule {
+  on: "CSSetPKMode"
+  also: true
+  action { send { type: "SCPKModeChange" body: "mode: 4" } }
+}
+)";
+
+TEST(ComposedScenarios, AFeatureFileOverridesAndAddsToTheLoginAnswers) {
+  Running server({{"feature.textproto", kFeatureFile},
+                  {"login.textproto", ReadFile(kScenarios / "login.textproto")}},
+                 WebFiles(), kNow);
+  Client client(server.home());
+  client.Send(Login(GoodPassword(), "feature_player"));
+  EXPECT_EQ(client.Next<SCLoginFailAck>().value_or(SCLoginFailAck{}).error_code(), 17);
+  client.Send(Login(GoodPassword(), "dev_player"));  // the feature rule matches narrowly
+  ASSERT_TRUE(client.Next<SCRoleListAck>());
+
+  CSLoginRoleReq enter;
+  enter.set_role_id(20001);
+  client.Send(enter);
+  ASSERT_TRUE(client.Next<SCServerTime>());
+  EXPECT_EQ(client.Next<SCMainRoleInfo>().value_or(SCMainRoleInfo{}).role_id(), 20001);
+  EXPECT_EQ(client.Next<SCPKModeChange>().value_or(SCPKModeChange{}).mode(), 3);
+  const json in =
+      server.log().WaitFor([](const json& l) { return IsLine(l, "msg", "CSLoginRoleReq"); });
+  EXPECT_EQ(in["rule_file"], "login.textproto") << in;
+  ASSERT_TRUE(in["also"].is_array()) << in;
+  EXPECT_EQ(in["also"][0], "feature.textproto:7") << in;
+
+  // An `also` rule never answers alone, and one out of hits adds nothing: the next frames are
+  // the answers to the next requests.
+  CSSetPKMode alone;
+  alone.set_mode(1);
+  client.Send(alone);
+  client.Send(enter);
+  ASSERT_TRUE(client.Next<SCServerTime>());
+  ASSERT_TRUE(client.Next<SCMainRoleInfo>());
+  client.Send(Login(GoodPassword(), "dev_player"));
+  EXPECT_TRUE(client.Next<SCRoleListAck>());
 }
 
 std::vector<std::string> Lines(const std::string& text) {

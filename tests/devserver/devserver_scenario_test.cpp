@@ -128,6 +128,67 @@ TEST(DevServerScenario, ShippedScenariosLoad) {
   }
 }
 
+// Two files act as one scenario: whatever a client or request finds by name must be defined in
+// one file only, and the error at the second file names the first.
+TEST(DevServerScenarios, WhatIsDefinedTwiceAcrossFilesIsRefusedNamingBoth) {
+  struct Case {
+    const char* first;
+    const char* second;
+    int line;             // in the second file
+    int first_line;       // in the first file, named in the message
+    const char* message;  // part of it
+  } cases[] = {
+      {"route { path: \"/GLOBAL_CONFIG\" json: '{}' }",
+       "rule { on: \"CSSetPKMode\" }\nroute { path: \"/GLOBAL_CONFIG\" json: '{}' }", 2, 1,
+       "route /GLOBAL_CONFIG is already defined at "},
+      {"\nstatic_dir { prefix: \"/res/\" dir: \"web\" }",
+       "static_dir { prefix: \"/res/\" dir: \"web\" }", 1, 2,
+       "static folder /res/ is already defined at "},
+      {"on_connect { listener: \"home\" }",
+       "on_connect { listener: \"cross\" }\non_connect { listener: \"home\" }", 2, 1,
+       "on_connect of home is already defined at "},
+      {"now: 5", "\n\nnow: 6", 3, 1, "now 6 differs from 5 at "},
+  };
+  test_support::TempDir dir;
+  std::filesystem::create_directories(dir.path() / "web");
+  const auto a = dir.path() / "a.textproto";
+  const auto b = dir.path() / "b.textproto";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.second);
+    std::ofstream(a, std::ios::trunc) << c.first;
+    std::ofstream(b, std::ios::trunc) << c.second;
+    const auto result = devserver::LoadScenarios({a, b});
+    const auto* error = std::get_if<LoadError>(&result);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->Text(), b.string() + ":" + std::to_string(c.line) + ": " + c.message +
+                                 a.string() + ":" + std::to_string(c.first_line));
+  }
+  const auto twice = devserver::LoadScenarios({a, a});
+  ASSERT_TRUE(std::holds_alternative<LoadError>(twice));
+  EXPECT_NE(std::get<LoadError>(twice).Text().find("given twice"), std::string::npos);
+
+  // Distinct names merge in file order; one file may push twice on a listener and the same
+  // fixed time may stand in both.
+  std::ofstream(a, std::ios::trunc)
+      << "now: 5\nrule { on: \"CSSetPKMode\" }\nroute { path: \"/a\" json: '{}' }\n"
+         "on_connect { listener: \"home\" }\non_connect { listener: \"home\" }";
+  std::ofstream(b, std::ios::trunc)
+      << "now: 5\nrule { on: \"CSSetPKMode\" also: true }\n"
+         "route { path: \"/b\" json: '{}' }\non_connect { listener: \"cross\" }";
+  const auto merged = devserver::LoadScenarios({a, b});
+  const auto* s = std::get_if<devserver::Scenario>(&merged);
+  ASSERT_NE(s, nullptr) << std::get<LoadError>(merged).Text();
+  EXPECT_EQ(s->now, 5);
+  ASSERT_EQ(s->rules.size(), 2u);
+  EXPECT_EQ(s->rules[0].file, a.string());
+  EXPECT_FALSE(s->rules[0].also);
+  EXPECT_EQ(s->rules[1].file, b.string());
+  EXPECT_TRUE(s->rules[1].also);
+  ASSERT_EQ(s->routes.size(), 2u);
+  EXPECT_EQ(s->routes[1].path, "/b");
+  EXPECT_EQ(s->pushes.size(), 3u);
+}
+
 // Equalities compare values as the field's type reads them.
 TEST(DevServerFields, NormalisedValuesAndNestedPaths) {
   namespace script = devserver::script;

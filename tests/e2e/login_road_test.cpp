@@ -62,6 +62,48 @@ TEST(LoginRoad, HeadlessAutopilotReachesTheFirstScene) {
   EXPECT_EQ(client.find("202cb962ac59075b964b07152d234b70"), std::string::npos);
 }
 
+// A feature's walk passes its own scenario file, which play-road puts before the login one: its
+// narrow rule gives this account a role to choose, and its `also` rule adds a push to the
+// login's answer to entering.
+TEST(LoginRoad, AWalksOwnScenarioAnswersBeforeTheLogin) {
+  test_support::TempDir dir;
+  {
+    std::ofstream feature(dir.path() / "walk.textproto");
+    feature << "rule {\n"
+               "  on: \"CSLoginReq\"\n"
+               "  where { field: \"account\" value: \"e2e_walker\" }\n"
+               "  action { send { type: \"SCRoleListAck\" body: 'role_count: 1 account_id: 7003 "
+               "role_list { role_id: 20031 role_name: \"s1.行者\" prof: 1 level: 9 }' } }\n"
+               "}\n"
+               "rule {\n"
+               "  on: \"CSLoginRoleReq\"\n"
+               "  also: true\n"
+               "  action { send { type: \"SCPKModeChange\" body: \"mode: 2\" } }\n"
+               "}\n";
+    std::ofstream walk(dir.path() / "walk.txt");
+    walk << "wait edit_user_name\n"
+         << "type edit_user_name e2e_walker\n"
+         << "click layout_btn_login\n"
+         << "wait btn_enter_game\n"
+         << "click btn_enter_game\n"
+         << "wait layout_select_container/btn_enter\n"
+         << "click layout_select_container/btn_enter\n"
+         << "wait-hidden layout_select_container\n"
+         << "wait-hidden layout_loading\n";
+  }
+  const int code = PlayRoad(dir, "--headless --scenario " + Quote(dir.path() / "walk.textproto") + " --autopilot " +
+                                     Quote(dir.path() / "walk.txt"));
+  const std::string client = ReadAll(dir.path() / "client.log");
+  ASSERT_EQ(code, 0) << client;
+  EXPECT_NE(client.find("client: role 20031 in scene 1"), std::string::npos) << client;
+  const std::string server = ReadAll(dir.path() / "devserver.log");
+  EXPECT_NE(server.find("\"msg\":\"CSLoginReq\",\"rule_file\":\"walk.textproto\""), std::string::npos) << server;
+  EXPECT_EQ(server.find("\"msg\":\"CSCreateRoleReq\""), std::string::npos) << server;
+  const auto enter = server.find("\"also\":[\"walk.textproto:6\"]");
+  ASSERT_NE(enter, std::string::npos) << server;
+  EXPECT_LT(server.find("\"msg\":\"SCMainRoleInfo\""), server.find("\"msg\":\"SCPKModeChange\""));
+}
+
 }  // namespace
 
 namespace {

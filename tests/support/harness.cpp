@@ -1,5 +1,10 @@
 #include "support/harness.h"
 
+#include "app/autopilot.h"
+#include "app/script_layer.h"
+#include "engine/game_scene.h"
+#include "engine/input.h"
+#include "game/common/game_vo_manager.h"
 #include "net/game_net.h"
 
 namespace test_support {
@@ -24,6 +29,11 @@ void Harness::Advance(double seconds) {
   while (app_->Now() < end) app_->Step();
 }
 
+bool Harness::WaitStarted() {
+  for (int i = 0; i < 300 && !app_->Layer()->Started(); ++i) Step();
+  return app_->Layer()->Started();
+}
+
 bool Harness::Connect() {
   GameNet& net = app_->Net();
   net.SetGameServerInfo("127.0.0.1", 9000);
@@ -32,8 +42,32 @@ bool Harness::Connect() {
   return net.IsGameServerConnected();
 }
 
+bool Harness::Click(const std::string& path) {
+  engine::Node* node = Autopilot::FindNode(path);
+  if (!node) {
+    Log("Harness: no shown node ", path, " to click");
+    return false;
+  }
+  return Click(node);
+}
+
+bool Harness::Click(engine::Node* node) {
+  engine::GameScene* scene = engine::GameScene::Current();
+  const auto at = Autopilot::ScreenCentre(node);
+  if (!scene || !at || !node->IsVisibleInTree()) {
+    Log("Harness: nothing shown to click");
+    return false;
+  }
+  const int id = next_touch_++;
+  scene->Input().TouchBegan(id, *at);
+  scene->Input().TouchEnded(id, *at);
+  return true;
+}
+
 void Harness::Collect() {
   for (net::Frame& f : peer_->TakeSent()) sent_.push_back(std::move(f));
 }
 
 }  // namespace test_support
+
+UserVo& User() { return GameVoManager::Instance->GetUserVo(); }

@@ -4,9 +4,13 @@
 #include <google/protobuf/message.h>
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/app.h"
+#include "engine/log.h"
+#include "game/common/view_manager.h"
 #include "net/memory_transport.h"
 #include "net/protocol_pool.h"
 #include "support/temp_dir.h"
@@ -24,11 +28,31 @@ class Harness {
   void Step(int frames = 1);
   // Steps frames until `seconds` of client time have passed.
   void Advance(double seconds);
+  // Steps until the game layer has started (its controllers are created in slices of the real
+  // clock, so a loaded machine may need more frames); false when it has not after 300 frames.
+  bool WaitStarted();
   // Connects to the in-memory server and steps until the result arrives.
   bool Connect();
 
   // A message from the server, delivered on the next frame.
   void Push(const google::protobuf::Message& msg) { peer_->Push(msg); }
+  // A player's tap: a touch begun and ended at the node's centre through the scene's input
+  // dispatcher, so it reaches a handler only through the node's bound listener (calling the
+  // handler directly would pass with the binding broken). `path` names the node as the
+  // autopilot does. False, with one log line, when no shown node answers.
+  bool Click(const std::string& path);
+  bool Click(engine::Node* node);
+
+  // The registered window of that name as a T; null, with one log line, when there is none or
+  // it is another class.
+  template <class T>
+  T* Window(std::string_view view) {
+    XuiBaseView* v = ViewManager::Instance ? ViewManager::Instance->GetView(view) : nullptr;
+    T* w = dynamic_cast<T*>(v);
+    if (!w) Log("Harness: no window ", view, v ? " of the asked class" : "");
+    return w;
+  }
+
   // Every message of type T the client has sent so far.
   template <class T>
   std::vector<T> Sent() {
@@ -49,6 +73,11 @@ class Harness {
   std::shared_ptr<net::MemoryPeer> peer_;
   std::unique_ptr<App> app_;
   std::vector<net::Frame> sent_;
+  int next_touch_ = 1;
 };
 
 }  // namespace test_support
+
+class UserVo;
+// The account of the running game layer.
+UserVo& User();

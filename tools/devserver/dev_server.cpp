@@ -29,7 +29,7 @@ bool DevServer::Start(const Ports& wanted, std::string& error) {
               {"home", ports_.home},
               {"cross", ports_.cross},
               {"http", ports_.http},
-              {"scenario", scenario_.file}});
+              {"scenario", scenario_.files}});
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <deque>
+#include <filesystem>
 
 #include "net/frame.h"
 #include "net/message_registry.h"
@@ -113,12 +114,21 @@ class Connection : public std::enable_shared_from_this<Connection> {
       Error("body of " + type->descriptor->name() + " does not parse");
       return false;
     }
-    const Rule* rule = server_.Match(listener_, *msg);
+    const std::vector<const Rule*> rules = server_.Match(listener_, *msg);
     json line = {
         {"dir", "in"}, {"msg", type->descriptor->name()}, {"fields", net::MaskedShortText(*msg)}};
-    line["rule_line"] = rule ? json(rule->line) : json(nullptr);
+    line["rule_line"] = rules.empty() ? json(nullptr) : json(rules[0]->line);
+    if (!rules.empty()) {
+      line["rule_file"] = std::filesystem::path(rules[0]->file).filename().string();
+      json also = json::array();
+      for (std::size_t i = 1; i < rules.size(); ++i) {
+        also.push_back(std::filesystem::path(rules[i]->file).filename().string() + ":" +
+                       std::to_string(rules[i]->line));
+      }
+      if (!also.empty()) line["also"] = std::move(also);
+    }
     Log(std::move(line));
-    if (rule) Enqueue(rule->steps, std::move(msg));
+    for (const Rule* r : rules) Enqueue(r->steps, msg);
     return true;
   }
 
@@ -257,20 +267,28 @@ void GameServer::Accept(Listener& l) {
   });
 }
 
-const Rule* GameServer::Match(const std::string& listener, const pb::Message& msg) {
-  for (std::size_t i = 0; i < scenario_.rules.size(); ++i) {
+std::vector<const Rule*> GameServer::Match(const std::string& listener, const pb::Message& msg) {
+  const auto matches = [&](std::size_t i) {
     const Rule& r = scenario_.rules[i];
-    if (r.on != msg.GetDescriptor()) continue;
-    if (!r.listener.empty() && r.listener != listener) continue;
-    if (hits_left_[i] && *hits_left_[i] == 0) continue;
-    const bool all = std::all_of(r.where.begin(), r.where.end(), [&msg](const Condition& c) {
-      return FieldText(msg, c.path) == c.value;
-    });
-    if (!all) continue;
+    if (r.on != msg.GetDescriptor()) return false;
+    if (!r.listener.empty() && r.listener != listener) return false;
+    if (hits_left_[i] && *hits_left_[i] == 0) return false;
+    return std::all_of(r.where.begin(), r.where.end(),
+                       [&msg](const Condition& c) { return FieldText(msg, c.path) == c.value; });
+  };
+  const auto take = [this](std::size_t i) {
     if (hits_left_[i]) --*hits_left_[i];
-    return &r;
+    return &scenario_.rules[i];
+  };
+  std::vector<const Rule*> out;
+  for (std::size_t i = 0; i < scenario_.rules.size() && out.empty(); ++i) {
+    if (!scenario_.rules[i].also && matches(i)) out.push_back(take(i));
   }
-  return nullptr;
+  if (out.empty()) return out;
+  for (std::size_t i = 0; i < scenario_.rules.size(); ++i) {
+    if (scenario_.rules[i].also && matches(i)) out.push_back(take(i));
+  }
+  return out;
 }
 
 void GameServer::Close() {

@@ -42,8 +42,9 @@ class GameServer {
   };
 
   void Accept(Listener& l);
-  // The first rule for the message with hits left, counting the hit; null when none.
-  const Rule* Match(const std::string& listener, const google::protobuf::Message& msg);
+  // The rule that answers the message (the first that matches with hits left, `also` rules
+  // aside), then the `also` rules that match; hits counted. Empty when none answers.
+  std::vector<const Rule*> Match(const std::string& listener, const google::protobuf::Message& msg);
 
   asio::io_context& io_;
   const Scenario& scenario_;

@@ -1,5 +1,7 @@
-// devserver --scenario FILE [--home-port N] [--cross-port N] [--http-port N]
+// devserver --scenario FILE [--scenario FILE...] [--home-port N] [--cross-port N] [--http-port N]
 //           [--port-file FILE] [--log FILE] [--now N]
+// Several scenarios act as one, in the order given: a feature's file before login.textproto
+// answers first.
 // Exit codes: 0 stopped by a signal, 1 a port could not be bound, 2 bad arguments or scenario.
 #include <asio.hpp>
 #include <charconv>
@@ -12,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "dev_server.h"
 #include "engine/log.h"
@@ -19,7 +22,7 @@
 namespace {
 
 struct Args {
-  std::string scenario;
+  std::vector<std::filesystem::path> scenarios;
   devserver::Ports ports;
   std::string port_file;
   std::string log_file;
@@ -34,8 +37,8 @@ bool ParseInt(std::string_view s, T& out) {
 }
 
 constexpr const char* kUsage =
-    "usage: devserver --scenario FILE [--home-port N] [--cross-port N] [--http-port N]\n"
-    "                 [--port-file FILE] [--log FILE] [--now SECONDS]\n";
+    "usage: devserver --scenario FILE [--scenario FILE...] [--home-port N] [--cross-port N]\n"
+    "                 [--http-port N] [--port-file FILE] [--log FILE] [--now SECONDS]\n";
 
 std::optional<Args> ParseArgs(int argc, char** argv, std::string& error) {
   Args a;
@@ -48,7 +51,7 @@ std::optional<Args> ParseArgs(int argc, char** argv, std::string& error) {
     const std::string_view value = argv[++i];
     bool ok = true;
     if (flag == "--scenario") {
-      a.scenario = value;
+      a.scenarios.emplace_back(value);
     } else if (flag == "--home-port") {
       ok = ParseInt(value, a.ports.home);
     } else if (flag == "--cross-port") {
@@ -72,7 +75,7 @@ std::optional<Args> ParseArgs(int argc, char** argv, std::string& error) {
       return std::nullopt;
     }
   }
-  if (a.scenario.empty()) {
+  if (a.scenarios.empty()) {
     error = "--scenario is required";
     return std::nullopt;
   }
@@ -102,7 +105,7 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 2;
   }
-  auto loaded = devserver::LoadScenario(args->scenario);
+  auto loaded = devserver::LoadScenarios(args->scenarios);
   if (const auto* bad = std::get_if<devserver::LoadError>(&loaded)) {
     ErrorLog("devserver: bad scenario ", bad->Text());
     return 2;
@@ -130,7 +133,9 @@ int main(int argc, char** argv) {
     ErrorLog("devserver: cannot write ", args->port_file);
     return 1;
   }
-  Log("devserver: ", args->scenario, " on ", devserver::PortsJson(server.ports()));
+  std::string names;
+  for (const auto& s : args->scenarios) names += (names.empty() ? "" : " ") + s.string();
+  Log("devserver: ", names, " on ", devserver::PortsJson(server.ports()));
 
   // Signals are taken on a loop of their own: the server's loop stops through Stop.
   asio::io_context signals_io;

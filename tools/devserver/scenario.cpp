@@ -194,7 +194,9 @@ std::optional<LoadError> Compiler::Steps(const pb::RepeatedPtrField<script::Acti
 std::optional<LoadError> Compiler::CompileRule(const script::Rule& in, const Tree* tree, int line,
                                                Rule& out) {
   const auto& registry = net::MessageRegistry::Linked();
+  out.file = file_.string();
   out.line = line;
+  out.also = in.also();
   const int on_line = LineOf(tree, in, "on", -1, line);
   const auto* d = pb::DescriptorPool::generated_pool()->FindMessageTypeByName(in.on());
   const net::MessageType* t = d ? registry.Find(d) : nullptr;
@@ -242,6 +244,8 @@ std::optional<LoadError> Compiler::CompileRoute(const script::Route& in, const T
   if (!ValidPath(in.path())) {
     return Error(LineOf(tree, in, "path", -1, line), "bad path \"" + in.path() + "\"");
   }
+  out.file = file_.string();
+  out.line = line;
   out.path = in.path();
   int json_line = line;
   if (!in.file().empty() == !in.json().empty()) {
@@ -284,8 +288,12 @@ std::optional<LoadError> Compiler::CompileRoute(const script::Route& in, const T
 }
 
 std::optional<LoadError> Compiler::Compile(const script::Scenario& in, Scenario& out) {
-  out.file = file_.string();
-  if (in.has_now()) out.now = in.now();
+  out.files = {file_.string()};
+  if (in.has_now()) {
+    out.now = in.now();
+    out.now_file = file_.string();
+    out.now_line = LineOf(&tree_, in, "now", -1, 0);
+  }
   for (int i = 0; i < in.on_connect_size(); ++i) {
     const script::Connect& c = in.on_connect(i);
     const int line = LineOf(&tree_, in, "on_connect", i, 0);
@@ -295,6 +303,8 @@ std::optional<LoadError> Compiler::Compile(const script::Scenario& in, Scenario&
                    "unknown listener \"" + c.listener() + "\"");
     }
     Push push;
+    push.file = file_.string();
+    push.line = line;
     push.listener = c.listener();
     if (auto e = Steps(c.action(), tree, c, line, nullptr, push.steps)) return e;
     out.pushes.push_back(std::move(push));
@@ -329,7 +339,24 @@ std::optional<LoadError> Compiler::Compile(const script::Scenario& in, Scenario&
       return Error(LineOf(tree, s, "dir", -1, line), "no folder \"" + s.dir() + "\"");
     }
     if (auto e = CompileFault(s.fault(), Nested(tree, s, "fault", -1), line)) return e;
-    out.static_dirs.push_back({s.prefix(), dir, s.fault()});
+    out.static_dirs.push_back({file_.string(), line, s.prefix(), dir, s.fault()});
+  }
+  return std::nullopt;
+}
+
+std::string At(const std::string& file, int line) { return file + ":" + std::to_string(line); }
+
+// An entry of `next` whose name an entry of `had` already has, as an error at the new one.
+template <class T, class Name>
+std::optional<LoadError> Clash(const std::vector<T>& had, const std::vector<T>& next,
+                               const std::string& what, Name name) {
+  for (const T& n : next) {
+    for (const T& h : had) {
+      if (name(h) == name(n)) {
+        return LoadError{n.file, n.line,
+                         what + " " + name(n) + " is already defined at " + At(h.file, h.line)};
+      }
+    }
   }
   return std::nullopt;
 }
@@ -360,6 +387,52 @@ LoadResult LoadScenario(const std::filesystem::path& file) {
   auto text = ReadFile(file);
   if (!text) return LoadError{file.string(), 0, "cannot read the scenario"};
   return ParseScenario(*text, file);
+}
+
+std::optional<LoadError> MergeScenario(Scenario& into, Scenario next) {
+  for (const std::string& file : next.files) {
+    if (std::find(into.files.begin(), into.files.end(), file) != into.files.end()) {
+      return LoadError{file, 0, "the scenario is given twice"};
+    }
+  }
+  if (auto e = Clash(into.routes, next.routes, "route", [](const WebRoute& r) { return r.path; })) {
+    return e;
+  }
+  if (auto e = Clash(into.static_dirs, next.static_dirs, "static folder",
+                     [](const StaticFiles& s) { return s.prefix; })) {
+    return e;
+  }
+  // One file may push twice on a listener; another file's pushes there would mix with them.
+  if (auto e = Clash(into.pushes, next.pushes, "on_connect of",
+                     [](const Push& p) { return p.listener; })) {
+    return e;
+  }
+  if (next.now && into.now && *next.now != *into.now) {
+    return LoadError{next.now_file, next.now_line,
+                     "now " + std::to_string(*next.now) + " differs from " +
+                         std::to_string(*into.now) + " at " + At(into.now_file, into.now_line)};
+  }
+  if (next.now && !into.now) {
+    into.now = next.now;
+    into.now_file = std::move(next.now_file);
+    into.now_line = next.now_line;
+  }
+  for (auto& f : next.files) into.files.push_back(std::move(f));
+  for (auto& r : next.rules) into.rules.push_back(std::move(r));
+  for (auto& p : next.pushes) into.pushes.push_back(std::move(p));
+  for (auto& r : next.routes) into.routes.push_back(std::move(r));
+  for (auto& s : next.static_dirs) into.static_dirs.push_back(std::move(s));
+  return std::nullopt;
+}
+
+LoadResult LoadScenarios(const std::vector<std::filesystem::path>& files) {
+  Scenario all;
+  for (const auto& file : files) {
+    LoadResult one = LoadScenario(file);
+    if (auto* e = std::get_if<LoadError>(&one)) return *e;
+    if (auto e = MergeScenario(all, std::move(std::get<Scenario>(one)))) return *e;
+  }
+  return all;
 }
 
 }  // namespace devserver

@@ -1,6 +1,6 @@
 #pragma once
-// A scenario file read and checked once at start-up; afterwards only read (the web handlers
-// run on other threads).
+// Scenario files read, checked and joined into one once at start-up; afterwards only read (the
+// web handlers run on other threads).
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -36,7 +36,9 @@ struct Condition {
 };
 
 struct Rule {
+  std::string file;
   int line = 0;
+  bool also = false;  // runs after the answer of another rule, never answers itself
   const google::protobuf::Descriptor* on = nullptr;
   std::string listener;  // empty = any
   std::vector<Condition> where;
@@ -45,11 +47,15 @@ struct Rule {
 };
 
 struct Push {
+  std::string file;
+  int line = 0;
   std::string listener;
   std::vector<Step> steps;
 };
 
 struct WebRoute {
+  std::string file;
+  int line = 0;
   std::string path;
   std::string body;    // JSON, placeholders left in
   std::string source;  // where the body came from, for messages
@@ -59,14 +65,18 @@ struct WebRoute {
 };
 
 struct StaticFiles {
+  std::string file;
+  int line = 0;
   std::string prefix;
   std::filesystem::path dir;  // canonical
   script::Fault fault;
 };
 
 struct Scenario {
-  std::string file;
+  std::vector<std::string> files;
   std::optional<std::int64_t> now;
+  std::string now_file;  // where the time was set, for messages
+  int now_line = 0;
   std::vector<Push> pushes;
   std::vector<Rule> rules;
   std::vector<WebRoute> routes;
@@ -85,6 +95,14 @@ struct LoadError {
 using LoadResult = std::variant<Scenario, LoadError>;
 
 LoadResult LoadScenario(const std::filesystem::path& file);
+
+// The files as one scenario: rules, pushes, routes and static folders in file order. A route
+// path, static prefix or on-connect listener of two files, or two different fixed times, is an
+// error at the second naming the first.
+LoadResult LoadScenarios(const std::vector<std::filesystem::path>& files);
+
+// Appends `next` to `into` with the checks of LoadScenarios.
+std::optional<LoadError> MergeScenario(Scenario& into, Scenario next);
 
 // `file` names the text in messages; web/ files and static folders are found beside it.
 LoadResult ParseScenario(const std::string& text, const std::filesystem::path& file);

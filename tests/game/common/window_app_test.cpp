@@ -9,14 +9,13 @@
 #include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
 #include "game/common/window_fixture.h"
-#include "app/script_layer.h"
 #include "support/harness.h"
 
 // A window in the running client: the registry of the game layer, the UI group of the scene,
 // the shipped frame layout and the layer's node cleaner.
 TEST(WindowInApp, OpensByNameBuildsAndReleases) {
   test_support::Harness h;
-  for (int i = 0; i < 300 && !h.app().Layer()->Started(); ++i) h.Step();
+  ASSERT_TRUE(h.WaitStarted());
   ASSERT_NE(ViewManager::Instance, nullptr);
   std::vector<std::string> log;
   engine::Node* ui_root = HandleRenderUnit::Instance->GetUiRoot();

@@ -13,7 +13,7 @@
 #include "game/common/alert.h"
 #include "game/login/agent_pay.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
-#include "login_fixture.h"
+#include "support/in_game_test.h"
 
 namespace {
 std::vector<std::string> Floats() {

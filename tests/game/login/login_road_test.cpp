@@ -22,10 +22,9 @@
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "runtime/process.h"
 #include "login.pb.h"
-#include "login_fixture.h"
+#include "support/in_game_test.h"
 
 namespace {
-UserVo& User() { return GameVoManager::Instance->GetUserVo(); }
 
 std::string Cache(std::string_view key) { return engine::Services::Get().data_cache->Get(key); }
 
@@ -251,7 +250,7 @@ TEST_F(LoginRoadTest, TheLastServerOfAnAccountSurvivesARestart) {
 
   ReStart();
   h.Step();
-  for (int i = 0; i < 300 && !h.app().Layer()->Started(); ++i) h.Step();
+  ASSERT_TRUE(h.WaitStarted());
   ASSERT_EQ(h.app().Restarts(), 1u);
   ASSERT_NE(LoginController::Instance, nullptr);
   UseConfig(kLoginConfig);

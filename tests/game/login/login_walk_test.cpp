@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/game_scene.h"
-#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/text.h"
 #include "game/common/base_render.h"
@@ -12,8 +10,8 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
 #include "login.pb.h"
-#include "login_fixture.h"
 #include "scene.pb.h"
+#include "support/in_game_test.h"
 
 namespace {
 engine::Node* Find(engine::Node* root, std::string_view name) {
@@ -23,15 +21,6 @@ engine::Node* Find(engine::Node* root, std::string_view name) {
     if (engine::Node* hit = Find(child.get(), name)) return hit;
   return nullptr;
 }
-
-// A touch at the node's centre, through the scene's input as a player's would come.
-void Tap(engine::Node* node) {
-  ASSERT_NE(node, nullptr);
-  const engine::Rect r = node->GetBoundingBoxInWorld();
-  const engine::Vec2 p{r.MinX() + r.size.width / 2, r.MinY() + r.size.height / 2};
-  engine::GameScene::Current()->Input().TouchBegan(1, p);
-  engine::GameScene::Current()->Input().TouchEnded(1, p);
-}
 }  // namespace
 
 // The road by its windows' named nodes, as a player (or the autopilot) walks it.
@@ -40,18 +29,18 @@ TEST_F(LoginRoadTest, WalkFromTypedAccountToTheFirstScene) {
   auto* account = dynamic_cast<engine::EditBox*>(ctrl().GetAgentLoginView()->GetNode("edit_user_name"));
   ASSERT_NE(account, nullptr);
   account->SetText("walker");
-  Tap(ctrl().GetAgentLoginView()->GetNode("layout_btn_login"));
+  ASSERT_TRUE(h.Click(ctrl().GetAgentLoginView()->GetNode("layout_btn_login")));
   LoginView* login = ctrl().GetLoginView();
   ASSERT_TRUE(login->GetNode("layout_first_logon")->IsVisible());
-  Tap(login->GetNode("select_btn"));
+  ASSERT_TRUE(h.Click(login->GetNode("select_btn")));
   // Tab 1 is the recommended group; server 1 is in the plain group below it.
-  Tap(Find(login->GetRealRootNode(), "server_group_2"));
+  ASSERT_TRUE(h.Click(Find(login->GetRealRootNode(), "server_group_2")));
   auto* cell = dynamic_cast<BaseRender*>(Find(login->GetRealRootNode(), "server_item_1"));
   ASSERT_NE(cell, nullptr);
-  Tap(cell);
+  ASSERT_TRUE(h.Click(cell));
   ASSERT_TRUE(login->GetCurServerData().has_value());
   EXPECT_EQ(login->GetCurServerData()->id, 1);
-  Tap(login->GetNode("btn_enter_server"));
+  ASSERT_TRUE(h.Click(login->GetNode("btn_enter_server")));
   // Read by the end-to-end run: the list once, then the confirmed choice.
   EXPECT_EQ(cap.Count("Login::LoadServerList "), 1u);
   EXPECT_EQ(cap.Count("Login::OnLoginConfirm ip:127.0.0.1 , port:9000, name:walker, server_id:1"), 1u);
@@ -67,7 +56,7 @@ TEST_F(LoginRoadTest, WalkFromTypedAccountToTheFirstScene) {
   RoleCreateView* create = ctrl().GetRoleCreateView();
   ASSERT_TRUE(create->IsOpen());
   dynamic_cast<engine::EditBox*>(create->GetNode("edit_name_1"))->SetText("行者");
-  Tap(create->GetNode("btn_enter"));
+  ASSERT_TRUE(h.Click(create->GetNode("btn_enter")));
   ASSERT_EQ(h.Sent<CSCreateRoleReq>().size(), 1u);
   EXPECT_EQ(h.Sent<CSCreateRoleReq>()[0].name(), "s1.行者");
   SCCreateRoleAck ok;

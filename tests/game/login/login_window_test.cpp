@@ -12,10 +12,10 @@
 #include "game/login/login_view.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "login.pb.h"
-#include "login_fixture.h"
+#include "config/startup_config.h"
+#include "support/in_game_test.h"
 
 namespace {
-UserVo& User() { return GameVoManager::Instance->GetUserVo(); }
 
 std::string LastError() {
   auto texts = SysMsgCtrl::Instance->GetErrorTexts();
@@ -84,7 +84,7 @@ TEST(LoginSecrets, ThePasswordAndTokenNeverReachALogLine) {
   engine::logging::Capture cap;
   {
     test_support::Harness h;
-    for (int i = 0; i < 300 && !h.app().Layer()->Started(); ++i) h.Step();
+    ASSERT_TRUE(h.WaitStarted());
     ASSERT_NE(LoginController::Instance, nullptr);
     auto cfg = ParseGlobalConfig(kLoginConfig, 0);
     SetGlobalConfig(std::move(*cfg));

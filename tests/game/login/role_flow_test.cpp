@@ -25,11 +25,10 @@
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "login.pb.h"
-#include "login_fixture.h"
+#include "support/in_game_test.h"
 #include "scene.pb.h"
 
 namespace {
-UserVo& User() { return GameVoManager::Instance->GetUserVo(); }
 
 std::string LastError() {
   auto texts = SysMsgCtrl::Instance->GetErrorTexts();

@@ -9,28 +9,19 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
 #include "game/time/time_ctrl.h"
-#include "game/login/login_fixture.h"
 #include "login.pb.h"
 #include "scene.pb.h"
-
-namespace {
-UserVo& User() { return GameVoManager::Instance->GetUserVo(); }
-}  // namespace
+#include "support/in_game_test.h"
 
 // Logged in and connected, with one role on the account, up to the role selection.
 class SceneEntryTest : public LoginRoadTest {
  protected:
   void SetUp() override {
     LoginRoadTest::SetUp();
-    ctrl().LoginPlatSucc("tester");
-    ASSERT_TRUE(h.Connect());
-    SCRoleListAck roles;
-    roles.set_role_count(1);
-    auto* r = roles.add_role_list();
-    r->set_role_id(11);
-    r->set_role_name("s12.one");
-    h.Push(roles);
-    h.Step(2);
+    if (HasFatalFailure()) return;
+    LogIn();
+    if (HasFatalFailure()) return;
+    PushRoles({{11, "s12.one"}});
   }
 };
 

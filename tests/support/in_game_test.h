@@ -1,0 +1,70 @@
+#pragma once
+// Fixtures on the running client. LoginRoadTest: started up to the channel login, with the
+// start-up configuration handed in and the road's web requests caught instead of sent.
+// InGameTest: on along the road (channel login, connection, role list, the role chosen by a
+// tap, SCMainRoleInfo) until the role stands in scene 1 with the HUD shown, so a feature test
+// starts in the game in one line.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/http/http_client.h"
+#include "game/login/login_controller.h"
+#include "scene.pb.h"
+#include "support/harness.h"
+
+inline constexpr const char* kLoginConfig = R"({
+  "server_info": {
+    "server_time": 1700000000, "last_server": 2,
+    "server_list": [
+      {"id": 1, "name": "一区", "ip": "127.0.0.1", "port": 9000, "flag": 2},
+      {"id": 2, "name": "二区", "ip": "127.0.0.1", "port": 9000, "flag": 1},
+      {"id": 3, "name": "三区", "ip": "127.0.0.1", "port": 9000, "flag": 4}
+    ]
+  },
+  "verify_url": "http://v1.test/verify", "verify_url2": "http://v2.test/verify",
+  "param_list": {"switch_list": {}}
+})";
+// The server time of kLoginConfig, which the road's SCServerTime repeats.
+inline constexpr std::int64_t kLoginConfigTime = 1700000000;
+
+class LoginRoadTest : public ::testing::Test {
+ protected:
+  struct Pending {
+    std::string url;
+    HttpClient::Callback cb;
+  };
+
+  void SetUp() override;
+
+  void UseConfig(const char* text);
+  // Answers the oldest caught request.
+  void Answer(int status, const std::string& body);
+
+  // The channel login of the account and the connection to the in-memory server.
+  void LogIn(const std::string& account = "tester");
+  // The server's role list for the account (role id, name with its server prefix).
+  void PushRoles(const std::vector<std::pair<std::int64_t, std::string>>& roles);
+
+  LoginController& ctrl() { return *LoginController::Instance; }
+
+  test_support::Harness h;
+  std::vector<Pending> http;
+};
+
+class InGameTest : public LoginRoadTest {
+ protected:
+  void SetUp() override;
+
+  // The road's role (the login scenario's new role), the only place the tests set its level,
+  // VIP and attributes; a feature that needs other values enters with its own role
+  // (EnterScene from its fixture's SetUp).
+  static SCMainRoleInfo RoadRole();
+
+  // Logged in, the role chosen from a list of one and entered into its scene; fails the test
+  // when any step of the road does not happen.
+  void EnterScene(const SCMainRoleInfo& role);
+};
