@@ -108,18 +108,28 @@ void SdkAgentAdapter::OnSdkLogin(const std::string& json_text) {
   auto answer = [this](int status, std::string body) { OnVerifyAnswer(status, body); };
   if (http_get_) verify_req_ = http_get_(url, answer);
   else if (sv.http) verify_req_ = sv.http->Get(url, answer);
-  else is_login_verify_ing = false;
+  else {
+    ErrorLog("SdkAgentAdapter: no HTTP client, login verify not sent");
+    is_login_verify_ing = false;
+  }
 }
 
 void SdkAgentAdapter::OnVerifyAnswer(int status, const std::string& body) {
   is_login_verify_ing = false;
-  if (status <= 0) return;
+  // The player stays on the login window, whose button starts a new SDK login.
+  auto fail = [status](std::string_view kind, std::string_view detail = {}) {
+    Log("SdkAgentAdapter: login verify failed, ", kind, " (status ", status, detail.empty() ? "" : ", ", detail, ")");
+  };
+  if (status <= 0) return fail("transport");
+  if (status < 200 || status >= 300) return fail("status");
   json doc = json::parse(body, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return;
+  if (doc.is_discarded()) return fail("unparsable answer");
+  if (!doc.is_object()) return fail("wrong shape", "not an object");
   auto ret = doc.find("ret");
-  if (ret == doc.end() || !ret->is_number() || ret->get<double>() != 0) return;
+  if (ret == doc.end() || !ret->is_number()) return fail("wrong shape", "no ret");
+  if (ret->get<double>() != 0) return fail("refused", "ret " + ret->dump());
   auto u = doc.find("user");
-  if (u == doc.end() || !u->is_object()) return;
+  if (u == doc.end() || !u->is_object()) return fail("wrong shape", "no user");
   AgentPlatUser user;
   user.uid = LooseText(*u, "uid");
   user.account = LooseText(*u, "account");
@@ -127,7 +137,7 @@ void SdkAgentAdapter::OnVerifyAnswer(int status, const std::string& body) {
   user.fcm_flag = static_cast<int>(LooseInt(*u, "fcm_flag"));
   user.login_time = LooseInt(*u, "login_time");
   user.login_sign = LooseText(*u, "login_sign");
-  if (user.uid.empty()) return;
+  if (user.uid.empty()) return fail("wrong shape", "no uid");
   uid = user.uid;
   if (login_callback_) login_callback_(GetPlatName(), user);
   if (engine::NativeBridge* bridge = Bridge()) bridge->Call(kFloatButtonCall, "{}");

@@ -45,6 +45,8 @@ std::string_view DisconnectReasonName(DisconnectReason reason) {
       return "DISCONNECT_REASON_CROSSLIMIT";
     case DISCONNECT_REASON_USER_LIMIT:
       return "DISCONNECT_REASON_USER_LIMIT";
+    case DISCONNECT_REASON_ANSWER_TIMEOUT:
+      return "DISCONNECT_REASON_ANSWER_TIMEOUT";
   }
   return "DISCONNECT_REASON_?";
 }
@@ -106,8 +108,36 @@ void GameNet::EndConnection() {
   transport_->Close();
   state_ = State::kIdle;
   ending_ = false;
+  answer_deadline_.reset();
+  partial_frame_since_.reset();
   decoder_.Reset();
   received_.clear();
+}
+
+void GameNet::ExpectAnswer(double within_s) {
+  if (state_ != State::kConnected || ending_) return;
+  const double deadline = now_ + within_s;
+  if (answer_deadline_ && *answer_deadline_ <= deadline) return;
+  answer_deadline_ = deadline;
+  answer_within_s_ = within_s;
+}
+
+void GameNet::CheckSilence(double now) {
+  const char* detail = nullptr;
+  if (answer_deadline_ && now >= *answer_deadline_) {
+    detail = "no answer in time";
+    Log("GameNet: no answer within ", answer_within_s_, " s, closing the connection");
+  } else if (partial_frame_since_ && now - *partial_frame_since_ >= kIncompleteFrameTimeout) {
+    detail = "frame incomplete too long";
+    Log("GameNet: a frame stayed incomplete for ", kIncompleteFrameTimeout, " s (",
+             decoder_.buffered(), " bytes), closing the connection");
+  } else {
+    return;
+  }
+  transport_->Close();
+  ending_ = true;
+  queue_.push_back(
+      {Item::Kind::kEnded, conn_, false, DISCONNECT_REASON_ANSWER_TIMEOUT, detail, {}});
 }
 
 void GameNet::RegisterMsgOperate(int msg_id, MsgOperate fn) {
@@ -152,6 +182,7 @@ bool GameNet::Send(const google::protobuf::Message& msg, int net_id) {
 void GameNet::Poll(double now) {
   if (polling_) return;
   polling_ = true;
+  now_ = now;
   if (state_ != State::kIdle && !ending_) {
     const TransportPoll r = transport_->Poll(now, received_);
     if (state_ == State::kConnecting) {
@@ -180,12 +211,14 @@ void GameNet::Poll(double now) {
       if (!received_.empty()) {
         decoder_.Feed(received_);
         Frame frame;
+        bool arrived = false;
         for (;;) {
           const auto res = decoder_.Next(frame);
           if (res == FrameDecoder::Result::kFrame) {
             queue_.push_back(
                 {Item::Kind::kMessage, conn_, false, std::nullopt, {}, std::move(frame)});
             frame = {};
+            arrived = true;
             continue;
           }
           if (res == FrameDecoder::Result::kError) {
@@ -201,12 +234,17 @@ void GameNet::Poll(double now) {
           }
           break;
         }
+        if (arrived) answer_deadline_.reset();
+        // Bytes left over belong to a frame begun in this read, or to the one still pending.
+        if (decoder_.buffered() == 0) partial_frame_since_.reset();
+        else if (arrived || !partial_frame_since_) partial_frame_since_ = now;
       }
       if (!ending_ && r.closed) {
         Log("GameNet: connection dropped: ", r.error);
         ending_ = true;
         queue_.push_back({Item::Kind::kEnded, conn_, false, std::nullopt, {}, {}});
       }
+      if (!ending_) CheckSilence(now);
     }
     received_.clear();
   }

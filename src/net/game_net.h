@@ -35,7 +35,12 @@ enum DisconnectReason : int {
   DISCONNECT_REASON_USEWAIGUA,
   DISCONNECT_REASON_CROSSLIMIT,
   DISCONNECT_REASON_USER_LIMIT,
+  // The server went quiet: an awaited answer, or the rest of a frame, did not come in time.
+  DISCONNECT_REASON_ANSWER_TIMEOUT,
 };
+
+// A frame begun and not finished within this many seconds ends the connection.
+inline constexpr double kIncompleteFrameTimeout = 15;
 
 std::string_view DisconnectReasonName(DisconnectReason reason);
 
@@ -78,6 +83,11 @@ class GameNet {
   // The id of the current connection, -1 without one.
   int GetGameServerNetId() const { return IsGameServerConnected() ? conn_ : -1; }
 
+  // The server must send something within `within_s` seconds of the latest Poll's clock, or the
+  // connection ends with DISCONNECT_REASON_ANSWER_TIMEOUT. Any complete frame that arrives
+  // clears it; an earlier deadline already set stays. Ignored without a connection.
+  void ExpectAnswer(double within_s);
+
   // Handlers of one message id run in registration order.
   void RegisterMsgOperate(int msg_id, MsgOperate fn);
   // Forgets every handler (the layer that registered them is gone).
@@ -106,6 +116,8 @@ class GameNet {
   };
 
   void EndConnection();
+  // Ends the connection with the answer timeout once a deadline has passed.
+  void CheckSilence(double now);
   void Deliver(Item& item);
   void Dispatch(const Frame& frame);
 
@@ -120,6 +132,10 @@ class GameNet {
   bool no_address_ = false;  // the attempt fails at the next Poll
   bool ending_ = false;      // the stream ended; its kEnded item is queued
   bool polling_ = false;
+  double now_ = 0;  // the latest Poll's clock
+  std::optional<double> answer_deadline_;
+  double answer_within_s_ = 0;
+  std::optional<double> partial_frame_since_;
   std::string received_;
   FrameDecoder decoder_;
   std::deque<Item> queue_;

@@ -115,6 +115,62 @@ TEST_F(SdkAgentAdapterTest, RefusedVerifyLeavesTheUserLoggedOut) {
   }
 }
 
+TEST_F(SdkAgentAdapterTest, EveryVerifyFailureIsLoggedByKindAndTheButtonCanRetry) {
+  struct Case {
+    const char* name;
+    int status;
+    std::string body;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"transport failure", 0, "", "login verify failed, transport (status 0)"},
+      {"timeout", -1, "", "login verify failed, transport (status -1)"},
+      {"server error with a good body", 500, Verified("42", "aq1_42"), "login verify failed, status (status 500)"},
+      {"redirect", 302, "", "login verify failed, status (status 302)"},
+      {"garbage", 200, "<html>", "login verify failed, unparsable answer (status 200)"},
+      {"array", 200, "[0]", "login verify failed, wrong shape (status 200, not an object)"},
+      {"no ret", 200, R"({"user": {"uid": "42"}})", "login verify failed, wrong shape (status 200, no ret)"},
+      {"ret as text", 200, R"({"ret": "x", "user": {"uid": "42"}})",
+       "login verify failed, wrong shape (status 200, no ret)"},
+      {"refused", 200, R"({"ret": 1, "user": {"uid": "42"}})", "login verify failed, refused (status 200, ret 1)"},
+      {"no user", 200, R"({"ret": 0})", "login verify failed, wrong shape (status 200, no user)"},
+      {"user not an object", 200, R"({"ret": 0, "user": "42"})",
+       "login verify failed, wrong shape (status 200, no user)"},
+      {"user without uid", 200, R"({"ret": 0, "user": {"account": "aq1_42", "login_sign": "sess-1"}})",
+       "login verify failed, wrong shape (status 200, no uid)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    urls_.clear();
+    answers_.clear();
+    floats_.clear();
+    auto a = Make("aq1");
+    std::vector<std::string> done;
+    auto login = [&] {
+      a->Login([&done](const std::string& account, const AgentPlatUser&) { done.push_back(account); });
+    };
+    engine::logging::Capture cap;
+    login();
+    bridge_->Poll();
+    ASSERT_EQ(answers_.size(), 1u);
+    answers_[0](c.status, c.body);
+    EXPECT_EQ(cap.Count("SdkAgentAdapter: login verify failed"), 1u);
+    EXPECT_EQ(cap.Count(c.line), 1u);
+    EXPECT_EQ(cap.Count("sess-1"), 0u);
+    EXPECT_TRUE(done.empty());
+    EXPECT_EQ(a->uid, "");
+    EXPECT_FALSE(a->is_login_verify_ing);
+    EXPECT_TRUE(floats_.empty()) << "the player sees no message";
+    // Back to idle: the window's button starts a new SDK login, and it can succeed.
+    login();
+    EXPECT_EQ(bridge_->Calls().back().name, "login");
+    bridge_->Poll();
+    ASSERT_EQ(answers_.size(), 2u);
+    answers_[1](200, Verified("42", "aq1_42"));
+    EXPECT_EQ(done, std::vector<std::string>{"aq1_42"});
+  }
+}
+
 TEST_F(SdkAgentAdapterTest, PayOrdersPerBuildAndNeverTheSameNumber) {
   AgentPayRequest req;
   req.role_id = 900;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -268,6 +270,104 @@ TEST_F(MemoryNet, EveryConnectionReportsItsEndExactlyOnce) {
     EXPECT_FALSE(net.IsGameServerConnected());
     EXPECT_EQ(net.GetGameServerNetId(), -1);
   }
+}
+
+TEST_F(MemoryNet, SilentServerEndsTheConnectionOnceWithTheTimeoutReason) {
+  const std::string notice = net::EncodeFrame(3005, Notice(1).SerializeAsString());
+  const std::string long_frame = net::EncodeFrame(3005, std::string(60, '\0'));
+  struct Case {
+    const char* name;
+    // Runs before every frame with the seconds since the connection came up.
+    std::function<void(double t, net::GameNet&, net::MemoryPeer&)> act;
+    std::optional<double> ends_at;  // none: still up after 40 s
+    const char* event;
+    const char* log;
+  };
+  const Case cases[] = {
+      {"unanswered",
+       [](double t, net::GameNet& n, net::MemoryPeer&) {
+         if (t == 0) n.ExpectAnswer(15);
+       },
+       15, "no answer in time", "no answer within 15 s"},
+      {"answered in time",
+       [&](double t, net::GameNet& n, net::MemoryPeer& p) {
+         if (t == 0) n.ExpectAnswer(15);
+         if (t == 14) p.PushBytes(notice);
+       },
+       std::nullopt, nullptr, nullptr},
+      {"answered, then asked again",
+       [&](double t, net::GameNet& n, net::MemoryPeer& p) {
+         if (t == 0 || t == 20) n.ExpectAnswer(15);
+         if (t == 10) p.PushBytes(notice);
+       },
+       35, "no answer in time", "no answer within 15 s"},
+      {"a longer wait keeps the earlier deadline",
+       [](double t, net::GameNet& n, net::MemoryPeer&) {
+         if (t == 0) n.ExpectAnswer(5);
+         if (t == 1) n.ExpectAnswer(20);
+       },
+       5, "no answer in time", "no answer within 5 s"},
+      {"header only",
+       [&](double t, net::GameNet&, net::MemoryPeer& p) {
+         if (t == 0) p.PushBytes(notice.substr(0, 3));
+       },
+       15.5, "frame incomplete too long", "a frame stayed incomplete for 15 s (3 bytes)"},
+      {"one frame dripped a byte a second",
+       [&](double t, net::GameNet&, net::MemoryPeer& p) {
+         if (t == std::floor(t)) p.PushBytes(long_frame.substr(static_cast<std::size_t>(t), 1));
+       },
+       15.5, "frame incomplete too long", "a frame stayed incomplete for 15 s"},
+      {"frames split across reads, each done within a second",
+       [&](double t, net::GameNet&, net::MemoryPeer& p) {
+         if (t != std::floor(t)) return;
+         p.PushBytes(t == 0 ? notice.substr(0, 4) : notice.substr(4) + notice.substr(0, 4));
+       },
+       std::nullopt, nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Connect();
+    engine::logging::Capture cap;
+    const double start = now;
+    std::optional<double> ended;
+    std::vector<std::string> ends;
+    for (int i = 0; i < 80; ++i) {
+      c.act(now - start, net, *peer);
+      Frame();
+      for (const std::string& e : events)
+        if (e.rfind("disconnected", 0) == 0) ends.push_back(e);
+      events.clear();
+      if (!ends.empty() && !ended) ended = now - start;
+    }
+    if (!c.ends_at) {
+      EXPECT_TRUE(ends.empty());
+      EXPECT_TRUE(net.IsGameServerConnected());
+    } else {
+      const std::string want = std::string("disconnected DISCONNECT_REASON_ANSWER_TIMEOUT ") + c.event;
+      EXPECT_EQ(ends, std::vector<std::string>{want});
+      ASSERT_TRUE(ended.has_value());
+      EXPECT_DOUBLE_EQ(*ended, *c.ends_at);
+      EXPECT_EQ(cap.Count(c.log), 1u);
+      EXPECT_FALSE(net.IsGameServerConnected());
+    }
+    net.CloseSilently();
+  }
+}
+
+TEST_F(MemoryNet, AnAnswerWaitBelongsToItsConnection) {
+  // Asked without a connection: nothing to wait for.
+  net.ExpectAnswer(1);
+  Connect();
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_TRUE(net.IsGameServerConnected());
+  // A wait of a closed connection does not end the next one.
+  net.ExpectAnswer(3);
+  net.DisconnectGameServer(std::nullopt);
+  Frame();
+  Connect();
+  for (int i = 0; i < 20; ++i) Frame();
+  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(net.IsGameServerConnected());
 }
 
 TEST_F(MemoryNet, ServerNoticeBeforeItsCloseIsDeliveredFirst) {

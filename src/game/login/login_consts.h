@@ -22,6 +22,8 @@ inline constexpr int ZORDER_MAX = 10000;
 inline constexpr int kMaxConnectTimes = 5;
 inline constexpr double kFirstConnectTimeout = 5;
 inline constexpr double kRetryConnectTimeout = 3;
+// Seconds the server has to answer the login request.
+inline constexpr double kLoginAnswerTimeout = 15;
 // Verify tries in all, transport failures only.
 inline constexpr int kMaxVerifyTries = 4;
 

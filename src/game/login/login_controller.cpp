@@ -341,7 +341,8 @@ void LoginController::SendLoginReq() {
   msg.set_server_id(u->merge_id ? u->merge_id : u->plat_server_id);
   msg.set_plat_session_key(u->plat_session_key);
   msg.set_login_time(u->plat_login_time);
-  SendProtocol(msg);
+  // A server that takes the connection and never answers counts as a failed connect.
+  if (SendProtocol(msg) && GameNet::Instance) GameNet::Instance->ExpectAnswer(kLoginAnswerTimeout);
   if (engine::ShareStore* store = engine::Services::Get().share_store)
     store->SetStringForKey(PlatName() + "last_login_server", std::to_string(u->plat_server_id));
 }
@@ -629,6 +630,11 @@ void LoginController::OnRecvMainRoleInfo() {
 void LoginController::OnDisconnectGameServer(std::optional<DisconnectReason> reason, const std::string& /*detail*/) {
   if (reason == DisconnectReason::DISCONNECT_REASON_SILENT_LOGIN) {
     if (is_init_main_role) CAN_QUICK_CONNECT = true;
+    return;
+  }
+  if (reason == DisconnectReason::DISCONNECT_REASON_ANSWER_TIMEOUT) {
+    // Only the login request waits for an answer: one more failed connect try.
+    OnConnectGameServer(false);
     return;
   }
   if (GetIsReConnectIng()) {

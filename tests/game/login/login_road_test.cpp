@@ -20,6 +20,7 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
+#include "runtime/event_system.h"
 #include "runtime/process.h"
 #include "login.pb.h"
 #include "support/in_game_test.h"
@@ -182,6 +183,53 @@ TEST_F(LoginRoadTest, SuccessAfterFailuresSendsTheLoginRequest) {
   EXPECT_EQ(cap.Count(Sign::Md5Hex(password)), 0u);
   EXPECT_EQ(cap.Count("sess-7f3a"), 0u);
   EXPECT_EQ(engine::Services::Get().share_store->GetStringForKey("dev_testerlast_login_server"), "12");
+}
+
+TEST_F(LoginRoadTest, UnansweredLoginRequestIsAFailedConnectTry) {
+  std::vector<std::string> ends;
+  ScopedBinding bound(GlobalEventSystem::Bind(
+      LoginEventType::GAME_SERVER_DISCONNECTED, [&ends](std::optional<DisconnectReason> r, const std::string&) {
+        ends.push_back(r ? std::string(net::DisconnectReasonName(*r)) : "plain drop");
+      }));
+  ctrl().LoginPlatSucc("tester");
+  ctrl().ResetConnectCount();
+  ASSERT_TRUE(h.Connect());
+  ASSERT_EQ(h.Sent<CSLoginReq>().size(), 1u);
+  h.Advance(14.9);
+  EXPECT_TRUE(GameNet::Instance->IsGameServerConnected());
+  EXPECT_TRUE(ends.empty());
+  h.Advance(0.2);
+  EXPECT_EQ(ends, std::vector<std::string>{"DISCONNECT_REASON_ANSWER_TIMEOUT"});
+  EXPECT_EQ(ctrl().game_server_connect_times, 1);
+  std::vector<std::string> texts;
+  for (const engine::RichText* t : SysMsgCtrl::Instance->GetErrorTexts()) texts.push_back(TextOf(t));
+  EXPECT_EQ(texts, std::vector<std::string>{Language::Get("Login", "ReconnectGameServer").value_or("") + "1"});
+  // The retry connects and asks again; the answer ends the wait.
+  for (int i = 0; i < 20 && h.Sent<CSLoginReq>().size() < 2; ++i) h.Step();
+  EXPECT_EQ(h.server().attempts(), 2);
+  ASSERT_EQ(h.Sent<CSLoginReq>().size(), 2u);
+  SCRoleListAck roles;
+  roles.set_account_id(5);
+  h.Push(roles);
+  h.Advance(20);
+  EXPECT_TRUE(GameNet::Instance->IsGameServerConnected());
+  EXPECT_EQ(ends.size(), 1u);
+  EXPECT_EQ(ctrl().game_server_connect_times, 1);
+}
+
+TEST_F(LoginRoadTest, FiveUnansweredLoginRequestsEndInTheFailureAlert) {
+  ctrl().LoginPlatSucc("tester");
+  ctrl().ResetConnectCount();
+  ASSERT_TRUE(h.Connect());
+  const double start = h.app().Now();
+  auto alert_open = [this] { return ctrl().GetFailAlert() && ctrl().GetFailAlert()->IsOpen(); };
+  for (int i = 0; i < 90 * 60 && !alert_open(); ++i) h.Step();
+  ASSERT_TRUE(alert_open());
+  EXPECT_GE(h.app().Now() - start, 5 * 15.0);
+  EXPECT_EQ(ctrl().game_server_connect_times, 5);
+  EXPECT_EQ(h.server().attempts(), 5);
+  EXPECT_EQ(h.Sent<CSLoginReq>().size(), 5u);
+  EXPECT_FALSE(GameNet::Instance->IsGameServerConnected());
 }
 
 TEST_F(LoginRoadTest, BlankTypedAccountIsRefusedBeforeAnythingIsSent) {
