@@ -165,7 +165,8 @@ TEST_F(RoleFlowTest, NameChecksBeforeAnyRequest) {
   EXPECT_EQ(box->GetText(), "一二三四五六");
   EXPECT_EQ(LastError(), FormatText(Language::Get("Chat", "ContentToLong").value_or(""), 12));
   // Creation closed by the start-up switch.
-  UseConfig(R"({"param_list": {"switch_list": {"open_CharacterCreation": false}}})");
+  UseConfig(
+      R"({"server_info": {"server_list": []}, "param_list": {"switch_list": {"open_CharacterCreation": false}}})");
   h.Advance(1.1);
   create->SetNameText("好名字");
   create->EnterCreateRole();
