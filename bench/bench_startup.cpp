@@ -1,21 +1,14 @@
 // Start-up of the game layer (tables and all controllers) and a frame with every controller alive.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <unistd.h>
-
-#include "app/app.h"
 #include "app/script_layer.h"
-#include "engine/log.h"
+#include "bench_app.h"
 
 namespace {
 
-AppOptions BenchOptions() {
-  AppOptions o;
-  o.package_root = CLIENT_ASSETS_DIR;
-  o.data_path = std::filesystem::temp_directory_path() / ("client-bench-" + std::to_string(::getpid()));
-  return o;
-}
+constexpr std::string_view kProgram = "bench";
+
+AppOptions BenchOptions() { return BenchAppOptions(kProgram); }
 
 void BM_StartupToLogin(benchmark::State& state) {
   for (auto _ : state) {
@@ -39,11 +32,4 @@ BENCHMARK(BM_FrameWithEveryController);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  engine::logging::SetConsoleLevel(engine::logging::Level::Error);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  std::error_code ec;
-  std::filesystem::remove_all(BenchOptions().data_path, ec);
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchAppMain(argc, argv, kProgram); }

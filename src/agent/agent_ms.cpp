@@ -1,29 +1,14 @@
 #include "agent/agent_ms.h"
 
-#include <charconv>
-
 #include <nlohmann/json.hpp>
 
+#include "config/table.h"
 #include "engine/http/sign.h"
 #include "engine/http/url.h"
 #include "engine/log.h"
 
 namespace {
 using nlohmann::json;
-
-int Number(const json& j, std::string_view key) {
-  auto it = j.find(key);
-  if (it == j.end()) return 0;
-  if (it->is_number()) return static_cast<int>(it->get<double>());
-  if (it->is_string()) {
-    const std::string& s = it->get_ref<const std::string&>();
-    int v = 0;
-    const char* end = s.data() + s.size();
-    auto res = std::from_chars(s.data(), end, v);
-    if (res.ec == std::errc() && res.ptr == end) return v;
-  }
-  return 0;
-}
 
 bool RetZero(const json& doc) {
   auto it = doc.find("ret");
@@ -56,7 +41,7 @@ std::optional<AgentMs::LimitTable> AgentMs::ParseLimitInfo(std::string_view body
   const json& data = doc["data"];
   LimitTable out;
   auto add = [&out](int server, const json& entry) {
-    out[server] = {Number(entry, "open_day"), Number(entry, "level")};
+    out[server] = {LooseInt<int>(entry, "open_day"), LooseInt<int>(entry, "level")};
   };
   auto each = [&add](const json& entry) {
     if (!entry.is_object()) return;
@@ -66,16 +51,7 @@ std::optional<AgentMs::LimitTable> AgentMs::ParseLimitInfo(std::string_view body
       return;
     }
     if (!it->is_array()) return;
-    for (const json& id : *it) {
-      int server = 0;
-      if (id.is_number()) server = static_cast<int>(id.get<double>());
-      else if (id.is_string()) {
-        const std::string& s = id.get_ref<const std::string&>();
-        auto res = std::from_chars(s.data(), s.data() + s.size(), server);
-        if (res.ec != std::errc() || res.ptr != s.data() + s.size()) server = 0;
-      }
-      add(server, entry);
-    }
+    for (const json& id : *it) add(LooseNumberAs<int>(id, "server_list").value_or(0), entry);
   };
   if (data.is_array()) {
     for (const json& entry : data) each(entry);

@@ -19,8 +19,6 @@
 namespace {
 using nlohmann::json;
 
-
-
 engine::NativeBridge* Bridge() { return engine::Services::Get().bridge; }
 
 // The last order number's seconds handed out in this process.
@@ -92,7 +90,9 @@ void SdkAgentAdapter::OnSdkLogin(const std::string& json_text) {
     return;
   }
   auto a = doc.find("age");
-  age = (a != doc.end() && a->is_number()) ? static_cast<int>(a->get<double>()) : (build_.ios ? -1 : 18);
+  std::optional<int> sdk_age;
+  if (a != doc.end()) sdk_age = NumberAs<int>(*a, "age");
+  age = sdk_age.value_or(build_.ios ? -1 : 18);
   const engine::Services& sv = engine::Services::Get();
   const std::string host = sv.settings ? sv.settings->sdk_login_verify_host : std::string();
   auto parts = engine::UrlParts::Parse(host);
@@ -100,9 +100,13 @@ void SdkAgentAdapter::OnSdkLogin(const std::string& json_text) {
     ErrorLog("SdkAgentAdapter: the login-verify host is not an http(s) address");
     return;
   }
-  const std::string url = VerifyUrl(host, build_.spid, sv.device ? sv.device->DeviceId() : std::string(),
-                                    LooseText(doc, "username"), LooseText(doc, "token"), LooseText(doc, "channelType"),
-                                    LooseText(doc, "ProductCode"));
+  const auto user_name = LooseName(doc, "username");
+  const auto token = LooseName(doc, "token");
+  const auto channel_type = LooseName(doc, "channelType");
+  const auto product_code = LooseName(doc, "ProductCode");
+  if (!user_name || !token || !channel_type || !product_code) return;
+  const std::string url = VerifyUrl(host, build_.spid, sv.device ? sv.device->DeviceId() : std::string(), *user_name,
+                                    *token, *channel_type, *product_code);
   Log("SdkAgentAdapter: login verify ", engine::ForLog(url));
   is_login_verify_ing = true;
   auto answer = [this](int status, std::string body) { OnVerifyAnswer(status, body); };
@@ -130,14 +134,19 @@ void SdkAgentAdapter::OnVerifyAnswer(int status, const std::string& body) {
   if (ret->get<double>() != 0) return fail("refused", "ret " + ret->dump());
   auto u = doc.find("user");
   if (u == doc.end() || !u->is_object()) return fail("wrong shape", "no user");
+  // An over-long field is refused by its reader, whose line names it.
+  const auto user_id = LooseName(*u, "uid");
+  const auto account = LooseName(*u, "account");
+  const auto login_sign = LooseName(*u, "login_sign");
+  if (!user_id || !account || !login_sign) return;
+  if (user_id->empty()) return fail("wrong shape", "no uid");
   AgentPlatUser user;
-  user.uid = LooseText(*u, "uid");
-  user.account = LooseText(*u, "account");
-  user.account_type = static_cast<int>(LooseInt(*u, "account_type"));
-  user.fcm_flag = static_cast<int>(LooseInt(*u, "fcm_flag"));
+  user.uid = *user_id;
+  user.account = *account;
+  user.account_type = LooseInt<int>(*u, "account_type");
+  user.fcm_flag = LooseInt<int>(*u, "fcm_flag");
   user.login_time = LooseInt(*u, "login_time");
-  user.login_sign = LooseText(*u, "login_sign");
-  if (user.uid.empty()) return fail("wrong shape", "no uid");
+  user.login_sign = *login_sign;
   uid = user.uid;
   if (login_callback_) login_callback_(GetPlatName(), user);
   if (engine::NativeBridge* bridge = Bridge()) bridge->Call(kFloatButtonCall, "{}");

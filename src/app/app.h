@@ -40,6 +40,9 @@ class Transport;
 class Autopilot;
 class ScriptLayer;
 
+// The process's exit code when the start-up configuration is no usable configuration.
+inline constexpr int kExitBadStartupConfig = 3;
+
 struct AppOptions {
   bool headless = true;
   // Frames to run before stopping on its own (headless); 0 runs until Quit.

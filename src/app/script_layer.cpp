@@ -53,8 +53,14 @@ ScriptLayer::ScriptLayer(App& app) : app_(app) {
   // controllers, which read it from their constructors on.
   engine::HttpClient* http = engine::Services::Get().http;
   if (settings && !settings->init_url.empty() && http) {
-    init_query_ = FetchGlobalConfig(*http, settings->init_url, [this](bool ok) {
-      if (!ok) ErrorLog("ScriptLayer: the start-up query failed; going on without a server list");
+    init_query_ = FetchGlobalConfig(*http, settings->init_url, [this](StartupConfigResult result) {
+      if (result == StartupConfigResult::Unreadable) {
+        Log("ScriptLayer: the start-up configuration is unusable; the client ends");
+        App::Quit(kExitBadStartupConfig);
+        return;
+      }
+      if (result == StartupConfigResult::Unreachable)
+        ErrorLog("ScriptLayer: the start-up query failed; going on without a server list");
       CreateModules();
     });
   } else {

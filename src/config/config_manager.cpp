@@ -1,6 +1,5 @@
 #include "config/config_manager.h"
 
-#include <climits>
 #include <cstdio>
 #include <vector>
 
@@ -150,13 +149,13 @@ std::optional<int> ConfigManager::GetNpcIdByNpcName(std::string_view name) const
   if (!npcs || !(npcs->is_object() || npcs->is_array())) return std::nullopt;
   std::optional<int> found;
   for (const auto& [key, row] : npcs->items()) {
-    auto id = FieldInt(row, "id");
+    auto id = FieldInt<int>(row, "id");
     auto row_name = FieldText(row, "name");
-    if (!id || !row_name || *id < INT_MIN || *id > INT_MAX) {
+    if (!id || !row_name) {
       if (engine::logging::FirstTime("StdNpc-row:" + key)) ErrorLog("[ConfigManager] StdNpc row \"", key, "\" skipped: no id and name");
       continue;
     }
-    if (*row_name == name && (!found || *id < *found)) found = static_cast<int>(*id);
+    if (*row_name == name && (!found || *id < *found)) found = *id;
   }
   return found;
 }

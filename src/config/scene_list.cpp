@@ -33,10 +33,10 @@ std::map<int, SceneListRow> Build(const nlohmann::json& doc) {
     SceneListRow r;
     r.id = *id;
     r.name = FieldText(row, "name").value_or("");
-    r.res_id = AsInt(FieldInt(row, "res_id"));
-    r.res_x = AsInt(FieldInt(row, "res_x")).value_or(0);
-    r.res_y = AsInt(FieldInt(row, "res_y")).value_or(0);
-    r.sceneType = AsInt(FieldInt(row, "sceneType")).value_or(0);
+    r.res_id = FieldInt<int>(row, "res_id");
+    r.res_x = FieldInt<int>(row, "res_x").value_or(0);
+    r.res_y = FieldInt<int>(row, "res_y").value_or(0);
+    r.sceneType = FieldInt<int>(row, "sceneType").value_or(0);
     rows.emplace(*id, std::move(r));
   }
   return rows;

@@ -1,6 +1,5 @@
 #include "config/server_tables.h"
 
-#include <limits>
 #include <string>
 
 #include "config/config_manager.h"
@@ -26,15 +25,9 @@ TablePtr GetServerRecord(std::string_view path) {
 TablePtr GetServerTable(std::string_view name) { return NamedTables::Get(name); }
 
 std::optional<int> ReadInt(const json& v) {
-  if (v.is_number_unsigned()) {
-    const auto u = v.get<std::uint64_t>();
-    if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
-    return static_cast<int>(u);
-  }
-  if (!v.is_number_integer()) return std::nullopt;
-  const auto n = v.get<std::int64_t>();
-  if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
-  return static_cast<int>(n);
+  int out = 0;
+  if (!v.is_number_integer() || engine::JsonToNumber(v, out) != engine::NumberFault::Ok) return std::nullopt;
+  return out;
 }
 
 std::optional<double> ReadReal(const json& v) {

@@ -1,5 +1,6 @@
 #include "config/startup_config.h"
 
+#include <unordered_set>
 
 #include "config/table.h"
 #include "engine/http/url.h"
@@ -9,8 +10,6 @@
 
 namespace {
 using nlohmann::json;
-
-
 
 const json& Member(const json& j, std::string_view key) {
   static const json kNull;
@@ -32,6 +31,58 @@ std::string WebAddress(const json& j, std::string_view key) {
   ErrorLog("GlobalConfig: ", key, " is not an http(s) address, ignored: ", engine::ForLog(url));
   return {};
 }
+
+// One row of server_list; nothing (with one log line) for a row the list must not show.
+std::optional<ServerEntry> ReadServerRow(const json& row, std::size_t index) {
+  const std::string where = "GLOBAL_CONFIG: server_info.server_list[" + std::to_string(index) + "]";
+  std::optional<int> id;
+  if (row.is_object()) {
+    if (auto it = row.find("id"); it != row.end()) id = LooseNumberAs<int>(*it, "id");
+  }
+  if (!id) {
+    Log(where, ": server row without a usable id skipped");
+    return std::nullopt;
+  }
+  ServerEntry e;
+  e.id = *id;
+  if (auto it = row.find("name"); it != row.end() && it->is_string()) {
+    auto name = BoundedName(it->get_ref<const std::string&>(), where + " name");
+    if (!name) return std::nullopt;
+    e.name = std::move(*name);
+  }
+  e.ip = LooseText(row, "ip");
+  if (e.ip.empty()) e.ip = LooseText(row, "addr");
+  e.port = LooseInt<int>(row, "port");
+  if (e.ip.empty() || e.ip.size() > kMaxNameBytes || e.port < 1 || e.port > 65535) {
+    Log(where, ": server ", e.id, " has no usable address (", e.ip.size(), "-byte ip, port ", e.port, "), left out");
+    return std::nullopt;
+  }
+  e.flag = LooseInt<int>(row, "flag");
+  e.open_time = LooseInt(row, "open_time");
+  e.ahead_time = LooseInt(row, "ahead_time");
+  e.pause_time = LooseInt(row, "pause_time");
+  e.merge_id = LooseInt<int>(row, "merge_id");
+  e.fill_pay_url = WebAddress(row, "fill_pay_url");
+  return e;
+}
+
+// The usable rows in the order given; of rows sharing an id the first stays.
+std::vector<ServerEntry> ReadServerRows(const json& list) {
+  std::vector<ServerEntry> out;
+  out.reserve(list.size());
+  std::unordered_set<int> seen;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    auto e = ReadServerRow(list[i], i);
+    if (!e) continue;
+    if (!seen.insert(e->id).second) {
+      Log("GLOBAL_CONFIG: server_info.server_list[", i, "]: server ", e->id,
+          " is listed twice, the later row left out");
+      continue;
+    }
+    out.push_back(std::move(*e));
+  }
+  return out;
+}
 }  // namespace
 
 std::optional<bool> StartupConfig::Switch(std::string_view name) const {
@@ -45,42 +96,32 @@ std::optional<bool> StartupConfig::Switch(std::string_view name) const {
 }
 
 std::optional<StartupConfig> ParseGlobalConfig(std::string_view text, double client_now) {
+  if (auto at = JsonTooDeepAt(text)) {
+    ErrorLog("GLOBAL_CONFIG: ", *at, " nests deeper than ", kMaxJsonDepth, " levels");
+    return std::nullopt;
+  }
   json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) {
     ErrorLog("GLOBAL_CONFIG: the answer is not a JSON object");
     return std::nullopt;
   }
+  const json& info = Member(doc, "server_info");
+  if (!info.is_object()) {
+    ErrorLog("GLOBAL_CONFIG: server_info is ", info.is_null() ? "missing" : "not an object");
+    return std::nullopt;
+  }
+  const json& list = Member(info, "server_list");
+  if (!list.is_array()) {
+    ErrorLog("GLOBAL_CONFIG: server_info.server_list is ", list.is_null() ? "missing" : "not an array");
+    return std::nullopt;
+  }
   StartupConfig c;
   c.loaded = true;
   c.client_time = client_now;
-  const json& info = Member(doc, "server_info");
-  if (info.is_object()) {
-    c.server_time = LooseInt(info, "server_time");
-    if (info.contains("last_server")) c.last_server = static_cast<int>(LooseInt(info, "last_server", 1));
-    c.server_offset = static_cast<int>(LooseInt(info, "server_offset"));
-    const json& list = Member(info, "server_list");
-    if (list.is_array()) {
-      for (const json& row : list) {
-        if (!row.is_object() || !row.contains("id")) {
-          Log("GLOBAL_CONFIG: server row without id skipped");
-          continue;
-        }
-        ServerEntry e;
-        e.id = static_cast<int>(LooseInt(row, "id"));
-        if (auto it = row.find("name"); it != row.end() && it->is_string()) e.name = *it;
-        e.ip = LooseText(row, "ip");
-        if (e.ip.empty()) e.ip = LooseText(row, "addr");
-        e.port = static_cast<int>(LooseInt(row, "port"));
-        e.flag = static_cast<int>(LooseInt(row, "flag"));
-        e.open_time = LooseInt(row, "open_time");
-        e.ahead_time = LooseInt(row, "ahead_time");
-        e.pause_time = LooseInt(row, "pause_time");
-        e.merge_id = static_cast<int>(LooseInt(row, "merge_id"));
-        e.fill_pay_url = WebAddress(row, "fill_pay_url");
-        c.server_list.push_back(std::move(e));
-      }
-    }
-  }
+  c.server_time = LooseInt(info, "server_time");
+  if (info.contains("last_server")) c.last_server = LooseInt<int>(info, "last_server", 1);
+  c.server_offset = LooseInt<int>(info, "server_offset");
+  c.server_list = ReadServerRows(list);
   // Web addresses belong to the parameter list; older answers put them at the top level.
   const json& params = Member(doc, "param_list");
   auto address = [&](std::string_view key) {
@@ -116,14 +157,19 @@ bool LoadGlobalConfig(std::string_view text) {
   return true;
 }
 
-HttpRequest FetchGlobalConfig(HttpClient& http, std::string_view url, std::function<void(bool ok)> done) {
-  return http.Get(url, [done = std::move(done)](int status, std::string body) {
-    bool ok = false;
+HttpRequest FetchGlobalConfig(HttpClient& http, std::string_view url,
+                              std::function<void(StartupConfigResult)> done) {
+  auto answer = [done = std::move(done)](int status, std::string body) {
+    StartupConfigResult result = StartupConfigResult::Unreachable;
     if (status >= 200 && status < 300) {
-      ok = LoadGlobalConfig(body);
+      result = LoadGlobalConfig(body) ? StartupConfigResult::Loaded : StartupConfigResult::Unreadable;
+    } else if (status == HttpClient::kTooLarge) {
+      // The client has logged the size; an answer that large is no configuration.
+      result = StartupConfigResult::Unreadable;
     } else {
       ErrorLog("GLOBAL_CONFIG: request failed, status ", status);
     }
-    if (done) done(ok);
-  });
+    if (done) done(result);
+  };
+  return http.Get(url, std::move(answer), std::nullopt, kGlobalConfigMaxBytes);
 }

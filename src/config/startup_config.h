@@ -53,7 +53,10 @@ struct StartupConfig {
   std::optional<bool> Switch(std::string_view name) const;
 };
 
-// Nothing when the text is not a JSON object; bad server rows are skipped with a log line.
+// Nothing, with one ErrorLog naming the place, when the text is not a JSON object of the shape
+// the client needs (server_info an object holding the array server_list) or nests deeper than
+// kMaxJsonDepth. Rows the list cannot show (no id, no usable address, an id already listed)
+// are left out with a log line each.
 std::optional<StartupConfig> ParseGlobalConfig(std::string_view text, double client_now);
 
 // The running layer's configuration (empty until set).
@@ -65,7 +68,14 @@ void SetGlobalConfig(StartupConfig config);
 // not parse.
 bool LoadGlobalConfig(std::string_view text);
 
-// GET the url and, on a parsable answer, set the layer's configuration; done(ok) follows.
+// The configuration may be larger than other web answers.
+inline constexpr std::uint64_t kGlobalConfigMaxBytes = 16ull << 20;
+
+// How the start-up query ended: the configuration set; no answer (transport, timeout, an HTTP
+// failure status); or an answer that is no usable configuration (logged with its reason).
+enum class StartupConfigResult { Loaded, Unreachable, Unreadable };
+
+// GET the url and, on a usable answer, set the layer's configuration; done(result) follows.
 // Keep the handle: destroying it cancels the request.
 [[nodiscard]] HttpRequest FetchGlobalConfig(HttpClient& http, std::string_view url,
-                                            std::function<void(bool ok)> done);
+                                            std::function<void(StartupConfigResult)> done);

@@ -12,31 +12,6 @@ using nlohmann::json;
 
 namespace {
 
-// Deeper documents are refused before parsing: copies and walks of a JSON value recurse.
-constexpr int kMaxDepth = 128;
-
-bool NestsTooDeep(std::string_view text) {
-  int depth = 0;
-  bool in_string = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (in_string) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        in_string = false;
-      }
-    } else if (c == '"') {
-      in_string = true;
-    } else if (c == '[' || c == '{') {
-      if (++depth > kMaxDepth) return true;
-    } else if (c == ']' || c == '}') {
-      --depth;
-    }
-  }
-  return false;
-}
-
 class LangResolver {
  public:
   explicit LangResolver(std::string_view path) : path_(path) {}
@@ -106,7 +81,7 @@ TablePtr Share(json v) {
 }  // namespace
 
 std::optional<ParsedTableFile> ParseTableFile(std::string_view text, std::string_view path) {
-  if (NestsTooDeep(text)) return Bad(path, "nested too deep");
+  if (auto at = JsonTooDeepAt(text)) return Bad(path, "nested too deep at " + *at);
   json top = json::parse(text, nullptr, false);
   if (top.is_discarded()) return Bad(path, "not valid JSON");
 

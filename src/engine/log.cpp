@@ -28,9 +28,24 @@ State& state() {
   return s;
 }
 
+// Lines may carry text from outside of any length: longer ones are cut, on a character
+// boundary, and marked.
+constexpr std::size_t kMaxLineBytes = 4096;
+constexpr std::string_view kCutMarker = " ...[cut]";
+
+std::string_view Bounded(std::string_view text, std::string& storage) {
+  if (text.size() <= kMaxLineBytes) return text;
+  std::size_t keep = kMaxLineBytes - kCutMarker.size();
+  while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;
+  storage.assign(text.substr(0, keep)).append(kCutMarker);
+  return storage;
+}
+
 }  // namespace
 
 void Write(Level level, std::string_view text) {
+  std::string cut;
+  text = Bounded(text, cut);
   State& s = state();
   for (Capture* c : s.captures) c->Add(level, text);
   if (static_cast<int>(level) < static_cast<int>(s.console)) return;

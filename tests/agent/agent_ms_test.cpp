@@ -26,6 +26,29 @@ TEST(AgentMs, CreateRoleLimitRequestAndAnswer) {
     EXPECT_FALSE(AgentMs::ParseLimitInfo(bad).has_value()) << bad;
 }
 
+TEST(AgentMs, CreateRoleLimitNumbersOutOfRangeCountAsMissing) {
+  struct Case {
+    const char* entry;
+    int server;
+    std::pair<int, int> limits;  // (open day, level)
+  };
+  const Case cases[] = {
+      {R"({"server_list": [5], "level": 2147483648, "open_day": 7})", 5, {7, 0}},
+      {R"({"server_list": [5], "level": 60, "open_day": 1e300})", 5, {0, 60}},
+      {R"({"server_list": [5], "level": "99999999999", "open_day": -1e300})", 5, {0, 0}},
+      {R"({"server_list": [2147483648, 3.5], "level": 60, "open_day": 7})", 0, {7, 60}},
+      {R"({"server_list": [2147483647], "level": 2147483647, "open_day": -2147483648})", 2147483647,
+       {-2147483648, 2147483647}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    auto table = AgentMs::ParseLimitInfo(std::string(R"({"ret": 0, "data": [)") + c.entry + "]}");
+    ASSERT_TRUE(table.has_value());
+    ASSERT_EQ(table->size(), 1u);
+    EXPECT_EQ(table->at(c.server), c.limits);
+  }
+}
+
 TEST(AgentMs, NoticeText) {
   EXPECT_EQ(AgentMs::NoticeUrl("http://n/q", "dev", ""), "http://n/q?spid=dev&server=0&type=1&agent_param=0");
   auto text = AgentMs::ParseNotice(R"({"ret": 0, "msg": "ok", "data": [{"content": "a\\nb\r"}, {"content": "c"}]})");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,90 @@ TEST_F(SdkAgentAdapterTest, EveryVerifyFailureIsLoggedByKindAndTheButtonCanRetry
     ASSERT_EQ(answers_.size(), 2u);
     answers_[1](200, Verified("42", "aq1_42"));
     EXPECT_EQ(done, std::vector<std::string>{"aq1_42"});
+  }
+}
+
+TEST_F(SdkAgentAdapterTest, VerifyAnswerFieldsOutOfBoundsAreRefused) {
+  const std::string long_text(300, '7');
+  struct Case {
+    const char* what;
+    json user;
+    bool logged_in;
+    const char* logged;  // the field the one log line names
+  };
+  const json base = json::parse(Verified("42", "aq1_42"))["user"];
+  auto with = [&base](const char* key, json v) {
+    json u = base;
+    u[key] = std::move(v);
+    return u;
+  };
+  const Case cases[] = {
+      {"a 300-byte uid", with("uid", long_text), false, "uid"},
+      {"a 300-byte account", with("account", long_text), false, "account"},
+      {"a 300-byte session key", with("login_sign", long_text), false, "login_sign"},
+      {"account type 1e300", with("account_type", 1e300), true, "account_type"},
+      {"anti-addiction flag 2^31", with("fcm_flag", 2147483648LL), true, "fcm_flag"},
+      {"login time 2^63", with("login_time", json::parse("9223372036854775808")), true, "login_time"},
+      {"login time 3.5", with("login_time", 3.5), true, "login_time"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    answers_.clear();
+    auto a = Make("aq1");
+    std::optional<AgentPlatUser> got;
+    a->Login([&got](const std::string&, const AgentPlatUser& user) { got = user; });
+    bridge_->Poll();
+    ASSERT_EQ(answers_.size(), 1u);
+    engine::logging::Capture cap;
+    answers_[0](200, json{{"ret", 0}, {"user", c.user}}.dump());
+    EXPECT_EQ(got.has_value(), c.logged_in);
+    EXPECT_EQ(a->uid, c.logged_in ? "42" : "");
+    // One line for the refusal, naming the field.
+    EXPECT_EQ(cap.Count("ignored") + cap.Count("refused"), 1u);
+    EXPECT_EQ(cap.Count(c.logged), 1u);
+    EXPECT_FALSE(cap.Contains(long_text));
+    // A refused number is missing: the record keeps its default.
+    if (got) {
+      EXPECT_EQ(got->account_type, c.user["account_type"] == 1 ? 1 : 0);
+      EXPECT_EQ(got->fcm_flag, c.user["fcm_flag"] == 2 ? 2 : 0);
+      EXPECT_EQ(got->login_time, c.user["login_time"] == 1700000033 ? 1700000033 : 0);
+    }
+  }
+}
+
+TEST_F(SdkAgentAdapterTest, SdkLoginResultOutOfBoundsSendsNoVerify) {
+  struct Case {
+    const char* what;
+    json result;
+    bool verified;
+    int age;
+  };
+  const json base = {{"username", "u1"}, {"token", "tk"}, {"channelType", "c1"}, {"ProductCode", "p9"}, {"age", 20}};
+  auto with = [&base](const char* key, json v) {
+    json r = base;
+    r[key] = std::move(v);
+    return r;
+  };
+  const Case cases[] = {
+      {"as given", base, true, 20},
+      {"age 1e300", with("age", 1e300), true, 18},
+      {"age -2^31 - 1", with("age", -2147483649LL), true, 18},
+      {"a 300-byte token", with("token", std::string(300, 't')), false, 20},
+      {"a 300-byte user name", with("username", std::string(300, 'n')), false, 20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string script = json{{"rules", {{{"call", "login"}, {"callbacks", {{{"json", c.result}}}}}}}}.dump();
+    bridge_ = engine::ScriptedSdkBridge::FromText(script);
+    ASSERT_NE(bridge_, nullptr);
+    engine::Services::Get().bridge = bridge_.get();
+    urls_.clear();
+    auto a = Make("aq1");
+    a->Login([](const std::string&, const AgentPlatUser&) {});
+    bridge_->Poll();
+    EXPECT_EQ(urls_.size(), c.verified ? 1u : 0u);
+    EXPECT_EQ(a->GetUserAge(), c.age);
+    EXPECT_FALSE(a->is_login_verify_ing && !c.verified);
   }
 }
 

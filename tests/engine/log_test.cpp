@@ -13,6 +13,43 @@ TEST(Log, CaptureSeesConcatenatedLinesByLevel) {
   EXPECT_EQ(cap.ErrorsContaining("thing"), 1u);
 }
 
+TEST(Log, LongLinesAreCutAtFourKilobytesWithAMarker) {
+  const std::string kMarker = " ...[cut]";
+  struct Case {
+    const char* what;
+    std::string line;
+    bool cut;
+  };
+  const std::string wide = "名";  // three bytes: a cut must not split it
+  std::string wides;
+  while (wides.size() < 5000) wides += wide;
+  const Case cases[] = {
+      {"short", "abc", false},
+      {"exactly the limit", std::string(4096, 'a'), false},
+      {"one byte over", std::string(4097, 'a'), true},
+      {"wide characters", wides, true},
+      {"a 50 MB text", std::string(50u << 20, 'x'), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::logging::Capture cap;
+    Log(c.line);
+    ASSERT_EQ(cap.Lines().size(), 1u);
+    const std::string& got = cap.Lines()[0].text;
+    if (!c.cut) {
+      EXPECT_EQ(got, c.line);
+      continue;
+    }
+    EXPECT_LE(got.size(), 4096u);
+    EXPECT_GT(got.size(), 4096u - kMarker.size() - wide.size());
+    ASSERT_GE(got.size(), kMarker.size());
+    EXPECT_EQ(got.substr(got.size() - kMarker.size()), kMarker);
+    const std::string kept = got.substr(0, got.size() - kMarker.size());
+    EXPECT_EQ(kept, c.line.substr(0, kept.size()));
+    EXPECT_EQ(kept.size() % (c.line == wides ? wide.size() : 1), 0u);
+  }
+}
+
 TEST(FileSystem, ConfineNormalisesOrRefuses) {
   struct Case { const char* in; const char* out; };
   const Case cases[] = {

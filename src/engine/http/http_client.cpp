@@ -34,11 +34,14 @@ struct Transfer {
 
   HttpClient::Callback on_body;
   HttpClient::DownloadCallback on_file;
-  std::string body;
+  // The answer in pieces, so that growing it never copies what came before: an answer that
+  // runs past its cap has cost at most the cap and one piece. Joined once it is complete.
+  std::vector<std::string> body;
 
   std::filesystem::path path;
   std::filesystem::path part;
   std::FILE* file = nullptr;
+  // Bytes received so far (the body or the file) and the most the request takes.
   std::uint64_t written = 0;
   std::uint64_t cap = 0;
   bool over_cap = false;
@@ -47,10 +50,31 @@ struct Transfer {
   const char* Method() const { return kind == Kind::Upload ? "POST" : "GET"; }
 };
 
+constexpr std::size_t kBodyPieceBytes = 64 * 1024;
+
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
-  t->body.append(data, size * count);
-  return size * count;
+  const size_t n = size * count;
+  if (t->written + n > t->cap) {
+    t->over_cap = true;
+    return 0;  // aborts the transfer
+  }
+  if (t->body.empty() || t->body.back().size() + n > kBodyPieceBytes) {
+    // Most answers fit one small piece; later pieces are taken whole.
+    const bool first = t->body.empty();
+    t->body.emplace_back().reserve(first ? n : std::max(n, kBodyPieceBytes));
+  }
+  t->body.back().append(data, n);
+  t->written += n;
+  return n;
+}
+
+std::string JoinBody(std::vector<std::string>& pieces, std::uint64_t size) {
+  if (pieces.size() == 1) return std::move(pieces.front());
+  std::string out;
+  out.reserve(static_cast<std::size_t>(size));
+  for (const std::string& piece : pieces) out += piece;
+  return out;
 }
 
 size_t WriteFile(char* data, size_t size, size_t count, void* user) {
@@ -136,12 +160,9 @@ struct Core {
       curl_easy_setopt(t.easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
       curl_easy_setopt(t.easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, std::lround(timeout)));
     }
-    if (t.kind == Kind::Download) {
-      curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, &WriteFile);
-      curl_easy_setopt(t.easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.cap));
-    } else {
-      curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, &WriteBody);
-    }
+    // An announced length above the cap ends the transfer before the body comes.
+    curl_easy_setopt(t.easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.cap));
+    curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, t.kind == Kind::Download ? &WriteFile : &WriteBody);
     curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
     return true;
   }
@@ -239,9 +260,15 @@ struct Core {
       reason = curl_easy_strerror(code);
     }
 
+    const bool over_cap = t.over_cap || code == CURLE_FILESIZE_EXCEEDED;
+    if (over_cap && t.kind != Kind::Download) {
+      status = HttpClient::kTooLarge;
+      reason = "the answer is above the size cap of " + std::to_string(t.cap) + " bytes";
+      t.body.clear();
+    }
     bool saved = false;
     if (t.kind == Kind::Download) {
-      if (t.over_cap || code == CURLE_FILESIZE_EXCEEDED) {
+      if (over_cap) {
         status = HttpClient::kFailed;
         reason = "above the size cap";
       }
@@ -274,7 +301,7 @@ struct Core {
       callback(status, saved);
     } else if (t.on_body) {
       auto callback = std::move(t.on_body);
-      callback(status, std::move(t.body));
+      callback(status, JoinBody(t.body, t.written));
     }
   }
 };
@@ -320,9 +347,10 @@ HttpClient::HttpClient() : core_(std::make_shared<Core>()) {}
 HttpClient::~HttpClient() { core_->DropAll(false); }
 
 HttpRequest HttpClient::Get(std::string_view url, Callback callback,
-                            std::optional<double> timeout_seconds) {
+                            std::optional<double> timeout_seconds, std::uint64_t max_body_bytes) {
   Transfer& t = core_->Create(Kind::Get, url);
   t.on_body = std::move(callback);
+  t.cap = max_body_bytes;
   if (core_->Prepare(t, url, timeout_seconds.value_or(core_->timeout_seconds), true)) {
     core_->Start(t);
   }
@@ -331,6 +359,7 @@ HttpRequest HttpClient::Get(std::string_view url, Callback callback,
 
 void HttpClient::Get(std::string_view url) {
   Transfer& t = core_->Create(Kind::Get, url);
+  t.cap = kDefaultMaxBodyBytes;
   if (core_->Prepare(t, url, core_->timeout_seconds, true)) core_->Start(t);
 }
 
@@ -360,9 +389,11 @@ HttpRequest HttpClient::Download(std::string_view url, const std::filesystem::pa
 }
 
 HttpRequest HttpClient::Upload(std::string_view url, const std::filesystem::path& file,
-                               Callback callback, std::optional<double> timeout_seconds) {
+                               Callback callback, std::optional<double> timeout_seconds,
+                               std::uint64_t max_body_bytes) {
   Transfer& t = core_->Create(Kind::Upload, url);
   t.on_body = std::move(callback);
+  t.cap = max_body_bytes;
   HttpRequest handle(core_, t.id);
   if (!core_->Prepare(t, url, timeout_seconds.value_or(core_->timeout_seconds), true)) {
     return handle;

@@ -6,6 +6,8 @@
 //   HttpClient::kFailed   (0)  no answer: refused, DNS, TLS, a scheme other than http/https,
 //                              a missing upload file, an oversize download...
 //   HttpClient::kTimedOut (-1) the timeout ran out.
+//   HttpClient::kTooLarge (-2) the answer grew past the request's size cap; the transfer was
+//                              aborted there and the body is empty.
 // Redirects are never followed (a 3xx reaches the callback); TLS peers are always verified.
 // Log lines name only scheme://host/path, the status and the time taken.
 #include <cstdint>
@@ -53,17 +55,22 @@ class HttpClient {
 
   static constexpr int kFailed = 0;
   static constexpr int kTimedOut = -1;
+  static constexpr int kTooLarge = -2;
   static constexpr double kDefaultTimeoutSeconds = 10.0;
   static constexpr std::uint64_t kDefaultMaxDownloadBytes = 64ull << 20;
+  // Answers of Get and Upload; a request may ask for more.
+  static constexpr std::uint64_t kDefaultMaxBodyBytes = 4ull << 20;
 
   HttpClient();
   ~HttpClient();
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  // GET with an empty body. timeout_seconds overrides the default for this request.
+  // GET with an empty body. timeout_seconds overrides the default for this request, and
+  // max_body_bytes the answer's size cap.
   [[nodiscard]] HttpRequest Get(std::string_view url, Callback callback,
-                                std::optional<double> timeout_seconds = std::nullopt);
+                                std::optional<double> timeout_seconds = std::nullopt,
+                                std::uint64_t max_body_bytes = kDefaultMaxBodyBytes);
   // Fire and forget: no callback, and CancelAll leaves it running.
   void Get(std::string_view url);
 
@@ -77,7 +84,8 @@ class HttpClient {
   // Multipart POST of one file in the field "file".
   [[nodiscard]] HttpRequest Upload(std::string_view url, const std::filesystem::path& file,
                                    Callback callback,
-                                   std::optional<double> timeout_seconds = std::nullopt);
+                                   std::optional<double> timeout_seconds = std::nullopt,
+                                   std::uint64_t max_body_bytes = kDefaultMaxBodyBytes);
 
   // Moves transfers on and runs the callbacks of those that ended.
   void Poll();

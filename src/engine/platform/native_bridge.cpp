@@ -4,6 +4,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "engine/json_number.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -99,9 +100,9 @@ std::unique_ptr<ScriptedSdkBridge> ScriptedSdkBridge::FromText(std::string_view 
         }
         if (c.contains("json")) step.json = PayloadText(c["json"]);
         if (c.contains("delay_frames")) {
-          if (!c["delay_frames"].is_number_integer())
+          if (!c["delay_frames"].is_number_integer() ||
+              JsonToNumber(c["delay_frames"], step.delay_frames) != NumberFault::Ok)
             return fail("rule ", i + 1, ": delay_frames is not a whole number");
-          step.delay_frames = c["delay_frames"].get<int>();
         }
         rule.callbacks.push_back(std::move(step));
       }

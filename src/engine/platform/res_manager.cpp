@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/file_system.h"
+#include "engine/json_number.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -12,12 +13,14 @@ using json = nlohmann::json;
 
 constexpr std::string_view kDataPrefix = "data/";
 
-// A whole number field, 0 when absent; nothing when present with another type.
-std::optional<std::int64_t> Whole(const json& entry, const char* field) {
+// A whole number field, 0 when absent; nothing when present with another type or out of range.
+template <class T>
+std::optional<T> Whole(const json& entry, const char* field) {
   auto it = entry.find(field);
-  if (it == entry.end()) return 0;
-  if (!it->is_number_integer()) return std::nullopt;
-  return it->get<std::int64_t>();
+  if (it == entry.end()) return T{0};
+  T out{};
+  if (!it->is_number_integer() || JsonToNumber(*it, out) != NumberFault::Ok) return std::nullopt;
+  return out;
 }
 }  // namespace
 
@@ -35,14 +38,14 @@ ResManager::ResManager(const FileSystem& fs, std::string_view version_file) : fs
       ++skipped;
       continue;
     }
-    auto t = Whole(entry, "t");
-    auto s = Whole(entry, "s");
-    auto v = Whole(entry, "v");
+    auto t = Whole<int>(entry, "t");
+    auto s = Whole<std::int64_t>(entry, "s");
+    auto v = Whole<std::int64_t>(entry, "v");
     if (!t || !s || !v) {
       ++skipped;
       continue;
     }
-    ver_list_[path] = ResVersion{static_cast<int>(*t), *s, *v};
+    ver_list_[path] = ResVersion{*t, *s, *v};
   }
   if (skipped > 0) ErrorLog("ResManager: ", version_file, ": skipped ", skipped, " bad entries");
 }

@@ -80,7 +80,8 @@ void ApplyFile(Settings& s, const std::string& text) {
     auto it = doc.find(std::string(f.name));
     if (it == doc.end()) continue;
     bool ok = false;
-    if (f.number && it->is_number_integer()) ok = Assign(s, f, std::to_string(it->get<long long>()));
+    // The decimal text of a whole number, range-checked by Assign like any other text.
+    if (f.number && it->is_number_integer()) ok = Assign(s, f, it->dump());
     if (!f.number && it->is_string()) ok = Assign(s, f, it->get_ref<const std::string&>());
     if (!ok) ErrorLog("Settings: ", Settings::kFileName, ": bad value for ", f.name, "; using the default");
   }

@@ -207,12 +207,32 @@ bool StoreFile::Remove(std::string_view table, std::string_view key) {
   return true;
 }
 
+std::vector<std::string> StoreFile::KeysWithPrefix(std::string_view table, std::string_view prefix) {
+  if (!KnownTable(table)) return {};
+  std::vector<std::string> out;
+  int rc = Run([&] {
+    out.clear();
+    Statement st(db_, "SELECT key FROM " + std::string(table) + " WHERE substr(key, 1, length(?1)) = ?1");
+    st.Bind(1, prefix);
+    int r = SQLITE_ROW;
+    while ((r = st.Step()) == SQLITE_ROW) out.push_back(st.Text(0));
+    return r;
+  });
+  if (rc != SQLITE_DONE && logging::FirstTime("store-read-fail"))
+    ErrorLog("Store: read failed: ", sqlite3_errstr(rc));
+  return out;
+}
+
 KeyValueTable::KeyValueTable(std::shared_ptr<StoreFile> file, std::string table)
     : file_(std::move(file)), table_(std::move(table)) {}
 
 std::string KeyValueTable::GetStringForKey(std::string_view key, std::string_view def) const {
   auto v = file_->Get(table_, key);
   return v ? *v : std::string(def);
+}
+
+std::vector<std::string> KeyValueTable::KeysWithPrefix(std::string_view prefix) const {
+  return file_->KeysWithPrefix(table_, prefix);
 }
 
 int KeyValueTable::GetIntegerForKey(std::string_view key, int def) const {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 
@@ -26,6 +27,8 @@ class StoreFile {
   std::optional<std::string> Get(std::string_view table, std::string_view key);
   bool Put(std::string_view table, std::string_view key, std::string_view value);
   bool Remove(std::string_view table, std::string_view key);
+  // Every key of the table that starts with prefix, in one read.
+  std::vector<std::string> KeysWithPrefix(std::string_view table, std::string_view prefix);
 
   const std::filesystem::path& File() const { return file_; }
   bool InMemory() const { return in_memory_; }
@@ -55,6 +58,7 @@ class KeyValueTable {
   bool GetBoolForKey(std::string_view key, bool def = false) const;
   double GetDoubleForKey(std::string_view key, double def = 0.0) const;
   bool HasKey(std::string_view key) const;
+  std::vector<std::string> KeysWithPrefix(std::string_view prefix) const;
 
   // False (and logged) when the value could not be stored.
   bool SetStringForKey(std::string_view key, std::string_view value);

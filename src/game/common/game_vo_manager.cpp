@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "engine/platform/data_cache.h"
 #include "engine/services.h"
@@ -14,6 +15,18 @@ void UserVo::AddRole(RoleListEntry role) {
     }
   }
   role_list.push_back(std::move(role));
+}
+
+void UserVo::SetRoleList(std::vector<RoleListEntry> roles) {
+  role_list.clear();
+  role_list.reserve(roles.size());
+  std::unordered_map<std::int64_t, std::size_t> at;
+  at.reserve(roles.size());
+  for (RoleListEntry& r : roles) {
+    auto [it, added] = at.emplace(r.role_id, role_list.size());
+    if (added) role_list.push_back(std::move(r));
+    else role_list[it->second] = std::move(r);
+  }
 }
 
 void UserVo::RemoveRole(std::int64_t role_id) {

@@ -51,6 +51,8 @@ class UserVo {
   void ClearRoleList() { role_list.clear(); }
   // A role already listed is replaced.
   void AddRole(RoleListEntry role);
+  // The whole list at once, as AddRole of each in order would leave it.
+  void SetRoleList(std::vector<RoleListEntry> roles);
   void RemoveRole(std::int64_t role_id);
   const std::vector<RoleListEntry>& GetRoleList() const { return role_list; }
 

@@ -416,5 +416,5 @@ std::optional<OpenLinkCfg> RichTextUtil::GetOpenLinkCfg(int link_id) {
   if (row == table->end()) return std::nullopt;
   std::optional<std::string> name = FieldText(*row, "view_name");
   if (!name || name->empty()) return std::nullopt;
-  return OpenLinkCfg{*name, static_cast<int>(FieldInt(*row, "view_index").value_or(0))};
+  return OpenLinkCfg{*name, FieldInt<int>(*row, "view_index").value_or(0)};
 }

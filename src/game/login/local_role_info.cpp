@@ -5,14 +5,17 @@
 #include <nlohmann/json.hpp>
 
 #include "agent/agent_adapter.h"
+#include "config/table.h"
 #include "engine/platform/store.h"
 #include "engine/services.h"
 
 namespace {
-std::string Key(int server_id) {
+std::string KeyPrefix() {
   AgentAdapter* a = AgentAdapter::Current();
-  return (a ? a->GetPlatName() : std::string()) + "role_local_info_" + std::to_string(server_id);
+  return (a ? a->GetPlatName() : std::string()) + "role_local_info_";
 }
+
+std::string Key(int server_id) { return KeyPrefix() + std::to_string(server_id); }
 
 // Names are the player's own text: the separators cannot appear inside a piece.
 std::string Clean(std::string_view text) {
@@ -85,20 +88,15 @@ std::vector<LocalRole> LoadRoleLocalInfo(int server_id) {
   const std::string text = store ? store->GetStringForKey(Key(server_id)) : std::string();
   nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_array()) return DecodeRoleLocalInfo(text);
-  auto number = [](const nlohmann::json& j, const char* key) -> std::optional<std::int64_t> {
-    auto it = j.find(key);
-    if (it == j.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<std::int64_t>();
-  };
   std::vector<LocalRole> out;
   for (const nlohmann::json& j : doc) {
     if (!j.is_object()) continue;
     LocalRole role;
-    role.id = number(j, "id").value_or(0);
-    role.prof = static_cast<int>(number(j, "prof").value_or(0));
-    role.level = static_cast<int>(number(j, "level").value_or(0));
+    role.id = FieldInt(j, "id").value_or(0);
+    role.prof = FieldInt<int>(j, "prof").value_or(0);
+    role.level = FieldInt<int>(j, "level").value_or(0);
     if (auto n = j.find("name"); n != j.end() && n->is_string()) role.name = n->get<std::string>();
-    if (auto sex = number(j, "sex")) role.sex = static_cast<int>(*sex);
+    if (auto sex = FieldInt<int>(j, "sex")) role.sex = *sex;
     out.push_back(std::move(role));
   }
   return out;
@@ -119,3 +117,15 @@ std::string GetRoleLocalInfo(int server_id) {
 }
 
 bool HasRoleLocalInfo(int server_id) { return !LoadRoleLocalInfo(server_id).empty(); }
+
+std::set<int> ServersWithRoleLocalInfo() {
+  std::set<int> out;
+  engine::ShareStore* store = engine::Services::Get().share_store;
+  if (!store) return out;
+  const std::string prefix = KeyPrefix();
+  for (const std::string& key : store->KeysWithPrefix(prefix)) {
+    auto id = Number<int>(std::string_view(key).substr(prefix.size()));
+    if (id && HasRoleLocalInfo(*id)) out.insert(*id);
+  }
+  return out;
+}

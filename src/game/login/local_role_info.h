@@ -6,6 +6,7 @@
 // built only for its readers, with the separators in names replaced.
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,3 +31,5 @@ std::vector<LocalRole> LoadRoleLocalInfo(int server_id);
 // The text form of the stored roles.
 std::string GetRoleLocalInfo(int server_id);
 bool HasRoleLocalInfo(int server_id);
+// The servers HasRoleLocalInfo answers true for, read at once.
+std::set<int> ServersWithRoleLocalInfo();

@@ -8,6 +8,7 @@
 #include "agent/dev_agent_adapter.h"
 #include "agent/sdk_agent_adapter.h"
 #include "config/startup_config.h"
+#include "config/table.h"
 #include "core/login_event_type.h"
 #include "engine/http/base64.h"
 #include "engine/http/sign.h"
@@ -448,18 +449,22 @@ void LoginController::WaitEffetAffterOnRoleListAck(const SCRoleListAck& msg) {
     else DoOpenCreateRoleView();
     return;
   }
+  std::vector<RoleListEntry> roles;
+  roles.reserve(static_cast<std::size_t>(msg.role_list_size()));
+  std::optional<std::int64_t> created;
   for (const auto& r : msg.role_list()) {
     RoleListEntry e;
     e.role_id = r.role_id();
-    e.role_name = engine::utf8::Valid(r.role_name());
+    e.role_name = engine::utf8::Valid(BoundedName(r.role_name(), "SCRoleListAck role_name").value_or(""));
     e.prof = r.prof();
     e.sex = r.sex();
     e.level = r.level();
     e.circle = r.job_lv();
-    const bool created = !create_role.empty() && e.role_name == create_role;
-    u->AddRole(std::move(e));
-    if (created) u->SetNowRole(r.role_id());
+    if (!create_role.empty() && e.role_name == create_role) created = e.role_id;
+    roles.push_back(std::move(e));
   }
+  u->SetRoleList(std::move(roles));
+  if (created) u->SetNowRole(*created);
   SaveRoleLocalInfo(u->real_server_id, u->GetRoleList());
   const bool reconnecting = engine::DataCacheFlag(Key::IS_RECONNECT_ING);
   const bool reselect = engine::DataCacheFlag(Key::IS_RESELECTROLE);

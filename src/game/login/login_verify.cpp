@@ -1,6 +1,5 @@
 #include "game/login/login_verify.h"
 
-
 #include <nlohmann/json.hpp>
 
 #include "config/table.h"
@@ -10,8 +9,6 @@
 
 namespace {
 using nlohmann::json;
-
-
 }  // namespace
 
 bool NeedsWebVerify(std::string_view name, std::string_view token) {
@@ -45,13 +42,17 @@ std::optional<PlatUser> ParseVerifyAnswer(std::string_view body, std::string_vie
   if (ret == doc.end() || !ret->is_number() || ret->get<double>() != 0) return std::nullopt;
   auto user = doc.find("user");
   if (user == doc.end() || !user->is_object()) return std::nullopt;
+  const auto account = LooseName(*user, "account");
+  if (!account || *account != name) return std::nullopt;
+  const auto uid = LooseName(*user, "uid");
+  const auto login_sign = LooseName(*user, "login_sign");
+  if (!uid || !login_sign) return std::nullopt;
   PlatUser u;
-  u.account = LooseText(*user, "account");
-  if (u.account != name) return std::nullopt;
-  u.uid = LooseText(*user, "uid");
-  u.account_type = static_cast<int>(LooseInt(*user, "account_type"));
-  u.fcm_flag = static_cast<int>(LooseInt(*user, "fcm_flag"));
+  u.account = *account;
+  u.uid = *uid;
+  u.account_type = LooseInt<int>(*user, "account_type");
+  u.fcm_flag = LooseInt<int>(*user, "fcm_flag");
   u.login_time = LooseInt(*user, "login_time");
-  u.login_sign = LooseText(*user, "login_sign");
+  u.login_sign = *login_sign;
   return u;
 }

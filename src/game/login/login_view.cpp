@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <ctime>
+#include <set>
 
 #include "agent/agent_adapter.h"
 #include "config/startup_config.h"
@@ -238,8 +239,9 @@ void LoginView::LoadServerList() {
   if (server_data_list.empty()) {
     AgentAdapter* a = AgentAdapter::Current();
     group_rows = GetSortListCfg(a ? a->GetSpid() : std::string());
-    server_data_list = GroupServers(server_list, group_rows, [](int id) { return HasRoleLocalInfo(id); },
-                                    Globals().IS_AUDIT_VERSION, false);
+    const std::set<int> with_roles = ServersWithRoleLocalInfo();
+    auto has_role = [&with_roles](int id) { return with_roles.count(id) > 0; };
+    server_data_list = GroupServers(server_list, group_rows, has_role, Globals().IS_AUDIT_VERSION, false);
   }
   if (!select_server_list) {
     select_server_list = std::make_unique<ListView>();

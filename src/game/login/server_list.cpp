@@ -1,8 +1,10 @@
 #include "game/login/server_list.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "config/named_tables.h"
+#include "config/table.h"
 #include "engine/log.h"
 #include "game/common/language.h"
 #include "game/login/login_consts.h"
@@ -11,15 +13,18 @@ namespace {
 constexpr bool IsReviewId(int id) { return id >= 1501 && id <= 2000; }
 
 std::optional<ServerGroupRow> ReadRow(const nlohmann::json& r) {
-  if (!r.is_array() || r.size() < 6 || !r[0].is_number() || !r[3].is_number() || !r[5].is_number())
-    return std::nullopt;
+  if (!r.is_array() || r.size() < 6) return std::nullopt;
+  const auto max_id = NumberAs<int>(r[0], "max_id");
+  const auto id_offset = NumberAs<int>(r[3], "id_offset");
+  const auto area_id = NumberAs<int>(r[5], "area_id");
+  if (!max_id || !id_offset || !area_id) return std::nullopt;
   ServerGroupRow row;
-  row.max_id = r[0].get<int>();
+  row.max_id = *max_id;
   if (r[1].is_string()) row.label = r[1].get<std::string>();
   if (r[2].is_string()) row.prefix = r[2].get<std::string>();
-  row.id_offset = r[3].get<int>();
+  row.id_offset = *id_offset;
   row.show_prefix = r[4].is_boolean() && r[4].get<bool>();
-  row.area_id = r[5].get<int>();
+  row.area_id = *area_id;
   return row;
 }
 }  // namespace
@@ -48,7 +53,7 @@ std::map<int, ServerEntry> VisibleServers(const StartupConfig& cfg, bool test_ac
   const int offset = EffectiveOffset(cfg.server_offset);
   std::map<int, ServerEntry> out;
   for (const ServerEntry& e : cfg.server_list)
-    if (test_account || (e.flag != 4 && e.id > offset)) out[e.id] = e;
+    if (test_account || (e.flag != 4 && e.id > offset)) out.emplace(e.id, e);
   return out;
 }
 
@@ -71,18 +76,21 @@ std::vector<ServerGroup> GroupServers(std::map<int, ServerEntry>& servers,
 
   std::vector<ServerGroup> closed;
   std::vector<int> first_area;  // area of each closed group's first server
+  // Groups fill from their lowest id up and are shown from their highest down.
+  auto close = [&closed](ServerGroup& current) {
+    if (current.servers.empty()) return false;
+    std::reverse(current.servers.begin(), current.servers.end());
+    closed.push_back(std::move(current));
+    current = ServerGroup{};
+    return true;
+  };
   if (rows) {
-    const ServerGroupRow fallback{1000000000, "", "", 1500, false, 0};
+    // Past the last row, one row takes every remaining server.
+    const ServerGroupRow fallback{std::numeric_limits<int>::max(), "", "", 1500, false, 0};
     std::size_t row_index = 0;
     int highest_area = 0;
     ServerGroup current;
     int current_area = 0;
-    auto close = [&closed, &first_area, &current, &current_area] {
-      if (current.servers.empty()) return;
-      closed.push_back(std::move(current));
-      first_area.push_back(current_area);
-      current = ServerGroup{};
-    };
     for (std::size_t i = 0; i < ordinary.size();) {
       ServerEntry& e = *ordinary[i];
       const ServerGroupRow& row = row_index < rows->size() ? (*rows)[row_index] : fallback;
@@ -92,14 +100,14 @@ std::vector<ServerGroup> GroupServers(std::map<int, ServerEntry>& servers,
         e.show_name_pre = row.show_prefix ? row.prefix + std::to_string(e.id - row.id_offset) : std::string();
         // The group's first server is its lowest: the walk goes up.
         if (current.servers.empty()) current_area = e.area_id;
-        current.servers.insert(current.servers.begin(), e);
+        current.servers.push_back(e);
         ++i;
         continue;
       }
-      close();
+      if (close(current)) first_area.push_back(current_area);
       ++row_index;
     }
-    close();
+    if (close(current)) first_area.push_back(current_area);
     if (only_new_area) {
       std::vector<ServerGroup> kept;
       for (std::size_t g = 0; g < closed.size(); ++g)
@@ -109,13 +117,10 @@ std::vector<ServerGroup> GroupServers(std::map<int, ServerEntry>& servers,
   } else {
     ServerGroup current;
     for (ServerEntry* e : ordinary) {
-      current.servers.insert(current.servers.begin(), *e);
-      if (static_cast<int>(current.servers.size()) == LOGIN_SEVER_GROUP) {
-        closed.push_back(std::move(current));
-        current = ServerGroup{};
-      }
+      current.servers.push_back(*e);
+      if (static_cast<int>(current.servers.size()) == LOGIN_SEVER_GROUP) close(current);
     }
-    if (!current.servers.empty()) closed.push_back(std::move(current));
+    close(current);
   }
   // Copies for the special groups, taken after the prefixes were written.
   for (const auto& [id, e] : servers) {

@@ -1,5 +1,6 @@
 #include "game/scene/scene.h"
 
+#include "config/table.h"
 #include "core/login_event_type.h"
 #include "engine/platform/utf8.h"
 #include "game/common/game_vo_manager.h"
@@ -15,7 +16,7 @@ Scene::Scene() {
 void Scene::OnMainRoleInfo(const SCMainRoleInfo& msg) {
   if (!GameVoManager::Instance) return;
   MainRoleVo& role = GameVoManager::Instance->GetMainRoleVo();
-  role.name = engine::utf8::Valid(msg.name());
+  role.name = engine::utf8::Valid(BoundedName(msg.name(), "SCMainRoleInfo name").value_or(""));
   role.scene_id = msg.scene_id();
   role.pos_x = msg.pos_x();
   role.pos_y = msg.pos_y();

@@ -34,6 +34,42 @@ engine::HttpClient::Callback Record(std::optional<Answer>& out) {
   };
 }
 
+constexpr std::size_t kFiveMiB = 5u << 20;
+
+const std::string& Piece() {
+  static const std::string piece(64 * 1024, 'x');
+  return piece;
+}
+
+// A chunked answer of `total` bytes; a client that hangs up makes every later send fail at once.
+void SendChunked(const http_test::Send& send, std::size_t total) {
+  send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n");
+  for (std::size_t sent = 0; sent < total; sent += Piece().size()) {
+    send("10000\r\n");
+    send(Piece());
+    send("\r\n");
+  }
+  send("0\r\n\r\n");
+}
+
+// The process's peak resident size since the last reset, in bytes; nothing where the kernel
+// does not tell.
+std::optional<std::size_t> PeakResidentBytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stoull(line.substr(6)) * 1024;
+  }
+  return std::nullopt;
+}
+
+bool ResetPeakResident() {
+  std::ofstream clear("/proc/self/clear_refs");
+  clear << "5";
+  clear.flush();
+  return static_cast<bool>(clear);
+}
+
 std::string ReadFile(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -74,6 +110,14 @@ class HttpClientTest : public ::testing::Test {
       send("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\nConnection: close\r\n\r\nabc");
       server_.Stall(3s);
     });
+    // Answers of 5 MiB, announced or not, and one that never ends, sent 64 KiB at a time.
+    server_.Route("/five-mib", [](const Request&, const Send& send) {
+      send("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(kFiveMiB) + "\r\nConnection: close\r\n\r\n");
+      for (std::size_t sent = 0; sent < kFiveMiB; sent += Piece().size()) send(Piece());
+    });
+    server_.Route("/five-mib-chunked", [](const Request&, const Send& send) { SendChunked(send, kFiveMiB); });
+    server_.Route("/endless", [](const Request&, const Send& send) { SendChunked(send, std::size_t{1} << 30); });
+    server_.Route("/upload-five-mib", [](const Request&, const Send& send) { SendChunked(send, kFiveMiB); });
     server_.Route("/upload", [](const Request& req, const Send& send) {
       const bool is_post = req.method == "POST";
       const bool multipart = req.headers.find("multipart/form-data") != std::string::npos;
@@ -328,6 +372,61 @@ TEST_F(HttpClientTest, UploadPostsTheFileAsField) {
   http_.Poll();
   ASSERT_TRUE(missing);
   EXPECT_LE(missing->status, 0);
+}
+
+TEST_F(HttpClientTest, AnswersPastTheirCapAreAbortedThere) {
+  fs::create_directories(dir_);
+  const fs::path file = dir_ / "sound_1_2_3.amr";
+  std::ofstream(file, std::ios::binary) << "#!AMR\n";
+  struct Case {
+    const char* path;
+    bool upload;
+    std::uint64_t cap;
+    int status;
+  };
+  // One small request of each kind first, so that what curl and the server set up once is not
+  // counted against the first answer.
+  for (bool upload : {false, true}) {
+    std::optional<Answer> warm;
+    auto req = upload ? http_.Upload(server_.Url("/upload"), file, Record(warm))
+                      : http_.Get(server_.Url("/hello"), Record(warm));
+    ASSERT_TRUE(PollUntil(http_, [&] { return warm.has_value(); }));
+  }
+  const std::uint64_t kDefault = engine::HttpClient::kDefaultMaxBodyBytes;
+  constexpr std::size_t kConstantBytes = 3u << 20;
+  const Case cases[] = {
+      {"/five-mib", false, kDefault, engine::HttpClient::kTooLarge},
+      {"/five-mib-chunked", false, kDefault, engine::HttpClient::kTooLarge},
+      {"/endless", false, kDefault, engine::HttpClient::kTooLarge},
+      {"/upload-five-mib", true, kDefault, engine::HttpClient::kTooLarge},
+      // A request that asks for more takes the whole answer.
+      {"/five-mib-chunked", false, 16u << 20, 200},
+      {"/five-mib", false, kFiveMiB, 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    engine::logging::Capture cap;
+    std::optional<Answer> got;
+    const bool measured = ResetPeakResident();
+    const std::optional<std::size_t> before = PeakResidentBytes();
+    auto req = c.upload ? http_.Upload(server_.Url(c.path), file, Record(got), std::nullopt, c.cap)
+                        : http_.Get(server_.Url(c.path), Record(got), std::nullopt, c.cap);
+    ASSERT_TRUE(PollUntil(http_, [&] { return got.has_value(); }));
+    EXPECT_EQ(got->status, c.status);
+    if (c.status == 200) {
+      EXPECT_EQ(got->body.size(), kFiveMiB);
+      continue;
+    }
+    EXPECT_TRUE(got->body.empty());
+    EXPECT_EQ(cap.Count("size cap"), 1u);
+    EXPECT_EQ(cap.Count(server_.Url(c.path) + " -2 failed: the answer is above the size cap"), 1u);
+    // What the refused answer cost: at most the cap and a constant (curl, the sanitizer's
+    // bookkeeping of the pieces), however long it ran.
+    const std::optional<std::size_t> after = PeakResidentBytes();
+    if (measured && before && after) {
+      EXPECT_LT(*after - *before, c.cap + kConstantBytes);
+    }
+  }
 }
 
 TEST_F(HttpClientTest, LogLinesShowNoQueryBodyOrUserInfo) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/log.h"
 #include "support/temp_dir.h"
@@ -40,6 +43,23 @@ TEST(Store, TypedValuesSurviveCloseAndReopen) {
   // The two tables do not share keys.
   EXPECT_EQ(ss.GetStringForKey("last_account", "none"), "none");
   EXPECT_EQ(ud.GetStringForKey("abclast_login_server", "none"), "none");
+}
+
+TEST(Store, KeysWithAPrefixInOneRead) {
+  TempDir dir;
+  auto db = StoreFile::OpenInDataPath(dir.path());
+  ShareStore ss(db);
+  UserDefaults ud(db);
+  for (const char* key : {"张三role_local_info_1", "张三role_local_info_20", "张三role_local_info", "张三last_login_server",
+                          "李四role_local_info_1", "x张三role_local_info_3", "张三role%local_info_4"})
+    ASSERT_TRUE(ss.SetStringForKey(key, "v"));
+  ASSERT_TRUE(ud.SetStringForKey("张三role_local_info_9", "v"));
+  auto keys = ss.KeysWithPrefix("张三role_local_info_");
+  std::sort(keys.begin(), keys.end());
+  // Exactly the prefix: no pattern characters, no other table.
+  EXPECT_EQ(keys, (std::vector<std::string>{"张三role_local_info_1", "张三role_local_info_20"}));
+  EXPECT_TRUE(ss.KeysWithPrefix("王五").empty());
+  EXPECT_EQ(ss.KeysWithPrefix("").size(), 7u);
 }
 
 TEST(Store, DefaultsForAbsentKeysAndValuesOfTheWrongForm) {

@@ -83,7 +83,7 @@ TEST_F(LoginRoadTest, VerifyTriesAlternateAddressesOnTransportFailures) {
     std::vector<std::string> hosts;
   } cases[] = {
       {kLoginConfig, {"http://v1.test", "http://v2.test", "http://v1.test", "http://v2.test"}},
-      {R"({"server_info": {"server_time": 5}, "verify_url": "http://v1.test/verify"})",
+      {R"({"server_info": {"server_time": 5, "server_list": []}, "verify_url": "http://v1.test/verify"})",
        {"http://v1.test", "http://v1.test", "http://v1.test", "http://v1.test"}},
   };
   for (const Case& c : cases) {

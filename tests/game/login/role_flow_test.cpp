@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/table.h"
 #include "core/login_event_type.h"
 #include "engine/http/sign.h"
 #include "engine/http/url.h"
@@ -164,11 +165,23 @@ TEST_F(RoleFlowTest, NameChecksBeforeAnyRequest) {
   EXPECT_EQ(box->GetText(), "一二三四五六");
   EXPECT_EQ(LastError(), FormatText(Language::Get("Chat", "ContentToLong").value_or(""), 12));
   // Creation closed by the start-up switch.
-  UseConfig(R"({"param_list": {"switch_list": {"open_CharacterCreation": false}}})");
+  UseConfig(
+      R"({"server_info": {"server_list": []}, "param_list": {"switch_list": {"open_CharacterCreation": false}}})");
   h.Advance(1.1);
   create->SetNameText("好名字");
   create->EnterCreateRole();
   EXPECT_EQ(LastError(), Language::Get("Common", "NotCreateRoleTip").value_or(""));
+}
+
+TEST_F(RoleFlowTest, RoleListNamesAreBoundedAndARepeatedRoleReplacesItsRow) {
+  engine::logging::Capture cap;
+  const std::string longest(kMaxNameBytes, 'n');
+  h.Push(RoleList({{11, std::string(300, 'x')}, {12, "s12.two"}, {13, longest}, {12, "s12.again"}}));
+  h.Step(2);
+  std::vector<std::pair<std::int64_t, std::string>> got;
+  for (const RoleListEntry& r : User().GetRoleList()) got.push_back({r.role_id, r.role_name});
+  EXPECT_EQ(got, (std::vector<std::pair<std::int64_t, std::string>>{{11, ""}, {12, "s12.again"}, {13, longest}}));
+  EXPECT_EQ(cap.Count("SCRoleListAck role_name: 300 bytes, longer than 256, refused"), 1u);
 }
 
 TEST_F(RoleFlowTest, RoleListOpensSelectionAndChoosingEnters) {

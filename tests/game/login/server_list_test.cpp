@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -102,4 +103,29 @@ TEST(ServerList, VisibilityByAccountAndOffset) {
   EXPECT_EQ(VisibleServers(cfg, true).size(), 3u);
   cfg.server_offset = 1500;  // counts as none
   EXPECT_EQ(VisibleServers(cfg, false).size(), 2u);
+}
+
+TEST(ServerList, LargeListsAndIdsBeyondEveryRow) {
+  NamedTables::Set("ClientServerListSortCfg", std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"([
+    [["dev"], [[100, "甲", "", 0, false, 1], [100000, "乙", "", 0, false, 2]]]
+  ])")));
+  auto rows = GetSortListCfg("dev");
+  ASSERT_TRUE(rows.has_value());
+  std::vector<std::pair<int, int>> list;
+  for (int id = 1; id <= 5000; ++id) list.push_back({id, 2});
+  // Ids past the last row, up to the largest an id can be, go to one last group.
+  list.push_back({2000000000, 2});
+  list.push_back({2147483647, 2});
+  auto servers = Servers(list);
+  auto groups = GroupServers(servers, rows, nullptr, false, false);
+  ASSERT_EQ(groups.size(), 3u);
+  EXPECT_EQ(Ids(groups[0]), (std::vector<int>{2147483647, 2000000000}));
+  ASSERT_EQ(groups[1].servers.size(), 4400u);  // 101 to 5000 but the review ids
+  EXPECT_EQ(groups[1].servers.front().id, 5000);
+  EXPECT_EQ(groups[1].servers.back().id, 101);
+  EXPECT_TRUE(std::is_sorted(groups[1].servers.rbegin(), groups[1].servers.rend(),
+                             [](const ServerEntry& a, const ServerEntry& b) { return a.id < b.id; }));
+  EXPECT_EQ(Ids(groups[2]).size(), 100u);
+  EXPECT_EQ(servers[2147483647].area_id, 0);
+  NamedTables::Set("ClientServerListSortCfg", nullptr);
 }
