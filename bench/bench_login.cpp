@@ -7,7 +7,7 @@
 
 #include "app/script_layer.h"
 #include "bench_app.h"
-#include "game/login/global_config.h"
+#include "config/startup_config.h"
 #include "game/login/login_controller.h"
 #include "game/login/login_view.h"
 #include "game/login/server_list.h"
