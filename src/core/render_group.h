@@ -2,6 +2,7 @@
 // Render-group numbers of the game scene, drawn and hit-tested in ascending order. The scene
 // object groups are world groups (moved by the camera); the UI groups are screen groups.
 // GRQ_SCENE_OBJ + 1 (automatic effects) and + 3 (floating combat texts) are groups of their own.
+inline constexpr int GRQ_GROUND = 5;  // the map's ground, under everything of the world
 inline constexpr int GRQ_SHADOW = 10;
 inline constexpr int GRQ_SCENE_OBJ = 20;
 inline constexpr int GRQ_BLOCK = 30;
@@ -14,6 +15,6 @@ struct RenderGroupInfo {
   bool world;
 };
 inline constexpr RenderGroupInfo kRenderGroups[] = {
-    {GRQ_SHADOW, true},      {GRQ_SCENE_OBJ, true}, {GRQ_SCENE_OBJ + 1, true}, {GRQ_SCENE_OBJ + 3, true},
-    {GRQ_BLOCK, true},       {GRQ_UI, false},       {GRQ_UI_UP, false},
+    {GRQ_GROUND, true}, {GRQ_SHADOW, true}, {GRQ_SCENE_OBJ, true}, {GRQ_SCENE_OBJ + 1, true},
+    {GRQ_SCENE_OBJ + 3, true}, {GRQ_BLOCK, true}, {GRQ_UI, false}, {GRQ_UI_UP, false},
 };

@@ -1,5 +1,6 @@
 #include "core/tile_map.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <pugixml.hpp>
@@ -86,7 +87,10 @@ bool TileMap::LoadFromText(std::string_view xml, std::string_view origin) {
   zones_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
                 static_cast<unsigned char>(ZONE_TYPE_NONE));
 
+  // The declared size wins over the rows: the map is what it says it is, and a mismatch is
+  // said once per file and kind.
   int y = 0;
+  bool short_row = false;
   for (pugi::xml_node row : map.child("zones").children("row")) {
     if (y >= height_) {
       WarnOnce(origin, "more rows than the height; the rest is ignored");
@@ -106,8 +110,11 @@ bool TileMap::LoadFromText(std::string_view xml, std::string_view origin) {
           z.value_or(static_cast<unsigned char>(ZONE_TYPE_NONE));
       ++x;
     }
+    short_row = short_row || x < width_;
     ++y;
   }
+  if (short_row) WarnOnce(origin, "rows shorter than the width; the rest is open ground");
+  if (y < height_) WarnOnce(origin, "fewer rows than the height; the rest is open ground");
 
   for (pugi::xml_node a : map.children("area")) {
     Area area;
@@ -155,7 +162,22 @@ const TileMap::Area* TileMap::GetAreaAt(int x, int y) const {
 
 void TileMap::SetViewCenter(double x, double y) {
   view_center_ = {x, y};
-  if (scene_) scene_->SetCameraPosition(view_center_);
+  if (scene_) scene_->SetCameraPosition(CameraFor(view_center_));
+}
+
+Vec2 TileMap::CameraFor(Vec2 centre) const {
+  if (!scene_ || !loaded_) return centre;
+  const Size screen = scene_->GetScreenSize();
+  const double scale = scene_->GetCameraScale() > 0 ? scene_->GetCameraScale() : 1;
+  // On an axis where the map fills the view, the view stays on the map; on a narrower axis
+  // there is empty space either way, and the camera goes where it is asked.
+  auto clamp = [](double want, double view, double world) {
+    const double half = view / 2;
+    if (world < view) return want;
+    return std::clamp(want, half, world - half);
+  };
+  return {clamp(centre.x, screen.width / scale, width_ * tile_size_.width),
+          clamp(centre.y, screen.height / scale, height_ * tile_size_.height)};
 }
 
 void TileMap::SetCameraScale(double scale) {

@@ -45,8 +45,12 @@ class TileMap : public Ref {
   const Area* GetAreaAt(int x, int y) const;
   const std::vector<Area>& GetAreas() const { return areas_; }
 
+  // The camera shows the centre asked for, kept so that the view does not pass the map's edge
+  // on an axis where the map is at least as large as the view.
   void SetViewCenter(double x, double y);
   Vec2 GetViewCenter() const { return view_center_; }
+  // Where the camera goes for that centre at the scene's screen size and camera scale.
+  Vec2 CameraFor(Vec2 centre) const;
   void SetCameraScale(double scale);
   double GetCameraScale() const { return camera_scale_; }
   void SetIgnoreBlock(bool v) { ignore_block_ = v; }

@@ -230,6 +230,33 @@ TEST_F(MapHelperTest, ViewCentreIsHeldBackWhileTheMapLoads) {
   EXPECT_TRUE(helper_->GetIsIgnoreBlock());
 }
 
+// Map 11 (60 x 40 tiles, 3840 x 1280 pixels) fills the 1136 x 640 view: the camera keeps the
+// view on the map while the helper keeps the centre it was asked for. (Map 7 is smaller than
+// the view, and there the camera goes where it is asked.)
+TEST_F(MapHelperTest, CameraKeepsTheViewOnAMapThatFillsIt) {
+  helper_->ChangeScene(11);
+  helper_->OnLoadingSceneQuit();
+  struct Case {
+    Vec2 asked;
+    double scale;
+    Vec2 camera;
+  };
+  const Case cases[] = {
+      {{1900, 600}, 1, {1900, 600}},         // well inside: as asked
+      {{100, 50}, 1, {568, 320}},            // near the origin
+      {{3800, 1270}, 1, {3272, 960}},        // near the far corner
+      {{-500, 5000}, 1, {568, 960}},         // off the map
+      {{100, 50}, 2, {284, 160}},            // zoomed in: half the view
+      {{3800, 1270}, 0.5, {2704, 640}},      // zoomed out: the view is exactly as tall as the map
+  };
+  for (const Case& c : cases) {
+    helper_->SetCameraScale(c.scale);
+    helper_->setViewCenterPoint(c.asked.x, c.asked.y);
+    EXPECT_EQ(scene_.GetCameraPosition(), c.camera) << c.asked.x << "," << c.asked.y << " at " << c.scale;
+    EXPECT_EQ(helper_->GetViewCenterPoint(), c.asked);
+  }
+}
+
 // 8: not well-formed; 9: size out of range; 404: no file. Each logs once, leaves an empty map,
 // and the helper goes on.
 TEST_F(MapHelperTest, MapFilesThatDoNotLoadAreLoggedOnceAndLeaveAnEmptyMap) {
@@ -281,8 +308,11 @@ TEST(TileMap, ShippedMapsLoadWithoutComplaint) {
   engine::TileMap map(nullptr, {64, 32});
   EXPECT_TRUE(map.Load("config/map/1.xml"));
   EXPECT_EQ(cap.Errors(), 0u);
-  EXPECT_EQ(map.GetWidth(), 40);
+  EXPECT_EQ(map.GetWidth(), 100);
+  EXPECT_EQ(map.GetHeight(), 64);
   EXPECT_EQ(map.GetZoneType(0, 0), ZONE_TYPE_BLOCK);
   EXPECT_EQ(map.GetZoneType(24, 18), ZoneType::Mining);
+  // The dev server's roles enter at (60, 40), in the town.
+  EXPECT_EQ(map.GetZoneType(60, 40), ZONE_TYPE_SAFE);
   engine::FileSystem::SetCurrent(nullptr);
 }

@@ -17,7 +17,7 @@ TEST_F(StageTest, MainStageCreatesTheGroupsOnceAndFlagsTheWorldOnes) {
   engine::logging::Capture cap;
   HandleRenderUnit& stage = MakeStage();
   EXPECT_EQ(stage.GetCoreScene(), &scene_);
-  for (int g : {GRQ_SHADOW, GRQ_SCENE_OBJ, GRQ_SCENE_OBJ + 1, GRQ_SCENE_OBJ + 3, GRQ_BLOCK}) {
+  for (int g : {GRQ_GROUND, GRQ_SHADOW, GRQ_SCENE_OBJ, GRQ_SCENE_OBJ + 1, GRQ_SCENE_OBJ + 3, GRQ_BLOCK}) {
     ASSERT_NE(scene_.FindGroup(g), nullptr) << g;
     EXPECT_TRUE(scene_.IsWorldGroup(g)) << g;
   }
@@ -26,6 +26,7 @@ TEST_F(StageTest, MainStageCreatesTheGroupsOnceAndFlagsTheWorldOnes) {
     EXPECT_FALSE(scene_.IsWorldGroup(g)) << g;
   }
   EXPECT_LT(GRQ_UI, GRQ_UI_UP);
+  EXPECT_LT(GRQ_GROUND, GRQ_SHADOW);  // the ground under everything of the world
 
   engine::GameScene other;
   engine::GameScene::SetCurrent(&other);

@@ -162,3 +162,65 @@ TEST(LoginRoad, WindowShowsTheLoginAndRoleCreationScreens) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pixels of the picture within `tolerance` of a colour, in a box (top-left origin).
+int PixelsNear(SDL_Surface* png, SDL_Color want, int tolerance, SDL_Rect box) {
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgb) return 0;
+  int n = 0;
+  for (int y = std::max(0, box.y); y < std::min(rgb->h, box.y + box.h); ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(rgb->pixels) + y * rgb->pitch;
+    for (int x = std::max(0, box.x); x < std::min(rgb->w, box.x + box.w); ++x) {
+      const std::uint8_t* p = row + x * 4;
+      n += std::abs(p[0] - want.r) <= tolerance && std::abs(p[1] - want.g) <= tolerance &&
+           std::abs(p[2] - want.b) <= tolerance;
+    }
+  }
+  SDL_FreeSurface(rgb);
+  return n;
+}
+
+// The road into the first scene in a window: the map's ground, the role's figure and its name.
+// The picture stays in build/<preset>/screenshots/first_scene.png.
+TEST(LoginRoad, WindowShowsTheFirstScene) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  test_support::TempDir dir;
+  const std::filesystem::path shots = std::filesystem::path(CLIENT_BUILD_DIR) / "screenshots";
+  std::filesystem::create_directories(shots);
+  const auto scene = shots / "first_scene.png";
+  std::filesystem::remove(scene);
+  {
+    std::ofstream script(dir.path() / "scene.txt");
+    script << "wait edit_user_name\n"
+           << "type edit_user_name scene_player\n"
+           << "click layout_btn_login\n"
+           << "wait btn_enter_game\n"
+           << "click btn_enter_game\n"
+           << "wait edit_name_1\n"
+           << "type edit_name_1 开发者\n"
+           << "click btn_enter\n"
+           << "wait-text scene_main_role/name_label s1.开发者\n"
+           << "wait-hidden layout_loading\n"
+           << "sleep 0.5\n"
+           << "screenshot " << scene.string() << "\n";
+  }
+  const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "scene.txt"),
+                            "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" xvfb-run -a -s "
+                            "\"-screen 0 1280x720x24\"");
+  ASSERT_EQ(code, 0) << ReadAll(dir.path() / "client.log");
+  SDL_Surface* png = IMG_Load(scene.string().c_str());
+  ASSERT_NE(png, nullptr) << scene << ": " << IMG_GetError();
+  ASSERT_EQ(png->w, 1136);
+  ASSERT_EQ(png->h, 640);
+  EXPECT_GE(ColoursInCentre(png, png->w, png->h), 16) << scene << " looks blank";
+  // The dev server's roles enter in the middle of map 1, so the camera is not held at an edge:
+  // the feet stand 40 pixels below the middle of the screen and the name (the own role's green)
+  // sits above the head.
+  const SDL_Rect over_head{png->w / 2 - 120, png->h / 2 - 120, 240, 100};
+  EXPECT_GE(PixelsNear(png, SDL_Color{1, 226, 6, 255}, 24, over_head), 30) << scene << ": no name over the role";
+  SDL_FreeSurface(png);
+}
+
+}  // namespace

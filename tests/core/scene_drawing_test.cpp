@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/draw_obj.h"
+#include "core/ground_layer.h"
+#include "core/map_zone_type.h"
+#include "core/render_group.h"
+#include "engine/node_cleaner.h"
+#include "stage_fixture.h"
+
+using engine::Vec2;
+
+namespace {
+
+constexpr const char* kWalk = "res/test/ground_walk.png";
+constexpr const char* kBlock = "res/test/ground_block.png";
+
+}  // namespace
+
+class GroundTest : public StageTest {
+ protected:
+  GroundTest() { MakeStage(); }
+
+  engine::RefPtr<engine::TileMap> Map() { return engine::MakeRef<engine::TileMap>(&scene_, engine::Size{64, 32}); }
+
+  void Show(engine::RefPtr<engine::TileMap> map) {
+    if (ground_) ground_->RemoveFromParent();
+    ground_ = GroundLayer::Create(std::move(map), {64, 32}, kWalk, kBlock);
+    ground_->SetName("ground");
+    scene_.GetGroup(GRQ_GROUND)->AddChild(ground_);
+  }
+
+  // The ground's pictures in one frame, as tile -> picture, read back from the screen rects.
+  std::vector<std::pair<TilePoint, std::string>> DrawnTiles() {
+    backend_.RenderFrame();
+    std::vector<std::pair<TilePoint, std::string>> out;
+    const engine::Transform to_world = scene_.WorldToScreenTransform().Inverse();
+    for (const engine::DrawRecord& r : backend_.LastFrame()) {
+      if (r.name != "ground") continue;
+      EXPECT_EQ(r.bounds.size, engine::Size(64, 32));
+      const Vec2 corner = to_world.Apply({r.bounds.MinX(), r.bounds.MinY()});
+      out.push_back({{static_cast<int>(std::lround(corner.x / 64)), static_cast<int>(std::lround(corner.y / 32))},
+                     r.label});
+    }
+    return out;
+  }
+
+  engine::RefPtr<GroundLayer> ground_;
+};
+
+// Map 7 (8 x 4) lies inside the view: every tile is drawn once, blocked ones in the blocked shade.
+TEST_F(GroundTest, SmallMapDrawsEveryTileInItsShade) {
+  auto map = Map();
+  ASSERT_TRUE(map->Load("config/map/7.xml"));
+  Show(map);
+  EXPECT_EQ(ground_->GetContentSize(), engine::Size(8 * 64, 4 * 32));
+  std::set<std::pair<int, int>> seen;
+  for (const auto& [tile, picture] : DrawnTiles()) {
+    EXPECT_TRUE(seen.insert({tile.x, tile.y}).second) << tile.x << "," << tile.y << " twice";
+    EXPECT_EQ(picture, map->GetZoneType(tile.x, tile.y) == ZONE_TYPE_BLOCK ? kBlock : kWalk) << tile.x << "," << tile.y;
+  }
+  EXPECT_EQ(seen.size(), 32u);
+  EXPECT_TRUE(seen.count({2, 1}) && seen.count({7, 3}));
+}
+
+// Map 11 (60 x 40) is larger than the view: only the tiles that meet the screen are drawn, so
+// the cost follows the view and not the map.
+TEST_F(GroundTest, LargeMapDrawsOnlyTheTilesInView) {
+  auto map = Map();
+  ASSERT_TRUE(map->Load("config/map/11.xml"));
+  Show(map);
+  EXPECT_EQ(ground_->GetContentSize(), engine::Size(60 * 64, 40 * 32));
+  struct Case {
+    Vec2 camera;
+    int x0, y0, x1, y1;  // tiles drawn, inclusive; x1 < x0 for none
+  };
+  const Case cases[] = {
+      {{568 + 640, 320 + 160}, 10, 5, 27, 24},       // view on tile borders: 17.75 x 20 tiles
+      {{568 + 672, 320 + 176}, 10, 5, 28, 25},       // half a tile further: one more column and row
+      {{3840, 1280}, 51, 30, 59, 39},                // the map's far corner in the middle
+      {{-2000, -2000}, 0, 0, -1, -1},                // nowhere near the map
+  };
+  for (const Case& c : cases) {
+    scene_.SetCameraPosition(c.camera);
+    std::vector<std::pair<TilePoint, std::string>> tiles = DrawnTiles();
+    const std::size_t want = c.x1 < c.x0 ? 0 : static_cast<std::size_t>((c.x1 - c.x0 + 1) * (c.y1 - c.y0 + 1));
+    EXPECT_EQ(tiles.size(), want) << c.camera.x << "," << c.camera.y;
+    for (const auto& [tile, picture] : tiles) {
+      EXPECT_TRUE(tile.x >= c.x0 && tile.x <= c.x1 && tile.y >= c.y0 && tile.y <= c.y1) << tile.x << "," << tile.y;
+      EXPECT_EQ(picture, map->GetZoneType(tile.x, tile.y) == ZONE_TYPE_BLOCK ? kBlock : kWalk);
+    }
+  }
+}
+
+// The declared size is the map: short or missing rows are open ground, extra tiles are dropped,
+// and each kind of mismatch is said once however often the file is read.
+TEST_F(GroundTest, TilesThatDoNotMatchTheDeclaredSizeDrawAsDeclaredAndLogOnce) {
+  struct Case {
+    const char* xml;
+    int width, height, blocked;
+    const char* logged;
+  };
+  const Case cases[] = {
+      {R"(<map width="4" height="3"><zones><row>#.</row><row>####</row><row>.</row></zones></map>)", 4, 3, 5,
+       "shorter than the width"},
+      {R"(<map width="3" height="3"><zones><row>###</row></zones></map>)", 3, 3, 3, "fewer rows"},
+      {R"(<map width="3" height="1"><zones><row>#####</row></zones></map>)", 3, 1, 3, "longer than the width"},
+      {R"(<map width="2" height="1"><zones><row>##</row><row>##</row></zones></map>)", 2, 1, 2, "more rows"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    engine::logging::Capture cap;
+    const std::string origin = "mismatch" + std::to_string(++n);
+    auto map = Map();
+    ASSERT_TRUE(map->LoadFromText(c.xml, origin));
+    ASSERT_TRUE(map->LoadFromText(c.xml, origin));
+    EXPECT_EQ(cap.ErrorsContaining(c.logged), 1u) << c.xml;
+    EXPECT_EQ(cap.Errors(), 1u) << c.xml;
+    Show(map);
+    std::vector<std::pair<TilePoint, std::string>> tiles = DrawnTiles();
+    EXPECT_EQ(tiles.size(), static_cast<std::size_t>(c.width * c.height)) << c.xml;
+    int blocked = 0;
+    for (const auto& [tile, picture] : tiles) {
+      EXPECT_TRUE(tile.x >= 0 && tile.x < c.width && tile.y >= 0 && tile.y < c.height) << c.xml;
+      blocked += picture == kBlock;
+    }
+    EXPECT_EQ(blocked, c.blocked) << c.xml;
+  }
+}
+
+namespace {
+
+struct Owner : DrawObjOwner {
+  void OnMainAnimateCallback(engine::AnimSprite* sprite, engine::AnimEvent event, int) override {
+    events.push_back({sprite, event});
+  }
+  std::vector<std::pair<engine::AnimSprite*, engine::AnimEvent>> events;
+};
+
+}  // namespace
+
+class DrawObjTest : public StageTest {
+ protected:
+  DrawObjTest() {
+    MakeStage();
+    engine::NodeCleaner::SetCurrent(&cleaner_);
+  }
+  ~DrawObjTest() override {
+    cleaner_.Flush();
+    engine::NodeCleaner::SetCurrent(nullptr);
+  }
+
+  engine::NodeCleaner cleaner_;
+  Owner owner_;
+};
+
+// Body, shadow and name of one object sit in their groups at its position; the body's sprite is
+// made once and reports to the owner.
+TEST_F(DrawObjTest, LayersSitInTheirGroupsAtTheObjectsPosition) {
+  auto obj = std::make_unique<DrawObj>(&owner_);
+  obj->SetName("hero");
+  engine::AnimSprite* body =
+      obj->ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, InnerLayerType::Main, "res/effect_ui/7.png", "effect_ui_7");
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body, obj->GetMainAnimate());
+  EXPECT_TRUE(body->IsEndless());
+  EXPECT_DOUBLE_EQ(body->GetSecondsPerFrame(), DrawObj::kDefaultSecondsPerFrame);
+  EXPECT_EQ(body->GetLocalZOrder(), InnerLayerType::Main);
+  engine::Node* core = obj->GetCoreNode(GRQ_SCENE_OBJ);
+  EXPECT_EQ(body->GetParent(), core);
+  EXPECT_EQ(core->GetParent(), scene_.FindGroup(GRQ_SCENE_OBJ));
+  EXPECT_EQ(core->GetName(), "hero");
+
+  auto shadow = engine::DrawNode::Create();
+  shadow->DrawSolidRect({-10, -4}, {10, 4}, {0, 0, 0, 0.3f});
+  shadow->SetName("shadow");
+  obj->AttachNode(shadow, Vec2{0, 0}, GRQ_SHADOW, InnerLayerType::Shadow);
+  EXPECT_EQ(obj->GetShadow(), shadow.get());
+  EXPECT_EQ(shadow->GetParent()->GetParent(), scene_.FindGroup(GRQ_SHADOW));
+  EXPECT_EQ(obj->GetLayerNode(GRQ_SHADOW, InnerLayerType::Shadow), nullptr);  // not kept
+
+  auto label = engine::Text::Create("hero", 20);
+  label->SetName("label");
+  obj->AttachNode(label, Vec2{0, 100}, GRQ_SCENE_OBJ, InnerLayerType::Name, true);
+  EXPECT_EQ(obj->GetLayerNode(GRQ_SCENE_OBJ, InnerLayerType::Name), label.get());
+  EXPECT_EQ(label->GetParent(), core);
+
+  obj->SetPos(300, 250);
+  for (int g : {GRQ_SCENE_OBJ, GRQ_SHADOW}) EXPECT_EQ(obj->GetCoreNode(g)->GetPosition(), Vec2(300, 250)) << g;
+  EXPECT_EQ(obj->GetLocalZOrder(), -250);
+  EXPECT_EQ(label->GetBoundingBoxInWorld().MinY(), 350 - label->GetContentSize().height / 2);
+
+  Frame(0.1);  // the sheet arrives
+  ASSERT_FALSE(owner_.events.empty());
+  EXPECT_EQ(owner_.events.front(), std::make_pair(body, engine::AnimEvent::Start));
+  backend_.RenderFrame();
+  // The shadow under the body, the name over it.
+  EXPECT_EQ(backend_.DrawnNames(), (std::vector<std::string>{"shadow", "", "label"}));
+
+  // A new request re-animates the same sprite; an empty one stops it where it is.
+  EXPECT_EQ(obj->ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, InnerLayerType::Main, "res/effect_ui/7.png", "other", true,
+                                         0.2, 1),
+            body);
+  EXPECT_EQ(body->GetAnimationName(), "other");
+  EXPECT_EQ(body->GetLoops(), 1);
+  EXPECT_EQ(obj->ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, InnerLayerType::Main, "", ""), body);
+  EXPECT_FALSE(body->IsPlaying());
+  EXPECT_EQ(body->GetParent(), core);
+
+  // Gone with the object, at once from the scene and for good at the end of the frame.
+  obj.reset();
+  EXPECT_EQ(scene_.FindGroup(GRQ_SCENE_OBJ)->GetChildrenCount(), 0u);
+  EXPECT_EQ(scene_.FindGroup(GRQ_SHADOW)->GetChildrenCount(), 0u);
+  EXPECT_EQ(cleaner_.PendingCount(), 2u);
+}
+
+// Objects lower on the screen (smaller world y) draw in front of those above them.
+TEST_F(DrawObjTest, LowerObjectsDrawInFront) {
+  DrawObj far(&owner_), near(&owner_);
+  far.SetName("far");
+  near.SetName("near");
+  near.SetPos(0, 100);
+  far.SetPos(0, 300);
+  engine::Node* group = scene_.FindGroup(GRQ_SCENE_OBJ);
+  near.GetCoreNode(GRQ_SCENE_OBJ);
+  far.GetCoreNode(GRQ_SCENE_OBJ);
+  ASSERT_EQ(group->GetChildrenCount(), 2u);
+  EXPECT_EQ(group->GetChildren()[0]->GetName(), "far");
+  EXPECT_EQ(group->GetChildren()[1]->GetName(), "near");
+  far.SetPos(0, 50);
+  EXPECT_EQ(group->GetChildren()[1]->GetName(), "far");
+}
