@@ -282,7 +282,9 @@ TEST_F(SdlRenderTest, MissingImageIsALabelledBoxTheSizeOfTheNode) {
   missing->LoadTexture("res/ui/not_here.png");
   scene_.GetGroup(1)->AddChild(missing);
   Render();
+  Render();  // each frame lists its own boxes
   EXPECT_EQ(Backend().Renderer().PlaceholderCount(), 1u);
+  EXPECT_EQ(Backend().Renderer().PlaceholderLabels(), std::vector<std::string>{"res/ui/not_here.png"});
   EXPECT_EQ(At(10, 30), (Rgb{255, 64, 255}));  // the outline
   EXPECT_EQ(At(89, 30), (Rgb{255, 64, 255}));
   EXPECT_EQ(At(120, 30), kBlack);

@@ -33,6 +33,10 @@ inline constexpr std::int64_t kLoginConfigTime = 1700000000;
 
 class LoginRoadTest : public ::testing::Test {
  protected:
+  LoginRoadTest() = default;
+  // A fixture on another package root (a test's own layouts beside the shipped ones).
+  explicit LoginRoadTest(AppOptions options) : h(std::move(options)) {}
+
   struct Pending {
     std::string url;
     HttpClient::Callback cb;
@@ -57,6 +61,7 @@ class LoginRoadTest : public ::testing::Test {
 
 class InGameTest : public LoginRoadTest {
  protected:
+  using LoginRoadTest::LoginRoadTest;
   void SetUp() override;
 
   // The road's role (the login scenario's new role), the only place the tests set its level,

@@ -126,7 +126,7 @@ struct SdlRenderer::Impl {
   bool ttf_ready = false;
   Size canvas{1136, 640};
   std::uint64_t frame = 0;
-  std::size_t placeholders = 0;
+  std::vector<std::string> placeholders;
   std::map<std::string, Image, std::less<>> images;
   std::unordered_map<std::string, TextTex> texts;
   std::map<int, SdlPtr<TTF_Font>> fonts;
@@ -355,7 +355,7 @@ struct SdlRenderer::Impl {
   // --- items -------------------------------------------------------------------------------
 
   void Placeholder(Rect local, std::string_view label, const DrawState& s) {
-    ++placeholders;
+    placeholders.emplace_back(label);
     const Transform& t = s.transform;
     Uint8 a = static_cast<Uint8>(std::lround(std::clamp(s.alpha, 0.0, 1.0) * 255.0));
     if (a == 0) return;
@@ -636,11 +636,12 @@ Size SdlRenderer::GetCanvasSize() const { return impl_->canvas; }
 bool SdlRenderer::HasFont() const { return !impl_->font_missing && !impl_->font_path.empty() && impl_->ttf_ready; }
 std::size_t SdlRenderer::CachedImageCount() const { return impl_->images.size(); }
 std::size_t SdlRenderer::CachedTextCount() const { return impl_->texts.size(); }
-std::size_t SdlRenderer::PlaceholderCount() const { return impl_->placeholders; }
+std::size_t SdlRenderer::PlaceholderCount() const { return impl_->placeholders.size(); }
+const std::vector<std::string>& SdlRenderer::PlaceholderLabels() const { return impl_->placeholders; }
 
 void SdlRenderer::BeginFrame() {
   ++impl_->frame;
-  impl_->placeholders = 0;
+  impl_->placeholders.clear();
   SDL_RenderSetClipRect(impl_->r, nullptr);
   impl_->clip_on = false;
   SDL_SetRenderDrawBlendMode(impl_->r, SDL_BLENDMODE_BLEND);

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/render.h"
@@ -40,6 +41,8 @@ class SdlRenderer : public Renderer {
   std::size_t CachedImageCount() const;
   std::size_t CachedTextCount() const;
   std::size_t PlaceholderCount() const;  // placeholders drawn in the last frame
+  // The image paths of those placeholders, in draw order (a path drawn twice is listed twice).
+  const std::vector<std::string>& PlaceholderLabels() const;
 
  private:
   struct Impl;

@@ -1,0 +1,174 @@
+#include "support/sdl/window_screenshot.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+#include <unordered_set>
+
+#include "engine/game_scene.h"
+#include "engine/sheet_cache.h"
+#include "game/common/view_manager.h"
+#include "support/temp_dir.h"
+
+using test_support::WindowShot;
+
+namespace {
+
+constexpr int kBuildFrames = 300;
+// Lets open effects, fades and the loads they start finish before the shot.
+constexpr int kSettleFrames = 30;
+
+bool Built(const XuiBaseView& w) {
+  const engine::SheetCache* sheets = engine::SheetCache::Current();
+  return w.IsOpen() && !w.IsLoading() && w.IsLoadedIndex(w.GetShowIndex()) && (!sheets || sheets->PendingCount() == 0);
+}
+
+std::string RectText(engine::Rect r) {
+  std::ostringstream s;
+  s << "(" << r.MinX() << ", " << r.MinY() << ", " << r.size.width << " x " << r.size.height << ")";
+  return s.str();
+}
+
+// Hides what is drawn beside one node (the other render groups, the siblings along its path
+// from its group root) and shows it again on destruction.
+class ShowOnly {
+ public:
+  ShowOnly(const engine::GameScene& scene, engine::Node* keep) : keep_(keep) {
+    for (engine::Node* n = keep; n; n = n->GetParent()) path_.insert(n);
+    for (const auto& [number, group] : scene.Groups()) Hide(group.root.get());
+  }
+  ~ShowOnly() {
+    for (const auto& n : hidden_) n->SetVisible(true);
+  }
+  ShowOnly(const ShowOnly&) = delete;
+  ShowOnly& operator=(const ShowOnly&) = delete;
+
+ private:
+  void Hide(engine::Node* n) {
+    if (!path_.count(n)) {
+      if (n->IsVisible()) {
+        n->SetVisible(false);
+        hidden_.emplace_back(n);
+      }
+      return;
+    }
+    if (n == keep_) return;
+    for (const auto& child : n->GetChildren()) Hide(child.get());
+  }
+
+  engine::Node* keep_;
+  std::unordered_set<engine::Node*> path_;
+  std::vector<engine::RefPtr<engine::Node>> hidden_;
+};
+
+WindowShot Problem(std::string what) {
+  WindowShot shot;
+  shot.problem = std::move(what);
+  return shot;
+}
+
+}  // namespace
+
+std::optional<std::size_t> test_support::DistinctColours(const std::filesystem::path& png, engine::Rect region) {
+  SDL_Surface* raw = IMG_Load(png.string().c_str());
+  if (!raw) return std::nullopt;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  if (!s) return std::nullopt;
+  const int x0 = std::clamp(static_cast<int>(std::floor(region.MinX())), 0, s->w);
+  const int x1 = std::clamp(static_cast<int>(std::ceil(region.MaxX())), 0, s->w);
+  const int row0 = std::clamp(s->h - static_cast<int>(std::ceil(region.MaxY())), 0, s->h);
+  const int row1 = std::clamp(s->h - static_cast<int>(std::floor(region.MinY())), 0, s->h);
+  std::unordered_set<std::uint32_t> seen;
+  for (int row = row0; row < row1; ++row) {
+    const auto* px = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                                            static_cast<std::ptrdiff_t>(row) * s->pitch);
+    for (int x = x0; x < x1; ++x) seen.insert(px[x] & 0xFFFFFFu);
+  }
+  SDL_FreeSurface(s);
+  return seen.size();
+}
+
+std::filesystem::path test_support::ScreenshotDir() { return std::filesystem::path(CLIENT_BUILD_DIR) / "screenshots"; }
+
+WindowShot WindowScreenshotTest::ShootWindow(std::string_view view, std::optional<int> tab, const std::string& name) {
+  XuiBaseView* w = ViewManager::Instance ? ViewManager::Instance->GetView(view) : nullptr;
+  if (!w) return Problem("no window is registered as " + std::string(view));
+  if (!ViewManager::Instance->Open(view, tab)) return Problem("ViewManager did not open " + std::string(view));
+  return Shoot(*w, name);
+}
+
+WindowShot WindowScreenshotTest::ShootWindow(XuiBaseView& window, std::optional<int> tab, const std::string& name) {
+  window.Open(tab);
+  return Shoot(window, name);
+}
+
+void WindowScreenshotTest::ExpectWindowScreenshot(std::string_view view, std::optional<int> tab,
+                                                  const std::string& name) {
+  Judge(ShootWindow(view, tab, name), view);
+}
+
+void WindowScreenshotTest::ExpectWindowScreenshot(XuiBaseView& window, std::optional<int> tab,
+                                                  const std::string& name) {
+  Judge(ShootWindow(window, tab, name), window.GetViewName().empty() ? name : window.GetViewName());
+}
+
+WindowShot WindowScreenshotTest::Shoot(XuiBaseView& w, const std::string& name) {
+  for (int i = 0; i < kBuildFrames && !Built(w); ++i) h.Step();
+  if (!Built(w)) return Problem("the window did not finish building in " + std::to_string(kBuildFrames) + " frames");
+  h.Step(kSettleFrames);
+
+  engine::GameScene& scene = h.app().Scene();
+  if (!window_) {
+    engine::SdlBackend::Options o;
+    o.mode = engine::SdlBackend::Mode::Window;
+    o.title = "window screenshots";
+    o.size = scene.GetScreenSize();
+    std::string why;
+    window_ = engine::SdlBackend::Create(o, &why);
+    if (!window_) return Problem("no SDL window (" + why + "); the screenshot tests run under xvfb-run");
+    window_->SetScene(&scene);
+  }
+
+  WindowShot shot;
+  const engine::Size screen = scene.GetScreenSize();
+  shot.region = w.GetRootNode()->GetBoundingBoxInWorld().Intersect(engine::Rect(0, 0, screen.width, screen.height));
+  {
+    const ShowOnly only(scene, w.GetRealRootNode());
+    window_->RenderFrame();
+    for (const std::string& label : window_->Renderer().PlaceholderLabels())
+      if (std::find(shot.missing_art.begin(), shot.missing_art.end(), label) == shot.missing_art.end())
+        shot.missing_art.push_back(label);
+    const test_support::TempDir dir;
+    const auto alone = dir.path() / "alone.png";
+    const auto colours = window_->SaveScreenshot(alone) ? test_support::DistinctColours(alone, shot.region) : std::nullopt;
+    if (!colours) return Problem("the window alone could not be read back: " + std::string(SDL_GetError()));
+    shot.colours = *colours;
+  }
+  window_->RenderFrame();
+  shot.file = test_support::ScreenshotDir() / (name + ".png");
+  std::error_code ec;
+  std::filesystem::create_directories(shot.file.parent_path(), ec);
+  if (!window_->SaveScreenshot(shot.file)) shot.problem = "the screenshot " + shot.file.string() + " was not written";
+  return shot;
+}
+
+void WindowScreenshotTest::Judge(const WindowShot& shot, std::string_view what) {
+  if (!shot.problem.empty()) {
+    ADD_FAILURE() << what << ": " << shot.problem;
+    return;
+  }
+  if (shot.colours < test_support::kMinWindowColours)
+    ADD_FAILURE() << what << " is blank: " << shot.colours << " distinct colours in its region "
+                  << RectText(shot.region) << ", at least " << test_support::kMinWindowColours
+                  << " wanted (" << shot.file.string() << ")";
+  if (!shot.missing_art.empty()) {
+    std::string names;
+    for (const std::string& n : shot.missing_art) names += (names.empty() ? "" : ", ") + n;
+    ADD_FAILURE() << what << " draws missing art: " << names << " (" << shot.file.string() << ")";
+  }
+}
