@@ -120,3 +120,21 @@ TEST(LoginRoad, WindowShowsTheLoginAndRoleCreationScreens) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LoginRoad, RunAndTestAnswerHelpWithoutBuilding) {
+  test_support::TempDir dir;
+  for (const char* script : {"./run", "./test"}) {
+    const auto out = dir.path() / "help.txt";
+    // A preset that does not exist: building it would fail, so an answer proves nothing was built.
+    const std::string cmd = "cd " + Quote(CLIENT_SOURCE_DIR) + " && CLIENT_PRESET=no-such-preset timeout 60 " + script +
+                            " --help >" + Quote(out) + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << script;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << script << "\n" << ReadAll(out);
+    EXPECT_NE(ReadAll(out).find(std::string("usage: ") + script), std::string::npos) << ReadAll(out);
+  }
+}
+
+}  // namespace

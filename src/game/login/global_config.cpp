@@ -117,12 +117,15 @@ bool LoadGlobalConfig(std::string_view text) {
 }
 
 HttpRequest FetchGlobalConfig(HttpClient& http, std::string_view url, std::function<void(bool ok)> done) {
-  return http.Get(url, [done = std::move(done)](int status, std::string body) {
+  return http.Get(url, [done = std::move(done), where = engine::ForLog(url)](int status, std::string body) {
     bool ok = false;
     if (status >= 200 && status < 300) {
       ok = LoadGlobalConfig(body);
+      if (!ok) ErrorLog("GLOBAL_CONFIG: ", where, " answered status ", status, " with no readable configuration");
+    } else if (status <= 0) {
+      ErrorLog("GLOBAL_CONFIG: ", where, " is unreachable (status ", status, ": no answer)");
     } else {
-      ErrorLog("GLOBAL_CONFIG: request failed, status ", status);
+      ErrorLog("GLOBAL_CONFIG: ", where, " answered status ", status);
     }
     if (done) done(ok);
   });
