@@ -98,10 +98,8 @@ TEST(LoginRoad, WindowShowsTheLoginAndRoleCreationScreens) {
            << "sleep 0.5\n"
            << "screenshot " << create.string() << "\n";
   }
-  // SDL's X11 set-up keeps allocations of its own: leak checks are off for this child only.
   const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "screens.txt"),
-                            "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" xvfb-run -a -s "
-                            "\"-screen 0 1280x720x24\"");
+                            "xvfb-run -a -s \"-screen 0 1280x720x24\"");
   ASSERT_EQ(code, 0) << ReadAll(dir.path() / "client.log");
   // The login panel (server name, enter button) sits in the middle of the screen; the role
   // creation window spreads over it.
@@ -122,6 +120,18 @@ TEST(LoginRoad, WindowShowsTheLoginAndRoleCreationScreens) {
 }  // namespace
 
 namespace {
+
+TEST(LoginRoad, WithADisplayTheRunEndsCleanlyWithItsSummary) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  test_support::TempDir dir;
+  // A window and leak checks on: the run's end must not turn into a leak report.
+  const int code = PlayRoad(dir, "--window --frames 90", "xvfb-run -a -s \"-screen 0 1280x720x24\"");
+  const std::string client = ReadAll(dir.path() / "client.log");
+  EXPECT_EQ(code, 0) << client;
+  EXPECT_EQ(client.find("LeakSanitizer"), std::string::npos) << client;
+  EXPECT_NE(client.find("client: login state 0; "), std::string::npos) << client;
+  EXPECT_NE(client.find("90 frames, 0 restarts, exit 0\n"), std::string::npos) << client;
+}
 
 TEST(LoginRoad, RunAndTestAnswerHelpWithoutBuilding) {
   test_support::TempDir dir;
