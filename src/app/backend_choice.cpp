@@ -14,6 +14,7 @@
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr const char* kWindowTitle = "MMO Client";
 
 bool HasDisplay() {
   for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -116,6 +117,7 @@ std::unique_ptr<ClientBackend> ChooseBackend(const BackendArgs& args, std::strin
   if (try_window) {
     engine::SdlBackend::Options o;
     o.mode = engine::SdlBackend::Mode::Window;
+    o.title = kWindowTitle;
     std::string why;
     window = engine::SdlBackend::Create(o, &why);
     if (!window) {
