@@ -1,12 +1,10 @@
 #include "app/app.h"
 
-#include <charconv>
 #include <chrono>
 #include <thread>
-#include <cstring>
-#include <string_view>
 
 #include "app/autopilot.h"
+#include "app/exit_codes.h"
 #include "app/script_layer.h"
 #include "engine/action.h"
 #include "engine/clock.h"
@@ -34,73 +32,7 @@
 
 namespace {
 App* g_app = nullptr;
-
-template <class T>
-bool ParseNumber(std::string_view text, T& out) {
-  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc() && p == text.data() + text.size();
-}
 }  // namespace
-
-std::optional<std::string> AppOptions::Parse(int argc, char** argv, AppOptions& out) {
-  for (int i = 1; i < argc; ++i) {
-    std::string_view a = argv[i];
-    auto value = [&]() -> std::optional<std::string_view> {
-      if (i + 1 >= argc) return std::nullopt;
-      return std::string_view(argv[++i]);
-    };
-    if (a == "--headless") {
-      out.headless = true;
-    } else if (a == "--frames") {
-      auto v = value();
-      if (!v || !ParseNumber(*v, out.max_frames)) return "--frames needs a number";
-    } else if (a == "--time-scale") {
-      auto v = value();
-      double scale = 0;
-      if (!v || !ParseNumber(*v, scale) || !(scale > 0)) return "--time-scale needs a positive number";
-      out.time_scale = scale;
-    } else if (a == "--seed") {
-      auto v = value();
-      if (!v || !ParseNumber(*v, out.seed)) return "--seed needs a number";
-    } else if (a == "--assets") {
-      auto v = value();
-      if (!v) return "--assets needs a folder";
-      out.package_root = std::string(*v);
-    } else if (a == "--data") {
-      auto v = value();
-      if (!v) return "--data needs a folder";
-      out.data_path = std::string(*v);
-    } else if (a == "--sdk-script") {
-      auto v = value();
-      if (!v) return "--sdk-script needs a file";
-      out.sdk_script = std::string(*v);
-    } else if (a == "--autopilot") {
-      auto v = value();
-      if (!v) return "--autopilot needs a file";
-      out.autopilot = std::string(*v);
-    } else if (a == "--init-url" || a == "--config-url") {
-      auto v = value();
-      if (!v || v->empty()) return std::string(a) + " needs an address";
-      out.init_url = std::string(*v);
-    } else if (a == "--account" || a == "--server" || a == "--role-name") {
-      auto v = value();
-      if (!v) return std::string(a) + " needs a value";
-      RoadOptions& road = out.road ? *out.road : out.road.emplace();
-      if (a == "--account") {
-        road.account = std::string(*v);
-      } else if (a == "--role-name") {
-        road.role_name = std::string(*v);
-      } else if (!ParseNumber(*v, road.server) || road.server <= 0) {
-        return "--server needs a server id";
-      }
-    } else if (a == "--release") {
-      out.debug = false;
-    } else {
-      return "unknown option " + std::string(a);
-    }
-  }
-  return std::nullopt;
-}
 
 App::App(AppOptions options) : options_(std::move(options)) {
   if (g_app) ErrorLog("[App] attempt to create singleton twice!");
@@ -138,7 +70,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
   // traffic: refuse to start.
   if (!net::CheckMessageIds()) {
     ErrorLog("App: message ids are not valid; the client cannot start");
-    quit_code_ = 70;
+    quit_code_ = ExitCode::kFailure;
   }
   std::unique_ptr<net::Transport> transport;
   if (options_.make_transport) transport = options_.make_transport();
@@ -183,7 +115,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
       SetAutopilot(std::make_unique<Autopilot>(std::move(*pilot)));
     } else {
       ErrorLog("App: autopilot: ", error);
-      quit_code_ = 2;
+      quit_code_ = ExitCode::kUsage;
     }
   } else if (options_.road) {
     std::string error;
@@ -193,7 +125,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
       SetAutopilot(std::make_unique<Autopilot>(std::move(*pilot)));
     } else {
       ErrorLog("App: road: ", error);
-      quit_code_ = 2;
+      quit_code_ = ExitCode::kUsage;
     }
   }
   BootLayer();

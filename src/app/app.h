@@ -40,9 +40,6 @@ class Transport;
 class Autopilot;
 class ScriptLayer;
 
-// The process's exit code when the start-up configuration is no usable configuration.
-inline constexpr int kExitBadStartupConfig = 3;
-
 struct AppOptions {
   bool headless = true;
   // Frames to run before stopping on its own (headless); 0 runs until Quit.
@@ -67,9 +64,6 @@ struct AppOptions {
   std::function<std::unique_ptr<engine::Clock>()> make_clock;
   // The game-server transport; TCP when not set (tests give an in-memory one).
   std::function<std::unique_ptr<net::Transport>()> make_transport;
-
-  // Parses the command line; nothing on success, else the problem.
-  static std::optional<std::string> Parse(int argc, char** argv, AppOptions& out);
 };
 
 class App {

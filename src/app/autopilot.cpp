@@ -22,6 +22,7 @@ constexpr Arity kVerbs[] = {
     {"wait", 1, 1},  {"wait-hidden", 1, 1}, {"wait-text", 2, 2},  {"wait-log", 1, 1}, {"type", 2, 2},
     {"click", 1, 1}, {"drag", 3, 3},        {"hold", 2, 2},       {"key", 1, 1},      {"answer-dialog", 1, 1},
     {"open", 1, 2},  {"close", 1, 1},       {"screenshot", 1, 1}, {"sleep", 1, 1},    {"quit", 0, 1},
+    {"on-fail", 1, 1},
 };
 
 // Splits on blanks; the last argument of verbs that take text keeps its blanks.
@@ -99,6 +100,27 @@ std::string TextOf(engine::Node* n) {
   return {};
 }
 
+std::string Seconds(double s) {
+  std::ostringstream out;
+  out << s << " s";
+  return out.str();
+}
+
+// What a step that timed out was waiting for, in words.
+std::string Awaited(const Autopilot::Command& c) {
+  const std::string& node = c.args.empty() ? std::string() : c.args[0];
+  if (c.verb == "wait") return node + " never showed";
+  if (c.verb == "wait-hidden") return node + " stayed on screen";
+  if (c.verb == "wait-log") return "no log line contained \"" + node + "\"";
+  if (c.verb == "wait-text") {
+    engine::Node* n = Autopilot::FindNode(node);
+    return node + " never showed \"" + c.args[1] + "\" (" +
+           (n ? "it shows \"" + TextOf(n) + "\"" : std::string("it is not on screen")) + ")";
+  }
+  if (c.verb == "type") return "no edit box " + node + " to type into showed";
+  return node + " to " + c.verb + " never showed";
+}
+
 }  // namespace
 
 std::optional<Autopilot> Autopilot::Parse(const std::string& text, std::string* error) {
@@ -106,6 +128,9 @@ std::optional<Autopilot> Autopilot::Parse(const std::string& text, std::string* 
   std::istringstream in(text);
   std::string line;
   int number = 0;
+  // The failure text of the next step.
+  std::string on_fail;
+  int on_fail_line = 0;
   while (std::getline(in, line)) {
     ++number;
     std::size_t first = line.find_first_not_of(" \t\r");
@@ -119,15 +144,26 @@ std::optional<Autopilot> Autopilot::Parse(const std::string& text, std::string* 
       if (error) *error = "line " + std::to_string(number) + ": unknown command " + verb;
       return std::nullopt;
     }
-    // Text arguments (the last of wait-text, type, wait-log, answer-dialog) keep their blanks.
-    const bool text_last = verb == "wait-text" || verb == "type" || verb == "wait-log" || verb == "answer-dialog";
+    // Text arguments (the last of wait-text, type, wait-log, answer-dialog, on-fail) keep their blanks.
+    const bool text_last = verb == "wait-text" || verb == "type" || verb == "wait-log" || verb == "answer-dialog" ||
+                           verb == "on-fail";
     std::vector<std::string> parts = Split(line, text_last ? arity->max : 99);
     parts.erase(parts.begin());
     if (parts.size() < arity->min || parts.size() > arity->max) {
       if (error) *error = "line " + std::to_string(number) + ": wrong arguments for " + verb;
       return std::nullopt;
     }
-    a.commands_.push_back({verb, std::move(parts), number});
+    if (verb == "on-fail") {
+      on_fail = std::move(parts[0]);
+      on_fail_line = number;
+      continue;
+    }
+    a.commands_.push_back({verb, std::move(parts), number, std::move(on_fail)});
+    on_fail.clear();
+  }
+  if (!on_fail.empty()) {
+    if (error) *error = "line " + std::to_string(on_fail_line) + ": on-fail with no step after it";
+    return std::nullopt;
   }
   return a;
 }
@@ -172,7 +208,8 @@ std::optional<engine::Vec2> Autopilot::ScreenCentre(engine::Node* n) {
 }
 
 void Autopilot::Fail(const Command& c, const std::string& why) {
-  ErrorLog("autopilot: line ", c.line, " (", c.verb, "): ", why);
+  if (c.on_fail.empty()) ErrorLog("autopilot: line ", c.line, " (", c.verb, "): ", why);
+  else ErrorLog("autopilot: line ", c.line, " (", c.verb, "): ", why, ": ", c.on_fail);
   failed_ = true;
   Finish(1);
 }
@@ -193,7 +230,10 @@ void Autopilot::Tick(double now) {
     const Command& c = commands_[pc_];
     if (step_started_ < 0) step_started_ = now;
     if (!Run(c, now)) {
-      if (!finished_ && now - step_started_ > timeout_) Fail(c, "timed out");
+      // Sleeps and holds last their own time on top of the wait for their node.
+      double limit = timeout_;
+      if (c.verb == "sleep" || c.verb == "hold") limit += Number<double>(c.args.back()).value_or(0);
+      if (!finished_ && now - step_started_ > limit) Fail(c, "timed out after " + Seconds(timeout_) + ": " + Awaited(c));
       return;
     }
     ++pc_;

@@ -1,26 +1,9 @@
 #pragma once
 // Drives the real windows from a script, one step at a time, on the frame: the dev road of
-// `./run` and the end-to-end tests. A script is one command per line ('#' starts a comment):
-//   wait <node>                 until the node exists and is shown
-//   wait-hidden <node>          until it is gone or hidden
-//   wait-text <node> <text>     until its text (label, button title, edit box) is the text
-//   wait-log <text>             until a log line contains the text
-//   type <node> <text>          types into an edit box (as the keyboard would)
-//   click <node>                a tap at its centre, through the real touch dispatch
-//   drag <node> <dx> <dy>       a touch from its centre moved by (dx, dy)
-//   hold <node> <seconds>       a touch held for that long
-//   key <code>                  a key press and release (client key numbers)
-//   answer-dialog <button>      answers the next native dialog with that button
-//   open <ViewName> [tab]       opens a window as a feature would
-//   close <ViewName>            closes an open window as a feature would (fails if not open)
-//   screenshot <file>           asks the backend for a picture of the frame
-//   sleep <seconds>             waits on the client clock
-//   quit [code]                 ends the run
-// A node is a name (the first shown node of that name, topmost group first) or a path of names,
-// "a/b/c": a shown c somewhere below a shown b below a shown a (windows' own roots carry no
-// names, so a window's node is named from a named node of that window). Each wait gives up
-// after `timeout` seconds of client time; a failed step logs the line and ends the run with
-// code 1. The end of the script ends the run with code 0.
+// `./run` and the end-to-end tests. The script language is described in docs/autopilot.md.
+// Each wait gives up after `timeout` seconds of client time; a failed step logs its line, what
+// it waited for and its `on-fail` text, and ends the run with code 1 (the client process then
+// exits with ExitCode::kAutopilot). The end of the script ends the run with code 0.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,6 +24,8 @@ class Autopilot {
     std::string verb;
     std::vector<std::string> args;
     int line = 0;
+    // What the failure of this step means, from the `on-fail` line before it.
+    std::string on_fail;
   };
 
   // Hooks the game or the backend provide; a missing hook fails the step that needs it.

@@ -1,9 +1,7 @@
 #include "app/backend_choice.h"
 
-#include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
 
 #include "app/app.h"
 #include "app/autopilot.h"
@@ -16,6 +14,7 @@
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr const char* kWindowTitle = "MMO Client";
 
 bool HasDisplay() {
   for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -111,34 +110,6 @@ class Backend : public ClientBackend {
 
 }  // namespace
 
-std::optional<std::string> TakeBackendArgs(int& argc, char** argv, BackendArgs& out) {
-  int kept = 1;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view a = argv[i];
-    if (a == "--window") {
-      out.want = BackendArgs::Want::Window;
-    } else if (a == "--headless") {
-      out.want = BackendArgs::Want::Headless;
-      argv[kept++] = argv[i];
-    } else if (a == "--screenshot") {
-      if (i + 1 >= argc || !*argv[i + 1]) return "--screenshot needs a file";
-      out.screenshot = argv[++i];
-    } else if (a == "--after-frames") {
-      if (i + 1 >= argc) return "--after-frames needs a number";
-      std::string_view v = argv[++i];
-      std::uint64_t n = 0;
-      auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
-      if (ec != std::errc() || p != v.data() + v.size() || n == 0) return "--after-frames needs a number above 0";
-      out.after_frames = n;
-    } else {
-      argv[kept++] = argv[i];
-    }
-  }
-  argc = kept;
-  argv[argc] = nullptr;
-  return std::nullopt;
-}
-
 std::unique_ptr<ClientBackend> ChooseBackend(const BackendArgs& args, std::string* problem) {
   std::unique_ptr<engine::SdlBackend> window;
   const bool try_window = args.want == BackendArgs::Want::Window ||
@@ -146,6 +117,7 @@ std::unique_ptr<ClientBackend> ChooseBackend(const BackendArgs& args, std::strin
   if (try_window) {
     engine::SdlBackend::Options o;
     o.mode = engine::SdlBackend::Mode::Window;
+    o.title = kWindowTitle;
     std::string why;
     window = engine::SdlBackend::Create(o, &why);
     if (!window) {

@@ -6,7 +6,6 @@
 // device opens), silent and unrecorded headless.
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 class App;
@@ -17,10 +16,6 @@ struct BackendArgs {
   std::string screenshot;
   std::uint64_t after_frames = 1;
 };
-
-// Takes --window, --screenshot and --after-frames out of argv (argc shrinks); notes --headless
-// and leaves it for AppOptions. Nothing on success, else the problem.
-std::optional<std::string> TakeBackendArgs(int& argc, char** argv, BackendArgs& out);
 
 class ClientBackend {
  public:

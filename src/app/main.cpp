@@ -1,39 +1,52 @@
 #include <cstdio>
-#include <cstdlib>
+#include <variant>
 
 #include "app/app.h"
+#include "app/autopilot.h"
 #include "app/backend_choice.h"
+#include "app/command_line.h"
+#include "app/exit_codes.h"
 #include "app/script_layer.h"
 #include "engine/log.h"
+#include "engine/platform/settings.h"
 #include "game/common/game_vo_manager.h"
+#include "game/login/login_consts.h"
 #include "game/login/login_controller.h"
 
+namespace {
+
+// A run that ends at the login window without having tried to log in tells how to.
+void HintAtLogin(const App& app) {
+  const AppOptions& o = app.Options();
+  if (o.road || !o.autopilot.empty() || !LoginController::Instance ||
+      LoginController::Instance->GetLoginState() != LOGIN_STATE_PLAT_LOGIN)
+    return;
+  if (app.GetSettings().init_url.empty()) {
+    std::printf(
+        "client: stopped at the login window with no start-up configuration, so no server to log in to:\n"
+        "        `./run` starts the dev server and logs in; against a server of your own give --init-url URL.\n");
+    return;
+  }
+  std::printf(
+      "client: stopped at the login window. To log in, type an account name in the window and press the\n"
+      "        login button, or give --account NAME [--server ID] [--role-name NAME] for the autopilot.\n");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  BackendArgs backend_args;
-  if (auto problem = TakeBackendArgs(argc, argv, backend_args)) {
-    std::fprintf(stderr, "client: %s\n", problem->c_str());
-    return 2;
+  auto parsed = ParseCommandLine(argc, argv);
+  if (const auto* stop = std::get_if<CommandLineStop>(&parsed)) {
+    std::fputs(stop->text.c_str(), stop->code == ExitCode::kOk ? stdout : stderr);
+    return stop->code;
   }
-  AppOptions options;
-  options.package_root = CLIENT_ASSETS_DIR;
-  if (auto problem = AppOptions::Parse(argc, argv, options)) {
-    std::fprintf(stderr, "client: %s\n", problem->c_str());
-    return 2;
-  }
-  if (options.data_path.empty()) {
-    if (const char* dir = std::getenv("CLIENT_DATA_DIR"); dir && *dir) {
-      options.data_path = dir;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-      options.data_path = std::filesystem::path(home) / ".local/share/mmo-client";
-    } else {
-      options.data_path = "client-data";
-    }
-  }
+  CommandLine& cl = std::get<CommandLine>(parsed);
+  AppOptions& options = cl.app;
   std::string no_window;
-  std::unique_ptr<ClientBackend> backend = ChooseBackend(backend_args, &no_window);
+  std::unique_ptr<ClientBackend> backend = ChooseBackend(cl.backend, &no_window);
   if (!backend) {
     std::fprintf(stderr, "client: %s\n", no_window.c_str());
-    return 1;
+    return ExitCode::kFailure;
   }
   options.headless = !backend->Windowed();
   // The window paces its own frames; headless, the app keeps real time so that the client
@@ -41,12 +54,13 @@ int main(int argc, char** argv) {
   options.pace_real_time = options.headless;
   // A window runs until it is closed, a screenshot run until its frame, a scripted run until
   // its script ends; a plain headless run stops after a few frames.
-  if (options.max_frames == 0 && options.headless && backend_args.screenshot.empty() && options.autopilot.empty() &&
+  if (options.max_frames == 0 && options.headless && cl.backend.screenshot.empty() && options.autopilot.empty() &&
       !options.road)
     options.max_frames = 30;
   App app(options);
   backend->Attach(app);
   int code = backend->Finish(app.Run());
+  if (const Autopilot* pilot = app.GetAutopilot(); pilot && pilot->Failed()) code = ExitCode::kAutopilot;
   const ScriptLayer* layer = app.Layer();
   // Where the road got: the login state and, once in the game, the role and its scene.
   std::string where = "before the login";
@@ -60,5 +74,8 @@ int main(int argc, char** argv) {
               layer ? layer->ControllersCreated() : 0, layer && layer->Started() ? " started" : "",
               static_cast<unsigned long long>(app.Loop().FrameCount()),
               static_cast<unsigned long long>(app.Restarts()), code);
+  if (code == ExitCode::kOk) HintAtLogin(app);
+  // The leak check at exit may end the process without flushing stdio.
+  std::fflush(stdout);
   return code;
 }

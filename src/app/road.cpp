@@ -19,14 +19,17 @@ std::string BuildLoginRoadScript(const std::string& account, int server, const s
   s += "# Login road: account " + OneLine(account) + ", server " + std::to_string(server) + ", role " +
        OneLine(role_name) + "\n";
   // Typed-account window of the dev channel.
+  s += "on-fail the typed-account login window did not open\n";
   s += "wait edit_user_name\n";
   s += "type edit_user_name " + OneLine(account) + "\n";
   s += "click layout_btn_login\n";
   // Server choice: the first-login panel enters the last server; any other one is picked on
   // the choose-server panel.
+  s += "on-fail the login stayed at the account window (no server confirm panel)\n";
   s += "wait btn_enter_game\n";
   if (server != kRoadDefaultServer) {
     s += "click select_btn\n";
+    s += "on-fail server " + std::to_string(server) + " is not in the list\n";
     s += "wait server_item_" + std::to_string(server) + "\n";
     s += "click server_item_" + std::to_string(server) + "\n";
     s += "click btn_enter_server\n";
@@ -34,11 +37,14 @@ std::string BuildLoginRoadScript(const std::string& account, int server, const s
     s += "click btn_enter_game\n";
   }
   // Empty role list: role creation. Typing replaces the random name.
+  s += "on-fail the road stayed at the server confirm: role creation did not open\n";
   s += "wait edit_name_1\n";
   s += "type edit_name_1 " + OneLine(role_name) + "\n";
   s += "click btn_enter\n";
   // Loading panel, then the login window closes into the first scene.
+  s += "on-fail role creation did not lead to the loading screen\n";
   s += "wait layout_loading\n";
+  s += "on-fail the loading screen did not end in the first scene\n";
   s += "wait-hidden layout_loading\n";
   return s;
 }

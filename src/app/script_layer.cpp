@@ -1,6 +1,7 @@
 #include "app/script_layer.h"
 
 #include "app/app.h"
+#include "app/exit_codes.h"
 #include "agent/agent_adapter.h"
 #include "audio/audio_manager.h"
 #include "config/config_manager.h"
@@ -38,7 +39,7 @@ ScriptLayer::ScriptLayer(App& app) : app_(app) {
   // for clashing message ids.
   if (!Language::Load()) {
     ErrorLog("ScriptLayer: the language files are not valid; the client cannot start");
-    Process::Quit(70);
+    Process::Quit(ExitCode::kFailure);
   }
   // The stage reads tile sizes from the start-up tables; the controllers find it ready.
   render_unit_ = std::make_unique<HandleRenderUnit>();
@@ -54,13 +55,12 @@ ScriptLayer::ScriptLayer(App& app) : app_(app) {
   engine::HttpClient* http = engine::Services::Get().http;
   if (settings && !settings->init_url.empty() && http) {
     init_query_ = FetchGlobalConfig(*http, settings->init_url, [this](StartupConfigResult result) {
-      if (result == StartupConfigResult::Unreadable) {
-        Log("ScriptLayer: the start-up configuration is unusable; the client ends");
-        App::Quit(kExitBadStartupConfig);
+      // Without the server list nothing can be played: the run ends and says why.
+      if (result != StartupConfigResult::Loaded) {
+        ErrorLog("ScriptLayer: no start-up configuration; check --init-url or the init_url setting");
+        Process::Quit(ExitCode::kStartupConfig);
         return;
       }
-      if (result == StartupConfigResult::Unreachable)
-        ErrorLog("ScriptLayer: the start-up query failed; going on without a server list");
       CreateModules();
     });
   } else {

@@ -159,15 +159,20 @@ bool LoadGlobalConfig(std::string_view text) {
 
 HttpRequest FetchGlobalConfig(HttpClient& http, std::string_view url,
                               std::function<void(StartupConfigResult)> done) {
-  auto answer = [done = std::move(done)](int status, std::string body) {
+  auto answer = [done = std::move(done), where = engine::ForLog(url)](int status, std::string body) {
     StartupConfigResult result = StartupConfigResult::Unreachable;
     if (status >= 200 && status < 300) {
       result = LoadGlobalConfig(body) ? StartupConfigResult::Loaded : StartupConfigResult::Unreadable;
+      // The reader's error names the place in the document; this line names the address.
+      if (result != StartupConfigResult::Loaded)
+        Log("GLOBAL_CONFIG: ", where, " answered status ", status, " with no readable configuration");
     } else if (status == HttpClient::kTooLarge) {
       // The client has logged the size; an answer that large is no configuration.
       result = StartupConfigResult::Unreadable;
+    } else if (status <= 0) {
+      ErrorLog("GLOBAL_CONFIG: ", where, " is unreachable (status ", status, ": no answer)");
     } else {
-      ErrorLog("GLOBAL_CONFIG: request failed, status ", status);
+      ErrorLog("GLOBAL_CONFIG: ", where, " answered status ", status);
     }
     if (done) done(result);
   };

@@ -43,11 +43,13 @@ struct Screen {
   }
 };
 
-int RunScript(test_support::Harness& h, const std::string& script, int max_frames = 2000) {
+// Runs the script to its end; a timeout above 0 replaces the steps' default wait.
+int RunScript(test_support::Harness& h, const std::string& script, int max_frames = 2000, double timeout = 0) {
   std::string error;
   auto pilot = Autopilot::Parse(script, &error);
   EXPECT_TRUE(pilot) << error;
   if (!pilot) return -1;
+  if (timeout > 0) pilot->SetTimeout(timeout);
   h.app().SetAutopilot(std::make_unique<Autopilot>(std::move(*pilot)));
   for (int i = 0; i < max_frames && !h.app().QuitRequested(); ++i) h.Step();
   return h.app().QuitRequested() ? h.app().ExitCode() : -1;
@@ -143,4 +145,51 @@ TEST(Autopilot, OpensAndClosesWindowsByNameAndRefusesClosingAClosedOne) {
       EXPECT_FALSE(view->IsOpen());
     }
   }
+}
+
+TEST(Autopilot, AFailedStepSaysWhatItWaitedFor) {
+  const struct {
+    const char* script;
+    const char* says;
+  } cases[] = {
+      {"on-fail server 6 is not in the list\nwait server_item_6\n",
+       "line 2 (wait): timed out after 2 s: server_item_6 never showed: server 6 is not in the list"},
+      {"wait btn_login\nwait-hidden btn_login\n", "line 2 (wait-hidden): timed out after 2 s: btn_login stayed on screen"},
+      {"wait-text lbl_status bye\n", "lbl_status never showed \"bye\" (it shows \"\")"},
+      {"wait-text lbl_gone bye\n", "lbl_gone never showed \"bye\" (it is not on screen)"},
+      {"click btn_gone\n", "btn_gone to click never showed"},
+      {"type edit_gone hello\n", "no edit box edit_gone to type into showed"},
+      {"wait-log never logged\n", "no log line contained \"never logged\""},
+  };
+  for (const auto& c : cases) {
+    test_support::Harness h;
+    Screen s;
+    engine::logging::Capture cap;
+    EXPECT_EQ(RunScript(h, c.script, 400, 2), 1) << c.script;
+    EXPECT_TRUE(h.app().GetAutopilot()->Failed()) << c.script;
+    EXPECT_EQ(cap.ErrorsContaining(c.says), 1u) << c.script;
+  }
+}
+
+TEST(Autopilot, OnFailNamesOnlyTheStepAfterItAndNeedsOne) {
+  test_support::Harness h;
+  Screen s;
+  engine::logging::Capture cap;
+  // The first wait passes; the text belongs to it alone, not to the wait that fails.
+  EXPECT_EQ(RunScript(h, "on-fail the login panel did not open\nwait btn_login\nwait nothing_here\n", 400, 2), 1);
+  EXPECT_EQ(cap.ErrorsContaining("line 3 (wait): timed out after 2 s: nothing_here never showed"), 1u);
+  EXPECT_EQ(cap.ErrorsContaining("the login panel did not open"), 0u);
+
+  std::string error;
+  EXPECT_FALSE(Autopilot::Parse("wait btn_login\non-fail dangling\n", &error));
+  EXPECT_NE(error.find("line 2: on-fail with no step after it"), std::string::npos) << error;
+  EXPECT_FALSE(Autopilot::Parse("on-fail\nwait btn_login\n", &error));
+}
+
+TEST(Autopilot, SleepsLongerThanTheWaitTimeoutAreNotFailures) {
+  test_support::Harness h;
+  Screen s;
+  EXPECT_EQ(RunScript(h, "sleep 3\nhold btn_login 3\n", 800, 2), 0);
+  EXPECT_FALSE(h.app().GetAutopilot()->Failed());
+  EXPECT_GE(h.app().Now(), 6.0);
 }

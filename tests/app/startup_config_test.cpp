@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/exit_codes.h"
 #include "app/script_layer.h"
 #include "engine/http/local_server.h"
 #include "engine/log.h"
@@ -58,8 +59,8 @@ TEST(StartupConfig, AnUnusableAnswerEndsTheClientWithItsCode) {
       EXPECT_EQ(cap.ErrorsContaining("GLOBAL_CONFIG"), 0u);
       continue;
     }
-    EXPECT_EQ(h.app().ExitCode(), kExitBadStartupConfig);
-    EXPECT_EQ(kExitBadStartupConfig, 3);
+    EXPECT_EQ(h.app().ExitCode(), ExitCode::kStartupConfig);
+    EXPECT_EQ(ExitCode::kStartupConfig, 3);
     // One error names the place; no controller was made on the bad configuration.
     EXPECT_EQ(cap.ErrorsContaining("GLOBAL_CONFIG"), 1u);
     EXPECT_EQ(cap.ErrorsContaining(c.error), 1u);

@@ -218,3 +218,28 @@ TEST(DevServerBinary, TakenPortExitsWithOne) {
 
 }  // namespace
 }  // namespace devserver_test
+
+namespace devserver_test {
+namespace {
+
+TEST(DevServerBinary, HelpAndVersionPrintAndExitZero) {
+  test_support::TempDir dir;
+  const auto out = dir.path() / "out.txt";
+  for (const char* flag : {"--help", "-h", "--version"}) {
+    const std::string cmd = std::string("'") + DEVSERVER_BINARY + "' " + flag + " >'" + out.string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << flag;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << flag;
+    const std::string text = ReadAll(out);
+    if (std::string_view(flag) == "--version") {
+      EXPECT_EQ(text.rfind("devserver ", 0), 0u) << text;
+      continue;
+    }
+    for (const char* part : {"--scenario", "--home-port", "--cross-port", "--http-port", "--port-file", "--log",
+                             "--now", "Exit codes:"})
+      EXPECT_NE(text.find(part), std::string::npos) << flag << ": " << part;
+  }
+}
+
+}  // namespace
+}  // namespace devserver_test

@@ -140,10 +140,8 @@ TEST(LoginRoad, WindowShowsTheLoginAndRoleCreationScreens) {
            << "sleep 0.5\n"
            << "screenshot " << create.string() << "\n";
   }
-  // SDL's X11 set-up keeps allocations of its own: leak checks are off for this child only.
   const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "screens.txt"),
-                            "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" xvfb-run -a -s "
-                            "\"-screen 0 1280x720x24\"");
+                            "xvfb-run -a -s \"-screen 0 1280x720x24\"");
   ASSERT_EQ(code, 0) << ReadAll(dir.path() / "client.log");
   // The login panel (server name, enter button) sits in the middle of the screen; the role
   // creation window spreads over it.
@@ -207,8 +205,7 @@ TEST(LoginRoad, WindowShowsTheFirstScene) {
            << "screenshot " << scene.string() << "\n";
   }
   const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "scene.txt"),
-                            "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" xvfb-run -a -s "
-                            "\"-screen 0 1280x720x24\"");
+                            "xvfb-run -a -s \"-screen 0 1280x720x24\"");
   ASSERT_EQ(code, 0) << ReadAll(dir.path() / "client.log");
   SDL_Surface* png = IMG_Load(scene.string().c_str());
   ASSERT_NE(png, nullptr) << scene << ": " << IMG_GetError();
@@ -221,6 +218,32 @@ TEST(LoginRoad, WindowShowsTheFirstScene) {
   const SDL_Rect over_head{png->w / 2 - 120, png->h / 2 - 120, 240, 100};
   EXPECT_GE(PixelsNear(png, SDL_Color{1, 226, 6, 255}, 24, over_head), 30) << scene << ": no name over the role";
   SDL_FreeSurface(png);
+}
+
+TEST(LoginRoad, WithADisplayTheRunEndsCleanlyWithItsSummary) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  test_support::TempDir dir;
+  // A window and leak checks on: the run's end must not turn into a leak report.
+  const int code = PlayRoad(dir, "--window --frames 90", "xvfb-run -a -s \"-screen 0 1280x720x24\"");
+  const std::string client = ReadAll(dir.path() / "client.log");
+  EXPECT_EQ(code, 0) << client;
+  EXPECT_EQ(client.find("LeakSanitizer"), std::string::npos) << client;
+  EXPECT_NE(client.find("client: login state 0; "), std::string::npos) << client;
+  EXPECT_NE(client.find("90 frames, 0 restarts, exit 0\n"), std::string::npos) << client;
+}
+
+TEST(LoginRoad, RunAndTestAnswerHelpWithoutBuilding) {
+  test_support::TempDir dir;
+  for (const char* script : {"./run", "./test"}) {
+    const auto out = dir.path() / "help.txt";
+    // A preset that does not exist: building it would fail, so an answer proves nothing was built.
+    const std::string cmd = "cd " + Quote(CLIENT_SOURCE_DIR) + " && CLIENT_PRESET=no-such-preset timeout 60 " + script +
+                            " --help >" + Quote(out) + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << script;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << script << "\n" << ReadAll(out);
+    EXPECT_NE(ReadAll(out).find(std::string("usage: ") + script), std::string::npos) << ReadAll(out);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The client binary in a real window under Xvfb, writing a screenshot of its tenth frame.
-// LeakSanitizer is off for that child only: SDL's X11 and D-Bus set-up keeps allocations of its own.
+// Leak checks stay on: a leak of ours fails it (the system libraries' own are suppressed).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ TEST(WindowScreenshot, ClientWritesItsTenthFrameAtTheScreenSize) {
   test_support::TempDir dir;
   const auto shot = dir.path() / "shot.png";
   const auto log = dir.path() / "client.log";
-  const std::string cmd = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" timeout 120 xvfb-run -a -s "
+  const std::string cmd = "timeout 120 xvfb-run -a -s "
                           "\"-screen 0 1280x720x24\" " +
                           Quote(CLIENT_BINARY) + " --window --screenshot " + Quote(shot) + " --after-frames 10 --data " +
                           Quote(dir.path() / "data") + " >" + Quote(log) + " 2>&1";

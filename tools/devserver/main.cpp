@@ -1,10 +1,8 @@
-// devserver --scenario FILE [--scenario FILE...] [--home-port N] [--cross-port N] [--http-port N]
-//           [--port-file FILE] [--log FILE] [--now N]
-// Several scenarios act as one, in the order given: a feature's file before login.textproto
-// answers first.
-// Exit codes: 0 stopped by a signal, 1 a port could not be bound, 2 bad arguments or scenario.
+// The dev server's program: scenarios on loopback ports until SIGINT or SIGTERM
+// (devserver --help lists the options and the exit codes). Several scenarios act as one, in the
+// order given: a feature's file before login.textproto answers first.
+#include <CLI/CLI.hpp>
 #include <asio.hpp>
-#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -12,7 +10,6 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -22,63 +19,57 @@
 namespace {
 
 struct Args {
-  std::vector<std::filesystem::path> scenarios;
+  std::vector<std::string> scenarios;
   devserver::Ports ports;
   std::string port_file;
   std::string log_file;
   std::optional<std::int64_t> now;
 };
 
-template <class T>
-bool ParseInt(std::string_view s, T& out) {
-  const char* end = s.data() + s.size();
-  auto res = std::from_chars(s.data(), end, out);
-  return !s.empty() && res.ec == std::errc() && res.ptr == end;
-}
-
 constexpr const char* kUsage =
-    "usage: devserver --scenario FILE [--scenario FILE...] [--home-port N] [--cross-port N]\n"
-    "                 [--http-port N] [--port-file FILE] [--log FILE] [--now SECONDS]\n";
+    "usage: devserver --scenario FILE [--scenario FILE...] [options]   (devserver --help lists them)\n";
 
-std::optional<Args> ParseArgs(int argc, char** argv, std::string& error) {
+constexpr const char* kFooter =
+    "Ports of 0 (the default) are chosen free; --port-file tells which were taken.\n"
+    "\n"
+    "Exit codes:\n"
+    "  0  stopped by SIGINT or SIGTERM (or --help, --version)\n"
+    "  1  a port could not be bound, or the port file could not be written\n"
+    "  2  a bad command line, scenario or log file\n";
+
+// Nothing, with the exit code and the text to print in `stop`, when the run ends here.
+std::optional<Args> ParseArgs(int argc, char** argv, int& stop_code, std::string& stop_text) {
   Args a;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view flag = argv[i];
-    if (i + 1 >= argc) {
-      error = "missing value after " + std::string(flag);
-      return std::nullopt;
-    }
-    const std::string_view value = argv[++i];
-    bool ok = true;
-    if (flag == "--scenario") {
-      a.scenarios.emplace_back(value);
-    } else if (flag == "--home-port") {
-      ok = ParseInt(value, a.ports.home);
-    } else if (flag == "--cross-port") {
-      ok = ParseInt(value, a.ports.cross);
-    } else if (flag == "--http-port") {
-      ok = ParseInt(value, a.ports.http);
-    } else if (flag == "--port-file") {
-      a.port_file = value;
-    } else if (flag == "--log") {
-      a.log_file = value;
-    } else if (flag == "--now") {
-      std::int64_t now = 0;
-      ok = ParseInt(value, now);
-      a.now = now;
-    } else {
-      error = "unknown option " + std::string(flag);
-      return std::nullopt;
-    }
-    if (!ok) {
-      error = "bad value for " + std::string(flag) + ": " + std::string(value);
-      return std::nullopt;
-    }
-  }
-  if (a.scenarios.empty()) {
-    error = "--scenario is required";
+  std::int64_t now = 0;
+  CLI::App cli("A scripted stand-in for the game server and the operator web API, on 127.0.0.1.", "devserver");
+  cli.footer(kFooter);
+  cli.set_version_flag("--version", std::string("devserver ") + CLIENT_VERSION, "Print the version and exit");
+  cli.add_option("--scenario", a.scenarios,
+                 "A scenario (protobuf text format); repeat it to compose several, tried in the order given")
+      ->type_name("FILE")
+      ->required();
+  cli.add_option("--home-port", a.ports.home, "Port of the home game server")->type_name("N");
+  cli.add_option("--cross-port", a.ports.cross, "Port of the cross-server game server")->type_name("N");
+  cli.add_option("--http-port", a.ports.http, "Port of the web API")->type_name("N");
+  cli.add_option("--port-file", a.port_file, "Write the ports taken as JSON to FILE")->type_name("FILE");
+  cli.add_option("--log", a.log_file, "One JSON line per message or request (default: stdout)")->type_name("FILE");
+  auto* now_opt = cli.add_option("--now", now, "Fixed server time in Unix seconds")->type_name("SECONDS");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    stop_code = 0;
+    stop_text = cli.help();
+    return std::nullopt;
+  } catch (const CLI::CallForVersion& e) {
+    stop_code = 0;
+    stop_text = std::string(e.what()) + "\n";
+    return std::nullopt;
+  } catch (const CLI::ParseError& e) {
+    stop_code = 2;
+    stop_text = "devserver: " + std::string(e.what()) + "\n" + kUsage;
     return std::nullopt;
   }
+  if (now_opt->count()) a.now = now;
   return a;
 }
 
@@ -98,14 +89,15 @@ bool WritePortFile(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string error;
-  const auto args = ParseArgs(argc, argv, error);
+  int stop_code = 0;
+  std::string stop_text;
+  const auto args = ParseArgs(argc, argv, stop_code, stop_text);
   if (!args) {
-    ErrorLog("devserver: ", error);
-    std::fputs(kUsage, stderr);
-    return 2;
+    std::fputs(stop_text.c_str(), stop_code == 0 ? stdout : stderr);
+    return stop_code;
   }
-  auto loaded = devserver::LoadScenarios(args->scenarios);
+  std::string error;
+  auto loaded = devserver::LoadScenarios({args->scenarios.begin(), args->scenarios.end()});
   if (const auto* bad = std::get_if<devserver::LoadError>(&loaded)) {
     ErrorLog("devserver: bad scenario ", bad->Text());
     return 2;
@@ -134,7 +126,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::string names;
-  for (const auto& s : args->scenarios) names += (names.empty() ? "" : " ") + s.string();
+  for (const auto& s : args->scenarios) names += (names.empty() ? "" : " ") + s;
   Log("devserver: ", names, " on ", devserver::PortsJson(server.ports()));
 
   // Signals are taken on a loop of their own: the server's loop stops through Stop.

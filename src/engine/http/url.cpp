@@ -1,5 +1,7 @@
 #include "engine/http/url.h"
 
+#include <curl/curl.h>
+
 #include <cctype>
 
 namespace engine {
@@ -21,19 +23,12 @@ std::string UrlQuery::Build() const {
 }
 
 std::string UrlQuery::Encode(std::string_view text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(text.size());
-  for (char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-      out += ch;
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 0x0F];
-    }
-  }
+  if (text.empty()) return {};
+  // curl needs no handle for this (the argument is ignored).
+  char* escaped = curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size()));
+  if (!escaped) return {};
+  std::string out(escaped);
+  curl_free(escaped);
   return out;
 }
 

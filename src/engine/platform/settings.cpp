@@ -19,24 +19,45 @@ struct Field {
   std::string Settings::*text = nullptr;
   int Settings::*number = nullptr;
   bool shown = false;  // printable in logs
+  std::string_view about;
 };
 
 const Field kFields[] = {
-    {"login_verify_key", &Settings::login_verify_key},
-    {"game_login_password", &Settings::game_login_password},
-    {"web_api_key", &Settings::web_api_key},
-    {"event_report_key", &Settings::event_report_key},
-    {"partner_key", &Settings::partner_key},
-    {"chat_monitor", &Settings::chat_monitor},
-    {"partner_channels", nullptr, &Settings::partner_channels, nullptr, true},
-    {"dev_web_api_host", nullptr, &Settings::dev_web_api_host},
-    {"partner_endpoint", nullptr, &Settings::partner_endpoint},
-    {"chat_monitor_endpoint", nullptr, &Settings::chat_monitor_endpoint},
-    {"sdk_login_verify_host", nullptr, &Settings::sdk_login_verify_host},
-    {"init_url", nullptr, &Settings::init_url},
-    {"http_timeout_s", nullptr, nullptr, &Settings::http_timeout_s, true},
-    {"agent", nullptr, &Settings::agent, nullptr, true},
+    {.name = "login_verify_key", .secret = &Settings::login_verify_key, .about = "key that signs the login verify"},
+    {.name = "game_login_password",
+     .secret = &Settings::game_login_password,
+     .about = "the game server's login password (three digits)"},
+    {.name = "web_api_key", .secret = &Settings::web_api_key, .about = "key that signs web API queries"},
+    {.name = "event_report_key", .secret = &Settings::event_report_key, .about = "key that signs event reports"},
+    {.name = "partner_key", .secret = &Settings::partner_key, .about = "key of the partner channels"},
+    {.name = "chat_monitor",
+     .secret = &Settings::chat_monitor,
+     .about = "chat-monitor table: JSON, channel code -> {game code, key}"},
+    {.name = "partner_channels",
+     .text = &Settings::partner_channels,
+     .shown = true,
+     .about = "partner channel codes, comma separated"},
+    {.name = "dev_web_api_host", .text = &Settings::dev_web_api_host, .about = "web API host of development builds"},
+    {.name = "partner_endpoint", .text = &Settings::partner_endpoint, .about = "address of the partner reports"},
+    {.name = "chat_monitor_endpoint",
+     .text = &Settings::chat_monitor_endpoint,
+     .about = "address of the chat monitor"},
+    {.name = "sdk_login_verify_host",
+     .text = &Settings::sdk_login_verify_host,
+     .about = "host that verifies SDK logins"},
+    {.name = "init_url", .text = &Settings::init_url, .about = "address of the start-up configuration"},
+    {.name = "http_timeout_s",
+     .number = &Settings::http_timeout_s,
+     .shown = true,
+     .about = "seconds before a web request gives up"},
+    {.name = "agent", .text = &Settings::agent, .shown = true, .about = "channel adapter: dev, aq1, aq2, iq1 or iq2"},
 };
+
+std::string EnvName(std::string_view name) {
+  std::string var(Settings::kEnvPrefix);
+  for (char c : name) var += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  return var;
+}
 
 std::optional<int> ParseTimeout(std::string_view text) {
   int value = 0;
@@ -89,8 +110,7 @@ void ApplyFile(Settings& s, const std::string& text) {
 
 void ApplyEnvironment(Settings& s) {
   for (const Field& f : kFields) {
-    std::string var(Settings::kEnvPrefix);
-    for (char c : f.name) var += static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    const std::string var = EnvName(f.name);
     const char* value = std::getenv(var.c_str());
     if (!value) continue;
     if (!Assign(s, f, value)) ErrorLog("Settings: bad value in ", var, "; ignored");
@@ -116,6 +136,12 @@ Settings Settings::Load(const FileSystem& fs) {
     fs.WriteTextAtomic(kFileName, DefaultsAsJson().dump(2) + "\n", 0600);
   }
   return FromText(nullptr);
+}
+
+std::vector<Settings::Entry> Settings::Entries() {
+  std::vector<Entry> out;
+  for (const Field& f : kFields) out.push_back({f.name, EnvName(f.name), f.about});
+  return out;
 }
 
 std::ostream& operator<<(std::ostream& out, const Settings& s) {

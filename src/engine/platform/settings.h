@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -52,6 +53,14 @@ struct Settings {
   int http_timeout_s = 10;
   // Channel adapter name; empty lets the app choose.
   std::string agent;
+
+  // Every setting: its key, its environment variable and what it is for (the command line's help).
+  struct Entry {
+    std::string_view name;
+    std::string env;
+    std::string_view about;
+  };
+  static std::vector<Entry> Entries();
 
   // Defaults, then settings.json of fs's data path, then the environment.
   static Settings Load(const FileSystem& fs);

@@ -1,0 +1,32 @@
+#pragma once
+// The client's command line: every option, its help (the settings' environment variables and
+// the exit codes included) and the checks that stop a run before it starts.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <variant>
+
+#include "app/app.h"
+#include "app/backend_choice.h"
+
+struct CommandLine {
+  AppOptions app;
+  BackendArgs backend;
+};
+
+// The run stops at once: --help and --version print `text` and exit 0; a bad command line
+// prints it (the problem and the usage line) and exits ExitCode::kUsage.
+struct CommandLineStop {
+  int code = 0;
+  std::string text;
+};
+
+using EnvLookup = std::function<const char*(const char* name)>;
+
+// Options over the defaults: the assets of the build, the data folder from DefaultDataPath.
+std::variant<CommandLine, CommandLineStop> ParseCommandLine(int argc, const char* const* argv,
+                                                            const EnvLookup& env = std::getenv);
+
+// $CLIENT_DATA_DIR, else $XDG_DATA_HOME/mmo-client (when absolute), else
+// $HOME/.local/share/mmo-client, else ./client-data.
+std::filesystem::path DefaultDataPath(const EnvLookup& env);

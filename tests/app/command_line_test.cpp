@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/exit_codes.h"
+#include "engine/platform/settings.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+// An environment of its own, so the machine's HOME or CLIENT_DATA_DIR change nothing.
+EnvLookup Env(std::map<std::string, std::string> vars) {
+  return [vars = std::move(vars)](const char* name) -> const char* {
+    auto it = vars.find(name);
+    return it == vars.end() ? nullptr : it->second.c_str();
+  };
+}
+
+std::variant<CommandLine, CommandLineStop> Parse(std::vector<std::string> args,
+                                                 const EnvLookup& env = Env({{"HOME", "/home/p"}})) {
+  args.insert(args.begin(), "client");
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  return ParseCommandLine(static_cast<int>(argv.size()), argv.data(), env);
+}
+
+std::string Joined(const std::vector<std::string>& args) {
+  std::string out;
+  for (const std::string& a : args) out += (out.empty() ? "" : " ") + a;
+  return out;
+}
+
+}  // namespace
+
+TEST(CommandLine, OptionsReachTheAppAndTheBackend) {
+  test_support::TempDir assets;
+  using Want = BackendArgs::Want;
+  auto run = [](std::vector<std::string> args) {
+    auto parsed = Parse(args);
+    EXPECT_TRUE(std::holds_alternative<CommandLine>(parsed)) << Joined(args);
+    return std::holds_alternative<CommandLine>(parsed) ? std::get<CommandLine>(parsed) : CommandLine{};
+  };
+
+  const CommandLine plain = run({});
+  EXPECT_EQ(plain.backend.want, Want::Auto);
+  EXPECT_FALSE(plain.app.road);
+  EXPECT_EQ(plain.app.package_root, CLIENT_ASSETS_DIR);
+  EXPECT_EQ(plain.app.data_path, "/home/p/.local/share/mmo-client");
+  EXPECT_TRUE(plain.app.debug);
+
+  // The last of --window and --headless wins, as does the last value of a repeated option.
+  EXPECT_EQ(run({"--window", "--headless"}).backend.want, Want::Headless);
+  const CommandLine window = run({"--headless", "--window"});
+  EXPECT_EQ(window.backend.want, Want::Window);
+  EXPECT_FALSE(window.app.headless);
+  EXPECT_EQ(run({"--frames", "3", "--frames", "40"}).app.max_frames, 40u);
+
+  // Any one road option starts the road; the others keep the road's defaults.
+  const CommandLine road = run({"--server", "6"});
+  ASSERT_TRUE(road.app.road);
+  EXPECT_EQ(road.app.road->server, 6);
+  EXPECT_EQ(road.app.road->account, RoadOptions{}.account);
+  EXPECT_EQ(road.app.road->role_name, RoadOptions{}.role_name);
+  const CommandLine named = run({"--account", "张三 x", "--role-name", "勇者"});
+  ASSERT_TRUE(named.app.road);
+  EXPECT_EQ(named.app.road->account, "张三 x");
+  EXPECT_EQ(named.app.road->role_name, "勇者");
+  EXPECT_EQ(named.app.road->server, RoadOptions{}.server);
+
+  const CommandLine full =
+      run({"--init-url", "http://h:1/GLOBAL_CONFIG", "--time-scale", "2.5", "--seed", "77", "--assets",
+           assets.path().string(), "--data", "/tmp/d", "--sdk-script", "sdk.json", "--autopilot", "walk.txt",
+           "--screenshot", "shot.png", "--after-frames", "12", "--release"});
+  EXPECT_EQ(full.app.init_url, "http://h:1/GLOBAL_CONFIG");
+  EXPECT_DOUBLE_EQ(full.app.time_scale, 2.5);
+  EXPECT_EQ(full.app.seed, 77u);
+  EXPECT_EQ(full.app.package_root, assets.path());
+  EXPECT_EQ(full.app.data_path, "/tmp/d");
+  EXPECT_EQ(full.app.sdk_script, "sdk.json");
+  EXPECT_EQ(full.app.autopilot, "walk.txt");
+  EXPECT_EQ(full.backend.screenshot, "shot.png");
+  EXPECT_EQ(full.backend.after_frames, 12u);
+  EXPECT_FALSE(full.app.debug);
+  EXPECT_EQ(run({"--config-url", "http://h:2/c"}).app.init_url, "http://h:2/c");
+}
+
+TEST(CommandLine, ABadCommandLineExitsTwoWithTheProblemAndTheUsage) {
+  const struct {
+    std::vector<std::string> args;
+    const char* names;  // the text must name this
+  } cases[] = {
+      {{"--bogus"}, "--bogus"},
+      {{"stray"}, "stray"},
+      {{"--frames", "-3"}, "--frames"},
+      {{"--frames", "many"}, "--frames"},
+      {{"--seed", "-1"}, "--seed"},
+      {{"--server", "0"}, "--server"},
+      {{"--server", "six"}, "--server"},
+      {{"--time-scale", "0"}, "--time-scale"},
+      {{"--time-scale", "2x"}, "--time-scale"},
+      {{"--after-frames", "0"}, "--after-frames"},
+      {{"--init-url", ""}, "--init-url"},
+      {{"--screenshot", ""}, "--screenshot"},
+      {{"--account"}, "--account"},
+      {{"--assets", "/no/such/assets"}, "/no/such/assets"},
+  };
+  for (const auto& c : cases) {
+    auto parsed = Parse(c.args);
+    ASSERT_TRUE(std::holds_alternative<CommandLineStop>(parsed)) << Joined(c.args);
+    const CommandLineStop& stop = std::get<CommandLineStop>(parsed);
+    EXPECT_EQ(stop.code, ExitCode::kUsage) << Joined(c.args);
+    EXPECT_NE(stop.text.find(c.names), std::string::npos) << stop.text;
+    EXPECT_NE(stop.text.find("usage: client"), std::string::npos) << stop.text;
+  }
+}
+
+TEST(CommandLine, HelpListsTheOptionsTheSettingsAndTheExitCodes) {
+  for (const char* flag : {"--help", "-h"}) {
+    auto parsed = Parse({flag});
+    ASSERT_TRUE(std::holds_alternative<CommandLineStop>(parsed)) << flag;
+    const CommandLineStop& help = std::get<CommandLineStop>(parsed);
+    EXPECT_EQ(help.code, ExitCode::kOk);
+    for (const char* option : {"--window", "--headless", "--screenshot", "--after-frames", "--account", "--server",
+                               "--role-name", "--autopilot", "--init-url", "--frames", "--time-scale", "--seed",
+                               "--release", "--sdk-script", "--assets", "--data", "--version", "CLIENT_DATA_DIR",
+                               "XDG_DATA_HOME"})
+      EXPECT_NE(help.text.find(option), std::string::npos) << option;
+    for (const engine::Settings::Entry& e : engine::Settings::Entries()) {
+      const auto at = help.text.find(e.env);
+      ASSERT_NE(at, std::string::npos) << e.env;
+      // The variable's line says what the setting is for.
+      EXPECT_NE(help.text.substr(at, help.text.find('\n', at) - at).find(e.about), std::string::npos) << e.env;
+    }
+    for (const char* code : {"0  ", "1  ", "2  ", "3  ", "4  "})
+      EXPECT_NE(help.text.find(std::string("\n  ") + code), std::string::npos) << code;
+  }
+  auto version = Parse({"--version"});
+  ASSERT_TRUE(std::holds_alternative<CommandLineStop>(version));
+  EXPECT_EQ(std::get<CommandLineStop>(version).code, ExitCode::kOk);
+  EXPECT_EQ(std::get<CommandLineStop>(version).text.rfind("client ", 0), 0u);
+}
+
+TEST(CommandLine, DataFolderFollowsTheEnvironment) {
+  const struct {
+    std::map<std::string, std::string> env;
+    const char* want;
+  } cases[] = {
+      {{{"CLIENT_DATA_DIR", "/d"}, {"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/d"},
+      {{{"XDG_DATA_HOME", "/x/share"}, {"HOME", "/h"}}, "/x/share/mmo-client"},
+      {{{"CLIENT_DATA_DIR", ""}, {"XDG_DATA_HOME", "/x"}}, "/x/mmo-client"},
+      // A relative XDG_DATA_HOME is not valid and is passed over.
+      {{{"XDG_DATA_HOME", "share"}, {"HOME", "/h"}}, "/h/.local/share/mmo-client"},
+      {{{"XDG_DATA_HOME", ""}, {"HOME", "/h"}}, "/h/.local/share/mmo-client"},
+      {{}, "client-data"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DefaultDataPath(Env(c.env)), c.want) << c.want;
+    auto parsed = Parse({}, Env(c.env));
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
+    EXPECT_EQ(std::get<CommandLine>(parsed).app.data_path, c.want);
+  }
+  // --data wins over every variable.
+  auto given = Parse({"--data", "/given"}, Env({{"CLIENT_DATA_DIR", "/d"}, {"XDG_DATA_HOME", "/x"}}));
+  ASSERT_TRUE(std::holds_alternative<CommandLine>(given));
+  EXPECT_EQ(std::get<CommandLine>(given).app.data_path, "/given");
+}
