@@ -83,3 +83,10 @@ std::optional<ServerAward> ReadAward(const json& v) {
   a.bind = bind.value_or(0);
   return a;
 }
+
+std::optional<ServerConsume> ReadConsume(const json& v) {
+  if (!v.is_object()) return std::nullopt;
+  ServerConsume c;
+  if (!Need(v, "type", c.type) || !Need(v, "id", c.id) || !Need(v, "count", c.count)) return std::nullopt;
+  return c;
+}

@@ -33,6 +33,14 @@ struct ServerAward {
   std::optional<int> sex;
 };
 
+// A consume record of the server tables: what an action takes (type 0 an item id, other types
+// currencies and points).
+struct ServerConsume {
+  int type = 0;
+  int id = 0;
+  int count = 0;
+};
+
 // Strict readers of row fields: nothing when the value is absent or not of the type (a whole
 // number outside int, a real where a whole number belongs).
 std::optional<int> ReadInt(const nlohmann::json& v);
@@ -43,6 +51,9 @@ std::optional<std::vector<int>> ReadIntList(const nlohmann::json& v);
 
 // An award record: nothing when a required field is missing or a field is of another type.
 std::optional<ServerAward> ReadAward(const nlohmann::json& v);
+
+// A consume record: nothing when a field is missing or of another type.
+std::optional<ServerConsume> ReadConsume(const nlohmann::json& v);
 
 // Reads every element of a list with `read` (json -> std::optional<T>); an element it refuses is
 // skipped with one log line naming `what` and its position counted from 1. A value that is not

@@ -1,6 +1,10 @@
 #include "game/common/view_manager.h"
 
+#include <string>
+
+#include "config/named_tables.h"
 #include "engine/log.h"
+#include "runtime/script_globals.h"
 
 void ViewManager::RegisterView(XuiBaseView* view, std::string_view name) {
   if (!view || name.empty()) return;
@@ -60,6 +64,28 @@ void ViewManager::CloseAllView() {
 XuiUiNode ViewManager::GetUiNode(std::string_view view, std::string_view node_name) {
   XuiBaseView* v = GetView(view);
   return v ? v->OnGetUiNode(node_name) : XuiUiNode{};
+}
+
+namespace {
+// A set of window names (name -> true); a missing table is logged once.
+bool InViewSet(std::string_view table, std::string_view view) {
+  TablePtr set = NamedTables::Get(table);
+  if (!set || !set->is_object()) {
+    if (engine::logging::FirstTime(std::string("view set ") + std::string(table)))
+      ErrorLog("[ViewManager] ", table, " is not loaded");
+    return false;
+  }
+  auto it = set->find(view);
+  return it != set->end() && it->is_boolean() && it->get<bool>();
+}
+}  // namespace
+
+bool ViewManager::IsCrossHideByViewName(std::string_view view) {
+  return Globals().IS_ON_CROSSSERVER && InViewSet("CrossSerHideViewName", view);
+}
+
+bool ViewManager::IsAuditByViewName(std::string_view view) {
+  return Globals().IS_AUDIT_VERSION && InViewSet("AuditViewName", view);
 }
 
 bool ViewManager::CanShowUi(std::string_view view, std::optional<int> tab, bool /*flag*/) const {

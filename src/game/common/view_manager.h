@@ -42,6 +42,12 @@ class ViewManager : public Singleton<ViewManager, SingletonPolicy::ReplaceFirst>
   // Allowed until a check is set; the flag changes nothing.
   bool CanShowUi(std::string_view view, std::optional<int> tab = std::nullopt, bool flag = false) const;
 
+  // Windows closed on a cross server (`CrossSerHideViewName`, only while IS_ON_CROSSSERVER) and
+  // in the store-review build (`AuditViewName`, only while IS_AUDIT_VERSION). A name the set
+  // does not hold, or a set that is not loaded, answers false.
+  static bool IsCrossHideByViewName(std::string_view view);
+  static bool IsAuditByViewName(std::string_view view);
+
   // A window hands its tab bar over while loaded and withdraws it at release.
   void RegsiterTabFunUi(std::string_view view, XuiTabbar* tabbar);
   void UnRegsiterTabFunUi(std::string_view view);

@@ -4,7 +4,9 @@
 #include <map>
 #include <vector>
 
+#include "config/config_env.h"
 #include "config/named_tables.h"
+#include "config/startup_tables.h"
 #include "game/common/language.h"
 #include "game/login/login_consts.h"
 #include "game/login/server_list.h"
@@ -128,4 +130,34 @@ TEST(ServerList, LargeListsAndIdsBeyondEveryRow) {
   EXPECT_EQ(Ids(groups[2]).size(), 100u);
   EXPECT_EQ(servers[2147483647].area_id, 0);
   NamedTables::Set("ClientServerListSortCfg", nullptr);
+}
+
+namespace {
+class ShippedServerGroups : public ConfigEnv {
+ protected:
+  ShippedServerGroups() : ConfigEnv(CLIENT_ASSETS_DIR) { LoadStartupTables(); }
+};
+}  // namespace
+
+TEST_F(ShippedServerGroups, TheDevelopmentCodeKeepsGroupsOfTenAndChannelCodesGetTheirAreas) {
+  EXPECT_FALSE(GetSortListCfg("dev").has_value());
+  auto first = GetSortListCfg("t01");
+  ASSERT_TRUE(first.has_value());
+  ASSERT_EQ(first->size(), 21u);
+  auto last = GetSortListCfg("t07");
+  ASSERT_TRUE(last.has_value());
+  EXPECT_EQ(last->size(), 21u);
+
+  std::vector<std::pair<int, int>> list;
+  for (int id : {1, 100, 101, 1301, 1500, 1600, 2001, 2150, 2601}) list.push_back({id, 2});
+  auto servers = Servers(list);
+  auto groups = GroupServers(servers, first, nullptr, false, false);
+  std::vector<std::string> labels;
+  for (const ServerGroup& g : groups) labels.push_back(GroupLabel(g, first, 0));
+  EXPECT_EQ(labels, (std::vector<std::string>{"2601" + Fu(), "Varn101-200区", "Varn1-100区", "Varn101-200区",
+                                              "Varn1-100区", "Varn101-200区", "Varn1-100区"}));
+  EXPECT_EQ(servers[1301].area_id, 2);
+  EXPECT_EQ(servers[2150].area_id, 3);
+  EXPECT_EQ(servers[2601].area_id, 0);  // past the last row
+  EXPECT_EQ(ServerDisplayName(servers[2150]), "s");
 }
