@@ -6,6 +6,9 @@
 
 #include "engine/platform/data_cache.h"
 #include "engine/services.h"
+#include "game/common/random_name.h"
+
+std::string UserVo::RandomName(int sex) { return ::RandomName(sex); }
 
 void UserVo::AddRole(RoleListEntry role) {
   for (RoleListEntry& r : role_list) {

@@ -61,6 +61,8 @@ class UserVo {
   // 0 when none.
   std::int64_t GetNowRole() const { return cur_role_id; }
   void SetIsCreatingRole(bool v) { is_creating_role = v; }
+  // A name drawn from the role-name table for the sex (0 male, 1 female); "" when it has none.
+  static std::string RandomName(int sex);
 
   // Server id -> (open-day limit, level limit); the key 1000000 stands for every other server.
   static constexpr int kAnyServer = 1000000;

@@ -32,7 +32,6 @@
 #include "game/login/local_role_info.h"
 #include "game/login/login_view.h"
 #include "game/login/main_prober.h"
-#include "game/login/random_name.h"
 #include "game/login/role_create_view.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
@@ -507,7 +506,7 @@ void LoginController::OpenLimitAlert() {
 
 void LoginController::RandomCreateRole() {
   const int sex = engine::Random::Int(0, 1);
-  SendCreateRole(RandomName(sex), 1, sex);
+  SendCreateRole(UserVo::RandomName(sex), 1, sex);
 }
 
 void LoginController::DoLogin() {

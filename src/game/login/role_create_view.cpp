@@ -16,7 +16,6 @@
 #include "game/login/login_controller.h"
 #include "game/login/login_view.h"
 #include "game/login/main_prober.h"
-#include "game/login/random_name.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "runtime/format_text.h"
 #include "runtime/status.h"
@@ -102,7 +101,7 @@ void RoleCreateView::SexHandler(int sex) {
   TurnComplete();
 }
 
-void RoleCreateView::RandomName() { SetNameText(::RandomName(role_sex)); }
+void RoleCreateView::RandomName() { SetNameText(UserVo::RandomName(role_sex)); }
 
 void RoleCreateView::ProfChange(int prof, bool force) {
   if (prof == prof_index && !force) return;
@@ -128,23 +127,27 @@ void RoleCreateView::SetCreateVisible(bool shown) {
   if (engine::Node* first = login->GetNode("layout_first_logon")) first->SetVisible(!shown);
 }
 
+std::optional<RoleCreateView::Refusal> RoleCreateView::CheckName(const std::string& typed, std::string& filtered) {
+  if (typed.empty()) return Refusal{"Login", "EditName"};
+  filtered = ChatFilter::Instance ? ChatFilter::Instance->Filter(typed) : engine::utf8::Valid(typed);
+  if (engine::utf8::DisplayUnits(filtered) > kNameMaxUnits || engine::utf8::Length(filtered) > kNameMaxChars)
+    return Refusal{"Login", "NameToLong"};
+  if ((ChatFilter::Instance && ChatFilter::Instance->IsIllegal(filtered, true)) ||
+      filtered.find('*') != std::string::npos || WithoutSpaces(filtered).size() != typed.size())
+    return Refusal{"Common", "IllegalContent"};
+  return std::nullopt;
+}
+
 void RoleCreateView::EnterCreateRole() {
   const std::string typed = GetNameText();
-  if (typed.empty()) {
-    SysMsgCtrl::Float(Language::Text("Login", "EditName"));
-    return;
+  std::string filtered;
+  const std::optional<Refusal> refusal = CheckName(typed, filtered);
+  if (!typed.empty()) {
+    role_name = filtered;
+    SetNameText(filtered);
   }
-  const std::string filtered = ChatFilter::Instance ? ChatFilter::Instance->Filter(typed) : engine::utf8::Valid(typed);
-  role_name = filtered;
-  SetNameText(filtered);
-  if (engine::utf8::DisplayUnits(role_name) > kNameMaxUnits || engine::utf8::Length(role_name) > kNameMaxChars) {
-    SysMsgCtrl::Float(Language::Text("Login", "NameToLong"));
-    return;
-  }
-  const std::string illegal = Language::Text("Common", "IllegalContent");
-  if ((ChatFilter::Instance && ChatFilter::Instance->IsIllegal(role_name, true)) ||
-      role_name.find('*') != std::string::npos || WithoutSpaces(role_name).size() != typed.size()) {
-    SysMsgCtrl::Float(illegal);
+  if (refusal) {
+    SysMsgCtrl::Float(Language::Text(refusal->module, refusal->key));
     return;
   }
   if (GLOBAL_CONFIG().Switch("open_CharacterCreation") == false) {

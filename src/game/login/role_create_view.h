@@ -1,6 +1,8 @@
 #pragma once
 // Role creation: a name box with its checks, a random name, the sex, create and return.
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/common/xui_base_view.h"
 
@@ -10,6 +12,14 @@ class RoleCreateView : public XuiBaseView {
   static constexpr int kNameMaxUnits = 12;
 
   RoleCreateView();
+
+  // The language text (module, key) that refuses a typed name. `filtered` receives the name as
+  // the word filter leaves it, which is what would be sent.
+  struct Refusal {
+    std::string_view module;
+    std::string_view key;
+  };
+  static std::optional<Refusal> CheckName(const std::string& typed, std::string& filtered);
 
   void OpenRoleCreate();
   void SexHandler(int sex);

@@ -1,4 +1,4 @@
-#include "game/login/random_name.h"
+#include "game/common/random_name.h"
 
 #include <vector>
 

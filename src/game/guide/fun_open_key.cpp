@@ -1,0 +1,85 @@
+#include "game/guide/fun_open_key.h"
+
+#include "config/server_tables.h"
+#include "engine/log.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_name.h"
+
+using nlohmann::json;
+
+namespace {
+const json* Field(const json& row, const char* name) {
+  auto it = row.find(name);
+  return it == row.end() ? nullptr : &*it;
+}
+
+bool Text(const json& row, const char* name, std::string& out, bool required) {
+  const json* f = Field(row, name);
+  if (!f) return !required;
+  if (!f->is_string()) return false;
+  out = f->get<std::string>();
+  return true;
+}
+
+bool Int(const json& row, const char* name, int& out, bool required) {
+  const json* f = Field(row, name);
+  if (!f) return !required;
+  auto n = ReadInt(*f);
+  if (!n) return false;
+  out = *n;
+  return true;
+}
+
+// A day field: a whole number, or the empty text for none.
+bool Day(const json& row, const char* name, int& out) {
+  const json* f = Field(row, name);
+  if (!f) return true;
+  if (f->is_string() && f->get_ref<const std::string&>().empty()) {
+    out = 0;
+    return true;
+  }
+  auto n = ReadInt(*f);
+  if (!n) return false;
+  out = *n;
+  return true;
+}
+}  // namespace
+
+std::optional<FunOpenCfg> ReadFunOpenCfg(const json& v) {
+  if (!v.is_object()) return std::nullopt;
+  FunOpenCfg e;
+  if (!Text(v, "view_name", e.view_name, true) || !Text(v, "index", e.index, false) || !Text(v, "name", e.name, true) ||
+      !Int(v, "trigger_type", e.trigger_type, true) || !Int(v, "ui_type", e.ui_type, true) ||
+      !Int(v, "tab_param", e.tab_param, false) || !Int(v, "other_param", e.other_param, false) ||
+      !Day(v, "open_day", e.open_day) || !Day(v, "openDay2", e.openDay2))
+    return std::nullopt;
+  const json* param = Field(v, "trigger_param");
+  auto pair = param ? ReadIntPair(*param) : std::nullopt;
+  if (!pair) return std::nullopt;
+  e.trigger_param = *pair;
+  if (const json* spids = Field(v, "spid_not_show")) {
+    if (!spids->is_array()) return std::nullopt;
+    for (const json& s : *spids) {
+      if (!s.is_string()) return std::nullopt;
+      e.spid_not_show.push_back(s.get<std::string>());
+    }
+  }
+  return e;
+}
+
+std::vector<FunOpenCfg> ReadFunOpenList(const json& record) {
+  const json* list = record.is_object() ? Field(record, "funopen_list") : nullptr;
+  if (!list) {
+    ErrorLog("[FunOpen] ", kFunOpenAutoName, " holds no funopen_list");
+    return {};
+  }
+  return ReadRows<FunOpenCfg>(*list, "funopen_list", ReadFunOpenCfg);
+}
+
+std::optional<FunOpenKeyPair> FunOpenKey(std::string_view view_name, std::string_view index) {
+  if (!ViewName::IsKnown(view_name)) {
+    Log("[FunOpen] no window named \"", view_name, "\"");
+    return std::nullopt;
+  }
+  return FunOpenKeyPair(std::string(view_name), TabIndex::Find(index));
+}
