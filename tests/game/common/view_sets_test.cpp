@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "config/config_env.h"
+#include "config/named_tables.h"
 #include "config/startup_tables.h"
 #include "engine/log.h"
 #include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 #include "runtime/script_globals.h"
 
 namespace {
@@ -35,6 +37,18 @@ TEST_F(ShippedViewSets, EachSetRefusesOnlyUnderItsOwnFlag) {
         EXPECT_EQ(ViewManager::IsCrossHideByViewName(c.view), cross && c.in_cross);
         EXPECT_EQ(ViewManager::IsAuditByViewName(c.view), audit && c.in_audit);
       }
+    }
+  }
+}
+
+TEST_F(ShippedViewSets, EveryMemberIsAWindowName) {
+  for (const char* set : {"CrossSerHideViewName", "AuditViewName"}) {
+    auto table = NamedTables::Get(set);
+    ASSERT_TRUE(table && table->is_object()) << set;
+    EXPECT_FALSE(table->empty()) << set;
+    for (const auto& [name, in] : table->items()) {
+      EXPECT_TRUE(ViewName::IsKnown(name)) << set << ": " << name;
+      EXPECT_EQ(in, true) << set << ": " << name;
     }
   }
 }
