@@ -90,14 +90,18 @@ struct RoleAppearance {
   int fashion_guanghuan = 0;
 };
 
-// A role in the scene (another player, or the main role below). Level, HP, profession and sex
-// live in the attributes; the named readers go through them.
-struct RoleVo {
+// What every scene object's record has: its id, name, tile and facing.
+struct ObjVo {
   std::int64_t obj_id = 0;
   std::string name;
   int pos_x = 0;  // tile
   int pos_y = 0;
-  int dir = 0;         // facing, 0 up, clockwise in eighths
+  int dir = 0;  // facing, 0 up, clockwise in eighths
+};
+
+// A role in the scene (another player, or the main role below). Level, HP, profession and sex
+// live in the attributes; the named readers go through them.
+struct RoleVo : ObjVo {
   int move_speed = 0;  // tiles a second; 0 or less moves at once
   std::string guild_name;
   std::int64_t team_id = 0;
@@ -117,13 +121,8 @@ struct RoleVo {
   int sex() const;
 };
 
-struct MonsterVo {
-  std::int64_t obj_id = 0;
+struct MonsterVo : ObjVo {
   int monster_id = 0;
-  std::string name;
-  int pos_x = 0;
-  int pos_y = 0;
-  int dir = 0;
   std::int64_t hp = 0;
   std::int64_t max_hp = 0;
   int move_speed = 0;
@@ -132,31 +131,17 @@ struct MonsterVo {
   std::map<int, std::int64_t> attrs;
 };
 
-struct NpcVo {
-  std::int64_t obj_id = 0;
+struct NpcVo : ObjVo {
   int npc_id = 0;
-  std::string name;
-  int pos_x = 0;
-  int pos_y = 0;
-  int dir = 0;
 };
 
-struct SpriteObjVo {
-  std::int64_t obj_id = 0;
+struct SpriteObjVo : ObjVo {
   int sprite_id = 0;
-  std::string name;
-  int pos_x = 0;
-  int pos_y = 0;
-  int dir = 0;
   int move_speed = 0;
 };
 
-struct GatherVo {
-  std::int64_t obj_id = 0;
+struct GatherVo : ObjVo {
   int gather_id = 0;
-  std::string name;
-  int pos_x = 0;
-  int pos_y = 0;
 };
 
 // The main role as the client knows it: its role record plus what only the player's own role

@@ -41,9 +41,7 @@ class MainRoleRecordTest : public InGameTest {
   void SetUp() override {
     LoginRoadTest::SetUp();
     if (HasFatalFailure()) return;
-    LogIn();
-    if (HasFatalFailure()) return;
-    PushRoles({{20001, "s1.开发者"}});
+    LogInWithRole(RoadRole());
   }
 };
 
