@@ -21,4 +21,6 @@ inline constexpr EventId<> START_OPENING_ANIMATION{"START_OPENING_ANIMATION"};
 inline constexpr EventId<> END_OPENING_ANIMATION{"END_OPENING_ANIMATION"};
 // A touch begins anywhere on the screen, whatever claims it afterwards.
 inline constexpr EventId<> SCREEN_CLICK{"SCREEN_CLICK"};
+// The round trip of a heartbeat, in seconds.
+inline constexpr EventId<double> GAME_NET_DELAY{"GAME_NET_DELAY"};
 }  // namespace LoginEventType

@@ -14,7 +14,9 @@
 #include "game/common/obj_attr.h"
 #include "login.pb.h"
 #include "mainui.pb.h"
+#include "role.pb.h"
 #include "scene.pb.h"
+#include "time.pb.h"
 
 namespace devserver_test {
 namespace {
@@ -510,6 +512,39 @@ TEST(LoginRoad, LineBreaksInNamesStayInsideTheirCommand) {
     EXPECT_NE(line.rfind("click x", 0), 0u) << line;
     EXPECT_NE(line.rfind("quit", 0), 0u) << line;
   }
+}
+
+
+// The clock, the heartbeat and the road role's recharge counters, before the login answers.
+TEST(ComposedScenarios, TheTimeFileAnswersTheClockAndTheHeartBeatAndAddsTheChargeCounters) {
+  Running server({{"time.textproto", ReadFile(kScenarios / "time.textproto")},
+                  {"login.textproto", ReadFile(kScenarios / "login.textproto")}},
+                 WebFiles(), kNow);
+  Client client(server.home());
+  client.Send(CSTimeReq{});
+  EXPECT_EQ(client.Next<SCTimeAck>().value_or(SCTimeAck{}).server_time(), kNow);
+  CSHeartBeat beat;
+  beat.set_client_ms(123456789);
+  client.Send(beat);
+  const SCHeartBeat echo = client.Next<SCHeartBeat>().value_or(SCHeartBeat{});
+  EXPECT_EQ(echo.client_ms(), 123456789);
+  EXPECT_EQ(echo.server_time(), kNow);
+
+  client.Send(Login(GoodPassword()));
+  ASSERT_TRUE(client.Next<SCRoleListAck>());
+  CSLoginRoleReq enter;
+  enter.set_role_id(20001);
+  client.Send(enter);
+  ASSERT_TRUE(client.Next<SCServerTime>());
+  ASSERT_TRUE(client.Next<SCMainRoleInfo>());
+  EXPECT_TRUE(client.Next<SCRoleChargeInfo>());
+  // Another role gets no counters: the next frame answers the next request.
+  enter.set_role_id(20011);
+  client.Send(enter);
+  ASSERT_TRUE(client.Next<SCServerTime>());
+  ASSERT_TRUE(client.Next<SCMainRoleInfo>());
+  client.Send(CSTimeReq{});
+  EXPECT_TRUE(client.Next<SCTimeAck>());
 }
 
 }  // namespace

@@ -53,6 +53,15 @@ class Harness {
     return w;
   }
 
+  // The ids of every message the client has sent so far, in the order sent.
+  std::vector<int> SentIds() {
+    Collect();
+    std::vector<int> out;
+    out.reserve(sent_.size());
+    for (const net::Frame& f : sent_) out.push_back(f.id);
+    return out;
+  }
+
   // Every message of type T the client has sent so far.
   template <class T>
   std::vector<T> Sent() {

@@ -73,10 +73,15 @@ SCMainRoleInfo InGameTest::RoadRole() {
   return role;
 }
 
-void InGameTest::EnterScene(const SCMainRoleInfo& role) {
+void InGameTest::LogInWithRole(const SCMainRoleInfo& role) {
   LogIn();
   if (HasFatalFailure()) return;
   PushRoles({{role.role_id(), role.name()}});
+}
+
+void InGameTest::EnterScene(const SCMainRoleInfo& role) {
+  LogInWithRole(role);
+  if (HasFatalFailure()) return;
   CombineSelectRoleView* select = ctrl().GetSelectRoleView();
   ASSERT_TRUE(select && select->IsOpen()) << "no role selection after the role list";
   for (int i = 0; i < 60 && !select->IsLoadedIndex(0); ++i) h.Step();

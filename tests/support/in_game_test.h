@@ -72,4 +72,6 @@ class InGameTest : public LoginRoadTest {
   // Logged in, the role chosen from a list of one and entered into its scene; fails the test
   // when any step of the road does not happen.
   void EnterScene(const SCMainRoleInfo& role);
+  // Only the first part: logged in, with the role's list of one on the selection window.
+  void LogInWithRole(const SCMainRoleInfo& role);
 };

@@ -6,6 +6,7 @@
 
 #include "engine/platform/data_cache.h"
 #include "engine/services.h"
+#include "game/common/obj_attr.h"
 #include "game/common/random_name.h"
 
 std::string UserVo::RandomName(int sex) { return ::RandomName(sex); }
@@ -48,3 +49,20 @@ std::pair<int, int> UserVo::GetCreateRoleLimitInfo() const {
   if (it == create_role_limits_.end()) it = create_role_limits_.find(kAnyServer);
   return it == create_role_limits_.end() ? std::pair<int, int>{0, 0} : it->second;
 }
+
+std::int64_t DefaultAttr(int key) {
+  if (key == OBJ_ATTR::CREATURE_LEVEL) return 1;
+  if (key == OBJ_ATTR::ENTITY_ID) return -1;
+  return 0;
+}
+
+std::int64_t RoleVo::GetAttr(int key) const {
+  auto it = attrs.find(key);
+  return it == attrs.end() ? DefaultAttr(key) : it->second;
+}
+
+int RoleVo::level() const { return static_cast<int>(GetAttr(OBJ_ATTR::CREATURE_LEVEL)); }
+std::int64_t RoleVo::hp() const { return GetAttr(OBJ_ATTR::CREATURE_HP); }
+std::int64_t RoleVo::max_hp() const { return GetAttr(OBJ_ATTR::CREATURE_MAX_HP); }
+int RoleVo::prof() const { return static_cast<int>(GetAttr(OBJ_ATTR::ACTOR_PROF)); }
+int RoleVo::sex() const { return static_cast<int>(GetAttr(OBJ_ATTR::ACTOR_SEX)); }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -74,23 +75,110 @@ class UserVo {
   std::map<int, std::pair<int, int>> create_role_limits_;
 };
 
-// The main role as the client knows it.
-struct MainRoleVo {
+// Attribute values a record reads when the attribute was never set: a role is at least level 1,
+// and ENTITY_ID -1 is "no entity yet".
+std::int64_t DefaultAttr(int key);
+
+// The look of a role beyond its body: weapon, wing and fashion pieces (0 or -1 for none).
+struct RoleAppearance {
+  int wuqi_id = 0;
+  int wing_jinhua_grade = 0;
+  int xianjian_id = -1;
+  int wing_special_imageid = -1;
+  int footprint_effect_id = 0;
+  int fashion_wuqi = 0;
+  int fashion_body = 0;
+  int fashion_foot = 0;
+  int fashion_guanghuan = 0;
+};
+
+// What every scene object's record has: its id, name, tile and facing.
+struct ObjVo {
+  std::int64_t obj_id = 0;
   std::string name;
-  int scene_id = 0;
-  int pos_x = 0;
+  int pos_x = 0;  // tile
   int pos_y = 0;
+  int dir = 0;  // facing, 0 up, clockwise in eighths
+};
+
+// A role in the scene (another player, or the main role below). Level, HP, profession and sex
+// live in the attributes; the named readers go through them.
+struct RoleVo : ObjVo {
+  int move_speed = 0;  // tiles a second; 0 or less moves at once
+  std::string guild_name;
+  std::int64_t team_id = 0;
+  int camp = 0;
+  RoleAppearance appearance;
+  int mount_appeid = 0;
+  int footprint_effect_id = -1;
   std::map<int, std::int64_t> attrs;  // OBJ_ATTR key -> value
+
+  // DefaultAttr for an attribute never set.
+  std::int64_t GetAttr(int key) const;
+  void SetAttr(int key, std::int64_t value) { attrs[key] = value; }
+  int level() const;
+  std::int64_t hp() const;
+  std::int64_t max_hp() const;
+  int prof() const;
+  int sex() const;
+};
+
+struct MonsterVo : ObjVo {
+  int monster_id = 0;
+  std::int64_t hp = 0;
+  std::int64_t max_hp = 0;
+  int move_speed = 0;
+  int entity_type = 0;
+  std::string ascription;  // the owner's name, empty for none
+  std::map<int, std::int64_t> attrs;
+};
+
+struct NpcVo : ObjVo {
+  int npc_id = 0;
+};
+
+struct SpriteObjVo : ObjVo {
+  int sprite_id = 0;
+  int move_speed = 0;
+};
+
+struct GatherVo : ObjVo {
+  int gather_id = 0;
+};
+
+// The main role as the client knows it: its role record plus what only the player's own role
+// carries. One record per game layer; RoleData and the scene's main role read this same one.
+struct MainRoleVo : RoleVo {
+  std::int64_t role_id = 0;
+  int scene_id = 0;
+  std::int64_t create_time = 0;  // epoch seconds
+  int gm_level = 0;              // of the last SCServerTime
+
+  bool GetIsGM() const { return gm_level > 0; }
 };
 
 class GameVoManager : public Singleton<GameVoManager, SingletonPolicy::ReplaceFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[GameVoManager]:Attempt to create singleton twice!";
 
+  // A fresh record of one kind of scene object, every field at its default.
+  template <class Vo>
+    requires(std::is_same_v<Vo, RoleVo> || std::is_same_v<Vo, MonsterVo> || std::is_same_v<Vo, NpcVo> ||
+             std::is_same_v<Vo, SpriteObjVo> || std::is_same_v<Vo, GatherVo>)
+  static Vo CreateVo() {
+    return Vo{};
+  }
+
   UserVo& GetUserVo() { return user_vo_; }
   MainRoleVo& GetMainRoleVo() { return main_role_vo_; }
+  const MainRoleVo& GetMainRoleVo() const { return main_role_vo_; }
+  // Whether the server's main-role record has arrived in this run of the game layer; until
+  // then the record holds only what the login road set (its name) and reads its defaults.
+  bool HasMainRoleVo() const { return has_main_role_vo_; }
+  void SetHasMainRoleVo() { has_main_role_vo_ = true; }
 
  private:
   UserVo user_vo_;
   MainRoleVo main_role_vo_;
+  bool has_main_role_vo_ = false;
 };

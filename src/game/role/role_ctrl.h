@@ -1,14 +1,45 @@
 #pragma once
+// The main role's messages after it entered: attribute changes, today's recharge counters, the
+// role card's simple properties and the mount request; and the actions waiting for the server.
+#include <cstdint>
+#include <deque>
 #include <memory>
 
 #include "game/common/base_controller.h"
 #include "game/role/role_data.h"
+#include "role.pb.h"
 #include "runtime/singleton_slot.h"
+
+// Kinds of client actions that wait for the server's answer.
+namespace ServerActionType {
+inline constexpr int Skill = 1;
+}  // namespace ServerActionType
 
 class RoleCtrl : public BaseController, public Singleton<RoleCtrl, SingletonPolicy::ReplaceFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[RoleCtrl]:Attempt to create singleton twice!";
+  // Waiting actions kept; older ones are forgotten first.
+  static constexpr std::size_t kMaxServerActions = 32;
+
+  struct ServerAction {
+    int type = 0;
+    int id = 0;
+  };
+
+  RoleCtrl();
+
+  void SendReqSimplePropertyData(int kind);
+  // op 1 mounts, 2 dismounts; `source` says where the player asked.
+  void RideMountOperateReq(int op, int mount_id, int source);
+  // Records an action sent to the server (a skill cast) until its answer.
+  void PushServerAction(int type, int id);
+  const std::deque<ServerAction>& GetServerActions() const { return server_actions_; }
+
+  void OnMainRoleAttrChange(const SCMainRoleAttrChange& msg);
+  void OnRoleChargeInfo(const SCRoleChargeInfo& msg);
+  void OnSimpleProperty(const SCSimpleProperty& msg);
 
  private:
   std::unique_ptr<RoleData> role_data_ = std::make_unique<RoleData>();
+  std::deque<ServerAction> server_actions_;
 };

@@ -1,12 +1,26 @@
 #pragma once
 // The main role's attributes (kept in the main-role record of GameVoManager) with change
-// notification, and the money text.
+// notification, the values derived from them, and the money and attribute texts.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "game/common/common_struct.h"
 #include "runtime/scoped_notify.h"
 #include "runtime/singleton_slot.h"
+
+struct MainRoleVo;
+
+// Colours (six hex digits) of attribute texts; special attributes take their own.
+struct AttrColours {
+  std::string type_str_color = "ffffff";
+  std::string value_str_color = "ffffff";
+  std::string special_color = "ff8533";
+};
 
 class RoleData : public Singleton<RoleData, SingletonPolicy::ReplaceFirst> {
  public:
@@ -14,8 +28,13 @@ class RoleData : public Singleton<RoleData, SingletonPolicy::ReplaceFirst> {
   using AttrFn = std::function<void(int key, std::int64_t value, std::int64_t old_value)>;
 
   static constexpr std::string_view kTwiceText = "[RoleData]:Attempt to create singleton twice!";
+  // Award type -> {name, icon}: the money kinds, numbered as their virtual items minus 10000.
+  static constexpr std::string_view kMoneyTable = "scripts/config/client/role/money_type_cfg";
+  // Attribute type -> shown as a percentage (value in ten-thousandths) or as it is; the names
+  // are the type's entries of Role.BuffAttrName.
+  static constexpr std::string_view kAttrTypeTable = "scripts/config/client/role/attr_type_cfg";
 
-  // 0 for an attribute never set (or without the account records).
+  // The attribute, or its default (DefaultAttr) when never set or without the account records.
   std::int64_t GetAttr(int key) const;
   // Stores the value; a change notifies the listeners, then fires MAIN_ROLE_ATTR_CHANGE.
   void SetAttr(int key, std::int64_t value);
@@ -26,12 +45,59 @@ class RoleData : public Singleton<RoleData, SingletonPolicy::ReplaceFirst> {
   void NotifyAttrChange(ScopedNotify& token, AttrFn fn) { attr_listeners_.Readd(token, std::move(fn)); }
   void UnNotifyAttrChange(ScopedNotify& token) { token.Reset(); }
 
+  // The main-role record of GameVoManager (an empty one without it).
+  const MainRoleVo& role_vo() const;
+  // The role's name with its server prefix.
+  std::string GetName() const;
   std::int64_t GetBattle() const;
   std::int64_t GetRoleDrawGoldCount() const;
+  // The two 32-bit halves of the server's experience counters: high * 2^32 + low.
+  std::int64_t GetExp() const;
+  std::int64_t GetMaxExp() const;
+  // One EntityState bit of CREATURE_STATE.
+  bool IsEntityState(int state) const;
+  bool GetIsPK() const;
+  // The two ids worn of a FASHION_TYPE kind (low and high 16 bits of its attribute); (0, 0)
+  // for a kind without an attribute.
+  std::pair<int, int> GetWearIdByType(int fashion_type) const;
+  // 1 when equipment position k (0 to 7) is unlocked, bit k of PROP_ACTOR_EQUIP_UNLOCK; 0
+  // otherwise and for any other k.
+  int IsOpenEqByType(int k) const;
+  // Bit `post` of ACTOR_SOCIAL_MASK.
+  bool IsSocialMask(int post) const;
+  // The profession; a first profession that changed jobs counts as the fourth.
+  int GetJob() const;
+  bool IsMyJob(int job) const;
+  // Whether the role's level reaches a level condition.
+  bool IsEnoughLevelZhuan(int level) const;
+  static std::string GetLevelString(int level);
+
+  // The money kind's name and icon path; empty, with one log line, for a type without a row.
+  static std::string GetMoneyNameByRewardType(int award_type);
+  static std::string GetMoneyTypeIconByAwarType(int award_type);
 
   // Whole numbers below 100000 as they are; above, in units of ten thousand (and of a hundred
   // million from there), cut to whole units.
   static std::string ToStringByNumber(std::int64_t n);
+
+  // One attribute as a list shows it.
+  struct AttrStr {
+    int type = 0;
+    std::string type_str;   // its name
+    std::string value_str;  // its value as the type shows it
+    double value = 0;
+  };
+  // The value as its type shows it: percentages from ten-thousandths ("12.5%"), others as
+  // numbers. A type without a row shows the plain number.
+  static std::string FormatValueStr(int type, double value);
+  // One record per attribute, in list order.
+  static std::vector<AttrStr> FormatRoleAttrStr(const std::vector<AttrRecord>& attrs);
+  // Rich text, one attribute a line: "name：value" in the given colours.
+  static std::string FormatAttrContent(const std::vector<AttrRecord>& attrs, const AttrColours& colours = {});
+  // The same with names padded to four wide characters, so the values line up.
+  static std::string FormatAttrContent2(const std::vector<AttrRecord>& attrs, const AttrColours& colours = {});
+  // One record per type, values summed, in the order the types first appear.
+  static std::vector<AttrRecord> ContactRoleAttrs(const std::vector<AttrRecord>& attrs);
 
   std::int64_t charge_gold_today = 0;       // diamonds recharged today
   std::int64_t real_charge_gold_today = 0;  // of them, bought with money

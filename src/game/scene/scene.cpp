@@ -48,11 +48,20 @@ void Scene::OnMainRoleInfo(const SCMainRoleInfo& msg) {
   role.pos_y = msg.pos_y();
   role.attrs.clear();
   for (const auto& a : msg.attrs()) role.attrs[a.key()] = a.value();
+  role.role_id = msg.role_id();
+  role.guild_name = engine::utf8::Valid(BoundedName(msg.guild_name(), "SCMainRoleInfo guild_name").value_or(""));
+  role.create_time = msg.create_time();
+  role.dir = msg.dir();
+  GameVoManager::Instance->SetHasMainRoleVo();
   UserVo& user = GameVoManager::Instance->GetUserVo();
   user.scene_id = msg.scene_id();
   scene_id_ = msg.scene_id();
   Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
-  if (EventBus* bus = EventBus::Current()) bus->RunDelayProtocReqs();
+  // Later entries (reconnects, cross servers) find the requests sent already.
+  if (!delay_reqs_run_) {
+    delay_reqs_run_ = true;
+    if (EventBus* bus = EventBus::Current()) bus->RunDelayProtocReqs();
+  }
   EnterScene();
   Fire(SceneEventType::SCENE_LOADING_STATE_ENTER);
 }

@@ -36,6 +36,7 @@ class Scene : public BaseController, public Singleton<Scene, SingletonPolicy::Re
 
   int scene_id_ = 0;
   bool is_loading_ = false;
+  bool delay_reqs_run_ = false;
   std::unique_ptr<MainRole> main_role_;
   engine::RefPtr<GroundLayer> ground_;
 };

@@ -1,0 +1,13 @@
+#pragma once
+// Conversions the features share.
+#include <cstdint>
+
+#include "game/common/server_time_base.h"
+
+class CommonDataManager {
+ public:
+  CommonDataManager() = delete;
+
+  // Epoch seconds of a compact server time.
+  static std::int64_t changeShortTimeToLongTime(std::int64_t short_time) { return short_time + kServerTimeBase; }
+};

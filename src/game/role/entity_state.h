@@ -1,0 +1,13 @@
+#pragma once
+// Bits of the main role's CREATURE_STATE attribute. The server owns the numbering; none is known
+// yet, so these are ours and change in this one place when the server's list arrives.
+namespace EntityState {
+inline constexpr int StateDeath = 0;
+inline constexpr int StateRide = 1;
+inline constexpr int StatePk = 2;
+}  // namespace EntityState
+
+// Kinds of worn looks. Kind k's ids sit in the attribute PROP_ACTOR_USING_SHOW_FATION<k>.
+namespace FASHION_TYPE {
+inline constexpr int Mount = 3;
+}  // namespace FASHION_TYPE
