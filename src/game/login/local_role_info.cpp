@@ -9,10 +9,12 @@
 #include "engine/services.h"
 
 namespace {
-std::string Key(int server_id) {
+std::string Key(std::string_view what, int server_id) {
   AgentAdapter* a = AgentAdapter::Current();
-  return (a ? a->GetPlatName() : std::string()) + "role_local_info_" + std::to_string(server_id);
+  return (a ? a->GetPlatName() : std::string()) + std::string(what) + std::to_string(server_id);
 }
+
+std::string Key(int server_id) { return Key("role_local_info_", server_id); }
 
 // Names are the player's own text: the separators cannot appear inside a piece.
 std::string Clean(std::string_view text) {
@@ -119,3 +121,19 @@ std::string GetRoleLocalInfo(int server_id) {
 }
 
 bool HasRoleLocalInfo(int server_id) { return !LoadRoleLocalInfo(server_id).empty(); }
+
+void SetNearLoginId(int server_id, std::int64_t role_id) {
+  if (engine::ShareStore* store = engine::Services::Get().share_store)
+    store->SetStringForKey(Key("near_login_id_", server_id), std::to_string(role_id));
+}
+
+std::int64_t GetNearLoginId(int server_id) {
+  engine::ShareStore* store = engine::Services::Get().share_store;
+  return store ? Number<std::int64_t>(store->GetStringForKey(Key("near_login_id_", server_id))).value_or(0) : 0;
+}
+
+const LocalRole* NearLoginRole(const std::vector<LocalRole>& roles, std::int64_t near_id) {
+  for (const LocalRole& r : roles)
+    if (r.id == near_id) return &r;
+  return roles.empty() ? nullptr : &roles.front();
+}

@@ -1,8 +1,30 @@
 #pragma once
-// Role creation: a name box with its checks, a random name, the sex, create and return.
+// Role creation: a name box with its checks, a random name, the sex with its preview, create
+// and return.
+#include <array>
 #include <string>
+#include <vector>
 
 #include "game/common/xui_base_view.h"
+#include "game/login/group_animate_sprite.h"
+
+// The layered preview of a role, by sex (0 male, 1 female) and then profession (1 to 3): UI
+// effects played together.
+inline constexpr std::array<std::array<std::array<int, 3>, 3>, 2> ROLE_MODEL_SHOW_EFFECT = {{
+    {{{500, 501, 502}, {500, 501, 502}, {500, 501, 502}}},
+    {{{503, 504, 505}, {503, 504, 505}, {503, 504, 505}}},
+}};
+// The platform the preview stands on, below the model.
+inline constexpr int kRoleModelBgEffect = 107;
+
+// The effects of ROLE_MODEL_SHOW_EFFECT for a role; empty (logged once) for a sex or profession
+// outside the table.
+std::vector<int> RoleModelEffects(int sex, int prof);
+// The preview model and its platform inside `holder`, as both role windows show them.
+engine::RefPtr<GroupAnimateSprite> CreateRolePreview(engine::Node* holder, engine::RefPtr<engine::Node>& platform);
+// The full-screen background of both role windows: the channel's picture or the painting, over
+// the backdrop.
+void AddRoleWindowBackground(engine::Node* root);
 
 class RoleCreateView : public XuiBaseView {
  public:
@@ -33,6 +55,14 @@ class RoleCreateView : public XuiBaseView {
   double last_send_create_time = 0;
   bool role_create_view_is_show = false;
 
+  GroupAnimateSprite* GetModel() const { return model_.get(); }
+
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
+  void CloseCallBack() override;
+  void ReleaseCallBack() override;
+
+ private:
+  engine::RefPtr<GroupAnimateSprite> model_;
+  engine::RefPtr<engine::Node> platform_;
 };

@@ -53,6 +53,8 @@ TEST_F(LoginRoadTest, WalkFromTypedAccountToTheFirstScene) {
   roles.set_account_id(5);
   h.Push(roles);
   h.Step(2);
+  // The confirmed server opens through the door: the zoom, then the fade to black.
+  h.Advance(1.7);
   RoleCreateView* create = ctrl().GetRoleCreateView();
   ASSERT_TRUE(create->IsOpen());
   dynamic_cast<engine::EditBox*>(create->GetNode("edit_name_1"))->SetText("行者");
@@ -72,6 +74,8 @@ TEST_F(LoginRoadTest, WalkFromTypedAccountToTheFirstScene) {
   info.set_scene_id(1);
   h.Push(info);
   h.Step(2);
+  // The loading bar tweens to its end in a second.
+  h.Advance(1.1);
   EXPECT_FALSE(login->IsOpen());
   EXPECT_TRUE(MainuiCtrl::Instance->GetView()->GetRealRootNode()->IsVisible());
   EXPECT_EQ(ctrl().GetLoginState(), LOGIN_STATE_LOADING);
