@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <regex>
 #include <set>
 #include <string>
@@ -18,12 +19,15 @@
 #include "engine/widgets.h"
 #include "game/common/base_render.h"
 #include "game/common/game_vo_manager.h"
+#include "game/common/language.h"
 #include "game/login/agent_login_view.h"
 #include "game/login/local_role_info.h"
 #include "game/login/login_view.h"
 #include "game/login/role_create_view.h"
 #include "game/perload/perload_ctrl.h"
 #include "game/scene/scene_loading_events.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
+#include "net/game_net.h"
 #include "runtime/event_system.h"
 #include "support/in_game_test.h"
 
@@ -213,6 +217,27 @@ TEST_F(LoginRoadTest, GroupTabsSwitchTheGridThroughTouches) {
   ASSERT_TRUE(h.Click(FindNamed(view->GetServerGrid()->GetView(), "server_item_11")));
   ASSERT_TRUE(view->GetCurServerData().has_value());
   EXPECT_EQ(view->GetCurServerData()->id, 11);
+}
+
+// A server closed for maintenance, picked as the road picks it (its tab, its cell, the enter
+// button): the maintenance text, and no connection.
+TEST_F(LoginRoadTest, ClosedServerPickedThroughItsTabSaysSoAndConnectsNothing) {
+  UseConfig(R"({"server_info": {"server_time": 1700000000, "last_server": 1, "server_list": [
+      {"id": 1, "name": "a", "ip": "127.0.0.1", "port": 9000, "flag": 1},
+      {"id": 3, "name": "c", "ip": "127.0.0.1", "port": 9000, "flag": 5}]}, "param_list": {"switch_list": {}}})");
+  ctrl().LoginPlatSucc("tester");
+  for (const char* path : {"select_btn", "server_tab_3", "server_item_3", "btn_enter_server"}) {
+    SCOPED_TRACE(path);
+    ASSERT_TRUE(h.Click(path));
+    h.Step();
+  }
+  const auto texts = SysMsgCtrl::Instance->GetErrorTexts();
+  ASSERT_FALSE(texts.empty());
+  std::string last;
+  for (const auto& seg : texts.back()->GetElements()) last += seg.text;
+  EXPECT_EQ(last, Language::Text("Login", "ServerOpenTips3"));
+  EXPECT_FALSE(GameNet::Instance->IsGameServerInAsyncConnect());
+  EXPECT_FALSE(GameNet::Instance->IsGameServerConnected());
 }
 
 // The built-in background covers the screen with its bottom on the screen's bottom, the door
