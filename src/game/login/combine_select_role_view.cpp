@@ -4,7 +4,6 @@
 
 #include "config/startup_config.h"
 #include "core/render_unit.h"
-#include "core/stage_consts.h"
 #include "engine/platform/data_cache.h"
 #include "engine/services.h"
 #include "engine/text.h"
@@ -125,7 +124,7 @@ void CombineSelectRoleView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (engine::Layout* root = GetRootNode()) root->SetContentSize({w, h});
   if (engine::Node* c = GetNode("layout_select_container")) c->SetPosition(w / 2, h / 2);
   AddRoleWindowBackground(GetRootNode());
-  model_ = CreateRolePreview(GetNode("role_model_layout"), platform_);
+  preview_.Create(GetNode("role_model_layout"));
   XUI::AddClickEventListener(GetNode("btn_return"), [this](engine::Node*) { ClickReturn(); });
   XUI::AddClickEventListener(GetNode("btn_enter"), [this](engine::Node*) { ClickEnter(); });
   XUI::AddClickEventListener(GetNode("btn_del"), [this](engine::Node*) { DelHandler(); });
@@ -143,13 +142,11 @@ void CombineSelectRoleView::LoadCallBack(int /*tab*/, int loaded_times) {
 void CombineSelectRoleView::ShowIndexCallBack(int /*tab*/) { UpdateRoleList(); }
 
 void CombineSelectRoleView::CloseCallBack() {
-  if (model_) model_->Stop();
+  preview_.Stop();
 }
 
 void CombineSelectRoleView::ReleaseCallBack() {
-  if (platform_) platform_->RemoveFromParent();
-  platform_ = nullptr;
-  model_ = nullptr;
+  preview_.Release();
   role_list_view.reset();
   select_role_vo.reset();
   limit_alert.reset();
@@ -182,10 +179,7 @@ void CombineSelectRoleView::OnClickItem(BaseRender* cell) {
     return;
   }
   select_role_vo = row->role;
-  if (model_) {
-    model_->SetGroup(RoleModelEffects(row->role.sex, row->role.prof));
-    model_->Play(COMMON_CONSTS::MAX_LOOPS, FrameTime::Effect);
-  }
+  preview_.Show(row->role.sex, row->role.prof);
   if (auto* img = GetNode<engine::ImageView>("role_desc_layout")) {
     const std::string name = row->role.circle == 0 ? "title_prof" + std::to_string(row->role.prof)
                                                    : "title_prof1_" + std::to_string(row->role.prof);

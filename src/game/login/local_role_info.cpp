@@ -7,6 +7,7 @@
 #include "agent/agent_adapter.h"
 #include "engine/platform/store.h"
 #include "engine/services.h"
+#include "runtime/format_text.h"
 
 namespace {
 std::string Key(std::string_view what, int server_id) {
@@ -31,17 +32,6 @@ std::optional<T> Number(std::string_view s) {
   return v;
 }
 
-std::vector<std::string_view> Split(std::string_view text, char sep) {
-  std::vector<std::string_view> out;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find(sep, start);
-    if (end == std::string_view::npos) end = text.size();
-    out.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
 }  // namespace
 
 std::string EncodeRoleLocalInfo(const std::vector<RoleListEntry>& roles) {
@@ -55,10 +45,10 @@ std::string EncodeRoleLocalInfo(const std::vector<RoleListEntry>& roles) {
 
 std::vector<LocalRole> DecodeRoleLocalInfo(std::string_view text) {
   std::vector<LocalRole> out;
-  std::vector<std::string_view> pieces = Split(text, '|');
+  std::vector<std::string_view> pieces = SplitText(text, '|');
   for (std::size_t i = 1; i < pieces.size(); ++i) {
     LocalRole role;
-    for (std::string_view pair : Split(pieces[i], ';')) {
+    for (std::string_view pair : SplitText(pieces[i], ';')) {
       const std::size_t eq = pair.find('=');
       if (eq == std::string_view::npos) continue;
       const std::string_view k = pair.substr(0, eq), v = pair.substr(eq + 1);

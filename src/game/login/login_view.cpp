@@ -100,6 +100,14 @@ engine::RefPtr<engine::ImageView> MakeImage(const std::string& path, engine::Vec
   return img;
 }
 
+// A nine-slice picture that fills a cell of that size.
+engine::RefPtr<engine::ImageView> MakeCellBackground(const std::string& path, engine::Size size) {
+  auto img = MakeImage(path, {size.width / 2, size.height / 2});
+  img->SetScale9Enabled(true);
+  img->SetContentSize(size);
+  return img;
+}
+
 engine::RefPtr<engine::Text> MakeText(double size, engine::Vec2 at, engine::Vec2 anchor = {0, 0.5}) {
   auto t = engine::Text::Create({}, size);
   t->SetAnchorPoint(anchor);
@@ -110,32 +118,47 @@ engine::RefPtr<engine::Text> MakeText(double size, engine::Vec2 at, engine::Vec2
 constexpr engine::Color3B kCellSelected{0xff, 0xe4, 0x8d};
 constexpr engine::Color3B kCellNormal{0x80, 0x6a, 0x5c};
 
-// A server of a group or slot, drawn as a toggle: state picture and display name, the "new"
-// badge on recommended servers; a tap chooses it.
-class LoginServerItem : public BaseRender {
+// What both server cells draw: the background, the state picture and the display name; a cell
+// without a server stays out of sight (the spare cells of a grid page).
+class ServerCell : public BaseRender {
  protected:
-  void CreateChild() override {
-    SetContentSize({293, 54});
-    bg_ = MakeImage(ResPath::GetLogin("btn_server_normal"), {146.5, 27});
-    bg_->SetScale9Enabled(true);
-    bg_->SetContentSize({293, 54});
+  void BuildServerParts(engine::Size size, const std::string& bg, double row_y, double name_size) {
+    SetContentSize(size);
+    bg_ = MakeCellBackground(bg, size);
     AddChild(bg_, -1);
-    state_ = MakeImage({}, {30, 27});
+    state_ = MakeImage({}, {30, row_y});
     AddChild(state_);
-    name_ = MakeText(25, {56, 27});
+    name_ = MakeText(name_size, {56, row_y});
     AddChild(name_);
-    new_ = MakeImage(ResPath::GetLogin("bg_5"), {293 - 32, 54 - 14});
-    AddChild(new_, 1);
-    SetVisible(false);  // until a server comes
+    SetVisible(false);
   }
-  void OnFlush() override {
+  const ServerEntry* FlushServer() {
     const ServerEntry* e = GetDataAs<ServerEntry>();
-    // Spare cells of a grid page stay out of sight.
     SetVisible(e != nullptr);
-    if (!e) return;
+    if (!e) return nullptr;
     SetName("server_item_" + std::to_string(e->id));
     state_->LoadTexture(ResPath::GetLogin("point_" + std::to_string(e->flag)));
     name_->SetString(ServerDisplayName(*e));
+    return e;
+  }
+  void CreateSelectEffect() override {}
+
+  engine::RefPtr<engine::ImageView> bg_, state_;
+  engine::RefPtr<engine::Text> name_;
+};
+
+// A server of a group or slot, drawn as a toggle, with the "new" badge on recommended servers;
+// a tap chooses it.
+class LoginServerItem : public ServerCell {
+ protected:
+  void CreateChild() override {
+    BuildServerParts({293, 54}, ResPath::GetLogin("btn_server_normal"), 27, 25);
+    new_ = MakeImage(ResPath::GetLogin("bg_5"), {293 - 32, 54 - 14});
+    AddChild(new_, 1);
+  }
+  void OnFlush() override {
+    const ServerEntry* e = FlushServer();
+    if (!e) return;
     new_->SetVisible(e->flag == 1);
     OnSelectChange(IsSelect());
   }
@@ -143,28 +166,18 @@ class LoginServerItem : public BaseRender {
     if (bg_) bg_->LoadTexture(ResPath::GetLogin(selected ? "btn_server_select" : "btn_server_normal"));
     if (name_) name_->SetTextColor(selected ? kCellSelected : kCellNormal);
   }
-  void CreateSelectEffect() override {}
 
  private:
-  engine::RefPtr<engine::ImageView> bg_, state_, new_;
-  engine::RefPtr<engine::Text> name_;
+  engine::RefPtr<engine::ImageView> new_;
 };
 
 // A server where this device holds roles: the server, and the role last used there (else the
 // first) with its head, level and name.
-class LoginHasRoleServerItem : public BaseRender {
+class LoginHasRoleServerItem : public ServerCell {
  protected:
   void CreateChild() override {
-    SetContentSize({293, 110});
-    bg_ = MakeImage(ResPath::GetLogin("all_character_bg"), {146.5, 55});
-    bg_->SetScale9Enabled(true);
-    bg_->SetContentSize({293, 110});
-    AddChild(bg_, -1);
-    state_ = MakeImage({}, {30, 88});
-    AddChild(state_);
-    name_ = MakeText(24, {56, 88});
+    BuildServerParts({293, 110}, ResPath::GetLogin("all_character_bg"), 88, 24);
     name_->SetTextColor({0xff, 0xec, 0x85});
-    AddChild(name_);
     head_ = MakeImage({}, {52, 40});
     head_->SetName("img_role_head");
     head_->SetScale(0.8);
@@ -177,15 +190,10 @@ class LoginHasRoleServerItem : public BaseRender {
     role_name_ = MakeText(20, {112, 40});
     role_name_->SetName("txt_role_name");
     AddChild(role_name_);
-    SetVisible(false);
   }
   void OnFlush() override {
-    const ServerEntry* e = GetDataAs<ServerEntry>();
-    SetVisible(e != nullptr);
+    const ServerEntry* e = FlushServer();
     if (!e) return;
-    SetName("server_item_" + std::to_string(e->id));
-    state_->LoadTexture(ResPath::GetLogin("point_" + std::to_string(e->flag)));
-    name_->SetString(ServerDisplayName(*e));
     const std::vector<LocalRole> roles = LoadRoleLocalInfo(e->id);
     const LocalRole* role = NearLoginRole(roles, GetNearLoginId(e->id));
     for (engine::Node* n : {static_cast<engine::Node*>(head_.get()), static_cast<engine::Node*>(badge_.get()),
@@ -197,11 +205,10 @@ class LoginHasRoleServerItem : public BaseRender {
     // Plain texts: the name is shown as it was stored, never read as markup.
     role_name_->SetString(role->name);
   }
-  void CreateSelectEffect() override {}
 
  private:
-  engine::RefPtr<engine::ImageView> bg_, state_, head_, badge_;
-  engine::RefPtr<engine::Text> name_, level_, role_name_;
+  engine::RefPtr<engine::ImageView> head_, badge_;
+  engine::RefPtr<engine::Text> level_, role_name_;
 };
 
 struct GroupRow {
@@ -218,9 +225,7 @@ class LoginSelectServersItem : public BaseRender {
  protected:
   void CreateChild() override {
     SetContentSize({width_, 60});
-    bg_ = MakeImage(ResPath::GetLogin("login_toggle_normal"), {width_ / 2, 30});
-    bg_->SetScale9Enabled(true);
-    bg_->SetContentSize({width_, 60});
+    bg_ = MakeCellBackground(ResPath::GetLogin("login_toggle_normal"), {width_, 60});
     AddChild(bg_, -1);
     label_ = MakeText(28, {width_ / 2, 30}, {0.5, 0.5});
     AddChild(label_);
@@ -281,17 +286,6 @@ RenderFactory SizedFactory(double width) {
   return [width] { return engine::RefPtr<BaseRender>(engine::MakeRef<Cell>(width)); };
 }
 
-std::vector<std::string> SplitAtBackslash(std::string_view text) {
-  std::vector<std::string> out;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find('\\', start);
-    if (end == std::string_view::npos) end = text.size();
-    out.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
 }  // namespace
 
 LoginView::LoginView() {
@@ -413,7 +407,9 @@ void LoginView::BuildHealthAdvice() {
   health_list->Create(panel, ph->x + kMargin, ph->y + kMargin, ph->w - 2 * kMargin, ph->h - 2 * kMargin,
                       SizedFactory<HealthAdviceItem>(ph->w - 2 * kMargin));
   health_list->GetView()->SetName("list_health_advice");
-  health_list->SetDataList(SplitAtBackslash(AgentMs::archivalInformation()));
+  std::vector<std::string> lines;
+  for (std::string_view line : SplitText(AgentMs::archivalInformation(), '\\')) lines.emplace_back(line);
+  health_list->SetDataList(lines);
   health_list->JumpToTop();
 }
 

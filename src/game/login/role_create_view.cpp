@@ -61,13 +61,29 @@ std::vector<int> RoleModelEffects(int sex, int prof) {
   return {ids.begin(), ids.end()};
 }
 
-engine::RefPtr<GroupAnimateSprite> CreateRolePreview(engine::Node* holder, engine::RefPtr<engine::Node>& platform) {
-  auto model = GroupAnimateSprite::Create([](int id) { return ResPath::GetEffectUiAnimPath(id); });
-  model->SetName("role_model");
-  if (!holder) return model;
-  holder->AddChild(model);
-  platform = HandleRenderUnit::CreateEffect(std::to_string(kRoleModelBgEffect), holder, -1, {}, {}, 0, -250);
-  return model;
+void RolePreview::Create(engine::Node* holder) {
+  Release();
+  if (!holder) return;
+  model_ = GroupAnimateSprite::Create([](int id) { return ResPath::GetEffectUiAnimPath(id); });
+  model_->SetName("role_model");
+  holder->AddChild(model_);
+  platform_ = HandleRenderUnit::CreateEffect(std::to_string(kRoleModelBgEffect), holder, -1, {}, {}, 0, -250);
+}
+
+void RolePreview::Show(int sex, int prof) {
+  if (!model_) return;
+  model_->SetGroup(RoleModelEffects(sex, prof));
+  model_->Play(COMMON_CONSTS::MAX_LOOPS, FrameTime::Effect);
+}
+
+void RolePreview::Stop() {
+  if (model_) model_->Stop();
+}
+
+void RolePreview::Release() {
+  if (platform_) platform_->RemoveFromParent();
+  platform_ = nullptr;
+  model_ = nullptr;
 }
 
 void AddRoleWindowBackground(engine::Node* root) {
@@ -118,7 +134,7 @@ void RoleCreateView::LoadCallBack(int /*tab*/, int loaded_times) {
     img->SetPosition(btn->GetContentSize().width / 2, btn->GetContentSize().height / 2);
     btn->AddChild(img);
   }
-  model_ = CreateRolePreview(GetNode("role_model_layout"), platform_);
+  preview_.Create(GetNode("role_model_layout"));
   if (AudioManager::Instance)
     AudioManager::Instance->PreloadEffectList({AudioEffect::CreateSelectMale, AudioEffect::CreateSelectFemale});
   XUI::AddClickEventListener(GetNode("btn_sex0"), [this](engine::Node*) { SexHandler(0); });
@@ -129,13 +145,11 @@ void RoleCreateView::LoadCallBack(int /*tab*/, int loaded_times) {
 }
 
 void RoleCreateView::CloseCallBack() {
-  if (model_) model_->Stop();
+  preview_.Stop();
 }
 
 void RoleCreateView::ReleaseCallBack() {
-  if (platform_) platform_->RemoveFromParent();
-  platform_ = nullptr;
-  model_ = nullptr;
+  preview_.Release();
   if (AudioManager::Instance)
     AudioManager::Instance->UnloadEffectList({AudioEffect::CreateSelectMale, AudioEffect::CreateSelectFemale});
 }
@@ -170,10 +184,7 @@ void RoleCreateView::ProfChange(int prof, bool force) {
 }
 
 void RoleCreateView::TurnComplete() {
-  if (model_) {
-    model_->SetGroup(RoleModelEffects(role_sex, prof_index));
-    model_->Play(COMMON_CONSTS::MAX_LOOPS, FrameTime::Effect);
-  }
+  preview_.Show(role_sex, prof_index);
   for (int sex = 0; sex <= 1; ++sex) {
     engine::Node* btn = GetNode("btn_sex" + std::to_string(sex));
     if (!btn) continue;

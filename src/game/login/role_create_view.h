@@ -20,8 +20,22 @@ inline constexpr int kRoleModelBgEffect = 107;
 // The effects of ROLE_MODEL_SHOW_EFFECT for a role; empty (logged once) for a sex or profession
 // outside the table.
 std::vector<int> RoleModelEffects(int sex, int prof);
-// The preview model and its platform inside `holder`, as both role windows show them.
-engine::RefPtr<GroupAnimateSprite> CreateRolePreview(engine::Node* holder, engine::RefPtr<engine::Node>& platform);
+// The preview both role windows show in their `role_model_layout`: the layered model on its
+// platform effect.
+class RolePreview {
+ public:
+  void Create(engine::Node* holder);
+  // Plays the model of the sex and profession without end.
+  void Show(int sex, int prof);
+  void Stop();
+  void Release();
+  GroupAnimateSprite* GetModel() const { return model_.get(); }
+
+ private:
+  engine::RefPtr<GroupAnimateSprite> model_;
+  engine::RefPtr<engine::Node> platform_;
+};
+
 // The full-screen background of both role windows: the channel's picture or the painting, over
 // the backdrop.
 void AddRoleWindowBackground(engine::Node* root);
@@ -55,7 +69,7 @@ class RoleCreateView : public XuiBaseView {
   double last_send_create_time = 0;
   bool role_create_view_is_show = false;
 
-  GroupAnimateSprite* GetModel() const { return model_.get(); }
+  GroupAnimateSprite* GetModel() const { return preview_.GetModel(); }
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
@@ -63,6 +77,5 @@ class RoleCreateView : public XuiBaseView {
   void ReleaseCallBack() override;
 
  private:
-  engine::RefPtr<GroupAnimateSprite> model_;
-  engine::RefPtr<engine::Node> platform_;
+  RolePreview preview_;
 };

@@ -28,6 +28,7 @@
 #include "game/scene/scene_loading_events.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "net/game_net.h"
+#include "find_node.h"
 #include "runtime/event_system.h"
 #include "support/in_game_test.h"
 
@@ -107,14 +108,6 @@ std::vector<int> GroupIds(const ServerGroup& g) {
   std::vector<int> ids;
   for (const ServerEntry& e : g.servers) ids.push_back(e.id);
   return ids;
-}
-
-engine::Node* FindNamed(engine::Node* root, std::string_view name) {
-  if (!root) return nullptr;
-  if (root->GetName() == name) return root;
-  for (const auto& c : root->GetChildren())
-    if (engine::Node* hit = FindNamed(c.get(), name)) return hit;
-  return nullptr;
 }
 
 // Twelve ordinary servers, 3 and 7 recommended.

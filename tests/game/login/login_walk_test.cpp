@@ -9,18 +9,13 @@
 #include "game/login/role_create_view.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
+#include "find_node.h"
 #include "login.pb.h"
 #include "scene.pb.h"
 #include "support/in_game_test.h"
 
 namespace {
-engine::Node* Find(engine::Node* root, std::string_view name) {
-  if (!root) return nullptr;
-  if (root->GetName() == name) return root;
-  for (const auto& child : root->GetChildren())
-    if (engine::Node* hit = Find(child.get(), name)) return hit;
-  return nullptr;
-}
+engine::Node* Find(engine::Node* root, std::string_view name) { return FindNamed(root, name); }
 }  // namespace
 
 // The road by its windows' named nodes, as a player (or the autopilot) walks it.
