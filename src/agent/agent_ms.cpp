@@ -113,3 +113,7 @@ void AgentMs::ReqBoolOpenGongGao(HttpClient& http, std::string url, std::functio
     if (text && !text->empty() && done) done(std::move(*text));
   });
 }
+
+std::string_view AgentMs::archivalInformation() {
+  return "抵制不良游戏,拒绝盗版游戏。注意自我保护,谨防受骗上当。\\适度游戏益脑,沉迷游戏伤身。合理安排时间,享受健康生活。";
+}

@@ -31,6 +31,10 @@ class AgentMs {
   // The notice text; nothing unless ret 0, msg and a non-empty data list.
   static std::optional<std::string> ParseNotice(std::string_view body);
 
+  // The healthy-play advice of the login window, the same for every channel; a backslash
+  // separates its lines.
+  static std::string_view archivalInformation();
+
   // Each replaces the request of its kind still in flight.
   void InitLimitInfo(HttpClient& http, std::string url, std::function<void(LimitTable)> done);
   void ReqBoolOpenGongGao(HttpClient& http, std::string url, std::function<void(std::string)> done);

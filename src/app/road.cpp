@@ -24,12 +24,13 @@ std::string BuildLoginRoadScript(const std::string& account, int server, const s
   s += "type edit_user_name " + OneLine(account) + "\n";
   s += "click layout_btn_login\n";
   // Server choice: the first-login panel enters the last server; any other one is picked on
-  // the choose-server panel.
+  // the choose-server panel, in the group tab that holds it.
   s += "on-fail the login stayed at the account window (no server confirm panel)\n";
   s += "wait btn_enter_game\n";
   if (server != kRoadDefaultServer) {
     s += "click select_btn\n";
     s += "on-fail server " + std::to_string(server) + " is not in the list\n";
+    s += "click server_tab_" + std::to_string(server) + "\n";
     s += "wait server_item_" + std::to_string(server) + "\n";
     s += "click server_item_" + std::to_string(server) + "\n";
     s += "click btn_enter_server\n";

@@ -122,3 +122,15 @@ std::string FormatTextArgs(std::string_view fmt, std::span<const FormatArg> args
   if (next < args.size()) Mismatch(fmt, "unused arguments");
   return out;
 }
+
+std::vector<std::string_view> SplitText(std::string_view text, char sep) {
+  std::vector<std::string_view> out;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(sep, start);
+    if (end == std::string_view::npos) end = text.size();
+    out.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return out;
+}

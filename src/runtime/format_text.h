@@ -34,3 +34,6 @@ std::string FormatText(std::string_view fmt, const A&... args) {
   const FormatArg list[] = {format_detail::ToArg(args)..., FormatArg(std::int64_t(0))};
   return FormatTextArgs(fmt, std::span<const FormatArg>(list, sizeof...(A)));
 }
+
+// The pieces between separators, empty ones kept ("a||b" gives three pieces, "" one).
+std::vector<std::string_view> SplitText(std::string_view text, char sep);

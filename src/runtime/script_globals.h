@@ -9,6 +9,7 @@ struct ScriptGlobals {
   bool IS_DEBUG = false;           // development build
   bool IS_AUDIT_VERSION = false;   // store-review build: money screens trimmed
   bool IS_ON_CROSSSERVER = false;  // the client is on a cross server
+  bool IS_RECORD_VERSION = false;  // build for the licensing record: the login logo shows
 
   template <class T>
   T& Slot() {

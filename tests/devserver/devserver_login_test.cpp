@@ -178,6 +178,47 @@ TEST_F(LoginScenario, CreationRefusesTakenAndBadNames) {
   EXPECT_EQ(fine->role_id(), 20001);
 }
 
+// The new role enters under the name, profession and sex its creation asked for on that
+// connection (the last creation when there were several); without one, as the road's role.
+TEST_F(LoginScenario, NewRoleEntersAsItsCreationAsked) {
+  struct Case {
+    std::vector<std::pair<std::string, int>> creations;  // name, sex
+    const char* name;
+    int sex;
+  };
+  const Case cases[] = {
+      {{{"s6.测试者", 1}}, "s6.测试者", 1},
+      {{{"s1.taken", 1}, {"s1.后来者", 0}}, "s1.后来者", 0},
+      {{{"s1.\"引号\"", 1}}, "s1.\"引号\"", 1},
+      {{}, "s1.开发者", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Client client(server_.home());
+    client.Send(Login(GoodPassword(), "tester"));
+    ASSERT_TRUE(client.Next<SCRoleListAck>());
+    for (const auto& [name, sex] : c.creations) {
+      CSCreateRoleReq create;
+      create.set_name(name);
+      create.set_sex(sex);
+      create.set_prof(1);
+      client.Send(create);
+      ASSERT_TRUE(client.Next<SCCreateRoleAck>());
+    }
+    CSLoginRoleReq enter;
+    enter.set_role_id(20001);
+    client.Send(enter);
+    ASSERT_TRUE(client.Next<SCServerTime>());
+    const auto role = client.Next<SCMainRoleInfo>();
+    ASSERT_TRUE(role);
+    EXPECT_EQ(role->name(), c.name);
+    std::map<int, std::int64_t> attrs;
+    for (const auto& a : role->attrs()) attrs[a.key()] = a.value();
+    EXPECT_EQ(attrs[OBJ_ATTR::ACTOR_SEX], c.sex);
+    EXPECT_EQ(attrs[OBJ_ATTR::ACTOR_PROF], 1);
+  }
+}
+
 TEST_F(LoginScenario, VeteranChoosesOrDeletesOneOfTwoRoles) {
   Client client(server_.home());
   client.Send(Login(GoodPassword(), "veteran"));

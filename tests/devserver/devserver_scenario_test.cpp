@@ -48,6 +48,12 @@ TEST(DevServerScenario, ErrorsNameTheLine) {
       {"rule {\n on: \"CSSetPKMode\"\n action { send { type: \"SCPKModeChange\"\n"
        " body: \"mode: ${NOW\" } } }",
        4, "unclosed placeholder"},
+      {"rule {\n on: \"CSSetPKMode\"\n action { send { type: \"SCPKModeChange\"\n"
+       " body: \"mode: ${last.CSNoSuch.mode}\" } } }",
+       4, "unknown message type CSNoSuch"},
+      {"rule {\n on: \"CSSetPKMode\"\n action { send { type: \"SCPKModeChange\"\n"
+       " body: \"mode: ${last.CSSetPKMode.mood|1}\" } } }",
+       4, "no field \"mood\""},
       {"rule {\n on: \"CSSetPKMode\"\n action { delay: -1 } }", 3, "delay"},
       {"rule {\n on: \"CSSetPKMode\"\n action { } }", 3, "action without"},
       {"on_connect {\n listener: \"home\"\n action { send { type: \"SCPKModeChange\"\n"
@@ -260,6 +266,34 @@ TEST(DevServerExpand, Placeholders) {
   const auto now = std::stoll(*devserver::Expand("${NOW}", clock.At(nullptr), error));
   EXPECT_GE(now, before);
   EXPECT_LE(now, std::time(nullptr));
+}
+
+// ${last...} reads the client's earlier message of a type, or the fallback when none came.
+TEST(DevServerExpand, EarlierMessages) {
+  SCPKModeChange earlier_mode;
+  earlier_mode.set_mode(3);
+  devserver::Values values;
+  values.earlier = [&earlier_mode](std::string_view type) -> const google::protobuf::Message* {
+    return type == "SCPKModeChange" ? &earlier_mode : nullptr;
+  };
+  std::string error;
+  struct Case {
+    const char* text;
+    std::optional<std::string> out;
+  };
+  const Case cases[] = {
+      {"${last.SCPKModeChange.mode}", "3"},
+      {"${last.SCPKModeChange.mode|7}", "3"},
+      {"${last.CSSetPKMode.mode|7}", "7"},
+      {"n=\"${last.CSSetPKMode.mode|a.\"b}\"", "n=\"a.\\\"b\""},
+      {"${last.CSSetPKMode.mode|}", ""},
+      {"${last.CSSetPKMode.mode}", std::nullopt},
+      {"${last.SCPKModeChange.nope|1}", std::nullopt},
+      {"${last.SCPKModeChange}", std::nullopt},
+      {"${last..mode}", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(devserver::Expand(c.text, values, error), c.out) << c.text;
+  EXPECT_EQ(devserver::Expand("${last.SCPKModeChange.mode|0}", devserver::Values{}, error), "0");
 }
 
 }  // namespace

@@ -5,10 +5,15 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "support/temp_dir.h"
 
@@ -52,6 +57,10 @@ TEST(LoginRoad, HeadlessAutopilotReachesTheFirstScene) {
   EXPECT_LT(create, enter);
   EXPECT_LT(enter, role);
   EXPECT_NE(server.find("s1.测试者"), std::string::npos);
+  // The role enters under the name typed for it, prefixed with its server.
+  const auto line_start = server.rfind('\n', role) + 1;
+  const std::string role_line = server.substr(line_start, server.find('\n', role) - line_start);
+  EXPECT_NE(role_line.find("s1.测试者"), std::string::npos) << role_line;
   EXPECT_NE(server.find("password: ***"), std::string::npos);
   // The client's own account of the road.
   EXPECT_NE(client.find("Login::LoadServerList "), std::string::npos) << client;
@@ -122,23 +131,135 @@ int ColoursInCentre(SDL_Surface* png, int w, int h) {
   return static_cast<int>(seen.size());
 }
 
+// A screenshot as RGB, read pixel by pixel (y downwards, as the picture is stored).
+class Picture {
+ public:
+  explicit Picture(const std::filesystem::path& file) {
+    if (SDL_Surface* png = IMG_Load(file.string().c_str())) {
+      rgb_ = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(png);
+    }
+  }
+  ~Picture() {
+    if (rgb_) SDL_FreeSurface(rgb_);
+  }
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+
+  bool Ok() const { return rgb_ != nullptr; }
+  int W() const { return rgb_->w; }
+  int H() const { return rgb_->h; }
+  std::array<int, 3> At(int x, int y) const {
+    const auto* p = static_cast<const std::uint8_t*>(rgb_->pixels) + y * rgb_->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+  }
+
+ private:
+  SDL_Surface* rgb_ = nullptr;
+};
+
+int Distance(const std::array<int, 3>& a, const std::array<int, 3>& b) {
+  return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
+}
+
+// A rectangle in screen pixels, y downwards.
+struct Box {
+  int x, y, w, h;
+};
+
+// Where a node of a layout record lands on the 1136 x 640 screen when its top node is centred
+// there, as the login window places its panels.
+Box ChildBox(const nlohmann::json& record, std::string_view name) {
+  const nlohmann::json& top = record["node"];
+  const double ox = 568 - record.value("w", 0.0) / 2, oy = 320 - record.value("h", 0.0) / 2;
+  for (const nlohmann::json& c : top["children"]) {
+    if (c.value("name", "") != name) continue;
+    const double w = c.value("w", 0.0), h = c.value("h", 0.0);
+    const double ax = c.contains("anchor") ? c["anchor"][0].get<double>() : 0;
+    const double ay = c.contains("anchor") ? c["anchor"][1].get<double>() : 0;
+    const double left = ox + c.value("x", 0.0) - ax * w, bottom = oy + c.value("y", 0.0) - ay * h;
+    return {static_cast<int>(left), static_cast<int>(640 - bottom - h), static_cast<int>(w), static_cast<int>(h)};
+  }
+  ADD_FAILURE() << "no node " << name << " in the layout record";
+  return {0, 0, 0, 0};
+}
+
+// The share of the box's pixels (a few pixels in from its edge) that stand out from the colour
+// just around it: a drawn button or panel covers its box, a bare title over the background does
+// not.
+double Covered(const Picture& p, const Box& b) {
+  std::vector<std::array<int, 3>> ring;
+  for (int y = b.y - 6; y < b.y + b.h + 6; ++y)
+    for (int x = b.x - 6; x < b.x + b.w + 6; ++x) {
+      const bool inside = x >= b.x && x < b.x + b.w && y >= b.y && y < b.y + b.h;
+      if (!inside && x >= 0 && y >= 0 && x < p.W() && y < p.H()) ring.push_back(p.At(x, y));
+    }
+  if (ring.empty()) return 0;
+  std::sort(ring.begin(), ring.end(), [](const auto& l, const auto& r) { return l[0] + l[1] + l[2] < r[0] + r[1] + r[2]; });
+  const std::array<int, 3> around = ring[ring.size() / 2];
+  int n = 0, differ = 0;
+  for (int y = b.y + 4; y < b.y + b.h - 4; ++y)
+    for (int x = b.x + 4; x < b.x + b.w - 4; ++x) {
+      ++n;
+      if (Distance(p.At(x, y), around) > 40) ++differ;
+    }
+  return n ? static_cast<double>(differ) / n : 0;
+}
+
+int DistinctColours(const Picture& p, const Box& b) {
+  std::set<int> seen;
+  for (int y = b.y; y < b.y + b.h; ++y)
+    for (int x = b.x; x < b.x + b.w; ++x) {
+      const auto c = p.At(x, y);
+      seen.insert(c[0] << 16 | c[1] << 8 | c[2]);
+    }
+  return static_cast<int>(seen.size());
+}
+
+// The loading bar's fill: the bright yellow of the placeholder bar.
+bool IsFill(const std::array<int, 3>& c) { return c[0] > 170 && c[1] > 130 && c[2] < 120; }
+
 TEST(LoginRoad, WindowShowsTheLoginAndRoleCreationScreens) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
-  const auto login = dir.path() / "login.png";
-  const auto create = dir.path() / "create.png";
+  // Kept for whoever looks at the run.
+  const std::filesystem::path shots_dir = std::filesystem::path(CLIENT_BUILD_DIR) / "screenshots";
+  std::filesystem::create_directories(shots_dir);
+  const auto account = shots_dir / "login_account.png";
+  const auto login = shots_dir / "login.png";
+  const auto first_tab = shots_dir / "server_list_first_tab.png";
+  const auto server_list = shots_dir / "server_list.png";
+  const auto create = shots_dir / "role_create.png";
+  const auto loading = shots_dir / "loading.png";
+  for (const auto& f : {account, login, first_tab, server_list, create, loading}) std::filesystem::remove(f);
   {
     std::ofstream script(dir.path() / "screens.txt");
     script << "wait edit_user_name\n"
+           << "sleep 0.5\n"
+           << "screenshot " << account.string() << "\n"
            << "type edit_user_name shot_player\n"
            << "click layout_btn_login\n"
            << "wait btn_enter_game\n"
            << "sleep 0.5\n"
            << "screenshot " << login.string() << "\n"
-           << "click btn_enter_game\n"
+           << "click select_btn\n"
+           << "wait server_group_2\n"
+           << "sleep 0.3\n"
+           << "screenshot " << first_tab.string() << "\n"
+           << "click server_group_2\n"
+           << "sleep 0.3\n"
+           << "screenshot " << server_list.string() << "\n"
+           << "click server_item_1\n"
+           << "click btn_enter_server\n"
            << "wait edit_name_1\n"
-           << "sleep 0.5\n"
-           << "screenshot " << create.string() << "\n";
+           // The door, then the black cover lifting off the window.
+           << "sleep 0.8\n"
+           << "screenshot " << create.string() << "\n"
+           << "click btn_enter\n"
+           << "wait layout_loading\n"
+           << "sleep 0.3\n"
+           << "screenshot " << loading.string() << "\n"
+           << "wait-hidden layout_loading\n";
   }
   const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "screens.txt"),
                             "xvfb-run -a -s \"-screen 0 1280x720x24\"");
@@ -156,6 +277,63 @@ TEST(LoginRoad, WindowShowsTheLoginAndRoleCreationScreens) {
     EXPECT_EQ(png->h, 640);
     EXPECT_GT(ColoursInCentre(png, shot.w, shot.h), 8) << shot.file << " looks blank";
     SDL_FreeSurface(png);
+  }
+
+  std::ifstream layout_file(std::filesystem::path(CLIENT_ASSETS_DIR) / "scripts/gameui/config/login_ui_cfg.json");
+  const nlohmann::json layout = nlohmann::json::parse(layout_file, nullptr, false);
+  ASSERT_TRUE(layout.is_array() && layout.size() >= 4);
+  const nlohmann::json& first_logon = layout[0];
+  const nlohmann::json& typed_account = layout[2];
+  // Every button and the panels of both login states are drawn, not bare titles over the
+  // background.
+  const struct {
+    const std::filesystem::path* file;
+    const nlohmann::json* record;
+    const char* node;
+    double at_least;
+  } drawn[] = {
+      {&account, &typed_account, "img_login_panel", 0.5}, {&account, &typed_account, "layout_btn_login", 0.6},
+      {&login, &first_logon, "img_server_bar", 0.4},      {&login, &first_logon, "btn_enter_game", 0.6},
+      {&login, &first_logon, "select_btn", 0.6},          {&login, &first_logon, "gonggao_btn", 0.6},
+      {&login, &first_logon, "xiufu_btn", 0.6},           {&login, &first_logon, "changeuser_btn", 0.6},
+      {&login, &first_logon, "age_btn", 0.6},
+  };
+  for (const auto& d : drawn) {
+    Picture p(*d.file);
+    ASSERT_TRUE(p.Ok()) << *d.file;
+    EXPECT_GE(Covered(p, ChildBox(*d.record, d.node)), d.at_least) << d.node << " in " << *d.file;
+  }
+
+  // The tab switch changed the rows of the grid (right of the tabs, below the two slots).
+  {
+    Picture before(first_tab), after(server_list);
+    ASSERT_TRUE(before.Ok() && after.Ok());
+    const Box grid{230, 150, 880, 290};
+    int changed = 0;
+    for (int y = grid.y; y < grid.y + grid.h; ++y)
+      for (int x = grid.x; x < grid.x + grid.w; ++x) changed += Distance(before.At(x, y), after.At(x, y)) > 40;
+    EXPECT_GT(changed, 5000) << "the server grid looks the same on both tabs";
+  }
+
+  // The role preview stands left of the creation panel.
+  {
+    Picture p(create);
+    ASSERT_TRUE(p.Ok());
+    EXPECT_GT(DistinctColours(p, {300, 120, 300, 400}), 64) << "no role preview";
+  }
+
+  // The loading bar is centred on the screen and part filled from its left end.
+  {
+    Picture p(loading);
+    ASSERT_TRUE(p.Ok());
+    const double bar_w = layout[3]["node"]["children"][2].value("w", 0.0);
+    ASSERT_GT(bar_w, 0);
+    const int left = static_cast<int>(568 - bar_w / 2), right = static_cast<int>(568 + bar_w / 2);
+    const int y = 640 - 92;
+    EXPECT_TRUE(IsFill(p.At(left + 6, y))) << "the bar does not start at its centred left end";
+    EXPECT_FALSE(IsFill(p.At(left - 6, y))) << "the bar starts left of its centred place";
+    EXPECT_FALSE(IsFill(p.At(right - 6, y))) << "the bar is already full";
+    EXPECT_GT(DistinctColours(p, {200, 100, 736, 300}), 16) << "no loading picture";
   }
 }
 

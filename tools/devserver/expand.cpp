@@ -16,6 +16,32 @@ namespace {
 using Lookup = std::function<std::optional<std::string>(std::string_view, std::string&)>;
 
 constexpr std::string_view kReq = "req.";
+constexpr std::string_view kLast = "last.";
+
+// "last.CSCreateRoleReq.name|fallback": the message type, the field path and the fallback.
+struct LastRef {
+  std::string_view type, path;
+  std::optional<std::string_view> fallback;
+};
+
+std::optional<LastRef> ParseLast(std::string_view name) {
+  if (name.substr(0, kLast.size()) != kLast) return std::nullopt;
+  name.remove_prefix(kLast.size());
+  LastRef ref;
+  if (const std::size_t bar = name.find('|'); bar != std::string_view::npos) {
+    ref.fallback = name.substr(bar + 1);
+    name = name.substr(0, bar);
+  }
+  const std::size_t dot = name.find('.');
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return std::nullopt;
+  ref.type = name.substr(0, dot);
+  ref.path = name.substr(dot + 1);
+  return ref;
+}
+
+const google::protobuf::Descriptor* MessageType(std::string_view type) {
+  return google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(std::string(type));
+}
 
 std::optional<std::string> Replace(std::string_view text, const Lookup& lookup,
                                    std::string& error) {
@@ -102,6 +128,17 @@ std::optional<std::string> Expand(std::string_view text, const Values& values, s
       text,
       [&values](std::string_view name, std::string& err) -> std::optional<std::string> {
         if (auto fixed = Fixed(name, values)) return fixed;
+        if (auto last = ParseLast(name)) {
+          const google::protobuf::Message* earlier = values.earlier ? values.earlier(last->type) : nullptr;
+          if (!earlier) {
+            if (last->fallback) return EscapeForText(std::string(*last->fallback));
+            err = "no " + std::string(last->type) + " came before ${" + std::string(name) + "}";
+            return std::nullopt;
+          }
+          const auto path = ResolvePath(*earlier->GetDescriptor(), last->path, err);
+          if (!path) return std::nullopt;
+          return EscapeForText(FieldText(*earlier, *path));
+        }
         if (name.substr(0, kReq.size()) != kReq || !values.request) {
           err = Unknown(name);
           return std::nullopt;
@@ -121,6 +158,15 @@ std::optional<std::string> CheckPlaceholders(std::string_view text,
       text,
       [request_type](std::string_view name, std::string& err) -> std::optional<std::string> {
         if (Fixed(name, Values{})) return "0";
+        if (auto last = ParseLast(name)) {
+          const google::protobuf::Descriptor* type = MessageType(last->type);
+          if (!type) {
+            err = "unknown message type " + std::string(last->type) + " in ${" + std::string(name) + "}";
+            return std::nullopt;
+          }
+          if (!ResolvePath(*type, last->path, err)) return std::nullopt;
+          return "0";
+        }
         if (name.substr(0, kReq.size()) != kReq || !request_type) {
           err = Unknown(name);
           return std::nullopt;

@@ -1,6 +1,8 @@
 #pragma once
-// ${NAME} placeholders in scenario texts: ports, server time, fields of the client's message.
+// ${NAME} placeholders in scenario texts: ports, server time, fields of the client's message
+// and of the last message of a type the client sent before on its connection.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +22,9 @@ struct Values {
   // The matched client message for ${req.<field>}; strings and bytes come escaped for a
   // quoted text-format string.
   const google::protobuf::Message* request = nullptr;
+  // The last client message of a type on this connection, for ${last.<Type>.<field>}; null
+  // when none came.
+  std::function<const google::protobuf::Message*(std::string_view type)> earlier;
 };
 
 // Ports once bound and the server time source, shared read-only by both servers.
@@ -33,11 +38,14 @@ struct Environment {
 };
 
 // The text with every placeholder replaced; nullopt and the reason in `error` for an unknown
-// or unclosed placeholder, or a ${req...} field the request does not have.
+// or unclosed placeholder, or a ${req...} field the request does not have. ${last.<Type>.<field>}
+// reads the last <Type> the client sent; ${last.<Type>.<field>|text} gives `text` when none came
+// (without it, that is an error too).
 std::optional<std::string> Expand(std::string_view text, const Values& values, std::string& error);
 
-// For loading: every placeholder must be known and ${req...} must name a value field of
-// `request_type` (none allowed when null). Gives the text with each placeholder as "0".
+// For loading: every placeholder must be known, ${req...} must name a value field of
+// `request_type` (none allowed when null) and ${last...} a value field of a message type.
+// Gives the text with each placeholder as "0".
 std::optional<std::string> CheckPlaceholders(std::string_view text,
                                              const google::protobuf::Descriptor* request_type,
                                              std::string& error);

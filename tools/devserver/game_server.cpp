@@ -8,6 +8,7 @@
 #include <chrono>
 #include <deque>
 #include <filesystem>
+#include <map>
 
 #include "net/frame.h"
 #include "net/message_registry.h"
@@ -114,6 +115,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
       Error("body of " + type->descriptor->name() + " does not parse");
       return false;
     }
+    last_[type->descriptor->name()] = msg;
     const std::vector<const Rule*> rules = server_.Match(listener_, *msg);
     json line = {
         {"dir", "in"}, {"msg", type->descriptor->name()}, {"fields", net::MaskedShortText(*msg)}};
@@ -165,7 +167,12 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   void Send(const Step& step, const pb::Message* request) {
     std::string why;
-    const auto text = Expand(step.body, server_.env_.At(request), why);
+    Values values = server_.env_.At(request);
+    values.earlier = [this](std::string_view type) -> const pb::Message* {
+      auto it = last_.find(type);
+      return it == last_.end() ? nullptr : it->second.get();
+    };
+    const auto text = Expand(step.body, values, why);
     std::unique_ptr<pb::Message> msg(
         pb::MessageFactory::generated_factory()->GetPrototype(step.type)->New());
     if (!text || !pb::TextFormat::ParseFromString(*text, msg.get())) {
@@ -213,6 +220,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   net::FrameDecoder decoder_;
   std::deque<Pending> steps_;
   std::deque<std::string> out_;
+  // The last message of each type the client sent, for ${last...}.
+  std::map<std::string, std::shared_ptr<const pb::Message>, std::less<>> last_;
   bool waiting_ = false;
   bool writing_ = false;
   bool closing_ = false;

@@ -15,6 +15,7 @@ struct RoleListEntry {
   std::string role_name;  // with its server prefix
   int prof = 0;
   int sex = 0;
+  int avatar = 0;  // head number; the head picture is avatar + sex
   int level = 0;
   int circle = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// Drives a loading bar towards a percent, at once or as a tween over the total time.
+// Drives a loading bar towards a percent, at once or as a tween over the total time, with an
+// optional effect that trails the fill's end.
 #include <functional>
 
 #include "engine/widgets.h"
@@ -27,6 +28,10 @@ class ProgressBar {
   void StopTween();
   bool IsTweening() const;
   void SetCompleteCallback(std::function<void()> fn) { on_complete_ = std::move(fn); }
+  // The effect rides on the fill's end (on the bar's middle line, moved by the offset) while the
+  // bar fills or tweens; it becomes a child of the bar.
+  void SetTailEffect(engine::RefPtr<engine::Node> effect, engine::Vec2 offset = {});
+  engine::Node* GetTailEffect() const;
   void DeleteMe();
 
   // True: the tween time is the total time scaled by the distance moved (full bar = total).
@@ -36,6 +41,7 @@ class ProgressBar {
   void Complete();
 
   engine::RefPtr<engine::LoadingBar> bar_;
+  engine::RefPtr<engine::Node> tail_;
   double total_time_ = 0;
   double target_ = 0;
   std::function<void()> on_complete_;

@@ -9,66 +9,93 @@
 #include "engine/text.h"
 #include "game/common/alert.h"
 #include "game/common/language.h"
+#include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
 #include "game/login/login_consts.h"
 #include "game/login/login_controller.h"
 #include "game/login/login_view.h"
+#include "game/login/role_create_view.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/format_text.h"
+#include "runtime/script_globals.h"
 #include "runtime/status.h"
 
 namespace {
-// A role row or a create row.
+// The first row made in a run of the game layer shows its mark; the mark does not follow the
+// selection.
+struct RowMarkCounter {
+  int index = 1;
+};
+
+// A role row or a create row, built from the row layout of the window.
 class CSRoleSelectItemRender : public BaseRender {
+ public:
+  explicit CSRoleSelectItemRender(nlohmann::json row_layout) : row_layout_(std::move(row_layout)) {}
+
  protected:
   void CreateChild() override {
-    SetContentSize({260, 110});
-    name_ = engine::Text::Create({}, 22);
-    name_->SetName("rich_role_name");
-    name_->SetPosition(100, 70);
-    name_->EnableOutline({0, 0, 0}, 1);
-    AddChild(name_);
-    info_ = engine::Text::Create({}, 20);
-    info_->SetName("rich_server_name");
-    info_->SetPosition(100, 35);
-    info_->EnableOutline({0, 0, 0}, 1);
-    AddChild(info_);
-    create_ = engine::Text::Create(Language::Text("Login", "CreateRole"), 24);
-    create_->SetName("lbl_create_role");
-    create_->SetPosition(130, 55);
-    create_->EnableOutline({0, 0, 0}, 1);
-    AddChild(create_);
-    head_ = engine::ImageView::Create();
-    head_->SetName("img_head");
-    head_->SetPosition(50, 55);
-    AddChild(head_);
+    const double w = row_layout_.is_object() ? row_layout_.value("w", 260.0) : 260.0;
+    const double h = row_layout_.is_object() ? row_layout_.value("h", 110.0) : 110.0;
+    SetContentSize({w, h});
+    XuiNodeList nodes;
+    if (row_layout_.is_object())
+      XUI::GeneratorUI(nlohmann::json{{"x", 0}, {"y", 0}, {"w", w}, {"h", h}, {"node", row_layout_}}, this, 0,
+                       XuiLists{&nodes, nullptr, nullptr});
+    auto find = [&nodes](const char* name) -> engine::Node* {
+      auto it = nodes.find(name);
+      return it == nodes.end() ? nullptr : it->second.node.get();
+    };
+    name_ = dynamic_cast<engine::RichText*>(find("rich_role_name"));
+    info_ = dynamic_cast<engine::RichText*>(find("rich_server_name"));
+    create_ = dynamic_cast<engine::Text*>(find("lbl_create_role"));
+    head_ = dynamic_cast<engine::ImageView*>(find("img_head"));
+    if (engine::Node* prof = find("img_prof")) prof->SetVisible(false);
+    if (create_) {
+      create_->SetString(Language::Text("Login", "CreateRole"));
+      create_->EnableOutline({0, 0, 0}, 1);
+    }
+    RowMarkCounter& counter = Globals().Slot<RowMarkCounter>();
+    if (engine::Node* mark = find("select_effect")) mark->SetVisible(counter.index == 1);
+    if (counter.index == 1) counter.index = 2;
   }
   void OnFlush() override {
     const SelectRoleRow* row = GetDataAs<SelectRoleRow>();
     if (!row) return;
     SetName("role_row_" + std::to_string(GetIndex()));
-    create_->SetVisible(row->is_create);
-    head_->SetVisible(!row->is_create);
+    if (create_) create_->SetVisible(row->is_create);
+    if (head_) head_->SetVisible(!row->is_create);
     if (row->is_create) {
-      name_->SetString("");
-      info_->SetString("");
+      SetRich(name_, "", 22);
+      SetRich(info_, "", 20);
       return;
     }
     const RoleListEntry& r = row->role;
-    head_->LoadTexture("res/xui/role_head/big_head_" + std::to_string(r.sex) + ".png");
-    // Plain texts: the name is shown as it came, never read as markup.
-    name_->SetString(r.role_name);
+    if (head_) {
+      const engine::Size box = head_->GetContentSize();
+      head_->LoadTexture(ResPath::GetRoleHead("big_head_" + std::to_string(r.avatar + r.sex)));
+      head_->SetContentSize(box);
+    }
+    // Plain segments: the name is shown as it came, never read as markup.
+    SetRich(name_, r.role_name, 22);
     const int prof = (r.prof == 1 && r.circle > 0) ? 4 : r.prof;
     const std::string prof_name = Language::Get("Common", "ProfName", prof).value_or(std::to_string(prof));
-    info_->SetString(FormatText("%s Lv.%s", prof_name, std::to_string(r.level)));
+    SetRich(info_, FormatText("%s Lv.%s", prof_name, std::to_string(r.level)), 20);
   }
   void CreateSelectEffect() override {}
 
  private:
-  engine::RefPtr<engine::Text> name_, info_, create_;
-  engine::RefPtr<engine::ImageView> head_;
+  static void SetRich(engine::RichText* rich, const std::string& text, double size) {
+    if (!rich) return;
+    rich->ClearElements();
+    if (!text.empty()) rich->PushBackElement(engine::RichSegment::MakeText(text, {0xff, 0xf0, 0xc8}, size));
+  }
+
+  nlohmann::json row_layout_;
+  engine::RichText *name_ = nullptr, *info_ = nullptr;
+  engine::Text* create_ = nullptr;
+  engine::ImageView* head_ = nullptr;
 };
 
 ViewPtr<Alert> MakeAlert(int z) {
@@ -96,20 +123,30 @@ void CombineSelectRoleView::LoadCallBack(int /*tab*/, int loaded_times) {
   const double h = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetHeight() : 720;
   if (engine::Layout* root = GetRootNode()) root->SetContentSize({w, h});
   if (engine::Node* c = GetNode("layout_select_container")) c->SetPosition(w / 2, h / 2);
+  AddRoleWindowBackground(GetRootNode());
+  preview_.Create(GetNode("role_model_layout"));
   XUI::AddClickEventListener(GetNode("btn_return"), [this](engine::Node*) { ClickReturn(); });
   XUI::AddClickEventListener(GetNode("btn_enter"), [this](engine::Node*) { ClickEnter(); });
   XUI::AddClickEventListener(GetNode("btn_del"), [this](engine::Node*) { DelHandler(); });
   const XuiPlaceholder p = GetPlaceholder("ph_role_list_view").value_or(XuiPlaceholder{});
+  const nlohmann::json row_layout = GetPlaceholder("ph_role_select_item").value_or(XuiPlaceholder{}).template_node;
   role_list_view = std::make_unique<ListView>();
-  role_list_view->Create(GetNode("layout_combine_role"), p.x, p.y, p.w, p.h, MakeRenderFactory<CSRoleSelectItemRender>(),
-                         ListView::Direction::Vertical, 300);
+  role_list_view->Create(
+      GetNode("layout_combine_role"), p.x, p.y, p.w, p.h,
+      [row_layout] { return engine::RefPtr<BaseRender>(engine::MakeRef<CSRoleSelectItemRender>(row_layout)); },
+      ListView::Direction::Vertical, 300);
   role_list_view->SetItemsInterval(-10);
   role_list_view->SetSelectCallBack([this](BaseRender* cell, int) { OnClickItem(cell); });
 }
 
 void CombineSelectRoleView::ShowIndexCallBack(int /*tab*/) { UpdateRoleList(); }
 
+void CombineSelectRoleView::CloseCallBack() {
+  preview_.Stop();
+}
+
 void CombineSelectRoleView::ReleaseCallBack() {
+  preview_.Release();
   role_list_view.reset();
   select_role_vo.reset();
   limit_alert.reset();
@@ -142,10 +179,13 @@ void CombineSelectRoleView::OnClickItem(BaseRender* cell) {
     return;
   }
   select_role_vo = row->role;
+  preview_.Show(row->role.sex, row->role.prof);
   if (auto* img = GetNode<engine::ImageView>("role_desc_layout")) {
     const std::string name = row->role.circle == 0 ? "title_prof" + std::to_string(row->role.prof)
                                                    : "title_prof1_" + std::to_string(row->role.prof);
-    img->LoadTexture("res/xui/role_create/" + name + ".png");
+    const engine::Size box = img->GetContentSize();
+    img->LoadTexture(ResPath::GetRoleCreate(name));
+    img->SetContentSize(box);
   }
 }
 

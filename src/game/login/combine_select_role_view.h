@@ -10,6 +10,7 @@
 #include "game/common/list_view.h"
 #include "game/common/view_ptr.h"
 #include "game/common/xui_base_view.h"
+#include "game/login/role_create_view.h"
 
 class Alert;
 
@@ -38,6 +39,7 @@ class CombineSelectRoleView : public XuiBaseView {
   const std::optional<RoleListEntry>& GetSelectRole() const { return select_role_vo; }
   ListView* GetRoleList() const { return role_list_view.get(); }
   Alert* GetDelAlert() const { return del_alert.get(); }
+  GroupAnimateSprite* GetModel() const { return preview_.GetModel(); }
 
   std::vector<RoleListEntry> role_data_list;
   std::optional<RoleListEntry> select_role_vo;
@@ -46,9 +48,11 @@ class CombineSelectRoleView : public XuiBaseView {
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
   void ShowIndexCallBack(int tab) override;
+  void CloseCallBack() override;
   void ReleaseCallBack() override;
 
  private:
+  RolePreview preview_;
   std::unique_ptr<ListView> role_list_view;
   ViewPtr<Alert> limit_alert;
   ViewPtr<Alert> del_alert;

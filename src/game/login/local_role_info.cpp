@@ -8,14 +8,17 @@
 #include "config/table.h"
 #include "engine/platform/store.h"
 #include "engine/services.h"
+#include "runtime/format_text.h"
 
 namespace {
-std::string KeyPrefix() {
+std::string KeyPrefix(std::string_view what = "role_local_info_") {
   AgentAdapter* a = AgentAdapter::Current();
-  return (a ? a->GetPlatName() : std::string()) + "role_local_info_";
+  return (a ? a->GetPlatName() : std::string()) + std::string(what);
 }
 
-std::string Key(int server_id) { return KeyPrefix() + std::to_string(server_id); }
+std::string Key(std::string_view what, int server_id) { return KeyPrefix(what) + std::to_string(server_id); }
+
+std::string Key(int server_id) { return Key("role_local_info_", server_id); }
 
 // Names are the player's own text: the separators cannot appear inside a piece.
 std::string Clean(std::string_view text) {
@@ -32,17 +35,6 @@ std::optional<T> Number(std::string_view s) {
   return v;
 }
 
-std::vector<std::string_view> Split(std::string_view text, char sep) {
-  std::vector<std::string_view> out;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find(sep, start);
-    if (end == std::string_view::npos) end = text.size();
-    out.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
-}
 }  // namespace
 
 std::string EncodeRoleLocalInfo(const std::vector<RoleListEntry>& roles) {
@@ -56,10 +48,10 @@ std::string EncodeRoleLocalInfo(const std::vector<RoleListEntry>& roles) {
 
 std::vector<LocalRole> DecodeRoleLocalInfo(std::string_view text) {
   std::vector<LocalRole> out;
-  std::vector<std::string_view> pieces = Split(text, '|');
+  std::vector<std::string_view> pieces = SplitText(text, '|');
   for (std::size_t i = 1; i < pieces.size(); ++i) {
     LocalRole role;
-    for (std::string_view pair : Split(pieces[i], ';')) {
+    for (std::string_view pair : SplitText(pieces[i], ';')) {
       const std::size_t eq = pair.find('=');
       if (eq == std::string_view::npos) continue;
       const std::string_view k = pair.substr(0, eq), v = pair.substr(eq + 1);
@@ -128,4 +120,20 @@ std::set<int> ServersWithRoleLocalInfo() {
     if (id && HasRoleLocalInfo(*id)) out.insert(*id);
   }
   return out;
+}
+
+void SetNearLoginId(int server_id, std::int64_t role_id) {
+  if (engine::ShareStore* store = engine::Services::Get().share_store)
+    store->SetStringForKey(Key("near_login_id_", server_id), std::to_string(role_id));
+}
+
+std::int64_t GetNearLoginId(int server_id) {
+  engine::ShareStore* store = engine::Services::Get().share_store;
+  return store ? Number<std::int64_t>(store->GetStringForKey(Key("near_login_id_", server_id))).value_or(0) : 0;
+}
+
+const LocalRole* NearLoginRole(const std::vector<LocalRole>& roles, std::int64_t near_id) {
+  for (const LocalRole& r : roles)
+    if (r.id == near_id) return &r;
+  return roles.empty() ? nullptr : &roles.front();
 }

@@ -33,3 +33,9 @@ std::string GetRoleLocalInfo(int server_id);
 bool HasRoleLocalInfo(int server_id);
 // The servers HasRoleLocalInfo answers true for, read at once.
 std::set<int> ServersWithRoleLocalInfo();
+
+// The role last logged in on the server from this device (0 when none), kept beside its roles.
+void SetNearLoginId(int server_id, std::int64_t role_id);
+std::int64_t GetNearLoginId(int server_id);
+// The role of that id among the stored ones, else the first; null when there is none.
+const LocalRole* NearLoginRole(const std::vector<LocalRole>& roles, std::int64_t near_id);

@@ -457,6 +457,7 @@ void LoginController::WaitEffetAffterOnRoleListAck(const SCRoleListAck& msg) {
     e.role_name = engine::utf8::Valid(BoundedName(r.role_name(), "SCRoleListAck role_name").value_or(""));
     e.prof = r.prof();
     e.sex = r.sex();
+    e.avatar = r.avatar();
     e.level = r.level();
     e.circle = r.job_lv();
     if (!create_role.empty() && e.role_name == create_role) created = e.role_id;
@@ -522,6 +523,8 @@ void LoginController::SendLoginRoleReq() {
   msg.set_role_id(u->cur_role_id);
   msg.set_role_index(Globals().IS_AUDIT_VERSION ? 1 : 0);
   SendProtocol(msg);
+  // The server list shows this role first on its has-role cell.
+  SetNearLoginId(u->real_server_id, u->cur_role_id);
 }
 
 void LoginController::DoOpenCreateRoleView() {

@@ -6,9 +6,12 @@
 #include <set>
 
 #include "agent/agent_adapter.h"
+#include "agent/agent_ms.h"
 #include "config/startup_config.h"
 #include "core/login_event_type.h"
 #include "core/render_unit.h"
+#include "core/stage_consts.h"
+#include "engine/action.h"
 #include "engine/file_system.h"
 #include "engine/platform/data_cache.h"
 #include "engine/platform/random.h"
@@ -20,6 +23,7 @@
 #include "game/common/base_render.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
+#include "game/common/res_path.h"
 #include "game/common/xui.h"
 #include "game/login/local_role_info.h"
 #include "game/login/login_consts.h"
@@ -38,11 +42,33 @@
 namespace {
 namespace Key = LoginCacheKey;
 
+constexpr double kDoorX = 1489, kDoorY = 480;
+// The composite's anchor: centred across, 30 % up its height.
+constexpr double kBgAnchorY = 0.3;
+const std::vector<int> kDoorEffects = {214, 215, 216, 217, 218};
+// A frame time that never runs out: the door stands on its first frame.
+constexpr double kStandStill = 4294967295.0;
+constexpr int kGridCols = 3;
+constexpr int kGridRows = 4;
+constexpr int kHasRoleGridRows = 2;
+constexpr int kLoadingTailEffect = 990;
+constexpr double kLoadingTailScale = 1.5;
+
 UserVo* User() { return GameVoManager::Instance ? &GameVoManager::Instance->GetUserVo() : nullptr; }
 
 bool IsTestAccount() {
   UserVo* u = User();
   return u && u->plat_account_type == PLAT_ACCOUNT_TYPE_TEST;
+}
+
+engine::Size ScreenSize() {
+  if (!HandleRenderUnit::Instance) return {1136, 640};
+  return {HandleRenderUnit::Instance->GetWidth(), HandleRenderUnit::Instance->GetHeight()};
+}
+
+bool PackageHas(const std::string& path) {
+  const engine::FileSystem* fs = engine::Services::Get().files;
+  return !path.empty() && fs && fs->FindInSearchPaths(path).has_value();
 }
 
 std::string LocalTime(std::int64_t t, const char* fmt) {
@@ -58,84 +84,234 @@ void SetText(engine::Text* node, const std::string& text) {
   if (node) node->SetString(text);
 }
 
-// A server of a group or slot: state picture and display name; a tap chooses it.
-class LoginServerItem : public BaseRender {
+// A full-screen nine-slice backdrop, a little larger than the screen on every side.
+engine::RefPtr<engine::ImageView> MakeBackdrop(engine::Size screen) {
+  auto img = engine::ImageView::Create(ResPath::GetCommon("img9_9"));
+  img->SetScale9Enabled(true);
+  img->SetAnchorPoint({0.5, 0.5});
+  img->SetContentSize({screen.width + 50, screen.height + 150});
+  img->SetPosition(screen.width / 2, screen.height / 2);
+  return img;
+}
+
+engine::RefPtr<engine::ImageView> MakeImage(const std::string& path, engine::Vec2 at, engine::Vec2 anchor = {0.5, 0.5}) {
+  auto img = engine::ImageView::Create(path);
+  img->SetAnchorPoint(anchor);
+  img->SetPosition(at.x, at.y);
+  return img;
+}
+
+// A nine-slice picture that fills a cell of that size.
+engine::RefPtr<engine::ImageView> MakeCellBackground(const std::string& path, engine::Size size) {
+  auto img = MakeImage(path, {size.width / 2, size.height / 2});
+  img->SetScale9Enabled(true);
+  img->SetContentSize(size);
+  return img;
+}
+
+engine::RefPtr<engine::Text> MakeText(double size, engine::Vec2 at, engine::Vec2 anchor = {0, 0.5}) {
+  auto t = engine::Text::Create({}, size);
+  t->SetAnchorPoint(anchor);
+  t->SetPosition(at.x, at.y);
+  return t;
+}
+
+constexpr engine::Color3B kCellSelected{0xff, 0xe4, 0x8d};
+constexpr engine::Color3B kCellNormal{0x80, 0x6a, 0x5c};
+
+// What both server cells draw: the background, the state picture and the display name; a cell
+// without a server stays out of sight (the spare cells of a grid page).
+class ServerCell : public BaseRender {
  protected:
-  void CreateChild() override {
-    SetContentSize({293, 54});
-    state_ = engine::ImageView::Create();
-    state_->SetPosition(24, 27);
+  void BuildServerParts(engine::Size size, const std::string& bg, double row_y, double name_size) {
+    SetContentSize(size);
+    bg_ = MakeCellBackground(bg, size);
+    AddChild(bg_, -1);
+    state_ = MakeImage({}, {30, row_y});
     AddChild(state_);
-    name_ = engine::Text::Create({}, 25);
-    name_->SetPosition(50, 27);
-    name_->SetAnchorPoint({0, 0.5});
+    name_ = MakeText(name_size, {56, row_y});
     AddChild(name_);
+    SetVisible(false);
   }
-  void OnFlush() override {
+  const ServerEntry* FlushServer() {
     const ServerEntry* e = GetDataAs<ServerEntry>();
-    if (!e) return;
+    SetVisible(e != nullptr);
+    if (!e) return nullptr;
     SetName("server_item_" + std::to_string(e->id));
-    state_->LoadTexture("res/xui/login/point_" + std::to_string(e->flag) + ".png");
+    state_->LoadTexture(ResPath::GetLogin("point_" + std::to_string(e->flag)));
     name_->SetString(ServerDisplayName(*e));
-    OnSelectChange(IsSelect());
-  }
-  void OnSelectChange(bool selected) override {
-    if (name_) name_->SetTextColor(selected ? engine::Color3B{0xff, 0xe4, 0x8d} : engine::Color3B{0x80, 0x6a, 0x5c});
+    return e;
   }
   void CreateSelectEffect() override {}
 
- private:
-  engine::RefPtr<engine::ImageView> state_;
+  engine::RefPtr<engine::ImageView> bg_, state_;
   engine::RefPtr<engine::Text> name_;
+};
+
+// A server of a group or slot, drawn as a toggle, with the "new" badge on recommended servers;
+// a tap chooses it.
+class LoginServerItem : public ServerCell {
+ protected:
+  void CreateChild() override {
+    BuildServerParts({293, 54}, ResPath::GetLogin("btn_server_normal"), 27, 25);
+    new_ = MakeImage(ResPath::GetLogin("bg_5"), {293 - 32, 54 - 14});
+    AddChild(new_, 1);
+  }
+  void OnFlush() override {
+    const ServerEntry* e = FlushServer();
+    if (!e) return;
+    new_->SetVisible(e->flag == 1);
+    OnSelectChange(IsSelect());
+  }
+  void OnSelectChange(bool selected) override {
+    if (bg_) bg_->LoadTexture(ResPath::GetLogin(selected ? "btn_server_select" : "btn_server_normal"));
+    if (name_) name_->SetTextColor(selected ? kCellSelected : kCellNormal);
+  }
+
+ private:
+  engine::RefPtr<engine::ImageView> new_;
+};
+
+// A server where this device holds roles: the server, and the role last used there (else the
+// first) with its head, level and name.
+class LoginHasRoleServerItem : public ServerCell {
+ protected:
+  void CreateChild() override {
+    BuildServerParts({293, 110}, ResPath::GetLogin("all_character_bg"), 88, 24);
+    name_->SetTextColor({0xff, 0xec, 0x85});
+    head_ = MakeImage({}, {52, 40});
+    head_->SetName("img_role_head");
+    head_->SetScale(0.8);
+    AddChild(head_);
+    badge_ = MakeImage(ResPath::GetLogin("circle_2"), {84, 20});
+    AddChild(badge_, 1);
+    level_ = MakeText(16, {84, 20}, {0.5, 0.5});
+    level_->SetName("txt_role_level");
+    AddChild(level_, 2);
+    role_name_ = MakeText(20, {112, 40});
+    role_name_->SetName("txt_role_name");
+    AddChild(role_name_);
+  }
+  void OnFlush() override {
+    const ServerEntry* e = FlushServer();
+    if (!e) return;
+    const std::vector<LocalRole> roles = LoadRoleLocalInfo(e->id);
+    const LocalRole* role = NearLoginRole(roles, GetNearLoginId(e->id));
+    for (engine::Node* n : {static_cast<engine::Node*>(head_.get()), static_cast<engine::Node*>(badge_.get()),
+                            static_cast<engine::Node*>(level_.get()), static_cast<engine::Node*>(role_name_.get())})
+      n->SetVisible(role != nullptr);
+    if (!role) return;
+    head_->LoadTexture(ResPath::GetRoleHead("head_icon_" + std::to_string(role->sex.value_or(0))));
+    level_->SetString(std::to_string(role->level));
+    // Plain texts: the name is shown as it was stored, never read as markup.
+    role_name_->SetString(role->name);
+  }
+
+ private:
+  engine::RefPtr<engine::ImageView> head_, badge_;
+  engine::RefPtr<engine::Text> level_, role_name_;
 };
 
 struct GroupRow {
   std::string label;
+  std::vector<int> server_ids;
 };
 
+// A tab of the group list. Each server of the group leaves a mark of the tab's size, so the
+// road's script can find the tab that holds a server.
 class LoginSelectServersItem : public BaseRender {
+ public:
+  explicit LoginSelectServersItem(double width) : width_(width) {}
+
  protected:
   void CreateChild() override {
-    SetContentSize({240, 60});
-    label_ = engine::Text::Create({}, 28);
-    label_->SetPosition(120, 30);
-    label_->SetAnchorPoint({0.5, 0.5});
+    SetContentSize({width_, 60});
+    bg_ = MakeCellBackground(ResPath::GetLogin("login_toggle_normal"), {width_, 60});
+    AddChild(bg_, -1);
+    label_ = MakeText(28, {width_ / 2, 30}, {0.5, 0.5});
     AddChild(label_);
   }
   void OnFlush() override {
-    if (const GroupRow* g = GetDataAs<GroupRow>()) label_->SetString(g->label);
     SetName("server_group_" + std::to_string(GetIndex()));
+    for (auto& m : marks_) m->RemoveFromParent();
+    marks_.clear();
+    if (const GroupRow* g = GetDataAs<GroupRow>()) {
+      label_->SetString(g->label);
+      for (int id : g->server_ids) {
+        auto mark = engine::Node::Create();
+        mark->SetName("server_tab_" + std::to_string(id));
+        mark->SetContentSize(GetContentSize());
+        AddChild(mark);
+        marks_.push_back(std::move(mark));
+      }
+    }
     OnSelectChange(IsSelect());
   }
   void OnSelectChange(bool selected) override {
-    if (label_) label_->SetTextColor(selected ? engine::Color3B{0xff, 0xe4, 0x8d} : engine::Color3B{0x80, 0x6a, 0x5c});
+    if (bg_) bg_->LoadTexture(ResPath::GetLogin(selected ? "login_toggle_select" : "login_toggle_normal"));
+    if (label_) label_->SetTextColor(selected ? kCellSelected : kCellNormal);
   }
   void CreateSelectEffect() override {}
 
  private:
+  double width_;
+  engine::RefPtr<engine::ImageView> bg_;
   engine::RefPtr<engine::Text> label_;
+  std::vector<engine::RefPtr<engine::Node>> marks_;
 };
+
+// One line of the health advice, centred in its row.
+class HealthAdviceItem : public BaseRender {
+ public:
+  explicit HealthAdviceItem(double width) : width_(width) {}
+
+ protected:
+  void CreateChild() override {
+    SetContentSize({width_, 30});
+    line_ = MakeText(22, {width_ / 2, 15}, {0.5, 0.5});
+    line_->SetTextColor({0xc2, 0xb9, 0x9d});
+    AddChild(line_);
+  }
+  void OnFlush() override {
+    if (const std::string* text = GetDataAs<std::string>()) line_->SetString(*text);
+  }
+  void CreateSelectEffect() override {}
+
+ private:
+  double width_;
+  engine::RefPtr<engine::Text> line_;
+};
+
+template <class Cell>
+RenderFactory SizedFactory(double width) {
+  return [width] { return engine::RefPtr<BaseRender>(engine::MakeRef<Cell>(width)); };
+}
+
 }  // namespace
 
 LoginView::LoginView() {
   close_mode = CloseMode::CloseDestroy;
   zorder = ZORDER_LOGIN;
   is_async_load = false;
-  config_tab = {XuiConfigEntry{"login_ui_cfg", 1, {0}}, XuiConfigEntry{"login_ui_cfg", 2, {0}},
-                XuiConfigEntry{"login_ui_cfg", 4, {0}}};
+  // The window shows its panels itself, by state.
+  config_tab = {XuiConfigEntry{"login_ui_cfg", 1, {0}, false}, XuiConfigEntry{"login_ui_cfg", 2, {0}, false},
+                XuiConfigEntry{"login_ui_cfg", 4, {0}, false}};
 }
 
 LoginView::~LoginView() = default;
 
 void LoginView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
-  const double w = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetWidth() : 1280;
-  const double h = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetHeight() : 720;
-  if (engine::Layout* root = GetRootNode()) root->SetContentSize({w, h});
+  const engine::Size screen = ScreenSize();
+  if (engine::Layout* root = GetRootNode()) root->SetContentSize(screen);
   for (const char* name : {"layout_first_logon", "layout_bg"})
-    if (engine::Node* n = GetNode(name)) n->SetPosition(w / 2, h / 2);
+    if (engine::Node* n = GetNode(name)) n->SetPosition(screen.width / 2, screen.height / 2);
+  if (engine::Node* first = GetNode("layout_first_logon")) first->SetVisible(true);
   if (engine::Node* bg = GetNode("layout_bg")) bg->SetVisible(false);
   if (engine::Node* ret = GetNode("btn_return")) ret->SetVisible(false);
+  BuildBackground(screen);
+  BuildHealthAdvice();
+  BuildLoading(screen);
   if (Globals().IS_AUDIT_VERSION)
     for (const char* name : {"gonggao_btn", "xiufu_btn", "age_btn"})
       if (engine::Node* n = GetNode(name)) n->SetVisible(false);
@@ -167,18 +343,6 @@ void LoginView::LoadCallBack(int /*tab*/, int loaded_times) {
     if (GameNet::Instance) GameNet::Instance->DisconnectGameServer(DisconnectReason::DISCONNECT_REASON_SILENT_LOGIN);
   });
 
-  // The loading panel.
-  perload_percent = 0;
-  res_loaded_size = 0;
-  res_tatol_size = 0;
-  res_weight = 0;
-  is_loading_finish = is_loading_bar_complete = is_enter_scene_succ = is_done_on_all_ready = false;
-  if (engine::Node* loading = GetNode("layout_loading")) loading->SetVisible(false);
-  if (Globals().IS_AUDIT_VERSION) {
-    for (const char* name : {"loading_bar", "img_loading_up", "txt_loading_tip"})
-      if (engine::Node* n = GetNode(name)) n->SetVisible(false);
-    if (engine::Node* n = GetNode("txt_loading_audit")) n->SetVisible(true);
-  }
   scene_enter_binding = ScopedBinding(GlobalEventSystem::Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [this] {
     is_enter_scene_succ = true;
     CloseOnAllReady();
@@ -186,14 +350,138 @@ void LoginView::LoadCallBack(int /*tab*/, int loaded_times) {
   SetLoginVisible(false);
 }
 
-void LoginView::OpenCallBack() { engine::SetDataCacheFlag(Key::IS_CLICK_LOGIN_ENTER, false); }
+void LoginView::BuildBackground(engine::Size screen) {
+  engine::Layout* root = GetRootNode();
+  if (!root) return;
+  root->AddChild(MakeBackdrop(screen), -4);
+  const std::string own = ResPath::GetAgentRes("login_bg.jpg");
+  is_use_agentres_login = PackageHas(own);
+  if (is_use_agentres_login) {
+    root->AddChild(MakeImage(own, {screen.width / 2, screen.height / 2}), -3);
+  } else {
+    login_bg = engine::Node::Create();
+    login_bg->SetName("login_bg");
+    login_bg->SetContentSize({kLoginBgWidth, kLoginBgHeight});
+    login_bg->SetAnchorPoint({0.5, kBgAnchorY});
+    login_bg->AddChild(MakeImage("res/xui/login/login_bg_11_1.jpg", {0, 0}, {0, 0}));
+    login_bg->AddChild(MakeImage("res/xui/login/login_bg_11_2.jpg", {kLoginBgWidth / 2, 0}, {0, 0}));
+    door = GroupAnimateSprite::Create([](int id) { return ResPath::GetEffectAnimPath(id); });
+    door->SetName("login_door");
+    door->SetPosition(kDoorX, kDoorY);
+    door->SetGroup(kDoorEffects);
+    login_bg->AddChild(door, 1);
+    root->AddChild(login_bg, -3);
+  }
+  black_layer = engine::Layout::Create();
+  black_layer->SetName("login_black_layer");
+  black_layer->SetContentSize(screen);
+  black_layer->SetBackGroundColor({0, 0, 0});
+  black_layer->SetOpacity(0);
+  root->AddChild(black_layer, -2);
+  logo = MakeImage(ResPath::GetLogoPath(), {screen.width / 2, screen.height - 120});
+  logo->SetName("img_login_logo");
+  logo->SetVisible(Globals().IS_RECORD_VERSION);
+  root->AddChild(logo, -1);
+  RefreshBgState();
+}
+
+void LoginView::RefreshBgState() {
+  if (!login_bg) return;
+  const engine::Size screen = ScreenSize();
+  const double s = std::max(screen.width / kLoginBgWidth, screen.height / kLoginBgHeight);
+  login_bg->StopAllActions();
+  login_bg->SetScale(s);
+  login_bg->SetPosition(screen.width / 2, kLoginBgHeight * kBgAnchorY * s);
+  if (door) door->Play(COMMON_CONSTS::MAX_LOOPS, kStandStill);
+  if (black_layer) {
+    black_layer->StopAllActions();
+    black_layer->SetOpacity(0);
+  }
+}
+
+void LoginView::BuildHealthAdvice() {
+  engine::Node* panel = GetNode("layout_bg");
+  auto ph = GetPlaceholder("ph_grid_list");
+  if (!panel || !ph) return;
+  constexpr double kMargin = 10;
+  health_list = std::make_unique<ListView>();
+  health_list->Create(panel, ph->x + kMargin, ph->y + kMargin, ph->w - 2 * kMargin, ph->h - 2 * kMargin,
+                      SizedFactory<HealthAdviceItem>(ph->w - 2 * kMargin));
+  health_list->GetView()->SetName("list_health_advice");
+  std::vector<std::string> lines;
+  for (std::string_view line : SplitText(AgentMs::archivalInformation(), '\\')) lines.emplace_back(line);
+  health_list->SetDataList(lines);
+  health_list->JumpToTop();
+}
+
+void LoginView::BuildLoading(engine::Size screen) {
+  auto* panel = GetNode<engine::Layout>("layout_loading");
+  if (!panel) return;
+  // Everything of the panel stands on the screen's size, whatever the record was drawn for.
+  panel->SetAnchorPoint({0, 0});
+  panel->SetPosition(0, 0);
+  panel->SetContentSize(screen);
+  panel->SetVisible(false);
+  panel->AddChild(MakeBackdrop(screen), -2);
+  const double cx = screen.width / 2;
+  if (auto* bg = GetNode<engine::ImageView>("img_loading_bg")) {
+    const std::string own = ResPath::GetAgentRes("loadings_bg.jpg");
+    bg->LoadTexture(PackageHas(own) ? own : ResPath::GetLoadingBgPath());
+    bg->SetContentSize(bg->GetImageSize());
+    bg->SetPosition(cx, screen.height / 2);
+  }
+  if (engine::Node* up = GetNode("img_loading_up")) up->SetPosition(cx, 112);
+  for (const auto& [name, y] : {std::pair{"txt_loading_tip", 62.0}, std::pair{"txt_loading_audit", 70.0}}) {
+    auto* t = GetNode<engine::Text>(name);
+    if (!t) continue;
+    t->SetPosition(cx, y);
+    t->SetTextAreaSize({screen.width, 0});
+    t->EnableOutline({0, 0, 0}, 1);
+  }
+  if (auto* bar = GetNode<engine::LoadingBar>("loading_bar")) {
+    bar->SetPosition(cx, 92);
+    bar->SetPercent(0);
+    loading_progress = std::make_unique<ProgressBar>();
+    loading_progress->SetView(bar);
+    loading_progress->SetTotalTime(1);
+    auto tail = HandleRenderUnit::CreateEffect(std::to_string(kLoadingTailEffect));
+    tail->SetScale(kLoadingTailScale);
+    loading_progress->SetTailEffect(tail, {0, -1});
+    loading_progress->SetCompleteCallback([this] { OnLoadingBarComplete(); });
+  }
+  perload_percent = 0;
+  res_loaded_size = 0;
+  res_tatol_size = 0;
+  res_weight = 0;
+  is_loading_finish = is_loading_bar_complete = is_enter_scene_succ = is_done_on_all_ready = false;
+  const bool audit = Globals().IS_AUDIT_VERSION;
+  for (const char* name : {"loading_bar", "img_loading_up", "txt_loading_tip"})
+    if (engine::Node* n = GetNode(name)) n->SetVisible(!audit);
+  if (engine::Node* n = GetNode("txt_loading_audit")) n->SetVisible(audit);
+}
+
+void LoginView::OpenCallBack() {
+  engine::SetDataCacheFlag(Key::IS_CLICK_LOGIN_ENTER, false);
+  if (GetLoadedTimes() > 0) {
+    SetLoginVisible(false);
+    RefreshBgState();
+  }
+}
 
 void LoginView::ReleaseCallBack() {
   scene_enter_binding = ScopedBinding();
   select_server_list.reset();
-  all_server_list.reset();
+  all_server_grid.reset();
   recommend_list.reset();
   last_list.reset();
+  health_list.reset();
+  if (loading_progress) loading_progress->DeleteMe();
+  loading_progress.reset();
+  if (door) door->Stop();
+  door = nullptr;
+  login_bg = nullptr;
+  black_layer = nullptr;
+  logo = nullptr;
   fail_alert.reset();
   is_load_server = false;
 }
@@ -247,11 +535,15 @@ void LoginView::LoadServerList() {
     select_server_list = std::make_unique<ListView>();
     const XuiPlaceholder ph = GetPlaceholder("ph_selectsever_list").value_or(XuiPlaceholder{});
     select_server_list->Create(GetNode("layout_select_sever_list"), ph.x, ph.y, ph.w, ph.h,
-                               MakeRenderFactory<LoginSelectServersItem>());
+                               SizedFactory<LoginSelectServersItem>(ph.w));
     select_server_list->SetSelectCallBack([this](BaseRender*, int index) { SelectTabCallback(index); });
   }
   std::vector<GroupRow> labels;
-  for (const ServerGroup& g : server_data_list) labels.push_back({GroupLabel(g, group_rows, cfg.server_offset)});
+  for (const ServerGroup& g : server_data_list) {
+    GroupRow row{GroupLabel(g, group_rows, cfg.server_offset), {}};
+    for (const ServerEntry& e : g.servers) row.server_ids.push_back(e.id);
+    labels.push_back(std::move(row));
+  }
   select_server_list->SetDataList(labels);
   is_load_server = true;
   if (!server_data_list.empty()) select_server_list->SelectIndex(1);
@@ -261,44 +553,62 @@ void LoginView::LoadServerList() {
 void LoginView::SelectTabCallback(int index) {
   if (engine::Node* all = GetNode("layout_all")) all->SetVisible(true);
   ShowRecommendSlots();
-  if (index < 1 || index > static_cast<int>(server_data_list.size())) return;
+  if (index < 1 || index > static_cast<int>(server_data_list.size())) {
+    Log("data is null");
+    return;
+  }
   if (select_server_list && select_server_list->GetCurSelectIndex() != index) select_server_list->ChangeToIndex(index);
-  all_server_list.reset();
-  all_server_list = std::make_unique<ListView>();
-  const XuiPlaceholder ph = GetPlaceholder("ph_all_server_list").value_or(XuiPlaceholder{});
-  all_server_list->Create(GetNode("layout_all"), ph.x, ph.y, ph.w, ph.h, MakeRenderFactory<LoginServerItem>());
-  all_server_list->SetSelectCallBack([this](BaseRender* cell, int) {
+  engine::Node* panel = GetNode("layout_all");
+  const auto ph = GetPlaceholder("ph_all_server_list");
+  if (!panel || !ph) return;
+  const ServerGroup& group = server_data_list[static_cast<std::size_t>(index - 1)];
+  const bool has_role = group.marker == kGroupHasRole;
+  all_server_grid.reset();
+  all_server_grid = std::make_unique<BaseGrid>();
+  BaseGrid::Config c;
+  c.col = kGridCols;
+  c.row = has_role ? kHasRoleGridRows : kGridRows;
+  c.w = ph->w;
+  c.h = ph->h;
+  c.itemRender = has_role ? MakeRenderFactory<LoginHasRoleServerItem>() : MakeRenderFactory<LoginServerItem>();
+  all_server_grid->CreateCells(c);
+  engine::ScrollView* view = all_server_grid->GetView();
+  view->SetName("grid_all_server");
+  view->SetPosition(ph->x, ph->y);
+  panel->AddChild(engine::RefPtr<engine::Node>(view));
+  all_server_grid->SetSelectCallBack([this](BaseRender* cell) {
     const ServerEntry* e = cell ? cell->GetDataAs<ServerEntry>() : nullptr;
     if (!e) return;
     cur_server_data = *e;
     if (e->open_time > 0 && static_cast<double>(e->open_time) > TimeCtrl::ServerNow())
       SysMsgCtrl::Float(FormatText(Language::Text("Common", "OpenServerTimeTip"),
-                            "(" + LocalTime(e->open_time, "%Y/%m/%d %H:%M") + ")"));
+                                   "(" + LocalTime(e->open_time, "%Y/%m/%d %H:%M") + ")"));
   });
-  all_server_list->SetDataList(server_data_list[static_cast<std::size_t>(index - 1)].servers);
+  all_server_grid->SetDataList(group.servers);
 }
 
 void LoginView::ShowRecommendSlots() {
   engine::Node* panel = GetNode("layout_server_recommend");
   if (!panel) return;
-  auto make = [this, panel](std::unique_ptr<ListView>& list, double x, std::unique_ptr<ListView>& other) {
+  auto make = [this, panel](std::unique_ptr<ListView>& list, const char* ph_name, std::unique_ptr<ListView>& other) {
     if (list) return;
+    const XuiPlaceholder ph = GetPlaceholder(ph_name).value_or(XuiPlaceholder{});
     list = std::make_unique<ListView>();
-    list->Create(panel, x, 30, 300, 60, MakeRenderFactory<LoginServerItem>());
+    list->Create(panel, ph.x, ph.y, ph.w, ph.h, MakeRenderFactory<LoginServerItem>());
     list->SetSelectCallBack([this, &other](BaseRender* cell, int) {
       if (const ServerEntry* e = cell ? cell->GetDataAs<ServerEntry>() : nullptr) cur_server_data = *e;
       if (other) other->CancelSelect();
     });
   };
-  make(recommend_list, 0, last_list);
-  make(last_list, 360, recommend_list);
+  make(recommend_list, "ph_recommend_server", last_list);
+  make(last_list, "ph_last_server", recommend_list);
   std::vector<ServerEntry> rec, last;
   if (auto it = server_list.find(recommend_server); it != server_list.end()) rec.push_back(it->second);
   if (auto e = LastServerEntry()) last.push_back(*e);
   recommend_list->SetDataList(rec);
   last_list->SetDataList(last);
-  if (last_server > 0 && !last.empty()) last_list->ChangeToIndex(1);
-  else if (!rec.empty()) recommend_list->ChangeToIndex(1);
+  if (last_server > 0 && !last.empty()) last_list->SelectIndex(1);
+  else if (!rec.empty()) recommend_list->SelectIndex(1);
 }
 
 void LoginView::RefreshFirstLogon() {
@@ -334,6 +644,7 @@ void LoginView::SetChooseServerVisible(bool visible) {
   for (const char* name : {"layout_first_logon", "layout_select_sever_list", "layout_server_recommend", "layout_all"})
     if (engine::Node* n = GetNode(name)) n->SetVisible(visible);
   RefreshFirstLogon();
+  RefreshBgState();
 }
 
 bool LoginView::GetIsInSelectServerView() {
@@ -344,8 +655,26 @@ bool LoginView::GetIsInSelectServerView() {
 
 void LoginView::PlayEnterGameEffect(std::function<void()> done) {
   SetChooseServerVisible(false);
-  // The door animation's art is not shipped; the road goes on at once.
-  if (done) done();
+  if (!login_bg || !door || !black_layer) {
+    if (done) done();
+    return;
+  }
+  const engine::Size screen = ScreenSize();
+  // Absolute scales, the bottom edge kept on the screen's bottom.
+  auto zoom = [screen](double scale) -> engine::RefPtr<engine::FiniteTimeAction> {
+    return engine::Spawn::Create({engine::ScaleTo::Create(0.3, scale),
+                                  engine::MoveTo::Create(0.3, {screen.width / 2, kLoginBgHeight * kBgAnchorY * scale})});
+  };
+  engine::RefPtr<GroupAnimateSprite> the_door = door;
+  engine::RefPtr<engine::Layout> black = black_layer;
+  auto open_door = engine::CallFunc::Create([the_door, black, done = std::move(done)] {
+    the_door->Play(1, 0.2);
+    black->RunAction(engine::Sequence::Create({engine::DelayTime::Create(0.5), engine::FadeTo::Create(0.8, 255),
+                                                engine::CallFunc::Create([done] {
+                                                  if (done) done();
+                                                })}));
+  });
+  login_bg->RunAction(engine::Sequence::Create({zoom(0.65), open_door, zoom(0.8), engine::DelayTime::Create(1)}));
 }
 
 // ---- confirm and connect ----
@@ -385,6 +714,8 @@ void LoginView::ConfirmServer(const std::optional<ServerEntry>& entry) {
   MainProber::Step(MainProber::STEP_CLICK_CONFIRM_LOGIN, u->plat_name, entry->id, entry->ip, entry->port);
   Log("Login::OnLoginConfirm ip:", entry->ip, " , port:", entry->port, ", name:", u->plat_name,
       ", server_id:", entry->id);
+  // The role list then opens through the door.
+  if (login_bg) engine::SetDataCacheFlag(Key::IS_CLICK_LOGIN_ENTER, true);
   DoLogin(entry->ip, entry->port);
 }
 
@@ -466,14 +797,17 @@ double LoginView::CalcPercent() const {
 
 void LoginView::UpdateLoading(double percent) {
   if (percent >= 100) is_loading_finish = true;
-  if (auto* bar = GetNode<engine::LoadingBar>("loading_bar")) bar->SetPercent(std::min(percent, 100.0));
-  // The bar is set at once, so it completes as soon as loading finishes.
-  if (!is_loading_finish || is_loading_bar_complete) {
-    if (is_loading_finish) CloseOnAllReady();
-    return;
+  if (loading_progress) loading_progress->SetPercent(std::min(percent, 100.0), true);
+  else OnLoadingBarComplete();
+}
+
+// Every tween end signals; only one after loading finished completes the loading.
+void LoginView::OnLoadingBarComplete() {
+  if (!is_loading_finish) return;
+  if (!is_loading_bar_complete) {
+    is_loading_bar_complete = true;
+    GlobalEventSystem::Fire(LoginEventType::LOADING_COMPLETED);
   }
-  is_loading_bar_complete = true;
-  GlobalEventSystem::Fire(LoginEventType::LOADING_COMPLETED);
   CloseOnAllReady();
 }
 

@@ -7,12 +7,19 @@
 #include <optional>
 #include <vector>
 
+#include "game/common/base_grid.h"
 #include "game/common/list_view.h"
+#include "game/common/progress_bar.h"
 #include "game/common/view_ptr.h"
 #include "game/common/xui_base_view.h"
+#include "game/login/group_animate_sprite.h"
 #include "game/login/server_list.h"
 
 class Alert;
+
+// The built-in login background: two halves side by side with the door between them.
+inline constexpr double kLoginBgWidth = 2978;
+inline constexpr double kLoginBgHeight = 1722;
 
 class LoginView : public XuiBaseView {
  public:
@@ -29,6 +36,7 @@ class LoginView : public XuiBaseView {
   void SetLoginVisible(bool visible, std::optional<bool> force = std::nullopt);
   void SetChooseServerVisible(bool visible);
   void SelectTabCallback(int index);
+  // The composite zooms towards the door, the door opens, the screen goes black; then `done`.
   void PlayEnterGameEffect(std::function<void()> done);
   void Reconnect();
   bool GetIsInSelectServerView();
@@ -47,14 +55,31 @@ class LoginView : public XuiBaseView {
   const std::map<int, ServerEntry>& GetServerList() const { return server_list; }
   const std::optional<ServerEntry>& GetCurServerData() const { return cur_server_data; }
 
+  // What the window built, for its owner and tests; null before the build.
+  ListView* GetSelectServerList() const { return select_server_list.get(); }
+  BaseGrid* GetServerGrid() const { return all_server_grid.get(); }
+  ListView* GetHealthList() const { return health_list.get(); }
+  engine::Node* GetLoginBg() const { return login_bg.get(); }
+  GroupAnimateSprite* GetDoor() const { return door.get(); }
+  engine::Layout* GetBlackLayer() const { return black_layer.get(); }
+  engine::ImageView* GetLogo() const { return logo.get(); }
+  ProgressBar* GetLoadingProgress() const { return loading_progress.get(); }
+
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
   void OpenCallBack() override;
   void ReleaseCallBack() override;
 
  private:
+  void BuildBackground(engine::Size screen);
+  void BuildHealthAdvice();
+  void BuildLoading(engine::Size screen);
+  // The composite covers the screen with its bottom on the screen's bottom, the door stands on
+  // its first frame and the black layer is clear.
+  void RefreshBgState();
   void RefreshFirstLogon();
   void ShowRecommendSlots();
+  void OnLoadingBarComplete();
   void OnLoadResCallback(std::int64_t bytes);
   void OnPerload(double percent);
   double CalcPercent() const;
@@ -68,11 +93,18 @@ class LoginView : public XuiBaseView {
   std::optional<std::vector<ServerGroupRow>> group_rows;
   std::optional<ServerEntry> cur_server_data;
   bool is_load_server = false;
+  bool is_use_agentres_login = false;
 
+  engine::RefPtr<engine::Node> login_bg;
+  engine::RefPtr<GroupAnimateSprite> door;
+  engine::RefPtr<engine::Layout> black_layer;
+  engine::RefPtr<engine::ImageView> logo;
   std::unique_ptr<ListView> select_server_list;
-  std::unique_ptr<ListView> all_server_list;
+  std::unique_ptr<BaseGrid> all_server_grid;
   std::unique_ptr<ListView> recommend_list;
   std::unique_ptr<ListView> last_list;
+  std::unique_ptr<ListView> health_list;
+  std::unique_ptr<ProgressBar> loading_progress;
 
   double perload_percent = 0;
   std::int64_t res_loaded_size = 0;

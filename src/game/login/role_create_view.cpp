@@ -2,8 +2,13 @@
 
 #include <algorithm>
 
+#include "audio/audio_manager.h"
 #include "config/startup_config.h"
 #include "core/render_unit.h"
+#include "core/stage_consts.h"
+#include "engine/file_system.h"
+#include "engine/log.h"
+#include "engine/services.h"
 #include "engine/platform/random.h"
 #include "engine/platform/utf8.h"
 #include "engine/text.h"
@@ -11,6 +16,7 @@
 #include "game/chat/chat_filter.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
+#include "game/common/res_path.h"
 #include "game/common/xui.h"
 #include "game/login/login_consts.h"
 #include "game/login/login_controller.h"
@@ -44,6 +50,58 @@ void ExamineEditNameNum(engine::EditBox* box, std::size_t limit) {
 }
 }  // namespace
 
+std::vector<int> RoleModelEffects(int sex, int prof) {
+  if (sex < 0 || sex > 1 || prof < 1 || prof > 3) {
+    if (engine::logging::FirstTime(engine::logging::Concat("RoleModelEffects ", sex, " ", prof)))
+      Log("RoleModelEffects: no preview for sex ", sex, " and profession ", prof);
+    return {};
+  }
+  const auto& ids = ROLE_MODEL_SHOW_EFFECT[static_cast<std::size_t>(sex)][static_cast<std::size_t>(prof - 1)];
+  return {ids.begin(), ids.end()};
+}
+
+void RolePreview::Create(engine::Node* holder) {
+  Release();
+  if (!holder) return;
+  model_ = GroupAnimateSprite::Create([](int id) { return ResPath::GetEffectUiAnimPath(id); });
+  model_->SetName("role_model");
+  holder->AddChild(model_);
+  platform_ = HandleRenderUnit::CreateEffect(std::to_string(kRoleModelBgEffect), holder, -1, {}, {}, 0, -250);
+}
+
+void RolePreview::Show(int sex, int prof) {
+  if (!model_) return;
+  model_->SetGroup(RoleModelEffects(sex, prof));
+  model_->Play(COMMON_CONSTS::MAX_LOOPS, FrameTime::Effect);
+}
+
+void RolePreview::Stop() {
+  if (model_) model_->Stop();
+}
+
+void RolePreview::Release() {
+  if (platform_) platform_->RemoveFromParent();
+  platform_ = nullptr;
+  model_ = nullptr;
+}
+
+void AddRoleWindowBackground(engine::Node* root) {
+  if (!root) return;
+  const engine::Size screen = root->GetContentSize();
+  const std::string own = ResPath::GetAgentRes("Createrole_bg.jpg");
+  const engine::FileSystem* fs = engine::Services::Get().files;
+  const bool has_own = fs && fs->FindInSearchPaths(own).has_value();
+  auto bg = engine::ImageView::Create(has_own ? own : ResPath::GetBigPainting("role_create", true));
+  bg->SetName("img_role_bg");
+  bg->SetAnchorPoint({0.5, 0.5});
+  bg->SetPosition(screen.width / 2, screen.height / 2);
+  root->AddChild(bg, -1);
+  auto backdrop = engine::ImageView::Create(ResPath::GetCommon("img9_9"));
+  backdrop->SetScale9Enabled(true);
+  backdrop->SetContentSize(screen);
+  root->AddChild(backdrop, -2);
+}
+
 RoleCreateView::RoleCreateView() {
   close_mode = CloseMode::CloseDestroy;
   zorder = ZORDER_LOGIN;
@@ -57,6 +115,7 @@ void RoleCreateView::LoadCallBack(int /*tab*/, int loaded_times) {
   const double h = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetHeight() : 720;
   if (engine::Layout* root = GetRootNode()) root->SetContentSize({w, h});
   if (engine::Node* c = GetNode("layout_create_container")) c->SetPosition(w / 2, h / 2);
+  AddRoleWindowBackground(GetRootNode());
   if (auto* box = GetNode<engine::EditBox>("edit_name_1")) {
     box->SetFontSize(ROLE_CREATE_FONT_SIZE);
     box->SetFontColor({125, 122, 120});
@@ -68,16 +127,30 @@ void RoleCreateView::LoadCallBack(int /*tab*/, int loaded_times) {
   for (int sex = 0; sex <= 1; ++sex) {
     engine::Node* btn = GetNode("btn_sex" + std::to_string(sex));
     if (!btn) continue;
-    auto img = engine::ImageView::Create("res/xui/role_create/sex_" + std::to_string(sex) + ".png");
+    auto img = engine::ImageView::Create(ResPath::GetRoleCreate("sex_" + std::to_string(sex)));
     img->SetName("sex_img");
+    img->SetAnchorPoint({0.5, 0.5});
     img->SetPosition(btn->GetContentSize().width / 2, btn->GetContentSize().height / 2);
     btn->AddChild(img);
   }
+  preview_.Create(GetNode("role_model_layout"));
+  if (AudioManager::Instance)
+    AudioManager::Instance->PreloadEffectList({AudioEffect::CreateSelectMale, AudioEffect::CreateSelectFemale});
   XUI::AddClickEventListener(GetNode("btn_sex0"), [this](engine::Node*) { SexHandler(0); });
   XUI::AddClickEventListener(GetNode("btn_sex1"), [this](engine::Node*) { SexHandler(1); });
   XUI::AddClickEventListener(GetNode("btn_random"), [this](engine::Node*) { RandomName(); });
   XUI::AddClickEventListener(GetNode("btn_enter"), [this](engine::Node*) { EnterCreateRole(); });
   XUI::AddClickEventListener(GetNode("btn_return"), [this](engine::Node*) { ReturnToLogin(); });
+}
+
+void RoleCreateView::CloseCallBack() {
+  preview_.Stop();
+}
+
+void RoleCreateView::ReleaseCallBack() {
+  preview_.Release();
+  if (AudioManager::Instance)
+    AudioManager::Instance->UnloadEffectList({AudioEffect::CreateSelectMale, AudioEffect::CreateSelectFemale});
 }
 
 void RoleCreateView::SetNameText(const std::string& text) {
@@ -110,11 +183,15 @@ void RoleCreateView::ProfChange(int prof, bool force) {
 }
 
 void RoleCreateView::TurnComplete() {
+  preview_.Show(role_sex, prof_index);
   for (int sex = 0; sex <= 1; ++sex) {
     engine::Node* btn = GetNode("btn_sex" + std::to_string(sex));
     if (!btn) continue;
     if (auto* img = dynamic_cast<engine::ImageView*>(btn->GetChildByName("sex_img"))) img->SetGrey(sex != role_sex);
   }
+  if (AudioManager::Instance)
+    AudioManager::Instance->PlayOnlyEffect(role_sex == 1 ? AudioEffect::CreateSelectFemale : AudioEffect::CreateSelectMale,
+                                           10);
   RandomName();
 }
 

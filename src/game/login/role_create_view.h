@@ -1,10 +1,46 @@
 #pragma once
-// Role creation: a name box with its checks, a random name, the sex, create and return.
+// Role creation: a name box with its checks, a random name, the sex with its preview, create
+// and return.
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/common/xui_base_view.h"
+#include "game/login/group_animate_sprite.h"
+
+// The layered preview of a role, by sex (0 male, 1 female) and then profession (1 to 3): UI
+// effects played together.
+inline constexpr std::array<std::array<std::array<int, 3>, 3>, 2> ROLE_MODEL_SHOW_EFFECT = {{
+    {{{500, 501, 502}, {500, 501, 502}, {500, 501, 502}}},
+    {{{503, 504, 505}, {503, 504, 505}, {503, 504, 505}}},
+}};
+// The platform the preview stands on, below the model.
+inline constexpr int kRoleModelBgEffect = 107;
+
+// The effects of ROLE_MODEL_SHOW_EFFECT for a role; empty (logged once) for a sex or profession
+// outside the table.
+std::vector<int> RoleModelEffects(int sex, int prof);
+// The preview both role windows show in their `role_model_layout`: the layered model on its
+// platform effect.
+class RolePreview {
+ public:
+  void Create(engine::Node* holder);
+  // Plays the model of the sex and profession without end.
+  void Show(int sex, int prof);
+  void Stop();
+  void Release();
+  GroupAnimateSprite* GetModel() const { return model_.get(); }
+
+ private:
+  engine::RefPtr<GroupAnimateSprite> model_;
+  engine::RefPtr<engine::Node> platform_;
+};
+
+// The full-screen background of both role windows: the channel's picture or the painting, over
+// the backdrop.
+void AddRoleWindowBackground(engine::Node* root);
 
 class RoleCreateView : public XuiBaseView {
  public:
@@ -43,6 +79,13 @@ class RoleCreateView : public XuiBaseView {
   double last_send_create_time = 0;
   bool role_create_view_is_show = false;
 
+  GroupAnimateSprite* GetModel() const { return preview_.GetModel(); }
+
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
+  void CloseCallBack() override;
+  void ReleaseCallBack() override;
+
+ private:
+  RolePreview preview_;
 };

@@ -9,18 +9,13 @@
 #include "game/login/role_create_view.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
+#include "find_node.h"
 #include "login.pb.h"
 #include "scene.pb.h"
 #include "support/in_game_test.h"
 
 namespace {
-engine::Node* Find(engine::Node* root, std::string_view name) {
-  if (!root) return nullptr;
-  if (root->GetName() == name) return root;
-  for (const auto& child : root->GetChildren())
-    if (engine::Node* hit = Find(child.get(), name)) return hit;
-  return nullptr;
-}
+engine::Node* Find(engine::Node* root, std::string_view name) { return FindNamed(root, name); }
 }  // namespace
 
 // The road by its windows' named nodes, as a player (or the autopilot) walks it.
@@ -53,6 +48,8 @@ TEST_F(LoginRoadTest, WalkFromTypedAccountToTheFirstScene) {
   roles.set_account_id(5);
   h.Push(roles);
   h.Step(2);
+  // The confirmed server opens through the door: the zoom, then the fade to black.
+  h.Advance(1.7);
   RoleCreateView* create = ctrl().GetRoleCreateView();
   ASSERT_TRUE(create->IsOpen());
   dynamic_cast<engine::EditBox*>(create->GetNode("edit_name_1"))->SetText("行者");
@@ -72,6 +69,8 @@ TEST_F(LoginRoadTest, WalkFromTypedAccountToTheFirstScene) {
   info.set_scene_id(1);
   h.Push(info);
   h.Step(2);
+  // The loading bar tweens to its end in a second.
+  h.Advance(1.1);
   EXPECT_FALSE(login->IsOpen());
   EXPECT_TRUE(MainuiCtrl::Instance->GetView()->GetRealRootNode()->IsVisible());
   EXPECT_EQ(ctrl().GetLoginState(), LOGIN_STATE_LOADING);

@@ -47,6 +47,8 @@ TEST_F(SceneEntryTest, MainRoleInfoEntersTheFirstScene) {
   attr->set_value(99);
   h.Push(info);
   h.Step(2);
+  // The loading bar tweens to its end in a second.
+  h.Advance(1.1);
   EXPECT_EQ(received, 1);
   EXPECT_EQ(delayed, 1);  // ran after the main role arrived
   const MainRoleVo& role = GameVoManager::Instance->GetMainRoleVo();
@@ -122,6 +124,8 @@ class FirstSceneTest : public SceneEntryTest, public ::testing::WithParamInterfa
     }
     h.Push(info);
     h.Step(3);
+    // The loading bar tweens to its end in a second.
+    h.Advance(1.1);
   }
 };
 

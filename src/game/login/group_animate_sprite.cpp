@@ -1,0 +1,38 @@
+#include "game/login/group_animate_sprite.h"
+
+engine::RefPtr<GroupAnimateSprite> GroupAnimateSprite::Create(PathBuilder builder) {
+  auto node = engine::MakeRef<GroupAnimateSprite>();
+  node->builder_ = std::move(builder);
+  return node;
+}
+
+void GroupAnimateSprite::SetGroup(std::vector<int> ids) {
+  if (ids == group_ && layers_.size() == ids.size()) return;
+  Stop();
+  for (auto& layer : layers_) layer->RemoveFromParent();
+  layers_.clear();
+  group_ = std::move(ids);
+  for (std::size_t i = 0; i < group_.size(); ++i) {
+    auto layer = engine::AnimSprite::Create();
+    layer->SetAnchorPoint({0.5, 0.5});
+    AddChild(layer, static_cast<int>(i));
+    layers_.push_back(std::move(layer));
+  }
+}
+
+void GroupAnimateSprite::Play(int loops, double seconds_per_frame) {
+  for (std::size_t i = 0; i < layers_.size(); ++i) {
+    AnimPath p = builder_ ? builder_(group_[i]) : AnimPath{};
+    layers_[i]->SetAnimation(std::move(p.path), std::move(p.name), loops, seconds_per_frame);
+  }
+}
+
+void GroupAnimateSprite::Stop() {
+  for (auto& layer : layers_) layer->Stop();
+}
+
+std::vector<engine::AnimSprite*> GroupAnimateSprite::GetLayers() const {
+  std::vector<engine::AnimSprite*> out;
+  for (const auto& layer : layers_) out.push_back(layer.get());
+  return out;
+}

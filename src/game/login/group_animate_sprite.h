@@ -1,0 +1,30 @@
+#pragma once
+// Several frame animations played together as one layered picture: a role's preview model, the
+// login door. One sprite per effect id, stacked in the order given, each centred on the node.
+#include <functional>
+#include <vector>
+
+#include "engine/anim_sprite.h"
+#include "game/common/res_path.h"
+
+class GroupAnimateSprite : public engine::Node {
+ public:
+  // The sheet and animation of one effect id (GetEffectAnimPath, GetEffectUiAnimPath, ...).
+  using PathBuilder = std::function<AnimPath(int id)>;
+
+  static engine::RefPtr<GroupAnimateSprite> Create(PathBuilder builder);
+
+  // Replaces the layers; nothing plays until Play. The same group again keeps the layers.
+  void SetGroup(std::vector<int> ids);
+  const std::vector<int>& GetGroup() const { return group_; }
+  // Every layer from its first frame; loops >= MAX_LOOPS play without end.
+  void Play(int loops, double seconds_per_frame);
+  void Stop();
+  std::vector<engine::AnimSprite*> GetLayers() const;
+  const char* Kind() const override { return "GroupAnimateSprite"; }
+
+ private:
+  PathBuilder builder_;
+  std::vector<int> group_;
+  std::vector<engine::RefPtr<engine::AnimSprite>> layers_;
+};
