@@ -28,6 +28,8 @@ class FileSystem {
   // Under the package root.
   bool Exists(std::string_view rel) const;
   std::optional<std::string> ReadText(std::string_view rel) const;
+  // The same into `out`, reusing its capacity (readers of many files keep one buffer).
+  bool ReadText(std::string_view rel, std::string& out) const;
   // Full path of a confined relative path under the package root.
   std::optional<std::filesystem::path> Resolve(std::string_view rel) const;
 
