@@ -177,6 +177,11 @@ std::map<std::string, TableFileRecordPtr, std::less<>>& Registry() {
   static std::map<std::string, TableFileRecordPtr, std::less<>> files;
   return files;
 }
+
+std::vector<std::pair<std::string, TableFiles::ReadHook>>& ReadHooks() {
+  static std::vector<std::pair<std::string, TableFiles::ReadHook>> hooks;
+  return hooks;
+}
 }  // namespace
 
 TableFileRecordPtr TableFiles::Read(std::string_view path, bool* fresh) {
@@ -209,8 +214,16 @@ TableFileRecordPtr TableFiles::Read(std::string_view path, bool* fresh) {
     }
   }
   if (fresh) *fresh = true;
-  reg.emplace(std::move(*confined), record);
+  const std::string& key = reg.emplace(std::move(*confined), record).first->first;
+  if (record->ok && record->yield) {
+    for (const auto& [prefix, hook] : ReadHooks())
+      if (key.starts_with(prefix)) hook(key, record->yield);
+  }
   return record;
+}
+
+void TableFiles::AddReadHook(std::string prefix, ReadHook hook) {
+  if (hook) ReadHooks().emplace_back(std::move(prefix), std::move(hook));
 }
 
 void TableFiles::Forget(std::string_view path) {
