@@ -1,49 +1,202 @@
-// Start-up of the game layer (tables and all controllers) and a frame with every controller alive.
-#include <benchmark/benchmark.h>
-
-#include <filesystem>
+// Start-up: the game layer (start-up tables and every controller) from a cold table registry as
+// a new process has it, and again with every table already read; a frame with every controller
+// alive; and the real client process, headless against the dev server, from its start until
+// the login window takes input.
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "app/script_layer.h"
-#include "engine/log.h"
+#include "bench_support.h"
+#include "config/table_file.h"
 
 namespace {
+
+std::filesystem::path BenchDir() {
+  return std::filesystem::temp_directory_path() / ("client-bench-" + std::to_string(::getpid()));
+}
 
 AppOptions BenchOptions() {
   AppOptions o;
   o.package_root = CLIENT_ASSETS_DIR;
-  o.data_path = std::filesystem::temp_directory_path() / ("client-bench-" + std::to_string(::getpid()));
+  o.data_path = BenchDir() / "data";
   return o;
 }
 
+// Frames until the layer started, as many as the app needs.
+int StartLayer(App& app) {
+  int frames = 0;
+  while (!app.Layer()->Started() && frames < 1000) {
+    app.Step();
+    ++frames;
+  }
+  return frames;
+}
+
+// Every table is read anew, as in a fresh process: the table registries are reset first.
 void BM_StartupToLogin(benchmark::State& state) {
   for (auto _ : state) {
+    state.PauseTiming();
+    TableFiles::Clear();
+    state.ResumeTiming();
     App app(BenchOptions());
-    int frames = 0;
-    while (!app.Layer()->Started() && frames < 1000) {
-      app.Step();
-      ++frames;
-    }
-    state.counters["frames"] = frames;
+    state.counters["frames"] = StartLayer(app);
   }
 }
-BENCHMARK(BM_StartupToLogin)->Unit(benchmark::kMillisecond);
+CLIENT_BENCHMARK(BM_StartupToLogin)->Unit(benchmark::kMillisecond);
+
+// The tables a start reads are already in the registry (a restart of the game layer).
+void BM_StartupToLoginWarm(benchmark::State& state) {
+  {
+    App first(BenchOptions());
+    StartLayer(first);
+  }
+  for (auto _ : state) {
+    App app(BenchOptions());
+    state.counters["frames"] = StartLayer(app);
+  }
+}
+CLIENT_BENCHMARK(BM_StartupToLoginWarm)->Unit(benchmark::kMillisecond);
 
 void BM_FrameWithEveryController(benchmark::State& state) {
   App app(BenchOptions());
-  while (!app.Layer()->Started()) app.Step();
+  StartLayer(app);
   for (auto _ : state) app.Step();
 }
-BENCHMARK(BM_FrameWithEveryController);
+CLIENT_BENCHMARK(BM_FrameWithEveryController);
+
+// A child process with stdout and stderr on a pipe read line by line.
+class Child {
+ public:
+  Child(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+    int out[2];
+    if (::pipe(out) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(out[1], STDOUT_FILENO);
+      ::dup2(out[1], STDERR_FILENO);
+      ::close(out[0]);
+      ::close(out[1]);
+      for (const std::string& e : env) ::putenv(const_cast<char*>(e.c_str()));
+      std::vector<char*> argv;
+      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    ::close(out[1]);
+    out_ = ::fdopen(out[0], "r");
+  }
+  ~Child() {
+    Stop();
+    if (out_) std::fclose(out_);
+  }
+  // Reads until a line holds the text; false when the output ended first.
+  bool WaitFor(const std::string& text) {
+    char line[4096];
+    while (out_ && std::fgets(line, sizeof line, out_)) {
+      if (std::string(line).find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  // Waits for the exit; the exit code, -1 when killed.
+  int Wait() {
+    if (pid_ <= 0) return -1;
+    char line[4096];
+    while (out_ && std::fgets(line, sizeof line, out_)) {
+    }
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  void Stop() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  std::FILE* out_ = nullptr;
+};
+
+// Wall time from starting the client until its autopilot found the login window shown (the
+// typed-account box of the dev channel), the dev server's login scenario answering the start-up
+// configuration. The device is a returning one: a first, untimed run creates its store and
+// settings (on a new device that adds their creation, bound by the disk's syncs).
+void BM_ProcessStartToLoginWindow(benchmark::State& state) {
+  const std::filesystem::path dir = BenchDir() / "process";
+  std::filesystem::create_directories(dir);
+  const std::string ports = (dir / "ports.json").string();
+  std::filesystem::remove(ports);
+  Child server({DEVSERVER_BINARY, "--scenario", CLIENT_SOURCE_DIR "/tools/devserver/scenarios/login.textproto",
+                "--port-file", ports, "--log", (dir / "devserver.log").string()},
+               {});
+  std::string port;
+  for (int i = 0; i < 200 && port.empty(); ++i) {
+    std::ifstream in(ports);
+    std::stringstream s;
+    s << in.rdbuf();
+    std::smatch m;
+    const std::string text = s.str();
+    if (std::regex_search(text, m, std::regex("\"http\": *([0-9]+)"))) port = m[1];
+    if (port.empty()) ::usleep(50000);
+  }
+  if (port.empty()) {
+    state.SkipWithError("the dev server did not start");
+    return;
+  }
+  const std::string pilot = (dir / "login.pilot").string();
+  std::ofstream(pilot) << "wait edit_user_name\n";
+  const std::vector<std::string> env = {
+      "CLIENT_SETTING_LOGIN_VERIFY_KEY=6465765f6c6f67696e5f766572696679",
+      "CLIENT_SETTING_WEB_API_KEY=ZGV2LXdlYi1hcGkta2V5LTAx",
+      "CLIENT_SETTING_EVENT_REPORT_KEY=6465765f6576656e745f7265706f7274",
+      "CLIENT_SETTING_GAME_LOGIN_PASSWORD=123",
+      "CLIENT_SETTING_AGENT=dev",
+      "CLIENT_SETTING_DEV_WEB_API_HOST=http://127.0.0.1:" + port,
+  };
+  const std::vector<std::string> args = {CLIENT_BINARY, "--headless", "--init-url",
+                                         "http://127.0.0.1:" + port + "/GLOBAL_CONFIG", "--autopilot", pilot,
+                                         "--data", (dir / "data").string()};
+  if (Child(args, env).Wait() != 0) {
+    state.SkipWithError("the client did not reach the login window");
+    return;
+  }
+  double to_exit = 0;
+  for (auto _ : state) {
+    const double t0 = bench::Now();
+    Child client(args, env);
+    const bool shown = client.WaitFor("autopilot: done");
+    const double t1 = bench::Now();
+    const int code = client.Wait();
+    to_exit += bench::Now() - t0;
+    state.SetIterationTime(t1 - t0);
+    if (!shown || code != 0) {
+      state.SkipWithError("the client did not reach the login window");
+      break;
+    }
+  }
+  state.counters["to_exit_ms"] = to_exit / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations())) * 1e3;
+}
+CLIENT_BENCHMARK(BM_ProcessStartToLoginWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  engine::logging::SetConsoleLevel(engine::logging::Level::Error);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  const int code = bench::Main(argc, argv);
   std::error_code ec;
-  std::filesystem::remove_all(BenchOptions().data_path, ec);
-  return 0;
+  std::filesystem::remove_all(BenchDir(), ec);
+  return code;
 }
