@@ -2,11 +2,8 @@
 // a new process has it, and again with every table already read; a frame with every controller
 // alive; and the real client process, headless against the dev server, from its start until
 // the login window takes input.
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -18,6 +15,7 @@
 #include "app/script_layer.h"
 #include "bench_support.h"
 #include "config/table_file.h"
+#include "support/child_process.h"
 
 namespace {
 
@@ -74,63 +72,6 @@ void BM_FrameWithEveryController(benchmark::State& state) {
 }
 CLIENT_BENCHMARK(BM_FrameWithEveryController);
 
-// A child process with stdout and stderr on a pipe read line by line.
-class Child {
- public:
-  Child(const std::vector<std::string>& args, const std::vector<std::string>& env) {
-    int out[2];
-    if (::pipe(out) != 0) return;
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      ::dup2(out[1], STDOUT_FILENO);
-      ::dup2(out[1], STDERR_FILENO);
-      ::close(out[0]);
-      ::close(out[1]);
-      for (const std::string& e : env) ::putenv(const_cast<char*>(e.c_str()));
-      std::vector<char*> argv;
-      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      ::execv(argv[0], argv.data());
-      ::_exit(127);
-    }
-    ::close(out[1]);
-    out_ = ::fdopen(out[0], "r");
-  }
-  ~Child() {
-    Stop();
-    if (out_) std::fclose(out_);
-  }
-  // Reads until a line holds the text; false when the output ended first.
-  bool WaitFor(const std::string& text) {
-    char line[4096];
-    while (out_ && std::fgets(line, sizeof line, out_)) {
-      if (std::string(line).find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
-  // Waits for the exit; the exit code, -1 when killed.
-  int Wait() {
-    if (pid_ <= 0) return -1;
-    char line[4096];
-    while (out_ && std::fgets(line, sizeof line, out_)) {
-    }
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  void Stop() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    ::waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-
- private:
-  pid_t pid_ = -1;
-  std::FILE* out_ = nullptr;
-};
-
 // Wall time from starting the client until its autopilot found the login window shown (the
 // typed-account box of the dev channel), the dev server's login scenario answering the start-up
 // configuration. The device is a returning one: a first, untimed run creates its store and
@@ -140,7 +81,7 @@ void BM_ProcessStartToLoginWindow(benchmark::State& state) {
   std::filesystem::create_directories(dir);
   const std::string ports = (dir / "ports.json").string();
   std::filesystem::remove(ports);
-  Child server({DEVSERVER_BINARY, "--scenario", CLIENT_SOURCE_DIR "/tools/devserver/scenarios/login.textproto",
+  test_support::ChildProcess server({DEVSERVER_BINARY, "--scenario", CLIENT_SOURCE_DIR "/tools/devserver/scenarios/login.textproto",
                 "--port-file", ports, "--log", (dir / "devserver.log").string()},
                {});
   std::string port;
@@ -170,14 +111,14 @@ void BM_ProcessStartToLoginWindow(benchmark::State& state) {
   const std::vector<std::string> args = {CLIENT_BINARY, "--headless", "--init-url",
                                          "http://127.0.0.1:" + port + "/GLOBAL_CONFIG", "--autopilot", pilot,
                                          "--data", (dir / "data").string()};
-  if (Child(args, env).Wait() != 0) {
+  if (test_support::ChildProcess(args, env).Wait() != 0) {
     state.SkipWithError("the client did not reach the login window");
     return;
   }
   double to_exit = 0;
   for (auto _ : state) {
     const double t0 = bench::Now();
-    Child client(args, env);
+    test_support::ChildProcess client(args, env);
     const bool shown = client.WaitFor("autopilot: done");
     const double t1 = bench::Now();
     const int code = client.Wait();

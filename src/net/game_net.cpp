@@ -242,7 +242,9 @@ void GameNet::Poll(double now) {
     Deliver(item);
   }
   queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(n));
-  inbox_.clear();
+  // Reused from poll to poll, unless a burst made it unusually large.
+  if (inbox_.capacity() > kMaxFrameLength) std::string().swap(inbox_);
+  else inbox_.clear();
   polling_ = false;
 }
 
