@@ -1,23 +1,17 @@
-// A frame of the scene graph with many nodes: actions stepped, then the tree visited for drawing.
-#include <benchmark/benchmark.h>
-
+// The scene graph per frame: drawing alone per node at three tree sizes, and a whole frame
+// (actions stepped, then drawn) with many nodes.
+#include "bench_support.h"
 #include "engine/action.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/game_scene.h"
-#include "engine/log.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 
 namespace {
 
-void BM_FrameWithManyNodes(benchmark::State& state) {
-  engine::GameScene scene;
-  engine::ActionManager actions;
-  engine::ActionManager::SetCurrent(&actions);
-  engine::HeadlessBackend backend(scene);
-  backend.Renderer().SetRecording(false);
-  engine::Node* ui = scene.GetGroup(100);
-  const int panels = static_cast<int>(state.range(0)) / 10;
+// Panels of ten nodes (a layout, three texts, six images), one image in ten turning.
+void BuildPanels(engine::Node* ui, int nodes) {
+  const int panels = nodes / 10;
   for (int p = 0; p < panels; ++p) {
     auto panel = engine::MakeRef<engine::Layout>();
     panel->SetContentSize(engine::Size(200, 100));
@@ -32,19 +26,45 @@ void BM_FrameWithManyNodes(benchmark::State& state) {
       panel->AddChild(child);
     }
   }
-  for (auto _ : state) {
-    actions.Step(1.0 / 60);
-    backend.RenderFrame();
-  }
-  engine::ActionManager::SetCurrent(nullptr);
 }
-BENCHMARK(BM_FrameWithManyNodes)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+struct Stage {
+  Stage() {
+    engine::ActionManager::SetCurrent(&actions);
+    backend.Renderer().SetRecording(false);
+  }
+  ~Stage() { engine::ActionManager::SetCurrent(nullptr); }
+  engine::GameScene scene;
+  engine::ActionManager actions;
+  engine::HeadlessBackend backend{scene};
+};
+
+// The nodes as a frame leaves them: one in ten turned this frame, the rest where they were.
+void BM_DrawPerNode(benchmark::State& state) {
+  Stage s;
+  const int nodes = static_cast<int>(state.range(0));
+  BuildPanels(s.scene.GetGroup(100), nodes);
+  s.actions.Step(1.0 / 60);
+  for (auto _ : state) {
+    s.backend.RenderFrame();
+    benchmark::DoNotOptimize(s.backend.Renderer().ItemCount());
+  }
+  bench::PerUnit(state, "per_node", nodes);
+}
+CLIENT_BENCHMARK(BM_DrawPerNode)->Arg(250)->Arg(5000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameWithManyNodes(benchmark::State& state) {
+  Stage s;
+  const int nodes = static_cast<int>(state.range(0));
+  BuildPanels(s.scene.GetGroup(100), nodes);
+  for (auto _ : state) {
+    s.actions.Step(1.0 / 60);
+    s.backend.RenderFrame();
+  }
+  bench::PerUnit(state, "per_node", nodes);
+}
+CLIENT_BENCHMARK(BM_FrameWithManyNodes)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  engine::logging::SetConsoleLevel(engine::logging::Level::Error);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::Main(argc, argv); }

@@ -1,7 +1,6 @@
-// Event fire and an idle layer's frame tick.
-#include <benchmark/benchmark.h>
-
-#include "engine/log.h"
+// Event fire to many subscribers (the time per subscriber is a counter) and an idle layer's
+// frame tick.
+#include "bench_support.h"
 #include "runtime/frame_loop.h"
 #include "runtime/runtime.h"
 
@@ -16,8 +15,9 @@ void BM_EventFire(benchmark::State& state) {
     GlobalEventSystem::Fire(kBenchEvent, 1, true);
     benchmark::DoNotOptimize(sum);
   }
+  bench::PerUnit(state, "per_subscriber", static_cast<double>(state.range(0)));
 }
-BENCHMARK(BM_EventFire)->Arg(1)->Arg(16);
+CLIENT_BENCHMARK(BM_EventFire)->Arg(1)->Arg(16)->Arg(1024);
 
 struct Idle : RunObj {
   int n = 0;
@@ -42,12 +42,7 @@ void BM_IdleLayerTick(benchmark::State& state) {
     loop.Tick(t);
   }
 }
-BENCHMARK(BM_IdleLayerTick);
+CLIENT_BENCHMARK(BM_IdleLayerTick);
 }  // namespace
 
-int main(int argc, char** argv) {
-  engine::logging::SetConsoleLevel(engine::logging::Level::Error);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::Main(argc, argv); }

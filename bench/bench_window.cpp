@@ -1,17 +1,15 @@
-// Window base: opening and closing a window whose layout has 200 nodes, built at once and
-// over ticks, each round ending in the release.
-#include <benchmark/benchmark.h>
-
+// Window base: opening and closing a window whose layout has 50, 200 or 800 nodes, built at
+// once and over ticks, each round ending in the release; the time per layout node is a counter.
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "bench_support.h"
 #include "config/config_manager.h"
 #include "config/table_file.h"
 #include "engine/action.h"
 #include "engine/file_system.h"
 #include "engine/game_scene.h"
-#include "engine/log.h"
 #include "engine/node_cleaner.h"
 #include "engine/sheet_cache.h"
 #include "game/common/view_ptr.h"
@@ -21,15 +19,17 @@
 
 namespace {
 
-constexpr const char* kLayout = "bench_window_cfg";
-constexpr int kNodes = 200;
+constexpr const char* kLayouts[] = {"bench_window_50", "bench_window_200", "bench_window_800"};
+constexpr int kNodes[] = {50, 200, 800};
 
-nlohmann::json LayoutRecord() {
+nlohmann::json LayoutRecord(int nodes) {
   nlohmann::json children = nlohmann::json::array();
   const char* types[] = {"text", "image", "button", "layout"};
-  for (int i = 1; i < kNodes; ++i) {
+  for (int i = 1; i < nodes; ++i) {
+    std::string name = std::to_string(i);
+    name.insert(0, 1, 'n');
     children.push_back({{"type", types[i % 4]},
-                        {"name", "n" + std::to_string(i)},
+                        {"name", name},
                         {"x", (i % 20) * 40},
                         {"y", (i / 20) * 40},
                         {"w", 36},
@@ -43,10 +43,11 @@ nlohmann::json LayoutRecord() {
 class BenchLayer {
  public:
   BenchLayer() : dir_(std::filesystem::temp_directory_path() / "bench_window_root"), fs_(dir_) {
-    const auto file = dir_ / "scripts/gameui/config" / (std::string(kLayout) + ".json");
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << nlohmann::json::array({LayoutRecord()}).dump();
-    engine::logging::SetConsoleLevel(engine::logging::Level::Error);
+    for (std::size_t i = 0; i < std::size(kLayouts); ++i) {
+      const auto file = dir_ / "scripts/gameui/config" / (std::string(kLayouts[i]) + ".json");
+      std::filesystem::create_directories(file.parent_path());
+      std::ofstream(file) << nlohmann::json::array({LayoutRecord(kNodes[i])}).dump();
+    }
     engine::FileSystem::SetCurrent(&fs_);
     engine::SheetCache::SetCurrent(&sheets_);
     engine::ActionManager::SetCurrent(&actions_);
@@ -91,28 +92,33 @@ class BenchLayer {
 
 class BenchView : public XuiBaseView {
  public:
-  explicit BenchView(bool async) {
+  BenchView(bool async, std::size_t layout) {
     is_async_load = async;
-    config_tab = {{kLayout, 1, {0}}};
+    config_tab = {{kLayouts[layout], 1, {0}}};
   }
 };
 
+// Arg: index of the layout (50, 200, 800 nodes).
 void BM_OpenCloseSync(benchmark::State& state) {
   BenchLayer layer;
-  ViewPtr<BenchView> view = MakeView<BenchView>(false);
+  const auto layout = static_cast<std::size_t>(state.range(0));
+  const int nodes = kNodes[layout];
+  ViewPtr<BenchView> view = MakeView<BenchView>(false, layout);
   for (auto _ : state) {
     view->Open();
-    if (view->GetNodeList().size() != kNodes) state.SkipWithError("layout not built");
+    if (view->GetNodeList().size() != static_cast<std::size_t>(nodes)) state.SkipWithError("layout not built");
     view->Close();
     view->Release();
     layer.Frame();
   }
+  bench::PerUnit(state, "per_node", nodes);
 }
-BENCHMARK(BM_OpenCloseSync);
+CLIENT_BENCHMARK(BM_OpenCloseSync)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenCloseAsync(benchmark::State& state) {
   BenchLayer layer;
-  ViewPtr<BenchView> view = MakeView<BenchView>(true);
+  const auto layout = static_cast<std::size_t>(state.range(0));
+  ViewPtr<BenchView> view = MakeView<BenchView>(true, layout);
   for (auto _ : state) {
     view->Open();
     while (!view->IsLoadedIndex(0)) layer.Frame();
@@ -120,9 +126,10 @@ void BM_OpenCloseAsync(benchmark::State& state) {
     view->Release();
     layer.Frame();
   }
+  bench::PerUnit(state, "per_node", kNodes[layout]);
 }
-BENCHMARK(BM_OpenCloseAsync);
+CLIENT_BENCHMARK(BM_OpenCloseAsync)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::Main(argc, argv); }

@@ -1,13 +1,17 @@
 #include "app/backend_choice.h"
 
+#include <dlfcn.h>
+
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string_view>
 
 #include "app/app.h"
 #include "app/autopilot.h"
 #include "engine/audio.h"
-#include "engine/backend/sdl/sdl_audio.h"
-#include "engine/backend/sdl/sdl_backend.h"
+#include "engine/backend/window_module.h"
 #include "engine/game_scene.h"
 #include "engine/log.h"
 
@@ -15,6 +19,31 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr const char* kWindowTitle = "MMO Client";
+
+// The window module beside the executable (or on the library path), loaded once and kept for
+// the life of the process: what it made may live until exit.
+const engine::WindowModule* LoadWindowModule(std::string* problem) {
+  static const engine::WindowModule* module = nullptr;
+  static std::string failure;
+  if (module || !failure.empty()) {
+    if (!module && problem) *problem = failure;
+    return module;
+  }
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  void* handle = nullptr;
+  if (!ec) handle = ::dlopen((exe.parent_path() / engine::kWindowModuleFile).c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!handle) handle = ::dlopen(engine::kWindowModuleFile, RTLD_NOW | RTLD_LOCAL);
+  using Entry = const engine::WindowModule* (*)();
+  auto entry = handle ? reinterpret_cast<Entry>(::dlsym(handle, engine::kWindowModuleEntry)) : nullptr;
+  if (entry) module = entry();
+  if (!module) {
+    const char* why = ::dlerror();
+    failure = std::string("the window module does not load: ") + (why ? why : engine::kWindowModuleFile);
+    if (problem) *problem = failure;
+  }
+  return module;
+}
 
 bool HasDisplay() {
   for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -26,10 +55,11 @@ bool HasDisplay() {
 
 class Backend : public ClientBackend {
  public:
-  Backend(std::unique_ptr<engine::SdlBackend> window, const BackendArgs& args)
+  // With a window, the module that made it.
+  Backend(std::unique_ptr<engine::Window> window, const engine::WindowModule* module, const BackendArgs& args)
       : window_(std::move(window)), args_(args) {
     if (window_) {
-      audio_ = engine::CreateSdlAudio();
+      audio_ = module->open_audio();
     } else {
       auto silent = std::make_unique<engine::HeadlessAudio>();
       silent->SetRecording(false);
@@ -78,16 +108,19 @@ class Backend : public ClientBackend {
     App::Quit(shot_written_ ? 0 : 1);
   }
 
-  // Writes the frame as drawn (off screen when there is no window).
+  // Writes the frame as drawn (off screen when there is no window: the module loads then).
   bool Shoot(App& app, const std::string& file) {
-    engine::SdlBackend* painter = window_.get();
-    std::unique_ptr<engine::SdlBackend> offscreen;
+    engine::Window* painter = window_.get();
+    std::unique_ptr<engine::Window> offscreen;
     if (!painter) {
-      engine::SdlBackend::Options o;
-      o.mode = engine::SdlBackend::Mode::Offscreen;
-      o.size = app.Scene().GetScreenSize();
       std::string problem;
-      offscreen = engine::SdlBackend::Create(o, &problem);
+      const engine::WindowModule* module = LoadWindowModule(&problem);
+      if (module) {
+        engine::WindowOptions o;
+        o.offscreen = true;
+        o.size = app.Scene().GetScreenSize();
+        offscreen = module->open(o, &problem);
+      }
       if (!offscreen) {
         ErrorLog("client: cannot draw off screen for the screenshot (", problem, ")");
         return false;
@@ -101,7 +134,7 @@ class Backend : public ClientBackend {
     return ok;
   }
 
-  std::unique_ptr<engine::SdlBackend> window_;
+  std::unique_ptr<engine::Window> window_;
   std::unique_ptr<engine::Audio> audio_;
   BackendArgs args_;
   std::uint64_t frames_ = 0;
@@ -111,15 +144,16 @@ class Backend : public ClientBackend {
 }  // namespace
 
 std::unique_ptr<ClientBackend> ChooseBackend(const BackendArgs& args, std::string* problem) {
-  std::unique_ptr<engine::SdlBackend> window;
+  std::unique_ptr<engine::Window> window;
+  const engine::WindowModule* module = nullptr;
   const bool try_window = args.want == BackendArgs::Want::Window ||
                           (args.want == BackendArgs::Want::Auto && HasDisplay());
   if (try_window) {
-    engine::SdlBackend::Options o;
-    o.mode = engine::SdlBackend::Mode::Window;
+    engine::WindowOptions o;
     o.title = kWindowTitle;
     std::string why;
-    window = engine::SdlBackend::Create(o, &why);
+    module = LoadWindowModule(&why);
+    if (module) window = module->open(o, &why);
     if (!window) {
       if (args.want == BackendArgs::Want::Window) {
         if (problem) *problem = "no window: " + why;
@@ -128,5 +162,5 @@ std::unique_ptr<ClientBackend> ChooseBackend(const BackendArgs& args, std::strin
       Log("client: no window (", why, "); running headless");
     }
   }
-  return std::make_unique<Backend>(std::move(window), args);
+  return std::make_unique<Backend>(std::move(window), module, args);
 }

@@ -12,11 +12,51 @@ using nlohmann::json;
 
 namespace {
 
+// nlohmann-json's own document builder, plus the depth limit of outside JSON (kMaxJsonDepth: copies and walks of a
+// value recurse) and a note of whether any
+// language reference is there to resolve, so a plain table costs what its parse costs.
+class TableSax : public nlohmann::detail::json_sax_dom_parser<json> {
+ public:
+  using Base = nlohmann::detail::json_sax_dom_parser<json>;
+  explicit TableSax(json& root) : Base(root, false) {}
+
+  bool start_object(std::size_t n) { return Deeper() && Base::start_object(n); }
+  bool end_object() {
+    --depth_;
+    return Base::end_object();
+  }
+  bool start_array(std::size_t n) { return Deeper() && Base::start_array(n); }
+  bool end_array() {
+    --depth_;
+    return Base::end_array();
+  }
+  bool key(std::string& k) {
+    if (k == "$lang") has_lang_ = true;
+    return Base::key(k);
+  }
+
+  bool too_deep() const { return too_deep_; }
+  bool has_lang() const { return has_lang_; }
+
+ private:
+  bool Deeper() {
+    if (++depth_ <= kMaxJsonDepth) return true;
+    too_deep_ = true;
+    return false;
+  }
+
+  int depth_ = 0;
+  bool too_deep_ = false;
+  bool has_lang_ = false;
+};
+
 class LangResolver {
  public:
-  explicit LangResolver(std::string_view path) : path_(path) {}
+  // Without any "$lang" key in the file there is nothing to walk.
+  LangResolver(std::string_view path, bool any) : path_(path), any_(any) {}
 
   void Resolve(json& v) {
+    if (!any_) return;
     if (v.is_object()) {
       auto it = v.find("$lang");
       if (it != v.end()) {
@@ -61,6 +101,7 @@ class LangResolver {
   }
 
   std::string_view path_;
+  bool any_;
   std::set<std::string> missing_;
 };
 
@@ -81,12 +122,18 @@ TablePtr Share(json v) {
 }  // namespace
 
 std::optional<ParsedTableFile> ParseTableFile(std::string_view text, std::string_view path) {
-  if (auto at = JsonTooDeepAt(text)) return Bad(path, "nested too deep at " + *at);
-  json top = json::parse(text, nullptr, false);
-  if (top.is_discarded()) return Bad(path, "not valid JSON");
+  json top;
+  TableSax sax(top);
+  const bool parsed = json::sax_parse(text.data(), text.data() + text.size(), &sax);
+  if (sax.too_deep()) {
+    // Only a refused document pays for finding where it went too deep.
+    const auto at = JsonTooDeepAt(text);
+    return Bad(path, "nested too deep" + (at ? " at " + *at : std::string()));
+  }
+  if (!parsed || sax.is_errored()) return Bad(path, "not valid JSON");
 
   ParsedTableFile out;
-  LangResolver lang(path);
+  LangResolver lang(path, sax.has_lang());
   if (!IsEnvelope(top)) {
     lang.Resolve(top);
     out.yield = Share(std::move(top));
@@ -126,9 +173,16 @@ std::optional<ParsedTableFile> ParseTableFile(std::string_view text, std::string
 }
 
 namespace {
+constexpr std::size_t kKeptBuffer = std::size_t{1} << 20;
+
 std::map<std::string, TableFileRecordPtr, std::less<>>& Registry() {
   static std::map<std::string, TableFileRecordPtr, std::less<>> files;
   return files;
+}
+
+std::vector<std::pair<std::string, TableFiles::ReadHook>>& ReadHooks() {
+  static std::vector<std::pair<std::string, TableFiles::ReadHook>> hooks;
+  return hooks;
 }
 }  // namespace
 
@@ -141,11 +195,14 @@ TableFileRecordPtr TableFiles::Read(std::string_view path, bool* fresh) {
 
   engine::FileSystem* fs = engine::FileSystem::Current();
   if (!fs) return nullptr;
-  auto text = fs->ReadText(TableFileName(*confined));
-  if (!text) return nullptr;
+  // One buffer for every read: no large allocation per file (an unusually large one is not kept).
+  static std::string text;
+  if (!fs->ReadText(TableFileName(*confined), text)) return nullptr;
+  std::optional<ParsedTableFile> parsed = ParseTableFile(text, *confined);
+  if (text.capacity() > kKeptBuffer) std::string().swap(text);
 
   auto record = std::make_shared<TableFileRecord>();
-  if (auto parsed = ParseTableFile(*text, *confined)) {
+  if (parsed) {
     record->ok = true;
     record->yield = std::move(parsed->yield);
     // Definitions first, so a file may define a map and add to it.
@@ -159,8 +216,16 @@ TableFileRecordPtr TableFiles::Read(std::string_view path, bool* fresh) {
     }
   }
   if (fresh) *fresh = true;
-  reg.emplace(std::move(*confined), record);
+  const std::string& key = reg.emplace(std::move(*confined), record).first->first;
+  if (record->ok && record->yield) {
+    for (const auto& [prefix, hook] : ReadHooks())
+      if (key.starts_with(prefix)) hook(key, record->yield);
+  }
   return record;
+}
+
+void TableFiles::AddReadHook(std::string prefix, ReadHook hook) {
+  if (hook) ReadHooks().emplace_back(std::move(prefix), std::move(hook));
 }
 
 void TableFiles::Forget(std::string_view path) {

@@ -6,6 +6,7 @@
 // where every member is optional. Inside any value, {"$lang": [area, key]} stands for the text
 // `key` of the named table "Lang.<area>" (a map by key, or a list counted from 1), copied in
 // when the file is read.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,6 +48,12 @@ class TableFiles {
   static bool Contains(std::string_view path);
   // Forgets every file and drops every named table.
   static void Clear();
+
+  // Runs once per read of a good file under `prefix` (not when its record is returned again),
+  // with the path and what the file yielded: readers that derive a form of their own from a
+  // table (the layout compiler) do it there, once.
+  using ReadHook = std::function<void(std::string_view path, const TablePtr& yield)>;
+  static void AddReadHook(std::string prefix, ReadHook hook);
 };
 
 // The file behind a table path: "<path>.json".

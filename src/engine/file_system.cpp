@@ -1,14 +1,13 @@
 #include "engine/file_system.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <vector>
 
 #include "engine/log.h"
@@ -41,6 +40,40 @@ void SyncFolder(const std::filesystem::path& dir) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+// The whole regular file as its size was when opened, into `out` (its capacity reused): one
+// read call unless the kernel hands the file over in parts.
+bool ReadWhole(const std::filesystem::path& path, std::string& out) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  out.resize(static_cast<std::size_t>(st.st_size));
+  std::size_t got = 0;
+  while (got < out.size()) {
+    const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      out.clear();
+      return false;
+    }
+    if (n == 0) break;  // shrank meanwhile
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  out.resize(got);
+  return true;
+}
+
+std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
+  std::string out;
+  if (!ReadWhole(path, out)) return std::nullopt;
+  return out;
 }
 
 // Fills a temp file beside target through fill(fd), syncs it and renames it over target.
@@ -121,9 +154,12 @@ bool FileSystem::Exists(std::string_view rel) const {
 std::optional<std::string> FileSystem::ReadText(std::string_view rel) const {
   auto p = Resolve(rel);
   if (!p) return std::nullopt;
-  std::ifstream in(*p, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return ReadWhole(*p);
+}
+
+bool FileSystem::ReadText(std::string_view rel, std::string& out) const {
+  auto p = Resolve(rel);
+  return p && ReadWhole(*p, out);
 }
 
 std::vector<std::string> FileSystem::ListFiles(std::string_view rel, std::string_view extension) const {
@@ -181,11 +217,7 @@ bool FileSystem::WriteTextAtomic(std::string_view rel, std::string_view text, mo
 std::optional<std::string> FileSystem::ReadDataText(std::string_view rel) const {
   auto p = ResolveData(rel);
   if (!p) return std::nullopt;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(*p, ec)) return std::nullopt;
-  std::ifstream in(*p, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return ReadWhole(*p);
 }
 
 bool FileSystem::DataExists(std::string_view rel) const {

@@ -31,6 +31,8 @@ class FileSystem {
   // Names of the regular files directly in the folder rel that end in `extension`, sorted;
   // empty when the folder is missing.
   std::vector<std::string> ListFiles(std::string_view rel, std::string_view extension) const;
+  // The same into `out`, reusing its capacity (readers of many files keep one buffer).
+  bool ReadText(std::string_view rel, std::string& out) const;
   // Full path of a confined relative path under the package root.
   std::optional<std::filesystem::path> Resolve(std::string_view rel) const;
 

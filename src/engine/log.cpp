@@ -41,6 +41,10 @@ std::string_view Bounded(std::string_view text, std::string& storage) {
   return storage;
 }
 
+void UpdateLowestWritten(const State& s) {
+  detail::g_lowest_written = s.captures.empty() ? s.console : Level::Debug;
+}
+
 }  // namespace
 
 void Write(Level level, std::string_view text) {
@@ -63,13 +67,24 @@ bool FirstTime(std::string_view key) {
   return true;
 }
 
-void SetConsoleLevel(Level minimum) { state().console = minimum; }
+void SetConsoleLevel(Level minimum) {
+  State& s = state();
+  s.console = minimum;
+  UpdateLowestWritten(s);
+}
 
-Capture::Capture() { state().captures.push_back(this); }
+Level ConsoleLevel() { return state().console; }
+
+Capture::Capture() {
+  State& s = state();
+  s.captures.push_back(this);
+  UpdateLowestWritten(s);
+}
 
 Capture::~Capture() {
-  auto& c = state().captures;
-  c.erase(std::remove(c.begin(), c.end(), this), c.end());
+  State& s = state();
+  s.captures.erase(std::remove(s.captures.begin(), s.captures.end(), this), s.captures.end());
+  UpdateLowestWritten(s);
 }
 
 std::size_t Capture::Count(std::string_view contains, const Level* level) const {

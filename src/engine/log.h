@@ -1,6 +1,8 @@
 #pragma once
 // Developer logging: Log, ErrorLog and DebugLog concatenate their arguments into one line.
-// Tests read what was logged through engine::logging::Capture.
+// Tests read what was logged through engine::logging::Capture. A line nobody would see (below
+// the console level, no capture recording) costs one comparison: its arguments are never
+// formatted, so an argument may be a lazy formatter (anything with operator<<).
 #include <cstddef>
 #include <sstream>
 #include <string>
@@ -17,6 +19,15 @@ struct Line {
 };
 
 void Write(Level level, std::string_view text);
+
+namespace detail {
+// The lowest level written anywhere: the console's, or Debug while a capture records.
+inline Level g_lowest_written = Level::Debug;
+}  // namespace detail
+
+inline bool Enabled(Level level) {
+  return static_cast<int>(level) >= static_cast<int>(detail::g_lowest_written);
+}
 
 // True the first time a key is seen in this process: for "logged once" messages.
 bool FirstTime(std::string_view key);
@@ -52,18 +63,22 @@ class Capture {
 
 // Quiet the console (tests and benchmarks); lines still reach captures.
 void SetConsoleLevel(Level minimum);
+Level ConsoleLevel();
 
 }  // namespace engine::logging
 
 template <class... A>
 void Log(const A&... args) {
-  engine::logging::Write(engine::logging::Level::Info, engine::logging::Concat(args...));
+  using engine::logging::Level;
+  if (engine::logging::Enabled(Level::Info)) engine::logging::Write(Level::Info, engine::logging::Concat(args...));
 }
 template <class... A>
 void ErrorLog(const A&... args) {
-  engine::logging::Write(engine::logging::Level::Error, engine::logging::Concat(args...));
+  using engine::logging::Level;
+  if (engine::logging::Enabled(Level::Error)) engine::logging::Write(Level::Error, engine::logging::Concat(args...));
 }
 template <class... A>
 void DebugLog(const A&... args) {
-  engine::logging::Write(engine::logging::Level::Debug, engine::logging::Concat(args...));
+  using engine::logging::Level;
+  if (engine::logging::Enabled(Level::Debug)) engine::logging::Write(Level::Debug, engine::logging::Concat(args...));
 }

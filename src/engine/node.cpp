@@ -20,7 +20,10 @@ Node::~Node() {
   for (auto& a : actions_) a->Stop();
   actions_.clear();
   if (manager_) manager_->Forget(this);
-  for (auto& c : children_) c->parent_ = nullptr;
+  for (auto& c : children_) {
+    c->parent_ = nullptr;
+    c->WorldChanged();
+  }
 }
 
 void Node::SetOpacity(int opacity) { opacity_ = static_cast<uint8_t>(std::clamp(opacity, 0, 255)); }
@@ -70,6 +73,7 @@ void Node::AddChild(RefPtr<Node> child, int z) {
   child->parent_ = this;
   child->z_order_ = z;
   child->arrival_ = ++g_arrival;
+  child->WorldChanged();
   InsertSorted(std::move(child));
 }
 
@@ -107,6 +111,7 @@ void Node::DetachChild(std::size_t index, bool cleanup) {
   RefPtr<Node> child = std::move(children_[index]);
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
   child->parent_ = nullptr;
+  child->WorldChanged();
   if (cleanup) child->Cleanup();
 }
 
@@ -128,6 +133,7 @@ void Node::RemoveAllChildren(bool cleanup) {
   kids.swap(children_);
   for (auto& c : kids) {
     c->parent_ = nullptr;
+    c->WorldChanged();
     if (cleanup) c->Cleanup();
   }
 }
@@ -154,26 +160,31 @@ bool Node::IsInScene() const {
   return n->scene_root_;
 }
 
-Transform Node::NodeToParentTransform() const {
-  double rad = rotation_ * std::numbers::pi / 180.0;
-  double c = std::cos(rad), s = std::sin(rad);
-  if (rotation_ == 0) c = 1, s = 0;
-  double ax = anchor_.x * size_.width, ay = anchor_.y * size_.height;
+void Node::UpdateLocalTransform() const {
+  double c = 1, s = 0;
+  if (rotation_ != 0) {
+    const double rad = rotation_ * std::numbers::pi / 180.0;
+    c = std::cos(rad);
+    s = std::sin(rad);
+  }
+  const double ax = anchor_.x * size_.width, ay = anchor_.y * size_.height;
   // translate(position) * rotate clockwise * scale * translate(-anchor)
-  Transform t;
+  Transform& t = local_;
   t.a = c * scale_x_;
   t.b = -s * scale_x_;
   t.c = s * scale_y_;
   t.d = c * scale_y_;
   t.tx = position_.x - (t.a * ax + t.c * ay);
   t.ty = position_.y - (t.b * ax + t.d * ay);
-  return t;
+  local_dirty_ = false;
 }
 
-Transform Node::NodeToWorldTransform() const {
-  Transform t = NodeToParentTransform();
-  for (const Node* p = parent_; p; p = p->parent_) t = p->NodeToParentTransform() * t;
-  return t;
+const Transform& Node::NodeToWorldTransform() const {
+  if (world_dirty_) {
+    world_ = parent_ ? parent_->NodeToWorldTransform() * NodeToParentTransform() : NodeToParentTransform();
+    world_dirty_ = false;
+  }
+  return world_;
 }
 
 Vec2 Node::ConvertToNodeSpace(Vec2 world) const { return NodeToWorldTransform().Inverse().Apply(world); }
@@ -195,15 +206,15 @@ bool Node::HitTest(Vec2 world) const {
 }
 
 void Node::NotifyTouch(TouchPhase phase, const Touch& t) {
-  if (touch_listener_) {
-    auto fn = touch_listener_;  // the listener may replace itself
+  if (listeners_ && listeners_->touch) {
+    auto fn = listeners_->touch;  // the listener may replace itself
     fn(this, phase, t);
   }
 }
 
 void Node::NotifyClick() {
-  if (click_listener_) {
-    auto fn = click_listener_;
+  if (listeners_ && listeners_->click) {
+    auto fn = listeners_->click;
     fn(this);
   }
 }

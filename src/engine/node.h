@@ -3,6 +3,7 @@
 // in the parent's space, rotation is in degrees clockwise, the anchor may lie outside [0, 1].
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,21 +42,43 @@ class Node : public Ref {
   void SetTag(int tag) { tag_ = tag; }
 
   Vec2 GetPosition() const { return position_; }
-  void SetPosition(Vec2 p) { position_ = p; }
-  void SetPosition(double x, double y) { position_ = {x, y}; }
-  void SetPositionX(double x) { position_.x = x; }
-  void SetPositionY(double y) { position_.y = y; }
+  void SetPosition(Vec2 p) {
+    position_ = p;
+    TransformChanged();
+  }
+  void SetPosition(double x, double y) { SetPosition(Vec2{x, y}); }
+  void SetPositionX(double x) { SetPosition(Vec2{x, position_.y}); }
+  void SetPositionY(double y) { SetPosition(Vec2{position_.x, y}); }
   Vec2 GetAnchorPoint() const { return anchor_; }
-  void SetAnchorPoint(Vec2 a) { anchor_ = a; }
+  void SetAnchorPoint(Vec2 a) {
+    anchor_ = a;
+    TransformChanged();
+  }
   Size GetContentSize() const { return size_; }
-  virtual void SetContentSize(Size s) { size_ = s; }
+  // The anchor is a fraction of the size, so the size moves the transform too.
+  virtual void SetContentSize(Size s) {
+    size_ = s;
+    TransformChanged();
+  }
   double GetScaleX() const { return scale_x_; }
   double GetScaleY() const { return scale_y_; }
-  void SetScale(double s) { scale_x_ = scale_y_ = s; }
-  void SetScaleX(double s) { scale_x_ = s; }
-  void SetScaleY(double s) { scale_y_ = s; }
+  void SetScale(double s) {
+    scale_x_ = scale_y_ = s;
+    TransformChanged();
+  }
+  void SetScaleX(double s) {
+    scale_x_ = s;
+    TransformChanged();
+  }
+  void SetScaleY(double s) {
+    scale_y_ = s;
+    TransformChanged();
+  }
   double GetRotation() const { return rotation_; }
-  void SetRotation(double degrees) { rotation_ = degrees; }
+  void SetRotation(double degrees) {
+    rotation_ = degrees;
+    TransformChanged();
+  }
 
   uint8_t GetOpacity() const { return opacity_; }
   void SetOpacity(int opacity);
@@ -97,8 +120,13 @@ class Node : public Ref {
   bool IsInScene() const;
   void MarkSceneRoot(bool v) { scene_root_ = v; }
 
-  Transform NodeToParentTransform() const;
-  Transform NodeToWorldTransform() const;
+  // Both kept until a change of position, anchor, size, scale or rotation (of the node, and for
+  // the world transform of an ancestor) or of the parent.
+  const Transform& NodeToParentTransform() const {
+    if (local_dirty_) UpdateLocalTransform();
+    return local_;
+  }
+  const Transform& NodeToWorldTransform() const;
   Vec2 ConvertToNodeSpace(Vec2 world) const;
   Vec2 ConvertToWorldSpace(Vec2 local) const;
   Rect GetBoundingBox() const;
@@ -109,9 +137,9 @@ class Node : public Ref {
   void SetSwallowTouches(bool v) { swallow_ = v; }
   bool IsSwallowTouches() const { return swallow_; }
   // One listener of each kind; setting again replaces it.
-  void AddTouchEventListener(TouchListener fn) { touch_listener_ = std::move(fn); }
-  void AddClickEventListener(ClickListener fn) { click_listener_ = std::move(fn); }
-  bool HasClickEventListener() const { return static_cast<bool>(click_listener_); }
+  void AddTouchEventListener(TouchListener fn) { Listeners().touch = std::move(fn); }
+  void AddClickEventListener(ClickListener fn) { Listeners().click = std::move(fn); }
+  bool HasClickEventListener() const { return listeners_ && listeners_->click; }
   // Point in scene-root space inside the node's content rect.
   bool HitTest(Vec2 world) const;
   // Touch handling by the dispatcher. Began answers whether the node claims the touch.
@@ -152,32 +180,57 @@ class Node : public Ref {
   void DetachChild(std::size_t index, bool cleanup);
   void StepActions(double dt);
   void EnsureRegistered();
+  void TransformChanged() {
+    local_dirty_ = true;
+    WorldChanged();
+  }
+  // A clean world transform means every ancestor's is clean too, so marking stops at a node
+  // already marked.
+  void WorldChanged() {
+    if (world_dirty_) return;
+    world_dirty_ = true;
+    for (const auto& c : children_) c->WorldChanged();
+  }
+  void UpdateLocalTransform() const;
 
-  std::string name_;
-  int tag_ = -1;
-  Vec2 position_;
-  Vec2 anchor_;
-  Size size_;
-  double scale_x_ = 1, scale_y_ = 1;
-  double rotation_ = 0;
-  Color3B color_;
+  // What drawing reads of every node comes first, so a visit touches few cache lines.
+  mutable Transform local_;
+  std::vector<RefPtr<Node>> children_;
+  int z_order_ = 0;
   uint8_t opacity_ = 255;
   bool visible_ = true;
+  bool clipping_ = false;
+  mutable bool local_dirty_ = true;
+  mutable bool world_dirty_ = true;
+  Size size_;
+  Color3B color_;
   bool touch_enabled_ = false;
   bool swallow_ = true;
-  bool clipping_ = false;
   bool scene_root_ = false;
   bool update_scheduled_ = false;
   bool stepping_actions_ = false;
-  int z_order_ = 0;
+  int tag_ = -1;
+  Vec2 position_;
+  Vec2 anchor_;
+  double scale_x_ = 1, scale_y_ = 1;
+  double rotation_ = 0;
+  std::string name_;
   uint64_t arrival_ = 0;
+  mutable Transform world_;
   Node* parent_ = nullptr;
-  std::vector<RefPtr<Node>> children_;
   std::vector<RefPtr<Action>> actions_;
   ActionManager* manager_ = nullptr;
   std::size_t manager_slot_ = 0;
-  TouchListener touch_listener_;
-  ClickListener click_listener_;
+  // Apart from the node: few nodes have listeners, and every node is drawn.
+  struct NodeListeners {
+    TouchListener touch;
+    ClickListener click;
+  };
+  NodeListeners& Listeners() {
+    if (!listeners_) listeners_ = std::make_unique<NodeListeners>();
+    return *listeners_;
+  }
+  std::unique_ptr<NodeListeners> listeners_;
   RefPtr<Ref> user_object_;
 };
 

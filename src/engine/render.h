@@ -2,7 +2,9 @@
 // What a backend draws. Nodes describe themselves as DrawItems through Node::Draw; the shared
 // visit (RenderTree, GameScene rendering) decides order, transforms, cascaded opacity and clips,
 // so every backend draws the same tree the same way.
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/geometry.h"
@@ -10,6 +12,19 @@
 namespace engine {
 
 class Node;
+
+// A colour channel or opacity 0..255 as 0..1, by table: the very values of v / 255, without
+// a division per node drawn.
+template <class T>
+inline constexpr std::array<T, 256> kUnitOfByte = [] {
+  std::array<T, 256> t{};
+  for (int i = 0; i < 256; ++i) t[static_cast<std::size_t>(i)] = static_cast<T>(i) / static_cast<T>(255);
+  return t;
+}();
+
+inline Color4F ToColor4F(Color3B c, double alpha = 1) {
+  return {kUnitOfByte<float>[c.r], kUnitOfByte<float>[c.g], kUnitOfByte<float>[c.b], static_cast<float>(alpha)};
+}
 
 enum class DrawKind { Image, Placeholder, Text, FillRect, Segment, Polygon, RadialSweep, BarFill };
 
@@ -31,6 +46,10 @@ struct DrawItem {
   bool shadow = false;
   bool reverse = false;
 };
+
+// Draw functions start from a copy of this rather than a value-initialised item: the
+// compiler clears a struct this size with `rep stos`, which is slow for one per node drawn.
+extern const DrawItem kBlankDrawItem;
 
 struct DrawState {
   Transform transform;   // node space to screen

@@ -6,11 +6,6 @@
 #include "engine/text_metrics.h"
 
 namespace engine {
-namespace {
-Color4F ToColor4F(Color3B c, double alpha = 1) {
-  return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, static_cast<float>(alpha)};
-}
-}  // namespace
 
 // --- Text ----------------------------------------------------------------------------------
 
@@ -68,7 +63,7 @@ void Text::Draw(Renderer& r, const DrawState& s) const {
                                                                        : cs.width - laid_out_.width;
   double y = v_align_ == VAlign::Top ? cs.height - laid_out_.height
              : v_align_ == VAlign::Center ? (cs.height - laid_out_.height) / 2 : 0;
-  DrawItem item;
+  DrawItem item = kBlankDrawItem;
   item.kind = DrawKind::Text;
   item.label = text_;
   item.font_size = font_size_;
@@ -195,7 +190,7 @@ void RichText::Draw(Renderer& r, const DrawState& s) const {
       images_[p.segment].Draw(*this, r, s, p.rect, false, false, false);
       continue;
     }
-    DrawItem item;
+    DrawItem item = kBlankDrawItem;
     item.kind = DrawKind::Text;
     item.label = p.text;
     item.font_size = seg.font_size;
@@ -278,7 +273,7 @@ void EditBox::Draw(Renderer& r, const DrawState& s) const {
   std::string_view label = empty ? std::string_view(placeholder_) : password_ ? std::string_view(shown) : text_;
   if (label.empty()) return;
   Size ts = MeasureText(label, font_size_);
-  DrawItem item;
+  DrawItem item = kBlankDrawItem;
   item.kind = DrawKind::Text;
   item.label = label;
   item.font_size = font_size_;

@@ -8,9 +8,6 @@
 
 namespace engine {
 namespace {
-Color4F ToColor4F(Color3B c, double alpha = 1) {
-  return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, static_cast<float>(alpha)};
-}
 Rect LocalRect(const Node& n) { return Rect(0, 0, n.GetContentSize().width, n.GetContentSize().height); }
 }  // namespace
 
@@ -26,7 +23,7 @@ void ImageSource::Set(std::string p) {
 void ImageSource::Draw(const Node& node, Renderer& r, const DrawState& s, Rect local, bool flip_x, bool grey,
                        bool nine, const Rect* source) const {
   if (path.empty()) return;
-  DrawItem item;
+  DrawItem item = kBlankDrawItem;
   item.kind = IsPlaceholder() ? DrawKind::Placeholder : DrawKind::Image;
   item.label = path;
   item.local = local;
@@ -47,7 +44,7 @@ bool Widget::OnTouchBegan(const Touch& t) {
 
 void Layout::Draw(Renderer& r, const DrawState& s) const {
   if (bg_type_ != BackGroundColorType::Solid) return;
-  DrawItem item;
+  DrawItem item = kBlankDrawItem;
   item.kind = DrawKind::FillRect;
   item.local = LocalRect(*this);
   item.color = ToColor4F(bg_color_, bg_opacity_ / 255.0);
@@ -107,6 +104,7 @@ void ImageView::SetTextureRect(Rect r) {
 }
 
 void ImageView::Draw(Renderer& r, const DrawState& s) const {
+  if (image_.path.empty()) return;
   image_.Draw(*this, r, s, LocalRect(*this), flip_x_, grey_, scale9_, has_rect_ ? &rect_ : nullptr);
 }
 
@@ -193,7 +191,7 @@ void Button::Draw(Renderer& r, const DrawState& s) const {
   if (!title_.empty()) {
     Size ts = MeasureText(title_, title_size_);
     Size cs = GetContentSize();
-    DrawItem item;
+    DrawItem item = kBlankDrawItem;
     item.kind = DrawKind::Text;
     item.label = title_;
     item.font_size = title_size_;
@@ -221,7 +219,7 @@ void LoadingBar::SetPercent(double p) { percent_ = std::clamp(p, 0.0, 100.0); }
 
 void LoadingBar::Draw(Renderer& r, const DrawState& s) const {
   if (image_.path.empty()) return;
-  DrawItem item;
+  DrawItem item = kBlankDrawItem;
   item.kind = DrawKind::BarFill;
   item.label = image_.path;
   Size cs = GetContentSize();
@@ -293,7 +291,7 @@ void ProgressTimer::SetPercent(double p) { percent_ = std::clamp(p, 0.0, 100.0);
 
 void ProgressTimer::Draw(Renderer& r, const DrawState& s) const {
   if (image_.path.empty()) return;
-  DrawItem item;
+  DrawItem item = kBlankDrawItem;
   item.kind = type_ == Type::Radial ? DrawKind::RadialSweep : DrawKind::BarFill;
   item.label = image_.path;
   item.local = LocalRect(*this);
@@ -326,7 +324,7 @@ void DrawNode::DrawSolidRect(Vec2 origin, Vec2 dest, Color4F color) {
 
 void DrawNode::Draw(Renderer& r, const DrawState& s) const {
   for (const auto& p : primitives_) {
-    DrawItem item;
+    DrawItem item = kBlankDrawItem;
     item.kind = p.kind == Primitive::Kind::Segment ? DrawKind::Segment : DrawKind::Polygon;
     item.points = p.points.data();
     item.point_count = p.points.size();

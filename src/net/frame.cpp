@@ -27,6 +27,13 @@ void FrameDecoder::Feed(std::string_view bytes) {
 }
 
 FrameDecoder::Result FrameDecoder::Next(Frame& out) {
+  std::string_view body;
+  const Result r = Next(out.id, body);
+  if (r == Result::kFrame) out.body.assign(body);
+  return r;
+}
+
+FrameDecoder::Result FrameDecoder::Next(std::uint16_t& id, std::string_view& body) {
   if (!error_.empty()) return Result::kError;
   const std::size_t avail = buffer_.size() - read_;
   if (avail < 4) return Result::kNeedMore;
@@ -38,13 +45,10 @@ FrameDecoder::Result FrameDecoder::Next(Frame& out) {
     return Result::kError;
   }
   if (avail < 4 + std::size_t{length}) return Result::kNeedMore;
-  out.id = static_cast<std::uint16_t>((p[4] << 8) | p[5]);
-  out.body.assign(buffer_, read_ + kFrameHeaderSize, length - 2);
+  id = static_cast<std::uint16_t>((p[4] << 8) | p[5]);
+  body = std::string_view(buffer_).substr(read_ + kFrameHeaderSize, length - 2);
+  // Consumed bytes go at the next Feed, so the body stays where it is meanwhile.
   read_ += 4 + std::size_t{length};
-  if (read_ == buffer_.size()) {
-    buffer_.clear();
-    read_ = 0;
-  }
   return Result::kFrame;
 }
 

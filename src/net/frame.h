@@ -27,6 +27,8 @@ class FrameDecoder {
 
   void Feed(std::string_view bytes);
   Result Next(Frame& out);
+  // The same without a copy: the body stays valid until the next call on the decoder.
+  Result Next(std::uint16_t& id, std::string_view& body);
   // "frame length N" once Next returned kError.
   const std::string& error() const { return error_; }
   // Bytes fed but not yet taken as frames.

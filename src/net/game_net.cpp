@@ -8,15 +8,6 @@
 
 namespace net {
 
-namespace {
-
-std::string Fields(const google::protobuf::Message& msg) {
-  std::string text = MaskedShortText(msg);
-  return text.empty() ? text : " " + text;
-}
-
-}  // namespace
-
 GameNet* GameNet::Instance = nullptr;
 
 std::string_view DisconnectReasonName(DisconnectReason reason) {
@@ -51,7 +42,8 @@ std::string_view DisconnectReasonName(DisconnectReason reason) {
   return "DISCONNECT_REASON_?";
 }
 
-GameNet::GameNet(std::unique_ptr<Transport> transport) : transport_(std::move(transport)) {
+GameNet::GameNet(std::unique_ptr<Transport> transport)
+    : transport_(std::move(transport)), slot_of_id_(std::size_t{1} << 16, 0) {
   if (Instance) ErrorLog("[GameNet]:Attempt to create singleton twice!");
   Instance = this;
 }
@@ -96,7 +88,7 @@ void GameNet::DisconnectGameServer(std::optional<DisconnectReason> reason, std::
   EndConnection();
   // What the connection still had undelivered goes with it.
   messages_dropped_through_ = conn_;
-  queue_.push_back({Item::Kind::kDisconnected, conn_, false, reason, std::move(detail), {}});
+  queue_.push_back({Item::Kind::kDisconnected, conn_, false, reason, std::move(detail)});
 }
 
 void GameNet::CloseSilently() {
@@ -136,16 +128,41 @@ void GameNet::CheckSilence(double now) {
   }
   transport_->Close();
   ending_ = true;
-  queue_.push_back(
-      {Item::Kind::kEnded, conn_, false, DISCONNECT_REASON_ANSWER_TIMEOUT, detail, {}});
+  queue_.push_back({Item::Kind::kEnded, conn_, false, DISCONNECT_REASON_ANSWER_TIMEOUT, detail});
+}
+
+GameNet::Slot* GameNet::FindSlot(std::uint16_t id) {
+  const std::uint16_t n = slot_of_id_[id];
+  return n ? &slots_[n - 1] : nullptr;
+}
+
+GameNet::Slot& GameNet::MakeSlot(std::uint16_t id) {
+  if (Slot* slot = FindSlot(id)) return *slot;
+  slots_.emplace_back();
+  slot_of_id_[id] = static_cast<std::uint16_t>(slots_.size());
+  Slot& slot = slots_.back();
+  slot.type = MessageRegistry::Linked().Find(id);
+  return slot;
 }
 
 void GameNet::RegisterMsgOperate(int msg_id, MsgOperate fn) {
   if (!fn) return;
-  operates_[msg_id].push_back(std::move(fn));
+  // No frame carries another id; a slot per registry entry keeps the count within 16 bits.
+  if (msg_id < 0 || msg_id > 0xFFFF || !MessageRegistry::Linked().Find(msg_id)) {
+    ErrorLog("GameNet: no message has id ", msg_id, "; handler not registered");
+    return;
+  }
+  MakeSlot(static_cast<std::uint16_t>(msg_id)).operates.push_back(std::make_unique<MsgOperate>(std::move(fn)));
 }
 
-void GameNet::ClearMsgOperates() { operates_.clear(); }
+void GameNet::ClearMsgOperates() {
+  for (Slot& slot : slots_) {
+    if (dispatching_) {
+      for (auto& fn : slot.operates) retired_.push_back(std::move(fn));
+    }
+    slot.operates.clear();
+  }
+}
 
 bool GameNet::Send(const google::protobuf::Message& msg, int net_id) {
   const MessageType* t = MessageRegistry::Linked().Find(msg.GetDescriptor());
@@ -166,16 +183,28 @@ bool GameNet::Send(const google::protobuf::Message& msg, int net_id) {
     Log("GameNet: connection ", net_id, " is gone, ", name, " dropped");
     return false;
   }
-  const std::string body = msg.SerializeAsString();
-  if (body.size() > kMaxFrameLength - 2) {
-    ErrorLog("GameNet: ", name, " body of ", body.size(), " bytes is too long, not sent");
+  const std::size_t size = msg.ByteSizeLong();
+  if (size > kMaxFrameLength - 2) {
+    ErrorLog("GameNet: ", name, " body of ", size, " bytes is too long, not sent");
     return false;
   }
-  if (!transport_->Write(EncodeFrame(static_cast<std::uint16_t>(t->id), body))) {
+  // Header and body in the reused buffer.
+  outbox_.resize(kFrameHeaderSize + size);
+  const auto length = static_cast<std::uint32_t>(size + 2);
+  const auto id = static_cast<std::uint16_t>(t->id);
+  auto* p = reinterpret_cast<unsigned char*>(outbox_.data());
+  p[0] = static_cast<unsigned char>(length >> 24);
+  p[1] = static_cast<unsigned char>(length >> 16);
+  p[2] = static_cast<unsigned char>(length >> 8);
+  p[3] = static_cast<unsigned char>(length);
+  p[4] = static_cast<unsigned char>(id >> 8);
+  p[5] = static_cast<unsigned char>(id);
+  msg.SerializeWithCachedSizesToArray(p + kFrameHeaderSize);
+  if (!transport_->Write(outbox_)) {
     Log("GameNet: connection closing, ", name, " dropped");
     return false;
   }
-  DebugLog("GameNet send ", name, "(", t->id, ")", Fields(msg));
+  DebugLog("GameNet send ", name, "(", t->id, ")", TraceFields{msg});
   return true;
 }
 
@@ -204,20 +233,20 @@ void GameNet::Poll(double now) {
       }
       if (ended) {
         state_ = ok ? State::kConnected : State::kIdle;
-        queue_.push_back({Item::Kind::kConnected, conn_, ok, std::nullopt, {}, {}});
+        queue_.push_back({Item::Kind::kConnected, conn_, ok, std::nullopt, {}});
       }
     }
     if (state_ == State::kConnected) {
       if (!received_.empty()) {
         decoder_.Feed(received_);
-        Frame frame;
         bool arrived = false;
         for (;;) {
-          const auto res = decoder_.Next(frame);
+          std::uint16_t id = 0;
+          std::string_view body;
+          const auto res = decoder_.Next(id, body);
           if (res == FrameDecoder::Result::kFrame) {
-            queue_.push_back(
-                {Item::Kind::kMessage, conn_, false, std::nullopt, {}, std::move(frame)});
-            frame = {};
+            queue_.push_back({Item::Kind::kMessage, conn_, false, std::nullopt, {}, id, inbox_.size(), body.size()});
+            inbox_.append(body);
             arrived = true;
             continue;
           }
@@ -225,12 +254,7 @@ void GameNet::Poll(double now) {
             ErrorLog("GameNet: ", decoder_.error(), ", closing the connection");
             transport_->Close();
             ending_ = true;
-            queue_.push_back({Item::Kind::kEnded,
-                              conn_,
-                              false,
-                              DISCONNECT_REASON_NET_DISPOSE,
-                              decoder_.error(),
-                              {}});
+            queue_.push_back({Item::Kind::kEnded, conn_, false, DISCONNECT_REASON_NET_DISPOSE, decoder_.error()});
           }
           break;
         }
@@ -242,7 +266,7 @@ void GameNet::Poll(double now) {
       if (!ending_ && r.closed) {
         Log("GameNet: connection dropped: ", r.error);
         ending_ = true;
-        queue_.push_back({Item::Kind::kEnded, conn_, false, std::nullopt, {}, {}});
+        queue_.push_back({Item::Kind::kEnded, conn_, false, std::nullopt, {}});
       }
       if (!ending_) CheckSilence(now);
     }
@@ -255,6 +279,9 @@ void GameNet::Poll(double now) {
     Deliver(item);
   }
   queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(n));
+  // Reused from poll to poll, unless a burst made it unusually large.
+  if (inbox_.capacity() > kMaxFrameLength) std::string().swap(inbox_);
+  else inbox_.clear();
   polling_ = false;
 }
 
@@ -277,43 +304,46 @@ void GameNet::Deliver(Item& item) {
       break;
     }
     case Item::Kind::kMessage:
-      if (item.conn > messages_dropped_through_) Dispatch(item.frame);
+      if (item.conn > messages_dropped_through_)
+        Dispatch(item.id, std::string_view(inbox_).substr(item.body_at, item.body_size));
       break;
   }
 }
 
-void GameNet::Dispatch(const Frame& frame) {
-  const MessageType* t = MessageRegistry::Linked().Find(frame.id);
+void GameNet::Dispatch(std::uint16_t id, std::string_view body) {
+  Slot* slot = FindSlot(id);
+  const MessageType* t = slot ? slot->type : MessageRegistry::Linked().Find(id);
   if (!t) {
-    ErrorLog("GameNet: unknown message id ", frame.id, " (", frame.body.size(), " bytes), dropped");
+    ErrorLog("GameNet: unknown message id ", id, " (", body.size(), " bytes), dropped");
     return;
   }
   const std::string& name = t->descriptor->name();
   if (t->direction != Direction::kServerToClient) {
-    ErrorLog("GameNet: ", name, "(", frame.id, ") is a client message, dropped");
+    ErrorLog("GameNet: ", name, "(", id, ") is a client message, dropped");
     return;
   }
-  auto& scratch = scratch_[frame.id];
-  if (!scratch) {
-    scratch.reset(
-        google::protobuf::MessageFactory::generated_factory()->GetPrototype(t->descriptor)->New());
+  if (!slot) slot = &MakeSlot(id);
+  if (!slot->message) {
+    slot->message.reset(google::protobuf::MessageFactory::generated_factory()->GetPrototype(t->descriptor)->New());
   }
-  if (!scratch->ParseFromString(frame.body)) {
-    ErrorLog("GameNet: ", name, "(", frame.id, ") body of ", frame.body.size(),
-             " bytes does not parse, dropped");
+  // Held by pointer: a handler may register a new id, which moves the slots.
+  google::protobuf::Message* msg = slot->message.get();
+  if (!msg->ParseFromArray(body.data(), static_cast<int>(body.size()))) {
+    ErrorLog("GameNet: ", name, "(", id, ") body of ", body.size(), " bytes does not parse, dropped");
     return;
   }
-  DebugLog("GameNet recv ", name, "(", frame.id, ")", Fields(*scratch));
+  DebugLog("GameNet recv ", name, "(", id, ")", TraceFields{*msg});
+  ++dispatching_;
   for (std::size_t i = 0;; ++i) {
     // Looked up each time: a handler may register or clear handlers.
-    auto it = operates_.find(frame.id);
-    if (it == operates_.end() || i >= it->second.size()) {
+    const auto& operates = slots_[slot_of_id_[id] - 1].operates;
+    if (i >= operates.size()) {
       if (i == 0) DebugLog("GameNet: no handler for ", name);
       break;
     }
-    MsgOperate fn = it->second[i];
-    fn(*scratch);
+    (*operates[i])(*msg);
   }
+  if (--dispatching_ == 0) retired_.clear();
 }
 
 }  // namespace net

@@ -3,13 +3,11 @@
 // dispatched to their handlers from Poll, once per frame. Every report to the listener and
 // every handler call comes from Poll, never from inside the call that caused it.
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "net/frame.h"
@@ -20,6 +18,8 @@ class Message;
 }
 
 namespace net {
+
+struct MessageType;
 
 // Why the connection ended; the login road chooses its alert by it. No reason is a plain drop.
 enum DisconnectReason : int {
@@ -112,14 +112,28 @@ class GameNet {
     bool ok = false;
     std::optional<DisconnectReason> reason;
     std::string detail;
-    Frame frame;
+    // kMessage: the id, and the body's place in inbox_.
+    std::uint16_t id = 0;
+    std::size_t body_at = 0;
+    std::size_t body_size = 0;
+  };
+
+  // What one message id needs on the steady path: its type, the instance it is decoded into
+  // (reused), and its handlers. A handler is boxed so that registering more while it runs
+  // never moves it.
+  struct Slot {
+    const MessageType* type = nullptr;
+    std::unique_ptr<google::protobuf::Message> message;
+    std::vector<std::unique_ptr<MsgOperate>> operates;
   };
 
   void EndConnection();
   // Ends the connection with the answer timeout once a deadline has passed.
   void CheckSilence(double now);
   void Deliver(Item& item);
-  void Dispatch(const Frame& frame);
+  void Dispatch(std::uint16_t id, std::string_view body);
+  Slot* FindSlot(std::uint16_t id);
+  Slot& MakeSlot(std::uint16_t id);
 
   std::unique_ptr<Transport> transport_;
   GameNetListener listener_;
@@ -138,13 +152,20 @@ class GameNet {
   std::optional<double> partial_frame_since_;
   std::string received_;
   FrameDecoder decoder_;
-  std::deque<Item> queue_;
+  // Message bodies of the Poll under way; every message item is delivered within its Poll.
+  std::string inbox_;
+  std::string outbox_;
+  std::vector<Item> queue_;
   // Undelivered items of connections up to these ids are skipped: messages once the client
   // closed the connection, everything once it closed silently.
   int messages_dropped_through_ = 0;
   int silenced_through_ = 0;
-  std::unordered_map<int, std::vector<MsgOperate>> operates_;
-  std::unordered_map<int, std::unique_ptr<google::protobuf::Message>> scratch_;
+  // Slot number + 1 by message id (0: none yet).
+  std::vector<std::uint16_t> slot_of_id_;
+  std::vector<Slot> slots_;
+  // Handlers cleared while a dispatch runs live until it returns.
+  std::vector<std::unique_ptr<MsgOperate>> retired_;
+  int dispatching_ = 0;
 };
 
 }  // namespace net

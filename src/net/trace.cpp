@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <ostream>
 
 #include "msg_options.pb.h"
 
@@ -168,6 +169,12 @@ std::string MaskedShortText(const Message& msg) {
   AppendMessage(out, msg);
   if (!out.empty()) out.erase(0, 1);
   return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const TraceFields& t) {
+  std::string text;
+  AppendMessage(text, t.msg);
+  return out << text;
 }
 
 }  // namespace net

@@ -1,5 +1,6 @@
-// The client binary in a real window under Xvfb, writing a screenshot of its tenth frame.
-// Leak checks stay on: a leak of ours fails it (the system libraries' own are suppressed).
+// The client binary writing a screenshot: of its tenth frame in a real window under Xvfb, and of a
+// headless frame drawn off screen. Leak checks stay on: a leak of ours fails it (the system
+// libraries' own are suppressed).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -22,6 +23,14 @@ std::string ReadAll(const std::filesystem::path& p) {
   return s.str();
 }
 
+void ExpectScreenSizedPng(const std::filesystem::path& shot) {
+  SDL_Surface* png = IMG_Load(shot.string().c_str());
+  ASSERT_NE(png, nullptr) << IMG_GetError();
+  EXPECT_EQ(png->w, 1136);
+  EXPECT_EQ(png->h, 640);
+  SDL_FreeSurface(png);
+}
+
 TEST(WindowScreenshot, ClientWritesItsTenthFrameAtTheScreenSize) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
@@ -35,12 +44,20 @@ TEST(WindowScreenshot, ClientWritesItsTenthFrameAtTheScreenSize) {
   ASSERT_TRUE(WIFEXITED(status)) << ReadAll(log);
   ASSERT_EQ(WEXITSTATUS(status), 0) << ReadAll(log);
   EXPECT_NE(ReadAll(log).find("screenshot of frame 10"), std::string::npos) << ReadAll(log);
+  ExpectScreenSizedPng(shot);
+}
 
-  SDL_Surface* png = IMG_Load(shot.string().c_str());
-  ASSERT_NE(png, nullptr) << IMG_GetError();
-  EXPECT_EQ(png->w, 1136);
-  EXPECT_EQ(png->h, 640);
-  SDL_FreeSurface(png);
+// Headless, the window module loads only for the picture.
+TEST(WindowScreenshot, HeadlessClientLoadsTheWindowModuleForThePicture) {
+  test_support::TempDir dir;
+  const auto shot = dir.path() / "shot.png";
+  const auto log = dir.path() / "client.log";
+  const std::string cmd = "timeout 120 " + Quote(CLIENT_BINARY) + " --headless --screenshot " + Quote(shot) +
+                          " --after-frames 2 --data " + Quote(dir.path() / "data") + " >" + Quote(log) + " 2>&1";
+  const int status = std::system(cmd.c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << ReadAll(log);
+  ASSERT_EQ(WEXITSTATUS(status), 0) << ReadAll(log);
+  ExpectScreenSizedPng(shot);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
+
 #include "engine/file_system.h"
 #include "engine/log.h"
 
@@ -67,4 +70,57 @@ TEST(FileSystem, ConfineNormalisesOrRefuses) {
   }
   using namespace std::string_literals;
   EXPECT_FALSE(engine::FileSystem::Confine("a\0b"s));
+}
+
+namespace {
+
+// Counts how often it is written into a line.
+struct Counting {
+  int* writes;
+};
+std::ostream& operator<<(std::ostream& out, const Counting& c) {
+  ++*c.writes;
+  return out << "counted";
+}
+
+}  // namespace
+
+// A line is formatted only when it is written somewhere: at or above the console level, or
+// while a capture records.
+TEST(Log, ArgumentsAreFormattedOnlyWhenTheLineIsWritten) {
+  using engine::logging::Level;
+  const Level before = engine::logging::ConsoleLevel();
+  struct Case {
+    Level console;
+    bool capture;
+    int debug, info, error;  // formatted by DebugLog, Log, ErrorLog
+  };
+  const Case cases[] = {
+      {Level::Debug, false, 1, 1, 1},
+      {Level::Info, false, 0, 1, 1},
+      {Level::Error, false, 0, 0, 1},
+      {Level::Error, true, 1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    engine::logging::SetConsoleLevel(c.console);
+    std::optional<engine::logging::Capture> cap;
+    if (c.capture) cap.emplace();
+    int debug = 0, info = 0, error = 0;
+    DebugLog("d ", Counting{&debug});
+    Log("i ", Counting{&info});
+    ErrorLog("e ", Counting{&error});
+    EXPECT_EQ(debug, c.debug) << static_cast<int>(c.console) << c.capture;
+    EXPECT_EQ(info, c.info) << static_cast<int>(c.console) << c.capture;
+    EXPECT_EQ(error, c.error) << static_cast<int>(c.console) << c.capture;
+    if (cap) {
+      EXPECT_EQ(cap->Count("counted"), 3u);
+    }
+  }
+  // A capture that ends stops the formatting it caused.
+  engine::logging::SetConsoleLevel(Level::Error);
+  { engine::logging::Capture cap; }
+  int late = 0;
+  DebugLog(Counting{&late});
+  EXPECT_EQ(late, 0);
+  engine::logging::SetConsoleLevel(before);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -106,4 +109,116 @@ TEST_F(RenderTest, RecordsCarryCascadedOpacityClipsAndWidgetState) {
     if (rec.name == "draw") ++prims;
   EXPECT_EQ(prims, 3u);
   EXPECT_EQ(Find("hidden"), nullptr);
+}
+
+namespace {
+
+// The transform from a node's space to the screen, worked out afresh from every ancestor's
+// position, anchor, size, scale and rotation (what drawing computed before anything was kept).
+Transform FromScratch(const Node& n) {
+  Transform t;
+  for (const Node* p = &n; p; p = p->GetParent()) {
+    const double rad = p->GetRotation() * std::numbers::pi / 180.0;
+    const double c = std::cos(rad), s = std::sin(rad);
+    const double ax = p->GetAnchorPoint().x * p->GetContentSize().width;
+    const double ay = p->GetAnchorPoint().y * p->GetContentSize().height;
+    const Transform local = Transform::Translate(p->GetPosition().x, p->GetPosition().y) *
+                            Transform{c, -s, s, c, 0, 0} * Transform::Scale(p->GetScaleX(), p->GetScaleY()) *
+                            Transform::Translate(-ax, -ay);
+    t = local * t;
+  }
+  return t;
+}
+
+void ExpectNear(const Rect& got, const Rect& want, const std::string& what) {
+  EXPECT_NEAR(got.origin.x, want.origin.x, 1e-9) << what;
+  EXPECT_NEAR(got.origin.y, want.origin.y, 1e-9) << what;
+  EXPECT_NEAR(got.size.width, want.size.width, 1e-9) << what;
+  EXPECT_NEAR(got.size.height, want.size.height, 1e-9) << what;
+}
+
+}  // namespace
+
+// Each change to a node or an ancestor, made after the kept transforms were last used, moves
+// what is drawn and what world conversions answer exactly as working it out afresh would.
+TEST_F(RenderTest, KeptTransformsFollowEveryChangeOfTheNodeAndItsAncestors) {
+  auto fill = [](const char* name, Size size) {
+    auto l = Layout::Create();
+    l->SetName(name);
+    l->SetContentSize(size);
+    l->SetBackGroundColor({10, 20, 30});
+    return l;
+  };
+  auto outer = fill("outer", {200, 100});
+  auto inner = fill("inner", {80, 40});
+  auto leaf = fill("leaf", {10, 6});
+  auto other = fill("other", {30, 30});
+  outer->SetPosition(100, 50);
+  inner->SetPosition(20, 10);
+  leaf->SetPosition(5, 5);
+  other->SetPosition(400, 300);
+  inner->AddChild(leaf);
+  outer->AddChild(inner);
+  scene_.GetGroup(100)->AddChild(outer);
+  scene_.GetGroup(100)->AddChild(other);
+  // Its world box is read while it has no parent yet.
+  auto late = fill("late", {4, 4});
+  late->SetPosition(1, 2);
+  EXPECT_EQ(late->GetBoundingBoxInWorld(), Rect(1, 2, 4, 4));
+  std::vector<const Node*> checked{outer.get(), inner.get(), leaf.get(), other.get()};
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"as built", [] {}},
+      {"outer moved", [&] { outer->SetPosition(140, 70); }},
+      {"inner turned 30 degrees", [&] { inner->SetRotation(30); }},
+      {"inner turned back to 0", [&] { inner->SetRotation(0); }},
+      {"inner turned 30 and outer scaled", [&] {
+         inner->SetRotation(30);
+         outer->SetScale(1.5);
+       }},
+      {"leaf scaled on x only", [&] { leaf->SetScaleX(3); }},
+      {"inner anchored at its centre", [&] { inner->SetAnchorPoint({0.5, 0.5}); }},
+      {"inner resized around that anchor", [&] { inner->SetContentSize({120, 60}); }},
+      {"leaf moved by x and y apart", [&] {
+         leaf->SetPositionX(-4);
+         leaf->SetPositionY(9);
+       }},
+      {"leaf re-parented under outer", [&] {
+         RefPtr<Node> keep(leaf.get());
+         leaf->RemoveFromParent(false);
+         outer->AddChild(keep);
+       }},
+      {"outer re-parented under other", [&] {
+         RefPtr<Node> keep(outer.get());
+         outer->RemoveFromParent(false);
+         other->AddChild(keep);
+       }},
+      {"other moved, so everything under it", [&] { other->SetPosition(10, 10); }},
+      {"a node read without a parent added under inner", [&] {
+         inner->AddChild(late);
+         checked.push_back(late.get());
+       }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    backend_.RenderFrame();
+    for (const Node* n : checked) {
+      const std::string what = std::string(step.what) + ": " + n->GetName();
+      const Rect local(0, 0, n->GetContentSize().width, n->GetContentSize().height);
+      const Rect want = FromScratch(*n).ApplyRect(local);
+      const DrawRecord* drawn = Find(n->GetName());
+      ASSERT_NE(drawn, nullptr) << what;
+      ExpectNear(drawn->bounds, want, what + " drawn");
+      // Asked after the change, so a kept world transform from the last step would show.
+      ExpectNear(n->GetBoundingBoxInWorld(), want, what + " world box");
+      const Vec2 corner = n->ConvertToWorldSpace({local.size.width, 0});
+      const Vec2 want_corner = FromScratch(*n).Apply({local.size.width, 0});
+      EXPECT_NEAR(corner.x, want_corner.x, 1e-9) << what;
+      EXPECT_NEAR(corner.y, want_corner.y, 1e-9) << what;
+    }
+  }
 }

@@ -233,6 +233,60 @@ TEST_F(MemoryNet, PkModeTellsAnAbsentModeFromZero) {
   EXPECT_EQ(seen, (std::vector<std::string>{"absent", "0", "3"}));
 }
 
+// Handlers that register more handlers (of their own id and of ids never seen, which moves
+// the table they sit in) or clear every handler while they run: the ones added to the id
+// being dispatched run in the same dispatch, a clear ends it, and the running one survives.
+TEST_F(MemoryNet, HandlersMayRegisterAndClearWhileTheyRun) {
+  Connect();
+  std::vector<std::string> seen;
+  int added = 0;
+  net.RegisterMsgOperate(5001, [&](const google::protobuf::Message& m) {
+    const int mode = static_cast<const SCPKModeChange&>(m).mode();
+    seen.push_back("first " + std::to_string(mode));
+    if (mode == 1) {
+      for (int id : {101, 102, 3001, 3002, 3003, 3004, 3006, 3007, 3008, 5002})
+        net.RegisterMsgOperate(id, [](const auto&) {});
+      net.RegisterMsgOperate(5001, [&seen, n = ++added](const google::protobuf::Message& msg) {
+        seen.push_back("added" + std::to_string(n) + " " +
+                       std::to_string(static_cast<const SCPKModeChange&>(msg).mode()));
+      });
+    }
+    if (mode == 2) {
+      net.ClearMsgOperates();
+      seen.push_back("still here " + std::to_string(static_cast<const SCPKModeChange&>(m).mode()));
+    }
+  });
+  SCPKModeChange msg;
+  for (int mode : {1, 3, 2, 3}) {
+    msg.set_mode(mode);
+    peer->Push(msg);
+  }
+  Frame();
+  EXPECT_EQ(seen, (std::vector<std::string>{"first 1", "added1 1", "first 3", "added1 3", "first 2",
+                                            "still here 2"}));
+  EXPECT_EQ(events, std::vector<std::string>{});
+}
+
+// Bodies of every size reach the handler whole, however many arrive in one read.
+TEST_F(MemoryNet, BodiesOfManySizesInOneReadArriveWhole) {
+  Connect();
+  std::vector<std::string> names;
+  net.RegisterMsgOperate(3002, [&](const google::protobuf::Message& m) {
+    names.push_back(static_cast<const SCRoleListAck&>(m).role_list(0).role_name());
+  });
+  std::string bytes;
+  std::vector<std::string> sent;
+  for (std::size_t size : {0u, 1u, 15u, 16u, 300u, 70000u}) {
+    SCRoleListAck ack;
+    ack.add_role_list()->set_role_name(std::string(size, static_cast<char>('a' + size % 26)));
+    sent.push_back(ack.role_list(0).role_name());
+    bytes += net::EncodeFrame(3002, ack.SerializeAsString());
+  }
+  peer->PushBytes(bytes);
+  Frame();
+  EXPECT_EQ(names, sent);
+}
+
 TEST_F(MemoryNet, EveryConnectionReportsItsEndExactlyOnce) {
   struct Case {
     const char* name;

@@ -1,6 +1,8 @@
 #include <google/protobuf/dynamic_message.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "login.pb.h"
 #include "net/trace.h"
 #include "run_time_pool.h"
@@ -18,6 +20,20 @@ TEST(MaskedShortText, ShortTextOfSetFields) {
             "role_count: 2 role_list { role_id: 7 role_name: \"s1.\xe5\xbc\xa0\xe4\xb8\x89\" } "
             "role_list { role_name: \"a\\\"\\012\\377\" }");
   EXPECT_EQ(net::MaskedShortText(SCQuitCrossServerInfo()), "");
+}
+
+// What a trace line appends after the message's name: nothing for a message without fields.
+TEST(MaskedShortText, TraceFieldsStreamASpaceAndTheMaskedText) {
+  CSLoginReq req;
+  req.set_account("acc");
+  req.set_password("clear");
+  const google::protobuf::Message* cases[] = {&req, &SCQuitCrossServerInfo::default_instance()};
+  for (const google::protobuf::Message* m : cases) {
+    std::ostringstream out;
+    out << net::TraceFields{*m};
+    const std::string text = net::MaskedShortText(*m);
+    EXPECT_EQ(out.str(), text.empty() ? "" : " " + text);
+  }
 }
 
 TEST(MaskedShortText, SecretFieldsAreStarsAtAnyDepth) {

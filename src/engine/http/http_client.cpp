@@ -19,6 +19,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// curl steps per Poll while its sockets are ready; never a wait.
+constexpr int kRoundsPerPoll = 4;
+
 enum class Kind { Get, Download, Upload };
 
 struct Transfer {
@@ -223,8 +226,14 @@ struct Core {
     for (std::uint64_t id : early) done.emplace_back(id, CURLE_OK);
     early.clear();
     if (multi && !transfers.empty()) {
+      // What can move on without waiting (a connect that completed, then the request it
+      // lets out) does so within this poll, rather than a frame a step.
       int running = 0;
-      curl_multi_perform(multi, &running);
+      for (int round = 0; round < kRoundsPerPoll; ++round) {
+        curl_multi_perform(multi, &running);
+        int ready = 0;
+        if (running == 0 || curl_multi_poll(multi, nullptr, 0, 0, &ready) != CURLM_OK || ready == 0) break;
+      }
       int left = 0;
       while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;

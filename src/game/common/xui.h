@@ -12,9 +12,17 @@
 // node: it records a placeholder rectangle (x, y, w, h) under its name, optionally with a
 // `template` node description that list cells are built from. An unknown type is logged and
 // its subtree skipped.
+//
+// A layout table is compiled when it is read: each node's properties become a list of
+// (property, value) resolved through one table of property names, so building a node looks
+// nothing up by name. An unknown property name or a value of the wrong type is logged then,
+// once, naming the table and the node; the node is built without it.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +62,78 @@ struct XuiLists {
 
 enum class XuiTouchEventType { Began, Moved, Ended, Canceled };
 
+// Every property a node description may carry (see XUI::ApplyProperties).
+enum class XuiProp : std::uint8_t {
+  X, Y, W, H, Anchor, Visible, Z, Tag, Scale, Rotation, Opacity, Color, Touch,
+  BgColor, BgOpacity, Clip, Path, Scale9, Grey, FlipX, Normal, Pressed, Disabled, Title,
+  FontSize, TitleColor, Text, HAlign, Area, Wrap, Placeholder, MaxLength, Direction, Margin,
+  Percent, Bar, Progress, Ball, Template,
+  Count
+};
+
+// The node types a description may name.
+enum class XuiType : std::uint8_t {
+  Node, Layout, Image, Sprite, Button, Text, RichText, EditBox, ListView, ScrollView, LoadingBar,
+  Slider, Placeholder, Unknown
+};
+
+// One property of a node with its value read.
+struct XuiPropValue {
+  XuiProp prop = XuiProp::X;
+  double num[2] = {0, 0};  // a number, a pair, a flag (0 or 1)
+  engine::Color3B color;
+  std::string text;
+};
+
+// A node's properties: the list, and where each property sits in it.
+class XuiProps {
+ public:
+  void Add(XuiPropValue v);
+  const XuiPropValue* Find(XuiProp p) const {
+    const int i = at_[static_cast<std::size_t>(p)];
+    return i < 0 ? nullptr : &list_[static_cast<std::size_t>(i)];
+  }
+  bool Has(XuiProp p) const { return Find(p) != nullptr; }
+  const std::vector<XuiPropValue>& List() const { return list_; }
+
+ private:
+  std::vector<XuiPropValue> list_;
+  std::array<std::int8_t, static_cast<std::size_t>(XuiProp::Count)> at_ = MakeAbsent();
+  static constexpr std::array<std::int8_t, static_cast<std::size_t>(XuiProp::Count)> MakeAbsent() {
+    std::array<std::int8_t, static_cast<std::size_t>(XuiProp::Count)> a{};
+    a.fill(-1);
+    return a;
+  }
+};
+
+// A node description as the generator uses it.
+struct XuiLayoutNode {
+  XuiType type = XuiType::Unknown;
+  std::string type_name;
+  std::string name;
+  XuiProps props;
+  nlohmann::json template_node;  // placeholders: null when none
+  std::vector<XuiLayoutNode> children;
+  int index = 0;  // in build order (XuiLayout::nodes)
+  // The named nodes whose nearest named ancestor this is, sorted by name (then build order).
+  std::vector<int> tree_members;
+};
+
+// A compiled layout record: its rectangle and its top node.
+struct XuiLayout {
+  double x = 0, y = 0, w = 0, h = 0;
+  XuiLayoutNode node;
+  // Every node that makes a node, in build order.
+  std::vector<const XuiLayoutNode*> nodes;
+  // The named ones sorted by name (then build order), and those without a named ancestor:
+  // the generated lists are filled in this order, each insert next to the one before.
+  std::vector<int> named;
+  std::vector<int> tree_top;
+  // What compiling refused ("node [n]: unknown property [p]"), each also logged once.
+  std::vector<std::string> problems;
+};
+using XuiLayoutPtr = std::shared_ptr<const XuiLayout>;
+
 class XUI {
  public:
   using AsyncDone = std::function<void(engine::RefPtr<engine::Node> top)>;
@@ -64,6 +144,14 @@ class XUI {
 
   static const std::vector<std::string_view>& KnownTypes();
   static bool IsKnownType(std::string_view type);
+  // The property of that name, nothing for a name no node takes.
+  static std::optional<XuiProp> FindProperty(std::string_view name);
+
+  // The record compiled; `table` names it in the problems logged (empty: an unnamed record).
+  static XuiLayoutPtr CompileLayout(const nlohmann::json& record, std::string_view table = {});
+  // The compiled form kept for a record of a layout table that was read (compiled then),
+  // compiled now otherwise.
+  static XuiLayoutPtr CompiledLayout(const nlohmann::json& record);
 
   // Builds the record's tree at once under parent (at local z-order z) and answers its top
   // node; null when the record makes no node (a placeholder or an unknown type).
@@ -85,6 +173,8 @@ class XUI {
   //   font_size, color, wrap; edit_box: placeholder, max_length, font_size; list_view and
   //   scroll_view: direction ("vertical", "horizontal", "both"), margin; loading_bar: path,
   //   percent; slider: bar, progress, ball, percent.
+  static void ApplyProperties(engine::Node* node, XuiType type, const XuiProps& props);
+  // The same from a description, compiled on the spot.
   static void ApplyProperties(engine::Node* node, std::string_view type, const nlohmann::json& desc);
 
   // Node helpers. Each accepts a null node and does nothing.

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/file_system.h"
@@ -98,4 +99,34 @@ TEST(FileSystemData, SearchPathsPutDownloadsBeforeThePackage) {
   EXPECT_FALSE(fs.FindInSearchPaths("res/c.png"));
   EXPECT_FALSE(fs.FindInSearchPaths("../assets/res/b.png"));
   EXPECT_EQ(FileSystem(dir / "assets").SearchPaths().size(), 1u);
+}
+
+// Package files read whole, whatever bytes they hold; a folder or a missing file is no text,
+// and a reused buffer holds exactly the file last read.
+TEST(FileSystemPackage, ReadTextGivesTheWholeFileOrNothing) {
+  TempDir dir;
+  const std::string big(300000, 'x');
+  const std::string binary = "a\0b\xff\n"s;
+  dir.Write("assets/big.json", big);
+  dir.Write("assets/empty.json", "");
+  dir.Write("assets/binary.bin", binary);
+  std::filesystem::create_directories(dir / "assets/folder.json");
+  FileSystem fs(dir / "assets");
+  struct Case {
+    const char* rel;
+    std::optional<std::string> text;
+  };
+  const Case cases[] = {
+      {"big.json", big}, {"empty.json", ""}, {"binary.bin", binary}, {"folder.json", std::nullopt},
+      {"missing.json", std::nullopt}, {"../outside.json", std::nullopt},
+  };
+  std::string buffer = "left over from before";
+  for (const Case& c : cases) {
+    EXPECT_EQ(fs.ReadText(c.rel), c.text) << c.rel;
+    const bool ok = fs.ReadText(c.rel, buffer);
+    EXPECT_EQ(ok, c.text.has_value()) << c.rel;
+    if (ok) {
+      EXPECT_EQ(buffer, *c.text) << c.rel;
+    }
+  }
 }

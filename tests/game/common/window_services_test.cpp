@@ -90,8 +90,8 @@ TEST_F(WindowTest, NodeHelpersGreyAndDisable) {
   EXPECT_TRUE(img->HasClickEventListener());
 }
 
-// Every shipped layout: records are objects with a rectangle, types are known, and names are
-// unique within a table.
+// Every shipped layout: records are objects with a rectangle, types are known, every property
+// is one the generator takes with a value of its type, and names are unique within a table.
 TEST(LayoutLint, ShippedLayoutsUseKnownTypesAndUniqueNames) {
   const std::filesystem::path dir = std::filesystem::path(CLIENT_ASSETS_DIR) / "scripts/gameui/config";
   ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
@@ -110,6 +110,8 @@ TEST(LayoutLint, ShippedLayoutsUseKnownTypesAndUniqueNames) {
       for (const char* k : {"x", "y", "w", "h"}) EXPECT_TRUE(record.contains(k) && record[k].is_number()) << k;
       ASSERT_TRUE(record.contains("node") && record["node"].is_object());
       stack.push_back(&record["node"]);
+      const XuiLayoutPtr compiled = XUI::CompileLayout(record, f.path().stem().string());
+      for (const std::string& problem : compiled->problems) ADD_FAILURE() << problem;
     }
     while (!stack.empty()) {
       const json& n = *stack.back();
