@@ -52,6 +52,7 @@ engine::Node* DrawObj::GetCoreNode(int group) {
     ErrorLog("DrawObj: no stage to draw in; the object stays off screen");
   }
   node->SetPosition(core_pos_);
+  if (!visible_ && group != GRQ_SCENE_OBJ && CanVisible(group, 0)) node->SetVisible(false);
   render_group_child_[group];
   return core_nodes_.emplace(group, std::move(node)).first->second.get();
 }
@@ -84,6 +85,7 @@ engine::AnimSprite* DrawObj::ChangeLayerResFrameAnim(int group, int layer, const
       });
     }
     if (it != layers.end()) it->second->RemoveFromParent();  // a plain node kept on that layer
+    if (!visible_ && CanVisible(group, layer)) made->SetVisible(false);
     core->AddChild(made, layer, layer);
     sprite = made.get();
     layers[layer] = std::move(made);
@@ -101,6 +103,7 @@ void DrawObj::AttachNode(engine::RefPtr<engine::Node> node, std::optional<engine
   engine::Node* core = GetCoreNode(group);
   node->RemoveFromParent(false);  // the RefPtr held here keeps it across the move
   core->AddChild(node, layer, layer);
+  if (!visible_ && CanVisible(group, layer)) node->SetVisible(false);
   if (position) node->SetPosition(*position);
   if (group == GRQ_SHADOW && layer == InnerLayerType::Shadow) shadow_sprite_ = node;
   if (keep) render_group_child_[group][layer] = std::move(node);
@@ -109,10 +112,35 @@ void DrawObj::AttachNode(engine::RefPtr<engine::Node> node, std::optional<engine
 void DrawObj::SetPos(double x, double y) {
   core_pos_ = {x, y};
   for (auto& [group, node] : core_nodes_) node->SetPosition(core_pos_);
-  SetLocalZOrder(DepthOf(y));
+  // Re-sorting the siblings costs their number; a walk along one row keeps its depth.
+  const int depth = DepthOf(y);
+  if (depth != zorder_ || !depth_set_) SetLocalZOrder(depth);
 }
 
 void DrawObj::SetLocalZOrder(int z) {
   zorder_ = z;
+  depth_set_ = true;
   if (auto it = core_nodes_.find(GRQ_SCENE_OBJ); it != core_nodes_.end()) it->second->SetLocalZOrder(z);
 }
+
+bool DrawObj::CanVisible(int group, int layer) {
+  if (group == GRQ_SHADOW || group == GRQ_SCENE_OBJ + 1) return false;
+  if (group == GRQ_SCENE_OBJ)
+    return layer != InnerLayerType::Select && layer != InnerLayerType::Name && layer != InnerLayerType::Title;
+  return true;
+}
+
+void DrawObj::SetVisible(bool flag) {
+  if (flag == visible_) return;
+  visible_ = flag;
+  for (auto& [group, node] : core_nodes_) {
+    if (group == GRQ_SCENE_OBJ) {
+      for (const engine::RefPtr<engine::Node>& child : node->GetChildren())
+        if (CanVisible(group, child->GetTag())) child->SetVisible(flag);
+    } else if (CanVisible(group, 0)) {
+      node->SetVisible(flag);
+    }
+  }
+}
+
+double DrawObj::GetHeight() const { return main_animate_ ? main_animate_->GetContentSize().height : 0; }

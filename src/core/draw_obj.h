@@ -14,8 +14,10 @@
 // Layers of a scene object within its groups; a higher layer draws over a lower one.
 namespace InnerLayerType {
 inline constexpr int Shadow = 1;  // in GRQ_SHADOW
-inline constexpr int Main = 50;   // the body, in GRQ_SCENE_OBJ
-inline constexpr int Name = 100;  // the name label, in GRQ_SCENE_OBJ
+inline constexpr int Select = 10;  // the selection marker, under the body
+inline constexpr int Main = 50;    // the body, in GRQ_SCENE_OBJ
+inline constexpr int Name = 100;   // the name label, in GRQ_SCENE_OBJ
+inline constexpr int Title = 110;  // titles over the name
 }  // namespace InnerLayerType
 
 // The object a DrawObj draws; it hears the events of the main layer's sprite.
@@ -61,6 +63,15 @@ class DrawObj {
   void SetLocalZOrder(int z);
   int GetLocalZOrder() const { return zorder_; }
 
+  // Shows or hides the layers that follow the object's visibility: everything but the shadow
+  // and, in GRQ_SCENE_OBJ, the selection marker, the name and the titles.
+  void SetVisible(bool flag);
+  bool IsVisible() const { return visible_; }
+  // Whether the layer follows SetVisible.
+  static bool CanVisible(int group, int layer);
+  // The main sprite's height; 0 before it has a picture.
+  double GetHeight() const;
+
  private:
   DrawObjOwner* scene_obj_;
   engine::Node* is_use_ui_container_;
@@ -71,4 +82,6 @@ class DrawObj {
   engine::RefPtr<engine::AnimSprite> main_animate_;
   engine::RefPtr<engine::Node> shadow_sprite_;
   int zorder_ = 0;
+  bool visible_ = true;
+  bool depth_set_ = false;
 };
