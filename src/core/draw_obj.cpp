@@ -20,10 +20,12 @@ int DepthOf(double y) {
 }  // namespace
 
 DrawObj::DrawObj(DrawObjOwner* owner, engine::Node* ui_container)
-    : scene_obj_(owner), is_use_ui_container_(ui_container) {}
+    : scene_obj_(owner), is_use_ui_container_(ui_container), owner_link_(std::make_shared<DrawObjOwner*>(owner)) {}
 
 DrawObj::~DrawObj() {
   scene_obj_ = nullptr;
+  *owner_link_ = nullptr;
+  owner_link_.reset();
   engine::NodeCleaner* cleaner = engine::NodeCleaner::Current();
   for (auto& [group, node] : core_nodes_) {
     if (cleaner) cleaner->Add(node);
@@ -80,8 +82,11 @@ engine::AnimSprite* DrawObj::ChangeLayerResFrameAnim(int group, int layer, const
     engine::RefPtr<engine::AnimSprite> made = engine::AnimSprite::Create();
     if (group == GRQ_SCENE_OBJ && layer == InnerLayerType::Main) {
       main_animate_ = made;
-      made->AddListener([this](engine::AnimSprite* s, engine::AnimEvent e, int value) {
-        if (scene_obj_) scene_obj_->OnMainAnimateCallback(s, e, value);
+      // The sprite outlives this object in the node cleaner until the frame's end, and a sheet
+      // may finish loading meanwhile: the listener reaches the owner only while it is linked.
+      made->AddListener([link = std::weak_ptr<DrawObjOwner*>(owner_link_)](engine::AnimSprite* s, engine::AnimEvent e,
+                                                                           int value) {
+        if (auto owner = link.lock(); owner && *owner) (*owner)->OnMainAnimateCallback(s, e, value);
       });
     }
     if (it != layers.end()) it->second->RemoveFromParent();  // a plain node kept on that layer

@@ -4,6 +4,7 @@
 // the main layer, the shadow in the shadow group, the name label over the body. The depth order
 // follows the position: objects lower on the screen draw in front.
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -75,6 +76,7 @@ class DrawObj {
  private:
   DrawObjOwner* scene_obj_;
   engine::Node* is_use_ui_container_;
+  std::shared_ptr<DrawObjOwner*> owner_link_;  // what the sprites' listeners reach the owner by
   engine::Vec2 core_pos_;
   std::string name_;
   std::map<int, engine::RefPtr<engine::Node>> core_nodes_;
