@@ -23,18 +23,21 @@ class PathFinder {
   int LastSearched() const { return searched_; }
 
  private:
-  struct Entry {
-    std::int32_t f, h, index;
-  };
   static std::int32_t Octile(int dx, int dy);
   void Reset(std::size_t tiles);
-  static bool Before(const Entry& a, const Entry& b) { return a.f != b.f ? a.f > b.f : a.h > b.h; }
+  // The open list is a bucket per f - f of the start: with a consistent heuristic f never falls,
+  // so pushing and popping cost O(1); within a bucket the latest first, which goes deep along
+  // equal costs instead of widening.
+  void Push(std::int32_t f, std::int32_t index);
+  std::int32_t Pop();  // -1 when empty
 
   std::vector<std::int32_t> g_;
   std::vector<std::int32_t> parent_;
   std::vector<std::uint32_t> seen_;    // == stamp_: g_ and parent_ hold this search's values
   std::vector<std::uint32_t> closed_;  // == stamp_: expanded in this search
-  std::vector<Entry> heap_;
+  std::vector<std::vector<std::int32_t>> buckets_;
+  std::size_t bucket_ = 0, buckets_used_ = 0;
+  std::int32_t f0_ = 0;
   std::uint32_t stamp_ = 0;
   int searched_ = 0;
 };
@@ -53,33 +56,29 @@ std::optional<std::vector<TilePoint>> PathFinder::Find(int width, int height, Ti
   g_[start] = 0;
   parent_[start] = -1;
   seen_[start] = stamp_;
-  const std::int32_t h0 = Octile(to.x - from.x, to.y - from.y);
-  heap_.push_back({h0, h0, start});
-  while (!heap_.empty()) {
-    std::pop_heap(heap_.begin(), heap_.end(), Before);
-    const Entry e = heap_.back();
-    heap_.pop_back();
-    if (closed_[e.index] == stamp_) continue;  // a worse copy of a tile already expanded
-    closed_[e.index] = stamp_;
-    if (e.index == goal) break;
+  f0_ = Octile(to.x - from.x, to.y - from.y);
+  Push(f0_, start);
+  for (std::int32_t at; (at = Pop()) >= 0;) {
+    if (closed_[at] == stamp_) continue;  // a worse copy of a tile already expanded
+    closed_[at] = stamp_;
+    if (at == goal) break;
     if (++searched_ > kMaxSearch) return std::nullopt;
-    const int x = e.index % width, y = e.index / width;
+    const int x = at % width, y = at / width;
     for (int dy = -1; dy <= 1; ++dy) {
       for (int dx = -1; dx <= 1; ++dx) {
         if (!dx && !dy) continue;
         const int nx = x + dx, ny = y + dy;
-        if (!inside(nx, ny) || !open(nx, ny)) continue;
-        if (dx && dy && (!open(x + dx, y) || !open(x, y + dy))) continue;
+        if (!inside(nx, ny)) continue;
         const std::int32_t n = index(nx, ny);
         if (closed_[n] == stamp_) continue;
-        const std::int32_t g = g_[e.index] + (dx && dy ? 14 : 10);
+        const std::int32_t g = g_[at] + (dx && dy ? 14 : 10);
         if (seen_[n] == stamp_ && g >= g_[n]) continue;
+        if (!open(nx, ny)) continue;
+        if (dx && dy && (!open(x + dx, y) || !open(x, y + dy))) continue;
         seen_[n] = stamp_;
         g_[n] = g;
-        parent_[n] = e.index;
-        const std::int32_t h = Octile(to.x - nx, to.y - ny);
-        heap_.push_back({g + h, h, n});
-        std::push_heap(heap_.begin(), heap_.end(), Before);
+        parent_[n] = at;
+        Push(g + Octile(to.x - nx, to.y - ny), n);
       }
     }
   }

@@ -25,8 +25,9 @@
 
 namespace {
 
-// Shakes swing this many times a second.
-constexpr double kShakeHz = 30;
+// Shakes swing this many times a second (no divisor of the frame rate, or every frame would
+// meet the swing at its middle).
+constexpr double kShakeHz = 12;
 
 std::string ServerName(const std::string& bytes, const char* what) {
   return engine::utf8::Valid(BoundedName(bytes, what).value_or(""));
@@ -219,7 +220,8 @@ void Scene::OnLoadingQuit() {
     AudioManager::Instance->PlayMusic(AudioManager::GetAudioBgResPath(*music));
   if (MainuiCtrl::Instance)
     if (MainUiView* hud = MainuiCtrl::Instance->GetView()) hud->SetVisible(true);
-  Fire(SceneEventType::SCENE_CHANGE_COMPLETE, scene_id_, GetSceneType());
+  // After every listener of the loading state's end, whoever fired it.
+  FireNextFrame(SceneEventType::SCENE_CHANGE_COMPLETE, scene_id_, GetSceneType());
 }
 
 void Scene::UpdateArea() {
@@ -324,13 +326,11 @@ bool Scene::IsInMap(int x, int y) const {
 
 bool Scene::IsServerObjId(std::int64_t obj_id, const char* what) const {
   if (obj_id <= 0) {
-    if (engine::logging::FirstTime(std::string("scene-client-id:") + what))
-      Log("Scene:", what, " object id ", obj_id, " is not a server object's; refused");
+    Log("Scene:", what, " object id ", obj_id, " is not a server object's; refused");
     return false;
   }
   if (obj_id == main_role_obj_id_) {
-    if (engine::logging::FirstTime(std::string("scene-main-role-id:") + what))
-      Log("Scene:", what, " names the main role ", obj_id, "; ignored");
+    Log("Scene:", what, " names the main role ", obj_id, "; ignored");
     return false;
   }
   return true;
@@ -555,33 +555,18 @@ Role* Scene::GetRoleByName(std::string_view name) const {
   return nullptr;
 }
 
-std::vector<Role*> Scene::GetRoleList() const {
-  std::vector<Role*> out;
+template <class T>
+std::vector<T*> Scene::ListOf(int type) const {
+  std::vector<T*> out;
   for (const auto& [id, obj] : obj_list_)
-    if (obj->GetType() == SceneObjType::Role) out.push_back(static_cast<Role*>(obj.get()));
+    if (obj->GetType() == type) out.push_back(static_cast<T*>(obj.get()));
   return out;
 }
 
-std::vector<Monster*> Scene::GetMonsterList() const {
-  std::vector<Monster*> out;
-  for (const auto& [id, obj] : obj_list_)
-    if (obj->GetType() == SceneObjType::Monster) out.push_back(static_cast<Monster*>(obj.get()));
-  return out;
-}
-
-std::vector<Npc*> Scene::GetNpcList() const {
-  std::vector<Npc*> out;
-  for (const auto& [id, obj] : obj_list_)
-    if (obj->GetType() == SceneObjType::Npc) out.push_back(static_cast<Npc*>(obj.get()));
-  return out;
-}
-
-std::vector<SceneObj*> Scene::GetObjListByType(int type) const {
-  std::vector<SceneObj*> out;
-  for (const auto& [id, obj] : obj_list_)
-    if (obj->GetType() == type) out.push_back(obj.get());
-  return out;
-}
+std::vector<Role*> Scene::GetRoleList() const { return ListOf<Role>(SceneObjType::Role); }
+std::vector<Monster*> Scene::GetMonsterList() const { return ListOf<Monster>(SceneObjType::Monster); }
+std::vector<Npc*> Scene::GetNpcList() const { return ListOf<Npc>(SceneObjType::Npc); }
+std::vector<SceneObj*> Scene::GetObjListByType(int type) const { return ListOf<SceneObj>(type); }
 
 // ---- requests ----
 

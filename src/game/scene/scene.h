@@ -24,6 +24,7 @@
 #include "game/scene/obj/npc.h"
 #include "game/scene/obj/role.h"
 #include "game/scene/obj/sprite_obj.h"
+#include "game/scene/path_finder.h"
 #include "runtime/runner.h"
 #include "runtime/scoped_notify.h"
 #include "runtime/singleton_slot.h"
@@ -111,6 +112,8 @@ class Scene : public BaseController, public RunObj, public Singleton<Scene, Sing
   void SendWorldEventObjTouch(std::int64_t obj_id);
   // The main role steps onto the tile.
   void SendMoveReq(int x, int y, int dir);
+  // The main role's path search; its buffers outlive scene changes.
+  PathFinder& GetPathFinder() { return path_finder_; }
 
   // The ground picture of a scene's map art (its scene-list res_id, 101 without a row).
   static std::string GroundPicture(int scene_id, bool blocked);
@@ -130,9 +133,12 @@ class Scene : public BaseController, public RunObj, public Singleton<Scene, Sing
   void ApplyView();
   // A tile of the current map (any tile a position handle can name when no map is loaded).
   bool IsInMap(int x, int y) const;
-  // The id is a server object's and not the main role's; logged once per message kind.
+  // The id is a server object's and not the main role's (logged when not).
   bool IsServerObjId(std::int64_t obj_id, const char* what) const;
   SceneObj* Add(std::unique_ptr<SceneObj> obj);
+  // The objects of a kind; T is that kind's class (SceneObj for any).
+  template <class T>
+  std::vector<T*> ListOf(int type) const;
   void ApplyObjAttr(std::int64_t obj_id, int key, std::int64_t value);
 
   int scene_id_ = 0;
@@ -147,6 +153,7 @@ class Scene : public BaseController, public RunObj, public Singleton<Scene, Sing
   engine::RefPtr<GroundLayer> ground_;
   AreaInfo cur_area_;
   ScopedNotify role_attr_token_;
+  PathFinder path_finder_;
 
   engine::Vec2 view_centre_;  // on the main role
   double scale_from_ = 1, scale_to_ = 1, scale_seconds_ = 0, scale_elapsed_ = 0;

@@ -75,10 +75,10 @@ bool MainRole::LeaveFor(int scene_id, int x, int y, int end_type, std::int64_t t
     return ignore_block || map->GetZoneType(tx, ty) != ZONE_TYPE_BLOCK;
   };
   const TilePoint goal{x, y};
-  std::optional<std::vector<TilePoint>> path =
-      path_finder_.Find(map->GetWidth(), map->GetHeight(), GetLogicPos(), goal, open);
+  PathFinder& finder = Scene::Instance->GetPathFinder();
+  std::optional<std::vector<TilePoint>> path = finder.Find(map->GetWidth(), map->GetHeight(), GetLogicPos(), goal, open);
   if (!path) {
-    Log("MainRole:LeaveFor no walk to (", x, ", ", y, ") after ", path_finder_.LastSearched(), " tiles");
+    Log("MainRole:LeaveFor no walk to (", x, ", ", y, ") after ", finder.LastSearched(), " tiles");
     return false;
   }
   if (range > 0) {

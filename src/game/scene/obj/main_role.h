@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "game/scene/obj/role.h"
-#include "game/scene/path_finder.h"
 
 struct MainRoleVo;
 
@@ -79,5 +78,4 @@ class MainRole final : public Role {
   bool is_auto_fight_ = false;
   bool is_auto_escort_ = false;
   bool mining_state_ = false;
-  PathFinder path_finder_;
 };

@@ -106,7 +106,7 @@ void SceneObj::RefreshBody() {
 
 void SceneObj::SetDirNumber(int dir) {
   dir = ((dir % ObjDir::Count) + ObjDir::Count) % ObjDir::Count;
-  if (dir == vo_.dir && !dir_record_.empty()) return;
+  if (dir == vo_.dir) return;
   vo_.dir = dir;
   Remember(dir_record_, dir);
   RefreshBody();

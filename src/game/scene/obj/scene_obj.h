@@ -122,7 +122,7 @@ class SceneObj : public DrawObjOwner {
   // Whether the scene's list of walking objects holds it (the scene's own mark).
   bool walk_listed = false;
 
-  // The tiles it stepped onto and the facings it took, oldest first.
+  // The tiles it stepped onto and the facings it turned to, oldest first.
   const std::deque<TilePoint>& GetMoveRecord() const { return move_record_; }
   const std::deque<int>& GetDirRecord() const { return dir_record_; }
 
