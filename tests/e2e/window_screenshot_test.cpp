@@ -9,18 +9,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "road_run.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
-
-std::string ReadAll(const std::filesystem::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using e2e::Quote;
+using e2e::ReadAll;
 
 TEST(WindowScreenshot, ClientWritesItsTenthFrameAtTheScreenSize) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
