@@ -49,3 +49,21 @@ std::string BuildLoginRoadScript(const std::string& account, int server, const s
   s += "wait-hidden layout_loading\n";
   return s;
 }
+
+std::string BuildSceneWalkScript(const std::string& screenshot) {
+  std::string s;
+  s += "# The scene around the road's role\n";
+  s += "wait scene_obj_30001\n";
+  s += "wait scene_obj_40001\n";
+  s += "screenshot " + OneLine(screenshot) + "\n";
+  s += "wait-log object 30001 arrived at (66, 40)\n";
+  s += "wait-log object 40001 arrived at (56, 44)\n";
+  s += "wait-log object 40001 died\n";
+  s += "wait-hidden scene_obj_40001\n";
+  s += "wait-hidden scene_obj_30001\n";
+  return s;
+}
+
+std::string BuildRoadScript(const RoadOptions& road, const std::string& screenshot) {
+  return BuildLoginRoadScript(road.account, road.server, road.role_name) + BuildSceneWalkScript(screenshot);
+}

@@ -1,6 +1,7 @@
 #pragma once
 // The autopilot script of the dev road: a typed account, a server of the list, a new role,
-// into the first scene. Played by ./run against tools/devserver/scenarios/login.textproto.
+// into the first scene, and the scene's objects coming and going there. Played by ./run against
+// tools/devserver/scenarios/scene.textproto and login.textproto.
 #include <string>
 
 struct RoadOptions {
@@ -15,3 +16,11 @@ inline constexpr int kRoadDefaultServer = 1;
 
 // Script text for Autopilot::Parse.
 std::string BuildLoginRoadScript(const std::string& account, int server, const std::string& role_name);
+
+// What the road watches in the first scene, as tools/devserver/scenarios/scene.textproto plays
+// it: the player 30001 and the monster 40001 appear (a screenshot of the scene goes to
+// `screenshot`), both arrive where they walk, the monster dies, and both leave.
+std::string BuildSceneWalkScript(const std::string& screenshot);
+
+// The login road, then the scene walk.
+std::string BuildRoadScript(const RoadOptions& road, const std::string& screenshot);

@@ -8,7 +8,6 @@
 #include "config/startup_config.h"
 #include "core/game_map_helper.h"
 #include "core/render_unit.h"
-#include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
 #include "game/common/xui_base_view.h"
 #include "engine/platform/settings.h"
@@ -53,13 +52,6 @@ ScriptLayer::ScriptLayer(App& app) : app_(app) {
   // keeps its layout's title.
   XuiBaseView::SetTitleTextSource(
       [](std::string_view view_name) { return Language::Get("ViewName", view_name).value_or(std::string()); });
-  // Windows that close when the role walks away measure from the role's cell.
-  XuiBaseView::SetMainRoleCellSource([]() -> std::optional<std::pair<int, int>> {
-    if (!GameVoManager::Instance) return std::nullopt;
-    const MainRoleVo& role = GameVoManager::Instance->GetMainRoleVo();
-    if (role.scene_id <= 0) return std::nullopt;
-    return std::pair<int, int>{role.pos_x, role.pos_y};
-  });
   map_ = std::make_unique<HandleGameMapHandler>(*render_unit_);
   audio_ = std::make_unique<AudioManager>();
   // The start-up configuration (server list, switches, web addresses) comes before the

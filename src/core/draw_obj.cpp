@@ -20,10 +20,12 @@ int DepthOf(double y) {
 }  // namespace
 
 DrawObj::DrawObj(DrawObjOwner* owner, engine::Node* ui_container)
-    : scene_obj_(owner), is_use_ui_container_(ui_container) {}
+    : scene_obj_(owner), is_use_ui_container_(ui_container), owner_link_(std::make_shared<DrawObjOwner*>(owner)) {}
 
 DrawObj::~DrawObj() {
   scene_obj_ = nullptr;
+  *owner_link_ = nullptr;
+  owner_link_.reset();
   engine::NodeCleaner* cleaner = engine::NodeCleaner::Current();
   for (auto& [group, node] : core_nodes_) {
     if (cleaner) cleaner->Add(node);
@@ -52,6 +54,7 @@ engine::Node* DrawObj::GetCoreNode(int group) {
     ErrorLog("DrawObj: no stage to draw in; the object stays off screen");
   }
   node->SetPosition(core_pos_);
+  if (!visible_ && group != GRQ_SCENE_OBJ && CanVisible(group, 0)) node->SetVisible(false);
   render_group_child_[group];
   return core_nodes_.emplace(group, std::move(node)).first->second.get();
 }
@@ -79,11 +82,15 @@ engine::AnimSprite* DrawObj::ChangeLayerResFrameAnim(int group, int layer, const
     engine::RefPtr<engine::AnimSprite> made = engine::AnimSprite::Create();
     if (group == GRQ_SCENE_OBJ && layer == InnerLayerType::Main) {
       main_animate_ = made;
-      made->AddListener([this](engine::AnimSprite* s, engine::AnimEvent e, int value) {
-        if (scene_obj_) scene_obj_->OnMainAnimateCallback(s, e, value);
+      // The sprite outlives this object in the node cleaner until the frame's end, and a sheet
+      // may finish loading meanwhile: the listener reaches the owner only while it is linked.
+      made->AddListener([link = std::weak_ptr<DrawObjOwner*>(owner_link_)](engine::AnimSprite* s, engine::AnimEvent e,
+                                                                           int value) {
+        if (auto owner = link.lock(); owner && *owner) (*owner)->OnMainAnimateCallback(s, e, value);
       });
     }
     if (it != layers.end()) it->second->RemoveFromParent();  // a plain node kept on that layer
+    if (!visible_ && CanVisible(group, layer)) made->SetVisible(false);
     core->AddChild(made, layer, layer);
     sprite = made.get();
     layers[layer] = std::move(made);
@@ -101,6 +108,7 @@ void DrawObj::AttachNode(engine::RefPtr<engine::Node> node, std::optional<engine
   engine::Node* core = GetCoreNode(group);
   node->RemoveFromParent(false);  // the RefPtr held here keeps it across the move
   core->AddChild(node, layer, layer);
+  if (!visible_ && CanVisible(group, layer)) node->SetVisible(false);
   if (position) node->SetPosition(*position);
   if (group == GRQ_SHADOW && layer == InnerLayerType::Shadow) shadow_sprite_ = node;
   if (keep) render_group_child_[group][layer] = std::move(node);
@@ -109,10 +117,35 @@ void DrawObj::AttachNode(engine::RefPtr<engine::Node> node, std::optional<engine
 void DrawObj::SetPos(double x, double y) {
   core_pos_ = {x, y};
   for (auto& [group, node] : core_nodes_) node->SetPosition(core_pos_);
-  SetLocalZOrder(DepthOf(y));
+  // Re-sorting the siblings costs their number; a walk along one row keeps its depth.
+  const int depth = DepthOf(y);
+  if (depth != zorder_ || !depth_set_) SetLocalZOrder(depth);
 }
 
 void DrawObj::SetLocalZOrder(int z) {
   zorder_ = z;
+  depth_set_ = true;
   if (auto it = core_nodes_.find(GRQ_SCENE_OBJ); it != core_nodes_.end()) it->second->SetLocalZOrder(z);
 }
+
+bool DrawObj::CanVisible(int group, int layer) {
+  if (group == GRQ_SHADOW || group == GRQ_SCENE_OBJ + 1) return false;
+  if (group == GRQ_SCENE_OBJ)
+    return layer != InnerLayerType::Select && layer != InnerLayerType::Name && layer != InnerLayerType::Title;
+  return true;
+}
+
+void DrawObj::SetVisible(bool flag) {
+  if (flag == visible_) return;
+  visible_ = flag;
+  for (auto& [group, node] : core_nodes_) {
+    if (group == GRQ_SCENE_OBJ) {
+      for (const engine::RefPtr<engine::Node>& child : node->GetChildren())
+        if (CanVisible(group, child->GetTag())) child->SetVisible(flag);
+    } else if (CanVisible(group, 0)) {
+      node->SetVisible(flag);
+    }
+  }
+}
+
+double DrawObj::GetHeight() const { return main_animate_ ? main_animate_->GetContentSize().height : 0; }

@@ -4,6 +4,7 @@
 // the main layer, the shadow in the shadow group, the name label over the body. The depth order
 // follows the position: objects lower on the screen draw in front.
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,8 +15,10 @@
 // Layers of a scene object within its groups; a higher layer draws over a lower one.
 namespace InnerLayerType {
 inline constexpr int Shadow = 1;  // in GRQ_SHADOW
-inline constexpr int Main = 50;   // the body, in GRQ_SCENE_OBJ
-inline constexpr int Name = 100;  // the name label, in GRQ_SCENE_OBJ
+inline constexpr int Select = 10;  // the selection marker, under the body
+inline constexpr int Main = 50;    // the body, in GRQ_SCENE_OBJ
+inline constexpr int Name = 100;   // the name label, in GRQ_SCENE_OBJ
+inline constexpr int Title = 110;  // titles over the name
 }  // namespace InnerLayerType
 
 // The object a DrawObj draws; it hears the events of the main layer's sprite.
@@ -61,9 +64,19 @@ class DrawObj {
   void SetLocalZOrder(int z);
   int GetLocalZOrder() const { return zorder_; }
 
+  // Shows or hides the layers that follow the object's visibility: everything but the shadow
+  // and, in GRQ_SCENE_OBJ, the selection marker, the name and the titles.
+  void SetVisible(bool flag);
+  bool IsVisible() const { return visible_; }
+  // Whether the layer follows SetVisible.
+  static bool CanVisible(int group, int layer);
+  // The main sprite's height; 0 before it has a picture.
+  double GetHeight() const;
+
  private:
   DrawObjOwner* scene_obj_;
   engine::Node* is_use_ui_container_;
+  std::shared_ptr<DrawObjOwner*> owner_link_;  // what the sprites' listeners reach the owner by
   engine::Vec2 core_pos_;
   std::string name_;
   std::map<int, engine::RefPtr<engine::Node>> core_nodes_;
@@ -71,4 +84,6 @@ class DrawObj {
   engine::RefPtr<engine::AnimSprite> main_animate_;
   engine::RefPtr<engine::Node> shadow_sprite_;
   int zorder_ = 0;
+  bool visible_ = true;
+  bool depth_set_ = false;
 };

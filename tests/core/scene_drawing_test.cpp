@@ -234,3 +234,46 @@ TEST_F(DrawObjTest, LowerObjectsDrawInFront) {
   far.SetPos(0, 50);
   EXPECT_EQ(group->GetChildren()[1]->GetName(), "far");
 }
+
+// Hiding an object hides its body and other layers, never its shadow, name, title or selection
+// marker; layers made while hidden start hidden.
+TEST_F(DrawObjTest, HidingKeepsTheShadowNameTitleAndSelection) {
+  DrawObj obj(&owner_);
+  engine::AnimSprite* body =
+      obj.ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, InnerLayerType::Main, "res/effect_ui/7.png", "effect_ui_7");
+  auto shadow = engine::DrawNode::Create();
+  obj.AttachNode(shadow, Vec2{0, 0}, GRQ_SHADOW, InnerLayerType::Shadow, true);
+  auto name = engine::Text::Create("hero", 20);
+  obj.AttachNode(name, Vec2{0, 100}, GRQ_SCENE_OBJ, InnerLayerType::Name, true);
+  obj.SetVisible(false);
+  auto title = engine::Node::Create();
+  obj.AttachNode(title, Vec2{0, 120}, GRQ_SCENE_OBJ, InnerLayerType::Title, true);
+  auto select = engine::Node::Create();
+  obj.AttachNode(select, Vec2{0, 0}, GRQ_SCENE_OBJ, InnerLayerType::Select, true);
+  auto wing = engine::Node::Create();
+  obj.AttachNode(wing, Vec2{0, 0}, GRQ_SCENE_OBJ, 40, true);
+  auto aura = engine::Node::Create();
+  obj.AttachNode(aura, Vec2{0, 0}, GRQ_BLOCK, 0, true);
+  EXPECT_FALSE(obj.IsVisible());
+  EXPECT_FALSE(body->IsVisible());
+  EXPECT_FALSE(wing->IsVisible());
+  EXPECT_FALSE(obj.GetCoreNode(GRQ_BLOCK)->IsVisible());
+  for (engine::Node* kept : {static_cast<engine::Node*>(shadow.get()), static_cast<engine::Node*>(name.get()),
+                             title.get(), select.get()})
+    EXPECT_TRUE(kept->IsVisible() && kept->GetParent()->IsVisible());
+  obj.SetVisible(true);
+  EXPECT_TRUE(body->IsVisible());
+  EXPECT_TRUE(wing->IsVisible());
+  EXPECT_TRUE(obj.GetCoreNode(GRQ_BLOCK)->IsVisible());
+}
+
+// An object removed while its body's sheet is still loading: the sheet arrives at the frame's end
+// and reaches no owner.
+TEST_F(DrawObjTest, BodyLoadedAfterTheObjectIsGoneReachesNoOwner) {
+  auto obj = std::make_unique<DrawObj>(&owner_);
+  obj->ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, InnerLayerType::Main, "res/effect_ui/7.png", "effect_ui_7");
+  obj.reset();
+  sheets_.Update();
+  cleaner_.Flush();
+  EXPECT_TRUE(owner_.events.empty());
+}

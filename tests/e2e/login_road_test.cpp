@@ -15,28 +15,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "road_run.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
-
-std::string ReadAll(const std::filesystem::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-// Runs the road script; answers the exit code (-1 when it did not exit normally).
-int PlayRoad(const test_support::TempDir& dir, const std::string& args, const std::string& prefix = {}) {
-  const std::string cmd = "cd " + Quote(CLIENT_SOURCE_DIR) + " && CLIENT_DATA_DIR=" + Quote(dir.path() / "data") +
-                          " DEVSERVER_LOG=" + Quote(dir.path() / "devserver.log") + " " + prefix +
-                          " timeout 300 scripts/play-road " + Quote(CLIENT_BUILD_DIR) + " " + args + " >" +
-                          Quote(dir.path() / "client.log") + " 2>&1";
-  const int status = std::system(cmd.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using e2e::PlayRoad;
+using e2e::Quote;
+using e2e::ReadAll;
 
 TEST(LoginRoad, HeadlessAutopilotReachesTheFirstScene) {
   test_support::TempDir dir;
@@ -262,7 +248,7 @@ TEST(LoginRoad, WindowShowsTheLoginAndRoleCreationScreens) {
            << "wait-hidden layout_loading\n";
   }
   const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "screens.txt"),
-                            "xvfb-run -a -s \"-screen 0 1280x720x24\"");
+                            e2e::kUnderXvfb);
   ASSERT_EQ(code, 0) << ReadAll(dir.path() / "client.log");
   // The login panel (server name, enter button) sits in the middle of the screen; the role
   // creation window spreads over it.
@@ -363,27 +349,17 @@ int PixelsNear(SDL_Surface* png, SDL_Color want, int tolerance, SDL_Rect box) {
 TEST(LoginRoad, WindowShowsTheFirstScene) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
-  const std::filesystem::path shots = std::filesystem::path(CLIENT_BUILD_DIR) / "screenshots";
-  std::filesystem::create_directories(shots);
-  const auto scene = shots / "first_scene.png";
-  std::filesystem::remove(scene);
+  const auto scene = e2e::KeptScreenshot("first_scene.png");
   {
     std::ofstream script(dir.path() / "scene.txt");
-    script << "wait edit_user_name\n"
-           << "type edit_user_name scene_player\n"
-           << "click layout_btn_login\n"
-           << "wait btn_enter_game\n"
-           << "click btn_enter_game\n"
-           << "wait edit_name_1\n"
-           << "type edit_name_1 开发者\n"
-           << "click btn_enter\n"
+    script << e2e::NewRoleSteps("scene_player", "开发者")
            << "wait-text scene_main_role/name_label s1.开发者\n"
            << "wait-hidden layout_loading\n"
            << "sleep 0.5\n"
            << "screenshot " << scene.string() << "\n";
   }
   const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "scene.txt"),
-                            "xvfb-run -a -s \"-screen 0 1280x720x24\"");
+                            e2e::kUnderXvfb);
   ASSERT_EQ(code, 0) << ReadAll(dir.path() / "client.log");
   SDL_Surface* png = IMG_Load(scene.string().c_str());
   ASSERT_NE(png, nullptr) << scene << ": " << IMG_GetError();

@@ -10,18 +10,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "road_run.h"
 #include "support/temp_dir.h"
 
 namespace {
 
-std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
-
-std::string ReadAll(const std::filesystem::path& p) {
-  std::ifstream in(p);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using e2e::Quote;
+using e2e::ReadAll;
 
 void ExpectScreenSizedPng(const std::filesystem::path& shot) {
   SDL_Surface* png = IMG_Load(shot.string().c_str());

@@ -99,6 +99,8 @@ void InGameTest::EnterScene(const SCMainRoleInfo& role) {
   h.Push(role);
   for (int i = 0; i < 120 && loaded == 0; ++i) h.Step();
   ASSERT_EQ(loaded, 1) << "the scene did not finish loading";
+  // The scene change completes on the frame after the loading screen closes.
+  h.Step();
   ASSERT_NE(Scene::Instance, nullptr);
   ASSERT_EQ(Scene::Instance->GetSceneId(), role.scene_id());
   ASSERT_FALSE(ctrl().GetLoginView()->IsOpen());

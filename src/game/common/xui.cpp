@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "config/table_file.h"
+#include "engine/json_number.h"
 #include "engine/list_view.h"
 #include "engine/log.h"
 #include "engine/widgets.h"
@@ -293,7 +294,7 @@ double Num(const XuiProps& p, XuiProp prop, double def = 0) {
 int Int(const XuiProps& p, XuiProp prop, int def = 0) {
   const XuiPropValue* v = p.Find(prop);
   int out = def;
-  if (v && json_number_detail::FromDouble(v->num[0], out) != NumberFault::Ok) {
+  if (v && engine::json_number_detail::FromDouble(v->num[0], out) != engine::NumberFault::Ok) {
     if (engine::logging::FirstTime("XUI whole-number property"))
       ErrorLog("XUI: a whole-number property holds ", v->num[0], "; the default applies");
     return def;

@@ -725,7 +725,7 @@ void XuiBaseView::Release() {
 
 void XuiBaseView::AddMoveAutoClose() {
   if (!change_map_handler.get())
-    change_map_handler = ScopedBinding(GlobalEventSystem::Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this] { OnChangMap(); }));
+    change_map_handler = ScopedBinding(GlobalEventSystem::Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int) { OnChangMap(); }));
   if (!main_role_move_handler.get())
     main_role_move_handler = ScopedBinding(
         GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_POS_CHANGE, [this](int x, int y) { OnMainRolePosChange(x, y); }));

@@ -30,7 +30,7 @@
 #include "game/login/login_controller.h"
 #include "game/login/main_prober.h"
 #include "game/perload/perload_ctrl.h"
-#include "game/scene/scene_loading_events.h"
+#include "core/scene_event_type.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "net/game_net.h"
@@ -343,7 +343,7 @@ void LoginView::LoadCallBack(int /*tab*/, int loaded_times) {
     if (GameNet::Instance) GameNet::Instance->DisconnectGameServer(DisconnectReason::DISCONNECT_REASON_SILENT_LOGIN);
   });
 
-  scene_enter_binding = ScopedBinding(GlobalEventSystem::Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [this] {
+  scene_enter_binding = ScopedBinding(GlobalEventSystem::Bind(SceneEventType::SCENE_LOADING_STATE_ENTER, [this](int) {
     is_enter_scene_succ = true;
     CloseOnAllReady();
   }));

@@ -9,7 +9,7 @@ MainuiCtrl::MainuiCtrl() {
   XuiBaseView::SetHudTogglesSource(
       [this] { return XuiBaseView::HudToggles{mainui_navbtn_is_toggle, mainui_topright_is_toggle}; });
   view_ = MakeView<MainUiView>();
-  Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this] { SetMainuiNavBtnToggle(false); });
+  Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int) { SetMainuiNavBtnToggle(false); });
 }
 
 MainuiCtrl::~MainuiCtrl() {

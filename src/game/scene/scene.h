@@ -1,18 +1,36 @@
 #pragma once
-// The scene controller; here what the login road and the first scene need: the main role's
-// arrival, which fills the main role record, releases the requests other features queued for it
-// and enters the scene — its map, the map's ground and the main role drawn in the world, the
-// camera on the role once the loading screen has gone.
+// The scene controller: the scene the main role stands in (its map, ground, music, the map area
+// under the role) and the objects the server shows around it, kept by object id. The first scene
+// is entered from SCMainRoleInfo under the login's loading screen; later ones from SCEnterScene
+// without one. Every change runs the same steps: SCENE_LOADING_STATE_ENTER, the map and the main
+// role built, then on SCENE_LOADING_STATE_QUIT (the loading screen's, or the scene's own when
+// there is none) the camera on the role, the music and SCENE_CHANGE_COMPLETE.
+//
+// Lookups return pointers valid only within the current call; keep the object id instead.
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "core/ground_layer.h"
 #include "game/common/base_controller.h"
-#include "game/scene/main_role.h"
+#include "game/scene/obj/gather.h"
+#include "game/scene/obj/main_role.h"
+#include "game/scene/obj/monster.h"
+#include "game/scene/obj/npc.h"
+#include "game/scene/obj/role.h"
+#include "game/scene/obj/sprite_obj.h"
+#include "game/scene/path_finder.h"
+#include "runtime/runner.h"
+#include "runtime/scoped_notify.h"
 #include "runtime/singleton_slot.h"
 #include "scene.pb.h"
 
-class Scene : public BaseController, public Singleton<Scene, SingletonPolicy::ReplaceFirst> {
+class Scene : public BaseController, public RunObj, public Singleton<Scene, SingletonPolicy::ReplaceFirst> {
  public:
   Scene();
   ~Scene() override;
@@ -20,23 +38,126 @@ class Scene : public BaseController, public Singleton<Scene, SingletonPolicy::Re
   static constexpr std::string_view kTwiceText = "[Scene]:Attempt to create singleton twice!";
   // The name of the ground node in GRQ_GROUND.
   static constexpr const char* kGroundNodeName = "scene_ground";
+  // Objects the client makes itself take ids from -1 downwards; the server's are above 0.
+  static constexpr std::int64_t kFirstClientObjId = -1;
+
+  // The map area under the main role: its name and MapAreaAttribute set (empty outside areas).
+  struct AreaInfo {
+    std::string name;
+    std::set<int> attr_t;
+    bool operator==(const AreaInfo&) const = default;
+  };
 
   void OnMainRoleInfo(const SCMainRoleInfo& msg);
+  void OnEnterScene(const SCEnterScene& msg);
+  void OnObjEnter(const SCObjEnter& msg);
+  void OnObjLeave(const SCObjLeave& msg);
+  void OnObjMove(const SCObjMove& msg);
+  void OnObjAttrChange(const SCObjAttrChange& msg);
+  void OnMainRolePosReset(const SCMainRolePosReset& msg);
+  void OnAreaEffect(const SCAreaEffect& msg);
+
   int GetSceneId() const { return scene_id_; }
+  int GetPrevSceneId() const { return prev_scene_id_; }
+  // From the scene list; "" and 0 for a scene without a row.
+  std::string GetSceneName() const;
+  int GetSceneType() const;
+  const AreaInfo& GetCurAreaInfo() const { return cur_area_; }
+  // True when the main role stands in a safe area (the name is the callers': they ask it to
+  // know whether the PK rules of the safe area hold).
+  bool IsPkArea() const;
+
   // The role of the player, or null before the first scene.
-  MainRole* GetMainRole() const { return main_role_.get(); }
+  MainRole* GetMainRole() const { return main_role_; }
   GroundLayer* GetGround() const { return ground_.get(); }
+  SceneObj* GetObjectByObjId(std::int64_t obj_id) const;
+  // Other players and the main role.
+  Role* GetRoleByObjId(std::int64_t obj_id) const;
+  Role* GetRoleByName(std::string_view name) const;
+  // Other players, without the main role.
+  std::vector<Role*> GetRoleList() const;
+  std::vector<Monster*> GetMonsterList() const;
+  std::vector<Npc*> GetNpcList() const;
+  std::vector<SceneObj*> GetObjListByType(int type) const;
+  std::size_t GetObjCount() const { return obj_list_.size(); }
+  // A fresh id for an object the client makes (story actors, markers).
+  std::int64_t GetClientObjId() { return next_client_obj_id_--; }
+  // Removes the object (never the main role): OBJ_DELETE, its node goes at the end of the frame.
+  void DeleteObj(std::int64_t obj_id);
+  // Removes every object but the main role.
+  void ClearScene();
+
+  // The camera's scale moves to `scale` over `seconds` (at once for 0 or less).
+  void SetSceneCameraScaleTo(double scale, double seconds);
+  // The view shakes by up to `strength` pixels for `seconds`.
+  void DoShake(double seconds, double strength);
+  bool IsShaking() const { return shake_left_ > 0; }
+  // Hides (true) or shows the bodies of the other players; their names stay.
+  void SetIsPingbiOtherRole(bool flag);
+
+  // The server's area effects: effect area indexes, and the ring ranges with their kind.
+  std::vector<int> area_effect_indexs;
+  std::vector<int> eat_chicken_range_list;
+  int eat_chicken_range_type = 0;
+  int check_all_hide_range = 0;
+  bool is_check_all_hide = false;
+  bool is_pingbi_other_role = false;
+
+  void CommonSwitchTransmitSceneReq(int tele_id);
+  void QuitActiveFubenReq(int kind);
+  void FbActFetchAwardReq(int rate);
+  // The quick teleport; tasks send the same message with their own fly type.
+  static constexpr int kSceneFlyType = 0;
+  void SendQuicklyTransportReq(int fly_id, int fly_type = kSceneFlyType);
+  void SendWorldEventObjTouch(std::int64_t obj_id);
+  // The main role steps onto the tile.
+  void SendMoveReq(int x, int y, int dir);
+  // The main role's path search; its buffers outlive scene changes.
+  PathFinder& GetPathFinder() { return path_finder_; }
+
   // The ground picture of a scene's map art (its scene-list res_id, 101 without a row).
   static std::string GroundPicture(int scene_id, bool blocked);
+  // The scene's background music id from the sound table; nothing without a row.
+  static std::optional<int> SceneMusicId(int scene_id);
+
+  // Walks the moving objects, the camera's scale and shake.
+  void Update(double now, double elapsed) override;
 
  private:
   void EnterScene();
   void LeaveScene();
   void OnLoadingQuit();
+  void OnMainRoleAttr(int key, std::int64_t value, std::int64_t old_value);
+  void UpdateArea();
+  void FollowMainRole(double x, double y);
+  void ApplyView();
+  // A tile of the current map (any tile a position handle can name when no map is loaded).
+  bool IsInMap(int x, int y) const;
+  // The id is a server object's and not the main role's (logged when not).
+  bool IsServerObjId(std::int64_t obj_id, const char* what) const;
+  SceneObj* Add(std::unique_ptr<SceneObj> obj);
+  // The objects of a kind; T is that kind's class (SceneObj for any).
+  template <class T>
+  std::vector<T*> ListOf(int type) const;
+  void ApplyObjAttr(std::int64_t obj_id, int key, std::int64_t value);
 
   int scene_id_ = 0;
+  int prev_scene_id_ = 0;
+  std::int64_t main_role_obj_id_ = 0;
   bool is_loading_ = false;
   bool delay_reqs_run_ = false;
-  std::unique_ptr<MainRole> main_role_;
+  std::unordered_map<std::int64_t, std::unique_ptr<SceneObj>> obj_list_;
+  MainRole* main_role_ = nullptr;
+  std::vector<std::int64_t> moving_;  // ids of the objects walking
+  std::vector<std::int64_t> walk_scratch_;
+  std::int64_t next_client_obj_id_ = kFirstClientObjId;
   engine::RefPtr<GroundLayer> ground_;
+  AreaInfo cur_area_;
+  ScopedNotify role_attr_token_;
+  PathFinder path_finder_;
+
+  engine::Vec2 view_centre_;  // on the main role
+  double scale_from_ = 1, scale_to_ = 1, scale_seconds_ = 0, scale_elapsed_ = 0;
+  bool scaling_ = false;
+  double shake_left_ = 0, shake_strength_ = 0, shake_time_ = 0;
 };

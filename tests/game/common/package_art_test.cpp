@@ -152,6 +152,11 @@ std::vector<Named> RoadPictures(std::vector<NamedSheet>& sheets) {
   for (const char* action : {"stand", "run"})
     for (int dir = 0; dir < 8; ++dir)
       sheets.push_back({ResPath::GetMonsterAnimPath(ResPath::MonsterDeadModelID, action, dir), "monster figure"});
+  // The dev server's scene: monster 101 (no monster record, so its id is its model) and NPC 1.
+  for (const char* action : {"stand", "run"})
+    for (int dir = 0; dir < 8; ++dir)
+      sheets.push_back({ResPath::GetMonsterAnimPath(101, action, dir), "dev scene monster"});
+  for (int dir = 0; dir < 8; ++dir) sheets.push_back({ResPath::GetNpcAnimPath(1, "stand", dir), "dev scene NPC"});
   return out;
 }
 

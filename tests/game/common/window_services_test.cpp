@@ -322,7 +322,7 @@ TEST_F(WindowTest, HudTogglesFireOnlyOnChange) {
   mainui.SetMainuiNavBtnToggle(true);
   mainui.SetTopRightToggle(true, true);
   mainui.SetTopRightToggle(false);
-  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE);
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 8, 0);
   EXPECT_EQ(fired, (std::vector<std::string>{"nav on", "right on by arrow", "right off", "nav off"}));
   EXPECT_FALSE(mainui.mainui_navbtn_is_toggle);
 }

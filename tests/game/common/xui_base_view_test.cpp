@@ -471,7 +471,7 @@ TEST_F(WindowTest, WalkingFiveCellsAwayOrChangingSceneCloses) {
   TestView v(&log);
   v.Open();
   v.AddMoveAutoClose();
-  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE);
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 8, 0);
   EXPECT_FALSE(v.IsOpen());
   EXPECT_FALSE(v.IsMoveAutoClose());
 }

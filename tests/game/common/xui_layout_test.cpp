@@ -67,7 +67,7 @@ TEST_F(LayoutTest, RefusedPropertiesAreReportedOnceAtReadAndTheWindowBuildsWitho
   v.is_async_load = false;
   v.config_tab = {{"refusals", 1, {0}}};
   v.Open();
-  ASSERT_EQ(v.node_t_list.size(), 7u);
+  ASSERT_EQ(v.GetNodeList().size(), 7u);
   // Each node keeps what was right about it.
   EXPECT_EQ(static_cast<engine::Text*>(v.GetNode("typo"))->GetString(), "hi");
   EXPECT_EQ(v.GetNode("x_as_text")->GetPosition(), engine::Vec2(0, 7));
@@ -83,7 +83,7 @@ TEST_F(LayoutTest, RefusedPropertiesAreReportedOnceAtReadAndTheWindowBuildsWitho
   v.Close();
   v.Release();
   v.Open();
-  EXPECT_EQ(v.node_t_list.size(), 7u);
+  EXPECT_EQ(v.GetNodeList().size(), 7u);
   EXPECT_EQ(cap.Errors(), std::size(cases));
 }
 

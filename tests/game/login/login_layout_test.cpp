@@ -25,7 +25,7 @@
 #include "game/login/login_view.h"
 #include "game/login/role_create_view.h"
 #include "game/perload/perload_ctrl.h"
-#include "game/scene/scene_loading_events.h"
+#include "core/scene_event_type.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "net/game_net.h"
 #include "find_node.h"
@@ -343,7 +343,7 @@ TEST_F(LoginRoadTest, LoadingPanelIsCentredAndItsBarFollowsTheLoads) {
   }
   EXPECT_TRUE(view->IsOpen());  // the scene has not entered yet
   EXPECT_EQ(quit, 0);
-  GlobalEventSystem::Fire(SceneEventType::SCENE_LOADING_STATE_ENTER);
+  GlobalEventSystem::Fire(SceneEventType::SCENE_LOADING_STATE_ENTER, 1);
   EXPECT_FALSE(view->IsOpen());
   EXPECT_EQ(quit, 1);
   EXPECT_EQ(completed, 1);

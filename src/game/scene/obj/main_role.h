@@ -1,0 +1,81 @@
+#pragma once
+// The player's own role: its record is the main-role record of GameVoManager (attributes through
+// RoleData), its node is "scene_main_role". It walks where a feature sends it (LeaveFor: the
+// shortest walk over open tiles, one CSMoveReq per tile), and keeps the player's switches
+// (auto-fight, auto-escort) and selection.
+#include <cstdint>
+#include <vector>
+
+#include "game/scene/obj/role.h"
+
+struct MainRoleVo;
+
+// What the main role does once a walk arrives; the actions come with the features that use them.
+namespace MoveEndType {
+inline constexpr int None = 0;
+inline constexpr int NpcTask = 1;
+inline constexpr int FightByMonsterId = 2;
+inline constexpr int FightByMonsterIdAutoFight = 3;
+inline constexpr int AutoEscort = 4;
+inline constexpr int MovetoCrossServiceEscort = 5;
+}  // namespace MoveEndType
+
+class MainRole final : public Role {
+ public:
+  static constexpr const char* kNodeName = "scene_main_role";
+  static constexpr int kStandDir = ObjDir::Down;  // facing the viewer
+  static constexpr double kMoveSpeed = 5;          // tiles a second
+
+  // Standing on the record's tile; `obj_id` is its id among the scene's objects.
+  MainRole(std::int64_t obj_id, const MainRoleVo& vo);
+
+  // The main-role record (null without GameVoManager).
+  MainRoleVo* GetVo() const;
+  const std::string& GetName() const override;
+  std::int64_t GetAttr(int key) const override;
+  // Through RoleData, which notifies.
+  void SetAttr(int key, std::int64_t value) override;
+
+  // Walks to the tile of the current scene, ending within `range` tiles of it; false (nothing
+  // changes) for another scene, a tile outside the map, a blocked tile or one it cannot reach.
+  bool LeaveFor(int scene_id, int x, int y, int end_type = MoveEndType::None, std::int64_t target = 0,
+                int range = 0);
+  bool GetIsPathing() const { return IsMoving(); }
+  // World positions of the current walk's tiles and the index of the one being walked to.
+  const std::vector<engine::Vec2>& GetPathPosList() const { return path_pos_list_; }
+  int GetPathPosIndex() const { return path_pos_index_; }
+  // Stops the walk on the tile being stepped onto and forgets it.
+  void ClearPathInfo();
+  int GetMoveEndType() const { return move_end_type_; }
+  std::int64_t GetMoveEndTarget() const { return move_end_target_; }
+
+  void SetIsAutoFight(bool flag);
+  bool GetIsAutoFight() const { return is_auto_fight_; }
+  void SetIsAutoEscort(bool flag);
+  bool GetIsAutoEscort() const { return is_auto_escort_; }
+  bool GetMiningState() const { return mining_state_; }
+
+  // Selects the object of that id (0: none) and fires BE_SELECT with it; an id the scene does
+  // not hold selects nothing.
+  void DoSelectSceneObj(std::int64_t obj_id, bool attack = false);
+  std::int64_t CurrentSelectObj = 0;
+  bool select_for_attack = false;
+
+ protected:
+  COLOR3B NameColour() const override { return COLOR3B::GREEN; }
+  void AddPosRef(PosHandle h) override;
+  void ReleasePosRef(PosHandle h) override;
+  void OnTileChanged() override;
+  void OnRealPosChanged() override;
+  void OnArrived() override;
+  void OnWalkStopped() override;
+
+ private:
+  std::vector<engine::Vec2> path_pos_list_;
+  int path_pos_index_ = 0;
+  int move_end_type_ = MoveEndType::None;
+  std::int64_t move_end_target_ = 0;
+  bool is_auto_fight_ = false;
+  bool is_auto_escort_ = false;
+  bool mining_state_ = false;
+};

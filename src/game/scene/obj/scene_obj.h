@@ -1,0 +1,180 @@
+#pragma once
+// One object of the scene as the server describes it: its record, its tile and drawn position,
+// its facing, its walk tile by tile, and its drawing (body, shadow, name) through a DrawObj whose
+// core node in GRQ_SCENE_OBJ is named "scene_obj_<id>". The scene owns every object and keys it by
+// id; nothing else keeps a pointer past the call that looked it up.
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/draw_obj.h"
+#include "core/render_unit.h"
+#include "engine/text.h"
+#include "game/common/colours.h"
+#include "game/common/res_path.h"
+
+// Kinds of scene objects.
+namespace SceneObjType {
+inline constexpr int Role = 1;
+inline constexpr int MainRole = 2;
+inline constexpr int Monster = 3;
+inline constexpr int Npc = 4;
+inline constexpr int Gather = 5;
+inline constexpr int SpriteObj = 6;
+}  // namespace SceneObjType
+
+// Facings: 8 directions, 0 up (world y growing), counting clockwise.
+namespace ObjDir {
+inline constexpr int Up = 0;
+inline constexpr int Right = 2;
+inline constexpr int Down = 4;
+inline constexpr int Left = 6;
+inline constexpr int Count = 8;
+// The facing of a step by (dx, dy) tiles; `keep` for no step.
+int FromDelta(int dx, int dy, int keep);
+}  // namespace ObjDir
+
+// The record of a scene object as the server sent it (positions in tiles). Numbers the server
+// keys by OBJ_ATTR live in `attrs`; the named readers read through them.
+struct SceneObjVo {
+  std::int64_t obj_id = 0;
+  std::string name;
+  int pos_x = 0;
+  int pos_y = 0;
+  int dir = ObjDir::Down;
+  double move_speed = 0;  // tiles a second; 0 or less places the object at once
+  int monster_id = 0;
+  int npc_id = 0;
+  int gather_id = 0;
+  int sprite_id = 0;
+  std::string guild_name;
+  std::map<int, std::int64_t> attrs;
+
+  std::int64_t Attr(int key) const;
+  std::int64_t hp() const;
+  std::int64_t max_hp() const;
+  int level() const;
+  int prof() const;
+  int sex() const;
+};
+
+class SceneObj : public DrawObjOwner {
+ public:
+  static constexpr const char* kNodePrefix = "scene_obj_";
+  static constexpr const char* kNameLabelName = "name_label";
+  static constexpr double kNameLabelY = 90;  // over the figure's head, in pixels above its feet
+  // How many tiles and facings the object remembers (the latest ones).
+  static constexpr std::size_t kRecordSize = 64;
+
+  SceneObj(int type, SceneObjVo vo);
+  ~SceneObj() override;
+  // The scene calls Enter once the object is made (it is drawn and counted on its tile) and
+  // Leave before it deletes it (its tile count goes); both run the kind's own hooks.
+  void Enter();
+  void Leave();
+  SceneObj(const SceneObj&) = delete;
+  SceneObj& operator=(const SceneObj&) = delete;
+
+  int GetType() const { return type_; }
+  std::int64_t GetObjId() const { return vo_.obj_id; }
+  virtual const std::string& GetName() const { return vo_.name; }
+  const SceneObjVo& GetVo() const { return vo_; }
+
+  // The tile it stands on (the one it steps onto while walking) and where it is drawn.
+  TilePoint GetLogicPos() const { return {vo_.pos_x, vo_.pos_y}; }
+  engine::Vec2 GetRealPos() const { return real_pos_; }
+  // Stops any walk and stands the object on the centre of the tile.
+  void SetLogicPos(int x, int y);
+  int GetDirNumber() const { return vo_.dir; }
+  // 0-7; other numbers are taken modulo 8.
+  void SetDirNumber(int dir);
+
+  virtual std::int64_t GetAttr(int key) const { return vo_.Attr(key); }
+  // Stores the value; the caller fires what the change means.
+  virtual void SetAttr(int key, std::int64_t value);
+  std::int64_t GetHp() const;
+  std::int64_t GetMaxHp() const;
+  std::int64_t GetMp() const;
+  std::int64_t GetMaxMp() const;
+  std::int64_t GetTeamId() const;
+  std::int64_t GetGuildId() const;
+  int GetCampId() const;
+  const std::string& GetGuildName() const { return vo_.guild_name; }
+  // Characters die when their HP falls to 0; other objects never.
+  virtual bool IsDead() const { return false; }
+  virtual bool IsBoss() const { return false; }
+  // The body's height plus its height offset, 0 before the body has a picture.
+  double GetHeight() const { return draw_obj_.GetHeight(); }
+
+  // The object walks tile by tile, straight towards the tile (diagonal steps first), at its
+  // move speed; a speed of 0 or less puts it there at once. `end_dir` is its facing on arrival.
+  void MoveTo(int x, int y, int end_dir);
+  // Walks the tiles in order (each a neighbour of the one before).
+  void WalkPath(std::vector<TilePoint> path, int end_dir);
+  bool IsMoving() const { return walking_; }
+  // Stops where it stands: on the tile it was stepping onto.
+  void StopMove();
+  // Advances the walk to the client time `now`; false once the object stands.
+  bool UpdateMove(double now);
+  double GetMoveSpeed() const { return vo_.move_speed; }
+  // Whether the scene's list of walking objects holds it (the scene's own mark).
+  bool walk_listed = false;
+
+  // The tiles it stepped onto and the facings it turned to, oldest first.
+  const std::deque<TilePoint>& GetMoveRecord() const { return move_record_; }
+  const std::deque<int>& GetDirRecord() const { return dir_record_; }
+
+  DrawObj& GetDrawObj() { return draw_obj_; }
+  const DrawObj& GetDrawObj() const { return draw_obj_; }
+  engine::Text* GetNameLabel() const { return name_label_.get(); }
+  // Hides the body (the name and shadow stay), as a scene hides other players.
+  void SetBodyVisible(bool visible) { draw_obj_.SetVisible(visible); }
+
+  void OnMainAnimateCallback(engine::AnimSprite*, engine::AnimEvent, int) override {}
+
+ protected:
+  // The body's sheet for an action ("stand", "run") and facing; empty for none.
+  virtual AnimPath BodyAnim(const char* action, int dir) const = 0;
+  virtual COLOR3B NameColour() const { return COLOR3B::WHITE; }
+  // The object's count on the map helper's tiles.
+  virtual void AddPosRef(PosHandle) {}
+  virtual void ReleasePosRef(PosHandle) {}
+  // After the tile changed (counts already moved).
+  virtual void OnTileChanged() {}
+  virtual void OnRealPosChanged() {}
+  virtual void OnArrived() {}
+  // A walk was cut short (stopped, or the object was put on a tile).
+  virtual void OnWalkStopped() {}
+  // Keeps the body's picture in step with walking, facing and death.
+  void RefreshBody();
+  void SetNameText(const std::string& text);
+
+  SceneObjVo vo_;
+
+ private:
+  void SetTile(TilePoint tile);
+  void SetRealPos(engine::Vec2 p);
+  void BeginStep();
+  void EndWalk();
+  static engine::Vec2 TileCentre(TilePoint t);
+
+  int type_;
+  DrawObj draw_obj_;
+  engine::RefPtr<engine::Text> name_label_;
+  engine::Vec2 real_pos_;
+  bool placed_ = false;  // its tile holds a count
+
+  bool walking_ = false;
+  std::vector<TilePoint> path_;
+  std::size_t next_ = 0;  // index of the tile being stepped onto
+  double step_done_ = 0;  // share of the current step walked, 0..1
+  engine::Vec2 step_from_, step_to_;
+  double last_time_ = 0;
+  int end_dir_ = -1;
+
+  std::string body_key_;
+  std::deque<TilePoint> move_record_;
+  std::deque<int> dir_record_;
+};

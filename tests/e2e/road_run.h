@@ -1,0 +1,58 @@
+#pragma once
+// Running the real client binary and the dev server from a test: scripts/play-road as ./run plays
+// it, with the data folder, the dev server's log and the client's output in a test folder.
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace e2e {
+
+inline std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+inline std::string ReadAll(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Runs the road script: data in dir/data, the dev server's log in dir/devserver.log, the client's
+// output in dir/client.log. Answers the exit code (-1 when it did not exit normally).
+inline int PlayRoad(const test_support::TempDir& dir, const std::string& args, const std::string& prefix = {}) {
+  const std::string cmd = "cd " + Quote(CLIENT_SOURCE_DIR) + " && CLIENT_DATA_DIR=" + Quote(dir.path() / "data") +
+                          " DEVSERVER_LOG=" + Quote(dir.path() / "devserver.log") + " " + prefix +
+                          " timeout 300 scripts/play-road " + Quote(CLIENT_BUILD_DIR) + " " + args + " >" +
+                          Quote(dir.path() / "client.log") + " 2>&1";
+  const int status = std::system(cmd.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The prefix that runs the client in a window under Xvfb; SDL's X11 set-up keeps allocations
+// of its own, so leak checks are off for that child only.
+// Leak checks stay on: the system libraries' own leaks are suppressed (scripts/lsan.supp).
+inline constexpr const char* kUnderXvfb = "xvfb-run -a -s \"-screen 0 1280x720x24\"";
+
+// Autopilot steps from the channel login to a new role entering the game: the typed account, the
+// first-login panel's server, role creation with the name.
+inline std::string NewRoleSteps(const std::string& account, const std::string& role_name) {
+  return "wait edit_user_name\ntype edit_user_name " + account +
+         "\nclick layout_btn_login\nwait btn_enter_game\nclick btn_enter_game\nwait edit_name_1\n"
+         "type edit_name_1 " +
+         role_name + "\nclick btn_enter\n";
+}
+
+// build/<preset>/screenshots/<name>, which stays after the test; an older picture is removed.
+inline std::filesystem::path KeptScreenshot(const std::string& name) {
+  const std::filesystem::path shots = std::filesystem::path(CLIENT_BUILD_DIR) / "screenshots";
+  std::filesystem::create_directories(shots);
+  std::filesystem::remove(shots / name);
+  return shots / name;
+}
+
+}  // namespace e2e
