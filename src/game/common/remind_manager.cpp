@@ -6,15 +6,14 @@
 #include "game/events/other_event_type.h"
 #include "runtime/event_system.h"
 
-void RemindManager::RegisterCheckRemind(CheckFn check, std::string_view name, std::optional<int> flag) {
+void RemindManager::RegisterCheckRemind(CheckFn check, std::string_view name, bool /*flag*/, int /*extra*/) {
   if (!check || name.empty()) return;
   auto it = reminds_.find(name);
   if (it == reminds_.end()) {
-    reminds_.emplace(std::string(name), Entry{std::move(check), flag, 0});
+    reminds_.emplace(std::string(name), Entry{std::move(check), 0});
     return;
   }
   it->second.check = std::move(check);
-  it->second.flag = flag;
 }
 
 void RemindManager::DoRemind(std::string_view name) {

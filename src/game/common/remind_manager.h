@@ -3,7 +3,6 @@
 // Only changed counts are published (REMIND_CAHANGE, REMINDGROUP_CAHANGE of OtherEventType).
 #include <functional>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,8 +18,9 @@ class RemindManager : public Singleton<RemindManager, SingletonPolicy::ReplaceFi
 
   static constexpr std::string_view kTwiceText = "[RemindManager]:Attempt to create singleton twice!";
 
-  // A second check for the same name replaces the first. The flag is kept, nothing reads it.
-  void RegisterCheckRemind(CheckFn check, std::string_view name, std::optional<int> flag = std::nullopt);
+  // A second check for the same name replaces the first. Callers pass a flag, and some a
+  // number after it; nothing here depends on either.
+  void RegisterCheckRemind(CheckFn check, std::string_view name, bool flag = false, int extra = 0);
   // Runs the name's check once; publishes the count and the counts of its groups when changed.
   void DoRemind(std::string_view name);
   // The last published count; 0 for a name never evaluated.
@@ -35,7 +35,6 @@ class RemindManager : public Singleton<RemindManager, SingletonPolicy::ReplaceFi
  private:
   struct Entry {
     CheckFn check;
-    std::optional<int> flag;
     int count = 0;
   };
   struct Group {

@@ -172,3 +172,15 @@ void ScrollTabbar::ContentSizeChanged(engine::Size s) {
   scroll_->SetInnerContainerSize(s);
   scroll_->JumpToTop();
 }
+
+int TabbarFunUi::PositionOf(int tab) const {
+  for (std::size_t k = 0; k < tabs_.size(); ++k)
+    if (tabs_[k] == tab) return static_cast<int>(k) + 1;
+  return 0;
+}
+
+std::pair<engine::Node*, bool> TabbarFunUi::GetToggleByIndex(int tab) {
+  return {bar_.GetToggleByIndex(PositionOf(tab)), true};
+}
+
+void TabbarFunUi::SetTabVisible(int tab) { bar_.SetToggleVisible(PositionOf(tab), true); }

@@ -7,6 +7,7 @@
 
 #include "engine/list_view.h"
 #include "engine/widgets.h"
+#include "game/common/xui_base_view.h"
 
 class TabbarToggle : public engine::Button {
  public:
@@ -109,4 +110,20 @@ class ScrollTabbar : public Tabbar {
  private:
   engine::RefPtr<engine::ScrollView> scroll_;
   engine::Size view_size_{400, 60};
+};
+
+// A Tabbar as the window registry and the tutorial see it: bar position i (from 1) is the tab
+// numbered tabs[i - 1]. The window keeps it beside its bar.
+class TabbarFunUi : public XuiTabbar {
+ public:
+  TabbarFunUi(Tabbar& bar, std::vector<int> tabs) : bar_(bar), tabs_(std::move(tabs)) {}
+  std::pair<engine::Node*, bool> GetToggleByIndex(int tab) override;
+  // Shown toggles take their place in the row again.
+  void SetTabVisible(int tab) override;
+  // The bar position of a tab number; 0 when the bar has none.
+  int PositionOf(int tab) const;
+
+ private:
+  Tabbar& bar_;
+  std::vector<int> tabs_;
 };

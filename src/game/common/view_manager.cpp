@@ -1,9 +1,11 @@
 #include "game/common/view_manager.h"
 
+#include <set>
 #include <string>
 
 #include "config/named_tables.h"
 #include "engine/log.h"
+#include "game/common/view_name.h"
 #include "runtime/script_globals.h"
 
 void ViewManager::RegisterView(XuiBaseView* view, std::string_view name) {
@@ -27,7 +29,13 @@ XuiBaseView* ViewManager::Lookup(std::string_view view, std::string_view op) con
 bool ViewManager::Open(std::string_view view, std::optional<int> tab) {
   XuiBaseView* v = Lookup(view, "Open");
   if (!v) return false;
-  if (!CanShowUi(view, tab)) return false;
+  if (check_fun_open_) {
+    FunOpenAnswer answer = check_fun_open_(view, tab);
+    if (!answer.ok) {
+      if (!answer.message.empty() && refuse_tip_) refuse_tip_(answer.message);
+      return false;
+    }
+  }
   v->Open(tab);
   return true;
 }
@@ -50,11 +58,21 @@ bool ViewManager::IsOpen(std::string_view view) const {
   return v && v->IsOpen();
 }
 
-void ViewManager::CloseAllView() {
+void ViewManager::CloseAllView(std::string_view kept) {
+  CloseAllExcept([kept](std::string_view name) { return !kept.empty() && name == kept; });
+}
+
+void ViewManager::CloseAllViewIgnoreViews(const std::vector<std::string>& kept) {
+  const std::set<std::string, std::less<>> keep(kept.begin(), kept.end());
+  CloseAllExcept([&keep](std::string_view name) { return keep.count(name) > 0; });
+}
+
+void ViewManager::CloseAllExcept(const std::function<bool(std::string_view)>& kept) {
   // A close hook may register or unregister windows: walk a copy of the names.
   std::vector<std::string> names;
   names.reserve(views_.size());
-  for (const auto& entry : views_) names.push_back(entry.first);
+  for (const auto& entry : views_)
+    if (entry.first != ViewName::MainUi && !kept(entry.first)) names.push_back(entry.first);
   for (const std::string& name : names) {
     XuiBaseView* v = GetView(name);
     if (v && v->IsOpen()) v->Close();
@@ -89,12 +107,36 @@ bool ViewManager::IsAuditByViewName(std::string_view view) {
 }
 
 bool ViewManager::CanShowUi(std::string_view view, std::optional<int> tab, bool /*flag*/) const {
-  return unlock_check_ ? unlock_check_(view, tab) : true;
+  return check_fun_open_ ? check_fun_open_(view, tab).ok : true;
 }
 
 void ViewManager::RegsiterTabFunUi(std::string_view view, XuiTabbar* tabbar) {
   if (!tabbar) return;
   tab_fun_ui_.insert_or_assign(std::string(view), tabbar);
+  if (auto it = tab_open_.find(view); it != tab_open_.end())
+    for (const auto& [tab, state] : it->second) ApplyTabState(*tabbar, tab, state);
+}
+
+void ViewManager::SetFunOpenTabVisible(std::string_view view, int tab, int tab_param) {
+  if (!ViewName::IsKnown(view)) {
+    if (engine::logging::FirstTime("SetFunOpenTabVisible view:" + std::string(view)))
+      Log("ViewManager:SetFunOpenTabVisible no window named [", view, "]");
+    return;
+  }
+  if (tab_param != kTabVis && tab_param != kTabEnable) {
+    if (engine::logging::FirstTime("SetFunOpenTabVisible tab_param:" + std::to_string(tab_param)))
+      Log("ViewManager:SetFunOpenTabVisible unknown tab_param ", tab_param, " for [", view, "] tab ", tab);
+    return;
+  }
+  // Opening only ever adds: a tab once shown or usable stays so.
+  TabOpenState& state = tab_open_[std::string(view)][tab];
+  (tab_param == kTabVis ? state.visible : state.usable) = true;
+  if (XuiTabbar* bar = GetTabFunUi(view)) ApplyTabState(*bar, tab, state);
+}
+
+void ViewManager::ApplyTabState(XuiTabbar& bar, int tab, const TabOpenState& state) {
+  if (state.visible) bar.SetTabVisible(tab);
+  if (state.usable) bar.SetTabEnabled(tab);
 }
 
 void ViewManager::UnRegsiterTabFunUi(std::string_view view) {

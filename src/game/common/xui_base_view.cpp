@@ -756,3 +756,14 @@ XuiUiNode XuiBaseView::OnGetUiNode(std::string_view name) {
   if (engine::Node* n = FindNode(name)) return {n, true};
   return {};
 }
+
+void XuiTabbar::SetTabVisible(int index) {
+  if (engine::Node* toggle = GetToggleByIndex(index).first) toggle->SetVisible(true);
+}
+
+void XuiTabbar::SetTabEnabled(int index) {
+  if (auto* toggle = dynamic_cast<engine::Widget*>(GetToggleByIndex(index).first)) {
+    toggle->SetEnabled(true);
+    toggle->SetBright(true);
+  }
+}

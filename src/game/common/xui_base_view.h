@@ -58,12 +58,16 @@ struct XuiConfigEntry {
   engine::RefPtr<engine::Node> node;  // its top node, once built
 };
 
-// A tab bar a window keeps in `tabbar`, asked by the tutorial lookup.
+// A tab bar a window keeps in `tabbar`, asked by the tutorial lookup, and handed to the
+// window registry so the unlock check can open its tabs. Tabs are TabIndex numbers.
 class XuiTabbar {
  public:
   virtual ~XuiTabbar() = default;
   // The toggle of a tab and the bar's second value; null when there is none.
   virtual std::pair<engine::Node*, bool> GetToggleByIndex(int index) = 0;
+  // The unlock check shows a tab, or makes it usable.
+  virtual void SetTabVisible(int index);
+  virtual void SetTabEnabled(int index);
 };
 
 struct XuiUiNode {

@@ -48,6 +48,9 @@ ModulesController::ModulesController() {
   if (Instance != this) return;
   objects_list.push_back(MakeShared<GameVoManager>());
   objects_list.push_back(MakeShared<ViewManager>());
+  // The unlock check's refusals float like every other message to the player.
+  if (ViewManager::Instance)
+    ViewManager::Instance->SetRefuseTip([](std::string_view text) { SysMsgCtrl::Float(text); });
   objects_list.push_back(MakeShared<AvatarManager>());
   objects_list.push_back(MakeShared<UiInstanceMgr>());
   objects_list.push_back(MakeShared<RemindManager>());

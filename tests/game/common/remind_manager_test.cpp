@@ -89,6 +89,29 @@ TEST(RemindManager, ACheckThatAsksForItsOwnNameDoesNotRecurse) {
   EXPECT_EQ(rm.GetRemind(RemindName::Mail), 1);
 }
 
+TEST(RemindManager, TheExtraArgumentsCallersPassChangeNothing) {
+  Runtime rt;
+  RemindManager rm;
+  Recorder rec;
+  // The forms the features register with: no extra argument, a flag, a flag and a number.
+  rm.RegisterCheckRemind([](std::string_view) { return 1; }, RemindName::GuildBoss);
+  rm.RegisterCheckRemind([](std::string_view) { return 2; }, RemindName::GuildRedEnvelope, true);
+  rm.RegisterCheckRemind([](std::string_view) { return 3; }, RemindName::GuildInfoWarn, true, 2);
+  rm.SetRemindGroup(RemindGroupName::MyDic, {std::string(RemindName::GuildBoss),
+                                             std::string(RemindName::GuildRedEnvelope),
+                                             std::string(RemindName::GuildInfoWarn)});
+  for (std::string_view n : {RemindName::GuildBoss, RemindName::GuildRedEnvelope, RemindName::GuildInfoWarn})
+    rm.DoRemind(n);
+  EXPECT_EQ(rec.reminds, (std::vector<Change>{{"GuildBoss", 1}, {"GuildRedEnvelope", 2}, {"GuildInfoWarn", 3}}));
+  EXPECT_EQ(rm.GetRemindGroup(RemindGroupName::MyDic), 6);
+
+  // The empty name holds no check and reads 0.
+  rm.RegisterCheckRemind([](std::string_view) { return 5; }, "");
+  rm.DoRemind("");
+  EXPECT_EQ(rm.GetRemind(""), 0);
+  EXPECT_EQ(rec.reminds.size(), 3u);
+}
+
 TEST(RemindName, KnownNamesAreTheConstants) {
   EXPECT_TRUE(RemindName::IsKnown("ArenaCanFight"));
   EXPECT_FALSE(RemindName::IsKnown("arenacanfight"));

@@ -213,9 +213,9 @@ TEST_F(WindowTest, ViewManagerOpensByNameThroughTheUnlockCheck) {
   EXPECT_EQ(cap.Count("NoSuchWindow"), 1u);
 
   std::vector<std::pair<std::string, std::optional<int>>> asked;
-  views_->SetUnlockCheck([&asked](std::string_view v, std::optional<int> tab) {
+  views_->RegisterCheckFunOpen([&asked](std::string_view v, std::optional<int> tab) {
     asked.emplace_back(std::string(v), tab);
-    return tab != 2;
+    return ViewManager::FunOpenAnswer{tab != 2, {}};
   });
   EXPECT_FALSE(views_->Open(ViewName::Bag, 2));
   EXPECT_FALSE(bag->IsOpen());

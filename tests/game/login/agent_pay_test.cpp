@@ -13,19 +13,10 @@
 #include "game/common/alert.h"
 #include "game/login/agent_pay.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
+#include "support/floated_texts.h"
 #include "support/in_game_test.h"
 
-namespace {
-std::vector<std::string> Floats() {
-  std::vector<std::string> out;
-  for (const engine::RichText* t : SysMsgCtrl::Instance->GetErrorTexts()) {
-    std::string s;
-    for (const auto& seg : t->GetElements()) s += seg.text;
-    out.push_back(s);
-  }
-  return out;
-}
-}  // namespace
+using test_support::FloatedErrorTexts;
 
 TEST_F(LoginRoadTest, PayWithAMissingValueFailsAndSendsNothing) {
   auto bridge = engine::ScriptedSdkBridge::FromText(R"({"rules": []})");
@@ -43,10 +34,10 @@ TEST_F(LoginRoadTest, PayWithAMissingValueFailsAndSendsNothing) {
   } cases[] = {{0, "行者", 6, 1}, {900, "", 6, 1}, {900, "行者", 0, 1}, {900, "行者", 6, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.role_id);
-    const std::size_t floats = Floats().size();
+    const std::size_t floats = FloatedErrorTexts().size();
     EXPECT_FALSE(AgentPay(c.role_id, c.role_name, c.amount, c.server_id));
-    ASSERT_EQ(Floats().size(), floats + 1);
-    EXPECT_EQ(Floats().back(), "充值操作失败！");
+    ASSERT_EQ(FloatedErrorTexts().size(), floats + 1);
+    EXPECT_EQ(FloatedErrorTexts().back(), "充值操作失败！");
     EXPECT_TRUE(bridge->Calls().empty());
   }
   EXPECT_TRUE(AgentPay(900, "行者", 6, 1));
