@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/setting_event_type.h"
 #include "engine/log.h"
 #include "engine/platform/store.h"
 #include "engine/services.h"
@@ -26,6 +27,9 @@ AudioManager::AudioManager() {
     music_volume_ = VolumeFromDefault(ud->GetIntegerForKey("bg_music_per", 0));
     voice_volume_ = VolumeFromDefault(ud->GetIntegerForKey("effect__per", 0));
   }
+  // The two sound switches are role settings too: the server's values win once they come.
+  setting_change_ = ScopedBinding(GlobalEventSystem::Bind(
+      SettingEventType::SYSTEM_SETTING_CHANGE, [this](int setting, std::int64_t value) { OnSysSettingChange(setting, value); }));
 }
 
 AudioManager::~AudioManager() {
@@ -44,24 +48,25 @@ void AudioManager::Submit(AudioRequest r) {
 void AudioManager::PlayOpenCloseUiEffect() { PlayEffectById(AudioEffect::CloseWindow); }
 
 void AudioManager::PlayEffectById(int id) {
+  if (!effect_on_off_) return;
   Submit({AudioRequest::Kind::PlayEffect, GetAudioEffectResPath(id), id, 0});
 }
 
 void AudioManager::PlayOnlyEffect(int id, double window) {
-  if (id == 0) return;
+  if (id == 0 || !effect_on_off_) return;
   Submit({AudioRequest::Kind::PlayOnlyEffect, GetAudioEffectResPath(id), id, window});
 }
 
 void AudioManager::PlayMusic(std::string_view path) {
   if (!active_ || path.empty() || path == bg_music_path_) return;
   StopMusic();
-  Submit({AudioRequest::Kind::PlayMusic, std::string(path), 0, 0});
+  if (bg_music_on_off_) Submit({AudioRequest::Kind::PlayMusic, std::string(path), 0, 0});
   bg_music_path_ = std::string(path);
 }
 
 void AudioManager::StopMusic() {
   if (bg_music_path_.empty()) return;
-  Submit({AudioRequest::Kind::StopMusic, {}, 0, 0});
+  if (bg_music_on_off_) Submit({AudioRequest::Kind::StopMusic, {}, 0, 0});
   bg_music_path_.clear();
 }
 
@@ -71,4 +76,25 @@ void AudioManager::PreloadEffectList(const std::vector<int>& ids) {
 
 void AudioManager::UnloadEffectList(const std::vector<int>& ids) {
   for (int id : ids) Submit({AudioRequest::Kind::UnloadEffect, GetAudioEffectResPath(id), id, 0});
+}
+
+void AudioManager::SetBgMusicOnOff(bool on) {
+  if (!active_ || on == bg_music_on_off_) return;
+  bg_music_on_off_ = on;
+  if (engine::UserDefaults* ud = engine::Services::Get().user_defaults) ud->SetIntegerForKey("bg_music_on_off", on ? 1 : 2);
+  if (bg_music_path_.empty()) return;
+  if (on) Submit({AudioRequest::Kind::PlayMusic, bg_music_path_, 0, 0});
+  else Submit({AudioRequest::Kind::StopMusic, {}, 0, 0});
+}
+
+void AudioManager::SetEffectOnOff(bool on) {
+  if (!active_ || on == effect_on_off_) return;
+  effect_on_off_ = on;
+  if (engine::UserDefaults* ud = engine::Services::Get().user_defaults) ud->SetIntegerForKey("effect_on_off", on ? 1 : 2);
+}
+
+void AudioManager::OnSysSettingChange(int setting, std::int64_t value) {
+  // The settings are "closed" flags.
+  if (setting == SETTING_TYPE::CLOSE_BG_MUSIC) SetBgMusicOnOff(value == 0);
+  else if (setting == SETTING_TYPE::CLOSE_SOUND_EFFECT) SetEffectOnOff(value == 0);
 }

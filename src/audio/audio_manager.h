@@ -3,10 +3,12 @@
 // playing it (tests and the console read the list); every request passes through Submit, so
 // real playback behind an engine audio interface replaces that one function.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "runtime/event_system.h"
 #include "runtime/singleton_slot.h"
 
 // Background-music ids: "res/audio/background/<id>.mp3".
@@ -84,6 +86,10 @@ class AudioManager : public Singleton<AudioManager, SingletonPolicy::KeepFirst> 
   void StopMusic();
   void PreloadEffectList(const std::vector<int>& ids);
   void UnloadEffectList(const std::vector<int>& ids);
+  // Stored on the device. Off stops the music and keeps its path, on plays it again; effects
+  // asked for while off are not played.
+  void SetBgMusicOnOff(bool on);
+  void SetEffectOnOff(bool on);
 
   const std::string& GetBgMusicPath() const { return bg_music_path_; }
   bool GetBgMusicOnOff() const { return bg_music_on_off_; }
@@ -96,6 +102,7 @@ class AudioManager : public Singleton<AudioManager, SingletonPolicy::KeepFirst> 
 
  private:
   void Submit(AudioRequest r);
+  void OnSysSettingChange(int setting, std::int64_t value);
 
   bool active_ = false;
   std::string bg_music_path_;
@@ -104,4 +111,5 @@ class AudioManager : public Singleton<AudioManager, SingletonPolicy::KeepFirst> 
   int music_volume_ = 100;
   int voice_volume_ = 100;
   std::vector<AudioRequest> requests_;
+  ScopedBinding setting_change_;
 };

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "audio/audio_manager.h"
+#include "core/setting_event_type.h"
 #include "engine/log.h"
 #include "engine/platform/store.h"
 #include "engine/services.h"
+#include "runtime/runtime.h"
 #include "support/temp_dir.h"
 
 using Kind = AudioRequest::Kind;
@@ -100,4 +102,33 @@ TEST_F(AudioManagerTest, SecondManagerLogsAndStaysInert) {
   }
   EXPECT_EQ(cap.ErrorsContaining("[AudioManager] Attempt to create singleton twice!"), 1u);
   EXPECT_EQ(AudioManager::Instance, &first);
+}
+
+// The sound switches are role settings: a change from the settings reaches the manager, which
+// keeps it on the device for the next start's login screen.
+TEST_F(AudioManagerTest, SoundSettingsSwitchMusicAndEffectsAndStayOnTheDevice) {
+  Runtime rt;
+  {
+    AudioManager audio;
+    const std::string music = AudioManager::GetAudioBgResPath(AudioBg::Default);
+    audio.PlayMusic(music);
+    audio.ClearRequests();
+
+    GlobalEventSystem::Fire(SettingEventType::SYSTEM_SETTING_CHANGE, SETTING_TYPE::MAIN_WORLD_CHANNEL, std::int64_t{1});
+    GlobalEventSystem::Fire(SettingEventType::SYSTEM_SETTING_CHANGE, SETTING_TYPE::CLOSE_BG_MUSIC, std::int64_t{1});
+    GlobalEventSystem::Fire(SettingEventType::SYSTEM_SETTING_CHANGE, SETTING_TYPE::CLOSE_SOUND_EFFECT, std::int64_t{1});
+    audio.PlayEffectById(AudioEffect::ClickBtn);
+    audio.PlayOnlyEffect(AudioEffect::CreateSelectMale);
+    EXPECT_EQ(audio.Requests(), (std::vector<AudioRequest>{{Kind::StopMusic, "", 0, 0}}));
+    EXPECT_EQ(audio.GetBgMusicPath(), music);  // kept for switching back on
+    EXPECT_EQ(defaults_.GetIntegerForKey("bg_music_on_off", 0), 2);
+    EXPECT_EQ(defaults_.GetIntegerForKey("effect_on_off", 0), 2);
+
+    GlobalEventSystem::Fire(SettingEventType::SYSTEM_SETTING_CHANGE, SETTING_TYPE::CLOSE_BG_MUSIC, std::int64_t{0});
+    EXPECT_EQ(audio.Requests().back(), (AudioRequest{Kind::PlayMusic, music, 0, 0}));
+    EXPECT_EQ(defaults_.GetIntegerForKey("bg_music_on_off", 0), 1);
+  }
+  AudioManager next;  // the next start reads the device
+  EXPECT_TRUE(next.GetBgMusicOnOff());
+  EXPECT_FALSE(next.GetEffectOnOff());
 }

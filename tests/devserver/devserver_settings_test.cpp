@@ -1,0 +1,68 @@
+// The settings scenario: after the answer to entering with the road role it pushes the settings
+// block and the skill list, and it takes setting changes without answering.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "devserver_env.h"
+#include "login.pb.h"
+#include "scene.pb.h"
+#include "setting.pb.h"
+#include "skill.pb.h"
+
+namespace devserver_test {
+namespace {
+
+std::string ShippedScenario() {
+  std::ifstream in(std::filesystem::path(DEVSERVER_SCENARIOS_DIR) / "settings.textproto", std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Stands in for the login scenario's answer.
+constexpr const char* kEnterAnswer = R"(
+rule {
+  on: "CSLoginRoleReq"
+  action { send { type: "SCServerTime" body: "server_time: 1766800000" } }
+}
+)";
+
+TEST(SettingsScenario, TheRoadRoleGetsItsSettingsAndSkillsAfterTheEnterAnswer) {
+  Running server({{"settings.textproto", ShippedScenario()}, {"enter.textproto", kEnterAnswer}}, {});
+  Client client(server.home());
+  CSLoginRoleReq enter;
+  enter.set_role_id(20001);
+  client.Send(enter);
+  ASSERT_TRUE(client.Next<SCServerTime>());
+
+  const auto settings = client.Next<SCSystemSettings>();
+  ASSERT_TRUE(settings);
+  std::map<int, std::int64_t> block;
+  for (const auto& e : settings->entries()) block[e.index()] = e.value();
+  EXPECT_EQ(block, (std::map<int, std::int64_t>{{1, 0}, {21, 2000000101}}));  // music on; slot 1: skill 101
+
+  const auto skills = client.Next<SCSkillList>();
+  ASSERT_TRUE(skills);
+  std::vector<int> ids;
+  for (const auto& s : skills->skills()) ids.push_back(s.skill_id());
+  EXPECT_EQ(ids, (std::vector<int>{101, 102, 103}));
+
+  // A change is logged as handled by this file and answered by nothing: the next frame is the
+  // answer to the next request.
+  CSChangeSetting change;
+  change.set_index(1);
+  change.set_value(1);
+  client.Send(change);
+  const json in = server.log().WaitFor([](const json& l) { return l.value("msg", "") == "CSChangeSetting"; });
+  EXPECT_EQ(in.value("rule_file", ""), "settings.textproto") << in;
+
+  // Another role enters without them.
+  enter.set_role_id(20011);
+  client.Send(enter);
+  ASSERT_TRUE(client.Next<SCServerTime>());
+  client.Send(enter);
+  EXPECT_TRUE(client.Next<SCServerTime>());
+}
+
+}  // namespace
+}  // namespace devserver_test
