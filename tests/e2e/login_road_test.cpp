@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "pixels.h"
 #include "road_run.h"
 #include "support/temp_dir.h"
 
@@ -329,19 +330,9 @@ namespace {
 
 // Pixels of the picture within `tolerance` of a colour, in a box (top-left origin).
 int PixelsNear(SDL_Surface* png, SDL_Color want, int tolerance, SDL_Rect box) {
-  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgb) return 0;
-  int n = 0;
-  for (int y = std::max(0, box.y); y < std::min(rgb->h, box.y + box.h); ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(rgb->pixels) + y * rgb->pitch;
-    for (int x = std::max(0, box.x); x < std::min(rgb->w, box.x + box.w); ++x) {
-      const std::uint8_t* p = row + x * 4;
-      n += std::abs(p[0] - want.r) <= tolerance && std::abs(p[1] - want.g) <= tolerance &&
-           std::abs(p[2] - want.b) <= tolerance;
-    }
-  }
-  SDL_FreeSurface(rgb);
-  return n;
+  return e2e::CountPixels(png, box, [&](int r, int g, int b) {
+    return std::abs(r - want.r) <= tolerance && std::abs(g - want.g) <= tolerance && std::abs(b - want.b) <= tolerance;
+  });
 }
 
 // The road into the first scene in a window: the map's ground, the role's figure and its name.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "pixels.h"
 #include "road_run.h"
 #include "support/temp_dir.h"
 
@@ -24,18 +25,7 @@ using e2e::ReadAll;
 // Pixels of a figure in a box (top-left origin): skin, cloth and monster hide are redder or
 // bluer than green, the ground's walkable and blocked tiles are neither.
 int FigurePixels(SDL_Surface* png, SDL_Rect box) {
-  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgb) return 0;
-  int n = 0;
-  for (int y = std::max(0, box.y); y < std::min(rgb->h, box.y + box.h); ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(rgb->pixels) + y * rgb->pitch;
-    for (int x = std::max(0, box.x); x < std::min(rgb->w, box.x + box.w); ++x) {
-      const std::uint8_t* p = row + x * 4;
-      n += p[0] > p[1] + 25 || p[2] > p[1] + 25;
-    }
-  }
-  SDL_FreeSurface(rgb);
-  return n;
+  return e2e::CountPixels(png, box, [](int r, int g, int b) { return r > g + 25 || b > g + 25; });
 }
 
 // The camera centres 40 pixels above the main role's feet, on (60, 40) of map 1; a tile is
