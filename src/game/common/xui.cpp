@@ -19,6 +19,16 @@ double Num(const json& d, std::string_view key, double def = 0) {
   return (it != d.end() && it->is_number()) ? it->get<double>() : def;
 }
 
+// A whole-number property as an int; a value no int holds is left out with one log line per
+// property (a cast would be undefined), and `def` stands in as for any non-number.
+int IntNum(const json& d, std::string_view key, int def = 0) {
+  const double v = Num(d, key, def);
+  if (v >= -2147483648.0 && v < 2147483648.0) return static_cast<int>(v);
+  if (engine::logging::FirstTime(engine::logging::Concat("xui-int:", key)))
+    ErrorLog("XUI: ", key, " ", v, " is out of range for a whole number; ", def, " is used");
+  return def;
+}
+
 const std::string* Str(const json& d, std::string_view key) {
   auto it = d.find(key);
   return (it != d.end() && it->is_string()) ? it->get_ptr<const std::string*>() : nullptr;
@@ -156,7 +166,7 @@ class Builder {
     }
     node->SetName(name);
     XUI::ApplyProperties(node.get(), type, desc);
-    w.parent->AddChild(node, static_cast<int>(Num(desc, "z")));
+    w.parent->AddChild(node, IntNum(desc, "z"));
     Children* children = w.tree;
     if (!name.empty()) {
       if (lists_.node_t_list) (*lists_.node_t_list)[name] = XuiNodeRecord{node, type};
@@ -298,16 +308,16 @@ void XUI::ApplyProperties(engine::Node* node, std::string_view type, const json&
                                   (*it)[1].is_number())
     node->SetAnchorPoint({(*it)[0].get<double>(), (*it)[1].get<double>()});
   if (auto v = Flag(d, "visible")) node->SetVisible(*v);
-  if (d.contains("tag")) node->SetTag(static_cast<int>(Num(d, "tag")));
+  if (d.contains("tag")) node->SetTag(IntNum(d, "tag"));
   if (d.contains("scale")) node->SetScale(Num(d, "scale", 1));
   if (d.contains("rotation")) node->SetRotation(Num(d, "rotation"));
-  if (d.contains("opacity")) node->SetOpacity(static_cast<int>(Num(d, "opacity", 255)));
+  if (d.contains("opacity")) node->SetOpacity(IntNum(d, "opacity", 255));
   if (auto t = Flag(d, "touch")) node->SetTouchEnabled(*t);
 
   if (type == "layout" || type == "list_view" || type == "scroll_view") {
     auto* l = static_cast<Layout*>(node);
     if (auto c = ColorProp(d, "bg_color")) l->SetBackGroundColor(*c);
-    if (d.contains("bg_opacity")) l->SetBackGroundColorOpacity(static_cast<int>(Num(d, "bg_opacity", 255)));
+    if (d.contains("bg_opacity")) l->SetBackGroundColorOpacity(IntNum(d, "bg_opacity", 255));
     if (auto c = Flag(d, "clip")) l->SetClippingEnabled(*c);
   }
   if (type == "list_view" || type == "scroll_view") {
@@ -373,7 +383,7 @@ void XUI::ApplyProperties(engine::Node* node, std::string_view type, const json&
   if (type == "edit_box") {
     auto* e = static_cast<EditBox*>(node);
     if (const std::string* p = Str(d, "placeholder")) e->SetPlaceHolder(*p);
-    if (d.contains("max_length")) e->SetMaxLength(static_cast<int>(Num(d, "max_length")));
+    if (d.contains("max_length")) e->SetMaxLength(IntNum(d, "max_length"));
     if (d.contains("font_size")) e->SetFontSize(Num(d, "font_size", 20));
   }
   if (type == "loading_bar") {
