@@ -6,9 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <vector>
 
 #include "engine/log.h"
@@ -34,6 +32,29 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
     size -= static_cast<std::size_t>(n);
   }
   return true;
+}
+
+// The whole of a regular file; nothing for anything else (a folder, a pipe that would block) or
+// on a read error. Plain reads: a stream throws on a read error, which must not reach a frame.
+std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string out;
+  char buf[1 << 16];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return std::nullopt;
+    }
+    out.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return out;
 }
 
 void SyncFolder(const std::filesystem::path& dir) {
@@ -121,9 +142,7 @@ bool FileSystem::Exists(std::string_view rel) const {
 std::optional<std::string> FileSystem::ReadText(std::string_view rel) const {
   auto p = Resolve(rel);
   if (!p) return std::nullopt;
-  std::ifstream in(*p, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return ReadWhole(*p);
 }
 
 std::vector<std::string> FileSystem::ListFiles(std::string_view rel, std::string_view extension) const {
@@ -181,11 +200,7 @@ bool FileSystem::WriteTextAtomic(std::string_view rel, std::string_view text, mo
 std::optional<std::string> FileSystem::ReadDataText(std::string_view rel) const {
   auto p = ResolveData(rel);
   if (!p) return std::nullopt;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(*p, ec)) return std::nullopt;
-  std::ifstream in(*p, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return ReadWhole(*p);
 }
 
 bool FileSystem::DataExists(std::string_view rel) const {
