@@ -14,7 +14,9 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/file_system.h"
 #include "engine/log.h"
+#include "engine/sheet_cache.h"
 
 namespace fuzz {
 
@@ -65,6 +67,19 @@ inline const std::filesystem::path& TempFolder(const char* name) {
     return std::filesystem::path(pattern);
   }();
   return folder;
+}
+
+}  // namespace fuzz
+
+namespace fuzz {
+
+// Pictures are looked up in the shipped package, as the game does (nodes and rich texts that
+// name one).
+inline void UseShippedPictures() {
+  static engine::FileSystem files(CLIENT_ASSETS_DIR);
+  engine::FileSystem::SetCurrent(&files);
+  static engine::SheetCache sheets;
+  engine::SheetCache::SetCurrent(&sheets);
 }
 
 }  // namespace fuzz

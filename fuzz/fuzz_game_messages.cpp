@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ struct Game {
   std::unique_ptr<test_support::Harness> h;
   std::vector<test_support::CaughtRequest> http;
   std::uint64_t restarts = 0;
+  std::uint64_t walks = 0;  // clients brought into the game, for the run's summary
 
   bool InGame() {
     App& app = h->app();
@@ -55,6 +57,10 @@ Game& Live() {
     __builtin_trap();
   }
   game.restarts = game.h->app().Restarts();
+  if (game.walks++ == 0) {
+    std::atexit([] { std::fprintf(stderr, "fuzz_game_messages: %llu clients walked into the game\n",
+                                  static_cast<unsigned long long>(game.walks)); });
+  }
   return game;
 }
 

@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/file_system.h"
-#include "engine/sheet_cache.h"
 #include "engine/text.h"
 #include "fuzz_common.h"
 #include "game/common/rich_text_util.h"
@@ -27,10 +25,7 @@ std::string Shown(const ParsedRichText& parsed) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietLogs();
-  static engine::FileSystem files(CLIENT_ASSETS_DIR);
-  engine::FileSystem::SetCurrent(&files);
-  static engine::SheetCache sheets;
-  engine::SheetCache::SetCurrent(&sheets);
+  fuzz::UseShippedPictures();
   return 0;
 }
 

@@ -6,10 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/file_system.h"
 #include "engine/node.h"
 #include "engine/render.h"
-#include "engine/sheet_cache.h"
 #include "fuzz_common.h"
 #include "game/common/xui.h"
 
@@ -45,10 +43,7 @@ void Generate(const nlohmann::json& record) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietLogs();
-  static engine::FileSystem files(CLIENT_ASSETS_DIR);
-  engine::FileSystem::SetCurrent(&files);
-  static engine::SheetCache sheets;
-  engine::SheetCache::SetCurrent(&sheets);
+  fuzz::UseShippedPictures();
   return 0;
 }
 
