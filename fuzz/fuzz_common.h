@@ -55,17 +55,19 @@ namespace fuzz {
 // A fresh folder for the run, removed at exit; in memory (/dev/shm) where there is one, so
 // writing a file per input costs little.
 inline const std::filesystem::path& TempFolder(const char* name) {
-  static std::filesystem::path folder = [name] {
+  static const std::filesystem::path folder = [name] {
     std::error_code ec;
     const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : "/tmp";
     std::string pattern = (base / (std::string("client-") + name + "-XXXXXX")).string();
     if (!mkdtemp(pattern.data())) __builtin_trap();
-    std::atexit([] {
-      std::error_code e;
-      std::filesystem::remove_all(folder, e);
-    });
     return std::filesystem::path(pattern);
   }();
+  // Registered once the folder exists, so it runs before the folder's name is destroyed.
+  static const bool removed_at_exit = std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }) == 0;
+  (void)removed_at_exit;
   return folder;
 }
 
