@@ -76,11 +76,12 @@ inline const std::filesystem::path& TempFolder(const char* name) {
 namespace fuzz {
 
 // Pictures are looked up in the shipped package, as the game does (nodes and rich texts that
-// name one).
+// name one); set up on the first call.
 inline void UseShippedPictures() {
   static engine::FileSystem files(CLIENT_ASSETS_DIR);
-  engine::FileSystem::SetCurrent(&files);
   static engine::SheetCache sheets;
+  if (engine::SheetCache::Current() == &sheets) return;
+  engine::FileSystem::SetCurrent(&files);
   engine::SheetCache::SetCurrent(&sheets);
 }
 

@@ -25,12 +25,12 @@ std::string Shown(const ParsedRichText& parsed) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietLogs();
-  fuzz::UseShippedPictures();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text = fuzz::Text(data, size);
+  fuzz::UseShippedPictures();
 
   const ParsedRichText parsed = RichTextUtil::Parse(text);
   for (const engine::RichSegment& s : parsed.segments) {

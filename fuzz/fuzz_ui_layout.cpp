@@ -43,11 +43,11 @@ void Generate(const nlohmann::json& record) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietLogs();
-  fuzz::UseShippedPictures();
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::UseShippedPictures();
   const nlohmann::json doc = nlohmann::json::parse(fuzz::Text(data, size), nullptr, false);
   if (doc.is_discarded()) return 0;
   // A layout table is a list of records; a window builds one of them.
