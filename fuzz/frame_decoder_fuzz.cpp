@@ -8,17 +8,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/log.h"
+#include "fuzz_common.h"
 #include "login.pb.h"
 #include "mainui.pb.h"
 #include "net/game_net.h"
 #include "net/memory_transport.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  // Above every level: the console stays quiet, so the fuzzer runs at full speed.
-  engine::logging::SetConsoleLevel(
-      static_cast<engine::logging::Level>(static_cast<int>(engine::logging::Level::Error) + 1));
-  google::protobuf::SetLogHandler(nullptr);
+  fuzz::QuietLogs();
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "config/named_tables.h"
 #include "config/table_file.h"
 #include "engine/log.h"
+#include "fuzz_common.h"
 
 namespace {
 // Areas for {"$lang": [...]} references to resolve against: a map and a list.
@@ -18,7 +19,7 @@ void DefineAreas() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool ready = [] {
-    engine::logging::SetConsoleLevel(engine::logging::Level::Error);
+    fuzz::QuietLogs();
     DefineAreas();
     return true;
   }();

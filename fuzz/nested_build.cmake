@@ -11,7 +11,9 @@ execute_process(
 if(rc)
   message(FATAL_ERROR "fuzz: configuring the clang build failed (${rc})")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY_DIR} RESULT_VARIABLE rc)
+# Only the fuzz targets and what they link; the shared machine keeps its cores for the rest.
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BINARY_DIR} --target client_fuzz_targets --parallel 6
+                RESULT_VARIABLE rc)
 if(rc)
   message(FATAL_ERROR "fuzz: building the clang build failed (${rc})")
 endif()

@@ -44,8 +44,10 @@ void SyncFolder(const std::filesystem::path& dir) {
 
 // The whole regular file as its size was when opened, into `out` (its capacity reused): one
 // read call unless the kernel hands the file over in parts.
+// Only a regular file is read: a folder or a pipe (opened without blocking, so a pipe with no
+// writer cannot hold the frame) is no text.
 bool ReadWhole(const std::filesystem::path& path, std::string& out) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return false;
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -85,6 +85,7 @@ TEST(LoginRoad, AWalksOwnScenarioAnswersBeforeTheLogin) {
          << "wait layout_select_container/btn_enter\n"
          << "click layout_select_container/btn_enter\n"
          << "wait-hidden layout_select_container\n"
+         << "wait layout_loading\n"
          << "wait-hidden layout_loading\n";
   }
   const int code = PlayRoad(dir, "--headless --scenario " + Quote(dir.path() / "walk.textproto") + " --autopilot " +

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -36,6 +37,14 @@ SDL_Rect FigureOn(int x, int y) {
   return SDL_Rect{feet_x - 25, feet_y - 80, 50, 70};
 }
 
+// The box of a figure anywhere on its walk along row y from x0 to x1: on a loaded machine the
+// picture may come after the walk began.
+SDL_Rect FigureAlong(int x0, int x1, int y) {
+  const SDL_Rect a = FigureOn(std::min(x0, x1), y);
+  const SDL_Rect b = FigureOn(std::max(x0, x1), y);
+  return SDL_Rect{a.x, a.y, b.x + b.w - a.x, a.h};
+}
+
 void ExpectFiguresOnMapOne(const std::filesystem::path& file) {
   SDL_Surface* png = IMG_Load(file.string().c_str());
   ASSERT_NE(png, nullptr) << file << ": " << IMG_GetError();
@@ -47,8 +56,8 @@ void ExpectFiguresOnMapOne(const std::filesystem::path& file) {
     bool figure;
   } boxes[] = {
       {"the main role", FigureOn(60, 40), true},
-      {"player 30001", FigureOn(62, 40), true},
-      {"monster 40001", FigureOn(58, 44), true},
+      {"player 30001", FigureAlong(62, 66, 40), true},
+      {"monster 40001", FigureAlong(58, 56, 44), true},
       {"open ground", FigureOn(66, 36), false},
   };
   for (const auto& b : boxes) {
@@ -97,7 +106,10 @@ TEST(SceneWalk, WindowShowsThePlayerAndTheMonsterBesideTheRole) {
   const auto shot = e2e::KeptScreenshot("scene_objects.png");
   {
     std::ofstream script(dir.path() / "scene.txt");
-    script << e2e::NewRoleSteps("scene_watcher", "开发者") << "wait-hidden layout_loading\n"
+    // The role stands in the scene while the loading screen still shows: waiting for the screen
+    // to hide before it showed would pass at once.
+    script << e2e::NewRoleSteps("scene_watcher", "开发者") << "wait scene_main_role\n"
+           << "wait-hidden layout_loading\n"
            << "wait scene_obj_30001\n"
            << "wait scene_obj_40001\n"
            << "sleep 0.3\n"

@@ -15,21 +15,7 @@
 #include "game/login/login_controller.h"
 #include "scene.pb.h"
 #include "support/harness.h"
-
-inline constexpr const char* kLoginConfig = R"({
-  "server_info": {
-    "server_time": 1700000000, "last_server": 2,
-    "server_list": [
-      {"id": 1, "name": "一区", "ip": "127.0.0.1", "port": 9000, "flag": 2},
-      {"id": 2, "name": "二区", "ip": "127.0.0.1", "port": 9000, "flag": 1},
-      {"id": 3, "name": "三区", "ip": "127.0.0.1", "port": 9000, "flag": 4}
-    ]
-  },
-  "verify_url": "http://v1.test/verify", "verify_url2": "http://v2.test/verify",
-  "param_list": {"switch_list": {}}
-})";
-// The server time of kLoginConfig, which the road's SCServerTime repeats.
-inline constexpr std::int64_t kLoginConfigTime = 1700000000;
+#include "support/login_road.h"
 
 class LoginRoadTest : public ::testing::Test {
  protected:
@@ -37,10 +23,7 @@ class LoginRoadTest : public ::testing::Test {
   // A fixture on another package root (a test's own layouts beside the shipped ones).
   explicit LoginRoadTest(AppOptions options) : h(std::move(options)) {}
 
-  struct Pending {
-    std::string url;
-    HttpClient::Callback cb;
-  };
+  using Pending = test_support::CaughtRequest;
 
   void SetUp() override;
 

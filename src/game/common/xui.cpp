@@ -290,16 +290,19 @@ double Num(const XuiProps& p, XuiProp prop, double def = 0) {
   return v ? v->num[0] : def;
 }
 
-// A whole-number property; a value an int cannot hold (1e300, 3.5) counts as absent.
+// A whole-number property as an int; a value no int holds is left out with one log line per
+// property (a cast would be undefined), and `def` stands in as for an absent one.
 int Int(const XuiProps& p, XuiProp prop, int def = 0) {
   const XuiPropValue* v = p.Find(prop);
-  int out = def;
-  if (v && engine::json_number_detail::FromDouble(v->num[0], out) != engine::NumberFault::Ok) {
-    if (engine::logging::FirstTime("XUI whole-number property"))
-      ErrorLog("XUI: a whole-number property holds ", v->num[0], "; the default applies");
-    return def;
-  }
-  return out;
+  if (!v) return def;
+  const double d = v->num[0];
+  if (d >= -2147483648.0 && d < 2147483648.0) return static_cast<int>(d);  // NaN fails both
+  std::string_view name = "?";
+  for (const PropertyName& n : kProperties)
+    if (n.prop == prop) name = n.name;
+  if (engine::logging::FirstTime(engine::logging::Concat("xui-int:", name)))
+    ErrorLog("XUI: ", name, " ", d, " is out of range for a whole number; ", def, " is used");
+  return def;
 }
 
 void RecordPlaceholder(XuiLists lists, const XuiLayoutNode& n, double x, double y, double w, double h) {

@@ -74,7 +74,7 @@ class CSRoleSelectItemRender : public BaseRender {
     const RoleListEntry& r = row->role;
     if (head_) {
       const engine::Size box = head_->GetContentSize();
-      head_->LoadTexture(ResPath::GetRoleHead("big_head_" + std::to_string(r.avatar + r.sex)));
+      head_->LoadTexture(ResPath::GetRoleHead("big_head_" + std::to_string(std::int64_t{r.avatar} + r.sex)));
       head_->SetContentSize(box);
     }
     // Plain segments: the name is shown as it came, never read as markup.

@@ -130,3 +130,26 @@ TEST(FileSystemPackage, ReadTextGivesTheWholeFileOrNothing) {
     }
   }
 }
+
+// A name that is not a regular file reads as nothing: a folder made the stream throw, a pipe
+// would block the frame.
+TEST(FileSystemData, ReadsAnswerNothingForWhatIsNotARegularFile) {
+  TempDir dir;
+  dir.Write("assets/res/pic.png", "png");
+  dir.Write("data/main/note.txt", "note");
+  ASSERT_EQ(::mkfifo((dir / "assets/pipe").c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo((dir / "data/pipe").c_str(), 0600), 0);
+  FileSystem fs(dir / "assets", dir / "data");
+  for (const char* rel : {"res", "pipe", "res/missing.png"}) {
+    SCOPED_TRACE(rel);
+    EXPECT_FALSE(fs.ReadText(rel));
+  }
+  for (const char* rel : {"main", "pipe"}) {
+    SCOPED_TRACE(rel);
+    EXPECT_FALSE(fs.ReadDataText(rel));
+  }
+  EXPECT_EQ(fs.ReadText("res/pic.png"), "png");
+  EXPECT_EQ(fs.ReadDataText("main/note.txt"), "note");
+  dir.Write("assets/empty.txt", "");
+  EXPECT_EQ(fs.ReadText("empty.txt"), "");
+}
