@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "engine/log.h"
 #include "msg_options.pb.h"
 
 namespace net {
@@ -172,6 +173,7 @@ std::string MaskedShortText(const Message& msg) {
 }
 
 std::ostream& operator<<(std::ostream& out, const TraceFields& t) {
+  if (!engine::logging::Enabled(engine::logging::Level::Trace)) return out;
   std::string text;
   AppendMessage(text, t.msg);
   return out << text;

@@ -13,7 +13,8 @@ namespace net {
 std::string MaskedShortText(const google::protobuf::Message& msg);
 
 // A log argument that writes " " and the masked text (nothing for a message without fields),
-// built only when the line is written.
+// built only when the line is written and only while trace lines are written: a debug line
+// keeps the message's name and id alone.
 struct TraceFields {
   const google::protobuf::Message& msg;
 };
