@@ -173,10 +173,14 @@ std::string MaskedShortText(const Message& msg) {
 }
 
 std::ostream& operator<<(std::ostream& out, const TraceFields& t) {
-  if (!engine::logging::Enabled(engine::logging::Level::Trace)) return out;
   std::string text;
   AppendMessage(text, t.msg);
   return out << text;
+}
+
+std::ostream& operator<<(std::ostream& out, const BodyAtTrace& t) {
+  if (!engine::logging::Enabled(engine::logging::Level::Trace)) return out;
+  return out << TraceFields{t.msg};
 }
 
 }  // namespace net

@@ -13,11 +13,17 @@ namespace net {
 std::string MaskedShortText(const google::protobuf::Message& msg);
 
 // A log argument that writes " " and the masked text (nothing for a message without fields),
-// built only when the line is written and only while trace lines are written: a debug line
-// keeps the message's name and id alone.
+// built only when the line is written.
 struct TraceFields {
   const google::protobuf::Message& msg;
 };
 std::ostream& operator<<(std::ostream& out, const TraceFields& t);
+
+// TraceFields while trace lines are written, else nothing: a debug line keeps the message's
+// name and id alone, its body only shows at trace.
+struct BodyAtTrace {
+  const google::protobuf::Message& msg;
+};
+std::ostream& operator<<(std::ostream& out, const BodyAtTrace& t);
 
 }  // namespace net
