@@ -21,6 +21,7 @@ std::string Footer() {
   std::string out = "Environment:\n";
   out += "  CLIENT_DATA_DIR  the data folder (settings.json, stores); else $XDG_DATA_HOME/mmo-client,\n";
   out += "                   else ~/.local/share/mmo-client\n";
+  out += "  CLIENT_LOG_LEVEL the log level when --log-level is not given\n";
   out += "  CLIENT_SETTING_<NAME> overrides the setting <name> of settings.json:\n";
   for (const engine::Settings::Entry& e : engine::Settings::Entries())
     out += "    " + Padded(e.env, 38) + std::string(e.about) + "\n";
@@ -74,13 +75,15 @@ std::filesystem::path DefaultDataPath(const EnvLookup& env) {
   return "client-data";
 }
 
+std::filesystem::path LogFilePath(const std::filesystem::path& data_path) { return data_path / "logs" / "client.log"; }
+
 std::variant<CommandLine, CommandLineStop> ParseCommandLine(int argc, const char* const* argv, const EnvLookup& env) {
   CommandLine out;
   AppOptions& o = out.app;
   BackendArgs& b = out.backend;
   o.package_root = CLIENT_ASSETS_DIR;
   RoadOptions road;
-  std::string assets, data, sdk_script, autopilot;
+  std::string assets, data, sdk_script, autopilot, log_level;
   bool flag_window = false, flag_headless = false, release = false;
 
   CLI::App cli("The desktop client of the game. Without options it opens a window when a display answers\n"
@@ -137,6 +140,11 @@ std::variant<CommandLine, CommandLineStop> ParseCommandLine(int argc, const char
       ->type_name("FILE")
       ->group(run_group);
 
+  cli.add_option("--log-level", log_level,
+                 "trace, debug, info (the default), warn or error; message bodies only at trace")
+      ->type_name("LEVEL")
+      ->group(run_group);
+
   const std::string folders = "Folders";
   cli.add_option("--assets", assets, "The package root (default: the assets of the source tree)")
       ->type_name("DIR")
@@ -153,6 +161,16 @@ std::variant<CommandLine, CommandLineStop> ParseCommandLine(int argc, const char
     return CommandLineStop{ExitCode::kOk, std::string(e.what()) + "\n"};
   } catch (const CLI::ParseError& e) {
     return Bad(e.what());
+  }
+
+  // An empty variable counts as unset, an empty option does not.
+  const char* env_level = env("CLIENT_LOG_LEVEL");
+  const bool level_given = cli.count("--log-level") > 0 || (env_level && *env_level);
+  if (!cli.count("--log-level") && level_given) log_level = env_level;
+  if (level_given) {
+    const auto level = engine::logging::ParseLevel(log_level);
+    if (!level) return Bad("the log level '" + log_level + "' is not one of trace, debug, info, warn, error");
+    out.log_level = *level;
   }
 
   for (const CLI::Option* opt : cli.parse_order()) {

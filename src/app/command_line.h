@@ -8,10 +8,13 @@
 
 #include "app/app.h"
 #include "app/backend_choice.h"
+#include "engine/log.h"
 
 struct CommandLine {
   AppOptions app;
   BackendArgs backend;
+  // --log-level, else $CLIENT_LOG_LEVEL, else info: for the console and the log file.
+  engine::logging::Level log_level = engine::logging::Level::Info;
 };
 
 // The run stops at once: --help and --version print `text` and exit 0; a bad command line
@@ -30,3 +33,6 @@ std::variant<CommandLine, CommandLineStop> ParseCommandLine(int argc, const char
 // $CLIENT_DATA_DIR, else $XDG_DATA_HOME/mmo-client (when absolute), else
 // $HOME/.local/share/mmo-client, else ./client-data.
 std::filesystem::path DefaultDataPath(const EnvLookup& env);
+
+// The client's log file in a data folder.
+std::filesystem::path LogFilePath(const std::filesystem::path& data_path);

@@ -42,6 +42,10 @@ int main(int argc, char** argv) {
   }
   CommandLine& cl = std::get<CommandLine>(parsed);
   AppOptions& options = cl.app;
+  engine::logging::SetConsoleLevel(cl.log_level);
+  // Without its file the client still logs to the console.
+  if (std::string error = engine::logging::OpenFile(LogFilePath(options.data_path)); !error.empty())
+    ErrorLog("client: no log file: ", error);
   std::string no_window;
   std::unique_ptr<ClientBackend> backend = ChooseBackend(cl.backend, &no_window);
   if (!backend) {
@@ -75,7 +79,8 @@ int main(int argc, char** argv) {
               static_cast<unsigned long long>(app.Loop().FrameCount()),
               static_cast<unsigned long long>(app.Restarts()), code);
   if (code == ExitCode::kOk) HintAtLogin(app);
-  // The leak check at exit may end the process without flushing stdio.
+  // The leak check at exit may end the process without flushing stdio or the log file.
+  engine::logging::CloseFile();
   std::fflush(stdout);
   return code;
 }

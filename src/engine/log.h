@@ -1,9 +1,14 @@
 #pragma once
-// Developer logging: Log, ErrorLog and DebugLog concatenate their arguments into one line.
-// Tests read what was logged through engine::logging::Capture. A line nobody would see (below
-// the console level, no capture recording) costs one comparison: its arguments are never
+// Developer logging: TraceLog, DebugLog, Log, WarnLog and ErrorLog concatenate their arguments
+// into one line, written to the console, the log file (once opened) and every capture. Tests
+// read what was logged through engine::logging::Capture. A line nobody would see (below the
+// written level, no capture recording it) costs one comparison: its arguments are never
 // formatted, so an argument may be a lazy formatter (anything with operator<<).
+// Control characters of a line (newlines included) are written as escapes, so a typed or
+// server-given text cannot forge or break lines.
 #include <cstddef>
+#include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -11,7 +16,11 @@
 
 namespace engine::logging {
 
-enum class Level { Debug, Info, Error };
+enum class Level { Trace, Debug, Info, Warn, Error };
+
+// The level of its name (trace, debug, info, warn, error); nothing for any other text.
+std::optional<Level> ParseLevel(std::string_view name);
+std::string_view LevelName(Level level);
 
 struct Line {
   Level level;
@@ -21,7 +30,7 @@ struct Line {
 void Write(Level level, std::string_view text);
 
 namespace detail {
-// The lowest level written anywhere: the console's, or Debug while a capture records.
+// The lowest level written anywhere: the console's and the file's, or a recording capture's.
 inline Level g_lowest_written = Level::Debug;
 }  // namespace detail
 
@@ -29,7 +38,9 @@ inline bool Enabled(Level level) {
   return static_cast<int>(level) >= static_cast<int>(detail::g_lowest_written);
 }
 
-// True the first time a key is seen in this process: for "logged once" messages.
+// True the first time a key is seen in this process: for "logged once" messages. The set of
+// keys is capped at kFirstTimeKeys: once full, one line says so and new keys are not logged.
+inline constexpr std::size_t kFirstTimeKeys = 4096;
 bool FirstTime(std::string_view key);
 
 template <class... A>
@@ -39,10 +50,11 @@ std::string Concat(const A&... args) {
   return out.str();
 }
 
-// Records every line written while it lives (nested captures each see every line).
+// Records every line of `minimum` or above written while it lives (nested captures each see
+// every line).
 class Capture {
  public:
-  Capture();
+  explicit Capture(Level minimum = Level::Trace);
   ~Capture();
   Capture(const Capture&) = delete;
   Capture& operator=(const Capture&) = delete;
@@ -56,29 +68,50 @@ class Capture {
   void Clear() { lines_.clear(); }
 
   void Add(Level level, std::string_view text) { lines_.push_back({level, std::string(text)}); }
+  Level Minimum() const { return minimum_; }
 
  private:
+  Level minimum_;
   std::vector<Line> lines_;
 };
 
-// Quiet the console (tests and benchmarks); lines still reach captures.
+// The level the console and the log file write from (--log-level; tests and benchmarks quiet
+// it); lines still reach captures.
 void SetConsoleLevel(Level minimum);
 Level ConsoleLevel();
+
+// Also writes the lines to `file`, its folders made, rotating into file.1 and file.2 when it
+// passes a few megabytes. An error text when the file cannot be opened (the console goes on).
+std::string OpenFile(const std::filesystem::path& file);
+// Stops writing to the log file and closes it.
+void CloseFile();
+
+namespace detail {
+template <class... A>
+void Emit(Level level, const A&... args) {
+  if (Enabled(level)) Write(level, Concat(args...));
+}
+}  // namespace detail
 
 }  // namespace engine::logging
 
 template <class... A>
-void Log(const A&... args) {
-  using engine::logging::Level;
-  if (engine::logging::Enabled(Level::Info)) engine::logging::Write(Level::Info, engine::logging::Concat(args...));
-}
-template <class... A>
-void ErrorLog(const A&... args) {
-  using engine::logging::Level;
-  if (engine::logging::Enabled(Level::Error)) engine::logging::Write(Level::Error, engine::logging::Concat(args...));
+void TraceLog(const A&... args) {
+  engine::logging::detail::Emit(engine::logging::Level::Trace, args...);
 }
 template <class... A>
 void DebugLog(const A&... args) {
-  using engine::logging::Level;
-  if (engine::logging::Enabled(Level::Debug)) engine::logging::Write(Level::Debug, engine::logging::Concat(args...));
+  engine::logging::detail::Emit(engine::logging::Level::Debug, args...);
+}
+template <class... A>
+void Log(const A&... args) {
+  engine::logging::detail::Emit(engine::logging::Level::Info, args...);
+}
+template <class... A>
+void WarnLog(const A&... args) {
+  engine::logging::detail::Emit(engine::logging::Level::Warn, args...);
+}
+template <class... A>
+void ErrorLog(const A&... args) {
+  engine::logging::detail::Emit(engine::logging::Level::Error, args...);
 }

@@ -204,7 +204,7 @@ bool GameNet::Send(const google::protobuf::Message& msg, int net_id) {
     Log("GameNet: connection closing, ", name, " dropped");
     return false;
   }
-  DebugLog("GameNet send ", name, "(", t->id, ")", TraceFields{msg});
+  DebugLog("GameNet send ", name, "(", t->id, ")", BodyAtTrace{msg});
   return true;
 }
 
@@ -332,7 +332,7 @@ void GameNet::Dispatch(std::uint16_t id, std::string_view body) {
     ErrorLog("GameNet: ", name, "(", id, ") body of ", body.size(), " bytes does not parse, dropped");
     return;
   }
-  DebugLog("GameNet recv ", name, "(", id, ")", TraceFields{*msg});
+  DebugLog("GameNet recv ", name, "(", id, ")", BodyAtTrace{*msg});
   ++dispatching_;
   for (std::size_t i = 0;; ++i) {
     // Looked up each time: a handler may register or clear handlers.

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <ostream>
 
+#include "engine/log.h"
 #include "msg_options.pb.h"
 
 namespace net {
@@ -175,6 +176,11 @@ std::ostream& operator<<(std::ostream& out, const TraceFields& t) {
   std::string text;
   AppendMessage(text, t.msg);
   return out << text;
+}
+
+std::ostream& operator<<(std::ostream& out, const BodyAtTrace& t) {
+  if (!engine::logging::Enabled(engine::logging::Level::Trace)) return out;
+  return out << TraceFields{t.msg};
 }
 
 }  // namespace net

@@ -19,4 +19,11 @@ struct TraceFields {
 };
 std::ostream& operator<<(std::ostream& out, const TraceFields& t);
 
+// TraceFields while trace lines are written, else nothing: a debug line keeps the message's
+// name and id alone, its body only shows at trace.
+struct BodyAtTrace {
+  const google::protobuf::Message& msg;
+};
+std::ostream& operator<<(std::ostream& out, const BodyAtTrace& t);
+
 }  // namespace net

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/exit_codes.h"
+#include "engine/log.h"
 #include "engine/platform/settings.h"
 #include "support/temp_dir.h"
 
@@ -166,4 +171,79 @@ TEST(CommandLine, DataFolderFollowsTheEnvironment) {
   auto given = Parse({"--data", "/given"}, Env({{"CLIENT_DATA_DIR", "/d"}, {"XDG_DATA_HOME", "/x"}}));
   ASSERT_TRUE(std::holds_alternative<CommandLine>(given));
   EXPECT_EQ(std::get<CommandLine>(given).app.data_path, "/given");
+}
+
+// --log-level wins over CLIENT_LOG_LEVEL; any name but the five stops the run with exit 2.
+TEST(CommandLine, TheLogLevelComesFromTheOptionElseTheEnvironment) {
+  using engine::logging::Level;
+  const struct {
+    std::vector<std::string> args;
+    const char* env;  // CLIENT_LOG_LEVEL, nullptr for unset
+    std::optional<Level> level;  // nothing: exit 2
+  } cases[] = {
+      {{}, nullptr, Level::Info},
+      {{}, "", Level::Info},
+      {{"--log-level", "trace"}, nullptr, Level::Trace},
+      {{"--log-level", "debug"}, nullptr, Level::Debug},
+      {{"--log-level", "info"}, nullptr, Level::Info},
+      {{"--log-level", "warn"}, nullptr, Level::Warn},
+      {{"--log-level", "error"}, nullptr, Level::Error},
+      {{}, "trace", Level::Trace},
+      {{}, "warn", Level::Warn},
+      {{"--log-level", "error"}, "trace", Level::Error},
+      {{"--log-level", "debug"}, "bogus", Level::Debug},
+      {{"--log-level", "verbose"}, nullptr, std::nullopt},
+      {{"--log-level", "INFO"}, nullptr, std::nullopt},
+      {{"--log-level", "warning"}, nullptr, std::nullopt},
+      {{"--log-level", ""}, nullptr, std::nullopt},
+      {{"--log-level", "info "}, nullptr, std::nullopt},
+      {{}, "loud", std::nullopt},
+      {{"--log-level"}, nullptr, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    std::map<std::string, std::string> vars{{"HOME", "/home/p"}};
+    if (c.env) vars["CLIENT_LOG_LEVEL"] = c.env;
+    const std::string what = Joined(c.args) + " env=" + (c.env ? c.env : "(unset)");
+    auto parsed = Parse(c.args, Env(vars));
+    if (!c.level) {
+      ASSERT_TRUE(std::holds_alternative<CommandLineStop>(parsed)) << what;
+      const CommandLineStop& stop = std::get<CommandLineStop>(parsed);
+      EXPECT_EQ(stop.code, ExitCode::kUsage) << what;
+      EXPECT_NE(stop.text.find("usage: client"), std::string::npos) << stop.text;
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed)) << what;
+    EXPECT_EQ(std::get<CommandLine>(parsed).log_level, *c.level) << what;
+  }
+}
+
+TEST(CommandLine, TheLogFileIsWrittenUnderTheDataFolderFromItsLevel) {
+  test_support::TempDir data;
+  auto parsed = Parse({"--data", data.path().string(), "--log-level", "info"});
+  ASSERT_TRUE(std::holds_alternative<CommandLine>(parsed));
+  const CommandLine& cl = std::get<CommandLine>(parsed);
+  const std::filesystem::path file = LogFilePath(cl.app.data_path);
+  EXPECT_EQ(file.parent_path().parent_path(), data.path());
+
+  const engine::logging::Level before = engine::logging::ConsoleLevel();
+  engine::logging::SetConsoleLevel(cl.log_level);
+  ASSERT_EQ(engine::logging::OpenFile(file), "");
+  DebugLog("file test: below the level");
+  Log("file test: written");
+  ErrorLog("file test: also written");
+  engine::logging::CloseFile();
+  Log("file test: after the close");
+  engine::logging::SetConsoleLevel(before);
+
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("file test: written"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("file test: also written"), std::string::npos) << text.str();
+  EXPECT_EQ(text.str().find("below the level"), std::string::npos) << text.str();
+  EXPECT_EQ(text.str().find("after the close"), std::string::npos) << text.str();
+
+  // A file that cannot be opened is an error text, and the console goes on.
+  data.Write("blocker", "a file where a folder should be");
+  EXPECT_NE(engine::logging::OpenFile(data / "blocker/logs/client.log"), "");
 }

@@ -124,3 +124,43 @@ TEST(Log, ArgumentsAreFormattedOnlyWhenTheLineIsWritten) {
   EXPECT_EQ(late, 0);
   engine::logging::SetConsoleLevel(before);
 }
+
+// A typed or server-given text cannot start a line of its own or move the terminal.
+TEST(Log, ControlCharactersAreWrittenAsEscapes) {
+  const struct {
+    std::string text, line;
+  } cases[] = {
+      {"plain 名字 text", "plain 名字 text"},
+      {"name: evil\n12:00:00.000 error forged", "name: evil\\n12:00:00.000 error forged"},
+      {"bell\a esc\x1b[31m red", "bell\\x07 esc\\x1b[31m red"},
+      {"tab\tcr\r del\x7f", "tab\\tcr\\r del\\x7f"},
+      {std::string("nul\0end", 7), "nul\\x00end"},
+  };
+  for (const auto& c : cases) {
+    engine::logging::Capture cap;
+    Log(c.text);
+    ASSERT_EQ(cap.Lines().size(), 1u);
+    EXPECT_EQ(cap.Lines()[0].text, c.line);
+  }
+}
+
+TEST(Log, TheLoggedOnceSetIsCappedWithOneLine) {
+  engine::logging::Capture cap;
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < engine::logging::kFirstTimeKeys + 50; ++i)
+    if (engine::logging::FirstTime("cap test " + std::to_string(i))) ++first;
+  // Keys seen before the set filled stay seen.
+  EXPECT_FALSE(engine::logging::FirstTime("cap test 0"));
+  EXPECT_FALSE(engine::logging::FirstTime("cap test new"));
+  EXPECT_LE(first, engine::logging::kFirstTimeKeys);
+  EXPECT_GT(first, engine::logging::kFirstTimeKeys - 100);
+  EXPECT_EQ(cap.Count("logged once"), 1u);
+}
+
+TEST(Log, LevelNamesRoundTrip) {
+  using engine::logging::Level;
+  for (Level l : {Level::Trace, Level::Debug, Level::Info, Level::Warn, Level::Error})
+    EXPECT_EQ(engine::logging::ParseLevel(engine::logging::LevelName(l)), l);
+  for (const char* bad : {"", "Info", "fatal", "warning", "err", " info"})
+    EXPECT_FALSE(engine::logging::ParseLevel(bad)) << bad;
+}

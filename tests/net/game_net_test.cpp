@@ -544,4 +544,40 @@ TEST_F(MemoryNet, TracesMaskSecretsInEveryLine) {
   EXPECT_EQ(cap.Count("clear-password-42"), 0u);
 }
 
+// Message bodies are written only while trace lines are; at debug a trace keeps its name and id.
+TEST_F(MemoryNet, MessageBodiesAreLoggedOnlyAtTrace) {
+  using engine::logging::Level;
+  const Level before = engine::logging::ConsoleLevel();
+  engine::logging::SetConsoleLevel(Level::Error);
+  net::ProtocolPool pool(net);
+  Connect();
+  const struct {
+    Level capture;
+    bool body;
+  } cases[] = {{Level::Trace, true}, {Level::Debug, false}};
+  for (const auto& c : cases) {
+    if (!net.IsGameServerConnected()) Connect();
+    engine::logging::Capture cap(c.capture);
+    auto& req = pool.GetProtocol<CSLoginReq>();
+    req.set_account("typed-account");
+    req.set_server_id(7);
+    ASSERT_TRUE(pool.EncodeAndSend(req));
+    peer->Push(Notice(4));
+    Frame();
+    const Level debug = Level::Debug;
+    EXPECT_EQ(cap.Count("GameNet send CSLoginReq(3101)", &debug), 1u) << c.body;
+    EXPECT_EQ(cap.Count("GameNet recv SCDisconnectServerNotice(3005)", &debug), 1u) << c.body;
+    EXPECT_EQ(cap.Count("typed-account"), c.body ? 1u : 0u);
+    EXPECT_EQ(cap.Count("reason: 4"), c.body ? 1u : 0u);
+    if (!c.body) {
+      for (const auto& line : cap.Lines()) {
+        if (line.text.rfind("GameNet send CSLoginReq", 0) == 0) {
+          EXPECT_EQ(line.text, "GameNet send CSLoginReq(3101)");
+        }
+      }
+    }
+  }
+  engine::logging::SetConsoleLevel(before);
+}
+
 }  // namespace
