@@ -79,7 +79,7 @@ TEST(SceneWalk, HeadlessRoadWatchesObjectsComeWalkDieAndGo) {
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   for (const char* line : {"object 30001 arrived at (66, 40)", "object 40001 arrived at (56, 44)",
-                           "object 40001 died", "autopilot: done"})
+                           "object 40001 died", "task list: 2 tasks (1001, 1002)", "autopilot: done"})
     EXPECT_NE(client.find(line), std::string::npos) << line << "\n" << client;
   const std::string server = ReadAll(dir.path() / "devserver.log");
   // The scene's pushes follow the login's answer to entering, in the scenario's order.
