@@ -52,7 +52,7 @@ std::string BuildLoginRoadScript(const std::string& account, int server, const s
 
 std::string BuildSceneWalkScript(const std::string& screenshot) {
   std::string s;
-  s += "# The scene around the road's role\n";
+  s += "# The scene around the road's role: the objects, then its settings, skills and tasks\n";
   s += "wait scene_obj_30001\n";
   s += "wait scene_obj_40001\n";
   s += "screenshot " + OneLine(screenshot) + "\n";
@@ -61,6 +61,12 @@ std::string BuildSceneWalkScript(const std::string& screenshot) {
   s += "wait-log object 40001 died\n";
   s += "wait-hidden scene_obj_40001\n";
   s += "wait-hidden scene_obj_30001\n";
+  s += "on-fail the role's settings block never arrived\n";
+  s += "wait-log [SettingCtrl] settings block:\n";
+  s += "on-fail the role's skill list never arrived\n";
+  s += "wait-log [SkillCtrl] skill list:\n";
+  s += "on-fail the role's task list never arrived\n";
+  s += "wait-log [TaskCtrl] task list: 2 tasks (1001, 1002)\n";
   return s;
 }
 
