@@ -14,8 +14,8 @@
 inline AppOptions BenchAppOptions(std::string_view program) {
   AppOptions o;
   o.package_root = CLIENT_ASSETS_DIR;
-  o.data_path = std::filesystem::temp_directory_path() /
-                ("client-" + std::string(program) + "-" + std::to_string(::getpid()));
+  o.data_path =
+      std::filesystem::temp_directory_path() / ("client-" + std::string(program) + "-" + std::to_string(::getpid()));
   return o;
 }
 

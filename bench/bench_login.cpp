@@ -20,8 +20,12 @@ constexpr std::string_view kProgram = "bench-login";
 std::string ConfigText(int servers) {
   nlohmann::json list = nlohmann::json::array();
   for (int id = 1; id <= servers; ++id) {
-    list.push_back({{"id", id}, {"name", "服务器" + std::to_string(id)}, {"ip", "127.0.0.1"},
-                    {"port", 9000 + id % 100}, {"flag", id % 7 == 0 ? 1 : 2}, {"open_time", 1700000000}});
+    list.push_back({{"id", id},
+                    {"name", "服务器" + std::to_string(id)},
+                    {"ip", "127.0.0.1"},
+                    {"port", 9000 + id % 100},
+                    {"flag", id % 7 == 0 ? 1 : 2},
+                    {"open_time", 1700000000}});
   }
   return nlohmann::json{{"server_info", {{"server_time", 1700000000}, {"last_server", 1}, {"server_list", list}}}}
       .dump();
@@ -66,7 +70,9 @@ void BM_ServerListBuild(benchmark::State& state) {
   std::size_t groups = 0;
   for (auto _ : state) {
     auto servers = VisibleServers(*cfg, false);
-    groups = GroupServers(servers, std::nullopt, [](int) { return false; }, false, false).size();
+    groups = GroupServers(
+                 servers, std::nullopt, [](int) { return false; }, false, false)
+                 .size();
   }
   state.counters["groups"] = static_cast<double>(groups);
 }

@@ -58,9 +58,8 @@ void BM_DecodeAndDispatch(benchmark::State& state) {
   const int per_poll = static_cast<int>(state.range(0));
   Connected c;
   int mode = 0;
-  c.net->RegisterMsgOperate(5001, [&](const google::protobuf::Message& m) {
-    mode += static_cast<const SCPKModeChange&>(m).mode();
-  });
+  c.net->RegisterMsgOperate(
+      5001, [&](const google::protobuf::Message& m) { mode += static_cast<const SCPKModeChange&>(m).mode(); });
   SCPKModeChange msg;
   msg.set_mode(3);
   const std::string body = msg.SerializeAsString();

@@ -34,8 +34,8 @@ void BM_IdleLayerTick(benchmark::State& state) {
   for (int i = 0; i < 100; ++i) GlobalTimerQuest::AddRunQuest([] {}, 1.0 + i * 0.01);
   std::vector<CountDownHandle> cds;
   for (int i = 0; i < 20; ++i)
-    cds.push_back(CountDownManager::AddCountDown("cd" + std::to_string(i), [](double, double) {}, nullptr,
-                                                 CountDownEnd::After(1e9)));
+    cds.push_back(CountDownManager::AddCountDown(
+        "cd" + std::to_string(i), [](double, double) {}, nullptr, CountDownEnd::After(1e9)));
   double t = 0;
   for (auto _ : state) {
     t += 1.0 / 60;

@@ -99,9 +99,10 @@ void BM_ProcessStartToLoginWindow(benchmark::State& state) {
   std::filesystem::create_directories(dir);
   const std::string ports = (dir / "ports.json").string();
   std::filesystem::remove(ports);
-  test_support::ChildProcess server({DEVSERVER_BINARY, "--scenario", CLIENT_SOURCE_DIR "/tools/devserver/scenarios/login.textproto",
-                "--port-file", ports, "--log", (dir / "devserver.log").string()},
-               {});
+  test_support::ChildProcess server(
+      {DEVSERVER_BINARY, "--scenario", CLIENT_SOURCE_DIR "/tools/devserver/scenarios/login.textproto", "--port-file",
+       ports, "--log", (dir / "devserver.log").string()},
+      {});
   std::string port;
   for (int i = 0; i < 200 && port.empty(); ++i) {
     std::ifstream in(ports);
@@ -126,9 +127,9 @@ void BM_ProcessStartToLoginWindow(benchmark::State& state) {
       "CLIENT_SETTING_AGENT=dev",
       "CLIENT_SETTING_DEV_WEB_API_HOST=http://127.0.0.1:" + port,
   };
-  const std::vector<std::string> args = {CLIENT_BINARY, "--headless", "--init-url",
-                                         "http://127.0.0.1:" + port + "/GLOBAL_CONFIG", "--autopilot", pilot,
-                                         "--data", (dir / "data").string()};
+  const std::vector<std::string> args = {
+      CLIENT_BINARY, "--headless", "--init-url", "http://127.0.0.1:" + port + "/GLOBAL_CONFIG",
+      "--autopilot", pilot,        "--data",     (dir / "data").string()};
   if (test_support::ChildProcess(args, env).Wait() != 0) {
     state.SkipWithError("the client did not reach the login window");
     return;
@@ -147,7 +148,8 @@ void BM_ProcessStartToLoginWindow(benchmark::State& state) {
       break;
     }
   }
-  state.counters["to_exit_ms"] = to_exit / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations())) * 1e3;
+  state.counters["to_exit_ms"] =
+      to_exit / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations())) * 1e3;
 }
 CLIENT_BENCHMARK(BM_ProcessStartToLoginWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -47,9 +47,8 @@ class Paired {
 
 // Per-unit time of an unpaired benchmark (per node, per subscriber) as a counter.
 inline void PerUnit(benchmark::State& state, std::string_view name, double units) {
-  state.counters[std::string(name)] =
-      benchmark::Counter(units * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters[std::string(name)] = benchmark::Counter(units * static_cast<double>(state.iterations()),
+                                                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 inline int Main(int argc, char** argv) {

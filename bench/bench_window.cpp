@@ -28,14 +28,13 @@ nlohmann::json LayoutRecord(int nodes) {
   for (int i = 1; i < nodes; ++i) {
     std::string name = std::to_string(i);
     name.insert(0, 1, 'n');
-    children.push_back({{"type", types[i % 4]},
-                        {"name", name},
-                        {"x", (i % 20) * 40},
-                        {"y", (i / 20) * 40},
-                        {"w", 36},
-                        {"h", 36}});
+    children.push_back(
+        {{"type", types[i % 4]}, {"name", name}, {"x", (i % 20) * 40}, {"y", (i / 20) * 40}, {"w", 36}, {"h", 36}});
   }
-  return {{"x", 0}, {"y", 0}, {"w", 800}, {"h", 400},
+  return {{"x", 0},
+          {"y", 0},
+          {"w", 800},
+          {"h", 400},
           {"node", {{"type", "layout"}, {"name", "root"}, {"children", children}}}};
 }
 

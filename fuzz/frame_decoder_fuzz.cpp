@@ -24,8 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto peer = std::make_shared<net::MemoryPeer>();
   net::GameNet net(std::make_unique<net::MemoryTransport>(peer));
   int ends = 0;
-  net.SetListener(
-      {nullptr, [&](std::optional<net::DisconnectReason>, const std::string&) { ++ends; }});
+  net.SetListener({nullptr, [&](std::optional<net::DisconnectReason>, const std::string&) { ++ends; }});
   std::size_t seen = 0;
   net.RegisterMsgOperate(3002, [&](const google::protobuf::Message& m) {
     for (const auto& r : static_cast<const SCRoleListAck&>(m).role_list()) {

@@ -64,9 +64,9 @@ inline const std::filesystem::path& TempFolder(const char* name) {
   }();
   // Registered once the folder exists, so it runs before the folder's name is destroyed.
   static const bool removed_at_exit = std::atexit([] {
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-  }) == 0;
+                                        std::error_code ec;
+                                        std::filesystem::remove_all(folder, ec);
+                                      }) == 0;
   (void)removed_at_exit;
   return folder;
 }

@@ -58,8 +58,10 @@ Game& Live() {
   }
   game.restarts = game.h->app().Restarts();
   if (game.walks++ == 0) {
-    std::atexit([] { std::fprintf(stderr, "fuzz_game_messages: %llu clients walked into the game\n",
-                                  static_cast<unsigned long long>(game.walks)); });
+    std::atexit([] {
+      std::fprintf(stderr, "fuzz_game_messages: %llu clients walked into the game\n",
+                   static_cast<unsigned long long>(game.walks));
+    });
   }
   return game;
 }

@@ -31,11 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static HandleRenderUnit render_unit;
   static HandleGameMapHandler helper(render_unit);
   {
-    std::ofstream out(fuzz::TempFolder("map") / "config/map" / (std::to_string(kScene) + ".xml"), std::ios::binary | std::ios::trunc);
+    std::ofstream out(fuzz::TempFolder("map") / "config/map" / (std::to_string(kScene) + ".xml"),
+                      std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   }
-  helper.SetSceneLinks({[] { return std::optional<TilePoint>(TilePoint{3, 2}); }, [](int) { return false; },
-                        [] { return false; }});
+  helper.SetSceneLinks({[] {
+                          return std::optional<TilePoint>(TilePoint{3, 2});
+                        },
+                        [](int) { return false; }, [] { return false; }});
   helper.ChangeScene(kScene);
   engine::TileMap* map = helper.GetGameMap();
   if (!map) __builtin_trap();

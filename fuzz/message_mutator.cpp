@@ -20,10 +20,25 @@ using google::protobuf::Reflection;
 
 // Values that sit on an edge somewhere: counts, ids of the road's role and scene, clock
 // values, and the ends of every integer type.
-constexpr std::int64_t kEdges[] = {0,          1,          -1,         2,          3,          7,
-                                   50,         100,        255,        256,        1000,       65535,
-                                   65536,      20001,      1700000000, 2147483647, -2147483648LL,
-                                   4294967295LL, std::numeric_limits<std::int64_t>::max(),
+constexpr std::int64_t kEdges[] = {0,
+                                   1,
+                                   -1,
+                                   2,
+                                   3,
+                                   7,
+                                   50,
+                                   100,
+                                   255,
+                                   256,
+                                   1000,
+                                   65535,
+                                   65536,
+                                   20001,
+                                   1700000000,
+                                   2147483647,
+                                   -2147483648LL,
+                                   4294967295LL,
+                                   std::numeric_limits<std::int64_t>::max(),
                                    std::numeric_limits<std::int64_t>::min()};
 
 // Texts as the server sends names and notices: markup, long and odd ones.
@@ -50,9 +65,12 @@ T Pick(std::mt19937& rng, T lo, T hi) {
 
 std::int64_t RandomInt(std::mt19937& rng) {
   switch (Pick(rng, 0, 3)) {
-    case 0: return Pick<std::int64_t>(rng, -10, 100);
-    case 1: return static_cast<std::int64_t>(rng()) << 32 | rng();
-    default: return kEdges[Pick<std::size_t>(rng, 0, std::size(kEdges) - 1)];
+    case 0:
+      return Pick<std::int64_t>(rng, -10, 100);
+    case 1:
+      return static_cast<std::int64_t>(rng()) << 32 | rng();
+    default:
+      return kEdges[Pick<std::size_t>(rng, 0, std::size(kEdges) - 1)];
   }
 }
 
@@ -63,7 +81,8 @@ std::string RandomText(std::mt19937& rng) {
       for (char& c : s) c = static_cast<char>(rng());
       return s;
     }
-    case 1: return std::string(Pick<std::size_t>(rng, 1, 300), static_cast<char>('a' + rng() % 26));
+    case 1:
+      return std::string(Pick<std::size_t>(rng, 1, 300), static_cast<char>('a' + rng() % 26));
     default: {
       const char* t = kTexts[Pick<std::size_t>(rng, 0, std::size(kTexts) - 1)];
       return t[0] == 'a' ? std::string("a\0b", 3) : std::string(t);
@@ -217,7 +236,8 @@ std::size_t MessageMutator::Mutate(std::uint8_t* data, std::size_t size, std::si
       if (types_.empty()) return LLVMFuzzerMutate(data, size, max_size);
       const Type& t = random_type();
       MessageRecord r{t.id, static_cast<std::uint8_t>(Pick(rng, 0, 3)), RandomBody(t.descriptor, rng)};
-      records.insert(records.begin() + static_cast<std::ptrdiff_t>(records.empty() ? 0 : Pick<std::size_t>(rng, 0, records.size())),
+      records.insert(records.begin() +
+                         static_cast<std::ptrdiff_t>(records.empty() ? 0 : Pick<std::size_t>(rng, 0, records.size())),
                      std::move(r));
       break;
     }

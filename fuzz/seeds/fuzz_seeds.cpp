@@ -174,17 +174,18 @@ void Assets(Corpus& c, const fs::path& assets) {
       EachString(doc, [&](const std::string& s) { chat.push_back(s); });
   }
   // One of each markup the game writes, for the tags no shipped text uses yet.
-  for (const char* markup :
-       {"{color;FF0000;红字}与{wordcolor;80FF0000;半透明}", "{colorandsize;00FF00;28;大字}", "{rolename;FFFF00;s1.老兵}",
-        "{i;FFFF00FF;屠龙刀;1001:1:2:3:4:5:6:7:8:9:10:11:12:13:14:15:16:17:18:19:20:21:22:23:24}",
-        "{point;比奇城;60;40;1}", "{talknpc;1;60;40;1001;老兵;00FF00}", "{flyact;FFFFFF;去看看;12}",
-        "{openLink;3;打开背包}{openLinkclient;4;设置}", "{btn;1;确定;a;b}", "{reward;1;1001;5}",
-        "{face;01}{face;32}{flag}{flag;20;}{star;3;5}", "a\\{b\\;c\\}\\\\d\nline two\nline three",
-        "{unknown;tag}{color;GG0000;x}{star}"})
+  for (const char* markup : {"{color;FF0000;红字}与{wordcolor;80FF0000;半透明}", "{colorandsize;00FF00;28;大字}",
+                             "{rolename;FFFF00;s1.老兵}",
+                             "{i;FFFF00FF;屠龙刀;1001:1:2:3:4:5:6:7:8:9:10:11:12:13:14:15:16:17:18:19:20:21:22:23:24}",
+                             "{point;比奇城;60;40;1}", "{talknpc;1;60;40;1001;老兵;00FF00}",
+                             "{flyact;FFFFFF;去看看;12}", "{openLink;3;打开背包}{openLinkclient;4;设置}",
+                             "{btn;1;确定;a;b}", "{reward;1;1001;5}", "{face;01}{face;32}{flag}{flag;20;}{star;3;5}",
+                             "a\\{b\\;c\\}\\\\d\nline two\nline three", "{unknown;tag}{color;GG0000;x}{star}"})
     rich.insert(markup);
   for (const std::string& s : rich) c.Write("fuzz_rich_text", "text", s);
   const char* const words[] = {"", "坏|坏蛋", "ab|b|abc", "{|}|*"};
-  for (std::size_t i = 0; i < chat.size() && i < 40; ++i) c.Write("fuzz_chat_filter", "chat", std::string(words[i % 4]) + "\n" + chat[i]);
+  for (std::size_t i = 0; i < chat.size() && i < 40; ++i)
+    c.Write("fuzz_chat_filter", "chat", std::string(words[i % 4]) + "\n" + chat[i]);
   c.Write("fuzz_chat_filter", "link", "坏|剑\n坏蛋{i;FF00FF;剑;1:2:3}坏人");
 }
 
@@ -218,9 +219,9 @@ int main(int argc, char** argv) {
   }
   Corpus c{argv[1], {}};
   // The seeds are written anew each time: none is left from an older protocol.
-  for (const char* target : {"fuzz_game_messages", "fuzz_frame_decoder", "fuzz_startup_config", "fuzz_web_answers",
-                             "fuzz_rich_text", "fuzz_map_xml", "fuzz_ui_layout", "fuzz_language", "fuzz_table_file",
-                             "fuzz_chat_filter", "fuzz_store_file"}) {
+  for (const char* target :
+       {"fuzz_game_messages", "fuzz_frame_decoder", "fuzz_startup_config", "fuzz_web_answers", "fuzz_rich_text",
+        "fuzz_map_xml", "fuzz_ui_layout", "fuzz_language", "fuzz_table_file", "fuzz_chat_filter", "fuzz_store_file"}) {
     fs::remove_all(c.root / target);
     fs::create_directories(c.root / target);
   }

@@ -29,8 +29,7 @@ std::unique_ptr<AgentAdapter> MakeAgentAdapter(std::string_view name) {
   if (name.empty() || name == DevAgentAdapter::kDir) return std::make_unique<DevAgentAdapter>();
   if (name == "aq1" || name == "aq2" || name == "iq1" || name == "iq2") {
     const std::string spid(name);
-    return std::make_unique<SdkAgentAdapter>(
-        SdkAgentAdapter::Build{spid, "aq" + spid.substr(2), spid[0] == 'i'});
+    return std::make_unique<SdkAgentAdapter>(SdkAgentAdapter::Build{spid, "aq" + spid.substr(2), spid[0] == 'i'});
   }
   if (engine::logging::FirstTime("agent-unknown:" + std::string(name)))
     ErrorLog("AgentAdapter: unknown channel adapter \"", Shown(name), "\"");

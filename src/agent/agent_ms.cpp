@@ -61,8 +61,7 @@ std::optional<AgentMs::LimitTable> AgentMs::ParseLimitInfo(std::string_view body
   return out;
 }
 
-std::string AgentMs::NoticeUrl(std::string_view notice_query_url, std::string_view spid,
-                               std::string_view agent_param) {
+std::string AgentMs::NoticeUrl(std::string_view notice_query_url, std::string_view spid, std::string_view agent_param) {
   UrlQuery q;
   q.Add("spid", spid).Add("server", 0).Add("type", 1).Add("agent_param", agent_param.empty() ? "0" : agent_param);
   return std::string(notice_query_url) + "?" + q.Build();
@@ -115,5 +114,6 @@ void AgentMs::ReqBoolOpenGongGao(HttpClient& http, std::string url, std::functio
 }
 
 std::string_view AgentMs::archivalInformation() {
-  return "抵制不良游戏,拒绝盗版游戏。注意自我保护,谨防受骗上当。\\适度游戏益脑,沉迷游戏伤身。合理安排时间,享受健康生活。";
+  return "抵制不良游戏,拒绝盗版游戏。注意自我保护,谨防受骗上当。\\适度游戏益脑,沉迷游戏伤身。合理安排时间,"
+         "享受健康生活。";
 }

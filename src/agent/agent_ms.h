@@ -26,8 +26,7 @@ class AgentMs {
   // Nothing unless the answer decodes with ret 0 and data.
   static std::optional<LimitTable> ParseLimitInfo(std::string_view body);
 
-  static std::string NoticeUrl(std::string_view notice_query_url, std::string_view spid,
-                               std::string_view agent_param);
+  static std::string NoticeUrl(std::string_view notice_query_url, std::string_view spid, std::string_view agent_param);
   // The notice text; nothing unless ret 0, msg and a non-empty data list.
   static std::optional<std::string> ParseNotice(std::string_view body);
 

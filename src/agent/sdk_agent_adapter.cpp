@@ -215,9 +215,8 @@ bool SdkAgentAdapter::Pay(const AgentPayRequest& req) {
   }
   engine::NativeBridge* bridge = Bridge();
   if (!bridge) return false;
-  const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                       std::chrono::system_clock::now().time_since_epoch())
-                       .count();
+  const auto now =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   const std::string order = PayOrderJson(req, NextOrderNumber(req.server_id, clock_ ? clock_() : now, req.role_id));
   Log("SdkAgentAdapter: pay order ", order);
   bridge->Call(kPayCall, order);

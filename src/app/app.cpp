@@ -119,7 +119,8 @@ App::App(AppOptions options) : options_(std::move(options)) {
     }
   } else if (options_.road) {
     std::string error;
-    auto pilot = Autopilot::Parse(BuildRoadScript(*options_.road, (options_.data_path / "road_scene.png").string()), &error);
+    auto pilot =
+        Autopilot::Parse(BuildRoadScript(*options_.road, (options_.data_path / "road_scene.png").string()), &error);
     if (pilot) {
       SetAutopilot(std::make_unique<Autopilot>(std::move(*pilot)));
     } else {

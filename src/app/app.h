@@ -29,13 +29,13 @@ class HeadlessDialog;
 class DeviceInfo;
 class ResManager;
 struct Settings;
-}
+}  // namespace engine
 
 namespace net {
 class GameNet;
 class ProtocolPool;
 class Transport;
-}
+}  // namespace net
 
 class Autopilot;
 class ScriptLayer;

@@ -146,8 +146,8 @@ class Backend : public ClientBackend {
 std::unique_ptr<ClientBackend> ChooseBackend(const BackendArgs& args, std::string* problem) {
   std::unique_ptr<engine::Window> window;
   const engine::WindowModule* module = nullptr;
-  const bool try_window = args.want == BackendArgs::Want::Window ||
-                          (args.want == BackendArgs::Want::Auto && HasDisplay());
+  const bool try_window =
+      args.want == BackendArgs::Want::Window || (args.want == BackendArgs::Want::Auto && HasDisplay());
   if (try_window) {
     engine::WindowOptions o;
     o.title = kWindowTitle;

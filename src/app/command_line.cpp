@@ -86,10 +86,11 @@ std::variant<CommandLine, CommandLineStop> ParseCommandLine(int argc, const char
   std::string assets, data, sdk_script, autopilot, log_level;
   bool flag_window = false, flag_headless = false, release = false;
 
-  CLI::App cli("The desktop client of the game. Without options it opens a window when a display answers\n"
-               "(else it runs headless) and stops at the login window; ./run starts the dev server and\n"
-               "plays the login road.",
-               "client");
+  CLI::App cli(
+      "The desktop client of the game. Without options it opens a window when a display answers\n"
+      "(else it runs headless) and stops at the login window; ./run starts the dev server and\n"
+      "plays the login road.",
+      "client");
   cli.footer(Footer());
   // As with most tools, an option given twice takes its last value.
   cli.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -97,7 +98,8 @@ std::variant<CommandLine, CommandLineStop> ParseCommandLine(int argc, const char
 
   const std::string shown = "Window and pictures";
   auto* window = cli.add_flag("--window", flag_window, "Open a window (exit 1 when none opens)")->group(shown);
-  auto* headless = cli.add_flag("--headless", flag_headless, "Run without a window (the last of the two wins)")->group(shown);
+  auto* headless =
+      cli.add_flag("--headless", flag_headless, "Run without a window (the last of the two wins)")->group(shown);
   cli.add_option("--screenshot", b.screenshot, "Write frame --after-frames as a PNG and quit")
       ->type_name("FILE")
       ->check(NotEmpty("a file"))

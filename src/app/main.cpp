@@ -72,12 +72,11 @@ int main(int argc, char** argv) {
   if (GameVoManager::Instance && GameVoManager::Instance->GetUserVo().scene_id > 0)
     where = "role " + std::to_string(GameVoManager::Instance->GetUserVo().GetNowRole()) + " in scene " +
             std::to_string(GameVoManager::Instance->GetUserVo().scene_id);
-  std::printf("client: %s; %d start-up tables loaded (%d failed), %d controllers%s, %llu frames, %llu restarts, exit %d\n",
-              where.c_str(),
-              layer ? layer->StartupTables().loaded : 0, layer ? layer->StartupTables().failed : 0,
-              layer ? layer->ControllersCreated() : 0, layer && layer->Started() ? " started" : "",
-              static_cast<unsigned long long>(app.Loop().FrameCount()),
-              static_cast<unsigned long long>(app.Restarts()), code);
+  std::printf(
+      "client: %s; %d start-up tables loaded (%d failed), %d controllers%s, %llu frames, %llu restarts, exit %d\n",
+      where.c_str(), layer ? layer->StartupTables().loaded : 0, layer ? layer->StartupTables().failed : 0,
+      layer ? layer->ControllersCreated() : 0, layer && layer->Started() ? " started" : "",
+      static_cast<unsigned long long>(app.Loop().FrameCount()), static_cast<unsigned long long>(app.Restarts()), code);
   if (code == ExitCode::kOk) HintAtLogin(app);
   // The leak check at exit may end the process without flushing stdio or the log file.
   engine::logging::CloseFile();

@@ -46,7 +46,8 @@ ScriptLayer::ScriptLayer(App& app) : app_(app) {
   render_unit_->InitAsMainStage();
   // Windows use the stage's effects, and live under its UI root once input starts.
   XuiBaseView::SetEffectFactory([](int effect, engine::Node* parent, int z, double x, double y) {
-    return engine::RefPtr<engine::Node>(HandleRenderUnit::CreateEffect(std::to_string(effect), parent, z, {}, {}, x, y));
+    return engine::RefPtr<engine::Node>(
+        HandleRenderUnit::CreateEffect(std::to_string(effect), parent, z, {}, {}, x, y));
   });
   // Window titles come from the language table by window name; a window without an entry
   // keeps its layout's title.
@@ -92,9 +93,7 @@ ScriptLayer::~ScriptLayer() {
   if (engine::NodeCleaner::Current() == &cleaner_) engine::NodeCleaner::SetCurrent(nullptr);
 }
 
-int ScriptLayer::ControllersCreated() const {
-  return modules_ ? static_cast<int>(modules_->GetCtrlList().size()) : 0;
-}
+int ScriptLayer::ControllersCreated() const { return modules_ ? static_cast<int>(modules_->GetCtrlList().size()) : 0; }
 
 void ScriptLayer::Frame(double now, double dt) {
   if (!started_ && modules_) started_ = modules_->CreateControllers().done;

@@ -28,8 +28,9 @@ AudioManager::AudioManager() {
     voice_volume_ = VolumeFromDefault(ud->GetIntegerForKey("effect__per", 0));
   }
   // The two sound switches are role settings too: the server's values win once they come.
-  setting_change_ = ScopedBinding(GlobalEventSystem::Bind(
-      SettingEventType::SYSTEM_SETTING_CHANGE, [this](int setting, std::int64_t value) { OnSysSettingChange(setting, value); }));
+  setting_change_ = ScopedBinding(
+      GlobalEventSystem::Bind(SettingEventType::SYSTEM_SETTING_CHANGE,
+                              [this](int setting, std::int64_t value) { OnSysSettingChange(setting, value); }));
 }
 
 AudioManager::~AudioManager() {
@@ -81,7 +82,8 @@ void AudioManager::UnloadEffectList(const std::vector<int>& ids) {
 void AudioManager::SetBgMusicOnOff(bool on) {
   if (!active_ || on == bg_music_on_off_) return;
   bg_music_on_off_ = on;
-  if (engine::UserDefaults* ud = engine::Services::Get().user_defaults) ud->SetIntegerForKey("bg_music_on_off", on ? 1 : 2);
+  if (engine::UserDefaults* ud = engine::Services::Get().user_defaults)
+    ud->SetIntegerForKey("bg_music_on_off", on ? 1 : 2);
   if (bg_music_path_.empty()) return;
   if (on) Submit({AudioRequest::Kind::PlayMusic, bg_music_path_, 0, 0});
   else Submit({AudioRequest::Kind::StopMusic, {}, 0, 0});
@@ -90,7 +92,8 @@ void AudioManager::SetBgMusicOnOff(bool on) {
 void AudioManager::SetEffectOnOff(bool on) {
   if (!active_ || on == effect_on_off_) return;
   effect_on_off_ = on;
-  if (engine::UserDefaults* ud = engine::Services::Get().user_defaults) ud->SetIntegerForKey("effect_on_off", on ? 1 : 2);
+  if (engine::UserDefaults* ud = engine::Services::Get().user_defaults)
+    ud->SetIntegerForKey("effect_on_off", on ? 1 : 2);
 }
 
 void AudioManager::OnSysSettingChange(int setting, std::int64_t value) {

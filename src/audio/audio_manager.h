@@ -50,8 +50,8 @@ inline constexpr double Common = 0.6;  // default seconds between two plays of o
 struct AudioRequest {
   enum class Kind { PlayEffect, PlayOnlyEffect, PlayMusic, StopMusic, PreloadEffect, UnloadEffect };
   Kind kind = Kind::PlayEffect;
-  std::string path;  // the sound file ("" for StopMusic)
-  int id = 0;        // the effect id, 0 for music
+  std::string path;   // the sound file ("" for StopMusic)
+  int id = 0;         // the effect id, 0 for music
   double window = 0;  // PlayOnlyEffect: seconds within which the same line does not restart
   bool operator==(const AudioRequest&) const = default;
 };
@@ -62,9 +62,9 @@ class AudioManager : public Singleton<AudioManager, SingletonPolicy::KeepFirst> 
 
   // The effects preloaded once the login loading completes.
   static constexpr std::array<int, 15> CACHE_AUDIO = {
-      AudioEffect::ClickBtn,    AudioEffect::Drink,       AudioEffect::UpLevel,      AudioEffect::CloseWindow,
-      AudioEffect::BackCity,    AudioEffect::UseTrans,    AudioEffect::GetCoin,      AudioEffect::WeaponChange,
-      AudioEffect::DressChange, AudioEffect::DeadMale,    AudioEffect::DeadFemale,   AudioEffect::MaleMove1,
+      AudioEffect::ClickBtn,    AudioEffect::Drink,       AudioEffect::UpLevel,     AudioEffect::CloseWindow,
+      AudioEffect::BackCity,    AudioEffect::UseTrans,    AudioEffect::GetCoin,     AudioEffect::WeaponChange,
+      AudioEffect::DressChange, AudioEffect::DeadMale,    AudioEffect::DeadFemale,  AudioEffect::MaleMove1,
       AudioEffect::MaleMove2,   AudioEffect::FemaleMove1, AudioEffect::FemaleMove2,
   };
 

@@ -152,7 +152,8 @@ std::optional<int> ConfigManager::GetNpcIdByNpcName(std::string_view name) const
     auto id = FieldInt<int>(row, "id");
     auto row_name = FieldText(row, "name");
     if (!id || !row_name) {
-      if (engine::logging::FirstTime("StdNpc-row:" + key)) ErrorLog("[ConfigManager] StdNpc row \"", key, "\" skipped: no id and name");
+      if (engine::logging::FirstTime("StdNpc-row:" + key))
+        ErrorLog("[ConfigManager] StdNpc row \"", key, "\" skipped: no id and name");
       continue;
     }
     if (*row_name == name && (!found || *id < *found)) found = *id;

@@ -74,6 +74,6 @@ class ConfigManager : public Singleton<ConfigManager, SingletonPolicy::KeepFirst
  private:
   TablePtr GetRecord(std::map<int, TablePtr>& cache, int id, const std::string& server_path);
 
-  bool active_ = false;  // false for a second instance, which stays inert
+  bool active_ = false;           // false for a second instance, which stays inert
   TimerQuest* timers_ = nullptr;  // the timer service the sweep was added to
 };

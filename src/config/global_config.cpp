@@ -23,8 +23,7 @@ void Bad(std::string_view table, std::string_view field, const json& v) {
 
 // Reads one field with `read` (json -> optional); absent stays absent, a wrong form is logged.
 template <class Read>
-auto Field(const json& j, std::string_view table, std::string_view field, Read read)
-    -> decltype(read(j)) {
+auto Field(const json& j, std::string_view table, std::string_view field, Read read) -> decltype(read(j)) {
   const json* v = Member(j, field);
   if (!v) return std::nullopt;
   auto got = read(*v);
@@ -133,8 +132,8 @@ void from_json(const json& j, GlobalLuaConfig& out) {
         ErrorLog("[ServerTables] GlobalLuaConfig.ForbidUseItemBuffGroup key skipped: ", key);
         continue;
       }
-      out.ForbidUseItemBuffGroup[static_cast<int>(*id)] = ReadRows<std::pair<int, int>>(
-          pairs, "GlobalLuaConfig.ForbidUseItemBuffGroup." + key, ReadIntPair);
+      out.ForbidUseItemBuffGroup[static_cast<int>(*id)] =
+          ReadRows<std::pair<int, int>>(pairs, "GlobalLuaConfig.ForbidUseItemBuffGroup." + key, ReadIntPair);
     }
   }
   out.consumeAddLuckCoin = Field(j, t, "consumeAddLuckCoin", [](const json& v) {
@@ -151,14 +150,14 @@ void from_json(const json& j, GlobalLuaConfig& out) {
   if (const json* v = Member(j, "KillDropLucky")) {
     out.KillDropLucky = ReadRows<GlobalLuaConfig::KillDropBand>(*v, "GlobalLuaConfig.KillDropLucky", ReadBand);
   }
-  out.CanCheckPositionMonsters =
-      Field(j, t, "CanCheckPositionMonsters", ReadIntList).value_or(std::vector<int>{});
+  out.CanCheckPositionMonsters = Field(j, t, "CanCheckPositionMonsters", ReadIntList).value_or(std::vector<int>{});
   if (const json* v = Member(j, "reloginFuben")) {
     if (!v->is_object()) Bad(t, "reloginFuben", *v);
     const json& kinds = v->is_object() ? *v : kNone;
     for (const auto& [name, kind] : kinds.items()) {
       if (name == "reloginProc") {
-        out.reloginProc = ReadRows<GlobalLuaConfig::ReloginProc>(kind, "GlobalLuaConfig.reloginFuben.reloginProc", ReadProc);
+        out.reloginProc =
+            ReadRows<GlobalLuaConfig::ReloginProc>(kind, "GlobalLuaConfig.reloginFuben.reloginProc", ReadProc);
       } else if (auto n = ReadInt(kind)) {
         out.reloginFuben[name] = *n;
       } else {
@@ -171,7 +170,8 @@ void from_json(const json& j, GlobalLuaConfig& out) {
     out.verifyCheckSceneLst = ReadRows<std::array<int, 5>>(*v, "GlobalLuaConfig.verifyCheckSceneLst", ReadSceneRow);
   }
   if (const json* v = Member(j, "verifyCheckEquipLst")) {
-    out.verifyCheckEquipLst = ReadRows<GlobalLuaConfig::EquipCheck>(*v, "GlobalLuaConfig.verifyCheckEquipLst", ReadEquipCheck);
+    out.verifyCheckEquipLst =
+        ReadRows<GlobalLuaConfig::EquipCheck>(*v, "GlobalLuaConfig.verifyCheckEquipLst", ReadEquipCheck);
   }
 }
 

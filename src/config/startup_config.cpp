@@ -157,8 +157,7 @@ bool LoadGlobalConfig(std::string_view text) {
   return true;
 }
 
-HttpRequest FetchGlobalConfig(HttpClient& http, std::string_view url,
-                              std::function<void(StartupConfigResult)> done) {
+HttpRequest FetchGlobalConfig(HttpClient& http, std::string_view url, std::function<void(StartupConfigResult)> done) {
   auto answer = [done = std::move(done), where = engine::ForLog(url)](int status, std::string body) {
     StartupConfigResult result = StartupConfigResult::Unreachable;
     if (status >= 200 && status < 300) {

@@ -107,8 +107,7 @@ inline constexpr std::size_t kMaxNameBytes = 256;
 
 // The text when it fits `limit` bytes; nothing, with one log line naming `what` (never the
 // text: it may be a token), when it is longer.
-std::optional<std::string> BoundedName(std::string_view text, std::string_view what,
-                                       std::size_t limit = kMaxNameBytes);
+std::optional<std::string> BoundedName(std::string_view text, std::string_view what, std::size_t limit = kMaxNameBytes);
 
 // LooseText of an identifier or name, refused as BoundedName refuses it; "" when absent.
 inline std::optional<std::string> LooseName(const nlohmann::json& j, std::string_view key,

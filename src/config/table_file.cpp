@@ -74,8 +74,7 @@ class LangResolver {
     const json& ref = node["$lang"];
     if (node.size() != 1 || !ref.is_array() || ref.size() != 2 || !ref[0].is_string() ||
         !(ref[1].is_string() || ref[1].is_number_integer())) {
-      ErrorLog("[TableFiles] ", TableFileName(path_), ": language reference is not [area, key]: ",
-               node.dump());
+      ErrorLog("[TableFiles] ", TableFileName(path_), ": language reference is not [area, key]: ", node.dump());
       return "";
     }
     const std::string area = ref[0].get<std::string>();

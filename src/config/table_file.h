@@ -18,9 +18,9 @@
 
 // What one file holds once its language texts are resolved.
 struct ParsedTableFile {
-  TablePtr yield;                                               // nothing when it yields no value
-  std::vector<std::pair<std::string, TablePtr>> defines;        // named tables it (re)defines
-  std::vector<std::pair<std::string, nlohmann::json>> merges;   // keys it adds, by table name
+  TablePtr yield;                                              // nothing when it yields no value
+  std::vector<std::pair<std::string, TablePtr>> defines;       // named tables it (re)defines
+  std::vector<std::pair<std::string, nlohmann::json>> merges;  // keys it adds, by table name
 };
 
 // Turns file text into a ParsedTableFile; nothing (one ErrorLog naming `path`) when the text

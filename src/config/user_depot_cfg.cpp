@@ -12,7 +12,8 @@ std::int64_t UserDepotCfg::OpenCellCost(int open, int target) const {
   const std::int64_t first = std::max<std::int64_t>(std::int64_t(open) + 1, std::int64_t(default_cells) + 1);
   const std::int64_t last = std::min<std::int64_t>(target, priced_last);
   std::int64_t cost = 0;
-  for (std::int64_t i = first; i <= last; ++i) cost += ActivateGridsNeedYb[static_cast<std::size_t>(i - default_cells - 1)];
+  for (std::int64_t i = first; i <= last; ++i)
+    cost += ActivateGridsNeedYb[static_cast<std::size_t>(i - default_cells - 1)];
   return cost;
 }
 

@@ -48,7 +48,8 @@ engine::Node* DrawObj::GetCoreNode(int group) {
   if (group == GRQ_SCENE_OBJ) node->SetName(name_);
   if (is_use_ui_container_) {
     is_use_ui_container_->AddChild(node, group);
-  } else if (engine::GameScene* scene = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetCoreScene() : nullptr) {
+  } else if (engine::GameScene* scene =
+                 HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetCoreScene() : nullptr) {
     scene->GetGroup(group)->AddChild(node, group == GRQ_SCENE_OBJ ? zorder_ : 0);
   } else if (engine::logging::FirstTime("draw-obj-no-scene")) {
     ErrorLog("DrawObj: no stage to draw in; the object stays off screen");
@@ -84,10 +85,10 @@ engine::AnimSprite* DrawObj::ChangeLayerResFrameAnim(int group, int layer, const
       main_animate_ = made;
       // The sprite outlives this object in the node cleaner until the frame's end, and a sheet
       // may finish loading meanwhile: the listener reaches the owner only while it is linked.
-      made->AddListener([link = std::weak_ptr<DrawObjOwner*>(owner_link_)](engine::AnimSprite* s, engine::AnimEvent e,
-                                                                           int value) {
-        if (auto owner = link.lock(); owner && *owner) (*owner)->OnMainAnimateCallback(s, e, value);
-      });
+      made->AddListener(
+          [link = std::weak_ptr<DrawObjOwner*>(owner_link_)](engine::AnimSprite* s, engine::AnimEvent e, int value) {
+            if (auto owner = link.lock(); owner && *owner) (*owner)->OnMainAnimateCallback(s, e, value);
+          });
     }
     if (it != layers.end()) it->second->RemoveFromParent();  // a plain node kept on that layer
     if (!visible_ && CanVisible(group, layer)) made->SetVisible(false);

@@ -14,7 +14,7 @@
 
 // Layers of a scene object within its groups; a higher layer draws over a lower one.
 namespace InnerLayerType {
-inline constexpr int Shadow = 1;  // in GRQ_SHADOW
+inline constexpr int Shadow = 1;   // in GRQ_SHADOW
 inline constexpr int Select = 10;  // the selection marker, under the body
 inline constexpr int Main = 50;    // the body, in GRQ_SCENE_OBJ
 inline constexpr int Name = 100;   // the name label, in GRQ_SCENE_OBJ

@@ -39,8 +39,7 @@ void MissingLink(const char* which) {
 
 }  // namespace
 
-HandleGameMapHandler::HandleGameMapHandler(HandleRenderUnit& render_unit) : render_unit_(&render_unit) {
-}
+HandleGameMapHandler::HandleGameMapHandler(HandleRenderUnit& render_unit) : render_unit_(&render_unit) {}
 
 HandleGameMapHandler::~HandleGameMapHandler() {
   render_unit_ = nullptr;
@@ -129,8 +128,7 @@ std::optional<TilePoint> HandleGameMapHandler::GetNextAutoPoint() {
 }
 
 std::optional<std::int64_t> HandleGameMapHandler::GetCellIndex(int x, int y) const {
-  if (!game_map_ || x < 0 || y < 0 || x >= game_map_->GetWidth() || y >= game_map_->GetHeight())
-    return std::nullopt;
+  if (!game_map_ || x < 0 || y < 0 || x >= game_map_->GetWidth() || y >= game_map_->GetHeight()) return std::nullopt;
   return static_cast<std::int64_t>(game_map_->GetWidth()) * y + x;
 }
 

@@ -43,8 +43,7 @@ void GroundLayer::Draw(engine::Renderer& r, const engine::DrawState& s) const {
   if (s.clipped) screen = s.clip;
   else if (const engine::GameScene* scene = engine::GameScene::Current())
     screen = engine::Rect(0, 0, scene->GetScreenSize().width, scene->GetScreenSize().height);
-  else
-    screen = s.transform.ApplyRect(engine::Rect(0, 0, GetContentSize().width, GetContentSize().height));
+  else screen = s.transform.ApplyRect(engine::Rect(0, 0, GetContentSize().width, GetContentSize().height));
   const TileRange range = TilesMeeting(s.transform, screen);
   for (int y = range.y0; y < range.y1; ++y)
     for (int x = range.x0; x < range.x1; ++x) {

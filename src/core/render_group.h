@@ -15,6 +15,6 @@ struct RenderGroupInfo {
   bool world;
 };
 inline constexpr RenderGroupInfo kRenderGroups[] = {
-    {GRQ_GROUND, true}, {GRQ_SHADOW, true}, {GRQ_SCENE_OBJ, true}, {GRQ_SCENE_OBJ + 1, true},
-    {GRQ_SCENE_OBJ + 3, true}, {GRQ_BLOCK, true}, {GRQ_UI, false}, {GRQ_UI_UP, false},
+    {GRQ_GROUND, true},        {GRQ_SHADOW, true}, {GRQ_SCENE_OBJ, true}, {GRQ_SCENE_OBJ + 1, true},
+    {GRQ_SCENE_OBJ + 3, true}, {GRQ_BLOCK, true},  {GRQ_UI, false},       {GRQ_UI_UP, false},
 };

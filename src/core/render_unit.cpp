@@ -60,8 +60,7 @@ constexpr engine::Color3B kGreen{1, 226, 6};
 
 HandleRenderUnit::HandleRenderUnit()
     : tile_width_(TileSizeFromTable("Config.SCENE_TILE_WIDTH", kDefaultTileWidth)),
-      tile_height_(TileSizeFromTable("Config.SCENE_TILE_HEIGHT", kDefaultTileHeight)) {
-}
+      tile_height_(TileSizeFromTable("Config.SCENE_TILE_HEIGHT", kDefaultTileHeight)) {}
 
 HandleRenderUnit::~HandleRenderUnit() {
   RemoveListeners();
@@ -229,7 +228,8 @@ void HandleRenderUnit::OpenShengdian() {
   ui_up_event_panel_->AddChild(shengdian_text_);
   shengdian_start_time_ = Status::NowTime;
   RefreshShengdianText();
-  if (!shengdian_timer_.Active()) shengdian_timer_ = GlobalTimerQuest::AddRunQuest([this] { RefreshShengdianText(); }, 1);
+  if (!shengdian_timer_.Active())
+    shengdian_timer_ = GlobalTimerQuest::AddRunQuest([this] { RefreshShengdianText(); }, 1);
   ui_up_event_panel_->SetSwallowTouches(true);
 }
 
@@ -264,8 +264,7 @@ HandleRenderUnit::AnimPath HandleRenderUnit::EffectUiAnimPath(std::string_view e
   }
   // Outside debug builds the device's package may not hold every sheet yet.
   if (!Globals().IS_DEBUG) {
-    if (engine::ResManager* res = engine::Services::Get().res; res && !res->IsHasPathRes("data/" + out.path))
-      return {};
+    if (engine::ResManager* res = engine::Services::Get().res; res && !res->IsHasPathRes("data/" + out.path)) return {};
   }
   return out;
 }

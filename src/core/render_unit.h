@@ -87,14 +87,10 @@ class HandleRenderUnit : public Singleton<HandleRenderUnit, SingletonPolicy::Rep
   // An animated sprite playing the UI effect of that id (empty sprite for an empty id).
   // Loops absent or >= 10 play without end; with a parent the sprite is added at z-order
   // (and tag) 100 by default and centred on the parent unless x and y are both given.
-  static engine::RefPtr<engine::AnimSprite> CreateEffect(std::string_view effect_id = {},
-                                                         engine::Node* parent = nullptr,
-                                                         std::optional<int> z_order = {},
-                                                         std::optional<double> seconds_per_frame = {},
-                                                         std::optional<int> loops = {},
-                                                         std::optional<double> x = {},
-                                                         std::optional<double> y = {},
-                                                         std::function<void()> on_stop = {});
+  static engine::RefPtr<engine::AnimSprite> CreateEffect(
+      std::string_view effect_id = {}, engine::Node* parent = nullptr, std::optional<int> z_order = {},
+      std::optional<double> seconds_per_frame = {}, std::optional<int> loops = {}, std::optional<double> x = {},
+      std::optional<double> y = {}, std::function<void()> on_stop = {});
   static engine::RefPtr<engine::AnimSprite> CreateAnimSprite(std::string path, std::string animation,
                                                              std::optional<double> seconds_per_frame = {},
                                                              std::optional<int> loops = {}, bool flip = false,

@@ -27,8 +27,8 @@ inline constexpr int CLOSE_SOUND_EFFECT = 2;
 inline constexpr int MAIN_WORLD_CHANNEL = 3;  // on: the chat bar's main button is the guild channel
 inline constexpr int SHIELD_BE_ATTACKED = 4;  // on: no hit effects on the own role
 inline constexpr int TRADE_REQUEST = 5;       // on: trade requests are refused at once
-inline constexpr std::array<int, 5> kAll = {CLOSE_BG_MUSIC, CLOSE_SOUND_EFFECT, MAIN_WORLD_CHANNEL,
-                                            SHIELD_BE_ATTACKED, TRADE_REQUEST};
+inline constexpr std::array<int, 5> kAll = {CLOSE_BG_MUSIC, CLOSE_SOUND_EFFECT, MAIN_WORLD_CHANNEL, SHIELD_BE_ATTACKED,
+                                            TRADE_REQUEST};
 }  // namespace SETTING_TYPE
 
 // Numbers kept for other features.
@@ -102,7 +102,7 @@ constexpr std::optional<int> Index(std::string_view name) {
 // On-hook switches.
 namespace GUAJI_SETTING_TYPE {
 inline constexpr int AUTO_ATTACT_BACK = 86;  // strike back when attacked
-inline constexpr int HP_AUTO = 87;       // drink HP items while on hook
+inline constexpr int HP_AUTO = 87;           // drink HP items while on hook
 }  // namespace GUAJI_SETTING_TYPE
 
 // Game-guide flags: on once the player has seen the entry (or, for the two states, chosen it).

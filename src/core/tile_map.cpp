@@ -24,12 +24,18 @@ std::optional<int> IntAttr(const pugi::xml_node& n, const char* name) {
 
 std::optional<unsigned char> ZoneOf(char c) {
   switch (c) {
-    case '.': return static_cast<unsigned char>(ZONE_TYPE_NONE);
-    case '#': return static_cast<unsigned char>(ZONE_TYPE_BLOCK);
-    case 's': return static_cast<unsigned char>(ZONE_TYPE_SAFE);
-    case 'm': return static_cast<unsigned char>(ZoneType::Mining);
-    case 'h': return static_cast<unsigned char>(ZoneType::AllHide);
-    default: return std::nullopt;
+    case '.':
+      return static_cast<unsigned char>(ZONE_TYPE_NONE);
+    case '#':
+      return static_cast<unsigned char>(ZONE_TYPE_BLOCK);
+    case 's':
+      return static_cast<unsigned char>(ZONE_TYPE_SAFE);
+    case 'm':
+      return static_cast<unsigned char>(ZoneType::Mining);
+    case 'h':
+      return static_cast<unsigned char>(ZoneType::AllHide);
+    default:
+      return std::nullopt;
   }
 }
 
@@ -41,8 +47,7 @@ std::optional<int> AttrOf(std::string_view name) {
 }
 
 void WarnOnce(std::string_view origin, std::string_view what) {
-  if (logging::FirstTime(logging::Concat("tile-map:", origin, ":", what)))
-    ErrorLog("TileMap: ", origin, ": ", what);
+  if (logging::FirstTime(logging::Concat("tile-map:", origin, ":", what))) ErrorLog("TileMap: ", origin, ": ", what);
 }
 
 }  // namespace
@@ -119,8 +124,7 @@ bool TileMap::LoadFromText(std::string_view xml, std::string_view origin) {
   for (pugi::xml_node a : map.children("area")) {
     Area area;
     area.name = a.attribute("name").value();
-    std::optional<int> ax = IntAttr(a, "x"), ay = IntAttr(a, "y"), aw = IntAttr(a, "width"),
-                       ah = IntAttr(a, "height");
+    std::optional<int> ax = IntAttr(a, "x"), ay = IntAttr(a, "y"), aw = IntAttr(a, "width"), ah = IntAttr(a, "height");
     if (!ax || !ay || !aw || !ah || *aw < 0 || *ah < 0) {
       WarnOnce(origin, logging::Concat("area '", area.name, "' needs x, y, width and height; skipped"));
       continue;

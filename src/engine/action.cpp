@@ -385,12 +385,18 @@ double Ease::Apply(EaseKind kind, double t, const double* p) {
   if (t <= 0) return 0;
   if (t >= 1) return 1;
   switch (kind) {
-    case EaseKind::SineIn: return 1 - std::cos(t * kPi / 2);
-    case EaseKind::SineOut: return std::sin(t * kPi / 2);
-    case EaseKind::SineInOut: return -0.5 * (std::cos(kPi * t) - 1);
-    case EaseKind::ExponentialIn: return std::pow(2.0, 10 * (t - 1));
-    case EaseKind::ExponentialOut: return 1 - std::pow(2.0, -10 * t);
-    case EaseKind::CubicBezier: break;
+    case EaseKind::SineIn:
+      return 1 - std::cos(t * kPi / 2);
+    case EaseKind::SineOut:
+      return std::sin(t * kPi / 2);
+    case EaseKind::SineInOut:
+      return -0.5 * (std::cos(kPi * t) - 1);
+    case EaseKind::ExponentialIn:
+      return std::pow(2.0, 10 * (t - 1));
+    case EaseKind::ExponentialOut:
+      return 1 - std::pow(2.0, -10 * t);
+    case EaseKind::CubicBezier:
+      break;
   }
   return t;
 }

@@ -148,9 +148,7 @@ class BezierTo : public ActionInterval {
 // of more than a full turn keeps its direction. RotateBy adds the angle.
 class RotateTo : public ActionInterval {
  public:
-  static RefPtr<RotateTo> Create(double d, double degrees) {
-    return RefPtr<RotateTo>(new RotateTo(d, degrees, false));
-  }
+  static RefPtr<RotateTo> Create(double d, double degrees) { return RefPtr<RotateTo>(new RotateTo(d, degrees, false)); }
   RefPtr<Action> Clone() const override { return RefPtr<RotateTo>(new RotateTo(duration_, arg_, relative_)); }
   void StartWithTarget(Node* target) override;
   void Update(double t) override;
@@ -344,9 +342,7 @@ struct EaseExponentialIn {
   static RefPtr<Ease> Create(RefPtr<ActionInterval> a) { return Ease::Create(EaseKind::ExponentialIn, std::move(a)); }
 };
 struct EaseExponentialOut {
-  static RefPtr<Ease> Create(RefPtr<ActionInterval> a) {
-    return Ease::Create(EaseKind::ExponentialOut, std::move(a));
-  }
+  static RefPtr<Ease> Create(RefPtr<ActionInterval> a) { return Ease::Create(EaseKind::ExponentialOut, std::move(a)); }
 };
 
 // Steps every node's actions and scheduled updates. Nodes being stepped are held for the whole

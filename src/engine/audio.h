@@ -50,8 +50,19 @@ class Audio {
 
 class HeadlessAudio : public Audio {
  public:
-  enum class Op { PlayMusic, StopMusic, PauseMusic, ResumeMusic, MusicVolume,
-                  PlayEffect, StopEffect, StopAllEffects, Preload, Unload, EffectsVolume };
+  enum class Op {
+    PlayMusic,
+    StopMusic,
+    PauseMusic,
+    ResumeMusic,
+    MusicVolume,
+    PlayEffect,
+    StopEffect,
+    StopAllEffects,
+    Preload,
+    Unload,
+    EffectsVolume
+  };
   struct Call {
     Op op;
     std::string path;
@@ -123,9 +134,8 @@ class HeadlessAudio : public Audio {
   const std::vector<Call>& Calls() const { return calls_; }
   void ClearCalls() { calls_.clear(); }
   std::size_t Count(Op op, std::string_view path = {}) const {
-    return static_cast<std::size_t>(std::count_if(calls_.begin(), calls_.end(), [&](const Call& c) {
-      return c.op == op && (path.empty() || c.path == path);
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        calls_.begin(), calls_.end(), [&](const Call& c) { return c.op == op && (path.empty() || c.path == path); }));
   }
 
   const std::string& MusicPath() const { return music_; }

@@ -32,9 +32,7 @@ int64_t SystemClock::UnixSeconds() {
   return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-int64_t ManualClock::UnixSeconds() {
-  return unix_base_ + static_cast<int64_t>(std::floor(now_ - unix_anchor_));
-}
+int64_t ManualClock::UnixSeconds() { return unix_base_ + static_cast<int64_t>(std::floor(now_ - unix_anchor_)); }
 
 void ManualClock::SetUnixSeconds(int64_t u) {
   unix_base_ = u;

@@ -79,8 +79,7 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path) {
 }
 
 // Fills a temp file beside target through fill(fd), syncs it and renames it over target.
-bool ReplaceAtomically(const std::filesystem::path& target, mode_t mode,
-                       const std::function<bool(int)>& fill) {
+bool ReplaceAtomically(const std::filesystem::path& target, mode_t mode, const std::function<bool(int)>& fill) {
   static unsigned counter = 0;
   std::error_code ec;
   std::filesystem::create_directories(target.parent_path(), ec);
@@ -212,8 +211,7 @@ std::optional<std::filesystem::path> FileSystem::ResolveData(std::string_view re
 bool FileSystem::WriteTextAtomic(std::string_view rel, std::string_view text, mode_t mode) const {
   auto target = ResolveData(rel);
   if (!target) return false;
-  return ReplaceAtomically(*target, mode,
-                           [&](int fd) { return WriteAll(fd, text.data(), text.size()); });
+  return ReplaceAtomically(*target, mode, [&](int fd) { return WriteAll(fd, text.data(), text.size()); });
 }
 
 std::optional<std::string> FileSystem::ReadDataText(std::string_view rel) const {

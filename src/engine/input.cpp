@@ -20,8 +20,8 @@ bool StillLive(const Node* n) { return n->IsInScene() && n->IsVisibleInTree(); }
 InputDispatcher::ListenerId InputDispatcher::AddFixedPriorityListener(int priority, TouchListener l) {
   ListenerId id = next_id_++;
   Fixed f{id, priority, std::move(l)};
-  auto it = std::upper_bound(fixed_.begin(), fixed_.end(), priority,
-                             [](int p, const Fixed& e) { return p < e.priority; });
+  auto it =
+      std::upper_bound(fixed_.begin(), fixed_.end(), priority, [](int p, const Fixed& e) { return p < e.priority; });
   fixed_.insert(it, std::move(f));
   return id;
 }

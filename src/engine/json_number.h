@@ -18,11 +18,16 @@ enum class NumberFault { Ok, NotNumber, OutOfRange, NotFinite, Fraction };
 
 constexpr std::string_view NumberFaultText(NumberFault fault) {
   switch (fault) {
-    case NumberFault::Ok: return "fits";
-    case NumberFault::NotNumber: return "is not a number";
-    case NumberFault::OutOfRange: return "is out of range";
-    case NumberFault::NotFinite: return "is not finite";
-    case NumberFault::Fraction: return "is not a whole number";
+    case NumberFault::Ok:
+      return "fits";
+    case NumberFault::NotNumber:
+      return "is not a number";
+    case NumberFault::OutOfRange:
+      return "is out of range";
+    case NumberFault::NotFinite:
+      return "is not finite";
+    case NumberFault::Fraction:
+      return "is not a whole number";
   }
   return "is not usable";
 }

@@ -80,7 +80,9 @@ void ScrollView::OnTouchMoved(const Touch& t) {
 
 // --- ListView ------------------------------------------------------------------------------
 
-void ListView::PushBackCustomItem(RefPtr<Node> item) { InsertCustomItem(std::move(item), static_cast<int>(items_.size())); }
+void ListView::PushBackCustomItem(RefPtr<Node> item) {
+  InsertCustomItem(std::move(item), static_cast<int>(items_.size()));
+}
 
 void ListView::InsertCustomItem(RefPtr<Node> item, int index) {
   if (!item || item->GetParent()) return;

@@ -34,9 +34,7 @@ namespace detail {
 inline Level g_lowest_written = Level::Debug;
 }  // namespace detail
 
-inline bool Enabled(Level level) {
-  return static_cast<int>(level) >= static_cast<int>(detail::g_lowest_written);
-}
+inline bool Enabled(Level level) { return static_cast<int>(level) >= static_cast<int>(detail::g_lowest_written); }
 
 // True the first time a key is seen in this process: for "logged once" messages. The set of
 // keys is capped at kFirstTimeKeys: once full, one line says so and new keys are not logged.

@@ -34,9 +34,7 @@ double Node::GetDisplayedAlpha() const {
   return a;
 }
 
-uint8_t Node::GetDisplayedOpacity() const {
-  return static_cast<uint8_t>(std::lround(GetDisplayedAlpha() * 255.0));
-}
+uint8_t Node::GetDisplayedOpacity() const { return static_cast<uint8_t>(std::lround(GetDisplayedAlpha() * 255.0)); }
 
 bool Node::IsVisibleInTree() const {
   for (const Node* n = this; n; n = n->parent_)
@@ -190,9 +188,7 @@ const Transform& Node::NodeToWorldTransform() const {
 Vec2 Node::ConvertToNodeSpace(Vec2 world) const { return NodeToWorldTransform().Inverse().Apply(world); }
 Vec2 Node::ConvertToWorldSpace(Vec2 local) const { return NodeToWorldTransform().Apply(local); }
 
-Rect Node::GetBoundingBox() const {
-  return NodeToParentTransform().ApplyRect(Rect(0, 0, size_.width, size_.height));
-}
+Rect Node::GetBoundingBox() const { return NodeToParentTransform().ApplyRect(Rect(0, 0, size_.width, size_.height)); }
 
 Rect Node::GetBoundingBoxInWorld() const {
   return NodeToWorldTransform().ApplyRect(Rect(0, 0, size_.width, size_.height));

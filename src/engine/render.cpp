@@ -12,8 +12,8 @@ void Visit(const Node& node, const DrawState& parent, Renderer& r);
 
 // The state a visible child draws with: its transform, cascaded opacity and the clip above it.
 inline DrawState ChildState(const Node& node, const DrawState& parent) {
-  return DrawState{parent.transform * node.NodeToParentTransform(), parent.alpha * kUnitOfByte<double>[node.GetOpacity()],
-                   parent.clipped, parent.clip};
+  return DrawState{parent.transform * node.NodeToParentTransform(),
+                   parent.alpha * kUnitOfByte<double>[node.GetOpacity()], parent.clipped, parent.clip};
 }
 
 // A leaf is drawn in its parent's loop, without a call of its own.

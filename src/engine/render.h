@@ -35,7 +35,7 @@ struct DrawItem {
   Rect source;             // Image: rect in the sheet or file
   Color4F color;
   double font_size = 0;
-  double percent = 100;    // RadialSweep, BarFill
+  double percent = 100;          // RadialSweep, BarFill
   const Vec2* points = nullptr;  // Segment (2), Polygon (n), in the node's space
   std::size_t point_count = 0;
   double line_width = 0;
@@ -52,10 +52,10 @@ struct DrawItem {
 extern const DrawItem kBlankDrawItem;
 
 struct DrawState {
-  Transform transform;   // node space to screen
-  double alpha = 1;      // cascaded opacity 0..1
+  Transform transform;  // node space to screen
+  double alpha = 1;     // cascaded opacity 0..1
   bool clipped = false;
-  Rect clip;             // screen space, when clipped
+  Rect clip;  // screen space, when clipped
 };
 
 class Renderer {

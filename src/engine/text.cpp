@@ -59,10 +59,12 @@ void Text::Relayout() {
 void Text::Draw(Renderer& r, const DrawState& s) const {
   if (text_.empty()) return;
   Size cs = GetContentSize();
-  double x = h_align_ == HAlign::Left ? 0 : h_align_ == HAlign::Center ? (cs.width - laid_out_.width) / 2
-                                                                       : cs.width - laid_out_.width;
-  double y = v_align_ == VAlign::Top ? cs.height - laid_out_.height
-             : v_align_ == VAlign::Center ? (cs.height - laid_out_.height) / 2 : 0;
+  double x = h_align_ == HAlign::Left     ? 0
+             : h_align_ == HAlign::Center ? (cs.width - laid_out_.width) / 2
+                                          : cs.width - laid_out_.width;
+  double y = v_align_ == VAlign::Top      ? cs.height - laid_out_.height
+             : v_align_ == VAlign::Center ? (cs.height - laid_out_.height) / 2
+                                          : 0;
   DrawItem item = kBlankDrawItem;
   item.kind = DrawKind::Text;
   item.label = text_;

@@ -20,8 +20,8 @@ void ImageSource::Set(std::string p) {
     Log("image \"", path, "\" is neither a frame nor a file; drawn as a labelled box");
 }
 
-void ImageSource::Draw(const Node& node, Renderer& r, const DrawState& s, Rect local, bool flip_x, bool grey,
-                       bool nine, const Rect* source) const {
+void ImageSource::Draw(const Node& node, Renderer& r, const DrawState& s, Rect local, bool flip_x, bool grey, bool nine,
+                       const Rect* source) const {
   if (path.empty()) return;
   DrawItem item = kBlankDrawItem;
   item.kind = IsPlaceholder() ? DrawKind::Placeholder : DrawKind::Image;
@@ -269,8 +269,9 @@ void Slider::Draw(Renderer& r, const DrawState& s) const {
   Rect filled(0, 0, all.size.width * percent_ / 100.0, all.size.height);
   progress_.Draw(*this, r, s, filled, false, false, false);
   Size bs = ball_.look.size;
-  ball_.Draw(*this, r, s, Rect(filled.size.width - bs.width / 2, (all.size.height - bs.height) / 2, bs.width, bs.height),
-             false, false, false);
+  ball_.Draw(*this, r, s,
+             Rect(filled.size.width - bs.width / 2, (all.size.height - bs.height) / 2, bs.width, bs.height), false,
+             false, false);
 }
 
 // --- ProgressTimer -------------------------------------------------------------------------

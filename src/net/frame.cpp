@@ -38,8 +38,8 @@ FrameDecoder::Result FrameDecoder::Next(std::uint16_t& id, std::string_view& bod
   const std::size_t avail = buffer_.size() - read_;
   if (avail < 4) return Result::kNeedMore;
   const auto* p = reinterpret_cast<const unsigned char*>(buffer_.data() + read_);
-  const std::uint32_t length = (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) |
-                               (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
+  const std::uint32_t length =
+      (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | std::uint32_t{p[3]};
   if (length < 2 || length > kMaxFrameLength) {
     error_ = "frame length " + std::to_string(length);
     return Result::kError;

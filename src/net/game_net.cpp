@@ -59,8 +59,7 @@ void GameNet::SetGameServerInfo(std::string host, int port) {
 
 void GameNet::AsyncConnectGameServer(double timeout_s) {
   if (state_ != State::kIdle) {
-    Log("GameNet: connect ignored, ",
-        state_ == State::kConnected ? "already connected" : "an attempt is under way");
+    Log("GameNet: connect ignored, ", state_ == State::kConnected ? "already connected" : "an attempt is under way");
     return;
   }
   ++conn_;
@@ -83,8 +82,8 @@ void GameNet::DisconnectGameServer(std::optional<DisconnectReason> reason, std::
     return;
   }
   if (state_ != State::kConnected) return;
-  Log("GameNet: disconnect ", reason ? DisconnectReasonName(*reason) : "without reason",
-      detail.empty() ? "" : " ", detail);
+  Log("GameNet: disconnect ", reason ? DisconnectReasonName(*reason) : "without reason", detail.empty() ? "" : " ",
+      detail);
   EndConnection();
   // What the connection still had undelivered goes with it.
   messages_dropped_through_ = conn_;
@@ -121,8 +120,8 @@ void GameNet::CheckSilence(double now) {
     Log("GameNet: no answer within ", answer_within_s_, " s, closing the connection");
   } else if (partial_frame_since_ && now - *partial_frame_since_ >= kIncompleteFrameTimeout) {
     detail = "frame incomplete too long";
-    Log("GameNet: a frame stayed incomplete for ", kIncompleteFrameTimeout, " s (",
-             decoder_.buffered(), " bytes), closing the connection");
+    Log("GameNet: a frame stayed incomplete for ", kIncompleteFrameTimeout, " s (", decoder_.buffered(),
+        " bytes), closing the connection");
   } else {
     return;
   }

@@ -49,8 +49,7 @@ struct GameNetListener {
   // Once per attempt.
   std::function<void(bool ok)> connected;
   // Exactly once per connection that was reported connected; detail may be empty.
-  std::function<void(std::optional<DisconnectReason> reason, const std::string& detail)>
-      disconnected;
+  std::function<void(std::optional<DisconnectReason> reason, const std::string& detail)> disconnected;
 };
 
 class GameNet {

@@ -54,15 +54,14 @@ bool MessageRegistry::AddMessage(const google::protobuf::Descriptor& d, std::uin
   const int key = static_cast<int>(id);
   if (auto it = by_id_.find(key); it != by_id_.end()) {
     if (it->second.descriptor == &d) return true;
-    ErrorLog("MessageRegistry: duplicate msg_id ", id, ": ", it->second.descriptor->full_name(),
-             " and ", d.full_name());
+    ErrorLog("MessageRegistry: duplicate msg_id ", id, ": ", it->second.descriptor->full_name(), " and ",
+             d.full_name());
     return false;
   }
   MessageType t;
   t.id = key;
   const bool cs = d.name().rfind("CS", 0) == 0;
-  t.direction =
-      (cs && !opts.GetExtension(s2c)) ? Direction::kClientToServer : Direction::kServerToClient;
+  t.direction = (cs && !opts.GetExtension(s2c)) ? Direction::kClientToServer : Direction::kServerToClient;
   t.descriptor = &d;
   by_descriptor_.emplace(&d, &by_id_.emplace(key, t).first->second);
   return true;

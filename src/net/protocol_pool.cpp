@@ -30,8 +30,6 @@ google::protobuf::Message& ProtocolPool::Reusable(const google::protobuf::Messag
   return *slot;
 }
 
-bool ProtocolPool::EncodeAndSend(const google::protobuf::Message& msg, int net_id) {
-  return net_.Send(msg, net_id);
-}
+bool ProtocolPool::EncodeAndSend(const google::protobuf::Message& msg, int net_id) { return net_.Send(msg, net_id); }
 
 }  // namespace net

@@ -45,9 +45,7 @@ class ProtocolPool {
   google::protobuf::Message& Reusable(const google::protobuf::Message& prototype);
 
   GameNet& net_;
-  std::unordered_map<const google::protobuf::Descriptor*,
-                     std::unique_ptr<google::protobuf::Message>>
-      instances_;
+  std::unordered_map<const google::protobuf::Descriptor*, std::unique_ptr<google::protobuf::Message>> instances_;
 };
 
 }  // namespace net

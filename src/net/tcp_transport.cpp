@@ -51,27 +51,25 @@ struct TcpTransport::Impl {
   template <class Endpoints>
   void StartConnect(const Endpoints& endpoints) {
     const unsigned gen = generation;
-    asio::async_connect(socket, endpoints,
-                        [this, gen](const asio::error_code& ec, const tcp::endpoint&) {
-                          if (gen != generation) return;
-                          if (ec) return Fail("connect", ec);
-                          asio::error_code ignored;
-                          socket.set_option(tcp::no_delay(true), ignored);
-                          state = State::kOpen;
-                          pending.connected = true;
-                          StartRead();
-                        });
+    asio::async_connect(socket, endpoints, [this, gen](const asio::error_code& ec, const tcp::endpoint&) {
+      if (gen != generation) return;
+      if (ec) return Fail("connect", ec);
+      asio::error_code ignored;
+      socket.set_option(tcp::no_delay(true), ignored);
+      state = State::kOpen;
+      pending.connected = true;
+      StartRead();
+    });
   }
 
   void StartRead() {
     const unsigned gen = generation;
-    socket.async_read_some(asio::buffer(read_buf),
-                           [this, gen](const asio::error_code& ec, std::size_t n) {
-                             if (gen != generation) return;
-                             inbound.append(read_buf.data(), n);
-                             if (ec) return Fail("read", ec);
-                             StartRead();
-                           });
+    socket.async_read_some(asio::buffer(read_buf), [this, gen](const asio::error_code& ec, std::size_t n) {
+      if (gen != generation) return;
+      inbound.append(read_buf.data(), n);
+      if (ec) return Fail("read", ec);
+      StartRead();
+    });
   }
 
   void StartWrite() {
@@ -79,13 +77,12 @@ struct TcpTransport::Impl {
     outbox.clear();
     write_active = true;
     const unsigned gen = generation;
-    asio::async_write(socket, asio::buffer(*data),
-                      [this, gen, data](const asio::error_code& ec, std::size_t) {
-                        if (gen != generation) return;
-                        write_active = false;
-                        if (ec) return Fail("write", ec);
-                        if (!outbox.empty()) StartWrite();
-                      });
+    asio::async_write(socket, asio::buffer(*data), [this, gen, data](const asio::error_code& ec, std::size_t) {
+      if (gen != generation) return;
+      write_active = false;
+      if (ec) return Fail("write", ec);
+      if (!outbox.empty()) StartWrite();
+    });
   }
 };
 

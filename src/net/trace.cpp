@@ -41,8 +41,7 @@ std::size_t Utf8Length(const std::string& s, std::size_t i) {
     if ((cc & 0xC0) != 0x80) return 0;
     cp = (cp << 6) | (cc & 0x3F);
   }
-  if ((n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) ||
-      (n == 4 && (cp < 0x10000 || cp > 0x10FFFF))) {
+  if ((n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF))) {
     return 0;
   }
   return n;
@@ -94,8 +93,7 @@ bool IsSecret(const FieldDescriptor& f) {
 
 void AppendMessage(std::string& out, const Message& msg);
 
-void AppendValue(std::string& out, const Message& msg, const Reflection& r,
-                 const FieldDescriptor& f, int index) {
+void AppendValue(std::string& out, const Message& msg, const Reflection& r, const FieldDescriptor& f, int index) {
   const bool rep = f.is_repeated();
   switch (f.cpp_type()) {
     case FieldDescriptor::CPPTYPE_INT32:
@@ -130,8 +128,8 @@ void AppendValue(std::string& out, const Message& msg, const Reflection& r,
     }
     case FieldDescriptor::CPPTYPE_STRING: {
       std::string scratch;
-      const std::string& s = rep ? r.GetRepeatedStringReference(msg, &f, index, &scratch)
-                                 : r.GetStringReference(msg, &f, &scratch);
+      const std::string& s =
+          rep ? r.GetRepeatedStringReference(msg, &f, index, &scratch) : r.GetStringReference(msg, &f, &scratch);
       AppendQuoted(out, s);
       break;
     }

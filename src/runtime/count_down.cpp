@@ -82,8 +82,8 @@ void CountDowns::Update(double now) {
   }
 }
 
-CountDownHandle CountDownManager::AddCountDown(const std::string& key, CountDowns::TickFn tick,
-                                               CountDowns::DoneFn done, CountDownEnd end, double interval) {
+CountDownHandle CountDownManager::AddCountDown(const std::string& key, CountDowns::TickFn tick, CountDowns::DoneFn done,
+                                               CountDownEnd end, double interval) {
   CountDowns* c = CountDowns::Current();
   if (!c) return {};
   return c->AddCountDown(key, std::move(tick), std::move(done), end, interval);

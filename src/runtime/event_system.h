@@ -73,10 +73,9 @@ class EventBus {
   void FireNextFrame(const EventId<Args...>& id, Given&&... args) {
     static_assert(sizeof...(Args) == sizeof...(Given), "wrong number of event arguments");
     EventId<Args...> copy = id;
-    next_frame_.push_back(
-        [this, copy, values = std::tuple<std::decay_t<Args>...>(std::forward<Given>(args)...)]() {
-          std::apply([&](const auto&... v) { Fire(copy, v...); }, values);
-        });
+    next_frame_.push_back([this, copy, values = std::tuple<std::decay_t<Args>...>(std::forward<Given>(args)...)]() {
+      std::apply([&](const auto&... v) { Fire(copy, v...); }, values);
+    });
   }
 
   // Requests that controllers send once the main role's information has arrived (each login).

@@ -59,15 +59,22 @@ std::string FormatTextArgs(std::string_view fmt, std::span<const FormatArg> args
       continue;
     }
     bool left = false, zero = false;
-    if (i < fmt.size() && fmt[i] == '-') { left = true; ++i; }
-    if (i < fmt.size() && fmt[i] == '0') { zero = true; ++i; }
+    if (i < fmt.size() && fmt[i] == '-') {
+      left = true;
+      ++i;
+    }
+    if (i < fmt.size() && fmt[i] == '0') {
+      zero = true;
+      ++i;
+    }
     int width = 0;
     while (i < fmt.size() && fmt[i] >= '0' && fmt[i] <= '9' && width < 1000) width = width * 10 + (fmt[i++] - '0');
     int precision = -1;
     if (i < fmt.size() && fmt[i] == '.') {
       ++i;
       precision = 0;
-      while (i < fmt.size() && fmt[i] >= '0' && fmt[i] <= '9' && precision < 100) precision = precision * 10 + (fmt[i++] - '0');
+      while (i < fmt.size() && fmt[i] >= '0' && fmt[i] <= '9' && precision < 100)
+        precision = precision * 10 + (fmt[i++] - '0');
     }
     if (i >= fmt.size()) {
       out.append(fmt.substr(start));

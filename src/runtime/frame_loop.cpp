@@ -18,7 +18,8 @@ void FrameLoop::RemoveHook(std::uint64_t id) {
   for (Entry& e : hooks_) {
     if (e.id == id) e.id = 0;  // swept after the frame; the walk skips it
   }
-  if (!in_frame_) hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Entry& e) { return e.id == 0; }), hooks_.end());
+  if (!in_frame_)
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [](const Entry& e) { return e.id == 0; }), hooks_.end());
 }
 
 void FrameLoop::RunPhase(Phase phase, double now, double dt) {

@@ -31,10 +31,10 @@ void RunnerList::AddRunObj(RunObj* obj, int priority) {
     dirty_ = true;
   }
   obj->runner_ = this;
-  auto pos = std::upper_bound(entries_.begin(), entries_.end(), Entry{obj, priority, seq},
-                              [](const Entry& a, const Entry& b) {
-                                return a.priority != b.priority ? a.priority < b.priority : a.seq < b.seq;
-                              });
+  auto pos =
+      std::upper_bound(entries_.begin(), entries_.end(), Entry{obj, priority, seq}, [](const Entry& a, const Entry& b) {
+        return a.priority != b.priority ? a.priority < b.priority : a.seq < b.seq;
+      });
   entries_.insert(pos, Entry{obj, priority, seq});
   if (depth_ == 0 && dirty_) {
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.obj; }),

@@ -42,14 +42,17 @@ std::string TimeUtil::FormatSecond(double seconds, int style) {
   const std::int64_t s = Whole(seconds);
   const std::int64_t h = s / 3600, m = s % 3600 / 60, sec = s % 60;
   switch (style) {
-    case 1: return Two(h) + ":" + Two(m);
-    case 2: return Two(s / 60) + ":" + Two(sec);
+    case 1:
+      return Two(h) + ":" + Two(m);
+    case 2:
+      return Two(s / 60) + ":" + Two(sec);
     case 3: {
       const std::int64_t d = s / CONST_ONE_DAY_SEC;
       std::string rest = Two(h % 24) + ":" + Two(m) + ":" + Two(sec);
       return d > 0 ? std::to_string(d) + "天" + rest : Two(h) + ":" + Two(m) + ":" + Two(sec);
     }
-    default: return Two(h) + ":" + Two(m) + ":" + Two(sec);
+    default:
+      return Two(h) + ":" + Two(m) + ":" + Two(sec);
   }
 }
 

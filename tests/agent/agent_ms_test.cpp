@@ -37,7 +37,8 @@ TEST(AgentMs, CreateRoleLimitNumbersOutOfRangeCountAsMissing) {
       {R"({"server_list": [5], "level": 60, "open_day": 1e300})", 5, {0, 60}},
       {R"({"server_list": [5], "level": "99999999999", "open_day": -1e300})", 5, {0, 0}},
       {R"({"server_list": [2147483648, 3.5], "level": 60, "open_day": 7})", 0, {7, 60}},
-      {R"({"server_list": [2147483647], "level": 2147483647, "open_day": -2147483648})", 2147483647,
+      {R"({"server_list": [2147483647], "level": 2147483647, "open_day": -2147483648})",
+       2147483647,
        {-2147483648, 2147483647}},
   };
   for (const Case& c : cases) {

@@ -154,7 +154,8 @@ TEST(Autopilot, AFailedStepSaysWhatItWaitedFor) {
   } cases[] = {
       {"on-fail server 6 is not in the list\nwait server_item_6\n",
        "line 2 (wait): timed out after 2 s: server_item_6 never showed: server 6 is not in the list"},
-      {"wait btn_login\nwait-hidden btn_login\n", "line 2 (wait-hidden): timed out after 2 s: btn_login stayed on screen"},
+      {"wait btn_login\nwait-hidden btn_login\n",
+       "line 2 (wait-hidden): timed out after 2 s: btn_login stayed on screen"},
       {"wait-text lbl_status bye\n", "lbl_status never showed \"bye\" (it shows \"\")"},
       {"wait-text lbl_gone bye\n", "lbl_gone never showed \"bye\" (it is not on screen)"},
       {"click btn_gone\n", "btn_gone to click never showed"},

@@ -128,10 +128,10 @@ TEST(CommandLine, HelpListsTheOptionsTheSettingsAndTheExitCodes) {
     ASSERT_TRUE(std::holds_alternative<CommandLineStop>(parsed)) << flag;
     const CommandLineStop& help = std::get<CommandLineStop>(parsed);
     EXPECT_EQ(help.code, ExitCode::kOk);
-    for (const char* option : {"--window", "--headless", "--screenshot", "--after-frames", "--account", "--server",
-                               "--role-name", "--autopilot", "--init-url", "--frames", "--time-scale", "--seed",
-                               "--release", "--sdk-script", "--assets", "--data", "--version", "CLIENT_DATA_DIR",
-                               "XDG_DATA_HOME"})
+    for (const char* option :
+         {"--window", "--headless", "--screenshot", "--after-frames", "--account", "--server", "--role-name",
+          "--autopilot", "--init-url", "--frames", "--time-scale", "--seed", "--release", "--sdk-script", "--assets",
+          "--data", "--version", "CLIENT_DATA_DIR", "XDG_DATA_HOME"})
       EXPECT_NE(help.text.find(option), std::string::npos) << option;
     for (const engine::Settings::Entry& e : engine::Settings::Entries()) {
       const auto at = help.text.find(e.env);
@@ -178,7 +178,7 @@ TEST(CommandLine, TheLogLevelComesFromTheOptionElseTheEnvironment) {
   using engine::logging::Level;
   const struct {
     std::vector<std::string> args;
-    const char* env;  // CLIENT_LOG_LEVEL, nullptr for unset
+    const char* env;             // CLIENT_LOG_LEVEL, nullptr for unset
     std::optional<Level> level;  // nothing: exit 2
   } cases[] = {
       {{}, nullptr, Level::Info},

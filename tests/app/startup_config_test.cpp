@@ -44,9 +44,8 @@ TEST(StartupConfig, AnUnusableAnswerEndsTheClientWithItsCode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     http_test::LocalServer server;
-    server.Route("/GLOBAL_CONFIG", [&c](const http_test::Request&, const http_test::Send& send) {
-      send(http_test::Reply(200, c.body));
-    });
+    server.Route("/GLOBAL_CONFIG",
+                 [&c](const http_test::Request&, const http_test::Send& send) { send(http_test::Reply(200, c.body)); });
     server.Start();
     engine::logging::Capture cap;
     AppOptions options;

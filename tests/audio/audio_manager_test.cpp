@@ -12,8 +12,7 @@ using Kind = AudioRequest::Kind;
 
 class AudioManagerTest : public ::testing::Test {
  protected:
-  AudioManagerTest()
-      : store_(engine::StoreFile::Open(dir_.path() / "client.db")), defaults_(store_) {
+  AudioManagerTest() : store_(engine::StoreFile::Open(dir_.path() / "client.db")), defaults_(store_) {
     engine::Services::Get().user_defaults = &defaults_;
   }
   ~AudioManagerTest() override { engine::Services::Get().user_defaults = nullptr; }

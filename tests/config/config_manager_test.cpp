@@ -51,7 +51,8 @@ TEST_F(Loader, OneSweepDropsEveryIdleRecordAndKeepsTheRecentOne) {
   EXPECT_EQ(mgr.cfg_list.size(), 1u);
   EXPECT_EQ(mgr.cfg_list.count(kServer + "item/boots"), 1u);
   EXPECT_TRUE(mgr.scene_cfg_list.empty());
-  for (const char* name : {"item/sword", "item/shield", "item/helmet"}) EXPECT_FALSE(TableFiles::Contains(kServer + name));
+  for (const char* name : {"item/sword", "item/shield", "item/helmet"})
+    EXPECT_FALSE(TableFiles::Contains(kServer + name));
   EXPECT_FALSE(TableFiles::Contains("scripts/config/scenes/scene_1"));
 }
 
@@ -120,8 +121,8 @@ TEST_F(Loader, RecordCachesHoldElementOneAndSurviveTheSweep) {
 
 TEST_F(Loader, RecordMissesAreNotRemembered) {
   engine::logging::Capture cap;
-  EXPECT_FALSE(mgr.GetTaskConfig(4));  // no file
-  EXPECT_FALSE(mgr.GetTaskConfig(6));  // an empty list
+  EXPECT_FALSE(mgr.GetTaskConfig(4));      // no file
+  EXPECT_FALSE(mgr.GetTaskConfig(6));      // an empty list
   EXPECT_FALSE(mgr.GetMonsterConfig(21));  // not a record list: logged
   EXPECT_FALSE(mgr.GetMonsterConfig(21));
   EXPECT_TRUE(mgr.task_cfg_list.empty());

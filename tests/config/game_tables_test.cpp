@@ -141,8 +141,11 @@ TEST_F(ShippedGameTables, LanguageTextsAreCopiedIntoTheServerTables) {
     EXPECT_NE(mail[i]["desc"], "");
   }
   const json& act = T("StdActivityCfg")[0];
-  const std::pair<const char*, const char*> fields[] = {
-      {"name", "name0001"}, {"timeDesc", "time0001"}, {"ruleDesc", "rule0001"}, {"entrance", "talk0001"}, {"desc", "desc0001"}};
+  const std::pair<const char*, const char*> fields[] = {{"name", "name0001"},
+                                                        {"timeDesc", "time0001"},
+                                                        {"ruleDesc", "rule0001"},
+                                                        {"entrance", "talk0001"},
+                                                        {"desc", "desc0001"}};
   for (const auto& [field, key] : fields) {
     EXPECT_EQ(act[field], *Lang::Get("dayactivity", key)) << field;
     EXPECT_NE(act[field], "") << field;
@@ -219,10 +222,10 @@ TEST_F(ShippedGameTables, WarehouseCellsAndTheirPrices) {
     std::int64_t cost;
   };
   const Case cases[] = {
-      {25, 30, 500},  {25, 31, 650},       {30, 30, 0},         {31, 30, 0},
-      {0, 26, 100},   // cells of the first page are free
+      {25, 30, 500},     {25, 31, 650},           {30, 30, 0}, {31, 30, 0},
+      {0, 26, 100},                                // cells of the first page are free
       {395, 400, 19000}, {399, 2000000000, 3800},  // no price past the last cell
-      {25, 400, 0},   // filled below
+      {25, 400, 0},                                // filled below
       {-5, -1, 0},
   };
   for (Case c : cases) {
@@ -260,10 +263,9 @@ TEST_F(ShippedGameTables, RefineLibrariesByRerollCount) {
     std::optional<int> to_next;
   };
   const Case cases[] = {
-      {21, 0, 1, 6},   {21, 5, 1, 1},          {21, 6, 2, 15},     {21, 240, 5, 1},
-      {21, 241, 6, {}}, {21, 999999, 6, {}},   {22, 0, 2, 11},     {22, 360, 6, 1},
-      {22, 361, 7, {}}, {40, 0, {}, {}},       {20, 0, {}, {}},    {21, -1, {}, {}},
-      {21, 1000000, {}, {}},
+      {21, 0, 1, 6},       {21, 5, 1, 1},    {21, 6, 2, 15},        {21, 240, 5, 1},  {21, 241, 6, {}},
+      {21, 999999, 6, {}}, {22, 0, 2, 11},   {22, 360, 6, 1},       {22, 361, 7, {}}, {40, 0, {}, {}},
+      {20, 0, {}, {}},     {21, -1, {}, {}}, {21, 1000000, {}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.tier) + " / " + std::to_string(c.count));
@@ -344,9 +346,9 @@ TEST_F(ShippedGameTables, BossTitlesByTier) {
   const json& titles = T("ClientBossLevelCfg");
   EXPECT_EQ(titles.size(), 79u);
   const std::pair<const char*, const char*> cases[] = {
-      {"1", "罗刹BOSS"},      {"990", "稀有☆☆☆☆☆"},  {"993", "稀有★★★☆☆"},   {"995", "稀有★★★★★"},
-      {"999", "稀有BOSS"},    {"1102", "BOSS降临"},    {"2003", "★★★☆☆"},       {"2006", "变异★☆☆☆☆"},
-      {"2015", "封印★★★★★"}, {"2016", "盗宝"},        {"2020", "最终BOSS"}};
+      {"1", "罗刹BOSS"},     {"990", "稀有☆☆☆☆☆"}, {"993", "稀有★★★☆☆"}, {"995", "稀有★★★★★"},
+      {"999", "稀有BOSS"},   {"1102", "BOSS降临"}, {"2003", "★★★☆☆"},    {"2006", "变异★☆☆☆☆"},
+      {"2015", "封印★★★★★"}, {"2016", "盗宝"},     {"2020", "最终BOSS"}};
   for (const auto& [tier, title] : cases) EXPECT_EQ(titles[tier], title) << tier;
   for (int tier = 1; tier <= 18; ++tier) {
     const std::string t = titles[std::to_string(tier)];

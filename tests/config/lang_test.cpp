@@ -16,8 +16,8 @@ using nlohmann::json;
 
 TEST(LangLookup, ByKeyAndByPosition) {
   TableFiles::Clear();
-  NamedTables::Set("Lang.Skill", std::make_shared<const json>(json::parse(
-                                     R"({"s10Name": "", "s4Name": "烈火", "s4Count": 3, "7": "七"})")));
+  NamedTables::Set("Lang.Skill", std::make_shared<const json>(
+                                     json::parse(R"({"s10Name": "", "s4Name": "烈火", "s4Count": 3, "7": "七"})")));
   NamedTables::Set("Lang.MailTitle", std::make_shared<const json>(json::parse(R"(["一", "", "三"])")));
   struct Case {
     const char* area;
@@ -71,7 +71,8 @@ TEST_F(ShippedLang, AreasAndKeysNamedByTheirReaders) {
   for (const char* key : {"name0001", "time0001", "rule0001", "talk0001", "desc0001"}) {
     EXPECT_TRUE(Lang::Get("dayactivity", key)) << key;
   }
-  for (const char* key : {"RareBook009", "RareBook010", "RareBook012"}) EXPECT_TRUE(Lang::Get("ScriptTips", key)) << key;
+  for (const char* key : {"RareBook009", "RareBook010", "RareBook012"})
+    EXPECT_TRUE(Lang::Get("ScriptTips", key)) << key;
   EXPECT_FALSE(Lang::Area("Dayactivity"));  // the file name is not the area's name
 }
 

@@ -129,10 +129,14 @@ TEST_F(ShippedServerTables, GlobalConfigHoldsRealsUnderFNamesAndWholeNumbersElse
     const char* name;
     double value;
   };
-  const Case cases[] = {{"BossCoinShopLogoutFreshCD", 3600}, {"bindCoinLimit", 2000000000},
-                        {"commonServerEntrSceneId", 147},    {"fCriticalStrikesDamage", 1.5},
-                        {"fWriteNameBagDropRate", 0.03},     {"fSkillParamG", 1},
-                        {"fSkillParamH", 0},                 {"heroTauntMonsterBuff", 15},
+  const Case cases[] = {{"BossCoinShopLogoutFreshCD", 3600},
+                        {"bindCoinLimit", 2000000000},
+                        {"commonServerEntrSceneId", 147},
+                        {"fCriticalStrikesDamage", 1.5},
+                        {"fWriteNameBagDropRate", 0.03},
+                        {"fSkillParamG", 1},
+                        {"fSkillParamH", 0},
+                        {"heroTauntMonsterBuff", 15},
                         {"guildSeigeTaxMaxValue", 1000000000}};
   for (const Case& c : cases) EXPECT_EQ(GlobalConfig::Real(c.name), c.value) << c.name;
   EXPECT_EQ(GlobalConfig::Int("changeActorNameItemId"), 2099);

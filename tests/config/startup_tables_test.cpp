@@ -15,13 +15,45 @@ namespace {
 
 using nlohmann::json;
 
-const std::vector<std::string> kLanguageAreas = {
-    "AchieveName", "Activity", "ActivityName", "ActorMood", "AnswerTip", "BossName", "Boss",
-    "ChatLanguagePack", "Dayactivity", "EntityName", "Event", "ExpWarmTips", "FaiBao", "FBTalk",
-    "Flower", "FubenName", "Gem", "Guide", "Guild", "GuildWelcome", "Help", "HorseTips", "Item",
-    "LogTips", "MailDesc", "MailTitle", "MapTips", "Misc", "MonserSay", "MovieGuide",
-    "NewZoneActivity", "NormalTalk", "NPCStoreTags", "NpcTitle", "Paopao", "Quest", "Rank",
-    "RobotTalk", "SceneName"};
+const std::vector<std::string> kLanguageAreas = {"AchieveName",
+                                                 "Activity",
+                                                 "ActivityName",
+                                                 "ActorMood",
+                                                 "AnswerTip",
+                                                 "BossName",
+                                                 "Boss",
+                                                 "ChatLanguagePack",
+                                                 "Dayactivity",
+                                                 "EntityName",
+                                                 "Event",
+                                                 "ExpWarmTips",
+                                                 "FaiBao",
+                                                 "FBTalk",
+                                                 "Flower",
+                                                 "FubenName",
+                                                 "Gem",
+                                                 "Guide",
+                                                 "Guild",
+                                                 "GuildWelcome",
+                                                 "Help",
+                                                 "HorseTips",
+                                                 "Item",
+                                                 "LogTips",
+                                                 "MailDesc",
+                                                 "MailTitle",
+                                                 "MapTips",
+                                                 "Misc",
+                                                 "MonserSay",
+                                                 "MovieGuide",
+                                                 "NewZoneActivity",
+                                                 "NormalTalk",
+                                                 "NPCStoreTags",
+                                                 "NpcTitle",
+                                                 "Paopao",
+                                                 "Quest",
+                                                 "Rank",
+                                                 "RobotTalk",
+                                                 "SceneName"};
 
 std::vector<std::string> FirstEntries() {
   std::vector<std::string> out = {"scripts/config/config_chatfilter", "scripts/config/config_usernamefilter",
@@ -75,10 +107,9 @@ TEST_F(ShippedStartup, SceneListRowsAndTheirMapArt) {
     int id;
     int res_id;
   };
-  const Case cases[] = {{8, 8},   {9, 9},   {10, 10}, {11, 11}, {12, 12}, {30, 30}, {32, 32},
-                        {36, 36}, {40, 8},  {41, 8},  {42, 8},  {43, 9},  {44, 9},  {46, 10},
-                        {47, 10}, {48, 10}, {49, 11}, {50, 11}, {51, 11}, {52, 12}, {53, 12},
-                        {54, 12}, {67, 36}, {68, 36}, {500, 500}};
+  const Case cases[] = {{8, 8},   {9, 9},   {10, 10}, {11, 11}, {12, 12}, {30, 30}, {32, 32},  {36, 36}, {40, 8},
+                        {41, 8},  {42, 8},  {43, 9},  {44, 9},  {46, 10}, {47, 10}, {48, 10},  {49, 11}, {50, 11},
+                        {51, 11}, {52, 12}, {53, 12}, {54, 12}, {67, 36}, {68, 36}, {500, 500}};
   for (const Case& c : cases) {
     auto row = FindSceneListRow(c.id);
     ASSERT_TRUE(row) << c.id;

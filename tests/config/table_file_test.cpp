@@ -60,15 +60,10 @@ TEST(TableFileParse, LanguageTextsResolveWhenRead) {
     std::size_t errors;
   };
   const Case cases[] = {
-      {R"(["Area", "k"])", "你好", 0},
-      {R"(["Area", "blank"])", "", 0},  // an empty text is a text
-      {R"(["List", 2])", "二", 0},      // lists count from 1
-      {R"(["List", "1"])", "一", 0},
-      {R"(["List", 0])", "", 1},
-      {R"(["List", 3])", "", 1},
-      {R"(["Area", "nope"])", "", 1},
-      {R"(["NoArea", "k"])", "", 1},
-      {R"(["Area"])", "", 1},
+      {R"(["Area", "k"])", "你好", 0}, {R"(["Area", "blank"])", "", 0},  // an empty text is a text
+      {R"(["List", 2])", "二", 0},                                       // lists count from 1
+      {R"(["List", "1"])", "一", 0},   {R"(["List", 0])", "", 1},       {R"(["List", 3])", "", 1},
+      {R"(["Area", "nope"])", "", 1},  {R"(["NoArea", "k"])", "", 1},   {R"(["Area"])", "", 1},
       {R"("Area.k")", "", 1},
   };
   for (const Case& c : cases) {

@@ -51,13 +51,25 @@ TEST(JsonNumbers, RangeCheckedForTheFieldsType) {
       {"int min", json(std::numeric_limits<int>::min()), std::numeric_limits<int>::min(),
        std::numeric_limits<int>::min(), -2147483648.0},
       {"int max as a real", json(2147483647.0), 2147483647, 2147483647LL, 2147483647.0},
-      {"int64 max", json(std::numeric_limits<std::int64_t>::max()), {}, std::numeric_limits<std::int64_t>::max(),
+      {"int64 max",
+       json(std::numeric_limits<std::int64_t>::max()),
+       {},
+       std::numeric_limits<std::int64_t>::max(),
        9223372036854775807.0},
-      {"int64 min", json(std::numeric_limits<std::int64_t>::min()), {}, std::numeric_limits<std::int64_t>::min(),
+      {"int64 min",
+       json(std::numeric_limits<std::int64_t>::min()),
+       {},
+       std::numeric_limits<std::int64_t>::min(),
        -9223372036854775808.0},
-      {"-2^63 as a real", json(-9223372036854775808.0), {}, std::numeric_limits<std::int64_t>::min(),
+      {"-2^63 as a real",
+       json(-9223372036854775808.0),
+       {},
+       std::numeric_limits<std::int64_t>::min(),
        -9223372036854775808.0},
-      {"int64 min as text", "-9223372036854775808", {}, std::numeric_limits<std::int64_t>::min(),
+      {"int64 min as text",
+       "-9223372036854775808",
+       {},
+       std::numeric_limits<std::int64_t>::min(),
        -9223372036854775808.0},
       {"largest real", json(std::numeric_limits<double>::max()), {}, {}, std::numeric_limits<double>::max()},
       {"zero", json(0), 0, 0, 0.0},
@@ -84,8 +96,8 @@ TEST(JsonNumbers, RangeCheckedForTheFieldsType) {
 
 TEST(JsonNumbers, OtherTypesAreMissingWithoutALine) {
   engine::logging::Capture cap;
-  for (const json& v : {json("abc"), json(""), json("12abc"), json(" 5"), json(true), json(nullptr),
-                        json::array({1}), json::object()}) {
+  for (const json& v : {json("abc"), json(""), json("12abc"), json(" 5"), json(true), json(nullptr), json::array({1}),
+                        json::object()}) {
     SCOPED_TRACE(v.dump());
     EXPECT_FALSE(LooseNumberAs<int>(v, "f"));
     EXPECT_FALSE(LooseNumberAs<double>(v, "f"));
@@ -149,8 +161,7 @@ TEST(JsonText, TooDeepNestingIsFoundWithItsPath) {
       {"one level over", nest(kMaxJsonDepth + 1), deep_path},
       {"100,000 levels", nest(100000), deep_path},
       {"under keys and indices",
-       R"({"a": 1, "server_info": {"n": "x,{", "server_list": [{}, {"y": [], "x": )" +
-           nest(kMaxJsonDepth - 3) + "}]}}",
+       R"({"a": 1, "server_info": {"n": "x,{", "server_list": [{}, {"y": [], "x": )" + nest(kMaxJsonDepth - 3) + "}]}}",
        under_key_path},
       {"brackets in text", R"(["\"[[[[", ")" + std::string(500, '{') + R"("])", std::nullopt},
       {"flat", R"({"a": [1, 2, {"b": 3}]})", std::nullopt},

@@ -59,7 +59,8 @@ TEST_F(MapHelperTest, LoadsTheMapAndAnswersZoneTests) {
 
   ASSERT_NE(map->GetAreaAt(1, 3), nullptr);
   EXPECT_EQ(map->GetAreaAt(1, 3)->name, "town");
-  EXPECT_EQ(map->GetAreaAt(1, 3)->attrs, (std::set<int>{MapAreaAttribute::aaCrossMonster, MapAreaAttribute::aaCrossMan}));
+  EXPECT_EQ(map->GetAreaAt(1, 3)->attrs,
+            (std::set<int>{MapAreaAttribute::aaCrossMonster, MapAreaAttribute::aaCrossMan}));
   EXPECT_EQ(map->GetAreaAt(5, 0)->name, "field");
 
   stage_->UpdateWorldSize();
@@ -164,14 +165,10 @@ TEST_F(MapHelperTest, DynamicBlockingFollowsTheAreaAttributes) {
   using A = std::set<int>;
   const int mon = MapAreaAttribute::aaCrossMonster, man = MapAreaAttribute::aaCrossMan;
   const Case cases[] = {
-      {false, false, false, false, A{}, false},
-      {false, false, false, true, A{}, false},  // the own role never blocks
-      {true, false, false, false, A{}, true},
-      {true, false, false, false, A{mon}, false},
-      {true, true, false, false, A{mon}, true},
-      {true, true, false, false, A{mon, man}, false},
-      {false, true, false, false, A{man}, false},
-      {false, false, true, false, A{mon, man}, true},  // NPCs always block
+      {false, false, false, false, A{}, false},   {false, false, false, true, A{}, false},  // the own role never blocks
+      {true, false, false, false, A{}, true},     {true, false, false, false, A{mon}, false},
+      {true, true, false, false, A{mon}, true},   {true, true, false, false, A{mon, man}, false},
+      {false, true, false, false, A{man}, false}, {false, false, true, false, A{mon, man}, true},  // NPCs always block
   };
   const int x = 4, y = 3;
   const PosHandle h = HandleRenderUnit::MakePosHandle(x, y);
@@ -242,12 +239,12 @@ TEST_F(MapHelperTest, CameraKeepsTheViewOnAMapThatFillsIt) {
     Vec2 camera;
   };
   const Case cases[] = {
-      {{1900, 600}, 1, {1900, 600}},         // well inside: as asked
-      {{100, 50}, 1, {568, 320}},            // near the origin
-      {{3800, 1270}, 1, {3272, 960}},        // near the far corner
-      {{-500, 5000}, 1, {568, 960}},         // off the map
-      {{100, 50}, 2, {284, 160}},            // zoomed in: half the view
-      {{3800, 1270}, 0.5, {2704, 640}},      // zoomed out: the view is exactly as tall as the map
+      {{1900, 600}, 1, {1900, 600}},     // well inside: as asked
+      {{100, 50}, 1, {568, 320}},        // near the origin
+      {{3800, 1270}, 1, {3272, 960}},    // near the far corner
+      {{-500, 5000}, 1, {568, 960}},     // off the map
+      {{100, 50}, 2, {284, 160}},        // zoomed in: half the view
+      {{3800, 1270}, 0.5, {2704, 640}},  // zoomed out: the view is exactly as tall as the map
   };
   for (const Case& c : cases) {
     helper_->SetCameraScale(c.scale);

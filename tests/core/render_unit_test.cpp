@@ -199,9 +199,11 @@ TEST_F(StageTest, UiRootAndViewSizeExistFromInitEvent) {
 }
 
 TEST_F(StageTest, EffectLoopsAbsentOrTenAndAbovePlayWithoutEnd) {
-  const std::pair<std::optional<int>, int> cases[] = {
-      {std::nullopt, COMMON_CONSTS::MAX_LOOPS}, {1, 1}, {9, 9}, {10, COMMON_CONSTS::MAX_LOOPS},
-      {99, COMMON_CONSTS::MAX_LOOPS}};
+  const std::pair<std::optional<int>, int> cases[] = {{std::nullopt, COMMON_CONSTS::MAX_LOOPS},
+                                                      {1, 1},
+                                                      {9, 9},
+                                                      {10, COMMON_CONSTS::MAX_LOOPS},
+                                                      {99, COMMON_CONSTS::MAX_LOOPS}};
   for (const auto& [loops, want] : cases) {
     auto fx = HandleRenderUnit::CreateEffect("7", nullptr, {}, {}, loops);
     EXPECT_EQ(fx->GetLoops(), want);

@@ -43,8 +43,8 @@ class GroundTest : public StageTest {
       if (r.name != "ground") continue;
       EXPECT_EQ(r.bounds.size, engine::Size(64, 32));
       const Vec2 corner = to_world.Apply({r.bounds.MinX(), r.bounds.MinY()});
-      out.push_back({{static_cast<int>(std::lround(corner.x / 64)), static_cast<int>(std::lround(corner.y / 32))},
-                     r.label});
+      out.push_back(
+          {{static_cast<int>(std::lround(corner.x / 64)), static_cast<int>(std::lround(corner.y / 32))}, r.label});
     }
     return out;
   }
@@ -79,10 +79,10 @@ TEST_F(GroundTest, LargeMapDrawsOnlyTheTilesInView) {
     int x0, y0, x1, y1;  // tiles drawn, inclusive; x1 < x0 for none
   };
   const Case cases[] = {
-      {{568 + 640, 320 + 160}, 10, 5, 27, 24},       // view on tile borders: 17.75 x 20 tiles
-      {{568 + 672, 320 + 176}, 10, 5, 28, 25},       // half a tile further: one more column and row
-      {{3840, 1280}, 51, 30, 59, 39},                // the map's far corner in the middle
-      {{-2000, -2000}, 0, 0, -1, -1},                // nowhere near the map
+      {{568 + 640, 320 + 160}, 10, 5, 27, 24},  // view on tile borders: 17.75 x 20 tiles
+      {{568 + 672, 320 + 176}, 10, 5, 28, 25},  // half a tile further: one more column and row
+      {{3840, 1280}, 51, 30, 59, 39},           // the map's far corner in the middle
+      {{-2000, -2000}, 0, 0, -1, -1},           // nowhere near the map
   };
   for (const Case& c : cases) {
     scene_.SetCameraPosition(c.camera);
@@ -202,9 +202,9 @@ TEST_F(DrawObjTest, LayersSitInTheirGroupsAtTheObjectsPosition) {
   EXPECT_EQ(backend_.DrawnNames(), (std::vector<std::string>{"shadow", "", "label"}));
 
   // A new request re-animates the same sprite; an empty one stops it where it is.
-  EXPECT_EQ(obj->ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, InnerLayerType::Main, "res/effect_ui/7.png", "other", true,
-                                         0.2, 1),
-            body);
+  EXPECT_EQ(
+      obj->ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, InnerLayerType::Main, "res/effect_ui/7.png", "other", true, 0.2, 1),
+      body);
   EXPECT_EQ(body->GetAnimationName(), "other");
   EXPECT_EQ(body->GetLoops(), 1);
   EXPECT_EQ(obj->ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, InnerLayerType::Main, "", ""), body);
@@ -258,8 +258,8 @@ TEST_F(DrawObjTest, HidingKeepsTheShadowNameTitleAndSelection) {
   EXPECT_FALSE(body->IsVisible());
   EXPECT_FALSE(wing->IsVisible());
   EXPECT_FALSE(obj.GetCoreNode(GRQ_BLOCK)->IsVisible());
-  for (engine::Node* kept : {static_cast<engine::Node*>(shadow.get()), static_cast<engine::Node*>(name.get()),
-                             title.get(), select.get()})
+  for (engine::Node* kept :
+       {static_cast<engine::Node*>(shadow.get()), static_cast<engine::Node*>(name.get()), title.get(), select.get()})
     EXPECT_TRUE(kept->IsVisible() && kept->GetParent()->IsVisible());
   obj.SetVisible(true);
   EXPECT_TRUE(body->IsVisible());

@@ -81,10 +81,9 @@ TEST(DevServerBinary, SmokeScenarioOnFreePorts) {
   test_support::TempDir dir;
   const auto ports_file = dir.path() / "ports.json";
   const auto log_file = dir.path() / "log.jsonl";
-  Child child(
-      {"--scenario", DEVSERVER_SCENARIOS_DIR "/smoke.textproto", "--home-port", "0", "--port-file",
-       ports_file.string(), "--log", log_file.string(), "--now", "1700000000"},
-      dir.path() / "stderr.txt");
+  Child child({"--scenario", DEVSERVER_SCENARIOS_DIR "/smoke.textproto", "--home-port", "0", "--port-file",
+               ports_file.string(), "--log", log_file.string(), "--now", "1700000000"},
+              dir.path() / "stderr.txt");
   ASSERT_TRUE(child.started());
   const json ports = WaitForJsonFile(ports_file);
   ASSERT_TRUE(ports.is_object()) << ReadAll(dir.path() / "stderr.txt");
@@ -119,9 +118,8 @@ TEST(DevServerBinary, SmokeScenarioOnFreePorts) {
   }
   const auto has = [&lines](const json& part) {
     return std::any_of(lines.begin(), lines.end(), [&part](const json& l) {
-      return std::all_of(part.items().begin(), part.items().end(), [&l](const auto& kv) {
-        return l.contains(kv.key()) && l[kv.key()] == kv.value();
-      });
+      return std::all_of(part.items().begin(), part.items().end(),
+                         [&l](const auto& kv) { return l.contains(kv.key()) && l[kv.key()] == kv.value(); });
     });
   };
   EXPECT_TRUE(has({{"event", "listening"}, {"home", ports["home"]}}));
@@ -133,29 +131,25 @@ TEST(DevServerBinary, SmokeScenarioOnFreePorts) {
 TEST(DevServerBinary, BadScenarioExitsWithTwoNamingTheLine) {
   test_support::TempDir dir;
   const auto scenario = dir.path() / "bad.textproto";
-  std::ofstream(scenario)
-      << "rule {\n  on: \"CSSetPKMode\"\n  action { send { type: \"SCNope\" } }\n}\n";
+  std::ofstream(scenario) << "rule {\n  on: \"CSSetPKMode\"\n  action { send { type: \"SCNope\" } }\n}\n";
   const auto ports_file = dir.path() / "ports.json";
-  Child child({"--scenario", scenario.string(), "--port-file", ports_file.string()},
-              dir.path() / "stderr.txt");
+  Child child({"--scenario", scenario.string(), "--port-file", ports_file.string()}, dir.path() / "stderr.txt");
   ASSERT_TRUE(child.started());
   EXPECT_EQ(child.Wait(), 2);
   const std::string err = ReadAll(dir.path() / "stderr.txt");
-  EXPECT_NE(err.find(scenario.string() + ":3: unknown message type \"SCNope\""), std::string::npos)
-      << err;
+  EXPECT_NE(err.find(scenario.string() + ":3: unknown message type \"SCNope\""), std::string::npos) << err;
   EXPECT_FALSE(std::filesystem::exists(ports_file));
 }
 
 TEST(DevServerBinary, ScenariosGivenSeveralTimesActAsOneAndClashesExitWithTwo) {
   test_support::TempDir dir;
   const auto feature = dir.path() / "feature.textproto";
-  std::ofstream(feature)
-      << "rule {\n  on: \"CSSetPKMode\"\n  where { field: \"mode\" value: \"5\" }\n"
-         "  action { send { type: \"SCPKModeChange\" body: \"mode: 6\" } }\n}\n";
+  std::ofstream(feature) << "rule {\n  on: \"CSSetPKMode\"\n  where { field: \"mode\" value: \"5\" }\n"
+                            "  action { send { type: \"SCPKModeChange\" body: \"mode: 6\" } }\n}\n";
   const auto ports_file = dir.path() / "ports.json";
   {
-    Child child({"--scenario", feature.string(), "--scenario",
-                 DEVSERVER_SCENARIOS_DIR "/smoke.textproto", "--port-file", ports_file.string()},
+    Child child({"--scenario", feature.string(), "--scenario", DEVSERVER_SCENARIOS_DIR "/smoke.textproto",
+                 "--port-file", ports_file.string()},
                 dir.path() / "stderr.txt");
     ASSERT_TRUE(child.started());
     const json ports = WaitForJsonFile(ports_file);
@@ -174,15 +168,14 @@ TEST(DevServerBinary, ScenariosGivenSeveralTimesActAsOneAndClashesExitWithTwo) {
   }
   std::filesystem::remove(ports_file);
   std::ofstream(feature, std::ios::trunc) << "route { path: \"/GLOBAL_CONFIG\" json: '{}' }\n";
-  Child clash({"--scenario", DEVSERVER_SCENARIOS_DIR "/smoke.textproto", "--scenario",
-               feature.string(), "--port-file", ports_file.string()},
+  Child clash({"--scenario", DEVSERVER_SCENARIOS_DIR "/smoke.textproto", "--scenario", feature.string(), "--port-file",
+               ports_file.string()},
               dir.path() / "stderr.txt");
   ASSERT_TRUE(clash.started());
   EXPECT_EQ(clash.Wait(), 2);
   const std::string err = ReadAll(dir.path() / "stderr.txt");
-  EXPECT_NE(err.find(feature.string() +
-                     ":1: route /GLOBAL_CONFIG is already defined at " DEVSERVER_SCENARIOS_DIR
-                     "/smoke.textproto:"),
+  EXPECT_NE(err.find(feature.string() + ":1: route /GLOBAL_CONFIG is already defined at " DEVSERVER_SCENARIOS_DIR
+                                        "/smoke.textproto:"),
             std::string::npos)
       << err;
   EXPECT_FALSE(std::filesystem::exists(ports_file));
@@ -235,8 +228,8 @@ TEST(DevServerBinary, HelpAndVersionPrintAndExitZero) {
       EXPECT_EQ(text.rfind("devserver ", 0), 0u) << text;
       continue;
     }
-    for (const char* part : {"--scenario", "--home-port", "--cross-port", "--http-port", "--port-file", "--log",
-                             "--now", "Exit codes:"})
+    for (const char* part :
+         {"--scenario", "--home-port", "--cross-port", "--http-port", "--port-file", "--log", "--now", "Exit codes:"})
       EXPECT_NE(text.find(part), std::string::npos) << flag << ": " << part;
   }
 }

@@ -74,8 +74,7 @@ class Running {
                    std::optional<std::int64_t> now = std::nullopt)
       : Running(Files{{"test.textproto", scenario_text}}, files, now) {}
 
-  Running(const Files& scenarios, const Files& files,
-          std::optional<std::int64_t> now = std::nullopt)
+  Running(const Files& scenarios, const Files& files, std::optional<std::int64_t> now = std::nullopt)
       : log_(lines_.Sink()) {
     for (const auto& f : files) {
       const auto path = dir_.path() / f.first;
@@ -198,8 +197,6 @@ class Client {
   bool closed_ = false;
 };
 
-inline bool IsLine(const json& j, const char* key, const char* value) {
-  return j.contains(key) && j[key] == value;
-}
+inline bool IsLine(const json& j, const char* key, const char* value) { return j.contains(key) && j[key] == value; }
 
 }  // namespace devserver_test

@@ -35,8 +35,7 @@ std::string ReadFile(const std::filesystem::path& p) {
 std::string RunDefault(const std::string& setting) {
   const std::string run = ReadFile(kScenarios / "../../../scripts/play-road");
   std::smatch m;
-  const std::regex re("export CLIENT_SETTING_" + setting + "=\"\\$\\{CLIENT_SETTING_" + setting +
-                      ":-([^}]*)\\}\"");
+  const std::regex re("export CLIENT_SETTING_" + setting + "=\"\\$\\{CLIENT_SETTING_" + setting + ":-([^}]*)\\}\"");
   return std::regex_search(run, m, re) ? m[1].str() : std::string();
 }
 
@@ -383,7 +382,12 @@ TEST_F(LoginScenario, ConfigurationPointsAtThisServer) {
 TEST_F(LoginScenario, BothVerifyAddressesCheckTheSignWithTheClientKey) {
   const std::string key = RunDefault("LOGIN_VERIFY_KEY");
   ASSERT_EQ(key.size(), 32u);
-  const std::string sign = Sign::Md5Hex("dev" "player" "tok-1" "1766800001" + key);
+  const std::string sign = Sign::Md5Hex(
+      "dev"
+      "player"
+      "tok-1"
+      "1766800001" +
+      key);
   for (const std::string path : {"/api/login_verify.php", "/api/login_verify2.php"}) {
     const std::string query = path + "?spid=dev&uid=player&sid=tok-1&time=1766800001";
     const Answer ok = Get(server_.http(), query + "&sign=" + sign + "&device=d1");
@@ -398,10 +402,18 @@ TEST_F(LoginScenario, BothVerifyAddressesCheckTheSignWithTheClientKey) {
     EXPECT_EQ(user["login_time"], kNow) << path;
     EXPECT_TRUE(user["login_sign"].is_string()) << path;
 
-    const std::string other_token = Sign::Md5Hex("dev" "player" "tok-2" "1766800001" + key);
-    EXPECT_EQ(Get(server_.http(), query + "&sign=" + other_token + "&device=d1").status, 403)
-        << path;
-    const std::string keyless = Sign::Md5Hex("dev" "player" "tok-1" "1766800001");
+    const std::string other_token = Sign::Md5Hex(
+        "dev"
+        "player"
+        "tok-2"
+        "1766800001" +
+        key);
+    EXPECT_EQ(Get(server_.http(), query + "&sign=" + other_token + "&device=d1").status, 403) << path;
+    const std::string keyless = Sign::Md5Hex(
+        "dev"
+        "player"
+        "tok-1"
+        "1766800001");
     EXPECT_EQ(Get(server_.http(), query + "&sign=" + keyless + "&device=d1").status, 403) << path;
     EXPECT_EQ(Get(server_.http(), query + "&sign=" + sign).status, 400) << path;
   }
@@ -411,33 +423,54 @@ TEST_F(LoginScenario, WebApiSignsUseTheClientKey) {
   const std::string web_key = RunDefault("WEB_API_KEY");
   ASSERT_EQ(web_key.size(), 24u);
   const std::string limits = "/api/ban_register.php?spid=dev&time=1766800002&sign=";
-  const Answer ok = Get(server_.http(), limits + Sign::Md5Hex("dev" "1766800002" + web_key));
+  const Answer ok = Get(server_.http(), limits + Sign::Md5Hex("dev"
+                                                              "1766800002" +
+                                                              web_key));
   ASSERT_EQ(ok.status, 200);
   EXPECT_EQ(ok.body["ret"], 0);
   // Servers 1 and 6 ask level 60 from the seventh day; the rest, nothing.
   EXPECT_EQ(ok.body["data"], json::parse(R"([{"server_list": ["1", "6"], "level": 60, "open_day": 7},
                                              {"level": 0, "open_day": 0}])"));
-  EXPECT_EQ(Get(server_.http(), limits + Sign::Md5Hex("dev" "1766800003" + web_key)).status, 403);
+  EXPECT_EQ(Get(server_.http(), limits + Sign::Md5Hex("dev"
+                                                      "1766800003" +
+                                                      web_key))
+                .status,
+            403);
 
-  const std::string pay = Sign::Md5Hex("dev" "1" "dev_dev_player" "10001" "1766800004" + web_key);
-  EXPECT_EQ(Get(server_.http(), "/api/fill_pay.php?spid=dev&server_id=1&user_id=dev_dev_player"
-                                "&role_id=10001&time=1766800004&sign=" + pay + "&role_name=s1.x")
+  const std::string pay = Sign::Md5Hex(
+      "dev"
+      "1"
+      "dev_dev_player"
+      "10001"
+      "1766800004" +
+      web_key);
+  EXPECT_EQ(Get(server_.http(),
+                "/api/fill_pay.php?spid=dev&server_id=1&user_id=dev_dev_player"
+                "&role_id=10001&time=1766800004&sign=" +
+                    pay + "&role_name=s1.x")
                 .status,
             200);
 
   const std::string event_key = RunDefault("EVENT_REPORT_KEY");
   ASSERT_EQ(event_key.size(), 32u);
-  const std::string event =
-      Sign::Md5Hex("1" "dev" "dev_dev_player" "10001" "1" "1766800005" + event_key);
-  EXPECT_EQ(Get(server_.http(), "/api/event.php?type=1&spid=dev&user_id=dev_dev_player"
-                                "&role_id=10001&server_id=1&time=1766800005&sign=" + event)
+  const std::string event = Sign::Md5Hex(
+      "1"
+      "dev"
+      "dev_dev_player"
+      "10001"
+      "1"
+      "1766800005" +
+      event_key);
+  EXPECT_EQ(Get(server_.http(),
+                "/api/event.php?type=1&spid=dev&user_id=dev_dev_player"
+                "&role_id=10001&server_id=1&time=1766800005&sign=" +
+                    event)
                 .status,
             200);
 }
 
 TEST_F(LoginScenario, NoticeAndChatLimitsAnswerWhatTheClientReads) {
-  const Answer notice =
-      Get(server_.http(), "/api/notice.php?spid=dev&server=0&type=1&agent_param=0");
+  const Answer notice = Get(server_.http(), "/api/notice.php?spid=dev&server=0&type=1&agent_param=0");
   ASSERT_EQ(notice.status, 200);
   EXPECT_EQ(notice.body["ret"], 0);
   EXPECT_TRUE(notice.body.contains("msg"));
@@ -475,8 +508,7 @@ rule {
 )";
 
 TEST(ComposedScenarios, AFeatureFileOverridesAndAddsToTheLoginAnswers) {
-  Running server({{"feature.textproto", kFeatureFile},
-                  {"login.textproto", ReadFile(kScenarios / "login.textproto")}},
+  Running server({{"feature.textproto", kFeatureFile}, {"login.textproto", ReadFile(kScenarios / "login.textproto")}},
                  WebFiles(), kNow);
   Client client(server.home());
   client.Send(Login(GoodPassword(), "feature_player"));
@@ -490,8 +522,7 @@ TEST(ComposedScenarios, AFeatureFileOverridesAndAddsToTheLoginAnswers) {
   ASSERT_TRUE(client.Next<SCServerTime>());
   EXPECT_EQ(client.Next<SCMainRoleInfo>().value_or(SCMainRoleInfo{}).role_id(), 20001);
   EXPECT_EQ(client.Next<SCPKModeChange>().value_or(SCPKModeChange{}).mode(), 3);
-  const json in =
-      server.log().WaitFor([](const json& l) { return IsLine(l, "msg", "CSLoginRoleReq"); });
+  const json in = server.log().WaitFor([](const json& l) { return IsLine(l, "msg", "CSLoginRoleReq"); });
   EXPECT_EQ(in["rule_file"], "login.textproto") << in;
   ASSERT_TRUE(in["also"].is_array()) << in;
   EXPECT_EQ(in["also"][0], "feature.textproto:7") << in;
@@ -519,9 +550,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 TEST(LoginRoad, DefaultServerEntersFromTheFirstLoginPanel) {
   const auto lines = Lines(BuildLoginRoadScript("dev_player", kRoadDefaultServer, "开发者"));
-  const auto at = [&lines](const std::string& l) {
-    return std::find(lines.begin(), lines.end(), l) - lines.begin();
-  };
+  const auto at = [&lines](const std::string& l) { return std::find(lines.begin(), lines.end(), l) - lines.begin(); };
   const auto n = static_cast<std::ptrdiff_t>(lines.size());
   ASSERT_LT(at("type edit_user_name dev_player"), at("click layout_btn_login"));
   ASSERT_LT(at("click layout_btn_login"), at("click btn_enter_game"));
@@ -534,9 +563,7 @@ TEST(LoginRoad, DefaultServerEntersFromTheFirstLoginPanel) {
 
 TEST(LoginRoad, OtherServerIsPickedFromTheList) {
   const auto lines = Lines(BuildLoginRoadScript("someone", 3, "张三"));
-  const auto at = [&lines](const std::string& l) {
-    return std::find(lines.begin(), lines.end(), l) - lines.begin();
-  };
+  const auto at = [&lines](const std::string& l) { return std::find(lines.begin(), lines.end(), l) - lines.begin(); };
   const auto n = static_cast<std::ptrdiff_t>(lines.size());
   ASSERT_LT(at("click select_btn"), at("click server_item_3"));
   ASSERT_LT(at("click server_item_3"), at("click btn_enter_server"));
@@ -554,7 +581,6 @@ TEST(LoginRoad, LineBreaksInNamesStayInsideTheirCommand) {
     EXPECT_NE(line.rfind("quit", 0), 0u) << line;
   }
 }
-
 
 // The clock, the heartbeat and the road role's recharge counters, before the login answers.
 TEST(ComposedScenarios, TheTimeFileAnswersTheClockAndTheHeartBeatAndAddsTheChargeCounters) {

@@ -25,17 +25,12 @@ TEST(DevServerScenario, ErrorsNameTheLine) {
       {"\n\nrule { on: \"CSNoSuch\" }", 3, "unknown message type \"CSNoSuch\""},
       {"rule {\n on: \"SCPKModeChange\" }", 2, "is a server message"},
       {"rule {\n on: \"CSSetPKMode\"\n where { field: \"mod\" value: \"1\" } }", 3, "no field \"mod\""},
-      {"rule {\n on: \"CSSetPKMode\"\n where { field: \"mode\" value: \"x\" } }", 3,
-       "\"x\" is not a value of mode"},
-      {"rule {\n on: \"CSSetPKMode\"\n where { field: \"mode.a\" value: \"1\" } }", 3,
-       "not a message"},
-      {"rule {\n on: \"CSSetPKMode\"\n where { field: \"mode\" value: \"99999999999\" } }", 3,
-       "not a value"},
+      {"rule {\n on: \"CSSetPKMode\"\n where { field: \"mode\" value: \"x\" } }", 3, "\"x\" is not a value of mode"},
+      {"rule {\n on: \"CSSetPKMode\"\n where { field: \"mode.a\" value: \"1\" } }", 3, "not a message"},
+      {"rule {\n on: \"CSSetPKMode\"\n where { field: \"mode\" value: \"99999999999\" } }", 3, "not a value"},
       {"rule {\n on: \"CSSetPKMode\"\n listener: \"away\" }", 3, "unknown listener"},
-      {"rule {\n on: \"CSSetPKMode\"\n action {\n send { type: \"CSSetPKMode\" } } }", 4,
-       "is a client message"},
-      {"rule {\n on: \"CSSetPKMode\"\n action {\n send {\n type: \"SCNoSuch\" } } }", 5,
-       "unknown message type"},
+      {"rule {\n on: \"CSSetPKMode\"\n action {\n send { type: \"CSSetPKMode\" } } }", 4, "is a client message"},
+      {"rule {\n on: \"CSSetPKMode\"\n action {\n send {\n type: \"SCNoSuch\" } } }", 5, "unknown message type"},
       {"rule {\n on: \"CSSetPKMode\"\n action { send { type: \"SCPKModeChange\"\n"
        " body: \"mood: 1\" } } }",
        4, "mood"},
@@ -81,8 +76,7 @@ TEST(DevServerScenario, ErrorsNameTheLine) {
     ASSERT_NE(error, nullptr) << c.text;
     EXPECT_EQ(error->line, c.line) << c.text << "\n" << error->Text();
     EXPECT_NE(error->message.find(c.message), std::string::npos) << c.text << "\n" << error->Text();
-    EXPECT_EQ(error->Text().rfind(file.string() + ":" + std::to_string(c.line) + ": ", 0), 0u)
-        << error->Text();
+    EXPECT_EQ(error->Text().rfind(file.string() + ":" + std::to_string(c.line) + ": ", 0), 0u) << error->Text();
   }
 }
 
@@ -129,8 +123,7 @@ TEST(DevServerScenario, ShippedScenariosLoad) {
   for (const auto& entry : std::filesystem::directory_iterator(DEVSERVER_SCENARIOS_DIR)) {
     if (entry.path().extension() != ".textproto") continue;
     const auto result = devserver::LoadScenario(entry.path());
-    EXPECT_TRUE(std::holds_alternative<devserver::Scenario>(result))
-        << std::get<LoadError>(result).Text();
+    EXPECT_TRUE(std::holds_alternative<devserver::Scenario>(result)) << std::get<LoadError>(result).Text();
   }
 }
 
@@ -147,12 +140,10 @@ TEST(DevServerScenarios, WhatIsDefinedTwiceAcrossFilesIsRefusedNamingBoth) {
       {"route { path: \"/GLOBAL_CONFIG\" json: '{}' }",
        "rule { on: \"CSSetPKMode\" }\nroute { path: \"/GLOBAL_CONFIG\" json: '{}' }", 2, 1,
        "route /GLOBAL_CONFIG is already defined at "},
-      {"\nstatic_dir { prefix: \"/res/\" dir: \"web\" }",
-       "static_dir { prefix: \"/res/\" dir: \"web\" }", 1, 2,
+      {"\nstatic_dir { prefix: \"/res/\" dir: \"web\" }", "static_dir { prefix: \"/res/\" dir: \"web\" }", 1, 2,
        "static folder /res/ is already defined at "},
-      {"on_connect { listener: \"home\" }",
-       "on_connect { listener: \"cross\" }\non_connect { listener: \"home\" }", 2, 1,
-       "on_connect of home is already defined at "},
+      {"on_connect { listener: \"home\" }", "on_connect { listener: \"cross\" }\non_connect { listener: \"home\" }", 2,
+       1, "on_connect of home is already defined at "},
       {"now: 5", "\n\nnow: 6", 3, 1, "now 6 differs from 5 at "},
   };
   test_support::TempDir dir;
@@ -166,8 +157,8 @@ TEST(DevServerScenarios, WhatIsDefinedTwiceAcrossFilesIsRefusedNamingBoth) {
     const auto result = devserver::LoadScenarios({a, b});
     const auto* error = std::get_if<LoadError>(&result);
     ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->Text(), b.string() + ":" + std::to_string(c.line) + ": " + c.message +
-                                 a.string() + ":" + std::to_string(c.first_line));
+    EXPECT_EQ(error->Text(), b.string() + ":" + std::to_string(c.line) + ": " + c.message + a.string() + ":" +
+                                 std::to_string(c.first_line));
   }
   const auto twice = devserver::LoadScenarios({a, a});
   ASSERT_TRUE(std::holds_alternative<LoadError>(twice));
@@ -175,12 +166,10 @@ TEST(DevServerScenarios, WhatIsDefinedTwiceAcrossFilesIsRefusedNamingBoth) {
 
   // Distinct names merge in file order; one file may push twice on a listener and the same
   // fixed time may stand in both.
-  std::ofstream(a, std::ios::trunc)
-      << "now: 5\nrule { on: \"CSSetPKMode\" }\nroute { path: \"/a\" json: '{}' }\n"
-         "on_connect { listener: \"home\" }\non_connect { listener: \"home\" }";
-  std::ofstream(b, std::ios::trunc)
-      << "now: 5\nrule { on: \"CSSetPKMode\" also: true }\n"
-         "route { path: \"/b\" json: '{}' }\non_connect { listener: \"cross\" }";
+  std::ofstream(a, std::ios::trunc) << "now: 5\nrule { on: \"CSSetPKMode\" }\nroute { path: \"/a\" json: '{}' }\n"
+                                       "on_connect { listener: \"home\" }\non_connect { listener: \"home\" }";
+  std::ofstream(b, std::ios::trunc) << "now: 5\nrule { on: \"CSSetPKMode\" also: true }\n"
+                                       "route { path: \"/b\" json: '{}' }\non_connect { listener: \"cross\" }";
   const auto merged = devserver::LoadScenarios({a, b});
   const auto* s = std::get_if<devserver::Scenario>(&merged);
   ASSERT_NE(s, nullptr) << std::get<LoadError>(merged).Text();
@@ -212,11 +201,16 @@ TEST(DevServerFields, NormalisedValuesAndNestedPaths) {
     std::optional<std::string> normal;
   };
   const Case cases[] = {
-      {"fault.status", "0503", "503"},      {"fault.status", "-1", "-1"},
-      {"fault.status", "1.5", std::nullopt}, {"fault.status", "", std::nullopt},
-      {"fault.fail_first", "-1", std::nullopt}, {"fault.delay", "0.50", "0.5"},
-      {"sign.upper", "1", "true"},           {"sign.upper", "false", "false"},
-      {"sign.upper", "yes", std::nullopt},   {"path", " a b ", " a b "},
+      {"fault.status", "0503", "503"},
+      {"fault.status", "-1", "-1"},
+      {"fault.status", "1.5", std::nullopt},
+      {"fault.status", "", std::nullopt},
+      {"fault.fail_first", "-1", std::nullopt},
+      {"fault.delay", "0.50", "0.5"},
+      {"sign.upper", "1", "true"},
+      {"sign.upper", "false", "false"},
+      {"sign.upper", "yes", std::nullopt},
+      {"path", " a b ", " a b "},
   };
   for (const Case& c : cases) {
     const auto path = devserver::ResolvePath(*script::Route::descriptor(), c.path, error);

@@ -157,9 +157,7 @@ rule {
   EXPECT_EQ(ack->role_id(), 1234567890123);
   EXPECT_TRUE(client.WaitClosed());
   EXPECT_FALSE(server.log()
-                   .WaitFor([](const json& j) {
-                     return IsLine(j, "event", "close") && IsLine(j, "by", "server");
-                   })
+                   .WaitFor([](const json& j) { return IsLine(j, "event", "close") && IsLine(j, "by", "server"); })
                    .is_null());
 }
 
@@ -263,8 +261,8 @@ rule {
   action { send { type: "SCPKModeChange" body: "mode: ${req.mode}" } }
 })");
   Client client(server.home());
-  std::string both = net::EncodeFrame(5101, PkMode(11).SerializeAsString()) +
-                     net::EncodeFrame(5101, PkMode(12).SerializeAsString());
+  std::string both =
+      net::EncodeFrame(5101, PkMode(11).SerializeAsString()) + net::EncodeFrame(5101, PkMode(12).SerializeAsString());
   for (char byte : both) {
     client.SendRaw(std::string(1, byte));
   }
@@ -294,18 +292,16 @@ rule {
   client.Send(create);
   ASSERT_TRUE(client.Next<SCLoginFailAck>());
 
-  const json in = server.log().WaitFor(
-      [](const json& j) { return IsLine(j, "dir", "in") && IsLine(j, "msg", "CSLoginReq"); });
+  const json in =
+      server.log().WaitFor([](const json& j) { return IsLine(j, "dir", "in") && IsLine(j, "msg", "CSLoginReq"); });
   ASSERT_FALSE(in.is_null());
   EXPECT_EQ(in["listener"], "home");
   EXPECT_EQ(in["fields"], "account: \"tester\" password: ***");
   EXPECT_EQ(in["rule_line"], 2);
-  const json out = server.log().WaitFor(
-      [](const json& j) { return IsLine(j, "dir", "out") && IsLine(j, "msg", "SCLoginFailAck"); });
+  const json out =
+      server.log().WaitFor([](const json& j) { return IsLine(j, "dir", "out") && IsLine(j, "msg", "SCLoginFailAck"); });
   EXPECT_EQ(out["fields"], "error_code: 1");
-  ASSERT_FALSE(server.log()
-                   .WaitFor([](const json& j) { return IsLine(j, "msg", "CSCreateAccountReq"); })
-                   .is_null());
+  ASSERT_FALSE(server.log().WaitFor([](const json& j) { return IsLine(j, "msg", "CSCreateAccountReq"); }).is_null());
   for (const std::string& line : server.log().Raw()) {
     EXPECT_EQ(line.find("secret"), std::string::npos) << line;
   }

@@ -64,10 +64,14 @@ route { path: "/slow" json: '{"a": 5}' fault { delay: 0.3 } }
     const char* body;
   };
   const Case cases[] = {
-      {"/status", 503, R"({"a": 1})"},  {"/status", 503, R"({"a": 1})"},
-      {"/flaky", 500, ""},              {"/flaky", 500, ""},
-      {"/flaky", 200, R"({"a": 2})"},   {"/flaky404", 404, ""},
-      {"/flaky404", 200, R"({"a": 3})"}, {"/raw", 200, "<html>busy</html>"},
+      {"/status", 503, R"({"a": 1})"},
+      {"/status", 503, R"({"a": 1})"},
+      {"/flaky", 500, ""},
+      {"/flaky", 500, ""},
+      {"/flaky", 200, R"({"a": 2})"},
+      {"/flaky404", 404, ""},
+      {"/flaky404", 200, R"({"a": 3})"},
+      {"/raw", 200, "<html>busy</html>"},
   };
   for (const Case& c : cases) {
     const Answer a = Get(server.http(), c.path);
@@ -80,8 +84,15 @@ route { path: "/slow" json: '{"a": 5}' fault { delay: 0.3 } }
 }
 
 TEST(DevServerWeb, RequiredKeysAndSign) {
-  const std::string sign = Sign::Md5Hex("1" "1700000000" "webkey");
-  const std::string upper = Sign::Md5Hex("u7" "1" "PARTNER", SignCase::Upper);
+  const std::string sign = Sign::Md5Hex(
+      "1"
+      "1700000000"
+      "webkey");
+  const std::string upper = Sign::Md5Hex(
+      "u7"
+      "1"
+      "PARTNER",
+      SignCase::Upper);
   Running server(R"(
 route {
   path: "/api/ban_register.php"
@@ -109,8 +120,10 @@ route {
       {"/api/ban_register.php?spid=1&time=1700000000", 403},
       {"/api/ban_register.php?spid=1&sign=" + sign, 400},
       {"/UserCharacter/SaveUserCharacter?user_id=u7&type=1&Sign=" + upper, 200},
-      {"/UserCharacter/SaveUserCharacter?user_id=u7&type=1&Sign=" +
-           Sign::Md5Hex("u7" "1" "PARTNER"), 403},
+      {"/UserCharacter/SaveUserCharacter?user_id=u7&type=1&Sign=" + Sign::Md5Hex("u7"
+                                                                                 "1"
+                                                                                 "PARTNER"),
+       403},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Get(server.http(), c.target).status, c.status) << c.target;

@@ -183,7 +183,8 @@ double Covered(const Picture& p, const Box& b) {
       if (!inside && x >= 0 && y >= 0 && x < p.W() && y < p.H()) ring.push_back(p.At(x, y));
     }
   if (ring.empty()) return 0;
-  std::sort(ring.begin(), ring.end(), [](const auto& l, const auto& r) { return l[0] + l[1] + l[2] < r[0] + r[1] + r[2]; });
+  std::sort(ring.begin(), ring.end(),
+            [](const auto& l, const auto& r) { return l[0] + l[1] + l[2] < r[0] + r[1] + r[2]; });
   const std::array<int, 3> around = ring[ring.size() / 2];
   int n = 0, differ = 0;
   for (int y = b.y + 4; y < b.y + b.h - 4; ++y)
@@ -249,8 +250,7 @@ TEST(LoginRoad, WindowShowsTheLoginAndRoleCreationScreens) {
            << "screenshot " << loading.string() << "\n"
            << "wait-hidden layout_loading\n";
   }
-  const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "screens.txt"),
-                            e2e::kUnderXvfb);
+  const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "screens.txt"), e2e::kUnderXvfb);
   ASSERT_EQ(code, 0) << ReadAll(dir.path() / "client.log");
   // The login panel (server name, enter button) sits in the middle of the screen; the role
   // creation window spreads over it.
@@ -280,10 +280,14 @@ TEST(LoginRoad, WindowShowsTheLoginAndRoleCreationScreens) {
     const char* node;
     double at_least;
   } drawn[] = {
-      {&account, &typed_account, "img_login_panel", 0.5}, {&account, &typed_account, "layout_btn_login", 0.6},
-      {&login, &first_logon, "img_server_bar", 0.4},      {&login, &first_logon, "btn_enter_game", 0.6},
-      {&login, &first_logon, "select_btn", 0.6},          {&login, &first_logon, "gonggao_btn", 0.6},
-      {&login, &first_logon, "xiufu_btn", 0.6},           {&login, &first_logon, "changeuser_btn", 0.6},
+      {&account, &typed_account, "img_login_panel", 0.5},
+      {&account, &typed_account, "layout_btn_login", 0.6},
+      {&login, &first_logon, "img_server_bar", 0.4},
+      {&login, &first_logon, "btn_enter_game", 0.6},
+      {&login, &first_logon, "select_btn", 0.6},
+      {&login, &first_logon, "gonggao_btn", 0.6},
+      {&login, &first_logon, "xiufu_btn", 0.6},
+      {&login, &first_logon, "changeuser_btn", 0.6},
       {&login, &first_logon, "age_btn", 0.6},
   };
   for (const auto& d : drawn) {
@@ -344,14 +348,12 @@ TEST(LoginRoad, WindowShowsTheFirstScene) {
   const auto scene = e2e::KeptScreenshot("first_scene.png");
   {
     std::ofstream script(dir.path() / "scene.txt");
-    script << e2e::NewRoleSteps("scene_player", "开发者")
-           << "wait-text scene_main_role/name_label s1.开发者\n"
+    script << e2e::NewRoleSteps("scene_player", "开发者") << "wait-text scene_main_role/name_label s1.开发者\n"
            << "wait-hidden layout_loading\n"
            << "sleep 0.5\n"
            << "screenshot " << scene.string() << "\n";
   }
-  const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "scene.txt"),
-                            e2e::kUnderXvfb);
+  const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "scene.txt"), e2e::kUnderXvfb);
   ASSERT_EQ(code, 0) << ReadAll(dir.path() / "client.log");
   SDL_Surface* png = IMG_Load(scene.string().c_str());
   ASSERT_NE(png, nullptr) << scene << ": " << IMG_GetError();

@@ -27,8 +27,8 @@ inline std::string ReadAll(const std::filesystem::path& p) {
 // did not exit normally).
 inline int PlayRoad(const test_support::TempDir& dir, const std::string& args, const std::string& prefix = {}) {
   const std::string cmd = "cd " + Quote(CLIENT_SOURCE_DIR) + " && CLIENT_DATA_DIR=" + Quote(dir.path() / "data") +
-                          " DEVSERVER_LOG=" + Quote(dir.path() / "devserver.log") + " CLIENT_LOG_LEVEL=debug " + prefix +
-                          " timeout 300 scripts/play-road " + Quote(CLIENT_BUILD_DIR) + " " + args + " >" +
+                          " DEVSERVER_LOG=" + Quote(dir.path() / "devserver.log") + " CLIENT_LOG_LEVEL=debug " +
+                          prefix + " timeout 300 scripts/play-road " + Quote(CLIENT_BUILD_DIR) + " " + args + " >" +
                           Quote(dir.path() / "client.log") + " 2>&1";
   const int status = std::system(cmd.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

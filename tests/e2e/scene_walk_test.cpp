@@ -78,17 +78,16 @@ TEST(SceneWalk, HeadlessRoadWatchesObjectsComeWalkDieAndGo) {
   const int code = PlayRoad(dir, "--headless --account e2e_scene --role-name 看客");
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
-  for (const char* line : {"object 30001 arrived at (66, 40)", "object 40001 arrived at (56, 44)",
-                           "object 40001 died", "task list: 2 tasks (1001, 1002)", "autopilot: done"})
+  for (const char* line : {"object 30001 arrived at (66, 40)", "object 40001 arrived at (56, 44)", "object 40001 died",
+                           "task list: 2 tasks (1001, 1002)", "autopilot: done"})
     EXPECT_NE(client.find(line), std::string::npos) << line << "\n" << client;
   const std::string server = ReadAll(dir.path() / "devserver.log");
   // The scene's pushes follow the login's answer to entering, in the scenario's order.
-  const std::vector<std::string> order = {
-      "\"msg\":\"SCMainRoleInfo\"",         "role { obj_id: 30001",
-      "monster { obj_id: 40001",            "npc { obj_id: 50001",
-      "obj_id: 30001 pos_x: 66 pos_y: 40",  "obj_id: 40001 pos_x: 56 pos_y: 44",
-      "obj_id: 40001 attrs { key: 73 }",    "\"fields\":\"obj_id: 40001\"",
-      "\"fields\":\"obj_id: 30001\""};
+  const std::vector<std::string> order = {"\"msg\":\"SCMainRoleInfo\"",        "role { obj_id: 30001",
+                                          "monster { obj_id: 40001",           "npc { obj_id: 50001",
+                                          "obj_id: 30001 pos_x: 66 pos_y: 40", "obj_id: 40001 pos_x: 56 pos_y: 44",
+                                          "obj_id: 40001 attrs { key: 73 }",   "\"fields\":\"obj_id: 40001\"",
+                                          "\"fields\":\"obj_id: 30001\""};
   std::size_t at = 0;
   for (const std::string& what : order) {
     const std::size_t found = server.find(what, at);
@@ -116,8 +115,7 @@ TEST(SceneWalk, WindowShowsThePlayerAndTheMonsterBesideTheRole) {
            << "screenshot " << shot.string() << "\n"
            << "wait-hidden scene_obj_30001\n";
   }
-  const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "scene.txt"),
-                            e2e::kUnderXvfb);
+  const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "scene.txt"), e2e::kUnderXvfb);
   ASSERT_EQ(code, 0) << ReadAll(dir.path() / "client.log");
   ExpectFiguresOnMapOne(shot);
 }

@@ -192,8 +192,9 @@ TEST_F(SdlInputTest, TypingGoesIntoTheEditingBox) {
   Key(SDL_KEYDOWN, SDLK_RETURN);
   EXPECT_FALSE(box->IsEditing());
   EXPECT_EQ(keys_, (std::vector<std::pair<KeyCode, bool>>{{KeyCode::F2, true}}));
-  EXPECT_EQ(events, (std::vector<EditBox::Event>{EditBox::Event::Began, EditBox::Event::Changed, EditBox::Event::Changed,
-                                                 EditBox::Event::Returned, EditBox::Event::Ended}));
+  EXPECT_EQ(events,
+            (std::vector<EditBox::Event>{EditBox::Event::Began, EditBox::Event::Changed, EditBox::Event::Changed,
+                                         EditBox::Event::Returned, EditBox::Event::Ended}));
 }
 
 TEST_F(SdlInputTest, PressingElsewhereEndsEditing) {

@@ -26,7 +26,9 @@ struct Rgb {
   bool operator==(const Rgb&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& os, const Rgb& c) { return os << "(" << c.r << ", " << c.g << ", " << c.b << ")"; }
+std::ostream& operator<<(std::ostream& os, const Rgb& c) {
+  return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
+}
 
 bool Near(Rgb a, Rgb b, int tol = 3) {
   return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
@@ -44,7 +46,8 @@ void WritePng(const std::filesystem::path& file, int w, int h, F colour) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
     for (int x = 0; x < w; ++x) {
       Rgb c = colour(x, y);
-      row[x] = 0xFF000000u | (static_cast<Uint32>(c.r) << 16) | (static_cast<Uint32>(c.g) << 8) | static_cast<Uint32>(c.b);
+      row[x] =
+          0xFF000000u | (static_cast<Uint32>(c.r) << 16) | (static_cast<Uint32>(c.g) << 8) | static_cast<Uint32>(c.b);
     }
   }
   ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
@@ -271,7 +274,7 @@ TEST_F(SdlRenderTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
   EXPECT_EQ(At(0, 0), kRed);
   EXPECT_EQ(At(29, 29), kRed);
   EXPECT_EQ(At(15, 15), kWhite);
-  EXPECT_EQ(At(5, 5), kWhite);   // a stretched picture would be red here
+  EXPECT_EQ(At(5, 5), kWhite);  // a stretched picture would be red here
   EXPECT_EQ(At(15, 0), kBlue);
 }
 
@@ -394,7 +397,7 @@ TEST_F(SdlRenderTest, DrawNodeFillsOutlinesAndStrokes) {
   scene_.GetGroup(1)->AddChild(d);
   Render();
   EXPECT_EQ(At(15, 15), kRed);
-  EXPECT_EQ(At(70, 20), kBlack);  // an outline only
+  EXPECT_EQ(At(70, 20), kBlack);                             // an outline only
   EXPECT_TRUE(At(70, 10) == kGreen || At(70, 9) == kGreen);  // the line sits on a pixel edge
   EXPECT_EQ(At(150, 10), kBlue);
   EXPECT_EQ(At(150, 14), kBlack);

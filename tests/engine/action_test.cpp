@@ -172,9 +172,15 @@ TEST_F(ActionTest, CallStepMayStopRemoveOrDestroyItsNode) {
     bool after = false;
     auto fn = [&, raw, mode] {
       switch (mode) {
-        case 0: raw->StopAllActions(); break;
-        case 1: raw->RemoveFromParent(); break;
-        case 2: cleaner.Add(RefPtr<Node>(raw)); break;
+        case 0:
+          raw->StopAllActions();
+          break;
+        case 1:
+          raw->RemoveFromParent();
+          break;
+        case 2:
+          cleaner.Add(RefPtr<Node>(raw));
+          break;
         case 3:
           raw->RemoveFromParent();
           n.reset();  // the last outside reference goes away inside the call
@@ -182,9 +188,10 @@ TEST_F(ActionTest, CallStepMayStopRemoveOrDestroyItsNode) {
       }
     };
     auto call = CallFunc::Create(fn);
-    raw->RunAction(Repeat::Create(Sequence::Create({DelayTime::Create(0.1), call,
-                                                    CallFunc::Create([&] { after = true; }), MoveBy::Create(1, {1, 0})}),
-                                  2));
+    raw->RunAction(
+        Repeat::Create(Sequence::Create({DelayTime::Create(0.1), call, CallFunc::Create([&] { after = true; }),
+                                         MoveBy::Create(1, {1, 0})}),
+                       2));
     raw->RunAction(RepeatForever::Create(Sequence::Create({DelayTime::Create(0.05), CallFunc::Create(fn)})));
     Frame(5);
     cleaner.Flush();

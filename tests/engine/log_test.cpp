@@ -54,10 +54,13 @@ TEST(Log, LongLinesAreCutAtFourKilobytesWithAMarker) {
 }
 
 TEST(FileSystem, ConfineNormalisesOrRefuses) {
-  struct Case { const char* in; const char* out; };
+  struct Case {
+    const char* in;
+    const char* out;
+  };
   const Case cases[] = {
-      {"a/b", "a/b"}, {"a/./b", "a/b"}, {"a//b/", "a/b"}, {"../x", nullptr}, {"a/../b", nullptr},
-      {"/etc/passwd", nullptr}, {"a\\b", nullptr}, {"", nullptr}, {".", nullptr},
+      {"a/b", "a/b"},           {"a/./b", "a/b"},  {"a//b/", "a/b"}, {"../x", nullptr}, {"a/../b", nullptr},
+      {"/etc/passwd", nullptr}, {"a\\b", nullptr}, {"", nullptr},    {".", nullptr},
   };
   for (const Case& c : cases) {
     auto got = engine::FileSystem::Confine(c.in);

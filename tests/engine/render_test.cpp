@@ -176,29 +176,40 @@ TEST_F(RenderTest, KeptTransformsFollowEveryChangeOfTheNodeAndItsAncestors) {
       {"outer moved", [&] { outer->SetPosition(140, 70); }},
       {"inner turned 30 degrees", [&] { inner->SetRotation(30); }},
       {"inner turned back to 0", [&] { inner->SetRotation(0); }},
-      {"inner turned 30 and outer scaled", [&] {
+      {"inner turned 30 and outer scaled",
+       [&] {
          inner->SetRotation(30);
          outer->SetScale(1.5);
        }},
       {"leaf scaled on x only", [&] { leaf->SetScaleX(3); }},
-      {"inner anchored at its centre", [&] { inner->SetAnchorPoint({0.5, 0.5}); }},
-      {"inner resized around that anchor", [&] { inner->SetContentSize({120, 60}); }},
-      {"leaf moved by x and y apart", [&] {
+      {"inner anchored at its centre",
+       [&] {
+         inner->SetAnchorPoint({0.5, 0.5});
+       }},
+      {"inner resized around that anchor",
+       [&] {
+         inner->SetContentSize({120, 60});
+       }},
+      {"leaf moved by x and y apart",
+       [&] {
          leaf->SetPositionX(-4);
          leaf->SetPositionY(9);
        }},
-      {"leaf re-parented under outer", [&] {
+      {"leaf re-parented under outer",
+       [&] {
          RefPtr<Node> keep(leaf.get());
          leaf->RemoveFromParent(false);
          outer->AddChild(keep);
        }},
-      {"outer re-parented under other", [&] {
+      {"outer re-parented under other",
+       [&] {
          RefPtr<Node> keep(outer.get());
          outer->RemoveFromParent(false);
          other->AddChild(keep);
        }},
       {"other moved, so everything under it", [&] { other->SetPosition(10, 10); }},
-      {"a node read without a parent added under inner", [&] {
+      {"a node read without a parent added under inner",
+       [&] {
          inner->AddChild(late);
          checked.push_back(late.get());
        }},

@@ -24,8 +24,8 @@ TEST(TextMetrics, NarrowHalfWideFullLineHeightFontSize) {
       {"abcdef", 10, 12, {10, 30}},    // two narrow code points per line
       {"中文字ab", 10, 25, {20, 20}},  // "中文" | "字ab"
       {"", 20, 0, {0, 0}},
-      {"\xff\xfe", 10, 0, {10, 10}},   // invalid bytes: one narrow each
-      {"ｱ！", 10, 0, {15, 10}},        // halfwidth katakana narrow, fullwidth mark wide
+      {"\xff\xfe", 10, 0, {10, 10}},  // invalid bytes: one narrow each
+      {"ｱ！", 10, 0, {15, 10}},       // halfwidth katakana narrow, fullwidth mark wide
   };
   for (const Case& c : cases) EXPECT_EQ(MeasureText(c.text, c.size, c.wrap), c.want) << c.text;
   EXPECT_EQ(CodePointCount("a中😀"), 3u);

@@ -5,13 +5,13 @@
 namespace {
 
 std::string Header(std::uint32_t length) {
-  return {static_cast<char>(length >> 24), static_cast<char>(length >> 16),
-          static_cast<char>(length >> 8), static_cast<char>(length)};
+  return {static_cast<char>(length >> 24), static_cast<char>(length >> 16), static_cast<char>(length >> 8),
+          static_cast<char>(length)};
 }
 
 TEST(FrameDecoder, FramesSurviveAnyChunking) {
-  const std::string stream = net::EncodeFrame(3002, "abc") + net::EncodeFrame(0x1234, "") +
-                             net::EncodeFrame(65535, std::string(70000, 'x'));
+  const std::string stream =
+      net::EncodeFrame(3002, "abc") + net::EncodeFrame(0x1234, "") + net::EncodeFrame(65535, std::string(70000, 'x'));
   EXPECT_EQ(stream.substr(0, 6), std::string("\x00\x00\x00\x05\x0b\xba", 6));
   for (std::size_t chunk : {std::size_t{1}, std::size_t{5}, std::size_t{7}, stream.size()}) {
     net::FrameDecoder d;

@@ -19,8 +19,8 @@ namespace {
 using net::DisconnectReason;
 
 std::string Header(std::uint32_t length) {
-  return {static_cast<char>(length >> 24), static_cast<char>(length >> 16),
-          static_cast<char>(length >> 8), static_cast<char>(length)};
+  return {static_cast<char>(length >> 24), static_cast<char>(length >> 16), static_cast<char>(length >> 8),
+          static_cast<char>(length)};
 }
 
 std::string ReasonText(std::optional<DisconnectReason> r) {
@@ -33,8 +33,7 @@ class MemoryNet : public ::testing::Test {
   MemoryNet() {
     net.SetListener({[this](bool ok) { events.push_back(ok ? "connected" : "connect failed"); },
                      [this](std::optional<DisconnectReason> r, const std::string& detail) {
-                       events.push_back("disconnected " + ReasonText(r) +
-                                        (detail.empty() ? "" : " " + detail));
+                       events.push_back("disconnected " + ReasonText(r) + (detail.empty() ? "" : " " + detail));
                      }});
     net.SetGameServerInfo("home.test", 7000);
     net.RegisterMsgOperate(3005, [this](const google::protobuf::Message& m) {
@@ -78,12 +77,9 @@ TEST_F(MemoryNet, ConnectOutcomeFollowsThePeerAndTheManualClock) {
     double at;  // seconds after the first frame
   };
   const Case cases[] = {
-      {"answers", false, false, 0, 5, true, 0},
-      {"answers late", false, false, 2, 5, true, 2},
-      {"refuses", true, false, 0, 5, false, 0},
-      {"refuses late", true, false, 1.5, 5, false, 1.5},
-      {"never answers", false, true, 0, 3, false, 3},
-      {"answers after the timeout", false, false, 4, 3, false, 3},
+      {"answers", false, false, 0, 5, true, 0},       {"answers late", false, false, 2, 5, true, 2},
+      {"refuses", true, false, 0, 5, false, 0},       {"refuses late", true, false, 1.5, 5, false, 1.5},
+      {"never answers", false, true, 0, 3, false, 3}, {"answers after the timeout", false, false, 4, 3, false, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -150,11 +146,7 @@ TEST_F(MemoryNet, BadFramesCloseOnceOrAreDroppedAsTheyDeserve) {
   const std::string garbage = Header(5) + std::string("\x0b\xba", 2) + "\xff\xff\xff";
   const std::string client_id = Header(2) + std::string("\x13\xed", 2);  // CSSetPKMode, 5101
   const Case cases[] = {
-      {"length 0",
-       Header(0),
-       {"disconnected DISCONNECT_REASON_NET_DISPOSE frame length 0"},
-       "frame length 0",
-       false},
+      {"length 0", Header(0), {"disconnected DISCONNECT_REASON_NET_DISPOSE frame length 0"}, "frame length 0", false},
       {"length 1",
        Header(1) + "x",
        {"disconnected DISCONNECT_REASON_NET_DISPOSE frame length 1"},
@@ -195,8 +187,7 @@ TEST_F(MemoryNet, HandlerReceivesDecodedFieldsOfFramesSplitAcrossFrames) {
   net.RegisterMsgOperate(3002, [&](const google::protobuf::Message& m) {
     const auto& ack = static_cast<const SCRoleListAck&>(m);
     account = ack.account_id();
-    for (const auto& r : ack.role_list())
-      roles.push_back(std::to_string(r.role_id()) + " " + r.role_name());
+    for (const auto& r : ack.role_list()) roles.push_back(std::to_string(r.role_id()) + " " + r.role_name());
   });
   SCRoleListAck ack;
   ack.set_role_count(2);
@@ -262,8 +253,7 @@ TEST_F(MemoryNet, HandlersMayRegisterAndClearWhileTheyRun) {
     peer->Push(msg);
   }
   Frame();
-  EXPECT_EQ(seen, (std::vector<std::string>{"first 1", "added1 1", "first 3", "added1 3", "first 2",
-                                            "still here 2"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"first 1", "added1 1", "first 3", "added1 3", "first 2", "still here 2"}));
   EXPECT_EQ(events, std::vector<std::string>{});
 }
 
@@ -305,8 +295,7 @@ TEST_F(MemoryNet, EveryConnectionReportsItsEndExactlyOnce) {
          n.DisconnectGameServer(GameNet::DISCONNECT_REASON_SERVER_UNKNOWN, "5");
        },
        "disconnected DISCONNECT_REASON_SERVER_UNKNOWN 5"},
-      {"client, no reason",
-       [](net::GameNet& n, net::MemoryPeer&) { n.DisconnectGameServer(std::nullopt); },
+      {"client, no reason", [](net::GameNet& n, net::MemoryPeer&) { n.DisconnectGameServer(std::nullopt); },
        "disconnected plain drop"},
   };
   for (const Case& c : cases) {
@@ -436,9 +425,8 @@ TEST_F(MemoryNet, HandlerClosingWinsOverTheEndThatFollows) {
   // A second handler of the first notice closes with a reason; what came after it in the same
   // read (a second notice, then the server's close or a bad frame) neither dispatches nor
   // reports a second end.
-  net.RegisterMsgOperate(3005, [this](const google::protobuf::Message&) {
-    net.DisconnectGameServer(GameNet::DISCONNECT_REASON_BE_DEL);
-  });
+  net.RegisterMsgOperate(
+      3005, [this](const google::protobuf::Message&) { net.DisconnectGameServer(GameNet::DISCONNECT_REASON_BE_DEL); });
   const std::function<void(net::MemoryPeer&)> ends[] = {
       [](net::MemoryPeer&) {},
       [](net::MemoryPeer& p) { p.Drop(); },
@@ -451,8 +439,7 @@ TEST_F(MemoryNet, HandlerClosingWinsOverTheEndThatFollows) {
     end(*peer);
     Frame();
     Frame();
-    EXPECT_EQ(events,
-              (std::vector<std::string>{"notice 0", "disconnected DISCONNECT_REASON_BE_DEL"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"notice 0", "disconnected DISCONNECT_REASON_BE_DEL"}));
   }
 }
 
@@ -537,9 +524,7 @@ TEST_F(MemoryNet, TracesMaskSecretsInEveryLine) {
   peer->Push(Notice(4));
   Frame();
   const engine::logging::Level debug = engine::logging::Level::Debug;
-  EXPECT_EQ(cap.Count("GameNet send CSLoginReq(3101) account: \"acc\" password: *** server_id: 7",
-                      &debug),
-            1u);
+  EXPECT_EQ(cap.Count("GameNet send CSLoginReq(3101) account: \"acc\" password: *** server_id: 7", &debug), 1u);
   EXPECT_EQ(cap.Count("GameNet recv SCDisconnectServerNotice(3005) reason: 4", &debug), 1u);
   EXPECT_EQ(cap.Count("clear-password-42"), 0u);
 }

@@ -53,9 +53,7 @@ TEST(MessageRegistry, LinkedProgramHasEveryLoginAndHudMessage) {
 // Files built at run time on top of the linked msg_options.proto.
 class BuiltFile : public ::testing::Test {
  protected:
-  const google::protobuf::FileDescriptor* Build(const char* text) {
-    return BuildFile(*pool_, text);
-  }
+  const google::protobuf::FileDescriptor* Build(const char* text) { return BuildFile(*pool_, text); }
 
  private:
   std::unique_ptr<google::protobuf::DescriptorPool> pool_ = PoolWithMsgOptions();
@@ -63,15 +61,45 @@ class BuiltFile : public ::testing::Test {
 
 TEST_F(BuiltFile, DuplicateMissingAndTooWideIdsFailNamingTheMessages) {
   const auto* file = Build(R"pb(
-    name: "ids_test.proto" dependency: "msg_options.proto" syntax: "proto3"
-    options { [subsystem]: 7 }
-    message_type { name: "SCFirst" options { [msg_id]: 7001 } }
-    message_type { name: "SCSecond" options { [msg_id]: 7001 } }
+    name: "ids_test.proto"
+    dependency: "msg_options.proto"
+    syntax: "proto3"
+    options {
+      [subsystem]: 7
+    }
+    message_type {
+      name: "SCFirst"
+      options {
+        [msg_id]: 7001
+      }
+    }
+    message_type {
+      name: "SCSecond"
+      options {
+        [msg_id]: 7001
+      }
+    }
     message_type { name: "CSNoId" }
-    message_type { name: "CSWide" options { [msg_id]: 70000 } }
+    message_type {
+      name: "CSWide"
+      options {
+        [msg_id]: 70000
+      }
+    }
     message_type { name: "Record" }
-    message_type { name: "CSPushed" options { [msg_id]: 7002 [s2c]: true } }
-    message_type { name: "CSAsked" options { [msg_id]: 7003 } }
+    message_type {
+      name: "CSPushed"
+      options {
+        [msg_id]: 7002
+        [s2c]: true
+      }
+    }
+    message_type {
+      name: "CSAsked"
+      options {
+        [msg_id]: 7003
+      }
+    }
   )pb");
   ASSERT_NE(file, nullptr);
   engine::logging::Capture cap;
@@ -91,13 +119,21 @@ TEST_F(BuiltFile, DuplicateMissingAndTooWideIdsFailNamingTheMessages) {
 
 TEST_F(BuiltFile, IdTakenInAnotherFileIsADuplicate) {
   const auto* a = Build(R"pb(
-    name: "a_test.proto" dependency: "msg_options.proto" syntax: "proto3"
-    options { [subsystem]: 3 }
-    message_type { name: "SCHere" options { [msg_id]: 3001 } }
+    name: "a_test.proto"
+    dependency: "msg_options.proto"
+    syntax: "proto3"
+    options {
+      [subsystem]: 3
+    }
+    message_type {
+      name: "SCHere"
+      options {
+        [msg_id]: 3001
+      }
+    }
   )pb");
   ASSERT_NE(a, nullptr);
-  const auto* login = google::protobuf::DescriptorPool::generated_pool()->FindFileByName(
-      "login.proto");
+  const auto* login = google::protobuf::DescriptorPool::generated_pool()->FindFileByName("login.proto");
   ASSERT_NE(login, nullptr);
   engine::logging::Capture cap;
   net::MessageRegistry registry;
@@ -112,19 +148,18 @@ TEST_F(BuiltFile, IdOutsideItsFilesBlockIsRefusedNamingFileAndMessage) {
     bool accepted;
   };
   const Case cases[] = {
-      {7, 7000, true},  {7, 7999, true},  {7, 6999, false}, {7, 8000, false},
-      {0, 1, true},     {0, 999, true},   {0, 1000, false}, {3, 5001, false},
-      {65, 65535, true}, {65, 64999, false},
+      {7, 7000, true}, {7, 7999, true},  {7, 6999, false}, {7, 8000, false},  {0, 1, true},
+      {0, 999, true},  {0, 1000, false}, {3, 5001, false}, {65, 65535, true}, {65, 64999, false},
   };
   int n = 0;
   for (const Case& c : cases) {
     // One pool holds every case's file, so each message needs a name of its own.
     const std::string message = "SCCase" + std::to_string(++n);
     const std::string file = "block_" + std::to_string(n) + ".proto";
-    const std::string text = "name: '" + file +
-                             "' dependency: 'msg_options.proto' syntax: 'proto3' options { [subsystem]: " +
-                             std::to_string(c.subsystem) + " } message_type { name: '" + message + "' options { [msg_id]: " +
-                             std::to_string(c.id) + " } }";
+    const std::string text =
+        "name: '" + file +
+        "' dependency: 'msg_options.proto' syntax: 'proto3' options { [subsystem]: " + std::to_string(c.subsystem) +
+        " } message_type { name: '" + message + "' options { [msg_id]: " + std::to_string(c.id) + " } }";
     const auto* f = Build(text.c_str());
     ASSERT_NE(f, nullptr) << file;
     engine::logging::Capture cap;
@@ -143,11 +178,20 @@ TEST_F(BuiltFile, IdOutsideItsFilesBlockIsRefusedNamingFileAndMessage) {
 
 TEST_F(BuiltFile, FileOfWireMessagesWithoutItsSubsystemIsRefused) {
   const auto* bare = Build(R"pb(
-    name: "bare_test.proto" dependency: "msg_options.proto" syntax: "proto3"
-    message_type { name: "SCBare" options { [msg_id]: 1 } }
+    name: "bare_test.proto"
+    dependency: "msg_options.proto"
+    syntax: "proto3"
+    message_type {
+      name: "SCBare"
+      options {
+        [msg_id]: 1
+      }
+    }
   )pb");
   const auto* records = Build(R"pb(
-    name: "records_test.proto" dependency: "msg_options.proto" syntax: "proto3"
+    name: "records_test.proto"
+    dependency: "msg_options.proto"
+    syntax: "proto3"
     message_type { name: "Record" }
   )pb");
   ASSERT_NE(bare, nullptr);
@@ -161,9 +205,18 @@ TEST_F(BuiltFile, FileOfWireMessagesWithoutItsSubsystemIsRefused) {
 
   // An explicit 0 is the shared block, not a missing option.
   const auto* shared = Build(R"pb(
-    name: "shared_test.proto" dependency: "msg_options.proto" syntax: "proto3"
-    options { [subsystem]: 0 }
-    message_type { name: "SCShared" options { [msg_id]: 1 } }
+    name: "shared_test.proto"
+    dependency: "msg_options.proto"
+    syntax: "proto3"
+    options {
+      [subsystem]: 0
+    }
+    message_type {
+      name: "SCShared"
+      options {
+        [msg_id]: 1
+      }
+    }
   )pb");
   ASSERT_NE(shared, nullptr);
   net::MessageRegistry second;

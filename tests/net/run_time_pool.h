@@ -10,8 +10,7 @@
 inline std::unique_ptr<google::protobuf::DescriptorPool> PoolWithMsgOptions() {
   auto pool = std::make_unique<google::protobuf::DescriptorPool>();
   for (const auto* f : {google::protobuf::DescriptorProto::descriptor()->file(),
-                        google::protobuf::DescriptorPool::generated_pool()->FindFileByName(
-                            "msg_options.proto")}) {
+                        google::protobuf::DescriptorPool::generated_pool()->FindFileByName("msg_options.proto")}) {
     google::protobuf::FileDescriptorProto copy;
     f->CopyTo(&copy);
     pool->BuildFile(copy);
@@ -20,8 +19,7 @@ inline std::unique_ptr<google::protobuf::DescriptorPool> PoolWithMsgOptions() {
 }
 
 // The file described in FileDescriptorProto text format, or nullptr.
-inline const google::protobuf::FileDescriptor* BuildFile(google::protobuf::DescriptorPool& pool,
-                                                         const char* text) {
+inline const google::protobuf::FileDescriptor* BuildFile(google::protobuf::DescriptorPool& pool, const char* text) {
   google::protobuf::FileDescriptorProto proto;
   if (!google::protobuf::TextFormat::ParseFromString(text, &proto)) return nullptr;
   return pool.BuildFile(proto);

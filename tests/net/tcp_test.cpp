@@ -62,9 +62,7 @@ class TcpNet : public ::testing::Test {
  protected:
   TcpNet() {
     net.SetListener({[this](bool ok) { connects.push_back(ok); },
-                     [this](std::optional<net::DisconnectReason> r, const std::string&) {
-                       drops.push_back(r);
-                     }});
+                     [this](std::optional<net::DisconnectReason> r, const std::string&) { drops.push_back(r); }});
   }
 
   double Now() const { return std::chrono::duration<double>(Clock::now() - start).count(); }
@@ -106,8 +104,7 @@ TEST_F(TcpNet, MessagesRoundTripOverLoopback) {
   req.set_server_id(12);
   ASSERT_TRUE(pool.EncodeAndSend(req));
   net::Frame got;
-  ASSERT_TRUE(PollUntil(
-      [&] { return peer.received().Next(got) == net::FrameDecoder::Result::kFrame; }, &peer));
+  ASSERT_TRUE(PollUntil([&] { return peer.received().Next(got) == net::FrameDecoder::Result::kFrame; }, &peer));
   EXPECT_EQ(got.id, 3101);
   CSLoginReq at_server;
   ASSERT_TRUE(at_server.ParseFromString(got.body));
@@ -125,9 +122,8 @@ TEST_F(TcpNet, MessagesRoundTripOverLoopback) {
   }
   ack.set_role_count(ack.role_list_size());
   std::optional<SCRoleListAck> handled;
-  net.RegisterMsgOperate(pool.Register<SCRoleListAck>(), [&](const google::protobuf::Message& m) {
-    handled = static_cast<const SCRoleListAck&>(m);
-  });
+  net.RegisterMsgOperate(pool.Register<SCRoleListAck>(),
+                         [&](const google::protobuf::Message& m) { handled = static_cast<const SCRoleListAck&>(m); });
   peer.Write(net::EncodeFrame(3002, ack.SerializeAsString()));
   ASSERT_TRUE(PollUntil([&] { return handled.has_value(); }, &peer));
   EXPECT_EQ(handled->account_id(), 77);

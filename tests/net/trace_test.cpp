@@ -46,27 +46,46 @@ TEST(MaskedShortText, SecretFieldsAreStarsAtAnyDepth) {
   // No linked message nests a secret yet; a run-time type does.
   auto pool = PoolWithMsgOptions();
   ASSERT_NE(BuildFile(*pool, R"pb(
-    name: "secret_test.proto" dependency: "msg_options.proto" syntax: "proto3"
-    message_type {
-      name: "Token"
-      field { name: "key" number: 1 type: TYPE_STRING label: LABEL_OPTIONAL
-              options { [secret]: true } }
-      field { name: "kind" number: 2 type: TYPE_INT32 label: LABEL_OPTIONAL }
-    }
-    message_type {
-      name: "SCTokens"
-      field { name: "one" number: 1 type: TYPE_MESSAGE type_name: ".Token" label: LABEL_OPTIONAL }
-      field { name: "many" number: 2 type: TYPE_MESSAGE type_name: ".Token" label: LABEL_REPEATED }
-      field { name: "pins" number: 3 type: TYPE_INT64 label: LABEL_REPEATED
-              options { [secret]: true } }
-    }
-  )pb"), nullptr);
+              name: "secret_test.proto"
+              dependency: "msg_options.proto"
+              syntax: "proto3"
+              message_type {
+                name: "Token"
+                field {
+                  name: "key"
+                  number: 1
+                  type: TYPE_STRING
+                  label: LABEL_OPTIONAL
+                  options {
+                    [secret]: true
+                  }
+                }
+                field { name: "kind" number: 2 type: TYPE_INT32 label: LABEL_OPTIONAL }
+              }
+              message_type {
+                name: "SCTokens"
+                field { name: "one" number: 1 type: TYPE_MESSAGE type_name: ".Token" label: LABEL_OPTIONAL }
+                field { name: "many" number: 2 type: TYPE_MESSAGE type_name: ".Token" label: LABEL_REPEATED }
+                field {
+                  name: "pins"
+                  number: 3
+                  type: TYPE_INT64
+                  label: LABEL_REPEATED
+                  options {
+                    [secret]: true
+                  }
+                }
+              }
+            )pb"),
+            nullptr);
   google::protobuf::DynamicMessageFactory factory(pool.get());
-  std::unique_ptr<google::protobuf::Message> msg(
-      factory.GetPrototype(pool->FindMessageTypeByName("SCTokens"))->New());
+  std::unique_ptr<google::protobuf::Message> msg(factory.GetPrototype(pool->FindMessageTypeByName("SCTokens"))->New());
   ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(
-      R"pb(one { key: "k1-clear" kind: 1 } many { key: "k2-clear" } many { kind: 3 }
-           pins: 1234 pins: 5678)pb",
+      R"pb(one { key: "k1-clear" kind: 1 }
+           many { key: "k2-clear" }
+           many { kind: 3 }
+           pins: 1234
+           pins: 5678)pb",
       msg.get()));
   EXPECT_EQ(net::MaskedShortText(*msg),
             "one { key: *** kind: 1 } many { key: *** } many { kind: 3 } pins: *** pins: ***");

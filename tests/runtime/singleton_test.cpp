@@ -21,9 +21,9 @@ struct Seen {
 template <SingletonPolicy P>
 struct Ctrl : Polymorphic, Singleton<Ctrl<P>, P> {
   using Base = Singleton<Ctrl<P>, P>;
-  static constexpr std::string_view kTwiceText =
-      P == SingletonPolicy::KeepFirst ? "[KeepCtrl] attempt to create singleton twice!"
-                                      : "[ReplaceCtrl]:Attempt to create singleton twice!";
+  static constexpr std::string_view kTwiceText = P == SingletonPolicy::KeepFirst
+                                                     ? "[KeepCtrl] attempt to create singleton twice!"
+                                                     : "[ReplaceCtrl]:Attempt to create singleton twice!";
   explicit Ctrl(Seen& seen) : seen_(seen) { seen_.ctor_is_instance = Base::Instance == this; }
   ~Ctrl() override { seen_.dtor_is_instance = Base::Instance == this; }
   Seen& seen_;

@@ -16,8 +16,8 @@ TEST(TimeUtil, EveryStyle) {
     const char* clock;
   };
   const Case clock[] = {
-      {0, 0, "00:00:00"},     {59.9, 0, "00:00:59"}, {3661, 0, "01:01:01"},  {90061, 0, "25:01:01"},
-      {-5, 0, "00:00:00"},    {3661, 1, "01:01"},    {3661, 2, "61:01"},     {59, 2, "00:59"},
+      {0, 0, "00:00:00"},        {59.9, 0, "00:00:59"}, {3661, 0, "01:01:01"}, {90061, 0, "25:01:01"},
+      {-5, 0, "00:00:00"},       {3661, 1, "01:01"},    {3661, 2, "61:01"},    {59, 2, "00:59"},
       {90061, 3, "1天01:01:01"}, {3661, 3, "01:01:01"},
   };
   for (const Case& c : clock) EXPECT_EQ(TimeUtil::FormatSecond(c.seconds, c.style), c.clock) << c.seconds;
@@ -28,9 +28,15 @@ TEST(TimeUtil, EveryStyle) {
     const char* text;
   };
   const Words words[] = {
-      {0, 0, 0, ""},           {4, 0, 0, "4秒"},          {90061, 0, 0, "1天1小时1分1秒"},
-      {86400, 0, 0, "1天"},     {93784, 0, 1, "26小时3分4秒"}, {93784, 1, 0, "1天2小时"},
-      {86460, 1, 0, "1天"},     {3540, 1, 0, "59分"},       {-3, 0, 0, ""},
+      {0, 0, 0, ""},
+      {4, 0, 0, "4秒"},
+      {90061, 0, 0, "1天1小时1分1秒"},
+      {86400, 0, 0, "1天"},
+      {93784, 0, 1, "26小时3分4秒"},
+      {93784, 1, 0, "1天2小时"},
+      {86460, 1, 0, "1天"},
+      {3540, 1, 0, "59分"},
+      {-3, 0, 0, ""},
   };
   for (const Words& w : words) EXPECT_EQ(TimeUtil::FormatSecond2Str(w.seconds, w.a, w.b), w.text) << w.seconds;
 
@@ -87,7 +93,9 @@ namespace {
 struct Ctrl {
   static Ctrl* Instance;
   bool live = false;
-  explicit Ctrl(SingletonPolicy p) { live = SingletonSlot::Claim(Instance, this, p, "[Ctrl]:Attempt to create singleton twice!"); }
+  explicit Ctrl(SingletonPolicy p) {
+    live = SingletonSlot::Claim(Instance, this, p, "[Ctrl]:Attempt to create singleton twice!");
+  }
   ~Ctrl() { SingletonSlot::Release(Instance, this); }
 };
 Ctrl* Ctrl::Instance = nullptr;

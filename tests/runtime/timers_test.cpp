@@ -54,11 +54,13 @@ TEST(Timers, CancelFromCallbacksIsSafe) {
   l.At(0);
   int a = 0, b = 0;
   QuestHandle hb = 0, ha = 0;
-  ha = GlobalTimerQuest::AddRunQuest([&] {
-    ++a;
-    GlobalTimerQuest::CancelQuest(ha);  // itself
-    GlobalTimerQuest::CancelQuest(hb);  // a later one due in the same tick
-  }, 1.0);
+  ha = GlobalTimerQuest::AddRunQuest(
+      [&] {
+        ++a;
+        GlobalTimerQuest::CancelQuest(ha);  // itself
+        GlobalTimerQuest::CancelQuest(hb);  // a later one due in the same tick
+      },
+      1.0);
   hb = GlobalTimerQuest::AddRunQuest([&] { ++b; }, 1.0);
   l.At(1.0);
   l.At(2.0);
@@ -81,7 +83,9 @@ TEST(Timers, HandleCancelsOnDestruction) {
   Layer l;
   l.At(0);
   int n = 0;
-  { TimerHandle h(GlobalTimerQuest::AddDelayTimer([&] { ++n; }, 0)); }
+  {
+    TimerHandle h(GlobalTimerQuest::AddDelayTimer([&] { ++n; }, 0));
+  }
   l.At(1);
   EXPECT_EQ(n, 0);
 }
@@ -125,7 +129,11 @@ TEST(CountDown, TicksOnIntervalEndsOnceAndReplacesKey) {
   std::vector<double> ticks;
   int done = 0;
   CountDownHandle h = CountDownManager::AddCountDown(
-      "k", [&](double elapsed, double total) { ticks.push_back(elapsed); EXPECT_EQ(total, 3.0); },
+      "k",
+      [&](double elapsed, double total) {
+        ticks.push_back(elapsed);
+        EXPECT_EQ(total, 3.0);
+      },
       [&] { ++done; }, CountDownEnd::After(3), 1.0);
   EXPECT_TRUE(ticks.empty());  // never inside Add
   l.At(101);
@@ -135,8 +143,10 @@ TEST(CountDown, TicksOnIntervalEndsOnceAndReplacesKey) {
   EXPECT_EQ(ticks, (std::vector<double>{1, 2}));
   EXPECT_EQ(done, 1);
   // Replacing a running key restarts it; the old handle no longer removes it.
-  CountDownHandle first = CountDownManager::AddCountDown("r", nullptr, [&] { done += 10; }, CountDownEnd::At(200));
-  CountDownHandle second = CountDownManager::AddCountDown("r", nullptr, [&] { done += 100; }, CountDownEnd::At(110));
+  CountDownHandle first = CountDownManager::AddCountDown(
+      "r", nullptr, [&] { done += 10; }, CountDownEnd::At(200));
+  CountDownHandle second = CountDownManager::AddCountDown(
+      "r", nullptr, [&] { done += 100; }, CountDownEnd::At(110));
   first.Reset();
   EXPECT_TRUE(CountDownManager::HasCountDown("r"));
   EXPECT_DOUBLE_EQ(CountDownManager::GetRemainTime("r"), 6.0);
@@ -148,7 +158,10 @@ TEST(CountDown, DestroyedHandleRemoves) {
   Layer l;
   l.At(0);
   int done = 0;
-  { CountDownHandle h = CountDownManager::AddCountDown("x", nullptr, [&] { ++done; }, CountDownEnd::After(1)); }
+  {
+    CountDownHandle h = CountDownManager::AddCountDown(
+        "x", nullptr, [&] { ++done; }, CountDownEnd::After(1));
+  }
   l.At(2);
   EXPECT_EQ(done, 0);
   EXPECT_FALSE(CountDownManager::HasCountDown("x"));

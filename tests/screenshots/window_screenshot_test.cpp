@@ -115,8 +115,7 @@ TEST_F(WindowShotTest, JudgesOnlyWhatTheWindowDraws) {
     const test_support::WindowShot shot = ShootWindow(c.name, std::nullopt, std::string("helper/") + c.name);
     ASSERT_EQ(shot.problem, "");
     EXPECT_EQ(shot.region, engine::Rect((screen.width - c.size.width) / 2 + c.offset.x,
-                                        (screen.height - c.size.height) / 2 + c.offset.y, c.size.width,
-                                        c.size.height));
+                                        (screen.height - c.size.height) / 2 + c.offset.y, c.size.width, c.size.height));
     if (c.colourful) EXPECT_GE(shot.colours, test_support::kMinWindowColours);
     else EXPECT_LT(shot.colours, test_support::kMinWindowColours);
     EXPECT_EQ(shot.missing_art, c.missing_art);

@@ -3,10 +3,7 @@
 namespace devserver {
 
 DevServer::DevServer(Scenario scenario, std::optional<std::int64_t> now, ProtoLog& log)
-    : scenario_(std::move(scenario)),
-      log_(log),
-      game_(io_, scenario_, env_, log),
-      web_(scenario_, env_, log) {
+    : scenario_(std::move(scenario)), log_(log), game_(io_, scenario_, env_, log), web_(scenario_, env_, log) {
   env_.fixed_now = now ? now : scenario_.now;
 }
 

@@ -43,8 +43,7 @@ const google::protobuf::Descriptor* MessageType(std::string_view type) {
   return google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(std::string(type));
 }
 
-std::optional<std::string> Replace(std::string_view text, const Lookup& lookup,
-                                   std::string& error) {
+std::optional<std::string> Replace(std::string_view text, const Lookup& lookup, std::string& error) {
   std::string out;
   std::size_t pos = 0;
   while (true) {
@@ -88,9 +87,7 @@ std::optional<std::string> Fixed(std::string_view name, const Values& v) {
   return std::nullopt;
 }
 
-std::string Unknown(std::string_view name) {
-  return "unknown placeholder ${" + std::string(name) + "}";
-}
+std::string Unknown(std::string_view name) { return "unknown placeholder ${" + std::string(name) + "}"; }
 
 // Safe inside a quoted text-format string whatever the client sent.
 std::string EscapeForText(const std::string& s) {
@@ -143,16 +140,14 @@ std::optional<std::string> Expand(std::string_view text, const Values& values, s
           err = Unknown(name);
           return std::nullopt;
         }
-        const auto path =
-            ResolvePath(*values.request->GetDescriptor(), name.substr(kReq.size()), err);
+        const auto path = ResolvePath(*values.request->GetDescriptor(), name.substr(kReq.size()), err);
         if (!path) return std::nullopt;
         return EscapeForText(FieldText(*values.request, *path));
       },
       error);
 }
 
-std::optional<std::string> CheckPlaceholders(std::string_view text,
-                                             const google::protobuf::Descriptor* request_type,
+std::optional<std::string> CheckPlaceholders(std::string_view text, const google::protobuf::Descriptor* request_type,
                                              std::string& error) {
   return Replace(
       text,

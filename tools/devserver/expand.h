@@ -46,8 +46,7 @@ std::optional<std::string> Expand(std::string_view text, const Values& values, s
 // For loading: every placeholder must be known, ${req...} must name a value field of
 // `request_type` (none allowed when null) and ${last...} a value field of a message type.
 // Gives the text with each placeholder as "0".
-std::optional<std::string> CheckPlaceholders(std::string_view text,
-                                             const google::protobuf::Descriptor* request_type,
+std::optional<std::string> CheckPlaceholders(std::string_view text, const google::protobuf::Descriptor* request_type,
                                              std::string& error);
 
 }  // namespace devserver

@@ -41,15 +41,14 @@ std::optional<std::string> Integer(std::string_view s) {
 
 }  // namespace
 
-std::optional<FieldPath> ResolvePath(const google::protobuf::Descriptor& type,
-                                     std::string_view dotted, std::string& error) {
+std::optional<FieldPath> ResolvePath(const google::protobuf::Descriptor& type, std::string_view dotted,
+                                     std::string& error) {
   FieldPath path;
   const google::protobuf::Descriptor* current = &type;
   std::size_t start = 0;
   while (true) {
     const std::size_t dot = dotted.find('.', start);
-    const std::string name(
-        dotted.substr(start, dot == std::string_view::npos ? dotted.npos : dot - start));
+    const std::string name(dotted.substr(start, dot == std::string_view::npos ? dotted.npos : dot - start));
     if (!current) {
       error = "field " + std::string(dotted) + ": " + path.back()->name() + " is not a message";
       return std::nullopt;
@@ -83,20 +82,29 @@ std::string FieldText(const Message& msg, const FieldPath& path) {
   const auto& r = *m->GetReflection();
   const FieldDescriptor* f = path.back();
   switch (f->cpp_type()) {
-    case FieldDescriptor::CPPTYPE_INT32: return Number(r.GetInt32(*m, f));
-    case FieldDescriptor::CPPTYPE_INT64: return Number(r.GetInt64(*m, f));
-    case FieldDescriptor::CPPTYPE_UINT32: return Number(r.GetUInt32(*m, f));
-    case FieldDescriptor::CPPTYPE_UINT64: return Number(r.GetUInt64(*m, f));
-    case FieldDescriptor::CPPTYPE_DOUBLE: return Number(r.GetDouble(*m, f));
-    case FieldDescriptor::CPPTYPE_FLOAT: return Number(r.GetFloat(*m, f));
-    case FieldDescriptor::CPPTYPE_BOOL: return r.GetBool(*m, f) ? "true" : "false";
+    case FieldDescriptor::CPPTYPE_INT32:
+      return Number(r.GetInt32(*m, f));
+    case FieldDescriptor::CPPTYPE_INT64:
+      return Number(r.GetInt64(*m, f));
+    case FieldDescriptor::CPPTYPE_UINT32:
+      return Number(r.GetUInt32(*m, f));
+    case FieldDescriptor::CPPTYPE_UINT64:
+      return Number(r.GetUInt64(*m, f));
+    case FieldDescriptor::CPPTYPE_DOUBLE:
+      return Number(r.GetDouble(*m, f));
+    case FieldDescriptor::CPPTYPE_FLOAT:
+      return Number(r.GetFloat(*m, f));
+    case FieldDescriptor::CPPTYPE_BOOL:
+      return r.GetBool(*m, f) ? "true" : "false";
     case FieldDescriptor::CPPTYPE_ENUM: {
       const int v = r.GetEnumValue(*m, f);
       const auto* ev = f->enum_type()->FindValueByNumber(v);
       return ev ? ev->name() : Number(v);
     }
-    case FieldDescriptor::CPPTYPE_STRING: return r.GetString(*m, f);
-    case FieldDescriptor::CPPTYPE_MESSAGE: break;
+    case FieldDescriptor::CPPTYPE_STRING:
+      return r.GetString(*m, f);
+    case FieldDescriptor::CPPTYPE_MESSAGE:
+      break;
   }
   return {};
 }
@@ -104,16 +112,19 @@ std::string FieldText(const Message& msg, const FieldPath& path) {
 std::optional<std::string> NormalizeValue(const FieldPath& path, std::string_view value) {
   const FieldDescriptor* f = path.back();
   switch (f->cpp_type()) {
-    case FieldDescriptor::CPPTYPE_INT32: return Integer<std::int32_t, std::int64_t>(value);
-    case FieldDescriptor::CPPTYPE_INT64: return Integer<std::int64_t, std::int64_t>(value);
-    case FieldDescriptor::CPPTYPE_UINT32: return Integer<std::uint32_t, std::uint64_t>(value);
-    case FieldDescriptor::CPPTYPE_UINT64: return Integer<std::uint64_t, std::uint64_t>(value);
+    case FieldDescriptor::CPPTYPE_INT32:
+      return Integer<std::int32_t, std::int64_t>(value);
+    case FieldDescriptor::CPPTYPE_INT64:
+      return Integer<std::int64_t, std::int64_t>(value);
+    case FieldDescriptor::CPPTYPE_UINT32:
+      return Integer<std::uint32_t, std::uint64_t>(value);
+    case FieldDescriptor::CPPTYPE_UINT64:
+      return Integer<std::uint64_t, std::uint64_t>(value);
     case FieldDescriptor::CPPTYPE_DOUBLE:
     case FieldDescriptor::CPPTYPE_FLOAT: {
       const auto v = ParseNumber<double>(value);
       if (!v) return std::nullopt;
-      return f->cpp_type() == FieldDescriptor::CPPTYPE_FLOAT ? Number(static_cast<float>(*v))
-                                                             : Number(*v);
+      return f->cpp_type() == FieldDescriptor::CPPTYPE_FLOAT ? Number(static_cast<float>(*v)) : Number(*v);
     }
     case FieldDescriptor::CPPTYPE_BOOL:
       if (value == "true" || value == "1") return "true";
@@ -126,8 +137,10 @@ std::optional<std::string> NormalizeValue(const FieldPath& path, std::string_vie
       const auto* ev = f->enum_type()->FindValueByNumber(*n);
       return ev ? ev->name() : Number(*n);
     }
-    case FieldDescriptor::CPPTYPE_STRING: return std::string(value);
-    case FieldDescriptor::CPPTYPE_MESSAGE: break;
+    case FieldDescriptor::CPPTYPE_STRING:
+      return std::string(value);
+    case FieldDescriptor::CPPTYPE_MESSAGE:
+      break;
   }
   return std::nullopt;
 }

@@ -17,8 +17,8 @@ namespace devserver {
 using FieldPath = std::vector<const google::protobuf::FieldDescriptor*>;
 
 // The path named by dotted field names in `type`; nullopt with the reason in `error`.
-std::optional<FieldPath> ResolvePath(const google::protobuf::Descriptor& type,
-                                     std::string_view dotted, std::string& error);
+std::optional<FieldPath> ResolvePath(const google::protobuf::Descriptor& type, std::string_view dotted,
+                                     std::string& error);
 
 // The value as text: integers in decimal, bools as true/false, enums by name (the number when
 // unnamed), strings and bytes as they are. Unset submessages read as their defaults.

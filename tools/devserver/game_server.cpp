@@ -23,11 +23,7 @@ using nlohmann::json;
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
   Connection(GameServer& server, tcp::socket socket, std::string listener, int id)
-      : server_(server),
-        socket_(std::move(socket)),
-        timer_(server.io_),
-        listener_(std::move(listener)),
-        id_(id) {}
+      : server_(server), socket_(std::move(socket)), timer_(server.io_), listener_(std::move(listener)), id_(id) {}
 
   void Start() {
     Log({{"event", "connect"}});
@@ -66,16 +62,15 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void Error(const std::string& reason) { Log({{"event", "error"}, {"reason", reason}}); }
 
   void Read() {
-    socket_.async_read_some(asio::buffer(buf_),
-                            [self = shared_from_this()](const asio::error_code& ec, std::size_t n) {
-                              if (self->closed_) return;
-                              if (ec) {
-                                self->Shutdown("client");
-                                return;
-                              }
-                              self->decoder_.Feed(std::string_view(self->buf_.data(), n));
-                              if (self->TakeFrames() && !self->closed_) self->Read();
-                            });
+    socket_.async_read_some(asio::buffer(buf_), [self = shared_from_this()](const asio::error_code& ec, std::size_t n) {
+      if (self->closed_) return;
+      if (ec) {
+        self->Shutdown("client");
+        return;
+      }
+      self->decoder_.Feed(std::string_view(self->buf_.data(), n));
+      if (self->TakeFrames() && !self->closed_) self->Read();
+    });
   }
 
   // False once the client's bytes made the connection close.
@@ -83,7 +78,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
     net::Frame frame;
     while (!closed_) {
       switch (decoder_.Next(frame)) {
-        case net::FrameDecoder::Result::kNeedMore: return true;
+        case net::FrameDecoder::Result::kNeedMore:
+          return true;
         case net::FrameDecoder::Result::kError:
           Error(decoder_.error());
           Shutdown("server");
@@ -109,16 +105,14 @@ class Connection : public std::enable_shared_from_this<Connection> {
       Error(type->descriptor->name() + " is not a client message");
       return false;
     }
-    std::shared_ptr<pb::Message> msg(
-        pb::MessageFactory::generated_factory()->GetPrototype(type->descriptor)->New());
+    std::shared_ptr<pb::Message> msg(pb::MessageFactory::generated_factory()->GetPrototype(type->descriptor)->New());
     if (!msg->ParseFromString(frame.body)) {
       Error("body of " + type->descriptor->name() + " does not parse");
       return false;
     }
     last_[type->descriptor->name()] = msg;
     const std::vector<const Rule*> rules = server_.Match(listener_, *msg);
-    json line = {
-        {"dir", "in"}, {"msg", type->descriptor->name()}, {"fields", net::MaskedShortText(*msg)}};
+    json line = {{"dir", "in"}, {"msg", type->descriptor->name()}, {"fields", net::MaskedShortText(*msg)}};
     line["rule_line"] = rules.empty() ? json(nullptr) : json(rules[0]->line);
     if (!rules.empty()) {
       line["rule_file"] = std::filesystem::path(rules[0]->file).filename().string();
@@ -145,7 +139,9 @@ class Connection : public std::enable_shared_from_this<Connection> {
       const Pending p = steps_.front();
       steps_.pop_front();
       switch (p.step->kind) {
-        case Step::Kind::kSend: Send(*p.step, p.request.get()); break;
+        case Step::Kind::kSend:
+          Send(*p.step, p.request.get());
+          break;
         case Step::Kind::kDelay:
           waiting_ = true;
           timer_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
@@ -173,8 +169,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
       return it == last_.end() ? nullptr : it->second.get();
     };
     const auto text = Expand(step.body, values, why);
-    std::unique_ptr<pb::Message> msg(
-        pb::MessageFactory::generated_factory()->GetPrototype(step.type)->New());
+    std::unique_ptr<pb::Message> msg(pb::MessageFactory::generated_factory()->GetPrototype(step.type)->New());
     if (!text || !pb::TextFormat::ParseFromString(*text, msg.get())) {
       Error("scenario line " + std::to_string(step.line) + ": " + step.type->name() +
             " not sent: " + (text ? "body does not parse: " + *text : why));
@@ -228,8 +223,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   bool closed_ = false;
 };
 
-GameServer::GameServer(asio::io_context& io, const Scenario& scenario, const Environment& env,
-                       ProtoLog& log)
+GameServer::GameServer(asio::io_context& io, const Scenario& scenario, const Environment& env, ProtoLog& log)
     : io_(io), scenario_(scenario), env_(env), log_(log) {
   for (const Rule& r : scenario_.rules) hits_left_.push_back(r.hits);
 }

@@ -120,8 +120,7 @@ int main(int argc, char** argv) {
     ErrorLog("devserver: ", error);
     return 1;
   }
-  if (!args->port_file.empty() &&
-      !WritePortFile(args->port_file, devserver::PortsJson(server.ports()))) {
+  if (!args->port_file.empty() && !WritePortFile(args->port_file, devserver::PortsJson(server.ports()))) {
     ErrorLog("devserver: cannot write ", args->port_file);
     return 1;
   }

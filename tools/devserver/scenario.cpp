@@ -55,8 +55,7 @@ const Tree* Nested(const Tree* tree, const pb::Message& msg, const char* field, 
 bool ValidPath(const std::string& p) {
   if (p.empty() || p.front() != '/') return false;
   return std::all_of(p.begin(), p.end(), [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '_' || c == '-' ||
-           c == '.' || c == '~';
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '_' || c == '-' || c == '.' || c == '~';
   });
 }
 
@@ -69,8 +68,7 @@ bool Confined(const std::string& rel) {
 }
 
 bool KnownListener(const std::string& name) {
-  return std::any_of(std::begin(kListeners), std::end(kListeners),
-                     [&name](const char* l) { return name == l; });
+  return std::any_of(std::begin(kListeners), std::end(kListeners), [&name](const char* l) { return name == l; });
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& p) {
@@ -96,8 +94,7 @@ class JsonErrorAt : public nlohmann::json_sax<nlohmann::json> {
   bool end_object() override { return true; }
   bool start_array(std::size_t) override { return true; }
   bool end_array() override { return true; }
-  bool parse_error(std::size_t position, const std::string&,
-                   const nlohmann::detail::exception& ex) override {
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
     failed = true;
     this->position = position;
     what = ex.what();
@@ -116,25 +113,20 @@ class Compiler {
   std::optional<LoadError> Compile(const script::Scenario& in, Scenario& out);
 
  private:
-  LoadError Error(int line, std::string message) const {
-    return LoadError{file_.string(), line, std::move(message)};
-  }
-  std::optional<LoadError> Steps(const pb::RepeatedPtrField<script::Action>& actions,
-                                 const Tree* parent, const pb::Message& owner, int owner_line,
-                                 const pb::Descriptor* request, std::vector<Step>& out);
-  std::optional<LoadError> CompileRule(const script::Rule& in, const Tree* tree, int line,
-                                       Rule& out);
+  LoadError Error(int line, std::string message) const { return LoadError{file_.string(), line, std::move(message)}; }
+  std::optional<LoadError> Steps(const pb::RepeatedPtrField<script::Action>& actions, const Tree* parent,
+                                 const pb::Message& owner, int owner_line, const pb::Descriptor* request,
+                                 std::vector<Step>& out);
+  std::optional<LoadError> CompileRule(const script::Rule& in, const Tree* tree, int line, Rule& out);
   std::optional<LoadError> CompileFault(const script::Fault& in, const Tree* tree, int line);
-  std::optional<LoadError> CompileRoute(const script::Route& in, const Tree* tree, int line,
-                                        WebRoute& out);
+  std::optional<LoadError> CompileRoute(const script::Route& in, const Tree* tree, int line, WebRoute& out);
 
   const std::filesystem::path& file_;
   const Tree& tree_;
 };
 
-std::optional<LoadError> Compiler::Steps(const pb::RepeatedPtrField<script::Action>& actions,
-                                         const Tree* parent, const pb::Message& owner,
-                                         int owner_line, const pb::Descriptor* request,
+std::optional<LoadError> Compiler::Steps(const pb::RepeatedPtrField<script::Action>& actions, const Tree* parent,
+                                         const pb::Message& owner, int owner_line, const pb::Descriptor* request,
                                          std::vector<Step>& out) {
   const auto& registry = net::MessageRegistry::Linked();
   for (int i = 0; i < actions.size(); ++i) {
@@ -148,8 +140,7 @@ std::optional<LoadError> Compiler::Steps(const pb::RepeatedPtrField<script::Acti
         const Tree* send_tree = Nested(tree, a, "send", -1);
         const int type_line = LineOf(send_tree, a.send(), "type", -1, line);
         const int body_line = LineOf(send_tree, a.send(), "body", -1, line);
-        const auto* d =
-            pb::DescriptorPool::generated_pool()->FindMessageTypeByName(a.send().type());
+        const auto* d = pb::DescriptorPool::generated_pool()->FindMessageTypeByName(a.send().type());
         const net::MessageType* t = d ? registry.Find(d) : nullptr;
         if (!t) return Error(type_line, "unknown message type \"" + a.send().type() + "\"");
         if (t->direction != net::Direction::kServerToClient) {
@@ -158,14 +149,12 @@ std::optional<LoadError> Compiler::Steps(const pb::RepeatedPtrField<script::Acti
         std::string why;
         const auto checked = CheckPlaceholders(a.send().body(), request, why);
         if (!checked) return Error(body_line, why);
-        std::unique_ptr<pb::Message> probe(
-            pb::MessageFactory::generated_factory()->GetPrototype(d)->New());
+        std::unique_ptr<pb::Message> probe(pb::MessageFactory::generated_factory()->GetPrototype(d)->New());
         pb::TextFormat::Parser parser;
         Collector errors;
         parser.RecordErrorsTo(&errors);
         if (!parser.ParseFromString(*checked, probe.get())) {
-          return Error(body_line + std::max(errors.first_line, 0),
-                       "body of " + d->name() + ": " + errors.first);
+          return Error(body_line + std::max(errors.first_line, 0), "body of " + d->name() + ": " + errors.first);
         }
         step.kind = Step::Kind::kSend;
         step.type = d;
@@ -184,15 +173,15 @@ std::optional<LoadError> Compiler::Steps(const pb::RepeatedPtrField<script::Acti
         if (!a.close()) continue;
         step.kind = Step::Kind::kClose;
         break;
-      case script::Action::KIND_NOT_SET: return Error(line, "action without send, delay or close");
+      case script::Action::KIND_NOT_SET:
+        return Error(line, "action without send, delay or close");
     }
     out.push_back(std::move(step));
   }
   return std::nullopt;
 }
 
-std::optional<LoadError> Compiler::CompileRule(const script::Rule& in, const Tree* tree, int line,
-                                               Rule& out) {
+std::optional<LoadError> Compiler::CompileRule(const script::Rule& in, const Tree* tree, int line, Rule& out) {
   const auto& registry = net::MessageRegistry::Linked();
   out.file = file_.string();
   out.line = line;
@@ -206,8 +195,7 @@ std::optional<LoadError> Compiler::CompileRule(const script::Rule& in, const Tre
   }
   out.on = d;
   if (!in.listener().empty() && !KnownListener(in.listener())) {
-    return Error(LineOf(tree, in, "listener", -1, line),
-                 "unknown listener \"" + in.listener() + "\"");
+    return Error(LineOf(tree, in, "listener", -1, line), "unknown listener \"" + in.listener() + "\"");
   }
   out.listener = in.listener();
   if (in.has_hits()) out.hits = in.hits();
@@ -226,8 +214,7 @@ std::optional<LoadError> Compiler::CompileRule(const script::Rule& in, const Tre
   return Steps(in.action(), tree, in, line, d, out.steps);
 }
 
-std::optional<LoadError> Compiler::CompileFault(const script::Fault& in, const Tree* tree,
-                                                int line) {
+std::optional<LoadError> Compiler::CompileFault(const script::Fault& in, const Tree* tree, int line) {
   const auto bad_status = [](int s) { return s != 0 && (s < 100 || s > 599); };
   if (bad_status(in.status())) return Error(LineOf(tree, in, "status", -1, line), "bad status");
   if (bad_status(in.fail_status())) {
@@ -239,8 +226,7 @@ std::optional<LoadError> Compiler::CompileFault(const script::Fault& in, const T
   return std::nullopt;
 }
 
-std::optional<LoadError> Compiler::CompileRoute(const script::Route& in, const Tree* tree, int line,
-                                                WebRoute& out) {
+std::optional<LoadError> Compiler::CompileRoute(const script::Route& in, const Tree* tree, int line, WebRoute& out) {
   if (!ValidPath(in.path())) {
     return Error(LineOf(tree, in, "path", -1, line), "bad path \"" + in.path() + "\"");
   }
@@ -299,8 +285,7 @@ std::optional<LoadError> Compiler::Compile(const script::Scenario& in, Scenario&
     const int line = LineOf(&tree_, in, "on_connect", i, 0);
     const Tree* tree = Nested(&tree_, in, "on_connect", i);
     if (!KnownListener(c.listener())) {
-      return Error(LineOf(tree, c, "listener", -1, line),
-                   "unknown listener \"" + c.listener() + "\"");
+      return Error(LineOf(tree, c, "listener", -1, line), "unknown listener \"" + c.listener() + "\"");
     }
     Push push;
     push.file = file_.string();
@@ -311,8 +296,7 @@ std::optional<LoadError> Compiler::Compile(const script::Scenario& in, Scenario&
   }
   for (int i = 0; i < in.rule_size(); ++i) {
     Rule rule;
-    if (auto e = CompileRule(in.rule(i), Nested(&tree_, in, "rule", i),
-                             LineOf(&tree_, in, "rule", i, 0), rule)) {
+    if (auto e = CompileRule(in.rule(i), Nested(&tree_, in, "rule", i), LineOf(&tree_, in, "rule", i, 0), rule)) {
       return e;
     }
     out.rules.push_back(std::move(rule));
@@ -330,8 +314,7 @@ std::optional<LoadError> Compiler::Compile(const script::Scenario& in, Scenario&
     const int line = LineOf(&tree_, in, "static_dir", i, 0);
     const Tree* tree = Nested(&tree_, in, "static_dir", i);
     if (!ValidPath(s.prefix()) || s.prefix().back() != '/') {
-      return Error(LineOf(tree, s, "prefix", -1, line),
-                   "bad prefix \"" + s.prefix() + "\" (a path ending in /)");
+      return Error(LineOf(tree, s, "prefix", -1, line), "bad prefix \"" + s.prefix() + "\" (a path ending in /)");
     }
     std::error_code ec;
     const auto dir = std::filesystem::canonical(file_.parent_path() / s.dir(), ec);
@@ -348,13 +331,12 @@ std::string At(const std::string& file, int line) { return file + ":" + std::to_
 
 // An entry of `next` whose name an entry of `had` already has, as an error at the new one.
 template <class T, class Name>
-std::optional<LoadError> Clash(const std::vector<T>& had, const std::vector<T>& next,
-                               const std::string& what, Name name) {
+std::optional<LoadError> Clash(const std::vector<T>& had, const std::vector<T>& next, const std::string& what,
+                               Name name) {
   for (const T& n : next) {
     for (const T& h : had) {
       if (name(h) == name(n)) {
-        return LoadError{n.file, n.line,
-                         what + " " + name(n) + " is already defined at " + At(h.file, h.line)};
+        return LoadError{n.file, n.line, what + " " + name(n) + " is already defined at " + At(h.file, h.line)};
       }
     }
   }
@@ -398,19 +380,18 @@ std::optional<LoadError> MergeScenario(Scenario& into, Scenario next) {
   if (auto e = Clash(into.routes, next.routes, "route", [](const WebRoute& r) { return r.path; })) {
     return e;
   }
-  if (auto e = Clash(into.static_dirs, next.static_dirs, "static folder",
-                     [](const StaticFiles& s) { return s.prefix; })) {
+  if (auto e =
+          Clash(into.static_dirs, next.static_dirs, "static folder", [](const StaticFiles& s) { return s.prefix; })) {
     return e;
   }
   // One file may push twice on a listener; another file's pushes there would mix with them.
-  if (auto e = Clash(into.pushes, next.pushes, "on_connect of",
-                     [](const Push& p) { return p.listener; })) {
+  if (auto e = Clash(into.pushes, next.pushes, "on_connect of", [](const Push& p) { return p.listener; })) {
     return e;
   }
   if (next.now && into.now && *next.now != *into.now) {
     return LoadError{next.now_file, next.now_line,
-                     "now " + std::to_string(*next.now) + " differs from " +
-                         std::to_string(*into.now) + " at " + At(into.now_file, into.now_line)};
+                     "now " + std::to_string(*next.now) + " differs from " + std::to_string(*into.now) + " at " +
+                         At(into.now_file, into.now_line)};
   }
   if (next.now && !into.now) {
     into.now = next.now;

@@ -76,10 +76,7 @@ WebServer::WebServer(const Scenario& scenario, const Environment& env, ProtoLog&
     seen_.push_back(std::make_unique<std::atomic<std::uint32_t>>(0));
   }
   http_->set_logger([this](const httplib::Request& req, const httplib::Response& res) {
-    log_.Write({{"dir", "http"},
-                {"method", req.method},
-                {"path", MaskedTarget(Target(req))},
-                {"status", res.status}});
+    log_.Write({{"dir", "http"}, {"method", req.method}, {"path", MaskedTarget(Target(req))}, {"status", res.status}});
   });
   AddRoutes();
 }
@@ -90,10 +87,9 @@ void WebServer::AddRoutes() {
   for (std::size_t i = 0; i < scenario_.routes.size(); ++i) {
     const WebRoute& route = scenario_.routes[i];
     std::atomic<std::uint32_t>& seen = *seen_[i];
-    http_->Get(EscapeRegex(route.path),
-               [this, &route, &seen](const httplib::Request& req, httplib::Response& res) {
-                 if (!ApplyFault(route.fault, seen, res)) AnswerRoute(route, req, res);
-               });
+    http_->Get(EscapeRegex(route.path), [this, &route, &seen](const httplib::Request& req, httplib::Response& res) {
+      if (!ApplyFault(route.fault, seen, res)) AnswerRoute(route, req, res);
+    });
   }
   for (std::size_t i = 0; i < scenario_.static_dirs.size(); ++i) {
     const StaticFiles& files = scenario_.static_dirs[i];
@@ -105,8 +101,7 @@ void WebServer::AddRoutes() {
   }
 }
 
-void WebServer::AnswerRoute(const WebRoute& route, const httplib::Request& req,
-                            httplib::Response& res) const {
+void WebServer::AnswerRoute(const WebRoute& route, const httplib::Request& req, httplib::Response& res) const {
   for (const std::string& key : route.require) {
     if (!req.has_param(key.c_str())) return JsonError(res, 400, "missing query key " + key);
   }
@@ -117,8 +112,7 @@ void WebServer::AnswerRoute(const WebRoute& route, const httplib::Request& req,
       text += req.get_param_value(key.c_str());
     }
     text += route.sign->key();
-    const std::string want =
-        Sign::Md5Hex(text, route.sign->upper() ? SignCase::Upper : SignCase::Lower);
+    const std::string want = Sign::Md5Hex(text, route.sign->upper() ? SignCase::Upper : SignCase::Lower);
     if (req.get_param_value(route.sign->param().c_str()) != want) {
       return JsonError(res, 403, "bad sign");
     }
@@ -131,8 +125,7 @@ void WebServer::AnswerRoute(const WebRoute& route, const httplib::Request& req,
   res.set_content(*body, "application/json");
 }
 
-void WebServer::AnswerFile(const StaticFiles& files, const std::string& rel,
-                           httplib::Response& res) {
+void WebServer::AnswerFile(const StaticFiles& files, const std::string& rel, httplib::Response& res) {
   if (!SafeRelative(rel)) return JsonError(res, 403, "path outside the folder");
   // A symbolic link inside the folder could still point out of it.
   std::error_code ec;
@@ -154,8 +147,8 @@ std::optional<int> WebServer::Listen(int port, std::string& error) {
     error = "http port " + std::to_string(port) + " out of range";
     return std::nullopt;
   }
-  const int bound = port == 0 ? http_->bind_to_any_port("127.0.0.1")
-                              : (http_->bind_to_port("127.0.0.1", port) ? port : -1);
+  const int bound =
+      port == 0 ? http_->bind_to_any_port("127.0.0.1") : (http_->bind_to_port("127.0.0.1", port) ? port : -1);
   if (bound <= 0) {
     error = "http listener on 127.0.0.1:" + std::to_string(port) + " could not bind";
     return std::nullopt;

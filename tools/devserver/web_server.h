@@ -36,10 +36,8 @@ class WebServer {
 
  private:
   void AddRoutes();
-  void AnswerRoute(const WebRoute& route, const httplib::Request& req,
-                   httplib::Response& res) const;
-  static void AnswerFile(const StaticFiles& files, const std::string& rel,
-                         httplib::Response& res);
+  void AnswerRoute(const WebRoute& route, const httplib::Request& req, httplib::Response& res) const;
+  static void AnswerFile(const StaticFiles& files, const std::string& rel, httplib::Response& res);
 
   const Scenario& scenario_;
   const Environment& env_;

@@ -301,8 +301,7 @@ struct Core {
     } else if (reason.empty()) {
       Log("HTTP ", t.Method(), " ", t.log_url, " ", status, " ", ms.count(), " ms");
     } else {
-      Log("HTTP ", t.Method(), " ", t.log_url, " ", status, " failed: ", reason, " ", ms.count(),
-          " ms");
+      Log("HTTP ", t.Method(), " ", t.log_url, " ", status, " failed: ", reason, " ", ms.count(), " ms");
     }
 
     if (t.on_file) {
@@ -321,8 +320,7 @@ using http_detail::Core;
 using http_detail::Kind;
 using http_detail::Transfer;
 
-HttpRequest::HttpRequest(std::weak_ptr<Core> core, std::uint64_t id)
-    : core_(std::move(core)), id_(id) {}
+HttpRequest::HttpRequest(std::weak_ptr<Core> core, std::uint64_t id) : core_(std::move(core)), id_(id) {}
 
 HttpRequest::HttpRequest(HttpRequest&& other) noexcept
     : core_(std::move(other.core_)), id_(std::exchange(other.id_, 0)) {}
@@ -355,8 +353,8 @@ HttpClient::HttpClient() : core_(std::make_shared<Core>()) {}
 
 HttpClient::~HttpClient() { core_->DropAll(false); }
 
-HttpRequest HttpClient::Get(std::string_view url, Callback callback,
-                            std::optional<double> timeout_seconds, std::uint64_t max_body_bytes) {
+HttpRequest HttpClient::Get(std::string_view url, Callback callback, std::optional<double> timeout_seconds,
+                            std::uint64_t max_body_bytes) {
   Transfer& t = core_->Create(Kind::Get, url);
   t.on_body = std::move(callback);
   t.cap = max_body_bytes;
@@ -372,8 +370,7 @@ void HttpClient::Get(std::string_view url) {
   if (core_->Prepare(t, url, core_->timeout_seconds, true)) core_->Start(t);
 }
 
-HttpRequest HttpClient::Download(std::string_view url, const std::filesystem::path& path,
-                                 DownloadCallback callback,
+HttpRequest HttpClient::Download(std::string_view url, const std::filesystem::path& path, DownloadCallback callback,
                                  std::optional<double> timeout_seconds) {
   Transfer& t = core_->Create(Kind::Download, url);
   t.on_file = std::move(callback);
@@ -397,9 +394,8 @@ HttpRequest HttpClient::Download(std::string_view url, const std::filesystem::pa
   return handle;
 }
 
-HttpRequest HttpClient::Upload(std::string_view url, const std::filesystem::path& file,
-                               Callback callback, std::optional<double> timeout_seconds,
-                               std::uint64_t max_body_bytes) {
+HttpRequest HttpClient::Upload(std::string_view url, const std::filesystem::path& file, Callback callback,
+                               std::optional<double> timeout_seconds, std::uint64_t max_body_bytes) {
   Transfer& t = core_->Create(Kind::Upload, url);
   t.on_body = std::move(callback);
   t.cap = max_body_bytes;
@@ -414,8 +410,7 @@ HttpRequest HttpClient::Upload(std::string_view url, const std::filesystem::path
   }
   t.mime = curl_mime_init(t.easy);
   curl_mimepart* part = t.mime ? curl_mime_addpart(t.mime) : nullptr;
-  if (!part || curl_mime_name(part, "file") != CURLE_OK ||
-      curl_mime_filedata(part, file.c_str()) != CURLE_OK) {
+  if (!part || curl_mime_name(part, "file") != CURLE_OK || curl_mime_filedata(part, file.c_str()) != CURLE_OK) {
     core_->FailEarly(t, "could not attach the file");
     return handle;
   }
@@ -432,9 +427,7 @@ void HttpClient::Poll() {
 
 void HttpClient::CancelAll() { core_->DropAll(true); }
 
-void HttpClient::SetDefaultTimeout(double seconds) {
-  core_->timeout_seconds = std::max(seconds, 0.001);
-}
+void HttpClient::SetDefaultTimeout(double seconds) { core_->timeout_seconds = std::max(seconds, 0.001); }
 
 double HttpClient::DefaultTimeout() const { return core_->timeout_seconds; }
 

@@ -77,13 +77,11 @@ class HttpClient {
   // Writes the body to "<path>.part" (creating the folder), renamed to path only after a
   // complete 2xx body; the part file is removed on any failure or cancel. Bodies above the
   // size cap fail. The timeout bounds connecting and any stall, not the whole transfer.
-  [[nodiscard]] HttpRequest Download(std::string_view url, const std::filesystem::path& path,
-                                     DownloadCallback callback,
+  [[nodiscard]] HttpRequest Download(std::string_view url, const std::filesystem::path& path, DownloadCallback callback,
                                      std::optional<double> timeout_seconds = std::nullopt);
 
   // Multipart POST of one file in the field "file".
-  [[nodiscard]] HttpRequest Upload(std::string_view url, const std::filesystem::path& file,
-                                   Callback callback,
+  [[nodiscard]] HttpRequest Upload(std::string_view url, const std::filesystem::path& file, Callback callback,
                                    std::optional<double> timeout_seconds = std::nullopt,
                                    std::uint64_t max_body_bytes = kDefaultMaxBodyBytes);
 

@@ -24,8 +24,7 @@ std::string Hex(const unsigned char* bytes, unsigned int size, SignCase letter_c
 
 }  // namespace
 
-std::string Md5Hex(std::initializer_list<SignPart> parts, std::string_view key,
-                   SignCase letter_case) {
+std::string Md5Hex(std::initializer_list<SignPart> parts, std::string_view key, SignCase letter_case) {
   std::unique_ptr<EVP_MD_CTX, CtxFree> ctx(EVP_MD_CTX_new());
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int size = 0;
@@ -40,8 +39,6 @@ std::string Md5Hex(std::initializer_list<SignPart> parts, std::string_view key,
   return Hex(digest, size, letter_case);
 }
 
-std::string Md5Hex(std::string_view text, SignCase letter_case) {
-  return Md5Hex({}, text, letter_case);
-}
+std::string Md5Hex(std::string_view text, SignCase letter_case) { return Md5Hex({}, text, letter_case); }
 
 }  // namespace engine::Sign

@@ -16,8 +16,7 @@ class SignPart {
   SignPart(const char* text) : text_(text) {}
   SignPart(const std::string& text) : text_(text) {}
   template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-  SignPart(T value) : text_(std::to_string(value)) {}
+  requires(!std::same_as<T, bool> && !std::same_as<T, char>) SignPart(T value) : text_(std::to_string(value)) {}
 
   const std::string& Text() const { return text_; }
 
@@ -31,8 +30,7 @@ namespace Sign {
 std::string Md5Hex(std::string_view text, SignCase letter_case = SignCase::Lower);
 
 // 32 hex digits of MD5 over the parts written one after the other, then the key.
-std::string Md5Hex(std::initializer_list<SignPart> parts, std::string_view key,
-                   SignCase letter_case = SignCase::Lower);
+std::string Md5Hex(std::initializer_list<SignPart> parts, std::string_view key, SignCase letter_case = SignCase::Lower);
 
 }  // namespace Sign
 }  // namespace engine

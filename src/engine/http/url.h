@@ -15,8 +15,7 @@ class UrlQuery {
  public:
   UrlQuery& Add(std::string_view key, std::string_view value);
   template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-  UrlQuery& Add(std::string_view key, T value) {
+  requires(!std::same_as<T, bool> && !std::same_as<T, char>) UrlQuery& Add(std::string_view key, T value) {
     return Add(key, std::string_view(std::to_string(value)));
   }
 

@@ -24,9 +24,8 @@ namespace {
 constexpr const char* kHeadlessId = "0123456789abcdef0123456789abcdef";
 
 bool IsDeviceId(std::string_view id) {
-  return id.size() == 32 && std::all_of(id.begin(), id.end(), [](char c) {
-           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-         });
+  return id.size() == 32 &&
+         std::all_of(id.begin(), id.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 std::string NewDeviceId() {
@@ -109,8 +108,7 @@ int DeviceInfo::BatteryPercent() const {
   if (headless_) return 100;
   std::error_code ec;
   std::vector<std::filesystem::path> supplies;
-  for (const auto& e : std::filesystem::directory_iterator("/sys/class/power_supply", ec))
-    supplies.push_back(e.path());
+  for (const auto& e : std::filesystem::directory_iterator("/sys/class/power_supply", ec)) supplies.push_back(e.path());
   std::sort(supplies.begin(), supplies.end());
   for (const auto& s : supplies) {
     auto text = ReadFile(s / "capacity");

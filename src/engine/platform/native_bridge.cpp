@@ -52,8 +52,7 @@ std::string LoggingBridge::Call(std::string_view name, std::string_view) {
   return {};
 }
 
-void LoggingBridge::CallWithCallback(std::string_view name, std::string_view,
-                                     std::string_view callback_name) {
+void LoggingBridge::CallWithCallback(std::string_view name, std::string_view, std::string_view callback_name) {
   Log("NativeBridge: ", name, " (callback ", callback_name, ")");
 }
 

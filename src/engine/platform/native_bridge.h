@@ -22,8 +22,7 @@ class NativeBridge {
   // The SDK's synchronous answer ("" when it has none).
   virtual std::string Call(std::string_view name, std::string_view json_text) = 0;
   // The answer arrives later through the callback bound under callback_name.
-  virtual void CallWithCallback(std::string_view name, std::string_view json_text,
-                                std::string_view callback_name) = 0;
+  virtual void CallWithCallback(std::string_view name, std::string_view json_text, std::string_view callback_name) = 0;
 
   // One callback per name; binding again replaces it.
   void BindCallback(std::string_view name, Callback fn);
@@ -52,8 +51,7 @@ class NativeBridge {
 class LoggingBridge : public NativeBridge {
  public:
   std::string Call(std::string_view name, std::string_view json_text) override;
-  void CallWithCallback(std::string_view name, std::string_view json_text,
-                        std::string_view callback_name) override;
+  void CallWithCallback(std::string_view name, std::string_view json_text, std::string_view callback_name) override;
 };
 
 // Stands in for a phone SDK in tests and headless runs (--sdk-script file.json).
@@ -97,15 +95,13 @@ class ScriptedSdkBridge : public NativeBridge {
   explicit ScriptedSdkBridge(std::vector<Rule> rules) : rules_(std::move(rules)) {}
 
   std::string Call(std::string_view name, std::string_view json_text) override;
-  void CallWithCallback(std::string_view name, std::string_view json_text,
-                        std::string_view callback_name) override;
+  void CallWithCallback(std::string_view name, std::string_view json_text, std::string_view callback_name) override;
 
   // Every call made, in order, for tests to check what the game asked of the SDK.
   const std::vector<Record>& Calls() const { return calls_; }
 
  private:
-  std::string Handle(std::string_view name, std::string_view json_text,
-                     std::string_view callback_name);
+  std::string Handle(std::string_view name, std::string_view json_text, std::string_view callback_name);
 
   std::vector<Rule> rules_;
   std::vector<Record> calls_;

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-void HeadlessDialog::Show(std::string_view title, std::string_view message,
-                          std::vector<std::string> buttons, Answer answer) {
+void HeadlessDialog::Show(std::string_view title, std::string_view message, std::vector<std::string> buttons,
+                          Answer answer) {
   Log("NativeDialog: ", title);
   open_.push_back({{std::string(title), std::string(message), std::move(buttons)}, std::move(answer)});
 }

@@ -12,8 +12,8 @@ class NativeDialog {
  public:
   using Answer = std::function<void(int button_index)>;
   virtual ~NativeDialog() = default;
-  virtual void Show(std::string_view title, std::string_view message,
-                    std::vector<std::string> buttons, Answer answer) = 0;
+  virtual void Show(std::string_view title, std::string_view message, std::vector<std::string> buttons,
+                    Answer answer) = 0;
   // Delivers answers on the frame.
   virtual void Poll() {}
 };
@@ -28,8 +28,7 @@ class HeadlessDialog : public NativeDialog {
     std::vector<std::string> buttons;
   };
 
-  void Show(std::string_view title, std::string_view message, std::vector<std::string> buttons,
-            Answer answer) override;
+  void Show(std::string_view title, std::string_view message, std::vector<std::string> buttons, Answer answer) override;
   void Poll() override;
 
   void QueueAnswer(std::string button_text);

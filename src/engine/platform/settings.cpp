@@ -39,9 +39,7 @@ const Field kFields[] = {
      .about = "partner channel codes, comma separated"},
     {.name = "dev_web_api_host", .text = &Settings::dev_web_api_host, .about = "web API host of development builds"},
     {.name = "partner_endpoint", .text = &Settings::partner_endpoint, .about = "address of the partner reports"},
-    {.name = "chat_monitor_endpoint",
-     .text = &Settings::chat_monitor_endpoint,
-     .about = "address of the chat monitor"},
+    {.name = "chat_monitor_endpoint", .text = &Settings::chat_monitor_endpoint, .about = "address of the chat monitor"},
     {.name = "sdk_login_verify_host",
      .text = &Settings::sdk_login_verify_host,
      .about = "host that verifies SDK logins"},
@@ -150,12 +148,9 @@ std::ostream& operator<<(std::ostream& out, const Settings& s) {
   for (const Field& f : kFields) {
     out << (first ? "" : ", ") << f.name << "=";
     first = false;
-    if (!f.shown)
-      out << "***";
-    else if (f.text)
-      out << '"' << s.*f.text << '"';
-    else
-      out << s.*f.number;
+    if (!f.shown) out << "***";
+    else if (f.text) out << '"' << s.*f.text << '"';
+    else out << s.*f.number;
   }
   return out << "}";
 }

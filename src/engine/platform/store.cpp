@@ -24,9 +24,7 @@ bool Damaged(int rc) {
 // One prepared statement, finalised on every path out.
 class Statement {
  public:
-  Statement(sqlite3* db, const std::string& sql) {
-    rc_ = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr);
-  }
+  Statement(sqlite3* db, const std::string& sql) { rc_ = sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt_, nullptr); }
   ~Statement() { sqlite3_finalize(stmt_); }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
@@ -34,14 +32,12 @@ class Statement {
   int rc() const { return rc_; }
   void Bind(int index, std::string_view text) {
     if (rc_ == SQLITE_OK)
-      rc_ = sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()),
-                              SQLITE_TRANSIENT);
+      rc_ = sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
   }
   int Step() { return rc_ == SQLITE_OK ? sqlite3_step(stmt_) : rc_; }
   std::string Text(int column) const {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-    return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column)))
-             : std::string();
+    return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
   }
 
  private:
@@ -81,8 +77,7 @@ bool StoreFile::OpenFile() {
   for (int attempt = 0; attempt < 2; ++attempt) {
     sqlite3_close(db_);
     db_ = nullptr;
-    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) rc = Prepare();
     if (rc == SQLITE_OK) return true;
     if (attempt == 0 && Damaged(rc)) {
@@ -100,10 +95,11 @@ int StoreFile::Prepare() {
       "PRAGMA busy_timeout=2000;"
       "PRAGMA journal_mode=WAL;"
       "PRAGMA synchronous=FULL;"
-      "CREATE TABLE IF NOT EXISTS " + std::string(kUserDefaultsTable) +
+      "CREATE TABLE IF NOT EXISTS " +
+      std::string(kUserDefaultsTable) +
       " (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
-      "CREATE TABLE IF NOT EXISTS " + std::string(kShareStoreTable) +
-      " (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
+      "CREATE TABLE IF NOT EXISTS " +
+      std::string(kShareStoreTable) + " (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
   int rc = sqlite3_exec(db_, setup.c_str(), nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK || in_memory_) return rc;
   // A truncated file can open cleanly and fail only on the pages it lost.
@@ -134,8 +130,8 @@ void StoreFile::Recover(std::string_view why) {
     std::filesystem::rename(side, side_aside, ec);
     if (ec) std::filesystem::remove(side, ec);
   }
-  ErrorLog("Store: ", file_.string(), " is damaged (", why, "); moved aside to ",
-           aside.filename().string(), " and starting empty");
+  ErrorLog("Store: ", file_.string(), " is damaged (", why, "); moved aside to ", aside.filename().string(),
+           " and starting empty");
 }
 
 void StoreFile::OpenMemory() {
@@ -171,8 +167,7 @@ std::optional<std::string> StoreFile::Get(std::string_view table, std::string_vi
     if (r == SQLITE_ROW) out = st.Text(0);
     return r == SQLITE_ROW ? SQLITE_DONE : r;
   });
-  if (rc != SQLITE_DONE && logging::FirstTime("store-read-fail"))
-    ErrorLog("Store: read failed: ", sqlite3_errstr(rc));
+  if (rc != SQLITE_DONE && logging::FirstTime("store-read-fail")) ErrorLog("Store: read failed: ", sqlite3_errstr(rc));
   return out;
 }
 
@@ -218,8 +213,7 @@ std::vector<std::string> StoreFile::KeysWithPrefix(std::string_view table, std::
     while ((r = st.Step()) == SQLITE_ROW) out.push_back(st.Text(0));
     return r;
   });
-  if (rc != SQLITE_DONE && logging::FirstTime("store-read-fail"))
-    ErrorLog("Store: read failed: ", sqlite3_errstr(rc));
+  if (rc != SQLITE_DONE && logging::FirstTime("store-read-fail")) ErrorLog("Store: read failed: ", sqlite3_errstr(rc));
   return out;
 }
 

@@ -2,9 +2,8 @@
 #include "game/common/base_controller.h"
 #include "runtime/singleton_slot.h"
 
-class BackStageActivityCtrl
-    : public BaseController,
-      public Singleton<BackStageActivityCtrl, SingletonPolicy::KeepFirst> {
+class BackStageActivityCtrl : public BaseController,
+                              public Singleton<BackStageActivityCtrl, SingletonPolicy::KeepFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[BackStageActivityCtrl] attempt to create singleton twice!";
 };

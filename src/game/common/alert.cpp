@@ -47,8 +47,7 @@ void Alert::Apply() {
     rich->ClearElements();
     rich->PushBackElement(engine::RichSegment::MakeText(label_, engine::Color3B{}, 22));
   }
-  if (auto* ok = GetNode<engine::Button>("btn_alert_ok"); ok && !ok_text_.empty())
-    ok->SetTitleText(ok_text_);
+  if (auto* ok = GetNode<engine::Button>("btn_alert_ok"); ok && !ok_text_.empty()) ok->SetTitleText(ok_text_);
   if (auto* cancel = GetNode<engine::Button>("btn_alert_cancel"); cancel && !cancel_text_.empty())
     cancel->SetTitleText(cancel_text_);
   if (engine::Node* box = GetNode("layout_nolonger")) box->SetVisible(show_check_box_);

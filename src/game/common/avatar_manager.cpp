@@ -14,9 +14,7 @@ std::string AvatarManager::GetRoleAvatarPath(std::int64_t role_id) {
   return ResPath::GetRoleHead("role_" + std::to_string(role_id));
 }
 
-std::string AvatarManager::GetProfAvatarPath(int prof) {
-  return ResPath::GetRoleHead("prof_" + std::to_string(prof));
-}
+std::string AvatarManager::GetProfAvatarPath(int prof) { return ResPath::GetRoleHead("prof_" + std::to_string(prof)); }
 
 void AvatarManager::UpdateAvatarImg(engine::ImageView* image, std::int64_t role_id, int prof) {
   if (!image) return;
@@ -57,9 +55,8 @@ void AvatarManager::Lookup(Request& r, std::string path, bool fall_back) {
     return;
   }
   const std::uint64_t serial = r.serial;
-  r.handle = r.cache->LookupImageAsync(path, [this, serial, path, fall_back](bool ok, engine::Size) {
-    OnLooked(serial, path, ok, fall_back);
-  });
+  r.handle = r.cache->LookupImageAsync(
+      path, [this, serial, path, fall_back](bool ok, engine::Size) { OnLooked(serial, path, ok, fall_back); });
 }
 
 void AvatarManager::OnLooked(std::uint64_t serial, const std::string& path, bool ok, bool fall_back) {

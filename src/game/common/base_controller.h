@@ -18,12 +18,13 @@
 #include "runtime/event_system.h"
 #include "runtime/status.h"
 
-#define REGISTER_PROTOCOL(Msg, Method) \
-  RegisterProtocol<Msg>(&std::remove_pointer_t<decltype(this)>::Method, #Method)
+#define REGISTER_PROTOCOL(Msg, Method) RegisterProtocol<Msg>(&std::remove_pointer_t<decltype(this)>::Method, #Method)
 
 // What RegisterToDelayReq calls once the main role's information has arrived.
 template <class T>
-concept HasRecvMainRoleInfo = requires(T& c) { c.OnRecvMainRoleInfo(); };
+concept HasRecvMainRoleInfo = requires(T& c) {
+  c.OnRecvMainRoleInfo();
+};
 
 class BaseController {
  public:

@@ -65,13 +65,16 @@ COLOR3B Str2C3bEx(const char* text) {
 
 COLOR3B UInt2C3b(std::uint32_t argb) {
   switch (argb) {
-    case 0xFFFFFFFFu: return COLOR3B::WHITE;
-    case 0xFFFF0000u: return COLOR3B::RED;
-    case 0xFF00FF00u: return COLOR3B::GREEN;
-    default: break;
+    case 0xFFFFFFFFu:
+      return COLOR3B::WHITE;
+    case 0xFFFF0000u:
+      return COLOR3B::RED;
+    case 0xFF00FF00u:
+      return COLOR3B::GREEN;
+    default:
+      break;
   }
-  return {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8),
-          static_cast<std::uint8_t>(argb)};
+  return {static_cast<std::uint8_t>(argb >> 16), static_cast<std::uint8_t>(argb >> 8), static_cast<std::uint8_t>(argb)};
 }
 
 COLOR4F UInt2C4f(std::uint32_t argb) {

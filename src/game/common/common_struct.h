@@ -21,9 +21,9 @@ struct FightAttribute {
   int gong_ji = 0;          // attack
   int jian_ren = 0;         // toughness
   int max_hp = 0;
-  int ming_zhong = 0;       // hit
+  int ming_zhong = 0;  // hit
   int move_speed = 0;
-  int shan_bi = 0;          // dodge
+  int shan_bi = 0;  // dodge
 };
 
 struct ItemParamData {

@@ -164,9 +164,8 @@ class GameVoManager : public Singleton<GameVoManager, SingletonPolicy::ReplaceFi
 
   // A fresh record of one kind of scene object, every field at its default.
   template <class Vo>
-    requires(std::is_same_v<Vo, RoleVo> || std::is_same_v<Vo, MonsterVo> || std::is_same_v<Vo, NpcVo> ||
-             std::is_same_v<Vo, SpriteObjVo> || std::is_same_v<Vo, GatherVo>)
-  static Vo CreateVo() {
+  requires(std::is_same_v<Vo, RoleVo> || std::is_same_v<Vo, MonsterVo> || std::is_same_v<Vo, NpcVo> ||
+           std::is_same_v<Vo, SpriteObjVo> || std::is_same_v<Vo, GatherVo>) static Vo CreateVo() {
     return Vo{};
   }
 

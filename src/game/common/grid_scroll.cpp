@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-
 void TapScrollView::OnTouchEnded(const engine::Touch& t) {
   const bool was_drag = dragging_;
   dragging_ = false;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-
 ListView::~ListView() {
   for (auto& cell : cells_) cell->SetClickHandler(nullptr);
   if (view_) {

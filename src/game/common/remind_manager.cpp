@@ -80,5 +80,6 @@ void RemindManager::UpdateGroupsOf(const std::string& name) {
     changed.emplace_back(group, sum);
   }
   // Fired after the walk: a handler may reconfigure groups.
-  for (auto& change : changed) GlobalEventSystem::Fire(OtherEventType::REMINDGROUP_CAHANGE, change.first, change.second);
+  for (auto& change : changed)
+    GlobalEventSystem::Fire(OtherEventType::REMINDGROUP_CAHANGE, change.first, change.second);
 }

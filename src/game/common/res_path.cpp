@@ -115,8 +115,7 @@ AnimPath Variant(std::string path, std::string name) {
 }
 
 // "res/<folder>/<model>/<action>_<dir>.png" with "<folder>_<model>_<action>_<dir>".
-AnimPath Directed(std::string_view builder, std::string_view folder, int model, std::string_view action,
-                  int dir) {
+AnimPath Directed(std::string_view builder, std::string_view folder, int model, std::string_view action, int dir) {
   if (RefusedName(builder, action)) return {};
   const std::string a(action);
   return {"res/" + std::string(folder) + "/" + Str(model) + "/" + a + "_" + Str(dir) + ".png",
@@ -232,7 +231,8 @@ std::string ResPath::GetLoadingBgPath() {
     std::string p = GetAgentRes("loadings_bg_" + Str(i) + ".jpg");
     if (FileExists(p)) channel.push_back(std::move(p));
   }
-  if (!channel.empty()) return channel[static_cast<std::size_t>(engine::Random::Int(0, static_cast<int>(channel.size()) - 1))];
+  if (!channel.empty())
+    return channel[static_cast<std::size_t>(engine::Random::Int(0, static_cast<int>(channel.size()) - 1))];
   return "res/xui/login/loading_bg_" + Str(engine::Random::Int(1, 6)) + ".jpg";
 }
 

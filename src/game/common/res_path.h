@@ -23,8 +23,7 @@ class ResArg {
   ResArg(const char* name) : ResArg(std::string_view(name ? name : "")) {}
   ResArg(const std::string& name) : ResArg(std::string_view(name)) {}
   template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-  ResArg(T number) : text_(std::to_string(number)) {}
+  requires(!std::same_as<T, bool> && !std::same_as<T, char>) ResArg(T number) : text_(std::to_string(number)) {}
   ResArg(double number);
 
   const std::string& Text() const { return text_; }
@@ -116,11 +115,11 @@ class ResPath {
   static std::string GetMainuiRoot();
   // "res/xui/item/%d.png"; in the store-review build "%d_ios.png" when that file exists.
   static std::string GetItem(int icon);
-  static std::string GetComposeInner(int number);     // "res/xui/compose_inner/%d.png"
-  static std::string GetEquipGodBigIcon(int number);  // "res/xui/equip_god_bigicon/%d.png"
-  static std::string GetSkillWordIcon(int number);    // "res/xui/skill/skill_word_%d.png"
-  static std::string GetGather(int number);           // "res/xui/gather/gather_%d.png"
-  static std::string GetFace(int number);             // "res/xui/face/%02d.png"
+  static std::string GetComposeInner(int number);      // "res/xui/compose_inner/%d.png"
+  static std::string GetEquipGodBigIcon(int number);   // "res/xui/equip_god_bigicon/%d.png"
+  static std::string GetSkillWordIcon(int number);     // "res/xui/skill/skill_word_%d.png"
+  static std::string GetGather(int number);            // "res/xui/gather/gather_%d.png"
+  static std::string GetFace(int number);              // "res/xui/face/%02d.png"
   static std::string GetChatMark(const ResArg& name);  // "res/xui/chat/%s_mark.png"
   // "res/xui/buff/%s.png"; the id 0 stands for 99.
   static std::string GetBuff(const ResArg& id);
@@ -177,11 +176,11 @@ class ResPath {
   // "res/scene/%d/front/pic%d_%d.jpg" with the scene's map art (`res_id` of its scene-list
   // row, 101 without a row).
   static std::string GetSceneMapPath(int scene_id, int i, int j);
-  static std::string GetGameSmallMapPath(int res_id);     // "res/scene/%d/small.jpg"
-  static std::string GetGameMapConfigPath(int map_id);    // "config/map/%d.xml"
-  static std::string GetParticleSystemPath(int id);       // "res/ps/%d.plist"
-  static std::string GetAudioBgResPath(int music_id);     // "res/audio/background/%d.mp3"
-  static std::string GetAudioEffectResPath(int sound_id); // "res/audio/effect/%d.mp3"
+  static std::string GetGameSmallMapPath(int res_id);      // "res/scene/%d/small.jpg"
+  static std::string GetGameMapConfigPath(int map_id);     // "config/map/%d.xml"
+  static std::string GetParticleSystemPath(int id);        // "res/ps/%d.plist"
+  static std::string GetAudioBgResPath(int music_id);      // "res/audio/background/%d.mp3"
+  static std::string GetAudioEffectResPath(int sound_id);  // "res/audio/effect/%d.mp3"
   // A final ".plist" becomes ".png" (count 1); any other path comes back unchanged (count 0).
   static ConvertedPath PlistToPngPath(std::string_view path);
   // A final ".png" becomes ".plist" (count 1); any other path comes back unchanged (count 0).

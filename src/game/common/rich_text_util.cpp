@@ -51,7 +51,8 @@ void PushPlain(ParsedRichText& out, std::string_view text, COLOR3B colour, doubl
   std::size_t start = 0;
   while (start <= text.size()) {
     const std::size_t nl = text.find('\n', start);
-    const std::string_view chunk = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+    const std::string_view chunk =
+        text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
     if (!chunk.empty()) {
       RichSegment s = RichSegment::MakeText(std::string(chunk), ToEngine(colour), size);
       s.opacity = alpha;
@@ -126,7 +127,8 @@ bool EmitTag(ParsedRichText& out, const std::vector<std::string>& parts, COLOR3B
   }
   if (tag == "point") {  // {point;SCENE;X;Y;ID}
     if (argc != 4 || !ParseInt(arg(1)) || !ParseInt(arg(2)) || !ParseInt(arg(3))) return false;
-    PushPlain(out, arg(0) + "(" + arg(1) + "," + arg(2) + ")", COLOR3B::GREEN, size, 255, AddLink(out, tag, linkArgs()));
+    PushPlain(out, arg(0) + "(" + arg(1) + "," + arg(2) + ")", COLOR3B::GREEN, size, 255,
+              AddLink(out, tag, linkArgs()));
     return true;
   }
   if (tag == "talknpc") {  // {talknpc;scene id;x;y;NPC id;label;RRGGBB}
@@ -319,7 +321,8 @@ bool RichTextUtil::DoLink(const RichTextLink& link) {
   auto& h = Globals().Slot<Handlers>().by_tag;
   auto it = h.find(link.tag);
   if (it == h.end()) {
-    if (engine::logging::FirstTime("RichTextUtil link:" + link.tag)) Log("RichTextUtil: no handler for link [", link.tag, "]");
+    if (engine::logging::FirstTime("RichTextUtil link:" + link.tag))
+      Log("RichTextUtil: no handler for link [", link.tag, "]");
     return false;
   }
   LinkHandler fn = it->second;
@@ -369,7 +372,8 @@ std::optional<ItemDataWrapper> RichTextUtil::ParseItemParamsStr(std::string_view
   std::size_t start = 0;
   while (true) {
     const std::size_t colon = fields.find(':', start);
-    const std::string_view chunk = fields.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start);
+    const std::string_view chunk =
+        fields.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start);
     std::int64_t n = 0;
     auto [p, ec] = std::from_chars(chunk.data(), chunk.data() + chunk.size(), n);
     if (chunk.empty() || ec != std::errc() || p != chunk.data() + chunk.size()) return std::nullopt;

@@ -161,7 +161,8 @@ void ScrollTabbar::SetViewSize(double w, double h) {
 engine::Node* ScrollTabbar::MakeContainer(engine::Node* root) {
   if (vertical_ && space_interval_V > 0) space_interval_ = space_interval_V;
   scroll_ = engine::ScrollView::Create();
-  scroll_->SetDirection(vertical_ ? engine::ScrollView::Direction::Vertical : engine::ScrollView::Direction::Horizontal);
+  scroll_->SetDirection(vertical_ ? engine::ScrollView::Direction::Vertical
+                                  : engine::ScrollView::Direction::Horizontal);
   scroll_->SetContentSize(view_size_);
   root->AddChild(scroll_);
   return scroll_->GetInnerContainer();

@@ -48,8 +48,7 @@ UiInstanceMgr::UiInstanceMgr() : actions_(std::make_shared<Actions>()) {}
 
 UiInstanceMgr::~UiInstanceMgr() { CloseCustomMenu(); }
 
-void UiInstanceMgr::AddCircleEffect(engine::Node* node, engine::Vec2 offset, std::string image, double margin,
-                                    int z) {
+void UiInstanceMgr::AddCircleEffect(engine::Node* node, engine::Vec2 offset, std::string image, double margin, int z) {
   if (!node) return;
   DelCircleEffect(node);
   const engine::Size size = node->GetContentSize();

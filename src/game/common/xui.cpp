@@ -80,10 +80,18 @@ const PropertyName* FindName(std::string_view name) {
 }
 
 constexpr std::pair<std::string_view, XuiType> kTypes[] = {
-    {"node", XuiType::Node},         {"layout", XuiType::Layout},          {"image", XuiType::Image},
-    {"sprite", XuiType::Sprite},     {"button", XuiType::Button},          {"text", XuiType::Text},
-    {"rich_text", XuiType::RichText}, {"edit_box", XuiType::EditBox},      {"list_view", XuiType::ListView},
-    {"scroll_view", XuiType::ScrollView}, {"loading_bar", XuiType::LoadingBar}, {"slider", XuiType::Slider},
+    {"node", XuiType::Node},
+    {"layout", XuiType::Layout},
+    {"image", XuiType::Image},
+    {"sprite", XuiType::Sprite},
+    {"button", XuiType::Button},
+    {"text", XuiType::Text},
+    {"rich_text", XuiType::RichText},
+    {"edit_box", XuiType::EditBox},
+    {"list_view", XuiType::ListView},
+    {"scroll_view", XuiType::ScrollView},
+    {"loading_bar", XuiType::LoadingBar},
+    {"slider", XuiType::Slider},
     {"ph", XuiType::Placeholder},
 };
 
@@ -95,12 +103,18 @@ XuiType TypeNamed(std::string_view name) {
 
 const char* KindText(ValueKind k) {
   switch (k) {
-    case ValueKind::Number: return "a number";
-    case ValueKind::Flag: return "true or false";
-    case ValueKind::Text: return "a text";
-    case ValueKind::Colour: return "a colour \"RRGGBB\"";
-    case ValueKind::Pair: return "a pair of numbers";
-    case ValueKind::Object: return "a node description";
+    case ValueKind::Number:
+      return "a number";
+    case ValueKind::Flag:
+      return "true or false";
+    case ValueKind::Text:
+      return "a text";
+    case ValueKind::Colour:
+      return "a colour \"RRGGBB\"";
+    case ValueKind::Pair:
+      return "a pair of numbers";
+    case ValueKind::Object:
+      return "a node description";
   }
   return "?";
 }
@@ -267,20 +281,33 @@ void LogUnknownType(const std::string& type, const std::string& name) {
 engine::RefPtr<engine::Node> MakeNode(XuiType type) {
   using namespace engine;
   switch (type) {
-    case XuiType::Node: return Node::Create();
-    case XuiType::Layout: return Layout::Create();
-    case XuiType::Image: return ImageView::Create();
-    case XuiType::Sprite: return Sprite::Create();
-    case XuiType::Button: return Button::Create();
-    case XuiType::Text: return Text::Create();
-    case XuiType::RichText: return RichText::Create();
-    case XuiType::EditBox: return EditBox::Create();
-    case XuiType::ListView: return ListView::Create();
-    case XuiType::ScrollView: return ScrollView::Create();
-    case XuiType::LoadingBar: return LoadingBar::Create();
-    case XuiType::Slider: return Slider::Create();
+    case XuiType::Node:
+      return Node::Create();
+    case XuiType::Layout:
+      return Layout::Create();
+    case XuiType::Image:
+      return ImageView::Create();
+    case XuiType::Sprite:
+      return Sprite::Create();
+    case XuiType::Button:
+      return Button::Create();
+    case XuiType::Text:
+      return Text::Create();
+    case XuiType::RichText:
+      return RichText::Create();
+    case XuiType::EditBox:
+      return EditBox::Create();
+    case XuiType::ListView:
+      return ListView::Create();
+    case XuiType::ScrollView:
+      return ScrollView::Create();
+    case XuiType::LoadingBar:
+      return LoadingBar::Create();
+    case XuiType::Slider:
+      return Slider::Create();
     case XuiType::Placeholder:
-    case XuiType::Unknown: break;
+    case XuiType::Unknown:
+      break;
   }
   return nullptr;
 }
@@ -373,8 +400,7 @@ class Builder {
     const XuiLayoutNode& desc = *w.desc;
     const XuiProps& p = desc.props;
     if (desc.type == XuiType::Placeholder) {
-      RecordPlaceholder(lists_, desc, Num(p, XuiProp::X), Num(p, XuiProp::Y), Num(p, XuiProp::W),
-                        Num(p, XuiProp::H));
+      RecordPlaceholder(lists_, desc, Num(p, XuiProp::X), Num(p, XuiProp::Y), Num(p, XuiProp::W), Num(p, XuiProp::H));
       return;
     }
     engine::RefPtr<engine::Node> node = MakeNode(desc.type);
@@ -494,10 +520,9 @@ std::optional<engine::Color3B> XuiParseColor(std::string_view text) {
 }
 
 const std::vector<std::string_view>& XUI::KnownTypes() {
-  static const std::vector<std::string_view> types = {"node",      "layout",      "image",       "sprite",
-                                                      "button",    "text",        "rich_text",   "edit_box",
-                                                      "list_view", "scroll_view", "loading_bar", "slider",
-                                                      "ph"};
+  static const std::vector<std::string_view> types = {
+      "node",     "layout",    "image",       "sprite",      "button", "text", "rich_text",
+      "edit_box", "list_view", "scroll_view", "loading_bar", "slider", "ph"};
   return types;
 }
 
@@ -579,7 +604,8 @@ void XUI::CancelAsyncGenerator(const void* key) {
 std::size_t XUI::PendingAsyncCount(const void* key) {
   const auto& jobs = Async().jobs;
   if (!key) return jobs.size();
-  return static_cast<std::size_t>(std::count_if(jobs.begin(), jobs.end(), [key](const auto& j) { return j->key == key; }));
+  return static_cast<std::size_t>(
+      std::count_if(jobs.begin(), jobs.end(), [key](const auto& j) { return j->key == key; }));
 }
 
 void XUI::ApplyProperties(engine::Node* node, std::string_view type, const json& desc) {
@@ -730,10 +756,18 @@ void XUI::AddTouchEventListener(engine::Node* node, TouchFn fn) {
   node->AddTouchEventListener([fn = std::move(fn)](engine::Node* n, engine::TouchPhase p, const engine::Touch& t) {
     XuiTouchEventType e = XuiTouchEventType::Began;
     switch (p) {
-      case engine::TouchPhase::Began: e = XuiTouchEventType::Began; break;
-      case engine::TouchPhase::Moved: e = XuiTouchEventType::Moved; break;
-      case engine::TouchPhase::Ended: e = XuiTouchEventType::Ended; break;
-      case engine::TouchPhase::Cancelled: e = XuiTouchEventType::Canceled; break;
+      case engine::TouchPhase::Began:
+        e = XuiTouchEventType::Began;
+        break;
+      case engine::TouchPhase::Moved:
+        e = XuiTouchEventType::Moved;
+        break;
+      case engine::TouchPhase::Ended:
+        e = XuiTouchEventType::Ended;
+        break;
+      case engine::TouchPhase::Cancelled:
+        e = XuiTouchEventType::Canceled;
+        break;
     }
     fn(n, e, t);
   });

@@ -64,17 +64,64 @@ enum class XuiTouchEventType { Began, Moved, Ended, Canceled };
 
 // Every property a node description may carry (see XUI::ApplyProperties).
 enum class XuiProp : std::uint8_t {
-  X, Y, W, H, Anchor, Visible, Z, Tag, Scale, Rotation, Opacity, Color, Touch,
-  BgColor, BgOpacity, Clip, Path, Scale9, Grey, FlipX, Normal, Pressed, Disabled, Title,
-  FontSize, TitleColor, Text, HAlign, Area, Wrap, Placeholder, MaxLength, Direction, Margin,
-  Percent, Bar, Progress, Ball, Template,
+  X,
+  Y,
+  W,
+  H,
+  Anchor,
+  Visible,
+  Z,
+  Tag,
+  Scale,
+  Rotation,
+  Opacity,
+  Color,
+  Touch,
+  BgColor,
+  BgOpacity,
+  Clip,
+  Path,
+  Scale9,
+  Grey,
+  FlipX,
+  Normal,
+  Pressed,
+  Disabled,
+  Title,
+  FontSize,
+  TitleColor,
+  Text,
+  HAlign,
+  Area,
+  Wrap,
+  Placeholder,
+  MaxLength,
+  Direction,
+  Margin,
+  Percent,
+  Bar,
+  Progress,
+  Ball,
+  Template,
   Count
 };
 
 // The node types a description may name.
 enum class XuiType : std::uint8_t {
-  Node, Layout, Image, Sprite, Button, Text, RichText, EditBox, ListView, ScrollView, LoadingBar,
-  Slider, Placeholder, Unknown
+  Node,
+  Layout,
+  Image,
+  Sprite,
+  Button,
+  Text,
+  RichText,
+  EditBox,
+  ListView,
+  ScrollView,
+  LoadingBar,
+  Slider,
+  Placeholder,
+  Unknown
 };
 
 // One property of a node with its value read.

@@ -643,7 +643,8 @@ void XuiBaseView::OnCloseHandler() {
   const bool top_right_open = hud.top_right_open;
   engine::Node* target = record->icon_view.Get();
   if (record->type == EntryIconType::Floor && !nav_open) {
-    target = alternative ? alternative->icon_view.Get() : ClientCommonButtonDic::GetNode(CommonButtonType::NAV_HP_MP_BTN);
+    target =
+        alternative ? alternative->icon_view.Get() : ClientCommonButtonDic::GetNode(CommonButtonType::NAV_HP_MP_BTN);
   } else if (record->type == EntryIconType::Top && !top_right_open && target && !target->IsVisible()) {
     target = ClientCommonButtonDic::GetNode(CommonButtonType::NAV_TOP_R_ARROW);
   }
@@ -725,10 +726,11 @@ void XuiBaseView::Release() {
 
 void XuiBaseView::AddMoveAutoClose() {
   if (!change_map_handler.get())
-    change_map_handler = ScopedBinding(GlobalEventSystem::Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int) { OnChangMap(); }));
+    change_map_handler = ScopedBinding(
+        GlobalEventSystem::Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int) { OnChangMap(); }));
   if (!main_role_move_handler.get())
-    main_role_move_handler = ScopedBinding(
-        GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_POS_CHANGE, [this](int x, int y) { OnMainRolePosChange(x, y); }));
+    main_role_move_handler = ScopedBinding(GlobalEventSystem::Bind(
+        ObjectEventType::MAIN_ROLE_POS_CHANGE, [this](int x, int y) { OnMainRolePosChange(x, y); }));
   if (Seams().main_role_cell)
     if (auto cell = Seams().main_role_cell()) main_role_fix_pos = *cell;
 }

@@ -54,7 +54,7 @@ struct XuiConfigEntry {
   std::vector<int> tabs;
   bool visible = true;
 
-  TablePtr config;                   // the record, once read
+  TablePtr config;                    // the record, once read
   engine::RefPtr<engine::Node> node;  // its top node, once built
 };
 

@@ -50,17 +50,18 @@ constexpr bool NumbersAreUnique(const std::array<GuideNumberRow, N>& rows) {
   X(CommonButton, 1) X(TabButton, 2) X(ListView, 3) X(Grid, 4) X(AutoClose, 5) X(RenderTable, 6) X(DelayDoNxt, 7)
 
 // What a condition tests. There is no kind 51 to 59; a condition of an unlisted kind never holds.
-#define CLIENT_GUIDE_CONDITION_TYPES(X)                                                                          \
-  X(UpLevel, 1) X(EquipXf, 2) X(HasTask, 3) X(HeroFight, 4) X(EquipSd, 5) X(BindYB, 6) X(BagEquipCount, 7)       \
-  X(HasWeapon, 8) X(WeaponStrength, 9) X(GoldCoin, 10) X(BagNilCount, 11) X(HasDress, 12) X(DressStrength, 13)   \
-  X(EquipHz, 14) X(BagItemCount, 15) X(CurScene, 16) X(PrevScene, 17) X(EquipBs, 18) X(RoleLevel, 19)            \
-  X(PreGuideID, 20) X(ModuleVisible, 21) X(SettingCheckHp, 22) X(RoleCircle, 23) X(OpenServerDay, 24)            \
-  X(UpCircle, 25) X(UpServerDay, 26) X(CircleSoul, 27) X(CircleSoulTick, 28) X(GuideSelfExeCount, 29)            \
-  X(WingLevel, 30) X(WingExp, 31) X(BagEmptyCnt, 32) X(YBCnt, 33) X(MadAtkLev, 34) X(CutLev, 35)                 \
-  X(AchieveFetch, 36) X(VipLev, 37) X(DiamondCnt, 38) X(VipNotFetched, 39) X(StarDrillDiamondCnt, 40)            \
-  X(PetLev, 41) X(AllStrengthenLv, 42) X(TurnTableCnt, 43) X(WelfareLoginFetch, 44) X(YBAwardFetch, 45)          \
-  X(KillDevilFloor, 46) X(JueWeiJie, 47) X(DragonGold, 48) X(XFLv, 49) X(TaskCanCommit, 50)                      \
-  X(LegendaryZhanlingAward, 60)
+#define CLIENT_GUIDE_CONDITION_TYPES(X)                                                                                \
+  X(UpLevel, 1)                                                                                                        \
+  X(EquipXf, 2) X(HasTask, 3) X(HeroFight, 4) X(EquipSd, 5) X(BindYB, 6) X(BagEquipCount, 7) X(HasWeapon, 8)           \
+      X(WeaponStrength, 9) X(GoldCoin, 10) X(BagNilCount, 11) X(HasDress, 12) X(DressStrength, 13) X(EquipHz, 14)      \
+          X(BagItemCount, 15) X(CurScene, 16) X(PrevScene, 17) X(EquipBs, 18) X(RoleLevel, 19) X(PreGuideID, 20)       \
+              X(ModuleVisible, 21) X(SettingCheckHp, 22) X(RoleCircle, 23) X(OpenServerDay, 24) X(UpCircle, 25)        \
+                  X(UpServerDay, 26) X(CircleSoul, 27) X(CircleSoulTick, 28) X(GuideSelfExeCount, 29) X(WingLevel, 30) \
+                      X(WingExp, 31) X(BagEmptyCnt, 32) X(YBCnt, 33) X(MadAtkLev, 34) X(CutLev, 35)                    \
+                          X(AchieveFetch, 36) X(VipLev, 37) X(DiamondCnt, 38) X(VipNotFetched, 39)                     \
+                              X(StarDrillDiamondCnt, 40) X(PetLev, 41) X(AllStrengthenLv, 42) X(TurnTableCnt, 43)      \
+                                  X(WelfareLoginFetch, 44) X(YBAwardFetch, 45) X(KillDevilFloor, 46) X(JueWeiJie, 47)  \
+                                      X(DragonGold, 48) X(XFLv, 49) X(TaskCanCommit, 50) X(LegendaryZhanlingAward, 60)
 
 namespace ClientOpType {
 GUIDE_NUMBER_TABLE(CLIENT_OP_TYPES)

@@ -141,9 +141,7 @@ void CombineSelectRoleView::LoadCallBack(int /*tab*/, int loaded_times) {
 
 void CombineSelectRoleView::ShowIndexCallBack(int /*tab*/) { UpdateRoleList(); }
 
-void CombineSelectRoleView::CloseCallBack() {
-  preview_.Stop();
-}
+void CombineSelectRoleView::CloseCallBack() { preview_.Stop(); }
 
 void CombineSelectRoleView::ReleaseCallBack() {
   preview_.Release();

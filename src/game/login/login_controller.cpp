@@ -102,7 +102,8 @@ LoginController::LoginController() {
   AgentAdapter* a = AgentAdapter::Current();
   if (auto* dev = dynamic_cast<DevAgentAdapter*>(a))
     dev->local_pay_alert = [](const AgentPayRequest& req) { ShowDesktopPayAlert(req); };
-  if (auto* sdk = dynamic_cast<SdkAgentAdapter*>(a)) sdk->float_text = [](const std::string& t) { SysMsgCtrl::Float(t); };
+  if (auto* sdk = dynamic_cast<SdkAgentAdapter*>(a))
+    sdk->float_text = [](const std::string& t) { SysMsgCtrl::Float(t); };
   InitLimitInfo();
 }
 
@@ -268,8 +269,9 @@ void LoginController::LoginVerifyByPhp(const std::string& name, const std::strin
   }
   const engine::Services& sv = engine::Services::Get();
   const auto now = static_cast<std::int64_t>(std::floor(TimeCtrl::ServerNow()));
-  const std::string url = BuildVerifyUrl(address, name, token, now, sv.settings ? sv.settings->login_verify_key.Reveal() : "",
-                                         sv.device ? sv.device->DeviceId() : "");
+  const std::string url =
+      BuildVerifyUrl(address, name, token, now, sv.settings ? sv.settings->login_verify_key.Reveal() : "",
+                     sv.device ? sv.device->DeviceId() : "");
   user->plat_is_verify = false;
   is_login_verifying = true;
   verify_req_ = Get(url, [this, name, token, completion, try_no](int status, std::string body) {
@@ -356,9 +358,7 @@ void LoginController::SendCreateAccountReq() {
   SendProtocol(msg);
 }
 
-void LoginController::SendRoleListReq() {
-  SendProtocol(NewProtocol<CSRoleListReq>());
-}
+void LoginController::SendRoleListReq() { SendProtocol(NewProtocol<CSRoleListReq>()); }
 
 void LoginController::OnLoginFailAck(const SCLoginFailAck& msg) {
   if (msg.error_code() != kLoginFailUserLimit) {

@@ -25,8 +25,8 @@ std::string VerifyAddress(std::string_view verify_url, std::string_view verify_u
   return std::string(verify_url);
 }
 
-std::string BuildVerifyUrl(std::string_view address, std::string_view name, std::string_view token,
-                           std::int64_t time, std::string_view key, std::string_view device) {
+std::string BuildVerifyUrl(std::string_view address, std::string_view name, std::string_view token, std::int64_t time,
+                           std::string_view key, std::string_view device) {
   const std::string spid = engine::utf8::Substr(name, 0, 3);
   const std::string uid = engine::utf8::Substr(name, 4);
   const std::string sign = Sign::Md5Hex({spid, uid, token, time}, key);

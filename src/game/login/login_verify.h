@@ -26,8 +26,8 @@ std::string VerifyAddress(std::string_view verify_url, std::string_view verify_u
 
 // address?spid=&uid=&sid=&time=&sign=&device=; the sign is MD5 over spid, uid, token, time
 // and the key.
-std::string BuildVerifyUrl(std::string_view address, std::string_view name, std::string_view token,
-                           std::int64_t time, std::string_view key, std::string_view device);
+std::string BuildVerifyUrl(std::string_view address, std::string_view name, std::string_view token, std::int64_t time,
+                           std::string_view key, std::string_view device);
 
 // The user record when the answer decodes, ret is 0 and user.account is the name.
 std::optional<PlatUser> ParseVerifyAnswer(std::string_view body, std::string_view name);

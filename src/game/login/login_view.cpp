@@ -94,7 +94,8 @@ engine::RefPtr<engine::ImageView> MakeBackdrop(engine::Size screen) {
   return img;
 }
 
-engine::RefPtr<engine::ImageView> MakeImage(const std::string& path, engine::Vec2 at, engine::Vec2 anchor = {0.5, 0.5}) {
+engine::RefPtr<engine::ImageView> MakeImage(const std::string& path, engine::Vec2 at,
+                                            engine::Vec2 anchor = {0.5, 0.5}) {
   auto img = engine::ImageView::Create(path);
   img->SetAnchorPoint(anchor);
   img->SetPosition(at.x, at.y);
@@ -331,7 +332,8 @@ void LoginView::LoadCallBack(int /*tab*/, int loaded_times) {
   });
   XUI::AddClickEventListener(GetNode("gonggao_btn"), [](engine::Node*) {
     // The notice window is not part of this build; the text says so when there is none.
-    if (engine::DataCacheGet(Key::GAME_UPDATE_NOTE).empty()) SysMsgCtrl::Float(Language::Text("Common", "NotGonggaoTip"));
+    if (engine::DataCacheGet(Key::GAME_UPDATE_NOTE).empty())
+      SysMsgCtrl::Float(Language::Text("Common", "NotGonggaoTip"));
   });
   XUI::AddClickEventListener(GetNode("xiufu_btn"), [](engine::Node*) {
     if (engine::FileSystem* fs = engine::Services::Get().files) fs->WriteTextAtomic("version.pkg", "0");
@@ -662,17 +664,18 @@ void LoginView::PlayEnterGameEffect(std::function<void()> done) {
   const engine::Size screen = ScreenSize();
   // Absolute scales, the bottom edge kept on the screen's bottom.
   auto zoom = [screen](double scale) -> engine::RefPtr<engine::FiniteTimeAction> {
-    return engine::Spawn::Create({engine::ScaleTo::Create(0.3, scale),
-                                  engine::MoveTo::Create(0.3, {screen.width / 2, kLoginBgHeight * kBgAnchorY * scale})});
+    return engine::Spawn::Create(
+        {engine::ScaleTo::Create(0.3, scale),
+         engine::MoveTo::Create(0.3, {screen.width / 2, kLoginBgHeight * kBgAnchorY * scale})});
   };
   engine::RefPtr<GroupAnimateSprite> the_door = door;
   engine::RefPtr<engine::Layout> black = black_layer;
   auto open_door = engine::CallFunc::Create([the_door, black, done = std::move(done)] {
     the_door->Play(1, 0.2);
-    black->RunAction(engine::Sequence::Create({engine::DelayTime::Create(0.5), engine::FadeTo::Create(0.8, 255),
-                                                engine::CallFunc::Create([done] {
-                                                  if (done) done();
-                                                })}));
+    black->RunAction(engine::Sequence::Create(
+        {engine::DelayTime::Create(0.5), engine::FadeTo::Create(0.8, 255), engine::CallFunc::Create([done] {
+           if (done) done();
+         })}));
   });
   login_bg->RunAction(engine::Sequence::Create({zoom(0.65), open_door, zoom(0.8), engine::DelayTime::Create(1)}));
 }
@@ -690,10 +693,9 @@ void LoginView::ConfirmServer(const std::optional<ServerEntry>& entry) {
     if (!cfg.agent_id.empty()) fmt = Language::Get("Login", "ServerNotOpenTips_" + cfg.agent_id);
     if (!fmt) fmt = Language::Text("Login", "ServerOpenTips2");
     const std::int64_t t = entry->open_time;
-    const std::string when = FormatText(Language::Text("Common", "XXMXXD"), std::stoi(LocalTime(t, "%m")),
-                                        std::stoi(LocalTime(t, "%d"))) +
-                             FormatText(Language::Text("Common", "XXHXXM"), std::stoi(LocalTime(t, "%H")),
-                                        std::stoi(LocalTime(t, "%M")));
+    const std::string when =
+        FormatText(Language::Text("Common", "XXMXXD"), std::stoi(LocalTime(t, "%m")), std::stoi(LocalTime(t, "%d"))) +
+        FormatText(Language::Text("Common", "XXHXXM"), std::stoi(LocalTime(t, "%H")), std::stoi(LocalTime(t, "%M")));
     SysMsgCtrl::Float(FormatText(*fmt, when));
     return;
   }
@@ -747,7 +749,8 @@ void LoginView::OpenLoading() {
   int tips = 0;
   while (Language::Get("MapLoading", "Tips", tips + 1)) ++tips;
   if (tips > 0)
-    if (auto tip = Language::Get("MapLoading", "Tips", engine::Random::Int(1, tips))) SetText(GetNode<engine::Text>("txt_loading_tip"), *tip);
+    if (auto tip = Language::Get("MapLoading", "Tips", engine::Random::Int(1, tips)))
+      SetText(GetNode<engine::Text>("txt_loading_tip"), *tip);
   SetText(GetNode<engine::Text>("txt_loading_audit"), Language::Text("MapLoading", "AuditTips"));
   UserVo* u = User();
   res_tatol_size = 0;
@@ -776,7 +779,10 @@ void LoginView::OnLoadResCallback(std::int64_t bytes) {
     return;
   }
   res_loaded_size += bytes;
-  const double share = res_tatol_size > 0 ? std::floor(static_cast<double>(res_loaded_size) / static_cast<double>(res_tatol_size) * 10000) / 100 : 100;
+  const double share =
+      res_tatol_size > 0
+          ? std::floor(static_cast<double>(res_loaded_size) / static_cast<double>(res_tatol_size) * 10000) / 100
+          : 100;
   const std::string text = Language::Text("Common", "ResLoading") + FormatText("%.2f", share) + "%";
   SetText(GetNode<engine::Text>("txt_loading_tip"), text);
   SetText(GetNode<engine::Text>("txt_loading_audit"), text);

@@ -143,9 +143,7 @@ void RoleCreateView::LoadCallBack(int /*tab*/, int loaded_times) {
   XUI::AddClickEventListener(GetNode("btn_return"), [this](engine::Node*) { ReturnToLogin(); });
 }
 
-void RoleCreateView::CloseCallBack() {
-  preview_.Stop();
-}
+void RoleCreateView::CloseCallBack() { preview_.Stop(); }
 
 void RoleCreateView::ReleaseCallBack() {
   preview_.Release();
@@ -190,8 +188,8 @@ void RoleCreateView::TurnComplete() {
     if (auto* img = dynamic_cast<engine::ImageView*>(btn->GetChildByName("sex_img"))) img->SetGrey(sex != role_sex);
   }
   if (AudioManager::Instance)
-    AudioManager::Instance->PlayOnlyEffect(role_sex == 1 ? AudioEffect::CreateSelectFemale : AudioEffect::CreateSelectMale,
-                                           10);
+    AudioManager::Instance->PlayOnlyEffect(
+        role_sex == 1 ? AudioEffect::CreateSelectFemale : AudioEffect::CreateSelectMale, 10);
   RandomName();
 }
 

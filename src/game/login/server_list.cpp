@@ -34,8 +34,9 @@ std::optional<std::vector<ServerGroupRow>> GetSortListCfg(std::string_view spid)
   if (!table || !table->is_array()) return std::nullopt;
   for (const auto& set : *table) {
     if (!set.is_array() || set.size() < 2 || !set[0].is_array() || !set[1].is_array()) continue;
-    const bool named = std::any_of(set[0].begin(), set[0].end(),
-                                   [spid](const nlohmann::json& c) { return c.is_string() && c.get<std::string>() == spid; });
+    const bool named = std::any_of(set[0].begin(), set[0].end(), [spid](const nlohmann::json& c) {
+      return c.is_string() && c.get<std::string>() == spid;
+    });
     if (!named) continue;
     std::vector<ServerGroupRow> rows;
     for (const auto& r : set[1]) {
@@ -59,8 +60,7 @@ std::map<int, ServerEntry> VisibleServers(const StartupConfig& cfg, bool test_ac
 
 std::vector<ServerGroup> GroupServers(std::map<int, ServerEntry>& servers,
                                       const std::optional<std::vector<ServerGroupRow>>& rows,
-                                      const std::function<bool(int)>& has_role, bool audit_build,
-                                      bool only_new_area) {
+                                      const std::function<bool(int)>& has_role, bool audit_build, bool only_new_area) {
   std::vector<ServerEntry*> ordinary, review;
   ServerGroup has_role_group{kGroupHasRole, {}}, recommend_group{kGroupRecommend, {}};
   for (auto& [id, e] : servers) {

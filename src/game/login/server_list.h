@@ -40,8 +40,7 @@ std::map<int, ServerEntry> VisibleServers(const StartupConfig& cfg, bool test_ac
 // groups from the highest ids down, each from its highest id down.
 std::vector<ServerGroup> GroupServers(std::map<int, ServerEntry>& servers,
                                       const std::optional<std::vector<ServerGroupRow>>& rows,
-                                      const std::function<bool(int)>& has_role, bool audit_build,
-                                      bool only_new_area);
+                                      const std::function<bool(int)>& has_role, bool audit_build, bool only_new_area);
 
 std::string GroupLabel(const ServerGroup& group, const std::optional<std::vector<ServerGroupRow>>& rows,
                        int server_offset);

@@ -6,8 +6,9 @@
 #include "game/mainui/mainui_view.h"
 
 MainuiCtrl::MainuiCtrl() {
-  XuiBaseView::SetHudTogglesSource(
-      [this] { return XuiBaseView::HudToggles{mainui_navbtn_is_toggle, mainui_topright_is_toggle}; });
+  XuiBaseView::SetHudTogglesSource([this] {
+    return XuiBaseView::HudToggles{mainui_navbtn_is_toggle, mainui_topright_is_toggle};
+  });
   view_ = MakeView<MainUiView>();
   Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int) { SetMainuiNavBtnToggle(false); });
 }

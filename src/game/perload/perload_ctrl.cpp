@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-
 PerloadCtrl::~PerloadCtrl() {
   // A completion must not reach a deleted controller.
   if (engine::SheetCache* sheets = engine::SheetCache::Current())

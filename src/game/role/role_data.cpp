@@ -60,7 +60,8 @@ std::string AttrName(int type) { return Language::Get("Role", "BuffAttrName", ty
 std::string Decimal(double v) {
   if (!std::isfinite(v)) return "0";
   const double rounded = std::round(v * 100) / 100;
-  if (rounded == std::floor(rounded) && std::fabs(rounded) < 9e15) return std::to_string(static_cast<std::int64_t>(rounded));
+  if (rounded == std::floor(rounded) && std::fabs(rounded) < 9e15)
+    return std::to_string(static_cast<std::int64_t>(rounded));
   char buf[64];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed, 2);
   if (ec != std::errc()) return "0";
@@ -89,7 +90,8 @@ std::string Content(const std::vector<AttrRecord>& attrs, const AttrColours& col
     const std::string name = pad ? PadWide(AttrName(a.type), 4) : AttrName(a.type);
     if (!out.empty()) out += "\n";
     out += Coloured(special ? colours.special_color : colours.type_str_color, name + "：");
-    out += Coloured(special ? colours.special_color : colours.value_str_color, RoleData::FormatValueStr(a.type, a.value));
+    out +=
+        Coloured(special ? colours.special_color : colours.value_str_color, RoleData::FormatValueStr(a.type, a.value));
   }
   return out;
 }

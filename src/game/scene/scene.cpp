@@ -430,12 +430,23 @@ void Scene::OnObjEnter(const SCObjEnter& msg) {
   }
   if (!std::isfinite(vo.move_speed)) vo.move_speed = 0;
   switch (msg.obj_case()) {
-    case SCObjEnter::kRole: obj = std::make_unique<Role>(std::move(vo)); break;
-    case SCObjEnter::kMonster: obj = std::make_unique<Monster>(std::move(vo)); break;
-    case SCObjEnter::kNpc: obj = std::make_unique<Npc>(std::move(vo)); break;
-    case SCObjEnter::kGather: obj = std::make_unique<Gather>(std::move(vo)); break;
-    case SCObjEnter::kSprite: obj = std::make_unique<SpriteObj>(std::move(vo)); break;
-    case SCObjEnter::OBJ_NOT_SET: return;
+    case SCObjEnter::kRole:
+      obj = std::make_unique<Role>(std::move(vo));
+      break;
+    case SCObjEnter::kMonster:
+      obj = std::make_unique<Monster>(std::move(vo));
+      break;
+    case SCObjEnter::kNpc:
+      obj = std::make_unique<Npc>(std::move(vo));
+      break;
+    case SCObjEnter::kGather:
+      obj = std::make_unique<Gather>(std::move(vo));
+      break;
+    case SCObjEnter::kSprite:
+      obj = std::make_unique<SpriteObj>(std::move(vo));
+      break;
+    case SCObjEnter::OBJ_NOT_SET:
+      return;
   }
   Add(std::move(obj));
 }
@@ -496,8 +507,7 @@ void Scene::OnObjAttrChange(const SCObjAttrChange& msg) {
   }
   if (!IsServerObjId(id, "OnObjAttrChange")) return;
   if (!obj_list_.count(id)) {
-    if (engine::logging::FirstTime("scene-unknown:OnObjAttrChange"))
-      Log("Scene:OnObjAttrChange unknown object ", id);
+    if (engine::logging::FirstTime("scene-unknown:OnObjAttrChange")) Log("Scene:OnObjAttrChange unknown object ", id);
     return;
   }
   for (const ObjAttr& a : msg.attrs()) ApplyObjAttr(id, a.key(), a.value());

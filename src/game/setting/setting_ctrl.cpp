@@ -182,6 +182,5 @@ std::optional<bool> SettingCtrl::GetSpriteBossRevive(int idx) const {
 }
 
 void SettingCtrl::SetSpriteBossRevive(int idx, bool on) {
-  SetRunFlag("SpriteBossRevive", SETTING_INDEX::SPRITE_BOSS_REVIVE_OFF_FIRST, SETTING_INDEX::kBossSlots, idx, on,
-             true);
+  SetRunFlag("SpriteBossRevive", SETTING_INDEX::SPRITE_BOSS_REVIVE_OFF_FIRST, SETTING_INDEX::kBossSlots, idx, on, true);
 }

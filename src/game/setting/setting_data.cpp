@@ -78,8 +78,8 @@ std::optional<bool> SettingData::GetGameDicRemindSetting(int type) const {
 
 std::optional<bool> SettingData::SettingPlayNow(int channel) const {
   // Channel numbers start at 0; the run counts from 1.
-  auto index = SETTING_INDEX::InRun(SETTING_INDEX::AUTO_PLAY_VOICE_FIRST, SETTING_INDEX::AUTO_PLAY_VOICE_COUNT,
-                                    channel + 1);
+  auto index =
+      SETTING_INDEX::InRun(SETTING_INDEX::AUTO_PLAY_VOICE_FIRST, SETTING_INDEX::AUTO_PLAY_VOICE_COUNT, channel + 1);
   if (!index) return Refuse("SettingPlayNow", channel);
   return GetFlag(*index);
 }

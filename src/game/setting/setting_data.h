@@ -55,9 +55,7 @@ class SettingData : public Singleton<SettingData, SingletonPolicy::ReplaceFirst>
   std::optional<bool> SettingPlayNow(int channel) const;
   std::optional<HeadAndQiPao> GetHeadAndQiPaoData() const;
 
-  static std::int64_t EncodeSkillBar(SkillBarEntry e) {
-    return e.type * SETTING_INDEX::kSkillBarKindUnit + e.id;
-  }
+  static std::int64_t EncodeSkillBar(SkillBarEntry e) { return e.type * SETTING_INDEX::kSkillBarKindUnit + e.id; }
 
  private:
   std::map<int, std::int64_t> values_;

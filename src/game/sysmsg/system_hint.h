@@ -27,9 +27,9 @@ class SystemHint : public Singleton<SystemHint, SingletonPolicy::ReplaceFirst> {
   // The render group of the floating texts: above every window.
   static constexpr int kFloatGroup = 1000;
   static constexpr double kFloatSeconds = 2.0;  // from appearing to gone
-  static constexpr int kMaxShown = 4;            // per kind; the oldest goes first
+  static constexpr int kMaxShown = 4;           // per kind; the oldest goes first
   static constexpr double kFontSize = 22;
-  static constexpr double kLineStep = 32;        // older texts move up by this
+  static constexpr double kLineStep = 32;  // older texts move up by this
   // The marquee: a band this wide in the upper middle, crossed at this speed.
   static constexpr double kRollWidth = 700;
   static constexpr double kRollHeight = 40;

@@ -191,11 +191,21 @@ void TaskCtrl::OnTaskChange(const SCTaskChange& msg) {
   }
   TaskChangeReason reason = TaskChangeReason::Update;
   switch (msg.reason()) {
-    case SCTaskChange::ADD: reason = TaskChangeReason::Add; break;
-    case SCTaskChange::UPDATE: reason = TaskChangeReason::Update; break;
-    case SCTaskChange::COMPLETE: reason = TaskChangeReason::Complete; break;
-    case SCTaskChange::FINISH: reason = TaskChangeReason::Finish; break;
-    case SCTaskChange::REMOVE: reason = TaskChangeReason::Remove; break;
+    case SCTaskChange::ADD:
+      reason = TaskChangeReason::Add;
+      break;
+    case SCTaskChange::UPDATE:
+      reason = TaskChangeReason::Update;
+      break;
+    case SCTaskChange::COMPLETE:
+      reason = TaskChangeReason::Complete;
+      break;
+    case SCTaskChange::FINISH:
+      reason = TaskChangeReason::Finish;
+      break;
+    case SCTaskChange::REMOVE:
+      reason = TaskChangeReason::Remove;
+      break;
     default:
       Log("[TaskCtrl] SCTaskChange with reason ", static_cast<int>(msg.reason()), " ignored");
       return;

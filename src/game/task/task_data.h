@@ -68,8 +68,8 @@ struct StdTask {
   std::string name;
   std::vector<TaskTargetCfg> target;
   nlohmann::json awards = nlohmann::json::array();  // lists of award entries
-  std::optional<TaskNpc> npc;                        // takes the task and gets it handed in
-  std::string open_view;                             // a window that works the task, or ""
+  std::optional<TaskNpc> npc;                       // takes the task and gets it handed in
+  std::string open_view;                            // a window that works the task, or ""
 };
 
 struct TaskProgress {

@@ -77,7 +77,7 @@ class TimeCtrl : public BaseController, public RunObj, public Singleton<TimeCtrl
 
   bool heart_beating_ = false;
   double next_heart_beat_ = 0;
-  double last_answer_ = 0;  // client time of the connect or of the last known answer
+  double last_answer_ = 0;            // client time of the connect or of the last known answer
   std::deque<std::int64_t> pending_;  // client_ms of heartbeats sent and not answered
 
   bool has_last_frame_ = false;

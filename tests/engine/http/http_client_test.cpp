@@ -86,16 +86,12 @@ class HttpClientTest : public ::testing::Test {
     });
     server_.Route("/missing", [](const Request&, const Send& send) { send(Reply(404, "nope")); });
     server_.Route("/broken", [](const Request&, const Send& send) { send(Reply(500, "oops")); });
-    server_.Route("/moved", [](const Request&, const Send& send) {
-      send(Reply(302, "", "Location: /hello\r\n"));
-    });
+    server_.Route("/moved", [](const Request&, const Send& send) { send(Reply(302, "", "Location: /hello\r\n")); });
     server_.Route("/slow", [this](const Request&, const Send& send) {
       server_.Stall(3s);
       send(Reply(200, "late"));
     });
-    server_.Route("/big", [](const Request&, const Send& send) {
-      send(Reply(200, std::string(5000, 'x')));
-    });
+    server_.Route("/big", [](const Request&, const Send& send) { send(Reply(200, std::string(5000, 'x'))); });
     server_.Route("/big-chunked", [](const Request&, const Send& send) {
       send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n");
       for (int i = 0; i < 5; ++i) send("3e8\r\n" + std::string(1000, 'y') + "\r\n");
@@ -103,8 +99,7 @@ class HttpClientTest : public ::testing::Test {
     });
     server_.Route("/truncated", [](const Request&, const Send& send) {
       // Promises 100 bytes, sends 50, then closes.
-      send("HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\n" +
-           std::string(50, 'z'));
+      send("HTTP/1.1 200 OK\r\nContent-Length: 100\r\nConnection: close\r\n\r\n" + std::string(50, 'z'));
     });
     server_.Route("/trickle", [this](const Request&, const Send& send) {
       send("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\nConnection: close\r\n\r\nabc");
@@ -127,9 +122,8 @@ class HttpClientTest : public ::testing::Test {
     });
     server_.Start();
 
-    dir_ = fs::temp_directory_path() /
-           ("http_test_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() / ("http_test_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
   }
 
@@ -208,8 +202,7 @@ TEST_F(HttpClientTest, RefusedConnectionFails) {
 TEST_F(HttpClientTest, OtherSchemesFailWithoutARequest) {
   const std::string port = std::to_string(server_.Port());
   const std::string urls[] = {"ftp://127.0.0.1:" + port + "/hello", "file:///etc/hostname",
-                              "gopher://127.0.0.1:" + port + "/hello", "127.0.0.1:" + port + "/hello",
-                              "not a url"};
+                              "gopher://127.0.0.1:" + port + "/hello", "127.0.0.1:" + port + "/hello", "not a url"};
   for (const std::string& url : urls) {
     std::optional<Answer> got;
     auto req = http_.Get(url, Record(got));
@@ -311,7 +304,7 @@ TEST_F(HttpClientTest, DownloadKeepsTheFileOnlyForACompleteSuccess) {
     bool positive_status;
   };
   const Case cases[] = {
-      {"/hello", true, true},         {"/missing", false, true},  {"/big", false, false},
+      {"/hello", true, true},         {"/missing", false, true},    {"/big", false, false},
       {"/big-chunked", false, false}, {"/truncated", false, false},
   };
   http_.SetMaxDownloadBytes(4096);
@@ -319,9 +312,7 @@ TEST_F(HttpClientTest, DownloadKeepsTheFileOnlyForACompleteSuccess) {
     const fs::path target = dir_ / "sub" / "file.bin";
     fs::remove_all(dir_);
     std::optional<std::pair<int, bool>> got;
-    auto dl = http_.Download(server_.Url(c.path), target, [&](int status, bool ok) {
-      got = {status, ok};
-    });
+    auto dl = http_.Download(server_.Url(c.path), target, [&](int status, bool ok) { got = {status, ok}; });
     EXPECT_TRUE(fs::exists(target.string() + ".part")) << c.path;
     EXPECT_FALSE(got);
     ASSERT_TRUE(PollUntil(http_, [&] { return got.has_value(); })) << c.path;
@@ -436,12 +427,10 @@ TEST_F(HttpClientTest, LogLinesShowNoQueryBodyOrUserInfo) {
   const std::string port = std::to_string(server_.Port());
   reqs.push_back(http_.Get(server_.Url("/hello?token=SECRET1&sign=SECRET2"), Record(got[0])));
   reqs.push_back(http_.Get(server_.Url("/missing?token=SECRET3"), Record(got[1])));
-  reqs.push_back(
-      http_.Get("http://user:SECRET4@127.0.0.1:" + port + "/hello?x=SECRET5#SECRET6", Record(got[2])));
+  reqs.push_back(http_.Get("http://user:SECRET4@127.0.0.1:" + port + "/hello?x=SECRET5#SECRET6", Record(got[2])));
   reqs.push_back(http_.Get("ftp://127.0.0.1/file?token=SECRET7", Record(got[3])));
   std::optional<bool> saved;
-  auto dl = http_.Download(server_.Url("/hello?key=SECRET8"), dir_ / "f",
-                           [&](int, bool ok) { saved = ok; });
+  auto dl = http_.Download(server_.Url("/hello?key=SECRET8"), dir_ / "f", [&](int, bool ok) { saved = ok; });
   ASSERT_TRUE(PollUntil(http_, [&] {
     for (const auto& g : got) {
       if (!g) return false;

@@ -14,12 +14,18 @@ namespace {
 
 const char* Reason(int status) {
   switch (status) {
-    case 200: return "OK";
-    case 302: return "Found";
-    case 400: return "Bad Request";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+    case 200:
+      return "OK";
+    case 302:
+      return "Found";
+    case 400:
+      return "Bad Request";
+    case 404:
+      return "Not Found";
+    case 500:
+      return "Internal Server Error";
+    default:
+      return "Status";
   }
 }
 
@@ -47,8 +53,7 @@ std::string DecodedParams(std::string_view query) {
     const auto amp = query.find('&');
     const std::string_view pair = query.substr(0, amp);
     const auto eq = pair.find('=');
-    out += decode(pair.substr(0, eq)) + "=" +
-           (eq == std::string_view::npos ? "" : decode(pair.substr(eq + 1))) + ";";
+    out += decode(pair.substr(0, eq)) + "=" + (eq == std::string_view::npos ? "" : decode(pair.substr(eq + 1))) + ";";
     query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
   }
   return out;
@@ -62,8 +67,7 @@ LocalServer::LocalServer() {
   addr.sin_family = AF_INET;
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   addr.sin_port = 0;
-  if (::bind(listen_fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      ::listen(listen_fd_, 32) != 0) {
+  if (::bind(listen_fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listen_fd_, 32) != 0) {
     std::abort();
   }
   socklen_t len = sizeof addr;
@@ -73,7 +77,9 @@ LocalServer::LocalServer() {
 
 LocalServer::~LocalServer() { Stop(); }
 
-void LocalServer::Start() { acceptor_ = std::thread([this] { AcceptLoop(); }); }
+void LocalServer::Start() {
+  acceptor_ = std::thread([this] { AcceptLoop(); });
+}
 
 void LocalServer::Stop() {
   stopping_ = true;
@@ -183,8 +189,7 @@ void LocalServer::Serve(int fd) {
   ::close(fd);
 }
 
-bool PollUntil(engine::HttpClient& http, const std::function<bool()>& done,
-               std::chrono::milliseconds limit) {
+bool PollUntil(engine::HttpClient& http, const std::function<bool()>& done, std::chrono::milliseconds limit) {
   const auto deadline = std::chrono::steady_clock::now() + limit;
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
@@ -195,7 +200,8 @@ bool PollUntil(engine::HttpClient& http, const std::function<bool()>& done,
 }
 
 void PollFor(engine::HttpClient& http, std::chrono::milliseconds span) {
-  PollUntil(http, [] { return false; }, span);
+  PollUntil(
+      http, [] { return false; }, span);
 }
 
 }  // namespace http_test

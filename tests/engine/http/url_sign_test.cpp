@@ -19,8 +19,8 @@ TEST(UrlQuery, KeepsOrderAndEncodesEveryValue) {
     const char* out;
   };
   const Case cases[] = {
-      {"AZaz09-._~", "AZaz09-._~"}, {" ", "%20"},     {"/?#[]@", "%2F%3F%23%5B%5D%40"},
-      {"%", "%25"},                 {"a=b&c", "a%3Db%26c"}, {"\xff", "%FF"},
+      {"AZaz09-._~", "AZaz09-._~"}, {" ", "%20"},    {"/?#[]@", "%2F%3F%23%5B%5D%40"}, {"%", "%25"},
+      {"a=b&c", "a%3Db%26c"},       {"\xff", "%FF"},
   };
   for (const Case& c : cases) EXPECT_EQ(engine::UrlQuery::Encode(c.in), c.out) << c.in;
 }
@@ -52,16 +52,14 @@ TEST(Sign, Md5HexKnownDigestsInBothCases) {
   EXPECT_EQ(Sign::Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
   EXPECT_EQ(Sign::Md5Hex("abc", SignCase::Lower), "900150983cd24fb0d6963f7d28e17f72");
   EXPECT_EQ(Sign::Md5Hex("abc", SignCase::Upper), "900150983CD24FB0D6963F7D28E17F72");
-  EXPECT_EQ(Sign::Md5Hex("The quick brown fox jumps over the lazy dog"),
-            "9e107d9d372bb6826bd81d3542a419d6");
+  EXPECT_EQ(Sign::Md5Hex("The quick brown fox jumps over the lazy dog"), "9e107d9d372bb6826bd81d3542a419d6");
 }
 
 TEST(Sign, PartsAreJoinedRawWithTheKeyLast) {
   using engine::SignCase;
   const std::string token = "t&k=1 2";
   const long long time = 1700000000;
-  EXPECT_EQ(Sign::Md5Hex({"aq1", "aq1_42", token, time}, "KEY"),
-            Sign::Md5Hex("aq1aq1_42t&k=1 21700000000KEY"));
+  EXPECT_EQ(Sign::Md5Hex({"aq1", "aq1_42", token, time}, "KEY"), Sign::Md5Hex("aq1aq1_42t&k=1 21700000000KEY"));
   EXPECT_EQ(Sign::Md5Hex({"a", "b"}, "c", SignCase::Upper), Sign::Md5Hex("abc", SignCase::Upper));
   EXPECT_EQ(Sign::Md5Hex({}, "abc"), "900150983cd24fb0d6963f7d28e17f72");
 }
@@ -71,9 +69,14 @@ TEST(Base64, EncodesAndDecodesStandardVectors) {
     const char* plain;
     const char* coded;
   };
-  const Case cases[] = {{"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},
-                        {"foo", "Zm9v"},  {"foob", "Zm9vYg=="},  {"fooba", "Zm9vYmE="},
-                        {"foobar", "Zm9vYmFy"}, {"\xff\xfe\xfd", "//79"}};
+  const Case cases[] = {{"", ""},
+                        {"f", "Zg=="},
+                        {"fo", "Zm8="},
+                        {"foo", "Zm9v"},
+                        {"foob", "Zm9vYg=="},
+                        {"fooba", "Zm9vYmE="},
+                        {"foobar", "Zm9vYmFy"},
+                        {"\xff\xfe\xfd", "//79"}};
   for (const Case& c : cases) {
     EXPECT_EQ(engine::Base64::Encode(c.plain), c.coded);
     EXPECT_EQ(engine::Base64::Decode(c.coded), c.plain) << c.coded;
@@ -84,8 +87,8 @@ TEST(Base64, EncodesAndDecodesStandardVectors) {
 }
 
 TEST(Base64, RejectsMalformedText) {
-  const char* bad[] = {"Zg", "Zg=", "Z===", "====", "Zm9v!A==", "Zh==", "Zm9=", "Zm=v",
-                       "Zg==Zm9v", " Zg=", "Zm9v\n", "Zm-_"};
+  const char* bad[] = {
+      "Zg", "Zg=", "Z===", "====", "Zm9v!A==", "Zh==", "Zm9=", "Zm=v", "Zg==Zm9v", " Zg=", "Zm9v\n", "Zm-_"};
   for (const char* text : bad) EXPECT_FALSE(engine::Base64::Decode(text)) << text;
 }
 

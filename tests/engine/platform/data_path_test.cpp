@@ -117,8 +117,12 @@ TEST(FileSystemPackage, ReadTextGivesTheWholeFileOrNothing) {
     std::optional<std::string> text;
   };
   const Case cases[] = {
-      {"big.json", big}, {"empty.json", ""}, {"binary.bin", binary}, {"folder.json", std::nullopt},
-      {"missing.json", std::nullopt}, {"../outside.json", std::nullopt},
+      {"big.json", big},
+      {"empty.json", ""},
+      {"binary.bin", binary},
+      {"folder.json", std::nullopt},
+      {"missing.json", std::nullopt},
+      {"../outside.json", std::nullopt},
   };
   std::string buffer = "left over from before";
   for (const Case& c : cases) {

@@ -96,9 +96,12 @@ TEST(ResManager, VersionListAndPresenceAlongTheSearchPaths) {
     bool present;
   };
   const Case cases[] = {
-      {"data/res/a.png", true},          {"res/a.png", true},
-      {"data/res/downloaded.png", true}, {"data/res/missing.png", false},
-      {"data/../assets/res/a.png", false}, {"data/res", false},
+      {"data/res/a.png", true},
+      {"res/a.png", true},
+      {"data/res/downloaded.png", true},
+      {"data/res/missing.png", false},
+      {"data/../assets/res/a.png", false},
+      {"data/res", false},
   };
   for (const Case& c : cases) EXPECT_EQ(rm.IsHasPathRes(c.path), c.present) << c.path;
 

@@ -96,7 +96,10 @@ TEST(ScriptedSdkBridge, CallbackRaisedFromACallbackWaitsForTheNextPoll) {
 
 TEST(ScriptedSdkBridge, BadScriptsAreRefusedWithOneError) {
   const char* bad[] = {
-      "{", "[]", R"({"rules": {}})", R"({"rules": [{"answer": "x"}]})",
+      "{",
+      "[]",
+      R"({"rules": {}})",
+      R"({"rules": [{"answer": "x"}]})",
       R"({"rules": [{"call": "x", "args": [1]}]})",
       R"({"rules": [{"call": "x", "callbacks": [{"name": 3}]}]})",
       R"({"rules": [{"call": "x", "callbacks": [{"delay_frames": "2"}]}]})",

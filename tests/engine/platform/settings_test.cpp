@@ -42,10 +42,9 @@ TEST(Settings, FirstRunWritesTheDefaultsPrivately) {
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   auto text = fs.ReadDataText("settings.json");
   ASSERT_TRUE(text);
-  for (const char* key : {"login_verify_key", "game_login_password", "web_api_key", "event_report_key",
-                          "partner_key", "chat_monitor", "partner_channels", "dev_web_api_host",
-                          "partner_endpoint", "chat_monitor_endpoint", "sdk_login_verify_host",
-                          "init_url", "http_timeout_s", "agent"})
+  for (const char* key : {"login_verify_key", "game_login_password", "web_api_key", "event_report_key", "partner_key",
+                          "chat_monitor", "partner_channels", "dev_web_api_host", "partner_endpoint",
+                          "chat_monitor_endpoint", "sdk_login_verify_host", "init_url", "http_timeout_s", "agent"})
     EXPECT_NE(text->find(std::string("\"") + key + "\""), std::string::npos) << key;
 }
 
@@ -55,7 +54,8 @@ TEST(Settings, FileValuesThenEnvironmentOverrides) {
   fs.WriteTextAtomic("settings.json",
                      R"({"login_verify_key": "0123456789abcdef0123456789abcdef",
                          "game_login_password": "123", "http_timeout_s": 4,
-                         "init_url": "http://127.0.0.1:9/init", "agent": "dev"})", 0600);
+                         "init_url": "http://127.0.0.1:9/init", "agent": "dev"})",
+                     0600);
   ScopedEnv a("CLIENT_SETTING_AGENT", "stub");
   ScopedEnv b("CLIENT_SETTING_HTTP_TIMEOUT_S", "7");
   ScopedEnv c("CLIENT_SETTING_PARTNER_KEY", "ffff");

@@ -50,8 +50,9 @@ TEST(Store, KeysWithAPrefixInOneRead) {
   auto db = StoreFile::OpenInDataPath(dir.path());
   ShareStore ss(db);
   UserDefaults ud(db);
-  for (const char* key : {"张三role_local_info_1", "张三role_local_info_20", "张三role_local_info", "张三last_login_server",
-                          "李四role_local_info_1", "x张三role_local_info_3", "张三role%local_info_4"})
+  for (const char* key :
+       {"张三role_local_info_1", "张三role_local_info_20", "张三role_local_info", "张三last_login_server",
+        "李四role_local_info_1", "x张三role_local_info_3", "张三role%local_info_4"})
     ASSERT_TRUE(ss.SetStringForKey(key, "v"));
   ASSERT_TRUE(ud.SetStringForKey("张三role_local_info_9", "v"));
   auto keys = ss.KeysWithPrefix("张三role_local_info_");
@@ -91,15 +92,13 @@ TEST(Store, DamagedFileIsMovedAsideAndReplacedByAnEmptyStore) {
     void (*damage)(const std::filesystem::path& file);
   };
   const Case cases[] = {
-      {"garbage", [](const std::filesystem::path& f) {
+      {"garbage",
+       [](const std::filesystem::path& f) {
          std::ofstream(f, std::ios::binary | std::ios::trunc) << std::string(5000, 'x');
        }},
-      {"truncated to half", [](const std::filesystem::path& f) {
-         std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2);
-       }},
-      {"truncated inside the header", [](const std::filesystem::path& f) {
-         std::filesystem::resize_file(f, 40);
-       }},
+      {"truncated to half",
+       [](const std::filesystem::path& f) { std::filesystem::resize_file(f, std::filesystem::file_size(f) / 2); }},
+      {"truncated inside the header", [](const std::filesystem::path& f) { std::filesystem::resize_file(f, 40); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

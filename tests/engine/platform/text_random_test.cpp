@@ -25,16 +25,20 @@ TEST(Utf8, LengthsUnitsAndValidity) {
       {"", 0, 0, ""},
       {"abc", 3, 3, "abc"},
       {"战士Lv10", 6, 8, "战士Lv10"},
-      {"ＡＢ，。", 4, 8, "ＡＢ，。"},           // fullwidth forms and CJK punctuation
+      {"ＡＢ，。", 4, 8, "ＡＢ，。"},  // fullwidth forms and CJK punctuation
       {"한글", 2, 4, "한글"},
-      {"é€😀", 3, 4, "é€😀"},                  // 2-, 3- and 4-byte sequences; emoji wide
-      {"a\xFF" "b", 3, 3, "a" + bad + "b"},      // byte that never starts a sequence
-      {"\xE6\x88", 1, 1, bad},                   // truncated 3-byte sequence: one replacement
-      {"\xE6\x88" "a", 2, 2, bad + "a"},
-      {"\xC0\xAF", 2, 2, bad + bad},             // overlong
-      {"\xED\xA0\x80", 3, 3, bad + bad + bad},   // surrogate
+      {"é€😀", 3, 4, "é€😀"},  // 2-, 3- and 4-byte sequences; emoji wide
+      {"a\xFF"
+       "b",
+       3, 3, "a" + bad + "b"},  // byte that never starts a sequence
+      {"\xE6\x88", 1, 1, bad},  // truncated 3-byte sequence: one replacement
+      {"\xE6\x88"
+       "a",
+       2, 2, bad + "a"},
+      {"\xC0\xAF", 2, 2, bad + bad},                      // overlong
+      {"\xED\xA0\x80", 3, 3, bad + bad + bad},            // surrogate
       {"\xF4\x90\x80\x80", 4, 4, bad + bad + bad + bad},  // above U+10FFFF
-      {"\x80\x80", 2, 2, bad + bad},             // stray continuations
+      {"\x80\x80", 2, 2, bad + bad},                      // stray continuations
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -52,8 +56,8 @@ TEST(Utf8, WideCodePoints) {
     char32_t cp;
     bool wide;
   };
-  const Case cases[] = {{U'a', false}, {U'é', false}, {U'中', true},   {U'ア', true},
-                        {U'ｱ', false}, {U'Ａ', true},  {0x3000, true}, {0x303F, false},
+  const Case cases[] = {{U'a', false},   {U'é', false},     {U'中', true},  {U'ア', true},
+                        {U'ｱ', false},   {U'Ａ', true},     {0x3000, true}, {0x303F, false},
                         {0x20000, true}, {0x10FFFF, false}, {0x1100, true}, {0x1160, false}};
   for (const Case& c : cases) EXPECT_EQ(utf8::IsWide(c.cp), c.wide) << std::hex << +c.cp;
 }
@@ -65,11 +69,16 @@ TEST(Utf8, SubstrAndTruncateNeverSplitACodePoint) {
     std::string out;
   };
   const Sub subs[] = {
-      {"战士Lv10", 0, 2, "战士"}, {"战士Lv10", 2, 2, "Lv"},  {"战士Lv10", 4, utf8::npos, "10"},
-      {"战士Lv10", 5, 10, "0"},   {"战士Lv10", 9, 1, ""},     {"a\xFF" "b", 1, 1, "\xEF\xBF\xBD"},
+      {"战士Lv10", 0, 2, "战士"},
+      {"战士Lv10", 2, 2, "Lv"},
+      {"战士Lv10", 4, utf8::npos, "10"},
+      {"战士Lv10", 5, 10, "0"},
+      {"战士Lv10", 9, 1, ""},
+      {"a\xFF"
+       "b",
+       1, 1, "\xEF\xBF\xBD"},
   };
-  for (const Sub& c : subs)
-    EXPECT_EQ(utf8::Substr(c.text, c.start, c.count), c.out) << c.text << " " << c.start;
+  for (const Sub& c : subs) EXPECT_EQ(utf8::Substr(c.text, c.start, c.count), c.out) << c.text << " " << c.start;
 
   struct Trunc {
     std::string text;
@@ -77,9 +86,8 @@ TEST(Utf8, SubstrAndTruncateNeverSplitACodePoint) {
     std::string out;
   };
   const Trunc truncs[] = {
-      {"战士Lv10", 0, ""},      {"战士Lv10", 1, ""},         {"战士Lv10", 3, "战"},
-      {"战士Lv10", 5, "战士L"}, {"战士Lv10", 12, "战士Lv10"}, {"ab战", 3, "ab"},
-      {"张三丰abc", 12, "张三丰abc"},
+      {"战士Lv10", 0, ""},          {"战士Lv10", 1, ""}, {"战士Lv10", 3, "战"},          {"战士Lv10", 5, "战士L"},
+      {"战士Lv10", 12, "战士Lv10"}, {"ab战", 3, "ab"},   {"张三丰abc", 12, "张三丰abc"},
   };
   for (const Trunc& c : truncs) {
     const std::string got = utf8::TruncateByUnits(c.text, c.units);
@@ -153,7 +161,8 @@ TEST(DataCache, FlagsAreSetOnlyByTheTextTrue) {
     const char* text;
     bool flag;
   };
-  for (const Case& c : {Case{"true", true}, Case{"", false}, Case{"false", false}, Case{"1", false}, Case{"TRUE", false}}) {
+  for (const Case& c :
+       {Case{"true", true}, Case{"", false}, Case{"false", false}, Case{"1", false}, Case{"TRUE", false}}) {
     cache.Set("IS_RECONNECT_ING", c.text);
     EXPECT_EQ(engine::DataCacheFlag("IS_RECONNECT_ING"), c.flag) << '"' << c.text << '"';
   }

@@ -38,23 +38,23 @@ TEST_F(ChatFilterTest, FilterMasksEveryCoveredCharacterOnce) {
   const Case cases[] = {
       {"", ""},
       {"你好", "你好"},
-      {"你是坏蛋", "你是**"},            // two characters, two asterisks, not six bytes
-      {"坏蛋们啊好", "****好"},          // the longer entry covers the shorter
+      {"你是坏蛋", "你是**"},    // two characters, two asterisks, not six bytes
+      {"坏蛋们啊好", "****好"},  // the longer entry covers the shorter
       {"坏蛋们", "**们"},
-      {"这是尾巴", "这是**"},            // a word at the very end
-      {"a.b axb", "*** axb"},            // "." is no wildcard
-      {"f(x) [x] x", "f*x) *** x"},      // "(" and "[x]" only match themselves
+      {"这是尾巴", "这是**"},        // a word at the very end
+      {"a.b axb", "*** axb"},        // "." is no wildcard
+      {"f(x) [x] x", "f*x) *** x"},  // "(" and "[x]" only match themselves
       {"100%d %s", "100** %s"},
-      {"abcd", "****"},                  // overlapping entries: both fully masked
-      {"aaa", "***"},                    // overlapping occurrences of one entry
-      {"ABC", "ABC"},                    // case-sensitive
-      {"ab", "ab"},                      // "*b" is not created by masking
+      {"abcd", "****"},                          // overlapping entries: both fully masked
+      {"aaa", "***"},                            // overlapping occurrences of one entry
+      {"ABC", "ABC"},                            // case-sensitive
+      {"ab", "ab"},                              // "*b" is not created by masking
       {"{item;坏蛋;3}坏蛋", "{item;坏蛋;3}**"},  // a brace segment is left untouched
-      {"坏蛋{x}坏{蛋}", "**{x}坏{蛋}"},  // no word across a segment
-      {"{a{坏蛋}坏蛋}", "{a{坏蛋}**}"},  // the first "}" ends the segment
-      {"坏蛋{没有结尾", "**{没有结尾"},  // an unclosed "{" is plain text
-      {"{link}#link#", "{link}#****#"},  // the word "link" cannot break a segment
-      {"\xff坏蛋", "\xEF\xBF\xBD**"},    // invalid bytes come back as U+FFFD
+      {"坏蛋{x}坏{蛋}", "**{x}坏{蛋}"},          // no word across a segment
+      {"{a{坏蛋}坏蛋}", "{a{坏蛋}**}"},          // the first "}" ends the segment
+      {"坏蛋{没有结尾", "**{没有结尾"},          // an unclosed "{" is plain text
+      {"{link}#link#", "{link}#****#"},          // the word "link" cannot break a segment
+      {"\xff坏蛋", "\xEF\xBF\xBD**"},            // invalid bytes come back as U+FFFD
   };
   for (const Case& c : cases) EXPECT_EQ(filter.Filter(c.in), c.out) << c.in;
 }
@@ -67,13 +67,12 @@ TEST_F(ChatFilterTest, IsIllegalUsesTheListOfTheFlag) {
     bool illegal;
   };
   const Case cases[] = {
-      {"张&三", true, true},    {"GM小白", true, true},   {"gm小白", true, false},
-      {"好人", true, false},    {"坏蛋", true, false},    {"坏蛋", false, true},
-      {"{坏蛋}", false, true},  // links are not set aside here
-      {"axb", false, false},    {"a.b", false, true},     {"", false, false},
-      {"", true, false},
+      {"张&三", true, true}, {"GM小白", true, true}, {"gm小白", true, false}, {"好人", true, false},
+      {"坏蛋", true, false}, {"坏蛋", false, true},  {"{坏蛋}", false, true},  // links are not set aside here
+      {"axb", false, false}, {"a.b", false, true},   {"", false, false},      {"", true, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(filter.IsIllegal(c.text, c.name_flag), c.illegal) << c.text << " " << c.name_flag;
+  for (const Case& c : cases)
+    EXPECT_EQ(filter.IsIllegal(c.text, c.name_flag), c.illegal) << c.text << " " << c.name_flag;
 
   // Role creation: a chat-list word in a name is refused through the asterisk it leaves.
   EXPECT_NE(filter.Filter("小坏蛋").find('*'), std::string::npos);

@@ -20,7 +20,8 @@ struct DayCtrl : BaseController {
   int role_info = 0;
   std::vector<int> errs;
   explicit DayCtrl(double interval) {
-    RegisterGlobalEvent(kDay, [this](int) { delivered.push_back(Status::NowTime); }, interval);
+    RegisterGlobalEvent(
+        kDay, [this](int) { delivered.push_back(Status::NowTime); }, interval);
     Bind(kPlain, [this] { ++plain; });
     RegisterToDelayReq(this);
     RegisterErrNumCallback(42, &DayCtrl::OnErr);

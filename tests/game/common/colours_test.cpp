@@ -19,14 +19,16 @@ TEST(Colours, Str2C3bReadsPairsAndFallsBack) {
       {"ff0000", {255, 0, 0}, 0},
       {"FF8000", {255, 128, 0}, 0},
       {"a8A58b", {168, 165, 139}, 0},
-      {"zz0000", {255, 0, 0}, 0},     // an unreadable pair is 255, silently
-      {"0g1234", {255, 18, 52}, 0},   // half a pair is still unreadable
-      {"+f-f f", {255, 255, 255}, 0}, // no signs or spaces inside a pair
+      {"zz0000", {255, 0, 0}, 0},      // an unreadable pair is 255, silently
+      {"0g1234", {255, 18, 52}, 0},    // half a pair is still unreadable
+      {"+f-f f", {255, 255, 255}, 0},  // no signs or spaces inside a pair
       {"0x1234", {255, 18, 52}, 0},
       {"ffff", COLOR3B::WHITE, 1},
       {"", COLOR3B::WHITE, 1},
       {"ff00001", COLOR3B::WHITE, 1},
-      {"\xE2\x99\x82" "ff", COLOR3B::WHITE, 1},  // five characters, six bytes: taken as bytes
+      {"\xE2\x99\x82"
+       "ff",
+       COLOR3B::WHITE, 1},  // five characters, six bytes: taken as bytes
       {nullptr, COLOR3B::WHITE, 1},
   };
   for (const TextCase& c : cases) {
@@ -43,11 +45,8 @@ TEST(Colours, Str2C3bReadsPairsAndFallsBack) {
 
 TEST(Colours, Str2C3bExSkipsAlpha) {
   const TextCase cases[] = {
-      {"80ff8000", {255, 128, 0}, 0},
-      {"zz35F3ff", COLOR3B::BLUE, 0},  // the alpha pair is never read
-      {"ffzz0000", {255, 0, 0}, 0},
-      {"ff8000", COLOR3B::WHITE, 1},
-      {nullptr, COLOR3B::WHITE, 1},
+      {"80ff8000", {255, 128, 0}, 0}, {"zz35F3ff", COLOR3B::BLUE, 0},  // the alpha pair is never read
+      {"ffzz0000", {255, 0, 0}, 0},   {"ff8000", COLOR3B::WHITE, 1},  {nullptr, COLOR3B::WHITE, 1},
   };
   for (const TextCase& c : cases) {
     engine::logging::Capture cap;
@@ -76,16 +75,10 @@ TEST(Colours, UInt2C3bMapsPureColoursToPalette) {
     COLOR3B want;
   };
   const Case cases[] = {
-      {0xFFFFFFFFu, COLOR3B::WHITE},
-      {0xFFFF0000u, COLOR3B::RED},
-      {0xFF00FF00u, COLOR3B::GREEN},
-      {4294967295u, {254, 255, 230}},
-      {11052427u, {168, 165, 139}},
-      {4294927360u, {255, 100, 0}},
+      {0xFFFFFFFFu, COLOR3B::WHITE},  {0xFFFF0000u, COLOR3B::RED},  {0xFF00FF00u, COLOR3B::GREEN},
+      {4294967295u, {254, 255, 230}}, {11052427u, {168, 165, 139}}, {4294927360u, {255, 100, 0}},
       {0x00FFFFFFu, {255, 255, 255}},  // only the opaque forms are palette shades
-      {0x7FFF0000u, {255, 0, 0}},
-      {0xFF0000FFu, {0, 0, 255}},
-      {0u, {0, 0, 0}},
+      {0x7FFF0000u, {255, 0, 0}},     {0xFF0000FFu, {0, 0, 255}},   {0u, {0, 0, 0}},
   };
   for (const Case& c : cases) EXPECT_EQ(UInt2C3b(c.argb), c.want) << std::hex << c.argb;
 }

@@ -67,7 +67,8 @@ TEST_F(LanguageTest, FilesMergeAndEveryLoadErrorNamesItsFiles) {
   const std::string dir = std::string(Language::kDir) + "/";
   const std::vector<Case> cases = {
       {"a feature adds keys to a shared module",
-       {{"Common.json", R"({"Common": {"Ji": "级"}})"}, {"bag.json", R"({"Common": {"Ge": "格"}, "Bag": {"T": "包"}})"}},
+       {{"Common.json", R"({"Common": {"Ji": "级"}})"},
+        {"bag.json", R"({"Common": {"Ge": "格"}, "Bag": {"T": "包"}})"}},
        true,
        {},
        {{"Ji", "级"}, {"Ge", "格"}}},

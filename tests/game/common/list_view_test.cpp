@@ -203,9 +203,11 @@ TEST_F(ListViewTest, AccordionGroupClicksExpandAndChildClicksSelect) {
     TreeRow() { SetContentSize({100, 30}); }
   };
   Accordion acc;
-  acc.Create(root_, 0, 0, 100, 300, [](bool) { return engine::RefPtr<AccordionItemRender>(engine::MakeRef<TreeRow>()); });
+  acc.Create(root_, 0, 0, 100, 300,
+             [](bool) { return engine::RefPtr<AccordionItemRender>(engine::MakeRef<TreeRow>()); });
   std::vector<std::pair<int, int>> picked;
-  acc.SetTreeItemSelectCallBack([&](AccordionItemRender* r) { picked.emplace_back(r->GetGroupIndex(), r->GetIndex()); });
+  acc.SetTreeItemSelectCallBack(
+      [&](AccordionItemRender* r) { picked.emplace_back(r->GetGroupIndex(), r->GetIndex()); });
   acc.SetData({{std::string("g1"), {std::string("a"), std::string("b")}}, {std::string("g2"), {std::string("c")}}});
   ASSERT_EQ(acc.GetGroupCount(), 2);
   EXPECT_FALSE(acc.GetChildItem(1, 1)->IsVisible());

@@ -116,9 +116,9 @@ std::vector<Named> RoadPictures(std::vector<NamedSheet>& sheets) {
   add("res/xui/login/login_bg_11_1.jpg", "login background");
   add("res/xui/login/login_bg_11_2.jpg", "login background");
   for (int flag = 0; flag <= 5; ++flag) add(ResPath::GetLogin("point_" + std::to_string(flag)), "server state");
-  for (const char* name : {"btn_server_normal", "btn_server_select", "bg_5", "all_character_bg", "circle_2",
-                           "login_toggle_normal", "login_toggle_select", "img9_longin_bg2", "login_btn_bg",
-                           "font_login", "loading_progress", "loading_up"})
+  for (const char* name :
+       {"btn_server_normal", "btn_server_select", "bg_5", "all_character_bg", "circle_2", "login_toggle_normal",
+        "login_toggle_select", "img9_longin_bg2", "login_btn_bg", "font_login", "loading_progress", "loading_up"})
     add(ResPath::GetLogin(name), "login window");
   for (int sex = 0; sex <= 1; ++sex) {
     add(ResPath::GetRoleHead("head_icon_" + std::to_string(sex)), "has-role cell");

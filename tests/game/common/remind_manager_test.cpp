@@ -69,7 +69,8 @@ TEST(RemindManager, GroupsSumTheirMembersAndPublishChangedSums) {
   rm.DoRemind(RemindName::Mail);
   EXPECT_EQ(rec.groups, (std::vector<Change>{{"MyDic", 2}, {"MyDic", 3}, {"MyDic", 2}, {"MyDic", 3}}));
   EXPECT_EQ(rm.GetRemindGroup(RemindGroupName::MyDic), 3);
-  EXPECT_EQ(rm.GetRemindGroupCounts(RemindGroupName::MyDic), (std::map<std::string, int>{{"Mail", 2}, {"MyDicPage3", 1}}));
+  EXPECT_EQ(rm.GetRemindGroupCounts(RemindGroupName::MyDic),
+            (std::map<std::string, int>{{"Mail", 2}, {"MyDicPage3", 1}}));
   EXPECT_EQ(rm.GetRemindGroup(RemindGroupName::VipView), 0);
 }
 
@@ -97,9 +98,9 @@ TEST(RemindManager, TheExtraArgumentsCallersPassChangeNothing) {
   rm.RegisterCheckRemind([](std::string_view) { return 1; }, RemindName::GuildBoss);
   rm.RegisterCheckRemind([](std::string_view) { return 2; }, RemindName::GuildRedEnvelope, true);
   rm.RegisterCheckRemind([](std::string_view) { return 3; }, RemindName::GuildInfoWarn, true, 2);
-  rm.SetRemindGroup(RemindGroupName::MyDic, {std::string(RemindName::GuildBoss),
-                                             std::string(RemindName::GuildRedEnvelope),
-                                             std::string(RemindName::GuildInfoWarn)});
+  rm.SetRemindGroup(RemindGroupName::MyDic,
+                    {std::string(RemindName::GuildBoss), std::string(RemindName::GuildRedEnvelope),
+                     std::string(RemindName::GuildInfoWarn)});
   for (std::string_view n : {RemindName::GuildBoss, RemindName::GuildRedEnvelope, RemindName::GuildInfoWarn})
     rm.DoRemind(n);
   EXPECT_EQ(rec.reminds, (std::vector<Change>{{"GuildBoss", 1}, {"GuildRedEnvelope", 2}, {"GuildInfoWarn", 3}}));

@@ -294,8 +294,8 @@ TEST_F(ResPathTest, SceneMapTilesUseTheSceneListMapArt) {
   // Without a scene list every scene takes the default map art.
   EXPECT_EQ(ResPath::GetSceneMapPath(40, 2, 3), "res/scene/101/front/pic2_3.jpg");
   // So does a listed scene whose row names no map art.
-  NamedTables::Set("Config_scenelist", std::make_shared<const nlohmann::json>(
-                                           nlohmann::json::parse(R"({"7": {"id": 7, "name": "x"}})")));
+  NamedTables::Set("Config_scenelist",
+                   std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({"7": {"id": 7, "name": "x"}})")));
   ASSERT_TRUE(IsListedScene(7));
   EXPECT_EQ(ResPath::GetSceneMapPath(7, 0, 0), "res/scene/101/front/pic0_0.jpg");
   NamedTables::Clear();
@@ -333,15 +333,17 @@ TEST_F(ResPathTest, StoreReviewTakesTheIosFileOnlyWhenItExists) {
         {ResPath::GetNpcAnimPath(41, "stand", 2).path, ""},
     };
   };
-  const char* normal[] = {"res/xui/item/7.png",           "res/xui/item/8.png",
-                          "res/xui/painting/guaji_1.jpg", "res/xui/painting/guaji_1.png",
-                          "res/effect_ui/29.png",         "res/effect_ui/30.png",
-                          "res/monster/3001/stand_1.png", "res/npc/40/stand_2.png",
-                          "res/npc/41/stand_2.png"};
-  const char* review[] = {"res/xui/item/7_ios.png",           "res/xui/item/8.png",
-                          "res/xui/painting/guaji_1_ios.jpg", "res/xui/painting/guaji_1.png",
-                          "res/res_ios/effect_ui/29.png",     "res/effect_ui/30.png",
-                          "res/res_ios/monster/3001/stand_1.png", "res/res_ios/npc/40/stand_2.png",
+  const char* normal[] = {"res/xui/item/7.png",           "res/xui/item/8.png",     "res/xui/painting/guaji_1.jpg",
+                          "res/xui/painting/guaji_1.png", "res/effect_ui/29.png",   "res/effect_ui/30.png",
+                          "res/monster/3001/stand_1.png", "res/npc/40/stand_2.png", "res/npc/41/stand_2.png"};
+  const char* review[] = {"res/xui/item/7_ios.png",
+                          "res/xui/item/8.png",
+                          "res/xui/painting/guaji_1_ios.jpg",
+                          "res/xui/painting/guaji_1.png",
+                          "res/res_ios/effect_ui/29.png",
+                          "res/effect_ui/30.png",
+                          "res/res_ios/monster/3001/stand_1.png",
+                          "res/res_ios/npc/40/stand_2.png",
                           "res/npc/41/stand_2.png"};
   for (bool debug : {true, false}) {
     globals_.IS_DEBUG = debug;
@@ -400,17 +402,10 @@ TEST_F(ResPathTest, HostileNamesGiveTheEmptyPathAndAreLoggedOnce) {
     const std::string bad = name + tag;
     engine::logging::Capture cap;
     const std::vector<PathCase> cases = {
-        {ResPath::GetCommon(bad), ""},
-        {ResPath::GetCommonPath(bad), ""},
-        {ResPath::GetFightRoot(bad), ""},
-        {ResPath::GetChatMark(bad), ""},
-        {ResPath::GetBuff(bad), ""},
-        {ResPath::GetStoneRes(1, bad), ""},
-        {ResPath::GetStoneRes(bad, 1), ""},
-        {ResPath::GetOther(bad), ""},
-        {ResPath::GetBigPainting(bad, true), ""},
-        {ResPath::GetQRCode(bad), ""},
-        {ResPath::GetAgentRes(bad), ""},
+        {ResPath::GetCommon(bad), ""},      {ResPath::GetCommonPath(bad), ""}, {ResPath::GetFightRoot(bad), ""},
+        {ResPath::GetChatMark(bad), ""},    {ResPath::GetBuff(bad), ""},       {ResPath::GetStoneRes(1, bad), ""},
+        {ResPath::GetStoneRes(bad, 1), ""}, {ResPath::GetOther(bad), ""},      {ResPath::GetBigPainting(bad, true), ""},
+        {ResPath::GetQRCode(bad), ""},      {ResPath::GetAgentRes(bad), ""},
     };
     ExpectAll(cases);
     EXPECT_TRUE(ResPath::GetEffectUiAnimPath(bad).empty());

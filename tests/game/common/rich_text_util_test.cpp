@@ -158,7 +158,8 @@ TEST(RichTextUtil, ItemLinkFieldsRoundTrip) {
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(RichTextUtil::MakeParseItemParamsStr(*back), fields);
   for (const char* bad : {"", "1001", "1001:3", "1001:x:0:0:1:0:0:0:0:0:0:-1:0:0:0:0:0:4:0:0:0:0:0:0:9",
-                          "1001:3:0:0:1:0:0:0:0:0:0:-1:0:0:0:0:0:4:0:0:0:0:0:0:9:", "1001::0:0:1:0:0:0:0:0:0:-1:0:0:0:0:0:4:0:0:0:0:0:0:9"}) {
+                          "1001:3:0:0:1:0:0:0:0:0:0:-1:0:0:0:0:0:4:0:0:0:0:0:0:9:",
+                          "1001::0:0:1:0:0:0:0:0:0:-1:0:0:0:0:0:4:0:0:0:0:0:0:9"}) {
     EXPECT_FALSE(RichTextUtil::ParseItemParamsStr(bad).has_value()) << bad;
   }
 }

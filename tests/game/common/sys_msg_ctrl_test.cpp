@@ -69,8 +69,8 @@ TEST_F(SysMsgCtrlTest, OnlyTheNewestTextsStay) {
 
 TEST_F(SysMsgCtrlTest, ErrorNumbersFloatTheirTextAndReachTheirCallbacks) {
   const TablePtr before = NamedTables::Get(SysMsgCtrl::kErrorInfoTable);
-  NamedTables::Set(SysMsgCtrl::kErrorInfoTable,
-                   std::make_shared<const nlohmann::json>(nlohmann::json{{"110", "背包空间不足"}, {"10610", "装备精炼成功 "}}));
+  NamedTables::Set(SysMsgCtrl::kErrorInfoTable, std::make_shared<const nlohmann::json>(nlohmann::json{
+                                                    {"110", "背包空间不足"}, {"10610", "装备精炼成功 "}}));
   SysMsgCtrl ctrl;
   ctrl.OnErrNum(110);
   ctrl.OnErrNum(10610);

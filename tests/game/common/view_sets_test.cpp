@@ -26,9 +26,9 @@ TEST_F(ShippedViewSets, EachSetRefusesOnlyUnderItsOwnFlag) {
     bool in_cross;  // in CrossSerHideViewName
     bool in_audit;  // in AuditViewName
   };
-  const Case cases[] = {{"Boss", true, false},       {"Welfare", true, true},  {"QQService", false, true},
+  const Case cases[] = {{"Boss", true, false},          {"Welfare", true, true},       {"QQService", false, true},
                         {"WelfareAndDic", false, true}, {"YuanShenView", true, false}, {"Achieve", true, false},
-                        {"Login", false, false},     {"boss", false, false},   {"", false, false}};
+                        {"Login", false, false},        {"boss", false, false},        {"", false, false}};
   for (bool cross : {false, true}) {
     for (bool audit : {false, true}) {
       Flags(cross, audit);

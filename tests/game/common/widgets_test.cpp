@@ -15,8 +15,8 @@ TEST_F(WidgetsTest, TabbarCheckRefusesWithoutChangingTheSelection) {
   Tabbar bar;
   std::vector<int> selected, refused;
   bar.CreateWithNameList(
-      root_, 0, 0, [&](int i) { selected.push_back(i); }, {"一", "二", "三"}, false, {},
-      [](int i) { return i == 2; }, [&](int i) { refused.push_back(i); });
+      root_, 0, 0, [&](int i) { selected.push_back(i); }, {"一", "二", "三"}, false, {}, [](int i) { return i == 2; },
+      [&](int i) { refused.push_back(i); });
   ASSERT_EQ(bar.GetCount(), 3);
   EXPECT_EQ(bar.GetCurSelectIndex(), 0);
 

@@ -78,9 +78,13 @@ TEST_F(InGameTest, CloseAllViewKeepsTheNamedWindowsAndTheHudRoot) {
     std::vector<std::string_view> left_open;
   };
   const std::vector<Case> cases = {
-      {"ignore list", [] { ViewManager::Instance->CloseAllViewIgnoreViews({"Recycle"}); },
+      {"ignore list",
+       [] { ViewManager::Instance->CloseAllViewIgnoreViews({"Recycle"}); },
        {ViewName::Recycle, ViewName::MainUi}},
-      {"ignore list of two", [] { ViewManager::Instance->CloseAllViewIgnoreViews({"Bag", "Role"}); },
+      {"ignore list of two",
+       [] {
+         ViewManager::Instance->CloseAllViewIgnoreViews({"Bag", "Role"});
+       },
        {ViewName::Bag, ViewName::Role, ViewName::MainUi}},
       {"empty ignore list", [] { ViewManager::Instance->CloseAllViewIgnoreViews({}); }, {ViewName::MainUi}},
       {"kept window", [] { ViewManager::Instance->CloseAllView(ViewName::Role); }, {ViewName::Role, ViewName::MainUi}},
@@ -108,8 +112,8 @@ class TabStateTest : public WindowTest {
     bar->SetToggleVisible(2, false);
     bar->GetToggleByIndex(3)->SetEnabled(false);
     bar->GetToggleByIndex(3)->SetBright(false);
-    fun_ui = std::make_unique<TabbarFunUi>(*bar, std::vector<int>{TabIndex::role_intro, TabIndex::role_juwei,
-                                                                   TabIndex::role_lingqi});
+    fun_ui = std::make_unique<TabbarFunUi>(
+        *bar, std::vector<int>{TabIndex::role_intro, TabIndex::role_juwei, TabIndex::role_lingqi});
   }
   TabbarToggle* Toggle(int i) { return bar->GetToggleByIndex(i); }
 

@@ -55,8 +55,10 @@ TEST_F(WindowTest, AsyncGeneratorFinishesOnALaterTickAndCancelsByKey) {
   auto parent = engine::Node::Create();
   int done = 0;
   int key_a = 0, key_b = 0;
-  XUI::AsyncGeneratorUI(record, parent.get(), 0, {&nodes, nullptr, nullptr}, [&done](auto) { ++done; }, &key_a, false);
-  XUI::AsyncGeneratorUI(record, parent.get(), 0, {&nodes, nullptr, nullptr}, [&done](auto) { done += 10; }, &key_b);
+  XUI::AsyncGeneratorUI(
+      record, parent.get(), 0, {&nodes, nullptr, nullptr}, [&done](auto) { ++done; }, &key_a, false);
+  XUI::AsyncGeneratorUI(
+      record, parent.get(), 0, {&nodes, nullptr, nullptr}, [&done](auto) { done += 10; }, &key_b);
   EXPECT_EQ(done, 0);
   EXPECT_EQ(XUI::PendingAsyncCount(), 2u);
   XUI::CancelAsyncGenerator(&key_b);

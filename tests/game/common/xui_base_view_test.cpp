@@ -307,7 +307,8 @@ TEST_F(WindowTest, OpenOfAnOpenWindowOnlyReorders) {
   TestView v(&log);
   v.def_index = 0;
   int visible_changes = 0;
-  ScopedBinding b(GlobalEventSystem::Bind(OtherEventType::VIEW_VISIBLE_CHANGE, [&visible_changes] { ++visible_changes; }));
+  ScopedBinding b(
+      GlobalEventSystem::Bind(OtherEventType::VIEW_VISIBLE_CHANGE, [&visible_changes] { ++visible_changes; }));
   v.Open(0);
   log.clear();
   v.Open(0);

@@ -32,16 +32,17 @@ class LayoutTest : public WindowTest {
 json Record(json node) { return {{"x", 0}, {"y", 0}, {"w", 400}, {"h", 300}, {"node", std::move(node)}}; }
 
 TEST_F(LayoutTest, RefusedPropertiesAreReportedOnceAtReadAndTheWindowBuildsWithoutThem) {
-  WriteLayout("refusals", json::array({Record(
-                              {{"type", "layout"},
-                               {"name", "root"},
-                               {"children",
-                                {{{"type", "text"}, {"name", "typo"}, {"colour", "FF0000"}, {"text", "hi"}},
-                                 {{"type", "image"}, {"name", "x_as_text"}, {"x", "12"}, {"y", 7}},
-                                 {{"type", "layout"}, {"name", "flag_as_number"}, {"visible", 0}, {"clip", true}},
-                                 {{"type", "layout"}, {"name", "bad_colour"}, {"bg_color", "GG0000"}},
-                                 {{"type", "text"}, {"name", "short_anchor"}, {"anchor", {0.5}}, {"font_size", 30}},
-                                 {{"type", "button"}, {"children", {{{"type", "text"}, {"name", "under"}, {"wrapp", 3}}}}}}}})}));
+  WriteLayout("refusals",
+              json::array({Record(
+                  {{"type", "layout"},
+                   {"name", "root"},
+                   {"children",
+                    {{{"type", "text"}, {"name", "typo"}, {"colour", "FF0000"}, {"text", "hi"}},
+                     {{"type", "image"}, {"name", "x_as_text"}, {"x", "12"}, {"y", 7}},
+                     {{"type", "layout"}, {"name", "flag_as_number"}, {"visible", 0}, {"clip", true}},
+                     {{"type", "layout"}, {"name", "bad_colour"}, {"bg_color", "GG0000"}},
+                     {{"type", "text"}, {"name", "short_anchor"}, {"anchor", {0.5}}, {"font_size", 30}},
+                     {{"type", "button"}, {"children", {{{"type", "text"}, {"name", "under"}, {"wrapp", 3}}}}}}}})}));
   struct Case {
     const char* node;
     const char* what;
@@ -137,8 +138,8 @@ TEST_F(LayoutTest, GeneratedListsMatchBuildOrderForRepeatedAndUnnamedNodes) {
   XuiNodeTree async_tree;
   async_nodes["other"] = XuiNodeRecord{engine::Node::Create(), "elsewhere"};
   int done = 0;
-  XUI::AsyncGeneratorUI(record, parent.get(), 0, {&async_nodes, &async_tree, nullptr}, [&done](auto) { ++done; },
-                        &done);
+  XUI::AsyncGeneratorUI(
+      record, parent.get(), 0, {&async_nodes, &async_tree, nullptr}, [&done](auto) { ++done; }, &done);
   Frame();
   ASSERT_EQ(done, 1);
   check(async_nodes, async_tree);

@@ -77,4 +77,3 @@ TEST(XuiNumbers, TagAndZOrderRefuseWhatAnIntCannotHold) {
     }
   }
 }
-

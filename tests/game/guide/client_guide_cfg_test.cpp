@@ -36,11 +36,16 @@ TEST(ClientGuideTypes, ConditionKindsAreOneToFiftyAndSixty) {
     std::optional<int> number;
   };
   const Case cases[] = {
-      {"UpLevel", 1},        {"HasTask", 3},         {"BindYB", 6},        {"GoldCoin", 10},
-      {"BagNilCount", 11},   {"CurScene", 16},       {"RoleLevel", 19},    {"PreGuideID", 20},
-      {"ModuleVisible", 21}, {"GuideSelfExeCount", 29}, {"BagEmptyCnt", 32}, {"MadAtkLev", 34},
-      {"AchieveFetch", 36},  {"VipLev", 37},         {"PetLev", 41},       {"XFLv", 49},
-      {"TaskCanCommit", 50}, {"upLevel", std::nullopt}, {"", std::nullopt},
+      {"UpLevel", 1},        {"HasTask", 3},
+      {"BindYB", 6},         {"GoldCoin", 10},
+      {"BagNilCount", 11},   {"CurScene", 16},
+      {"RoleLevel", 19},     {"PreGuideID", 20},
+      {"ModuleVisible", 21}, {"GuideSelfExeCount", 29},
+      {"BagEmptyCnt", 32},   {"MadAtkLev", 34},
+      {"AchieveFetch", 36},  {"VipLev", 37},
+      {"PetLev", 41},        {"XFLv", 49},
+      {"TaskCanCommit", 50}, {"upLevel", std::nullopt},
+      {"", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(ClientGuideConditionType::Find(c.name), c.number) << c.name;
   for (int n = 51; n <= 59; ++n) EXPECT_FALSE(ClientGuideConditionType::IsKnown(n)) << n;
@@ -191,10 +196,12 @@ TEST_F(GuideRecordFixture, RecordShapes) {
   const Case cases[] = {
       {R"({"id": 1, "max_level": 300, "steps": [{"type": 1, "view_name": "Bag", "node_name": "BAG_SHOP_BTN"}]})", true},
       {R"({"id": 1, "max_level": 300, "check_conditions": [], "steps": [{"type": 7, "time": 0.5}],
-           "ignore_close_modules": ["Bag", "Recycle"], "auto_data": {"do_cnt": 2}, "max_circle": 3})", true},
+           "ignore_close_modules": ["Bag", "Recycle"], "auto_data": {"do_cnt": 2}, "max_circle": 3})",
+       true},
       {R"({"id": 1, "max_level": 300, "steps": [{"type": 1, "data": {"item": 7}}],
-           "check_conditions": [{"type": 19, "value": [1, 9]}, {"type": 21, "value": "Bag"}, {"type": 99}]})", true},
-      {R"({"id": 0, "max_level": 300, "steps": [{"type": 1}]})", false},   // ids are positive
+           "check_conditions": [{"type": 19, "value": [1, 9]}, {"type": 21, "value": "Bag"}, {"type": 99}]})",
+       true},
+      {R"({"id": 0, "max_level": 300, "steps": [{"type": 1}]})", false},  // ids are positive
       {R"({"id": 1, "steps": [{"type": 1}]})", false},                    // no max_level
       {R"({"id": 1, "max_level": 300})", false},                          // no steps
       {R"({"id": 1, "max_level": 300, "steps": []})", false},
@@ -202,8 +209,10 @@ TEST_F(GuideRecordFixture, RecordShapes) {
       {R"({"id": 1, "max_level": 300, "steps": [{"type": 1, "time_gap": -1}]})", false},
       {R"({"id": 1, "max_level": 300, "steps": [{"type": 1, "is_modal": 1}]})", false},
       {R"({"id": 1, "max_level": 300, "steps": [{"type": 1, "node_name": 5}]})", false},
-      {R"({"id": 1, "max_level": 300, "steps": [{"type": 1}], "check_conditions": [{"type": 3, "value": 1.5}]})", false},
-      {R"({"id": 1, "max_level": 300, "steps": [{"type": 1}], "check_conditions": [{"type": 3, "value": [1]}]})", false},
+      {R"({"id": 1, "max_level": 300, "steps": [{"type": 1}], "check_conditions": [{"type": 3, "value": 1.5}]})",
+       false},
+      {R"({"id": 1, "max_level": 300, "steps": [{"type": 1}], "check_conditions": [{"type": 3, "value": [1]}]})",
+       false},
       {R"({"id": 1, "max_level": 300, "steps": [{"type": 1}], "check_conditions": {"type": 3}})", false},
       {R"({"id": 1, "max_level": 300, "steps": [{"type": 1}], "auto_data": {}})", false},
       {R"({"id": 1, "max_level": 300, "steps": [{"type": 1}], "ignore_close_modules": "Bag"})", false},

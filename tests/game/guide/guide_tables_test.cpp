@@ -267,11 +267,8 @@ TEST_F(ShippedGuideTables, GeneratedTablesYieldTheirRecordWithoutALogLine) {
     std::size_t min_rows;
   };
   const Case cases[] = {
-      {"funopen_auto", "funopen_list", 12},
-      {"randname_auto", "random_name", 1},
-      {"show_news_auto", "show_cfg", 2},
-      {"updatenotice_auto", "other", 1},
-      {"story_auto", "story_list", 4},
+      {"funopen_auto", "funopen_list", 12}, {"randname_auto", "random_name", 1}, {"show_news_auto", "show_cfg", 2},
+      {"updatenotice_auto", "other", 1},    {"story_auto", "story_list", 4},
   };
   const std::vector<std::string> startup = [] {
     LoadStartupTables();

@@ -324,7 +324,10 @@ TEST_F(LoginRoadTest, LoadingPanelIsCentredAndItsBarFollowsTheLoads) {
     int completed;
   };
   const Step steps[] = {
-      {40, 0.5, 1, 39, 0}, {40, 0.6, 40, 40, 0}, {100, 0.5, 41, 99, 0}, {100, 0.6, 100, 100, 1},
+      {40, 0.5, 1, 39, 0},
+      {40, 0.6, 40, 40, 0},
+      {100, 0.5, 41, 99, 0},
+      {100, 0.6, 100, 100, 1},
   };
   double reported = 0;
   for (const Step& s : steps) {
@@ -383,7 +386,8 @@ TEST_F(LoginRoadTest, RoleCreationPreviewsTheChosenSex) {
                                                 "res/effect_ui/" + std::to_string(base + 1) + ".png",
                                                 "res/effect_ui/" + std::to_string(base + 2) + ".png"}));
     for (int other : {0, 1}) {
-      auto* img = dynamic_cast<engine::ImageView*>(create->GetNode("btn_sex" + std::to_string(other))->GetChildByName("sex_img"));
+      auto* img = dynamic_cast<engine::ImageView*>(
+          create->GetNode("btn_sex" + std::to_string(other))->GetChildByName("sex_img"));
       ASSERT_NE(img, nullptr);
       EXPECT_EQ(img->IsGrey(), other != sex);
     }

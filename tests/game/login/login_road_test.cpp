@@ -115,8 +115,8 @@ TEST_F(LoginRoadTest, VerifyFailuresEndTheTry) {
   struct Case {
     std::vector<std::pair<int, std::string>> answers;  // in order
   } cases[] = {
-      {{{0, ""}, {-1, ""}, {0, ""}, {0, ""}}},   // four transport failures, not five
-      {{{200, Verified("aq1_other")}}},          // an answer for another account
+      {{{0, ""}, {-1, ""}, {0, ""}, {0, ""}}},  // four transport failures, not five
+      {{{200, Verified("aq1_other")}}},         // an answer for another account
       {{{200, R"({"ret": 1, "user": {"account": "aq1_12345"}})"}}},
       {{{200, "not json"}}},
       {{{200, R"({"ret": 0})"}}},

@@ -22,7 +22,7 @@ TEST(LoginVerify, WhichLoginsAreVerifiedAndTheirRequest) {
       {"abcde", "tok", true, "abc", "e"},
       {"aq1_用户名", "tok", true, "aq1", "用户名"},  // characters, not bytes
       {"用户名字", "tok", false, "", ""},
-      {"aq1_12345", "", false, "", ""},  // no token
+      {"aq1_12345", "", false, "", ""},                      // no token
       {"aq1_a&sign=x y", "tok", true, "aq1", "a&sign=x y"},  // one value, signed as typed
   };
   for (const Case& c : cases) {
@@ -32,7 +32,8 @@ TEST(LoginVerify, WhichLoginsAreVerifiedAndTheirRequest) {
     EXPECT_EQ(VerifyUserId(c.name), c.uid);
     const std::string sign = Sign::Md5Hex(std::string(c.spid) + c.uid + c.token + "1700000123" + "KEY");
     const std::string url = BuildVerifyUrl("http://v.test/verify", c.name, c.token, 1700000123, "KEY", "dev-1");
-    const std::string head = "http://v.test/verify?spid=" + std::string(c.spid) + "&uid=" + UrlQuery::Encode(c.uid) + "&sid=";
+    const std::string head =
+        "http://v.test/verify?spid=" + std::string(c.spid) + "&uid=" + UrlQuery::Encode(c.uid) + "&sid=";
     EXPECT_EQ(url.rfind(head, 0), 0u) << url;
     EXPECT_NE(url.find("sid=tok&time=1700000123&sign=" + sign + "&device=dev-1"), std::string::npos) << url;
   }
@@ -76,17 +77,23 @@ TEST(GlobalConfigParse, OnlyWebAddressesAreKept) {
     const char* url;
     bool kept;
   } cases[] = {
-      {"http://h.test/a", true},   {"https://h.test/a?x=1", true}, {"HTTPS://h.test", true},
-      {"file:///etc/passwd", false}, {"javascript:alert(1)", false}, {"ftp://h.test/a", false},
-      {"h.test/a", false},         {"http://", false},
+      {"http://h.test/a", true},
+      {"https://h.test/a?x=1", true},
+      {"HTTPS://h.test", true},
+      {"file:///etc/passwd", false},
+      {"javascript:alert(1)", false},
+      {"ftp://h.test/a", false},
+      {"h.test/a", false},
+      {"http://", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
     engine::logging::Capture cap;
     const std::string u = c.url;
     auto cfg = ParseGlobalConfig(R"({"server_info": {"server_list": [{"id": 1, "ip": "h", "port": 1,
-                                     "fill_pay_url": ")" + u + R"("}]}, "verify_url": ")" + u +
-                                     R"(", "verify_url2": ")" + u + R"(", "notice_query_url": ")" + u +
+                                     "fill_pay_url": ")" +
+                                     u + R"("}]}, "verify_url": ")" + u + R"(", "verify_url2": ")" + u +
+                                     R"(", "notice_query_url": ")" + u +
                                      R"(", "package_info": {"config": {"init_url": ")" + u + R"("}}})",
                                  0);
     ASSERT_TRUE(cfg.has_value());
@@ -112,8 +119,7 @@ TEST(LoginVerify, AnswerFieldsOutOfBoundsAreRefused) {
   const Case cases[] = {
       {"as sent", R"({"account": "aq1_1", "uid": "1", "account_type": 1, "login_sign": "s"})", true, 1},
       {"a 300-byte uid", R"({"account": "aq1_1", "uid": ")" + long_uid + R"(", "login_sign": "s"})", false, 0},
-      {"a 300-byte session key", R"({"account": "aq1_1", "uid": "1", "login_sign": ")" + long_uid + R"("})", false,
-       0},
+      {"a 300-byte session key", R"({"account": "aq1_1", "uid": "1", "login_sign": ")" + long_uid + R"("})", false, 0},
       {"account type 2^31", R"({"account": "aq1_1", "uid": "1", "account_type": 2147483648})", true, 0},
       {"account type 1e300", R"({"account": "aq1_1", "uid": "1", "account_type": 1e300})", true, 0},
   };
@@ -200,9 +206,8 @@ TEST(GlobalConfigParse, UnusableAndRepeatedServerRowsAreLeftOut) {
   }
   // A server name longer than names may be is refused with the row.
   engine::logging::Capture cap;
-  auto cfg = ParseGlobalConfig(R"({"server_info": {"server_list": [{"id": 1, "name": ")" + long_name +
-                                   R"(", "ip": "a", "port": 9000}]}})",
-                               0);
+  auto cfg = ParseGlobalConfig(
+      R"({"server_info": {"server_list": [{"id": 1, "name": ")" + long_name + R"(", "ip": "a", "port": 9000}]}})", 0);
   ASSERT_TRUE(cfg.has_value());
   EXPECT_TRUE(cfg->server_list.empty());
   EXPECT_EQ(cap.Count("server_info.server_list[0] name: 300 bytes"), 1u);

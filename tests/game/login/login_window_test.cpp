@@ -48,7 +48,7 @@ TEST_F(LoginRoadTest, ConfirmChecksBeforeConnecting) {
     bool connects;
     const char* refusal_key;
   } cases[] = {
-      {Entry(5, 2, now + 3600), PLAT_ACCOUNT_TYPE_COMMON, false, nullptr},  // not open yet
+      {Entry(5, 2, now + 3600), PLAT_ACCOUNT_TYPE_COMMON, false, nullptr},       // not open yet
       {Entry(5, 2, now + 3600, 7200), PLAT_ACCOUNT_TYPE_COMMON, true, nullptr},  // early entry allowed
       {Entry(5, 2, now + 3600), PLAT_ACCOUNT_TYPE_TEST, true, nullptr},
       {Entry(6, 5), PLAT_ACCOUNT_TYPE_COMMON, false, "ServerOpenTips3"},

@@ -70,7 +70,7 @@ TEST(RoleNameChecks, RefusalsInTheirOrder) {
     const char* key;  // nullptr: accepted
   };
   const Case cases[] = {
-      {"", "EditName"},        {"abcdefg", "NameToLong"}, {"一二三四五六七", "NameToLong"},
+      {"", "EditName"},          {"abcdefg", "NameToLong"}, {"一二三四五六七", "NameToLong"},
       {"a b", "IllegalContent"}, {"a*b", "IllegalContent"}, {"六个字的名字", nullptr},
       {"abcdef", nullptr},
   };

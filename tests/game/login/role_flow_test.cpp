@@ -129,13 +129,13 @@ TEST_F(RoleFlowTest, NameChecksBeforeAnyRequest) {
   } cases[] = {
       {"", "Login", "EditName"},
       {"   ", "Common", "IllegalContent"},
-      {"abcdefg", "Login", "NameToLong"},       // 7 narrow characters
+      {"abcdefg", "Login", "NameToLong"},  // 7 narrow characters
       {"七个字的名字啊", "Login", "NameToLong"},
-      {"大坏蛋", "Common", "IllegalContent"},     // the chat filter puts stars in
-      {"官方人", "Common", "IllegalContent"},     // role-name list only
+      {"大坏蛋", "Common", "IllegalContent"},  // the chat filter puts stars in
+      {"官方人", "Common", "IllegalContent"},  // role-name list only
       {"a*b", "Common", "IllegalContent"},
       {"a b", "Common", "IllegalContent"},
-      {"六个字的名字", nullptr, nullptr},          // 6 characters, 12 units
+      {"六个字的名字", nullptr, nullptr},  // 6 characters, 12 units
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -219,10 +219,9 @@ TEST_F(RoleFlowTest, ReturnFromSelectionDropsTheConnectionSilently) {
   h.Push(RoleList({{11, "s12.one"}}));
   h.Step(2);
   std::vector<std::optional<DisconnectReason>> reasons;
-  ScopedBinding b(GlobalEventSystem::Bind(LoginEventType::GAME_SERVER_DISCONNECTED,
-                                          [&reasons](std::optional<DisconnectReason> r, const std::string&) {
-                                            reasons.push_back(r);
-                                          }));
+  ScopedBinding b(GlobalEventSystem::Bind(
+      LoginEventType::GAME_SERVER_DISCONNECTED,
+      [&reasons](std::optional<DisconnectReason> r, const std::string&) { reasons.push_back(r); }));
   ctrl().GetSelectRoleView()->ClickReturn();
   h.Step(2);
   EXPECT_FALSE(GameNet::Instance->IsGameServerConnected());

@@ -39,7 +39,8 @@ TEST(ServerList, GroupsOfTenWithoutChannelRows) {
   for (int id = 1; id <= 23; ++id) list.push_back({id, id == 5 ? 1 : 2});
   list.push_back({1600, 2});
   auto servers = Servers(list);
-  auto groups = GroupServers(servers, std::nullopt, [](int id) { return id == 7; }, false, false);
+  auto groups = GroupServers(
+      servers, std::nullopt, [](int id) { return id == 7; }, false, false);
   ASSERT_EQ(groups.size(), 5u);
   EXPECT_EQ(groups[0].marker, kGroupHasRole);
   EXPECT_EQ(Ids(groups[0]), std::vector<int>{7});

@@ -23,7 +23,7 @@ TEST_F(IconFixture, TheHudInstanceLendsItsBottomAreaStateToClosingWindows) {
   EXPECT_EQ(CloseFlightTarget(), "hp button");  // the new instance's areas are folded
   second->SetMainuiNavBtnToggle(true);
   first->SetMainuiNavBtnToggle(false);
-  first.reset();  // replaced: leaves the seam to the instance
+  first.reset();                    // replaced: leaves the seam to the instance
   PlaceIcon(EntryIconType::Floor);  // a HUD's teardown empties the icon registry
   EXPECT_EQ(CloseFlightTarget(), "icon");
 

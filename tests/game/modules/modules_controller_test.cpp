@@ -130,7 +130,7 @@ TEST_F(ModulesControllerTest, ConstructionCreatesTheSharedObjectsAndNoController
 
 struct SliceCase {
   const char* what;
-  double spent_ms;     // frame time gone before the call
+  double spent_ms;  // frame time gone before the call
   double ms_per_read;
   int created;
 };
@@ -199,16 +199,14 @@ TEST_F(ModulesControllerTest, TeardownDeletesControllersLastFirstThenSharedObjec
       mc.after_delete = [&] {
         std::set<std::string_view> now = LiveInstances();
         std::vector<std::string_view> gone;
-        std::set_difference(before.begin(), before.end(), now.begin(), now.end(),
-                            std::back_inserter(gone));
+        std::set_difference(before.begin(), before.end(), now.begin(), now.end(), std::back_inserter(gone));
         ASSERT_EQ(gone.size(), 1u);
         deleted.push_back(gone.front());
         before = std::move(now);
       };
     }
     std::vector<std::string_view> expected;
-    for (int i = created - 1; i >= 0; --i)
-      expected.push_back(kControllers[static_cast<std::size_t>(i)].name);
+    for (int i = created - 1; i >= 0; --i) expected.push_back(kControllers[static_cast<std::size_t>(i)].name);
     for (auto it = kShared.rbegin(); it != kShared.rend(); ++it) expected.push_back(it->name);
     EXPECT_EQ(deleted, expected);
     if (created == 124) {

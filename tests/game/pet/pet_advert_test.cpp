@@ -22,9 +22,9 @@ TEST_F(ShippedPetAdverts, EachAdvertIsDueFromItsHourOnEvenAfterAMissedSecond) {
     bool due;
   };
   const Case cases[] = {
-      {0, 0, false},     {3599, 0, false}, {3600, 0, true},  {3601, 0, true},   // the 3600th second missed
-      {7199, 0, true},   {7199, 1, false}, {7200, 1, true},  {90000, 1, true},  // late checks still open it
-      {17999, 4, false}, {18000, 4, true}, {18000, 5, false}, {1000000, 5, false},  // all five shown
+      {0, 0, false},     {3599, 0, false},  {3600, 0, true},   {3601, 0, true},      // the 3600th second missed
+      {7199, 0, true},   {7199, 1, false},  {7200, 1, true},   {90000, 1, true},     // late checks still open it
+      {17999, 4, false}, {18000, 4, true},  {18000, 5, false}, {1000000, 5, false},  // all five shown
       {-1, 0, false},    {3600, -1, false},
   };
   for (const Case& c : cases) EXPECT_EQ(PetAdvertDue(c.online, c.shown), c.due) << c.online << " s, " << c.shown;

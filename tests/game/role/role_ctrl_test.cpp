@@ -82,11 +82,10 @@ TEST_F(MainRoleRecordTest, RecordsAreSilentTheDelayedRequestsRunOnceAndLaterChan
   ScopedNotify token = Role().NotifyAttrChange([&](int key, std::int64_t v, std::int64_t old) {
     order.push_back("callback " + std::to_string(key) + " " + std::to_string(v) + " " + std::to_string(old));
   });
-  ScopedBinding changed(GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_ATTR_CHANGE,
-                                                [&](int key, std::int64_t v, std::int64_t old) {
-                                                  order.push_back("event " + std::to_string(key) + " " +
-                                                                  std::to_string(v) + " " + std::to_string(old));
-                                                }));
+  ScopedBinding changed(
+      GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_ATTR_CHANGE, [&](int key, std::int64_t v, std::int64_t old) {
+        order.push_back("event " + std::to_string(key) + " " + std::to_string(v) + " " + std::to_string(old));
+      }));
   int received = 0, delayed = 0;
   ScopedBinding recv(GlobalEventSystem::Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [&] { ++received; }));
   GlobalEventSystem::RegisterDelayProtocReq([&] { ++delayed; });
@@ -207,11 +206,9 @@ TEST_F(RoleCtrlTest, MoneyKindsReadTheirNameAndIconFromTheMoneyTable) {
     const char* icon;
   };
   const Case cases[] = {
-      {10, "钻石", "res/xui/item/10010.png"},
-      {1, "经验", "res/xui/item/10001.png"},
+      {10, "钻石", "res/xui/item/10010.png"},    {1, "经验", "res/xui/item/10001.png"},
       {2, "行会贡献", "res/xui/item/10016.png"},  // shares the guild funds' icon
-      {46, "血魔值", "res/xui/item/2507.png"},
-      {100, "竞技积分", "res/xui/item/10100.png"},
+      {46, "血魔值", "res/xui/item/2507.png"},   {100, "竞技积分", "res/xui/item/10100.png"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RoleData::GetMoneyNameByRewardType(c.type), c.name) << c.type;
@@ -231,7 +228,7 @@ TEST_F(RoleCtrlTest, AttributesFormatByTheirTypeFromTheAttributeTable) {
     const char* shown;
   };
   const Case cases[] = {
-      {MAX_HP_ADD, 300, "300"},        {CRIT_RATE_ADD, 1250, "12.5%"}, {CRIT_DAMAGE_ADD, 10000, "100%"},
+      {MAX_HP_ADD, 300, "300"},         {CRIT_RATE_ADD, 1250, "12.5%"}, {CRIT_DAMAGE_ADD, 10000, "100%"},
       {DAMAGE_REDUCE_RATE, 1, "0.01%"}, {HIT_VALUE_ADD, 2.5, "2.5"},    {999, 7, "7"},
   };
   for (const Case& c : cases) EXPECT_EQ(RoleData::FormatValueStr(c.type, c.value), c.shown) << c.type;

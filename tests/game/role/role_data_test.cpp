@@ -26,10 +26,9 @@ TEST(RoleData, ChangesNotifyInOrderAndTheTokenControlsTheRegistration) {
     return [&calls, who](int k, std::int64_t v, std::int64_t old) { calls.emplace_back(who, k, v, old); };
   };
   std::vector<Call> fired;
-  ScopedBinding bound(GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_ATTR_CHANGE,
-                                              [&](int k, std::int64_t v, std::int64_t old) {
-                                                fired.emplace_back("event", k, v, old);
-                                              }));
+  ScopedBinding bound(GlobalEventSystem::Bind(
+      ObjectEventType::MAIN_ROLE_ATTR_CHANGE,
+      [&](int k, std::int64_t v, std::int64_t old) { fired.emplace_back("event", k, v, old); }));
   ScopedNotify a = rd.NotifyAttrChange(listener("a"));
   ScopedNotify b = rd.NotifyAttrChange(listener("b"));
 

@@ -68,7 +68,9 @@ TEST_F(MainRoleWalkTest, NoWalkToAnotherSceneOutsideTheMapOrOntoABlockedTile) {
     int scene, x, y;
   };
   const Case cases[] = {
-      {"another scene", 8, 61, 40},   {"past the right edge", 1, 100, 40}, {"below the map", 1, 60, -1},
+      {"another scene", 8, 61, 40},
+      {"past the right edge", 1, 100, 40},
+      {"below the map", 1, 60, -1},
       {"a blocked tile", 1, 56, 44},
   };
   WalkLog log;
@@ -97,8 +99,8 @@ TEST_F(MainRoleWalkTest, WalkSendsEachTileAndTheCameraFollows) {
   EXPECT_FALSE(window->IsOpen());
   EXPECT_EQ(SentTiles(),
             (std::vector<std::string>{"61,40 dir 2", "62,40 dir 2", "63,40 dir 2", "64,40 dir 2", "65,40 dir 2"}));
-  EXPECT_EQ(log.lines, (std::vector<std::string>{"path", "pos 61,40", "pos 62,40", "pos 63,40", "pos 64,40",
-                                                 "pos 65,40", "end"}));
+  EXPECT_EQ(log.lines,
+            (std::vector<std::string>{"path", "pos 61,40", "pos 62,40", "pos 63,40", "pos 64,40", "pos 65,40", "end"}));
   EXPECT_GT(log.real_moves, 30);  // every frame of the walk
   const MainRoleVo& vo = GameVoManager::Instance->GetMainRoleVo();
   EXPECT_EQ(vo.pos_x, 65);

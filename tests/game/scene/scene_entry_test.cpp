@@ -77,7 +77,6 @@ TEST_F(SceneEntryTest, ServerTimeFromConfigurationThenServer) {
   EXPECT_NEAR(now, 1800000002, 0.1);
 }
 
-
 // Before the game server's time the clock follows the start-up configuration (a new one moves
 // it); after it, only the server's, and a server time of zero changes nothing.
 TEST_F(SceneEntryTest, ServerNowFollowsTheConfigurationUntilTheServerSendsItsTime) {

@@ -74,9 +74,8 @@ class EventLog {
   EventLog() {
     using namespace ObjectEventType;
     for (const auto* id : {&OBJ_CREATE, &OBJ_DELETE, &OBJ_DEAD, &BE_SELECT})
-      bindings_.emplace_back(GlobalEventSystem::Bind(*id, [this, id](std::int64_t obj) {
-        lines.push_back(std::string(id->name) + " " + std::to_string(obj));
-      }));
+      bindings_.emplace_back(GlobalEventSystem::Bind(
+          *id, [this, id](std::int64_t obj) { lines.push_back(std::string(id->name) + " " + std::to_string(obj)); }));
     bindings_.emplace_back(GlobalEventSystem::Bind(OBJ_ATTR_CHANGE, [this](std::int64_t obj, int key, std::int64_t v) {
       lines.push_back("OBJ_ATTR_CHANGE " + std::to_string(obj) + " " + std::to_string(key) + "=" + std::to_string(v));
     }));
@@ -365,8 +364,8 @@ TEST_F(SceneObjectsTest, SelectionIsClearedWhenTheObjectLeaves) {
   me->DoSelectSceneObj(30001);
   Push(LeaveOf(30001));
   EXPECT_EQ(me->CurrentSelectObj, 0);
-  EXPECT_EQ(events.lines, (std::vector<std::string>{"BE_SELECT 30001", "BE_SELECT 0", "BE_SELECT 30001",
-                                                    "BE_SELECT 0", "OBJ_DELETE 30001"}));
+  EXPECT_EQ(events.lines, (std::vector<std::string>{"BE_SELECT 30001", "BE_SELECT 0", "BE_SELECT 30001", "BE_SELECT 0",
+                                                    "OBJ_DELETE 30001"}));
 }
 
 // Hiding the other players hides their bodies (also of players who come later), not their
@@ -427,7 +426,7 @@ TEST(ObjDir, StepsFaceTheEightDirectionsClockwiseFromUp) {
   struct Case {
     int dx, dy, dir;
   };
-  const Case cases[] = {{0, 1, 0}, {1, 1, 1}, {1, 0, 2}, {1, -1, 3}, {0, -1, 4},
+  const Case cases[] = {{0, 1, 0},   {1, 1, 1},  {1, 0, 2},  {1, -1, 3}, {0, -1, 4},
                         {-1, -1, 5}, {-1, 0, 6}, {-1, 1, 7}, {3, -7, 3}, {0, 0, 6}};
   for (const Case& c : cases) EXPECT_EQ(ObjDir::FromDelta(c.dx, c.dy, 6), c.dir) << c.dx << "," << c.dy;
 }

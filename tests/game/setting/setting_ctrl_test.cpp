@@ -39,12 +39,15 @@ Entries SentChanges(test_support::Harness& h) {
 class EventLog {
  public:
   EventLog() {
-    bindings_.emplace_back(GlobalEventSystem::Bind(SettingEventType::SYSTEM_SETTING_CHANGE, [this](int i, std::int64_t v) {
-      lines.push_back("change " + std::to_string(i) + "=" + std::to_string(v));
-    }));
-    bindings_.emplace_back(GlobalEventSystem::Bind(SettingEventType::SYSTEM_SETTING_BACK, [this] { lines.push_back("back"); }));
-    bindings_.emplace_back(GlobalEventSystem::Bind(SettingEventType::SKILL_BAR_CHANGE, [this] { lines.push_back("bar"); }));
-    bindings_.emplace_back(GlobalEventSystem::Bind(SettingEventType::MY_DIC_CHANGE, [this] { lines.push_back("dic"); }));
+    bindings_.emplace_back(GlobalEventSystem::Bind(
+        SettingEventType::SYSTEM_SETTING_CHANGE,
+        [this](int i, std::int64_t v) { lines.push_back("change " + std::to_string(i) + "=" + std::to_string(v)); }));
+    bindings_.emplace_back(
+        GlobalEventSystem::Bind(SettingEventType::SYSTEM_SETTING_BACK, [this] { lines.push_back("back"); }));
+    bindings_.emplace_back(
+        GlobalEventSystem::Bind(SettingEventType::SKILL_BAR_CHANGE, [this] { lines.push_back("bar"); }));
+    bindings_.emplace_back(
+        GlobalEventSystem::Bind(SettingEventType::MY_DIC_CHANGE, [this] { lines.push_back("dic"); }));
   }
   std::vector<std::string> lines;
 
@@ -105,7 +108,8 @@ TEST_F(SettingTest, EveryGetterAnswersNothingUntilTheBlockArrives) {
 
 TEST_F(SettingTest, TheBlockAnnouncesTheSwitchesThenArrivesThenTheBarAndTheGuide) {
   EventLog events;
-  PushBlock({{SETTING_TYPE::MAIN_WORLD_CHANNEL, 1}, {SETTING_TYPE::TRADE_REQUEST, 0}, {SETTING_TYPE::TRADE_REQUEST, 1}});
+  PushBlock(
+      {{SETTING_TYPE::MAIN_WORLD_CHANNEL, 1}, {SETTING_TYPE::TRADE_REQUEST, 0}, {SETTING_TYPE::TRADE_REQUEST, 1}});
   EXPECT_EQ(events.lines, (std::vector<std::string>{"change 1=0", "change 2=0", "change 3=1", "change 4=0",
                                                     "change 5=1", "back", "bar", "dic"}));
   EXPECT_EQ(data().GetOneSysSetting(SETTING_TYPE::TRADE_REQUEST), true);  // the last of a repeated index
@@ -114,10 +118,10 @@ TEST_F(SettingTest, TheBlockAnnouncesTheSwitchesThenArrivesThenTheBarAndTheGuide
 
 TEST_F(SettingTest, BadValuesInTheBlockAnswerNoNamedGetter) {
   PushBlock({
-      {99999, 7},                                                       // no setting of ours
+      {99999, 7},                                                                  // no setting of ours
       {SETTING_INDEX::SKILL_BAR_FIRST, 5 * SETTING_INDEX::kSkillBarKindUnit + 3},  // no such kind
       {SETTING_INDEX::SKILL_BAR_FIRST + 1, -4},
-      {SETTING_INDEX::SKILL_BAR_FIRST + 2, SETTING_INDEX::kSkillBarKindUnit},     // an item without id
+      {SETTING_INDEX::SKILL_BAR_FIRST + 2, SETTING_INDEX::kSkillBarKindUnit},  // an item without id
       {SETTING_INDEX::EQ_RECYCLE_CLASS_FIRST, 250},
       {SETTING_INDEX::EQ_RECYCLE_CLASS_FIRST + 1, -3},
       {SETTING_INDEX::HEAD_FRAME, -1},
@@ -151,15 +155,15 @@ TEST_F(SettingTest, SwitchingTheMusicOffSendsOnceAndSilencesIt) {
   EXPECT_FALSE(audio.GetBgMusicOnOff());
   EXPECT_EQ(data().GetOneSysSetting(SETTING_TYPE::CLOSE_BG_MUSIC), true);
 
-  ctrl().ChangeSetting(SETTING_TYPE::CLOSE_BG_MUSIC, 1);  // unchanged: nothing
+  ctrl().ChangeSetting(SETTING_TYPE::CLOSE_BG_MUSIC, 1);                 // unchanged: nothing
   audio.PlayMusic(AudioManager::GetAudioBgResPath(AudioBg::LoginView));  // silent while off
   EXPECT_EQ(h.Sent<CSChangeSetting>().size(), 1u);
   EXPECT_EQ(events.lines.size(), 1u);
   EXPECT_EQ(audio.Requests().size(), 1u);
 
   ctrl().ChangeSetting(SETTING_TYPE::CLOSE_BG_MUSIC, 0);
-  EXPECT_EQ(audio.Requests().back(), (AudioRequest{AudioRequest::Kind::PlayMusic,
-                                                   AudioManager::GetAudioBgResPath(AudioBg::LoginView), 0, 0}));
+  EXPECT_EQ(audio.Requests().back(),
+            (AudioRequest{AudioRequest::Kind::PlayMusic, AudioManager::GetAudioBgResPath(AudioBg::LoginView), 0, 0}));
   EXPECT_TRUE(audio.GetBgMusicOnOff());
 
   // The next login's block wins over the device: music off again, effects off.
@@ -181,24 +185,51 @@ TEST_F(SettingTest, SettersStoreSendAndReadBack) {
     Entries sent;
   };
   const std::vector<Case> cases = {
-      {"recycle 9 on", [&] { ctrl().SetEqRecycle(9, true); }, [&] { return ctrl().GetEqRecycle(9); }, true,
+      {"recycle 9 on",
+       [&] { ctrl().SetEqRecycle(9, true); },
+       [&] { return ctrl().GetEqRecycle(9); },
+       true,
        {{SETTING_INDEX::EQ_RECYCLE_FIRST + 8, 1}}},
-      {"four-symbol 4 on", [&] { ctrl().SetSiXiangRecycle(4, true); }, [&] { return ctrl().GetSiXiangRecycle(4); },
-       true, {{SETTING_INDEX::SIXIANG_RECYCLE_FIRST + 3, 1}}},
-      {"boss 3 off", [&] { ctrl().SetBossRevive(3, false); }, [&] { return ctrl().GetBossRevive(3); }, false,
+      {"four-symbol 4 on",
+       [&] { ctrl().SetSiXiangRecycle(4, true); },
+       [&] { return ctrl().GetSiXiangRecycle(4); },
+       true,
+       {{SETTING_INDEX::SIXIANG_RECYCLE_FIRST + 3, 1}}},
+      {"boss 3 off",
+       [&] { ctrl().SetBossRevive(3, false); },
+       [&] { return ctrl().GetBossRevive(3); },
+       false,
        {{SETTING_INDEX::BOSS_REVIVE_OFF_FIRST + 2, 1}}},
-      {"boss 3 on", [&] { ctrl().SetBossRevive(3, true); }, [&] { return ctrl().GetBossRevive(3); }, true,
+      {"boss 3 on",
+       [&] { ctrl().SetBossRevive(3, true); },
+       [&] { return ctrl().GetBossRevive(3); },
+       true,
        {{SETTING_INDEX::BOSS_REVIVE_OFF_FIRST + 2, 0}}},
-      {"dig 100 off", [&] { ctrl().SetBossWaBao(100, false); }, [&] { return ctrl().GetBossWaBao(100); }, false,
+      {"dig 100 off",
+       [&] { ctrl().SetBossWaBao(100, false); },
+       [&] { return ctrl().GetBossWaBao(100); },
+       false,
        {{SETTING_INDEX::BOSS_WABAO_OFF_FIRST + 99, 1}}},
-      {"sprite floor 2 off", [&] { ctrl().SetSpriteBossRevive(2, false); },
-       [&] { return ctrl().GetSpriteBossRevive(2); }, false, {{SETTING_INDEX::SPRITE_BOSS_REVIVE_OFF_FIRST + 1, 1}}},
-      {"auto skill 2 off", [&] { ctrl().SetAutoSkillSetting(2, false); }, [&] { return ctrl().GetAutoSkillSetting(2); },
-       false, {{SETTING_INDEX::AUTO_SKILL_OFF_FIRST + 1, 1}}},
-      {"recycle 10: no such switch", [&] { ctrl().SetEqRecycle(10, true); }, [&] { return ctrl().GetEqRecycle(10); },
-       std::nullopt, {}},
-      {"boss 0: no such boss", [&] { ctrl().SetBossRevive(0, false); }, [&] { return ctrl().GetBossRevive(0); },
-       std::nullopt, {}},
+      {"sprite floor 2 off",
+       [&] { ctrl().SetSpriteBossRevive(2, false); },
+       [&] { return ctrl().GetSpriteBossRevive(2); },
+       false,
+       {{SETTING_INDEX::SPRITE_BOSS_REVIVE_OFF_FIRST + 1, 1}}},
+      {"auto skill 2 off",
+       [&] { ctrl().SetAutoSkillSetting(2, false); },
+       [&] { return ctrl().GetAutoSkillSetting(2); },
+       false,
+       {{SETTING_INDEX::AUTO_SKILL_OFF_FIRST + 1, 1}}},
+      {"recycle 10: no such switch",
+       [&] { ctrl().SetEqRecycle(10, true); },
+       [&] { return ctrl().GetEqRecycle(10); },
+       std::nullopt,
+       {}},
+      {"boss 0: no such boss",
+       [&] { ctrl().SetBossRevive(0, false); },
+       [&] { return ctrl().GetBossRevive(0); },
+       std::nullopt,
+       {}},
   };
   std::size_t seen = 0;
   for (const Case& c : cases) {
@@ -235,7 +266,8 @@ TEST_F(SettingTest, SlotsAndGuideFlagsTellTheirListeners) {
                                {SETTING_TYPE::CLOSE_BG_MUSIC, true},  // no guide flag: left alone
                                {MY_DIC_REMIND_TYPE::Wipe_Boss_Open_State, true}});
   ctrl().SetGameDicRemindData({{MY_DIC_REMIND_TYPE::Remind_Page_2, true}});  // unchanged
-  EXPECT_EQ(events.lines, (std::vector<std::string>{"change 24=1000002102", "bar", "change 91=1", "change 95=1", "dic"}));
+  EXPECT_EQ(events.lines,
+            (std::vector<std::string>{"change 24=1000002102", "bar", "change 91=1", "change 95=1", "dic"}));
   EXPECT_EQ(data().GetGameDicRemindSetting(MY_DIC_REMIND_TYPE::Wipe_Boss_Open_State), true);
   EXPECT_EQ(data().GetGameDicRemindSetting(MY_DIC_REMIND_TYPE::Remind_Page_3), false);
   EXPECT_EQ(SentChanges(h).size(), 3u);

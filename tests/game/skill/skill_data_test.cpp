@@ -135,7 +135,8 @@ TEST_F(SkillTest, SwitchingAutomaticCastingGoesToTheSettings) {
 
 TEST_F(SkillTest, AreaAimingIsAnnouncedOnlyWhenItChanges) {
   std::vector<int> seen;
-  ScopedBinding b(GlobalEventSystem::Bind(OtherEventType::AREA_SKILL_ID_CHANGE, [&seen](int id) { seen.push_back(id); }));
+  ScopedBinding b(
+      GlobalEventSystem::Bind(OtherEventType::AREA_SKILL_ID_CHANGE, [&seen](int id) { seen.push_back(id); }));
   EXPECT_EQ(SkillData::is_select_skill(), 0);
   SkillData::SetIsSelectSkill(SKILL_ID_DIC::FS_SKILL_3);
   SkillData::SetIsSelectSkill(SKILL_ID_DIC::FS_SKILL_3);
@@ -147,12 +148,20 @@ TEST_F(SkillTest, AreaAimingIsAnnouncedOnlyWhenItChanges) {
 
 // The shipped table holds what the HUD and the dev road rely on.
 TEST_F(SkillTest, TheShippedTableCoversTheNamedSkillsAndTheRoadSkills) {
-  const int named[] = {SKILL_ID_DIC::ZS_SKILL_1,   SKILL_ID_DIC::ZS_SKILL_2,   SKILL_ID_DIC::ZS_SKILL_3,
-                       SKILL_ID_DIC::ZS_SKILL_8,   SKILL_ID_DIC::SPZS_SKILL_1, SKILL_ID_DIC::SPZS_SKILL_2,
-                       SKILL_ID_DIC::FS_SKILL_2,   SKILL_ID_DIC::FS_SKILL_3,   SKILL_ID_DIC::FS_SKILL_5,
-                       SKILL_ID_DIC::DS_SKILL_2,   1,                          9};
+  const int named[] = {SKILL_ID_DIC::ZS_SKILL_1,
+                       SKILL_ID_DIC::ZS_SKILL_2,
+                       SKILL_ID_DIC::ZS_SKILL_3,
+                       SKILL_ID_DIC::ZS_SKILL_8,
+                       SKILL_ID_DIC::SPZS_SKILL_1,
+                       SKILL_ID_DIC::SPZS_SKILL_2,
+                       SKILL_ID_DIC::FS_SKILL_2,
+                       SKILL_ID_DIC::FS_SKILL_3,
+                       SKILL_ID_DIC::FS_SKILL_5,
+                       SKILL_ID_DIC::DS_SKILL_2,
+                       1,
+                       9};
   for (int id : named) EXPECT_TRUE(SkillData::GetSkillCfg(id)) << id;
-  const int auto_toggled[] = {SKILL_ID_DIC::ZS_SKILL_1, SKILL_ID_DIC::ZS_SKILL_2, SKILL_ID_DIC::SPZS_SKILL_1,
+  const int auto_toggled[] = {SKILL_ID_DIC::ZS_SKILL_1,   SKILL_ID_DIC::ZS_SKILL_2, SKILL_ID_DIC::SPZS_SKILL_1,
                               SKILL_ID_DIC::SPZS_SKILL_2, SKILL_ID_DIC::FS_SKILL_2, SKILL_ID_DIC::DS_SKILL_2};
   std::set<int> indices;
   for (int id : auto_toggled) {

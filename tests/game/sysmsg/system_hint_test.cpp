@@ -104,7 +104,7 @@ TEST_F(SystemHintTest, AtMostTenTextsWaitAndTheNewestOfTheLowestPriorityGoesFirs
   sys().RollingEffect("shown", SPE_ROLE_TIP_EFFECT);
   for (int i = 1; i <= static_cast<int>(SystemHint::kMaxRollWaiting); ++i)
     sys().RollingEffect("h" + std::to_string(i), HEARSAY_TYPE);
-  sys().RollingEffect("h11", HEARSAY_TYPE);  // no room: dropped
+  sys().RollingEffect("h11", HEARSAY_TYPE);        // no room: dropped
   sys().RollingEffect("s1", SPE_ROLE_TIP_EFFECT);  // room made at the back
   const auto waiting = Waiting(hint());
   ASSERT_EQ(waiting.size(), SystemHint::kMaxRollWaiting);

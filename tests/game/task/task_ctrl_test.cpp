@@ -40,12 +40,18 @@ SCTaskChange Change(SCTaskChange::Reason reason, TaskRecord r) {
 
 const char* Name(TaskChangeReason r) {
   switch (r) {
-    case TaskChangeReason::List: return "list";
-    case TaskChangeReason::Add: return "add";
-    case TaskChangeReason::Update: return "update";
-    case TaskChangeReason::Complete: return "complete";
-    case TaskChangeReason::Finish: return "finish";
-    case TaskChangeReason::Remove: return "remove";
+    case TaskChangeReason::List:
+      return "list";
+    case TaskChangeReason::Add:
+      return "add";
+    case TaskChangeReason::Update:
+      return "update";
+    case TaskChangeReason::Complete:
+      return "complete";
+    case TaskChangeReason::Finish:
+      return "finish";
+    case TaskChangeReason::Remove:
+      return "remove";
   }
   return "?";
 }

@@ -89,9 +89,8 @@ TEST(TimeCtrlZone, WeekDayMidnightAndClockAcrossAMidnightInTheDeviceZone) {
   const Case cases[] = {
       {kEast8, 1704556799, 6, 1704470400, {23, 59, 59}},  // Saturday 2024-01-06, last second
       {kEast8, 1704556800, 0, 1704556800, {0, 0, 0}},     // Sunday begins
-      {kEast8, 1704556801, 0, 1704556800, {0, 0, 1}},
-      {kEast8, 1704601815, 0, 1704556800, {12, 30, 15}},
-      {kEast8, 1709222400, 5, 1709222400, {0, 0, 0}},     // Friday 2024-03-01
+      {kEast8, 1704556801, 0, 1704556800, {0, 0, 1}},     {kEast8, 1704601815, 0, 1704556800, {12, 30, 15}},
+      {kEast8, 1709222400, 5, 1709222400, {0, 0, 0}},      // Friday 2024-03-01
       {-5 * 3600, 1704556800, 6, 1704517200, {11, 0, 0}},  // the same instant, still Saturday
       {0, 1704556800, 6, 1704499200, {16, 0, 0}},
   };
@@ -194,8 +193,9 @@ TEST_F(HeartBeatTest, AnAnswerGivesTheRoundTripAsTheNetworkDelay) {
 
 TEST_F(HeartBeatTest, AnsweredHeartBeatsKeepTheConnectionAndThirtySilentSecondsEndItOnce) {
   std::vector<std::optional<DisconnectReason>> ends;
-  ScopedBinding b(GlobalEventSystem::Bind(LoginEventType::GAME_SERVER_DISCONNECTED,
-                                          [&](std::optional<DisconnectReason> r, const std::string&) { ends.push_back(r); }));
+  ScopedBinding b(
+      GlobalEventSystem::Bind(LoginEventType::GAME_SERVER_DISCONNECTED,
+                              [&](std::optional<DisconnectReason> r, const std::string&) { ends.push_back(r); }));
   for (int i = 0; i < 4; ++i) Answer(NextHeartBeat().client_ms());
   EXPECT_TRUE(ends.empty());
   ASSERT_TRUE(GameNet::Instance->IsGameServerConnected());

@@ -145,7 +145,8 @@ WindowShot WindowScreenshotTest::Shoot(XuiBaseView& w, const std::string& name) 
         shot.missing_art.push_back(label);
     const test_support::TempDir dir;
     const auto alone = dir.path() / "alone.png";
-    const auto colours = window_->SaveScreenshot(alone) ? test_support::DistinctColours(alone, shot.region) : std::nullopt;
+    const auto colours =
+        window_->SaveScreenshot(alone) ? test_support::DistinctColours(alone, shot.region) : std::nullopt;
     if (!colours) return Problem("the window alone could not be read back: " + std::string(SDL_GetError()));
     shot.colours = *colours;
   }
@@ -164,8 +165,8 @@ void WindowScreenshotTest::Judge(const WindowShot& shot, std::string_view what) 
   }
   if (shot.colours < test_support::kMinWindowColours)
     ADD_FAILURE() << what << " is blank: " << shot.colours << " distinct colours in its region "
-                  << RectText(shot.region) << ", at least " << test_support::kMinWindowColours
-                  << " wanted (" << shot.file.string() << ")";
+                  << RectText(shot.region) << ", at least " << test_support::kMinWindowColours << " wanted ("
+                  << shot.file.string() << ")";
   if (!shot.missing_art.empty()) {
     std::string names;
     for (const std::string& n : shot.missing_art) names += (names.empty() ? "" : ", ") + n;

@@ -180,8 +180,7 @@ class SdlAudio : public Audio {
 std::unique_ptr<Audio> CreateSdlAudio() {
   std::string why;
   if (auto a = SdlAudio::Open(why)) return a;
-  if (logging::FirstTime("sdl-audio-device"))
-    Log("SdlAudio: no audio device (", why, "); sound is silent");
+  if (logging::FirstTime("sdl-audio-device")) Log("SdlAudio: no audio device (", why, "); sound is silent");
   auto silent = std::make_unique<HeadlessAudio>();
   silent->SetRecording(false);
   return silent;

@@ -59,35 +59,57 @@ KeyCode KeyCodeFromSdl(std::int32_t sym) {
   if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) return offset(KeyCode::Digit1, sym - SDLK_KP_1);
   if (sym >= SDLK_F1 && sym <= SDLK_F12) return offset(KeyCode::F1, sym - SDLK_F1);
   switch (sym) {
-    case SDLK_KP_0: return KeyCode::Digit0;
-    case SDLK_PAUSE: return KeyCode::Pause;
+    case SDLK_KP_0:
+      return KeyCode::Digit0;
+    case SDLK_PAUSE:
+      return KeyCode::Pause;
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return KeyCode::Back;
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_TAB: return KeyCode::Tab;
+    case SDLK_AC_BACK:
+      return KeyCode::Back;
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_TAB:
+      return KeyCode::Tab;
     case SDLK_RETURN:
     case SDLK_RETURN2:
-    case SDLK_KP_ENTER: return KeyCode::Enter;
+    case SDLK_KP_ENTER:
+      return KeyCode::Enter;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return KeyCode::Shift;
+    case SDLK_RSHIFT:
+      return KeyCode::Shift;
     case SDLK_LCTRL:
-    case SDLK_RCTRL: return KeyCode::Ctrl;
+    case SDLK_RCTRL:
+      return KeyCode::Ctrl;
     case SDLK_LALT:
-    case SDLK_RALT: return KeyCode::Alt;
+    case SDLK_RALT:
+      return KeyCode::Alt;
     case SDLK_MENU:
-    case SDLK_APPLICATION: return KeyCode::Menu;
-    case SDLK_INSERT: return KeyCode::Insert;
-    case SDLK_HOME: return KeyCode::Home;
-    case SDLK_PAGEUP: return KeyCode::PageUp;
-    case SDLK_DELETE: return KeyCode::Delete;
-    case SDLK_END: return KeyCode::End;
-    case SDLK_PAGEDOWN: return KeyCode::PageDown;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_SPACE: return KeyCode::Space;
-    default: return KeyCode::None;
+    case SDLK_APPLICATION:
+      return KeyCode::Menu;
+    case SDLK_INSERT:
+      return KeyCode::Insert;
+    case SDLK_HOME:
+      return KeyCode::Home;
+    case SDLK_PAGEUP:
+      return KeyCode::PageUp;
+    case SDLK_DELETE:
+      return KeyCode::Delete;
+    case SDLK_END:
+      return KeyCode::End;
+    case SDLK_PAGEDOWN:
+      return KeyCode::PageDown;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    case SDLK_SPACE:
+      return KeyCode::Space;
+    default:
+      return KeyCode::None;
   }
 }
 
@@ -346,9 +368,13 @@ void SdlBackend::Wheel(Vec2 screen, double dx, double dy) {
   view->GetInnerContainer()->StopAllActions();
   Vec2 pos = view->GetInnerContainerPosition();
   switch (view->GetDirection()) {
-    case ScrollView::Direction::Vertical: pos.y -= dy * kWheelStep; break;
+    case ScrollView::Direction::Vertical:
+      pos.y -= dy * kWheelStep;
+      break;
     // An upright wheel scrolls a sideways list too: up shows what lies to the left.
-    case ScrollView::Direction::Horizontal: pos.x += (dx != 0 ? -dx : dy) * kWheelStep; break;
+    case ScrollView::Direction::Horizontal:
+      pos.x += (dx != 0 ? -dx : dy) * kWheelStep;
+      break;
     case ScrollView::Direction::Both:
       pos.x -= dx * kWheelStep;
       pos.y -= dy * kWheelStep;

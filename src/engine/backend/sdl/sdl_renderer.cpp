@@ -392,7 +392,8 @@ struct SdlRenderer::Impl {
   }
 
   void RestoreClip(bool on, SDL_Rect rect) {
-    if (on == clip_on && (!on || (rect.x == clip.x && rect.y == clip.y && rect.w == clip.w && rect.h == clip.h))) return;
+    if (on == clip_on && (!on || (rect.x == clip.x && rect.y == clip.y && rect.w == clip.w && rect.h == clip.h)))
+      return;
     SDL_RenderSetClipRect(r, on ? &rect : nullptr);
     clip_on = on;
     clip = rect;
@@ -490,8 +491,8 @@ struct SdlRenderer::Impl {
       if (outline_px > 0) {
         if (TextTex* ot = TextTexture(line, px, outline_px)) {
           double squeeze = w / natural, o = outline_px / scale;
-          TextureAt(ot->tex.get(), t, Rect(box.MinX() - o * squeeze, box.MinY() - o, ot->w / scale * squeeze, ot->h / scale),
-                    outline_c);
+          TextureAt(ot->tex.get(), t,
+                    Rect(box.MinX() - o * squeeze, box.MinY() - o, ot->w / scale * squeeze, ot->h / scale), outline_c);
         }
       }
       TextureAt(tt->tex.get(), t, box, c);
@@ -554,7 +555,8 @@ struct SdlRenderer::Impl {
     const double corner = std::atan2(hw, hh);
     std::vector<Vec2> pts{centre, {centre.x, l.MaxY()}};
     const Vec2 corners[4] = {{hw, hh}, {hw, -hh}, {-hw, -hh}, {-hw, hh}};
-    const double angles[4] = {corner, std::numbers::pi - corner, std::numbers::pi + corner, 2 * std::numbers::pi - corner};
+    const double angles[4] = {corner, std::numbers::pi - corner, std::numbers::pi + corner,
+                              2 * std::numbers::pi - corner};
     for (int k = 0; k < 4; ++k)
       if (angles[k] < theta) pts.push_back({centre.x + corners[k].x * mirror, centre.y + corners[k].y});
     const double dx = std::sin(theta), dy = std::cos(theta);
@@ -572,7 +574,8 @@ struct SdlRenderer::Impl {
     }
     std::vector<int> idx;
     for (int k = 1; k + 1 < static_cast<int>(v.size()); ++k) idx.insert(idx.end(), {0, k, k + 1});
-    SDL_RenderGeometry(r, img->tex.get(), v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    SDL_RenderGeometry(r, img->tex.get(), v.data(), static_cast<int>(v.size()), idx.data(),
+                       static_cast<int>(idx.size()));
   }
 
   void DrawBar(const Node& node, const DrawItem& item, const DrawState& s) {
@@ -616,8 +619,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string font_path) : impl_(
   if (!impl_->ttf_ready && logging::FirstTime("sdl-ttf-init"))
     ErrorLog("SdlRenderer: the font library does not start (", TTF_GetError(), "); texts draw as boxes");
   if (impl_->font_path.empty()) {
-    if (logging::FirstTime("sdl-font:"))
-      ErrorLog("SdlRenderer: no CJK font found; texts draw as boxes");
+    if (logging::FirstTime("sdl-font:")) ErrorLog("SdlRenderer: no CJK font found; texts draw as boxes");
     impl_->font_missing = true;
   } else {
     impl_->Font(20);
@@ -653,17 +655,31 @@ void SdlRenderer::Submit(const Node& node, const DrawItem& item, const DrawState
   if (state.alpha <= 0) return;
   if (!impl_->ApplyClip(state)) return;
   switch (item.kind) {
-    case DrawKind::Image: impl_->DrawImage(node, item, state); break;
-    case DrawKind::Placeholder: impl_->Placeholder(item.local, item.label, state); break;
-    case DrawKind::Text: impl_->DrawText(node, item, state); break;
-    case DrawKind::FillRect: impl_->SolidQuad(state.transform, item.local, Tint(item.color, state.alpha)); break;
+    case DrawKind::Image:
+      impl_->DrawImage(node, item, state);
+      break;
+    case DrawKind::Placeholder:
+      impl_->Placeholder(item.local, item.label, state);
+      break;
+    case DrawKind::Text:
+      impl_->DrawText(node, item, state);
+      break;
+    case DrawKind::FillRect:
+      impl_->SolidQuad(state.transform, item.local, Tint(item.color, state.alpha));
+      break;
     case DrawKind::Segment:
       if (item.points && item.point_count >= 2)
         impl_->Band(state.transform, item.points[0], item.points[1], item.line_width, Tint(item.color, state.alpha));
       break;
-    case DrawKind::Polygon: impl_->DrawPolygon(node, item, state); break;
-    case DrawKind::RadialSweep: impl_->DrawSweep(item, state); break;
-    case DrawKind::BarFill: impl_->DrawBar(node, item, state); break;
+    case DrawKind::Polygon:
+      impl_->DrawPolygon(node, item, state);
+      break;
+    case DrawKind::RadialSweep:
+      impl_->DrawSweep(item, state);
+      break;
+    case DrawKind::BarFill:
+      impl_->DrawBar(node, item, state);
+      break;
   }
 }
 

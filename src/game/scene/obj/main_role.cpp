@@ -76,7 +76,8 @@ bool MainRole::LeaveFor(int scene_id, int x, int y, int end_type, std::int64_t t
   };
   const TilePoint goal{x, y};
   PathFinder& finder = Scene::Instance->GetPathFinder();
-  std::optional<std::vector<TilePoint>> path = finder.Find(map->GetWidth(), map->GetHeight(), GetLogicPos(), goal, open);
+  std::optional<std::vector<TilePoint>> path =
+      finder.Find(map->GetWidth(), map->GetHeight(), GetLogicPos(), goal, open);
   if (!path) {
     Log("MainRole:LeaveFor no walk to (", x, ", ", y, ") after ", finder.LastSearched(), " tiles");
     return false;

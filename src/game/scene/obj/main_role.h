@@ -24,7 +24,7 @@ class MainRole final : public Role {
  public:
   static constexpr const char* kNodeName = "scene_main_role";
   static constexpr int kStandDir = ObjDir::Down;  // facing the viewer
-  static constexpr double kMoveSpeed = 5;          // tiles a second
+  static constexpr double kMoveSpeed = 5;         // tiles a second
 
   // Standing on the record's tile; `obj_id` is its id among the scene's objects.
   MainRole(std::int64_t obj_id, const MainRoleVo& vo);
@@ -38,8 +38,7 @@ class MainRole final : public Role {
 
   // Walks to the tile of the current scene, ending within `range` tiles of it; false (nothing
   // changes) for another scene, a tile outside the map, a blocked tile or one it cannot reach.
-  bool LeaveFor(int scene_id, int x, int y, int end_type = MoveEndType::None, std::int64_t target = 0,
-                int range = 0);
+  bool LeaveFor(int scene_id, int x, int y, int end_type = MoveEndType::None, std::int64_t target = 0, int range = 0);
   bool GetIsPathing() const { return IsMoving(); }
   // World positions of the current walk's tiles and the index of the one being walked to.
   const std::vector<engine::Vec2>& GetPathPosList() const { return path_pos_list_; }

@@ -14,7 +14,9 @@ Monster::Monster(SceneObjVo vo) : Character(SceneObjType::Monster, std::move(vo)
   }
 }
 
-AnimPath Monster::BodyAnim(const char* action, int dir) const { return ResPath::GetMonsterAnimPath(model_, action, dir); }
+AnimPath Monster::BodyAnim(const char* action, int dir) const {
+  return ResPath::GetMonsterAnimPath(model_, action, dir);
+}
 
 void Monster::AddPosRef(PosHandle h) {
   if (HandleGameMapHandler::Instance) HandleGameMapHandler::Instance->AddMonsterPosRef(h);

@@ -8,9 +8,7 @@ int Role::BodyModel(int prof, int sex) {
   return 10 * prof + (sex == GameEnum::MALE ? 0 : 1);
 }
 
-AnimPath Role::BodyAnim(const char* action, int dir) const {
-  return ResPath::GetRoleAnimPath(GetModel(), action, dir);
-}
+AnimPath Role::BodyAnim(const char* action, int dir) const { return ResPath::GetRoleAnimPath(GetModel(), action, dir); }
 
 void Role::AddPosRef(PosHandle h) {
   if (HandleGameMapHandler::Instance) HandleGameMapHandler::Instance->AddRolePosRef(h);
