@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/app.h"
+#include "bench_support.h"
 #include "engine/log.h"
 
 inline AppOptions BenchAppOptions(std::string_view program) {
@@ -19,11 +20,10 @@ inline AppOptions BenchAppOptions(std::string_view program) {
   return o;
 }
 
+// The shared benchmark main (five rounds unless asked otherwise), then the data folder removed.
 inline int RunBenchAppMain(int argc, char** argv, std::string_view program) {
-  engine::logging::SetConsoleLevel(engine::logging::Level::Error);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
+  const int code = bench::Main(argc, argv);
   std::error_code ec;
   std::filesystem::remove_all(BenchAppOptions(program).data_path, ec);
-  return 0;
+  return code;
 }
