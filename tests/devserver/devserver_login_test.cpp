@@ -332,6 +332,7 @@ TEST_F(LoginScenario, ConfigurationPointsAtThisServer) {
       {1, "开发一服", 1, kNow - 2 * kDay, 0}, {2, "拒绝服", 2, kNow - 2 * kDay, 0},
       {3, "维护服", 5, kNow - 2 * kDay, 0},   {4, "测试服", 4, kNow - 2 * kDay, 0},
       {5, "未开服", 2, kNow + kDay, 3600},    {6, "老服", 2, kNow - 10 * kDay, 0},
+      {7, "限建服", 2, kNow - 10 * kDay, 0},
   };
   ASSERT_EQ(servers.size(), std::size(rows));
   for (std::size_t i = 0; i < std::size(rows); ++i) {
@@ -428,8 +429,8 @@ TEST_F(LoginScenario, WebApiSignsUseTheClientKey) {
                                                               web_key));
   ASSERT_EQ(ok.status, 200);
   EXPECT_EQ(ok.body["ret"], 0);
-  // Servers 1 and 6 ask level 60 from the seventh day; the rest, nothing.
-  EXPECT_EQ(ok.body["data"], json::parse(R"([{"server_list": ["1", "6"], "level": 60, "open_day": 7},
+  // Server 7 asks level 60 from the seventh day; the rest, nothing.
+  EXPECT_EQ(ok.body["data"], json::parse(R"([{"server_list": ["7"], "level": 60, "open_day": 7},
                                              {"level": 0, "open_day": 0}])"));
   EXPECT_EQ(Get(server_.http(), limits + Sign::Md5Hex("dev"
                                                       "1766800003" +

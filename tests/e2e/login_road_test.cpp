@@ -58,6 +58,39 @@ TEST(LoginRoad, HeadlessAutopilotReachesTheFirstScene) {
   EXPECT_EQ(client.find("202cb962ac59075b964b07152d234b70"), std::string::npos);
 }
 
+// The road's other servers, as `./run --headless --server N` plays them: the old server 6 lets a
+// new role in, server 7's create-role limit and server 3's maintenance stop the road before role
+// creation, and the autopilot says where it stayed.
+TEST(LoginRoad, OtherServersRoads) {
+  const struct {
+    int server;
+    int code;
+    bool logs_in;  // the game server saw the login request
+    bool creates;  // and the role creation
+  } cases[] = {
+      {6, 0, true, true},
+      {7, 4, true, false},
+      {3, 4, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.server);
+    test_support::TempDir dir;
+    const int code = PlayRoad(dir, "--headless --account e2e_other --server " + std::to_string(c.server));
+    const std::string client = ReadAll(dir.path() / "client.log");
+    const std::string server = ReadAll(dir.path() / "devserver.log");
+    ASSERT_EQ(code, c.code) << client;
+    EXPECT_EQ(server.find("\"msg\":\"CSLoginReq\"") != std::string::npos, c.logs_in) << server;
+    EXPECT_EQ(server.find("\"msg\":\"CSCreateRoleReq\"") != std::string::npos, c.creates) << server;
+    if (c.code == 0) {
+      EXPECT_NE(client.find(", name:e2e_other, server_id:" + std::to_string(c.server)), std::string::npos) << client;
+      EXPECT_NE(client.find(" in scene 1"), std::string::npos) << client;
+    } else {
+      EXPECT_NE(client.find("the road stayed at the server confirm: role creation did not open"), std::string::npos)
+          << client;
+    }
+  }
+}
+
 // A feature's walk passes its own scenario file, which play-road puts before the login one: its
 // narrow rule gives this account a role to choose, and its `also` rule adds a push to the
 // login's answer to entering.
