@@ -202,9 +202,9 @@ TEST_F(DrawObjTest, LayersSitInTheirGroupsAtTheObjectsPosition) {
   EXPECT_EQ(backend_.DrawnNames(), (std::vector<std::string>{"shadow", "", "label"}));
 
   // A new request re-animates the same sprite; an empty one stops it where it is.
-  EXPECT_EQ(
-      obj->ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, InnerLayerType::Main, "res/effect_ui/7.png", "other", true, 0.2, 1),
-      body);
+  EXPECT_EQ(obj->ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, InnerLayerType::Main, "res/effect_ui/7.png", "other", true, 0.2,
+                                         false, 1),
+            body);
   EXPECT_EQ(body->GetAnimationName(), "other");
   EXPECT_EQ(body->GetLoops(), 1);
   EXPECT_EQ(obj->ChangeLayerResFrameAnim(GRQ_SCENE_OBJ, InnerLayerType::Main, "", ""), body);
