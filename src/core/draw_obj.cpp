@@ -211,6 +211,8 @@ void DrawObj::SetLocalZOrder(int z) {
   base_zorder_ = z;
   zorder_ = SaturatedInt(static_cast<double>(z) + zorder_offest_);
   depth_set_ = true;
+  // In a window the core nodes keep their groups' order: the shadow stays under the body.
+  if (is_use_ui_container_) return;
   if (auto it = core_nodes_.find(GRQ_SCENE_OBJ); it != core_nodes_.end()) it->second->SetLocalZOrder(zorder_);
 }
 

@@ -543,3 +543,26 @@ TEST_F(DrawObjTest, HeightOffsetClickGreyAndFrameInterval) {
   EXPECT_DOUBLE_EQ(body->GetSecondsPerFrame(), 0.4);
   EXPECT_DOUBLE_EQ(fx->GetSecondsPerFrame(), 0.4);
 }
+
+// Inside a window the core nodes go into the container at their group's order, whatever the
+// depth; a rotation turns the scene-object node and every core node made after it.
+TEST_F(DrawObjTest, ContainerHoldsTheCoreNodesAndLaterOnesTakeTheRotation) {
+  auto container = engine::Node::Create();
+  DrawObj obj(&owner_, container.get());
+  obj.SetPos(10, 20);
+  engine::Node* shadow_core = obj.GetCoreNode(GRQ_SHADOW);
+  engine::Node* body_core = obj.GetCoreNode(GRQ_SCENE_OBJ);
+  EXPECT_EQ(body_core->GetParent(), container.get());
+  EXPECT_EQ(body_core->GetLocalZOrder(), GRQ_SCENE_OBJ);
+  EXPECT_EQ(shadow_core->GetLocalZOrder(), GRQ_SHADOW);
+  EXPECT_EQ(scene_.FindGroup(GRQ_SCENE_OBJ)->GetChildrenCount(), 0u);
+  obj.SetPos(10, 5);  // the depth stays the object's own: the shadow keeps under the body
+  EXPECT_EQ(obj.GetLocalZOrder(), -5);
+  EXPECT_EQ(body_core->GetLocalZOrder(), GRQ_SCENE_OBJ);
+  obj.SetRotation(30);
+  EXPECT_EQ(body_core->GetRotation(), 30);
+  EXPECT_EQ(shadow_core->GetRotation(), 0);
+  engine::Node* later = obj.GetCoreNode(GRQ_BLOCK);
+  EXPECT_EQ(later->GetRotation(), 30);
+  EXPECT_EQ(later->GetPosition(), Vec2(10, 5));
+}
