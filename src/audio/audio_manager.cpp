@@ -222,31 +222,24 @@ void AudioManager::SetEffectOnOff(bool on) {
   if (engine::Audio* audio = Engine(); audio && !on) audio->StopAllEffects();
 }
 
-namespace {
-// A fraction as a whole percent; nothing for a value that is not a number.
-std::optional<int> Percent(double fraction) {
+void AudioManager::SetVolume(int& percent, double fraction, void (engine::Audio::*apply)(double)) {
   if (!std::isfinite(fraction)) {
     if (engine::logging::FirstTime("audio-volume-nan")) Log("AudioManager: a volume that is not a number; ignored");
-    return std::nullopt;
+    return;
   }
-  return static_cast<int>(std::lround(std::clamp(fraction, 0.0, 1.0) * 100));
+  const int now = static_cast<int>(std::lround(std::clamp(fraction, 0.0, 1.0) * 100));
+  if (!active_ || now == percent) return;
+  percent = now;
+  SetDefault();
+  if (engine::Audio* audio = Engine()) (audio->*apply)(percent / 100.0);
 }
-}  // namespace
 
 void AudioManager::SetMusicVolume(double fraction) {
-  std::optional<int> percent = Percent(fraction);
-  if (!active_ || !percent || *percent == music_volume_) return;
-  music_volume_ = *percent;
-  SetDefault();
-  if (engine::Audio* audio = Engine()) audio->SetMusicVolume(music_volume_ / 100.0);
+  SetVolume(music_volume_, fraction, &engine::Audio::SetMusicVolume);
 }
 
 void AudioManager::SetEffectsVolume(double fraction) {
-  std::optional<int> percent = Percent(fraction);
-  if (!active_ || !percent || *percent == voice_volume_) return;
-  voice_volume_ = *percent;
-  SetDefault();
-  if (engine::Audio* audio = Engine()) audio->SetEffectsVolume(voice_volume_ / 100.0);
+  SetVolume(voice_volume_, fraction, &engine::Audio::SetEffectsVolume);
 }
 
 void AudioManager::SetDefault() {

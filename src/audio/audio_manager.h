@@ -148,6 +148,8 @@ class AudioManager : public Singleton<AudioManager, SingletonPolicy::KeepFirst> 
   engine::Audio* Engine() const;
   PlayRecord& EnsureRecord(std::string_view path);
   engine::Audio::Handle PlayOnce(std::string_view path);
+  // Stores a whole percent of the fraction when it changed and hands it to the engine.
+  void SetVolume(int& percent, double fraction, void (engine::Audio::*apply)(double));
   void OnSysSettingChange(int setting, std::int64_t value);
   void OnSceneLoadingEnter();
 
