@@ -279,11 +279,12 @@ void AudioManager::OnSceneLoadingEnter() {
 
 void AudioManager::PlayChatRecord(std::string_view path, double length, std::function<void()> done) {
   if (!active_) return;
-  // Voice files come from other players: only a plain file below the voice cache plays.
-  const std::optional<std::string> confined = engine::FileSystem::Confine(path);
-  if (!confined || *confined != path || !path.starts_with(kVoiceCacheFolder) ||
-      path.size() == kVoiceCacheFolder.size()) {
-    if (engine::logging::FirstTime(engine::logging::Concat("audio-voice-refused:", path)))
+  // Voice files come from other players: only a plain file below the voice cache plays. A
+  // path the file system refuses is logged there, once.
+  const bool in_cache = path.starts_with(kVoiceCacheFolder) && path.size() > kVoiceCacheFolder.size();
+  const std::optional<std::string> confined = in_cache ? engine::FileSystem::Confine(path) : std::nullopt;
+  if (!confined || *confined != path) {
+    if ((!in_cache || confined) && engine::logging::FirstTime(engine::logging::Concat("audio-voice-refused:", path)))
       Log("AudioManager: voice message \"", path, "\" is not a file of the voice cache; not played");
     return;
   }

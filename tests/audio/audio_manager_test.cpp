@@ -440,13 +440,14 @@ TEST_F(AudioManagerTest, OnlyFilesOfTheVoiceCachePlayAsVoiceMessages) {
       "cache/voice/./a.amr",    "cache\\voice\\a.amr", "cache/voicex/a.amr",          "",
   };
   for (const char* path : refused) {
+    const std::size_t before = log.Lines().size();
     audio.PlayChatRecord(path, 1);
     audio.PlayChatRecord(path, 1);
+    EXPECT_EQ(log.Lines().size(), before + 1) << path;  // one line, however often it comes
     EXPECT_EQ(audio.GetChatRecordPath(), "") << path;
   }
   EXPECT_EQ(audio.GetPauseCount(), 0);
   EXPECT_EQ(sound_.Count(Op::PlayEffect), 0u);
-  EXPECT_EQ(log.Count("not a file of the voice cache"), std::size(refused));
   audio.PlayChatRecord("cache/voice/2026/a.amr", 1);
   EXPECT_EQ(sound_.Count(Op::PlayEffect, "cache/voice/2026/a.amr"), 1u);
 }
