@@ -2,12 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/game_math.h"
 #include "core/render_group.h"
 #include "core/render_unit.h"
 #include "engine/action.h"
 #include "engine/log.h"
+
+namespace {
+// Calls a copy, so a callback that binds another (or clears itself) runs to its end.
+template <class F, class... A>
+void CallCopy(const F& fn, A&&... args) {
+  if (!fn) return;
+  F copy = fn;
+  copy(std::forward<A>(args)...);
+}
+}  // namespace
 
 // --- UiDrag ---------------------------------------------------------------------------------
 
@@ -77,18 +88,14 @@ void UiDrag::OnTouchBegan(engine::Vec2 world) {
   engine::RefPtr<engine::Node> proxy;
   if (touch_began_callback_) {
     std::weak_ptr<char> alive = alive_;
-    proxy = touch_began_callback_();
+    TouchBeganCallback fn = touch_began_callback_;  // the callback may bind another
+    proxy = fn();
     if (alive.expired() || !is_draging_) return;
   }
-  if (proxy) {
-    proxy->RemoveFromParent(false);
-    layer->AddChild(proxy);
-  } else {
-    // Moved between parents alive: its actions and loads go on.
-    proxy = ui_;
-    proxy->RemoveFromParent(false);
-    layer->AddChild(proxy);
-  }
+  // Without a proxy the node itself follows the finger, moved between parents alive.
+  if (!proxy) proxy = ui_;
+  proxy->RemoveFromParent(false);
+  layer->AddChild(proxy);
   proxy->SetScale(scale_);
   proxy->SetPosition(world);
   drag_proxy_ui_.Reset(proxy.get());
@@ -97,7 +104,7 @@ void UiDrag::OnTouchBegan(engine::Vec2 world) {
 void UiDrag::OnTouchMove(engine::Vec2 world) {
   if (!is_draging_) return;
   if (engine::Node* proxy = drag_proxy_ui_.Get()) proxy->SetPosition(world);
-  if (touch_move_callback_) touch_move_callback_();
+  CallCopy(touch_move_callback_);
 }
 
 void UiDrag::OnTouchEnd(engine::Vec2 world, bool cancelled) {
@@ -106,11 +113,7 @@ void UiDrag::OnTouchEnd(engine::Vec2 world, bool cancelled) {
   std::weak_ptr<char> alive = alive_;
   OnDragComplete(world);
   if (alive.expired()) return;
-  const TouchCallback& fn = cancelled ? touch_cancle_callback_ : touch_end_callback_;
-  if (fn) {
-    TouchCallback call = fn;
-    call();
-  }
+  CallCopy(cancelled ? touch_cancle_callback_ : touch_end_callback_);
 }
 
 void UiDrag::OnDragComplete(engine::Vec2 world) {
@@ -130,7 +133,6 @@ void UiDrag::FlyBack() {
   proxy->StopAllActions();
   auto back = engine::Sequence::Create({engine::MoveTo::Create(kFlyBackSeconds, orgin_world_pos_),
                                         engine::CallFunc::Create([this] { FlyBackComplete(nullptr, {}); })});
-  back->SetTag(kFlyBackActionTag);
   proxy->RunAction(back);
 }
 
@@ -166,25 +168,19 @@ void UiDrag::FlyBackComplete(UiDrag* target, engine::Vec2 point) {
     std::any target_source = target->GetSource();
     std::string target_area = target->GetAreaName();
     std::any own_source = soucre_;
-    if (drag_complete_calback_) {
-      DragCompleteCallback fn = drag_complete_calback_;
-      fn(target, target_source, target_area, is_week_drag_);
-    }
+    CallCopy(drag_complete_calback_, target, target_source, target_area, is_week_drag_);
     if (alive.expired()) return;
     // The callback may have deleted the target.
     if (mgr_ && mgr_->HasUiDrag(target)) target->OnHit(this, own_source, drag_area_name_, point);
-  } else if (drag_complete_calback_) {
-    DragCompleteCallback fn = drag_complete_calback_;
-    fn(nullptr, std::any(), std::string(), is_week_drag_);
+  } else {
+    CallCopy(drag_complete_calback_, nullptr, std::any(), std::string(), is_week_drag_);
   }
   if (alive.expired()) return;
   is_fly_back_ing_ = false;
 }
 
 void UiDrag::OnHit(UiDrag* dragged, std::any source, const std::string& area_name, engine::Vec2 point) {
-  if (!on_hit_callback_ || !dragged) return;
-  OnHitCallback fn = on_hit_callback_;
-  fn(dragged->GetUi(), std::move(source), area_name, point);
+  if (dragged) CallCopy(on_hit_callback_, dragged->GetUi(), std::move(source), area_name, point);
 }
 
 // --- UiDragMgr ------------------------------------------------------------------------------

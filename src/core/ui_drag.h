@@ -37,7 +37,6 @@ class UiDrag {
   // A drop closer than this to its touch-down is a weak drag.
   static constexpr double kWeakDragDistance = 40;
   static constexpr double kFlyBackSeconds = 0.2;
-  static constexpr int kFlyBackActionTag = 0x0d7a6;
 
   // Registers with the current manager.
   UiDrag();
