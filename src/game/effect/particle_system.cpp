@@ -12,7 +12,28 @@
 
 namespace {
 
-// Petals drift down over the whole screen from above the point; the test effect rises.
+// Petals drift down over the whole screen from above the point, swaying and turning.
+constexpr ParticleEffectDef Petals(std::string_view name, double speed_min, double speed_max, ParticleMoveParam sway,
+                                   std::string_view sheet, std::string_view animation, std::string_view act_name) {
+  return {.name = name,
+          .count = 40,
+          .interval = 0.15,
+          .start_band = {-540, 280, 1080, 40},
+          .band_low = -340,
+          .band_high = 400,
+          .move_type = "sinx_line",
+          .speed_min = speed_min,
+          .speed_max = speed_max,
+          .move_param = sway,
+          .sheet = sheet,
+          .animation = animation,
+          .loops = 12,
+          .act_name = act_name,
+          .scale_min = 0.7,
+          .scale_max = 1.2};
+}
+
+// The test effect rises a short way over the point.
 constexpr ParticleEffectDef kEffects[] = {
     {.name = "testeffect",
      .count = 12,
@@ -30,38 +51,9 @@ constexpr ParticleEffectDef kEffects[] = {
      .act_name = "pulse",
      .scale_min = 1,
      .scale_max = 1},
-    {.name = "Effect_Red_Flower",
-     .count = 40,
-     .interval = 0.15,
-     .start_band = {-540, 280, 1080, 40},
-     .band_low = -340,
-     .band_high = 400,
-     .move_type = "sinx_line",
-     .speed_min = -3,
-     .speed_max = -2,
-     .move_param = {2, 30},
-     .sheet = "res/effect/particle/red_flower.png",
-     .animation = "particle_red_flower",
-     .loops = 12,
-     .act_name = "spin",
-     .scale_min = 0.7,
-     .scale_max = 1.2},
-    {.name = "Effect_Blue_Flower",
-     .count = 40,
-     .interval = 0.15,
-     .start_band = {-540, 280, 1080, 40},
-     .band_low = -340,
-     .band_high = 400,
-     .move_type = "sinx_line",
-     .speed_min = -2.5,
-     .speed_max = -1.5,
-     .move_param = {2.5, 40},
-     .sheet = "res/effect/particle/blue_flower.png",
-     .animation = "particle_blue_flower",
-     .loops = 12,
-     .act_name = "sway",
-     .scale_min = 0.7,
-     .scale_max = 1.2},
+    Petals("Effect_Red_Flower", -3, -2, {2, 30}, "res/effect/particle/red_flower.png", "particle_red_flower", "spin"),
+    Petals("Effect_Blue_Flower", -2.5, -1.5, {2.5, 40}, "res/effect/particle/blue_flower.png", "particle_blue_flower",
+           "sway"),
 };
 
 double Between(double a, double b) { return a + (b - a) * engine::Random::Real(); }
