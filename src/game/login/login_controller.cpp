@@ -760,8 +760,13 @@ void LoginController::OpenDisconnectAlert(std::optional<DisconnectReason> reason
   const Action action = row.action;
   disconnect_alert->SetOkFunc([this, action] { RunDisconnectAction(action); });
   disconnect_alert->Open();
-  for (const char* name : {"btn_close_window", row.cancel ? "" : "btn_alert_cancel"})
-    if (engine::Node* n = *name ? disconnect_alert->GetNode(name) : nullptr) n->SetVisible(false);
+  // The alert has no close button; without a cancel the confirm stands alone, centred.
+  engine::Node* ok = disconnect_alert->GetNode("btn_alert_ok");
+  engine::Node* cancel = disconnect_alert->GetNode("btn_alert_cancel");
+  if (!row.cancel && cancel) {
+    cancel->SetVisible(false);
+    if (ok) ok->SetPositionX((ok->GetPosition().x + cancel->GetPosition().x) / 2);
+  }
   if (!row.countdown) return;
   SetRestartLabel(Auto_ReStart_Time);
   restart_countdown_ = CountDownManager::AddCountDown(
