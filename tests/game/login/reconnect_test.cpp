@@ -517,15 +517,35 @@ TEST_F(ReconnectTest, CacheKeysAreWrittenByTheirOperations) {
          c->TryEnterGameServer(&r);
        },
        {{"LAST_SELECT_ROLE", "20001"}, {"SET_NOW_ROLE", "20001"}}},
+      {"LoginPlatSucc",
+       [c] { c->LoginPlatSucc("tester2"); },
+       {{"PRVE_ACCOUNT_NAME", "tester2"}, {"HAS_OPEN_NOTICE", "true"}}},
+      {"ConfirmServer",
+       [c] {
+         ServerEntry e;
+         e.id = 2;
+         e.name = "二区";
+         e.ip = "127.0.0.1";
+         e.port = 9000;
+         e.merge_id = 5;
+         c->GetLoginView()->ConfirmServer(e);
+       },
+       {{"PRVE_SRVER_ID", "2"}, {"PRVE_SRVER_NAME", "二区"}, {"MERGE_ID", "5"}, {"SERVER_OPENTIME", "0"}}},
+      {"OnRoleListAck",
+       [c] { c->OnRoleListAck(RoleList({20001}, 7009)); },
+       {{"PRVE_ACCOUNT_ID", "7009"},
+        {"IS_QUICKLY_RECONNECT_ING", "false"},
+        {"IS_QUICKLY_RECONNECT_ENTER_GAME", "false"},
+        {"IS_CLICK_LOGIN_ENTER", "false"}}},
   };
-  for (const auto& k : {"IS_RESELECTROLE", "CROSS_SERVER_INFO", "IS_QUICKLY_RECONNECT_ING", "LAST_SELECT_ROLE"})
+  for (const auto& k : {"IS_RESELECTROLE", "CROSS_SERVER_INFO", "IS_QUICKLY_RECONNECT_ING", "LAST_SELECT_ROLE",
+                        "HAS_OPEN_NOTICE", "IS_CLICK_LOGIN_ENTER"})
     SetCache(k, "stale");
   for (const auto& c2 : cases) {
     SCOPED_TRACE(c2.operation);
     c2.run();
     for (const auto& [key, value] : c2.keys) EXPECT_EQ(Cache(key), value) << key;
   }
-  EXPECT_EQ(Cache("PRVE_ACCOUNT_NAME"), "tester");
 }
 
 namespace {
