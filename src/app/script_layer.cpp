@@ -60,7 +60,11 @@ ScriptLayer::ScriptLayer(App& app) : app_(app) {
   // The start-up configuration (server list, switches, web addresses) comes before the
   // controllers, which read it from their constructors on.
   engine::HttpClient* http = engine::Services::Get().http;
-  if (settings && !settings->init_url.empty() && http) {
+  if (!app_.Options().startup_config.empty()) {
+    if (!LoadGlobalConfig(app_.Options().startup_config))
+      ErrorLog("ScriptLayer: the start-up configuration given does not load");
+    CreateModules();
+  } else if (settings && !settings->init_url.empty() && http) {
     init_query_ = FetchGlobalConfig(*http, settings->init_url, [this](StartupConfigResult result) {
       // Without the server list nothing can be played: the run ends and says why.
       if (result != StartupConfigResult::Loaded) {
