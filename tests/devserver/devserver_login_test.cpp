@@ -16,6 +16,8 @@
 #include "mainui.pb.h"
 #include "role.pb.h"
 #include "scene.pb.h"
+#include "setting.pb.h"
+#include "skill.pb.h"
 #include "time.pb.h"
 
 namespace devserver_test {
@@ -583,9 +585,9 @@ TEST(LoginRoad, LineBreaksInNamesStayInsideTheirCommand) {
   }
 }
 
-// The clock, the heartbeat and the road role's recharge counters, before the login answers.
-TEST(ComposedScenarios, TheTimeFileAnswersTheClockAndTheHeartBeatAndAddsTheChargeCounters) {
-  Running server({{"time.textproto", ReadFile(kScenarios / "time.textproto")},
+// The road scene file's clock, heartbeat and recharge counters, before the login answers.
+TEST(ComposedScenarios, TheSceneFileAnswersTheClockAndTheHeartBeatAndAddsTheChargeCounters) {
+  Running server({{"scene.textproto", ReadFile(kScenarios / "scene.textproto")},
                   {"login.textproto", ReadFile(kScenarios / "login.textproto")}},
                  WebFiles(), kNow);
   Client client(server.home());
@@ -606,21 +608,27 @@ TEST(ComposedScenarios, TheTimeFileAnswersTheClockAndTheHeartBeatAndAddsTheCharg
   ASSERT_TRUE(client.Next<SCServerTime>());
   ASSERT_TRUE(client.Next<SCMainRoleInfo>());
   EXPECT_TRUE(client.Next<SCRoleChargeInfo>());
-  // Another role gets no counters: the next frame answers the next request.
+  // The same file's settings and skills follow.
+  EXPECT_TRUE(client.Next<SCSystemSettings>());
+  EXPECT_TRUE(client.Next<SCSkillList>());
+  // Another role gets no counters: the next frame answers the next request. (A connection of
+  // its own: the first role's scene pushes keep this one busy for seconds.)
+  Client other(server.home());
+  other.Send(Login(GoodPassword()));
+  ASSERT_TRUE(other.Next<SCRoleListAck>());
   enter.set_role_id(20011);
-  client.Send(enter);
-  ASSERT_TRUE(client.Next<SCServerTime>());
-  ASSERT_TRUE(client.Next<SCMainRoleInfo>());
-  client.Send(CSTimeReq{});
-  EXPECT_TRUE(client.Next<SCTimeAck>());
+  other.Send(enter);
+  ASSERT_TRUE(other.Next<SCServerTime>());
+  ASSERT_TRUE(other.Next<SCMainRoleInfo>());
+  other.Send(CSTimeReq{});
+  EXPECT_TRUE(other.Next<SCTimeAck>());
 }
 
 // The reconnect file before the road's files, as scripts/play-road passes them: its accounts
 // answer first, per listener, and its one-time rules give way to the lasting ones.
 TEST(ComposedScenarios, TheReconnectFileAnswersItsAccountsBeforeTheRoad) {
   Running::Files files;
-  for (const char* name :
-       {"reconnect.textproto", "scene.textproto", "time.textproto", "settings.textproto", "login.textproto"})
+  for (const char* name : {"reconnect.textproto", "scene.textproto", "login.textproto"})
     files.emplace_back(name, ReadFile(kScenarios / name));
   Running server(files, WebFiles(), kNow);
   {

@@ -1,4 +1,4 @@
-// The settings scenario: after the answer to entering with the road role it pushes the settings
+// The road scene scenario's settings: after the answer to entering with the road role it pushes the settings
 // block and the skill list, and it takes setting changes without answering.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 
 #include "devserver_env.h"
 #include "login.pb.h"
+#include "role.pb.h"
 #include "scene.pb.h"
 #include "setting.pb.h"
 #include "skill.pb.h"
@@ -15,7 +16,7 @@ namespace devserver_test {
 namespace {
 
 std::string ShippedScenario() {
-  std::ifstream in(std::filesystem::path(DEVSERVER_SCENARIOS_DIR) / "settings.textproto", std::ios::binary);
+  std::ifstream in(std::filesystem::path(DEVSERVER_SCENARIOS_DIR) / "scene.textproto", std::ios::binary);
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
@@ -28,12 +29,13 @@ rule {
 )";
 
 TEST(SettingsScenario, TheRoadRoleGetsItsSettingsAndSkillsAfterTheEnterAnswer) {
-  Running server({{"settings.textproto", ShippedScenario()}, {"enter.textproto", kEnterAnswer}}, {});
+  Running server({{"scene.textproto", ShippedScenario()}, {"enter.textproto", kEnterAnswer}}, {});
   Client client(server.home());
   CSLoginRoleReq enter;
   enter.set_role_id(20001);
   client.Send(enter);
   ASSERT_TRUE(client.Next<SCServerTime>());
+  ASSERT_TRUE(client.Next<SCRoleChargeInfo>());  // the same file's counters answer first
 
   const auto settings = client.Next<SCSystemSettings>();
   ASSERT_TRUE(settings);
@@ -54,14 +56,16 @@ TEST(SettingsScenario, TheRoadRoleGetsItsSettingsAndSkillsAfterTheEnterAnswer) {
   change.set_value(1);
   client.Send(change);
   const json in = server.log().WaitFor([](const json& l) { return l.value("msg", "") == "CSChangeSetting"; });
-  EXPECT_EQ(in.value("rule_file", ""), "settings.textproto") << in;
+  EXPECT_EQ(in.value("rule_file", ""), "scene.textproto") << in;
 
-  // Another role enters without them.
+  // Another role enters without them (on a connection of its own: the first role's scene
+  // pushes keep this one busy for seconds).
+  Client other(server.home());
   enter.set_role_id(20011);
-  client.Send(enter);
-  ASSERT_TRUE(client.Next<SCServerTime>());
-  client.Send(enter);
-  EXPECT_TRUE(client.Next<SCServerTime>());
+  other.Send(enter);
+  ASSERT_TRUE(other.Next<SCServerTime>());
+  other.Send(enter);
+  EXPECT_TRUE(other.Next<SCServerTime>());
 }
 
 }  // namespace
