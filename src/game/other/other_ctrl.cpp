@@ -44,9 +44,9 @@ std::optional<int> ParseInt(std::string_view text) {
 bool CrossLandDailyRewdOpen() {
   const bool has_view_info =
       CrossLandDailyRewdData::Instance && CrossLandDailyRewdData::Instance->GetCrossLandDailyRewdViewInfo();
-  const bool running = CrossActivityData::Instance &&
-                       CrossActivityData::Instance->GetActivityState(OtherCtrl::kCrossLandActivityId) ==
-                           CrossActivityData::kRunning;
+  const bool running =
+      CrossActivityData::Instance &&
+      CrossActivityData::Instance->GetActivityState(OtherCtrl::kCrossLandActivityId) == CrossActivityData::kRunning;
   return has_view_info && running;
 }
 
