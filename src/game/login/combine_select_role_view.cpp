@@ -79,7 +79,7 @@ class CSRoleSelectItemRender : public BaseRender {
     }
     // Plain segments: the name is shown as it came, never read as markup.
     SetRich(name_, r.role_name, 22);
-    const int prof = (r.prof == 1 && r.circle > 0) ? 4 : r.prof;
+    const int prof = (r.prof == 1 && r.job_lv > 0) ? 4 : r.prof;
     const std::string prof_name = Language::Get("Common", "ProfName", prof).value_or(std::to_string(prof));
     SetRich(info_, FormatText("%s Lv.%s", prof_name, std::to_string(r.level)), 20);
   }
@@ -158,13 +158,17 @@ void CombineSelectRoleView::OpenRoleSelect() {
 
 void CombineSelectRoleView::UpdateRoleList() {
   if (!role_list_view || !GameVoManager::Instance) return;
-  role_data_list = GameVoManager::Instance->GetUserVo().GetRoleList();
+  role_list_view->SetDataList(MakeRows());
+  role_list_view->JumpToTop();
+  role_list_view->SelectIndex(1);
+}
+
+std::vector<SelectRoleRow> CombineSelectRoleView::MakeRows() {
+  role_data_list = GameVoManager::Instance ? GameVoManager::Instance->GetUserVo().GetRoleList() : role_data_list;
   std::vector<SelectRoleRow> rows;
   for (const RoleListEntry& r : role_data_list) rows.push_back({false, r});
   while (rows.size() < 3) rows.push_back({true, {}});
-  role_list_view->SetDataList(rows);
-  role_list_view->JumpToTop();
-  role_list_view->SelectIndex(1);
+  return rows;
 }
 
 void CombineSelectRoleView::OnClickItem(BaseRender* cell) {
@@ -179,7 +183,7 @@ void CombineSelectRoleView::OnClickItem(BaseRender* cell) {
   select_role_vo = row->role;
   preview_.Show(row->role.sex, row->role.prof);
   if (auto* img = GetNode<engine::ImageView>("role_desc_layout")) {
-    const std::string name = row->role.circle == 0 ? "title_prof" + std::to_string(row->role.prof)
+    const std::string name = row->role.job_lv == 0 ? "title_prof" + std::to_string(row->role.prof)
                                                    : "title_prof1_" + std::to_string(row->role.prof);
     const engine::Size box = img->GetContentSize();
     img->LoadTexture(ResPath::GetRoleCreate(name));
@@ -206,10 +210,14 @@ void CombineSelectRoleView::ClickEnter() {
 }
 
 void CombineSelectRoleView::DelHandler() {
-  if (!select_role_vo) return;
+  if (select_role_vo) OpenDelAlert(*select_role_vo, [this] { DelRole(); });
+}
+
+void CombineSelectRoleView::OpenDelAlert(const RoleListEntry& role, std::function<void()> del) {
   if (!del_alert) del_alert = MakeAlert(ZORDER_MAX);
-  del_alert->SetLableString(Language::Text("RoleCreate", "DelTip"));
-  del_alert->SetOkFunc([this] { DelRole(); });
+  const bool in_guild = !role.guild_name.empty();
+  del_alert->SetLableString(Language::Text("RoleCreate", in_guild ? "DelGuildTip" : "DelTip"));
+  del_alert->SetOkFunc(in_guild ? std::function<void()>{} : std::move(del));
   del_alert->Open();
 }
 
@@ -244,11 +252,6 @@ void CombineSelectRoleView::AlertCantCreateRole() {
 
 void CombineSelectRoleView::SetRoleSelectVisible(bool shown) {
   role_select_view_is_show = shown;
-  LoginView* login = LoginController::Instance ? LoginController::Instance->GetLoginView() : nullptr;
-  if (login && login->GetRootNode()) {
-    for (const char* name : {"layout_bg", "layout_select_sever_list", "layout_server_recommend", "layout_all"})
-      if (engine::Node* n = login->GetNode(name)) n->SetVisible(shown ? false : std::string_view(name) != "layout_bg");
-    if (engine::Node* first = login->GetNode("layout_first_logon")) first->SetVisible(!shown);
-  }
+  RoleCreateView::SetLoginPanelsHidden(shown);
   if (engine::Layout* root = GetRootNode()) root->SetVisible(shown);
 }
