@@ -73,11 +73,15 @@ class AuditRoleSelectItemRender : public BaseRender {
       return;
     }
     const RoleListEntry& r = row->role;
-    if (head_) {
+    // Heads exist for professions 1 to 3 of either sex.
+    const bool has_head = r.prof >= 1 && r.prof <= 3 && (r.sex == 0 || r.sex == 1);
+    if (head_ && has_head) {
       const engine::Size box = head_->GetContentSize();
-      head_->LoadTexture(
-          ResPath::GetAuditRoleCreate("small_head_" + std::to_string(std::int64_t{r.prof - 1} * 2 + r.sex + 1)));
+      head_->LoadTexture(ResPath::GetAuditRoleCreate("small_head_" + std::to_string((r.prof - 1) * 2 + r.sex + 1)));
       head_->SetContentSize(box);
+    } else if (head_) {
+      head_->SetVisible(false);
+      Log("[AuditRoleSelectItemRender] no head for profession ", r.prof, " and sex ", r.sex);
     }
     SetRich(name_, r.role_name);  // plain segments: the name is never read as markup
     SetRich(level_, FormatText("LV.%s", std::to_string(r.level)));
