@@ -30,25 +30,11 @@ std::string LocalDateTime(std::int64_t unix_seconds) {
 }  // namespace
 
 void HelpListItem::CreateChild() {
-  const double w = row_layout_.is_object() ? row_layout_.value("w", 640.0) : 640.0;
-  const double h = row_layout_.is_object() ? row_layout_.value("h", 80.0) : 80.0;
-  SetContentSize({w, h});
-  XuiNodeList nodes;
-  if (row_layout_.is_object())
-    XUI::GeneratorUI(nlohmann::json{{"x", 0}, {"y", 0}, {"w", w}, {"h", h}, {"node", row_layout_}}, this, 0,
-                     XuiLists{&nodes, nullptr, nullptr});
-  auto find = [&nodes](const char* name) -> engine::Node* {
-    auto it = nodes.find(name);
-    if (it == nodes.end()) {
-      Log("[HelpListItem] no node ", name);
-      return nullptr;
-    }
-    return it->second.node.get();
-  };
-  btn_go_ = dynamic_cast<engine::Button*>(find("btn_go"));
-  bg_ = dynamic_cast<engine::ImageView*>(find("img9_bg"));
-  name_ = dynamic_cast<engine::Text*>(find("lbl_name"));
-  star_ = dynamic_cast<engine::RichText*>(find("rich_star"));
+  BuildFromLayout();
+  btn_go_ = FindNode<engine::Button>("btn_go");
+  bg_ = FindNode<engine::ImageView>("img9_bg");
+  name_ = FindNode<engine::Text>("lbl_name");
+  star_ = FindNode<engine::RichText>("rich_star");
   XUI::AddClickEventListener(btn_go_, [this](engine::Node*) { OnClickGoHandler(); });
   if (star_) star_->SetAnchorPoint({0.5, 0.5});
 }

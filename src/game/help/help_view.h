@@ -4,14 +4,14 @@
 // see when the server opened.
 #include <memory>
 
-#include "game/common/base_render.h"
+#include "game/common/layout_cell.h"
 #include "game/common/list_view.h"
 #include "game/common/tabbar.h"
 #include "game/common/xui_base_view.h"
 
-class HelpListItem : public BaseRender {
+class HelpListItem : public LayoutCell {
  public:
-  explicit HelpListItem(nlohmann::json row_layout) : row_layout_(std::move(row_layout)) {}
+  explicit HelpListItem(nlohmann::json row_layout) : LayoutCell(std::move(row_layout), {640, 80}) {}
 
   void OnClickGoHandler();
 
@@ -20,7 +20,6 @@ class HelpListItem : public BaseRender {
   void OnFlush() override;
 
  private:
-  nlohmann::json row_layout_;
   engine::Button* btn_go_ = nullptr;
   engine::ImageView* bg_ = nullptr;
   engine::Text* name_ = nullptr;

@@ -35,7 +35,7 @@ class CombineSelectRoleView : public XuiBaseView {
   // The delete alert for that role: a role in a guild is only told why it stays; otherwise
   // the confirm runs `del`.
   void OpenDelAlert(const RoleListEntry& role, std::function<void()> del);
-  virtual void OnClickItem(BaseRender* cell);
+  void OnClickItem(BaseRender* cell);
   bool IsLimitCreateRoleWithSpid();
   void AlertCantCreateRole();
   void SetRoleSelectVisible(bool shown);
@@ -54,6 +54,8 @@ class CombineSelectRoleView : public XuiBaseView {
   void ShowIndexCallBack(int tab) override;
   void CloseCallBack() override;
   void ReleaseCallBack() override;
+  // A role row was chosen: its model and title.
+  virtual void PreviewRole(const RoleListEntry& role);
   // The rows of the account's roles, at least three, create rows after the roles.
   std::vector<SelectRoleRow> MakeRows();
 

@@ -102,6 +102,16 @@ void AddRoleWindowBackground(engine::Node* root) {
   root->AddChild(backdrop, -2);
 }
 
+engine::Size FitRoleWindowToScreen(engine::Layout* root) {
+  const engine::Size screen = HandleRenderUnit::Instance ? engine::Size{HandleRenderUnit::Instance->GetWidth(),
+                                                                        HandleRenderUnit::Instance->GetHeight()}
+                                                         : engine::Size{1280, 720};
+  if (!root) return screen;
+  root->SetContentSize(screen);
+  AddRoleWindowBackground(root);
+  return screen;
+}
+
 RoleCreateView::RoleCreateView() {
   close_mode = CloseMode::CloseDestroy;
   zorder = ZORDER_LOGIN;
@@ -111,11 +121,8 @@ RoleCreateView::RoleCreateView() {
 
 void RoleCreateView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
-  const double w = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetWidth() : 1280;
-  const double h = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetHeight() : 720;
-  if (engine::Layout* root = GetRootNode()) root->SetContentSize({w, h});
-  if (engine::Node* c = GetNode("layout_create_container")) c->SetPosition(w / 2, h / 2);
-  AddRoleWindowBackground(GetRootNode());
+  const engine::Size screen = FitRoleWindowToScreen(GetRootNode());
+  if (engine::Node* c = GetNode("layout_create_container")) c->SetPosition(screen.width / 2, screen.height / 2);
   InitNameBox();
   // Each sex button holds its picture, greyed while the other sex is chosen.
   for (int sex = 0; sex <= 1; ++sex) {

@@ -41,6 +41,8 @@ class RolePreview {
 // The full-screen background of both role windows: the channel's picture or the painting, over
 // the backdrop.
 void AddRoleWindowBackground(engine::Node* root);
+// Sizes a role window's root to the screen and puts the background in; the screen's size.
+engine::Size FitRoleWindowToScreen(engine::Layout* root);
 
 class RoleCreateView : public XuiBaseView {
  public:

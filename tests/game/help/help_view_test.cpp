@@ -18,17 +18,10 @@
 #include "game/help/help_view.h"
 #include "game/time/time_ctrl.h"
 #include "scene.pb.h"
+#include "game/login/find_node.h"
 #include "support/in_game_test.h"
 
 namespace {
-
-engine::Node* FindNamed(engine::Node* root, std::string_view name) {
-  if (!root) return nullptr;
-  if (root->GetName() == name) return root;
-  for (const auto& child : root->GetChildren())
-    if (engine::Node* hit = FindNamed(child.get(), name)) return hit;
-  return nullptr;
-}
 
 std::string Plain(const engine::RichText* rich) {
   std::string out;

@@ -15,6 +15,8 @@
 #include "game/login/role_create_view.h"
 #include "login.pb.h"
 #include "runtime/script_globals.h"
+#include "game/login/find_node.h"
+#include "game/login/role_window_test.h"
 #include "support/in_game_test.h"
 
 namespace {
@@ -42,14 +44,6 @@ SCRoleListAck RoleList(const std::vector<RoleRow>& roles) {
   return msg;
 }
 
-engine::Node* FindNamed(engine::Node* root, std::string_view name) {
-  if (!root) return nullptr;
-  if (root->GetName() == name) return root;
-  for (const auto& child : root->GetChildren())
-    if (engine::Node* hit = FindNamed(child.get(), name)) return hit;
-  return nullptr;
-}
-
 std::string Plain(engine::Node* node) {
   std::string out;
   if (auto* rich = dynamic_cast<engine::RichText*>(node))
@@ -67,15 +61,8 @@ struct AuditSetting {
 
 }  // namespace
 
-class AuditRoleWindowsTest : private AuditSetting, public LoginRoadTest {
+class AuditRoleWindowsTest : private AuditSetting, public RoleWindowTest {
  protected:
-  void SetUp() override {
-    LoginRoadTest::SetUp();
-    ctrl().LoginPlatSucc("tester");
-    User().plat_server_id = 12;
-    User().real_server_id = 12;
-    ASSERT_TRUE(h.Connect());
-  }
   AuditCombineSelectRoleView* Select() { return dynamic_cast<AuditCombineSelectRoleView*>(ctrl().GetSelectRoleView()); }
   BaseRender* Row(int i) { return Select() ? Select()->GetRoleList()->GetItemAt(i) : nullptr; }
 };
@@ -175,9 +162,7 @@ TEST_F(AuditRoleWindowsTest, CreationOffersTwoRolesOfProfessionOneAndReturningOn
   // Opening chooses button 2: female.
   EXPECT_EQ(create->role_sex, 1);
   EXPECT_EQ(create->prof_index, 1);
-  auto mark = [create](int i) {
-    return create->GetNode("role_btn_" + std::to_string(i))->GetChildByName("img_select")->IsVisible();
-  };
+  auto mark = [create](int i) { return create->GetNode("img_select_" + std::to_string(i))->IsVisible(); };
   EXPECT_FALSE(mark(1));
   EXPECT_TRUE(mark(2));
   EXPECT_FALSE(create->GetNameText().empty());
@@ -204,16 +189,7 @@ TEST_F(AuditRoleWindowsTest, CreationOffersTwoRolesOfProfessionOneAndReturningOn
   EXPECT_TRUE(Select()->IsOpen());
 }
 
-class RoleSelectDeleteTest : public LoginRoadTest {
- protected:
-  void SetUp() override {
-    LoginRoadTest::SetUp();
-    ctrl().LoginPlatSucc("tester");
-    User().plat_server_id = 12;
-    User().real_server_id = 12;
-    ASSERT_TRUE(h.Connect());
-  }
-};
+class RoleSelectDeleteTest : public RoleWindowTest {};
 
 TEST_F(RoleSelectDeleteTest, RoleListKeepsJobLevelAndGuildAndAGuildRoleIsNotDeleted) {
   h.Push(RoleList({{11, 1, 0, 30, "青龙会"}, {12, 1, 1, 31, ""}}));

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "core/render_unit.h"
 #include "engine/list_view.h"
 #include "engine/text.h"
 #include "game/common/alert.h"
 #include "game/common/language.h"
+#include "game/common/layout_cell.h"
 #include "game/common/res_path.h"
 #include "game/common/xui.h"
 #include "game/login/login_controller.h"
@@ -16,10 +16,10 @@
 
 namespace {
 
-class AuditRoleSelectItemRender : public BaseRender {
+class AuditRoleSelectItemRender : public LayoutCell {
  public:
   AuditRoleSelectItemRender(nlohmann::json row_layout, AuditCombineSelectRoleView* view)
-      : row_layout_(std::move(row_layout)), view_(view) {}
+      : LayoutCell(std::move(row_layout), {300, 143}), view_(view) {}
 
   // The delete alert for this row's role.
   void OnDelHandler() {
@@ -34,28 +34,14 @@ class AuditRoleSelectItemRender : public BaseRender {
 
  protected:
   void CreateChild() override {
-    const double w = row_layout_.is_object() ? row_layout_.value("w", 300.0) : 300.0;
-    const double h = row_layout_.is_object() ? row_layout_.value("h", 143.0) : 143.0;
-    SetContentSize({w, h});
-    XuiNodeList nodes;
-    if (row_layout_.is_object())
-      XUI::GeneratorUI(nlohmann::json{{"x", 0}, {"y", 0}, {"w", w}, {"h", h}, {"node", row_layout_}}, this, 0,
-                       XuiLists{&nodes, nullptr, nullptr});
-    auto find = [&nodes](const char* name) -> engine::Node* {
-      auto it = nodes.find(name);
-      if (it == nodes.end()) {
-        Log("[AuditRoleSelectItemRender] no node ", name);
-        return nullptr;
-      }
-      return it->second.node.get();
-    };
-    name_ = dynamic_cast<engine::RichText*>(find("rich_role_name"));
-    level_ = dynamic_cast<engine::RichText*>(find("rich_server_name"));
-    prof_ = dynamic_cast<engine::RichText*>(find("rich_prof"));
-    create_ = dynamic_cast<engine::Text*>(find("lbl_create_role"));
-    head_ = dynamic_cast<engine::ImageView*>(find("img_prof"));
-    stamp_ = find("del_stamp");
-    if (engine::Node* mark = find("img_select")) mark->SetVisible(false);
+    BuildFromLayout();
+    name_ = FindNode<engine::RichText>("rich_role_name");
+    level_ = FindNode<engine::RichText>("rich_server_name");
+    prof_ = FindNode<engine::RichText>("rich_prof");
+    create_ = FindNode<engine::Text>("lbl_create_role");
+    head_ = FindNode<engine::ImageView>("img_prof");
+    stamp_ = FindNode("del_stamp");
+    if (engine::Node* mark = FindNode("img_select")) mark->SetVisible(false);
     if (stamp_) stamp_->SetVisible(false);
     if (create_) create_->SetString(Language::Text("Login", "CreateRole"));
     XUI::AddClickEventListener(stamp_, [this](engine::Node*) { OnDelHandler(); });
@@ -96,7 +82,6 @@ class AuditRoleSelectItemRender : public BaseRender {
     if (!text.empty()) rich->PushBackElement(engine::RichSegment::MakeText(text, {0xff, 0xf0, 0xc8}, 22));
   }
 
-  nlohmann::json row_layout_;
   AuditCombineSelectRoleView* view_;
   engine::RichText *name_ = nullptr, *level_ = nullptr, *prof_ = nullptr;
   engine::Text* create_ = nullptr;
@@ -108,15 +93,12 @@ class AuditRoleSelectItemRender : public BaseRender {
 
 AuditCombineSelectRoleView::AuditCombineSelectRoleView() {
   texture_path_list = {"res/xui/audit_role_create.png"};
-  config_tab = {XuiConfigEntry{"audit_role_create_ui_cfg", 2, {0}}};
+  config_tab = {XuiConfigEntry{"audit_role_select_ui_cfg", 1, {0}}};
 }
 
 void AuditCombineSelectRoleView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
-  const double w = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetWidth() : 1280;
-  const double h = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetHeight() : 720;
-  if (engine::Layout* root = GetRootNode()) root->SetContentSize({w, h});
-  AddRoleWindowBackground(GetRootNode());
+  FitRoleWindowToScreen(GetRootNode());
   XUI::AddClickEventListener(GetNode("btn_return"), [this](engine::Node*) { ClickReturn(); });
   XUI::AddClickEventListener(GetNode("btn_enter"), [this](engine::Node*) { ClickEnter(); });
   const XuiPlaceholder p = GetPlaceholder("ph_role_list_view").value_or(XuiPlaceholder{});
@@ -145,23 +127,8 @@ void AuditCombineSelectRoleView::ReleaseCallBack() {
 }
 
 void AuditCombineSelectRoleView::UpdateRoleList() {
-  if (!role_list_view) return;
-  role_list_view->SetDataList(MakeRows());
-  role_list_view->JumpToTop();
-  role_list_view->SelectIndex(1);
+  CombineSelectRoleView::UpdateRoleList();
   OnScrollChange(kScrollEventEnded);
-}
-
-void AuditCombineSelectRoleView::OnClickItem(BaseRender* cell) {
-  const SelectRoleRow* row = cell ? cell->GetDataAs<SelectRoleRow>() : nullptr;
-  if (!row) return;
-  if (row->is_create) {
-    if (IsLimitCreateRoleWithSpid()) return;
-    if (LoginController::Instance) LoginController::Instance->DoOpenCreateRoleView();
-    Close();
-    return;
-  }
-  select_role_vo = row->role;
 }
 
 void AuditCombineSelectRoleView::OnScrollChange(int event_type) {

@@ -14,7 +14,6 @@ class AuditCombineSelectRoleView : public CombineSelectRoleView {
   AuditCombineSelectRoleView();
 
   void UpdateRoleList() override;
-  void OnClickItem(BaseRender* cell) override;
   // On kScrollEventEnded, a list standing between rows scrolls to the nearest whole row.
   void OnScrollChange(int event_type);
   // Direction 2 pages down, anything else up (never above the first page).
@@ -22,6 +21,8 @@ class AuditCombineSelectRoleView : public CombineSelectRoleView {
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
+  // A role row is only selected: this build shows no model.
+  void PreviewRole(const RoleListEntry& /*role*/) override {}
   void CloseCallBack() override {}
   void ReleaseCallBack() override;
 

@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "core/render_unit.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/xui.h"
 #include "game/login/login_controller.h"
 
 namespace {
 std::string RoleBtnName(int i) { return "role_btn_" + std::to_string(i); }
+// The selection mark inside role button i.
+std::string MarkName(int i) { return "img_select_" + std::to_string(i); }
 }  // namespace
 
 AuditRoleCreateView::AuditRoleCreateView() {
@@ -18,10 +19,7 @@ AuditRoleCreateView::AuditRoleCreateView() {
 
 void AuditRoleCreateView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
-  const double w = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetWidth() : 1280;
-  const double h = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetHeight() : 720;
-  if (engine::Layout* root = GetRootNode()) root->SetContentSize({w, h});
-  AddRoleWindowBackground(GetRootNode());
+  FitRoleWindowToScreen(GetRootNode());
   InitNameBox();
   // Nothing to create or leave until a role is chosen.
   XUI::SetButtonEnabled(GetNode("btn_enter"), false);
@@ -44,15 +42,13 @@ void AuditRoleCreateView::ClickRoleBtn(int i) {
   prof_index = (i + 1) / 2;
   role_sex = (i - 1) % 2;
   ClearAllRoleBtnSelect();
-  if (engine::Node* btn = GetNode(RoleBtnName(i)))
-    if (engine::Node* mark = btn->GetChildByName("img_select")) mark->SetVisible(true);
+  if (engine::Node* mark = GetNode(MarkName(i))) mark->SetVisible(true);
   TurnComplete();
 }
 
 void AuditRoleCreateView::ClearAllRoleBtnSelect() {
   for (int i = 1; i <= kRoleButtons; ++i)
-    if (engine::Node* btn = GetNode(RoleBtnName(i)))
-      if (engine::Node* mark = btn->GetChildByName("img_select")) mark->SetVisible(false);
+    if (engine::Node* mark = GetNode(MarkName(i))) mark->SetVisible(false);
 }
 
 void AuditRoleCreateView::TurnComplete() {
