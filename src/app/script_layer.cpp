@@ -31,6 +31,7 @@ ScriptLayer::ScriptLayer(App& app) : app_(app) {
   const engine::Settings* settings = engine::Services::Get().settings;
   std::string agent = settings ? settings->agent : "";
   if (agent.empty() && runtime_.globals.IS_DEBUG) agent = "dev";
+  runtime_.globals.IS_AUDIT_VERSION = settings && settings->audit == "1";
   if (agent.empty()) ErrorLog("ScriptLayer: no channel adapter set (setting agent)");
   else AgentAdapter::SetCurrent(MakeAgentAdapter(agent));
   // Controllers read start-up tables by name in their constructors.

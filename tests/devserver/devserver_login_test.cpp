@@ -13,6 +13,7 @@
 #include "engine/http/sign.h"
 #include "game/common/obj_attr.h"
 #include "login.pb.h"
+#include "other.pb.h"
 #include "mainui.pb.h"
 #include "role.pb.h"
 #include "scene.pb.h"
@@ -524,6 +525,7 @@ TEST(ComposedScenarios, AFeatureFileOverridesAndAddsToTheLoginAnswers) {
   client.Send(enter);
   ASSERT_TRUE(client.Next<SCServerTime>());
   EXPECT_EQ(client.Next<SCMainRoleInfo>().value_or(SCMainRoleInfo{}).role_id(), 20001);
+  EXPECT_TRUE(client.Next<SCOpenServerDays>());
   EXPECT_EQ(client.Next<SCPKModeChange>().value_or(SCPKModeChange{}).mode(), 3);
   const json in = server.log().WaitFor([](const json& l) { return IsLine(l, "msg", "CSLoginRoleReq"); });
   EXPECT_EQ(in["rule_file"], "login.textproto") << in;
@@ -538,6 +540,7 @@ TEST(ComposedScenarios, AFeatureFileOverridesAndAddsToTheLoginAnswers) {
   client.Send(enter);
   ASSERT_TRUE(client.Next<SCServerTime>());
   ASSERT_TRUE(client.Next<SCMainRoleInfo>());
+  EXPECT_TRUE(client.Next<SCOpenServerDays>());
   client.Send(Login(GoodPassword(), "dev_player"));
   EXPECT_TRUE(client.Next<SCRoleListAck>());
 }
@@ -607,6 +610,7 @@ TEST(ComposedScenarios, TheSceneFileAnswersTheClockAndTheHeartBeatAndAddsTheChar
   client.Send(enter);
   ASSERT_TRUE(client.Next<SCServerTime>());
   ASSERT_TRUE(client.Next<SCMainRoleInfo>());
+  EXPECT_TRUE(client.Next<SCOpenServerDays>());
   EXPECT_TRUE(client.Next<SCRoleChargeInfo>());
   // The same file's settings and skills follow.
   EXPECT_TRUE(client.Next<SCSystemSettings>());
@@ -620,6 +624,7 @@ TEST(ComposedScenarios, TheSceneFileAnswersTheClockAndTheHeartBeatAndAddsTheChar
   other.Send(enter);
   ASSERT_TRUE(other.Next<SCServerTime>());
   ASSERT_TRUE(other.Next<SCMainRoleInfo>());
+  EXPECT_TRUE(other.Next<SCOpenServerDays>());
   other.Send(CSTimeReq{});
   EXPECT_TRUE(other.Next<SCTimeAck>());
 }

@@ -53,6 +53,8 @@ struct Settings {
   int http_timeout_s = 10;
   // Channel adapter name; empty lets the app choose.
   std::string agent;
+  // "1" makes this a store-review build (the IS_AUDIT_VERSION switch).
+  std::string audit;
 
   // Every setting: its key, its environment variable and what it is for (the command line's help).
   struct Entry {

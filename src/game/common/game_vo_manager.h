@@ -17,7 +17,8 @@ struct RoleListEntry {
   int sex = 0;
   int avatar = 0;  // head number; the head picture is avatar + sex
   int level = 0;
-  int circle = 0;
+  int job_lv = 0;               // job-change level
+  std::string guild_name = {};  // empty outside a guild
 };
 
 // Account types as the web verify numbers them.

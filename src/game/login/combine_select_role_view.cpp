@@ -9,6 +9,7 @@
 #include "engine/text.h"
 #include "game/common/alert.h"
 #include "game/common/language.h"
+#include "game/common/layout_cell.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
@@ -30,34 +31,24 @@ struct RowMarkCounter {
 };
 
 // A role row or a create row, built from the row layout of the window.
-class CSRoleSelectItemRender : public BaseRender {
+class CSRoleSelectItemRender : public LayoutCell {
  public:
-  explicit CSRoleSelectItemRender(nlohmann::json row_layout) : row_layout_(std::move(row_layout)) {}
+  explicit CSRoleSelectItemRender(nlohmann::json row_layout) : LayoutCell(std::move(row_layout), {260, 110}) {}
 
  protected:
   void CreateChild() override {
-    const double w = row_layout_.is_object() ? row_layout_.value("w", 260.0) : 260.0;
-    const double h = row_layout_.is_object() ? row_layout_.value("h", 110.0) : 110.0;
-    SetContentSize({w, h});
-    XuiNodeList nodes;
-    if (row_layout_.is_object())
-      XUI::GeneratorUI(nlohmann::json{{"x", 0}, {"y", 0}, {"w", w}, {"h", h}, {"node", row_layout_}}, this, 0,
-                       XuiLists{&nodes, nullptr, nullptr});
-    auto find = [&nodes](const char* name) -> engine::Node* {
-      auto it = nodes.find(name);
-      return it == nodes.end() ? nullptr : it->second.node.get();
-    };
-    name_ = dynamic_cast<engine::RichText*>(find("rich_role_name"));
-    info_ = dynamic_cast<engine::RichText*>(find("rich_server_name"));
-    create_ = dynamic_cast<engine::Text*>(find("lbl_create_role"));
-    head_ = dynamic_cast<engine::ImageView*>(find("img_head"));
-    if (engine::Node* prof = find("img_prof")) prof->SetVisible(false);
+    BuildFromLayout();
+    name_ = FindNode<engine::RichText>("rich_role_name");
+    info_ = FindNode<engine::RichText>("rich_server_name");
+    create_ = FindNode<engine::Text>("lbl_create_role");
+    head_ = FindNode<engine::ImageView>("img_head");
+    if (engine::Node* prof = FindNode("img_prof")) prof->SetVisible(false);
     if (create_) {
       create_->SetString(Language::Text("Login", "CreateRole"));
       create_->EnableOutline({0, 0, 0}, 1);
     }
     RowMarkCounter& counter = Globals().Slot<RowMarkCounter>();
-    if (engine::Node* mark = find("select_effect")) mark->SetVisible(counter.index == 1);
+    if (engine::Node* mark = FindNode("select_effect")) mark->SetVisible(counter.index == 1);
     if (counter.index == 1) counter.index = 2;
   }
   void OnFlush() override {
@@ -79,7 +70,7 @@ class CSRoleSelectItemRender : public BaseRender {
     }
     // Plain segments: the name is shown as it came, never read as markup.
     SetRich(name_, r.role_name, 22);
-    const int prof = (r.prof == 1 && r.circle > 0) ? 4 : r.prof;
+    const int prof = (r.prof == 1 && r.job_lv > 0) ? 4 : r.prof;
     const std::string prof_name = Language::Get("Common", "ProfName", prof).value_or(std::to_string(prof));
     SetRich(info_, FormatText("%s Lv.%s", prof_name, std::to_string(r.level)), 20);
   }
@@ -92,7 +83,6 @@ class CSRoleSelectItemRender : public BaseRender {
     if (!text.empty()) rich->PushBackElement(engine::RichSegment::MakeText(text, {0xff, 0xf0, 0xc8}, size));
   }
 
-  nlohmann::json row_layout_;
   engine::RichText *name_ = nullptr, *info_ = nullptr;
   engine::Text* create_ = nullptr;
   engine::ImageView* head_ = nullptr;
@@ -119,11 +109,8 @@ CombineSelectRoleView::~CombineSelectRoleView() = default;
 
 void CombineSelectRoleView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
-  const double w = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetWidth() : 1280;
-  const double h = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetHeight() : 720;
-  if (engine::Layout* root = GetRootNode()) root->SetContentSize({w, h});
-  if (engine::Node* c = GetNode("layout_select_container")) c->SetPosition(w / 2, h / 2);
-  AddRoleWindowBackground(GetRootNode());
+  const engine::Size screen = FitRoleWindowToScreen(GetRootNode());
+  if (engine::Node* c = GetNode("layout_select_container")) c->SetPosition(screen.width / 2, screen.height / 2);
   preview_.Create(GetNode("role_model_layout"));
   XUI::AddClickEventListener(GetNode("btn_return"), [this](engine::Node*) { ClickReturn(); });
   XUI::AddClickEventListener(GetNode("btn_enter"), [this](engine::Node*) { ClickEnter(); });
@@ -158,13 +145,17 @@ void CombineSelectRoleView::OpenRoleSelect() {
 
 void CombineSelectRoleView::UpdateRoleList() {
   if (!role_list_view || !GameVoManager::Instance) return;
-  role_data_list = GameVoManager::Instance->GetUserVo().GetRoleList();
+  role_list_view->SetDataList(MakeRows());
+  role_list_view->JumpToTop();
+  role_list_view->SelectIndex(1);
+}
+
+std::vector<SelectRoleRow> CombineSelectRoleView::MakeRows() {
+  role_data_list = GameVoManager::Instance ? GameVoManager::Instance->GetUserVo().GetRoleList() : role_data_list;
   std::vector<SelectRoleRow> rows;
   for (const RoleListEntry& r : role_data_list) rows.push_back({false, r});
   while (rows.size() < 3) rows.push_back({true, {}});
-  role_list_view->SetDataList(rows);
-  role_list_view->JumpToTop();
-  role_list_view->SelectIndex(1);
+  return rows;
 }
 
 void CombineSelectRoleView::OnClickItem(BaseRender* cell) {
@@ -177,10 +168,14 @@ void CombineSelectRoleView::OnClickItem(BaseRender* cell) {
     return;
   }
   select_role_vo = row->role;
-  preview_.Show(row->role.sex, row->role.prof);
+  PreviewRole(row->role);
+}
+
+void CombineSelectRoleView::PreviewRole(const RoleListEntry& role) {
+  preview_.Show(role.sex, role.prof);
   if (auto* img = GetNode<engine::ImageView>("role_desc_layout")) {
-    const std::string name = row->role.circle == 0 ? "title_prof" + std::to_string(row->role.prof)
-                                                   : "title_prof1_" + std::to_string(row->role.prof);
+    const std::string name =
+        role.job_lv == 0 ? "title_prof" + std::to_string(role.prof) : "title_prof1_" + std::to_string(role.prof);
     const engine::Size box = img->GetContentSize();
     img->LoadTexture(ResPath::GetRoleCreate(name));
     img->SetContentSize(box);
@@ -206,10 +201,14 @@ void CombineSelectRoleView::ClickEnter() {
 }
 
 void CombineSelectRoleView::DelHandler() {
-  if (!select_role_vo) return;
+  if (select_role_vo) OpenDelAlert(*select_role_vo, [this] { DelRole(); });
+}
+
+void CombineSelectRoleView::OpenDelAlert(const RoleListEntry& role, std::function<void()> del) {
   if (!del_alert) del_alert = MakeAlert(ZORDER_MAX);
-  del_alert->SetLableString(Language::Text("RoleCreate", "DelTip"));
-  del_alert->SetOkFunc([this] { DelRole(); });
+  const bool in_guild = !role.guild_name.empty();
+  del_alert->SetLableString(Language::Text("RoleCreate", in_guild ? "DelGuildTip" : "DelTip"));
+  del_alert->SetOkFunc(in_guild ? std::function<void()>{} : std::move(del));
   del_alert->Open();
 }
 
@@ -244,11 +243,6 @@ void CombineSelectRoleView::AlertCantCreateRole() {
 
 void CombineSelectRoleView::SetRoleSelectVisible(bool shown) {
   role_select_view_is_show = shown;
-  LoginView* login = LoginController::Instance ? LoginController::Instance->GetLoginView() : nullptr;
-  if (login && login->GetRootNode()) {
-    for (const char* name : {"layout_bg", "layout_select_sever_list", "layout_server_recommend", "layout_all"})
-      if (engine::Node* n = login->GetNode(name)) n->SetVisible(shown ? false : std::string_view(name) != "layout_bg");
-    if (engine::Node* first = login->GetNode("layout_first_logon")) first->SetVisible(!shown);
-  }
+  RoleCreateView::SetLoginPanelsHidden(shown);
   if (engine::Layout* root = GetRootNode()) root->SetVisible(shown);
 }

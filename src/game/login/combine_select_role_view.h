@@ -2,6 +2,7 @@
 // Role selection: the account's roles (at least three rows, create rows after the roles),
 // enter, delete and return.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,11 +27,14 @@ class CombineSelectRoleView : public XuiBaseView {
   ~CombineSelectRoleView() override;
 
   void OpenRoleSelect();
-  void UpdateRoleList();
+  virtual void UpdateRoleList();
   void ClickReturn();
   void ClickEnter();
   void DelHandler();
   void DelRole();
+  // The delete alert for that role: a role in a guild is only told why it stays; otherwise
+  // the confirm runs `del`.
+  void OpenDelAlert(const RoleListEntry& role, std::function<void()> del);
   void OnClickItem(BaseRender* cell);
   bool IsLimitCreateRoleWithSpid();
   void AlertCantCreateRole();
@@ -50,10 +54,15 @@ class CombineSelectRoleView : public XuiBaseView {
   void ShowIndexCallBack(int tab) override;
   void CloseCallBack() override;
   void ReleaseCallBack() override;
+  // A role row was chosen: its model and title.
+  virtual void PreviewRole(const RoleListEntry& role);
+  // The rows of the account's roles, at least three, create rows after the roles.
+  std::vector<SelectRoleRow> MakeRows();
 
- private:
-  RolePreview preview_;
   std::unique_ptr<ListView> role_list_view;
   ViewPtr<Alert> limit_alert;
   ViewPtr<Alert> del_alert;
+
+ private:
+  RolePreview preview_;
 };

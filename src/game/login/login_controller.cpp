@@ -28,6 +28,8 @@
 #include "game/events/main_ui_event_type.h"
 #include "game/login/agent_login_view.h"
 #include "game/login/agent_pay.h"
+#include "game/login/audit/audit_combine_select_role_view.h"
+#include "game/login/audit/audit_role_create_view.h"
 #include "game/login/combine_select_role_view.h"
 #include "game/login/cross_server_record.h"
 #include "game/login/local_role_info.h"
@@ -85,8 +87,14 @@ LoginController::LoginController() {
   if (Instance != this) return;
   game_server_connect_times = 0;
   loginview = MakeView<LoginView>();
-  createroleview = MakeView<RoleCreateView>();
-  combine_select_role_view = MakeView<CombineSelectRoleView>();
+  // The store-review build has role windows of its own.
+  if (Globals().IS_AUDIT_VERSION) {
+    createroleview = MakeView<AuditRoleCreateView>();
+    combine_select_role_view = MakeView<AuditCombineSelectRoleView>();
+  } else {
+    createroleview = MakeView<RoleCreateView>();
+    combine_select_role_view = MakeView<CombineSelectRoleView>();
+  }
   REGISTER_PROTOCOL(SCLoginFailAck, OnLoginFailAck);
   REGISTER_PROTOCOL(SCRoleListAck, OnRoleListAck);
   REGISTER_PROTOCOL(SCCreateRoleAck, OnCreateRoleAck);
@@ -476,7 +484,8 @@ void LoginController::WaitEffetAffterOnRoleListAck(const SCRoleListAck& msg) {
     e.sex = r.sex();
     e.avatar = r.avatar();
     e.level = r.level();
-    e.circle = r.job_lv();
+    e.job_lv = r.job_lv();
+    e.guild_name = engine::utf8::Valid(BoundedName(r.guild_name(), "SCRoleListAck guild_name").value_or(""));
     if (!create_role.empty() && e.role_name == create_role) created = e.role_id;
     roles.push_back(std::move(e));
   }

@@ -102,6 +102,16 @@ void AddRoleWindowBackground(engine::Node* root) {
   root->AddChild(backdrop, -2);
 }
 
+engine::Size FitRoleWindowToScreen(engine::Layout* root) {
+  const engine::Size screen = HandleRenderUnit::Instance ? engine::Size{HandleRenderUnit::Instance->GetWidth(),
+                                                                        HandleRenderUnit::Instance->GetHeight()}
+                                                         : engine::Size{1280, 720};
+  if (!root) return screen;
+  root->SetContentSize(screen);
+  AddRoleWindowBackground(root);
+  return screen;
+}
+
 RoleCreateView::RoleCreateView() {
   close_mode = CloseMode::CloseDestroy;
   zorder = ZORDER_LOGIN;
@@ -111,18 +121,9 @@ RoleCreateView::RoleCreateView() {
 
 void RoleCreateView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
-  const double w = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetWidth() : 1280;
-  const double h = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetHeight() : 720;
-  if (engine::Layout* root = GetRootNode()) root->SetContentSize({w, h});
-  if (engine::Node* c = GetNode("layout_create_container")) c->SetPosition(w / 2, h / 2);
-  AddRoleWindowBackground(GetRootNode());
-  if (auto* box = GetNode<engine::EditBox>("edit_name_1")) {
-    box->SetFontSize(ROLE_CREATE_FONT_SIZE);
-    box->SetFontColor({125, 122, 120});
-    box->SetListener([](engine::EditBox* b, engine::EditBox::Event e) {
-      if (e == engine::EditBox::Event::Returned) ExamineEditNameNum(b, kNameMaxUnits);
-    });
-  }
+  const engine::Size screen = FitRoleWindowToScreen(GetRootNode());
+  if (engine::Node* c = GetNode("layout_create_container")) c->SetPosition(screen.width / 2, screen.height / 2);
+  InitNameBox();
   // Each sex button holds its picture, greyed while the other sex is chosen.
   for (int sex = 0; sex <= 1; ++sex) {
     engine::Node* btn = GetNode("btn_sex" + std::to_string(sex));
@@ -141,6 +142,16 @@ void RoleCreateView::LoadCallBack(int /*tab*/, int loaded_times) {
   XUI::AddClickEventListener(GetNode("btn_random"), [this](engine::Node*) { RandomName(); });
   XUI::AddClickEventListener(GetNode("btn_enter"), [this](engine::Node*) { EnterCreateRole(); });
   XUI::AddClickEventListener(GetNode("btn_return"), [this](engine::Node*) { ReturnToLogin(); });
+}
+
+void RoleCreateView::InitNameBox() {
+  auto* box = GetNode<engine::EditBox>("edit_name_1");
+  if (!box) return;
+  box->SetFontSize(ROLE_CREATE_FONT_SIZE);
+  box->SetFontColor({125, 122, 120});
+  box->SetListener([](engine::EditBox* b, engine::EditBox::Event e) {
+    if (e == engine::EditBox::Event::Returned) ExamineEditNameNum(b, kNameMaxUnits);
+  });
 }
 
 void RoleCreateView::CloseCallBack() { preview_.Stop(); }
@@ -193,13 +204,17 @@ void RoleCreateView::TurnComplete() {
   RandomName();
 }
 
-void RoleCreateView::SetCreateVisible(bool shown) {
-  role_create_view_is_show = shown;
+void RoleCreateView::SetLoginPanelsHidden(bool hidden) {
   LoginView* login = LoginController::Instance ? LoginController::Instance->GetLoginView() : nullptr;
   if (!login || !login->GetRootNode()) return;
   for (const char* name : {"layout_bg", "layout_select_sever_list", "layout_server_recommend", "layout_all"})
-    if (engine::Node* n = login->GetNode(name)) n->SetVisible(shown ? false : std::string_view(name) != "layout_bg");
-  if (engine::Node* first = login->GetNode("layout_first_logon")) first->SetVisible(!shown);
+    if (engine::Node* n = login->GetNode(name)) n->SetVisible(hidden ? false : std::string_view(name) != "layout_bg");
+  if (engine::Node* first = login->GetNode("layout_first_logon")) first->SetVisible(!hidden);
+}
+
+void RoleCreateView::SetCreateVisible(bool shown) {
+  role_create_view_is_show = shown;
+  SetLoginPanelsHidden(shown);
 }
 
 std::optional<RoleCreateView::Refusal> RoleCreateView::CheckName(const std::string& typed, std::string& filtered) {

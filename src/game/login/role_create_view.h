@@ -41,6 +41,8 @@ class RolePreview {
 // The full-screen background of both role windows: the channel's picture or the painting, over
 // the backdrop.
 void AddRoleWindowBackground(engine::Node* root);
+// Sizes a role window's root to the screen and puts the background in; the screen's size.
+engine::Size FitRoleWindowToScreen(engine::Layout* root);
 
 class RoleCreateView : public XuiBaseView {
  public:
@@ -57,16 +59,18 @@ class RoleCreateView : public XuiBaseView {
   };
   static std::optional<Refusal> CheckName(const std::string& typed, std::string& filtered);
 
-  void OpenRoleCreate();
+  virtual void OpenRoleCreate();
   void SexHandler(int sex);
   void RandomName();
   void EnterCreateRole();
-  void ReturnToLogin();
+  virtual void ReturnToLogin();
   void ProfChange(int prof, bool force = false);
   void ResetRolePosition() { ProfChange(1, true); }
-  void TurnComplete();
-  void SetCreateVisible(bool shown);
+  virtual void TurnComplete();
+  virtual void SetCreateVisible(bool shown);
   bool RoleCreateViewIsShow() const { return role_create_view_is_show; }
+  // Hides or shows the login window's panels behind the role windows.
+  static void SetLoginPanelsHidden(bool hidden);
   void NameEditCallback() {}
 
   int GetSex() const { return role_sex; }
@@ -85,6 +89,8 @@ class RoleCreateView : public XuiBaseView {
   void LoadCallBack(int tab, int loaded_times) override;
   void CloseCallBack() override;
   void ReleaseCallBack() override;
+  // The name box's font and its "return" check.
+  void InitNameBox();
 
  private:
   RolePreview preview_;

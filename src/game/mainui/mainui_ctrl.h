@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "game/common/base_controller.h"
 #include "game/common/entry_icons_dic.h"
 #include "game/common/view_ptr.h"
@@ -23,6 +25,9 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl, Singleton
 
   // The HUD root window; made with the controller.
   MainUiView* GetView() const { return view_.get(); }
+  // Lays out again the HUD icon area holding that window's entry icon; false without the HUD
+  // window. Every window's icon sits in the "icon_pos" area until the HUD icon table exists.
+  bool UpdateIconListByViewName(std::string_view view_name);
 
   bool mainui_navbtn_is_toggle = false;
   bool mainui_topright_is_toggle = false;

@@ -26,6 +26,7 @@
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "login.pb.h"
+#include "game/login/role_window_test.h"
 #include "support/in_game_test.h"
 #include "scene.pb.h"
 
@@ -54,16 +55,7 @@ SCRoleListAck RoleList(std::vector<std::pair<std::int64_t, std::string>> roles) 
 }
 }  // namespace
 
-class RoleFlowTest : public LoginRoadTest {
- protected:
-  void SetUp() override {
-    LoginRoadTest::SetUp();
-    ctrl().LoginPlatSucc("tester");
-    User().plat_server_id = 12;
-    User().real_server_id = 12;
-    ASSERT_TRUE(h.Connect());
-  }
-};
+class RoleFlowTest : public RoleWindowTest {};
 
 TEST_F(RoleFlowTest, EmptyRoleListOpensCreationAndCreateSendsThePrefixedName) {
   h.Push(RoleList({}));

@@ -1,0 +1,151 @@
+#include "game/login/audit/audit_combine_select_role_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/list_view.h"
+#include "engine/text.h"
+#include "game/common/alert.h"
+#include "game/common/language.h"
+#include "game/common/layout_cell.h"
+#include "game/common/res_path.h"
+#include "game/common/xui.h"
+#include "game/login/login_controller.h"
+#include "runtime/format_text.h"
+
+namespace {
+
+class AuditRoleSelectItemRender : public LayoutCell {
+ public:
+  AuditRoleSelectItemRender(nlohmann::json row_layout, AuditCombineSelectRoleView* view)
+      : LayoutCell(std::move(row_layout), {300, 143}), view_(view) {}
+
+  // The delete alert for this row's role.
+  void OnDelHandler() {
+    const SelectRoleRow* row = GetDataAs<SelectRoleRow>();
+    if (!row || row->is_create || !view_) return;
+    const RoleListEntry role = row->role;
+    view_->OpenDelAlert(role, [role] { DelRole(role); });
+  }
+  static void DelRole(const RoleListEntry& role) {
+    if (LoginController::Instance) LoginController::Instance->SendDelRoleReq(role.role_id);
+  }
+
+ protected:
+  void CreateChild() override {
+    BuildFromLayout();
+    name_ = FindNode<engine::RichText>("rich_role_name");
+    level_ = FindNode<engine::RichText>("rich_server_name");
+    prof_ = FindNode<engine::RichText>("rich_prof");
+    create_ = FindNode<engine::Text>("lbl_create_role");
+    head_ = FindNode<engine::ImageView>("img_prof");
+    stamp_ = FindNode("del_stamp");
+    if (engine::Node* mark = FindNode("img_select")) mark->SetVisible(false);
+    if (stamp_) stamp_->SetVisible(false);
+    if (create_) create_->SetString(Language::Text("Login", "CreateRole"));
+    XUI::AddClickEventListener(stamp_, [this](engine::Node*) { OnDelHandler(); });
+  }
+
+  void OnFlush() override {
+    const SelectRoleRow* row = GetDataAs<SelectRoleRow>();
+    if (!row) return;
+    SetName("role_row_" + std::to_string(GetIndex()));
+    if (create_) create_->SetVisible(row->is_create);
+    if (head_) head_->SetVisible(!row->is_create);
+    if (stamp_) stamp_->SetVisible(!row->is_create);
+    if (row->is_create) {
+      for (engine::RichText* rich : {name_, level_, prof_}) SetRich(rich, "");
+      return;
+    }
+    const RoleListEntry& r = row->role;
+    // Heads exist for professions 1 to 3 of either sex.
+    const bool has_head = r.prof >= 1 && r.prof <= 3 && (r.sex == 0 || r.sex == 1);
+    if (head_ && has_head) {
+      const engine::Size box = head_->GetContentSize();
+      head_->LoadTexture(ResPath::GetAuditRoleCreate("small_head_" + std::to_string((r.prof - 1) * 2 + r.sex + 1)));
+      head_->SetContentSize(box);
+    } else if (head_) {
+      head_->SetVisible(false);
+      Log("[AuditRoleSelectItemRender] no head for profession ", r.prof, " and sex ", r.sex);
+    }
+    SetRich(name_, r.role_name);  // plain segments: the name is never read as markup
+    SetRich(level_, FormatText("LV.%s", std::to_string(r.level)));
+    SetRich(prof_, Language::Get("Common", "ProfName", r.prof).value_or(std::to_string(r.prof)));
+  }
+  void CreateSelectEffect() override {}
+
+ private:
+  static void SetRich(engine::RichText* rich, const std::string& text) {
+    if (!rich) return;
+    rich->ClearElements();
+    if (!text.empty()) rich->PushBackElement(engine::RichSegment::MakeText(text, {0xff, 0xf0, 0xc8}, 22));
+  }
+
+  AuditCombineSelectRoleView* view_;
+  engine::RichText *name_ = nullptr, *level_ = nullptr, *prof_ = nullptr;
+  engine::Text* create_ = nullptr;
+  engine::ImageView* head_ = nullptr;
+  engine::Node* stamp_ = nullptr;
+};
+
+}  // namespace
+
+AuditCombineSelectRoleView::AuditCombineSelectRoleView() {
+  texture_path_list = {"res/xui/audit_role_create.png"};
+  config_tab = {XuiConfigEntry{"audit_role_select_ui_cfg", 1, {0}}};
+}
+
+void AuditCombineSelectRoleView::LoadCallBack(int /*tab*/, int loaded_times) {
+  if (loaded_times > 1) return;
+  FitRoleWindowToScreen(GetRootNode());
+  XUI::AddClickEventListener(GetNode("btn_return"), [this](engine::Node*) { ClickReturn(); });
+  XUI::AddClickEventListener(GetNode("btn_enter"), [this](engine::Node*) { ClickEnter(); });
+  const XuiPlaceholder p = GetPlaceholder("ph_role_list_view").value_or(XuiPlaceholder{});
+  const nlohmann::json row_layout = GetPlaceholder("ph_role_select_item").value_or(XuiPlaceholder{}).template_node;
+  role_list_view = std::make_unique<ListView>();
+  role_list_view->Create(
+      GetNode("layout_combine_role"), p.x, p.y, p.w, p.h,
+      [row_layout, this] {
+        return engine::RefPtr<BaseRender>(engine::MakeRef<AuditRoleSelectItemRender>(row_layout, this));
+      },
+      ListView::Direction::Vertical, 300);
+  role_list_view->SetItemsInterval(kRowInterval);
+  role_list_view->SetSelectCallBack([this](BaseRender* cell, int) { OnClickItem(cell); });
+  engine::ListView* list = role_list_view->GetView();
+  if (list)
+    list->AddTouchEventListener([this](engine::Node*, engine::TouchPhase phase, const engine::Touch&) {
+      if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Cancelled)
+        OnScrollChange(kScrollEventEnded);
+    });
+}
+
+void AuditCombineSelectRoleView::ReleaseCallBack() {
+  role_list_view.reset();
+  select_role_vo.reset();
+  limit_alert.reset();
+}
+
+void AuditCombineSelectRoleView::UpdateRoleList() {
+  CombineSelectRoleView::UpdateRoleList();
+  OnScrollChange(kScrollEventEnded);
+}
+
+void AuditCombineSelectRoleView::OnScrollChange(int event_type) {
+  engine::ListView* list = role_list_view ? role_list_view->GetView() : nullptr;
+  if (event_type != kScrollEventEnded || !list) return;
+  const engine::Vec2 at = list->GetInnerContainerPosition();
+  const double snapped = std::round(at.y / kRowStep) * kRowStep;
+  if (snapped != at.y) list->ScrollToPosition({at.x, snapped}, kSnapSeconds);
+}
+
+void AuditCombineSelectRoleView::OnClickScrollHandler(int direction) {
+  engine::ListView* list = role_list_view ? role_list_view->GetView() : nullptr;
+  if (!list) return;
+  page_ = direction == 2 ? page_ + 1 : std::max(0, page_ - 1);
+  const engine::Vec2 top = list->GetInnerContainerPosition();
+  list->JumpToTop();
+  const engine::Vec2 first = list->GetInnerContainerPosition();
+  list->SetInnerContainerPosition(top);
+  list->ScrollToPosition({first.x, first.y + page_ * kRowStep}, kSnapSeconds);
+}
