@@ -12,6 +12,7 @@
 #include "devserver_env.h"
 #include "engine/http/sign.h"
 #include "game/common/obj_attr.h"
+#include "equip.pb.h"
 #include "login.pb.h"
 #include "mainui.pb.h"
 #include "role.pb.h"
@@ -522,6 +523,7 @@ TEST(ComposedScenarios, AFeatureFileOverridesAndAddsToTheLoginAnswers) {
   client.Send(enter);
   ASSERT_TRUE(client.Next<SCServerTime>());
   EXPECT_EQ(client.Next<SCMainRoleInfo>().value_or(SCMainRoleInfo{}).role_id(), 20001);
+  EXPECT_TRUE(client.Next<SCEquipList>());  // what the role wears closes the login's answer
   EXPECT_EQ(client.Next<SCPKModeChange>().value_or(SCPKModeChange{}).mode(), 3);
   const json in = server.log().WaitFor([](const json& l) { return IsLine(l, "msg", "CSLoginRoleReq"); });
   EXPECT_EQ(in["rule_file"], "login.textproto") << in;
@@ -536,6 +538,7 @@ TEST(ComposedScenarios, AFeatureFileOverridesAndAddsToTheLoginAnswers) {
   client.Send(enter);
   ASSERT_TRUE(client.Next<SCServerTime>());
   ASSERT_TRUE(client.Next<SCMainRoleInfo>());
+  ASSERT_TRUE(client.Next<SCEquipList>());
   client.Send(Login(GoodPassword(), "dev_player"));
   EXPECT_TRUE(client.Next<SCRoleListAck>());
 }
@@ -605,12 +608,14 @@ TEST(ComposedScenarios, TheTimeFileAnswersTheClockAndTheHeartBeatAndAddsTheCharg
   client.Send(enter);
   ASSERT_TRUE(client.Next<SCServerTime>());
   ASSERT_TRUE(client.Next<SCMainRoleInfo>());
+  ASSERT_TRUE(client.Next<SCEquipList>());
   EXPECT_TRUE(client.Next<SCRoleChargeInfo>());
   // Another role gets no counters: the next frame answers the next request.
   enter.set_role_id(20011);
   client.Send(enter);
   ASSERT_TRUE(client.Next<SCServerTime>());
   ASSERT_TRUE(client.Next<SCMainRoleInfo>());
+  ASSERT_TRUE(client.Next<SCEquipList>());
   client.Send(CSTimeReq{});
   EXPECT_TRUE(client.Next<SCTimeAck>());
 }
