@@ -556,11 +556,15 @@ int ItemData::CheckTotalNum() {
 
 int ItemData::GetEmptyNum() const { return BagCells() - grid_data_count; }
 
-std::int64_t ItemData::GetItemNumInBagById(int item_id, std::optional<int> bind) const {
-  auto it = item_num_recorder_t.find(item_id);
-  if (it == item_num_recorder_t.end()) return 0;
+std::int64_t BindCount(const BindCounter& counter, int item_id, std::optional<int> bind) {
+  auto it = counter.find(item_id);
+  if (it == counter.end()) return 0;
   if (!bind) return it->second[0] + it->second[1];
   return (*bind == 0 || *bind == 1) ? it->second[static_cast<std::size_t>(*bind)] : 0;
+}
+
+std::int64_t ItemData::GetItemNumInBagById(int item_id, std::optional<int> bind) const {
+  return BindCount(item_num_recorder_t, item_id, bind);
 }
 
 std::int64_t ItemData::GetItemNumInBagAndRoleEqById(int item_id, std::optional<int> bind) const {

@@ -207,6 +207,11 @@ namespace BagItemEventType {
 inline constexpr EventId<BagItemChange> DATA_CHANGE{"BagItemEventType.DATA_CHANGE"};
 }  // namespace BagItemEventType
 
+// Units of an item id by bind state: [unbound, bound]; an id without units has no entry.
+using BindCounter = std::unordered_map<int, std::array<std::int64_t, 2>>;
+// The units of the id in the bucket (0 unbound, 1 bound), or in both when none is given.
+std::int64_t BindCount(const BindCounter& counter, int item_id, std::optional<int> bind);
+
 class ItemData : public Singleton<ItemData, SingletonPolicy::ReplaceFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[ItemData] Attemp to create a singleton twice !";
@@ -337,7 +342,7 @@ class ItemData : public Singleton<ItemData, SingletonPolicy::ReplaceFirst> {
   std::map<int, ItemPtr> grid_data_list;
   int grid_data_count = 0;
   int item_count = 0;
-  std::unordered_map<int, std::array<std::int64_t, 2>> item_num_recorder_t;  // [unbound, bound]
+  BindCounter item_num_recorder_t;
   std::unordered_map<ItemSeries, ItemPtr> grid_data_list_byseries;
   std::unordered_map<ItemSeries, ItemPtr> equip_data_list;
   std::unordered_map<ItemSeries, ItemPtr> sixiang_data_list;

@@ -177,10 +177,7 @@ bool EquipData::GetBoolShowBtn(const ItemDataWrapper& item) const {
 }
 
 std::int64_t EquipData::GetItemNumInRoleEqById(int item_id, std::optional<int> bind) const {
-  auto it = item_num_recorder_t.find(item_id);
-  if (it == item_num_recorder_t.end()) return 0;
-  if (!bind) return it->second[0] + it->second[1];
-  return (*bind == 0 || *bind == 1) ? it->second[static_cast<std::size_t>(*bind)] : 0;
+  return BindCount(item_num_recorder_t, item_id, bind);
 }
 
 std::int64_t EquipData::GetItemNumInRoleEqByIdOnOne(int item_id, std::optional<int> bind) const {

@@ -148,7 +148,7 @@ class EquipData : public Singleton<EquipData, SingletonPolicy::ReplaceFirst> {
   std::map<int, ItemPtr> equip_list;
   std::map<int, std::unique_ptr<EquipSlot>> equip_slot_list;
   std::unordered_map<ItemSeries, ItemPtr> equip_series_map;
-  std::unordered_map<int, std::array<std::int64_t, 2>> item_num_recorder_t;  // [unbound, bound]
+  BindCounter item_num_recorder_t;
 
  private:
   void Notify(const EquipChange& change);

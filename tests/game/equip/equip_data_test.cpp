@@ -8,6 +8,7 @@
 
 #include "audio/audio_manager.h"
 #include "equip.pb.h"
+#include "game/equip/equip_messages.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_data.h"
 #include "game/mainui/mainui_tip_icons.h"
@@ -52,9 +53,7 @@ class EquipDataTest : public InGameTest {
   }
   EquipData& data() { return *EquipData::Instance; }
   void PushList(const std::vector<ItemRecord>& items) {
-    SCEquipList msg;
-    for (const ItemRecord& r : items) *msg.add_equip_list() = r;
-    h.Push(msg);
+    h.Push(EquipList(items));
     h.Step();
   }
   void PushOne(const ItemRecord& r) {

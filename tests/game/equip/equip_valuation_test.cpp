@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "equip.pb.h"
+#include "game/equip/equip_messages.h"
 #include "game/bag/item_data.h"
 #include "game/common/obj_attr.h"
 #include "game/equip/equip_data.h"
@@ -51,9 +52,7 @@ class EquipValuationTest : public InGameTest {
   }
   EquipData& data() { return *EquipData::Instance; }
   void PushList(const std::vector<ItemRecord>& items) {
-    SCEquipList msg;
-    for (const ItemRecord& r : items) *msg.add_equip_list() = r;
-    h.Push(msg);
+    h.Push(EquipList(items));
     h.Step();
   }
 };
