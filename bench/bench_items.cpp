@@ -76,6 +76,10 @@ void BM_CountChangesOfOneFrame(benchmark::State& state) {
   ScopedNotify token = ItemData::Instance->NotifyDataChangeCallBack([&heard](const BagItemChange&) { ++heard; });
   const ItemSeries stack(1, 2);
   for (auto _ : state) {
+    if (!ItemData::Instance) {
+      state.SkipWithError("the item model went away");
+      break;
+    }
     for (int i = 0; i < 1000; ++i) ItemData::Instance->BagItemNumChange(stack, 1 + i % 7);
     state.PauseTiming();
     layer.Step();  // delivers the one notice

@@ -1,6 +1,16 @@
 #include "game/bag/bag_ctrl.h"
 
-BagCtrl::BagCtrl() : item_data_(std::make_unique<ItemData>()) {}
+#include "core/login_event_type.h"
+
+BagCtrl::BagCtrl() : item_data_(std::make_unique<ItemData>()) {
+  if (Instance != this) return;
+  Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] {
+    item_data_->SetGiftOpenConfig();
+    item_data_->SetEquipSuitConfig();
+    item_data_->SetEquipUniteSuitConfig();
+    item_data_->SetExpItemConfig();
+  });
+}
 
 BagCtrl::~BagCtrl() = default;
 

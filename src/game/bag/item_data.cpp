@@ -131,7 +131,7 @@ bool BagLess(const ItemPtr& a, const ItemPtr& b) {
 
 }  // namespace
 
-ItemData::ItemData() { InitItemConfig(); }
+ItemData::ItemData() : group_num(GetGroupNum()) { InitItemConfig(); }
 
 ItemData::~ItemData() {
   if (item_data_query_timer) GlobalTimerQuest::CancelQuest(item_data_query_timer);
@@ -375,9 +375,9 @@ void ItemData::Replace(const ItemPtr& now) {
 }
 
 std::optional<int> ItemData::CellOf(const ItemSeries& series) const {
-  for (const auto& [cell, item] : grid_data_list)
-    if (item->series && *item->series == series) return cell;
-  return std::nullopt;
+  auto it = cell_by_series_.find(series);
+  if (it == cell_by_series_.end()) return std::nullopt;
+  return it->second;
 }
 
 void ItemData::Count(int item_id, int is_bind, std::int64_t delta) {
@@ -422,7 +422,11 @@ void ItemData::SortBagList() {
   }
   SafeSort(items, BagLess);
   grid_data_list.clear();
-  for (std::size_t i = 0; i < items.size(); ++i) grid_data_list.emplace(static_cast<int>(i), items[i]);
+  cell_by_series_.clear();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    grid_data_list.emplace(static_cast<int>(i), items[i]);
+    if (items[i]->series) cell_by_series_[*items[i]->series] = static_cast<int>(i);
+  }
   Raise({ITEM_CHANGE_TYPE::LIST, std::nullopt, std::nullopt, std::nullopt, std::nullopt});
 }
 
@@ -438,6 +442,7 @@ void ItemData::AddOneItem(ItemDataWrapper record, int reason) {
   for (int cell = 0; cell < cells; ++cell) {
     if (grid_data_list.count(cell)) continue;
     grid_data_list.emplace(cell, item);
+    if (item->series) cell_by_series_[*item->series] = cell;
     ++grid_data_count;
     Count(item->item_id, item->is_bind, item->num);
     Raise({ITEM_CHANGE_TYPE::ADD, item->item_id, cell, item->series, reason});
@@ -454,6 +459,7 @@ void ItemData::DeleteOneItem(const ItemSeries& series) {
   if (std::optional<int> cell = CellOf(series)) {
     ItemPtr item = grid_data_list[*cell];
     grid_data_list.erase(*cell);
+    cell_by_series_.erase(series);
     --grid_data_count;
     Count(item->item_id, item->is_bind, -item->num);
     if (DecomposeCtrl::Instance) DecomposeCtrl::Instance->CheackTips(item->item_id, false);

@@ -293,6 +293,38 @@ class ItemData : public Singleton<ItemData, SingletonPolicy::ReplaceFirst> {
   // Conditions as a reward or unlock row gives them ({"levelRange": [50, 60], ...}).
   static OpenConfigResult GetOpenConfig(const nlohmann::json* conditions);
 
+  // The bag records the main role may use whose config flag AutoUse is set.
+  std::vector<ItemPtr> GetBagKeyUseItemList() const;
+
+  // ---- Use-limit groups (SCPropUseNumber) ----
+  struct UseLimit {
+    int max_num = 0;
+    int remain_time = 0;
+  };
+  // Highest group of ItemUseCountCfg, 0 for an empty table.
+  static int GetGroupNum();
+  void InitUseTimeLimitGroupData();
+  // The first list after login or a day change replaces every group, later ones their groups.
+  void SetLimitItemTick(const std::map<int, UseLimit>& groups);
+  // (remain_time, max_num) of the item's group; nothing before the first list.
+  std::optional<std::pair<int, int>> GetLimitItemTick(int item_id) const;
+  static std::optional<int> GetUseTimeItemGroupById(int item_id);
+  static nlohmann::json GetLimintUseCountCfg(int item_id);
+
+  // ---- Config indexes, filled when the main role arrives ----
+  void SetGiftOpenConfig();
+  const nlohmann::json* GetGiftOpenConfig(int item_id) const;
+  void SetEquipSuitConfig();
+  const nlohmann::json* GetEquipSuitConfig(int item_id) const;
+  // The united suits with every entry's `itemMap` (item id -> position from 1).
+  void SetEquipUniteSuitConfig();
+  const nlohmann::json& GetEquipUniteSuitConfig() const { return equip_unite_suit_config; }
+  void SetExpItemConfig();
+  const nlohmann::json* GetExpItemConfig(int item_id) const;
+  static std::optional<std::int64_t> GetExpConfig(int item_id);
+  static std::optional<nlohmann::json> GetItemToItemConfig(int item_id);
+  static std::optional<nlohmann::json> GetBossTokenByItemId(int item_id);
+
   // ---- Feed (BagCtrl's handlers) ----
   void SetDataList(std::vector<ItemDataWrapper> list);
   void AddOneItem(ItemDataWrapper item, int reason);
@@ -349,6 +381,12 @@ class ItemData : public Singleton<ItemData, SingletonPolicy::ReplaceFirst> {
   std::unordered_map<ItemSeries, ItemPtr> gemstone_list;
   std::map<int, ItemConfigPtr> item_config_list;
   bool not_init_calcu = false;
+  std::map<int, nlohmann::json> item_gift_open_config;
+  std::map<int, nlohmann::json> item_equip_suit_config;
+  std::map<int, nlohmann::json> item_Exp;
+  nlohmann::json equip_unite_suit_config = nlohmann::json::array();  // our copy, with item maps
+  std::optional<std::map<int, UseLimit>> use_limit_tick_itemlist;
+  int group_num = 0;
 
  private:
   ItemPtr Attach(ItemDataWrapper item);
@@ -362,6 +400,8 @@ class ItemData : public Singleton<ItemData, SingletonPolicy::ReplaceFirst> {
   void Deliver();
   void Reminders();
 
+  // The cell of every grid record with a serial, kept with the grid.
+  std::unordered_map<ItemSeries, int> cell_by_series_;
   NotifyList<const BagItemChange&> listeners_;
   NotifyList<int> config_listeners_;
   std::optional<BagItemChange> item_data_query_t;

@@ -134,3 +134,44 @@ TEST_F(ItemScoreTest, TheNextFullExperienceBallIsTheHighestId) {
   EXPECT_EQ(data.GetNextFullExpBall()->item_id, 2305);
   EXPECT_EQ(data.GetFullExpBallNum(), 2);
 }
+
+// ItemUseCountCfg puts 2001 and 2002 in group 1, 2301 and 2305 in group 2.
+TEST_F(ItemScoreTest, UseLimitGroupsFollowTheUseCountMessages) {
+  ItemData& data = *ItemData::Instance;
+  EXPECT_EQ(ItemData::GetGroupNum(), 2);
+  EXPECT_FALSE(data.GetLimitItemTick(2001));  // before the first message
+  data.SetLimitItemTick({{1, {5, 30}}, {2, {10, 60}}});
+  EXPECT_EQ(data.GetLimitItemTick(2002), std::make_pair(30, 5));
+  data.SetLimitItemTick({{2, {10, 0}}});  // no day passed: the list is replaced whole
+  EXPECT_FALSE(data.GetLimitItemTick(2001));
+  EXPECT_EQ(data.GetLimitItemTick(2305), std::make_pair(0, 10));
+  EXPECT_FALSE(data.GetLimitItemTick(1001));  // no group
+  EXPECT_EQ(ItemData::GetUseTimeItemGroupById(2301), 2);
+}
+
+TEST_F(ItemScoreTest, IndexesOfTheServerItemTables) {
+  ItemData& data = *ItemData::Instance;  // indexed when the main role arrived
+  ASSERT_NE(data.GetGiftOpenConfig(1502), nullptr);
+  EXPECT_EQ(data.GetGiftOpenConfig(1001), nullptr);
+  ASSERT_NE(data.GetEquipSuitConfig(1003), nullptr);
+  EXPECT_EQ((*data.GetEquipSuitConfig(1003))["suitId"], 1);
+  ASSERT_NE(data.GetExpItemConfig(2305), nullptr);
+  EXPECT_EQ(ItemData::GetExpConfig(2301), 100000);
+  EXPECT_FALSE(ItemData::GetExpConfig(1001));
+  EXPECT_TRUE(ItemData::GetItemToItemConfig(1502));
+  EXPECT_EQ((*ItemData::GetBossTokenByItemId(951))["bossId"], 1);
+  EXPECT_EQ(data.GetEquipUniteSuitConfig()[0]["items"][0]["itemMap"]["1007"], 2);
+  // The table itself keeps its rows as shipped.
+  EXPECT_FALSE(NamedTables::Get("EquipUniteSuitConfig")->at(0)["items"][0].contains("itemMap"));
+}
+
+TEST_F(ItemScoreTest, KeyUseItemsAreTheUsableAutoUseOnes) {
+  role().SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 10);
+  role().SetAttr(OBJ_ATTR::CREATURE_LEVEL, 10);
+  ItemData& data = *ItemData::Instance;
+  data.SetDataList({Item(2001, 1), Item(801, 2), Item(1001, 3)});
+  std::vector<int> ids;
+  for (const ItemPtr& item : data.GetBagKeyUseItemList()) ids.push_back(item->item_id);
+  EXPECT_EQ(ids, (std::vector<int>{2001}));
+  EXPECT_TRUE(data.GetIsHasQuickUseItem());
+}
