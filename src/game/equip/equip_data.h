@@ -139,6 +139,8 @@ class EquipData : public Singleton<EquipData, SingletonPolicy::ReplaceFirst> {
   bool IsHunJiEqp(int position) const;
   static std::string GetEquipPartNameByType(int item_type);
   static std::string GetEquipCellNameByType(int item_type);
+  // The CommonEquipUpgradeConfig row of the item (its newEquipId is the upgraded item).
+  static std::optional<nlohmann::json> GetCommonEquipUpgradeCfg(int item_id);
   // The forge levels of strengthening over every slot.
   int GetAllStrengthenLv() const;
 

@@ -238,6 +238,14 @@ std::string EquipData::GetEquipCellNameByType(int item_type) {
   return Language::Get("Common", "EquipCellName", item_type).value_or("");
 }
 
+std::optional<nlohmann::json> EquipData::GetCommonEquipUpgradeCfg(int item_id) {
+  TablePtr rows = NamedTables::Get("CommonEquipUpgradeConfig");
+  if (!rows || !rows->is_array()) return std::nullopt;
+  for (const auto& row : *rows)
+    if (FieldInt<int>(row, "item_id") == item_id) return row;
+  return std::nullopt;
+}
+
 int EquipData::GetAllStrengthenLv() const {
   const std::vector<int>& types = AllEqCfg::Get().equipForgeType;
   if (types.size() < 2) return 0;

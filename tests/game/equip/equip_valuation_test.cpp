@@ -174,6 +174,8 @@ TEST_F(EquipValuationTest, SlotTableQueries) {
   EXPECT_FALSE(data().IsWearGodEqp(2));
   EXPECT_FALSE(data().IsWearGodEqp(20));
   EXPECT_EQ(EquipData::GetEquipPartNameByType(7), "戒指");
+  EXPECT_EQ((*EquipData::GetCommonEquipUpgradeCfg(1601))["newEquipId"], 1602);
+  EXPECT_FALSE(EquipData::GetCommonEquipUpgradeCfg(1001));
 
   data().GetEquipSlot(0)->SetForgeData(2, {0, 1, 4, std::nullopt});
   data().GetEquipSlot(6)->SetForgeData(2, {6, 1, 3, std::nullopt});
