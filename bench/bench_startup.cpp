@@ -13,6 +13,7 @@
 
 #include "app/app.h"
 #include "app/script_layer.h"
+#include "bench_app.h"
 #include "bench_support.h"
 #include "config/startup_tables.h"
 #include "config/table_file.h"
@@ -21,16 +22,9 @@
 
 namespace {
 
-std::filesystem::path BenchDir() {
-  return std::filesystem::temp_directory_path() / ("client-bench-" + std::to_string(::getpid()));
-}
+constexpr std::string_view kProgram = "bench-startup";
 
-AppOptions BenchOptions() {
-  AppOptions o;
-  o.package_root = CLIENT_ASSETS_DIR;
-  o.data_path = BenchDir() / "data";
-  return o;
-}
+AppOptions BenchOptions() { return BenchAppOptions(kProgram); }
 
 // Frames until the layer started, as many as the app needs.
 int StartLayer(App& app) {
@@ -95,7 +89,8 @@ CLIENT_BENCHMARK(BM_FrameWithEveryController);
 // configuration. The device is a returning one: a first, untimed run creates its store and
 // settings (on a new device that adds their creation, bound by the disk's syncs).
 void BM_ProcessStartToLoginWindow(benchmark::State& state) {
-  const std::filesystem::path dir = BenchDir() / "process";
+  // Inside the layer's data folder, so the main's clean-up takes it too.
+  const std::filesystem::path dir = BenchOptions().data_path / "process";
   std::filesystem::create_directories(dir);
   const std::string ports = (dir / "ports.json").string();
   std::filesystem::remove(ports);
@@ -155,9 +150,4 @@ CLIENT_BENCHMARK(BM_ProcessStartToLoginWindow)->UseManualTime()->Unit(benchmark:
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const int code = bench::Main(argc, argv);
-  std::error_code ec;
-  std::filesystem::remove_all(BenchDir(), ec);
-  return code;
-}
+int main(int argc, char** argv) { return RunBenchAppMain(argc, argv, kProgram); }

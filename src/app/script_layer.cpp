@@ -8,6 +8,7 @@
 #include "config/startup_config.h"
 #include "core/game_map_helper.h"
 #include "core/render_unit.h"
+#include "core/ui_drag.h"
 #include "game/common/language.h"
 #include "game/common/xui_base_view.h"
 #include "engine/platform/settings.h"
@@ -44,6 +45,7 @@ ScriptLayer::ScriptLayer(App& app) : app_(app) {
   // The stage reads tile sizes from the start-up tables; the controllers find it ready.
   render_unit_ = std::make_unique<HandleRenderUnit>();
   render_unit_->InitAsMainStage();
+  drag_ = std::make_unique<UiDragMgr>(render_unit_.get());
   // Windows use the stage's effects, and live under its UI root once input starts.
   XuiBaseView::SetEffectFactory([](int effect, engine::Node* parent, int z, double x, double y) {
     return engine::RefPtr<engine::Node>(
@@ -86,6 +88,7 @@ ScriptLayer::~ScriptLayer() {
   modules_.reset();
   audio_.reset();
   map_.reset();
+  drag_.reset();
   render_unit_.reset();
   config_.reset();
   cleaner_.Flush();

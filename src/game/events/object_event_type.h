@@ -23,6 +23,10 @@ inline constexpr EventId<> MAIN_ROLE_REALIVE{"MAIN_ROLE_REALIVE"};
 inline constexpr EventId<bool> GUAJI_TYPE_CHANGE{"GUAJI_TYPE_CHANGE"};
 // Auto-escort switched on (true) or off.
 inline constexpr EventId<bool> AUTO_ESCOET_CHANGE{"AUTO_ESCOET_CHANGE"};
+// The main role used the skill; its cooldown runs.
+inline constexpr EventId<int> MAIN_ROLE_USE_SKILL{"MAIN_ROLE_USE_SKILL"};
+// The common cooldown changed.
+inline constexpr EventId<> MAIN_ROLE_COMMON_CD_CHANGE{"MAIN_ROLE_COMMON_CD_CHANGE"};
 // The main role selected an object (its id), or nothing (0).
 inline constexpr EventId<std::int64_t> BE_SELECT{"BE_SELECT"};
 

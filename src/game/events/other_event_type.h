@@ -1,5 +1,5 @@
 #pragma once
-// Events that belong to no single feature: red dots and the day change.
+// Events that belong to no single feature: red dots, the day change, the skill list.
 #include <string>
 
 #include "runtime/event_system.h"
@@ -15,4 +15,8 @@ inline constexpr EventId<> PASS_DAY{"PASS_DAY"};
 inline constexpr EventId<> TIME_DAY{"TIME_DAY"};
 // A window opened or closed.
 inline constexpr EventId<> VIEW_VISIBLE_CHANGE{"VIEW_VISIBLE_CHANGE"};
+// The learnt-skill list arrived (after every login).
+inline constexpr EventId<> INIT_SKILL_LIST{"INIT_SKILL_LIST"};
+// Area aiming started with the skill id, or ended (0).
+inline constexpr EventId<int> AREA_SKILL_ID_CHANGE{"AREA_SKILL_ID_CHANGE"};
 }  // namespace OtherEventType

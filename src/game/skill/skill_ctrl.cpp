@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "game/skill/skill_event_type.h"
+#include "game/events/other_event_type.h"
 
 namespace {
 
