@@ -122,7 +122,8 @@ TEST_F(EquipDataTest, ARemovalForAnEmptySlotChangesNothing) {
 TEST_F(EquipDataTest, PutOnAndReplacementKindsAndTheChangeSound) {
   PushList({});
   heard.clear();
-  AudioManager::Instance->ClearRequests();
+  engine::HeadlessAudio& sound = h.Audio();
+  sound.ClearCalls();
   // A second apart, so the same effect is not held back by its interval.
   for (const ItemRecord& r : {Worn(0, 1001, 1), Worn(0, 1010, 2), Worn(1, 1002, 3), Worn(6, 1007, 4)}) {
     PushOne(r);
@@ -131,10 +132,12 @@ TEST_F(EquipDataTest, PutOnAndReplacementKindsAndTheChangeSound) {
   EXPECT_EQ(heard, (std::vector<std::string>{"1001@0 kind 1", "1010@0 kind 2", "1002@1 kind 1", "1007@6 kind 1"}));
   EXPECT_EQ(data().GetItemNumInRoleEqById(1001), 0);
   EXPECT_EQ(data().GetItemNumInRoleEqById(1010), 1);
-  std::vector<int> sounds;
-  for (const AudioRequest& r : AudioManager::Instance->Requests())
-    if (r.kind == AudioRequest::Kind::PlayEffect) sounds.push_back(r.id);
-  EXPECT_EQ(sounds, (std::vector<int>{AudioEffect::WeaponChange, AudioEffect::WeaponChange, AudioEffect::DressChange}));
+  std::vector<std::string> sounds;
+  for (const auto& call : sound.Calls())
+    if (call.op == engine::HeadlessAudio::Op::PlayEffect) sounds.push_back(call.path);
+  const std::string weapon = AudioManager::GetAudioEffectResPath(AudioEffect::WeaponChange);
+  EXPECT_EQ(sounds,
+            (std::vector<std::string>{weapon, weapon, AudioManager::GetAudioEffectResPath(AudioEffect::DressChange)}));
 }
 
 TEST_F(EquipDataTest, LosingTheQuenchLevelOnABasicSlotRaisesTheTip) {
