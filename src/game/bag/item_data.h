@@ -264,6 +264,12 @@ class ItemData : public Singleton<ItemData, SingletonPolicy::ReplaceFirst> {
   static std::string GetConsignmentTypeName(int type);
   static std::optional<ItemDataWrapper> CreateItemBaseVo(const ItemConfig* cfg);
   bool GetBoolShowFlag(int item_id) const;
+  // Equipment quality and strength shares are not shown by this client.
+  static std::optional<double> GetEquipQualityPercent(const ItemDataWrapper&) { return std::nullopt; }
+  static std::optional<double> GetEquipQualityAddPercent(const ItemDataWrapper&) { return std::nullopt; }
+  static std::optional<double> GetEquipStrengthPercent(const ItemDataWrapper&) { return std::nullopt; }
+  static bool IsCompose(const ItemDataWrapper&) { return false; }
+  static std::vector<AttrRecord> CalEquipExtraAttrAddTotalVal() { return {}; }
   // The item type's name in the type table, "" for a code without one.
   static std::string_view ItemTypeNameOf(int code);
 
