@@ -7,6 +7,8 @@ namespace COMMON_CONSTS {
 inline constexpr int MAX_LOOPS = engine::kMaxLoops;
 // Added to the view centre's y when the camera centres on the own role.
 inline constexpr double SCENE_CAMERA_OFFSET_Y = 40;
+// An item record whose index is at or above this holds a storage position.
+inline constexpr int MAX_BAG_COUNT = 1000;
 }  // namespace COMMON_CONSTS
 
 namespace FrameTime {

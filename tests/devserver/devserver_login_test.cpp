@@ -12,6 +12,7 @@
 #include "devserver_env.h"
 #include "engine/http/sign.h"
 #include "game/common/obj_attr.h"
+#include "equip.pb.h"
 #include "login.pb.h"
 #include "other.pb.h"
 #include "mainui.pb.h"
@@ -526,6 +527,7 @@ TEST(ComposedScenarios, AFeatureFileOverridesAndAddsToTheLoginAnswers) {
   ASSERT_TRUE(client.Next<SCServerTime>());
   EXPECT_EQ(client.Next<SCMainRoleInfo>().value_or(SCMainRoleInfo{}).role_id(), 20001);
   EXPECT_TRUE(client.Next<SCOpenServerDays>());
+  EXPECT_TRUE(client.Next<SCEquipList>());  // what the role wears closes the login's answer
   EXPECT_EQ(client.Next<SCPKModeChange>().value_or(SCPKModeChange{}).mode(), 3);
   const json in = server.log().WaitFor([](const json& l) { return IsLine(l, "msg", "CSLoginRoleReq"); });
   EXPECT_EQ(in["rule_file"], "login.textproto") << in;
@@ -541,6 +543,7 @@ TEST(ComposedScenarios, AFeatureFileOverridesAndAddsToTheLoginAnswers) {
   ASSERT_TRUE(client.Next<SCServerTime>());
   ASSERT_TRUE(client.Next<SCMainRoleInfo>());
   EXPECT_TRUE(client.Next<SCOpenServerDays>());
+  ASSERT_TRUE(client.Next<SCEquipList>());
   client.Send(Login(GoodPassword(), "dev_player"));
   EXPECT_TRUE(client.Next<SCRoleListAck>());
 }
@@ -611,6 +614,7 @@ TEST(ComposedScenarios, TheSceneFileAnswersTheClockAndTheHeartBeatAndAddsTheChar
   ASSERT_TRUE(client.Next<SCServerTime>());
   ASSERT_TRUE(client.Next<SCMainRoleInfo>());
   EXPECT_TRUE(client.Next<SCOpenServerDays>());
+  ASSERT_TRUE(client.Next<SCEquipList>());
   EXPECT_TRUE(client.Next<SCRoleChargeInfo>());
   // The same file's settings and skills follow.
   EXPECT_TRUE(client.Next<SCSystemSettings>());
@@ -625,6 +629,7 @@ TEST(ComposedScenarios, TheSceneFileAnswersTheClockAndTheHeartBeatAndAddsTheChar
   ASSERT_TRUE(other.Next<SCServerTime>());
   ASSERT_TRUE(other.Next<SCMainRoleInfo>());
   EXPECT_TRUE(other.Next<SCOpenServerDays>());
+  ASSERT_TRUE(other.Next<SCEquipList>());
   other.Send(CSTimeReq{});
   EXPECT_TRUE(other.Next<SCTimeAck>());
 }

@@ -53,6 +53,8 @@ TEST(LoginRoad, HeadlessAutopilotReachesTheFirstScene) {
   EXPECT_NE(client.find("Login::LoadServerList "), std::string::npos) << client;
   EXPECT_NE(client.find("Login::OnLoginConfirm ip:127.0.0.1 , port:"), std::string::npos) << client;
   EXPECT_NE(client.find(", name:e2e_player, server_id:1"), std::string::npos) << client;
+  // What the role wears arrives with the scene: a weapon, two rings and the medal.
+  EXPECT_NE(client.find("[EquipData] worn slots: 4"), std::string::npos) << client;
   // The login password travels masked in every log.
   EXPECT_EQ(server.find("202cb962ac59075b964b07152d234b70"), std::string::npos);
   EXPECT_EQ(client.find("202cb962ac59075b964b07152d234b70"), std::string::npos);

@@ -48,12 +48,18 @@ struct UseCondRecord {
   int value = 0;
 };
 
-// Award record: type 0 is a real item of `id`, other types are currencies and points.
+// Award record: type 0 is a real item of `id`, other types are currencies and points. Fields a
+// reward table may leave out are optional.
 struct AwardRecord {
   int type = 0;
-  int id = 0;
-  int count = 0;
-  int bind = 0;
+  std::optional<int> id;
+  std::optional<int> count;
+  std::optional<int> bind;     // 1 bound, 0 unbound
+  std::optional<int> job;      // the profession it is for; 0 or less: any (with a sex)
+  std::optional<int> sex;      // -1: either (with a job)
+  std::optional<int> quality;  // experience awards: times 1 + quality
+  std::optional<int> strong;   // strengthen level of a rewarded item
+  std::vector<int> attrSmith;  // a forged attribute, carried along
 };
 
 struct TaskProgressRecord {
@@ -63,9 +69,11 @@ struct TaskProgressRecord {
 
 // An item configuration row.
 struct ItemConfig {
+  int id = 0;
   int batchStatus = 0;
-  int cdTime = 0;    // milliseconds
-  int colGroup = 0;  // items of one group share a cool-down
+  int bgquality = 0;  // quality of the cell background
+  int cdTime = 0;     // milliseconds
+  int colGroup = 0;   // items of one group share a cool-down
   // Name colour; read as six hex digits, eight when it carries an alpha byte.
   std::uint32_t color = 0;
   int contri = 0;  // guild storage contribution of a gift
@@ -76,8 +84,20 @@ struct ItemConfig {
   int dup = 0;
   int dura = 0;
   int icon = 0;
-  int item_id = 1;  // the default row is item 1, not 0
+  int iconeffect = 0;  // effect shown on the icon, 0 for none
+  int item_id = 1;     // the default row is item 1, not 0
   std::string name;
+  int tier = 0;
+  int suitLevel = 0;
+  int equipsuitType = 0;
+  int strongLimit = 0;  // strengthening cap
+  int choose_use = 0;   // 1: offered on the quick-use card
+  int sellprice = 0;
+  int recyclget = 0;
+  int need_gold = 0;
+  int consignType = 0;
+  int skillID = 0;
+  int skillLevel = 0;
   int sellBuyType = 0;  // 0: the market does not take the item
   int shape = 0;
   int suitId = 0;
@@ -104,10 +124,16 @@ struct ItemDataWrapper {
   std::uint32_t element_attribute3 = 0;
   std::uint32_t element_attribute4 = 0;
   std::uint32_t element_attribute5 = 0;
+  std::uint32_t rune_attribute1 = 0;
+  std::uint32_t rune_attribute2 = 0;
+  std::uint32_t rune_attribute3 = 0;
+  std::uint32_t rune_attribute4 = 0;
+  std::uint32_t rune_attribute5 = 0;
   int fumo_level = 0;
   int fumo_property = 0;
   int hand_pos = 0;  // which of a pair of slots; 0 where there is one
   int icon = 0;
+  int index = 0;  // the server's bag position
   int infuse_level = 0;
   int insure_count = 0;
   int is_bind = 0;

@@ -180,6 +180,22 @@ std::string RoleData::GetMoneyTypeIconByAwarType(int award_type) {
   return icon ? ResPath::GetItem(*icon) : "";
 }
 
+std::optional<int> RoleData::GetVirtualItemIdByAwarType(int award_type) {
+  std::optional<nlohmann::json> row = TypeRow(kMoneyTable, award_type);
+  return row ? FieldInt<int>(*row, "item") : std::nullopt;
+}
+
+std::optional<int> RoleData::GetAttrKey(int award_type) {
+  std::optional<nlohmann::json> row = TypeRow(kMoneyTable, award_type);
+  std::optional<std::string> name = row ? FieldText(*row, "attr") : std::nullopt;
+  return name ? OBJ_ATTR::FindByName(*name) : std::nullopt;
+}
+
+std::int64_t RoleData::GetMoneyNumByAwarType(int award_type) const {
+  std::optional<int> key = GetAttrKey(award_type);
+  return key ? GetAttr(*key) : 0;
+}
+
 std::string RoleData::ToStringByNumber(std::int64_t n) {
   constexpr std::int64_t kWan = 10000;
   constexpr std::int64_t kYi = 100000000;

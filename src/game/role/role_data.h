@@ -75,6 +75,15 @@ class RoleData : public Singleton<RoleData, SingletonPolicy::ReplaceFirst> {
   // The money kind's name and icon path; empty, with one log line, for a type without a row.
   static std::string GetMoneyNameByRewardType(int award_type);
   static std::string GetMoneyTypeIconByAwarType(int award_type);
+  // The virtual item that shows the money kind; nothing for a type without one.
+  static std::optional<int> GetVirtualItemIdByAwarType(int award_type);
+  // The OBJ_ATTR key holding the money kind, nothing for one the role does not carry.
+  static std::optional<int> GetAttrKey(int award_type);
+  // The role's amount of the money kind; 0 for one it does not carry.
+  std::int64_t GetMoneyNumByAwarType(int award_type) const;
+  // The value of an attribute of that type from its raw magnitude (as packed item lines
+  // carry it). The magnitude stands as it is until the per-type conversions are known.
+  static double TransBuffValueByType(int type, std::int64_t raw) { return static_cast<double>(raw); }
 
   // Whole numbers below 100000 as they are; above, in units of ten thousand (and of a hundred
   // million from there), cut to whole units.
