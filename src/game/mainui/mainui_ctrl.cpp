@@ -31,3 +31,10 @@ void MainuiCtrl::SetTopRightToggle(bool flag, bool by_arrow) {
   mainui_topright_is_toggle = flag;
   Fire(MainUIEventType::RIGHTAREA_TOGGLE, flag, by_arrow);
 }
+
+bool MainuiCtrl::UpdateIconListByViewName(std::string_view view_name) {
+  if (!view_) return false;
+  // Until the HUD's icon table exists every entry icon lives in one area.
+  view_->Flush(0, "icon_pos", {{"view_name", std::string(view_name)}});
+  return true;
+}

@@ -20,6 +20,9 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl, Singleton
   // Fires RIGHTAREA_TOGGLE when the value changes; a collapse is refused while a tutorial
   // guide runs.
   void SetTopRightToggle(bool flag, bool by_arrow = false);
+  // Asks the HUD to lay out again the icon area that holds the window's entry icon; false
+  // without the HUD window.
+  bool UpdateIconListByViewName(std::string_view view_name);
 
   // The HUD root window; made with the controller.
   MainUiView* GetView() const { return view_.get(); }
