@@ -43,7 +43,8 @@ inline constexpr const char* kUnderXvfb = "xvfb-run -a -s \"-screen 0 1280x720x2
 // first-login panel's server, role creation with the name.
 inline std::string NewRoleSteps(const std::string& account, const std::string& role_name) {
   return "wait edit_user_name\ntype edit_user_name " + account +
-         "\nclick layout_btn_login\nwait btn_enter_game\nclick btn_enter_game\nwait edit_name_1\n"
+         "\nclick layout_btn_login\nwait scroll_content\nclose Notice\nwait btn_enter_game\nclick btn_enter_game\nwait "
+         "edit_name_1\n"
          "type edit_name_1 " +
          role_name + "\nclick btn_enter\n";
 }
