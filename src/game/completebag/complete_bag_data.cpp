@@ -65,39 +65,46 @@ void CompleteBagData::CheckCompleteBagData() {
   RegisterVersionList(res ? res->VersionList() : std::map<std::string, engine::ResVersion>{});
 }
 
-void CompleteBagData::RegisterVersionList(const std::map<std::string, engine::ResVersion>& list) {
+void CompleteBagData::RegisterVersionList(std::map<std::string, engine::ResVersion> list) {
   total_file = 0;
   has_loaded = 0;
   asset_list.clear();
   temp_asset_list.clear();
   main_asset_list.clear();
-  check_queue.clear();
-  for (const auto& [path, v] : list) {
-    if (v.t == 0 || path.find("res_ios/") != std::string::npos || !EndsWith(path, "png")) continue;
-    const std::optional<std::string> confined = engine::FileSystem::Confine(path);
-    if (!confined || *confined != path || path.compare(0, kDataPrefix.size(), kDataPrefix) != 0 || v.s <= 0) {
-      Log("CompleteBagData: version-list entry skipped: bad path or size");
-      continue;
-    }
-    check_queue.emplace_back(path, v);
-  }
+  check_queue = std::move(list);
+  queue_next_ = check_queue.begin();
   CheckQueue();
   is_init = true;
 }
 
+bool CompleteBagData::Wanted(const std::string& path, const engine::ResVersion& v) {
+  if (v.t == 0 || path.find("res_ios/") != std::string::npos || !EndsWith(path, "png")) return false;
+  const std::optional<std::string> confined = engine::FileSystem::Confine(path);
+  if (!confined || *confined != path || path.compare(0, kDataPrefix.size(), kDataPrefix) != 0 || v.s <= 0) {
+    Log("CompleteBagData: version-list entry skipped: bad path or size");
+    return false;
+  }
+  return true;
+}
+
 void CompleteBagData::CheckQueue() {
   queue_timer_.Cancel();
-  while (!check_queue.empty()) {
-    auto [path, v] = std::move(check_queue.back());
-    check_queue.pop_back();
-    ++total_file;
-    total_size += v.s;
-    RegisterFile(path, v);
-    GlobalEventSystem::Fire(CompleteBagEvent::CAL_TOTOL_SIZE);
+  while (queue_next_ != check_queue.end()) {
+    const auto& [path, v] = *queue_next_++;
+    if (Wanted(path, v)) {
+      ++total_file;
+      total_size += v.s;
+      RegisterFile(path, v);
+      GlobalEventSystem::Fire(CompleteBagEvent::CAL_TOTOL_SIZE);
+    }
     if (LiveNow() - Status::HIGH_TIME_NOW >= kSliceSeconds) break;
   }
-  if (!check_queue.empty()) queue_timer_ = GlobalTimerQuest::AddDelayTimer([this] { CheckQueue(); }, 0);
-  else check_queue.shrink_to_fit();
+  if (queue_next_ != check_queue.end()) {
+    queue_timer_ = GlobalTimerQuest::AddDelayTimer([this] { CheckQueue(); }, 0);
+  } else {
+    check_queue.clear();
+    queue_next_ = check_queue.end();
+  }
 }
 
 void CompleteBagData::RegisterFile(const std::string& path, const engine::ResVersion& v) {
@@ -196,7 +203,7 @@ void CompleteBagData::CheckLoadFile(int limit) {
     temp_asset_list.erase(temp);
     main_asset_list.erase(temp);
   }
-  if (loading_count_ == 0 && looked == 0 && done.empty() && check_queue.empty()) End();
+  if (loading_count_ == 0 && looked == 0 && done.empty() && queue_next_ == check_queue.end()) End();
 }
 
 void CompleteBagData::OnFileFetched(const std::string& temp_path, int status, bool ok) {

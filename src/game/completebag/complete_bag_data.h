@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -46,8 +47,9 @@ class CompleteBagData : public RunObj, public Singleton<CompleteBagData, Singlet
 
   // Builds the file list once (not in store-review builds nor on a cross server).
   void CheckCompleteBagData();
-  // Queues the list's entries (t not 0, png, not under "res_ios/") and registers them.
-  void RegisterVersionList(const std::map<std::string, engine::ResVersion>& list);
+  // Queues the list and registers its entries (t not 0, png, not under "res_ios/", a clean
+  // path and a size), sliced against the frame start.
+  void RegisterVersionList(std::map<std::string, engine::ResVersion> list);
   void CheckQueue();
 
   void Start();
@@ -60,7 +62,7 @@ class CompleteBagData : public RunObj, public Singleton<CompleteBagData, Singlet
 
   void SetDownloader(DownloadFn fn) { download_ = std::move(fn); }
   const std::map<std::string, FileEntry>& AssetList() const { return asset_list; }
-  std::size_t QueuedCount() const { return check_queue.size(); }
+  std::size_t QueuedCount() const { return static_cast<std::size_t>(std::distance(queue_next_, check_queue.end())); }
   int LoadingCount() const { return loading_count_; }
 
   // The URL of a version-list path: base + each segment percent-encoded + "?v=" + version.
@@ -77,6 +79,7 @@ class CompleteBagData : public RunObj, public Singleton<CompleteBagData, Singlet
   bool is_init = false;
 
  private:
+  static bool Wanted(const std::string& path, const engine::ResVersion& v);
   void RegisterFile(const std::string& path, const engine::ResVersion& v);
   void MarkDone(FileEntry& f);
   void RetryFile(FileEntry& f);
@@ -85,7 +88,8 @@ class CompleteBagData : public RunObj, public Singleton<CompleteBagData, Singlet
   bool StartDownload(const std::string& path, FileEntry& f);
   void Finish();
 
-  std::vector<std::pair<std::string, engine::ResVersion>> check_queue;
+  std::map<std::string, engine::ResVersion> check_queue;
+  std::map<std::string, engine::ResVersion>::const_iterator queue_next_ = check_queue.end();
   std::map<std::string, FileEntry> asset_list;
   std::map<std::string, std::string> temp_asset_list;  // temp path -> path
   std::map<std::string, std::string> main_asset_list;  // temp path -> stored path
