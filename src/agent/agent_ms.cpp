@@ -12,6 +12,21 @@
 namespace {
 using nlohmann::json;
 
+// A GET whose 2xx answer is parsed; an unusable answer is logged and dropped.
+template <class T>
+HttpRequest GetParsed(HttpClient& http, const std::string& url, std::optional<T> (*parse)(std::string_view),
+                      const char* what, std::function<void(T)> done) {
+  return http.Get(url, [parse, what, done = std::move(done)](int status, std::string body) {
+    if (status < 200 || status >= 300) return;
+    std::optional<T> value = parse(body);
+    if (!value) {
+      Log("AgentMs: ", what, " not usable");
+      return;
+    }
+    if (done) done(std::move(*value));
+  });
+}
+
 bool RetZero(const json& doc) {
   auto it = doc.find("ret");
   return it != doc.end() && it->is_number() && it->get<double>() == 0;
@@ -96,15 +111,7 @@ std::optional<std::string> AgentMs::ParseNotice(std::string_view body) {
 }
 
 void AgentMs::InitLimitInfo(HttpClient& http, std::string url, std::function<void(LimitTable)> done) {
-  limit_req_ = http.Get(url, [done = std::move(done)](int status, std::string body) {
-    if (status < 200 || status >= 300) return;
-    auto table = ParseLimitInfo(body);
-    if (!table) {
-      Log("AgentMs: create-role limits not usable");
-      return;
-    }
-    if (done) done(std::move(*table));
-  });
+  limit_req_ = GetParsed(http, url, &ParseLimitInfo, "create-role limits", std::move(done));
 }
 
 void AgentMs::ReqBoolOpenGongGao(HttpClient& http, std::string url, std::function<void(std::string)> done) {
@@ -326,15 +333,7 @@ std::vector<LocalPushRecord> AgentMs::LocalPushList(int week_day, std::int64_t d
 }
 
 void AgentMs::InitChatLimitInfo(HttpClient& http, std::string url, std::function<void(ChatLimitLists)> done) {
-  chat_limit_req_ = http.Get(url, [done = std::move(done)](int status, std::string body) {
-    if (status < 200 || status >= 300) return;
-    auto lists = ParseChatLimit(body);
-    if (!lists) {
-      Log("AgentMs: chat limits not usable");
-      return;
-    }
-    if (done) done(std::move(*lists));
-  });
+  chat_limit_req_ = GetParsed(http, url, &ParseChatLimit, "chat limits", std::move(done));
 }
 
 void AgentMs::ContactGm(HttpClient& http, std::string url, std::function<void(bool)> done) {

@@ -4,6 +4,7 @@
 
 #include "core/render_unit.h"
 #include "engine/widgets.h"
+#include "game/achieve/achieve_award_cells.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/achieve/achieve_data.h"
 #include "game/common/view_name.h"
@@ -59,29 +60,8 @@ void CompleteBagView::LoadCallBack(int /*tab*/, int loaded_times) {
                                                          : engine::Size{1136, 640};
   if (engine::Layout* root = GetRootNode()) root->SetContentSize(screen);
   if (engine::Node* panel = GetNode("layout_download_gift")) panel->SetPosition(screen.width / 2, screen.height / 2);
-  engine::Node* parent = GetNode("layout_gift_cells");
-  for (int i = 1; i <= kCellCount && parent; ++i) {
-    auto ph = GetPlaceholder("ph_gift_cell_" + std::to_string(i));
-    if (!ph) continue;
-    auto cell = engine::MakeRef<BaseCell>();
-    cell->SetPosition(ph->x, ph->y);
-    cell->SetVisible(false);
-    parent->AddChild(cell, 300);
-    cells_.push_back(cell);
-  }
-  if (auto cfg = AchieveData::GetAchieveConfig(CompleteBagData::AchieveID)) {
-    int bind = 0;
-    for (std::size_t i = 0; i < cfg->awards.size() && i < cells_.size(); ++i) {
-      const AchieveAward& a = cfg->awards[i];
-      bind = a.bind.value_or(bind);
-      ItemDataWrapper item;
-      item.item_id = a.id;
-      item.num = a.count;
-      item.is_bind = bind;
-      cells_[i]->SetData(item);
-      cells_[i]->SetVisible(true);
-    }
-  }
+  cells_ = MakeAchieveAwardCells(*this, GetNode("layout_gift_cells"), kCellCount, CompleteBagData::AchieveID,
+                                 AwardBind::Inherited, 300);
   XUI::AddClickEventListener(GetNode("btn_download"), [this](engine::Node*) { OnDownLoad(); });
   XUI::AddClickEventListener(GetNode("btn_award"), [this](engine::Node*) { OnAwardGift(); });
   handles_.push_back(GlobalEventSystem::Bind(CompleteBagEvent::PROGRESS, [this](int, int) { UpdateContent(); }));

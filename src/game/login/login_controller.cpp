@@ -151,12 +151,10 @@ HttpRequest LoginController::Get(const std::string& url, HttpClient::Callback cb
 }
 
 void LoginController::InitLimitInfo() {
-  const StartupConfig& cfg = GLOBAL_CONFIG();
   const engine::Settings* s = engine::Services::Get().settings;
   HttpClient* http = engine::Services::Get().http;
-  if (!http || !s || (!Globals().IS_DEBUG && cfg.init_url.empty())) return;
-  const std::string dns = AgentMs::PhpDns(cfg.init_url, Globals().IS_DEBUG, s->dev_web_api_host);
-  if (dns.empty() || dns == "http://") return;
+  const std::string dns = WebApiHost();
+  if (!http || !s || dns.empty()) return;
   const auto now = static_cast<std::int64_t>(std::floor(TimeCtrl::ServerNow()));
   agent_ms_.InitLimitInfo(*http, AgentMs::LimitInfoUrl(dns, Spid(), now, s->web_api_key.Reveal()),
                           [](AgentMs::LimitTable table) {

@@ -132,6 +132,8 @@ class LoginController : public BaseController, public Singleton<LoginController,
   void SendFillPay();
   void InitLimitInfo();
   void InitFcm();
+  // The operator web API's base address; empty when the build has none.
+  std::string WebApiHost() const;
   void InitChatLimitInfo();
 
   ViewPtr<LoginView> loginview;

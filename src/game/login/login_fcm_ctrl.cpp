@@ -121,14 +121,19 @@ void LoginController::OnOpenNoticeView() {
   notice_view->Open();
 }
 
-void LoginController::InitChatLimitInfo() {
-  ChatLimitInfo::Clear();
+std::string LoginController::WebApiHost() const {
   const StartupConfig& cfg = GLOBAL_CONFIG();
   const engine::Settings* s = engine::Services::Get().settings;
+  if (!s || (!Globals().IS_DEBUG && cfg.init_url.empty())) return {};
+  std::string dns = AgentMs::PhpDns(cfg.init_url, Globals().IS_DEBUG, s->dev_web_api_host);
+  return dns == "http://" ? std::string() : dns;
+}
+
+void LoginController::InitChatLimitInfo() {
+  ChatLimitInfo::Clear();
   HttpClient* http = engine::Services::Get().http;
-  if (!http || !s || (!Globals().IS_DEBUG && cfg.init_url.empty())) return;
-  const std::string dns = AgentMs::PhpDns(cfg.init_url, Globals().IS_DEBUG, s->dev_web_api_host);
-  if (dns.empty() || dns == "http://") return;
+  const std::string dns = WebApiHost();
+  if (!http || dns.empty()) return;
   AgentAdapter* a = AgentAdapter::Current();
   agent_ms_.InitChatLimitInfo(*http, AgentMs::ChatLimitUrl(dns, a ? a->GetSpid() : std::string()),
                               [](ChatLimitLists lists) { ChatLimitInfo::Set(std::move(lists)); });

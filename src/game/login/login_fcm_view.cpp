@@ -6,6 +6,7 @@
 #include "core/render_unit.h"
 #include "engine/list_view.h"
 #include "engine/text.h"
+#include "game/achieve/achieve_award_cells.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/achieve/achieve_data.h"
 #include "game/common/game_vo_manager.h"
@@ -51,27 +52,8 @@ LoginFcmView::LoginFcmView() : XuiBaseView(ViewName::Fcm) {
 void LoginFcmView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
   CentrePanel(*this, "layout_fcm");
-  engine::Node* cells_parent = GetNode("layout_gift_cells");
-  for (int i = 1; i <= kCellCount && cells_parent; ++i) {
-    auto ph = GetPlaceholder("ph_gift_cell_" + std::to_string(i));
-    if (!ph) continue;
-    auto cell = engine::MakeRef<BaseCell>();
-    cell->SetPosition(ph->x, ph->y);
-    cell->SetVisible(false);
-    cells_parent->AddChild(cell);
-    cells_.push_back(cell);
-  }
-  if (auto cfg = AchieveData::GetAchieveConfig(AchieveData::FcmAchievenID)) {
-    const std::size_t n = std::min(cells_.size(), cfg->awards.size());
-    for (std::size_t i = 0; i < n; ++i) {
-      ItemDataWrapper item;
-      item.item_id = cfg->awards[i].id;
-      item.num = cfg->awards[i].count;
-      item.is_bind = 0;
-      cells_[i]->SetData(item);
-      cells_[i]->SetVisible(true);
-    }
-  }
+  cells_ = MakeAchieveAwardCells(*this, GetNode("layout_gift_cells"), kCellCount, AchieveData::FcmAchievenID,
+                                 AwardBind::None);
   if (auto* scroll = GetNode<engine::ScrollView>("scroll_fcm_rule")) {
     const engine::Size view = scroll->GetContentSize();
     auto rich = engine::RichText::Create();
