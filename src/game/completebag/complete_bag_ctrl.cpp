@@ -3,13 +3,18 @@
 #include "engine/log.h"
 #include "game/common/game_vo_manager.h"
 #include "game/completebag/complete_bag_view.h"
+#include "game/common/view_name.h"
 #include "login.pb.h"
+#include "runtime/fun_open_rules.h"
 #include "runtime/script_globals.h"
 
 CompleteBagCtrl::CompleteBagCtrl() {
   if (Instance != this) return;
   data_ = std::make_unique<CompleteBagData>();
   view_ = MakeView<CompleteBagView>();
+  // The window and its HUD icon go once the package's reward is taken.
+  FunOpenRules::Set(ViewName::CompleteBag,
+                    [] { return CompleteBagData::Instance && CompleteBagData::Instance->IsShowCompleteBagIcon(); });
 }
 
 CompleteBagCtrl::~CompleteBagCtrl() {

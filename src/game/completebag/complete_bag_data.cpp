@@ -91,12 +91,12 @@ void CompleteBagData::CheckQueue() {
   queue_timer_.Cancel();
   while (queue_next_ != check_queue.end()) {
     const auto& [path, v] = *queue_next_++;
-    if (Wanted(path, v)) {
-      ++total_file;
-      total_size += v.s;
-      RegisterFile(path, v);
-      GlobalEventSystem::Fire(CompleteBagEvent::CAL_TOTOL_SIZE);
-    }
+    if (!Wanted(path, v)) continue;
+    ++total_file;
+    total_size += v.s;
+    RegisterFile(path, v);
+    GlobalEventSystem::Fire(CompleteBagEvent::CAL_TOTOL_SIZE);
+    // At least one file a call.
     if (LiveNow() - Status::HIGH_TIME_NOW >= kSliceSeconds) break;
   }
   if (queue_next_ != check_queue.end()) {

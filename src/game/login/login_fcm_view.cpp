@@ -45,7 +45,6 @@ UserVo* User() { return GameVoManager::Instance ? &GameVoManager::Instance->GetU
 LoginFcmView::LoginFcmView() : XuiBaseView(ViewName::Fcm) {
   is_modal = true;
   zorder = ZORDER_LOGIN + 20;
-  texture_path_list = {"res/xui/login.png"};
   config_tab = {XuiConfigEntry{"login_ui_cfg", 5, {0}}};
 }
 
@@ -106,7 +105,6 @@ void LoginFcmView::ReleaseCallBack() {
 LoginFcmIndentView::LoginFcmIndentView() : XuiBaseView(ViewName::FcmIdent) {
   is_modal = true;
   zorder = ZORDER_LOGIN + 20;
-  texture_path_list = {"res/xui/login.png"};
   config_tab = {XuiConfigEntry{"login_ui_cfg", 6, {0}}};
 }
 

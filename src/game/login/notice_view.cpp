@@ -43,9 +43,8 @@ NoticeView::NoticeView() : XuiBaseView(ViewName::Notice) {
   is_modal = true;
   zorder = ZORDER_LOGIN + 10;
   def_index = 1;
-  texture_path_list = {"res/xui/login.png"};
   config_tab = FramedLayout("update_gonggao_ui_cfg", PageTabs());
-  title_path = ResPath::GetLogin("title_1");
+  title_path = ResPath::GetCommon("title_notice");
 }
 
 void NoticeView::Parser() {
@@ -133,9 +132,8 @@ AgeView::AgeView() : XuiBaseView(ViewName::AgeView) {
   is_modal = true;
   zorder = ZORDER_LOGIN + 10;
   def_index = 1;
-  texture_path_list = {"res/xui/login.png"};
   config_tab = FramedLayout("age_ui_cfg", {1});
-  title_path = ResPath::GetLogin("title_3");
+  title_path = ResPath::GetCommon("title_age");
 }
 
 void AgeView::LoadCallBack(int /*tab*/, int /*loaded_times*/) {

@@ -71,6 +71,12 @@ class CompleteBagTest : public InGameTest {
     InGameTest::TearDown();
   }
   CompleteBagData& data() { return CompleteBagCtrl::Instance->Data(); }
+  // The list is registered in frame slices; a loaded machine may need more than one.
+  void Register(std::map<std::string, engine::ResVersion> list) {
+    data().RegisterVersionList(std::move(list));
+    for (int i = 0; i < 100 && data().QueuedCount() > 0; ++i) h.Step();
+    ASSERT_EQ(data().QueuedCount(), 0u);
+  }
   std::size_t Reports() {
     std::size_t n = 0;
     for (const auto& m : h.Sent<CSBoolUseLanderLoadingReq>()) n += m.bool_use() == 1;
@@ -85,11 +91,11 @@ class CompleteBagTest : public InGameTest {
 TEST_F(CompleteBagTest, StoredAndPackagedFilesAreDoneWithoutTraffic) {
   Files().WriteTextAtomic("main/data/res/stored.png", "1234");
   ASSERT_TRUE(Files().Exists("res/xui/login.png")) << "a packaged picture";
-  data().RegisterVersionList({{"data/res/stored.png", {1, 4, 1}},
-                              {"data/res/xui/login.png", {1, 10, 1}},
-                              {"data/res/skip.png", {0, 10, 1}},
-                              {"data/res_ios/a.png", {1, 10, 1}},
-                              {"data/res/a.jpg", {1, 10, 1}}});
+  Register({{"data/res/stored.png", {1, 4, 1}},
+            {"data/res/xui/login.png", {1, 10, 1}},
+            {"data/res/skip.png", {0, 10, 1}},
+            {"data/res_ios/a.png", {1, 10, 1}},
+            {"data/res/a.jpg", {1, 10, 1}}});
   EXPECT_EQ(data().total_file, 2);
   data().Start();
   h.Step(2);
@@ -103,7 +109,7 @@ TEST_F(CompleteBagTest, StoredAndPackagedFilesAreDoneWithoutTraffic) {
 }
 
 TEST_F(CompleteBagTest, ARetryGoesToTheSecondHostAndAShortFileIsNeverStored) {
-  data().RegisterVersionList({{"data/res/a b.png", {1, 8, 3}}});
+  Register({{"data/res/a b.png", {1, 8, 3}}});
   data().Start();
   h.Step();
   ASSERT_EQ(host.calls.size(), 1u);
@@ -124,7 +130,7 @@ TEST_F(CompleteBagTest, ARetryGoesToTheSecondHostAndAShortFileIsNeverStored) {
 TEST_F(CompleteBagTest, TwoFailuresGiveAFileUpAndTheDownloadStillEnds) {
   std::map<std::string, engine::ResVersion> list;
   for (int i = 0; i < 30; ++i) list["data/res/f" + std::to_string(i) + ".png"] = {1, 4, 1};
-  data().RegisterVersionList(list);
+  Register(list);
   data().Start();
   for (int pass = 0; pass < 40 && complete_count == 0; ++pass) {
     h.Step();
@@ -137,10 +143,10 @@ TEST_F(CompleteBagTest, TwoFailuresGiveAFileUpAndTheDownloadStillEnds) {
 }
 
 TEST_F(CompleteBagTest, BadPathsAndSizesAreSkipped) {
-  data().RegisterVersionList({{"data/../x.png", {1, 4, 1}},
-                              {"../x.png", {1, 4, 1}},
-                              {"data/res/z.png", {1, -3, 1}},
-                              {"data/ok.png", {1, 4, 1}}});
+  Register({{"data/../x.png", {1, 4, 1}},
+            {"../x.png", {1, 4, 1}},
+            {"data/res/z.png", {1, -3, 1}},
+            {"data/ok.png", {1, 4, 1}}});
   EXPECT_EQ(data().total_file, 1);
   EXPECT_EQ(data().AssetList().count("data/ok.png"), 1u);
 }
