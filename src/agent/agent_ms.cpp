@@ -1,5 +1,7 @@
 #include "agent/agent_ms.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "config/table.h"
@@ -9,6 +11,21 @@
 
 namespace {
 using nlohmann::json;
+
+// A GET whose 2xx answer is parsed; an unusable answer is logged and dropped.
+template <class T>
+HttpRequest GetParsed(HttpClient& http, const std::string& url, std::optional<T> (*parse)(std::string_view),
+                      const char* what, std::function<void(T)> done) {
+  return http.Get(url, [parse, what, done = std::move(done)](int status, std::string body) {
+    if (status < 200 || status >= 300) return;
+    std::optional<T> value = parse(body);
+    if (!value) {
+      Log("AgentMs: ", what, " not usable");
+      return;
+    }
+    if (done) done(std::move(*value));
+  });
+}
 
 bool RetZero(const json& doc) {
   auto it = doc.find("ret");
@@ -94,15 +111,7 @@ std::optional<std::string> AgentMs::ParseNotice(std::string_view body) {
 }
 
 void AgentMs::InitLimitInfo(HttpClient& http, std::string url, std::function<void(LimitTable)> done) {
-  limit_req_ = http.Get(url, [done = std::move(done)](int status, std::string body) {
-    if (status < 200 || status >= 300) return;
-    auto table = ParseLimitInfo(body);
-    if (!table) {
-      Log("AgentMs: create-role limits not usable");
-      return;
-    }
-    if (done) done(std::move(*table));
-  });
+  limit_req_ = GetParsed(http, url, &ParseLimitInfo, "create-role limits", std::move(done));
 }
 
 void AgentMs::ReqBoolOpenGongGao(HttpClient& http, std::string url, std::function<void(std::string)> done) {
@@ -116,4 +125,227 @@ void AgentMs::ReqBoolOpenGongGao(HttpClient& http, std::string url, std::functio
 std::string_view AgentMs::archivalInformation() {
   return "抵制不良游戏,拒绝盗版游戏。注意自我保护,谨防受骗上当。\\适度游戏益脑,沉迷游戏伤身。合理安排时间,"
          "享受健康生活。";
+}
+
+std::string LocalPushRecord::ToJson() const {
+  return json{{"type", "week"}, {"id", id}, {"title", title}, {"content", content}, {"delay", delay}}.dump();
+}
+
+std::string AgentMs::ChatLimitUrl(std::string_view php_dns, std::string_view zone_id) {
+  UrlQuery q;
+  q.Add("zone_id", zone_id);
+  return std::string(php_dns) + "/api/chat_limit.php?" + q.Build();
+}
+
+namespace {
+void File(std::vector<ChatLimitBand>& bands, int type, const ChatLimitRecord& r) {
+  for (ChatLimitBand& b : bands) {
+    if (b.day != r.open_day) continue;
+    b.channels[type] = r;
+    return;
+  }
+  bands.push_back({r.open_day, {{type, r}}});
+}
+
+void SortBands(std::vector<ChatLimitBand>& bands) {
+  std::stable_sort(bands.begin(), bands.end(),
+                   [](const ChatLimitBand& a, const ChatLimitBand& b) { return a.day > b.day; });
+}
+}  // namespace
+
+std::optional<ChatLimitLists> AgentMs::ParseChatLimit(std::string_view body) {
+  json doc = json::parse(body, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object() || !RetZero(doc) || !doc.contains("data")) return std::nullopt;
+  const json& data = doc["data"];
+  if (!data.is_array() && !data.is_object()) return std::nullopt;
+  ChatLimitLists out;
+  for (const json& e : data) {
+    if (!e.is_object()) continue;
+    ChatLimitRecord r{LooseInt<int>(e, "open_day"), LooseInt<int>(e, "type"), LooseInt<int>(e, "vip_level"),
+                      LooseInt<int>(e, "chat_level")};
+    if (r.type == 2001) out.GuildGonggaoLimitInfo = r;
+    else if (r.type < 1000) File(out.LimitInfo, r.type, r);
+    else File(out.AudioLimitInfo, r.type - 1000, r);
+  }
+  SortBands(out.LimitInfo);
+  SortBands(out.AudioLimitInfo);
+  return out;
+}
+
+std::optional<std::string> AgentMs::EventReportUrl(std::string_view event_url, int type, std::string_view spid,
+                                                   std::string_view user_id, std::int64_t role_id, int server_id,
+                                                   std::int64_t time, std::string_view key) {
+  if (event_url.empty()) {
+    Log("请设置上报事件地址");
+    return std::nullopt;
+  }
+  UrlQuery q;
+  q.Add("type", type)
+      .Add("spid", spid)
+      .Add("user_id", user_id)
+      .Add("role_id", role_id)
+      .Add("server_id", server_id)
+      .Add("time", time)
+      .Add("sign", Sign::Md5Hex({type, spid, user_id, role_id, server_id, time}, key));
+  return std::string(event_url) + "?" + q.Build();
+}
+
+std::string AgentMs::GmReportUrl(std::string_view gm_report_url, const GmReport& r) {
+  UrlQuery q;
+  q.Add("zone_id", r.zone_id)
+      .Add("server_id", r.server_id)
+      .Add("user_id", r.user_id)
+      .Add("role_id", r.role_id)
+      .Add("role_name", r.role_name)
+      .Add("role_level", r.role_level)
+      .Add("role_gold", 0)
+      .Add("role_scene", r.role_scene)
+      .Add("issue_subject", r.issue_subject)
+      .Add("issue_content", r.issue_content);
+  return std::string(gm_report_url) + "?" + q.Build();
+}
+
+bool AgentMs::AnswerOk(std::string_view body) {
+  json doc = json::parse(body, nullptr, false);
+  return !doc.is_discarded() && doc.is_object() && RetZero(doc);
+}
+
+bool AgentMs::IsOrvane(std::string_view channel_code, std::string_view partner_channels, bool adapter_flag) {
+  if (adapter_flag) return true;
+  if (channel_code.empty()) return false;
+  std::size_t at = 0;
+  while (at <= partner_channels.size()) {
+    std::size_t end = partner_channels.find(',', at);
+    if (end == std::string_view::npos) end = partner_channels.size();
+    std::string_view code = partner_channels.substr(at, end - at);
+    while (!code.empty() && code.front() == ' ') code.remove_prefix(1);
+    while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
+    if (code == channel_code) return true;
+    at = end + 1;
+  }
+  return false;
+}
+
+std::string AgentMs::ReportUrl(std::string_view endpoint, std::string_view user_id, int server_id,
+                               std::string_view role_name, std::int64_t role_id, std::int64_t role_level,
+                               std::int64_t create_time, int type, std::string_view partner_key) {
+  UrlQuery q;
+  q.Add("user_id", user_id)
+      .Add("server_id", server_id)
+      .Add("role_name", role_name)
+      .Add("role_id", role_id)
+      .Add("role_level", role_level)
+      .Add("create_time", create_time)
+      .Add("type", type)
+      .Add("CPId", CPId)
+      .Add("CPSeriesId", CPSeriesId)
+      .Add("Sign", Sign::Md5Hex({user_id, server_id, role_id, role_level, type, CPId}, partner_key, SignCase::Upper));
+  return std::string(endpoint) + "/UserCharacter/SaveUserCharacter?" + q.Build();
+}
+
+std::string AgentMs::ReportChatMsgToOVUrl(std::string_view endpoint, const ChatReport& r,
+                                          std::string_view partner_key) {
+  UrlQuery q;
+  q.Add("ip_addr", r.ip_addr)
+      .Add("device_id", r.device_id)
+      .Add("user_id", r.user_id)
+      .Add("server_id", r.server_id)
+      .Add("role_name", r.role_name)
+      .Add("role_id", r.role_id)
+      .Add("role_level", r.role_level)
+      .Add("role_glod", r.role_gold)
+      .Add("chat_type", r.chat_type)
+      .Add("chat_msg", r.chat_msg)
+      .Add("chat_role", r.chat_role)
+      .Add("chat_time", r.chat_time)
+      .Add("CPId", CPId)
+      .Add("CPSeriesId", CPSeriesId)
+      .Add("Sign", Sign::Md5Hex({r.server_id, r.user_id, r.role_level, r.chat_type}, partner_key, SignCase::Upper));
+  return std::string(endpoint) + "/Chat/CreateChatInfo?" + q.Build();
+}
+
+namespace {
+std::optional<std::string> MonitorField(std::string_view channel_code, std::string_view table, const char* field) {
+  json doc = json::parse(table, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+  auto it = doc.find(std::string(channel_code));
+  if (it == doc.end() || !it->is_object()) return std::nullopt;
+  std::string v = LooseText(*it, field);
+  if (v.empty()) return std::nullopt;
+  return v;
+}
+}  // namespace
+
+std::optional<std::string> AgentMs::IsQLGame(std::string_view channel_code, std::string_view monitor_table) {
+  return MonitorField(channel_code, monitor_table, "game");
+}
+
+std::optional<std::string> AgentMs::IsQLKey(std::string_view channel_code, std::string_view monitor_table) {
+  return MonitorField(channel_code, monitor_table, "key");
+}
+
+std::string AgentMs::ChatTypeWord(int type) {
+  static constexpr std::string_view kWords[] = {"世界", "阵营", "仙盟", "组队", "私聊", "同屏", "喇叭"};
+  if (type >= 1 && type <= 7) return std::string(kWords[type - 1]);
+  return std::to_string(type);
+}
+
+std::string AgentMs::QuilletUrl(std::string_view address, const QuilletReport& r, std::string_view key) {
+  UrlQuery q;
+  q.Add("genre", r.genre)
+      .Add("game", r.game)
+      .Add("uid", r.uid)
+      .Add("mid", r.mid)
+      .Add("time", r.time)
+      .Add("chat", r.time)
+      .Add("uame", r.uame)
+      .Add("mame", r.mame)
+      .Add("server", r.server)
+      .Add("type", ChatTypeWord(r.type))
+      .Add("body", r.body)
+      .Add("sign", Sign::Md5Hex({r.game, r.uid, r.time}, key));
+  return std::string(address) + "?" + q.Build();
+}
+
+std::vector<LocalPushRecord> AgentMs::LocalPushList(int week_day, std::int64_t day_seconds, std::string_view title,
+                                                    const std::vector<std::string>& texts) {
+  auto text = [&texts](int kind) {
+    return kind >= 1 && static_cast<std::size_t>(kind) <= texts.size() ? texts[static_cast<std::size_t>(kind) - 1]
+                                                                       : std::string();
+  };
+  std::vector<LocalPushRecord> out;
+  auto add = [&](int day, int kind, std::int64_t delay) {
+    out.push_back({586000 + day * 100 + kind, day, kind, delay, std::string(title), text(kind)});
+  };
+  constexpr std::int64_t kDay = 86400, kWeek = 7 * kDay;
+  for (int i = 0; i < 7; ++i) {
+    const int d = (week_day + i) % 7;
+    auto at = [&](std::int64_t time_of_day) {
+      std::int64_t delay = time_of_day - day_seconds + i * kDay;
+      return delay <= 0 ? delay + kWeek : delay;
+    };
+    add(d, 1, at(43200));
+    add(d, 2, at(68400));
+    if (d == 2 || d == 4 || d == 6) add(d, 3, at(70200));
+  }
+  add(8, 4, 2 * kDay);
+  return out;
+}
+
+void AgentMs::InitChatLimitInfo(HttpClient& http, std::string url, std::function<void(ChatLimitLists)> done) {
+  chat_limit_req_ = GetParsed(http, url, &ParseChatLimit, "chat limits", std::move(done));
+}
+
+void AgentMs::ContactGm(HttpClient& http, std::string url, std::function<void(bool)> done) {
+  gm_req_ = http.Get(url, [done = std::move(done)](int status, std::string body) {
+    const bool ok = status >= 200 && status < 300 && AnswerOk(body);
+    if (done) done(ok);
+  });
+}
+
+void AgentMs::InitLocalPush(engine::NativeBridge& bridge, int week_day, std::int64_t day_seconds,
+                            std::string_view title, const std::vector<std::string>& texts) {
+  bridge.Call("call_agent_clear_all_notification", "{}");
+  for (const LocalPushRecord& r : LocalPushList(week_day, day_seconds, title, texts))
+    bridge.Call("call_agent_create_local_notification", r.ToJson());
 }

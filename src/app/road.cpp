@@ -23,6 +23,10 @@ std::string BuildLoginRoadScript(const std::string& account, int server, const s
   s += "wait edit_user_name\n";
   s += "type edit_user_name " + OneLine(account) + "\n";
   s += "click layout_btn_login\n";
+  // The operator's notice opens by itself after the verify, above the server choice.
+  s += "on-fail the login notice did not open after the verify\n";
+  s += "wait scroll_content\n";
+  s += "close Notice\n";
   // Server choice: the first-login panel enters the last server; any other one is picked on
   // the choose-server panel, in the group tab that holds it.
   s += "on-fail the login stayed at the account window (no server confirm panel)\n";

@@ -131,6 +131,10 @@ std::optional<StartupConfig> ParseGlobalConfig(std::string_view text, double cli
   c.verify_url = address("verify_url");
   c.verify_url2 = address("verify_url2");
   c.notice_query_url = address("notice_query_url");
+  c.event_url = address("event_url");
+  c.gm_report_url = address("gm_report_url");
+  c.update_url = address("update_url");
+  c.update_url2 = address("update_url2");
   const json& package = Member(doc, "package_info");
   const json& pconfig = Member(package, "config");
   if (pconfig.is_object()) {

@@ -41,6 +41,10 @@ struct StartupConfig {
   std::string verify_url;
   std::string verify_url2;
   std::string notice_query_url;
+  std::string event_url;
+  std::string gm_report_url;
+  std::string update_url;
+  std::string update_url2;
   std::string init_url;  // of package_info.config
   std::string agent_id;  // of package_info.config
   std::string package_version;

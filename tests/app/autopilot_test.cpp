@@ -116,7 +116,7 @@ namespace {
 // A window of the common frame, registered as the bag.
 class FrameView : public XuiBaseView {
  public:
-  FrameView() : XuiBaseView(ViewName::Bag) { config_tab = {{"common_ui_cfg", 1, {0}}}; }
+  FrameView() : XuiBaseView(ViewName::Bag) { config_tab = {{"common_ui_cfg", 2, {0}}}; }
 };
 }  // namespace
 

@@ -18,7 +18,7 @@ class FramedView : public XuiBaseView {
  public:
   explicit FramedView(std::string_view name) : XuiBaseView(name) {
     is_async_load = false;
-    config_tab = {XuiConfigEntry{"common_ui_cfg", 1, {0}}};
+    config_tab = {XuiConfigEntry{"common_ui_cfg", 2, {0}}};
   }
 };
 

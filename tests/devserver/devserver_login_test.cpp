@@ -43,11 +43,15 @@ std::string RunDefault(const std::string& setting) {
   return std::regex_search(run, m, re) ? m[1].str() : std::string();
 }
 
-// The scenario file with its web/login/ answers, copied as the test server's own files.
+// The scenario file with its web/login/ answers and the package folders, copied as the test
+// server's own files.
 std::vector<std::pair<std::string, std::string>> WebFiles() {
   std::vector<std::pair<std::string, std::string>> files;
-  for (const auto& e : std::filesystem::directory_iterator(kScenarios / "web/login")) {
-    files.emplace_back("web/login/" + e.path().filename().string(), ReadFile(e.path()));
+  for (const char* folder : {"web/login", "web/pkg", "web/pkg2"}) {
+    for (const auto& e : std::filesystem::recursive_directory_iterator(kScenarios / folder)) {
+      if (!e.is_regular_file()) continue;
+      files.emplace_back(std::filesystem::relative(e.path(), kScenarios).generic_string(), ReadFile(e.path()));
+    }
   }
   return files;
 }
@@ -674,6 +678,46 @@ TEST(ComposedScenarios, TheReconnectFileAnswersItsAccountsBeforeTheRoad) {
       EXPECT_TRUE(client.Next<SCTimeAck>());
     }
   }
+}
+
+}  // namespace
+}  // namespace devserver_test
+
+namespace devserver_test {
+namespace {
+
+// The partner and chat-monitor reports check their signs; the package hosts serve the listed
+// pictures, the first one short of one file and with one cut short.
+TEST_F(LoginScenario, ReportsCheckTheirSignsAndThePackageHostsServePictures) {
+  const std::string partner = "706172746e65725f6b65795f64657631";
+  const std::string save =
+      "/UserCharacter/SaveUserCharacter?user_id=acc&server_id=1&role_name=x&role_id=9&"
+      "role_level=50&create_time=1&type=1&CPId=1&CPSeriesId=tz05&Sign=";
+  EXPECT_EQ(Get(server_.http(), save + Sign::Md5Hex({"acc", 1, 9, 50, 1, 1}, partner, SignCase::Upper)).status, 200);
+  EXPECT_NE(Get(server_.http(), save + Sign::Md5Hex({"acc", 1, 9, 50, 1, 1}, partner)).status, 200);
+  const std::string chat =
+      "/mobilechat.php?genre=1&game=12&uid=u&mid=0&time=5&chat=5&uame=a&mame=&server=1&type=9&body=b&sign=";
+  EXPECT_EQ(Get(server_.http(), chat + Sign::Md5Hex({"12", "u", 5}, "636861745f6d6f6e69746f725f646576")).status, 200);
+  EXPECT_NE(Get(server_.http(), chat + "0").status, 200);
+
+  httplib::Client client("127.0.0.1", server_.http());
+  client.set_connection_timeout(5);
+  client.set_read_timeout(5);
+  const std::string whole = ReadFile(kScenarios / "web/pkg2/data/res/xui/download/b.png");
+  ASSERT_FALSE(whole.empty());
+  for (const char* name : {"a", "b", "c"}) {
+    const auto second = client.Get((std::string("/pkg2/data/res/xui/download/") + name + ".png?v=1").c_str());
+    ASSERT_TRUE(second) << name;
+    EXPECT_EQ(second->status, 200) << name;
+    EXPECT_EQ(second->body.size(), whole.size()) << name;
+  }
+  const auto missing = client.Get("/pkg/data/res/xui/download/c.png?v=1");
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(missing->status, 404);
+  const auto cut = client.Get("/pkg/data/res/xui/download/b.png?v=1");
+  ASSERT_TRUE(cut);
+  EXPECT_EQ(cut->status, 200);
+  EXPECT_LT(cut->body.size(), whole.size());
 }
 
 }  // namespace

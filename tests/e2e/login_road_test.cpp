@@ -115,6 +115,8 @@ TEST(LoginRoad, AWalksOwnScenarioAnswersBeforeTheLogin) {
     walk << "wait edit_user_name\n"
          << "type edit_user_name e2e_walker\n"
          << "click layout_btn_login\n"
+         << "wait scroll_content\n"
+         << "close Notice\n"
          << "wait btn_enter_game\n"
          << "click btn_enter_game\n"
          << "wait layout_select_container/btn_enter\n"
@@ -251,11 +253,12 @@ TEST(LoginRoad, WindowShowsTheLoginAndRoleCreationScreens) {
   std::filesystem::create_directories(shots_dir);
   const auto account = shots_dir / "login_account.png";
   const auto login = shots_dir / "login.png";
+  const auto notice = shots_dir / "notice.png";
   const auto first_tab = shots_dir / "server_list_first_tab.png";
   const auto server_list = shots_dir / "server_list.png";
   const auto create = shots_dir / "role_create.png";
   const auto loading = shots_dir / "loading.png";
-  for (const auto& f : {account, login, first_tab, server_list, create, loading}) std::filesystem::remove(f);
+  for (const auto& f : {account, login, notice, first_tab, server_list, create, loading}) std::filesystem::remove(f);
   {
     std::ofstream script(dir.path() / "screens.txt");
     script << "wait edit_user_name\n"
@@ -263,6 +266,10 @@ TEST(LoginRoad, WindowShowsTheLoginAndRoleCreationScreens) {
            << "screenshot " << account.string() << "\n"
            << "type edit_user_name shot_player\n"
            << "click layout_btn_login\n"
+           << "wait scroll_content\n"
+           << "sleep 0.5\n"
+           << "screenshot " << notice.string() << "\n"
+           << "close Notice\n"
            << "wait btn_enter_game\n"
            << "sleep 0.5\n"
            << "screenshot " << login.string() << "\n"
@@ -292,7 +299,7 @@ TEST(LoginRoad, WindowShowsTheLoginAndRoleCreationScreens) {
   const struct {
     std::filesystem::path file;
     int w, h;
-  } shots[] = {{login, 400, 200}, {create, 1136, 640}};
+  } shots[] = {{login, 400, 200}, {notice, 800, 500}, {create, 1136, 640}};
   for (const auto& shot : shots) {
     SDL_Surface* png = IMG_Load(shot.file.string().c_str());
     ASSERT_NE(png, nullptr) << shot.file << ": " << IMG_GetError();

@@ -27,8 +27,8 @@ constexpr const char* kScenario = "--scenario tools/devserver/scenarios/reconnec
 // The account's way to its one role: the typed account, the first-login panel's server, the
 // role selection's enter button; then the role standing in scene 1.
 std::string EnterSteps(const std::string& account, long role_id) {
-  return "wait edit_user_name\ntype edit_user_name " + account +
-         "\nclick layout_btn_login\nwait btn_enter_game\nclick btn_enter_game\nwait btn_enter\nclick btn_enter\n"
+  return "wait edit_user_name\ntype edit_user_name " + account + "\nclick layout_btn_login\n" + e2e::kCloseNotice +
+         "wait btn_enter_game\nclick btn_enter_game\nwait btn_enter\nclick btn_enter\n"
          "wait-log Scene: role " +
          std::to_string(role_id) + " in scene 1\n";
 }

@@ -39,11 +39,16 @@ inline int PlayRoad(const test_support::TempDir& dir, const std::string& args, c
 // Leak checks stay on: the system libraries' own leaks are suppressed (scripts/lsan.supp).
 inline constexpr const char* kUnderXvfb = "xvfb-run -a -s \"-screen 0 1280x720x24\"";
 
+// The operator's notice opens by itself after the verify, above the server choice.
+inline constexpr const char* kCloseNotice = "wait scroll_content\nclose Notice\n";
+
 // Autopilot steps from the channel login to a new role entering the game: the typed account, the
 // first-login panel's server, role creation with the name.
 inline std::string NewRoleSteps(const std::string& account, const std::string& role_name) {
-  return "wait edit_user_name\ntype edit_user_name " + account +
-         "\nclick layout_btn_login\nwait btn_enter_game\nclick btn_enter_game\nwait edit_name_1\n"
+  return "wait edit_user_name\ntype edit_user_name " + account + "\nclick layout_btn_login\n" +
+         std::string(kCloseNotice) +
+         "wait btn_enter_game\nclick btn_enter_game\nwait "
+         "edit_name_1\n"
          "type edit_name_1 " +
          role_name + "\nclick btn_enter\n";
 }

@@ -41,4 +41,11 @@ std::string Md5Hex(std::initializer_list<SignPart> parts, std::string_view key, 
 
 std::string Md5Hex(std::string_view text, SignCase letter_case) { return Md5Hex({}, text, letter_case); }
 
+std::string Sha256Hex(std::string_view text) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  if (EVP_Digest(text.data(), text.size(), digest, &size, EVP_sha256(), nullptr) != 1) return {};
+  return Hex(digest, size, SignCase::Lower);
+}
+
 }  // namespace engine::Sign

@@ -32,6 +32,9 @@ std::string Md5Hex(std::string_view text, SignCase letter_case = SignCase::Lower
 // 32 hex digits of MD5 over the parts written one after the other, then the key.
 std::string Md5Hex(std::initializer_list<SignPart> parts, std::string_view key, SignCase letter_case = SignCase::Lower);
 
+// 64 lower-case hex digits of SHA-256(text).
+std::string Sha256Hex(std::string_view text);
+
 }  // namespace Sign
 }  // namespace engine
 

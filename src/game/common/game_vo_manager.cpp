@@ -4,7 +4,9 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/http/sign.h"
 #include "engine/platform/data_cache.h"
+#include "engine/platform/store.h"
 #include "engine/services.h"
 #include "game/common/obj_attr.h"
 #include "game/common/random_name.h"
@@ -66,3 +68,43 @@ std::int64_t RoleVo::hp() const { return GetAttr(OBJ_ATTR::CREATURE_HP); }
 std::int64_t RoleVo::max_hp() const { return GetAttr(OBJ_ATTR::CREATURE_MAX_HP); }
 int RoleVo::prof() const { return static_cast<int>(GetAttr(OBJ_ATTR::ACTOR_PROF)); }
 int RoleVo::sex() const { return static_cast<int>(GetAttr(OBJ_ATTR::ACTOR_SEX)); }
+
+namespace {
+std::string IdCardKey(const std::string& account) { return account + "id_card_mark"; }
+}  // namespace
+
+std::string UserVo::GetUserIdCardInfo() const {
+  engine::ShareStore* store = engine::Services::Get().share_store;
+  return store ? store->GetStringForKey(IdCardKey(plat_name)) : std::string();
+}
+
+void UserVo::SaveUserIdCardInfo(std::string_view number) {
+  engine::ShareStore* store = engine::Services::Get().share_store;
+  if (!store || number.empty()) return;
+  store->SetStringForKey(IdCardKey(plat_name), Sign::Sha256Hex(plat_name + "#" + std::string(number)));
+}
+
+UserVo::IdCardCheck UserVo::GetIDCardValidate(std::string_view number) {
+  auto refuse = [](const char* why) { return IdCardCheck{false, why}; };
+  if (number.size() != 18) return refuse("请输入18位身份证号码");
+  for (std::size_t i = 0; i < 17; ++i)
+    if (number[i] < '0' || number[i] > '9') return refuse("身份证号码格式不正确");
+  const char last = number[17];
+  if (!(last >= '0' && last <= '9') && last != 'x') return refuse("身份证号码格式不正确");
+  auto digits = [&](std::size_t at, std::size_t n) {
+    int v = 0;
+    for (std::size_t i = at; i < at + n; ++i) v = v * 10 + (number[i] - '0');
+    return v;
+  };
+  const int year = digits(6, 4), month = digits(10, 2), day = digits(12, 2);
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (year < 1900 || month < 1 || month > 12 || day < 1 || day > kDays[month - 1] + (month == 2 && leap ? 1 : 0))
+    return refuse("身份证号码中的出生日期不正确");
+  static constexpr int kWeights[] = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
+  int sum = 0;
+  for (std::size_t i = 0; i < 17; ++i) sum += (number[i] - '0') * kWeights[i];
+  static constexpr char kCheck[] = "10x98765432";
+  if (kCheck[sum % 11] != last) return refuse("身份证号码校验不正确");
+  return {true, {}};
+}

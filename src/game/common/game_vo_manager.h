@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -72,6 +73,19 @@ class UserVo {
   void SetCreateRoleLimitInfo(std::map<int, std::pair<int, int>> limits) { create_role_limits_ = std::move(limits); }
   // (day limit, level limit) of the current server; (0, 0) is no limit.
   std::pair<int, int> GetCreateRoleLimitInfo() const;
+
+  // Diamonds recharged this month, as the server last reported them.
+  int recharge_zuanshi_month = 0;
+  // The real-name form's record of this account: a marker (SHA-256 of account and number) in
+  // the share store, never the number itself; empty when none.
+  std::string GetUserIdCardInfo() const;
+  void SaveUserIdCardInfo(std::string_view number);
+  struct IdCardCheck {
+    bool valid = false;
+    std::string message;  // for the player when not valid
+  };
+  // 17 digits and a digit or "x", a real birth date, the ISO 7064 mod 11-2 check character.
+  static IdCardCheck GetIDCardValidate(std::string_view number);
 
  private:
   std::map<int, std::pair<int, int>> create_role_limits_;

@@ -25,6 +25,7 @@
 #include "game/common/language.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/events/gonggao_event.h"
 #include "game/events/main_ui_event_type.h"
 #include "game/login/agent_login_view.h"
 #include "game/login/agent_pay.h"
@@ -33,7 +34,9 @@
 #include "game/login/combine_select_role_view.h"
 #include "game/login/cross_server_record.h"
 #include "game/login/local_role_info.h"
+#include "game/login/login_fcm_view.h"
 #include "game/login/login_view.h"
+#include "game/login/notice_view.h"
 #include "game/login/main_prober.h"
 #include "game/login/role_create_view.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -123,6 +126,8 @@ LoginController::LoginController() {
   if (auto* sdk = dynamic_cast<SdkAgentAdapter*>(a))
     sdk->float_text = [](const std::string& t) { SysMsgCtrl::Float(t); };
   InitLimitInfo();
+  InitChatLimitInfo();
+  InitFcm();
 }
 
 void LoginController::ChannelLogin() {
@@ -166,12 +171,10 @@ HttpRequest LoginController::Get(const std::string& url, HttpClient::Callback cb
 }
 
 void LoginController::InitLimitInfo() {
-  const StartupConfig& cfg = GLOBAL_CONFIG();
   const engine::Settings* s = engine::Services::Get().settings;
   HttpClient* http = engine::Services::Get().http;
-  if (!http || !s || (!Globals().IS_DEBUG && cfg.init_url.empty())) return;
-  const std::string dns = AgentMs::PhpDns(cfg.init_url, Globals().IS_DEBUG, s->dev_web_api_host);
-  if (dns.empty() || dns == "http://") return;
+  const std::string dns = WebApiHost();
+  if (!http || !s || dns.empty()) return;
   const auto now = static_cast<std::int64_t>(std::floor(TimeCtrl::ServerNow()));
   agent_ms_.InitLimitInfo(*http, AgentMs::LimitInfoUrl(dns, Spid(), now, s->web_api_key.Reveal()),
                           [](AgentMs::LimitTable table) {
@@ -269,8 +272,10 @@ void LoginController::NoticeStep() {
   const StartupConfig& cfg = GLOBAL_CONFIG();
   HttpClient* http = engine::Services::Get().http;
   if (cfg.notice_query_url.empty() || !http) return;
-  agent_ms_.ReqBoolOpenGongGao(*http, AgentMs::NoticeUrl(cfg.notice_query_url, Spid(), "0"),
-                               [](std::string text) { engine::DataCacheSet(Key::GAME_UPDATE_NOTE, text); });
+  agent_ms_.ReqBoolOpenGongGao(*http, AgentMs::NoticeUrl(cfg.notice_query_url, Spid(), "0"), [this](std::string text) {
+    engine::DataCacheSet(Key::GAME_UPDATE_NOTE, text);
+    Fire(GongGaoEvent::NOTICE_GONGGAO);
+  });
 }
 
 void LoginController::LoginVerifyByPhp(const std::string& name, const std::string& token,

@@ -24,6 +24,11 @@ class LoginView;
 class RoleCreateView;
 class CombineSelectRoleView;
 class AgentLoginView;
+class LoginFcmView;
+class LoginFcmIndentView;
+class NoticeView;
+class AgeView;
+struct FcmConfigRow;
 
 class LoginController : public BaseController, public Singleton<LoginController, SingletonPolicy::KeepFirst> {
  public:
@@ -110,8 +115,16 @@ class LoginController : public BaseController, public Singleton<LoginController,
   void OnCrossServerInfo(const SCCrossServerInfo& msg);
   void OnQuitCrossServerInfo(const SCQuitCrossServerInfo& msg);
 
-  // Anti-addiction at login; no rule applies in this build.
-  void DoFcm(int /*kind*/) {}
+  // Anti-addiction (switch open_fcm): kind 1 forbidden hours, 2 play time, 3 general notice,
+  // 4 the achievement notice.
+  void DoFcm(int kind);
+  std::optional<FcmConfigRow> GetFcmConfigInfo() const;
+  void OnAchineveInitData();
+  void SendFcmFinish();
+  void OnFcmInfo(const SCFcmInfo& msg);
+  void SendFcmReq();
+  // The login notice arrived (NOTICE_GONGGAO).
+  void OnOpenNoticeView();
 
   LoginView* GetLoginView() const { return loginview.get(); }
   RoleCreateView* GetRoleCreateView() const { return createroleview.get(); }
@@ -119,6 +132,10 @@ class LoginController : public BaseController, public Singleton<LoginController,
   AgentLoginView* GetAgentLoginView() const { return agent_login_view.get(); }
   Alert* GetFailAlert() const { return fail_alert.get(); }
   Alert* GetDisconnectAlert() const { return disconnect_alert.get(); }
+  LoginFcmView* GetFcmView() const { return fcm_view.get(); }
+  LoginFcmIndentView* GetFcmIdentView() const { return fcm_ident_view.get(); }
+  NoticeView* GetNoticeView() const { return notice_view.get(); }
+  AgeView* GetAgeView() const { return age_view.get(); }
 
   void SetHttpGet(HttpGetFn fn) { http_get_ = std::move(fn); }
 
@@ -133,6 +150,8 @@ class LoginController : public BaseController, public Singleton<LoginController,
   // Client time before which QuicklyReconnect refuses.
   double quick_connect_time = 0;
   TimerHandle quick_delay_timer;
+  // The play-time notice shows once a run.
+  bool is_fcm_check_online = false;
 
  private:
   HttpRequest Get(const std::string& url, HttpClient::Callback cb);
@@ -143,6 +162,10 @@ class LoginController : public BaseController, public Singleton<LoginController,
   void OpenDisconnectAlert(std::optional<DisconnectReason> reason, const std::string& detail);
   void RunDisconnectAction(DisconnectAction action);
   void SetRestartLabel(int seconds_left);
+  void InitFcm();
+  // The operator web API's base address; empty when the build has none.
+  std::string WebApiHost() const;
+  void InitChatLimitInfo();
 
   ViewPtr<LoginView> loginview;
   ViewPtr<RoleCreateView> createroleview;
@@ -162,4 +185,8 @@ class LoginController : public BaseController, public Singleton<LoginController,
   HttpRequest verify_req_;
   HttpRequest fill_pay_req_;
   AgentMs agent_ms_;
+  ViewPtr<LoginFcmView> fcm_view;
+  ViewPtr<LoginFcmIndentView> fcm_ident_view;
+  ViewPtr<NoticeView> notice_view;
+  ViewPtr<AgeView> age_view;
 };

@@ -23,6 +23,8 @@
 #include "game/common/base_render.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 #include "game/common/res_path.h"
 #include "game/common/xui.h"
 #include "game/login/cross_server_record.h"
@@ -332,9 +334,12 @@ void LoginView::LoadCallBack(int /*tab*/, int loaded_times) {
     if (AgentAdapter* a = AgentAdapter::Current(); a && a->HasOnClickBackLogin()) a->OnClickBackLogin();
   });
   XUI::AddClickEventListener(GetNode("gonggao_btn"), [](engine::Node*) {
-    // The notice window is not part of this build; the text says so when there is none.
     if (engine::DataCacheGet(Key::GAME_UPDATE_NOTE).empty())
       SysMsgCtrl::Float(Language::Text("Common", "NotGonggaoTip"));
+    else if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Notice);
+  });
+  XUI::AddClickEventListener(GetNode("age_btn"), [](engine::Node*) {
+    if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::AgeView);
   });
   XUI::AddClickEventListener(GetNode("xiufu_btn"), [](engine::Node*) {
     if (engine::FileSystem* fs = engine::Services::Get().files) fs->WriteTextAtomic("version.pkg", "0");

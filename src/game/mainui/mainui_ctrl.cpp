@@ -32,8 +32,9 @@ void MainuiCtrl::SetTopRightToggle(bool flag, bool by_arrow) {
   Fire(MainUIEventType::RIGHTAREA_TOGGLE, flag, by_arrow);
 }
 
-bool MainuiCtrl::UpdateIconListByViewName(std::string_view /*view_name*/) {
+bool MainuiCtrl::UpdateIconListByViewName(std::string_view view_name) {
   if (!view_) return false;
-  view_->Flush(0, "icon_pos");
+  // Until the HUD's icon table exists every entry icon lives in one area.
+  view_->Flush(0, "icon_pos", {{"view_name", std::string(view_name)}});
   return true;
 }

@@ -22,12 +22,12 @@ class MainuiCtrl : public BaseController, public Singleton<MainuiCtrl, Singleton
   // Fires RIGHTAREA_TOGGLE when the value changes; a collapse is refused while a tutorial
   // guide runs.
   void SetTopRightToggle(bool flag, bool by_arrow = false);
+  // Asks the HUD to lay out again the icon area that holds the window's entry icon; false
+  // without the HUD window.
+  bool UpdateIconListByViewName(std::string_view view_name);
 
   // The HUD root window; made with the controller.
   MainUiView* GetView() const { return view_.get(); }
-  // Lays out again the HUD icon area holding that window's entry icon; false without the HUD
-  // window. Every window's icon sits in the "icon_pos" area until the HUD icon table exists.
-  bool UpdateIconListByViewName(std::string_view view_name);
 
   bool mainui_navbtn_is_toggle = false;
   bool mainui_topright_is_toggle = false;

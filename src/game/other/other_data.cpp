@@ -8,7 +8,7 @@
 
 void OtherData::SetOpenServerDays(const SCOpenServerDays& msg) {
   open_server_day = std::max(1, msg.open_server_day());
-  open_server_week = (open_server_day + 6) / 7;
+  open_server_week = open_server_day / 7 + (open_server_day % 7 != 0);  // no overflow at the top
   combined_server_day = msg.combined_server_day();
   combined_server_time = msg.combined_server_time();
   open_server_time = msg.open_server_time();

@@ -22,7 +22,7 @@ namespace {
 // binding line is forgotten) and one bound but covered by a panel drawn over it.
 class ClickView : public XuiBaseView {
  public:
-  ClickView() : XuiBaseView(ViewName::Bag) { config_tab = {{"common_ui_cfg", 1, {0}}}; }
+  ClickView() : XuiBaseView(ViewName::Bag) { config_tab = {{"common_ui_cfg", 2, {0}}}; }
 
   void OnClickBound() { ++clicks["btn_bound"]; }
   void OnClickForgotten() { ++clicks["btn_forgotten"]; }

@@ -22,7 +22,7 @@ TEST(WindowInApp, OpensByNameBuildsAndReleases) {
   // The login road's windows are there from the start.
   const std::size_t before = ui_root->GetChildrenCount();
   ViewPtr<TestView> v = MakeView<TestView>(&log, ViewName::Bag);
-  v->config_tab = {{"common_ui_cfg", 1, {0}}};
+  v->config_tab = {{"common_ui_cfg", 1, {0}}, {"common_ui_cfg", 2, {0}}};  // back panel, then the frame
   EXPECT_TRUE(ViewManager::Instance->Open(ViewName::Bag));
   h.Step(3);
   ASSERT_TRUE(v->IsLoadedIndex(0));

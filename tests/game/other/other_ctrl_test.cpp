@@ -84,7 +84,9 @@ TEST_F(OtherTest, CountersReadTheirDefaultsBeforeThePushAndThePushedValuesAfter)
 TEST_F(OtherTest, DayIsAtLeastOneAndTheWeekIsItsCeilingOverSeven) {
   const struct {
     int pushed, day, week;
-  } cases[] = {{0, 1, 1}, {-3, 1, 1}, {1, 1, 1}, {7, 7, 1}, {8, 8, 2}, {14, 14, 2}, {15, 15, 3}};
+  } cases[] = {
+      {0, 1, 1}, {-3, 1, 1},  {1, 1, 1},   {7, 7, 1},
+      {8, 8, 2}, {14, 14, 2}, {15, 15, 3}, {2147483647, 2147483647, 306783379}};  // the largest day the server can send
   for (const auto& c : cases) {
     h.Push(Days(c.pushed));
     h.Step();

@@ -1,0 +1,55 @@
+#include "game/achieve/achieve_data.h"
+
+#include <string>
+
+#include "config/config_manager.h"
+#include "config/table.h"
+#include "engine/log.h"
+
+void AchieveData::SetRewardFlags(const std::vector<std::uint32_t>& words) {
+  states_.clear();
+  for (std::size_t w = 0; w < words.size(); ++w) {
+    for (int j = 0; j < 4; ++j) {
+      const int id = static_cast<int>(4 * w) + j;
+      states_[id] = {static_cast<int>((words[w] >> (2 * j)) & 1u), static_cast<int>((words[w] >> (2 * j + 1)) & 1u)};
+    }
+  }
+}
+
+void AchieveData::SetFinish(int achieve_id) { states_[achieve_id].finish = 1; }
+
+void AchieveData::SetReward(int achieve_id, int result) { states_[achieve_id].reward = result; }
+
+AchieveAwardState AchieveData::GetAwardState(int achieve_id) const {
+  auto it = states_.find(achieve_id);
+  return it == states_.end() ? AchieveAwardState{} : it->second;
+}
+
+int AchieveData::GetAchieveFinishCount(int event_id) const {
+  auto it = event_counts_.find(event_id);
+  return it == event_counts_.end() ? 0 : it->second;
+}
+
+std::optional<AchieveConfig> AchieveData::GetAchieveConfig(int achieve_id) {
+  const std::string path = "achieve/achieves/achieve" + std::to_string(achieve_id);
+  TablePtr table = ConfigManager::Instance ? ConfigManager::Instance->GetServerConfig(path) : nullptr;
+  const nlohmann::json* first = table ? At1(*table, 1) : nullptr;
+  if (!first || !first->is_object()) {
+    if (engine::logging::FirstTime("achieve-config:" + std::to_string(achieve_id)))
+      Log("AchieveData: no achievement table ", achieve_id);
+    return std::nullopt;
+  }
+  AchieveConfig cfg;
+  if (auto it = first->find("awards"); it != first->end() && it->is_array()) {
+    for (const nlohmann::json& a : *it) {
+      auto id = a.is_object() ? FieldInt<int>(a, "id") : std::nullopt;
+      if (!id) {
+        Log("AchieveData: award without id in achievement ", achieve_id);
+        continue;
+      }
+      AchieveAward award{*id, LooseInt<int>(a, "count"), FieldInt<int>(a, "bind")};
+      cfg.awards.push_back(award);
+    }
+  }
+  return cfg;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The achievement model as far as the login road and the resource package need it: the
+// finish and reward flags per achievement id, and an achievement's award list.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "runtime/singleton_slot.h"
+
+struct AchieveAwardState {
+  int finish = 0;
+  int reward = 0;
+  bool operator==(const AchieveAwardState&) const = default;
+};
+
+struct AchieveAward {
+  int id = 0;
+  int count = 0;
+  std::optional<int> bind;
+};
+
+struct AchieveConfig {
+  std::vector<AchieveAward> awards;
+};
+
+class AchieveData : public Singleton<AchieveData, SingletonPolicy::ReplaceFirst> {
+ public:
+  static constexpr std::string_view kTwiceText = "[AchieveData]:Attempt to create singleton twice!";
+  // The anti-addiction achievement.
+  static constexpr int FcmAchievenID = 749;
+
+  // Replaces every state by the packed words: word w (from 1) holds ids 4(w-1)..4(w-1)+3, two
+  // bits each (finish, reward), only its low byte read.
+  void SetRewardFlags(const std::vector<std::uint32_t>& words);
+  void SetEventCounts(std::map<int, int> counts) { event_counts_ = std::move(counts); }
+  void SetFinish(int achieve_id);
+  void SetReward(int achieve_id, int result);
+
+  // {0, 0} for an id without data.
+  AchieveAwardState GetAwardState(int achieve_id) const;
+  int GetAchieveFinishCount(int event_id) const;
+
+  // "achieve/achieves/achieve<id>" of the server tables, its first entry; nothing (one log
+  // line) when the id has no table.
+  static std::optional<AchieveConfig> GetAchieveConfig(int achieve_id);
+
+ private:
+  std::map<int, AchieveAwardState> states_;
+  std::map<int, int> event_counts_;
+};
