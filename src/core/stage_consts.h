@@ -7,6 +7,8 @@ namespace COMMON_CONSTS {
 inline constexpr int MAX_LOOPS = engine::kMaxLoops;
 // Added to the view centre's y when the camera centres on the own role.
 inline constexpr double SCENE_CAMERA_OFFSET_Y = 40;
+// The exit confirmation stands over every other window.
+inline constexpr int ZORDER_ENDGAME = 20000;
 }  // namespace COMMON_CONSTS
 
 namespace FrameTime {
@@ -26,6 +28,9 @@ inline constexpr engine::AnimEvent Stop = engine::AnimEvent::Stop;
 struct GlobalData {
   double screen_w = 0;
   double screen_h = 0;
+  // Switches of the developer console: role tiles on the name boards, the chat's platform check.
+  bool is_show_role_pos = false;
+  bool is_chat_check_platform = false;
 };
 
 // Tile size in world pixels when the start-up tables name none ("Config.SCENE_TILE_WIDTH",
