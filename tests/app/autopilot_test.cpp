@@ -6,6 +6,7 @@
 
 #include "app/road.h"
 #include "engine/game_scene.h"
+#include "engine/platform/platform.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/common/view_name.h"
@@ -193,4 +194,17 @@ TEST(Autopilot, SleepsLongerThanTheWaitTimeoutAreNotFailures) {
   EXPECT_EQ(RunScript(h, "sleep 3\nhold btn_login 3\n", 800, 2), 0);
   EXPECT_FALSE(h.app().GetAutopilot()->Failed());
   EXPECT_GE(h.app().Now(), 6.0);
+}
+
+// The app's hook hands the whole line, blanks included, to the chat input's routing: a console
+// line runs its command.
+TEST(Autopilot, ChatLineSendsTheRestOfTheLineFromTheChatInput) {
+  test_support::Harness h;
+  ASSERT_TRUE(h.WaitStarted());
+  engine::Stats::SetDisplay(false);
+  EXPECT_EQ(RunScript(h, "chat-line /cmd   fps on\n"), 0);
+  EXPECT_TRUE(engine::Stats::IsDisplayed());
+  engine::Stats::SetDisplay(false);
+  std::string error;
+  EXPECT_FALSE(Autopilot::Parse("chat-line\n", &error));
 }
