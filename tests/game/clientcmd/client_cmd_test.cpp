@@ -47,14 +47,7 @@ class ChatChanges {
   ScopedBinding binding_;
 };
 
-SCEnterScene EnterOf(int scene, int x, int y) {
-  SCEnterScene msg;
-  msg.set_scene_id(scene);
-  msg.set_pos_x(x);
-  msg.set_pos_y(y);
-  msg.set_dir(4);
-  return msg;
-}
+using test_support::EnterOf;
 
 }  // namespace
 
@@ -67,7 +60,7 @@ class ClientCmdTest : public InGameTest {
   ClientCmdCtrl& cmd() { return *ClientCmdCtrl::Instance; }
   // A line typed into the chat input.
   void Say(const std::string& line) { ChatMsgInput::SendTextMsg(CHANNEL_TYPE::WORLD, line); }
-  // Steps until the console's per-frame step has seen `seconds` more of client time.
+  // A key released, as the input layer reports it.
   void Key(engine::KeyCode key) { GlobalEventSystem::Fire(LayerEventType::KEYBOARD_RELEASED, key); }
 };
 
