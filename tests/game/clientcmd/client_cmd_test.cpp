@@ -247,6 +247,28 @@ TEST_F(ClientCmdTest, OpenTogglesTheWindowWithItsThreeButtonsInTheGrid) {
   Say("/cmd open");
   h.Step();
   EXPECT_FALSE(view->IsOpen());
+  // Released after its close, the window builds its buttons again.
+  h.Advance(6);
+  Say("/cmd open");
+  h.Step();
+  ASSERT_NE(view->GetRootNode(), nullptr);
+  EXPECT_NE(view->GetRootNode()->GetChildByName("Block"), nullptr);
+  EXPECT_TRUE(h.Click("Close"));
+}
+
+TEST_F(ClientCmdTest, ASecondConsoleIsInertAndTheFirstStays) {
+  ClientCmdCtrl* first = ClientCmdCtrl::Instance;
+  engine::logging::Capture log;
+  {
+    ClientCmdCtrl second;
+    EXPECT_EQ(ClientCmdCtrl::Instance, first);
+    EXPECT_EQ(second.GetView(), nullptr);
+  }
+  EXPECT_EQ(log.ErrorsContaining("[ClientCmdCtrl] Attempt to create singleton twice!"), 1u);
+  EXPECT_EQ(ClientCmdCtrl::Instance, first);
+  Say("/cmd fps on");
+  EXPECT_TRUE(engine::Stats::IsDisplayed());
+  engine::Stats::SetDisplay(false);
 }
 
 TEST_F(ClientCmdTest, BlockDrawsTheMapsBlockedRunsInSlicesAndANewSceneDrawsAfresh) {
