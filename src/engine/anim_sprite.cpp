@@ -1,6 +1,8 @@
 #include "engine/anim_sprite.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -45,6 +47,7 @@ void AnimSprite::SetAnimation(std::string path, std::string animation, int loops
   frame_ = 0;
   loops_done_ = 0;
   elapsed_ = 0;
+  pending_advance_ = 0;
   if (sheet_.empty()) {  // nothing to show
     DropSheet();
     return;
@@ -75,9 +78,13 @@ void AnimSprite::OnLoaded(bool ok) {
   loops_done_ = 0;
   elapsed_ = 0;
   playing_ = true;
+  shown_ = true;
+  blank_ = false;
   ShowFrame();
   ScheduleUpdate();
   Fire(AnimEvent::Start, 0);
+  const double ahead = std::exchange(pending_advance_, 0);
+  if (ahead > 0) Advance(ahead);
 }
 
 void AnimSprite::ShowFrame() {
@@ -96,7 +103,9 @@ void AnimSprite::Stop() {
   Fire(AnimEvent::Stop, loops_done_);
 }
 
-void AnimSprite::Update(double dt) {
+void AnimSprite::Update(double dt) { Step(dt, true); }
+
+void AnimSprite::Step(double dt, bool report_loops) {
   if (!playing_) return;
   RefPtr<Node> guard(this);
   elapsed_ += dt;
@@ -110,14 +119,54 @@ void AnimSprite::Update(double dt) {
     ++loops_done_;
     if (!IsEndless() && loops_done_ >= loops_) {
       playing_ = false;
+      blank_ = !pause_on_last_frame_;
       UnscheduleUpdate();
       Fire(AnimEvent::Stop, loops_done_);
       return;
     }
     frame_ = 0;
     ShowFrame();
-    Fire(AnimEvent::Update, loops_done_);
+    if (report_loops) Fire(AnimEvent::Update, loops_done_);
   }
+}
+
+void AnimSprite::Advance(double seconds) {
+  if (!(seconds > 0) || !std::isfinite(seconds)) return;
+  if (pending_) {
+    pending_advance_ += seconds;
+    return;
+  }
+  if (!playing_) return;
+  // Whole loops at once, so a replay long after its start costs no more than one loop; the
+  // last loop of a finite animation is stepped, so it ends (and reports) as it would have.
+  const double loop_seconds = spf_ * frame_count_;
+  double whole = std::floor(seconds / loop_seconds);
+  if (!IsEndless()) whole = std::min(whole, static_cast<double>(loops_ - loops_done_ - 1));
+  if (whole > 0) {
+    seconds -= whole * loop_seconds;
+    loops_done_ = static_cast<int>(std::min(static_cast<double>(loops_done_) + whole, 1e9));
+  }
+  Step(seconds, false);
+}
+
+void AnimSprite::SetFrameInterval(double seconds) {
+  if (seconds > 0 && std::isfinite(seconds)) spf_ = seconds;
+}
+
+bool AnimSprite::IsClick(Vec2 point) const {
+  if (!IsShowingFrame()) return false;
+  const Size size = GetContentSize();
+  if (size.width <= 0 || size.height <= 0) return false;
+  const Transform& t = NodeToParentTransform();
+  if (t.a * t.d - t.b * t.c == 0) return false;  // scaled to nothing
+  const Vec2 p = t.Inverse().Apply(point);
+  return p.x >= 0 && p.y >= 0 && p.x <= size.width && p.y <= size.height;
+}
+
+void AnimSprite::Draw(Renderer& r, const DrawState& s) const {
+  if (blank_) return;
+  const Size size = GetContentSize();
+  image_.Draw(*this, r, s, Rect(0, 0, size.width, size.height), flip_x_, grey_, false, has_rect_ ? &rect_ : nullptr);
 }
 
 void AnimSprite::Fire(AnimEvent e, int value) {

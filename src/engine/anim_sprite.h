@@ -7,7 +7,8 @@
 //   Start 0 (0)           the sheet is there and the first frame shows
 //   Update 1 (loops done) a loop finished and the next begins
 //   Stop 2 (loops done)   the last loop finished, or Stop() was called while playing
-// loops >= kMaxLoops plays without end.
+// loops >= kMaxLoops plays without end. A finite animation shows nothing once its last loop is
+// done, unless it pauses on its last frame; Stop() halts it on the frame it shows.
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +32,21 @@ class AnimSprite : public Sprite {
 
   void SetAnimation(std::string path, std::string animation, int loops, double seconds_per_frame, bool flip_x = false);
   void Stop();
+  // Moves on as if that much time had passed (applied once the sheet is there): a replayed
+  // animation continues where it would be. Loops skipped on the way report no Update.
+  void Advance(double seconds);
+  // A finite animation keeps its last frame once done instead of showing nothing.
+  void SetPauseOnLastFrame(bool flag) { pause_on_last_frame_ = flag; }
+  bool IsPauseOnLastFrame() const { return pause_on_last_frame_; }
+  // Seconds per frame from now on; 0 or less changes nothing.
+  void SetFrameInterval(double seconds);
+  // Draws the frames in grey (the draw record carries it).
+  void MakeGray(bool flag) { grey_ = flag; }
+  bool IsGray() const { return grey_; }
+  // Whether a point in the parent's space falls on the frame shown now.
+  bool IsClick(Vec2 point) const;
+  // Whether a frame shows: the sheet is there and a finished animation did not blank.
+  bool IsShowingFrame() const { return shown_ && !blank_; }
   void AddListener(Listener fn) { listeners_.push_back(std::move(fn)); }
 
   const std::string& GetSheetPath() const { return sheet_; }
@@ -44,6 +60,7 @@ class AnimSprite : public Sprite {
   int GetFrameIndex() const { return frame_; }
   int GetLoopsDone() const { return loops_done_; }
   void Update(double dt) override;
+  void Draw(Renderer& r, const DrawState& s) const override;
   const char* Kind() const override { return "AnimSprite"; }
 
  protected:
@@ -54,6 +71,8 @@ class AnimSprite : public Sprite {
   void OnLoaded(bool ok);
   void ShowFrame();
   void DropSheet();
+  // Steps the frames by dt; `report_loops` fires Update for each loop begun.
+  void Step(double dt, bool report_loops);
 
   std::string sheet_, animation_;
   int loops_ = 1;
@@ -64,7 +83,12 @@ class AnimSprite : public Sprite {
   int loops_done_ = 0;
   double elapsed_ = 0;
   bool playing_ = false;
-  std::string held_;  // sheet whose count this sprite holds
+  bool shown_ = false;  // a frame of the sheet has shown
+  bool blank_ = false;  // finished without pausing on the last frame
+  bool pause_on_last_frame_ = false;
+  bool grey_ = false;
+  double pending_advance_ = 0;  // asked while the sheet loads
+  std::string held_;            // sheet whose count this sprite holds
   SheetCache* cache_ = nullptr;
   SheetCache::Handle pending_ = 0;
   std::vector<Listener> listeners_;

@@ -258,3 +258,100 @@ TEST_F(AnimSpriteTest, ListenerMayRemoveTheSpriteOnStop) {
   EXPECT_TRUE(weak.Expired());
   EXPECT_EQ(sheets_.RefCount(kHero), 0);
 }
+
+// A replay starts where the animation would be: asked before the sheet arrives, or whole loops
+// later, without an Update report per loop skipped; a finite one ends there and reports Stop.
+TEST_F(AnimSpriteTest, AdvanceSeeksAsIfTheTimeHadPassed) {
+  auto s = AnimSprite::Create(kHero, "run", kMaxLoops, 0.25);  // one loop is 1 s
+  Listen(*s);
+  s->Advance(0.6);
+  Frame(0);
+  EXPECT_EQ(s->GetFrameIndex(), 2);
+  s->Advance(10.3);  // 10.9 s in
+  EXPECT_EQ(s->GetFrameIndex(), 3);
+  EXPECT_EQ(s->GetLoopsDone(), 10);
+  EXPECT_EQ(events_, (std::vector<std::pair<AnimEvent, int>>{{AnimEvent::Start, 0}}));
+  for (double bad : {0.0, -1.0, std::nan("")}) s->Advance(bad);
+  EXPECT_EQ(s->GetFrameIndex(), 3);
+  Frame(0.2);  // 11.1 s: the next loop began as it would have
+  EXPECT_EQ(s->GetFrameIndex(), 0);
+  EXPECT_EQ(events_.back(), std::make_pair(AnimEvent::Update, 11));
+
+  events_.clear();
+  auto once = AnimSprite::Create(kHero, "run", 2, 0.25);
+  Listen(*once);
+  Frame(0);
+  once->Advance(1e6);
+  EXPECT_FALSE(once->IsPlaying());
+  EXPECT_EQ(events_, (std::vector<std::pair<AnimEvent, int>>{{AnimEvent::Start, 0}, {AnimEvent::Stop, 2}}));
+}
+
+// A finished finite animation shows nothing unless it pauses on its last frame; Stop() halts it
+// on the frame it shows.
+TEST_F(AnimSpriteTest, FinishedAnimationBlanksOrKeepsItsLastFrame) {
+  struct Case {
+    const char* what;
+    bool pause;
+    bool stop_early;
+    bool drawn;
+    int frame;
+  };
+  const Case cases[] = {
+      {"plays out", false, false, false, 3},
+      {"pauses on the last frame", true, false, true, 3},
+      {"stopped", false, true, true, 1},
+  };
+  for (const Case& c : cases) {
+    auto s = AnimSprite::Create(kHero, "run", 1, 0.25);
+    s->SetName("fx");
+    s->SetPauseOnLastFrame(c.pause);
+    scene_.GetGroup(100)->AddChild(s);
+    Frame(0);
+    if (c.stop_early) {
+      Frame(0.25);
+      s->Stop();
+    } else {
+      Frame(2);
+    }
+    EXPECT_FALSE(s->IsPlaying()) << c.what;
+    EXPECT_EQ(s->GetFrameIndex(), c.frame) << c.what;
+    EXPECT_EQ(s->IsShowingFrame(), c.drawn) << c.what;
+    backend_.RenderFrame();
+    EXPECT_EQ(backend_.DrawnNames().size(), c.drawn ? 1u : 0u) << c.what;
+    s->RemoveFromParent();
+  }
+}
+
+TEST_F(AnimSpriteTest, FrameIntervalGreyAndClickOnTheShownFrame) {
+  auto s = AnimSprite::Create(kHero, "run", kMaxLoops, 0.25);
+  s->SetPosition(100, 100);  // centred: the 16×32 frame spans x 92-108, y 84-116
+  scene_.GetGroup(100)->AddChild(s);
+  EXPECT_FALSE(s->IsClick({100, 100}));  // nothing shown yet
+  Frame(0);
+  s->SetFrameInterval(0.5);
+  for (double bad : {0.0, -1.0}) s->SetFrameInterval(bad);
+  EXPECT_DOUBLE_EQ(s->GetSecondsPerFrame(), 0.5);
+  Frame(0.3);
+  EXPECT_EQ(s->GetFrameIndex(), 0);
+  Frame(0.3);
+  EXPECT_EQ(s->GetFrameIndex(), 1);
+
+  s->MakeGray(true);
+  backend_.RenderFrame();
+  ASSERT_EQ(backend_.LastFrame().size(), 1u);
+  EXPECT_TRUE(backend_.LastFrame()[0].grey);
+  s->MakeGray(false);
+  backend_.RenderFrame();
+  EXPECT_FALSE(backend_.LastFrame()[0].grey);
+
+  struct Hit {
+    Vec2 at;
+    bool hit;
+  };
+  for (const Hit& h : {Hit{{100, 100}, true}, Hit{{107, 115}, true}, Hit{{109, 100}, false}, Hit{{100, 117}, false}})
+    EXPECT_EQ(s->IsClick(h.at), h.hit) << h.at.x << "," << h.at.y;
+  s->SetScale(2);
+  EXPECT_TRUE(s->IsClick({115, 100}));
+  s->SetScale(0);
+  EXPECT_FALSE(s->IsClick({100, 100}));
+}

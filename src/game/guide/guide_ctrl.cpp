@@ -1,10 +1,15 @@
 #include "game/guide/guide_ctrl.h"
 
+#include "core/draw_obj_layers.h"
 #include "game/common/xui_base_view.h"
+#include "game/guide/story.h"
+#include "runtime/script_globals.h"
 
 GuideCtrl::GuideCtrl() {
   if (Instance != this) return;
   XuiBaseView::SetGuideArrowCloser([this] { CloseGuideTaskWndView(); });
+  // Scene objects hide their names with their bodies while a story plays.
+  Globals().Slot<DrawObjGlobals>().is_story_playing = &IsStoryPlaying;
 }
 
 GuideCtrl::~GuideCtrl() {

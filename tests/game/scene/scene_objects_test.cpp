@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/draw_obj_layers.h"
 #include "core/game_map_helper.h"
 #include "core/render_group.h"
 #include "core/render_unit.h"
@@ -18,6 +19,7 @@
 #include "game/events/object_event_type.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
+#include "runtime/script_globals.h"
 #include "scene.pb.h"
 #include "support/in_game_test.h"
 
@@ -429,4 +431,11 @@ TEST(ObjDir, StepsFaceTheEightDirectionsClockwiseFromUp) {
   const Case cases[] = {{0, 1, 0},   {1, 1, 1},  {1, 0, 2},  {1, -1, 3}, {0, -1, 4},
                         {-1, -1, 5}, {-1, 0, 6}, {-1, 1, 7}, {3, -7, 3}, {0, 0, 6}};
   for (const Case& c : cases) EXPECT_EQ(ObjDir::FromDelta(c.dx, c.dy, 6), c.dir) << c.dx << "," << c.dy;
+}
+
+// The story player's rule reaches the scene objects' drawing through the layer's globals.
+TEST_F(SceneObjectsTest, HiddenNamesFollowTheStoryPlayersRule) {
+  const std::function<bool()>& rule = Globals().Slot<DrawObjGlobals>().is_story_playing;
+  ASSERT_TRUE(rule);
+  EXPECT_FALSE(rule());  // no story player yet
 }
