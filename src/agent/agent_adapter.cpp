@@ -35,3 +35,12 @@ std::unique_ptr<AgentAdapter> MakeAgentAdapter(std::string_view name) {
     ErrorLog("AgentAdapter: unknown channel adapter \"", Shown(name), "\"");
   return nullptr;
 }
+
+std::string AgentAdapter::GetGameName() const {
+#ifdef _WIN32
+  constexpr std::size_t kOwn = 0;
+#else
+  constexpr std::size_t kOwn = 1;
+#endif
+  return kOwn < game_names.size() ? game_names[kOwn] : std::string();
+}

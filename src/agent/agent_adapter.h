@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The platform user of a verified channel login.
 struct AgentPlatUser {
@@ -100,6 +101,21 @@ class AgentAdapter {
   virtual bool HasOnClickBackLogin() const { return false; }
   virtual void OnClickBackLogin() {}
 
+  // The channel SDK's logout after a deleted role or a second login; its logout callback then
+  // restarts. Without it the caller restarts itself.
+  virtual bool HasOnClickRestartGame() const { return false; }
+  virtual void OnClickRestartGame() {}
+
+  // The channel's user id (empty on the desktop).
+  virtual std::string GetOpenId() const { return {}; }
+  // The game's name for notifications and orders: on the desktop the game lends its texts
+  // (the first for Windows, the second elsewhere).
+  virtual std::string GetGameName() const;
+
+  // Channel department details for the login notice; no build has them.
+  virtual bool HasGetPlatformDepartmentInfo() const { return false; }
+  virtual std::string GetPlatformDepartmentInfo() const { return "0"; }
+
   // The channel's own login and verify; done runs only after a verified login.
   virtual bool HasLogin() const { return false; }
   virtual void Login(LoginDone /*done*/) {}
@@ -114,6 +130,13 @@ class AgentAdapter {
   std::string test_spid;
   // The name typed into the login window (builds that log in with a typed account).
   std::string typed_name;
+  // The game's "GameName" texts, lent by the game layer.
+  std::vector<std::string> game_names;
+  // Partner reports: a partner-published build, and the other partner's address, game and key.
+  bool is_orvane = false;
+  std::string is_quillet_url;
+  std::string is_quillet_game;
+  std::string is_quillet_key;
 };
 
 // The adapter named by the setting `agent`: "dev" (and "", the caller having picked no

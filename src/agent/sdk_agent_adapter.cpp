@@ -46,6 +46,7 @@ void SdkAgentAdapter::Init() {
     const std::string head = build_.account_prefix + "_";
     uid = name.rfind(head, 0) == 0 ? name.substr(head.size()) : std::string();
   }
+  if (init_local_push) init_local_push();
   if (engine::NativeBridge* bridge = Bridge()) {
     bridge->BindCallback(kLogoutCallback, [this](const std::string&) {
       uid.clear();
@@ -153,6 +154,10 @@ void SdkAgentAdapter::OnVerifyAnswer(int status, const std::string& body) {
 }
 
 void SdkAgentAdapter::OnClickBackLogin() {
+  if (engine::NativeBridge* bridge = Bridge()) bridge->Call(kLogoutCall, "{}");
+}
+
+void SdkAgentAdapter::OnClickRestartGame() {
   if (engine::NativeBridge* bridge = Bridge()) bridge->Call(kLogoutCall, "{}");
 }
 

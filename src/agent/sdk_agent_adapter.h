@@ -43,6 +43,10 @@ class SdkAgentAdapter : public AgentAdapter {
   void Init() override;
   bool HasOnClickBackLogin() const override { return true; }
   void OnClickBackLogin() override;
+  bool HasOnClickRestartGame() const override { return true; }
+  void OnClickRestartGame() override;
+  std::string GetOpenId() const override { return uid; }
+  std::string GetGameName() const override { return "VarnholdBT"; }
   bool HasOpenExitDialog() const override { return true; }
   void OpenExitDialog() override;
   bool HasLogin() const override { return true; }
@@ -64,6 +68,8 @@ class SdkAgentAdapter : public AgentAdapter {
   void SetHttpGet(HttpGetFn fn) { http_get_ = std::move(fn); }
   // Seconds since 1970 for order numbers; tests replace it.
   void SetClock(std::function<std::int64_t()> fn) { clock_ = std::move(fn); }
+  // The weekly local notifications, scheduled by Init (the web layer's).
+  std::function<void()> init_local_push;
   // Floating texts for the player ("uid为空，请联系客服", the verify-in-progress text).
   std::function<void(const std::string&)> float_text;
 

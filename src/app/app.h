@@ -58,6 +58,9 @@ struct AppOptions {
   std::filesystem::path autopilot;
   // Start-up configuration address; replaces the `init_url` setting when given.
   std::string init_url;
+  // The start-up configuration's text, handed to every game layer in place of the query (tests
+  // that follow the road across restarts).
+  std::string startup_config;
   // The login road's autopilot (app/road.h), from --account, --server, --role-name.
   std::optional<RoadOptions> road;
   // The high-precision clock (frame slicing); the system clock when not set.

@@ -19,10 +19,10 @@ struct Arity {
   std::size_t min, max;
 };
 constexpr Arity kVerbs[] = {
-    {"wait", 1, 1},    {"wait-hidden", 1, 1}, {"wait-text", 2, 2},  {"wait-log", 1, 1}, {"type", 2, 2},
-    {"click", 1, 1},   {"drag", 3, 3},        {"hold", 2, 2},       {"key", 1, 1},      {"answer-dialog", 1, 1},
-    {"open", 1, 2},    {"close", 1, 1},       {"screenshot", 1, 1}, {"sleep", 1, 1},    {"quit", 0, 1},
-    {"on-fail", 1, 1}, {"chat-line", 1, 1},
+    {"wait", 1, 1},          {"wait-hidden", 1, 1}, {"wait-text", 2, 2}, {"wait-log", 1, 1},   {"wait-new-log", 1, 1},
+    {"type", 2, 2},          {"click", 1, 1},       {"drag", 3, 3},      {"hold", 2, 2},       {"key", 1, 1},
+    {"answer-dialog", 1, 1}, {"open", 1, 2},        {"close", 1, 1},     {"screenshot", 1, 1}, {"sleep", 1, 1},
+    {"quit", 0, 1},          {"on-fail", 1, 1},     {"chat-line", 1, 1},
 };
 
 // Splits on blanks; the last argument of verbs that take text keeps its blanks.
@@ -97,6 +97,11 @@ std::string TextOf(engine::Node* n) {
   if (auto* t = dynamic_cast<engine::Text*>(n)) return t->GetString();
   if (auto* b = dynamic_cast<engine::Button*>(n)) return b->GetTitleText();
   if (auto* e = dynamic_cast<engine::EditBox*>(n)) return e->GetText();
+  if (auto* r = dynamic_cast<engine::RichText*>(n)) {
+    std::string out;
+    for (const auto& seg : r->GetElements()) out += seg.text;
+    return out;
+  }
   return {};
 }
 
@@ -112,6 +117,7 @@ std::string Awaited(const Autopilot::Command& c) {
   if (c.verb == "wait") return node + " never showed";
   if (c.verb == "wait-hidden") return node + " stayed on screen";
   if (c.verb == "wait-log") return "no log line contained \"" + node + "\"";
+  if (c.verb == "wait-new-log") return "no log line since the step began contained \"" + node + "\"";
   if (c.verb == "wait-text") {
     engine::Node* n = Autopilot::FindNode(node);
     return node + " never showed \"" + c.args[1] + "\" (" +
@@ -145,8 +151,8 @@ std::optional<Autopilot> Autopilot::Parse(const std::string& text, std::string* 
       return std::nullopt;
     }
     // Text arguments (the last of wait-text, type, wait-log, answer-dialog, on-fail) keep their blanks.
-    const bool text_last = verb == "wait-text" || verb == "type" || verb == "wait-log" || verb == "answer-dialog" ||
-                           verb == "on-fail" || verb == "chat-line";
+    const bool text_last = verb == "wait-text" || verb == "type" || verb == "wait-log" || verb == "wait-new-log" ||
+                           verb == "answer-dialog" || verb == "on-fail" || verb == "chat-line";
     std::vector<std::string> parts = Split(line, text_last ? arity->max : 99);
     parts.erase(parts.begin());
     if (parts.size() < arity->min || parts.size() > arity->max) {
@@ -228,7 +234,10 @@ void Autopilot::Tick(double now) {
       return;
     }
     const Command& c = commands_[pc_];
-    if (step_started_ < 0) step_started_ = now;
+    if (step_started_ < 0) {
+      step_started_ = now;
+      step_log_mark_ = logs_->Lines().size();
+    }
     if (!Run(c, now)) {
       // Sleeps and holds last their own time on top of the wait for their node.
       double limit = timeout_;
@@ -252,6 +261,12 @@ bool Autopilot::Run(const Command& c, double now) {
     return n && TextOf(n) == c.args[1];
   }
   if (v == "wait-log") return logs_->Contains(c.args[0]);
+  if (v == "wait-new-log") {
+    const auto& lines = logs_->Lines();
+    for (std::size_t i = step_log_mark_; i < lines.size(); ++i)
+      if (lines[i].text.find(c.args[0]) != std::string::npos) return true;
+    return false;
+  }
   if (v == "sleep") {
     auto s = Number<double>(c.args[0]);
     if (!s) {

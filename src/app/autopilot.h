@@ -66,6 +66,8 @@ class Autopilot {
   std::vector<Command> commands_;
   std::size_t pc_ = 0;
   double step_started_ = -1;
+  // Log lines before the step under way began (wait-new-log looks past them).
+  std::size_t step_log_mark_ = 0;
   double timeout_ = 10;
   int hold_touch_ = 0;
   bool finished_ = false;

@@ -8,6 +8,7 @@
 #include "config/startup_config.h"
 #include "core/game_map_helper.h"
 #include "core/render_unit.h"
+#include "core/ui_drag.h"
 #include "game/common/language.h"
 #include "game/common/xui_base_view.h"
 #include "engine/platform/settings.h"
@@ -44,6 +45,7 @@ ScriptLayer::ScriptLayer(App& app) : app_(app) {
   // The stage reads tile sizes from the start-up tables; the controllers find it ready.
   render_unit_ = std::make_unique<HandleRenderUnit>();
   render_unit_->InitAsMainStage();
+  drag_ = std::make_unique<UiDragMgr>(render_unit_.get());
   // Windows use the stage's effects, and live under its UI root once input starts.
   XuiBaseView::SetEffectFactory([](int effect, engine::Node* parent, int z, double x, double y) {
     return engine::RefPtr<engine::Node>(
@@ -58,7 +60,11 @@ ScriptLayer::ScriptLayer(App& app) : app_(app) {
   // The start-up configuration (server list, switches, web addresses) comes before the
   // controllers, which read it from their constructors on.
   engine::HttpClient* http = engine::Services::Get().http;
-  if (settings && !settings->init_url.empty() && http) {
+  if (!app_.Options().startup_config.empty()) {
+    if (!LoadGlobalConfig(app_.Options().startup_config))
+      ErrorLog("ScriptLayer: the start-up configuration given does not load");
+    CreateModules();
+  } else if (settings && !settings->init_url.empty() && http) {
     init_query_ = FetchGlobalConfig(*http, settings->init_url, [this](StartupConfigResult result) {
       // Without the server list nothing can be played: the run ends and says why.
       if (result != StartupConfigResult::Loaded) {
@@ -86,6 +92,7 @@ ScriptLayer::~ScriptLayer() {
   modules_.reset();
   audio_.reset();
   map_.reset();
+  drag_.reset();
   render_unit_.reset();
   config_.reset();
   cleaner_.Flush();

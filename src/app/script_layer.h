@@ -14,6 +14,7 @@ class ConfigManager;
 class HandleGameMapHandler;
 class HandleRenderUnit;
 class ModulesController;
+class UiDragMgr;
 
 class ScriptLayer {
  public:
@@ -41,6 +42,7 @@ class ScriptLayer {
   StartupTablesSummary startup_;
   std::unique_ptr<ConfigManager> config_;
   std::unique_ptr<HandleRenderUnit> render_unit_;
+  std::unique_ptr<UiDragMgr> drag_;
   std::unique_ptr<HandleGameMapHandler> map_;
   std::unique_ptr<AudioManager> audio_;
   std::unique_ptr<ModulesController> modules_;

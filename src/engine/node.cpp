@@ -57,9 +57,16 @@ void Node::SetLocalZOrder(int z) {
   auto& sib = parent_->children_;
   auto it = std::find(sib.begin(), sib.end(), this);
   if (it == sib.end()) return;
-  RefPtr<Node> self = std::move(*it);
-  sib.erase(it);
-  parent_->InsertSorted(std::move(self));
+  // Rotate the child into place instead of erasing and inserting: a scene full of moving objects
+  // re-sorts many siblings a frame, each by a short distance.
+  const auto above = [](int zz, const RefPtr<Node>& c) { return zz < c->z_order_; };
+  if (it != sib.begin() && (*(it - 1))->z_order_ > z) {
+    // Earlier now: before the first earlier sibling above z (every later one is above it too).
+    std::rotate(std::upper_bound(sib.begin(), it, z, above), it, it + 1);
+  } else {
+    // Later or in place: after every later sibling of z or below, as the newest arrival.
+    std::rotate(it, it + 1, std::upper_bound(it + 1, sib.end(), z, above));
+  }
 }
 
 void Node::AddChild(RefPtr<Node> child, int z) {

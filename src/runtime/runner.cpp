@@ -31,6 +31,7 @@ void RunnerList::AddRunObj(RunObj* obj, int priority) {
     dirty_ = true;
   }
   obj->runner_ = this;
+  if (depth_ > 0) std::erase(gone_, obj);  // back again within the walk: it runs
   auto pos =
       std::upper_bound(entries_.begin(), entries_.end(), Entry{obj, priority, seq}, [](const Entry& a, const Entry& b) {
         return a.priority != b.priority ? a.priority < b.priority : a.seq < b.seq;
@@ -52,6 +53,7 @@ void RunnerList::RemoveRunObj(RunObj* obj) {
     }
   }
   if (obj->runner_ == this) obj->runner_ = nullptr;
+  if (depth_ > 0) gone_.push_back(obj);
   if (depth_ == 0 && dirty_) {
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.obj; }),
                    entries_.end());
@@ -71,7 +73,7 @@ std::size_t RunnerList::Count() const {
 void RunnerList::Update(double now, double elapsed) {
   ++depth_;
   // Entries inserted during the walk may shift positions; walk a snapshot of the objects and
-  // re-check each one is still registered before calling it.
+  // skip those removed since (destroyed ones among them: their pointers are only compared).
   // The buffer is kept between frames; a nested Update (never expected) gets its own.
   std::vector<RunObj*> walk;
   if (depth_ == 1) walk.swap(walk_);
@@ -80,9 +82,10 @@ void RunnerList::Update(double now, double elapsed) {
     if (e.obj) walk.push_back(e.obj);
   }
   for (RunObj* obj : walk) {
-    if (Has(obj)) obj->Update(now, elapsed);  // destroyed objects have left entries_
+    if (gone_.empty() || std::find(gone_.begin(), gone_.end(), obj) == gone_.end()) obj->Update(now, elapsed);
   }
   if (depth_ == 1) walk_.swap(walk);
+  if (depth_ == 1) gone_.clear();
   if (--depth_ == 0 && dirty_) {
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.obj; }),
                    entries_.end());

@@ -42,7 +42,8 @@ class RunnerList {
     std::uint64_t seq;
   };
   std::vector<Entry> entries_;
-  std::vector<RunObj*> walk_;  // reused by Update
+  std::vector<RunObj*> walk_;        // reused by Update
+  std::vector<const RunObj*> gone_;  // removed during the current walk
   std::uint64_t seq_ = 0;
   int depth_ = 0;
   bool dirty_ = false;

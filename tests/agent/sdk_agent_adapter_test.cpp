@@ -346,3 +346,32 @@ TEST_F(SdkAgentAdapterTest, InitTakesTheUserBackAfterARestartAndLogoutForgetsIt)
     EXPECT_EQ(a->uid, c.uid);
   }
 }
+
+// What the disconnect alert, the reports and the notifications ask of an SDK build, and the
+// desktop's answers.
+TEST_F(SdkAgentAdapterTest, RestartLogoutOpenIdGameNameAndLocalPush) {
+  engine::DataCache cache;
+  cache.Set("PRVE_ACCOUNT_NAME", "aq1_123");
+  engine::Services::Get().data_cache = &cache;
+  auto a = Make("aq1");
+  int pushes = 0;
+  a->init_local_push = [&pushes] { ++pushes; };
+  a->Init();
+  a->Init();
+  EXPECT_EQ(pushes, 1);
+  EXPECT_EQ(a->GetOpenId(), "123");
+  EXPECT_EQ(a->GetGameName(), "VarnholdBT");
+  ASSERT_TRUE(a->HasOnClickRestartGame());
+  a->OnClickRestartGame();
+  ASSERT_FALSE(bridge_->Calls().empty());
+  EXPECT_EQ(bridge_->Calls().back().name, "logout");
+
+  auto dev = MakeAgentAdapter("dev");
+  ASSERT_NE(dev, nullptr);
+  EXPECT_FALSE(dev->HasOnClickRestartGame());
+  EXPECT_FALSE(dev->HasGetPlatformDepartmentInfo());
+  EXPECT_EQ(dev->GetOpenId(), "");
+  EXPECT_EQ(dev->GetGameName(), "");
+  dev->game_names = {"windows", "elsewhere"};
+  EXPECT_EQ(dev->GetGameName(), "elsewhere");
+}

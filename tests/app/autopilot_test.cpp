@@ -12,6 +12,7 @@
 #include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
 #include "game/common/xui_base_view.h"
+#include "runtime/timer_quest.h"
 #include "support/harness.h"
 
 namespace {
@@ -162,6 +163,7 @@ TEST(Autopilot, AFailedStepSaysWhatItWaitedFor) {
       {"click btn_gone\n", "btn_gone to click never showed"},
       {"type edit_gone hello\n", "no edit box edit_gone to type into showed"},
       {"wait-log never logged\n", "no log line contained \"never logged\""},
+      {"wait-new-log never logged\n", "no log line since the step began contained \"never logged\""},
   };
   for (const auto& c : cases) {
     test_support::Harness h;
@@ -194,6 +196,20 @@ TEST(Autopilot, SleepsLongerThanTheWaitTimeoutAreNotFailures) {
   EXPECT_EQ(RunScript(h, "sleep 3\nhold btn_login 3\n", 800, 2), 0);
   EXPECT_FALSE(h.app().GetAutopilot()->Failed());
   EXPECT_GE(h.app().Now(), 6.0);
+}
+
+// A line logged before the step began satisfies wait-log, never wait-new-log.
+TEST(Autopilot, WaitNewLogLooksOnlyPastTheLinesBeforeItsStep) {
+  for (bool again : {false, true}) {
+    SCOPED_TRACE(again);
+    test_support::Harness h;
+    ASSERT_TRUE(h.WaitStarted());
+    Screen s;
+    TimerHandle first(GlobalTimerQuest::AddDelayTimer([] { Log("Scene: role 7 in scene 1"); }, 0.5));
+    TimerHandle later;
+    if (again) later = GlobalTimerQuest::AddDelayTimer([] { Log("Scene: role 7 in scene 1"); }, 1.5);
+    EXPECT_EQ(RunScript(h, "wait-log role 7 in scene 1\nwait-new-log role 7 in scene 1\n", 400, 2), again ? 0 : 1);
+  }
 }
 
 // The app's hook hands the whole line, blanks included, to the chat input's routing: a console

@@ -615,5 +615,48 @@ TEST(ComposedScenarios, TheTimeFileAnswersTheClockAndTheHeartBeatAndAddsTheCharg
   EXPECT_TRUE(client.Next<SCTimeAck>());
 }
 
+// The reconnect file before the road's files, as scripts/play-road passes them: its accounts
+// answer first, per listener, and its one-time rules give way to the lasting ones.
+TEST(ComposedScenarios, TheReconnectFileAnswersItsAccountsBeforeTheRoad) {
+  Running::Files files;
+  for (const char* name :
+       {"reconnect.textproto", "scene.textproto", "time.textproto", "settings.textproto", "login.textproto"})
+    files.emplace_back(name, ReadFile(kScenarios / name));
+  Running server(files, WebFiles(), kNow);
+  {
+    Client home(server.home());
+    home.Send(Login(GoodPassword(), "traveller"));
+    const auto roles = home.Next<SCRoleListAck>();
+    ASSERT_TRUE(roles);
+    ASSERT_EQ(roles->role_list_size(), 1);
+    EXPECT_EQ(roles->role_list(0).role_id(), 21031);
+  }
+  {
+    Client cross(server.cross());
+    cross.Send(Login(GoodPassword(), "traveller"));
+    const auto roles = cross.Next<SCRoleListAck>();
+    ASSERT_TRUE(roles);
+    EXPECT_EQ(roles->role_count(), 0);
+  }
+  // The dropper's first entry ends in a close; the next one stays.
+  for (bool closes : {true, false}) {
+    SCOPED_TRACE(closes);
+    Client client(server.home());
+    CSLoginRoleReq enter;
+    enter.set_role_id(21001);
+    client.Send(enter);
+    ASSERT_TRUE(client.Next<SCServerTime>());
+    const auto role = client.Next<SCMainRoleInfo>();
+    ASSERT_TRUE(role);
+    EXPECT_EQ(role->role_id(), 21001);
+    if (closes) {
+      EXPECT_TRUE(client.WaitClosed());
+    } else {
+      client.Send(CSTimeReq{});
+      EXPECT_TRUE(client.Next<SCTimeAck>());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace devserver_test

@@ -114,6 +114,25 @@ TEST(SdlAudio, PlaysFilesAndSkipsMissingOnesLoggingOnce) {
   FileSystem::SetCurrent(nullptr);
 }
 
+// The generator's silent MP3 placeholders are real sound files to the mixer.
+TEST(SdlAudio, TheSilentPlaceholdersDecode) {
+  FileSystem fs(CLIENT_ASSETS_DIR);
+  FileSystem::SetCurrent(&fs);
+  {
+    ScopedAudioDriver driver("dummy");
+    std::unique_ptr<Audio> audio = CreateSdlAudio();
+    ASSERT_EQ(dynamic_cast<HeadlessAudio*>(audio.get()), nullptr) << "the dummy device did not open";
+    logging::Capture log;
+    for (const char* effect : {"res/audio/effect/1.mp3", "res/audio/effect/4.mp3", "res/audio/effect/29.mp3"})
+      EXPECT_NE(audio->PlayEffect(effect, false), 0u) << effect;
+    audio->PlayMusic("res/audio/background/1005.mp3", true);
+    audio->PlayMusic("res/audio/background/1014.mp3", true);
+    audio->StopMusic(true);
+    EXPECT_EQ(log.Errors(), 0u);
+  }
+  FileSystem::SetCurrent(nullptr);
+}
+
 TEST(SdlAudio, WithoutADeviceTheSoundIsSilent) {
   ScopedAudioDriver driver("no-such-audio-driver");
   logging::Capture log;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/node.h"
 #include "engine/node_cleaner.h"
@@ -46,6 +50,35 @@ TEST(Node, ChildrenSortByZThenArrivalAndSettingZRenewsArrival) {
   EXPECT_EQ(ChildNames(*root), (std::vector<std::string>{"d", "b", "c", "a"}));
   root->GetChildByName("d")->SetLocalZOrder(5);
   EXPECT_EQ(ChildNames(*root), (std::vector<std::string>{"b", "c", "a", "d"}));
+
+  // Lower z moves a child earlier, before the siblings above it.
+  root->GetChildByName("c")->SetLocalZOrder(-3);
+  EXPECT_EQ(ChildNames(*root), (std::vector<std::string>{"c", "b", "a", "d"}));
+
+  // Many re-sorts keep the order of (z, latest arrival), as a fresh sort would give.
+  {
+    auto many = Node::Create();
+    std::vector<std::pair<int, int>> model;  // (z, arrival) per child index
+    for (int i = 0; i < 40; ++i) {
+      many->AddChild(Node::Create(), i % 5, std::to_string(i));
+      model.emplace_back(i % 5, i);
+    }
+    int arrival = 40;
+    std::uint32_t seed = 7;
+    for (int step = 0; step < 500; ++step) {
+      seed = seed * 1103515245u + 12345u;
+      const int i = static_cast<int>(seed >> 8) % 40;
+      const int z = static_cast<int>(seed >> 20) % 9 - 4;
+      many->GetChildByName(std::to_string(i))->SetLocalZOrder(z);
+      model[i] = {z, arrival++};
+    }
+    std::vector<int> want(40);
+    for (int i = 0; i < 40; ++i) want[i] = i;
+    std::sort(want.begin(), want.end(), [&](int a, int b) { return model[a] < model[b]; });
+    std::vector<std::string> names;
+    for (int i : want) names.push_back(std::to_string(i));
+    EXPECT_EQ(ChildNames(*many), names);
+  }
 
   // Draw order: negative children below the parent.
   auto p = Node::Create();

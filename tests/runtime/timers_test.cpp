@@ -95,10 +95,12 @@ struct Recorder : RunObj {
   std::vector<std::string>* log;
   std::string name;
   RunObj* remove_other = nullptr;
+  RunObj* add_back = nullptr;
   Recorder(std::vector<std::string>* l, std::string n) : log(l), name(std::move(n)) {}
   void Update(double, double elapsed) override {
     log->push_back(name);
     if (remove_other) Runner::RemoveRunObj(remove_other);
+    if (add_back) Runner::AddRunObj(add_back, 8);
   }
 };
 }  // namespace
@@ -121,6 +123,12 @@ TEST(Runner, AscendingPriorityThenInsertionAndRemovalDuringWalk) {
   log.clear();
   l.At(2);
   EXPECT_EQ(log, (std::vector<std::string>{"b", "d", "c"}));
+  // Removed and added again within one walk: it still has its turn.
+  Runner::AddRunObj(&a, 8);
+  b.add_back = &a;
+  log.clear();
+  l.At(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"b", "d", "c", "a"}));
 }
 
 TEST(CountDown, TicksOnIntervalEndsOnceAndReplacesKey) {

@@ -13,6 +13,7 @@ Harness::Harness(AppOptions options) : peer_(std::make_shared<net::MemoryPeer>()
   if (options.package_root.empty()) options.package_root = CLIENT_ASSETS_DIR;
   options.data_path = data_.path();
   options.headless = true;
+  engine::Audio::SetCurrent(&audio_);
   auto peer = peer_;
   options.make_transport = [peer] { return std::make_unique<net::MemoryTransport>(peer); };
   app_ = std::make_unique<App>(std::move(options));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "engine/audio.h"
 #include "engine/log.h"
 #include "game/common/view_manager.h"
 #include "net/memory_transport.h"
@@ -24,6 +25,8 @@ class Harness {
 
   App& app() { return *app_; }
   net::MemoryPeer& server() { return *peer_; }
+  // The silent audio engine the client plays through; it records every call.
+  engine::HeadlessAudio& Audio() { return audio_; }
 
   void Step(int frames = 1);
   // Steps frames until `seconds` of client time have passed.
@@ -79,6 +82,7 @@ class Harness {
   void Collect();
 
   TempDir data_;
+  engine::HeadlessAudio audio_;
   std::shared_ptr<net::MemoryPeer> peer_;
   std::unique_ptr<App> app_;
   std::vector<net::Frame> sent_;

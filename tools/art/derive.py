@@ -7,7 +7,8 @@ Three sources name pictures:
 - the start-up tables: any text ending in .png or .jpg, the scene list's map art (ground
   tiles and the small map per `res_id`, and the map art used for scenes without a row) and
   the scene decorations' sheets;
-- road.json beside this file: what the login road and the first scene form in code.
+- road.json beside this file: what the login road and the first scene form in code, and the
+  sound files that get silent placeholders (kind "sound").
 
 A new window's pictures therefore need no entry anywhere when its layout names them; only a
 picture formed in code goes into road.json. Where a guess is wrong, assets/res/placeholders.json
@@ -251,7 +252,7 @@ def road_pictures(road_file=os.path.join(HERE, 'road.json')):
     with open(road_file, encoding='utf-8') as f:
         road = json.load(f)
     out = []
-    for group in road.get('pictures', []):
+    for group in road.get('pictures', []) + road.get('sounds', []):
         fields = {k: v for k, v in group.items() if k not in ('pattern', 'path', 'vars')}
         if 'path' in group:
             out.append(dict(fields, path=group['path'], source='road'))
@@ -301,6 +302,7 @@ def derive(assets, overrides=None, road_file=None):
                 e['style'] = style
         for k, v in (overrides or {}).get(path, {}).items():
             e[k] = v
-        e.setdefault('size', list(DEFAULT_SIZES.get(e['kind'], (64, 64))))
+        if e['kind'] != 'sound':
+            e.setdefault('size', list(DEFAULT_SIZES.get(e['kind'], (64, 64))))
         e.pop('size_from', None)
     return dict(sorted(entries.items()))

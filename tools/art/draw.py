@@ -12,6 +12,8 @@ import random
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
+import sound
+
 # ---- palette ---------------------------------------------------------------------------
 
 PAL = {
@@ -783,8 +785,10 @@ def _stem(path):
 
 def draw(e):
     """The files of one entry."""
-    w, h = (int(v) for v in e['size'])
     kind = e['kind']
+    if kind == 'sound':
+        return [(e['path'], sound.silent_mp3())]
+    w, h = (int(v) for v in e['size'])
     if kind == 'button':
         out = [(e['path'], draw_button(e, w, h, e.get('style') if e.get('style') in ('pressed', 'disabled')
                                        else 'normal'))]

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the placeholder pictures into the package root.
+"""Writes the placeholder pictures (and silent sounds) into the package root.
 
     make_art.py --assets DIR [--road FILE] [--manifest-out FILE] [--stamp FILE]
 
@@ -51,7 +51,7 @@ def write_atomic(full, data):
 
 def code_version():
     h = hashlib.md5()
-    for name in ('draw.py',):
+    for name in ('draw.py', 'sound.py'):
         with open(os.path.join(HERE, name), 'rb') as f:
             h.update(f.read())
     return h.hexdigest()

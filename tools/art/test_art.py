@@ -232,5 +232,36 @@ class GenerateTest(unittest.TestCase):
         self.assertEqual(after['res/xui/t/btn_ok.png'], first['res/xui/t/btn_ok.png'])
 
 
+class SoundTest(unittest.TestCase):
+    def setUp(self):
+        self.pkg = Package()
+
+    def tearDown(self):
+        self.pkg.close()
+
+    def test_sound_entries_become_silent_mpeg_frames(self):
+        road = dict(ROAD, sounds=[{"pattern": "res/audio/effect/{id}.mp3", "vars": {"id": [[1, 2], 22]},
+                                   "kind": "sound"}])
+        with open(self.pkg.road, 'w') as f:
+            json.dump(road, f)
+        got = self.pkg.derive()
+        self.assertEqual(sorted(p for p, e in got.items() if e['kind'] == 'sound'),
+                         ['res/audio/effect/1.mp3', 'res/audio/effect/2.mp3', 'res/audio/effect/22.mp3'])
+        self.assertNotIn('size', got['res/audio/effect/22.mp3'])
+        self.pkg.make()
+        files = self.pkg.files()
+        data = files['res/audio/effect/22.mp3']
+        self.assertEqual(data, files['res/audio/effect/1.mp3'])
+        frame = 104  # 144 * 32 kbit/s / 44.1 kHz
+        self.assertGreaterEqual(len(data) // frame, 4)
+        self.assertEqual(len(data) % frame, 0)
+        for at in range(0, len(data), frame):
+            self.assertEqual(data[at:at + 4], bytes([0xFF, 0xFB, 0x10, 0xC0]), at)  # layer III, mono
+            self.assertEqual(data[at + 4:at + frame].count(0), frame - 4, at)  # nothing to hear
+        # A folder sheet packs pictures only.
+        with open(os.path.join(self.pkg.root, 'res/xui/t.sheet.json')) as f:
+            self.assertFalse([p for p in json.load(f)['frames'] if p.endswith('.mp3')])
+
+
 if __name__ == '__main__':
     unittest.main()

@@ -26,6 +26,7 @@ class ResManager {
   using Progress = std::function<void(std::int64_t bytes_loaded)>;
 
   explicit ResManager(const FileSystem& fs, std::string_view version_file = kVersionFile);
+  virtual ~ResManager() = default;
 
   // Keyed by resource path; the paths begin with "data/".
   const std::map<std::string, ResVersion>& VersionList() const { return ver_list_; }
@@ -35,9 +36,9 @@ class ResManager {
   bool IsHasPathRes(std::string_view path) const;
 
   // Starts fetching what the scene still needs and answers its total size in bytes; on
-  // desktop that is 0 and progress is never called.
-  std::int64_t ChangeScene(int scene_id, Progress progress);
-  void CancelAll();
+  // desktop that is 0 and progress is never called. Virtual for the downloads tests stand in.
+  virtual std::int64_t ChangeScene(int scene_id, Progress progress);
+  virtual void CancelAll();
   // Drops downloaded resources nothing uses and answers how many went; a desktop build keeps
   // nothing but the package, so there is nothing to free. `force` also drops those in use.
   int ClearUnused(bool force);

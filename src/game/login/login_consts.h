@@ -24,6 +24,13 @@ inline constexpr double kFirstConnectTimeout = 5;
 inline constexpr double kRetryConnectTimeout = 3;
 // Seconds the server has to answer the login request.
 inline constexpr double kLoginAnswerTimeout = 15;
+// A quick reconnect is refused this long after the last accepted one; its new connect waits a
+// moment after its own disconnect.
+inline constexpr double kQuickConnectGuard = 3;
+inline constexpr double kQuickConnectDelay = 0.1;
+inline constexpr double kQuickConnectTimeout = 3;
+// Drops within one restart-based reconnect before it gives up.
+inline constexpr int kMaxReconnectDrops = 5;
 // Verify tries in all, transport failures only.
 inline constexpr int kMaxVerifyTries = 4;
 
@@ -70,4 +77,6 @@ inline constexpr std::string_view IS_QUICKLY_RECONNECT_ENTER_GAME = "IS_QUICKLY_
 inline constexpr std::string_view IS_CLICK_LOGIN_ENTER = "IS_CLICK_LOGIN_ENTER";
 inline constexpr std::string_view HAS_OPEN_NOTICE = "HAS_OPEN_NOTICE";
 inline constexpr std::string_view GAME_UPDATE_NOTE = "GAME_UPDATE_NOTE";
+inline constexpr std::string_view IS_CROSS_QUIT = "IS_CROSS_QUIT";
+inline constexpr std::string_view LAST_SELECT_ROLE = "LAST_SELECT_ROLE";
 }  // namespace LoginCacheKey

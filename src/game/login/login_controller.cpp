@@ -29,6 +29,7 @@
 #include "game/login/agent_login_view.h"
 #include "game/login/agent_pay.h"
 #include "game/login/combine_select_role_view.h"
+#include "game/login/cross_server_record.h"
 #include "game/login/local_role_info.h"
 #include "game/login/login_view.h"
 #include "game/login/main_prober.h"
@@ -38,8 +39,10 @@
 #include "game/perload/perload_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
+#include "runtime/format_text.h"
 #include "runtime/process.h"
 #include "runtime/script_globals.h"
+#include "runtime/status.h"
 
 namespace {
 namespace Key = LoginCacheKey;
@@ -88,6 +91,9 @@ LoginController::LoginController() {
   REGISTER_PROTOCOL(SCRoleListAck, OnRoleListAck);
   REGISTER_PROTOCOL(SCCreateRoleAck, OnCreateRoleAck);
   REGISTER_PROTOCOL(SCDelRoleAck, OnDelRoleAck);
+  REGISTER_PROTOCOL(SCDisconnectServerNotice, OnDisconnectServerNotice);
+  REGISTER_PROTOCOL(SCCrossServerInfo, OnCrossServerInfo);
+  REGISTER_PROTOCOL(SCQuitCrossServerInfo, OnQuitCrossServerInfo);
   Bind(LoginEventType::GAME_SERVER_CONNECTED, [this](bool ok) { OnConnectGameServer(ok); });
   Bind(LoginEventType::GAME_SERVER_DISCONNECTED,
        [this](std::optional<DisconnectReason> reason, const std::string& detail) {
@@ -100,6 +106,10 @@ LoginController::LoginController() {
   agent_login_view = MakeView<AgentLoginView>();
   // The adapters know nothing of windows: the game lends them its alert and floating text.
   AgentAdapter* a = AgentAdapter::Current();
+  if (a) {
+    a->game_names.clear();
+    for (int i = 1; auto name = Language::Get("Common", "GameName", i); ++i) a->game_names.push_back(*name);
+  }
   if (auto* dev = dynamic_cast<DevAgentAdapter*>(a))
     dev->local_pay_alert = [](const AgentPayRequest& req) { ShowDesktopPayAlert(req); };
   if (auto* sdk = dynamic_cast<SdkAgentAdapter*>(a))
@@ -127,6 +137,8 @@ void LoginController::ChannelLogin() {
 }
 
 LoginController::~LoginController() {
+  quick_delay_timer.Cancel();
+  restart_countdown_ = CountDownHandle();
   verify_req_.Cancel();
   fill_pay_req_.Cancel();
   disconnect_alert.reset();
@@ -344,7 +356,10 @@ void LoginController::SendLoginReq() {
   msg.set_plat_session_key(u->plat_session_key);
   msg.set_login_time(u->plat_login_time);
   // A server that takes the connection and never answers counts as a failed connect.
-  if (SendProtocol(msg) && GameNet::Instance) GameNet::Instance->ExpectAnswer(kLoginAnswerTimeout);
+  if (SendProtocol(msg) && GameNet::Instance) {
+    awaiting_login_answer_ = true;
+    GameNet::Instance->ExpectAnswer(kLoginAnswerTimeout);
+  }
   if (engine::ShareStore* store = engine::Services::Get().share_store)
     store->SetStringForKey(PlatName() + "last_login_server", std::to_string(u->plat_server_id));
 }
@@ -361,6 +376,7 @@ void LoginController::SendCreateAccountReq() {
 void LoginController::SendRoleListReq() { SendProtocol(NewProtocol<CSRoleListReq>()); }
 
 void LoginController::OnLoginFailAck(const SCLoginFailAck& msg) {
+  awaiting_login_answer_ = false;
   if (msg.error_code() != kLoginFailUserLimit) {
     // Nothing changes on screen; a server repeating the refusal would fill the log.
     if (engine::logging::FirstTime("login-refused:" + std::to_string(msg.error_code())))
@@ -392,6 +408,7 @@ void LoginController::EndOpenAnimation() { DoOpenCreateRoleView(); }
 // ---- role list, creation, choice and entry ----
 
 void LoginController::OnRoleListAck(const SCRoleListAck& msg) {
+  awaiting_login_answer_ = false;
   UserVo* u = User();
   if (!u) return;
   if (loginview) loginview->SetLastServer(u->real_server_id);
@@ -575,6 +592,7 @@ void LoginController::TryEnterGameServer(const RoleListEntry* role) {
   if (!u || !GameVoManager::Instance) return;
   // Copied first: the role may live in the list that SetNowRole's callers rebuild.
   const RoleListEntry chosen = *role;
+  engine::DataCacheSet(Key::LAST_SELECT_ROLE, std::to_string(chosen.role_id));
   u->SetNowRole(chosen.role_id);
   SendLoginRoleReq();
   GameVoManager::Instance->GetMainRoleVo().name = chosen.role_name;
@@ -634,32 +652,153 @@ void LoginController::OnRecvMainRoleInfo() {
 
 // ---- disconnects ----
 
-void LoginController::OnDisconnectGameServer(std::optional<DisconnectReason> reason, const std::string& /*detail*/) {
-  if (reason == DisconnectReason::DISCONNECT_REASON_SILENT_LOGIN) {
+namespace {
+using Action = LoginController::DisconnectAction;
+using Row = LoginController::DisconnectAlertRow;
+using enum net::DisconnectReason;
+
+// The alert of each disconnect reason; the last row answers every other one.
+constexpr Row kDisconnectAlertRows[] = {
+    {DISCONNECT_REASON_BE_DEL, "Common", "Disconnect2", "ReLogin", Action::kChannelLogout, true, false},
+    {DISCONNECT_REASON_MULTI_LOGIN, "Login", "MultiLogin", "ReLogin", Action::kChannelLogout, false, false},
+    {DISCONNECT_REASON_SERVER_UNKNOWN, "Common", "Disconnect3", "AutoReStart", Action::kReconnect, false, false},
+    {DISCONNECT_REASON_RESTART, "Common", "Disconnect4", "AutoReStart", Action::kReconnect, false, false},
+    {DISCONNECT_REASON_CMD_CLOSE, "Common", "Disconnect5", "AutoReStart", Action::kReconnect, false, false},
+    {DISCONNECT_REASON_CONNECT_FAILED, "Common", "Disconnect6", "AutoReStart", Action::kReconnect, false, false},
+    {DISCONNECT_REASON_LOGIN_BACK, "Common", "Disconnect7", "AutoReStart", Action::kReconnect, false, false},
+    {DISCONNECT_REASON_NET_DISPOSE, "Common", "Disconnect8", "AutoReStart", Action::kReconnect, false, false},
+    {DISCONNECT_REASON_USEWAIGUA, "Common", "Disconnect9", "AutoReStart", Action::kReconnect, false, false},
+    {DISCONNECT_REASON_CROSSLIMIT, "Common", "Disconnect10", "AutoReStart", Action::kReconnect, false, false},
+    {DISCONNECT_REASON_USER_LIMIT, "Common", "Disconnect12", "AutoReStart", Action::kFreshRoad, false, true},
+    {std::nullopt, "Common", "Disconnect", "AutoReStart", Action::kReconnect, false, false},
+};
+
+// The server's CloseType numbers that have a reason of their own.
+constexpr std::pair<int, DisconnectReason> kCloseTypes[] = {
+    {0, DISCONNECT_REASON_BE_DEL},       // CT_ACTORDEL
+    {1, DISCONNECT_REASON_MULTI_LOGIN},  // CT_OTHERLOGIN
+    {4, DISCONNECT_REASON_USEWAIGUA},    // CT_USEWAIGUA
+    {6, DISCONNECT_REASON_CROSSLIMIT},   // CT_CROSSLIMIT
+};
+
+constexpr std::string_view kRestartCountDown = "re_start";
+
+void RestartReconnecting() {
+  engine::SetDataCacheFlag(Key::IS_RECONNECT_ING, true);
+  ReStart();
+}
+}  // namespace
+
+const LoginController::DisconnectAlertRow& LoginController::FindDisconnectAlertRow(
+    std::optional<DisconnectReason> reason) {
+  for (const Row& row : kDisconnectAlertRows)
+    if (row.reason && row.reason == reason) return row;
+  return kDisconnectAlertRows[std::size(kDisconnectAlertRows) - 1];
+}
+
+void LoginController::OnDisconnectServerNotice(const SCDisconnectServerNotice& msg) {
+  if (!GameNet::Instance) return;
+  for (const auto& [type, reason] : kCloseTypes) {
+    if (type != msg.reason()) continue;
+    GameNet::Instance->DisconnectGameServer(reason);
+    return;
+  }
+  GameNet::Instance->DisconnectGameServer(DISCONNECT_REASON_SERVER_UNKNOWN, std::to_string(msg.reason()));
+}
+
+void LoginController::OnDisconnectGameServer(std::optional<DisconnectReason> reason, const std::string& detail) {
+  if (reason == DISCONNECT_REASON_ANSWER_TIMEOUT) {
+    // A silent server while the login request waits is one more failed connect try; in the
+    // game (a heartbeat that never came back) it is a plain drop.
+    if (awaiting_login_answer_) {
+      awaiting_login_answer_ = false;
+      OnConnectGameServer(false);
+      return;
+    }
+    reason = std::nullopt;
+  }
+  awaiting_login_answer_ = false;
+  if (!reason && is_init_main_role) {
+    CAN_QUICK_CONNECT = true;
+    QuicklyReconnect();
+    return;
+  }
+  if (reason == DISCONNECT_REASON_SILENT_LOGIN) {
     if (is_init_main_role) CAN_QUICK_CONNECT = true;
     return;
   }
-  if (reason == DisconnectReason::DISCONNECT_REASON_ANSWER_TIMEOUT) {
-    // Only the login request waits for an answer: one more failed connect try.
-    OnConnectGameServer(false);
-    return;
-  }
   if (GetIsReConnectIng()) {
-    StartLogin();
-    return;
+    if (!reason) {
+      // A plain drop while reconnecting: the road again, a bounded number of times.
+      if (++reconnect_drops_ < kMaxReconnectDrops) {
+        StartLogin();
+        return;
+      }
+      Log("LoginController: the reconnect dropped ", reconnect_drops_, " times; giving up");
+      ReconnectFail();
+      OpenFailAlert(Language::Text("Login", "ConnectGameServerFailTip"));
+      return;
+    }
+    // The server said why: the reconnect ends and its alert shows.
+    EndReconnect();
   }
-  if (reason != DisconnectReason::DISCONNECT_REASON_USER_LIMIT) {
-    // The other reasons' alerts belong to the reconnect road, not built here.
-    Log("LoginController: disconnected, reason ",
-        reason ? std::string(net::DisconnectReasonName(*reason)) : std::string("none"));
-    return;
-  }
+  OpenDisconnectAlert(reason, detail);
+}
+
+void LoginController::OpenDisconnectAlert(std::optional<DisconnectReason> reason, const std::string& detail) {
+  const Row& row = FindDisconnectAlertRow(reason);
+  Log("LoginController: disconnected, reason ", reason ? std::string(net::DisconnectReasonName(*reason)) : "none",
+      detail.empty() ? "" : ", detail ", detail);
+  restart_countdown_ = CountDownHandle();
+  CountDownManager::RemoveCountDown(std::string(kRestartCountDown));
   disconnect_alert = MakeTopAlert();
-  disconnect_alert->SetLableString(Language::Text("Common", "Disconnect12"));
-  disconnect_alert->SetOkString(Language::Text("Login", "AutoReStart"));
-  disconnect_alert->SetCancelString(Language::Text("Common", "Cancel"));
-  disconnect_alert->SetOkFunc([] { ReStart(); });
+  std::string text = Language::Text(row.text_area, row.text_key);
+  if (row.reason == DISCONNECT_REASON_SERVER_UNKNOWN) text = FormatText(text, detail);
+  disconnect_alert->SetLableString(std::move(text));
+  disconnect_alert->SetOkString(Language::Text("Login", row.ok_key));
+  if (row.cancel) disconnect_alert->SetCancelString(Language::Text("Common", "Cancel"));
+  const Action action = row.action;
+  disconnect_alert->SetOkFunc([this, action] { RunDisconnectAction(action); });
   disconnect_alert->Open();
+  // The alert has no close button; without a cancel the confirm stands alone, centred.
+  engine::Node* ok = disconnect_alert->GetNode("btn_alert_ok");
+  engine::Node* cancel = disconnect_alert->GetNode("btn_alert_cancel");
+  if (!row.cancel && cancel) {
+    cancel->SetVisible(false);
+    if (ok) ok->SetPositionX((ok->GetPosition().x + cancel->GetPosition().x) / 2);
+  }
+  if (!row.countdown) return;
+  SetRestartLabel(Auto_ReStart_Time);
+  restart_countdown_ = CountDownManager::AddCountDown(
+      std::string(kRestartCountDown), [this](double, double) { SetRestartLabel(restart_seconds_left_ - 1); },
+      [this, action] {
+        SetRestartLabel(0);
+        RunDisconnectAction(action);
+      },
+      CountDownEnd::After(Auto_ReStart_Time));
+}
+
+void LoginController::SetRestartLabel(int seconds_left) {
+  restart_seconds_left_ = std::max(seconds_left, 0);
+  if (disconnect_alert)
+    disconnect_alert->SetOkString(Language::Text("Login", "ReLogin") + "(" + std::to_string(restart_seconds_left_) +
+                                  ")");
+}
+
+void LoginController::RunDisconnectAction(DisconnectAction action) {
+  restart_countdown_ = CountDownHandle();
+  switch (action) {
+    case Action::kChannelLogout:
+      if (AgentAdapter* a = AgentAdapter::Current(); a && a->HasOnClickRestartGame()) a->OnClickRestartGame();
+      else ReStart();
+      return;
+    case Action::kReconnect:
+      RestartReconnecting();
+      return;
+    case Action::kFreshRoad:
+      ReStart();
+      return;
+  }
 }
 
 bool LoginController::GetIsReConnectIng() const {
@@ -667,10 +806,36 @@ bool LoginController::GetIsReConnectIng() const {
 }
 
 void LoginController::Reconnect() {
-  // The restart-based reconnect is not part of this road yet: log in afresh.
   if (!GetIsReConnectIng()) return;
-  Log("LoginController: reconnect requested; starting a fresh channel login");
-  ReconnectFail();
+  UserVo* u = User();
+  if (!u) return;
+  u->plat_name = engine::DataCacheGet(Key::PRVE_ACCOUNT_NAME);
+  if (AgentAdapter* a = AgentAdapter::Current()) a->typed_name = u->plat_name;
+  u->plat_server_id = static_cast<int>(CacheInt(Key::PRVE_SRVER_ID));
+  u->real_server_id = u->plat_server_id;
+  u->merge_id = static_cast<int>(CacheInt(Key::MERGE_ID));
+  u->plat_account_type = static_cast<int>(CacheInt(Key::PRVE_PLAT_ACCOUNT_TYPE));
+  u->plat_fcm = static_cast<int>(CacheInt(Key::PRVE_PLAT_FCM));
+  u->plat_login_time = CacheInt(Key::PRVE_PLAT_LOGIN_TIME);
+  u->user_age = static_cast<int>(CacheInt(Key::PRVE_PLAT_USER_AGE));
+  u->plat_session_key = engine::DataCacheGet(Key::PRVE_PLAT_SESSION_KEY);
+  u->plat_server_name = engine::DataCacheGet(Key::PRVE_SRVER_NAME);
+  u->open_time = CacheInt(Key::SERVER_OPENTIME);
+  const std::string cross = engine::DataCacheGet(Key::CROSS_SERVER_INFO);
+  if (!cross.empty()) {
+    const std::optional<CrossServerRecord> record = CrossServerRecord::Decode(cross);
+    if (!record) {
+      Log("LoginController: the cross-server record does not decode; back to the channel login");
+      ReconnectFail();
+      return;
+    }
+    u->cross_server_id = record->server_index;
+    u->plat_server_id = record->plat_server_id;
+    u->real_server_id = record->plat_server_id;
+  }
+  u->plat_is_verify = true;
+  login_state = LOGIN_STATE_SERVER_LIST;
+  if (loginview) loginview->Reconnect();
 }
 
 void LoginController::ReconnectSuccess() {
@@ -685,4 +850,62 @@ void LoginController::ReconnectFail() {
   EndReconnect();
 }
 
-void LoginController::EndReconnect() { engine::SetDataCacheFlag(Key::IS_RECONNECT_ING, false); }
+void LoginController::EndReconnect() {
+  engine::SetDataCacheFlag(Key::IS_RECONNECT_ING, false);
+  engine::SetDataCacheFlag(Key::IS_RESELECTROLE, false);
+  engine::DataCacheSet(Key::CROSS_SERVER_INFO, "");
+  reconnect_drops_ = 0;
+}
+
+std::optional<bool> LoginController::QuicklyReconnect() {
+  if (Globals().IS_ON_CROSSSERVER) {
+    RestartReconnecting();
+    return std::nullopt;
+  }
+  if (TimeCtrl::Instance && TimeCtrl::Instance->GetIsTimeOutJumpRestart()) {
+    ReStart();
+    return std::nullopt;
+  }
+  if (Status::NowTime <= quick_connect_time) return false;
+  quick_connect_time = Status::NowTime + kQuickConnectGuard;
+  if (CAN_QUICK_CONNECT) {
+    if (GameNet::Instance) GameNet::Instance->DisconnectGameServer(std::nullopt);
+    if (!quick_delay_timer.Active())
+      quick_delay_timer = GlobalTimerQuest::AddDelayTimer([this] { OnDelayQuickConnect(); }, kQuickConnectDelay);
+  }
+  return true;
+}
+
+void LoginController::OnDelayQuickConnect() {
+  quick_delay_timer.Cancel();
+  if (ViewManager::Instance) ViewManager::Instance->CloseAllView();
+  engine::SetDataCacheFlag(Key::IS_QUICKLY_RECONNECT_ING, true);
+  ResetConnectCount();
+  Log("LoginController: quick reconnect");
+  if (GameNet::Instance) GameNet::Instance->AsyncConnectGameServer(kQuickConnectTimeout);
+}
+
+void LoginController::OnCrossServerInfo(const SCCrossServerInfo& msg) {
+  UserVo* u = User();
+  CrossServerRecord record;
+  record.server_index = msg.server_index();
+  record.server_addr = msg.server_addr();
+  record.server_port = msg.server_port();
+  record.plat_server_id = u ? u->plat_server_id : 0;
+  const std::string text = record.Encode();
+  // An address holding the separator, or no address or port, would not come back whole.
+  if (!CrossServerRecord::Decode(text)) {
+    Log("LoginController: SCCrossServerInfo for server ", msg.server_index(), " with an unusable address; ignored");
+    return;
+  }
+  engine::DataCacheSet(Key::CROSS_SERVER_INFO, text);
+  engine::SetDataCacheFlag(Key::IS_RESELECTROLE, false);
+  RestartReconnecting();
+}
+
+void LoginController::OnQuitCrossServerInfo(const SCQuitCrossServerInfo& /*msg*/) {
+  engine::SetDataCacheFlag(Key::IS_RESELECTROLE, false);
+  engine::SetDataCacheFlag(Key::IS_CROSS_QUIT, true);
+  engine::DataCacheSet(Key::CROSS_SERVER_INFO, "");
+  RestartReconnecting();
+}

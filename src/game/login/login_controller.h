@@ -15,7 +15,9 @@
 #include "game/login/login_consts.h"
 #include "game/login/login_verify.h"
 #include "login.pb.h"
+#include "runtime/count_down.h"
 #include "runtime/singleton_slot.h"
+#include "runtime/timer_quest.h"
 
 class Alert;
 class LoginView;
@@ -77,13 +79,36 @@ class LoginController : public BaseController, public Singleton<LoginController,
   void OnDelRoleAck(const SCDelRoleAck& msg);
   void OnRecvMainRoleInfo();
 
-  // Disconnects and reconnects: the road's hooks.
+  // Disconnects, reconnects and the cross-server switch.
+  enum class DisconnectAction {
+    kChannelLogout,  // the channel's logout when the adapter has one, else a fresh road
+    kReconnect,      // restart and log the same role in again
+    kFreshRoad,      // restart without the reconnect flag
+  };
+  struct DisconnectAlertRow {
+    std::optional<DisconnectReason> reason;  // nothing: every reason not listed, and a plain drop
+    std::string_view text_area;
+    std::string_view text_key;
+    std::string_view ok_key;  // of the Login texts
+    DisconnectAction action;
+    bool countdown;  // the confirm label counts down and confirms by itself
+    bool cancel;     // a cancel button that only closes the alert
+  };
+  static const DisconnectAlertRow& FindDisconnectAlertRow(std::optional<DisconnectReason> reason);
+
+  void OnDisconnectServerNotice(const SCDisconnectServerNotice& msg);
   void OnDisconnectGameServer(std::optional<DisconnectReason> reason, const std::string& detail);
   bool GetIsReConnectIng() const;
   void Reconnect();
   void ReconnectSuccess();
   void ReconnectFail();
   void EndReconnect();
+  // True when a quick reconnect was accepted, false inside the guard after the last one,
+  // nothing when the script layer restarts instead.
+  std::optional<bool> QuicklyReconnect();
+  void OnDelayQuickConnect();
+  void OnCrossServerInfo(const SCCrossServerInfo& msg);
+  void OnQuitCrossServerInfo(const SCQuitCrossServerInfo& msg);
 
   // Anti-addiction at login; no rule applies in this build.
   void DoFcm(int /*kind*/) {}
@@ -105,6 +130,9 @@ class LoginController : public BaseController, public Singleton<LoginController,
   bool is_init_main_role = false;
   // Cleared by every connect result.
   bool CAN_QUICK_CONNECT = false;
+  // Client time before which QuicklyReconnect refuses.
+  double quick_connect_time = 0;
+  TimerHandle quick_delay_timer;
 
  private:
   HttpRequest Get(const std::string& url, HttpClient::Callback cb);
@@ -112,6 +140,9 @@ class LoginController : public BaseController, public Singleton<LoginController,
   void OpenLimitAlert();
   void SendFillPay();
   void InitLimitInfo();
+  void OpenDisconnectAlert(std::optional<DisconnectReason> reason, const std::string& detail);
+  void RunDisconnectAction(DisconnectAction action);
+  void SetRestartLabel(int seconds_left);
 
   ViewPtr<LoginView> loginview;
   ViewPtr<RoleCreateView> createroleview;
@@ -120,6 +151,12 @@ class LoginController : public BaseController, public Singleton<LoginController,
   ViewPtr<Alert> fail_alert;
   ViewPtr<Alert> limit_alert;
   ViewPtr<Alert> disconnect_alert;
+
+  CountDownHandle restart_countdown_;
+  int restart_seconds_left_ = 0;
+  // The login request went out and its answer has not come: a silence then is a failed connect.
+  bool awaiting_login_answer_ = false;
+  int reconnect_drops_ = 0;
 
   HttpGetFn http_get_;
   HttpRequest verify_req_;

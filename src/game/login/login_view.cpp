@@ -25,6 +25,7 @@
 #include "game/common/language.h"
 #include "game/common/res_path.h"
 #include "game/common/xui.h"
+#include "game/login/cross_server_record.h"
 #include "game/login/local_role_info.h"
 #include "game/login/login_consts.h"
 #include "game/login/login_controller.h"
@@ -350,6 +351,7 @@ void LoginView::LoadCallBack(int /*tab*/, int loaded_times) {
     CloseOnAllReady();
   }));
   SetLoginVisible(false);
+  if (reconnect_on_load) Reconnect();
 }
 
 void LoginView::BuildBackground(engine::Size screen) {
@@ -521,7 +523,12 @@ void LoginView::LoadServerList() {
   server_list = VisibleServers(cfg, IsTestAccount());
   LoginController* ctrl = LoginController::Instance;
   if (ctrl && ctrl->GetIsReConnectIng()) {
-    Reconnect();
+    const std::optional<ServerEntry> target = ReconnectTarget();
+    if (!target) {
+      ctrl->ReconnectFail();
+      return;
+    }
+    DoLogin(target->ip, target->port);
     if (!engine::DataCacheFlag(Key::IS_RESELECTROLE)) return;
   }
   MainProber::Step(MainProber::STEP_SERVER_SHOW_LIST);
@@ -732,9 +739,38 @@ void LoginView::DoLogin(const std::string& address, int port) {
   GameNet::Instance->AsyncConnectGameServer(kFirstConnectTimeout);
 }
 
+std::optional<ServerEntry> LoginView::ReconnectTarget() const {
+  const std::string cross = engine::DataCacheGet(Key::CROSS_SERVER_INFO);
+  if (!cross.empty()) {
+    if (std::optional<CrossServerRecord> record = CrossServerRecord::Decode(cross)) return record->ToServerEntry();
+    Log("Login: the cross-server record does not decode");
+    return std::nullopt;
+  }
+  const std::string stored = engine::DataCacheGet(Key::PRVE_SRVER_ID);
+  int id = last_server;
+  if (!stored.empty()) {
+    auto res = std::from_chars(stored.data(), stored.data() + stored.size(), id);
+    if (res.ec != std::errc() || res.ptr != stored.data() + stored.size()) id = 0;
+  }
+  auto it = server_list.find(id);
+  if (it == server_list.end()) {
+    Log("Login: the server ", id, " to reconnect to is not in the list");
+    return std::nullopt;
+  }
+  return it->second;
+}
+
 void LoginView::Reconnect() {
-  // The restart-based reconnect is not built: back to the channel login.
-  if (LoginController::Instance) LoginController::Instance->ReconnectFail();
+  // The layout may still be building; its load runs the reconnect.
+  if (!GetRootNode()) {
+    reconnect_on_load = true;
+    return;
+  }
+  reconnect_on_load = false;
+  SetChooseServerVisible(false);
+  if (engine::Node* loading = GetNode("layout_loading")) loading->SetVisible(true);
+  OnLoginPlatSucc();
+  if (loading_progress) loading_progress->SetPercent(0, false);
 }
 
 // ---- loading panel ----
@@ -746,6 +782,7 @@ void LoginView::OpenLoading() {
   if (LoginController::Instance) LoginController::Instance->AgentLoginViewClose(true);
   SetChooseServerVisible(false);
   if (engine::Node* loading = GetNode("layout_loading")) loading->SetVisible(true);
+  Log("Login: loading panel opened");
   int tips = 0;
   while (Language::Get("MapLoading", "Tips", tips + 1)) ++tips;
   if (tips > 0)
@@ -779,10 +816,7 @@ void LoginView::OnLoadResCallback(std::int64_t bytes) {
     return;
   }
   res_loaded_size += bytes;
-  const double share =
-      res_tatol_size > 0
-          ? std::floor(static_cast<double>(res_loaded_size) / static_cast<double>(res_tatol_size) * 10000) / 100
-          : 100;
+  const double share = std::floor(LoadedShare() * 10000) / 100;
   const std::string text = Language::Text("Common", "ResLoading") + FormatText("%.2f", share) + "%";
   SetText(GetNode<engine::Text>("txt_loading_tip"), text);
   SetText(GetNode<engine::Text>("txt_loading_audit"), text);
@@ -794,11 +828,16 @@ void LoginView::OnPerload(double percent) {
   UpdateLoading(CalcPercent());
 }
 
+// The bytes counted so far may pass a later, smaller total (a reconnect opens the panel again).
+double LoginView::LoadedShare() const {
+  if (res_tatol_size <= 0) return 1;
+  return std::min(static_cast<double>(res_loaded_size) / static_cast<double>(res_tatol_size), 1.0);
+}
+
 double LoginView::CalcPercent() const {
   if (res_tatol_size <= 0) return perload_percent;
   if (res_loaded_size >= res_tatol_size && perload_percent >= 100) return 100;
-  return perload_percent * (1 - res_weight) +
-         static_cast<double>(res_loaded_size) / static_cast<double>(res_tatol_size) * 100 * res_weight;
+  return perload_percent * (1 - res_weight) + LoadedShare() * 100 * res_weight;
 }
 
 void LoginView::UpdateLoading(double percent) {

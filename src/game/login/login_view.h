@@ -38,7 +38,11 @@ class LoginView : public XuiBaseView {
   void SelectTabCallback(int index);
   // The composite zooms towards the door, the door opens, the screen goes black; then `done`.
   void PlayEnterGameEffect(std::function<void()> done);
+  // Loading panel at 0 %, the list rebuilt, and while reconnecting the connect to its target.
   void Reconnect();
+  // The cross-server record's server, else the stored server (the last one when none is
+  // stored); nothing when that server is not in the list or the record does not decode.
+  std::optional<ServerEntry> ReconnectTarget() const;
   bool GetIsInSelectServerView();
 
   // Confirm a server (the enter buttons): the checks, then the connect.
@@ -83,6 +87,8 @@ class LoginView : public XuiBaseView {
   void OnLoadResCallback(std::int64_t bytes);
   void OnPerload(double percent);
   double CalcPercent() const;
+  // Bytes loaded over the scene's total, at most 1.
+  double LoadedShare() const;
   void CloseOnAllReady();
   std::optional<ServerEntry> LastServerEntry() const;
 
@@ -93,6 +99,7 @@ class LoginView : public XuiBaseView {
   std::optional<std::vector<ServerGroupRow>> group_rows;
   std::optional<ServerEntry> cur_server_data;
   bool is_load_server = false;
+  bool reconnect_on_load = false;
   bool is_use_agentres_login = false;
 
   engine::RefPtr<engine::Node> login_bg;

@@ -13,12 +13,14 @@
 #include "core/render_unit.h"
 #include "core/scene_event_type.h"
 #include "core/stage_consts.h"
+#include "engine/services.h"
 #include "engine/platform/utf8.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/object_event_type.h"
+#include "game/login/login_consts.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
@@ -157,6 +159,9 @@ void Scene::OnMainRoleInfo(const SCMainRoleInfo& msg) {
   }
   EnterScene();
   Fire(SceneEventType::SCENE_LOADING_STATE_ENTER, scene_id_);
+  // A quick reconnect re-enters without a loading screen to close the loading state.
+  if (engine::DataCacheFlag(LoginCacheKey::IS_QUICKLY_RECONNECT_ENTER_GAME))
+    Fire(SceneEventType::SCENE_LOADING_STATE_QUIT);
 }
 
 // A later scene change: no loading screen, so the scene quits its loading state itself.
@@ -230,6 +235,8 @@ void Scene::OnLoadingQuit() {
   is_loading_ = false;
   if (HandleGameMapHandler::Instance) HandleGameMapHandler::Instance->OnLoadingSceneQuit();
   if (!main_role_) return;
+  Log("Scene: role ", GameVoManager::Instance ? GameVoManager::Instance->GetMainRoleVo().role_id : 0, " in scene ",
+      scene_id_);
   const engine::Vec2 at = main_role_->GetRealPos();
   FollowMainRole(at.x, at.y);
   if (std::optional<int> music = SceneMusicId(scene_id_); music && AudioManager::Instance)

@@ -106,7 +106,7 @@ TEST_F(SceneChangeTest, EnterSceneChangesWithoutALoadingScreen) {
   ASSERT_EQ(Scene::Instance->GetObjCount(), 3u);
   ViewPtr<AutoCloseView> window = MakeView<AutoCloseView>();
   window->Open();
-  AudioManager::Instance->ClearRequests();
+  h.Audio().ClearCalls();
 
   EntryLog log;
   h.Push(EnterOf(8, 20, 12));
@@ -125,8 +125,10 @@ TEST_F(SceneChangeTest, EnterSceneChangesWithoutALoadingScreen) {
   EXPECT_EQ(map.GetMainRolePosRef(HandleRenderUnit::MakePosHandle(20, 12)), 1);
   EXPECT_EQ(scene.GetGround()->GetMap(), map.GetGameMap());
   EXPECT_EQ(scene.GetGround()->GetWalkPicture(), "res/scene/8/ground_walk.png");
-  // Scene 8 has no music row: the town's music goes on.
-  EXPECT_TRUE(AudioManager::Instance->Requests().empty());
+  // Scene 8 plays its own music from the sound table, once.
+  EXPECT_EQ(h.Audio().Count(engine::HeadlessAudio::Op::PlayMusic), 1u);
+  EXPECT_EQ(h.Audio().MusicPath(), "res/audio/background/1013.mp3");
+  EXPECT_EQ(Scene::SceneMusicId(131), std::nullopt);  // a scene without a row keeps the music playing
 
   // The view is not held back after the change.
   EXPECT_FALSE(map.IsMapLoading());

@@ -145,13 +145,15 @@ TEST_F(SettingTest, SwitchingTheMusicOffSendsOnceAndSilencesIt) {
   AudioManager& audio = *AudioManager::Instance;
   const std::string music = AudioManager::GetAudioBgResPath(AudioBg::Default);
   audio.PlayMusic(music);
-  audio.ClearRequests();
+  engine::HeadlessAudio& sound = h.Audio();
+  sound.ClearCalls();
   EventLog events;
 
   ctrl().ChangeSetting(SETTING_TYPE::CLOSE_BG_MUSIC, 1);
   EXPECT_EQ(SentChanges(h), (Entries{{SETTING_TYPE::CLOSE_BG_MUSIC, 1}}));
   EXPECT_EQ(events.lines, (std::vector<std::string>{"change 1=1"}));
-  EXPECT_EQ(audio.Requests(), (std::vector<AudioRequest>{{AudioRequest::Kind::StopMusic, "", 0, 0}}));
+  ASSERT_EQ(sound.Calls().size(), 1u);
+  EXPECT_EQ(sound.Calls()[0].op, engine::HeadlessAudio::Op::StopMusic);
   EXPECT_FALSE(audio.GetBgMusicOnOff());
   EXPECT_EQ(data().GetOneSysSetting(SETTING_TYPE::CLOSE_BG_MUSIC), true);
 
@@ -159,20 +161,21 @@ TEST_F(SettingTest, SwitchingTheMusicOffSendsOnceAndSilencesIt) {
   audio.PlayMusic(AudioManager::GetAudioBgResPath(AudioBg::LoginView));  // silent while off
   EXPECT_EQ(h.Sent<CSChangeSetting>().size(), 1u);
   EXPECT_EQ(events.lines.size(), 1u);
-  EXPECT_EQ(audio.Requests().size(), 1u);
+  EXPECT_EQ(sound.Count(engine::HeadlessAudio::Op::PlayMusic), 0u);
+  EXPECT_FALSE(sound.MusicPlaying());
 
   ctrl().ChangeSetting(SETTING_TYPE::CLOSE_BG_MUSIC, 0);
-  EXPECT_EQ(audio.Requests().back(),
-            (AudioRequest{AudioRequest::Kind::PlayMusic, AudioManager::GetAudioBgResPath(AudioBg::LoginView), 0, 0}));
+  EXPECT_EQ(sound.Calls().back().op, engine::HeadlessAudio::Op::PlayMusic);
+  EXPECT_EQ(sound.Calls().back().path, AudioManager::GetAudioBgResPath(AudioBg::LoginView));
   EXPECT_TRUE(audio.GetBgMusicOnOff());
 
   // The next login's block wins over the device: music off again, effects off.
   PushBlock({{SETTING_TYPE::CLOSE_BG_MUSIC, 1}, {SETTING_TYPE::CLOSE_SOUND_EFFECT, 1}});
   EXPECT_FALSE(audio.GetBgMusicOnOff());
   EXPECT_FALSE(audio.GetEffectOnOff());
-  audio.ClearRequests();
+  sound.ClearCalls();
   audio.PlayEffectById(AudioEffect::ClickBtn);
-  EXPECT_TRUE(audio.Requests().empty());
+  EXPECT_TRUE(sound.Calls().empty());
 }
 
 TEST_F(SettingTest, SettersStoreSendAndReadBack) {
