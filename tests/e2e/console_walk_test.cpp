@@ -1,6 +1,6 @@
 // The developer console end to end in a window under Xvfb, after the login road: the back key's
 // exit alert, the debug window opened by a "/cmd" chat line, its blocked-tile overlay on map 1
-// and the memory overlay. The console sends nothing to the server. The pictures stay in
+// the memory overlay and a particle effect. The console sends nothing to the server. The pictures stay in
 // build/<preset>/screenshots/console_*.png.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -30,6 +30,16 @@ int RedPixels(const std::filesystem::path& file) {
   return n;
 }
 
+// Pixels of the particles' violet, which nothing else of the scene has.
+int VioletPixels(const std::filesystem::path& file) {
+  SDL_Surface* png = IMG_Load(file.string().c_str());
+  if (!png) return -1;
+  const int n = e2e::CountPixels(png, SDL_Rect{0, 0, png->w, png->h},
+                                 [](int r, int g, int b) { return b > 150 && r > 100 && g < 110; });
+  SDL_FreeSurface(png);
+  return n;
+}
+
 // Dark pixels in the memory overlay's place: 300 x 60 at the bottom right.
 int PanelDarkPixels(const std::filesystem::path& file) {
   SDL_Surface* png = IMG_Load(file.string().c_str());
@@ -40,13 +50,14 @@ int PanelDarkPixels(const std::filesystem::path& file) {
   return n;
 }
 
-TEST(ConsoleWalk, WindowShowsTheExitAlertTheConsoleItsBlockOverlayAndTheMemoryOverlay) {
+TEST(ConsoleWalk, WindowShowsTheExitAlertTheConsoleItsOverlaysAndParticles) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
   const auto alert = e2e::KeptScreenshot("console_exit_alert.png");
   const auto window = e2e::KeptScreenshot("console_window.png");
   const auto block = e2e::KeptScreenshot("console_block.png");
   const auto mem = e2e::KeptScreenshot("console_memory.png");
+  const auto effect = e2e::KeptScreenshot("console_effect.png");
   {
     std::ofstream script(dir.path() / "console.txt");
     script << e2e::NewRoleSteps("console_walker", "调试员") << "wait scene_main_role\n"
@@ -62,17 +73,20 @@ TEST(ConsoleWalk, WindowShowsTheExitAlertTheConsoleItsBlockOverlayAndTheMemoryOv
            << "on-fail /cmd mem on showed no memory overlay\n"
            << "chat-line /cmd mem on\nwait client_cmd_memory_info\nsleep 0.3\nscreenshot " << mem.string() << "\n"
            << "chat-line /cmd mem off\nwait-hidden client_cmd_memory_info\n"
-           << "click Close\nwait-hidden Block\n";
+           << "click Block\nclick Close\nwait-hidden Block\n"
+           << "on-fail /cmd effect Effect_Red_Flower showed no particles\n"
+           << "chat-line /cmd effect Effect_Red_Flower\nsleep 1\nscreenshot " << effect.string() << "\n";
   }
   const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "console.txt"), e2e::kUnderXvfb);
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
-  for (const auto& shot : {alert, window, block, mem}) EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
+  for (const auto& shot : {alert, window, block, mem, effect}) EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
   // The overlay adds the blocked tiles' red; before it the scene has little of it.
   const int before = RedPixels(window);
   const int after = RedPixels(block);
   EXPECT_GT(after, before + 5000) << "red before " << before << ", with the overlay " << after;
   EXPECT_GT(PanelDarkPixels(mem), PanelDarkPixels(block) + 3000);
+  EXPECT_GT(VioletPixels(effect), VioletPixels(window) + 50);
   // Nothing of the console reached the server.
   const std::string server = ReadAll(dir.path() / "devserver.log");
   EXPECT_EQ(server.find("CSChannelChat"), std::string::npos);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "agent/agent_adapter.h"
+#include "audio/audio_manager.h"
 #include "core/layer_event_type.h"
 #include "core/login_event_type.h"
 #include "core/render_group.h"
@@ -32,6 +33,7 @@
 #include "game/common/alert.h"
 #include "game/common/language.h"
 #include "game/common/view_manager.h"
+#include "game/effect/particle_system.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/movie_guide_ctrl.h"
 #include "game/login/login_controller.h"
@@ -155,7 +157,13 @@ void ClientCmdCtrl::InitConsoleCmd() {
              [](const std::string& arg) { Globals().Slot<GlobalData>().is_show_role_pos = arg == "on"; });
   RegCmdFunc("effect", "plays a particle effect", [](const std::string& arg) {
     Log("ShowParticleEffect------", arg);
-    Log("ClientCmdCtrl: effect: this build has no particle kit yet");
+    std::string_view name;
+    if (arg == "test") name = "testeffect";
+    if (arg == "Effect_Red_Flower" || arg == "Effect_Blue_Flower") name = arg;
+    if (name.empty()) return;
+    const engine::GameScene* scene = engine::GameScene::Current();
+    const engine::Size screen = scene ? scene->GetScreenSize() : engine::Size{};
+    ParticleSystem::PlayEffect(name, nullptr, {screen.width / 2, screen.height / 2});
   });
   RegCmdFunc("nodecount", "counts the scene's nodes", [this](const std::string&) { LogNodeCount(); });
   RegCmdFunc("refcount", "counts the live engine objects", [this](const std::string&) { LogRefCount(); });
@@ -253,7 +261,7 @@ void ClientCmdCtrl::InitConsoleCmd() {
     Log("快速连接请求");
     if (!LoginController::Instance) return;
     LoginController::Instance->CAN_QUICK_CONNECT = true;
-    Log("ClientCmdCtrl: quickconnect: the quick reconnect is not in this build yet");
+    LoginController::Instance->QuicklyReconnect();
   });
   RegCmdFunc("showdisconnect", "last disconnect reason", [](const std::string&) {
     std::string reason = engine::DataCacheGet(kCacheDisconnectReason);
@@ -292,6 +300,7 @@ void ClientCmdCtrl::ClearMemory() {
   engine::Platform::clearUnusedAnimate(false);
   if (engine::ResManager* res = engine::Services::Get().res) res->ClearUnused(false);
   if (engine::SheetCache* sheets = engine::SheetCache::Current()) sheets->RemoveUnused();
+  if (AudioManager::Instance) AudioManager::Instance->ClearAllNpcEffect();
 }
 
 void ClientCmdCtrl::MiniClearMemory() {

@@ -24,6 +24,7 @@
 #include "game/clientcmd/client_cmd_ctrl.h"
 #include "game/clientcmd/client_cmd_view.h"
 #include "game/common/alert.h"
+#include "game/effect/particle_system.h"
 #include "game/events/main_ui_event_type.h"
 #include "game/scene/scene.h"
 #include "game/task/task_data.h"
@@ -449,4 +450,25 @@ TEST_F(ClientCmdTest, SwitchCommandsSetTheirSwitchesOnlyForTheirOwnWord) {
   Say("/cmd disconnect");
   h.Step(2);
   EXPECT_EQ(engine::DataCacheGet("CACHE_DISCONNECT_REASON"), "DISCONNECT_REASON_CMD_CLOSE");
+}
+
+TEST_F(ClientCmdTest, EffectPlaysOnlyTheThreeConsoleEffects) {
+  struct Case {
+    const char* line;
+    bool plays;
+  };
+  for (const Case c : {Case{"/cmd effect nothing", false}, Case{"/cmd effect", false}, Case{"/cmd effect test", true},
+                       Case{"/cmd effect Effect_Red_Flower", true}, Case{"/cmd effect Effect_Blue_Flower", true}}) {
+    const std::size_t before = ParticleSystem::Get().EmitterCount();
+    engine::logging::Capture log;
+    Say(c.line);
+    EXPECT_TRUE(log.Contains("ShowParticleEffect------")) << c.line;
+    EXPECT_EQ(ParticleSystem::Get().EmitterCount() > before, c.plays) << c.line;
+  }
+}
+
+TEST_F(ClientCmdTest, QuickConnectAllowsTheQuickReconnectAndAsksForIt) {
+  Say("/cmd quickconnect");
+  // The console's request started the 3-second guard.
+  EXPECT_EQ(LoginController::Instance->QuicklyReconnect(), std::optional<bool>(false));
 }
