@@ -11,6 +11,8 @@
 #include "engine/file_system.h"
 #include "engine/game_scene.h"
 #include "engine/sheet_cache.h"
+#include "game/chat/chat_msg_input.h"
+#include "game/chat/chat_msg_info.h"
 #include "game/common/view_manager.h"
 #include "engine/http/http_client.h"
 #include "engine/log.h"
@@ -19,6 +21,7 @@
 #include "engine/platform/native_bridge.h"
 #include "engine/platform/native_dialog.h"
 #include "engine/platform/random.h"
+#include "engine/platform/platform.h"
 #include "engine/platform/res_manager.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/store.h"
@@ -91,6 +94,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
   sv.res = res_.get();
   sv.settings = settings_.get();
   Process::SetHandlers([] { App::ReStart(); }, [](int code) { App::Quit(code); });
+  engine::Platform::SetEndGame([] { App::Quit(0); });
 
   // Platform polls run first in a frame, so their callbacks see this frame's clock.
   loop_.SetHiResClock([c = clock_.get()] { return c->HiResSeconds(); });
@@ -139,6 +143,7 @@ App::~App() {
   protocols_.reset();
   net_.reset();
   Process::SetHandlers(nullptr, nullptr);
+  engine::Platform::SetEndGame(nullptr);
   ModulesController::SetHiResClock({});
   if (engine::ActionManager::Current() == actions_.get()) engine::ActionManager::SetCurrent(nullptr);
   if (engine::SheetCache::Current() == sheets_.get()) engine::SheetCache::SetCurrent(nullptr);
@@ -165,6 +170,7 @@ void App::SetAutopilot(std::unique_ptr<Autopilot> pilot) {
     ViewManager::Instance->Close(view);
     return true;
   };
+  hooks.chat_line = [](const std::string& line) { ChatMsgInput::SendTextMsg(CHANNEL_TYPE::WORLD, line); };
   autopilot_->SetHooks(std::move(hooks));
 }
 

@@ -22,7 +22,7 @@ constexpr Arity kVerbs[] = {
     {"wait", 1, 1},          {"wait-hidden", 1, 1}, {"wait-text", 2, 2}, {"wait-log", 1, 1},   {"wait-new-log", 1, 1},
     {"type", 2, 2},          {"click", 1, 1},       {"drag", 3, 3},      {"hold", 2, 2},       {"key", 1, 1},
     {"answer-dialog", 1, 1}, {"open", 1, 2},        {"close", 1, 1},     {"screenshot", 1, 1}, {"sleep", 1, 1},
-    {"quit", 0, 1},          {"on-fail", 1, 1},
+    {"quit", 0, 1},          {"on-fail", 1, 1},     {"chat-line", 1, 1},
 };
 
 // Splits on blanks; the last argument of verbs that take text keeps its blanks.
@@ -152,7 +152,7 @@ std::optional<Autopilot> Autopilot::Parse(const std::string& text, std::string* 
     }
     // Text arguments (the last of wait-text, type, wait-log, answer-dialog, on-fail) keep their blanks.
     const bool text_last = verb == "wait-text" || verb == "type" || verb == "wait-log" || verb == "wait-new-log" ||
-                           verb == "answer-dialog" || verb == "on-fail";
+                           verb == "answer-dialog" || verb == "on-fail" || verb == "chat-line";
     std::vector<std::string> parts = Split(line, text_last ? arity->max : 99);
     parts.erase(parts.begin());
     if (parts.size() < arity->min || parts.size() > arity->max) {
@@ -352,6 +352,11 @@ bool Autopilot::Run(const Command& c, double now) {
       tab = *t;
     }
     if (!hooks_.open || !hooks_.open(c.args[0], tab)) Fail(c, "cannot open " + c.args[0]);
+    return !failed_;
+  }
+  if (v == "chat-line") {
+    if (!hooks_.chat_line) Fail(c, "no chat in this client");
+    if (hooks_.chat_line) hooks_.chat_line(c.args[0]);
     return !failed_;
   }
   if (v == "close") {

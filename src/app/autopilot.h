@@ -34,6 +34,8 @@ class Autopilot {
     std::function<bool(const std::string& view)> close;  // false when it is not open
     std::function<bool(const std::string& file)> screenshot;
     std::function<void(int code)> quit;
+    // A line sent from the chat input, as a player would.
+    std::function<void(const std::string& line)> chat_line;
   };
 
   // Nothing (and the reason in *error) when a line does not parse.

@@ -17,4 +17,6 @@ inline constexpr EventId<int, int> SCENE_CHANGE_COMPLETE{"SCENE_CHANGE_COMPLETE"
 inline constexpr EventId<> SCENE_AREA_ATTR_CHANGE{"SCENE_AREA_ATTR_CHANGE"};
 // The server's area effects (effect areas, ring ranges) changed.
 inline constexpr EventId<> SCENE_AREA_EFFECT_CHANGE{"SCENE_AREA_EFFECT_CHANGE"};
+// The scene's check_all_hide_range changed.
+inline constexpr EventId<> SCENE_ROLE_RANGE_CHANGE{"SCENE_ROLE_RANGE_CHANGE"};
 }  // namespace SceneEventType

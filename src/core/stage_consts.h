@@ -9,6 +9,8 @@ inline constexpr int MAX_LOOPS = engine::kMaxLoops;
 inline constexpr double SCENE_CAMERA_OFFSET_Y = 40;
 // An item record whose index is at or above this holds a storage position.
 inline constexpr int MAX_BAG_COUNT = 1000;
+// The exit confirmation stands over every other window.
+inline constexpr int ZORDER_ENDGAME = 20000;
 }  // namespace COMMON_CONSTS
 
 namespace FrameTime {
@@ -28,6 +30,9 @@ inline constexpr engine::AnimEvent Stop = engine::AnimEvent::Stop;
 struct GlobalData {
   double screen_w = 0;
   double screen_h = 0;
+  // Switches of the developer console: role tiles on the name boards, the chat's platform check.
+  bool is_show_role_pos = false;
+  bool is_chat_check_platform = false;
 };
 
 // Tile size in world pixels when the start-up tables name none ("Config.SCENE_TILE_WIDTH",

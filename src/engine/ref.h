@@ -23,7 +23,7 @@ struct WeakBlock {
 
 class Ref {
  public:
-  Ref() = default;
+  Ref() { ++live_count_; }
   Ref(const Ref&) = delete;
   Ref& operator=(const Ref&) = delete;
 
@@ -32,6 +32,8 @@ class Ref {
     if (--ref_count_ == 0) delete this;
   }
   int RefCount() const { return ref_count_; }
+  // Engine objects alive in the process, whatever holds them (the console's object count).
+  static long LiveCount() { return live_count_; }
 
   detail::WeakBlock* WeakBlockOf() const {
     if (!weak_) weak_ = new detail::WeakBlock();
@@ -40,6 +42,7 @@ class Ref {
 
  protected:
   virtual ~Ref() {
+    --live_count_;
     if (weak_) {
       weak_->alive = false;
       weak_->DropWeak();
@@ -49,6 +52,8 @@ class Ref {
  private:
   mutable int ref_count_ = 0;
   mutable detail::WeakBlock* weak_ = nullptr;
+  // One thread makes and frees every engine object.
+  inline static long live_count_ = 0;
 };
 
 template <class T>

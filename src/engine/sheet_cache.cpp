@@ -182,9 +182,13 @@ void SheetCache::Release(std::string_view path) {
   --it->second.refs;
 }
 
-void SheetCache::RemoveUnused() {
+void SheetCache::RemoveUnused() { RemoveUnusedSheets(false); }
+
+void SheetCache::RemoveUnusedAnimations() { RemoveUnusedSheets(true); }
+
+void SheetCache::RemoveUnusedSheets(bool animations_only) {
   for (auto it = sheets_.begin(); it != sheets_.end();) {
-    if (it->second.refs > 0) {
+    if (it->second.refs > 0 || (animations_only && it->second.animations.empty())) {
       ++it;
       continue;
     }
@@ -208,11 +212,23 @@ bool SheetCache::IsCached(std::string_view path) const {
   return confined && sheets_.count(*confined) > 0;
 }
 
+namespace {
+std::size_t SheetBytes(Size size) {
+  return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4;
+}
+}  // namespace
+
 std::size_t SheetCache::TotalBytes() const {
   std::size_t total = 0;
-  for (const auto& [path, s] : sheets_)
-    total += static_cast<std::size_t>(s.size.width) * static_cast<std::size_t>(s.size.height) * 4;
+  for (const auto& [path, s] : sheets_) total += SheetBytes(s.size);
   return total;
+}
+
+std::vector<SheetCache::SheetInfo> SheetCache::List() const {
+  std::vector<SheetInfo> out;
+  out.reserve(sheets_.size());
+  for (const auto& [path, s] : sheets_) out.push_back({path, s.refs, SheetBytes(s.size)});
+  return out;
 }
 
 const SheetFrame* SheetCache::FindFrame(std::string_view name) const {

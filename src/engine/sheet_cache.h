@@ -63,6 +63,8 @@ class SheetCache {
   void AbortAll();
   void Release(std::string_view path);
   void RemoveUnused();
+  // Only the unused sheets that describe frame animations.
+  void RemoveUnusedAnimations();
   // Completes the asynchronous loads requested before this call, in request order.
   void Update();
 
@@ -71,6 +73,13 @@ class SheetCache {
   std::size_t SheetCount() const { return sheets_.size(); }
   std::size_t PendingCount() const { return pending_.size(); }
   std::size_t TotalBytes() const;
+  // Every cached sheet in path order, for the developer console's listing.
+  struct SheetInfo {
+    std::string path;
+    int refs = 0;
+    std::size_t bytes = 0;
+  };
+  std::vector<SheetInfo> List() const;
 
   const SheetFrame* FindFrame(std::string_view name) const;
   // Frame names of an animation of a cached sheet, or null.
@@ -96,6 +105,7 @@ class SheetCache {
   };
   bool LoadInto(const std::string& path);
   Pending* FindPending(Handle h);
+  void RemoveUnusedSheets(bool animations_only);
 
   std::map<std::string, Sheet, std::less<>> sheets_;
   std::map<std::string, SheetFrame, std::less<>> frames_;

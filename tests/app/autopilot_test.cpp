@@ -6,6 +6,7 @@
 
 #include "app/road.h"
 #include "engine/game_scene.h"
+#include "engine/platform/platform.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/common/view_name.h"
@@ -209,4 +210,17 @@ TEST(Autopilot, WaitNewLogLooksOnlyPastTheLinesBeforeItsStep) {
     if (again) later = GlobalTimerQuest::AddDelayTimer([] { Log("Scene: role 7 in scene 1"); }, 1.5);
     EXPECT_EQ(RunScript(h, "wait-log role 7 in scene 1\nwait-new-log role 7 in scene 1\n", 400, 2), again ? 0 : 1);
   }
+}
+
+// The app's hook hands the whole line, blanks included, to the chat input's routing: a console
+// line runs its command.
+TEST(Autopilot, ChatLineSendsTheRestOfTheLineFromTheChatInput) {
+  test_support::Harness h;
+  ASSERT_TRUE(h.WaitStarted());
+  engine::Stats::SetDisplay(false);
+  EXPECT_EQ(RunScript(h, "chat-line /cmd   fps on\n"), 0);
+  EXPECT_TRUE(engine::Stats::IsDisplayed());
+  engine::Stats::SetDisplay(false);
+  std::string error;
+  EXPECT_FALSE(Autopilot::Parse("chat-line\n", &error));
 }

@@ -12,6 +12,7 @@
 #include "engine/game_scene.h"
 #include "engine/list_view.h"
 #include "engine/log.h"
+#include "engine/platform/platform.h"
 #include "engine/sheet_cache.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
@@ -436,3 +437,16 @@ TEST_F(SdlRenderTest, ScreenshotHasTheScreenSize) {
 }
 
 }  // namespace
+
+TEST_F(SdlRenderTest, FrameStatisticsDrawAtTheTopLeftOnlyWhileSwitchedOn) {
+  if (FindDefaultFont().empty()) GTEST_SKIP() << "no CJK font installed";
+  Stats::SetDisplay(false);
+  Render();
+  EXPECT_EQ(CountNotBlack(0, 0, kW, kH), 0);
+  Stats::SetDisplay(true);
+  Render();
+  Stats::SetDisplay(false);
+  // Four short lines of 16 px from the top edge down; nothing far to the right of them.
+  EXPECT_GT(CountNotBlack(0, kH - 40, kW, kH), 50);
+  EXPECT_EQ(CountNotBlack(180, 0, kW, kH), 0);
+}

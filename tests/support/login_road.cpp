@@ -42,6 +42,15 @@ void PushRoles(Harness& h, const std::vector<std::pair<std::int64_t, std::string
   h.Step(2);
 }
 
+SCEnterScene EnterOf(int scene, int x, int y) {
+  SCEnterScene msg;
+  msg.set_scene_id(scene);
+  msg.set_pos_x(x);
+  msg.set_pos_y(y);
+  msg.set_dir(4);
+  return msg;
+}
+
 SCMainRoleInfo RoadRole() {
   SCMainRoleInfo role;
   role.set_role_id(20001);

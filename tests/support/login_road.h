@@ -51,4 +51,7 @@ SCMainRoleInfo RoadRole();
 // shown.
 std::string EnterScene(Harness& h, const SCMainRoleInfo& role);
 
+// The server moving the role into a scene at a tile, facing 4.
+SCEnterScene EnterOf(int scene, int x, int y);
+
 }  // namespace test_support

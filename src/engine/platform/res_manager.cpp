@@ -62,4 +62,6 @@ std::int64_t ResManager::ChangeScene(int scene_id, Progress) {
 
 void ResManager::CancelAll() {}
 
+int ResManager::ClearUnused(bool /*force*/) { return 0; }
+
 }  // namespace engine

@@ -39,6 +39,9 @@ class ResManager {
   // desktop that is 0 and progress is never called. Virtual for the downloads tests stand in.
   virtual std::int64_t ChangeScene(int scene_id, Progress progress);
   virtual void CancelAll();
+  // Drops downloaded resources nothing uses and answers how many went; a desktop build keeps
+  // nothing but the package, so there is nothing to free. `force` also drops those in use.
+  int ClearUnused(bool force);
 
  private:
   const FileSystem& fs_;

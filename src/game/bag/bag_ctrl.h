@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 
+#include "game/bag/bag_use_echo.h"
 #include "game/bag/item_data.h"
 #include "game/common/base_controller.h"
 #include "runtime/singleton_slot.h"
@@ -23,6 +24,8 @@ class BagCtrl : public BaseController, public Singleton<BagCtrl, SingletonPolicy
   const std::deque<int>& GetFlyIcons() const { return fly_icons_; }
   // Whether a day passed since the use limits were counted; kept by the bag protocol.
   bool GetIsPassDay() const { return is_pass_day_; }
+  // The console's item-use echo (see bag_use_echo.h).
+  static bool& IsShowUseLogic() { return BagUseEcho::Switch(); }
 
  private:
   std::unique_ptr<ItemData> item_data_;

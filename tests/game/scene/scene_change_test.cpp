@@ -58,14 +58,7 @@ engine::Vec2 Centre(int x, int y) {
   return HandleRenderUnit::Instance->LogicToWorldXY(x, y) + engine::Vec2{0, COMMON_CONSTS::SCENE_CAMERA_OFFSET_Y};
 }
 
-SCEnterScene EnterOf(int scene, int x, int y) {
-  SCEnterScene msg;
-  msg.set_scene_id(scene);
-  msg.set_pos_x(x);
-  msg.set_pos_y(y);
-  msg.set_dir(4);
-  return msg;
-}
+using test_support::EnterOf;
 
 }  // namespace
 

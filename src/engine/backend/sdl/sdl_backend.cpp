@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "engine/list_view.h"
 #include "engine/log.h"
+#include "engine/platform/platform.h"
+#include "engine/ref.h"
+#include "engine/sheet_cache.h"
 #include "engine/text.h"
 
 namespace engine {
@@ -245,8 +249,36 @@ void SdlBackend::RenderFrame() {
   }
   SDL_SetRenderTarget(s.renderer, s.canvas);
   scene_->Render(*renderer_);
+  CountFrame();
+  if (Stats::IsDisplayed()) DrawStats();
   SDL_SetRenderTarget(s.renderer, nullptr);
   Present();
+}
+
+void SdlBackend::CountFrame() {
+  const std::uint64_t now = SDL_GetPerformanceCounter();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  ++stats_frames_;
+  if (stats_since_ == 0) stats_since_ = now;
+  const double span = static_cast<double>(now - stats_since_) / freq;
+  if (span >= 0.5) {
+    stats_fps_ = stats_frames_ / span;
+    stats_frames_ = 0;
+    stats_since_ = now;
+  }
+}
+
+void SdlBackend::DrawStats() {
+  const SheetCache* sheets = SheetCache::Current();
+  char fps[32];
+  std::snprintf(fps, sizeof fps, "%.1f", stats_fps_);
+  renderer_->DrawStatsLines({
+      logging::Concat("FPS: ", fps),
+      logging::Concat("draws: ", renderer_->SubmittedCount()),
+      logging::Concat("sheets: ", sheets ? sheets->SheetCount() : 0, "  ", sheets ? sheets->TotalBytes() / 1024 : 0,
+                      " KB"),
+      logging::Concat("objects: ", Ref::LiveCount()),
+  });
 }
 
 void SdlBackend::Present() {

@@ -84,6 +84,9 @@ class SdlBackend {
  private:
   explicit SdlBackend(Mode mode);
   bool EnsureCanvas(Size design);
+  void CountFrame();
+  // The frame statistics at the top left, while Stats asks for them.
+  void DrawStats();
   void Present();
   void CancelHeld();
   void Wheel(Vec2 screen, double dx, double dy);
@@ -94,6 +97,9 @@ class SdlBackend {
   GameScene* scene_ = nullptr;
   Mode mode_;
   std::uint64_t last_tick_ = 0;
+  std::uint64_t stats_since_ = 0;
+  int stats_frames_ = 0;
+  double stats_fps_ = 0;
   std::unique_ptr<Sdl> sdl_;
   std::unique_ptr<SdlRenderer> renderer_;
   std::function<void()> on_close_;

@@ -130,6 +130,7 @@ struct SdlRenderer::Impl {
   std::map<std::string, Image, std::less<>> images;
   std::unordered_map<std::string, TextTex> texts;
   std::map<int, SdlPtr<TTF_Font>> fonts;
+  std::size_t submitted = 0;
   bool clip_on = false;
   SDL_Rect clip{};
 
@@ -641,8 +642,30 @@ std::size_t SdlRenderer::CachedTextCount() const { return impl_->texts.size(); }
 std::size_t SdlRenderer::PlaceholderCount() const { return impl_->placeholders.size(); }
 const std::vector<std::string>& SdlRenderer::PlaceholderLabels() const { return impl_->placeholders; }
 
+std::size_t SdlRenderer::SubmittedCount() const { return impl_->submitted; }
+
+void SdlRenderer::DrawStatsLines(const std::vector<std::string>& lines) {
+  constexpr int kPx = 16;
+  SDL_RenderSetClipRect(impl_->r, nullptr);
+  impl_->clip_on = false;
+  float y = 2;
+  for (const std::string& line : lines) {
+    TextTex* tt = impl_->TextTexture(line, kPx, 0);
+    if (!tt) continue;
+    SDL_FRect band{0, y, static_cast<float>(tt->w + 8), static_cast<float>(tt->h)};
+    SDL_SetRenderDrawColor(impl_->r, 0, 0, 0, 160);
+    SDL_RenderFillRectF(impl_->r, &band);
+    SDL_FRect dst{4, y, static_cast<float>(tt->w), static_cast<float>(tt->h)};
+    SDL_SetTextureColorMod(tt->tex.get(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(tt->tex.get(), 255);
+    SDL_RenderCopyF(impl_->r, tt->tex.get(), nullptr, &dst);
+    y += static_cast<float>(tt->h);
+  }
+}
+
 void SdlRenderer::BeginFrame() {
   ++impl_->frame;
+  impl_->submitted = 0;
   impl_->placeholders.clear();
   SDL_RenderSetClipRect(impl_->r, nullptr);
   impl_->clip_on = false;
@@ -652,6 +675,7 @@ void SdlRenderer::BeginFrame() {
 }
 
 void SdlRenderer::Submit(const Node& node, const DrawItem& item, const DrawState& state) {
+  ++impl_->submitted;
   if (state.alpha <= 0) return;
   if (!impl_->ApplyClip(state)) return;
   switch (item.kind) {

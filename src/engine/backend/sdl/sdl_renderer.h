@@ -37,6 +37,11 @@ class SdlRenderer : public Renderer {
   void Submit(const Node& node, const DrawItem& item, const DrawState& state) override;
   void EndFrame() override;
 
+  // Lines of white text on a dark band from the canvas's top-left, over what the frame drew.
+  void DrawStatsLines(const std::vector<std::string>& lines);
+  // Items submitted since the last BeginFrame.
+  std::size_t SubmittedCount() const;
+
   bool HasFont() const;
   std::size_t CachedImageCount() const;
   std::size_t CachedTextCount() const;
