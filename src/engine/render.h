@@ -33,6 +33,9 @@ struct DrawItem {
   std::string_view label;  // image path or text
   Rect local;              // destination in the node's space
   Rect source;             // Image: rect in the sheet or file
+  // Image: the sheet or file `source` is a rect of, as looked up when the picture was set (a sheet
+  // loaded later must not move the rect onto another texture); empty: look the label up.
+  std::string_view file;
   Color4F color;
   double font_size = 0;
   double percent = 100;          // RadialSweep, BarFill

@@ -28,6 +28,7 @@ void ImageSource::Draw(const Node& node, Renderer& r, const DrawState& s, Rect l
   item.label = path;
   item.local = local;
   item.source = source ? *source : look.rect;
+  item.file = look.sheet;
   item.color = ToColor4F(node.GetColor());
   item.flip_x = flip_x;
   item.grey = grey;
@@ -226,6 +227,7 @@ void LoadingBar::Draw(Renderer& r, const DrawState& s) const {
   double w = cs.width * percent_ / 100.0;
   item.local = direction_ == Direction::Left ? Rect(0, 0, w, cs.height) : Rect(cs.width - w, 0, w, cs.height);
   item.source = image_.look.rect;
+  item.file = image_.look.sheet;
   item.percent = percent_;
   item.reverse = direction_ == Direction::Right;
   item.color = ToColor4F(GetColor());
@@ -297,6 +299,7 @@ void ProgressTimer::Draw(Renderer& r, const DrawState& s) const {
   item.label = image_.path;
   item.local = LocalRect(*this);
   item.source = image_.look.rect;
+  item.file = image_.look.sheet;
   item.percent = percent_;
   item.reverse = reverse_;
   item.color = ToColor4F(GetColor());

@@ -259,6 +259,27 @@ TEST_F(SdlRenderTest, SheetFramesDrawOnlyTheirRect) {
   EXPECT_EQ(At(22, 10), kBlack);
 }
 
+// A picture keeps drawing from the texture its rect was taken from: a sheet loaded later with a
+// frame of the same name must not move the whole file's rect onto the sheet.
+TEST_F(SdlRenderTest, APictureSetBeforeASheetOfTheSameNameKeepsItsFile) {
+  WritePng(dir_.path() / "res/pic.png", 4, 4, [](int, int) { return kBlue; });
+  WritePng(dir_.path() / "res/atlas.png", 8, 4, [](int x, int) { return x < 4 ? kRed : kBlue; });
+  WriteText(dir_.path() / "res/atlas.sheet.json", R"({"frames": {"res/pic.png": {"x": 4, "y": 0, "w": 4, "h": 4}}})");
+  auto before = ImageView::Create("res/pic.png");  // the file
+  before->SetScale(5);
+  scene_.GetGroup(1)->AddChild(before);
+  ASSERT_TRUE(sheets_.LoadSync("res/atlas.png"));
+  auto after = ImageView::Create("res/pic.png");  // the sheet's frame
+  after->SetScale(5);
+  after->SetPosition({40, 0});
+  scene_.GetGroup(1)->AddChild(after);
+  Render();
+  EXPECT_EQ(At(1, 1), kBlue);
+  EXPECT_EQ(At(18, 18), kBlue);
+  EXPECT_EQ(At(41, 1), kBlue);
+  EXPECT_EQ(At(58, 18), kBlue);
+}
+
 TEST_F(SdlRenderTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
   // 3 x 3: red corners, a white middle, blue edges.
   WritePng(dir_.path() / "res/frame.png", 3, 3, [](int x, int y) {

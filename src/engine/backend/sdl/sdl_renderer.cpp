@@ -197,11 +197,16 @@ struct SdlRenderer::Impl {
     return img.grey.get();
   }
 
-  // The texture behind an image path (a frame's sheet, or the file) and its path.
-  Image* Resolve(std::string_view label, std::string& file) {
+  // The texture behind an image (the file its source rect was taken from, else what the label
+  // names now: a frame's sheet or the file) and its path.
+  Image* Resolve(const DrawItem& item, std::string& file) {
+    if (!item.file.empty()) {
+      file = item.file;
+      return Load(file);
+    }
     SheetCache* cache = SheetCache::Current();
-    if (!cache || label.empty()) return nullptr;
-    ImageLookup look = cache->LookupImage(label);
+    if (!cache || item.label.empty()) return nullptr;
+    ImageLookup look = cache->LookupImage(item.label);
     if (look.kind == ImageLookup::Kind::Placeholder) return nullptr;
     file = look.sheet;
     return Load(file);
@@ -402,7 +407,7 @@ struct SdlRenderer::Impl {
 
   void DrawImage(const Node& node, const DrawItem& item, const DrawState& s) {
     std::string file;
-    Image* img = Resolve(item.label, file);
+    Image* img = Resolve(item, file);
     if (!img || !SourceFits(*img, item.source, item.label)) {
       Placeholder(item.local, item.label, s);
       return;
@@ -536,7 +541,7 @@ struct SdlRenderer::Impl {
   void DrawSweep(const DrawItem& item, const DrawState& s) {
     const Rect& l = item.local;
     std::string file;
-    Image* img = Resolve(item.label, file);
+    Image* img = Resolve(item, file);
     if (!img || !SourceFits(*img, item.source, item.label)) {
       Placeholder(l, item.label, s);
       return;
@@ -589,7 +594,7 @@ struct SdlRenderer::Impl {
     }
     if (fill.size.width <= 0 || fill.size.height <= 0) return;
     std::string file;
-    Image* img = Resolve(item.label, file);
+    Image* img = Resolve(item, file);
     if (!img || !SourceFits(*img, item.source, item.label)) {
       Placeholder(fill, item.label, s);
       return;
