@@ -542,7 +542,9 @@ def _figure(c, cx, feet, height, body, sex, d, step, bob, monster=False, layer=N
     u = height / 100.0
     y = feet - bob * u
     outline = rgba(PAL['ink'])
-    if layer in (None, 'body'):
+    # Scene figures (no layer) stand over the shadow the scene draws; only the role previews,
+    # drawn in parts on a plain background, paint their own.
+    if layer == 'body':
         c.ellipse(cx, feet, 22 * u, 7 * u, fill=rgba((0, 0, 0), 90))
     if monster:
         if layer not in (None, 'body'):
