@@ -13,6 +13,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/equip/equip_data.h"
+#include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "runtime/format_text.h"
 
@@ -33,8 +34,7 @@ double Valued(int job, const std::vector<XilianProp>& lines) {
   return sum;
 }
 
-// The open-server day, once the server-age counters are kept; until then nothing.
-std::optional<int> OpenServerDay() { return std::nullopt; }
+int OpenServerDay() { return OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0; }
 
 struct ItemConds {
   int level = 0;
@@ -191,9 +191,8 @@ std::optional<bool> ItemData::CannotUseByItem(const ItemDataWrapper& item) {
   ItemConfigPtr cfg = Config(item.item_id);
   if (!cfg) return std::nullopt;
   const ItemConds c = CondsOf(*cfg);
-  const std::optional<int> open_day = OpenServerDay();
   bool usable = c.level <= RoleAttr(OBJ_ATTR::CREATURE_LEVEL) && c.circle <= RoleAttr(OBJ_ATTR::ACTOR_CIRCLE) &&
-                (!c.open_day || (open_day && *c.open_day <= *open_day));
+                (!c.open_day || *c.open_day <= OpenServerDay());
   if (usable && GetIsEquip(item.item_id)) {
     usable = (!c.job || *c.job == RoleAttr(OBJ_ATTR::ACTOR_PROF)) &&
              c.job_level <= RoleAttr(OBJ_ATTR::PROP_ACTOR_VOCATION_LEVEL) &&

@@ -143,6 +143,9 @@ class EquipData : public Singleton<EquipData, SingletonPolicy::ReplaceFirst> {
   static std::optional<nlohmann::json> GetCommonEquipUpgradeCfg(int item_id);
   // The forge levels of strengthening over every slot.
   int GetAllStrengthenLv() const;
+  // The saint-equipment cell: always after a merge, else from GlobalConfig's saintEquipValidDay
+  // on; hidden (logged once per model) while that constant is absent.
+  bool GetBoolShowEquipCell();
 
   std::map<int, int> equip_skill_level_map;                    // skill id -> extra levels
   std::map<int, std::map<int, double>> equip_score_valuation;  // job -> attribute type -> unitVal
@@ -158,4 +161,5 @@ class EquipData : public Singleton<EquipData, SingletonPolicy::ReplaceFirst> {
   void BuildValuationIndex();
 
   NotifyList<const EquipChange&> listeners_;
+  bool saint_day_logged_ = false;
 };

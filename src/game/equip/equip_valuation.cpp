@@ -2,12 +2,14 @@
 // the slot-table queries of EquipData.
 #include <algorithm>
 
+#include "config/global_config.h"
 #include "config/named_tables.h"
 #include "config/table.h"
 #include "engine/log.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/equip/equip_data.h"
+#include "game/other/other_data.h"
 #include "game/role/game_attribute_type.h"
 #include "game/role/role_data.h"
 #include "runtime/safe_sort.h"
@@ -252,4 +254,17 @@ int EquipData::GetAllStrengthenLv() const {
   int sum = 0;
   for (const auto& [slot, s] : equip_slot_list) sum += s->GetForgeLvByType(types[1]);
   return sum;
+}
+
+bool EquipData::GetBoolShowEquipCell() {
+  const OtherData* other = OtherData::Instance;
+  if (other && other->GetCombindDays() > 0) return true;
+  const std::optional<std::int64_t> valid_day = GlobalConfig::Int("saintEquipValidDay");
+  if (!valid_day) {
+    if (!saint_day_logged_)
+      ErrorLog("[EquipData] GlobalConfig has no saintEquipValidDay; the saint cell shows after a merge only");
+    saint_day_logged_ = true;
+    return false;
+  }
+  return (other ? other->GetOpenServerDays() : 0) >= *valid_day;
 }

@@ -64,8 +64,9 @@ void HelpListItem::OnClickGoHandler() {
 HelpView::HelpView() : XuiBaseView(ViewName::Help) {
   is_modal = true;
   def_index = 1;
+  // The back panel, the help layouts, then the frame with its title and close button on top.
   config_tab = {XuiConfigEntry{"common_ui_cfg", 1, {0}}, XuiConfigEntry{"help_ui_cfg", 1, {0}},
-                XuiConfigEntry{"help_ui_cfg", 2, {0}}};
+                XuiConfigEntry{"help_ui_cfg", 2, {0}}, XuiConfigEntry{"common_ui_cfg", 2, {0}}};
 }
 
 HelpView::~HelpView() = default;

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include "agent/agent_adapter.h"
 #include "agent/dev_agent_adapter.h"
@@ -10,11 +12,13 @@
 #include "config/startup_config.h"
 #include "config/table.h"
 #include "core/login_event_type.h"
+#include "engine/clock.h"
 #include "engine/http/base64.h"
 #include "engine/http/sign.h"
 #include "engine/http/url.h"
 #include "engine/platform/data_cache.h"
 #include "engine/platform/device_info.h"
+#include "engine/platform/native_bridge.h"
 #include "engine/platform/random.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/store.h"
@@ -51,6 +55,19 @@
 
 namespace {
 namespace Key = LoginCacheKey;
+
+// The week's notifications from the device's local time, titled with the game's name.
+void ScheduleLocalPush(const AgentAdapter& a) {
+  engine::NativeBridge* bridge = engine::Services::Get().bridge;
+  if (!bridge) return;
+  engine::Clock* clock = engine::Clock::Current();
+  const std::tm now = clock->LocalTime(clock->UnixSeconds());
+  std::string title = a.GetGameName();
+  if (title.empty()) title = Language::Get("Common", "GameName", 1).value_or("");
+  std::vector<std::string> texts;
+  for (int kind = 1; kind <= 4; ++kind) texts.push_back(Language::Get("Push", std::to_string(kind)).value_or(""));
+  AgentMs::InitLocalPush(*bridge, now.tm_wday, now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec, title, texts);
+}
 
 std::int64_t CacheInt(std::string_view key) {
   const std::string s = engine::DataCacheGet(key);
@@ -115,19 +132,23 @@ LoginController::LoginController() {
   is_login_verifying = false;
   login_state = LOGIN_STATE_PLAT_LOGIN;
   agent_login_view = MakeView<AgentLoginView>();
-  // The adapters know nothing of windows: the game lends them its alert and floating text.
-  AgentAdapter* a = AgentAdapter::Current();
+  LendAdapterHooks(AgentAdapter::Current());
+  InitLimitInfo();
+  InitChatLimitInfo();
+  InitFcm();
+}
+
+void LoginController::LendAdapterHooks(AgentAdapter* a) {
   if (a) {
     a->game_names.clear();
     for (int i = 1; auto name = Language::Get("Common", "GameName", i); ++i) a->game_names.push_back(*name);
   }
   if (auto* dev = dynamic_cast<DevAgentAdapter*>(a))
     dev->local_pay_alert = [](const AgentPayRequest& req) { ShowDesktopPayAlert(req); };
-  if (auto* sdk = dynamic_cast<SdkAgentAdapter*>(a))
+  if (auto* sdk = dynamic_cast<SdkAgentAdapter*>(a)) {
     sdk->float_text = [](const std::string& t) { SysMsgCtrl::Float(t); };
-  InitLimitInfo();
-  InitChatLimitInfo();
-  InitFcm();
+    sdk->init_local_push = [sdk] { ScheduleLocalPush(*sdk); };
+  }
 }
 
 void LoginController::ChannelLogin() {

@@ -19,6 +19,7 @@
 #include "runtime/singleton_slot.h"
 #include "runtime/timer_quest.h"
 
+class AgentAdapter;
 class Alert;
 class LoginView;
 class RoleCreateView;
@@ -37,6 +38,10 @@ class LoginController : public BaseController, public Singleton<LoginController,
 
   LoginController();
   ~LoginController() override;
+
+  // The adapters know nothing of windows, texts or the clock: the game lends them its alert,
+  // floating text and local-notification schedule.
+  static void LendAdapterHooks(AgentAdapter* a);
 
   static constexpr std::string_view kTwiceText = "[LoginController] attempt to create singleton twice!";
 

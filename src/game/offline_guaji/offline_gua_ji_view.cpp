@@ -8,7 +8,8 @@ OfflineGuaJiView::OfflineGuaJiView() : XuiBaseView(ViewName::OfflineGuaJi) {
   is_modal = true;
   is_async_load = false;
   texture_path_list = {"res/xui/offline_guaji.png"};
-  config_tab = {XuiConfigEntry{"common_ui_cfg", 1, {0}}, XuiConfigEntry{"offline_guaji_ui_cfg", 1, {0}}};
+  // The frame alone, without the back panel: the reward layout brings its own background.
+  config_tab = {XuiConfigEntry{"common_ui_cfg", 2, {0}}, XuiConfigEntry{"offline_guaji_ui_cfg", 1, {0}}};
 }
 
 OfflineGuaJiView::~OfflineGuaJiView() {

@@ -3,6 +3,7 @@
 // diamonds a yuan; 1040 needs level 80 and circle 2, 1041 profession 3).
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
+#include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "item.pb.h"
 #include "support/in_game_test.h"
@@ -103,6 +105,29 @@ TEST_F(ItemScoreTest, UseConditions) {
   EXPECT_EQ(ItemData::CannotUseByItem(Item(3, 3)), std::nullopt);
   EXPECT_EQ(ItemData::GetItemLevel(1040), std::make_pair(80, 2));
   EXPECT_EQ(ItemData::GetItemLevel(3), std::make_pair(0, 0));
+}
+
+// 9001 is 1001 (a weapon for level 1) opened from server day 5; 9002 a non-equipment copy.
+TEST_F(ItemScoreTest, TheOpenDayConditionFollowsTheServerAge) {
+  ItemData& data = *ItemData::Instance;
+  for (int id : {9001, 9002}) {
+    auto cfg = std::make_shared<ItemConfig>(*ItemData::Config(1001));
+    cfg->id = id;
+    cfg->conds = {UseCondRecord{UseCondition::ucOpenDay, 5}};
+    if (id == 9002) cfg->type = ItemType::itHpPot;
+    data.item_config_list[id] = cfg;
+  }
+  struct Case {
+    int open_day;
+    bool cannot_use;
+  } cases[] = {{0, true}, {4, true}, {5, false}, {30, false}};
+  for (const Case& c : cases) {
+    OtherData::Instance->open_server_day = c.open_day;
+    for (int id : {9001, 9002}) {
+      SCOPED_TRACE(testing::Message() << "day " << c.open_day << " item " << id);
+      EXPECT_EQ(ItemData::CannotUseByItem(Item(id, 7)), c.cannot_use);
+    }
+  }
 }
 
 TEST_F(ItemScoreTest, DiamondsToYuanNeedAnExchangeRate) {

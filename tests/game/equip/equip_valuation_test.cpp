@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "config/named_tables.h"
+#include "engine/log.h"
 #include "equip.pb.h"
 #include "game/equip/equip_messages.h"
 #include "game/bag/item_data.h"
 #include "game/common/obj_attr.h"
 #include "game/equip/equip_data.h"
+#include "game/other/other_data.h"
 #include "game/role/game_attribute_type.h"
 #include "game/role/role_data.h"
 #include "support/in_game_test.h"
@@ -201,4 +204,39 @@ TEST_F(EquipValuationTest, RuinAndFantasyTiersAreCountedOverTheBasicSlots) {
   EXPECT_EQ(data().CheckIsFitHuanMieTier(7, 8), std::make_pair(false, 0));
   worn(5);
   EXPECT_EQ(data().CheckIsFitHuanMieTier(5, 8), std::make_pair(false, 5));
+}
+
+// GlobalConfig ships without saintEquipValidDay; the cases that need one set it on a copy.
+TEST_F(EquipValuationTest, TheSaintCellShowsAfterAMergeOrFromItsOpenDay) {
+  OtherData& other = *OtherData::Instance;
+  TablePtr shipped = NamedTables::Get("GlobalConfig");
+  ASSERT_NE(shipped, nullptr);
+  ASSERT_FALSE(shipped->contains("saintEquipValidDay"));
+  nlohmann::json with_day = *shipped;
+  with_day["saintEquipValidDay"] = 8;
+  struct Case {
+    bool valid_day_set;
+    int merge_day;
+    int open_day;
+    bool shown;
+  } cases[] = {
+      {true, 0, 7, false}, {true, 0, 8, true},    {true, 0, 30, true},
+      {true, 2, 1, true},  {false, 0, 30, false}, {false, 1, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.valid_day_set << " " << c.merge_day << " " << c.open_day);
+    NamedTables::Set("GlobalConfig", c.valid_day_set ? std::make_shared<const nlohmann::json>(with_day) : shipped);
+    other.combined_server_day = c.merge_day;
+    other.open_server_day = c.open_day;
+    EXPECT_EQ(data().GetBoolShowEquipCell(), c.shown);
+  }
+  NamedTables::Set("GlobalConfig", shipped);
+}
+
+TEST_F(EquipValuationTest, AMissingSaintDayIsLoggedOnce) {
+  OtherData::Instance->combined_server_day = 0;
+  engine::logging::Capture cap;
+  EXPECT_FALSE(data().GetBoolShowEquipCell());
+  EXPECT_FALSE(data().GetBoolShowEquipCell());
+  EXPECT_EQ(cap.Count("saintEquipValidDay"), 1u);
 }

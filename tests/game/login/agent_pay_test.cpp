@@ -4,14 +4,18 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "agent/dev_agent_adapter.h"
 #include "agent/sdk_agent_adapter.h"
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/platform/native_bridge.h"
 #include "engine/services.h"
 #include "engine/text.h"
 #include "game/common/alert.h"
 #include "game/login/agent_pay.h"
+#include "game/login/login_controller.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
@@ -65,4 +69,39 @@ TEST_F(LoginRoadTest, DesktopPayShowsTheAlertOnceMadeAndReused) {
   EXPECT_FALSE(AgentPay(901, "行者", 30, 2));
   EXPECT_EQ(DesktopPayAlert(), alert);
   EXPECT_TRUE(alert->IsOpen());
+}
+
+TEST_F(LoginRoadTest, SdkInitSchedulesTheWeeksLocalNotifications) {
+  auto bridge = engine::ScriptedSdkBridge::FromText(R"({"rules": []})");
+  ASSERT_NE(bridge, nullptr);
+  engine::NativeBridge* saved = engine::Services::Get().bridge;
+  engine::Services::Get().bridge = bridge.get();
+  engine::Clock* saved_clock = engine::Clock::Current();
+  // Wednesday 3 January 2024, 13:00:00 local time.
+  engine::ManualClock clock(0, 1704286800);
+  engine::Clock::SetCurrent(&clock);
+  auto owned = std::make_unique<SdkAgentAdapter>(SdkAgentAdapter::Build{"aq1", "aq1", false});
+  SdkAgentAdapter* sdk = owned.get();
+  AgentAdapter::SetCurrent(std::move(owned));
+  LoginController::LendAdapterHooks(sdk);
+  sdk->Init();
+  engine::Clock::SetCurrent(saved_clock);
+
+  const auto& calls = bridge->Calls();
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(calls[0].name, "call_agent_clear_all_notification");
+  std::vector<nlohmann::json> pushes;
+  for (const auto& c : calls)
+    if (c.name == "call_agent_create_local_notification") pushes.push_back(nlohmann::json::parse(c.json));
+  ASSERT_EQ(pushes.size(), 18u);
+  const nlohmann::json* noon = nullptr;
+  for (const nlohmann::json& p : pushes) {
+    EXPECT_EQ(p["title"], "VarnholdBT");
+    if (p["id"] == 586000 + 3 * 100 + 1) noon = &p;
+  }
+  ASSERT_NE(noon, nullptr);
+  EXPECT_EQ((*noon)["delay"], 43200 - 13 * 3600 + 604800);  // today's noon has passed
+  EXPECT_EQ((*noon)["content"], "午间福利已开启,快来上线领取吧!");
+  AgentAdapter::SetCurrent(nullptr);
+  engine::Services::Get().bridge = saved;
 }

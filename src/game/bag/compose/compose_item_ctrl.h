@@ -3,17 +3,32 @@
 // recipes the bag can pay for, and the compose page's stored selection. No recipes ship yet,
 // so every id is one that no recipe consumes.
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "game/common/base_controller.h"
 #include "runtime/singleton_slot.h"
 
-// One compose recipe: the item it makes and its place in the compose page.
+// One compose recipe: the item it makes, its place in the compose page and who may use it.
+// Ranges are inclusive pairs {lowest, highest}.
 struct ComposeRecipe {
+  struct JobLevel {
+    int job = 0;
+    int from = 0;
+    std::optional<int> to;  // no upper bound when absent
+  };
+
   int compose_type = 0;
   int compose_index = 0;
   int item_index = 0;
   int award_id = 0;
+  int openday = 0;
+  int combineday = 0;
+  std::pair<int, int> circle;
+  std::optional<std::pair<int, int>> level;
+  std::optional<std::pair<int, int>> reallevel;  // replaces level when present
+  std::optional<JobLevel> joblevel;
 };
 
 class ComposeItemCtrl : public BaseController, public Singleton<ComposeItemCtrl, SingletonPolicy::ReplaceFirst> {
@@ -25,6 +40,8 @@ class ComposeItemCtrl : public BaseController, public Singleton<ComposeItemCtrl,
   void CheackAllTips();
   // The job-equipment recipe of the job that consumes the id; nothing while no recipe ships.
   const ComposeRecipe* GetJobEqpComposeCfgByJobAndNeedId(int job, int item_id) const;
+  // Whether the main role may use the recipe today.
+  static bool CheckCaneUse(const ComposeRecipe& recipe);
   void SetPage1Index(int index) { page1_index = index; }
   void SetPage2Index(int index) { page2_index = index; }
 
