@@ -414,7 +414,7 @@ TEST(LoginRoad, WithADisplayTheRunEndsCleanlyWithItsSummary) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
   // A window and leak checks on: the run's end must not turn into a leak report.
-  const int code = PlayRoad(dir, "--window --frames 90", "xvfb-run -a -s \"-screen 0 1280x720x24\"");
+  const int code = PlayRoad(dir, "--window --frames 90", e2e::kUnderXvfb);
   const std::string client = ReadAll(dir.path() / "client.log");
   EXPECT_EQ(code, 0) << client;
   EXPECT_EQ(client.find("LeakSanitizer"), std::string::npos) << client;

@@ -34,10 +34,11 @@ inline int PlayRoad(const test_support::TempDir& dir, const std::string& args, c
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The prefix that runs the client in a window under Xvfb; SDL's X11 set-up keeps allocations
-// of its own, so leak checks are off for that child only.
-// Leak checks stay on: the system libraries' own leaks are suppressed (scripts/lsan.supp).
-inline constexpr const char* kUnderXvfb = "xvfb-run -a -s \"-screen 0 1280x720x24\"";
+// The prefix that runs the client in a window under Xvfb. Leak checks stay on: the system
+// libraries' own leaks are suppressed (scripts/lsan.supp). Software GL draws on one thread: its
+// worker threads outlive the window, and the leak checker, which stops every thread at exit,
+// now and then crashes on them under load.
+inline constexpr const char* kUnderXvfb = "env LP_NUM_THREADS=0 xvfb-run -a -s \"-screen 0 1280x720x24\"";
 
 // The operator's notice opens by itself after the verify, above the server choice.
 inline constexpr const char* kCloseNotice = "wait scroll_content\nclose Notice\n";

@@ -31,11 +31,9 @@ TEST(WindowScreenshot, ClientWritesItsTenthFrameAtTheScreenSize) {
   test_support::TempDir dir;
   const auto shot = dir.path() / "shot.png";
   const auto log = dir.path() / "client.log";
-  const std::string cmd =
-      "timeout 120 xvfb-run -a -s "
-      "\"-screen 0 1280x720x24\" " +
-      Quote(CLIENT_BINARY) + " --window --screenshot " + Quote(shot) + " --after-frames 10 --data " +
-      Quote(dir.path() / "data") + " >" + Quote(log) + " 2>&1";
+  const std::string cmd = "timeout 120 " + std::string(e2e::kUnderXvfb) + " " + Quote(CLIENT_BINARY) +
+                          " --window --screenshot " + Quote(shot) + " --after-frames 10 --data " +
+                          Quote(dir.path() / "data") + " >" + Quote(log) + " 2>&1";
   const int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status)) << ReadAll(log);
   ASSERT_EQ(WEXITSTATUS(status), 0) << ReadAll(log);
