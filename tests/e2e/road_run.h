@@ -35,10 +35,11 @@ inline int PlayRoad(const test_support::TempDir& dir, const std::string& args, c
 }
 
 // The prefix that runs the client in a window under Xvfb. Leak checks stay on: the system
-// libraries' own leaks are suppressed (scripts/lsan.supp). Software GL draws on one thread: its
-// worker threads outlive the window, and the leak checker, which stops every thread at exit,
-// now and then crashes on them under load.
-inline constexpr const char* kUnderXvfb = "env LP_NUM_THREADS=0 xvfb-run -a -s \"-screen 0 1280x720x24\"";
+// libraries' own leaks are suppressed (scripts/lsan.supp). Software GL runs without threads of its
+// own (no draw workers, no shader disk cache): they outlive the window, and the leak checker,
+// which stops every thread at exit, now and then crashes on them under load.
+inline constexpr const char* kUnderXvfb =
+    "env LP_NUM_THREADS=0 MESA_SHADER_CACHE_DISABLE=true xvfb-run -a -s \"-screen 0 1280x720x24\"";
 
 // The operator's notice opens by itself after the verify, above the server choice.
 inline constexpr const char* kCloseNotice = "wait scroll_content\nclose Notice\n";
