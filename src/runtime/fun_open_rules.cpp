@@ -4,12 +4,14 @@
 #include <string>
 
 #include "engine/log.h"
+#include "runtime/script_globals.h"
 
 namespace {
-std::map<std::string, FunOpenRules::Rule, std::less<>>& Rules() {
-  static std::map<std::string, FunOpenRules::Rule, std::less<>> rules;
-  return rules;
-}
+// Per run of the game layer: a restart starts with no rules, as its controllers set them again.
+struct FunOpenRuleSet {
+  std::map<std::string, FunOpenRules::Rule, std::less<>> rules;
+};
+std::map<std::string, FunOpenRules::Rule, std::less<>>& Rules() { return Globals().Slot<FunOpenRuleSet>().rules; }
 }  // namespace
 
 void FunOpenRules::Set(std::string_view view, Rule fn) { Rules()[std::string(view)] = std::move(fn); }

@@ -1,12 +1,14 @@
 #include "game/chat/chat_limit_info.h"
 
 #include "game/chat/chat_limit_cfg.h"
+#include "runtime/script_globals.h"
 
 namespace {
-ChatLimitLists& Store() {
-  static ChatLimitLists lists;
-  return lists;
-}
+// Per run of the game layer, as the web API gives the lists once a run.
+struct ChatLimitStore {
+  ChatLimitLists lists;
+};
+ChatLimitLists& Store() { return Globals().Slot<ChatLimitStore>().lists; }
 
 const ChatLimitRecord* Find(const std::vector<ChatLimitBand>& bands, int channel, int open_day) {
   for (const ChatLimitBand& b : bands) {
