@@ -273,6 +273,16 @@ TEST_F(AudioManagerTest, EachEffectWaitsItsIntervalBeforeSoundingAgain) {
     audio.PlayEffectById(c.id);
     EXPECT_EQ(Plays(c.id), 2u) << c.id << " once its interval has passed";
   }
+  // The window sound through its own call: twice within 0.5 s sounds once, again after it.
+  Frames(60);
+  const std::size_t before = Plays(AudioEffect::CloseWindow);
+  audio.PlayOpenCloseUiEffect();
+  Frames(29);
+  audio.PlayOpenCloseUiEffect();
+  EXPECT_EQ(Plays(AudioEffect::CloseWindow), before + 1);
+  Frames(1);
+  audio.PlayOpenCloseUiEffect();
+  EXPECT_EQ(Plays(AudioEffect::CloseWindow), before + 2);
   // Different effects do not hold each other back; an explicit interval wins.
   sound_.ClearCalls();
   Frames(60);
