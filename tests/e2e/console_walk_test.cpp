@@ -75,11 +75,17 @@ TEST(ConsoleWalk, WindowShowsTheExitAlertTheConsoleItsOverlaysAndParticles) {
            << "chat-line /cmd mem off\nwait-hidden client_cmd_memory_info\n"
            << "click Block\nclick Close\nwait-hidden Block\n"
            << "on-fail /cmd effect Effect_Red_Flower showed no particles\n"
-           << "chat-line /cmd effect Effect_Red_Flower\nsleep 1\nscreenshot " << effect.string() << "\n";
+           << "chat-line /cmd effect Effect_Red_Flower\nsleep 1\nscreenshot " << effect.string()
+           << "\n"
+           // "stop" ends the run through the ordered teardown; had it not, the script's own end
+           // would exit 3.
+           << "chat-line /cmd stop\nsleep 5\nquit 3\n";
   }
   const int code = PlayRoad(dir, "--window --autopilot " + Quote(dir.path() / "console.txt"), e2e::kUnderXvfb);
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
+  EXPECT_NE(client.find("controllers started"), std::string::npos) << client;  // the summary of the ordered end
+  EXPECT_EQ(client.find("autopilot: done"), std::string::npos) << client;
   for (const auto& shot : {alert, window, block, mem, effect}) EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
   // The overlay adds the blocked tiles' red; before it the scene has little of it.
   const int before = RedPixels(window);
