@@ -262,9 +262,13 @@ TEST_F(ItemConfigTest, AServerItemStaysTheSameRecordAfterTheTableIsUnloaded) {
   ItemConfigPtr first = data().GetItemConfig(1001);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->name, "木剑");
+  ItemConfigPtr diamond = data().GetItemConfig(10010);  // a virtual item, from the client's table
+  ASSERT_NE(diamond, nullptr);
+  EXPECT_EQ(data().GetItemConfig(10010).get(), diamond.get());
   h.Advance(ConfigManager::kIdleSeconds + 3);
   EXPECT_EQ(ConfigManager::Instance->cfg_list.count("scripts/config/server/config/item/ItemClass/1001"), 0u);
   EXPECT_EQ(data().GetItemConfig(1001).get(), first.get());
+  EXPECT_EQ(data().GetItemConfig(10010).get(), diamond.get());
 }
 
 TEST_F(ItemConfigTest, PredicatesAndNames) {

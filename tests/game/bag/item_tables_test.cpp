@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "config/named_tables.h"
+#include "engine/log.h"
 #include "game/bag/item_data.h"
 #include "game/equip/all_eq_cfg.h"
 #include "support/in_game_test.h"
@@ -24,7 +26,22 @@ const nlohmann::json& Named(std::string_view name) {
 
 }  // namespace
 
-class ItemTablesTest : public InGameTest {};
+// The start-up is watched from its first line: a shipped table that does not read cleanly says so
+// in a warning or an error.
+class ItemTablesTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    start_up_ = std::make_unique<engine::logging::Capture>(engine::logging::Level::Warn);
+    InGameTest::SetUp();
+  }
+  std::unique_ptr<engine::logging::Capture> start_up_;
+};
+
+TEST_F(ItemTablesTest, TheStartUpLogsNoWarningOrError) {
+  std::string lines;
+  for (const auto& l : start_up_->Lines()) lines += l.text + "\n";
+  EXPECT_TRUE(start_up_->Lines().empty()) << lines;
+}
 
 TEST_F(ItemTablesTest, EveryTableHoldsItsRows) {
   const struct {
