@@ -94,10 +94,13 @@ void CompleteBagData::CheckQueue() {
     if (!Wanted(path, v)) continue;
     ++total_file;
     total_size += v.s;
+    const double start = LiveNow();
     RegisterFile(path, v);
     GlobalEventSystem::Fire(CompleteBagEvent::CAL_TOTOL_SIZE);
-    // At least one file a call.
-    if (LiveNow() - Status::HIGH_TIME_NOW >= kSliceSeconds) break;
+    // At least one file a call; stop while the next one, costing about as much as this one,
+    // and the call's own end (a millisecond kept for it) still fit the slice.
+    const double now = LiveNow();
+    if (now - Status::HIGH_TIME_NOW >= kSliceSeconds - 0.001 - (now - start)) break;
   }
   if (queue_next_ != check_queue.end()) {
     queue_timer_ = GlobalTimerQuest::AddDelayTimer([this] { CheckQueue(); }, 0);
