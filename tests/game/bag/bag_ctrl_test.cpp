@@ -148,6 +148,17 @@ TEST_F(BagCtrlTest, UseByItemSendsTheSerialWithDefaultsOnlyWhenTheGateAllows) {
   EXPECT_EQ(h.Sent<CSUseItemReq>().size(), 1u);
 }
 
+TEST_F(BagCtrlTest, TheRoadsBagPutsThePotionInCellZero) {
+  // As tools/devserver/scenarios/bag.textproto sends it; the road double-taps cell 0.
+  ItemRecord potion = Rec(801, 5, 1), weapon = Rec(1001, 1, 2), gem = Rec(901, 12, 3);
+  potion.set_type(104);
+  weapon.set_type(1);
+  gem.set_type(105);
+  PushBag({potion, weapon, gem});
+  EXPECT_EQ(bag().Data().GetItemIndex(801), 0);
+  EXPECT_EQ(bag().Data().GetItemTotalNum(), 3);
+}
+
 TEST_F(BagCtrlTest, ThirteenGainsFlyTheLastTwelveAtLeastASixtiethApart) {
   for (int id = 1; id <= 13; ++id) bag().PlayAnimationOnGetItem(id);
   ASSERT_EQ(bag().GetFlyIcons().size(), 12u);
