@@ -21,7 +21,11 @@ using e2e::ReadAll;
 const std::string kScenario = "tools/devserver/scenarios/combat.textproto";
 
 std::string CombatSteps(const std::string& account, const std::string& combat_shot, const std::string& revive_shot) {
-  return e2e::NewRoleSteps(account, "斗士") + "wait scene_main_role\nwait-hidden layout_loading\nwait fight_text\n" +
+  // On a loaded machine the first hits may land while the loading screen still shows: the
+  // picture waits for a text with the screen gone.
+  return e2e::NewRoleSteps(account, "斗士") +
+         "wait scene_main_role\nwait-hidden layout_loading\nwait fight_text\nwait-hidden layout_loading\n"
+         "wait fight_text\nsleep 0.2\n" +
          "screenshot " + combat_shot + "\nwait btn_fuhuodian\nsleep 0.3\nscreenshot " + revive_shot +
          "\nclick btn_fuhuodian\nwait-hidden btn_fuhuodian\nwait-log FuhuoCtrl: role revived\n";
 }
@@ -84,8 +88,8 @@ TEST(CombatWalk, WindowShowsNumbersOverTheMonsterAndTheReviveWindow) {
   SDL_Surface* png = IMG_Load(combat.string().c_str());
   ASSERT_NE(png, nullptr) << IMG_GetError();
   // The monster's feet are one tile right of and one above the role's (568, 360); texts rise from
-  // its head over a box up to 200 pixels high and 300 wide.
-  const SDL_Rect above{568 + 64 - 200, 360 - 32 - 260, 400, 220};
+  // its head up to the top of the picture, at most 190 pixels to either side.
+  const SDL_Rect above{568 + 64 - 200, 0, 400, 360 - 32 - 60};
   EXPECT_GE(LitPixels(png, above), 30) << combat;
   SDL_FreeSurface(png);
   png = IMG_Load(revive.string().c_str());
