@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "config/named_tables.h"
 #include "core/render_unit.h"
 #include "engine/log.h"
 #include "engine/text.h"
@@ -11,6 +12,8 @@
 #include "game/common/obj_attr.h"
 #include "game/fuhuo/fuhuo_ctrl.h"
 #include "game/fuhuo/realive_type.h"
+#include "game/scene/scene.h"
+#include "game/scene/scene_type.h"
 #include "role.pb.h"
 #include "runtime/status.h"
 #include "support/in_game_test.h"
@@ -115,4 +118,58 @@ TEST_F(FuhuoTest, TheButtonsSendTheirReviveKinds) {
   EXPECT_EQ(view().GetNode<engine::Button>("btn_fuhuodian")->GetTitleText(), "回城复活");
   EXPECT_EQ(view().GetRootNode()->GetPosition().y,
             HandleRenderUnit::Instance->GetHeight() / 2 - FuhuoView::kRootBelowMiddle);
+}
+
+// In a crystal-war scene the no-button window shows instead.
+class FuhuoNoBtnTest : public FuhuoTest {
+ protected:
+  void SetUp() override {
+    FuhuoTest::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(NamedTables::Merge(
+        "Config_scenelist",
+        {{"1", {{"id", 1}, {"name", "水晶战场"}, {"res_id", 1}, {"sceneType", SceneType::ShuiJing}}}}));
+    ASSERT_EQ(Scene::Instance->GetSceneType(), SceneType::ShuiJing);
+  }
+  FuhuoNoBtnView& no_btn() { return *FuhuoCtrl::Instance->GetNoBtnView(); }
+};
+
+TEST_F(FuhuoNoBtnTest, ItShowsTheKillerAndCountsDownInItsOwnLabel) {
+  Push(Hp(0));
+  ASSERT_TRUE(no_btn().IsOpen());
+  EXPECT_FALSE(view().IsOpen());
+  Push(Ack(10, "s1.山贼"));
+  h.Step();
+  auto* tips = no_btn().GetNode<engine::RichText>("rich_tips");
+  ASSERT_NE(tips, nullptr);
+  ASSERT_FALSE(tips->GetElements().empty());
+  EXPECT_EQ(tips->GetElements()[0].text, "你被s1.山贼击败了");
+  // Centred on x 435 from its top-left corner.
+  EXPECT_DOUBLE_EQ(tips->GetPosition().x + tips->GetLaidOutSize().width / 2, FuhuoNoBtnView::kTipCentreX);
+  engine::logging::Capture cap;
+  h.Advance(2.05);
+  auto* label = no_btn().GetNode<engine::Text>("lbl_tips2");
+  ASSERT_NE(label, nullptr);
+  EXPECT_NE(label->GetString().find('8'), std::string::npos) << label->GetString();
+  // Every tick wrote only through nodes the window has.
+  EXPECT_EQ(cap.Count("txt_fhtime"), 0u);
+  Push(Hp(100));
+  EXPECT_FALSE(no_btn().IsOpen());
+}
+
+TEST_F(FuhuoNoBtnTest, ArrowsScrollOneHeadAndHideAtEitherEnd) {
+  Push(Hp(0));
+  ASSERT_TRUE(no_btn().IsOpen());
+  engine::Node* left = no_btn().GetNode("btn_arrow_l");
+  engine::Node* right = no_btn().GetNode("btn_arrow_r");
+  ASSERT_TRUE(left && right);
+  EXPECT_FALSE(left->IsVisible());
+  EXPECT_TRUE(right->IsVisible());
+  ASSERT_TRUE(h.Click(right));
+  EXPECT_EQ(no_btn().GetFirstShown(), 1);
+  EXPECT_TRUE(left->IsVisible());
+  EXPECT_FALSE(right->IsVisible());  // four of the five heads fit the view
+  ASSERT_TRUE(h.Click(left));
+  EXPECT_EQ(no_btn().GetFirstShown(), 0);
+  EXPECT_FALSE(left->IsVisible());
 }
