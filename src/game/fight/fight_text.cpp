@@ -85,24 +85,6 @@ std::unique_ptr<FightText> FightText::New(engine::Node* parent) {
   t->root_ = engine::Node::Create();
   t->root_->SetName(kRootName);
   t->root_->SetVisible(false);
-  t->text_root_ = engine::Layout::Create();
-  t->text_root_->SetContentSize({0, 0});
-  t->text_root_->SetAnchorPoint({0.5, 0.5});
-  t->root_->AddChild(t->text_root_);
-  t->pet_img_ = engine::ImageView::Create();
-  t->pet_img_->SetVisible(false);
-  t->text_root_->AddChild(t->pet_img_);
-  t->type_img_ = engine::ImageView::Create();
-  t->type_img_->SetVisible(false);
-  t->text_root_->AddChild(t->type_img_);
-  t->number_bar_ = NumberBar::Create();
-  t->number_bar_->SetGravity(NumberBarGravity::Left);
-  t->number_bar_->SetSpace(kDigitSpace);
-  t->number_bar_->SetHasPlus(true);
-  t->number_bar_->SetHasMinus(true);
-  t->number_bar_->SetPosition(0, kNumberY);
-  t->number_bar_->SetVisible(false);
-  t->text_root_->AddChild(t->number_bar_);
   if (parent) {
     t->can_recovery_ = false;
     parent->AddChild(t->root_);
@@ -116,6 +98,28 @@ FightText::~FightText() {
   if (step_ && StepPool::Current()) StepPool::Current()->RemoveStep(step_);
   if (text_root_) text_root_->StopAllActions();
   root_ = nullptr;
+}
+
+// The parts are made at the first build, so a burst of hits costs one node each.
+void FightText::MakeParts() {
+  text_root_ = engine::Layout::Create();
+  text_root_->SetContentSize({0, 0});
+  text_root_->SetAnchorPoint({0.5, 0.5});
+  root_->AddChild(text_root_);
+  pet_img_ = engine::ImageView::Create();
+  pet_img_->SetVisible(false);
+  text_root_->AddChild(pet_img_);
+  type_img_ = engine::ImageView::Create();
+  type_img_->SetVisible(false);
+  text_root_->AddChild(type_img_);
+  number_bar_ = NumberBar::Create();
+  number_bar_->SetGravity(NumberBarGravity::Left);
+  number_bar_->SetSpace(kDigitSpace);
+  number_bar_->SetHasPlus(true);
+  number_bar_->SetHasMinus(true);
+  number_bar_->SetPosition(0, kNumberY);
+  number_bar_->SetVisible(false);
+  text_root_->AddChild(number_bar_);
 }
 
 void FightText::SetInfo(double x, double y, std::int64_t value, int atk_type, bool hit_me) {
@@ -196,6 +200,7 @@ std::string FightText::DigitPrefix(int t, std::int64_t value) {
 }
 
 void FightText::StepInfo() {
+  if (!text_root_) MakeParts();
   const int t = atk_type_;
   double offset = 0;
   double number_y = kNumberY;

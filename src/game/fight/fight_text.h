@@ -35,7 +35,7 @@ class FightText {
 
   bool CanRecovery() const { return can_recovery_; }
   bool IsRunning() const { return running_; }
-  // What the last build showed, for tests and the walk's checks.
+  // What the last build showed, for tests and the walk's checks (null before the first build).
   engine::Node* GetTextRoot() const { return text_root_.get(); }
   engine::ImageView* GetTypeImage() const { return type_img_.get(); }
   engine::ImageView* GetPetImage() const { return pet_img_.get(); }
@@ -53,6 +53,7 @@ class FightText {
  private:
   FightText() = default;
   void StepInfo();
+  void MakeParts();
   void OnFinish();
 
   engine::RefPtr<engine::Node> root_;

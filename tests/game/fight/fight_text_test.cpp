@@ -132,7 +132,7 @@ TEST_F(FightTextTest, NothingIsBuiltInsideTheRequestButOnALaterFrame) {
   ASSERT_EQ(running.size(), 1u);
   FightText* t = running[0];
   EXPECT_FALSE(t->GetView()->IsVisible());
-  EXPECT_TRUE(t->GetNumberBar()->GetDigits().empty());
+  EXPECT_TRUE(t->GetNumberBar() == nullptr || t->GetNumberBar()->GetDigits().empty());
   h.Step();
   EXPECT_TRUE(t->GetView()->IsVisible());
   EXPECT_EQ(t->GetNumberBar()->GetDigits().size(), 3u);  // "-", "9", "9"
