@@ -28,32 +28,10 @@ constexpr std::string_view kProgram = "bench-fight";
 constexpr int kMonsters = 50;
 constexpr std::int64_t kFirstMonster = 40001;
 
-template <class T>
-std::string Frame(const T& msg) {
-  const int id = ProtocolPool::Instance ? ProtocolPool::Instance->Register<T>() : -1;
-  return net::EncodeFrame(static_cast<std::uint16_t>(id), msg.SerializeAsString());
-}
-
 class FightWorld {
  public:
   explicit FightWorld(benchmark::State& state) : peer_(std::make_shared<net::MemoryPeer>()) {
-    AppOptions o = BenchAppOptions(kProgram);
-    auto peer = peer_;
-    o.make_transport = [peer] { return std::make_unique<net::MemoryTransport>(peer); };
-    app_ = std::make_unique<App>(std::move(o));
-    for (int i = 0; i < 1000 && !app_->Layer()->Started(); ++i) app_->Step();
-    GameNet& net = app_->Net();
-    net.SetGameServerInfo("127.0.0.1", 9000);
-    net.AsyncConnectGameServer(5);
-    for (int i = 0; i < 10 && !net.IsGameServerConnected(); ++i) app_->Step();
-    SCMainRoleInfo role;
-    role.set_role_id(20001);
-    role.set_name("s1.bench");
-    role.set_scene_id(1);
-    role.set_pos_x(60);
-    role.set_pos_y(40);
-    peer_->PushBytes(Frame(role));
-    app_->Step();
+    app_ = StartInScene(kProgram, peer_);
     for (int i = 0; i < kMonsters; ++i) {
       SCObjEnter enter;
       ObjMonsterRecord* m = enter.mutable_monster();
@@ -63,7 +41,7 @@ class FightWorld {
       m->set_pos_y(30 + i / 25 * 4);
       m->set_hp(1000000);
       m->set_max_hp(1000000);
-      peer_->PushBytes(Frame(enter));
+      peer_->PushBytes(BenchFrame(enter));
     }
     for (int i = 0; i < 30; ++i) app_->Step();
     if (!Ready()) state.SkipWithError("no scene with its monsters");

@@ -220,7 +220,7 @@ void FuhuoNoBtnView::ShowSecondsLeft(int seconds) {
 
 void FuhuoNoBtnView::OnFlush(const nlohmann::json& params, int) {
   if (!params.contains("all")) return;
-  auto* rich = GetNode<engine::RichText>("rich_tips");
+  auto* rich = GetNode<engine::RichText>("rich_nobtn_tips");
   if (!rich) return;
   rich->ClearElements();
   rich->PushBackElement(engine::RichSegment::MakeText(

@@ -45,7 +45,8 @@ class FuhuoView : public XuiBaseView {
 };
 
 // The same window without buttons, cost or lost items, for the crystal war and cross-server PVP:
-// the killer, the seconds left and shortcuts to growth windows.
+// the killer (rich_nobtn_tips: a layout table names each node once), the seconds left and
+// shortcuts to growth windows.
 class FuhuoNoBtnView : public FuhuoView {
  public:
   static constexpr double kTipCentreX = 435;

@@ -140,7 +140,7 @@ TEST_F(FuhuoNoBtnTest, ItShowsTheKillerAndCountsDownInItsOwnLabel) {
   EXPECT_FALSE(view().IsOpen());
   Push(Ack(10, "s1.山贼"));
   h.Step();
-  auto* tips = no_btn().GetNode<engine::RichText>("rich_tips");
+  auto* tips = no_btn().GetNode<engine::RichText>("rich_nobtn_tips");
   ASSERT_NE(tips, nullptr);
   ASSERT_FALSE(tips->GetElements().empty());
   EXPECT_EQ(tips->GetElements()[0].text, "你被s1.山贼击败了");
