@@ -6,11 +6,18 @@
 
 #include <filesystem>
 #include <string>
+#include <memory>
 #include <string_view>
 
 #include "app/app.h"
+#include "app/script_layer.h"
 #include "bench_support.h"
 #include "engine/log.h"
+#include "net/frame.h"
+#include "net/game_net.h"
+#include "net/memory_transport.h"
+#include "net/protocol_pool.h"
+#include "scene.pb.h"
 
 inline AppOptions BenchAppOptions(std::string_view program) {
   AppOptions o;
@@ -26,4 +33,33 @@ inline int RunBenchAppMain(int argc, char** argv, std::string_view program) {
   std::error_code ec;
   std::filesystem::remove_all(BenchAppOptions(program).data_path, ec);
   return code;
+}
+
+// The message as the server's frame on the wire.
+template <class T>
+std::string BenchFrame(const T& msg) {
+  const int id = ProtocolPool::Instance ? ProtocolPool::Instance->Register<T>() : -1;
+  return net::EncodeFrame(static_cast<std::uint16_t>(id), msg.SerializeAsString());
+}
+
+// The whole client on the in-memory server, its game layer started and the bench role entered
+// into scene 1 at (60, 40).
+inline std::unique_ptr<App> StartInScene(std::string_view program, const std::shared_ptr<net::MemoryPeer>& peer) {
+  AppOptions o = BenchAppOptions(program);
+  o.make_transport = [peer] { return std::make_unique<net::MemoryTransport>(peer); };
+  auto app = std::make_unique<App>(std::move(o));
+  for (int i = 0; i < 1000 && !app->Layer()->Started(); ++i) app->Step();
+  GameNet& net = app->Net();
+  net.SetGameServerInfo("127.0.0.1", 9000);
+  net.AsyncConnectGameServer(5);
+  for (int i = 0; i < 10 && !net.IsGameServerConnected(); ++i) app->Step();
+  SCMainRoleInfo role;
+  role.set_role_id(20001);
+  role.set_name("s1.bench");
+  role.set_scene_id(1);
+  role.set_pos_x(60);
+  role.set_pos_y(40);
+  peer->PushBytes(BenchFrame(role));
+  app->Step();
+  return app;
 }

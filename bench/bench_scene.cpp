@@ -25,34 +25,12 @@ constexpr std::string_view kProgram = "bench-scene";
 constexpr int kObjects = 300;
 constexpr int kWalkers = 100;
 
-template <class T>
-std::string Frame(const T& msg) {
-  const int id = ProtocolPool::Instance ? ProtocolPool::Instance->Register<T>() : -1;
-  return net::EncodeFrame(static_cast<std::uint16_t>(id), msg.SerializeAsString());
-}
-
 // The whole client with its role in scene 1 (100 x 64 tiles) and 300 players around it; the
 // first 100 are the walkers.
 class SceneWorld {
  public:
   explicit SceneWorld(benchmark::State& state) : peer_(std::make_shared<net::MemoryPeer>()) {
-    AppOptions o = BenchAppOptions(kProgram);
-    auto peer = peer_;
-    o.make_transport = [peer] { return std::make_unique<net::MemoryTransport>(peer); };
-    app_ = std::make_unique<App>(std::move(o));
-    for (int i = 0; i < 1000 && !app_->Layer()->Started(); ++i) app_->Step();
-    GameNet& net = app_->Net();
-    net.SetGameServerInfo("127.0.0.1", 9000);
-    net.AsyncConnectGameServer(5);
-    for (int i = 0; i < 10 && !net.IsGameServerConnected(); ++i) app_->Step();
-    SCMainRoleInfo role;
-    role.set_role_id(20001);
-    role.set_name("s1.bench");
-    role.set_scene_id(1);
-    role.set_pos_x(60);
-    role.set_pos_y(40);
-    peer_->PushBytes(Frame(role));
-    app_->Step();
+    app_ = StartInScene(kProgram, peer_);
     for (int i = 0; i < kObjects; ++i) {
       SCObjEnter enter;
       ObjRoleRecord* r = enter.mutable_role();
@@ -64,7 +42,7 @@ class SceneWorld {
       r->set_prof(1 + i % 3);
       r->set_hp(100);
       r->set_max_hp(100);
-      peer_->PushBytes(Frame(enter));
+      peer_->PushBytes(BenchFrame(enter));
     }
     for (int i = 0; i < 30; ++i) app_->Step();
     if (!Ready()) state.SkipWithError("no scene with its objects");
@@ -123,7 +101,7 @@ void BM_ObjMoveDecodeDispatchApply(benchmark::State& state) {
     move.set_pos_x((i * 7) % 100);
     move.set_pos_y((i * 13) % 64);
     move.set_dir(i % 8);
-    frames.push_back(Frame(move));
+    frames.push_back(BenchFrame(move));
   }
   for (auto _ : state) {
     state.PauseTiming();

@@ -785,6 +785,36 @@ def _stem(path):
     return path[:-4]
 
 
+# ---- digit glyphs ----------------------------------------------------------------------
+
+# Seven segments a..g of a digit: (x0, y0, x1, y1) in a 0..1 cell, y downwards.
+_SEGMENTS = {
+    'a': (0.2, 0.1, 0.8, 0.1), 'b': (0.8, 0.1, 0.8, 0.5), 'c': (0.8, 0.5, 0.8, 0.9),
+    'd': (0.2, 0.9, 0.8, 0.9), 'e': (0.2, 0.5, 0.2, 0.9), 'f': (0.2, 0.1, 0.2, 0.5),
+    'g': (0.2, 0.5, 0.8, 0.5),
+}
+_DIGIT_SEGMENTS = {
+    '0': 'abcdef', '1': 'bc', '2': 'abged', '3': 'abgcd', '4': 'fgbc', '5': 'afgcd', '6': 'afgedc',
+    '7': 'abc', '8': 'abcdefg', '9': 'abcdfg', '-': 'g',
+}
+
+
+def draw_glyph(e, w, h):
+    """A digit or sign of a combat-number set, drawn as bold segments in the set's colour so that
+    numbers read in screenshots."""
+    ch = str(e.get('vars', {}).get('d', e.get('glyph', '0')))
+    colour = tuple(e['colour']) if 'colour' in e else hue_colour(e.get('hue_key', e['path']), 0.8, 0.95)
+    c = Canvas(w, h)
+    stroke = max(2.0, min(w, h) * 0.16)
+    segments = [_SEGMENTS[s] for s in _DIGIT_SEGMENTS.get(ch, '')]
+    if ch == '+':
+        segments = [_SEGMENTS['g'], (0.5, 0.25, 0.5, 0.75)]
+    for outline, width in ((PAL['ink'], stroke + 2.5), (colour, stroke)):
+        for x0, y0, x1, y1 in segments:
+            c.line([(x0 * w, y0 * h), (x1 * w, y1 * h)], rgba(outline), width)
+    return c.done()
+
+
 def draw(e):
     """The files of one entry."""
     kind = e['kind']
@@ -802,7 +832,7 @@ def draw(e):
     drawers = {
         'panel': draw_panel, 'frame': draw_frame, 'input': draw_input, 'tab': draw_tab, 'row': draw_row,
         'bar': draw_bar, 'bar_frame': draw_bar_frame, 'icon': draw_icon, 'emblem': draw_emblem,
-        'background': draw_background, 'ground': draw_ground,
+        'background': draw_background, 'ground': draw_ground, 'glyph': draw_glyph,
     }
     if kind in ('figure', 'effect'):
         return (draw_figure if kind == 'figure' else draw_effect)(e, w, h)

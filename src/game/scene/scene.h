@@ -66,6 +66,10 @@ class Scene : public BaseController, public RunObj, public Singleton<Scene, Sing
   // True when the main role stands in a safe area (the name is the callers': they ask it to
   // know whether the PK rules of the safe area hold).
   bool IsPkArea() const;
+  // The current scene's row of SceneForClientConfig: revives on the spot as an activity scene
+  // (activityRelive), and a death there opens no revive window (isNotOpenFuhuoView).
+  bool IsActivityReliveScene() const;
+  bool IsNotOpenFuhuoViewScene() const;
 
   // The role of the player, or null before the first scene.
   MainRole* GetMainRole() const { return main_role_; }

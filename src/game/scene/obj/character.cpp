@@ -1,5 +1,7 @@
 #include "game/scene/obj/character.h"
 
+#include "engine/log.h"
+
 namespace {
 constexpr double kLyingRotation = 90;
 constexpr int kDeadOpacity = 140;
@@ -8,6 +10,9 @@ constexpr int kDeadOpacity = 140;
 void Character::ShowDead(bool dead) {
   if (dead == shown_dead_) return;
   shown_dead_ = dead;
+  if (dead) BreakAllAction(false);
+  RecordKind(dead ? ObjActionKind::Dead : ObjActionKind::Stand);
+  DebugLog("object ", GetObjId(), " action ", ObjActionKind::Name(dead ? ObjActionKind::Dead : ObjActionKind::Stand));
   engine::AnimSprite* body = GetDrawObj().GetMainAnimate();
   if (!body) return;
   body->SetRotation(dead ? kLyingRotation : 0);
