@@ -29,3 +29,8 @@ bool FunOpenRules::Check(std::string_view view) {
   }
   return it->second();
 }
+
+bool FunOpenRules::Has(std::string_view view) {
+  auto it = Rules().find(view);
+  return it != Rules().end() && it->second;
+}

@@ -11,7 +11,9 @@
 #include "game/guide/guide_ctrl.h"
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_cross_service_3v3_revive_pane.h"
 #include "game/mainui/mainui_data.h"
+#include "game/mainui/mainui_fb_act_guide.h"
 #include "game/mainui/mainui_view.h"
 #include "runtime/script_globals.h"
 #include "runtime/status.h"
@@ -214,6 +216,49 @@ TEST_F(HudCtrlTest, TheHornShowsEscapedTextForThirtySeconds) {
   EXPECT_TRUE(horn->IsVisible());
   Advance(0.5);
   EXPECT_FALSE(horn->IsVisible());
+}
+
+TEST_F(HudCtrlTest, TheSecretRealmButtonActsOncePerThirtySeconds) {
+  Build();
+  MainuiFbActGuide* guide = ctrl_->GetView()->GetFbActGuide();
+  const ActivityGuideButton realm{MainuiFbActGuide::kGuildSecretRealmBtn, 0};
+  guide->OnClickGuideButton(realm);
+  guide->OnClickGuideButton(realm);  // within the cooldown: only the floating text
+  Advance(30);
+  guide->OnClickGuideButton(realm);
+  guide->OnClickGuideButton({2, 0});  // another kind leaves the cooldown alone
+  EXPECT_EQ(guide->GetSecretRealmActions(), (std::vector<int>{1, 1}));
+}
+
+TEST_F(HudCtrlTest, AGuideRefreshNeedsAShownPanelAndReplacesOnlyItsLines) {
+  Build();
+  MainuiFbActGuide* guide = ctrl_->GetView()->GetFbActGuide();
+  ActivityGuideUpdateRecord update;
+  update.contentList = {"a2", "b2", "c2"};
+  update.state = 2;
+  guide->FlushContent(update);
+  EXPECT_FALSE(guide->GetShowData().has_value());
+  ActivityGuidePanelRecord rec;
+  rec.contentList = {"a", "b"};
+  guide->InitShowData(rec);
+  guide->FlushContent(ActivityGuideUpdateRecord{});  // empty: nothing
+  EXPECT_EQ(guide->GetShowData()->contentList, (std::vector<std::string>{"a", "b"}));
+  guide->FlushContent(update);
+  EXPECT_EQ(guide->GetShowData()->contentList, (std::vector<std::string>{"a2", "b2"}));
+  EXPECT_EQ(guide->GetShowData()->state, 2);
+  guide->CleanData();
+  EXPECT_FALSE(guide->GetShowData().has_value());
+}
+
+TEST_F(HudCtrlTest, TheRevivePaneFillsOverTheServersSeconds) {
+  Build();
+  auto [map, left, revive] = ctrl_->GetView()->Get3v3View();
+  ctrl_->GetView()->ShowCrossService3v3RevivePane(4);
+  EXPECT_TRUE(revive->IsShown());
+  Advance(2);
+  EXPECT_NEAR(revive->GetPercent(), 50, 5);
+  Advance(2.25);
+  EXPECT_FALSE(revive->IsShown());
 }
 
 }  // namespace
