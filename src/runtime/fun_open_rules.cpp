@@ -29,8 +29,3 @@ bool FunOpenRules::Check(std::string_view view) {
   }
   return it->second();
 }
-
-bool FunOpenRules::Has(std::string_view view) {
-  auto it = Rules().find(view);
-  return it != Rules().end() && it->second;
-}

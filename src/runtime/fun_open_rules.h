@@ -10,5 +10,4 @@ class FunOpenRules {
   static void Set(std::string_view view, Rule fn);
   static void Clear(std::string_view view);
   static bool Check(std::string_view view);
-  static bool Has(std::string_view view);
 };

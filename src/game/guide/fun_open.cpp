@@ -10,7 +10,6 @@
 #include "game/common/view_name.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
-#include "runtime/fun_open_rules.h"
 #include "runtime/script_globals.h"
 
 namespace {
@@ -65,7 +64,6 @@ ViewManager::FunOpenAnswer FunOpen::CheckFunOpen(std::string_view view, std::opt
   if (Globals().IS_ON_CROSSSERVER && ViewManager::IsCrossHideByViewName(view)) return {false, {}};
   if (const nlohmann::json* row = Row(view))
     if (auto refusal = RowRefusal(*row)) return {false, *refusal};
-  if (FunOpenRules::Has(view) && !FunOpenRules::Check(view)) return {false, {}};
   return {};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The unlock check of windows: store-review and cross-server hiding, the window's row of
-// "funopen_auto" by level and open-server day, then the feature's own show rule. A window
-// without a row or rule is allowed.
+// The unlock check of windows: store-review and cross-server hiding, then the window's row of
+// "funopen_auto" by level and open-server day. A window without a row is allowed; the
+// features' own show rules (FunOpenRules) stay with their entry icons.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,10 +1,7 @@
 #include "game/mainui/mainui_cross_service_3v3_revive_pane.h"
 
-#include <algorithm>
-
 #include "core/render_unit.h"
 #include "game/common/res_path.h"
-#include "runtime/status.h"
 
 void MainuiCrossService3v3RevivePane::Init(MainuiMultiLayout* root) {
   MainuiPart::Init(root);
@@ -27,7 +24,7 @@ void MainuiCrossService3v3RevivePane::Init(MainuiMultiLayout* root) {
 }
 
 void MainuiCrossService3v3RevivePane::DeleteMe() {
-  tick_.Cancel();
+  fill_.Stop();
   if (pane_) pane_->RemoveFromParent();
   pane_ = nullptr;
   bars_[0] = bars_[1] = nullptr;
@@ -36,19 +33,10 @@ void MainuiCrossService3v3RevivePane::DeleteMe() {
 
 void MainuiCrossService3v3RevivePane::SetShowRevivePane(double seconds) {
   if (!pane_) return;
-  start_ = Status::NowTime;
-  seconds_ = std::max(0.0, seconds);
   pane_->SetVisible(true);
-  tick_ = GlobalTimerQuest::AddRunQuest([this] { Tick(); }, 0.05);
-  Tick();
-}
-
-void MainuiCrossService3v3RevivePane::Tick() {
-  const double done = seconds_ <= 0 ? 1 : std::clamp((Status::NowTime - start_) / seconds_, 0.0, 1.0);
-  for (auto& b : bars_)
-    if (b) b->SetPercent(done * 100);
-  if (done >= 1) {
-    tick_.Cancel();
-    if (pane_) pane_->SetVisible(false);
-  }
+  fill_.Start(seconds, [this](double done) {
+    for (auto& b : bars_)
+      if (b) b->SetPercent(done * 100);
+    if (done >= 1 && pane_) pane_->SetVisible(false);
+  });
 }

@@ -4,7 +4,7 @@
 
 #include "engine/widgets.h"
 #include "game/mainui/mainui_part.h"
-#include "runtime/timer_quest.h"
+#include "game/mainui/timed_fill.h"
 
 class MainuiCrossService3v3RevivePane : public MainuiPart {
  public:
@@ -17,10 +17,7 @@ class MainuiCrossService3v3RevivePane : public MainuiPart {
   double GetPercent() const { return bars_[0] ? bars_[0]->GetPercent() : 0; }
 
  private:
-  void Tick();
-
   engine::RefPtr<engine::Layout> pane_;
   engine::RefPtr<engine::LoadingBar> bars_[2];
-  double start_ = 0, seconds_ = 0;
-  TimerHandle tick_;
+  TimedFill fill_;
 };

@@ -9,17 +9,13 @@
 #include "game/guide/fun_open.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
-#include "runtime/fun_open_rules.h"
 #include "runtime/script_globals.h"
 
 namespace {
 
 class FunOpenTest : public WindowTest {
  protected:
-  ~FunOpenTest() override {
-    Globals().IS_ON_CROSSSERVER = false;
-    FunOpenRules::Clear(ViewName::Shop);
-  }
+  ~FunOpenTest() override { Globals().IS_ON_CROSSSERVER = false; }
   GameVoManager vo_;
   RoleData role_;
   OtherData other_;
@@ -65,12 +61,7 @@ TEST_F(FunOpenTest, TheModalButtonWaitsForItsSecondDay) {
   EXPECT_FALSE(FunOpen::CheckModalBtnShow("Boss"));
 }
 
-TEST_F(FunOpenTest, AFeatureRuleDecidesLastAndTheCheckBecomesTheRegistrysOnlyWhenNoneIs) {
-  bool allowed = false;
-  FunOpenRules::Set(ViewName::Shop, [&allowed] { return allowed; });
-  EXPECT_FALSE(FunOpen::CheckFunOpen(ViewName::Shop).ok);
-  allowed = true;
-  EXPECT_TRUE(FunOpen::CheckFunOpen(ViewName::Shop).ok);
+TEST_F(FunOpenTest, TheCheckBecomesTheRegistrysOnlyWhenNoneIs) {
   EXPECT_TRUE(FunOpen::CheckFunOpen("").ok);
 
   int mine = 0;
