@@ -27,5 +27,8 @@ std::string BuildSceneWalkScript(const std::string& screenshot);
 // list keeps the order it came in) uses it and its count falls from 5 to 4.
 std::string BuildBagWalkScript();
 
-// The login road, then the scene walk.
+// The HUD's walk, after the scene's: each HUD part adds its steps here.
+std::string BuildHudWalkScript();
+
+// The login road, then the scene walk and the HUD walk.
 std::string BuildRoadScript(const RoadOptions& road, const std::string& screenshot);
