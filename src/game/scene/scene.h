@@ -120,6 +120,20 @@ class Scene : public BaseController, public RunObj, public Singleton<Scene, Sing
   // The scene's background music id from the sound table; nothing without a row.
   static std::optional<int> SceneMusicId(int scene_id);
 
+  // Who the main role may pick (scene_select.cpp). Friends: the role itself, its team and its
+  // guild; enemies: live monsters, and players the attack mode lets it select.
+  bool IsFriend(const SceneObj& obj) const;
+  bool IsEnemy(const SceneObj& obj) const;
+  bool IsCanSelecetByMode(const SceneObj& obj) const;
+  // Drops lying in the scene that the role may pick up.
+  struct FallItemInfo {
+    std::int64_t obj_id = 0;
+    TilePoint logic_pos;
+  };
+  std::vector<FallItemInfo> fall_item_list;
+  // The drop nearest (in tiles, the larger of both axes) to either of the two tiles.
+  std::optional<FallItemInfo> SelectMinRemindFallItem(int x, int y, int x2, int y2) const;
+
   // Walks the moving objects, the camera's scale and shake.
   void Update(double now, double elapsed) override;
 
