@@ -36,4 +36,6 @@ inline constexpr EventId<std::int64_t> OBJ_DELETE{"OBJ_DELETE"};
 inline constexpr EventId<std::int64_t> OBJ_DEAD{"OBJ_DEAD"};
 // An attribute of a scene object (not the main role) changed: (object id, OBJ_ATTR key, value).
 inline constexpr EventId<std::int64_t, int, std::int64_t> OBJ_ATTR_CHANGE{"OBJ_ATTR_CHANGE"};
+// A character's buffs changed (its object id; the main role's included).
+inline constexpr EventId<std::int64_t> OBJ_BUFF_CHANGE{"OBJ_BUFF_CHANGE"};
 }  // namespace ObjectEventType

@@ -19,4 +19,6 @@ inline constexpr EventId<> VIEW_VISIBLE_CHANGE{"VIEW_VISIBLE_CHANGE"};
 inline constexpr EventId<> INIT_SKILL_LIST{"INIT_SKILL_LIST"};
 // Area aiming started with the skill id, or ended (0).
 inline constexpr EventId<int> AREA_SKILL_ID_CHANGE{"AREA_SKILL_ID_CHANGE"};
+// The main role's gather started; its length in seconds.
+inline constexpr EventId<double> GATHER_EVENT{"GATHER_EVENT"};
 }  // namespace OtherEventType
