@@ -43,7 +43,6 @@
 
 namespace {
 
-constexpr double kSweepInterval = 0.05;
 constexpr double kToggleSeconds = 0.1;
 constexpr double kCellRestScale = MainuiSkillItem::kRestScale;
 constexpr int kActivityIndex = 10;
@@ -158,24 +157,7 @@ void MainuiSkillBarBtn::SetRemindNumTxt(std::int64_t count, double x, double y) 
 
 const std::string& MainuiSkillBarBtn::GetRemindNum() const { return num_->GetString(); }
 
-void MainuiSkillBarBtn::SetCDTime(double end_time) {
-  const double total = end_time - Status::NowTime;
-  if (!(total > 0)) {
-    cd_handle_.Reset();
-    cd_bar_->SetVisible(false);
-    return;
-  }
-  cd_bar_->SetVisible(true);
-  cd_bar_->SetPercent(100);
-  engine::ProgressTimer* bar = cd_bar_.get();
-  cd_handle_ = CountDownManager::AddCountDown(
-      cd_key_, [bar](double elapsed, double all) { bar->SetPercent(all > 0 ? (1 - elapsed / all) * 100 : 0); },
-      [bar] {
-        bar->SetVisible(false);
-        bar->SetPercent(0);
-      },
-      CountDownEnd::After(total), kSweepInterval);
-}
+void MainuiSkillBarBtn::SetCDTime(double end_time) { RunCdSweep(*cd_bar_, cd_handle_, cd_key_, end_time); }
 
 bool MainuiSkillBarBtn::IsInCD() const { return cd_bar_->IsVisible(); }
 
@@ -415,6 +397,11 @@ void MainuiSkillBar::Init(MainuiMultiLayout* root_layout) {
   FlushShortcutBtns();
   CheackByPassDay();
   OnToggle(false);
+  // Settings that came before the HUD was built fill the cells now.
+  if (SettingData::Instance && SettingData::Instance->HasData()) {
+    OnChangeSkillKeyMode();
+    OnSkillBarChange();
+  }
 }
 
 // ---- the arc ----
@@ -1041,12 +1028,14 @@ void MainuiSkillBar::OnToggle(bool open) {
     const bool hidden_scene = IsGradeTest() || IsChiJiScene();
     mt_layout_skill_->setVisible(!hidden_scene);
     img_auto_fight_->SetVisible(!hidden_scene && !isChiJi);
-    mt_layout_skill_->FadeIn(kToggleSeconds);
-    mt_layout_skill_->MoveTo(kToggleSeconds, global_x_ - 86, global_y_ + 90);
+    mt_layout_skill_->runAction(
+        engine::Spawn::Create({engine::FadeIn::Create(kToggleSeconds),
+                               engine::MoveTo::Create(kToggleSeconds, {global_x_ - 86, global_y_ + 90})}));
     if (bag) bag->SetVisible(true);
   } else {
-    mt_layout_skill_->MoveTo(kToggleSeconds, global_x_ + 200, global_y_);
-    mt_layout_skill_->FadeOut(kToggleSeconds);
+    mt_layout_skill_->runAction(
+        engine::Spawn::Create({engine::FadeOut::Create(kToggleSeconds),
+                               engine::MoveTo::Create(kToggleSeconds, {global_x_ + 200, global_y_})}));
     toggle_timer_ = GlobalTimerQuest::AddDelayTimer(
         [this] {
           mt_layout_skill_->setVisible(false);

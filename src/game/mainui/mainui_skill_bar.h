@@ -137,6 +137,8 @@ class MainuiSkillBar : public MainuiPart {
   void SetBagCapacityTip();
   void ResourceCardDataChangeCallback();
   MainuiSkillBarBtn* GetBtn(const std::string& node_name) const;
+  engine::ImageView* GetAutoFightBtn() const { return img_auto_fight_.get(); }
+  engine::ImageView* GetSwitchRemindFlag() const { return tips_pic_.get(); }
   ChatTips* GetBagTipBubble() const { return bag_tip_bubble_.get(); }
   ChatTips* GetResourceCardBubble() const { return resource_card_full_remind_.get(); }
   bool target_toggle = true;

@@ -55,6 +55,26 @@ std::uint64_t NextCommonInstance() {
 
 }  // namespace
 
+void RunCdSweep(engine::ProgressTimer& bar, CountDownHandle& handle, const std::string& key, double end_time) {
+  const double total = end_time - Status::NowTime;
+  if (!(total > 0)) {
+    handle.Reset();
+    bar.SetVisible(false);
+    bar.SetPercent(0);
+    return;
+  }
+  bar.SetVisible(true);
+  bar.SetPercent(100);
+  engine::ProgressTimer* sweep = &bar;
+  handle = CountDownManager::AddCountDown(
+      key, [sweep](double elapsed, double all) { sweep->SetPercent(all > 0 ? (1 - elapsed / all) * 100 : 0); },
+      [sweep] {
+        sweep->SetVisible(false);
+        sweep->SetPercent(0);
+      },
+      CountDownEnd::After(total), kSweepInterval);
+}
+
 // ---- skill cell ----
 
 MainuiSkillItem::MainuiSkillItem(MainuiMultiLayout& parent, int index)
@@ -180,30 +200,10 @@ void MainuiSkillItem::SetFixEffect(bool on) {
 
 bool MainuiSkillItem::IsFixEffectOn() const { return fix_effect_on_; }
 
-void MainuiSkillItem::ClearCd() {
-  cd_handle_.Reset();
-  cd_bar_->SetVisible(false);
-  cd_bar_->SetPercent(0);
-}
-
 void MainuiSkillItem::SetCDTime(double end_time) {
   if (end_time == cd_end_time_) return;
   cd_end_time_ = end_time;
-  const double total = end_time - Status::NowTime;
-  if (!(total > 0)) {
-    ClearCd();
-    return;
-  }
-  cd_bar_->SetVisible(true);
-  cd_bar_->SetPercent(100);
-  engine::ProgressTimer* bar = cd_bar_.get();
-  cd_handle_ = CountDownManager::AddCountDown(
-      cd_key_, [bar](double elapsed, double all) { bar->SetPercent(all > 0 ? (all - elapsed) / all * 100 : 0); },
-      [bar] {
-        bar->SetVisible(false);
-        bar->SetPercent(0);
-      },
-      CountDownEnd::After(total), kSweepInterval);
+  RunCdSweep(*cd_bar_, cd_handle_, cd_key_, end_time);
 }
 
 bool MainuiSkillItem::IsInCD() const { return cd_bar_->IsVisible(); }
@@ -258,25 +258,7 @@ void MainuiSkillCommonItem::OnClick() { last_click_time_ = Status::NowTime; }
 
 bool MainuiSkillCommonItem::IsInCD() const { return cd_bar_->IsVisible(); }
 
-void MainuiSkillCommonItem::SetCDTime(double end_time) {
-  const double total = end_time - Status::NowTime;
-  if (!(total > 0)) {
-    cd_handle_.Reset();
-    cd_bar_->SetVisible(false);
-    cd_bar_->SetPercent(0);
-    return;
-  }
-  cd_bar_->SetVisible(true);
-  cd_bar_->SetPercent(100);
-  engine::ProgressTimer* bar = cd_bar_.get();
-  cd_handle_ = CountDownManager::AddCountDown(
-      cd_key_, [bar](double elapsed, double all) { bar->SetPercent(all > 0 ? (1 - elapsed / all) * 100 : 0); },
-      [bar] {
-        bar->SetVisible(false);
-        bar->SetPercent(0);
-      },
-      CountDownEnd::After(total), kSweepInterval);
-}
+void MainuiSkillCommonItem::SetCDTime(double end_time) { RunCdSweep(*cd_bar_, cd_handle_, cd_key_, end_time); }
 
 void MainuiSkillCommonItem::PlayPressEffect(double scale_y) {
   up_effect_->StopAllActions();

@@ -13,6 +13,10 @@
 #include "game/mainui/mainui_multi_layout.h"
 #include "runtime/count_down.h"
 
+// Shows the sweep full and empties it by the end time (on Status::NowTime) under the named
+// countdown; an end not ahead hides it at once.
+void RunCdSweep(engine::ProgressTimer& bar, CountDownHandle& handle, const std::string& key, double end_time);
+
 // What a cell holds: the add marker, or a SKILL_BAR_TYPE kind and the skill or item id.
 struct SkillCellData {
   bool show_add_btn = false;
@@ -67,8 +71,6 @@ class MainuiSkillItem {
   const std::string& GetCountDownKey() const { return cd_key_; }
 
  private:
-  void ClearCd();
-
   std::unique_ptr<MainuiMultiLayout> mt_view_;
   int index_;
   double angle_ = 0;

@@ -21,6 +21,8 @@
 #include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
 #include "fight.pb.h"
+#include "game/bag/item_data.h"
+#include "item.pb.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_view.h"
@@ -34,6 +36,7 @@
 #include "scene.pb.h"
 #include "setting.pb.h"
 #include "skill.pb.h"
+#include "runtime/script_globals.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
 
@@ -426,4 +429,62 @@ TEST_F(SkillBarActionTest, TheUpgradeListShowsCountedRowsInTableOrder) {
   static_cast<NavFunCell*>(bar().GetNavFunList()->GetAllItems()[0])->OnClose();
   ASSERT_EQ(bar().GetNavFunDataList().size(), 2u);
   EXPECT_EQ(bar().GetNavFunDataList()[0].remind_name, "RoleLvUp");
+}
+
+TEST_F(SkillBarTest, ItemCellsCountTheBagAndTransferStonesTheirDurability) {
+  ItemRecord stone;
+  stone.mutable_series()->set_date(7);
+  stone.mutable_series()->set_code(1);
+  stone.set_item_id(500);
+  stone.set_num(1);
+  stone.set_durability(2500);
+  ItemData::Instance->SetDataList({ItemData::FromRecord(stone)});
+  h.Push(Slots({}));
+  h.Step();
+  struct Case {
+    int slot, item;
+    const char* text;
+    bool grey;
+  };
+  for (const Case& c : {Case{1, 500, "2.5", false}, Case{2, 1001, "0", true}}) {
+    SettingData::Instance->SetDataByIndex(SETTING_INDEX::SKILL_BAR_FIRST + c.slot - 1,
+                                          SettingData::EncodeSkillBar({SKILL_BAR_TYPE::ITEM, c.item}));
+  }
+  bar().OnSkillBarChange();
+  for (const Case& c : {Case{1, 500, "2.5", false}, Case{2, 1001, "0", true}}) {
+    EXPECT_EQ(cell(c.slot).GetNumText()->GetString(), c.text) << c.item;
+    EXPECT_TRUE(cell(c.slot).GetNumText()->IsVisible()) << c.item;
+    EXPECT_EQ(cell(c.slot).IsGrey(), c.grey) << c.item;
+  }
+}
+
+TEST_F(SkillBarTest, TheNavigationAreaPushesTheBarAsideAndItsSwitchCarriesTheRedFlag) {
+  MainuiMultiLayout& layout = *bar().getLayoutContainer();
+  MainuiSkillBarBtn& bag = *bar().GetBtn("bag_btn");
+  engine::Node* auto_fight = bar().GetAutoFightBtn();
+  engine::Node* flag = bar().GetSwitchRemindFlag();
+  RemindManager::Instance->SetRemindGroup("MailView", {"MailRemind"});
+  RemindManager::Instance->RegisterCheckRemind([](std::string_view) { return 2; }, "MailRemind");
+  RemindManager::Instance->DoRemind("MailRemind");
+  EXPECT_TRUE(flag->IsVisible());
+
+  MainuiCtrl::Instance->SetMainuiNavBtnToggle(true);
+  EXPECT_FALSE(bag.IsVisible());
+  EXPECT_TRUE(layout.isVisible());
+  EXPECT_FALSE(flag->IsVisible());
+  h.Advance(0.15);
+  EXPECT_FALSE(layout.isVisible());
+  EXPECT_FALSE(auto_fight->IsVisible());
+
+  MainuiCtrl::Instance->SetMainuiNavBtnToggle(false);
+  EXPECT_TRUE(bag.IsVisible());
+  EXPECT_TRUE(layout.isVisible());
+  EXPECT_TRUE(auto_fight->IsVisible());
+  EXPECT_TRUE(flag->IsVisible());
+  h.Advance(0.15);
+  EXPECT_EQ(layout.getOpacity().value_or(0), 255);
+  Globals().IS_ON_CROSSSERVER = true;
+  bar().CheckRemindGroupChange();
+  EXPECT_FALSE(flag->IsVisible());
+  Globals().IS_ON_CROSSSERVER = false;
 }
