@@ -89,6 +89,14 @@ void ErrorRemind(const std::string& text) {
   else Log("MainuiSkillBar: ", text);
 }
 
+// A text of the server's tips table; the key itself without one.
+std::string ServerTip(std::string_view key) {
+  TablePtr tips = NamedTables::Get("Lang.ScriptTips");
+  if (tips && tips->is_object())
+    if (auto text = FieldText(*tips, key)) return *text;
+  return std::string(key);
+}
+
 std::uint64_t NextBtnInstance() {
   static std::uint64_t next = 0;
   return ++next;
@@ -450,6 +458,21 @@ void MainuiSkillBar::ChangeSkillModel() {
 
 bool MainuiSkillBar::IsInputLimited() const { return Scene::Instance && Scene::Instance->GetIsLimitUserInput(); }
 
+bool MainuiSkillBar::TakeTouch(engine::TouchPhase phase, const engine::Touch& touch, MainuiSkillItem* cell) {
+  const bool follows = touch_id_ && *touch_id_ == touch.id;
+  // A limit (a cut-scene) ignores new touches, never the end of the one followed: a finger
+  // resting on a button as the limit starts would otherwise hold every button dead.
+  const bool ends = phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Cancelled;
+  if (IsInputLimited() && !(ends && follows)) return false;
+  if (phase != engine::TouchPhase::Began) return follows;
+  if (touch_id_) return false;
+  touch_id_ = touch.id;
+  touch_cell_ = cell;
+  touch_began_point_ = touch.location;
+  is_touch_moved_ = false;
+  return true;
+}
+
 void MainuiSkillBar::ReleaseTouch() {
   touch_id_.reset();
   touch_cell_ = nullptr;
@@ -464,25 +487,15 @@ void MainuiSkillBar::SnapAngle() {
 }
 
 void MainuiSkillBar::OnTouchSkillCell(MainuiSkillItem& cell, engine::TouchPhase phase, const engine::Touch& touch) {
-  const bool follows = touch_id_ && *touch_id_ == touch.id;
-  // A limit (a cut-scene) ignores new touches, never the end of the one followed: a finger
-  // resting on a cell as the limit starts would otherwise hold every button dead.
-  const bool ends = phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Cancelled;
-  if (IsInputLimited() && !(ends && follows)) return;
+  if (!TakeTouch(phase, touch, &cell)) return;
   if (phase == engine::TouchPhase::Began) {
-    if (touch_id_) return;
-    touch_id_ = touch.id;
-    touch_cell_ = &cell;
-    touch_began_point_ = touch.location;
     const engine::Vec2 p = cell.GetPosition();
     began_x_ = p.x;
     began_y_ = p.y;
     began_angle_ = angle;
-    is_touch_moved_ = false;
     cell.GetMtView().setScale(1);
     return;
   }
-  if (!follows) return;
   if (phase == engine::TouchPhase::Moved) {
     const double dx = touch.location.x - touch_began_point_.x;
     const double dy = touch.location.y - touch_began_point_.y;
@@ -680,19 +693,11 @@ void MainuiSkillBar::OnRecvMainRoleInfo() {
 // ---- the common attack ----
 
 void MainuiSkillBar::OnTouchCommonCell(engine::TouchPhase phase, const engine::Touch& touch) {
-  const bool follows = touch_id_ && *touch_id_ == touch.id;
-  const bool ends = phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Cancelled;
-  if (IsInputLimited() && !(ends && follows)) return;
+  if (!TakeTouch(phase, touch, nullptr)) return;
   if (phase == engine::TouchPhase::Began) {
-    if (touch_id_) return;
-    touch_id_ = touch.id;
-    touch_cell_ = nullptr;
-    touch_began_point_ = touch.location;
-    is_touch_moved_ = false;
     common_cell_->PlayInsideEffect();
     return;
   }
-  if (!follows) return;
   const double dy = touch.location.y - touch_began_point_.y;
   if (phase == engine::TouchPhase::Moved) {
     if (std::abs(dy) >= kCommonMoveThreshold) is_touch_moved_ = true;
@@ -932,7 +937,7 @@ void MainuiSkillBar::OnUseRecoveryHp() {
   const int day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
   if (day < OpenRecoveryHpDay) return;
   if (RoleAttr(OBJ_ATTR::CREATURE_HP) == RoleAttr(OBJ_ATTR::CREATURE_MAX_HP)) {
-    if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->FloatingTopRightText(Language::Text("ScriptTips", "COM0134"));
+    if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->FloatingTopRightText(ServerTip("COM0134"));
     return;
   }
   UseShortcut(2);

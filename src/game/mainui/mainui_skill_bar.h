@@ -182,6 +182,9 @@ class MainuiSkillBar : public MainuiPart {
   void OnRecvMainRoleInfo();
   bool UseSkill2(int skill_id);
   bool IsInputLimited() const;
+  // Whether a phase goes on to the handler: a Began takes the free touch (cell null for the
+  // common button), later phases only of the followed one.
+  bool TakeTouch(engine::TouchPhase phase, const engine::Touch& touch, MainuiSkillItem* cell);
   void ReleaseTouch();
   void AttackTarget(SceneObj* target);
   void FlushRideBtn();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "config/named_tables.h"
 #include "core/game_math.h"
 #include "core/key_board.h"
 #include "core/layer_event_type.h"
@@ -39,32 +40,9 @@
 #include "runtime/script_globals.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
+#include "support/scene_obj_msgs.h"
 
 namespace {
-
-SCObjEnter RoleAt(std::int64_t id, int x, int y) {
-  SCObjEnter msg;
-  ObjRoleRecord* r = msg.mutable_role();
-  r->set_obj_id(id);
-  r->set_name("s1.路人" + std::to_string(id));
-  r->set_pos_x(x);
-  r->set_pos_y(y);
-  r->set_hp(100);
-  r->set_max_hp(100);
-  return msg;
-}
-
-SCObjEnter MonsterAt(std::int64_t id, int x, int y) {
-  SCObjEnter msg;
-  ObjMonsterRecord* m = msg.mutable_monster();
-  m->set_obj_id(id);
-  m->set_monster_id(1001);
-  m->set_pos_x(x);
-  m->set_pos_y(y);
-  m->set_hp(100);
-  m->set_max_hp(100);
-  return msg;
-}
 
 // Slot n (1..8) holding a skill; 0 leaves the slot empty.
 SCSystemSettings Slots(const std::vector<int>& skills) {
@@ -88,6 +66,9 @@ SCSkillList Learnt(const std::vector<int>& ids) {
 }
 
 }  // namespace
+
+using test_support::MonsterAt;
+using test_support::RoleAt;
 
 // Windows by name that record what was asked of them (window and tab) and open nothing.
 struct OpenSpy {
@@ -486,5 +467,49 @@ TEST_F(SkillBarTest, TheNavigationAreaPushesTheBarAsideAndItsSwitchCarriesTheRed
   Globals().IS_ON_CROSSSERVER = true;
   bar().CheckRemindGroupChange();
   EXPECT_FALSE(flag->IsVisible());
+  Globals().IS_ON_CROSSSERVER = false;
+}
+
+TEST_F(SkillBarActionTest, ATankSwapsTheCellsForItsOwnSkill) {
+  Fill({101, 102}, {101, 102});
+  const TablePtr before = NamedTables::Get("CrossCountryWarConfig");
+  // No tank skill in the table: the common attack prepares nothing, not even the default.
+  NamedTables::Set("CrossCountryWarConfig",
+                   std::make_shared<const nlohmann::json>(nlohmann::json{{"TankSkill", nlohmann::json::array()}}));
+  SetOwn(OBJ_ATTR::PROP_ACTOR_MONSTER_PROP_ID, 3);
+  for (int i = 1; i <= 9; ++i) EXPECT_FALSE(cell(i).GetMtView().isVisible()) << i;
+  EXPECT_NE(bar().GetCommonCell()->GetLight()->GetPath().find("tank_light"), std::string::npos);
+  Key(KeyBoard::NUM_1);
+  EXPECT_EQ(role().GetPrepareSkill(), 0);
+
+  NamedTables::Set("CrossCountryWarConfig", std::make_shared<const nlohmann::json>(
+                                                nlohmann::json::parse(R"({"TankSkill": [{"id": 102}, {"id": 103}]})")));
+  Key(KeyBoard::NUM_1);
+  EXPECT_EQ(role().GetPrepareSkill(), 102);
+
+  SetOwn(OBJ_ATTR::PROP_ACTOR_MONSTER_PROP_ID, 0);
+  std::vector<int> shown;
+  for (int i = 1; i <= 9; ++i)
+    if (cell(i).GetMtView().isVisible()) shown.push_back(i);
+  EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_NE(bar().GetCommonCell()->GetLight()->GetPath().find("common_light"), std::string::npos);
+  NamedTables::Set("CrossCountryWarConfig", before);
+}
+
+TEST_F(SkillBarActionTest, TheUpgradeButtonShowsOnlyFromLevel110OutsideSimpleModeAtHome) {
+  MainuiSkillBarBtn& btn = *bar().GetBtn("uppower_icon");
+  struct Case {
+    int level;
+    bool cross;
+    bool show;
+    bool visible;
+  };
+  for (const Case& c : {Case{109, false, true, false}, Case{110, false, true, true}, Case{110, false, false, false},
+                        Case{200, true, true, false}}) {
+    SetOwn(OBJ_ATTR::CREATURE_LEVEL, c.level);
+    Globals().IS_ON_CROSSSERVER = c.cross;
+    bar().SetUpPowerBtnVisible(c.show);
+    EXPECT_EQ(btn.IsVisible(), c.visible) << c.level << " " << c.cross << " " << c.show;
+  }
   Globals().IS_ON_CROSSSERVER = false;
 }
