@@ -15,6 +15,8 @@
 #include "engine/log.h"
 #include "config/named_tables.h"
 #include "config/table.h"
+#include "game/bag/bag_ctrl.h"
+#include "game/bag/bag_event_type.h"
 #include "game/bag/item_data.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
@@ -56,6 +58,8 @@ constexpr std::array<std::string_view, 11> kRemindIconList = {"RoleView", "Guild
                                                               "Artifact", "Forge", "AtlasView", "WardrobeView",
                                                               "MailView", "Honor", "RoleMount"};
 constexpr std::string_view kBagGroup = "Bag";
+// The buttons of SettingData::DELIVERY_T, in its order.
+constexpr std::array<const char*, 3> kShortcutBtns = {"auto_huicheng_btn", "auto_suiji_btn", "auto_recovery_hp_btn"};
 constexpr std::string_view kNavFuncGroup = "NavFuncView";
 
 // The action buttons by node name: picture name, parent (true: the skill layout), position.
@@ -184,6 +188,8 @@ MainuiSkillBar::MainuiSkillBar(MainuiView* view) : MainuiPart(view) {
   bind(SettingEventType::SKILL_BAR_CHANGE, [this] { OnSkillBarChange(); });
   bind(ObjectEventType::GUAJI_TYPE_CHANGE, [this](bool) { OnGuajiTypeChange(); });
   bind(OtherEventType::AREA_SKILL_ID_CHANGE, [this](int id) { OnAreaSkillIdChange(id); });
+  bind(KnapsackEventType::KNAPSACK_ITEM_CD, [this](int item_id) { OnItemCdChange(item_id); });
+  bind(BagItemEventType::RESOURCE_CARD_PROG_CHANGE, [this](const ItemSeries&) { ResourceCardDataChangeCallback(); });
   bind(ObjectEventType::OBJ_PARALLIZED_CHANGE, [this](bool flag) { OnParallizeChange(flag); });
   bind(SettingEventType::SYSTEM_SETTING_BACK, [this] { OnChangeSkillKeyMode(); });
   bind(MainUIEventType::BOTTOMAREA_TOGGLE, [this](bool open) { OnToggle(open); });
@@ -949,9 +955,8 @@ void MainuiSkillBar::CheackByPassDay() {
 }
 
 void MainuiSkillBar::FlushShortcutBtns() {
-  static constexpr std::array<const char*, 3> kNames = {"auto_huicheng_btn", "auto_suiji_btn", "auto_recovery_hp_btn"};
-  for (std::size_t i = 0; i < kNames.size(); ++i) {
-    MainuiSkillBarBtn* btn = GetBtn(kNames[i]);
+  for (std::size_t i = 0; i < kShortcutBtns.size(); ++i) {
+    MainuiSkillBarBtn* btn = GetBtn(kShortcutBtns[i]);
     if (!btn) continue;
     const std::int64_t n = ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(SettingData::DELIVERY_T[i]) : 0;
     btn->SetRemindNumTxt(n, 66, 68);
@@ -971,6 +976,20 @@ void MainuiSkillBar::OnItemChange(int item_id) {
     const bool held = ItemData::Instance && ItemData::Instance->GetItemNumInBagById(item_id) > 0;
     cross_violent_btn_->SetData(held ? std::optional<SkillCellData>(SkillCellData{false, SKILL_BAR_TYPE::ITEM, item_id})
                                      : std::nullopt);
+  }
+}
+
+void MainuiSkillBar::OnItemCdChange(int item_id) {
+  if (!BagCtrl::Instance) return;
+  for (std::size_t i = 0; i < kShortcutBtns.size(); ++i) {
+    if (SettingData::DELIVERY_T[i] != item_id) continue;
+    if (MainuiSkillBarBtn* btn = GetBtn(kShortcutBtns[i]))
+      btn->SetCDTime(BagCtrl::Instance->GetCdTargetTimeByItemId(item_id));
+  }
+  for (auto& cell : cell_list_) {
+    const auto& data = cell->GetData();
+    if (data && !data->show_add_btn && data->type == SKILL_BAR_TYPE::ITEM)
+      cell->SetCDTime(BagCtrl::Instance->GetCdTargetTimeByItemId(data->id));
   }
 }
 
@@ -1278,8 +1297,8 @@ void MainuiSkillBar::OnTakeOffTank() {
 bool MainuiSkillBar::UseBagItem(int item_id) {
   ItemPtr item = ItemData::Instance ? ItemData::Instance->GetItem(item_id) : nullptr;
   if (!item) return false;
-  // The bag's use request comes with the bag controller's requests.
-  Log("MainuiSkillBar: use item ", item_id);
+  // The bag refuses silently while the item's cooldown group runs.
+  if (BagCtrl::Instance) BagCtrl::Instance->SendUseItemByItem(*item);
   return true;
 }
 

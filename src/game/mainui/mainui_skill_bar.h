@@ -133,6 +133,7 @@ class MainuiSkillBar : public MainuiPart {
   void OnUseRecoveryHp();
   void CheackByPassDay();
   void OnItemChange(int item_id);
+  void OnItemCdChange(int item_id);
   void OnParallizeChange(bool flag);
   void SetBagCapacityTip();
   void ResourceCardDataChangeCallback();

@@ -21,6 +21,7 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
+#include "bag.pb.h"
 #include "fight.pb.h"
 #include "game/bag/item_data.h"
 #include "item.pb.h"
@@ -512,4 +513,31 @@ TEST_F(SkillBarActionTest, TheUpgradeButtonShowsOnlyFromLevel110OutsideSimpleMod
     EXPECT_EQ(btn.IsVisible(), c.visible) << c.level << " " << c.cross << " " << c.show;
   }
   Globals().IS_ON_CROSSSERVER = false;
+}
+
+TEST_F(SkillBarActionTest, TheStoneButtonsUseTheirStoneOrOpenTheShop) {
+  OpenSpy spy({ViewName::Bag});
+  ItemRecord stone;
+  stone.mutable_series()->set_date(7);
+  stone.mutable_series()->set_code(9);
+  stone.set_item_id(SettingData::DELIVERY_T[0]);
+  stone.set_num(3);
+  ItemData::Instance->SetDataList({ItemData::FromRecord(stone)});
+  h.Step();
+  MainuiSkillBarBtn& back = *bar().GetBtn("auto_huicheng_btn");
+  MainuiSkillBarBtn& random = *bar().GetBtn("auto_suiji_btn");
+  EXPECT_EQ(back.GetRemindNum(), "3");
+  EXPECT_FALSE(back.IsGrey());
+  EXPECT_TRUE(random.IsGrey());
+  EXPECT_TRUE(h.Click(back.GetNode()));
+  const auto used = h.Sent<CSUseItemReq>();
+  ASSERT_EQ(used.size(), 1u);
+  EXPECT_EQ(used[0].series().code(), 9u);
+  // The arrow turns the place to the random stone, which the bag lacks: the shop opens.
+  bar().ChangeTransmit();
+  EXPECT_FALSE(back.IsVisible());
+  ASSERT_TRUE(random.IsVisible());
+  EXPECT_TRUE(h.Click(random.GetNode()));
+  EXPECT_EQ(spy.asked, (std::vector<std::string>{"Bag -"}));
+  EXPECT_EQ(h.Sent<CSUseItemReq>().size(), 1u);
 }
