@@ -124,6 +124,26 @@ class Scene : public BaseController, public RunObj, public Singleton<Scene, Sing
   // The scene's background music id from the sound table; nothing without a row.
   static std::optional<int> SceneMusicId(int scene_id);
 
+  // While a cut-scene plays the player's touches are held back.
+  bool GetIsLimitUserInput() const { return is_limit_user_input_; }
+  void SetIsLimitUserInput(bool flag) { is_limit_user_input_ = flag; }
+  // No scene forbids riding yet.
+  bool IsNotRide() const { return false; }
+
+  // Who the main role may pick (scene_select.cpp). Friends: the role itself, its team and its
+  // guild; enemies: live monsters, and players the attack mode lets it select.
+  bool IsFriend(const SceneObj& obj) const;
+  bool IsEnemy(const SceneObj& obj) const;
+  bool IsCanSelecetByMode(const SceneObj& obj) const;
+  // Drops lying in the scene that the role may pick up.
+  struct FallItemInfo {
+    std::int64_t obj_id = 0;
+    TilePoint logic_pos;
+  };
+  std::vector<FallItemInfo> fall_item_list;
+  // The drop nearest (in tiles, the larger of both axes) to either of the two tiles.
+  std::optional<FallItemInfo> SelectMinRemindFallItem(int x, int y, int x2, int y2) const;
+
   // Walks the moving objects, the camera's scale and shake.
   void Update(double now, double elapsed) override;
 
@@ -147,6 +167,7 @@ class Scene : public BaseController, public RunObj, public Singleton<Scene, Sing
 
   int scene_id_ = 0;
   int prev_scene_id_ = 0;
+  bool is_limit_user_input_ = false;
   std::int64_t main_role_obj_id_ = 0;
   bool is_loading_ = false;
   bool delay_reqs_run_ = false;

@@ -4,10 +4,13 @@
 // shortest walk over open tiles, one CSMoveReq per tile), and keeps the player's switches
 // (auto-fight, auto-escort) and selection.
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "game/scene/obj/role.h"
 #include "runtime/status.h"
+#include "runtime/timer_quest.h"
 
 struct MainRoleVo;
 
@@ -19,6 +22,7 @@ inline constexpr int FightByMonsterId = 2;
 inline constexpr int FightByMonsterIdAutoFight = 3;
 inline constexpr int AutoEscort = 4;
 inline constexpr int MovetoCrossServiceEscort = 5;
+inline constexpr int PickItemAutoFight = 6;
 }  // namespace MoveEndType
 
 class MainRole final : public Role {
@@ -69,6 +73,25 @@ class MainRole final : public Role {
   // Not walking and doing nothing else.
   bool IsStand() const { return !IsMoving() && GetCurActionKind() == ObjActionKind::Stand; }
 
+  // Combat side (main_role_fight.cpp). The skill the next attack uses; a skill aimed at no
+  // target (SELF, AREA, NONE) is cast on the next frame.
+  static constexpr int kDefaultSkillId = 1;   // the common attack of every job
+  static constexpr int kAtkSearchRange = 12;  // tiles around the role where a target is looked for
+  void SetPrepareSkill(int skill_id);
+  int GetPrepareSkill() const { return prepare_skill_id_; }
+  int GetDefaultSkill() const { return kDefaultSkillId; }
+  // The selected object when it may be attacked, else the nearest enemy within range; null when
+  // none.
+  SceneObj* GetCanAtkTarget() const;
+  // The tile auto-fight starts from: the nearest live monster's, else the role's own.
+  TilePoint CalNearAutoPoint();
+  std::optional<TilePoint> GetAutoPoint() const { return auto_point_; }
+  // Its buffs by group (one HUD icon each), groups in the order their first buff came.
+  std::vector<std::vector<BuffRecord>> GetFilterBuffGroupList() const;
+  // The short ring around the role that a selection with no candidate shows.
+  void PlaySlectAreaEffect(const std::string& image_path);
+  const std::string& GetSlectAreaEffect() const { return select_area_effect_; }
+
  protected:
   COLOR3B NameColour() const override { return COLOR3B::GREEN; }
   void AddPosRef(PosHandle h) override;
@@ -88,4 +111,10 @@ class MainRole final : public Role {
   bool is_auto_escort_ = false;
   bool mining_state_ = false;
   double last_fight_time_ = -1;
+
+  void CastPreparedSkill();
+  int prepare_skill_id_ = 0;
+  TimerHandle cast_timer_;
+  std::optional<TilePoint> auto_point_;
+  std::string select_area_effect_;
 };

@@ -131,6 +131,8 @@ class SceneObj : public DrawObjOwner {
   engine::Text* GetNameLabel() const { return name_label_.get(); }
   // Hides the body (the name and shadow stay), as a scene hides other players.
   void SetBodyVisible(bool visible) { draw_obj_.SetVisible(visible); }
+  // 0 while the body is hidden, else its opacity (0..255).
+  int GetObjAlpha() const { return draw_obj_.IsVisible() ? draw_obj_.GetOpacity() : 0; }
 
   void OnMainAnimateCallback(engine::AnimSprite*, engine::AnimEvent, int) override {}
 

@@ -1,0 +1,65 @@
+// Who the main role may pick and attack, and the drop it walks to.
+#include <algorithm>
+#include <cstdlib>
+
+#include "game/common/obj_attr.h"
+#include "game/scene/scene.h"
+
+namespace {
+
+// The attack modes the server defines (the role attribute ACTOR_PK_MODE); other values select
+// no player.
+constexpr int kModePeace = 0;
+constexpr int kModeTeam = 1;
+constexpr int kModeGuild = 2;
+constexpr int kModeCamp = 3;
+constexpr int kModeAll = 4;
+
+bool SameNonZero(std::int64_t a, std::int64_t b) { return a != 0 && a == b; }
+
+int TileDistance(TilePoint a, TilePoint b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
+
+}  // namespace
+
+bool Scene::IsFriend(const SceneObj& obj) const {
+  if (obj.GetType() == SceneObjType::MainRole || obj.GetType() == SceneObjType::Npc) return true;
+  if (obj.GetType() != SceneObjType::Role || !main_role_) return false;
+  return SameNonZero(obj.GetTeamId(), main_role_->GetTeamId()) ||
+         SameNonZero(obj.GetGuildId(), main_role_->GetGuildId());
+}
+
+bool Scene::IsCanSelecetByMode(const SceneObj& obj) const {
+  if (obj.GetType() != SceneObjType::Role || !main_role_ || obj.IsDead()) return false;
+  switch (static_cast<int>(main_role_->GetAttr(OBJ_ATTR::ACTOR_PK_MODE))) {
+    case kModePeace:
+      return false;
+    case kModeTeam:
+      return !SameNonZero(obj.GetTeamId(), main_role_->GetTeamId());
+    case kModeGuild:
+      return !SameNonZero(obj.GetGuildId(), main_role_->GetGuildId());
+    case kModeCamp:
+      return obj.GetCampId() != main_role_->GetCampId();
+    case kModeAll:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool Scene::IsEnemy(const SceneObj& obj) const {
+  if (obj.GetType() == SceneObjType::Monster) return !obj.IsDead();
+  return IsCanSelecetByMode(obj);
+}
+
+std::optional<Scene::FallItemInfo> Scene::SelectMinRemindFallItem(int x, int y, int x2, int y2) const {
+  std::optional<FallItemInfo> best;
+  int best_distance = 0;
+  for (const FallItemInfo& item : fall_item_list) {
+    const int d = std::min(TileDistance(item.logic_pos, {x, y}), TileDistance(item.logic_pos, {x2, y2}));
+    if (!best || d < best_distance) {
+      best = item;
+      best_distance = d;
+    }
+  }
+  return best;
+}

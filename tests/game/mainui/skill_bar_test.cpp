@@ -1,0 +1,543 @@
+// The skill bar on the road's role in scene 1 at (60, 40), with the HUD shown.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "config/named_tables.h"
+#include "core/game_math.h"
+#include "core/key_board.h"
+#include "core/layer_event_type.h"
+#include "core/setting_event_type.h"
+#include "engine/game_scene.h"
+#include "game/common/language.h"
+#include "game/common/obj_attr.h"
+#include "game/common/res_path.h"
+#include "game/common/tab_index.h"
+#include "game/events/other_event_type.h"
+#include "game/common/remind_manager.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/common/view_ptr.h"
+#include "bag.pb.h"
+#include "fight.pb.h"
+#include "game/bag/item_data.h"
+#include "item.pb.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_skill_bar.h"
+#include "game/mainui/mainui_view.h"
+#include "game/other/other_data.h"
+#include "game/role/role_data.h"
+#include "game/scene/scene.h"
+#include "game/setting/setting_data.h"
+#include "game/skill/skill_data.h"
+#include "runtime/event_system.h"
+#include "runtime/status.h"
+#include "scene.pb.h"
+#include "setting.pb.h"
+#include "skill.pb.h"
+#include "runtime/script_globals.h"
+#include "support/floated_texts.h"
+#include "support/in_game_test.h"
+#include "support/scene_obj_msgs.h"
+
+namespace {
+
+// Slot n (1..8) holding a skill; 0 leaves the slot empty.
+SCSystemSettings Slots(const std::vector<int>& skills) {
+  SCSystemSettings msg;
+  for (std::size_t i = 0; i < skills.size(); ++i) {
+    auto* e = msg.add_entries();
+    e->set_index(SETTING_INDEX::SKILL_BAR_FIRST + static_cast<int>(i));
+    e->set_value(skills[i] ? SettingData::EncodeSkillBar({SKILL_BAR_TYPE::SKILL, skills[i]}) : 0);
+  }
+  return msg;
+}
+
+SCSkillList Learnt(const std::vector<int>& ids) {
+  SCSkillList msg;
+  for (int id : ids) {
+    auto* r = msg.add_skills();
+    r->set_skill_id(id);
+    r->set_level(1);
+  }
+  return msg;
+}
+
+}  // namespace
+
+using test_support::MonsterAt;
+using test_support::RoleAt;
+
+// Windows by name that record what was asked of them (window and tab) and open nothing.
+struct OpenSpy {
+  struct Stub : XuiBaseView {
+    using XuiBaseView::XuiBaseView;
+  };
+  explicit OpenSpy(std::vector<std::string_view> names) {
+    for (std::string_view n : names) {
+      views.push_back(MakeView<Stub>(n));
+      ViewManager::Instance->RegisterView(views.back().get(), n);
+    }
+    ViewManager::Instance->RegisterCheckFunOpen([this](std::string_view view, std::optional<int> tab) {
+      asked.push_back(std::string(view) + " " + (tab ? std::to_string(*tab) : "-"));
+      return ViewManager::FunOpenAnswer{false, ""};
+    });
+  }
+  ~OpenSpy() {
+    if (ViewManager::Instance) ViewManager::Instance->RegisterCheckFunOpen({});
+  }
+  std::vector<ViewPtr<Stub>> views;
+  std::vector<std::string> asked;
+};
+
+class SkillBarTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    ASSERT_NE(bar_ptr(), nullptr);
+    scene_ = engine::GameScene::Current();
+    ASSERT_NE(scene_, nullptr);
+  }
+  MainuiSkillBar* bar_ptr() {
+    MainuiView* view = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+    return view ? view->GetSkillbar() : nullptr;
+  }
+  MainuiSkillBar& bar() { return *bar_ptr(); }
+  MainRole& role() { return *Scene::Instance->GetMainRole(); }
+  MainuiSkillItem& cell(int i) { return *bar().GetCell(i); }
+  engine::Node* CellNode(int i) { return cell(i).GetMtView().TextureLayout(); }
+  engine::Vec2 Centre(engine::Node* n) {
+    const engine::Rect r = n->GetBoundingBoxInWorld();
+    return {r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
+  }
+  // A drag on a cell that turns the arc by `degrees` about its centre.
+  void DragCell(int i, double degrees, bool end = true) {
+    const engine::Vec2 at = Centre(CellNode(i));
+    const engine::Vec2 p = cell(i).GetPosition();
+    const double r = std::hypot(p.x, p.y);
+    const double a = GameMath::AngleOf(p.x, p.y) + degrees;
+    const engine::Vec2 to{r * std::cos(a * M_PI / 180), r * std::sin(a * M_PI / 180)};
+    const engine::Vec2 screen{at.x + to.x - p.x, at.y + to.y - p.y};
+    scene_->Input().TouchBegan(touch_, at);
+    scene_->Input().TouchMoved(touch_, screen);
+    if (end) scene_->Input().TouchEnded(touch_, screen);
+    ++touch_;
+  }
+  void Key(engine::KeyCode k) { GlobalEventSystem::Fire(LayerEventType::KEYBOARD_RELEASED, k); }
+  void Fill(const std::vector<int>& slots, const std::vector<int>& learnt) {
+    h.Push(Learnt(learnt));
+    h.Push(Slots(slots));
+    h.Step();
+  }
+  void SetOwn(int key, std::int64_t value) { RoleData::Instance->SetAttr(key, value); }
+
+  engine::GameScene* scene_ = nullptr;
+  int touch_ = 100;
+};
+
+TEST_F(SkillBarTest, TheArcPlacesFourCellsAndTurnsByWholeSteps) {
+  EXPECT_NEAR(cell(1).GetPosition().x, 49.74, 1e-9);
+  EXPECT_NEAR(cell(1).GetPosition().y, 120.1, 1e-9);
+  struct Case {
+    double drag;   // degrees the finger turns the arc
+    double angle;  // after the release
+    std::vector<int> shown;
+  };
+  // Clockwise drags are negative; every release snaps, an exact half step to the lower multiple.
+  for (const Case& c : {Case{0, 0, {1, 2, 3, 4}}, Case{10, 0, {1, 2, 3, 4}}, Case{-22, 0, {1, 2, 3, 4}},
+                        Case{-22.5, -45, {2, 3, 4, 5}}, Case{-40, -90, {3, 4, 5, 6}}, Case{-60, -135, {4, 5, 6, 7}},
+                        Case{-60, -180, {5, 6, 7, 8}}, Case{-30, -180, {5, 6, 7, 8}}, Case{100, -90, {3, 4, 5, 6}}}) {
+    const int first_shown = static_cast<int>(-bar().GetAngle() / 45) + 2;
+    DragCell(first_shown, c.drag);
+    EXPECT_DOUBLE_EQ(bar().GetAngle(), c.angle) << c.drag;
+    std::vector<int> shown;
+    for (int i = 1; i <= MainuiSkillBar::CELL_COUNT; ++i)
+      if (cell(i).GetMtView().isVisible()) shown.push_back(i);
+    EXPECT_EQ(shown, c.shown) << c.drag;
+  }
+}
+
+TEST_F(SkillBarTest, OnlyADragUnderThreeDegreesPresses) {
+  OpenSpy spy({ViewName::Skill});
+  Fill({}, {});
+  DragCell(2, -90);  // away from the ends, where the arc cannot turn
+  ASSERT_EQ(bar().GetAngle(), -90);
+  struct Case {
+    double degrees;
+    bool presses;
+  };
+  for (const Case& c : {Case{2.9, true}, Case{-2.9, true}, Case{3.1, false}, Case{-3.1, false}, Case{40, false}}) {
+    const std::size_t before = spy.asked.size();
+    DragCell(3, c.degrees);
+    EXPECT_EQ(spy.asked.size(), before + (c.presses ? 1 : 0)) << c.degrees;
+    EXPECT_EQ(bar().GetAngle(), c.degrees == 40 ? -45 : -90) << c.degrees;
+    if (c.degrees == 40) DragCell(2, -45);
+  }
+}
+
+TEST_F(SkillBarTest, TheLowestEmptySlotShowsTheMarkerAndLaterOnesStayBlank) {
+  OpenSpy spy({ViewName::Skill});
+  Fill({101, 102, 0, 103, 111, 0, 112, 113}, {101, 102, 103, 111, 112, 113});
+  EXPECT_EQ(cell(3).GetData(), SkillCellData::AddMarker());
+  EXPECT_TRUE(cell(3).GetIcon()->IsVisible());
+  EXPECT_EQ(cell(6).GetData(), std::nullopt);
+  EXPECT_FALSE(cell(6).GetIcon()->IsVisible());
+  EXPECT_EQ(cell(1).GetData(), (SkillCellData{false, SKILL_BAR_TYPE::SKILL, 101}));
+  // Skill 9 is not learnt: its cell stays hidden through refills.
+  EXPECT_FALSE(cell(9).GetMtView().isVisible());
+  // Keys press cells hidden on the arc: slot 6 is blank, slot 3 the marker; both ask for the window.
+  ASSERT_FALSE(cell(6).GetMtView().isVisible());
+  Key(KeyBoard::NUM_7);
+  Key(KeyBoard::NUM_4);
+  EXPECT_EQ(spy.asked, (std::vector<std::string>{"Skill 1", "Skill 1"}));
+  h.Push(Learnt({101, 9}));
+  h.Push(Slots({101}));
+  h.Step();
+  EXPECT_TRUE(cell(9).GetMtView().isVisible());
+  EXPECT_EQ(cell(9).GetData(), (SkillCellData{false, SKILL_BAR_TYPE::SKILL, 9}));
+}
+
+TEST_F(SkillBarTest, KeysPressTheirCellsEvenWhenHiddenOnTheArc) {
+  // Armed area skills everywhere: a press shows as the cell's mark without reaching the scene.
+  const int area = SKILL_ID_DIC::FS_SKILL_3;
+  Fill({area, area, area, area, area, area, area, area}, {});
+  struct Case {
+    engine::KeyCode key;
+    int cell;
+  };
+  for (const Case& c : {Case{KeyBoard::NUM_2, 1}, Case{KeyBoard::NUM_6, 5}, Case{KeyBoard::NUM_9, 8}}) {
+    SkillData::SetIsSelectSkill(0);
+    Key(c.key);
+    EXPECT_EQ(SkillData::is_select_skill(), area) << c.cell;
+    EXPECT_TRUE(cell(c.cell).IsFixEffectOn()) << c.cell;
+    cell(c.cell).SetFixEffect(false);
+  }
+  EXPECT_FALSE(cell(8).GetMtView().isVisible());
+  EXPECT_FALSE(cell(5).GetMtView().isVisible());
+}
+
+TEST_F(SkillBarTest, ATargetedSkillWithoutTargetStaysPreparedAndKeepsAutoFight) {
+  Fill({102}, {102});
+  role().SetIsAutoFight(true);
+  Key(KeyBoard::NUM_2);
+  EXPECT_EQ(role().GetPrepareSkill(), 102);
+  EXPECT_TRUE(role().GetIsAutoFight());
+  EXPECT_EQ(role().CurrentSelectObj, 0);
+  // With a monster in range the press selects it for the attack and stops auto-fight.
+  h.Push(MonsterAt(31, 62, 40));
+  h.Step();
+  Key(KeyBoard::NUM_2);
+  EXPECT_EQ(role().CurrentSelectObj, 31);
+  EXPECT_TRUE(role().select_for_attack);
+  EXPECT_FALSE(role().GetIsAutoFight());
+}
+
+TEST_F(SkillBarTest, ArmedAreaSkillsMoveTheirMarkAndNeverCast) {
+  using SKILL_ID_DIC::FS_SKILL_3, SKILL_ID_DIC::FS_SKILL_5;
+  Fill({FS_SKILL_3, FS_SKILL_5}, {FS_SKILL_3, FS_SKILL_5});
+  Key(KeyBoard::NUM_2);
+  EXPECT_EQ(SkillData::is_select_skill(), FS_SKILL_3);
+  Key(KeyBoard::NUM_3);
+  EXPECT_EQ(SkillData::is_select_skill(), FS_SKILL_5);
+  EXPECT_FALSE(cell(1).IsFixEffectOn());
+  EXPECT_TRUE(cell(2).IsFixEffectOn());
+  Key(KeyBoard::NUM_3);
+  EXPECT_EQ(SkillData::is_select_skill(), 0);
+  EXPECT_FALSE(cell(2).IsFixEffectOn());
+  EXPECT_EQ(role().GetPrepareSkill(), 0);
+}
+
+TEST_F(SkillBarTest, AFingerHeldThroughAnInputLimitIsReleasedByItsEnd) {
+  OpenSpy spy({ViewName::Skill});
+  Fill({}, {});
+  const engine::Vec2 at = Centre(CellNode(1));
+  scene_->Input().TouchBegan(1, at);
+  Scene::Instance->SetIsLimitUserInput(true);
+  scene_->Input().TouchEnded(1, at);
+  // While limited a new touch is ignored and an end presses nothing.
+  scene_->Input().TouchBegan(2, at);
+  scene_->Input().TouchEnded(2, at);
+  EXPECT_TRUE(spy.asked.empty());
+  Scene::Instance->SetIsLimitUserInput(false);
+  EXPECT_TRUE(h.Click(CellNode(1)));
+  EXPECT_EQ(spy.asked, (std::vector<std::string>{"Skill 1"}));
+  EXPECT_DOUBLE_EQ(cell(1).GetMtView().getScale().value_or(0), MainuiSkillItem::kRestScale);
+}
+
+TEST_F(SkillBarTest, ACellSweepFollowsItsEndTime) {
+  MainuiSkillItem& c = cell(1);
+  const double start = Status::NowTime;
+  c.SetCDTime(start + 1.5);
+  EXPECT_TRUE(c.IsInCD());
+  EXPECT_DOUBLE_EQ(c.GetCdBar()->GetPercent(), 100);
+  h.Advance(0.75);
+  EXPECT_NEAR(c.GetCdBar()->GetPercent(), 50, 4);
+  // The same end again leaves it running; an end in the past clears it at once.
+  c.SetCDTime(start + 1.5);
+  EXPECT_NEAR(c.GetCdBar()->GetPercent(), 50, 4);
+  h.Advance(0.8);
+  EXPECT_FALSE(c.IsInCD());
+  EXPECT_EQ(c.GetCdBar()->GetPercent(), 0);
+  c.SetCDTime(Status::NowTime + 3);
+  c.SetCDTime(Status::NowTime - 1);
+  EXPECT_FALSE(c.IsInCD());
+  c.SetCDTime(0);
+  EXPECT_FALSE(c.IsInCD());
+  // The common button restarts full on every call.
+  MainuiSkillCommonItem& common = *bar().GetCommonCell();
+  common.SetCDTime(Status::NowTime + 2);
+  h.Advance(1);
+  common.SetCDTime(Status::NowTime + 1);
+  EXPECT_DOUBLE_EQ(common.GetCdBar()->GetPercent(), 100);
+}
+
+TEST_F(SkillBarTest, ASelfSkillIsCastOnTheNextFrameAndItsCellCoolsDown) {
+  Fill({101}, {101});
+  EXPECT_TRUE(h.Click(CellNode(1)));
+  EXPECT_TRUE(h.Sent<CSUseSkillReq>().empty());
+  h.Step();
+  const auto sent = h.Sent<CSUseSkillReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].skill_id(), 101);
+  EXPECT_EQ(sent[0].obj_id(), role().GetObjId());
+  EXPECT_TRUE(cell(1).IsInCD());
+  EXPECT_TRUE(bar().GetCommonCell()->IsInCD());
+  h.Advance(3.1);
+  EXPECT_FALSE(cell(1).IsInCD());
+}
+
+class SkillBarActionTest : public SkillBarTest {
+ protected:
+  // A finger on the common button moved by dy points (up is positive) and lifted there.
+  void Swipe(double dx, double dy) {
+    const engine::Vec2 at = Centre(bar().GetCommonCell()->GetMtView().TextureLayout());
+    const engine::Vec2 to{at.x + dx, at.y + dy};
+    scene_->Input().TouchBegan(touch_, at);
+    scene_->Input().TouchMoved(touch_, to);
+    scene_->Input().TouchEnded(touch_, to);
+    ++touch_;
+  }
+};
+
+TEST_F(SkillBarActionTest, VerticalSwipesSelectAndShortOnesDoNothing) {
+  SetOwn(OBJ_ATTR::ACTOR_PK_MODE, 4);
+  h.Push(RoleAt(41, 62, 40));
+  h.Push(MonsterAt(42, 63, 40));
+  h.Step();
+  struct Case {
+    double dy;
+    std::int64_t selected;
+  };
+  for (const Case& c : {Case{30, 0}, Case{-30, 0}, Case{50, 41}, Case{-50, 42}}) {
+    role().DoSelectSceneObj(0);
+    Swipe(0, c.dy);
+    EXPECT_EQ(role().CurrentSelectObj, c.selected) << c.dy;
+    EXPECT_FALSE(role().select_for_attack) << c.dy;
+    EXPECT_EQ(role().GetPrepareSkill(), 0) << c.dy;
+  }
+  // Sideways travel never counts: a long horizontal drag is a tap, which with nothing in
+  // reach prepares the default skill.
+  Scene::Instance->DeleteObj(41);
+  Scene::Instance->DeleteObj(42);
+  h.Step();
+  Swipe(300, 10);
+  EXPECT_EQ(role().GetPrepareSkill(), MainRole::kDefaultSkillId);
+}
+
+TEST_F(SkillBarActionTest, SwipesWalkOutwardsAndStartAgainAtTheNearest) {
+  SetOwn(OBJ_ATTR::ACTOR_PK_MODE, 4);
+  h.Push(RoleAt(53, 69, 40));
+  h.Push(RoleAt(51, 62, 40));
+  h.Push(RoleAt(52, 60, 45));
+  h.Step();
+  std::vector<std::int64_t> picked;
+  for (int i = 0; i < 4; ++i) {
+    Key(KeyBoard::F1);
+    picked.push_back(role().CurrentSelectObj);
+  }
+  EXPECT_EQ(picked, (std::vector<std::int64_t>{51, 52, 53, 51}));
+  // Nothing to pick: the ring of the swipe plays instead.
+  Key(KeyBoard::F2);
+  EXPECT_EQ(role().GetSlectAreaEffect(), ResPath::GetBigPainting("select_area_red"));
+}
+
+TEST_F(SkillBarActionTest, TheRideButtonRefusesASecondTapWithinThreeSeconds) {
+  bar().OnRideHorse();
+  EXPECT_EQ(test_support::FloatedErrorTexts().back(), Language::Text("Role", "NoMount"));
+  bar().OnRideHorse();
+  EXPECT_EQ(test_support::FloatedErrorTexts().back(), Language::Text("Common", "OperateTooQuick"));
+  h.Advance(3.1);
+  bar().OnRideHorse();
+  EXPECT_EQ(test_support::FloatedErrorTexts().back(), Language::Text("Role", "NoMount"));
+}
+
+TEST_F(SkillBarActionTest, TheHpShortcutWaitsForTheThirdServerDay) {
+  OpenSpy spy({ViewName::Bag});
+  OtherData::Instance->open_server_day = 2;
+  GlobalEventSystem::Fire(OtherEventType::TIME_DAY);
+  MainuiSkillBarBtn* hp = bar().GetBtn("auto_recovery_hp_btn");
+  ASSERT_NE(hp, nullptr);
+  EXPECT_TRUE(h.Click(hp->GetNode()));
+  EXPECT_TRUE(spy.asked.empty());
+  OtherData::Instance->open_server_day = 3;
+  GlobalEventSystem::Fire(OtherEventType::TIME_DAY);
+  SetOwn(OBJ_ATTR::CREATURE_HP, 10);
+  SetOwn(OBJ_ATTR::CREATURE_MAX_HP, 100);
+  EXPECT_TRUE(h.Click(hp->GetNode()));
+  // No HP item in the bag: the bag shop is asked for.
+  EXPECT_EQ(spy.asked, (std::vector<std::string>{"Bag -"}));
+}
+
+TEST_F(SkillBarActionTest, TheUpgradeListShowsCountedRowsInTableOrder) {
+  OpenSpy spy({ViewName::Role});
+  for (const char* name : {"RoleLvUp", "EqStrengthen", "FindResoures", "PetLvUp"}) {
+    const int count = std::string(name) == "PetLvUp" ? 0 : 1;
+    RemindManager::Instance->RegisterCheckRemind([count](std::string_view) { return count; }, name);
+    RemindManager::Instance->DoRemind(name);
+  }
+  bar().OnUppowerClick();
+  std::vector<std::string> labels;
+  for (BaseRender* r : bar().GetNavFunList()->GetAllItems())
+    labels.push_back(static_cast<NavFunCell*>(r)->GetLabel()->GetString());
+  EXPECT_EQ(labels, (std::vector<std::string>{"资源可找回", "人物可升级", "强化可提升"}));
+  // A row's close drops it until the next opening; a tap opens its window and tab.
+  static_cast<NavFunCell*>(bar().GetNavFunList()->GetAllItems()[1])->OnBgClick();
+  EXPECT_EQ(spy.asked, (std::vector<std::string>{"Role " + std::to_string(*TabIndex::Find("role_Lv"))}));
+  EXPECT_FALSE(bar().GetNavFuncLayout()->IsVisible());
+  bar().OnUppowerClick();
+  static_cast<NavFunCell*>(bar().GetNavFunList()->GetAllItems()[0])->OnClose();
+  ASSERT_EQ(bar().GetNavFunDataList().size(), 2u);
+  EXPECT_EQ(bar().GetNavFunDataList()[0].remind_name, "RoleLvUp");
+}
+
+TEST_F(SkillBarTest, ItemCellsCountTheBagAndTransferStonesTheirDurability) {
+  ItemRecord stone;
+  stone.mutable_series()->set_date(7);
+  stone.mutable_series()->set_code(1);
+  stone.set_item_id(500);
+  stone.set_num(1);
+  stone.set_durability(2500);
+  ItemData::Instance->SetDataList({ItemData::FromRecord(stone)});
+  h.Push(Slots({}));
+  h.Step();
+  struct Case {
+    int slot, item;
+    const char* text;
+    bool grey;
+  };
+  for (const Case& c : {Case{1, 500, "2.5", false}, Case{2, 1001, "0", true}}) {
+    SettingData::Instance->SetDataByIndex(SETTING_INDEX::SKILL_BAR_FIRST + c.slot - 1,
+                                          SettingData::EncodeSkillBar({SKILL_BAR_TYPE::ITEM, c.item}));
+  }
+  bar().OnSkillBarChange();
+  for (const Case& c : {Case{1, 500, "2.5", false}, Case{2, 1001, "0", true}}) {
+    EXPECT_EQ(cell(c.slot).GetNumText()->GetString(), c.text) << c.item;
+    EXPECT_TRUE(cell(c.slot).GetNumText()->IsVisible()) << c.item;
+    EXPECT_EQ(cell(c.slot).IsGrey(), c.grey) << c.item;
+  }
+}
+
+TEST_F(SkillBarTest, TheNavigationAreaPushesTheBarAsideAndItsSwitchCarriesTheRedFlag) {
+  MainuiMultiLayout& layout = *bar().getLayoutContainer();
+  MainuiSkillBarBtn& bag = *bar().GetBtn("bag_btn");
+  engine::Node* auto_fight = bar().GetAutoFightBtn();
+  engine::Node* flag = bar().GetSwitchRemindFlag();
+  RemindManager::Instance->SetRemindGroup("MailView", {"MailRemind"});
+  RemindManager::Instance->RegisterCheckRemind([](std::string_view) { return 2; }, "MailRemind");
+  RemindManager::Instance->DoRemind("MailRemind");
+  EXPECT_TRUE(flag->IsVisible());
+
+  MainuiCtrl::Instance->SetMainuiNavBtnToggle(true);
+  EXPECT_FALSE(bag.IsVisible());
+  EXPECT_TRUE(layout.isVisible());
+  EXPECT_FALSE(flag->IsVisible());
+  h.Advance(0.15);
+  EXPECT_FALSE(layout.isVisible());
+  EXPECT_FALSE(auto_fight->IsVisible());
+
+  MainuiCtrl::Instance->SetMainuiNavBtnToggle(false);
+  EXPECT_TRUE(bag.IsVisible());
+  EXPECT_TRUE(layout.isVisible());
+  EXPECT_TRUE(auto_fight->IsVisible());
+  EXPECT_TRUE(flag->IsVisible());
+  h.Advance(0.15);
+  EXPECT_EQ(layout.getOpacity().value_or(0), 255);
+  Globals().IS_ON_CROSSSERVER = true;
+  bar().CheckRemindGroupChange();
+  EXPECT_FALSE(flag->IsVisible());
+  Globals().IS_ON_CROSSSERVER = false;
+}
+
+TEST_F(SkillBarActionTest, ATankSwapsTheCellsForItsOwnSkill) {
+  Fill({101, 102}, {101, 102});
+  const TablePtr before = NamedTables::Get("CrossCountryWarConfig");
+  // No tank skill in the table: the common attack prepares nothing, not even the default.
+  NamedTables::Set("CrossCountryWarConfig",
+                   std::make_shared<const nlohmann::json>(nlohmann::json{{"TankSkill", nlohmann::json::array()}}));
+  SetOwn(OBJ_ATTR::PROP_ACTOR_MONSTER_PROP_ID, 3);
+  for (int i = 1; i <= 9; ++i) EXPECT_FALSE(cell(i).GetMtView().isVisible()) << i;
+  EXPECT_NE(bar().GetCommonCell()->GetLight()->GetPath().find("tank_light"), std::string::npos);
+  Key(KeyBoard::NUM_1);
+  EXPECT_EQ(role().GetPrepareSkill(), 0);
+
+  NamedTables::Set("CrossCountryWarConfig", std::make_shared<const nlohmann::json>(
+                                                nlohmann::json::parse(R"({"TankSkill": [{"id": 102}, {"id": 103}]})")));
+  Key(KeyBoard::NUM_1);
+  EXPECT_EQ(role().GetPrepareSkill(), 102);
+
+  SetOwn(OBJ_ATTR::PROP_ACTOR_MONSTER_PROP_ID, 0);
+  std::vector<int> shown;
+  for (int i = 1; i <= 9; ++i)
+    if (cell(i).GetMtView().isVisible()) shown.push_back(i);
+  EXPECT_EQ(shown, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_NE(bar().GetCommonCell()->GetLight()->GetPath().find("common_light"), std::string::npos);
+  NamedTables::Set("CrossCountryWarConfig", before);
+}
+
+TEST_F(SkillBarActionTest, TheUpgradeButtonShowsOnlyFromLevel110OutsideSimpleModeAtHome) {
+  MainuiSkillBarBtn& btn = *bar().GetBtn("uppower_icon");
+  struct Case {
+    int level;
+    bool cross;
+    bool show;
+    bool visible;
+  };
+  for (const Case& c : {Case{109, false, true, false}, Case{110, false, true, true}, Case{110, false, false, false},
+                        Case{200, true, true, false}}) {
+    SetOwn(OBJ_ATTR::CREATURE_LEVEL, c.level);
+    Globals().IS_ON_CROSSSERVER = c.cross;
+    bar().SetUpPowerBtnVisible(c.show);
+    EXPECT_EQ(btn.IsVisible(), c.visible) << c.level << " " << c.cross << " " << c.show;
+  }
+  Globals().IS_ON_CROSSSERVER = false;
+}
+
+TEST_F(SkillBarActionTest, TheStoneButtonsUseTheirStoneOrOpenTheShop) {
+  OpenSpy spy({ViewName::Bag});
+  ItemRecord stone;
+  stone.mutable_series()->set_date(7);
+  stone.mutable_series()->set_code(9);
+  stone.set_item_id(SettingData::DELIVERY_T[0]);
+  stone.set_num(3);
+  ItemData::Instance->SetDataList({ItemData::FromRecord(stone)});
+  h.Step();
+  MainuiSkillBarBtn& back = *bar().GetBtn("auto_huicheng_btn");
+  MainuiSkillBarBtn& random = *bar().GetBtn("auto_suiji_btn");
+  EXPECT_EQ(back.GetRemindNum(), "3");
+  EXPECT_FALSE(back.IsGrey());
+  EXPECT_TRUE(random.IsGrey());
+  EXPECT_TRUE(h.Click(back.GetNode()));
+  const auto used = h.Sent<CSUseItemReq>();
+  ASSERT_EQ(used.size(), 1u);
+  EXPECT_EQ(used[0].series().code(), 9u);
+  // The arrow turns the place to the random stone, which the bag lacks: the shop opens.
+  bar().ChangeTransmit();
+  EXPECT_FALSE(back.IsVisible());
+  ASSERT_TRUE(random.IsVisible());
+  EXPECT_TRUE(h.Click(random.GetNode()));
+  EXPECT_EQ(spy.asked, (std::vector<std::string>{"Bag -"}));
+  EXPECT_EQ(h.Sent<CSUseItemReq>().size(), 1u);
+}
