@@ -89,12 +89,12 @@ ExpBallCfg ReadExpBallCfg() {
   if (!cfg || !cfg->is_object()) return out;
   auto bead = cfg->find("EpxBeadCfg");
   if (bead == cfg->end() || !bead->is_object()) return out;
-  out.base_exp = NumberAs<std::int64_t>(*bead, "baseExp").value_or(0);
+  out.base_exp = FieldInt<std::int64_t>(*bead, "baseExp").value_or(0);
   auto awards = bead->find("awards");
   if (awards == bead->end() || !awards->is_array()) return out;
   for (const json& a : *awards) {
     if (!a.is_object()) continue;
-    out.rows.push_back({NumberAs<std::int64_t>(a, "expRate").value_or(0), NumberAs<int>(a, "viplv").value_or(0)});
+    out.rows.push_back({FieldInt<std::int64_t>(a, "expRate").value_or(0), FieldInt<int>(a, "viplv").value_or(0)});
   }
   return out;
 }
@@ -481,7 +481,7 @@ void BagPage::OnRecycle() {
   }
   BagVipTip tip;
   TablePtr limits = NamedTables::Get("ClientVipLimitCfg");
-  tip.vip = limits ? NumberAs<int>(*limits, "Recycle").value_or(14) : 14;
+  tip.vip = limits ? FieldInt<int>(*limits, "Recycle").value_or(14) : 14;
   tip.scene_name = Language::Text("Bag", "SceneNameStorage");
   tip.npc_name = Language::Text("Bag", "NpcNameRecycle");
   tip.power_name = Language::Text("Bag", "RecycleVipTips");

@@ -16,7 +16,7 @@ std::int64_t Attr(int key) { return RoleData::Instance ? RoleData::Instance->Get
 
 int BagPageData::BagMaxCells() {
   TablePtr cfg = NamedTables::Get("BagConfig");
-  const int max = cfg && cfg->is_object() ? NumberAs<int>(*cfg, "max").value_or(0) : 0;
+  const int max = cfg && cfg->is_object() ? FieldInt<int>(*cfg, "max").value_or(0) : 0;
   return std::max<int>({max, static_cast<int>(Attr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT)), 55});
 }
 
@@ -41,6 +41,20 @@ nlohmann::json BagPageData::ShopRowToJson(const BagShopRow& row) {
   for (const BagShopRow::Cost& c : row.consumes) costs.push_back({{"type", c.type}, {"count", c.count}});
   return {{"itemId", row.itemId}, {"consumes", costs}, {"preNum", row.preNum}};
 }
+
+BagShopRow BagPageData::ShopRowFromJson(const nlohmann::json& row) {
+  BagShopRow out;
+  if (!row.is_object()) return out;
+  out.itemId = FieldInt<int>(row, "itemId").value_or(0);
+  out.preNum = FieldInt<int>(row, "preNum").value_or(0);
+  if (auto it = row.find("consumes"); it != row.end() && it->is_array())
+    for (const nlohmann::json& c : *it)
+      if (c.is_object())
+        out.consumes.push_back({FieldInt<int>(c, "type").value_or(0), FieldInt<std::int64_t>(c, "count").value_or(0)});
+  return out;
+}
+
+void BagPageData::SendBuyItem(int, int, int) {}
 
 bool BagPageData::CleanupCdIsEnd() { return true; }
 double BagPageData::StartCleanupCd() { return Status::NowTime + 5; }

@@ -29,6 +29,8 @@ struct BagPageData {
   // The buy dialog's first quantity: 100 for item 2101, 10 for 2395, 50 otherwise.
   static int PreBuyNum(int item_id);
   static nlohmann::json ShopRowToJson(const BagShopRow& row);
+  static BagShopRow ShopRowFromJson(const nlohmann::json& row);
+  static void SendBuyItem(int store, int item_id, int num);
   static bool CleanupCdIsEnd();
   static double StartCleanupCd();
   static double CleanupCdEnd();

@@ -57,7 +57,7 @@ std::int64_t Attr(int key) { return RoleData::Instance ? RoleData::Instance->Get
 
 std::int64_t VipLimit(std::string_view key, std::int64_t fallback) {
   TablePtr cfg = NamedTables::Get("ClientVipLimitCfg");
-  return cfg ? NumberAs<std::int64_t>(*cfg, key).value_or(fallback) : fallback;
+  return cfg ? FieldInt<std::int64_t>(*cfg, key).value_or(fallback) : fallback;
 }
 
 // Diamonds per yuan; 0 when the table is missing or holds no positive rate.

@@ -42,6 +42,7 @@ void BagCkDialog::LoadCallBack(int /*tab*/, int loaded_times) {
 
 void BagCkDialog::OpenCallBack() {
   if (sound_ && AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
+  Flush(0);
 }
 
 void BagCkDialog::CloseCallBack() {

@@ -27,6 +27,7 @@ class BagCkDialog : public XuiBaseView {
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
+  // Plays the sound; every open refreshes the dialog on the next tick.
   void OpenCallBack() override;
   void CloseCallBack() override;
   // Binds the buttons; runs on the first load only.
