@@ -153,7 +153,7 @@ void BagView::CreateTabbar() {
   style.w = 110;
   style.h = 60;
   tabbar_->CreateWithNameList(
-      root, 905, 540, [this](int tab) { SelectTabCallback(tab); }, titles, true, style);
+      root, 905, 60, [this](int tab) { SelectTabCallback(tab); }, titles, true, style);
   tabbar_->SetSpaceInterval(4);
   tabbar_fun_ui_ = std::make_unique<TabbarFunUi>(*tabbar_, std::vector<int>(std::begin(kTabs), std::end(kTabs)));
   tabbar = tabbar_fun_ui_.get();

@@ -1,5 +1,6 @@
 #include "game/common/grid_page_radio.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -57,11 +58,14 @@ void GridPageRadio::Refresh() {
     dots_.push_back(dot);
   }
   const engine::Size box = parent_->GetContentSize();
-  const double width = pages * kDotSize + (pages - 1) * kDotSpacing;
+  // Many pages squeeze the dots into the holder's width.
+  const double step = std::min(kDotSize + kDotSpacing, box.width / std::max(pages, 1));
+  const double size = std::min(kDotSize, step - 2);
+  const double width = (pages - 1) * step + size;
   for (int i = 0; i < pages; ++i) {
     engine::ImageView* dot = dots_[static_cast<std::size_t>(i)].get();
-    dot->SetPosition((box.width - width) / 2 + kDotSize / 2 + i * (kDotSize + kDotSpacing), box.height / 2);
+    dot->SetPosition((box.width - width) / 2 + size / 2 + i * step, box.height / 2);
     dot->LoadTexture(i + 1 == grid_->GetCurPageIndex() ? kDotOn : kDotOff);
-    dot->SetContentSize({kDotSize, kDotSize});
+    dot->SetContentSize({size, size});
   }
 }
