@@ -223,8 +223,10 @@ void BagPage::InitPage(XuiBaseView* view) {
   BindButton("btn_get_jingyan", [this] { OnGetExp(); });
   if (engine::Node* tips = view_->GetNode("juXinTaiTips")) tips->SetVisible(false);
   RemindChange(std::string(RemindName::JuXinTai));
-  RefreshCleanupTitle();
-  RefreshUseAllTitle();
+  // A set-up shows the plain titles; a cooldown still running keeps ignoring clicks.
+  if (auto* btn = view_->GetNode<engine::Button>("btn_cleanup")) btn->SetTitleText(Language::Text("Bag", "Cleanup"));
+  if (auto* btn = view_->GetNode<engine::Button>("btn_onekey_use"))
+    btn->SetTitleText(Language::Text("Bag", "OnceUseAll"));
 }
 
 void BagPage::CreateGrid() {
@@ -360,6 +362,12 @@ void BagPage::UpdateData(const nlohmann::json& param_t) {
       FlushShopList();
     } else if (key == "change_shop") {
       ShowLeftLayout("shop");
+    } else if (key == "left_layout" && value.is_object()) {
+      // The bag controller's ball use: the panel for that ball.
+      const int id = value.value("item_id", 0);
+      ItemPtr ball = ItemData::Instance ? ItemData::Instance->GetNextFullExpBall() : nullptr;
+      if (!ball || ball->item_id != id) ball = ItemData::Instance ? ItemData::Instance->GetOneItem(id) : nullptr;
+      ShowLeftLayout(value.value("kind", std::string("exp_ball")), ball.get());
     } else if (key == "grid_one_item") {
       const json first = value.is_array() && !value.empty() ? value[0]
                          : value.is_object()                ? value.value("1", json())
@@ -435,17 +443,23 @@ void BagPage::OnCleanup() {
   if (!BagPageData::CleanupCdIsEnd()) return;
   if (ItemData::Instance) ItemData::Instance->SortBagList();
   const double end = BagPageData::StartCleanupCd();
-  cleanup_ticks_left_ = static_cast<int>(std::ceil(end - Status::NowTime));
+  // Whole seconds left; the timer takes one away each second.
+  cleanup_ticks_left_ = static_cast<int>(std::ceil(end - Status::NowTime - 1e-6));
   RefreshCleanupTitle();
-  cd_timer = TimerHandle(GlobalTimerQuest::AddTimesTimer([this] { RefreshCleanupTitle(); }, 1, cleanup_ticks_left_));
+  const int ticks = cleanup_ticks_left_;
+  cd_timer = TimerHandle(GlobalTimerQuest::AddTimesTimer(
+      [this] {
+        --cleanup_ticks_left_;
+        RefreshCleanupTitle();
+      },
+      1, ticks));
 }
 
 void BagPage::RefreshCleanupTitle() {
   auto* btn = view_ ? view_->GetNode<engine::Button>("btn_cleanup") : nullptr;
-  const int left = static_cast<int>(std::ceil(BagPageData::CleanupCdEnd() - Status::NowTime));
   const std::string title = Language::Text("Bag", "Cleanup");
-  if (left > 0) {
-    if (btn) btn->SetTitleText(title + "(" + std::to_string(left) + ")");
+  if (cleanup_ticks_left_ > 0) {
+    if (btn) btn->SetTitleText(title + "(" + std::to_string(cleanup_ticks_left_) + ")");
   } else {
     if (btn) btn->SetTitleText(title);
     cd_timer.Cancel();

@@ -4,31 +4,49 @@
 
 #include "config/named_tables.h"
 #include "config/table.h"
+#include "engine/log.h"
+#include "game/bag/bag_ctrl.h"
+#include "game/bag/bag_data.h"
 #include "game/bag/bag_page.h"
 #include "game/bag/item_data.h"
 #include "game/common/obj_attr.h"
 #include "game/role/role_data.h"
-#include "runtime/status.h"
+#include "game/scene/scene.h"
 
 namespace {
+
 std::int64_t Attr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
-}  // namespace
 
-int BagPageData::BagMaxCells() {
-  TablePtr cfg = NamedTables::Get("BagConfig");
-  const int max = cfg && cfg->is_object() ? FieldInt<int>(*cfg, "max").value_or(0) : 0;
-  return std::max<int>({max, static_cast<int>(Attr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT)), 55});
-}
-
-std::vector<std::any> BagPageData::ShowData(int /*filter*/, int cells) {
+std::vector<std::any> Slots(const std::map<int, ItemPtr>& items, int cells) {
   std::vector<std::any> list(static_cast<std::size_t>(std::max(cells, 0)));
-  if (!ItemData::Instance) return list;
-  for (const auto& [index, item] : ItemData::Instance->GetBagItemDataList())
+  for (const auto& [index, item] : items)
     if (item && index >= 0 && index < cells) list[static_cast<std::size_t>(index)] = *item;
   return list;
 }
 
-std::vector<BagShopRow> BagPageData::ShopRows() { return {}; }
+}  // namespace
+
+int BagPageData::BagMaxCells() {
+  TablePtr cfg = NamedTables::Get("BagConfig");
+  const int max = cfg ? FieldInt<int>(*cfg, "max").value_or(0) : 0;
+  return std::max<int>({max, static_cast<int>(Attr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT)), 55});
+}
+
+std::vector<std::any> BagPageData::ShowData(int filter, int cells) {
+  if (BagData::Instance) return Slots(BagData::Instance->GetBagShowData(filter), cells);
+  return Slots(ItemData::Instance ? ItemData::Instance->GetBagItemDataList() : std::map<int, ItemPtr>{}, cells);
+}
+
+std::vector<BagShopRow> BagPageData::ShopRows() {
+  std::vector<BagShopRow> rows;
+  for (const BagShopItem& item : BagData::GetBagShop2()) {
+    BagShopRow row;
+    row.itemId = item.itemId;
+    for (const CostOption& c : item.price) row.consumes.push_back({c.type, c.count});
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
 
 int BagPageData::PreBuyNum(int item_id) {
   if (item_id == 2101) return 100;
@@ -54,29 +72,84 @@ BagShopRow BagPageData::ShopRowFromJson(const nlohmann::json& row) {
   return out;
 }
 
-void BagPageData::SendBuyItem(int, int, int) {}
-
-bool BagPageData::CleanupCdIsEnd() { return true; }
-double BagPageData::StartCleanupCd() { return Status::NowTime + 5; }
-double BagPageData::CleanupCdEnd() { return 0; }
-void BagPageData::SendUseAll() {}
-void BagPageData::SendUseExpBall(int, const ItemSeries&) {}
-void BagPageData::Teleport(std::string_view) {}
-int BagPageData::StoragePages() { return 16; }
-int BagPageData::StorageCells() { return 400; }
-std::vector<std::any> BagPageData::StorageShowData(int cells) {
-  return std::vector<std::any>(static_cast<std::size_t>(cells));
+void BagPageData::SendBuyItem(int store, int item_id, int num) {
+  if (BagCtrl::Instance) BagCtrl::Instance->SendBuyItem(store, item_id, num);
 }
-int BagPageData::StorageItemCount() { return 0; }
-void BagPageData::SortStorage() {}
-int BagPageData::StorageLockType() { return kNotLocked; }
-std::pair<std::int64_t, int> BagPageData::OpenCellCost(int, int) { return {0, 0}; }
-void BagPageData::SendStorageListReq(int) {}
-void BagPageData::SendStorageLockTypeReq() {}
-void BagPageData::SendStorageSetLockReq(const std::string&) {}
-void BagPageData::SendStorageTempUnlockReq(const std::string&) {}
-void BagPageData::SendStorageDelLockReq(const std::string&) {}
-void BagPageData::SendStorageChangeLockReq(const std::string&, const std::string&) {}
-void BagPageData::SendStorageRecoveryLockReq() {}
-void BagPageData::SendStorageBuyCell(int) {}
-void BagPageData::SendExpandBagReq(int) {}
+
+bool BagPageData::CleanupCdIsEnd() { return !BagData::Instance || BagData::Instance->GetCleanupCdIsEnd(); }
+double BagPageData::StartCleanupCd() { return BagData::Instance ? BagData::Instance->SetCleanupCdEndTime() : 0; }
+double BagPageData::CleanupCdEnd() { return BagData::Instance ? BagData::Instance->GetCleanupCdEndTime() : 0; }
+
+void BagPageData::SendUseAll() {
+  if (BagCtrl::Instance) BagCtrl::Instance->UseAllItemOnceReq();
+}
+
+void BagPageData::SendUseExpBall(int row, const ItemSeries& series) {
+  constexpr int kExpBead = 2;  // ItemSpecialType::ExpBead
+  if (BagCtrl::Instance) BagCtrl::Instance->SendUseSpecialItemReq(kExpBead, row, series);
+}
+
+void BagPageData::Teleport(std::string_view tele_key) {
+  TablePtr cfg = NamedTables::Get("CommonSceneConfig");
+  const nlohmann::json* tele = nullptr;
+  if (cfg && cfg->is_object())
+    if (auto it = cfg->find("sceneTele"); it != cfg->end() && it->is_object())
+      if (auto k = it->find(tele_key); k != it->end()) tele = &*k;
+  const std::optional<int> id = tele ? NumberAs<int>(*tele, tele_key) : std::nullopt;
+  if (!id) {
+    Log("[Bag] no teleport ", tele_key, " in CommonSceneConfig");
+    return;
+  }
+  if (Scene::Instance) Scene::Instance->CommonSwitchTransmitSceneReq(*id);
+}
+
+int BagPageData::StoragePages() { return BagData::STORAGE_PAGE; }
+int BagPageData::StorageCells() { return BagData::StorageCells(); }
+
+std::vector<std::any> BagPageData::StorageShowData(int cells) {
+  std::vector<std::any> list(static_cast<std::size_t>(std::max(cells, 0)));
+  if (!BagData::Instance) return list;
+  for (const auto& [index, record] : BagData::Instance->GetStorageList())
+    if (index >= 0 && index < cells) list[static_cast<std::size_t>(index)] = record.item;
+  return list;
+}
+
+int BagPageData::StorageItemCount() { return BagData::Instance ? BagData::Instance->GetStorageItemCount() : 0; }
+
+void BagPageData::SortStorage() {
+  if (BagData::Instance) BagData::Instance->SortStorageList();
+}
+
+int BagPageData::StorageLockType() { return BagData::Instance ? BagData::Instance->GetStorageLockType() : kNotLocked; }
+
+std::pair<std::int64_t, int> BagPageData::OpenCellCost(int kind, int target) {
+  return BagData::Instance ? BagData::Instance->GetOpenCellCost(kind, target) : std::pair<std::int64_t, int>{0, 0};
+}
+
+void BagPageData::SendStorageListReq(int page) {
+  if (BagCtrl::Instance) BagCtrl::Instance->SendStorageListReq(page);
+}
+void BagPageData::SendStorageLockTypeReq() {
+  if (BagCtrl::Instance) BagCtrl::Instance->SendStorageLockTypeReq();
+}
+void BagPageData::SendStorageSetLockReq(const std::string& password) {
+  if (BagCtrl::Instance) BagCtrl::Instance->SendStorageSetLockReq(password);
+}
+void BagPageData::SendStorageTempUnlockReq(const std::string& password) {
+  if (BagCtrl::Instance) BagCtrl::Instance->SendStorageTempUnlockReq(password);
+}
+void BagPageData::SendStorageDelLockReq(const std::string& password) {
+  if (BagCtrl::Instance) BagCtrl::Instance->SendStorageDelLockReq(password);
+}
+void BagPageData::SendStorageChangeLockReq(const std::string& old_password, const std::string& new_password) {
+  if (BagCtrl::Instance) BagCtrl::Instance->SendStorageChangeLockReq(old_password, new_password);
+}
+void BagPageData::SendStorageRecoveryLockReq() {
+  if (BagCtrl::Instance) BagCtrl::Instance->SendStorageRecoveryLockReq();
+}
+void BagPageData::SendStorageBuyCell(int cell_id) {
+  if (BagCtrl::Instance) BagCtrl::Instance->SendStorageBuyCell(cell_id);
+}
+void BagPageData::SendExpandBagReq(int expand_num) {
+  if (BagCtrl::Instance) BagCtrl::Instance->SendExpandBagReq(expand_num);
+}

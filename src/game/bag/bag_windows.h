@@ -1,7 +1,6 @@
 #pragma once
 // The windows the bag controller makes at start-up and keeps for its life: the bag window,
-// the warehouse dialogs, the buy dialog and the item-processing windows; the smelt windows are
-// made on first use.
+// the warehouse dialogs, the buy dialog and the item-processing windows.
 #include "game/bag/bag_view.h"
 #include "game/bag/npc_buy_view.h"
 #include "game/bag/recycle/recycle_views.h"
@@ -14,8 +13,6 @@ class BagWindows {
   ~BagWindows();
 
   BagView* GetBagView() const { return bag_view_.get(); }
-  void OpenSmeltRecordView();
-  void OpenSmeltRewardPreView();
 
  private:
   ViewPtr<BagView> bag_view_;

@@ -10,13 +10,17 @@
 #include "engine/text.h"
 #include "game/bag/bag_page.h"
 #include "game/bag/bag_view.h"
-#include "game/bag/bag_windows.h"
+#include "bag.pb.h"
+#include "game/bag/bag_data.h"
+#include "game/bag/bag_page_data.h"
+#include "game/bag/npc_buy_view.h"
 #include "game/bag/compose/compose_pages.h"
 #include "game/bag/item_data.h"
 #include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/login/find_node.h"
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "runtime/script_globals.h"
@@ -37,12 +41,6 @@ std::string TopRightText() {
 
 class BagViewTest : public InGameTest {
  protected:
-  void SetUp() override {
-    InGameTest::SetUp();
-    if (!ViewManager::Instance->GetView(ViewName::Bag)) windows_ = std::make_unique<BagWindows>();
-  }
-  void TearDown() override { windows_.reset(); }
-
   BagView* OpenBag(int tab = TabIndex::bag_bag) {
     EXPECT_TRUE(ViewManager::Instance->Open(ViewName::Bag, tab));
     h.Step(4);
@@ -58,8 +56,6 @@ class BagViewTest : public InGameTest {
   T* Node(BagView* view, const char* name) {
     return view ? view->GetNode<T>(name) : nullptr;
   }
-
-  std::unique_ptr<BagWindows> windows_;
 };
 
 TEST_F(BagViewTest, OpeningOnTheWarehouseTabShowsItWithoutItsGate) {
@@ -218,4 +214,61 @@ TEST_F(BagViewTest, GridNamesItsCellsAndCountsOccupiedCells) {
   SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 70);
   h.Step(3);
   EXPECT_TRUE(grid->IsOpenCell(69));
+}
+
+TEST_F(BagViewTest, UseAllSendsOneRequestPerAcceptedClick) {
+  BagView* view = OpenBag();
+  ASSERT_NE(view, nullptr);
+  auto* btn = Node<engine::Button>(view, "btn_onekey_use");
+  ASSERT_TRUE(h.Click(btn));
+  ASSERT_TRUE(h.Click(btn));  // counting: ignored
+  EXPECT_EQ(h.Sent<CSUseAllItemOnceReq>().size(), 1u);
+}
+
+TEST_F(BagViewTest, CleanupCooldownOutlivesTheWindowAndAReloadShowsThePlainTitle) {
+  BagView* view = OpenBag();
+  ASSERT_NE(view, nullptr);
+  auto* btn = Node<engine::Button>(view, "btn_cleanup");
+  ASSERT_TRUE(h.Click(btn));
+  EXPECT_EQ(btn->GetTitleText(), "整理(5)");
+  h.Advance(1.0);
+  EXPECT_EQ(btn->GetTitleText(), "整理(4)");
+  view->release_delay_time = 0;
+  view->Close();
+  h.Step(3);
+  view = OpenBag();
+  btn = Node<engine::Button>(view, "btn_cleanup");
+  ASSERT_NE(btn, nullptr);
+  EXPECT_EQ(btn->GetTitleText(), "整理");
+  ASSERT_TRUE(h.Click(btn));  // the stored end has not passed: ignored
+  EXPECT_EQ(btn->GetTitleText(), "整理");
+  h.Advance(4.5);
+  ASSERT_TRUE(h.Click(btn));
+  EXPECT_EQ(btn->GetTitleText(), "整理(5)");
+}
+
+TEST_F(BagViewTest, BuyPrefillsTheQuantityByItem) {
+  struct Case {
+    int item_id, pre;
+  };
+  for (const Case& c : {Case{2101, 100}, Case{2395, 10}, Case{2001, 50}, Case{1001, 50}})
+    EXPECT_EQ(BagPageData::PreBuyNum(c.item_id), c.pre) << c.item_id;
+
+  BagView* view = OpenBag();
+  ASSERT_NE(view, nullptr);
+  view->Flush(TabIndex::bag_bag, "change_shop");
+  h.Step(2);
+  ListView* list = view->GetBagPage()->GetShopList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_GE(list->GetCount(), 3);
+  BaseRender* row = list->GetItemAt(1);
+  ASSERT_TRUE(h.Click(FindNamed(row, "btn_bag_buy")));
+  h.Step(3);
+  auto* buy = h.Window<NpcBuyView>(ViewName::NpcBuy);
+  ASSERT_TRUE(buy && buy->IsOpen());
+  EXPECT_EQ(buy->GetNode<engine::EditBox>("edit_buy_num")->GetText(), "50");
+  ASSERT_TRUE(h.Click(buy->GetNode("btn_buy")));
+  const auto sent = h.Sent<CSBuyNpcShopReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].item_num(), 50);
 }

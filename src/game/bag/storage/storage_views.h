@@ -6,18 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "game/bag/bag_data.h"
 #include "game/common/num_keypad.h"
 #include "game/common/xui_base_view.h"
-
-// The dialogs' window names.
-namespace StorageViews {
-inline constexpr std::string_view Encryption = "ck_encryption";
-inline constexpr std::string_view Protect = "ck_protect";
-inline constexpr std::string_view TempUnlock = "ck_temp_unlock";
-inline constexpr std::string_view Unlock = "ck_unlock";
-inline constexpr std::string_view ResetPassword = "ck_reset_password";
-inline constexpr std::string_view OpenCell = "ck_open_cell";
-}  // namespace StorageViews
 
 // What the dialogs share: modal, closed by a tap outside, one layout record, buttons bound on
 // the first load, the open and close sound.
