@@ -50,15 +50,9 @@ void BagStorageCell::OnFlush() {
   SetGrey(BagPageData::StorageLockType() == BagPageData::kLocked);
 }
 
-void BagStorageCell::CreateSelectEffect() {
-  select_effect = SelectMark(this);
-  AddChild(select_effect, 99);
-}
+void BagStorageCell::CreateSelectEffect() { AddChild(select_effect = SelectMark(this), 99); }
 
-void StorageBagCell::CreateSelectEffect() {
-  select_effect = SelectMark(this);
-  AddChild(select_effect, 99);
-}
+void StorageBagCell::CreateSelectEffect() { AddChild(select_effect = SelectMark(this), 99); }
 
 int StoragePage::OpenStorageCells() {
   return static_cast<int>(std::max<std::int64_t>(0, Attr(OBJ_ATTR::ACTOR_STALL_GRID_COUNT)) >> 16);
@@ -141,14 +135,12 @@ void StoragePage::InitPage(XuiBaseView* window) {
   }
   role_data_event = ScopedBinding(GlobalEventSystem::Bind(
       ObjectEventType::MAIN_ROLE_ATTR_CHANGE, [this](int key, std::int64_t, std::int64_t) { OnAttrChange(key); }));
-  BindButton("btn_storage_cleanup", [] {
-    BagPageData::SortStorage();
-    if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::Bag, TabIndex::bag_storage, "storage_change");
-  });
-  BindButton("btn_storage_cleanup_1", [] {
-    BagPageData::SortStorage();
-    if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::Bag, TabIndex::bag_storage, "storage_change");
-  });
+  for (const char* name : {"btn_storage_cleanup", "btn_storage_cleanup_1"})
+    BindButton(name, [] {
+      BagPageData::SortStorage();
+      if (ViewManager::Instance)
+        ViewManager::Instance->FlushView(ViewName::Bag, TabIndex::bag_storage, "storage_change");
+    });
   for (const char* name : {"btn_bag_cleanup_2", "btn_bag_cleanup"})
     BindButton(name, [] {
       if (ItemData::Instance) ItemData::Instance->SortBagList();
