@@ -5,7 +5,7 @@
 
 #include "game/bag/bag_page.h"
 #include "game/bag/bag_view.h"
-#include "game/bag/bag_windows.h"
+#include "bag.pb.h"
 #include "game/bag/storage/storage_views.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
@@ -14,12 +14,6 @@
 
 class BagShotTest : public WindowScreenshotTest {
  protected:
-  void SetUp() override {
-    WindowScreenshotTest::SetUp();
-    if (!ViewManager::Instance->GetView(ViewName::Bag)) windows_ = std::make_unique<BagWindows>();
-  }
-  void TearDown() override { windows_.reset(); }
-  std::unique_ptr<BagWindows> windows_;
 };
 
 TEST_F(BagShotTest, BagTabWithTheShop) {
@@ -41,4 +35,12 @@ TEST_F(BagShotTest, WarehouseTab) { ExpectWindowScreenshot(ViewName::Bag, TabInd
 TEST_F(BagShotTest, CellBuyingDialog) {
   ViewManager::Instance->FlushView(StorageViews::OpenCell, 0, "cell_id", {{"type", 1}, {"cell_id", 30}});
   ExpectWindowScreenshot(StorageViews::OpenCell, 0, "storage_open_cell");
+}
+
+TEST_F(BagShotTest, LockStatusDialog) {
+  SCStoragLockType locked;
+  locked.set_lock_type(2);
+  h.Push(locked);
+  h.Step(2);
+  ExpectWindowScreenshot(StorageViews::Protect, 0, "storage_lock_status");
 }
