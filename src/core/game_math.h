@@ -1,7 +1,9 @@
 #pragma once
 // Small geometry helpers of the stage.
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+#include <string>
 
 #include "engine/geometry.h"
 
@@ -49,5 +51,16 @@ struct GameMath {
     // Clockwise from up: the angle of (y, x) measured from the y axis.
     const double clockwise = NormalizeAngle(std::atan2(x, y) * 180.0 / std::numbers::pi);
     return static_cast<int>(std::floor((clockwise + 22.5) / 45.0)) % DirCount;
+  }
+
+  // The number with a comma between groups of three digits: 25000000 -> "25,000,000".
+  static std::string FormatNum(std::int64_t n) {
+    const std::string digits = std::to_string(n < 0 ? -n : n);
+    std::string out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+      if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+      out += digits[i];
+    }
+    return n < 0 ? "-" + out : out;
   }
 };

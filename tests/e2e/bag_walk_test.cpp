@@ -50,4 +50,38 @@ TEST(BagWalk, TheBagArrivesAndAUseIsAnsweredOnceWithinTheCooldown) {
   EXPECT_NE(server.find("\"msg\":\"SCItemChangeNum\"", use), std::string::npos) << server;
 }
 
+// The same bag through its window: the grid shows the three records in 60 open cells, a double
+// tap on the potion's cell uses it, and a second one within the cooldown sends nothing.
+TEST(BagWalk, TheBagWindowUsesThePotionByDoubleTap) {
+  test_support::TempDir dir;
+  {
+    std::ofstream script(dir.path() / "bag_window.txt");
+    script << e2e::NewRoleSteps("bag_window_walker", "背包窗") << "wait scene_main_role\n"
+           << "wait-hidden layout_loading\n"
+           << "on-fail the role's bag never arrived\n"
+           << "wait-log [BagCtrl] bag list: 3 records\n"
+           << "on-fail the bag window did not open\n"
+           << "open Bag\n"
+           << "wait bag_grid_cell_0\n"
+           << "on-fail the cell count is not 3 of 60\n"
+           << "wait-text bagCellNumText 3/60\n"
+           // The model files the weapon first: the potion is in cell 1.
+           << "double-click bag_grid_cell_1\n"
+           << "on-fail the potion's count did not fall to 4\n"
+           << "wait-text bag_grid_cell_1/cell_count 4\n"
+           << "double-click bag_grid_cell_1\n"
+           << "sleep 1\n"
+           << "close Bag\n";
+  }
+  const int code = PlayRoad(dir, "--headless --scenario tools/devserver/scenarios/bag_view.textproto --autopilot " +
+                                     Quote(dir.path() / "bag_window.txt"));
+  const std::string client = ReadAll(dir.path() / "client.log");
+  ASSERT_EQ(code, 0) << client;
+  const std::string server = ReadAll(dir.path() / "devserver.log");
+  EXPECT_EQ(Count(server, "\"msg\":\"CSUseItemReq\""), 1u) << server;
+  const std::size_t use = server.find("\"msg\":\"CSUseItemReq\"");
+  ASSERT_NE(use, std::string::npos);
+  EXPECT_NE(server.find("series { date: 5 code: 1 }", use), std::string::npos) << server;
+}
+
 }  // namespace

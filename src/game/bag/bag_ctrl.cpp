@@ -1,4 +1,5 @@
 #include "game/bag/bag_ctrl.h"
+#include "game/bag/bag_windows.h"
 
 #include <algorithm>
 #include <string>
@@ -135,9 +136,11 @@ BagCtrl::BagCtrl() : item_data_(std::make_unique<ItemData>()), bag_data_(std::ma
   change_token_ = item_data_->NotifyDataChangeCallBack([this](const BagItemChange&) { ItemDataChangeCallback(); });
   is_pass_day_ = false;
   num = 1;
+  windows_ = std::make_unique<BagWindows>();
 }
 
 BagCtrl::~BagCtrl() {
+  windows_.reset();
   fly_icons_.clear();
   change_token_.Reset();
   delay_time.Cancel();

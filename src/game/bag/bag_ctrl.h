@@ -39,6 +39,7 @@ class SCStoragRentInfo;
 class SCStoragItemNumchange;
 class SCStoragLockType;
 class SCEquipRecycleResult;
+class BagWindows;
 class SCOneItemInfoChange;
 class SCItemsShortage;
 class SCBagShopLimitTime;
@@ -84,6 +85,7 @@ class BagCtrl : public BaseController, public RunObj, public Singleton<BagCtrl, 
 
   ItemData& Data() { return *item_data_; }
   BagData& Bag() { return *bag_data_; }
+  BagWindows* Windows() const { return windows_.get(); }
 
   // ---- Requests ----
   static void SendGetBagListReq();
@@ -224,6 +226,7 @@ class BagCtrl : public BaseController, public RunObj, public Singleton<BagCtrl, 
 
   std::unique_ptr<ItemData> item_data_;
   std::unique_ptr<BagData> bag_data_;
+  std::unique_ptr<BagWindows> windows_;
   std::map<int, double> item_cd_group;
   std::deque<int> fly_icons_;
   double prve_play_animation_time = 0;

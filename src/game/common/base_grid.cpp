@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "runtime/status.h"
+
 BaseGrid::~BaseGrid() {
   for (auto& cell : cells_) cell->SetClickHandler(nullptr);
   if (view_) {
@@ -48,7 +50,9 @@ void BaseGrid::EnsureCells(int count) {
     if (!cell) break;
     cell->Build();
     cell->SetIndex(static_cast<int>(cells_.size()));
-    cell->SetClickHandler([this](BaseRender* c) { SelectCellByIndex(c->GetIndex()); });
+    cell->SetClickHandler([this](BaseRender* c) { OnCellTap(c); });
+    NameCell(cell.get());
+    MarkOpen(cell.get());
     view_->AddToContainer(cell);
     cells_.push_back(cell);
   }
@@ -100,6 +104,7 @@ void BaseGrid::SetDataList(std::vector<std::any> list) {
     }
   }
   if (cur_index_ >= static_cast<int>(data_list_.size())) cur_index_ = -1;
+  // Multiple marks belong to the owner, who restores them after a reload.
   for (std::size_t i = 0; i < cells_.size(); ++i) cells_[i]->SetSelect(static_cast<int>(i) == cur_index_);
   Layout();
 }
@@ -145,4 +150,69 @@ void BaseGrid::ScrollToPage() {
   view_->ScrollToPosition(horizontal ? engine::Vec2{-(cur_page_ - 1) * config_.w, 0}
                                      : engine::Vec2{0, config_.h - inner_h + (cur_page_ - 1) * config_.h},
                           0.2);
+}
+
+void BaseGrid::NameCell(BaseRender* cell) const {
+  if (!grid_name_.empty()) cell->SetName(grid_name_ + "_cell_" + std::to_string(cell->GetIndex()));
+}
+
+void BaseGrid::MarkOpen(BaseRender* cell) const { cell->SetCellOpen(IsOpenCell(cell->GetIndex())); }
+
+void BaseGrid::SetGridName(std::string name) {
+  grid_name_ = std::move(name);
+  for (const auto& cell : cells_) NameCell(cell.get());
+}
+
+void BaseGrid::ExtendGrid(int count) {
+  const std::size_t before = cells_.size();
+  EnsureCells(count);
+  if (cells_.size() != before) Layout();
+}
+
+void BaseGrid::SetOpenCellCount(int count) {
+  open_count_ = count < 0 ? -1 : count;
+  if (open_count_ > 0) ExtendGrid(open_count_);
+  for (const auto& cell : cells_) MarkOpen(cell.get());
+}
+
+std::vector<BaseRender*> BaseGrid::GetSelectCells() const {
+  std::vector<BaseRender*> out;
+  for (const auto& cell : cells_)
+    if (cell->IsSelect()) out.push_back(cell.get());
+  return out;
+}
+
+void BaseGrid::CancelAllSelect() {
+  cur_index_ = -1;
+  for (const auto& cell : cells_) cell->SetSelect(false);
+}
+
+void BaseGrid::OnCellTap(BaseRender* cell) {
+  if (!cell) return;
+  engine::RefPtr<BaseRender> guard(cell);
+  const int index = cell->GetIndex();
+  if (double_tap_callback_) {
+    const double now = Status::NowTime;
+    if (index == last_tap_index_ && now - last_tap_time_ <= kDoubleTapSeconds) {
+      last_tap_index_ = -1;
+      SelectCallBack fn = double_tap_callback_;
+      fn(cell);
+      return;
+    }
+    last_tap_index_ = index;
+    last_tap_time_ = now;
+  }
+  if (!select_enabled_) {
+    // Reported only.
+  } else if (is_multi_select_) {
+    cell->SetSelect(!cell->IsSelect());
+    cur_index_ = cell->IsSelect() ? index : cur_index_;
+  } else {
+    SelectCellByIndex(index);
+    return;
+  }
+  if (select_callback_) {
+    SelectCallBack fn = select_callback_;
+    fn(cell);
+  }
 }

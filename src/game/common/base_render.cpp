@@ -32,6 +32,12 @@ void BaseRender::SetSelect(bool selected) {
   OnSelectChange(selected);
 }
 
+void BaseRender::SetCellOpen(bool open) {
+  if (open == is_open) return;
+  is_open = open;
+  OnOpenChange(open);
+}
+
 void BaseRender::SetIsViewEnabled(bool enabled) {
   is_view_enabled = enabled;
   SetTouchEnabled(enabled && !click_handler_);

@@ -35,6 +35,11 @@ class BaseRender : public engine::Layout {
   bool IsSelect() const { return is_select; }
   engine::Node* GetSelectEffect() const { return select_effect.get(); }
 
+  // A closed cell of a grid (past its open-cell count); cells that draw a lock override
+  // OnOpenChange.
+  void SetCellOpen(bool open);
+  bool IsCellOpen() const { return is_open; }
+
   // A disabled cell takes no touch, and OnClick does nothing.
   void SetIsViewEnabled(bool enabled);
   bool IsViewEnabled() const { return is_view_enabled; }
@@ -50,11 +55,13 @@ class BaseRender : public engine::Layout {
   int index = 0;
   bool is_select = false;
   bool is_view_enabled = true;
+  bool is_open = true;
 
  protected:
   virtual void CreateChild() {}
   virtual void OnFlush() {}
   virtual void OnSelectChange(bool /*selected*/) {}
+  virtual void OnOpenChange(bool /*open*/) {}
   // The default effect: a frame over the whole cell.
   virtual void CreateSelectEffect();
 

@@ -1,0 +1,62 @@
+#include "game/bag/bag_tip_calls.h"
+
+#include <utility>
+
+#include "engine/log.h"
+#include "game/bag/bag_ctrl.h"
+#include "game/bag/bag_data.h"
+#include "game/common/language.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/common/obj_attr.h"
+#include "game/role/role_data.h"
+#include "runtime/script_globals.h"
+
+namespace {
+ItemTipCalls& Calls() { return Globals().Slot<ItemTipCalls>(); }
+}  // namespace
+
+void SetItemTipCalls(ItemTipCalls calls) { Calls() = std::move(calls); }
+
+void BagOpenItemTip(const ItemDataWrapper& item, int source) {
+  if (Calls().open_item) {
+    Calls().open_item(item, source);
+    return;
+  }
+  Log("[Bag] no item tip for item ", item.item_id);
+}
+
+void BagItemHandler(int action, const ItemDataWrapper& item, int source) {
+  if (Calls().item_handler) {
+    Calls().item_handler(action, item, source);
+    return;
+  }
+  // Without the item-tip controller the actions run the requests they stand for.
+  BagCtrl* ctrl = BagCtrl::Instance;
+  if (!ctrl || !item.series) return;
+  if (action == EquipTip::HANDLE_USE) {
+    ctrl->SendUseItemByItem(item);
+  } else if (action == EquipTip::HANDLE_INPUT && BagData::Instance) {
+    const int page = BagData::Instance->GetServerEmptyStoragePage();
+    if (page < 0) {
+      SysMsgCtrl::Float(Language::Text("Bag", "StorageFull"));
+      return;
+    }
+    ctrl->SendMoveItemToStorageFromBag(page, *item.series);
+  } else if (action == EquipTip::HANDLE_TAKEOUT && BagData::Instance) {
+    const int cell = BagData::Instance->GetStorageItemIndexBySeries(*item.series);
+    const auto& held = BagData::Instance->GetHeldStorage();
+    auto it = held.find(cell);
+    if (it != held.end()) ctrl->SendMoveItemToBagFromStorage(it->second.storage_id, *item.series);
+  } else {
+    Log("[Bag] no item action ", action, " for item ", item.item_id);
+  }
+}
+
+bool BagHasVipPower(int level, const BagVipTip& tip) {
+  if (Calls().has_vip_power) return Calls().has_vip_power(level, tip);
+  return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_VIP_GRADE) >= level;
+}
+
+void BagHasPrivilegePower(int attr, const BagVipTip& tip) {
+  if (Calls().has_privilege_power) Calls().has_privilege_power(attr, tip);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// How the bag windows reach the item tips: a cell's tap opens the item's tip, a double tap
+// runs an action on the item. The item-tip controller answers both once it is registered
+// (SetItemTipCalls); until then a tap logs and an action runs the request it stands for.
+#include <functional>
+#include <string>
+
+#include "game/common/common_struct.h"
+
+// Where an item tip was opened from, and the actions of its buttons.
+namespace EquipTip {
+inline constexpr int FROM_NORMAL = 0;
+inline constexpr int FROM_BAG = 1;
+inline constexpr int FROM_BAG_ON_BAG_STORAGE = 2;
+inline constexpr int FROM_STORAGE_ON_BAG_STORAGE = 3;
+inline constexpr int FROM_BAG_ON_BUY = 6;
+
+inline constexpr int HANDLE_USE = 1;
+inline constexpr int HANDLE_EQUIP = 2;
+inline constexpr int HANDLE_INPUT = 3;    // bag to warehouse
+inline constexpr int HANDLE_TAKEOUT = 4;  // warehouse to bag
+}  // namespace EquipTip
+
+// What the VIP and privilege prompts say and do.
+struct BagVipTip {
+  int vip = 0;
+  std::string privilege_tip;
+  std::string scene_name;
+  std::string npc_name;
+  std::string power_name;
+  std::string r_btn;
+  std::function<void()> l_func;
+  std::function<void()> r_func;
+};
+
+struct ItemTipCalls {
+  std::function<void(const ItemDataWrapper& item, int source)> open_item;
+  std::function<void(int action, const ItemDataWrapper& item, int source)> item_handler;
+  std::function<bool(int level, const BagVipTip& tip)> has_vip_power;       // shows the prompt
+  std::function<void(int attr, const BagVipTip& tip)> has_privilege_power;  // shows the prompt
+};
+void SetItemTipCalls(ItemTipCalls calls);
+
+void BagOpenItemTip(const ItemDataWrapper& item, int source);
+void BagItemHandler(int action, const ItemDataWrapper& item, int source);
+// True at ACTOR_VIP_GRADE >= level; otherwise false, and the prompt shows.
+bool BagHasVipPower(int level, const BagVipTip& tip);
+void BagHasPrivilegePower(int attr, const BagVipTip& tip);

@@ -1,0 +1,34 @@
+#pragma once
+// Windows of item processing the bag controller makes: the equipment recycle window, the
+// compose-equipment picker and the smelt record and reward preview. Each stands in the common
+// frame with its title; their pages come with item processing.
+#include "game/common/view_name.h"
+#include "game/common/xui_base_view.h"
+
+class FramedLeastView : public XuiBaseView {
+ public:
+  explicit FramedLeastView(std::string_view name) : XuiBaseView(name) {
+    is_modal = true;
+    config_tab = {XuiConfigEntry{"common_ui_cfg", 1, {0}}, XuiConfigEntry{"common_ui_cfg", 2, {0}}};
+  }
+};
+
+class RecycleView : public FramedLeastView {
+ public:
+  RecycleView() : FramedLeastView(ViewName::Recycle) {}
+};
+
+class SelectComposeEqView : public FramedLeastView {
+ public:
+  SelectComposeEqView() : FramedLeastView(ViewName::SelectComposeEqView) {}
+};
+
+class SmeltRecordView : public FramedLeastView {
+ public:
+  SmeltRecordView() : FramedLeastView(ViewName::SmeltRecordView) {}
+};
+
+class SmeltRewardPreView : public FramedLeastView {
+ public:
+  SmeltRewardPreView() : FramedLeastView(ViewName::SmeltRewardPreView) {}
+};
