@@ -82,9 +82,15 @@ std::string BuildBagWalkScript() {
   s += "on-fail the bag window did not open\n";
   s += "open Bag\n";
   s += "wait bag_grid_cell_0\n";
-  s += "double-click bag_grid_cell_0\n";
+  s += "on-fail the cell count is not 3 of 60\n";
+  s += "wait-text bagCellNumText 3/60\n";
+  // The bag files the weapon first: the potion is in cell 1.
+  s += "double-click bag_grid_cell_1\n";
   s += "on-fail the potion's count did not fall to 4\n";
-  s += "wait-log [BagCtrl] count of item 801 now 4\n";
+  s += "wait-text bag_grid_cell_1/cell_count 4\n";
+  // A second use inside the potion's cooldown sends nothing.
+  s += "double-click bag_grid_cell_1\n";
+  s += "close Bag\n";
   return s;
 }
 
@@ -103,5 +109,5 @@ std::string BuildHudWalkScript() {
 
 std::string BuildRoadScript(const RoadOptions& road, const std::string& screenshot) {
   return BuildLoginRoadScript(road.account, road.server, road.role_name) + BuildSceneWalkScript(screenshot) +
-         BuildHudWalkScript();
+         BuildHudWalkScript() + BuildBagWalkScript();
 }

@@ -23,12 +23,12 @@ std::string BuildLoginRoadScript(const std::string& account, int server, const s
 std::string BuildSceneWalkScript(const std::string& screenshot);
 
 // The bag of the road's role as tools/devserver/scenarios/bag.textproto fills it: the bag window
-// opens, its grid shows the three records, a double tap on the potion's cell (cell 0: the full
-// list keeps the order it came in) uses it and its count falls from 5 to 4.
+// opens, its grid shows the three records in 60 cells, a double tap on the potion's cell uses it
+// and its count falls from 5 to 4; a second tap inside the cooldown sends nothing.
 std::string BuildBagWalkScript();
 
 // The HUD's walk, after the scene's: each HUD part adds its steps here.
 std::string BuildHudWalkScript();
 
-// The login road, then the scene walk and the HUD walk.
+// The login road, then the scene walk, the HUD walk and the bag walk.
 std::string BuildRoadScript(const RoadOptions& road, const std::string& screenshot);
