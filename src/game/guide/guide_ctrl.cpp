@@ -1,6 +1,7 @@
 #include "game/guide/guide_ctrl.h"
 
 #include "core/draw_obj_layers.h"
+#include "game/common/view_manager.h"
 #include "game/common/xui_base_view.h"
 #include "game/guide/story.h"
 #include "runtime/script_globals.h"
@@ -14,4 +15,10 @@ GuideCtrl::GuideCtrl() {
 
 GuideCtrl::~GuideCtrl() {
   if (Instance == this) XuiBaseView::SetGuideArrowCloser({});
+}
+
+void GuideCtrl::SetGuideBy2(engine::Node* node) {
+  if (!node) return;
+  if (ViewManager::Instance) ViewManager::Instance->CloseAllView();
+  guide2_node_ = engine::WeakRef<engine::Node>(node);
 }
