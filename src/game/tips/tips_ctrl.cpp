@@ -14,9 +14,12 @@
 #include "game/role/role_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
+#include "game/tips/bag_quick_use_view.h"
 #include "game/tips/exp_item_tip.h"
+#include "game/tips/item_expriece_tip.h"
 #include "game/tips/item_tip.h"
-#include "game/tips/tips_bag_moves.h"
+#include "game/tips/shortage_tips_views.h"
+#include "game/tips/tips_bag_bridge.h"
 #include "game/tips/way_row.h"
 #include "runtime/format_text.h"
 
@@ -33,9 +36,25 @@ TipsCtrl::TipsCtrl() {
   item_tip_ = MakeView<ItemTip>();
   exp_item_tip_ = MakeView<ExpItemTip>();
   vip_alert_ = MakeView<Alert>();
+  item_shortage_tip_ = MakeView<ItemShortageTipsView>();
+  special_shortage_tip_ = MakeView<ItemSpecialShortageTipsView>();
+  equip_shortage_tip_ = MakeView<EquipShortageTipsView>();
+  god_pot_shortage_tip_ = MakeView<GodPotShortageTipsView>();
+  magic_cave_tip_ = MakeView<ItemMagicCaveTipsView>();
+  offline_tip_ = MakeView<ItemOfflineReawrdTipsView>();
+  item_expriece_tip_ = MakeView<ItemExprieceTip>();
+  quick_use_view_ = MakeView<BagQuickUseView>();
 }
 
 TipsCtrl::~TipsCtrl() {
+  quick_use_view_.reset();
+  item_expriece_tip_.reset();
+  offline_tip_.reset();
+  magic_cave_tip_.reset();
+  god_pot_shortage_tip_.reset();
+  equip_shortage_tip_.reset();
+  special_shortage_tip_.reset();
+  item_shortage_tip_.reset();
   vip_alert_.reset();
   exp_item_tip_.reset();
   item_tip_.reset();
@@ -74,7 +93,7 @@ void TipsCtrl::OpenItem(const ItemDataWrapper& item, int source, nlohmann::json 
 void TipsCtrl::ItemHandler(int action, const ItemDataWrapper& item, const nlohmann::json& params, int source) {
   switch (action) {
     case EquipTip::HANDLE_USE:
-      TipsBagMoves::UseItem(item);
+      TipsBagBridge::UseItem(item);
       break;
     case EquipTip::HANDLE_EQUIP: {
       const int type = item.stdItem ? item.stdItem->type
@@ -84,10 +103,10 @@ void TipsCtrl::ItemHandler(int action, const ItemDataWrapper& item, const nlohma
       break;
     }
     case EquipTip::HANDLE_INPUT:
-      TipsBagMoves::PutIntoStorage(item);
+      TipsBagBridge::PutIntoStorage(item);
       break;
     case EquipTip::HANDLE_TAKEOUT:
-      TipsBagMoves::TakeOutOfStorage(item);
+      TipsBagBridge::TakeOutOfStorage(item);
       break;
     case EquipTip::HANDLE_GETWAY:
       if (!item_tip_) return;

@@ -16,6 +16,14 @@
 
 class ItemTip;
 class ExpItemTip;
+class ItemShortageTipsView;
+class ItemSpecialShortageTipsView;
+class EquipShortageTipsView;
+class GodPotShortageTipsView;
+class ItemMagicCaveTipsView;
+class ItemOfflineReawrdTipsView;
+class ItemExprieceTip;
+class BagQuickUseView;
 
 // Where an item tip was opened from, and the actions of its buttons.
 namespace EquipTip {
@@ -74,10 +82,25 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl, SingletonPoli
   // Closes the item tip when it shows an item's ways.
   void CloseGetWayTipTip();
 
+  // The bag's shortage and offer tips live with the other tips; the bag opens them by name,
+  // the trial-equipment tip and the quick-use window through these.
+  ItemExprieceTip* GetItemExprieceTip() const { return item_expriece_tip_.get(); }
+  BagQuickUseView* GetQuickUseView() const { return quick_use_view_.get(); }
+  EquipShortageTipsView* GetEquipShortageTip() const { return equip_shortage_tip_.get(); }
+  GodPotShortageTipsView* GetGodPotShortageTip() const { return god_pot_shortage_tip_.get(); }
+
  private:
   void ShowPowerAlert(std::string text, const VipTipRecord& record);
 
   ViewPtr<ItemTip> item_tip_;
   ViewPtr<ExpItemTip> exp_item_tip_;
   ViewPtr<Alert> vip_alert_;
+  ViewPtr<ItemShortageTipsView> item_shortage_tip_;
+  ViewPtr<ItemSpecialShortageTipsView> special_shortage_tip_;
+  ViewPtr<EquipShortageTipsView> equip_shortage_tip_;
+  ViewPtr<GodPotShortageTipsView> god_pot_shortage_tip_;
+  ViewPtr<ItemMagicCaveTipsView> magic_cave_tip_;
+  ViewPtr<ItemOfflineReawrdTipsView> offline_tip_;
+  ViewPtr<ItemExprieceTip> item_expriece_tip_;
+  ViewPtr<BagQuickUseView> quick_use_view_;
 };
