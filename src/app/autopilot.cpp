@@ -19,10 +19,10 @@ struct Arity {
   std::size_t min, max;
 };
 constexpr Arity kVerbs[] = {
-    {"wait", 1, 1},          {"wait-hidden", 1, 1}, {"wait-text", 2, 2}, {"wait-log", 1, 1},   {"wait-new-log", 1, 1},
-    {"type", 2, 2},          {"click", 1, 1},       {"drag", 3, 3},      {"hold", 2, 2},       {"key", 1, 1},
-    {"answer-dialog", 1, 1}, {"open", 1, 2},        {"close", 1, 1},     {"screenshot", 1, 1}, {"sleep", 1, 1},
-    {"quit", 0, 1},          {"on-fail", 1, 1},     {"chat-line", 1, 1},
+    {"wait", 1, 1},          {"wait-hidden", 1, 1}, {"wait-text", 2, 2}, {"wait-log", 1, 1},     {"wait-new-log", 1, 1},
+    {"type", 2, 2},          {"click", 1, 1},       {"drag", 3, 3},      {"hold", 2, 2},         {"key", 1, 1},
+    {"answer-dialog", 1, 1}, {"open", 1, 2},        {"close", 1, 1},     {"screenshot", 1, 1},   {"sleep", 1, 1},
+    {"quit", 0, 1},          {"on-fail", 1, 1},     {"chat-line", 1, 1}, {"double-click", 1, 1},
 };
 
 // Splits on blanks; the last argument of verbs that take text keeps its blanks.
@@ -284,14 +284,19 @@ bool Autopilot::Run(const Command& c, double now) {
     box->EndEditing();
     return true;
   }
-  if (v == "click" || v == "drag" || v == "hold") {
+  if (v == "click" || v == "double-click" || v == "drag" || v == "hold") {
     engine::Node* n = FindNode(c.args[0]);
     auto at = ScreenCentre(n);
     if (!at || !scene) return false;
     const int id = 9000 + static_cast<int>(pc_);
-    if (v == "click") {
+    if (v == "click" || v == "double-click") {
       scene->Input().TouchBegan(id, *at);
       scene->Input().TouchEnded(id, *at);
+      // The second tap of a double tap follows at once, in the same frame.
+      if (v == "double-click") {
+        scene->Input().TouchBegan(id + 10000, *at);
+        scene->Input().TouchEnded(id + 10000, *at);
+      }
       return true;
     }
     if (v == "drag") {

@@ -74,6 +74,20 @@ std::string BuildSceneWalkScript(const std::string& screenshot) {
   return s;
 }
 
+std::string BuildBagWalkScript() {
+  std::string s;
+  s += "# The bag: open it, use the potion, watch its stack shrink\n";
+  s += "on-fail the role's bag never arrived\n";
+  s += "wait-log [BagCtrl] bag list: 3 records\n";
+  s += "on-fail the bag window did not open\n";
+  s += "open Bag\n";
+  s += "wait bag_grid_cell_1\n";
+  s += "double-click bag_grid_cell_1\n";
+  s += "on-fail the potion's count did not fall to 4\n";
+  s += "wait-log [BagCtrl] count of item 801 now 4\n";
+  return s;
+}
+
 std::string BuildRoadScript(const RoadOptions& road, const std::string& screenshot) {
   return BuildLoginRoadScript(road.account, road.server, road.role_name) + BuildSceneWalkScript(screenshot);
 }

@@ -11,6 +11,8 @@ inline constexpr double SCENE_CAMERA_OFFSET_Y = 40;
 inline constexpr int MAX_BAG_COUNT = 1000;
 // The exit confirmation stands over every other window.
 inline constexpr int ZORDER_ENDGAME = 20000;
+// Item fly icons and reward effects stand over the windows.
+inline constexpr int ZORDER_SYSTEM_EFFECT = 10000;
 }  // namespace COMMON_CONSTS
 
 namespace FrameTime {

@@ -72,6 +72,13 @@ TEST(Autopilot, TypesClicksThroughRealTouchesAndWaitsForText) {
   EXPECT_EQ(s.clicks, 1);
 }
 
+TEST(Autopilot, DoubleClickTapsTwiceInOneStep) {
+  test_support::Harness h;
+  Screen s;
+  EXPECT_EQ(RunScript(h, "double-click btn_login\nclick btn_login\n"), 0);
+  EXPECT_EQ(s.clicks, 3);
+}
+
 TEST(Autopilot, AWaitThatNeverHappensFailsTheRunNamingTheLine) {
   test_support::Harness h;
   Screen s;

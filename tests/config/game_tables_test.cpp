@@ -81,6 +81,15 @@ const std::vector<FileNames> kFiles = {
     {kServer + "NpcMiscCfg/NpcRecoverHPConfig", {"NpcRecoverHPConfig"}},
     {kServer + "RareBook/RareBookConfig", {"RareBookConfig"}},
     {kServer + "RareBook/SkillExtendConfig", {"SkillExtendConfig"}},
+    {kGuide + "client_setting_cfg",
+     {"ClientSettingPickUpEqCfg", "ClientSettingRecycleEqCfg", "ClientSettingSiXiangRecycleEqCfg",
+      "ClientSettingPickUpCfg", "ClientSettingCheckEquipType"}},
+    {kServer + "item/BagConfig", {"BagConfig"}},
+    {kServer + "item/NPCStore", {"NPCStore"}},
+    {kServer + "item/ItemWayTipsConfig", {"ItemWayTipsConfig"}},
+    {kServer + "item/EquipRecoveryCfg", {"EquipRecoveryCfg"}},
+    {kServer + "item/CommonEquipRecycleConfig", {"CommonEquipRecycleConfig"}},
+    {kServer + "item/CommonSceneConfig", {"CommonSceneConfig"}},
     {kGuide + "client_openserver_athletic_rank_jump_cfg", {"ClientOpenSeverAthleticRankJumpCfg"}},
 };
 

@@ -267,7 +267,16 @@ void ClientCmdCtrl::InitConsoleCmd() {
     std::string reason = engine::DataCacheGet(kCacheDisconnectReason);
     if (ChatCtrl::Instance) ChatCtrl::Instance->AddSystemMsg(reason.empty() ? "nil" : reason);
   });
-  RegCmdFunc("openuseitem", "item-use echo", [](const std::string& arg) { BagCtrl::IsShowUseLogic() = arg == "on"; });
+  RegCmdFunc("useitem", "use the bag's first stack of an item id", [](const std::string& arg) {
+    const int id = ParseNumber<int>(arg).value_or(0);
+    ItemPtr item = ItemData::Instance ? ItemData::Instance->GetOneItem(id) : nullptr;
+    if (!item || !BagCtrl::Instance) {
+      Log("useitem: no item ", arg, " in the bag");
+      return;
+    }
+    BagCtrl::Instance->SendUseItemByItem(*item, std::nullopt, std::nullopt, std::nullopt, std::nullopt, true);
+  });
+  RegCmdFunc("openuseitem", "item-use echo", [](const std::string& arg) { BagCtrl::SetShowUseLogic(arg); });
   RegCmdFunc("changesetdata", "one setting by index", [](const std::string& arg) {
     const std::vector<std::string_view> words = SplitWords(arg);
     const int index = words.size() > 0 ? ParseNumber<int>(words[0]).value_or(0) : 0;

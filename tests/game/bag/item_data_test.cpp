@@ -13,6 +13,7 @@
 #include "game/common/obj_attr.h"
 #include "game/role/role_data.h"
 #include "item.pb.h"
+#include "runtime/runner.h"
 #include "support/in_game_test.h"
 
 namespace {
@@ -49,6 +50,8 @@ class ItemDataTest : public InGameTest {
   void SetUp() override {
     InGameTest::SetUp();
     RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
+    // The fly icons stay queued: these tests look at what the model asks for, not the launch.
+    Runner::RemoveRunObj(BagCtrl::Instance);
     token_ = data().NotifyDataChangeCallBack([this](const BagItemChange& n) { heard.push_back(Text(n)); });
     event_ = ScopedBinding(
         GlobalEventSystem::Bind(BagItemEventType::DATA_CHANGE, [this](BagItemChange n) { fired.push_back(Text(n)); }));

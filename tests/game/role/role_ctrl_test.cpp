@@ -136,10 +136,12 @@ TEST_F(RoleCtrlTest, ServerMessagesReachTheModelAndRequestsCarryTheirFields) {
   EXPECT_EQ(Role().charge_day, 4);
   EXPECT_EQ(props, (std::vector<std::pair<int, std::int64_t>>{{3, 5000000000}}));
 
+  // The bag asks for its own simple property when the role enters.
+  const std::size_t before = h.Sent<CSReqSimplePropertyData>().size();
   RoleCtrl::Instance->SendReqSimplePropertyData(3);
   RoleCtrl::Instance->RideMountOperateReq(2, 15, 1);
-  ASSERT_EQ(h.Sent<CSReqSimplePropertyData>().size(), 1u);
-  EXPECT_EQ(h.Sent<CSReqSimplePropertyData>()[0].kind(), 3);
+  ASSERT_EQ(h.Sent<CSReqSimplePropertyData>().size(), before + 1);
+  EXPECT_EQ(h.Sent<CSReqSimplePropertyData>()[before].kind(), 3);
   const auto ride = h.Sent<CSRideMount>();
   ASSERT_EQ(ride.size(), 1u);
   EXPECT_EQ(ride[0].op(), 2);
