@@ -5,12 +5,13 @@
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/openserviceacitivity/open_service_acitivity_data.h"
+#include "game/tips/tips_bag_bridge.h"
 
 namespace {
 constexpr int kGiftType = 1;
 }  // namespace
 
-ItemExprieceTip::ItemExprieceTip() {
+ItemExprieceTip::ItemExprieceTip() : XuiBaseView(ViewName::ItemExprieceTip) {
   texture_path_list = {"res/xui/boss.png", "res/xui/openserviceacitivity.png"};
   config_tab = {XuiConfigEntry{"itemtip_ui_cfg", 29, {0}}};
 }
@@ -18,6 +19,11 @@ ItemExprieceTip::ItemExprieceTip() {
 void ItemExprieceTip::SetData(int item_id) {
   data = item_id;
   Flush();
+}
+
+void ItemExprieceTip::OpenCallBack() {
+  // The bag opens the tip by name once it has kept the expired item.
+  if (std::optional<int> id = TipsBagBridge::GetTrialTipItemId()) data = *id;
 }
 
 void ItemExprieceTip::LoadCallBack(int, int loaded_times) {

@@ -103,7 +103,7 @@ void ItemTip::OnFlush(const nlohmann::json&, int) {
   }
   if (way_list_) {
     way_list_->GetView()->SetVisible(way_);
-    way_list_->SetDataList(way_ ? WayTips::ItemWays(item_.item_id) : std::vector<WayRow>{});
+    way_list_->SetDataList(way_ ? WayTips::ItemWays(item_.item_id) : std::vector<WayTipRow>{});
     way_list_->JumpToTop();
   }
   for (int i = 0; i < kMaxButtons; ++i) {

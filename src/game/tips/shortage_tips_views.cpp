@@ -66,7 +66,7 @@ std::unique_ptr<ListView> BagTipView::MakeWayList(std::string_view placeholder, 
   return list;
 }
 
-void BagTipView::ShowWays(ListView* list, const std::vector<WayRow>& rows) {
+void BagTipView::ShowWays(ListView* list, const std::vector<WayTipRow>& rows) {
   if (!list) return;
   list->SetDataList(rows);
   list->JumpToTop();
@@ -141,7 +141,7 @@ void ItemShortageTipsView::FlushItem() {
     const std::string line = data ? ShortageLine(*data, &size) : "";
     RichTextUtil::ParseRichText(desc, line, size, data && data->func_desc ? COLOR3B::WHITE : COLOR3B::OLIVE);
   }
-  ShowWays(way_list_.get(), data ? data->ways : std::vector<WayRow>{});
+  ShowWays(way_list_.get(), data ? data->ways : std::vector<WayTipRow>{});
 }
 
 void ItemShortageTipsView::CloseView() {
@@ -158,9 +158,7 @@ void ItemShortageTipsView::ReleaseCallBack() {
 
 // ---- ItemSpecialShortageTipsView ----
 
-ItemSpecialShortageTipsView::ItemSpecialShortageTipsView() : BagTipView(ViewName::ItemSpecialShortageTip, 12, 0) {
-  texture_path_list = {"res/xui/mainui.png"};
-}
+ItemSpecialShortageTipsView::ItemSpecialShortageTipsView() : BagTipView(ViewName::ItemSpecialShortageTip, 12, 0) {}
 
 void ItemSpecialShortageTipsView::LoadCallBack(int, int loaded_times) {
   if (loaded_times > 1) return;
@@ -205,8 +203,15 @@ EquipShortageTipsView::~EquipShortageTipsView() = default;
 
 void EquipShortageTipsView::SetItemId(int id) {
   item_id = id;
-  Open();
+  // The bag keeps the item and opens the tip by name.
+  TipsBagBridge::OpenEquipShortageWayTip(id);
+  if (!IsOpen()) Open();
   Flush();
+}
+
+void EquipShortageTipsView::OpenCallBack() {
+  if (const int id = TipsBagBridge::GetEquipShortageItemId()) item_id = id;
+  BagTipView::OpenCallBack();
 }
 
 void EquipShortageTipsView::LoadCallBack(int, int loaded_times) {
@@ -255,15 +260,42 @@ GodPotShortageTipsView::GodPotShortageTipsView() : BagTipView(ViewName::GodPotSh
 GodPotShortageTipsView::~GodPotShortageTipsView() = default;
 
 void GodPotShortageTipsView::SetShortageData(GodPotShortageData data) {
-  shortage_data = std::move(data);
-  Open();
+  shortage_data = data;
+  TipsBagBridge::OpenGodPotWayTip(ToJson(data));
+  if (!IsOpen()) Open();
   Flush();
 }
 
-std::vector<WayRow> GodPotShortageTipsView::WaysOf(const GodPotShortageData& data) {
-  std::vector<WayRow> rows;
+void GodPotShortageTipsView::OpenCallBack() {
+  if (std::optional<GodPotShortageData> kept = FromJson(TipsBagBridge::GetGodPotShortageData()))
+    shortage_data = std::move(kept);
+  BagTipView::OpenCallBack();
+}
+
+nlohmann::json GodPotShortageTipsView::ToJson(const GodPotShortageData& data) {
+  nlohmann::json consumes = nlohmann::json::array();
+  for (const GodPotShortageData::Consume& c : data.consumes)
+    consumes.push_back({{"type", c.type}, {"item_id", c.item_id}});
+  return {{"str", data.str}, {"consumes", consumes}};
+}
+
+std::optional<GodPotShortageData> GodPotShortageTipsView::FromJson(const nlohmann::json& j) {
+  if (!j.is_object()) return std::nullopt;
+  GodPotShortageData data;
+  data.str = LooseText(j, "str");
+  if (auto it = j.find("consumes"); it != j.end() && it->is_array()) {
+    for (const nlohmann::json& c : *it) {
+      if (!c.is_object()) continue;
+      data.consumes.push_back({FieldInt<int>(c, "type").value_or(0), FieldInt<int>(c, "item_id").value_or(0)});
+    }
+  }
+  return data;
+}
+
+std::vector<WayTipRow> GodPotShortageTipsView::WaysOf(const GodPotShortageData& data) {
+  std::vector<WayTipRow> rows;
   for (const GodPotShortageData::Consume& c : data.consumes) {
-    std::vector<WayRow> found = c.type > 0 ? WayTips::AwardWays(c.type) : WayTips::ItemWays(c.item_id);
+    std::vector<WayTipRow> found = c.type > 0 ? WayTips::AwardWays(c.type) : WayTips::ItemWays(c.item_id);
     rows.insert(rows.end(), found.begin(), found.end());
   }
   return rows;
@@ -345,9 +377,7 @@ void MagicCaveRender::OnFlush() {
   if (!icon.empty()) money_icon_->LoadTexture(icon);
 }
 
-ItemMagicCaveTipsView::ItemMagicCaveTipsView() : BagTipView(ViewName::MagicCaveItem, 31, 0) {
-  texture_path_list = {"res/xui/mainui.png"};
-}
+ItemMagicCaveTipsView::ItemMagicCaveTipsView() : BagTipView(ViewName::MagicCaveItem, 31, 0) {}
 
 ItemMagicCaveTipsView::~ItemMagicCaveTipsView() = default;
 
@@ -390,9 +420,7 @@ void ItemMagicCaveTipsView::ReleaseCallBack() { list_.reset(); }
 
 // ---- ItemOfflineReawrdTipsView ----
 
-ItemOfflineReawrdTipsView::ItemOfflineReawrdTipsView() : BagTipView(ViewName::OfflineItem, 19, 0) {
-  texture_path_list = {"res/xui/mainui.png"};
-}
+ItemOfflineReawrdTipsView::ItemOfflineReawrdTipsView() : BagTipView(ViewName::OfflineItem, 19, 0) {}
 
 ItemOfflineReawrdTipsView::~ItemOfflineReawrdTipsView() = default;
 

@@ -31,7 +31,7 @@ class BagTipView : public XuiBaseView {
   void CloseCallBack() override;
   // A vertical way list over the placeholder: rows 10 apart, margin 2, first row selected.
   std::unique_ptr<ListView> MakeWayList(std::string_view placeholder, std::string_view name);
-  static void ShowWays(ListView* list, const std::vector<WayRow>& rows);
+  static void ShowWays(ListView* list, const std::vector<WayTipRow>& rows);
 };
 
 // The shortage record's line: what is missing and how much.
@@ -90,6 +90,7 @@ class EquipShortageTipsView : public BagTipView {
   BaseCell* GetCell() const { return cell_.get(); }
 
  protected:
+  void OpenCallBack() override;
   void LoadCallBack(int tab, int loaded_times) override;
   void OnFlush(const nlohmann::json& param_t, int tab) override;
   void ReleaseCallBack() override;
@@ -119,10 +120,14 @@ class GodPotShortageTipsView : public BagTipView {
 
   void SetShortageData(GodPotShortageData data);
   // Every way row of the consumes in order, repeats kept.
-  static std::vector<WayRow> WaysOf(const GodPotShortageData& data);
+  static std::vector<WayTipRow> WaysOf(const GodPotShortageData& data);
   ListView* GetWayList() const { return way_list_.get(); }
+  // The record as the bag keeps it: {str, consumes: [{type, item_id}]}.
+  static nlohmann::json ToJson(const GodPotShortageData& data);
+  static std::optional<GodPotShortageData> FromJson(const nlohmann::json& j);
 
  protected:
+  void OpenCallBack() override;
   void LoadCallBack(int tab, int loaded_times) override;
   void OnFlush(const nlohmann::json& param_t, int tab) override;
   void ReleaseCallBack() override;

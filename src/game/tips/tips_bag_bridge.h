@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/common/common_struct.h"
 #include "game/tips/way_row.h"
 
@@ -17,7 +19,7 @@ struct ShortageTipData {
   std::int64_t consume_num = 0;
   std::optional<std::int64_t> attr_num;
   std::optional<std::string> func_desc;  // the server's text, replacing the line
-  std::vector<WayRow> ways;
+  std::vector<WayTipRow> ways;
 };
 
 // The special-item table's way entry of a special shortage.
@@ -56,4 +58,12 @@ struct TipsBagBridge {
   static std::optional<MagicCaveTipData> GetMagicCave();
   // Sends the held offer back exactly as it came.
   static void BuyMagicCave();
+
+  // The equipment way tip's item and the god-pot tip's record, kept by the bag, which opens the
+  // tips by name; and the trial tip's item once the bag opened it.
+  static int GetEquipShortageItemId();
+  static void OpenEquipShortageWayTip(int item_id);
+  static nlohmann::json GetGodPotShortageData();
+  static void OpenGodPotWayTip(const nlohmann::json& data);
+  static std::optional<int> GetTrialTipItemId();
 };

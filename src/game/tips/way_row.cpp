@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/bag/compose/compose_item_ctrl.h"
+#include "game/bag/bag_data.h"
 #include "game/bag/compose/equip_synthesis_cfg.h"
 #include "game/boss/boss_data.h"
 #include "game/common/client_common_button_dic.h"
@@ -56,25 +57,19 @@ void CrossServerTip() {
   if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind(Language::Text("Common", "OnCrossServerTip"));
 }
 
-std::vector<WayRow> RowsOf(int part, int key) {
-  TablePtr doc = NamedTables::Get(WayTips::kTable);
-  const nlohmann::json* p = doc && doc->is_array() ? At1(*doc, part) : nullptr;
-  if (!p || !p->is_object()) {
-    if (engine::logging::FirstTime("WayTips table")) Log("WayTips: no table ", WayTips::kTable);
-    return {};
-  }
-  auto rec = p->find(std::to_string(key));
-  if (rec == p->end() || !rec->is_object()) return {};
-  auto way = rec->find("way");
-  if (way == rec->end()) return {};
-  return ReadWayRows(*way);
+// The table's rows of the key, as the tips read them.
+std::vector<WayTipRow> RowsOf(int item_type, int item_id) {
+  std::vector<WayTipRow> out;
+  for (const WayRow& w : BagData::GetShortageItemFrom(item_type, item_id).value_or(std::vector<WayRow>{}))
+    if (std::optional<WayTipRow> row = FromWayRow(w)) out.push_back(std::move(*row));
+  return out;
 }
 
 }  // namespace
 
-std::optional<WayRow> ReadWayRow(const nlohmann::json& v) {
+std::optional<WayTipRow> ReadWayTipRow(const nlohmann::json& v) {
   if (!v.is_object()) return std::nullopt;
-  WayRow row;
+  WayTipRow row;
   row.name = LooseText(v, "name");
   if (auto it = v.find("teleId"); it != v.end()) {
     auto n = ReadInt(*it);
@@ -101,22 +96,28 @@ std::optional<WayRow> ReadWayRow(const nlohmann::json& v) {
   return row;
 }
 
-std::vector<WayRow> ReadWayRows(const nlohmann::json& list) {
-  return ReadRows<WayRow>(list, "ItemWayTipsConfig way", ReadWayRow);
+std::optional<WayTipRow> FromWayRow(const WayRow& row) {
+  std::optional<WayTipRow> read = ReadWayTipRow(row.raw);
+  if (!read) Log("WayTips: way row [", row.name, "] does not read");
+  return read;
 }
 
-std::vector<WayRow> WayTips::ItemWays(int item_id) { return RowsOf(2, item_id); }
+std::vector<WayTipRow> ReadWayTipRows(const nlohmann::json& list) {
+  return ReadRows<WayTipRow>(list, "ItemWayTipsConfig way", ReadWayTipRow);
+}
 
-std::vector<WayRow> WayTips::AwardWays(int award_type) { return RowsOf(1, award_type); }
+std::vector<WayTipRow> WayTips::ItemWays(int item_id) { return RowsOf(0, item_id); }
 
-std::vector<WayRow> WayTips::OnDay(const std::vector<WayRow>& rows, int day) {
-  std::vector<WayRow> out;
-  for (const WayRow& r : rows)
+std::vector<WayTipRow> WayTips::AwardWays(int award_type) { return RowsOf(award_type, 0); }
+
+std::vector<WayTipRow> WayTips::OnDay(const std::vector<WayTipRow>& rows, int day) {
+  std::vector<WayTipRow> out;
+  for (const WayTipRow& r : rows)
     if (!r.openServerDay || (r.openServerDay->first <= day && day <= r.openServerDay->second)) out.push_back(r);
   return out;
 }
 
-void WayTips::OpenView(const WayRow* row) {
+void WayTips::OpenView(const WayTipRow* row) {
   CloseGetWayTip();
   CloseIfOpen(ViewName::GodPotShortageWayTip);
   CloseIfOpen(kLongDunUpTips);
@@ -226,7 +227,7 @@ void ShortageListItem::CreateChild() {
 }
 
 void ShortageListItem::OnFlush() {
-  const WayRow* row = Row();
+  const WayTipRow* row = Row();
   const std::string text = "{wordcolor;ff8533;" + RichTextUtil::Escape(row ? row->name : "") + "}";
   RichTextUtil::ParseRichText(name_.get(), text, 22, COLOR3B::WHITE);
   if (enter_) enter_->SetVisible(row && row->HasGoButton());

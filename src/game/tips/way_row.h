@@ -14,7 +14,7 @@
 #include "engine/widgets.h"
 #include "game/common/base_render.h"
 
-struct WayRow {
+struct WayTipRow {
   std::string name;
   int teleId = 0;
   // fun = {window, tab, a, b, c}; the tab is a TabIndex name or a plain number.
@@ -30,18 +30,20 @@ struct WayRow {
 
 // A row of the table; nothing (logged by the caller) for a row that does not read. A tab name
 // that is no TabIndex member reads as no tab.
-std::optional<WayRow> ReadWayRow(const nlohmann::json& v);
-std::vector<WayRow> ReadWayRows(const nlohmann::json& list);
+std::optional<WayTipRow> ReadWayTipRow(const nlohmann::json& v);
+std::vector<WayTipRow> ReadWayTipRows(const nlohmann::json& list);
+struct WayRow;
+// The bag data's row as the tips read it (from the row as read).
+std::optional<WayTipRow> FromWayRow(const WayRow& row);
 
 struct WayTips {
-  static constexpr std::string_view kTable = "ItemWayTipsConfig";
   // Every row of part 2 for the item, or of part 1 for the award type; none when absent.
-  static std::vector<WayRow> ItemWays(int item_id);
-  static std::vector<WayRow> AwardWays(int award_type);
+  static std::vector<WayTipRow> ItemWays(int item_id);
+  static std::vector<WayTipRow> AwardWays(int award_type);
   // The rows offered on that open-server day.
-  static std::vector<WayRow> OnDay(const std::vector<WayRow>& rows, int day);
+  static std::vector<WayTipRow> OnDay(const std::vector<WayTipRow>& rows, int day);
   // The go button of a row (Algorithm of the shortage tips' rows).
-  static void OpenView(const WayRow* row);
+  static void OpenView(const WayTipRow* row);
 };
 
 // One way row: its text and the go button `btn_enter`.
@@ -50,7 +52,7 @@ class ShortageListItem : public BaseRender {
   static constexpr double kWidth = 440;
   static constexpr double kHeight = 56;
 
-  const WayRow* Row() const { return GetDataAs<WayRow>(); }
+  const WayTipRow* Row() const { return GetDataAs<WayTipRow>(); }
   engine::RichText* GetNameText() const { return name_.get(); }
   engine::Button* GetEnterButton() const { return enter_.get(); }
   const char* Kind() const override { return "ShortageListItem"; }

@@ -228,10 +228,10 @@ TEST_F(TipsTest, TheGodPotTipListsTheWaysOfEveryMissingThingRepeatsIncluded) {
   GodPotShortageData data;
   data.str = "神壶材料、金币";
   data.consumes = {{0, 2005}, {3, 0}, {0, 2005}};
-  std::vector<WayRow> expected;
+  std::vector<WayTipRow> expected;
   for (const auto& part : {WayTips::ItemWays(2005), WayTips::AwardWays(3), WayTips::ItemWays(2005)})
     expected.insert(expected.end(), part.begin(), part.end());
-  const std::vector<WayRow> rows = GodPotShortageTipsView::WaysOf(data);
+  const std::vector<WayTipRow> rows = GodPotShortageTipsView::WaysOf(data);
   ASSERT_EQ(rows.size(), expected.size());
   for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].name, expected[i].name) << i;
 

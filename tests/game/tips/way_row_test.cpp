@@ -60,13 +60,13 @@ class WayRowTest : public InGameTest {
     return nullptr;
   }
   // The tabs the window was shown on and its flushes, after the go button of the row.
-  void Go(const WayRow& row) {
+  void Go(const WayTipRow& row) {
     WayTips::OpenView(&row);
     h.Step(2);
   }
-  static WayRow Row(std::string view, std::optional<int> tab, std::optional<int> a = std::nullopt,
-                    std::optional<int> b = std::nullopt, std::optional<int> c = std::nullopt) {
-    WayRow r;
+  static WayTipRow Row(std::string view, std::optional<int> tab, std::optional<int> a = std::nullopt,
+                       std::optional<int> b = std::nullopt, std::optional<int> c = std::nullopt) {
+    WayTipRow r;
     r.name = "row";
     r.view = std::move(view);
     r.tab = tab;
@@ -81,7 +81,7 @@ class WayRowTest : public InGameTest {
 
 TEST_F(WayRowTest, ActivityAndWindowRowsAreRefusedOnACrossServerButTeleportAndShopRowsAct) {
   Globals().IS_ON_CROSSSERVER = true;
-  WayRow activity;
+  WayTipRow activity;
   activity.activityId = 12;
   Go(activity);
   EXPECT_TRUE(h.Sent<CSActiveGuidanceReq>().empty());
@@ -91,7 +91,7 @@ TEST_F(WayRowTest, ActivityAndWindowRowsAreRefusedOnACrossServerButTeleportAndSh
   const auto floated = test_support::FloatedErrorTexts();
   EXPECT_EQ(std::count(floated.begin(), floated.end(), "跨服中无法进行此操作"), 2);
 
-  WayRow tele;
+  WayTipRow tele;
   tele.teleId = 31;
   Go(tele);
   ASSERT_EQ(h.Sent<CSCommonSwitchTransmitScene>().size(), 1u);
@@ -109,7 +109,7 @@ TEST_F(WayRowTest, ActivityAndWindowRowsAreRefusedOnACrossServerButTeleportAndSh
 TEST_F(WayRowTest, WindowRowsOpenOnTheirTabAndPassTheirValue) {
   struct Case {
     const char* what;
-    WayRow row;
+    WayTipRow row;
     std::string_view view;
     int tab;
     std::optional<std::pair<std::string, nlohmann::json>> flush;  // key and parameters
@@ -144,7 +144,7 @@ TEST_F(WayRowTest, WindowRowsOpenOnTheirTabAndPassTheirValue) {
 
 TEST_F(WayRowTest, AComposeRowOpensTheRecipeOnlyWhenItIsUsable) {
   // Group 1, index 1, entry 2 makes 1041 from open day 5 on.
-  const WayRow row = Row(std::string(ViewName::Bag), TabIndex::bag_compose, 1, 1, 2);
+  const WayTipRow row = Row(std::string(ViewName::Bag), TabIndex::bag_compose, 1, 1, 2);
   RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 90);  // 1041 needs level 80, circle 2
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 2);
   OtherData::Instance->open_server_day = 4;
@@ -242,28 +242,29 @@ TEST(WayRowRead, RowsReadTheirKindAndGoButton) {
       {R"([1, 2])", false, false},
   };
   for (const Case& c : cases) {
-    const std::optional<WayRow> row = ReadWayRow(nlohmann::json::parse(c.json));
+    const std::optional<WayTipRow> row = ReadWayTipRow(nlohmann::json::parse(c.json));
     ASSERT_EQ(row.has_value(), c.reads) << c.json;
     if (row) {
       EXPECT_EQ(row->HasGoButton(), c.go_button) << c.json;
     }
   }
-  const std::optional<WayRow> named = ReadWayRow(nlohmann::json::parse(R"({"fun": ["Bag", "bag_storage", 1, 2, 3]})"));
+  const std::optional<WayTipRow> named =
+      ReadWayTipRow(nlohmann::json::parse(R"({"fun": ["Bag", "bag_storage", 1, 2, 3]})"));
   ASSERT_TRUE(named);
   EXPECT_EQ(named->tab, TabIndex::bag_storage);
   EXPECT_EQ(named->c, 3);
 }
 
 TEST(WayRowRead, OnlyTheRowsOfTheDayRemain) {
-  std::vector<WayRow> rows(3);
+  std::vector<WayTipRow> rows(3);
   rows[0].name = "always";
   rows[1].name = "days 2-4";
   rows[1].openServerDay = std::pair{2, 4};
   rows[2].name = "day 5";
   rows[2].openServerDay = std::pair{5, 5};
-  auto names = [](const std::vector<WayRow>& list) {
+  auto names = [](const std::vector<WayTipRow>& list) {
     std::vector<std::string> out;
-    for (const WayRow& r : list) out.push_back(r.name);
+    for (const WayTipRow& r : list) out.push_back(r.name);
     return out;
   };
   EXPECT_EQ(names(WayTips::OnDay(rows, 1)), (std::vector<std::string>{"always"}));
