@@ -7,6 +7,7 @@
 #include "game/common/language.h"
 #include "game/common/xui.h"
 #include "game/tips/tips_bag_bridge.h"
+#include "game/tips/way_row.h"
 
 namespace {
 
@@ -30,13 +31,7 @@ void UseWhole(const ItemDataWrapper& item) {
 
 void QuickUseRender::CreateChild() {
   const engine::Size size = GetContentSize().width > 0 ? GetContentSize() : engine::Size{420, 100};
-  SetContentSize(size);
-  auto bg = engine::ImageView::Create();
-  bg->LoadTexture("res/xui/common/bg_list_row.png");
-  bg->SetScale9Enabled(true);
-  bg->SetAnchorPoint({0, 0});
-  bg->SetContentSize(size);
-  AddChild(bg, 0);
+  SizeRowCell(*this, size);
   cell_ = engine::MakeRef<BaseCell>();
   cell_->SetAnchorPoint({0.5, 0.5});
   cell_->SetPosition(60, size.height / 2);

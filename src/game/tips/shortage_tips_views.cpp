@@ -323,13 +323,7 @@ void GodPotShortageTipsView::ReleaseCallBack() { way_list_.reset(); }
 // ---- ItemMagicCaveTipsView ----
 
 void MagicCaveRender::CreateChild() {
-  SetContentSize({kWidth, kHeight});
-  auto bg = engine::ImageView::Create();
-  bg->LoadTexture("res/xui/common/bg_list_row.png");
-  bg->SetScale9Enabled(true);
-  bg->SetAnchorPoint({0, 0});
-  bg->SetContentSize({kWidth, kHeight});
-  AddChild(bg, 0);
+  SizeRowCell(*this, {kWidth, kHeight});
   // A strip sized for three cells that holds the one offered item, untouchable.
   const double strip_w = 3 * 100 + 2 * 10;
   const double gap = (strip_w - 3 * 100) / 2;

@@ -44,9 +44,11 @@ void CloseGetWayTip() {
   if (TipsCtrl::Instance) TipsCtrl::Instance->CloseGetWayTipTip();
 }
 
-void OpenView(std::string_view view, std::optional<int> tab) {
-  if (!ViewManager::Instance) return;
-  if (!ViewManager::Instance->Open(view, tab)) Log("WayTips: the row's window [", view, "] did not open");
+bool OpenView(std::string_view view, std::optional<int> tab) {
+  if (!ViewManager::Instance) return false;
+  if (ViewManager::Instance->Open(view, tab)) return true;
+  Log("WayTips: the row's window [", view, "] did not open");
+  return false;
 }
 
 void FlushView(std::string_view view, int tab, std::string_view key, const nlohmann::json& params) {
@@ -185,7 +187,8 @@ void WayTips::OpenView(const WayTipRow* row) {
       if (node && GuideCtrl::Instance) GuideCtrl::Instance->SetGuideBy2(node);
       return;
     }
-    ::OpenView(view, row->tab);
+    // A window that is not there leaves the tips as they are.
+    if (!::OpenView(view, row->tab)) return;
     if (row->tab && row->a) {
       if (view == ViewName::Shop) {
         FlushView(view, *row->tab, "all", nlohmann::json{{"buy_id", *row->a}});
@@ -199,14 +202,18 @@ void WayTips::OpenView(const WayTipRow* row) {
   CloseGetWayTip();
 }
 
-void ShortageListItem::CreateChild() {
-  SetContentSize({kWidth, kHeight});
+void SizeRowCell(BaseRender& cell, engine::Size size) {
+  cell.SetContentSize(size);
   auto bg = engine::ImageView::Create();
   bg->LoadTexture("res/xui/common/bg_list_row.png");
   bg->SetScale9Enabled(true);
   bg->SetAnchorPoint({0, 0});
-  bg->SetContentSize({kWidth, kHeight});
-  AddChild(bg, 0);
+  bg->SetContentSize(size);
+  cell.AddChild(bg, 0);
+}
+
+void ShortageListItem::CreateChild() {
+  SizeRowCell(*this, {kWidth, kHeight});
   name_ = engine::RichText::Create();
   name_->SetName("rich_way_name");
   name_->SetAnchorPoint({0, 0.5});

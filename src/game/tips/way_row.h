@@ -46,6 +46,9 @@ struct WayTips {
   static void OpenView(const WayTipRow* row);
 };
 
+// Gives a list cell of the tips its size and the row background.
+void SizeRowCell(BaseRender& cell, engine::Size size);
+
 // One way row: its text and the go button `btn_enter`.
 class ShortageListItem : public BaseRender {
  public:

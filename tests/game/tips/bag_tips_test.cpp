@@ -21,29 +21,12 @@
 #include "game/tips/tips_ctrl.h"
 #include "role.pb.h"
 #include "support/in_game_test.h"
+#include "tips_test_support.h"
 
 namespace {
 
-std::string Plain(const engine::RichText* t) {
-  std::string s;
-  if (t)
-    for (const auto& seg : t->GetElements()) s += seg.text;
-  return s;
-}
-
-class RecordingWindow : public XuiBaseView {
- public:
-  explicit RecordingWindow(std::string_view name) : XuiBaseView(name) {
-    is_async_load = false;
-    config_tab = {XuiConfigEntry{"alert_ui_cfg", 1, {0}}};
-  }
-  std::vector<int> opened;
-  std::vector<nlohmann::json> flushes;
-
- protected:
-  void OpenCallBack() override { opened.push_back(GetShowIndex()); }
-  void OnFlush(const nlohmann::json& params, int) override { flushes.push_back(params); }
-};
+using tips_test::Plain;
+using tips_test::RecordingWindow;
 
 class BagTipsTest : public InGameTest {
  protected:
@@ -186,7 +169,8 @@ TEST_F(BagTipsTest, TheTrialTipOpensOnceInTheFirstWeekAndLeadsToTheGiftPage) {
   EXPECT_FALSE(tip->IsOpen());
   EXPECT_EQ(gifts->opened, std::vector<int>{TabIndex::openserviceacitivity_gift});
   ASSERT_FALSE(gifts->flushes.empty());
-  EXPECT_EQ(gifts->flushes.back()["SelectData"]["key"], 0);  // no gift group on offer
+  EXPECT_EQ(gifts->flushes.back().first, TabIndex::openserviceacitivity_gift);
+  EXPECT_EQ(gifts->flushes.back().second["SelectData"]["key"], 0);  // no gift group on offer
 
   expire(1301);  // a second expiry in the same run
   EXPECT_FALSE(tip->IsOpen());

@@ -21,15 +21,12 @@
 #include "game/tips/shortage_tips_views.h"
 #include "game/tips/tips_ctrl.h"
 #include "support/in_game_test.h"
+#include "tips_test_support.h"
 
 namespace {
 
-std::string Plain(const engine::RichText* t) {
-  std::string s;
-  if (t)
-    for (const auto& seg : t->GetElements()) s += seg.text;
-  return s;
-}
+using tips_test::Plain;
+using tips_test::RecordingWindow;
 
 ItemDataWrapper Item(int item_id, int num, std::uint32_t code, int index) {
   ItemDataWrapper w;
@@ -50,18 +47,6 @@ class TipsTest : public InGameTest {
   }
   TipsCtrl& tips() { return *TipsCtrl::Instance; }
   ItemDataWrapper Held(int item_id) { return *ItemData::Instance->GetOneItem(item_id); }
-};
-
-class RecordingWindow : public XuiBaseView {
- public:
-  explicit RecordingWindow(std::string_view name) : XuiBaseView(name) {
-    is_async_load = false;
-    config_tab = {XuiConfigEntry{"alert_ui_cfg", 1, {0}}};
-  }
-  std::vector<int> opened;
-
- protected:
-  void OpenCallBack() override { opened.push_back(GetShowIndex()); }
 };
 
 TEST_F(TipsTest, TheTipOffersTheActionsItsSourceAllows) {

@@ -27,23 +27,12 @@
 #include "scene.pb.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
+#include "tips_test_support.h"
 
 namespace {
 
-// A window that only records how it was opened and flushed.
-class RecordingWindow : public XuiBaseView {
- public:
-  explicit RecordingWindow(std::string_view name) : XuiBaseView(name) {
-    is_async_load = false;
-    config_tab = {XuiConfigEntry{"alert_ui_cfg", 1, {0}}};
-  }
-  std::vector<int> opened;
-  std::vector<std::pair<int, nlohmann::json>> flushes;
-
- protected:
-  void OpenCallBack() override { opened.push_back(GetShowIndex()); }
-  void OnFlush(const nlohmann::json& params, int tab) override { flushes.push_back({tab, params}); }
-};
+using tips_test::Plain;
+using tips_test::RecordingWindow;
 
 class WayRowTest : public InGameTest {
  protected:
@@ -225,6 +214,17 @@ TEST_F(WayRowTest, TheGuideRowPointsAtTheTimedAwardButtonOnlyOnTabOne) {
   EXPECT_EQ(GuideCtrl::Instance->GetGuideBy2Node(), button.get());
   EXPECT_FALSE(Window(ViewName::Welfare)->IsOpen());  // the arrow closes every window first
   button->RemoveFromParent();
+}
+
+TEST_F(WayRowTest, ARowNamingAnUnknownWindowLeavesTheShortageTipOpen) {
+  auto* tip = h.Window<XuiBaseView>(ViewName::ShortageItem);
+  ASSERT_NE(tip, nullptr);
+  tip->Open();
+  h.Step(3);
+  Go(Row("NoSuchWindow", 1));
+  EXPECT_TRUE(tip->IsOpen());
+  Go(Row(std::string(ViewName::Welfare), 1));
+  EXPECT_FALSE(tip->IsOpen());
 }
 
 TEST(WayRowRead, RowsReadTheirKindAndGoButton) {
