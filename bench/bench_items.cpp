@@ -1,12 +1,16 @@
 // The item model's hot paths. Budgets (release build): a unit count and a cached config under
 // 100 ns each; 1,000 count changes of one stack in one frame deliver one notice within 1 ms; a
-// full bag of 400 records under 2 ms.
+// full bag of 400 records under 2 ms; the bag controller's frame step with no icon waiting under
+// 50 ns.
 #include <benchmark/benchmark.h>
 
+#include <deque>
 #include <vector>
 
 #include "app/script_layer.h"
 #include "bench_app.h"
+#include "bench_support.h"
+#include "game/bag/bag_ctrl.h"
 #include "game/bag/item_data.h"
 #include "game/common/obj_attr.h"
 #include "game/role/role_data.h"
@@ -96,6 +100,34 @@ void BM_SetDataList(benchmark::State& state) {
   for (auto _ : state) ItemData::Instance->SetDataList(bag);
 }
 BENCHMARK(BM_SetDataList)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// BagCtrl's per-frame step with no fly icon waiting; raw: the same emptiness and interval test
+// on a plain queue. Budget: under 50 ns a call.
+void BM_BagUpdateEmptyQueue(benchmark::State& state) {
+  ItemsLayer layer(state);
+  if (!layer.Ready() || !BagCtrl::Instance) return;
+  constexpr int kRound = 1000;
+  BagCtrl& bag = *BagCtrl::Instance;
+  std::deque<int> queue;
+  double last = 0, now = 100;
+  int launched = 0;
+  bench::Paired pair(state, kRound);
+  for (auto _ : state) {
+    const double t0 = bench::Now();
+    for (int i = 0; i < kRound; ++i) {
+      now += 0.016;
+      if (!queue.empty() && now - last >= BagCtrl::kFlyInterval) ++launched;
+      benchmark::DoNotOptimize(launched);
+    }
+    const double t1 = bench::Now();
+    for (int i = 0; i < kRound; ++i) bag.Update(now += 0.016, 0.016);
+    const double t2 = bench::Now();
+    pair.Raw(t1 - t0);
+    pair.Ours(t2 - t1);
+  }
+  if (!bag.GetFlyIcons().empty()) state.SkipWithError("icons were queued");
+}
+BENCHMARK(BM_BagUpdateEmptyQueue)->UseManualTime();
 
 }  // namespace
 

@@ -81,8 +81,8 @@ std::string BuildBagWalkScript() {
   s += "wait-log [BagCtrl] bag list: 3 records\n";
   s += "on-fail the bag window did not open\n";
   s += "open Bag\n";
-  s += "wait bag_grid_cell_1\n";
-  s += "double-click bag_grid_cell_1\n";
+  s += "wait bag_grid_cell_0\n";
+  s += "double-click bag_grid_cell_0\n";
   s += "on-fail the potion's count did not fall to 4\n";
   s += "wait-log [BagCtrl] count of item 801 now 4\n";
   return s;

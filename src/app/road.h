@@ -23,8 +23,8 @@ std::string BuildLoginRoadScript(const std::string& account, int server, const s
 std::string BuildSceneWalkScript(const std::string& screenshot);
 
 // The bag of the road's role as tools/devserver/scenarios/bag.textproto fills it: the bag window
-// opens, its grid shows the three records, a double tap on the potion's cell (cell 1: the bag
-// sorts by type) uses it and its count falls from 5 to 4.
+// opens, its grid shows the three records, a double tap on the potion's cell (cell 0: the full
+// list keeps the order it came in) uses it and its count falls from 5 to 4.
 std::string BuildBagWalkScript();
 
 // The login road, then the scene walk.

@@ -118,6 +118,8 @@ TEST(Autopilot, TheLoginRoadScriptParses) {
     std::string error;
     EXPECT_TRUE(Autopilot::Parse(BuildLoginRoadScript("dev_player", server, "开发者"), &error)) << error;
   }
+  std::string error;
+  EXPECT_TRUE(Autopilot::Parse(BuildBagWalkScript(), &error)) << error;
 }
 
 namespace {

@@ -93,6 +93,18 @@ engine::Vec2 BagTarget() {
   return {c.x * 2 - 80, 80};
 }
 
+// Hands a node to the end-of-frame cleaner and takes it off the screen.
+void Discard(engine::Node* node) {
+  if (auto* c = engine::NodeCleaner::Current()) c->Add(node);
+  node->RemoveFromParent();
+}
+
+// Moves a node to the bag button over `seconds`, then discards it.
+void FlyToBag(engine::Node* node, double seconds) {
+  node->RunAction(engine::Sequence::Create(
+      {engine::MoveTo::Create(seconds, BagTarget()), engine::CallFunc::Create([node] { Discard(node); })}));
+}
+
 // One fly effect from the screen centre to the bag button over its duration.
 void PlayOneFlyEffect(int effect_id, double duration) {
   engine::Node* root = XuiBaseView::GetUiRoot();
@@ -102,12 +114,7 @@ void PlayOneFlyEffect(int effect_id, double duration) {
   auto sprite = engine::AnimSprite::Create(path.path, path.name, COMMON_CONSTS::MAX_LOOPS, FrameTime::Effect);
   sprite->SetPosition(ScreenCentre());
   root->AddChild(sprite, COMMON_CONSTS::ZORDER_SYSTEM_EFFECT);
-  engine::Node* raw = sprite.get();
-  sprite->RunAction(
-      engine::Sequence::Create({engine::MoveTo::Create(duration, BagTarget()), engine::CallFunc::Create([raw] {
-                                  if (auto* c = engine::NodeCleaner::Current()) c->Add(raw);
-                                  raw->RemoveFromParent();
-                                })}));
+  FlyToBag(sprite.get(), duration);
 }
 
 }  // namespace
@@ -771,12 +778,7 @@ void BagCtrl::StartFlyItem(int item_id) {
   icon->SetAnchorPoint({0, 0});
   icon->SetPosition(ScreenCentre());
   root->AddChild(icon, COMMON_CONSTS::ZORDER_SYSTEM_EFFECT);
-  engine::Node* raw = icon.get();
-  icon->RunAction(
-      engine::Sequence::Create({engine::MoveTo::Create(kFlySeconds, BagTarget()), engine::CallFunc::Create([raw] {
-                                  if (auto* c = engine::NodeCleaner::Current()) c->Add(raw);
-                                  raw->RemoveFromParent();
-                                })}));
+  FlyToBag(icon.get(), kFlySeconds);
 }
 
 // ---- Recycle reward ----
@@ -793,9 +795,7 @@ void BagCtrl::PlayAnimationOnRecycle(const RecycleReward& data) {
     sprite->SetPosition(centre);
     engine::AnimSprite* raw = sprite.get();
     sprite->AddListener([raw](engine::AnimSprite*, engine::AnimEvent e, int) {
-      if (e != engine::AnimEvent::Stop) return;
-      if (auto* c = engine::NodeCleaner::Current()) c->Add(raw);
-      raw->RemoveFromParent();
+      if (e == engine::AnimEvent::Stop) Discard(raw);
     });
     root->AddChild(sprite, COMMON_CONSTS::ZORDER_SYSTEM_EFFECT);
   }
@@ -819,10 +819,7 @@ void BagCtrl::PlayAnimationOnRecycle(const RecycleReward& data) {
   const int flies = RecycleFlyCount(data.num);
   h->RunAction(engine::Sequence::Create(
       {engine::DelayTime::Create(0.2), engine::CallFunc::Create([h] { h->SetVisible(true); }),
-       engine::DelayTime::Create(1.8), engine::FadeOut::Create(0.3), engine::CallFunc::Create([h] {
-         if (auto* c = engine::NodeCleaner::Current()) c->Add(h);
-         h->RemoveFromParent();
-       })}));
+       engine::DelayTime::Create(1.8), engine::FadeOut::Create(0.3), engine::CallFunc::Create([h] { Discard(h); })}));
   recycle_timers_.emplace_back(GlobalTimerQuest::AddDelayTimer(
       [flies] {
         for (int i = 0; i < flies; ++i) PlayOneFlyEffect(kRecycleFlyEffect, 0.86 + 0.6 * engine::Random::Real());
