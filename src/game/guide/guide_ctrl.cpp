@@ -26,3 +26,9 @@ void GuideCtrl::StartGuide(bool is_switch_main, bool nav_wish) {
   MainuiCtrl::Instance->PushMainuiNavBtnToggle(nav_wish);
   MainuiCtrl::Instance->PushTopRightToggle();
 }
+
+void GuideCtrl::SetGuideBy2(engine::Node* node) {
+  if (!node) return;
+  if (ViewManager::Instance) ViewManager::Instance->CloseAllView();
+  guide2_node_ = engine::WeakRef<engine::Node>(node);
+}

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/node.h"
+#include "engine/ref.h"
 #include "game/common/base_controller.h"
 #include "runtime/singleton_slot.h"
 
@@ -21,7 +23,13 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl, SingletonPo
   void StartGuide(bool is_switch_main, bool nav_wish = false);
   // The guide's end restores neither area.
   void EndGuide() { is_guiding_ = false; }
+  // Points the second tutorial arrow at an on-screen node: closes every window and keeps the
+  // node for the overlay; without a node nothing happens.
+  void SetGuideBy2(engine::Node* node);
+  // The node the second arrow points at; null when none or gone.
+  engine::Node* GetGuideBy2Node() const { return guide2_node_.Get(); }
 
  private:
   bool is_guiding_ = false;
+  engine::WeakRef<engine::Node> guide2_node_;
 };

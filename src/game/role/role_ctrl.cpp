@@ -1,5 +1,7 @@
 #include "game/role/role_ctrl.h"
 
+#include "engine/log.h"
+#include "equip.pb.h"
 #include "game/role/role_card_change_event.h"
 
 RoleCtrl::RoleCtrl() {
@@ -20,6 +22,18 @@ void RoleCtrl::RideMountOperateReq(int op, int mount_id, int source) {
   req.set_op(op);
   req.set_mount_id(mount_id);
   req.set_source(source);
+  SendProtocol(req);
+}
+
+void RoleCtrl::TakeOnEquip(const ItemDataWrapper& item, int hand_pos) {
+  if (!item.series) {
+    Log("RoleCtrl: TakeOnEquip without a serial, item ", item.item_id);
+    return;
+  }
+  auto& req = NewProtocol<CSTakeOnEquip>();
+  req.mutable_series()->set_date(item.series->date());
+  req.mutable_series()->set_code(item.series->code());
+  req.set_hand_pos(hand_pos);
   SendProtocol(req);
 }
 

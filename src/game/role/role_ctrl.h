@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/common/base_controller.h"
+#include "game/common/common_struct.h"
 #include "game/role/role_data.h"
 #include "role.pb.h"
 #include "runtime/singleton_slot.h"
@@ -31,6 +32,9 @@ class RoleCtrl : public BaseController, public Singleton<RoleCtrl, SingletonPoli
   void SendReqSimplePropertyData(int kind);
   // op 1 mounts, 2 dismounts; `source` says where the player asked.
   void RideMountOperateReq(int op, int mount_id, int source);
+  // Puts the bag item on at that hand position (CSTakeOnEquip); an item without a serial sends
+  // nothing.
+  void TakeOnEquip(const ItemDataWrapper& item, int hand_pos);
   // Records an action sent to the server (a skill cast) until its answer.
   void PushServerAction(int type, int id);
   const std::deque<ServerAction>& GetServerActions() const { return server_actions_; }

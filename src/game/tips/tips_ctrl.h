@@ -1,8 +1,106 @@
 #pragma once
+// The item tips every feature opens: the item tip (cell, name, needs, description, static
+// attributes and the buttons its source allows), the actions those buttons run, the VIP and
+// privilege-card gates with their prompt, and the experience-item tip.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/common/alert.h"
 #include "game/common/base_controller.h"
+#include "game/common/common_struct.h"
+#include "game/common/view_ptr.h"
 #include "runtime/singleton_slot.h"
+
+class ItemTip;
+class ExpItemTip;
+class ItemShortageTipsView;
+class ItemSpecialShortageTipsView;
+class EquipShortageTipsView;
+class GodPotShortageTipsView;
+class ItemMagicCaveTipsView;
+class ItemOfflineReawrdTipsView;
+class ItemExprieceTip;
+class BagQuickUseView;
+
+// Where an item tip was opened from, and the actions of its buttons.
+namespace EquipTip {
+inline constexpr int FROM_NORMAL = 0;                  // a plain look: no action
+inline constexpr int FROM_BAG = 1;                     // a bag cell
+inline constexpr int FROM_BAG_ON_BAG_STORAGE = 2;      // a bag cell beside the warehouse
+inline constexpr int FROM_STORAGE_ON_BAG_STORAGE = 3;  // a warehouse cell
+inline constexpr int FROME_BROWSE_ROLE = 4;            // another role's equipment
+
+inline constexpr int HANDLE_USE = 1;
+inline constexpr int HANDLE_EQUIP = 2;
+inline constexpr int HANDLE_INPUT = 3;    // bag to warehouse
+inline constexpr int HANDLE_TAKEOUT = 4;  // warehouse to bag
+inline constexpr int HANDLE_GETWAY = 5;   // where the item is got
+}  // namespace EquipTip
+
+// What the VIP and privilege prompts say and do: the level or card needed, where the free way
+// is (scene and NPC), the power's name, and the two buttons (left: raise VIP or buy the card).
+struct VipTipRecord {
+  int vip = 0;
+  std::string privilege_tip;  // replaces the composed text when given
+  std::string scene_name;
+  std::string npc_name;
+  std::string power_name;
+  std::string l_btn;  // empty: the default title
+  std::string r_btn;
+  std::function<void()> l_func;  // empty: open Vip on its privilege tab
+  std::function<void()> r_func;
+};
 
 class TipsCtrl : public BaseController, public Singleton<TipsCtrl, SingletonPolicy::ReplaceFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[TipsCtrl]:Attempt to create singleton twice!";
+
+  TipsCtrl();
+  ~TipsCtrl() override;
+
+  // The item tip for the item; `compare` asks for the worn equipment beside it (this client
+  // shows none), `params` go to the actions.
+  void OpenItem(const ItemDataWrapper& item, int source, nlohmann::json params = nlohmann::json::object(),
+                bool compare = true);
+  // The buttons the tip shows for the item opened from that source, in order.
+  static std::vector<int> GetTipActions(const ItemDataWrapper& item, int source);
+  // Runs a button's action on the item.
+  void ItemHandler(int action, const ItemDataWrapper& item, const nlohmann::json& params, int source);
+
+  // True at ACTOR_VIP_GRADE >= level; otherwise false, and with `show` the VIP prompt.
+  bool HasVipPower(int level, bool show, const VipTipRecord& record);
+  // True while the privilege card of that attribute (ACTOR_VIP_BROZE, _SILVER, _GOLD) runs;
+  // otherwise false, and with `show` the card prompt.
+  bool HasPrivilegePower(int attr, bool show, const VipTipRecord& record);
+
+  ExpItemTip* GetExpItemTip() const { return exp_item_tip_.get(); }
+  ItemTip* GetItemTip() const { return item_tip_.get(); }
+  Alert* GetVipAlert() const { return vip_alert_.get(); }
+  // Closes the item tip when it shows an item's ways.
+  void CloseGetWayTipTip();
+
+  // The bag's shortage and offer tips live with the other tips; the bag opens them by name,
+  // the trial-equipment tip and the quick-use window through these.
+  ItemExprieceTip* GetItemExprieceTip() const { return item_expriece_tip_.get(); }
+  BagQuickUseView* GetQuickUseView() const { return quick_use_view_.get(); }
+  EquipShortageTipsView* GetEquipShortageTip() const { return equip_shortage_tip_.get(); }
+  GodPotShortageTipsView* GetGodPotShortageTip() const { return god_pot_shortage_tip_.get(); }
+
+ private:
+  void ShowPowerAlert(std::string text, const VipTipRecord& record);
+
+  ViewPtr<ItemTip> item_tip_;
+  ViewPtr<ExpItemTip> exp_item_tip_;
+  ViewPtr<Alert> vip_alert_;
+  ViewPtr<ItemShortageTipsView> item_shortage_tip_;
+  ViewPtr<ItemSpecialShortageTipsView> special_shortage_tip_;
+  ViewPtr<EquipShortageTipsView> equip_shortage_tip_;
+  ViewPtr<GodPotShortageTipsView> god_pot_shortage_tip_;
+  ViewPtr<ItemMagicCaveTipsView> magic_cave_tip_;
+  ViewPtr<ItemOfflineReawrdTipsView> offline_tip_;
+  ViewPtr<ItemExprieceTip> item_expriece_tip_;
+  ViewPtr<BagQuickUseView> quick_use_view_;
 };

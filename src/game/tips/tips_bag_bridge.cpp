@@ -1,0 +1,96 @@
+#include "game/tips/tips_bag_bridge.h"
+
+#include "engine/log.h"
+#include "game/bag/bag_ctrl.h"
+#include "game/bag/bag_data.h"
+#include "game/common/language.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
+
+namespace {
+
+BagCtrl* Ctrl() { return BagCtrl::Instance; }
+
+BagData* Data() { return BagData::Instance; }
+
+}  // namespace
+
+void TipsBagBridge::UseItem(const ItemDataWrapper& item) {
+  if (Ctrl()) Ctrl()->SendUseItemByItem(item);
+}
+
+void TipsBagBridge::SendUseItem(const ItemSeries& series, int is_hero, int num, int param) {
+  if (Ctrl()) Ctrl()->SendUseItem(series, is_hero, num, param);
+}
+
+void TipsBagBridge::PutIntoStorage(const ItemDataWrapper& item) {
+  if (!Ctrl() || !Data() || !item.series) return;
+  const int page = Data()->GetServerEmptyStoragePage();
+  if (page < 0) {
+    SysMsgCtrl::Float(Language::Text("Bag", "StorageNoSpace"));
+    return;
+  }
+  Ctrl()->SendMoveItemToStorageFromBag(page, *item.series);
+}
+
+void TipsBagBridge::TakeOutOfStorage(const ItemDataWrapper& item) {
+  if (!Ctrl() || !Data() || !item.series) return;
+  for (const auto& [cell, held] : Data()->GetHeldStorage()) {
+    if (held.item.series && *held.item.series == *item.series) {
+      Ctrl()->SendMoveItemToBagFromStorage(held.storage_id, *item.series);
+      return;
+    }
+  }
+  Log("TipsBagBridge: the warehouse holds no item ", item.item_id, " of that serial");
+}
+
+std::optional<ShortageTipData> TipsBagBridge::GetShortage() {
+  if (!Data()) return std::nullopt;
+  const ShortageNotice& n = Data()->GetShortageNotice();
+  ShortageTipData d;
+  d.item_type = n.item_type;
+  d.item_id = n.item_id;
+  d.consume_num = n.consume_num;
+  if (n.attr_num != 0) d.attr_num = n.attr_num;
+  if (!n.func_desc.empty()) d.func_desc = n.func_desc;
+  for (const WayRow& w : Data()->GetWaylist())
+    if (std::optional<WayTipRow> row = FromWayRow(w)) d.ways.push_back(std::move(*row));
+  return d;
+}
+
+std::optional<SpecialShortageTipData> TipsBagBridge::GetSpecialShortage() {
+  if (!Data() || !Data()->GetSpecialCfg()) return std::nullopt;
+  const SpecialWay& w = *Data()->GetSpecialCfg();
+  return SpecialShortageTipData{w.btn_name, w.name, w.desc, w.fun_name, w.fun_index, w.def_index};
+}
+
+std::optional<MagicCaveTipData> TipsBagBridge::GetMagicCave() {
+  if (!Data()) return std::nullopt;
+  const MagicCaveOffer& o = Data()->GetMagicCaveOffer();
+  MagicCaveTipData d;
+  d.item_id = o.item_id;
+  d.item_count = static_cast<int>(o.item_count);
+  for (const CostOption& c : o.consumables_data) d.consumables_data.push_back({c.type, c.count});
+  return d;
+}
+
+void TipsBagBridge::BuyMagicCave() {
+  if (!Ctrl() || !Data()) return;
+  const MagicCaveOffer& o = Data()->GetMagicCaveOffer();
+  Ctrl()->SendMagicCaveBuyItem(o.item_id, o.item_count, o.consumables_data);
+}
+
+int TipsBagBridge::GetEquipShortageItemId() { return Ctrl() ? Ctrl()->GetEquipShortageItemId() : 0; }
+
+void TipsBagBridge::OpenEquipShortageWayTip(int item_id) {
+  if (Ctrl()) Ctrl()->OpenEquipShortageWayTip(item_id);
+}
+
+nlohmann::json TipsBagBridge::GetGodPotShortageData() {
+  return Ctrl() ? Ctrl()->GetGodPotShortageData() : nlohmann::json();
+}
+
+void TipsBagBridge::OpenGodPotWayTip(const nlohmann::json& data) {
+  if (Ctrl()) Ctrl()->OpenGodPotWayTip(data);
+}
+
+std::optional<int> TipsBagBridge::GetTrialTipItemId() { return Ctrl() ? Ctrl()->GetTrialTipItemId() : std::nullopt; }

@@ -1,0 +1,169 @@
+#include "game/tips/tips_ctrl.h"
+
+#include <string>
+
+#include "engine/log.h"
+#include "game/bag/item_data.h"
+#include "game/common/common_data_manager.h"
+#include "game/common/language.h"
+#include "game/common/obj_attr.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/equip/equip_data.h"
+#include "game/role/role_ctrl.h"
+#include "game/role/role_data.h"
+#include "game/time/time_ctrl.h"
+#include "game/tips/bag_quick_use_view.h"
+#include "game/tips/exp_item_tip.h"
+#include "game/tips/item_expriece_tip.h"
+#include "game/tips/item_tip.h"
+#include "game/tips/shortage_tips_views.h"
+#include "game/tips/tips_bag_bridge.h"
+#include "game/tips/way_row.h"
+#include "runtime/format_text.h"
+
+namespace {
+
+std::int64_t RoleAttr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
+
+bool IsEquipItem(int item_id) { return ItemData::GetIsEquip(item_id) || ItemData::GetIsWingEquip(item_id); }
+
+}  // namespace
+
+TipsCtrl::TipsCtrl() {
+  if (Instance != this) return;
+  item_tip_ = MakeView<ItemTip>();
+  exp_item_tip_ = MakeView<ExpItemTip>();
+  vip_alert_ = MakeView<Alert>();
+  item_shortage_tip_ = MakeView<ItemShortageTipsView>();
+  special_shortage_tip_ = MakeView<ItemSpecialShortageTipsView>();
+  equip_shortage_tip_ = MakeView<EquipShortageTipsView>();
+  god_pot_shortage_tip_ = MakeView<GodPotShortageTipsView>();
+  magic_cave_tip_ = MakeView<ItemMagicCaveTipsView>();
+  offline_tip_ = MakeView<ItemOfflineReawrdTipsView>();
+  item_expriece_tip_ = MakeView<ItemExprieceTip>();
+  quick_use_view_ = MakeView<BagQuickUseView>();
+}
+
+TipsCtrl::~TipsCtrl() {
+  quick_use_view_.reset();
+  item_expriece_tip_.reset();
+  offline_tip_.reset();
+  magic_cave_tip_.reset();
+  god_pot_shortage_tip_.reset();
+  equip_shortage_tip_.reset();
+  special_shortage_tip_.reset();
+  item_shortage_tip_.reset();
+  vip_alert_.reset();
+  exp_item_tip_.reset();
+  item_tip_.reset();
+}
+
+std::vector<int> TipsCtrl::GetTipActions(const ItemDataWrapper& item, int source) {
+  std::vector<int> actions;
+  switch (source) {
+    case EquipTip::FROM_BAG:
+      if (IsEquipItem(item.item_id)) {
+        actions.push_back(EquipTip::HANDLE_EQUIP);
+      } else if (item.stdItem && ItemData::CanUseItemType(item.stdItem->type)) {
+        actions.push_back(EquipTip::HANDLE_USE);
+      }
+      if (!WayTips::ItemWays(item.item_id).empty()) actions.push_back(EquipTip::HANDLE_GETWAY);
+      break;
+    case EquipTip::FROM_BAG_ON_BAG_STORAGE:
+      actions.push_back(EquipTip::HANDLE_INPUT);
+      break;
+    case EquipTip::FROM_STORAGE_ON_BAG_STORAGE:
+      actions.push_back(EquipTip::HANDLE_TAKEOUT);
+      break;
+    default:  // a plain look or another role's item: nothing to do with it
+      break;
+  }
+  return actions;
+}
+
+void TipsCtrl::OpenItem(const ItemDataWrapper& item, int source, nlohmann::json params, bool /*compare*/) {
+  if (!item_tip_) return;
+  item_tip_->SetData(item, source, std::move(params), false);
+  item_tip_->Open();
+  item_tip_->Flush();
+}
+
+void TipsCtrl::ItemHandler(int action, const ItemDataWrapper& item, const nlohmann::json& params, int source) {
+  switch (action) {
+    case EquipTip::HANDLE_USE:
+      TipsBagBridge::UseItem(item);
+      break;
+    case EquipTip::HANDLE_EQUIP: {
+      const int type = item.stdItem ? item.stdItem->type
+                                    : (ItemData::Config(item.item_id) ? ItemData::Config(item.item_id)->type : 0);
+      const int hand_pos = EquipData::Instance ? EquipData::Instance->GetEquipHandPos(type) : 0;
+      if (RoleCtrl::Instance) RoleCtrl::Instance->TakeOnEquip(item, hand_pos);
+      break;
+    }
+    case EquipTip::HANDLE_INPUT:
+      TipsBagBridge::PutIntoStorage(item);
+      break;
+    case EquipTip::HANDLE_TAKEOUT:
+      TipsBagBridge::TakeOutOfStorage(item);
+      break;
+    case EquipTip::HANDLE_GETWAY:
+      if (!item_tip_) return;
+      item_tip_->SetData(item, source, params, true);
+      item_tip_->Open();
+      item_tip_->Flush();
+      break;
+    default:
+      Log("TipsCtrl: no item action ", action);
+      break;
+  }
+}
+
+bool TipsCtrl::HasVipPower(int level, bool show, const VipTipRecord& record) {
+  if (RoleAttr(OBJ_ATTR::ACTOR_VIP_GRADE) >= level) return true;
+  if (show) {
+    std::string text = record.privilege_tip;
+    if (text.empty())
+      text = FormatText(Language::Text("Tip", "VipPowerTip"), level, record.power_name, record.scene_name,
+                        record.npc_name);
+    ShowPowerAlert(std::move(text), record);
+  }
+  return false;
+}
+
+bool TipsCtrl::HasPrivilegePower(int attr, bool show, const VipTipRecord& record) {
+  // A card's attribute is its expiry in the server's short time form; 0 is no card.
+  const std::int64_t expiry = RoleAttr(attr);
+  if (expiry > 0 && static_cast<double>(CommonDataManager::changeShortTimeToLongTime(expiry)) > TimeCtrl::ServerNow())
+    return true;
+  if (show) {
+    std::string text = record.privilege_tip;
+    if (text.empty())
+      text =
+          FormatText(Language::Text("Tip", "PrivilegePowerTip"), record.power_name, record.scene_name, record.npc_name);
+    ShowPowerAlert(std::move(text), record);
+  }
+  return false;
+}
+
+void TipsCtrl::ShowPowerAlert(std::string text, const VipTipRecord& record) {
+  if (!vip_alert_) return;
+  vip_alert_->SetLableString(std::move(text));
+  vip_alert_->SetOkString(record.l_btn.empty() ? Language::Text("Tip", "VipPowerBtnLeft") : record.l_btn);
+  vip_alert_->SetCancelString(record.r_btn.empty() ? Language::Text("Tip", "VipPowerBtnRight") : record.r_btn);
+  std::function<void()> left = record.l_func;
+  if (!left) {
+    left = [] {
+      if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Vip, TabIndex::vip_TeQuan);
+    };
+  }
+  vip_alert_->SetOkFunc(std::move(left));
+  vip_alert_->SetCancelFunc(record.r_func);
+  vip_alert_->SetShowCheckBox(false);
+  vip_alert_->Open();
+}
+
+void TipsCtrl::CloseGetWayTipTip() {
+  if (item_tip_ && item_tip_->IsOpen() && item_tip_->IsWayTip()) item_tip_->Close();
+}
