@@ -493,7 +493,7 @@ void BagPage::OnRecycle() {
     if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind(Language::Text("Common", "OnCrossServerTip"));
     return;
   }
-  BagVipTip tip;
+  VipTipRecord tip;
   TablePtr limits = NamedTables::Get("ClientVipLimitCfg");
   tip.vip = limits ? FieldInt<int>(*limits, "Recycle").value_or(14) : 14;
   tip.scene_name = Language::Text("Bag", "SceneNameStorage");

@@ -52,11 +52,11 @@ void BagItemHandler(int action, const ItemDataWrapper& item, int source) {
   }
 }
 
-bool BagHasVipPower(int level, const BagVipTip& tip) {
+bool BagHasVipPower(int level, const VipTipRecord& tip) {
   if (Calls().has_vip_power) return Calls().has_vip_power(level, tip);
   return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_VIP_GRADE) >= level;
 }
 
-void BagHasPrivilegePower(int attr, const BagVipTip& tip) {
+void BagHasPrivilegePower(int attr, const VipTipRecord& tip) {
   if (Calls().has_privilege_power) Calls().has_privilege_power(attr, tip);
 }

@@ -193,7 +193,7 @@ void BagView::SelectTabCallback(int tab) {
     Refuse();
     if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->FloatingTopRightText(Language::Text("Bag", "StorageFloatTip"));
     {
-      BagVipTip rec;
+      VipTipRecord rec;
       rec.vip = static_cast<int>(VipLimit("Storage", 16));
       rec.privilege_tip =
           FormatText(Language::Get("Tip", "PrivilegeTip", 1).value_or("%s"), Language::Text("Bag", "StorageVipTips"));

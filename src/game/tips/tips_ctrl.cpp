@@ -44,9 +44,17 @@ TipsCtrl::TipsCtrl() {
   offline_tip_ = MakeView<ItemOfflineReawrdTipsView>();
   item_expriece_tip_ = MakeView<ItemExprieceTip>();
   quick_use_view_ = MakeView<BagQuickUseView>();
+  // The bag's windows reach the item tips through its seam.
+  SetItemTipCalls({[this](const ItemDataWrapper& item, int source) { OpenItem(item, source); },
+                   [this](int action, const ItemDataWrapper& item, int source) {
+                     ItemHandler(action, item, nlohmann::json::object(), source);
+                   },
+                   [this](int level, const VipTipRecord& tip) { return HasVipPower(level, true, tip); },
+                   [this](int attr, const VipTipRecord& tip) { HasPrivilegePower(attr, true, tip); }});
 }
 
 TipsCtrl::~TipsCtrl() {
+  if (Instance == this) SetItemTipCalls({});
   quick_use_view_.reset();
   item_expriece_tip_.reset();
   offline_tip_.reset();

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/bag/bag_tip_calls.h"
 #include "game/common/alert.h"
 #include "game/common/base_controller.h"
 #include "game/common/common_struct.h"
@@ -24,35 +25,6 @@ class ItemMagicCaveTipsView;
 class ItemOfflineReawrdTipsView;
 class ItemExprieceTip;
 class BagQuickUseView;
-
-// Where an item tip was opened from, and the actions of its buttons.
-namespace EquipTip {
-inline constexpr int FROM_NORMAL = 0;                  // a plain look: no action
-inline constexpr int FROM_BAG = 1;                     // a bag cell
-inline constexpr int FROM_BAG_ON_BAG_STORAGE = 2;      // a bag cell beside the warehouse
-inline constexpr int FROM_STORAGE_ON_BAG_STORAGE = 3;  // a warehouse cell
-inline constexpr int FROME_BROWSE_ROLE = 4;            // another role's equipment
-
-inline constexpr int HANDLE_USE = 1;
-inline constexpr int HANDLE_EQUIP = 2;
-inline constexpr int HANDLE_INPUT = 3;    // bag to warehouse
-inline constexpr int HANDLE_TAKEOUT = 4;  // warehouse to bag
-inline constexpr int HANDLE_GETWAY = 5;   // where the item is got
-}  // namespace EquipTip
-
-// What the VIP and privilege prompts say and do: the level or card needed, where the free way
-// is (scene and NPC), the power's name, and the two buttons (left: raise VIP or buy the card).
-struct VipTipRecord {
-  int vip = 0;
-  std::string privilege_tip;  // replaces the composed text when given
-  std::string scene_name;
-  std::string npc_name;
-  std::string power_name;
-  std::string l_btn;  // empty: the default title
-  std::string r_btn;
-  std::function<void()> l_func;  // empty: open Vip on its privilege tab
-  std::function<void()> r_func;
-};
 
 class TipsCtrl : public BaseController, public Singleton<TipsCtrl, SingletonPolicy::ReplaceFirst> {
  public:
