@@ -103,6 +103,23 @@ std::optional<int> MainUiIcon::GetViewIndex() const {
 
 // ---- images ----
 
+engine::RefPtr<engine::ImageView> MainUiIcon::MakePlate(const std::string& name, engine::Vec2 pos, engine::Size size) {
+  auto plate = MakeImage(ResPath::GetMainui(name.empty() ? "text_bg_1" : name), pos, 0);
+  plate->SetScale9Enabled(true);
+  plate->SetContentSize(size);
+  plate->SetVisible(false);
+  return plate;
+}
+
+engine::RefPtr<engine::Text> MainUiIcon::MakeCentredText(double width, engine::Vec2 pos, engine::Node* layer, int z) {
+  auto text = engine::Text::Create({}, 18);
+  text->SetTextAreaSize({width, 0});
+  text->SetTextHorizontalAlignment(engine::Text::HAlign::Center);
+  text->SetPosition(pos);
+  if (layer) layer->AddChild(text, z);
+  return text;
+}
+
 engine::RefPtr<engine::ImageView> MainUiIcon::MakeImage(const std::string& path, engine::Vec2 pos, int z,
                                                         bool on_texture) {
   auto img = engine::ImageView::Create(path);
@@ -183,11 +200,7 @@ bool MainUiIcon::IsInRemind() const { return remind_bg_img_ && remind_bg_img_->I
 void MainUiIcon::ShowRemindTxt(const std::string& text, bool show, std::optional<double> x, std::optional<double> y) {
   if (!remind_txt_bg_) {
     remind_txt_bg_ = MakeImage(ResPath::GetMainui("remind_flag_1"), {width_ - 22, height_ - 22}, 300);
-    remind_txt_ = engine::Text::Create({}, 18);
-    remind_txt_->SetTextAreaSize({60, 0});
-    remind_txt_->SetTextHorizontalAlignment(engine::Text::HAlign::Center);
-    remind_txt_->SetPosition(width_ - 22, height_ - 22);
-    if (engine::Node* layer = view_->TextureLayout()) layer->AddChild(remind_txt_, 300);
+    remind_txt_ = MakeCentredText(60, {width_ - 22, height_ - 22}, view_->TextureLayout(), 300);
   }
   if (x && y) {
     remind_txt_bg_->SetPosition(*x, *y);
@@ -216,16 +229,9 @@ void MainUiIcon::SetRemindNumTxt(const std::string& text, std::optional<double> 
 void MainUiIcon::SetIconTxtName(const std::string& text, std::optional<double> x, std::optional<double> y,
                                 std::optional<COLOR3B> colour, bool show_plate, const std::string& plate) {
   if (!icon_txt_name_) {
-    icon_text_bg_ = MakeImage(ResPath::GetMainui(plate.empty() ? "text_bg_1" : plate), {width_ / 2, 18}, 0);
-    icon_text_bg_->SetScale9Enabled(true);
-    icon_text_bg_->SetContentSize({width_, 30});
-    icon_text_bg_->SetVisible(false);
-    icon_txt_name_ = engine::Text::Create({}, 18);
-    icon_txt_name_->SetTextAreaSize({80, 0});
-    icon_txt_name_->SetTextHorizontalAlignment(engine::Text::HAlign::Center);
+    icon_text_bg_ = MakePlate(plate, {width_ / 2, 18}, {width_, 30});
+    icon_txt_name_ = MakeCentredText(80, {width_ / 2, 18}, view_->TextLayout(), 310);
     icon_txt_name_->SetTextColor(C3b(colour.value_or(COLOR3B::WHITE)));
-    icon_txt_name_->SetPosition(width_ / 2, 18);
-    if (engine::Node* layer = view_->TextLayout()) layer->AddChild(icon_txt_name_, 310);
   }
   if (x && y) {
     icon_txt_name_->SetPosition(*x, *y);
@@ -237,10 +243,7 @@ void MainUiIcon::SetIconTxtName(const std::string& text, std::optional<double> x
 
 void MainUiIcon::SetBottomContent(const std::string& text, const std::string& plate) {
   if (!bottom_text_) {
-    bottom_text_bg_ = MakeImage(ResPath::GetMainui(plate.empty() ? "text_bg_1" : plate), {width_ / 2, -10}, 0);
-    bottom_text_bg_->SetScale9Enabled(true);
-    bottom_text_bg_->SetContentSize({width_ - 20, 25});
-    bottom_text_bg_->SetVisible(false);
+    bottom_text_bg_ = MakePlate(plate, {width_ / 2, -10}, {width_ - 20, 25});
     bottom_text_ = engine::Text::Create(text, 18);
     bottom_text_->EnableOutline({0, 0, 0}, 1);
     bottom_text_->SetPosition(width_ / 2, -10);

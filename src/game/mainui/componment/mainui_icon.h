@@ -162,6 +162,9 @@ class MainUiIcon {
   engine::Vec2 Centre() const { return {width_ / 2, height_ / 2}; }
   engine::Vec2 CornerDefault() const;
   bool NeedBottomText(const char* what) const;
+  // A nine-slice plate (default "text_bg_1"), hidden, on the texture layer at order 0.
+  engine::RefPtr<engine::ImageView> MakePlate(const std::string& name, engine::Vec2 pos, engine::Size size);
+  engine::RefPtr<engine::Text> MakeCentredText(double width, engine::Vec2 pos, engine::Node* layer, int z);
   engine::RefPtr<engine::ImageView> MakeImage(const std::string& path, engine::Vec2 pos, int z, bool on_texture = true);
   void ShowCountDownText(double remain);
 
