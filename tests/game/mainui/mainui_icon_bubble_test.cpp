@@ -6,6 +6,7 @@
 #include "game/common/view_manager.h"
 #include "game/openserviceacitivity/open_server_activity_event_type.h"
 #include "game/common/view_name.h"
+#include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_icon_bubble.h"
 #include "game/mohunmibao/mo_hun_mi_bao_ctrl.h"
 #include "game/events/mohunmibao_event.h"
@@ -129,5 +130,30 @@ TEST_F(IconBubbleTest, RankChangeRaisesTheFlagAtOnceAndAnnouncesItLater) {
   EXPECT_TRUE(fired.empty());
   h.Advance(0.9);
   EXPECT_EQ(fired, std::vector<int>{2});
+  GlobalEventSystem::UnBind(hdl);
+}
+
+TEST_F(IconBubbleTest, ShopGoodsRaiseTheReminderAndAnnounceItOutsideSimpleMode) {
+  MoHunMiBaoCtrl* ctrl = MoHunMiBaoCtrl::Instance;
+  ASSERT_TRUE(ctrl);
+  std::vector<int> fired;
+  const EventHandle hdl =
+      GlobalEventSystem::Bind(MoHunMiBaoEvent::MoHunMiBaoRimind, [&](int f) { fired.push_back(f); });
+  ctrl->OnShopDataBack();
+  EXPECT_EQ(ctrl->MoHunMiBaoRemind[0], 1);
+  EXPECT_EQ(fired, std::vector<int>{1});
+  ctrl->SetHasRead();
+  MainuiCtrl::Instance->SetSimpleModel(true);
+  ctrl->OnShopDataBack();
+  EXPECT_EQ(ctrl->MoHunMiBaoRemind[0], 1);  // raised, but not announced
+  EXPECT_EQ(fired, std::vector<int>{1});
+  MainuiCtrl::Instance->SetSimpleModel(false);
+  // A shop that is still locked raises nothing.
+  ctrl->SetHasRead();
+  ViewManager::Instance->RegisterCheckFunOpen([](std::string_view view, std::optional<int>) {
+    return ViewManager::FunOpenAnswer{view != ViewName::MoHunMiBaoView, ""};
+  });
+  ctrl->OnShopDataBack();
+  EXPECT_EQ(ctrl->MoHunMiBaoRemind[0], 0);
   GlobalEventSystem::UnBind(hdl);
 }
