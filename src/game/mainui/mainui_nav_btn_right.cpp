@@ -134,7 +134,7 @@ void MainuiNavBtnRight::SetBtnsPos(bool first) {
     const int block = i < 6 ? 0 : (i >= count - 3 ? 2 : 1);
     if (!first && block != 1) continue;
     engine::Layout* node = b.btn->GetView();
-    if (b.row->day_gated && !CheckModalBtnShow(b.row->view_name)) {
+    if (b.row->day_gated && !(modal_btn_check_ && modal_btn_check_(b.row->view_name))) {
       node->SetVisible(false);
       continue;
     }

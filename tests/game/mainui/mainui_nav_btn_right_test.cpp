@@ -61,6 +61,23 @@ TEST_F(NavBtnRightTest, TheStoreReviewBuildLeavesOutGodEquipment) {
   Globals().IS_AUDIT_VERSION = false;
 }
 
+TEST_F(NavBtnRightTest, AGatedMountGivesItsPlaceToTheRuneUntilTheDayOpensIt) {
+  bool mount_open = false;
+  Nav().SetModalBtnCheck([&mount_open](std::string_view view) { return view != ViewName::RoleMount || mount_open; });
+  Nav().SetBtnsPos(false);
+  EXPECT_FALSE(Nav().GetBtn("role_mount_btn")->GetView()->IsVisible());
+  EXPECT_EQ(Nav().GetBtn("rune_btn")->GetView()->GetPosition(), (engine::Vec2{-90, 244}));
+  EXPECT_EQ(Nav().GetBtn("yuanshen_btn")->GetView()->GetPosition(), (engine::Vec2{-264, 150}));
+  EXPECT_EQ(Nav().GetBtn("sword_btn")->GetView()->GetPosition(), (engine::Vec2{-177, 150}));
+  EXPECT_EQ(Nav().GetBtn("mail_btn")->GetView()->GetPosition(), (engine::Vec2{-264, 30}));
+  mount_open = true;
+  GlobalEventSystem::Fire(OtherEventType::TIME_DAY);
+  EXPECT_TRUE(Nav().GetBtn("role_mount_btn")->GetView()->IsVisible());
+  EXPECT_EQ(Nav().GetBtn("role_mount_btn")->GetView()->GetPosition(), (engine::Vec2{-90, 244}));
+  EXPECT_EQ(Nav().GetBtn("rune_btn")->GetView()->GetPosition(), (engine::Vec2{-264, 150}));
+  EXPECT_EQ(Nav().GetBtn("sword_btn")->GetView()->GetPosition(), (engine::Vec2{-90, 150}));
+}
+
 TEST_F(NavBtnRightTest, ThePanelSlidesWithTheBottomAreaAndItsArrowClosesIt) {
   engine::Layout* panel = Nav().GetContainer();
   EXPECT_FALSE(panel->IsVisible());  // starts closed
