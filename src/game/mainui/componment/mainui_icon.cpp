@@ -486,12 +486,8 @@ std::unique_ptr<MainUiIcon> MainUiIcon::CreateMainuiIconWithCorner(MainuiMultiLa
                                                                    FunIconCfgPtr data, const std::string& frame,
                                                                    bool no_frame, const std::string& corner,
                                                                    std::optional<engine::Vec2> corner_pos) {
-  auto icon = std::make_unique<MainUiIcon>();
-  icon->Create(parent, 0);
-  icon->SetData(std::move(data));
-  if (!no_frame) icon->SetBgFramePath(ResPath::GetMainui(frame.empty() ? "icon_bg" : frame));
-  icon->SetIconPath(ResPath::GetMainui("icon_" + res + "_img"));
-  icon->SetBottomPath(ResPath::GetMainui("icon_" + res + "_word"));
+  // The plain icon's last step hides a bottom background that no creator makes, so it is the same.
+  auto icon = CreateMainuiIcon(parent, res, std::move(data), frame, no_frame);
   if (!corner.empty()) {
     icon->SetCornerImgPath(ResPath::GetMainui(corner));
     icon->SetCornerImgPos(corner_pos);
