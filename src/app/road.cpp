@@ -97,6 +97,13 @@ std::string BuildBagWalkScript() {
 std::string BuildHudWalkScript() {
   std::string s;
   s += "# The HUD in the first scene: its parts, then simple mode in and out\n";
+  s += "on-fail the icon bar never showed the shop icon\n";
+  s += "wait icon_Shop\n";
+  s += "on-fail the top-right arrow did not fold the icons\n";
+  s += "click icon_toggle\n";
+  s += "wait-hidden icon_Hallow\n";
+  s += "click icon_toggle\n";
+  s += "wait icon_Hallow\n";
   s += "on-fail the HUD's team pane never showed\n";
   s += "wait btn_simple_model\n";
   s += "click btn_simple_model\n";

@@ -5,6 +5,9 @@
 #include "game/common/base_controller.h"
 #include "runtime/singleton_slot.h"
 
+class SCCommonProgressBar;
+class SCCommonCloseProgressBar;
+
 class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl, SingletonPolicy::KeepFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[ActivityCtrl] attempt to create singleton twice!";
@@ -14,6 +17,13 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl, Singl
 
   // Guides the role to the activity; the server answers nothing.
   void SendActiveGuidanceReq(int act_id);
+  // Opens the window the teleport entry links, else asks the scene for the teleport.
+  static void DoTelActionByTelId(int tele_id);
+  // Whether the HUD may show activity tips: never in its simple mode.
+  bool IsCanShowActivityTips() const;
+
+  void OnCommonProgressBar(const SCCommonProgressBar& msg);
+  void OnCommonCloseProgressBar(const SCCommonCloseProgressBar& msg);
 
  private:
   std::unique_ptr<ActivityData> data_;

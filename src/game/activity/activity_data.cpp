@@ -1,10 +1,12 @@
 #include "game/activity/activity_data.h"
 
+#include <ctime>
 #include <string>
 
 #include "config/server_tables.h"
 #include "config/table.h"
 #include "engine/log.h"
+#include "game/time/time_ctrl.h"
 
 std::optional<CommonTeleCfg> ActivityData::GetCommonTeleCfg(int tele_id) {
   TablePtr table = GetServerTable("CommonTeleportCfg");
@@ -22,4 +24,10 @@ std::optional<CommonTeleCfg> ActivityData::GetCommonTeleCfg(int tele_id) {
   if (engine::logging::FirstTime("CommonTeleportCfg " + std::to_string(tele_id)))
     Log("[ActivityData] no common teleport ", tele_id);
   return std::nullopt;
+}
+
+int ActivityData::GetNowShortTime() {
+  const TimeCtrl::ClockTime t = TimeCtrl::Instance ? TimeCtrl::Instance->GetServerTimeFormat()
+                                                   : TimeCtrl::ClockOf(static_cast<std::int64_t>(std::time(nullptr)));
+  return t.hour * 3600 + t.minute * 60 + t.second;
 }

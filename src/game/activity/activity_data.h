@@ -1,6 +1,8 @@
 #pragma once
-// What other features read of the daily activities: the common teleport rows.
+// What other features read of the daily activities: the common teleport rows and the opening
+// queries of the HUD. The activity list is not mirrored yet, so the opening queries answer nothing.
 #include <optional>
+#include <string>
 
 #include "runtime/singleton_slot.h"
 
@@ -11,10 +13,30 @@ struct CommonTeleCfg {
   int y = 0;
 };
 
+// An activity as the HUD's opening queries give it.
+struct ActivityOpenRecord {
+  int act_id = 0;
+  int icon = 0;  // activity picture number
+  std::string act_name;
+};
+
+struct ActivityOpenInfo {
+  ActivityOpenRecord record;
+  std::optional<int> seconds;  // until it starts; absent while it runs
+  bool is_open = false;
+};
+
 class ActivityData : public Singleton<ActivityData, SingletonPolicy::KeepFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[ActivityData] attempt to create singleton twice!";
 
   // The row of `CommonTeleportCfg` for that id; nothing (logged once) without one.
   static std::optional<CommonTeleCfg> GetCommonTeleCfg(int tele_id);
+
+  // The first cross-server activity open now or starting within 300 s.
+  std::optional<ActivityOpenInfo> GetCrossSerActOpenInfo() const { return std::nullopt; }
+  // The reminded daily activity about to open (within 180 s) or open now.
+  std::optional<ActivityOpenInfo> GetActOpenStateInfo() const { return std::nullopt; }
+  // Seconds since midnight on the server clock (the device clock without a time service).
+  static int GetNowShortTime();
 };

@@ -1,27 +1,189 @@
 #pragma once
-// HUD part: function-entry icon bar.
+// The function-icon bar of the HUD: one entry icon per row of the icon table, sorted into areas
+// and laid out in rows of fixed slots; the top-right area folds behind its arrow, the cross-server
+// sets replace the home areas on a cross server, and simple mode hides the bar.
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "engine/geometry.h"
+#include "engine/node.h"
+#include "engine/widgets.h"
+#include "game/common/client_common_button_dic.h"
+#include "game/common/view_ptr.h"
 #include "game/common/xui_base_view.h"
+#include "game/mainui/componment/mainui_arrow_btn.h"
+#include "game/mainui/componment/mainui_icon.h"
+#include "game/mainui/fun_icon_cfg.h"
+#include "game/mainui/mainui_icon_bubble.h"
+#include "game/mainui/mainui_multi_layout.h"
 #include "game/mainui/mainui_part.h"
+#include "runtime/event_system.h"
+#include "runtime/scoped_notify.h"
+#include "runtime/timer_quest.h"
 
-class MainUIArrowBtn;
-struct FunIconCfg;
+class AlertActOpenView;
+class MainuiView;
 
 class MainUiIconbar : public MainuiPart {
  public:
-  explicit MainUiIconbar(MainuiView* view) : MainuiPart(view) {}
+  static constexpr engine::Size Size{540, 200};
+  static constexpr int icon_effecId = 8;
+  static constexpr double icon_offsetX = -75;
+  static constexpr double kSlideTime = 0.15;
+  static constexpr int kTop1PerRow = 15;
+  static constexpr int kTop2PerRow = 10;
+
+  explicit MainUiIconbar(MainuiView* view);
+  ~MainUiIconbar() override;
+  MainUiIconbar(const MainUiIconbar&) = delete;
+  MainUiIconbar& operator=(const MainUiIconbar&) = delete;
+
+  void Init(MainuiMultiLayout* root) override;
+  // Releases every binding, timer, bubble, registry entry and the lookup cache.
+  void DeleteMe() override;
+
+  // ---- the table (shared immutable records) ----
+  static std::vector<FunIconCfgPtr> GetFunIconCfgList();
+  // The table's row of the window, or null; the first call builds the lookup.
+  const FunIconCfg* GetIconCfgByViewName(std::string_view view_name) const;
+  void GetIconCfgByViewName() const { BuildLookup(); }
+
+  // ---- layout ----
   void UpdateIconPos();
   void UpdateTop1Icons();
   void UpdateTop2Icons();
   void UpdateBottomIcons();
   void UpdateTopLeftIcons();
-  // The top-right arrow; null before it is built.
-  MainUIArrowBtn* GetToggle() const;
-  void SetShowIconbar(bool flag);
-  void IconbarRemindGroupChange(const std::string& group, int count);
-  XuiUiNode OnGetUiNode(std::string_view name);
-  // The icon table's row of the window, or null.
-  const FunIconCfg* GetIconCfgByViewName(std::string_view view_name) const;
+  void UpdateCrossServicJingJiIcon();
+  void UpdateCrossServicJingJi2Icon();
+  void UpdateCrossServicJingJi3Icon();
+  void UpdateCrossServicZongHengDaLuIcon();
+  void UpdateCrossServicZongHengDaLuIcon_2();
+  MainUIArrowBtn* GetToggle() const { return icon_toggle_.get(); }
+  void SetVisible(bool flag);
+  void SetHideIconList(bool flag);
+  void UpdateIconShow(bool flag);
+  void IconRunActionVisble(MainUiIcon* icon, double x, bool show);
+
+  // ---- which layers show ----
+  void OnCheckCrossService();
+  void OnCheckCrossServiceJingji(bool flag);
+  void OnCheckCrossServiceJingji2(bool flag);
+  void OnCheckCrossServiceZongHengDaLu(bool flag);
+  void OnCheckCrossServiceBaoShiMoKu(bool flag);
+  void OnToggle(bool flag);
+  void OnChangeModel();
+  void OnToggleHandler();
+  void OnIsHideIconList(bool flag);
+  void TouchScreenHandle();
+
+  // ---- bubbles ----
+  void UpdateLayoutMoHunMiBaoBubble(bool show);
+  void UpdateLayoutOpenSerAthleticRankBubble(bool show);
+  // Made once, on first need.
+  MainuiMoHunMiBaoBubble* GetMoHunMiBaoBubble();
+  MainuiOpenSerAthleticRankBubble* GetOpenSerAthleticRankBubble();
+
+  // ---- behaviour that the icon bar's later half fills; bound and named, no effect yet ----
+  void RoleDataChangeCallback(int key, std::int64_t value, std::int64_t old_value);
+  void OnChangMap(int scene_id, int scene_type);
+  void OnRoleInfoBack() {}
+  void OnActivityStart(const std::string& /*act_name*/) {}
+  void OnSevenDayLogin() {}
+  void OnCompleteBag(int /*total*/, int /*loaded*/) {}
+  void ChangeIconShow(const std::string& /*node_name*/, const std::string& /*res*/) {}
+  void OnPassDay() {}
+  void CheckCrossActivityState() {}
+  void ShowPetGuanGao() {}
+  void OnGuildRedPackBtn() {}
+  void OnTimeDiscountDataBack() {}
+  void SetFirstChangeJobIconProgressState() {}
+  void UpdateMoHunMiBaoBubble(int /*flag*/) {}
+  void UpatePetGiftIconState() {}
+  void UpdateOpenSerAthleticRankBubble(int /*ty*/) {}
+  void UpdatePetPrettyIconShow() {}
+  void UpdateFirstChargeIconShow() {}
+  void OnClickIcon(MainUiIcon* /*icon*/) {}
+  void SetArrowToggleRemind() {}
+  void SetMoHunMiBaoTipsVisible(bool /*flag*/) {}
+  void SetOpenSerAthleticRankTipsVisible(bool /*flag*/) {}
+  void SetExploreIcon() {}
+  void CreateLimitFirstChargeIcon(MainuiMultiLayout* /*root*/) {}
+  void CreateGuildIcon() {}
+  void CreateDragonHaulIcon() {}
+  void IconbarRemindGroupChange(const std::string& /*group*/, int /*count*/) {}
+  // Shows or hides the top-right area alone; ignored in simple mode.
+  void SetShowIconbar(bool show);
+  XuiUiNode OnGetUiNode(std::string_view /*name*/) { return {}; }
+
+  // ---- readable state ----
+  const std::vector<MainUiIcon*>& GetAreaList(std::string_view area) const;
+  MainuiMultiLayout* GetAreaLayout(std::string_view area) const;
+  MainuiMultiLayout* GetRoot() const { return mt_layout_root_.get(); }
+  MainUiIcon* GetRemindIcon(std::string_view group) const;
+  MainuiMultiLayout* GetGroupPanel(int panel) const;
+  const std::vector<std::unique_ptr<MainUiIcon>>& GetGroupIcons() const { return group_icons_; }
+  AlertActOpenView* GetActOpenAlert() const { return act_open_alert_.get(); }
+  // How often each area was laid out (by area value), for the flush budget.
+  const std::map<std::string, int, std::less<>>& GetLayoutCounts() const { return layout_counts_; }
+
+  bool isCrossJingJi = false;
+  bool isCrossJingJi2 = false;
+  bool isCrossZongHengDaLu = false;
+  bool isCrossBaoShiMoku = false;
+  bool openser_athletic_rank_init = false;
+
+  // Starting state of the bar's behaviour half.
+  double zhengba_timer_delay_time = 1;
+  double levelup_timer_delay_time = 1;
+  double activity_timer_delay_time = 1;
+  bool zhengba_effect_is_play = false;
+  bool activity_effect_is_play = false;
+  bool oldActivityBtnState = false;
+  bool isCanPlayDiscountPicEff = true;
+  int check_welfare_index = 1;
+  int can_go_welfare_index = 1;
+
+ private:
+  struct Area {
+    std::string_view name;
+    std::unique_ptr<MainuiMultiLayout> layout;
+    std::vector<MainUiIcon*> icons;
+  };
+  void RegisterAllEvents();
+  void BuildLookup() const;
+  Area* FindArea(std::string_view name);
+  const Area* FindArea(std::string_view name) const;
+  bool Allowed(const MainUiIcon* icon, bool flag = false) const;
+  void StopIconActions(MainUiIcon* icon);
+  void LayoutRows(Area& area, double x0, double y0, int per_row, double row_step, bool show_hide);
+  void PlaceBubble(MainuiIconBubble* bubble, std::string_view group, bool show);
+  void CreateGroupPanel(int panel, MainuiMultiLayout* top1, const std::vector<FunIconCfgPtr>& rows);
+  void CountLayout(std::string_view area) { ++layout_counts_[std::string(area)]; }
+
+  std::unique_ptr<MainuiMultiLayout> mt_layout_root_;
+  std::vector<Area> areas_;
+  std::vector<std::unique_ptr<MainUiIcon>> icons_;
+  std::map<std::string, MainUiIcon*, std::less<>> remind_icon_list_;
+  std::map<std::string, int, std::less<>> remind_icon_number_;
+  std::unique_ptr<MainUIArrowBtn> icon_toggle_;
+  std::array<std::unique_ptr<MainuiMultiLayout>, 2> group_btn_layouts_;
+  std::array<engine::RefPtr<engine::ImageView>, 2> group_btn_panels_;
+  std::vector<std::unique_ptr<MainUiIcon>> group_icons_;
+  mutable std::optional<std::map<std::string, FunIconCfgPtr, std::less<>>> view_name_icon_cfg_list_;
+  std::unique_ptr<MainuiOpenSerAthleticRankBubble> openser_athletic_rank_tip_bubble_;
+  std::unique_ptr<MainuiMoHunMiBaoBubble> mo_hun_tip_bubble_;
+  TimerHandle openserAthleticRankTimer_;
+  TimerHandle mohunTime_;
+  ViewPtr<AlertActOpenView> act_open_alert_;
+  std::vector<EventHandle> handles_;
+  ScopedNotify role_attr_token_;
+  std::vector<ClientCommonButtonDic::Token> tokens_;
+  std::map<std::string, int, std::less<>> layout_counts_;
 };

@@ -6,6 +6,10 @@
 #include "engine/log.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_data.h"
+#include "game/activity/activity_event_type.h"
+#include "game/explore/explore_data.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/other/other_data.h"
 #include "support/in_game_test.h"
 
 class ActivityTest : public InGameTest {};
@@ -25,4 +29,54 @@ TEST_F(ActivityTest, GuidanceRequestCarriesTheActivity) {
   const auto sent = h.Sent<CSActiveGuidanceReq>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].act_id(), 12);
+}
+
+TEST_F(ActivityTest, ProgressBarMessagesArriveAsRecordsOnTheirEvents) {
+  std::vector<ActProgressBar> changes;
+  std::vector<int> closes;
+  const EventHandle a = GlobalEventSystem::Bind(ActivityEventType::Act_ProgressBar_Change,
+                                                [&](const ActProgressBar& bar) { changes.push_back(bar); });
+  const EventHandle b = GlobalEventSystem::Bind(ActivityEventType::Act_ProgressBar_Close,
+                                                [&](const ActProgressBarClose& c) { closes.push_back(c.act_id); });
+  SCCommonProgressBar bar;
+  bar.set_act_id(35);
+  bar.set_data1(3);
+  bar.set_data2(10);
+  bar.set_countdown(60);
+  bar.set_time(120);
+  h.Push(bar);
+  SCCommonCloseProgressBar close;
+  close.set_act_id(35);
+  h.Push(close);
+  h.Step(3);
+  ASSERT_EQ(changes.size(), 1u);
+  EXPECT_EQ(changes[0].act_id, 35);
+  EXPECT_EQ(changes[0].data1, 3);
+  EXPECT_EQ(changes[0].data2, 10);
+  EXPECT_EQ(changes[0].countDown, 60);
+  EXPECT_EQ(changes[0].time, 120);
+  EXPECT_EQ(closes, std::vector<int>{35});
+  GlobalEventSystem::UnBind(a);
+  GlobalEventSystem::UnBind(b);
+}
+
+TEST_F(ActivityTest, OpeningQueriesAnswerNothingAndTipsFollowSimpleMode) {
+  ASSERT_TRUE(ActivityData::Instance);
+  EXPECT_FALSE(ActivityData::Instance->GetCrossSerActOpenInfo());
+  EXPECT_FALSE(ActivityData::Instance->GetActOpenStateInfo());
+  const int now = ActivityData::GetNowShortTime();
+  EXPECT_GE(now, 0);
+  EXPECT_LT(now, 86400);
+  EXPECT_TRUE(ActivityCtrl::Instance->IsCanShowActivityTips());
+  MainuiCtrl::Instance->SetSimpleModel(true);
+  EXPECT_FALSE(ActivityCtrl::Instance->IsCanShowActivityTips());
+  MainuiCtrl::Instance->SetSimpleModel(false);
+}
+
+TEST_F(ActivityTest, TreasureHuntCapFallsBackWithoutItsTable) {
+  ASSERT_TRUE(ExploreData::Instance);
+  EXPECT_EQ(ExploreData::Instance->GetGlobalDigCount(), 0);
+  EXPECT_EQ(ExploreData::GetMaxDigCount(), ExploreData::kMaxDefault);
+  OtherData::Instance->combined_server_day = 2;
+  EXPECT_EQ(ExploreData::GetMaxDigCount(), ExploreData::kMergedMaxDefault);
 }

@@ -1,0 +1,11 @@
+#include "game/common/common_action.h"
+
+#include "engine/action.h"
+
+void CommonAction::ShowScaleAction(engine::Node* node, double scale, double time) {
+  if (!node) return;
+  node->StopAllActions();
+  node->SetScale(1);
+  node->RunAction(engine::RepeatForever::Create(
+      engine::Sequence::Create({engine::ScaleTo::Create(time, scale), engine::ScaleTo::Create(time, 1)})));
+}

@@ -1,0 +1,9 @@
+#pragma once
+// Small animations several windows share.
+#include "engine/node.h"
+
+struct CommonAction {
+  // A pulse: the node scales to `scale` and back to 1 over `time` each way, for as long as it
+  // runs; stopping the node's actions ends it.
+  static void ShowScaleAction(engine::Node* node, double scale = 1.2, double time = 0.4);
+};

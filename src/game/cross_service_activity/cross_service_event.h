@@ -1,0 +1,9 @@
+#pragma once
+#include "runtime/event_system.h"
+
+namespace CrossServiceEvent {
+// The client went to or came back from a cross server.
+inline constexpr EventId<> CrossServiceStateChange{"CrossServiceStateChange"};
+// A cross-server activity changed its state.
+inline constexpr EventId<> CrossServiceActivityStateChange{"CrossServiceActivityStateChange"};
+}  // namespace CrossServiceEvent

@@ -1,0 +1,17 @@
+#pragma once
+// The treasure hunt's server-wide draw counter as the HUD reads it.
+#include "runtime/singleton_slot.h"
+
+class ExploreData : public Singleton<ExploreData, SingletonPolicy::KeepFirst> {
+ public:
+  static constexpr std::string_view kTwiceText = "[ExploreData] attempt to create singleton twice!";
+  static constexpr int kMergedMaxDefault = 12888;
+  static constexpr int kMaxDefault = 8888;
+
+  int GetGlobalDigCount() const { return global_dig_count; }
+  // The cap of the server-wide count from `DmkjActivityConfig`: the third opening entry on a
+  // merged server, else the first until `openActFirstEndDay`, then the second.
+  static int GetMaxDigCount();
+
+  int global_dig_count = 0;
+};

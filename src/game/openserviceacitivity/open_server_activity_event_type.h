@@ -1,0 +1,7 @@
+#pragma once
+#include "runtime/event_system.h"
+
+namespace OpenServerActivityEventType {
+// The race ranking changed (its change type), a moment after the server said so.
+inline constexpr EventId<int> OPENSERVER_ATHLETIC_RANK_CHANGE{"OPENSERVER_ATHLETIC_RANK_CHANGE"};
+}  // namespace OpenServerActivityEventType

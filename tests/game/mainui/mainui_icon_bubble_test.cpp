@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/render_unit.h"
+#include "game/common/view_manager.h"
+#include "game/openserviceacitivity/open_server_activity_event_type.h"
+#include "game/common/view_name.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_icon_bubble.h"
+#include "game/mohunmibao/mo_hun_mi_bao_ctrl.h"
+#include "game/events/mohunmibao_event.h"
+#include "game/openserviceacitivity/open_service_acitivity_ctrl.h"
+#include "openserviceacitivity.pb.h"
+#include "support/in_game_test.h"
+
+class IconBubbleTest : public InGameTest {
+ protected:
+  // Wide characters measure one font size each: nine of 22 fill the 200-wide line.
+  static std::string Line(int chars) {
+    std::string s;
+    for (int i = 0; i < chars; ++i) s += "字";
+    return s;
+  }
+};
+
+TEST_F(IconBubbleTest, TheBackgroundFollowsTheLaidOutText) {
+  MainuiOpenSerAthleticRankBubble bubble;
+  EXPECT_EQ(bubble.GetWidth(), 200);
+  EXPECT_EQ(bubble.GetHeight(), 110);
+  bubble.SetSayContent(Line(14));  // two lines of 22: 44 high
+  ASSERT_EQ(bubble.GetText()->GetLaidOutSize().height, 44);
+  EXPECT_EQ(bubble.GetWidth(), 215);
+  EXPECT_EQ(bubble.GetHeight(), 104);
+  EXPECT_EQ(bubble.GetText()->GetPosition(), (engine::Vec2{10, 60}));
+  const engine::Vec2 go = bubble.GetGoBtn()->GetPosition();
+  bubble.SetSayContent(Line(20));  // nine a line: three lines
+  EXPECT_EQ(bubble.GetHeight(), 66 + 60);
+  EXPECT_EQ(bubble.GetGoBtn()->GetPosition(), go);
+  EXPECT_EQ(bubble.GetCloseBtn()->GetPosition(), (engine::Vec2{160, 22}));
+}
+
+TEST_F(IconBubbleTest, MirroredBackgroundsMoveTheBackgroundOrTheText) {
+  struct Case {
+    bool turn_x, turn_y;
+  };
+  const Case cases[] = {{true, false}, {false, true}};
+  for (const Case& c : cases) {
+    class Bubble : public MainuiIconBubble {
+     public:
+      Bubble(bool x, bool y) : MainuiIconBubble(5, {}, std::nullopt, x, y) {}
+      void CloseTips() override {}
+
+     protected:
+      void OnGoClick() override {}
+      void OnCloseClick() override {}
+    } bubble(c.turn_x, c.turn_y);
+    bubble.SetSayContent(Line(14));
+    const double w = bubble.GetText()->GetLaidOutSize().width;
+    EXPECT_EQ(bubble.GetBg()->GetPosition().x, c.turn_x ? w + 20 : 0);
+    const engine::Vec2 text = c.turn_y ? engine::Vec2{10, -44 - 45 + 5} : engine::Vec2{10, 44 + 16 + 5};
+    EXPECT_EQ(bubble.GetText()->GetPosition(), text);
+  }
+}
+
+TEST_F(IconBubbleTest, BossCoinBubbleMarksTheReminderReadOnEveryAnswer) {
+  ASSERT_TRUE(MoHunMiBaoCtrl::Instance);
+  auto& remind = MoHunMiBaoCtrl::Instance->MoHunMiBaoRemind;
+  MainuiMoHunMiBaoBubble bubble;
+  HandleRenderUnit::Instance->AddUi(engine::RefPtr<engine::Node>(bubble.GetRootNode()), 5000);
+
+  int announced = -1;
+  const EventHandle hdl = GlobalEventSystem::Bind(MoHunMiBaoEvent::MoHunMiBaoRimind, [&](int f) { announced = f; });
+  // The close button only announces; every listener acts on it.
+  bubble.SetVisible(true);
+  ASSERT_TRUE(h.Click(bubble.GetCloseBtn()));
+  EXPECT_EQ(announced, 0);
+  GlobalEventSystem::UnBind(hdl);
+
+  remind[0] = 1;
+  bubble.CloseTips();
+  EXPECT_EQ(remind[0], 0);
+  EXPECT_FALSE(bubble.IsVisible());
+
+  // The shop window loading acts like the close button.
+  remind[0] = 1;
+  bubble.SetVisible(true);
+  int closes = 0;
+  const EventHandle hdl2 = GlobalEventSystem::Bind(MoHunMiBaoEvent::MoHunMiBaoRimind, [&](int f) { closes += f == 0; });
+  GlobalEventSystem::Fire(MoHunMiBaoEvent::MoHunMiBaoWinOpen);
+  EXPECT_EQ(closes, 1);
+  GlobalEventSystem::UnBind(hdl2);
+
+  remind[0] = 1;
+  bubble.SetVisible(true);
+  ASSERT_TRUE(h.Click(bubble.GetGoBtn()));
+  EXPECT_EQ(remind[0], 0);
+  EXPECT_FALSE(bubble.IsVisible());
+}
+
+TEST_F(IconBubbleTest, RaceRankBubbleClosesAndClearsTheFlagWithoutOpening) {
+  OpenServiceAcitivityCtrl* ctrl = OpenServiceAcitivityCtrl::Instance;
+  ASSERT_TRUE(ctrl);
+  MainuiOpenSerAthleticRankBubble bubble;
+  HandleRenderUnit::Instance->AddUi(engine::RefPtr<engine::Node>(bubble.GetRootNode()), 5000);
+  ctrl->SetOpenSerAthleticRankRemind(true);
+  bubble.SetVisible(true);
+  ASSERT_TRUE(h.Click(bubble.GetCloseBtn()));
+  EXPECT_FALSE(ctrl->GetOpenSerAthleticRankRemind());
+  EXPECT_FALSE(bubble.IsVisible());
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::OpenServiceAcitivity));
+}
+
+TEST_F(IconBubbleTest, RankChangeRaisesTheFlagAtOnceAndAnnouncesItLater) {
+  OpenServiceAcitivityCtrl* ctrl = OpenServiceAcitivityCtrl::Instance;
+  ASSERT_TRUE(ctrl);
+  std::vector<int> fired;
+  const EventHandle hdl = GlobalEventSystem::Bind(OpenServerActivityEventType::OPENSERVER_ATHLETIC_RANK_CHANGE,
+                                                  [&](int ty) { fired.push_back(ty); });
+  SCOpenSerAthleticRankChangeIss none;
+  none.set_ty(0);
+  h.Push(none);
+  h.Step(3);
+  EXPECT_FALSE(ctrl->GetOpenSerAthleticRankRemind());
+  SCOpenSerAthleticRankChangeIss change;
+  change.set_ty(2);
+  h.Push(change);
+  h.Step(2);
+  EXPECT_TRUE(ctrl->GetOpenSerAthleticRankRemind());
+  EXPECT_TRUE(fired.empty());
+  h.Advance(0.9);
+  EXPECT_EQ(fired, std::vector<int>{2});
+  GlobalEventSystem::UnBind(hdl);
+}
+
+TEST_F(IconBubbleTest, ShopGoodsRaiseTheReminderAndAnnounceItOutsideSimpleMode) {
+  MoHunMiBaoCtrl* ctrl = MoHunMiBaoCtrl::Instance;
+  ASSERT_TRUE(ctrl);
+  std::vector<int> fired;
+  const EventHandle hdl =
+      GlobalEventSystem::Bind(MoHunMiBaoEvent::MoHunMiBaoRimind, [&](int f) { fired.push_back(f); });
+  ctrl->OnShopDataBack();
+  EXPECT_EQ(ctrl->MoHunMiBaoRemind[0], 1);
+  EXPECT_EQ(fired, std::vector<int>{1});
+  ctrl->SetHasRead();
+  MainuiCtrl::Instance->SetSimpleModel(true);
+  ctrl->OnShopDataBack();
+  EXPECT_EQ(ctrl->MoHunMiBaoRemind[0], 1);  // raised, but not announced
+  EXPECT_EQ(fired, std::vector<int>{1});
+  MainuiCtrl::Instance->SetSimpleModel(false);
+  // A shop that is still locked raises nothing.
+  ctrl->SetHasRead();
+  ViewManager::Instance->RegisterCheckFunOpen([](std::string_view view, std::optional<int>) {
+    return ViewManager::FunOpenAnswer{view != ViewName::MoHunMiBaoView, ""};
+  });
+  ctrl->OnShopDataBack();
+  EXPECT_EQ(ctrl->MoHunMiBaoRemind[0], 0);
+  GlobalEventSystem::UnBind(hdl);
+}

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/scene_event_type.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/cross_service_activity/cross_service_event.h"
+#include "game/events/main_ui_event_type.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_view.h"
+#include "runtime/script_globals.h"
+#include "support/in_game_test.h"
+
+class IconbarTest : public InGameTest {
+ protected:
+  MainUiIconbar& Bar() { return *MainuiCtrl::Instance->GetView()->GetIconbar(); }
+  MainUiIcon* IconOf(std::string_view area, std::string_view view) {
+    for (MainUiIcon* icon : Bar().GetAreaList(area))
+      if (icon->GetData()->view_name == view) return icon;
+    ADD_FAILURE() << "no icon of " << view << " in " << area;
+    return nullptr;
+  }
+  static double X(MainUiIcon* icon) { return icon->GetPosition().x; }
+};
+
+TEST_F(IconbarTest, RowsFillTheirSlotsRightToLeftAndWrap) {
+  ASSERT_TRUE(MainuiCtrl::Instance->GetView()->GetIconbar());
+  struct Case {
+    std::string_view area, view;
+    engine::Vec2 slot;
+  };
+  const Case cases[] = {
+      {"top1", ViewName::Shop, {530, 160}},
+      {"top1", ViewName::Hallow, {230, 160}},
+      {"top1", ViewName::HunJiEqView, {530 - 75 * 14, 160}},
+      {"top1", ViewName::SevenDayActView, {530, 70}},  // the 16th starts a second row
+      {"top2", ViewName::Activity, {602, 77}},
+      {"top2", ViewName::PetPrettyGift, {602 - 75 * 9, 77}},
+      {"top2", ViewName::MoHunMiBaoView, {450, -13}},  // the 11th
+      {"topLeft", ViewName::LevelRefineView, {0, 0}},
+      {"topLeft", ViewName::DoubleKnifeAdvertsView, {90, 0}},
+      {"botMid", ViewName::Welkin, {760, 430}},
+  };
+  for (const Case& c : cases) {
+    MainUiIcon* icon = IconOf(c.area, c.view);
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->GetPosition(), c.slot) << c.view;
+    EXPECT_TRUE(icon->IsVisible()) << c.view;
+  }
+  // The group panels hang under their parent icons.
+  EXPECT_EQ(Bar().GetGroupPanel(1)->getPosition(), (engine::Vec2{455, 60}));
+  EXPECT_EQ(Bar().GetGroupPanel(2)->getPosition(), (engine::Vec2{305, 60}));
+  // A row with an activity is laid out only while a cross-server activity opens.
+  Bar().UpdateTop2Icons();
+  EXPECT_FALSE(IconOf("top2", ViewName::DailyLimitedActivity)->IsVisible());
+}
+
+TEST_F(IconbarTest, AnIconThatMayNotShowGivesUpItsSlot) {
+  ViewManager::Instance->RegisterCheckFunOpen([](std::string_view view, std::optional<int>) {
+    return ViewManager::FunOpenAnswer{view != ViewName::Hallow, ""};
+  });
+  Bar().UpdateTop1Icons();
+  EXPECT_FALSE(IconOf("top1", ViewName::Hallow)->IsVisible());
+  EXPECT_EQ(IconOf("top1", ViewName::PetZuLin)->GetPosition(), (engine::Vec2{230, 160}));
+  EXPECT_EQ(IconOf("top1", ViewName::SevenDayActView)->GetPosition(), (engine::Vec2{530 - 75 * 14, 160}));
+}
+
+TEST_F(IconbarTest, TheArrowFoldsTheTopRightIconsBehindTheAlwaysShownOnes) {
+  MainUIArrowBtn* arrow = Bar().GetToggle();
+  ASSERT_TRUE(arrow);
+  EXPECT_TRUE(arrow->GetInOn());
+  EXPECT_TRUE(MainuiCtrl::Instance->mainui_topright_is_toggle);
+  ASSERT_TRUE(h.Click(arrow->GetArrow()));
+  EXPECT_FALSE(arrow->GetInOn());
+  EXPECT_FALSE(MainuiCtrl::Instance->mainui_topright_is_toggle);
+  h.Advance(0.3);
+  MainUiIcon* hallow = IconOf("top1", ViewName::Hallow);
+  EXPECT_FALSE(hallow->IsVisible());
+  EXPECT_EQ(X(hallow), 380);  // behind the third always-shown slot
+  EXPECT_EQ(X(IconOf("top1", ViewName::SevenDayActView)), 380);
+  for (std::string_view kept : {ViewName::Shop, ViewName::WelfareAndDic, ViewName::OpenServiceAcitivity})
+    EXPECT_TRUE(IconOf("top1", kept)->IsVisible()) << kept;
+  MainUiIcon* top2 = IconOf("top2", ViewName::Boss);
+  EXPECT_FALSE(top2->IsVisible());
+  EXPECT_EQ(X(top2), 602);  // no always-shown icon in that row: the first slot
+  EXPECT_TRUE(IconOf("topLeft", ViewName::LevelRefineView)->IsVisible());
+
+  ASSERT_TRUE(h.Click(arrow->GetArrow()));
+  EXPECT_TRUE(hallow->IsVisible());  // shown at once, sliding out
+  h.Advance(0.3);
+  EXPECT_EQ(hallow->GetPosition(), (engine::Vec2{230, 160}));
+  EXPECT_EQ(X(top2), 602 - 75);
+}
+
+TEST_F(IconbarTest, ARelayoutDuringACollapseShowsTheIconsInTheirSlots) {
+  ASSERT_TRUE(h.Click(Bar().GetToggle()->GetArrow()));
+  h.Step();
+  Bar().UpdateTop1Icons();  // stops the slides and their hides
+  h.Advance(0.3);
+  MainUiIcon* hallow = IconOf("top1", ViewName::Hallow);
+  EXPECT_TRUE(hallow->IsVisible());
+  EXPECT_EQ(X(hallow), 230);
+  EXPECT_FALSE(Bar().GetToggle()->GetInOn());
+}
+
+TEST_F(IconbarTest, OnACrossServerWithoutASetOnlyTheThirdArenaSetShowsOnItsScene) {
+  Globals().IS_ON_CROSSSERVER = true;
+  GlobalEventSystem::Fire(CrossServiceEvent::CrossServiceStateChange);
+  auto shown = [this](std::string_view area) { return Bar().GetAreaLayout(area)->isVisible(); };
+  for (std::string_view area : kFunIconAreas) EXPECT_EQ(shown(area), area == "botMid") << area;  // not touched
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 276, 0);
+  for (std::string_view area : kFunIconAreas)
+    EXPECT_EQ(shown(area), area == "crossServic_jingji3" || area == "botMid") << area;
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 100, 0);
+  EXPECT_FALSE(shown("crossServic_jingji3"));
+  EXPECT_TRUE(Bar().GetToggle()->GetInOn());
+
+  Bar().OnCheckCrossServiceZongHengDaLu(true);
+  EXPECT_TRUE(shown("crossServic_zonghengdalu"));
+  EXPECT_TRUE(shown("crossServic_zonghengdalu_2"));
+  EXPECT_FALSE(shown("crossServic_jingji"));
+
+  Globals().IS_ON_CROSSSERVER = false;
+  GlobalEventSystem::Fire(CrossServiceEvent::CrossServiceStateChange);
+  for (std::string_view area : kFunIconAreas)
+    EXPECT_EQ(shown(area), area == "top1" || area == "top2" || area == "topLeft" || area == "botMid") << area;
+}
+
+TEST_F(IconbarTest, SimpleModeAndTheBottomAreaHideTheBar) {
+  MainuiMultiLayout* root = Bar().GetRoot();
+  MainuiCtrl::Instance->SetMainuiNavBtnToggle(true);
+  EXPECT_FALSE(root->isVisible());
+  MainuiCtrl::Instance->SetMainuiNavBtnToggle(false);
+  EXPECT_TRUE(root->isVisible());
+  MainuiCtrl::Instance->SetSimpleModel(true);
+  EXPECT_FALSE(root->isVisible());
+  EXPECT_FALSE(Bar().GetAreaLayout("topLeft")->isVisible());
+  Bar().SetShowIconbar(true);  // ignored in simple mode
+  EXPECT_FALSE(root->isVisible());
+  MainuiCtrl::Instance->SetMainuiNavBtnToggle(true);
+  EXPECT_FALSE(root->isVisible());
+  MainuiCtrl::Instance->SetSimpleModel(false);
+  EXPECT_TRUE(root->isVisible());  // leaving simple mode shows it even with the area open
+}
+
+TEST_F(IconbarTest, ManyRefreshRequestsInOneFrameLayEachAreaOutOnce) {
+  h.Step(2);
+  const auto before = Bar().GetLayoutCounts();
+  auto count = [this, &before](const char* area) {
+    auto now = Bar().GetLayoutCounts();
+    auto b = before.find(area);
+    return now[area] - (b == before.end() ? 0 : b->second);
+  };
+  for (int i = 0; i < 100; ++i) {
+    const std::string_view view = i % 3 == 0 ? ViewName::Shop : i % 3 == 1 ? ViewName::Boss : ViewName::Welkin;
+    EXPECT_TRUE(MainuiCtrl::Instance->UpdateIconListByViewName(view));
+  }
+  EXPECT_EQ(count("top1"), 0);  // nothing before the next frame
+  h.Step();
+  EXPECT_EQ(count("top1"), 1);
+  EXPECT_EQ(count("top2"), 1);
+  EXPECT_EQ(count("botMid"), 1);
+  EXPECT_EQ(count("topLeft"), 0);
+}
