@@ -36,4 +36,12 @@ inline constexpr EventId<std::int64_t> OBJ_DELETE{"OBJ_DELETE"};
 inline constexpr EventId<std::int64_t> OBJ_DEAD{"OBJ_DEAD"};
 // An attribute of a scene object (not the main role) changed: (object id, OBJ_ATTR key, value).
 inline constexpr EventId<std::int64_t, int, std::int64_t> OBJ_ATTR_CHANGE{"OBJ_ATTR_CHANGE"};
+// A scene object's buffs changed (its object id; the main role's too).
+inline constexpr EventId<std::int64_t> OBJ_BUFF_CHANGE{"OBJ_BUFF_CHANGE"};
+// The main role may act (true) or is paralysed.
+inline constexpr EventId<bool> OBJ_PARALLIZED_CHANGE{"OBJ_PARALLIZED_CHANGE"};
+// The main role was hit: the attacker's object id.
+inline constexpr EventId<std::int64_t> MAIN_ROLE_BE_ATTACK{"MAIN_ROLE_BE_ATTACK"};
+// The main role started (true) or stopped mining.
+inline constexpr EventId<bool> MAIN_ROLE_MINING_STATE{"MAIN_ROLE_MINING_STATE"};
 }  // namespace ObjectEventType

@@ -19,4 +19,12 @@ inline constexpr EventId<> VIEW_VISIBLE_CHANGE{"VIEW_VISIBLE_CHANGE"};
 inline constexpr EventId<> INIT_SKILL_LIST{"INIT_SKILL_LIST"};
 // Area aiming started with the skill id, or ended (0).
 inline constexpr EventId<int> AREA_SKILL_ID_CHANGE{"AREA_SKILL_ID_CHANGE"};
+// Gathering started: the seconds it takes.
+inline constexpr EventId<double> GATHER_EVENT{"GATHER_EVENT"};
+// A target head was shown (true) or a selection shows none.
+inline constexpr EventId<bool> TARGET_HEAD_CHANGE{"TARGET_HEAD_CHANGE"};
+// The team's members changed.
+inline constexpr EventId<> TEAM_INFO_CHANGE{"TEAM_INFO_CHANGE"};
+// Auto treasure-hunting switched on (true) or off.
+inline constexpr EventId<bool> AUTO_XUNBAO_CHANGE{"AUTO_XUNBAO_CHANGE"};
 }  // namespace OtherEventType

@@ -215,7 +215,7 @@ void LoginController::StartLogin() {
   }
   if (loginview && ((!Globals().IS_ON_CROSSSERVER && !GetIsReConnectIng()) || !loginview->IsLoadedIndex(0)))
     loginview->Open();
-  MainUiView* hud = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+  MainuiView* hud = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
   if (hud && !hud->IsLoadedIndex(0)) {
     if (!mainui_complete_handler)
       mainui_complete_handler = Bind(MainUIEventType::MAINUI_LOAD_COMPLETE, [this] { OnMainUILoadComplete(); });

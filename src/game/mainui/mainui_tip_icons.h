@@ -4,12 +4,7 @@
 #include <functional>
 #include <map>
 
-namespace MAINUI_TIP_TYPE {
-inline constexpr int EXPBALL = 5;
-inline constexpr int MAIL = 23;
-inline constexpr int DeathDrop = 35;
-inline constexpr int QUENCHELEMENT = 38;
-}  // namespace MAINUI_TIP_TYPE
+#include "game/mainui/mainui_data.h"
 
 struct MainuiTipIcon {
   int count = 0;

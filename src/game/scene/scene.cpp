@@ -242,7 +242,7 @@ void Scene::OnLoadingQuit() {
   if (std::optional<int> music = SceneMusicId(scene_id_); music && AudioManager::Instance)
     AudioManager::Instance->PlayMusic(AudioManager::GetAudioBgResPath(*music));
   if (MainuiCtrl::Instance)
-    if (MainUiView* hud = MainuiCtrl::Instance->GetView()) hud->SetVisible(true);
+    if (MainuiView* hud = MainuiCtrl::Instance->GetView()) hud->SetVisible(true);
   // After every listener of the loading state's end, whoever fired it.
   FireNextFrame(SceneEventType::SCENE_CHANGE_COMPLETE, scene_id_, GetSceneType());
 }

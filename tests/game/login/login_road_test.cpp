@@ -42,7 +42,7 @@ std::string Verified(const std::string& account) {
 }  // namespace
 
 TEST_F(LoginRoadTest, StartOpensTheHiddenHudThenTheChannelLogin) {
-  MainUiView* hud = MainuiCtrl::Instance->GetView();
+  MainuiView* hud = MainuiCtrl::Instance->GetView();
   ASSERT_NE(hud, nullptr);
   EXPECT_TRUE(hud->IsLoadedIndex(0));
   EXPECT_FALSE(hud->GetRealRootNode()->IsVisible());

@@ -1,0 +1,32 @@
+#pragma once
+// The gather progress bar: opened when gathering starts, it fills over the given seconds and
+// hides when full.
+#include "engine/widgets.h"
+#include "runtime/timer_quest.h"
+
+class GatherBar {
+ public:
+  GatherBar() = default;
+  ~GatherBar() { DeleteMe(); }
+  GatherBar(const GatherBar&) = delete;
+  GatherBar& operator=(const GatherBar&) = delete;
+
+  void Open();
+  void Close();
+  void SetGatherTime(double seconds);
+  void DeleteMe();
+
+  bool IsOpen() const { return root_ && root_->IsVisible(); }
+  // 0 .. 100.
+  double GetPercent() const { return bar_ ? bar_->GetPercent() : 0; }
+
+ private:
+  void Build();
+  void Tick();
+
+  engine::RefPtr<engine::Layout> root_;
+  engine::RefPtr<engine::LoadingBar> bar_;
+  double start_ = 0;
+  double seconds_ = 0;
+  TimerHandle tick_;
+};

@@ -1,0 +1,1 @@
+#include "game/mainui/mainui_boss_refresh_btn_tips.h"

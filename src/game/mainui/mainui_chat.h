@@ -1,0 +1,79 @@
+#pragma once
+// HUD part: chat strip, with its horn banner and the row of tip icons that features raise.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/mainui/componment/mainui_icon.h"
+#include "game/mainui/mainui_part.h"
+#include "runtime/timer_quest.h"
+
+// The one voice-record state of the HUD.
+namespace RecordState {
+inline constexpr int Free = 0;
+inline constexpr int Recording = 1;
+inline constexpr int Uploading = 2;
+}  // namespace RecordState
+
+struct HornMessage {
+  std::string name;
+  std::string content;
+};
+
+class MainuiChat : public MainuiPart {
+ public:
+  using TipCallback = std::function<void(MainUiIcon*)>;
+  struct TipData {
+    int tip_type = 0;
+    TipCallback callback;
+    int tip_index = 0;
+    int param = 0;
+  };
+
+  explicit MainuiChat(MainuiView* view) : MainuiPart(view) {}
+  void Init(MainuiMultiLayout* root) override;
+  void DeleteMe() override;
+  void RemindGroupChange(const std::string& group, int count);
+  void UpdateWorldChatContent();
+
+  // The kind's tip icon, made once and shown again; nothing while simple mode is on (except
+  // the death drop).
+  MainUiIcon* AddTipIcon(int kind, TipCallback callback, int count, int param = 0, int effect_id = 14);
+  void RemoveTipIcon(int kind);
+  // The first tip icon of the kind, shown or hidden.
+  MainUiIcon* GetTipIcon(int kind) const;
+  const TipData* GetTipData(const MainUiIcon* icon) const;
+  // A press on a tip icon: on a cross server only the team and death-drop kinds run.
+  void ClickTipIconHandler(MainUiIcon* icon);
+  // Shows the sender's name and the content for 30 s; nothing without a message.
+  void OpenHorn(const std::optional<HornMessage>& message);
+  void UpdataChatHead();
+
+  bool is_toggle = false;
+  static int record_state;  // a RecordState value shared by every record button of the HUD
+
+  static constexpr double kHornSeconds = 30;
+  static constexpr int kTipsPerRow = 5;
+
+ private:
+  struct TipEntry {
+    std::unique_ptr<MainUiIcon> icon;
+    TipData data;
+    bool raised = false;  // shown at least once since the last removal
+    bool has_effect = false;
+  };
+  void LayTipIcons();
+  void FlyIn(MainUiIcon* icon);
+  void OnSimpleChange();
+  TipEntry* FindEntry(int kind);
+
+  std::unique_ptr<MainuiMultiLayout> chat_layout_;
+  std::unique_ptr<MainuiMultiLayout> tip_layout_;
+  std::vector<TipEntry> tips_;
+  engine::RefPtr<engine::Layout> horn_bg_;
+  engine::RefPtr<engine::RichText> horn_text_;
+  TimerHandle horn_timer_;
+  std::vector<TimerHandle> fly_timers_;
+};

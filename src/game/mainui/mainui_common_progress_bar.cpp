@@ -1,0 +1,1 @@
+#include "game/mainui/mainui_common_progress_bar.h"

@@ -1,0 +1,1 @@
+#include "game/mainui/mainui_cross_back_btn.h"

@@ -1,0 +1,1 @@
+#include "game/mainui/mainui_cross_boss_mijing_pane.h"

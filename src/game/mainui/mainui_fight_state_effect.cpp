@@ -1,0 +1,1 @@
+#include "game/mainui/mainui_fight_state_effect.h"

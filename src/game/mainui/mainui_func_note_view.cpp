@@ -1,0 +1,1 @@
+#include "game/mainui/mainui_func_note_view.h"

@@ -1,0 +1,3 @@
+#include "game/mainui/mainui_hp_mp_bar.h"
+
+void MainuiHpMpBar::SetAttackMode(int /*mode*/) {}

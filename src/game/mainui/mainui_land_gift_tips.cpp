@@ -1,0 +1,1 @@
+#include "game/mainui/mainui_land_gift_tips.h"

@@ -1,0 +1,1 @@
+#include "game/mainui/mainui_lucky_rate_tips.h"

@@ -1,0 +1,1 @@
+#include "game/mainui/mainui_npc_name_board.h"

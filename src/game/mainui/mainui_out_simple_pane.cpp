@@ -1,0 +1,3 @@
+#include "game/mainui/mainui_out_simple_pane.h"
+
+void MainuiOutSimplePane::SetVisible(bool /*flag*/) {}

@@ -1,0 +1,1 @@
+#include "game/mainui/mainui_particle_effect.h"

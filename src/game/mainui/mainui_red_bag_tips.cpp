@@ -1,0 +1,1 @@
+#include "game/mainui/mainui_red_bag_tips.h"

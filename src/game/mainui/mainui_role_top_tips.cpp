@@ -1,0 +1,1 @@
+#include "game/mainui/mainui_role_top_tips.h"

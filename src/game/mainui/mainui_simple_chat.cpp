@@ -1,0 +1,3 @@
+#include "game/mainui/mainui_simple_chat.h"
+
+void MainuiSimpleChat::UpdateWorldChatContent() {}

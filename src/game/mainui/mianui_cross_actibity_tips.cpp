@@ -1,0 +1,1 @@
+#include "game/mainui/mianui_cross_actibity_tips.h"
