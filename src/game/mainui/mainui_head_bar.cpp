@@ -25,7 +25,6 @@
 #include "game/scene/scene.h"
 #include "game/scene/scene_text.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
-#include "game/tips/buff_tip.h"
 #include "runtime/script_globals.h"
 
 namespace {
@@ -49,6 +48,16 @@ engine::RefPtr<engine::Button> MakeRoundButton(const std::string& name) {
   btn->SetContentSize({60, 60});
   btn->SetAnchorPoint({0.5, 0.5});
   return btn;
+}
+
+// A bar of the own head, its left end at x 110.
+engine::RefPtr<engine::LoadingBar> MakeBar(const char* picture, const char* name, double width, double y) {
+  auto bar = engine::LoadingBar::Create(ResPath::GetMainui(picture), 0);
+  bar->SetName(name);
+  bar->SetContentSize({width, MainuiHeadBar::kBarHeight});
+  bar->SetAnchorPoint({0, 0.5});
+  bar->SetPosition(110, y);
+  return bar;
 }
 
 }  // namespace
@@ -195,32 +204,16 @@ void MainuiHeadBar::InitMainRoleHead() {
   remind_flag_list[std::string(RemindGroupName::VipView)] = vip_effect_;
 
   // HP and MP bars, the shield drawn under and over the HP bar.
-  shield_under_ = engine::LoadingBar::Create(ResPath::GetMainui("loading_hp5"), 0);
-  shield_under_->SetName("mainrole_shield_under");
-  shield_under_->SetContentSize({kHpBarWidth, kBarHeight});
-  shield_under_->SetAnchorPoint({0, 0.5});
-  shield_under_->SetPosition(110, 62);
+  shield_under_ = MakeBar("loading_hp5", "mainrole_shield_under", kHpBarWidth, 62);
   shield_under_->SetVisible(false);
   tex->AddChild(shield_under_, 3);
-  hp_bar_ = engine::LoadingBar::Create(ResPath::GetMainui("loading_hp"), 0);
-  hp_bar_->SetName("mainrole_hp_bar");
-  hp_bar_->SetContentSize({kHpBarWidth, kBarHeight});
-  hp_bar_->SetAnchorPoint({0, 0.5});
-  hp_bar_->SetPosition(110, 62);
+  hp_bar_ = MakeBar("loading_hp", "mainrole_hp_bar", kHpBarWidth, 62);
   tex->AddChild(hp_bar_, 4);
-  shield_over_ = engine::LoadingBar::Create(ResPath::GetMainui("loading_hp6"), 0);
-  shield_over_->SetName("mainrole_shield_over");
+  shield_over_ = MakeBar("loading_hp6", "mainrole_shield_over", kHpBarWidth, 62);
   shield_over_->SetDirection(engine::LoadingBar::Direction::Right);
-  shield_over_->SetContentSize({kHpBarWidth, kBarHeight});
-  shield_over_->SetAnchorPoint({0, 0.5});
-  shield_over_->SetPosition(110, 62);
   shield_over_->SetVisible(false);
   tex->AddChild(shield_over_, 5);
-  mp_bar_ = engine::LoadingBar::Create(ResPath::GetMainui("loading_mp"), 0);
-  mp_bar_->SetName("mainrole_mp_bar");
-  mp_bar_->SetContentSize({kMpBarWidth, kBarHeight});
-  mp_bar_->SetAnchorPoint({0, 0.5});
-  mp_bar_->SetPosition(110, 42);
+  mp_bar_ = MakeBar("loading_mp", "mainrole_mp_bar", kMpBarWidth, 42);
   tex->AddChild(mp_bar_, 4);
   hp_text_ = engine::Text::Create("", 20);
   hp_text_->SetName("mainrole_hp_text");
@@ -237,19 +230,8 @@ void MainuiHeadBar::InitMainRoleHead() {
   atk_mode_btn_->SetPosition(140, 14);
   atk_mode_btn_->AddClickEventListener([this](engine::Node*) { OnClickAttackMode(); });
   tex->AddChild(atk_mode_btn_, 6);
-  buff_btn_ = MakeRoundButton("btn_head_buff");
-  buff_btn_->SetPosition(205, 14);
-  buff_btn_->AddClickEventListener([this](engine::Node*) { OnClickBuff(); });
-  auto buff_icon = engine::ImageView::Create(ResPath::GetMainui("state_pref"));
-  buff_icon->SetName("head_buff_icon");
-  buff_icon->SetPosition(30, 30);
-  buff_icon->SetAnchorPoint({0.5, 0.5});
-  buff_btn_->AddChild(buff_icon, 1);
-  buff_count_ = engine::Text::Create("", 18);
-  buff_count_->SetName("head_buff_count");
-  buff_count_->SetPosition(46, 14);
-  buff_btn_->AddChild(buff_count_, 2);
-  tex->AddChild(buff_btn_, 6);
+  buff_btn_.GetView()->SetPosition(205, 14);
+  tex->AddChild(engine::RefPtr<engine::Node>(buff_btn_.GetView()), 6);
   goddess_btn_ = engine::Button::Create(ResPath::GetMainui("btn_goddess_blessing"));
   goddess_btn_->SetName("btn_goddess_blessing");
   goddess_btn_->SetContentSize({60, 60});
@@ -381,20 +363,22 @@ void MainuiHeadBar::InitMainRoleHpMpBar() {
 }
 
 void MainuiHeadBar::UpdateHp() {
-  const std::int64_t hp = Attr(OBJ_ATTR::CREATURE_HP);
-  std::int64_t max = Attr(OBJ_ATTR::CREATURE_MAX_HP);
-  if (max <= 0) max = 1;
-  if (hp_bar_) hp_bar_->SetPercent(static_cast<double>(hp) / static_cast<double>(max) * 100);
-  if (hp_text_) hp_text_->SetString(FormatHpMpText(hp, max));
-  SetAddHpPane(hp, Attr(OBJ_ATTR::PROP_ACTOR_SHIELD_HP), max, shield_under_.get(), shield_over_.get());
+  const std::int64_t max =
+      ShowBar(Attr(OBJ_ATTR::CREATURE_HP), Attr(OBJ_ATTR::CREATURE_MAX_HP), hp_bar_.get(), hp_text_.get());
+  SetAddHpPane(Attr(OBJ_ATTR::CREATURE_HP), Attr(OBJ_ATTR::PROP_ACTOR_SHIELD_HP), max, shield_under_.get(),
+               shield_over_.get());
 }
 
 void MainuiHeadBar::UpdateMp() {
-  const std::int64_t mp = Attr(OBJ_ATTR::CREATURE_MP);
-  std::int64_t max = Attr(OBJ_ATTR::CREATURE_MAX_MP);
-  if (max <= 0) max = 1;
-  if (mp_bar_) mp_bar_->SetPercent(static_cast<double>(mp) / static_cast<double>(max) * 100);
-  if (mp_text_) mp_text_->SetString(FormatHpMpText(mp, max));
+  ShowBar(Attr(OBJ_ATTR::CREATURE_MP), Attr(OBJ_ATTR::CREATURE_MAX_MP), mp_bar_.get(), mp_text_.get());
+}
+
+std::int64_t MainuiHeadBar::ShowBar(std::int64_t current, std::int64_t maximum, engine::LoadingBar* bar,
+                                    engine::Text* text) {
+  if (maximum <= 0) maximum = 1;
+  if (bar) bar->SetPercent(static_cast<double>(current) / static_cast<double>(maximum) * 100);
+  if (text) text->SetString(FormatHpMpText(current, maximum));
+  return maximum;
 }
 
 void MainuiHeadBar::SetAddHpPane(std::int64_t current, std::int64_t shield, std::int64_t maximum,
@@ -430,19 +414,9 @@ void MainuiHeadBar::SetAttackMode(int mode) {
   atk_menu_.SetAttackMode(mode);
 }
 
-void MainuiHeadBar::OnObjBuffChange(std::int64_t obj_id) {
-  MainRole* role = Scene::Instance ? Scene::Instance->GetMainRole() : nullptr;
-  if (!role || role->GetObjId() != obj_id || !buff_btn_) return;
-  const std::size_t n = role->GetFilterBuffGroupList().size();
-  buff_btn_->SetVisible(n > 0);
-  if (buff_count_) buff_count_->SetString(n > 0 ? std::to_string(n) : "");
-}
+void MainuiHeadBar::OnObjBuffChange(std::int64_t obj_id) { buff_btn_.OnObjBuffChange(obj_id); }
 
-void MainuiHeadBar::OnClickBuff() {
-  MainRole* role = Scene::Instance ? Scene::Instance->GetMainRole() : nullptr;
-  if (!role) return;
-  OpenBuffTip({role->GetObjId()});
-}
+void MainuiHeadBar::OnClickBuff() { MainuiBuffButton::OpenMainRoleBuffTip(); }
 
 void MainuiHeadBar::OnClickGoddessBlessing() { OpenView(ViewName::GoddessBlessingView); }
 

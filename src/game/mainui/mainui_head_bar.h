@@ -15,6 +15,7 @@
 #include "game/common/client_common_button_dic.h"
 #include "game/common/number_bar.h"
 #include "game/mainui/mainui_atk_mode_menu.h"
+#include "game/mainui/mainui_buff_button.h"
 #include "game/mainui/mainui_part.h"
 #include "runtime/scoped_notify.h"
 #include "runtime/timer_quest.h"
@@ -102,8 +103,8 @@ class MainuiHeadBar : public MainuiPart {
   // What the head shows, for the owner and tests.
   MainuiMultiLayout* GetMainRoleLayout() const { return mt_layout_mainrole.get(); }
   engine::Button* GetAtkModeBtn() const { return atk_mode_btn_.get(); }
-  engine::Button* GetBuffBtn() const { return buff_btn_.get(); }
-  engine::Text* GetBuffCount() const { return buff_count_.get(); }
+  engine::Button* GetBuffBtn() const { return buff_btn_.GetView(); }
+  engine::Text* GetBuffCount() const { return buff_btn_.GetCount(); }
   engine::Button* GetGoddessBtn() const { return goddess_btn_.get(); }
   engine::Node* GetVipEntry() const { return vip_entry_.get(); }
   engine::Node* GetSvipSign() const { return svip_sign_.get(); }
@@ -131,15 +132,18 @@ class MainuiHeadBar : public MainuiPart {
   void InitMainRoleHead();
   void UpdateHp();
   void UpdateMp();
+  // Percent and text of one bar; the maximum used (at least 1).
+  static std::int64_t ShowBar(std::int64_t current, std::int64_t maximum, engine::LoadingBar* bar, engine::Text* text);
   void UpdateSvip();
 
   std::unique_ptr<MainuiMultiLayout> mt_layout_mainrole;
   MainuiAtkModeMenu atk_menu_{MainuiAtkModeMenu::Kind::HeadBar, ""};
   engine::RefPtr<engine::ImageView> head_bg_, head_img_, level_bg_, vip_entry_, svip_sign_;
   engine::RefPtr<engine::Node> vip_effect_;
-  engine::RefPtr<engine::Text> level_text_, circle_text_, name_text_, hp_text_, mp_text_, buff_count_;
+  engine::RefPtr<engine::Text> level_text_, circle_text_, name_text_, hp_text_, mp_text_;
   engine::RefPtr<NumberBar> battle_num_, vip_num_;
-  engine::RefPtr<engine::Button> atk_mode_btn_, buff_btn_, goddess_btn_;
+  engine::RefPtr<engine::Button> atk_mode_btn_, goddess_btn_;
+  MainuiBuffButton buff_btn_{"head_"};
   engine::RefPtr<engine::LoadingBar> hp_bar_, mp_bar_, shield_under_, shield_over_;
   ClientCommonButtonDic::Token vip_btn_token_;
   ScopedNotify attr_token_;

@@ -19,7 +19,6 @@
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
 #include "game/team/team_data.h"
-#include "game/tips/buff_tip.h"
 
 namespace {
 
@@ -74,22 +73,8 @@ void MainuiHpMpBar::Init(MainuiMultiLayout* root) {
   container_->SetPosition(screen_w / 2 - VIEW_BORDER_RECT.r, kParkedY);
   layer->AddChild(container_, kContainerZ);
 
-  buff_btn_ = engine::Button::Create(ResPath::GetMainui("common_btn_bg1"));
-  buff_btn_->SetName("simple_btn_buff");
-  buff_btn_->SetContentSize({60, 60});
-  buff_btn_->SetAnchorPoint({0.5, 0.5});
-  buff_btn_->SetPosition(-190, 40);
-  buff_btn_->AddClickEventListener([this](engine::Node*) { OnClickBuff(); });
-  auto buff_icon = engine::ImageView::Create(ResPath::GetMainui("state_pref"));
-  buff_icon->SetName("simple_buff_icon");
-  buff_icon->SetPosition(30, 30);
-  buff_icon->SetAnchorPoint({0.5, 0.5});
-  buff_btn_->AddChild(buff_icon, 1);
-  buff_count_ = engine::Text::Create("", 18);
-  buff_count_->SetName("simple_buff_count");
-  buff_count_->SetPosition(46, 14);
-  buff_btn_->AddChild(buff_count_, 2);
-  container_->AddChild(buff_btn_, 1);
+  buff_btn_.GetView()->SetPosition(-190, 40);
+  container_->AddChild(engine::RefPtr<engine::Node>(buff_btn_.GetView()), 1);
 
   atk_mode_btn_ = engine::Button::Create(ResPath::GetMainui("md_0"));
   atk_mode_btn_->SetName("simple_btn_atk_mode");
@@ -266,24 +251,26 @@ void MainuiHpMpBar::OnRoleInfoInit() {
 
 void MainuiHpMpBar::UpdateHp() {
   if (!container_) return;
-  const std::int64_t hp = Attr(OBJ_ATTR::CREATURE_HP), max = Attr(OBJ_ATTR::CREATURE_MAX_HP);
-  const double r = Ratio(hp, max);
-  hp_percent_->SetString(PercentText(hp, max));
-  hp_mask_->setProgressPercent(r);
-  hp_detail_bar_->SetPercent(r * 100);
-  hp_detail_text_->SetString(FormatHpMpText(hp, max <= 0 ? 1 : max));
-  hp_line_->SetPosition(-28, r * 96 + 8);
+  UpdateHalf(Attr(OBJ_ATTR::CREATURE_HP), Attr(OBJ_ATTR::CREATURE_MAX_HP), *hp_percent_, *hp_mask_, *hp_detail_bar_,
+             *hp_detail_text_, *hp_line_, -28);
 }
 
 void MainuiHpMpBar::UpdateMp() {
   if (!container_) return;
-  const std::int64_t mp = Attr(OBJ_ATTR::CREATURE_MP), max = Attr(OBJ_ATTR::CREATURE_MAX_MP);
-  const double r = Ratio(mp, max);
-  mp_percent_->SetString(PercentText(mp, max));
-  mp_mask_->setProgressPercent(r);
-  mp_detail_bar_->SetPercent(r * 100);
-  mp_detail_text_->SetString(FormatHpMpText(mp, max <= 0 ? 1 : max));
-  mp_line_->SetPosition(30, r * 96 + 8);
+  UpdateHalf(Attr(OBJ_ATTR::CREATURE_MP), Attr(OBJ_ATTR::CREATURE_MAX_MP), *mp_percent_, *mp_mask_, *mp_detail_bar_,
+             *mp_detail_text_, *mp_line_, 30);
+}
+
+void MainuiHpMpBar::UpdateHalf(std::int64_t current, std::int64_t maximum, engine::Text& percent, MaskProgressBar& mask,
+                               engine::LoadingBar& detail_bar, engine::Text& detail_text, engine::Node& line,
+                               double line_x) {
+  const double r = Ratio(current, maximum);
+  percent.SetString(PercentText(current, maximum));
+  mask.setProgressPercent(r);
+  detail_bar.SetPercent(r * 100);
+  detail_text.SetString(FormatHpMpText(current, maximum <= 0 ? 1 : maximum));
+  // The surface line: height 8 for an empty half, 104 for a full one.
+  line.SetPosition(line_x, r * 96 + 8);
 }
 
 void MainuiHpMpBar::SetAttackMode(int mode) {
@@ -337,19 +324,9 @@ void MainuiHpMpBar::OnTeamInfoChange() {
   if (CrossServiceZongHengDaLuCtrl::IsZongHengDaLuMap(scene_id)) team_red_->SetVisible(true);
 }
 
-void MainuiHpMpBar::OnObjBuffChange(std::int64_t obj_id) {
-  MainRole* role = Scene::Instance ? Scene::Instance->GetMainRole() : nullptr;
-  if (!role || role->GetObjId() != obj_id || !buff_btn_) return;
-  const std::size_t n = role->GetFilterBuffGroupList().size();
-  buff_btn_->SetVisible(n > 0);
-  if (buff_count_) buff_count_->SetString(n > 0 ? std::to_string(n) : "");
-}
+void MainuiHpMpBar::OnObjBuffChange(std::int64_t obj_id) { buff_btn_.OnObjBuffChange(obj_id); }
 
-void MainuiHpMpBar::OnClickBuff() {
-  MainRole* role = Scene::Instance ? Scene::Instance->GetMainRole() : nullptr;
-  if (!role) return;
-  OpenBuffTip({role->GetObjId()});
-}
+void MainuiHpMpBar::OnClickBuff() { MainuiBuffButton::OpenMainRoleBuffTip(); }
 
 void MainuiHpMpBar::OnChangeModel() {
   screen_w = ScreenWidth();

@@ -12,6 +12,7 @@
 #include "engine/widgets.h"
 #include "game/common/mask_progress_bar.h"
 #include "game/mainui/mainui_atk_mode_menu.h"
+#include "game/mainui/mainui_buff_button.h"
 #include "game/mainui/mainui_part.h"
 #include "runtime/scoped_notify.h"
 #include "runtime/timer_quest.h"
@@ -66,8 +67,8 @@ class MainuiHpMpBar : public MainuiPart {
   engine::LoadingBar* GetHpDetailBar() const { return hp_detail_bar_.get(); }
   engine::Node* GetTouchBoard() const { return touch_board_.get(); }
   engine::Button* GetAtkModeBtn() const { return atk_mode_btn_.get(); }
-  engine::Button* GetBuffBtn() const { return buff_btn_.get(); }
-  engine::Text* GetBuffCount() const { return buff_count_.get(); }
+  engine::Button* GetBuffBtn() const { return buff_btn_.GetView(); }
+  engine::Text* GetBuffCount() const { return buff_btn_.GetCount(); }
   engine::ImageView* GetTeamNum() const { return team_num_.get(); }
   engine::ImageView* GetTeamRedDot() const { return team_red_.get(); }
   engine::Node* GetExteriorEffect() const { return effect.get(); }
@@ -84,6 +85,8 @@ class MainuiHpMpBar : public MainuiPart {
 
  private:
   void BuildOrb();
+  void UpdateHalf(std::int64_t current, std::int64_t maximum, engine::Text& percent, MaskProgressBar& mask,
+                  engine::LoadingBar& detail_bar, engine::Text& detail_text, engine::Node& line, double line_x);
 
   engine::RefPtr<engine::Node> container_;
   MainuiAtkModeMenu atk_menu_{MainuiAtkModeMenu::Kind::HpMpBar, "simple_"};
@@ -95,8 +98,8 @@ class MainuiHpMpBar : public MainuiPart {
   engine::RefPtr<engine::Node> detail_;
   engine::RefPtr<engine::LoadingBar> hp_detail_bar_, mp_detail_bar_;
   engine::RefPtr<engine::Text> hp_detail_text_, mp_detail_text_;
-  engine::RefPtr<engine::Button> atk_mode_btn_, buff_btn_, team_btn_;
-  engine::RefPtr<engine::Text> buff_count_;
+  engine::RefPtr<engine::Button> atk_mode_btn_, team_btn_;
+  MainuiBuffButton buff_btn_{"simple_"};
   engine::RefPtr<engine::ImageView> team_num_, team_red_;
   ScopedNotify attr_token_;
 };

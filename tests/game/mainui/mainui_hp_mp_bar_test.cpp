@@ -8,6 +8,8 @@
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/common/view_ptr.h"
+#include "game/common/xui_base_view.h"
 #include "game/events/main_ui_event_type.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_hp_mp_bar.h"
@@ -33,6 +35,11 @@ TEST(HpMpOrb, PercentagesAreWholeAndAZeroMaximumReadsOne) {
     EXPECT_DOUBLE_EQ(MainuiHpMpBar::Ratio(c.current, c.maximum), c.ratio) << c.current << "/" << c.maximum;
   }
 }
+
+class WindowSpy : public XuiBaseView {
+ public:
+  explicit WindowSpy(std::string_view name) : XuiBaseView(name) {}
+};
 
 class HpMpBarTest : public InGameTest {
  protected:
@@ -104,17 +111,22 @@ TEST_F(HpMpBarTest, TheTeamCountFollowsTheTeamAndAClosedButtonOpensNothing) {
   EXPECT_FALSE(bar().GetTeamNum()->IsVisible());
   EXPECT_FALSE(bar().GetTeamRedDot()->IsVisible());  // not a land-war map
 
-  std::vector<std::string> asked;
+  // The team window, registered so an open reaches the unlock check, which counts and refuses.
+  ViewPtr<WindowSpy> team = MakeView<WindowSpy>(ViewName::Team);
+  int asked = 0;
   ViewManager::Instance->RegisterCheckFunOpen([&](std::string_view view, std::optional<int>) {
-    asked.emplace_back(view);
+    if (view == ViewName::Team) ++asked;
     return ViewManager::FunOpenAnswer{false, ""};
   });
+  MainuiCtrl::Instance->SetSimpleModel(true);
+  h.Advance(0.3);
   GlobalEventSystem::Fire(MainUIEventType::TARGET_TOGGLE_STATE, false);
-  bar().OnTeamIconClick();
+  ASSERT_TRUE(h.Click("simple_team_btn"));
+  EXPECT_EQ(asked, 0);
   GlobalEventSystem::Fire(MainUIEventType::TARGET_TOGGLE_STATE, true);
-  EXPECT_TRUE(bar().can_team);
+  ASSERT_TRUE(h.Click("simple_team_btn"));
+  EXPECT_EQ(asked, 1);
   ViewManager::Instance->RegisterCheckFunOpen(nullptr);
-  for (const std::string& v : asked) EXPECT_NE(v, ViewName::Team);
 }
 
 }  // namespace
