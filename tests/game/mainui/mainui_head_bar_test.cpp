@@ -6,6 +6,17 @@
 #include <vector>
 
 #include "engine/game_scene.h"
+#include "engine/log.h"
+#include "fengshanwarfare.pb.h"
+#include "game/common/client_common_button_dic.h"
+#include "game/common/remind_name.h"
+#include "game/events/other_event_type.h"
+#include "game/events/welfare_event_type.h"
+#include "game/fengshanwarfare/feng_shan_warfare_ctrl.h"
+#include "game/goddess_blessing/goddess_blessing_data.h"
+#include "game/tips/buff_tip.h"
+#include "runtime/status.h"
+#include "support/floated_texts.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
@@ -34,6 +45,11 @@ BuffVo Buff(int id, int type, int group, int icon) {
   b.icon = icon;
   return b;
 }
+
+class WindowSpy : public XuiBaseView {
+ public:
+  explicit WindowSpy(std::string_view name) : XuiBaseView(name) {}
+};
 
 class HeadBarTest : public InGameTest {
  protected:
@@ -175,7 +191,7 @@ TEST(HeadBarShield, OverlayFromCurrentShieldAndMaximum) {
     double under, over;
   };
   const std::vector<Case> cases = {
-      {80, 30, 100, true, 100, 30}, {50, 20, 100, true, 70, 0},  {50, 0, 100, false, 0, 0},
+      {80, 30, 100, true, 100, 30}, {50, 20, 100, true, 70, 0}, {50, 0, 100, false, 0, 0},
       {50, -5, 100, false, 0, 0},   {0, 20, 0, true, 100, 100},
   };
   for (const Case& c : cases) {
@@ -202,11 +218,6 @@ TEST_F(HeadBarTest, HpAndMpTextsKeepTheSlashInTheMiddleAndAZeroMaximumReadsOne) 
   EXPECT_TRUE(bar().GetShieldOver()->IsVisible());
   EXPECT_DOUBLE_EQ(bar().GetShieldOver()->GetPercent(), 30);
 }
-
-class WindowSpy : public XuiBaseView {
- public:
-  explicit WindowSpy(std::string_view name) : XuiBaseView(name) {}
-};
 
 TEST_F(HeadBarTest, OnlyALevelChangeLandingOn101OpensWelfare) {
   ViewPtr<WindowSpy> welfare = MakeView<WindowSpy>(ViewName::Welfare);
@@ -270,6 +281,81 @@ TEST_F(HeadBarTest, SimpleModeSlidesTheOwnHeadAboveTheScreenAndBack) {
   MainuiCtrl::Instance->SetSimpleModel(false);
   h.Advance(0.3);
   EXPECT_DOUBLE_EQ(head->getPositionY().value_or(-1), h_screen - MainuiHeadBar::kHeadHeight);
+}
+
+TEST_F(HeadBarTest, TheBuffButtonOpensTheTipOfTheShownGroups) {
+  engine::logging::Capture log;
+  EXPECT_FALSE(OpenBuffTip({Scene::Instance->GetMainRole()->GetObjId()}));
+  EXPECT_EQ(log.Count("OpenBuffTip: no buff to show"), 1u);
+
+  BuffVo shield = Buff(1, 0, 7, 3);
+  shield.name = "护盾";
+  shield.end_time = Status::NowTime + 65;
+  BuffVo twin = Buff(2, 0, 7, 3);
+  BuffVo hidden = Buff(3, 0, 8, 0);
+  BuffVo bless = Buff(4, 0, 9, 5);
+  bless.name = "祝福";
+  GiveBuffs({shield, twin, hidden, bless});
+  ASSERT_TRUE(h.Click("head_btn_buff"));
+  ASSERT_NE(GetBuffTipView(), nullptr);
+  std::vector<BuffTipRow> rows = BuffTipRows(Scene::Instance->GetMainRole()->GetObjId());
+  ASSERT_EQ(rows.size(), 2u);  // one row per shown group
+  EXPECT_EQ(rows[0].name, "护盾");
+  EXPECT_EQ(rows[0].left, "00:01:05");
+  EXPECT_EQ(rows[0].icon, "res/xui/buff/3.png");
+  EXPECT_EQ(rows[1].name, "祝福");
+  EXPECT_EQ(rows[1].left, "");
+  EXPECT_TRUE(BuffTipRows(987654).empty());  // an object the scene does not hold
+  ASSERT_TRUE(h.Click(BuffTip::kCloseLayerName));
+  h.Step();
+  EXPECT_EQ(GetBuffTipView(), nullptr);
+}
+
+TEST_F(HeadBarTest, VipGoddessAndRemindFollowTheServer) {
+  ViewPtr<WindowSpy> vip = MakeView<WindowSpy>(ViewName::Vip);
+  std::vector<std::string> asked;
+  ViewManager::Instance->RegisterCheckFunOpen([&](std::string_view view, std::optional<int>) {
+    asked.emplace_back(view);
+    return ViewManager::FunOpenAnswer{false, ""};
+  });
+  ASSERT_TRUE(h.Click("mainrole_vip_entry"));
+  EXPECT_EQ(asked, (std::vector<std::string>{std::string(ViewName::Vip)}));
+  EXPECT_EQ(ClientCommonButtonDic::GetNode(CommonButtonType::NAV_VIP_ENTRY_BTN), bar().GetVipEntry());
+
+  GoddessBlessingData::Instance->SetGoddessBlessingBuyState(1);
+  GlobalEventSystem::Fire(WelfareEventType::GODDESS_BLESSING_DATA_CHANGE);
+  EXPECT_TRUE(bar().GetGoddessBtn()->IsVisible());
+  GoddessBlessingData::Instance->SetGoddessBlessingBuyState(0);
+  GlobalEventSystem::Fire(WelfareEventType::GODDESS_BLESSING_DATA_CHANGE);
+  EXPECT_FALSE(bar().GetGoddessBtn()->IsVisible());
+
+  GlobalEventSystem::Fire(OtherEventType::REMINDGROUP_CAHANGE, std::string(RemindGroupName::VipView), 2);
+  EXPECT_TRUE(bar().GetVipRemindEffect()->IsVisible());
+
+  // On a cross server: the VIP entry floats the cross-server text, the rest stays as it is.
+  Globals().IS_ON_CROSSSERVER = true;
+  GoddessBlessingData::Instance->SetGoddessBlessingBuyState(1);
+  GlobalEventSystem::Fire(WelfareEventType::GODDESS_BLESSING_DATA_CHANGE);
+  EXPECT_FALSE(bar().GetGoddessBtn()->IsVisible());
+  GlobalEventSystem::Fire(OtherEventType::REMINDGROUP_CAHANGE, std::string(RemindGroupName::VipView), 0);
+  EXPECT_TRUE(bar().GetVipRemindEffect()->IsVisible());
+  ASSERT_TRUE(h.Click("mainrole_vip_entry"));
+  EXPECT_EQ(asked.size(), 1u);
+  EXPECT_EQ(test_support::FloatedErrorTexts().back(), "跨服中无法进行此操作");
+  Globals().IS_ON_CROSSSERVER = false;
+  ViewManager::Instance->RegisterCheckFunOpen(nullptr);
+}
+
+TEST_F(HeadBarTest, LeavingATankSendsTypeTwoWithoutAnObject) {
+  ASSERT_NE(FengShanWarfareCtrl::Instance, nullptr);
+  FengShanWarfareCtrl::Instance->GetFengShanWarfareTakeTank(FengShanWarfareCtrl::kLeaveTank);
+  FengShanWarfareCtrl::Instance->GetFengShanWarfareTakeTank(FengShanWarfareCtrl::kTakeTank, 4001);
+  auto sent = h.Sent<CSGetFengShanWarfareTakeTank>();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].type(), 2);
+  EXPECT_EQ(sent[0].obj_id(), 0);
+  EXPECT_EQ(sent[1].type(), 1);
+  EXPECT_EQ(sent[1].obj_id(), 4001);
 }
 
 }  // namespace
