@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/game_scene.h"
+#include "core/login_event_type.h"
 #include "engine/log.h"
 #include "fengshanwarfare.pb.h"
 #include "game/common/client_common_button_dic.h"
@@ -356,6 +357,28 @@ TEST_F(HeadBarTest, LeavingATankSendsTypeTwoWithoutAnObject) {
   EXPECT_EQ(sent[0].obj_id(), 0);
   EXPECT_EQ(sent[1].type(), 1);
   EXPECT_EQ(sent[1].obj_id(), 4001);
+}
+
+TEST_F(HeadBarTest, TheRolesInformationFillsTheWholeOwnHead) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 57);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 3);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_SVIP_GRADE, 1);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_PK_MODE, 2);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ENTITY_AVATAR_ID, 10);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_SEX, 1);
+  // The attack mode is read only here, never as an attribute change.
+  EXPECT_EQ(bar().atk_mode, 0);
+  GlobalEventSystem::Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
+  EXPECT_EQ(bar().atk_mode, 2);
+  EXPECT_EQ(bar().GetAtkModeBtn()->GetNormalPath(), "res/xui/mainui/md_2.png");
+  EXPECT_EQ(bar().GetLevelText()->GetString(), "57");
+  EXPECT_EQ(bar().GetVipNum()->GetNumber(), 3);
+  EXPECT_TRUE(bar().GetSvipSign()->IsVisible());
+  EXPECT_EQ(static_cast<engine::ImageView*>(bar().HeadImg())->GetPath(), "res/xui/head/big_head_11.png");
+  EXPECT_FALSE(bar().GetNameText()->IsVisible());
+  EXPECT_EQ(bar().GetNameText()->GetString(), RoleData::Instance->role_vo().name);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_SVIP_GRADE, 0);
+  EXPECT_FALSE(bar().GetSvipSign()->IsVisible());
 }
 
 }  // namespace
