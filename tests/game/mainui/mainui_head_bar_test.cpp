@@ -15,6 +15,7 @@
 #include "game/events/welfare_event_type.h"
 #include "game/fengshanwarfare/feng_shan_warfare_ctrl.h"
 #include "game/goddess_blessing/goddess_blessing_data.h"
+#include "game/level_red_bag/level_red_bag_data.h"
 #include "game/tips/buff_tip.h"
 #include "runtime/status.h"
 #include "support/floated_texts.h"
@@ -379,6 +380,27 @@ TEST_F(HeadBarTest, TheRolesInformationFillsTheWholeOwnHead) {
   EXPECT_EQ(bar().GetNameText()->GetString(), RoleData::Instance->role_vo().name);
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_SVIP_GRADE, 0);
   EXPECT_FALSE(bar().GetSvipSign()->IsVisible());
+}
+
+TEST_F(HeadBarTest, TheLevelRedPacketIconNeedsAnEntryNotYetFetched) {
+  LevelRedBagData* data = LevelRedBagData::Instance;
+  ASSERT_NE(data, nullptr);
+  int changes = 0;
+  ScopedBinding on_change(GlobalEventSystem::Bind(WelfareEventType::LEVEL_RED_BAG_DATA_CHANGE, [&] { ++changes; }));
+  struct Case {
+    std::vector<int> states;
+    bool shown;
+  };
+  for (const Case& c : std::vector<Case>{{{}, false}, {{2, 3}, false}, {{2, 1}, true}, {{0}, true}}) {
+    data->SetStateList(c.states);
+    EXPECT_EQ(data->IsShowLevelRedBagIcon(), c.shown) << c.states.size();
+  }
+  EXPECT_EQ(changes, 4);
+  ViewManager::Instance->RegisterCheckFunOpen([](std::string_view, std::optional<int>) {
+    return ViewManager::FunOpenAnswer{false, ""};
+  });
+  EXPECT_FALSE(data->IsShowLevelRedBagIcon());  // the window may not show
+  ViewManager::Instance->RegisterCheckFunOpen(nullptr);
 }
 
 }  // namespace
