@@ -74,6 +74,27 @@ std::string BuildSceneWalkScript(const std::string& screenshot) {
   return s;
 }
 
+std::string BuildHudWalkScript() {
+  std::string s;
+  s += "# The HUD in the first scene: its parts, then simple mode in and out\n";
+  s += "on-fail the head bar's attack-mode button never showed\n";
+  s += "wait btn_atk_mode\n";
+  s += "# The attack-mode menu: the button follows the server's answer\n";
+  s += "click btn_atk_mode\n";
+  s += "click atk_mode_row_1\n";
+  s += "on-fail the server's attack-mode answer never reached the HUD\n";
+  s += "wait-log MainuiCtrl: attack mode 1\n";
+  s += "on-fail the HUD's team pane never showed\n";
+  s += "wait btn_simple_model\n";
+  s += "click btn_simple_model\n";
+  s += "on-fail simple mode did not bring its exit pane\n";
+  s += "wait btn_out_simple\n";
+  s += "click btn_out_simple\n";
+  s += "wait-hidden btn_out_simple\n";
+  return s;
+}
+
 std::string BuildRoadScript(const RoadOptions& road, const std::string& screenshot) {
-  return BuildLoginRoadScript(road.account, road.server, road.role_name) + BuildSceneWalkScript(screenshot);
+  return BuildLoginRoadScript(road.account, road.server, road.role_name) + BuildSceneWalkScript(screenshot) +
+         BuildHudWalkScript();
 }

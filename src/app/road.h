@@ -22,5 +22,8 @@ std::string BuildLoginRoadScript(const std::string& account, int server, const s
 // `screenshot`), both arrive where they walk, the monster dies, and both leave.
 std::string BuildSceneWalkScript(const std::string& screenshot);
 
-// The login road, then the scene walk.
+// The HUD's walk, after the scene's: each HUD part adds its steps here.
+std::string BuildHudWalkScript();
+
+// The login road, then the scene walk and the HUD walk.
 std::string BuildRoadScript(const RoadOptions& road, const std::string& screenshot);

@@ -312,7 +312,8 @@ void AudioManager::StopChatRecord(std::string_view path) {
 
 bool AudioManager::StartMediaRecord() {
   if (!active_ || is_recording_) return false;
-  if (BridgeCall(kStartRecordCall) == "false") return false;
+  // Only a yes starts one: a bridge without a recorder answers "".
+  if (BridgeCall(kStartRecordCall) != "true") return false;
   is_recording_ = true;
   Pause();
   return true;

@@ -403,11 +403,14 @@ TEST_F(AudioManagerTest, RecordingPausesTheSoundUntilItStops) {
   EXPECT_EQ(audio.GetPauseCount(), 0);
   EXPECT_FALSE(audio.IsRecording());
 
-  bridge_.start_answer = "false";  // the recorder refuses: nothing changes
-  EXPECT_FALSE(audio.StartMediaRecord());
-  EXPECT_FALSE(audio.IsRecording());
-  EXPECT_EQ(audio.GetPauseCount(), 0);
-  EXPECT_EQ(audio.StopMediaRecord(), "");
+  // The recorder refuses, or the bridge has none and answers nothing: nothing changes.
+  for (const char* answer : {"false", "", "1"}) {
+    bridge_.start_answer = answer;
+    EXPECT_FALSE(audio.StartMediaRecord()) << '"' << answer << '"';
+    EXPECT_FALSE(audio.IsRecording());
+    EXPECT_EQ(audio.GetPauseCount(), 0);
+    EXPECT_EQ(audio.StopMediaRecord(), "");
+  }
 }
 
 TEST_F(AudioManagerTest, AVoiceMessagePlaysAloneForItsLength) {

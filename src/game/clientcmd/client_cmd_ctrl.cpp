@@ -243,8 +243,8 @@ void ClientCmdCtrl::InitConsoleCmd() {
   });
   RegCmdFunc("changerange", "role hide range", [this](const std::string& arg) {
     std::optional<int> range = ParseNumber<int>(arg);
-    if (!range) {
-      Log("ClientCmdCtrl: changerange needs a number, not \"", arg, "\"");
+    if (!range || *range < 0) {
+      Log("ClientCmdCtrl: changerange needs a number of 0 or more, not \"", arg, "\"");
       return;
     }
     if (Scene* scene = TheScene()) scene->check_all_hide_range = *range;

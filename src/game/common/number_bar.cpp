@@ -23,11 +23,26 @@ void NumberBar::SetNumber(std::int64_t n) {
   Rebuild();
 }
 
+void NumberBar::SetHasPlus(bool flag) {
+  if (flag == has_plus_) return;
+  has_plus_ = flag;
+  Rebuild();
+}
+
+void NumberBar::SetHasMinus(bool flag) {
+  if (flag == has_minus_) return;
+  has_minus_ = flag;
+  Rebuild();
+}
+
 void NumberBar::Rebuild() {
   for (auto& d : digits_) d->RemoveFromParent();
   digits_.clear();
   if (!has_number_ || root_path_.empty()) return;
-  for (char c : std::to_string(number_)) {
+  std::string text = std::to_string(number_);
+  if (number_ < 0 && !has_minus_) text.erase(0, 1);
+  if (number_ > 0 && has_plus_) text.insert(0, 1, '+');
+  for (char c : text) {
     auto img = engine::ImageView::Create(root_path_ + c + ".png");
     if (img->GetImage().IsPlaceholder()) img->SetContentSize({kMissingDigitWidth, kMissingDigitHeight});
     img->SetAnchorPoint({0, 0.5});

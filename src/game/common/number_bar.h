@@ -1,8 +1,9 @@
 #pragma once
 // A number drawn with digit images: the image of digit d is the root path followed by d and
-// ".png" (a minus sign: the root path followed by "-.png").
+// ".png" (a minus sign: the root path followed by "-.png", a plus sign "+.png").
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/widgets.h"
@@ -19,6 +20,11 @@ class NumberBar : public engine::Node {
   engine::Node* GetView() { return this; }
 
   void SetRootPath(std::string prefix);
+  // The same for a digit set with its own sign images (the combat numbers' sets).
+  void SetRootPathEx(std::string prefix) { SetRootPath(std::move(prefix)); }
+  // Whether a positive number carries "+" (off at first) and a negative one "-" (on at first).
+  void SetHasPlus(bool flag);
+  void SetHasMinus(bool flag);
   // Pixels between digits (may be negative).
   void SetSpace(double n);
   // Left: the digits start at the node's origin; Center: centred on it; Right: end at it.
@@ -38,5 +44,7 @@ class NumberBar : public engine::Node {
   NumberBarGravity gravity_ = NumberBarGravity::Left;
   std::int64_t number_ = 0;
   bool has_number_ = false;
+  bool has_plus_ = false;
+  bool has_minus_ = true;
   std::vector<engine::RefPtr<engine::ImageView>> digits_;
 };

@@ -53,6 +53,7 @@ class ViewManager : public Singleton<ViewManager, SingletonPolicy::ReplaceFirst>
 
   // A later check replaces the earlier one.
   void RegisterCheckFunOpen(CheckFunOpen fn) { check_fun_open_ = std::move(fn); }
+  bool HasCheckFunOpen() const { return static_cast<bool>(check_fun_open_); }
   void SetRefuseTip(RefuseTip fn) { refuse_tip_ = std::move(fn); }
   // Allowed until a check is registered; the flag changes nothing.
   bool CanShowUi(std::string_view view, std::optional<int> tab = std::nullopt, bool flag = false) const;

@@ -1,8 +1,10 @@
 #include "game/guide/guide_ctrl.h"
 
 #include "core/draw_obj_layers.h"
+#include "game/common/view_manager.h"
 #include "game/common/xui_base_view.h"
 #include "game/guide/story.h"
+#include "game/mainui/mainui_ctrl.h"
 #include "runtime/script_globals.h"
 
 GuideCtrl::GuideCtrl() {
@@ -14,4 +16,13 @@ GuideCtrl::GuideCtrl() {
 
 GuideCtrl::~GuideCtrl() {
   if (Instance == this) XuiBaseView::SetGuideArrowCloser({});
+}
+
+void GuideCtrl::StartGuide(bool is_switch_main, bool nav_wish) {
+  is_guiding_ = true;
+  if (ViewManager::Instance) ViewManager::Instance->CloseAllView();
+  if (!is_switch_main || !MainuiCtrl::Instance) return;
+  MainuiCtrl::Instance->ShowNavRightPartImmediately();
+  MainuiCtrl::Instance->PushMainuiNavBtnToggle(nav_wish);
+  MainuiCtrl::Instance->PushTopRightToggle();
 }

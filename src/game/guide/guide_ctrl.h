@@ -15,5 +15,13 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl, SingletonPo
   // Starts the guide of that id at once; an id without a guide does nothing (none yet).
   void TestGuide(int /*guide_id*/) {}
   // Whether a tutorial guide runs.
-  bool IsFuncGuideing() const { return false; }
+  bool IsFuncGuideing() const { return is_guiding_; }
+  // A guide starts: windows close; a guide that switches to the main screen shows the right
+  // navigation buttons at once, pushes the bottom area to its wish and the top-right area open.
+  void StartGuide(bool is_switch_main, bool nav_wish = false);
+  // The guide's end restores neither area.
+  void EndGuide() { is_guiding_ = false; }
+
+ private:
+  bool is_guiding_ = false;
 };

@@ -1,14 +1,10 @@
 #include "game/mainui/gather_bar.h"
 
-#include <algorithm>
-
 #include "core/render_unit.h"
 #include "game/common/res_path.h"
 #include "game/common/xui_base_view.h"
-#include "runtime/status.h"
 
 namespace {
-constexpr double kTickSeconds = 0.05;
 constexpr double kBarWidth = 300;
 }  // namespace
 
@@ -41,27 +37,20 @@ void GatherBar::Open() {
 }
 
 void GatherBar::Close() {
-  tick_.Cancel();
+  fill_.Stop();
   if (root_) root_->SetVisible(false);
 }
 
 void GatherBar::SetGatherTime(double seconds) {
   if (!root_) return;
-  start_ = Status::NowTime;
-  seconds_ = std::max(0.0, seconds);
-  bar_->SetPercent(0);
-  tick_ = GlobalTimerQuest::AddRunQuest([this] { Tick(); }, kTickSeconds);
-  Tick();
-}
-
-void GatherBar::Tick() {
-  double done = seconds_ <= 0 ? 1 : std::clamp((Status::NowTime - start_) / seconds_, 0.0, 1.0);
-  if (bar_) bar_->SetPercent(done * 100);
-  if (done >= 1) Close();
+  fill_.Start(seconds, [this](double done) {
+    if (bar_) bar_->SetPercent(done * 100);
+    if (done >= 1) Close();
+  });
 }
 
 void GatherBar::DeleteMe() {
-  tick_.Cancel();
+  fill_.Stop();
   if (root_) root_->RemoveFromParent();
   root_ = nullptr;
   bar_ = nullptr;

@@ -2,7 +2,7 @@
 // The gather progress bar: opened when gathering starts, it fills over the given seconds and
 // hides when full.
 #include "engine/widgets.h"
-#include "runtime/timer_quest.h"
+#include "game/mainui/timed_fill.h"
 
 class GatherBar {
  public:
@@ -22,11 +22,8 @@ class GatherBar {
 
  private:
   void Build();
-  void Tick();
 
   engine::RefPtr<engine::Layout> root_;
   engine::RefPtr<engine::LoadingBar> bar_;
-  double start_ = 0;
-  double seconds_ = 0;
-  TimerHandle tick_;
+  TimedFill fill_;
 };

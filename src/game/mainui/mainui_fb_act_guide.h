@@ -1,14 +1,42 @@
 #pragma once
-// HUD part: activity guide of the left tracker.
+// HUD part: activity guide of the left tracker. Shows the panel record of the dungeon or
+// activity the player is in; its buttons act by kind.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/text.h"
+#include "engine/widgets.h"
 #include "game/events/commonpanel_open_or_close_event.h"
 #include "game/mainui/mainui_part.h"
 
 class MainuiFbActGuide : public MainuiPart {
  public:
+  // The guild secret-realm request behind button kind 12 (the guild feature's; kept until it lands).
+  static constexpr int kGuildSecretRealmBtn = 12;
+
   explicit MainuiFbActGuide(MainuiView* view) : MainuiPart(view) {}
+  void Init(MainuiMultiLayout* root) override;
+  void DeleteMe() override;
   void SetVisible(bool flag);
   void InitShowData(const ActivityGuidePanelRecord& record);
   void InitBossHomeShowData(const ActivityGuidePanelRecord& record);
   void CleanData();
+  // Nothing for an empty record or when no panel shows.
   void FlushContent(const ActivityGuideUpdateRecord& record);
+  void OnClickGuideButton(const ActivityGuideButton& button);
+
+  const std::optional<ActivityGuidePanelRecord>& GetShowData() const { return show_data_; }
+  // Guild secret-realm actions asked for, in order.
+  const std::vector<int>& GetSecretRealmActions() const { return secret_realm_actions_; }
+
+ private:
+  void ShowLines();
+
+  std::unique_ptr<MainuiMultiLayout> layout_;
+  engine::RefPtr<engine::Text> title_;
+  std::vector<engine::RefPtr<engine::Node>> line_nodes_;
+  std::optional<ActivityGuidePanelRecord> show_data_;
+  std::vector<int> secret_realm_actions_;
 };

@@ -359,6 +359,11 @@ TEST_F(ClientCmdTest, NumberArgumentsThatAreNotNumbersChangeNothingAndLogOnce) {
   EXPECT_EQ(range_changes, 0);
   EXPECT_EQ(TaskData::NPC_TALK_TIME, talk);
   EXPECT_EQ(log.Count("changerange needs a number"), 1u);
+  for (const char* bad : {"-3", "inf", "nan"}) {
+    Say(std::string("/cmd changerange ") + bad);
+    EXPECT_EQ(Scene::Instance->check_all_hide_range, 7) << bad;
+  }
+  EXPECT_EQ(range_changes, 0);
   EXPECT_EQ(log.Count("npctalktime needs a number"), 1u);
   Say("/cmd changerange 12");
   Say("/cmd npctalktime 2");

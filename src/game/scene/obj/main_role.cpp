@@ -162,3 +162,5 @@ void MainRole::DoSelectSceneObj(std::int64_t obj_id, bool attack) {
   select_for_attack = obj_id != 0 && attack;
   GlobalEventSystem::Fire(ObjectEventType::BE_SELECT, obj_id);
 }
+
+void MainRole::OnHit(std::int64_t) { MarkFighting(); }

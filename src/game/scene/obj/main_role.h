@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/scene/obj/role.h"
+#include "runtime/status.h"
 
 struct MainRoleVo;
 
@@ -78,6 +79,14 @@ class MainRole final : public Role {
   std::int64_t CurrentSelectObj = 0;
   bool select_for_attack = false;
 
+  // Fighting lasts this long after the role struck or was struck.
+  static constexpr double kFightingSeconds = 5;
+  // The role struck (it is struck through OnBeHit).
+  void MarkFighting() { last_fight_time_ = Status::NowTime; }
+  bool GetIsFighting() const { return last_fight_time_ >= 0 && Status::NowTime - last_fight_time_ < kFightingSeconds; }
+  // Not walking and doing nothing else.
+  bool IsStand() const { return !IsMoving() && GetCurActionKind() == ObjActionKind::Stand; }
+
  protected:
   COLOR3B NameColour() const override { return COLOR3B::GREEN; }
   void AddPosRef(PosHandle h) override;
@@ -86,6 +95,7 @@ class MainRole final : public Role {
   void OnRealPosChanged() override;
   void OnArrived() override;
   void OnWalkStopped() override;
+  void OnHit(std::int64_t) override;
 
  private:
   std::vector<engine::Vec2> path_pos_list_;
@@ -95,6 +105,7 @@ class MainRole final : public Role {
   bool is_auto_fight_ = false;
   bool is_auto_escort_ = false;
   bool mining_state_ = false;
+  double last_fight_time_ = -1;
   // The tile-by-tile walk of the stick and the keys.
   void StepByDir();
   bool is_joystick_move_ = false;

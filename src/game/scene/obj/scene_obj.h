@@ -150,12 +150,13 @@ class SceneObj : public DrawObjOwner {
   // Keeps the body's picture in step with walking, facing and death.
   void RefreshBody();
   void SetNameText(const std::string& text);
+  // Draws the object at the world point without changing its tile (a charge in flight).
+  void SetRealPos(engine::Vec2 p);
 
   SceneObjVo vo_;
 
  private:
   void SetTile(TilePoint tile);
-  void SetRealPos(engine::Vec2 p);
   void BeginStep();
   void EndWalk();
   static engine::Vec2 TileCentre(TilePoint t);

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/scene_event_type.h"
+#include "engine/log.h"
+#include "game/common/window_fixture.h"
+#include "game/events/main_ui_event_type.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/mainui/mainui_chat.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_cross_service_3v3_revive_pane.h"
+#include "game/mainui/mainui_data.h"
+#include "game/mainui/mainui_fb_act_guide.h"
+#include "game/mainui/mainui_view.h"
+#include "runtime/script_globals.h"
+#include "runtime/status.h"
+
+namespace {
+
+class HudCtrlTest : public WindowTest {
+ protected:
+  HudCtrlTest() { ctrl_ = std::make_unique<MainuiCtrl>(); }
+  ~HudCtrlTest() override {
+    Globals().IS_ON_CROSSSERVER = false;
+    ctrl_.reset();
+  }
+  void Build() { ctrl_->GetView()->Open(0); }
+  MainuiChat* Chat() { return ctrl_->GetView()->GetChat(); }
+
+  std::unique_ptr<MainuiCtrl> ctrl_;
+};
+
+// Each area: its setter, push, pop and flag.
+struct Area {
+  const char* name;
+  void (*set)(MainuiCtrl&, bool);
+  void (*push)(MainuiCtrl&);
+  void (*pop)(MainuiCtrl&);
+  bool (*get)(const MainuiCtrl&);
+};
+
+const Area kAreas[] = {
+    {"bottom", [](MainuiCtrl& c, bool f) { c.SetMainuiNavBtnToggle(f); },
+     [](MainuiCtrl& c) { c.PushMainuiNavBtnToggle(true); }, [](MainuiCtrl& c) { c.PopMainuiNavBtnToggle(); },
+     [](const MainuiCtrl& c) { return c.mainui_navbtn_is_toggle; }},
+    {"top right", [](MainuiCtrl& c, bool f) { c.SetTopRightToggle(f); }, [](MainuiCtrl& c) { c.PushTopRightToggle(); },
+     [](MainuiCtrl& c) { c.PopTopRightToggle(); }, [](const MainuiCtrl& c) { return c.mainui_topright_is_toggle; }},
+    {"chat", [](MainuiCtrl& c, bool f) { c.SetChatToggle(f); }, [](MainuiCtrl& c) { c.PushChatToggle(); },
+     [](MainuiCtrl& c) { c.PopChatToggle(); }, [](const MainuiCtrl& c) { return c.mainui_chat_is_toggle; }},
+};
+
+TEST_F(HudCtrlTest, APopRestoresTheValueFromBeforeTheLastPushAndOnlyOnce) {
+  for (const Area& a : kAreas) {
+    a.set(*ctrl_, false);
+    a.pop(*ctrl_);  // nothing saved
+    EXPECT_FALSE(a.get(*ctrl_)) << a.name;
+    a.push(*ctrl_);  // saves false
+    EXPECT_TRUE(a.get(*ctrl_)) << a.name;
+    a.push(*ctrl_);  // overwrites the slot with true
+    a.set(*ctrl_, false);
+    a.pop(*ctrl_);
+    EXPECT_TRUE(a.get(*ctrl_)) << a.name << ": the value before the second push";
+    a.set(*ctrl_, false);
+    a.pop(*ctrl_);  // the slot was emptied
+    EXPECT_FALSE(a.get(*ctrl_)) << a.name;
+  }
+}
+
+TEST_F(HudCtrlTest, TheAreaEventsFireOnChangesOnlyAndSimpleModeOnEverySet) {
+  std::vector<std::string> fired;
+  ScopedBinding b1(GlobalEventSystem::Bind(MainUIEventType::BOTTOMAREA_TOGGLE,
+                                           [&](bool f) { fired.push_back(std::string("bottom ") + (f ? "1" : "0")); }));
+  ScopedBinding b2(GlobalEventSystem::Bind(MainUIEventType::CHAT_TOGGLE,
+                                           [&](bool f) { fired.push_back(std::string("chat ") + (f ? "1" : "0")); }));
+  ScopedBinding b3(GlobalEventSystem::Bind(MainUIEventType::MAINUI_SIMPLE_CHANGE, [&] { fired.push_back("simple"); }));
+  ctrl_->SetMainuiNavBtnToggle(false);
+  ctrl_->SwitchMainuiNavBtnToggle();
+  ctrl_->SetMainuiNavBtnToggle(true);
+  ctrl_->SetChatToggle(true);
+  ctrl_->SetSimpleModel(false);
+  ctrl_->SetSimpleModel(false);
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 1, 0);
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 1, 0);  // already closed
+  EXPECT_EQ(fired, (std::vector<std::string>{"bottom 1", "chat 1", "simple", "simple", "bottom 0"}));
+}
+
+TEST_F(HudCtrlTest, ACollapseDuringAGuideIsRefusedSilently) {
+  GuideCtrl guide;
+  int fired = 0;
+  ScopedBinding b(GlobalEventSystem::Bind(MainUIEventType::RIGHTAREA_TOGGLE, [&](bool, bool) { ++fired; }));
+  guide.StartGuide(true);
+  EXPECT_TRUE(ctrl_->mainui_topright_is_toggle);
+  EXPECT_FALSE(ctrl_->mainui_navbtn_is_toggle);  // the guide's wish
+  EXPECT_EQ(fired, 1);
+  engine::logging::Capture cap;
+  ctrl_->SetTopRightToggle(false, true);
+  ctrl_->SetTopRightToggle(true);
+  EXPECT_TRUE(ctrl_->mainui_topright_is_toggle);
+  EXPECT_EQ(fired, 1);
+  EXPECT_TRUE(cap.Lines().empty());
+  guide.EndGuide();
+  EXPECT_TRUE(ctrl_->mainui_topright_is_toggle);  // the end pops nothing
+  ctrl_->SetTopRightToggle(false);
+  EXPECT_FALSE(ctrl_->mainui_topright_is_toggle);
+  EXPECT_EQ(fired, 2);
+}
+
+TEST_F(HudCtrlTest, TheButtonCooldownEndsExactlyThirtySecondsLater) {
+  MainuiData* data = ctrl_->GetData();
+  EXPECT_TRUE(data->GetOnClickCdIsEnd());
+  data->SetBtnOnclickCdEndTime();
+  const double start = Status::NowTime;
+  Advance(29.75);
+  EXPECT_FALSE(data->GetOnClickCdIsEnd());
+  Status::NowTime = start + 30;
+  EXPECT_TRUE(data->GetOnClickCdIsEnd());
+}
+
+TEST_F(HudCtrlTest, TipsNeedTheBuiltHud) {
+  EXPECT_EQ(ctrl_->InvateTip(MAINUI_TIP_TYPE::MAIL, 1), nullptr);
+  EXPECT_EQ(ctrl_->GetTipIcon(MAINUI_TIP_TYPE::MAIL), nullptr);
+  EXPECT_FALSE(ctrl_->UpdateIconListByViewName(ViewName::Bag));
+  Build();
+  EXPECT_EQ(ctrl_->GetTipIcon(MAINUI_TIP_TYPE::MAIL), nullptr);  // the early raise is lost
+  EXPECT_TRUE(ctrl_->UpdateIconListByViewName(ViewName::Bag));
+}
+
+TEST_F(HudCtrlTest, OnACrossServerOnlyTheDeathDropTipShows) {
+  Build();
+  Globals().IS_ON_CROSSSERVER = true;
+  EXPECT_EQ(ctrl_->InvateTip(MAINUI_TIP_TYPE::MAIL, 3), nullptr);
+  EXPECT_EQ(ctrl_->GetTipIcon(MAINUI_TIP_TYPE::MAIL), nullptr);
+  MainUiIcon* drop = ctrl_->InvateTip(MAINUI_TIP_TYPE::DeathDrop, 1);
+  ASSERT_NE(drop, nullptr);
+  EXPECT_TRUE(drop->IsVisible());
+}
+
+TEST_F(HudCtrlTest, ARaisedKindKeepsOneIconWithTheLatestCountAndComesBackAfterRemoval) {
+  Build();
+  int taps = 0;
+  MainUiIcon* first = ctrl_->InvateTip(MAINUI_TIP_TYPE::MAIL, 2, [&](MainUiIcon*) { ++taps; });
+  MainUiIcon* again = ctrl_->InvateTip(MAINUI_TIP_TYPE::MAIL, 5, [&](MainUiIcon*) { taps += 10; });
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first, again);
+  ASSERT_NE(first->GetRemindTxt(), nullptr);
+  EXPECT_EQ(first->GetRemindTxt()->GetString(), "5");
+  const MainuiChat::TipData* data = Chat()->GetTipData(first);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->tip_type, MAINUI_TIP_TYPE::MAIL);
+  EXPECT_EQ(data->tip_index, 1);
+  Chat()->ClickTipIconHandler(first);
+  EXPECT_EQ(taps, 10);  // the later raise's callback
+
+  EXPECT_EQ(ctrl_->InvateTip(MAINUI_TIP_TYPE::MAIL, 0), nullptr);
+  EXPECT_FALSE(first->IsVisible());
+  EXPECT_EQ(ctrl_->GetTipIcon(MAINUI_TIP_TYPE::MAIL), first);          // hidden, still found
+  EXPECT_EQ(ctrl_->InvateTip(MAINUI_TIP_TYPE::BAG_FULL, 0), nullptr);  // never shown: nothing happens
+  EXPECT_EQ(ctrl_->InvateTip(MAINUI_TIP_TYPE::MAIL, 1), first);
+  EXPECT_TRUE(first->IsVisible());
+}
+
+TEST_F(HudCtrlTest, TheTipRowFiveToARowAndNoEffectForTheQuietKinds) {
+  Build();
+  const int kinds[] = {MAINUI_TIP_TYPE::MAIL,    MAINUI_TIP_TYPE::TEAM,      MAINUI_TIP_TYPE::GUILD_BLESS,
+                       MAINUI_TIP_TYPE::EXPBALL, MAINUI_TIP_TYPE::DeathDrop, MAINUI_TIP_TYPE::BAG_FULL};
+  std::vector<MainUiIcon*> icons;
+  for (int k : kinds) icons.push_back(ctrl_->InvateTip(k, 1));
+  EXPECT_NE(icons[0]->GetIconEffect(), nullptr);
+  EXPECT_EQ(icons[2]->GetIconEffect(), nullptr);                    // guild blessing
+  EXPECT_EQ(icons[4]->GetIconEffect(), nullptr);                    // death drop
+  EXPECT_EQ(icons[5]->GetPosition().x, icons[0]->GetPosition().x);  // the sixth opens the second row
+  EXPECT_GT(icons[5]->GetPosition().y, icons[0]->GetPosition().y);
+  ctrl_->InvateTip(MAINUI_TIP_TYPE::MAIL, 0);
+  EXPECT_EQ(icons[1]->GetPosition().x, icons[0]->GetPosition().x);  // the rest close up
+}
+
+TEST_F(HudCtrlTest, SimpleModeDropsTheTipsAndRefusesAllButTheDeathDrop) {
+  Build();
+  MainUiIcon* mail = ctrl_->InvateTip(MAINUI_TIP_TYPE::MAIL, 1);
+  ctrl_->SetSimpleModel(true);
+  EXPECT_FALSE(mail->IsVisible());
+  EXPECT_EQ(ctrl_->InvateTip(MAINUI_TIP_TYPE::MAIL, 1), nullptr);
+  EXPECT_NE(ctrl_->InvateTip(MAINUI_TIP_TYPE::DeathDrop, 1), nullptr);
+  ctrl_->SetSimpleModel(false);
+  EXPECT_EQ(ctrl_->InvateTip(MAINUI_TIP_TYPE::MAIL, 1), mail);
+}
+
+TEST_F(HudCtrlTest, ACrossServerTapRunsOnlyTheTeamAndDeathDropTips) {
+  Build();
+  std::vector<int> ran;
+  for (int k : {MAINUI_TIP_TYPE::TEAM, MAINUI_TIP_TYPE::MAIL, MAINUI_TIP_TYPE::DeathDrop})
+    ctrl_->InvateTip(k, 1, [&ran, k](MainUiIcon*) { ran.push_back(k); });
+  Globals().IS_ON_CROSSSERVER = true;
+  for (int k : {MAINUI_TIP_TYPE::TEAM, MAINUI_TIP_TYPE::MAIL, MAINUI_TIP_TYPE::DeathDrop})
+    Chat()->ClickTipIconHandler(ctrl_->GetTipIcon(k));
+  EXPECT_EQ(ran, (std::vector<int>{MAINUI_TIP_TYPE::TEAM, MAINUI_TIP_TYPE::DeathDrop}));
+}
+
+TEST_F(HudCtrlTest, TheHornShowsEscapedTextForThirtySeconds) {
+  Build();
+  ctrl_->OpenHorn(std::nullopt);
+  auto* horn = ctrl_->GetView()->GetRootNode()->FindDescendantByName("chat_horn");
+  ASSERT_NE(horn, nullptr);
+  EXPECT_FALSE(horn->IsVisible());
+  ctrl_->OpenHorn(HornMessage{"s1.{color;ff0000;x}", "hi {image;a}"});
+  EXPECT_TRUE(horn->IsVisible());
+  auto* text = dynamic_cast<engine::RichText*>(horn->FindDescendantByName("chat_horn_text"));
+  ASSERT_NE(text, nullptr);
+  std::string shown;
+  for (const auto& seg : text->GetElements()) shown += seg.text;
+  EXPECT_EQ(shown, "s1.{color;ff0000;x}: hi {image;a}");
+  Advance(29.75);
+  EXPECT_TRUE(horn->IsVisible());
+  Advance(0.5);
+  EXPECT_FALSE(horn->IsVisible());
+}
+
+TEST_F(HudCtrlTest, TheSecretRealmButtonActsOncePerThirtySeconds) {
+  Build();
+  MainuiFbActGuide* guide = ctrl_->GetView()->GetFbActGuide();
+  const ActivityGuideButton realm{MainuiFbActGuide::kGuildSecretRealmBtn, 0};
+  guide->OnClickGuideButton(realm);
+  guide->OnClickGuideButton(realm);  // within the cooldown: only the floating text
+  Advance(30);
+  guide->OnClickGuideButton(realm);
+  guide->OnClickGuideButton({2, 0});  // another kind leaves the cooldown alone
+  EXPECT_EQ(guide->GetSecretRealmActions(), (std::vector<int>{1, 1}));
+}
+
+TEST_F(HudCtrlTest, AGuideRefreshNeedsAShownPanelAndReplacesOnlyItsLines) {
+  Build();
+  MainuiFbActGuide* guide = ctrl_->GetView()->GetFbActGuide();
+  ActivityGuideUpdateRecord update;
+  update.contentList = {"a2", "b2", "c2"};
+  update.state = 2;
+  guide->FlushContent(update);
+  EXPECT_FALSE(guide->GetShowData().has_value());
+  ActivityGuidePanelRecord rec;
+  rec.contentList = {"a", "b"};
+  guide->InitShowData(rec);
+  guide->FlushContent(ActivityGuideUpdateRecord{});  // empty: nothing
+  EXPECT_EQ(guide->GetShowData()->contentList, (std::vector<std::string>{"a", "b"}));
+  guide->FlushContent(update);
+  EXPECT_EQ(guide->GetShowData()->contentList, (std::vector<std::string>{"a2", "b2"}));
+  EXPECT_EQ(guide->GetShowData()->state, 2);
+  guide->CleanData();
+  EXPECT_FALSE(guide->GetShowData().has_value());
+}
+
+TEST_F(HudCtrlTest, TheRevivePaneFillsOverTheServersSeconds) {
+  Build();
+  auto [map, left, revive] = ctrl_->GetView()->Get3v3View();
+  ctrl_->GetView()->ShowCrossService3v3RevivePane(4);
+  EXPECT_TRUE(revive->IsShown());
+  Advance(2);
+  EXPECT_NEAR(revive->GetPercent(), 50, 5);
+  Advance(2.25);
+  EXPECT_FALSE(revive->IsShown());
+}
+
+}  // namespace
