@@ -117,6 +117,17 @@ struct ObjVo {
   int dir = 0;  // facing, 0 up, clockwise in eighths
 };
 
+// One buff on a role. Buffs of one group show as one entry; `icon` 0 is a buff the HUD does
+// not show.
+struct BuffVo {
+  int buff_id = 0;
+  int buff_type = 0;
+  int group = 0;
+  int icon = 0;
+  std::string name;
+  double end_time = 0;  // client clock; 0 for a buff without an end
+};
+
 // A role in the scene (another player, or the main role below). Level, HP, profession and sex
 // live in the attributes; the named readers go through them.
 struct RoleVo : ObjVo {
@@ -128,6 +139,7 @@ struct RoleVo : ObjVo {
   int mount_appeid = 0;
   int footprint_effect_id = -1;
   std::map<int, std::int64_t> attrs;  // OBJ_ATTR key -> value
+  std::vector<BuffVo> buff_list;
 
   // DefaultAttr for an attribute never set.
   std::int64_t GetAttr(int key) const;

@@ -82,6 +82,14 @@ std::optional<std::string> Language::Get(std::string_view module, std::string_vi
   return e->get<std::string>();
 }
 
+std::optional<std::string> Language::GetByKey(std::string_view module, std::string_view key, std::string_view sub) {
+  const nlohmann::json* v = Find(module, key);
+  if (!v || !v->is_object()) return std::nullopt;
+  auto e = v->find(sub);
+  if (e == v->end() || !e->is_string()) return std::nullopt;
+  return e->get<std::string>();
+}
+
 std::string Language::Text(std::string_view module, std::string_view key) {
   if (auto t = Get(module, key)) return *t;
   if (engine::logging::FirstTime(engine::logging::Concat("Language text ", module, ".", key)))

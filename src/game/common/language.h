@@ -16,6 +16,8 @@ class Language {
   static std::optional<std::string> Get(std::string_view module, std::string_view key);
   // Entry n (counted from 1) of a list of texts.
   static std::optional<std::string> Get(std::string_view module, std::string_view key, std::int64_t n);
+  // Member `sub` of a map of texts ({"0": text, ...}), as tables keyed by numbers write them.
+  static std::optional<std::string> GetByKey(std::string_view module, std::string_view key, std::string_view sub);
   // The text for the screen: a missing one shows its key (logged once), which a developer
   // recognises.
   static std::string Text(std::string_view module, std::string_view key);

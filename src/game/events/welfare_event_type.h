@@ -7,4 +7,8 @@ namespace WelfareEventType {
 inline constexpr EventId<> TIME_FREE_AWARD_DATA_CHANGE{"TIME_FREE_AWARD_DATA_CHANGE"};
 // The seven-day login awards changed.
 inline constexpr EventId<> SEVEN_DAYS_LOGIN_DATA_CHANGE{"SEVEN_DAYS_LOGIN_DATA_CHANGE"};
+// The goddess blessing's buy state arrived.
+inline constexpr EventId<> GODDESS_BLESSING_DATA_CHANGE{"GODDESS_BLESSING_DATA_CHANGE"};
+// The level red-packet list was stored.
+inline constexpr EventId<> LEVEL_RED_BAG_DATA_CHANGE{"LEVEL_RED_BAG_DATA_CHANGE"};
 }  // namespace WelfareEventType

@@ -133,6 +133,7 @@ void MainRole::OnArrived() {
   path_pos_list_.clear();
   path_pos_index_ = 0;
   GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_MOVE_END);
+  StepByDir();  // the stick or a held key walks on
 }
 
 void MainRole::OnWalkStopped() {

@@ -59,6 +59,25 @@ class MainRole final : public Role {
   bool GetIsAutoEscort() const { return is_auto_escort_; }
   bool GetMiningState() const { return mining_state_; }
 
+  // Walking by the stick or the arrow keys: while either mode is on, the role steps tile by
+  // tile in that mode's direction (0 up, clockwise to 7); the stick wins when both are on.
+  void SetIsJoyStickMove(bool flag);
+  bool GetIsJoyStickMove() const { return is_joystick_move_; }
+  void SetJoyStickDir(int dir);
+  int GetJoyStickDir() const { return joystick_dir_; }
+  void SetIsKeyPressMove(bool flag);
+  bool GetIsKeyPressMove() const { return is_key_press_move_; }
+  void SetKeyPressDir(int dir);
+  int GetKeyPressDir() const { return key_press_dir_; }
+  // A player's move ends the wait between two attacks.
+  void CheckBreakAtkWait();
+  bool IsAtkWait() const { return atk_wait_; }
+  void SetAtkWait(bool flag) { atk_wait_ = flag; }
+
+  // The buff groups the HUD shows (groups of the role record's buffs with an icon), in the order
+  // of arrival.
+  std::vector<int> GetFilterBuffGroupIds() const;
+
   // Selects the object of that id (0: none) and fires BE_SELECT with it; an id the scene does
   // not hold selects nothing.
   void DoSelectSceneObj(std::int64_t obj_id, bool attack = false);
@@ -117,4 +136,11 @@ class MainRole final : public Role {
   TimerHandle cast_timer_;
   std::optional<TilePoint> auto_point_;
   std::string select_area_effect_;
+  // The tile-by-tile walk of the stick and the keys.
+  void StepByDir();
+  bool is_joystick_move_ = false;
+  bool is_key_press_move_ = false;
+  int joystick_dir_ = 0;
+  int key_press_dir_ = 0;
+  bool atk_wait_ = false;
 };

@@ -1,0 +1,14 @@
+#include "game/scene/scene_logic.h"
+
+#include "runtime/script_globals.h"
+
+namespace {
+struct SceneLogicState {
+  bool limit_user_input = false;
+};
+SceneLogicState& State() { return Globals().Slot<SceneLogicState>(); }
+}  // namespace
+
+bool SceneLogic::GetIsLimitUserInput() { return State().limit_user_input; }
+
+void SceneLogic::SetIsLimitUserInput(bool flag) { State().limit_user_input = flag; }
