@@ -427,7 +427,7 @@ bool BagPage::TryOpenCell(BaseRender* cell) {
 void BagPage::OnSelectCell(BaseRender* cell) {
   if (!cell || TryOpenCell(cell)) return;
   const auto* item = cell->GetDataAs<ItemDataWrapper>();
-  if (item && item->item_id > 0) BagOpenItemTip(*item, EquipTip::FROM_BAG);
+  if (item && item->item_id > 0) BagOpenCellItemTip(*item, EquipTip::FROM_BAG);
 }
 
 void BagPage::OnDoubleTapCell(BaseRender* cell) {

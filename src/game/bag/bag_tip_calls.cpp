@@ -5,14 +5,20 @@
 #include "engine/log.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
+#include "game/common/base_grid.h"
 #include "game/common/language.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/common/obj_attr.h"
 #include "game/role/role_data.h"
 #include "runtime/script_globals.h"
+#include "runtime/timer_quest.h"
 
 namespace {
 ItemTipCalls& Calls() { return Globals().Slot<ItemTipCalls>(); }
+struct PendingCellTip {
+  TimerHandle timer;
+};
+TimerHandle& PendingTip() { return Globals().Slot<PendingCellTip>().timer; }
 }  // namespace
 
 void SetItemTipCalls(ItemTipCalls calls) { Calls() = std::move(calls); }
@@ -25,7 +31,13 @@ void BagOpenItemTip(const ItemDataWrapper& item, int source) {
   Log("[Bag] no item tip for item ", item.item_id);
 }
 
+void BagOpenCellItemTip(const ItemDataWrapper& item, int source) {
+  PendingTip() = TimerHandle(
+      GlobalTimerQuest::AddDelayTimer([item, source] { BagOpenItemTip(item, source); }, BaseGrid::kDoubleTapSeconds));
+}
+
 void BagItemHandler(int action, const ItemDataWrapper& item, int source) {
+  PendingTip() = TimerHandle();
   if (Calls().item_handler) {
     Calls().item_handler(action, item, source);
     return;

@@ -46,6 +46,9 @@ struct ItemTipCalls {
 void SetItemTipCalls(ItemTipCalls calls);
 
 void BagOpenItemTip(const ItemDataWrapper& item, int source);
+// A cell's tap: the tip opens once the double-tap time has passed, since a tip opened at once
+// would take the second tap; an item action in between (the double tap's) drops it.
+void BagOpenCellItemTip(const ItemDataWrapper& item, int source);
 void BagItemHandler(int action, const ItemDataWrapper& item, int source);
 // True at ACTOR_VIP_GRADE >= level; otherwise false, and the prompt shows.
 bool BagHasVipPower(int level, const VipTipRecord& tip);

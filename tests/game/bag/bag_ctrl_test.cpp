@@ -1,6 +1,7 @@
 // The bag controller over the in-memory server, on the road's role in scene 1 with a 60-cell
 // bag. Item configs the cases need are put into the item model's cache; the shipped ones serve
 // the rest.
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -185,10 +186,16 @@ TEST_F(BagCtrlTest, AFlyIconEndsOnTheHudBagButtonOrBottomRightWithoutIt) {
       if (c->GetName() == "bag_fly_icon") return c.get();
     return static_cast<engine::Node*>(nullptr);
   };
-  auto btn = engine::Node::Create();
-  btn->SetName(std::string(BagCtrl::kBagButton));
-  btn->SetPosition(900, 60);
-  root->AddChild(btn);
+  // The HUD's own bag button, wherever the skill bar puts it.
+  std::function<engine::Node*(engine::Node*)> find_button = [&](engine::Node* n) -> engine::Node* {
+    if (n->GetName() == BagCtrl::kBagButton) return n;
+    for (const auto& c : n->GetChildren())
+      if (engine::Node* f = find_button(c.get())) return f;
+    return nullptr;
+  };
+  engine::Node* btn = find_button(root);
+  ASSERT_TRUE(btn);
+  const engine::Vec2 target = btn->ConvertToWorldSpace({0, 0});
   h.Advance(0.1);
   bag().PlayAnimationOnGetItem(2005);
   h.Step();
@@ -196,11 +203,11 @@ TEST_F(BagCtrlTest, AFlyIconEndsOnTheHudBagButtonOrBottomRightWithoutIt) {
   ASSERT_TRUE(icon);
   h.Advance(0.78);
   ASSERT_EQ(find_icon(), icon);
-  EXPECT_NEAR(icon->GetPosition().x, 900, 20);
-  EXPECT_NEAR(icon->GetPosition().y, 60, 20);
+  EXPECT_NEAR(icon->GetPosition().x, target.x, 20);
+  EXPECT_NEAR(icon->GetPosition().y, target.y, 20);
   h.Advance(0.2);
   EXPECT_FALSE(find_icon());
-  btn->RemoveFromParent();
+  btn->SetName("bag_btn_renamed");  // as if the HUD had none
   bag().PlayAnimationOnGetItem(2005);
   bag().PlayAnimationOnGetItem(99999);  // no config: skipped
   h.Advance(0.2);

@@ -301,7 +301,7 @@ void StoragePage::OnTap(BaseRender* cell, bool storage_side) {
     return;
   }
   if (more_model == 0) {
-    BagOpenItemTip(*item, storage_side ? EquipTip::FROM_STORAGE_ON_BAG_STORAGE : EquipTip::FROM_BAG_ON_BAG_STORAGE);
+    BagOpenCellItemTip(*item, storage_side ? EquipTip::FROM_STORAGE_ON_BAG_STORAGE : EquipTip::FROM_BAG_ON_BAG_STORAGE);
     return;
   }
   BaseGrid* grid = storage_side ? storage_grid.get() : bag_grid.get();
