@@ -77,23 +77,18 @@ bool MainuiJoystick::IsHeld(engine::KeyCode key) const {
 }
 
 std::optional<int> MainuiJoystick::KeysDirection(bool left, bool right, bool up, bool down) {
-  if (left && up) return DirUpLeft;
-  if (up && right) return DirUpRight;
-  if (right && down) return DirDownRight;
-  if (down && left) return DirDownLeft;
-  if (left) return DirLeft;
-  if (up) return DirUp;
-  if (right) return DirRight;
-  if (down) return DirDown;
+  if (left && up) return GameMath::DirUpLeft;
+  if (up && right) return GameMath::DirUpRight;
+  if (right && down) return GameMath::DirDownRight;
+  if (down && left) return GameMath::DirDownLeft;
+  if (left) return GameMath::DirLeft;
+  if (up) return GameMath::DirUp;
+  if (right) return GameMath::DirRight;
+  if (down) return GameMath::DirDown;
   return std::nullopt;
 }
 
-int MainuiJoystick::GetDirectionNumber(double dx, double dy) {
-  if (dx == 0 && dy == 0) return DirUp;
-  double clockwise = std::atan2(dx, dy) * 180.0 / std::numbers::pi;  // from up
-  if (clockwise < 0) clockwise += 360;
-  return static_cast<int>(std::floor((clockwise + 22.5) / 45.0)) % 8;
-}
+int MainuiJoystick::GetDirectionNumber(double dx, double dy) { return GameMath::DirOf(dx, dy); }
 
 void MainuiJoystick::DoKeyCheck() {
   if (SceneLogic::GetIsLimitUserInput()) return;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "core/game_math.h"
 #include "engine/input.h"
 #include "engine/widgets.h"
 #include "game/common/any_joystick.h"
@@ -16,15 +17,6 @@ class MainuiJoystick : public MainuiPart, public RunObj {
   static constexpr double kDeadZone = 15;
   static constexpr double kKeyCheckInterval = 0.2;
   static constexpr const char* kTouchBoardName = "joystick_touch_board";
-  // Walk directions: 0 up, clockwise in 45-degree sectors.
-  static constexpr int DirUp = 0;
-  static constexpr int DirUpRight = 1;
-  static constexpr int DirRight = 2;
-  static constexpr int DirDownRight = 3;
-  static constexpr int DirDown = 4;
-  static constexpr int DirDownLeft = 5;
-  static constexpr int DirLeft = 6;
-  static constexpr int DirUpLeft = 7;
 
   explicit MainuiJoystick(MainuiView* view);
   ~MainuiJoystick() override;

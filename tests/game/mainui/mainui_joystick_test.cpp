@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/game_math.h"
 #include "engine/game_scene.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_joystick.h"
@@ -22,11 +23,11 @@ TEST(JoystickKeys, TheFirstMatchingRuleGivesTheDirection) {
     std::optional<int> dir;
   };
   const std::vector<Case> cases = {
-      {false, false, true, false, J::DirUp},      {true, false, true, false, J::DirUpLeft},
-      {false, true, true, false, J::DirUpRight},  {false, true, false, true, J::DirDownRight},
-      {true, false, false, true, J::DirDownLeft}, {true, true, false, false, J::DirLeft},
-      {false, false, true, true, J::DirUp},       {true, true, true, false, J::DirUpLeft},
-      {true, true, true, true, J::DirUpLeft},     {false, false, false, false, std::nullopt},
+      {false, false, true, false, GameMath::DirUp},      {true, false, true, false, GameMath::DirUpLeft},
+      {false, true, true, false, GameMath::DirUpRight},  {false, true, false, true, GameMath::DirDownRight},
+      {true, false, false, true, GameMath::DirDownLeft}, {true, true, false, false, GameMath::DirLeft},
+      {false, false, true, true, GameMath::DirUp},       {true, true, true, false, GameMath::DirUpLeft},
+      {true, true, true, true, GameMath::DirUpLeft},     {false, false, false, false, std::nullopt},
   };
   for (const Case& c : cases)
     EXPECT_EQ(J::KeysDirection(c.left, c.right, c.up, c.down), c.dir) << c.left << c.right << c.up << c.down;
@@ -38,9 +39,10 @@ TEST(JoystickStick, OffsetsFallIntoFortyFiveDegreeSectorsClockwiseFromUp) {
     int dir;
   };
   const std::vector<Case> cases = {
-      {0, 30, J::DirUp},    {30, 30, J::DirUpRight},    {30, 0, J::DirRight}, {30, -30, J::DirDownRight},
-      {0, -30, J::DirDown}, {-30, -30, J::DirDownLeft}, {-30, 0, J::DirLeft}, {-30, 30, J::DirUpLeft},
-      {12, 30, J::DirUp},   {13, 30, J::DirUpRight},  // 22.5° is the edge: tan 22.5° ≈ 0.414
+      {0, 30, GameMath::DirUp},          {30, 30, GameMath::DirUpRight}, {30, 0, GameMath::DirRight},
+      {30, -30, GameMath::DirDownRight}, {0, -30, GameMath::DirDown},    {-30, -30, GameMath::DirDownLeft},
+      {-30, 0, GameMath::DirLeft},       {-30, 30, GameMath::DirUpLeft}, {12, 30, GameMath::DirUp},
+      {13, 30, GameMath::DirUpRight},  // 22.5° is the edge: tan 22.5° ≈ 0.414
   };
   for (const Case& c : cases) EXPECT_EQ(J::GetDirectionNumber(c.dx, c.dy), c.dir) << c.dx << "," << c.dy;
 }
@@ -59,13 +61,13 @@ class JoystickTest : public InGameTest {
 TEST_F(JoystickTest, HeldKeysTurnTheWalkOnTheKeyEvent) {
   Key(engine::KeyCode::UpArrow, true);
   EXPECT_TRUE(role().GetIsKeyPressMove());
-  EXPECT_EQ(role().GetKeyPressDir(), J::DirUp);
+  EXPECT_EQ(role().GetKeyPressDir(), GameMath::DirUp);
   EXPECT_FALSE(stick().GetPad()->IsHideState());
   Key(engine::KeyCode::LeftArrow, true);
-  EXPECT_EQ(role().GetKeyPressDir(), J::DirUpLeft);
+  EXPECT_EQ(role().GetKeyPressDir(), GameMath::DirUpLeft);
   Key(engine::KeyCode::UpArrow, false);
   Key(engine::KeyCode::RightArrow, true);
-  EXPECT_EQ(role().GetKeyPressDir(), J::DirLeft);
+  EXPECT_EQ(role().GetKeyPressDir(), GameMath::DirLeft);
   Key(engine::KeyCode::LeftArrow, false);
   Key(engine::KeyCode::RightArrow, false);
   EXPECT_FALSE(role().GetIsKeyPressMove());
@@ -80,7 +82,7 @@ TEST_F(JoystickTest, TheDeadZoneKeepsTheWalkAndTheReleaseStopsIt) {
   EXPECT_FALSE(stick().GetPad()->IsHideState());  // shown, nothing else
   stick().OnJoyCallBack(JoystickEvent::Moved, 15, 0);
   EXPECT_TRUE(role().GetIsJoyStickMove());
-  EXPECT_EQ(role().GetJoyStickDir(), J::DirRight);
+  EXPECT_EQ(role().GetJoyStickDir(), GameMath::DirRight);
   h.Advance(0.5);
   EXPECT_TRUE(role().IsMoving() || role().GetMoveRecord().size() > 1);
   stick().OnJoyCallBack(JoystickEvent::Ended, 15, 0);
@@ -99,7 +101,7 @@ TEST_F(JoystickTest, AStickOnTheBoardWalksTheRole) {
   input.TouchMoved(77, {at.x, at.y + 40});
   EXPECT_TRUE(stick().GetPad()->IsTouching());
   EXPECT_TRUE(role().GetIsJoyStickMove());
-  EXPECT_EQ(role().GetJoyStickDir(), J::DirUp);
+  EXPECT_EQ(role().GetJoyStickDir(), GameMath::DirUp);
   input.TouchEnded(77, {at.x, at.y + 40});
   EXPECT_FALSE(role().GetIsJoyStickMove());
 }
@@ -115,7 +117,7 @@ TEST_F(JoystickTest, AReleaseDuringAnInputLimitStopsTheWalkOnceTheLimitEnds) {
   h.Step(3);
   EXPECT_TRUE(role().GetIsJoyStickMove());             // not during the limit
   stick().OnJoyCallBack(JoystickEvent::Moved, 40, 0);  // motion during the limit is dropped
-  EXPECT_EQ(role().GetJoyStickDir(), J::DirUp);
+  EXPECT_EQ(role().GetJoyStickDir(), GameMath::DirUp);
   SceneLogic::SetIsLimitUserInput(false);
   h.Step();
   EXPECT_FALSE(role().GetIsJoyStickMove());
@@ -131,7 +133,7 @@ TEST_F(JoystickTest, KeysAreDroppedDuringAnInputLimit) {
   SceneLogic::SetIsLimitUserInput(false);
   h.Advance(0.25);  // the periodic check picks the held key up
   EXPECT_TRUE(role().GetIsKeyPressMove());
-  EXPECT_EQ(role().GetKeyPressDir(), J::DirDown);
+  EXPECT_EQ(role().GetKeyPressDir(), GameMath::DirDown);
   Key(engine::KeyCode::DownArrow, false);
 }
 
