@@ -8,6 +8,7 @@
 #include "engine/http/sign.h"
 #include "engine/http/url.h"
 #include "engine/log.h"
+#include "runtime/format_text.h"
 
 namespace {
 using nlohmann::json;
@@ -213,15 +214,10 @@ bool AgentMs::AnswerOk(std::string_view body) {
 bool AgentMs::IsOrvane(std::string_view channel_code, std::string_view partner_channels, bool adapter_flag) {
   if (adapter_flag) return true;
   if (channel_code.empty()) return false;
-  std::size_t at = 0;
-  while (at <= partner_channels.size()) {
-    std::size_t end = partner_channels.find(',', at);
-    if (end == std::string_view::npos) end = partner_channels.size();
-    std::string_view code = partner_channels.substr(at, end - at);
+  for (std::string_view code : SplitText(partner_channels, ',')) {
     while (!code.empty() && code.front() == ' ') code.remove_prefix(1);
     while (!code.empty() && code.back() == ' ') code.remove_suffix(1);
     if (code == channel_code) return true;
-    at = end + 1;
   }
   return false;
 }
