@@ -38,17 +38,6 @@
 
 namespace {
 
-// Window names of the tips the bag opens; the tip windows register under them.
-constexpr std::string_view kShortageItem = "ShortageItem";
-constexpr std::string_view kItemSpecialShortageTip = "ItemSpecialShortageTip";
-constexpr std::string_view kMagicCaveItem = "MagicCaveItem";
-constexpr std::string_view kEqpShortageWayTip = "EqpShortageWayTip";
-constexpr std::string_view kGodPotShortageWayTip = "GodPotShortageWayTip";
-constexpr std::string_view kItemTip = "ItemTip";
-constexpr std::string_view kExpItemTip = "ExpItemTip";
-constexpr std::string_view kItemExprieceTip = "ItemExprieceTip";
-constexpr std::string_view kSmeltRecordView = "SmeltRecordView";
-constexpr std::string_view kSmeltRewardPreView = "SmeltRewardPreView";
 // The simple property the smelt value is asked with.
 constexpr int kSmeltValue = 1;
 
@@ -562,7 +551,7 @@ void BagCtrl::OnPropUseNumber(const SCPropUseNumber& msg) {
   for (const PropUseNum& p : msg.prop_num_list()) groups[p.group()] = {p.max_num(), p.remain_time()};
   item_data_->SetLimitItemTick(groups);
   is_pass_day_ = true;
-  if (ViewManager::Instance) ViewManager::Instance->FlushView(kItemTip);
+  if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::ItemTip);
 }
 
 void BagCtrl::OnBagGetNewEquip(const SCBagGetNewEquip&) {}
@@ -631,7 +620,7 @@ void BagCtrl::OnItemsShortage(const SCItemsShortage& msg) {
     if (!merged && gift_lookup_) {
       if (std::optional<int> position = gift_lookup_(*gift)) {
         bag_data_->SetSpecialShortageItem(notice, *position);
-        if (ViewManager::Instance) ViewManager::Instance->Open(kItemSpecialShortageTip);
+        if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ItemSpecialShortageTip);
         return;
       }
     }
@@ -641,7 +630,7 @@ void BagCtrl::OnItemsShortage(const SCItemsShortage& msg) {
 
 void BagCtrl::OnSpecialItemShort(const ShortageNotice& notice) {
   bag_data_->SetShortageItem(notice);
-  if (ViewManager::Instance) ViewManager::Instance->Open(kShortageItem);
+  if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ShortageItem);
 }
 
 void BagCtrl::OnBagShopLimitTime(const SCBagShopLimitTime& msg) {
@@ -681,7 +670,7 @@ void BagCtrl::OnExpItemTips(const SCEquipDurabilityChange& msg) {
   const std::optional<ItemSeries> s = FromWire(msg.has_series(), msg.series());
   if (!s) return;
   item_data_->SetProgData(*s, msg.durability(), msg.durability_max());
-  if (ViewManager::Instance) ViewManager::Instance->FlushView(kExpItemTip);
+  if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::ExpItemTip);
   Fire(BagItemEventType::RESOURCE_CARD_PROG_CHANGE, *s);
 }
 
@@ -691,14 +680,14 @@ void BagCtrl::OneItemExpire(const SCOneItemExpire& msg) {
   if (day > OpenDay_limit || id < kTiYanEquipFirst || id > kTiYanEquipLast || num != 1) return;
   trial_item_id_ = id;
   num = 2;
-  if (ViewManager::Instance) ViewManager::Instance->Open(kItemExprieceTip);
+  if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ItemExprieceTip);
 }
 
 void BagCtrl::OnMagicCaveTips(const SCMagicCaveBuyData& msg) {
   MagicCaveOffer offer{msg.item_id(), msg.item_count(), {}};
   for (const CostOptionRecord& c : msg.consumables_data()) offer.consumables_data.push_back({c.type(), c.count()});
   bag_data_->SetMagicCaveTips(std::move(offer));
-  if (ViewManager::Instance) ViewManager::Instance->Open(kMagicCaveItem);
+  if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::MagicCaveItem);
 }
 
 void BagCtrl::OnSCDailyAwardAttrDataBack(const SCDailyAwardAttrDataBack& msg) {
@@ -718,7 +707,7 @@ void BagCtrl::ItemDataChangeCallback() {
     MainuiTipIcons::InvateTip(MAINUI_TIP_TYPE::EXPBALL, 1, [] {
       if (!ViewManager::Instance) return;
       ViewManager::Instance->Open(ViewName::Bag);
-      ViewManager::Instance->Open(kExpItemTip);
+      ViewManager::Instance->Open(ViewName::ExpItemTip);
     });
   } else if (is_exp_ball_icon_show) {
     MainuiTipIcons::InvateTip(MAINUI_TIP_TYPE::EXPBALL, 0);
@@ -740,21 +729,21 @@ void BagCtrl::OpenBagLeft(std::string_view kind, const ItemDataWrapper& item) {
 }
 
 void BagCtrl::OpenRecordInfo() {
-  if (ViewManager::Instance) ViewManager::Instance->Open(kSmeltRecordView);
+  if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::SmeltRecordView);
 }
 
 void BagCtrl::OpenRewardPreview() {
-  if (ViewManager::Instance) ViewManager::Instance->Open(kSmeltRewardPreView);
+  if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::SmeltRewardPreView);
 }
 
 void BagCtrl::OpenEquipShortageWayTip(int item_id) {
   equip_shortage_item_id_ = item_id;
-  if (ViewManager::Instance) ViewManager::Instance->Open(kEqpShortageWayTip);
+  if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::EqpShortageWayTip);
 }
 
 void BagCtrl::OpenGodPotWayTip(const nlohmann::json& data) {
   god_pot_data_ = data;
-  if (ViewManager::Instance) ViewManager::Instance->Open(kGodPotShortageWayTip);
+  if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::GodPotShortageWayTip);
 }
 
 // ---- Fly-to-bag icons ----

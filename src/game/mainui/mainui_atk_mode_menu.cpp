@@ -10,7 +10,7 @@
 #include "game/cross_service_activity/cross_activity/cross_scene_ids.h"
 #include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_ctrl.h"
 #include "game/kunshouzhidou/kun_shou_zhi_dou_ctrl.h"
-#include "game/mainui/attack_mode.h"
+#include "game/common/attack_mode.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/scene/scene.h"
 #include "runtime/script_globals.h"

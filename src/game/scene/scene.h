@@ -25,6 +25,7 @@
 #include "game/scene/obj/role.h"
 #include "game/scene/obj/sprite_obj.h"
 #include "game/scene/path_finder.h"
+#include "game/scene/scene_logic.h"
 #include "runtime/runner.h"
 #include "runtime/scoped_notify.h"
 #include "runtime/singleton_slot.h"
@@ -125,8 +126,8 @@ class Scene : public BaseController, public RunObj, public Singleton<Scene, Sing
   static std::optional<int> SceneMusicId(int scene_id);
 
   // While a cut-scene plays the player's touches are held back.
-  bool GetIsLimitUserInput() const { return is_limit_user_input_; }
-  void SetIsLimitUserInput(bool flag) { is_limit_user_input_ = flag; }
+  bool GetIsLimitUserInput() const { return SceneLogic::GetIsLimitUserInput(); }
+  void SetIsLimitUserInput(bool flag) { SceneLogic::SetIsLimitUserInput(flag); }
   // No scene forbids riding yet.
   bool IsNotRide() const { return false; }
 
@@ -167,7 +168,6 @@ class Scene : public BaseController, public RunObj, public Singleton<Scene, Sing
 
   int scene_id_ = 0;
   int prev_scene_id_ = 0;
-  bool is_limit_user_input_ = false;
   std::int64_t main_role_obj_id_ = 0;
   bool is_loading_ = false;
   bool delay_reqs_run_ = false;

@@ -2,18 +2,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game/common/attack_mode.h"
 #include "game/common/obj_attr.h"
 #include "game/scene/scene.h"
 
 namespace {
-
-// The attack modes the server defines (the role attribute ACTOR_PK_MODE); other values select
-// no player.
-constexpr int kModePeace = 0;
-constexpr int kModeTeam = 1;
-constexpr int kModeGuild = 2;
-constexpr int kModeCamp = 3;
-constexpr int kModeAll = 4;
 
 bool SameNonZero(std::int64_t a, std::int64_t b) { return a != 0 && a == b; }
 
@@ -31,15 +24,15 @@ bool Scene::IsFriend(const SceneObj& obj) const {
 bool Scene::IsCanSelecetByMode(const SceneObj& obj) const {
   if (obj.GetType() != SceneObjType::Role || !main_role_ || obj.IsDead()) return false;
   switch (static_cast<int>(main_role_->GetAttr(OBJ_ATTR::ACTOR_PK_MODE))) {
-    case kModePeace:
+    case AttackMode::PEACE:
       return false;
-    case kModeTeam:
+    case AttackMode::TEAM:
       return !SameNonZero(obj.GetTeamId(), main_role_->GetTeamId());
-    case kModeGuild:
+    case AttackMode::GUILD:
       return !SameNonZero(obj.GetGuildId(), main_role_->GetGuildId());
-    case kModeCamp:
+    case AttackMode::CAMP:
       return obj.GetCampId() != main_role_->GetCampId();
-    case kModeAll:
+    case AttackMode::ALL:
       return true;
     default:
       return false;
