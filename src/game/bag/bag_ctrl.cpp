@@ -569,6 +569,27 @@ void BagCtrl::OnStorageList(const SCStorageList& msg) {
   FlushBagTab(TabIndex::bag_storage, "storage_list");
 }
 
+void BagCtrl::PutItemIntoStorage(const ItemDataWrapper& item) {
+  if (!item.series) return;
+  const int page = bag_data_->GetServerEmptyStoragePage();
+  if (page < 0) {
+    SysMsgCtrl::Float(Language::Text("Bag", "StorageFull"));
+    return;
+  }
+  SendMoveItemToStorageFromBag(page, *item.series);
+}
+
+void BagCtrl::TakeItemOutOfStorage(const ItemDataWrapper& item) {
+  if (!item.series) return;
+  const auto& held = bag_data_->GetHeldStorage();
+  auto it = held.find(bag_data_->GetStorageItemIndexBySeries(*item.series));
+  if (it == held.end()) {
+    Log("[Bag] the warehouse holds no item ", item.item_id, " of that serial");
+    return;
+  }
+  SendMoveItemToBagFromStorage(it->second.storage_id, *item.series);
+}
+
 void BagCtrl::OnStorageAddItem(const SCStorageAddItem& msg) {
   const int cell = bag_data_->GetOneEmptyStorage(msg.storage_id());
   bag_data_->AddOneStorageItem(msg.storage_id(), ItemData::FromRecord(msg.item()), cell);

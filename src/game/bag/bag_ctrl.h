@@ -110,6 +110,9 @@ class BagCtrl : public BaseController, public RunObj, public Singleton<BagCtrl, 
   void SendStorageListReq(int storage_id);
   void SendMoveItemToStorageFromBag(int storage_id, const ItemSeries& item_series);
   void SendMoveItemToBagFromStorage(int storage_id, const ItemSeries& item_series);
+  // A tip's "put in" and "take out": the first free warehouse page, the page that holds the item.
+  void PutItemIntoStorage(const ItemDataWrapper& item);
+  void TakeItemOutOfStorage(const ItemDataWrapper& item);
   void SendRemoveStorageItem(int storage_id, const ItemSeries& item_series);
   void SendStorageRentInfoReq();
   // Passwords as typed; "0" when an operation carries none.

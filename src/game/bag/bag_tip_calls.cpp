@@ -4,10 +4,7 @@
 
 #include "engine/log.h"
 #include "game/bag/bag_ctrl.h"
-#include "game/bag/bag_data.h"
 #include "game/common/base_grid.h"
-#include "game/common/language.h"
-#include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/common/obj_attr.h"
 #include "game/role/role_data.h"
 #include "runtime/script_globals.h"
@@ -47,18 +44,10 @@ void BagItemHandler(int action, const ItemDataWrapper& item, int source) {
   if (!ctrl || !item.series) return;
   if (action == EquipTip::HANDLE_USE) {
     ctrl->SendUseItemByItem(item);
-  } else if (action == EquipTip::HANDLE_INPUT && BagData::Instance) {
-    const int page = BagData::Instance->GetServerEmptyStoragePage();
-    if (page < 0) {
-      SysMsgCtrl::Float(Language::Text("Bag", "StorageFull"));
-      return;
-    }
-    ctrl->SendMoveItemToStorageFromBag(page, *item.series);
-  } else if (action == EquipTip::HANDLE_TAKEOUT && BagData::Instance) {
-    const int cell = BagData::Instance->GetStorageItemIndexBySeries(*item.series);
-    const auto& held = BagData::Instance->GetHeldStorage();
-    auto it = held.find(cell);
-    if (it != held.end()) ctrl->SendMoveItemToBagFromStorage(it->second.storage_id, *item.series);
+  } else if (action == EquipTip::HANDLE_INPUT) {
+    ctrl->PutItemIntoStorage(item);
+  } else if (action == EquipTip::HANDLE_TAKEOUT) {
+    ctrl->TakeItemOutOfStorage(item);
   } else {
     Log("[Bag] no item action ", action, " for item ", item.item_id);
   }

@@ -1,10 +1,7 @@
 #include "game/tips/tips_bag_bridge.h"
 
-#include "engine/log.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_data.h"
-#include "game/common/language.h"
-#include "game/sysmsg/sys_msg_ctrl.h"
 
 namespace {
 
@@ -23,24 +20,11 @@ void TipsBagBridge::SendUseItem(const ItemSeries& series, int is_hero, int num, 
 }
 
 void TipsBagBridge::PutIntoStorage(const ItemDataWrapper& item) {
-  if (!Ctrl() || !Data() || !item.series) return;
-  const int page = Data()->GetServerEmptyStoragePage();
-  if (page < 0) {
-    SysMsgCtrl::Float(Language::Text("Bag", "StorageNoSpace"));
-    return;
-  }
-  Ctrl()->SendMoveItemToStorageFromBag(page, *item.series);
+  if (Ctrl()) Ctrl()->PutItemIntoStorage(item);
 }
 
 void TipsBagBridge::TakeOutOfStorage(const ItemDataWrapper& item) {
-  if (!Ctrl() || !Data() || !item.series) return;
-  for (const auto& [cell, held] : Data()->GetHeldStorage()) {
-    if (held.item.series && *held.item.series == *item.series) {
-      Ctrl()->SendMoveItemToBagFromStorage(held.storage_id, *item.series);
-      return;
-    }
-  }
-  Log("TipsBagBridge: the warehouse holds no item ", item.item_id, " of that serial");
+  if (Ctrl()) Ctrl()->TakeItemOutOfStorage(item);
 }
 
 std::optional<ShortageTipData> TipsBagBridge::GetShortage() {
