@@ -68,7 +68,9 @@ class Autopilot {
   double step_started_ = -1;
   // Log lines before the step under way began (wait-new-log looks past them).
   std::size_t step_log_mark_ = 0;
-  double timeout_ = 10;
+  // Long enough for a loaded machine drawing with software GL under the sanitizers: a passing
+  // step never waits for it.
+  double timeout_ = 30;
   int hold_touch_ = 0;
   bool finished_ = false;
   bool failed_ = false;

@@ -23,6 +23,13 @@ struct TilePoint {
   bool operator==(const TilePoint&) const = default;
 };
 
+// Steps between two tiles when a step may go diagonally (the ranges of selection and attack).
+inline int TileDistance(TilePoint a, TilePoint b) {
+  const int dx = a.x > b.x ? a.x - b.x : b.x - a.x;
+  const int dy = a.y > b.y ? a.y - b.y : b.y - a.y;
+  return dx > dy ? dx : dy;
+}
+
 // One integer naming a tile: y * 100000 + x (unique for 0 <= x < 100000).
 using PosHandle = std::int64_t;
 

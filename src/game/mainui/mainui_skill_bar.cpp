@@ -798,8 +798,7 @@ SceneObj* MainuiSkillBar::SelectObj(int obj_type, SelectType selection) {
         break;
     }
     if (!pass || obj->GetObjAlpha() <= 0) continue;
-    const TilePoint p = obj->GetLogicPos();
-    kept.push_back({obj, std::max(std::abs(p.x - at.x), std::abs(p.y - at.y))});
+    kept.push_back({obj, TileDistance(obj->GetLogicPos(), at)});
   }
   if (kept.empty()) return nullptr;
   // Equal distances in id order, so a replayed run picks the same.

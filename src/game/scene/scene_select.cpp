@@ -10,8 +10,6 @@ namespace {
 
 bool SameNonZero(std::int64_t a, std::int64_t b) { return a != 0 && a == b; }
 
-int TileDistance(TilePoint a, TilePoint b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
-
 }  // namespace
 
 bool Scene::IsFriend(const SceneObj& obj) const {

@@ -117,11 +117,19 @@ void WindowScreenshotTest::ExpectWindowScreenshot(XuiBaseView& window, std::opti
   Judge(ShootWindow(window, tab, name), window.GetViewName().empty() ? name : window.GetViewName());
 }
 
+void WindowScreenshotTest::ExpectNodeScreenshot(engine::Node& node, const std::string& name) {
+  h.Step(kSettleFrames);
+  Judge(ShootNode(node, node, name), node.GetName().empty() ? name : node.GetName());
+}
+
 WindowShot WindowScreenshotTest::Shoot(XuiBaseView& w, const std::string& name) {
   for (int i = 0; i < kBuildFrames && !Built(w); ++i) h.Step();
   if (!Built(w)) return Problem("the window did not finish building in " + std::to_string(kBuildFrames) + " frames");
   h.Step(kSettleFrames);
+  return ShootNode(*w.GetRealRootNode(), *w.GetRootNode(), name);
+}
 
+WindowShot WindowScreenshotTest::ShootNode(engine::Node& keep, engine::Node& bounds, const std::string& name) {
   engine::GameScene& scene = h.app().Scene();
   if (!window_) {
     engine::SdlBackend::Options o;
@@ -136,9 +144,9 @@ WindowShot WindowScreenshotTest::Shoot(XuiBaseView& w, const std::string& name) 
 
   WindowShot shot;
   const engine::Size screen = scene.GetScreenSize();
-  shot.region = w.GetRootNode()->GetBoundingBoxInWorld().Intersect(engine::Rect(0, 0, screen.width, screen.height));
+  shot.region = bounds.GetBoundingBoxInWorld().Intersect(engine::Rect(0, 0, screen.width, screen.height));
   {
-    const ShowOnly only(scene, w.GetRealRootNode());
+    const ShowOnly only(scene, &keep);
     window_->RenderFrame();
     for (const std::string& label : window_->Renderer().PlaceholderLabels())
       if (std::find(shot.missing_art.begin(), shot.missing_art.end(), label) == shot.missing_art.end())

@@ -17,6 +17,7 @@
 
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/geometry.h"
+#include "engine/node.h"
 #include "support/in_game_test.h"
 
 class XuiBaseView;
@@ -53,12 +54,18 @@ class WindowScreenshotTest : public InGameTest {
   void ExpectWindowScreenshot(std::string_view view, std::optional<int> tab, const std::string& name);
   void ExpectWindowScreenshot(XuiBaseView& window, std::optional<int> tab, const std::string& name);
 
+  // The same for a node of the screen that is not a window (a bar, an overlay), as it stands now
+  // after a few frames.
+  void ExpectNodeScreenshot(engine::Node& node, const std::string& name);
+
   // The shot without the verdict.
   test_support::WindowShot ShootWindow(std::string_view view, std::optional<int> tab, const std::string& name);
   test_support::WindowShot ShootWindow(XuiBaseView& window, std::optional<int> tab, const std::string& name);
 
  private:
   test_support::WindowShot Shoot(XuiBaseView& window, const std::string& name);
+  // Draws `keep` alone to judge the region of `bounds`, then the whole frame to the file.
+  test_support::WindowShot ShootNode(engine::Node& keep, engine::Node& bounds, const std::string& name);
   void Judge(const test_support::WindowShot& shot, std::string_view what);
 
   std::unique_ptr<engine::SdlBackend> window_;

@@ -129,6 +129,7 @@ struct SdlRenderer::Impl {
   std::vector<std::string> placeholders;
   std::map<std::string, Image, std::less<>> images;
   std::unordered_map<std::string, TextTex> texts;
+  std::string resolved_sheet;  // the sheet path Resolve last found by label
   std::map<int, SdlPtr<TTF_Font>> fonts;
   std::size_t submitted = 0;
   bool clip_on = false;
@@ -153,9 +154,11 @@ struct SdlRenderer::Impl {
     return fonts.emplace(px, std::move(f)).first->second.get();
   }
 
-  Image* Load(const std::string& path) {
-    auto it = images.find(path);
+  // A hit looks the path up without copying it; only the first load of a file makes its key.
+  Image* Load(std::string_view view) {
+    auto it = images.find(view);
     if (it == images.end()) {
+      const std::string path(view);
       Image img;
       std::string why;
       SdlPtr<SDL_Surface> s = LoadSurface(path, why);
@@ -179,11 +182,11 @@ struct SdlRenderer::Impl {
     return it->second.failed ? nullptr : &it->second;
   }
 
-  SDL_Texture* Grey(Image& img, const std::string& path) {
+  SDL_Texture* Grey(Image& img, std::string_view path) {
     if (img.grey) return img.grey.get();
     if (img.grey_failed) return img.tex.get();
     std::string why;
-    SdlPtr<SDL_Surface> s = LoadSurface(path, why);
+    SdlPtr<SDL_Surface> s = LoadSurface(std::string(path), why);
     if (s) {
       MakeGrey(s.get());
       img.grey.reset(SDL_CreateTextureFromSurface(r, s.get()));
@@ -198,8 +201,8 @@ struct SdlRenderer::Impl {
   }
 
   // The texture behind an image (the file its source rect was taken from, else what the label
-  // names now: a frame's sheet or the file) and its path.
-  Image* Resolve(const DrawItem& item, std::string& file) {
+  // names now: a frame's sheet or the file) and its path, which stays valid until the next call.
+  Image* Resolve(const DrawItem& item, std::string_view& file) {
     if (!item.file.empty()) {
       file = item.file;
       return Load(file);
@@ -208,7 +211,8 @@ struct SdlRenderer::Impl {
     if (!cache || item.label.empty()) return nullptr;
     ImageLookup look = cache->LookupImage(item.label);
     if (look.kind == ImageLookup::Kind::Placeholder) return nullptr;
-    file = look.sheet;
+    resolved_sheet = std::move(look.sheet);
+    file = resolved_sheet;
     return Load(file);
   }
 
@@ -406,7 +410,7 @@ struct SdlRenderer::Impl {
   }
 
   void DrawImage(const Node& node, const DrawItem& item, const DrawState& s) {
-    std::string file;
+    std::string_view file;
     Image* img = Resolve(item, file);
     if (!img || !SourceFits(*img, item.source, item.label)) {
       Placeholder(item.local, item.label, s);
@@ -540,7 +544,7 @@ struct SdlRenderer::Impl {
 
   void DrawSweep(const DrawItem& item, const DrawState& s) {
     const Rect& l = item.local;
-    std::string file;
+    std::string_view file;
     Image* img = Resolve(item, file);
     if (!img || !SourceFits(*img, item.source, item.label)) {
       Placeholder(l, item.label, s);
@@ -593,7 +597,7 @@ struct SdlRenderer::Impl {
       fill = item.reverse ? Rect(full.MaxX() - w, 0, w, full.size.height) : Rect(0, 0, w, full.size.height);
     }
     if (fill.size.width <= 0 || fill.size.height <= 0) return;
-    std::string file;
+    std::string_view file;
     Image* img = Resolve(item, file);
     if (!img || !SourceFits(*img, item.source, item.label)) {
       Placeholder(fill, item.label, s);

@@ -24,8 +24,6 @@ SceneObjVo FromMainRole(std::int64_t obj_id, const MainRoleVo& role) {
   return vo;
 }
 
-int Chebyshev(TilePoint a, TilePoint b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
-
 }  // namespace
 
 MainRole::MainRole(std::int64_t obj_id, const MainRoleVo& vo) : Role(SceneObjType::MainRole, FromMainRole(obj_id, vo)) {
@@ -83,8 +81,8 @@ bool MainRole::LeaveFor(int scene_id, int x, int y, int end_type, std::int64_t t
     return false;
   }
   if (range > 0) {
-    auto near = std::find_if(path->begin(), path->end(), [&](TilePoint t) { return Chebyshev(t, goal) <= range; });
-    if (Chebyshev(GetLogicPos(), goal) <= range) path->clear();
+    auto near = std::find_if(path->begin(), path->end(), [&](TilePoint t) { return TileDistance(t, goal) <= range; });
+    if (TileDistance(GetLogicPos(), goal) <= range) path->clear();
     else if (near != path->end()) path->erase(near + 1, path->end());
   }
   move_end_type_ = end_type;

@@ -12,8 +12,6 @@
 
 namespace {
 
-int TileDistance(TilePoint a, TilePoint b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
-
 bool AimsAtNoTarget(int spell_type) {
   return spell_type == SKILL_SPELL_TYPE::SELF || spell_type == SKILL_SPELL_TYPE::AREA ||
          spell_type == SKILL_SPELL_TYPE::NONE;

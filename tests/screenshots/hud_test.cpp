@@ -1,0 +1,56 @@
+// HUD pieces that are not windows of their own, or that open only in a given state: the newbie
+// protection's attack-mode question and the gathering bar.
+#include <gtest/gtest.h>
+
+#include "game/common/alert.h"
+#include "game/common/game_vo_manager.h"
+#include "game/common/view_name.h"
+#include "game/common/xui_base_view.h"
+#include "game/events/object_event_type.h"
+#include "game/events/other_event_type.h"
+#include "game/mainui/gather_bar.h"
+#include "game/mainui/mainui_atk_mode_menu.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_head_bar.h"
+#include "game/mainui/mainui_view.h"
+#include "game/scene/scene.h"
+#include "runtime/event_system.h"
+#include "support/sdl/window_screenshot.h"
+
+namespace {
+
+class HudShotTest : public WindowScreenshotTest {
+ protected:
+  MainuiView& hud() { return *MainuiCtrl::Instance->GetView(); }
+};
+
+// The whole HUD as the first scene shows it: every picture it names has its art.
+TEST_F(HudShotTest, FirstSceneHud) { ExpectWindowScreenshot(ViewName::MainUi, std::nullopt, "hud_window"); }
+
+TEST_F(HudShotTest, NewbieProtectionAsksBeforeTheModeChanges) {
+  BuffVo newbie;
+  newbie.buff_id = 1;
+  newbie.buff_type = MainuiAtkModeMenu::kNewbieBuffType;
+  newbie.group = 1;
+  newbie.icon = 3;
+  GameVoManager::Instance->GetMainRoleVo().buff_list = {newbie};
+  GlobalEventSystem::Fire(ObjectEventType::OBJ_BUFF_CHANGE, Scene::Instance->GetMainRole()->GetObjId());
+  ASSERT_TRUE(h.Click("btn_atk_mode"));
+  ASSERT_TRUE(h.Click("atk_mode_row_2"));
+  Alert* alert = hud().GetHeadbar()->GetAtkMenu().GetModeAlert();
+  ASSERT_NE(alert, nullptr);
+  ExpectWindowScreenshot(*alert, std::nullopt, "hud_newbie_alert");
+}
+
+TEST_F(HudShotTest, GatheringBarHalfWay) {
+  GlobalEventSystem::Fire(OtherEventType::GATHER_EVENT, 4.0);
+  h.Step(2);
+  GatherBar* bar = hud().GetGatherBar();
+  ASSERT_TRUE(bar && bar->IsOpen());
+  engine::Node* root = XuiBaseView::GetUiRoot()->FindDescendantByName("gather_bar");
+  ASSERT_NE(root, nullptr);
+  ExpectNodeScreenshot(*root, "hud_gather_bar");
+  EXPECT_TRUE(bar->IsOpen());
+}
+
+}  // namespace
