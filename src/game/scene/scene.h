@@ -128,8 +128,8 @@ class Scene : public BaseController, public RunObj, public Singleton<Scene, Sing
   // While a cut-scene plays the player's touches are held back.
   bool GetIsLimitUserInput() const { return SceneLogic::GetIsLimitUserInput(); }
   void SetIsLimitUserInput(bool flag) { SceneLogic::SetIsLimitUserInput(flag); }
-  // No scene forbids riding yet.
-  bool IsNotRide() const { return false; }
+  // The current scene's row of SceneForClientConfig forbids mounts (isNotRide).
+  bool IsNotRide() const;
 
   // Who the main role may pick (scene_select.cpp). Friends: the role itself, its team and its
   // guild; enemies: live monsters, and players the attack mode lets it select.

@@ -1,5 +1,5 @@
 // The client's own table of scenes, SceneForClientConfig: scene id -> {sceneName,
-// isNotOpenFuhuoView, activityRelive}; a scene without a row has every flag off.
+// isNotOpenFuhuoView, activityRelive, isNotRide}; a scene without a row has every flag off.
 #include <string>
 
 #include "config/named_tables.h"
@@ -18,3 +18,4 @@ bool SceneFlag(int scene_id, const char* field) {
 
 bool Scene::IsActivityReliveScene() const { return SceneFlag(scene_id_, "activityRelive"); }
 bool Scene::IsNotOpenFuhuoViewScene() const { return SceneFlag(scene_id_, "isNotOpenFuhuoView"); }
+bool Scene::IsNotRide() const { return SceneFlag(scene_id_, "isNotRide"); }

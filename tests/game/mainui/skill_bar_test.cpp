@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -370,6 +371,18 @@ TEST_F(SkillBarActionTest, TheRideButtonRefusesASecondTapWithinThreeSeconds) {
   bar().OnRideHorse();
   EXPECT_EQ(test_support::FloatedErrorTexts().back(), Language::Text("Common", "OperateTooQuick"));
   h.Advance(3.1);
+  bar().OnRideHorse();
+  EXPECT_EQ(test_support::FloatedErrorTexts().back(), Language::Text("Role", "NoMount"));
+}
+
+TEST_F(SkillBarActionTest, ASceneThatForbidsMountsRefusesTheRideButtonBeforeItsCooldown) {
+  const int scene = Scene::Instance->GetSceneId();
+  NamedTables::Set("SceneForClientConfig", std::make_shared<const nlohmann::json>(
+                                               nlohmann::json{{std::to_string(scene), {{"isNotRide", true}}}}));
+  bar().OnRideHorse();
+  EXPECT_EQ(test_support::FloatedErrorTexts().back(), Language::Text("Role", "MountForbidden"));
+  // The refusal starts no cooldown: the next tap in an open scene asks for the mount.
+  NamedTables::Set("SceneForClientConfig", std::make_shared<const nlohmann::json>(nlohmann::json::object()));
   bar().OnRideHorse();
   EXPECT_EQ(test_support::FloatedErrorTexts().back(), Language::Text("Role", "NoMount"));
 }
