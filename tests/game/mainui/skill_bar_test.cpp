@@ -9,6 +9,7 @@
 
 #include "config/named_tables.h"
 #include "core/game_math.h"
+#include "core/render_group.h"
 #include "core/key_board.h"
 #include "core/layer_event_type.h"
 #include "core/setting_event_type.h"
@@ -363,6 +364,12 @@ TEST_F(SkillBarActionTest, SwipesWalkOutwardsAndStartAgainAtTheNearest) {
   // Nothing to pick: the ring of the swipe plays instead.
   Key(KeyBoard::F2);
   EXPECT_EQ(role().GetSlectAreaEffect(), ResPath::GetBigPainting("select_area_red"));
+  // The ring lies under the role while it widens and fades, then goes.
+  engine::Node* shadows = role().GetDrawObj().GetCoreNode(GRQ_SHADOW);
+  ASSERT_NE(shadows->FindDescendantByName("select_area_effect"), nullptr);
+  h.Advance(0.6);
+  h.Step(2);
+  EXPECT_EQ(shadows->FindDescendantByName("select_area_effect"), nullptr);
 }
 
 TEST_F(SkillBarActionTest, TheRideButtonRefusesASecondTapWithinThreeSeconds) {

@@ -136,6 +136,7 @@ class MainRole final : public Role {
   TimerHandle cast_timer_;
   std::optional<TilePoint> auto_point_;
   std::string select_area_effect_;
+  engine::RefPtr<engine::Node> select_area_node_;
   // The tile-by-tile walk of the stick and the keys.
   void StepByDir();
   bool is_joystick_move_ = false;

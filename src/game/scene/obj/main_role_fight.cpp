@@ -4,13 +4,23 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/draw_obj_layers.h"
+#include "core/render_group.h"
+#include "engine/action.h"
 #include "engine/log.h"
+#include "engine/node_cleaner.h"
+#include "engine/widgets.h"
 #include "game/fight/fight_ctrl.h"
 #include "game/scene/obj/main_role.h"
 #include "game/scene/scene.h"
 #include "game/skill/skill_data.h"
 
 namespace {
+
+constexpr double kSelectAreaSeconds = 0.5;
+constexpr double kSelectAreaStartScale = 0.6;
+// Above the shadow in the shadow group, so the ring lies under every body.
+constexpr int kSelectAreaLayer = InnerLayerType::Shadow + 1;
 
 bool AimsAtNoTarget(int spell_type) {
   return spell_type == SKILL_SPELL_TYPE::SELF || spell_type == SKILL_SPELL_TYPE::AREA ||
@@ -89,4 +99,24 @@ std::vector<std::vector<BuffRecord>> MainRole::GetFilterBuffGroupList() const {
   return groups;
 }
 
-void MainRole::PlaySlectAreaEffect(const std::string& image_path) { select_area_effect_ = image_path; }
+void MainRole::PlaySlectAreaEffect(const std::string& image_path) {
+  select_area_effect_ = image_path;
+  // A ring still widening gives way to the new one.
+  if (select_area_node_ && select_area_node_->GetParent()) {
+    if (auto* cleaner = engine::NodeCleaner::Current()) cleaner->Add(select_area_node_);
+  }
+  select_area_node_ = nullptr;
+  if (image_path.empty()) return;
+  // A ring under the feet that widens and fades: the swipe's area found nothing to pick.
+  auto ring = engine::Sprite::Create(image_path);
+  ring->SetName("select_area_effect");
+  ring->SetScale(kSelectAreaStartScale);
+  GetDrawObj().AttachNode(ring, engine::Vec2{0, 0}, GRQ_SHADOW, kSelectAreaLayer);
+  engine::Node* node = ring.get();
+  ring->RunAction(engine::Sequence::Create({engine::Spawn::Create({engine::ScaleTo::Create(kSelectAreaSeconds, 1.0),
+                                                                   engine::FadeOut::Create(kSelectAreaSeconds)}),
+                                            engine::CallFunc::Create([node] {
+                                              if (auto* cleaner = engine::NodeCleaner::Current()) cleaner->Add(node);
+                                            })}));
+  select_area_node_ = ring;
+}
