@@ -3,6 +3,7 @@
 #include "core/login_event_type.h"
 #include "engine/game_scene.h"
 #include "game/common/colours.h"
+#include "game/mainui/hud_colour.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
 #include "runtime/time_util.h"
@@ -76,7 +77,7 @@ void MainuiCommonProgressBar::Init(MainuiMultiLayout* root) {
   time_text_->SetName("progress_time_text");
   time_text_->SetTextAreaSize({260, 30});
   time_text_->SetTextHorizontalAlignment(engine::Text::HAlign::Center);
-  time_text_->SetTextColor({COLOR3B::GREEN.r, COLOR3B::GREEN.g, COLOR3B::GREEN.b});
+  time_text_->SetTextColor(HudColour(COLOR3B::GREEN));
   time_text_->SetPosition(0, -40);
   container_->AddChild(time_text_, 1);
 }

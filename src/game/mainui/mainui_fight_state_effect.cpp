@@ -10,6 +10,7 @@
 #include "engine/game_scene.h"
 #include "engine/log.h"
 #include "game/common/colours.h"
+#include "game/mainui/hud_colour.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
@@ -29,8 +30,6 @@ namespace {
 
 constexpr int kFlashTag = 0x4641;
 constexpr int kPotionTag = 0x4642;
-
-engine::Color3B Colour(const COLOR3B& c) { return {c.r, c.g, c.b}; }
 
 MainRole* TheMainRole() { return Scene::Instance ? Scene::Instance->GetMainRole() : nullptr; }
 
@@ -107,7 +106,7 @@ void MainuiFightStateEffect::Init(MainuiMultiLayout* root) {
   map_desc_txt->SetName("map_desc_txt");
   map_desc_txt->SetTextAreaSize({screen.width, 34});
   map_desc_txt->SetTextHorizontalAlignment(engine::Text::HAlign::Center);
-  map_desc_txt->SetTextColor(Colour(COLOR3B::ORANGE));
+  map_desc_txt->SetTextColor(HudColour(COLOR3B::ORANGE));
   map_desc_txt->EnableOutline({0, 0, 0}, 1);
   map_desc_txt->SetPosition(cx, kBaseY - 60);
   map_desc_txt->SetVisible(false);
@@ -128,7 +127,7 @@ void MainuiFightStateEffect::Init(MainuiMultiLayout* root) {
   tex->AddChild(fly_shoe, 2);
   auto free_fly = engine::Text::Create(Language::Text("Common", "FreeFly"), 20);
   free_fly->SetName("fly_shoe_text");
-  free_fly->SetTextColor(Colour(COLOR3B::GREEN));
+  free_fly->SetTextColor(HudColour(COLOR3B::GREEN));
   free_fly->EnableOutline({0, 0, 0}, 1);
   free_fly->SetPosition(35, -6);
   fly_shoe->AddChild(free_fly, 1);

@@ -10,6 +10,7 @@
 #include "engine/game_scene.h"
 #include "engine/log.h"
 #include "game/common/colours.h"
+#include "game/mainui/hud_colour.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
@@ -139,7 +140,7 @@ void MainuiSmallParts::InitOther() {
   text_exp_percent->SetName("text_exp_percent");
   text_exp_percent->SetAnchorPoint({0, 0.5});
   text_exp_percent->SetPosition(centre + 74, 15);
-  text_exp_percent->SetTextColor({COLOR3B::YELLOW.r, COLOR3B::YELLOW.g, COLOR3B::YELLOW.b});
+  text_exp_percent->SetTextColor(HudColour(COLOR3B::YELLOW));
   layout_exp->TextLayout()->AddChild(text_exp_percent, 1);
 
   petIcon = std::make_unique<MainUiIcon>(60, 60);

@@ -8,6 +8,7 @@
 #include "core/scene_event_type.h"
 #include "engine/game_scene.h"
 #include "game/common/colours.h"
+#include "game/mainui/hud_colour.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/platform_adapter.h"
@@ -24,8 +25,6 @@
 #include "game/time/time_ctrl.h"
 
 namespace {
-
-engine::Color3B Colour(const COLOR3B& c) { return {c.r, c.g, c.b}; }
 
 engine::RefPtr<engine::Text> MakeText(const char* name, double size, engine::Vec2 anchor, engine::Vec2 pos) {
   auto text = engine::Text::Create("", size);
@@ -98,16 +97,16 @@ void MainuiSmallParts::InitTopRightUi() {
   tex->AddChild(battery_prog_1, 1000);
 
   server_time_txt = MakeText("server_time_txt", 20, {0, 1}, {kTopRightW - 60, kTopRightH});
-  server_time_txt->SetTextColor(Colour(COLOR3B::GREEN));
+  server_time_txt->SetTextColor(HudColour(COLOR3B::GREEN));
   txt->AddChild(server_time_txt, 1);
   label_map_name = MakeText("label_map_name", 24, {0.5, 0.5}, {kTopRightW / 2, kTopRightH / 2});
-  label_map_name->SetTextColor(Colour(COLOR3B::OLIVE));
+  label_map_name->SetTextColor(HudColour(COLOR3B::OLIVE));
   txt->AddChild(label_map_name, 1);
   label_mainrole_pos = MakeText("label_mainrole_pos", 20, {1, 0}, {kTopRightW / 2, 0});
-  label_mainrole_pos->SetTextColor(Colour(COLOR3B::OLIVE));
+  label_mainrole_pos->SetTextColor(HudColour(COLOR3B::OLIVE));
   txt->AddChild(label_mainrole_pos, 1);
   label_mainrole_area = MakeText("label_mainrole_area", 20, {0, 0}, {kTopRightW / 2 + 6, 0});
-  label_mainrole_area->SetTextColor(Colour(COLOR3B::OLIVE));
+  label_mainrole_area->SetTextColor(HudColour(COLOR3B::OLIVE));
   txt->AddChild(label_mainrole_area, 1);
 
   server_time_handler = GlobalTimerQuest::AddRunQuest([this] { OnServerTimeChange(); }, kClockInterval);
@@ -133,7 +132,7 @@ void MainuiSmallParts::OnOccpuyChange() {
   const COLOR3B& colour = state == GuildOccupyMapState::MyGuild      ? COLOR3B::GREEN
                           : state == GuildOccupyMapState::OtherGuild ? COLOR3B::RED
                                                                      : COLOR3B::WHITE;
-  label_map_name->SetTextColor(Colour(colour));
+  label_map_name->SetTextColor(HudColour(colour));
 }
 
 void MainuiSmallParts::OnMainRolePosChange(int x, int y) {
@@ -144,7 +143,7 @@ void MainuiSmallParts::OnAreaChange() {
   if (!label_mainrole_area || !Scene::Instance) return;
   const bool safe = Scene::Instance->IsPkArea();
   label_mainrole_area->SetString(Language::Text("Map", safe ? "SafeArea" : "PkArea"));
-  label_mainrole_area->SetTextColor(Colour(safe ? COLOR3B::GREEN : COLOR3B::RED));
+  label_mainrole_area->SetTextColor(HudColour(safe ? COLOR3B::GREEN : COLOR3B::RED));
 }
 
 void MainuiSmallParts::OnNetDelay(double delay) {

@@ -9,14 +9,13 @@
 #include "engine/log.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
+#include "game/mainui/hud_colour.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
 #include "game/mainui/mainui_small_parts.h"
 #include "game/scene/scene.h"
 
 namespace {
-
-engine::Color3B Colour(const COLOR3B& c) { return {c.r, c.g, c.b}; }
 
 struct SupplyConfig {
   int monsterId = 0;
@@ -107,7 +106,7 @@ void MainuiSmallParts::InitSupplyContentionUi() {
   supply_contention_monster_name->SetName("supply_contention_monster_name");
   supply_contention_monster_name->SetTextAreaSize({200, 24});
   supply_contention_monster_name->SetTextHorizontalAlignment(engine::Text::HAlign::Center);
-  supply_contention_monster_name->SetTextColor(Colour(COLOR3B::WHITE));
+  supply_contention_monster_name->SetTextColor(HudColour(COLOR3B::WHITE));
   supply_contention_monster_name->SetPosition(50, 45);
   tex->AddChild(supply_contention_monster_name, 1);
 
@@ -130,7 +129,7 @@ void MainuiSmallParts::InitSupplyContentionUi() {
   tex->AddChild(supply_contention_show_itemPic, 2);
   message_text = engine::Text::Create(Language::Text("SupplyContentionAward", "Desc_4"), 18);
   message_text->SetName("supply_contention_message");
-  message_text->SetTextColor(Colour(COLOR3B::ORANGE));
+  message_text->SetTextColor(HudColour(COLOR3B::ORANGE));
   message_text->SetAnchorPoint({0, 0.5});
   message_text->SetPosition(195, 125);
   tex->AddChild(message_text, 1);
@@ -147,7 +146,7 @@ void MainuiSmallParts::InitSupplyContentionUi() {
   tex->AddChild(pro_bar, 2);
   pro_bar_text = engine::Text::Create("", 18);
   pro_bar_text->SetName("supply_contention_bar_text");
-  pro_bar_text->SetTextColor(Colour(COLOR3B::WHITE));
+  pro_bar_text->SetTextColor(HudColour(COLOR3B::WHITE));
   pro_bar_text->SetPosition(260, 90);
   tex->AddChild(pro_bar_text, 3);
 
@@ -197,7 +196,7 @@ void MainuiSmallParts::OnScoreChage(const SupplyContentionScore& record) {
       if (auto it = monster->find("name"); it != monster->end() && it->is_string()) name = it->get<std::string>();
       supply_contention_monster_name->SetString(name);
       supply_contention_monster_head->SetScale(0.9);
-      supply_contention_monster_name->SetTextColor(Colour(COLOR3B::WHITE));
+      supply_contention_monster_name->SetTextColor(HudColour(COLOR3B::WHITE));
     }
   } else {
     const SupplyContentionRole& role = record.roleData;
@@ -206,7 +205,7 @@ void MainuiSmallParts::OnScoreChage(const SupplyContentionScore& record) {
         ResPath::GetMainui("big_" + std::to_string(role.job) + "_" + std::to_string(role.sex)));
     supply_contention_monster_name->SetString(role.name);
     supply_contention_monster_name->SetTextColor(
-        Colour(role.teamType == record.my_teamType ? COLOR3B::BLUE : COLOR3B::RED));
+        HudColour(role.teamType == record.my_teamType ? COLOR3B::BLUE : COLOR3B::RED));
   }
   my_score = record.my_score;
 
