@@ -12,6 +12,10 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl, SingletonPo
   GuildCtrl();
   ~GuildCtrl() override;
 
+  // After the red-envelope list or a grab: an envelope nobody took lights the combine-server
+  // button; otherwise the chat strip's tip counts the envelopes and opens the guild's grab tab.
+  void CheckGuildRedBag();
+
  private:
   std::unique_ptr<GuildData> data_;
 };

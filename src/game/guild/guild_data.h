@@ -1,15 +1,35 @@
 #pragma once
-// The guild model, as far as other features ask it: the player's guild record.
+// The guild model, as far as other features ask it: the player's guild record, the maps guilds
+// hold and the guild's red-envelope list.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "runtime/event_system.h"
 #include "runtime/singleton_slot.h"
 
 struct GuildInfo {
   std::int64_t guild_id = 0;  // 0: no guild
   std::string guild_name;
   std::int64_t guild_bankroll = 0;  // the guild's funds
+};
+
+// Who holds a map, seen from a guild.
+namespace GuildOccupyMapState {
+inline constexpr int NotGuild = 1;
+inline constexpr int MyGuild = 2;
+inline constexpr int OtherGuild = 3;
+}  // namespace GuildOccupyMapState
+
+namespace MapOccupyChangeEvent {
+// The list of held maps changed.
+inline constexpr EventId<> MAP_OCCUPYCHANGE{"MAP_OCCUPYCHANGE"};
+}  // namespace MapOccupyChangeEvent
+
+struct GuildRedBag {
+  std::int64_t role_id = 0;  // 0: nobody has grabbed it yet
 };
 
 class GuildData : public Singleton<GuildData, SingletonPolicy::ReplaceFirst> {
@@ -20,5 +40,14 @@ class GuildData : public Singleton<GuildData, SingletonPolicy::ReplaceFirst> {
   const GuildInfo& GetGuildInfo() const { return guild_info; }
   void SetGuildInfo(GuildInfo info) { guild_info = std::move(info); }
 
+  // A GuildOccupyMapState member for the scene as the guild sees it.
+  int GetMapOccupyState(int scene_id, std::int64_t guild_id) const;
+  // Scene id -> holding guild id; fires MAP_OCCUPYCHANGE.
+  void SetMapOccupyList(std::map<int, std::int64_t> list);
+
   GuildInfo guild_info;
+  std::vector<GuildRedBag> red_bag_list;
+
+ private:
+  std::map<int, std::int64_t> occupy_list_;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/anim_sprite.h"
 #include "game/common/res_path.h"
+#include "runtime/timer_quest.h"
 
 class GroupAnimateSprite : public engine::Node {
  public:
@@ -20,6 +21,9 @@ class GroupAnimateSprite : public engine::Node {
   // Every layer from its first frame; loops >= MAX_LOOPS play without end.
   void Play(int loops, double seconds_per_frame);
   void Stop();
+  // Runs once on the timer tick after every layer of a Play has stopped (finished, stopped or
+  // failed to load); a new Play arms it again.
+  void SetCompleteCallBack(std::function<void()> fn) { on_complete_ = std::move(fn); }
   std::vector<engine::AnimSprite*> GetLayers() const;
   const char* Kind() const override { return "GroupAnimateSprite"; }
 
@@ -27,4 +31,8 @@ class GroupAnimateSprite : public engine::Node {
   PathBuilder builder_;
   std::vector<int> group_;
   std::vector<engine::RefPtr<engine::AnimSprite>> layers_;
+  std::vector<bool> done_;
+  std::function<void()> on_complete_;
+  TimerHandle complete_timer_;
+  void OnLayerDone(std::size_t i);
 };

@@ -6,4 +6,7 @@ namespace PetEventType {
 inline constexpr EventId<> SHOW_PET_GIFT_GONGGAO{"SHOW_PET_GIFT_GONGGAO"};
 // The pet gifts' states changed.
 inline constexpr EventId<> PET_GIFT_DATA_CHANGE{"PET_GIFT_DATA_CHANGE"};
+// The pet record changed: its spirit fields, or the rest.
+inline constexpr EventId<> PET_SPIRIT_DATA_UPDATE{"PET_SPIRIT_DATA_UPDATE"};
+inline constexpr EventId<> PET_DATA_UPDATE{"PET_DATA_UPDATE"};
 }  // namespace PetEventType

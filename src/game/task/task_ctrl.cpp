@@ -105,6 +105,7 @@ bool TaskCtrl::Run(const TaskInfo& task, bool is_auto) {
     LogOnce("place " + std::to_string(id), "ExeTask: no place for the target of task", id);
     return false;
   }
+  me->SetNextPathTask(id);
   if (!me->LeaveFor(at->scene_id, at->x, at->y)) {
     LogOnce("walk " + std::to_string(id), "ExeTask: no walk to the target of task", id);
     return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "core/game_map_helper.h"
 #include "core/map_zone_type.h"
@@ -61,6 +62,7 @@ void MainRole::ReleasePosRef(PosHandle h) {
 }
 
 bool MainRole::LeaveFor(int scene_id, int x, int y, int end_type, std::int64_t target, int range) {
+  const std::optional<int> task_id = std::exchange(next_path_task_, std::nullopt);
   if (!Scene::Instance || scene_id != Scene::Instance->GetSceneId()) {
     Log("MainRole:LeaveFor scene ", scene_id, " is not the current scene");
     return false;
@@ -87,10 +89,12 @@ bool MainRole::LeaveFor(int scene_id, int x, int y, int end_type, std::int64_t t
   }
   move_end_type_ = end_type;
   move_end_target_ = target;
+  path_action_info.task_id = task_id;
   path_pos_list_.clear();
   path_pos_index_ = 0;
   if (path->empty()) {
     StopMove();
+    path_action_info = {};
     GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_MOVE_END);
     return true;
   }
@@ -105,6 +109,7 @@ bool MainRole::LeaveFor(int scene_id, int x, int y, int end_type, std::int64_t t
 
 void MainRole::ClearPathInfo() {
   StopMove();
+  path_action_info = {};
   move_end_type_ = MoveEndType::None;
   move_end_target_ = 0;
 }
@@ -130,6 +135,7 @@ void MainRole::OnRealPosChanged() {
 void MainRole::OnArrived() {
   path_pos_list_.clear();
   path_pos_index_ = 0;
+  path_action_info = {};
   GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_MOVE_END);
   StepByDir();  // the stick or a held key walks on
 }
@@ -137,6 +143,7 @@ void MainRole::OnArrived() {
 void MainRole::OnWalkStopped() {
   path_pos_list_.clear();
   path_pos_index_ = 0;
+  path_action_info = {};
 }
 
 void MainRole::SetIsAutoFight(bool flag) {

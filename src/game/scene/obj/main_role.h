@@ -25,6 +25,11 @@ inline constexpr int MovetoCrossServiceEscort = 5;
 inline constexpr int PickItemAutoFight = 6;
 }  // namespace MoveEndType
 
+// What the current path leads to: the task whose target it walks to (absent for other paths).
+struct PathActionInfo {
+  std::optional<int> task_id;
+};
+
 class MainRole final : public Role {
  public:
   static constexpr const char* kNodeName = "scene_main_role";
@@ -58,6 +63,11 @@ class MainRole final : public Role {
   void SetIsAutoEscort(bool flag);
   bool GetIsAutoEscort() const { return is_auto_escort_; }
   bool GetMiningState() const { return mining_state_; }
+  bool GetIsAutoXunBao() const { return is_auto_xunbao_; }
+  void SetIsAutoXunBao(bool flag) { is_auto_xunbao_ = flag; }
+  // The next LeaveFor walks to this task's target; any other walk leads to no task.
+  void SetNextPathTask(int task_id) { next_path_task_ = task_id; }
+  PathActionInfo path_action_info;
 
   // Walking by the stick or the arrow keys: while either mode is on, the role steps tile by
   // tile in that mode's direction (0 up, clockwise to 7); the stick wins when both are on.
@@ -129,6 +139,8 @@ class MainRole final : public Role {
   bool is_auto_fight_ = false;
   bool is_auto_escort_ = false;
   bool mining_state_ = false;
+  bool is_auto_xunbao_ = false;
+  std::optional<int> next_path_task_;
   double last_fight_time_ = -1;
 
   void CastPreparedSkill();
