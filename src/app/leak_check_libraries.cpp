@@ -6,4 +6,8 @@
 
 extern "C" int dlclose(void*) { return 0; }
 
+// The leak check's walk of dynamic thread-local blocks misreads glibc's table once enough loaded
+// objects carry TLS, and its tracer dies on a bogus range; the blocks are left out of the walk.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 #endif
