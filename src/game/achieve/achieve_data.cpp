@@ -5,6 +5,7 @@
 #include "config/config_manager.h"
 #include "config/table.h"
 #include "engine/log.h"
+#include "game/other/other_data.h"
 
 void AchieveData::SetRewardFlags(const std::vector<std::uint32_t>& words) {
   states_.clear();
@@ -52,4 +53,26 @@ std::optional<AchieveConfig> AchieveData::GetAchieveConfig(int achieve_id) {
     }
   }
   return cfg;
+}
+
+void AchieveData::SetLimitTaskData(int stage, std::map<int, int> reward_states) {
+  limit_task_stage_ = stage;
+  limit_task_rewards_ = std::move(reward_states);
+}
+
+bool AchieveData::IsLimitTaskNowMaxStage() const {
+  return limit_task_stage_ >= static_cast<int>(limit_task_stages_.size());
+}
+
+std::optional<std::pair<int, int>> AchieveData::GetLimitTaskNxtShowTime() const {
+  if (limit_task_stage_ < 1 || IsLimitTaskNowMaxStage()) return std::nullopt;
+  const LimitTaskStageCfg& now = limit_task_stages_[static_cast<std::size_t>(limit_task_stage_ - 1)];
+  for (int task : now.tasks) {
+    auto it = limit_task_rewards_.find(task);
+    if (it == limit_task_rewards_.end() || it->second == 0) return std::nullopt;
+  }
+  const int day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
+  const int next_day = limit_task_stages_[static_cast<std::size_t>(limit_task_stage_)].openDay;
+  if (day >= next_day) return std::nullopt;
+  return std::pair{2, next_day - day};
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "runtime/singleton_slot.h"
@@ -22,6 +23,13 @@ struct AchieveAward {
 
 struct AchieveConfig {
   std::vector<AchieveAward> awards;
+};
+
+// One stage of the limited tasks as `clientShow` of LimitTaskConfig gives it: the open-server
+// day it opens on and the tasks it shows.
+struct LimitTaskStageCfg {
+  int openDay = 0;
+  std::vector<int> tasks;
 };
 
 class AchieveData : public Singleton<AchieveData, SingletonPolicy::ReplaceFirst> {
@@ -45,7 +53,19 @@ class AchieveData : public Singleton<AchieveData, SingletonPolicy::ReplaceFirst>
   // line) when the id has no table.
   static std::optional<AchieveConfig> GetAchieveConfig(int achieve_id);
 
+  // ---- limited tasks ----
+  void SetLimitTaskStages(std::vector<LimitTaskStageCfg> stages) { limit_task_stages_ = std::move(stages); }
+  // The current stage (from 1) and the reward state of each of its tasks (absent counts as 0).
+  void SetLimitTaskData(int stage, std::map<int, int> reward_states);
+  // {2, days until the next stage opens} while the current stage is not the last, every task it
+  // shows has left reward state 0 and the open-server day is before the next stage's day.
+  std::optional<std::pair<int, int>> GetLimitTaskNxtShowTime() const;
+  bool IsLimitTaskNowMaxStage() const;
+
  private:
   std::map<int, AchieveAwardState> states_;
   std::map<int, int> event_counts_;
+  std::vector<LimitTaskStageCfg> limit_task_stages_;
+  int limit_task_stage_ = 1;
+  std::map<int, int> limit_task_rewards_;
 };

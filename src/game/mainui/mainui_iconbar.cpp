@@ -9,26 +9,37 @@
 #include "core/stage_consts.h"
 #include "engine/action.h"
 #include "engine/log.h"
+#include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_data.h"
 #include "game/activity/activity_event_type.h"
 #include "game/combine_server/combine_server_activi_type.h"
+#include "game/common/obj_attr.h"
+#include "game/common/language.h"
 #include "game/common/remind_name.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/completebag/complete_bag_event.h"
 #include "game/cross_service_activity/cross_service_event.h"
+#include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_data.h"
 #include "game/events/main_ui_event_type.h"
 #include "game/events/other_event_type.h"
 #include "game/events/welfare_event_type.h"
+#include "game/fuben/fuben_ctrl.h"
 #include "game/mainui/alert_act_open_view.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
+#include "game/mohunmibao/mo_hun_mi_bao_ctrl.h"
 #include "game/events/mohunmibao_event.h"
 #include "game/openserviceacitivity/open_server_activity_event_type.h"
 #include "game/openserviceacitivity/open_service_acitivity_ctrl.h"
 #include "game/pet/pet_event_type.h"
+#include "game/other/other_data.h"
 #include "game/role/role_data.h"
+#include "game/scene/obj/main_role.h"
+#include "game/scene/scene.h"
+#include "game/scene/scene_logic.h"
+#include "game/time/time_ctrl.h"
 #include "game/time_discount/time_discount_event.h"
 #include "runtime/script_globals.h"
 
@@ -70,12 +81,15 @@ void MainUiIconbar::DeleteMe() {
   role_attr_token_.Reset();
   openserAthleticRankTimer_.Cancel();
   mohunTime_.Cancel();
+  for (TimerHandle& t : check_timers_) t.Cancel();
+  achieve_change_timer_.Cancel();
   act_open_alert_.reset();
   mo_hun_tip_bubble_.reset();
   openser_athletic_rank_tip_bubble_.reset();
   tokens_.clear();
   view_name_icon_cfg_list_.reset();
   group_icons_.clear();
+  extra_icons_.clear();
   icons_.clear();
   icon_toggle_.reset();
   for (Area& a : areas_) a.icons.clear();
@@ -190,6 +204,7 @@ void MainUiIconbar::Init(MainuiMultiLayout* root) {
     if (!row->remind_group.empty()) remind_icon_list_[row->remind_group] = raw;
     area->icons.push_back(raw);
     icons_.push_back(std::move(icon));
+    ApplyCreationBadge(raw);
   }
   const std::shared_ptr<const FunIconTable> table = ReadFunIconTable();
   for (int panel = 0; panel < 2; ++panel)
@@ -463,16 +478,460 @@ void MainUiIconbar::TouchScreenHandle() {
     if (layout) layout->setVisible(false);
 }
 
-void MainUiIconbar::RoleDataChangeCallback(int /*key*/, std::int64_t /*value*/, std::int64_t /*old_value*/) {}
+// ---- behaviour ----
 
-void MainUiIconbar::OnChangMap(int scene_id, int /*scene_type*/) {
-  // The third arena set follows the scene on a cross server; the arrow's scene rules come with
-  // the bar's behaviour half.
-  if (!Globals().IS_ON_CROSSSERVER) return;
-  Area* jingji3 = FindArea(kJingji3);
-  if (!jingji3->layout) return;
-  jingji3->layout->setVisible(false);
-  if (scene_id == kJingji3Scene) jingji3->layout->setVisible(true);
+namespace {
+
+std::int64_t RoleAttr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
+
+void OpenView(std::string_view view, std::optional<int> tab = std::nullopt) {
+  if (ViewManager::Instance) ViewManager::Instance->Open(view, tab);
+}
+
+// Icons whose click walks to a fixed NPC.
+struct FixedNpcRow {
+  std::string_view view;
+  NpcLocator npc;
+};
+constexpr FixedNpcRow kFixedNpcRows[] = {
+    {ViewName::CrossHuanMieMoGongView, {177, 212, 110, 126}}, {ViewName::CrossLeagueView, {134, 198, 22, 31}},
+    {ViewName::CrossService3v3View, {148, 198, 32, 34}},      {ViewName::ChiJiView, {147, 198, 25, 41}},
+    {ViewName::CrossServerPataNpcView, {195, 261, 23, 42}},   {ViewName::CrossViolentChallengeView, {210, 198, 28, 30}},
+    {ViewName::DragonHaulNpcView, {212, 276, 21, 44}},
+};
+
+// Icons whose click walks to the NPC of the role's camp.
+struct CampNpcRow {
+  std::string_view view;
+  const CrossZongHengDaLuNpcCfg::CampList* list;
+};
+const CampNpcRow kCampNpcRows[] = {
+    {ViewName::CrossServiceEscortView, &CrossZongHengDaLuNpcCfg::yabiaoNpc},
+    {ViewName::CrossServerEndlessTrainView, &CrossZongHengDaLuNpcCfg::wujinshilianNpc},
+    {ViewName::CrossServerDailyRewdView, &CrossZongHengDaLuNpcCfg::meirixuanshangNpc},
+    {ViewName::FengShanWarfareView, &CrossZongHengDaLuNpcCfg::fengshantaiNpc},
+    {ViewName::ManyPeoplePkView, &CrossZongHengDaLuNpcCfg::shuijingNpc},
+    {ViewName::KunShouZhiDouView, &CrossZongHengDaLuNpcCfg::kunshouzhidouNpc},
+};
+
+// The land-war rows whose NPC an icon walks to.
+constexpr int kGemNpcActRow = 5;
+constexpr int kCongLinActRow = 3;
+
+std::optional<NpcLocator> LandWarNpc(int row) {
+  auto info = CrossServiceZongHengDaLuData::GetActInfo(row);
+  if (!info) return std::nullopt;
+  return NpcLocator{info->npc.id, info->npc.scene, info->npc.posx, info->npc.posy};
+}
+
+// The scene of the top-right arrow's own rule on a cross server.
+constexpr int kArrowHiddenScene = 164;
+
+}  // namespace
+
+MainUiIcon* MainUiIconbar::GetIconByNodeName(std::string_view node_name) const {
+  engine::Node* node = ClientCommonButtonDic::GetNode(node_name);
+  if (!node) return nullptr;
+  auto holds = [node](MainUiIcon* icon) { return icon && icon->GetView()->TextureLayout() == node; };
+  for (const auto& icon : icons_)
+    if (holds(icon.get())) return icon.get();
+  for (const auto& icon : group_icons_)
+    if (holds(icon.get())) return icon.get();
+  for (MainUiIcon* icon : extra_icons_)
+    if (holds(icon)) return icon;
+  return nullptr;
+}
+
+void MainUiIconbar::AddExtraIcon(MainUiIcon* icon) {
+  if (icon) extra_icons_.push_back(icon);
+}
+
+void MainUiIconbar::OnClickIcon(MainUiIcon* icon) {
+  FunIconCfgPtr d = icon ? icon->GetData() : nullptr;
+  if (!d) return;
+  if (d->group_name != "group_btn_1" && group_btn_layouts_[0]) group_btn_layouts_[0]->setVisible(false);
+  if (d->group_name != "group_btn_2" && group_btn_layouts_[1]) group_btn_layouts_[1]->setVisible(false);
+  if (d->act_id) {
+    if (ActivityCtrl::Instance) ActivityCtrl::Instance->SendActiveGuidanceReq(*d->act_id);
+    return;
+  }
+  if (d->click_no_eff) icon->RemoveIconEffect();
+  if (d->view_name == ViewName::Guild)
+    if (MainUiIcon* red = GetIconByNodeName(CommonButtonType::NAV_GUILD_REDPACK_BTN)) red->SetVisible(false);
+  if (d->teleid) {
+    ActivityCtrl::DoTelActionByTelId(*d->teleid);
+    return;
+  }
+  const std::string& view = d->view_name;
+  if (view == ViewName::Activity) {
+    if (MainUiIcon* act = GetIconByNodeName(CommonButtonType::NAV_ACTIVITY_BTN)) act->SetVisible(false);
+    const auto open = ActivityData::Instance ? ActivityData::Instance->GetActOpenStateInfo() : std::nullopt;
+    if (open) {
+      OpenView(ViewName::Activity, TabIndex::activity_dailytime);
+      if (ViewManager::Instance)
+        ViewManager::Instance->FlushView(ViewName::Activity, TabIndex::activity_dailytime, "activityId",
+                                         {{"activityId", open->record.act_id}});
+    } else {
+      OpenView(ViewName::Activity, TabIndex::activity_target);
+    }
+    return;
+  }
+  for (const CampNpcRow& row : kCampNpcRows)
+    if (view == row.view)
+      return FindNpcByInfo(CrossZongHengDaLuNpcCfg::ForCamp(*row.list, RoleAttr(OBJ_ATTR::ACTOR_CAMP)));
+  if (view == ViewName::CrossBossMiJingView) return FindNpcByInfo(CrossZongHengDaLuNpcCfg::kuaFuMiJingNpc);
+  for (const FixedNpcRow& row : kFixedNpcRows)
+    if (view == row.view) return FindNpcByInfo(row.npc);
+  if (view == ViewName::CrossServerGemNpcView) return FindNpcByInfo(LandWarNpc(kGemNpcActRow));
+  if (view == ViewName::FirstChangeJobView) {
+    if (RoleAttr(OBJ_ATTR::PROP_ACTOR_VOCATION_LEVEL) == 0) OpenView(view, d->view_index);
+    else OpenView(ViewName::JobChangeAchieveView);
+    return;
+  }
+  if (d->group_name == "group_btn_1" || d->group_name == "group_btn_2") {
+    if (auto& panel = group_btn_layouts_[d->group_name == "group_btn_1" ? 0 : 1]) panel->setVisible(true);
+    return;
+  }
+  if (view == ViewName::CrossZongHengDaLuCongLinView) return FindNpcByInfo(LandWarNpc(kCongLinActRow));
+  if (view == ViewName::Gift648View) return OpenView(ViewName::ChargeAwardView, TabIndex::charge_award_page4);
+  if (view == ViewName::PrivilegeView) return OpenView(ViewName::Vip, TabIndex::vip_TeQuan);
+  if (view == ViewName::ChargeAwardView) {
+    const int page = std::clamp(can_go_welfare_index, 1, static_cast<int>(WelfareCheckTabIndex.size()));
+    return OpenView(ViewName::ChargeAwardView, WelfareCheckTabIndex[static_cast<std::size_t>(page - 1)]);
+  }
+  OpenView(view, d->view_index);
+  if (view == ViewName::Guild && d->view_index == TabIndex::guild_rob_red_envelope)
+    if (MainUiIcon* red = GetIconByNodeName(CommonButtonType::NAV_GUILD_REDPACK_BTN)) {
+      red->SetVisible(false);
+      red->RemoveIconEffect();
+    }
+}
+
+void MainUiIconbar::FindNpcByInfo(const std::optional<NpcLocator>& npc) {
+  MainRole* role = Scene::Instance ? Scene::Instance->GetMainRole() : nullptr;
+  if (!npc || !role) return;
+  role->SetIsAutoFight(false);
+  role->LeaveFor(npc->sceneId, npc->x, npc->y, MoveEndType::NpcTask, npc->npcId);
+}
+
+void MainUiIconbar::OnClickGroupIcon(MainUiIcon* icon) {
+  FunIconCfgPtr d = icon ? icon->GetData() : nullptr;
+  if (d && !d->view_name.empty()) OpenView(d->view_name, d->view_index);
+}
+
+void MainUiIconbar::OnAchieveChange() {
+  if (achieve_change_timer_.Active()) return;
+  achieve_change_timer_ = GlobalTimerQuest::AddDelayTimer(
+      [this] {
+        achieve_change_timer_ = TimerHandle();
+        UpdateIconPos();
+      },
+      0.2);
+}
+
+void MainUiIconbar::IconbarRemindGroupChange(const std::string& group, int count) {
+  MainUiIcon* icon = GetRemindIcon(group);
+  if (!icon) return;
+  FunIconCfgPtr d = icon->GetData();
+  if (d && d->remind_group == group) {
+    if (!d->is_circle && !d->is_new_show) {
+      icon->SetRemindNum(count);
+    } else if (d->is_circle && !d->is_point_first && !d->is_new_show) {
+      auto stored = remind_icon_number_.find(group);
+      if (count > 0) {
+        if (stored == remind_icon_number_.end() || count > stored->second) icon->PlayIconEffect(icon_effecId);
+      } else {
+        icon->RemoveIconEffect();
+      }
+      remind_icon_number_[group] = count;
+    } else if (d->is_new_show) {
+      icon->SetRemindNum(count);
+    } else if (count == 2) {
+      icon->PlayIconEffect(icon_effecId);
+    } else {
+      icon->RemoveIconEffect();
+      icon->SetRemindNum(count);
+    }
+  }
+  SetArrowToggleRemind();
+}
+
+void MainUiIconbar::SetArrowToggleRemind() {
+  if (!icon_toggle_) return;
+  bool found = false;
+  if (!icon_toggle_->GetInOn()) {
+    const bool cross = Globals().IS_ON_CROSSSERVER;
+    auto counted = [this, cross](std::string_view area) {
+      if (area.empty()) return false;
+      if (cross && isCrossJingJi) return area == kJingji;
+      if (cross && isCrossZongHengDaLu) return area == kZongheng;
+      return area != kBotMid && area != kTopLeft;
+    };
+    for (const auto& [group, icon] : remind_icon_list_) {
+      FunIconCfgPtr d = icon->GetData();
+      if (!d || d->is_always_show || !counted(icon->area) || !icon->IsInRemind() || !Allowed(icon, true)) continue;
+      found = true;
+      break;
+    }
+  }
+  icon_toggle_->SetRemindVis(found);
+  SetSbkBaoMingTipsShow();
+}
+
+XuiUiNode MainUiIconbar::OnGetUiNode(std::string_view name) {
+  for (std::string_view area : {kTop1, kTop2}) {
+    const Area* a = FindArea(area);
+    for (MainUiIcon* icon : a->icons) {
+      FunIconCfgPtr d = icon->GetData();
+      if (!d || d->view_name != name) continue;
+      if (a->layout && a->layout->isVisible()) return {icon->GetView()->TextureLayout(), true};
+      return {view_ ? view_->GetHeadbarBtn() : nullptr, false};
+    }
+  }
+  return {nullptr, true};
+}
+
+// The event comes once the scene has changed, so its scene id is the current one.
+void MainUiIconbar::OnChangMap(int scene_id, int scene_type) {
+  MainuiCtrl* ctrl = MainuiCtrl::Instance;
+  if (Globals().IS_ON_CROSSSERVER) {
+    Area* jingji3 = FindArea(kJingji3);
+    if (jingji3->layout) jingji3->layout->setVisible(false);
+    auto arrow = [this](bool show) {
+      if (icon_toggle_) icon_toggle_->GetView()->SetVisible(show);
+    };
+    if (scene_id == kArrowHiddenScene) {
+      arrow(false);
+      if (ctrl) ctrl->SetTopRightToggle(false);
+    } else if (scene_id >= CrossEatChickenCfg::sceneId && scene_id <= CrossEatChickenCfg::sceneId + 2) {
+      arrow(false);
+      SetHideIconList(false);
+    } else if (scene_id == kJingji3Scene) {
+      if (jingji3->layout) jingji3->layout->setVisible(true);
+    } else {
+      arrow(true);
+      if (ctrl) ctrl->SetTopRightToggle(true);
+    }
+    return;
+  }
+  const bool fold = SceneLogic::GetFubenType() == FubenType::GradeTest || scene_type == 1 || scene_type == 2;
+  if (ctrl) ctrl->SetTopRightToggle(!fold);
+}
+
+void MainUiIconbar::ArmCheck(Check check, double delay) {
+  check_timers_[static_cast<std::size_t>(check)] = GlobalTimerQuest::AddDelayTimer(
+      [this, check] {
+        check_timers_[static_cast<std::size_t>(check)] = TimerHandle();
+        // The welfare rotation repeats on its own; the other checks re-arm themselves.
+        if (check == Check::WelfareRotation) ArmCheck(check, kWelfareRotationInterval);
+        RunCheck(check);
+      },
+      delay);
+}
+
+void MainUiIconbar::RunCheck(Check check) {
+  switch (check) {
+    case Check::ZhengBa:
+      return CheckWangChengZhengBa();
+    case Check::LevelUp:
+      return CheckLevelUp();
+    case Check::ActivityOpen:
+      return CheckActivityOpen();
+    case Check::DoubleKnife:
+      return DoubleKnifeAdvertsTime();
+    case Check::GodGiftDouble:
+      return GodGiftDoubleTime();
+    case Check::LimitGiftBag:
+      return LimitGiftBagOpenTime();
+    case Check::LimitFirstCharge:
+      return LimitFirstChargeOpenTime();
+    case Check::DragonHaul:
+      return CheckDragonHaulActOpen();
+    case Check::TimeLimitTask:
+      return CheckTimeLimitTask();
+    case Check::WelfareRotation:
+      return ChangeWelfareIconFlushCd();
+  }
+}
+
+void MainUiIconbar::OnRoleInfoBack() {
+  UpdateIconPos();
+  // Each check runs after its first delay, then re-arms itself through ArmCheck.
+  CancelCheck(Check::ZhengBa);
+  RunCheck(Check::ZhengBa);
+  ArmCheck(Check::LevelUp, levelup_timer_delay_time);
+  ArmCheck(Check::ActivityOpen, 3);
+  ArmCheck(Check::DoubleKnife, 0);
+  ArmCheck(Check::GodGiftDouble, 0);
+  ArmCheck(Check::LimitGiftBag, 0);
+  ArmCheck(Check::LimitFirstCharge, 0);
+  ArmCheck(Check::DragonHaul, 0);
+  ArmCheck(Check::TimeLimitTask, 10);
+  ChangeIconShow(CommonButtonType::NAV_WELFARE_GROUP_BTN,
+                 RoleAttr(OBJ_ATTR::CREATURE_LEVEL) >= kWelfareLevel ? "46" : "75");
+  ArmCheck(Check::WelfareRotation, 0);
+}
+
+void MainUiIconbar::OnPassDay() {
+  if (MainUiIcon* boss = GetIconByNodeName(CommonButtonType::NAV_WORLD_BOSS)) {
+    const int day = TimeCtrl::Instance ? TimeCtrl::Instance->GetWeekDay() : 0;
+    boss->SetIconPath(ResPath::GetMainui("boss_icon_" + std::to_string(day)));
+  }
+  const int week = OtherData::Instance ? OtherData::Instance->GetOpenServerWeekNum() : 1;
+  std::string_view res = OPERATEACT_WEEK_ICON_RES[0].second;
+  for (const auto& [w, r] : OPERATEACT_WEEK_ICON_RES)
+    if (w == week) res = r;
+  ChangeIconShow(CommonButtonType::NAV_OPERATEACT_BTN, res);
+  SetFirstChangeJobIconState();
+  if (OtherData::Instance && OtherData::Instance->GetOpenServerDays() > 7)
+    for (std::string_view node : {CommonButtonType::NAV_PET_SKILL_BUY_BTN, CommonButtonType::NAV_TURNTABLE_BTN})
+      if (MainUiIcon* icon = GetIconByNodeName(node)) icon->RemoveIconEffect();
+  UpatePetGiftIconState();
+}
+
+void MainUiIconbar::ChangeIconShow(std::string_view node_name, std::string_view res) {
+  MainUiIcon* icon = GetIconByNodeName(node_name);
+  if (!icon) return;
+  const std::string id(res);
+  icon->SetIconPath(ResPath::GetMainui("icon_" + id + "_img"));
+  icon->SetBottomPath(ResPath::GetMainui("icon_" + id + "_word"));
+}
+
+// ---- bubbles and badges ----
+
+namespace {
+
+constexpr double kBubbleDelay = 0.8;
+
+bool IsViewOpen(std::string_view view) { return ViewManager::Instance && ViewManager::Instance->IsOpen(view); }
+
+bool MoHunMiBaoRefreshRemind() {
+  return MoHunMiBaoCtrl::Instance && MoHunMiBaoCtrl::Instance->MoHunMiBaoRemind[0] == 1;
+}
+
+// The first-charge tiers: corner image and picture id.
+struct FirstChargeTier {
+  std::string_view corner;
+  std::string_view res;
+};
+constexpr std::array<FirstChargeTier, 3> kFirstChargeTiers{{
+    {"first_charge_text_1", "184"},
+    {"first_charge_text_2", "185"},
+    {"first_charge_text_3", "186"},
+}};
+
+constexpr int kPetPrettyGiftTabs = 5;
+
+}  // namespace
+
+int MainUiIconbar::FirstChargeTierShown(const std::function<int(int tier)>& change_data) {
+  for (int tier = 1; tier <= static_cast<int>(kFirstChargeTiers.size()); ++tier)
+    if (!change_data || change_data(tier) == 0) return tier;
+  return 1;
+}
+
+void MainUiIconbar::UpdateOpenSerAthleticRankBubble(int /*ty*/) {
+  MainuiOpenSerAthleticRankBubble* bubble = GetOpenSerAthleticRankBubble();
+  bubble->SetSayContent(Language::Text("OpenServiceAcitivity", "RankChangeTips"));
+  if (!IsViewOpen(ViewName::OpenServiceAcitivity)) SetOpenSerAthleticRankTipsVisible(ArrowOn());
+}
+
+void MainUiIconbar::SetOpenSerAthleticRankTipsVisible(bool show) {
+  if (!openser_athletic_rank_tip_bubble_) return;
+  openserAthleticRankTimer_.Cancel();
+  if (!show) {
+    openser_athletic_rank_tip_bubble_->SetVisible(false);
+    return;
+  }
+  if (!openser_athletic_rank_init) {
+    openser_athletic_rank_init = true;
+    UpdateLayoutOpenSerAthleticRankBubble(true);
+    return;
+  }
+  openserAthleticRankTimer_ = GlobalTimerQuest::AddDelayTimer(
+      [this] {
+        openserAthleticRankTimer_ = TimerHandle();
+        UpdateLayoutOpenSerAthleticRankBubble(true);
+      },
+      kBubbleDelay);
+}
+
+void MainUiIconbar::UpdateMoHunMiBaoBubble(int flag) {
+  if (flag != 1) {
+    if (mo_hun_tip_bubble_) mo_hun_tip_bubble_->CloseTips();
+    return;
+  }
+  MainuiMoHunMiBaoBubble* bubble = GetMoHunMiBaoBubble();
+  bubble->SetSayContent(Language::Text("MoHunMiBao", "RemindTips"));
+  if (!IsViewOpen(ViewName::MoHunMiBaoView)) SetMoHunMiBaoTipsVisible(ArrowOn());
+}
+
+void MainUiIconbar::SetMoHunMiBaoTipsVisible(bool show) {
+  if (!mo_hun_tip_bubble_) return;
+  if (!MoHunMiBaoRefreshRemind()) {
+    mo_hun_tip_bubble_->SetVisible(false);
+    return;
+  }
+  mohunTime_.Cancel();
+  if (!show) {
+    mo_hun_tip_bubble_->SetVisible(false);
+    return;
+  }
+  mohunTime_ = GlobalTimerQuest::AddDelayTimer(
+      [this] {
+        mohunTime_ = TimerHandle();
+        UpdateLayoutMoHunMiBaoBubble(true);
+      },
+      kBubbleDelay);
+}
+
+void MainUiIconbar::ApplyCreationBadge(MainUiIcon* icon) {
+  FunIconCfgPtr d = icon->GetData();
+  if (!d) return;
+  if (d->view_name == ViewName::GodGiftView) {
+    const int day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
+    if (badge_feed.god_gift_double_days && day <= badge_feed.god_gift_double_days()) {
+      icon->SetCornerImgPath(ResPath::GetMainui("word_first_double"));
+      icon->PlayCornerIconAnim();
+    }
+  } else if (d->view_name == ViewName::PetPrettyGift) {
+    ApplyPetPrettyBadge(icon);
+  } else if (d->view_name == ViewName::ChargeFirst) {
+    icon->SetCornerImgPath(ResPath::GetMainui(std::string(kFirstChargeTiers[0].corner)));
+    ChangeIconShow(CommonButtonType::NAV_CHARGE_FIRST_BTN, kFirstChargeTiers[0].res);
+    icon->PlayCornerIconAnim();
+  }
+}
+
+void MainUiIconbar::ApplyPetPrettyBadge(MainUiIcon* icon) {
+  icon->SetCornerImgPath(ResPath::GetMainui("recommendText"));
+  for (int tab = 1; tab <= kPetPrettyGiftTabs; ++tab) {
+    const int state = badge_feed.pet_pretty_gift_state ? badge_feed.pet_pretty_gift_state(tab, 1) : 0;
+    if (state != 0) continue;
+    icon->SetCornerImgPath(ResPath::GetMainui("recommend_gift_text_" + std::to_string(tab)));
+    break;
+  }
+  icon->PlayCornerIconAnim();
+}
+
+void MainUiIconbar::UpdatePetPrettyIconShow() {
+  if (MainUiIcon* icon = GetIconByNodeName(CommonButtonType::NAV_PET_SKILL_BUY_BTN)) ApplyPetPrettyBadge(icon);
+}
+
+void MainUiIconbar::UpdateFirstChargeIconShow() {
+  MainUiIcon* icon = GetIconByNodeName(CommonButtonType::NAV_CHARGE_FIRST_BTN);
+  if (!icon) return;
+  const FirstChargeTier& tier =
+      kFirstChargeTiers[static_cast<std::size_t>(FirstChargeTierShown(badge_feed.first_charge_change) - 1)];
+  icon->SetCornerImgPath(ResPath::GetMainui(std::string(tier.corner)));
+  ChangeIconShow(CommonButtonType::NAV_CHARGE_FIRST_BTN, tier.res);
+  icon->PlayCornerIconAnim();
+}
+
+void MainUiIconbar::RoleDataChangeCallback(int key, std::int64_t value, std::int64_t old_value) {
+  if (key == OBJ_ATTR::PROP_ACTOR_VOCATION_LEVEL && old_value == 0 && value == 1) SetFirstChangeJobIconProgressState();
+  if (key == OBJ_ATTR::CREATURE_LEVEL)
+    ChangeIconShow(CommonButtonType::NAV_WELFARE_GROUP_BTN, value >= kWelfareLevel ? "46" : "75");
 }
 
 // ---- bubbles ----
@@ -481,8 +940,8 @@ MainuiMoHunMiBaoBubble* MainUiIconbar::GetMoHunMiBaoBubble() {
   if (!mo_hun_tip_bubble_) {
     mo_hun_tip_bubble_ = std::make_unique<MainuiMoHunMiBaoBubble>();
     mo_hun_tip_bubble_->SetVisible(false);
-    if (mt_layout_root_ && mt_layout_root_->TextLayout())
-      mt_layout_root_->TextLayout()->AddChild(mo_hun_tip_bubble_->GetRootNode(), 10);
+    if (mt_layout_root_ && mt_layout_root_->TextureLayout())
+      mt_layout_root_->TextureLayout()->AddChild(mo_hun_tip_bubble_->GetRootNode(), 10);
   }
   return mo_hun_tip_bubble_.get();
 }
@@ -500,15 +959,14 @@ MainuiOpenSerAthleticRankBubble* MainUiIconbar::GetOpenSerAthleticRankBubble() {
 void MainUiIconbar::PlaceBubble(MainuiIconBubble* bubble, std::string_view group, bool show) {
   if (!bubble) return;
   MainUiIcon* icon = GetRemindIcon(group);
-  if (!icon) return;
+  if (!icon || !icon->IsVisible()) return;
   const engine::Vec2 p = icon->GetPosition();
-  // Centred under the icon, whose position is its centre.
-  bubble->GetRootNode()->SetPosition(p.x - bubble->GetWidth() / 2, p.y - 45 - bubble->GetHeight());
+  bubble->GetRootNode()->SetPosition(p.x - bubble->GetWidth() / 2, p.y - bubble->GetHeight() - 40);
   if (show) bubble->SetVisible(true);
 }
 
 void MainUiIconbar::UpdateLayoutMoHunMiBaoBubble(bool show) {
-  PlaceBubble(mo_hun_tip_bubble_.get(), RemindGroupName::MoHunMiBaoView, show);
+  PlaceBubble(mo_hun_tip_bubble_.get(), RemindGroupName::MoHunMiBaoView, show && MoHunMiBaoRefreshRemind());
 }
 
 void MainUiIconbar::UpdateLayoutOpenSerAthleticRankBubble(bool show) {

@@ -3,6 +3,7 @@
 // and laid out in rows of fixed slots; the top-right area folds behind its arrow, the cross-server
 // sets replace the home areas on a cross server, and simple mode hides the bar.
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,11 +16,13 @@
 #include "engine/node.h"
 #include "engine/widgets.h"
 #include "game/common/client_common_button_dic.h"
+#include "game/common/tab_index.h"
 #include "game/common/view_ptr.h"
 #include "game/common/xui_base_view.h"
 #include "game/mainui/componment/mainui_arrow_btn.h"
 #include "game/mainui/componment/mainui_icon.h"
 #include "game/mainui/fun_icon_cfg.h"
+#include "game/mainui/mainui_cross_cfg.h"
 #include "game/mainui/mainui_icon_bubble.h"
 #include "game/mainui/mainui_multi_layout.h"
 #include "game/mainui/mainui_part.h"
@@ -30,6 +33,9 @@
 class AlertActOpenView;
 class MainuiView;
 
+// Open-server week to the operated-activity icon's picture; other weeks take week 2's.
+inline constexpr std::array<std::pair<int, std::string_view>, 2> OPERATEACT_WEEK_ICON_RES{{{2, "67"}, {3, "68"}}};
+
 class MainUiIconbar : public MainuiPart {
  public:
   static constexpr engine::Size Size{540, 200};
@@ -38,6 +44,9 @@ class MainUiIconbar : public MainuiPart {
   static constexpr double kSlideTime = 0.15;
   static constexpr int kTop1PerRow = 15;
   static constexpr int kTop2PerRow = 10;
+  // The charge-welfare pages the welfare rotation shows in turn (1 to 4).
+  static constexpr std::array<int, 4> WelfareCheckTabIndex{TabIndex::charge_award_page1, TabIndex::charge_award_page2,
+                                                           TabIndex::charge_award_page5, TabIndex::charge_award_page6};
 
   explicit MainUiIconbar(MainuiView* view);
   ~MainUiIconbar() override;
@@ -90,37 +99,103 @@ class MainUiIconbar : public MainuiPart {
   MainuiMoHunMiBaoBubble* GetMoHunMiBaoBubble();
   MainuiOpenSerAthleticRankBubble* GetOpenSerAthleticRankBubble();
 
-  // ---- behaviour that the icon bar's later half fills; bound and named, no effect yet ----
+  // ---- behaviour ----
   void RoleDataChangeCallback(int key, std::int64_t value, std::int64_t old_value);
   void OnChangMap(int scene_id, int scene_type);
-  void OnRoleInfoBack() {}
+  // Lays out again and restarts every periodic check, each after cancelling its pending run.
+  void OnRoleInfoBack();
+  void OnPassDay();
+  // Re-skins the icon registered under the node name with the pictures of the id.
+  void ChangeIconShow(std::string_view node_name, std::string_view res);
+  void OnClickIcon(MainUiIcon* icon);
+  // Walks the main role to the NPC and talks to it on arrival; nothing without one.
+  void FindNpcByInfo(const std::optional<NpcLocator>& npc);
+  // Never reached: nothing calls or binds these.
+  void OnClickGroupIcon(MainUiIcon* icon);
+  void OnAchieveChange();
+  void CreateActivityIcon() {}
+  void OnMyDicTipsClick() {}
+  void IconbarRemindGroupChange(const std::string& group, int count);
+  void SetArrowToggleRemind();
+  // The texture layer of the window's top1 or top2 icon (flag true); the head bar's portrait
+  // (flag false) while that area is hidden; nothing (flag true) without an icon.
+  XuiUiNode OnGetUiNode(std::string_view name);
+  // Shows or hides the top-right area alone; ignored in simple mode.
+  void SetShowIconbar(bool show);
+  // The bar's icon under the node name while the registry still holds it.
+  MainUiIcon* GetIconByNodeName(std::string_view node_name) const;
+  // An icon made outside the table (guild red envelope, dragon haul) that node-name lookups find.
+  void AddExtraIcon(MainUiIcon* icon);
+
+  // ---- periodic checks, restarted by OnRoleInfoBack ----
+  enum class Check {
+    ZhengBa,
+    LevelUp,
+    ActivityOpen,
+    DoubleKnife,
+    GodGiftDouble,
+    LimitGiftBag,
+    LimitFirstCharge,
+    DragonHaul,
+    TimeLimitTask,
+    WelfareRotation,
+  };
+  static constexpr int kCheckCount = 10;
+  static constexpr double kWelfareRotationInterval = 300;
+  // From this level the welfare group icon shows the welfare window's pictures.
+  static constexpr std::int64_t kWelfareLevel = 101;
+  // One pending run per check: arming cancels the check's previous timer first.
+  void ArmCheck(Check check, double delay);
+  void CancelCheck(Check check) { check_timers_[static_cast<std::size_t>(check)].Cancel(); }
+  bool IsCheckArmed(Check check) const { return check_timers_[static_cast<std::size_t>(check)].Active(); }
+  void RunCheck(Check check);
+
+  // ---- timed and state icons: run by the checks and events above ----
+  void CheckWangChengZhengBa() {}
+  void CheckLevelUp() {}
+  void CheckActivityOpen() {}
+  void DoubleKnifeAdvertsTime() {}
+  void GodGiftDoubleTime() {}
+  void LimitGiftBagOpenTime() {}
+  void LimitFirstChargeOpenTime() {}
+  void CheckDragonHaulActOpen() {}
+  void CheckTimeLimitTask() {}
+  void ChangeWelfareIconFlushCd() {}
+  void SetSbkBaoMingTipsShow() {}
+  void SetFirstChangeJobIconState() {}
   void OnActivityStart(const std::string& /*act_name*/) {}
   void OnSevenDayLogin() {}
   void OnCompleteBag(int /*total*/, int /*loaded*/) {}
-  void ChangeIconShow(const std::string& /*node_name*/, const std::string& /*res*/) {}
-  void OnPassDay() {}
   void CheckCrossActivityState() {}
   void ShowPetGuanGao() {}
   void OnGuildRedPackBtn() {}
   void OnTimeDiscountDataBack() {}
   void SetFirstChangeJobIconProgressState() {}
-  void UpdateMoHunMiBaoBubble(int /*flag*/) {}
   void UpatePetGiftIconState() {}
-  void UpdateOpenSerAthleticRankBubble(int /*ty*/) {}
-  void UpdatePetPrettyIconShow() {}
-  void UpdateFirstChargeIconShow() {}
-  void OnClickIcon(MainUiIcon* /*icon*/) {}
-  void SetArrowToggleRemind() {}
-  void SetMoHunMiBaoTipsVisible(bool /*flag*/) {}
-  void SetOpenSerAthleticRankTipsVisible(bool /*flag*/) {}
   void SetExploreIcon() {}
   void CreateLimitFirstChargeIcon(MainuiMultiLayout* /*root*/) {}
   void CreateGuildIcon() {}
   void CreateDragonHaulIcon() {}
-  void IconbarRemindGroupChange(const std::string& /*group*/, int /*count*/) {}
-  // Shows or hides the top-right area alone; ignored in simple mode.
-  void SetShowIconbar(bool show);
-  XuiUiNode OnGetUiNode(std::string_view /*name*/) { return {}; }
+
+  // ---- bubbles and badges ----
+  void UpdateMoHunMiBaoBubble(int flag);
+  void UpdateOpenSerAthleticRankBubble(int ty);
+  // The first show is at once, every later one 0.8 s after the request.
+  void SetOpenSerAthleticRankTipsVisible(bool show);
+  // Hidden while the shop's refresh reminder is down; shown 0.8 s after the request.
+  void SetMoHunMiBaoTipsVisible(bool show);
+  void UpdatePetPrettyIconShow();
+  void UpdateFirstChargeIconShow();
+  // The lowest tier of 1 to 3 with nothing reached (change data 0), tier 1 when none.
+  static int FirstChargeTierShown(const std::function<int(int tier)>& change_data);
+
+  // What the badges read of the recharge, pet and god-gift models; an absent reader answers 0.
+  struct BadgeFeed {
+    std::function<int(int tier)> first_charge_change;             // ChargeFirstData::GetChangeData
+    std::function<int(int tab, int gift)> pet_pretty_gift_state;  // PetData::GetPetPrettyGiftState
+    std::function<int()> god_gift_double_days;                    // entries of doubleDay of GodGiftConfig
+  };
+  BadgeFeed badge_feed;
 
   // ---- readable state ----
   const std::vector<MainUiIcon*>& GetAreaList(std::string_view area) const;
@@ -166,6 +241,9 @@ class MainUiIconbar : public MainuiPart {
   void PlaceBubble(MainuiIconBubble* bubble, std::string_view group, bool show);
   void CreateGroupPanel(int panel, MainuiMultiLayout* top1, const std::vector<FunIconCfgPtr>& rows);
   void CountLayout(std::string_view area) { ++layout_counts_[std::string(area)]; }
+  bool ArrowOn() const { return icon_toggle_ && icon_toggle_->GetInOn(); }
+  void ApplyCreationBadge(MainUiIcon* icon);
+  void ApplyPetPrettyBadge(MainUiIcon* icon);
 
   std::unique_ptr<MainuiMultiLayout> mt_layout_root_;
   std::vector<Area> areas_;
@@ -186,4 +264,7 @@ class MainUiIconbar : public MainuiPart {
   ScopedNotify role_attr_token_;
   std::vector<ClientCommonButtonDic::Token> tokens_;
   std::map<std::string, int, std::less<>> layout_counts_;
+  std::vector<MainUiIcon*> extra_icons_;
+  std::array<TimerHandle, kCheckCount> check_timers_;
+  TimerHandle achieve_change_timer_;
 };

@@ -5,4 +5,7 @@ class SceneLogic {
  public:
   static bool GetIsLimitUserInput();
   static void SetIsLimitUserInput(bool flag);
+  // The dungeon kind of the current scene (FubenType), 0 outside a dungeon.
+  static int GetFubenType();
+  static void SetFubenType(int type);
 };

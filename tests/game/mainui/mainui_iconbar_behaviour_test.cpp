@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "activity.pb.h"
+#include "core/login_event_type.h"
+#include "core/scene_event_type.h"
+#include "game/common/client_common_button_dic.h"
+#include "game/common/obj_attr.h"
+#include "game/common/remind_name.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/cross_service_activity/cross_service_event.h"
+#include "game/events/main_ui_event_type.h"
+#include "game/events/other_event_type.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_view.h"
+#include "game/other/other_data.h"
+#include "game/role/role_data.h"
+#include "game/scene/obj/main_role.h"
+#include "game/scene/scene.h"
+#include "runtime/script_globals.h"
+#include "runtime/timer_quest.h"
+#include "scene.pb.h"
+#include "support/in_game_test.h"
+#include "time.pb.h"
+
+namespace {
+
+// A window that records the tab of each opening and each flush.
+class RecordingWindow : public XuiBaseView {
+ public:
+  explicit RecordingWindow(std::string_view name) : XuiBaseView(name) {
+    is_async_load = false;
+    config_tab = {XuiConfigEntry{"alert_ui_cfg", 1, {0}}};
+  }
+  std::vector<int> opened;
+  std::vector<std::pair<int, nlohmann::json>> flushes;
+
+ protected:
+  void OpenCallBack() override { opened.push_back(GetShowIndex()); }
+  void OnFlush(const nlohmann::json& params, int tab) override { flushes.push_back({tab, params}); }
+};
+
+}  // namespace
+
+class IconbarBehaviourTest : public InGameTest {
+ protected:
+  MainUiIconbar& Bar() { return *MainuiCtrl::Instance->GetView()->GetIconbar(); }
+  MainUiIcon* IconOf(std::string_view area, std::string_view view) {
+    for (MainUiIcon* icon : Bar().GetAreaList(area))
+      if (icon->GetData()->view_name == view) return icon;
+    ADD_FAILURE() << "no icon of " << view << " in " << area;
+    return nullptr;
+  }
+  // An icon of a record of the test's own, on the top-right area.
+  MainUiIcon* MakeIcon(FunIconCfg row) {
+    made_.push_back(MainUiIcon::CreateMainuiIcon(Bar().GetAreaLayout("top1"), "01",
+                                                 std::make_shared<const FunIconCfg>(std::move(row))));
+    return made_.back().get();
+  }
+  void Remind(std::string_view group, int count) {
+    GlobalEventSystem::Fire(OtherEventType::REMINDGROUP_CAHANGE, std::string(group), count);
+  }
+  static bool Pulses(MainUiIcon* icon) { return icon->GetIconEffect() && icon->GetIconEffect()->IsVisible(); }
+  static std::string Picture(MainUiIcon* icon) { return icon->GetIconImg()->GetPath(); }
+  void SetAttr(int key, std::int64_t value) { RoleData::Instance->SetAttr(key, value); }
+
+  std::vector<std::unique_ptr<MainUiIcon>> made_;
+};
+
+TEST_F(IconbarBehaviourTest, AGuidanceIconAsksTheServerAndKeepsItsEffect) {
+  MainUiIcon* icon = IconOf("top2", ViewName::DailyLimitedActivity);
+  ASSERT_TRUE(icon->GetData()->click_no_eff);
+  ASSERT_TRUE(Pulses(icon));
+  Bar().OnClickIcon(icon);
+  const auto sent = h.Sent<CSActiveGuidanceReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].act_id(), 1);
+  EXPECT_TRUE(Pulses(icon));
+
+  // Without an activity, the same flag removes the effect.
+  MainUiIcon* hallow = IconOf("top1", ViewName::Hallow);
+  hallow->PlayIconEffect(MainUiIconbar::icon_effecId);
+  Bar().OnClickIcon(hallow);
+  EXPECT_FALSE(Pulses(hallow));
+}
+
+TEST_F(IconbarBehaviourTest, ATeleportIconOnlyTeleportsAndClosesBothPanels) {
+  RecordingWindow activity(ViewName::Activity);
+  Bar().OnClickIcon(IconOf("top1", ViewName::WelfareAndDic));
+  ASSERT_TRUE(Bar().GetGroupPanel(1)->isVisible());
+  Bar().GetGroupPanel(2)->setVisible(true);
+  FunIconCfg row;
+  row.view_name = ViewName::Activity;  // a window of the click table, never reached
+  row.teleid = 433;
+  Bar().OnClickIcon(MakeIcon(row));
+  const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].tele_id(), 433);
+  EXPECT_TRUE(activity.opened.empty());
+  EXPECT_TRUE(IconOf("top2", ViewName::Activity)->IsVisible());
+  EXPECT_FALSE(Bar().GetGroupPanel(1)->isVisible());
+  EXPECT_FALSE(Bar().GetGroupPanel(2)->isVisible());
+}
+
+TEST_F(IconbarBehaviourTest, ClicksOpenTheWindowsOfTheirRows) {
+  RecordingWindow activity(ViewName::Activity), charge(ViewName::ChargeAwardView), vip(ViewName::Vip),
+      shop(ViewName::Shop);
+  struct Case {
+    std::string_view view;
+    RecordingWindow* window;
+    int tab;
+  };
+  Bar().can_go_welfare_index = 2;
+  const Case cases[] = {
+      {ViewName::Activity, &activity, TabIndex::activity_target},  // no activity opening
+      {ViewName::Gift648View, &charge, TabIndex::charge_award_page4},
+      {ViewName::PrivilegeView, &vip, TabIndex::vip_TeQuan},
+      {ViewName::ChargeAwardView, &charge, TabIndex::charge_award_page2},  // the rotation's page
+      {ViewName::Shop, &shop, 0},
+  };
+  for (const Case& c : cases) {
+    FunIconCfg row;
+    row.view_name = std::string(c.view);
+    c.window->opened.clear();
+    Bar().OnClickIcon(MakeIcon(row));
+    ASSERT_EQ(c.window->opened.size(), 1u) << c.view;
+    EXPECT_EQ(c.window->opened[0], c.tab) << c.view;
+    c.window->Close();
+    h.Advance(0.5);
+  }
+  EXPECT_FALSE(IconOf("top2", ViewName::Activity)->IsVisible());  // the activity click hides its icon
+}
+
+TEST_F(IconbarBehaviourTest, CampNpcsAreIndexedByCampWithCampZeroAsOne) {
+  using Cfg = CrossZongHengDaLuNpcCfg;
+  const struct {
+    std::int64_t camp;
+    std::optional<NpcLocator> npc;
+  } cases[] = {
+      {0, Cfg::yabiaoNpc[0]}, {1, Cfg::yabiaoNpc[0]}, {3, Cfg::yabiaoNpc[2]}, {4, std::nullopt}, {-1, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Cfg::ForCamp(Cfg::yabiaoNpc, c.camp), c.npc) << c.camp;
+
+  // A click with a locator stops auto-fight and walks; a camp past the lists does nothing.
+  MainRole& me = *Scene::Instance->GetMainRole();
+  FunIconCfg row;
+  row.view_name = ViewName::CrossServiceEscortView;
+  MainUiIcon* icon = MakeIcon(row);
+  SetAttr(OBJ_ATTR::ACTOR_CAMP, 9);
+  me.SetIsAutoFight(true);
+  Bar().OnClickIcon(icon);
+  EXPECT_TRUE(me.GetIsAutoFight());
+  SetAttr(OBJ_ATTR::ACTOR_CAMP, 0);
+  Bar().OnClickIcon(icon);
+  EXPECT_FALSE(me.GetIsAutoFight());
+}
+
+TEST_F(IconbarBehaviourTest, PulsingIconsFollowTheirCounts) {
+  MainUiIcon* boss = IconOf("top2", ViewName::Boss);  // is_circle
+  const std::string group = boss->GetData()->remind_group;
+  Remind(group, 3);
+  EXPECT_TRUE(Pulses(boss));
+  boss->RemoveIconEffect();  // so that "not touched" shows
+  Remind(group, 1);
+  EXPECT_FALSE(Pulses(boss));  // 1 is below the stored 3: left as it is
+  Remind(group, 2);
+  EXPECT_TRUE(Pulses(boss));  // above the stored 1
+  Remind(group, 0);
+  EXPECT_FALSE(Pulses(boss));
+  EXPECT_FALSE(boss->IsInRemind());
+
+  MainUiIcon* explore = IconOf("top2", ViewName::Explore);  // is_circle and is_point_first
+  const std::string point_first = explore->GetData()->remind_group;
+  Remind(point_first, 2);
+  EXPECT_TRUE(Pulses(explore));
+  EXPECT_FALSE(explore->IsInRemind());
+  Remind(point_first, 1);
+  EXPECT_FALSE(Pulses(explore));
+  EXPECT_TRUE(explore->IsInRemind());
+
+  MainUiIcon* hallow = IconOf("top1", ViewName::Hallow);  // a plain dot
+  Remind(RemindGroupName::HallowView, 4);
+  EXPECT_TRUE(hallow->IsInRemind());
+  Remind(RemindGroupName::HallowView, 0);
+  EXPECT_FALSE(hallow->IsInRemind());
+}
+
+TEST_F(IconbarBehaviourTest, TheFoldArrowDotCountsOnlyFoldedTopRightIcons) {
+  MainUIArrowBtn* arrow = Bar().GetToggle();
+  ASSERT_TRUE(h.Click(arrow->GetArrow()));
+  ASSERT_FALSE(arrow->GetInOn());
+  Remind(IconOf("botMid", ViewName::Welkin)->GetData()->remind_group, 1);
+  EXPECT_FALSE(arrow->GetRemindVis());
+  Remind(RemindGroupName::WelfareView, 1);  // a group-panel icon has no area
+  EXPECT_FALSE(arrow->GetRemindVis());
+  Remind(RemindGroupName::OpenServiceAcitivityView, 1);  // always shown
+  EXPECT_FALSE(arrow->GetRemindVis());
+  Remind(RemindGroupName::HallowView, 1);
+  EXPECT_TRUE(arrow->GetRemindVis());
+  ASSERT_TRUE(h.Click(arrow->GetArrow()));
+  EXPECT_FALSE(arrow->GetRemindVis());  // expanded: never a dot
+}
+
+TEST_F(IconbarBehaviourTest, TheBattleRoyaleFoldsTheIconsWithoutTheControllersToggle) {
+  Globals().IS_ON_CROSSSERVER = true;
+  Bar().OnCheckCrossServiceJingji(true);
+  ASSERT_TRUE(MainuiCtrl::Instance->mainui_topright_is_toggle);
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, CrossEatChickenCfg::sceneId + 1, 0);
+  h.Advance(0.3);
+  EXPECT_FALSE(Bar().GetToggle()->GetView()->IsVisible());
+  EXPECT_FALSE(Bar().GetToggle()->GetInOn());
+  EXPECT_FALSE(IconOf("crossServic_jingji", ViewName::CrossLeagueView)->IsVisible());
+  EXPECT_TRUE(MainuiCtrl::Instance->mainui_topright_is_toggle);
+
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 164, 0);
+  EXPECT_FALSE(MainuiCtrl::Instance->mainui_topright_is_toggle);
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 100, 0);
+  EXPECT_TRUE(Bar().GetToggle()->GetView()->IsVisible());
+  EXPECT_TRUE(MainuiCtrl::Instance->mainui_topright_is_toggle);
+  Globals().IS_ON_CROSSSERVER = false;
+
+  // At home, scene kinds 1 and 2 fold the area.
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 1, 2);
+  EXPECT_FALSE(MainuiCtrl::Instance->mainui_topright_is_toggle);
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 1, 0);
+  EXPECT_TRUE(MainuiCtrl::Instance->mainui_topright_is_toggle);
+}
+
+TEST_F(IconbarBehaviourTest, TheTutorialFindsTopRightIconsOrTheHeadWhileTheyAreHidden) {
+  XuiUiNode hallow = Bar().OnGetUiNode(ViewName::Hallow);
+  EXPECT_EQ(hallow.node, IconOf("top1", ViewName::Hallow)->GetView()->TextureLayout());
+  EXPECT_TRUE(hallow.flag);
+  XuiUiNode none = Bar().OnGetUiNode(ViewName::Welkin);  // not in top1 or top2
+  EXPECT_FALSE(none.node);
+  EXPECT_TRUE(none.flag);
+  Globals().IS_ON_CROSSSERVER = true;
+  GlobalEventSystem::Fire(CrossServiceEvent::CrossServiceStateChange);
+  XuiUiNode head = Bar().OnGetUiNode(ViewName::Hallow);
+  EXPECT_EQ(head.node, MainuiCtrl::Instance->GetView()->GetHeadbarBtn());
+  EXPECT_FALSE(head.flag);
+  Globals().IS_ON_CROSSSERVER = false;
+}
+
+TEST_F(IconbarBehaviourTest, TheDayCounterReskinsTheBossAndOperatedActivityIcons) {
+  SCTimeAck ack;
+  ack.set_server_time(1704628800);  // Sunday 12:00 UTC
+  h.Push(ack);
+  h.Step();
+  const struct {
+    int week;
+    const char* res;
+  } cases[] = {{1, "67"}, {2, "67"}, {3, "68"}, {4, "67"}};
+  MainUiIcon* op = Bar().GetIconByNodeName(CommonButtonType::NAV_OPERATEACT_BTN);
+  ASSERT_TRUE(op);
+  for (const auto& c : cases) {
+    OtherData::Instance->open_server_week = c.week;
+    GlobalEventSystem::Fire(OtherEventType::TIME_DAY);
+    EXPECT_NE(Picture(op).find(std::string("icon_") + c.res + "_img"), std::string::npos) << c.week;
+  }
+  EXPECT_NE(Picture(IconOf("top2", ViewName::Boss)).find("boss_icon_0"), std::string::npos);
+
+  // From day 8 the pet-gift and turntable icons stop pulsing.
+  MainUiIcon* turntable = Bar().GetIconByNodeName(CommonButtonType::NAV_TURNTABLE_BTN);
+  ASSERT_TRUE(Pulses(turntable));
+  OtherData::Instance->open_server_day = 8;
+  GlobalEventSystem::Fire(OtherEventType::TIME_DAY);
+  EXPECT_FALSE(Pulses(turntable));
+}
+
+TEST_F(IconbarBehaviourTest, ReskinsFollowTheEventAndTheLevel) {
+  MainUiIcon* collect = Bar().GetIconByNodeName(CommonButtonType::NAV_COLLECT_TASK_BTN);
+  GlobalEventSystem::Fire(MainUIEventType::ICON_SHOW_CHANGE, std::string(CommonButtonType::NAV_COLLECT_TASK_BTN),
+                          std::string("175"));
+  EXPECT_NE(Picture(collect).find("icon_175_img"), std::string::npos);
+  GlobalEventSystem::Fire(MainUIEventType::ICON_SHOW_CHANGE, std::string("NO_SUCH_BTN"), std::string("1"));
+
+  MainUiIcon* welfare = Bar().GetIconByNodeName(CommonButtonType::NAV_WELFARE_GROUP_BTN);
+  const struct {
+    int level;
+    const char* res;
+  } cases[] = {{100, "75"}, {101, "46"}, {99, "75"}};
+  for (const auto& c : cases) {
+    SetAttr(OBJ_ATTR::CREATURE_LEVEL, c.level);
+    EXPECT_NE(Picture(welfare).find(std::string("icon_") + c.res + "_img"), std::string::npos) << c.level;
+  }
+}
+
+TEST_F(IconbarBehaviourTest, ASecondRoleInfoLeavesOneTimerPerCheck) {
+  using Check = MainUiIconbar::Check;
+  GlobalEventSystem::Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
+  const std::size_t once = TimerQuest::Current()->Count();
+  GlobalEventSystem::Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
+  EXPECT_EQ(TimerQuest::Current()->Count(), once);
+  for (Check c :
+       {Check::LevelUp, Check::ActivityOpen, Check::DoubleKnife, Check::TimeLimitTask, Check::WelfareRotation})
+    EXPECT_TRUE(Bar().IsCheckArmed(c)) << static_cast<int>(c);
+  h.Step(2);
+  EXPECT_FALSE(Bar().IsCheckArmed(Check::DoubleKnife));     // ran on the next tick
+  EXPECT_TRUE(Bar().IsCheckArmed(Check::WelfareRotation));  // again in 300 s
+  EXPECT_TRUE(Bar().IsCheckArmed(Check::TimeLimitTask));
+  h.Advance(10.5);
+  EXPECT_FALSE(Bar().IsCheckArmed(Check::TimeLimitTask));
+}

@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "game/common/client_common_button_dic.h"
+#include "game/common/remind_name.h"
+#include "game/common/view_name.h"
+#include "game/events/mohunmibao_event.h"
+#include "game/events/other_event_type.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_view.h"
+#include "game/mohunmibao/mo_hun_mi_bao_ctrl.h"
+#include "game/openserviceacitivity/open_server_activity_event_type.h"
+#include "game/pet/pet_event_type.h"
+#include "support/in_game_test.h"
+
+class IconbarBubblesTest : public InGameTest {
+ protected:
+  MainUiIconbar& Bar() { return *MainuiCtrl::Instance->GetView()->GetIconbar(); }
+  MainUiIcon* Icon(std::string_view node) {
+    MainUiIcon* icon = Bar().GetIconByNodeName(node);
+    if (!icon) ADD_FAILURE() << "no icon under " << node;
+    return icon;
+  }
+  static bool Has(const engine::ImageView* img, const std::string& name) {
+    return img && img->GetPath().find(name) != std::string::npos;
+  }
+  void ClickArrow() { ASSERT_TRUE(h.Click(Bar().GetToggle()->GetArrow())); }
+};
+
+TEST_F(IconbarBubblesTest, TheShopBubbleWaitsForTheExpandedAreaAndItsReminder) {
+  auto& remind = MoHunMiBaoCtrl::Instance->MoHunMiBaoRemind;
+  remind[0] = 1;
+  ClickArrow();  // folded
+  GlobalEventSystem::Fire(MoHunMiBaoEvent::MoHunMiBaoRimind, 1);
+  MainuiMoHunMiBaoBubble* bubble = Bar().GetMoHunMiBaoBubble();
+  h.Advance(1);
+  EXPECT_FALSE(bubble->IsVisible());
+  ClickArrow();  // expanded: shown 0.8 s later
+  h.Advance(0.7);
+  EXPECT_FALSE(bubble->IsVisible());
+  h.Advance(0.2);
+  ASSERT_TRUE(bubble->IsVisible());
+  MainUiIcon* shop = Bar().GetRemindIcon(RemindGroupName::MoHunMiBaoView);
+  const engine::Vec2 at = bubble->GetRootNode()->GetPosition();
+  EXPECT_EQ(at.x, shop->GetPosition().x - bubble->GetWidth() / 2);
+  EXPECT_EQ(at.y, shop->GetPosition().y - bubble->GetHeight() - 40);
+
+  // The reminder read keeps it hidden whatever the arrow says; any other value closes it.
+  remind[0] = 0;
+  Bar().SetMoHunMiBaoTipsVisible(true);
+  h.Advance(1);
+  EXPECT_FALSE(bubble->IsVisible());
+  remind[0] = 1;
+  Bar().SetMoHunMiBaoTipsVisible(true);
+  h.Advance(1);
+  ASSERT_TRUE(bubble->IsVisible());
+  GlobalEventSystem::Fire(MoHunMiBaoEvent::MoHunMiBaoRimind, 0);
+  EXPECT_FALSE(bubble->IsVisible());
+  EXPECT_EQ(remind[0], 0);
+}
+
+TEST_F(IconbarBubblesTest, TheFirstRankBubbleShowsAtOnceAndLaterOnesAfterTheDelay) {
+  GlobalEventSystem::Fire(OpenServerActivityEventType::OPENSERVER_ATHLETIC_RANK_CHANGE, 1);
+  MainuiOpenSerAthleticRankBubble* bubble = Bar().GetOpenSerAthleticRankBubble();
+  EXPECT_TRUE(bubble->IsVisible());
+  EXPECT_TRUE(Bar().openser_athletic_rank_init);
+  bubble->SetVisible(false);
+  GlobalEventSystem::Fire(OpenServerActivityEventType::OPENSERVER_ATHLETIC_RANK_CHANGE, 1);
+  EXPECT_FALSE(bubble->IsVisible());
+  h.Advance(0.9);
+  EXPECT_TRUE(bubble->IsVisible());
+  // A new request replaces the pending one: a hide in between wins.
+  bubble->SetVisible(false);
+  Bar().SetOpenSerAthleticRankTipsVisible(true);
+  Bar().SetOpenSerAthleticRankTipsVisible(false);
+  h.Advance(1);
+  EXPECT_FALSE(bubble->IsVisible());
+}
+
+TEST_F(IconbarBubblesTest, TheFirstChargeIconShowsTheLowestUntouchedTier) {
+  struct Case {
+    std::array<int, 3> change;  // tiers 1 to 3
+    int tier;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, 1}, {{1, 0, 0}, 2}, {{1, 1, 0}, 3}, {{1, 1, 1}, 1}, {{0, 1, 1}, 1}, {{1, 0, 1}, 2},
+  };
+  MainUiIcon* icon = Icon(CommonButtonType::NAV_CHARGE_FIRST_BTN);
+  ASSERT_TRUE(icon);
+  EXPECT_TRUE(Has(icon->GetCornerImg(), "first_charge_text_1"));  // the creation badge
+  EXPECT_TRUE(Has(icon->GetIconImg(), "icon_184_img"));
+  for (const Case& c : cases) {
+    Bar().badge_feed.first_charge_change = [&c](int tier) { return c.change[static_cast<std::size_t>(tier - 1)]; };
+    GlobalEventSystem::Fire(OtherEventType::NEW_FIRST_CHARGE_DATA);
+    const std::string n = std::to_string(c.tier);
+    EXPECT_TRUE(Has(icon->GetCornerImg(), "first_charge_text_" + n)) << c.tier;
+    EXPECT_TRUE(Has(icon->GetIconImg(), "icon_" + std::to_string(183 + c.tier) + "_img")) << c.tier;
+  }
+}
+
+TEST_F(IconbarBubblesTest, ThePetGiftCornerNamesTheFirstTabWithAnOpenGift) {
+  MainUiIcon* icon = Icon(CommonButtonType::NAV_PET_SKILL_BUY_BTN);
+  ASSERT_TRUE(icon);
+  struct Case {
+    int open_tab;  // the tab whose gift 1 is still 0; 0 for none
+    const char* corner;
+  };
+  const Case cases[] = {{3, "recommend_gift_text_3"}, {1, "recommend_gift_text_1"}, {0, "recommendText"}};
+  for (const Case& c : cases) {
+    Bar().badge_feed.pet_pretty_gift_state = [&c](int tab, int gift) { return tab == c.open_tab && gift == 1 ? 0 : 2; };
+    GlobalEventSystem::Fire(PetEventType::PET_GIFT_DATA_CHANGE);
+    EXPECT_TRUE(Has(icon->GetCornerImg(), c.corner)) << c.corner;
+  }
+}
