@@ -162,8 +162,11 @@ std::optional<ChatLimitLists> AgentMs::ParseChatLimit(std::string_view body) {
   ChatLimitLists out;
   for (const json& e : data) {
     if (!e.is_object()) continue;
-    ChatLimitRecord r{LooseInt<int>(e, "open_day"), LooseInt<int>(e, "type"), LooseInt<int>(e, "vip_level"),
-                      LooseInt<int>(e, "chat_level")};
+    const int type = LooseInt<int>(e, "type");
+    // A voice record without its levels keeps the voice defaults, level 300 and VIP 6.
+    const bool voice = type >= 1000 && type != 2001;
+    ChatLimitRecord r{LooseInt<int>(e, "open_day"), type, LooseInt<int>(e, "vip_level", voice ? 6 : 0),
+                      LooseInt<int>(e, "chat_level", voice ? 300 : 0)};
     if (r.type == 2001) out.GuildGonggaoLimitInfo = r;
     else if (r.type < 1000) File(out.LimitInfo, r.type, r);
     else File(out.AudioLimitInfo, r.type - 1000, r);

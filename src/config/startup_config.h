@@ -45,8 +45,9 @@ struct StartupConfig {
   std::string gm_report_url;
   std::string update_url;
   std::string update_url2;
-  std::string init_url;  // of package_info.config
-  std::string agent_id;  // of package_info.config
+  std::string upload_url;  // the voice store: files go to upload_url + "sound/" + name
+  std::string init_url;    // of package_info.config
+  std::string agent_id;    // of package_info.config
   std::string package_version;
   std::string assets_version;
   std::map<std::string, nlohmann::json, std::less<>> switch_list;

@@ -95,7 +95,7 @@ TEST(ConsoleWalk, WindowShowsTheExitAlertTheConsoleItsOverlaysAndParticles) {
   EXPECT_GT(VioletPixels(effect), VioletPixels(window) + 50);
   // Nothing of the console reached the server.
   const std::string server = ReadAll(dir.path() / "devserver.log");
-  EXPECT_EQ(server.find("CSChannelChat"), std::string::npos);
+  EXPECT_EQ(server.find("CSChatReq"), std::string::npos);
   EXPECT_EQ(server.find("CSGmCommand"), std::string::npos);
 }
 

@@ -324,6 +324,13 @@ std::optional<LoadError> Compiler::Compile(const script::Scenario& in, Scenario&
     if (auto e = CompileFault(s.fault(), Nested(tree, s, "fault", -1), line)) return e;
     out.static_dirs.push_back({file_.string(), line, s.prefix(), dir, s.fault()});
   }
+  if (in.has_upload_fault()) {
+    const int line = LineOf(&tree_, in, "upload_fault", -1, 0);
+    if (auto e = CompileFault(in.upload_fault(), Nested(&tree_, in, "upload_fault", -1), line)) return e;
+    out.upload_fault = in.upload_fault();
+    out.upload_fault_file = file_.string();
+    out.upload_fault_line = line;
+  }
   return std::nullopt;
 }
 
@@ -387,6 +394,15 @@ std::optional<LoadError> MergeScenario(Scenario& into, Scenario next) {
   // One file may push twice on a listener; another file's pushes there would mix with them.
   if (auto e = Clash(into.pushes, next.pushes, "on_connect of", [](const Push& p) { return p.listener; })) {
     return e;
+  }
+  if (next.upload_fault && into.upload_fault) {
+    return LoadError{next.upload_fault_file, next.upload_fault_line,
+                     "upload_fault is already set at " + At(into.upload_fault_file, into.upload_fault_line)};
+  }
+  if (next.upload_fault) {
+    into.upload_fault = std::move(next.upload_fault);
+    into.upload_fault_file = std::move(next.upload_fault_file);
+    into.upload_fault_line = next.upload_fault_line;
   }
   if (next.now && into.now && *next.now != *into.now) {
     return LoadError{next.now_file, next.now_line,

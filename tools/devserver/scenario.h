@@ -81,6 +81,9 @@ struct Scenario {
   std::vector<Rule> rules;
   std::vector<WebRoute> routes;
   std::vector<StaticFiles> static_dirs;
+  std::optional<script::Fault> upload_fault;
+  std::string upload_fault_file;  // where it was set, for messages
+  int upload_fault_line = 0;
 };
 
 struct LoadError {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "engine/http/sign.h"
@@ -57,6 +58,15 @@ bool SafeRelative(const std::string& rel) {
   return true;
 }
 
+// The voice store's rules: names as the client makes them, files of at most 256 KiB.
+constexpr const char* kVoicePath = R"(/upload/sound/([^/]*))";
+constexpr std::size_t kMaxVoiceBytes = 256 * 1024;
+
+bool VoiceName(const std::string& name) {
+  static const std::regex rule(R"(sound_[0-9]+_[0-9]+_[0-9]+\.amr)");
+  return std::regex_match(name, rule);
+}
+
 std::string Target(const httplib::Request& req) {
   if (!req.target.empty()) return req.target;
   std::string out = req.path;
@@ -99,6 +109,49 @@ void WebServer::AddRoutes() {
                  if (!ApplyFault(files.fault, seen, res)) AnswerFile(files, req.matches[1], res);
                });
   }
+  // Bodies past a voice file and its form fields are refused before they are read whole.
+  http_->set_payload_max_length(4 * kMaxVoiceBytes);
+  http_->Post(kVoicePath,
+              [this](const httplib::Request& req, httplib::Response& res) { StoreVoice(req.matches[1], req, res); });
+  // The upload address itself, which the start-up configuration hands out.
+  http_->Get("/upload/", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(json{{"voice_store", "sound/<name>"}}.dump(), "application/json");
+  });
+  http_->Get(kVoicePath, [this](const httplib::Request& req, httplib::Response& res) {
+    if (const auto& fault = scenario_.upload_fault; fault && fault->status()) {
+      return JsonError(res, fault->status(), "upload fault");
+    }
+    FetchVoice(req.matches[1], res);
+  });
+}
+
+void WebServer::StoreVoice(const std::string& name, const httplib::Request& req, httplib::Response& res) {
+  if (const auto& fault = scenario_.upload_fault) {
+    if (ApplyFault(*fault, uploads_seen_, res)) return;
+    if (fault->status()) return JsonError(res, fault->status(), "upload fault");
+  }
+  if (!VoiceName(name)) return JsonError(res, 400, "not a voice file name");
+  std::string body = req.body;
+  if (req.is_multipart_form_data()) {
+    if (!req.has_file("file")) return JsonError(res, 400, "no file field");
+    body = req.get_file_value("file").content;
+  }
+  if (body.size() > kMaxVoiceBytes) return JsonError(res, 413, "larger than 256 KiB");
+  {
+    std::lock_guard<std::mutex> lock(voices_mutex_);
+    voices_[name] = std::move(body);
+  }
+  res.status = 200;
+  res.set_content(json{{"stored", name}}.dump(), "application/json");
+}
+
+void WebServer::FetchVoice(const std::string& name, httplib::Response& res) {
+  if (!VoiceName(name)) return JsonError(res, 400, "not a voice file name");
+  std::lock_guard<std::mutex> lock(voices_mutex_);
+  auto it = voices_.find(name);
+  if (it == voices_.end()) return JsonError(res, 404, "no such voice file");
+  res.status = 200;
+  res.set_content(it->second, "audio/amr");
 }
 
 void WebServer::AnswerRoute(const WebRoute& route, const httplib::Request& req, httplib::Response& res) const {

@@ -3,7 +3,9 @@
 // handlers run on cpp-httplib's threads: they read only the scenario and the environment,
 // which do not change once the server runs, plus per-path request counters.
 #include <atomic>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -38,6 +40,9 @@ class WebServer {
   void AddRoutes();
   void AnswerRoute(const WebRoute& route, const httplib::Request& req, httplib::Response& res) const;
   static void AnswerFile(const StaticFiles& files, const std::string& rel, httplib::Response& res);
+  // The voice store: POST keeps a voice file's body by name, GET gives it back.
+  void StoreVoice(const std::string& name, const httplib::Request& req, httplib::Response& res);
+  void FetchVoice(const std::string& name, httplib::Response& res);
 
   const Scenario& scenario_;
   const Environment& env_;
@@ -45,6 +50,9 @@ class WebServer {
   std::unique_ptr<httplib::Server> http_;
   // Requests seen per route, then per static folder: for "fail the first N".
   std::vector<std::unique_ptr<std::atomic<std::uint32_t>>> seen_;
+  std::atomic<std::uint32_t> uploads_seen_{0};
+  std::mutex voices_mutex_;
+  std::map<std::string, std::string> voices_;
   std::thread thread_;
 };
 

@@ -8,22 +8,20 @@
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
 
+static_assert(CHAT_CONTENT_TYPE::TEXT == CSChatReq::TEXT && CHAT_CONTENT_TYPE::AUDIO == CSChatReq::AUDIO);
+
 void ChatCtrl::SendChannelChat(int channel, std::string_view content, int content_type) {
   if (content.empty()) {
     SysMsgCtrl::Float(Language::Text("Chat", "NilContent"));
     return;
   }
-  if (!ChannelRulePasses(channel)) return;
-  auto& req = NewProtocol<CSChannelChat>();
+  if (!ChatData::ExamineChannelRule(channel, content_type)) return;
+  auto& req = NewProtocol<CSChatReq>();
   req.set_channel_type(channel);
   req.set_content(std::string(content));
-  req.set_content_type(content_type);
+  req.set_content_type(static_cast<CSChatReq::ContentType>(content_type));
   SendProtocol(req);
 }
-
-// The level and VIP rules of the channels come with the chat window; until then only the
-// console's switch is consulted, and every channel is open.
-bool ChatCtrl::ChannelRulePasses(int /*channel*/) const { return true; }
 
 void ChatCtrl::AddSystemMsg(std::string_view text, std::optional<double> time) {
   ChatMsgInfo record = ChatData::CreateMsgInfo();

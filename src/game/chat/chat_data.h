@@ -20,6 +20,10 @@ class ChatData : public Singleton<ChatData, SingletonPolicy::ReplaceFirst> {
 
   // A record with every field zero or empty.
   static ChatMsgInfo CreateMsgInfo() { return {}; }
+  // Whether the main role may send this kind of content on the channel: the web API's level and
+  // VIP limits (voice: its own, level 300 and VIP 6 without them), passed by game masters and
+  // the ignore switch. A refusal floats the level (and VIP) asked for.
+  static bool ExamineChannelRule(int channel, int content_type = CHAT_CONTENT_TYPE::TEXT);
   // Gives the record the next message id and stores it; answers the stored copy.
   const ChatMsgInfo& AddChannelMsg(ChatMsgInfo record);
 

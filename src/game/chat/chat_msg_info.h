@@ -8,10 +8,12 @@ namespace CHANNEL_TYPE {
 inline constexpr int SYSTEM = 0;
 inline constexpr int WORLD = 1;
 inline constexpr int SPEAKER = 2;  // the horn
+inline constexpr int GUILD = 3;
 }  // namespace CHANNEL_TYPE
 
 namespace CHAT_CONTENT_TYPE {
 inline constexpr int TEXT = 0;
+inline constexpr int AUDIO = 1;  // the content is a voice file name
 }  // namespace CHAT_CONTENT_TYPE
 
 struct ChatMsgInfo {

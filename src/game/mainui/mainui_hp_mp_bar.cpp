@@ -4,7 +4,9 @@
 
 #include "core/login_event_type.h"
 #include "core/render_unit.h"
+#include "core/setting_event_type.h"
 #include "engine/game_scene.h"
+#include "game/chat/arm_sound_event.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
@@ -59,6 +61,11 @@ MainuiHpMpBar::MainuiHpMpBar(MainuiView* view) : MainuiPart(view), screen_w(Scre
   Bind(OtherEventType::TEAM_INFO_CHANGE, [this] { OnTeamInfoChange(); });
   Bind(ObjectEventType::OBJ_BUFF_CHANGE, [this](std::int64_t id) { OnObjBuffChange(id); });
   Bind(MainUIEventType::MAINUI_SIMPLE_CHANGE, [this] { OnChangeModel(); });
+  Bind(SettingEventType::SYSTEM_SETTING_CHANGE,
+       [this](int setting, std::int64_t value) { OnSysSettingChange(setting, value); });
+  Bind(ArmSoundEvent::ARMSOUND_UPLOADING, [this](const std::string& name) { OnUpload(name); });
+  Bind(ArmSoundEvent::ARMSOUND_UPLOAD_COMPLETE, [this](const std::string& name) { OnUploadComplete(name); });
+  Bind(ArmSoundEvent::ARMSOUND_UPLOAD_ERROR, [this](const std::string& name) { OnUploadError(name); });
 }
 
 MainuiHpMpBar::~MainuiHpMpBar() { MainuiHpMpBar::DeleteMe(); }
@@ -110,6 +117,7 @@ void MainuiHpMpBar::Init(MainuiMultiLayout* root) {
   container_->AddChild(team_btn_, 1);
 
   OnTeamInfoChange();
+  BuildRecordButtons();
 }
 
 void MainuiHpMpBar::BuildOrb() {
@@ -230,6 +238,7 @@ void MainuiHpMpBar::DeleteMe() {
   MainuiPart::DeleteMe();
   attr_token_.Reset();
   timer.Cancel();
+  ReleaseRecord();
   atk_menu_.DeleteMe();
   StopExteriorEffect();
   hp_mask_.reset();

@@ -172,6 +172,10 @@ void LocalServer::Serve(int fd) {
     ++hits_[req.path];
     const auto it = routes_.find(req.path);
     if (it != routes_.end()) handler = it->second;
+    for (const auto& [path, h] : routes_) {
+      if (handler) break;
+      if (path.ends_with('*') && req.path.starts_with(std::string_view(path).substr(0, path.size() - 1))) handler = h;
+    }
   }
   const Send send = [fd](std::string_view bytes) {
     while (!bytes.empty()) {

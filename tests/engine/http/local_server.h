@@ -40,7 +40,8 @@ class LocalServer {
   LocalServer(const LocalServer&) = delete;
   LocalServer& operator=(const LocalServer&) = delete;
 
-  // Routes are set before Start; a path without a route answers 404.
+  // Routes are set before Start; a path without a route answers 404. A route ending in "*"
+  // takes the paths that start with the rest of it (when no route names them exactly).
   void Route(const std::string& path, Handler handler) { routes_[path] = std::move(handler); }
   void Start();
   void Stop();

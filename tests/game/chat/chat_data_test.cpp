@@ -64,11 +64,11 @@ TEST_F(ChatCtrlTest, ThePlayerIsNoRecentPartnerOfHimself) {
 TEST_F(ChatCtrlTest, EmptyContentFloatsAndSendsNothingOtherContentGoesOut) {
   ChatCtrl::Instance->SendChannelChat(CHANNEL_TYPE::WORLD, "");
   h.Step();
-  EXPECT_TRUE(h.Sent<CSChannelChat>().empty());
+  EXPECT_TRUE(h.Sent<CSChatReq>().empty());
   EXPECT_EQ(test_support::FloatedErrorTexts(), (std::vector<std::string>{"发送内容不能为空"}));
   ChatCtrl::Instance->SendChannelChat(CHANNEL_TYPE::WORLD, "hi", 3);
   h.Step();
-  const auto sent = h.Sent<CSChannelChat>();
+  const auto sent = h.Sent<CSChatReq>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].content_type(), 3);
 }

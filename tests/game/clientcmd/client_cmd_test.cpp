@@ -82,7 +82,7 @@ TEST_F(ClientCmdTest, ConsoleLinesRunTheTextAfterTheFirstBlankAndAreNeverSentAsC
     EXPECT_EQ(engine::Stats::IsDisplayed(), c.stats_on) << c.line;
   }
   h.Step();
-  EXPECT_TRUE(h.Sent<CSChannelChat>().empty());
+  EXPECT_TRUE(h.Sent<CSChatReq>().empty());
   engine::Stats::SetDisplay(false);
 }
 
@@ -94,7 +94,7 @@ TEST_F(ClientCmdTest, OutsideADevelopmentBuildAConsoleLineDoesNothingAndIsNotSen
   h.Step();
   EXPECT_FALSE(engine::Stats::IsDisplayed());
   EXPECT_FALSE(h.app().QuitRequested());
-  EXPECT_TRUE(h.Sent<CSChannelChat>().empty());
+  EXPECT_TRUE(h.Sent<CSChatReq>().empty());
 }
 
 TEST_F(ClientCmdTest, GmLinesAndPlainLinesTakeTheirOwnRoads) {
@@ -106,7 +106,7 @@ TEST_F(ClientCmdTest, GmLinesAndPlainLinesTakeTheirOwnRoads) {
   ASSERT_EQ(gm.size(), 1u);
   EXPECT_EQ(gm[0].type(), "additem");
   EXPECT_EQ(gm[0].text(), "26196 5");
-  const auto chat = h.Sent<CSChannelChat>();
+  const auto chat = h.Sent<CSChatReq>();
   ASSERT_EQ(chat.size(), 1u);
   EXPECT_EQ(chat[0].content(), "你好");
   EXPECT_EQ(chat[0].channel_type(), CHANNEL_TYPE::WORLD);

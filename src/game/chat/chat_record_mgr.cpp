@@ -1,0 +1,64 @@
+#include "game/chat/chat_record_mgr.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "audio/audio_manager.h"
+#include "engine/file_system.h"
+#include "engine/log.h"
+
+ChatRecordMgr::~ChatRecordMgr() {
+  if (Instance != this) return;
+  if (engine::FileSystem* fs = engine::FileSystem::Current()) {
+    std::string_view folder = AudioManager::kVoiceCacheFolder;
+    if (folder.ends_with('/')) folder.remove_suffix(1);
+    fs->RemoveTree(folder);
+  }
+}
+
+ArmSound* ChatRecordMgr::AddSoundByName(std::string_view name, int channel) {
+  if (ArmSound* known = GetSoundByName(name)) return known;
+  std::unique_ptr<ArmSound> sound = ArmSound::Create(name, channel);
+  if (!sound) return nullptr;
+  ArmSound* added = sound.get();
+  sound_name_dic_.emplace(std::string(name), std::move(sound));
+  sound_play_list_.push_back(added);
+  std::size_t dropped = 0;
+  while (sound_play_list_.size() > kMaxPlayList) {
+    sound_play_list_.front()->Stop();
+    sound_play_list_.pop_front();
+    ++dropped;
+  }
+  sound_play_index_ = std::max(1, sound_play_index_ - static_cast<int>(dropped));
+  return added;
+}
+
+ArmSound* ChatRecordMgr::GetSoundByName(std::string_view name) const {
+  auto it = sound_name_dic_.find(name);
+  return it == sound_name_dic_.end() ? nullptr : it->second.get();
+}
+
+std::optional<std::filesystem::path> ChatRecordMgr::CheckRecordedFile(std::string_view path) {
+  namespace fs = std::filesystem;
+  engine::FileSystem* files = engine::FileSystem::Current();
+  auto refuse = [&](std::string_view why) -> std::optional<fs::path> {
+    Log("ChatRecordMgr: the recording \"", path, "\" is not uploaded: ", why);
+    return std::nullopt;
+  };
+  if (!files || files->DataPath().empty()) return refuse("no data path");
+  if (path.empty() || path.find('\0') != std::string_view::npos) return refuse("no path");
+  std::error_code ec;
+  const fs::path folder = fs::canonical(files->DataPath() / kRecordFolder, ec);
+  if (ec) return refuse("no record folder");
+  fs::path given(path);
+  if (given.is_relative()) given = files->DataPath() / given;
+  // Links are followed first, so one inside the folder cannot point out of it.
+  const fs::path real = fs::canonical(given, ec);
+  if (ec) return refuse("no such file");
+  const auto inside = std::mismatch(folder.begin(), folder.end(), real.begin(), real.end());
+  if (inside.first != folder.end() || real == folder) return refuse("outside the record folder");
+  if (!fs::is_regular_file(real, ec)) return refuse("not a regular file");
+  const std::uintmax_t size = fs::file_size(real, ec);
+  if (ec || size > kMaxRecordBytes) return refuse("larger than 256 KiB");
+  return real;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The voice messages of the run, one ArmSound per voice file name, and their play list. Owned
+// by the chat controller.
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/chat/arm_sound.h"
+#include "runtime/singleton_slot.h"
+
+class ChatRecordMgr : public Singleton<ChatRecordMgr, SingletonPolicy::ReplaceFirst> {
+ public:
+  static constexpr std::string_view kTwiceText = "[ChatRecordMgr]:Attempt to create singleton twice!";
+  static constexpr std::size_t kMaxPlayList = 100;
+  // Recorders leave their files in this folder of the data path; none larger is uploaded.
+  static constexpr std::string_view kRecordFolder = "record";
+  static constexpr std::uintmax_t kMaxRecordBytes = 256 * 1024;
+
+  ChatRecordMgr() = default;
+  // Empties the voice cache.
+  ~ChatRecordMgr();
+  ChatRecordMgr(const ChatRecordMgr&) = delete;
+  ChatRecordMgr& operator=(const ChatRecordMgr&) = delete;
+
+  // The message of that name, made and appended to the play list the first time. The list
+  // keeps the latest kMaxPlayList: older ones leave it stopped (and stay known by name), the
+  // play position moving back with them, never below 1. Nothing for a name that is not a
+  // voice file name.
+  ArmSound* AddSoundByName(std::string_view name, int channel);
+  ArmSound* GetSoundByName(std::string_view name) const;
+  const std::deque<ArmSound*>& GetPlayList() const { return sound_play_list_; }
+  int GetPlayIndex() const { return sound_play_index_; }
+
+  // The file a recorder reported (absolute, or relative to the data path) when it is a regular
+  // file inside the record folder of at most kMaxRecordBytes; nothing, with one log line,
+  // otherwise.
+  static std::optional<std::filesystem::path> CheckRecordedFile(std::string_view path);
+
+ private:
+  std::map<std::string, std::unique_ptr<ArmSound>, std::less<>> sound_name_dic_;
+  std::deque<ArmSound*> sound_play_list_;
+  int sound_play_index_ = 1;
+};
