@@ -1,6 +1,10 @@
 #pragma once
+#include <memory>
+
 #include "game/common/base_controller.h"
 #include "runtime/singleton_slot.h"
+
+class FunOpen;
 
 class GuideCtrl : public BaseController, public Singleton<GuideCtrl, SingletonPolicy::KeepFirst> {
  public:
@@ -16,4 +20,7 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl, SingletonPo
   void TestGuide(int /*guide_id*/) {}
   // Whether a tutorial guide runs.
   bool IsFuncGuideing() const { return false; }
+
+ private:
+  std::unique_ptr<FunOpen> fun_open_;
 };

@@ -29,6 +29,8 @@ class RoleCtrl : public BaseController, public Singleton<RoleCtrl, SingletonPoli
   RoleCtrl();
 
   void SendReqSimplePropertyData(int kind);
+  // There is no job revert.
+  bool IsShowRoleJobBackBtn() const { return false; }
   // op 1 mounts, 2 dismounts; `source` says where the player asked.
   void RideMountOperateReq(int op, int mount_id, int source);
   // Records an action sent to the server (a skill cast) until its answer.
