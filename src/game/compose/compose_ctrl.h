@@ -8,6 +8,7 @@
 class ComposeCtrl : public BaseController, public Singleton<ComposeCtrl, SingletonPolicy::ReplaceFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[ComposeCtrl]:Attempt to create singleton twice!";
+  ComposeCtrl();
   // The equipment growth red dot looks at the bag again.
   static void CheckEqByItem();
 
