@@ -5,4 +5,6 @@
 class PetCtrl : public BaseController, public Singleton<PetCtrl, SingletonPolicy::ReplaceFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[PetCtrl]:Attempt to create singleton twice!";
+  PetCtrl();
+  void UpGradePetlevel();
 };

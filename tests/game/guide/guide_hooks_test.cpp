@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "compose.pb.h"
+#include "pet.pb.h"
 #include "runtime/script_globals.h"
+#include "support/in_game_test.h"
 
 namespace {
 
@@ -42,6 +47,40 @@ TEST_F(GuideHooksTest, ANewRunOfTheGameLayerStartsWithoutActions) {
   EXPECT_FALSE(GuideHooks::Has(26));
   SetCurrentGlobals(&globals);
   EXPECT_TRUE(GuideHooks::Has(26));
+}
+
+}  // namespace
+
+namespace {
+
+class GuideHookOwnersTest : public InGameTest {};
+
+// The compose and pet controllers attach their requests to the guides that end by themselves.
+TEST_F(GuideHookOwnersTest, ComposeAndPetGuidesRaiseTheirTrackOrThePet) {
+  const struct {
+    int guide;
+    int compose_track;  // 0: the pet's level-up
+  } cases[] = {{32, 5}, {37, 5}, {33, 1}, {26, 0}, {27, 0}, {28, 0}, {34, 0}};
+  for (const auto& c : cases) {
+    const std::size_t compose_before = h.Sent<CSComposeUpReq>().size();
+    const std::size_t pet_before = h.Sent<CSUpGradePetReq>().size();
+    GuideHooks::Func action = GuideHooks::Lookup(c.guide);
+    ASSERT_TRUE(action) << c.guide;
+    action();
+    const std::vector<CSComposeUpReq> compose = h.Sent<CSComposeUpReq>();
+    if (c.compose_track) {
+      ASSERT_EQ(compose.size(), compose_before + 1) << c.guide;
+      EXPECT_EQ(compose.back().type(), c.compose_track) << c.guide;
+      EXPECT_EQ(compose.back().onekey(), 0);
+      EXPECT_EQ(compose.back().is_use_diamond(), 0);
+      EXPECT_EQ(h.Sent<CSUpGradePetReq>().size(), pet_before) << c.guide;
+    } else {
+      EXPECT_EQ(compose.size(), compose_before) << c.guide;
+      EXPECT_EQ(h.Sent<CSUpGradePetReq>().size(), pet_before + 1) << c.guide;
+    }
+  }
+  // The dungeon's guide 31 is not theirs, and a guide without an automatic end gets nothing.
+  EXPECT_FALSE(GuideHooks::Has(1));
 }
 
 }  // namespace
