@@ -28,6 +28,11 @@ TEST_F(LoginWindowsShotTest, AntiAddictionNotice) {
   ExpectWindowScreenshot(ViewName::Fcm, 0, "anti_addiction_notice");
 }
 
-TEST_F(LoginWindowsShotTest, RealNameForm) { ExpectWindowScreenshot(ViewName::FcmIdent, 0, "real_name_form"); }
+// The form is offered only while the channel gave no age and no number is stored.
+TEST_F(LoginWindowsShotTest, RealNameForm) {
+  GLOBAL_CONFIG().switch_list["open_fcm"] = true;
+  GameVoManager::Instance->GetUserVo().user_age = -1;
+  ExpectWindowScreenshot(ViewName::FcmIdent, 0, "real_name_form");
+}
 
 TEST_F(LoginWindowsShotTest, ResourcePackage) { ExpectWindowScreenshot(ViewName::CompleteBag, 1, "resource_package"); }

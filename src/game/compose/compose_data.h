@@ -34,6 +34,8 @@ class ComposeData : public Singleton<ComposeData, SingletonPolicy::ReplaceFirst>
 
   // The track's attribute list at that step and star; empty (logged once) without a row.
   static std::vector<ComposeAttr> GetLvPropertyAttrs(int type, int step, int star);
+  // The double-knife adverts run on open-server days 5 to 14.
+  static bool IsShowDoubleKnifeAdvertsIcon();
 
  private:
   std::map<int, ComposeTrackState> tracks_;

@@ -43,6 +43,21 @@ bool Day(const json& row, const char* name, int& out) {
   out = *n;
   return true;
 }
+// Circle, then level; a value the row leaves out reads 0, so a short or absent list opens early
+// rather than never. More than two values, or one that is not a whole number, is malformed.
+bool TriggerParam(const json& row, std::pair<int, int>& out) {
+  out = {0, 0};
+  const json* f = Field(row, "trigger_param");
+  if (!f) return true;
+  if (!f->is_array() || f->size() > 2) return false;
+  int* slots[] = {&out.first, &out.second};
+  for (std::size_t i = 0; i < f->size(); ++i) {
+    auto n = ReadInt((*f)[i]);
+    if (!n) return false;
+    *slots[i] = *n;
+  }
+  return true;
+}
 }  // namespace
 
 std::optional<FunOpenCfg> ReadFunOpenCfg(const json& v) {
@@ -53,10 +68,7 @@ std::optional<FunOpenCfg> ReadFunOpenCfg(const json& v) {
       !Int(v, "tab_param", e.tab_param, false) || !Int(v, "other_param", e.other_param, false) ||
       !Day(v, "open_day", e.open_day) || !Day(v, "openDay2", e.openDay2))
     return std::nullopt;
-  const json* param = Field(v, "trigger_param");
-  auto pair = param ? ReadIntPair(*param) : std::nullopt;
-  if (!pair) return std::nullopt;
-  e.trigger_param = *pair;
+  if (!TriggerParam(v, e.trigger_param)) return std::nullopt;
   if (const json* spids = Field(v, "spid_not_show")) {
     if (!spids->is_array()) return std::nullopt;
     for (const json& s : *spids) {

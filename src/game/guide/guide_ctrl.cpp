@@ -3,6 +3,7 @@
 #include "core/draw_obj_layers.h"
 #include "game/common/view_manager.h"
 #include "game/common/xui_base_view.h"
+#include "game/guide/fun_open.h"
 #include "game/guide/story.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "runtime/script_globals.h"
@@ -12,9 +13,11 @@ GuideCtrl::GuideCtrl() {
   XuiBaseView::SetGuideArrowCloser([this] { CloseGuideTaskWndView(); });
   // Scene objects hide their names with their bodies while a story plays.
   Globals().Slot<DrawObjGlobals>().is_story_playing = &IsStoryPlaying;
+  fun_open_ = std::make_unique<FunOpen>();
 }
 
 GuideCtrl::~GuideCtrl() {
+  fun_open_.reset();
   if (Instance == this) XuiBaseView::SetGuideArrowCloser({});
 }
 

@@ -1,8 +1,14 @@
 #pragma once
+#include <memory>
+
 #include "engine/node.h"
 #include "engine/ref.h"
 #include "game/common/base_controller.h"
 #include "runtime/singleton_slot.h"
+
+class FunOpen;
+
+class FunOpen;
 
 class GuideCtrl : public BaseController, public Singleton<GuideCtrl, SingletonPolicy::KeepFirst> {
  public:
@@ -32,4 +38,5 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl, SingletonPo
  private:
   bool is_guiding_ = false;
   engine::WeakRef<engine::Node> guide2_node_;
+  std::unique_ptr<FunOpen> fun_open_;
 };

@@ -9,7 +9,6 @@
 #include "game/common/view_name.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/main_ui_event_type.h"
-#include "game/guide/fun_open.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/mainui/fun_icon_cfg.h"
 #include "game/mainui/mainui_data.h"
@@ -30,7 +29,6 @@ MainuiCtrl::MainuiCtrl() {
   XuiBaseView::SetHudTogglesSource([this] {
     return XuiBaseView::HudToggles{mainui_navbtn_is_toggle, mainui_topright_is_toggle};
   });
-  FunOpen::RegisterAsUnlockCheck();
   data_ = std::make_unique<MainuiData>();
   view_ = MakeView<MainuiView>();
   REGISTER_PROTOCOL(SCPKModeChange, OnPKModeChange);

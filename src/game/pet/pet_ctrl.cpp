@@ -1,10 +1,13 @@
 #include "game/pet/pet_ctrl.h"
 
+#include "game/guide/guide_hooks.h"
 #include "pet.pb.h"
 
 PetCtrl::PetCtrl() {
   if (Instance != this) return;
   data_ = std::make_unique<PetData>();
+  // An idle player in the pet guides gets the pet raised for them.
+  for (int guide : {26, 27, 28, 34}) AttachGuideAction(guide, [this] { UpGradePetlevel(); });
 }
 
 PetCtrl::~PetCtrl() = default;
@@ -15,3 +18,5 @@ void PetCtrl::ChangePetState(int state) {
   req.set_pet_state(state);
   Instance->SendProtocol(req);
 }
+
+void PetCtrl::UpGradePetlevel() { SendProtocol(NewProtocol<CSUpGradePetReq>()); }

@@ -14,6 +14,8 @@ class PetCtrl : public BaseController, public Singleton<PetCtrl, SingletonPolicy
 
   // 1 brings the pet out to fight, 0 calls it back; the answer is the next pet record.
   static void ChangePetState(int state);
+  // Raises the pet by one level.
+  void UpGradePetlevel();
 
  private:
   std::unique_ptr<PetData> data_;

@@ -2,13 +2,21 @@
 
 #include "engine/log.h"
 #include "equip.pb.h"
+#include "game/common/view_name.h"
 #include "game/role/role_card_change_event.h"
+#include "runtime/fun_open_rules.h"
 
 RoleCtrl::RoleCtrl() {
   if (Instance != this) return;
   REGISTER_PROTOCOL(SCMainRoleAttrChange, OnMainRoleAttrChange);
   REGISTER_PROTOCOL(SCRoleChargeInfo, OnRoleChargeInfo);
   REGISTER_PROTOCOL(SCSimpleProperty, OnSimpleProperty);
+  FunOpenRules::Set(ViewName::FirstChangeJobView,
+                    [] { return RoleData::Instance && RoleData::Instance->IsShowRoleFirstJobChangeIcon(); });
+  FunOpenRules::Set(ViewName::ChangeJobGiftView,
+                    [] { return RoleData::Instance && RoleData::Instance->IsJobChangeGiftShow(); });
+  FunOpenRules::Set(ViewName::RoleJobBackView,
+                    [] { return RoleCtrl::Instance && RoleCtrl::Instance->IsShowRoleJobBackBtn(); });
 }
 
 void RoleCtrl::SendReqSimplePropertyData(int kind) {

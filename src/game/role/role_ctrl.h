@@ -30,6 +30,8 @@ class RoleCtrl : public BaseController, public Singleton<RoleCtrl, SingletonPoli
   RoleCtrl();
 
   void SendReqSimplePropertyData(int kind);
+  // There is no job revert.
+  bool IsShowRoleJobBackBtn() const { return false; }
   // op 1 mounts, 2 dismounts; `source` says where the player asked.
   void RideMountOperateReq(int op, int mount_id, int source);
   // Puts the bag item on at that hand position (CSTakeOnEquip); an item without a serial sends

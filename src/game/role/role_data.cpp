@@ -136,6 +136,8 @@ bool RoleData::IsEntityState(int state) const { return Bit(GetAttr(OBJ_ATTR::CRE
 
 bool RoleData::GetIsPK() const { return IsEntityState(EntityState::StatePk); }
 
+bool RoleData::IsShowRoleFirstJobChangeIcon() const { return GetAttr(OBJ_ATTR::PROP_ACTOR_VOCATION_LEVEL) == 0; }
+
 std::pair<int, int> RoleData::GetWearIdByType(int fashion_type) const {
   if (fashion_type != FASHION_TYPE::Mount) {
     if (engine::logging::FirstTime("GetWearIdByType:" + std::to_string(fashion_type)))

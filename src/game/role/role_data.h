@@ -57,6 +57,10 @@ class RoleData : public Singleton<RoleData, SingletonPolicy::ReplaceFirst> {
   // One EntityState bit of CREATURE_STATE.
   bool IsEntityState(int state) const;
   bool GetIsPK() const;
+  // The first job change is offered until the role has one.
+  bool IsShowRoleFirstJobChangeIcon() const;
+  // No job-change gift data exists yet.
+  bool IsJobChangeGiftShow() const { return false; }
   // The two ids worn of a FASHION_TYPE kind (low and high 16 bits of its attribute); (0, 0)
   // for a kind without an attribute.
   std::pair<int, int> GetWearIdByType(int fashion_type) const;

@@ -69,9 +69,11 @@ TEST(FunOpenCfgRead, EmptyDaysReadZeroAndMalformedEntriesAreRefused) {
       {"spid_not_show", json(), true},
       {"spid_not_show", json::parse("[1]"), false},
       {"spid_not_show", "t01", false},
-      {"trigger_param", json::parse("[0]"), false},
+      {"trigger_param", json::parse("[0]"), true},  // missing values read 0
       {"trigger_param", json::parse("[0, 80, 1]"), false},
-      {"trigger_param", json(), false},
+      {"trigger_param", json::parse("[0, \"80\"]"), false},
+      {"trigger_param", 80, false},
+      {"trigger_param", json(), true},
       {"view_name", json(), false},
       {"name", 5, false},
       {"ui_type", "1", false},
@@ -82,6 +84,19 @@ TEST(FunOpenCfgRead, EmptyDaysReadZeroAndMalformedEntriesAreRefused) {
     if (c.value.is_null()) row.erase(c.field);
     else row[c.field] = c.value;
     EXPECT_EQ(ReadFunOpenCfg(row).has_value(), c.reads) << c.field << " = " << c.value.dump();
+  }
+  // The circle and level a short or absent list reads.
+  const struct {
+    json param;
+    std::pair<int, int> want;
+  } shorts[] = {{json::parse("[2]"), {2, 0}}, {json::array(), {0, 0}}, {json(), {0, 0}}};
+  for (const auto& c : shorts) {
+    json row = base;
+    if (c.param.is_null()) row.erase("trigger_param");
+    else row["trigger_param"] = c.param;
+    auto read = ReadFunOpenCfg(row);
+    ASSERT_TRUE(read) << c.param.dump();
+    EXPECT_EQ(read->trigger_param, c.want) << c.param.dump();
   }
   engine::logging::Capture cap;
   json record = {{"funopen_list", json::array({base, 5, base})}};

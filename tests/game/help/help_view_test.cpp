@@ -20,6 +20,8 @@
 #include "scene.pb.h"
 #include "game/login/find_node.h"
 #include "support/in_game_test.h"
+#include "game/common/obj_attr.h"
+#include "game/role/role_data.h"
 
 namespace {
 
@@ -140,6 +142,7 @@ TEST_F(HelpTest, OpenTimeLineShowsForGameMastersOnly) {
 
 TEST_F(HelpTest, WindowRowsOpenTheirWindowAndTabTeleportRowsAskForTheFlight) {
   ViewPtr<ProbeView> boss = MakeView<ProbeView>(ViewName::Boss);
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 75);  // the personal boss tab opens from level 75
   HelpView* view = OpenHelp(2);
   ASSERT_NE(view, nullptr);
   const std::vector<HelpRow> rows = HelpData::GetHelpListByType(2);

@@ -9,6 +9,8 @@
 #include "game/common/view_ptr.h"
 #include "game/common/xui_base_view.h"
 #include "support/in_game_test.h"
+#include "game/common/obj_attr.h"
+#include "game/role/role_data.h"
 
 namespace {
 class ProbeView : public XuiBaseView {
@@ -21,6 +23,7 @@ class OpenViewByCfgTest : public InGameTest {};
 
 TEST_F(OpenViewByCfgTest, ReferenceSplitsIntoWindowAndTabKey) {
   ViewPtr<ProbeView> boss = MakeView<ProbeView>(ViewName::Boss);
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 75);  // the personal boss tab opens from level 75
   const struct {
     const char* ref;
     bool opens;

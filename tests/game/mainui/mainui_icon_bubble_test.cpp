@@ -13,6 +13,7 @@
 #include "game/openserviceacitivity/open_service_acitivity_ctrl.h"
 #include "openserviceacitivity.pb.h"
 #include "support/in_game_test.h"
+#include "support/offered_windows.h"
 
 class IconBubbleTest : public InGameTest {
  protected:
@@ -134,6 +135,7 @@ TEST_F(IconBubbleTest, RankChangeRaisesTheFlagAtOnceAndAnnouncesItLater) {
 }
 
 TEST_F(IconBubbleTest, ShopGoodsRaiseTheReminderAndAnnounceItOutsideSimpleMode) {
+  test_support::RaiseRoleForEveryEntry();  // the shop opens at circle 2, level 260, day 5
   MoHunMiBaoCtrl* ctrl = MoHunMiBaoCtrl::Instance;
   ASSERT_TRUE(ctrl);
   std::vector<int> fired;

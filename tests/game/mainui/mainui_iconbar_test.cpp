@@ -12,9 +12,23 @@
 #include "game/mainui/mainui_view.h"
 #include "runtime/script_globals.h"
 #include "support/in_game_test.h"
+#include "support/offered_windows.h"
 
 class IconbarTest : public InGameTest {
  protected:
+  // Every icon of the rows may show unless a test says otherwise (the identity check's switch
+  // is off in the fixture, so its rule is offered too).
+  void SetUp() override {
+    InGameTest::SetUp();
+    test_support::RaiseRoleForEveryEntry();
+    test_support::OfferWindows({ViewName::FcmIdent, ViewName::ChargeFirst, ViewName::PetZuLin,
+                                ViewName::TimeLimitTaskView, ViewName::CollectTaskView, ViewName::BackStageActivity,
+                                ViewName::QQService, ViewName::ChargeAwardView, ViewName::GodGiftView,
+                                ViewName::TurntableView, ViewName::OperateActivity, ViewName::PetPrettyGift,
+                                ViewName::LevelRefineView, ViewName::LimitGiftBagView, ViewName::TimeDiscountView});
+    MainuiCtrl::Instance->GetView()->GetIconbar()->UpdateIconPos();
+    h.Step();  // the relayouts the level rise asked for
+  }
   MainUiIconbar& Bar() { return *MainuiCtrl::Instance->GetView()->GetIconbar(); }
   MainUiIcon* IconOf(std::string_view area, std::string_view view) {
     for (MainUiIcon* icon : Bar().GetAreaList(area))

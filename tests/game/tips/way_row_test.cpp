@@ -27,6 +27,7 @@
 #include "scene.pb.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
+#include "support/offered_windows.h"
 #include "tips_test_support.h"
 
 namespace {
@@ -150,6 +151,7 @@ TEST_F(WayRowTest, AComposeRowOpensTheRecipeOnlyWhenItIsUsable) {
 }
 
 TEST_F(WayRowTest, ABossRowOpensOnThePageOfItsBoss) {
+  test_support::RaiseRoleForEveryEntry();  // the boss window opens from level 60
   BossData::Instance->hunt_boss_page = {{701, 1}, {702, 2}};
   struct Case {
     std::optional<int> boss;

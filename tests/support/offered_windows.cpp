@@ -1,0 +1,22 @@
+#include "support/offered_windows.h"
+
+#include "game/common/obj_attr.h"
+#include "game/other/other_data.h"
+#include "game/role/role_data.h"
+#include "runtime/fun_open_rules.h"
+
+namespace test_support {
+
+void RaiseRoleForEveryEntry() {
+  if (RoleData::Instance) {
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 3);
+    RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 350);
+  }
+  if (OtherData::Instance) OtherData::Instance->open_server_day = 10;
+}
+
+void OfferWindows(std::initializer_list<std::string_view> rules) {
+  for (std::string_view rule : rules) FunOpenRules::Set(rule, [] { return true; });
+}
+
+}  // namespace test_support
