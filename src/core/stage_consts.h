@@ -13,6 +13,8 @@ inline constexpr int MAX_BAG_COUNT = 1000;
 inline constexpr int ZORDER_ENDGAME = 20000;
 // Item fly icons and reward effects stand over the windows.
 inline constexpr int ZORDER_SYSTEM_EFFECT = 10000;
+// The tutorial's masks and arrow stand over the windows, below the alerts.
+inline constexpr int ZORDER_GUIDE = 9000;
 }  // namespace COMMON_CONSTS
 
 namespace FrameTime {

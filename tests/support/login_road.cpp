@@ -1,5 +1,8 @@
 #include "support/login_road.h"
 
+#include "game/guide/guide_ctrl.h"
+#include "game/guide/welcome_view.h"
+
 #include "config/startup_config.h"
 #include "core/login_event_type.h"
 #include "game/common/obj_attr.h"
@@ -71,7 +74,7 @@ SCMainRoleInfo RoadRole() {
   return role;
 }
 
-std::string EnterScene(Harness& h, const SCMainRoleInfo& role) {
+std::string EnterScene(Harness& h, const SCMainRoleInfo& role, bool keep_welcome) {
   if (std::string failed = LogIn(h); !failed.empty()) return failed;
   PushRoles(h, {{role.role_id(), role.name()}});
   CombineSelectRoleView* select = LoginController::Instance->GetSelectRoleView();
@@ -97,6 +100,8 @@ std::string EnterScene(Harness& h, const SCMainRoleInfo& role) {
   if (Scene::Instance->GetSceneId() != role.scene_id()) return "the role stands in another scene";
   if (LoginController::Instance->GetLoginView()->IsOpen()) return "the login window is still open";
   if (!MainuiCtrl::Instance->GetView()->GetRealRootNode()->IsVisible()) return "the HUD is not shown";
+  if (!keep_welcome && GuideCtrl::Instance)
+    if (WelcomeView* welcome = GuideCtrl::Instance->GetWelcomeView(); welcome && welcome->IsOpen()) welcome->Close();
   return {};
 }
 

@@ -48,8 +48,9 @@ void PushRoles(Harness& h, const std::vector<std::pair<std::int64_t, std::string
 SCMainRoleInfo RoadRole();
 
 // Logged in, the role chosen from a list of one by a tap and entered into its scene, the HUD
-// shown.
-std::string EnterScene(Harness& h, const SCMainRoleInfo& role);
+// shown. A level-1 role meets the welcome screen there; it is closed (without its start) unless
+// `keep_welcome`.
+std::string EnterScene(Harness& h, const SCMainRoleInfo& role, bool keep_welcome = false);
 
 // The server moving the role into a scene at a tile, facing 4.
 SCEnterScene EnterOf(int scene, int x, int y);

@@ -1,42 +1,145 @@
 #pragma once
+// The tutorial: when every start condition of a guide holds and this role has not finished it
+// on this device, windows close, the step's target is framed by the mask, each tap inside moves
+// on, and the finished guide is remembered per role. Also owns the second mask, the task-window
+// arrow overlay and the welcome screen.
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/node.h"
 #include "engine/ref.h"
 #include "game/common/base_controller.h"
+#include "game/common/view_ptr.h"
+#include "game/guide/client_guide_cfg.h"
+#include "game/guide/guide_data.h"
+#include "game/guide/guide_view.h"
+#include "runtime/event_system.h"
+#include "runtime/scoped_notify.h"
 #include "runtime/singleton_slot.h"
+#include "runtime/timer_quest.h"
 
-class FunOpen;
+class WelcomeView;
+class SpecialRingView;
 
 class FunOpen;
 
 class GuideCtrl : public BaseController, public Singleton<GuideCtrl, SingletonPolicy::KeepFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[GuideCtrl] attempt to create singleton twice!";
+  static constexpr double kFirstCheckDelay = 5.0;
+  static constexpr double kCheckDelay = 0.4;
+  static constexpr double kAutoEndTime = 30.0;
+  static constexpr double kDefaultGap = 0.3;
+  static constexpr double kCloseBtnGap = 0.02;
+  static constexpr double kDefaultPause = 0.25;
+  static constexpr double kAutoCloseGap = 0.1;
+  // A step aimed at a window still building looks again for at most this long.
+  static constexpr double kBuildWait = 2.0;
+  static constexpr double kBuildPoll = 0.1;
 
-  // Lends the window base its arrow closing while this is the instance.
+  using ConditionTest = std::function<bool(const ClientGuideCondition&)>;
+
   GuideCtrl();
   ~GuideCtrl() override;
 
-  // Closes the task-window arrow overlay when it is open (there is none yet).
-  void CloseGuideTaskWndView() {}
-  // Starts the guide of that id at once; an id without a guide does nothing (none yet).
-  void TestGuide(int /*guide_id*/) {}
-  // Whether a tutorial guide runs.
   bool IsFuncGuideing() const { return is_guiding_; }
-  // A guide starts: windows close; a guide that switches to the main screen shows the right
-  // navigation buttons at once, pushes the bottom area to its wish and the top-right area open.
+  // The running guide's id, or nothing.
+  std::optional<int> GetCurGuideId() const;
+  int GetStepIndex() const { return step_index_; }
+  int GetPrevGuideId() const { return prev_guide_id_; }
+  // How many times the guide ended since start-up; 0 before its first end.
+  int GetGuideCount(int id) const;
+
+  void CheckCurGuide();
+  void DelayCheckCurGuide();
+  bool CheckCondition(const ClientGuideCondition& c) const;
+  bool CheckTriggers(const std::vector<ClientGuideCondition>& list) const;
+  static bool CheckMaxCount(std::optional<int> op, std::int64_t quantity, std::int64_t value);
+
+  // Starts the running guide: windows close (but the ones it keeps), the HUD's navigation
+  // panel follows `is_switch_main`, the top-right area opens, and the first step runs.
+  void StartGuide();
+  // A guide without a record: windows close; one that switches to the main screen shows the
+  // right navigation buttons at once, pushes the bottom area to its wish and the top-right open.
   void StartGuide(bool is_switch_main, bool nav_wish = false);
-  // The guide's end restores neither area.
-  void EndGuide() { is_guiding_ = false; }
-  // Points the second tutorial arrow at an on-screen node: closes every window and keeps the
-  // node for the overlay; without a node nothing happens.
+  void DoStep(int step);
+  // A tap inside the clear rectangle, or an untargeted step moving on.
+  void OnClick(std::optional<double> delay = std::nullopt);
+  void OnDelayClick();
+  void EndGuide();
+  void AutoDoEndGuide();
+  // Starts the main role's automatic task run.
+  void AutoTaskNow();
+  // Runs the guide at once, whatever its conditions and the finish set say; an id without a
+  // guide does nothing.
+  void TestGuide(int guide_id);
+  // Frames one on-screen node with the self-timed second mask; without a node (or one not on
+  // a parent) nothing happens.
   void SetGuideBy2(engine::Node* node);
-  // The node the second arrow points at; null when none or gone.
+
+  void OpenGuideTaskWndView(engine::Node* node);
+  void SetGuideTaskWndViewVis(bool flag);
+  void SetGuideTaskWndArrowPosY(double offset);
+  void CloseGuideTaskWndView();
+  GuideTaskWndView* GetGuideTaskWndView() { return task_wnd_view_.get(); }
+
+  // The node the second mask frames; null when none or gone.
   engine::Node* GetGuideBy2Node() const { return guide2_node_.Get(); }
+  GuideView* GetGuideView() { return guide_view_.get(); }
+  GuideView2* GetGuideView2() { return guide_view2_.get(); }
+  WelcomeView* GetWelcomeView() { return welcome_view_.get(); }
+
+  void OnRecvMainRoleInfo();
+  void OnRoleAttrChange(int key, std::int64_t value, std::int64_t old_value);
+  void OnTaskChange();
+  void OnChangMap();
+  void CheckPassDay();
+
+  // The welcome screen's start: tells the server the screen was passed.
+  void SendWelcomeStart();
 
  private:
+  void RegisterCheckFun();
+  // The node a targeted step frames; null when none.
+  engine::Node* FindStepTarget(const ClientGuideStep& step) const;
+  // A window of the step that is open but still building: the step looks again later.
+  bool StepWaitsForBuild(const ClientGuideStep& step) const;
+  void FrameNode(engine::Node* node, GuideView& mask);
+  std::int64_t RoleAttr(int key) const;
+
+  std::unique_ptr<GuideData> data_;
+  std::unique_ptr<GuideView> guide_view_;
+  std::unique_ptr<GuideView2> guide_view2_;
+  ViewPtr<WelcomeView> welcome_view_;
+  ViewPtr<SpecialRingView> special_ring_view_;
+  std::unique_ptr<GuideTaskWndView> task_wnd_view_;
+
+  std::optional<ClientGuideRecord> cur_guide_;
   bool is_guiding_ = false;
+  int step_index_ = 1;
+  int prev_guide_id_ = -1;
+  std::int64_t rec_level_ = 0;
+  std::int64_t rec_circle_ = 0;
+  int rec_open_day_ = 0;
+  bool day_recorded_on_change_ = false;
+  bool first_check_ = true;
+  bool has_role_data_ = false;
+  bool welcome_opened_ = false;
+  double build_waited_ = 0;
+  std::map<int, int> counts_;
+  std::map<int, ConditionTest> conditions_;
+
+  TimerHandle check_timer_;
+  TimerHandle step_timer_;
+  TimerHandle auto_end_timer_;
+  TimerHandle build_timer_;
+  ScopedNotify attr_token_;
+  ScopedNotify task_token_;
+  ScopedNotify bag_token_;
+  EventHandle change_map_handle_ = 0;
   engine::WeakRef<engine::Node> guide2_node_;
   std::unique_ptr<FunOpen> fun_open_;
 };

@@ -1,0 +1,331 @@
+// The tutorial runner on the running client: check scheduling, conditions, steps framed by the
+// mask, taps that press the framed button and advance, ends, the second mask and the welcome.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/named_tables.h"
+#include "engine/log.h"
+#include "engine/widgets.h"
+#include "game/common/client_common_button_dic.h"
+#include "game/common/obj_attr.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/common/xui_base_view.h"
+#include "game/guide/client_guide_types.h"
+#include "game/guide/guide_conditions.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/guide/welcome_view.h"
+#include "game/mainui/mainui_team.h"
+#include "game/role/role_data.h"
+#include "game/task/task_data.h"
+#include "game/task/task_event_type.h"
+#include "login.pb.h"
+#include "runtime/script_globals.h"
+#include "support/in_game_test.h"
+
+namespace {
+
+using nlohmann::json;
+namespace C = ClientGuideConditionType;
+
+json Step(const char* node, json extra = json::object()) {
+  json s = {{"type", ClientGuideStepType::CommonButton},
+            {"view_name", "MainUi"},
+            {"node_name", node},
+            {"arrow", "down"},
+            {"is_modal", true}};
+  s.update(extra);
+  return s;
+}
+
+void SetAttr(int key, std::int64_t v) { RoleData::Instance->SetAttr(key, v); }
+
+json HasTask(int task) { return {{"type", C::HasTask}, {"op", 3}, {"id", task}}; }
+
+class GuideCtrlTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    if (HasFatalFailure()) return;
+    h.Advance(6);  // the first check of the road is over
+  }
+
+  GuideCtrl& ctrl() { return *GuideCtrl::Instance; }
+
+  void UseGuides(json records) { NamedTables::Set("ClientGuideCfg", std::make_shared<const json>(std::move(records))); }
+
+  // A button on the UI root at (x, y) of w x h, registered under the key.
+  engine::Layout* AddButton(const char* key, double x, double y, double w = 40, double h_ = 20) {
+    auto b = engine::Layout::Create();
+    b->SetPosition(x, y);
+    b->SetContentSize({w, h_});
+    b->SetTouchEnabled(true);
+    b->AddClickEventListener([this, key](engine::Node*) { pressed.push_back(key); });
+    XuiBaseView::GetUiRoot()->AddChild(b);
+    tokens.push_back(ClientCommonButtonDic::Set(key, b.get()));
+    buttons.push_back(b);
+    return b.get();
+  }
+
+  void AddTask(int task, int state = TaskState::NotComplete) {
+    TaskData::Instance->ChangeTask(TaskChangeReason::Add, TaskData::MakeRecord(task, state, {}));
+  }
+
+  std::vector<std::string> pressed;
+  std::vector<ClientCommonButtonDic::Token> tokens;
+  std::vector<engine::RefPtr<engine::Layout>> buttons;
+};
+
+TEST_F(GuideCtrlTest, ComparisonsFollowTheOperatorAndAnyOtherOperatorFails) {
+  struct Case {
+    std::optional<int> op;
+    std::int64_t quantity, value;
+    bool pass;
+  };
+  const Case cases[] = {
+      {1, 1, 2, true},   {1, 2, 2, false},
+      {2, 3, 2, true},   {2, 2, 2, false},
+      {3, 2, 2, true},   {3, 1, 2, false},
+      {4, 2, 2, true},   {4, 3, 2, false},
+      {5, 2, 2, true},   {5, 1, 2, false},
+      {6, 2, 2, false},  {0, 2, 2, false},
+      {-1, 1, 2, false}, {std::nullopt, 2, 2, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(GuideCtrl::CheckMaxCount(c.op, c.quantity, c.value), c.pass)
+        << (c.op ? *c.op : -99) << " " << c.quantity << " " << c.value;
+}
+
+TEST_F(GuideCtrlTest, AKindWithoutATestOrAnUnregisteredProviderFailsAndARegisteredOnePasses) {
+  ClientGuideCondition unknown{55, 3, std::int64_t{1}, std::nullopt};
+  EXPECT_FALSE(ctrl().CheckCondition(unknown));
+  ClientGuideCondition pet{C::PetLev, ClientOpType::Low, std::int64_t{2}, std::nullopt};
+  EXPECT_FALSE(ctrl().CheckCondition(pet));
+  GuideConditions::Set(C::PetLev, [](const ClientGuideCondition& c) { return GuideConditions::Compared(c, 1); });
+  EXPECT_TRUE(ctrl().CheckCondition(pet));
+  EXPECT_TRUE(ctrl().CheckTriggers({}));
+  EXPECT_FALSE(ctrl().CheckTriggers({pet, unknown}));
+}
+
+TEST_F(GuideCtrlTest, ChecksWaitForQuietAndTheEarlierGuideOfTheTableStarts) {
+  UseGuides(json::array({
+      {{"id", 11}, {"max_level", 300}, {"check_conditions", {HasTask(901)}}, {"steps", {Step("NAV_BAG_BTN")}}},
+      {{"id", 12}, {"max_level", 300}, {"check_conditions", {HasTask(901)}}, {"steps", {Step("NAV_BAG_BTN")}}},
+  }));
+  AddButton(CommonButtonType::NAV_BAG_BTN.data(), 100, 50);
+  AddTask(901);
+  for (int i = 0; i < 5; ++i) {  // requests 0.3 s apart keep postponing the check
+    h.Advance(0.3);
+    SetAttr(OBJ_ATTR::ACTOR_COIN, 100 + i);
+  }
+  EXPECT_FALSE(ctrl().IsFuncGuideing());
+  h.Advance(0.5);
+  ASSERT_TRUE(ctrl().IsFuncGuideing());
+  EXPECT_EQ(ctrl().GetCurGuideId(), 11);
+}
+
+TEST_F(GuideCtrlTest, ATapInsideTheFrameePressesTheButtonAdvancesOnceAndTheEndIsStored) {
+  UseGuides(json::array({{{"id", 13},
+                          {"max_level", 300},
+                          {"check_conditions", {HasTask(902)}},
+                          {"steps", {Step("NAV_BAG_BTN"), Step("BAG_RECYCLE_BTN", {{"time_gap", 0}})}}}}));
+  AddButton(CommonButtonType::NAV_BAG_BTN.data(), 100, 50);
+  AddButton(CommonButtonType::BAG_RECYCLE_BTN.data(), 300, 200, 60, 30);
+  engine::logging::Capture cap;
+  AddTask(902);
+  h.Advance(0.5);
+  ASSERT_EQ(ctrl().GetCurGuideId(), 13);
+  GuideView& mask = *ctrl().GetGuideView();
+  ASSERT_TRUE(mask.IsOpen());
+  EXPECT_EQ(mask.GetCenter()->GetPosition(), (engine::Vec2{100, 50}));
+  EXPECT_TRUE(cap.Contains("GuideCtrl: DoStep 13 1"));
+
+  ASSERT_TRUE(h.Click(mask.GetCenter()));
+  ASSERT_TRUE(h.Click(mask.GetCenter()));  // a second tap inside the gap is ignored
+  EXPECT_EQ(pressed, (std::vector<std::string>{"NAV_BAG_BTN", "NAV_BAG_BTN"}));
+  h.Advance(0.35);
+  EXPECT_EQ(ctrl().GetStepIndex(), 2);
+  EXPECT_EQ(mask.GetCenter()->GetPosition(), (engine::Vec2{300, 200}));
+  EXPECT_EQ(mask.GetCenter()->GetContentSize(), (engine::Size{60, 30}));
+
+  ASSERT_TRUE(h.Click(mask.GetCenter()));
+  h.Step(2);  // time_gap 0: the next timer tick
+  EXPECT_FALSE(ctrl().IsFuncGuideing());
+  EXPECT_FALSE(mask.IsOpen());
+  EXPECT_TRUE(GuideData::Instance->GetRecoredGuideFinishByID(13));
+  EXPECT_EQ(ctrl().GetPrevGuideId(), 13);
+  EXPECT_EQ(cap.Count("GuideCtrl: EndGuide 13"), 1u);
+  AddTask(903);
+  h.Advance(1);
+  EXPECT_FALSE(ctrl().IsFuncGuideing());  // finished for this role
+}
+
+TEST_F(GuideCtrlTest, TheGapAfterATapComesFromTheStep) {
+  struct Case {
+    json step;
+    double before, after;  // not advanced at `before`, advanced at `after`
+  };
+  const Case cases[] = {
+      {Step("NAV_BAG_BTN"), 0.25, 0.35},
+      {Step("NAV_BAG_BTN", {{"time_gap", 1.0}}), 0.9, 1.1},
+      {Step("btn_close_window"), 0.0, 0.05},
+  };
+  AddButton(CommonButtonType::NAV_BAG_BTN.data(), 100, 50);
+  AddButton(CommonButtonType::COMMON_CLOSE_BTN.data(), 200, 50);
+  int id = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step.dump());
+    UseGuides(json::array({{{"id", id}, {"max_level", 300}, {"steps", {c.step, Step("NAV_BAG_BTN")}}}}));
+    ctrl().TestGuide(id++);
+    ASSERT_TRUE(ctrl().IsFuncGuideing());
+    ctrl().OnClick();
+    if (c.before > 0) h.Advance(c.before);
+    EXPECT_EQ(ctrl().GetStepIndex(), 1);
+    h.Advance(c.after - c.before);
+    EXPECT_EQ(ctrl().GetStepIndex(), 2);
+    ctrl().EndGuide();
+  }
+}
+
+TEST_F(GuideCtrlTest, UpLevelPassesOnlyAtTheFirstCheckAfterTheRise) {
+  UseGuides(json::array({{{"id", 14},
+                          {"max_level", 300},
+                          {"check_conditions", {{{"type", C::UpLevel}, {"value", 5}}, HasTask(920)}},
+                          {"steps", {Step("NAV_BAG_BTN")}}},
+                         {{"id", 15},
+                          {"max_level", 300},
+                          {"check_conditions", {{{"type", C::UpLevel}, {"value", 7}}}},
+                          {"steps", {Step("NAV_BAG_BTN")}}}}));
+  AddButton(CommonButtonType::NAV_BAG_BTN.data(), 100, 50);
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, 5);
+  h.Advance(0.5);  // the check after the rise: the task is missing
+  AddTask(920);
+  h.Advance(0.5);
+  EXPECT_FALSE(ctrl().IsFuncGuideing());
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, 7);
+  h.Advance(0.5);
+  EXPECT_EQ(ctrl().GetCurGuideId(), 15);
+}
+
+TEST_F(GuideCtrlTest, ARunningGuideEndsAtItsCircleOrWindowLimitButNotAtItsLevel) {
+  struct Case {
+    json extra;
+    std::function<void(GuideCtrlTest&)> change;
+    bool ends;
+  };
+  const Case cases[] = {
+      {{{"max_level", 3}}, [](GuideCtrlTest&) { SetAttr(OBJ_ATTR::CREATURE_LEVEL, 3); }, false},
+      {{{"max_level", 3}}, [](GuideCtrlTest&) { SetAttr(OBJ_ATTR::CREATURE_LEVEL, 4); }, true},
+      {{{"max_circle", 2}}, [](GuideCtrlTest&) { SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 2); }, true},
+      {{{"max_circle", 2}}, [](GuideCtrlTest&) { SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 1); }, false},
+      {{{"ignore_close_module", "Bag"}}, [](GuideCtrlTest&) { ViewManager::Instance->Close(ViewName::Bag); }, true},
+  };
+  AddButton(CommonButtonType::NAV_BAG_BTN.data(), 100, 50);
+  int id = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.extra.dump());
+    SetAttr(OBJ_ATTR::CREATURE_LEVEL, 1);
+    SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 0);
+    json r = {{"id", id}, {"max_level", 300}, {"check_conditions", json::array()}, {"steps", {Step("NAV_BAG_BTN")}}};
+    r.update(c.extra);
+    UseGuides(json::array({r}));
+    ViewManager::Instance->Open(ViewName::Bag);
+    h.Advance(0.5);
+    ctrl().TestGuide(id);
+    ASSERT_TRUE(ctrl().IsFuncGuideing());
+    c.change(*this);
+    h.Advance(0.5);
+    EXPECT_EQ(!ctrl().IsFuncGuideing(), c.ends);
+    EXPECT_EQ(GuideData::Instance->GetRecoredGuideFinishByID(id), c.ends);
+    ctrl().EndGuide();
+    ++id;
+  }
+}
+
+TEST_F(GuideCtrlTest, AMissingTargetEndsTheGuideButAWindowStillBuildingIsWaitedFor) {
+  // Neither starts by a check.
+  UseGuides(json::array(
+      {{{"id", 30}, {"max_level", 300}, {"check_conditions", {HasTask(999)}}, {"steps", {Step("NAV_BAG_BTN")}}},
+       {{"id", 31},
+        {"max_level", 300},
+        {"check_conditions", {HasTask(999)}},
+        {"ignore_close_module", "Bag"},
+        {"steps", {Step("BAG_RECYCLE_BTN", {{"view_name", "Bag"}})}}}}));
+  engine::logging::Capture cap;
+  ctrl().TestGuide(30);  // HUD button never registered
+  h.Advance(2.5);
+  EXPECT_FALSE(ctrl().IsFuncGuideing());
+  EXPECT_TRUE(GuideData::Instance->GetRecoredGuideFinishByID(30));
+
+  // The bag registers its recycle button only once it is built.
+  ViewManager::Instance->Open(ViewName::Bag);
+  ctrl().TestGuide(31);
+  h.Advance(1.5);
+  EXPECT_TRUE(ctrl().IsFuncGuideing());
+  EXPECT_TRUE(ctrl().GetGuideView()->IsOpen());
+  EXPECT_EQ(cap.Count("GuideCtrl: DoStep 31 1"), 1u);
+}
+
+TEST_F(GuideCtrlTest, ThirtySecondsUntouchedEndsTheGuideAndRunsItsActionWithoutATaskRun) {
+  UseGuides(json::array(
+      {{{"id", 32}, {"max_level", 300}, {"auto_data", {{"do_cnt", 2}}}, {"steps", {Step("NAV_BAG_BTN")}}}}));
+  AddButton(CommonButtonType::NAV_BAG_BTN.data(), 100, 50);
+  int auto_tasks = 0;
+  ScopedBinding b(GlobalEventSystem::Bind(TaskEvent::StartAutoTask, [&] { ++auto_tasks; }));
+  int actions = 0;
+  GuideHooks::Register(32, [&] { ++actions; });
+  ctrl().TestGuide(32);
+  h.Advance(29.5);
+  EXPECT_TRUE(ctrl().IsFuncGuideing());
+  EXPECT_EQ(actions, 0);
+  h.Advance(1);
+  EXPECT_FALSE(ctrl().IsFuncGuideing());
+  EXPECT_TRUE(GuideData::Instance->GetRecoredGuideFinishByID(32));
+  EXPECT_EQ(auto_tasks, 0);
+  EXPECT_EQ(actions, 2);  // the guide's do_cnt
+  GuideHooks::Register(32, {});
+}
+
+TEST_F(GuideCtrlTest, TheSecondMaskFramesTheLastVisibleTeamPanesButton) {
+  auto* shortage = AddButton(CommonButtonType::NAV_TIMEFREEAWARD_BTN.data(), 10, 10);
+  auto pane1 = engine::Layout::Create(), pane2 = engine::Layout::Create(), pane3 = engine::Layout::Create();
+  auto* b1 = AddButton("pane_btn_1", 100, 100);
+  auto* b2 = AddButton("pane_btn_2", 200, 100);
+  auto* b3 = AddButton("pane_btn_3", 300, 100);
+  pane3->SetVisible(false);
+  auto& lists = Globals().Slot<MainuiTeamLists>();
+  for (engine::Node* p : {pane1.get(), pane2.get(), pane3.get()}) lists.PaneArr.emplace_back(p);
+  for (engine::Layout* b : {b1, b2, b3}) lists.BtnArr.emplace_back(b);
+  ctrl().SetGuideBy2(shortage);
+  EXPECT_EQ(ctrl().GetGuideBy2Node(), b2);
+  ASSERT_TRUE(ctrl().GetGuideView2()->IsOpen());
+  EXPECT_EQ(ctrl().GetGuideView2()->GetCenter()->GetPosition(), (engine::Vec2{200, 100}));
+}
+
+class WelcomeTest : public LoginRoadTest {
+ protected:
+  void SetUp() override {
+    LoginRoadTest::SetUp();
+    if (HasFatalFailure()) return;
+    const std::string failed = test_support::EnterScene(h, test_support::RoadRole(), true);
+    ASSERT_TRUE(failed.empty()) << failed;
+  }
+  GuideCtrl& ctrl() { return *GuideCtrl::Instance; }
+};
+
+TEST_F(WelcomeTest, ALevelOneRoleMeetsTheWelcomeWhoseStartTellsTheServerAndCloses) {
+  WelcomeView* welcome = ctrl().GetWelcomeView();
+  ASSERT_NE(welcome, nullptr);
+  h.Step(3);
+  ASSERT_TRUE(welcome->IsOpen());
+  ASSERT_TRUE(h.Click(std::string(WelcomeView::kStartButton)));
+  h.Step(2);
+  EXPECT_FALSE(welcome->IsOpen());
+  int starts = 0;
+  for (const auto& m : h.Sent<CSBoolUseLanderLoadingReq>()) starts += m.bool_use() == 3;
+  EXPECT_EQ(starts, 1);
+}
+
+}  // namespace
