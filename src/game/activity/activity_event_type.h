@@ -22,4 +22,6 @@ namespace ActivityEventType {
 inline constexpr EventId<std::string> NEW_ACTIVITY_START{"NEW_ACTIVITY_START"};
 inline constexpr EventId<ActProgressBar> Act_ProgressBar_Change{"Act_ProgressBar_Change"};
 inline constexpr EventId<ActProgressBarClose> Act_ProgressBar_Close{"Act_ProgressBar_Close"};
+// The boss activities' states changed (BossCtrl holds them).
+inline constexpr EventId<> Act_State_Change{"Act_State_Change"};
 }  // namespace ActivityEventType

@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "game/boss/boss_data.h"
 #include "game/common/base_controller.h"
@@ -11,6 +13,11 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPoli
 
   BossCtrl();
   ~BossCtrl() override;
+
+  // The city-patrol and boss-attack activity states of the server's last report; absent before.
+  void SetActivityState(int boss_state, int boss_comming_state);
+  std::optional<int> Act_State_Change;
+  std::optional<int> Act_BOSS_COMMING_STATE;
 
  private:
   std::unique_ptr<BossData> data_;

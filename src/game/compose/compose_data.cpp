@@ -9,8 +9,9 @@
 using nlohmann::json;
 
 std::optional<ComposeTrackState> ComposeData::GetComposeDataByType(int type) const {
+  if (!has_data_) return std::nullopt;
   auto it = tracks_.find(type);
-  if (it == tracks_.end()) return std::nullopt;
+  if (it == tracks_.end()) return ComposeTrackState{};
   return it->second;
 }
 

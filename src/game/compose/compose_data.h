@@ -28,9 +28,13 @@ class ComposeData : public Singleton<ComposeData, SingletonPolicy::ReplaceFirst>
   // The compose track types; entry n is n.
   static constexpr std::array<int, 16> Type = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 
-  // Nothing before the server sent the track.
+  // Nothing before the first track data arrived; then the track's state, (0, 0) for a track
+  // the server has not sent.
   std::optional<ComposeTrackState> GetComposeDataByType(int type) const;
-  void SetComposeData(int type, ComposeTrackState state) { tracks_[type] = state; }
+  void SetComposeData(int type, ComposeTrackState state) {
+    tracks_[type] = state;
+    has_data_ = true;
+  }
 
   // The track's attribute list at that step and star; empty (logged once) without a row.
   static std::vector<ComposeAttr> GetLvPropertyAttrs(int type, int step, int star);
@@ -39,4 +43,5 @@ class ComposeData : public Singleton<ComposeData, SingletonPolicy::ReplaceFirst>
 
  private:
   std::map<int, ComposeTrackState> tracks_;
+  bool has_data_ = false;
 };

@@ -36,6 +36,8 @@ inline constexpr EventId<std::int64_t> OBJ_DELETE{"OBJ_DELETE"};
 inline constexpr EventId<std::int64_t> OBJ_DEAD{"OBJ_DEAD"};
 // An attribute of a scene object (not the main role) changed: (object id, OBJ_ATTR key, value).
 inline constexpr EventId<std::int64_t, int, std::int64_t> OBJ_ATTR_CHANGE{"OBJ_ATTR_CHANGE"};
+// A scene object's owner ("ascription") and protection changed: its object id.
+inline constexpr EventId<std::int64_t> OBJ_ASCRIPTION_CHANGE{"OBJ_ASCRIPTION_CHANGE"};
 // A scene object's buffs changed (its object id; the main role's too).
 inline constexpr EventId<std::int64_t> OBJ_BUFF_CHANGE{"OBJ_BUFF_CHANGE"};
 // The main role may act (true) or is paralysed.

@@ -6,6 +6,7 @@
 #include "config/table.h"
 #include "core/login_event_type.h"
 #include "core/render_unit.h"
+#include "core/scene_event_type.h"
 #include "engine/game_scene.h"
 #include "game/common/entry_icons_dic.h"
 #include "game/common/game_vo_manager.h"
@@ -109,7 +110,10 @@ MainuiHeadBar::MainuiHeadBar(MainuiView* view) : MainuiPart(view) {
   Bind(ObjectEventType::OBJ_ATTR_CHANGE,
        [this](std::int64_t id, int key, std::int64_t value) { OnObjAttrChange(id, key, value); });
   Bind(ObjectEventType::OBJ_BUFF_CHANGE, [this](std::int64_t id) { OnObjBuffChange(id); });
-  Bind(MainUIEventType::RIGHTAREA_TOGGLE, [this](bool, bool) { CloseMonsterHead(); });
+  Bind(ObjectEventType::OBJ_ASCRIPTION_CHANGE, [this](std::int64_t id) { OnObjAscriptionChange(id); });
+  Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int) { OnHeadbarSceneChangeComplete(); });
+  Bind(MainUIEventType::RIGHTAREA_TOGGLE,
+       [this](bool expanded, bool by_arrow) { CloseMonsterHead(expanded, by_arrow); });
   Bind(WelfareEventType::GODDESS_BLESSING_DATA_CHANGE, [this] { CheckShowGoddessBlessSmallIcon(); });
   Bind(MainUIEventType::MAINUI_SIMPLE_CHANGE, [this] { OnChangeModel(); });
   if (RoleData::Instance) {
@@ -122,7 +126,11 @@ MainuiHeadBar::~MainuiHeadBar() { MainuiHeadBar::DeleteMe(); }
 
 void MainuiHeadBar::Init(MainuiMultiLayout* root) {
   MainuiPart::Init(root);
-  if (root) InitMainRoleHead();
+  if (!root) return;
+  InitMainRoleHead();
+  InitOtherRoleHead(root);
+  InitMonsterHead(root);
+  InitShuangdaoBubble(root);
 }
 
 void MainuiHeadBar::InitMainRoleHead() {
@@ -253,6 +261,7 @@ void MainuiHeadBar::DeleteMe() {
   remind_flag_list.clear();
   old_level.reset();
   SceneText::ClearNum();
+  DeleteTargetHeads();
   if (mt_layout_mainrole) mt_layout_mainrole->removeFromParent();
   mt_layout_mainrole.reset();
 }

@@ -152,8 +152,8 @@ void MainuiView::BuildParts() {
   CreateMainuiPart<MainuiFightStateEffect>();
   fb_act_guide_ = CreateMainuiPart<MainuiFbActGuide>();
   sbk_act_guide_ = CreateMainuiPart<MainuiSbkActGuide>();
-  CreateMainuiPart<MainuiNpcNameBoard>();
-  CreateMainuiPart<MainuiObjTargetNameBoard>();
+  npc_name_board_ = CreateMainuiPart<MainuiNpcNameBoard>();
+  target_name_board_ = CreateMainuiPart<MainuiObjTargetNameBoard>();
   CreateMainuiPart<MainuiCommonProgressBar>();
   CreateMainuiPart<MainuiLuckyRateTips>();
   CreateMainuiPart<MianuiCrossActibityTips>();

@@ -88,6 +88,8 @@ class MainuiView : public XuiBaseView {
   MainuiFuncNoteView* GetFuncNoteView() const { return func_note_view_; }
   MainuiNavBtnRight* GetNavBtnRight() const { return nav_btn_right_; }
   MainuiJoystick* GetJoystick() const { return joystick_; }
+  MainuiNpcNameBoard* GetNpcNameBoard() const { return npc_name_board_; }
+  MainuiObjTargetNameBoard* GetTargetNameBoard() const { return target_name_board_; }
   MainuiCrossBossMijingPane* GetCrossBossMiJingView() const { return cross_boss_mijing_; }
   MainUiCrossEndlessTrainBottTip* GetCrossEndlessTrainBottTip() const { return endless_train_tip_; }
   MainUiCrossServiceKunShouZhiDiPane* GetKunShouZhiDiView() const { return kun_shou_zhi_di_; }
@@ -179,6 +181,8 @@ class MainuiView : public XuiBaseView {
   MainuiNavBtnRight* nav_btn_right_ = nullptr;
   MainuiHpMpBar* hp_mp_bar_ = nullptr;
   MainuiSmallParts* small_parts_ = nullptr;
+  MainuiNpcNameBoard* npc_name_board_ = nullptr;
+  MainuiObjTargetNameBoard* target_name_board_ = nullptr;
   MainuiChat* chat_ = nullptr;
   MainuiSimpleChat* simple_chat_ = nullptr;
   MainuiJoystick* joystick_ = nullptr;

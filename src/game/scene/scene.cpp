@@ -49,6 +49,7 @@ Scene::Scene() {
   REGISTER_PROTOCOL(SCObjLeave, OnObjLeave);
   REGISTER_PROTOCOL(SCObjMove, OnObjMove);
   REGISTER_PROTOCOL(SCObjAttrChange, OnObjAttrChange);
+  REGISTER_PROTOCOL(SCObjAscriptionChange, OnObjAscriptionChange);
   REGISTER_PROTOCOL(SCMainRolePosReset, OnMainRolePosReset);
   REGISTER_PROTOCOL(SCAreaEffect, OnAreaEffect);
   Bind(SceneEventType::SCENE_LOADING_STATE_QUIT, [this] { OnLoadingQuit(); });
@@ -391,6 +392,7 @@ void Scene::OnObjEnter(const SCObjEnter& msg) {
       vo.attrs[OBJ_ATTR::CREATURE_MAX_HP] = r.max_hp();
       vo.attrs[OBJ_ATTR::ACTOR_TEAM_ID] = r.team_id();
       vo.attrs[OBJ_ATTR::ACTOR_CAMP] = r.camp();
+      vo.entity_type = r.entity_type() == 0 ? EntityType::Role : r.entity_type();
       CopyAttrs(r.attrs(), vo);
       break;
     }
@@ -404,6 +406,11 @@ void Scene::OnObjEnter(const SCObjEnter& msg) {
       vo.move_speed = r.move_speed();
       vo.attrs[OBJ_ATTR::CREATURE_HP] = r.hp();
       vo.attrs[OBJ_ATTR::CREATURE_MAX_HP] = r.max_hp();
+      vo.entity_type = r.entity_type() == 0 ? EntityType::Monster : r.entity_type();
+      vo.ascription = ServerName(r.ascription(), "ObjMonsterRecord ascription");
+      vo.protect_end_time = r.protect_end_time();
+      vo.protect_total_time = r.protect_total_time();
+      for (const ObjHeadSkill& skill : r.head_skill_list()) vo.head_skill_list.push_back({skill.id()});
       break;
     }
     case SCObjEnter::kNpc:
@@ -518,6 +525,19 @@ void Scene::OnObjAttrChange(const SCObjAttrChange& msg) {
     return;
   }
   for (const ObjAttr& a : msg.attrs()) ApplyObjAttr(id, a.key(), a.value());
+}
+
+void Scene::OnObjAscriptionChange(const SCObjAscriptionChange& msg) {
+  if (!IsServerObjId(msg.obj_id(), "OnObjAscriptionChange")) return;
+  SceneObj* obj = GetObjectByObjId(msg.obj_id());
+  if (!obj) {
+    if (engine::logging::FirstTime("scene-unknown:OnObjAscriptionChange"))
+      Log("Scene:OnObjAscriptionChange unknown object ", msg.obj_id());
+    return;
+  }
+  obj->SetAscription(ServerName(msg.ascription(), "SCObjAscriptionChange ascription"), msg.protect_end_time(),
+                     msg.protect_total_time());
+  Fire(ObjectEventType::OBJ_ASCRIPTION_CHANGE, msg.obj_id());
 }
 
 // Listeners may delete the object: it is looked up again for every attribute.

@@ -55,6 +55,7 @@ class Scene : public BaseController, public RunObj, public Singleton<Scene, Sing
   void OnObjLeave(const SCObjLeave& msg);
   void OnObjMove(const SCObjMove& msg);
   void OnObjAttrChange(const SCObjAttrChange& msg);
+  void OnObjAscriptionChange(const SCObjAscriptionChange& msg);
   void OnMainRolePosReset(const SCMainRolePosReset& msg);
   void OnAreaEffect(const SCAreaEffect& msg);
 

@@ -73,12 +73,16 @@ engine::Node* GetBuffTipView() {
 }
 
 bool OpenBuffTip(const std::vector<std::int64_t>& obj_ids) {
-  CloseBuffTip();
   std::vector<BuffTipRow> rows;
   for (std::int64_t id : obj_ids) {
     std::vector<BuffTipRow> more = BuffTipRows(id);
     rows.insert(rows.end(), more.begin(), more.end());
   }
+  return ShowBuffTipRows(rows);
+}
+
+bool ShowBuffTipRows(const std::vector<BuffTipRow>& rows) {
+  CloseBuffTip();
   engine::GameScene* scene = engine::GameScene::Current();
   if (rows.empty() || !scene) {
     Log("OpenBuffTip: no buff to show");

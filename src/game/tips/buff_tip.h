@@ -21,6 +21,8 @@ std::vector<BuffTipRow> BuffTipRows(std::int64_t obj_id);
 // Opens the tip for the objects (replacing one already open); false, with one log line, when
 // none of them has a buff to show.
 bool OpenBuffTip(const std::vector<std::int64_t>& obj_ids);
+// The same tip over rows the caller made.
+bool ShowBuffTipRows(const std::vector<BuffTipRow>& rows);
 void CloseBuffTip();
 // The open tip's node, or null.
 engine::Node* GetBuffTipView();

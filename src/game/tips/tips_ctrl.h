@@ -15,6 +15,7 @@
 #include "game/common/view_ptr.h"
 #include "runtime/singleton_slot.h"
 
+struct BossBuffState;
 class ItemTip;
 class ExpItemTip;
 class ItemShortageTipsView;
@@ -41,6 +42,9 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl, SingletonPoli
   static std::vector<int> GetTipActions(const ItemDataWrapper& item, int source);
   // Runs a button's action on the item.
   void ItemHandler(int action, const ItemDataWrapper& item, const nlohmann::json& params, int source);
+
+  // The buff tip of a boss: one row per buff state of every list; false (logged) for none.
+  bool OpenMonsterBuffTip(const std::vector<std::vector<BossBuffState>>& lists);
 
   // True at ACTOR_VIP_GRADE >= level; otherwise false, and with `show` the VIP prompt.
   bool HasVipPower(int level, bool show, const VipTipRecord& record);

@@ -16,6 +16,7 @@
 #include "game/guide/client_guide_types.h"
 #include "game/guide/guide_conditions.h"
 #include "game/guide/guide_ctrl.h"
+#include "game/guide/guide_hooks.h"
 #include "game/guide/welcome_view.h"
 #include "game/mainui/mainui_team.h"
 #include "game/role/role_data.h"

@@ -119,6 +119,15 @@ std::int64_t SceneObj::GetMaxHp() const { return GetAttr(OBJ_ATTR::CREATURE_MAX_
 std::int64_t SceneObj::GetMp() const { return GetAttr(OBJ_ATTR::CREATURE_MP); }
 std::int64_t SceneObj::GetMaxMp() const { return GetAttr(OBJ_ATTR::CREATURE_MAX_MP); }
 std::int64_t SceneObj::GetTeamId() const { return GetAttr(OBJ_ATTR::ACTOR_TEAM_ID); }
+std::int64_t SceneObj::GetAddHp() const { return GetAttr(OBJ_ATTR::PROP_ACTOR_SHIELD_HP); }
+
+void SceneObj::SetAscription(std::string owner, std::int64_t protect_end, std::int64_t protect_total) {
+  vo_.ascription = std::move(owner);
+  vo_.protect_end_time = protect_end;
+  vo_.protect_total_time = protect_total;
+}
+
+bool IsMonsterByEntityType(int entity_type) { return entity_type == EntityType::Monster; }
 std::int64_t SceneObj::GetGuildId() const { return GetAttr(OBJ_ATTR::ACTOR_GUILD_ID); }
 int SceneObj::GetCampId() const { return static_cast<int>(GetAttr(OBJ_ATTR::ACTOR_CAMP)); }
 

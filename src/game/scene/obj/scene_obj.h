@@ -36,6 +36,18 @@ inline constexpr int Count = 8;
 int FromDelta(int dx, int dy, int keep);
 }  // namespace ObjDir
 
+// Entity types of scene-object records; the numbers are the server's.
+namespace EntityType {
+inline constexpr int Role = 1;
+inline constexpr int Monster = 2;
+}  // namespace EntityType
+bool IsMonsterByEntityType(int entity_type);
+
+// A skill shown over a boss's head.
+struct HeadSkill {
+  int id = 0;
+};
+
 // The record of a scene object as the server sent it (positions in tiles). Numbers the server
 // keys by OBJ_ATTR live in `attrs`; the named readers read through them.
 struct SceneObjVo {
@@ -51,6 +63,13 @@ struct SceneObjVo {
   int sprite_id = 0;
   std::string guild_name;
   std::map<int, std::int64_t> attrs;
+  int entity_type = 0;
+  std::string ascription;               // the owner's role name, empty for none
+  std::int64_t protect_end_time = 0;    // server short time
+  std::int64_t protect_total_time = 0;  // seconds
+  std::vector<HeadSkill> head_skill_list;
+  bool hide_state = false;  // hidden from others' target lists
+  bool soul_state = false;
 
   std::int64_t Attr(int key) const;
   std::int64_t hp() const;
@@ -102,6 +121,18 @@ class SceneObj : public DrawObjOwner {
   std::int64_t GetGuildId() const;
   int GetCampId() const;
   const std::string& GetGuildName() const { return vo_.guild_name; }
+  // The shield on top of the HP.
+  std::int64_t GetAddHp() const;
+  // When the protection ends (server short time) and how long it lasts in all (seconds).
+  std::int64_t GetProtectRemainTime() const { return vo_.protect_end_time; }
+  std::int64_t GetProtectTotalTime() const { return vo_.protect_total_time; }
+  const std::vector<HeadSkill>& GetHeadSkillList() const { return vo_.head_skill_list; }
+  // The owner and the protection together, as the server sends them.
+  void SetAscription(std::string owner, std::int64_t protect_end, std::int64_t protect_total);
+  bool GetHideState() const { return vo_.hide_state; }
+  void SetHideState(bool flag) { vo_.hide_state = flag; }
+  bool GetIsSoulState() const { return vo_.soul_state; }
+  void SetSoulState(bool flag) { vo_.soul_state = flag; }
   // Characters die when their HP falls to 0; other objects never.
   virtual bool IsDead() const { return false; }
   virtual bool IsBoss() const { return false; }
