@@ -23,6 +23,8 @@
 #include "game/events/welfare_event_type.h"
 #include "game/mainui/alert_act_open_view.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar_state.h"
+#include "game/mainui/mainui_iconbar_timed.h"
 #include "game/mainui/mainui_view.h"
 #include "game/events/mohunmibao_event.h"
 #include "game/openserviceacitivity/open_server_activity_event_type.h"
@@ -70,6 +72,8 @@ void MainUiIconbar::DeleteMe() {
   role_attr_token_.Reset();
   openserAthleticRankTimer_.Cancel();
   mohunTime_.Cancel();
+  timed_icons_.reset();
+  state_icons_.reset();
   act_open_alert_.reset();
   mo_hun_tip_bubble_.reset();
   openser_athletic_rank_tip_bubble_.reset();
@@ -204,6 +208,10 @@ void MainUiIconbar::Init(MainuiMultiLayout* root) {
   CreateGuildIcon();
   act_open_alert_ = MakeView<AlertActOpenView>();
   CreateDragonHaulIcon();
+  timed_icons_ = std::make_unique<MainUiIconbarTimed>(this);
+  timed_icons_->Init(root);
+  state_icons_ = std::make_unique<MainUiIconbarState>(this);
+  state_icons_->Init();
 }
 
 void MainUiIconbar::CreateGroupPanel(int panel, MainuiMultiLayout* top1, const std::vector<FunIconCfgPtr>& rows) {

@@ -1,0 +1,78 @@
+#include "game/mainui/mianui_sa_ba_ke_tips.h"
+
+#include "game/common/language.h"
+#include "game/common/res_path.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+
+namespace {
+constexpr engine::Size kSize{260, 70};
+}  // namespace
+
+void MianuiSaBaKeTips::Init(engine::Node* text_layer) {
+  if (root_ || !text_layer) return;
+  root_ = engine::Layout::Create();
+  root_->SetName("sbk_baoming_tips");
+  root_->SetContentSize(kSize);
+  root_->SetAnchorPoint({0.5, 0.5});
+  root_->SetTouchEnabled(true);
+  root_->AddClickEventListener([this](engine::Node*) {
+    Hide();
+    if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::WangChengZhengBa);
+  });
+  auto bg = engine::ImageView::Create(ResPath::GetMainui("common_bg"));
+  bg->SetScale9Enabled(true);
+  bg->SetContentSize(kSize);
+  bg->SetPosition(kSize.width / 2, kSize.height / 2);
+  root_->AddChild(bg, -1);
+  msg_ = engine::Text::Create({}, 18);
+  msg_->SetPosition(kSize.width / 2 - 10, kSize.height / 2);
+  root_->AddChild(msg_, 1);
+  close_btn_ = engine::Button::Create(ResPath::GetCommon("btn_close"));
+  close_btn_->SetName("sbk_baoming_tips_close");
+  close_btn_->SetPosition(kSize.width - 12, kSize.height - 12);
+  close_btn_->AddClickEventListener([this](engine::Node*) { Hide(); });
+  root_->AddChild(close_btn_, 2);
+  root_->SetVisible(false);
+  text_layer->AddChild(root_, 10);
+}
+
+void MianuiSaBaKeTips::DeleteMe() {
+  if (root_) root_->RemoveFromParent();
+  root_ = nullptr;
+  msg_ = nullptr;
+  close_btn_ = nullptr;
+}
+
+void MianuiSaBaKeTips::SetPos(double x, double y) {
+  if (root_) root_->SetPosition(x, y);
+}
+
+void MianuiSaBaKeTips::SetTipsVisible(bool flag) {
+  if (msg_) msg_->SetVisible(flag);
+}
+
+void MianuiSaBaKeTips::OnCheck(double seconds, bool siege_today) {
+  counter_ += seconds;
+  if (!root_ || (ViewManager::Instance && !ViewManager::Instance->CanShowUi(ViewName::WangChengZhengBa))) return;
+  if (siege_today) {
+    if (!start_notice_shown_) {
+      start_notice_shown_ = true;
+      Show(Language::Get("Guild", "GuildGongChengTips", 2).value_or(""));
+    }
+    return;
+  }
+  // The sign-up reminder needs the role's guild post and the siege guild list, which the guild
+  // model does not hold yet; until it does, no role qualifies.
+}
+
+void MianuiSaBaKeTips::Show(const std::string& text) {
+  if (!root_) return;
+  msg_->SetString(text);
+  root_->SetVisible(true);
+}
+
+void MianuiSaBaKeTips::Hide() {
+  if (root_) root_->SetVisible(false);
+  counter_ = 0;
+}
