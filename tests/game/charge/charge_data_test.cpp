@@ -3,17 +3,12 @@
 #include <memory>
 
 #include "game/charge/charge_first_data.h"
-#include "game/events/other_event_type.h"
 #include "game/time/time_ctrl.h"
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_data.h"
-#include "runtime/event_system.h"
 
 TEST(ChargeFirstDataTest, TierStatesSumUpTheDayRewards) {
   ChargeFirstData data;
-  int fired = 0;
-  EventHandle h = GlobalEventSystem::Bind(OtherEventType::NEW_FIRST_CHARGE_DATA, [&fired] { ++fired; });
   data.SetFirstChargeData({std::vector<int>{0, 0, 0}, std::vector<int>{2, 2, 2}, std::vector<int>{2, 1, 0}}, 500, 1);
-  EXPECT_EQ(fired, 1);
   struct Case {
     int tier, change, got;
   };
@@ -28,7 +23,6 @@ TEST(ChargeFirstDataTest, TierStatesSumUpTheDayRewards) {
   EXPECT_EQ(data.CheckIsGetGiftByIndex(5), 0);
   data.SetTotalChargeRewards({{5, 1}});
   EXPECT_EQ(data.CheckIsGetGiftByIndex(5), 1);
-  GlobalEventSystem::UnBind(h);
 }
 
 TEST(WangChengZhengBaDataTest, TheNextSiegeCountsLocalDaysOnTheServerClock) {

@@ -92,7 +92,7 @@ TEST_F(StateIconsTest, CrossIconsFollowTheirActivityStatesAndOpenDays) {
     MainUiIcon* icon = Icon(c.key);
     EXPECT_EQ(Text(icon), c.text) << c.key << " day " << c.home_day;
     EXPECT_EQ(Colour(icon), C(c.colour)) << c.key << " day " << c.home_day;
-    EXPECT_TRUE(icon->GetBottomBgImg()->IsVisible());
+    EXPECT_TRUE(icon->GetBottomTextBg()->IsVisible());
   }
 }
 
@@ -109,7 +109,7 @@ TEST_F(StateIconsTest, TheFirstJobChangeIconCountsDaysThenShowsItsProgress) {
   OtherData::Instance->open_server_day = 4;
   GlobalEventSystem::Fire(OtherEventType::TIME_DAY);
   EXPECT_EQ(Text(icon), "");
-  EXPECT_FALSE(icon->GetBottomBgImg()->IsVisible());
+  EXPECT_FALSE(icon->GetBottomTextBg()->IsVisible());
   RoleData::Instance->SetJobChangeData({2, 1});
   ASSERT_TRUE(icon->GetProgressBar());
   EXPECT_TRUE(icon->GetProgressBar()->IsVisible());

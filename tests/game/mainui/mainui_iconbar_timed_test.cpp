@@ -18,6 +18,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/events/other_event_type.h"
 #include "game/limit_giftbag/limit_gift_bag_data.h"
 #include "game/mainui/alert_act_open_view.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -72,7 +73,7 @@ class TimedIconsTest : public InGameTest {
   static std::string Text(MainUiIcon* icon) {
     return icon && icon->GetBottomText() ? icon->GetBottomText()->GetString() : std::string();
   }
-  static bool Plate(MainUiIcon* icon) { return icon->GetBottomBgImg() && icon->GetBottomBgImg()->IsVisible(); }
+  static bool Plate(MainUiIcon* icon) { return icon->GetBottomTextBg() && icon->GetBottomTextBg()->IsVisible(); }
   static engine::Color3B Colour(MainUiIcon* icon) { return icon->GetBottomText()->GetTextColor(); }
 };
 
@@ -296,6 +297,8 @@ TEST_F(TimedIconsTest, TheLimitedFirstChargeBadgeHidesOnceTierOneIsTouched) {
       {{0, 0, 0}, 0, end, true},  {{1, 0, 0}, 0, end, false},  // any day state not 0
       {{0, 0, 0}, 1, end, false}, {{0, 0, 0}, 2, end, false}, {{0, 0, 0}, 0, end - 7300, false},
   };
+  int stored = 0;
+  EventHandle bound = GlobalEventSystem::Bind(OtherEventType::NEW_FIRST_CHARGE_DATA, [&stored] { ++stored; });
   for (const Case& c : cases) {
     ChargeFirstData::Instance->SetFirstChargeData(std::array<std::vector<int>, 3>{c.tier1, {}, {}}, c.end, c.extra);
     Timed()->LimitFirstChargeOpenTime();
@@ -303,6 +306,8 @@ TEST_F(TimedIconsTest, TheLimitedFirstChargeBadgeHidesOnceTierOneIsTouched) {
     EXPECT_EQ(time->IsVisible(), c.shown);
     EXPECT_EQ(Timed()->PendingDelay("limit_first_charge"), 1);
   }
+  EXPECT_EQ(stored, 5);
+  GlobalEventSystem::UnBind(bound);
   // A window that may not open leaves the badge as it is.
   ChargeFirstData::Instance->SetFirstChargeData(std::array<std::vector<int>, 3>{std::vector<int>{0}, {}, {}}, end, 0);
   ViewManager::Instance->RegisterCheckFunOpen([](std::string_view view, std::optional<int>) {
