@@ -6,6 +6,7 @@
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/mainui/mianui_sa_ba_ke_tips.h"
 #include "runtime/status.h"
 
 namespace {
@@ -18,15 +19,7 @@ bool TabShows(std::string_view view, int tab) {
 
 void MainuiHeroGiftTips::Init(engine::Node* text_layer) {
   if (root_ || !text_layer) return;
-  root_ = engine::Layout::Create();
-  root_->SetName("hero_gift_tips");
-  root_->SetContentSize(kSize);
-  root_->SetAnchorPoint({0.5, 0.5});
-  auto bg = engine::ImageView::Create(ResPath::GetMainui("common_bg"));
-  bg->SetScale9Enabled(true);
-  bg->SetContentSize(kSize);
-  bg->SetPosition(kSize.width / 2, kSize.height / 2);
-  root_->AddChild(bg, -1);
+  root_ = MakeHudBubble("hero_gift_tips", kSize);
   msg_ = engine::Text::Create({}, 18);
   msg_->SetPosition(kSize.width / 2, kSize.height - 24);
   root_->AddChild(msg_, 1);
@@ -38,7 +31,6 @@ void MainuiHeroGiftTips::Init(engine::Node* text_layer) {
     if (ViewManager::Instance && !go_view_.empty()) ViewManager::Instance->Open(go_view_, go_tab_);
   });
   root_->AddChild(go_btn_, 2);
-  root_->SetVisible(false);
   text_layer->AddChild(root_, 10);
 }
 

@@ -295,8 +295,7 @@ void MainUiIconbarState::FlushTimeDiscountMinDiscountPic() {
 // ---- guild red envelope ----
 
 void MainUiIconbarState::CreateGuildIcon() {
-  MainuiMultiLayout* bot_mid = bar_->GetAreaLayout("botMid");
-  if (!bot_mid || guild_icon_) return;
+  if (guild_icon_) return;
   auto cfg = std::make_shared<FunIconCfg>();
   cfg->area = "top2";
   cfg->click_no_eff = true;
@@ -305,13 +304,8 @@ void MainUiIconbarState::CreateGuildIcon() {
   cfg->view_name = ViewName::Guild;
   cfg->view_index = TabIndex::guild_rob_red_envelope;
   cfg->node_name = CommonButtonType::NAV_GUILD_REDPACK_BTN;
-  guild_icon_ = MainUiIcon::CreateMainuiIcon(bot_mid, cfg->res, cfg, "icon_bg1");
-  guild_icon_->area = cfg->area;
-  guild_icon_->SetName("icon_guild_redpack");
-  guild_icon_->SetPosition(760, 250);
-  guild_icon_->AddClickEventListener([this](MainUiIcon* icon) { bar_->OnClickIcon(icon); });
-  guild_icon_->SetVisible(false);
-  guild_token_ = ClientCommonButtonDic::Set(cfg->node_name, guild_icon_->GetView()->TextureLayout());
+  guild_icon_ = MakeLooseIcon(*bar_, cfg, "icon_guild_redpack", {760, 250});
+  if (guild_icon_) guild_token_ = ClientCommonButtonDic::Set(cfg->node_name, guild_icon_->GetView()->TextureLayout());
 }
 
 void MainUiIconbarState::OnGuildRedPackBtn() {

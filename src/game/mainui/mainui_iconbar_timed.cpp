@@ -91,6 +91,19 @@ void ClearIconText(MainUiIcon* icon) {
   icon->SetBottomBgVisible(false);
 }
 
+std::unique_ptr<MainUiIcon> MakeLooseIcon(MainUiIconbar& bar, const std::shared_ptr<FunIconCfg>& cfg,
+                                          const std::string& name, engine::Vec2 pos) {
+  MainuiMultiLayout* bot_mid = bar.GetAreaLayout("botMid");
+  if (!bot_mid) return nullptr;
+  std::unique_ptr<MainUiIcon> icon = MainUiIcon::CreateMainuiIcon(bot_mid, cfg->res, cfg, "icon_bg1");
+  icon->area = cfg->area;
+  icon->SetName(name);
+  icon->SetPosition(pos.x, pos.y);
+  icon->AddClickEventListener([&bar](MainUiIcon* clicked) { bar.OnClickIcon(clicked); });
+  icon->SetVisible(false);
+  return icon;
+}
+
 MainUiIconbarTimed::MainUiIconbarTimed(MainUiIconbar* bar) : bar_(bar) {
   handles_.push_back(GlobalEventSystem::Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { Restart(); }));
   handles_.push_back(GlobalEventSystem::Bind(ActivityEventType::NEW_ACTIVITY_START,
@@ -145,19 +158,13 @@ void MainUiIconbarTimed::Init(MainuiMultiLayout* root) {
     root_texture->AddChild(effect, static_cast<int>(kFirstChargeZ));
     limit_first_charge_btn_ = effect;
   }
-  // The dragon-haul icon: outside every icon list, so no layout pass moves it.
-  if (MainuiMultiLayout* bot_mid = bar_->GetAreaLayout("botMid"); bot_mid && !dragonhaul_icon_) {
+  if (!dragonhaul_icon_) {
     auto cfg = std::make_shared<FunIconCfg>();
     cfg->area = "top2";
     cfg->is_pos_spec = true;
     cfg->res = "163";
     cfg->teleid = kDragonHaulTele;
-    dragonhaul_icon_ = MainUiIcon::CreateMainuiIcon(bot_mid, cfg->res, cfg, "icon_bg1");
-    dragonhaul_icon_->area = cfg->area;
-    dragonhaul_icon_->SetName("icon_dragon_haul");
-    dragonhaul_icon_->SetPosition(760, 340);
-    dragonhaul_icon_->AddClickEventListener([this](MainUiIcon* icon) { bar_->OnClickIcon(icon); });
-    dragonhaul_icon_->SetVisible(false);
+    dragonhaul_icon_ = MakeLooseIcon(*bar_, cfg, "icon_dragon_haul", {760, 340});
   }
 }
 

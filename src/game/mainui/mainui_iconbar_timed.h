@@ -28,6 +28,10 @@ MainUiIcon* FindRegisteredIcon(const MainUiIconbar& bar, std::string_view key);
 // Text under an icon in a colour: with its plate, or cleared (empty text, plate hidden).
 void ShowIconText(MainUiIcon* icon, const std::string& text, COLOR3B colour);
 void ClearIconText(MainUiIcon* icon);
+// An icon of the bar that belongs to no icon list (no layout pass moves it): made hidden on the
+// botMid layer at a fixed place, and clicked like every icon of the bar.
+std::unique_ptr<MainUiIcon> MakeLooseIcon(MainUiIconbar& bar, const std::shared_ptr<FunIconCfg>& cfg,
+                                          const std::string& name, engine::Vec2 pos);
 
 // Runs of the three counted checks in this run of the game layer; never reset.
 struct IconbarCheckCounters {

@@ -9,22 +9,28 @@ namespace {
 constexpr engine::Size kSize{260, 70};
 }  // namespace
 
+engine::RefPtr<engine::Layout> MakeHudBubble(const std::string& name, engine::Size size) {
+  auto root = engine::Layout::Create();
+  root->SetName(name);
+  root->SetContentSize(size);
+  root->SetAnchorPoint({0.5, 0.5});
+  auto bg = engine::ImageView::Create(ResPath::GetMainui("common_bg"));
+  bg->SetScale9Enabled(true);
+  bg->SetContentSize(size);
+  bg->SetPosition(size.width / 2, size.height / 2);
+  root->AddChild(bg, -1);
+  root->SetVisible(false);
+  return root;
+}
+
 void MianuiSaBaKeTips::Init(engine::Node* text_layer) {
   if (root_ || !text_layer) return;
-  root_ = engine::Layout::Create();
-  root_->SetName("sbk_baoming_tips");
-  root_->SetContentSize(kSize);
-  root_->SetAnchorPoint({0.5, 0.5});
+  root_ = MakeHudBubble("sbk_baoming_tips", kSize);
   root_->SetTouchEnabled(true);
   root_->AddClickEventListener([this](engine::Node*) {
     Hide();
     if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::WangChengZhengBa);
   });
-  auto bg = engine::ImageView::Create(ResPath::GetMainui("common_bg"));
-  bg->SetScale9Enabled(true);
-  bg->SetContentSize(kSize);
-  bg->SetPosition(kSize.width / 2, kSize.height / 2);
-  root_->AddChild(bg, -1);
   msg_ = engine::Text::Create({}, 18);
   msg_->SetPosition(kSize.width / 2 - 10, kSize.height / 2);
   root_->AddChild(msg_, 1);
@@ -33,7 +39,6 @@ void MianuiSaBaKeTips::Init(engine::Node* text_layer) {
   close_btn_->SetPosition(kSize.width - 12, kSize.height - 12);
   close_btn_->AddClickEventListener([this](engine::Node*) { Hide(); });
   root_->AddChild(close_btn_, 2);
-  root_->SetVisible(false);
   text_layer->AddChild(root_, 10);
 }
 

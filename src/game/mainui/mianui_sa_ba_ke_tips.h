@@ -7,6 +7,9 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 
+// A hidden HUD bubble: a centred layout of the size over a stretched plate.
+engine::RefPtr<engine::Layout> MakeHudBubble(const std::string& name, engine::Size size);
+
 class MianuiSaBaKeTips {
  public:
   // The counter starts full, so the first check may remind at once.
