@@ -143,9 +143,8 @@ void MainUiIconbarTimed::Init(MainuiMultiLayout* root) {
     limit_first_charge_time_->SetVisible(false);
     root_texture->AddChild(limit_first_charge_time_, static_cast<int>(kFirstChargeZ));
 
+    // Its animation loads when the badge first shows.
     auto effect = engine::AnimSprite::Create();
-    const AnimPath anim = ResPath::GetEffectUiAnimPath(kFirstChargeEffect);
-    effect->SetAnimation(anim.path, anim.name, COMMON_CONSTS::MAX_LOOPS, FrameTime::Effect);
     effect->SetPosition(w - 145, h - 240);
     auto touch = engine::Layout::Create();
     touch->SetName("limit_first_charge_btn");
@@ -395,6 +394,10 @@ void MainUiIconbarTimed::LimitFirstChargeOpenTime() {
   }
   if (!ViewManager::Instance ||
       ViewManager::Instance->CanShowUi(ViewName::ChargeFirst, TabIndex::charge_first_xianshijiangli)) {
+    if (!limit_first_charge_btn_->IsVisible()) {
+      const AnimPath anim = ResPath::GetEffectUiAnimPath(kFirstChargeEffect);
+      limit_first_charge_btn_->SetAnimation(anim.path, anim.name, COMMON_CONSTS::MAX_LOOPS, FrameTime::Effect);
+    }
     limit_first_charge_time_->SetVisible(true);
     limit_first_charge_btn_->SetVisible(true);
     limit_first_charge_time_->SetString(TimeUtil::FormatSecond2Str(left));

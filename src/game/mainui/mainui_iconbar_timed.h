@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/anim_sprite.h"
 #include "engine/node.h"
 #include "engine/widgets.h"
 #include "game/common/client_common_button_dic.h"
@@ -133,7 +134,7 @@ class MainUiIconbarTimed {
   std::optional<int> old_act_id_;
   std::unique_ptr<MainUiIcon> dragonhaul_icon_;
   engine::RefPtr<engine::Text> limit_first_charge_time_;
-  engine::RefPtr<engine::Node> limit_first_charge_btn_;
+  engine::RefPtr<engine::AnimSprite> limit_first_charge_btn_;
   std::unique_ptr<MianuiSaBaKeTips> sbk_tips_;
   std::vector<EventHandle> handles_;
 };

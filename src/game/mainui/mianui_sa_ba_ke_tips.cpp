@@ -59,9 +59,11 @@ void MianuiSaBaKeTips::SetTipsVisible(bool flag) {
 
 void MianuiSaBaKeTips::OnCheck(double seconds, bool siege_today) {
   counter_ += seconds;
-  if (!root_ || (ViewManager::Instance && !ViewManager::Instance->CanShowUi(ViewName::WangChengZhengBa))) return;
+  // Asked only when there is something to show.
+  auto allowed = [] { return !ViewManager::Instance || ViewManager::Instance->CanShowUi(ViewName::WangChengZhengBa); };
+  if (!root_) return;
   if (siege_today) {
-    if (!start_notice_shown_) {
+    if (!start_notice_shown_ && allowed()) {
       start_notice_shown_ = true;
       Show(Language::Get("Guild", "GuildGongChengTips", 2).value_or(""));
     }
