@@ -20,6 +20,12 @@ struct ActivityOpenRecord {
   std::string act_name;
 };
 
+// Daily activities the HUD tells apart.
+inline constexpr int ACTIVITY_DEFINE_BOSS_ATTACK = 5;
+inline constexpr int ACTIVITY_DEFINE_SKYPALACE_BLESS = 27;
+inline constexpr int ACTIVITY_DEFINE_CROSS_BOSS_ATTACK = 38;
+inline constexpr int ACTIVITY_DEFINE_CROSS_PATROL_BOSS = 39;
+
 struct ActivityOpenInfo {
   ActivityOpenRecord record;
   std::optional<int> seconds;  // until it starts; absent while it runs
@@ -36,7 +42,12 @@ class ActivityData : public Singleton<ActivityData, SingletonPolicy::KeepFirst> 
   // The first cross-server activity open now or starting within 300 s.
   std::optional<ActivityOpenInfo> GetCrossSerActOpenInfo() const { return std::nullopt; }
   // The reminded daily activity about to open (within 180 s) or open now.
-  std::optional<ActivityOpenInfo> GetActOpenStateInfo() const { return std::nullopt; }
+  std::optional<ActivityOpenInfo> GetActOpenStateInfo() const { return act_open_state_; }
+  // Until the activity list is mirrored, its owner hands the answer in.
+  void SetActOpenStateInfo(std::optional<ActivityOpenInfo> info) { act_open_state_ = std::move(info); }
   // Seconds since midnight on the server clock (the device clock without a time service).
   static int GetNowShortTime();
+
+ private:
+  std::optional<ActivityOpenInfo> act_open_state_;
 };

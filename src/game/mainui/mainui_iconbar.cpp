@@ -28,6 +28,8 @@
 #include "game/fuben/fuben_ctrl.h"
 #include "game/mainui/alert_act_open_view.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar_state.h"
+#include "game/mainui/mainui_iconbar_timed.h"
 #include "game/mainui/mainui_view.h"
 #include "game/mohunmibao/mo_hun_mi_bao_ctrl.h"
 #include "game/events/mohunmibao_event.h"
@@ -83,6 +85,8 @@ void MainUiIconbar::DeleteMe() {
   mohunTime_.Cancel();
   for (TimerHandle& t : check_timers_) t.Cancel();
   achieve_change_timer_.Cancel();
+  timed_icons_.reset();
+  state_icons_.reset();
   act_open_alert_.reset();
   mo_hun_tip_bubble_.reset();
   openser_athletic_rank_tip_bubble_.reset();
@@ -219,6 +223,10 @@ void MainUiIconbar::Init(MainuiMultiLayout* root) {
   CreateGuildIcon();
   act_open_alert_ = MakeView<AlertActOpenView>();
   CreateDragonHaulIcon();
+  timed_icons_ = std::make_unique<MainUiIconbarTimed>(this);
+  timed_icons_->Init(root);
+  state_icons_ = std::make_unique<MainUiIconbarState>(this);
+  state_icons_->Init();
 }
 
 void MainUiIconbar::CreateGroupPanel(int panel, MainuiMultiLayout* top1, const std::vector<FunIconCfgPtr>& rows) {

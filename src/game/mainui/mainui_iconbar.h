@@ -32,6 +32,8 @@
 
 class AlertActOpenView;
 class MainuiView;
+class MainUiIconbarState;
+class MainUiIconbarTimed;
 
 // Open-server week to the operated-activity icon's picture; other weeks take week 2's.
 inline constexpr std::array<std::pair<int, std::string_view>, 2> OPERATEACT_WEEK_ICON_RES{{{2, "67"}, {3, "68"}}};
@@ -205,6 +207,9 @@ class MainUiIconbar : public MainuiPart {
   MainuiMultiLayout* GetGroupPanel(int panel) const;
   const std::vector<std::unique_ptr<MainUiIcon>>& GetGroupIcons() const { return group_icons_; }
   AlertActOpenView* GetActOpenAlert() const { return act_open_alert_.get(); }
+  // The clock-driven and the feature-driven icons (null before the build).
+  MainUiIconbarTimed* GetTimedIcons() const { return timed_icons_.get(); }
+  MainUiIconbarState* GetStateIcons() const { return state_icons_.get(); }
   // How often each area was laid out (by area value), for the flush budget.
   const std::map<std::string, int, std::less<>>& GetLayoutCounts() const { return layout_counts_; }
 
@@ -260,6 +265,8 @@ class MainUiIconbar : public MainuiPart {
   TimerHandle openserAthleticRankTimer_;
   TimerHandle mohunTime_;
   ViewPtr<AlertActOpenView> act_open_alert_;
+  std::unique_ptr<MainUiIconbarTimed> timed_icons_;
+  std::unique_ptr<MainUiIconbarState> state_icons_;
   std::vector<EventHandle> handles_;
   ScopedNotify role_attr_token_;
   std::vector<ClientCommonButtonDic::Token> tokens_;

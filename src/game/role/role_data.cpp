@@ -13,6 +13,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/events/object_event_type.h"
+#include "game/events/other_event_type.h"
 #include "game/role/entity_state.h"
 #include "runtime/event_system.h"
 #include "runtime/format_text.h"
@@ -101,6 +102,11 @@ std::string Content(const std::vector<AttrRecord>& attrs, const AttrColours& col
 std::int64_t RoleData::GetAttr(int key) const {
   if (!GameVoManager::Instance) return DefaultAttr(key);
   return GameVoManager::Instance->GetMainRoleVo().GetAttr(key);
+}
+
+void RoleData::SetJobChangeData(const JobChangeData& data) {
+  job_change_ = data;
+  GlobalEventSystem::Fire(OtherEventType::ROLE_JOB_CHANGE_DATA_BACK);
 }
 
 void RoleData::SetAttr(int key, std::int64_t value) {

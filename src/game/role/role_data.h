@@ -117,6 +117,16 @@ class RoleData : public Singleton<RoleData, SingletonPolicy::ReplaceFirst> {
   std::int64_t consume_gold_today = 0;
   int charge_day = 0;
 
+  // The first job change's state: its task progress and the job it leads to (0 none yet).
+  struct JobChangeData {
+    int progress = 0;
+    int job = 0;
+  };
+  const JobChangeData& GetJobChangeData() const { return job_change_; }
+  // Stores the data and fires ROLE_JOB_CHANGE_DATA_BACK.
+  void SetJobChangeData(const JobChangeData& data);
+
  private:
+  JobChangeData job_change_;
   NotifyList<int, std::int64_t, std::int64_t> attr_listeners_;
 };

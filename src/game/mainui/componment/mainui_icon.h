@@ -106,6 +106,7 @@ class MainUiIcon {
   engine::Text* GetIconTxtName() const { return icon_txt_name_.get(); }
   void SetBottomContent(const std::string& text, const std::string& plate = {});
   engine::Text* GetBottomText() const { return bottom_text_.get(); }
+  engine::ImageView* GetBottomTextBg() const { return bottom_text_bg_.get(); }
   void SetBottomBgVisible(bool flag);
   void SetBuTTomTextPos(double x, double y);
   void SetBottomContentColor(COLOR3B colour);

@@ -1,0 +1,85 @@
+#include "game/mainui/mianui_sa_ba_ke_tips.h"
+
+#include "game/common/language.h"
+#include "game/common/res_path.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+
+namespace {
+constexpr engine::Size kSize{260, 70};
+}  // namespace
+
+engine::RefPtr<engine::Layout> MakeHudBubble(const std::string& name, engine::Size size) {
+  auto root = engine::Layout::Create();
+  root->SetName(name);
+  root->SetContentSize(size);
+  root->SetAnchorPoint({0.5, 0.5});
+  auto bg = engine::ImageView::Create(ResPath::GetMainui("common_bg"));
+  bg->SetScale9Enabled(true);
+  bg->SetContentSize(size);
+  bg->SetPosition(size.width / 2, size.height / 2);
+  root->AddChild(bg, -1);
+  root->SetVisible(false);
+  return root;
+}
+
+void MianuiSaBaKeTips::Init(engine::Node* text_layer) {
+  if (root_ || !text_layer) return;
+  root_ = MakeHudBubble("sbk_baoming_tips", kSize);
+  root_->SetTouchEnabled(true);
+  root_->AddClickEventListener([this](engine::Node*) {
+    Hide();
+    if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::WangChengZhengBa);
+  });
+  msg_ = engine::Text::Create({}, 18);
+  msg_->SetPosition(kSize.width / 2 - 10, kSize.height / 2);
+  root_->AddChild(msg_, 1);
+  close_btn_ = engine::Button::Create(ResPath::GetCommon("btn_close"));
+  close_btn_->SetName("sbk_baoming_tips_close");
+  close_btn_->SetPosition(kSize.width - 12, kSize.height - 12);
+  close_btn_->AddClickEventListener([this](engine::Node*) { Hide(); });
+  root_->AddChild(close_btn_, 2);
+  text_layer->AddChild(root_, 10);
+}
+
+void MianuiSaBaKeTips::DeleteMe() {
+  if (root_) root_->RemoveFromParent();
+  root_ = nullptr;
+  msg_ = nullptr;
+  close_btn_ = nullptr;
+}
+
+void MianuiSaBaKeTips::SetPos(double x, double y) {
+  if (root_) root_->SetPosition(x, y);
+}
+
+void MianuiSaBaKeTips::SetTipsVisible(bool flag) {
+  if (msg_) msg_->SetVisible(flag);
+}
+
+void MianuiSaBaKeTips::OnCheck(double seconds, bool siege_today) {
+  counter_ += seconds;
+  // Asked only when there is something to show.
+  auto allowed = [] { return !ViewManager::Instance || ViewManager::Instance->CanShowUi(ViewName::WangChengZhengBa); };
+  if (!root_) return;
+  if (siege_today) {
+    if (!start_notice_shown_ && allowed()) {
+      start_notice_shown_ = true;
+      Show(Language::Get("Guild", "GuildGongChengTips", 2).value_or(""));
+    }
+    return;
+  }
+  // The sign-up reminder needs the role's guild post and the siege guild list, which the guild
+  // model does not hold yet; until it does, no role qualifies.
+}
+
+void MianuiSaBaKeTips::Show(const std::string& text) {
+  if (!root_) return;
+  msg_->SetString(text);
+  root_->SetVisible(true);
+}
+
+void MianuiSaBaKeTips::Hide() {
+  if (root_) root_->SetVisible(false);
+  counter_ = 0;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The siege bubble beside the siege icon: a sign-up reminder for guild leaders and, on a siege
+// day, the start notice. The icon bar's siege check drives it with the seconds between its runs.
+#include <string>
+
+#include "engine/node.h"
+#include "engine/text.h"
+#include "engine/widgets.h"
+
+// A hidden HUD bubble: a centred layout of the size over a stretched plate.
+engine::RefPtr<engine::Layout> MakeHudBubble(const std::string& name, engine::Size size);
+
+class MianuiSaBaKeTips {
+ public:
+  // The counter starts full, so the first check may remind at once.
+  static constexpr double kRemindEvery = 3600;
+
+  MianuiSaBaKeTips() = default;
+  ~MianuiSaBaKeTips() { DeleteMe(); }
+  MianuiSaBaKeTips(const MianuiSaBaKeTips&) = delete;
+  MianuiSaBaKeTips& operator=(const MianuiSaBaKeTips&) = delete;
+
+  // Builds the hidden bubble on the layer.
+  void Init(engine::Node* text_layer);
+  void DeleteMe();
+  void SetPos(double x, double y);
+  // Shows or hides the message part (the arrow folds it away).
+  void SetTipsVisible(bool flag);
+  // Adds the seconds to the counter and decides again what the bubble says.
+  void OnCheck(double seconds, bool siege_today);
+
+  bool IsShown() const { return root_ && root_->IsVisible(); }
+  std::string GetMessage() const { return msg_ ? msg_->GetString() : std::string(); }
+  double GetCounter() const { return counter_; }
+  engine::Node* GetRoot() const { return root_.get(); }
+  engine::Node* GetCloseBtn() const { return close_btn_.get(); }
+
+ private:
+  void Show(const std::string& text);
+  void Hide();
+
+  engine::RefPtr<engine::Layout> root_;
+  engine::RefPtr<engine::Text> msg_;
+  engine::RefPtr<engine::Button> close_btn_;
+  double counter_ = kRemindEvery;
+  bool start_notice_shown_ = false;
+};

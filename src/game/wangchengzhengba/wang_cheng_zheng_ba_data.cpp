@@ -1,0 +1,31 @@
+#include "game/wangchengzhengba/wang_cheng_zheng_ba_data.h"
+
+#include <ctime>
+
+#include "game/time/time_ctrl.h"
+
+void WangChengZhengBaData::SetNextSiege(std::int64_t start, std::int64_t end) {
+  start_ = start;
+  end_ = end;
+}
+
+std::optional<SiegeOpenDate> WangChengZhengBaData::GetNextOpenTimeDate(bool server_clock) const {
+  if (!start_) return std::nullopt;
+  const auto now =
+      static_cast<std::int64_t>(server_clock ? TimeCtrl::ServerNow() : static_cast<double>(std::time(nullptr)));
+  const std::int64_t zero = TimeCtrl::ZeroTimeOf(*start_);
+  const std::int64_t today = TimeCtrl::ZeroTimeOf(now);
+  SiegeOpenDate open;
+  open.date = {zero, TimeCtrl::WeekDayOf(*start_)};
+  // Rounded: a day with a daylight-saving change is not 86400 s long.
+  open.days = zero > today ? static_cast<int>((zero - today + 43200) / 86400) : 0;
+  return open;
+}
+
+std::int64_t WangChengZhengBaData::GetGCStartTime(const SiegeDate& date) const {
+  return start_ ? date.zero_time + (*start_ - TimeCtrl::ZeroTimeOf(*start_)) : date.zero_time;
+}
+
+std::int64_t WangChengZhengBaData::GetGCEndTime(const SiegeDate& date) const {
+  return start_ ? date.zero_time + (end_ - TimeCtrl::ZeroTimeOf(*start_)) : date.zero_time;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The siege as the HUD reads it: the day of the next siege and its window. Until the siege
+// feature sends its schedule there is no siege.
+#include <cstdint>
+#include <optional>
+
+#include "runtime/singleton_slot.h"
+
+// A siege day: its local midnight (epoch seconds) and its week day (0 Sunday).
+struct SiegeDate {
+  std::int64_t zero_time = 0;
+  int week_day = 0;
+};
+
+struct SiegeOpenDate {
+  SiegeDate date;
+  int days = 0;  // until the siege; 0 today
+};
+
+class WangChengZhengBaData : public Singleton<WangChengZhengBaData, SingletonPolicy::ReplaceFirst> {
+ public:
+  static constexpr std::string_view kTwiceText = "[WangChengZhengBaData]:Attempt to create singleton twice!";
+
+  // The next siege starts at `start` (epoch seconds) and ends at `end` on the same day.
+  void SetNextSiege(std::int64_t start, std::int64_t end);
+  void ClearSiege() { start_.reset(); }
+
+  // The next siege's day and the days until it on the server clock; nothing without a siege.
+  // A siege already over today still counts as today's.
+  std::optional<SiegeOpenDate> GetNextOpenTimeDate(bool server_clock) const;
+  std::int64_t GetGCStartTime(const SiegeDate& date) const;
+  std::int64_t GetGCEndTime(const SiegeDate& date) const;
+
+ private:
+  std::optional<std::int64_t> start_;
+  std::int64_t end_ = 0;
+};
