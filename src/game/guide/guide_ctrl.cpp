@@ -1,6 +1,7 @@
 #include "game/guide/guide_ctrl.h"
 
 #include "core/draw_obj_layers.h"
+#include "core/login_event_type.h"
 #include "game/common/view_manager.h"
 #include "game/common/xui_base_view.h"
 #include "game/guide/story.h"
@@ -9,6 +10,8 @@
 
 GuideCtrl::GuideCtrl() {
   if (Instance != this) return;
+  data_ = std::make_unique<GuideData>();
+  Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { data_->InitLocalData(); });
   XuiBaseView::SetGuideArrowCloser([this] { CloseGuideTaskWndView(); });
   // Scene objects hide their names with their bodies while a story plays.
   Globals().Slot<DrawObjGlobals>().is_story_playing = &IsStoryPlaying;

@@ -1,7 +1,10 @@
 #pragma once
+#include <memory>
+
 #include "engine/node.h"
 #include "engine/ref.h"
 #include "game/common/base_controller.h"
+#include "game/guide/guide_data.h"
 #include "runtime/singleton_slot.h"
 
 class GuideCtrl : public BaseController, public Singleton<GuideCtrl, SingletonPolicy::KeepFirst> {
@@ -30,6 +33,7 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl, SingletonPo
   engine::Node* GetGuideBy2Node() const { return guide2_node_.Get(); }
 
  private:
+  std::unique_ptr<GuideData> data_;
   bool is_guiding_ = false;
   engine::WeakRef<engine::Node> guide2_node_;
 };
