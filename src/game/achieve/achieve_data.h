@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "runtime/singleton_slot.h"
@@ -20,8 +21,15 @@ struct AchieveAward {
   std::optional<int> bind;
 };
 
+struct AchieveCond {
+  int eventId = 0;
+  int count = 0;
+};
+
 struct AchieveConfig {
   std::vector<AchieveAward> awards;
+  std::string name;  // rich text
+  std::vector<AchieveCond> conds;
 };
 
 class AchieveData : public Singleton<AchieveData, SingletonPolicy::ReplaceFirst> {
