@@ -24,6 +24,7 @@ namespace {
 constexpr engine::Size kCellSize{110, 110};
 constexpr int kPulseEffect = 37;
 constexpr int kPulseLevel = 65;
+constexpr int kIconZOrder = -10;
 
 std::int64_t Attr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
 bool SimpleOn() { return MainuiCtrl::Instance && MainuiCtrl::Instance->GetSimpleModel(); }
@@ -152,7 +153,9 @@ void MainuiFuncNoteView::Init(MainuiMultiLayout* root) {
   const double h = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetHeight() : 0;
   const engine::Size size = icon_cell_->GetCellSize();
   icon_cell_->SetPosition((w - VIEW_BORDER_RECT.r) - size.width + 70, h - size.height / 2 - 173);
-  if (root && root->TextureLayout()) root->TextureLayout()->AddChild(icon_cell_);
+  // Below the other parts of the layer: where the icon overlaps the skill switch, the switch
+  // takes the touch.
+  if (root && root->TextureLayout()) root->TextureLayout()->AddChild(icon_cell_, kIconZOrder);
   EntryIconsDic::Set(ViewName::FuncNoteTip, icon_cell_.get(), EntryIconType::Default);
   icon_cell_->SetVisible(false);
   if (RoleData::Instance) {
