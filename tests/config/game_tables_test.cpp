@@ -90,6 +90,7 @@ const std::vector<FileNames> kFiles = {
     {kServer + "item/EquipRecoveryCfg", {"EquipRecoveryCfg"}},
     {kServer + "item/CommonEquipRecycleConfig", {"CommonEquipRecycleConfig"}},
     {kServer + "item/CommonSceneConfig", {"CommonSceneConfig"}},
+    {kGuide + "client_map_labels_cfg", {"MapLabels"}},
     {kGuide + "client_openserver_athletic_rank_jump_cfg", {"ClientOpenSeverAthleticRankJumpCfg"}},
 };
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,8 +22,15 @@ struct AchieveAward {
   std::optional<int> bind;
 };
 
+struct AchieveCond {
+  int eventId = 0;
+  int count = 0;
+};
+
 struct AchieveConfig {
   std::vector<AchieveAward> awards;
+  std::string name;  // rich text
+  std::vector<AchieveCond> conds;
 };
 
 // One stage of the limited tasks as `clientShow` of LimitTaskConfig gives it: the open-server

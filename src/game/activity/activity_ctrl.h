@@ -19,6 +19,9 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl, Singl
   void SendActiveGuidanceReq(int act_id);
   // Opens the window the teleport entry links, else asks the scene for the teleport.
   static void DoTelActionByTelId(int tele_id);
+  // Opens the window the entry's open link names, at the entry's tab or else the link's own,
+  // handing the sub-indexes to the windows that take them. Nothing without a record or window.
+  void OpenOneActView(const std::optional<CommonTeleCfg>& cfg);
   // Whether the HUD may show activity tips: never in its simple mode.
   bool IsCanShowActivityTips() const;
 

@@ -18,12 +18,23 @@ std::optional<CommonTeleCfg> ActivityData::GetCommonTeleCfg(int tele_id) {
       cfg.sceneId = FieldInt<int>(row, "sceneId").value_or(0);
       cfg.x = FieldInt<int>(row, "x").value_or(0);
       cfg.y = FieldInt<int>(row, "y").value_or(0);
+      cfg.openNpc = FieldInt<int>(row, "openNpc").value_or(0);
+      if (auto win = row.find("openWin"); win != row.end() && win->is_array()) {
+        for (std::size_t i = 0; i < cfg.openWin.size() && i < win->size(); ++i)
+          cfg.openWin[i] = NumberAs<int>((*win)[i], "openWin").value_or(0);
+      }
       return cfg;
     }
   }
   if (engine::logging::FirstTime("CommonTeleportCfg " + std::to_string(tele_id)))
     Log("[ActivityData] no common teleport ", tele_id);
   return std::nullopt;
+}
+
+std::optional<bool> ActivityData::IsSwitchToOtherView(int tele_id) {
+  const std::optional<CommonTeleCfg> cfg = GetCommonTeleCfg(tele_id);
+  if (!cfg) return std::nullopt;
+  return cfg->openWin[0] > 0;
 }
 
 int ActivityData::GetNowShortTime() {

@@ -1,6 +1,7 @@
 #pragma once
 // What other features read of the daily activities: the common teleport rows and the opening
 // queries of the HUD. The activity list is not mirrored yet, so the opening queries answer nothing.
+#include <array>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,9 @@ struct CommonTeleCfg {
   int sceneId = 0;
   int x = 0;
   int y = 0;
+  int openNpc = 0;
+  // {open-link id, tab, sub-index, second sub-index}; a link id above 0 opens a window.
+  std::array<int, 4> openWin{};
 };
 
 // An activity as the HUD's opening queries give it.
@@ -38,6 +42,8 @@ class ActivityData : public Singleton<ActivityData, SingletonPolicy::KeepFirst> 
 
   // The row of `CommonTeleportCfg` for that id; nothing (logged once) without one.
   static std::optional<CommonTeleCfg> GetCommonTeleCfg(int tele_id);
+  // Whether the teleport entry links a window; nothing for an id without an entry.
+  static std::optional<bool> IsSwitchToOtherView(int tele_id);
 
   // The first cross-server activity open now or starting within 300 s.
   std::optional<ActivityOpenInfo> GetCrossSerActOpenInfo() const { return std::nullopt; }

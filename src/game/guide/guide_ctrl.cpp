@@ -21,6 +21,7 @@
 #include "game/guide/guide_conditions.h"
 #include "game/guide/special_ring_view.h"
 #include "game/guide/fun_open.h"
+#include "game/guide/func_note_trigger.h"
 #include "game/guide/guide_hooks.h"
 #include "game/guide/story.h"
 #include "game/guide/welcome_view.h"
@@ -89,6 +90,7 @@ GuideCtrl::GuideCtrl() {
   change_map_handle_ =
       GlobalEventSystem::Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int) { OnChangMap(); });
   fun_open_ = std::make_unique<FunOpen>();
+  func_note_ = std::make_unique<FuncNoteTrigger>();
 }
 
 GuideCtrl::~GuideCtrl() {
@@ -436,6 +438,28 @@ void GuideCtrl::EndGuide() {
   step_index_ = 1;
   if (guide_view_) guide_view_->Close();
   CheckCurGuide();
+  CheckFuncNoteTip();
+}
+
+void GuideCtrl::CheckFuncNoteTip() {
+  if (func_note_) func_note_->CheckFuncNoteTip();
+}
+
+const std::map<int, FuncNoteCfg>& GuideCtrl::GetFuncNodeData() const {
+  static const std::map<int, FuncNoteCfg> kNone;
+  return func_note_ ? func_note_->GetFuncNodeData() : kNone;
+}
+
+void GuideCtrl::DeleteFuncNodeData(int id) {
+  if (func_note_) func_note_->DeleteFuncNodeData(id);
+}
+
+int GuideCtrl::GetInfoRemind(std::string_view remind_name) const {
+  return func_note_ ? func_note_->GetInfoRemind(remind_name) : 0;
+}
+
+void GuideCtrl::ShowFuncNoteTipView(const FuncNoteTipRecord& record) {
+  if (func_note_) func_note_->ShowFuncNoteTipView(record);
 }
 
 void GuideCtrl::AutoDoEndGuide() {

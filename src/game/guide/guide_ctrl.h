@@ -8,12 +8,14 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "engine/node.h"
 #include "engine/ref.h"
 #include "game/common/base_controller.h"
 #include "game/common/view_ptr.h"
 #include "game/guide/client_guide_cfg.h"
+#include "game/guide/func_note_data.h"
 #include "game/guide/guide_data.h"
 #include "game/guide/guide_view.h"
 #include "runtime/event_system.h"
@@ -25,6 +27,7 @@ class WelcomeView;
 class SpecialRingView;
 
 class FunOpen;
+class FuncNoteTrigger;
 
 class GuideCtrl : public BaseController, public Singleton<GuideCtrl, SingletonPolicy::KeepFirst> {
  public:
@@ -101,6 +104,14 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl, SingletonPo
   // The welcome screen's start: tells the server the screen was passed.
   void SendWelcomeStart();
 
+  // The function notices (func_note_trigger.h).
+  FuncNoteTrigger* GetFuncNote() const { return func_note_.get(); }
+  void CheckFuncNoteTip();
+  const std::map<int, FuncNoteCfg>& GetFuncNodeData() const;
+  void DeleteFuncNodeData(int id);
+  int GetInfoRemind(std::string_view remind_name) const;
+  void ShowFuncNoteTipView(const FuncNoteTipRecord& record);
+
  private:
   void RegisterCheckFun();
   // The node a targeted step frames; null when none.
@@ -142,4 +153,5 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl, SingletonPo
   EventHandle change_map_handle_ = 0;
   engine::WeakRef<engine::Node> guide2_node_;
   std::unique_ptr<FunOpen> fun_open_;
+  std::unique_ptr<FuncNoteTrigger> func_note_;
 };

@@ -13,6 +13,7 @@
 
 #include "config/table.h"
 #include "game/guide/client_guide_cfg.h"
+#include "game/guide/func_note_data.h"
 #include "runtime/singleton_slot.h"
 
 // What starts a story.
@@ -105,6 +106,8 @@ class GuideData : public Singleton<GuideData, SingletonPolicy::ReplaceFirst> {
   const std::map<int, std::string>& GetTaskGuideCfg();
   // Nothing (one log line) when the table is missing or not of its form.
   const std::optional<TaskFlyCfg>& GetTaskFlyCfg();
+  // The next function to announce and the reward dot (func_note_data.cpp).
+  static FuncNoteTipRecord GetNowFuncNoteTipData();
 
   // The stored form of the words: "w0|w1|w2".
   std::string FinishSetText() const;

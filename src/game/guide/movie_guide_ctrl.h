@@ -8,4 +8,6 @@ class MovieGuideCtrl : public BaseController, public Singleton<MovieGuideCtrl, S
 
   // Plays the movie guide of that id when none is playing (there are none yet).
   void StartGuide(int /*guide_id*/) {}
+  // Whether a movie guide plays (none yet).
+  bool IsGuiding() const { return false; }
 };

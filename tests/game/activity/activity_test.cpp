@@ -9,7 +9,10 @@
 #include "game/activity/activity_event_type.h"
 #include "game/explore/explore_data.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 #include "game/other/other_data.h"
+#include "scene.pb.h"
 #include "support/in_game_test.h"
 
 class ActivityTest : public InGameTest {};
@@ -79,4 +82,52 @@ TEST_F(ActivityTest, TreasureHuntCapFallsBackWithoutItsTable) {
   EXPECT_EQ(ExploreData::GetMaxDigCount(), ExploreData::kMaxDefault);
   OtherData::Instance->combined_server_day = 2;
   EXPECT_EQ(ExploreData::GetMaxDigCount(), ExploreData::kMergedMaxDefault);
+}
+
+TEST_F(ActivityTest, ATeleportEntryWithAWindowLinkOpensTheWindowInsteadOfTeleporting) {
+  struct Case {
+    int tele_id;
+    std::optional<bool> links_window;
+    const char* opens;  // empty: nothing opens
+    std::size_t teleports;
+  };
+  const Case cases[] = {
+      {2, false, "", 1},          // a plain teleport
+      {105, true, "Bag", 0},      // open link 602: the bag at its tab 1
+      {77, std::nullopt, "", 1},  // no entry: the scene is asked all the same
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tele_id);
+    EXPECT_EQ(ActivityData::IsSwitchToOtherView(c.tele_id), c.links_window);
+    const std::size_t before = h.Sent<CSCommonSwitchTransmitScene>().size();
+    ActivityCtrl::DoTelActionByTelId(c.tele_id);
+    h.Step(3);
+    const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
+    ASSERT_EQ(sent.size(), before + c.teleports);
+    if (c.teleports) {
+      EXPECT_EQ(sent.back().tele_id(), c.tele_id);
+    }
+    if (*c.opens) {
+      EXPECT_TRUE(ViewManager::Instance->IsOpen(c.opens));
+      ViewManager::Instance->Close(c.opens);
+      h.Step(3);
+    }
+  }
+}
+
+TEST_F(ActivityTest, OpeningAnActivityWindowNeedsARecordAndALinkThatNamesAWindow) {
+  CommonTeleCfg no_link;
+  no_link.openWin = {999, 0, 0, 0};
+  ActivityCtrl::Instance->OpenOneActView(std::nullopt);
+  ActivityCtrl::Instance->OpenOneActView(no_link);
+  h.Step(3);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Bag));
+
+  CommonTeleCfg bag_tab;
+  bag_tab.openWin = {602, 2, 0, 0};  // the entry's tab wins over the link's own
+  ActivityCtrl::Instance->OpenOneActView(bag_tab);
+  h.Step(3);
+  ASSERT_TRUE(ViewManager::Instance->IsOpen(ViewName::Bag));
+  EXPECT_EQ(ViewManager::Instance->GetView(ViewName::Bag)->GetShowIndex(), 2);
+  ViewManager::Instance->Close(ViewName::Bag);
 }
