@@ -1,6 +1,7 @@
 #include "support/offered_windows.h"
 
 #include "game/common/obj_attr.h"
+#include "game/common/view_manager.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "runtime/fun_open_rules.h"
@@ -17,6 +18,12 @@ void RaiseRoleForEveryEntry() {
 
 void OfferWindows(std::initializer_list<std::string_view> rules) {
   for (std::string_view rule : rules) FunOpenRules::Set(rule, [] { return true; });
+}
+
+void OpenEveryWindow() {
+  if (ViewManager::Instance)
+    ViewManager::Instance->RegisterCheckFunOpen(
+        [](std::string_view, std::optional<int>) { return ViewManager::FunOpenAnswer{}; });
 }
 
 }  // namespace test_support

@@ -182,7 +182,7 @@ void MainuiFuncNoteView::SetVisible(bool flag) {
 void MainuiFuncNoteView::CheckIsOpen() {
   if (!icon_cell_) return;
   const FuncNoteTipRecord record = GuideData::GetNowFuncNoteTipData();
-  if (record.isEnd || !FunOpen::CheckFunOpen(ViewName::FuncNoteTip).ok) {
+  if (record.isEnd || (FunOpen::Instance && !FunOpen::Instance->CheckFunOpen(ViewName::FuncNoteTip).ok)) {
     SetVisible(false);
     return;
   }

@@ -19,6 +19,7 @@
 #include "game/task/task_data.h"
 #include "scene.pb.h"
 #include "task.pb.h"
+#include "support/offered_windows.h"
 
 class FuncNoteTest : public FuncNoteFixture {
  protected:
@@ -156,6 +157,8 @@ TEST_F(FuncNoteTest, TheRewardDotCountsOnlyClaimableEntries) {
 class FuncNoteWindowTest : public FuncNoteTest {
  protected:
   FuncNoteTipView* Open() {
+    // The window unlocks at level 200; these tests read its pages at any level.
+    test_support::OpenEveryWindow();
     GuideCtrl::Instance->ShowFuncNoteTipView(GuideData::GetNowFuncNoteTipData());
     h.Step(6);
     return h.Window<FuncNoteTipView>(ViewName::FuncNoteTip);

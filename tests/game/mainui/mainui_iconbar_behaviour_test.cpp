@@ -26,6 +26,7 @@
 #include "runtime/timer_quest.h"
 #include "scene.pb.h"
 #include "support/in_game_test.h"
+#include "support/offered_windows.h"
 #include "time.pb.h"
 
 namespace {
@@ -108,6 +109,8 @@ TEST_F(IconbarBehaviourTest, ATeleportIconOnlyTeleportsAndClosesBothPanels) {
 }
 
 TEST_F(IconbarBehaviourTest, ClicksOpenTheWindowsOfTheirRows) {
+  // The rows, not the windows' unlock levels, are under test.
+  test_support::OpenEveryWindow();
   RecordingWindow activity(ViewName::Activity), charge(ViewName::ChargeAwardView), vip(ViewName::Vip),
       shop(ViewName::Shop);
   struct Case {

@@ -15,6 +15,7 @@
 #include "game/openserviceacitivity/open_server_activity_event_type.h"
 #include "game/pet/pet_event_type.h"
 #include "support/in_game_test.h"
+#include "support/offered_windows.h"
 
 class IconbarBubblesTest : public InGameTest {
  protected:
@@ -31,6 +32,7 @@ class IconbarBubblesTest : public InGameTest {
 };
 
 TEST_F(IconbarBubblesTest, TheShopBubbleWaitsForTheExpandedAreaAndItsReminder) {
+  test_support::OpenEveryWindow();  // the shop's icon shows whatever the role's level
   auto& remind = MoHunMiBaoCtrl::Instance->MoHunMiBaoRemind;
   remind[0] = 1;
   ClickArrow();  // folded

@@ -29,6 +29,7 @@
 #include "runtime/format_text.h"
 #include "runtime/script_globals.h"
 #include "support/in_game_test.h"
+#include "support/offered_windows.h"
 
 namespace {
 engine::Color3B C(COLOR3B c) { return {c.r, c.g, c.b}; }
@@ -167,6 +168,7 @@ TEST_F(StateIconsTest, TheDiscountBadgeShowsTheLargestDiscountAndPulsesInTurns) 
 }
 
 TEST_F(StateIconsTest, TheWelfareRotationShowsOnlyPagesWithSomethingLeft) {
+  test_support::OpenEveryWindow();                              // every page unlocked: only what is left decides
   ChargeEveryDayData::Instance->SetChargeData({1, 100, 1, 2});  // page 1 taken
   ChargeAwardData::Instance->SetDiscountGiftData({{3, 2}});     // page 3 taken
   EXPECT_FALSE(State()->CheckCanGoWelfareIndex(1));

@@ -35,6 +35,7 @@
 #include "runtime/timer_quest.h"
 #include "runtime/time_util.h"
 #include "support/in_game_test.h"
+#include "support/offered_windows.h"
 #include "time.pb.h"
 
 namespace {
@@ -282,6 +283,7 @@ TEST_F(TimedIconsTest, TheLimitedGiftBagCountsDownAndKeepsPolling) {
 }
 
 TEST_F(TimedIconsTest, TheLimitedFirstChargeBadgeHidesOnceTierOneIsTouched) {
+  test_support::OpenEveryWindow();  // the first-charge window unlocked
   engine::Node* btn = Timed()->GetLimitFirstChargeBtn();
   engine::Text* time = Timed()->GetLimitFirstChargeTime();
   ASSERT_TRUE(btn && time);
