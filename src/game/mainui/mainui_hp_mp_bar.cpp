@@ -1,6 +1,7 @@
 #include "game/mainui/mainui_hp_mp_bar.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/login_event_type.h"
 #include "core/render_unit.h"
@@ -44,11 +45,13 @@ double MainuiHpMpBar::Ratio(std::int64_t current, std::int64_t maximum) {
 
 std::string MainuiHpMpBar::PercentText(std::int64_t current, std::int64_t maximum) {
   if (maximum <= 0) maximum = 1;
-  // Whole numbers, so 600/1000 reads 60 and not 59.
-  std::int64_t scaled = current * 100;
-  std::int64_t percent = scaled / maximum;
+  // Whole numbers, so 600/1000 reads 60 and not 59; wide enough for any value a server sends.
+  const __int128 scaled = static_cast<__int128>(current) * 100;
+  __int128 percent = scaled / maximum;
   if (scaled % maximum != 0 && (scaled < 0) != (maximum < 0)) --percent;
-  return std::to_string(percent) + "%";
+  constexpr __int128 kTop = std::numeric_limits<std::int64_t>::max(),
+                     kBottom = std::numeric_limits<std::int64_t>::min();
+  return std::to_string(static_cast<std::int64_t>(percent > kTop ? kTop : percent < kBottom ? kBottom : percent)) + "%";
 }
 
 MainuiHpMpBar::MainuiHpMpBar(MainuiView* view) : MainuiPart(view), screen_w(ScreenWidth()) {

@@ -27,8 +27,16 @@ TEST(HpMpOrb, PercentagesAreWholeAndAZeroMaximumReadsOne) {
     double ratio;
   };
   const std::vector<Case> cases = {
-      {0, 1000, "0%", 0},      {600, 1000, "60%", 0.6},   {250, 500, "50%", 0.5}, {999, 1000, "99%", 0.999},
-      {1000, 1000, "100%", 1}, {1200, 1000, "120%", 1.2}, {5, 0, "500%", 5},      {3, -4, "300%", 3},
+      {0, 1000, "0%", 0},
+      {600, 1000, "60%", 0.6},
+      {250, 500, "50%", 0.5},
+      {999, 1000, "99%", 0.999},
+      {1000, 1000, "100%", 1},
+      {1200, 1000, "120%", 1.2},
+      {5, 0, "500%", 5},
+      {3, -4, "300%", 3},
+      // Values past what a hundredfold fits in 64 bits, as a faulty server may send.
+      {4'000'000'000'000'000'000, 8'000'000'000'000'000'000, "50%", 0.5},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MainuiHpMpBar::PercentText(c.current, c.maximum), c.text) << c.current << "/" << c.maximum;
