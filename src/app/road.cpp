@@ -1,5 +1,6 @@
 #include "app/road.h"
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -94,7 +95,7 @@ std::string BuildBagWalkScript() {
   return s;
 }
 
-std::string BuildHudWalkScript() {
+std::string BuildHudWalkScript(const std::string& target_shot) {
   std::string s;
   s += "# The HUD in the first scene: its parts, then simple mode in and out\n";
   s += "on-fail the head bar's attack-mode button never showed\n";
@@ -131,10 +132,23 @@ std::string BuildHudWalkScript() {
   s += "wait btn_out_simple\n";
   s += "click btn_out_simple\n";
   s += "wait-hidden btn_out_simple\n";
+  s += "# An icon asks for its window; the top right names the map; the target list picks the boss\n";
+  s += "on-fail the hallows icon did not ask for its window\n";
+  s += "click icon_Hallow\n";
+  s += "wait-log ViewManager:Open no window registered as [Hallow]\n";
+  s += "on-fail the top right does not name the first scene\n";
+  s += "wait-text label_map_name 场景1\n";
+  s += "on-fail the target list did not offer or pick the boss\n";
+  s += "click target_icon\n";
+  s += "wait target_row_40002\n";
+  s += "click target_row_40002\n";
+  s += "wait mt_layout_monster\n";
+  s += "screenshot " + OneLine(target_shot) + "\n";
   return s;
 }
 
 std::string BuildRoadScript(const RoadOptions& road, const std::string& screenshot) {
   return BuildLoginRoadScript(road.account, road.server, road.role_name) + BuildSceneWalkScript(screenshot) +
-         BuildHudWalkScript() + BuildBagWalkScript();
+         BuildHudWalkScript((std::filesystem::path(screenshot).parent_path() / "road_hud_target.png").string()) +
+         BuildBagWalkScript();
 }

@@ -27,8 +27,9 @@ std::string BuildSceneWalkScript(const std::string& screenshot);
 // and its count falls from 5 to 4; a second tap inside the cooldown sends nothing.
 std::string BuildBagWalkScript();
 
-// The HUD's walk, after the scene's: each HUD part adds its steps here.
-std::string BuildHudWalkScript();
+// The HUD's walk, after the scene's: each HUD part adds its steps here; the picked boss's head
+// goes to `target_shot`.
+std::string BuildHudWalkScript(const std::string& target_shot);
 
 // The login road, then the scene walk, the HUD walk and the bag walk.
 std::string BuildRoadScript(const RoadOptions& road, const std::string& screenshot);

@@ -46,8 +46,8 @@ TEST(VoiceWalk, AHeldVoiceButtonUploadsTheRecordingAndPostsItsName) {
   {
     std::ofstream script(dir.path() / "voice.txt", std::ios::app);
     script << "on-fail the posted voice line brought no progress bar\n"
-           << "wait-log GameNet recv SCCommonProgressBar\n"
-           << "wait-log GameNet recv SCCommonCloseProgressBar\n"
+           << "wait progress_container\n"
+           << "wait-hidden progress_container\n"
            << "click btn_out_simple\n";
   }
   const int code = PlayRoad(dir, args);
