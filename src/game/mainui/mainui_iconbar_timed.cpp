@@ -10,7 +10,10 @@
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_data.h"
 #include "game/activity/activity_event_type.h"
+#include "game/achieve/achieve_data.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/boss/boss_ctrl.h"
+#include "game/boss/boss_data.h"
 #include "game/charge/charge_first_data.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
@@ -18,6 +21,7 @@
 #include "game/common/view_manager.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_name.h"
+#include "game/level_refine/level_refine_ctrl.h"
 #include "game/limit_giftbag/limit_gift_bag_data.h"
 #include "game/mainui/alert_act_open_view.h"
 #include "game/mainui/mainui_iconbar.h"
@@ -25,6 +29,7 @@
 #include "game/mainui/mainui_view.h"
 #include "game/mainui/mianui_sa_ba_ke_tips.h"
 #include "game/other/other_data.h"
+#include "game/pet/pet_data.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_data.h"
@@ -61,6 +66,55 @@ int GodGiftDoubleDays() {
 }  // namespace
 
 IconbarTimedSources& TimedSources() { return Globals().Slot<IconbarTimedSources>(); }
+
+namespace {
+
+// The answers the timed icons and the bar's badges read from other features' models; a source a
+// test set already stays as it is.
+void WireIconbarSources(MainUiIconbar& bar) {
+  IconbarTimedSources& s = TimedSources();
+  if (!s.level_left)
+    s.level_left = []() -> std::optional<IconbarTimedSources::LevelLeft> {
+      const std::optional<LevelRefineCtrl::LeftTime> left = LevelRefineCtrl::GetLeftTime();
+      if (!left) return std::nullopt;
+      return IconbarTimedSources::LevelLeft{left->state, static_cast<double>(left->seconds), left->text};
+    };
+  if (!s.limit_task_days)
+    s.limit_task_days = []() -> std::optional<int> {
+      if (!AchieveData::Instance) return std::nullopt;
+      const auto next = AchieveData::Instance->GetLimitTaskNxtShowTime();
+      if (!next) return std::nullopt;
+      return next->second;
+    };
+  if (!s.limit_task_max_stage)
+    s.limit_task_max_stage = [] { return AchieveData::Instance && AchieveData::Instance->IsLimitTaskNowMaxStage(); };
+  if (!s.activity_boss_killed)
+    s.activity_boss_killed = [](int act) {
+      return BossData::Instance && BossData::Instance->IsActivityBossKilled(act);
+    };
+  if (!s.boss_state)
+    s.boss_state = [] { return BossCtrl::Instance ? BossCtrl::Instance->Act_State_Change : std::nullopt; };
+  if (!s.boss_comming_state)
+    s.boss_comming_state = [] {
+      return BossCtrl::Instance ? BossCtrl::Instance->Act_BOSS_COMMING_STATE : std::nullopt;
+    };
+  if (!s.pet_pretty_gift_state)
+    s.pet_pretty_gift_state = [](int group) {
+      return PetData::Instance ? PetData::Instance->GetPetPrettyGiftState(group, 1) : 0;
+    };
+  MainUiIconbar::BadgeFeed& feed = bar.badge_feed;
+  if (!feed.first_charge_change)
+    feed.first_charge_change = [](int tier) {
+      return ChargeFirstData::Instance ? ChargeFirstData::Instance->GetChangeData(tier) : 0;
+    };
+  if (!feed.pet_pretty_gift_state)
+    feed.pet_pretty_gift_state = [](int tab, int gift) {
+      return PetData::Instance ? PetData::Instance->GetPetPrettyGiftState(tab, gift) : 0;
+    };
+  if (!feed.god_gift_double_days) feed.god_gift_double_days = GodGiftDoubleDays;
+}
+
+}  // namespace
 
 MainUiIcon* FindRegisteredIcon(const MainUiIconbar& bar, std::string_view key) {
   engine::Node* node = ClientCommonButtonDic::GetNode(key);
@@ -105,6 +159,7 @@ std::unique_ptr<MainUiIcon> MakeLooseIcon(MainUiIconbar& bar, const std::shared_
 }
 
 MainUiIconbarTimed::MainUiIconbarTimed(MainUiIconbar* bar) : bar_(bar) {
+  if (bar_) WireIconbarSources(*bar_);
   handles_.push_back(GlobalEventSystem::Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { Restart(); }));
   handles_.push_back(GlobalEventSystem::Bind(ActivityEventType::NEW_ACTIVITY_START,
                                              [this](const std::string& name) { OnActivityStart(name); }));

@@ -174,6 +174,7 @@ TEST_F(TimedIconsTest, TheLevelRefineAndLimitedTaskChecksWriteTheirAnswers) {
 
   MainUiIcon* task = Icon(CommonButtonType::NAV_TIMELIMITTASK_BTN);
   TimedSources().limit_task_days = [] { return std::optional<int>(3); };
+  TimedSources().limit_task_max_stage = [] { return false; };
   Timed()->CheckTimeLimitTask();
   EXPECT_EQ(Text(task), FormatText(*Language::Get("Mainui", "TimeLimitTaskIconTip", 1), 3));
   EXPECT_EQ(Colour(task), C(COLOR3B::GREEN));
