@@ -1,5 +1,6 @@
 // The strongest fireworks at steady state: one frame of the HUD particle effect (emission and
-// the flights of about 170 particles).
+// the flights of the particles in the air, about 97: at 60 fps the 0.06-s rhythm emits every
+// fourth frame).
 #include "bench_support.h"
 #include "engine/action.h"
 #include "game/events/main_ui_event_type.h"
