@@ -2,7 +2,6 @@
 // first scene.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "road_run.h"
@@ -10,20 +9,13 @@
 
 namespace {
 
-using e2e::PlayRoad;
-using e2e::Quote;
 using e2e::ReadAll;
 
 TEST(HudEdgeWalk, TheTopRightBlockNamesTheFirstScene) {
   test_support::TempDir dir;
-  {
-    std::ofstream script(dir.path() / "hud_edge.txt");
-    script << e2e::NewRoleSteps("edge_walker", "边角客") << "wait scene_main_role\n"
-           << "wait-hidden layout_loading\n"
-           << "on-fail the map name is not the first scene's\n"
-           << "wait-text label_map_name 场景1\n";
-  }
-  const int code = PlayRoad(dir, "--headless --autopilot " + Quote(dir.path() / "hud_edge.txt"));
+  const int code = e2e::PlayInFirstScene(dir, "edge_walker", "边角客",
+                                         "on-fail the map name is not the first scene's\n"
+                                         "wait-text label_map_name 场景1\n");
   ASSERT_EQ(code, 0) << ReadAll(dir.path() / "client.log");
 }
 

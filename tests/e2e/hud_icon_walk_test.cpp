@@ -2,7 +2,6 @@
 // its window, which this client does not have yet, so the manager logs the name.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "road_run.h"
@@ -10,23 +9,16 @@
 
 namespace {
 
-using e2e::PlayRoad;
-using e2e::Quote;
 using e2e::ReadAll;
 
 TEST(HudIconWalk, AnIconTapAsksForItsWindow) {
   test_support::TempDir dir;
-  {
-    std::ofstream script(dir.path() / "hud_icon.txt");
-    script << e2e::NewRoleSteps("icon_walker", "图标客") << "wait scene_main_role\n"
-           << "wait-hidden layout_loading\n"
-           << "on-fail the hallows icon never showed\n"
-           << "wait icon_Hallow\n"
-           << "click icon_Hallow\n"
-           << "on-fail the tap did not reach the window manager\n"
-           << "wait-log ViewManager:Open no window registered as [Hallow]\n";
-  }
-  const int code = PlayRoad(dir, "--headless --autopilot " + Quote(dir.path() / "hud_icon.txt"));
+  const int code = e2e::PlayInFirstScene(dir, "icon_walker", "图标客",
+                                         "on-fail the hallows icon never showed\n"
+                                         "wait icon_Hallow\n"
+                                         "click icon_Hallow\n"
+                                         "on-fail the tap did not reach the window manager\n"
+                                         "wait-log ViewManager:Open no window registered as [Hallow]\n");
   ASSERT_EQ(code, 0) << ReadAll(dir.path() / "client.log");
 }
 

@@ -55,6 +55,18 @@ inline std::string NewRoleSteps(const std::string& account, const std::string& r
          role_name + "\nclick btn_enter\n";
 }
 
+// A new role plays `steps` once it stands in the first scene with the loading screen gone,
+// headless against the road's scenarios; answers the exit code (the client's log is dir/client.log).
+inline int PlayInFirstScene(const test_support::TempDir& dir, const std::string& account, const std::string& role_name,
+                            const std::string& steps) {
+  const auto script = dir.path() / "walk.txt";
+  {
+    std::ofstream out(script);
+    out << NewRoleSteps(account, role_name) << "wait scene_main_role\nwait-hidden layout_loading\n" << steps;
+  }
+  return PlayRoad(dir, "--headless --autopilot " + Quote(script));
+}
+
 // build/<preset>/screenshots/<name>, which stays after the test; an older picture is removed.
 inline std::filesystem::path KeptScreenshot(const std::string& name) {
   const std::filesystem::path shots = std::filesystem::path(CLIENT_BUILD_DIR) / "screenshots";
