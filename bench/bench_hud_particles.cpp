@@ -2,6 +2,7 @@
 // the flights of the particles in the air, about 97: at 60 fps the 0.06-s rhythm emits every
 // fourth frame).
 #include "bench_support.h"
+#include "hud_bench_stage.h"
 #include "engine/action.h"
 #include "game/events/main_ui_event_type.h"
 #include "game/mainui/mainui_multi_layout.h"
@@ -12,14 +13,11 @@
 namespace {
 
 void BM_StrongestFireworksFrame(benchmark::State& state) {
-  engine::ActionManager actions;
-  engine::ActionManager::SetCurrent(&actions);
   {
-    Runtime rt;
-    Status::NowTime = 0;
-    auto holder = engine::Node::Create();
-    MainuiMultiLayout root;
-    root.CreateByParent(holder.get());
+    bench::HudBenchStage stage;
+    Runtime& rt = stage.rt;
+    engine::ActionManager& actions = stage.actions;
+    MainuiMultiLayout& root = stage.root;
     MainuiParticleEffect effect(nullptr);
     effect.Init(&root);
     GlobalEventSystem::Fire(MainUIEventType::MAIN_PARTICLE_PLAY, MainuiParticleEffectType::FireWork3, 1'000'000);
@@ -38,7 +36,6 @@ void BM_StrongestFireworksFrame(benchmark::State& state) {
     state.counters["nodes"] = fw ? static_cast<double>(fw->ParticleCount()) : 0;
     effect.DeleteMe();
   }
-  engine::ActionManager::SetCurrent(nullptr);
 }
 CLIENT_BENCHMARK(BM_StrongestFireworksFrame);
 

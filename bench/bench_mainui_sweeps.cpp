@@ -1,5 +1,6 @@
 // The skill bar's nine cooldown sweeps running at once: one frame's countdown step.
 #include "bench_support.h"
+#include "hud_bench_stage.h"
 #include "engine/action.h"
 #include "game/mainui/mainui_multi_layout.h"
 #include "game/mainui/mainui_skill_item.h"
@@ -9,14 +10,10 @@
 namespace {
 
 void BM_NineSkillSweeps(benchmark::State& state) {
-  engine::ActionManager actions;
-  engine::ActionManager::SetCurrent(&actions);
   {
-    Runtime rt;
-    Status::NowTime = 0;
-    auto holder = engine::Node::Create();
-    MainuiMultiLayout root;
-    root.CreateByParent(holder.get());
+    bench::HudBenchStage stage;
+    Runtime& rt = stage.rt;
+    MainuiMultiLayout& root = stage.root;
     std::vector<std::unique_ptr<MainuiSkillItem>> cells;
     for (int i = 1; i <= 9; ++i) {
       cells.push_back(std::make_unique<MainuiSkillItem>(root, i));
@@ -30,7 +27,6 @@ void BM_NineSkillSweeps(benchmark::State& state) {
     }
     bench::PerUnit(state, "per_sweep", 9);
   }
-  engine::ActionManager::SetCurrent(nullptr);
 }
 CLIENT_BENCHMARK(BM_NineSkillSweeps);
 
