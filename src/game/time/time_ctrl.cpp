@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <ctime>
 
 #include "config/startup_config.h"
@@ -46,7 +47,15 @@ double TimeCtrl::ServerNow() {
   return GLOBAL_CONFIG().ServerNow(Status::NowTime);
 }
 
-std::int64_t TimeCtrl::NowSeconds() const { return static_cast<std::int64_t>(std::floor(GetServerTime().first)); }
+std::int64_t TimeCtrl::NowSeconds() const {
+  const double t = std::floor(GetServerTime().first);
+  // A server time no 64-bit count holds (a faulty answer) reads as the nearest one that fits.
+  constexpr double kLimit = 9.2e18;
+  if (std::isnan(t)) return 0;
+  if (t >= kLimit) return std::numeric_limits<std::int64_t>::max();
+  if (t <= -kLimit) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(t);
+}
 
 void TimeCtrl::SendTimeReq() { SendProtocol(NewProtocol<CSTimeReq>()); }
 
