@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,6 +76,21 @@ TEST_F(TimeCtrlRoadTest, TheClockIsAskedBeforeTheLoginAndItsAnswerResynchronises
   TimeCtrl::Instance->SendTimeReq();
   const std::vector<int> again = h.SentIds();
   EXPECT_EQ(std::count(again.begin(), again.end(), IdOf<CSTimeReq>()), 2);
+}
+
+TEST_F(TimeCtrlRoadTest, AServerTimeNoSixtyFourBitCountHoldsReadsAsTheNearestCount) {
+  LogIn();
+  SCTimeAck ack;
+  ack.set_server_time(std::numeric_limits<std::int64_t>::max());
+  h.Push(ack);
+  h.Step();
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  EXPECT_EQ(TimeCtrl::Instance->GetServerShortTime(), kMax - kServerTimeBase);
+  const int week_day = TimeCtrl::Instance->GetWeekDay();
+  EXPECT_GE(week_day, 0);
+  EXPECT_LE(week_day, 6);
+  EXPECT_LE(TimeCtrl::Instance->GetNowZeroServerTime(), kMax);
+  EXPECT_GT(TimeCtrl::Instance->GetNowZeroServerTime(), kMax - 86400);
 }
 
 TEST(TimeCtrlZone, WeekDayMidnightAndClockAcrossAMidnightInTheDeviceZone) {
