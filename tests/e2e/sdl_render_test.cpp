@@ -363,6 +363,31 @@ TEST_F(SdlRenderTest, TextsDrawWithTheCjkFontInsideTheirBox) {
   EXPECT_EQ(CountNotBlack(0, 40, kW, kH), 0);
 }
 
+// Laid-out lines are kept between frames: one text in two wrap widths is laid out twice, and
+// a changed text is laid out anew.
+TEST_F(SdlRenderTest, OneTextInTwoWrapWidthsAndAChangedTextEachDrawTheirOwnLines) {
+  if (FindDefaultFont().empty()) GTEST_SKIP() << "no CJK font installed";
+  auto wide = Text::Create("中文中文中文", 16);
+  wide->SetAnchorPoint({0, 1});
+  wide->SetPosition(0, kH);
+  auto narrow = Text::Create("中文中文中文", 16);
+  narrow->SetTextAreaSize({36, 0});
+  narrow->SetAnchorPoint({0, 1});
+  narrow->SetPosition(110, kH);
+  scene_.GetGroup(1)->AddChild(wide);
+  scene_.GetGroup(1)->AddChild(narrow);
+  Render();
+  // The wide one is one line; the narrow one wraps onto lines below it.
+  EXPECT_GT(CountNotBlack(0, kH - 20, 100, kH), 20);
+  EXPECT_EQ(CountNotBlack(0, 0, 100, kH - 24), 0);
+  EXPECT_GT(CountNotBlack(110, kH - 60, 200, kH - 24), 20);
+
+  wide->SetString("中");
+  Render();
+  EXPECT_GT(CountNotBlack(0, kH - 20, 18, kH), 10);
+  EXPECT_EQ(CountNotBlack(20, kH - 20, 100, kH), 0);
+}
+
 TEST_F(SdlRenderTest, WithoutTheFontTextsAreBoxesAndTheLossIsLoggedOnce) {
   logging::Capture log;
   Backend("/nonexistent/font-for-this-test.ttc");

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <map>
 #include <numbers>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -51,6 +53,50 @@ struct TextTex {
   int w = 0, h = 0;
   std::uint64_t used = 0;
 };
+
+// A text laid out at one font size and wrap width: its lines and their measured widths.
+struct LaidOutText {
+  std::vector<std::string> lines;
+  std::vector<double> widths;
+  std::uint64_t used = 0;
+};
+
+// Cache keys of a text and two numbers (pixel size and outline, or font size and wrap width),
+// looked up by a view so that drawing a cached text copies no string.
+template <class N>
+struct TextKeyView {
+  std::string_view text;
+  N a, b;
+};
+template <class N>
+struct TextKey {
+  std::string text;
+  N a, b;
+};
+template <class N>
+struct TextKeyHash {
+  using is_transparent = void;
+  std::size_t operator()(TextKeyView<N> k) const noexcept {
+    std::size_t h = std::hash<std::string_view>{}(k.text);
+    h ^= std::hash<N>{}(k.a) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    h ^= std::hash<N>{}(k.b) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+    return h;
+  }
+  std::size_t operator()(const TextKey<N>& k) const noexcept { return (*this)(TextKeyView<N>{k.text, k.a, k.b}); }
+};
+template <class N>
+struct TextKeyEq {
+  using is_transparent = void;
+  static TextKeyView<N> View(const TextKey<N>& k) { return {k.text, k.a, k.b}; }
+  static TextKeyView<N> View(TextKeyView<N> k) { return k; }
+  template <class L, class R>
+  bool operator()(const L& l, const R& r) const {
+    const TextKeyView<N> x = View(l), y = View(r);
+    return x.a == y.a && x.b == y.b && x.text == y.text;
+  }
+};
+template <class N, class V>
+using TextKeyMap = std::unordered_map<TextKey<N>, V, TextKeyHash<N>, TextKeyEq<N>>;
 
 SDL_Color Tint(Color4F c, double alpha) {
   auto b = [](double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
@@ -128,8 +174,9 @@ struct SdlRenderer::Impl {
   std::uint64_t frame = 0;
   std::vector<std::string> placeholders;
   std::map<std::string, Image, std::less<>> images;
-  std::unordered_map<std::string, TextTex> texts;
-  std::string resolved_sheet;  // the sheet path Resolve last found by label
+  TextKeyMap<int, TextTex> texts;           // by line, pixel size and outline
+  TextKeyMap<double, LaidOutText> layouts;  // by label, font size and wrap width
+  std::string resolved_sheet;               // the sheet path Resolve last found by label
   std::map<int, SdlPtr<TTF_Font>> fonts;
   std::size_t submitted = 0;
   bool clip_on = false;
@@ -226,9 +273,20 @@ struct SdlRenderer::Impl {
     return ok;
   }
 
+  const LaidOutText& Layout(std::string_view label, double font_size, double wrap) {
+    auto it = layouts.find(TextKeyView<double>{label, font_size, wrap});
+    if (it == layouts.end()) {
+      LaidOutText laid;
+      laid.lines = LayoutLines(label, font_size, wrap);
+      for (const std::string& line : laid.lines) laid.widths.push_back(MeasureLineWidth(line, font_size));
+      it = layouts.emplace(TextKey<double>{std::string(label), font_size, wrap}, std::move(laid)).first;
+    }
+    it->second.used = frame;
+    return it->second;
+  }
+
   TextTex* TextTexture(const std::string& line, int px, int outline) {
-    std::string key = logging::Concat(px, '/', outline, '/', line);
-    auto it = texts.find(key);
+    auto it = texts.find(TextKeyView<int>{line, px, outline});
     if (it != texts.end()) {
       it->second.used = frame;
       return it->second.tex ? &it->second : nullptr;
@@ -252,7 +310,7 @@ struct SdlRenderer::Impl {
         SDL_SetTextureScaleMode(tt.tex.get(), SDL_ScaleModeLinear);
       }
     }
-    auto& slot = texts[key] = std::move(tt);
+    TextTex& slot = texts.insert_or_assign(TextKey<int>{line, px, outline}, std::move(tt)).first->second;
     return slot.tex ? &slot : nullptr;
   }
 
@@ -460,7 +518,8 @@ struct SdlRenderer::Impl {
     if (scale <= 0) return;
     const SDL_Color c = Tint(item.color, s.alpha);
     if (c.a == 0) return;
-    const auto lines = LayoutLines(item.label, fs, item.line_width);
+    const LaidOutText& laid = Layout(item.label, fs, item.line_width);
+    const std::vector<std::string>& lines = laid.lines;
     const Rect& local = item.local;
     Text::HAlign align = Text::HAlign::Left;
     const auto* text_node = dynamic_cast<const Text*>(&node);
@@ -470,7 +529,7 @@ struct SdlRenderer::Impl {
     const int px = std::clamp(static_cast<int>(std::lround(fs * scale)), 1, 512);
     if (!Font(px)) {
       for (std::size_t i = 0; i < lines.size(); ++i) {
-        double mw = MeasureLineWidth(lines[i], fs);
+        double mw = laid.widths[i];
         Outline(t, Rect(local.MinX(), local.MaxY() - fs * static_cast<double>(i + 1), mw, fs), c);
       }
       return;
@@ -489,7 +548,7 @@ struct SdlRenderer::Impl {
       TextTex* tt = TextTexture(line, px, 0);
       if (!tt) continue;
       // The measured width is the layout's budget: a wider rendering is squeezed, never spilled.
-      double measured = MeasureLineWidth(line, fs);
+      double measured = laid.widths[i];
       double natural = tt->w / scale, w = natural, h = tt->h / scale;
       if (measured > 0 && w > measured) w = measured;
       double x = align == Text::HAlign::Left     ? local.MinX()
@@ -617,6 +676,10 @@ struct SdlRenderer::Impl {
     if (texts.size() > kTextCacheCap) {
       std::erase_if(texts, [&](const auto& e) { return e.second.used != frame; });
     }
+    std::erase_if(layouts, [&](const auto& e) { return frame - e.second.used > kTextKeepFrames; });
+    if (layouts.size() > kTextCacheCap) {
+      std::erase_if(layouts, [&](const auto& e) { return e.second.used != frame; });
+    }
     std::erase_if(images, [&](const auto& e) { return !e.second.failed && frame - e.second.used > kImageKeepFrames; });
   }
 };
@@ -638,6 +701,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string font_path) : impl_(
 
 SdlRenderer::~SdlRenderer() {
   impl_->texts.clear();
+  impl_->layouts.clear();
   impl_->images.clear();
   impl_->fonts.clear();
   if (impl_->ttf_ready) TTF_Quit();
