@@ -501,6 +501,7 @@ void BagPage::OnRecycle() {
   tip.power_name = Language::Text("Bag", "RecycleVipTips");
   tip.r_btn = Language::Text("Bag", "RecycleVipbtnRight");
   tip.r_func = [] { TeleportTo("npcRecycleTeleId"); };
+  tip.r_btn_guide_key = CommonButtonType::RECYCLE_GOTO_BTN;
   if (BagHasVipPower(tip.vip, tip) && ViewManager::Instance) ViewManager::Instance->Open(ViewName::Recycle);
 }
 

@@ -35,6 +35,7 @@ struct VipTipRecord {
   std::string r_btn;
   std::function<void()> l_func;  // empty: open Vip on its privilege tab
   std::function<void()> r_func;
+  std::string r_btn_guide_key;  // the tutorial's key for the right button while the prompt shows
 };
 
 struct ItemTipCalls {

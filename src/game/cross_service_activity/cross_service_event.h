@@ -6,4 +6,6 @@ namespace CrossServiceEvent {
 inline constexpr EventId<> CrossServiceStateChange{"CrossServiceStateChange"};
 // A cross-server activity changed its state.
 inline constexpr EventId<> CrossServiceActivityStateChange{"CrossServiceActivityStateChange"};
+// The escort carts, the boss temple or the map sponsorship changed (the small map's labels).
+inline constexpr EventId<> CrossServiceEscortMapChange{"CrossServiceEscortMapChange"};
 }  // namespace CrossServiceEvent

@@ -18,4 +18,15 @@ class CrossServiceZongHengDaLuCtrl : public BaseController,
   static bool IsZongHengDaLuMap(int scene_id);
   // The endless trial's scene (`sceneId` of CrossEndlessTrialsConfig).
   static bool IsCrossEndlessTrainScene(int scene_id);
+
+  // When the land-war activity running now is another than the last one seen, remembers it and
+  // lets the activity tips open or close their notice. Nothing running keeps the last one.
+  void CheckOpenActivity();
+  int GetOpenActId() const { return open_act_id_; }
+  // How often CheckOpenActivity has asked the activity tips.
+  int GetTipsAsks() const { return tips_asks_; }
+
+ private:
+  int open_act_id_ = 0;
+  int tips_asks_ = 0;
 };

@@ -14,10 +14,21 @@ struct ZongHengDaLuActInfo {
   ZongHengDaLuActNpc npc;
 };
 
+// A row of the land-war schedule (CrossZongHengDaLuActivityGuideCfg) as far as its timing goes.
+struct ZongHengDaLuActSchedule {
+  int id = 0;
+};
+
 class CrossServiceZongHengDaLuData {
  public:
   // The activity row of that index; nothing (logged once) without one.
   static std::optional<ZongHengDaLuActInfo> GetActInfo(int index);
   static void SetActInfo(int index, const ZongHengDaLuActInfo& info);
   static void ClearActInfo();
+  // The schedule row of the land-war activity running now (open-server day, week day and daily
+  // window of the server clock in local time), or nothing; nothing without the tables.
+  static std::optional<ZongHengDaLuActSchedule> GetActOpenStateInfo();
+  // Whether {{h1, m1}, {h2, m2}} holds hour h, minute m: the start inclusive, the end exclusive,
+  // and a window within one hour runs from its start minute to that hour's end.
+  static bool InTimeWindow(int h1, int m1, int h2, int m2, int h, int m);
 };

@@ -567,3 +567,10 @@ void GuideCtrl::SendWelcomeStart() {
   msg.set_bool_use(3);
   SendProtocol(msg);
 }
+
+void GuideCtrl::OnGuideButtonPressed(std::string_view key) {
+  if (!cur_guide_ || !guide_view_ || !guide_view_->IsOpen()) return;
+  if (step_index_ < 1 || step_index_ > static_cast<int>(cur_guide_->steps.size())) return;
+  if (cur_guide_->steps[static_cast<std::size_t>(step_index_ - 1)].node_name != key) return;
+  OnClick();
+}

@@ -112,6 +112,10 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl, SingletonPo
   int GetInfoRemind(std::string_view remind_name) const;
   void ShowFuncNoteTipView(const FuncNoteTipRecord& record);
 
+  // A framed button in a window above the masks (an alert) takes its tap alone; its owner
+  // reports the press under the button's key, and the step waiting on that key advances once.
+  void OnGuideButtonPressed(std::string_view key);
+
  private:
   void RegisterCheckFun();
   // The node a targeted step frames; null when none.

@@ -1,8 +1,8 @@
 #include "game/mainui/mainui_fight_state_effect.h"
 
+#include <algorithm>
+
 #include "config/config_manager.h"
-#include "config/named_tables.h"
-#include "config/server_tables.h"
 #include "core/render_unit.h"
 #include "core/scene_event_type.h"
 #include "core/setting_event_type.h"
@@ -19,6 +19,7 @@
 #include "game/common/view_name.h"
 #include "game/events/object_event_type.h"
 #include "game/events/other_event_type.h"
+#include "game/guide/guide_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -36,34 +37,6 @@ MainRole* TheMainRole() { return Scene::Instance ? Scene::Instance->GetMainRole(
 std::optional<int> PathTask() {
   MainRole* role = TheMainRole();
   return role ? role->path_action_info.task_id : std::nullopt;
-}
-
-// The fly table: the level from which no prompt shows, and task -> state -> seconds.
-struct TaskFlyCfg {
-  int level = 0;
-  std::map<int, std::map<int, int>> task_id;
-};
-
-TaskFlyCfg ReadTaskFlyCfg() {
-  TaskFlyCfg cfg;
-  TablePtr t = NamedTables::Get("ClientTaskFlyCfg");
-  if (!t || !t->is_object()) {
-    if (engine::logging::FirstTime("ClientTaskFlyCfg")) Log("[MainuiFightStateEffect] no ClientTaskFlyCfg");
-    return cfg;
-  }
-  if (auto it = t->find("level"); it != t->end()) cfg.level = ReadInt(*it).value_or(0);
-  auto tasks = t->find("task_id");
-  if (tasks == t->end() || !tasks->is_object()) return cfg;
-  for (auto task = tasks->begin(); task != tasks->end(); ++task) {
-    std::optional<std::int64_t> id = IntKey(task.key());
-    if (!id || !task->is_object()) continue;
-    for (auto state = task->begin(); state != task->end(); ++state) {
-      std::optional<std::int64_t> s = IntKey(state.key());
-      std::optional<int> seconds = ReadInt(*state);
-      if (s && seconds) cfg.task_id[static_cast<int>(*id)][static_cast<int>(*s)] = *seconds;
-    }
-  }
-  return cfg;
 }
 
 AnimPath EffectOf(int type) {
@@ -222,11 +195,12 @@ void MainuiFightStateEffect::CheckFlyShoe() {
   const std::optional<int> task = PathTask();
   if (!fly_shoe->IsVisible() && task) {
     fly_shoe->SetVisible(true);
-    const TaskFlyCfg cfg = ReadTaskFlyCfg();
-    auto entry = cfg.task_id.find(*task);
-    if (entry == cfg.task_id.end()) return;
+    const std::optional<TaskFlyCfg>* cfg = GuideData::Instance ? &GuideData::Instance->GetTaskFlyCfg() : nullptr;
+    if (!cfg || !*cfg) return;
+    auto entry = (*cfg)->task_id.find(*task);
+    if (entry == (*cfg)->task_id.end()) return;
     const std::int64_t level = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) : 0;
-    if (level >= cfg.level) {
+    if (level >= (*cfg)->level) {
       prompt_frame->SetVisible(false);
       ClearShoeCdTime();
       return;
@@ -237,7 +211,8 @@ void MainuiFightStateEffect::CheckFlyShoe() {
     auto seconds = entry->second.find(info->task_state);
     if (seconds != entry->second.end()) {
       if (!flyShoeTimer.Active()) {
-        flyShoeCdTime = seconds->second;
+        // A table's seconds are whole in practice; anything beyond an int's reach is clamped.
+        flyShoeCdTime = static_cast<int>(std::clamp(seconds->second, 0.0, 86400.0));
         flyShoeTimer = GlobalTimerQuest::AddRunQuest([this] { FlushShoeCdTime(); }, 1);
         FlushShoeCdTime();
       }

@@ -83,7 +83,6 @@ void MainUiIconbar::DeleteMe() {
   role_attr_token_.Reset();
   openserAthleticRankTimer_.Cancel();
   mohunTime_.Cancel();
-  for (TimerHandle& t : check_timers_) t.Cancel();
   achieve_change_timer_.Cancel();
   timed_icons_.reset();
   state_icons_.reset();
@@ -726,58 +725,10 @@ void MainUiIconbar::OnChangMap(int scene_id, int scene_type) {
   if (ctrl) ctrl->SetTopRightToggle(!fold);
 }
 
-void MainUiIconbar::ArmCheck(Check check, double delay) {
-  check_timers_[static_cast<std::size_t>(check)] = GlobalTimerQuest::AddDelayTimer(
-      [this, check] {
-        check_timers_[static_cast<std::size_t>(check)] = TimerHandle();
-        // The welfare rotation repeats on its own; the other checks re-arm themselves.
-        if (check == Check::WelfareRotation) ArmCheck(check, kWelfareRotationInterval);
-        RunCheck(check);
-      },
-      delay);
-}
-
-void MainUiIconbar::RunCheck(Check check) {
-  switch (check) {
-    case Check::ZhengBa:
-      return CheckWangChengZhengBa();
-    case Check::LevelUp:
-      return CheckLevelUp();
-    case Check::ActivityOpen:
-      return CheckActivityOpen();
-    case Check::DoubleKnife:
-      return DoubleKnifeAdvertsTime();
-    case Check::GodGiftDouble:
-      return GodGiftDoubleTime();
-    case Check::LimitGiftBag:
-      return LimitGiftBagOpenTime();
-    case Check::LimitFirstCharge:
-      return LimitFirstChargeOpenTime();
-    case Check::DragonHaul:
-      return CheckDragonHaulActOpen();
-    case Check::TimeLimitTask:
-      return CheckTimeLimitTask();
-    case Check::WelfareRotation:
-      return ChangeWelfareIconFlushCd();
-  }
-}
-
 void MainUiIconbar::OnRoleInfoBack() {
   UpdateIconPos();
-  // Each check runs after its first delay, then re-arms itself through ArmCheck.
-  CancelCheck(Check::ZhengBa);
-  RunCheck(Check::ZhengBa);
-  ArmCheck(Check::LevelUp, levelup_timer_delay_time);
-  ArmCheck(Check::ActivityOpen, 3);
-  ArmCheck(Check::DoubleKnife, 0);
-  ArmCheck(Check::GodGiftDouble, 0);
-  ArmCheck(Check::LimitGiftBag, 0);
-  ArmCheck(Check::LimitFirstCharge, 0);
-  ArmCheck(Check::DragonHaul, 0);
-  ArmCheck(Check::TimeLimitTask, 10);
   ChangeIconShow(CommonButtonType::NAV_WELFARE_GROUP_BTN,
                  RoleAttr(OBJ_ATTR::CREATURE_LEVEL) >= kWelfareLevel ? "46" : "75");
-  ArmCheck(Check::WelfareRotation, 0);
 }
 
 void MainUiIconbar::OnPassDay() {

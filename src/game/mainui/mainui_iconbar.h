@@ -104,7 +104,8 @@ class MainUiIconbar : public MainuiPart {
   // ---- behaviour ----
   void RoleDataChangeCallback(int key, std::int64_t value, std::int64_t old_value);
   void OnChangMap(int scene_id, int scene_type);
-  // Lays out again and restarts every periodic check, each after cancelling its pending run.
+  // Lays out again and re-skins the welfare group icon; the timed and state halves restart
+  // their own checks on the same event.
   void OnRoleInfoBack();
   void OnPassDay();
   // Re-skins the icon registered under the node name with the pictures of the id.
@@ -129,40 +130,10 @@ class MainUiIconbar : public MainuiPart {
   // An icon made outside the table (guild red envelope, dragon haul) that node-name lookups find.
   void AddExtraIcon(MainUiIcon* icon);
 
-  // ---- periodic checks, restarted by OnRoleInfoBack ----
-  enum class Check {
-    ZhengBa,
-    LevelUp,
-    ActivityOpen,
-    DoubleKnife,
-    GodGiftDouble,
-    LimitGiftBag,
-    LimitFirstCharge,
-    DragonHaul,
-    TimeLimitTask,
-    WelfareRotation,
-  };
-  static constexpr int kCheckCount = 10;
-  static constexpr double kWelfareRotationInterval = 300;
   // From this level the welfare group icon shows the welfare window's pictures.
   static constexpr std::int64_t kWelfareLevel = 101;
-  // One pending run per check: arming cancels the check's previous timer first.
-  void ArmCheck(Check check, double delay);
-  void CancelCheck(Check check) { check_timers_[static_cast<std::size_t>(check)].Cancel(); }
-  bool IsCheckArmed(Check check) const { return check_timers_[static_cast<std::size_t>(check)].Active(); }
-  void RunCheck(Check check);
 
-  // ---- timed and state icons: run by the checks and events above ----
-  void CheckWangChengZhengBa() {}
-  void CheckLevelUp() {}
-  void CheckActivityOpen() {}
-  void DoubleKnifeAdvertsTime() {}
-  void GodGiftDoubleTime() {}
-  void LimitGiftBagOpenTime() {}
-  void LimitFirstChargeOpenTime() {}
-  void CheckDragonHaulActOpen() {}
-  void CheckTimeLimitTask() {}
-  void ChangeWelfareIconFlushCd() {}
+  // ---- timed and state icons: run by the events above ----
   void SetSbkBaoMingTipsShow() {}
   void SetFirstChangeJobIconState() {}
   void OnActivityStart(const std::string& /*act_name*/) {}
@@ -272,6 +243,5 @@ class MainUiIconbar : public MainuiPart {
   std::vector<ClientCommonButtonDic::Token> tokens_;
   std::map<std::string, int, std::less<>> layout_counts_;
   std::vector<MainUiIcon*> extra_icons_;
-  std::array<TimerHandle, kCheckCount> check_timers_;
   TimerHandle achieve_change_timer_;
 };

@@ -61,6 +61,7 @@ class MainUiIconbarState {
   MainUiIcon* GetGuildIcon() const { return guild_icon_.get(); }
   engine::ImageView* GetDiscountPic() const { return time_discount_pic_.get(); }
   MainuiHeroGiftTips* GetHeroGiftTips() const { return hero_gift_tips_.get(); }
+  bool IsWelfareRotationArmed() const { return welfare_timer_.Active(); }
   int playDiscountPicEffCdTime = 0;
   int stopPlayDiscountPicEffCdTime = 0;
 

@@ -16,6 +16,7 @@
 #include "game/boss/boss_data.h"
 #include "game/charge/charge_first_data.h"
 #include "game/common/language.h"
+#include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_ctrl.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
@@ -521,6 +522,7 @@ void MainUiIconbarTimed::CheckActivityOpen() {
     if (ActivityCtrl::Instance) (void)ActivityCtrl::Instance->IsCanShowActivityTips();
     close_alert();
   }
+  if (CrossServiceZongHengDaLuCtrl::Instance) CrossServiceZongHengDaLuCtrl::Instance->CheckOpenActivity();
   Arm(activity_, bar_->activity_timer_delay_time, &MainUiIconbarTimed::CheckActivityOpen);
 }
 

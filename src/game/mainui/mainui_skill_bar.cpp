@@ -220,6 +220,7 @@ void MainuiSkillBar::DeleteMe() {
   MainuiPart::DeleteMe();
   item_token_.Reset();
   role_token_.Reset();
+  bag_guide_token_.Reset();
   toggle_timer_.Cancel();
   if (play_eff_) play_eff_->Stop();
   navfun_listview_.reset();
@@ -372,6 +373,7 @@ void MainuiSkillBar::Init(MainuiMultiLayout* root_layout) {
   mt_layout_skill_->TextureLayout()->AddChild(transmit_type_change_);
 
   MainuiSkillBarBtn* bag = GetBtn("bag_btn");
+  bag_guide_token_ = ClientCommonButtonDic::Set(CommonButtonType::NAV_BAG_BTN, bag->GetNode());
   const engine::Rect insets{38, 7, 10, 5};
   bag_tip_bubble_ = std::make_unique<ChatTips>(true, 5, ResPath::GetCommon("chat_tips_bg"), insets, true);
   bag_tip_bubble_->GetRootNode()->SetName("skill_bar_bag_tip");

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/input.h"
+#include "game/common/client_common_button_dic.h"
 #include "game/common/list_view.h"
 #include "game/common/xui_base_view.h"
 #include "game/mainui/chat_tips.h"
@@ -241,4 +242,5 @@ class MainuiSkillBar : public MainuiPart {
   ScopedNotify item_token_;
   ScopedNotify role_token_;
   TimerHandle toggle_timer_;
+  ClientCommonButtonDic::Token bag_guide_token_;  // the tutorial's NAV_BAG_BTN
 };

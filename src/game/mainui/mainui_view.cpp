@@ -1,5 +1,10 @@
 #include "game/mainui/mainui_view.h"
 
+#include "config/named_tables.h"
+#include "config/table.h"
+#include "game/common/alert.h"
+#include "game/common/language.h"
+#include "game/time/time_ctrl.h"
 #include "core/login_event_type.h"
 #include "core/render_unit.h"
 #include "engine/log.h"
@@ -65,7 +70,10 @@ MainuiView::MainuiView() : XuiBaseView(ViewName::MainUi) {
 
 MainuiView::~MainuiView() { TearDownParts(); }
 
-void MainuiView::ReleaseCallBack() { TearDownParts(); }
+void MainuiView::ReleaseCallBack() {
+  TearDownParts();
+  time_open_alert_.reset();
+}
 
 void MainuiView::TearDownParts() {
   for (auto& part : mainui_part_list_) part->DeleteMe();
@@ -429,4 +437,34 @@ void MainuiView::ShowCrossService3v3RevivePane(double seconds) {
   if (revive_pane_3v3_) revive_pane_3v3_->SetShowRevivePane(seconds);
 }
 
-void MainuiView::FlushTimeOpenTips() {}
+void MainuiView::FlushTimeOpenTips() {
+  TablePtr cfg = NamedTables::Get("TimeOpenViewCfg");
+  const auto field = [&cfg](std::string_view name) {
+    return cfg && cfg->is_object() ? FieldInt<int>(*cfg, name) : std::nullopt;
+  };
+  const std::optional<int> weekday = field("weekday"), hour = field("hour"), minute = field("minute"),
+                           circle = field("circle");
+  if (!weekday || !hour || !minute || !circle) {
+    if (engine::logging::FirstTime("TimeOpenViewCfg")) Log("[MainuiView] no usable TimeOpenViewCfg");
+    return;
+  }
+  const std::int64_t now = static_cast<std::int64_t>(TimeCtrl::ServerNow());
+  const TimeCtrl::ClockTime clock = TimeCtrl::ClockOf(now);
+  if (TimeCtrl::WeekDayOf(now) != *weekday || clock.hour != *hour || clock.minute != *minute) return;
+  const std::int64_t role_circle = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CIRCLE) : 0;
+  if (role_circle < *circle) return;
+  // Every call within the moment's minute would otherwise open it again.
+  const std::int64_t stamp = now / 60;
+  if (stamp == time_open_shown_minute_) return;
+  time_open_shown_minute_ = stamp;
+  if (!time_open_alert_) time_open_alert_ = MakeView<Alert>();
+  time_open_alert_->SetLableString(Language::Text("Mainui", "KuaFuTipsDesc"));
+  time_open_alert_->Open();
+  // One button: the confirmation alone, in the middle.
+  engine::Node* ok = time_open_alert_->GetNode("btn_alert_ok");
+  engine::Node* cancel = time_open_alert_->GetNode("btn_alert_cancel");
+  if (ok && cancel && cancel->IsVisible()) {
+    ok->SetPosition((ok->GetPosition().x + cancel->GetPosition().x) / 2, ok->GetPosition().y);
+    cancel->SetVisible(false);
+  }
+}

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/widgets.h"
+#include "game/common/view_ptr.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/commonpanel_open_or_close_event.h"
 #include "game/mainui/mainui_multi_layout.h"
@@ -20,6 +21,7 @@
 #include "runtime/scoped_notify.h"
 #include "runtime/timer_quest.h"
 
+class Alert;
 class MainuiPart;
 class MainuiTask;
 class MainuiCrossserverGuide;
@@ -124,8 +126,10 @@ class MainuiView : public XuiBaseView {
   void ShowCrossService3v3RevivePane(double seconds);
   // A press on the head bar's portrait: opens the role window unless a menu transition runs.
   void OnClickHead();
-  // Defined for the weekly cross-server notice; nothing calls it.
+  // The weekly cross-server notice: at the moment of TimeOpenViewCfg a role of its rebirth circle
+  // or more gets one single-button alert, once per moment. Nothing calls it.
   void FlushTimeOpenTips();
+  Alert* GetTimeOpenAlert() const { return time_open_alert_.get(); }
 
   XuiUiNode OnGetUiNode(std::string_view name) override;
 
@@ -198,4 +202,6 @@ class MainuiView : public XuiBaseView {
   MainUiCrossServiceZongHengDaLuHpPane* zhdl_hp_ = nullptr;
   MainUiCrossEndlessTrainBottTip* endless_train_tip_ = nullptr;
   MainUiCrossServiceKunShouZhiDiPane* kun_shou_zhi_di_ = nullptr;
+  ViewPtr<Alert> time_open_alert_;
+  std::int64_t time_open_shown_minute_ = -1;  // the server minute of the last notice
 };

@@ -9,6 +9,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
+#include "game/guide/guide_ctrl.h"
 #include "game/common/view_name.h"
 #include "game/equip/equip_data.h"
 #include "game/role/role_ctrl.h"
@@ -166,10 +167,23 @@ void TipsCtrl::ShowPowerAlert(std::string text, const VipTipRecord& record) {
       if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Vip, TabIndex::vip_TeQuan);
     };
   }
-  vip_alert_->SetOkFunc(std::move(left));
-  vip_alert_->SetCancelFunc(record.r_func);
+  // Either button closes the prompt, and with it goes the tutorial's hold on the right one.
+  vip_alert_->SetOkFunc([this, left = std::move(left)] {
+    vip_alert_guide_token_.Reset();
+    if (left) left();
+  });
+  vip_alert_->SetCancelFunc([this, right = record.r_func, key = record.r_btn_guide_key] {
+    vip_alert_guide_token_.Reset();
+    // The alert stands above the tutorial's mask, which never hears this tap.
+    if (!key.empty() && GuideCtrl::Instance) GuideCtrl::Instance->OnGuideButtonPressed(key);
+    if (right) right();
+  });
   vip_alert_->SetShowCheckBox(false);
   vip_alert_->Open();
+  vip_alert_guide_token_.Reset();
+  if (!record.r_btn_guide_key.empty())
+    vip_alert_guide_token_ =
+        ClientCommonButtonDic::Set(record.r_btn_guide_key, vip_alert_->GetNode("btn_alert_cancel"));
 }
 
 void TipsCtrl::CloseGetWayTipTip() {

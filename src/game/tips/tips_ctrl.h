@@ -11,6 +11,7 @@
 #include "game/bag/bag_tip_calls.h"
 #include "game/common/alert.h"
 #include "game/common/base_controller.h"
+#include "game/common/client_common_button_dic.h"
 #include "game/common/common_struct.h"
 #include "game/common/view_ptr.h"
 #include "runtime/singleton_slot.h"
@@ -79,4 +80,5 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl, SingletonPoli
   ViewPtr<ItemOfflineReawrdTipsView> offline_tip_;
   ViewPtr<ItemExprieceTip> item_expriece_tip_;
   ViewPtr<BagQuickUseView> quick_use_view_;
+  ClientCommonButtonDic::Token vip_alert_guide_token_;
 };

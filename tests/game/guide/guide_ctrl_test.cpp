@@ -20,9 +20,11 @@
 #include "game/guide/welcome_view.h"
 #include "game/mainui/mainui_team.h"
 #include "game/role/role_data.h"
+#include "game/tips/tips_ctrl.h"
 #include "game/task/task_data.h"
 #include "game/task/task_event_type.h"
 #include "login.pb.h"
+#include "scene.pb.h"
 #include "runtime/script_globals.h"
 #include "support/in_game_test.h"
 
@@ -287,6 +289,39 @@ TEST_F(GuideCtrlTest, ThirtySecondsUntouchedEndsTheGuideAndRunsItsActionWithoutA
   EXPECT_EQ(auto_tasks, 0);
   EXPECT_EQ(actions, 2);  // the guide's do_cnt
   GuideHooks::Register(32, {});
+}
+
+// The shipped recycle guide on the real windows: the HUD's bag button, the bag's recycle button,
+// then the go button of the recycle prompt, an alert above the mask that takes the tap alone.
+TEST_F(GuideCtrlTest, TheRecycleGuideFindsItsThreeButtonsAndTheLastTapAdvancesFromAboveTheMask) {
+  SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 0);
+  engine::logging::Capture cap;
+  ctrl().TestGuide(3);
+  GuideView& mask = *ctrl().GetGuideView();
+  ASSERT_TRUE(mask.IsOpen());
+  const struct {
+    std::string_view key;
+  } steps[] = {
+      {CommonButtonType::NAV_BAG_BTN}, {CommonButtonType::BAG_RECYCLE_BTN}, {CommonButtonType::RECYCLE_GOTO_BTN}};
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    for (int t = 0; t < 20 && ctrl().GetStepIndex() != static_cast<int>(i) + 1; ++t) h.Advance(0.1);
+    ASSERT_EQ(ctrl().GetStepIndex(), static_cast<int>(i) + 1) << steps[i].key;
+    h.Step(3);
+    engine::Node* target = ClientCommonButtonDic::GetNode(steps[i].key);
+    ASSERT_NE(target, nullptr) << steps[i].key;
+    EXPECT_EQ(mask.GetCenter()->GetPosition(), target->ConvertToWorldSpace({0, 0})) << steps[i].key;
+    ASSERT_TRUE(h.Click(mask.GetCenter())) << steps[i].key;
+    h.Advance(0.35);
+    h.Step(3);
+  }
+  EXPECT_EQ(cap.Count("GuideCtrl: EndGuide 3"), 1u);
+  EXPECT_FALSE(cap.Contains("no target for step"));
+  EXPECT_FALSE(TipsCtrl::Instance->GetVipAlert()->IsOpen());
+  EXPECT_FALSE(ClientCommonButtonDic::GetNode(CommonButtonType::RECYCLE_GOTO_BTN)) << "released with the prompt";
+  const std::vector<CSCommonSwitchTransmitScene> teleports = h.Sent<CSCommonSwitchTransmitScene>();
+  ASSERT_EQ(teleports.size(), 1u);
+  EXPECT_EQ(teleports[0].tele_id(), 70) << "to the recycle NPC";
+  ViewManager::Instance->Close(ViewName::Bag);
 }
 
 TEST_F(GuideCtrlTest, TheSecondMaskFramesTheLastVisibleTeamPanesButton) {

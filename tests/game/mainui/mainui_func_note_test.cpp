@@ -55,6 +55,13 @@ TEST_F(MainuiFuncNoteTest, AllReachedShowsTheClaimUntilEveryRewardIsFetched) {
   EXPECT_FALSE(part().IsVisible());
 }
 
+TEST_F(MainuiFuncNoteTest, BelowLevelTwoHundredThereIsNoIcon) {
+  Role(150);
+  EXPECT_FALSE(part().IsVisible());
+  Role(200);
+  EXPECT_TRUE(part().IsVisible());
+}
+
 TEST_F(MainuiFuncNoteTest, SimpleModeAndTheCrossServerHideIt) {
   Role(200);
   ASSERT_TRUE(part().IsVisible());

@@ -17,6 +17,8 @@
 #include "game/events/other_event_type.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_iconbar_state.h"
+#include "game/mainui/mainui_iconbar_timed.h"
 #include "game/mainui/mainui_view.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
@@ -294,18 +296,20 @@ TEST_F(IconbarBehaviourTest, ReskinsFollowTheEventAndTheLevel) {
 }
 
 TEST_F(IconbarBehaviourTest, ASecondRoleInfoLeavesOneTimerPerCheck) {
-  using Check = MainUiIconbar::Check;
+  MainUiIconbarTimed& timed = *Bar().GetTimedIcons();
   GlobalEventSystem::Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
   const std::size_t once = TimerQuest::Current()->Count();
   GlobalEventSystem::Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
   EXPECT_EQ(TimerQuest::Current()->Count(), once);
-  for (Check c :
-       {Check::LevelUp, Check::ActivityOpen, Check::DoubleKnife, Check::TimeLimitTask, Check::WelfareRotation})
-    EXPECT_TRUE(Bar().IsCheckArmed(c)) << static_cast<int>(c);
+  for (const char* c : {"levelup", "activity", "double_knife", "timelimit_task"})
+    EXPECT_TRUE(timed.PendingDelay(c)) << c;
+  EXPECT_EQ(timed.PendingDelay("double_knife"), 0.0);
+  EXPECT_TRUE(Bar().GetStateIcons()->IsWelfareRotationArmed());
   h.Step(2);
-  EXPECT_FALSE(Bar().IsCheckArmed(Check::DoubleKnife));     // ran on the next tick
-  EXPECT_TRUE(Bar().IsCheckArmed(Check::WelfareRotation));  // again in 300 s
-  EXPECT_TRUE(Bar().IsCheckArmed(Check::TimeLimitTask));
+  EXPECT_EQ(timed.PendingDelay("double_knife"), 1.0);            // ran on the next tick, again each second
+  EXPECT_TRUE(Bar().GetStateIcons()->IsWelfareRotationArmed());  // again in 300 s
+  EXPECT_EQ(timed.PendingDelay("timelimit_task"), 10.0);
+  const int runs = Globals().Slot<IconbarCheckCounters>().timelimit_task;
   h.Advance(10.5);
-  EXPECT_FALSE(Bar().IsCheckArmed(Check::TimeLimitTask));
+  EXPECT_EQ(Globals().Slot<IconbarCheckCounters>().timelimit_task, runs + 1);  // its one pending run
 }

@@ -4,13 +4,17 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "game/common/alert.h"
+#include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_out_simple_pane.h"
 #include "game/mainui/mainui_view.h"
+#include "game/time/time_ctrl.h"
 #include "mainui.pb.h"
 #include "role.pb.h"
+#include "time.pb.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
 
@@ -79,6 +83,55 @@ TEST_F(HudInGameTest, TheTeamPaneEntersSimpleModeFromLevel250AndTheExitPaneLeave
   h.Step();
   EXPECT_FALSE(MainuiCtrl::Instance->GetSimpleModel());
   EXPECT_FALSE(exit_pane->IsVisible());
+}
+
+// The weekly cross-server notice: Wednesday 21:32 for a role of rebirth circle 2 or more.
+TEST_F(HudInGameTest, TheCrossServerNoticeOpensOnceAtItsWeeklyMinuteForCircleTwo) {
+  MainuiView& hud = *MainuiCtrl::Instance->GetView();
+  std::int64_t wednesday = TimeCtrl::ZeroTimeOf(1800000000);
+  while (TimeCtrl::WeekDayOf(wednesday) != 3) wednesday = TimeCtrl::ZeroTimeOf(wednesday + 86400 + 3600);
+  const std::int64_t moment = wednesday + 21 * 3600 + 32 * 60;
+  const struct {
+    std::int64_t at;
+    int circle;
+    bool opens;
+  } cases[] = {
+      {moment + 5, 2, true},
+      {moment + 59 + 14 * 86400, 3, true},
+      {moment - 1, 2, false},
+      {moment + 60, 2, false},
+      {moment + 5, 1, false},
+      {moment + 5 - 86400, 2, false},
+      {moment + 5 + 7 * 86400, 2, true},
+  };
+  for (const auto& c : cases) {
+    if (hud.GetTimeOpenAlert() && hud.GetTimeOpenAlert()->IsOpen()) hud.GetTimeOpenAlert()->Close();
+    h.Step(2);
+    SCServerTime time;
+    time.set_server_time(c.at);
+    h.Push(time);
+    SCMainRoleAttrChange attr;
+    auto* a = attr.add_attrs();
+    a->set_key(OBJ_ATTR::ACTOR_CIRCLE);
+    a->set_value(c.circle);
+    h.Push(attr);
+    h.Step();
+    hud.FlushTimeOpenTips();
+    Alert* alert = hud.GetTimeOpenAlert();
+    EXPECT_EQ(alert && alert->IsOpen(), c.opens) << c.at - moment << " circle " << c.circle;
+    if (!c.opens || !alert) continue;
+    auto* text = alert->GetNode<engine::RichText>("rich_alert_content");
+    ASSERT_NE(text, nullptr);
+    ASSERT_EQ(text->GetElements().size(), 1u);
+    EXPECT_EQ(text->GetElements()[0].text, Language::Text("Mainui", "KuaFuTipsDesc"));
+    ASSERT_NE(alert->GetNode("btn_alert_cancel"), nullptr);
+    EXPECT_FALSE(alert->GetNode("btn_alert_cancel")->IsVisible()) << "one button";
+    // Within the same minute a closed notice stays closed.
+    alert->Close();
+    h.Step(2);
+    hud.FlushTimeOpenTips();
+    EXPECT_FALSE(alert->IsOpen());
+  }
 }
 
 }  // namespace

@@ -1,0 +1,121 @@
+#include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_ctrl.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "config/named_tables.h"
+#include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_data.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_iconbar_timed.h"
+#include "game/mainui/mainui_view.h"
+#include "game/other/other_data.h"
+#include "game/time/time_ctrl.h"
+#include "support/in_game_test.h"
+#include "time.pb.h"
+
+namespace {
+
+using nlohmann::json;
+
+TEST(ZongHengDaLuWindowTest, TheStartHoldsTheEndDoesNotAndOneHourRunsToItsEnd) {
+  const struct {
+    int h1, m1, h2, m2, h, m;
+    bool holds;
+  } cases[] = {
+      {20, 0, 21, 30, 20, 0, true},   {20, 0, 21, 30, 19, 59, false},  {20, 0, 21, 30, 21, 29, true},
+      {20, 0, 21, 30, 21, 30, false}, {20, 15, 21, 30, 20, 14, false}, {20, 15, 20, 30, 20, 45, true},
+      {20, 15, 20, 30, 21, 0, false}, {18, 0, 22, 0, 20, 59, true},    {18, 0, 22, 0, 22, 0, false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CrossServiceZongHengDaLuData::InTimeWindow(c.h1, c.m1, c.h2, c.m2, c.h, c.m), c.holds)
+        << c.h1 << ":" << c.m1 << "-" << c.h2 << ":" << c.m2 << " at " << c.h << ":" << c.m;
+}
+
+class ZongHengDaLuActivityTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    if (HasFatalFailure()) return;
+    NamedTables::Set("CrossZongHengDaLuActivityOpenCfg", std::make_shared<const json>(json{{"openDay", 2}}));
+    const json every_day = json::array({1, 1, 1, 1, 1, 1, 1});
+    // Activity 1 from 20:00 to 20:30, activity 2 from 21:00 to 21:30; activity 3 opens on day 9.
+    NamedTables::Set(
+        "CrossZongHengDaLuActivityGuideCfg",
+        std::make_shared<const json>(json::array({
+            {{"id", 1}, {"openTimes", {{"weeks", every_day}, {"validTime", {{20, 0}, {20, 30}}}}}},
+            {{"id", 2}, {"openTimes", {{"weeks", every_day}, {"validTime", {{21, 0}, {21, 30}}}}}},
+            {{"id", 3}, {"openTimes", {{"openday", 9}, {"weeks", every_day}, {"validTime", {{0, 0}, {23, 59}}}}}},
+        })));
+  }
+  void TearDown() override {
+    NamedTables::Set("CrossZongHengDaLuActivityOpenCfg", nullptr);
+    NamedTables::Set("CrossZongHengDaLuActivityGuideCfg", nullptr);
+    InGameTest::TearDown();
+  }
+  void At(int hour, int minute) {
+    SCServerTime msg;
+    msg.set_server_time(TimeCtrl::ZeroTimeOf(1800000000) + hour * 3600 + minute * 60);
+    h.Push(msg);
+    h.Step();
+  }
+  CrossServiceZongHengDaLuCtrl& ctrl() { return *CrossServiceZongHengDaLuCtrl::Instance; }
+};
+
+TEST_F(ZongHengDaLuActivityTest, TheTipsAreAskedOncePerNewActivityAndNotForTheSameOneAfterAPause) {
+  OtherData::Instance->open_server_day = 3;
+  const struct {
+    int hour, minute;
+    int asks;  // the activity tips asked so far
+    int seen;
+  } walk[] = {
+      {19, 50, 0, 0},                  // nothing runs yet
+      {20, 0, 1, 1},  {20, 10, 1, 1},  // activity 1 starts, then runs on
+      {20, 40, 1, 1},                  // a pause keeps it remembered
+      {20, 5, 1, 1},                   // activity 1 again with nothing in between
+      {21, 0, 2, 2},                   // activity 2
+      {20, 5, 3, 1},                   // and 1 once more after it
+  };
+  for (const auto& s : walk) {
+    At(s.hour, s.minute);
+    ctrl().CheckOpenActivity();
+    EXPECT_EQ(ctrl().GetTipsAsks(), s.asks) << s.hour << ":" << s.minute;
+    EXPECT_EQ(ctrl().GetOpenActId(), s.seen) << s.hour << ":" << s.minute;
+  }
+}
+
+TEST_F(ZongHengDaLuActivityTest, TheHudsActivityCheckLooksAtTheLandWarEachTime) {
+  OtherData::Instance->open_server_day = 3;
+  At(21, 10);
+  MainUiIconbarTimed* timed = MainuiCtrl::Instance->GetView()->GetIconbar()->GetTimedIcons();
+  ASSERT_TRUE(timed);
+  timed->CheckActivityOpen();
+  EXPECT_EQ(ctrl().GetOpenActId(), 2);
+  EXPECT_EQ(ctrl().GetTipsAsks(), 1);
+}
+
+TEST_F(ZongHengDaLuActivityTest, NothingRunsBeforeTheLandWarsDayOrARowsOwnDayOrOffItsWeekDays) {
+  At(20, 5);
+  OtherData::Instance->open_server_day = 1;
+  EXPECT_FALSE(CrossServiceZongHengDaLuData::GetActOpenStateInfo());
+  OtherData::Instance->open_server_day = 9;
+  ASSERT_TRUE(CrossServiceZongHengDaLuData::GetActOpenStateInfo());
+  EXPECT_EQ(CrossServiceZongHengDaLuData::GetActOpenStateInfo()->id, 1) << "the first running row";
+  At(22, 0);
+  ASSERT_TRUE(CrossServiceZongHengDaLuData::GetActOpenStateInfo());
+  EXPECT_EQ(CrossServiceZongHengDaLuData::GetActOpenStateInfo()->id, 3);
+
+  json off_today = json::array({1, 1, 1, 1, 1, 1, 1});
+  const std::int64_t day = TimeCtrl::ZeroTimeOf(1800000000);
+  off_today[static_cast<std::size_t>(TimeCtrl::WeekDayOf(day))] = 0;
+  NamedTables::Set("CrossZongHengDaLuActivityGuideCfg",
+                   std::make_shared<const json>(json::array(
+                       {{{"id", 1}, {"openTimes", {{"weeks", off_today}, {"validTime", {{0, 0}, {23, 59}}}}}},
+                        {{"id", 2}, {"openTimes", {{"weeks", "bad"}, {"validTime", {{0, 0}, {23, 59}}}}}}})));
+  EXPECT_FALSE(CrossServiceZongHengDaLuData::GetActOpenStateInfo());
+  NamedTables::Set("CrossZongHengDaLuActivityGuideCfg", nullptr);
+  EXPECT_FALSE(CrossServiceZongHengDaLuData::GetActOpenStateInfo());
+}
+
+}  // namespace
