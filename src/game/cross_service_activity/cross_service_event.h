@@ -6,4 +6,7 @@ namespace CrossServiceEvent {
 inline constexpr EventId<> CrossServiceStateChange{"CrossServiceStateChange"};
 // A cross-server activity changed its state.
 inline constexpr EventId<> CrossServiceActivityStateChange{"CrossServiceActivityStateChange"};
+// The land war's small map told its open camp count.
+inline constexpr EventId<> CrossServiceZongHengDaLuSmallMapCampNumChange{
+    "CrossServiceZongHengDaLuSmallMapCampNumChange"};
 }  // namespace CrossServiceEvent

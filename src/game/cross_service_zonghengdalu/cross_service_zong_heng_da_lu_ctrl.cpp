@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/cross_service_activity/cross_activity/cross_scene_ids.h"
+#include "game/cross_service_activity/cross_service_event.h"
+#include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_data.h"
 
 bool CrossServiceZongHengDaLuCtrl::IsZongHengDaLuMap(int scene_id) {
   return std::find(ZongHengDaluCrossMapList.begin(), ZongHengDaluCrossMapList.end(), scene_id) !=
@@ -11,4 +13,24 @@ bool CrossServiceZongHengDaLuCtrl::IsZongHengDaLuMap(int scene_id) {
 
 bool CrossServiceZongHengDaLuCtrl::IsCrossEndlessTrainScene(int scene_id) {
   return IsCrossTableScene("CrossEndlessTrialsConfig", scene_id);
+}
+
+bool CrossServiceZongHengDaLuCtrl::IsUseZongHengDaLuFuHuo(int scene_id) {
+  return IsZongHengDaLuMap(scene_id) && std::find(ZongHengDaluCommonlyFuHuo.begin(), ZongHengDaluCommonlyFuHuo.end(),
+                                                  scene_id) == ZongHengDaluCommonlyFuHuo.end();
+}
+
+CrossServiceZongHengDaLuCtrl::CrossServiceZongHengDaLuCtrl() {
+  if (Instance != this) return;
+  cd_tip_view_ = MakeView<EndlessTrainCdTipView>();
+  REGISTER_PROTOCOL(SCZongHengDaLuSmallMapData, OnSCZongHengDaLuSmallMapData);
+}
+
+void CrossServiceZongHengDaLuCtrl::SendGetZongHengSmallMapData() {
+  SendProtocol(NewProtocol<CSReqGetZongHengSmallMapData>());
+}
+
+void CrossServiceZongHengDaLuCtrl::OnSCZongHengDaLuSmallMapData(const SCZongHengDaLuSmallMapData& msg) {
+  CrossServiceZongHengDaLuData::SetOpenCampNum(msg.campnum());
+  Fire(CrossServiceEvent::CrossServiceZongHengDaLuSmallMapCampNumChange);
 }

@@ -20,4 +20,7 @@ class CrossServiceZongHengDaLuData {
   static std::optional<ZongHengDaLuActInfo> GetActInfo(int index);
   static void SetActInfo(int index, const ZongHengDaLuActInfo& info);
   static void ClearActInfo();
+  // The open camps of the small map's last answer; nothing before it.
+  static std::optional<int> OpenCampNum();
+  static void SetOpenCampNum(int n);
 };
