@@ -110,9 +110,12 @@ void FuhuoView::ReleaseCallBack() {
 
 std::vector<int> FuhuoView::LostItems(const std::vector<ConsignRecordInfo>& list, std::int64_t death_time) {
   std::vector<int> items;
+  // Wide enough that no server time overflows the one-second margins.
+  const __int128 death = death_time;
   for (const ConsignRecordInfo& r : list) {
-    if (r.time < death_time - 1) break;  // more than a second before this death: an older one's
-    if (r.time >= death_time && r.time <= death_time + 1) items.push_back(r.itemId);
+    const __int128 t = r.time;
+    if (t + 1 < death) break;  // more than a second before this death: an older one's
+    if (t >= death && t <= death + 1) items.push_back(r.itemId);
   }
   return items;
 }

@@ -1,6 +1,7 @@
 // Death and revive on the road's role (HP 100) in scene 1.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "boss.pb.h"
@@ -318,6 +319,11 @@ TEST(FuhuoLostItems, AWalkTakesTheRecordsOfTheDeathsSecondAndStopsAtAnOlderOne) 
   // 1003 is a later death's, 999 is within a second before (skipped), 998 ends the walk.
   EXPECT_EQ(FuhuoView::LostItems(list, 1000), (std::vector<int>{2, 3}));
   EXPECT_TRUE(FuhuoView::LostItems({}, 1000).empty());
+  // Times at the ends of the range compare without overflow.
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  EXPECT_EQ(FuhuoView::LostItems({{5, kMax, 1}, {5, kMin, 2}}, kMax), (std::vector<int>{1}));
+  EXPECT_EQ(FuhuoView::LostItems({{5, kMax, 1}, {5, kMin, 2}}, kMin), (std::vector<int>{2}));
 }
 
 TEST(FuhuoLostItems, RowsAreCentredWhileNarrowerThanTheirPlace) {
