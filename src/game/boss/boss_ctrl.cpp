@@ -1,10 +1,17 @@
 #include "game/boss/boss_ctrl.h"
 
+#include "engine/platform/utf8.h"
 #include "game/activity/activity_event_type.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 
 BossCtrl::BossCtrl() {
   if (Instance != this) return;
   data_ = std::make_unique<BossData>();
+  REGISTER_PROTOCOL(SCAllCankillBoosInfo, OnAllCankillBossInfo);
+  REGISTER_PROTOCOL(SCOpenCommonActivityFuben, OnOpenCommonActivityFuben);
+  REGISTER_PROTOCOL(SCUpdateCommonActivityFuben, OnUpdateCommonActivityFuben);
+  REGISTER_PROTOCOL(SCDailyTimeIss, OnDailyTimeIss);
 }
 
 BossCtrl::~BossCtrl() = default;
@@ -13,4 +20,36 @@ void BossCtrl::SetActivityState(int boss_state, int boss_comming_state) {
   Act_State_Change = boss_state;
   Act_BOSS_COMMING_STATE = boss_comming_state;
   GlobalEventSystem::Fire(ActivityEventType::Act_State_Change);
+}
+
+void BossCtrl::OnDailyTimeIss(const SCDailyTimeIss& msg) {
+  if (msg.type() == kLimitTimeFuhuo) data_->SetFuHuoLimitTime(msg.maxnum(), msg.sy_num());
+}
+
+void BossCtrl::SendBossDataReq() { SendProtocol(NewProtocol<CSGetAllBossInfoRefesh>()); }
+
+void BossCtrl::OnAllCankillBossInfo(const SCAllCankillBoosInfo& msg) {
+  std::vector<CanKillBossRow> rows;
+  for (const CanKillBoss& b : msg.can_kill_boss()) rows.push_back({b.scene_id(), b.boss_id()});
+  data_->SetCanKillBoss(std::move(rows));
+  if (ViewManager::Instance && ViewManager::Instance->GetView(ViewName::Map))
+    ViewManager::Instance->FlushView(ViewName::Map, 0, "open");
+}
+
+void BossCtrl::OnOpenCommonActivityFuben(const SCOpenCommonActivityFuben& msg) {
+  std::vector<ActivityBossRow> rows;
+  for (const ActivityBossEntry& e : msg.activity_list()) {
+    ActivityBossRow row;
+    row.boss_id = e.boss_id();
+    row.pos = e.pos();
+    row.content = engine::utf8::Valid(e.content());
+    row.time = e.remaintime();
+    rows.push_back(std::move(row));
+  }
+  data_->SetOpenCommonActivityData(msg.activity_id(), engine::utf8::Valid(msg.title()), msg.activity_time(),
+                                   std::move(rows));
+}
+
+void BossCtrl::OnUpdateCommonActivityFuben(const SCUpdateCommonActivityFuben& msg) {
+  data_->SetUpdateContent(msg.pos(), msg.boss_id(), engine::utf8::Valid(msg.content()), msg.remaintime());
 }

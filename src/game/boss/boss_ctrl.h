@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "boss.pb.h"
 #include "game/boss/boss_data.h"
 #include "game/common/base_controller.h"
 #include "runtime/singleton_slot.h"
@@ -18,6 +19,14 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPoli
   void SetActivityState(int boss_state, int boss_comming_state);
   std::optional<int> Act_State_Change;
   std::optional<int> Act_BOSS_COMMING_STATE;
+
+  // Daily limit counters; a type nobody reads is ignored.
+  void OnDailyTimeIss(const SCDailyTimeIss& msg);
+  void OnAllCankillBossInfo(const SCAllCankillBoosInfo& msg);
+  void OnOpenCommonActivityFuben(const SCOpenCommonActivityFuben& msg);
+  void OnUpdateCommonActivityFuben(const SCUpdateCommonActivityFuben& msg);
+  void SendBossDataReq();
+  static constexpr int kLimitTimeFuhuo = 1;
 
  private:
   std::unique_ptr<BossData> data_;

@@ -4,10 +4,30 @@
 // killed states.
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "config/table.h"
 #include "runtime/singleton_slot.h"
+
+// A field boss alive now.
+struct CanKillBossRow {
+  int scene_id = 0;
+  int boss_id = 0;
+};
+
+// One boss of an activity's boss panel.
+struct ActivityBossRow {
+  int boss_id = 0;
+  int pos = 0;
+  std::string content;
+  int level = 1;          // from the monster record
+  int time = 0;           // the seconds as last sent
+  double remaintime = 0;  // server time of the boss's coming
+  double now_time = 0;    // client clock at storing; the map writes it too
+};
 
 class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
  public:
@@ -32,8 +52,35 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   // Any boss of the activity killed; false for an activity the server never named.
   bool IsActivityBossKilled(int activity_id) const;
 
+  // Daily limit counter 1 (free revives): (uses left today, daily maximum); (0, 0) before the
+  // server's first count.
+  void SetFuHuoLimitTime(int maxnum, int sy_num) {
+    fuhuo_total_time = maxnum;
+    fuhuo_limit_time = sy_num;
+  }
+  std::pair<int, int> GetFuhuoTime() const { return {fuhuo_limit_time, fuhuo_total_time}; }
+
+  // The field bosses alive now, replaced whole by each report; empty before the first.
+  void SetCanKillBoss(std::vector<CanKillBossRow> rows) { boss_can_kill = std::move(rows); }
+  const std::vector<CanKillBossRow>& GetCanKillBoss() const { return boss_can_kill; }
+
+  // The activity boss panel's rows, sorted by coming time and then level; empty before the first
+  // panel. An update changes the rows of its (pos, boss id) only.
+  void SetOpenCommonActivityData(int activity_id, std::string title, double activity_time,
+                                 std::vector<ActivityBossRow> rows);
+  void SetUpdateContent(int pos, int boss_id, std::string content, int remaintime);
+  std::vector<ActivityBossRow>& GetContent() { return content_list; }
+  int GetActivityId() const { return activity_id; }
+
   // Boss id -> page of the first hunt table; the boss feature fills it.
   std::map<int, int> hunt_boss_page;
   std::optional<int> open_boss_id;
   std::map<int, std::map<int, int>> activity_boss_state_t;
+  std::vector<CanKillBossRow> boss_can_kill;
+  std::vector<ActivityBossRow> content_list;
+  int activity_id = 0;
+  std::string title;
+  double activity_time = 0;
+  int fuhuo_limit_time = 0;
+  int fuhuo_total_time = 0;
 };

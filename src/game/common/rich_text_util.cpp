@@ -84,7 +84,10 @@ class Builder {
 };
 
 int AddLink(ParsedRichText& out, std::string tag, std::vector<std::string> args) {
-  out.links.push_back({std::move(tag), std::move(args)});
+  RichTextLink link;
+  link.tag = std::move(tag);
+  link.args = std::move(args);
+  out.links.push_back(std::move(link));
   return static_cast<int>(out.links.size());
 }
 
@@ -272,16 +275,37 @@ ParsedRichText RichTextUtil::Parse(std::string_view text, double font_size, COLO
 engine::RichText* RichTextUtil::ParseRichText(engine::RichText* node, std::string_view text, double font_size,
                                               COLOR3B colour) {
   if (!node) return nullptr;
-  ParsedRichText parsed = Parse(text, font_size, colour);
-  node->SetElements(std::move(parsed.segments));
-  if (parsed.links.empty()) {
+  node->ClearElements();
+  node->SetUserObject(nullptr);
+  return AppendRichText(node, Parse(text, font_size, colour));
+}
+
+ParsedRichText RichTextUtil::CreateLinkText(std::string_view text, double font_size, COLOR3B colour,
+                                            std::function<void()> on_click) {
+  ParsedRichText out;
+  PushPlain(out, text, colour, font_size, 255, AddLink(out, "linktext", {}));
+  out.links.back().on_click = std::move(on_click);
+  return out;
+}
+
+engine::RichText* RichTextUtil::AppendRichText(engine::RichText* node, ParsedRichText parsed) {
+  if (!node) return nullptr;
+  auto store = engine::MakeRef<LinkStore>();
+  if (const auto* old = dynamic_cast<const LinkStore*>(node->GetUserObject())) store->links = old->links;
+  const int offset = static_cast<int>(store->links.size());
+  std::vector<RichSegment> segments = node->GetElements();
+  for (RichSegment& seg : parsed.segments) {
+    if (seg.tag) seg.tag += offset;
+    segments.push_back(std::move(seg));
+  }
+  node->SetElements(std::move(segments));
+  for (RichTextLink& link : parsed.links) store->links.push_back(std::move(link));
+  if (store->links.empty()) {
     node->SetUserObject(nullptr);
     node->SetTouchEnabled(false);
     node->AddTouchEventListener(nullptr);
     return node;
   }
-  auto store = engine::MakeRef<LinkStore>();
-  store->links = std::move(parsed.links);
   node->SetUserObject(store);
   node->SetTouchEnabled(true);
   node->AddTouchEventListener([](engine::Node* n, engine::TouchPhase phase, const engine::Touch& t) {
@@ -318,6 +342,10 @@ void RichTextUtil::SetLinkHandler(std::string tag, LinkHandler fn) {
 }
 
 bool RichTextUtil::DoLink(const RichTextLink& link) {
+  if (link.on_click) {
+    link.on_click();
+    return true;
+  }
   auto& h = Globals().Slot<Handlers>().by_tag;
   auto it = h.find(link.tag);
   if (it == h.end()) {

@@ -19,6 +19,8 @@
 struct RichTextLink {
   std::string tag;
   std::vector<std::string> args;
+  // A link a window built itself (CreateLinkText): a tap runs this instead of the tag's handler.
+  std::function<void()> on_click = nullptr;
 };
 
 struct ParsedRichText {
@@ -48,6 +50,12 @@ class RichTextUtil {
   static engine::RichText* ParseRichText(engine::RichText* node, std::string_view text,
                                          double font_size = kDefaultFontSize, COLOR3B colour = COLOR3B::WHITE);
   static std::string Escape(std::string_view text);
+  // One tappable text of its own size and colour; AppendRichText puts it into a node.
+  static ParsedRichText CreateLinkText(std::string_view text, double font_size, COLOR3B colour,
+                                       std::function<void()> on_click);
+  // Adds the segments and links after what the node already shows; a node with links answers
+  // taps on them.
+  static engine::RichText* AppendRichText(engine::RichText* node, ParsedRichText parsed);
 
   // "RRGGBB", "0xRRGGBB" or "AARRGGBB" (alpha first); nothing for anything else.
   static std::optional<RichColour> ParseColour(std::string_view text);

@@ -1,5 +1,6 @@
 #include "game/compose/compose_ctrl.h"
 
+#include <map>
 #include <utility>
 
 #include "compose.pb.h"
@@ -18,6 +19,7 @@ bool ComposeData::IsShowDoubleKnifeAdvertsIcon() {
 ComposeCtrl::ComposeCtrl() {
   if (Instance != this) return;
   FunOpenRules::Set(ViewName::DoubleKnifeAdvertsView, ComposeData::IsShowDoubleKnifeAdvertsIcon);
+  REGISTER_PROTOCOL(SCComposeDataInfoIss, OnComposeDataInfoIss);
   // An idle player in these guides gets the track raised for them.
   for (const auto& [guide, track] : {std::pair{32, 5}, std::pair{37, 5}, std::pair{33, 1}})
     AttachGuideAction(guide, [this, track = track] { SendUpLevelReq(track, 0); });
@@ -29,6 +31,12 @@ void ComposeCtrl::SendUpLevelReq(int type, int onekey, int is_use_diamond) {
   req.set_onekey(onekey);
   req.set_is_use_diamond(is_use_diamond);
   SendProtocol(req);
+}
+
+void ComposeCtrl::OnComposeDataInfoIss(const SCComposeDataInfoIss& msg) {
+  std::map<int, ComposeTrackState> list;
+  for (const ComposeTrack& t : msg.data_list()) list[t.type()] = ComposeTrackState{t.step(), t.star()};
+  data_->SetComposeData(list);
 }
 
 void ComposeCtrl::CheckEqByItem() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "compose.pb.h"
 #include "game/common/base_controller.h"
 #include "game/compose/compose_data.h"
 #include "runtime/singleton_slot.h"
@@ -13,6 +14,7 @@ class ComposeCtrl : public BaseController, public Singleton<ComposeCtrl, Singlet
   static void CheckEqByItem();
   // Raises the track by one star (one step at its last star); activates it at step and star 0.
   void SendUpLevelReq(int type, int onekey = 0, int is_use_diamond = 0);
+  void OnComposeDataInfoIss(const SCComposeDataInfoIss& msg);
 
  private:
   std::unique_ptr<ComposeData> data_ = std::make_unique<ComposeData>();

@@ -35,6 +35,12 @@ class ComposeData : public Singleton<ComposeData, SingletonPolicy::ReplaceFirst>
     tracks_[type] = state;
     has_data_ = true;
   }
+  // The server's tracks overwrite the stored ones; tracks it does not carry keep theirs. The
+  // first message, even an empty one, makes every track read (0, 0).
+  void SetComposeData(const std::map<int, ComposeTrackState>& data_list) {
+    for (const auto& [type, state] : data_list) tracks_[type] = state;
+    has_data_ = true;
+  }
 
   // The track's attribute list at that step and star; empty (logged once) without a row.
   static std::vector<ComposeAttr> GetLvPropertyAttrs(int type, int step, int star);

@@ -8,4 +8,7 @@ inline constexpr EventId<> CrossServiceStateChange{"CrossServiceStateChange"};
 inline constexpr EventId<> CrossServiceActivityStateChange{"CrossServiceActivityStateChange"};
 // The escort carts, the boss temple or the map sponsorship changed (the small map's labels).
 inline constexpr EventId<> CrossServiceEscortMapChange{"CrossServiceEscortMapChange"};
+// The land war's small map told its open camp count.
+inline constexpr EventId<> CrossServiceZongHengDaLuSmallMapCampNumChange{
+    "CrossServiceZongHengDaLuSmallMapCampNumChange"};
 }  // namespace CrossServiceEvent

@@ -1,7 +1,10 @@
 #pragma once
 #include <array>
 
+#include "cross_service_zonghengdalu.pb.h"
 #include "game/common/base_controller.h"
+#include "game/common/view_ptr.h"
+#include "game/cross_service_zonghengdalu/endless_train_cd_tip_view.h"
 #include "runtime/singleton_slot.h"
 
 class CrossServiceZongHengDaLuCtrl : public BaseController,
@@ -16,6 +19,10 @@ class CrossServiceZongHengDaLuCtrl : public BaseController,
 
   // A scene of the land war.
   static bool IsZongHengDaLuMap(int scene_id);
+  // Land-war scenes that keep the ordinary revive window.
+  static constexpr std::array<int, 9> ZongHengDaluCommonlyFuHuo{154, 155, 156, 164, 201, 202, 203, 204, 263};
+  // A land-war scene whose revive window shows the land-war cost and titles.
+  static bool IsUseZongHengDaLuFuHuo(int scene_id);
   // The endless trial's scene (`sceneId` of CrossEndlessTrialsConfig).
   static bool IsCrossEndlessTrainScene(int scene_id);
 
@@ -26,7 +33,14 @@ class CrossServiceZongHengDaLuCtrl : public BaseController,
   // How often CheckOpenActivity has asked the activity tips.
   int GetTipsAsks() const { return tips_asks_; }
 
+  CrossServiceZongHengDaLuCtrl();
+  // Asks how many camp gates the land war's small map shows.
+  void SendGetZongHengSmallMapData();
+  void OnSCZongHengDaLuSmallMapData(const SCZongHengDaLuSmallMapData& msg);
+  EndlessTrainCdTipView* GetEndlessTrainCdTipView() const { return cd_tip_view_.get(); }
+
  private:
   int open_act_id_ = 0;
   int tips_asks_ = 0;
+  ViewPtr<EndlessTrainCdTipView> cd_tip_view_;
 };

@@ -14,6 +14,7 @@
 namespace {
 struct ZongHengDaLuRows {
   std::map<int, ZongHengDaLuActInfo> rows;
+  std::optional<int> open_camp_num;
 };
 ZongHengDaLuRows& Rows() { return Globals().Slot<ZongHengDaLuRows>(); }
 }  // namespace
@@ -81,3 +82,6 @@ std::optional<ZongHengDaLuActSchedule> CrossServiceZongHengDaLuData::GetActOpenS
   }
   return std::nullopt;
 }
+std::optional<int> CrossServiceZongHengDaLuData::OpenCampNum() { return Rows().open_camp_num; }
+
+void CrossServiceZongHengDaLuData::SetOpenCampNum(int n) { Rows().open_camp_num = n; }

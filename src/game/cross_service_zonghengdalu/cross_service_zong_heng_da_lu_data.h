@@ -31,4 +31,7 @@ class CrossServiceZongHengDaLuData {
   // Whether {{h1, m1}, {h2, m2}} holds hour h, minute m: the start inclusive, the end exclusive,
   // and a window within one hour runs from its start minute to that hour's end.
   static bool InTimeWindow(int h1, int m1, int h2, int m2, int h, int m);
+  // The open camps of the small map's last answer; nothing before it.
+  static std::optional<int> OpenCampNum();
+  static void SetOpenCampNum(int n);
 };

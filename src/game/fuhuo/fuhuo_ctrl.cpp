@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_view.h"
 #include "config/named_tables.h"
 #include "config/table.h"
 #include "game/common/obj_attr.h"
@@ -85,8 +87,8 @@ void FuhuoCtrl::OnFuhuoAck(const SCFuhuoAck& msg) {
   const int scene_id = Scene::Instance ? Scene::Instance->GetSceneId() : 0;
   const int close_time = std::max(0, msg.close_time());
   if (scene_id != 0 && scene_id == ArenaSceneId()) {
-    // The HUD's 3v3 revive pane comes with the cross-server arena.
-    if (engine::logging::FirstTime("FuhuoCtrl 3v3 pane")) Log("FuhuoCtrl: no 3v3 revive pane yet");
+    if (MainuiView* hud = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr)
+      hud->ShowCrossService3v3RevivePane(close_time);
     return;
   }
   if (scene_id != 0 && scene_id == EndlessTrialsSceneId()) {

@@ -1,9 +1,18 @@
 #pragma once
 // The revive window: the killer, the seconds to the automatic return, the on-the-spot cost and
 // the two revive buttons. It has no window name: FuhuoCtrl opens and closes it.
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "game/common/alert.h"
+#include "game/common/list_view.h"
+#include "game/common/view_ptr.h"
 #include "game/common/xui_base_view.h"
+#include "game/consign/consign_data.h"
+#include "runtime/event_system.h"
 #include "runtime/scoped_notify.h"
 #include "runtime/timer_quest.h"
 
@@ -14,8 +23,27 @@ class FuhuoView : public XuiBaseView {
   static constexpr double kCostFontSize = 22;
   // The window's root stands this far below the screen's middle after a flush.
   static constexpr double kRootBelowMiddle = 130;
+  // With lost items the root stands 50 below the middle, raised 90 and then 180 more for the
+  // second and third pane shown.
+  static constexpr double kRootBelowMiddleWithPanes = 50;
+  static constexpr double kPaneRaise[3] = {0, 90, 180};
+  static constexpr double kPaneStep = 170;
+  static constexpr double kCellGap = 11;
+  // A suit family whose lost items go to the hunji pane.
+  static constexpr int kHunJiFamily = 12;
 
   FuhuoView();
+
+  // The items a lost-item list names for the death at `death_time`: records from that second to
+  // one second after it, walking newest first, until one more than a second older.
+  static std::vector<int> LostItems(const std::vector<ConsignRecordInfo>& list, std::int64_t death_time);
+  // x of a row of n cells in the drop list's placeholder: centred below five cells, else at the
+  // placeholder's left.
+  static double DropListX(double ph_x, double ph_w, int n, double cell_w);
+  // x of a row of n cells in a pane of that width: centred while the row is narrower, else at
+  // the pane's left.
+  static double PaneListX(double pane_w, int n, double cell_w);
+  static double RowWidth(int n, double cell_w);
 
   // Stores the name (empty for none) and flushes.
   void SetKillerName(std::string name);
@@ -38,10 +66,23 @@ class FuhuoView : public XuiBaseView {
   void OnTick();
   void RefreshCost();
   void RefreshButtons();
+  void MakeLostItemLists();
+  void OnRecordDrop();
+  void OnRecordCuiYuan();
+  void FillPaneList(ListView* list, engine::Node* pane, const std::vector<int>& items);
+  void RestackPanes();
+  void PutRoot(double y_from_middle);
 
   std::string killer_name_;
   TimerHandle countdown_;
   ScopedNotify bag_token_;
+  ScopedBinding drop_binding_;
+  ScopedBinding cuiyuan_binding_;
+  std::unique_ptr<ListView> drop_list_;
+  std::unique_ptr<ListView> cuiyuan_list_;
+  std::unique_ptr<ListView> hunji_list_;
+  double cell_w_ = 0;
+  double cell_h_ = 0;
 };
 
 // The same window without buttons, cost or lost items, for the crystal war and cross-server PVP:
@@ -70,6 +111,10 @@ class FuhuoNoBtnView : public FuhuoView {
   FuhuoNoBtnView();
   // The first head shown at the scroll view's left.
   int GetFirstShown() const { return first_shown_; }
+  // The purchase question, made only when the shop prices item 26900; no control opens it.
+  Alert* GetBuyAlert() const { return buy_alert_.get(); }
+  // The shop's gold price of an item; the shop mirrors no prices yet.
+  static std::optional<std::int64_t> GetItemGold(int item_id);
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
@@ -81,4 +126,5 @@ class FuhuoNoBtnView : public FuhuoView {
   void OnClickShortcut(const Shortcut& s);
 
   int first_shown_ = 0;
+  ViewPtr<Alert> buy_alert_;
 };

@@ -34,6 +34,13 @@ void MainuiCrossService3v3RevivePane::DeleteMe() {
 void MainuiCrossService3v3RevivePane::SetShowRevivePane(double seconds) {
   if (!pane_) return;
   pane_->SetVisible(true);
+  if (seconds <= 0) {
+    // Nothing to wait for: full bars, and no countdown to hide the pane.
+    fill_.Stop();
+    for (auto& b : bars_)
+      if (b) b->SetPercent(100);
+    return;
+  }
   fill_.Start(seconds, [this](double done) {
     for (auto& b : bars_)
       if (b) b->SetPercent(done * 100);

@@ -11,3 +11,8 @@ void MoHunMiBaoCtrl::OnShopDataBack() {
   if (MainuiCtrl::Instance && MainuiCtrl::Instance->GetSimpleModel()) return;
   Fire(MoHunMiBaoEvent::MoHunMiBaoRimind, 1);
 }
+
+void MoHunMiBaoCtrl::SendRemind() {
+  if (MainuiCtrl::Instance && MainuiCtrl::Instance->GetSimpleModel()) return;
+  if (MoHunMiBaoRemind[0] == 1) Fire(MoHunMiBaoEvent::MoHunMiBaoRimind, 1);
+}

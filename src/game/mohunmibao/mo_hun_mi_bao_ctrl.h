@@ -17,4 +17,7 @@ class MoHunMiBaoCtrl : public BaseController, public Singleton<MoHunMiBaoCtrl, S
   // The shop's goods arrived: while the shop is unlocked the refresh reminder rises and, outside
   // the HUD's simple mode, is announced.
   void OnShopDataBack();
+  // Outside the HUD's simple mode, announces a raised refresh reminder. No offer list is mirrored
+  // yet, so no quick card opens.
+  void SendRemind();
 };

@@ -2,6 +2,7 @@
 // The new-server events, as far as the bag asks them: the open-server gift groups on offer
 // today and how far the role has bought along each. The new-server feature fills them.
 #include <utility>
+#include <map>
 #include <vector>
 
 #include "runtime/singleton_slot.h"
@@ -33,5 +34,17 @@ class OpenServiceAcitivityData : public Singleton<OpenServiceAcitivityData, Sing
   // open day come); 0 when it is not among them.
   int GetIndexByType(int gift_type) const;
 
+  // A new-server boss group: all its bosses killed, and its reward mark (2: fetched).
+  struct XQTeHuiBossGroup {
+    bool all_killed = false;
+    int mark = 0;
+  };
+  // Every boss of the group killed and its reward not fetched; false for a group without data.
+  bool GetXQTeHuiPageAwardState(int group) const {
+    auto it = xq_tehui_boss_groups.find(group);
+    return it != xq_tehui_boss_groups.end() && it->second.all_killed && it->second.mark != 2;
+  }
+
   std::vector<OpenServerGiftGroup> gift_groups;
+  std::map<int, XQTeHuiBossGroup> xq_tehui_boss_groups;
 };

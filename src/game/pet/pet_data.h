@@ -21,6 +21,8 @@ class PetData : public Singleton<PetData, SingletonPolicy::ReplaceFirst> {
   static constexpr std::string_view kTwiceText = "[PetData]:Attempt to create singleton twice!";
 
   const PetRecord& petData() const { return pet_data_; }
+  // 0 before the pet data arrives.
+  int GetPetLv() const { return pet_data_.pet_level; }
   // Replaces the record and fires PET_DATA_UPDATE (PET_SPIRIT_DATA_UPDATE for the spirit side).
   void SetPetData(const PetRecord& record, bool spirit = false);
 

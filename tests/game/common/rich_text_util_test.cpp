@@ -144,6 +144,36 @@ TEST(RichTextUtil, ATapOnALinkRunsTheHandlerOfItsTag) {
   EXPECT_EQ(RichTextUtil::LinkAt(node.get(), {5, 10}), nullptr);
 }
 
+TEST(RichTextUtil, AMadeLinkAppendsToTheNodeAndRunsItsOwnAction) {
+  Runtime rt;
+  auto node = engine::RichText::Create();
+  RichTextUtil::ParseRichText(node.get(), "{rolename;00ff00;ab}", 20);
+  int taps = 0;
+  RichTextUtil::AppendRichText(node.get(), RichTextUtil::CreateLinkText("cd", 20, COLOR3B::GREEN, [&taps] { ++taps; }));
+  RichTextUtil::AppendRichText(node.get(), RichTextUtil::Parse("ef", 20));
+  ASSERT_EQ(node->GetElements().size(), 3u);
+  EXPECT_EQ(node->GetElements()[1].color, (engine::Color3B{COLOR3B::GREEN.r, COLOR3B::GREEN.g, COLOR3B::GREEN.b}));
+  EXPECT_TRUE(node->IsTouchEnabled());
+  std::vector<std::string> names;
+  RichTextUtil::SetLinkHandler("rolename", [&](const RichTextLink& l) { names.push_back(l.args[1]); });
+  // "ab" 0..20 keeps its tag's handler, "cd" 20..40 runs its own action, "ef" is plain.
+  const struct {
+    double x;
+    int taps;
+    std::size_t names;
+  } cases[] = {{5, 0, 1}, {30, 1, 1}, {50, 1, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    if (const RichTextLink* hit = RichTextUtil::LinkAt(node.get(), {c.x, 10})) {
+      EXPECT_TRUE(RichTextUtil::DoLink(*hit));
+    }
+    EXPECT_EQ(taps, c.taps);
+    EXPECT_EQ(names.size(), c.names);
+  }
+  RichTextUtil::ParseRichText(node.get(), "plain");
+  EXPECT_EQ(RichTextUtil::LinkAt(node.get(), {30, 10}), nullptr);
+}
+
 TEST(RichTextUtil, ItemLinkFieldsRoundTrip) {
   ItemDataWrapper item;
   item.item_id = 1001;

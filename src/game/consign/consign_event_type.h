@@ -1,0 +1,10 @@
+#pragma once
+// Events of the market's record lists.
+#include "runtime/event_system.h"
+
+namespace ConsignEventType {
+inline constexpr EventId<> RECORD_DATA_UPDATE{"RECORD_DATA_UPDATE"};
+// Some time after a single record of list 5 (0.3 s) or list 6 (0.4 s) arrived.
+inline constexpr EventId<> RECORD_DROP_DATE{"RECORD_DROP_DATE"};
+inline constexpr EventId<> RECORD_CUIYUAN_DATE{"RECORD_CUIYUAN_DATE"};
+}  // namespace ConsignEventType

@@ -1,0 +1,46 @@
+// The boss-coin shop's reminder announcement and the new-server boss-group award state.
+#include <gtest/gtest.h>
+
+#include "game/events/mohunmibao_event.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mohunmibao/mo_hun_mi_bao_ctrl.h"
+#include "game/openserviceacitivity/open_service_acitivity_data.h"
+#include "support/in_game_test.h"
+
+namespace {
+
+class MoHunMiBaoTest : public InGameTest {};
+
+TEST_F(MoHunMiBaoTest, SendRemindAnnouncesARaisedRefreshReminderOutsideSimpleMode) {
+  ASSERT_TRUE(MoHunMiBaoCtrl::Instance && MainuiCtrl::Instance);
+  std::vector<int> fired;
+  ScopedBinding b(GlobalEventSystem::Bind(MoHunMiBaoEvent::MoHunMiBaoRimind, [&](int v) { fired.push_back(v); }));
+  struct Case {
+    int refresh;
+    bool simple;
+    std::size_t fired;
+  };
+  const Case cases[] = {{0, false, 0}, {1, true, 0}, {1, false, 1}};
+  for (const Case& c : cases) {
+    fired.clear();
+    MoHunMiBaoCtrl::Instance->MoHunMiBaoRemind[0] = c.refresh;
+    MainuiCtrl::Instance->SetSimpleModel(c.simple);
+    MoHunMiBaoCtrl::Instance->SendRemind();
+    EXPECT_EQ(fired.size(), c.fired) << c.refresh << c.simple;
+  }
+  EXPECT_EQ(fired, std::vector<int>{1});
+}
+
+TEST_F(MoHunMiBaoTest, ABossGroupAwardWaitsForEveryKillAndAnUnfetchedReward) {
+  ASSERT_TRUE(OpenServiceAcitivityData::Instance);
+  OpenServiceAcitivityData& data = *OpenServiceAcitivityData::Instance;
+  EXPECT_FALSE(data.GetXQTeHuiPageAwardState(1));
+  data.xq_tehui_boss_groups[1] = {true, 0};
+  data.xq_tehui_boss_groups[2] = {true, 2};
+  data.xq_tehui_boss_groups[3] = {false, 0};
+  EXPECT_TRUE(data.GetXQTeHuiPageAwardState(1));
+  EXPECT_FALSE(data.GetXQTeHuiPageAwardState(2));
+  EXPECT_FALSE(data.GetXQTeHuiPageAwardState(3));
+}
+
+}  // namespace
