@@ -31,7 +31,9 @@ std::string OnlyLineOf(const test_support::TempDir& dir, const std::string& msg)
   const std::string key = "\"msg\":\"" + msg + "\"";
   EXPECT_EQ(Count(server, key), 1u) << server;
   const std::size_t at = server.find(key);
-  return at == std::string::npos ? std::string() : server.substr(at, server.find('\n', at) - at);
+  if (at == std::string::npos) return {};
+  const std::size_t begin = server.rfind('\n', at) == std::string::npos ? 0 : server.rfind('\n', at) + 1;
+  return server.substr(begin, server.find('\n', at) - begin);
 }
 
 // Plays the walk headless, or in a window under Xvfb with the screenshot kept; answers the

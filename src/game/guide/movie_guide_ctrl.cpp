@@ -6,6 +6,7 @@
 #include "game/guide/movie_guide_data.h"
 #include "game/guide/movie_guide_view.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_multi_layout.h"
 #include "game/mainui/mainui_view.h"
 #include "movieguide.pb.h"
 
@@ -80,5 +81,5 @@ void MovieGuideCtrl::SendEndMovieGuide(int guide_id) {
 
 void MovieGuideCtrl::SetHudVisible(bool flag) {
   MainuiView* hud = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
-  if (engine::Layout* root = hud ? hud->GetRootNode() : nullptr) root->SetVisible(flag);
+  if (MainuiMultiLayout* root = hud ? hud->GetRootLayout() : nullptr) root->setVisible(flag);
 }

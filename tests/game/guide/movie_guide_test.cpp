@@ -14,6 +14,7 @@
 #include "game/guide/movie_guide_ctrl.h"
 #include "game/guide/movie_guide_view.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_multi_layout.h"
 #include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
 #include "movieguide.pb.h"
@@ -47,7 +48,7 @@ class MovieGuideTest : public InGameTest {
 
   MovieGuideCtrl& ctrl() { return *MovieGuideCtrl::Instance; }
   MovieGuideView& view() { return *ctrl().GetView(); }
-  engine::Layout* HudRoot() { return MainuiCtrl::Instance->GetView()->GetRootNode(); }
+  MainuiMultiLayout* HudRoot() { return MainuiCtrl::Instance->GetView()->GetRootLayout(); }
   std::vector<int> Reported() {
     std::vector<int> ids;
     for (const CSEndMovieGuideReq& m : h.Sent<CSEndMovieGuideReq>()) ids.push_back(m.guide_id());
@@ -69,7 +70,7 @@ TEST_F(MovieGuideTest, AOneStepGuideEndsOnATapOrAfterFiveSecondsAndReportsItsIdO
     h.Step();
     ASSERT_TRUE(ctrl().IsGuiding()) << by_tap;
     ASSERT_TRUE(view().IsOpen());
-    EXPECT_FALSE(HudRoot()->IsVisible());
+    EXPECT_FALSE(HudRoot()->isVisible());
     if (by_tap) {
       ASSERT_TRUE(Tap());
     } else {
@@ -80,7 +81,7 @@ TEST_F(MovieGuideTest, AOneStepGuideEndsOnATapOrAfterFiveSecondsAndReportsItsIdO
     h.Step();
     EXPECT_FALSE(ctrl().IsGuiding()) << by_tap;
     EXPECT_FALSE(view().IsOpen());
-    EXPECT_TRUE(HudRoot()->IsVisible());
+    EXPECT_TRUE(HudRoot()->isVisible());
     EXPECT_EQ(ctrl().GetReportId(), -1);
     const std::vector<int> ids = Reported();
     ASSERT_EQ(ids.size(), before + 1) << by_tap;
@@ -142,7 +143,7 @@ TEST_F(MovieGuideTest, ASecondStartIsIgnoredAndTheEndReportsThePlayingGuide) {
   test_support::OpenEveryWindow();
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Bag));
   h.Step(3);
-  HudRoot()->SetVisible(false);  // whatever the HUD was, the end shows it
+  HudRoot()->setVisible(false);  // whatever the HUD was, the end shows it
   h.Push(Begin(1));
   h.Step();
   EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Bag));
@@ -159,7 +160,7 @@ TEST_F(MovieGuideTest, ASecondStartIsIgnoredAndTheEndReportsThePlayingGuide) {
   h.Step();
   EXPECT_FALSE(ctrl().IsGuiding());
   EXPECT_EQ(Reported(), std::vector<int>{1});
-  EXPECT_TRUE(HudRoot()->IsVisible());
+  EXPECT_TRUE(HudRoot()->isVisible());
   // Played again, the overlay is built anew with both portraits outside the screen.
   Console("movieguide 1");
   h.Step();
@@ -191,7 +192,7 @@ TEST_F(MovieGuideTest, AGuideWithNothingToPlayTouchesNothingAndTheServerHearsIts
     h.Step();
     EXPECT_FALSE(ctrl().IsGuiding()) << id;
     EXPECT_FALSE(view().IsOpen()) << id;
-    EXPECT_TRUE(HudRoot()->IsVisible()) << id;
+    EXPECT_TRUE(HudRoot()->isVisible()) << id;
     EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::Bag)) << id;
     EXPECT_EQ(Reported().back(), id);
   }
