@@ -5,6 +5,8 @@
 
 #include "core/render_unit.h"
 #include "engine/action.h"
+#include "game/common/base_cell.h"
+#include "game/common/language.h"
 #include "game/common/xui.h"
 #include "game/mainui/mainui_chat.h"
 
@@ -13,6 +15,8 @@ KeyCardView::KeyCardView(std::string_view name, int record) : XuiBaseView(name) 
   texture_path_list = {kSheet};
   config_tab = {XuiConfigEntry{kLayout, record, {0}}};
 }
+
+KeyCardView::~KeyCardView() = default;
 
 double KeyCardView::ScreenWidth() {
   return HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetSize().width : 0;
@@ -48,6 +52,39 @@ void KeyCardView::StopSlideOut() {
   is_sliding_ = false;
   if (engine::Layout* root = GetRootNode()) root->StopAllActions();
   XuiBaseView::Close();
+}
+
+void KeyCardView::MakeCell(std::string_view panel_name, const char* name) {
+  engine::Node* panel = GetNode(panel_name);
+  std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_cell");
+  if (!panel || !ph) return;
+  cell_ = engine::MakeRef<BaseCell>();
+  if (name) cell_->SetName(name);
+  cell_->SetAnchorPoint({0.5, 0.5});
+  cell_->SetPosition(ph->x + ph->w / 2, ph->y + ph->h / 2);
+  panel->AddChild(cell_, 99);
+}
+
+void KeyCardView::ReleaseCell() { cell_.reset(); }
+
+void KeyCardView::StartCountdown(int from, int label) {
+  constexpr int kTicks = 5;
+  countdown_ = from;
+  label_ = label;
+  timer_ = GlobalTimerQuest::AddTimesTimer(
+      [this] {
+        UpdateBtnLabel();
+        if (countdown_ <= 0) OnClickEquip();
+      },
+      1, kTicks);
+  UpdateBtnLabel();
+}
+
+void KeyCardView::UpdateBtnLabel() {
+  --countdown_;
+  auto* btn = GetNode<engine::Button>("btn_equip");
+  if (!btn) return;
+  btn->SetTitleText(Language::Get("Tip", "ButtonLabel", label_).value_or("") + "(" + std::to_string(countdown_) + ")");
 }
 
 void KeyCardView::BindAction(engine::Node* node) {

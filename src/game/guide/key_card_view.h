@@ -7,7 +7,11 @@
 #include <string_view>
 
 #include "engine/geometry.h"
+#include "engine/ref.h"
 #include "game/common/xui_base_view.h"
+#include "runtime/timer_quest.h"
+
+class BaseCell;
 
 class KeyCardView : public XuiBaseView {
  public:
@@ -15,12 +19,16 @@ class KeyCardView : public XuiBaseView {
   static constexpr const char* kLayout = "itemtip_ui_cfg";
   static constexpr double kSlideTime = 0.2;
 
+  ~KeyCardView() override;
+
   // A tap on the card or its button: the card's action once, then the closing slide.
   virtual void OnClickEquip() = 0;
   // The close button: the closing slide without the action.
   virtual void HandClose() = 0;
 
   bool IsClicked() const { return is_clicked_; }
+  int GetCountdown() const { return countdown_; }
+  BaseCell* GetCell() const { return cell_.get(); }
   bool IsSliding() const { return is_sliding_; }
 
  protected:
@@ -37,9 +45,23 @@ class KeyCardView : public XuiBaseView {
   void BindAction(engine::Node* node);
   void BindHandClose(engine::Node* node);
   static double ScreenWidth();
+  // The item cell at the placeholder "ph_cell" of the panel, made on the first load.
+  void MakeCell(std::string_view panel, const char* name = nullptr);
+  // Counts down from `from`: the button shows the label with the count at once, then once a
+  // second for 5 s; at 0 the card acts.
+  void StartCountdown(int from, int label);
+  void ReleaseCell();
 
   bool is_clicked_ = false;
   bool is_sliding_ = false;
+  int countdown_ = 0;
+  TimerHandle timer_;
+  engine::RefPtr<BaseCell> cell_;
+
+ private:
+  void UpdateBtnLabel();
+
+  int label_ = 0;
 };
 
 // An item name without its square-bracketed parts ("[极品]屠龙刀" -> "屠龙刀").

@@ -9,7 +9,6 @@
 #include "game/bag/item_data.h"
 #include "game/common/base_cell.h"
 #include "game/common/colours.h"
-#include "game/common/language.h"
 #include "game/common/number_bar.h"
 #include "game/common/res_path.h"
 #include "game/common/view_name.h"
@@ -47,13 +46,7 @@ KeyEquipView::KeyEquipView() : KeyCardView(ViewName::KeyEquip, kRecord) { zorder
 
 void KeyEquipView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times == 1) {
-    engine::Node* panel = GetNode("layout_quick_equip_item");
-    if (std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_cell"); ph && panel) {
-      cell_ = engine::MakeRef<BaseCell>();
-      cell_->SetAnchorPoint({0.5, 0.5});
-      cell_->SetPosition(ph->x + ph->w / 2, ph->y + ph->h / 2);
-      panel->AddChild(cell_, 99);
-    }
+    MakeCell("layout_quick_equip_item");
     engine::Node* add_info = GetNode("layout_add_info");
     engine::Node* plus = GetNode("img_plus");
     if (add_info && plus) {
@@ -87,11 +80,9 @@ void KeyEquipView::SetData(const ItemDataWrapper& item, int hand_pos, std::int64
 }
 
 void KeyEquipView::OpenCallBack() {
-  countdown_ = kCountdown;
   const double w = ScreenWidth();
   SlideIn({w - kCardWidth - 70, kCardHeight}, {w - 300, 368});
-  timer_ = GlobalTimerQuest::AddTimesTimer([this] { OnTick(); }, 1, kCountdown);
-  UpdateBtnLabel();
+  StartCountdown(kCountdown, EquipTip::HANDLE_EQUIP);
 }
 
 void KeyEquipView::ShowIndexCallBack(int tab) { Flush(tab); }
@@ -117,19 +108,6 @@ void KeyEquipView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
   const double up_x = bar_w + plus->GetPosition().x + plus->GetContentSize().width / 2 + 12;
   up->SetPositionX(up_x);
   add_info->SetPositionX(btn_x_ + (add_info_width_ - up_x) / 2);
-}
-
-void KeyEquipView::UpdateBtnLabel() {
-  --countdown_;
-  auto* btn = GetNode<engine::Button>("btn_equip");
-  if (!btn) return;
-  const std::string label = Language::Get("Tip", "ButtonLabel", EquipTip::HANDLE_EQUIP).value_or("");
-  btn->SetTitleText(label + "(" + std::to_string(countdown_) + ")");
-}
-
-void KeyEquipView::OnTick() {
-  UpdateBtnLabel();
-  if (countdown_ <= 0) OnClickEquip();
 }
 
 void KeyEquipView::OnClickEquip() {
@@ -163,7 +141,7 @@ void KeyEquipView::CloseCallBack() { timer_.Cancel(); }
 
 void KeyEquipView::ReleaseCallBack() {
   timer_.Cancel();
-  cell_.reset();
+  ReleaseCell();
   number_bar_.reset();
   worn_score_ = new_score_ = 0;
   hand_pos_ = 0;

@@ -7,9 +7,7 @@
 #include "engine/ref.h"
 #include "game/common/common_struct.h"
 #include "game/guide/key_card_view.h"
-#include "runtime/timer_quest.h"
 
-class BaseCell;
 class NumberBar;
 
 class KeyEquipView : public KeyCardView {
@@ -31,9 +29,7 @@ class KeyEquipView : public KeyCardView {
   void Close() override;
 
   const ItemDataWrapper& GetItem() const { return item_; }
-  int GetCountdown() const { return countdown_; }
   NumberBar* GetNumberBar() const { return number_bar_.get(); }
-  BaseCell* GetCell() const { return cell_.get(); }
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
@@ -44,16 +40,10 @@ class KeyEquipView : public KeyCardView {
   void ReleaseCallBack() override;
 
  private:
-  void UpdateBtnLabel();
-  void OnTick();
-
   ItemDataWrapper item_;
   int hand_pos_ = 0;
   std::int64_t worn_score_ = 0;
   std::int64_t new_score_ = 0;
-  int countdown_ = kCountdown;
-  TimerHandle timer_;
-  engine::RefPtr<BaseCell> cell_;
   engine::RefPtr<NumberBar> number_bar_;
   double add_info_width_ = 0;
   double btn_x_ = 0;

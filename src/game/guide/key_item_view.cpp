@@ -7,14 +7,12 @@
 #include "game/bag/bag_tip_calls.h"
 #include "game/common/base_cell.h"
 #include "game/common/colours.h"
-#include "game/common/language.h"
 #include "game/common/view_name.h"
 #include "game/guide/guide_ctrl.h"
 
 namespace {
 constexpr double kCardWidth = 230;
 constexpr double kCardHeight = 288;
-constexpr int kTimerRuns = 5;
 }  // namespace
 
 int KeyItemView::CountdownOf(int item_id) {
@@ -29,13 +27,7 @@ KeyItemView::KeyItemView() : KeyCardView(ViewName::KeyItem, kRecord) {}
 
 void KeyItemView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
-  engine::Node* panel = GetNode("layout_quick_use_item");
-  if (std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_cell"); ph && panel) {
-    cell_ = engine::MakeRef<BaseCell>();
-    cell_->SetAnchorPoint({0.5, 0.5});
-    cell_->SetPosition(ph->x + ph->w / 2, ph->y + ph->h / 2);
-    panel->AddChild(cell_, 99);
-  }
+  MakeCell("layout_quick_use_item");
   BindAction(GetNode("btn_equip"));
   BindAction(GetNode("customImage"));
   BindHandClose(GetNode("btn_close_window"));
@@ -62,7 +54,6 @@ void KeyItemView::ShowIndexCallBack(int tab) { Flush(tab); }
 
 void KeyItemView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
   if (!has_item_) return;
-  countdown_ = CountdownOf(item_.item_id);
   ItemConfigPtr cfg = ItemData::Config(item_.item_id);
   if (!cfg) return;
   if (cell_) cell_->SetData(item_);
@@ -71,21 +62,7 @@ void KeyItemView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
     const COLOR3B c = Str2C3b(ItemColourText(cfg->color));
     name->SetTextColor({c.r, c.g, c.b});
   }
-  timer_ = GlobalTimerQuest::AddTimesTimer([this] { OnTick(); }, 1, kTimerRuns);
-  UpdateBtnLabel();
-}
-
-void KeyItemView::UpdateBtnLabel() {
-  --countdown_;
-  auto* btn = GetNode<engine::Button>("btn_equip");
-  if (!btn) return;
-  const std::string label = Language::Get("Tip", "ButtonLabel", EquipTip::HANDLE_USE).value_or("");
-  btn->SetTitleText(label + "(" + std::to_string(countdown_) + ")");
-}
-
-void KeyItemView::OnTick() {
-  UpdateBtnLabel();
-  if (countdown_ <= 0) OnClickEquip();
+  StartCountdown(CountdownOf(item_.item_id), EquipTip::HANDLE_USE);
 }
 
 void KeyItemView::OnBagChange(const BagItemChange& change) {
@@ -132,5 +109,5 @@ void KeyItemView::CloseCallBack() {
 void KeyItemView::ReleaseCallBack() {
   timer_.Cancel();
   bag_binding_ = ScopedBinding();
-  cell_.reset();
+  ReleaseCell();
 }

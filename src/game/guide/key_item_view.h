@@ -2,14 +2,10 @@
 // The quick-use card (window KeyItem): an item marked for automatic use, counting down from its
 // row of ClientItemAutoUseTimeCfg (3 without one), after which the whole stack is used. Any
 // close but the close button's uses it too; the item leaving the bag closes the card unused.
-#include "engine/ref.h"
 #include "game/bag/item_data.h"
 #include "game/common/common_struct.h"
 #include "game/guide/key_card_view.h"
 #include "runtime/event_system.h"
-#include "runtime/timer_quest.h"
-
-class BaseCell;
 
 class KeyItemView : public KeyCardView {
  public:
@@ -28,8 +24,6 @@ class KeyItemView : public KeyCardView {
   void Close() override;
 
   const ItemDataWrapper& GetItem() const { return item_; }
-  int GetCountdown() const { return countdown_; }
-  BaseCell* GetCell() const { return cell_.get(); }
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
@@ -40,14 +34,9 @@ class KeyItemView : public KeyCardView {
   void ReleaseCallBack() override;
 
  private:
-  void UpdateBtnLabel();
-  void OnTick();
   void OnBagChange(const BagItemChange& change);
 
   ItemDataWrapper item_;
   bool has_item_ = false;
-  int countdown_ = kDefaultCountdown;
-  TimerHandle timer_;
   ScopedBinding bag_binding_;
-  engine::RefPtr<BaseCell> cell_;
 };

@@ -15,14 +15,7 @@ KeyMoHunMiBaoView::KeyMoHunMiBaoView() : KeyCardView(ViewName::KeyMoHunMiBaoView
 
 void KeyMoHunMiBaoView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
-  engine::Node* panel = GetNode("layout_mohunmibao_item");
-  if (std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_cell"); ph && panel) {
-    cell_ = engine::MakeRef<BaseCell>();
-    cell_->SetName("MohunMiBao");
-    cell_->SetAnchorPoint({0.5, 0.5});
-    cell_->SetPosition(ph->x + ph->w / 2, ph->y + ph->h / 2);
-    panel->AddChild(cell_, 99);
-  }
+  MakeCell("layout_mohunmibao_item", "MohunMiBao");
   BindAction(GetNode("btn_go"));
   BindAction(GetNode("bg"));
   BindHandClose(GetNode("btn_close_window"));
@@ -73,5 +66,5 @@ void KeyMoHunMiBaoView::OnRemind(int flag) {
 
 void KeyMoHunMiBaoView::ReleaseCallBack() {
   remind_binding_ = ScopedBinding();
-  cell_.reset();
+  ReleaseCell();
 }

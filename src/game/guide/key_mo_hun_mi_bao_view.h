@@ -2,12 +2,9 @@
 // The boss-coin card (window KeyMoHunMiBaoView): one shop good worth buying. A tap opens the
 // boss-coin shop at the good's page; the close button, and the HUD bubble's dismiss, send the
 // card away.
-#include "engine/ref.h"
 #include "game/common/common_struct.h"
 #include "game/guide/key_card_view.h"
 #include "runtime/event_system.h"
-
-class BaseCell;
 
 // A good of the boss-coin shop as the card reads it: the item its cfg adds.
 struct MoHunMiBaoAddItem {
@@ -37,7 +34,6 @@ class KeyMoHunMiBaoView : public KeyCardView {
 
   const ItemDataWrapper& GetItem() const { return item_; }
   int GetPosition() const { return position_; }
-  BaseCell* GetCell() const { return cell_.get(); }
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
@@ -52,5 +48,4 @@ class KeyMoHunMiBaoView : public KeyCardView {
   ItemDataWrapper item_;
   int position_ = 1;
   ScopedBinding remind_binding_;
-  engine::RefPtr<BaseCell> cell_;
 };
