@@ -23,6 +23,9 @@
 #include "game/guide/fun_open.h"
 #include "game/guide/func_note_trigger.h"
 #include "game/guide/guide_hooks.h"
+#include "game/guide/key_equip_view.h"
+#include "game/guide/key_item_view.h"
+#include "game/guide/key_mo_hun_mi_bao_view.h"
 #include "game/guide/story.h"
 #include "game/guide/welcome_view.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -91,6 +94,7 @@ GuideCtrl::GuideCtrl() {
       GlobalEventSystem::Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int) { OnChangMap(); });
   fun_open_ = std::make_unique<FunOpen>();
   func_note_ = std::make_unique<FuncNoteTrigger>();
+  InitQuickCards();
 }
 
 GuideCtrl::~GuideCtrl() {
@@ -302,6 +306,7 @@ void GuideCtrl::StartGuide() {
       ViewManager::Instance->CloseAllViewIgnoreViews(*cur_guide_->ignore_close_modules);
     else ViewManager::Instance->CloseAllView(cur_guide_->ignore_close_module.value_or(""));
   }
+  LetQuickCardsCheck();
   if (MainuiCtrl::Instance) {
     if (cur_guide_->is_switch_main) MainuiCtrl::Instance->ShowNavRightPartImmediately();
     MainuiCtrl::Instance->PushMainuiNavBtnToggle(cur_guide_->is_switch_main);
@@ -438,6 +443,7 @@ void GuideCtrl::EndGuide() {
   step_index_ = 1;
   if (guide_view_) guide_view_->Close();
   CheckCurGuide();
+  LetQuickCardsCheck();
   CheckFuncNoteTip();
 }
 

@@ -9,9 +9,13 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/node.h"
 #include "engine/ref.h"
+#include "game/bag/item_data.h"
 #include "game/common/base_controller.h"
 #include "game/common/view_ptr.h"
 #include "game/guide/client_guide_cfg.h"
@@ -25,6 +29,11 @@
 
 class WelcomeView;
 class SpecialRingView;
+class KeyEquipView;
+class KeyItemView;
+class KeyMoHunMiBaoView;
+struct MoHunMiBaoGood;
+struct EquipChange;
 
 class FunOpen;
 class FuncNoteTrigger;
@@ -115,6 +124,36 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl, SingletonPo
   // A framed button in a window above the masks (an alert) takes its tap alone; its owner
   // reports the press under the button's key, and the step waiting on that key advances once.
   void OnGuideButtonPressed(std::string_view key);
+  // The quick cards and their wait lists (guide_ctrl_cards.cpp).
+  // Item ids whose taking off rescans the bag.
+  static constexpr int EquipNotItemTipIds[] = {1301, 1302, 1303, 1304, 1305, 1306, 1307, 1308, 1309};
+  static constexpr double kFirstScanDelay = 8.0;
+  static constexpr double kCardCheckDelay = 1.0;
+  static constexpr double kCardSettleDelay = 0.5;
+  static constexpr int kScanMaxLevel = 80;
+  void CheckBetterAllEquip();
+  void DelayCheckBetterAllEquip();
+  void AddCheckItem(const ItemPtr& item, bool no_check = false);
+  void CheckBetterEquip();
+  void DelayCheckBetterEquip();
+  void AddCheckUseItem(const ItemPtr& item);
+  void CheckUseItem();
+  void DelayCheckUseItem();
+  void RemoveUseItem(const ItemDataWrapper& item);
+  void OpenKeyEquipView(const ItemPtr& item, int hand_pos, std::int64_t worn_score = 0, std::int64_t new_score = 0);
+  void OpenKeyItemView(const ItemPtr& item);
+  void OpenKeyMoHunMiBaoItemView(const MoHunMiBaoGood& good, int position);
+  void KeyEquipViewCloseCallBack();
+  void KeyItemViewCloseCallBack();
+  void OnItemChange(const BagItemChange& change);
+  void EquipmentDataChangeCallback(const EquipChange& change);
+  const std::vector<ItemPtr>& GetEquipWaitList() const { return equip_wait_; }
+  const std::vector<ItemPtr>& GetUseWaitList() const { return use_wait_; }
+  bool IsKeyEquipOpen() const { return key_equip_open_; }
+  bool IsKeyItemOpen() const { return key_item_open_; }
+  KeyEquipView* GetKeyEquipView() const { return key_equip_view_.get(); }
+  KeyItemView* GetKeyItemView() const { return key_item_view_.get(); }
+  KeyMoHunMiBaoView* GetKeyMoHunMiBaoView() const { return key_mo_hun_mi_bao_view_.get(); }
 
  private:
   void RegisterCheckFun();
@@ -158,4 +197,30 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl, SingletonPo
   engine::WeakRef<engine::Node> guide2_node_;
   std::unique_ptr<FunOpen> fun_open_;
   std::unique_ptr<FuncNoteTrigger> func_note_;
+
+  // The quick cards.
+  void InitQuickCards();
+  // Both cards count as closed and their checks run (a guide starts or ends).
+  void LetQuickCardsCheck();
+  // Whether a check may open a card now (no guide, no movie guide, no PK, a free bag cell).
+  bool CardsMayShow() const;
+  // The debounce of a card check: true when the check goes on now.
+  static bool Debounce(TimerHandle& timer, std::function<void()> delayed);
+  ViewPtr<KeyEquipView> key_equip_view_;
+  ViewPtr<KeyItemView> key_item_view_;
+  ViewPtr<KeyMoHunMiBaoView> key_mo_hun_mi_bao_view_;
+  std::vector<ItemPtr> equip_wait_;
+  std::unordered_set<ItemSeries> equip_wait_set_;
+  bool equip_wait_sort_ = false;
+  std::vector<ItemPtr> use_wait_;
+  std::unordered_map<ItemSeries, int> use_wait_count_;
+  bool key_equip_open_ = false;
+  bool key_item_open_ = false;
+  bool first_scan_done_ = false;
+  TimerHandle equip_check_timer_;
+  TimerHandle use_check_timer_;
+  TimerHandle first_scan_timer_;
+  ScopedNotify card_bag_token_;
+  ScopedNotify card_equip_token_;
+  ScopedNotify card_attr_token_;
 };

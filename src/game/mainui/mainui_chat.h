@@ -56,6 +56,9 @@ class MainuiChat : public MainuiPart {
 
   static constexpr double kHornSeconds = 30;
   static constexpr int kTipsPerRow = 5;
+  // The chat strip's size; the quick cards leave towards it.
+  static constexpr double width = 510;
+  static constexpr double height = 88;
 
  private:
   struct TipEntry {

@@ -5,4 +5,7 @@
 class WingCtrl : public BaseController, public Singleton<WingCtrl, SingletonPolicy::ReplaceFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[WingCtrl]:Attempt to create singleton twice!";
+
+  // Gives the wing the item of that id as a soul.
+  static void SendAddWingHunshiReq(int item_id);
 };

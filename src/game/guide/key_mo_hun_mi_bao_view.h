@@ -1,0 +1,51 @@
+#pragma once
+// The boss-coin card (window KeyMoHunMiBaoView): one shop good worth buying. A tap opens the
+// boss-coin shop at the good's page; the close button, and the HUD bubble's dismiss, send the
+// card away.
+#include "game/common/common_struct.h"
+#include "game/guide/key_card_view.h"
+#include "runtime/event_system.h"
+
+// A good of the boss-coin shop as the card reads it: the item its cfg adds.
+struct MoHunMiBaoAddItem {
+  int id = 0;
+  int count = 0;
+  int bind = 0;
+};
+struct MoHunMiBaoGoodCfg {
+  MoHunMiBaoAddItem addItem;
+};
+struct MoHunMiBaoGood {
+  MoHunMiBaoGoodCfg cfg;
+};
+
+class KeyMoHunMiBaoView : public KeyCardView {
+ public:
+  static constexpr int kRecord = 58;
+  static constexpr int kGoodsPerPage = 4;
+
+  KeyMoHunMiBaoView();
+
+  // `position` counts the good's place in the shop list from 1.
+  void SetData(const MoHunMiBaoGood& good, int position);
+  void OnClickEquip() override;
+  void HandClose() override;
+  void EquipClose();
+
+  const ItemDataWrapper& GetItem() const { return item_; }
+  int GetPosition() const { return position_; }
+
+ protected:
+  void LoadCallBack(int tab, int loaded_times) override;
+  void OpenCallBack() override;
+  void ShowIndexCallBack(int tab) override;
+  void OnFlush(const nlohmann::json& param_t, int tab) override;
+  void ReleaseCallBack() override;
+
+ private:
+  void OnRemind(int flag);
+
+  ItemDataWrapper item_;
+  int position_ = 1;
+  ScopedBinding remind_binding_;
+};
