@@ -15,6 +15,12 @@ inline constexpr int ZORDER_ENDGAME = 20000;
 inline constexpr int ZORDER_SYSTEM_EFFECT = 10000;
 // The tutorial's masks and arrow stand over the windows, below the alerts.
 inline constexpr int ZORDER_GUIDE = 9000;
+// The story's curtains stand over the windows, below the tutorial's overlays.
+inline constexpr int ZORDER_CURTAIN = 8500;
+// A story actor flying up zooms the camera to this scale; rising and landing take these seconds.
+inline constexpr double FLYING_CAMCERA_SCALE = 1.2;
+inline constexpr double FLYING_UP_USE_TIME = 0.5;
+inline constexpr double FLYING_DOWN_USE_TIME = 0.5;
 }  // namespace COMMON_CONSTS
 
 namespace FrameTime {

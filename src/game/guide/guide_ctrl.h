@@ -27,6 +27,7 @@ class WelcomeView;
 class SpecialRingView;
 
 class FunOpen;
+class Story;
 class FuncNoteTrigger;
 
 class GuideCtrl : public BaseController, public Singleton<GuideCtrl, SingletonPolicy::KeepFirst> {
@@ -154,4 +155,10 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl, SingletonPo
   engine::WeakRef<engine::Node> guide2_node_;
   std::unique_ptr<FunOpen> fun_open_;
   std::unique_ptr<FuncNoteTrigger> func_note_;
+
+ public:
+  Story* GetStory() const { return story_.get(); }
+
+ private:
+  std::unique_ptr<Story> story_;
 };
