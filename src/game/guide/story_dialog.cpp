@@ -51,16 +51,19 @@ void StoryDialog::LoadCallBack(int /*tab*/, int loaded_times) {
 
   head_pic_ = engine::ImageView::Create(ResPath::GetNpcPic(kDefaultPortrait));
   head_pic_->SetName(kHeadPic);
+  head_pic_->SetAnchorPoint({0.5, 0.5});
   head_pic_->SetPosition(w * 5 / 6, kPortraitY);
   root->AddChild(head_pic_);
 
   auto text_bg = engine::ImageView::Create(ResPath::GetStory("dialog_bg"));
   text_bg->SetName("story_dialog_bg");
+  text_bg->SetAnchorPoint({0.5, 0.5});
   text_bg->SetScale9Enabled(true);
   text_bg->SetCapInsets({170, 13, 80, 30});
   text_bg->SetContentSize({w, 160});
   text_bg->SetPosition(w / 2, 125);
   root->AddChild(text_bg);
+  AddNode("story_dialog_bg", text_bg, "image");
 
   content_node_ = engine::RichText::Create();
   content_node_->SetName(kContent);
@@ -73,6 +76,7 @@ void StoryDialog::LoadCallBack(int /*tab*/, int loaded_times) {
   auto goon = engine::Layout::Create();
   goon->SetName(kGoon);
   goon->SetContentSize({150, 100});
+  goon->SetAnchorPoint({0.5, 0.5});
   goon->SetPosition(w * 3 / 4, 80);
   goon->SetTouchEnabled(true);
   goon->AddClickEventListener([this](engine::Node*) { ClickHandler(); });
@@ -83,12 +87,14 @@ void StoryDialog::LoadCallBack(int /*tab*/, int loaded_times) {
   goon_text->SetTextColor({COLOR3B::GREEN.r, COLOR3B::GREEN.g, COLOR3B::GREEN.b});
   goon->AddChild(goon_text);
   auto goon_pic = engine::ImageView::Create(ResPath::GetStory("goon_btn"));
+  goon_pic->SetAnchorPoint({0.5, 0.5});
   goon_pic->SetPosition(100, 50);
   goon->AddChild(goon_pic);
   root->AddChild(goon);
 
   auto skip = engine::Button::Create(ResPath::GetStory("skip_btn"));
   skip->SetName(kSkipButton);
+  skip->SetAnchorPoint({0.5, 0.5});
   skip->SetPosition(w - 150, h - 120);
   skip->AddClickEventListener([this](engine::Node*) { SkipHandler(); });
   root->AddChild(skip);

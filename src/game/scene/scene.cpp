@@ -21,6 +21,7 @@
 #include "game/common/res_path.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/object_event_type.h"
+#include "game/guide/story.h"
 #include "game/login/login_consts.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
@@ -243,7 +244,8 @@ void Scene::OnLoadingQuit() {
   FollowMainRole(at.x, at.y);
   if (std::optional<int> music = SceneMusicId(scene_id_); music && AudioManager::Instance)
     AudioManager::Instance->PlayMusic(AudioManager::GetAudioBgResPath(*music));
-  if (MainuiCtrl::Instance)
+  // A story that began under the loading screen keeps the HUD away until it ends.
+  if (MainuiCtrl::Instance && !IsStoryPlaying())
     if (MainuiView* hud = MainuiCtrl::Instance->GetView()) hud->SetVisible(true);
   // After every listener of the loading state's end, whoever fired it.
   FireNextFrame(SceneEventType::SCENE_CHANGE_COMPLETE, scene_id_, GetSceneType());

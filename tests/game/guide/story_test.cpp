@@ -289,6 +289,17 @@ TEST_F(StoryTest, TheDialogCoversTheScreenWithBarsAndTheText) {
   EXPECT_EQ(root->GetName(), StoryDialog::kRootName);
   EXPECT_EQ(root->GetContentSize(), (engine::Size{W(), H()}));
   EXPECT_EQ(dialog().GetLocalZOrder(), COMMON_CONSTS::ZORDER_GUIDE);
+  // The text box runs along the bottom over the whole width; the skip button sits top right.
+  engine::Node* box = dialog().GetNode("story_dialog_bg");
+  ASSERT_NE(box, nullptr);
+  const engine::Rect area = box->GetBoundingBoxInWorld();
+  EXPECT_EQ(area.origin, (engine::Vec2{0, 45}));
+  EXPECT_EQ(area.size, (engine::Size{W(), 160}));
+  engine::Node* skip = dialog().GetNode(StoryDialog::kSkipButton);
+  ASSERT_NE(skip, nullptr);
+  const engine::Rect button = skip->GetBoundingBoxInWorld();
+  const engine::Vec2 middle{button.origin.x + button.size.width / 2, button.origin.y + button.size.height / 2};
+  EXPECT_EQ(middle, (engine::Vec2{W() - 150, H() - 120}));
   ASSERT_NE(dialog().GetContentNode(), nullptr);
   std::string text;
   for (const engine::RichSegment& seg : dialog().GetContentNode()->GetElements()) text += seg.text;
