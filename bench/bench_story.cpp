@@ -6,14 +6,12 @@
 
 #include <chrono>
 #include <memory>
-#include <string>
 
 #include "app/script_layer.h"
 #include "bench_app.h"
 #include "game/guide/story.h"
 #include "game/scene/scene.h"
 #include "net/memory_transport.h"
-#include "scene.pb.h"
 
 namespace {
 
@@ -25,18 +23,7 @@ class StoryWorld {
  public:
   explicit StoryWorld(benchmark::State& state) : peer_(std::make_shared<net::MemoryPeer>()) {
     app_ = StartInScene(kProgram, peer_);
-    for (int i = 0; i < kObjects; ++i) {
-      SCObjEnter enter;
-      ObjRoleRecord* r = enter.mutable_role();
-      r->set_obj_id(30001 + i);
-      r->set_name("s1.role" + std::to_string(i));
-      r->set_pos_x(2 + i % 96);
-      r->set_pos_y(2 + i / 96 * 15);
-      r->set_prof(1 + i % 3);
-      r->set_hp(100);
-      r->set_max_hp(100);
-      peer_->PushBytes(BenchFrame(enter));
-    }
+    PushPlayers(*peer_, kObjects);
     for (int i = 0; i < 30; ++i) app_->Step();
     if (!Ready()) state.SkipWithError("no scene with its objects and no story player");
   }
@@ -103,4 +90,4 @@ BENCHMARK(BM_StoryUpdateDuringStory);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return RunBenchAppMain(argc, argv, kProgram); }

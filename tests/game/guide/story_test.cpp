@@ -588,3 +588,21 @@ TEST_F(StoryTest, ABlowBetweenActorsStrikesAndHits) {
 }
 
 }  // namespace
+
+// The developer's auto-collect flies the role along its points in scene 104 only, once a second.
+TEST_F(StoryTest, TheAutoCollectSwitchActsOnlyInSceneOneHundredFour) {
+  Globals().Slot<StoryGlobals>().guajizhuagui = true;
+  const TilePoint from = role().GetLogicPos();
+  h.Advance(2);
+  EXPECT_EQ(role().GetLogicPos(), from);
+
+  Scene::Instance->ChangeScene(Story::kZhuaguiScene);
+  ASSERT_EQ(Scene::Instance->GetSceneId(), Story::kZhuaguiScene);
+  h.Step(2);
+  EXPECT_EQ(role().GetLogicPos(), Story::ZhuaguiPos()[0]);
+  h.Advance(1.1);
+  EXPECT_EQ(role().GetLogicPos(), Story::ZhuaguiPos()[1]);
+  Globals().Slot<StoryGlobals>().guajizhuagui = false;
+  h.Advance(2);
+  EXPECT_EQ(role().GetLogicPos(), Story::ZhuaguiPos()[1]);
+}
