@@ -63,3 +63,21 @@ inline std::unique_ptr<App> StartInScene(std::string_view program, const std::sh
   app->Step();
   return app;
 }
+
+// `count` players around the bench role in scene 1, ids from 30001, rows of 96 from (2, 2) and
+// 15 tiles apart, walking at `move_speed` tiles a second.
+inline void PushPlayers(net::MemoryPeer& peer, int count, double move_speed = 0) {
+  for (int i = 0; i < count; ++i) {
+    SCObjEnter enter;
+    ObjRoleRecord* r = enter.mutable_role();
+    r->set_obj_id(30001 + i);
+    r->set_name("s1.role" + std::to_string(i));
+    r->set_pos_x(2 + i % 96);
+    r->set_pos_y(2 + i / 96 * 15);
+    r->set_move_speed(move_speed);
+    r->set_prof(1 + i % 3);
+    r->set_hp(100);
+    r->set_max_hp(100);
+    peer.PushBytes(BenchFrame(enter));
+  }
+}

@@ -31,19 +31,7 @@ class SceneWorld {
  public:
   explicit SceneWorld(benchmark::State& state) : peer_(std::make_shared<net::MemoryPeer>()) {
     app_ = StartInScene(kProgram, peer_);
-    for (int i = 0; i < kObjects; ++i) {
-      SCObjEnter enter;
-      ObjRoleRecord* r = enter.mutable_role();
-      r->set_obj_id(30001 + i);
-      r->set_name("s1.role" + std::to_string(i));
-      r->set_pos_x(2 + i % 96);
-      r->set_pos_y(2 + i / 96 * 15);
-      r->set_move_speed(1);
-      r->set_prof(1 + i % 3);
-      r->set_hp(100);
-      r->set_max_hp(100);
-      peer_->PushBytes(BenchFrame(enter));
-    }
+    PushPlayers(*peer_, kObjects, 1);
     for (int i = 0; i < 30; ++i) app_->Step();
     if (!Ready()) state.SkipWithError("no scene with its objects");
   }

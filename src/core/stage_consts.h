@@ -19,6 +19,12 @@ inline constexpr int ZORDER_GUIDE = 9000;
 inline constexpr int PANEL_MAX_ZORDER = 1000;
 // The movie guide covers the tutorial's overlays; alerts still stand above it.
 inline constexpr int ZORDER_MOVIE_GUIDE = 9500;
+// The story's curtains stand over the windows, below the tutorial's overlays.
+inline constexpr int ZORDER_CURTAIN = 8500;
+// A story actor flying up zooms the camera to this scale; rising and landing take these seconds.
+inline constexpr double FLYING_CAMCERA_SCALE = 1.2;
+inline constexpr double FLYING_UP_USE_TIME = 0.5;
+inline constexpr double FLYING_DOWN_USE_TIME = 0.5;
 }  // namespace COMMON_CONSTS
 
 namespace FrameTime {

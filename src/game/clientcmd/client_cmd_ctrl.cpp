@@ -43,6 +43,7 @@
 #include "game/setting/setting_ctrl.h"
 #include "game/setting/setting_data.h"
 #include "game/task/task_data.h"
+#include "game/guide/story.h"
 #include "game/task/task_guide.h"
 #include "net/game_net.h"
 #include "runtime/format_text.h"
@@ -284,6 +285,9 @@ void ClientCmdCtrl::InitConsoleCmd() {
     Log("手动设置数据:", index, " ", value);
     if (SettingData::Instance) SettingData::Instance->SetDataByIndex(index, value);
     if (SettingCtrl::Instance) SettingCtrl::Instance->SendChangeHotkeyReq(index, value);
+  });
+  RegCmdFunc("zhuagui", "auto-collect in scene 104 (0|1)", [](const std::string& arg) {
+    Globals().Slot<StoryGlobals>().guajizhuagui = ParseNumber<int>(arg).value_or(0) != 0;
   });
 }
 

@@ -66,6 +66,7 @@ int OpenServerDay() { return OtherData::Instance ? OtherData::Instance->GetOpenS
 
 GuideCtrl::GuideCtrl() {
   if (Instance != this) return;
+  story_ = std::make_unique<Story>();
   data_ = std::make_unique<GuideData>();
   guide_view_ = std::make_unique<GuideView>();
   guide_view_->SetOnCenter([this] { OnClick(); });

@@ -36,6 +36,7 @@ struct MoHunMiBaoGood;
 struct EquipChange;
 
 class FunOpen;
+class Story;
 class FuncNoteTrigger;
 
 class GuideCtrl : public BaseController, public Singleton<GuideCtrl, SingletonPolicy::KeepFirst> {
@@ -223,4 +224,9 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl, SingletonPo
   ScopedNotify card_bag_token_;
   ScopedNotify card_equip_token_;
   ScopedNotify card_attr_token_;
+ public:
+  Story* GetStory() const { return story_.get(); }
+
+ private:
+  std::unique_ptr<Story> story_;
 };

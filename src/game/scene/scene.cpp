@@ -1,5 +1,6 @@
 #include "game/scene/scene.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -20,6 +21,7 @@
 #include "game/common/res_path.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/object_event_type.h"
+#include "game/guide/story.h"
 #include "game/login/login_consts.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
@@ -242,7 +244,8 @@ void Scene::OnLoadingQuit() {
   FollowMainRole(at.x, at.y);
   if (std::optional<int> music = SceneMusicId(scene_id_); music && AudioManager::Instance)
     AudioManager::Instance->PlayMusic(AudioManager::GetAudioBgResPath(*music));
-  if (MainuiCtrl::Instance)
+  // A story that began under the loading screen keeps the HUD away until it ends.
+  if (MainuiCtrl::Instance && !IsStoryPlaying())
     if (MainuiView* hud = MainuiCtrl::Instance->GetView()) hud->SetVisible(true);
   // After every listener of the loading state's end, whoever fired it.
   FireNextFrame(SceneEventType::SCENE_CHANGE_COMPLETE, scene_id_, GetSceneType());
@@ -322,6 +325,7 @@ void Scene::Update(double now, double elapsed) {
       }
     }
   }
+  StepActing(now);
   if (!(elapsed > 0)) return;
   HandleGameMapHandler* map = HandleGameMapHandler::Instance;
   if (scaling_ && map) {
@@ -660,4 +664,165 @@ void Scene::SendMoveReq(int x, int y, int dir) {
   req.set_pos_y(y);
   req.set_dir(dir);
   SendProtocol(req);
+}
+
+// ---- objects the client makes ----
+
+template <class T>
+T* Scene::AddClientObj(std::unique_ptr<T> obj, const char* what) {
+  const std::int64_t id = obj->GetObjId();
+  const TilePoint at = obj->GetLogicPos();
+  if (id > kFirstClientObjId || id <= next_client_obj_id_) {
+    Log("Scene:", what, " object id ", id, " is not a client id; refused");
+    return nullptr;
+  }
+  if (!IsInMap(at.x, at.y)) {
+    Log("Scene:", what, " object ", id, " at (", at.x, ", ", at.y, ") outside the map; refused");
+    return nullptr;
+  }
+  T* added = obj.get();
+  client_objs_.insert(id);
+  Add(std::move(obj));
+  return added;
+}
+
+namespace {
+
+SceneObjVo BaseVo(const ObjVo& vo) {
+  SceneObjVo out;
+  out.obj_id = vo.obj_id;
+  out.name = vo.name;
+  out.pos_x = vo.pos_x;
+  out.pos_y = vo.pos_y;
+  out.dir = vo.dir;
+  return out;
+}
+
+}  // namespace
+
+Role* Scene::CreateRole(const RoleVo& vo) {
+  SceneObjVo out = BaseVo(vo);
+  out.move_speed = vo.move_speed;
+  out.attrs = vo.attrs;
+  out.entity_type = EntityType::Role;
+  auto role = std::make_unique<Role>(std::move(out));
+  role->appearance = vo.appearance;
+  role->mount_appeid = vo.mount_appeid;
+  role->UpdateMountResId();
+  return AddClientObj(std::move(role), "CreateRole");
+}
+
+Monster* Scene::CreateMonster(const MonsterVo& vo) {
+  SceneObjVo out = BaseVo(vo);
+  out.monster_id = vo.monster_id;
+  out.move_speed = vo.move_speed;
+  out.attrs = vo.attrs;
+  out.attrs[OBJ_ATTR::CREATURE_HP] = vo.hp;
+  out.attrs[OBJ_ATTR::CREATURE_MAX_HP] = vo.max_hp;
+  out.entity_type = EntityType::Monster;
+  return AddClientObj(std::make_unique<Monster>(std::move(out)), "CreateMonster");
+}
+
+Npc* Scene::CreateNpc(const NpcVo& vo) {
+  SceneObjVo out = BaseVo(vo);
+  out.npc_id = vo.npc_id;
+  return AddClientObj(std::make_unique<Npc>(std::move(out)), "CreateNpc");
+}
+
+SpriteObj* Scene::CreateSpriteObj(const SpriteObjVo& vo) {
+  SceneObjVo out = BaseVo(vo);
+  out.sprite_id = vo.sprite_id;
+  out.move_speed = vo.move_speed;
+  return AddClientObj(std::make_unique<SpriteObj>(std::move(out)), "CreateSpriteObj");
+}
+
+Gather* Scene::CreateGather(const GatherVo& vo) {
+  SceneObjVo out = BaseVo(vo);
+  out.gather_id = vo.gather_id;
+  return AddClientObj(std::make_unique<Gather>(std::move(out)), "CreateGather");
+}
+
+void Scene::DeleteClientObj(std::int64_t obj_id) {
+  if (!client_objs_.erase(obj_id)) return;
+  DeleteObj(obj_id);
+}
+
+std::size_t Scene::CheckClientObj() {
+  for (auto it = client_objs_.begin(); it != client_objs_.end();) {
+    SceneObj* obj = GetObjectByObjId(*it);
+    if (!obj) {
+      it = client_objs_.erase(it);
+      continue;
+    }
+    if (!obj->IsMoving()) {
+      const TilePoint at = obj->GetLogicPos();
+      obj->SetLogicPos(at.x, at.y);
+    }
+    ++it;
+  }
+  return client_objs_.size();
+}
+
+void Scene::ListMovingObj(std::int64_t obj_id) {
+  auto it = obj_list_.find(obj_id);
+  if (it == obj_list_.end() || it->second.get() == main_role_) return;
+  SceneObj* obj = it->second.get();
+  if (!obj->IsMoving() || obj->walk_listed) return;
+  obj->walk_listed = true;
+  moving_.push_back(obj_id);
+}
+
+void Scene::OnSkillResetPos(const SkillResetPosInfo& info) {
+  SceneObj* obj = GetObjectByObjId(info.obj_id);
+  if (!obj || !IsInMap(info.pos_x, info.pos_y)) {
+    Log("Scene:OnSkillResetPos object ", info.obj_id, " to (", info.pos_x, ", ", info.pos_y, ") ignored");
+    return;
+  }
+  auto* c = dynamic_cast<Character*>(obj);
+  HandleRenderUnit* stage = HandleRenderUnit::Instance;
+  if (!c || !stage) {
+    obj->SetLogicPos(info.pos_x, info.pos_y);
+    return;
+  }
+  c->DoAction(ObjActionKind::Sprint, stage->LogicToWorldXY(info.pos_x, info.pos_y), kResetPosMs);
+  ListActingObj(info.obj_id);
+}
+
+void Scene::ListActingObj(std::int64_t obj_id) {
+  if (std::find(acting_.begin(), acting_.end(), obj_id) == acting_.end()) acting_.push_back(obj_id);
+}
+
+void Scene::StepActing(double now) {
+  if (acting_.empty()) return;
+  // An action's end may add or remove objects: the walk goes over a copy of the ids.
+  std::vector<std::int64_t> ids;
+  ids.swap(acting_);
+  for (std::int64_t id : ids)
+    if (auto* c = dynamic_cast<Character*>(GetObjectByObjId(id)); c && c->UpdateAction(now)) ListActingObj(id);
+}
+
+void Scene::ChangeScene(int scene_id) {
+  if (scene_id <= 0 || !GameVoManager::Instance || !main_role_) {
+    Log("Scene:ChangeScene to ", scene_id, " refused");
+    return;
+  }
+  const TilePoint at = main_role_->GetLogicPos();
+  ClearScene();
+  prev_scene_id_ = scene_id_;
+  scene_id_ = scene_id;
+  MainRoleVo& role = GameVoManager::Instance->GetMainRoleVo();
+  role.scene_id = scene_id;
+  role.pos_x = at.x;
+  role.pos_y = at.y;
+  GameVoManager::Instance->GetUserVo().scene_id = scene_id;
+  Fire(SceneEventType::SCENE_LOADING_STATE_ENTER, scene_id_);
+  EnterScene();
+  Fire(SceneEventType::SCENE_LOADING_STATE_QUIT);
+}
+
+void Scene::FlyToPos(int x, int y, int scene_id) {
+  if (!main_role_ || scene_id != scene_id_ || !IsInMap(x, y)) return;
+  main_role_->ClearPathInfo();
+  main_role_->SetLogicPos(x, y);
+  SendMoveReq(x, y, main_role_->GetDirNumber());
 }

@@ -18,6 +18,7 @@
 
 #include "core/ground_layer.h"
 #include "game/common/base_controller.h"
+#include "game/common/game_vo_manager.h"
 #include "game/scene/obj/gather.h"
 #include "game/scene/obj/main_role.h"
 #include "game/scene/obj/monster.h"
@@ -186,4 +187,53 @@ class Scene : public BaseController, public RunObj, public Singleton<Scene, Sing
   double scale_from_ = 1, scale_to_ = 1, scale_seconds_ = 0, scale_elapsed_ = 0;
   bool scaling_ = false;
   double shake_left_ = 0, shake_strength_ = 0, shake_time_ = 0;
+
+ public:
+  // ---- objects the client makes (story actors) ----
+  // Each takes a record whose obj_id came from GetClientObjId (any other id is refused, null)
+  // and a tile of the map; the object enters like a server's and is remembered as the client's.
+  Role* CreateRole(const RoleVo& vo);
+  Monster* CreateMonster(const MonsterVo& vo);
+  Npc* CreateNpc(const NpcVo& vo);
+  SpriteObj* CreateSpriteObj(const SpriteObjVo& vo);
+  Gather* CreateGather(const GatherVo& vo);
+  // Forgets a client object, deleting it when it is still there.
+  void DeleteClientObj(std::int64_t obj_id);
+  // After a camera or scene change: forgets the client objects the scene no longer holds and
+  // draws the others on their tiles again; gives how many it still holds.
+  std::size_t CheckClientObj();
+  const std::set<std::int64_t>& GetClientObjIds() const { return client_objs_; }
+  const std::unordered_map<std::int64_t, std::unique_ptr<SceneObj>>& GetObjList() const { return obj_list_; }
+  // The scene's per-frame walk steps the object (after a walk started outside a server move).
+  void ListMovingObj(std::int64_t obj_id);
+  // The scene's per-frame update steps the character's actions until it stands (actions the
+  // client starts itself; the combat messages' actions are stepped by their controller).
+  void ListActingObj(std::int64_t obj_id);
+  // A skill's position reset as the server would send it: a character charges to the tile, any
+  // other object stands there at once. Ids the scene does not hold and tiles off the map do nothing.
+  struct SkillResetPosInfo {
+    std::int64_t obj_id = 0;
+    int skill_id = 0;
+    int reset_pos_type = 0;
+    int pos_x = 0;
+    int pos_y = 0;
+  };
+  static constexpr double kResetPosMs = 200;
+  void OnSkillResetPos(const SkillResetPosInfo& info);
+  // Enters another scene on the client alone, the main role on its own tile; ids of 0 or less
+  // are refused.
+  void ChangeScene(int scene_id);
+  // Puts the main role on a tile of the current scene at once and tells the server; nothing for
+  // another scene or a tile off the map.
+  void FlyToPos(int x, int y, int scene_id);
+  // The world-event objects of the scene by id. This client mirrors no such kind yet, so the
+  // list is empty.
+  std::vector<std::int64_t> GetEventlist() const { return {}; }
+
+ private:
+  template <class T>
+  T* AddClientObj(std::unique_ptr<T> obj, const char* what);
+  void StepActing(double now);
+  std::set<std::int64_t> client_objs_;
+  std::vector<std::int64_t> acting_;
 };

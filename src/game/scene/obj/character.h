@@ -86,4 +86,24 @@ class Character : public SceneObj {
   std::deque<std::int64_t> hit_record_;
   std::vector<BuffRecord> buff_list_;
   std::map<std::string, std::int64_t> named_values_;
+
+ public:
+  // ---- staged by the client (story actors) ----
+  void DoStand() override;
+  // A strike at a target's tile: it turns there and attacks (a skill other than the common
+  // attack casts); the scene steps the action.
+  void DoAttack(int skill_id, int x, int y, std::int64_t target_id, int target_type);
+  std::int64_t GetLastAttackTarget() const { return last_attack_target_; }
+  // The HP change of a blow shown over it through the combat text (when `show`), and the hit
+  // recorded against the attacker.
+  void DoHpChange(int attack_key, int skill_id, std::int64_t real_blood, std::int64_t blood, int fight_type,
+                  std::int64_t attacker_id, bool show);
+  // Rising into the air and back; each is refused (false) when it is already there.
+  bool StartFlyingUp();
+  bool StartFlyingDown();
+  bool IsFlying() const { return flying_; }
+
+ private:
+  std::int64_t last_attack_target_ = 0;
+  bool flying_ = false;
 };

@@ -6,6 +6,7 @@
 
 #include "core/game_map_helper.h"
 #include "core/map_zone_type.h"
+#include "core/stage_consts.h"
 #include "game/common/game_vo_manager.h"
 #include "game/events/object_event_type.h"
 #include "game/role/role_data.h"
@@ -137,10 +138,12 @@ void MainRole::OnArrived() {
   path_pos_index_ = 0;
   path_action_info = {};
   GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_MOVE_END);
+  if (std::function<void()> cb = std::exchange(move_operate_cb_, nullptr)) cb();
   StepByDir();  // the stick or a held key walks on
 }
 
 void MainRole::OnWalkStopped() {
+  move_operate_cb_ = nullptr;
   path_pos_list_.clear();
   path_pos_index_ = 0;
   path_action_info = {};
@@ -169,3 +172,37 @@ void MainRole::DoSelectSceneObj(std::int64_t obj_id, bool attack) {
 }
 
 void MainRole::OnHit(std::int64_t) { MarkFighting(); }
+
+RoleAppearance& MainRole::GetAppearance() {
+  MainRoleVo* vo = GetVo();
+  return vo ? vo->appearance : fallback_appearance_;
+}
+
+int& MainRole::GetMountAppeId() {
+  MainRoleVo* vo = GetVo();
+  return vo ? vo->mount_appeid : fallback_mount_appeid_;
+}
+
+void MainRole::ChangeToCommonState() {
+  ClearPathInfo();
+  BreakAllAction(true);
+  SetIsAutoFight(false);
+}
+
+engine::Vec2 MainRole::GetViewCenterPos() const {
+  const engine::Vec2 at = GetRealPos();
+  return {at.x, at.y + COMMON_CONSTS::SCENE_CAMERA_OFFSET_Y};
+}
+
+bool MainRole::DoMoveOperate(TilePoint to, int range, std::function<void()> on_arrive) {
+  if (!Scene::Instance) return false;
+  move_operate_cb_ = nullptr;
+  if (TileDistance(GetLogicPos(), to) <= range && !IsMoving()) {
+    if (on_arrive) on_arrive();
+    return true;
+  }
+  if (!LeaveFor(Scene::Instance->GetSceneId(), to.x, to.y, MoveEndType::None, 0, range)) return false;
+  if (IsMoving()) move_operate_cb_ = std::move(on_arrive);
+  else if (on_arrive) on_arrive();
+  return true;
+}

@@ -4,6 +4,7 @@
 // shortest walk over open tiles, one CSMoveReq per tile), and keeps the player's switches
 // (auto-fight, auto-escort) and selection.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -156,4 +157,21 @@ class MainRole final : public Role {
   int joystick_dir_ = 0;
   int key_press_dir_ = 0;
   bool atk_wait_ = false;
+
+ public:
+  // ---- staged by the client (story) ----
+  RoleAppearance& GetAppearance() override;
+  int& GetMountAppeId() override;
+  // Stops what the role does: its walk, its actions and auto-fight.
+  void ChangeToCommonState();
+  // The world point the camera follows on the role.
+  engine::Vec2 GetViewCenterPos() const;
+  // Walks to the tile (within `range`) and calls `on_arrive` once there, at once when it stands
+  // there already; a walk cut short or another walk drops the call. False when it cannot go.
+  bool DoMoveOperate(TilePoint to, int range, std::function<void()> on_arrive);
+
+ private:
+  std::function<void()> move_operate_cb_;
+  RoleAppearance fallback_appearance_;
+  int fallback_mount_appeid_ = 0;
 };

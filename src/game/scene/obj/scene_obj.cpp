@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/common/obj_attr.h"
+#include "game/scene/scene.h"
 #include "runtime/status.h"
 
 namespace {
@@ -247,4 +248,26 @@ void SceneObj::StopMove() {
   SetRealPos(TileCentre(GetLogicPos()));
   RefreshBody();
   OnWalkStopped();
+}
+
+void SceneObj::SetMoveSpeed(double speed) {
+  if (std::isfinite(speed)) vo_.move_speed = speed;
+}
+
+void SceneObj::DoMove(engine::Vec2 world) {
+  const HandleRenderUnit* stage = HandleRenderUnit::Instance;
+  if (!stage || !std::isfinite(world.x) || !std::isfinite(world.y)) return;
+  const TilePoint to = stage->WorldToLogic(world);
+  MoveTo(to.x, to.y, -1);
+  if (Scene::Instance) Scene::Instance->ListMovingObj(GetObjId());
+}
+
+void SceneObj::SetDirNumberByXY(int x, int y) {
+  const TilePoint at = GetLogicPos();
+  SetDirNumber(ObjDir::FromDelta(x - at.x, y - at.y, vo_.dir));
+}
+
+void SceneObj::DoStand() {
+  StopMove();
+  RefreshBody();
 }

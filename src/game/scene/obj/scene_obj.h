@@ -211,4 +211,15 @@ class SceneObj : public DrawObjOwner {
   std::string body_key_;
   std::deque<TilePoint> move_record_;
   std::deque<int> dir_record_;
+
+ public:
+  // ---- staged by the client (story actors) ----
+  // Tiles a second; not a finite number leaves the speed as it is.
+  void SetMoveSpeed(double speed);
+  // Walks to the tile holding the world point at the move speed, stepped by the scene.
+  void DoMove(engine::Vec2 world);
+  // Faces the tile (keeps its facing for its own tile).
+  void SetDirNumberByXY(int x, int y);
+  // Stops walking and stands.
+  virtual void DoStand();
 };
