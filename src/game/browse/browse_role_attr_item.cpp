@@ -115,7 +115,7 @@ void BrowseRoleAttrItem::OnFlush() {
   const bool with_bar = !text.bar.empty();
   if (with_bar && !bar_ && bg2_) {
     const engine::Size box = bg2_->GetContentSize();
-    bar_ = engine::LoadingBar::Create(ResPath::GetCommonPath(text.bar));
+    bar_ = engine::LoadingBar::Create(ResPath::GetCommon(text.bar));
     bar_->SetContentSize({std::max(box.width - 6, 0.0), 24});
     bar_->SetAnchorPoint({0.5, 0.5});
     bar_->SetPosition(box.width / 2, box.height / 2);

@@ -146,28 +146,20 @@ void BrowseView::CloseCallBack() {
 
 void BrowseView::ShowIndexCallBack(int /*tab*/) { Flush(); }
 
-void BrowseView::OnShowAttrPane() {
-  auto set = [this](const char* name, bool on) {
-    if (engine::Node* n = GetNode(name)) n->SetVisible(on);
-  };
-  set("attrBtnSelect", true);
-  set("attrPane", true);
-  set("otherBtnSelect", false);
-  set("otherAttrPane", false);
-  if (auto* t = GetNode<engine::Text>("attrTextBtn")) t->SetTextColor(kPaneOn);
-  if (auto* t = GetNode<engine::Text>("otherTextBtn")) t->SetTextColor(kPaneOff);
-}
+void BrowseView::OnShowAttrPane() { ShowPane(true); }
 
-void BrowseView::OnShowOtherAttrPane() {
+void BrowseView::OnShowOtherAttrPane() { ShowPane(false); }
+
+void BrowseView::ShowPane(bool attr) {
   auto set = [this](const char* name, bool on) {
     if (engine::Node* n = GetNode(name)) n->SetVisible(on);
   };
-  set("attrBtnSelect", false);
-  set("attrPane", false);
-  set("otherBtnSelect", true);
-  set("otherAttrPane", true);
-  if (auto* t = GetNode<engine::Text>("attrTextBtn")) t->SetTextColor(kPaneOff);
-  if (auto* t = GetNode<engine::Text>("otherTextBtn")) t->SetTextColor(kPaneOn);
+  set("attrBtnSelect", attr);
+  set("attrPane", attr);
+  set("otherBtnSelect", !attr);
+  set("otherAttrPane", !attr);
+  if (auto* t = GetNode<engine::Text>("attrTextBtn")) t->SetTextColor(attr ? kPaneOn : kPaneOff);
+  if (auto* t = GetNode<engine::Text>("otherTextBtn")) t->SetTextColor(attr ? kPaneOff : kPaneOn);
 }
 
 void BrowseView::SelectGoldBtnCallback(bool on) {

@@ -43,6 +43,7 @@ class BrowseView : public XuiBaseView {
   void ReleaseCallBack() override;
 
  private:
+  void ShowPane(bool attr);
   std::unique_ptr<ListView> MakeList(const char* node, double spacing, const std::vector<BrowseAttrRow>& rows);
 
   std::unique_ptr<RoleInfoView> role_info_;

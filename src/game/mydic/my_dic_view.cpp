@@ -200,7 +200,7 @@ void MyDicRightContentCell::OnFlush() {
 void MyDicPage2BtnCell::CreateChild() {
   const double w = IsChild() ? width_ - 16 : width_;
   SetContentSize({w, kHeight});
-  bg_ = engine::ImageView::Create(ResPath::GetCommonPath("toggle_4_normal"));
+  bg_ = engine::ImageView::Create(ResPath::GetCommon("toggle_4_normal"));
   bg_->SetScale9Enabled(true);
   bg_->SetContentSize({w, kHeight});
   AddChild(bg_);
@@ -210,7 +210,7 @@ void MyDicPage2BtnCell::CreateChild() {
   label_->SetPosition(w / 2, kHeight / 2);
   AddChild(label_, 10);
   if (!IsChild()) {
-    arrow_ = engine::ImageView::Create(ResPath::GetCommonPath("btn_up"));
+    arrow_ = engine::ImageView::Create(ResPath::GetCommon("btn_up"));
     arrow_->SetAnchorPoint({0.5, 0.5});
     arrow_->SetPosition(w - 20, kHeight / 2);
     AddChild(arrow_, 99);
@@ -221,12 +221,12 @@ void MyDicPage2BtnCell::OnFlush() {
   const json* row = GetDataAs<json>();
   if (!row) return;
   label_->SetString(FieldText(*row, IsChild() ? "itemName" : "subTypeName").value_or(""));
-  if (IsChild() && !refreshed_) bg_->LoadTexture(ResPath::GetCommonPath("bg_12"));
+  if (IsChild() && !refreshed_) bg_->LoadTexture(ResPath::GetCommon("bg_12"));
   refreshed_ = true;
 }
 
 void MyDicPage2BtnCell::OnSelectChange(bool selected) {
-  if (arrow_) arrow_->LoadTexture(ResPath::GetCommonPath(selected ? "btn_down" : "btn_up"));
+  if (arrow_) arrow_->LoadTexture(ResPath::GetCommon(selected ? "btn_down" : "btn_up"));
 }
 
 // ---- Tab one ----
@@ -421,7 +421,7 @@ void MyDicView::LoadHeader() {
   if (engine::Node* tab_node = GetNode("layout_tab")) {
     tabbar_ = std::make_unique<Tabbar>();
     TabbarStyle style;
-    style.normal = ResPath::GetCommonPath("toggle_2_normal");
+    style.normal = ResPath::GetCommon("toggle_2_normal");
     style.font_size = 23;
     tabbar_->CreateWithNameList(
         tab_node, 0, 0, [this](int tab) { ChangeToIndex(tab); }, titles, false, style);
@@ -432,7 +432,7 @@ void MyDicView::LoadHeader() {
   }
   if (engine::Node* vip = GetNode("vipNum")) {
     vip_num_ = NumberBar::Create();
-    vip_num_->SetRootPath(ResPath::GetMainui("v_num_"));
+    vip_num_->SetRootPath(ResPath::GetMainuiRoot() + "v_num_");
     vip_num_->SetSpace(-5);
     vip_num_->SetContentSize({17, 20});
     vip->AddChild(vip_num_, 2);

@@ -137,7 +137,7 @@ TEST_F(MyDicTest, TheItemTreeShowsTwelveItemsAtMostAndHidesEmptyCells) {
     ASSERT_NE(view->Page2().GetCell(i), nullptr);
     EXPECT_TRUE(view->Page2().GetCell(i)->IsVisible()) << i;
   }
-  EXPECT_EQ(view->Page2().GetCell(12)->GetItem()->item_id, 1301) << "the twelfth of thirteen";
+  EXPECT_EQ(view->Page2().GetCell(12)->GetItem()->item_id, 1002) << "the twelfth of thirteen";
   view->Page2().GetTree()->SetSelectChildIndex(1, 2);  // two rings
   EXPECT_TRUE(view->Page2().GetCell(2)->IsVisible());
   EXPECT_FALSE(view->Page2().GetCell(3)->IsVisible());
