@@ -4,15 +4,22 @@
 
 #include "agent/agent_adapter.h"
 #include "config/config_manager.h"
+#include "config/named_tables.h"
+#include "core/login_event_type.h"
+#include "engine/platform/store.h"
+#include "engine/services.h"
 #include "config/server_tables.h"
 #include "engine/log.h"
 #include "game/common/language.h"
+#include "game/common/game_vo_manager.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/guide/back_stage_timer_activity_id.h"
+#include "game/limited_activity/limited_activity_ctrl.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
@@ -161,6 +168,11 @@ FunOpen::FunOpen() {
       Answer a = FunOpen::Instance->CheckFunOpen(view, tab);
       return ViewManager::FunOpenAnswer{a.ok, a.message.value_or("")};
     });
+  if (Instance == this) {
+    REGISTER_PROTOCOL(SCCommonBackStageActOpenIss, OnCommonBackStageActOpenIss);
+    REGISTER_PROTOCOL(SCCommonBackStageActCloseIss, OnCommonBackStageActCloseIss);
+    Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
+  }
   if (RoleData::Instance)
     attr_token_ = RoleData::Instance->NotifyAttrChange(
         [this](int key, std::int64_t value, std::int64_t old) { OnRoleAttrChange(key, value, old); });
@@ -181,7 +193,11 @@ void FunOpen::IndexEntries(std::vector<FunOpenCfg> rows) {
   }
 }
 
-FunOpen::~FunOpen() { remind_cache_.clear(); }
+FunOpen::~FunOpen() {
+  remind_cache_.clear();
+  back_stage_timer_acts_open_t_.clear();
+  back_stage_timer_act_close_t_.clear();
+}
 
 const FunOpenCfg* FunOpen::Find(std::string_view view_name, std::optional<int> tab) const {
   auto it = funopen_cfg_.find(std::pair<std::string_view, std::optional<int>>(view_name, tab));
@@ -288,9 +304,14 @@ std::optional<FunOpenCfg> FunOpen::GetFunopenCfg(std::string_view name) const {
   return last;
 }
 
-void FunOpen::OnRoleAttrChange(int key, std::int64_t new_value, std::int64_t /*old_value*/) {
-  if (key == OBJ_ATTR::CREATURE_LEVEL) ApplyOpened(RoleAttr(OBJ_ATTR::ACTOR_CIRCLE), new_value);
-  else if (key == OBJ_ATTR::ACTOR_CIRCLE) ApplyOpened(new_value, RoleAttr(OBJ_ATTR::CREATURE_LEVEL));
+void FunOpen::OnRoleAttrChange(int key, std::int64_t new_value, std::int64_t old_value) {
+  if (key == OBJ_ATTR::CREATURE_LEVEL) {
+    CheckShowUpWndToRemind(key, new_value, old_value, true);
+    ApplyOpened(RoleAttr(OBJ_ATTR::ACTOR_CIRCLE), new_value);
+  } else if (key == OBJ_ATTR::ACTOR_CIRCLE) {
+    CheckShowUpWndToRemind(key, new_value, old_value, false);
+    ApplyOpened(new_value, RoleAttr(OBJ_ATTR::CREATURE_LEVEL));
+  }
 }
 
 void FunOpen::ApplyOpened(std::int64_t circle, std::int64_t level) {
@@ -311,4 +332,127 @@ void FunOpen::ApplyOpened(std::int64_t circle, std::int64_t level) {
       remind_cache_.insert(cfg.view_name);
     }
   }
+}
+
+namespace {
+
+std::vector<int> IntList(const nlohmann::json& row, std::string_view name) {
+  std::vector<int> out;
+  auto it = row.find(name);
+  if (it == row.end() || !it->is_array()) return out;
+  for (const auto& v : *it)
+    if (auto n = NumberAs<int>(v, name)) out.push_back(*n);
+  return out;
+}
+
+std::string ShowUpCountKey(std::string_view row_key) {
+  const std::int64_t role_id = GameVoManager::Instance ? GameVoManager::Instance->GetUserVo().cur_role_id : 0;
+  return std::string(FunOpen::kShowUpCountKey) + std::to_string(role_id) + std::string(row_key);
+}
+
+}  // namespace
+
+std::vector<ShowUpWndRow> FunOpen::ReadShowUpRows() {
+  std::vector<ShowUpWndRow> rows;
+  TablePtr table = NamedTables::Get(kShowUpTable);
+  if (!table || !table->is_object()) return rows;
+  for (const auto& [key, row] : table->items()) {
+    if (!row.is_object()) {
+      Log("[FunOpen] show-up row ", key, " is not a record");
+      continue;
+    }
+    ShowUpWndRow r;
+    r.key = key;
+    r.view_name = FieldText(row, "view_name").value_or("");
+    r.view_index = FieldInt<int>(row, "view_index").value_or(0);
+    r.cond_type = FieldInt<int>(row, "cond_type").value_or(0);
+    r.levels = IntList(row, "levels");
+    r.circles = IntList(row, "circles");
+    r.show_time = FieldInt<int>(row, "show_time").value_or(0);
+    rows.push_back(std::move(r));
+  }
+  return rows;
+}
+
+void FunOpen::RegisterClietShowUpWndIconCheckFunc(std::string_view key, std::function<bool()> fn) {
+  if (!fn) return;
+  TablePtr table = NamedTables::Get(kShowUpTable);
+  if (!table || !table->is_object() || !table->contains(key)) return;
+  Globals().Slot<ShowUpHooks>().check_icon_func.insert_or_assign(std::string(key), std::move(fn));
+}
+
+bool FunOpen::CheckShowUpMatchHelper(const std::vector<int>& thresholds, std::int64_t new_value,
+                                     std::optional<std::int64_t> old_value) {
+  const std::int64_t old = old_value.value_or(0);
+  for (int t : thresholds)
+    if (old < t && t <= new_value) return true;
+  return false;
+}
+
+int FunOpen::GetShowUpCount(std::string_view row_key) {
+  engine::UserDefaults* ud = engine::Services::Get().user_defaults;
+  return ud ? ud->GetIntegerForKey(ShowUpCountKey(row_key)) : 0;
+}
+
+void FunOpen::CheckShowUpWndToRemind(int /*key*/, std::int64_t new_value, std::int64_t old_value, bool is_level) {
+  if (Globals().IS_ON_CROSSSERVER) return;
+  const std::int64_t other = RoleAttr(is_level ? OBJ_ATTR::ACTOR_CIRCLE : OBJ_ATTR::CREATURE_LEVEL);
+  const auto& hooks = Globals().Slot<ShowUpHooks>().check_icon_func;
+  for (const ShowUpWndRow& row : ReadShowUpRows()) {
+    const int count = GetShowUpCount(row.key);
+    if (count >= row.show_time) continue;
+    if (auto it = hooks.find(row.key); it != hooks.end() && it->second && !it->second()) continue;
+    bool match = false;
+    switch (row.cond_type) {
+      case ShowUpRemindCheckCondType::Both:
+        match = is_level ? CheckShowUpMatchHelper(row.levels, new_value, old_value) &&
+                               CheckShowUpMatchHelper(row.circles, other)
+                         : CheckShowUpMatchHelper(row.levels, other) &&
+                               CheckShowUpMatchHelper(row.circles, new_value, old_value);
+        break;
+      case ShowUpRemindCheckCondType::Lev:
+        match = is_level && CheckShowUpMatchHelper(row.levels, new_value, old_value);
+        break;
+      case ShowUpRemindCheckCondType::Circ:
+        match = !is_level && CheckShowUpMatchHelper(row.circles, new_value, old_value);
+        break;
+      default:
+        break;
+    }
+    if (!match) continue;
+    if (engine::UserDefaults* ud = engine::Services::Get().user_defaults)
+      ud->SetIntegerForKey(ShowUpCountKey(row.key), count + 1);
+    if (!ViewName::IsKnown(row.view_name)) {
+      Log("[FunOpen] show-up row ", row.key, " names no window \"", row.view_name, "\"");
+      continue;
+    }
+    if (ViewManager::Instance) ViewManager::Instance->Open(row.view_name, row.view_index);
+  }
+}
+
+void FunOpen::OnRecvMainRoleInfo() {
+  CommonAllBackStageActsDataReq();
+  if (MainuiCtrl::Instance) MainuiCtrl::Instance->UpdateIconListByViewName("");
+}
+
+void FunOpen::CommonAllBackStageActsDataReq() { SendProtocol(NewProtocol<CSCommonAllBackStageActsDataReq>()); }
+
+void FunOpen::OnCommonBackStageActOpenIss(const SCCommonBackStageActOpenIss& msg) {
+  for (const auto& act : msg.open_acts_info())
+    back_stage_timer_acts_open_t_.try_emplace(act.act_id(), BackStageTimerActRecord{act.act_id(), act.end_time()});
+  back_stage_timer_act_close_t_.clear();
+  for (int id = BACK_STAGE_TIMER_ACTIVITY_ID::DAILY_RECHARGE; id < BACK_STAGE_TIMER_ACTIVITY_ID::ACT_MAX; ++id)
+    if (!back_stage_timer_acts_open_t_.contains(id)) back_stage_timer_act_close_t_.emplace(id, id);
+  if (MainuiCtrl::Instance) MainuiCtrl::Instance->UpdateIconListByViewName(ViewName::LimitedActivity);
+}
+
+void FunOpen::OnCommonBackStageActCloseIss(const SCCommonBackStageActCloseIss& msg) {
+  const int id = msg.act_id();
+  if (id < BACK_STAGE_TIMER_ACTIVITY_ID::DAILY_RECHARGE || id >= BACK_STAGE_TIMER_ACTIVITY_ID::ACT_MAX) {
+    Log("[FunOpen] closed timed activity ", id, " is outside the known ids");
+    return;
+  }
+  back_stage_timer_act_close_t_.insert_or_assign(id, id);
+  if (id != BACK_STAGE_TIMER_ACTIVITY_ID::DAILY_RECHARGE && LimitedActivityCtrl::Instance)
+    LimitedActivityCtrl::Instance->CloseAct(id);
 }

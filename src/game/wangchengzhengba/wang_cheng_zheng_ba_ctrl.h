@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <optional>
 
+#include "game/browse/browse_data.h"
 #include "game/common/base_controller.h"
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_data.h"
 #include "runtime/singleton_slot.h"
@@ -13,6 +15,11 @@ class WangChengZhengBaCtrl : public BaseController,
   WangChengZhengBaCtrl();
   ~WangChengZhengBaCtrl() override;
 
+  // The siege statue's player record, from an offline inspection of show type GONG_CHENG.
+  void OnSbkRoleVo(const BrowseRoleRecord& record) { sbk_role_vo_ = record; }
+  const std::optional<BrowseRoleRecord>& GetSbkRoleVo() const { return sbk_role_vo_; }
+
  private:
   std::unique_ptr<WangChengZhengBaData> data_;
+  std::optional<BrowseRoleRecord> sbk_role_vo_;
 };
