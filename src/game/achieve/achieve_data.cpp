@@ -53,6 +53,7 @@ std::optional<AchieveConfig> AchieveData::GetAchieveConfig(int achieve_id) {
     }
   }
   cfg.name = FieldText(*first, "name").value_or("");
+  cfg.icon = FieldInt<int>(*first, "icon");
   if (auto it = first->find("conds"); it != first->end() && it->is_array()) {
     for (const nlohmann::json& c : *it)
       cfg.conds.push_back({FieldInt<int>(c, "eventId").value_or(0), LooseInt<int>(c, "count")});

@@ -31,6 +31,7 @@ struct AchieveConfig {
   std::vector<AchieveAward> awards;
   std::string name;  // rich text
   std::vector<AchieveCond> conds;
+  std::optional<int> icon;
 };
 
 // One stage of the limited tasks as `clientShow` of LimitTaskConfig gives it: the open-server

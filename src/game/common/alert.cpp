@@ -43,15 +43,47 @@ void Alert::LoadCallBack(int /*tab*/, int loaded_times) {
 
 void Alert::Apply() {
   if (!GetRootNode()) return;
-  if (auto* rich = GetNode<engine::RichText>("rich_alert_content")) {
-    rich->ClearElements();
-    rich->PushBackElement(engine::RichSegment::MakeText(label_, engine::Color3B{}, 22));
-  }
+  if (auto* rich = GetNode<engine::RichText>("rich_alert_content")) ShowLabel(rich, label_);
   if (auto* ok = GetNode<engine::Button>("btn_alert_ok"); ok && !ok_text_.empty()) ok->SetTitleText(ok_text_);
+  ShowCertainDelay();
   if (auto* cancel = GetNode<engine::Button>("btn_alert_cancel"); cancel && !cancel_text_.empty())
     cancel->SetTitleText(cancel_text_);
   if (engine::Node* box = GetNode("layout_nolonger")) box->SetVisible(show_check_box_);
   if (engine::Node* tick = GetNode("img_nolonger_tick")) tick->SetVisible(nolonger_tips_);
+}
+
+void Alert::ShowLabel(engine::RichText* rich, const std::string& text) {
+  rich->ClearElements();
+  rich->PushBackElement(engine::RichSegment::MakeText(text, engine::Color3B{}, 22));
+}
+
+void Alert::OpenCallBack() {
+  certain_timer_.Cancel();
+  certain_left_ = certain_delay_;
+  if (certain_left_ > 0)
+    certain_timer_ = TimerHandle(GlobalTimerQuest::AddTimesTimer(
+        [this] {
+          --certain_left_;
+          ShowCertainDelay();
+        },
+        1, certain_left_));
+  ShowCertainDelay();
+}
+
+void Alert::CloseCallBack() {
+  certain_timer_.Cancel();
+  certain_left_ = 0;
+}
+
+void Alert::ShowCertainDelay() {
+  auto* ok = GetNode<engine::Button>("btn_alert_ok");
+  if (!ok) return;
+  if (base_ok_title_.empty()) base_ok_title_ = ok->GetTitleText();
+  const std::string title = ok_text_.empty() ? base_ok_title_ : ok_text_;
+  const bool waiting = certain_left_ > 0;
+  ok->SetEnabled(!waiting);
+  ok->SetBright(!waiting);
+  ok->SetTitleText(waiting ? title + "(" + std::to_string(certain_left_) + ")" : title);
 }
 
 void Alert::OnClickOk() {

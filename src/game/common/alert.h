@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/common/xui_base_view.h"
+#include "runtime/timer_quest.h"
 
 class Alert : public XuiBaseView {
  public:
@@ -21,19 +22,30 @@ class Alert : public XuiBaseView {
   void SetCancelString(std::string text);
   // Whether the box is ticked; it stays ticked until the alert is deleted.
   bool GetIsNolongerTips() const { return nolonger_tips_; }
+  // Each open keeps OK disabled for that many seconds, counting down on its title.
+  void SetCertainDelayTime(int seconds) { certain_delay_ = seconds; }
 
   void OnClickOk();
   void OnClickCancel();
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+  // Puts the label into the content text (plain text here).
+  virtual void ShowLabel(engine::RichText* rich, const std::string& text);
 
  private:
   void Apply();
+  void ShowCertainDelay();
 
   std::string label_;
   std::string ok_text_, cancel_text_;
   bool show_check_box_ = false;
   bool nolonger_tips_ = false;
   std::function<void()> ok_func_, cancel_func_;
+  int certain_delay_ = 0;
+  int certain_left_ = 0;
+  std::string base_ok_title_;
+  TimerHandle certain_timer_;
 };

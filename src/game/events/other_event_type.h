@@ -29,6 +29,8 @@ inline constexpr EventId<> TEAM_INFO_CHANGE{"TEAM_INFO_CHANGE"};
 inline constexpr EventId<bool> AUTO_XUNBAO_CHANGE{"AUTO_XUNBAO_CHANGE"};
 // The first job change's state arrived.
 inline constexpr EventId<> ROLE_JOB_CHANGE_DATA_BACK{"ROLE_JOB_CHANGE_DATA_BACK"};
+// The job-change gift packs or their bought counts arrived.
+inline constexpr EventId<> ROLE_JOB_CHANGE_GIFT_BACK{"ROLE_JOB_CHANGE_GIFT_BACK"};
 // The first-charge tiers arrived.
 inline constexpr EventId<> NEW_FIRST_CHARGE_DATA{"NEW_FIRST_CHARGE_DATA"};
 }  // namespace OtherEventType

@@ -2,9 +2,20 @@
 
 #include "engine/log.h"
 #include "equip.pb.h"
+#include "game/common/obj_attr.h"
 #include "game/common/view_name.h"
 #include "game/role/role_card_change_event.h"
+#include "game/common/desc_tip.h"
+#include "game/common/view_manager.h"
+#include "game/events/object_event_type.h"
+#include "game/events/other_event_type.h"
+#include "game/role/changejob/change_job_gift_view.h"
+#include "game/role/changejob/first_change_job_view.h"
+#include "game/role/changejob/first_job_change_tip_effect_view.h"
+#include "game/role/changejob/job_change_achieve_view.h"
+#include "game/role/changejob/job_change_skill_pre_view.h"
 #include "runtime/fun_open_rules.h"
+#include "runtime/status.h"
 
 RoleCtrl::RoleCtrl() {
   if (Instance != this) return;
@@ -17,6 +28,76 @@ RoleCtrl::RoleCtrl() {
                     [] { return RoleData::Instance && RoleData::Instance->IsJobChangeGiftShow(); });
   FunOpenRules::Set(ViewName::RoleJobBackView,
                     [] { return RoleCtrl::Instance && RoleCtrl::Instance->IsShowRoleJobBackBtn(); });
+  REGISTER_PROTOCOL(SCJobChangeData, OnJobChangeData);
+  REGISTER_PROTOCOL(SCJobChangeGiftData, OnJobChangeGiftData);
+  desc_tip_ = MakeView<DescTip>();
+  first_change_job_view_ = MakeView<FirstChangeJobView>();
+  change_job_gift_view_ = MakeView<ChangeJobGiftView>();
+  skill_pre_view_ = MakeView<JobChangeSkillPreView>();
+  tip_effect_view_ = MakeView<FirstJobChangeTipEffectView>();
+  achieve_view_ = MakeView<JobChangeAchieveView>();
+  // A granted first change is presented by the tip effect, which leads to the awards.
+  Bind(ObjectEventType::MAIN_ROLE_ATTR_CHANGE, [](int key, std::int64_t value, std::int64_t old_value) {
+    if (key == OBJ_ATTR::PROP_ACTOR_VOCATION_LEVEL && old_value == 0 && value > 0 && ViewManager::Instance)
+      ViewManager::Instance->Open(ViewName::FirstJobChangeTipEffectView);
+  });
+}
+
+RoleCtrl::~RoleCtrl() = default;
+
+void RoleCtrl::ChangeJobSetReq(int job) {
+  if (!Instance) return;
+  auto& req = Instance->NewProtocol<CSChangeJobSetReq>();
+  req.set_job(job);
+  Instance->SendProtocol(req);
+}
+
+void RoleCtrl::ChangeJobReq() {
+  if (!Instance) return;
+  Instance->SendProtocol(Instance->NewProtocol<CSChangeJobReq>());
+}
+
+void RoleCtrl::EnterChangeJobFubenReq() {
+  if (!Instance) return;
+  Instance->SendProtocol(Instance->NewProtocol<CSEnterChangeJobFubenReq>());
+}
+
+void RoleCtrl::BuyChangeJobShopGiftReq(int p, int count) {
+  if (!Instance) return;
+  auto& req = Instance->NewProtocol<CSBuyChangeJobShopGiftReq>();
+  req.set_index(p);
+  req.set_count(count);
+  Instance->SendProtocol(req);
+}
+
+void RoleCtrl::OnJobChangeData(const SCJobChangeData& msg) {
+  if (msg.job() < 0 || msg.job() > 3) {
+    Log("RoleCtrl: job-change data with job ", msg.job(), " ignored");
+    return;
+  }
+  role_data_->SetJobChangeData({msg.progress(), msg.job(), Status::NowTime + msg.fuben_cd_left()});
+}
+
+void RoleCtrl::OnJobChangeGiftData(const SCJobChangeGiftData& msg) {
+  std::vector<RoleData::JobChangeGiftRow> rows;
+  for (const auto& r : msg.rows()) {
+    RoleData::JobChangeGiftRow row{r.pos(), r.discount(), r.time(), r.yuanbao(), {}};
+    for (const auto& a : r.awards()) {
+      AwardRecord award;
+      award.type = a.type();
+      award.id = a.id();
+      award.count = a.count();
+      award.bind = a.bind();
+      if (a.has_job()) award.job = a.job();
+      if (a.has_sex()) award.sex = a.sex();
+      row.awards.push_back(std::move(award));
+    }
+    rows.push_back(std::move(row));
+  }
+  std::vector<std::pair<int, int>> bought;
+  for (const auto& st : msg.states()) bought.emplace_back(st.pos(), st.bought_num());
+  role_data_->SetJobChangeGiftData(std::move(rows), bought, msg.seconds_left());
+  Fire(OtherEventType::ROLE_JOB_CHANGE_GIFT_BACK);
 }
 
 void RoleCtrl::SendReqSimplePropertyData(int kind) {

@@ -8,6 +8,8 @@
 #include "game/common/base_controller.h"
 #include "game/common/common_struct.h"
 #include "game/role/role_data.h"
+#include "changejob.pb.h"
+#include "game/common/view_ptr.h"
 #include "role.pb.h"
 #include "runtime/singleton_slot.h"
 
@@ -15,6 +17,13 @@
 namespace ServerActionType {
 inline constexpr int Skill = 1;
 }  // namespace ServerActionType
+
+class ChangeJobGiftView;
+class DescTip;
+class FirstChangeJobView;
+class FirstJobChangeTipEffectView;
+class JobChangeAchieveView;
+class JobChangeSkillPreView;
 
 class RoleCtrl : public BaseController, public Singleton<RoleCtrl, SingletonPolicy::ReplaceFirst> {
  public:
@@ -28,6 +37,7 @@ class RoleCtrl : public BaseController, public Singleton<RoleCtrl, SingletonPoli
   };
 
   RoleCtrl();
+  ~RoleCtrl() override;
 
   void SendReqSimplePropertyData(int kind);
   // There is no job revert.
@@ -45,7 +55,28 @@ class RoleCtrl : public BaseController, public Singleton<RoleCtrl, SingletonPoli
   void OnRoleChargeInfo(const SCRoleChargeInfo& msg);
   void OnSimpleProperty(const SCSimpleProperty& msg);
 
+  // The first job change's requests: choose job 1 to 3, ask for the change, enter its dungeon,
+  // buy `count` of gift pack p.
+  static void ChangeJobSetReq(int job);
+  static void ChangeJobReq();
+  static void EnterChangeJobFubenReq();
+  static void BuyChangeJobShopGiftReq(int p, int count);
+  void OnJobChangeData(const SCJobChangeData& msg);
+  void OnJobChangeGiftData(const SCJobChangeGiftData& msg);
+
+  FirstChangeJobView* GetFirstChangeJobView() const { return first_change_job_view_.get(); }
+  ChangeJobGiftView* GetChangeJobGiftView() const { return change_job_gift_view_.get(); }
+  JobChangeSkillPreView* GetSkillPreView() const { return skill_pre_view_.get(); }
+  FirstJobChangeTipEffectView* GetTipEffectView() const { return tip_effect_view_.get(); }
+  JobChangeAchieveView* GetAchieveView() const { return achieve_view_.get(); }
+
  private:
   std::unique_ptr<RoleData> role_data_ = std::make_unique<RoleData>();
   std::deque<ServerAction> server_actions_;
+  ViewPtr<DescTip> desc_tip_;
+  ViewPtr<FirstChangeJobView> first_change_job_view_;
+  ViewPtr<ChangeJobGiftView> change_job_gift_view_;
+  ViewPtr<JobChangeSkillPreView> skill_pre_view_;
+  ViewPtr<FirstJobChangeTipEffectView> tip_effect_view_;
+  ViewPtr<JobChangeAchieveView> achieve_view_;
 };

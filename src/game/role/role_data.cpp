@@ -1,5 +1,6 @@
 #include "game/role/role_data.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <unordered_map>
@@ -14,9 +15,12 @@
 #include "game/common/res_path.h"
 #include "game/events/object_event_type.h"
 #include "game/events/other_event_type.h"
+#include "game/role/changejob/vocation_exchange_config.h"
 #include "game/role/entity_state.h"
+#include "game/skill/skill_data.h"
 #include "runtime/event_system.h"
 #include "runtime/format_text.h"
+#include "runtime/status.h"
 
 namespace {
 
@@ -217,6 +221,8 @@ std::string RoleData::ToStringByNumber(std::int64_t n) {
   return std::to_string(n);
 }
 
+bool RoleData::IsSpecialAttrType(int type) { return AttrTypeOf(type).special; }
+
 std::string RoleData::FormatValueStr(int type, double value) {
   if (AttrTypeOf(type).percent) return Decimal(value / 100) + "%";
   return Decimal(value);
@@ -246,4 +252,53 @@ std::vector<AttrRecord> RoleData::ContactRoleAttrs(const std::vector<AttrRecord>
     else out[it->second].value += a.value;
   }
   return out;
+}
+
+bool RoleData::IsJobChangeGiftShow() const { return !gift_rows_.empty() && GetJobChangeGiftCd() >= 0; }
+
+void RoleData::SetJobChangeGiftData(std::vector<JobChangeGiftRow> rows, const std::vector<std::pair<int, int>>& bought,
+                                    int seconds_left) {
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const JobChangeGiftRow& a, const JobChangeGiftRow& b) { return a.pos < b.pos; });
+  gift_rows_ = std::move(rows);
+  gift_bought_.clear();
+  for (const auto& [pos, num] : bought) {
+    const bool listed = std::any_of(gift_rows_.begin(), gift_rows_.end(),
+                                    [pos = pos](const JobChangeGiftRow& r) { return r.pos == pos; });
+    if (!listed) {
+      Log("RoleData: gift state of unlisted pack ", pos, " dropped");
+      continue;
+    }
+    gift_bought_[pos] = num;
+  }
+  gift_end_ = Status::NowTime + seconds_left;
+}
+
+std::optional<RoleData::JobChangeGiftState> RoleData::GetJobChangeOneGiftData(int p) const {
+  if (p < 1 || p > static_cast<int>(gift_rows_.size())) return std::nullopt;
+  auto it = gift_bought_.find(gift_rows_[static_cast<std::size_t>(p - 1)].pos);
+  return JobChangeGiftState{it == gift_bought_.end() ? 0 : it->second};
+}
+
+int RoleData::GetJobChangeGiftCd() const {
+  if (!gift_end_) return -1;
+  const double left = std::ceil(*gift_end_ - Status::NowTime);
+  if (left < -1) return -1;
+  return static_cast<int>(std::min(left, 2147483647.0));
+}
+
+std::string RoleData::GetSkillChangeStr(int /*job*/) const {
+  const std::optional<VocationExchangeCfg> cfg = GetVocationExchangeCfg();
+  if (!cfg) return {};
+  const auto names = [](const std::vector<int>& ids) {
+    std::string out;
+    for (int id : ids) {
+      const std::optional<SkillCfg> skill = SkillData::GetSkillCfg(id);
+      if (!skill) continue;
+      if (!out.empty()) out += "、";
+      out += skill->name;
+    }
+    return out;
+  };
+  return FormatText(Language::Text("Role", "SkillChangeStr"), names(cfg->new_skill_list), names(cfg->forget_list));
 }

@@ -3,6 +3,7 @@
 // notification, the values derived from them, and the money and attribute texts.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,8 +60,8 @@ class RoleData : public Singleton<RoleData, SingletonPolicy::ReplaceFirst> {
   bool GetIsPK() const;
   // The first job change is offered until the role has one.
   bool IsShowRoleFirstJobChangeIcon() const;
-  // No job-change gift data exists yet.
-  bool IsJobChangeGiftShow() const { return false; }
+  // The gift offer is on: rows exist and its seconds left are not below 0.
+  bool IsJobChangeGiftShow() const;
   // The two ids worn of a FASHION_TYPE kind (low and high 16 bits of its attribute); (0, 0)
   // for a kind without an attribute.
   std::pair<int, int> GetWearIdByType(int fashion_type) const;
@@ -109,6 +110,8 @@ class RoleData : public Singleton<RoleData, SingletonPolicy::ReplaceFirst> {
   static std::string FormatAttrContent(const std::vector<AttrRecord>& attrs, const AttrColours& colours = {});
   // The same with names padded to four wide characters, so the values line up.
   static std::string FormatAttrContent2(const std::vector<AttrRecord>& attrs, const AttrColours& colours = {});
+  // Whether the attribute type is shown in the special colour.
+  static bool IsSpecialAttrType(int type);
   // One record per type, values summed, in the order the types first appear.
   static std::vector<AttrRecord> ContactRoleAttrs(const std::vector<AttrRecord>& attrs);
 
@@ -117,16 +120,44 @@ class RoleData : public Singleton<RoleData, SingletonPolicy::ReplaceFirst> {
   std::int64_t consume_gold_today = 0;
   int charge_day = 0;
 
-  // The first job change's state: its task progress and the job it leads to (0 none yet).
+  // The first job change's state: its task progress, the job it leads to (0 none yet) and
+  // when the job-change dungeon's cooldown ends (on Status::NowTime).
   struct JobChangeData {
     int progress = 0;
     int job = 0;
+    double fuben_cd = 0;
   };
   const JobChangeData& GetJobChangeData() const { return job_change_; }
   // Stores the data and fires ROLE_JOB_CHANGE_DATA_BACK.
   void SetJobChangeData(const JobChangeData& data);
 
+  // One job-change gift pack, in pack order (its position p from 1).
+  struct JobChangeGiftRow {
+    int pos = 0;
+    int discount = 0;
+    int time = 0;  // purchase limit
+    int yuanbao = 0;
+    std::vector<AwardRecord> awards;
+  };
+  struct JobChangeGiftState {
+    int bought_num = 0;
+  };
+  // Replaces the rows and the bought counts (states of unlisted packs are dropped) and the
+  // offer's end, seconds_left from now.
+  void SetJobChangeGiftData(std::vector<JobChangeGiftRow> rows, const std::vector<std::pair<int, int>>& bought,
+                            int seconds_left);
+  const std::vector<JobChangeGiftRow>& GetJobChangeGiftCfg() const { return gift_rows_; }
+  // The record of pack p ({0} for a listed pack never bought); nothing for an unlisted one.
+  std::optional<JobChangeGiftState> GetJobChangeOneGiftData(int p) const;
+  // Whole seconds left of the offer, rounded up; below 0 once it is over (and before any data).
+  int GetJobChangeGiftCd() const;
+  // The skills the change teaches and those it takes away, named.
+  std::string GetSkillChangeStr(int job) const;
+
  private:
   JobChangeData job_change_;
+  std::vector<JobChangeGiftRow> gift_rows_;
+  std::map<int, int> gift_bought_;
+  std::optional<double> gift_end_;
   NotifyList<int, std::int64_t, std::int64_t> attr_listeners_;
 };

@@ -1,0 +1,26 @@
+#include "game/equip_forge/forge_attr_item.h"
+
+#include <string>
+
+#include "engine/text.h"
+#include "game/common/language.h"
+#include "game/common/rich_text_util.h"
+#include "game/role/role_data.h"
+#include "runtime/format_text.h"
+
+void ForgeAttrItem::CreateChild() {
+  BuildFromLayout();
+  rich_ = FindNode<engine::RichText>("rich_txt");
+}
+
+void ForgeAttrItem::OnFlush() {
+  const RoleData::AttrStr* attr = GetDataAs<RoleData::AttrStr>();
+  if (!attr) return;
+  if (engine::Node* up = FindNode("upPic")) up->SetVisible(false);
+  if (!rich_) return;
+  const bool special = RoleData::IsSpecialAttrType(attr->type);
+  const std::string name_colour(special ? kSpecialColour : kNameColour);
+  const std::string value_colour(special ? kSpecialColour : kValueColour);
+  RichTextUtil::ParseRichText(rich_, FormatText(Language::Text("EquipForge", "StrengthenAttr"), name_colour,
+                                                attr->type_str, value_colour, attr->value_str));
+}
