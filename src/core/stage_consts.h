@@ -15,6 +15,8 @@ inline constexpr int ZORDER_ENDGAME = 20000;
 inline constexpr int ZORDER_SYSTEM_EFFECT = 10000;
 // The tutorial's masks and arrow stand over the windows, below the alerts.
 inline constexpr int ZORDER_GUIDE = 9000;
+// Bytes of one chat line, link markup included.
+inline constexpr int MAX_CHAT_MSG_LEN = 1024;
 }  // namespace COMMON_CONSTS
 
 namespace FrameTime {
