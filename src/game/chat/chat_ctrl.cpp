@@ -13,7 +13,10 @@
 #include "engine/platform/utf8.h"
 #include "engine/services.h"
 #include "game/bag/item_data.h"
+#include "game/bag/bag_tip_calls.h"
 #include "game/chat/chat_limit_cfg.h"
+#include "game/chat/chat_view.h"
+#include "game/tips/tips_ctrl.h"
 #include "game/common/alert.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
@@ -135,6 +138,14 @@ std::vector<int> TipBits(int tips_type) {
 
 ChatCtrl::ChatCtrl() {
   if (Instance != this) return;
+  view_ = MakeView<ChatView>();
+  // A tapped item link shows the item as the link describes it.
+  RichTextUtil::SetLinkHandler("i", [](const RichTextLink& link) {
+    if (link.args.size() < 3 || !TipsCtrl::Instance) return;
+    if (std::optional<ItemDataWrapper> item = RichTextUtil::ParseItemParamsStr(link.args[2])) {
+      TipsCtrl::Instance->OpenItem(*item, EquipTip::FROM_NORMAL, nlohmann::json::object(), false);
+    }
+  });
   REGISTER_PROTOCOL(SCChannelChatAck, OnChannelChat);
   REGISTER_PROTOCOL(SCSystemTipsMsg, OnSystemMsg);
   REGISTER_PROTOCOL(SCPrivateChat, OnPrivateChat);
@@ -144,7 +155,10 @@ ChatCtrl::ChatCtrl() {
   REGISTER_PROTOCOL(SCMonsterNearBroadcast, OnMonsterNearBroadcast);
 }
 
-ChatCtrl::~ChatCtrl() = default;
+ChatCtrl::~ChatCtrl() {
+  view_.reset();
+  friend_alert_.reset();
+}
 
 std::string ChatCtrl::KeepKnownLinks(std::string_view text) {
   std::string out;

@@ -14,6 +14,7 @@
 #include "runtime/singleton_slot.h"
 
 class Alert;
+class ChatView;
 class SCChannelChatAck;
 class SCSystemTipsMsg;
 class SCPrivateChat;
@@ -90,4 +91,5 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl, SingletonPoli
   double private_char_limit_time_ = 0;
   HttpRequest monitor_req_;
   ViewPtr<Alert> friend_alert_;
+  ViewPtr<ChatView> view_;
 };
