@@ -13,6 +13,7 @@
 #include "engine/sheet_cache.h"
 #include "game/chat/chat_msg_input.h"
 #include "game/chat/chat_msg_info.h"
+#include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
 #include "engine/http/http_client.h"
 #include "engine/log.h"
@@ -171,6 +172,10 @@ void App::SetAutopilot(std::unique_ptr<Autopilot> pilot) {
     return true;
   };
   hooks.chat_line = [](const std::string& line) { ChatMsgInput::SendTextMsg(CHANNEL_TYPE::WORLD, line); };
+  hooks.link_tag_at = [](const engine::RichText* node, engine::Vec2 local) {
+    const RichTextLink* link = RichTextUtil::LinkAt(node, local);
+    return link ? link->tag : std::string();
+  };
   autopilot_->SetHooks(std::move(hooks));
 }
 

@@ -22,7 +22,8 @@ constexpr Arity kVerbs[] = {
     {"wait", 1, 1},          {"wait-hidden", 1, 1}, {"wait-text", 2, 2}, {"wait-log", 1, 1},     {"wait-new-log", 1, 1},
     {"type", 2, 2},          {"click", 1, 1},       {"drag", 3, 3},      {"hold", 2, 2},         {"key", 1, 1},
     {"answer-dialog", 1, 1}, {"open", 1, 2},        {"close", 1, 1},     {"screenshot", 1, 1},   {"sleep", 1, 1},
-    {"quit", 0, 1},          {"on-fail", 1, 1},     {"chat-line", 1, 1}, {"double-click", 1, 1},
+    {"quit", 0, 1},          {"on-fail", 1, 1},     {"chat-line", 1, 1}, {"double-click", 1, 1}, {"wait-text-in", 2, 2},
+    {"click-link", 2, 2},
 };
 
 // Splits on blanks; the last argument of verbs that take text keeps its blanks.
@@ -105,6 +106,13 @@ std::string TextOf(engine::Node* n) {
   return {};
 }
 
+// Shown nodes below the node (itself included), depth first.
+void ShownBelow(engine::Node* n, std::vector<engine::Node*>& out) {
+  if (!n || !n->IsVisible()) return;
+  out.push_back(n);
+  for (const auto& child : n->GetChildren()) ShownBelow(child.get(), out);
+}
+
 std::string Seconds(double s) {
   std::ostringstream out;
   out << s << " s";
@@ -124,6 +132,8 @@ std::string Awaited(const Autopilot::Command& c) {
            (n ? "it shows \"" + TextOf(n) + "\"" : std::string("it is not on screen")) + ")";
   }
   if (c.verb == "type") return "no edit box " + node + " to type into showed";
+  if (c.verb == "wait-text-in") return "no text below " + node + " contained \"" + c.args[1] + "\"";
+  if (c.verb == "click-link") return "no " + c.args[1] + " link below " + node + " showed";
   return node + " to " + c.verb + " never showed";
 }
 
@@ -151,8 +161,9 @@ std::optional<Autopilot> Autopilot::Parse(const std::string& text, std::string* 
       return std::nullopt;
     }
     // Text arguments (the last of wait-text, type, wait-log, answer-dialog, on-fail) keep their blanks.
-    const bool text_last = verb == "wait-text" || verb == "type" || verb == "wait-log" || verb == "wait-new-log" ||
-                           verb == "answer-dialog" || verb == "on-fail" || verb == "chat-line";
+    const bool text_last = verb == "wait-text" || verb == "wait-text-in" || verb == "type" || verb == "wait-log" ||
+                           verb == "wait-new-log" || verb == "answer-dialog" || verb == "on-fail" ||
+                           verb == "chat-line";
     std::vector<std::string> parts = Split(line, text_last ? arity->max : 99);
     parts.erase(parts.begin());
     if (parts.size() < arity->min || parts.size() > arity->max) {
@@ -281,8 +292,40 @@ bool Autopilot::Run(const Command& c, double now) {
     box->BeginEditing();
     box->SetText("");
     box->TypeText(c.args[1]);
+    box->Return();  // the phone's done key
     box->EndEditing();
     return true;
+  }
+  if (v == "wait-text-in") {
+    std::vector<engine::Node*> shown;
+    ShownBelow(FindNode(c.args[0]), shown);
+    for (engine::Node* n : shown) {
+      if (TextOf(n).find(c.args[1]) != std::string::npos) return true;
+    }
+    return false;
+  }
+  if (v == "click-link") {
+    if (!hooks_.link_tag_at) {
+      Fail(c, "this run has no rich-text links");
+      return false;
+    }
+    std::vector<engine::Node*> shown;
+    ShownBelow(FindNode(c.args[0]), shown);
+    for (engine::Node* n : shown) {
+      auto* rich = dynamic_cast<engine::RichText*>(n);
+      if (!rich) continue;
+      for (const auto& placed : rich->GetPlaced()) {
+        const engine::Vec2 local((placed.rect.MinX() + placed.rect.MaxX()) / 2,
+                                 (placed.rect.MinY() + placed.rect.MaxY()) / 2);
+        if (hooks_.link_tag_at(rich, local) != c.args[1] || !scene) continue;
+        const engine::Vec2 at = rich->ConvertToWorldSpace(local);
+        const int id = 9000 + static_cast<int>(pc_);
+        scene->Input().TouchBegan(id, at);
+        scene->Input().TouchEnded(id, at);
+        return true;
+      }
+    }
+    return false;
   }
   if (v == "click" || v == "double-click" || v == "drag" || v == "hold") {
     engine::Node* n = FindNode(c.args[0]);

@@ -16,7 +16,8 @@
 
 namespace engine {
 class Node;
-}
+class RichText;
+}  // namespace engine
 
 class Autopilot {
  public:
@@ -36,6 +37,8 @@ class Autopilot {
     std::function<void(int code)> quit;
     // A line sent from the chat input, as a player would.
     std::function<void(const std::string& line)> chat_line;
+    // The tag of the link (a segment of a rich text) at a point of its node's space, "" for none.
+    std::function<std::string(const engine::RichText* node, engine::Vec2 local)> link_tag_at;
   };
 
   // Nothing (and the reason in *error) when a line does not parse.

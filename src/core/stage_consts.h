@@ -25,6 +25,8 @@ inline constexpr int ZORDER_CURTAIN = 8500;
 inline constexpr double FLYING_CAMCERA_SCALE = 1.2;
 inline constexpr double FLYING_UP_USE_TIME = 0.5;
 inline constexpr double FLYING_DOWN_USE_TIME = 0.5;
+// Bytes of one chat line, link markup included.
+inline constexpr int MAX_CHAT_MSG_LEN = 1024;
 }  // namespace COMMON_CONSTS
 
 namespace FrameTime {

@@ -233,6 +233,7 @@ std::optional<LoadError> Compiler::CompileRoute(const script::Route& in, const T
   out.file = file_.string();
   out.line = line;
   out.path = in.path();
+  out.overrides = in.overrides();
   int json_line = line;
   if (!in.file().empty() == !in.json().empty()) {
     return Error(line, "route " + in.path() + ": give either file or json");
@@ -384,6 +385,10 @@ std::optional<LoadError> MergeScenario(Scenario& into, Scenario next) {
       return LoadError{file, 0, "the scenario is given twice"};
     }
   }
+  std::erase_if(next.routes, [&into](const WebRoute& r) {
+    return std::any_of(into.routes.begin(), into.routes.end(),
+                       [&r](const WebRoute& had) { return had.overrides && had.path == r.path; });
+  });
   if (auto e = Clash(into.routes, next.routes, "route", [](const WebRoute& r) { return r.path; })) {
     return e;
   }

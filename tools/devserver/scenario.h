@@ -62,6 +62,7 @@ struct WebRoute {
   std::vector<std::string> require;
   std::optional<script::SignCheck> sign;
   script::Fault fault;
+  bool overrides = false;
 };
 
 struct StaticFiles {

@@ -4,6 +4,8 @@
 #include "game/activity/activity_event_type.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "boss.pb.h"
+#include "game/chat/chat_ctrl.h"
 
 BossCtrl::BossCtrl() {
   if (Instance != this) return;
@@ -12,6 +14,7 @@ BossCtrl::BossCtrl() {
   REGISTER_PROTOCOL(SCOpenCommonActivityFuben, OnOpenCommonActivityFuben);
   REGISTER_PROTOCOL(SCUpdateCommonActivityFuben, OnUpdateCommonActivityFuben);
   REGISTER_PROTOCOL(SCDailyTimeIss, OnDailyTimeIss);
+  REGISTER_PROTOCOL(SCBossAsk4HelpBack, OnBossAsk4HelpBack);
 }
 
 BossCtrl::~BossCtrl() = default;
@@ -52,4 +55,35 @@ void BossCtrl::OnOpenCommonActivityFuben(const SCOpenCommonActivityFuben& msg) {
 
 void BossCtrl::OnUpdateCommonActivityFuben(const SCUpdateCommonActivityFuben& msg) {
   data_->SetUpdateContent(msg.pos(), msg.boss_id(), engine::utf8::Valid(msg.content()), msg.remaintime());
+}
+
+void BossCtrl::BossAsk4HelpReq(int channel) {
+  auto& req = NewProtocol<CSBossAsk4HelpReq>();
+  req.set_channel_type(channel);
+  SendProtocol(req);
+}
+
+void BossCtrl::BossGoToHelpReq(int help_idx) {
+  auto& req = NewProtocol<CSBossGoToHelpReq>();
+  req.set_helpidx(help_idx);
+  SendProtocol(req);
+}
+
+void BossCtrl::OnBossAsk4HelpBack(const SCBossAsk4HelpBack& msg) {
+  const BossHelpData& d = msg.data();
+  ChatHelpRequest help;
+  help.scene_id = d.scene_id();
+  help.posX = d.posx();
+  help.posY = d.posy();
+  help.helpIdx = d.helpidx();
+  help.send_time = d.send_time();
+  help.channel_type = d.channel_type();
+  help.role_id = d.role_id();
+  help.name = engine::utf8::Valid(d.name());
+  help.sex = d.sex();
+  help.vip_lv = d.vip_lv();
+  help.super_vip_lv = d.super_vip_lv();
+  if (d.has_personalization_qipao()) help.personalization_qipao = d.personalization_qipao();
+  if (d.has_personalization_head()) help.personalization_head = d.personalization_head();
+  if (ChatCtrl::Instance) ChatCtrl::Instance->AddHelpBtnInfo(help);
 }

@@ -8,6 +8,8 @@
 #include "game/common/base_controller.h"
 #include "runtime/singleton_slot.h"
 
+class SCBossAsk4HelpBack;
+
 class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPolicy::ReplaceFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[BossCtrl]:Attempt to create singleton twice!";
@@ -27,7 +29,13 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPoli
   void OnUpdateCommonActivityFuben(const SCUpdateCommonActivityFuben& msg);
   void SendBossDataReq();
   static constexpr int kLimitTimeFuhuo = 1;
+  // Asks the server to broadcast a help request on the channel; its broadcast comes back to
+  // the chat as a help line.
+  void BossAsk4HelpReq(int channel);
+  void BossGoToHelpReq(int help_idx);
 
  private:
+  void OnBossAsk4HelpBack(const SCBossAsk4HelpBack& msg);
+
   std::unique_ptr<BossData> data_;
 };

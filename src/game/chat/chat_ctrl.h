@@ -1,32 +1,95 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/chat/chat_data.h"
 #include "game/chat/chat_filter.h"
 #include "game/chat/chat_record_mgr.h"
 #include "game/common/base_controller.h"
+#include "game/common/alert.h"
+#include "game/common/view_ptr.h"
 #include "runtime/singleton_slot.h"
+
+class Alert;
+class ChatView;
+class SCChannelChatAck;
+class SCSystemTipsMsg;
+class SCPrivateChat;
+class SCSurplusHornCount;
+class SCVipFaceBroadcast;
+class SCPrivateChatVipLvIss;
+class SCMonsterNearBroadcast;
+
+namespace ChatEventType {
+// A big face (obj id, face id) or a speech (obj id, text) over a scene object in view.
+inline constexpr EventId<std::int64_t, int> BIG_FACE{"CHAT_BIG_FACE"};
+inline constexpr EventId<std::int64_t, std::string> OBJ_SAY{"CHAT_OBJ_SAY"};
+// The chat window's refresh, with its flush key ("all", "speaker", "horn_count", ...).
+inline constexpr EventId<std::string> VIEW_FLUSH{"CHAT_VIEW_FLUSH"};
+}  // namespace ChatEventType
 
 class ChatCtrl : public BaseController, public Singleton<ChatCtrl, SingletonPolicy::ReplaceFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[ChatCtrl]:Attempt to create singleton twice!";
 
+  ChatCtrl();
+  ~ChatCtrl() override;
+
   ChatData& Data() { return *data_; }
 
   // Empty content floats the chat's "nothing to send" text; a channel whose rule the role
-  // does not meet (ChatData::ExamineChannelRule) sends nothing.
-  void SendChannelChat(int channel, std::string_view content, int content_type = CHAT_CONTENT_TYPE::TEXT);
+  // does not meet (ChatData::ExamineChannelRule) sends nothing. True when the line went out.
+  bool SendChannelChat(int channel, std::string_view content, int content_type = CHAT_CONTENT_TYPE::TEXT);
+  // Echoes the line locally, then sends it; true when it went out.
+  bool SendPrivateChatMsg(std::int64_t role_id, std::string_view role_name, std::string_view content,
+                          int content_type = CHAT_CONTENT_TYPE::TEXT);
+  static void SendVipFaceReq(int face_id);
+
   // Appends a system-channel message (at the server time when none is given) and announces it.
   void AddSystemMsg(std::string_view text, std::optional<double> time = std::nullopt);
+  void AddGuildInfo(std::string_view text, std::optional<double> time = std::nullopt);
+  void AddHelpBtnInfo(const ChatHelpRequest& help);
   // Stores the record on its channel and announces it (CHAT_CHANGE).
   void AddChannelMsg(ChatMsgInfo record);
 
+  // Asks to chat privately with the role: the level gate, the 300 s limit on changing partner
+  // below its VIP grade, and for a stranger the friend alert.
+  void AddPrivateRequset(std::string_view role_name);
+  void CheckPrivateChatTip();
+
+  // Other players' text as the client keeps it: a face of 01-32, an item link whose fields
+  // read and whose item is known (named and coloured from its config) and a position of a
+  // listed scene stay links; every other brace becomes a parenthesis.
+  static std::string KeepKnownLinks(std::string_view text);
+
  private:
-  std::unique_ptr<ChatData> data_ = std::make_unique<ChatData>();
-  // The word filter lives with chat; role names are checked through it too.
+  void OnChannelChat(const SCChannelChatAck& msg);
+  void OnSystemMsg(const SCSystemTipsMsg& msg);
+  void OnPrivateChat(const SCPrivateChat& msg);
+  void OnSurplusHornCount(const SCSurplusHornCount& msg);
+  void OnVipFaceBroadcast(const SCVipFaceBroadcast& msg);
+  void OnPrivateChatVipLv(const SCPrivateChatVipLvIss& msg);
+  void OnMonsterNearBroadcast(const SCMonsterNearBroadcast& msg);
+
+  void SendSingleChat(std::int64_t role_id, std::string_view role_name, std::string_view content, int content_type);
+  void AddMyPrivate(std::string_view target, std::string_view content);
+  // The telemetry push and the two partner reports of a sent line, in that order.
+  void ReportChat(int upload_channel, std::string_view content, std::string_view target_name, std::int64_t target_id);
+  void AddNotice(int channel, std::string_view text, std::optional<double> time);
+  void FlushView(std::string_view key);
+  std::string Filtered(std::string_view text) const;
+
+  // The word filter comes first, the model after it.
   std::unique_ptr<ChatFilter> filter_ = std::make_unique<ChatFilter>();
+  std::unique_ptr<ChatData> data_ = std::make_unique<ChatData>();
   // The voice messages of the run.
   std::unique_ptr<ChatRecordMgr> record_mgr_ = std::make_unique<ChatRecordMgr>();
+  std::string private_role_name_;
+  double private_char_limit_time_ = 0;
+  HttpRequest monitor_req_;
+  ViewPtr<Alert> friend_alert_;
+  ViewPtr<ChatView> view_;
 };

@@ -1,12 +1,70 @@
 #include "game/chat/chat_filter.h"
 
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "agent/agent_ms.h"
+#include "config/startup_config.h"
 #include "config/word_lists.h"
+#include "engine/http/sign.h"
+#include "engine/http/url.h"
+#include "engine/log.h"
+#include "engine/platform/settings.h"
 #include "engine/platform/utf8.h"
+#include "engine/services.h"
+#include "runtime/script_globals.h"
+#include "runtime/status.h"
 
 ChatFilter::ChatFilter() {
   if (Instance != this) return;
   filter_list = ReadWordList(kChatWordList);
   usernamefilter_list = ReadWordList(kNameWordList);
+  FetchKeywords();
+}
+
+std::string ChatFilter::KeywordUrl(std::string_view php_dns, std::int64_t time, std::string_view key) {
+  constexpr std::string_view kKeyword = "a";
+  UrlQuery q;
+  q.Add("keyword", kKeyword).Add("time", time).Add("sign", engine::Sign::Md5Hex({kKeyword, time}, key));
+  return std::string(php_dns) + "/api/keyword.php?" + q.Build();
+}
+
+void ChatFilter::FetchKeywords() {
+  const engine::Settings* s = engine::Services::Get().settings;
+  HttpClient* http = engine::Services::Get().http;
+  const StartupConfig& cfg = GLOBAL_CONFIG();
+  if (!s || !http || (!Globals().IS_DEBUG && cfg.init_url.empty())) return;
+  const std::string dns = AgentMs::PhpDns(cfg.init_url, Globals().IS_DEBUG, s->dev_web_api_host);
+  if (dns == "http://") return;
+  const auto time = static_cast<std::int64_t>(std::floor(cfg.ServerNow(Status::NowTime)));
+  keyword_req_ = http->Get(KeywordUrl(dns, time, s->web_api_key.Reveal()), [this](int status, const std::string& body) {
+    if (status >= 200 && status < 300) AddKeywords(body);
+  });
+}
+
+void ChatFilter::AddKeywords(std::string_view body) {
+  const nlohmann::json doc = nlohmann::json::parse(body, nullptr, false);
+  const auto data = doc.is_object() ? doc.find("data") : doc.end();
+  const auto ret = doc.is_object() ? doc.find("ret") : doc.end();
+  if (doc.is_discarded() || !doc.is_object() || ret == doc.end() || !ret->is_number_integer() || *ret != 0 ||
+      data == doc.end() || !(data->is_object() || data->is_array())) {
+    Log("[ChatFilter] the keyword answer does not read; the word list stays as it is");
+    return;
+  }
+  for (const auto& value : *data) {
+    if (value.is_array() && !value.empty() && value[0].is_string()) {
+      filter_list.push_back(engine::utf8::Valid(value[0].get<std::string>()));
+    }
+  }
+}
+
+std::vector<std::pair<std::string, std::size_t>> ChatFilter::GetMatchList(std::string_view text,
+                                                                          const std::vector<std::string>& list) {
+  std::vector<std::pair<std::string, std::size_t>> out;
+  for (const std::string& word : list) {
+    if (!word.empty() && text.find(word) != std::string_view::npos) out.emplace_back(word, Utfstrlen(word));
+  }
+  return out;
 }
 
 std::size_t ChatFilter::Utfstrlen(std::string_view text) { return engine::utf8::Length(text); }

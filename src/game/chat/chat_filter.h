@@ -1,17 +1,21 @@
 #pragma once
 // Masks forbidden words. Entries of the word lists are plain texts matched as substrings,
 // case-sensitive; never patterns.
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "engine/http/http_client.h"
 #include "runtime/singleton_slot.h"
 
 class ChatFilter : public Singleton<ChatFilter, SingletonPolicy::KeepFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[ChatFilter] attempt to create singleton twice!";
 
-  // Reads both word lists; a second instance logs and stays inert, with no words.
+  // Reads both word lists and asks the web API for more chat words; a second instance logs and
+  // stays inert, with no words.
   ChatFilter();
   ChatFilter(const ChatFilter&) = delete;
   ChatFilter& operator=(const ChatFilter&) = delete;
@@ -27,9 +31,23 @@ class ChatFilter : public Singleton<ChatFilter, SingletonPolicy::KeepFirst> {
   // Number of characters (code points).
   static std::size_t Utfstrlen(std::string_view text);
 
+  // The entries of the list found in the text, each with its length in characters.
+  static std::vector<std::pair<std::string, std::size_t>> GetMatchList(std::string_view text,
+                                                                       const std::vector<std::string>& list);
+
+  // The keyword request: the web API host + "/api/keyword.php" with keyword "a", the server
+  // time in whole seconds and the MD5 of "a", the time and the signing key.
+  static std::string KeywordUrl(std::string_view php_dns, std::int64_t time, std::string_view key);
+  // Appends the first element of every array in the answer's `data` to the chat list; an
+  // answer that does not read changes nothing (one log line).
+  void AddKeywords(std::string_view body);
+
   std::vector<std::string> filter_list;          // the chat word list
   std::vector<std::string> usernamefilter_list;  // the role-name word list
 
  private:
   std::string Mask(std::string_view run) const;
+  void FetchKeywords();
+
+  HttpRequest keyword_req_;
 };

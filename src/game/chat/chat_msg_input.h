@@ -9,11 +9,18 @@ struct ChatMsgInput {
   // IS_DEBUG when it is built.
   static bool& Is_Open_Send_CD();
 
-  // The "/gm" and "/cmd" tests of both inputs: true when the line was one of those (handled
-  // here, and the input is to be cleared without sending).
+  // The hidden commands of both inputs ("/gm", "/cmd", and in a development build "@qpx",
+  // "@kf", "@finishDown", "@hs"): true when the line was one of those (handled here, and the
+  // input is to be cleared without sending).
   static bool RouteCommandLine(std::string_view line);
 
-  // The chat input's send: the channel's length limit, then the command tests, then the
-  // line as chat; the input is cleared whatever happened.
-  static void SendTextMsg(int channel, std::string_view line);
+  // What became of a typed line.
+  enum class SendResult { Sent, Refused, Cleared };
+  // The chat input's send: the channel's length limit, the command tests, the channel's
+  // cool-down, the link limits and the conversion, then the line as chat. Only a line that
+  // went out (or a command, or an over-long line) clears the input; only a sent line starts
+  // the channel's cool-down.
+  static SendResult SendTextMsg(int channel, std::string_view line, std::string_view private_name = {});
+  // The channel's most characters, 60 when no table lists it.
+  static int TextLimit(int channel);
 };

@@ -29,4 +29,6 @@ inline constexpr EventId<std::string, std::string> ICON_SHOW_CHANGE{"ICON_SHOW_C
 // Start a HUD celebration effect: (effect type, amount); stop one: (effect type).
 inline constexpr EventId<int, int> MAIN_PARTICLE_PLAY{"MAIN_PARTICLE_PLAY"};
 inline constexpr EventId<int> MAIN_PARTICLE_STOP{"MAIN_PARTICLE_STOP"};
+// A server tip for the text over the own role.
+inline constexpr EventId<ChatMsgInfo> RoleTopMessasge{"RoleTopMessasge"};
 }  // namespace MainUIEventType

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/log.h"
+#include "runtime/script_globals.h"
 
 namespace MainProber {
 inline constexpr std::string_view STEP_AGENT_LOGIN_BEG = "STEP_AGENT_LOGIN_BEG";
@@ -17,6 +18,10 @@ inline constexpr std::string_view PHP_PUSH_LOGON_END = "PHP_PUSH_LOGON_END";
 inline constexpr std::string_view PHP_PUSH_CONNECT_SERVER_START = "PHP_PUSH_CONNECT_SERVER_START";
 inline constexpr std::string_view PHP_PUSH_CREATE_ROLE_START = "PHP_PUSH_CREATE_ROLE_START";
 inline constexpr std::string_view PHP_PUSH_CREATE_ROLE_END = "PHP_PUSH_CREATE_ROLE_END";
+inline constexpr std::string_view PHP_PUSH_CHAT = "PHP_PUSH_CHAT";
+
+// Whether the telemetry offers its push (development builds only).
+inline bool HasStep2() { return Globals().IS_DEBUG; }
 
 template <class... A>
 void Step(std::string_view step, const A&... args) {

@@ -31,7 +31,7 @@ TEST(ChatData, RecordsGetIdsAndTheHornStaysOutOfTheAllChannelsList) {
   EXPECT_EQ(data.GetChannelList(CHANNEL_TYPE::SPEAKER).size(), 1u);
   EXPECT_TRUE(data.GetChannelList(99).empty());
   ASSERT_EQ(data.GetAllList().size(), 2u);
-  EXPECT_EQ(data.GetAllList()[1].msg_id, 3);
+  EXPECT_EQ(data.GetAllList()[1]->msg_id, 3);
 }
 
 TEST(ChatData, NamedSendersBecomeRecentPartnersLatestFirstEachOnce) {
@@ -47,7 +47,7 @@ TEST(ChatData, EachListKeepsItsLatestMessages) {
   ChatData data;
   for (std::size_t i = 0; i < ChatData::kMaxListSize + 5; ++i) data.AddChannelMsg(From(CHANNEL_TYPE::WORLD, 0, ""));
   ASSERT_EQ(data.GetChannelList(CHANNEL_TYPE::WORLD).size(), ChatData::kMaxListSize);
-  EXPECT_EQ(data.GetChannelList(CHANNEL_TYPE::WORLD).front().msg_id, 6);
+  EXPECT_EQ(data.GetChannelList(CHANNEL_TYPE::WORLD).front()->msg_id, 6);
   EXPECT_EQ(data.GetAllList().size(), ChatData::kMaxListSize);
 }
 
@@ -83,7 +83,7 @@ TEST_F(ChatCtrlTest, SystemMessagesAreStoredAndAnnouncedAtTheGivenOrServerTime) 
   EXPECT_EQ(seen[0].send_time, 1234);
   EXPECT_EQ(seen[1].send_time, TimeCtrl::ServerNow());
   EXPECT_EQ(seen[1].channel_type, CHANNEL_TYPE::SYSTEM);
-  EXPECT_EQ(ChatCtrl::Instance->Data().GetChannelList(CHANNEL_TYPE::SYSTEM).back(), seen[1]);
+  EXPECT_EQ(*ChatCtrl::Instance->Data().GetChannelList(CHANNEL_TYPE::SYSTEM).back(), seen[1]);
 }
 
 TEST_F(ChatCtrlTest, TheIgnoreLimitSwitchStartsAsTheDevelopmentFlag) {

@@ -155,18 +155,19 @@ TEST_F(VoiceTest, VoiceNeedsLevel300OrVip6UnlessTheWebApiSaysOtherwise) {
     bool ok;
     const char* refusal;
   };
+  // Voice rows are typed 1000 + the channel: 1000 is the world channel's.
   const Case cases[] = {
       {"[]", 299, 5, false, "300级才能发送语音或VIP6"},
       {"[]", 300, 0, true, ""},
       {"[]", 1, 6, true, ""},
-      {R"([{"type": 1001, "open_day": 0, "chat_level": 100, "vip_level": 0}])", 100, 0, true, ""},
-      {R"([{"type": 1001, "open_day": 0, "chat_level": 100, "vip_level": 0}])", 99, 9, false, "100级才能发送语音"},
+      {R"([{"type": 1000, "open_day": 0, "chat_level": 100, "vip_level": 0}])", 100, 0, true, ""},
+      {R"([{"type": 1000, "open_day": 0, "chat_level": 100, "vip_level": 0}])", 99, 9, false, "100级才能发送语音"},
       // A record without its levels keeps 300 and 6.
-      {R"([{"type": 1001, "open_day": 0}])", 299, 6, true, ""},
-      {R"([{"type": 1001, "open_day": 0}])", 299, 5, false, "300级才能发送语音或VIP6"},
+      {R"([{"type": 1000, "open_day": 0}])", 299, 6, true, ""},
+      {R"([{"type": 1000, "open_day": 0}])", 299, 5, false, "300级才能发送语音或VIP6"},
       // A record of another channel, or of a later day, does not apply.
       {R"([{"type": 1003, "open_day": 0, "chat_level": 1, "vip_level": 0}])", 299, 5, false, "300级才能发送语音或VIP6"},
-      {R"([{"type": 1001, "open_day": 99, "chat_level": 1, "vip_level": 0}])", 299, 5, false,
+      {R"([{"type": 1000, "open_day": 99, "chat_level": 1, "vip_level": 0}])", 299, 5, false,
        "300级才能发送语音或VIP6"},
   };
   for (const Case& c : cases) {
