@@ -250,14 +250,14 @@ TEST_F(GuideCtrlTest, ARunningGuideEndsAtItsCircleOrWindowLimitButNotAtItsLevel)
 TEST_F(GuideCtrlTest, AMissingTargetEndsTheGuideButAWindowStillBuildingIsWaitedFor) {
   // Neither starts by a check.
   UseGuides(json::array(
-      {{{"id", 30}, {"max_level", 300}, {"check_conditions", {HasTask(999)}}, {"steps", {Step("NAV_BAG_BTN")}}},
+      {{{"id", 30}, {"max_level", 300}, {"check_conditions", {HasTask(999)}}, {"steps", {Step("SMSZ_BUILD_TD_BTN")}}},
        {{"id", 31},
         {"max_level", 300},
         {"check_conditions", {HasTask(999)}},
         {"ignore_close_module", "Bag"},
         {"steps", {Step("BAG_RECYCLE_BTN", {{"view_name", "Bag"}})}}}}));
   engine::logging::Capture cap;
-  ctrl().TestGuide(30);  // HUD button never registered
+  ctrl().TestGuide(30);  // a dungeon button, never registered on the road
   h.Advance(2.5);
   EXPECT_FALSE(ctrl().IsFuncGuideing());
   EXPECT_TRUE(GuideData::Instance->GetRecoredGuideFinishByID(30));
