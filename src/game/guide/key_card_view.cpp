@@ -54,9 +54,9 @@ void KeyCardView::StopSlideOut() {
   XuiBaseView::Close();
 }
 
-void KeyCardView::MakeCell(std::string_view panel_name, const char* name) {
+void KeyCardView::MakeCell(std::string_view panel_name, std::string_view placeholder, const char* name) {
   engine::Node* panel = GetNode(panel_name);
-  std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_cell");
+  std::optional<XuiPlaceholder> ph = GetPlaceholder(placeholder);
   if (!panel || !ph) return;
   cell_ = engine::MakeRef<BaseCell>();
   if (name) cell_->SetName(name);
@@ -67,10 +67,11 @@ void KeyCardView::MakeCell(std::string_view panel_name, const char* name) {
 
 void KeyCardView::ReleaseCell() { cell_.reset(); }
 
-void KeyCardView::StartCountdown(int from, int label) {
+void KeyCardView::StartCountdown(int from, int label, std::string_view button) {
   constexpr int kTicks = 5;
   countdown_ = from;
   label_ = label;
+  button_ = button;
   timer_ = GlobalTimerQuest::AddTimesTimer(
       [this] {
         UpdateBtnLabel();
@@ -82,7 +83,7 @@ void KeyCardView::StartCountdown(int from, int label) {
 
 void KeyCardView::UpdateBtnLabel() {
   --countdown_;
-  auto* btn = GetNode<engine::Button>("btn_equip");
+  auto* btn = GetNode<engine::Button>(button_);
   if (!btn) return;
   btn->SetTitleText(Language::Get("Tip", "ButtonLabel", label_).value_or("") + "(" + std::to_string(countdown_) + ")");
 }

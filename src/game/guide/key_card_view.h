@@ -45,11 +45,11 @@ class KeyCardView : public XuiBaseView {
   void BindAction(engine::Node* node);
   void BindHandClose(engine::Node* node);
   static double ScreenWidth();
-  // The item cell at the placeholder "ph_cell" of the panel, made on the first load.
-  void MakeCell(std::string_view panel, const char* name = nullptr);
+  // The item cell at the placeholder of the panel, made on the first load.
+  void MakeCell(std::string_view panel, std::string_view placeholder, const char* name = nullptr);
   // Counts down from `from`: the button shows the label with the count at once, then once a
   // second for 5 s; at 0 the card acts.
-  void StartCountdown(int from, int label);
+  void StartCountdown(int from, int label, std::string_view button);
   void ReleaseCell();
 
   bool is_clicked_ = false;
@@ -62,6 +62,7 @@ class KeyCardView : public XuiBaseView {
   void UpdateBtnLabel();
 
   int label_ = 0;
+  std::string button_;
 };
 
 // An item name without its square-bracketed parts ("[极品]屠龙刀" -> "屠龙刀").

@@ -46,7 +46,7 @@ KeyEquipView::KeyEquipView() : KeyCardView(ViewName::KeyEquip, kRecord) { zorder
 
 void KeyEquipView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times == 1) {
-    MakeCell("layout_quick_equip_item");
+    MakeCell("layout_quick_equip_item", "ph_equip_cell");
     engine::Node* add_info = GetNode("layout_add_info");
     engine::Node* plus = GetNode("img_plus");
     if (add_info && plus) {
@@ -82,7 +82,7 @@ void KeyEquipView::SetData(const ItemDataWrapper& item, int hand_pos, std::int64
 void KeyEquipView::OpenCallBack() {
   const double w = ScreenWidth();
   SlideIn({w - kCardWidth - 70, kCardHeight}, {w - 300, 368});
-  StartCountdown(kCountdown, EquipTip::HANDLE_EQUIP);
+  StartCountdown(kCountdown, EquipTip::HANDLE_EQUIP, "btn_equip");
 }
 
 void KeyEquipView::ShowIndexCallBack(int tab) { Flush(tab); }

@@ -27,10 +27,10 @@ KeyItemView::KeyItemView() : KeyCardView(ViewName::KeyItem, kRecord) {}
 
 void KeyItemView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
-  MakeCell("layout_quick_use_item");
-  BindAction(GetNode("btn_equip"));
-  BindAction(GetNode("customImage"));
-  BindHandClose(GetNode("btn_close_window"));
+  MakeCell("layout_quick_use_item", "ph_use_cell");
+  BindAction(GetNode("btn_use"));
+  BindAction(GetNode("img_use_bg"));
+  BindHandClose(GetNode("btn_use_close"));
 }
 
 void KeyItemView::SetData(const ItemDataWrapper& item) {
@@ -57,12 +57,12 @@ void KeyItemView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
   ItemConfigPtr cfg = ItemData::Config(item_.item_id);
   if (!cfg) return;
   if (cell_) cell_->SetData(item_);
-  if (auto* name = GetNode<engine::Text>("equip_name")) {
+  if (auto* name = GetNode<engine::Text>("use_name")) {
     name->SetString(cfg->name);
     const COLOR3B c = Str2C3b(ItemColourText(cfg->color));
     name->SetTextColor({c.r, c.g, c.b});
   }
-  StartCountdown(CountdownOf(item_.item_id), EquipTip::HANDLE_USE);
+  StartCountdown(CountdownOf(item_.item_id), EquipTip::HANDLE_USE, "btn_use");
 }
 
 void KeyItemView::OnBagChange(const BagItemChange& change) {

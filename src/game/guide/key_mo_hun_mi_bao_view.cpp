@@ -15,10 +15,10 @@ KeyMoHunMiBaoView::KeyMoHunMiBaoView() : KeyCardView(ViewName::KeyMoHunMiBaoView
 
 void KeyMoHunMiBaoView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
-  MakeCell("layout_mohunmibao_item", "MohunMiBao");
+  MakeCell("layout_mohunmibao_item", "ph_mohunmibao_cell", "MohunMiBao");
   BindAction(GetNode("btn_go"));
   BindAction(GetNode("bg"));
-  BindHandClose(GetNode("btn_close_window"));
+  BindHandClose(GetNode("btn_mohunmibao_close"));
   remind_binding_ =
       ScopedBinding(GlobalEventSystem::Bind(MoHunMiBaoEvent::MoHunMiBaoRimind, [this](int flag) { OnRemind(flag); }));
 }

@@ -94,8 +94,8 @@ class KeyCardTest : public InGameTest {
     cfg->type = type;
     ItemData::Instance->item_config_list[id] = cfg;
   }
-  std::string Label(XuiBaseView& card) {
-    auto* btn = card.GetNode<engine::Button>("btn_equip");
+  std::string Label(XuiBaseView& card, const char* button) {
+    auto* btn = card.GetNode<engine::Button>(button);
     return btn ? btn->GetTitleText() : "(no button)";
   }
   std::vector<std::uint32_t> TakenOn() {
@@ -125,7 +125,7 @@ TEST_F(KeyCardTest, TwoBetterItemsOfferTheHigherScoreFirstAndTheOtherHalfASecond
   ASSERT_TRUE(equip().IsOpen());
   ASSERT_TRUE(equip().GetItem().series);
   EXPECT_EQ(equip().GetItem().series->code(), 12u);
-  EXPECT_EQ(Label(equip()), "装备(4)");
+  EXPECT_EQ(Label(equip(), "btn_equip"), "装备(4)");
   h.Step();
   ASSERT_NE(equip().GetNumberBar(), nullptr);
   EXPECT_EQ(equip().GetNumberBar()->GetNumber(), 30);
@@ -243,7 +243,7 @@ TEST_F(KeyCardTest, TheUseCardCountsDownFromItsRowAndUsesTheWholeStack) {
     Give(Record(c.id, ++code, 0, 3));
     h.Step();
     ASSERT_TRUE(use().IsOpen()) << c.id;
-    EXPECT_EQ(Label(use()), c.label) << c.id;
+    EXPECT_EQ(Label(use(), "btn_use"), c.label) << c.id;
     h.Advance(c.acts_after - 0.2);
     EXPECT_EQ(Used().size(), used) << c.id;
     h.Advance(0.3);
@@ -265,7 +265,7 @@ TEST_F(KeyCardTest, TheUseCardFollowsItsStackAndLeavesUnusedWhenTheItemGoesOrIts
   h.Step(2);
   ASSERT_NE(use().GetCell(), nullptr);
   EXPECT_EQ(use().GetItem().num, 5);
-  ASSERT_TRUE(h.Click(use().GetNode("btn_close_window")));
+  ASSERT_TRUE(h.Click(use().GetNode("btn_use_close")));
   h.Advance(0.3);
   EXPECT_FALSE(use().IsOpen());
   EXPECT_TRUE(ctrl().GetUseWaitList().empty());
@@ -322,7 +322,7 @@ TEST_F(KeyCardTest, TheBossCoinCardOpensTheShopAtItsGoodsPageAndTheHudsDismissSe
   h.Advance(0.3);
   EXPECT_FALSE(card.IsOpen());
   ctrl().OpenKeyMoHunMiBaoItemView(good, 1);
-  ASSERT_TRUE(h.Click(card.GetNode("btn_close_window")));
+  ASSERT_TRUE(h.Click(card.GetNode("btn_mohunmibao_close")));
   h.Advance(0.3);
   EXPECT_FALSE(card.IsOpen());
 
