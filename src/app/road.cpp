@@ -147,8 +147,29 @@ std::string BuildHudWalkScript(const std::string& target_shot) {
   return s;
 }
 
+std::string BuildChatWalkScript(const std::string& shot) {
+  std::string s;
+  s += "# Chat: a line on the world channel comes back; another player's row shows as the client keeps it\n";
+  s += "open Chat\n";
+  s += "wait chat_input_edit\n";
+  s += "type chat_input_edit 大家好\n";
+  s += "click chat_send_btn\n";
+  s += "on-fail the own chat line never came back\n";
+  s += "wait-text-in chat_list 大家好\n";
+  s += "on-fail the other player's chat row is not shown as kept\n";
+  s += "wait-text-in chat_list (wordcolor;ff0000;系统公告)**\n";
+  s += "click-link chat_list i\n";
+  s += "on-fail the chat item link opened no tip\n";
+  s += "wait layout_item_tip\n";
+  s += "screenshot " + OneLine(shot) + "\n";
+  s += "close ItemTip\n";
+  s += "close Chat\n";
+  return s;
+}
+
 std::string BuildRoadScript(const RoadOptions& road, const std::string& screenshot) {
   return BuildLoginRoadScript(road.account, road.server, road.role_name) + BuildSceneWalkScript(screenshot) +
          BuildHudWalkScript((std::filesystem::path(screenshot).parent_path() / "road_hud_target.png").string()) +
-         BuildBagWalkScript();
+         BuildBagWalkScript() +
+         BuildChatWalkScript((std::filesystem::path(screenshot).parent_path() / "road_chat.png").string());
 }

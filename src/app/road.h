@@ -31,5 +31,10 @@ std::string BuildBagWalkScript();
 // goes to `target_shot`.
 std::string BuildHudWalkScript(const std::string& target_shot);
 
-// The login road, then the scene walk, the HUD walk and the bag walk.
+// The chat of the road's role as tools/devserver/scenarios/chat.textproto answers it: the chat
+// window sends a world line, shows its echo and another player's row, and that row's item link
+// opens the item tip, drawn to `shot`.
+std::string BuildChatWalkScript(const std::string& shot);
+
+// The login road, then the scene walk, the HUD walk, the bag walk and the chat walk.
 std::string BuildRoadScript(const RoadOptions& road, const std::string& screenshot);

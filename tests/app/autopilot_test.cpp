@@ -120,6 +120,7 @@ TEST(Autopilot, TheLoginRoadScriptParses) {
   }
   std::string error;
   EXPECT_TRUE(Autopilot::Parse(BuildBagWalkScript(), &error)) << error;
+  EXPECT_TRUE(Autopilot::Parse(BuildChatWalkScript("chat.png"), &error)) << error;
 }
 
 namespace {

@@ -37,8 +37,7 @@ TEST(ChatWalk, ALineGoesOutAndTheRowsShowAsTheClientKeepsThem) {
            << "close ItemTip\n"
            << "close Chat\n";
   }
-  const int code = PlayRoad(dir, "--scenario tools/devserver/scenarios/chat.textproto --headless --autopilot " +
-                                     Quote(dir.path() / "chat.txt"));
+  const int code = PlayRoad(dir, "--headless --autopilot " + Quote(dir.path() / "chat.txt"));
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   const std::string server = ReadAll(dir.path() / "devserver.log");

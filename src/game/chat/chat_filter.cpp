@@ -73,16 +73,38 @@ namespace {
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 }  // namespace
 
+namespace {
+std::size_t CharEnd(std::string_view text, std::size_t i) {
+  std::size_t end = i + 1;
+  while (end < text.size() && IsContinuation(text[end])) ++end;
+  return end;
+}
+}  // namespace
+
+void ChatFilter::IndexWords() const {
+  if (indexed_words_ == filter_list) return;
+  indexed_words_ = filter_list;
+  by_first_.clear();
+  for (std::size_t i = 0; i < indexed_words_.size(); ++i) {
+    const std::string& word = indexed_words_[i];
+    if (!word.empty()) by_first_[word.substr(0, CharEnd(word, 0))].push_back(i);
+  }
+}
+
 // Marks every byte that some occurrence of an entry covers, overlapping occurrences included,
 // then writes one "*" per character with a marked byte. Marking the union (instead of replacing
 // entry by entry) masks a character whichever entry covers it, in any list order.
 std::string ChatFilter::Mask(std::string_view run) const {
   if (run.empty()) return {};
+  IndexWords();
   std::vector<bool> covered(run.size(), false);
   bool any = false;
-  for (const std::string& word : filter_list) {
-    if (word.empty() || word.size() > run.size()) continue;
-    for (std::size_t at = run.find(word); at != std::string_view::npos; at = run.find(word, at + 1)) {
+  for (std::size_t at = 0; at < run.size(); at = CharEnd(run, at)) {
+    auto bucket = by_first_.find(run.substr(at, CharEnd(run, at) - at));
+    if (bucket == by_first_.end()) continue;
+    for (std::size_t index : bucket->second) {
+      const std::string& word = indexed_words_[index];
+      if (run.compare(at, word.size(), word) != 0) continue;
       for (std::size_t i = at; i < at + word.size(); ++i) covered[i] = true;
       any = true;
     }
@@ -91,8 +113,7 @@ std::string ChatFilter::Mask(std::string_view run) const {
   std::string out;
   out.reserve(run.size());
   for (std::size_t i = 0; i < run.size();) {
-    std::size_t end = i + 1;
-    while (end < run.size() && IsContinuation(run[end])) ++end;
+    const std::size_t end = CharEnd(run, i);
     bool masked = false;
     for (std::size_t b = i; b < end; ++b) masked = masked || covered[b];
     if (masked) {

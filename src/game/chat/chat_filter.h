@@ -2,6 +2,7 @@
 // Masks forbidden words. Entries of the word lists are plain texts matched as substrings,
 // case-sensitive; never patterns.
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,6 +48,11 @@ class ChatFilter : public Singleton<ChatFilter, SingletonPolicy::KeepFirst> {
 
  private:
   std::string Mask(std::string_view run) const;
+  // The chat list by each entry's first character, so a line is matched where it could start;
+  // rebuilt when the list changed.
+  void IndexWords() const;
+  mutable std::vector<std::string> indexed_words_;
+  mutable std::map<std::string, std::vector<std::size_t>, std::less<>> by_first_;
   void FetchKeywords();
 
   HttpRequest keyword_req_;
