@@ -20,6 +20,8 @@ inline constexpr int ZORDER_GUIDE = 9000;
 namespace FrameTime {
 // Default seconds per frame of UI effects.
 inline constexpr double Effect = 0.1;
+// Seconds per frame of a standing model.
+inline constexpr double RoleStand = 0.15;
 }  // namespace FrameTime
 
 // Events an animated sprite reports to its listeners.

@@ -7,6 +7,8 @@
 #include "game/common/base_controller.h"
 #include "runtime/singleton_slot.h"
 
+class SCCanKillBossList;
+
 class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPolicy::ReplaceFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[BossCtrl]:Attempt to create singleton twice!";
@@ -18,6 +20,10 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPoli
   void SetActivityState(int boss_state, int boss_comming_state);
   std::optional<int> Act_State_Change;
   std::optional<int> Act_BOSS_COMMING_STATE;
+
+  // Asks which bosses are alive; the answer refreshes an open map window.
+  static void SendBossDataReq();
+  void OnCanKillBossList(const SCCanKillBossList& msg);
 
  private:
   std::unique_ptr<BossData> data_;

@@ -6,4 +6,9 @@ namespace CrossServiceEvent {
 inline constexpr EventId<> CrossServiceStateChange{"CrossServiceStateChange"};
 // A cross-server activity changed its state.
 inline constexpr EventId<> CrossServiceActivityStateChange{"CrossServiceActivityStateChange"};
+// An escort, boss-temple or sponsorship map list arrived.
+inline constexpr EventId<> CrossServiceEscortMapChange{"CrossServiceEscortMapChange"};
+// The land war's small map reported its open camps.
+inline constexpr EventId<> CrossServiceZongHengDaLuSmallMapCampNumChange{
+    "CrossServiceZongHengDaLuSmallMapCampNumChange"};
 }  // namespace CrossServiceEvent

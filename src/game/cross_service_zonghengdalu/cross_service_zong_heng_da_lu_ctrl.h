@@ -4,6 +4,8 @@
 #include "game/common/base_controller.h"
 #include "runtime/singleton_slot.h"
 
+class SCZongHengDaLuSmallMapData;
+
 class CrossServiceZongHengDaLuCtrl : public BaseController,
                                      public Singleton<CrossServiceZongHengDaLuCtrl, SingletonPolicy::ReplaceFirst> {
  public:
@@ -18,4 +20,10 @@ class CrossServiceZongHengDaLuCtrl : public BaseController,
   static bool IsZongHengDaLuMap(int scene_id);
   // The endless trial's scene (`sceneId` of CrossEndlessTrialsConfig).
   static bool IsCrossEndlessTrainScene(int scene_id);
+
+  CrossServiceZongHengDaLuCtrl();
+  ~CrossServiceZongHengDaLuCtrl() override;
+  // Asks the land-war small map's data.
+  static void SendGetZongHengSmallMapData();
+  void OnSmallMapData(const SCZongHengDaLuSmallMapData& msg);
 };

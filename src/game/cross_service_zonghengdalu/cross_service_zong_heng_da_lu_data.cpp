@@ -8,6 +8,7 @@
 namespace {
 struct ZongHengDaLuRows {
   std::map<int, ZongHengDaLuActInfo> rows;
+  std::optional<int> open_camp_num;
 };
 ZongHengDaLuRows& Rows() { return Globals().Slot<ZongHengDaLuRows>(); }
 }  // namespace
@@ -24,3 +25,7 @@ std::optional<ZongHengDaLuActInfo> CrossServiceZongHengDaLuData::GetActInfo(int 
 void CrossServiceZongHengDaLuData::SetActInfo(int index, const ZongHengDaLuActInfo& info) { Rows().rows[index] = info; }
 
 void CrossServiceZongHengDaLuData::ClearActInfo() { Rows().rows.clear(); }
+
+std::optional<int> CrossServiceZongHengDaLuData::OpenCampNum() { return Rows().open_camp_num; }
+
+void CrossServiceZongHengDaLuData::SetOpenCampNum(int n) { Rows().open_camp_num = n; }

@@ -20,4 +20,7 @@ class CrossServiceZongHengDaLuData {
   static std::optional<ZongHengDaLuActInfo> GetActInfo(int index);
   static void SetActInfo(int index, const ZongHengDaLuActInfo& info);
   static void ClearActInfo();
+  // The land-war small map's open camps from the last answer; nothing before.
+  static std::optional<int> OpenCampNum();
+  static void SetOpenCampNum(int n);
 };
