@@ -112,6 +112,8 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl, SingletonPo
   int GetInfoRemind(std::string_view remind_name) const;
   void ShowFuncNoteTipView(const FuncNoteTipRecord& record);
 
+  SpecialRingView* GetSpecialRingView() { return special_ring_view_.get(); }
+
  private:
   void RegisterCheckFun();
   // The node a targeted step frames; null when none.
