@@ -26,6 +26,7 @@ void PetBirthView::Open() {
   const double w = screen.width, h = screen.height;
   root_ = engine::Node::Create();
   root_->SetName(kRootName);
+  root_->SetContentSize({w, h});
   ui->AddChild(root_, COMMON_CONSTS::ZORDER_GUIDE);
 
   black_ = engine::Layout::Create();

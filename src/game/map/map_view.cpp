@@ -676,8 +676,9 @@ void MapView::OnFlushMapMonster() {
   SetItemList<MapMonsterRender>(markers_[kMonsters], &items, std::nullopt, kZMonster);
 }
 
-void MapView::OnFlushMapBoss() {
-  const int scene_id = CurSceneId();
+// The window's own boss items follow the scene's labels, keeping their state while the labels
+// stay the same.
+void MapView::SyncBossItems(int scene_id) {
   const std::vector<MapBossLabel>& labels = MapData::GetMapBossList(scene_id);
   if (boss_items_scene_ != scene_id || boss_items_.size() != labels.size()) {
     boss_items_.clear();
@@ -688,6 +689,11 @@ void MapView::OnFlushMapBoss() {
     }
     boss_items_scene_ = scene_id;
   }
+}
+
+void MapView::OnFlushMapBoss() {
+  const int scene_id = CurSceneId();
+  SyncBossItems(scene_id);
   static const std::vector<BossData::CanKillBossRow> kNone;
   const auto& alive = BossData::Instance ? BossData::Instance->GetCanKillBoss() : kNone;
   for (MapBossItem& item : boss_items_) {
@@ -704,16 +710,7 @@ void MapView::OnFlushMapBoss() {
 
 void MapView::OnFlushMayaMapBoss() {
   const int scene_id = CurSceneId();
-  const std::vector<MapBossLabel>& labels = MapData::GetMapBossList(scene_id);
-  if (boss_items_scene_ != scene_id || boss_items_.size() != labels.size()) {
-    boss_items_.clear();
-    for (const MapBossLabel& label : labels) {
-      MapBossItem item;
-      item.label = label;
-      boss_items_.push_back(item);
-    }
-    boss_items_scene_ = scene_id;
-  }
+  SyncBossItems(scene_id);
   static const std::vector<BossData::ContentRow> kNone;
   const auto& content = BossData::Instance ? BossData::Instance->GetContent() : kNone;
   for (MapBossItem& item : boss_items_) {

@@ -145,6 +145,7 @@ class MapView : public XuiBaseView {
   void CreateTree();
   void OnCanvasTouch(engine::TouchPhase phase, const engine::Touch& touch);
   bool IsCampLandScene() const;
+  void SyncBossItems(int scene_id);
 
   std::map<int, bool> check_state_list{{kCheckNpc, false}, {kCheckOther, true}};
   std::optional<MapNpcBtnData> select_data_;
