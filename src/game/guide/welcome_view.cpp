@@ -103,7 +103,8 @@ void WelcomeView::LoadCallBack(int /*tab*/, int /*loaded_times*/) {
 }
 
 void WelcomeView::OnClickStart() {
-  if (closing_) return;
+  // A closed screen waiting for its release has nothing left to end.
+  if (closing_ || !IsOpen()) return;
   closing_ = true;
   if (click_callback_) click_callback_();
   if (engine::Layout* root = GetRootNode()) {
