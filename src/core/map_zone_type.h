@@ -21,4 +21,6 @@ namespace MapAreaAttribute {
 inline constexpr int aaCrossMonster = 1;   // monsters may be walked through
 inline constexpr int aaCrossMan = 2;       // players may be walked through
 inline constexpr int aaNotHereRelive = 3;  // no revival on the spot
+inline constexpr int aaNoDropEquip = 4;    // a death here drops no equipment
+inline constexpr int aaNotDropLuck = 5;    // a death here costs no luck
 }  // namespace MapAreaAttribute

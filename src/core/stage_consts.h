@@ -32,6 +32,8 @@ inline constexpr int MAX_CHAT_MSG_LEN = 1024;
 namespace FrameTime {
 // Default seconds per frame of UI effects.
 inline constexpr double Effect = 0.1;
+// Seconds per frame of a standing model.
+inline constexpr double RoleStand = 0.15;
 }  // namespace FrameTime
 
 // Events an animated sprite reports to its listeners.

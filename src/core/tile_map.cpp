@@ -43,6 +43,8 @@ std::optional<int> AttrOf(std::string_view name) {
   if (name == "aaCrossMonster") return MapAreaAttribute::aaCrossMonster;
   if (name == "aaCrossMan") return MapAreaAttribute::aaCrossMan;
   if (name == "aaNotHereRelive") return MapAreaAttribute::aaNotHereRelive;
+  if (name == "aaNoDropEquip") return MapAreaAttribute::aaNoDropEquip;
+  if (name == "aaNotDropLuck") return MapAreaAttribute::aaNotDropLuck;
   return std::nullopt;
 }
 

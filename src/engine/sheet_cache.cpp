@@ -31,6 +31,43 @@ std::optional<Size> PngSizeFromHeader(std::string_view b) {
   return Size(w, h);
 }
 
+std::optional<Size> JpegSizeFromHeader(std::string_view b) {
+  auto byte = [&b](std::size_t at) { return static_cast<unsigned char>(b[at]); };
+  if (b.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8) return std::nullopt;
+  std::size_t at = 2;
+  while (at + 4 <= b.size()) {
+    if (byte(at) != 0xFF) return std::nullopt;
+    const unsigned char marker = byte(at + 1);
+    if (marker == 0xFF) {  // fill byte
+      ++at;
+      continue;
+    }
+    if (marker == 0xD8 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // no length
+      at += 2;
+      continue;
+    }
+    const std::size_t length = (static_cast<std::size_t>(byte(at + 2)) << 8) | byte(at + 3);
+    if (length < 2) return std::nullopt;
+    // Start of frame: every SOFn but DHT (C4), JPG (C8) and DAC (CC).
+    const bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (sof) {
+      if (length < 7 || at + 9 > b.size()) return std::nullopt;
+      const uint32_t h = (static_cast<uint32_t>(byte(at + 5)) << 8) | byte(at + 6);
+      const uint32_t w = (static_cast<uint32_t>(byte(at + 7)) << 8) | byte(at + 8);
+      if (w == 0 || h == 0) return std::nullopt;
+      return Size(w, h);
+    }
+    if (marker == 0xD9 || marker == 0xDA) return std::nullopt;  // end, or image data before any frame
+    at += 2 + length;
+  }
+  return std::nullopt;
+}
+
+std::optional<Size> ImageSizeFromHeader(std::string_view bytes) {
+  if (std::optional<Size> png = PngSizeFromHeader(bytes)) return png;
+  return JpegSizeFromHeader(bytes);
+}
+
 SheetCache* SheetCache::Current() { return g_cache; }
 void SheetCache::SetCurrent(SheetCache* c) { g_cache = c; }
 
@@ -261,7 +298,7 @@ ImageLookup SheetCache::LookupImage(std::string_view path) {
   if (known == file_sizes_.end()) {
     FileSystem* fs = FileSystem::Current();
     std::optional<std::string> bytes = fs ? fs->ReadText(*confined) : std::nullopt;
-    std::optional<Size> size = bytes ? PngSizeFromHeader(*bytes) : std::nullopt;
+    std::optional<Size> size = bytes ? ImageSizeFromHeader(*bytes) : std::nullopt;
     if (!size) return out;  // not cached: the file may appear later (downloads)
     known = file_sizes_.emplace(*confined, *size).first;
   }

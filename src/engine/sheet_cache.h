@@ -41,6 +41,10 @@ struct ImageLookup {
 
 // Reads width and height from a PNG's signature and IHDR chunk.
 std::optional<Size> PngSizeFromHeader(std::string_view bytes);
+// Reads width and height from a JPEG's first start-of-frame segment.
+std::optional<Size> JpegSizeFromHeader(std::string_view bytes);
+// Either of the two, by the file's signature.
+std::optional<Size> ImageSizeFromHeader(std::string_view bytes);
 
 class SheetCache {
  public:

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/anim_sprite.h"
 #include "engine/log.h"
+#include "engine/sheet_cache.h"
 #include "engine/widgets.h"
 #include "engine_fixture.h"
 
@@ -128,6 +130,49 @@ TEST_F(SheetCacheTest, ImagePathsResolveAsFrameThenFileThenPlaceholder) {
   button->SetContentSize({40, 40});
   button->LoadTextures("sheets/nothing.png");
   EXPECT_EQ(button->GetContentSize(), Size(40, 40));
+}
+
+// JPEG sizes come from the first start-of-frame segment, past any segments before it.
+TEST(ImageHeaderTest, JpegSizesComeFromTheFirstFrameSegment) {
+  auto bytes = [](std::initializer_list<int> list) {
+    std::string s;
+    for (int b : list) s.push_back(static_cast<char>(b));
+    return s;
+  };
+  // SOI, APP0 (length 4, two bytes), SOF0 800 x 256 (height first).
+  const std::string baseline = bytes(
+      {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x4A, 0x46, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0x01, 0x00, 0x03, 0x20, 0x03});
+  const std::string progressive = bytes({0xFF, 0xD8, 0xFF, 0xC2, 0x00, 0x11, 0x08, 0x00, 0x40, 0x00, 0x80, 0x03});
+  // A Huffman table (C4) is no frame; the frame after it is.
+  const std::string after_table =
+      bytes({0xFF, 0xD8, 0xFF, 0xC4, 0x00, 0x03, 0x00, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0x00, 0x10, 0x00, 0x20, 0x03});
+  const std::string scan_first = bytes({0xFF, 0xD8, 0xFF, 0xDA, 0x00, 0x04, 0x00, 0x00});
+  const std::string cut = bytes({0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0x01});
+  const std::string zero = bytes({0xFF, 0xD8, 0xFF, 0xC0, 0x00, 0x11, 0x08, 0x00, 0x00, 0x03, 0x20, 0x03});
+  const std::string gif = "GIF89a";
+  struct Case {
+    const char* name;
+    const std::string& data;
+    std::optional<Size> size;
+  };
+  const Case cases[] = {
+      {"baseline", baseline, Size(800, 256)},
+      {"progressive", progressive, Size(128, 64)},
+      {"after a table", after_table, Size(32, 16)},
+      {"scan before any frame", scan_first, std::nullopt},
+      {"cut short", cut, std::nullopt},
+      {"zero height", zero, std::nullopt},
+      {"not a JPEG", gif, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<Size> got = ImageSizeFromHeader(c.data);
+    ASSERT_EQ(got.has_value(), c.size.has_value());
+    if (got) {
+      EXPECT_EQ(got->width, c.size->width);
+      EXPECT_EQ(got->height, c.size->height);
+    }
+  }
 }
 
 TEST_F(SheetCacheTest, AsyncImageReportsOnALaterFrameAndIsCancelledWithItsNode) {

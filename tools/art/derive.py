@@ -195,6 +195,21 @@ def _first_number(table):
     return _num(table)
 
 
+def small_map_size(assets, res_id):
+    """The small map in its map file's proportions (an eighth of the pixel size, at least 64 on
+    each side); 256 x 160 without a readable map file."""
+    try:
+        with open(os.path.join(assets, 'config', 'map', '%d.xml' % res_id), encoding='utf-8') as f:
+            text = f.read()
+        w = float(re.search(r'<pixel_width>([0-9.]+)</pixel_width>', text).group(1))
+        h = float(re.search(r'<pixel_height>([0-9.]+)</pixel_height>', text).group(1))
+    except (OSError, AttributeError, ValueError):
+        return [256, 160]
+    if w <= 0 or h <= 0:
+        return [256, 160]
+    return [max(64, round(w / 8)), max(64, round(h / 8))]
+
+
 def table_pictures(assets):
     names, values = startup_tables(assets)
     out = []
@@ -216,8 +231,8 @@ def table_pictures(assets):
         for shade in ('walk', 'block'):
             out.append(dict(path='res/scene/%d/ground_%s.png' % (rid, shade), kind='ground', style=shade,
                             size=[round(tile_w), round(tile_h)], source='scene list res_id %d' % rid))
-        out.append(dict(path='res/scene/%d/small.jpg' % rid, kind='background', style='map', size=[256, 160],
-                        source='scene list res_id %d' % rid))
+        out.append(dict(path='res/scene/%d/small.jpg' % rid, kind='background', style='map',
+                        size=small_map_size(assets, rid), source='scene list res_id %d' % rid))
     for row in names.get('Config.decoration') or []:
         if isinstance(row, dict) and _num(row.get('id')) is not None:
             i = int(row['id'])

@@ -155,6 +155,7 @@ class GuideCtrl : public BaseController, public Singleton<GuideCtrl, SingletonPo
   KeyEquipView* GetKeyEquipView() const { return key_equip_view_.get(); }
   KeyItemView* GetKeyItemView() const { return key_item_view_.get(); }
   KeyMoHunMiBaoView* GetKeyMoHunMiBaoView() const { return key_mo_hun_mi_bao_view_.get(); }
+  SpecialRingView* GetSpecialRingView() { return special_ring_view_.get(); }
 
  private:
   void RegisterCheckFun();

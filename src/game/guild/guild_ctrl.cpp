@@ -5,11 +5,14 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/cross_service_activity/cross_service_event.h"
 #include "game/mainui/mainui_data.h"
+#include "guild.pb.h"
 
 GuildCtrl::GuildCtrl() {
   if (Instance != this) return;
   data_ = std::make_unique<GuildData>();
+  REGISTER_PROTOCOL(SCSponsorshipMap, OnSponsorshipMap);
 }
 
 GuildCtrl::~GuildCtrl() = default;
@@ -27,4 +30,17 @@ void GuildCtrl::CheckGuildRedBag() {
   MainuiCtrl::Instance->InvateTip(MAINUI_TIP_TYPE::GUILD_REDBAG, static_cast<int>(list.size()), [](MainUiIcon*) {
     if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Guild, TabIndex::guild_rob_red_envelope);
   });
+}
+
+void GuildCtrl::GuildGuanMingMapInfo() {
+  if (!Instance) return;
+  Instance->SendProtocol(Instance->NewProtocol<CSGuildGuanMingMap>());
+}
+
+void GuildCtrl::OnSponsorshipMap(const SCSponsorshipMap& msg) {
+  if (!GuildData::Instance) return;
+  std::vector<GuildData::SponsorShipMapRow> list;
+  for (const auto& row : msg.map_list()) list.push_back({row.scene_id(), row.guild_id()});
+  GuildData::Instance->SetSponorShipMap(std::move(list));
+  Fire(CrossServiceEvent::CrossServiceEscortMapChange);
 }

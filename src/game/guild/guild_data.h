@@ -3,6 +3,7 @@
 // hold and the guild's red-envelope list.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +49,24 @@ class GuildData : public Singleton<GuildData, SingletonPolicy::ReplaceFirst> {
   GuildInfo guild_info;
   std::vector<GuildRedBag> red_bag_list;
 
+  // ---- map sponsorship ----
+  struct SponsorShipMapRow {
+    int scene_id = 0;
+    std::int64_t guild_id = 0;
+  };
+  // Empty before the first answer.
+  const std::vector<SponsorShipMapRow>& GetSponorShipMap() const { return sponsorship_map_; }
+  void SetSponorShipMap(std::vector<SponsorShipMapRow> list) { sponsorship_map_ = std::move(list); }
+  // The guild sponsoring the scene's map, or nothing.
+  std::optional<std::int64_t> GetMapBoolOccupyBySceneId(int scene_id) const;
+  // The listed guilds; a guild not listed has no name.
+  void SetGuildList(std::vector<GuildInfo> list) { guild_list_ = std::move(list); }
+  std::string GetGuildOtherName(std::int64_t guild_id) const { return GetGuildInfoById(guild_id).guild_name; }
+  // An empty entry when the guild is not listed.
+  GuildInfo GetGuildInfoById(std::int64_t guild_id) const;
+
  private:
   std::map<int, std::int64_t> occupy_list_;
+  std::vector<SponsorShipMapRow> sponsorship_map_;
+  std::vector<GuildInfo> guild_list_;
 };

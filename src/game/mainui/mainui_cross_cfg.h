@@ -33,6 +33,7 @@ struct CrossZongHengDaLuNpcCfg {
   static constexpr CampList shuijingNpc{{{341, 198, 40, 74}, {342, 198, 60, 74}, {343, 198, 80, 74}}};
   static constexpr CampList kunshouzhidouNpc{{{351, 198, 40, 80}, {352, 198, 60, 80}, {353, 198, 80, 80}}};
   static constexpr NpcLocator kuaFuMiJingNpc{361, 198, 50, 90};
+  static constexpr CampList huixueNpc{{{371, 198, 30, 44}, {372, 198, 70, 44}, {373, 198, 90, 44}}};
 
   // The camp's entry; camp 0 counts as camp 1, a camp beyond the list gives nothing.
   static std::optional<NpcLocator> ForCamp(const CampList& list, std::int64_t camp) {

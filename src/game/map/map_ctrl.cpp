@@ -4,12 +4,14 @@
 #include "engine/platform/utf8.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/map/map_view.h"
 #include "game/scene/scene.h"
 #include "map.pb.h"
 
 MapCtrl::MapCtrl() {
   if (Instance != this) return;  // an inert second instance registers nothing
   data_ = std::make_unique<MapData>();
+  view_ = MakeView<MapView>();
   REGISTER_PROTOCOL(SCDoorConfig, OnDoorConfig);
   REGISTER_PROTOCOL(SCNpcConfig, OnNpcConfig);
 }

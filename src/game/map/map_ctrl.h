@@ -5,16 +5,19 @@
 #include <string_view>
 
 #include "game/common/base_controller.h"
+#include "game/common/view_ptr.h"
 #include "game/map/map_data.h"
 #include "runtime/singleton_slot.h"
 
+class MapView;
 class SCDoorConfig;
 class SCNpcConfig;
 
 // Flush keys of the map window.
 namespace MapViewCheckKey {
 inline constexpr std::string_view Npc = "Npc";
-}
+inline constexpr std::string_view Other = "Other";
+}  // namespace MapViewCheckKey
 
 class MapCtrl : public BaseController, public Singleton<MapCtrl, SingletonPolicy::KeepFirst> {
  public:
@@ -30,6 +33,9 @@ class MapCtrl : public BaseController, public Singleton<MapCtrl, SingletonPolicy
   void OnDoorConfig(const SCDoorConfig& msg);
   void OnNpcConfig(const SCNpcConfig& msg);
 
+  MapView* GetView() const { return view_.get(); }
+
  private:
   std::unique_ptr<MapData> data_;
+  ViewPtr<MapView> view_;
 };

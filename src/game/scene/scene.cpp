@@ -385,6 +385,7 @@ void Scene::OnObjEnter(const SCObjEnter& msg) {
       vo.obj_id = r.obj_id();
       vo.name = ServerName(r.name(), "ObjRoleRecord name");
       vo.guild_name = ServerName(r.guild_name(), "ObjRoleRecord guild_name");
+      vo.name_color = r.name_color();
       vo.pos_x = r.pos_x();
       vo.pos_y = r.pos_y();
       vo.dir = r.dir();

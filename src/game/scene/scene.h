@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/ground_layer.h"
+#include "core/map_zone_type.h"
 #include "game/common/base_controller.h"
 #include "game/common/game_vo_manager.h"
 #include "game/scene/obj/gather.h"
@@ -149,6 +150,10 @@ class Scene : public BaseController, public RunObj, public Singleton<Scene, Sing
 
   // Walks the moving objects, the camera's scale and shake.
   void Update(double now, double elapsed) override;
+
+  // The map area under the main role keeps equipment, or luck, on a death there.
+  bool IsNoDropEquipArea() const { return cur_area_.attr_t.count(MapAreaAttribute::aaNoDropEquip) > 0; }
+  bool IsNotDropLuck() const { return cur_area_.attr_t.count(MapAreaAttribute::aaNotDropLuck) > 0; }
 
  private:
   void EnterScene();

@@ -357,7 +357,7 @@ TEST_F(WelcomeTest, ALevelOneRoleMeetsTheWelcomeWhoseStartTellsTheServerAndClose
   h.Step(3);
   ASSERT_TRUE(welcome->IsOpen());
   ASSERT_TRUE(h.Click(std::string(WelcomeView::kStartButton)));
-  h.Step(2);
+  h.Advance(WelcomeView::kFadeSeconds + 0.1);  // the screen fades out before it closes
   EXPECT_FALSE(welcome->IsOpen());
   int starts = 0;
   for (const auto& m : h.Sent<CSBoolUseLanderLoadingReq>()) starts += m.bool_use() == 3;

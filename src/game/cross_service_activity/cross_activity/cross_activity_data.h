@@ -1,6 +1,9 @@
 #pragma once
 // The states of the cross-server activities from the last state list (1 = running).
+#include <cstdint>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "runtime/singleton_slot.h"
 
@@ -16,6 +19,13 @@ class CrossActivityData : public Singleton<CrossActivityData, SingletonPolicy::R
     auto it = states_.find(cross_activity_id);
     return it == states_.end() ? 0 : it->second;
   }
+
+  // The boss temple map's records of the last answer; nothing before the first.
+  struct BossTempleMapRecord {
+    int mapInfo = 0;  // 0, or the index of a team name
+    std::int64_t guild_id = 0;
+  };
+  std::optional<std::vector<BossTempleMapRecord>> BossTempleMapData;
 
  private:
   std::map<int, int> states_;

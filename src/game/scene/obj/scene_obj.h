@@ -70,6 +70,7 @@ struct SceneObjVo {
   std::vector<HeadSkill> head_skill_list;
   bool hide_state = false;  // hidden from others' target lists
   bool soul_state = false;
+  std::uint32_t name_color = 0;  // 0xAARRGGBB; enemies of the guild have 0xFFFF6400
 
   std::int64_t Attr(int key) const;
   std::int64_t hp() const;

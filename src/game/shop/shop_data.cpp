@@ -1,0 +1,18 @@
+#include "game/shop/shop_data.h"
+
+std::optional<ShopOneItemData> ShopData::GetShopOneItemData(int store, int item_id) const {
+  auto it = items_.find({store, item_id});
+  if (it == items_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<ShopItemCfg> ShopData::GetItemCfg(int store, int item_id) const {
+  auto it = cfgs_.find({store, item_id});
+  if (it == cfgs_.end()) return std::nullopt;
+  return it->second;
+}
+
+void ShopData::SetShopOneItemData(int store, int item_id, ShopOneItemData data) {
+  items_[{store, item_id}] = data;
+  GlobalEventSystem::Fire(ShopEventType::FAST_SHOP_DATA_UPDATE);
+}

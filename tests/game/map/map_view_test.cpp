@@ -1,0 +1,209 @@
+// The map window on the road's role in scene 1 (100 x 64 tiles): the fit and the conversions,
+// the tap that walks, the role marker, the overlays and their hidden surplus, the tint.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "boss.pb.h"
+#include "core/render_unit.h"
+#include "game/boss/boss_data.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_data.h"
+#include "game/map/map_ctrl.h"
+#include "game/map/map_data.h"
+#include "game/map/map_view.h"
+#include "game/scene/scene.h"
+#include "map.pb.h"
+#include "runtime/script_globals.h"
+#include "scene.pb.h"
+#include "support/in_game_test.h"
+#include "support/offered_windows.h"
+
+namespace {
+
+class MapViewTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    if (HasFatalFailure()) return;
+    test_support::OpenEveryWindow();
+    ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Map));
+    for (int i = 0; i < 30 && !(view() && view()->IsLoadedIndex(0) && view()->map_scale != 1); ++i) h.Step();
+    ASSERT_NE(view(), nullptr);
+    ASSERT_TRUE(view()->IsLoadedIndex(0));
+  }
+  MapView* view() { return h.Window<MapView>(ViewName::Map); }
+  int Shown(int overlay) {
+    int n = 0;
+    for (const auto& m : view()->GetMarkers(overlay)) n += m && m->IsVisible();
+    return n;
+  }
+};
+
+TEST_F(MapViewTest, PicturesFitTheBoxAndTilesMapToTheCanvasBothWays) {
+  struct Case {
+    double w, h, scale, canvas_w, canvas_h;
+  };
+  for (const Case& c : {Case{1500, 920, 0.5, 750, 460}, Case{1000, 400, 0.75, 750, 300}}) {
+    SCOPED_TRACE(c.w);
+    view()->OnPictureLoaded(true, {c.w, c.h});
+    EXPECT_DOUBLE_EQ(view()->map_scale, c.scale);
+    EXPECT_DOUBLE_EQ(view()->GetCanvas()->GetContentSize().width, c.canvas_w);
+    EXPECT_DOUBLE_EQ(view()->GetCanvas()->GetContentSize().height, c.canvas_h);
+  }
+  // Scene 1 is 100 x 64 tiles: tile (50, 32) is the middle of a 1500 x 920 picture.
+  view()->OnPictureLoaded(true, {1500, 920});
+  EXPECT_EQ(view()->PositionChangeToLittle(50, 32), (engine::Vec2{375, 230}));
+  EXPECT_EQ(view()->PositionChangeToScene(375, 230), (std::pair<int, int>{50, 32}));
+  EXPECT_EQ(view()->PositionChangeToLittle(0, 0), (engine::Vec2{0, 0}));
+  // A picture of no size fits nothing.
+  view()->OnPictureLoaded(true, {0, 920});
+  EXPECT_DOUBLE_EQ(view()->map_scale, 0.5);
+}
+
+TEST_F(MapViewTest, ShippedPictureKeepsItsMapsProportionsAndATapWalksTheRoleThere) {
+  // The shipped small map of scene 1 is 800 x 256 (its map file's 6400 x 2048 pixels).
+  EXPECT_DOUBLE_EQ(view()->map_scale, 750.0 / 800.0);
+  EXPECT_DOUBLE_EQ(view()->GetCanvas()->GetContentSize().width, 750);
+  EXPECT_DOUBLE_EQ(view()->GetCanvas()->GetContentSize().height, 240);
+  // A tap on the canvas's middle is tile (50, 32).
+  ASSERT_TRUE(h.Click(view()->GetCanvas()));
+  MainRole* role = Scene::Instance->GetMainRole();
+  ASSERT_FALSE(role->GetPathPosList().empty());
+  const TilePoint end =
+      HandleRenderUnit::Instance->WorldToLogicXY(role->GetPathPosList().back().x, role->GetPathPosList().back().y);
+  EXPECT_EQ(end.x, 50);
+  EXPECT_EQ(end.y, 32);
+  EXPECT_TRUE(view()->IsOpen());
+}
+
+TEST_F(MapViewTest, TheRoleMarkerTurnsByItsFacingAndTheWindowAsksTheBosses) {
+  Scene::Instance->GetMainRole()->SetDirNumber(3);
+  view()->Flush(0, "open");
+  h.Step(2);
+  EXPECT_DOUBLE_EQ(view()->GetRoleMarker()->GetRotation(), 135);
+  EXPECT_GE(h.Sent<CSGetAllBossInfoRefesh>().size(), 1u);
+  EXPECT_TRUE(view()->IsMarkTimerRunning());
+  view()->Close();
+  EXPECT_FALSE(view()->IsMarkTimerRunning());
+}
+
+TEST_F(MapViewTest, ASecondLayoutWithFewerDoorsHidesTheRestAndTheLandWarShowsItsOpenCamps) {
+  SCDoorConfig doors;
+  auto* entry = doors.add_door_scene_list();
+  entry->set_scene_id(1);
+  for (int i = 0; i < 3; ++i) {
+    auto* d = entry->add_door_list();
+    d->set_to_scene_id(8);
+    d->set_x(10 * (i + 1));
+    d->set_y(5);
+    d->set_show(i == 2 ? 0 : 1);
+  }
+  h.Push(doors);
+  h.Step();
+  view()->OnFlushMapDoor();
+  EXPECT_EQ(Shown(MapView::kDoors), 2);  // the third has show 0
+  entry->mutable_door_list()->DeleteSubrange(1, 2);
+  h.Push(doors);
+  h.Step();
+  view()->OnFlushMapDoor();
+  EXPECT_EQ(view()->GetMarkers(MapView::kDoors).size(), 3u);
+  EXPECT_EQ(Shown(MapView::kDoors), 1);
+  // Outside the land-war scene the camp count changes nothing.
+  CrossServiceZongHengDaLuData::SetOpenCampNum(0);
+  view()->OnZongHengDaLuCampChange();
+  EXPECT_EQ(Shown(MapView::kDoors), 1);
+}
+
+TEST_F(MapViewTest, BossLabelsShowWhetherTheirBossIsAlive) {
+  std::vector<MapBossLabel>& labels = MapData::GetMapBossList(1);
+  const std::vector<MapBossLabel> kept = labels;
+  labels = {{0, "守卫1", 10, 10}, {7001, "魔王12", 20, 20}, {7002, "妖王", 30, 30}};
+  SCAllCankillBoosInfo alive;
+  auto* row = alive.add_can_kill_boss();
+  row->set_scene_id(1);
+  row->set_boss_id(7001);
+  auto* elsewhere = alive.add_can_kill_boss();
+  elsewhere->set_scene_id(2);
+  elsewhere->set_boss_id(7002);
+  h.Push(alive);
+  h.Step(2);
+  view()->OnFlushMapBoss();
+  const auto& markers = view()->GetMarkers(MapView::kBosses);
+  ASSERT_EQ(markers.size(), 3u);
+  const std::vector<int> had_kill = {1, 1, 0};
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(view()->GetBossItems()[i].had_kill, had_kill[i]);
+    EXPECT_EQ(markers[i]->GetIcon()->IsGrey(), had_kill[i] == 0);
+  }
+  EXPECT_EQ(markers[1]->GetNameText()->GetString(), "魔王");
+  EXPECT_STREQ(markers[0]->Kind(), "MapBossRender");
+  // The refresh kind takes the key over with a marker of its own.
+  view()->OnFlushMayaMapBoss();
+  EXPECT_STREQ(view()->GetMarkers(MapView::kBosses)[0]->Kind(), "MapMayaBossRender");
+  labels = kept;
+}
+
+TEST_F(MapViewTest, TheBattleRoyaleTintCoversOutsideTheSafeRangeOrTheRangesThemselves) {
+  struct Case {
+    int type;
+    std::vector<std::vector<double>> rects;  // xa, ya, xb, yb in tiles
+  };
+  const double lw = 100, lh = 64;
+  const std::vector<Case> cases = {
+      {1, {{0, 0, lw, 20}, {0, 20, 10, 40}, {0, 40, lw, lh}, {30, 20, lw, 40}}},
+      {2, {{10, 20, 31, 41}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    SCAreaEffect effect;
+    effect.add_indexes(1);
+    for (int v : {10, 20, 30, 40}) effect.add_ranges(v);
+    effect.set_type(c.type);
+    h.Push(effect);
+    h.Step();
+    const auto& prims = view()->GetTintLayer()->GetPrimitives();
+    ASSERT_EQ(prims.size(), c.rects.size());
+    for (std::size_t i = 0; i < prims.size(); ++i) {
+      const auto& r = c.rects[i];
+      EXPECT_EQ(prims[i].points.front(), view()->PositionChangeToLittle(r[0], r[1])) << i;
+      EXPECT_EQ(prims[i].points[2], view()->PositionChangeToLittle(r[2], r[3])) << i;
+      EXPECT_FLOAT_EQ(prims[i].fill.a, 0.2f);
+    }
+  }
+  // A range with its corners reversed is skipped.
+  SCAreaEffect reversed;
+  reversed.add_indexes(1);
+  for (int v : {30, 20, 10, 40}) reversed.add_ranges(v);
+  reversed.set_type(2);
+  h.Push(reversed);
+  h.Step();
+  EXPECT_TRUE(view()->GetTintLayer()->GetPrimitives().empty());
+}
+
+TEST_F(MapViewTest, TheShortcutTreeFollowsTheSceneGroupAndTheServer) {
+  struct Case {
+    int scene;
+    bool cross;
+    std::size_t groups;
+    std::size_t first_rows;
+  };
+  for (const Case& c : {Case{1, false, 3, 5}, Case{1, true, 3, 0}, Case{212, false, 3, 1}}) {
+    SCOPED_TRACE(c.scene);
+    const std::vector<AccordionRow> rows = MapView::BuildBtnData(c.scene, c.cross);
+    ASSERT_EQ(rows.size(), c.groups);
+    EXPECT_EQ(rows[0].child.size(), c.first_rows);
+  }
+  // On a cross server a row without the healing kind only floats a refusal.
+  Globals().IS_ON_CROSSSERVER = true;
+  view()->FlyToNpc({"x", 1, 1, 309, std::nullopt});
+  EXPECT_TRUE(view()->IsOpen());
+  view()->FlyToNpc({"回血", 1, 1, std::nullopt, 2});
+  EXPECT_FALSE(view()->IsOpen());
+  Globals().IS_ON_CROSSSERVER = false;
+}
+
+}  // namespace
