@@ -1,5 +1,6 @@
 #include "game/chat/chat_filter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -84,10 +85,23 @@ std::size_t CharEnd(std::string_view text, std::size_t i) {
 void ChatFilter::IndexWords() const {
   if (indexed_words_ == filter_list) return;
   indexed_words_ = filter_list;
-  by_first_.clear();
-  for (std::size_t i = 0; i < indexed_words_.size(); ++i) {
-    const std::string& word = indexed_words_[i];
-    if (!word.empty()) by_first_[word.substr(0, CharEnd(word, 0))].push_back(i);
+  trie_.assign(1, TrieNode{});
+  for (const std::string& word : indexed_words_) {
+    if (word.empty()) continue;
+    std::uint32_t node = 0;
+    for (char c : word) {
+      auto& next = trie_[node].next;
+      auto it = std::lower_bound(next.begin(), next.end(), c, [](const auto& e, char k) { return e.first < k; });
+      if (it == next.end() || it->first != c) {
+        const auto child = static_cast<std::uint32_t>(trie_.size());
+        it = next.insert(it, {c, child});
+        trie_.emplace_back();  // `next` may move now; `child` stays valid
+        node = child;
+      } else {
+        node = it->second;
+      }
+    }
+    trie_[node].ends = true;
   }
 }
 
@@ -100,12 +114,15 @@ std::string ChatFilter::Mask(std::string_view run) const {
   std::vector<bool> covered(run.size(), false);
   bool any = false;
   for (std::size_t at = 0; at < run.size(); at = CharEnd(run, at)) {
-    auto bucket = by_first_.find(run.substr(at, CharEnd(run, at) - at));
-    if (bucket == by_first_.end()) continue;
-    for (std::size_t index : bucket->second) {
-      const std::string& word = indexed_words_[index];
-      if (run.compare(at, word.size(), word) != 0) continue;
-      for (std::size_t i = at; i < at + word.size(); ++i) covered[i] = true;
+    std::uint32_t node = 0;
+    for (std::size_t j = at; j < run.size(); ++j) {
+      const auto& next = trie_[node].next;
+      const char c = run[j];
+      auto it = std::lower_bound(next.begin(), next.end(), c, [](const auto& e, char k) { return e.first < k; });
+      if (it == next.end() || it->first != c) break;
+      node = it->second;
+      if (!trie_[node].ends) continue;
+      for (std::size_t i = at; i <= j; ++i) covered[i] = true;
       any = true;
     }
   }

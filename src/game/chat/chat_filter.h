@@ -2,7 +2,6 @@
 // Masks forbidden words. Entries of the word lists are plain texts matched as substrings,
 // case-sensitive; never patterns.
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,11 +47,15 @@ class ChatFilter : public Singleton<ChatFilter, SingletonPolicy::KeepFirst> {
 
  private:
   std::string Mask(std::string_view run) const;
-  // The chat list by each entry's first character, so a line is matched where it could start;
-  // rebuilt when the list changed.
+  // The chat list as a byte trie, so that each start of a line is matched in at most the longest
+  // entry's length whatever the list's size; rebuilt when the list changed.
   void IndexWords() const;
+  struct TrieNode {
+    std::vector<std::pair<char, std::uint32_t>> next;  // sorted by byte
+    bool ends = false;                                 // an entry ends here
+  };
   mutable std::vector<std::string> indexed_words_;
-  mutable std::map<std::string, std::vector<std::size_t>, std::less<>> by_first_;
+  mutable std::vector<TrieNode> trie_{1};
   void FetchKeywords();
 
   HttpRequest keyword_req_;
