@@ -1,3 +1,4 @@
+#include "game/shop/shop_data.h"
 #include "game/fuhuo/fuhuo_view.h"
 
 #include <cmath>
@@ -370,7 +371,9 @@ void FuhuoNoBtnView::LoadCallBack(int, int loaded_times) {
   }
 }
 
-std::optional<std::int64_t> FuhuoNoBtnView::GetItemGold(int) { return std::nullopt; }
+std::optional<std::int64_t> FuhuoNoBtnView::GetItemGold(int item_id) {
+  return ShopData::Instance ? ShopData::Instance->GetItemGold(item_id) : std::nullopt;
+}
 
 void FuhuoNoBtnView::Scroll(int by) {
   auto* scroll = GetNode<engine::ScrollView>("scroll_gongneng_0");

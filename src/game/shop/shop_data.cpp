@@ -16,3 +16,12 @@ void ShopData::SetShopOneItemData(int store, int item_id, ShopOneItemData data) 
   items_[{store, item_id}] = data;
   GlobalEventSystem::Fire(ShopEventType::FAST_SHOP_DATA_UPDATE);
 }
+
+std::optional<std::int64_t> ShopData::GetItemGold(int item_id) const {
+  for (const auto& [key, cfg] : cfgs_) {
+    if (cfg.item != item_id) continue;
+    for (const ShopPrice& p : cfg.price)
+      if (p.price > 0) return p.price;
+  }
+  return std::nullopt;
+}

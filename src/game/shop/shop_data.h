@@ -1,6 +1,7 @@
 #pragma once
 // The shop as far as the special-ring offer asks it: one store entry's quick-buy record and its
 // configuration. The shop feature fills both; until then they stay empty.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <utility>
@@ -34,6 +35,8 @@ class ShopData : public Singleton<ShopData, SingletonPolicy::ReplaceFirst> {
 
   std::optional<ShopOneItemData> GetShopOneItemData(int store, int item_id) const;
   std::optional<ShopItemCfg> GetItemCfg(int store, int item_id) const;
+  // The gold price of the first store entry selling the item; nothing while no entry prices it.
+  std::optional<std::int64_t> GetItemGold(int item_id) const;
   // Store the records and fire FAST_SHOP_DATA_UPDATE.
   void SetShopOneItemData(int store, int item_id, ShopOneItemData data);
   void SetItemCfg(int store, int item_id, ShopItemCfg cfg) { cfgs_[{store, item_id}] = std::move(cfg); }

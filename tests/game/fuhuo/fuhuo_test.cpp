@@ -12,6 +12,7 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "fuhuo.pb.h"
+#include "game/shop/shop_data.h"
 #include "game/bag/item_data.h"
 #include "game/common/obj_attr.h"
 #include "game/common/rich_text_util.h"
@@ -210,6 +211,18 @@ TEST_F(FuhuoNoBtnTest, ThePurchaseQuestionWaitsForAShopPrice) {
   ASSERT_TRUE(no_btn().IsOpen());
   EXPECT_FALSE(FuhuoNoBtnView::GetItemGold(FuhuoNoBtnView::kGoldItem));
   EXPECT_EQ(no_btn().GetBuyAlert(), nullptr);
+}
+
+TEST_F(FuhuoNoBtnTest, AStorePriceOfTheReviveItemPreparesThePurchaseQuestion) {
+  ASSERT_NE(ShopData::Instance, nullptr);
+  // An entry without a price does not count; the first priced entry of the item does.
+  ShopData::Instance->SetItemCfg(1, FuhuoNoBtnView::kGoldItem, ShopItemCfg{11, FuhuoNoBtnView::kGoldItem, {}});
+  ShopData::Instance->SetItemCfg(2, FuhuoNoBtnView::kGoldItem, ShopItemCfg{12, FuhuoNoBtnView::kGoldItem, {{30}}});
+  EXPECT_EQ(FuhuoNoBtnView::GetItemGold(FuhuoNoBtnView::kGoldItem), 30);
+  EXPECT_FALSE(FuhuoNoBtnView::GetItemGold(FuhuoNoBtnView::kGoldItem + 1));
+  Push(Hp(0));
+  ASSERT_TRUE(no_btn().IsOpen());
+  EXPECT_NE(no_btn().GetBuyAlert(), nullptr);
 }
 
 TEST_F(FuhuoNoBtnTest, ArrowsScrollOneHeadAndHideAtEitherEnd) {
