@@ -15,6 +15,8 @@ struct GuildInfo {
   std::int64_t guild_id = 0;  // 0: no guild
   std::string guild_name;
   std::int64_t guild_bankroll = 0;  // the guild's funds
+  int guild_level = 0;
+  int guild_position = 0;  // the role's post in the guild; 5 and 6 lead it
 };
 
 // Who holds a map, seen from a guild.

@@ -4,6 +4,8 @@
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/guild/guild_data.h"
+#include "game/wangchengzhengba/wang_cheng_zheng_ba_data.h"
 
 namespace {
 constexpr engine::Size kSize{260, 70};
@@ -69,8 +71,14 @@ void MianuiSaBaKeTips::OnCheck(double seconds, bool siege_today) {
     }
     return;
   }
-  // The sign-up reminder needs the role's guild post and the siege guild list, which the guild
-  // model does not hold yet; until it does, no role qualifies.
+  if (counter_ < kRemindEvery || IsShown()) return;
+  // The sign-up reminder: a guild leader of a guild of level 2 or more not yet in the siege.
+  const GuildInfo* guild = GuildData::Instance ? &GuildData::Instance->GetGuildInfo() : nullptr;
+  if (!guild || guild->guild_id == 0 || (guild->guild_position != 5 && guild->guild_position != 6) ||
+      guild->guild_level < 2)
+    return;
+  if (WangChengZhengBaData::Instance && WangChengZhengBaData::Instance->IsInSiege(guild->guild_id)) return;
+  if (allowed()) Show(Language::Get("Guild", "GuildGongChengTips", 1).value_or(""));
 }
 
 void MianuiSaBaKeTips::Show(const std::string& text) {

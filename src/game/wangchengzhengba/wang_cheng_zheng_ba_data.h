@@ -1,8 +1,10 @@
 #pragma once
 // The siege as the HUD reads it: the day of the next siege and its window. Until the siege
 // feature sends its schedule there is no siege.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "runtime/singleton_slot.h"
 
@@ -30,6 +32,15 @@ class WangChengZhengBaData : public Singleton<WangChengZhengBaData, SingletonPol
   std::optional<SiegeOpenDate> GetNextOpenTimeDate(bool server_clock) const;
   std::int64_t GetGCStartTime(const SiegeDate& date) const;
   std::int64_t GetGCEndTime(const SiegeDate& date) const;
+
+  // The guild holding the city (0: none) and the guilds signed up for the siege; the siege
+  // feature fills both.
+  std::int64_t defend_guild_id = 0;
+  std::vector<std::int64_t> siege_guild_list;
+  bool IsInSiege(std::int64_t guild_id) const {
+    return guild_id != 0 && (guild_id == defend_guild_id || std::find(siege_guild_list.begin(), siege_guild_list.end(),
+                                                                      guild_id) != siege_guild_list.end());
+  }
 
  private:
   std::optional<std::int64_t> start_;

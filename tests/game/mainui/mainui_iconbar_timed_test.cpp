@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/login_event_type.h"
+#include "game/guild/guild_data.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_data.h"
 #include "game/activity/activity_event_type.h"
@@ -108,6 +109,57 @@ TEST_F(TimedIconsTest, TheSiegeIconFollowsTheSiegeDay) {
   ASSERT_TRUE(Timed()->GetSbkTips());
   EXPECT_TRUE(Timed()->GetSbkTips()->IsShown());
   EXPECT_EQ(Timed()->GetSbkTips()->GetMessage(), *Language::Get("Guild", "GuildGongChengTips", 2));
+}
+
+// Outside a siege day the bubble reminds a guild's leaders to sign up, while their guild of level
+// 2 or more is neither holding the city nor signed up.
+TEST_F(TimedIconsTest, TheSiegeBubbleRemindsOnlyLeadersOfAGuildNotYetInTheSiege) {
+  ServerTime(At(10, 0));
+  WangChengZhengBaData::Instance->SetNextSiege(At(19, 0) + 2 * 86400, At(20, 0) + 2 * 86400);
+  struct Case {
+    const char* what;
+    std::int64_t guild_id;
+    int position, level;
+    bool defends, signed_up, reminded;
+  };
+  const Case cases[] = {
+      {"leader 5 of a level-2 guild", 9, 5, 2, false, false, true},
+      {"leader 6", 9, 6, 3, false, false, true},
+      {"a member", 9, 4, 3, false, false, false},
+      {"a level-1 guild", 9, 5, 1, false, false, false},
+      {"no guild", 0, 5, 2, false, false, false},
+      {"the city's holder", 9, 5, 2, true, false, false},
+      {"already signed up", 9, 5, 2, false, true, false},
+  };
+  Timed()->CheckWangChengZhengBa();
+  MianuiSaBaKeTips* tips = Timed()->GetSbkTips();
+  ASSERT_TRUE(tips);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The close button hides the bubble and empties its counter.
+    const bool closed = tips->IsShown();
+    if (closed) {
+      ASSERT_TRUE(h.Click(tips->GetCloseBtn()));
+    }
+    ASSERT_FALSE(tips->IsShown());
+    GuildInfo info;
+    info.guild_id = c.guild_id;
+    info.guild_position = c.position;
+    info.guild_level = c.level;
+    GuildData::Instance->SetGuildInfo(info);
+    WangChengZhengBaData::Instance->defend_guild_id = c.defends ? 9 : 0;
+    WangChengZhengBaData::Instance->siege_guild_list =
+        c.signed_up ? std::vector<std::int64_t>{9} : std::vector<std::int64_t>{};
+    if (closed) {
+      tips->OnCheck(60, false);  // within the hour of the close: no reminder
+      EXPECT_FALSE(tips->IsShown());
+    }
+    tips->OnCheck(MianuiSaBaKeTips::kRemindEvery, false);
+    EXPECT_EQ(tips->IsShown(), c.reminded);
+    if (c.reminded) {
+      EXPECT_EQ(tips->GetMessage(), *Language::Get("Guild", "GuildGongChengTips", 1));
+    }
+  }
 }
 
 TEST_F(TimedIconsTest, ASiegeDaysAheadCountsTheDaysAndPollsFasterUntilTheClockIsSynchronised) {
