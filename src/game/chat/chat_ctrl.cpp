@@ -102,12 +102,12 @@ std::optional<std::string> KnownLink(std::string_view segment) {
   return std::nullopt;
 }
 
-ChatMsgInfo FromChannelAck(const SCChannelChatAck& msg) {
+// A new record with the sender's fields that channel and private lines share.
+template <class Msg>
+ChatMsgInfo FromSender(const Msg& msg, int channel) {
   ChatMsgInfo r = ChatData::CreateMsgInfo();
-  r.channel_type = msg.channel_type();
+  r.channel_type = channel;
   r.username = engine::utf8::Valid(msg.name());
-  r.content = engine::utf8::Valid(msg.content());
-  r.content_type = msg.content_type();
   r.from_uid = msg.from_uid();
   r.sex = msg.sex();
   r.flag = msg.flag();
@@ -116,12 +116,19 @@ ChatMsgInfo FromChannelAck(const SCChannelChatAck& msg) {
   r.super_vip_lv = msg.super_vip_lv();
   if (msg.has_personalization_qipao()) r.personalization_qipao = msg.personalization_qipao();
   if (msg.has_personalization_head()) r.personalization_head = msg.personalization_head();
-  r.sbk_occupation = msg.sbk_occupation();
   r.identifying_code = msg.identifying_code();
-  r.camp_id = msg.camp_id();
-  r.camp_occupation = msg.camp_occupation();
   r.nowServerTime = TimeCtrl::ServerNow();
   r.send_time = TimeCtrl::ServerNow();
+  return r;
+}
+
+ChatMsgInfo FromChannelAck(const SCChannelChatAck& msg) {
+  ChatMsgInfo r = FromSender(msg, msg.channel_type());
+  r.content = engine::utf8::Valid(msg.content());
+  r.content_type = msg.content_type();
+  r.sbk_occupation = msg.sbk_occupation();
+  r.camp_id = msg.camp_id();
+  r.camp_occupation = msg.camp_occupation();
   return r;
 }
 
@@ -257,20 +264,7 @@ void ChatCtrl::OnSystemMsg(const SCSystemTipsMsg& msg) {
 }
 
 void ChatCtrl::OnPrivateChat(const SCPrivateChat& msg) {
-  ChatMsgInfo r = ChatData::CreateMsgInfo();
-  r.channel_type = CHANNEL_TYPE::PRIVATE;
-  r.username = engine::utf8::Valid(msg.name());
-  r.from_uid = msg.from_uid();
-  r.sex = msg.sex();
-  r.flag = msg.flag();
-  r.zhuansheng = msg.zhuansheng();
-  r.vip_lv = msg.vip_lv();
-  r.super_vip_lv = msg.super_vip_lv();
-  if (msg.has_personalization_qipao()) r.personalization_qipao = msg.personalization_qipao();
-  if (msg.has_personalization_head()) r.personalization_head = msg.personalization_head();
-  r.identifying_code = msg.identifying_code();
-  r.nowServerTime = TimeCtrl::ServerNow();
-  r.send_time = TimeCtrl::ServerNow();
+  ChatMsgInfo r = FromSender(msg, CHANNEL_TYPE::PRIVATE);
   if (IsBlacklisted(r.username)) return;
   r.content = Filtered(KeepKnownLinks(engine::utf8::Valid(msg.content())));
   const ChatMsgInfo& stored = data_->AddChannelMsg(std::move(r));
