@@ -185,3 +185,9 @@ std::pair<engine::Node*, bool> TabbarFunUi::GetToggleByIndex(int tab) {
 }
 
 void TabbarFunUi::SetTabVisible(int tab) { bar_.SetToggleVisible(PositionOf(tab), true); }
+
+void TabbarTwo::Create(engine::Node* parent, double x, double y, SelectCallBack on_select,
+                       std::vector<std::string> titles) {
+  CreateWithNameList(parent, x, y, std::move(on_select), std::move(titles), false);
+  SetSpaceInterval(kSpace);
+}

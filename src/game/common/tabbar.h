@@ -127,3 +127,10 @@ class TabbarFunUi : public XuiTabbar {
   Tabbar& bar_;
   std::vector<int> tabs_;
 };
+
+// A horizontal bar of the tabbed windows: toggles 20 apart; hide a tab with SetToggleVisible.
+class TabbarTwo : public Tabbar {
+ public:
+  static constexpr double kSpace = 20;
+  void Create(engine::Node* parent, double x, double y, SelectCallBack on_select, std::vector<std::string> titles);
+};

@@ -48,3 +48,13 @@ std::vector<ComposeAttr> ComposeData::GetLvPropertyAttrs(int type, int step, int
   }
   return out;
 }
+
+void ComposeData::SetGodPotData(const SlotForgeReport& report) {
+  if (report.type < 17 || report.type > 26) return;
+  god_pot_[report.type] = report.entries;
+}
+
+const std::vector<SlotForgeEntry>* ComposeData::GetGodPotLayer(int type) const {
+  auto it = god_pot_.find(type);
+  return it == god_pot_.end() ? nullptr : &it->second;
+}

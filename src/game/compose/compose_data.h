@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/equip_forge/slot_forge_report.h"
 #include "runtime/singleton_slot.h"
 
 // One attribute of a level's list; `add` marks the share that only counts with the ride bonus.
@@ -47,7 +48,13 @@ class ComposeData : public Singleton<ComposeData, SingletonPolicy::ReplaceFirst>
   // The double-knife adverts run on open-server days 5 to 14.
   static bool IsShowDoubleKnifeAdvertsIcon();
 
+  // The god-pot layers (forge types 17-26) as the slot-forge messages left them; other types
+  // are ignored.
+  void SetGodPotData(const SlotForgeReport& report);
+  const std::vector<SlotForgeEntry>* GetGodPotLayer(int type) const;
+
  private:
   std::map<int, ComposeTrackState> tracks_;
   bool has_data_ = false;
+  std::map<int, std::vector<SlotForgeEntry>> god_pot_;
 };

@@ -54,12 +54,6 @@ engine::RefPtr<NumberBar> DigitBar(engine::Node* pane) {
 }
 }  // namespace
 
-void TabbarTwo::Create(engine::Node* parent, double x, double y, SelectCallBack on_select,
-                       std::vector<std::string> titles) {
-  CreateWithNameList(parent, x, y, std::move(on_select), std::move(titles), false);
-  SetSpaceInterval(kSpace);
-}
-
 // ---- cells ----
 
 void FuncNoteSoonOpenTipCell::CreateChild() {

@@ -19,13 +19,6 @@
 
 class FuncNoteTipView;
 
-// A horizontal two-tab bar.
-class TabbarTwo : public Tabbar {
- public:
-  static constexpr double kSpace = 20;
-  void Create(engine::Node* parent, double x, double y, SelectCallBack on_select, std::vector<std::string> titles);
-};
-
 class FuncNoteSoonOpenTipCell : public BaseRender {
  public:
   static constexpr double kWidth = 195;

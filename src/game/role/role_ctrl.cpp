@@ -14,6 +14,7 @@
 #include "game/role/changejob/first_job_change_tip_effect_view.h"
 #include "game/role/changejob/job_change_achieve_view.h"
 #include "game/role/changejob/job_change_skill_pre_view.h"
+#include "item_process.pb.h"
 #include "runtime/fun_open_rules.h"
 #include "runtime/status.h"
 
@@ -111,6 +112,21 @@ void RoleCtrl::RideMountOperateReq(int op, int mount_id, int source) {
   req.set_op(op);
   req.set_mount_id(mount_id);
   req.set_source(source);
+  SendProtocol(req);
+}
+
+void RoleCtrl::SendComposeEquipGem(int compose_type, int compose_index, int item_index, int item_id, int num,
+                                   int use_gold, int use_role_eq, const ItemSeries& role_eq_series) {
+  auto& req = NewProtocol<CSComposeEquipGem>();
+  req.set_compose_type(compose_type);
+  req.set_compose_index(compose_index);
+  req.set_item_index(item_index);
+  req.set_item_id(item_id);
+  req.set_num(num);
+  req.set_use_gold(use_gold);
+  req.set_use_role_eq(use_role_eq);
+  req.mutable_role_eq_series()->set_date(role_eq_series.date());
+  req.mutable_role_eq_series()->set_code(role_eq_series.code());
   SendProtocol(req);
 }
 

@@ -44,6 +44,9 @@ class RoleCtrl : public BaseController, public Singleton<RoleCtrl, SingletonPoli
   bool IsShowRoleJobBackBtn() const { return false; }
   // op 1 mounts, 2 dismounts; `source` says where the player asked.
   void RideMountOperateReq(int op, int mount_id, int source);
+  // One compose of a recipe; with use_role_eq the worn item `role_eq_series` is the main input.
+  void SendComposeEquipGem(int compose_type, int compose_index, int item_index, int item_id, int num, int use_gold,
+                           int use_role_eq = 0, const ItemSeries& role_eq_series = ItemSeries::Empty());
   // Puts the bag item on at that hand position (CSTakeOnEquip); an item without a serial sends
   // nothing.
   void TakeOnEquip(const ItemDataWrapper& item, int hand_pos);

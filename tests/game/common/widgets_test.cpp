@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/common/base_cell.h"
+#include "game/common/equip_tier_bar.h"
 #include "game/common/number_bar.h"
 #include "game/common/progress_bar.h"
 #include "game/common/tabbar.h"
@@ -96,6 +97,25 @@ TEST_F(WidgetsTest, NumberBarDigitsSpacingAndGravity) {
   EXPECT_EQ(bar->GetChildrenCount(), 1u);
   bar->SetNumber(-12);
   EXPECT_EQ(bar->GetDigits().front()->GetPath(), "res/xui/common/num_100_-.png");
+}
+
+TEST_F(WidgetsTest, EquipTierBarCentresItsDigitsAndWordInItsStrip) {
+  // Missing images are 20 wide: "12" + word with spacing -4 is 20 - 4 + 20 - 4 + 20 = 52.
+  auto badge = EquipTierBar::Create("res/xui/equip_forge/gemstone_", -4);
+  root_->AddChild(badge);
+  badge->SetNumber(12);
+  badge->SetWordImage("res/xui/equip_forge/jitxt.png");
+  badge->SetWidth(77);
+  EXPECT_DOUBLE_EQ(badge->GetBar()->GetPosition().x, (77 - 52) / 2.0);
+  EXPECT_DOUBLE_EQ(badge->GetWord()->GetPosition().x, (77 - 52) / 2.0 + 32);
+  badge->SetWordImage("res/xui/equip_forge/zuantxt.png");
+  EXPECT_EQ(badge->GetWord()->GetPath(), "res/xui/equip_forge/zuantxt.png");
+  EXPECT_EQ(badge->GetChildrenCount(), 2u);
+  badge->SetWordImage("");
+  EXPECT_EQ(badge->GetWord(), nullptr);
+  EXPECT_EQ(badge->GetChildrenCount(), 1u);
+  EXPECT_DOUBLE_EQ(badge->GetBar()->GetPosition().x, (77 - 36) / 2.0);
+  EXPECT_EQ(badge->GetNumber(), 12);
 }
 
 TEST_F(WidgetsTest, ProgressBarTweensAndCompletes) {

@@ -17,6 +17,7 @@
 #include "game/role/role_card_change_event.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_data.h"
+#include "item_process.pb.h"
 #include "login.pb.h"
 #include "role.pb.h"
 #include "runtime/event_system.h"
@@ -147,6 +148,18 @@ TEST_F(RoleCtrlTest, ServerMessagesReachTheModelAndRequestsCarryTheirFields) {
   EXPECT_EQ(ride[0].op(), 2);
   EXPECT_EQ(ride[0].mount_id(), 15);
   EXPECT_EQ(ride[0].source(), 1);
+
+  // A compose with a worn item carries its serial; a bag compose sends the empty serial.
+  RoleCtrl::Instance->SendComposeEquipGem(8, 3, 2, 305, 1, 0, 1, ItemSeries(7, 9));
+  RoleCtrl::Instance->SendComposeEquipGem(1, 4, 0, 100, 2, 1);
+  const auto compose = h.Sent<CSComposeEquipGem>();
+  ASSERT_EQ(compose.size(), 2u);
+  EXPECT_EQ(std::tuple(compose[0].compose_type(), compose[0].compose_index(), compose[0].item_index(),
+                       compose[0].item_id(), compose[0].num(), compose[0].use_gold(), compose[0].use_role_eq()),
+            std::tuple(8, 3, 2, 305, 1, 0, 1));
+  EXPECT_EQ(std::pair(compose[0].role_eq_series().date(), compose[0].role_eq_series().code()), std::pair(7u, 9u));
+  EXPECT_EQ(std::pair(compose[1].use_gold(), compose[1].use_role_eq()), std::pair(1, 0));
+  EXPECT_EQ(std::pair(compose[1].role_eq_series().date(), compose[1].role_eq_series().code()), std::pair(0u, 0u));
 
   for (int i = 0; i < static_cast<int>(RoleCtrl::kMaxServerActions) + 2; ++i)
     RoleCtrl::Instance->PushServerAction(ServerActionType::Skill, 100 + i);
