@@ -13,6 +13,7 @@
 #include "game/common/view_name.h"
 #include "game/guide/client_guide_cfg.h"
 #include "game/guide/client_guide_types.h"
+#include "support/scoped_named_table.h"
 
 namespace {
 
@@ -164,9 +165,8 @@ TEST_F(ShippedGuideRecords, RecordsKeepTheirInvariants) {
 
 class GuideRecordFixture : public ConfigEnv {
  protected:
-  static void Define(const char* list) {
-    NamedTables::Set(kClientGuideCfgName, std::make_shared<const json>(json::parse(list)));
-  }
+  void Define(const char* list) { guide_table_.Set(std::make_shared<const json>(json::parse(list))); }
+  ScopedNamedTable guide_table_{std::string(kClientGuideCfgName)};
 };
 
 TEST_F(GuideRecordFixture, TheFirstRecordOfAnIdWinsAndAMalformedOneIsSkippedWithOneLine) {

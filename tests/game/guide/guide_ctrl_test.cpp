@@ -27,6 +27,7 @@
 #include "scene.pb.h"
 #include "runtime/script_globals.h"
 #include "support/in_game_test.h"
+#include "support/scoped_named_table.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ class GuideCtrlTest : public InGameTest {
 
   GuideCtrl& ctrl() { return *GuideCtrl::Instance; }
 
-  void UseGuides(json records) { NamedTables::Set("ClientGuideCfg", std::make_shared<const json>(std::move(records))); }
+  void UseGuides(json records) { guide_table_.Set(std::make_shared<const json>(std::move(records))); }
+  ScopedNamedTable guide_table_{"ClientGuideCfg"};
 
   // A button on the UI root at (x, y) of w x h, registered under the key.
   engine::Layout* AddButton(const char* key, double x, double y, double w = 40, double h_ = 20) {

@@ -14,6 +14,7 @@
 #include "game/guide/guide_data.h"
 #include "runtime/event_system.h"
 #include "support/in_game_test.h"
+#include "support/scoped_named_table.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ using Words = std::array<std::uint32_t, 3>;
 
 class GuideDataTest : public InGameTest {
  protected:
+  ScopedNamedTable guide_table_{"ClientGuideCfg"};
+  ScopedNamedTable fly_table_{"ClientTaskFlyCfg"};
   GuideData& data() { return *GuideData::Instance; }
   engine::UserDefaults& defaults() { return *engine::Services::Get().user_defaults; }
   void UseRole(std::int64_t role) { GameVoManager::Instance->GetUserVo().cur_role_id = role; }
@@ -119,11 +122,11 @@ TEST_F(GuideDataTest, IdsOutsideTheSetAreKeptInMemoryAndLoggedOnce) {
 
 TEST_F(GuideDataTest, AGuideIdHeldTwiceGivesTheEarlierRecordAndAMissingOneNothing) {
   const json step = {{"type", 1}, {"view_name", "MainUi"}, {"node_name", "x"}};
-  NamedTables::Set("ClientGuideCfg", std::make_shared<const json>(json::array({
-                                         {{"id", 5}, {"max_level", 10}, {"steps", {step}}},
-                                         {{"id", 7}, {"max_level", 20}, {"steps", {step}}},
-                                         {{"id", 7}, {"max_level", 30}, {"steps", {step}}},
-                                     })));
+  guide_table_.Set(std::make_shared<const json>(json::array({
+      {{"id", 5}, {"max_level", 10}, {"steps", {step}}},
+      {{"id", 7}, {"max_level", 20}, {"steps", {step}}},
+      {{"id", 7}, {"max_level", 30}, {"steps", {step}}},
+  })));
   ASSERT_EQ(data().GetGuideCfg().size(), 3u);
   const ClientGuideRecord* r = data().GetGuideCfgById(7);
   ASSERT_NE(r, nullptr);
@@ -160,7 +163,7 @@ TEST_F(GuideDataTest, AMalformedTaskFlyTableReadsAsNothingAndARedefinedOneIsRead
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.doc.dump());
-    NamedTables::Set("ClientTaskFlyCfg", std::make_shared<const json>(c.doc));
+    fly_table_.Set(std::make_shared<const json>(c.doc));
     engine::logging::Capture cap;
     const std::optional<TaskFlyCfg>& fly = data().GetTaskFlyCfg();
     EXPECT_EQ(fly.has_value(), c.ok);

@@ -31,6 +31,7 @@
 #include "runtime/script_globals.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/scoped_named_table.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ SCAddOneItemToBag Added(const ItemRecord& r) {
 
 class KeyCardTest : public InGameTest {
  protected:
+  ScopedNamedTable guide_table_{"ClientGuideCfg"};
   void SetUp() override {
     InGameTest::SetUp();
     if (HasFatalFailure()) return;
@@ -114,7 +116,7 @@ class KeyCardTest : public InGameTest {
               {"max_level", 300},
               {"check_conditions", json::array({{{"type", 3}, {"op", 3}, {"id", 99999}}})},
               {"steps", json::array({{{"type", ClientGuideStepType::DelayDoNxt}, {"time", seconds}}})}};
-    NamedTables::Set("ClientGuideCfg", std::make_shared<const json>(json::array({g})));
+    guide_table_.Set(std::make_shared<const json>(json::array({g})));
   }
 };
 

@@ -21,6 +21,7 @@
 #include "runtime/script_globals.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/scoped_named_table.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ json Say(const char* text, int face, int pos) {
 
 class MovieGuideTest : public InGameTest {
  protected:
+  ScopedNamedTable movie_table_{std::string(MovieGuideData::kTableName)};
   void SetUp() override {
     InGameTest::SetUp();
     if (HasFatalFailure()) return;
@@ -183,7 +185,7 @@ TEST_F(MovieGuideTest, AGuideWithNothingToPlayTouchesNothingAndTheServerHearsIts
   json table = *NamedTables::Get(MovieGuideData::kTableName);
   table["3"] = {{"steps", json::array()}};
   table["4"] = {{"steps", json::array({Say("一句", 1, 0)})}};
-  NamedTables::Set(MovieGuideData::kTableName, std::make_shared<const json>(table));
+  movie_table_.Set(std::make_shared<const json>(table));
   test_support::OpenEveryWindow();
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Bag));
   h.Step(3);
