@@ -28,13 +28,13 @@ std::string Line() {
 
 void BM_FilterLine(benchmark::State& state) {
   ChatFilter filter;
-  filter.filter_list = Words(5000);
+  filter.SetFilterList(Words(5000));
   const std::string line = Line();
   bench::Paired pair(state);
   for (auto _ : state) {
     const double t0 = bench::Now();
     std::size_t hits = 0;
-    for (const std::string& w : filter.filter_list) hits += line.find(w) != std::string::npos;
+    for (const std::string& w : filter.GetFilterList()) hits += line.find(w) != std::string::npos;
     benchmark::DoNotOptimize(hits);
     const double t1 = bench::Now();
     benchmark::DoNotOptimize(filter.Filter(line));

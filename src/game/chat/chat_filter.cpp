@@ -18,8 +18,8 @@
 
 ChatFilter::ChatFilter() {
   if (Instance != this) return;
-  filter_list = ReadWordList(kChatWordList);
-  usernamefilter_list = ReadWordList(kNameWordList);
+  filter_list_ = ReadWordList(kChatWordList);
+  usernamefilter_list_ = ReadWordList(kNameWordList);
   FetchKeywords();
 }
 
@@ -54,7 +54,8 @@ void ChatFilter::AddKeywords(std::string_view body) {
   }
   for (const auto& value : *data) {
     if (value.is_array() && !value.empty() && value[0].is_string()) {
-      filter_list.push_back(engine::utf8::Valid(value[0].get<std::string>()));
+      filter_list_.push_back(engine::utf8::Valid(value[0].get<std::string>()));
+      indexed_ = false;
     }
   }
 }
@@ -83,10 +84,10 @@ std::size_t CharEnd(std::string_view text, std::size_t i) {
 }  // namespace
 
 void ChatFilter::IndexWords() const {
-  if (indexed_words_ == filter_list) return;
-  indexed_words_ = filter_list;
+  if (indexed_) return;
+  indexed_ = true;
   trie_.assign(1, TrieNode{});
-  for (const std::string& word : indexed_words_) {
+  for (const std::string& word : filter_list_) {
     if (word.empty()) continue;
     std::uint32_t node = 0;
     for (char c : word) {
@@ -165,7 +166,7 @@ std::string ChatFilter::Filter(std::string_view text) const {
 }
 
 bool ChatFilter::IsIllegal(std::string_view text, bool name_flag) const {
-  const std::vector<std::string>& list = name_flag ? usernamefilter_list : filter_list;
+  const std::vector<std::string>& list = name_flag ? usernamefilter_list_ : filter_list_;
   const std::string valid = engine::utf8::Valid(text);  // as Filter sees it
   for (const std::string& word : list) {
     if (!word.empty() && valid.find(word) != std::string::npos) return true;

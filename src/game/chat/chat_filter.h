@@ -42,19 +42,27 @@ class ChatFilter : public Singleton<ChatFilter, SingletonPolicy::KeepFirst> {
   // answer that does not read changes nothing (one log line).
   void AddKeywords(std::string_view body);
 
-  std::vector<std::string> filter_list;          // the chat word list
-  std::vector<std::string> usernamefilter_list;  // the role-name word list
+  // The chat word list and the role-name word list.
+  const std::vector<std::string>& GetFilterList() const { return filter_list_; }
+  const std::vector<std::string>& GetUserNameFilterList() const { return usernamefilter_list_; }
+  void SetFilterList(std::vector<std::string> words) {
+    filter_list_ = std::move(words);
+    indexed_ = false;
+  }
+  void SetUserNameFilterList(std::vector<std::string> words) { usernamefilter_list_ = std::move(words); }
 
  private:
+  std::vector<std::string> filter_list_;
+  std::vector<std::string> usernamefilter_list_;
   std::string Mask(std::string_view run) const;
   // The chat list as a byte trie, so that each start of a line is matched in at most the longest
-  // entry's length whatever the list's size; rebuilt when the list changed.
+  // entry's length whatever the list's size; rebuilt after the list changed.
   void IndexWords() const;
   struct TrieNode {
     std::vector<std::pair<char, std::uint32_t>> next;  // sorted by byte
     bool ends = false;                                 // an entry ends here
   };
-  mutable std::vector<std::string> indexed_words_;
+  mutable bool indexed_ = false;  // the trie holds the current chat list
   mutable std::vector<TrieNode> trie_{1};
   void FetchKeywords();
 

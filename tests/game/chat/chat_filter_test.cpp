@@ -59,6 +59,15 @@ TEST_F(ChatFilterTest, FilterMasksEveryCoveredCharacterOnce) {
   for (const Case& c : cases) EXPECT_EQ(filter.Filter(c.in), c.out) << c.in;
 }
 
+TEST_F(ChatFilterTest, AChangedWordListIsSeenByTheNextLine) {
+  ChatFilter filter;
+  EXPECT_EQ(filter.Filter("坏蛋 新词"), "** 新词");
+  filter.SetFilterList({"新词"});
+  EXPECT_EQ(filter.Filter("坏蛋 新词"), "坏蛋 **");
+  filter.AddKeywords(R"({"ret": 0, "data": {"1": ["坏蛋"]}})");
+  EXPECT_EQ(filter.Filter("坏蛋 新词"), "** **");
+}
+
 TEST_F(ChatFilterTest, IsIllegalUsesTheListOfTheFlag) {
   ChatFilter filter;
   struct Case {
@@ -93,7 +102,7 @@ TEST_F(ChatFilterTest, ASecondInstanceLogsAndStaysInert) {
     ChatFilter second;
     EXPECT_EQ(cap.ErrorsContaining("[ChatFilter] attempt to create singleton twice!"), 1u);
     EXPECT_EQ(ChatFilter::Instance, first.get());
-    EXPECT_TRUE(second.filter_list.empty());
+    EXPECT_TRUE(second.GetFilterList().empty());
   }
   EXPECT_EQ(ChatFilter::Instance, first.get());
   first.reset();

@@ -180,16 +180,16 @@ TEST(ChatKeywords, TheRequestIsSignedAndTheAnswerAddsFirstElements) {
   const std::string url = ChatFilter::KeywordUrl("http://h", 1700000000, "ZGV2LXdlYi1hcGkta2V5LTAx");
   EXPECT_EQ(url, "http://h/api/keyword.php?keyword=a&time=1700000000&sign=391a544994c23a947801932c7ccdb6fd");
   ChatFilter filter;
-  const std::size_t before = filter.filter_list.size();
+  const std::size_t before = filter.GetFilterList().size();
   for (const char* bad : {"not json", R"({"ret": 0})", R"({"ret": 1, "data": {"1": ["x"]}})", R"({"ret": "0"})"}) {
     filter.AddKeywords(bad);
-    EXPECT_EQ(filter.filter_list.size(), before) << bad;
+    EXPECT_EQ(filter.GetFilterList().size(), before) << bad;
   }
   filter.AddKeywords(R"({"ret": 0, "data": {"1": ["坏词", "more"], "2": [], "3": "x", "4": [5]}})");
-  ASSERT_EQ(filter.filter_list.size(), before + 1);
-  EXPECT_EQ(filter.filter_list.back(), "坏词");
+  ASSERT_EQ(filter.GetFilterList().size(), before + 1);
+  EXPECT_EQ(filter.GetFilterList().back(), "坏词");
   EXPECT_EQ(filter.Filter("{wordcolor;ff0000;坏词}"), "{wordcolor;ff0000;坏词}");
   EXPECT_EQ(filter.Filter(ChatCtrl::KeepKnownLinks("{wordcolor;ff0000;坏词}")), "(wordcolor;ff0000;**)");
-  EXPECT_EQ(ChatFilter::GetMatchList("a坏词b", filter.filter_list).back(),
+  EXPECT_EQ(ChatFilter::GetMatchList("a坏词b", filter.GetFilterList()).back(),
             (std::pair<std::string, std::size_t>{"坏词", 2}));
 }

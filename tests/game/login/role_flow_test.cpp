@@ -112,8 +112,8 @@ TEST_F(RoleFlowTest, NameChecksBeforeAnyRequest) {
   RoleCreateView* create = ctrl().GetRoleCreateView();
   // The chat feature owns the filter.
   ASSERT_NE(ChatFilter::Instance, nullptr);
-  ChatFilter::Instance->filter_list = {"坏蛋"};
-  ChatFilter::Instance->usernamefilter_list = {"官方"};
+  ChatFilter::Instance->SetFilterList({"坏蛋"});
+  ChatFilter::Instance->SetUserNameFilterList({"官方"});
   struct Case {
     const char* name;
     const char* module;
