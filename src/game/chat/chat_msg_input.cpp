@@ -349,8 +349,9 @@ void ChatMsgInput::UpdateBtnCd() {
 
 void ChatMsgInput::OnBtnTouch(engine::TouchPhase phase, const engine::Touch& touch) {
   if (!record_btn_) return;
-  const double mid = record_btn_->GetContentSize().height / 2;
-  const bool away = std::abs(record_btn_->ConvertToNodeSpace(touch.location).y - mid) > kSlideOut;
+  // Measured on the screen: the pressed button grows, its own units shrink.
+  const engine::Rect box = record_btn_->GetBoundingBoxInWorld();
+  const bool away = std::abs(touch.location.y - (box.origin.y + box.size.height / 2)) > kSlideOut;
   switch (phase) {
     case engine::TouchPhase::Began:
       record_btn_->SetScale(1.03);
