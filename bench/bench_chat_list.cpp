@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "hud_bench_stage.h"
 #include "engine/action.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/game_scene.h"
@@ -27,22 +28,17 @@ ChatMsgPtr Message(std::int64_t id) {
   return m;
 }
 
-struct Stage {
-  Stage() {
-    engine::ActionManager::SetCurrent(&actions);
-    backend.Renderer().SetRecording(false);
-  }
-  ~Stage() { engine::ActionManager::SetCurrent(nullptr); }
-  engine::GameScene scene;
-  engine::ActionManager actions;
-  engine::HeadlessBackend backend{scene};
-};
-
 void BM_BubbleListOneNewMessage(benchmark::State& state) {
-  Stage s;
+  bench::CurrentActions actions;
+  engine::GameScene scene;
+  engine::HeadlessBackend backend{scene};
+  backend.Renderer().SetRecording(false);
+  engine::GameScene raw_scene;
+  engine::HeadlessBackend raw_backend{raw_scene};
+  raw_backend.Renderer().SetRecording(false);
   ChatListView list;
   engine::ListView* view = list.Create(300, 300, 580, 490);
-  s.scene.GetGroup(100)->AddChild(engine::RefPtr<engine::Node>(view));
+  scene.GetGroup(100)->AddChild(engine::RefPtr<engine::Node>(view));
   std::deque<ChatMsgPtr> channel;
   for (std::int64_t id = 1; id <= 100; ++id) channel.push_back(Message(id));
   list.SetDataList(std::vector<ChatMsgPtr>(channel.begin(), channel.end()));
@@ -58,8 +54,7 @@ void BM_BubbleListOneNewMessage(benchmark::State& state) {
     raw->PushBackCustomItem(row);
     rows.push_back(row);
   }
-  Stage raw_stage;
-  raw_stage.scene.GetGroup(100)->AddChild(raw);
+  raw_scene.GetGroup(100)->AddChild(raw);
 
   std::int64_t next = 101;
   bench::Paired pair(state);
@@ -69,14 +64,14 @@ void BM_BubbleListOneNewMessage(benchmark::State& state) {
     const std::vector<ChatMsgPtr> window(channel.begin(), channel.end());
     const double t0 = bench::Now();
     list.SetDataList(window);
-    s.backend.RenderFrame();
+    backend.RenderFrame();
     const double t1 = bench::Now();
     raw->MoveFirstToEnd();
     auto* last = static_cast<engine::RichText*>(raw->GetItems().back().get());
     RichTextUtil::ParseRichText(last, window.back()->content, CHAT_FONT_SIZE);
     raw->DoLayout();
     raw->JumpToBottom();
-    raw_stage.backend.RenderFrame();
+    raw_backend.RenderFrame();
     const double t2 = bench::Now();
     pair.Ours(t1 - t0);
     pair.Raw(t2 - t1);

@@ -139,3 +139,14 @@ TEST_F(ChatViewTest, AHelpRequestCoolsDownOnlyWhenTheGoldCoversItsCost) {
   h.Step();
   EXPECT_FALSE(v->GetHelpAlert()->IsOpen());
 }
+
+TEST_F(ChatViewTest, AGuildNoticeWhileOpenSwitchesToTheGuildTab) {
+  ChatView* v = OpenChat(ChatViewIndex::World);
+  ASSERT_NE(v, nullptr);
+  ChatCtrl::Instance->AddGuildInfo("帮会公告");
+  h.Step(2);
+  EXPECT_EQ(v->GetTempIndex(), ChatViewIndex::Guild);
+  EXPECT_EQ(v->GetShowChannel(), CHANNEL_TYPE::GUILD);
+  ASSERT_EQ(v->GetList(ChatViewIndex::Guild)->GetCount(), 1);
+  EXPECT_TRUE(v->GetList(ChatViewIndex::Guild)->GetView()->IsVisible());
+}
