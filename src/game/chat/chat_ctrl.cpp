@@ -396,6 +396,7 @@ void ChatCtrl::AddSystemMsg(std::string_view text, std::optional<double> time) {
 
 void ChatCtrl::AddGuildInfo(std::string_view text, std::optional<double> time) {
   AddNotice(CHANNEL_TYPE::GUILD, text, time);
+  if (view_ && view_->IsOpen()) view_->SetIndex(ChatViewIndex::Guild);
 }
 
 void ChatCtrl::AddHelpBtnInfo(const ChatHelpRequest& help) {

@@ -1,27 +1,48 @@
 #pragma once
-// The chat window: the combined list of every channel but the horn, drawn row by row with
-// the sender's name and the line's links, and the input bar that sends on the world channel.
+// The chat window: a panel docked at the left edge that slides in, one tab per channel view
+// (the home, cross or land-war group), each tab's messages in a chat message list, the horn
+// list, the hidden recent-partner list that sets the private target, the input bar that sends
+// on the tab's input channel, and beside it the boss help request with its cool-down, the item
+// picker, the position link and the personalisation shortcut.
 #include <cstddef>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/chat/chat_data.h"
+#include "game/chat/chat_list_view.h"
+#include "game/chat/chat_msg_input.h"
+#include "game/common/alert.h"
+#include "game/common/base_render.h"
 #include "game/common/layout_cell.h"
 #include "game/common/list_view.h"
+#include "game/common/tabbar.h"
+#include "game/common/view_ptr.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/event_system.h"
+#include "runtime/timer_quest.h"
 
-// One message: the sender (escaped: his name is his own text) and the line's rich text.
-class ChatItemRender : public LayoutCell {
+// A recent partner's name; the selected one is bright.
+class ChatNearlistRender : public LayoutCell {
  public:
-  explicit ChatItemRender(nlohmann::json row_layout) : LayoutCell(std::move(row_layout), {640, 60}) {}
+  explicit ChatNearlistRender(nlohmann::json layout) : LayoutCell(std::move(layout), {200, 40}) {}
 
  protected:
   void CreateChild() override;
   void OnFlush() override;
+  void OnSelectChange(bool selected) override;
+  void CreateSelectEffect() override;
 
  private:
-  engine::RichText* rich_name_ = nullptr;
-  engine::RichText* rich_content_ = nullptr;
+  engine::Text* lbl_role_name_ = nullptr;
+  engine::Node* img_bg_ = nullptr;
+};
+
+// One tab: its caption, the channel it shows and the channel its input bar sends on.
+struct ChatTabEntry {
+  std::string btnText;
+  int curr = 0;
+  int input = 0;
 };
 
 class ChatView : public XuiBaseView {
@@ -29,18 +50,84 @@ class ChatView : public XuiBaseView {
   ChatView();
   ~ChatView() override;
 
-  ListView* GetList() const { return list_.get(); }
-  void OnClickSend();
+  // The group the tab bar is built from: home, cross, or cross on a land-war map or in the
+  // cross endless trial.
+  static std::vector<ChatTabEntry> ChooseTabGroup();
+  // Does nothing without a list or messages; style 1 gives one-line rows.
+  static void UpdateContentListView(ChatListView* list, const std::vector<ChatMsgPtr>* messages, int unread_num = 0,
+                                    bool lock = false, int style = ChatListView::kBubble);
+
+  // Shows the tab at once without the base's tab switch (a guild notice while open).
+  void SetIndex(int index);
+  void OpenPrivate(int index);
+  bool IsPrivateIndex() const;
+  bool IsPrivateOpen() const;
+  void RefreshChannel();
+  void RefreshSpeakerChannel();
+  engine::EditBox* GetInputEdit() const;
+  void GetMainRolePos();
+  void SendMsgCallback() {}
+  // A channel-menu choice: the tab that shows the channel, then that channel as input.
+  void ChangeChannelCallBack(int channel);
+  void FlushChatRoleList(int channel, const std::string& name = {});
+  void OnClickHelp();
+  void SlideOut();
+
+  // For the HUD and tests.
+  ChatListView* GetList(int tab) const;
+  ChatListView* GetSpeakerList() const { return speaker_list_.get(); }
+  ChatMsgInput* GetMsgInput() const { return input_.get(); }
+  ListView* GetNearList() const { return near_list_.get(); }
+  Tabbar* GetTabbar() const { return tabbar_.get(); }
+  Alert* GetHelpAlert() const { return help_alert_.get(); }
+  const std::vector<ChatTabEntry>& GetTabGroup() const { return tab_group_; }
+  int GetShowChannel() const { return show_channel_; }
+  int GetInputChannel() const { return input_channel_; }
+  int GetTempIndex() const { return temp_index_; }
+  static int HelpCost();
+  static int HelpCdTime();
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
+  void OpenCallBack() override;
+  void ShowIndexCallBack(int tab) override;
   void OnFlush(const nlohmann::json& params, int tab) override;
+  void CloseCallBack() override;
   void ReleaseCallBack() override;
 
  private:
-  std::unique_ptr<ListView> list_;
-  // Serial of the newest row shown: an unchanged list is not rebuilt.
-  std::int64_t shown_last_ = -1;
-  std::size_t shown_count_ = 0;
+  void FirstLoad();
+  void BuildTabbar(engine::Node* root);
+  void BindButtons();
+  void TabShown(int index);
+  void ApplyInputChannel(int channel);
+  void UpdateHornBadge();
+  void SetChannelCaption();
+  void SlideIn();
+  void ShowHelpCd();
+  void HelpCountDown();
+  void OnHelpConfirmed();
+  void OnNearSelected(int index);
+
+  std::vector<ChatTabEntry> tab_group_;
+  std::unique_ptr<TabbarTwo> tabbar_;
+  std::unique_ptr<TabbarFunUi> tabbar_fun_ui_;
+  std::vector<std::unique_ptr<ChatListView>> lists_;
+  std::unique_ptr<ChatListView> speaker_list_;
+  std::unique_ptr<ListView> near_list_;
+  engine::RefPtr<ChatMsgInput> input_;
+  engine::RefPtr<engine::Layout> outside_;
+  engine::RefPtr<engine::ImageView> horn_badge_;
+  ViewPtr<Alert> help_alert_;
+  TimerHandle help_timer_;
+  int show_channel_ = CHANNEL_TYPE::ALL;
+  int input_channel_ = CHANNEL_TYPE::ALL;
+  int temp_index_ = 1;
+  int private_index_ = 0;
+  std::string pending_private_name_;
+  std::optional<double> docked_x_;
   ScopedBinding on_flush_;
+
+  // The panes another part of the window adds (private, horn strip and top icons, masks)
+  // follow below.
 };

@@ -90,6 +90,8 @@ std::optional<std::string> Language::GetByKey(std::string_view module, std::stri
   return e->get<std::string>();
 }
 
+const nlohmann::json* Language::GetRaw(std::string_view module, std::string_view key) { return Find(module, key); }
+
 std::string Language::Text(std::string_view module, std::string_view key) {
   if (auto t = Get(module, key)) return *t;
   if (engine::logging::FirstTime(engine::logging::Concat("Language text ", module, ".", key)))

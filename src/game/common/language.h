@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 class Language {
  public:
   static constexpr std::string_view kDir = "scripts/language/zh-CN";
@@ -21,6 +23,8 @@ class Language {
   // The text for the screen: a missing one shows its key (logged once), which a developer
   // recognises.
   static std::string Text(std::string_view module, std::string_view key);
+  // The entry as written (lists of records, maps), or nothing; valid until the next Reload.
+  static const nlohmann::json* GetRaw(std::string_view module, std::string_view key);
 
   // Reads every file of kDir again. A file that does not parse and a key that two files
   // define are load errors, each logged naming the files (the first definition stays);

@@ -134,6 +134,13 @@ bool EmitTag(ParsedRichText& out, const std::vector<std::string>& parts, COLOR3B
               AddLink(out, tag, linkArgs()));
     return true;
   }
+  if (tag == "link") {  // {link;RRGGBB;TEXT;NAME}: a callback registered under NAME
+    if (argc != 3 || arg(2).empty()) return false;
+    auto c = RichTextUtil::ParseColour(arg(0));
+    if (!c) return false;
+    PushPlain(out, arg(1), c->rgb, size, c->alpha, AddLink(out, tag, linkArgs()));
+    return true;
+  }
   if (tag == "talknpc") {  // {talknpc;scene id;x;y;NPC id;label;RRGGBB}
     if (argc != 6 || !ParseInt(arg(0)) || !ParseInt(arg(1)) || !ParseInt(arg(2)) || !ParseInt(arg(3))) return false;
     auto c = RichTextUtil::ParseColour(arg(5));

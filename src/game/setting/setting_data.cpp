@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "config/config_manager.h"
+#include "config/table.h"
 #include "engine/log.h"
 
 namespace {
@@ -91,4 +93,20 @@ std::optional<HeadAndQiPao> SettingData::GetHeadAndQiPaoData() const {
   // Picture numbers: anything that is no small whole number shows the default (0).
   auto number = [](std::int64_t v) { return v < 0 || v > 1'000'000 ? 0 : static_cast<int>(v); };
   return HeadAndQiPao{number(*head), number(*qipao)};
+}
+
+std::optional<AppearQiPaoCfg> SettingData::GetAppearQiPaoCfg(int style) const {
+  TablePtr table = ConfigManager::Instance ? ConfigManager::Instance->GetClientConfig(kSpecialAppearTable) : nullptr;
+  const nlohmann::json* rows = nullptr;
+  if (table && table->is_object()) {
+    auto it = table->find("qipao");
+    if (it != table->end() && it->is_object()) rows = &*it;
+  }
+  if (rows) {
+    auto row = rows->find(std::to_string(style));
+    if (row != rows->end() && row->is_object()) return AppearQiPaoCfg{FieldInt<int>(*row, "qipaoEffect").value_or(0)};
+  }
+  if (engine::logging::FirstTime("SettingData qipao " + std::to_string(style)))
+    Log("[SettingData] GetAppearQiPaoCfg: no bubble style ", style);
+  return std::nullopt;
 }

@@ -29,6 +29,11 @@ struct HeadAndQiPao {
   bool operator==(const HeadAndQiPao&) const = default;
 };
 
+// A bubble style's row of the appearance table SpecialAppearConfig.
+struct AppearQiPaoCfg {
+  int qipaoEffect = 0;  // UI effect "qipao_<n>" played around the bubble; 0 none
+};
+
 class SettingData : public Singleton<SettingData, SingletonPolicy::ReplaceFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[SettingData]:Attempt to create singleton twice!";
@@ -54,6 +59,10 @@ class SettingData : public Singleton<SettingData, SingletonPolicy::ReplaceFirst>
   // Whether voice messages of the chat channel play by themselves.
   std::optional<bool> SettingPlayNow(int channel) const;
   std::optional<HeadAndQiPao> GetHeadAndQiPaoData() const;
+  // The bubble style's row of SpecialAppearConfig (client table "special_appear_cfg", key
+  // "qipao"); nothing, logged once, for a style without a row.
+  static constexpr std::string_view kSpecialAppearTable = "special_appear_cfg";
+  std::optional<AppearQiPaoCfg> GetAppearQiPaoCfg(int style) const;
 
   static std::int64_t EncodeSkillBar(SkillBarEntry e) { return e.type * SETTING_INDEX::kSkillBarKindUnit + e.id; }
 

@@ -7,6 +7,7 @@
 #include "game/common/common_data_manager.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
+#include "game/common/rich_text_util.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/guide/guide_ctrl.h"
@@ -45,6 +46,9 @@ TipsCtrl::TipsCtrl() {
   offline_tip_ = MakeView<ItemOfflineReawrdTipsView>();
   item_expriece_tip_ = MakeView<ItemExprieceTip>();
   quick_use_view_ = MakeView<BagQuickUseView>();
+  RichTextUtil::SetLinkHandler("link", [](const RichTextLink& link) {
+    if (link.args.size() == 3 && TipsCtrl::Instance) TipsCtrl::Instance->DoLinkLine(link.args[2]);
+  });
   // The bag's windows reach the item tips through its seam.
   SetItemTipCalls({[this](const ItemDataWrapper& item, int source) { OpenItem(item, source); },
                    [this](int action, const ItemDataWrapper& item, int source) {
@@ -188,4 +192,29 @@ void TipsCtrl::ShowPowerAlert(std::string text, const VipTipRecord& record) {
 
 void TipsCtrl::CloseGetWayTipTip() {
   if (item_tip_ && item_tip_->IsOpen() && item_tip_->IsWayTip()) item_tip_->Close();
+}
+
+void TipsCtrl::RegisterLinkLine(std::string name, std::function<void()> fn) {
+  if (!fn) {
+    UnRegisterLinkLine(name);
+    return;
+  }
+  link_lines_[std::move(name)] = std::move(fn);
+}
+
+void TipsCtrl::UnRegisterLinkLine(std::string_view name) {
+  auto it = link_lines_.find(name);
+  if (it != link_lines_.end()) link_lines_.erase(it);
+}
+
+void TipsCtrl::DoLinkLine(std::string_view name) {
+  auto it = link_lines_.find(name);
+  if (it == link_lines_.end()) {
+    if (engine::logging::FirstTime("TipsCtrl link line:" + std::string(name)))
+      Log("TipsCtrl: no link line [", name, "]");
+    return;
+  }
+  // The callback may unregister itself.
+  std::function<void()> fn = it->second;
+  fn();
 }

@@ -3,6 +3,7 @@
 // attributes and the buttons its source allows), the actions those buttons run, the VIP and
 // privilege-card gates with their prompt, and the experience-item tip.
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,13 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl, SingletonPoli
   EquipShortageTipsView* GetEquipShortageTip() const { return equip_shortage_tip_.get(); }
   GodPotShortageTipsView* GetGodPotShortageTip() const { return god_pot_shortage_tip_.get(); }
 
+  // What a tap on a {link;RRGGBB;TEXT;NAME} segment runs, by NAME. Registering a name again
+  // replaces its callback; a tap on a name nobody registered does nothing (logged once).
+  void RegisterLinkLine(std::string name, std::function<void()> fn);
+  void UnRegisterLinkLine(std::string_view name);
+  bool HasLinkLine(std::string_view name) const { return link_lines_.contains(name); }
+  void DoLinkLine(std::string_view name);
+
  private:
   void ShowPowerAlert(std::string text, const VipTipRecord& record);
 
@@ -81,4 +89,5 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl, SingletonPoli
   ViewPtr<ItemExprieceTip> item_expriece_tip_;
   ViewPtr<BagQuickUseView> quick_use_view_;
   ClientCommonButtonDic::Token vip_alert_guide_token_;
+  std::map<std::string, std::function<void()>, std::less<>> link_lines_;
 };

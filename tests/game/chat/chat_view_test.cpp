@@ -1,0 +1,152 @@
+// The chat window and its input bar: tabs, the send button's cool-down count, the placeholder
+// and the boss help request with its cool-down.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "boss.pb.h"
+#include "chat.pb.h"
+#include "game/chat/chat_ctrl.h"
+#include "game/chat/chat_view.h"
+#include "game/common/obj_attr.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/role/role_data.h"
+#include "support/in_game_test.h"
+#include "support/offered_windows.h"
+
+namespace {
+class ChatViewTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    test_support::OpenEveryWindow();
+    ChatCtrl::Instance->Data().is_ignore_limit = true;
+  }
+  ChatView* OpenChat(std::optional<int> tab = std::nullopt) {
+    ViewManager::Instance->Open(ViewName::Chat, tab);
+    h.Step(5);
+    return h.Window<ChatView>(ViewName::Chat);
+  }
+  void Close() {
+    ViewManager::Instance->Close(ViewName::Chat);
+    h.Step();
+  }
+  std::string SendTitle(ChatView* v) { return v->GetMsgInput()->GetSendBtn()->GetTitleText(); }
+};
+}  // namespace
+
+TEST_F(ChatViewTest, TabsShowTheirChannelAndAnOpenWithoutATabShowsTheLastOne) {
+  ChatView* v = OpenChat();
+  ASSERT_NE(v, nullptr);
+  ASSERT_TRUE(v->IsOpen());
+  ASSERT_EQ(v->GetTabGroup().size(), 6u);
+  EXPECT_EQ(v->GetShowChannel(), CHANNEL_TYPE::ALL);
+  EXPECT_EQ(v->GetInputChannel(), CHANNEL_TYPE::WORLD);
+  v->ChangeToIndex(ChatViewIndex::Guild);
+  h.Step();
+  EXPECT_EQ(v->GetShowChannel(), CHANNEL_TYPE::GUILD);
+  EXPECT_EQ(v->GetMsgInput()->GetChannel(), CHANNEL_TYPE::GUILD);
+  EXPECT_TRUE(v->GetList(ChatViewIndex::Guild)->GetView()->IsVisible());
+  EXPECT_FALSE(v->GetList(ChatViewIndex::All)->GetView()->IsVisible());
+  Close();
+  v = OpenChat();
+  EXPECT_EQ(v->GetShowIndex(), ChatViewIndex::Guild);
+  EXPECT_EQ(v->GetTempIndex(), ChatViewIndex::Guild);
+}
+
+TEST_F(ChatViewTest, ATabRefreshShowsItsMessagesAndClearsOnlyItsUnreadCount) {
+  for (int channel : {CHANNEL_TYPE::WORLD, CHANNEL_TYPE::GUILD}) {
+    SCChannelChatAck msg;
+    msg.set_channel_type(channel);
+    msg.set_name("s1.路人");
+    msg.set_content("你好");
+    h.Push(msg);
+  }
+  h.Step();
+  ChatData& data = ChatCtrl::Instance->Data();
+  data.GetChannel(CHANNEL_TYPE::WORLD)->unread_num = 3;
+  data.GetChannel(CHANNEL_TYPE::GUILD)->unread_num = 4;
+  ChatView* v = OpenChat(ChatViewIndex::World);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->GetList(ChatViewIndex::World)->GetCount(), 1);
+  EXPECT_EQ(data.GetChannel(CHANNEL_TYPE::WORLD)->unread_num, 0);
+  EXPECT_EQ(data.GetChannel(CHANNEL_TYPE::GUILD)->unread_num, 4);
+  // Switching tabs clears the private target; an "add_private" flush sets it.
+  data.AddNearChatRole("s1.好友", CHANNEL_TYPE::PRIVATE);
+  v->GetMsgInput()->SetPrivateRoleName("x");
+  v->ChangeToIndex(ChatViewIndex::Private);
+  h.Step();
+  EXPECT_EQ(v->GetMsgInput()->GetPrivateRoleName(), "");
+  v->Flush(0, "add_private", {{"name", "s1.好友"}});
+  h.Step();
+  EXPECT_EQ(v->GetMsgInput()->GetPrivateRoleName(), "s1.好友");
+}
+
+TEST_F(ChatViewTest, TheSendButtonCountsTheCoolDownDownAndThePlaceholderNamesTheChannel) {
+  ChatView* v = OpenChat(ChatViewIndex::World);
+  ASSERT_NE(v, nullptr);
+  // A development build's bar starts with the cool-downs off.
+  ChatMsgInput::Is_Open_Send_CD() = false;
+  ChatMsgInput* bar = v->GetMsgInput();
+  EXPECT_EQ(bar->GetInputEdit()->GetPlaceHolder(), "世界频道300级可发言");
+  bar->GetInputEdit()->SetText("你好");
+  ASSERT_TRUE(h.Click(bar->GetSendBtn()));
+  EXPECT_EQ(bar->GetInputEdit()->GetText(), "");
+  EXPECT_EQ(SendTitle(v), "等待(10)");
+  h.Advance(9);
+  EXPECT_EQ(SendTitle(v), "等待(1)");
+  h.Advance(1.05);
+  EXPECT_EQ(SendTitle(v), "发送");
+  bar->SetChannel(CHANNEL_TYPE::PRIVATE);
+  bar->SetPrivateRoleName("s1.好友");
+  EXPECT_EQ(bar->GetInputEdit()->GetPlaceHolder(), "与s1.好友私聊中");
+}
+
+TEST_F(ChatViewTest, AHelpRequestCoolsDownOnlyWhenTheGoldCoversItsCost) {
+  ChatView* v = OpenChat(ChatViewIndex::World);
+  ASSERT_NE(v, nullptr);
+  ChatData& data = ChatCtrl::Instance->Data();
+  const struct {
+    std::int64_t gold;
+    int cd_after;
+  } cases[] = {{ChatView::HelpCost() - 1, 0}, {ChatView::HelpCost(), ChatView::HelpCdTime() - 1}};
+  ASSERT_GT(ChatView::HelpCost(), 0);
+  for (const auto& c : cases) {
+    data.help_btn_cd = 0;
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, c.gold);
+    const std::size_t before = h.Sent<CSBossAsk4HelpReq>().size();
+    v->OnClickHelp();
+    h.Step();
+    ASSERT_NE(v->GetHelpAlert(), nullptr);
+    v->GetHelpAlert()->OnClickOk();
+    h.Step(2);
+    const auto sent = h.Sent<CSBossAsk4HelpReq>();
+    ASSERT_EQ(sent.size(), before + 1) << c.gold;
+    EXPECT_EQ(sent.back().channel_type(), CHANNEL_TYPE::WORLD);
+    EXPECT_EQ(data.help_btn_cd, c.cd_after) << c.gold;
+  }
+  // While it counts, another request sends nothing; released, the count stands still.
+  const std::size_t before = h.Sent<CSBossAsk4HelpReq>().size();
+  v->OnClickHelp();
+  h.Step();
+  EXPECT_EQ(h.Sent<CSBossAsk4HelpReq>().size(), before);
+  // Outside world, near, guild and team no help goes out.
+  v->ChangeToIndex(ChatViewIndex::Private);
+  h.Step();
+  data.help_btn_cd = 0;
+  v->OnClickHelp();
+  h.Step();
+  EXPECT_FALSE(v->GetHelpAlert()->IsOpen());
+}
+
+TEST_F(ChatViewTest, AGuildNoticeWhileOpenSwitchesToTheGuildTab) {
+  ChatView* v = OpenChat(ChatViewIndex::World);
+  ASSERT_NE(v, nullptr);
+  ChatCtrl::Instance->AddGuildInfo("帮会公告");
+  h.Step(2);
+  EXPECT_EQ(v->GetTempIndex(), ChatViewIndex::Guild);
+  EXPECT_EQ(v->GetShowChannel(), CHANNEL_TYPE::GUILD);
+  ASSERT_EQ(v->GetList(ChatViewIndex::Guild)->GetCount(), 1);
+  EXPECT_TRUE(v->GetList(ChatViewIndex::Guild)->GetView()->IsVisible());
+}
