@@ -65,8 +65,7 @@ int EquipForgeView::PositionOf(int tab) {
 EquipForgeView::EquipForgeView() : XuiBaseView(ViewName::Equipment) {
   is_modal = true;
   def_index = TabIndex::equip_strengthen;
-  texture_path_list = {"res/xui/role.png", "res/xui/equipbg.png", "res/xui/equip_forge.png", "res/xui/secretshop.png",
-                       "res/xui/unlimit_privcard.png"};
+  texture_path_list = {"res/xui/role.png", "res/xui/equip_forge.png"};
   using E = XuiConfigEntry;
   const int ring_tabs[] = {TabIndex::equip_strengthen, TabIndex::equip_godplate, TabIndex::equip_bless,
                            TabIndex::equip_sprite};
@@ -112,14 +111,20 @@ void EquipForgeView::CreateTabbar(int tab) {
   for (int i = 1; i <= static_cast<int>(Tabs().size()); ++i)
     titles.push_back(Language::Get("EquipForge", "TabGroup", i).value_or(std::to_string(i)));
   tabbar_ = std::make_unique<TabbarTwo>();
-  tabbar_->Create(
-      root, 40, 535,
+  TabbarStyle style;
+  style.w = 100;
+  style.h = 44;
+  style.font_size = 20;
+  // Below the window's frame, seven visible tabs wide.
+  tabbar_->CreateWithNameList(
+      root, 40, -52,
       [this](int position) {
         const auto& tabs = Tabs();
         if (position >= 1 && position <= static_cast<int>(tabs.size()))
           ChangeToIndex(tabs[static_cast<std::size_t>(position - 1)]);
       },
-      titles);
+      titles, false, style);
+  tabbar_->SetSpaceInterval(TabbarTwo::kSpace);
   tabbar_->SetToggleVisible(PositionOf(TabIndex::equip_element_extraction), false);
   tabbar_->ChangeToIndex(PositionOf(tab));
   tabbar_fun_ui_ = std::make_unique<TabbarFunUi>(*tabbar_, Tabs());

@@ -16,6 +16,7 @@ StrengthenSlotCell::StrengthenSlotCell(int pos) : pos_(pos) {
 void StrengthenSlotCell::CreateChild() {
   type_pic_ =
       engine::ImageView::Create(ResPath::GetEquipForge("eqtype_" + std::to_string(EquipData::GetItemTypeByPos(pos_))));
+  type_pic_->SetAnchorPoint({0.5, 0.5});
   type_pic_->SetPosition(kSize / 2, kSize / 2);
   AddChild(type_pic_);
   lv_text_ = engine::Text::Create("", 20);
