@@ -79,8 +79,9 @@ EquipForgeCtrl::EquipForgeCtrl() {
   REGISTER_PROTOCOL(SCEquipmentQianghuaResult, OnEquipmentQianghuaResult);
   REGISTER_PROTOCOL(SCZyClearEquipResult, OnZyClearEquipResult);
   REGISTER_PROTOCOL(SCGeneralFunctionLeftTimes, OnSCGeneralFunctionLeftTimes);
-  Bind(ObjectEventType::MAIN_ROLE_ATTR_CHANGE, [](int key, std::int64_t, std::int64_t) {
-    if (CanShowAtlas()) {
+  Bind(ObjectEventType::MAIN_ROLE_ATTR_CHANGE, [this](int key, std::int64_t, std::int64_t) {
+    // Without atlas entries both checks answer 0 whatever the window may show.
+    if (tujian_data_ && tujian_data_->HasAnyData() && CanShowAtlas()) {
       DoRemind(RemindName::AtlasTuJian);
       DoRemind(RemindName::AtlasTeShu);
     }
@@ -168,7 +169,9 @@ void EquipForgeCtrl::EquipmentLearEquipZy(const ItemSeries& source, const ItemSe
 void EquipForgeCtrl::OnEqpForgeDataIss(const SCEqpForgeDataIss& msg) {
   SlotForgeReport report{msg.type(), {}};
   report.entries.reserve(static_cast<std::size_t>(msg.data_list_size()));
-  for (const ForgeSlotEntry& e : msg.data_list()) report.entries.push_back({e.key(), e.pos(), e.idx(), e.lv()});
+  // Levels stay within what the tables and the sums can carry; a negative one reads 0.
+  for (const ForgeSlotEntry& e : msg.data_list())
+    report.entries.push_back({e.key(), e.pos(), e.idx(), std::clamp(e.lv(), 0, kMaxLevel)});
   DispatchSlotForgeReport(report);
 }
 

@@ -25,6 +25,7 @@ class EquipForgeCtrl : public BaseController, public Singleton<EquipForgeCtrl, S
   static constexpr int kStrengthenCostItem = 2073;
   static constexpr int kStrengthenCostItem2 = 3534;
   static constexpr int kGodplateCostItem = 2074;
+  static constexpr int kMaxLevel = 100000;
 
   EquipForgeCtrl();
   ~EquipForgeCtrl() override;

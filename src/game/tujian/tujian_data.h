@@ -20,6 +20,7 @@ class TuJianData : public Singleton<TuJianData, SingletonPolicy::ReplaceFirst> {
   void UpdateTuJianData(const SlotForgeReport& report);
   // Empty for a type the server has not sent.
   const std::vector<SlotForgeEntry>& GetOneTypeData(int type) const;
+  bool HasAnyData() const { return !data_.empty(); }
   // The type's cost rows by idx ("smith/PropertyStrong/PropertyStrong<type>Config" [1]).
   static TablePtr GetTuJianCfg(int type);
   // Type -> idx -> 1 for the entries that can rise.

@@ -2,6 +2,7 @@
 // server messages on the road's role.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,15 @@ TEST_F(ForgeModelTest, BadPositionsAreSkippedAndAShortFirstListWrapsAtItsLength)
   EXPECT_EQ(*forge().GetEquipForgeDataByType(3, 3)->nxtPos, 0) << "the fourth entry wraps to the first";
   EXPECT_EQ(forge().GetForgeGodplateTotalLv(), 4) << "the skipped entry adds nothing";
   EXPECT_EQ(cap.Count("without a slot"), 1u);
+  // Levels out of every table's reach are held to the top; a negative one reads 0.
+  SCEqpForgeDataIss wild = Report(2, Same(10, 0));
+  wild.mutable_data_list(9)->set_lv(std::numeric_limits<int>::max());
+  wild.mutable_data_list(0)->set_lv(-7);
+  Push(wild);
+  EXPECT_EQ(forge().GetEquipForgeDataByType(9, 2)->lv, EquipForgeCtrl::kMaxLevel);
+  EXPECT_EQ(forge().GetEquipForgeDataByType(0, 2)->lv, 0);
+  EXPECT_EQ(forge().GetStrengthenSuitLv(), EquipForgeCtrl::kMaxLevel / 5);
+  EXPECT_FALSE(EquipForgeData::GetConsumesCfg(2, 10, EquipForgeCtrl::kMaxLevel + 1));
 }
 
 TEST_F(ForgeModelTest, SpriteDotsFollowTheLaggingStepsAndTheLevelGate) {
