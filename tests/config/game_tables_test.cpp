@@ -91,6 +91,7 @@ const std::vector<FileNames> kFiles = {
     {kServer + "item/CommonEquipRecycleConfig", {"CommonEquipRecycleConfig"}},
     {kServer + "item/CommonSceneConfig", {"CommonSceneConfig"}},
     {kGuide + "client_map_labels_cfg", {"MapLabels"}},
+    {kGuide + "unlimited_privcard_cfg", {"UnlimitedPrivCardConfig"}},
     {kGuide + "client_openserver_athletic_rank_jump_cfg", {"ClientOpenSeverAthleticRankJumpCfg"}},
 };
 

@@ -2,10 +2,22 @@
 // Conversions the features share.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/game_math.h"
 
+#include "game/common/common_struct.h"
 #include "game/common/server_time_base.h"
+
+// One attribute of a table row: `job` limits it to one profession (0: every one), `add` marks
+// the share that counts only with a member bonus.
+struct CfgAttr {
+  int type = 0;
+  double value = 0;
+  int job = 0;
+  bool add = false;
+  bool operator==(const CfgAttr&) const = default;
+};
 
 class CommonDataManager {
  public:
@@ -15,4 +27,11 @@ class CommonDataManager {
   static std::int64_t changeShortTimeToLongTime(std::int64_t short_time) { return short_time + kServerTimeBase; }
   // An amount of money or experience as the windows write it.
   static std::string ConverMoney(std::int64_t n) { return GameMath::FormatNum(n); }
+
+  // The records that apply to the profession (those without a profession and those of it).
+  static std::vector<CfgAttr> DelAttrByProf(const std::vector<CfgAttr>& list, int prof);
+  // The two lists summed: one record per type in the order types first appear, values of equal
+  // types added; `add` stays only where every summed record had it.
+  static std::vector<CfgAttr> AddAttr(const std::vector<CfgAttr>& a, const std::vector<CfgAttr>& b);
+  static std::vector<AttrRecord> ToAttrRecords(const std::vector<CfgAttr>& list);
 };

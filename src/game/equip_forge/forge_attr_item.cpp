@@ -11,16 +11,17 @@
 void ForgeAttrItem::CreateChild() {
   BuildFromLayout();
   rich_ = FindNode<engine::RichText>("rich_txt");
+  if (engine::Node* up = FindNode("upPic")) up->SetVisible(false);
 }
 
 void ForgeAttrItem::OnFlush() {
   const RoleData::AttrStr* attr = GetDataAs<RoleData::AttrStr>();
   if (!attr) return;
-  if (engine::Node* up = FindNode("upPic")) up->SetVisible(false);
+  if (engine::Node* up = FindNode("upPic")) up->SetVisible(style_.up_arrow);
   if (!rich_) return;
-  const bool special = RoleData::IsSpecialAttrType(attr->type);
+  const bool special = style_.special && RoleData::IsSpecialAttrType(attr->type);
   const std::string name_colour(special ? kSpecialColour : kNameColour);
-  const std::string value_colour(special ? kSpecialColour : kValueColour);
-  RichTextUtil::ParseRichText(rich_, FormatText(Language::Text("EquipForge", "StrengthenAttr"), name_colour,
+  const std::string value_colour(special ? kSpecialColour : style_.value_colour);
+  RichTextUtil::ParseRichText(rich_, FormatText(Language::Text("EquipForge", style_.text_key), name_colour,
                                                 attr->type_str, value_colour, attr->value_str));
 }

@@ -11,4 +11,6 @@ inline constexpr EventId<> SEVEN_DAYS_LOGIN_DATA_CHANGE{"SEVEN_DAYS_LOGIN_DATA_C
 inline constexpr EventId<> GODDESS_BLESSING_DATA_CHANGE{"GODDESS_BLESSING_DATA_CHANGE"};
 // The level red-packet list was stored.
 inline constexpr EventId<> LEVEL_RED_BAG_DATA_CHANGE{"LEVEL_RED_BAG_DATA_CHANGE"};
+// The privilege cards' data changed.
+inline constexpr EventId<> UNLIMIT_PRIVCARD_DATA_CHANGE{"UNLIMIT_PRIVCARD_DATA_CHANGE"};
 }  // namespace WelfareEventType

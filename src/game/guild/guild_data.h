@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/equip_forge/slot_forge_report.h"
 #include "runtime/event_system.h"
 #include "runtime/singleton_slot.h"
 
@@ -67,7 +68,14 @@ class GuildData : public Singleton<GuildData, SingletonPolicy::ReplaceFirst> {
   // An empty entry when the guild is not listed.
   GuildInfo GetGuildInfoById(std::int64_t guild_id) const;
 
+  // Guild practice (forge types 29-31): the first message of a type is kept whole, later ones
+  // merged by idx; each fires Guild_Practice_DataBack. Other types are ignored.
+  void SetGuildPracticeData(const SlotForgeReport& report);
+  // Nothing before the type's first message.
+  const std::vector<SlotForgeEntry>* GetGuildPracticeData(int type) const;
+
  private:
+  std::map<int, std::vector<SlotForgeEntry>> practice_data_;
   std::map<int, std::int64_t> occupy_list_;
   std::vector<SponsorShipMapRow> sponsorship_map_;
   std::vector<GuildInfo> guild_list_;

@@ -11,3 +11,9 @@ void SuperMemberData::SetRoleSuperMemberType(int type) {
   member_type_ = type;
   GlobalEventSystem::Fire(VipWelfareType::SUPER_MEMBER_DATA_CHANGE);
 }
+
+void SuperMemberData::SetSuperMemberActiveState(int member_type, bool active) {
+  if (active) active_types_.insert(member_type);
+  else active_types_.erase(member_type);
+  GlobalEventSystem::Fire(VipWelfareType::SUPER_MEMBER_DATA_CHANGE);
+}

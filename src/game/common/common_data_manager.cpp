@@ -1,0 +1,33 @@
+#include "game/common/common_data_manager.h"
+
+std::vector<CfgAttr> CommonDataManager::DelAttrByProf(const std::vector<CfgAttr>& list, int prof) {
+  std::vector<CfgAttr> out;
+  out.reserve(list.size());
+  for (const CfgAttr& a : list)
+    if (a.job <= 0 || a.job == prof) out.push_back(a);
+  return out;
+}
+
+std::vector<CfgAttr> CommonDataManager::AddAttr(const std::vector<CfgAttr>& a, const std::vector<CfgAttr>& b) {
+  std::vector<CfgAttr> out;
+  out.reserve(a.size() + b.size());
+  auto add_one = [&out](const CfgAttr& r) {
+    for (CfgAttr& o : out) {
+      if (o.type != r.type) continue;
+      o.value += r.value;
+      o.add = o.add && r.add;
+      return;
+    }
+    out.push_back(r);
+  };
+  for (const CfgAttr& r : a) add_one(r);
+  for (const CfgAttr& r : b) add_one(r);
+  return out;
+}
+
+std::vector<AttrRecord> CommonDataManager::ToAttrRecords(const std::vector<CfgAttr>& list) {
+  std::vector<AttrRecord> out;
+  out.reserve(list.size());
+  for (const CfgAttr& a : list) out.push_back({a.type, a.value});
+  return out;
+}

@@ -1,0 +1,225 @@
+// The forge window, its strengthen page and the god-plate suit window, opened by name on the
+// road's role with the shipped forge tables.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/text.h"
+#include "game/common/language.h"
+#include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
+#include "game/common/res_path.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/equip_forge/equip_forge_view.h"
+#include "game/equip_forge/equip_godplate_suit_view.h"
+#include "game/equip_forge/pages/eqp_forge_strength_page.h"
+#include "game/super_member/super_member_data.h"
+#include "game/unlimit_privcard/unlimit_privcard_data.h"
+#include "game/unlimit_privcard/unlimit_privcard_view.h"
+#include "forge_fixture.h"
+#include "support/offered_windows.h"
+
+namespace {
+
+std::string Plain(engine::Node* n) {
+  std::string out;
+  if (auto* t = dynamic_cast<engine::RichText*>(n))
+    for (const auto& seg : t->GetElements()) out += seg.text;
+  return out;
+}
+
+std::vector<std::string> Lines(ListView* list) {
+  std::vector<std::string> out;
+  if (!list) return out;
+  for (const auto& row : list->GetDataList())
+    if (const auto* a = std::any_cast<RoleData::AttrStr>(&row)) out.push_back(a->type_str + "=" + a->value_str);
+  return out;
+}
+
+}  // namespace
+
+class ForgeViewTest : public ForgeTest {
+ protected:
+  void SetUp() override {
+    ForgeTest::SetUp();
+    test_support::OpenEveryWindow();
+  }
+  EquipForgeView* Open(int tab = TabIndex::equip_strengthen) {
+    EXPECT_TRUE(ViewManager::Instance->Open(ViewName::Equipment, tab));
+    h.Step(8);
+    return h.Window<EquipForgeView>(ViewName::Equipment);
+  }
+  EqpForgeStrengthPage* Page(EquipForgeView* v) {
+    return v ? dynamic_cast<EqpForgeStrengthPage*>(v->GetPage(TabIndex::equip_strengthen)) : nullptr;
+  }
+  // Lets the ring's hops run out.
+  void Settle() { h.Advance(2); }
+  std::size_t RaiseSounds() {
+    return h.Audio().Count(engine::HeadlessAudio::Op::PlayEffect, "res/audio/effect/30.mp3");
+  }
+};
+
+TEST_F(ForgeViewTest, TheBarHidesElementExtractionAndTheGemsTabDropsTheFrame) {
+  EquipForgeView* v = Open();
+  ASSERT_TRUE(v && v->GetTabbar());
+  Tabbar* bar = v->GetTabbar();
+  EXPECT_EQ(bar->GetCount(), 8);
+  EXPECT_FALSE(bar->GetToggle(EquipForgeView::PositionOf(TabIndex::equip_element_extraction))->IsVisible());
+  EXPECT_EQ(bar->GetCurSelectIndex(), 1);
+  ASSERT_TRUE(h.Click(bar->GetToggle(EquipForgeView::PositionOf(TabIndex::equip_gemstone))));
+  h.Step(8);
+  EXPECT_EQ(v->GetShowIndex(), TabIndex::equip_gemstone);
+  EXPECT_EQ(v->title_path, ResPath::GetEquipForge("title1"));
+  ASSERT_TRUE(v->GetNode("frame_window"));
+  EXPECT_FALSE(v->GetNode("frame_window")->IsVisible());
+  auto* hosted = dynamic_cast<HostedTabPage*>(v->GetPage(TabIndex::equip_gemstone));
+  ASSERT_TRUE(hosted);
+  EXPECT_GE(hosted->update_count, 1) << "the gems tab's flush reaches its page";
+  ASSERT_TRUE(h.Click(bar->GetToggle(1)));
+  h.Step(8);
+  EXPECT_EQ(v->title_path, ResPath::GetEquipForge("title"));
+  EXPECT_TRUE(v->GetNode("frame_window")->IsVisible());
+}
+
+TEST_F(ForgeViewTest, APrivilegeCardDotSetsItsTabAndNeverClearsIt) {
+  EquipForgeView* v = Open();
+  ASSERT_TRUE(v && v->GetTabbar());
+  const int card = UnlimitPrivcardData::GetJumpCard(EqpForgeStrengthPage::kPrivcardJump)->card_id;
+  TabbarToggle* tab = v->GetTabbar()->GetToggle(1);
+  EXPECT_FALSE(tab->GetRemind());
+  UnlimitPrivcardData::Instance->SetUnlimitPrivcardRemind(card, 1);
+  h.Step(2);
+  EXPECT_TRUE(tab->GetRemind());
+  EXPECT_TRUE(v->GetNode("jump_privcard_remind")->IsVisible());
+  UnlimitPrivcardData::Instance->SetUnlimitPrivcardRemind(card, 0);
+  h.Step(2);
+  EXPECT_TRUE(tab->GetRemind()) << "a card falling to 0 leaves the dot";
+  EXPECT_FALSE(v->GetNode("jump_privcard_remind")->IsVisible());
+  ASSERT_TRUE(h.Click(v->GetNode("btn_jump_privcard")));
+  h.Step(8);
+  auto* cards = h.Window<UnlimitPrivcardView>(ViewName::UnlimitPrivcardView);
+  ASSERT_TRUE(cards);
+  EXPECT_EQ(cards->GetSelectIndex(), 7);
+}
+
+TEST_F(ForgeViewTest, AFreshRingHoldsPositionZeroAndShowsTheGreySuitNumber) {
+  Ring(2, Same(10, 0));
+  EquipForgeView* v = Open();
+  EqpForgeStrengthPage* page = Page(v);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->GetMarkedPos(), 0);
+  EXPECT_EQ(page->GetMoveEqPosNum(), 0);
+  EXPECT_EQ(EqpForgeStrengthPage::NextSlot(), 0);
+  ASSERT_TRUE(page->GetSuitNumBar());
+  EXPECT_EQ(page->GetSuitNumBar()->GetNumber(), 50);
+  ASSERT_FALSE(page->GetSuitNumBar()->GetDigits().empty());
+  EXPECT_TRUE(page->GetSuitNumBar()->GetDigits().front()->IsGrey());
+  auto* cell = page->GetSlotCell(0);
+  ASSERT_TRUE(cell && cell->GetLevelText());
+  EXPECT_EQ(cell->GetLevelText()->GetString(), "+0");
+  EXPECT_EQ(cell->GetName(), "stren_slot_0");
+  // The next total raises position 0 (row 1: attribute 9 at 10 x level + 1).
+  EXPECT_EQ(Lines(page->GetNxtAttrList()).size(), 1u);
+  auto* cost = v->GetNode<engine::Text>("txt_stre_cost_2");
+  ASSERT_TRUE(cost);
+  EXPECT_EQ(cost->GetString(), "0/1");
+  EXPECT_FALSE(page->IsBtnEffectOn());
+  AddToBag(2073, 1, 1);
+  EXPECT_EQ(cost->GetString(), "1/1") << "a bag change of the stone refreshes the cost";
+  EXPECT_TRUE(page->IsBtnEffectOn());
+  ASSERT_TRUE(h.Click(v->GetNode("btn_strengthen")));
+  const auto sent = h.Sent<CSEqpForgeDataReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].type(), 2);
+  EXPECT_EQ(sent[0].idx(), 0);
+}
+
+TEST_F(ForgeViewTest, ARaiseTurnsTheRingOnePlaceAndAnUnchangedAnswerOnlySounds) {
+  std::vector<int> levels = Same(10, 0);
+  levels[0] = levels[1] = levels[2] = 1;  // current 2
+  Ring(2, levels);
+  EquipForgeView* v = Open();
+  EqpForgeStrengthPage* page = Page(v);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->GetMarkedPos(), 3);
+  const std::size_t sounds = RaiseSounds();
+  levels[3] = 1;
+  Ring(2, levels);
+  EXPECT_EQ(page->GetSuccessEffectPlays(), 1);
+  EXPECT_EQ(RaiseSounds(), sounds + 1);
+  Settle();
+  EXPECT_EQ(page->GetHopsTurned(), 1);
+  EXPECT_EQ(page->GetMoveEqPosNum(), 0);
+  EXPECT_EQ(page->GetMarkedPos(), 4);
+  ASSERT_TRUE(page->GetSlotCell(4));
+  auto ph = v->GetPlaceholder("ph_stren_cell_0");
+  ASSERT_TRUE(ph);
+  EXPECT_EQ(page->GetSlotCell(4)->GetPosition().x, ph->x) << "the next slot sits at the marked place";
+  EXPECT_EQ(page->GetSlotCell(4)->GetPosition().y, ph->y);
+  EXPECT_EQ(page->GetSlotCell(3)->GetLevelText()->GetString(), "+1");
+
+  Ring(2, levels);
+  Settle();
+  EXPECT_EQ(page->GetSuccessEffectPlays(), 1);
+  EXPECT_EQ(page->GetHopsTurned(), 1);
+  EXPECT_EQ(RaiseSounds(), sounds + 2);
+}
+
+TEST_F(ForgeViewTest, TheSuitPanelNamesTheNextSuitWithTheRingSum) {
+  std::vector<int> levels = {6, 6, 6, 5, 5, 5, 5, 5, 5, 5};
+  Ring(2, levels);
+  EquipForgeView* v = Open();
+  EqpForgeStrengthPage* page = Page(v);
+  ASSERT_TRUE(page && page->GetSuitNumBar());
+  EXPECT_EQ(page->GetSuitNumBar()->GetNumber(), 50);
+  EXPECT_FALSE(page->GetSuitNumBar()->GetDigits().front()->IsGrey());
+  ASSERT_TRUE(h.Click(v->GetNode("taoZhuanBtnPane")));
+  h.Step();
+  EXPECT_TRUE(v->GetNode("layout_strengthenTao")->IsVisible());
+  const std::string now = Plain(v->GetNode("nowTaoLvText"));
+  const std::string next = Plain(v->GetNode("nextTaoLvText"));
+  EXPECT_NE(now.find("50"), std::string::npos) << now;
+  EXPECT_NE(next.find("100"), std::string::npos) << next;
+  EXPECT_NE(next.find("53/100"), std::string::npos) << next;
+  ASSERT_TRUE(h.Click(v->GetNode("taoZhuanBtnPane")));
+  h.Step();
+  std::size_t layers = 0;
+  for (const auto& child : v->GetNode("layout_strengthenTao")->GetParent()->GetChildren())
+    if (child->GetName() == "stren_tao_dismiss") ++layers;
+  EXPECT_EQ(layers, 1u) << "a second opening adds no second dismiss layer";
+}
+
+TEST_F(ForgeViewTest, TheMemberShareCountsOnlyWhileTheMemberIsActive) {
+  Ring(2, Same(10, 1));
+  EquipForgeView* v = Open();
+  EqpForgeStrengthPage* page = Page(v);
+  ASSERT_TRUE(page && page->GetPowerBar());
+  EXPECT_EQ(Lines(page->GetCurAttrList()).size(), 1u) << "the share of type 4 is left out";
+  const std::int64_t power = page->GetPowerBar()->GetNumber();
+  EXPECT_FALSE(v->GetNode("attr_double")->IsVisible());
+  SuperMemberData::Instance->SetSuperMemberActiveState(2, true);
+  v->Flush(TabIndex::equip_strengthen);
+  h.Step(2);
+  EXPECT_EQ(Lines(page->GetCurAttrList()).size(), 2u);
+  EXPECT_EQ(Lines(page->GetNxtAttrList()).size(), 2u);
+  EXPECT_TRUE(v->GetNode("attr_double")->IsVisible());
+  EXPECT_GE(page->GetPowerBar()->GetNumber(), power);
+}
+
+TEST_F(ForgeViewTest, TheGodplateSuitWindowShowsTheActiveAndTheNextStep) {
+  Ring(3, Same(10, 12));  // total 120: suit level 2
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::GodplateSuitView));
+  h.Step(8);
+  auto* v = h.Window<EquipGodplateSuitView>(ViewName::GodplateSuitView);
+  ASSERT_TRUE(v);
+  const std::string now = Plain(v->GetNode("rich_godplate_cur_title"));
+  const std::string next = Plain(v->GetNode("rich_godplate_nxt_title"));
+  EXPECT_NE(now.find("100"), std::string::npos) << now;
+  EXPECT_NE(now.find(Language::Text("EquipForge", "Actived")), std::string::npos) << now;
+  EXPECT_NE(next.find("150"), std::string::npos) << next;
+  EXPECT_NE(next.find("120/150"), std::string::npos) << next;
+  EXPECT_FALSE(Lines(v->GetCurList()).empty());
+}
