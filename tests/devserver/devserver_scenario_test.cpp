@@ -298,7 +298,8 @@ TEST(DevServerExpand, NumberListsEcho) {
   devserver::Environment env;
   std::string error;
   EXPECT_EQ(devserver::Expand("mail_id_list: [${req.mail_id_list}]", env.At(&req), error), "mail_id_list: []");
-  for (std::int64_t id : {101, -7, 9007199254740993}) req.add_mail_id_list(id);
+  for (std::int64_t id : {std::int64_t{101}, std::int64_t{-7}, std::int64_t{9007199254740993}})
+    req.add_mail_id_list(id);
   EXPECT_EQ(devserver::Expand("mail_id_list: [${req.mail_id_list}]", env.At(&req), error),
             "mail_id_list: [101, -7, 9007199254740993]");
   EXPECT_TRUE(devserver::CheckPlaceholders("[${req.mail_id_list}]", CSMailDelReq::descriptor(), error));

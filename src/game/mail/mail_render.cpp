@@ -42,6 +42,7 @@ std::string MailRender::TitleMarkup(const MailInfo& mail) {
 
 void MailRender::CreateChild() {
   BuildFromLayout();
+  bg_ = FindNode<engine::ImageView>("img_item_bg");
   name_ = FindNode<engine::Text>("txt_name");
   title_ = FindNode<engine::RichText>("txt_mail_title");
   icon_ = FindNode<engine::ImageView>("img_mail");
@@ -59,4 +60,11 @@ void MailRender::OnFlush() {
   if (title_) RichTextUtil::ParseRichText(title_, TitleMarkup(*mail), kTitleFontSize);
   if (icon_) icon_->LoadTexture(ResPath::GetMail(mail->state == MainState::NotRead ? "mail_unread" : "mail_readed"));
   if (time_) time_->SetString(RemainTimeText(mail->sendTime, TimeCtrl::ServerNow()));
+}
+
+void MailRender::OnSelectChange(bool selected) {
+  if (!bg_) return;
+  const engine::Size size = bg_->GetContentSize();
+  bg_->LoadTexture(ResPath::GetMail(selected ? "mail_row_select" : "mail_row_bg"));
+  bg_->SetContentSize(size);
 }

@@ -22,6 +22,7 @@ class MailRender : public LayoutCell {
   // The title line's markup: the title (escaped) and the state's name.
   static std::string TitleMarkup(const MailInfo& mail);
 
+  engine::ImageView* GetBg() const { return bg_; }
   engine::Text* GetNameText() const { return name_; }
   engine::RichText* GetTitleText() const { return title_; }
   engine::ImageView* GetIcon() const { return icon_; }
@@ -30,8 +31,12 @@ class MailRender : public LayoutCell {
  protected:
   void CreateChild() override;
   void OnFlush() override;
+  // The row's own background changes with the selection; no frame covers the row.
+  void CreateSelectEffect() override {}
+  void OnSelectChange(bool selected) override;
 
  private:
+  engine::ImageView* bg_ = nullptr;
   engine::Text* name_ = nullptr;
   engine::RichText* title_ = nullptr;
   engine::ImageView* icon_ = nullptr;

@@ -157,6 +157,8 @@ TEST_F(MailViewTest, SelectingAnUnreadMailAsksOnceAndItsRowFollowsTheAnswer) {
   EXPECT_EQ(TextOf(v, "txt_theme_content"), "奖励");
   EXPECT_EQ(TextOf(v, "txt_sender_name"), Language::Text("Mail", "Sender_Name"));
   EXPECT_EQ(RichOf(v->GetNode<engine::RichText>("rich_mail_content")), "正文");
+  EXPECT_NE(Row(v, 1)->GetBg()->GetPath().find("mail_row_select"), std::string::npos);
+  EXPECT_NE(Row(v, 2)->GetBg()->GetPath().find("mail_row_bg"), std::string::npos);
 
   ReadAck(h, 1, MainState::Read);
   h.Step();
