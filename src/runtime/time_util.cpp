@@ -1,7 +1,11 @@
 #include "runtime/time_util.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
+
+#include "engine/clock.h"
 
 namespace {
 
@@ -89,4 +93,13 @@ std::string TimeUtil::FormatSecond2Str(double seconds, int a, int b) {
 std::string TimeUtil::FormatSecond3Str(double seconds) {
   const TimeParts p = FormatSecond2HMS(seconds);
   return Two(p.hour) + "小时" + Two(p.min) + "分" + Two(p.sec) + "秒";
+}
+
+std::string TimeUtil::FormatDateTime(std::int64_t unix_seconds) {
+  constexpr std::int64_t kLast = 253402300799;  // 9999-12-31 23:59:59 UTC
+  const std::int64_t t = std::clamp<std::int64_t>(unix_seconds, 0, kLast);
+  const std::tm tm = engine::Clock::Current()->LocalTime(t);
+  char buf[64] = {};
+  if (std::strftime(buf, sizeof buf, "%Y/%m/%d %H:%M", &tm) == 0) return {};
+  return buf;
 }

@@ -33,4 +33,8 @@ struct TimeUtil {
   static TimeParts Format2TableDHMS(double seconds) { return Format2TableDHM(seconds); }
   // Hours (past 24), minutes and seconds.
   static TimeParts FormatSecond2HMS(double seconds);
+
+  // A moment as "%Y/%m/%d %H:%M" in the device's time zone. Moments before 1970 or past the
+  // year 9999 show as those bounds.
+  static std::string FormatDateTime(std::int64_t unix_seconds);
 };

@@ -4,6 +4,7 @@
 
 #include "expand.h"
 #include "fields.h"
+#include "mail.pb.h"
 #include "mainui.pb.h"
 #include "scenario.h"
 #include "support/temp_dir.h"
@@ -288,6 +289,25 @@ TEST(DevServerExpand, EarlierMessages) {
   };
   for (const Case& c : cases) EXPECT_EQ(devserver::Expand(c.text, values, error), c.out) << c.text;
   EXPECT_EQ(devserver::Expand("${last.SCPKModeChange.mode|0}", devserver::Values{}, error), "0");
+}
+
+// A list of the request's numbers echoes as the elements of a text-format list; lists stay out of
+// field matches, and lists of texts or messages stay out of answers.
+TEST(DevServerExpand, NumberListsEcho) {
+  CSMailDelReq req;
+  devserver::Environment env;
+  std::string error;
+  EXPECT_EQ(devserver::Expand("mail_id_list: [${req.mail_id_list}]", env.At(&req), error), "mail_id_list: []");
+  for (std::int64_t id : {std::int64_t{101}, std::int64_t{-7}, std::int64_t{9007199254740993}})
+    req.add_mail_id_list(id);
+  EXPECT_EQ(devserver::Expand("mail_id_list: [${req.mail_id_list}]", env.At(&req), error),
+            "mail_id_list: [101, -7, 9007199254740993]");
+  EXPECT_TRUE(devserver::CheckPlaceholders("[${req.mail_id_list}]", CSMailDelReq::descriptor(), error));
+  EXPECT_FALSE(devserver::ResolvePath(*CSMailDelReq::descriptor(), "mail_id_list", error));
+  EXPECT_NE(error.find("repeated"), std::string::npos) << error;
+  SCMailLoading loading;
+  EXPECT_FALSE(devserver::Expand("${req.mail_tab}", env.At(&loading), error));
+  EXPECT_FALSE(devserver::Expand("${req.mail_tab.mailId}", env.At(&loading), error));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "runtime/format_text.h"
 #include "runtime/safe_sort.h"
@@ -47,6 +49,28 @@ TEST(TimeUtil, EveryStyle) {
   EXPECT_EQ(p.min, 1);
   EXPECT_EQ(p.sec, 1);
   EXPECT_EQ(TimeUtil::FormatSecond2HMS(90061).hour, 25);
+
+  // Dates in the device's zone (the manual clock's offset stands in for it).
+  struct Date {
+    std::int64_t unix_seconds;
+    std::int64_t zone;
+    const char* text;
+  };
+  const Date dates[] = {
+      {1700000000, 0, "2023/11/14 22:13"},
+      {1700000000, 8 * 3600, "2023/11/15 06:13"},
+      {1700000000, -23 * 3600, "2023/11/13 23:13"},
+      {0, 0, "1970/01/01 00:00"},
+      {-86400, 0, "1970/01/01 00:00"},
+      {INT64_MAX, 0, "9999/12/31 23:59"},
+  };
+  engine::ManualClock manual;
+  engine::Clock::SetCurrent(&manual);
+  for (const Date& d : dates) {
+    manual.SetUtcOffsetSeconds(d.zone);
+    EXPECT_EQ(TimeUtil::FormatDateTime(d.unix_seconds), d.text) << d.unix_seconds << " at " << d.zone;
+  }
+  engine::Clock::SetCurrent(nullptr);
 }
 
 TEST(FormatText, DirectivesAndMismatches) {

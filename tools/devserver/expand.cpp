@@ -140,7 +140,7 @@ std::optional<std::string> Expand(std::string_view text, const Values& values, s
           err = Unknown(name);
           return std::nullopt;
         }
-        const auto path = ResolvePath(*values.request->GetDescriptor(), name.substr(kReq.size()), err);
+        const auto path = ResolvePath(*values.request->GetDescriptor(), name.substr(kReq.size()), err, true);
         if (!path) return std::nullopt;
         return EscapeForText(FieldText(*values.request, *path));
       },
@@ -166,7 +166,7 @@ std::optional<std::string> CheckPlaceholders(std::string_view text, const google
           err = Unknown(name);
           return std::nullopt;
         }
-        if (!ResolvePath(*request_type, name.substr(kReq.size()), err)) return std::nullopt;
+        if (!ResolvePath(*request_type, name.substr(kReq.size()), err, true)) return std::nullopt;
         return "0";
       },
       error);

@@ -42,7 +42,7 @@ std::optional<std::string> Integer(std::string_view s) {
 }  // namespace
 
 std::optional<FieldPath> ResolvePath(const google::protobuf::Descriptor& type, std::string_view dotted,
-                                     std::string& error) {
+                                     std::string& error, bool allow_list) {
   FieldPath path;
   const google::protobuf::Descriptor* current = &type;
   std::size_t start = 0;
@@ -58,7 +58,10 @@ std::optional<FieldPath> ResolvePath(const google::protobuf::Descriptor& type, s
       error = current->full_name() + " has no field \"" + name + "\"";
       return std::nullopt;
     }
-    if (f->is_repeated()) {
+    const bool last = dot == std::string_view::npos;
+    const bool listable =
+        f->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE && f->cpp_type() != FieldDescriptor::CPPTYPE_STRING;
+    if (f->is_repeated() && !(allow_list && last && listable)) {
       error = "field " + std::string(dotted) + ": " + name + " is repeated";
       return std::nullopt;
     }
@@ -74,6 +77,39 @@ std::optional<FieldPath> ResolvePath(const google::protobuf::Descriptor& type, s
   return path;
 }
 
+namespace {
+
+std::string RepeatedText(const Message& m, const FieldDescriptor* f, int i) {
+  const auto& r = *m.GetReflection();
+  switch (f->cpp_type()) {
+    case FieldDescriptor::CPPTYPE_INT32:
+      return Number(r.GetRepeatedInt32(m, f, i));
+    case FieldDescriptor::CPPTYPE_INT64:
+      return Number(r.GetRepeatedInt64(m, f, i));
+    case FieldDescriptor::CPPTYPE_UINT32:
+      return Number(r.GetRepeatedUInt32(m, f, i));
+    case FieldDescriptor::CPPTYPE_UINT64:
+      return Number(r.GetRepeatedUInt64(m, f, i));
+    case FieldDescriptor::CPPTYPE_DOUBLE:
+      return Number(r.GetRepeatedDouble(m, f, i));
+    case FieldDescriptor::CPPTYPE_FLOAT:
+      return Number(r.GetRepeatedFloat(m, f, i));
+    case FieldDescriptor::CPPTYPE_BOOL:
+      return r.GetRepeatedBool(m, f, i) ? "true" : "false";
+    case FieldDescriptor::CPPTYPE_ENUM: {
+      const int v = r.GetRepeatedEnumValue(m, f, i);
+      const auto* ev = f->enum_type()->FindValueByNumber(v);
+      return ev ? ev->name() : Number(v);
+    }
+    case FieldDescriptor::CPPTYPE_STRING:
+    case FieldDescriptor::CPPTYPE_MESSAGE:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
 std::string FieldText(const Message& msg, const FieldPath& path) {
   const Message* m = &msg;
   for (std::size_t i = 0; i + 1 < path.size(); ++i) {
@@ -81,6 +117,14 @@ std::string FieldText(const Message& msg, const FieldPath& path) {
   }
   const auto& r = *m->GetReflection();
   const FieldDescriptor* f = path.back();
+  if (f->is_repeated()) {
+    std::string out;
+    for (int i = 0; i < r.FieldSize(*m, f); ++i) {
+      if (i > 0) out += ", ";
+      out += RepeatedText(*m, f, i);
+    }
+    return out;
+  }
   switch (f->cpp_type()) {
     case FieldDescriptor::CPPTYPE_INT32:
       return Number(r.GetInt32(*m, f));

@@ -15,6 +15,7 @@ inline constexpr int FROM_BAG_ON_BAG_STORAGE = 2;
 inline constexpr int FROM_STORAGE_ON_BAG_STORAGE = 3;
 inline constexpr int FROME_BROWSE_ROLE = 4;  // another role's equipment
 inline constexpr int FROM_BAG_ON_BUY = 6;
+inline constexpr int FROM_MAIL = 7;  // a mail's attachment
 
 inline constexpr int HANDLE_USE = 1;
 inline constexpr int HANDLE_EQUIP = 2;
