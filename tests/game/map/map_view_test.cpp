@@ -28,6 +28,21 @@
 
 namespace {
 
+// The door graph with one scene's doors, at tiles (10, 5), (20, 5), ... with their show flags.
+SCDoorConfig DoorsOf(int scene, int to_scene, const std::vector<int>& shows) {
+  SCDoorConfig doors;
+  auto* entry = doors.add_door_scene_list();
+  entry->set_scene_id(scene);
+  for (std::size_t i = 0; i < shows.size(); ++i) {
+    auto* d = entry->add_door_list();
+    d->set_to_scene_id(to_scene);
+    d->set_x(10 * static_cast<int>(i + 1));
+    d->set_y(5);
+    d->set_show(shows[i]);
+  }
+  return doors;
+}
+
 class MapViewTest : public InGameTest {
  protected:
   void SetUp() override {
@@ -110,16 +125,8 @@ TEST_F(MapViewTest, TheRoleMarkerTurnsByItsFacingAndTheWindowAsksTheBosses) {
 }
 
 TEST_F(MapViewTest, ASecondLayoutWithFewerDoorsHidesTheRestAndTheLandWarShowsItsOpenCamps) {
-  SCDoorConfig doors;
-  auto* entry = doors.add_door_scene_list();
-  entry->set_scene_id(1);
-  for (int i = 0; i < 3; ++i) {
-    auto* d = entry->add_door_list();
-    d->set_to_scene_id(8);
-    d->set_x(10 * (i + 1));
-    d->set_y(5);
-    d->set_show(i == 2 ? 0 : 1);
-  }
+  SCDoorConfig doors = DoorsOf(1, 8, {1, 1, 0});
+  auto* entry = doors.mutable_door_scene_list(0);
   h.Push(doors);
   h.Step();
   view()->OnFlushMapDoor();
@@ -298,17 +305,7 @@ TEST_F(MapViewTest, AnNpcThatHidesItsNameShowsItOnlyWhereNamesAlwaysShow) {
 
 TEST_F(MapViewTest, TheLandWarSceneShowsItsFirstOpenCampsDoorsWhateverTheirShowSays) {
   EnterMaplessScene(198);
-  SCDoorConfig doors;
-  auto* entry = doors.add_door_scene_list();
-  entry->set_scene_id(198);
-  for (int i = 0; i < 3; ++i) {
-    auto* d = entry->add_door_list();
-    d->set_to_scene_id(1);
-    d->set_x(10 * (i + 1));
-    d->set_y(5);
-    d->set_show(i == 2 ? 1 : 0);
-  }
-  h.Push(doors);
+  h.Push(DoorsOf(198, 1, {0, 0, 1}));
   h.Step();
   struct Case {
     int camps;

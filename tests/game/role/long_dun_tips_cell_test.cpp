@@ -17,7 +17,7 @@
 #include "game/role/role_data.h"
 #include "game/tips/tips_test_support.h"
 #include "runtime/event_system.h"
-#include "support/in_game_test.h"
+#include "cell_host.h"
 
 namespace {
 
@@ -52,25 +52,15 @@ LongDunTipData Tip(const Shield& s) {
   return data;
 }
 
-class LongDunTipsCellTest : public InGameTest {
+class LongDunTipsCellTest : public CellHostTest {
  protected:
   engine::RefPtr<LongDunTipsCell> Host(const Shield& s, int from = EquipTip::FROM_NORMAL, bool cd = false) {
-    auto cell = engine::MakeRef<LongDunTipsCell>();
-    cell->SetIndex(1);
+    auto cell = Place(engine::MakeRef<LongDunTipsCell>(), 1);
     cell->fromView = from;
     cell->has_cd_time = cd;
-    cell->SetPosition(100, 100);
-    XuiBaseView::GetUiRoot()->AddChild(cell, 500);
     cell->SetData(Tip(s));
-    hosted_.push_back(cell);
     return cell;
   }
-  void TearDown() override {
-    for (auto& c : hosted_) c->RemoveFromParent();
-    hosted_.clear();
-    InGameTest::TearDown();
-  }
-  std::vector<engine::RefPtr<engine::Node>> hosted_;
 };
 
 TEST_F(LongDunTipsCellTest, ATallTipIsCutTo524AndScrollsStartingWithTheDownArrow) {

@@ -18,30 +18,19 @@
 #include "game/skill/skill_data.h"
 #include "game/tips/tips_test_support.h"
 #include "scene.pb.h"
-#include "support/in_game_test.h"
+#include "cell_host.h"
 #include "support/offered_windows.h"
 
 namespace {
 
-class RoleCellsTest : public InGameTest {
+class RoleCellsTest : public CellHostTest {
  protected:
-  // A cell shown on the UI root, so that taps reach it.
   template <class Cell, class... Args>
   engine::RefPtr<Cell> Host(std::any data, int index = 0, Args&&... args) {
-    auto cell = engine::MakeRef<Cell>(std::forward<Args>(args)...);
-    cell->SetIndex(index);
-    cell->SetPosition(200, 200);
-    XuiBaseView::GetUiRoot()->AddChild(cell, 500);
+    auto cell = Place(engine::MakeRef<Cell>(std::forward<Args>(args)...), index);
     cell->SetData(std::move(data));
-    hosted_.push_back(cell);
     return cell;
   }
-  void TearDown() override {
-    for (auto& c : hosted_) c->RemoveFromParent();
-    hosted_.clear();
-    InGameTest::TearDown();
-  }
-  std::vector<engine::RefPtr<engine::Node>> hosted_;
 };
 
 std::string Plain(const engine::RichText* t) { return tips_test::Plain(t); }
@@ -240,8 +229,7 @@ TEST_F(RoleCellsTest, SuitRowsShowTitlesNamesOrLinesAsTheirKindSays) {
   auto make = [this](bool child, RoleTaoZhuanAttrRow row) {
     auto cell = engine::MakeRef<RoleTaoZhuanAttrCell>(400);
     cell->is_child = child;
-    XuiBaseView::GetUiRoot()->AddChild(cell, 500);
-    hosted_.push_back(cell);
+    Place(cell, 0);
     cell->SetData(std::move(row));
     return cell;
   };
