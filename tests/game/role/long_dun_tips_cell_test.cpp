@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/common/colours.h"
 #include "game/common/obj_attr.h"
 #include "game/common/xui_base_view.h"
+#include "game/equip/equip_messages.h"
 #include "game/equip_forge/equip_forge_event_type.h"
 #include "game/role/cell/long_dun_tips_cell.h"
 #include "game/role/role_data.h"
@@ -193,6 +195,29 @@ TEST_F(LongDunTipsCellTest, TheHeaderShowsNameTierQualityAndTheInspectedRolesPow
   EXPECT_EQ(browsed->GetFightProf(), 3);
   EXPECT_EQ(browsed->GetFightBar()->GetNumber(),
             ItemData::Instance->GetAttrCfgScore(browsed->GetDataAs<LongDunTipData>()->item.stdItem->staitcAttrs, 3));
+}
+
+TEST_F(LongDunTipsCellTest, TheItemCellMarksAWornGodPieceForTheSlotItWasOpenedFrom) {
+  ItemRecord god;
+  god.mutable_series()->set_date(3);
+  god.mutable_series()->set_code(5);
+  god.set_item_id(1601);
+  god.set_num(1);
+  god.set_deport_id(41);  // the god slot paired with slot 3
+  h.Push(EquipList({god}));
+  h.Step();
+  struct Case {
+    std::optional<int> from_index;
+    bool marked;
+  };
+  for (const Case& c : {Case{3, true}, Case{2, false}, Case{std::nullopt, false}}) {
+    SCOPED_TRACE(c.from_index.value_or(-1));
+    auto cell = Place(engine::MakeRef<LongDunTipsCell>(), 1);
+    if (c.from_index) cell->handle_param_t = LongDunTipsCell::HandleParam{c.from_index};
+    cell->SetData(Tip(Shield()));
+    EXPECT_EQ(cell->GetGodMark()->IsVisible(), c.marked);
+    EXPECT_EQ(cell->GetGodMark()->GetParent(), cell->GetItemCell());
+  }
 }
 
 TEST_F(LongDunTipsCellTest, TheCloseButtonAsksTheWindowToClose) {

@@ -104,7 +104,7 @@ void LongDunTipsCell::BuildLayout() {
   GetLabel("bdText")->SetString(Language::Text("Tip", "BindText"));
   take_on_ = engine::ImageView::Create(ResPath::GetCommon("take_on"));
   take_on_->SetName("takeOnPic");
-  take_on_->SetPosition(kWidth - 50, kTopHeight - 30);
+  take_on_->SetPosition(kWidth - 110, kTopHeight - 30);
   top_->AddChild(take_on_, 10);
 
   fight_ = part("layout_content_fight", kFightHeight);
