@@ -1,6 +1,7 @@
 // The map window in scene 1 with 200 monsters and 50 roles (10 of them guild enemies): the
-// 0.5-s marker tick, and laying the fitted picture out with every overlay (NPCs, doors, bosses,
-// team, tint, the tick's marks). Budgets (release build): tick under 0.5 ms, lay-out under 16 ms.
+// 0.5-s marker tick; opening the released window until its picture is fitted and every overlay
+// (NPCs, doors, bosses, team, tint, the tick's marks) laid out, frames included; and that lay-out
+// alone on a loaded window. Budgets (release build): tick under 0.5 ms, opening under 16 ms.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -94,6 +95,36 @@ void BM_MapLayOutEveryOverlay(benchmark::State& state) {
   }
 }
 CLIENT_BENCHMARK(BM_MapLayOutEveryOverlay)->Unit(benchmark::kMillisecond);
+
+// From the open call to the fitted picture with its overlays: the build of the window's layout,
+// the picture's load on a later frame and the lay-out. Closing and releasing are not timed.
+void BM_MapOpenWithEveryOverlay(benchmark::State& state) {
+  std::unique_ptr<App> app;
+  MapView* view = OpenMapWithCrowd(app);
+  if (!view) {
+    state.SkipWithError("no map window");
+    return;
+  }
+  int frames = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    view->Close();
+    view->Release();
+    app->Step();
+    state.ResumeTiming();
+    ViewManager::Instance->Open(ViewName::Map);
+    int i = 0;
+    for (; i < 60 && !(view->IsLoadedIndex(0) && view->map_scale != 1); ++i) app->Step();
+    frames = i;
+    if (i == 60) {
+      state.SkipWithError("the window did not fit its picture");
+      break;
+    }
+  }
+  state.counters["frames"] = frames;
+  if (view->GetMarkers(MapView::kMonsters).size() != kMonsters) state.SkipWithError("not every monster was marked");
+}
+CLIENT_BENCHMARK(BM_MapOpenWithEveryOverlay)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -75,6 +75,7 @@ const std::vector<FileNames> kFiles = {
     {kServer + "ActorEvent/UserDepotCfg", {"UserDepotCfg"}},
     {kServer + "equip/EquipSmithConfig", {"EquipNonsuchAttrSmithCfg", "EquipSpecialAttrSmithCfg"}},
     {kServer + "activity/StdActivityCfg", {"StdActivityCfg"}},
+    {kServer + "activity/VocationRevertConfig", {"VocationRevertConfig"}},
     {kServer + "pet/PetActiveCfg", {"PetActiveCfg"}},
     {kServer + "vip/VipPrivilegesCfg", {"VipPrivilegesCfg", "PrivilegeDescFormat"}},
     {kServer + "NpcMiscCfg/ChuanSongYuanCfg", {"ChuanSongYuanCfg"}},

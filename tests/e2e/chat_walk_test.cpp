@@ -4,7 +4,6 @@
 // item tip.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "road_run.h"
@@ -12,32 +11,25 @@
 
 namespace {
 
-using e2e::PlayRoad;
-using e2e::Quote;
 using e2e::ReadAll;
 
 TEST(ChatWalk, ALineGoesOutAndTheRowsShowAsTheClientKeepsThem) {
   test_support::TempDir dir;
-  {
-    std::ofstream script(dir.path() / "chat.txt");
-    script << e2e::NewRoleSteps("chat_walker", "聊天者") << "wait scene_main_role\n"
-           << "wait-hidden layout_loading\n"
-           << "open Chat\n"
-           << "wait chat_input_edit\n"
-           << "type chat_input_edit 大家好\n"
-           << "click chat_send_btn\n"
-           << "on-fail the own line never came back\n"
-           << "wait-text-in chat_list 大家好\n"
-           << "on-fail the other player's row is not shown as kept\n"
-           << "wait-text-in chat_list (wordcolor;ff0000;系统公告)**\n"
-           << "wait-text-in chat_list [木剑]\n"
-           << "click-link chat_list i\n"
-           << "on-fail the item link opened no tip\n"
-           << "wait layout_item_tip\n"
-           << "close ItemTip\n"
-           << "close Chat\n";
-  }
-  const int code = PlayRoad(dir, "--headless --autopilot " + Quote(dir.path() / "chat.txt"));
+  const int code = e2e::PlayInFirstScene(dir, "chat_walker", "聊天者",
+                                         "open Chat\n"
+                                         "wait chat_input_edit\n"
+                                         "type chat_input_edit 大家好\n"
+                                         "click chat_send_btn\n"
+                                         "on-fail the own line never came back\n"
+                                         "wait-text-in chat_list 大家好\n"
+                                         "on-fail the other player's row is not shown as kept\n"
+                                         "wait-text-in chat_list (wordcolor;ff0000;系统公告)**\n"
+                                         "wait-text-in chat_list [木剑]\n"
+                                         "click-link chat_list i\n"
+                                         "on-fail the item link opened no tip\n"
+                                         "wait layout_item_tip\n"
+                                         "close ItemTip\n"
+                                         "close Chat\n");
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   const std::string server = ReadAll(dir.path() / "devserver.log");

@@ -5,9 +5,7 @@
 // which the dev server hears once as CSTakeOnEquip.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "road_run.h"
@@ -15,8 +13,6 @@
 
 namespace {
 
-using e2e::PlayRoad;
-using e2e::Quote;
 using e2e::ReadAll;
 
 std::size_t Count(const std::string& text, const std::string& what) {
@@ -38,30 +34,21 @@ std::string OnlyLineOf(const test_support::TempDir& dir, const std::string& msg)
 
 // Plays the walk headless, or in a window under Xvfb with the screenshot kept; answers the
 // client's log and fails the test on a non-zero exit.
-std::string Walk(const test_support::TempDir& dir, const std::string& scenario, const std::string& steps, bool window) {
-  {
-    std::ofstream script(dir.path() / "walk.txt");
-    script << steps;
-  }
-  const std::string args = std::string(window ? "--window" : "--headless") + " --scenario " + scenario +
-                           " --autopilot " + Quote(dir.path() / "walk.txt");
-  const int code = window ? PlayRoad(dir, args, e2e::kUnderXvfb) : PlayRoad(dir, args);
+std::string Walk(const test_support::TempDir& dir, const std::string& scenario, const std::string& account,
+                 const std::string& role_name, const std::string& steps, bool window) {
+  const int code = e2e::PlayInFirstScene(dir, account, role_name, steps, {.scenario = scenario, .window = window});
   const std::string client = ReadAll(dir.path() / "client.log");
   EXPECT_EQ(code, 0) << client;
   EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
   return client;
 }
 
-bool NoXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") != 0; }
-
 // ---- the movie guide ----
 
 const std::string kMovieScenario = "tools/devserver/scenarios/movie_guide.textproto";
 
-std::string MovieSteps(const std::string& account, const std::string& shot) {
-  return e2e::NewRoleSteps(account, "看戏") +
-         "wait scene_main_role\nwait-hidden layout_loading\n"
-         "on-fail the server's movie guide never showed\nwait movie_guide_click_layer\nsleep 0.3\n"
+std::string MovieSteps(const std::string& shot) {
+  return "on-fail the server's movie guide never showed\nwait movie_guide_click_layer\nsleep 0.3\n"
          "screenshot " +
          shot +
          "\nclick movie_guide_click_layer\nsleep 0.3\nclick movie_guide_click_layer\nsleep 0.3\n"
@@ -71,15 +58,15 @@ std::string MovieSteps(const std::string& account, const std::string& shot) {
 
 TEST(MovieGuideWalk, HeadlessThreeTapsPlayTheGuideAndTheServerHearsItsEndOnce) {
   test_support::TempDir dir;
-  Walk(dir, kMovieScenario, MovieSteps("e2e_movie", (dir.path() / "movie_guide.png").string()), false);
+  Walk(dir, kMovieScenario, "e2e_movie", "看戏", MovieSteps((dir.path() / "movie_guide.png").string()), false);
   EXPECT_NE(OnlyLineOf(dir, "CSEndMovieGuideReq").find("guide_id: 1"), std::string::npos);
 }
 
 TEST(MovieGuideWalk, WindowShowsTheLetterboxedGuide) {
-  if (NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
   const auto shot = e2e::KeptScreenshot("movie_guide.png");
-  Walk(dir, kMovieScenario, MovieSteps("movie_watcher", shot.string()), true);
+  Walk(dir, kMovieScenario, "movie_watcher", "看戏", MovieSteps(shot.string()), true);
   EXPECT_NE(OnlyLineOf(dir, "CSEndMovieGuideReq").find("guide_id: 1"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
 }
@@ -88,24 +75,22 @@ TEST(MovieGuideWalk, WindowShowsTheLetterboxedGuide) {
 
 const std::string kEquipScenario = "tools/devserver/scenarios/quick_equip.textproto";
 
-std::string EquipSteps(const std::string& account, const std::string& shot) {
-  return e2e::NewRoleSteps(account, "换装") +
-         "wait scene_main_role\nwait-hidden layout_loading\n"
-         "on-fail the better weapon brought no card\nwait btn_equip\nsleep 0.3\nscreenshot " +
-         shot + "\non-fail the card did not act by itself\nwait-hidden btn_equip\n";
+std::string EquipSteps(const std::string& shot) {
+  return "on-fail the better weapon brought no card\nwait btn_equip\nsleep 0.3\nscreenshot " + shot +
+         "\non-fail the card did not act by itself\nwait-hidden btn_equip\n";
 }
 
 TEST(QuickEquipWalk, HeadlessTheCardPutsTheBetterWeaponOnByItself) {
   test_support::TempDir dir;
-  Walk(dir, kEquipScenario, EquipSteps("e2e_quick_equip", (dir.path() / "key_equip.png").string()), false);
+  Walk(dir, kEquipScenario, "e2e_quick_equip", "换装", EquipSteps((dir.path() / "key_equip.png").string()), false);
   EXPECT_NE(OnlyLineOf(dir, "CSTakeOnEquip").find("date: 9"), std::string::npos);
 }
 
 TEST(QuickEquipWalk, WindowShowsTheCard) {
-  if (NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
   const auto shot = e2e::KeptScreenshot("key_equip.png");
-  Walk(dir, kEquipScenario, EquipSteps("quick_equip_watcher", shot.string()), true);
+  Walk(dir, kEquipScenario, "quick_equip_watcher", "换装", EquipSteps(shot.string()), true);
   EXPECT_NE(OnlyLineOf(dir, "CSTakeOnEquip").find("date: 9"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
 }

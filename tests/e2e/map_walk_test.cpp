@@ -4,7 +4,6 @@
 // the server hears that once.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "road_run.h"
@@ -12,8 +11,6 @@
 
 namespace {
 
-using e2e::PlayRoad;
-using e2e::Quote;
 using e2e::ReadAll;
 
 std::size_t Count(const std::string& text, const std::string& what) {
@@ -38,23 +35,21 @@ bool Asked(const std::string& server, const std::string& msg, const std::string&
 TEST(MapWalk, ATapOnTheMapWalksTheRoleAndTheServerWasAsked) {
   test_support::TempDir dir;
   const std::string shot = (dir.path() / "map.png").string();
-  {
-    std::ofstream script(dir.path() / "map.txt");
-    script << e2e::NewRoleSteps("e2e_map", "地图") << "wait-log Scene: role 20001 in scene 1\n"
-           << "wait-hidden layout_loading\n"
-           << "open Map\n"
-           << "on-fail the map window never showed its canvas\n"
-           << "wait map_canvas\n"
-           << "sleep 0.5\n"
-           << "screenshot " << shot << "\n"
-           << "click map_canvas\n"
-           << "on-fail the tap on the map did not walk\n"
-           << "wait-log MapView: walk to\n"
-           << "sleep 0.5\n"
-           << "close Map\n";
-  }
-  const int code = PlayRoad(dir, "--headless --scenario tools/devserver/scenarios/map.textproto --autopilot " +
-                                     Quote(dir.path() / "map.txt"));
+  const int code = e2e::PlayInFirstScene(
+      dir, "e2e_map", "地图",
+      "open Map\n"
+      "on-fail the map window never showed its canvas\n"
+      "wait map_canvas\n"
+      "sleep 0.5\n"
+      "screenshot " +
+          shot +
+          "\n"
+          "click map_canvas\n"
+          "on-fail the tap on the map did not walk\n"
+          "wait-log MapView: walk to\n"
+          "sleep 0.5\n"
+          "close Map\n",
+      {.scenario = "tools/devserver/scenarios/map.textproto", .entered = e2e::kRoadRoleInSceneOne});
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
@@ -67,18 +62,18 @@ TEST(MapWalk, ATapOnTheMapWalksTheRoleAndTheServerWasAsked) {
 TEST(WelcomeWalk, ALevelOneRolePassesTheWelcomeOnce) {
   test_support::TempDir dir;
   const std::string shot = (dir.path() / "welcome.png").string();
-  {
-    std::ofstream script(dir.path() / "welcome.txt");
-    script << e2e::NewRoleSteps("e2e_welcome", "新人") << "on-fail the welcome screen never showed\n"
-           << "wait btn_startgame\n"
-           << "sleep 0.3\n"
-           << "screenshot " << shot << "\n"
-           << "click btn_startgame\n"
-           << "on-fail the welcome screen stayed\n"
-           << "wait-hidden btn_startgame\n";
-  }
-  const int code = PlayRoad(dir, "--headless --scenario tools/devserver/scenarios/welcome.textproto --autopilot " +
-                                     Quote(dir.path() / "welcome.txt"));
+  // The welcome shows while the role enters: nothing waits for the scene first.
+  const int code = e2e::PlayInFirstScene(dir, "e2e_welcome", "新人",
+                                         "on-fail the welcome screen never showed\n"
+                                         "wait btn_startgame\n"
+                                         "sleep 0.3\n"
+                                         "screenshot " +
+                                             shot +
+                                             "\n"
+                                             "click btn_startgame\n"
+                                             "on-fail the welcome screen stayed\n"
+                                             "wait-hidden btn_startgame\n",
+                                         {.scenario = "tools/devserver/scenarios/welcome.textproto", .entered = ""});
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;

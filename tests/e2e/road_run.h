@@ -55,17 +55,39 @@ inline std::string NewRoleSteps(const std::string& account, const std::string& r
          role_name + "\nclick btn_enter\n";
 }
 
-// A new role plays `steps` once it stands in the first scene with the loading screen gone,
-// headless against the road's scenarios; answers the exit code (the client's log is dir/client.log).
+// What stands between the new role and a walk's own steps: the role in the first scene with the
+// loading screen gone.
+inline constexpr const char* kInFirstScene = "wait scene_main_role\nwait-hidden layout_loading\n";
+// The same, waiting for the road role's entry line.
+inline constexpr const char* kRoadRoleInSceneOne =
+    "wait-log Scene: role 20001 in scene 1\nwait-hidden layout_loading\n";
+
+struct WalkOptions {
+  // A walked feature's scenario file, answered before the road's; empty: the road's alone.
+  std::string scenario;
+  // In a window under Xvfb instead of headless.
+  bool window = false;
+  // The steps after the role's creation and before the walk's own.
+  std::string entered = kInFirstScene;
+};
+
+// A new role plays `steps` once it has entered (as the options say), against the road's scenarios
+// and the walk's own; answers the exit code (the client's log is dir/client.log, the dev
+// server's dir/devserver.log).
 inline int PlayInFirstScene(const test_support::TempDir& dir, const std::string& account, const std::string& role_name,
-                            const std::string& steps) {
+                            const std::string& steps, const WalkOptions& options = {}) {
   const auto script = dir.path() / "walk.txt";
   {
     std::ofstream out(script);
-    out << NewRoleSteps(account, role_name) << "wait scene_main_role\nwait-hidden layout_loading\n" << steps;
+    out << NewRoleSteps(account, role_name) << options.entered << steps;
   }
-  return PlayRoad(dir, "--headless --autopilot " + Quote(script));
+  std::string args = options.window ? "--window" : "--headless";
+  if (!options.scenario.empty()) args += " --scenario " + Quote(options.scenario);
+  args += " --autopilot " + Quote(script);
+  return options.window ? PlayRoad(dir, args, kUnderXvfb) : PlayRoad(dir, args);
 }
+
+inline bool NoXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") != 0; }
 
 // build/<preset>/screenshots/<name>, which stays after the test; an older picture is removed.
 inline std::filesystem::path KeptScreenshot(const std::string& name) {

@@ -2,9 +2,7 @@
 // plays its letterboxed dialog, and the skip button ends it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "road_run.h"
@@ -12,17 +10,12 @@
 
 namespace {
 
-using e2e::PlayRoad;
-using e2e::Quote;
 using e2e::ReadAll;
 
 const std::string kScenario = "tools/devserver/scenarios/story.textproto";
 
-std::string StorySteps(const std::string& account, const std::string& shot) {
-  return e2e::NewRoleSteps(account, "说书") +
-         "wait scene_main_role\nwait-hidden layout_loading\n"
-         "on-fail task 45 played no story\nwait story_dialog\nsleep 0.3\nscreenshot " +
-         shot +
+std::string StorySteps(const std::string& shot) {
+  return "on-fail task 45 played no story\nwait story_dialog\nsleep 0.3\nscreenshot " + shot +
          "\n"
          "click story_skip\n"
          "on-fail the skip button did not end the story\nwait-log Story: end 1\n";
@@ -36,12 +29,8 @@ void ExpectStoryPlayedOnce(const std::string& client) {
 
 TEST(StoryWalk, HeadlessTaskFortyFivePlaysStoryOneAndSkipEndsIt) {
   test_support::TempDir dir;
-  {
-    std::ofstream script(dir.path() / "story.txt");
-    script << StorySteps("e2e_story", (dir.path() / "story.png").string());
-  }
-  const int code =
-      PlayRoad(dir, "--headless --scenario " + kScenario + " --autopilot " + Quote(dir.path() / "story.txt"));
+  const int code = e2e::PlayInFirstScene(dir, "e2e_story", "说书", StorySteps((dir.path() / "story.png").string()),
+                                         {.scenario = kScenario});
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   ExpectStoryPlayedOnce(client);
@@ -50,15 +39,11 @@ TEST(StoryWalk, HeadlessTaskFortyFivePlaysStoryOneAndSkipEndsIt) {
 }
 
 TEST(StoryWalk, WindowShowsTheStoryDialog) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
   const auto shot = e2e::KeptScreenshot("story.png");
-  {
-    std::ofstream script(dir.path() / "story.txt");
-    script << StorySteps("story_watcher", shot.string());
-  }
-  const int code = PlayRoad(dir, "--window --scenario " + kScenario + " --autopilot " + Quote(dir.path() / "story.txt"),
-                            e2e::kUnderXvfb);
+  const int code = e2e::PlayInFirstScene(dir, "story_watcher", "说书", StorySteps(shot.string()),
+                                         {.scenario = kScenario, .window = true});
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   ExpectStoryPlayedOnce(client);

@@ -3,9 +3,7 @@
 // service opens the recycle window, and guide 4 follows.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "road_run.h"
@@ -13,15 +11,10 @@
 
 namespace {
 
-using e2e::PlayRoad;
-using e2e::Quote;
 using e2e::ReadAll;
 
-std::string TutorialSteps(const std::string& account, const std::string& shot) {
-  std::string s = e2e::NewRoleSteps(account, "新手") +
-                  "wait-log Scene: role 20001 in scene 1\nwait-hidden layout_loading\n"
-                  "wait guide_mask_center\nsleep 0.3\nscreenshot " +
-                  shot + "\n";
+std::string TutorialSteps(const std::string& shot) {
+  std::string s = "wait guide_mask_center\nsleep 0.3\nscreenshot " + shot + "\n";
   for (int step = 1; step <= 3; ++step)
     s += "wait-log GuideCtrl: DoStep 3 " + std::to_string(step) + "\nclick guide_mask_center\n";
   s += "wait-log GuideCtrl: StartGuide 4\nclose Recycle\n";
@@ -37,30 +30,26 @@ void ExpectGuideThreeThenFour(const test_support::TempDir& dir, const std::strin
   EXPECT_NE(server.find("CSCommonSwitchTransmitScene"), std::string::npos) << "the go button's teleport";
 }
 
-const std::string kScenario = "--scenario tools/devserver/scenarios/tutorial.textproto";
+e2e::WalkOptions Tutorial(bool window) {
+  return {.scenario = "tools/devserver/scenarios/tutorial.textproto",
+          .window = window,
+          .entered = e2e::kRoadRoleInSceneOne};
+}
 
 TEST(TutorialWalk, HeadlessGuideThreeLeadsFromTheBagButtonToTheRecycleWindow) {
   test_support::TempDir dir;
-  {
-    std::ofstream script(dir.path() / "tutorial.txt");
-    script << TutorialSteps("e2e_tutorial", (dir.path() / "guide.png").string());
-  }
-  const int code = PlayRoad(dir, kScenario + " --headless --autopilot " + Quote(dir.path() / "tutorial.txt"));
+  const int code = e2e::PlayInFirstScene(dir, "e2e_tutorial", "新手",
+                                         TutorialSteps((dir.path() / "guide.png").string()), Tutorial(false));
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   ExpectGuideThreeThenFour(dir, client);
 }
 
 TEST(TutorialWalk, WindowShowsTheGuideMaskOnTheBagButton) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
   const auto shot = e2e::KeptScreenshot("guide.png");
-  {
-    std::ofstream script(dir.path() / "tutorial.txt");
-    script << TutorialSteps("tutorial_watcher", shot.string());
-  }
-  const int code =
-      PlayRoad(dir, kScenario + " --window --autopilot " + Quote(dir.path() / "tutorial.txt"), e2e::kUnderXvfb);
+  const int code = e2e::PlayInFirstScene(dir, "tutorial_watcher", "新手", TutorialSteps(shot.string()), Tutorial(true));
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   ExpectGuideThreeThenFour(dir, client);

@@ -4,6 +4,9 @@
 
 #include "config/named_tables.h"
 #include "config/table.h"
+#include "engine/text.h"
+#include "game/common/rich_text_util.h"
+#include "game/role/role_data.h"
 
 namespace {
 
@@ -32,4 +35,24 @@ std::optional<std::vector<AttrRecord>> BaseEquipTip::GetEquipStarAttrsConfig(int
 
 std::optional<std::vector<AttrRecord>> BaseEquipTip::GetSuperSoulEquipStarAttrsConfig(int position, int level) {
   return Lookup("SuperSoulEquipStarAttrsConfig", position, level);
+}
+
+EquipTipPane BaseEquipTip::UpdataPane(engine::ScrollView* scroll, const ItemDataWrapper& data, int /*from*/) {
+  if (!scroll) return {};
+  auto pane = engine::Layout::Create();
+  pane->SetName("attr_pane");
+  pane->SetAnchorPoint({0, 0});
+  auto lines = engine::RichText::Create();
+  lines->SetName("attr_lines");
+  lines->SetWrapWidth(kPaneWidth - 2 * kPanePadding);
+  lines->SetAnchorPoint({0, 1});
+  RichTextUtil::ParseRichText(lines.get(), data.stdItem ? RoleData::FormatAttrContent(data.stdItem->staitcAttrs) : "",
+                              kPaneFontSize);
+  const engine::Size size{kPaneWidth, lines->GetLaidOutSize().height + 2 * kPanePadding};
+  pane->SetContentSize(size);
+  lines->SetPosition(kPanePadding, size.height - kPanePadding);
+  pane->AddChild(lines);
+  engine::Node* node = pane.get();
+  scroll->AddToContainer(std::move(pane));
+  return {size, node};
 }

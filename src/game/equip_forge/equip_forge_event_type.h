@@ -14,4 +14,6 @@ inline constexpr EventId<int> XiLianZhuanYi_Change{"EquipForgeEventType.XiLianZh
 inline constexpr EventId<> General_Function_LeftTimes_change{"EquipForgeEventType.General_Function_LeftTimes_change"};
 // Guild practice data was stored; (0, false) for the first message of a type, (0, true) after.
 inline constexpr EventId<int, bool> Guild_Practice_DataBack{"EquipForgeEventType.Guild_Practice_DataBack"};
+// A dragon-shield tip's close button: its window closes.
+inline constexpr EventId<> LongDun_CloseWin{"EquipForgeEventType.LongDun_CloseWin"};
 }  // namespace EquipForgeEventType

@@ -16,6 +16,7 @@
 #include "game/bag/item_data.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/common/colours.h"
+#include "game/common/desc_tip.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
@@ -140,7 +141,8 @@ void MapView::OpenCallBack() {
   }
   Flush(0, "open");
   if (tree_) UpdataBtnData();
-  if (IsCampLandScene()) if (CrossServiceZongHengDaLuCtrl::Instance) CrossServiceZongHengDaLuCtrl::Instance->SendGetZongHengSmallMapData();
+  if (IsCampLandScene())
+    if (CrossServiceZongHengDaLuCtrl::Instance) CrossServiceZongHengDaLuCtrl::Instance->SendGetZongHengSmallMapData();
 }
 
 void MapView::LoadCallBack(int /*tab*/, int loaded_times) {
@@ -245,9 +247,10 @@ void MapView::BuildNodes() {
   rich_text3_->SetContentSize({300, 24});
   rich_text3_->SetVisible(false);
   root->AddChild(rich_text3_, 100);
-  // Flag 2 is built and filled but never shown; flag 1's tap has no description pop-up yet.
+  // Flag 2 is built and filled but never shown; flag 1's tap explains the rule it shows.
   flag_images_[0]->SetTouchEnabled(true);
   flag_images_[1]->SetTouchEnabled(true);
+  XUI::AddClickEventListener(flag_images_[0].get(), [this](engine::Node*) { OnClickAreaFlag(); });
 
   if (auto* label = GetNode<engine::RichText>("label_map_name")) XUI::RichTextSetCenter(label);
   XUI::AddClickEventListener(GetNode("btn_juanzhou_1"), [this](engine::Node*) { OnClickStone(kReturnStone); });
@@ -271,7 +274,8 @@ void MapView::BindEvents() {
   bindings_.emplace_back(GlobalEventSystem::Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int) {
     UpdataBtnData();
     UpdateOccupyLine();
-    if (IsCampLandScene()) if (CrossServiceZongHengDaLuCtrl::Instance) CrossServiceZongHengDaLuCtrl::Instance->SendGetZongHengSmallMapData();
+    if (IsCampLandScene())
+      if (CrossServiceZongHengDaLuCtrl::Instance) CrossServiceZongHengDaLuCtrl::Instance->SendGetZongHengSmallMapData();
   }));
   bindings_.emplace_back(
       GlobalEventSystem::Bind(TeamEvent::TEAM_MEMBER_POS_CHANGE, [this] { OnTeamMemberPosChange(); }));
@@ -462,6 +466,11 @@ void MapView::UpdateAreaFlag() {
     flag_images_[2]->SetVisible(false);
     if (rich_text3_) rich_text3_->SetVisible(false);
   }
+}
+
+void MapView::OnClickAreaFlag() {
+  if (!DescTip::Instance || !flag_texts_[0]) return;
+  DescTip::Instance->SetContent(flag_texts_[0]->GetString(), Language::Text("Map", "MapAreaTitle"));
 }
 
 void MapView::UpdateOccupyLine() {

@@ -103,6 +103,8 @@ class MapView : public XuiBaseView {
   void OnClickStone(int item_id);
   // An action no control calls yet.
   void OpenEqCompose();
+  // The area flag's tap: the rule it shows, explained in the description pop-up.
+  void OnClickAreaFlag();
 
   // What tests and the markers read.
   engine::Layout* GetCanvas() const { return canvas_.get(); }

@@ -1,5 +1,6 @@
 // The map window on the road's role in scene 1 (100 x 64 tiles): the fit and the conversions,
-// the tap that walks, the role marker, the overlays and their hidden surplus, the tint.
+// the tap that walks, the role marker, the overlays and their hidden surplus, the tint; the
+// escort labels, the NPCs that hide their names, the land war's doors and the area flag's tap.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,10 @@
 #include "game/map/map_data.h"
 #include "game/map/map_view.h"
 #include "game/scene/scene.h"
+#include "core/game_map_helper.h"
+#include "config/named_tables.h"
+#include "game/common/desc_tip.h"
+#include "game/cross_service_escort/cross_service_escort_data.h"
 #include "map.pb.h"
 #include "runtime/script_globals.h"
 #include "scene.pb.h"
@@ -22,6 +27,21 @@
 #include "support/offered_windows.h"
 
 namespace {
+
+// The door graph with one scene's doors, at tiles (10, 5), (20, 5), ... with their show flags.
+SCDoorConfig DoorsOf(int scene, int to_scene, const std::vector<int>& shows) {
+  SCDoorConfig doors;
+  auto* entry = doors.add_door_scene_list();
+  entry->set_scene_id(scene);
+  for (std::size_t i = 0; i < shows.size(); ++i) {
+    auto* d = entry->add_door_list();
+    d->set_to_scene_id(to_scene);
+    d->set_x(10 * static_cast<int>(i + 1));
+    d->set_y(5);
+    d->set_show(shows[i]);
+  }
+  return doors;
+}
 
 class MapViewTest : public InGameTest {
  protected:
@@ -39,6 +59,20 @@ class MapViewTest : public InGameTest {
     int n = 0;
     for (const auto& m : view()->GetMarkers(overlay)) n += m && m->IsVisible();
     return n;
+  }
+  // Enters a scene the package has no map for; scene 1's map stands in for its size, so tiles
+  // convert as they do in scene 1.
+  void EnterMaplessScene(int scene) {
+    SCEnterScene enter;
+    enter.set_scene_id(scene);
+    enter.set_pos_x(5);
+    enter.set_pos_y(5);
+    h.Push(enter);
+    h.Step(2);
+    ASSERT_EQ(Scene::Instance->GetSceneId(), scene);
+    HandleGameMapHandler::Instance->ChangeScene(1);
+    HandleRenderUnit::Instance->UpdateWorldSize();
+    view()->OnPictureLoaded(true, {1500, 920});
   }
 };
 
@@ -91,16 +125,8 @@ TEST_F(MapViewTest, TheRoleMarkerTurnsByItsFacingAndTheWindowAsksTheBosses) {
 }
 
 TEST_F(MapViewTest, ASecondLayoutWithFewerDoorsHidesTheRestAndTheLandWarShowsItsOpenCamps) {
-  SCDoorConfig doors;
-  auto* entry = doors.add_door_scene_list();
-  entry->set_scene_id(1);
-  for (int i = 0; i < 3; ++i) {
-    auto* d = entry->add_door_list();
-    d->set_to_scene_id(8);
-    d->set_x(10 * (i + 1));
-    d->set_y(5);
-    d->set_show(i == 2 ? 0 : 1);
-  }
+  SCDoorConfig doors = DoorsOf(1, 8, {1, 1, 0});
+  auto* entry = doors.mutable_door_scene_list(0);
   h.Push(doors);
   h.Step();
   view()->OnFlushMapDoor();
@@ -204,6 +230,117 @@ TEST_F(MapViewTest, TheShortcutTreeFollowsTheSceneGroupAndTheServer) {
   view()->FlyToNpc({"回血", 1, 1, std::nullopt, 2});
   EXPECT_FALSE(view()->IsOpen());
   Globals().IS_ON_CROSSSERVER = false;
+}
+
+TEST_F(MapViewTest, EscortLabelsSitAtTheirTilesInScene156AndShowTheCartsState) {
+  CrossServiceEscortData::Instance->SetMapInfo({{1, {std::nullopt, std::nullopt, 0}},
+                                                {2, {std::nullopt, std::nullopt, 2}},
+                                                {3, {50, 20, 0}},
+                                                {9, {std::nullopt, std::nullopt, 1}}});
+  EnterMaplessScene(156);
+  const auto& markers = view()->GetMarkers(MapView::kEscorts);
+  ASSERT_EQ(markers.size(), 4u);
+  struct Case {
+    int x, y;
+    std::string text;
+  };
+  // The carts' texts by their label; a cart with a tile moves there; label 4 has no cart.
+  const std::vector<Case> cases = {{19, 74, "暂无占领"}, {94, 44, "白虎阵营"}, {50, 20, ""}, {26, 128, ""}};
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(markers[i]);
+    EXPECT_TRUE(markers[i]->IsVisible());
+    EXPECT_STREQ(markers[i]->Kind(), "CrossServiceEscortCell");
+    EXPECT_EQ(markers[i]->GetPosition(), view()->PositionChangeToLittle(cases[i].x, cases[i].y));
+    EXPECT_EQ(markers[i]->GetNameText()->GetString(), cases[i].text);
+  }
+  EXPECT_NE(markers[0]->GetPosition(), markers[1]->GetPosition());
+  // A scene without a row hides them all, and keeps them for a later return.
+  EnterMaplessScene(157);
+  EXPECT_EQ(view()->GetMarkers(MapView::kEscorts).size(), 4u);
+  EXPECT_EQ(Shown(MapView::kEscorts), 0);
+  CrossServiceEscortData::Instance->SetMapInfo({});
+}
+
+TEST_F(MapViewTest, AnNpcThatHidesItsNameShowsItOnlyWhereNamesAlwaysShow) {
+  // StdNpc's row 8001 sets noshow; 8002 does not.
+  TablePtr kept = NamedTables::Get("StdNpc");
+  NamedTables::Set("StdNpc", std::make_shared<const nlohmann::json>(nlohmann::json::parse(
+                                 R"({"8001": {"id": 8001, "name": "隐者", "noshow": 1},
+                                     "8002": {"id": 8002, "name": "村长"}})")));
+  auto push = [this](int scene) {
+    SCNpcConfig npcs;
+    npcs.set_scene_id(scene);
+    for (int id : {8001, 8002}) {
+      auto* n = npcs.add_npc_list();
+      n->set_npc_id(id);
+      n->set_name(id == 8001 ? "隐者" : "村长");
+      n->set_x(10);
+      n->set_y(id == 8001 ? 10 : 20);
+    }
+    h.Push(npcs);
+    h.Step();
+  };
+  auto names = [this] {
+    view()->OnFlushMapNpc();
+    std::vector<bool> shown;
+    for (const auto& m : view()->GetMarkers(MapView::kNpcs))
+      if (m->IsVisible()) shown.push_back(m->GetNameText()->IsVisible());
+    return shown;
+  };
+  push(1);
+  push(174);
+  EXPECT_EQ(names(), (std::vector<bool>{false, false}));  // scene 1: the window's NPC names are off
+  EnterMaplessScene(174);
+  EXPECT_EQ(names(), (std::vector<bool>{true, true}));
+  // With names on, the flag alone hides one.
+  for (int id : {8001, 8002}) {
+    auto marker = engine::MakeRef<MapNpcRender>();
+    marker->SetOwner(view());
+    marker->SetData(MapNpcItem{{id, "x", 1, 1}, true});
+    EXPECT_EQ(marker->GetNameText()->IsVisible(), id != 8001) << id;
+  }
+  NamedTables::Set("StdNpc", kept);
+}
+
+TEST_F(MapViewTest, TheLandWarSceneShowsItsFirstOpenCampsDoorsWhateverTheirShowSays) {
+  EnterMaplessScene(198);
+  h.Push(DoorsOf(198, 1, {0, 0, 1}));
+  h.Step();
+  struct Case {
+    int camps;
+    std::vector<bool> shown;
+  };
+  for (const Case& c : {Case{2, {true, true, false}}, Case{0, {false, false, false}}, Case{5, {true, true, true}}}) {
+    SCOPED_TRACE(c.camps);
+    CrossServiceZongHengDaLuData::SetOpenCampNum(c.camps);
+    // The whole layout and the camp event alike.
+    view()->OnPictureLoaded(true, {1500, 920});
+    std::vector<bool> shown;
+    for (const auto& m : view()->GetMarkers(MapView::kDoors)) shown.push_back(m->IsVisible());
+    EXPECT_EQ(shown, c.shown);
+    view()->OnFlushMapDoor();
+    view()->OnZongHengDaLuCampChange();
+    shown.clear();
+    for (const auto& m : view()->GetMarkers(MapView::kDoors)) shown.push_back(m->IsVisible());
+    EXPECT_EQ(shown, c.shown);
+  }
+  CrossServiceZongHengDaLuData::SetOpenCampNum(0);
+}
+
+TEST_F(MapViewTest, TappingTheAreaFlagExplainsTheRuleItShows) {
+  ASSERT_TRUE(DescTip::Instance);
+  engine::ImageView* flag = view()->GetFlagImage(1);
+  ASSERT_TRUE(flag && flag->IsVisible());
+  const std::string rule = view()->GetFlagText(1)->GetString();
+  ASSERT_FALSE(rule.empty());
+  ASSERT_TRUE(h.Click(flag));
+  h.Step(2);
+  EXPECT_TRUE(DescTip::Instance->IsOpen());
+  EXPECT_EQ(DescTip::Instance->GetContent(), rule);
+  EXPECT_EQ(DescTip::Instance->GetTitle(), "区域说明");
+  EXPECT_TRUE(view()->IsOpen());
+  DescTip::Instance->Close();
 }
 
 }  // namespace
