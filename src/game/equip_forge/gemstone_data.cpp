@@ -7,8 +7,10 @@
 #include "engine/log.h"
 #include "game/bag/item_data.h"
 #include "game/common/obj_attr.h"
+#include "game/common/language.h"
 #include "game/equip/equip_data.h"
 #include "game/role/role_data.h"
+#include "runtime/format_text.h"
 
 namespace {
 // A list from 1 or an object keyed by decimal numbers.
@@ -138,6 +140,7 @@ std::vector<GemSuitCfg> GemstoneData::GetConfig() const {
     if (!row.is_object()) return;
     GemSuitCfg s;
     s.suitId = Int(row, "suitId");
+    s.count = Int(row, "count");
     ForEach(Field(&row, "attrs"), [&](const nlohmann::json& a) {
       if (a.is_object()) s.attrs.push_back({Int(a, "type"), static_cast<double>(Int(a, "value"))});
     });
@@ -233,4 +236,15 @@ void GemstoneData::SetSocketGem(SingleEquipDiaMondData& rec, int socket, int gem
     default:
       break;
   }
+}
+
+std::string GemstoneData::GetTaoZhuangText() const {
+  std::string text;
+  for (const GemSuitCfg& row : GetConfig()) {
+    const auto [met, n] = CheckGemstone(row.suitId, row.count);
+    if (!text.empty()) text += "\n";
+    text += FormatText(Language::Text("EquipForge", "GemstoneSuitRow"), row.suitId, n, row.count);
+    if (met) text += Language::Text("EquipForge", "GemstoneSuitActive");
+  }
+  return text;
 }

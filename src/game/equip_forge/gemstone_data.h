@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,7 @@ struct GemUpgradeCfg {
 
 struct GemSuitCfg {
   int suitId = 0;
+  int count = 0;  // socketed gems of the level or above that the row asks
   std::vector<AttrRecord> attrs;
 };
 
@@ -67,6 +69,8 @@ class GemstoneData : public Singleton<GemstoneData, SingletonPolicy::ReplaceFirs
   const std::map<int, SingleEquipDiaMondData>& GetAllGemstone() const { return role_gemstone_; }
   // The suit rows by level, lowest first.
   std::vector<GemSuitCfg> GetConfig() const;
+  // One line per suit row: its level, the socketed gems reaching it and the count it asks.
+  std::string GetTaoZhuangText() const;
   // (n >= count, n): n sockets of every body slot hold a gem of level `level` or above.
   std::pair<bool, int> CheckGemstone(int level, int count) const;
 

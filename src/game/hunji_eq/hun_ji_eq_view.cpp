@@ -172,7 +172,7 @@ void HunJiEqView::LoadCallBack(int /*tab*/, int loaded_times) {
   achiev_list_->SetSelectEnabled(false);
   if (area) achiev_list_->GetView()->SetPosition(area->x, area->y);
   if (pane) pane->AddChild(achiev_list_->GetView(), 5);
-  if (engine::Node* show = GetNode("showEqPane")) {
+  if (engine::Node* show = GetNode("seeEqPane")) {
     for (int i = 0; i < 8; ++i) {
       auto cell = engine::MakeRef<BaseCell>();
       cell->SetIsViewEnabled(false);
