@@ -1,7 +1,6 @@
 #include "game/equip_forge/equip_gemstone_cells.h"
 
-#include <cstdio>
-
+#include "game/equip_forge/gem_ui_helpers.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
@@ -15,29 +14,9 @@ namespace {
 constexpr double kRowW = 300;
 constexpr double kRowH = 90;
 
-engine::Color3B Hex(std::string_view hex) {
-  const COLOR3B c = Str2C3b(hex);
-  return {c.r, c.g, c.b};
-}
-
-engine::Color3B ItemColour(const ItemConfigPtr& cfg) {
-  char hex[16];
-  std::snprintf(hex, sizeof hex, "%06x", static_cast<unsigned>(cfg ? cfg->color : 0));
-  return Hex(std::string_view(hex, 6));
-}
-
 void ReplaceAll(std::string& s, std::string_view from, std::string_view to) {
   for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
     s.replace(at, from.size(), to);
-}
-
-ItemDataWrapper OneGem(int id) {
-  AwardRecord award;
-  award.type = 0;
-  award.id = id;
-  award.count = 1;
-  award.bind = 0;
-  return ItemData::AwardToItem(award);
 }
 
 GemstoneCtrl* Ctrl() { return GemstoneCtrl::Instance; }
@@ -83,7 +62,7 @@ void EquipGemstoneEqCell::CreateChild() {
   count_ = engine::Text::Create();
   count_->SetName("countText");
   count_->SetPosition(55, 10);
-  count_->SetTextColor(Hex("00ff00"));
+  count_->SetTextColor(HexColour("00ff00"));
   count_->EnableOutline({0, 0, 0}, 1);
   AddChild(count_, 2);
   lock_ = EquipTierBar::Create(ResPath::GetEquipForge("gemstone_"), -4);
@@ -170,7 +149,7 @@ void EquipGemstoneItemCell::OnFlush() {
   if (id > 0) {
     plus_->SetVisible(false);
     take_off_->SetVisible(true);
-    cell_->SetData(OneGem(id));
+    cell_->SetData(OneUnboundItem(id));
     if (e->isOpen) XUI::SetLayoutImgsGrey(cell_.get(), !GemTierFits(id, e->gemstonePos, e->eq));
     attr_->SetVisible(true);
     RichTextUtil::ParseRichText(attr_.get(), GemAttrText(id), 20, COLOR3B::WHITE);
@@ -207,7 +186,7 @@ void EquipGemstoneBagCell::OnFlush() {
   cell_->SetData(row->item);
   ItemConfigPtr cfg = row->item.stdItem ? row->item.stdItem : ItemData::Config(row->item.item_id);
   name_->SetString(cfg ? cfg->name : "");
-  name_->SetTextColor(ItemColour(cfg));
+  name_->SetTextColor(ItemQualityColour(cfg));
   std::string text = GemAttrText(row->item.item_id);
   bool dot = false;
   if (!row->needCheck) {
@@ -244,7 +223,7 @@ void EquipGemstoneBtnCell::OnFlush() {
   const GemBtnEntry* b = GetDataAs<GemBtnEntry>();
   if (!b) return;
   name_->SetString(b->name);
-  name_->SetTextColor(Hex(IsSelect() ? "ffe38c" : "877a69"));
+  name_->SetTextColor(HexColour(IsSelect() ? "ffe38c" : "877a69"));
   bool dot = false;
   if (Ctrl()) dot = (b->type == 1 ? Ctrl()->CheckGemstoneUpByBag() : Ctrl()->CheckGemstoneUpByEq()) > 0;
   remind_->SetVisible(dot);
@@ -252,5 +231,5 @@ void EquipGemstoneBtnCell::OnFlush() {
 
 void EquipGemstoneBtnCell::OnSelectChange(bool selected) {
   highlight_->SetVisible(selected);
-  name_->SetTextColor(Hex(selected ? "ffe38c" : "877a69"));
+  name_->SetTextColor(HexColour(selected ? "ffe38c" : "877a69"));
 }

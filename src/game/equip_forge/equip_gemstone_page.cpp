@@ -1,8 +1,8 @@
 #include "game/equip_forge/equip_gemstone_page.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "game/equip_forge/gem_ui_helpers.h"
 #include "game/common/colours.h"
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
@@ -34,42 +34,9 @@ std::optional<ItemDataWrapper> Worn(int slot) {
 
 std::string Text(std::string_view key, int n) { return Language::Get("EquipForge", key, n).value_or(""); }
 
-engine::Color3B ItemColour(const ItemDataWrapper& item) {
-  ItemConfigPtr cfg = item.stdItem ? item.stdItem : ItemData::Config(item.item_id);
-  char hex[16];
-  std::snprintf(hex, sizeof hex, "%06x", static_cast<unsigned>(cfg ? cfg->color : 0));
-  const COLOR3B c = Str2C3b(std::string_view(hex, 6));
-  return {c.r, c.g, c.b};
-}
-
 std::string ItemName(const ItemDataWrapper& item) {
-  ItemConfigPtr cfg = item.stdItem ? item.stdItem : ItemData::Config(item.item_id);
+  ItemConfigPtr cfg = ItemCfg(item);
   return cfg ? cfg->name : "";
-}
-
-std::unique_ptr<BaseGrid> MakeGrid(XuiBaseView* v, std::string_view ph, std::string_view parent, std::string name,
-                                   int col, double row_h, RenderFactory factory) {
-  const std::optional<XuiPlaceholder> area = v->GetPlaceholder(ph);
-  BaseGrid::Config cfg;
-  cfg.col = col;
-  cfg.w = area ? area->w : 300;
-  cfg.h = area ? area->h : 300;
-  cfg.row = std::max(1, static_cast<int>(cfg.h / row_h));
-  cfg.direction = BaseGrid::Direction::Vertical;
-  cfg.itemRender = std::move(factory);
-  auto grid = std::make_unique<BaseGrid>();
-  grid->CreateCells(cfg);
-  grid->SetGridName(std::move(name));
-  if (area) grid->GetView()->SetPosition(area->x, area->y);
-  if (engine::Node* p = v->GetNode(parent)) p->AddChild(grid->GetView(), 5);
-  return grid;
-}
-
-engine::RefPtr<BaseCell> CellIn(engine::Node* parent) {
-  auto cell = engine::MakeRef<BaseCell>();
-  cell->SetIsViewEnabled(false);
-  if (parent) parent->AddChild(cell, 1);
-  return cell;
 }
 
 void Show(XuiBaseView* v, std::string_view name, bool on) {
@@ -90,8 +57,8 @@ void EquipGemstonePage::InitPage(XuiBaseView* view) {
   tabbar_ = std::make_unique<Tabbar>();
   tabbar_->CreateWithNameList(
       view_->GetNode("layout_gem_tabbar"), 0, 0, [this](int) { FlushPageView(); }, names);
-  eq_grid_ = MakeGrid(view_, "ph_gem_eq_grid", "layout_gem_socket", "gem_eq_grid", 2, 110,
-                      [] { return engine::RefPtr<BaseRender>(engine::MakeRef<EquipGemstoneEqCell>()); });
+  eq_grid_ = MakePlaceholderGrid(*view_, "ph_gem_eq_grid", "layout_gem_socket", "gem_eq_grid", 2, 110,
+                                 [] { return engine::RefPtr<BaseRender>(engine::MakeRef<EquipGemstoneEqCell>()); });
   eq_grid_->SetSelectCallBack([this](BaseRender* cell) { SelectEqCallback(cell); });
   big_eq_ = engine::MakeRef<EquipGemstoneEqCell>();
   big_eq_->SetName("gem_big_eq");
@@ -106,17 +73,18 @@ void EquipGemstonePage::InitPage(XuiBaseView* view) {
     XUI::AddClickEventListener(cell.get(), [this, k](engine::Node*) { OnClickGemstoneItem(k); });
     sockets_[static_cast<std::size_t>(k - 1)] = cell;
   }
-  bag_list_ = MakeGrid(view_, "ph_gem_bag_list", "layout_gem_socket", "gem_bag_list", 1, 90,
-                       [] { return engine::RefPtr<BaseRender>(engine::MakeRef<EquipGemstoneBagCell>()); });
+  bag_list_ = MakePlaceholderGrid(*view_, "ph_gem_bag_list", "layout_gem_socket", "gem_bag_list", 1, 90,
+                                  [] { return engine::RefPtr<BaseRender>(engine::MakeRef<EquipGemstoneBagCell>()); });
   bag_list_->SetSelectCallBack([this](BaseRender* cell) { SelectGemstoneBagCallback(cell); });
-  btn_list_ = MakeGrid(view_, "ph_gem_btn_list", "layout_gem_compose", "gem_btn_list", 2, 50,
-                       [] { return engine::RefPtr<BaseRender>(engine::MakeRef<EquipGemstoneBtnCell>()); });
+  btn_list_ = MakePlaceholderGrid(*view_, "ph_gem_btn_list", "layout_gem_compose", "gem_btn_list", 2, 50,
+                                  [] { return engine::RefPtr<BaseRender>(engine::MakeRef<EquipGemstoneBtnCell>()); });
   btn_list_->SetSelectCallBack([this](BaseRender* cell) { SelectBagListCallback(cell); });
-  compose_list_ = MakeGrid(view_, "ph_gem_compose_list", "layout_gem_compose", "gem_compose_list", 1, 90,
-                           [] { return engine::RefPtr<BaseRender>(engine::MakeRef<EquipGemstoneBagCell>()); });
+  compose_list_ =
+      MakePlaceholderGrid(*view_, "ph_gem_compose_list", "layout_gem_compose", "gem_compose_list", 1, 90,
+                          [] { return engine::RefPtr<BaseRender>(engine::MakeRef<EquipGemstoneBagCell>()); });
   compose_list_->SetSelectCallBack([this](BaseRender* cell) { SelectComposeBgCallback(cell); });
-  now_cell_ = CellIn(view_->GetNode("layout_gem_now"));
-  next_cell_ = CellIn(view_->GetNode("layout_gem_next"));
+  now_cell_ = ItemCellIn(view_->GetNode("layout_gem_now"));
+  next_cell_ = ItemCellIn(view_->GetNode("layout_gem_next"));
   Show(view_, "img_gold_tick", false);
 
   if (auto* b = view_->GetNode<engine::Button>("btn_onekey"))
@@ -464,12 +432,12 @@ void EquipGemstonePage::UpdataComposePane() {
   if (now_cell_) now_cell_->SetData(row.item);
   if (auto* t = view_->GetNode<engine::Text>("txt_gem_now_name")) {
     t->SetString(ItemName(row.item));
-    t->SetTextColor(ItemColour(row.item));
+    t->SetTextColor(ItemQualityColour(ItemCfg(row.item)));
   }
   if (next_cell_) next_cell_->SetData(*nextItem);
   if (auto* t = view_->GetNode<engine::Text>("txt_gem_next_name")) {
     t->SetString(ItemName(*nextItem));
-    t->SetTextColor(ItemColour(*nextItem));
+    t->SetTextColor(ItemQualityColour(ItemCfg(*nextItem)));
   }
   int tier = 0;
   ItemConfigPtr next_cfg = ItemData::Config(nextItem->item_id);

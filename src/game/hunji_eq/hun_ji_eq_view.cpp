@@ -3,6 +3,7 @@
 #include "audio/audio_manager.h"
 #include "core/render_unit.h"
 #include "engine/widgets.h"
+#include "game/equip_forge/gem_ui_helpers.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/bag/item_data.h"
@@ -18,22 +19,6 @@
 #include "game/common/xui.h"
 #include "game/events/achievement_event_type.h"
 #include "game/role/role_data.h"
-
-namespace {
-ItemDataWrapper ShownItem(int id) {
-  AwardRecord award;
-  award.type = 0;
-  award.id = id;
-  award.count = 1;
-  award.bind = 0;
-  return ItemData::AwardToItem(award);
-}
-
-engine::Color3B Hex(std::string_view hex) {
-  const COLOR3B c = Str2C3b(hex);
-  return {c.r, c.g, c.b};
-}
-}  // namespace
 
 void HunJiEqCell::CreateChild() {
   SetContentSize({110, 130});
@@ -65,7 +50,7 @@ void HunJiEqCell::CreateChild() {
 void HunJiEqCell::OnFlush() {
   const HunJiPosRecord* pos = GetDataAs<HunJiPosRecord>();
   if (!pos) return;
-  cell_->SetData(ShownItem(pos->id));
+  cell_->SetData(OneUnboundItem(pos->id));
   const bool locked = pos->state == 0;
   state_->LoadTexture(ResPath::GetHunJiEq(locked ? "lockText" : "openText"));
   XUI::SetLayoutImgsGrey(cell_.get(), locked);
@@ -109,7 +94,7 @@ void HunJiAchievCell::OnFlush() {
   if (row->IsDone()) {
     if (progress) {
       progress->SetString(std::to_string(target) + "/" + std::to_string(target));
-      progress->SetTextColor(Hex("00ff00"));
+      progress->SetTextColor(HexColour("00ff00"));
     }
     if (row->state.reward == 1) {
       if (engine::Node* n = FindNode("getPic")) n->SetVisible(true);
@@ -120,7 +105,7 @@ void HunJiAchievCell::OnFlush() {
   } else {
     if (progress) {
       progress->SetString(std::to_string(row->finishCount) + "/" + std::to_string(target));
-      progress->SetTextColor(Hex("ff0000"));
+      progress->SetTextColor(HexColour("ff0000"));
     }
     if (engine::Node* n = FindNode("gotoBtn")) n->SetVisible(row->teleId.has_value());
   }
@@ -157,21 +142,11 @@ void HunJiEqView::LoadCallBack(int /*tab*/, int loaded_times) {
     pos_cells_.push_back(cell);
   }
   const std::optional<XuiPlaceholder> area = GetPlaceholder("achievCell");
-  engine::Node* pane = GetNode("achievPane");
-  BaseGrid::Config cfg;
-  cfg.col = 1;
-  cfg.w = area ? area->w : 600;
-  cfg.h = area ? area->h : 520;
-  cfg.row = std::max(1, static_cast<int>(cfg.h / 260));
-  cfg.direction = BaseGrid::Direction::Vertical;
   const nlohmann::json row_layout = area ? area->template_node : nlohmann::json();
-  cfg.itemRender = [row_layout] { return engine::RefPtr<BaseRender>(engine::MakeRef<HunJiAchievCell>(row_layout)); };
-  achiev_list_ = std::make_unique<BaseGrid>();
-  achiev_list_->CreateCells(cfg);
-  achiev_list_->SetGridName("achiev_list");
+  achiev_list_ = MakePlaceholderGrid(*this, "achievCell", "achievPane", "achiev_list", 1, 260, [row_layout] {
+    return engine::RefPtr<BaseRender>(engine::MakeRef<HunJiAchievCell>(row_layout));
+  });
   achiev_list_->SetSelectEnabled(false);
-  if (area) achiev_list_->GetView()->SetPosition(area->x, area->y);
-  if (pane) pane->AddChild(achiev_list_->GetView(), 5);
   if (engine::Node* show = GetNode("seeEqPane")) {
     for (int i = 0; i < 8; ++i) {
       auto cell = engine::MakeRef<BaseCell>();
@@ -238,7 +213,7 @@ void HunJiEqView::RebuildPositions() {
   positions_ = HunJiEqData::GetPositions();
   for (std::size_t i = 0; i < pos_cells_.size() && i < positions_.size(); ++i) pos_cells_[i]->SetData(positions_[i]);
   for (std::size_t i = 0; i < preview_cells_.size() && i < positions_.size(); ++i)
-    preview_cells_[i]->SetData(ShownItem(positions_[i].id));
+    preview_cells_[i]->SetData(OneUnboundItem(positions_[i].id));
 }
 
 void HunJiEqView::SelectPosition(int i) {

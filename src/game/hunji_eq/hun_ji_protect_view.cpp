@@ -1,10 +1,9 @@
 #include "game/hunji_eq/hun_ji_protect_view.h"
 
-#include <cstdio>
-
 #include "audio/audio_manager.h"
 #include "core/stage_consts.h"
 #include "engine/widgets.h"
+#include "game/equip_forge/gem_ui_helpers.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
@@ -19,13 +18,6 @@
 namespace {
 constexpr int kSuperSoulFamily = 12;
 
-ItemConfigPtr Cfg(const ItemDataWrapper& item) { return item.stdItem ? item.stdItem : ItemData::Config(item.item_id); }
-
-engine::Color3B Hex(std::string_view hex) {
-  const COLOR3B c = Str2C3b(hex);
-  return {c.r, c.g, c.b};
-}
-
 // The worn super-soul items, in slot order.
 std::vector<ItemDataWrapper> WornSuperSoul() {
   std::vector<ItemDataWrapper> out;
@@ -35,22 +27,11 @@ std::vector<ItemDataWrapper> WornSuperSoul() {
     if (item) out.push_back(*item);
   return out;
 }
-
-engine::RefPtr<BaseCell> CellIn(engine::Node* parent) {
-  auto cell = engine::MakeRef<BaseCell>();
-  cell->SetIsViewEnabled(false);
-  if (parent) {
-    const engine::Size s = parent->GetContentSize();
-    cell->SetPosition((s.width - BaseCell::kSize) / 2, (s.height - BaseCell::kSize) / 2);
-    parent->AddChild(cell, 1);
-  }
-  return cell;
-}
 }  // namespace
 
 void HunJiProtectEqCell::CreateChild() {
   BuildFromLayout();
-  cell_ = CellIn(FindNode("itemPane"));
+  cell_ = ItemCellIn(FindNode("itemPane"));
   SetTouchEnabled(true);
 }
 
@@ -73,28 +54,18 @@ HunJiProtectView::HunJiProtectView() : XuiBaseView(ViewName::HunJiProtectView) {
 void HunJiProtectView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
   const std::optional<XuiPlaceholder> area = GetPlaceholder("protectEqcell");
-  engine::Node* pane = GetNode("protectEqPane");
-  BaseGrid::Config cfg;
-  cfg.col = 3;
-  cfg.w = area ? area->w : 300;
-  cfg.h = area ? area->h : 360;
-  cfg.row = std::max(1, static_cast<int>(cfg.h / 90));
-  cfg.direction = BaseGrid::Direction::Vertical;
   const nlohmann::json row_layout = area ? area->template_node : nlohmann::json();
-  cfg.itemRender = [row_layout] { return engine::RefPtr<BaseRender>(engine::MakeRef<HunJiProtectEqCell>(row_layout)); };
-  list_ = std::make_unique<BaseGrid>();
-  list_->CreateCells(cfg);
-  list_->SetGridName("protect_list");
-  if (area) list_->GetView()->SetPosition(area->x, area->y);
-  if (pane) pane->AddChild(list_->GetView(), 5);
+  list_ = MakePlaceholderGrid(*this, "protectEqcell", "protectEqPane", "protect_list", 3, 90, [row_layout] {
+    return engine::RefPtr<BaseRender>(engine::MakeRef<HunJiProtectEqCell>(row_layout));
+  });
   list_->SetSelectCallBack([this](BaseRender* cell) {
     const ItemDataWrapper* item = cell ? cell->GetDataAs<ItemDataWrapper>() : nullptr;
     if (!item) return;
     selectItem = *item;
     FlushCost();
   });
-  eq_cell_ = CellIn(GetNode("showEqPane"));
-  cost_cell_ = CellIn(GetNode("showItemPane"));
+  eq_cell_ = ItemCellIn(GetNode("showEqPane"));
+  cost_cell_ = ItemCellIn(GetNode("showItemPane"));
   if (auto* scroll = GetNode<engine::ScrollView>("protectMessagePane")) {
     auto text = engine::RichText::Create();
     text->SetName("protectMessage");
@@ -152,12 +123,10 @@ void HunJiProtectView::FlushCost() {
     return;
   }
   if (eq_cell_) eq_cell_->SetData(*selectItem);
-  ItemConfigPtr cfg = Cfg(*selectItem);
+  ItemConfigPtr cfg = ItemCfg(*selectItem);
   if (eq_name) {
-    char hex[16];
-    std::snprintf(hex, sizeof hex, "%06x", static_cast<unsigned>(cfg ? cfg->color : 0));
     eq_name->SetString(cfg ? cfg->name : "");
-    eq_name->SetTextColor(Hex(std::string_view(hex, 6)));
+    eq_name->SetTextColor(ItemQualityColour(cfg));
   }
   const std::optional<ServerConsume> cost = cfg ? QuenchElementData::GetSuperSoulCost(cfg->type) : std::nullopt;
   if (cost) {
@@ -172,7 +141,7 @@ void HunJiProtectView::FlushCost() {
     if (item_name) {
       item_name->SetString((cost_cfg ? cost_cfg->name : "") + ":" + std::to_string(have) + "/" +
                            std::to_string(cost->count));
-      item_name->SetTextColor(Hex(have >= cost->count ? "00ff00" : "ff0000"));
+      item_name->SetTextColor(HexColour(have >= cost->count ? "00ff00" : "ff0000"));
     }
   } else {
     if (cost_cell_) cost_cell_->ClearData();

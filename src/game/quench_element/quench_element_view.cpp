@@ -1,11 +1,11 @@
 #include "game/quench_element/quench_element_view.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "audio/audio_manager.h"
 #include "core/stage_consts.h"
 #include "engine/widgets.h"
+#include "game/equip_forge/gem_ui_helpers.h"
 #include "game/bag/bag_data.h"
 #include "game/common/colours.h"
 #include "game/common/desc_tip.h"
@@ -23,15 +23,6 @@
 namespace {
 QuenchElementData* Data() { return QuenchElementCtrl::Instance ? QuenchElementCtrl::Instance->Data() : nullptr; }
 
-ItemConfigPtr Cfg(const ItemDataWrapper& item) { return item.stdItem ? item.stdItem : ItemData::Config(item.item_id); }
-
-engine::Color3B QualityColour(const ItemConfigPtr& cfg) {
-  char hex[16];
-  std::snprintf(hex, sizeof hex, "%06x", static_cast<unsigned>(cfg ? cfg->color : 0));
-  const COLOR3B c = Str2C3b(std::string_view(hex, 6));
-  return {c.r, c.g, c.b};
-}
-
 void ShowNode(XuiBaseView& v, std::string_view name, bool on) {
   if (engine::Node* n = v.GetNode(name)) n->SetVisible(on);
 }
@@ -42,20 +33,9 @@ void ShowItemName(engine::Text* t, const ItemDataWrapper* item) {
     t->SetString("");
     return;
   }
-  ItemConfigPtr cfg = Cfg(*item);
+  ItemConfigPtr cfg = ItemCfg(*item);
   t->SetString(cfg ? cfg->name : "");
-  t->SetTextColor(QualityColour(cfg));
-}
-
-engine::RefPtr<BaseCell> CellIn(engine::Node* parent) {
-  auto cell = engine::MakeRef<BaseCell>();
-  cell->SetIsViewEnabled(false);
-  if (parent) {
-    const engine::Size s = parent->GetContentSize();
-    cell->SetPosition((s.width - BaseCell::kSize) / 2, (s.height - BaseCell::kSize) / 2);
-    parent->AddChild(cell, 1);
-  }
-  return cell;
+  t->SetTextColor(ItemQualityColour(cfg));
 }
 
 // The worn items of the basic positions whose tier reaches the table's minimum.
@@ -66,7 +46,7 @@ std::vector<ItemDataWrapper> EligibleEquipment() {
   const int need = QuenchElementData::GetNeedEquipTier();
   for (const auto& [key, item] : EquipData::Instance->GetDataList2(*slots)) {
     if (!item) continue;
-    ItemConfigPtr cfg = Cfg(*item);
+    ItemConfigPtr cfg = ItemCfg(*item);
     if (cfg && cfg->tier >= need) out.push_back(*item);
   }
   return out;
@@ -96,7 +76,7 @@ void QuenchElementEqCell::OnFlush() {
   }
   cell_->SetData(*item);
   bool dot = false;
-  ItemConfigPtr cfg = Cfg(*item);
+  ItemConfigPtr cfg = ItemCfg(*item);
   QuenchElementData* d = Data();
   if (cfg && d && ItemData::Instance) {
     auto it = d->GetNeedUpLvItem().find(cfg->type);
@@ -143,31 +123,14 @@ QuenchElementView::QuenchElementView() : XuiBaseView(ViewName::QuenchElementView
 
 void QuenchElementView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
-  auto make_grid = [this](std::string_view ph, std::string_view pane, std::string name, int col, auto factory) {
-    auto grid = std::make_unique<BaseGrid>();
-    const std::optional<XuiPlaceholder> area = GetPlaceholder(ph);
-    engine::Node* parent = GetNode(pane);
-    BaseGrid::Config cfg;
-    cfg.col = col;
-    cfg.row = 3;
-    cfg.w = area ? area->w : 300;
-    cfg.h = area ? area->h : 300;
-    cfg.direction = BaseGrid::Direction::Vertical;
-    cfg.itemRender = factory;
-    grid->CreateCells(cfg);
-    grid->SetGridName(std::move(name));
-    if (area) grid->GetView()->SetPosition(area->x, area->y);
-    if (parent) parent->AddChild(grid->GetView(), 5);
-    return grid;
-  };
-  eq_list_ = make_grid("eqcell", "eqPane", "eq_list", 3,
-                       [] { return engine::RefPtr<BaseRender>(engine::MakeRef<QuenchElementEqCell>()); });
+  eq_list_ = MakePlaceholderGrid(*this, "eqcell", "eqPane", "eq_list", 3, BaseCell::kSize + 10,
+                                 [] { return engine::RefPtr<BaseRender>(engine::MakeRef<QuenchElementEqCell>()); });
   eq_list_->SetSelectCallBack([this](BaseRender* cell) { SelectEqCallback(cell, cell ? cell->GetIndex() : -1); });
-  item_list_ = make_grid("itemcell", "itemPane", "item_list", 1,
-                         [] { return engine::RefPtr<BaseRender>(engine::MakeRef<QuenchElementItemCell>()); });
+  item_list_ = MakePlaceholderGrid(*this, "itemcell", "itemPane", "item_list", 1, BaseCell::kSize + 10,
+                                   [] { return engine::RefPtr<BaseRender>(engine::MakeRef<QuenchElementItemCell>()); });
   item_list_->SetSelectCallBack([this](BaseRender* cell) { SelectItemCallback(cell); });
-  showEqCell = CellIn(GetNode("showEqPane"));
-  showItemCell = CellIn(GetNode("showItemPane"));
+  showEqCell = ItemCellIn(GetNode("showEqPane"));
+  showItemCell = ItemCellIn(GetNode("showItemPane"));
   if (engine::Node* pane = GetNode("successEffPane")) {
     successEff = engine::AnimSprite::Create("", "", 1, FrameTime::Effect);
     successEff->SetName("successEff");
@@ -273,7 +236,7 @@ void QuenchElementView::UpdataShowEq() {
 void QuenchElementView::FlushItemPane() {
   std::vector<QuenchItemRow> rows;
   QuenchElementData* d = Data();
-  ItemConfigPtr eq_cfg = selectEq ? Cfg(*selectEq) : nullptr;
+  ItemConfigPtr eq_cfg = selectEq ? ItemCfg(*selectEq) : nullptr;
   if (d && eq_cfg && BagData::Instance) {
     auto it = d->GetNeedUpLvItem().find(eq_cfg->type);
     if (it != d->GetNeedUpLvItem().end()) {
@@ -306,12 +269,7 @@ void QuenchElementView::SelectItemCallback(BaseRender* cell) {
 
 void QuenchElementView::UpdataShowItem() {
   if (selectItem && selectItem->item) {
-    AwardRecord award;
-    award.type = 0;
-    award.id = selectItem->item->item_id;
-    award.count = 1;
-    award.bind = 0;
-    const ItemDataWrapper one = ItemData::AwardToItem(award);
+    const ItemDataWrapper one = OneUnboundItem(selectItem->item->item_id);
     if (showItemCell) showItemCell->SetData(one);
     ShowItemName(GetNode<engine::Text>("itemName"), &one);
   } else {
@@ -331,9 +289,9 @@ void QuenchElementView::UpdataAddAtt() {
     btn = false;
     tips.clear();
   };
-  ItemConfigPtr eq_cfg = selectEq ? Cfg(*selectEq) : nullptr;
+  ItemConfigPtr eq_cfg = selectEq ? ItemCfg(*selectEq) : nullptr;
   if (selectItem && selectItem->item && eq_cfg) {
-    ItemConfigPtr it_cfg = Cfg(*selectItem->item);
+    ItemConfigPtr it_cfg = ItemCfg(*selectItem->item);
     const int tier = it_cfg ? it_cfg->tier : 0;
     if (std::optional<std::vector<AttrRecord>> attrs = QuenchElementData::GetLevelAttrs(eq_cfg->type, tier)) {
       AttrColours colours;
@@ -365,7 +323,7 @@ void QuenchElementView::SetRich(std::string_view node, const std::string& text) 
 
 void QuenchElementView::OnClickBtn() {
   if (!selectEq || !selectItem || !selectItem->item || !selectEq->series || !QuenchElementCtrl::Instance) return;
-  ItemConfigPtr cfg = Cfg(*selectItem->item);
+  ItemConfigPtr cfg = ItemCfg(*selectItem->item);
   QuenchElementCtrl::Instance->SendUpQuenchElementLv(*selectEq->series, cfg ? cfg->tier : 0);
 }
 

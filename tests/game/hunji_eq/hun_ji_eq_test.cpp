@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bag.pb.h"
+#include "game/equip_forge/gem_messages.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "equip.pb.h"
@@ -29,16 +29,6 @@
 #include "support/offered_windows.h"
 
 namespace {
-ItemRecord Item(int id, std::uint32_t code, int slot = 0, int quench = 0, int num = 1) {
-  ItemRecord r;
-  r.mutable_series()->set_date(4);
-  r.mutable_series()->set_code(code);
-  r.set_item_id(id);
-  r.set_num(num);
-  r.set_deport_id(slot);
-  r.set_quench_element_lv(quench);
-  return r;
-}
 
 std::vector<int> Ids(const std::vector<HunJiAchievRow>& rows) {
   std::vector<int> out;
@@ -136,16 +126,8 @@ class HunJiProtectTest : public InGameTest {
     h.Push(m);
     h.Step(2);
   }
-  void Wear(const ItemRecord& r) {
-    SCOneEquip msg;
-    *msg.mutable_equip() = r;
-    Push(msg);
-  }
-  void Bag(const ItemRecord& r) {
-    SCAddOneItemToBag msg;
-    *msg.mutable_equip() = r;
-    Push(msg);
-  }
+  void Wear(const ItemRecord& r) { Push(WearMsg(r)); }
+  void Bag(const ItemRecord& r) { Push(BagAdd(r)); }
   HunJiProtectView& Open() {
     ViewManager::Instance->Open(ViewName::HunJiProtectView);
     h.Step(3);
@@ -170,10 +152,10 @@ TEST_F(HunJiProtectTest, NothingWornShowsTheHintAndDisablesTheButton) {
 }
 
 TEST_F(HunJiProtectTest, TheCostComesFromTheTypesEntryInRedWhileShort) {
-  Wear(Item(4001, 1, 94));     // type 92: entry 1, three of 2601
-  Wear(Item(4005, 2, 98));     // type 96: entry 5, two of 2602
-  Wear(Item(4001, 3, 95, 1));  // protected already
-  Bag(Item(2601, 20, 0, 0, 2));
+  Wear(GemItem(4001, 1, 1, 94));     // type 92: entry 1, three of 2601
+  Wear(GemItem(4005, 2, 1, 98));     // type 96: entry 5, two of 2602
+  Wear(GemItem(4001, 3, 1, 95, 1));  // protected already
+  Bag(GemItem(2601, 20, 2, 0, 0));
   HunJiProtectView& v = Open();
   ASSERT_EQ(v.GetList()->GetDataList().size(), 2u);
   EXPECT_FALSE(BtnEnabled(v)) << "nothing is chosen by the window";
@@ -184,14 +166,14 @@ TEST_F(HunJiProtectTest, TheCostComesFromTheTypesEntryInRedWhileShort) {
   ASSERT_TRUE(h.Click(v.GetList()->GetCell(1)));
   EXPECT_EQ(ItemNameText(v), "高级魂玑护符:0/2");
   // A bag change that leaves the selection keeps it and refreshes the count.
-  Bag(Item(2602, 21, 0, 0, 2));
+  Bag(GemItem(2602, 21, 2, 0, 0));
   EXPECT_EQ(ItemNameText(v), "高级魂玑护符:2/2");
   ASSERT_NE(v.GetSelectItem(), nullptr);
   EXPECT_EQ(v.GetSelectItem()->item_id, 4005);
 }
 
 TEST_F(HunJiProtectTest, AProtectionThatLandsPlaysOnceAndEmptiesTheSelection) {
-  Wear(Item(4001, 1, 94));
+  Wear(GemItem(4001, 1, 1, 94));
   HunJiProtectView& v = Open();
   ASSERT_TRUE(h.Click(v.GetList()->GetCell(0)));
   ASSERT_TRUE(h.Click(v.GetNode("btn")));
@@ -199,8 +181,8 @@ TEST_F(HunJiProtectTest, AProtectionThatLandsPlaysOnceAndEmptiesTheSelection) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].lv(), 1);
   EXPECT_EQ(sent[0].series().code(), 1u);
-  Wear(Item(4001, 1, 94, 1));
-  Bag(Item(2601, 20, 0, 0, 1));
+  Wear(GemItem(4001, 1, 1, 94, 1));
+  Bag(GemItem(2601, 20, 1, 0, 0));
   EXPECT_EQ(v.success_plays, 1);
   EXPECT_EQ(v.GetSelectItem(), nullptr);
   EXPECT_FALSE(BtnEnabled(v));

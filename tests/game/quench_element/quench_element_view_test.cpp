@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bag.pb.h"
+#include "game/equip_forge/gem_messages.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "equip.pb.h"
@@ -23,16 +23,6 @@
 #include "support/offered_windows.h"
 
 namespace {
-ItemRecord Item(int id, std::uint32_t code, int slot = 0, int quench = 0) {
-  ItemRecord r;
-  r.mutable_series()->set_date(3);
-  r.mutable_series()->set_code(code);
-  r.set_item_id(id);
-  r.set_num(1);
-  r.set_deport_id(slot);
-  r.set_quench_element_lv(quench);
-  return r;
-}
 
 std::string Plain(const engine::RichText* r) {
   std::string out;
@@ -54,15 +44,11 @@ class QuenchElementViewTest : public InGameTest {
     RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 100);
   }
   void Wear(const ItemRecord& r) {
-    SCOneEquip msg;
-    *msg.mutable_equip() = r;
-    h.Push(msg);
+    h.Push(WearMsg(r));
     h.Step(2);
   }
   void Bag(const ItemRecord& r) {
-    SCAddOneItemToBag msg;
-    *msg.mutable_equip() = r;
-    h.Push(msg);
+    h.Push(BagAdd(r));
     h.Step(2);
   }
   QuenchElementView& Open() {
@@ -83,10 +69,10 @@ class QuenchElementViewTest : public InGameTest {
 };
 
 TEST_F(QuenchElementViewTest, ItemsAboveTheLevelListHighestFirstAndTheHighestIsChosen) {
-  Wear(Item(1001, 1, 0, 2));
-  Bag(Item(2502, 11));
-  Bag(Item(2505, 12));
-  Bag(Item(2503, 13));
+  Wear(GemItem(1001, 1, 1, 0, 2));
+  Bag(GemItem(2502, 11));
+  Bag(GemItem(2505, 12));
+  Bag(GemItem(2503, 13));
   QuenchElementView& v = Open();
   ASSERT_NE(v.GetSelectEq(), nullptr);
   EXPECT_EQ(RowLevels(v), (std::vector<int>{5, 3}));
@@ -101,21 +87,21 @@ TEST_F(QuenchElementViewTest, ItemsAboveTheLevelListHighestFirstAndTheHighestIsC
 }
 
 TEST_F(QuenchElementViewTest, APreviewShowsTheShieldOnlyForAPositiveProtectionCount) {
-  Wear(Item(1001, 1, 0, 0));
-  Bag(Item(2503, 13));
+  Wear(GemItem(1001, 1, 1, 0, 0));
+  Bag(GemItem(2503, 13));
   QuenchElementView& v = Open();
   const std::string with = Plain(v.GetNode<engine::RichText>("addAttText"));
   EXPECT_NE(with.find("quenchelementdun"), std::string::npos) << with;
   EXPECT_NE(with.find("3"), std::string::npos);
   // Level 4 carries a count of 0: the plain attribute text.
-  Bag(Item(2504, 14));
+  Bag(GemItem(2504, 14));
   const std::string plain = Plain(v.GetNode<engine::RichText>("addAttText"));
   EXPECT_EQ(plain.find("quenchelementdun"), std::string::npos) << plain;
   EXPECT_TRUE(Shown(v, "btn"));
 }
 
 TEST_F(QuenchElementViewTest, TheTopLevelHidesTheButtonAndNoEligibleItemShowsBothHints) {
-  Wear(Item(1001, 1, 0, 5));
+  Wear(GemItem(1001, 1, 1, 0, 5));
   QuenchElementView& v = Open();
   EXPECT_TRUE(Shown(v, "maxtLvText"));
   EXPECT_FALSE(Shown(v, "btn"));
@@ -123,7 +109,7 @@ TEST_F(QuenchElementViewTest, TheTopLevelHidesTheButtonAndNoEligibleItemShowsBot
   EXPECT_FALSE(Shown(v, "eqTipsPane"));
   // The item taken off: nothing is eligible any more.
   SCTakeOffOneEquip off;
-  off.mutable_series()->set_date(3);
+  off.mutable_series()->set_date(7);
   off.mutable_series()->set_code(1);
   h.Push(off);
   h.Step();
@@ -133,18 +119,18 @@ TEST_F(QuenchElementViewTest, TheTopLevelHidesTheButtonAndNoEligibleItemShowsBot
 }
 
 TEST_F(QuenchElementViewTest, AQuenchThatLandsPlaysTheEffectOnceAndTheRedDotFollowsTheBag) {
-  Wear(Item(1001, 1, 0, 1));
+  Wear(GemItem(1001, 1, 1, 0, 1));
   QuenchElementView& v = Open();
   auto* cell = dynamic_cast<QuenchElementEqCell*>(v.GetEqList()->GetCell(0));
   ASSERT_NE(cell, nullptr);
   EXPECT_FALSE(cell->IsRemindShown());
-  Bag(Item(2502, 12));
+  Bag(GemItem(2502, 12));
   cell = dynamic_cast<QuenchElementEqCell*>(v.GetEqList()->GetCell(0));
   EXPECT_TRUE(cell->IsRemindShown());
   // The server's answer: the worn record at level 2 and the quench item used up.
-  Wear(Item(1001, 1, 0, 2));
+  Wear(GemItem(1001, 1, 1, 0, 2));
   SCDeleteOneItem del;
-  del.mutable_series()->set_date(3);
+  del.mutable_series()->set_date(7);
   del.mutable_series()->set_code(12);
   h.Push(del);
   h.Step();
@@ -153,10 +139,10 @@ TEST_F(QuenchElementViewTest, AQuenchThatLandsPlaysTheEffectOnceAndTheRedDotFoll
 }
 
 TEST_F(QuenchElementViewTest, TwoLossesLeaveOneTipNamingTheSecondItem) {
-  Wear(Item(1001, 1, 0, 2));
-  Wear(Item(1002, 2, 1, 3));
-  Wear(Item(1001, 3, 0, 0));
-  Wear(Item(1002, 4, 1, 0));
+  Wear(GemItem(1001, 1, 1, 0, 2));
+  Wear(GemItem(1002, 2, 1, 1, 3));
+  Wear(GemItem(1001, 3, 1, 0, 0));
+  Wear(GemItem(1002, 4, 1, 1, 0));
   ASSERT_NE(MainuiTipIcons::Get(MAINUI_TIP_TYPE::QUENCHELEMENT), nullptr);
   MainuiTipIcons::Tap(MAINUI_TIP_TYPE::QUENCHELEMENT);
   h.Step(3);
