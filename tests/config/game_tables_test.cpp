@@ -93,6 +93,9 @@ const std::vector<FileNames> kFiles = {
     {kServer + "item/CommonSceneConfig", {"CommonSceneConfig"}},
     {kGuide + "client_map_labels_cfg", {"MapLabels"}},
     {kGuide + "unlimited_privcard_cfg", {"UnlimitedPrivCardConfig"}},
+    {kServer + "equip/DiamondConfig", {"DiamondConfig"}},
+    {kServer + "equip/EquipQuenchCfg", {"EquipQuenchCfg"}},
+    {kServer + "equip/CommonEquipUnLockConfig", {"CommonEquipUnLockConfig"}},
     {kGuide + "client_openserver_athletic_rank_jump_cfg", {"ClientOpenSeverAthleticRankJumpCfg"}},
 };
 

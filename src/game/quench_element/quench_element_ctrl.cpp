@@ -3,10 +3,38 @@
 #include <cstdio>
 #include <string>
 
+#include "core/login_event_type.h"
 #include "game/bag/item_data.h"
 #include "game/common/language.h"
 #include "game/mainui/mainui_tip_icons.h"
+#include "game/quench_element/quench_element_view.h"
+#include "quench_element.pb.h"
 #include "runtime/format_text.h"
+
+QuenchElementCtrl::QuenchElementCtrl() {
+  if (Instance != this) return;
+  data_ = std::make_unique<QuenchElementData>();
+  view_ = MakeView<QuenchElementView>();
+  Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] {
+    if (data_) data_->Incfg();
+  });
+}
+
+QuenchElementCtrl::~QuenchElementCtrl() {
+  view_.reset();
+  alert_.reset();
+  data_.reset();
+}
+
+void QuenchElementCtrl::SendUpQuenchElementLv(const ItemSeries& series, int lv) {
+  auto& msg = NewProtocol<CSReqUpQuenchElementLv>();
+  if (!series.IsEmpty()) {
+    msg.mutable_series()->set_date(series.date());
+    msg.mutable_series()->set_code(series.code());
+  }
+  msg.set_lv(lv);
+  SendProtocol(msg);
+}
 
 void QuenchElementCtrl::OnShowTips(const ItemDataWrapper& item) {
   ItemConfigPtr cfg = item.stdItem ? item.stdItem : ItemData::Config(item.item_id);

@@ -59,6 +59,8 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl, SingletonPoli
   Alert* GetVipAlert() const { return vip_alert_.get(); }
   // Closes the item tip when it shows an item's ways.
   void CloseGetWayTipTip();
+  // The gem suit rows, each with how many socketed gems reach its level.
+  void OpenGemstoneTaoZhuang();
 
   // The bag's shortage and offer tips live with the other tips; the bag opens them by name,
   // the trial-equipment tip and the quick-use window through these.

@@ -1,0 +1,191 @@
+// The super-soul positions and the protect window over the shipped representative unlock
+// table: position 1 (type 92) has achievements 9201, 9202, 9203 (targets 1, 80, 10), position 2
+// one, position 5 one; super-soul item 4001 is type 92 (protect cost 3 of item 2601), 4005
+// type 96 (2 of item 2602).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/equip_forge/gem_messages.h"
+#include "engine/text.h"
+#include "engine/widgets.h"
+#include "equip.pb.h"
+#include "game/achieve/achieve_data.h"
+#include "game/common/obj_attr.h"
+#include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/events/achievement_event_type.h"
+#include "game/guide/fun_open.h"
+#include "game/hunji_eq/hun_ji_eq_ctrl.h"
+#include "game/hunji_eq/hun_ji_eq_view.h"
+#include "game/hunji_eq/hun_ji_protect_view.h"
+#include "game/role/role_data.h"
+#include "quench_element.pb.h"
+#include "runtime/event_system.h"
+#include "support/in_game_test.h"
+#include "support/offered_windows.h"
+
+namespace {
+
+std::vector<int> Ids(const std::vector<HunJiAchievRow>& rows) {
+  std::vector<int> out;
+  for (const HunJiAchievRow& r : rows) out.push_back(r.achieveId);
+  return out;
+}
+}  // namespace
+
+class HunJiEqTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    test_support::RaiseRoleForEveryEntry();
+    RoleData::Instance->SetAttr(OBJ_ATTR::PROP_ACTOR_EQUIP_UNLOCK, 0);
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 100);
+    AchieveData::Instance->SetEventCounts({});
+  }
+  void AchievementsChanged() {
+    GlobalEventSystem::Fire(AchievementEventType::ACHIEVE_DATA_CHANGE);
+    h.Step(2);
+  }
+  int Dot() { return RemindManager::Instance->GetRemind(RemindName::HunJiEqView); }
+  HunJiPosRecord Position(int i) { return HunJiEqData::GetPositions()[static_cast<std::size_t>(i - 1)]; }
+};
+
+TEST_F(HunJiEqTest, AllEightUnlockedHideTheWindowAndClearTheDot) {
+  AchieveData::Instance->SetFinish(9201);
+  AchievementsChanged();
+  EXPECT_TRUE(HunJiEqCtrl::Instance->IsShowHunJiEqBtn());
+  EXPECT_EQ(Dot(), 1);
+  RoleData::Instance->SetAttr(OBJ_ATTR::PROP_ACTOR_EQUIP_UNLOCK, 0xFF);
+  AchievementsChanged();
+  EXPECT_FALSE(HunJiEqCtrl::Instance->IsShowHunJiEqBtn());
+  EXPECT_FALSE(FunOpen::Instance->CheckFunOpen(ViewName::HunJiEqView).ok);
+  EXPECT_EQ(Dot(), 0);
+}
+
+TEST_F(HunJiEqTest, RowsSortClaimableThenUnfinishedThenClaimed) {
+  // A (9201) claimed, B (9202) not finished, C (9203) claimable.
+  AchieveData::Instance->SetFinish(9201);
+  AchieveData::Instance->SetReward(9201, 1);
+  AchieveData::Instance->SetFinish(9203);
+  const std::vector<HunJiAchievRow> rows = HunJiEqData::GetAchievRows(Position(1));
+  EXPECT_EQ(Ids(rows), (std::vector<int>{9203, 9202, 9201}));
+  ASSERT_EQ(rows.size(), 3u);
+  // The claimed key is index x 10^11: beyond 32 bits.
+  EXPECT_EQ(rows[2].sortIndex, 100000000000LL);
+  EXPECT_EQ(rows[1].sortIndex, 20000);
+  EXPECT_EQ(rows[0].sortIndex, 3);
+}
+
+TEST_F(HunJiEqTest, ACounterAtItsTargetIsClaimableYetSortsAmongTheUnfinished) {
+  AchieveData::Instance->SetEventCounts({{92012, 80}});  // 9202 reaches 80 of 80 without finish
+  AchieveData::Instance->SetFinish(9203);
+  AchieveData::Instance->SetReward(9203, 1);
+  AchievementsChanged();
+  EXPECT_EQ(Dot(), 1);
+  EXPECT_EQ(Ids(HunJiEqData::GetAchievRows(Position(1))), (std::vector<int>{9201, 9202, 9203}));
+
+  test_support::OpenEveryWindow();
+  ViewManager::Instance->Open(ViewName::HunJiEqView);
+  h.Step(3);
+  auto* view = h.Window<HunJiEqView>(ViewName::HunJiEqView);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->GetChosen(), 1);
+  ASSERT_NE(view->GetPosCell(1), nullptr);
+  EXPECT_TRUE(view->GetPosCell(1)->IsTipShown());
+  EXPECT_FALSE(view->GetPosCell(2)->IsTipShown());
+  // The second row (9202): target twice in green, the claim button, no go button.
+  BaseRender* row = view->GetAchievList()->GetCell(1);
+  ASSERT_NE(row, nullptr);
+  auto* progress = dynamic_cast<engine::Text*>(row->FindDescendantByName("nowNumText"));
+  ASSERT_NE(progress, nullptr);
+  EXPECT_EQ(progress->GetString(), "80/80");
+  EXPECT_TRUE(row->FindDescendantByName("getBtn")->IsVisible());
+  EXPECT_FALSE(row->FindDescendantByName("gotoBtn")->IsVisible());
+  ASSERT_TRUE(h.Click(row->FindDescendantByName("getBtn")));
+
+  // An unlock change while position 5 is chosen keeps position 5.
+  view->SelectPosition(5);
+  RoleData::Instance->SetAttr(OBJ_ATTR::PROP_ACTOR_EQUIP_UNLOCK, 1);
+  h.Step();
+  EXPECT_EQ(view->GetChosen(), 5);
+  EXPECT_FALSE(view->GetPosCell(1)->IsTipShown()) << "an unlocked position shows no mark";
+}
+
+class HunJiProtectTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    test_support::OpenEveryWindow();
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 100);
+  }
+  void Push(const google::protobuf::Message& m) {
+    h.Push(m);
+    h.Step(2);
+  }
+  void Wear(const ItemRecord& r) { Push(WearMsg(r)); }
+  void Bag(const ItemRecord& r) { Push(BagAdd(r)); }
+  HunJiProtectView& Open() {
+    ViewManager::Instance->Open(ViewName::HunJiProtectView);
+    h.Step(3);
+    return *h.Window<HunJiProtectView>(ViewName::HunJiProtectView);
+  }
+  bool BtnEnabled(HunJiProtectView& v) {
+    auto* b = v.GetNode<engine::Button>("btn");
+    return b && b->IsEnabled();
+  }
+  std::string ItemNameText(HunJiProtectView& v) {
+    auto* t = v.GetNode<engine::Text>("itemName");
+    return t ? t->GetString() : "";
+  }
+};
+
+TEST_F(HunJiProtectTest, NothingWornShowsTheHintAndDisablesTheButton) {
+  HunJiProtectView& v = Open();
+  EXPECT_TRUE(v.GetList()->GetDataList().empty());
+  EXPECT_TRUE(v.GetNode("eqTipsPane")->IsVisible());
+  EXPECT_FALSE(BtnEnabled(v));
+  EXPECT_EQ(ItemNameText(v), "");
+}
+
+TEST_F(HunJiProtectTest, TheCostComesFromTheTypesEntryInRedWhileShort) {
+  Wear(GemItem(4001, 1, 1, 94));     // type 92: entry 1, three of 2601
+  Wear(GemItem(4005, 2, 1, 98));     // type 96: entry 5, two of 2602
+  Wear(GemItem(4001, 3, 1, 95, 1));  // protected already
+  Bag(GemItem(2601, 20, 2, 0, 0));
+  HunJiProtectView& v = Open();
+  ASSERT_EQ(v.GetList()->GetDataList().size(), 2u);
+  EXPECT_FALSE(BtnEnabled(v)) << "nothing is chosen by the window";
+  ASSERT_TRUE(h.Click(v.GetList()->GetCell(0)));
+  EXPECT_EQ(ItemNameText(v), "魂玑护符:2/3");
+  EXPECT_EQ(v.GetNode<engine::Text>("itemName")->GetTextColor(), (engine::Color3B{0xff, 0, 0}));
+  EXPECT_TRUE(BtnEnabled(v));
+  ASSERT_TRUE(h.Click(v.GetList()->GetCell(1)));
+  EXPECT_EQ(ItemNameText(v), "高级魂玑护符:0/2");
+  // A bag change that leaves the selection keeps it and refreshes the count.
+  Bag(GemItem(2602, 21, 2, 0, 0));
+  EXPECT_EQ(ItemNameText(v), "高级魂玑护符:2/2");
+  ASSERT_NE(v.GetSelectItem(), nullptr);
+  EXPECT_EQ(v.GetSelectItem()->item_id, 4005);
+}
+
+TEST_F(HunJiProtectTest, AProtectionThatLandsPlaysOnceAndEmptiesTheSelection) {
+  Wear(GemItem(4001, 1, 1, 94));
+  HunJiProtectView& v = Open();
+  ASSERT_TRUE(h.Click(v.GetList()->GetCell(0)));
+  ASSERT_TRUE(h.Click(v.GetNode("btn")));
+  const auto sent = h.Sent<CSReqUpQuenchElementLv>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].lv(), 1);
+  EXPECT_EQ(sent[0].series().code(), 1u);
+  Wear(GemItem(4001, 1, 1, 94, 1));
+  Bag(GemItem(2601, 20, 1, 0, 0));
+  EXPECT_EQ(v.success_plays, 1);
+  EXPECT_EQ(v.GetSelectItem(), nullptr);
+  EXPECT_FALSE(BtnEnabled(v));
+  EXPECT_TRUE(v.GetList()->GetDataList().empty());
+  EXPECT_TRUE(v.GetNode("eqTipsPane")->IsVisible());
+}
