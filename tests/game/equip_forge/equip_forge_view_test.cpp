@@ -14,6 +14,7 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/equip_forge/equip_forge_view.h"
+#include "game/equip_forge/equip_gemstone_page.h"
 #include "game/equip_forge/equip_godplate_suit_view.h"
 #include "game/equip_forge/pages/eqp_forge_strength_page.h"
 #include "game/super_member/super_member_data.h"
@@ -75,9 +76,9 @@ TEST_F(ForgeViewTest, TheBarHidesElementExtractionAndTheGemsTabDropsTheFrame) {
   EXPECT_EQ(v->title_path, ResPath::GetEquipForge("title1"));
   ASSERT_TRUE(v->GetNode("frame_window"));
   EXPECT_FALSE(v->GetNode("frame_window")->IsVisible());
-  auto* hosted = dynamic_cast<HostedTabPage*>(v->GetPage(TabIndex::equip_gemstone));
-  ASSERT_TRUE(hosted);
-  EXPECT_GE(hosted->update_count, 1) << "the gems tab's flush reaches its page";
+  auto* gems = dynamic_cast<EquipGemstonePage*>(v->GetPage(TabIndex::equip_gemstone));
+  ASSERT_TRUE(gems);
+  EXPECT_TRUE(gems->GetEqGrid()) << "the gems tab's layout reaches its page";
   ASSERT_TRUE(h.Click(bar->GetToggle(1)));
   h.Step(8);
   EXPECT_EQ(v->title_path, ResPath::GetEquipForge("title"));
