@@ -21,6 +21,8 @@
 namespace {
 struct ChatMsgInputStatics {
   bool Is_Open_Send_CD = false;
+  std::int64_t private_role_id = 0;
+  std::string private_role_name;
 };
 
 constexpr std::string_view kGm = "/gm";
@@ -132,3 +134,13 @@ ChatMsgInput::SendResult ChatMsgInput::SendTextMsg(int channel, std::string_view
   if (TimeCtrl::Instance) TimeCtrl::Instance->SendTimeReq();
   return SendResult::Sent;
 }
+
+void ChatMsgInput::SetPrivateTarget(std::int64_t role_id, std::string_view name) {
+  ChatMsgInputStatics& s = Globals().Slot<ChatMsgInputStatics>();
+  s.private_role_id = role_id;
+  s.private_role_name = std::string(name);
+}
+
+std::int64_t ChatMsgInput::PrivateRoleId() { return Globals().Slot<ChatMsgInputStatics>().private_role_id; }
+
+const std::string& ChatMsgInput::PrivateRoleName() { return Globals().Slot<ChatMsgInputStatics>().private_role_name; }

@@ -2,6 +2,8 @@
 // What the chat input bar and the horn input do with a typed line before it goes out: a "/gm"
 // line is a game-master command, a "/cmd" line belongs to the developer console; neither is
 // sent as chat.
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 struct ChatMsgInput {
@@ -23,4 +25,9 @@ struct ChatMsgInput {
   static SendResult SendTextMsg(int channel, std::string_view line, std::string_view private_name = {});
   // The channel's most characters, 60 when no table lists it.
   static int TextLimit(int channel);
+
+  // The partner the private line goes to, set with both his role id and his name.
+  static void SetPrivateTarget(std::int64_t role_id, std::string_view name);
+  static std::int64_t PrivateRoleId();
+  static const std::string& PrivateRoleName();
 };

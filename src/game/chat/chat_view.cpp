@@ -88,6 +88,7 @@ void ChatView::OnFlush(const nlohmann::json& /*params*/, int /*tab*/) {
 }
 
 void ChatView::ReleaseCallBack() {
+  ReleasePanes();
   list_.reset();
   shown_last_ = -1;
   shown_count_ = 0;
