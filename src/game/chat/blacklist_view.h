@@ -15,6 +15,8 @@ class BlacklistRender : public LayoutCell {
   explicit BlacklistRender(nlohmann::json row_layout) : LayoutCell(std::move(row_layout), {600, 100}) {}
   void OnChoose();
   bool IsChoose() const { return is_choose_; }
+  // The row's parts by name (tests and the autopilot read them).
+  using LayoutCell::FindNode;
 
  protected:
   void CreateChild() override;

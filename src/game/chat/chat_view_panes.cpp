@@ -21,6 +21,7 @@
 
 namespace {
 constexpr int kPrivateNameChars = 12;
+constexpr int kPaneZOrder = 40;
 constexpr double kRollStep = 3;
 constexpr double kRollInterval = 0.01;
 constexpr int kMaskChannels[] = {CHANNEL_TYPE::WORLD, CHANNEL_TYPE::TEAM, CHANNEL_TYPE::GUILD, CHANNEL_TYPE::SYSTEM};
@@ -135,6 +136,7 @@ void ChatView::InitPrivate() {
   if (engine::Node* close = GetNode("btn_closecurrent")) close->SetVisible(false);
   engine::Node* pane = GetNode("layout_private");
   if (!pane) return;
+  pane->SetLocalZOrder(kPaneZOrder);
   if (const auto at = GetPlaceholder("ph_private_name")) {
     panes_.name_edit = engine::EditBox::Create({at->w, at->h}, ResPath::GetCommon("img9_9"));
     panes_.name_edit->SetName("edit_private_name");
@@ -413,7 +415,11 @@ void ChatView::OnRightIconClick(int i) {
 void ChatView::InitSetting() {
   for (const int channel : kMaskChannels)
     if (engine::Node* hook = GetNode("img_hook_" + std::to_string(channel))) hook->SetVisible(false);
-  if (engine::Node* pane = GetNode("layout_setting")) pane->SetTouchEnabled(true);
+  // Over the lists, taking the touches that reach it.
+  if (engine::Node* pane = GetNode("layout_setting")) {
+    pane->SetTouchEnabled(true);
+    pane->SetLocalZOrder(kPaneZOrder);
+  }
   for (const int channel : kMaskChannels) ShowIsPingbi(channel);
   XUI::AddClickEventListener(GetNode("btn_close_setting"), [this](engine::Node*) { CloseSetting(); });
   const std::pair<const char*, int> buttons[] = {{"btn_maskworld", CHANNEL_TYPE::WORLD},
