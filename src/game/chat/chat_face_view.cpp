@@ -43,6 +43,19 @@ engine::RefPtr<engine::Node> BigFaceCell(int anim_id, const std::string& button_
 }
 }  // namespace
 
+std::unique_ptr<Tabbar> MakeChatPickerTabbar(XuiBaseView& view, std::string_view parent_name, std::string_view ph,
+                                             std::string_view titles_key, Tabbar::SelectCallBack on_select) {
+  engine::Node* parent = view.GetNode(parent_name);
+  if (!parent) return nullptr;
+  const std::optional<XuiPlaceholder> at = view.GetPlaceholder(ph);
+  std::vector<std::string> titles;
+  for (int i = 1; i <= 2; ++i) titles.push_back(Language::Get("Chat", titles_key, i).value_or(""));
+  auto tabbar = std::make_unique<Tabbar>();
+  tabbar->CreateWithNameList(parent, at ? at->x : 0, at ? at->y : 0, std::move(on_select), titles);
+  tabbar->SetSpaceInterval(5);
+  return tabbar;
+}
+
 ChatFaceView::ChatFaceView() : XuiBaseView(ViewName::ChatFace) {
   texture_path_list = {"res/xui/chat.png", "res/xui/face.png"};
   config_tab = {XuiConfigEntry{"chat_ui_cfg", 2, {0}}};
@@ -64,15 +77,8 @@ void ChatFaceView::SetEditOpen(engine::EditBox* edit) {
 void ChatFaceView::LoadCallBack(int tab, int loaded_times) {
   if (loaded_times == 1) {
     XUI::AddClickEventListener(GetNode("btn_close_face"), [this](engine::Node*) { Close(); });
-    if (engine::Node* parent = GetNode("layout_face")) {
-      const std::optional<XuiPlaceholder> at = GetPlaceholder("ph_face_tabbar");
-      std::vector<std::string> titles;
-      for (int i = 1; i <= 2; ++i) titles.push_back(Language::Get("Chat", "Name_list_1", i).value_or(""));
-      tabbar_ = std::make_unique<Tabbar>();
-      tabbar_->CreateWithNameList(
-          parent, at ? at->x : 0, at ? at->y : 0, [this](int i) { ChangeToIndex(i); }, titles);
-      tabbar_->SetSpaceInterval(5);
-    }
+    tabbar_ = MakeChatPickerTabbar(*this, "layout_face", "ph_face_tabbar", "Name_list_1",
+                                   [this](int i) { ChangeToIndex(i); });
   }
   if (tab == 1 && !face_page_) CreateFacePage();
   if (tab == 2 && !big_face_page_) CreateBigFacePage();

@@ -3,6 +3,7 @@
 // as an animation over the player's character. The unused big-face window of fourteen cells
 // comes with it.
 #include <memory>
+#include <string_view>
 
 #include "game/common/tabbar.h"
 #include "game/common/xui_base_view.h"
@@ -11,6 +12,10 @@ namespace engine {
 class EditBox;
 class ScrollView;
 }  // namespace engine
+
+// The two-tab bar of a picker, titled by the Chat texts' list `titles_key`, on its placeholder.
+std::unique_ptr<Tabbar> MakeChatPickerTabbar(XuiBaseView& view, std::string_view parent_name, std::string_view ph,
+                                             std::string_view titles_key, Tabbar::SelectCallBack on_select);
 
 class ChatFaceView : public XuiBaseView {
  public:

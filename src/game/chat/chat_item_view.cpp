@@ -5,6 +5,7 @@
 #include "audio/audio_manager.h"
 #include "game/bag/bag_tip_calls.h"
 #include "game/bag/item_data.h"
+#include "game/chat/chat_face_view.h"
 #include "game/common/base_cell.h"
 #include "game/common/language.h"
 #include "game/common/view_name.h"
@@ -55,15 +56,10 @@ void ChatItemView::LoadCallBack(int /*tab*/, int loaded_times) {
     bag_change_ = ItemData::Instance->NotifyDataChangeCallBack(
         [this](const BagItemChange&) { Flush(0, "item_datalist_change"); });
   }
-  if (parent && !tabbar_) {
-    const std::optional<XuiPlaceholder> at = GetPlaceholder("ph_item_tabbar");
-    std::vector<std::string> titles;
-    for (int i = 1; i <= 2; ++i) titles.push_back(Language::Get("Chat", "Name_list", i).value_or(""));
-    tabbar_ = std::make_unique<Tabbar>();
-    tabbar_->CreateWithNameList(
-        parent, at ? at->x : 0, at ? at->y : 0, [this](int i) { SelectTabCallback(i); }, titles);
-    tabbar_->SetSpaceInterval(5);
-    tabbar_->SelectIndex(1);
+  if (!tabbar_) {
+    tabbar_ = MakeChatPickerTabbar(*this, "layout_item", "ph_item_tabbar", "Name_list",
+                                   [this](int i) { SelectTabCallback(i); });
+    if (tabbar_) tabbar_->SelectIndex(1);
   }
 }
 
