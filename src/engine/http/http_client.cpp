@@ -371,11 +371,11 @@ void HttpClient::Get(std::string_view url) {
 }
 
 HttpRequest HttpClient::Download(std::string_view url, const std::filesystem::path& path, DownloadCallback callback,
-                                 std::optional<double> timeout_seconds) {
+                                 std::optional<double> timeout_seconds, std::optional<std::uint64_t> max_bytes) {
   Transfer& t = core_->Create(Kind::Download, url);
   t.on_file = std::move(callback);
   t.path = path;
-  t.cap = core_->max_download;
+  t.cap = max_bytes.value_or(core_->max_download);
   HttpRequest handle(core_, t.id);
   if (!core_->Prepare(t, url, timeout_seconds.value_or(core_->timeout_seconds), false)) {
     return handle;

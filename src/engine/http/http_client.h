@@ -76,9 +76,11 @@ class HttpClient {
 
   // Writes the body to "<path>.part" (creating the folder), renamed to path only after a
   // complete 2xx body; the part file is removed on any failure or cancel. Bodies above the
-  // size cap fail. The timeout bounds connecting and any stall, not the whole transfer.
+  // size cap (max_bytes, or the client's SetMaxDownloadBytes) fail. The timeout bounds
+  // connecting and any stall, not the whole transfer.
   [[nodiscard]] HttpRequest Download(std::string_view url, const std::filesystem::path& path, DownloadCallback callback,
-                                     std::optional<double> timeout_seconds = std::nullopt);
+                                     std::optional<double> timeout_seconds = std::nullopt,
+                                     std::optional<std::uint64_t> max_bytes = std::nullopt);
 
   // Multipart POST of one file in the field "file".
   [[nodiscard]] HttpRequest Upload(std::string_view url, const std::filesystem::path& file, Callback callback,

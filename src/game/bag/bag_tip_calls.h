@@ -15,13 +15,15 @@ inline constexpr int FROM_BAG_ON_BAG_STORAGE = 2;
 inline constexpr int FROM_STORAGE_ON_BAG_STORAGE = 3;
 inline constexpr int FROME_BROWSE_ROLE = 4;  // another role's equipment
 inline constexpr int FROM_BAG_ON_BUY = 6;
-inline constexpr int FROM_MAIL = 7;  // a mail's attachment
+inline constexpr int FROM_MAIL = 7;      // a mail's attachment
+inline constexpr int FROM_CHAT_BAG = 8;  // the chat's item-link picker
 
 inline constexpr int HANDLE_USE = 1;
 inline constexpr int HANDLE_EQUIP = 2;
 inline constexpr int HANDLE_INPUT = 3;    // bag to warehouse
 inline constexpr int HANDLE_TAKEOUT = 4;  // warehouse to bag
 inline constexpr int HANDLE_GETWAY = 5;   // where the item is got
+inline constexpr int HANDLE_CHAT = 6;     // its link into the chat line being typed
 }  // namespace EquipTip
 
 // What the VIP and privilege prompts say and do: the level or card needed, where the free way

@@ -15,6 +15,10 @@
 #include "game/bag/item_data.h"
 #include "game/bag/bag_tip_calls.h"
 #include "game/chat/chat_limit_cfg.h"
+#include "game/chat/blacklist_view.h"
+#include "game/chat/chat_face_view.h"
+#include "game/chat/chat_horn_views.h"
+#include "game/chat/chat_item_view.h"
 #include "game/chat/chat_view.h"
 #include "game/tips/tips_ctrl.h"
 #include "game/common/alert.h"
@@ -146,6 +150,12 @@ std::vector<int> TipBits(int tips_type) {
 ChatCtrl::ChatCtrl() {
   if (Instance != this) return;
   view_ = MakeView<ChatView>();
+  face_view_ = MakeView<ChatFaceView>();
+  item_view_ = MakeView<ChatItemView>();
+  channel_select_ = MakeView<ChannelSelectView>();
+  trumpet_view_ = MakeView<ChatTrumpetView>();
+  blacklist_view_ = MakeView<BlacklistView>();
+  add_blacklist_view_ = MakeView<AddBlacklistView>();
   // A tapped item link shows the item as the link describes it.
   RichTextUtil::SetLinkHandler("i", [](const RichTextLink& link) {
     if (link.args.size() < 3 || !TipsCtrl::Instance) return;
@@ -165,6 +175,12 @@ ChatCtrl::ChatCtrl() {
 ChatCtrl::~ChatCtrl() {
   view_.reset();
   friend_alert_.reset();
+  face_view_.reset();
+  item_view_.reset();
+  channel_select_.reset();
+  trumpet_view_.reset();
+  blacklist_view_.reset();
+  add_blacklist_view_.reset();
 }
 
 std::string ChatCtrl::KeepKnownLinks(std::string_view text) {
@@ -469,4 +485,67 @@ void ChatCtrl::CheckPrivateChatTip() {
     if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Chat, ChatViewIndex::Private);
     if (MainuiCtrl::Instance) MainuiCtrl::Instance->InvateTip(MAINUI_TIP_TYPE::PRIVATE_CHAT, 0);
   });
+}
+
+void ChatCtrl::OpenFace() {
+  if (face_view_) face_view_->Open();
+}
+
+void ChatCtrl::OpenItem() {
+  if (item_view_) item_view_->Open();
+}
+
+engine::EditBox* ChatCtrl::GetEditTextByCurPanel() {
+  if (!view_) return nullptr;
+  if (ChatTransmitPopView* pop = view_->GetTransmitPop(); pop && pop->IsTransmitOpen()) return pop->GetEditText();
+  ChatMsgInput* input = view_->IsLoaded() ? view_->GetMsgInput() : nullptr;
+  return input ? input->GetInputEdit() : nullptr;
+}
+
+engine::EditBox* ChatCtrl::GetTrumpet() { return trumpet_view_ ? trumpet_view_->GetTrumpetInfo() : nullptr; }
+
+void ChatCtrl::FlushTrumpt() {
+  if (trumpet_view_ && trumpet_view_->IsOpen()) trumpet_view_->Flush();
+}
+
+void ChatCtrl::InsertItemLink(const ItemDataWrapper& item) {
+  engine::EditBox* edit = GetEditTextByCurPanel();
+  const ItemConfigPtr cfg = item.stdItem ? item.stdItem : ItemData::Config(item.item_id);
+  if (!edit || !cfg || !data_->ExamineEditText(edit->GetText(), ChatData::kItem)) return;
+  edit->SetText(edit->GetText() + "[" + cfg->name + "]");
+  data_->InsertItemTab(item);
+}
+
+void ChatCtrl::OpenTransmitPopView(int type) {
+  if (view_) view_->OpenTransmitPop(type);
+}
+
+void ChatCtrl::SendCurrentTransmit(int /*item_index*/, std::string_view /*text*/, int speaker_type) {
+  Log("ChatCtrl: no horn request for speaker type ", speaker_type, "; nothing sent");
+}
+
+void ChatCtrl::SendTransmitUseGold(std::string_view /*text*/) { Log("ChatCtrl: no gold horn request; nothing sent"); }
+
+void ChatCtrl::SendCrossTransmitUseGold(std::string_view /*text*/) {
+  Log("ChatCtrl: no gold cross horn request; nothing sent");
+}
+
+void ChatCtrl::OpenBlacklistView() {
+  if (blacklist_view_) blacklist_view_->Open();
+}
+
+void ChatCtrl::OpenAddBlacklistView() {
+  if (add_blacklist_view_) add_blacklist_view_->Open();
+}
+
+void ChatCtrl::SendAddBlackReq(std::int64_t role_id) {
+  if (SocietyCtrl::Instance)
+    SocietyCtrl::Instance->AskAddOrDeleteSomeBody(SOCIETY_OPERATE_TYPE::ADD, SOCIETY_RELATION_TYPE::BLACKLIST, role_id,
+                                                  "");
+}
+
+void ChatCtrl::SendDeleteBlackReq(std::int64_t role_id) {
+  if (SocietyCtrl::Instance)
+    SocietyCtrl::Instance->AskAddOrDeleteSomeBody(SOCIETY_OPERATE_TYPE::DELETE, SOCIETY_RELATION_TYPE::BLACKLIST,
+                                                  role_id, "");
 }

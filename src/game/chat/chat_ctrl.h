@@ -14,7 +14,16 @@
 #include "runtime/singleton_slot.h"
 
 class Alert;
+class AddBlacklistView;
+class BlacklistView;
+class ChannelSelectView;
+class ChatFaceView;
+class ChatItemView;
+class ChatTrumpetView;
 class ChatView;
+namespace engine {
+class EditBox;
+}
 class SCChannelChatAck;
 class SCSystemTipsMsg;
 class SCPrivateChat;
@@ -92,4 +101,36 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl, SingletonPoli
   HttpRequest monitor_req_;
   ViewPtr<Alert> friend_alert_;
   ViewPtr<ChatView> view_;
+
+  // ---- Pickers, horn windows and blacklist windows ----
+ public:
+  void OpenFace();
+  void OpenItem();
+  // The horn pop-up's box while it shows, else the chat window's input; null when neither is
+  // built.
+  engine::EditBox* GetEditTextByCurPanel();
+  // The horn input window's box; null until it is built.
+  engine::EditBox* GetTrumpet();
+  void FlushTrumpt();
+  // The item tip's "put in chat": the link's name into the current box and the link into the
+  // line's item list, within the item limit.
+  void InsertItemLink(const ItemDataWrapper& item);
+  void OpenTransmitPopView(int type);
+  // The horn sends the server takes no request for yet: logged, nothing sent.
+  void SendCurrentTransmit(int item_index, std::string_view text, int speaker_type);
+  void SendTransmitUseGold(std::string_view text);
+  void SendCrossTransmitUseGold(std::string_view text);
+  ChannelSelectView* GetChannelSelectView() const { return channel_select_.get(); }
+  void OpenBlacklistView();
+  void OpenAddBlacklistView();
+  void SendAddBlackReq(std::int64_t role_id);
+  void SendDeleteBlackReq(std::int64_t role_id);
+
+ private:
+  ViewPtr<ChatFaceView> face_view_;
+  ViewPtr<ChatItemView> item_view_;
+  ViewPtr<ChannelSelectView> channel_select_;
+  ViewPtr<ChatTrumpetView> trumpet_view_;
+  ViewPtr<BlacklistView> blacklist_view_;
+  ViewPtr<AddBlacklistView> add_blacklist_view_;
 };

@@ -179,6 +179,18 @@ ChatPrivateObj* ChatData::GetPrivateObjByRoleId(std::int64_t role_id) {
   return it == private_obj_map_.end() ? nullptr : &it->second;
 }
 
+ChatPrivateObj* ChatData::GetPrivateObjByIndex(int index) {
+  if (index < 1 || index > static_cast<int>(private_obj_list_.size())) return nullptr;
+  return GetPrivateObjByRoleId(private_obj_list_[static_cast<std::size_t>(index - 1)]);
+}
+
+void ChatData::RemovePrivateObjByIndex(int index) {
+  if (index < 1 || index > static_cast<int>(private_obj_list_.size())) return;
+  const auto at = private_obj_list_.begin() + (index - 1);
+  private_obj_map_.erase(*at);
+  private_obj_list_.erase(at);
+}
+
 int ChatData::GetPrivateIndex(std::int64_t role_id) const {
   auto it = std::find(private_obj_list_.begin(), private_obj_list_.end(), role_id);
   return it == private_obj_list_.end() ? 0 : static_cast<int>(it - private_obj_list_.begin()) + 1;
@@ -366,4 +378,15 @@ std::string ChatData::CheckFaceAndItem(std::string_view text) const {
     ReplaceAll(out, name, item);
   }
   return out;
+}
+
+const std::vector<SocietyRole>& ChatData::GetBlacklist() {
+  static const std::vector<SocietyRole> kNone;
+  return SocietyData::Instance ? SocietyData::Instance->GetBlackList() : kNone;
+}
+
+bool ChatData::InBlacklist(std::string_view name) {
+  for (const SocietyRole& role : GetBlacklist())
+    if (role.name == name) return true;
+  return false;
 }

@@ -14,6 +14,7 @@
 
 #include "game/chat/chat_msg_info.h"
 #include "game/common/common_struct.h"
+#include "game/society/society_data.h"
 #include "runtime/singleton_slot.h"
 
 using ChatMsgPtr = std::shared_ptr<ChatMsgInfo>;
@@ -91,6 +92,9 @@ class ChatData : public Singleton<ChatData, SingletonPolicy::ReplaceFirst> {
   ChatPrivateObj* GetPrivateObjByRoleId(std::int64_t role_id);
   // Position from 1, 0 when absent.
   int GetPrivateIndex(std::int64_t role_id) const;
+  // The conversation at a position from 1; nothing outside the list.
+  ChatPrivateObj* GetPrivateObjByIndex(int index);
+  void RemovePrivateObjByIndex(int index);
   void AddPrivateMsg(std::int64_t role_id, ChatMsgInfo record);
 
   const std::vector<ChatMsgPtr>& GetPrivateUnreadList() const { return private_unread_list_; }
@@ -131,6 +135,10 @@ class ChatData : public Singleton<ChatData, SingletonPolicy::ReplaceFirst> {
   bool is_ignore_limit = false;
   // Seconds left of the help request's cool-down (the chat window counts it).
   int help_btn_cd = 0;
+
+  // The friends model's blacklist (empty without one), and whether a name is on it.
+  static const std::vector<SocietyRole>& GetBlacklist();
+  static bool InBlacklist(std::string_view name);
 
  private:
   void Append(ChatChannel& channel, const ChatMsgPtr& record);

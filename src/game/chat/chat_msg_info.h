@@ -31,6 +31,9 @@ struct ChatMsgInfo {
   std::optional<std::string> to_name;  // only on the own private echo
   std::optional<std::int64_t> role_id;
   std::optional<int> helpIdx;
+  // Of a horn line: SPEAKER_TYPE and the shouter's server.
+  int speaker_type = 0;
+  int server_id = 0;
   // Display fields of the readers.
   std::optional<int> nowPosIndex;
   bool operator==(const ChatMsgInfo&) const = default;

@@ -37,10 +37,6 @@ struct ChatMsgInputStatics {
 
 void FloatChat(std::string_view key) { SysMsgCtrl::Float(Language::Text("Chat", key)); }
 
-// The pickers' window names.
-constexpr std::string_view kChatFaceView = "ChatFace";
-constexpr std::string_view kChatItemView = "ChatItem";
-
 constexpr engine::Color3B kSendTitleColour{0xfa, 0xe6, 0xbf};
 
 constexpr std::string_view kGm = "/gm";
@@ -212,7 +208,7 @@ engine::EditBox* ChatMsgInput::CreateInputEdit(double x, double y, double w, dou
   face->SetPosition(x + w - 24, y);
   face->SetTouchEnabled(true);
   face->AddClickEventListener([](engine::Node*) {
-    if (ViewManager::Instance) ViewManager::Instance->Open(kChatFaceView);
+    if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ChatFace);
   });
   edit_view_->AddChild(face, 2);
   SetInputTextPlaceHolder();
@@ -300,8 +296,8 @@ void ChatMsgInput::CleanInput() {
 ChatMsgInput::SendResult ChatMsgInput::SendTextMsg() {
   const std::string text = edit_ ? edit_->GetText() : std::string();
   if (ViewManager::Instance) {
-    ViewManager::Instance->Close(kChatItemView);
-    ViewManager::Instance->Close(kChatFaceView);
+    ViewManager::Instance->Close(ViewName::ChatItem);
+    ViewManager::Instance->Close(ViewName::ChatFace);
   }
   const SendResult result = SendTextMsg(curr_send_channel, text, private_role_name);
   if (result == SendResult::Cleared) CleanInput();
@@ -402,8 +398,8 @@ void ChatMsgInput::Finish(bool send) {
 
 void ChatMsgInput::OpenStateView() {
   if (ViewManager::Instance) {
-    ViewManager::Instance->Close(kChatFaceView);
-    ViewManager::Instance->Close(kChatItemView);
+    ViewManager::Instance->Close(ViewName::ChatFace);
+    ViewManager::Instance->Close(ViewName::ChatItem);
   }
   if (!record_state_view_ || record_state_view_->IsVisible()) return;
   record_state_view_->SetVisible(true);
@@ -473,4 +469,9 @@ void ChatMsgInput::OnUploadComplete(const std::string& name) {
 void ChatMsgInput::OnUploadError(const std::string& name) {
   if (sound_channels.erase(name) == 0) return;
   FloatChat("RecordFail");
+}
+
+void ChatMsgInput::SetPrivateTarget(std::int64_t role_id, std::string_view name) {
+  private_role_id = role_id;
+  SetPrivateRoleName(std::string(name));
 }

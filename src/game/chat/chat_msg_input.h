@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -64,6 +65,9 @@ class ChatMsgInput : public BaseRender {
   void SetChannel(int channel);
   int GetChannel() const { return curr_send_channel; }
   void SetPrivateRoleName(std::string name);
+  // The partner the private line goes to, set with both his role id and his name.
+  void SetPrivateTarget(std::int64_t role_id, std::string_view name);
+  std::int64_t GetPrivateRoleId() const { return private_role_id; }
   const std::string& GetPrivateRoleName() const { return private_role_name; }
   bool IsPrivate() const { return curr_send_channel == CHANNEL_TYPE::PRIVATE; }
   bool IsInputText() const { return input_mode_is_text; }

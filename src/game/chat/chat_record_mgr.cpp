@@ -6,6 +6,19 @@
 #include "audio/audio_manager.h"
 #include "engine/file_system.h"
 #include "engine/log.h"
+#include "game/chat/arm_sound_event.h"
+#include "game/setting/setting_data.h"
+
+ChatRecordMgr::ChatRecordMgr() {
+  bindings_.emplace_back(GlobalEventSystem::Bind(ArmSoundEvent::ARMSOUND_PLAY_COMPLETE,
+                                                 [this](const std::string&) { AutoNextValidSound(); }));
+  bindings_.emplace_back(
+      GlobalEventSystem::Bind(ArmSoundEvent::ARMSOUND_DOWNLOAD_COMPLETE, [this](const std::string& name) {
+        const int at = sound_play_index_ - 1;
+        if (at >= 0 && at < static_cast<int>(sound_play_list_.size()) && sound_play_list_[at]->GetSoundName() == name)
+          sound_play_list_[at]->Play();
+      }));
+}
 
 ChatRecordMgr::~ChatRecordMgr() {
   if (Instance != this) return;
@@ -36,6 +49,39 @@ ArmSound* ChatRecordMgr::AddSoundByName(std::string_view name, int channel) {
 ArmSound* ChatRecordMgr::GetSoundByName(std::string_view name) const {
   auto it = sound_name_dic_.find(name);
   return it == sound_name_dic_.end() ? nullptr : it->second.get();
+}
+
+std::pair<int, ArmSound*> ChatRecordMgr::GetSoundIndexWithListByName(std::string_view name) const {
+  for (std::size_t i = 0; i < sound_play_list_.size(); ++i)
+    if (sound_play_list_[i]->GetSoundName() == name) return {static_cast<int>(i) + 1, sound_play_list_[i]};
+  return {-1, nullptr};
+}
+
+void ChatRecordMgr::AutoNextValidSound() {
+  const int count = static_cast<int>(sound_play_list_.size());
+  if (sound_play_index_ < 1 || sound_play_index_ > count) return;
+  if (sound_play_list_[sound_play_index_ - 1]->GetIsPlaying()) return;
+  for (int i = sound_play_index_; i <= count; ++i) {
+    ArmSound* sound = sound_play_list_[i - 1];
+    const bool auto_play =
+        SettingData::Instance && SettingData::Instance->SettingPlayNow(sound->GetChannelType()).value_or(false);
+    if (!auto_play || !sound->GetIsFirstPlay()) continue;
+    sound_play_index_ = i;
+    if (!sound->GetIsPlaying()) sound->Play();
+    return;
+  }
+}
+
+void ChatRecordMgr::HandPlayBySoundName(std::string_view name) {
+  const auto [index, sound] = GetSoundIndexWithListByName(name);
+  if (!sound) return;
+  const int count = static_cast<int>(sound_play_list_.size());
+  if (sound_play_index_ >= 1 && sound_play_index_ <= count) {
+    ArmSound* current = sound_play_list_[sound_play_index_ - 1];
+    if (current->GetIsPlaying()) current->Stop();
+  }
+  sound_play_index_ = index;
+  if (!sound->GetIsPlaying()) sound->Play();
 }
 
 std::optional<std::filesystem::path> ChatRecordMgr::CheckRecordedFile(std::string_view path) {

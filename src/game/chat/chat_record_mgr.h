@@ -9,8 +9,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/chat/arm_sound.h"
+#include "runtime/event_system.h"
 #include "runtime/singleton_slot.h"
 
 class ChatRecordMgr : public Singleton<ChatRecordMgr, SingletonPolicy::ReplaceFirst> {
@@ -21,7 +24,8 @@ class ChatRecordMgr : public Singleton<ChatRecordMgr, SingletonPolicy::ReplaceFi
   static constexpr std::string_view kRecordFolder = "record";
   static constexpr std::uintmax_t kMaxRecordBytes = 256 * 1024;
 
-  ChatRecordMgr() = default;
+  // Plays the current message once its file arrives, and the next unheard one after each end.
+  ChatRecordMgr();
   // Empties the voice cache.
   ~ChatRecordMgr();
   ChatRecordMgr(const ChatRecordMgr&) = delete;
@@ -35,6 +39,15 @@ class ChatRecordMgr : public Singleton<ChatRecordMgr, SingletonPolicy::ReplaceFi
   ArmSound* GetSoundByName(std::string_view name) const;
   const std::deque<ArmSound*>& GetPlayList() const { return sound_play_list_; }
   int GetPlayIndex() const { return sound_play_index_; }
+  // (play list position from 1, message), or (-1, null) for a name not in the list.
+  std::pair<int, ArmSound*> GetSoundIndexWithListByName(std::string_view name) const;
+
+  // When nothing plays: from the current position on, the first unheard message of another
+  // role on a channel whose voice plays by itself becomes current and plays.
+  void AutoNextValidSound();
+  // A tap on a voice item: that message becomes current and plays; nothing for a name that
+  // left the play list.
+  void HandPlayBySoundName(std::string_view name);
 
   // The file a recorder reported (absolute, or relative to the data path) when it is a regular
   // file inside the record folder of at most kMaxRecordBytes; nothing, with one log line,
@@ -45,4 +58,5 @@ class ChatRecordMgr : public Singleton<ChatRecordMgr, SingletonPolicy::ReplaceFi
   std::map<std::string, std::unique_ptr<ArmSound>, std::less<>> sound_name_dic_;
   std::deque<ArmSound*> sound_play_list_;
   int sound_play_index_ = 1;
+  std::vector<ScopedBinding> bindings_;
 };

@@ -115,3 +115,9 @@ inline constexpr int Private = 6;
 inline constexpr int Country = 7;
 inline constexpr int Camp = 8;
 }  // namespace ChatViewIndex
+
+// Where a horn line was shouted: this server, or every server of the cross zone.
+namespace SPEAKER_TYPE {
+inline constexpr int SPEAKER_TYPE_LOCAL = 0;
+inline constexpr int SPEAKER_TYPE_CROSS = 1;
+}  // namespace SPEAKER_TYPE

@@ -256,8 +256,8 @@ void ChatView::BindButtons() {
   XUI::AddClickEventListener(GetNode("btn_help"), [this](engine::Node*) { OnClickHelp(); });
   XUI::AddClickEventListener(GetNode("btn_chat_bag"), [](engine::Node*) {
     if (!ViewManager::Instance) return;
-    ViewManager::Instance->Open("ChatItem");
-    ViewManager::Instance->Close("ChatFace");
+    ViewManager::Instance->Open(ViewName::ChatItem);
+    ViewManager::Instance->Close(ViewName::ChatFace);
   });
   XUI::AddClickEventListener(GetNode("btn_pos"), [this](engine::Node*) { GetMainRolePos(); });
   XUI::AddClickEventListener(GetNode("btn_personalization"), [this](engine::Node*) {
@@ -286,8 +286,8 @@ void ChatView::OpenCallBack() {
 void ChatView::CloseCallBack() {
   if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
   if (ViewManager::Instance) {
-    ViewManager::Instance->Close("ChatItem");
-    ViewManager::Instance->Close("ChatFace");
+    ViewManager::Instance->Close(ViewName::ChatItem);
+    ViewManager::Instance->Close(ViewName::ChatFace);
   }
 }
 
@@ -513,6 +513,7 @@ void ChatView::HelpCountDown() {
 }
 
 void ChatView::ReleaseCallBack() {
+  ReleasePanes();
   help_timer_.Cancel();
   if (ViewManager::Instance) ViewManager::Instance->UnRegsiterTabFunUi(ViewName::Chat);
   tabbar_fun_ui_.reset();

@@ -17,6 +17,10 @@
 #include "game/common/layout_cell.h"
 #include "game/common/list_view.h"
 #include "game/common/tabbar.h"
+#include <optional>
+#include <string_view>
+
+#include "game/chat/chat_view_panes.h"
 #include "game/common/view_ptr.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/event_system.h"
@@ -128,6 +132,45 @@ class ChatView : public XuiBaseView {
   std::optional<double> docked_x_;
   ScopedBinding on_flush_;
 
-  // The panes another part of the window adds (private, horn strip and top icons, masks)
-  // follow below.
+  // ---- The horn pop-up and the panes nothing opens yet (chat_view_panes.cpp) ----
+ public:
+  static constexpr double kRollLeftBound = 400;
+  ChatTransmitPopView* GetTransmitPop() const { return transmit_pop_.get(); }
+  void OpenTransmitPop(int type);
+
+  void InitPrivate();
+  void OnAddChat();
+  void OpenFriendList();
+  void CloseCurrentPrivate();
+  void OnClickListView(BaseRender* row, int index);
+  void UpdatePrivateView(bool reload);
+  // Both given: the partner's name in the colour of the sex; otherwise a blank header.
+  void UpdatePrivateRich(std::optional<int> sex, std::string_view name);
+  void CreateContentListView();
+  void RemoveContentListView(int index);
+  void UpdateContentVisible();
+  void PrivateReleaseCallBack();
+  // From 1, 0 for none; OpenPrivate sets it before the private tab shows.
+  int GetCurPrivateIndex() const { return panes_.cur_index; }
+  void SetCurPrivateIndex(int index) { panes_.cur_index = index; }
+
+  void SetComTitleVisible(bool on);
+  void UpdateRollTransmit();
+  void UpdateRoll();
+
+  void InitTopIcon();
+  void OnRightIconClick(int i);
+
+  void InitSetting();
+  void CloseSetting();
+  void MaskChannelMsg(int channel);
+  void ShowIsPingbi(int channel);
+
+  const ChatPaneState& GetPanes() const { return panes_; }
+
+ private:
+  void ReleasePanes();
+
+  ViewPtr<ChatTransmitPopView> transmit_pop_ = MakeView<ChatTransmitPopView>();
+  ChatPaneState panes_;
 };

@@ -151,6 +151,11 @@ std::string ResPath::GetCommonPath(const ResArg& rest) {
   return Xui("common", rest.Text());
 }
 
+std::string ResPath::GetEquipForgePath(const ResArg& rest) {
+  if (Refused("GetEquipForgePath", rest)) return {};
+  return Xui("equip_forge", rest.Text());
+}
+
 std::string ResPath::GetFightRoot(const ResArg& rest) {
   if (Refused("GetFightRoot", rest)) return {};
   return Xui("fight", rest.Text());

@@ -109,6 +109,8 @@ class ResPath {
   static std::string DefTexture();
   // "res/xui/common/%s" without extension: the prefix of a digit image set ("num_102_").
   static std::string GetCommonPath(const ResArg& rest);
+  // "res/xui/equip_forge/%s" without extension: the prefix of a forge digit set ("gemstone_").
+  static std::string GetEquipForgePath(const ResArg& rest);
   // "res/xui/fight/%s" without extension: the prefix of a combat-number digit set ("r_").
   static std::string GetFightRoot(const ResArg& rest);
   // "res/xui/mainui/"; callers append "num_" for the HUD digits.

@@ -65,7 +65,7 @@ void EquipGemstoneEqCell::CreateChild() {
   count_->SetTextColor(HexColour("00ff00"));
   count_->EnableOutline({0, 0, 0}, 1);
   AddChild(count_, 2);
-  lock_ = EquipTierBar::Create(ResPath::GetEquipForge("gemstone_"), -4);
+  lock_ = EquipTierBar::Create(ResPath::GetEquipForgePath("gemstone_"), -4);
   lock_->SetName("lockBadge");
   lock_->SetWidth(77);
   lock_->SetPosition(16, 2);

@@ -190,7 +190,10 @@ void MainuiHpMpBar::OnUploadComplete(const std::string& name) {
   SendSoundMsg(channel, name);
 }
 
-void MainuiHpMpBar::OnUploadError(const std::string& name) { sound_channels.erase(name); }
+void MainuiHpMpBar::OnUploadError(const std::string& name) {
+  // Another recorder's failure is its own to tell.
+  if (sound_channels.erase(name) > 0) FloatChat("RecordFail");
+}
 
 void MainuiHpMpBar::OnSwitchChannel() {
   const bool temp_is_world = img_record_temp_ && GetRecordChannel(img_record_temp_.get()) == CHANNEL_TYPE::WORLD;

@@ -36,6 +36,7 @@ class SocietyData : public Singleton<SocietyData, SingletonPolicy::ReplaceFirst>
   bool IsInFriendList(std::string_view name) const;
   // The friend's role id; nothing for a name not on the friend list.
   std::optional<std::int64_t> GetFriendIdByName(std::string_view name) const;
+  const std::vector<SocietyRole>& GetBlackList() const { return blacklist_; }
 
  private:
   std::vector<SocietyRole> friends_;

@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "game/bag/item_data.h"
+#include "game/chat/chat_ctrl.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
@@ -90,6 +91,9 @@ std::vector<int> TipsCtrl::GetTipActions(const ItemDataWrapper& item, int source
     case EquipTip::FROM_STORAGE_ON_BAG_STORAGE:
       actions.push_back(EquipTip::HANDLE_TAKEOUT);
       break;
+    case EquipTip::FROM_CHAT_BAG:
+      actions.push_back(EquipTip::HANDLE_CHAT);
+      break;
     default:  // a plain look or another role's item: nothing to do with it
       break;
   }
@@ -126,6 +130,9 @@ void TipsCtrl::ItemHandler(int action, const ItemDataWrapper& item, const nlohma
       item_tip_->SetData(item, source, params, true);
       item_tip_->Open();
       item_tip_->Flush();
+      break;
+    case EquipTip::HANDLE_CHAT:
+      if (ChatCtrl::Instance) ChatCtrl::Instance->InsertItemLink(item);
       break;
     default:
       Log("TipsCtrl: no item action ", action);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <mutex>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "game/role/role_data.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
+#include "engine/http/local_server.h"
 #include "support/voice_store.h"
 
 namespace {
@@ -83,7 +86,8 @@ TEST(ChatRecordMgr, TheRegistryKnowsEachNameOnceAndThePlayListKeepsTheLatestHund
   EXPECT_EQ(log.Count("is not a voice file name"), 1u);  // once per name
 
   std::vector<ArmSound*> added;
-  for (int i = 0; i < 105; ++i) added.push_back(mgr.AddSoundByName("sound_1_7_" + std::to_string(i + 10) + ".amr", 1));
+  // One second each, recorded one second apart.
+  for (int i = 0; i < 105; ++i) added.push_back(mgr.AddSoundByName("sound_" + std::to_string(i + 1) + "_7_10.amr", 1));
   EXPECT_EQ(mgr.AddSoundByName("sound_1_7_10.amr", 3), added[0]);  // a known name: the same message
   ASSERT_EQ(mgr.GetPlayList().size(), ChatRecordMgr::kMaxPlayList);
   EXPECT_EQ(mgr.GetPlayList().front(), added[5]);
@@ -95,6 +99,29 @@ TEST(ChatRecordMgr, TheRegistryKnowsEachNameOnceAndThePlayListKeepsTheLatestHund
   EXPECT_EQ(first->GetRoleID(), 7);
   EXPECT_EQ(first->GetDuration(), 10);
   EXPECT_EQ(first->GetPath(), "cache/voice/sound_1_7_10.amr");
+}
+
+TEST(ChatRecordMgr, OnlyTheStrictNameWithOneToTenSecondsIsRegistered) {
+  ChatRecordMgr mgr;
+  const struct {
+    std::string name;
+    bool ok;
+  } cases[] = {
+      {"sound_1700000000_88_10.amr", true},
+      {"sound_1700000000_88_100.amr", true},
+      {"sound_1700000000_88_9.amr", false},
+      {"sound_1700000000_88_101.amr", false},
+      {"sound_0_0_0.amr", false},
+      {"sound_1700000000_88_0000100.amr", false},  // seven digits
+      {"sound_999999999999_88_10.amr", true},      // twelve digits of time
+      {"sound_1000000000000_88_10.amr", false},    // thirteen
+      {"sound_1_9223372036854775807_10.amr", true},
+      {"sound_1_99999999999999999999_10.amr", false},  // twenty digits, beyond a role id
+      {"sound_1_123456789012345678901_10.amr", false},
+      {"sound_1_%2e%2e_10.amr", false},
+      {"sound_1_2_10.AMR", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(mgr.AddSoundByName(c.name, 0) != nullptr, c.ok) << c.name;
 }
 
 class VoiceTest : public InGameTest {
@@ -266,6 +293,81 @@ TEST_F(VoiceTest, OnlyA2xxAnswerCompletesAnUploadAnyOtherEndsItInAnError) {
       EXPECT_EQ(heard.events.front(), "uploading " + name) << c.status;
     }
   }
+}
+
+// A voice store that serves each file with the size its name asks for, counting requests.
+class VoiceFiles {
+ public:
+  VoiceFiles() {
+    server_.Route("/upload/sound/*", [this](const http_test::Request& req, const http_test::Send& send) {
+      std::lock_guard lock(mutex_);
+      paths_.push_back(req.path);
+      auto it = sizes_.find(req.path.substr(req.path.rfind('/') + 1));
+      if (it == sizes_.end()) send(http_test::Reply(404, ""));
+      else send(http_test::Reply(200, std::string(it->second, 'a')));
+    });
+    server_.Start();
+    GLOBAL_CONFIG().upload_url = server_.Url("/upload/");
+  }
+  void Serve(const std::string& name, std::size_t bytes) {
+    std::lock_guard lock(mutex_);
+    sizes_[name] = bytes;
+  }
+  std::vector<std::string> Paths() {
+    std::lock_guard lock(mutex_);
+    return paths_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::string, std::size_t> sizes_;
+  std::vector<std::string> paths_;
+  http_test::LocalServer server_;
+};
+
+TEST_F(VoiceTest, ADownloadAboveTheCapOrRefusedCountsAsFinishedAndALaterPlayTriesAgain) {
+  VoiceFiles files;
+  struct Case {
+    std::string name;
+    std::size_t bytes;  // 0: not on the store
+    bool ok;
+  };
+  const Case cases[] = {
+      {"sound_1_2_11.amr", ArmSound::kMaxDownloadBytes, true},
+      {"sound_1_2_12.amr", ArmSound::kMaxDownloadBytes + 1, false},
+      {"sound_1_2_13.amr", 0, false},
+  };
+  for (const Case& c : cases) {
+    if (c.bytes) files.Serve(c.name, c.bytes);
+    ArmSound* sound = ChatRecordMgr::Instance->AddSoundByName(c.name, CHANNEL_TYPE::WORLD);
+    ASSERT_NE(sound, nullptr);
+    std::vector<std::string> ends;
+    ScopedBinding done(GlobalEventSystem::Bind(ArmSoundEvent::ARMSOUND_DOWNLOAD_COMPLETE,
+                                               [&](const std::string& n) { ends.push_back("complete " + n); }));
+    ScopedBinding played(GlobalEventSystem::Bind(ArmSoundEvent::ARMSOUND_PLAY_COMPLETE,
+                                                 [&](const std::string& n) { ends.push_back("played " + n); }));
+    sound->Play();  // waits for its file
+    EXPECT_TRUE(sound->GetIsDownLoading()) << c.name;
+    ASSERT_TRUE(test_support::StepUntil(h, [&] { return !sound->GetIsDownLoading(); })) << c.name;
+    EXPECT_EQ(sound->GetIsDownLoadComplete(), c.ok) << c.name;
+    EXPECT_EQ(fs::exists(Data() / sound->GetPath()), c.ok) << c.name;
+    ASSERT_FALSE(ends.empty()) << c.name;
+    EXPECT_EQ(ends.front(), (c.ok ? "complete " : "played ") + c.name);
+    if (!c.ok) {
+      EXPECT_FALSE(sound->GetIsPlaying()) << c.name;
+      sound->Play();
+      EXPECT_TRUE(sound->GetIsDownLoading()) << c.name;  // tried again
+      ASSERT_TRUE(test_support::StepUntil(h, [&] { return !sound->GetIsDownLoading(); })) << c.name;
+    }
+  }
+  // A name that is no voice file name is never fetched.
+  EXPECT_EQ(ChatRecordMgr::Instance->AddSoundByName("../x.amr", CHANNEL_TYPE::WORLD), nullptr);
+  EXPECT_EQ(ChatRecordMgr::Instance->AddSoundByName("sound_1_2_13.amr/../../x.amr", CHANNEL_TYPE::WORLD), nullptr);
+  h.Step();
+  for (const std::string& path : files.Paths())
+    EXPECT_TRUE(path == "/upload/sound/sound_1_2_11.amr" || path == "/upload/sound/sound_1_2_12.amr" ||
+                path == "/upload/sound/sound_1_2_13.amr")
+        << path;
 }
 
 TEST_F(VoiceTest, AnUploadWithoutAStoreAddressFailsAtOnceAndNeverSaysUploading) {

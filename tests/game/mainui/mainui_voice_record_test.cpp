@@ -14,6 +14,7 @@
 #include "engine/input.h"
 #include "engine/platform/native_bridge.h"
 #include "engine/services.h"
+#include "game/chat/arm_sound_event.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/obj_attr.h"
@@ -174,6 +175,15 @@ TEST_F(VoiceRecordTest, ARefusedUploadPostsNothingAndForgetsTheName) {
   EXPECT_TRUE(Posted().empty());
   EXPECT_TRUE(bar().sound_channels.empty());
   EXPECT_EQ(store.Paths().size(), 1u);
+}
+
+TEST_F(VoiceRecordTest, ARefusedUploadTellsThePlayerOnceAndAnotherRecordersFailureNot) {
+  store.SetStatus(500);
+  GlobalEventSystem::Fire(ArmSoundEvent::ARMSOUND_UPLOAD_ERROR, std::string("sound_1_2_13.amr"));
+  EXPECT_TRUE(test_support::FloatedErrorTexts().empty());
+  Hold(1.3);
+  EXPECT_TRUE(Posted().empty());
+  EXPECT_EQ(test_support::FloatedErrorTexts(), (std::vector<std::string>{"录音失败"}));
 }
 
 TEST_F(VoiceRecordTest, ARecordingThatIsNoSmallFileOfTheRecordFolderIsARecordFail) {
