@@ -1,0 +1,16 @@
+#include "game/wing/wing_data.h"
+
+#include "config/named_tables.h"
+#include "config/table.h"
+#include "engine/log.h"
+
+std::optional<WingCfg> WingData::GetWingCfgById(int wing_level) {
+  if (TablePtr cfg = NamedTables::Get("WingLevelCfg"); cfg && cfg->is_array()) {
+    for (const auto& row : *cfg) {
+      if (!row.is_object() || FieldInt<int>(row, "level").value_or(0) != wing_level) continue;
+      return WingCfg{wing_level, FieldInt<int>(row, "appearance").value_or(0)};
+    }
+  }
+  Log("[WingData] no wing config of level ", wing_level);
+  return std::nullopt;
+}
