@@ -92,6 +92,7 @@ const std::vector<FileNames> kFiles = {
     {kServer + "item/CommonSceneConfig", {"CommonSceneConfig"}},
     {kGuide + "client_map_labels_cfg", {"MapLabels"}},
     {kGuide + "client_openserver_athletic_rank_jump_cfg", {"ClientOpenSeverAthleticRankJumpCfg"}},
+    {kServer + "meritorious/MeritoriousCfg", {"MeritoriousCfg"}},
 };
 
 class ShippedGameTables : public ConfigEnv {

@@ -40,12 +40,8 @@ std::optional<SiegeManager> WangChengZhengBaData::GetManagerByPos(int pos) const
 }
 
 std::optional<SiegeDefaultEquip> WangChengZhengBaData::GetDefaultEquipInfo(int pos) {
-  if (TablePtr cfg = NamedTables::Get("WangChengDefaultEquip"); cfg && cfg->is_array()) {
-    for (const auto& row : *cfg) {
-      if (FieldInt<int>(row, "pos").value_or(0) != pos) continue;
-      return SiegeDefaultEquip{FieldInt<int>(row, "model").value_or(0), FieldInt<int>(row, "weapon").value_or(0)};
-    }
-  }
+  if (TablePtr row = NamedTables::FindRow("WangChengDefaultEquip", "pos", pos))
+    return SiegeDefaultEquip{FieldInt<int>(*row, "model").value_or(0), FieldInt<int>(*row, "weapon").value_or(0)};
   Log("[WangChengZhengBaData] no default look of post ", pos);
   return std::nullopt;
 }

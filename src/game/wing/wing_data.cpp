@@ -5,12 +5,8 @@
 #include "engine/log.h"
 
 std::optional<WingCfg> WingData::GetWingCfgById(int wing_level) {
-  if (TablePtr cfg = NamedTables::Get("WingLevelCfg"); cfg && cfg->is_array()) {
-    for (const auto& row : *cfg) {
-      if (!row.is_object() || FieldInt<int>(row, "level").value_or(0) != wing_level) continue;
-      return WingCfg{wing_level, FieldInt<int>(row, "appearance").value_or(0)};
-    }
-  }
+  if (TablePtr row = NamedTables::FindRow("WingLevelCfg", "level", wing_level))
+    return WingCfg{wing_level, FieldInt<int>(*row, "appearance").value_or(0)};
   Log("[WingData] no wing config of level ", wing_level);
   return std::nullopt;
 }

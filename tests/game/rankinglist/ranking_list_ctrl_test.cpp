@@ -117,6 +117,16 @@ TEST_F(RankingListCtrlTest, FullPagesAddNoEmptyRowsAndLaterPagesStandBehind) {
   EXPECT_EQ(fired, (std::vector<int>{RANKING_TYPE_WARRIOR_LV, RANKING_TYPE_WARRIOR_LV}));
 }
 
+TEST_F(RankingListCtrlTest, ARankingWithoutAFirstPageShowsTenEmptyRowsAndAsksNoMore) {
+  ctrl().SendRankingListReq(RANKING_TYPE::RANKING_TYPE_HONOR, 1);
+  Answer(Page(RANKING_TYPE::RANKING_TYPE_HONOR, 1, 1, 0));
+  const auto rows = data().GetRankingListData(RANKING_TYPE::RANKING_TYPE_HONOR);
+  ASSERT_EQ(rows.size(), 10u);
+  for (const RankingRow& r : rows) EXPECT_TRUE(r.no_data) << r.position;
+  EXPECT_EQ(fired, std::vector<int>{RANKING_TYPE::RANKING_TYPE_HONOR});
+  EXPECT_EQ(AskedPages(RANKING_TYPE::RANKING_TYPE_HONOR), std::vector<int>{1});
+}
+
 TEST_F(RankingListCtrlTest, OnlyTheAnswerToTheLastAskedPageContinuesTheChain) {
   // A server that answers page 1 to every request.
   ctrl().SendRankingListReq(RANKING_TYPE_WARRIOR_LV, 1);

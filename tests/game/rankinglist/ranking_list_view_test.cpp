@@ -205,9 +205,14 @@ TEST_F(RankingListViewTest, TheWingTabSelectsOncePerLoadAndDecodesThePieces) {
   ASSERT_NE(v, nullptr);
   auto* page = Page<RankWingPage>(v, TabIndex::rank_wing);
   ASSERT_NE(page, nullptr);
+  NamedTables::Set("WingLevelCfg", std::make_shared<const nlohmann::json>(nlohmann::json::parse(
+                                       R"([{"level": "6", "appearance": 1}, {"level": 6, "appearance": 9006}])")));
   const std::int64_t packed = 3 | (0 << 8) | (5 << 16) | (1 << 24);
   Answer(RANKING_TYPE_SWING, 1, {{1, "s1.翼", 0, 1, 6, packed}, {2, "s1.羽", 0, 1, 2, 0x0202}});
+  NamedTables::Set("WingLevelCfg", nullptr);
   EXPECT_EQ(page->GetList()->GetCurSelectIndex(), 1);
+  ASSERT_NE(page->GetModel(), nullptr);
+  EXPECT_EQ(page->GetModel()->GetModelId(), 9006) << "the row whose level is a number";
   EXPECT_TRUE(h.Sent<CSGetOutLinePlayerInfo>().empty()) << "the wing page inspects nobody";
   const std::vector<int> want{3, 0, 5, 1};
   for (int i = 1; i <= 4; ++i) {
