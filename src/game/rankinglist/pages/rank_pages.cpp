@@ -83,8 +83,8 @@ void RankListPage::FlushRanking() {
 }
 
 engine::Text* RankListPage::GetMyRankingText() const {
-  engine::Node* my = layout_ ? layout_->FindDescendantByName("layout_myRank") : nullptr;
-  return my ? dynamic_cast<engine::Text*>(my->FindDescendantByName("txt_my_ranking")) : nullptr;
+  engine::Node* my = layout_ ? layout_->FindDescendantByName("layout_myRank" + cfg_.my_rank_suffix) : nullptr;
+  return my ? dynamic_cast<engine::Text*>(my->FindDescendantByName("txt_my_ranking" + cfg_.my_rank_suffix)) : nullptr;
 }
 
 void RankListPage::UpdateMyRanking() {
@@ -115,21 +115,25 @@ void RankListPage::DeleteMe() {
 }
 
 RankLevelPage::RankLevelPage()
-    : RankListPage({1, "layout_level_rank", "ph_ranking_level_list", "ph_rankinglist_level_item", false, true}) {}
+    : RankListPage(
+          {1, "layout_level_rank", "ph_ranking_level_list", "ph_rankinglist_level_item", false, true, "_level"}) {}
 
 RankBattlePage::RankBattlePage()
-    : RankListPage({2, "layout_battle_rank", "ph_ranking_battle_list", "ph_rankinglist_battle_item", true, true}) {}
+    : RankListPage({2, "layout_battle_rank", "ph_ranking_battle_list", "ph_rankinglist_battle_item", true, true, ""}) {}
 
 RankHonorPage::RankHonorPage()
-    : RankListPage({4, "layout_honor_rank", "ph_ranking_honor_list", "ph_rankinglist_honor_item", false, true}) {}
+    : RankListPage(
+          {4, "layout_honor_rank", "ph_ranking_honor_list", "ph_rankinglist_honor_item", false, true, "_honor"}) {}
 
 RankJueWeiPage::RankJueWeiPage()
-    : RankListPage({5, "layout_juewei_rank", "ph_ranking_juewei_list", "ph_rankinglist_juewei_item", true, true}) {}
+    : RankListPage(
+          {5, "layout_juewei_rank", "ph_ranking_juewei_list", "ph_rankinglist_juewei_item", true, true, "_juewei"}) {}
 
 // ---- Wing page ----
 
 RankWingPage::RankWingPage()
-    : RankListPage({3, "layout_wing_rank", "ph_ranking_wing_list", "ph_rankinglist_wing_item", false, false}) {}
+    : RankListPage({3, "layout_wing_rank", "ph_ranking_wing_list", "ph_rankinglist_wing_item", false, false, "_wing"}) {
+}
 
 void RankWingPage::InitPage(XuiBaseView* view) {
   RankListPage::InitPage(view);

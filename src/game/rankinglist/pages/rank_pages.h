@@ -26,6 +26,8 @@ struct RankListPageCfg {
   std::string item_ph;
   bool refresh_before_requests = false;
   bool reset_first_row_on_show = true;
+  // Appended to the own-rank node names, which a layout file holds once each.
+  std::string my_rank_suffix;
 };
 
 class RankListPage : public TabPage {
