@@ -18,6 +18,14 @@ TablePtr NamedTables::Get(std::string_view name) {
   return it == s.end() ? nullptr : it->second;
 }
 
+TablePtr NamedTables::FindRow(std::string_view name, std::string_view field, std::int64_t value) {
+  TablePtr list = Get(name);
+  if (!list || !list->is_array()) return nullptr;
+  for (const auto& row : *list)
+    if (FieldInt<std::int64_t>(row, field) == value) return TablePtr(list, &row);
+  return nullptr;
+}
+
 void NamedTables::Set(std::string_view name, TablePtr doc) {
   auto& s = Store();
   auto it = s.find(name);

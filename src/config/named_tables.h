@@ -3,6 +3,7 @@
 // "Lang.MailTitle"). They live for the whole process, across restarts of the game layer.
 // A document is never changed in place: every change stores a new document under the name,
 // so a holder of the old one keeps seeing what it read.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,10 @@ class NamedTables {
  public:
   // The table of that name, or nothing.
   static TablePtr Get(std::string_view name);
+
+  // The first row of a named list whose whole-number field has that value; nothing when the
+  // table is missing, not a list, or has no such row.
+  static TablePtr FindRow(std::string_view name, std::string_view field, std::int64_t value);
 
   // Defines (or replaces) a named table.
   static void Set(std::string_view name, TablePtr doc);

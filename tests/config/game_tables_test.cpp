@@ -97,6 +97,7 @@ const std::vector<FileNames> kFiles = {
     {kServer + "equip/EquipQuenchCfg", {"EquipQuenchCfg"}},
     {kServer + "equip/CommonEquipUnLockConfig", {"CommonEquipUnLockConfig"}},
     {kGuide + "client_openserver_athletic_rank_jump_cfg", {"ClientOpenSeverAthleticRankJumpCfg"}},
+    {kServer + "meritorious/MeritoriousCfg", {"MeritoriousCfg"}},
 };
 
 class ShippedGameTables : public ConfigEnv {

@@ -50,6 +50,15 @@ class RoleData : public Singleton<RoleData, SingletonPolicy::ReplaceFirst> {
   const MainRoleVo& role_vo() const;
   // The role's name with its server prefix.
   std::string GetName() const;
+  // The honour grade of an honour value: the highest row of ActorGloryRuleCfg ({grade, value,
+  // name}) whose value it reaches, with the value of the next grade (0 at the top). Nothing,
+  // with one log line, before the honour feature ships that table.
+  struct GloryRule {
+    int grade = 0;
+    std::int64_t next_value = 0;
+    std::string name;
+  };
+  static std::optional<GloryRule> GetActorGloryRule(std::int64_t honour);
   std::int64_t GetBattle() const;
   std::int64_t GetRoleDrawGoldCount() const;
   // The two 32-bit halves of the server's experience counters: high * 2^32 + low.

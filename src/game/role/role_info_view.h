@@ -33,6 +33,9 @@ class RoleInfoView {
   void SetRoleData(const BrowseRoleRecord& record);
   BaseCell* GetEquipCell(int slot) const;
   engine::Button* GetGoldBtn() const { return gold_btn_; }
+  // The gold-equipment mode (1 on); the widget has no gold pieces to show yet.
+  void SetShowGoldEq(int mode) { show_gold_eq_ = mode; }
+  int GetShowGoldEq() const { return show_gold_eq_; }
   bool IsGoldOn() const { return gold_on_; }
   void DeleteMe();
 
@@ -43,5 +46,6 @@ class RoleInfoView {
   std::map<int, engine::RefPtr<BaseCell>> cells_;
   engine::Button* gold_btn_ = nullptr;
   bool gold_on_ = false;
+  int show_gold_eq_ = 0;
   BgCallBack bg_callback_;
 };

@@ -4,6 +4,7 @@
 // privilege-card gates with their prompt, and the experience-item tip.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,15 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl, SingletonPoli
   // The buff tip of a boss: one row per buff state of every list; false (logged) for none.
   bool OpenMonsterBuffTip(const std::vector<std::vector<BossBuffState>>& lists);
 
+  // The wing-equipment tip of a piece: no such tip exists before the wing feature, so the
+  // request is kept (and logged) for the wing window to show.
+  struct WingEqpTip {
+    int type = 0;        // piece 1 to 4
+    int step_index = 0;  // step - 1
+  };
+  void OpenWingEqpTip(const WingEqpTip& tip);
+  const std::optional<WingEqpTip>& GetWingEqpTip() const { return wing_eqp_tip_; }
+
   // True at ACTOR_VIP_GRADE >= level; otherwise false, and with `show` the VIP prompt.
   bool HasVipPower(int level, bool show, const VipTipRecord& record);
   // True while the privilege card of that attribute (ACTOR_VIP_BROZE, _SILVER, _GOLD) runs;
@@ -79,6 +89,7 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl, SingletonPoli
  private:
   void ShowPowerAlert(std::string text, const VipTipRecord& record);
 
+  std::optional<WingEqpTip> wing_eqp_tip_;
   ViewPtr<ItemTip> item_tip_;
   ViewPtr<ExpItemTip> exp_item_tip_;
   ViewPtr<Alert> vip_alert_;

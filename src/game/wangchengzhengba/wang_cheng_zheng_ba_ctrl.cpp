@@ -1,8 +1,12 @@
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_ctrl.h"
 
+#include "engine/log.h"
+
 WangChengZhengBaCtrl::WangChengZhengBaCtrl() {
   if (Instance != this) return;
   data_ = std::make_unique<WangChengZhengBaData>();
 }
 
 WangChengZhengBaCtrl::~WangChengZhengBaCtrl() = default;
+
+void WangChengZhengBaCtrl::SendManagerReq() { Log("[WangChengZhengBaCtrl] no siege manager request yet"); }

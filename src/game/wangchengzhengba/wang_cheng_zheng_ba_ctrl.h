@@ -15,6 +15,10 @@ class WangChengZhengBaCtrl : public BaseController,
   WangChengZhengBaCtrl();
   ~WangChengZhengBaCtrl() override;
 
+  // Asks for the siege's post holders; the siege feature has no such request yet, so nothing
+  // is sent (one log line).
+  static void SendManagerReq();
+
   // The siege statue's player record, from an offline inspection of show type GONG_CHENG.
   void OnSbkRoleVo(const BrowseRoleRecord& record) { sbk_role_vo_ = record; }
   const std::optional<BrowseRoleRecord>& GetSbkRoleVo() const { return sbk_role_vo_; }

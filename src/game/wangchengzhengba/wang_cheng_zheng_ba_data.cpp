@@ -2,6 +2,9 @@
 
 #include <ctime>
 
+#include "config/named_tables.h"
+#include "config/table.h"
+#include "engine/log.h"
 #include "game/time/time_ctrl.h"
 
 void WangChengZhengBaData::SetNextSiege(std::int64_t start, std::int64_t end) {
@@ -28,4 +31,17 @@ std::int64_t WangChengZhengBaData::GetGCStartTime(const SiegeDate& date) const {
 
 std::int64_t WangChengZhengBaData::GetGCEndTime(const SiegeDate& date) const {
   return start_ ? date.zero_time + (end_ - TimeCtrl::ZeroTimeOf(*start_)) : date.zero_time;
+}
+
+std::optional<SiegeManager> WangChengZhengBaData::GetManagerByPos(int pos) const {
+  auto it = managers_.find(pos);
+  if (it == managers_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<SiegeDefaultEquip> WangChengZhengBaData::GetDefaultEquipInfo(int pos) {
+  if (TablePtr row = NamedTables::FindRow("WangChengDefaultEquip", "pos", pos))
+    return SiegeDefaultEquip{FieldInt<int>(*row, "model").value_or(0), FieldInt<int>(*row, "weapon").value_or(0)};
+  Log("[WangChengZhengBaData] no default look of post ", pos);
+  return std::nullopt;
 }

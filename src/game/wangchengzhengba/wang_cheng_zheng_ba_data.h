@@ -3,8 +3,12 @@
 // feature sends its schedule there is no siege.
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include "runtime/event_system.h"
 
 #include "runtime/singleton_slot.h"
 
@@ -12,6 +16,24 @@
 struct SiegeDate {
   std::int64_t zero_time = 0;
   int week_day = 0;
+};
+
+namespace GongchengEventType {
+// The siege's post holders arrived.
+inline constexpr EventId<> GONGCHENG_ROLE_VO_BACK{"GongchengEventType.GONGCHENG_ROLE_VO_BACK"};
+}  // namespace GongchengEventType
+
+// The holder of a siege post (1: the city's manager).
+struct SiegeManager {
+  std::string name;
+  int sex = 0;
+  int weapon = 0;
+};
+
+// The look a post shows without a holder.
+struct SiegeDefaultEquip {
+  int model = 0;
+  int weapon = 0;
 };
 
 struct SiegeOpenDate {
@@ -42,7 +64,15 @@ class WangChengZhengBaData : public Singleton<WangChengZhengBaData, SingletonPol
                                                                       guild_id) != siege_guild_list.end());
   }
 
+  // The post's holder; nothing until the siege feature sends them.
+  std::optional<SiegeManager> GetManagerByPos(int pos) const;
+  void SetManager(int pos, SiegeManager manager) { managers_.insert_or_assign(pos, std::move(manager)); }
+  // The default look of a post (the table WangChengDefaultEquip, rows {pos, model, weapon});
+  // nothing, with one log line, without it.
+  static std::optional<SiegeDefaultEquip> GetDefaultEquipInfo(int pos);
+
  private:
+  std::map<int, SiegeManager> managers_;
   std::optional<std::int64_t> start_;
   std::int64_t end_ = 0;
 };

@@ -230,7 +230,7 @@ TEST_F(BrowseCtrlTest, TheOwnRankingArrivesWithItsType) {
   auto bind = GlobalEventSystem::Bind(RankingListType::MY_RANK_DATA_BACK, [&](int type) { fired = type; });
   SCReturnMyRankinglistData back;
   back.set_rankinglist_type(1);
-  back.set_my_rank(12);
+  back.set_myself_ranking(12);
   h.Push(back);
   h.Step();
   GlobalEventSystem::UnBind(bind);

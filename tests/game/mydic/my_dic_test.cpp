@@ -158,7 +158,7 @@ TEST_F(MyDicTest, TheHeaderAsksForTheOwnRankingAndShowsUnrankedAsText) {
   for (const Case& c : {Case{0, Language::Text("RankingList", "MyRanking")}, Case{7, "7"}}) {
     SCReturnMyRankinglistData back;
     back.set_rankinglist_type(1);
-    back.set_my_rank(c.rank);
+    back.set_myself_ranking(c.rank);
     h.Push(back);
     h.Step();
     EXPECT_EQ(view->GetNode<engine::Text>("rank")->GetString(), c.shown);

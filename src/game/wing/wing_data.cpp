@@ -1,0 +1,12 @@
+#include "game/wing/wing_data.h"
+
+#include "config/named_tables.h"
+#include "config/table.h"
+#include "engine/log.h"
+
+std::optional<WingCfg> WingData::GetWingCfgById(int wing_level) {
+  if (TablePtr row = NamedTables::FindRow("WingLevelCfg", "level", wing_level))
+    return WingCfg{wing_level, FieldInt<int>(*row, "appearance").value_or(0)};
+  Log("[WingData] no wing config of level ", wing_level);
+  return std::nullopt;
+}
