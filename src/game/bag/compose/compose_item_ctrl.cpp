@@ -189,7 +189,7 @@ void ComposeItemCtrl::CheackTips(int item_id, bool, const std::vector<ComposeRec
   if (recipes && !recipes->empty()) {
     const bool use_role_eq = UseRoleEq();
     for (const ComposeRecipePtr& r : *recipes) {
-      if (!CheckCaneUse(*r)) continue;
+      if (!Visible(*r)) continue;
       bool affordable = true;
       for (const ComposeInput& in : r->all_consume) {
         if (HaveOf(in, use_role_eq) < in.count) {
@@ -212,12 +212,25 @@ void ComposeItemCtrl::CheackTips(int item_id, bool, const std::vector<ComposeRec
   RemindSoon();
 }
 
+bool ComposeItemCtrl::Visible(const ComposeRecipe& recipe) {
+  if (!pass_visible_) return CheckCaneUse(recipe);
+  auto [it, fresh] = pass_visible_->try_emplace(&recipe, false);
+  if (fresh) it->second = CheckCaneUse(recipe);
+  return it->second;
+}
+
 void ComposeItemCtrl::CheackAllTips() {
   compose_tip_list.clear();
+  // Nothing changes during the pass: an id held in several cells, and a recipe reached through
+  // several inputs, give the same answers each time, so each is tested once.
+  pass_visible_.emplace();
+  std::set<int> ids;
   if (ItemData::Instance)
     for (const auto& [grid, item] : ItemData::Instance->GetBagItemDataList())
-      if (item) CheackTips(item->item_id, true);
+      if (item) ids.insert(item->item_id);
+  for (int id : ids) CheackTips(id, true);
   for (const auto& [money, list] : by_need_money_) CheackTips(0, true, &list);
+  pass_visible_.reset();
   RemindSoon();
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -132,6 +133,7 @@ class ComposeItemCtrl : public BaseController, public Singleton<ComposeItemCtrl,
 
  private:
   void RemindSoon();
+  bool Visible(const ComposeRecipe& recipe);
   void RoleDataChangeCallback(int key);
 
   std::vector<std::vector<ComposeGroupPtr>> types_;  // type t at t - 1
@@ -139,6 +141,7 @@ class ComposeItemCtrl : public BaseController, public Singleton<ComposeItemCtrl,
   std::map<int, std::vector<ComposeRecipePtr>> by_need_money_;
   std::array<std::map<int, ComposeRecipePtr>, 3> job_equip_;
   bool compose_alert_ = true;
+  std::optional<std::unordered_map<const ComposeRecipe*, bool>> pass_visible_;  // during CheackAllTips
   TimerHandle remind_timer_;
   ScopedNotify attr_token_;
 };
