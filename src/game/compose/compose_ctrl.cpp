@@ -173,7 +173,8 @@ int ComposeCtrl::CheckUpLvByType(int type) {
   if (type == 16) {
     const auto t15 = data->GetComposeDataByType(15).value_or(ComposeTrackState{});
     if (t15.star == 0) return 0;
-    if (state->star == ComposeData::GetMaxStarByType(16) && state->step + 1 > t15.step) return 0;
+    if (state->star == ComposeData::GetMaxStarByType(16) && static_cast<std::int64_t>(state->step) + 1 > t15.step)
+      return 0;
   }
   if (ComposeData::IsFull(type, state->step, state->star)) return 0;
   if (state->step == 0 && state->star == 0) {

@@ -349,8 +349,12 @@ std::pair<std::optional<ComposeAttrList>, std::optional<ComposeAttrList>> Compos
     int type, int step, int star) {
   const int s = step > 0 ? step : 1;
   auto cur = GetLvPropertyCfg(type, s, star);
-  auto next =
-      star + 1 > GetMaxStarByType(type) ? GetLvPropertyCfg(type, s + 1, 1) : GetLvPropertyCfg(type, s, star + 1);
+  std::optional<ComposeAttrList> next;
+  if (star >= GetMaxStarByType(type)) {
+    if (s < std::numeric_limits<int>::max()) next = GetLvPropertyCfg(type, s + 1, 1);
+  } else {
+    next = GetLvPropertyCfg(type, s, star + 1);
+  }
   return {std::move(cur), std::move(next)};
 }
 
@@ -369,7 +373,8 @@ std::optional<ComposeAttrList> ComposeData::GetActivateAttrsCfg(int key, int lev
 bool ComposeData::IsFull(int type, int step, int star) {
   if (step == 0 && star == 0) return false;
   TablePtr record = Record(Path("smith/PropertyUpgrade/", "PropertyUpgrade", type, "Config"));
-  const bool has_next = Nth(record.get(), step + 1) != nullptr;
+  // The server's step is not trusted to leave room for one more.
+  const bool has_next = step < std::numeric_limits<int>::max() && Nth(record.get(), step + 1) != nullptr;
   if (type == 13) return !has_next;
   return !has_next && star == GetMaxStarByType(type);
 }
@@ -546,7 +551,7 @@ int ComposeData::GetGodPotUpgradeRemind() const {
     const auto* stored = GetGodPotDataByType(type);
     if (!stored) continue;
     for (const auto& [pos, e] : *stored)
-      if (CheckGodPotOnePosCanUpLv(type, pos, e.lv + 1)) return 1;
+      if (e.lv < std::numeric_limits<int>::max() && CheckGodPotOnePosCanUpLv(type, pos, e.lv + 1)) return 1;
   }
   return 0;
 }

@@ -16,6 +16,7 @@
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "item.pb.h"
+#include "support/compose_msgs.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 
@@ -33,14 +34,7 @@ ItemDataWrapper Bag(int id, std::uint32_t code, int num) {
 class ComposeCtrlTest : public InGameTest {
  protected:
   void PushTracks(std::initializer_list<std::array<int, 3>> tracks) {
-    SCComposeDataInfoIss msg;
-    for (const auto& [type, step, star] : tracks) {
-      ComposeTrack* t = msg.add_data_list();
-      t->set_type(type);
-      t->set_step(step);
-      t->set_star(star);
-    }
-    h.Push(msg);
+    h.Push(test_support::ComposeTracks(tracks));
     h.Step();
   }
   // Replaces every compose check with one that records its name.
