@@ -6,6 +6,19 @@ namespace engine {
 
 const DrawItem kBlankDrawItem{};
 
+void SubmitTextRule(Renderer& r, const Node& node, const DrawState& s, const Rect& text, double height,
+                    const Color4F& color) {
+  const double y = text.origin.y + text.size.height * height;
+  const Vec2 points[2] = {{text.origin.x, y}, {text.origin.x + text.size.width, y}};
+  DrawItem item = kBlankDrawItem;
+  item.kind = DrawKind::Segment;
+  item.points = points;
+  item.point_count = 2;
+  item.color = color;
+  item.line_width = 1;
+  r.Submit(node, item, s);
+}
+
 namespace {
 
 void Visit(const Node& node, const DrawState& parent, Renderer& r);

@@ -72,4 +72,9 @@ class Renderer {
 // Draws a subtree in draw order with base as its parent's transform. Invisible subtrees are skipped.
 void RenderTree(Node* root, const Transform& base, Renderer& renderer, const DrawState* parent = nullptr);
 
+// A straight line across a text's laid-out rect at `height` (0 its foot, 0.5 its middle):
+// underlines and strike-through lines, drawn as one segment after the text.
+void SubmitTextRule(Renderer& r, const Node& node, const DrawState& s, const Rect& text, double height,
+                    const Color4F& color);
+
 }  // namespace engine

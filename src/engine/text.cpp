@@ -75,6 +75,8 @@ void Text::Draw(Renderer& r, const DrawState& s) const {
   item.shadow = shadow_;
   item.line_width = area_.width;
   r.Submit(*this, item, s);
+  if (underline_) SubmitTextRule(r, *this, s, item.local, 0, item.color);
+  if (strike_) SubmitTextRule(r, *this, s, item.local, 0.5, *strike_);
 }
 
 // --- RichText ------------------------------------------------------------------------------
@@ -199,6 +201,7 @@ void RichText::Draw(Renderer& r, const DrawState& s) const {
     item.color = ToColor4F(seg.color, seg.opacity / 255.0);
     item.local = p.rect;
     r.Submit(*this, item, s);
+    if (seg.underline) SubmitTextRule(r, *this, s, p.rect, 0, item.color);
   }
 }
 

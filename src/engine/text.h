@@ -1,6 +1,7 @@
 #pragma once
 // Text widgets. Sizes come from text_metrics, so layout numbers are the same on every backend.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,12 @@ class Text : public Widget {
   HAlign GetTextHorizontalAlignment() const { return h_align_; }
   // The size the text takes (widest line × lines × font size).
   Size GetLaidOutSize() const { return laid_out_; }
+  // A line under the laid-out text, in the text's colour.
+  void SetUnderline(bool on) { underline_ = on; }
+  bool IsUnderline() const { return underline_; }
+  // A line across the middle of the laid-out text (a former price); nothing to remove it.
+  void SetStrikeThrough(std::optional<Color4F> color) { strike_ = color; }
+  const std::optional<Color4F>& GetStrikeThrough() const { return strike_; }
   void Draw(Renderer& r, const DrawState& s) const override;
   const char* Kind() const override { return "Text"; }
 
@@ -52,6 +59,8 @@ class Text : public Widget {
   HAlign h_align_ = HAlign::Left;
   VAlign v_align_ = VAlign::Top;
   Size laid_out_;
+  bool underline_ = false;
+  std::optional<Color4F> strike_;
 };
 
 // One already-parsed piece of a rich text.
@@ -65,6 +74,7 @@ struct RichSegment {
   std::string image;
   Size image_size;  // (0, 0): the image's own size
   int tag = 0;
+  bool underline = false;
 
   static RichSegment MakeText(std::string t, Color3B c, double size) {
     RichSegment s;

@@ -199,6 +199,7 @@ void Button::Draw(Renderer& r, const DrawState& s) const {
     item.color = ToColor4F(title_color_);
     item.local = Rect((cs.width - ts.width) / 2, (cs.height - ts.height) / 2, ts.width, ts.height);
     r.Submit(*this, item, s);
+    if (title_underline_) SubmitTextRule(r, *this, s, item.local, 0, item.color);
   }
 }
 

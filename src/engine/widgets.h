@@ -131,6 +131,9 @@ class Button : public Widget {
   double GetTitleFontSize() const { return title_size_; }
   void SetTitleColor(Color3B c) { title_color_ = c; }
   Color3B GetTitleColor() const { return title_color_; }
+  // A line under the title, in its colour.
+  void SetTitleUnderline(bool on) { title_underline_ = on; }
+  bool IsTitleUnderline() const { return title_underline_; }
   void SetScale9Enabled(bool v) { scale9_ = v; }
   bool IsPressed() const { return pressed_state_; }
   bool OnTouchBegan(const Touch& t) override;
@@ -143,6 +146,7 @@ class Button : public Widget {
  private:
   ImageSource normal_, pressed_, disabled_;
   std::string title_;
+  bool title_underline_ = false;
   double title_size_ = 20;
   Color3B title_color_;
   bool scale9_ = false;

@@ -1,5 +1,7 @@
 #include "game/role/role_ctrl.h"
 
+#include <set>
+
 #include "engine/log.h"
 #include "equip.pb.h"
 #include "game/common/obj_attr.h"
@@ -127,6 +129,23 @@ void RoleCtrl::SendComposeEquipGem(int compose_type, int compose_index, int item
   req.set_use_role_eq(use_role_eq);
   req.mutable_role_eq_series()->set_date(role_eq_series.date());
   req.mutable_role_eq_series()->set_code(role_eq_series.code());
+  SendProtocol(req);
+}
+
+void RoleCtrl::SendRecycleItem(int recycle_type, int item_id, int mode) {
+  auto& req = NewProtocol<CSRecycleItem>();
+  req.set_recycle_type(recycle_type);
+  req.set_item_id(item_id);
+  req.set_mode(mode);
+  SendProtocol(req);
+}
+
+void RoleCtrl::SendItemBatchRecycleReq(int group, const std::vector<int>& item_ids) {
+  auto& req = NewProtocol<CSItemBatchRecycle>();
+  req.set_group(group);
+  std::set<int> seen;
+  for (int id : item_ids)
+    if (seen.insert(id).second) req.add_item_ids(id);
   SendProtocol(req);
 }
 

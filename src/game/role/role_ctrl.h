@@ -3,6 +3,7 @@
 // role card's simple properties and the mount request; and the actions waiting for the server.
 #include <cstdint>
 #include <deque>
+#include <vector>
 #include <memory>
 
 #include "game/common/base_controller.h"
@@ -47,6 +48,10 @@ class RoleCtrl : public BaseController, public Singleton<RoleCtrl, SingletonPoli
   // One compose of a recipe; with use_role_eq the worn item `role_eq_series` is the main input.
   void SendComposeEquipGem(int compose_type, int compose_index, int item_index, int item_id, int num, int use_gold,
                            int use_role_eq = 0, const ItemSeries& role_eq_series = ItemSeries::Empty());
+  // Decomposes bag units of the item: mode 1 one unit, mode 2 every unit.
+  void SendRecycleItem(int recycle_type, int item_id, int mode);
+  // Recycles the chosen items of one recycle group; a repeated id is sent once.
+  void SendItemBatchRecycleReq(int group, const std::vector<int>& item_ids);
   // Puts the bag item on at that hand position (CSTakeOnEquip); an item without a serial sends
   // nothing.
   void TakeOnEquip(const ItemDataWrapper& item, int hand_pos);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/common/base_controller.h"
+#include "shop.pb.h"
 #include "game/shop/shop_data.h"
 #include "runtime/singleton_slot.h"
 
@@ -10,8 +11,10 @@ class ShopCtrl : public BaseController, public Singleton<ShopCtrl, SingletonPoli
  public:
   static constexpr std::string_view kTwiceText = "[ShopCtrl]:Attempt to create singleton twice!";
 
-  // A purchase from a store entry. The shop's messages come with the shop feature: until then
-  // the request is logged and remembered.
+  ShopCtrl();
+
+  // A purchase from a store entry: sent, and remembered for the callers that look at it. The
+  // goods arrive as bag changes.
   struct BuyRequest {
     int shop_id = 0;
     int count = 0;
@@ -20,6 +23,9 @@ class ShopCtrl : public BaseController, public Singleton<ShopCtrl, SingletonPoli
   };
   static void BuyItemFromStore(int shop_id, int count, int item, int flag);
   const std::optional<BuyRequest>& GetLastBuy() const { return last_buy_; }
+
+  void OnQuickBuyList(const SCQuickBuyList& msg);
+  void OnBuyItemResult(const SCBuyItemResult& msg);
 
  private:
   std::unique_ptr<ShopData> data_ = std::make_unique<ShopData>();

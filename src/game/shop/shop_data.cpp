@@ -1,5 +1,7 @@
 #include "game/shop/shop_data.h"
 
+#include "game/role/role_data.h"
+
 std::optional<ShopOneItemData> ShopData::GetShopOneItemData(int store, int item_id) const {
   auto it = items_.find({store, item_id});
   if (it == items_.end()) return std::nullopt;
@@ -25,3 +27,15 @@ std::optional<std::int64_t> ShopData::GetItemGold(int item_id) const {
   }
   return std::nullopt;
 }
+
+std::vector<QuickBuyItem> ShopData::GetShopQuickBuyItem(int type) const {
+  auto it = quick_buy_.find(type);
+  return it == quick_buy_.end() ? std::vector<QuickBuyItem>{} : it->second;
+}
+
+void ShopData::SetShopQuickBuyItem(int type, std::vector<QuickBuyItem> entries) {
+  quick_buy_[type] = std::move(entries);
+  GlobalEventSystem::Fire(ShopEventType::FAST_SHOP_DATA_UPDATE);
+}
+
+std::string ShopData::GetMoneyTypeIcon(int money_type) { return RoleData::GetMoneyTypeIconByAwarType(money_type); }

@@ -1,9 +1,11 @@
 #pragma once
-// The shop as far as the special-ring offer asks it: one store entry's quick-buy record and its
-// configuration. The shop feature fills both; until then they stay empty.
+// The shop as far as its callers ask it: the quick-buy lists shown beside a cost (filled by
+// the server's list pushes), and one store entry's record and configuration for the
+// special-ring offer (empty until the shop feature fills them).
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,6 +23,27 @@ struct ShopOneItemData {
 
 struct ShopPrice {
   int price = 0;
+  int type = 0;  // the money kind
+};
+
+// The quick-buy lists; Type_3 to Type_6 belong to compose tracks 5 to 8, Type_7 to track 9.
+namespace QuicklyBuyType {
+inline constexpr int Type_3 = 3;
+inline constexpr int Type_4 = 4;
+inline constexpr int Type_5 = 5;
+inline constexpr int Type_6 = 6;
+inline constexpr int Type_7 = 7;
+}  // namespace QuicklyBuyType
+
+// One quick-buy row.
+struct QuickBuyItem {
+  int id = 0;  // the shop item id
+  int item = 0;
+  int buyOnceCount = 1;
+  std::vector<ShopPrice> price;
+  int dayLimitCount = 0;  // 0: no daily limit
+  int bought_time = 0;    // units bought today
+  std::optional<int> autouse;
 };
 
 struct ShopItemCfg {
@@ -41,7 +64,14 @@ class ShopData : public Singleton<ShopData, SingletonPolicy::ReplaceFirst> {
   void SetShopOneItemData(int store, int item_id, ShopOneItemData data);
   void SetItemCfg(int store, int item_id, ShopItemCfg cfg) { cfgs_[{store, item_id}] = std::move(cfg); }
 
+  // The list of that kind in display order; empty when the kind has none.
+  std::vector<QuickBuyItem> GetShopQuickBuyItem(int type) const;
+  // Replaces the kind's list and fires FAST_SHOP_DATA_UPDATE.
+  void SetShopQuickBuyItem(int type, std::vector<QuickBuyItem> entries);
+  static std::string GetMoneyTypeIcon(int money_type);
+
  private:
   std::map<std::pair<int, int>, ShopOneItemData> items_;
   std::map<std::pair<int, int>, ShopItemCfg> cfgs_;
+  std::map<int, std::vector<QuickBuyItem>> quick_buy_;
 };

@@ -11,6 +11,7 @@
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_data.h"
 #include "game/compose/compose_data.h"
+#include "support/compose_msgs.h"
 #include "support/in_game_test.h"
 
 namespace {
@@ -76,14 +77,7 @@ TEST_F(BossDataTest, ComposeTracksReadNothingBeforeTheFirstDataThenZeroForUnsent
 TEST_F(BossDataTest, TrackMessagesMergeIntoTheStoreTrackByTrack) {
   ComposeData& compose = *ComposeData::Instance;
   auto push = [this](std::initializer_list<std::array<int, 3>> tracks) {
-    SCComposeDataInfoIss msg;
-    for (const auto& [type, step, star] : tracks) {
-      ComposeTrack* t = msg.add_data_list();
-      t->set_type(type);
-      t->set_step(step);
-      t->set_star(star);
-    }
-    h.Push(msg);
+    h.Push(test_support::ComposeTracks(tracks));
     h.Step();
   };
   push({});  // even an empty first message makes the store
