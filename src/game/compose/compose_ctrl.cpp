@@ -185,9 +185,17 @@ int ComposeCtrl::CheckUpLvByType(int type) {
   return entry ? CheckNeedItem(*entry) : 0;
 }
 
-int ComposeCtrl::CheckMoDianUpLv() { return CanShow(ViewName::Artifact) ? CheckUpLvByType(4) : 0; }
+// The unlock check is asked last: it is the dearer question, and a track with nothing to raise
+// needs no answer.
+int ComposeCtrl::CheckMoDianUpLv() {
+  const int n = CheckUpLvByType(4);
+  return n > 0 && CanShow(ViewName::Artifact) ? n : 0;
+}
 
-int ComposeCtrl::CheckJiangYaoUpLv() { return CanShow(ViewName::Artifact) ? CheckUpLvByType(3) : 0; }
+int ComposeCtrl::CheckJiangYaoUpLv() {
+  const int n = CheckUpLvByType(3);
+  return n > 0 && CanShow(ViewName::Artifact) ? n : 0;
+}
 
 int ComposeCtrl::CheckUpYuanShenRemind() {
   if (!FunOpen::Instance || !FunOpen::Instance->CheckFunOpen(ViewName::YuanShenView).ok) return 0;
@@ -198,7 +206,7 @@ int ComposeCtrl::CheckDoubleKnifeUpLv() {
   constexpr int kType = 12;
   const ComposeData* data = ComposeData::Instance;
   const auto state = data ? data->GetComposeDataByType(kType) : std::nullopt;
-  if (!CanShow(ViewName::Artifact) || !state || ComposeData::IsFull(kType, state->step, state->star)) return 0;
+  if (!state || ComposeData::IsFull(kType, state->step, state->star) || !CanShow(ViewName::Artifact)) return 0;
   const auto entry =
       ComposeData::GetComposeUpCfg(kType, state->step == 0 ? 1 : state->step, state->star == 0 ? 1 : state->star);
   if (!entry) return 0;

@@ -151,13 +151,13 @@ TEST_F(ForgeModelTest, EachReportReachesOnlyTheModelOfItsType) {
   Ring(2, Same(10, 2));
   fired.clear();
   Ring(17, {1, 2, 3, 4});
-  ASSERT_NE(ComposeData::Instance->GetGodPotLayer(17), nullptr);
-  EXPECT_EQ(ComposeData::Instance->GetGodPotLayer(17)->size(), 4u);
+  ASSERT_NE(ComposeData::Instance->GetGodPotDataByType(17), nullptr);
+  EXPECT_EQ(ComposeData::Instance->GetGodPotDataByType(17)->size(), 4u);
   EXPECT_TRUE(TuJianData::Instance->GetOneTypeData(17).empty());
   Ring(16, {5});
   EXPECT_TRUE(fired.empty());
   EXPECT_EQ(forge().GetEquipForgeDataByType(0, 2)->lv, 2) << "the ring is untouched";
-  EXPECT_EQ(ComposeData::Instance->GetGodPotLayer(16), nullptr);
+  EXPECT_EQ(ComposeData::Instance->GetGodPotDataByType(16), nullptr);
   EXPECT_TRUE(TuJianData::Instance->GetOneTypeData(16).empty());
 
   Ring(27, {4, 5});
