@@ -11,15 +11,10 @@
 
 namespace {
 
+using e2e::Count;
 using e2e::PlayRoad;
 using e2e::Quote;
 using e2e::ReadAll;
-
-std::size_t Count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
 
 TEST(BagWalk, TheBagArrivesAndAUseIsAnsweredOnceWithinTheCooldown) {
   test_support::TempDir dir;

@@ -13,13 +13,8 @@
 
 namespace {
 
+using e2e::Count;
 using e2e::ReadAll;
-
-std::size_t Count(const std::string& text, const std::string& what) {
-  std::size_t n = 0;
-  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-  return n;
-}
 
 // The one line of the dev server's log with the client message, which must come exactly once.
 std::string OnlyLineOf(const test_support::TempDir& dir, const std::string& msg) {

@@ -3,6 +3,7 @@
 // it, with the data folder, the dev server's log and the client's output in a test folder.
 #include <sys/wait.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,13 @@
 namespace e2e {
 
 inline std::string Quote(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+// Occurrences of `what` in the text, overlapping ones included.
+inline std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
 
 inline std::string ReadAll(const std::filesystem::path& p) {
   std::ifstream in(p);
