@@ -32,7 +32,6 @@
 namespace {
 struct ChatMsgInputStatics {
   bool Is_Open_Send_CD = false;
-  int record_state = RecordState::Free;
 };
 
 void FloatChat(std::string_view key) { SysMsgCtrl::Float(Language::Text("Chat", key)); }
@@ -75,7 +74,8 @@ bool RouteDevCommand(std::string_view line) {
 }  // namespace
 
 bool& ChatMsgInput::Is_Open_Send_CD() { return Globals().Slot<ChatMsgInputStatics>().Is_Open_Send_CD; }
-int& ChatMsgInput::record_state() { return Globals().Slot<ChatMsgInputStatics>().record_state; }
+// One microphone: the chat bar and the HUD's record buttons share one state.
+int& ChatMsgInput::record_state() { return MainuiChat::record_state; }
 
 bool ChatMsgInput::RouteCommandLine(std::string_view line) {
   if (line.starts_with(kGm)) {

@@ -44,7 +44,7 @@ class ChatMsgInput : public BaseRender {
   // The channel's most characters, 60 when no table lists it.
   static int TextLimit(int channel);
 
-  // The recorder state every chat input bar shares (a RecordState value).
+  // The recorder state the chat bars share with the HUD's record buttons (a RecordState value).
   static int& record_state();
 
   ChatMsgInput(double width, double height, std::function<void()> send_callback = nullptr);

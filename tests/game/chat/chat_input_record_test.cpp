@@ -96,6 +96,18 @@ TEST_F(ChatInputRecordTest, AShortHoldIsRefusedAndASecondPostsItsTenthsOnTheBars
   EXPECT_FALSE(bar().GetRecordStateView()->IsVisible());
 }
 
+TEST_F(ChatInputRecordTest, TheBarWaitsWhileTheHudRecords) {
+  MainuiChat::record_state = RecordState::Recording;  // the HUD's button holds the microphone
+  const std::size_t before = h.Sent<CSChatReq>().size();
+  input().TouchBegan(touch_, Centre());
+  h.Advance(2);
+  input().TouchEnded(touch_++, Centre());
+  h.Advance(1);
+  EXPECT_FALSE(bar().GetRecordStateView() && bar().GetRecordStateView()->IsVisible());
+  EXPECT_EQ(h.Sent<CSChatReq>().size(), before);
+  EXPECT_EQ(MainuiChat::record_state, RecordState::Recording) << "the HUD's recording is left alone";
+}
+
 TEST_F(ChatInputRecordTest, EightSecondsSendByThemselvesAndASlideAwayCancels) {
   input().TouchBegan(touch_, Centre());
   h.Advance(7.8);
