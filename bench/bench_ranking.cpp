@@ -72,7 +72,8 @@ void BM_TwentyPagesChainedIntoTheBattleTab(benchmark::State& state) {
     RankingListCtrl::Instance->SendRankingListDataReq(RANKING_TYPE::RANKING_TYPE_WARRIOR_LV, 1);
     for (const std::string& f : frames) peer->PushBytes(f);
     const double t2 = bench::Now();
-    app->Step();
+    app->Step();  // the answers, each chaining the next request
+    app->Step();  // the battle tab's one redraw
     const double t3 = bench::Now();
     pair.Raw(t1 - t0);
     pair.Ours((t3 - t2));

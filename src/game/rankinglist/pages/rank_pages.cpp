@@ -58,8 +58,11 @@ void RankListPage::InitPage(XuiBaseView* view) {
       });
     }
   }
-  data_binding_ =
-      ScopedBinding(GlobalEventSystem::Bind(RankingListType::RANKING_DATA_BACK, [this](int) { FlushRanking(); }));
+  // Only its own ranking, and once a frame: a chain of pages answered together redraws once.
+  data_binding_ = ScopedBinding(GlobalEventSystem::Bind(RankingListType::RANKING_DATA_BACK, [this](int type) {
+    if (type != GetRankingType() || flush_timer_.Active()) return;
+    flush_timer_ = TimerHandle(GlobalTimerQuest::AddDelayTimer([this] { FlushRanking(); }, 0));
+  }));
   my_binding_ =
       ScopedBinding(GlobalEventSystem::Bind(RankingListType::MY_RANK_DATA_BACK, [this](int) { UpdateMyRanking(); }));
 }
@@ -107,6 +110,7 @@ void RankListPage::InspectRow(const RankingRow& row) {
 
 void RankListPage::DeleteMe() {
   data_binding_ = ScopedBinding();
+  flush_timer_.Cancel();
   my_binding_ = ScopedBinding();
   inspect_token_ = ScopedNotify();
   list_.reset();

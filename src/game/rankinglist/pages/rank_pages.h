@@ -14,6 +14,7 @@
 #include "game/wing/wing_equip_cell.h"
 #include "runtime/event_system.h"
 #include "runtime/scoped_notify.h"
+#include "runtime/timer_quest.h"
 
 class RankingListView;
 struct RankingRow;
@@ -57,6 +58,7 @@ class RankListPage : public TabPage {
   std::unique_ptr<ListView> list_;
   ScopedBinding data_binding_;
   ScopedBinding my_binding_;
+  TimerHandle flush_timer_;
   ScopedNotify inspect_token_;
   bool first_row_ = false;
 };
