@@ -30,9 +30,10 @@ TEST(ArtifactWalk, TheDoorActivatesTrackOneAndTrackTwosNextStepPopsUp) {
            << "open Artifact 2\nwait btn_up2\nclick btn_up2\nwait btn_close\nsleep 0.3\n"
            << "screenshot " << shot.string() << "\nclick btn_close\nclose Artifact\n";
   }
-  const int code = PlayRoad(dir, "--headless --scenario tools/devserver/scenarios/artifact.textproto --scenario "
-                                 "tools/devserver/scenarios/compose.textproto --autopilot " +
-                                     Quote(dir.path() / "artifact.txt"));
+  const int code = PlayRoad(dir,
+                            "--headless --scenario tools/devserver/scenarios/artifact.textproto --scenario "
+                            "tools/devserver/scenarios/compose.textproto --autopilot " +
+                                Quote(dir.path() / "artifact.txt"));
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;

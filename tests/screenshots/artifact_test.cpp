@@ -33,7 +33,9 @@ TEST_F(ArtifactShotTest, TheDoorOverTrackOne) {
   ExpectWindowScreenshot(ViewName::Artifact, TabIndex::artifact_idx1, "artifact_door");
 }
 
-TEST_F(ArtifactShotTest, TrackTwo) { ExpectWindowScreenshot(ViewName::Artifact, TabIndex::artifact_idx2, "artifact_2"); }
+TEST_F(ArtifactShotTest, TrackTwo) {
+  ExpectWindowScreenshot(ViewName::Artifact, TabIndex::artifact_idx2, "artifact_2");
+}
 
 TEST_F(ArtifactShotTest, TrackFour) {
   ExpectWindowScreenshot(ViewName::Artifact, TabIndex::artifact_idx3, "artifact_4");

@@ -27,7 +27,6 @@ void ModelDisplay::StartBob(engine::Vec2 offset) {
   }
   bob_->StopAllActions();
   bob_->SetPosition(0, 0);
-  bob_->RunAction(engine::RepeatForever::Create(
-      engine::Sequence::Create({engine::MoveBy::Create(kBobSeconds, offset),
-                                engine::MoveBy::Create(kBobSeconds, {-offset.x, -offset.y})})));
+  bob_->RunAction(engine::RepeatForever::Create(engine::Sequence::Create(
+      {engine::MoveBy::Create(kBobSeconds, offset), engine::MoveBy::Create(kBobSeconds, {-offset.x, -offset.y})})));
 }

@@ -277,7 +277,9 @@ TEST_F(ArtifactTest, StepsPastTenAndTwentyCarryTheGodAndHolyMarks) {
     engine::Node* god = v->GetNode("img_god");
     ASSERT_TRUE(god);
     EXPECT_EQ(god->IsVisible(), c.mark) << "step " << c.step;
-    if (c.mark) EXPECT_EQ(Path(v, "img_god"), c.picture) << "step " << c.step;
+    if (c.mark) {
+      EXPECT_EQ(Path(v, "img_god"), c.picture) << "step " << c.step;
+    }
     EXPECT_EQ(v->GetNode("img_name_1")->GetPosition().y, c.name_y) << "step " << c.step;
   }
 }
@@ -318,7 +320,8 @@ TEST_F(ArtifactTest, TrackTwosLevelRequirementHoldsTheGlowBackEvenWithCoins) {
 }
 
 TEST_F(ArtifactTest, TrackFourShowsItsItemCostAsCellsAndGlowsWhenEachItemIsThere) {
-  const json items = json::array({{{"type", 0}, {"id", 2073}, {"count", 2}}, {{"type", 0}, {"id", 2074}, {"count", 1}}});
+  const json items =
+      json::array({{{"type", 0}, {"id", 2073}, {"count", 2}}, {{"type", 0}, {"id", 2074}, {"count", 1}}});
   PlantTrack(4, TrackTable(3, 1, items, items));
   Tracks({{4, 0, 0}});
   ArtifactView* v = Open(TabIndex::artifact_idx3);

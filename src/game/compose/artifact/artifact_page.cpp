@@ -136,9 +136,11 @@ void ArtifactTrackPage::BindEvents() {
   bindings_.clear();
   bindings_.emplace_back(GlobalEventSystem::Bind(ComposeEventType::COMPOSE_UPDATE,
                                                  [this](int, bool play_effect) { UpdateInfo(play_effect); }));
-  bindings_.emplace_back(GlobalEventSystem::Bind(ComposeEventType::ActivateAttrsChange, [this] { UpdataActivateAttrs(); }));
+  bindings_.emplace_back(
+      GlobalEventSystem::Bind(ComposeEventType::ActivateAttrsChange, [this] { UpdataActivateAttrs(); }));
   if (RoleData::Instance)
-    role_token_ = RoleData::Instance->NotifyAttrChange([this](int key, std::int64_t, std::int64_t) { RoleDataChange(key); });
+    role_token_ =
+        RoleData::Instance->NotifyAttrChange([this](int key, std::int64_t, std::int64_t) { RoleDataChange(key); });
   XUI::AddClickEventListener(Find(N("btn_up")), [this](engine::Node*) { OnClickUpLv(); });
   XUI::AddClickEventListener(Find(N("btn_help")), [this](engine::Node*) { OnClickHelp(); });
   if (!TutorialKey().empty()) tutorial_token_ = ClientCommonButtonDic::Set(TutorialKey(), Find(N("btn_up")));
@@ -186,7 +188,8 @@ void ArtifactTrackPage::UpdateInfo(bool play_effect) {
   shown_ = {state->step > 0 ? state->step : 1, std::max(state->star, 0)};
   next_ = NextPoint(shown_);
   SetVisible(Find(N("txt_not_active_")), shown_.star == 0);
-  cur_attr_cfg = ArtifactEquipTipAttr1::GetAttrList(ComposeData::GetLvPropertyAttrs(cur_type, shown_.step, shown_.star));
+  cur_attr_cfg =
+      ArtifactEquipTipAttr1::GetAttrList(ComposeData::GetLvPropertyAttrs(cur_type, shown_.step, shown_.star));
   nxt_attr_cfg = ArtifactEquipTipAttr1::GetAttrList(ComposeData::GetLvPropertyAttrs(cur_type, next_.step, next_.star));
   const std::optional<ComposeStepCfg> step_cfg = ComposeData::GetComposeStepCfg(cur_type, shown_.step);
   if (auto* img = dynamic_cast<engine::ImageView*>(Find(N("img_step_"))))
@@ -214,7 +217,8 @@ void ArtifactTrackPage::StarUpFeedback(const std::optional<ComposeTrackState>& s
     SetEffect(kStarEffect, node->GetPosition());
 }
 
-void ArtifactTrackPage::StepChangePopup(const ComposeTrackState& state, int shown_step, const ComposeStepCfg& step_cfg) {
+void ArtifactTrackPage::StepChangePopup(const ComposeTrackState& state, int shown_step,
+                                        const ComposeStepCfg& step_cfg) {
   const int seen = ComparedStep(state);
   if (!old_step) {
     old_step = seen;
@@ -307,8 +311,7 @@ void ArtifactTrackPage::CostLine(Point shown, bool has_next) {
 
 void ArtifactTrackPage::StarRow(int star) {
   for (std::size_t i = 0; i < stars_t.size(); ++i)
-    if (auto* img = dynamic_cast<engine::ImageView*>(stars_t[i].Get()))
-      img->SetGrey(star < static_cast<int>(i) + 1);
+    if (auto* img = dynamic_cast<engine::ImageView*>(stars_t[i].Get())) img->SetGrey(star < static_cast<int>(i) + 1);
 }
 
 void ArtifactTrackPage::TopLevelSwitch(bool has_next) {
@@ -397,7 +400,8 @@ void ArtifactPage1::UpdataActivateAttrs() {
   };
   const int l1 = level(1), l2 = level(2);
   auto activation = [](int key, int lv) {
-    return lv > 0 ? ToCfg(ComposeData::GetActivateAttrsCfg(key, lv).value_or(ComposeAttrList{})) : std::vector<CfgAttr>{};
+    return lv > 0 ? ToCfg(ComposeData::GetActivateAttrsCfg(key, lv).value_or(ComposeAttrList{}))
+                  : std::vector<CfgAttr>{};
   };
   const std::vector<CfgAttr> a1 = activation(1, l1), a2 = activation(2, l2);
   auto special = [&](const std::map<int, ComposeAttrList>& groups) {
@@ -610,7 +614,8 @@ void ArtifactPage4::CostLine(Point shown, bool has_next) {
 void ArtifactPage4::AttrLists() {
   cur_lines_ = Lines(ComposeData::GetLvPropertyAttrs(cur_type, shown_.step, shown_.star));
   if (cur_attr_list) cur_attr_list->SetDataList(cur_lines_);
-  if (nxt_attr_list) nxt_attr_list->SetDataList(Lines(ComposeData::GetLvPropertyAttrs(cur_type, next_.step, next_.star)));
+  if (nxt_attr_list)
+    nxt_attr_list->SetDataList(Lines(ComposeData::GetLvPropertyAttrs(cur_type, next_.step, next_.star)));
 }
 
 void ArtifactPage4::UpdataActivateAttrs() {

@@ -52,13 +52,16 @@ void ShowNode(engine::Node* n, bool on) {
   if (n) n->SetVisible(on);
 }
 
-int RemindCount(std::string_view name) { return RemindManager::Instance ? RemindManager::Instance->GetRemind(name) : 0; }
+int RemindCount(std::string_view name) {
+  return RemindManager::Instance ? RemindManager::Instance->GetRemind(name) : 0;
+}
 
 }  // namespace
 
 const std::vector<int>& ArtifactView::Tabs() {
-  static const std::vector<int> kTabs = {TabIndex::artifact_idx1, TabIndex::artifact_idx2, TabIndex::artifact_idx3,
-                                         TabIndex::artifact_idx4, kBaguaTab,               TabIndex::artifact_idx6};
+  static const std::vector<int> kTabs = {
+      TabIndex::artifact_idx1, TabIndex::artifact_idx2, TabIndex::artifact_idx3, TabIndex::artifact_idx4, kBaguaTab,
+      TabIndex::artifact_idx6};
   return kTabs;
 }
 
@@ -171,7 +174,8 @@ void ArtifactView::CreateViewElement() {
 }
 
 void ArtifactView::InitEvent() {
-  update_evt = ScopedBinding(GlobalEventSystem::Bind(ComposeEventType::COMPOSE_UPDATE, [this](int, bool) { UpdateBattle(); }));
+  update_evt =
+      ScopedBinding(GlobalEventSystem::Bind(ComposeEventType::COMPOSE_UPDATE, [this](int, bool) { UpdateBattle(); }));
   remind_handler = ScopedBinding(GlobalEventSystem::Bind(
       OtherEventType::REMIND_CAHANGE, [this](const std::string& name, int count) { RemindChange(name, count); }));
   XUI::AddClickEventListener(GetNode("activateBtn"), [this](engine::Node*) { OnActivateSkill(); });
