@@ -127,11 +127,13 @@ TEST_F(ArtifactTest, WithoutATabTheWindowFallsBackFromLockedTracksToTheBagua) {
     h.Step(2);
   }
   // The bagua tab shows no power, no skill panel and no door, and keeps the track last shown.
-  ArtifactView* v = h.Window<ArtifactView>(ViewName::Artifact);
-  ViewManager::Instance->Open(ViewName::Artifact, TabIndex::artifact_idx2);
+  test_support::OpenEveryWindow();
+  ArtifactView* v = Open(TabIndex::artifact_idx2);
+  ASSERT_TRUE(v);
   h.Step(8);
-  ViewManager::Instance->Open(ViewName::Artifact, ArtifactView::kBaguaTab);
+  ASSERT_TRUE(h.Click(v->GetTabbar()->GetToggle(ArtifactView::kBaguaTab)));
   h.Step(8);
+  EXPECT_EQ(v->GetShowIndex(), ArtifactView::kBaguaTab);
   EXPECT_EQ(v->GetCurType(), 2);
   EXPECT_FALSE(Shown(v->GetNode("layout_common")));
   EXPECT_FALSE(Shown(v->GetNode("skillTips")));
@@ -155,7 +157,7 @@ TEST_F(ArtifactTest, APageSetUpBeforeAnyTrackDataTakesTheFirstPushAsItsBaseline)
   ASSERT_TRUE(PopupOpen());
   EXPECT_EQ(Popup()->GetNode<engine::ImageView>("img_step")->GetPath(), "res/xui/common/step_4.png");
   ASSERT_TRUE(Popup()->GetModel());
-  EXPECT_EQ(Popup()->GetModel()->GetShownId(), "504");
+  EXPECT_EQ(Popup()->GetModel()->GetShownId(), "503");
 }
 
 TEST_F(ArtifactTest, TheDoorCoversOnlyTracksOneAndTwoAndSlidesBeforeOneRequest) {

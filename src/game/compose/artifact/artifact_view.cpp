@@ -156,7 +156,7 @@ void ArtifactView::CreateViewElement() {
       const std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_role_cap");
       role_cap = NumberBar::Create();
       role_cap->SetName("artifact_power");
-      role_cap->SetRootPath(ResPath::GetFightResPath("o_"));
+      role_cap->SetRootPath(ResPath::GetFightRoot("o_"));
       role_cap->SetSpace(-4);
       role_cap->SetGravity(NumberBarGravity::Center);
       role_cap->SetNumber(100);
