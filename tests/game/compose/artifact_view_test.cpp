@@ -209,6 +209,46 @@ TEST_F(ArtifactTest, TheSkillButtonWithoutItsBookOpensTheTracksGiftPack) {
   }
 }
 
+TEST_F(ArtifactTest, TheSkillButtonUsesTheBookWhenTheBagHoldsOne) {
+  Tracks({{1, 1, 1}});
+  AddToBag(2441, 1, 21);
+  ArtifactView* v = Open(TabIndex::artifact_idx1);
+  ASSERT_TRUE(v);
+  auto* btn = v->GetNode<engine::Button>("activateBtn");
+  ASSERT_TRUE(btn);
+  EXPECT_EQ(btn->GetTitleText(), "激活");
+  ASSERT_TRUE(h.Click(btn));
+  h.Step(2);
+  const auto used = h.Sent<CSUseItemReq>();
+  ASSERT_EQ(used.size(), 1u);
+  EXPECT_EQ(used[0].series().code(), 21u);
+  EXPECT_TRUE(v->IsOpen());
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::PetGiftBag));
+}
+
+TEST_F(ArtifactTest, AnotherTracksPushStillPlaysTheShownPagesStarFeedback) {
+  Tracks({{1, 2, 3}});
+  ArtifactView* v = Open(TabIndex::artifact_idx1);
+  auto* page = Page<ArtifactPage1>(v, TabIndex::artifact_idx1);
+  ASSERT_TRUE(page);
+  auto sounds = [this] { return h.Audio().Count(engine::HeadlessAudio::Op::PlayEffect, "res/audio/effect/31.mp3"); };
+  const std::size_t before = sounds();
+  EXPECT_FALSE(page->GetStarEffect()) << "no feedback from a flush";
+  Tracks({{5, 1, 4}});
+  EXPECT_EQ(sounds(), before + 1);
+  ASSERT_TRUE(page->GetStarEffect());
+  engine::Node* star3 = v->GetNode("layout_stars1")->GetChildByName("star1_3");
+  ASSERT_TRUE(star3);
+  EXPECT_EQ(page->GetStarEffect()->GetPosition().x, star3->GetPosition().x) << "on the page's own third star";
+  // A bar push redraws without feedback.
+  SCComposeBarDataInfoIss bar;
+  bar.set_type(12);
+  bar.set_progress(3);
+  h.Push(bar);
+  h.Step(2);
+  EXPECT_EQ(sounds(), before + 1);
+}
+
 TEST_F(ArtifactTest, ThePopupHidesTheNameForTheSpiritAndMarksGodSteps) {
   ViewManager::Instance->Open(ViewName::ArtifaceUpSuccess);
   h.Step(8);

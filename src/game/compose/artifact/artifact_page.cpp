@@ -303,10 +303,13 @@ void ArtifactTrackPage::CostLine(Point shown, bool has_next) {
     SetVisible(arrow, false);
     return;
   }
-  std::optional<ComposeStarCfg> entry = ComposeData::GetComposeUpCfg(cur_type, shown.step, shown.star);
+  const std::optional<ComposeStarCfg> star_entry = ComposeData::GetComposeUpCfg(cur_type, shown.step, shown.star);
+  std::optional<ComposeStarCfg> entry = star_entry;
   if (!entry || entry->consumes.empty()) entry = ComposeData::GetComposeActiveCfg(cur_type, 1);
-  if (entry && !entry->consumes.empty()) ShowMoneyCost(entry->consumes.front(), true);
+  MoneyCost cost;
+  if (entry && !entry->consumes.empty()) cost = ShowMoneyCost(entry->consumes.front(), MarkerText());
   SetVisible(arrow, true);
+  AfterCost(star_entry, cost);
 }
 
 void ArtifactTrackPage::StarRow(int star) {
@@ -483,26 +486,15 @@ void ArtifactPage2::UpdataActivateAttrs() {
   UpdataSkillTips();
 }
 
-void ArtifactPage2::CostLine(Point shown, bool has_next) {
-  engine::Node* arrow = Find(N("layout_arrow_page"));
-  if (!has_next) {
-    SetBtnEffec(false);
-    SetVisible(arrow, false);
-    return;
-  }
-  std::optional<ComposeStarCfg> entry = ComposeData::GetComposeUpCfg(cur_type, shown.step, shown.star);
-  const int need_level = entry && entry->circle_level ? entry->circle_level->second : 0;
+void ArtifactPage2::AfterCost(const std::optional<ComposeStarCfg>& star_entry, MoneyCost cost) {
+  const int need_level = star_entry && star_entry->circle_level ? star_entry->circle_level->second : 0;
   const bool level_ok = RoleAttr(OBJ_ATTR::CREATURE_LEVEL) >= need_level;
   if (auto* t = dynamic_cast<engine::Text*>(Find("txt_page2_lev_cond"))) {
     t->SetString(FormatText(Language::Text("Common", "Level"), need_level));
     t->SetTextColor(Colour(level_ok ? COLOR3B::GREEN : COLOR3B::RED));
   }
-  if (!entry || entry->consumes.empty()) entry = ComposeData::GetComposeActiveCfg(cur_type, 1);
-  MoneyCost cost;
-  if (entry && !entry->consumes.empty()) cost = ShowMoneyCost(entry->consumes.front(), false);
   SetVisible(Find("yuanbaotidai"), cost.short_alone && cost.covered);
   if (!level_ok) SetBtnEffec(false);
-  SetVisible(arrow, true);
 }
 
 void ArtifactPage2::RoleDataChange(int key) {

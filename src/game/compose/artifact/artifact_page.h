@@ -61,6 +61,10 @@ class ArtifactTrackPage : public TabPage {
     int step = 0;
     int star = 0;
   };
+  struct MoneyCost {
+    bool short_alone = false;  // bound coins alone fall short
+    bool covered = false;
+  };
 
   // "btn_up" -> "btn_up1".
   std::string N(std::string_view base) const { return std::string(base) + suffix_; }
@@ -84,6 +88,10 @@ class ArtifactTrackPage : public TabPage {
   virtual void GodMark(int step, const std::string& name2);
   virtual void AttrLists();
   virtual void CostLine(Point shown, bool has_next);
+  // Whether the cost text carries the coins-for-bound-coins text.
+  virtual bool MarkerText() const { return true; }
+  // After a money cost line: the star entry at the shown point and what the cost came to.
+  virtual void AfterCost(const std::optional<ComposeStarCfg>&, MoneyCost) {}
   virtual void StarRow(int star);
   void TopLevelSwitch(bool has_next);
   virtual void RoleDataChange(int key);
@@ -92,10 +100,6 @@ class ArtifactTrackPage : public TabPage {
   // The display lines of a group of an attribute list.
   static std::vector<RoleData::AttrStr> Lines(const ComposeAttrList& list);
   static const ComposeAttrList& Group(const std::map<int, ComposeAttrList>& groups, int group);
-  struct MoneyCost {
-    bool short_alone = false;  // bound coins alone fall short
-    bool covered = false;
-  };
   // The cost text in green or red (with the marker text when asked and coins make up the
   // shortfall) and the glow on when covered.
   MoneyCost ShowMoneyCost(const ComposeConsume& cost, bool with_marker_text);
@@ -158,7 +162,8 @@ class ArtifactPage2 : public ArtifactPage1 {
   int SkillTipIndex() const override { return 2; }
   bool SkillActive() const override;
   void AttrLists() override {}
-  void CostLine(Point shown, bool has_next) override;
+  bool MarkerText() const override { return false; }
+  void AfterCost(const std::optional<ComposeStarCfg>& star_entry, MoneyCost cost) override;
   void RoleDataChange(int key) override;
 };
 
