@@ -13,6 +13,8 @@
 #include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/compose/artifact/artifact_up_success_view.h"
+#include "game/compose/artifact/artifact_view.h"
 #include "game/compose/compose_event_type.h"
 #include "game/events/other_event_type.h"
 #include "game/guide/fun_open.h"
@@ -51,6 +53,8 @@ std::optional<std::int64_t> FirstCount(const std::optional<ComposeStarCfg>& entr
 
 ComposeCtrl::ComposeCtrl() {
   if (Instance != this) return;
+  artifact_view_ = MakeView<ArtifactView>();
+  up_success_view_ = MakeView<ArtifaceUpSuccessView>();
   FunOpenRules::Set(ViewName::DoubleKnifeAdvertsView, ComposeData::IsShowDoubleKnifeAdvertsIcon);
   REGISTER_PROTOCOL(SCComposeDataInfoIss, OnComposeDataInfoIss);
   REGISTER_PROTOCOL(SCComposeBarDataInfoIss, OnComposeBarDataInfoIss);
@@ -88,6 +92,8 @@ ComposeCtrl::ComposeCtrl() {
   for (const auto& [guide, track] : {std::pair{32, 5}, std::pair{37, 5}, std::pair{33, 1}})
     AttachGuideAction(guide, [this, track = track] { SendUpLevelReq(track, 0); });
 }
+
+ComposeCtrl::~ComposeCtrl() = default;
 
 void ComposeCtrl::SendUpLevelReq(int type, int onekey, int is_use_diamond) {
   auto& req = NewProtocol<CSComposeUpReq>();

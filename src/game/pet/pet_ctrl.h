@@ -2,8 +2,11 @@
 #include <memory>
 
 #include "game/common/base_controller.h"
+#include "game/common/view_ptr.h"
 #include "game/pet/pet_data.h"
 #include "runtime/singleton_slot.h"
+
+class PetGiftBag;
 
 class PetCtrl : public BaseController, public Singleton<PetCtrl, SingletonPolicy::ReplaceFirst> {
  public:
@@ -19,4 +22,5 @@ class PetCtrl : public BaseController, public Singleton<PetCtrl, SingletonPolicy
 
  private:
   std::unique_ptr<PetData> data_;
+  ViewPtr<PetGiftBag> gift_bag_;
 };
