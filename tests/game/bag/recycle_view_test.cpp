@@ -90,6 +90,15 @@ class RecycleViewTest : public InGameTest {
     return t ? t->GetString() : "<none>";
   }
   BaseRender* Cell(int index) { return Page().GetGrid()->GetCell(index); }
+  // The cell showing the item of that serial code; null when none does.
+  BaseRender* CellOf(std::uint32_t code) {
+    BaseGrid* grid = Page().GetGrid();
+    for (int i = 0; grid && i < grid->GetCellCount(); ++i) {
+      const auto* item = grid->GetCell(i)->GetDataAs<ItemDataWrapper>();
+      if (item && item->series == Serial(code)) return grid->GetCell(i);
+    }
+    return nullptr;
+  }
   void Switch(int i, bool on) { SettingCtrl::Instance->SetEqRecycle(i, on); }
   // A touch at a fraction of the slider's width, begun and ended there.
   void TouchSlider(engine::Slider* s, double fraction) {
@@ -116,10 +125,10 @@ TEST_F(RecycleViewTest, HandChoicesSurviveBagChangesButASwitchDiscardsThem) {
   PushBag({Rec(1, 1001), Rec(2, 1002), Rec(3, 1016), Rec(4, 1003)});
   Open();
   EXPECT_EQ(NodeText("bagNumText"), "3/4");
-  ASSERT_TRUE(h.Click(Cell(0)));  // 1001 deselected
-  ASSERT_TRUE(h.Click(Cell(2)));  // 1016 (switch off) selected by hand
-  ASSERT_TRUE(h.Click(Cell(3)));  // 1003 deselected and selected again
-  ASSERT_TRUE(h.Click(Cell(3)));
+  ASSERT_TRUE(h.Click(CellOf(1)));  // 1001 deselected
+  ASSERT_TRUE(h.Click(CellOf(3)));  // 1016 (switch off) selected by hand
+  ASSERT_TRUE(h.Click(CellOf(4)));  // 1003 deselected and selected again
+  ASSERT_TRUE(h.Click(CellOf(4)));
   EXPECT_EQ(NodeText("bagNumText"), "3/4");
 
   SCAddOneItemToBag add;
@@ -307,13 +316,14 @@ TEST_F(RecycleViewTest, AChosenItemLeavingItsCellFlashesEffectSixtyOneOnce) {
   auto* first = static_cast<RecycleRender*>(Cell(0));
   auto* third = static_cast<RecycleRender*>(Cell(2));
   ASSERT_TRUE(first->GetMark()->IsVisible());
+  const bool first_held_1001 = first->GetItem()->series == Serial(1);
   ASSERT_TRUE(h.Click("recycleBtn"));
   SCDeleteOneItem del;
   del.mutable_series()->set_date(30);
-  del.mutable_series()->set_code(1);
+  del.mutable_series()->set_code(first_held_1001 ? 1 : 2);
   h.Push(del);
   h.Step(3);
-  // 1002 moved into cell 0 chosen: no flash there; the emptied cell 1 flashes once.
+  // The other chosen piece moved into cell 0: no flash there; the emptied cell 1 flashes once.
   EXPECT_EQ(first->GetEffectPlays(), 0);
   auto* second = static_cast<RecycleRender*>(Cell(1));
   EXPECT_EQ(second->GetEffectPlays(), 1);
