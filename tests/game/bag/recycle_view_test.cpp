@@ -29,6 +29,7 @@
 #include "game/events/recycle_event_type.h"
 #include "game/explore/explore_data.h"
 #include "game/openserviceacitivity/open_service_acitivity_data.h"
+#include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/setting/setting_ctrl.h"
 #include "game/time/time_ctrl.h"
@@ -70,6 +71,13 @@ class RecycleViewTest : public InGameTest {
     test_support::OpenEveryWindow();
     RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 0);
     RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 100);
+    // The settings block the switches and class numbers live in.
+    SCSystemSettings block;
+    SCSystemSettings::Entry* e = block.add_entries();
+    e->set_index(1);
+    e->set_value(0);
+    h.Push(block);
+    h.Step(2);
   }
   void PushBag(const std::vector<ItemRecord>& items) {
     SCRoleBagItemList msg;
@@ -195,6 +203,7 @@ TEST_F(RecycleViewTest, EveryClassNumberSurvivesBeingShownAndReadBack) {
 TEST_F(RecycleViewTest, BonusAndPointsPreviewFollowTheChoice) {
   Switch(1, true);
   Switch(3, true);
+  OtherData::Instance->open_server_day = 5;  // inside the first points band
   PushBag({Rec(1, 1001), Rec(2, 1016)});
   Open();
   // No bonus source: the plain sums and 0%(+0).

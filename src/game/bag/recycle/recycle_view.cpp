@@ -13,20 +13,6 @@
 #include "game/common/view_name.h"
 #include "game/events/other_event_type.h"
 
-namespace {
-
-// The warehouse a flush names: its "all" list's first value.
-std::string WarehouseOf(const nlohmann::json& param_t) {
-  auto all = param_t.find("all");
-  if (all == param_t.end()) return {};
-  const nlohmann::json* first = nullptr;
-  if (all->is_array() && !all->empty()) first = &all->front();
-  if (all->is_object() && all->contains("1")) first = &(*all)["1"];
-  return first && first->is_string() ? first->get<std::string>() : std::string{};
-}
-
-}  // namespace
-
 const std::vector<int>& RecycleView::Tabs() {
   static const std::vector<int> kTabs = {TabIndex::recycle_infopage, TabIndex::sxrecycle_infopage,
                                          TabIndex::juxintai_page};
@@ -116,7 +102,7 @@ void RecycleView::OnFlush(const nlohmann::json& param_t, int tab) {
       page->UpdateData(isExplore ? exploreData : unlimitExploreData);
     else page->UpdateData(param_t);
   }
-  const std::string warehouse = WarehouseOf(param_t);
+  const std::string warehouse = RecycleInfoPage::WarehouseOf(param_t);
   if (warehouse == "Explore") {
     isExplore = true;
     exploreData = param_t;

@@ -124,6 +124,15 @@ int RecycleInfoPage::PercentToClassNum(double percent) {
   return static_cast<int>(std::lround(p * kClassRange / 100.0));
 }
 
+std::string RecycleInfoPage::WarehouseOf(const json& param_t) {
+  auto all = param_t.find("all");
+  if (all == param_t.end()) return {};
+  const json* first = nullptr;
+  if (all->is_array() && !all->empty()) first = &all->front();
+  if (all->is_object() && all->contains("1")) first = &(*all)["1"];
+  return first && first->is_string() ? first->get<std::string>() : std::string{};
+}
+
 engine::Slider* RecycleInfoPage::GetSlider(int k) const {
   return k >= 1 && k <= 3 ? eqSliderArr[static_cast<std::size_t>(k - 1)].get() : nullptr;
 }
@@ -257,12 +266,8 @@ void RecycleInfoPage::UpdateData(const json& param_t) {
     if (engine::Slider* s = GetSlider(k)) s->SetPercent(ClassNumToPercent(ClassNum(k)));
   }
   isCanUpdataPercent = true;
-  auto all = param_t.find("all");
-  if (all != param_t.end()) {
-    const json* first = nullptr;
-    if (all->is_array() && !all->empty()) first = &all->front();
-    if (all->is_object() && all->contains("1")) first = &(*all)["1"];
-    const std::string what = first && first->is_string() ? first->get<std::string>() : "";
+  if (param_t.contains("all")) {
+    const std::string what = WarehouseOf(param_t);
     if (what == "Explore") recycle_type = kSourceExplore;
     else if (what == "UnlimitExplore") recycle_type = kSourceUnlimitExplore;
     else if (recycle_type != kSourceExplore && recycle_type != kSourceUnlimitExplore) recycle_type = kSourceBag;

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -36,6 +37,8 @@ class RecycleInfoPage : public TabPage {
   // undoes the other for every class number.
   static int ClassNumToPercent(int num);
   static int PercentToClassNum(double percent);
+  // The source a flush names: the first value under "all" ("Explore", "UnlimitExplore", ...).
+  static std::string WarehouseOf(const nlohmann::json& param_t);
 
   void InitPage(XuiBaseView* view) override;
   void UpdateData(const nlohmann::json& param_t) override;
