@@ -38,7 +38,8 @@ void ExpectThreeSerialsRecycled(const test_support::TempDir& dir, const std::str
   const std::string server = ReadAll(dir.path() / "devserver.log");
   const std::size_t at = server.find("\"msg\":\"CSEquipRecycle\"");
   ASSERT_NE(at, std::string::npos) << server;
-  const std::string line = server.substr(at, server.find('\n', at) - at);
+  const std::size_t start = server.rfind('\n', at) + 1;
+  const std::string line = server.substr(start, server.find('\n', at) - start);
   EXPECT_EQ(e2e::Count(line, "equip_t"), 3u) << line;
   EXPECT_NE(line.find("recycle_type: 1"), std::string::npos) << line;
 }
