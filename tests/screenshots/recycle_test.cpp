@@ -6,11 +6,18 @@
 #include "game/common/view_name.h"
 #include "game/setting/setting_ctrl.h"
 #include "item.pb.h"
+#include "setting.pb.h"
 #include "support/sdl/window_screenshot.h"
 
 class RecycleShotTest : public WindowScreenshotTest {};
 
 TEST_F(RecycleShotTest, EquipmentRecycleTabWithChosenPieces) {
+  SCSystemSettings settings;
+  SCSystemSettings::Entry* entry = settings.add_entries();
+  entry->set_index(1);
+  entry->set_value(0);
+  h.Push(settings);
+  h.Step(2);
   SettingCtrl::Instance->SetEqRecycle(1, true);
   SCRoleBagItemList bag;
   int code = 1;
