@@ -1,6 +1,7 @@
 #include "engine/widgets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/log.h"
 #include "engine/render.h"
@@ -217,7 +218,8 @@ void LoadingBar::LoadTexture(std::string path) {
   if (!image_.IsPlaceholder()) SetContentSize(image_.look.size);
 }
 
-void LoadingBar::SetPercent(double p) { percent_ = std::clamp(p, 0.0, 100.0); }
+// The asked value stays readable (a bar may be asked past full); only the drawing is capped.
+void LoadingBar::SetPercent(double p) { percent_ = std::isnan(p) ? 0.0 : p; }
 
 void LoadingBar::Draw(Renderer& r, const DrawState& s) const {
   if (image_.path.empty()) return;
@@ -225,11 +227,12 @@ void LoadingBar::Draw(Renderer& r, const DrawState& s) const {
   item.kind = DrawKind::BarFill;
   item.label = image_.path;
   Size cs = GetContentSize();
-  double w = cs.width * percent_ / 100.0;
+  const double drawn = std::clamp(percent_, 0.0, 100.0);
+  double w = cs.width * drawn / 100.0;
   item.local = direction_ == Direction::Left ? Rect(0, 0, w, cs.height) : Rect(cs.width - w, 0, w, cs.height);
   item.source = image_.look.rect;
   item.file = image_.look.sheet;
-  item.percent = percent_;
+  item.percent = drawn;
   item.reverse = direction_ == Direction::Right;
   item.color = ToColor4F(GetColor());
   r.Submit(*this, item, s);
@@ -241,7 +244,8 @@ RefPtr<Slider> Slider::Create() { return MakeRef<Slider>(); }
 
 Slider::Slider() { SetTouchEnabled(true); }
 
-void Slider::SetPercent(double p) { percent_ = std::clamp(p, 0.0, 100.0); }
+// Whole percents only, so a value set and the value a touch reports round the same way.
+void Slider::SetPercent(double p) { percent_ = std::isnan(p) ? 0.0 : std::round(std::clamp(p, 0.0, 100.0)); }
 
 void Slider::TrackTo(const Touch& t) {
   double w = GetContentSize().width;

@@ -233,3 +233,37 @@ TEST_F(RenderTest, KeptTransformsFollowEveryChangeOfTheNodeAndItsAncestors) {
     }
   }
 }
+
+TEST_F(RenderTest, ABarKeepsTheAskedPercentButDrawsWithinEmptyAndFull) {
+  auto bar = LoadingBar::Create("sheets/icon.png", 130);
+  bar->SetName("over");
+  scene_.GetGroup(0)->AddChild(bar);
+  struct Case {
+    double asked;
+    double drawn_width;
+  };
+  for (const Case& c : {Case{130, 20}, Case{-20, 0}, Case{50, 10}}) {
+    bar->SetPercent(c.asked);
+    EXPECT_DOUBLE_EQ(bar->GetPercent(), c.asked);
+    backend_.RenderFrame();
+    ASSERT_NE(Find("over"), nullptr);
+    EXPECT_DOUBLE_EQ(Find("over")->bounds.size.width, c.drawn_width) << c.asked;
+    EXPECT_LE(Find("over")->percent, 100) << c.asked;
+  }
+}
+
+TEST_F(RenderTest, ASliderHoldsAndReportsWholePercents) {
+  auto slider = Slider::Create();
+  slider->SetContentSize({190, 20});
+  scene_.GetGroup(0)->AddChild(slider);
+  std::vector<double> reported;
+  slider->SetPercentListener([&](Slider*, double p) { reported.push_back(p); });
+  Touch t;
+  t.location = {33.3, 10};  // 17.53 percent of the width
+  ASSERT_TRUE(slider->OnTouchBegan(t));
+  t.location = {500, 10};
+  slider->OnTouchMoved(t);
+  EXPECT_EQ(reported, (std::vector<double>{18, 100}));
+  slider->SetPercent(5.263);
+  EXPECT_DOUBLE_EQ(slider->GetPercent(), 5);
+}

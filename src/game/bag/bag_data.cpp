@@ -103,14 +103,16 @@ void SortByItemId(std::vector<BagShopItem>& list) {
 
 bool LimitReached(const BagShopItem& s, int buy_time) { return s.limitNum != 0 && s.limitNum <= buy_time; }
 
+const nlohmann::json* RecycleEntry(int item_id) { return BagData::GetEquipRecycleEntry(item_id); }
+
+}  // namespace
+
 // The first group of CommonEquipRecycleConfig: item id -> entry.
-const nlohmann::json* RecycleEntry(int item_id) {
+const nlohmann::json* BagData::GetEquipRecycleEntry(int item_id) {
   TablePtr t = GetServerTable("CommonEquipRecycleConfig");
   if (!t || !t->is_array() || t->empty()) return nullptr;
   return ByNumber(t->front(), item_id);
 }
-
-}  // namespace
 
 // ---- Client settings tables ----
 
@@ -346,6 +348,11 @@ void BagData::BuildRecycleRows() {
   sixiang_cfg_arr_[0].max_tier = base + m[0];
 }
 
+const std::vector<RecycleCfgRow>& BagData::GetRecycleCfgArr() {
+  BuildRecycleRows();
+  return recycle_cfg_arr_;
+}
+
 bool BagData::FitsRow(const RecycleCfgRow& row, int tier, int type) {
   if (tier < row.min_tier || tier > row.max_tier) return false;
   switch (row.row_type) {
@@ -407,15 +414,16 @@ void BagData::SetRecycleSiXiangBagtype(int cls, const ItemPtr& item, bool add) {
   if (add) recycle_sixiang_type_list[cls].push_back(item);
 }
 
-namespace {
-// 1 basic, 4 four-symbol, otherwise nothing: the recycle family of a bag item.
-std::optional<int> RecycleFamily(const ItemDataWrapper& item) {
+std::optional<int> BagData::GetRecycleFamily(const ItemDataWrapper& item) {
   ItemConfigPtr cfg = ItemData::Config(item.item_id);
   if (!cfg || !RecycleEntry(item.item_id)) return std::nullopt;
   const std::vector<int>* pos = EquipData::GetPosByItemType(cfg->type);
   if (!pos || pos->empty()) return std::nullopt;
   return EquipData::GetSuitFamilyByItemType(cfg->type);
 }
+
+namespace {
+std::optional<int> RecycleFamily(const ItemDataWrapper& item) { return BagData::GetRecycleFamily(item); }
 }  // namespace
 
 void BagData::InitRecycleBagList() {

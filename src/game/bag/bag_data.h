@@ -233,6 +233,13 @@ class BagData : public Singleton<BagData, SingletonPolicy::ReplaceFirst> {
 
   // ---- Recycle classes ----
   const std::vector<RecycleCfgRow>& recycleCfgArr() const { return recycle_cfg_arr_; }
+  // The class rows as the settings' class numbers make them now.
+  const std::vector<RecycleCfgRow>& GetRecycleCfgArr();
+  // The item's row of the equipment recycle table's first group; null without one.
+  static const nlohmann::json* GetEquipRecycleEntry(int item_id);
+  // The recycle family of an item with a recycle row: 1 equipment, 4 four-symbol (the suit
+  // family of its slot); nothing for an item without a row or a slot.
+  static std::optional<int> GetRecycleFamily(const ItemDataWrapper& item);
   const std::vector<SiXiangRecycleCfgRow>& siXiangRecycleCfgArr() const { return sixiang_cfg_arr_; }
   void InitRecycleBagList();
   int CheackRecycleItem(const ItemPtr& item, bool add = true);

@@ -4,6 +4,7 @@
 #include "game/activity/activity_event_type.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/events/recycle_event_type.h"
 #include "boss.pb.h"
 #include "game/chat/chat_ctrl.h"
 
@@ -26,7 +27,21 @@ void BossCtrl::SetActivityState(int boss_state, int boss_comming_state) {
 }
 
 void BossCtrl::OnDailyTimeIss(const SCDailyTimeIss& msg) {
-  if (msg.type() == kLimitTimeFuhuo) data_->SetFuHuoLimitTime(msg.maxnum(), msg.sy_num());
+  switch (msg.type()) {
+    case kLimitTimeFuhuo:
+      data_->SetFuHuoLimitTime(msg.maxnum(), msg.sy_num());
+      break;
+    case kLimitTimeHuanHunNormal:
+      data_->SetHuanHunTimes(msg.maxnum(), msg.sy_num());
+      break;
+    case kLimitTimeRecycleGetRewardNum:
+      // Stored first: the event's readers ask the getter.
+      data_->SetRecycleGetRewardTime(msg.maxnum(), msg.sy_num());
+      GlobalEventSystem::Fire(OtherEventType::RECYCLE_GETREWARD_NUM, msg.maxnum(), msg.sy_num());
+      break;
+    default:
+      break;
+  }
 }
 
 void BossCtrl::SendBossDataReq() { SendProtocol(NewProtocol<CSGetAllBossInfoRefesh>()); }

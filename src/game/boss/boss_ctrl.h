@@ -29,6 +29,8 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPoli
   void OnUpdateCommonActivityFuben(const SCUpdateCommonActivityFuben& msg);
   void SendBossDataReq();
   static constexpr int kLimitTimeFuhuo = 1;
+  static constexpr int kLimitTimeRecycleGetRewardNum = 24;
+  static constexpr int kLimitTimeHuanHunNormal = 26;
   // Asks the server to broadcast a help request on the channel; its broadcast comes back to
   // the chat as a help line.
   void BossAsk4HelpReq(int channel);

@@ -60,6 +60,23 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   }
   std::pair<int, int> GetFuhuoTime() const { return {fuhuo_limit_time, fuhuo_total_time}; }
 
+  // Daily limit counter 24 (recycle reward claims): (daily maximum, uses left); (0, 0) before the
+  // server's first count.
+  void SetRecycleGetRewardTime(int maxnum, int sy_num) {
+    recycleGetRewardMaxNum = maxnum;
+    recycleGetRewardSyNum = sy_num;
+  }
+  std::pair<int, int> GetRecycleGetRewardTime() const { return {recycleGetRewardMaxNum, recycleGetRewardSyNum}; }
+
+  // Daily limit counter 26 (normal soul-return summons), replaced whole by each count; both 0
+  // before the first.
+  struct DailyTimes {
+    int maxnum = 0;
+    int sy_num = 0;
+  };
+  void SetHuanHunTimes(int maxnum, int sy_num) { HuanHunTimes = DailyTimes{maxnum, sy_num}; }
+  DailyTimes GetHuanHunTimes() const { return HuanHunTimes; }
+
   // The field bosses alive now, replaced whole by each report; empty before the first.
   void SetCanKillBoss(std::vector<CanKillBossRow> rows) { boss_can_kill = std::move(rows); }
   const std::vector<CanKillBossRow>& GetCanKillBoss() const { return boss_can_kill; }
@@ -83,4 +100,7 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   double activity_time = 0;
   int fuhuo_limit_time = 0;
   int fuhuo_total_time = 0;
+  int recycleGetRewardMaxNum = 0;
+  int recycleGetRewardSyNum = 0;
+  DailyTimes HuanHunTimes;
 };

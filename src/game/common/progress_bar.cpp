@@ -15,7 +15,7 @@ class TailAnchor : public engine::Node {
     const auto* bar = dynamic_cast<const engine::LoadingBar*>(GetParent());
     if (!bar) return;
     const engine::Size s = bar->GetContentSize();
-    const double filled = s.width * bar->GetPercent() / 100;
+    const double filled = s.width * std::clamp(bar->GetPercent(), 0.0, 100.0) / 100;
     const double x = bar->GetDirection() == engine::LoadingBar::Direction::Left ? filled : s.width - filled;
     SetPosition(x + offset.x, s.height / 2 + offset.y);
   }

@@ -1,8 +1,10 @@
 #pragma once
-// The treasure hunt's server-wide draw counter as the HUD reads it.
+// The treasure hunt's server-wide draw counter as the HUD reads it, and its warehouse as the
+// recycle window reads it.
+#include "game/explore/treasure_warehouse.h"
 #include "runtime/singleton_slot.h"
 
-class ExploreData : public Singleton<ExploreData, SingletonPolicy::KeepFirst> {
+class ExploreData : public Singleton<ExploreData, SingletonPolicy::KeepFirst>, public TreasureWarehouse {
  public:
   static constexpr std::string_view kTwiceText = "[ExploreData] attempt to create singleton twice!";
   static constexpr int kMergedMaxDefault = 12888;

@@ -1,5 +1,6 @@
 #include "game/mainui/mainui_head_bar.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "config/named_tables.h"
@@ -405,7 +406,7 @@ void MainuiHeadBar::SetAddHpPane(std::int64_t current, std::int64_t shield, std:
   const double max = static_cast<double>(maximum);
   if (total > maximum) {
     under->SetPercent(100);
-    over->SetPercent(static_cast<double>(shield) / max * 100);
+    over->SetPercent(std::min(static_cast<double>(shield) / max * 100, 100.0));
   } else {
     under->SetPercent(static_cast<double>(total) / max * 100);
     over->SetPercent(0);

@@ -1,8 +1,9 @@
 #pragma once
 // The new-server events, as far as the bag asks them: the open-server gift groups on offer
 // today and how far the role has bought along each. The new-server feature fills them.
-#include <utility>
 #include <map>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "runtime/singleton_slot.h"
@@ -45,6 +46,19 @@ class OpenServiceAcitivityData : public Singleton<OpenServiceAcitivityData, Sing
     return it != xq_tehui_boss_groups.end() && it->second.all_killed && it->second.mark != 2;
   }
 
+  // The purchase state of one open-server gift group: the next gift to buy and its state.
+  struct OpenServerGiftState {
+    int index = 0;
+    int state = 0;
+  };
+  // Gift type -> state, as the server last sent them; nothing before the first. Storing fires
+  // OPENSERVER_GIFT_GIRD_BACK.
+  void SetOpenServerGiftState(std::map<int, OpenServerGiftState> states);
+  const std::optional<std::map<int, OpenServerGiftState>>& GetOpenServerGiftState() const {
+    return open_server_gift_state;
+  }
+
   std::vector<OpenServerGiftGroup> gift_groups;
   std::map<int, XQTeHuiBossGroup> xq_tehui_boss_groups;
+  std::optional<std::map<int, OpenServerGiftState>> open_server_gift_state;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // Windows of item processing the bag controller makes: the equipment recycle window, the
-// compose-equipment picker and the smelt record and reward preview. Each stands in the common
-// frame with its title; their pages come with item processing.
+// compose-equipment picker and the smelt record and reward preview. The last three stand in the
+// common frame with their titles; their pages come with item processing.
+#include "game/bag/recycle/recycle_view.h"
 #include "game/common/view_name.h"
 #include "game/common/xui_base_view.h"
 
@@ -11,11 +12,6 @@ class FramedLeastView : public XuiBaseView {
     is_modal = true;
     config_tab = {XuiConfigEntry{"common_ui_cfg", 1, {0}}, XuiConfigEntry{"common_ui_cfg", 2, {0}}};
   }
-};
-
-class RecycleView : public FramedLeastView {
- public:
-  RecycleView() : FramedLeastView(ViewName::Recycle) {}
 };
 
 class SelectComposeEqView : public FramedLeastView {

@@ -1,0 +1,148 @@
+#include "game/bag/recycle/recycle_view.h"
+
+#include <algorithm>
+
+#include "audio/audio_manager.h"
+#include "game/bag/recycle/page/recycle_info_page.h"
+#include "game/common/language.h"
+#include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
+#include "game/common/res_path.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/events/other_event_type.h"
+
+const std::vector<int>& RecycleView::Tabs() {
+  static const std::vector<int> kTabs = {TabIndex::recycle_infopage, TabIndex::sxrecycle_infopage,
+                                         TabIndex::juxintai_page};
+  return kTabs;
+}
+
+int RecycleView::PositionOf(int tab) {
+  const auto& tabs = Tabs();
+  auto it = std::find(tabs.begin(), tabs.end(), tab);
+  return it == tabs.end() ? 0 : static_cast<int>(it - tabs.begin()) + 1;
+}
+
+RecycleView::RecycleView() : XuiBaseView(ViewName::Recycle) {
+  is_modal = true;
+  is_async_load = false;
+  def_index = TabIndex::recycle_infopage;
+  texture_path_list = {"res/xui/bag.png", "res/xui/setting.png"};
+  using E = XuiConfigEntry;
+  config_tab = {E{"common_ui_cfg", 1, {0}}, E{"bag_ui_cfg", 3, {TabIndex::recycle_infopage}},
+                E{"common_ui_cfg", 2, {0}}};
+  title_path = ResPath::GetBag("recycle_title");
+  auto info = std::make_unique<RecycleInfoPage>();
+  info_page_ = info.get();
+  page_list[TabIndex::recycle_infopage] = std::move(info);
+  // The four-symbol page and the targets page come later; their toggles stay hidden.
+  page_list[TabIndex::sxrecycle_infopage] = std::make_unique<HostedTabPage>();
+  page_list[TabIndex::juxintai_page] = std::make_unique<HostedTabPage>();
+  for (auto& [tab, page] : page_list) page->New();
+}
+
+RecycleView::~RecycleView() = default;
+
+TabPage* RecycleView::GetPage(int tab) const {
+  auto it = page_list.find(tab);
+  return it == page_list.end() ? nullptr : it->second.get();
+}
+
+void RecycleView::LoadCallBack(int tab, int loaded_times) {
+  if (loaded_times == 1) {
+    CreateTabbar();
+    remind_binding_ = ScopedBinding(GlobalEventSystem::Bind(
+        OtherEventType::REMIND_CAHANGE, [this](const std::string& name, int num) { RemindChange(name, num); }));
+  }
+  if (TabPage* page = GetPage(tab)) page->InitPage(this);
+}
+
+void RecycleView::CreateTabbar() {
+  engine::Node* root = GetRootNode();
+  if (!root) return;
+  std::vector<std::string> titles;
+  for (int i = 1; i <= static_cast<int>(Tabs().size()); ++i)
+    titles.push_back(Language::Get("Bag", "RecycleTabGrop", i).value_or(std::to_string(i)));
+  tabbar_ = std::make_unique<TabbarTwo>();
+  tabbar_->Create(
+      root, 40, -52,
+      [this](int position) {
+        const auto& tabs = Tabs();
+        if (position >= 1 && position <= static_cast<int>(tabs.size()))
+          SelectTabCallback(tabs[static_cast<std::size_t>(position - 1)]);
+      },
+      titles);
+  tabbar_->SetToggleVisible(PositionOf(TabIndex::sxrecycle_infopage), false);
+  tabbar_->SetToggleVisible(PositionOf(TabIndex::juxintai_page), false);
+  tabbar_fun_ui_ = std::make_unique<TabbarFunUi>(*tabbar_, Tabs());
+  tabbar = tabbar_fun_ui_.get();
+  if (ViewManager::Instance) ViewManager::Instance->RegsiterTabFunUi(ViewName::Recycle, tabbar_fun_ui_.get());
+}
+
+void RecycleView::OpenCallBack() {
+  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
+  if (tabbar_) tabbar_->ChangeToIndex(PositionOf(GetShowIndex()));
+}
+
+void RecycleView::ShowIndexCallBack(int tab) {
+  if (tabbar_) tabbar_->ChangeToIndex(PositionOf(tab));
+  Flush(tab, "all");
+}
+
+void RecycleView::SetTitleByTab(int tab) {
+  SetTitlePath(ResPath::GetBag(tab == TabIndex::juxintai_page ? "wnd_title_90" : "wnd_title_5"));
+}
+
+void RecycleView::OnFlush(const nlohmann::json& param_t, int tab) {
+  SetTitleByTab(tab);
+  if (TabPage* page = GetPage(tab)) {
+    if (tab == TabIndex::sxrecycle_infopage && (isExplore || isUnlimitExplore))
+      page->UpdateData(isExplore ? exploreData : unlimitExploreData);
+    else page->UpdateData(param_t);
+  }
+  const std::string warehouse = RecycleInfoPage::WarehouseOf(param_t);
+  if (warehouse == "Explore") {
+    isExplore = true;
+    exploreData = param_t;
+  } else if (warehouse == "UnlimitExplore") {
+    isUnlimitExplore = true;
+    unlimitExploreData = param_t;
+  }
+  FlushTargetsDot();
+}
+
+void RecycleView::FlushTargetsDot() {
+  if (!tabbar_) return;
+  const int num = RemindManager::Instance ? RemindManager::Instance->GetRemind(RemindName::JuXinTai) : 0;
+  tabbar_->SetRemindByIndex(PositionOf(TabIndex::juxintai_page), num > 0);
+}
+
+void RecycleView::SelectTabCallback(int tab) {
+  SetTitleByTab(tab);
+  ChangeToIndex(tab);
+}
+
+void RecycleView::RemindChange(const std::string& name, int num) {
+  if (name == RemindName::JuXinTai && tabbar_) tabbar_->SetRemindByIndex(PositionOf(TabIndex::juxintai_page), num > 0);
+}
+
+void RecycleView::CloseCallBack() {
+  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
+  if (info_page_) info_page_->ResetRecycleType();
+  isExplore = false;
+  exploreData = nullptr;
+  isUnlimitExplore = false;
+  unlimitExploreData = nullptr;
+}
+
+void RecycleView::ReleaseCallBack() {
+  if (ViewManager::Instance) ViewManager::Instance->UnRegsiterTabFunUi(ViewName::Recycle);
+  tabbar = nullptr;
+  if (tabbar_) tabbar_->DeleteMe();
+  tabbar_.reset();
+  tabbar_fun_ui_.reset();
+  for (auto& [tab, page] : page_list) page->DeleteMe();
+  remind_binding_ = ScopedBinding();
+}

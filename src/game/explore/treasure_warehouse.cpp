@@ -1,0 +1,64 @@
+#include "game/explore/treasure_warehouse.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+#include "game/bag/bag_data.h"
+#include "game/other/other_data.h"
+
+namespace {
+
+constexpr int kSiXiangFamily = 4;
+
+bool OpenDayReached(int item_id) {
+  const nlohmann::json* entry = BagData::GetEquipRecycleEntry(item_id);
+  if (!entry || !entry->is_object()) return false;
+  auto it = entry->find("openday");
+  if (it == entry->end() || !it->is_number_integer()) return true;
+  const int day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
+  return it->get<std::int64_t>() <= day;
+}
+
+void SortShown(std::vector<ItemPtr>& list) {
+  std::stable_sort(list.begin(), list.end(), [](const ItemPtr& a, const ItemPtr& b) {
+    return std::tie(a->type, a->item_id, a->num, a->is_bind) < std::tie(b->type, b->item_id, b->num, b->is_bind);
+  });
+}
+
+}  // namespace
+
+void TreasureWarehouse::SetWarehouse(std::vector<ItemDataWrapper> items) {
+  items_.clear();
+  items_.reserve(items.size());
+  for (ItemDataWrapper& item : items) {
+    if (!item.stdItem) item.stdItem = ItemData::Config(item.item_id);
+    items_.push_back(std::make_shared<const ItemDataWrapper>(std::move(item)));
+  }
+  BuildShownLists();
+  UpdataRecycleList();
+}
+
+void TreasureWarehouse::BuildShownLists() {
+  equip_list_.clear();
+  sixiang_list_.clear();
+  for (const ItemPtr& item : items_) {
+    if (!BagData::GetEquipRecycleEntry(item->item_id)) continue;
+    if (BagData::GetRecycleFamily(*item) == kSiXiangFamily) {
+      if (OpenDayReached(item->item_id)) sixiang_list_.push_back(item);
+    } else {
+      equip_list_.push_back(item);
+    }
+  }
+  SortShown(equip_list_);
+  SortShown(sixiang_list_);
+}
+
+void TreasureWarehouse::UpdataRecycleList() {
+  recycle_list_.clear();
+  recycle_sixiang_list_.clear();
+  BagData* bag = BagData::Instance;
+  for (const ItemPtr& item : equip_list_) recycle_list_[bag ? bag->CheackRecycleItem(item, false) : 0].push_back(item);
+  for (const ItemPtr& item : sixiang_list_)
+    recycle_sixiang_list_[bag ? bag->CheackRecycleSiXiangItem(item, false) : 0].push_back(item);
+}
