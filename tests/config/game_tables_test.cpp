@@ -98,6 +98,9 @@ const std::vector<FileNames> kFiles = {
     {kServer + "equip/CommonEquipUnLockConfig", {"CommonEquipUnLockConfig"}},
     {kGuide + "client_openserver_athletic_rank_jump_cfg", {"ClientOpenSeverAthleticRankJumpCfg"}},
     {kServer + "meritorious/MeritoriousCfg", {"MeritoriousCfg"}},
+    {kServer + "equip/EquipClearConfig",
+     {"EquipClearColorCfg", "HorcruxNonsuchAttrSmithCfg", "HorcruxEquipClearColorCfg", "HorcruxSpecialAttrSmithCfg",
+      "EquipElementAttrSmithCfg"}},
 };
 
 class ShippedGameTables : public ConfigEnv {

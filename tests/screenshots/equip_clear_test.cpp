@@ -1,5 +1,6 @@
 // Screenshots of the forge window's re-roll tab on both inner tabs: a worn weapon with three rare
-// attributes (one locked), stones in the bag, and on the transfer tab a source and a target.
+// attributes (one locked), stones in the bag, and on the transfer tab that weapon as the source
+// and its blank twin from the bag as the target.
 #include <gtest/gtest.h>
 
 #include "bag.pb.h"
@@ -37,8 +38,8 @@ class ClearShotTest : public WindowScreenshotTest {
     RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 60);
     h.Push(SCRoleBagItemList{});
     SCOneEquip worn;
-    // Attack 20 and 40, accuracy 10.
-    *worn.mutable_equip() = Item(1121, 1, {(20u << 16) | 3u, (40u << 16) | 4u, (10u << 16) | 13u}, 40);
+    // A tier-22 weapon: attack 20 and 40, accuracy 10, 80 re-rolls (one mark of three).
+    *worn.mutable_equip() = Item(1122, 1, {(20u << 16) | 3u, (40u << 16) | 4u, (10u << 16) | 13u}, 80);
     h.Push(worn);
     SCAddOneItemToBag stones;
     *stones.mutable_equip() = Item(2281, 2, {});
@@ -48,7 +49,10 @@ class ClearShotTest : public WindowScreenshotTest {
     *blank.mutable_equip() = Item(1122, 3, {});
     h.Push(blank);
     h.Step(3);
-    // The better blank weapon brings the quick-equip card; it is not part of these shots.
+  }
+  // A better piece in the bag would bring the quick-equip card over the window; the blank twin of
+  // the worn weapon is none, and the card stays out of these shots.
+  void CloseCard() {
     if (XuiBaseView* card = ViewManager::Instance->GetView(ViewName::KeyEquip); card && card->IsOpen()) {
       card->Close();
       h.Step(2);
@@ -63,6 +67,7 @@ class ClearShotTest : public WindowScreenshotTest {
 TEST_F(ClearShotTest, ReRollTab) {
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Equipment, TabIndex::equip_clear));
   h.Step(8);
+  CloseCard();
   EquipClearPage* page = Page();
   ASSERT_TRUE(page && page->GetLineCell(2));
   ASSERT_TRUE(h.Click(page->GetLineCell(2)));
@@ -75,6 +80,7 @@ TEST_F(ClearShotTest, ReRollTab) {
 TEST_F(ClearShotTest, TransferTab) {
   ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Equipment, TabIndex::equip_clear));
   h.Step(8);
+  CloseCard();
   EquipClearPage* page = Page();
   ASSERT_TRUE(page && page->GetTabbar());
   ASSERT_TRUE(h.Click(page->GetTabbar()->GetToggle(2)));

@@ -24,6 +24,7 @@ engine::RefPtr<engine::ImageView> Image(engine::Node* parent, const std::string&
                                         double x, double y, int z, bool visible = true) {
   auto img = engine::ImageView::Create(path);
   img->SetName(name);
+  img->SetAnchorPoint({0.5, 0.5});
   img->SetPosition(x, y);
   img->SetVisible(visible);
   parent->AddChild(img, z);
@@ -56,6 +57,12 @@ void EquipClearEqCell::CreateChild() {
   AddChild(cell_, 1);
   worn_ = Image(this, ResPath::GetEquipForge("word_5"), "wornMark", 28, 78, 3, false);
   element_ = Image(this, ResPath::GetEquipForge("word_4"), "elementMark", 72, 78, 3, false);
+}
+
+void EquipClearEqCell::CreateSelectEffect() {
+  // Behind the item, so the picked item stays visible.
+  select_effect =
+      Image(this, ResPath::GetEquipForge("clear_select"), "select_effect", kEqCellSize / 2, kEqCellSize / 2, 0);
 }
 
 void EquipClearEqCell::OnFlush() {

@@ -35,6 +35,7 @@ class EquipClearEqCell : public BaseRender {
  protected:
   void CreateChild() override;
   void OnFlush() override;
+  void CreateSelectEffect() override;
 
  private:
   engine::RefPtr<BaseCell> cell_;
