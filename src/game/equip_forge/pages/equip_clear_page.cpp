@@ -334,10 +334,16 @@ void EquipClearPage::FlushPageView() {
 // ---- tab 1 ----
 
 void EquipClearPage::FlushEqPane() {
+  std::map<int, std::optional<int>> first_tiers;
+  auto first_tier = [&first_tiers](int family) {
+    auto it = first_tiers.find(family);
+    if (it == first_tiers.end()) it = first_tiers.emplace(family, FirstTier(family)).first;
+    return it->second;
+  };
   std::vector<EquipClearEqEntry> entries;
   for (int family : {1, kFourSymbolFamily, kSuperSoulFamily}) {
     if (!Offered(canPutIntTaoType, family)) continue;
-    const std::optional<int> first = FirstTier(family);
+    const std::optional<int> first = first_tier(family);
     for (const auto& [key, item] : WornOf(family)) {
       if (!item) continue;
       if (!RareAttrs(*item).empty() || (first && Tier(*item) >= *first)) entries.push_back({false, 1, *item});
@@ -347,7 +353,7 @@ void EquipClearPage::FlushEqPane() {
     if (!item) continue;
     const std::optional<int> family = FamilyOf(*item);
     if (!Offered(canPutIntTaoType, family) || !CheckCircle(*item)) continue;
-    const std::optional<int> first = FirstTier(*family);
+    const std::optional<int> first = first_tier(*family);
     const int tier = Tier(*item);
     if (!RareAttrs(*item).empty() || (tier > 0 && first && tier >= *first)) entries.push_back({true, 1, *item});
   }
