@@ -133,10 +133,12 @@ std::optional<SmithLibChoice> EquipSmithCfg::SmithLibFor(int tier, int reroll_co
   return std::nullopt;
 }
 
-EquipSmithCfg EquipSmithCfg::Read() {
+EquipSmithCfg EquipSmithCfg::Read() { return Read(kNonsuchName, kSpecialName); }
+
+EquipSmithCfg EquipSmithCfg::Read(std::string_view nonsuch_name, std::string_view special_name) {
   EquipSmithCfg out;
-  out.nonsuch = ReadTable<EquipNonsuchAttrSmithRow>(kNonsuchName, ReadNonsuch);
-  out.special = ReadTable<EquipSpecialAttrSmithRow>(kSpecialName, ReadSpecial);
+  out.nonsuch = ReadTable<EquipNonsuchAttrSmithRow>(nonsuch_name, ReadNonsuch);
+  out.special = ReadTable<EquipSpecialAttrSmithRow>(special_name, ReadSpecial);
   return out;
 }
 

@@ -61,6 +61,8 @@ struct EquipSmithCfg {
 
   // Both tables read; a malformed row is skipped with a log line, a missing table reads empty.
   static EquipSmithCfg Read();
+  // The same pair of another equipment family (the four-symbol items have their own).
+  static EquipSmithCfg Read(std::string_view nonsuch_name, std::string_view special_name);
 };
 
 // SmithLibFor over the loaded tables.

@@ -101,6 +101,9 @@ const std::vector<FileNames> kFiles = {
     {kServer + "vip/VipConfig", {"VipConfig"}},
     {kServer + "vip/VipConcCfg", {"VipConcCfg"}},
     {kServer + "item/EquipRecyclePointCfg", {"EquipRecyclePointCfg"}},
+    {kServer + "equip/EquipClearConfig",
+     {"EquipClearColorCfg", "HorcruxNonsuchAttrSmithCfg", "HorcruxEquipClearColorCfg", "HorcruxSpecialAttrSmithCfg",
+      "EquipElementAttrSmithCfg"}},
 };
 
 class ShippedGameTables : public ConfigEnv {

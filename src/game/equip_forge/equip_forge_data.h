@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/equip_smith_cfg.h"
 #include "config/server_tables.h"
 #include "config/table.h"
 #include "game/common/common_data_manager.h"
@@ -136,4 +137,31 @@ class EquipForgeData : public Singleton<EquipForgeData, SingletonPolicy::Replace
   int sprite_max_step = 0;
   int sprite_min_step = 100000;
   std::map<int, SlotForgeEntry> yuanShenTianFuEqData;
+
+ public:
+  // ---- the re-roll page's readers (EquipClearPage; equip_forge_data_clear.cpp) ----
+  // One attribute type's grades: value band i is drawn in colour i; the largest value by
+  // refining library.
+  struct ClearColorRow {
+    int type = 0;
+    std::vector<EquipTierBand> attrNum;
+    std::vector<std::string> color;
+    std::map<int, double> maxNum;
+    // "0x"-prefixed colour of the first band holding the value, "0xffffff" when none does.
+    std::string ColourOf(double value) const;
+    double MaxOf(int smith_id) const;
+  };
+  struct SmithEntry {
+    int equipPos = 0;  // an item type
+    int type = 0;      // an attribute type that can roll on it
+  };
+  // The refining and special rows of a suit family (1 and 12 the role's, 4 the four-symbol
+  // ones); empty for other families.
+  static EquipSmithCfg GetEqClearCfg(int family);
+  static std::optional<ClearColorRow> GetEqClearColorRow(int family, int attr_type);
+  // The re-roll count from which an item of the tier opens its element extraction; nothing for
+  // a tier in no row.
+  static std::optional<std::int64_t> GetElementNeedSmithCount(int tier);
+  // "item/smith/smith<lib>": what can roll under a refining library.
+  static std::vector<SmithEntry> GetSmithConfig(int lib);
 };

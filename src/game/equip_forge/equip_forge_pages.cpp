@@ -3,9 +3,11 @@
 #include "game/common/tab_index.h"
 #include "game/equip_forge/equip_gemstone_page.h"
 #include "game/equip_forge/pages/eqp_forge_strength_page.h"
+#include "game/equip_forge/pages/equip_clear_page.h"
 
 std::unique_ptr<TabPage> MakeEquipForgePage(int tab) {
   if (tab == TabIndex::equip_strengthen) return std::make_unique<EqpForgeStrengthPage>();
   if (tab == TabIndex::equip_gemstone) return std::make_unique<EquipGemstonePage>();
+  if (tab == TabIndex::equip_clear) return std::make_unique<EquipClearPage>();
   return std::make_unique<HostedTabPage>();
 }
