@@ -19,7 +19,7 @@
 #include "game/role/role_data.h"
 #include "game/tips/tips_test_support.h"
 #include "runtime/event_system.h"
-#include "cell_host.h"
+#include "support/cell_host.h"
 
 namespace {
 

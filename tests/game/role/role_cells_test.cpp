@@ -18,7 +18,7 @@
 #include "game/skill/skill_data.h"
 #include "game/tips/tips_test_support.h"
 #include "scene.pb.h"
-#include "cell_host.h"
+#include "support/cell_host.h"
 #include "support/offered_windows.h"
 
 namespace {
