@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "compose.pb.h"
+#include "config/named_tables.h"
 #include "engine/text.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
@@ -20,9 +21,11 @@
 #include "game/equip_forge/pages/bless_page.h"
 #include "game/equip_forge/pages/godplate_page.h"
 #include "game/equip_forge/pages/sprite_vein_page.h"
+#include "game/bag/small_gift_data.h"
 #include "game/role/role_data.h"
 #include "game/shop/shop_data.h"
 #include "forge_fixture.h"
+#include "other.pb.h"
 #include "support/offered_windows.h"
 
 namespace {
@@ -283,9 +286,9 @@ TEST_F(GodPlatePageTest, ThePowerCarriesTheSuitOfTheTotal) {
     for (int pos = 0; pos < 10; ++pos)
       slots = CommonDataManager::AddAttr(slots, EquipForgeData::GetLvPropertyAttrs(3, pos + 1, c.levels[pos]));
     auto power = [&](int suit) {
-      return static_cast<std::int64_t>(EquipData::Instance->GetFightNumByAttrs(
-          prof, CommonDataManager::ToAttrRecords(
-                    CommonDataManager::AddAttr(slots, EquipForgeData::GetSuitPropertyAttrs(3, suit)))));
+      return static_cast<std::int64_t>(
+          EquipData::Instance->GetFightNumByAttrs(prof, CommonDataManager::ToAttrRecords(CommonDataManager::AddAttr(
+                                                            slots, EquipForgeData::GetSuitPropertyAttrs(3, suit)))));
     };
     ASSERT_NE(power(c.suit), power(c.suit - 1));
     EXPECT_EQ(page->GetPowerBar()->GetNumber(), power(c.suit));
@@ -300,6 +303,7 @@ TEST_F(GodPlatePageTest, EveryAnswerPlaysTheEffectAtTheCurrentSlotAndTheSound) {
   Ring(3, {2, 2, 2, 1, 1, 1, 1, 1, 1, 1});
   EXPECT_EQ(page->GetEffectPlays(), 1);
   EXPECT_EQ(page->GetEffectPos(), 2);
+  h.Advance(2);  // past the sound's repeat interval
   Ring(3, {2, 2, 2, 1, 1, 1, 1, 1, 1, 1});
   EXPECT_EQ(page->GetEffectPlays(), 2) << "an unchanged answer plays too";
   EXPECT_EQ(RaiseSounds(), sounds + 2);
@@ -316,6 +320,8 @@ TEST_F(GodPlatePageTest, TheStoneRefreshesTheWholePageAndTheTopHidesTheCost) {
   ShopData::Instance->SetShopQuickBuyItem(QuicklyBuyType::Type_8, {QuickBuyItem{501, 2074, 1, {{10, 10}}, 0, 0, {}}});
   h.Step();
   EXPECT_FALSE(Shown(view_, "txt_soldout"));
+  ASSERT_TRUE(page->GetShopList());
+  EXPECT_EQ(page->GetShopList()->GetCount(), 1);
 
   Ring(3, Same(10, 20));
   EXPECT_FALSE(Shown(view_, "upcontainer_2"));
@@ -324,6 +330,55 @@ TEST_F(GodPlatePageTest, TheStoneRefreshesTheWholePageAndTheTopHidesTheCost) {
   EXPECT_EQ(TextOf(view_, "txt_full_2"), Language::Text("Common", "MaxLevel"));
   EXPECT_FALSE(page->IsBtnEffectOn());
   EXPECT_EQ(page->GetNxtAttrList()->GetCount(), 0) << "nothing after the top";
+}
+
+class GodPlateGiftTest : public GodPlatePageTest {
+ protected:
+  void SetUp() override {
+    GodPlatePageTest::SetUp();
+    shipped_ = NamedTables::Get(SmallGiftData::kTable);
+    ASSERT_TRUE(shipped_);
+  }
+  void TearDown() override {
+    NamedTables::Set(SmallGiftData::kTable, shipped_);
+    GodPlatePageTest::TearDown();
+  }
+  void GiftTable(bool is_delete, int openday) {
+    nlohmann::json t = *shipped_;
+    t["isDelete"] = is_delete;
+    t["openday"] = openday;
+    NamedTables::Set(SmallGiftData::kTable, std::make_shared<const nlohmann::json>(std::move(t)));
+  }
+  void Day(int day) {
+    SCOpenServerDays msg;
+    msg.set_open_server_day(day);
+    Push(msg);
+  }
+  TablePtr shipped_;
+};
+
+TEST_F(GodPlateGiftTest, TheOfferIsListedFromItsOpenDayAndTheAdvertShowsBefore) {
+  GiftTable(false, 5);
+  Day(4);
+  Ring(3, Same(10, 0));
+  EqpForgeGodPlatePage* page = OpenPage();
+  ASSERT_TRUE(page && page->GetGiftList());
+  EXPECT_TRUE(Shown(view_, "smallGiftPane"));
+  EXPECT_EQ(page->GetGiftList()->GetCount(), 0);
+  EXPECT_TRUE(Shown(view_, "smallGiftGuanGao"));
+  Day(5);
+  view_->Flush(TabIndex::equip_godplate);
+  h.Step(2);
+  ASSERT_EQ(page->GetGiftList()->GetCount(), 1);
+  const auto* offer = std::any_cast<SmallGiftEntry>(&page->GetGiftList()->GetDataList()[0]);
+  ASSERT_TRUE(offer);
+  EXPECT_EQ(offer->type, SmallGiftType::Type_5);
+  EXPECT_FALSE(Shown(view_, "smallGiftGuanGao"));
+
+  GiftTable(true, 5);
+  view_->Flush(TabIndex::equip_godplate);
+  h.Step(2);
+  EXPECT_FALSE(Shown(view_, "smallGiftPane"));
 }
 
 // ---- bless ----
@@ -352,8 +407,8 @@ class BlessPageTest : public PlatePagesTest {
 };
 
 TEST(BlessRateText, WholeRatesDropTheDecimals) {
-  const std::pair<std::int64_t, const char*> cases[] = {
-      {5000, "50%"}, {2550, "25.5%"}, {2555, "25.55%"}, {10000, "100%"}, {5, "0.05%"}, {0, "0%"}};
+  const std::pair<std::int64_t, const char*> cases[] = {{5000, "50%"},   {2550, "25.5%"}, {2555, "25.55%"},
+                                                        {10000, "100%"}, {5, "0.05%"},    {0, "0%"}};
   for (const auto& [rate, text] : cases) EXPECT_EQ(EqpBlessPage::RateText(rate), text) << rate;
 }
 
@@ -367,6 +422,12 @@ TEST_F(BlessPageTest, TheFirstStarCostsTheActivationRowAtFullRate) {
   EXPECT_EQ(LitStars(page), 0);
   EXPECT_TRUE(Shown(view_, "upcontainer_3"));
   EXPECT_FALSE(Shown(view_, "txt_full_3"));
+  ASSERT_TRUE(page->GetWayList() && page->GetShopList());
+  EXPECT_EQ(page->GetWayList()->GetCount(), 3) << "the ways to get the bless item";
+  EXPECT_EQ(page->GetShopList()->GetCount(), 0);
+  ShopData::Instance->SetShopQuickBuyItem(QuicklyBuyType::Type_1, {QuickBuyItem{601, 2075, 1, {{20, 10}}, 5, 2, {}}});
+  h.Step();
+  EXPECT_EQ(page->GetShopList()->GetCount(), 1);
 }
 
 TEST_F(BlessPageTest, TheRateAndCostComeFromTheCurrentStarsRow) {
@@ -404,6 +465,7 @@ TEST_F(BlessPageTest, AnUnchangedStarPlaysTheFailureAndARaiseTheSuccess) {
   Bless(1, 4);
   EXPECT_EQ(page->GetLastEffect(), EqpBlessPage::kSuccessEffect);
   EXPECT_EQ(RaiseSounds(), sounds + 1);
+  h.Advance(2);  // past the sound's repeat interval: a failure would be heard now
   Bless(1, 4);
   EXPECT_EQ(page->GetLastEffect(), EqpBlessPage::kFailEffect);
   Bless(2, 5, 5);  // another track's answer leaves the bless star as it was

@@ -16,6 +16,7 @@ class ForgeSpriteAttrItem : public ForgeAttrItem {
 class ForgeSpriteNxtAttrItem : public ForgeSpriteAttrItem {
  public:
   explicit ForgeSpriteNxtAttrItem(nlohmann::json row_layout)
-      : ForgeSpriteAttrItem(std::move(row_layout), {"StrengthenAttr2", ForgeNxtAttrItem::kNxtValueColour, false, true}) {}
+      : ForgeSpriteAttrItem(std::move(row_layout),
+                            {"StrengthenAttr2", ForgeNxtAttrItem::kNxtValueColour, false, true}) {}
   const char* Kind() const override { return "ForgeSpriteNxtAttrItem"; }
 };

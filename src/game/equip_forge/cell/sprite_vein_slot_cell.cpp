@@ -29,8 +29,7 @@ void SpriteVeinSlotCell::CreateChild() {
 }
 
 void SpriteVeinSlotCell::SetRemindVis() {
-  if (remind_)
-    remind_->SetVisible(EquipForgeData::Instance && EquipForgeData::Instance->IsSpriteVeinOneRemind(pos_));
+  if (remind_) remind_->SetVisible(EquipForgeData::Instance && EquipForgeData::Instance->IsSpriteVeinOneRemind(pos_));
 }
 
 void SpriteVeinSlotCell::OnFlush() {

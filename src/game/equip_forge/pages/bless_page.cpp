@@ -6,6 +6,7 @@
 #include "core/render_unit.h"
 #include "core/stage_consts.h"
 #include "engine/text.h"
+#include "game/bag/bag_data.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
@@ -13,6 +14,7 @@
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
+#include "game/compose/cell/compose_shop_cells.h"
 #include "game/compose/compose_ctrl.h"
 #include "game/compose/compose_data.h"
 #include "game/compose/compose_event_type.h"
@@ -20,6 +22,7 @@
 #include "game/events/welfare_event_type.h"
 #include "game/role/role_data.h"
 #include "game/shop/shop_data.h"
+#include "game/tips/way_row.h"
 
 namespace {
 
@@ -64,10 +67,19 @@ void EqpBlessPage::InitPage(XuiBaseView* v) {
 }
 
 void EqpBlessPage::CreateViewElement() {
-  for (std::string_view hidden : {"upcontainer_3", "txt_full_3"})
+  for (std::string_view hidden : {"upcontainer_3", "txt_full_3", "useGoldPane"})
     if (engine::Node* n = view->GetNode(hidden)) n->SetVisible(false);
-  buy_scroll_list.reset();
-  way_list.reset();
+  buy_scroll_list =
+      ForgePageKit::MakeCellList(view, "ph_bless_shop_list", "layout_bless_shop",
+                                 MakeRenderFactory<ComposeShopItemRender>(), ComposeShopItemRender::kWidth, 2);
+  way_list = ForgePageKit::MakeCellList(view, "ph_bless_way_list", "layout_bless_way",
+                                        MakeRenderFactory<ComposeWayItem>(), ComposeWayItem::kWidth, 1);
+  if (way_list) {
+    std::vector<WayTipRow> ways;
+    for (const WayRow& row : BagData::GetShortageItemFrom(0, kBlessItem).value_or(std::vector<WayRow>{}))
+      if (std::optional<WayTipRow> way = FromWayRow(row)) ways.push_back(std::move(*way));
+    way_list->SetDataList(ways);
+  }
   for (int i = 1; i <= kStars; ++i)
     stars_t[static_cast<std::size_t>(i - 1)] = view->GetNode<engine::ImageView>("img_bless_lv_" + std::to_string(i));
   role_cap = ForgePageKit::MakeNumberBar(view, "ph_bless_power", "layout_bless", "bless_power_num",
@@ -142,7 +154,7 @@ void EqpBlessPage::Refresh(bool answer) {
     const int item = cost ? cost->id : kBlessItem;
     const bool enough = ForgePageKit::ShowCost(cost_text, ForgePageKit::BagCount(item), need);
     ForgePageKit::SetBtnEffect(view->GetNode("btn_bless_uplv"), btn_eff, enough);
-    if (auto* icon = view->GetNode<engine::ImageView>("bless_cost_icon")) icon->LoadTexture(ForgePageKit::ItemIcon(item));
+    ForgePageKit::LoadFitted(view->GetNode<engine::ImageView>("bless_cost_icon"), ForgePageKit::ItemIcon(item));
     showRate = s > 0 && cur_row ? RateText(cur_row->showRate.value_or(10000)) : "100%";
   } else {
     ForgePageKit::SetBtnEffect(view->GetNode("btn_bless_uplv"), btn_eff, false);
@@ -202,8 +214,9 @@ void EqpBlessPage::PlaceCostPanes() {
 
 void EqpBlessPage::UpdateShop() {
   if (!view) return;
-  const std::vector<QuickBuyItem> items =
-      ShopData::Instance ? ShopData::Instance->GetShopQuickBuyItem(QuicklyBuyType::Type_1) : std::vector<QuickBuyItem>{};
+  const std::vector<QuickBuyItem> items = ShopData::Instance
+                                              ? ShopData::Instance->GetShopQuickBuyItem(QuicklyBuyType::Type_1)
+                                              : std::vector<QuickBuyItem>{};
   if (buy_scroll_list) buy_scroll_list->SetDataList(items);
 }
 

@@ -78,15 +78,42 @@ std::unique_ptr<ListView> ForgePageKit::MakeLineList(XuiBaseView* view, std::str
   const nlohmann::json row = view->GetPlaceholder(row_ph).value_or(XuiPlaceholder{}).template_node;
   RenderFactory factory;
   switch (kind) {
-    case LineKind::Cur: factory = LineFactory<ForgeAttrItem>(row); break;
-    case LineKind::Nxt: factory = LineFactory<ForgeNxtAttrItem>(row); break;
-    case LineKind::SpriteCur: factory = LineFactory<ForgeSpriteAttrItem>(row); break;
-    case LineKind::SpriteNxt: factory = LineFactory<ForgeSpriteNxtAttrItem>(row); break;
+    case LineKind::Cur:
+      factory = LineFactory<ForgeAttrItem>(row);
+      break;
+    case LineKind::Nxt:
+      factory = LineFactory<ForgeNxtAttrItem>(row);
+      break;
+    case LineKind::SpriteCur:
+      factory = LineFactory<ForgeSpriteAttrItem>(row);
+      break;
+    case LineKind::SpriteNxt:
+      factory = LineFactory<ForgeSpriteNxtAttrItem>(row);
+      break;
   }
   auto list = std::make_unique<ListView>();
   list->Create(host, ph->x, ph->y, ph->w, ph->h, std::move(factory), ListView::Direction::Vertical, 100);
   list->SetItemsInterval(3);
   if (list->GetView()) list->GetView()->SetName(std::string(ph_name));
+  return list;
+}
+
+std::unique_ptr<ListView> ForgePageKit::MakeCellList(XuiBaseView* view, std::string_view ph_name,
+                                                     std::string_view host_name, RenderFactory factory,
+                                                     double cell_width, double interval) {
+  if (!view) return nullptr;
+  std::optional<XuiPlaceholder> ph = view->GetPlaceholder(ph_name);
+  engine::Node* host = view->GetNode(host_name);
+  if (!ph || !host || ph->w <= 0 || cell_width <= 0) return nullptr;
+  const double scale = std::min(1.0, ph->w / cell_width);
+  auto list = std::make_unique<ListView>();
+  list->Create(host, ph->x, ph->y, ph->w / scale, ph->h / scale, std::move(factory), ListView::Direction::Vertical,
+               100);
+  list->SetItemsInterval(interval);
+  if (engine::ListView* v = list->GetView()) {
+    v->SetName(std::string(ph_name));
+    v->SetScale(scale);
+  }
   return list;
 }
 
@@ -129,6 +156,14 @@ std::int64_t ForgePageKit::BagCount(int item_id) {
 std::string ForgePageKit::ItemIcon(int item_id) {
   ItemConfigPtr cfg = ItemData::Config(item_id);
   return cfg ? ResPath::GetItem(cfg->icon) : ResPath::DefTexture();
+}
+
+void ForgePageKit::LoadFitted(engine::ImageView* image, const std::string& path) {
+  if (!image) return;
+  const double width = image->GetContentSize().width * image->GetScaleX();
+  image->LoadTexture(path);
+  const double now = image->GetContentSize().width;
+  if (now > 0 && width > 0) image->SetScale(width / now);
 }
 
 void ForgePageKit::SetBtnEffect(engine::Node* btn, engine::RefPtr<engine::Node>& glow, bool on) {

@@ -26,7 +26,9 @@ class ForgePageKit {
   static std::vector<CfgAttr> MemberFilter(std::vector<CfgAttr> list, int member_type);
   // What the attributes are worth to the role's profession.
   static std::int64_t Power(const std::vector<AttrRecord>& attrs);
-  static std::int64_t Power(const std::vector<CfgAttr>& attrs) { return Power(CommonDataManager::ToAttrRecords(attrs)); }
+  static std::int64_t Power(const std::vector<CfgAttr>& attrs) {
+    return Power(CommonDataManager::ToAttrRecords(attrs));
+  }
 
   // Stops what the sprite plays and plays the UI effect once.
   static void PlayOnce(engine::AnimSprite* sprite, int effect_id, double seconds_per_frame);
@@ -37,8 +39,11 @@ class ForgePageKit {
   enum class LineKind { Cur, Nxt, SpriteCur, SpriteNxt };
   // A vertical list of attribute lines at the placeholder, rows built from `row_ph`'s template,
   // three units apart; named after the placeholder. Null when a part is missing.
-  static std::unique_ptr<ListView> MakeLineList(XuiBaseView* view, std::string_view ph_name,
-                                                std::string_view host_name, std::string_view row_ph, LineKind kind);
+  static std::unique_ptr<ListView> MakeLineList(XuiBaseView* view, std::string_view ph_name, std::string_view host_name,
+                                                std::string_view row_ph, LineKind kind);
+  // A vertical list of cells `cell_width` wide at the placeholder, scaled down to its width.
+  static std::unique_ptr<ListView> MakeCellList(XuiBaseView* view, std::string_view ph_name, std::string_view host_name,
+                                                RenderFactory factory, double cell_width, double interval);
   // Digits of the image set at the placeholder (spacing -4), centred; null when a part is missing.
   static engine::RefPtr<NumberBar> MakeNumberBar(XuiBaseView* view, std::string_view ph_name,
                                                  std::string_view host_name, std::string_view bar_name,
@@ -51,6 +56,8 @@ class ForgePageKit {
   static std::int64_t BagCount(int item_id);
   // The icon of an item id, or the default icon.
   static std::string ItemIcon(int item_id);
+  // Loads the picture and scales the node so it keeps the width it had.
+  static void LoadFitted(engine::ImageView* image, const std::string& path);
 
   // The raise button's glow, made on first need; `glow` keeps it between calls.
   static void SetBtnEffect(engine::Node* btn, engine::RefPtr<engine::Node>& glow, bool on);

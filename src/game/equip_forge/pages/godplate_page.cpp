@@ -14,6 +14,7 @@
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
+#include "game/compose/cell/compose_shop_cells.h"
 #include "game/equip_forge/equip_forge_ctrl.h"
 #include "game/equip_forge/equip_forge_data.h"
 #include "game/equip_forge/equip_forge_event_type.h"
@@ -77,10 +78,15 @@ void EqpForgeGodPlatePage::CreateViewElement() {
     slots_Line[key] = line;
   }
   using Kind = ForgePageKit::LineKind;
-  cur_attr_list = ForgePageKit::MakeLineList(view, "ph_godp_cur_attr_list", "layout_godplate", "ph_godp_attr_item",
-                                             Kind::Cur);
-  nxt_attr_list = ForgePageKit::MakeLineList(view, "ph_godp_nxt_attr_list", "layout_godplate", "ph_godp_attr_item",
-                                             Kind::Nxt);
+  cur_attr_list =
+      ForgePageKit::MakeLineList(view, "ph_godp_cur_attr_list", "layout_godplate", "ph_godp_attr_item", Kind::Cur);
+  nxt_attr_list =
+      ForgePageKit::MakeLineList(view, "ph_godp_nxt_attr_list", "layout_godplate", "ph_godp_attr_item", Kind::Nxt);
+  shop_list = ForgePageKit::MakeCellList(view, "ph_godp_shop_list", "shopPane",
+                                         MakeRenderFactory<ComposeShopItemRender>(), ComposeShopItemRender::kWidth, 2);
+  gift_list =
+      ForgePageKit::MakeCellList(view, "ph_godp_gift_list", "smallGiftPane",
+                                 MakeRenderFactory<ComposeShopGiftItemRender>(), ComposeShopGiftItemRender::kWidth, 3);
   lv_num_bar = ForgePageKit::MakeNumberBar(view, "ph_godp_lv_num", "layout_godplate", "godp_lv_num",
                                            ResPath::GetCommonPath("num_102_"));
   role_cap = ForgePageKit::MakeNumberBar(view, "ph_godp_power", "layout_godplate", "godp_power_num",
@@ -165,8 +171,8 @@ void EqpForgeGodPlatePage::UpdateAllSlotCellData(int type, bool answer) {
     nxt_attr_list->SetDataList(RoleData::FormatRoleAttrStr(CommonDataManager::ToAttrRecords(next_total)));
   const int suit = EquipForgeData::Instance->GetGodplateSuitLv();
   if (role_cap)
-    role_cap->SetNumber(ForgePageKit::Power(
-        CommonDataManager::AddAttr(cur_total, EquipForgeData::GetSuitPropertyAttrs(kType, suit))));
+    role_cap->SetNumber(
+        ForgePageKit::Power(CommonDataManager::AddAttr(cur_total, EquipForgeData::GetSuitPropertyAttrs(kType, suit))));
   if (engine::Node* note = view->GetNode("txt_godplate_not_active")) note->SetVisible(!cur || cur->lv == 0);
   if (lv_num_bar) lv_num_bar->SetNumber(EquipForgeData::Instance->GetForgeGodplateTotalLv());
 
@@ -179,7 +185,7 @@ void EqpForgeGodPlatePage::UpdateAllSlotCellData(int type, bool answer) {
     const ServerConsume& need = cost->front();
     const bool enough = ForgePageKit::ShowCost(cost_text, ForgePageKit::BagCount(need.id), need.count);
     ForgePageKit::SetBtnEffect(view->GetNode("btn_godp_uplv"), btn_eff, enough);
-    if (auto* pic = view->GetNode<engine::ImageView>("godItemPic")) pic->LoadTexture(ForgePageKit::ItemIcon(need.id));
+    ForgePageKit::LoadFitted(view->GetNode<engine::ImageView>("godItemPic"), ForgePageKit::ItemIcon(need.id));
     if (full) full->SetString("");
   } else {
     ForgePageKit::SetBtnEffect(view->GetNode("btn_godp_uplv"), btn_eff, false);
@@ -205,8 +211,9 @@ void EqpForgeGodPlatePage::SetEffect(int effect_id, engine::Vec2 point) {
 
 void EqpForgeGodPlatePage::UpdateShop() {
   if (!view) return;
-  const std::vector<QuickBuyItem> items =
-      ShopData::Instance ? ShopData::Instance->GetShopQuickBuyItem(QuicklyBuyType::Type_8) : std::vector<QuickBuyItem>{};
+  const std::vector<QuickBuyItem> items = ShopData::Instance
+                                              ? ShopData::Instance->GetShopQuickBuyItem(QuicklyBuyType::Type_8)
+                                              : std::vector<QuickBuyItem>{};
   if (shop_list) shop_list->SetDataList(items);
   if (engine::Node* sold_out = view->GetNode("txt_soldout")) sold_out->SetVisible(items.empty());
 }

@@ -61,8 +61,8 @@ void EqpSpritePage::CreateViewElement() {
     stars_[static_cast<std::size_t>(i - 1)] = view->GetNode<engine::ImageView>("img_spr_star_" + std::to_string(i));
   engine::Node* host = view->GetNode("layout_sprite_vein");
   const std::optional<XuiPlaceholder> first = view->GetPlaceholder("ph_sprv_cell_" + std::to_string(kFirstPos));
-  const engine::Size size = first ? engine::Size{first->w, first->h}
-                                  : engine::Size{SpriteVeinSlotCell::kSize, SpriteVeinSlotCell::kSize};
+  const engine::Size size =
+      first ? engine::Size{first->w, first->h} : engine::Size{SpriteVeinSlotCell::kSize, SpriteVeinSlotCell::kSize};
   cells_.clear();
   for (int pos = kFirstPos; pos <= kLastPos; ++pos) {
     auto cell = engine::MakeRef<SpriteVeinSlotCell>(pos, size);
@@ -86,18 +86,17 @@ void EqpSpritePage::CreateViewElement() {
 
 void EqpSpritePage::InitEvent() {
   bindings_.clear();
+  bindings_.emplace_back(GlobalEventSystem::Bind(EquipForgeEventType::FORGE_DATA_UPDATE, [this](int type, bool answer) {
+    if (type != kType) return;
+    // Cells made before the first report take their entries now.
+    for (int pos = kFirstPos; pos <= kLastPos; ++pos) RefreshCell(pos);
+    if (!select_cell_) OnCellClick(GetCell(select_pos_));
+    FlushPanel(type, answer);
+  }));
   bindings_.emplace_back(
-      GlobalEventSystem::Bind(EquipForgeEventType::FORGE_DATA_UPDATE, [this](int type, bool answer) {
-        if (type != kType) return;
-        // Cells made before the first report take their entries now.
-        for (int pos = kFirstPos; pos <= kLastPos; ++pos) RefreshCell(pos);
-        if (!select_cell_) OnCellClick(GetCell(select_pos_));
-        FlushPanel(type, answer);
+      GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_ATTR_CHANGE, [this](int key, std::int64_t, std::int64_t) {
+        if (key == OBJ_ATTR::ACTOR_BIND_COIN) FlushPanel(kType);
       }));
-  bindings_.emplace_back(GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_ATTR_CHANGE,
-                                                 [this](int key, std::int64_t, std::int64_t) {
-                                                   if (key == OBJ_ATTR::ACTOR_BIND_COIN) FlushPanel(kType);
-                                                 }));
   bindings_.emplace_back(GlobalEventSystem::Bind(EquipEventType::DATA_CHANGE, [this](const EquipChange& c) {
     if (!c.full_list) return RefreshCell(c.slot);
     for (int pos = kFirstPos; pos <= kLastPos; ++pos) RefreshCell(pos);
@@ -147,17 +146,17 @@ void EqpSpritePage::FlushPanel(int type, bool effect) {
 
   const ItemPtr worn = Worn(select_pos_);
   const ItemConfigPtr worn_cfg = worn ? ItemData::Config(worn->item_id) : nullptr;
-  const std::string name = worn_cfg ? worn_cfg->name
-                                    : Language::GetByKey("Common", "EquipSlotName", std::to_string(select_pos_))
-                                          .value_or(std::string());
+  const std::string name =
+      worn_cfg ? worn_cfg->name
+               : Language::GetByKey("Common", "EquipSlotName", std::to_string(select_pos_)).value_or(std::string());
   if (auto* line = view->GetNode<engine::RichText>("rich_spri_item_name"))
     RichTextUtil::ParseRichText(
-        line, FormatText(Language::Text("Common", "EquipForgeGodplateName1"), RichTextUtil::Escape(name), ss.step,
-                         ss.star),
+        line,
+        FormatText(Language::Text("Common", "EquipForgeGodplateName1"), RichTextUtil::Escape(name), ss.step, ss.star),
         20);
-  if (auto* pic = view->GetNode<engine::ImageView>("img_sprite_item"))
-    pic->LoadTexture(worn ? ForgePageKit::ItemIcon(worn->item_id)
-                          : ResPath::GetEquipBg("equip_ta_" + std::to_string(select_pos_)));
+  ForgePageKit::LoadFitted(
+      view->GetNode<engine::ImageView>("img_sprite_item"),
+      worn ? ForgePageKit::ItemIcon(worn->item_id) : ResPath::GetEquipBg("equip_ta_" + std::to_string(select_pos_)));
 
   if (auto* note = view->GetNode<engine::Text>("txt_sprite_vein_notactive"))
     note->SetString(e->lv == 0 ? Language::Get("EquipForge", "GemstoneTaoZhuangSateText", 2).value_or("") : "");
@@ -176,7 +175,7 @@ void EqpSpritePage::FlushPanel(int type, bool effect) {
   if (has_cost) {
     const ServerConsume& need = cost->front();
     ForgePageKit::ShowCost(cost_text, ForgePageKit::BagCount(need.id), need.count);
-    if (auto* icon = view->GetNode<engine::ImageView>("img_sprv_cost_icon")) icon->LoadTexture(ForgePageKit::ItemIcon(need.id));
+    ForgePageKit::LoadFitted(view->GetNode<engine::ImageView>("img_sprv_cost_icon"), ForgePageKit::ItemIcon(need.id));
     if (auto* cost_name = view->GetNode<engine::Text>("sprv_cost_name")) {
       const ItemConfigPtr cfg = ItemData::Config(need.id);
       cost_name->SetString(cfg ? cfg->name : std::string());
