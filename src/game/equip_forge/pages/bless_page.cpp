@@ -229,12 +229,8 @@ void EqpBlessPage::DeleteMe() {
   buy_scroll_list.reset();
   way_list.reset();
   stars_t.fill(nullptr);
-  if (play_eff) play_eff->Stop();
-  play_eff = nullptr;
+  ForgePageKit::DropEffects(play_eff, btn_eff, privcard_btn_eff);
   role_cap = nullptr;
   bless_star = nullptr;
-  if (btn_eff) btn_eff->SetVisible(false);
-  btn_eff = nullptr;
-  privcard_btn_eff = nullptr;
   view = nullptr;
 }

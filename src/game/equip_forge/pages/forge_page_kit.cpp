@@ -177,6 +177,15 @@ void ForgePageKit::SetBtnEffect(engine::Node* btn, engine::RefPtr<engine::Node>&
   if (glow) glow->SetVisible(on);
 }
 
+void ForgePageKit::DropEffects(engine::RefPtr<engine::AnimSprite>& effect, engine::RefPtr<engine::Node>& glow,
+                               engine::RefPtr<engine::Node>& card_glow) {
+  if (effect) effect->Stop();
+  if (glow) glow->SetVisible(false);
+  effect = nullptr;
+  glow = nullptr;
+  card_glow = nullptr;
+}
+
 void ForgePageKit::UpdatePrivcardRemind(engine::Node* dot, int jump_entry) {
   if (!dot) return;
   std::optional<UnlimitPrivcardData::JumpCard> card = UnlimitPrivcardData::GetJumpCard(jump_entry);

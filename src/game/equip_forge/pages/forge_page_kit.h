@@ -61,6 +61,9 @@ class ForgePageKit {
 
   // The raise button's glow, made on first need; `glow` keeps it between calls.
   static void SetBtnEffect(engine::Node* btn, engine::RefPtr<engine::Node>& glow, bool on);
+  // Stops the effect and lets go of it and of both glows (a page's release).
+  static void DropEffects(engine::RefPtr<engine::AnimSprite>& effect, engine::RefPtr<engine::Node>& glow,
+                          engine::RefPtr<engine::Node>& card_glow);
   // The privilege card of a jump row: its red dot on the node, and the jump itself.
   static void UpdatePrivcardRemind(engine::Node* dot, int jump_entry);
   static void JumpPrivcard(int jump_entry);

@@ -130,13 +130,9 @@ void EqpForgeGodPlatePage::DeleteMe() {
   nxt_attr_list.reset();
   shop_list.reset();
   gift_list.reset();
-  if (play_eff) play_eff->Stop();
-  play_eff = nullptr;
-  lv_num_bar = nullptr;
+  ForgePageKit::DropEffects(play_eff, btn_eff, privcard_btn_eff);
   role_cap = nullptr;
-  if (btn_eff) btn_eff->SetVisible(false);
-  btn_eff = nullptr;
-  privcard_btn_eff = nullptr;
+  lv_num_bar = nullptr;
   view = nullptr;
 }
 
