@@ -89,6 +89,8 @@ ComposeStarCfg ReadStar(const json& j) {
     s.skill = std::pair{LooseInt<int>(*skill, "id"), LooseInt<int>(*skill, "level")};
   if (const json* up = Field(&j, "valueUpgrade"); up && up->is_object())
     if (auto v = FieldInt<std::int64_t>(*up, "maxValue")) s.max_value = *v;
+  s.oneKeyConsumes = ReadConsumes(Field(&j, "oneKeyConsumes"));
+  if (auto v = FieldInt<std::int64_t>(j, "showRate")) s.showRate = *v;
   return s;
 }
 

@@ -43,6 +43,8 @@ struct ComposeStarCfg {
   std::optional<std::pair<int, int>> circle_level;  // {rebirth circle, level}
   std::optional<std::pair<int, int>> skill;         // {skill id, level}, on star 1 of a step
   std::optional<std::int64_t> max_value;            // valueUpgrade.maxValue
+  std::vector<ComposeConsume> oneKeyConsumes{};     // the sure raise; the second is its money part
+  std::optional<std::int64_t> showRate{};           // success rate in hundredths of a per cent
 };
 
 struct ComposeStepCfg {

@@ -28,11 +28,13 @@ struct ShopPrice {
 
 // The quick-buy lists; Type_3 to Type_6 belong to compose tracks 5 to 8, Type_7 to track 9.
 namespace QuicklyBuyType {
+inline constexpr int Type_1 = 1;  // the bless page
 inline constexpr int Type_3 = 3;
 inline constexpr int Type_4 = 4;
 inline constexpr int Type_5 = 5;
 inline constexpr int Type_6 = 6;
 inline constexpr int Type_7 = 7;
+inline constexpr int Type_8 = 8;  // the god-plate page
 }  // namespace QuicklyBuyType
 
 // One quick-buy row.

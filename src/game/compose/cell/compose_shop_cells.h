@@ -4,12 +4,11 @@
 // sends its own purchase or goes its own way.
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/bag/small_gift_data.h"
 #include "game/common/base_cell.h"
 #include "game/common/base_render.h"
-
-struct QuickBuyItem;
-struct SmallGiftEntry;
-struct WayTipRow;
+#include "game/shop/shop_data.h"
+#include "game/tips/way_row.h"
 
 // data = QuickBuyItem.
 class ComposeShopItemRender : public BaseRender {
