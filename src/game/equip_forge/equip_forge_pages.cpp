@@ -3,9 +3,13 @@
 #include "game/common/tab_index.h"
 #include "game/equip_forge/equip_gemstone_page.h"
 #include "game/equip_forge/pages/eqp_forge_strength_page.h"
+#include "game/equip_forge/pages/equip_cuixing_page.h"
+#include "game/equip_forge/pages/equip_element_extraction_page.h"
 
 std::unique_ptr<TabPage> MakeEquipForgePage(int tab) {
   if (tab == TabIndex::equip_strengthen) return std::make_unique<EqpForgeStrengthPage>();
   if (tab == TabIndex::equip_gemstone) return std::make_unique<EquipGemstonePage>();
+  if (tab == TabIndex::equip_cuixing) return std::make_unique<EquipCuiXingPage>();
+  if (tab == TabIndex::equip_element_extraction) return std::make_unique<EquipElementExtractionPage>();
   return std::make_unique<HostedTabPage>();
 }
