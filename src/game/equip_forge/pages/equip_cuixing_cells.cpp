@@ -54,7 +54,8 @@ void EquipCuiXingEqCell::CreateSelectEffect() {
   frame->SetContentSize({s.width + 20, s.height + 20});
   frame->SetAnchorPoint({0.5, 0.5});
   frame->SetPosition(s.width / 2 - 2, s.height / 2);
-  AddChild(frame, 99);
+  // Under the item: the frame rims the cell and never hides what it holds.
+  AddChild(frame, 0);
   select_effect = frame;
 }
 
