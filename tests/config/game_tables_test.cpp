@@ -98,6 +98,8 @@ const std::vector<FileNames> kFiles = {
     {kServer + "equip/CommonEquipUnLockConfig", {"CommonEquipUnLockConfig"}},
     {kGuide + "client_openserver_athletic_rank_jump_cfg", {"ClientOpenSeverAthleticRankJumpCfg"}},
     {kServer + "meritorious/MeritoriousCfg", {"MeritoriousCfg"}},
+    {kServer + "equip/EquipStarConfig", {"EquipStarCfg", "EquipStar2Cfg"}},
+    {kServer + "equip/EquipElementConfig", {"EquipElementAttrSmithCfg", "EquipClearColorCfg"}},
 };
 
 class ShippedGameTables : public ConfigEnv {

@@ -73,9 +73,15 @@ class CuiXingTest : public ForgeTest {
     msg.mutable_series()->set_code(code);
     Push(msg, 2);
   }
+  // Steps until the tab's layout is built and flushed (a loaded machine may take more frames).
   EquipForgeView* OpenTab(int tab) {
     EXPECT_TRUE(ViewManager::Instance->Open(ViewName::Equipment, tab));
-    h.Step(8);
-    return h.Window<EquipForgeView>(ViewName::Equipment);
+    EquipForgeView* v = nullptr;
+    for (int i = 0; i < 120 && !(v && v->IsLoadedIndex(tab) && v->IsLoaded()); ++i) {
+      h.Step();
+      v = h.Window<EquipForgeView>(ViewName::Equipment);
+    }
+    h.Step(3);
+    return v;
   }
 };

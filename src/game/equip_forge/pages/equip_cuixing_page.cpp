@@ -77,21 +77,6 @@ std::vector<RoleData::AttrStr> AttrLines(const std::vector<CfgAttr>& attrs) {
   return RoleData::FormatRoleAttrStr(CommonDataManager::ToAttrRecords(attrs));
 }
 
-std::unique_ptr<ListView> MakeAttrList(XuiBaseView* view, std::string_view ph_name, bool next) {
-  std::optional<XuiPlaceholder> ph = view->GetPlaceholder(ph_name);
-  engine::Node* host = view->GetNode("eqCuiXinPane");
-  if (!ph || !host) return nullptr;
-  const json row = view->GetPlaceholder("ph_cx_attr_item").value_or(XuiPlaceholder{}).template_node;
-  auto list = std::make_unique<ListView>();
-  RenderFactory factory =
-      next ? RenderFactory([row] { return engine::RefPtr<BaseRender>(engine::MakeRef<ForgeNxtAttrItem>(row)); })
-           : RenderFactory([row] { return engine::RefPtr<BaseRender>(engine::MakeRef<ForgeAttrItem>(row)); });
-  list->Create(host, ph->x, ph->y, ph->w, ph->h, std::move(factory), ListView::Direction::Vertical, 100);
-  list->SetItemsInterval(3);
-  if (list->GetView()) list->GetView()->SetName(std::string(ph_name));
-  return list;
-}
-
 engine::RefPtr<BaseCell> CellIn(XuiBaseView* view, std::string_view parent, std::string name) {
   engine::RefPtr<BaseCell> cell = ItemCellIn(view->GetNode(parent));
   cell->SetName(std::move(name));
@@ -232,8 +217,8 @@ void EquipCuiXingPage::InitPage(XuiBaseView* view) {
     if (engine::Node* host = view_->GetNode("cxStarPane")) host->AddChild(mark, 1);
     stars_.push_back(mark);
   }
-  cur_attr_list_ = MakeAttrList(view_, "cxCurAttrList", false);
-  nxt_attr_list_ = MakeAttrList(view_, "cxNxtAttrList", true);
+  cur_attr_list_ = MakeForgeAttrList(view_, "cxCurAttrList", "eqCuiXinPane", "ph_cx_attr_item", false);
+  nxt_attr_list_ = MakeForgeAttrList(view_, "cxNxtAttrList", "eqCuiXinPane", "ph_cx_attr_item", true);
   if (engine::Node* layer = view_->GetNode("layout_eff")) {
     effect_ = engine::AnimSprite::Create();
     effect_->SetName("cxzy_effect");
