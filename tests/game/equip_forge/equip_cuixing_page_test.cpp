@@ -18,13 +18,6 @@
 
 namespace {
 
-std::string Plain(engine::Node* n) {
-  std::string out;
-  if (auto* t = dynamic_cast<engine::RichText*>(n))
-    for (const auto& seg : t->GetElements()) out += seg.text;
-  return out;
-}
-
 std::string Joined(ListView* list) {
   std::string out;
   if (list)

@@ -12,17 +12,6 @@
 #include "game/equip_forge/pages/equip_element_extraction_page.h"
 #include "cuixing_fixture.h"
 
-namespace {
-
-std::string Plain(engine::Node* n) {
-  std::string out;
-  if (auto* t = dynamic_cast<engine::RichText*>(n))
-    for (const auto& seg : t->GetElements()) out += seg.text;
-  return out;
-}
-
-}  // namespace
-
 class ElementExtractionTest : public CuiXingTest {
  protected:
   EquipElementExtractionPage* Open() {

@@ -6,6 +6,14 @@
 #include "game/common/res_path.h"
 #include "game/equip/equip_data.h"
 
+int FindEntryBySeries(const std::vector<std::any>& list, const ItemDataWrapper& item) {
+  if (!item.series) return -1;
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (const auto* e = std::any_cast<CuiXingEqEntry>(&list[i]); e && e->item && e->item->series == item.series)
+      return static_cast<int>(i);
+  return -1;
+}
+
 void EquipCuiXingEqCell::CreateChild() {
   SetContentSize({kSize, kSize});
   cell_ = engine::MakeRef<BaseCell>();

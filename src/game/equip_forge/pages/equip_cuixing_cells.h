@@ -1,6 +1,9 @@
 #pragma once
 // The star pages' item cell (an item with the worn mark and a wide selection frame) and one
 // star mark of the star row.
+#include <any>
+#include <vector>
+
 #include "engine/ref.h"
 #include "engine/widgets.h"
 #include "game/bag/item_data.h"
@@ -13,6 +16,9 @@ struct CuiXingEqEntry {
   int type = 1;
   ItemPtr item;
 };
+
+// The place of the entry holding the same item (by serial) in a grid's list; -1 for none.
+int FindEntryBySeries(const std::vector<std::any>& list, const ItemDataWrapper& item);
 
 class EquipCuiXingEqCell : public BaseRender {
  public:

@@ -445,13 +445,10 @@ void EquipCuiXingPage::OnEquipDataChange() {
     FlushCxzyEqPane();
     return;
   }
-  if (!nowCxSelectItem) return;
+  if (!nowCxSelectItem || !cx_grid_) return;
   FlushCxEqPane();
-  const std::vector<std::any>& list = cx_grid_ ? cx_grid_->GetDataList() : std::vector<std::any>{};
-  int found = -1;
-  for (std::size_t i = 0; i < list.size() && found < 0; ++i)
-    if (const auto* e = std::any_cast<CuiXingEqEntry>(&list[i]); e && e->item && SameSeries(*e->item, *nowCxSelectItem))
-      found = static_cast<int>(i);
+  const std::vector<std::any>& list = cx_grid_->GetDataList();
+  const int found = FindEntryBySeries(list, *nowCxSelectItem);
   if (found >= 0) {
     cx_grid_->SelectCellByIndex(found);
     return;

@@ -38,10 +38,6 @@ bool Listed(const ItemDataWrapper& item) {
   return item.smith_count >= (row ? row->needSmithCount : 0);
 }
 
-bool SameSeries(const ItemDataWrapper& a, const ItemDataWrapper& b) {
-  return a.series && b.series && *a.series == *b.series;
-}
-
 // The band of the re-roll count in the row; 0 without a row or a band.
 int SmithIdOf(const std::optional<EquipForgeData::ElementSmithRow>& row, int smith_count) {
   if (!row) return 0;
@@ -305,12 +301,11 @@ void EquipElementExtractionPage::OnEquipDataChange() {
   if (!view_ || !selectEq || !grid_) return;
   FlushEqPane();
   const std::vector<std::any>& list = grid_->GetDataList();
-  for (const std::any& a : list)
-    if (const auto* e = std::any_cast<CuiXingEqEntry>(&a); e && e->item && SameSeries(*e->item, *selectEq)) {
-      selectEq = e->item;
-      FlushPageView();
-      return;
-    }
+  if (const int found = FindEntryBySeries(list, *selectEq); found >= 0) {
+    selectEq = std::any_cast<CuiXingEqEntry>(list[static_cast<std::size_t>(found)]).item;
+    FlushPageView();
+    return;
+  }
   // The selected item left the list: start again on the first entry.
   ShowNothing();
   if (!list.empty()) grid_->SelectCellByIndex(0);
