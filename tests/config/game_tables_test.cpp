@@ -104,6 +104,7 @@ const std::vector<FileNames> kFiles = {
     {kServer + "equip/EquipClearConfig",
      {"EquipClearColorCfg", "HorcruxNonsuchAttrSmithCfg", "HorcruxEquipClearColorCfg", "HorcruxSpecialAttrSmithCfg",
       "EquipElementAttrSmithCfg"}},
+    {kServer + "equip/EquipStarConfig", {"EquipStarCfg", "EquipStar2Cfg"}},
 };
 
 class ShippedGameTables : public ConfigEnv {

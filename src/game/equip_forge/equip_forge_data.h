@@ -164,4 +164,42 @@ class EquipForgeData : public Singleton<EquipForgeData, SingletonPolicy::Replace
   static std::optional<std::int64_t> GetElementNeedSmithCount(int tier);
   // "item/smith/smith<lib>": what can roll under a refining library.
   static std::vector<SmithEntry> GetSmithConfig(int lib);
+  // ---- star-quench page and element extraction page (equip_forge_data_cuixing.cpp) ----
+  // Super-soul items (types 92-99) read EquipStar2Cfg and the super-soul attribute tables.
+  static bool IsSuperSoulType(int item_type) { return item_type >= 92 && item_type <= 99; }
+  // One step of starConsume: lighting star s of an item type.
+  struct StarStep {
+    int starRate = 0;
+    std::optional<int> showStarRate;
+    int addRateCount = 0;  // the certain quench's extra money, 0 without one
+    std::optional<ServerConsume> cost;
+    std::optional<int> failCount;  // what a failed try costs, when the step says
+  };
+  static std::optional<StarStep> GetStarStep(int item_type, int star);
+  // The first record of recoverConsume entry pos / transferConsume entry star_lv.
+  static std::optional<ServerConsume> GetStarRecoverCost(int item_type, int pos);
+  static std::optional<ServerConsume> GetStarTransferCost(int item_type, int star_lv);
+  // What star level lv of an item type gives; empty without a row.
+  static std::vector<CfgAttr> GetStarAttrs(int item_type, int lv);
+  // The set bonus of a family (1 ordinary, 12 super-soul) at a set star level; empty without.
+  static std::vector<CfgAttr> GetBodyStarLevelAttrs(int family, int lv);
+  // The lowest set star level whose bonus is not empty; 0 when none is.
+  static int GetBodyStarFirstLevel(int family);
+
+  struct SmithBand {
+    int smithId = 0;
+    int low = 0;
+    int high = 0;
+  };
+  // A row of EquipElementAttrSmithCfg.
+  struct ElementSmithRow {
+    int tier_low = 0;
+    int tier_high = 0;
+    int needSmithCount = 0;
+    std::optional<ServerConsume> activateConsume;
+    std::vector<std::optional<ServerConsume>> smithConsumes;  // entry n: with n element attributes
+    std::vector<SmithBand> smithLib;
+  };
+  // The first row whose tier range holds the tier.
+  static std::optional<ElementSmithRow> GetElementSmithRow(int tier);
 };

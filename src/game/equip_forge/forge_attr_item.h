@@ -1,7 +1,13 @@
 #pragma once
 // A list cell for one formatted attribute line (RoleData::AttrStr): "name value" as rich text,
 // the special attribute types in their own colour.
+#include <memory>
+#include <string_view>
+
 #include "game/common/layout_cell.h"
+#include "game/common/list_view.h"
+
+class XuiBaseView;
 
 class ForgeAttrItem : public LayoutCell {
  public:
@@ -39,3 +45,9 @@ class ForgeNxtAttrItem : public ForgeAttrItem {
       : ForgeAttrItem(std::move(row_layout), {"StrengthenAttr2", kNxtValueColour, true, true}) {}
   const char* Kind() const override { return "ForgeNxtAttrItem"; }
 };
+
+// A vertical list of attribute lines over the placeholder `ph_name`, inside `host_name`, its rows
+// built from the template of the placeholder `row_ph` (next: ForgeNxtAttrItem rows) and named as
+// the placeholder; nothing when a node is missing.
+std::unique_ptr<ListView> MakeForgeAttrList(XuiBaseView* view, std::string_view ph_name, std::string_view host_name,
+                                            std::string_view row_ph, bool next);

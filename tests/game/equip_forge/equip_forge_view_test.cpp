@@ -25,13 +25,6 @@
 
 namespace {
 
-std::string Plain(engine::Node* n) {
-  std::string out;
-  if (auto* t = dynamic_cast<engine::RichText*>(n))
-    for (const auto& seg : t->GetElements()) out += seg.text;
-  return out;
-}
-
 std::vector<std::string> Lines(ListView* list) {
   std::vector<std::string> out;
   if (!list) return out;

@@ -3,15 +3,25 @@
 // at 10 x level + row, strengthen also the member share 4 at 5 x level; each level costs one
 // item 2073 / 2074 / 2352 until level 10, two from 11).
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "bag.pb.h"
 #include "equip.pb.h"
+#include "engine/text.h"
 #include "equip_forge.pb.h"
 #include "game/common/obj_attr.h"
 #include "game/equip_forge/equip_forge_data.h"
 #include "game/role/role_data.h"
 #include "support/in_game_test.h"
+
+// The text of a rich text's segments, joined; empty for any other node.
+inline std::string Plain(engine::Node* n) {
+  std::string out;
+  if (auto* t = dynamic_cast<engine::RichText*>(n))
+    for (const auto& seg : t->GetElements()) out += seg.text;
+  return out;
+}
 
 class ForgeTest : public InGameTest {
  protected:

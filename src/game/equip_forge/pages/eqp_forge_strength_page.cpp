@@ -35,6 +35,7 @@ using json = nlohmann::json;
 
 constexpr double kHopSeconds = 0.1;
 constexpr double kHopEffectSpf = 0.17;
+constexpr std::string_view kRowPh = "ph_stre_attr_item";
 
 engine::Color3B Colour(const COLOR3B& c) { return {c.r, c.g, c.b}; }
 
@@ -65,22 +66,6 @@ engine::RefPtr<engine::AnimSprite> MakeEffectSprite(XuiBaseView* view, std::stri
   sprite->SetPosition(s.width / 2, s.height / 2);
   parent->AddChild(sprite, 10);
   return sprite;
-}
-
-std::unique_ptr<ListView> MakeAttrList(XuiBaseView* view, std::string_view ph_name, std::string_view host_name,
-                                       bool next) {
-  std::optional<XuiPlaceholder> ph = view->GetPlaceholder(ph_name);
-  engine::Node* host = view->GetNode(host_name);
-  if (!ph || !host) return nullptr;
-  const json row = view->GetPlaceholder("ph_stre_attr_item").value_or(XuiPlaceholder{}).template_node;
-  auto list = std::make_unique<ListView>();
-  RenderFactory factory =
-      next ? RenderFactory([row] { return engine::RefPtr<BaseRender>(engine::MakeRef<ForgeNxtAttrItem>(row)); })
-           : RenderFactory([row] { return engine::RefPtr<BaseRender>(engine::MakeRef<ForgeAttrItem>(row)); });
-  list->Create(host, ph->x, ph->y, ph->w, ph->h, std::move(factory), ListView::Direction::Vertical, 100);
-  list->SetItemsInterval(3);
-  if (list->GetView()) list->GetView()->SetName(std::string(ph_name));
-  return list;
 }
 
 }  // namespace
@@ -131,10 +116,10 @@ void EqpForgeStrengthPage::CreateViewElement() {
     if (pane) pane->AddChild(cell, 5);
     slots_t[pos] = cell;
   }
-  cur_equip_attr_list = MakeAttrList(view, "stre_cur_attr_list", "layout_strengthen", false);
-  next_equip_attr_list = MakeAttrList(view, "stre_nxt_attr_list", "layout_strengthen", true);
-  cur_suit_attr_list = MakeAttrList(view, "nowTaoAttPane", "layout_strengthenTao", false);
-  nxt_suit_attr_list = MakeAttrList(view, "nextTaoAttPane", "layout_strengthenTao", true);
+  cur_equip_attr_list = MakeForgeAttrList(view, "stre_cur_attr_list", "layout_strengthen", kRowPh, false);
+  next_equip_attr_list = MakeForgeAttrList(view, "stre_nxt_attr_list", "layout_strengthen", kRowPh, true);
+  cur_suit_attr_list = MakeForgeAttrList(view, "nowTaoAttPane", "layout_strengthenTao", kRowPh, false);
+  nxt_suit_attr_list = MakeForgeAttrList(view, "nextTaoAttPane", "layout_strengthenTao", kRowPh, true);
   auto make_bar = [this](std::string_view ph_name, std::string_view name) -> engine::RefPtr<NumberBar> {
     std::optional<XuiPlaceholder> ph = view->GetPlaceholder(ph_name);
     engine::Node* host = view->GetNode("layout_strengthen");
