@@ -11,6 +11,7 @@
 #include "game/bag/bag_page.h"
 #include "game/bag/bag_tip_calls.h"
 #include "game/bag/compose/compose_pages.h"
+#include "game/bag/decompose/decompose_page.h"
 #include "game/bag/item_data.h"
 #include "game/bag/storage/storage_page.h"
 #include "game/common/common_data_manager.h"

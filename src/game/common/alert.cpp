@@ -50,6 +50,7 @@ void Alert::Apply() {
     cancel->SetTitleText(cancel_text_);
   if (engine::Node* box = GetNode("layout_nolonger")) box->SetVisible(show_check_box_);
   if (engine::Node* tick = GetNode("img_nolonger_tick")) tick->SetVisible(nolonger_tips_);
+  if (auto* t = GetNode<engine::Text>("txt_nolonger"); t && !check_box_label_.empty()) t->SetString(check_box_label_);
 }
 
 void Alert::ShowLabel(engine::RichText* rich, const std::string& text) {

@@ -3,6 +3,7 @@
 // no window name: its owner builds, opens and deletes it (hold it as ViewPtr<Alert>).
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "game/common/xui_base_view.h"
 #include "runtime/timer_quest.h"
@@ -22,6 +23,9 @@ class Alert : public XuiBaseView {
   void SetCancelString(std::string text);
   // Whether the box is ticked; it stays ticked until the alert is deleted.
   bool GetIsNolongerTips() const { return nolonger_tips_; }
+  void SetIsNolongerTips(bool on) { nolonger_tips_ = on; }
+  // The box's caption (the layout's own when empty).
+  void SetCheckBoxLabel(std::string text) { check_box_label_ = std::move(text); }
   // Each open keeps OK disabled for that many seconds, counting down on its title.
   void SetCertainDelayTime(int seconds) { certain_delay_ = seconds; }
 
@@ -41,6 +45,7 @@ class Alert : public XuiBaseView {
 
   std::string label_;
   std::string ok_text_, cancel_text_;
+  std::string check_box_label_;
   bool show_check_box_ = false;
   bool nolonger_tips_ = false;
   std::function<void()> ok_func_, cancel_func_;

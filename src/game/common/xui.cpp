@@ -825,3 +825,11 @@ void XUI::RichTextSetHAlignment(engine::Node* node, engine::Text::HAlign alignme
 void XUI::SetRichTextVerticalSpace(engine::Node* node, double space) {
   if (auto* r = dynamic_cast<engine::RichText*>(node)) r->SetVerticalSpace(space);
 }
+
+void XUI::LoadIcon(engine::ImageView* img, std::string path, double side) {
+  if (!img) return;
+  img->LoadTexture(std::move(path));
+  const engine::Size size = img->GetImageSize();
+  const double longer = std::max(size.width, size.height);
+  img->SetScale(longer > 0 ? side / longer : 1);
+}

@@ -232,6 +232,9 @@ class XUI {
   // Draws the images of the node and its subtree grey or normal; with stop_touch a greyed
   // node also stops taking touches (and takes them again when un-greyed).
   static void SetLayoutImgsGrey(engine::Node* node, bool grey, bool stop_touch = false);
+  // Loads a picture and scales the node so its longer side is `side` (a small icon of a big
+  // picture); an empty path clears it.
+  static void LoadIcon(engine::ImageView* img, std::string path, double side);
   // Sets the text and draws a line of the colour through it.
   static void SetStrikethrough(engine::Node* node, std::string text, engine::Color3B colour);
   static void RichTextSetCenter(engine::Node* node);

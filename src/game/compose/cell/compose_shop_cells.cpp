@@ -126,7 +126,7 @@ void ComposeShopItemRender::OnFlush() {
   name_->SetString(cfg->name);
   name_->SetTextColor(ItemQualityColour(cfg));
   const int money_type = row->price.empty() ? 0 : row->price[0].type;
-  money_->LoadTexture(ShopData::GetMoneyTypeIcon(money_type));
+  XUI::LoadIcon(money_.get(), ShopData::GetMoneyTypeIcon(money_type), 26);
   price_->SetString(std::to_string(row->price.empty() ? 0 : row->price[0].price));
   limit_->SetString(row->dayLimitCount > 0
                         ? FormatText(Language::Text("Common", "RestCount"), row->dayLimitCount - row->bought_time)
@@ -175,9 +175,9 @@ void ComposeShopGiftItemRender::OnFlush() {
   name_->SetTextColor(ItemQualityColour(cfg));
   const int money_type = cfg_row.consume.empty() ? 0 : cfg_row.consume[0].type;
   const std::string icon = RoleData::GetMoneyTypeIconByAwarType(money_type);
-  old_money_->LoadTexture(icon);
+  XUI::LoadIcon(old_money_.get(), icon, 26);
   old_price_->SetString(std::to_string(cfg_row.original));
-  money_->LoadTexture(icon);
+  XUI::LoadIcon(money_.get(), icon, 26);
   price_->SetString(std::to_string(cfg_row.consume.empty() ? 0 : cfg_row.consume[0].count));
   discount_->LoadTexture(ResPath::GetMainuiRoot() + "shop_zhe_" + std::to_string(cfg_row.discount) + ".png");
   limit_->SetString("");

@@ -1,0 +1,42 @@
+#pragma once
+// One decomposable item: its name, the item with the count held in the bag, and one line per
+// output with the yield of one unit. Items the bag does not hold are drawn grey.
+#include <array>
+
+#include "engine/text.h"
+#include "engine/widgets.h"
+#include "game/common/base_cell.h"
+#include "game/common/base_render.h"
+
+struct RecycleEntry;
+
+// data = const RecycleEntry* (the recycle index outlives every list that shows it).
+class DecomposeItemCell : public BaseRender {
+ public:
+  static constexpr double kWidth = 270;
+  static constexpr double kHeight = 100;
+
+  const RecycleEntry* Entry() const;
+  BaseCell* GetItemCell() const { return cell_.get(); }
+  engine::Text* GetNameText() const { return name_.get(); }
+  engine::Text* GetOutputText(int k) const;  // k from 1
+  engine::ImageView* GetOutputIcon(int k) const;
+  bool IsGreyed() const { return greyed_; }
+  const char* Kind() const override { return "DecomposeItemCell"; }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  // A lit row behind the contents, in colour even on a grey row.
+  void CreateSelectEffect() override;
+
+ private:
+  engine::RefPtr<BaseCell> cell_;
+  engine::RefPtr<engine::Text> name_;
+  std::array<engine::RefPtr<engine::Text>, 3> outputs_;
+  std::array<engine::RefPtr<engine::ImageView>, 3> icons_;
+  bool greyed_ = false;
+};
+
+// The small icon of an output: the money's icon for a money award, else the item's.
+std::string DecomposeOutputIcon(const struct AwardRecord& award);
