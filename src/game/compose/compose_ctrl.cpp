@@ -14,6 +14,8 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/compose/compose_event_type.h"
+#include "game/compose/compose_tips.h"
+#include "game/compose/compose_view.h"
 #include "game/events/other_event_type.h"
 #include "game/guide/fun_open.h"
 #include "game/guide/guide_hooks.h"
@@ -52,6 +54,8 @@ std::optional<std::int64_t> FirstCount(const std::optional<ComposeStarCfg>& entr
 ComposeCtrl::ComposeCtrl() {
   if (Instance != this) return;
   FunOpenRules::Set(ViewName::DoubleKnifeAdvertsView, ComposeData::IsShowDoubleKnifeAdvertsIcon);
+  view_ = MakeView<ComposeView>();
+  skill_tip_ = MakeView<ComposeSkillTip>();
   REGISTER_PROTOCOL(SCComposeDataInfoIss, OnComposeDataInfoIss);
   REGISTER_PROTOCOL(SCComposeBarDataInfoIss, OnComposeBarDataInfoIss);
   REGISTER_PROTOCOL(SCActivateAttrsData, OnActivateAttrsData);
@@ -88,6 +92,8 @@ ComposeCtrl::ComposeCtrl() {
   for (const auto& [guide, track] : {std::pair{32, 5}, std::pair{37, 5}, std::pair{33, 1}})
     AttachGuideAction(guide, [this, track = track] { SendUpLevelReq(track, 0); });
 }
+
+ComposeCtrl::~ComposeCtrl() = default;
 
 void ComposeCtrl::SendUpLevelReq(int type, int onekey, int is_use_diamond) {
   auto& req = NewProtocol<CSComposeUpReq>();

@@ -7,16 +7,21 @@
 
 #include "compose.pb.h"
 #include "game/common/base_controller.h"
+#include "game/common/view_ptr.h"
 #include "game/compose/compose_data.h"
 #include "runtime/scoped_notify.h"
 #include "runtime/singleton_slot.h"
 
 struct BagItemChange;
 
+class ComposeView;
+class ComposeSkillTip;
+
 class ComposeCtrl : public BaseController, public Singleton<ComposeCtrl, SingletonPolicy::ReplaceFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[ComposeCtrl]:Attempt to create singleton twice!";
   ComposeCtrl();
+  ~ComposeCtrl() override;
 
   // Raises the track by one star (one step at its last star); activates it at step and star 0.
   void SendUpLevelReq(int type, int onekey = 0, int is_use_diamond = 0);
@@ -58,6 +63,8 @@ class ComposeCtrl : public BaseController, public Singleton<ComposeCtrl, Singlet
 
  private:
   std::unique_ptr<ComposeData> data_ = std::make_unique<ComposeData>();
+  ViewPtr<ComposeView> view_;
+  ViewPtr<ComposeSkillTip> skill_tip_;
   ScopedNotify attr_token_;
   ScopedNotify bag_token_;
 };
