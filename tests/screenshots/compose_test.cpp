@@ -10,6 +10,7 @@
 #include "game/compose/compose_tips.h"
 #include "game/role/role_data.h"
 #include "shop.pb.h"
+#include "support/compose_msgs.h"
 #include "support/offered_windows.h"
 #include "support/sdl/window_screenshot.h"
 
@@ -21,14 +22,7 @@ class ComposeShotTest : public WindowScreenshotTest {
     WindowScreenshotTest::SetUp();
     test_support::OpenEveryWindow();
     RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_MAGIC_SOUL, 80);
-    SCComposeDataInfoIss tracks;
-    for (const auto& [type, step, star] : {std::array{5, 2, 3}, std::array{7, 1, 1}}) {
-      ComposeTrack* t = tracks.add_data_list();
-      t->set_type(type);
-      t->set_step(step);
-      t->set_star(star);
-    }
-    h.Push(tracks);
+    h.Push(test_support::ComposeTracks({{5, 2, 3}, {7, 1, 1}}));
     SCQuickBuyList shop;
     shop.set_type(3);
     QuickBuyEntry* e = shop.add_entries();

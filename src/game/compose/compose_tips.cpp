@@ -15,14 +15,14 @@ namespace {
 
 constexpr int kTipZOrder = 9000;
 
-std::optional<int> Number(std::string_view text) {
+}  // namespace
+
+std::optional<int> ComposePictureNumber(std::string_view name) {
   int n = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
+  if (ec != std::errc() || end != name.data() + name.size()) return std::nullopt;
   return n;
 }
-
-}  // namespace
 
 ComposeSkillTip::ComposeSkillTip() : XuiBaseView(ViewName::ComposeSkillTip) {
   is_async_load = false;
@@ -78,7 +78,7 @@ void ArtifactEqpTipView::Apply() {
   const ArtifactEqpTipData& d = *data_;
   const std::string name = d.compose_cfg ? d.compose_cfg->name : std::string();
   if (auto* icon = GetNode<engine::ImageView>("img_tip_icon")) {
-    std::optional<int> n = Number(d.icon);
+    std::optional<int> n = ComposePictureNumber(d.icon);
     icon->LoadTexture(n ? ResPath::GetItem(*n) : std::string());
   }
   if (auto* t = GetNode<engine::Text>("txt_tip_name")) t->SetString(name);

@@ -4,11 +4,15 @@
 // star, and that level's attributes).
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/common/xui_base_view.h"
 #include "game/compose/compose_data.h"
+
+// A step's picture named by number in the track tables; nothing for a name that is no number.
+std::optional<int> ComposePictureNumber(std::string_view name);
 
 class ComposeSkillTip : public XuiBaseView {
  public:

@@ -1,7 +1,6 @@
 #include "game/compose/compose_view.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "audio/audio_manager.h"
@@ -31,6 +30,7 @@
 #include "game/compose/artifact/artifact_equip_tip.h"
 #include "game/compose/compose_ctrl.h"
 #include "game/compose/compose_event_type.h"
+#include "game/compose/compose_tips.h"
 #include "game/equip/equip_data.h"
 #include "game/equip_forge/gem_ui_helpers.h"
 #include "game/events/object_event_type.h"
@@ -455,11 +455,9 @@ void ComposeView::UpdateConsume() {
   const int star = state->star > 0 ? state->star : 1;
   if (std::optional<ComposeStepCfg> cfg = ComposeData::GetComposeStepCfg(show_track_, step);
       cfg && !cfg->icon.empty()) {
-    int n = 0;
-    const auto [end, ec] = std::from_chars(cfg->icon.data(), cfg->icon.data() + cfg->icon.size(), n);
-    if (auto* img = GetNode<engine::ImageView>("img_step_icon"); img && ec == std::errc())
-      img->LoadTexture(ResPath::GetComposeInner(n));
-    (void)end;
+    const std::optional<int> n = ComposePictureNumber(cfg->icon);
+    if (auto* img = GetNode<engine::ImageView>("img_step_icon"); img && n)
+      img->LoadTexture(ResPath::GetComposeInner(*n));
   }
   auto* text = GetNode<engine::Text>("txt_compose_cost");
   auto* bar = GetNode<engine::LoadingBar>("prog_compose_cost");

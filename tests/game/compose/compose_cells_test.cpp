@@ -22,15 +22,11 @@
 #include "runtime/format_text.h"
 #include "support/cell_host.h"
 #include "support/offered_windows.h"
+#include "support/rich_plain.h"
 
 namespace {
 
-std::string Plain(const engine::RichText* t) {
-  std::string out;
-  if (t)
-    for (const auto& seg : t->GetElements()) out += seg.text;
-  return out;
-}
+using test_support::RichPlain;
 
 engine::Color3B C3(const COLOR3B& c) { return {c.r, c.g, c.b}; }
 
@@ -54,7 +50,7 @@ TEST_F(ComposeCellsTest, ALayerTitleNamesItsLayerAndTheLastCarriesTheTopSuffix) 
   for (int layer : {1, 5}) {
     SCOPED_TRACE(layer);
     auto cell = Layer(layer, OpenLayer(16 + layer, {{1, 1}}));
-    const std::string title = Plain(cell->GetTitle());
+    const std::string title = RichPlain(cell->GetTitle());
     EXPECT_NE(title.find(Language::Get("Common", "ChnNumTxt", layer).value()), std::string::npos);
     EXPECT_EQ(title.find("（已到最高重）") != std::string::npos, layer == ComposeData::GodPotLayMax);
   }
@@ -66,17 +62,17 @@ TEST_F(ComposeCellsTest, AClosedLayerHidesItsPositionsAndListsItsConditions) {
   first.match_cond1 = true;
   auto one = Layer(1, first);
   for (int pos = 1; pos <= 4; ++pos) EXPECT_FALSE(one->GetPanel(pos).root->IsVisible());
-  const std::string cond1 = Plain(one->GetCond1());
+  const std::string cond1 = RichPlain(one->GetCond1());
   EXPECT_NE(cond1.find(FormatText(Language::Text("Compose", "GodPotOpenCondTxt1"), 1, 10)), std::string::npos)
       << "level 10 of track 5 is step 1 star 10: " << cond1;
   EXPECT_NE(cond1.find("（已达成）"), std::string::npos);
-  EXPECT_EQ(Plain(one->GetCond2()), "") << "layer 1 has no previous layer";
+  EXPECT_EQ(RichPlain(one->GetCond2()), "") << "layer 1 has no previous layer";
 
   GodPotLayerRow second;
   second.ty = 18;
   auto two = Layer(2, second);
-  EXPECT_NE(Plain(two->GetCond1()).find("（未达成）"), std::string::npos);
-  EXPECT_NE(Plain(two->GetCond2()).find(Language::Get("Common", "ChnNumTxt", 1).value()), std::string::npos);
+  EXPECT_NE(RichPlain(two->GetCond1()).find("（未达成）"), std::string::npos);
+  EXPECT_NE(RichPlain(two->GetCond2()).find(Language::Get("Common", "ChnNumTxt", 1).value()), std::string::npos);
 }
 
 TEST_F(ComposeCellsTest, APositionAtItsTopShowsTheTopTextWithoutCostsAndADisabledButton) {
@@ -85,8 +81,8 @@ TEST_F(ComposeCellsTest, APositionAtItsTopShowsTheTopTextWithoutCostsAndADisable
   EXPECT_TRUE(top.root->IsVisible());
   EXPECT_EQ(top.level->GetString(), Language::Text("Common", "MaxGradeText"));
   EXPECT_EQ(top.level->GetTextColor(), C3(COLOR3B::GREEN));
-  EXPECT_EQ(Plain(top.cost1.get()), "");
-  EXPECT_EQ(Plain(top.cost2.get()), "");
+  EXPECT_EQ(RichPlain(top.cost1.get()), "");
+  EXPECT_EQ(RichPlain(top.cost2.get()), "");
   EXPECT_FALSE(top.btn->IsEnabled());
   const GodPotUpLvRender::Panel& fresh = cell->GetPanel(2);
   EXPECT_EQ(fresh.level->GetString(), Language::Text("Common", "NotGet"));
@@ -125,11 +121,11 @@ TEST_F(ComposeCellsTest, ASuitRowLightsOnlyAtTheTop) {
     SCOPED_TRACE(top);
     cell->SetData(GodPotSuitRow{2, {line}, top});
     const std::string state = Language::Text("Common", top ? "Activated" : "NoActivate");
-    EXPECT_NE(Plain(cell->GetTitle()).find(state), std::string::npos);
+    EXPECT_NE(RichPlain(cell->GetTitle()).find(state), std::string::npos);
     ASSERT_FALSE(cell->GetTitle()->GetElements().empty());
     const engine::Color3B title_colour = cell->GetTitle()->GetElements().front().color;
     EXPECT_EQ(title_colour, top ? C3(Str2C3b("d27430")) : C3(Str2C3b("6f6f6f")));
-    EXPECT_NE(Plain(cell->GetBody()).find("攻击"), std::string::npos);
+    EXPECT_NE(RichPlain(cell->GetBody()).find("攻击"), std::string::npos);
   }
 }
 
@@ -173,7 +169,7 @@ TEST_F(ComposeCellsTest, TheAttributeLinesUseTheirOwnColoursAndOnlyTheNextLineHa
     SCOPED_TRACE(c.cell->Kind());
     Place(c.cell, 1);
     c.cell->SetData(line);
-    EXPECT_EQ(Plain(c.cell->GetText()), "生命：20");
+    EXPECT_EQ(RichPlain(c.cell->GetText()), "生命：20");
     ASSERT_GE(c.cell->GetText()->GetElements().size(), 3u);
     EXPECT_EQ(c.cell->GetText()->GetElements().back().color, C3(Str2C3b(c.value_colour)));
     EXPECT_EQ(c.cell->GetUpArrow()->IsVisible(), c.arrow);

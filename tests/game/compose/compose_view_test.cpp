@@ -36,18 +36,15 @@
 #include "game/tips/tips_ctrl.h"
 #include "game/unlimit_privcard/unlimit_privcard_data.h"
 #include "runtime/format_text.h"
+#include "support/compose_msgs.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/rich_plain.h"
 
 namespace {
 
-std::string Plain(const engine::RichText* t) {
-  std::string out;
-  if (t)
-    for (const auto& seg : t->GetElements()) out += seg.text;
-  return out;
-}
+using test_support::RichPlain;
 
 std::vector<int> Types(ListView* list) {
   std::vector<int> out;
@@ -64,14 +61,7 @@ class ComposeViewTest : public InGameTest {
     test_support::OpenEveryWindow();
   }
   void Tracks(std::initializer_list<std::array<int, 3>> tracks) {
-    SCComposeDataInfoIss msg;
-    for (const auto& [type, step, star] : tracks) {
-      ComposeTrack* t = msg.add_data_list();
-      t->set_type(type);
-      t->set_step(step);
-      t->set_star(star);
-    }
-    h.Push(msg);
+    h.Push(test_support::ComposeTracks(tracks));
     h.Step();
   }
   ComposeView* Open(int tab = TabIndex::compose_equipment) {
@@ -313,7 +303,7 @@ TEST_F(ComposeViewTest, TheSkillCellsShowTheStepsOfTheTracksSkillAndOpenItsTip) 
   ASSERT_TRUE(tip && tip->IsOpen());
   EXPECT_EQ(tip->GetSkillId(), 30);
   EXPECT_EQ(tip->GetLevel(), 3);
-  EXPECT_EQ(Plain(tip->GetNode<engine::RichText>("rich_skill_desc")), SkillData::GetSkillLvCfg(30, 3)->desc);
+  EXPECT_EQ(RichPlain(tip->GetNode<engine::RichText>("rich_skill_desc")), SkillData::GetSkillLvCfg(30, 3)->desc);
 
   // Tracks without a skill hide the pane.
   ViewManager::Instance->Close(ViewName::ComposeSkillTip);

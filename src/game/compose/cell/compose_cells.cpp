@@ -1,7 +1,5 @@
 #include "game/compose/cell/compose_cells.h"
 
-#include <charconv>
-
 #include "engine/log.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
@@ -10,6 +8,7 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
+#include "game/compose/compose_tips.h"
 #include "game/equip_forge/gem_ui_helpers.h"
 #include "game/role/role_data.h"
 #include "game/tips/tips_ctrl.h"
@@ -18,13 +17,6 @@
 namespace {
 
 engine::Color3B C3(const COLOR3B& c) { return {c.r, c.g, c.b}; }
-
-std::optional<int> Number(std::string_view text) {
-  int n = 0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return n;
-}
 
 }  // namespace
 
@@ -72,7 +64,7 @@ void ComposePreviewItemRender::OnFlush() {
   // The step's picture stands in for an item: its number is the icon, the step's quality frames it.
   ItemDataWrapper item;
   item.is_bind = row->is_bind;
-  item.icon = Number(row->icon).value_or(0);
+  item.icon = ComposePictureNumber(row->icon).value_or(0);
   item.item_id = item.icon;
   item.quality = row->bgquality;
   if (item.icon <= 0) Log("[ComposePreviewItemRender] step ", row->tier, " has no picture number");
@@ -104,9 +96,10 @@ void ComposeSkillCell::CreateChild() {
   icon_ = engine::ImageView::Create();
   icon_->SetName("skill_icon");
   icon_->SetPosition(kWidth / 2, kHeight - 42);
-  icon_->SetTouchEnabled(true);
   AddChild(icon_, 1);
-  XUI::AddClickEventListener(icon_.get(), [this](engine::Node*) {
+  // The picture fills the cell's upper part; the cell takes its touches.
+  SetTouchEnabled(true);
+  XUI::AddClickEventListener(this, [this](engine::Node*) {
     const ComposeSkillRow* row = GetDataAs<ComposeSkillRow>();
     if (!row || !ViewManager::Instance) return;
     ViewManager::Instance->Open(ViewName::ComposeSkillTip);

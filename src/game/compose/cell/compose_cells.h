@@ -109,7 +109,7 @@ struct ComposeSkillRow {
 // step it needs otherwise; a touch opens the skill tip.
 class ComposeSkillCell : public BaseRender {
  public:
-  static constexpr double kWidth = 100;
+  static constexpr double kWidth = 75;
   static constexpr double kHeight = 110;
 
   engine::ImageView* GetIcon() const { return icon_.get(); }
