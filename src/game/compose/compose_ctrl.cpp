@@ -16,6 +16,8 @@
 #include "game/compose/artifact/artifact_up_success_view.h"
 #include "game/compose/artifact/artifact_view.h"
 #include "game/compose/compose_event_type.h"
+#include "game/compose/compose_tips.h"
+#include "game/compose/compose_view.h"
 #include "game/events/other_event_type.h"
 #include "game/guide/fun_open.h"
 #include "game/guide/guide_hooks.h"
@@ -56,6 +58,8 @@ ComposeCtrl::ComposeCtrl() {
   artifact_view_ = MakeView<ArtifactView>();
   up_success_view_ = MakeView<ArtifaceUpSuccessView>();
   FunOpenRules::Set(ViewName::DoubleKnifeAdvertsView, ComposeData::IsShowDoubleKnifeAdvertsIcon);
+  view_ = MakeView<ComposeView>();
+  skill_tip_ = MakeView<ComposeSkillTip>();
   REGISTER_PROTOCOL(SCComposeDataInfoIss, OnComposeDataInfoIss);
   REGISTER_PROTOCOL(SCComposeBarDataInfoIss, OnComposeBarDataInfoIss);
   REGISTER_PROTOCOL(SCActivateAttrsData, OnActivateAttrsData);

@@ -16,6 +16,9 @@ struct BagItemChange;
 class ArtifactView;
 class ArtifaceUpSuccessView;
 
+class ComposeView;
+class ComposeSkillTip;
+
 class ComposeCtrl : public BaseController, public Singleton<ComposeCtrl, SingletonPolicy::ReplaceFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[ComposeCtrl]:Attempt to create singleton twice!";
@@ -62,6 +65,8 @@ class ComposeCtrl : public BaseController, public Singleton<ComposeCtrl, Singlet
 
  private:
   std::unique_ptr<ComposeData> data_ = std::make_unique<ComposeData>();
+  ViewPtr<ComposeView> view_;
+  ViewPtr<ComposeSkillTip> skill_tip_;
   ScopedNotify attr_token_;
   ScopedNotify bag_token_;
   ViewPtr<ArtifactView> artifact_view_;

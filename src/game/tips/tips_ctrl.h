@@ -16,6 +16,7 @@
 #include "game/common/client_common_button_dic.h"
 #include "game/common/common_struct.h"
 #include "game/common/view_ptr.h"
+#include "game/compose/compose_tips.h"
 #include "runtime/singleton_slot.h"
 
 struct BossBuffState;
@@ -57,6 +58,10 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl, SingletonPoli
   };
   void OpenWingEqpTip(const WingEqpTip& tip);
   const std::optional<WingEqpTip>& GetWingEqpTip() const { return wing_eqp_tip_; }
+
+  // The step tip of a compose track (the preview cells and the artifact pages open it).
+  void OpenArtifactEqpTip(const ArtifactEqpTipData& data, ArtifactEqpTipOptions options = {});
+  ArtifactEqpTipView* GetArtifactEqpTip() const { return artifact_eqp_tip_.get(); }
 
   // True at ACTOR_VIP_GRADE >= level; otherwise false, and with `show` the VIP prompt.
   bool HasVipPower(int level, bool show, const VipTipRecord& record);
@@ -101,6 +106,7 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl, SingletonPoli
   ViewPtr<ItemOfflineReawrdTipsView> offline_tip_;
   ViewPtr<ItemExprieceTip> item_expriece_tip_;
   ViewPtr<BagQuickUseView> quick_use_view_;
+  ViewPtr<ArtifactEqpTipView> artifact_eqp_tip_;
   ClientCommonButtonDic::Token vip_alert_guide_token_;
   std::map<std::string, std::function<void()>, std::less<>> link_lines_;
 };

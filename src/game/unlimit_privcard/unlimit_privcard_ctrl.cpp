@@ -11,8 +11,10 @@ int CardRemind(std::string_view name) {
   if (!card || !UnlimitPrivcardData::Instance) return 0;
   return UnlimitPrivcardData::Instance->GetUnlimitPrivcardRemindById(card->card_id);
 }
-constexpr std::string_view kCardReminds[] = {RemindName::UnlimitPrivcard7, RemindName::UnlimitPrivcard8,
-                                             RemindName::UnlimitPrivcard79};
+constexpr std::string_view kCardReminds[] = {RemindName::UnlimitPrivcard7,  RemindName::UnlimitPrivcard8,
+                                             RemindName::UnlimitPrivcard79, RemindName::UnlimitPrivcard3,
+                                             RemindName::UnlimitPrivcard4,  RemindName::UnlimitPrivcard5,
+                                             RemindName::UnlimitPrivcard6};
 }  // namespace
 
 UnlimitPrivcardCtrl::UnlimitPrivcardCtrl() {

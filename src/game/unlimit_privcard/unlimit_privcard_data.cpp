@@ -41,5 +41,10 @@ std::optional<int> UnlimitPrivcardData::JumpEntryOfRemind(std::string_view name)
   if (name == RemindName::UnlimitPrivcard7) return 7;
   if (name == RemindName::UnlimitPrivcard8) return 8;
   if (name == RemindName::UnlimitPrivcard79) return 9;
+  // The compose tabs' cards: tracks 5-8 jump through entries 3-6.
+  if (name == RemindName::UnlimitPrivcard3) return 3;
+  if (name == RemindName::UnlimitPrivcard4) return 4;
+  if (name == RemindName::UnlimitPrivcard5) return 5;
+  if (name == RemindName::UnlimitPrivcard6) return 6;
   return std::nullopt;
 }

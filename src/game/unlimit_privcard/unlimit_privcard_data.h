@@ -21,7 +21,7 @@ class UnlimitPrivcardData : public Singleton<UnlimitPrivcardData, SingletonPolic
     int card_id = 0;
   };
   static std::optional<JumpCard> GetJumpCard(int jump_entry);
-  // The jump entry a forge red-dot name stands for (UnlimitPrivcard7 -> 7 ...); nothing else.
+  // The jump entry a card red-dot name stands for (UnlimitPrivcard7 -> 7, 3 -> 3 ...); nothing else.
   static std::optional<int> JumpEntryOfRemind(std::string_view name);
 
  private:
