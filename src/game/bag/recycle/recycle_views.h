@@ -18,11 +18,6 @@ class RecycleView : public FramedLeastView {
   RecycleView() : FramedLeastView(ViewName::Recycle) {}
 };
 
-class SelectComposeEqView : public FramedLeastView {
- public:
-  SelectComposeEqView() : FramedLeastView(ViewName::SelectComposeEqView) {}
-};
-
 class SmeltRecordView : public FramedLeastView {
  public:
   SmeltRecordView() : FramedLeastView(ViewName::SmeltRecordView) {}
