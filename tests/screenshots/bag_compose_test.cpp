@@ -2,10 +2,10 @@
 // worn bracelets.
 #include <gtest/gtest.h>
 
-#include "bag.pb.h"
 #include "equip.pb.h"
 #include "game/bag/bag_view.h"
 #include "game/bag/compose/cell/compose_item_cell.h"
+#include "game/bag/item_data.h"
 #include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
@@ -36,9 +36,7 @@ class BagComposeShotTest : public WindowScreenshotTest {
     OtherData::Instance->open_server_day = 10;
     RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 2);
     RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 90);
-    SCAddOneItemToBag add;
-    *add.mutable_equip() = Record(1501, 1, 7, 7);
-    h.Push(add);
+    ItemData::Instance->SetDataList({ItemData::FromRecord(Record(1501, 1, 7, 7))});
     h.Step(2);
   }
 };

@@ -73,12 +73,15 @@ void SelectComposeItemCell::CreateChild() {
   name_->SetPosition(100, kH / 2);
   AddChild(name_, 2);
   mark_ = AddImage(this, ResPath::GetCommon("check_box_tick"), "img_select_eq_mark", kW - 40, kH - 40, 30, 30, 3);
-  mark_->SetVisible(false);
+  OnFlush();  // a cell without a worn copy draws nothing
 }
 
 void SelectComposeItemCell::OnFlush() {
   const SelectComposeEqEntry* e = GetDataAs<SelectComposeEqEntry>();
-  SetVisible(e != nullptr);
+  for (engine::Node* n : {static_cast<engine::Node*>(bg_.get()), static_cast<engine::Node*>(cell_.get()),
+                          static_cast<engine::Node*>(name_.get())})
+    n->SetVisible(e != nullptr);
+  mark_->SetVisible(e && e->select);
   if (!e) return;
   cell_->SetData(e->config);
   ItemConfigPtr cfg = e->config.stdItem ? e->config.stdItem : ItemData::Config(e->config.item_id);

@@ -162,6 +162,7 @@ void ComposeItemCell::CreateChild() {
   c->AddChild(money_pane_, 2);
   money_icon_ = engine::ImageView::Create();
   money_icon_->SetName("img_compose_money");
+  money_icon_->SetScale9Enabled(true);
   money_icon_->SetContentSize({22, 22});
   money_icon_->SetPosition(kW / 2 - 40, 0);
   money_pane_->AddChild(money_icon_, 1);
@@ -223,6 +224,7 @@ bool ComposeItemCell::ShowItemText(engine::RichText* text, const Shown& s, bool*
 void ComposeItemCell::ShowMoney(const Shown& s) {
   money_pane_->SetVisible(true);
   money_icon_->LoadTexture(RoleData::GetMoneyTypeIconByAwarType(s.input.type));
+  money_icon_->SetContentSize({22, 22});
   money_num_->SetString(std::to_string(s.input.count));
   money_num_->SetTextColor(C(s.covered ? COLOR3B::GREEN : COLOR3B::RED));
 }
