@@ -2,6 +2,7 @@
 // The windows the bag controller makes at start-up and keeps for its life: the bag window,
 // the warehouse dialogs, the buy dialog and the item-processing windows.
 #include "game/bag/bag_view.h"
+#include "game/bag/compose/select_compose_eq_view.h"
 #include "game/bag/npc_buy_view.h"
 #include "game/bag/recycle/recycle_views.h"
 #include "game/bag/storage/storage_views.h"

@@ -36,6 +36,10 @@ void Alert::LoadCallBack(int /*tab*/, int loaded_times) {
     XUI::AddClickEventListener(GetNode("layout_nolonger"), [this](engine::Node*) {
       nolonger_tips_ = !nolonger_tips_;
       Apply();
+      if (check_box_func_) {
+        std::function<void(bool)> fn = check_box_func_;
+        fn(nolonger_tips_);
+      }
     });
   }
   Apply();

@@ -19,6 +19,8 @@ class Alert : public XuiBaseView {
   // Runs after the window closed on OK (or cancel).
   void SetOkFunc(std::function<void()> fn) { ok_func_ = std::move(fn); }
   void SetCancelFunc(std::function<void()> fn) { cancel_func_ = std::move(fn); }
+  // Told of every tap on the "do not ask again" box, with the box's new state.
+  void SetCheckBoxFunc(std::function<void(bool ticked)> fn) { check_box_func_ = std::move(fn); }
   void SetOkString(std::string text);
   void SetCancelString(std::string text);
   // Whether the box is ticked; it stays ticked until the alert is deleted.
@@ -49,6 +51,7 @@ class Alert : public XuiBaseView {
   bool show_check_box_ = false;
   bool nolonger_tips_ = false;
   std::function<void()> ok_func_, cancel_func_;
+  std::function<void(bool)> check_box_func_;
   int certain_delay_ = 0;
   int certain_left_ = 0;
   std::string base_ok_title_;

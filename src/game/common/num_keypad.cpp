@@ -36,6 +36,12 @@ void NumKeypad::Build() {
   num_text_->SetAnchorPoint({0.5, 0.5});
   num_text_->SetPosition(kWidth / 2, kHeight - 40);
   AddChild(num_text_, 1);
+  hint_text_ = engine::Text::Create("", 18);
+  hint_text_->SetName("keypad_lbl_hint");
+  hint_text_->SetAnchorPoint({0.5, 0.5});
+  hint_text_->SetPosition(kWidth / 2, kHeight - 78);
+  hint_text_->SetVisible(false);
+  AddChild(hint_text_, 1);
   // 1 2 3 / 4 5 6 / 7 8 9 / del 0 ok, close at the top right.
   const double col_x[] = {55, 150, 245};
   const double row_y[] = {280, 210, 140, 70};
@@ -53,6 +59,12 @@ void NumKeypad::Build() {
   auto close = MakeButton("keypad_btn_close", "X", kWidth - 30, kHeight - 30);
   close->SetContentSize({44, 44});
   XUI::AddClickEventListener(close.get(), [this](engine::Node*) { Hide(); });
+}
+
+void NumKeypad::SetHintText(const std::string& text) {
+  if (!hint_text_) return;
+  hint_text_->SetString(text);
+  hint_text_->SetVisible(!text.empty());
 }
 
 void NumKeypad::Open(int num) {

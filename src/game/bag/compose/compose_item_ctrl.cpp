@@ -7,6 +7,7 @@
 #include "game/bag/compose/equip_synthesis_cfg.h"
 #include "game/bag/item_data.h"
 #include "game/common/obj_attr.h"
+#include "game/equip/equip_data.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/events/other_event_type.h"
@@ -227,6 +228,10 @@ void ComposeItemCtrl::CheackAllTips() {
   std::set<int> ids;
   if (ItemData::Instance)
     for (const auto& [grid, item] : ItemData::Instance->GetBagItemDataList())
+      if (item) ids.insert(item->item_id);
+  // A recipe may take a worn copy alone, so worn ids are tested too.
+  if (EquipData::Instance)
+    for (const auto& [slot, item] : EquipData::Instance->GetEquipList())
       if (item) ids.insert(item->item_id);
   for (int id : ids) CheackTips(id, true);
   for (const auto& [money, list] : by_need_money_) CheackTips(0, true, &list);

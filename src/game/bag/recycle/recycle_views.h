@@ -14,11 +14,6 @@ class FramedLeastView : public XuiBaseView {
   }
 };
 
-class SelectComposeEqView : public FramedLeastView {
- public:
-  SelectComposeEqView() : FramedLeastView(ViewName::SelectComposeEqView) {}
-};
-
 class SmeltRecordView : public FramedLeastView {
  public:
   SmeltRecordView() : FramedLeastView(ViewName::SmeltRecordView) {}
