@@ -1,8 +1,9 @@
 #pragma once
-// The three compose tabs of the bag window (general, gold equipment, guard equipment). A tab shows the compose types of its bag tab as tabs, the recipe
-// groups of the chosen type as a list with red dots, and the recipes of the chosen group the
-// role may see as a grid of recipe cells; a toggle makes worn equipment count as input. The
-// three differ only in the row they are made with.
+// The three compose tabs of the bag window (general, gold equipment, guard equipment). A tab
+// shows the compose types of its bag tab as tabs, the recipe groups of the chosen type as a list
+// with red dots, and the recipes of the chosen group the role may see as a grid of recipe cells;
+// a toggle makes worn equipment count as input. The three differ only in the row they are made
+// with.
 #include <memory>
 #include <string>
 #include <string_view>
