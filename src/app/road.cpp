@@ -18,6 +18,21 @@ std::string Shot(const std::string& folder, const std::string& name) {
   return OneLine((std::filesystem::path(folder) / name).string());
 }
 
+// Opens a window by name, waits for its node `shown`, draws it into `shot` once its effects
+// settled (`settle` seconds, none when empty) and closes it.
+std::string DrawWindow(const std::string& view, const std::string& shown, const std::string& shot,
+                       const std::string& settle = "") {
+  std::string s = "on-fail the window " + view + " did not open\n";
+  s += "open " + view + "\nwait " + shown + "\n";
+  if (!settle.empty()) s += "sleep " + settle + "\n";
+  return s + "screenshot " + shot + "\nclose " + view + "\n";
+}
+
+// Shows a tab of an open (or opening) window and draws it once it settled.
+std::string DrawTab(const std::string& view, int tab, const std::string& settle, const std::string& shot) {
+  return "open " + view + " " + std::to_string(tab) + "\nsleep " + settle + "\nscreenshot " + shot + "\n";
+}
+
 }  // namespace
 
 std::string BuildLoginRoadScript(const std::string& account, int server, const std::string& role_name) {
@@ -174,22 +189,10 @@ std::string BuildChatWalkScript(const std::string& shot) {
 }
 
 std::string BuildChatPickersWalkScript(const std::string& shots) {
-  std::string s;
-  s += "# Chat's pickers and horn window, each drawn\n";
-  const struct {
-    const char* view;
-    const char* root;
-    const char* shot;
-  } windows[] = {{"ChatFace", "layout_face", "road_chat_face.png"},
-                 {"ChatItem", "layout_item", "road_chat_item.png"},
-                 {"ChatTrupet", "layout_trumpet", "road_chat_trumpet.png"}};
-  for (const auto& w : windows) {
-    s += "on-fail the window " + std::string(w.view) + " did not open\n";
-    s += "open " + std::string(w.view) + "\n";
-    s += "wait " + std::string(w.root) + "\n";
-    s += "screenshot " + Shot(shots, w.shot) + "\n";
-    s += "close " + std::string(w.view) + "\n";
-  }
+  std::string s = "# Chat's pickers and horn window, each drawn\n";
+  s += DrawWindow("ChatFace", "layout_face", Shot(shots, "road_chat_face.png"));
+  s += DrawWindow("ChatItem", "layout_item", Shot(shots, "road_chat_item.png"));
+  s += DrawWindow("ChatTrupet", "layout_trumpet", Shot(shots, "road_chat_trumpet.png"));
   return s;
 }
 
@@ -223,21 +226,11 @@ std::string BuildRankingWalkScript(const std::string& shots) {
   s += "wait-log RankingListView: equipment of s1.榜首\n";
   s += "sleep 0.3\n";
   s += "screenshot " + Shot(shots, "road_ranking_3.png") + "\n";
-  for (int tab : {1, 2, 4, 5, 6}) {
-    s += "open RankingList " + std::to_string(tab) + "\n";
-    s += "sleep 0.5\n";
-    s += "screenshot " + Shot(shots, "road_ranking_" + std::to_string(tab) + ".png") + "\n";
-  }
+  for (int tab : {1, 2, 4, 5, 6})
+    s += DrawTab("RankingList", tab, "0.5", Shot(shots, "road_ranking_" + std::to_string(tab) + ".png"));
   s += "close RankingList\n";
-  s += "on-fail the blacklist windows did not open\n";
-  s += "open BlacklistView\n";
-  s += "wait layout_addblackList\n";
-  s += "screenshot " + Shot(shots, "road_blacklist.png") + "\n";
-  s += "close BlacklistView\n";
-  s += "open AddBlacklistView\n";
-  s += "wait layout_add_black\n";
-  s += "screenshot " + Shot(shots, "road_add_blacklist.png") + "\n";
-  s += "close AddBlacklistView\n";
+  s += DrawWindow("BlacklistView", "layout_addblackList", Shot(shots, "road_blacklist.png"));
+  s += DrawWindow("AddBlacklistView", "layout_add_black", Shot(shots, "road_add_blacklist.png"));
   return s;
 }
 
@@ -270,28 +263,13 @@ std::string BuildForgeWalkScript(const std::string& shots) {
   s += "sleep 0.3\n";
   s += "screenshot " + Shot(shots, "road_hunji_protect.png") + "\n";
   s += "close HunJiProtectView\n";
-  // The tabs other helpers are still building show their placeholder page.
-  for (int tab : {20, 30, 40, 50, 60, 70, 80}) {
-    s += "open Equipment " + std::to_string(tab) + "\n";
-    s += "sleep 0.3\n";
-    s += "screenshot " + Shot(shots, "road_forge_" + std::to_string(tab) + ".png") + "\n";
-  }
+  // Tabs not built yet show their placeholder page.
+  for (int tab : {20, 30, 40, 50, 60, 70, 80})
+    s += DrawTab("Equipment", tab, "0.3", Shot(shots, "road_forge_" + std::to_string(tab) + ".png"));
   s += "close Equipment\n";
-  const struct {
-    const char* view;
-    const char* wait;
-    const char* shot;
-  } windows[] = {{"GodplateSuitView", "layout_godplate_suit", "road_godplate_suit.png"},
-                 {"QuenchElementView", "eqPane", "road_quench_element.png"},
-                 {"HunJiEqView", "achiev_list_cell_0", "road_hunji_eq.png"}};
-  for (const auto& w : windows) {
-    s += "on-fail the window " + std::string(w.view) + " did not open\n";
-    s += "open " + std::string(w.view) + "\n";
-    s += "wait " + std::string(w.wait) + "\n";
-    s += "sleep 0.3\n";
-    s += "screenshot " + Shot(shots, w.shot) + "\n";
-    s += "close " + std::string(w.view) + "\n";
-  }
+  s += DrawWindow("GodplateSuitView", "layout_godplate_suit", Shot(shots, "road_godplate_suit.png"), "0.3");
+  s += DrawWindow("QuenchElementView", "eqPane", Shot(shots, "road_quench_element.png"), "0.3");
+  s += DrawWindow("HunJiEqView", "achiev_list_cell_0", Shot(shots, "road_hunji_eq.png"), "0.3");
   return s;
 }
 
