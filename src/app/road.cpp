@@ -13,6 +13,26 @@ std::string OneLine(std::string text) {
   return text;
 }
 
+// A screenshot file of the road, in its folder.
+std::string Shot(const std::string& folder, const std::string& name) {
+  return OneLine((std::filesystem::path(folder) / name).string());
+}
+
+// Opens a window by name, waits for its node `shown`, draws it into `shot` once its effects
+// settled (`settle` seconds, none when empty) and closes it.
+std::string DrawWindow(const std::string& view, const std::string& shown, const std::string& shot,
+                       const std::string& settle = "") {
+  std::string s = "on-fail the window " + view + " did not open\n";
+  s += "open " + view + "\nwait " + shown + "\n";
+  if (!settle.empty()) s += "sleep " + settle + "\n";
+  return s + "screenshot " + shot + "\nclose " + view + "\n";
+}
+
+// Shows a tab of an open (or opening) window and draws it once it settled.
+std::string DrawTab(const std::string& view, int tab, const std::string& settle, const std::string& shot) {
+  return "open " + view + " " + std::to_string(tab) + "\nsleep " + settle + "\nscreenshot " + shot + "\n";
+}
+
 }  // namespace
 
 std::string BuildLoginRoadScript(const std::string& account, int server, const std::string& role_name) {
@@ -75,7 +95,8 @@ std::string BuildSceneWalkScript(const std::string& screenshot) {
   return s;
 }
 
-std::string BuildBagWalkScript() {
+std::string BuildBagWalkScript(int used_cells) {
+  const std::string used = std::to_string(used_cells) + "/60";
   std::string s;
   s += "# The bag: open it, use the potion, watch its stack shrink\n";
   s += "on-fail the role's bag never arrived\n";
@@ -83,8 +104,8 @@ std::string BuildBagWalkScript() {
   s += "on-fail the bag window did not open\n";
   s += "open Bag\n";
   s += "wait bag_grid_cell_0\n";
-  s += "on-fail the cell count is not 3 of 60\n";
-  s += "wait-text bagCellNumText 3/60\n";
+  s += "on-fail the cell count is not " + used + "\n";
+  s += "wait-text bagCellNumText " + used + "\n";
   // The bag files the weapon first: the potion is in cell 1.
   s += "double-click bag_grid_cell_1\n";
   s += "on-fail the potion's count did not fall to 4\n";
@@ -167,9 +188,95 @@ std::string BuildChatWalkScript(const std::string& shot) {
   return s;
 }
 
+std::string BuildChatPickersWalkScript(const std::string& shots) {
+  std::string s = "# Chat's pickers and horn window, each drawn\n";
+  s += DrawWindow("ChatFace", "layout_face", Shot(shots, "road_chat_face.png"));
+  s += DrawWindow("ChatItem", "layout_item", Shot(shots, "road_chat_item.png"));
+  s += DrawWindow("ChatTrupet", "layout_trumpet", Shot(shots, "road_chat_trumpet.png"));
+  return s;
+}
+
+std::string BuildMailWalkScript(const std::string& shots) {
+  std::string s;
+  s += "# Mail: the unread mail is read, emptied and deleted\n";
+  s += "open Mail\n";
+  s += "on-fail the three mails of the scenario are not listed\n";
+  s += "wait mail_row_3\n";
+  s += "click mail_row_1\n";
+  s += "on-fail the read answer did not reach the row\n";
+  s += "wait-text-in mail_row_1 已读\n";
+  s += "click btn_tiqu\n";
+  s += "click btn_delete_simple\n";
+  s += "on-fail the deleted mail's row stayed\n";
+  s += "wait-hidden mail_row_3\n";
+  s += "screenshot " + Shot(shots, "road_mail.png") + "\n";
+  s += "close Mail\n";
+  return s;
+}
+
+std::string BuildRankingWalkScript(const std::string& shots) {
+  std::string s;
+  s += "# Rankings: the battle ranking lists the first player and the own place, then every tab\n";
+  s += "open RankingList 3\n";
+  s += "on-fail the battle ranking never listed the server's first player\n";
+  s += "wait-text-in ranking_row_1 s1.榜首\n";
+  s += "on-fail the own place never showed\n";
+  s += "wait-text txt_my_ranking 7\n";
+  s += "on-fail the first player's equipment was never shown\n";
+  s += "wait-log RankingListView: equipment of s1.榜首\n";
+  s += "sleep 0.3\n";
+  s += "screenshot " + Shot(shots, "road_ranking_3.png") + "\n";
+  for (int tab : {1, 2, 4, 5, 6})
+    s += DrawTab("RankingList", tab, "0.5", Shot(shots, "road_ranking_" + std::to_string(tab) + ".png"));
+  s += "close RankingList\n";
+  s += DrawWindow("BlacklistView", "layout_addblackList", Shot(shots, "road_blacklist.png"));
+  s += DrawWindow("AddBlacklistView", "layout_add_black", Shot(shots, "road_add_blacklist.png"));
+  return s;
+}
+
+std::string BuildForgeWalkScript(const std::string& shots) {
+  std::string s;
+  s += "# Forge: the weapon's slot rises once and the refusal floats; the super-soul item is protected\n";
+  s += "on-fail the forge reports never arrived\n";
+  s += "wait-log recv SCEqpForgeDataIss\n";
+  s += "open Equipment 10\n";
+  s += "wait btn_strengthen\n";
+  s += "wait-text-in stren_slot_0 +0\n";
+  s += "on-fail the first raise did not reach the weapon's slot\n";
+  s += "click btn_strengthen\n";
+  s += "wait-text-in stren_slot_0 +1\n";
+  s += "sleep 0.5\n";
+  s += "screenshot " + Shot(shots, "road_forge_10.png") + "\n";
+  s += "on-fail the refused raise floated no error\n";
+  s += "click btn_strengthen\n";
+  s += "wait-text-in sys_msg_float_layer 强化石不足\n";
+  s += "wait-text-in stren_slot_0 +1\n";
+  s += "close Equipment\n";
+  s += "on-fail the worn super-soul item never reached the protect list\n";
+  s += "wait-log GameNet recv SCOneEquip\n";
+  s += "open HunJiProtectView\n";
+  s += "wait protect_list_cell_0\n";
+  s += "click protect_list_cell_0\n";
+  s += "click btn\n";
+  s += "on-fail the protected item stayed in the list\n";
+  s += "wait eqTipsPane\n";
+  s += "sleep 0.3\n";
+  s += "screenshot " + Shot(shots, "road_hunji_protect.png") + "\n";
+  s += "close HunJiProtectView\n";
+  // Tabs not built yet show their placeholder page.
+  for (int tab : {20, 30, 40, 50, 60, 70, 80})
+    s += DrawTab("Equipment", tab, "0.3", Shot(shots, "road_forge_" + std::to_string(tab) + ".png"));
+  s += "close Equipment\n";
+  s += DrawWindow("GodplateSuitView", "layout_godplate_suit", Shot(shots, "road_godplate_suit.png"), "0.3");
+  s += DrawWindow("QuenchElementView", "eqPane", Shot(shots, "road_quench_element.png"), "0.3");
+  s += DrawWindow("HunJiEqView", "achiev_list_cell_0", Shot(shots, "road_hunji_eq.png"), "0.3");
+  return s;
+}
+
 std::string BuildRoadScript(const RoadOptions& road, const std::string& screenshot) {
+  const std::string shots = std::filesystem::path(screenshot).parent_path().string();
   return BuildLoginRoadScript(road.account, road.server, road.role_name) + BuildSceneWalkScript(screenshot) +
-         BuildHudWalkScript((std::filesystem::path(screenshot).parent_path() / "road_hud_target.png").string()) +
-         BuildBagWalkScript() +
-         BuildChatWalkScript((std::filesystem::path(screenshot).parent_path() / "road_chat.png").string());
+         BuildHudWalkScript(Shot(shots, "road_hud_target.png")) + BuildBagWalkScript(kRoadBagCells) +
+         BuildChatWalkScript(Shot(shots, "road_chat.png")) + BuildChatPickersWalkScript(shots) +
+         BuildMailWalkScript(shots) + BuildRankingWalkScript(shots) + BuildForgeWalkScript(shots);
 }

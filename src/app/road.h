@@ -1,7 +1,8 @@
 #pragma once
 // The autopilot script of the dev road: a typed account, a server of the list, a new role,
-// into the first scene, and the scene's objects coming and going there. Played by ./run against
-// tools/devserver/scenarios/scene.textproto and login.textproto.
+// into the first scene, the scene's objects coming and going there, then the walked features.
+// Played by ./run against tools/devserver/scenarios/scene.textproto, login.textproto and the
+// walked features' scenarios.
 #include <string>
 
 struct RoadOptions {
@@ -23,9 +24,14 @@ std::string BuildLoginRoadScript(const std::string& account, int server, const s
 std::string BuildSceneWalkScript(const std::string& screenshot);
 
 // The bag of the road's role as tools/devserver/scenarios/bag.textproto fills it: the bag window
-// opens, its grid shows the three records in 60 cells, a double tap on the potion's cell uses it
-// and its count falls from 5 to 4; a second tap inside the cooldown sends nothing.
-std::string BuildBagWalkScript();
+// opens, its grid shows `used_cells` of 60 cells used (the three records, and what other
+// scenarios add after them), a double tap on the potion's cell uses it and its count falls from 5
+// to 4; a second tap inside the cooldown sends nothing.
+std::string BuildBagWalkScript(int used_cells = 3);
+
+// The road's bag: the three records, then the gem scenario's protect cost and gems. (The forge
+// scenario's stones come before the bag list, which replaces them.)
+inline constexpr int kRoadBagCells = 5;
 
 // The HUD's walk, after the scene's: each HUD part adds its steps here; the picked boss's head
 // goes to `target_shot`.
@@ -36,5 +42,23 @@ std::string BuildHudWalkScript(const std::string& target_shot);
 // opens the item tip, drawn to `shot`.
 std::string BuildChatWalkScript(const std::string& shot);
 
-// The login road, then the scene walk, the HUD walk, the bag walk and the chat walk.
+// The face and item pickers and the horn window, each opened and drawn into `shots` (a folder).
+std::string BuildChatPickersWalkScript(const std::string& shots);
+
+// The mailbox as tools/devserver/scenarios/mail.textproto fills it: the unread mail is read, its
+// attachments taken and it is deleted, leaving two rows, drawn into `shots`.
+std::string BuildMailWalkScript(const std::string& shots);
+
+// The rankings of tools/devserver/scenarios/rankings.textproto: the battle tab lists the first
+// player, the own place 7 and the first player's equipment; every tab and both blacklist windows
+// are drawn into `shots`.
+std::string BuildRankingWalkScript(const std::string& shots);
+
+// The forge of tools/devserver/scenarios/forge.textproto and gem.textproto: the weapon's slot
+// rises to +1, the second raise floats the refusal, the worn super-soul item is protected; every
+// forge tab, the god-plate suit, element-quench and super-soul windows are drawn into `shots`.
+std::string BuildForgeWalkScript(const std::string& shots);
+
+// The login road, then the scene walk, the HUD walk, the bag walk, the chat walk with its pickers,
+// and the mail, ranking and forge walks; screenshots go beside `screenshot`.
 std::string BuildRoadScript(const RoadOptions& road, const std::string& screenshot);

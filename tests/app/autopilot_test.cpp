@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "app/road.h"
@@ -121,6 +122,18 @@ TEST(Autopilot, TheLoginRoadScriptParses) {
   std::string error;
   EXPECT_TRUE(Autopilot::Parse(BuildBagWalkScript(), &error)) << error;
   EXPECT_TRUE(Autopilot::Parse(BuildChatWalkScript("chat.png"), &error)) << error;
+  EXPECT_TRUE(Autopilot::Parse(BuildRoadScript(RoadOptions{}, "shots/road_scene.png"), &error)) << error;
+  // Every window the feature walks draw goes to its own file beside the scene's.
+  const std::string road = BuildRoadScript(RoadOptions{}, "shots/road_scene.png");
+  std::set<std::string> shots;
+  for (std::size_t at = road.find("screenshot "); at != std::string::npos; at = road.find("screenshot ", at + 1)) {
+    const std::string file = road.substr(at + 11, road.find('\n', at) - at - 11);
+    EXPECT_TRUE(file.starts_with("shots/road_")) << file;
+    EXPECT_TRUE(shots.insert(file).second) << file << " is drawn twice";
+  }
+  for (const char* name : {"chat_face", "chat_item", "chat_trumpet", "mail", "ranking_3", "ranking_6", "forge_10",
+                           "forge_80", "hunji_protect", "hunji_eq"})
+    EXPECT_TRUE(shots.count("shots/road_" + std::string(name) + ".png")) << name;
 }
 
 namespace {

@@ -116,7 +116,7 @@ void ChannelSelectView::LoadCallBack(int /*tab*/, int loaded_times) {
     const int channel = channels_[i];
     auto btn = engine::Button::Create(ResPath::GetCommon("btn_142"));
     btn->SetName("btn_channel_" + std::to_string(channel));
-    btn->SetTitleText(Language::Get("Chat", "Channel", channel).value_or(""));
+    btn->SetTitleText(Language::GetByKey("Chat", "Channel", std::to_string(channel)).value_or(""));
     btn->SetTitleFontSize(24);
     btn->SetTitleColor({0xd9, 0xd4, 0xc2});
     btn->SetPosition(kWidth / 2, kRowHeight * static_cast<double>(i) + kRowHeight / 2 + 10);

@@ -87,9 +87,22 @@ ChatMsgItemRecord::ChatMsgItemRecord(int show_type) : show_type_(show_type) {
   time_->SetName("chat_record_time");
   time_->SetPosition(kW / 2, kH / 2);
   view_->AddChild(time_, 1);
-  on_stop_ = ScopedBinding(GlobalEventSystem::Bind(ArmSoundEvent::ARMSOUND_STOP, [this](const std::string& name) {
-    if (data_ && name == data_->content && speaker_) speaker_->SetVisible(true);
-  }));
+  // Playing hides the speaker and, the message being heard then, the unread dot; the end of
+  // playback shows the speaker again.
+  auto show = [this](const std::string& name) {
+    if (data_ && name == data_->content && ChatRecordMgr::Instance)
+      ShowSoundState(ChatRecordMgr::Instance->GetSoundByName(name));
+  };
+  on_play_ = ScopedBinding(GlobalEventSystem::Bind(ArmSoundEvent::ARMSOUND_PLAY, show));
+  on_stop_ = ScopedBinding(GlobalEventSystem::Bind(ArmSoundEvent::ARMSOUND_STOP, show));
+  on_complete_ = ScopedBinding(GlobalEventSystem::Bind(ArmSoundEvent::ARMSOUND_PLAY_COMPLETE, show));
+}
+
+void ChatMsgItemRecord::ShowSoundState(const ArmSound* sound) {
+  unread_->SetVisible(sound && sound->GetIsFirstPlay());
+  // Read from the message, not the event: a download that fails at once ends the playback
+  // before its play event arrives.
+  speaker_->SetVisible(!sound || !sound->GetIsPlaying());
 }
 
 const std::string& ChatMsgItemRecord::GetSoundName() const {
@@ -106,7 +119,9 @@ void ChatMsgItemRecord::SetData(const ChatMsgPtr& message) {
   // file name shows an item without a length.
   time_->SetString(sound ? std::to_string(sound->GetDuration() / 10) : std::string("-"));
   view_->SetOpacity(sound ? 255 : 128);
-  speaker_->SetVisible(true);
+  // A reused item shows the state of its new message, not of the one it played before.
+  ShowSoundState(sound);
+  if (sound) ChatRecordMgr::Instance->AutoNextValidSound();
 }
 
 void ChatMsgItemRecord::SetDirection(int d) {
@@ -119,7 +134,9 @@ void ChatMsgItemRecord::SetPosition(double x, double y) { view_->SetPosition(x, 
 void ChatMsgItemRecord::OnTap() {
   if (!data_ || !ChatRecordMgr::Instance) return;
   ArmSound* sound = ChatRecordMgr::Instance->GetSoundByName(data_->content);
-  if (sound && sound->GetIsPlaying()) sound->Stop();
+  if (!sound) return;
+  if (sound->GetIsPlaying()) sound->Stop();
+  else ChatRecordMgr::Instance->HandPlayBySoundName(data_->content);
 }
 
 // ---------------------------------------------------------------------------- both rows

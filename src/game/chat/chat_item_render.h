@@ -12,6 +12,7 @@
 #include "game/common/base_render.h"
 #include "runtime/event_system.h"
 
+class ArmSound;
 class ChatListView;
 
 // Placement of one bubble style (0 plain, 1-12 personalised).
@@ -25,7 +26,8 @@ inline constexpr int kMaxQiPaoStyle = 12;
 // Row s is style s; a style out of range reads as the plain one.
 const ChatQiPaoPos& PersonalizationPos(int style);
 
-// The voice item: background, unread dot, speaker icon and the whole seconds.
+// The voice item: background, unread dot, speaker icon and the whole seconds. Showing a message
+// lets the voice queue move on; a tap plays or stops it.
 class ChatMsgItemRecord {
  public:
   explicit ChatMsgItemRecord(int show_type = 0);
@@ -40,13 +42,17 @@ class ChatMsgItemRecord {
   void SetPosition(double x, double y);
   engine::ImageView* GetBg() const { return bg_.get(); }
   engine::ImageView* GetSpeaker() const { return speaker_.get(); }
+  engine::ImageView* GetUnreadDot() const { return unread_.get(); }
   engine::Text* GetTimeText() const { return time_.get(); }
+  // A playing message stops; any other plays now, ahead of the queue.
   void OnTap();
 
   static constexpr double kW = 89;
   static constexpr double kH = 24;
 
  private:
+  void ShowSoundState(const ArmSound* sound);
+
   engine::RefPtr<engine::Layout> view_;
   engine::RefPtr<engine::ImageView> bg_;
   engine::RefPtr<engine::ImageView> unread_;
@@ -55,7 +61,9 @@ class ChatMsgItemRecord {
   ChatMsgPtr data_;
   int show_type_ = 0;
   int direction_ = 1;
+  ScopedBinding on_play_;
   ScopedBinding on_stop_;
+  ScopedBinding on_complete_;
 };
 
 // What both rows share: the list they tell about height changes, the message number laid out

@@ -1,7 +1,9 @@
 // The face and item pickers, the channel menu and the two horn windows around the chat window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bag.pb.h"
@@ -17,6 +19,7 @@
 #include "game/chat/chat_view.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/common/view_ptr.h"
 #include "runtime/script_globals.h"
 #include "app/autopilot.h"
 #include "engine/anim_sprite.h"
@@ -107,6 +110,30 @@ TEST_F(ChatPickerTest, ABigFaceSendsItsCellAndClosesThePickerAndTheChatWindow) {
   EXPECT_FALSE(IsOpen(ViewName::Chat));
 }
 
+// The spare big-face window: fourteen animations from 100 in three rows of five, whose taps
+// ask the server for nothing and close nothing.
+TEST_F(ChatPickerTest, TheSpareBigFaceWindowShowsAnimations100To113AndItsTapsDoNothing) {
+  ChatInput();
+  ViewPtr<ChatBigFaceView> spare = MakeView<ChatBigFaceView>();
+  spare->Open();
+  h.Step(5);
+  ASSERT_TRUE(spare->IsOpen());
+  std::vector<double> rows;
+  for (int k = 1; k <= ChatBigFaceView::kCount; ++k) {
+    auto* anim = dynamic_cast<engine::AnimSprite*>(Autopilot::FindNode("big_face_anim_" + std::to_string(99 + k)));
+    ASSERT_NE(anim, nullptr) << k;
+    const double y = anim->GetParent()->GetPosition().y;
+    if (rows.empty() || rows.back() != y) rows.push_back(y);
+  }
+  EXPECT_EQ(Autopilot::FindNode("big_face_anim_114"), nullptr);
+  EXPECT_EQ(rows.size(), 3u);
+  ASSERT_TRUE(h.Click("big_face_1"));
+  h.Step();
+  EXPECT_TRUE(h.Sent<CSVipFaceReq>().empty());
+  EXPECT_TRUE(spare->IsOpen());
+  EXPECT_TRUE(IsOpen(ViewName::Chat));
+}
+
 TEST_F(ChatPickerTest, APickedBagItemOpensItsTipWhoseActionPutsTheLinkIntoTheLine) {
   Bag({2005, 1041, 2001});
   engine::EditBox* input = ChatInput();
@@ -163,6 +190,31 @@ TEST_F(ChatPickerTest, TheChannelMenuListsFiveChannelsAtHomeAndTheCountryOnTopOn
     EXPECT_EQ(chosen, (std::vector<int>{want.back()}));
     EXPECT_FALSE(menu->IsOpen());
     h.Advance(menu->release_delay_time + 1);  // the list is decided again at the next build
+  }
+  Globals().IS_ON_CROSSSERVER = false;
+}
+
+// On a cross server the menu stacks six buttons upward, the country's on top; at home five.
+TEST_F(ChatPickerTest, TheChannelMenuStacksOneButtonPerChannelWithTheCountryOnTop) {
+  for (const bool cross : {false, true}) {
+    Globals().IS_ON_CROSSSERVER = cross;
+    ChannelSelectView* menu = ChatCtrl::Instance->GetChannelSelectView();
+    ASSERT_NE(menu, nullptr);
+    menu->OpenSelectChannel([](int) {});
+    h.Step(3);
+    engine::Node* panel = menu->GetRootNode() ? menu->GetRootNode()->GetChildByName("layout_channel_select") : nullptr;
+    ASSERT_NE(panel, nullptr);
+    std::vector<std::pair<double, std::string>> buttons;  // (height, caption)
+    for (const auto& child : panel->GetChildren())
+      if (auto* btn = dynamic_cast<engine::Button*>(child.get()); btn && btn->GetName().starts_with("btn_channel_"))
+        buttons.emplace_back(btn->GetPosition().y, btn->GetTitleText());
+    std::sort(buttons.begin(), buttons.end());
+    ASSERT_EQ(buttons.size(), cross ? 6u : 5u) << cross;
+    EXPECT_EQ(buttons.back().second, cross ? "国家" : "私聊");
+    EXPECT_EQ(buttons.front().second, "附近");
+    for (std::size_t i = 1; i < buttons.size(); ++i) EXPECT_DOUBLE_EQ(buttons[i].first - buttons[i - 1].first, 60);
+    menu->Close();
+    h.Advance(menu->release_delay_time + 1);
   }
   Globals().IS_ON_CROSSSERVER = false;
 }
@@ -242,6 +294,36 @@ TEST_F(ChatPickerTest, WithoutTheHornItemThePopUpAsksForItsGoldAndSendsNothing) 
     pop->Close();
     h.Step();
     EXPECT_FALSE(pop->IsTransmitOpen());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// With the horn in the bag the pop-up takes the item's path: no gold asked, the pop-up closes
+// and empties, and (the item's horn request being the server's own) nothing goes out as chat.
+TEST_F(ChatPickerTest, WithTheHornItemThePopUpClosesAndEmptiesWithoutAskingForGold) {
+  const struct {
+    int type;
+    int item;
+  } cases[] = {{TransmitType::dalaba, 26907}, {TransmitType::xiaolaba, 26908}};
+  for (const auto& c : cases) {
+    Bag({c.item});
+    ChatView* chat = Open<ChatView>(ViewName::Chat);
+    ASSERT_NE(chat, nullptr);
+    ChatCtrl::Instance->OpenTransmitPopView(c.type);
+    h.Step(5);
+    ChatTransmitPopView* pop = chat->GetTransmitPop();
+    ASSERT_TRUE(pop->IsTransmitOpen()) << c.item;
+    pop->GetEditText()->SetText("喊话");
+    ASSERT_TRUE(h.Click("btn_send")) << c.item;
+    h.Step(5);
+    EXPECT_FALSE(pop->IsTransmitOpen()) << c.item;
+    EXPECT_EQ(pop->GetEditText()->GetText(), "") << c.item;
+    Alert* alert = pop->GetGoldAlert(c.type);
+    EXPECT_TRUE(!alert || !alert->IsOpen()) << c.item;
+    EXPECT_TRUE(h.Sent<CSChatReq>().empty()) << c.item;
   }
 }
 

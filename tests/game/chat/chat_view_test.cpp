@@ -2,18 +2,23 @@
 // and the boss help request with its cool-down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "boss.pb.h"
 #include "chat.pb.h"
+#include "engine/text.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/chat/chat_view.h"
+#include "game/common/alert.h"
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/role/role_data.h"
+#include "game/time/time_ctrl.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "time.pb.h"
 
 namespace {
 class ChatViewTest : public InGameTest {
@@ -33,6 +38,20 @@ class ChatViewTest : public InGameTest {
     h.Step();
   }
   std::string SendTitle(ChatView* v) { return v->GetMsgInput()->GetSendBtn()->GetTitleText(); }
+  // Lets time pass with the connection kept: every heartbeat is answered, as the server does.
+  void AdvanceConnected(double seconds) {
+    for (; seconds > 0; seconds -= 1) {
+      const std::size_t beats = h.Sent<CSHeartBeat>().size();
+      h.Advance(std::min(seconds, 1.0));
+      const auto sent = h.Sent<CSHeartBeat>();
+      for (std::size_t i = beats; i < sent.size(); ++i) {
+        SCHeartBeat answer;
+        answer.set_client_ms(sent[i].client_ms());
+        answer.set_server_time(static_cast<std::int64_t>(TimeCtrl::ServerNow()));
+        h.Push(answer);
+      }
+    }
+  }
 };
 }  // namespace
 
@@ -149,4 +168,46 @@ TEST_F(ChatViewTest, AGuildNoticeWhileOpenSwitchesToTheGuildTab) {
   EXPECT_EQ(v->GetShowChannel(), CHANNEL_TYPE::GUILD);
   ASSERT_EQ(v->GetList(ChatViewIndex::Guild)->GetCount(), 1);
   EXPECT_TRUE(v->GetList(ChatViewIndex::Guild)->GetView()->IsVisible());
+}
+
+// The help table ships the cost 20 and the cool-down 60: the button, the confirmation and the
+// count all read it, and the count holds the button for exactly that long.
+TEST_F(ChatViewTest, TheHelpButtonShowsAndKeepsTheTablesCostAndCoolDown) {
+  ASSERT_EQ(ChatView::HelpCost(), 20);
+  ASSERT_EQ(ChatView::HelpCdTime(), 60);
+  ChatView* v = OpenChat(ChatViewIndex::World);
+  ASSERT_NE(v, nullptr);
+  auto* cost = v->GetNode<engine::Text>("help_consume");
+  auto* cd = v->GetNode<engine::Text>("help_cd");
+  engine::Node* word = v->GetNode("help_word");
+  ASSERT_TRUE(cost && cd && word);
+  EXPECT_EQ(cost->GetString(), "20");
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 20);
+  ASSERT_TRUE(h.Click("btn_help"));
+  h.Step();
+  ASSERT_NE(v->GetHelpAlert(), nullptr);
+  ASSERT_TRUE(v->GetHelpAlert()->IsOpen());
+  const auto* label = v->GetHelpAlert()->GetNode<engine::RichText>("rich_alert_content");
+  ASSERT_NE(label, nullptr);
+  std::string asked;
+  for (const auto& seg : label->GetElements()) asked += seg.text;
+  EXPECT_EQ(asked, "发布求助需要消耗20元宝，是否继续？");
+  v->GetHelpAlert()->OnClickOk();
+  h.Step(2);
+  EXPECT_EQ(cd->GetString(), "(59)");
+  EXPECT_FALSE(word->IsVisible());
+  AdvanceConnected(58);
+  EXPECT_EQ(cd->GetString(), "(1)");
+  // One second before its end the button still refuses.
+  const std::size_t sent = h.Sent<CSBossAsk4HelpReq>().size();
+  ASSERT_TRUE(h.Click("btn_help"));
+  h.Step();
+  EXPECT_EQ(h.Sent<CSBossAsk4HelpReq>().size(), sent);
+  EXPECT_FALSE(v->GetHelpAlert()->IsOpen());
+  AdvanceConnected(1.05);
+  EXPECT_EQ(cd->GetString(), "");
+  EXPECT_TRUE(word->IsVisible());
+  ASSERT_TRUE(h.Click("btn_help"));
+  h.Step();
+  EXPECT_TRUE(v->GetHelpAlert()->IsOpen());
 }

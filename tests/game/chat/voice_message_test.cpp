@@ -295,38 +295,8 @@ TEST_F(VoiceTest, OnlyA2xxAnswerCompletesAnUploadAnyOtherEndsItInAnError) {
   }
 }
 
-// A voice store that serves each file with the size its name asks for, counting requests.
-class VoiceFiles {
- public:
-  VoiceFiles() {
-    server_.Route("/upload/sound/*", [this](const http_test::Request& req, const http_test::Send& send) {
-      std::lock_guard lock(mutex_);
-      paths_.push_back(req.path);
-      auto it = sizes_.find(req.path.substr(req.path.rfind('/') + 1));
-      if (it == sizes_.end()) send(http_test::Reply(404, ""));
-      else send(http_test::Reply(200, std::string(it->second, 'a')));
-    });
-    server_.Start();
-    GLOBAL_CONFIG().upload_url = server_.Url("/upload/");
-  }
-  void Serve(const std::string& name, std::size_t bytes) {
-    std::lock_guard lock(mutex_);
-    sizes_[name] = bytes;
-  }
-  std::vector<std::string> Paths() {
-    std::lock_guard lock(mutex_);
-    return paths_;
-  }
-
- private:
-  std::mutex mutex_;
-  std::map<std::string, std::size_t> sizes_;
-  std::vector<std::string> paths_;
-  http_test::LocalServer server_;
-};
-
 TEST_F(VoiceTest, ADownloadAboveTheCapOrRefusedCountsAsFinishedAndALaterPlayTriesAgain) {
-  VoiceFiles files;
+  test_support::VoiceFiles files;
   struct Case {
     std::string name;
     std::size_t bytes;  // 0: not on the store
