@@ -1,7 +1,8 @@
 // The forge window's hidden element tab, opened by its index: the candidates by re-roll count,
 // the element lines with colour and maximum, the cost, the effects and the request. Shipped
 // refining rows: tiers 1-19 need 20 re-rolls (activation one item 1716, element n costs n),
-// tiers 20-40 need 30 (activation two, element n costs 2n, three entries).
+// tiers 20 and 26-40 need 30, 21 needs 100 and 22-25 need 200 (activation two, element n costs
+// 2n, three entries).
 #include <gtest/gtest.h>
 
 #include <string>
