@@ -54,6 +54,9 @@ std::string Spid() {
 }
 
 std::string ClockText(double epoch) {
+  // A server clock no time_t holds (a faulty answer) reads as the epoch itself.
+  constexpr double kLastSecond = 253402300799.0;  // 9999-12-31 23:59:59
+  if (!(epoch >= 0 && epoch <= kLastSecond)) epoch = 0;
   const auto t = static_cast<std::time_t>(epoch);
   std::tm tm{};
   localtime_r(&t, &tm);
