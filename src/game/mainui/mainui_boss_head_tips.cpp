@@ -134,7 +134,8 @@ void MainuiShuangDaoBubble::SetSayContent(const std::string& rich_text) {
 }
 
 void MainuiShuangDaoBubble::Open() {
-  if (close_time_ && Status::NowTime - *close_time_ < BubbleInterval()) return;
+  // Compared as a sum: a difference of two clock readings can fall a rounding short of the hour.
+  if (close_time_ && Status::NowTime < *close_time_ + BubbleInterval()) return;
   root_->SetVisible(true);
 }
 
