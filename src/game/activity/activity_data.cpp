@@ -42,3 +42,8 @@ int ActivityData::GetNowShortTime() {
                                                    : TimeCtrl::ClockOf(static_cast<std::int64_t>(std::time(nullptr)));
   return t.hour * 3600 + t.minute * 60 + t.second;
 }
+
+const ActivityOpenRecord* ActivityData::GetActCfgByTypeAndId(int /*list*/, int /*act_id*/) const {
+  // The activity lists are not mirrored yet.
+  return nullptr;
+}

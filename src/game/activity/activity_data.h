@@ -22,6 +22,8 @@ struct ActivityOpenRecord {
   int act_id = 0;
   int icon = 0;  // activity picture number
   std::string act_name;
+  std::string act_timeDesc;  // rich text of the opening times
+  int is_open = 0;           // 1 while one of today's open periods runs
 };
 
 // Daily activities the HUD tells apart.
@@ -51,6 +53,9 @@ class ActivityData : public Singleton<ActivityData, SingletonPolicy::KeepFirst> 
   std::optional<ActivityOpenInfo> GetActOpenStateInfo() const { return act_open_state_; }
   // Until the activity list is mirrored, its owner hands the answer in.
   void SetActOpenStateInfo(std::optional<ActivityOpenInfo> info) { act_open_state_ = std::move(info); }
+  // The first record of list `list` (1 daily, 2 remind, 3 cross-server) with that id; nothing
+  // for an absent list or an unknown id.
+  const ActivityOpenRecord* GetActCfgByTypeAndId(int list, int act_id) const;
   // Seconds since midnight on the server clock (the device clock without a time service).
   static int GetNowShortTime();
 

@@ -60,3 +60,8 @@ void BossData::SetUpdateContent(int pos, int boss_id, std::string content, int r
   }
   SortContent(content_list);
 }
+
+std::optional<SpriteBossFloorCfg> BossData::GetOneSpriteBossCfgByBossId(int /*boss_id*/) {
+  // The sprite-boss floors are not loaded yet.
+  return std::nullopt;
+}

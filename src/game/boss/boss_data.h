@@ -29,6 +29,12 @@ struct ActivityBossRow {
   double now_time = 0;    // client clock at storing; the map writes it too
 };
 
+// A floor of the sprite-boss table; `idx` is the floor's list position.
+struct SpriteBossFloorCfg {
+  int idx = 0;
+  int boss_id = 0;
+};
+
 class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[BossData]:Attempt to create singleton twice!";
@@ -43,6 +49,9 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   // The monster record of "monster/MonsterClass/<id>", cached for the run by the configuration
   // loader; nothing when the table does not exist (a miss is asked again next time).
   static TablePtr GetMosterCfg(int monster_id);
+
+  // The sprite-boss floor holding that boss; nothing for any other boss.
+  static std::optional<SpriteBossFloorCfg> GetOneSpriteBossCfgByBossId(int boss_id);
 
   // Activity id -> (boss index -> state).
   void SetAllActivityBossState(std::map<int, std::map<int, int>> table) { activity_boss_state_t = std::move(table); }

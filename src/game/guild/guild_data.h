@@ -42,6 +42,8 @@ class GuildData : public Singleton<GuildData, SingletonPolicy::ReplaceFirst> {
 
   // Never absent: a default record without a guild.
   const GuildInfo& GetGuildInfo() const { return guild_info; }
+  // The own guild's name, "" outside a guild.
+  const std::string& GetGuildName() const { return guild_info.guild_name; }
   void SetGuildInfo(GuildInfo info) { guild_info = std::move(info); }
 
   // A GuildOccupyMapState member for the scene as the guild sees it.
