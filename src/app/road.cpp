@@ -273,10 +273,50 @@ std::string BuildForgeWalkScript(const std::string& shots) {
   return s;
 }
 
+std::string BuildComposeWalkScript(const std::string& shots, int used_cells) {
+  std::string s;
+  s += "# Growth: a compose star, the artifact door and step, a bag recipe and the recycle window\n";
+  s += "on-fail the compose tracks never arrived\n";
+  s += "wait-log recv SCComposeDataInfoIss\n";
+  s += "open Compose\nwait btn_compose_uplv\n";
+  s += "on-fail the track's cost is not the soul held against the next star's\n";
+  s += "wait-text txt_compose_cost 血符精华: 100/20\n";
+  s += "click btn_compose_uplv\n";
+  s += "on-fail the raised star did not spend the soul\n";
+  s += "wait-text txt_compose_cost 血符精华: 80/20\n";
+  s += "sleep 0.3\nscreenshot " + Shot(shots, "road_compose.png") + "\nclose Compose\n";
+  s += "on-fail the artifact door did not open track 1\n";
+  s += "open Artifact\nwait btn_active\nclick btn_active\nwait-hidden layout_active\n";
+  s += "on-fail track 2's step-up showed no pop-up\n";
+  s += "open Artifact 2\nwait btn_up2\nclick btn_up2\nwait btn_close\nsleep 0.3\n";
+  s += "screenshot " + Shot(shots, "road_artifact_up.png") + "\nclick btn_close\nclose Artifact\n";
+  const std::string before = std::to_string(used_cells) + "/60";
+  const std::string after = std::to_string(used_cells + 1) + "/60";
+  s += "on-fail the bag does not hold " + before + " before the recipe\n";
+  s += "open Bag 1\nwait-text bagCellNumText " + before + "\n";
+  s += "open Bag 4\n";
+  s += "on-fail the material group is not the compose tab's second entry\n";
+  s += "wait compose_btn_list_cell_2\nclick compose_btn_list_cell_2\nwait btn_compose\n";
+  s += "sleep 0.3\nscreenshot " + Shot(shots, "road_bag_compose.png") + "\n";
+  s += "click btn_compose\nopen Bag 1\n";
+  s += "on-fail the composed stack never reached the bag\n";
+  s += "wait-text bagCellNumText " + after + "\nclose Bag\n";
+  s += "open Recycle\n";
+  s += "on-fail the five pieces of the bag are not offered\n";
+  s += "wait-text bagNumText 0/5\nclick checkBox1\n";
+  s += "on-fail switch 1 did not choose the three class-1 pieces\n";
+  s += "wait-text bagNumText 3/5\nsleep 0.3\nscreenshot " + Shot(shots, "road_recycle.png") + "\n";
+  s += "click recycleBtn\n";
+  s += "on-fail the recycled pieces did not leave the grid\n";
+  s += "wait-text bagNumText 0/2\nclose Recycle\n";
+  return s;
+}
+
 std::string BuildRoadScript(const RoadOptions& road, const std::string& screenshot) {
   const std::string shots = std::filesystem::path(screenshot).parent_path().string();
   return BuildLoginRoadScript(road.account, road.server, road.role_name) + BuildSceneWalkScript(screenshot) +
          BuildHudWalkScript(Shot(shots, "road_hud_target.png")) + BuildBagWalkScript(kRoadBagCells) +
          BuildChatWalkScript(Shot(shots, "road_chat.png")) + BuildChatPickersWalkScript(shots) +
-         BuildMailWalkScript(shots) + BuildRankingWalkScript(shots) + BuildForgeWalkScript(shots);
+         BuildMailWalkScript(shots) + BuildRankingWalkScript(shots) + BuildForgeWalkScript(shots) +
+         BuildComposeWalkScript(shots, kRoadBagCells);
 }

@@ -29,9 +29,10 @@ std::string BuildSceneWalkScript(const std::string& screenshot);
 // to 4; a second tap inside the cooldown sends nothing.
 std::string BuildBagWalkScript(int used_cells = 3);
 
-// The road's bag: the three records, then the gem scenario's protect cost and gems. (The forge
-// scenario's stones come before the bag list, which replaces them.)
-inline constexpr int kRoadBagCells = 5;
+// The road's bag: the three records, then the gem scenario's protect cost and gems, the
+// item_process scenario's ores and the recycle scenario's four pieces. (The forge scenario's
+// stones come before the bag list, which replaces them.)
+inline constexpr int kRoadBagCells = 10;
 
 // The HUD's walk, after the scene's: each HUD part adds its steps here; the picked boss's head
 // goes to `target_shot`.
@@ -58,6 +59,13 @@ std::string BuildRankingWalkScript(const std::string& shots);
 // rises to +1, the second raise floats the refusal, the worn super-soul item is protected; every
 // forge tab, the god-plate suit, element-quench and super-soul windows are drawn into `shots`.
 std::string BuildForgeWalkScript(const std::string& shots);
+
+// The growth tracks of tools/devserver/scenarios/compose.textproto with compose_window, artifact,
+// item_process and recycle: a compose track's star rises (its cost falls from 100 to 80), the
+// artifact door activates track 1 and track 2 steps up, the bag's first material recipe composes
+// one more stack (`used_cells` before it), and the recycle window smelts the three class-1 pieces
+// of five; each window is drawn into `shots`.
+std::string BuildComposeWalkScript(const std::string& shots, int used_cells);
 
 // The login road, then the scene walk, the HUD walk, the bag walk, the chat walk with its pickers,
 // and the mail, ranking and forge walks; screenshots go beside `screenshot`.

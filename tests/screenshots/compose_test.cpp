@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "compose.pb.h"
+#include "game/common/desc_tip.h"
 #include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/compose/compose_data.h"
 #include "game/compose/compose_tips.h"
 #include "game/role/role_data.h"
+#include "game/common/language.h"
+#include "game/tips/tips_ctrl.h"
 #include "shop.pb.h"
 #include "support/compose_msgs.h"
 #include "support/offered_windows.h"
@@ -50,6 +54,34 @@ TEST_F(ComposeShotTest, ComposeSkillTip) {
   ViewManager::Instance->FlushView(ViewName::ComposeSkillTip, 0, "tipsData", {{"skillId", 30}, {"index", 2}});
   h.Step(3);
   ExpectWindowScreenshot(*tip, std::nullopt, "compose_skill_tip");
+}
+
+// The step tip of a track's preview cell: the step's picture, name and attributes, no buttons.
+TEST_F(ComposeShotTest, ArtifactEquipmentTip) {
+  std::optional<ComposeStepCfg> step = ComposeData::GetComposeStepCfg(5, 2);
+  ASSERT_TRUE(step);
+  ASSERT_TRUE(TipsCtrl::Instance);
+  ArtifactEqpTipData tip;
+  tip.type = 5;
+  tip.step = 2;
+  tip.star = 3;
+  tip.icon = step->icon2;
+  tip.compose_cfg = *step;
+  TipsCtrl::Instance->OpenArtifactEqpTip(tip, {.no_btn = true});
+  ArtifactEqpTipView* view = TipsCtrl::Instance->GetArtifactEqpTip();
+  ASSERT_TRUE(view);
+  h.Step(3);
+  ExpectWindowScreenshot(*view, std::nullopt, "artifact_equipment_tip");
+}
+
+// The rule pop-up the compose pages open from their help buttons.
+TEST_F(ComposeShotTest, DescTip) {
+  ASSERT_TRUE(DescTip::Instance);
+  const std::optional<std::string> rule = Language::Get("Artifact", "Content", 1);
+  ASSERT_TRUE(rule);
+  DescTip::Instance->SetContent(*rule, Language::Get("Artifact", "Title", 1).value_or(""));
+  h.Step(3);
+  ExpectWindowScreenshot(*DescTip::Instance, std::nullopt, "desc_tip");
 }
 
 }  // namespace

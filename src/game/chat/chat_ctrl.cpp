@@ -1,7 +1,8 @@
 #include "game/chat/chat_ctrl.h"
 
 #include <charconv>
-#include <ctime>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -57,11 +58,9 @@ std::string ClockText(double epoch) {
   // A server clock no time_t holds (a faulty answer) reads as the epoch itself.
   constexpr double kLastSecond = 253402300799.0;  // 9999-12-31 23:59:59
   if (!(epoch >= 0 && epoch <= kLastSecond)) epoch = 0;
-  const auto t = static_cast<std::time_t>(epoch);
-  std::tm tm{};
-  localtime_r(&t, &tm);
+  const TimeCtrl::ClockTime c = TimeCtrl::ClockOf(static_cast<std::int64_t>(epoch));
   char buf[16];
-  std::strftime(buf, sizeof buf, "%H:%M:%S", &tm);
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", c.hour, c.minute, c.second);
   return buf;
 }
 
