@@ -275,23 +275,10 @@ std::string BuildForgeWalkScript(const std::string& shots) {
 
 std::string BuildComposeWalkScript(const std::string& shots, int used_cells) {
   std::string s;
-  s += "# Growth: a compose star, the artifact door and step, a bag recipe and the recycle window\n";
-  s += "on-fail the compose tracks never arrived\n";
-  s += "wait-log recv SCComposeDataInfoIss\n";
-  s += "open Compose\nwait btn_compose_uplv\n";
-  s += "on-fail the track's cost is not the soul held against the next star's\n";
-  s += "wait-text txt_compose_cost 血符精华: 100/20\n";
-  s += "click btn_compose_uplv\n";
-  s += "on-fail the raised star did not spend the soul\n";
-  s += "wait-text txt_compose_cost 血符精华: 80/20\n";
-  s += "sleep 0.3\nscreenshot " + Shot(shots, "road_compose.png") + "\nclose Compose\n";
-  s += "on-fail the artifact door did not open track 1\n";
-  s += "open Artifact\nwait btn_active\nclick btn_active\nwait-hidden layout_active\n";
-  s += "on-fail track 2's step-up showed no pop-up\n";
-  s += "open Artifact 2\nwait btn_up2\nclick btn_up2\nwait btn_close\nsleep 0.3\n";
-  s += "screenshot " + Shot(shots, "road_artifact_up.png") + "\nclick btn_close\nclose Artifact\n";
+  s += "# Growth: a bag recipe, the recycle window, a compose star, the artifact door and step\n";
   const std::string before = std::to_string(used_cells) + "/60";
-  const std::string after = std::to_string(used_cells + 1) + "/60";
+  // The composed stack, and road_growth's four recycle pieces that come with it.
+  const std::string after = std::to_string(used_cells + 5) + "/60";
   s += "on-fail the bag does not hold " + before + " before the recipe\n";
   s += "open Bag 1\nwait-text bagCellNumText " + before + "\n";
   s += "open Bag 4\n";
@@ -309,6 +296,20 @@ std::string BuildComposeWalkScript(const std::string& shots, int used_cells) {
   s += "click recycleBtn\n";
   s += "on-fail the recycled pieces did not leave the grid\n";
   s += "wait-text bagNumText 0/2\nclose Recycle\n";
+  s += "on-fail the compose tracks never arrived\n";
+  s += "wait-log recv SCComposeDataInfoIss\n";
+  s += "open Compose\nwait btn_compose_uplv\n";
+  s += "on-fail the track's cost is not the soul held against the next star's\n";
+  s += "wait-text txt_compose_cost 血符精华: 100/20\n";
+  s += "click btn_compose_uplv\n";
+  s += "on-fail the raised star did not spend the soul\n";
+  s += "wait-text txt_compose_cost 血符精华: 80/20\n";
+  s += "sleep 0.3\nscreenshot " + Shot(shots, "road_compose.png") + "\nclose Compose\n";
+  s += "on-fail the artifact door did not open track 1\n";
+  s += "open Artifact\nwait btn_active\nclick btn_active\nwait-hidden layout_active\n";
+  s += "on-fail track 2's step-up showed no pop-up\n";
+  s += "open Artifact 2\nwait btn_up2\nclick btn_up2\nwait btn_close\nsleep 0.3\n";
+  s += "screenshot " + Shot(shots, "road_artifact_up.png") + "\nclick btn_close\nclose Artifact\n";
   return s;
 }
 

@@ -29,10 +29,10 @@ std::string BuildSceneWalkScript(const std::string& screenshot);
 // to 4; a second tap inside the cooldown sends nothing.
 std::string BuildBagWalkScript(int used_cells = 3);
 
-// The road's bag: the three records, then the gem scenario's protect cost and gems, the
-// item_process scenario's ores and the recycle scenario's four pieces. (The forge scenario's
-// stones come before the bag list, which replaces them.)
-inline constexpr int kRoadBagCells = 10;
+// The road's bag: the three records, then the gem scenario's protect cost and gems and the
+// item_process scenario's ores. (The forge scenario's stones come before the bag list, which
+// replaces them; road_growth's recycle pieces come with the growth walk.)
+inline constexpr int kRoadBagCells = 6;
 
 // The HUD's walk, after the scene's: each HUD part adds its steps here; the picked boss's head
 // goes to `target_shot`.
@@ -60,11 +60,12 @@ std::string BuildRankingWalkScript(const std::string& shots);
 // forge tab, the god-plate suit, element-quench and super-soul windows are drawn into `shots`.
 std::string BuildForgeWalkScript(const std::string& shots);
 
-// The growth tracks of tools/devserver/scenarios/compose.textproto with compose_window, artifact,
-// item_process and recycle: a compose track's star rises (its cost falls from 100 to 80), the
-// artifact door activates track 1 and track 2 steps up, the bag's first material recipe composes
-// one more stack (`used_cells` before it), and the recycle window smelts the three class-1 pieces
-// of five; each window is drawn into `shots`.
+// The growth tracks of tools/devserver/scenarios/compose.textproto with compose_window,
+// item_process and road_growth: the bag's first material recipe composes one more stack
+// (`used_cells` before it) and brings four pieces (`used_cells` + 5 after), the recycle window smelts the three class-1
+// pieces of five (before the role's level rises: pieces the role could wear are not offered), a
+// compose track's star rises (its cost falls from 100 to 80) and lifts the role to level 120,
+// and the artifact door activates track 1 and track 2 steps up; each is drawn into `shots`.
 std::string BuildComposeWalkScript(const std::string& shots, int used_cells);
 
 // The login road, then the scene walk, the HUD walk, the bag walk, the chat walk with its pickers,
