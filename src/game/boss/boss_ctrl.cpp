@@ -1,24 +1,129 @@
 #include "game/boss/boss_ctrl.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "boss.pb.h"
 #include "engine/platform/utf8.h"
 #include "game/activity/activity_event_type.h"
+#include "game/chat/chat_ctrl.h"
+#include "game/common/obj_attr.h"
+#include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
+#include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/escort/escort_data.h"
+#include "game/events/boss_counter_event_type.h"
+#include "game/events/boss_event_type.h"
+#include "game/events/object_event_type.h"
+#include "game/events/other_event_type.h"
 #include "game/events/recycle_event_type.h"
-#include "boss.pb.h"
-#include "game/chat/chat_ctrl.h"
+#include "game/role/role_data.h"
+#include "game/setting/setting_ctrl.h"
+#include "game/time/time_ctrl.h"
 
 BossCtrl::BossCtrl() {
   if (Instance != this) return;
   data_ = std::make_unique<BossData>();
+  RegisterAllProtocols();
+  RegisterToDelayReq(this);
+  if (RemindManager* rm = RemindManager::Instance) {
+    for (std::string_view name : {RemindName::SpriteBoss, RemindName::SealBoss})
+      rm->RegisterCheckRemind(
+          [](std::string_view n) { return BossCtrl::Instance ? BossCtrl::Instance->GetRemindNum(n).value_or(0) : 0; },
+          name);
+  }
+  Bind(ObjectEventType::MAIN_ROLE_ATTR_CHANGE,
+       [this](int key, std::int64_t value, std::int64_t old) { RoleDataChangeCallback(key, value, old); });
+  Bind(OtherEventType::PASS_DAY, [this] { OnPassDay(); });
+}
+
+BossCtrl::~BossCtrl() {
+  // The model goes before the quests stop; nothing the model holds calls back into here.
+  data_.reset();
+  timer.Cancel();
+}
+
+void BossCtrl::RegisterAllProtocols() {
   REGISTER_PROTOCOL(SCAllCankillBoosInfo, OnAllCankillBossInfo);
   REGISTER_PROTOCOL(SCOpenCommonActivityFuben, OnOpenCommonActivityFuben);
   REGISTER_PROTOCOL(SCUpdateCommonActivityFuben, OnUpdateCommonActivityFuben);
+  REGISTER_PROTOCOL(SCPersonalBossData, OnPersonalBossData);
   REGISTER_PROTOCOL(SCDailyTimeIss, OnDailyTimeIss);
+  REGISTER_PROTOCOL(SCBossRemainTime, OnBossRemainTime);
+  REGISTER_PROTOCOL(SCSingleBossRemainTime, OnSingleBossRemainTime);
+  REGISTER_PROTOCOL(SCWorldBossInfoIss, OnWorldBossInfoIss);
+  REGISTER_PROTOCOL(SCBossRefreshData, OnBossRefreshDataChange);
+  REGISTER_PROTOCOL(SCCdTime, OnUpDataCdTime);
+  REGISTER_PROTOCOL(SCLuckyRateItem, OnLuckyRateItem);
+  REGISTER_PROTOCOL(SCSpriteBossInfoIss, OnSpriteBossInfoIss);
+  REGISTER_PROTOCOL(SCShowWaBaoItem, OnShowWaBaoItem);
   REGISTER_PROTOCOL(SCBossAsk4HelpBack, OnBossAsk4HelpBack);
 }
 
-BossCtrl::~BossCtrl() = default;
+void BossCtrl::OnRecvMainRoleInfo() {
+  data_->SetHuntBossConfig();
+  for (int index = 1; index <= BossData::kWorldBossTiers; ++index) {
+    std::optional<WorldBossTierCfg> cfg = data_->GetWorldBossCfg(index);
+    if (cfg && cfg->title) ReqWorldBossInfo(cfg->tier);
+  }
+  ReqGetBossDropLog();
+  ReqBossRefreshTime(1);
+  SpriteBossOperReq(0);
+  ReqMaoXianBossRefreshTime();
+  if (!timer.Active()) timer = GlobalTimerQuest::AddRunQuest([this] { FlushBossTimeOpenTips(); }, kReliveCheckInterval);
+  CheckActivityBossStateReq();
+  CSReqActivityStateInfo();
+  for (int boss_id : BossData::GetSealBossIds()) CSGetSealBossProgReq(boss_id);
+  CSGetVariationBossDataReq();
+}
+
+void BossCtrl::OnPassDay() {
+  SpriteBossOperReq(0);
+  SendPersonalBossDataReq();
+  EquipBossReq(1, 0);
+}
+
+void BossCtrl::FlushBossTimeOpenTips() {
+  if (!data_ || !RoleData::Instance || RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CIRCLE) <= 0) return;
+  const auto& list = data_->GetFightBossReliveCdList();
+  if (list.empty()) return;
+  const double now = TimeCtrl::ServerNow();
+  for (const auto& [boss_id, entry] : list) {
+    if (boss_had_open.count(boss_id)) continue;
+    std::optional<SpriteBossFloorCfg> floor = BossData::GetOneSpriteBossCfgByBossId(boss_id);
+    if (!floor) continue;
+    if (!SettingCtrl::Instance || !SettingCtrl::Instance->GetSpriteBossRevive(floor->idx).value_or(false)) continue;
+    if (entry.remain_time - now > 0) continue;
+    boss_had_open[boss_id] = true;
+    Fire(BossEventType::BossReliveChange, boss_id);
+    return;
+  }
+}
+
+std::optional<int> BossCtrl::GetRemindNum(std::string_view name) {
+  // Names whose counts come with later pages answer 0 until then.
+  if (name == RemindName::BossShouhun || name == RemindName::BossPersonal || name == RemindName::BossSeal ||
+      name == RemindName::EquipBoss || name == RemindName::AllServerBoss || name == RemindName::BossChallenge)
+    return 0;
+  if (name == RemindName::SpriteBoss) return data_ ? data_->GetSpriteBossRemind() : 0;
+  if (name == RemindName::SealBoss) return 0;
+  return std::nullopt;
+}
+
+void BossCtrl::RoleDataChangeCallback(int key, std::int64_t, std::int64_t) {
+  RemindManager* rm = RemindManager::Instance;
+  if (key == OBJ_ATTR::ACTOR_BOSS_VALUE) {
+    if (rm) rm->DoRemind(RemindName::BossShouhun);
+  } else if (key == OBJ_ATTR::CREATURE_LEVEL || key == OBJ_ATTR::ACTOR_CIRCLE) {
+    if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::Boss, TabIndex::boss_personal);
+    if (rm) {
+      rm->DoRemind(RemindName::BossPersonal);
+      rm->DoRemind(RemindName::BossChallenge);
+    }
+  }
+}
 
 void BossCtrl::SetActivityState(int boss_state, int boss_comming_state) {
   Act_State_Change = boss_state;
@@ -27,24 +132,56 @@ void BossCtrl::SetActivityState(int boss_state, int boss_comming_state) {
 }
 
 void BossCtrl::OnDailyTimeIss(const SCDailyTimeIss& msg) {
+  const int maxnum = msg.maxnum();
+  const int sy_num = msg.sy_num();
+  // Each counter is stored before its event, whose readers ask the getters.
   switch (msg.type()) {
-    case kLimitTimeFuhuo:
-      data_->SetFuHuoLimitTime(msg.maxnum(), msg.sy_num());
+    case LimitTime::ShouHun:
+      data_->SetLimitTime(maxnum, sy_num);
+      if (RemindManager::Instance) RemindManager::Instance->DoRemind(RemindName::BossShouhun);
+      if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::BossShouHunView, 0, "recycle_view");
       break;
-    case kLimitTimeHuanHunNormal:
-      data_->SetHuanHunTimes(msg.maxnum(), msg.sy_num());
+    case LimitTime::Fuhuo:
+      data_->SetFuHuoLimitTime(maxnum, sy_num);
       break;
-    case kLimitTimeRecycleGetRewardNum:
-      // Stored first: the event's readers ask the getter.
-      data_->SetRecycleGetRewardTime(msg.maxnum(), msg.sy_num());
-      GlobalEventSystem::Fire(OtherEventType::RECYCLE_GETREWARD_NUM, msg.maxnum(), msg.sy_num());
+    case LimitTime::GuildStorage:
+      data_->SetGuildTime(maxnum, sy_num);
+      Fire(GuildEventType::LimitTime_Storage, maxnum, sy_num);
+      break;
+    case LimitTime::GuildNSCallNum:
+      data_->SetGuildNSCallTime(maxnum, sy_num);
+      Fire(GuildEventType::Guild_NS_Call_Time, maxnum, sy_num);
+      break;
+    case LimitTime::EscortNum:
+      if (EscortData::Instance) EscortData::Instance->SetEscortNum(maxnum, sy_num);
+      break;
+    case LimitTime::HuanHun_normal:
+      data_->SetHuanHunTimes(maxnum, sy_num);
+      break;
+    case LimitTime::RecycleGetRewardNum:
+      data_->SetRecycleGetRewardTime(maxnum, sy_num);
+      Fire(OtherEventType::RECYCLE_GETREWARD_NUM, maxnum, sy_num);
+      break;
+    case LimitTime::EnterMountFubenNum:
+      data_->SetEnterMountFubenNum(maxnum, sy_num);
+      Fire(OtherEventType::MOUNT_FUBEN_NUM);
+      break;
+    case LimitTime::BuyMountFubenNum:
+      data_->SetBuyMountFubenNum(maxnum, sy_num);
+      Fire(OtherEventType::MOUNT_FUBEN_NUM);
+      break;
+    case LimitTime::GoToGuildBossNum:
+      data_->SetGoToGuildBossNum(maxnum, sy_num);
+      Fire(GuildEventType::Guild_Boss_Goto_Num_BACK);
+      break;
+    case LimitTime::EnterWuDaoChangNum:
+      data_->SetEnterWuDaoChangNum(sy_num);
+      Fire(OtherEventType::WUDAOCHANG_NUM);
       break;
     default:
       break;
   }
 }
-
-void BossCtrl::SendBossDataReq() { SendProtocol(NewProtocol<CSGetAllBossInfoRefesh>()); }
 
 void BossCtrl::OnAllCankillBossInfo(const SCAllCankillBoosInfo& msg) {
   std::vector<CanKillBossRow> rows;
@@ -71,6 +208,184 @@ void BossCtrl::OnOpenCommonActivityFuben(const SCOpenCommonActivityFuben& msg) {
 void BossCtrl::OnUpdateCommonActivityFuben(const SCUpdateCommonActivityFuben& msg) {
   data_->SetUpdateContent(msg.pos(), msg.boss_id(), engine::utf8::Valid(msg.content()), msg.remaintime());
 }
+
+void BossCtrl::OnPersonalBossData(const SCPersonalBossData& msg) {
+  std::vector<BossData::PersonalRecord> records;
+  for (const PersonalBossRecord& r : msg.boss_list()) records.push_back({r.boss_pos(), r.enter_time(), r.had_kill()});
+  data_->SetBossInfoData(records);
+  if (RemindManager::Instance) RemindManager::Instance->DoRemind(RemindName::BossPersonal);
+  if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::Boss, TabIndex::boss_personal);
+}
+
+void BossCtrl::OnBossRemainTime(const SCBossRemainTime& msg) {
+  std::vector<BossData::RemainRecord> records;
+  for (const BossRemainRecord& r : msg.boss_remian_time_t()) records.push_back({r.boss_id(), r.remain_time()});
+  data_->SetAllBossFreshTime(records);
+  Fire(BossEventType::MaoXianBossDataRefreshTime, 0);
+}
+
+void BossCtrl::OnSingleBossRemainTime(const SCSingleBossRemainTime& msg) {
+  data_->SetCurBossFreshTime(msg.boss_id(), msg.remain_time());
+  boss_had_open.erase(msg.boss_id());
+  if (BossData::GetOneSpriteBossCfgByBossId(msg.boss_id()) && RemindManager::Instance)
+    RemindManager::Instance->DoRemind(RemindName::SpriteBoss);
+  Fire(BossEventType::MaoXianBossDataRefreshTime, msg.boss_id());
+}
+
+void BossCtrl::OnWorldBossInfoIss(const SCWorldBossInfoIss& msg) {
+  std::vector<WorldBossScene> list;
+  for (const WorldBossSceneEntry& e : msg.bossdata()) {
+    WorldBossScene s;
+    const WorldBossSceneCfg& c = e.config();
+    s.openday = c.has_openday() ? c.openday() : 1;
+    s.combindDay = c.has_combindday() ? c.combindday() : 0;
+    if (c.has_circleorvip()) s.circleOrVip = std::pair{c.circleorvip().first(), c.circleorvip().second()};
+    if (c.has_levelorvip()) s.levelOrVip = std::pair{c.levelorvip().first(), c.levelorvip().second()};
+    s.teleId = c.teleid();
+    s.bossNum = e.bossnum();
+    s.configIndex = e.configindex();
+    s.sceneId = e.sceneid();
+    list.push_back(s);
+  }
+  data_->SetWorldBossList(msg.bosstype(), std::move(list));
+  Fire(BossEventType::WorldBossDataChange, msg.bosstype());
+}
+
+void BossCtrl::OnBossRefreshDataChange(const SCBossRefreshData& msg) {
+  // Keyed by monster id, so one message's events come in ascending id order.
+  std::map<int, BossRefreshRecord> list;
+  for (const auto& [id, e] : msg.bossdata())
+    list[id] = BossRefreshRecord{e.bossid() != 0 ? e.bossid() : id, e.refreshtime(), e.cdtime(), e.wabaotime(),
+                                 e.wabaocdtime()};
+  data_->setBossRefreshTime(msg.bosstype(), list);
+  Fire(BossEventType::BossDataRefreshTime, msg.bosstype());
+}
+
+void BossCtrl::OnUpDataCdTime(const SCCdTime& msg) {
+  data_->setCdTimeByTypeAndId(msg.type(), msg.num(), msg.cdtime(), msg.oldtime());
+  Fire(BossEventType::BossCdTimeChange, msg.type(), msg.num());
+}
+
+void BossCtrl::OnLuckyRateItem(const SCLuckyRateItem& msg) {
+  if (msg.type() != 1 && msg.type() != 2) return;
+  data_->SetLuckyRateData({msg.type(), msg.item_id()});
+}
+
+void BossCtrl::OnSpriteBossInfoIss(const SCSpriteBossInfoIss& msg) {
+  const SpriteBossInfo& i = msg.sprite_boss_info();
+  SpriteBossInfoRecord info{i.bought_cnt(), i.rest_cnt(), i.rest_max_cnt(), std::nullopt};
+  if (i.has_real_cd()) info.real_cd = Status::NowTime + i.real_cd();
+  data_->SetSpriteBossInfo(info);
+  Fire(BossEventType::SpriteBossCntChange);
+  if (RemindManager::Instance) RemindManager::Instance->DoRemind(RemindName::SpriteBoss);
+}
+
+void BossCtrl::OnShowWaBaoItem(const SCShowWaBaoItem& msg) {
+  std::vector<ServerAward> items;
+  for (const WaBaoItem& w : msg.wabaodata()) {
+    ServerAward a;
+    a.type = w.type();
+    a.id = w.id();
+    a.count = w.count();
+    items.push_back(a);
+  }
+  data_->SetWaBaoData(std::move(items));
+}
+
+void BossCtrl::SendBossDataReq() { SendProtocol(NewProtocol<CSGetAllBossInfoRefesh>()); }
+
+void BossCtrl::SendEnterBossSceneReq(int boss_pos) {
+  auto& req = NewProtocol<CSEnterPersonalBossCarbon>();
+  req.set_boss_pos(boss_pos);
+  SendProtocol(req);
+}
+
+void BossCtrl::SendPersonalBossDataReq() { SendProtocol(NewProtocol<CSReqPersonalBossData>()); }
+
+void BossCtrl::EquipBossReq(int oper_type, int fb_idx) {
+  auto& req = NewProtocol<::CSEquipBossReq>();
+  req.set_oper_type(oper_type);
+  req.set_fb_idx(fb_idx);
+  SendProtocol(req);
+}
+
+void BossCtrl::ReqWaBoss(int monster_model) {
+  auto& req = NewProtocol<CSReqDugBoss>();
+  req.set_monster_model(monster_model);
+  SendProtocol(req);
+}
+
+void BossCtrl::ReqMaoXianBossRefreshTime() { SendProtocol(NewProtocol<CSReqBossRefreshTime>()); }
+
+void BossCtrl::ReqWorldBossEnter(int boss_type, int scene_index) {
+  auto& req = NewProtocol<CSReqWorldBossEnter>();
+  req.set_bosstype(boss_type);
+  req.set_sceneindex(scene_index);
+  SendProtocol(req);
+}
+
+void BossCtrl::ReqWorldBossInfo(int boss_type) {
+  auto& req = NewProtocol<CSReqWorldBossInfo>();
+  req.set_bosstype(boss_type);
+  SendProtocol(req);
+}
+
+void BossCtrl::ReqBossRefreshTime(int boss_type) {
+  auto& req = NewProtocol<CSBossRefreshTimeReq>();
+  req.set_bosstype(boss_type);
+  SendProtocol(req);
+}
+
+void BossCtrl::SpriteBossOperReq(int type) {
+  if (!Instance) return;
+  auto& req = Instance->NewProtocol<CSSpriteBossOperReq>();
+  req.set_type(type);
+  Instance->SendProtocol(req);
+}
+
+void BossCtrl::SpriteBossEnterReq(int idx) {
+  if (!Instance) return;
+  auto& req = Instance->NewProtocol<CSSpriteBossEnterReq>();
+  req.set_idx(idx);
+  Instance->SendProtocol(req);
+}
+
+void BossCtrl::ReqGetBossDropLog(int type) {
+  auto& req = NewProtocol<CSGetBossDropLogReq>();
+  req.set_type(type);
+  SendProtocol(req);
+}
+
+void BossCtrl::SendGetTeleportText(int tele_id) {
+  auto& req = NewProtocol<CSGetTeleportText>();
+  req.set_id(tele_id);
+  SendProtocol(req);
+}
+
+void BossCtrl::SendDigBoss(int type, int boss_index) {
+  auto& req = NewProtocol<CSReqDigBoss>();
+  req.set_type(type);
+  req.set_bossindex(boss_index);
+  SendProtocol(req);
+}
+
+void BossCtrl::CSReqActivityStateInfo() { SendProtocol(NewProtocol<CSReqActivityState>()); }
+
+void BossCtrl::CheckActivityBossStateReq() { SendProtocol(NewProtocol<CSCheckActivityBossStateReq>()); }
+
+void BossCtrl::CSGetSealBossProgReq(int boss_id) {
+  auto& req = NewProtocol<CSGetSealBossProgData>();
+  req.set_bossid(boss_id);
+  SendProtocol(req);
+}
+
+void BossCtrl::CSGetBossRefreshTimeReq(int boss_id) {
+  auto& req = NewProtocol<::CSGetBossRefreshTimeReq>();
+  req.set_bossid(boss_id);
+  SendProtocol(req);
+}
+
+void BossCtrl::CSGetVariationBossDataReq() { SendProtocol(NewProtocol<CSGetVariationBossData>()); }
 
 void BossCtrl::BossAsk4HelpReq(int channel) {
   auto& req = NewProtocol<CSBossAsk4HelpReq>();

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -7,15 +8,29 @@
 #include "game/boss/boss_data.h"
 #include "game/common/base_controller.h"
 #include "runtime/singleton_slot.h"
+#include "runtime/timer_quest.h"
 
 class SCBossAsk4HelpBack;
 
 class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPolicy::ReplaceFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[BossCtrl]:Attempt to create singleton twice!";
+  static constexpr double kReliveCheckInterval = 5;
 
   BossCtrl();
   ~BossCtrl() override;
+
+  // The boss state asked for once the main role is known, and again at each day change.
+  void OnRecvMainRoleInfo();
+  void OnPassDay();
+  // Raises at most one sprite-boss relive notice per pass.
+  void FlushBossTimeOpenTips();
+  // The count of a boss remind name; nothing for a name the boss feature does not answer.
+  std::optional<int> GetRemindNum(std::string_view name);
+  void RoleDataChangeCallback(int key, std::int64_t value, std::int64_t old_value);
+  bool HasReliveQuest() const { return timer.Active(); }
+  QuestHandle ReliveQuest() const { return timer.get(); }
+  bool HadOpen(int boss_id) const { return boss_had_open.count(boss_id) > 0; }
 
   // The city-patrol and boss-attack activity states of the server's last report; absent before.
   void SetActivityState(int boss_state, int boss_comming_state);
@@ -27,17 +42,49 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPoli
   void OnAllCankillBossInfo(const SCAllCankillBoosInfo& msg);
   void OnOpenCommonActivityFuben(const SCOpenCommonActivityFuben& msg);
   void OnUpdateCommonActivityFuben(const SCUpdateCommonActivityFuben& msg);
+  void OnPersonalBossData(const SCPersonalBossData& msg);
+  void OnBossRemainTime(const SCBossRemainTime& msg);
+  void OnSingleBossRemainTime(const SCSingleBossRemainTime& msg);
+  void OnWorldBossInfoIss(const SCWorldBossInfoIss& msg);
+  void OnBossRefreshDataChange(const SCBossRefreshData& msg);
+  void OnUpDataCdTime(const SCCdTime& msg);
+  void OnLuckyRateItem(const SCLuckyRateItem& msg);
+  void OnSpriteBossInfoIss(const SCSpriteBossInfoIss& msg);
+  void OnShowWaBaoItem(const SCShowWaBaoItem& msg);
+  static constexpr int kLimitTimeFuhuo = LimitTime::Fuhuo;
+  static constexpr int kLimitTimeRecycleGetRewardNum = LimitTime::RecycleGetRewardNum;
+  static constexpr int kLimitTimeHuanHunNormal = LimitTime::HuanHun_normal;
+
+  // Senders; the plain ones are called without an instance and send nothing without one.
   void SendBossDataReq();
-  static constexpr int kLimitTimeFuhuo = 1;
-  static constexpr int kLimitTimeRecycleGetRewardNum = 24;
-  static constexpr int kLimitTimeHuanHunNormal = 26;
+  void SendEnterBossSceneReq(int boss_pos);
+  void SendPersonalBossDataReq();
+  void EquipBossReq(int oper_type, int fb_idx);
+  void ReqWaBoss(int monster_model);
+  void ReqMaoXianBossRefreshTime();
+  void ReqWorldBossEnter(int boss_type, int scene_index);
+  void ReqWorldBossInfo(int boss_type);
+  void ReqBossRefreshTime(int boss_type);
+  static void SpriteBossOperReq(int type = 0);
+  static void SpriteBossEnterReq(int idx);
+  void ReqGetBossDropLog(int type = 0);
+  void SendGetTeleportText(int tele_id);
+  void SendDigBoss(int type, int boss_index);
+  void CSReqActivityStateInfo();
+  void CheckActivityBossStateReq();
+  void CSGetSealBossProgReq(int boss_id);
+  void CSGetBossRefreshTimeReq(int boss_id);
+  void CSGetVariationBossDataReq();
   // Asks the server to broadcast a help request on the channel; its broadcast comes back to
   // the chat as a help line.
   void BossAsk4HelpReq(int channel);
   void BossGoToHelpReq(int help_idx);
 
  private:
+  void RegisterAllProtocols();
   void OnBossAsk4HelpBack(const SCBossAsk4HelpBack& msg);
 
   std::unique_ptr<BossData> data_;
+  std::map<int, bool> boss_had_open;
+  TimerHandle timer;
 };

@@ -1,11 +1,55 @@
 #include "game/boss/boss_data.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "config/config_manager.h"
+#include "game/boss/boss_tables.h"
+#include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
+#include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
+#include "runtime/event_system.h"
 #include "runtime/status.h"
+#include "game/events/boss_event_type.h"
+
+BossData::BossData() {
+  // The challenge counts; the relive table starts empty with them.
+  fight_boss_rest_cnt = 0;
+  fight_boss_add_cnt_cd = Status::NowTime + 3600;
+  fight_boss_relive_cd_list.clear();
+  for (const SpriteBossFloorCfg& floor : GetSpriteBossFloors()) sprite_boss_id_key_map[floor.boss_id] = floor;
+  is_open_sprite_boss_state = 0;
+}
+
+BossData::~BossData() = default;
+
+double BossData::GetScaleCfg(int monster_id) {
+  static constexpr std::array kBig{286, 287, 289, 290, 292};
+  return std::find(kBig.begin(), kBig.end(), monster_id) != kBig.end() ? 1.3 : 1.0;
+}
+
+double BossData::GetCircleScaleCfg(int boss_id) { return boss_id == 1321 ? 0.8 : 1.0; }
+
+std::optional<int> BossData::GetActivityId(std::string_view key) {
+  static constexpr std::array<std::pair<std::string_view, int>, 21> kIds{{
+      {"ACTIVITY_DEFINE_SIEGE", 1},           {"ACTIVITY_DEFINE_WORSHIP", 2},
+      {"ACTIVITY_DEFINE_ENTRUST_QUEST", 3},   {"ACTIVITY_DEFINE_BOSS_HOME", 4},
+      {"ACTIVITY_DEFINE_ALLDAY", 5},          {"ACTIVITY_DEFINE_STONE_TOMB", 6},
+      {"ACTIVITY_DEFINE_BAOZANG", 7},         {"ACTIVITY_DEFINE_DOUBLE_EXP", 8},
+      {"ACTIVITY_DEFINE_TWELVE_PALACES", 9},  {"ACTIVITY_DEFINE_WILD_BOSS", 10},
+      {"ACTIVITY_DEFINE_PERSON_BOSS", 11},    {"ACTIVITY_DEFINE_MAYA_PALACE", 12},
+      {"ACTIVITY_DEFINE_LOCK_BOSS", 13},      {"ACTIVITY_DEFINE_MATERIAL", 14},
+      {"ACTIVITY_DEFINE_BOSS_ATTACK", 15},    {"ACTIVITY_DEFINE_EACORT", 17},
+      {"ACTIVITY_DEFINE_GUILD_BOSS", 18},     {"ACTIVITY_DEFINE_NIFHTFIFHTING", 19},
+      {"ACTIVITY_DEFINE_SECRETTREASURE", 20}, {"ACTIVITY_DEFINE_TREASURE_MAP", 21},
+      {"ACTIVITY_DEFINE_DREAMLANDBOSS", 22},
+  }};
+  for (const auto& [name, id] : kIds)
+    if (name == key) return id;
+  return std::nullopt;
+}
 
 int BossData::GetBossPage(int boss_id) const {
   auto it = hunt_boss_page.find(boss_id);
@@ -14,6 +58,114 @@ int BossData::GetBossPage(int boss_id) const {
 
 TablePtr BossData::GetMosterCfg(int monster_id) {
   return ConfigManager::Instance ? ConfigManager::Instance->GetMonsterConfig(monster_id) : nullptr;
+}
+
+std::optional<MonsterRecord> BossData::GetMosterRecord(int monster_id) {
+  TablePtr cfg = GetMosterCfg(monster_id);
+  if (!cfg || !cfg->is_object()) return std::nullopt;
+  return boss_tables::ReadMonster(*cfg);
+}
+
+std::optional<SpriteBossFloorCfg> BossData::GetOneSpriteBossCfgByBossId(int boss_id) {
+  if (Instance) {
+    auto it = Instance->sprite_boss_id_key_map.find(boss_id);
+    if (it == Instance->sprite_boss_id_key_map.end()) return std::nullopt;
+    return it->second;
+  }
+  // Before the model exists the table answers; a later floor of the same boss wins.
+  std::optional<SpriteBossFloorCfg> found;
+  for (const SpriteBossFloorCfg& floor : GetSpriteBossFloors())
+    if (floor.boss_id == boss_id) found = floor;
+  return found;
+}
+
+std::vector<SpriteBossFloorCfg> BossData::GetSpriteBossFloors() { return boss_tables::SpriteFloors(); }
+
+SpriteBossTableCfg BossData::GetSpriteBossTableCfg() { return boss_tables::SpriteTable(); }
+
+std::vector<SpriteBossFloorCfg> BossData::MaoXinBossFilterOpenDay() const {
+  const int open_day = boss_tables::OpenServerDays();
+  std::vector<SpriteBossFloorCfg> kept;
+  bool preview_taken = false;
+  for (const SpriteBossFloorCfg& floor : GetSpriteBossFloors()) {
+    if (floor.openDay <= open_day) {
+      kept.push_back(floor);
+    } else if (!preview_taken) {
+      kept.push_back(floor);
+      preview_taken = true;
+    } else {
+      break;
+    }
+  }
+  return kept;
+}
+
+std::string BossData::GetTeleportMessage(int tele_id) const {
+  auto it = teleportMessage.find(tele_id);
+  return it != teleportMessage.end() ? it->second : std::string();
+}
+
+std::optional<WorldBossTierCfg> BossData::GetWorldBossCfg(int index) {
+  if (auto it = world_boss_cfg_.find(index); it != world_boss_cfg_.end()) return it->second;
+  std::optional<WorldBossTierCfg> cfg = boss_tables::WorldBossTier(index);
+  if (cfg) world_boss_cfg_.emplace(index, *cfg);  // a miss is asked again next time
+  return cfg;
+}
+
+const std::vector<WorldBossScene>* BossData::GetWorldBossListByType(int type) const {
+  auto it = worldBoss_list.find(type);
+  return it != worldBoss_list.end() ? &it->second : nullptr;
+}
+
+void BossData::SetBossInfoData(const std::vector<PersonalRecord>& records) {
+  if (boss_data.empty()) boss_data = boss_tables::PersonalBosses();
+  for (const PersonalRecord& r : records) {
+    // Records name their row by its position, counted from 1.
+    if (r.boss_pos < 1 || r.boss_pos > static_cast<int>(boss_data.size())) continue;
+    PersonalBossRow& row = boss_data[static_cast<std::size_t>(r.boss_pos - 1)];
+    row.enter_time = r.enter_time;
+    row.had_kill = r.had_kill;
+  }
+}
+
+void BossData::SetSpriteBossInfo(SpriteBossInfoRecord info) {
+  sprite_boss_info = std::move(info);
+  if (sprite_boss_info.real_cd && !timer.Active()) StartSpriteCountCheck();
+  if (!sprite_boss_info.real_cd) timer.Cancel();
+}
+
+void BossData::StartSpriteCountCheck() {
+  timer = GlobalTimerQuest::AddRunQuest(
+      [this] {
+        if (sprite_boss_info.real_cd) {
+          if (*sprite_boss_info.real_cd - Status::NowTime <= 0) boss_tables::SendSpriteBossQuery();
+        } else {
+          timer.Cancel();
+        }
+        GlobalEventSystem::Fire(BossEventType::SpriteBossAddCdFlush);
+      },
+      1);
+}
+
+int BossData::GetSpriteBossRemind() const {
+  if (sprite_boss_info.rest_cnt < 3 || !RoleData::Instance) return 0;
+  const auto circle = RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CIRCLE);
+  const auto level = RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL);
+  const int open_day = boss_tables::OpenServerDays();
+  for (const SpriteBossFloorCfg& floor : GetSpriteBossFloors()) {
+    if (floor.openDay > open_day) continue;
+    if (circle < floor.openCircle || level < floor.openLevel) continue;
+    const BossReliveEntry* relive = GetFightBossReliveData(floor.boss_id);
+    if (!relive || relive->remain_time - TimeCtrl::ServerNow() <= 0) return 1;
+  }
+  return 0;
+}
+
+std::vector<int> BossData::GetSealBossIds() { return boss_tables::SealBossIds(); }
+
+bool BossData::IsSealBoss(int boss_id) {
+  const std::vector<int> ids = GetSealBossIds();
+  return std::find(ids.begin(), ids.end(), boss_id) != ids.end();
 }
 
 bool BossData::IsActivityBossKilled(int activity_id) const {
@@ -59,9 +211,4 @@ void BossData::SetUpdateContent(int pos, int boss_id, std::string content, int r
     CompleteRow(row, remaintime);
   }
   SortContent(content_list);
-}
-
-std::optional<SpriteBossFloorCfg> BossData::GetOneSpriteBossCfgByBossId(int /*boss_id*/) {
-  // The sprite-boss floors are not loaded yet.
-  return std::nullopt;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The boss model, as far as the way-to-get rows and the HUD ask it: which page of the boss window
-// holds a boss, the boss the window opens on, the monster records and the activity bosses'
-// killed states.
+// The boss model: what the server said about bosses (refresh, dig, cool-down and relive times,
+// world-boss scenes, personal and sprite bosses, daily limit counters) and the catalogues built
+// from the boss tables. Server times stay on the server clock; seconds left of the sprite entry
+// restore and the challenge refill on the client clock.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,8 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "config/server_tables.h"
 #include "config/table.h"
+#include "game/common/colours.h"
 #include "runtime/singleton_slot.h"
+#include "runtime/timer_quest.h"
 
 // A field boss alive now.
 struct CanKillBossRow {
@@ -29,29 +34,328 @@ struct ActivityBossRow {
   double now_time = 0;    // client clock at storing; the map writes it too
 };
 
-// A floor of the sprite-boss table; `idx` is the floor's list position.
+// A floor of the sprite-boss table.
 struct SpriteBossFloorCfg {
   int idx = 0;
   int boss_id = 0;
+  std::string sceneName;
+  int openDay = 1;
+  int openCircle = 0;
+  int openLevel = 0;
+  int needAnimaPropLevel = 0;
+  std::string desc;
+  int itemWayTipsType = 2;
+  std::string condName;
+  std::vector<std::vector<ServerAward>> ShowAwards;  // [0] main rewards, [1] further rewards
 };
+
+// The sprite-boss table without its floors.
+struct SpriteBossTableCfg {
+  int dailyCount = 10;
+  int dailyBuyCount = 0;
+  int costNum = 0;
+  int costAddNum = 0;
+};
+
+// The typed part of a monster record that the boss windows read.
+struct MonsterRecord {
+  int entityid = 0;
+  std::string name;
+  int level = 0;
+  int modelid = 0;
+  int icon = 0;  // 0: the model id names the head
+  int tier = 0;
+  std::vector<int> monstercolor;
+  int bars = 1;
+  std::map<std::string, bool, std::less<>> flags;
+  int digTimes = 0;
+  std::vector<int> digIcon;  // item ids
+  bool dir = false;          // faces down when set
+  std::vector<std::pair<int, std::int64_t>> staticAttrs;
+  // The head image "boss_icon_" plus the icon, or the model id without one.
+  int HeadNumber() const { return icon != 0 ? icon : modelid; }
+};
+
+// A row of the hunt-boss table with the model's defaults written in.
+struct HuntBossRow {
+  int bossId = 0;
+  int page = 1;
+  int tabidx = 1;
+  std::string title;
+  int bossIndex = 0;  // position in the table, counted from 1
+  int openday = 1;
+  int combindDay = 0;
+  std::optional<int> meritorious;
+  std::optional<int> eightDiagramSuitLevel;
+  std::optional<int> animaSuitLevel;
+  std::optional<int> swingEquipId;
+  std::optional<std::pair<int, int>> circleLevel;
+  std::optional<int> vip;
+  int teleId = 0;
+  int teleId2 = 0;
+  int saveIndex = 0;
+  std::vector<ServerAward> showAwards;
+  int sceneId = 0;
+};
+
+// The server's refresh and dig times of one boss (epoch seconds on the server clock).
+struct BossRefreshRecord {
+  int bossId = 0;
+  std::int64_t refreshTime = 0;
+  int cdTime = 0;
+  std::int64_t waBaoTime = 0;
+  int waBaoCdTime = 0;
+};
+
+struct BossCdRecord {
+  int cdTime = 0;
+  std::int64_t oldTime = 0;
+};
+
+// A group of the relive table.
+struct ReliveBossGroup {
+  std::vector<int> bossIds;
+  int priority = 0;
+  int reliveNoticeTime = 0;
+  int teleId = 0;
+  std::optional<std::pair<int, int>> circle;
+};
+
+struct BossReliveEntry {
+  int boss_id = 0;
+  double remain_time = 0;  // server time at which the boss relives
+  int reliveNoticeTime = 0;
+  int level = 0;
+  int teleId = 0;
+  int bool_zu_circle = 1;
+};
+
+// A world-boss tier from its own server table.
+struct WorldBossTierCfg {
+  int index = 0;
+  std::optional<std::string> title;
+  int tier = 0;
+  int openday = 1;
+  int combindDay = 0;
+};
+
+struct WorldBossScene {
+  int openday = 1;
+  int combindDay = 0;
+  std::optional<std::pair<int, int>> circleOrVip;
+  std::optional<std::pair<int, int>> levelOrVip;
+  int teleId = 0;
+  int bossNum = 0;
+  int configIndex = 0;
+  int sceneId = 0;
+  std::int64_t sortIndex = 0;
+  int best = 0;
+};
+
+// A personal boss row with the server's counts beside it.
+struct PersonalBossRow {
+  int index = 0;  // position in the table, counted from 1
+  int bossId = 0;
+  std::optional<std::pair<int, int>> circleLevel;
+  std::optional<int> privType;
+  std::vector<ServerConsume> consumes;
+  std::vector<ServerAward> showAwards;
+  int enter_time = 0;
+  int had_kill = 0;
+};
+
+struct SpriteBossInfoRecord {
+  int bought_cnt = 0;
+  int rest_cnt = 0;
+  int rest_max_cnt = 0;
+  std::optional<double> real_cd;  // client clock of the next entry restore
+};
+
+// What one teleport condition set shows: the last clause alone, whether all are met, the
+// joined text and each coloured clause.
+struct TeleportCheck {
+  std::string last_text;
+  COLOR3B last_colour = COLOR3B::RED;
+  bool all_met = true;
+  std::string joined;
+  std::vector<std::string> clauses;
+};
+
+namespace LimitTime {
+inline constexpr int Fuhuo = 1;
+inline constexpr int ShouHun = 5;
+inline constexpr int GuildStorage = 11;
+inline constexpr int GuildNSCallNum = 13;
+inline constexpr int EscortNum = 16;
+inline constexpr int RecycleGetRewardNum = 24;
+inline constexpr int HuanHun_normal = 26;
+inline constexpr int EnterMountFubenNum = 31;
+inline constexpr int BuyMountFubenNum = 32;
+inline constexpr int GoToGuildBossNum = 33;
+inline constexpr int EnterWuDaoChangNum = 34;
+}  // namespace LimitTime
+
+namespace BossState {
+inline constexpr int Disappear = 0;
+inline constexpr int Get = 1;
+inline constexpr int SkillNotGet = 2;
+inline constexpr int SkillByOther = 3;
+}  // namespace BossState
+
+namespace CanKillBossType {
+inline constexpr int AllServerBoss = 1;
+inline constexpr int SuoYaoTa = 2;
+inline constexpr int BossHome = 3;
+}  // namespace CanKillBossType
+
+inline constexpr int BOSS_MAX_TYPE = 199;
+inline constexpr int SH_MAX_LEVEL = 10;
+inline constexpr int SH_GRADE_CYCLE = 4;
+inline constexpr int SH_MAX_GRADE = 10;
+inline constexpr std::int64_t kSealBossRefreshMarker = 1451577600;
 
 class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[BossData]:Attempt to create singleton twice!";
   static constexpr int kBossKilled = 2;
+  static constexpr int kWorldBossTiers = 100;
 
-  // boss_rare when the boss's hunt-table row is on page 1, boss_rare2 otherwise (also for a boss
-  // the table does not hold).
+  BossData();
+  ~BossData();
+
+  // Model scale of a monster (field bosses) and of an advanced circle boss; 1 for others.
+  static double GetScaleCfg(int monster_id);
+  static double GetCircleScaleCfg(int boss_id);
+  // The activity id of an ACTIVITY_DEFINE_ name; nothing for an unknown name.
+  static std::optional<int> GetActivityId(std::string_view key);
+
+  // boss_rare when a page-1 row of the hunt table holds the boss, boss_rare2 otherwise.
   int GetBossPage(int boss_id) const;
   void SetOpenBossViewByBossId(int boss_id) { open_boss_id = boss_id; }
   std::optional<int> GetOpenBossId() const { return open_boss_id; }
+  int GetOpenBossViewByBossId() const { return open_boss_id.value_or(0); }
 
   // The monster record of "monster/MonsterClass/<id>", cached for the run by the configuration
   // loader; nothing when the table does not exist (a miss is asked again next time).
   static TablePtr GetMosterCfg(int monster_id);
+  // The same record typed; nothing when there is none.
+  static std::optional<MonsterRecord> GetMosterRecord(int monster_id);
 
   // The sprite-boss floor holding that boss; nothing for any other boss.
   static std::optional<SpriteBossFloorCfg> GetOneSpriteBossCfgByBossId(int boss_id);
+  // The floors of the sprite-boss table in order, and its other values.
+  static std::vector<SpriteBossFloorCfg> GetSpriteBossFloors();
+  static SpriteBossTableCfg GetSpriteBossTableCfg();
+  // Open floors, plus the first floor not open yet.
+  std::vector<SpriteBossFloorCfg> MaoXinBossFilterOpenDay() const;
+
+  // --- Daily limit counters; each message overwrites its type.
+  void SetFuHuoLimitTime(int maxnum, int sy_num) {
+    fuhuo_total_time = maxnum;
+    fuhuo_limit_time = sy_num;
+  }
+  std::pair<int, int> GetFuhuoTime() const { return {fuhuo_limit_time, fuhuo_total_time}; }  // (left, max)
+  void SetLimitTime(int maxnum, int sy_num) {
+    total_limit_time = maxnum;
+    remain_limit_time = sy_num;
+  }
+  std::pair<int, int> GetLimitTime() const { return {remain_limit_time, total_limit_time}; }  // (left, max)
+  void SetGuildTime(int maxnum, int sy_num) {
+    guild_maxnum = maxnum;
+    guild_synum = sy_num;
+  }
+  std::pair<int, int> GetGuildLimitTime() const { return {guild_maxnum, guild_synum}; }  // (max, left)
+  void SetGuildNSCallTime(int maxnum, int sy_num) { guild_call_ns = std::pair{maxnum, sy_num}; }
+  std::optional<std::pair<int, int>> GetGuildNSCallLimitTime() const { return guild_call_ns; }  // (max, left)
+  void SetRecycleGetRewardTime(int maxnum, int sy_num) {
+    recycleGetRewardMaxNum = maxnum;
+    recycleGetRewardSyNum = sy_num;
+  }
+  std::pair<int, int> GetRecycleGetRewardTime() const { return {recycleGetRewardMaxNum, recycleGetRewardSyNum}; }
+  struct DailyTimes {
+    int maxnum = 0;
+    int sy_num = 0;
+  };
+  void SetHuanHunTimes(int maxnum, int sy_num) { HuanHunTimes = DailyTimes{maxnum, sy_num}; }
+  DailyTimes GetHuanHunTimes() const { return HuanHunTimes; }
+  void SetEnterMountFubenNum(int maxnum, int sy_num) { enterMountFuben = {maxnum, sy_num}; }
+  std::pair<int, int> GetEnterMountFubenNum() const { return enterMountFuben; }  // (max, left)
+  void SetBuyMountFubenNum(int maxnum, int sy_num) { buyMountFuben = {maxnum, sy_num}; }
+  std::pair<int, int> GetBuyMountFubenNum() const { return buyMountFuben; }  // (max, left)
+  struct GuildBossNum {
+    int maxNum = 0;
+    int syNum = 0;
+  };
+  void SetGoToGuildBossNum(int maxnum, int sy_num) { goToGuildBossNumData = GuildBossNum{maxnum, sy_num}; }
+  std::optional<GuildBossNum> GetGoToGuildBossNumData() const { return goToGuildBossNumData; }
+  void SetEnterWuDaoChangNum(int sy_num) { enter_wudaochang_num = sy_num; }
+  int GetEnterWuDaoChangNum() const { return enter_wudaochang_num; }
+
+  // --- Teleport condition sets. Nothing for a tele id without an entry.
+  std::optional<TeleportCheck> CheckWorldBossCanGo(int tele_id, std::string_view separator,
+                                                   std::string_view prefix = {}) const;
+  void SetTeleportMessage(int tele_id, std::string text) { teleportMessage[tele_id] = std::move(text); }
+  std::string GetTeleportMessage(int tele_id) const;
+
+  // --- Hunt catalogue.
+  void SetHuntBossConfig();
+  const std::vector<HuntBossRow>& GetHuntBossConfig(int page) const;
+  std::vector<HuntBossRow> FilterOpenDay(int page) const;
+
+  // --- Refresh and cd entries.
+  void setBossRefreshTime(int boss_type, const std::map<int, BossRefreshRecord>& list);
+  const BossRefreshRecord* getBossRefreshTimeByTypeAndId(int boss_type, int boss_id) const;
+  void setCdTimeByTypeAndId(int type, int index, int cd_time, std::int64_t old_time);
+  // oldTime + cdTime - server time; 0 without an entry.
+  double getCdTimeByTypeAndId(int type, int index) const;
+  bool HasRefreshTimer() const { return bossRefreshTime.get() != 0; }
+
+  // --- Relive entries.
+  struct RemainRecord {
+    int boss_id = 0;
+    int remain_time = 0;
+  };
+  void SetAllBossFreshTime(const std::vector<RemainRecord>& records);
+  void SetCurBossFreshTime(int boss_id, int remain_time);
+  const BossReliveEntry* GetFightBossReliveData(int boss_id) const;
+  const std::map<int, BossReliveEntry>& GetFightBossReliveCdList() const { return fight_boss_relive_cd_list; }
+  const std::vector<BossReliveEntry>& GetbossRefreshTimeFubenData() const { return boss_refresh_time_fuben; }
+  const BossReliveEntry* GetOneBossRefreshTime(int boss_id) const;
+  static ReliveBossGroup GetCfgData(int boss_id);
+  static int GetBoolZuCircle(const std::optional<std::pair<int, int>>& range, int circle);
+
+  // --- World bosses.
+  std::optional<WorldBossTierCfg> GetWorldBossCfg(int index);
+  void SetWorldBossList(int type, std::vector<WorldBossScene> list) { worldBoss_list[type] = std::move(list); }
+  const std::vector<WorldBossScene>* GetWorldBossListByType(int type) const;
+
+  // --- Personal bosses: table rows with the last counts; records beyond the table are ignored.
+  struct PersonalRecord {
+    int boss_pos = 0;
+    int enter_time = 0;
+    int had_kill = 0;
+  };
+  void SetBossInfoData(const std::vector<PersonalRecord>& records);
+  const std::vector<PersonalBossRow>& GetBossInfoData() const { return boss_data; }
+
+  // --- Sprite bosses.
+  void SetSpriteBossInfo(SpriteBossInfoRecord info);
+  const SpriteBossInfoRecord& GetSpriteBossInfo() const { return sprite_boss_info; }
+  int GetSpriteBossRemind() const;
+
+  // --- Seal bosses: the keys of the seal-boss table.
+  static std::vector<int> GetSealBossIds();
+  static bool IsSealBoss(int boss_id);
+
+  // --- Hunt notices.
+  struct LuckyRate {
+    int type = 0;
+    int itemId = 0;
+  };
+  void SetLuckyRateData(LuckyRate r) { luckyRateData = r; }
+  std::optional<LuckyRate> GetLuckyRateData() const { return luckyRateData; }
+  void SetWaBaoData(std::vector<ServerAward> items) { waBaoData = std::move(items); }
+  const std::vector<ServerAward>& GetWaBaoData() const { return waBaoData; }
 
   // Activity id -> (boss index -> state).
   void SetAllActivityBossState(std::map<int, std::map<int, int>> table) { activity_boss_state_t = std::move(table); }
@@ -60,31 +364,6 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   }
   // Any boss of the activity killed; false for an activity the server never named.
   bool IsActivityBossKilled(int activity_id) const;
-
-  // Daily limit counter 1 (free revives): (uses left today, daily maximum); (0, 0) before the
-  // server's first count.
-  void SetFuHuoLimitTime(int maxnum, int sy_num) {
-    fuhuo_total_time = maxnum;
-    fuhuo_limit_time = sy_num;
-  }
-  std::pair<int, int> GetFuhuoTime() const { return {fuhuo_limit_time, fuhuo_total_time}; }
-
-  // Daily limit counter 24 (recycle reward claims): (daily maximum, uses left); (0, 0) before the
-  // server's first count.
-  void SetRecycleGetRewardTime(int maxnum, int sy_num) {
-    recycleGetRewardMaxNum = maxnum;
-    recycleGetRewardSyNum = sy_num;
-  }
-  std::pair<int, int> GetRecycleGetRewardTime() const { return {recycleGetRewardMaxNum, recycleGetRewardSyNum}; }
-
-  // Daily limit counter 26 (normal soul-return summons), replaced whole by each count; both 0
-  // before the first.
-  struct DailyTimes {
-    int maxnum = 0;
-    int sy_num = 0;
-  };
-  void SetHuanHunTimes(int maxnum, int sy_num) { HuanHunTimes = DailyTimes{maxnum, sy_num}; }
-  DailyTimes GetHuanHunTimes() const { return HuanHunTimes; }
 
   // The field bosses alive now, replaced whole by each report; empty before the first.
   void SetCanKillBoss(std::vector<CanKillBossRow> rows) { boss_can_kill = std::move(rows); }
@@ -98,7 +377,7 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   std::vector<ActivityBossRow>& GetContent() { return content_list; }
   int GetActivityId() const { return activity_id; }
 
-  // Boss id -> page of the first hunt table; the boss feature fills it.
+  // Boss id -> page of the hunt table, filled with the catalogue.
   std::map<int, int> hunt_boss_page;
   std::optional<int> open_boss_id;
   std::map<int, std::map<int, int>> activity_boss_state_t;
@@ -107,9 +386,43 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   int activity_id = 0;
   std::string title;
   double activity_time = 0;
+
+  std::map<int, std::vector<WorldBossScene>> worldBoss_list;
+  std::map<int, std::map<int, BossRefreshRecord>> boss_refreshTime_list;
+  std::map<int, std::map<int, BossCdRecord>> boss_cdTime_list;
+  std::map<int, std::vector<HuntBossRow>> huntBossConfigData;
+  std::vector<PersonalBossRow> boss_data;
+  std::map<int, BossReliveEntry> fight_boss_relive_cd_list;
+  std::vector<BossReliveEntry> boss_refresh_time_fuben;
+  int fight_boss_rest_cnt = 0;
+  double fight_boss_add_cnt_cd = 0;
+  std::map<int, std::string> teleportMessage;
+  std::map<int, SpriteBossFloorCfg> sprite_boss_id_key_map;
+  SpriteBossInfoRecord sprite_boss_info;
+  std::optional<LuckyRate> luckyRateData;
+  std::vector<ServerAward> waBaoData;
+  int is_open_sprite_boss_state = 0;
+
   int fuhuo_limit_time = 0;
   int fuhuo_total_time = 0;
+  int remain_limit_time = 0;
+  int total_limit_time = 0;
+  int guild_maxnum = 0;
+  int guild_synum = 0;
+  std::optional<std::pair<int, int>> guild_call_ns;
   int recycleGetRewardMaxNum = 0;
   int recycleGetRewardSyNum = 0;
   DailyTimes HuanHunTimes;
+  std::pair<int, int> enterMountFuben{0, 0};
+  std::pair<int, int> buyMountFuben{0, 0};
+  std::optional<GuildBossNum> goToGuildBossNumData;
+  int enter_wudaochang_num = 0;
+
+  // The hunt refresh re-request and the sprite entry-restore check.
+  TimerHandle bossRefreshTime;
+  TimerHandle timer;
+
+ private:
+  void StartSpriteCountCheck();
+  std::map<int, WorldBossTierCfg> world_boss_cfg_;
 };

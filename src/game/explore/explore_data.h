@@ -15,5 +15,15 @@ class ExploreData : public Singleton<ExploreData, SingletonPolicy::KeepFirst>, p
   // merged server, else the first until `openActFirstEndDay`, then the second.
   static int GetMaxDigCount();
 
+  // The role's total and today's treasure-hunt draws; 0 until the server sends them.
+  int GetDigCount() const { return dig_count; }
+  int GetDailyDigCount() const { return daily_dig_count; }
+  void SetDigCounts(int total, int today) {
+    dig_count = total;
+    daily_dig_count = today;
+  }
+
   int global_dig_count = 0;
+  int dig_count = 0;
+  int daily_dig_count = 0;
 };

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,6 +40,16 @@ class RoleData : public Singleton<RoleData, SingletonPolicy::ReplaceFirst> {
   std::int64_t GetAttr(int key) const;
   // Stores the value; a change notifies the listeners, then fires MAIN_ROLE_ATTR_CHANGE.
   void SetAttr(int key, std::int64_t value);
+
+  // Whether the role holds the privilege of that type; none until the privilege feature tells.
+  bool GetTeQuanByType(int type) const { return tequan_types_.count(type) > 0; }
+  void SetTeQuan(int type, bool held) {
+    if (held) {
+      tequan_types_.insert(type);
+    } else {
+      tequan_types_.erase(type);
+    }
+  }
 
   // The token unregisters when destroyed.
   [[nodiscard]] ScopedNotify NotifyAttrChange(AttrFn fn) { return attr_listeners_.Add(std::move(fn)); }
@@ -164,6 +175,7 @@ class RoleData : public Singleton<RoleData, SingletonPolicy::ReplaceFirst> {
   std::string GetSkillChangeStr(int job) const;
 
  private:
+  std::set<int> tequan_types_;
   JobChangeData job_change_;
   std::vector<JobChangeGiftRow> gift_rows_;
   std::map<int, int> gift_bought_;

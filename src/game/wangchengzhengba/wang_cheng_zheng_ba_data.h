@@ -64,6 +64,11 @@ class WangChengZhengBaData : public Singleton<WangChengZhengBaData, SingletonPol
                                                                       guild_id) != siege_guild_list.end());
   }
 
+  // The name of the guild that won the royal-city siege; "" while none holds it.
+  const std::string& GetWinnerGuildName() const { return winner_guild_name; }
+  void SetWinnerGuildName(std::string name) { winner_guild_name = std::move(name); }
+  std::string winner_guild_name;
+
   // The post's holder; nothing until the siege feature sends them.
   std::optional<SiegeManager> GetManagerByPos(int pos) const;
   void SetManager(int pos, SiegeManager manager) { managers_.insert_or_assign(pos, std::move(manager)); }

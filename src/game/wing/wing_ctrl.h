@@ -1,4 +1,7 @@
 #pragma once
+#include <vector>
+
+#include "game/wing/wing_data.h"
 #include "game/common/base_controller.h"
 #include "runtime/singleton_slot.h"
 
@@ -8,4 +11,7 @@ class WingCtrl : public BaseController, public Singleton<WingCtrl, SingletonPoli
 
   // Gives the wing the item of that id as a soul.
   static void SendAddWingHunshiReq(int item_id);
+
+  // The worn wing equipment; the wing feature fills it.
+  std::vector<WingEquipPiece> wing_equip_list;
 };
