@@ -17,25 +17,12 @@
 #include "game/compose/sword_system/sword_system_view.h"
 #include "game/events/other_event_type.h"
 #include "game/role/role_data.h"
-#include "support/compose_msgs.h"
-#include "support/in_game_test.h"
-#include "support/offered_windows.h"
+#include "growth_window_fixture.h"
 
 namespace {
 
-class SwordSystemTest : public InGameTest {
+class SwordSystemTest : public GrowthWindowTest {
  protected:
-  void SetUp() override {
-    InGameTest::SetUp();
-    test_support::OpenEveryWindow();
-    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 60);
-    h.Push(SCRoleBagItemList{});
-    h.Step();
-  }
-  void Tracks(std::initializer_list<std::array<int, 3>> tracks) {
-    h.Push(test_support::ComposeTracks(tracks));
-    h.Step(2);
-  }
   SwordSystemView* Open(int tab) {
     EXPECT_TRUE(ViewManager::Instance->Open(ViewName::SwordSystemView, tab));
     h.Step(8);

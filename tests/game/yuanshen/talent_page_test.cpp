@@ -23,23 +23,15 @@
 #include "game/role/role_data.h"
 #include "game/skill/skill_data.h"
 #include "runtime/status.h"
-#include "support/in_game_test.h"
-#include "support/offered_windows.h"
 #include "support/rich_plain.h"
+#include "growth_window_fixture.h"
 
 namespace {
 
 using test_support::RichPlain;
 
-class TalentPageTest : public InGameTest {
+class TalentPageTest : public GrowthWindowTest {
  protected:
-  void SetUp() override {
-    InGameTest::SetUp();
-    test_support::OpenEveryWindow();
-    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 60);
-    h.Push(SCRoleBagItemList{});
-    h.Step();
-  }
   // The three talent lines at these levels.
   void Lines(int l1, int l2, int l3) {
     SCEqpForgeDataIss msg;

@@ -20,25 +20,12 @@
 #include "game/compose/yuanshen/yuanshen_page1.h"
 #include "game/compose/yuanshen/yuanshen_view.h"
 #include "game/role/role_data.h"
-#include "support/compose_msgs.h"
-#include "support/in_game_test.h"
-#include "support/offered_windows.h"
+#include "growth_window_fixture.h"
 
 namespace {
 
-class YuanShenLevelTest : public InGameTest {
+class YuanShenLevelTest : public GrowthWindowTest {
  protected:
-  void SetUp() override {
-    InGameTest::SetUp();
-    test_support::OpenEveryWindow();
-    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 60);
-    h.Push(SCRoleBagItemList{});
-    h.Step();
-  }
-  void Tracks(std::initializer_list<std::array<int, 3>> tracks) {
-    h.Push(test_support::ComposeTracks(tracks));
-    h.Step(2);
-  }
   YuanShenView* Open(int tab = TabIndex::yuanshen_idx1) {
     EXPECT_TRUE(ViewManager::Instance->Open(ViewName::YuanShenView, tab));
     h.Step(8);

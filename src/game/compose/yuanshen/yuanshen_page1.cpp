@@ -94,26 +94,6 @@ void SpiritTrackPage::SetUp() {
   panel->AddChild(num_bar, 10);
 }
 
-void SpiritTrackPage::BindEvents() {
-  bindings_.clear();
-  bindings_.emplace_back(GlobalEventSystem::Bind(ComposeEventType::COMPOSE_UPDATE,
-                                                 [this](int, bool play_effect) { Refresh(play_effect); }));
-  bindings_.emplace_back(
-      GlobalEventSystem::Bind(ComposeEventType::ActivateAttrsChange, [this] { UpdataActivateAttrs(); }));
-  if (RoleData::Instance)
-    role_token_ =
-        RoleData::Instance->NotifyAttrChange([this](int key, std::int64_t, std::int64_t) { RoleDataChange(key); });
-  XUI::AddClickEventListener(Find(N("btn_up")), [this](engine::Node*) { OnClickUpLv(); });
-  XUI::AddClickEventListener(Find(N("btn_help")), [this](engine::Node*) { OnClickHelp(); });
-  if (!TutorialKey().empty()) tutorial_token_ = ClientCommonButtonDic::Set(TutorialKey(), Find(N("btn_up")));
-}
-
-void SpiritTrackPage::Refresh(bool play_effect) {
-  UpdateInfo(play_effect);
-  if (!view || !VisibilityGate()) return;
-  if (const std::optional<ComposeTrackState> state = State(cur_type)) AfterRefresh(*state);
-}
-
 void SpiritTrackPage::AfterRefresh(const ComposeTrackState&) {
   if (!num_bar) return;
   const int job = static_cast<int>(RoleAttr(OBJ_ATTR::ACTOR_PROF));
@@ -181,7 +161,7 @@ void SpiritTrackPage::CostLine(Point shown, bool has_next) {
 }
 
 void SpiritTrackPage::RoleDataChange(int key) {
-  if (std::find(attrs_.begin(), attrs_.end(), key) != attrs_.end()) Refresh(false);
+  if (std::find(attrs_.begin(), attrs_.end(), key) != attrs_.end()) UpdateInfo(false);
 }
 
 // ---- primordial spirit, track 14 --------------------------------------------------------------
@@ -208,13 +188,13 @@ void YuanShenPage1::CreateDoorElement() {
 }
 
 void YuanShenPage1::BindEvents() {
-  SpiritTrackPage::BindEvents();
+  ArtifactTrackPage::BindEvents();
   XUI::AddClickEventListener(Find("btn_active"), [this](engine::Node*) { OnClickActive(); });
 }
 
 void YuanShenPage1::UpdateData(const json&) {
   ResetDoor();
-  Refresh(false);
+  UpdateInfo(false);
 }
 
 void YuanShenPage1::DeleteMe() {

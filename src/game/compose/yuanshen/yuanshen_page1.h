@@ -19,21 +19,17 @@ class SpiritTrackPage : public ArtifactTrackPage {
   // `attrs` are the role attributes whose change redraws the page.
   SpiritTrackPage(int type, std::string suffix, std::initializer_list<int> attrs);
 
-  void UpdateData(const nlohmann::json&) override { Refresh(false); }
   void UpdataActivateAttrs() override;
-  // The refresh with what the page shows besides the base's steps.
-  void Refresh(bool play_effect);
   engine::LoadingBar* GetExpBar() const;
 
  protected:
   void SetUp() override;
-  void BindEvents() override;
   void GodMark(int, const std::string&) override {}
   void AttrLists() override { UpdataActivateAttrs(); }
   void CostLine(Point shown, bool has_next) override;
   void RoleDataChange(int key) override;
-  // After the base refresh, with the state shown.
-  virtual void AfterRefresh(const ComposeTrackState& state);
+  // The page's fight-power digits.
+  void AfterRefresh(const ComposeTrackState& state) override;
 
  private:
   std::vector<int> attrs_;
