@@ -18,6 +18,8 @@
 #include "game/compose/compose_event_type.h"
 #include "game/compose/compose_tips.h"
 #include "game/compose/compose_view.h"
+#include "game/compose/sword_system/sword_system_view.h"
+#include "game/compose/yuanshen/yuanshen_view.h"
 #include "game/events/other_event_type.h"
 #include "game/guide/fun_open.h"
 #include "game/guide/guide_hooks.h"
@@ -57,6 +59,8 @@ ComposeCtrl::ComposeCtrl() {
   if (Instance != this) return;
   artifact_view_ = MakeView<ArtifactView>();
   up_success_view_ = MakeView<ArtifaceUpSuccessView>();
+  yuanshen_view_ = MakeView<YuanShenView>();
+  sword_system_view_ = MakeView<SwordSystemView>();
   FunOpenRules::Set(ViewName::DoubleKnifeAdvertsView, ComposeData::IsShowDoubleKnifeAdvertsIcon);
   view_ = MakeView<ComposeView>();
   skill_tip_ = MakeView<ComposeSkillTip>();

@@ -18,6 +18,8 @@ class ArtifaceUpSuccessView;
 
 class ComposeView;
 class ComposeSkillTip;
+class YuanShenView;
+class SwordSystemView;
 
 class ComposeCtrl : public BaseController, public Singleton<ComposeCtrl, SingletonPolicy::ReplaceFirst> {
  public:
@@ -71,4 +73,6 @@ class ComposeCtrl : public BaseController, public Singleton<ComposeCtrl, Singlet
   ScopedNotify bag_token_;
   ViewPtr<ArtifactView> artifact_view_;
   ViewPtr<ArtifaceUpSuccessView> up_success_view_;
+  ViewPtr<YuanShenView> yuanshen_view_;
+  ViewPtr<SwordSystemView> sword_system_view_;
 };

@@ -20,6 +20,8 @@ class RuneCtrl : public BaseController, public Singleton<RuneCtrl, SingletonPoli
     other_role_ = {kind, role_id, name};
   }
   const OtherRole& GetOtherRole() const { return other_role_; }
+  // The emblem effect of a rune state; 0 (none) until the rune tables are read.
+  static int GetFuWenEffId(int) { return 0; }
 
  private:
   OtherRole other_role_;

@@ -206,6 +206,7 @@ void ArtifactTrackPage::UpdateInfo(bool play_effect) {
   StarRow(shown_.star);
   TopLevelSwitch(has_next);
   UpdataActivateAttrs();
+  AfterRefresh(*state);
 }
 
 void ArtifactTrackPage::StarUpFeedback(const std::optional<ComposeTrackState>& state, bool play_effect) {

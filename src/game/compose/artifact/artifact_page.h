@@ -95,6 +95,8 @@ class ArtifactTrackPage : public TabPage {
   virtual void StarRow(int star);
   void TopLevelSwitch(bool has_next);
   virtual void RoleDataChange(int key);
+  // The last step of a refresh that reached the track's rows, with the state shown.
+  virtual void AfterRefresh(const ComposeTrackState&) {}
   void SetEffect(int id, engine::Vec2 position);
   void SetBtnEffec(bool on);
   // The display lines of a group of an attribute list.
