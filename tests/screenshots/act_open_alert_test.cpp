@@ -11,7 +11,11 @@ namespace {
 
 TEST_F(WindowScreenshotTest, ActivityOpenAlert) {
   ViewPtr<AlertActOpenView> alert(new AlertActOpenView);
-  alert->SetData(ActivityOpenRecord{.act_id = 10, .icon = 3, .act_name = "夜战比奇"});
+  ActivityOpenRecord record;
+  record.act_id = 10;
+  record.icon = 3;
+  record.act_name = "夜战比奇";
+  alert->SetData(record);
   alert->SetLableString(FormatText(Language::Text("Common", "ActOpenAlertTip"), "夜战比奇"));
   ExpectWindowScreenshot(*alert, std::nullopt, "act_open_alert");
 }
