@@ -5,6 +5,7 @@
 #include <vector>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "core/login_event_type.h"
 #include "game/guild/guild_data.h"
@@ -40,6 +41,15 @@
 #include "time.pb.h"
 
 namespace {
+
+ActivityOpenRecord Act(int act_id, int icon, std::string name) {
+  ActivityOpenRecord r;
+  r.act_id = act_id;
+  r.icon = icon;
+  r.act_name = std::move(name);
+  return r;
+}
+
 // A day of the server clock and its local midnight.
 constexpr std::int64_t kSomeDay = 1800000000;
 std::int64_t Midnight() { return TimeCtrl::ZeroTimeOf(kSomeDay); }
@@ -377,7 +387,7 @@ TEST_F(TimedIconsTest, TheActivityNoticeShowsTheComingActivityAndAlertsOncePerAc
   AlertActOpenView* alert = Bar().GetActOpenAlert();
   ASSERT_TRUE(alert);
   RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 200);
-  ActivityData::Instance->SetActOpenStateInfo(ActivityOpenInfo{{10, 3, "夜战比奇"}, 120, false});
+  ActivityData::Instance->SetActOpenStateInfo(ActivityOpenInfo{Act(10, 3, "夜战比奇"), 120, false});
   Timed()->CheckActivityOpen();
   EXPECT_EQ(icon->GetIconImg()->GetPath(), "res/xui/act_icons/act_icon_3.png");
   EXPECT_EQ(Text(icon), TimeUtil::FormatSecond2Str(120, 1));
@@ -388,7 +398,7 @@ TEST_F(TimedIconsTest, TheActivityNoticeShowsTheComingActivityAndAlertsOncePerAc
   EXPECT_EQ(Timed()->PendingDelay("activity"), 1);
   // Once open: the alert does not come again for the same activity.
   alert->Close();
-  ActivityData::Instance->SetActOpenStateInfo(ActivityOpenInfo{{10, 3, "夜战比奇"}, std::nullopt, true});
+  ActivityData::Instance->SetActOpenStateInfo(ActivityOpenInfo{Act(10, 3, "夜战比奇"), std::nullopt, true});
   Timed()->CheckActivityOpen();
   EXPECT_EQ(Text(icon), Language::Text("Activity", "Opened"));
   EXPECT_EQ(Colour(icon), C(COLOR3B::BRIGHT_GREEN));
@@ -401,7 +411,7 @@ TEST_F(TimedIconsTest, TheActivityNoticeShowsTheComingActivityAndAlertsOncePerAc
   EXPECT_FALSE(alert->IsOpen());
   // The cross boss attack never takes the icon.
   ActivityData::Instance->SetActOpenStateInfo(
-      ActivityOpenInfo{{ACTIVITY_DEFINE_CROSS_BOSS_ATTACK, 4, "跨服魔王"}, std::nullopt, true});
+      ActivityOpenInfo{Act(ACTIVITY_DEFINE_CROSS_BOSS_ATTACK, 4, "跨服魔王"), std::nullopt, true});
   Timed()->CheckActivityOpen();
   EXPECT_EQ(icon->GetIconImg()->GetPath(), "res/xui/mainui/icon_47_img.png");
   EXPECT_EQ(Text(icon), "");
@@ -411,7 +421,7 @@ TEST_F(TimedIconsTest, TheOpenAlertNeedsALevelAbove199AndBlessingShowsOnlyTheMid
   AlertActOpenView* alert = Bar().GetActOpenAlert();
   RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 199);
   ActivityData::Instance->SetActOpenStateInfo(
-      ActivityOpenInfo{{ACTIVITY_DEFINE_SKYPALACE_BLESS, 5, "天宫祈福"}, std::nullopt, true});
+      ActivityOpenInfo{Act(ACTIVITY_DEFINE_SKYPALACE_BLESS, 5, "天宫祈福"), std::nullopt, true});
   Timed()->CheckActivityOpen();
   EXPECT_FALSE(alert->IsOpen());
   EXPECT_FALSE(Timed()->GetOldActId());
