@@ -85,7 +85,7 @@ TEST_F(GuildViewTest, TheStorageTabAppearsWithTheFirstStoredItem) {
   SCGuildStorageItem items;
   items.add_item_list()->set_item_id(1003);
   Push(items);
-  h.Step(2);
+  Level(3);  // the next flush of the shown tab re-reads the tabs
   EXPECT_TRUE(ToggleVisible(TabIndex::guild_storage));
 }
 
@@ -113,14 +113,13 @@ TEST_F(GuildViewTest, TheActivityTabRefusesALowGuildOrAnEarlyServerButOpensByNam
 TEST_F(GuildViewTest, ALinkReachesTheActivityPageOnlyWithAll) {
   Member(true);
   Level(3);
-  const int rank_asks_before = TumotaCtrl::Instance ? TumotaCtrl::Instance->last_rank_type : 0;
-  (void)rank_asks_before;
   View()->Flush(TabIndex::guild_activity, "link_open", nlohmann::json{{"open_index", 2}});
   Open(TabIndex::guild_activity);
   auto* page = dynamic_cast<GuildActivityPage*>(View()->GetPage(TabIndex::guild_activity));
   ASSERT_TRUE(page);
   EXPECT_EQ(page->open_index, 2) << "the show step's \"all\" carries the link along";
-  if (TumotaCtrl::Instance) EXPECT_EQ(TumotaCtrl::Instance->last_rank_type, GuildActivityPage::kContributionRank);
+  ASSERT_TRUE(TumotaCtrl::Instance);
+  EXPECT_EQ(TumotaCtrl::Instance->last_rank_type, GuildActivityPage::kContributionRank);
 
   page->open_index = 0;
   View()->Flush(TabIndex::guild_activity, "link_open", nlohmann::json{{"open_index", 3}});
