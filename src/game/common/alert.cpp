@@ -19,6 +19,16 @@ void Alert::SetShowCheckBox(bool show) {
   Apply();
 }
 
+void Alert::SetBtnConsiderVisible(bool visible) {
+  show_consider_ = visible;
+  Apply();
+}
+
+void Alert::SetMidBtnText(std::string text) {
+  mid_text_ = std::move(text);
+  Apply();
+}
+
 void Alert::SetOkString(std::string text) {
   ok_text_ = std::move(text);
   Apply();
@@ -33,6 +43,7 @@ void Alert::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times <= 1) {
     XUI::AddClickEventListener(GetNode("btn_alert_ok"), [this](engine::Node*) { OnClickOk(); });
     XUI::AddClickEventListener(GetNode("btn_alert_cancel"), [this](engine::Node*) { OnClickCancel(); });
+    XUI::AddClickEventListener(GetNode("btn_alert_consider"), [this](engine::Node*) { OnClickConsider(); });
     XUI::AddClickEventListener(GetNode("layout_nolonger"), [this](engine::Node*) {
       nolonger_tips_ = !nolonger_tips_;
       Apply();
@@ -52,6 +63,13 @@ void Alert::Apply() {
   ShowCertainDelay();
   if (auto* cancel = GetNode<engine::Button>("btn_alert_cancel"); cancel && !cancel_text_.empty())
     cancel->SetTitleText(cancel_text_);
+  if (auto* mid = GetNode<engine::Button>("btn_alert_consider")) {
+    mid->SetVisible(show_consider_);
+    if (!mid_text_.empty()) mid->SetTitleText(mid_text_);
+  }
+  // Three buttons share the row; two keep their places.
+  if (engine::Node* ok = GetNode("btn_alert_ok")) ok->SetPositionX(show_consider_ ? kOkX3 : kOkX2);
+  if (engine::Node* cancel = GetNode("btn_alert_cancel")) cancel->SetPositionX(show_consider_ ? kCancelX3 : kCancelX2);
   if (engine::Node* box = GetNode("layout_nolonger")) box->SetVisible(show_check_box_);
   if (engine::Node* tick = GetNode("img_nolonger_tick")) tick->SetVisible(nolonger_tips_);
   if (auto* t = GetNode<engine::Text>("txt_nolonger"); t && !check_box_label_.empty()) t->SetString(check_box_label_);
@@ -63,6 +81,7 @@ void Alert::ShowLabel(engine::RichText* rich, const std::string& text) {
 }
 
 void Alert::OpenCallBack() {
+  answered_ = false;
   certain_timer_.Cancel();
   certain_left_ = certain_delay_;
   if (certain_left_ > 0)
@@ -78,6 +97,11 @@ void Alert::OpenCallBack() {
 void Alert::CloseCallBack() {
   certain_timer_.Cancel();
   certain_left_ = 0;
+  if (!answered_ && close_func_) {
+    answered_ = true;
+    std::function<void()> fn = close_func_;
+    fn();
+  }
 }
 
 void Alert::ShowCertainDelay() {
@@ -92,11 +116,19 @@ void Alert::ShowCertainDelay() {
 }
 
 void Alert::OnClickOk() {
+  answered_ = true;
   Close();
   if (ok_func_) ok_func_();
 }
 
 void Alert::OnClickCancel() {
+  answered_ = true;
   Close();
   if (cancel_func_) cancel_func_();
+}
+
+void Alert::OnClickConsider() {
+  answered_ = true;
+  Close();
+  if (consider_func_) consider_func_();
 }

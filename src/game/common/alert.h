@@ -1,6 +1,7 @@
 #pragma once
-// A confirmation window: a text, OK and cancel, and an optional "do not ask again" box. It has
-// no window name: its owner builds, opens and deletes it (hold it as ViewPtr<Alert>).
+// A confirmation window: a text, OK and cancel, an optional middle button and an optional "do not
+// ask again" box. It has no window name: its owner builds, opens and deletes it (hold it as
+// ViewPtr<Alert>). Setting texts and actions again before a second open replaces the first.
 #include <functional>
 #include <string>
 #include <utility>
@@ -11,6 +12,9 @@
 class Alert : public XuiBaseView {
  public:
   static constexpr int kZOrder = 10000;
+  // Button columns of the layout with two and with three buttons.
+  static constexpr double kOkX2 = 100, kCancelX2 = 250;
+  static constexpr double kOkX3 = 20, kCancelX3 = 310;
 
   Alert();
 
@@ -21,6 +25,14 @@ class Alert : public XuiBaseView {
   void SetCancelFunc(std::function<void()> fn) { cancel_func_ = std::move(fn); }
   // Told of every tap on the "do not ask again" box, with the box's new state.
   void SetCheckBoxFunc(std::function<void(bool ticked)> fn) { check_box_func_ = std::move(fn); }
+  // Runs when the alert closes by any other way than its buttons.
+  void SetCloseFunc(std::function<void()> fn) { close_func_ = std::move(fn); }
+  // The middle button: hidden until shown; its action runs after the window closed.
+  void SetBtnConsiderVisible(bool visible);
+  void SetMidBtnText(std::string text);
+  void SetConsiderFunc(std::function<void()> fn) { consider_func_ = std::move(fn); }
+  // Whether a touch outside the dialog closes it (a close, not a cancel); from the next load.
+  void SetCloseOnOutside(bool on) { is_any_click_close = on; }
   void SetOkString(std::string text);
   void SetCancelString(std::string text);
   // Whether the box is ticked; it stays ticked until the alert is deleted.
@@ -33,6 +45,7 @@ class Alert : public XuiBaseView {
 
   void OnClickOk();
   void OnClickCancel();
+  void OnClickConsider();
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
@@ -50,7 +63,10 @@ class Alert : public XuiBaseView {
   std::string check_box_label_;
   bool show_check_box_ = false;
   bool nolonger_tips_ = false;
-  std::function<void()> ok_func_, cancel_func_;
+  std::string mid_text_;
+  bool show_consider_ = false;
+  bool answered_ = false;  // a button closed it: the close action stays silent
+  std::function<void()> ok_func_, cancel_func_, close_func_, consider_func_;
   std::function<void(bool)> check_box_func_;
   int certain_delay_ = 0;
   int certain_left_ = 0;

@@ -33,4 +33,6 @@ inline constexpr EventId<> ROLE_JOB_CHANGE_DATA_BACK{"ROLE_JOB_CHANGE_DATA_BACK"
 inline constexpr EventId<> ROLE_JOB_CHANGE_GIFT_BACK{"ROLE_JOB_CHANGE_GIFT_BACK"};
 // The first-charge tiers arrived.
 inline constexpr EventId<> NEW_FIRST_CHARGE_DATA{"NEW_FIRST_CHARGE_DATA"};
+// The guild's member list changed.
+inline constexpr EventId<> GUILDMEMBER_CHANGE{"GUILDMEMBER_CHANGE"};
 }  // namespace OtherEventType

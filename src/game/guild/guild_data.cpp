@@ -1,31 +1,428 @@
 #include "game/guild/guild_data.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "config/config_manager.h"
+#include "config/named_tables.h"
+#include "engine/log.h"
+#include "game/bag/item_data.h"
+#include "game/common/language.h"
+#include "game/common/obj_attr.h"
+#include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
 #include "game/equip_forge/equip_forge_event_type.h"
+#include "game/events/guild_event_type.h"
+#include "game/events/other_event_type.h"
+#include "game/other/other_data.h"
+#include "game/role/role_data.h"
+#include "game/time/time_ctrl.h"
+#include "runtime/safe_sort.h"
 
-int GuildData::GetMapOccupyState(int scene_id, std::int64_t guild_id) const {
-  auto it = occupy_list_.find(scene_id);
-  if (it == occupy_list_.end() || it->second == 0) return GuildOccupyMapState::NotGuild;
-  return it->second == guild_id ? GuildOccupyMapState::MyGuild : GuildOccupyMapState::OtherGuild;
+namespace {
+
+using json = nlohmann::json;
+
+// Server numbers added without wrapping.
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+  std::int64_t out = 0;
+  if (!__builtin_add_overflow(a, b, &out)) return out;
+  return b > 0 ? INT64_MAX : INT64_MIN;
 }
 
-void GuildData::SetMapOccupyList(std::map<int, std::int64_t> list) {
-  occupy_list_ = std::move(list);
-  GlobalEventSystem::Fire(MapOccupyChangeEvent::MAP_OCCUPYCHANGE);
+std::int64_t RoleAttr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
+bool HasPost(int post) { return RoleData::Instance && RoleData::Instance->IsSocialMask(post); }
+
+const json* Member(const json* obj, std::string_view key) {
+  if (!obj || !obj->is_object()) return nullptr;
+  auto it = obj->find(key);
+  return it == obj->end() ? nullptr : &*it;
 }
 
-std::optional<std::int64_t> GuildData::GetMapBoolOccupyBySceneId(int scene_id) const {
-  for (const SponsorShipMapRow& row : sponsorship_map_)
-    if (row.scene_id == scene_id) return row.guild_id;
-  return std::nullopt;
+// A row of a level list: lists count from 1, maps are keyed by the level's text.
+const json* LevelRow(const json* rows, std::int64_t level) {
+  if (!rows) return nullptr;
+  if (rows->is_array()) return At1(*rows, level);
+  return Member(rows, std::to_string(level));
 }
 
-GuildInfo GuildData::GetGuildInfoById(std::int64_t guild_id) const {
-  for (const GuildInfo& info : guild_list_)
-    if (info.guild_id == guild_id) return info;
+std::optional<std::vector<AttrRecord>> ReadAttrs(const json* list) {
+  if (!list || !list->is_array()) return std::nullopt;
+  std::vector<AttrRecord> out;
+  for (const json& a : *list) {
+    std::optional<int> type = FieldInt<int>(a, "type");
+    if (!type) continue;
+    out.push_back({*type, static_cast<double>(LooseInt<std::int64_t>(a, "value"))});
+  }
+  return out;
+}
+
+TablePtr ServerRecord(const std::string& path) {
+  TablePtr doc = ConfigManager::Instance ? ConfigManager::Instance->GetServerConfig(path) : nullptr;
+  return At1(doc, 1);
+}
+
+}  // namespace
+
+GuildData::GuildData() { InitGuildData(); }
+
+GuildInfo GuildData::DefaultGuildInfo() {
+  GuildInfo info;
+  info.private_affiche = Language::Get("Guild", "Nothing").value_or("");
+  return info;
+}
+
+void GuildData::SetGuildInfo(std::optional<GuildInfo> info, std::optional<int> is_join_guild) {
+  if (info) {
+    guild_info = std::move(*info);
+    change_name_cd_ = guild_info.guild_change_name_cd;
+  } else {
+    guild_info = DefaultGuildInfo();
+  }
+  guild_info.is_join_guild = is_join_guild;
+}
+
+void GuildData::SetUpgradeResultData(int guild_level) {
+  guild_info.cur_guild_level = guild_level;
+  GlobalEventSystem::Fire(GuildEventType::UpGuild_Result);
+  if (RemindManager::Instance) RemindManager::Instance->DoRemind(RemindName::GuildPractice);
+}
+
+// ---- members ----
+
+bool GuildData::MemberBefore(const GuildMember& a, const GuildMember& b) {
+  int sa = 100000, sb = 100000;
+  if (a.is_online == 1) sa += 10000;
+  if (b.is_online == 1) sb += 10000;
+  if (a.is_online == 1 && b.is_online == 1) {
+    if (a.position > b.position) sa += 1000;
+    else if (b.position > a.position) sb += 1000;
+  } else if (a.is_online != 1 && b.is_online != 1) {
+    if (a.login_time > b.login_time) sa += 1000;
+    else sb += 1000;
+  }
+  if (a.capacity > b.capacity) sa += 100;
+  else sb += 100;
+  return sa > sb;
+}
+
+void GuildData::SortMembers(std::vector<GuildMember>& list) { SafeSort(list, &GuildData::MemberBefore); }
+
+void GuildData::SetGuildMemberList(std::vector<GuildMember> list) {
+  member_list_ = std::move(list);
+  SortMembers(member_list_);
+  GlobalEventSystem::Fire(OtherEventType::GUILDMEMBER_CHANGE);
+}
+
+void GuildData::ChangeGuildMemberList(int opt_type, const GuildMember& data) {
+  if (opt_type == 1) {
+    member_list_.push_back(data);
+  } else if (opt_type == 2) {
+    auto it = std::find_if(member_list_.begin(), member_list_.end(),
+                           [&](const GuildMember& m) { return m.role_id == data.role_id; });
+    if (it != member_list_.end()) member_list_.erase(it);
+  }
+  SortMembers(member_list_);
+  GlobalEventSystem::Fire(OtherEventType::GUILDMEMBER_CHANGE);
+}
+
+void GuildData::FlushGuildMemberInfo(std::int64_t role_id, int is_online, int level, std::int64_t contribution,
+                                     int position) {
+  auto it = std::find_if(member_list_.begin(), member_list_.end(),
+                         [&](const GuildMember& m) { return m.role_id == role_id; });
+  if (it == member_list_.end()) {
+    if (engine::logging::FirstTime("GuildData member " + std::to_string(role_id)))
+      Log("[GuildData] change for an unlisted member ", role_id);
+    return;
+  }
+  it->is_online = is_online;
+  it->level = level;
+  it->contribution = contribution;
+  it->position = position;
+  if (is_online == 0) it->login_time = static_cast<std::int64_t>(TimeCtrl::ServerNow());
+  SortMembers(member_list_);
+  GlobalEventSystem::Fire(OtherEventType::GUILDMEMBER_CHANGE);
+}
+
+void GuildData::FlushGuildMemberPosition(std::int64_t role_id, int position) {
+  for (GuildMember& m : member_list_)
+    if (m.role_id == role_id) m.position = position;
+}
+
+void GuildData::SetMemberChangeData(std::optional<std::int64_t> role_id) {
+  if (!role_id) return;
+  auto it = std::find_if(member_list_.begin(), member_list_.end(),
+                         [&](const GuildMember& m) { return m.role_id == *role_id; });
+  if (it != member_list_.end()) member_list_.erase(it);
+}
+
+GuildMember GuildData::GetLeaderOffline(std::int64_t role_id) const {
+  for (const GuildMember& m : member_list_)
+    if (m.role_id == role_id) return m;
   return {};
 }
+
+std::vector<GuildMember> GuildData::GetGuildMemberListWithoutMe() const {
+  const std::int64_t me = RoleAttr(OBJ_ATTR::ENTITY_ID);
+  std::vector<GuildMember> out;
+  for (const GuildMember& m : member_list_)
+    if (m.role_id != me) out.push_back(m);
+  return out;
+}
+
+// ---- guilds around ----
+
+void GuildData::SetGuildList(std::vector<GuildListEntry> list) {
+  guild_list_ = std::move(list);
+  SafeSort(guild_list_, [](const GuildListEntry& a, const GuildListEntry& b) {
+    if (a.guild_level != b.guild_level) return a.guild_level > b.guild_level;
+    if (a.guild_member_num != b.guild_member_num) return a.guild_member_num > b.guild_member_num;
+    return a.guild_rank < b.guild_rank;
+  });
+}
+
+void GuildData::UpdateGuildList(const std::vector<GuildWarEntry>& on_war_list) {
+  for (GuildListEntry& g : guild_list_)
+    for (const GuildWarEntry& w : on_war_list)
+      if (w.guild_name == g.guild_name) {
+        g.relationship = w.relationship;
+        g.war_left_time = w.war_left_time;
+      }
+  SetGuildList(std::move(guild_list_));
+}
+
+void GuildData::SetJiMengDataList(std::vector<GuildJieMeng> list) {
+  jiemeng_list_ = std::move(list);
+  for (GuildListEntry& g : guild_list_) {
+    g.had_invate = 0;
+    g.soures_send_time = 0;
+    for (const GuildJieMeng& j : jiemeng_list_)
+      if (j.soures_guild_id == g.guild_id) {
+        g.had_invate = 1;
+        g.soures_send_time = j.soures_info_time;
+      }
+  }
+}
+
+void GuildData::SetMySendInfoDataList(std::vector<GuildSentJieMeng> list) {
+  target_list_ = std::move(list);
+  for (GuildListEntry& g : guild_list_) {
+    g.my_send_time = 0;
+    g.guild_target_name.clear();
+    for (const GuildSentJieMeng& s : target_list_)
+      if (s.target_guild_id == g.guild_id) {
+        g.my_send_time = s.info_time;
+        g.guild_target_name = s.target_guild_name;
+      }
+  }
+}
+
+GuildListEntry GuildData::GetGuildInfoById(std::int64_t guild_id) const {
+  for (const GuildListEntry& g : guild_list_)
+    if (g.guild_id == guild_id) return g;
+  return {};
+}
+
+GuildData::Relation GuildData::GetBoolRelationShip() const {
+  for (const GuildListEntry& g : guild_list_)
+    if (g.relationship == GUILD_RELATIONSHIP::UNION) return {g.guild_name, g.guild_id, true};
+  return {};
+}
+
+bool GuildData::GetBoolAlignment(std::int64_t guild_id) const {
+  for (const GuildAlignment& a : alignment_list_)
+    if (a.guild_id == guild_id) return a.alignment_state == GUILD_RELATIONSHIP::UNION;
+  return false;
+}
+
+bool GuildData::FlushWarTime(std::int64_t change) {
+  bool any = false;
+  for (GuildListEntry& g : guild_list_) {
+    g.war_left_time = SaturatingAdd(g.war_left_time, change);
+    if (g.war_left_time > 0) any = true;
+  }
+  return any;
+}
+
+// ---- requests and invitations ----
+
+namespace {
+template <class T>
+void PushCapped(std::deque<T>& q, T v) {
+  q.push_back(std::move(v));
+  while (q.size() > GuildData::kQueueCap) q.pop_front();
+}
+}  // namespace
+
+void GuildData::AddGuildInvite(GuildInvite invite) { PushCapped(invite_list_, std::move(invite)); }
+void GuildData::AddCallGuildMember(GuildCallMember call) { PushCapped(call_list_, std::move(call)); }
+void GuildData::AddGuildLeague(GuildLeagueReq req) { PushCapped(league_list_, std::move(req)); }
+
+// ---- storage ----
+
+void GuildData::SetGuildStorageList(std::vector<ItemDataWrapper> list) {
+  storage_list_ = std::move(list);
+  const bool typed = !storage_list_.empty() && storage_list_.front().type != 0;
+  SafeSort(storage_list_, [typed](const ItemDataWrapper& a, const ItemDataWrapper& b) {
+    if (typed && a.type != b.type) return a.type < b.type;
+    if (a.item_id != b.item_id) return a.item_id > b.item_id;
+    if (a.num != b.num) return a.num < b.num;
+    return a.is_bind < b.is_bind;
+  });
+}
+
+std::vector<ItemDataWrapper> GuildData::GetDonateEquipList() {
+  const int day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
+  std::int64_t tier_limit = 0;
+  TablePtr cfg = GetGuildCfg();
+  if (const json* rows = Member(cfg.get(), "putinDepotLimit"); rows && rows->is_array()) {
+    for (const json& row : *rows) {
+      const json* range = Member(Member(&row, "cond"), "openServerDayRange");
+      if (!range || !range->is_array() || range->size() < 2) continue;
+      const auto first = LooseNumberAs<std::int64_t>((*range)[0], "openServerDayRange");
+      const auto last = LooseNumberAs<std::int64_t>((*range)[1], "openServerDayRange");
+      if (first && last && day >= *first && day <= *last) tier_limit = LooseInt<std::int64_t>(row, "tierLimit");
+    }
+  }
+  guild_bag_list_.clear();
+  if (ItemData::Instance) {
+    for (const ItemPtr& item : ItemData::Instance->GetBagEquipList()) {
+      if (!item) continue;
+      ItemConfigPtr config = ItemData::Instance->GetItemConfig(item->item_id);
+      if (!config) {
+        // One unknown id must not hide the equipment after it.
+        if (engine::logging::FirstTime("GuildData donate config " + std::to_string(item->item_id)))
+          Log("[GuildData] no item config for ", item->item_id, "; left out of the storage list");
+        continue;
+      }
+      if (item->is_bind == 1) continue;
+      if (auto deny = config->flags.find("denyGuildDepot"); deny != config->flags.end() && deny->second) continue;
+      if (config->tier < tier_limit) continue;
+      ItemDataWrapper taken = *item;
+      taken.index = static_cast<int>(guild_bag_list_.size());
+      guild_bag_list_.push_back(std::move(taken));
+    }
+  }
+  return guild_bag_list_;
+}
+
+// ---- guild log ----
+
+namespace {
+int EventKind(int event_id) {
+  if (event_id == GUILD_RECORD_ID::RED_ENVELOPE) return 1;
+  if (event_id == GUILD_RECORD_ID::ROB_1 || event_id == GUILD_RECORD_ID::ROB_2) return 2;
+  return 0;
+}
+}  // namespace
+
+void GuildData::SetEventsList(std::vector<GuildEvent> list) {
+  events_list_ = std::move(list);
+  red_record_list_.clear();
+  rob_event_list_.clear();
+  guild_event_list_.clear();
+  for (const GuildEvent& e : events_list_) {
+    const int kind = EventKind(e.event_id);
+    (kind == 1 ? red_record_list_ : kind == 2 ? rob_event_list_ : guild_event_list_).push_back(e);
+  }
+}
+
+void GuildData::SetEventInfo(int event_id, std::int64_t remain_time, std::string content) {
+  const int kind = EventKind(event_id);
+  auto& list = kind == 1 ? red_record_list_ : kind == 2 ? rob_event_list_ : guild_event_list_;
+  list.insert(list.begin(), GuildEvent{event_id, std::move(content), remain_time});
+}
+
+// ---- envelopes ----
+
+void GuildData::SetRedEnvelopeInfo(GuildRedEnvelopeInfo info, std::vector<GuildRedBag> receivers) {
+  red_envelope_info_ = std::move(info);
+  red_envelope_list_ = std::move(receivers);
+}
+
+void GuildData::SetRedEnvelopeData(const std::vector<GuildRedBag>& list) {
+  red_bag_list.clear();
+  for (const GuildRedBag& bag : list)
+    if (bag.remind_time != 0 && (bag.remind_gold != 0 || bag.remind_num != 0)) red_bag_list.push_back(bag);
+}
+
+void GuildData::SetHadGetRedEnvelopeData(int pos) {
+  auto it = std::find_if(red_bag_list.begin(), red_bag_list.end(),
+                         [pos](const GuildRedBag& b) { return b.red_envelope_pos == pos; });
+  if (it == red_bag_list.end()) {
+    if (engine::logging::FirstTime("GuildData envelope " + std::to_string(pos)))
+      Log("[GuildData] no open envelope at ", pos);
+    return;
+  }
+  red_bag_list.erase(it);
+}
+
+void GuildData::SetHadGetDataInfo(int get_type, const std::vector<GuildRedBag>& list) {
+  if (get_type == GuildRedbagType::All) {
+    had_get_list_ = list;
+  } else if (get_type == GuildRedbagType::Single) {
+    for (const GuildRedBag& bag : list) had_get_list_.insert(had_get_list_.begin(), bag);
+  }
+}
+
+const std::vector<GuildRedBag>& GuildData::GetAllData() {
+  all_red_list_.clear();
+  for (GuildRedBag& bag : red_bag_list) {
+    bag.get_state = GuildHadGet::Not;
+    all_red_list_.push_back(bag);
+  }
+  for (GuildRedBag& bag : had_get_list_) {
+    bag.get_state = GuildHadGet::Get;
+    all_red_list_.push_back(bag);
+  }
+  return all_red_list_;
+}
+
+std::optional<bool> GuildData::FlushRedEnvelopeLeftTime(GuildRedBag* record, std::int64_t change) {
+  if (!record) return std::nullopt;
+  record->remind_time = std::max<std::int64_t>(0, SaturatingAdd(record->remind_time, change));
+  return record->remind_time > 0;
+}
+
+// ---- boss, guard, secret realm, tasks, donations ----
+
+void GuildData::SetGuildActivityBossState(int state, int enter_time, std::optional<int> clearance,
+                                          std::optional<int> boss_index, std::optional<std::int64_t> cd) {
+  boss_ = {state, enter_time, clearance, boss_index, cd};
+}
+
+void GuildData::SetRankingListBossData(GuildBossRanking ranking) { ranking_ = std::move(ranking); }
+
+std::vector<GuildAwardItem> GuildData::GetRewardData() const {
+  std::vector<GuildAwardItem> out;
+  if (!ranking_.boss_id) return out;
+  TablePtr table = NamedTables::Get("CommonBossHurtAwardCfg");
+  const json* entry = LevelRow(table.get(), *ranking_.boss_id);
+  const json* tiers = Member(entry, "rankAwards");
+  if (!tiers || !tiers->is_array()) return out;
+  for (const json& tier : *tiers) {
+    // A tier lists its awards; the ranking shows the first.
+    const json* awards = Member(&tier, "awards");
+    const json* award = awards && awards->is_array() ? At1(*awards, 1) : Member(&tier, "award");
+    if (!award || !award->is_object()) continue;
+    out.push_back({LooseInt<int>(*award, "id"), LooseInt<int>(*award, "count"), LooseInt<int>(*award, "bind")});
+  }
+  return out;
+}
+
+void GuildData::OnGuildActivityMiJingStateData(int activity_id, int state, std::int64_t open_time) {
+  activity_id_ = activity_id;
+  mijing_state_ = state;
+  miji_open_time_ = open_time;
+}
+
+int GuildData::GetGuildDonateCountByType(int type) const {
+  for (const GuildDonateCount& d : donate_data_)
+    if (d.donate_type == type) return d.donate_count;
+  return 0;
+}
+
+// ---- practice ----
 
 void GuildData::SetGuildPracticeData(const SlotForgeReport& report) {
   if (report.type < 29 || report.type > 31) return;
@@ -46,4 +443,188 @@ void GuildData::SetGuildPracticeData(const SlotForgeReport& report) {
 const std::vector<SlotForgeEntry>* GuildData::GetGuildPracticeData(int type) const {
   auto it = practice_data_.find(type);
   return it == practice_data_.end() ? nullptr : &it->second;
+}
+
+int GuildData::GetOneGuildPracticeLvByIdx(int type, int idx) const {
+  if (const auto* list = GetGuildPracticeData(type))
+    for (const SlotForgeEntry& e : *list)
+      if (e.idx == idx) return e.lv;
+  return 0;
+}
+
+// ---- map sponsorship and occupation ----
+
+int GuildData::GetMapOccupyState(int scene_id, std::int64_t guild_id) const {
+  auto it = occupy_list_.find(scene_id);
+  if (it == occupy_list_.end() || it->second == 0) return GuildOccupyMapState::NotGuild;
+  return it->second == guild_id ? GuildOccupyMapState::MyGuild : GuildOccupyMapState::OtherGuild;
+}
+
+void GuildData::SetMapOccupyList(std::map<int, std::int64_t> list) {
+  occupy_list_ = std::move(list);
+  GlobalEventSystem::Fire(MapOccupyChangeEvent::MAP_OCCUPYCHANGE);
+}
+
+std::optional<std::int64_t> GuildData::GetMapBoolOccupyBySceneId(int scene_id) const {
+  for (const SponsorShipMapRow& row : sponsorship_map_)
+    if (row.scene_id == scene_id) return row.guild_id;
+  return std::nullopt;
+}
+
+// ---- reset ----
+
+void GuildData::InitGuildData() {
+  guild_info = DefaultGuildInfo();
+  member_list_.clear();
+  guild_list_.clear();
+  join_req_list_.clear();
+  search_member_list_.clear();
+  invite_list_.clear();
+  call_list_.clear();
+  league_list_.clear();
+  jiemeng_list_.clear();
+  target_list_.clear();
+  alignment_list_.clear();
+  storage_list_.clear();
+  guild_bag_list_.clear();
+  events_list_.clear();
+  red_record_list_.clear();
+  rob_event_list_.clear();
+  guild_event_list_.clear();
+  red_envelope_info_ = {};
+  red_envelope_list_.clear();
+  red_bag_list.clear();
+  had_get_list_.clear();
+  all_red_list_.clear();
+  boss_.state = 1;
+  boss_.enter_time = 0;
+  ranking_.my_ranking.reset();
+  ranking_.my_injure.reset();
+  ranking_.list.clear();
+  shouwei_ = {0, 0};
+  activity_id_ = mijing_state_ = 0;
+  miji_open_time_ = 0;
+  task_data_ = {};
+  donate_data_.clear();
+  is_show_practice_book_eff = 1;
+}
+
+// ---- tables ----
+
+TablePtr GuildData::GetGuildCfg() { return NamedTables::Get("GuildConfig"); }
+
+TablePtr GuildData::GetGuildLevelCfgBylevel(int level) {
+  TablePtr cfg = GetGuildCfg();
+  const json* row = LevelRow(Member(cfg.get(), "guildLevel"), level);
+  return row && row->is_object() ? TablePtr(cfg, row) : nullptr;
+}
+
+int GuildData::GetGuildMaxDepotBagCount(int level) {
+  TablePtr row = GetGuildLevelCfgBylevel(level);
+  return row ? LooseInt<int>(*row, "maxDepotBagCount", 1) : 1;
+}
+
+std::int64_t GuildData::GetDonateLimit(int level) {
+  TablePtr cfg = GetGuildCfg();
+  const json* row = LevelRow(Member(cfg.get(), "dailyDonateLimit"), level);
+  return row ? LooseInt<std::int64_t>(*row, "coinLimit", 10000) : 10000;
+}
+
+TablePtr GuildData::GetUpgradeConsume(int level) {
+  TablePtr cfg = GetGuildCfg();
+  const json* row = LevelRow(Member(Member(cfg.get(), "guildUpgrade"), "levelUpgrade"), level);
+  return row && row->is_object() ? TablePtr(cfg, row) : nullptr;
+}
+
+std::optional<std::vector<AttrRecord>> GuildData::GetGuildAttrCfg(int level) {
+  TablePtr record = ServerRecord("attr/GuildSystemAttrsConfig");
+  return ReadAttrs(LevelRow(LevelRow(record.get(), 1), level));
+}
+
+std::optional<std::vector<AttrRecord>> GuildData::GetGuildZhuFuCfg(int level) {
+  TablePtr record = ServerRecord("attr/GuildSystemAttrsConfig");
+  return ReadAttrs(LevelRow(LevelRow(record.get(), 2), level));
+}
+
+std::optional<std::vector<AttrRecord>> GuildData::GetOneGuildParcticeLvAttr(int type, int idx, int lv) {
+  TablePtr record = ServerRecord("attr/PropStrong" + std::to_string(type) + "AttrsConfig");
+  return ReadAttrs(LevelRow(LevelRow(record.get(), idx), lv));
+}
+
+std::optional<json> GuildData::GetOneGuildParcticeLvCond(int type, int idx, int lv) {
+  const std::string t = std::to_string(type);
+  TablePtr record = ServerRecord("smith/PropertyStrong/PropertyStrong" + t + "Config");
+  const json* row = LevelRow(Member(LevelRow(record.get(), idx), "strong"), lv);
+  if (!row || !row->is_object()) return std::nullopt;
+  return *row;
+}
+
+std::string GuildData::GetGuildPosition(int position) {
+  return Language::Get("Guild", "PositionName", position).value_or("");
+}
+
+std::string GuildData::GetGuildRelationshipText(int relationship) {
+  return Language::Get("Guild", "Relationship", relationship).value_or("--");
+}
+
+std::int64_t GuildData::GetGuildNextLevelNeedExp() const {
+  TablePtr row = GetGuildLevelCfgBylevel(guild_info.cur_guild_level);
+  return row ? LooseInt<std::int64_t>(*row, "needExp") : 0;
+}
+
+std::optional<int> GuildData::GetSelfGuildPosition() const {
+  for (int p = SOCIAL_MASK_DEF::GUILD_COMMON; p <= SOCIAL_MASK_DEF::GUILD_LEADER; ++p)
+    if (HasPost(p)) return p;
+  return std::nullopt;
+}
+
+int GuildData::GetGuildFlagLevel() const {
+  return GUILD_FLAG_CFG::INIT_LEVEL + (guild_info.cur_guild_level - 1) / GUILD_FLAG_CFG::LEVEL_UP_STEP;
+}
+
+// ---- rights and red dots ----
+
+bool GuildData::IsCanEditAffiche() const {
+  return HasPost(SOCIAL_MASK_DEF::GUILD_LEADER) || HasPost(SOCIAL_MASK_DEF::GUILD_ASSIST_LEADER);
+}
+
+bool GuildData::IsCanRecycle() const { return HasPost(SOCIAL_MASK_DEF::GUILD_LEADER); }
+
+bool GuildData::IsCanShowApplyList() const { return IsCanEditAffiche() || HasPost(SOCIAL_MASK_DEF::GUILD_OFFICE); }
+
+int GuildData::GetJoinMenber() const { return IsCanShowApplyList() && !join_req_list_.empty() ? 1 : 0; }
+
+int GuildData::GetWarnInfo() const {
+  if (RemindManager::Instance && RemindManager::Instance->GetRemindGroup(RemindGroupName::GuildWelfareView) > 0)
+    return 1;
+  if (RoleAttr(OBJ_ATTR::ACTOR_GUILD_ID) <= 0) return 0;
+  TablePtr row = GetGuildLevelCfgBylevel(guild_info.cur_guild_level);
+  if (!row) return 0;
+  return guild_info.guild_bankroll < LooseInt<std::int64_t>(*row, "delWeekCoin") ? 1 : 0;
+}
+
+int GuildData::IsShowGuildPracticeRemind() const {
+  const std::int64_t con = RoleAttr(OBJ_ATTR::ACTOR_GUILD_CON);
+  const bool has_book = (RoleAttr(OBJ_ATTR::ACTOR_RIDE_EXPIRED_TIME) >> kPracticeBookBit) & 1;
+  for (const auto& [type, entries] : practice_data_) {
+    for (const SlotForgeEntry& e : entries) {
+      std::optional<json> row = GetOneGuildParcticeLvCond(type, e.idx, e.lv + 1);
+      if (!row) continue;
+      bool blocked = false;
+      const json* cond = Member(&*row, "cond");
+      if (const json* ps = Member(cond, "propStrongLevel"); ps && ps->is_object()) {
+        if (GetOneGuildPracticeLvByIdx(LooseInt<int>(*ps, "type"), LooseInt<int>(*ps, "idx")) <
+            LooseInt<int>(*ps, "level"))
+          blocked = true;
+      }
+      if (const json* gl = Member(cond, "guildLevel")) {
+        if (guild_info.cur_guild_level < LooseNumberAs<int>(*gl, "guildLevel").value_or(0)) blocked = true;
+      }
+      if (type == 31 && !has_book) blocked = true;
+      const json* consumes = Member(&*row, "consumes");
+      const json* first = consumes && consumes->is_array() ? At1(*consumes, 1) : nullptr;
+      if (first && !blocked && con >= LooseInt<std::int64_t>(*first, "count")) return 1;
+    }
+  }
+  return 0;
 }

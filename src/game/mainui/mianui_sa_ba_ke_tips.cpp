@@ -74,8 +74,8 @@ void MianuiSaBaKeTips::OnCheck(double seconds, bool siege_today) {
   if (counter_ < kRemindEvery || IsShown()) return;
   // The sign-up reminder: a guild leader of a guild of level 2 or more not yet in the siege.
   const GuildInfo* guild = GuildData::Instance ? &GuildData::Instance->GetGuildInfo() : nullptr;
-  if (!guild || guild->guild_id == 0 || (guild->guild_position != 5 && guild->guild_position != 6) ||
-      guild->guild_level < 2)
+  if (!guild || guild->guild_id == 0 || (guild->self_position != 5 && guild->self_position != 6) ||
+      guild->cur_guild_level < 2)
     return;
   if (WangChengZhengBaData::Instance && WangChengZhengBaData::Instance->IsInSiege(guild->guild_id)) return;
   if (allowed()) Show(Language::Get("Guild", "GuildGongChengTips", 1).value_or(""));

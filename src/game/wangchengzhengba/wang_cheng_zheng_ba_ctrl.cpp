@@ -10,3 +10,13 @@ WangChengZhengBaCtrl::WangChengZhengBaCtrl() {
 WangChengZhengBaCtrl::~WangChengZhengBaCtrl() = default;
 
 void WangChengZhengBaCtrl::SendManagerReq() { Log("[WangChengZhengBaCtrl] no siege manager request yet"); }
+
+void WangChengZhengBaCtrl::GetWCZBMsg() {
+  ++wczb_msg_asks;
+  Log("[WangChengZhengBaCtrl] no siege state request yet");
+}
+
+void WangChengZhengBaCtrl::SendGetGongChengGuildList() {
+  ++gong_cheng_list_asks;
+  Log("[WangChengZhengBaCtrl] no siege guild list request yet");
+}

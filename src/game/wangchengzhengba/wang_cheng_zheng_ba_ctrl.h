@@ -18,6 +18,12 @@ class WangChengZhengBaCtrl : public BaseController,
   // Asks for the siege's post holders; the siege feature has no such request yet, so nothing
   // is sent (one log line).
   static void SendManagerReq();
+  // The siege's state and its registered guilds; the siege feature has no such requests yet,
+  // so each call is logged and counted.
+  static void GetWCZBMsg();
+  static void SendGetGongChengGuildList();
+  static inline int wczb_msg_asks = 0;
+  static inline int gong_cheng_list_asks = 0;
 
   // The siege statue's player record, from an offline inspection of show type GONG_CHENG.
   void OnSbkRoleVo(const BrowseRoleRecord& record) { sbk_role_vo_ = record; }

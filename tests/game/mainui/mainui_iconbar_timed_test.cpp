@@ -154,8 +154,8 @@ TEST_F(TimedIconsTest, TheSiegeBubbleRemindsOnlyLeadersOfAGuildNotYetInTheSiege)
     ASSERT_FALSE(tips->IsShown());
     GuildInfo info;
     info.guild_id = c.guild_id;
-    info.guild_position = c.position;
-    info.guild_level = c.level;
+    info.self_position = c.position;
+    info.cur_guild_level = c.level;
     GuildData::Instance->SetGuildInfo(info);
     WangChengZhengBaData::Instance->defend_guild_id = c.defends ? 9 : 0;
     WangChengZhengBaData::Instance->siege_guild_list =

@@ -1,0 +1,102 @@
+#pragma once
+// The guild's pop-ups, as far as the controller and the window drive them: the nine named ones
+// open by name through ViewManager; the donation and open-one-envelope pop-ups have no name.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/common/alert.h"
+#include "game/common/xui_base_view.h"
+#include "game/guild/guild_data.h"
+
+// The guild's dialogs read their labels as rich text; names from other players arrive escaped.
+class GuildAlert : public Alert {
+ protected:
+  void ShowLabel(engine::RichText* rich, const std::string& text) override;
+};
+
+// A small framed pop-up with a title and a close button.
+class GuildPopupView : public XuiBaseView {
+ public:
+  explicit GuildPopupView(std::string_view view_name);
+  int flush_count = 0;
+  nlohmann::json last_param;
+
+ protected:
+  void LoadCallBack(int tab, int loaded_times) override;
+  void OnFlush(const nlohmann::json& param_t, int tab) override;
+};
+
+class GuildCreateView : public GuildPopupView {
+ public:
+  GuildCreateView();
+};
+
+// Re-reads the join requests sorted by level on every flush.
+class GuildApplyView : public GuildPopupView {
+ public:
+  GuildApplyView();
+  const std::vector<GuildJoinReq>& GetList() const { return list_; }
+
+ protected:
+  void OnFlush(const nlohmann::json& param_t, int tab) override;
+
+ private:
+  std::vector<GuildJoinReq> list_;
+};
+
+class GuildExitView : public GuildPopupView {
+ public:
+  GuildExitView();
+};
+class GuildBossRankingView : public GuildPopupView {
+ public:
+  GuildBossRankingView();
+};
+class GuildRedEnVelopeView : public GuildPopupView {
+ public:
+  GuildRedEnVelopeView();
+};
+class GuildContributionRewardView : public GuildPopupView {
+ public:
+  GuildContributionRewardView();
+};
+class GuildBossHitRewardView : public GuildPopupView {
+ public:
+  GuildBossHitRewardView();
+};
+// Keeps the boss index its "bossIndex" flush names.
+class GuildBossRefreshTipsView : public GuildPopupView {
+ public:
+  GuildBossRefreshTipsView();
+  int boss_index = 0;
+
+ protected:
+  void OnFlush(const nlohmann::json& param_t, int tab) override;
+};
+class GuildChangeNameView : public GuildPopupView {
+ public:
+  GuildChangeNameView();
+};
+
+class GuildDonateView : public GuildPopupView {
+ public:
+  GuildDonateView();
+  void SetData(int donate_kind);
+  int donate_kind = 0;
+};
+
+// One waiting envelope: diamonds and shares left, sender, words, and the fetch button.
+class GuildRobRedView : public XuiBaseView {
+ public:
+  GuildRobRedView();
+  void SetData(int red_envelope_pos);
+  int GetPos() const { return pos_; }
+
+ protected:
+  void LoadCallBack(int tab, int loaded_times) override;
+  void OnFlush(const nlohmann::json& param_t, int tab) override;
+
+ private:
+  int pos_ = 0;
+};

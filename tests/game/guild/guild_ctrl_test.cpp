@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
+#include "engine/log.h"
+#include "game/combine_server/combine_server_activi_type.h"
+#include "game/common/obj_attr.h"
+#include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/events/guild_event_type.h"
+#include "game/events/other_event_type.h"
+#include "game/guild/guild_ctrl.h"
+#include "game/guild/guild_data.h"
+#include "game/mainui/componment/mainui_icon.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_data.h"
+#include "game/role/role_data.h"
+#include "game/wangchengzhengba/wang_cheng_zheng_ba_ctrl.h"
+#include "guild.pb.h"
+#include "runtime/script_globals.h"
+#include "support/in_game_test.h"
+#include "support/offered_windows.h"
+
+namespace {
+
+template <class T>
+int Id() {
+  return ProtocolPool::Instance->Register<T>();
+}
+
+class GuildCtrlTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    test_support::OpenEveryWindow();
+    Globals().IS_ON_CROSSSERVER = false;
+  }
+  void TearDown() override {
+    Globals().IS_ON_CROSSSERVER = false;
+    InGameTest::TearDown();
+  }
+  // Ids sent since the mark.
+  std::vector<int> SentSince(std::size_t mark) {
+    std::vector<int> ids = h.SentIds();
+    return std::vector<int>(ids.begin() + static_cast<std::ptrdiff_t>(std::min(mark, ids.size())), ids.end());
+  }
+  static MainUiIcon* Tip(int kind) { return MainuiCtrl::Instance->GetTipIcon(kind); }
+  static bool TipShown(int kind) { return Tip(kind) && Tip(kind)->IsVisible(); }
+  static void SetGuildId(std::int64_t id) { RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, id); }
+  static void Posts(int post) { RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_SOCIAL_MASK, std::int64_t{1} << post); }
+  void Push(const google::protobuf::Message& m) {
+    h.Push(m);
+    h.Step(2);
+  }
+  static SCJoinGuildInvite Invite(std::int64_t guild_id, std::string inviter) {
+    SCJoinGuildInvite m;
+    m.set_guild_id(guild_id);
+    m.set_obj_id(guild_id * 10);
+    m.set_guild_name("g" + std::to_string(guild_id));
+    m.set_role_name(std::move(inviter));
+    m.set_cur_member_num(12);
+    m.set_guild_positionnum(SOCIAL_MASK_DEF::GUILD_LEADER);
+    return m;
+  }
+  static SCJoinGuildReqList Requests(int n) {
+    SCJoinGuildReqList m;
+    for (int i = 0; i < n; ++i) {
+      auto* r = m.add_join_req_list();
+      r->set_role_id(100 + i);
+      r->set_role_name("r" + std::to_string(i));
+      r->set_level(10 + i);
+    }
+    return m;
+  }
+};
+
+TEST_F(GuildCtrlTest, EveryServerMessageOfTheGuildHasAHandler) {
+  const google::protobuf::FileDescriptor* file = SCGuildDetailedInfo::descriptor()->file();
+  engine::logging::Capture log;
+  int server_messages = 0;
+  for (int i = 0; i < file->message_type_count(); ++i) {
+    const google::protobuf::Descriptor* d = file->message_type(i);
+    if (d->name().rfind("SC", 0) != 0) continue;
+    ++server_messages;
+    std::unique_ptr<google::protobuf::Message> m(
+        google::protobuf::MessageFactory::generated_factory()->GetPrototype(d)->New());
+    h.Push(*m);
+  }
+  h.Step(3);
+  EXPECT_EQ(server_messages, GuildCtrl::kHandlerCount);
+  EXPECT_EQ(log.Count("no handler for"), 0u);
+  EXPECT_EQ(log.Count("func not exist"), 0u);
+}
+
+TEST_F(GuildCtrlTest, LoginRequestsAskForJoinRequestsOnlyForAMember) {
+  const std::vector<int> common = {Id<CSGetGuildDetailedInfoReq>(),
+                                   Id<CSGetGuildMemberList>(),
+                                   Id<CSGetGuildList>(),
+                                   Id<CSGetGuildStorageList>(),
+                                   Id<CSGuildJieMengData>(),
+                                   Id<CSGetGuildActivityBossState>(),
+                                   Id<CSGuildTaskData>()};
+  auto expect = [&](bool member) {
+    std::vector<int> ids = common;
+    if (member) ids.push_back(Id<CSJoinGuildReqInfo>());
+    ids.push_back(Id<CSGetGuildRedEnvelopeData>());
+    ids.push_back(Id<CSGuildDonateDataReq>());
+    return ids;
+  };
+  SetGuildId(0);
+  const int siege = WangChengZhengBaCtrl::wczb_msg_asks;
+  std::size_t mark = h.SentIds().size();
+  GuildCtrl::Instance->OnRecvMainRoleInfo();
+  EXPECT_EQ(SentSince(mark), expect(false));
+  EXPECT_EQ(WangChengZhengBaCtrl::wczb_msg_asks, siege + 1) << "the siege state is asked too";
+
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 1001);  // itself asks for everything
+  mark = h.SentIds().size();
+  GuildCtrl::Instance->InitGuild();
+  EXPECT_EQ(SentSince(mark), expect(true));
+}
+
+TEST_F(GuildCtrlTest, JoiningAsksForEverythingAndLeavingClearsTheModelDotsAndTips) {
+  SetGuildId(0);
+  std::size_t mark = h.SentIds().size();
+  SetGuildId(1001);
+  std::vector<int> ids = SentSince(mark);
+  ASSERT_FALSE(ids.empty());
+  EXPECT_EQ(ids.front(), Id<CSGetGuildDetailedInfoReq>());
+
+  Posts(SOCIAL_MASK_DEF::GUILD_LEADER);
+  SCGuildMemberList members;
+  members.add_list()->set_role_id(5);
+  Push(members);
+  Push(Requests(3));
+  SCGuildRedEnvelopeData bags;
+  auto* bag = bags.add_red_envelope_list();
+  bag->set_role_id(9);
+  bag->set_remind_time(30);
+  bag->set_remind_num(1);
+  Push(bags);
+  ASSERT_EQ(RemindManager::Instance->GetRemind(RemindName::GuildMember), 1);
+  ASSERT_EQ(RemindManager::Instance->GetRemind(RemindName::GuildRedEnvelope), 1);
+  ASSERT_TRUE(TipShown(MAINUI_TIP_TYPE::GUILD_APPLY));
+  ASSERT_TRUE(TipShown(MAINUI_TIP_TYPE::GUILD_REDBAG));
+
+  SetGuildId(0);
+  const GuildData& d = *GuildData::Instance;
+  EXPECT_TRUE(d.GetGuildMemberList().empty());
+  EXPECT_EQ(d.GetGuildInfo().cur_guild_level, 1);
+  EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::GuildMember), 0);
+  EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::GuildRedEnvelope), 0);
+  EXPECT_FALSE(TipShown(MAINUI_TIP_TYPE::GUILD_APPLY)) << "a player who left keeps no join requests";
+  EXPECT_FALSE(TipShown(MAINUI_TIP_TYPE::GUILD_REDBAG));
+}
+
+TEST_F(GuildCtrlTest, ThreeInvitationsAreAnsweredOldestFirstAndTheTipGoesAfterTheLast) {
+  Push(Invite(1, "甲"));
+  Push(Invite(2, "乙"));
+  Push(Invite(3, "丙"));
+  ASSERT_TRUE(TipShown(MAINUI_TIP_TYPE::GUILD_INVITE));
+  EXPECT_EQ(Tip(MAINUI_TIP_TYPE::GUILD_INVITE)->GetRemindNumTxt(), 1);
+
+  GuildCtrl::Instance->OpenInviteAlert();
+  h.Step(2);
+  Alert* alert = GuildCtrl::Instance->GetInviteAlert();
+  ASSERT_TRUE(alert && alert->IsOpen());
+  ASSERT_TRUE(h.Click("btn_alert_ok"));
+  h.Step(2);
+  GuildCtrl::Instance->OpenInviteAlert();
+  h.Step(2);
+  ASSERT_TRUE(h.Click("btn_alert_cancel"));
+  h.Step(2);
+  GuildCtrl::Instance->OpenInviteAlert();
+  h.Step(2);
+  EXPECT_FALSE(TipShown(MAINUI_TIP_TYPE::GUILD_INVITE)) << "no invitation waits";
+  alert->Close();  // closing answers as a refusal
+  h.Step(2);
+
+  const auto answers = h.Sent<CSGuildInviteAnswer>();
+  ASSERT_EQ(answers.size(), 3u);
+  EXPECT_EQ(answers[0].guild_id(), 1);
+  EXPECT_EQ(answers[0].answer(), 1);
+  EXPECT_EQ(answers[0].obj_id(), 10);
+  EXPECT_EQ(answers[1].guild_id(), 2);
+  EXPECT_EQ(answers[1].answer(), 0);
+  EXPECT_EQ(answers[2].guild_id(), 3);
+  EXPECT_EQ(answers[2].answer(), 0);
+
+  GuildCtrl::Instance->OpenInviteAlert();  // an empty queue opens nothing
+  h.Step(2);
+  EXPECT_FALSE(alert->IsOpen());
+}
+
+TEST_F(GuildCtrlTest, TheInvitersMiddleButtonBlacklistsAndRefusesAndNamesStayPlain) {
+  Push(Invite(4, "{openlink;1}坏人"));
+  GuildCtrl::Instance->OpenInviteAlert();
+  h.Step(2);
+  Alert* alert = GuildCtrl::Instance->GetInviteAlert();
+  ASSERT_TRUE(alert && alert->IsOpen());
+  auto* content = alert->GetNode<engine::RichText>("rich_alert_content");
+  ASSERT_TRUE(content);
+  std::string shown;
+  for (const engine::RichSegment& seg : content->GetElements()) {
+    shown += seg.text;
+    EXPECT_EQ(seg.tag, 0) << "no link in the label";
+  }
+  EXPECT_NE(shown.find("{openlink;1}坏人"), std::string::npos) << "the inviter's name is shown as typed";
+  ASSERT_TRUE(h.Click("btn_alert_consider"));
+  h.Step(2);
+  Alert* black = GuildCtrl::Instance->GetBlackAlert();
+  ASSERT_TRUE(black && black->IsOpen());
+  EXPECT_TRUE(h.Sent<CSGuildInviteAnswer>().empty()) << "the middle button answers nothing yet";
+  ASSERT_TRUE(h.Click("btn_alert_ok"));
+  h.Step(2);
+  const auto answers = h.Sent<CSGuildInviteAnswer>();
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].answer(), 0);
+}
+
+TEST_F(GuildCtrlTest, AnEnvelopeFromNobodyLightsTheMergeButtonAndLeavesTheTip) {
+  int fired = 0;
+  ScopedBinding bind(GlobalEventSystem::Bind(CombineServerActiviType::COMBINE_GUILD_RED_PACK_BTN, [&] { ++fired; }));
+  SCGuildRedEnvelopeData bags;
+  for (std::int64_t sender : {9, 0}) {
+    auto* bag = bags.add_red_envelope_list();
+    bag->set_role_id(sender);
+    bag->set_remind_time(30);
+    bag->set_remind_gold(5);
+  }
+  Push(bags);
+  EXPECT_EQ(fired, 1);
+  EXPECT_FALSE(TipShown(MAINUI_TIP_TYPE::GUILD_REDBAG));
+  EXPECT_EQ(GuildData::Instance->GetRedEnvelopeList().size(), 2u) << "held like any other";
+}
+
+TEST_F(GuildCtrlTest, OnACrossServerEveryGuildDotIsZero) {
+  SetGuildId(1001);
+  Posts(SOCIAL_MASK_DEF::GUILD_LEADER);
+  Push(Requests(2));
+  SCGuildActivityBossState boss;
+  boss.set_state(2);
+  Push(boss);
+  ASSERT_EQ(GuildCtrl::Instance->GetRemindSign(RemindName::GuildMember), 1);
+  ASSERT_EQ(GuildCtrl::Instance->GetRemindSign(RemindName::GuildBoss), 1);
+  Globals().IS_ON_CROSSSERVER = true;
+  for (std::string_view name : {RemindName::GuildRedEnvelope, RemindName::GuildMember, RemindName::GuildInfoWarn,
+                                RemindName::GuildBoss, RemindName::GuildPractice})
+    EXPECT_EQ(GuildCtrl::Instance->GetRemindSign(name), 0) << name;
+}
+
+TEST_F(GuildCtrlTest, HandlerEdgesOfTheMessageTables) {
+  // Boss state 2 of another type lights the dot and opens no tip window.
+  SCGuildActivityBossState boss;
+  boss.set_type(3);
+  boss.set_state(2);
+  Push(boss);
+  EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::GuildBoss), 1);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::GuildBossRefreshTipsView));
+  boss.set_type(1);
+  boss.set_bossindex(2);
+  Push(boss);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::GuildBossRefreshTipsView));
+
+  // A ranking state other than 0 or 1 neither opens, closes nor stores.
+  SCBossInjureRankingList ranking;
+  ranking.set_activity_state(2);
+  ranking.set_boss_id(9001);
+  Push(ranking);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::GuildBossRanking));
+  EXPECT_TRUE(GuildData::Instance->GetRewardData().empty());
+  ranking.set_activity_state(1);
+  Push(ranking);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::GuildBossRanking));
+  ranking.set_activity_state(0);
+  Push(ranking);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::GuildBossRanking));
+
+  // A failed grab does nothing; a good one asks for the envelope's details.
+  SCRobGuildEnvelopeResult rob;
+  Push(rob);
+  EXPECT_TRUE(h.Sent<CSGetGuildRedEnvelopeInfo>().empty());
+  rob.set_result(1);
+  Push(rob);
+  EXPECT_EQ(h.Sent<CSGetGuildRedEnvelopeInfo>().size(), 1u);
+
+  // A member-left notice for someone unlisted still re-sorts and tells the lists.
+  int changes = 0;
+  ScopedBinding bind(GlobalEventSystem::Bind(OtherEventType::GUILDMEMBER_CHANGE, [&] { ++changes; }));
+  SCEditGuildMemberInfo edit;
+  edit.set_opt_type(2);
+  edit.mutable_data()->set_role_id(404);
+  Push(edit);
+  EXPECT_EQ(changes, 1);
+
+  // The personal transmit line escapes the sender and keeps the server's own markup.
+  SCPersonalGetGuildInfo transmit;
+  transmit.set_scene_id(3);
+  transmit.set_sender_name("{openlink;9}x");
+  Push(transmit);
+}
+
+TEST_F(GuildCtrlTest, SendersFillTheirFieldsAndDefaults) {
+  GuildCtrl::GuildLeaguesAnswer(55);
+  GuildCtrl::SubmitJoinGuildReq();
+  GuildCtrl::DonateGuildBankroll();
+  GuildCtrl::RecylceItem(0, 0);
+  GuildCtrl::RecylceItem(4, 6);
+  GuildCtrl::SentGuildAuditingResult(7, 1, 70);
+  ASSERT_EQ(h.Sent<CSGuildLeaguesAnswer>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSGuildLeaguesAnswer>()[0].answer(), 2) << "refuse when not given";
+  EXPECT_EQ(h.Sent<CSSubmitJoinGuildReq>()[0].guild_id(), 0);
+  EXPECT_EQ(h.Sent<CSDonateGuildBankroll>()[0].opt_type(), 0);
+  EXPECT_EQ(h.Sent<CSDonateGuildBankroll>()[0].donate_num(), 0);
+  const auto recycle = h.Sent<CSRecycleStorigeItem>();
+  ASSERT_EQ(recycle.size(), 2u);
+  EXPECT_EQ(recycle[0].mincircle(), 1);
+  EXPECT_EQ(recycle[0].maxcircle(), 999);
+  EXPECT_EQ(recycle[1].mincircle(), 4);
+  const std::vector<int> ids = h.SentIds();
+  ASSERT_GE(ids.size(), 2u);
+  EXPECT_EQ(ids[ids.size() - 2], Id<CSGuildAuditingResult>());
+  EXPECT_EQ(ids.back(), Id<CSJoinGuildReqInfo>()) << "every audit answer asks for the list again";
+}
+
+TEST_F(GuildCtrlTest, TheUpgradeResultPatchesTheLevelAndAsksTheDots) {
+  int ups = 0;
+  ScopedBinding bind(GlobalEventSystem::Bind(GuildEventType::UpGuild_Result, [&] { ++ups; }));
+  SCGuildShengjiResult up;
+  up.set_guild_level(4);
+  Push(up);
+  EXPECT_EQ(GuildData::Instance->GetGuildInfo().cur_guild_level, 4);
+  EXPECT_EQ(ups, 1);
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/text.h"
+#include "engine/widgets.h"
+#include "game/common/obj_attr.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/guild/guild_ctrl.h"
+#include "game/guild/guild_data.h"
+#include "game/guild/guild_pages.h"
+#include "game/guild/guild_view.h"
+#include "game/guild/up_guild_view.h"
+#include "game/other/other_data.h"
+#include "game/role/role_data.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/tumota/tumota_ctrl.h"
+#include "game/wangchengzhengba/wang_cheng_zheng_ba_ctrl.h"
+#include "guild.pb.h"
+#include "support/in_game_test.h"
+#include "support/offered_windows.h"
+
+namespace {
+
+template <class T>
+int Id() {
+  return ProtocolPool::Instance->Register<T>();
+}
+
+class GuildViewTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    test_support::OpenEveryWindow();
+  }
+  GuildView* View() { return GuildCtrl::Instance->GetView(); }
+  void Open(int tab) {
+    ViewManager::Instance->Open(ViewName::Guild, tab);
+    h.Step(4);
+  }
+  static void Member(bool on) { RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, on ? 1001 : 0); }
+  bool ToggleVisible(int tab) {
+    TabbarToggle* t = View()->GetTabbar() ? View()->GetTabbar()->GetToggle(GuildView::PositionOf(tab)) : nullptr;
+    return t && t->IsVisible();
+  }
+  void Push(const google::protobuf::Message& m) {
+    h.Push(m);
+    h.Step(2);
+  }
+  void Level(int level) {
+    SCGuildDetailedInfo info;
+    info.mutable_info()->set_guild_name("龙门");
+    info.mutable_info()->set_cur_guild_level(level);
+    info.mutable_info()->set_guild_bankroll(7000);
+    Push(info);
+  }
+};
+
+TEST_F(GuildViewTest, ANonMemberSeesOnlyTheJoinListAndAMemberAskingForItLandsOnTheInfoTab) {
+  Member(false);
+  Open(TabIndex::guild_member);
+  ASSERT_TRUE(View()->IsOpen());
+  EXPECT_EQ(View()->GetShowIndex(), TabIndex::guild_join_list);
+  for (int tab : GuildView::Tabs()) EXPECT_EQ(ToggleVisible(tab), tab == TabIndex::guild_join_list) << tab;
+
+  Member(true);  // joining while the window is open switches it at once
+  h.Step(3);
+  EXPECT_EQ(View()->GetShowIndex(), TabIndex::guild_info);
+  EXPECT_FALSE(ToggleVisible(TabIndex::guild_join_list));
+  EXPECT_TRUE(ToggleVisible(TabIndex::guild_member));
+  EXPECT_FALSE(ToggleVisible(TabIndex::guild_exploit)) << "always hidden";
+
+  Member(false);  // leaving while on the info tab
+  h.Step(3);
+  EXPECT_EQ(View()->GetShowIndex(), TabIndex::guild_join_list);
+}
+
+TEST_F(GuildViewTest, TheStorageTabAppearsWithTheFirstStoredItem) {
+  Member(true);
+  Open(TabIndex::guild_info);
+  EXPECT_FALSE(ToggleVisible(TabIndex::guild_storage));
+  SCGuildStorageItem items;
+  items.add_item_list()->set_item_id(1003);
+  Push(items);
+  Level(3);  // the next flush of the shown tab re-reads the tabs
+  EXPECT_TRUE(ToggleVisible(TabIndex::guild_storage));
+}
+
+TEST_F(GuildViewTest, TheActivityTabRefusesALowGuildOrAnEarlyServerButOpensByName) {
+  Member(true);
+  Level(1);
+  Open(TabIndex::guild_info);
+  EXPECT_EQ(GuildView::RefuseReason(TabIndex::guild_activity), "行会等级达到2级后开启行会活动");
+  EXPECT_FALSE(View()->OnTabChangeHandler(TabIndex::guild_activity));
+  h.Step(2);
+  EXPECT_EQ(View()->GetShowIndex(), TabIndex::guild_info) << "the refusal keeps the tab";
+
+  Level(3);
+  OtherData::Instance->open_server_day = 1;
+  EXPECT_EQ(GuildView::RefuseReason(TabIndex::guild_activity), "开服第3天开启行会活动");
+  OtherData::Instance->open_server_day = 3;
+  EXPECT_FALSE(GuildView::RefuseReason(TabIndex::guild_activity));
+  EXPECT_FALSE(GuildView::RefuseReason(TabIndex::guild_member));
+
+  Level(1);
+  Open(TabIndex::guild_activity);
+  EXPECT_EQ(View()->GetShowIndex(), TabIndex::guild_activity) << "opening by name is not gated";
+}
+
+TEST_F(GuildViewTest, ALinkReachesTheActivityPageOnlyWithAll) {
+  Member(true);
+  Level(3);
+  View()->Flush(TabIndex::guild_activity, "link_open", nlohmann::json{{"open_index", 2}});
+  Open(TabIndex::guild_activity);
+  auto* page = dynamic_cast<GuildActivityPage*>(View()->GetPage(TabIndex::guild_activity));
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->open_index, 2) << "the show step's \"all\" carries the link along";
+  ASSERT_TRUE(TumotaCtrl::Instance);
+  EXPECT_EQ(TumotaCtrl::Instance->last_rank_type, GuildActivityPage::kContributionRank);
+
+  page->open_index = 0;
+  View()->Flush(TabIndex::guild_activity, "link_open", nlohmann::json{{"open_index", 3}});
+  h.Step(3);
+  EXPECT_EQ(page->open_index, 0) << "a link alone on a shown tab reaches no page";
+}
+
+TEST_F(GuildViewTest, OpeningSendsTheFifteenRequestsInOrder) {
+  Member(true);
+  const int siege = WangChengZhengBaCtrl::wczb_msg_asks, list = WangChengZhengBaCtrl::gong_cheng_list_asks;
+  const std::size_t mark = h.SentIds().size();
+  Open(TabIndex::guild_info);
+  std::vector<int> ids = h.SentIds();
+  ids.erase(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(mark));
+  const std::vector<int> want = {Id<CSGetGuildDetailedInfoReq>(),
+                                 Id<CSGetGuildMemberList>(),
+                                 Id<CSGetGuildList>(),
+                                 Id<CSGetGuildStorageList>(),
+                                 Id<CSGuildJieMengData>(),
+                                 Id<CSGetGuildActivityBossState>(),
+                                 Id<CSGuildTaskData>(),
+                                 Id<CSGetGuildRedEnvelopeData>(),
+                                 Id<CSGetGuildEvents>(),
+                                 Id<CSGetGuildShouWeiAtctivityBossState>(),
+                                 Id<CSSendGuildJieMengInfo>(),
+                                 Id<CSReqGuildActivityState>(),
+                                 Id<CSGuildDonateDataReq>()};
+  ASSERT_GE(ids.size(), want.size());
+  EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(want.size())), want);
+  EXPECT_EQ(WangChengZhengBaCtrl::wczb_msg_asks, siege + 1);
+  EXPECT_EQ(WangChengZhengBaCtrl::gong_cheng_list_asks, list + 1);
+  EXPECT_EQ(h.Sent<CSReqGuildActivityState>().back().activity_id(), 1);
+}
+
+TEST_F(GuildViewTest, ReopeningOnTheSameTabWithinTheReleaseDelayRunsNoSecondShowStep) {
+  Member(true);
+  Open(TabIndex::guild_member);
+  const int shows = View()->show_index_calls;
+  ViewManager::Instance->Close(ViewName::Guild);
+  h.Step(2);
+  Open(TabIndex::guild_member);
+  EXPECT_EQ(View()->show_index_calls, shows);
+  EXPECT_EQ(View()->GetShowIndex(), TabIndex::guild_member);
+  ViewManager::Instance->Close(ViewName::Guild);
+  h.Step(2);
+  ViewManager::Instance->Open(ViewName::Guild);  // no tab: the member's default
+  h.Step(4);
+  EXPECT_EQ(View()->GetShowIndex(), TabIndex::guild_info);
+}
+
+TEST_F(GuildViewTest, TheMemberTabListsTheMembersAndFollowsChanges) {
+  Member(true);
+  SCGuildMemberList members;
+  for (auto [id, name, online] : {std::tuple{1, "s1.龙头", 1}, std::tuple{2, "s1.小虾", 0}}) {
+    auto* m = members.add_list();
+    m->set_role_id(id);
+    m->set_name(name);
+    m->set_is_online(online);
+    m->set_position(online ? SOCIAL_MASK_DEF::GUILD_LEADER : SOCIAL_MASK_DEF::GUILD_COMMON);
+    m->set_level(60);
+  }
+  Push(members);
+  Open(TabIndex::guild_member);
+  auto* page = dynamic_cast<GuildMemberPage*>(View()->GetPage(TabIndex::guild_member));
+  ASSERT_TRUE(page && page->GetMemberList());
+  engine::Node* list = page->GetMemberList()->GetView();
+  ASSERT_TRUE(list);
+  auto* first = list->FindDescendantByName("txt_name");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(static_cast<engine::Text*>(first)->GetString(), "s1.龙头");
+
+  SCEditGuildMemberInfo joined;
+  joined.set_opt_type(1);
+  joined.mutable_data()->set_role_id(3);
+  joined.mutable_data()->set_name("s1.新人");
+  joined.mutable_data()->set_is_online(1);
+  joined.mutable_data()->set_position(SOCIAL_MASK_DEF::GUILD_COMMON);
+  Push(joined);
+  EXPECT_EQ(page->GetMemberList()->GetCount(), 3);
+}
+
+class UpGuildViewTest : public GuildViewTest {
+ protected:
+  UpGuildView* Up() { return GuildCtrl::Instance->GetUpGuildView(); }
+  std::string TextOf(const char* name) {
+    auto* t = Up()->GetNode<engine::Text>(name);
+    return t ? t->GetString() : "<none>";
+  }
+  engine::ImageView* Picture(const char* name) { return Up()->GetNode<engine::ImageView>(name); }
+};
+
+TEST_F(UpGuildViewTest, LevelZeroShowsTheFirstPictureAndTheTopLevelHidesTheNext) {
+  Member(true);
+  Level(0);
+  GuildCtrl::Instance->OpenUpGuildView();
+  h.Step(4);
+  ASSERT_TRUE(Up() && Up()->IsOpen());
+  EXPECT_EQ(TextOf("txt_had"), "7000");
+  EXPECT_EQ(TextOf("txt_cur_guild_level"), "0级");
+  EXPECT_EQ(TextOf("txt_guild_next_level"), "1级");
+  ASSERT_TRUE(Picture("guild_bg_1"));
+  EXPECT_EQ(Picture("guild_bg_1")->GetPath(), UpGuildView::LevelPicture(1));
+  EXPECT_EQ(Picture("guild_bg_2")->GetPath(), UpGuildView::LevelPicture(1));
+
+  Level(10);
+  SCGuildShengjiResult up;  // the model's event refreshes the open pop-up
+  up.set_guild_level(10);
+  Push(up);
+  EXPECT_EQ(TextOf("txt_consume"), "已满级");
+  EXPECT_EQ(TextOf("txt_guild_next_level"), "");
+  EXPECT_FALSE(Picture("guild_bg_2")->IsVisible());
+  EXPECT_EQ(Picture("guild_bg_1")->GetPath(), UpGuildView::LevelPicture(10));
+
+  ASSERT_TRUE(h.Click("btn_up_guild_lv"));
+  h.Step(2);
+  const auto sent = h.Sent<CSUpgradeGuild>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].type(), 1) << "the server judges the top level";
+
+  up.set_guild_level(4);
+  Push(up);
+  EXPECT_TRUE(Picture("guild_bg_2")->IsVisible()) << "a level with a next one shows the picture again";
+  EXPECT_EQ(TextOf("txt_guild_next_level"), "5级");
+}
+
+}  // namespace
