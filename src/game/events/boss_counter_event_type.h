@@ -1,6 +1,7 @@
 #pragma once
 // Events of the shared tables that the daily limit counters fire, in a header of their own so
-// only their readers depend on it.
+// only their readers depend on it. The guild counters' events are the guild's.
+#include "game/events/guild_event_type.h"
 #include "runtime/event_system.h"
 
 namespace OtherEventType {
@@ -8,10 +9,3 @@ namespace OtherEventType {
 inline constexpr EventId<> MOUNT_FUBEN_NUM{"MOUNT_FUBEN_NUM"};
 inline constexpr EventId<> WUDAOCHANG_NUM{"WUDAOCHANG_NUM"};
 }  // namespace OtherEventType
-
-namespace GuildEventType {
-// (daily maximum, uses left)
-inline constexpr EventId<int, int> LimitTime_Storage{"LimitTime_Storage"};
-inline constexpr EventId<int, int> Guild_NS_Call_Time{"Guild_NS_Call_Time"};
-inline constexpr EventId<> Guild_Boss_Goto_Num_BACK{"Guild_Boss_Goto_Num_BACK"};
-}  // namespace GuildEventType
