@@ -15,6 +15,7 @@
 struct BagItemChange;
 class ArtifactView;
 class ArtifaceUpSuccessView;
+class DoubleKnifeAdvertsView;
 
 class ComposeView;
 class ComposeSkillTip;
@@ -71,4 +72,5 @@ class ComposeCtrl : public BaseController, public Singleton<ComposeCtrl, Singlet
   ScopedNotify bag_token_;
   ViewPtr<ArtifactView> artifact_view_;
   ViewPtr<ArtifaceUpSuccessView> up_success_view_;
+  ViewPtr<DoubleKnifeAdvertsView> adverts_view_;
 };

@@ -78,6 +78,8 @@ class ArtifactTrackPage : public TabPage {
   bool VisibilityGate() const;
   virtual void StarUpFeedback(const std::optional<ComposeTrackState>& state, bool play_effect);
   virtual void CheckGuideArrow(const std::optional<ComposeTrackState>&) {}
+  // Frames the raise button for the first open task the task guide lists for the tab.
+  void GuideArrowOnTab(int tab_index, const std::optional<ComposeTrackState>& state);
   Point NextPoint(Point shown) const;
   // The step the step-change pop-up compares with, from a state; the shown step by default.
   virtual int ComparedStep(const ComposeTrackState& state) const { return state.step > 0 ? state.step : 1; }
