@@ -326,17 +326,20 @@ void ArtifactTrackPage::RoleDataChange(int key) {
   if (key == OBJ_ATTR::ACTOR_BIND_COIN || key == OBJ_ATTR::ACTOR_COIN) UpdateInfo(false);
 }
 
-void ArtifactTrackPage::SetEffect(int id, engine::Vec2 position) {
-  if (!play_eff) {
-    engine::Node* row = Find(N("layout_stars"));
+void PlayStarEffect(engine::RefPtr<engine::AnimSprite>& sprite, engine::Node* row, int id, engine::Vec2 position) {
+  if (!sprite) {
     if (!row) return;
-    play_eff = engine::AnimSprite::Create();
-    row->AddChild(play_eff, 999);
+    sprite = engine::AnimSprite::Create();
+    row->AddChild(sprite, 999);
   }
-  play_eff->SetPosition(position);
-  play_eff->Stop();
+  sprite->SetPosition(position);
+  sprite->Stop();
   const HandleRenderUnit::AnimPath path = HandleRenderUnit::EffectUiAnimPath(std::to_string(id));
-  play_eff->SetAnimation(path.path, path.name, 1, FrameTime::Effect);
+  sprite->SetAnimation(path.path, path.name, 1, FrameTime::Effect);
+}
+
+void ArtifactTrackPage::SetEffect(int id, engine::Vec2 position) {
+  PlayStarEffect(play_eff, Find(N("layout_stars")), id, position);
 }
 
 void ArtifactTrackPage::SetBtnEffec(bool on) {

@@ -23,6 +23,10 @@
 
 class ArtifactMagicBookCell;
 
+// The star-up effect: one sprite per page, made inside the star row at its first use, plays the
+// UI effect once at `position`.
+void PlayStarEffect(engine::RefPtr<engine::AnimSprite>& sprite, engine::Node* row, int id, engine::Vec2 position);
+
 class ArtifactTrackPage : public TabPage {
  public:
   static constexpr int kStarSound = 31;

@@ -7,8 +7,6 @@
 #include <utility>
 
 #include "audio/audio_manager.h"
-#include "core/render_unit.h"
-#include "core/stage_consts.h"
 #include "engine/list_view.h"
 #include "engine/text.h"
 #include "game/bag/item_data.h"
@@ -439,14 +437,5 @@ void ArtifactPage5::OnClickUpLv() {
 void ArtifactPage5::OnClickUpLv2() { OnClickUpLv(); }
 
 void ArtifactPage5::SetEffect(int effect_id, engine::Vec2 position) {
-  if (!play_eff) {
-    engine::Node* row = Find("layout_star_list");
-    if (!row) return;
-    play_eff = engine::AnimSprite::Create();
-    row->AddChild(play_eff, 999);
-  }
-  play_eff->SetPosition(position);
-  play_eff->Stop();
-  const HandleRenderUnit::AnimPath path = HandleRenderUnit::EffectUiAnimPath(std::to_string(effect_id));
-  play_eff->SetAnimation(path.path, path.name, 1, FrameTime::Effect);
+  PlayStarEffect(play_eff, Find("layout_star_list"), effect_id, position);
 }
