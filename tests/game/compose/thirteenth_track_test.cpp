@@ -56,6 +56,15 @@ TEST_F(ThirteenthTrackTest, AnUnactivatedTrackShowsTheActivationCostGreyIconsAnd
   EXPECT_EQ(sent[0].type(), 13);
 }
 
+TEST_F(ThirteenthTrackTest, RatesWithoutRowOneLeaveTheRateLineEmpty) {
+  ConfigManager::Instance->cfg_list["scripts/config/server/config/boss/SummonBossConfig"] = ConfigManager::CfgRecord{
+      std::make_shared<const json>(json::array({{{"showSummonBoss", json::array()}}})), Status::NowTime};
+  Tracks({{13, 1, 1}});
+  ASSERT_TRUE(OpenPage());
+  EXPECT_EQ(RichPlain(RichNode("levelDesc")), "");
+  EXPECT_FALSE(Shown(N("showHuanHunTips")));
+}
+
 TEST_F(ThirteenthTrackTest, OneUnitGlowsInRedAndABagChangeAloneDoesNotRedraw) {
   Tracks({{13, 1, 1}});  // the raise out of star 1 asks eleven units
   ArtifactPage6* page = OpenPage();

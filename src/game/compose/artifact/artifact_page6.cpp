@@ -148,9 +148,11 @@ void ArtifactPage6::UpdataSkillTips() {
     SetVisible(link, true);
     return;
   }
-  const std::string first = GetSummonBossRate(1).value_or(SummonBossRate{}).unraraRate;
-  SetRich(Find("levelDesc"), FormatText(format, first) + "（未激活）", COLOR3B::GRAY);
   SetVisible(link, false);
+  // Without row 1 there is no rate to quote.
+  const std::optional<SummonBossRate> first = GetSummonBossRate(1);
+  SetRich(Find("levelDesc"), first ? FormatText(format, first->unraraRate) + "（未激活）" : std::string(),
+          COLOR3B::GRAY);
 }
 
 void ArtifactPage6::OnShowTips() {
