@@ -22,8 +22,8 @@ struct ActivityOpenRecord {
   int act_id = 0;
   int icon = 0;  // activity picture number
   std::string act_name;
-  std::string act_timeDesc;  // rich text of the opening times
-  int is_open = 0;           // 1 while one of today's open periods runs
+  std::string act_timeDesc{};  // rich text of the opening times
+  int is_open = 0;             // 1 while one of today's open periods runs
 };
 
 // Daily activities the HUD tells apart.

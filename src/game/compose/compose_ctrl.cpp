@@ -15,6 +15,7 @@
 #include "game/common/view_name.h"
 #include "game/compose/artifact/artifact_up_success_view.h"
 #include "game/compose/artifact/artifact_view.h"
+#include "game/compose/artifact/double_knife_adverts_view.h"
 #include "game/compose/compose_event_type.h"
 #include "game/compose/compose_tips.h"
 #include "game/compose/compose_view.h"
@@ -59,6 +60,7 @@ ComposeCtrl::ComposeCtrl() {
   if (Instance != this) return;
   artifact_view_ = MakeView<ArtifactView>();
   up_success_view_ = MakeView<ArtifaceUpSuccessView>();
+  adverts_view_ = MakeView<DoubleKnifeAdvertsView>();
   yuanshen_view_ = MakeView<YuanShenView>();
   sword_system_view_ = MakeView<SwordSystemView>();
   FunOpenRules::Set(ViewName::DoubleKnifeAdvertsView, ComposeData::IsShowDoubleKnifeAdvertsIcon);

@@ -15,6 +15,7 @@
 struct BagItemChange;
 class ArtifactView;
 class ArtifaceUpSuccessView;
+class DoubleKnifeAdvertsView;
 
 class ComposeView;
 class ComposeSkillTip;
@@ -73,6 +74,7 @@ class ComposeCtrl : public BaseController, public Singleton<ComposeCtrl, Singlet
   ScopedNotify bag_token_;
   ViewPtr<ArtifactView> artifact_view_;
   ViewPtr<ArtifaceUpSuccessView> up_success_view_;
+  ViewPtr<DoubleKnifeAdvertsView> adverts_view_;
   ViewPtr<YuanShenView> yuanshen_view_;
   ViewPtr<SwordSystemView> sword_system_view_;
 };

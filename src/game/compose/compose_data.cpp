@@ -127,7 +127,7 @@ std::optional<ComposeAttrList> ReadAttrs(const json* list, const std::string& wh
       continue;
     }
     const json* add = Field(&a, "add");
-    out.push_back({*t, *v, add && add->is_boolean() && add->get<bool>()});
+    out.push_back({*t, *v, add && add->is_boolean() && add->get<bool>(), LooseInt<std::int64_t>(a, "showValue")});
   }
   return out;
 }

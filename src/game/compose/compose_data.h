@@ -20,6 +20,7 @@ struct ComposeAttr {
   int type = 0;
   std::int64_t value = 0;
   bool add = false;
+  std::int64_t show_value = 0;  // the figure a page prints instead of `value`, where it does
   bool operator==(const ComposeAttr&) const = default;
 };
 using ComposeAttrList = std::vector<ComposeAttr>;

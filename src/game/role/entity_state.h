@@ -10,4 +10,6 @@ inline constexpr int StatePk = 2;
 // Kinds of worn looks. Kind k's ids sit in the attribute PROP_ACTOR_USING_SHOW_FATION<k>.
 namespace FASHION_TYPE {
 inline constexpr int Mount = 3;
+// The double knife, the second weapon; the number is ours until the server names it.
+inline constexpr int SecondWeapon = 4;
 }  // namespace FASHION_TYPE

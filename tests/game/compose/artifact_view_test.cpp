@@ -25,83 +25,17 @@
 #include "game/role/role_data.h"
 #include "runtime/status.h"
 #include "support/compose_msgs.h"
+#include "game/compose/artifact_fixture.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 
 namespace {
 
 using json = nlohmann::json;
-
-constexpr const char* kTrackTables = "scripts/config/server/config/smith/PropertyUpgrade/PropertyUpgrade";
-
-// A track table of `steps` steps of `stars` stars, every star costing `cost`, the activation
-// `active`.
-json TrackTable(int steps, int stars, const json& cost, const json& active) {
-  json list = json::array();
-  for (int s = 1; s <= steps; ++s) {
-    json row = {{"stars", json::array()}, {"icon", std::to_string(500 + s)}, {"name2", "kuangji"}};
-    for (int t = 1; t <= stars; ++t) row["stars"].push_back({{"consumes", cost}});
-    if (s == 1) row["active"] = {{"consumes", active}};
-    list.push_back(row);
-  }
-  return json::array({list});
-}
-
-json Money(int count) { return json::array({{{"type", 3}, {"id", 0}, {"count", count}}}); }
-
-std::vector<int> Types(ListView* list) {
-  std::vector<int> out;
-  if (!list) return out;
-  for (const auto& row : list->GetDataList())
-    if (const auto* a = std::any_cast<RoleData::AttrStr>(&row)) out.push_back(a->type);
-  return out;
-}
-
-class ArtifactTest : public InGameTest {
- protected:
-  void SetUp() override {
-    InGameTest::SetUp();
-    test_support::OpenEveryWindow();
-    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 60);
-    h.Push(SCRoleBagItemList{});
-    h.Step();
-  }
-  void Tracks(std::initializer_list<std::array<int, 3>> tracks) {
-    h.Push(test_support::ComposeTracks(tracks));
-    h.Step(2);
-  }
-  // The track's table replaced for this game layer.
-  void PlantTrack(int type, const json& table) {
-    ConfigManager::Instance->cfg_list[std::string(kTrackTables) + std::to_string(type) + "Config"] =
-        ConfigManager::CfgRecord{std::make_shared<const json>(table), Status::NowTime};
-  }
-  ArtifactView* Open(std::optional<int> tab = std::nullopt) {
-    EXPECT_TRUE(ViewManager::Instance->Open(ViewName::Artifact, tab));
-    h.Step(8);
-    return h.Window<ArtifactView>(ViewName::Artifact);
-  }
-  template <class T>
-  T* Page(ArtifactView* v, int tab) {
-    return v ? dynamic_cast<T*>(v->GetPage(tab)) : nullptr;
-  }
-  ArtifaceUpSuccessView* Popup() { return h.Window<ArtifaceUpSuccessView>(ViewName::ArtifaceUpSuccess); }
-  bool PopupOpen() { return ViewManager::Instance->IsOpen(ViewName::ArtifaceUpSuccess); }
-  void AddToBag(int item_id, int num, std::uint32_t code) {
-    SCAddOneItemToBag msg;
-    ItemRecord* r = msg.mutable_equip();
-    r->mutable_series()->set_date(7);
-    r->mutable_series()->set_code(code);
-    r->set_item_id(item_id);
-    r->set_num(num);
-    h.Push(msg);
-    h.Step(2);
-  }
-  static bool Shown(engine::Node* n) { return n && n->IsVisible(); }
-  std::string Path(ArtifactView* v, std::string_view name) {
-    auto* img = v ? v->GetNode<engine::ImageView>(name) : nullptr;
-    return img ? img->GetPath() : "";
-  }
-};
+using artifact_test::ArtifactTest;
+using artifact_test::Money;
+using artifact_test::TrackTable;
+using artifact_test::Types;
 
 TEST_F(ArtifactTest, WithoutATabTheWindowFallsBackFromLockedTracksToTheBagua) {
   struct Case {
@@ -138,8 +72,8 @@ TEST_F(ArtifactTest, WithoutATabTheWindowFallsBackFromLockedTracksToTheBagua) {
   EXPECT_FALSE(Shown(v->GetNode("layout_common")));
   EXPECT_FALSE(Shown(v->GetNode("skillTips")));
   EXPECT_FALSE(Shown(v->GetNode("layout_active")));
-  EXPECT_FALSE(v->GetTabbar()->GetToggle(TabIndex::artifact_idx4)->IsVisible());
-  EXPECT_FALSE(v->GetTabbar()->GetToggle(TabIndex::artifact_idx6)->IsVisible());
+  EXPECT_TRUE(v->GetTabbar()->GetToggle(TabIndex::artifact_idx4)->IsVisible());
+  EXPECT_TRUE(v->GetTabbar()->GetToggle(TabIndex::artifact_idx6)->IsVisible());
 }
 
 TEST_F(ArtifactTest, APageSetUpBeforeAnyTrackDataTakesTheFirstPushAsItsBaseline) {

@@ -174,7 +174,7 @@ bool ArtifactTrackPage::VisibilityGate() const {
 }
 
 ArtifactTrackPage::Point ArtifactTrackPage::NextPoint(Point shown) const {
-  if (shown.star + 1 > ComposeData::GetMaxStarByType(cur_type))
+  if (shown.star >= ComposeData::GetMaxStarByType(cur_type))
     return {shown.step < std::numeric_limits<int>::max() ? shown.step + 1 : shown.step, 1};
   return {shown.step, shown.star + 1};
 }
@@ -327,17 +327,20 @@ void ArtifactTrackPage::RoleDataChange(int key) {
   if (key == OBJ_ATTR::ACTOR_BIND_COIN || key == OBJ_ATTR::ACTOR_COIN) UpdateInfo(false);
 }
 
-void ArtifactTrackPage::SetEffect(int id, engine::Vec2 position) {
-  if (!play_eff) {
-    engine::Node* row = Find(N("layout_stars"));
+void PlayStarEffect(engine::RefPtr<engine::AnimSprite>& sprite, engine::Node* row, int id, engine::Vec2 position) {
+  if (!sprite) {
     if (!row) return;
-    play_eff = engine::AnimSprite::Create();
-    row->AddChild(play_eff, 999);
+    sprite = engine::AnimSprite::Create();
+    row->AddChild(sprite, 999);
   }
-  play_eff->SetPosition(position);
-  play_eff->Stop();
+  sprite->SetPosition(position);
+  sprite->Stop();
   const HandleRenderUnit::AnimPath path = HandleRenderUnit::EffectUiAnimPath(std::to_string(id));
-  play_eff->SetAnimation(path.path, path.name, 1, FrameTime::Effect);
+  sprite->SetAnimation(path.path, path.name, 1, FrameTime::Effect);
+}
+
+void ArtifactTrackPage::SetEffect(int id, engine::Vec2 position) {
+  PlayStarEffect(play_eff, Find(N("layout_stars")), id, position);
 }
 
 void ArtifactTrackPage::SetBtnEffec(bool on) {
@@ -447,12 +450,16 @@ void ArtifactPage1::UpdataSkillTips() {
 }
 
 void ArtifactPage1::CheckGuideArrow(const std::optional<ComposeTrackState>& state) {
+  GuideArrowOnTab(TabIndex::artifact_idx1, state);
+}
+
+void ArtifactTrackPage::GuideArrowOnTab(int tab_index, const std::optional<ComposeTrackState>& state) {
   if (!state || state->star <= 0 || !TaskData::Instance || !GuideCtrl::Instance) return;
   TablePtr table = NamedTables::Get("ClientViewTaskGuide");
   const json* view_rows = table && table->is_object() && table->contains(ViewName::Artifact)
                               ? &(*table)[std::string(ViewName::Artifact)]
                               : nullptr;
-  const std::string tab = std::to_string(TabIndex::artifact_idx1);
+  const std::string tab = std::to_string(tab_index);
   const json* list = view_rows && view_rows->is_object() && view_rows->contains(tab) ? &(*view_rows)[tab] : nullptr;
   if (!list || !list->is_array()) return;
   for (const json& row : *list) {

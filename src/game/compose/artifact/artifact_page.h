@@ -23,6 +23,10 @@
 
 class ArtifactMagicBookCell;
 
+// The star-up effect: one sprite per page, made inside the star row at its first use, plays the
+// UI effect once at `position`.
+void PlayStarEffect(engine::RefPtr<engine::AnimSprite>& sprite, engine::Node* row, int id, engine::Vec2 position);
+
 class ArtifactTrackPage : public TabPage {
  public:
   static constexpr int kStarSound = 31;
@@ -78,6 +82,8 @@ class ArtifactTrackPage : public TabPage {
   bool VisibilityGate() const;
   virtual void StarUpFeedback(const std::optional<ComposeTrackState>& state, bool play_effect);
   virtual void CheckGuideArrow(const std::optional<ComposeTrackState>&) {}
+  // Frames the raise button for the first open task the task guide lists for the tab.
+  void GuideArrowOnTab(int tab_index, const std::optional<ComposeTrackState>& state);
   Point NextPoint(Point shown) const;
   // The step the step-change pop-up compares with, from a state; the shown step by default.
   virtual int ComparedStep(const ComposeTrackState& state) const { return state.step > 0 ? state.step : 1; }

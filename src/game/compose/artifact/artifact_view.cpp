@@ -16,6 +16,8 @@
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/compose/artifact/artifact_page.h"
+#include "game/compose/artifact/artifact_page5.h"
+#include "game/compose/artifact/artifact_page6.h"
 #include "game/compose/compose_ctrl.h"
 #include "game/compose/compose_data.h"
 #include "game/compose/compose_event_type.h"
@@ -37,13 +39,12 @@ constexpr TabRemind kTabReminds[] = {{RemindName::EqKuangJi, TabIndex::artifact_
                                      {RemindName::EqDoubleKnife, TabIndex::artifact_idx4},
                                      {RemindName::EqHuanHun, TabIndex::artifact_idx6}};
 
-// The two tabs whose pages another feature brings stay hidden until then.
-constexpr int kHostedTabs[] = {TabIndex::artifact_idx4, TabIndex::artifact_idx6};
-
 std::unique_ptr<TabPage> MakeArtifactPage(int tab) {
   if (tab == TabIndex::artifact_idx1) return std::make_unique<ArtifactPage1>();
   if (tab == TabIndex::artifact_idx2) return std::make_unique<ArtifactPage2>();
   if (tab == TabIndex::artifact_idx3) return std::make_unique<ArtifactPage4>();
+  if (tab == TabIndex::artifact_idx4) return std::make_unique<ArtifactPage5>();
+  if (tab == TabIndex::artifact_idx6) return std::make_unique<ArtifactPage6>();
   if (tab == ArtifactView::kBaguaTab) return std::make_unique<RoleBaGuaPage>();
   return std::make_unique<HostedTabPage>();
 }
@@ -143,7 +144,6 @@ void ArtifactView::InitTabar(int tab) {
       },
       titles, false, style);
   tabbar_->SetSpaceInterval(TabbarTwo::kSpace);
-  for (int hosted : kHostedTabs) tabbar_->SetToggleVisible(hosted, false);
   tabbar_->ChangeToIndex(tab);
   tabbar_fun_ui_ = std::make_unique<TabbarFunUi>(*tabbar_, Tabs());
   tabbar = tabbar_fun_ui_.get();
