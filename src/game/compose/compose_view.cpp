@@ -178,11 +178,15 @@ ComposeView::ComposeView() : XuiBaseView(ViewName::Compose) {
                        "res/xui/role.png",    "res/xui/bag.png",   "res/xui/unlimit_privcard.png",
                        "res/xui/pet_gift.png"};
   using E = XuiConfigEntry;
-  config_tab = {E{"common_ui_cfg", 1, {0}}, E{"compose_ui_cfg", 1, {0}, false}, E{"compose_ui_cfg", 2, {0}, false},
-                E{"compose_ui_cfg", 6, {0}, false}, E{"common_ui_cfg", 2, {0}}};
+  config_tab = {E{"common_ui_cfg", 1, {0}},
+                E{"compose_ui_cfg", 1, {0}, false},
+                E{"compose_ui_cfg", 2, {0}, false},
+                E{"compose_ui_cfg", 6, {0}, false},
+                E{"compose_ui_cfg", 4, {TabIndex::compose_godpot}},
+                E{"compose_ui_cfg", 5, {TabIndex::compose_godpot}},
+                E{"common_ui_cfg", 2, {0}}};
   title_path = ResPath::GetCompose("wnd_title");
-  // The god-pot page fills tab 6 once it is built.
-  godpot_page_ = std::make_unique<HostedTabPage>();
+  godpot_page_ = std::make_unique<ComposeGodpotPage>();
   godpot_page_->New();
 }
 
@@ -221,8 +225,6 @@ void ComposeView::CreateTabbar(int tab) {
       titles, false, style);
   tabbar_->SetSpaceInterval(TabbarTwo::kSpace);
   tabbar_->SetToggleVisible(TabIndex::compose_new_mb, false);
-  // The god pot's page is not built yet, so its toggle stays hidden.
-  tabbar_->SetToggleVisible(TabIndex::compose_godpot, false);
   tabbar_->ChangeToIndex(tab);
   tabbar_fun_ui_ = std::make_unique<TabbarFunUi>(*tabbar_, Tabs());
   tabbar = tabbar_fun_ui_.get();
@@ -695,7 +697,10 @@ void ComposeView::FlushTabRemind() {
 void ComposeView::OnRemindChange(const std::string& name) {
   for (const TabTrack& t : kTabTracks)
     if (t.remind == name || (!t.card_remind.empty() && t.card_remind == name)) SetTabDot(t.tab);
-  if (name == RemindName::GodPotUpgrade || name == RemindName::GodPotDecompose) SetTabDot(TabIndex::compose_godpot);
+  if (name == RemindName::GodPotUpgrade || name == RemindName::GodPotDecompose) {
+    SetTabDot(TabIndex::compose_godpot);
+    godpot_page_->UpdateTabRemind();
+  }
 }
 
 void ComposeView::ReleaseCallBack() {

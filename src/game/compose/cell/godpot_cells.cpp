@@ -107,6 +107,12 @@ void GodPotUpLvRender::CreateChild() {
   }
 }
 
+int GodPotUpLvRender::Layer() const {
+  const GodPotLayerRow* row = GetDataAs<GodPotLayerRow>();
+  const std::optional<int> layer = row ? ComposeData::GodPotTypeToLay(row->ty) : std::nullopt;
+  return layer.value_or(GetIndex());
+}
+
 void GodPotUpLvRender::OnFlush() {
   const int layer = Layer();
   std::string title = FormatText(Language::Text("Compose", "GodPotTypeNameFmt"), Chn(layer));
