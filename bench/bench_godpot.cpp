@@ -1,6 +1,7 @@
 // The god-pot tab of the compose window. Budgets (release build): the decompose panel's build
 // over a bag of 400 god-pot items under 2 ms; a frame delivering 50 bag changes builds each
-// panel once. The raw figure copies the same 400 bag records into a list of rows.
+// panel once. Raw: the build's figure beside a copy of the same 400 bag records into a list of
+// rows; the frames' figure beside the next frame, which has nothing to deliver.
 #include <benchmark/benchmark.h>
 
 #include <any>

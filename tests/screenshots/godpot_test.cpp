@@ -2,6 +2,8 @@
 // layer 2 closed, and the decompose sub-tab with one chosen and one unchosen god-pot item.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "game/bag/item_data.h"
 #include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
@@ -25,15 +27,18 @@ class GodPotShotTest : public WindowScreenshotTest {
     ComposeData::Instance->SetGodPotData(SlotForgeReport{17, {{1, 1, 0, 1}, {2, 2, 0, 2}, {3, 3, 0, 0}, {4, 4, 0, 0}}});
     for (int j = 0; j < 4; ++j) RoleData::Instance->SetAttr(OBJ_ATTR::PROP_ACTOR_SUPFURNACE1 + j, 100 * (j + 1));
     RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 200);
-    int code = 0;
+    // The whole bag at once: no items fly in over the window.
+    std::vector<ItemDataWrapper> bag;
     for (auto [id, num] : {std::pair{3801, 5}, std::pair{3803, 1}, std::pair{3613, 1}}) {
       ItemRecord r;
       r.mutable_series()->set_date(9);
-      r.mutable_series()->set_code(static_cast<std::uint32_t>(++code));
+      r.mutable_series()->set_code(static_cast<std::uint32_t>(bag.size() + 1));
       r.set_item_id(id);
       r.set_num(num);
-      ItemData::Instance->AddOneItem(ItemData::FromRecord(r), 0);
+      r.set_index(static_cast<int>(bag.size()));
+      bag.push_back(ItemData::FromRecord(r));
     }
+    ItemData::Instance->SetDataList(bag);
     h.Step(2);
   }
 };
