@@ -140,8 +140,14 @@ engine::RefPtr<NumberBar> MakeDigits(XuiBaseView& view, std::string_view ph_name
   return bar;
 }
 
-std::unique_ptr<ListView> MakeList(XuiBaseView& view, std::string_view ph_name, std::string_view host,
-                                   RenderFactory factory, double spacing) {
+void Show(XuiBaseView& view, std::string_view name, bool on) {
+  if (engine::Node* n = view.GetNode(name)) n->SetVisible(on);
+}
+
+}  // namespace
+
+std::unique_ptr<ListView> MakeComposeList(XuiBaseView& view, std::string_view ph_name, std::string_view host,
+                                          RenderFactory factory, double spacing) {
   std::optional<XuiPlaceholder> ph = view.GetPlaceholder(ph_name);
   engine::Node* parent = view.GetNode(host);
   if (!ph || !parent) return nullptr;
@@ -151,12 +157,6 @@ std::unique_ptr<ListView> MakeList(XuiBaseView& view, std::string_view ph_name, 
   if (list->GetView()) list->GetView()->SetName(std::string(ph_name));
   return list;
 }
-
-void Show(XuiBaseView& view, std::string_view name, bool on) {
-  if (engine::Node* n = view.GetNode(name)) n->SetVisible(on);
-}
-
-}  // namespace
 
 const std::vector<int>& ComposeView::Tabs() {
   static const std::vector<int> kTabs = {TabIndex::compose_equipment, TabIndex::compose_new_hd,
@@ -233,14 +233,14 @@ void ComposeView::CreateTabbar(int tab) {
 
 void ComposeView::CreateWidgets() {
   const std::string page = "layout_compose_page";
-  way_list_ = MakeList(*this, "ph_way_list", page, MakeRenderFactory<ComposeWayItem2>(), 1);
-  cur_attr_list_ = MakeList(*this, "ph_cur_attr_list", page, MakeRenderFactory<CurComposeAttrItem>(), 3);
-  next_attr_list_ = MakeList(*this, "ph_next_attr_list", page, MakeRenderFactory<NextComposeAttrItem>(), 3);
-  shop_list_ = MakeList(*this, "ph_shop_list", page, MakeRenderFactory<ComposeShopItemRender>(), 2);
+  way_list_ = MakeComposeList(*this, "ph_way_list", page, MakeRenderFactory<ComposeWayItem2>(), 1);
+  cur_attr_list_ = MakeComposeList(*this, "ph_cur_attr_list", page, MakeRenderFactory<CurComposeAttrItem>(), 3);
+  next_attr_list_ = MakeComposeList(*this, "ph_next_attr_list", page, MakeRenderFactory<NextComposeAttrItem>(), 3);
+  shop_list_ = MakeComposeList(*this, "ph_shop_list", page, MakeRenderFactory<ComposeShopItemRender>(), 2);
   gift_list_ =
-      MakeList(*this, "ph_gift_list", "layout_compose_gift", MakeRenderFactory<ComposeShopGiftItemRender>(), 3);
-  preview_list_ =
-      MakeList(*this, "ph_preview_list", "layout_compose_preview", MakeRenderFactory<ComposePreviewItemRender>(), 8);
+      MakeComposeList(*this, "ph_gift_list", "layout_compose_gift", MakeRenderFactory<ComposeShopGiftItemRender>(), 3);
+  preview_list_ = MakeComposeList(*this, "ph_preview_list", "layout_compose_preview",
+                                  MakeRenderFactory<ComposePreviewItemRender>(), 8);
   juexing_grid_ = MakePlaceholderGrid(*this, "ph_juexing_attr", "layout_compose_juexing", "juexing_attr_grid", 2,
                                       ComposeAttrLine::kHeight, MakeRenderFactory<ComposeJueXingAttrRender>());
   for (int i = 1; i <= kSkillCells; ++i) {

@@ -22,6 +22,11 @@
 #include "game/compose/godpot/compose_godpot_page.h"
 #include "runtime/event_system.h"
 
+// A vertical list over the placeholder inside the host node, named after the placeholder; null
+// when either is missing.
+std::unique_ptr<ListView> MakeComposeList(XuiBaseView& view, std::string_view ph_name, std::string_view host,
+                                          RenderFactory factory, double spacing);
+
 class ComposeView : public XuiBaseView {
  public:
   static constexpr int kFirstTrack = 5;

@@ -19,6 +19,7 @@
 #include "game/common/xui_base_view.h"
 #include "game/compose/cell/godpot_cells.h"
 #include "game/compose/compose_data.h"
+#include "game/compose/compose_view.h"
 #include "game/equip/equip_data.h"
 #include "game/equip_forge/gem_ui_helpers.h"
 #include "game/role/role_ctrl.h"
@@ -55,18 +56,6 @@ std::vector<CfgAttr> ToCfg(const ComposeAttrList& list) {
   out.reserve(list.size());
   for (const ComposeAttr& a : list) out.push_back(CfgAttr{a.type, static_cast<double>(a.value), 0, a.add});
   return out;
-}
-
-std::unique_ptr<ListView> MakeList(XuiBaseView& view, std::string_view ph_name, std::string_view host,
-                                   RenderFactory factory, double spacing) {
-  std::optional<XuiPlaceholder> ph = view.GetPlaceholder(ph_name);
-  engine::Node* parent = view.GetNode(host);
-  if (!ph || !parent) return nullptr;
-  auto list = std::make_unique<ListView>();
-  list->Create(parent, ph->x, ph->y, ph->w, ph->h, std::move(factory), ListView::Direction::Vertical, 5);
-  list->SetItemsInterval(spacing);
-  if (list->GetView()) list->GetView()->SetName(std::string(ph_name));
-  return list;
 }
 
 // The first value of a flushed list ({"1": v} as flushes merge lists).
@@ -134,9 +123,9 @@ void ComposeGodpotPage::InitPage(XuiBaseView* view) {
   items_.clear();
 
   const std::string up = "layout_godpot_up";
-  layer_list_ = MakeList(*view_, "ph_godpot_layer_list", up, MakeRenderFactory<GodPotUpLvRender>(), 4);
-  suit_list_ = MakeList(*view_, "ph_godpot_suit_list", up, MakeRenderFactory<GodPotSpecAttrRender>(), 1);
-  attr_list_ = MakeList(*view_, "ph_godpot_attr_list", up, MakeRenderFactory<GodPotAllAttrRender>(), 0);
+  layer_list_ = MakeComposeList(*view_, "ph_godpot_layer_list", up, MakeRenderFactory<GodPotUpLvRender>(), 4);
+  suit_list_ = MakeComposeList(*view_, "ph_godpot_suit_list", up, MakeRenderFactory<GodPotSpecAttrRender>(), 1);
+  attr_list_ = MakeComposeList(*view_, "ph_godpot_attr_list", up, MakeRenderFactory<GodPotAllAttrRender>(), 0);
   if (std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_godpot_power")) {
     if (engine::Node* parent = view_->GetNode(up)) {
       power_bar_ = NumberBar::Create();
