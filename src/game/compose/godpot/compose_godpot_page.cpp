@@ -121,6 +121,7 @@ void ComposeGodpotPage::InitPage(XuiBaseView* view) {
   counted_ids_.clear();
   yields_.fill(0);
   items_.clear();
+  fed_.clear();
 
   const std::string up = "layout_godpot_up";
   layer_list_ = MakeComposeList(*view_, "ph_godpot_layer_list", up, MakeRenderFactory<GodPotUpLvRender>(), 4);
@@ -198,6 +199,7 @@ void ComposeGodpotPage::DeleteMe() {
   suit_list_.reset();
   attr_list_.reset();
   grid_.reset();
+  fed_.clear();
   if (power_bar_) power_bar_->RemoveFromParent();
   power_bar_ = nullptr;
   if (tabbar_) tabbar_->DeleteMe();
@@ -352,11 +354,33 @@ void ComposeGodpotPage::FlushYields() {
     SetText(view_, "txt_godpot_yield_" + std::to_string(j), std::to_string(yields_[static_cast<std::size_t>(j - 1)]));
 }
 
+// Drawing an item cell is the costly part of a build: a cell whose bag record is the one it
+// shows already only has its mark set.
 void ComposeGodpotPage::FeedGrid() {
   if (!grid_) return;
+  if (fed_.size() == items_.size()) {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      const DecomposeItem& d = items_[i];
+      BaseRender* cell = grid_->GetCell(static_cast<int>(i));
+      auto* row = cell ? std::any_cast<GodPotDecomposeRow>(&cell->data) : nullptr;
+      if (!row) continue;
+      if (fed_[i] != d.item) {
+        fed_[i] = d.item;
+        cell->SetData(GodPotDecomposeRow{*d.item, d.is_selected});
+        continue;
+      }
+      row->is_selected = d.is_selected;
+      if (auto* c = dynamic_cast<GodPotDecomposeRender*>(cell)) c->GetMark()->SetVisible(d.is_selected);
+    }
+    return;
+  }
   std::vector<GodPotDecomposeRow> rows;
   rows.reserve(items_.size());
-  for (const DecomposeItem& d : items_) rows.push_back(GodPotDecomposeRow{*d.item, d.is_selected});
+  fed_.clear();
+  for (const DecomposeItem& d : items_) {
+    rows.push_back(GodPotDecomposeRow{*d.item, d.is_selected});
+    fed_.push_back(d.item);
+  }
   grid_->SetDataList(rows);
 }
 

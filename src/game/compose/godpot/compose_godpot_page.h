@@ -106,6 +106,7 @@ class ComposeGodpotPage : public TabPage {
   std::unique_ptr<Tabbar> tabbar_;
   std::unique_ptr<ListView> layer_list_, suit_list_, attr_list_;
   std::unique_ptr<BaseGrid> grid_;
+  std::vector<ItemPtr> fed_;  // the bag records the grid's cells show, by data index
   engine::RefPtr<NumberBar> power_bar_;
   ScopedNotify attr_token_, bag_token_;
   TimerHandle scroll_timer_, rebuild_timer_;
