@@ -452,6 +452,11 @@ void ComposeData::SetGodPotData(const SlotForgeReport& report) {
   auto [it, first] = god_pot_.try_emplace(report.type);
   std::map<int, SlotForgeEntry>& layer = it->second;
   for (const SlotForgeEntry& e : report.entries) {
+    // A layer has four positions; anything else would become a fifth one.
+    if (e.key < 1 || e.key > 4) {
+      Log("[ComposeData] god-pot type ", report.type, " position ", e.key, " is outside 1-4, dropped");
+      continue;
+    }
     auto old = layer.find(e.key);
     if (!first && old != layer.end() && old->second.lv < e.lv) godpot_rise_[report.type] = e.key;
     layer[e.key] = e;

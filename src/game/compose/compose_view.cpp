@@ -140,8 +140,14 @@ engine::RefPtr<NumberBar> MakeDigits(XuiBaseView& view, std::string_view ph_name
   return bar;
 }
 
-std::unique_ptr<ListView> MakeList(XuiBaseView& view, std::string_view ph_name, std::string_view host,
-                                   RenderFactory factory, double spacing) {
+void Show(XuiBaseView& view, std::string_view name, bool on) {
+  if (engine::Node* n = view.GetNode(name)) n->SetVisible(on);
+}
+
+}  // namespace
+
+std::unique_ptr<ListView> MakeComposeList(XuiBaseView& view, std::string_view ph_name, std::string_view host,
+                                          RenderFactory factory, double spacing) {
   std::optional<XuiPlaceholder> ph = view.GetPlaceholder(ph_name);
   engine::Node* parent = view.GetNode(host);
   if (!ph || !parent) return nullptr;
@@ -151,12 +157,6 @@ std::unique_ptr<ListView> MakeList(XuiBaseView& view, std::string_view ph_name, 
   if (list->GetView()) list->GetView()->SetName(std::string(ph_name));
   return list;
 }
-
-void Show(XuiBaseView& view, std::string_view name, bool on) {
-  if (engine::Node* n = view.GetNode(name)) n->SetVisible(on);
-}
-
-}  // namespace
 
 const std::vector<int>& ComposeView::Tabs() {
   static const std::vector<int> kTabs = {TabIndex::compose_equipment, TabIndex::compose_new_hd,
@@ -178,11 +178,15 @@ ComposeView::ComposeView() : XuiBaseView(ViewName::Compose) {
                        "res/xui/role.png",    "res/xui/bag.png",   "res/xui/unlimit_privcard.png",
                        "res/xui/pet_gift.png"};
   using E = XuiConfigEntry;
-  config_tab = {E{"common_ui_cfg", 1, {0}}, E{"compose_ui_cfg", 1, {0}, false}, E{"compose_ui_cfg", 2, {0}, false},
-                E{"compose_ui_cfg", 6, {0}, false}, E{"common_ui_cfg", 2, {0}}};
+  config_tab = {E{"common_ui_cfg", 1, {0}},
+                E{"compose_ui_cfg", 1, {0}, false},
+                E{"compose_ui_cfg", 2, {0}, false},
+                E{"compose_ui_cfg", 6, {0}, false},
+                E{"compose_ui_cfg", 4, {TabIndex::compose_godpot}},
+                E{"compose_ui_cfg", 5, {TabIndex::compose_godpot}},
+                E{"common_ui_cfg", 2, {0}}};
   title_path = ResPath::GetCompose("wnd_title");
-  // The god-pot page fills tab 6 once it is built.
-  godpot_page_ = std::make_unique<HostedTabPage>();
+  godpot_page_ = std::make_unique<ComposeGodpotPage>();
   godpot_page_->New();
 }
 
@@ -221,8 +225,6 @@ void ComposeView::CreateTabbar(int tab) {
       titles, false, style);
   tabbar_->SetSpaceInterval(TabbarTwo::kSpace);
   tabbar_->SetToggleVisible(TabIndex::compose_new_mb, false);
-  // The god pot's page is not built yet, so its toggle stays hidden.
-  tabbar_->SetToggleVisible(TabIndex::compose_godpot, false);
   tabbar_->ChangeToIndex(tab);
   tabbar_fun_ui_ = std::make_unique<TabbarFunUi>(*tabbar_, Tabs());
   tabbar = tabbar_fun_ui_.get();
@@ -231,14 +233,14 @@ void ComposeView::CreateTabbar(int tab) {
 
 void ComposeView::CreateWidgets() {
   const std::string page = "layout_compose_page";
-  way_list_ = MakeList(*this, "ph_way_list", page, MakeRenderFactory<ComposeWayItem2>(), 1);
-  cur_attr_list_ = MakeList(*this, "ph_cur_attr_list", page, MakeRenderFactory<CurComposeAttrItem>(), 3);
-  next_attr_list_ = MakeList(*this, "ph_next_attr_list", page, MakeRenderFactory<NextComposeAttrItem>(), 3);
-  shop_list_ = MakeList(*this, "ph_shop_list", page, MakeRenderFactory<ComposeShopItemRender>(), 2);
+  way_list_ = MakeComposeList(*this, "ph_way_list", page, MakeRenderFactory<ComposeWayItem2>(), 1);
+  cur_attr_list_ = MakeComposeList(*this, "ph_cur_attr_list", page, MakeRenderFactory<CurComposeAttrItem>(), 3);
+  next_attr_list_ = MakeComposeList(*this, "ph_next_attr_list", page, MakeRenderFactory<NextComposeAttrItem>(), 3);
+  shop_list_ = MakeComposeList(*this, "ph_shop_list", page, MakeRenderFactory<ComposeShopItemRender>(), 2);
   gift_list_ =
-      MakeList(*this, "ph_gift_list", "layout_compose_gift", MakeRenderFactory<ComposeShopGiftItemRender>(), 3);
-  preview_list_ =
-      MakeList(*this, "ph_preview_list", "layout_compose_preview", MakeRenderFactory<ComposePreviewItemRender>(), 8);
+      MakeComposeList(*this, "ph_gift_list", "layout_compose_gift", MakeRenderFactory<ComposeShopGiftItemRender>(), 3);
+  preview_list_ = MakeComposeList(*this, "ph_preview_list", "layout_compose_preview",
+                                  MakeRenderFactory<ComposePreviewItemRender>(), 8);
   juexing_grid_ = MakePlaceholderGrid(*this, "ph_juexing_attr", "layout_compose_juexing", "juexing_attr_grid", 2,
                                       ComposeAttrLine::kHeight, MakeRenderFactory<ComposeJueXingAttrRender>());
   for (int i = 1; i <= kSkillCells; ++i) {
@@ -695,7 +697,10 @@ void ComposeView::FlushTabRemind() {
 void ComposeView::OnRemindChange(const std::string& name) {
   for (const TabTrack& t : kTabTracks)
     if (t.remind == name || (!t.card_remind.empty() && t.card_remind == name)) SetTabDot(t.tab);
-  if (name == RemindName::GodPotUpgrade || name == RemindName::GodPotDecompose) SetTabDot(TabIndex::compose_godpot);
+  if (name == RemindName::GodPotUpgrade || name == RemindName::GodPotDecompose) {
+    SetTabDot(TabIndex::compose_godpot);
+    godpot_page_->UpdateTabRemind();
+  }
 }
 
 void ComposeView::ReleaseCallBack() {

@@ -1,6 +1,6 @@
 #pragma once
 // The compose window: tabs 1-4 raise tracks 5-8 one star a time (tab 5, track 9, keeps its
-// toggle hidden; tab 6 holds the god-pot page), a track not started opens behind two sliding
+// toggle hidden; tab 6 is the god pot), a track not started opens behind two sliding
 // doors, and the awakening is bought with real money. Every raise is one request; the page
 // changes only when the server's new state arrives.
 #include <array>
@@ -19,7 +19,13 @@
 #include "game/common/tabbar.h"
 #include "game/common/xui_base_view.h"
 #include "game/compose/cell/compose_cells.h"
+#include "game/compose/godpot/compose_godpot_page.h"
 #include "runtime/event_system.h"
+
+// A vertical list over the placeholder inside the host node, named after the placeholder; null
+// when either is missing.
+std::unique_ptr<ListView> MakeComposeList(XuiBaseView& view, std::string_view ph_name, std::string_view host,
+                                          RenderFactory factory, double spacing);
 
 class ComposeView : public XuiBaseView {
  public:
@@ -41,7 +47,7 @@ class ComposeView : public XuiBaseView {
 
   int GetShowTrack() const { return show_track_; }
   Tabbar* GetTabbar() const { return tabbar_.get(); }
-  TabPage* GetGodPotPage() const { return godpot_page_.get(); }
+  ComposeGodpotPage* GetGodPotPage() const { return godpot_page_.get(); }
   ListView* GetCurAttrList() const { return cur_attr_list_.get(); }
   ListView* GetNextAttrList() const { return next_attr_list_.get(); }
   ListView* GetWayList() const { return way_list_.get(); }
@@ -93,7 +99,7 @@ class ComposeView : public XuiBaseView {
   void OnRoleAttrChange(int attr);
 
   int show_track_ = kFirstTrack;
-  std::unique_ptr<TabPage> godpot_page_;
+  std::unique_ptr<ComposeGodpotPage> godpot_page_;
   std::unique_ptr<TabbarTwo> tabbar_;
   std::unique_ptr<TabbarFunUi> tabbar_fun_ui_;
   std::unique_ptr<ListView> way_list_, cur_attr_list_, next_attr_list_, shop_list_, gift_list_, preview_list_;

@@ -135,8 +135,7 @@ TEST_F(ComposeCellsTest, ADecomposeItemFlipsItsMarkAndTellsTheGodPotTab) {
   h.Step(8);
   auto* view = h.Window<ComposeView>(ViewName::Compose);
   ASSERT_TRUE(view);
-  auto* page = dynamic_cast<HostedTabPage*>(view->GetGodPotPage());
-  ASSERT_TRUE(page);
+  ASSERT_TRUE(view->GetGodPotPage());
   auto cell = Place(engine::MakeRef<GodPotDecomposeRender>(), 1);
   GodPotDecomposeRow row;
   row.item.item_id = 3801;
@@ -145,9 +144,11 @@ TEST_F(ComposeCellsTest, ADecomposeItemFlipsItsMarkAndTellsTheGodPotTab) {
   EXPECT_FALSE(cell->GetMark()->IsVisible());
   ASSERT_TRUE(h.Click(cell.get()));
   EXPECT_TRUE(cell->GetMark()->IsVisible());
+  const nlohmann::json* pending = view->GetPendingFlush(TabIndex::compose_godpot);
+  ASSERT_TRUE(pending);
+  EXPECT_EQ((*pending)["flush_selected"]["item_id"], 3801);
+  EXPECT_EQ((*pending)["flush_selected"]["is_selected"], true);
   h.Step(2);
-  EXPECT_EQ(page->last_param["flush_selected"]["item_id"], 3801);
-  EXPECT_EQ(page->last_param["flush_selected"]["is_selected"], true);
   ASSERT_TRUE(h.Click(cell.get()));
   EXPECT_FALSE(cell->GetMark()->IsVisible());
 }

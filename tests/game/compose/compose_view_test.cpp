@@ -262,7 +262,7 @@ TEST_F(ComposeViewTest, APrivilegeCardKeepsItsTabDotUntilBothCountsAreZero) {
   h.Step(2);
   EXPECT_FALSE(tab->GetRemind());
   EXPECT_FALSE(v->GetTabbar()->GetToggle(TabIndex::compose_new_mb)->IsVisible());
-  EXPECT_FALSE(v->GetTabbar()->GetToggle(TabIndex::compose_godpot)->IsVisible());
+  EXPECT_TRUE(v->GetTabbar()->GetToggle(TabIndex::compose_godpot)->IsVisible()) << "the god pot's tab shows";
 }
 
 TEST_F(ComposeViewTest, ATaskOnTabThreeMovesTheArrowToTheUpgradeButtonAtTheNextUpdate) {
@@ -356,12 +356,15 @@ TEST_F(ComposeViewTest, TheGodPotTabKeepsTheTrackAndHandsItsKeysToItsPage) {
   ASSERT_TRUE(v);
   v->ChangeToIndex(TabIndex::compose_godpot);
   h.Step(8);
-  auto* page = dynamic_cast<HostedTabPage*>(v->GetGodPotPage());
+  ComposeGodpotPage* page = v->GetGodPotPage();
   ASSERT_TRUE(page);
   EXPECT_EQ(page->GetView(), v);
   ViewManager::Instance->FlushView(ViewName::Compose, TabIndex::compose_godpot, "flush_selected", {{"item_id", 3801}});
+  const nlohmann::json* pending = v->GetPendingFlush(TabIndex::compose_godpot);
+  ASSERT_TRUE(pending);
+  EXPECT_EQ((*pending)["flush_selected"]["item_id"], 3801);
   h.Step(2);
-  EXPECT_EQ(page->last_param["flush_selected"]["item_id"], 3801);
+  EXPECT_FALSE(v->GetPendingFlush(TabIndex::compose_godpot)) << "the tab's flush reached its page";
   EXPECT_EQ(v->GetShowTrack(), 6);
   EXPECT_FALSE(Visible(v, "layout_compose_page"));
   EXPECT_FALSE(Arrow() && Arrow()->IsOpen() && Arrow()->GetRoot()->IsVisible());

@@ -74,6 +74,8 @@ void GodPotUpLvRender::CreateChild() {
   title_ = Rich(this, "txt_godpot_title", 20, kHeight - 20);
   cond1_ = Rich(this, "txt_godpot_cond1", 40, kHeight / 2 + 20);
   cond2_ = Rich(this, "txt_godpot_cond2", 40, kHeight / 2 - 20);
+  // These texts start at their x; their length varies with the layer and the cost.
+  for (engine::RichText* t : {title_.get(), cond1_.get(), cond2_.get()}) t->SetAnchorPoint({0, 0.5});
   for (int i = 0; i < kPositions; ++i) {
     Panel& p = panels_[static_cast<std::size_t>(i)];
     const std::string n = std::to_string(i + 1);
@@ -97,6 +99,8 @@ void GodPotUpLvRender::CreateChild() {
     p.root->AddChild(p.level, 1);
     p.cost1 = Rich(p.root.get(), "godpot_cost1_" + n, 8, 72);
     p.cost2 = Rich(p.root.get(), "godpot_cost2_" + n, 8, 50);
+    p.cost1->SetAnchorPoint({0, 0.5});
+    p.cost2->SetAnchorPoint({0, 0.5});
     p.btn = engine::Button::Create(ResPath::GetCommon("btn_105"));
     p.btn->SetName("btn_godpot_op_" + n);
     p.btn->SetContentSize({120, 40});
@@ -105,6 +109,12 @@ void GodPotUpLvRender::CreateChild() {
     p.root->AddChild(p.btn, 2);
     XUI::AddClickEventListener(p.btn.get(), [this, pos = i + 1](engine::Node*) { OnClickOperate(pos); });
   }
+}
+
+int GodPotUpLvRender::Layer() const {
+  const GodPotLayerRow* row = GetDataAs<GodPotLayerRow>();
+  const std::optional<int> layer = row ? ComposeData::GodPotTypeToLay(row->ty) : std::nullopt;
+  return layer.value_or(GetIndex());
 }
 
 void GodPotUpLvRender::OnFlush() {

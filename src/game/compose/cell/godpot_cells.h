@@ -59,7 +59,8 @@ class GodPotUpLvRender : public BaseRender {
   void CreateSelectEffect() override {}
 
  private:
-  int Layer() const { return GetIndex(); }
+  // The row's layer; its place in the list when the row names none.
+  int Layer() const;
   void ShowPosition(const GodPotLayerRow& row, int pos);
   void PlayRise(int pos);
 
@@ -78,7 +79,7 @@ struct GodPotSuitRow {
 
 class GodPotSpecAttrRender : public BaseRender {
  public:
-  static constexpr double kWidth = 300;
+  static constexpr double kWidth = 245;
   static constexpr double kHeight = 120;
   engine::RichText* GetTitle() const { return title_.get(); }
   engine::RichText* GetBody() const { return body_.get(); }
