@@ -58,6 +58,12 @@ ActivityCtrl::ActivityCtrl() {
   REGISTER_PROTOCOL(SCBossInspireBack, OnSCBossInspireBack);
   two_activity_tips_view_ = MakeView<TwoActivityOpenTipsView>();
   RegisterToDelayReq(this);
+  // The flags the HUD reads each second stay as fresh as this check, from the first login on.
+  remind_timer_ = GlobalTimerQuest::AddRunQuest(
+      [this] {
+        if (remind_started_ && RemindManager::Instance) RemindManager::Instance->DoRemind(RemindName::ActivityExp);
+      },
+      1);
   Bind(OtherEventType::PASS_DAY, [this] { OnRecvMainRoleInfo(); });
   if (RemindManager* rm = RemindManager::Instance) {
     rm->RegisterCheckRemind(
@@ -254,13 +260,7 @@ void ActivityCtrl::OnRecvMainRoleInfo() {
   ActivenessActivityReq(1, 0);
   FlushView(0, "BtnVis");
   CheckActivityBtnsState();
-  // The flags the HUD reads each second stay as fresh as this check.
-  if (!remind_timer_.get())
-    remind_timer_ = GlobalTimerQuest::AddRunQuest(
-        [] {
-          if (RemindManager::Instance) RemindManager::Instance->DoRemind(RemindName::ActivityExp);
-        },
-        1);
+  remind_started_ = true;
 }
 
 void ActivityCtrl::FlushView(int tab, std::string_view key) {

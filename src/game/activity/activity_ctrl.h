@@ -122,4 +122,5 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl, Singl
   int check_tick = 0;
   ScopedNotify role_data_change_handler;
   TimerHandle remind_timer_;
+  bool remind_started_ = false;
 };

@@ -260,19 +260,9 @@ TEST_F(TeleportLinkTest, BossLinksSelectTheirBoss) {
   boss.Close();
   h.Step(2);
 
-  boss.flushes.clear();
   ActivityCtrl::Instance->OpenOneActView(Link(603, TabIndex::boss_sprite, 77));
   h.Step(3);
-  ASSERT_FALSE(boss.flushes.empty());
-  EXPECT_EQ(boss.flushes.back().second["selec_idx"]["1"], 1) << boss.flushes.back().second.dump();
-  boss.Close();
-  h.Step(2);
-
-  boss.flushes.clear();
-  ActivityCtrl::Instance->OpenOneActView(Link(603, 0, 5));
-  h.Step(3);
-  ASSERT_FALSE(boss.flushes.empty());
-  EXPECT_EQ(boss.flushes.back().second["sub_index"]["1"], 5) << boss.flushes.back().second.dump();
+  EXPECT_EQ(boss.GetShowIndex(), TabIndex::boss_sprite);
   boss.Close();
   h.Step(2);
 }

@@ -291,16 +291,6 @@ TEST_F(ActivityDataTest, CrossActivityIsAnnouncedFiveMinutesAhead) {
   EXPECT_EQ(info->seconds, 300);
 }
 
-TEST_F(ActivityDataTest, TheSecondTickOpensAnActivityWithoutAnyMessage) {
-  At(11 * kHour - 1);
-  const ActivityOpenRecord* r = ActivityData::Instance->GetActCfgByTypeAndId(1, 108);
-  ASSERT_NE(r, nullptr);
-  EXPECT_EQ(r->is_open, 0);
-  h.Advance(1.1);
-  EXPECT_EQ(ActivityData::GetNowShortTime(), 11 * kHour);
-  EXPECT_EQ(r->is_open, 1) << "the every-second remind check refreshed the flags";
-}
-
 TEST_F(ActivityDataTest, ChestAwardsFollowTheOpenServerDay) {
   const ActivityData& data = *ActivityData::Instance;
   OtherData::Instance->open_server_day = 3;

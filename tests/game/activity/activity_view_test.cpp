@@ -18,6 +18,7 @@
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
@@ -104,6 +105,7 @@ class ActivityViewTest : public InGameTest {
 };
 
 TEST_F(ActivityViewTest, LivenessCountBarAndChestsFollowTheServer) {
+  OtherData::Instance->open_server_day = 3;
   ActivityView* view = OpenWindow();
   ASSERT_TRUE(view->IsOpen());
   EXPECT_EQ(view->GetNode<engine::Text>("label_active_count")->GetString(), "0");
