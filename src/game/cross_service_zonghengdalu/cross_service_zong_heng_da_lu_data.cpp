@@ -78,7 +78,20 @@ std::optional<ZongHengDaLuActSchedule> CrossServiceZongHengDaLuData::GetActOpenS
     const std::optional<std::array<int, 4>> w = valid == times.end() ? std::nullopt : ReadWindow(*valid);
     if (!w || !InTimeWindow((*w)[0], (*w)[1], (*w)[2], (*w)[3], clock.hour, clock.minute)) continue;
     const std::optional<int> id = row.contains("id") ? ReadInt(row["id"]) : std::nullopt;
-    if (id) return ZongHengDaLuActSchedule{*id};
+    if (!id) continue;
+    ZongHengDaLuActSchedule found{*id, row.contains("teleId") ? ReadInt(row["teleId"]).value_or(0) : 0, {}};
+    if (auto awards = row.find("showAwards"); awards != row.end()) {
+      for (const ServerAward& a :
+           ReadRows<ServerAward>(*awards, "CrossZongHengDaLuActivityGuideCfg showAwards", ReadAward)) {
+        AwardRecord r;
+        r.type = a.type;
+        r.id = a.id;
+        r.count = a.count;
+        r.bind = a.bind;
+        found.showAwards.push_back(std::move(r));
+      }
+    }
+    return found;
   }
   return std::nullopt;
 }

@@ -2,6 +2,9 @@
 // The land war's activity rows as the HUD reads them: the NPC that an icon walks to. The
 // activity list is not mirrored yet, so a row is there only once something stores it.
 #include <optional>
+#include <vector>
+
+#include "game/common/common_struct.h"
 
 struct ZongHengDaLuActNpc {
   int id = 0;
@@ -17,6 +20,8 @@ struct ZongHengDaLuActInfo {
 // A row of the land-war schedule (CrossZongHengDaLuActivityGuideCfg) as far as its timing goes.
 struct ZongHengDaLuActSchedule {
   int id = 0;
+  int teleId = 0;
+  std::vector<AwardRecord> showAwards;
 };
 
 class CrossServiceZongHengDaLuData {

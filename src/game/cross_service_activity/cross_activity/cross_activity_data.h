@@ -3,9 +3,21 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "game/common/common_struct.h"
 #include "runtime/singleton_slot.h"
+
+// The cross-server activity the daily tips feature: its row's first activity and awards, and its
+// time state (0 not today, 5 before its first window, 10 inside one, 6 between, 1 after).
+struct CurCrossActivity {
+  std::string name;
+  int id = 0;
+  int teleId = 0;
+  std::vector<AwardRecord> showAwards;
+  int state = 0;
+};
 
 class CrossActivityData : public Singleton<CrossActivityData, SingletonPolicy::ReplaceFirst> {
  public:
@@ -27,6 +39,13 @@ class CrossActivityData : public Singleton<CrossActivityData, SingletonPolicy::R
   };
   std::optional<std::vector<BossTempleMapRecord>> BossTempleMapData;
 
+  // The cross schedule is not mirrored yet: nothing is featured until something stores it.
+  std::optional<CurCrossActivity> GetCurCrossActivity() const { return cur_cross_activity_; }
+  void SetCurCrossActivity(std::optional<CurCrossActivity> cur) { cur_cross_activity_ = std::move(cur); }
+  // Recomputes the rows' today flags once the schedule is mirrored; nothing to do before.
+  void SetCrossActivityData(int /*unused*/ = 0) {}
+
  private:
   std::map<int, int> states_;
+  std::optional<CurCrossActivity> cur_cross_activity_;
 };

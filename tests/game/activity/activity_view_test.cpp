@@ -1,0 +1,258 @@
+// The activity window and its pop-ups: the liveness panel and chests, the liveness rows' state
+// texts, the hint bubble, the chest tip's size, the two notices and the simple tip.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "activity.pb.h"
+#include "game/activity/activity_ctrl.h"
+#include "game/activity/activity_data.h"
+#include "game/activity/activity_open_views.h"
+#include "game/activity/activity_renders.h"
+#include "game/activity/activity_reward_tip.h"
+#include "game/activity/activity_tips.h"
+#include "game/activity/activity_view.h"
+#include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/other/other_data.h"
+#include "game/role/role_data.h"
+#include "support/in_game_test.h"
+#include "support/offered_windows.h"
+#include "../tips/tips_test_support.h"
+
+namespace {
+
+constexpr int kHour = 3600;
+
+ActOpenTime Window(int sh, int sm, int eh, int em) {
+  ActOpenTime t;
+  t.start_h = sh;
+  t.start_m = sm;
+  t.end_h = eh;
+  t.end_m = em;
+  return t;
+}
+
+SCVitalityAcitivityInfromation Liveness(int points, std::vector<int> states) {
+  SCVitalityAcitivityInfromation msg;
+  msg.set_activedegree(points);
+  for (int s : states) msg.add_complete_info_t()->set_state_get(s);
+  return msg;
+}
+
+}  // namespace
+
+class ActivityRowsTest : public InGameTest {};
+
+TEST_F(ActivityRowsTest, StateTextsFollowTheDaysWindows) {
+  ActivityOpenRecord r;
+  r.act_openTimes = {Window(10, 0, 10, 30), Window(20, 0, 20, 30)};
+  r.is_open_today = 1;
+  struct Case {
+    int now;
+    bool open, ended;
+    const char* text;
+  };
+  const Case cases[] = {
+      {9 * kHour, false, false, "{wordcolor;00ff00;10:00-10:30开启}"},
+      {10 * kHour + 60, true, false, ""},
+      {15 * kHour, false, false, "{wordcolor;00ff00;20:00-20:30开启}"},
+      {20 * kHour + 1800, false, true, "{wordcolor;ff0000;已结束}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.now);
+    const ActRowOpenState s = ActTypeRender::GetIsOpenState(r, c.now);
+    EXPECT_EQ(s.open, c.open);
+    EXPECT_EQ(s.ended, c.ended);
+    EXPECT_EQ(s.text, c.text);
+  }
+  r.is_open_today = 0;
+  EXPECT_EQ(ActTypeRender::GetIsOpenState(r, 9 * kHour).text, "{wordcolor;ff0000;未开启}");
+  EXPECT_EQ(ActTypeRender::WindowText(Window(9, 5, 21, 0)), "9:5-21:00开启") << "minute 5 is written 5";
+  EXPECT_EQ(ActTypeRender::WindowText(Window(0, 0, 0, 30)), "00:00-00:30开启");
+}
+
+TEST(ActivityGeometry, BarAndChestTipSizesNeverDivideByZero) {
+  EXPECT_DOUBLE_EQ(ActivityView::BarPercent(35, 100), 35);
+  EXPECT_DOUBLE_EQ(ActivityView::BarPercent(150, 100), 100);
+  EXPECT_DOUBLE_EQ(ActivityView::BarPercent(35, 0), 0) << "a last chest without a threshold";
+  EXPECT_DOUBLE_EQ(ActivityView::BarPercent(-5, 100), 0);
+  EXPECT_DOUBLE_EQ(ActivityActiveDegreeRewardTips::TipWidth(3, 5), 462);
+  EXPECT_DOUBLE_EQ(ActivityActiveDegreeRewardTips::TipWidth(1, 0), 126);
+  const auto [x, y] = ActivityActiveDegreeRewardTips::TipPosition(10, 20, 40, 0, 0);
+  EXPECT_DOUBLE_EQ(x, 10 + 40 + 100) << "an empty chest counts as one item";
+  EXPECT_DOUBLE_EQ(y, 220);
+  EXPECT_STREQ(ActivityCommonSimpleView::RankImage(2), "rank_12");
+  EXPECT_STREQ(ActivityCommonSimpleView::RankImage(4), "rank_34");
+  EXPECT_STREQ(ActivityCommonSimpleView::RankImage(0), "rank_5");
+}
+
+class ActivityViewTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    test_support::OpenEveryWindow();
+  }
+  ActivityView* OpenWindow() {
+    ViewManager::Instance->Open(ViewName::Activity, TabIndex::activity_target);
+    h.Step(3);
+    return ActivityCtrl::Instance->GetView();
+  }
+};
+
+TEST_F(ActivityViewTest, LivenessCountBarAndChestsFollowTheServer) {
+  OtherData::Instance->open_server_day = 3;
+  ActivityView* view = OpenWindow();
+  ASSERT_TRUE(view->IsOpen());
+  EXPECT_EQ(view->GetNode<engine::Text>("label_active_count")->GetString(), "0");
+  EXPECT_EQ(view->GetBox(1), nullptr) << "no chest before the first liveness message";
+  h.Push(Liveness(35, {2, 1, 0, 0, 0}));
+  h.Step(3);
+  EXPECT_EQ(view->GetNode<engine::Text>("label_active_count")->GetString(), "35");
+  EXPECT_DOUBLE_EQ(view->GetNode<engine::LoadingBar>("prog_active")->GetPercent(), 35);
+  ASSERT_NE(view->GetBox(5), nullptr);
+  EXPECT_TRUE(view->GetBox(1)->GetGot()->IsVisible());
+  EXPECT_TRUE(view->GetBox(2)->GetGlow()->IsVisible());
+  EXPECT_FALSE(view->GetBox(3)->GetGlow()->IsVisible());
+  EXPECT_TRUE(view->GetTabRemind(TabIndex::activity_target));
+
+  view->GetBox(2)->OnChestTouched();
+  const auto claims = h.Sent<CSActivenessActivityReq>();
+  ASSERT_FALSE(claims.empty());
+  EXPECT_EQ(claims.back().type(), 1);
+  EXPECT_EQ(claims.back().activedegreerewardpos(), 2);
+
+  view->GetBox(3)->OnChestTouched();
+  h.Step(3);
+  ActivityActiveDegreeRewardTips* tip = ActivityCtrl::Instance->GetRewardTip();
+  ASSERT_NE(tip, nullptr);
+  ASSERT_TRUE(tip->IsOpen());
+  EXPECT_EQ(tip->GetChest(), 3);
+  const engine::Size bg = tip->GetNode("reward_bg")->GetContentSize();
+  EXPECT_DOUBLE_EQ(bg.width, 462) << "3 sure and 5 random items";
+  EXPECT_DOUBLE_EQ(bg.height, 260);
+  EXPECT_EQ(tip->GetList(1)->GetCount(), 3);
+  EXPECT_EQ(tip->GetList(2)->GetCount(), 5);
+  EXPECT_EQ(claims.size(), h.Sent<CSActivenessActivityReq>().size()) << "an unearned chest claims nothing";
+}
+
+TEST_F(ActivityViewTest, RowsShowProgressAndTheirGoButtonByState) {
+  ActivityView* view = OpenWindow();
+  ActivityData::Instance->SetIsPassDay(true);
+  SCActiveTimesIss counts;
+  auto* used = counts.add_activity_info();
+  used->set_act_id(101);
+  used->set_act_max_num(3);
+  used->set_act_sy_num(3);
+  h.Push(counts);
+  h.Step(3);
+  view->Flush(TabIndex::activity_target);
+  h.Step(2);
+  ListView* list = view->GetActList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->GetCount(), static_cast<int>(ActivityData::Instance->GetTotalShowActCfgs(2).size()));
+  for (BaseRender* cell : list->GetAllItems()) {
+    auto* row = dynamic_cast<ActTypeRender*>(cell);
+    ASSERT_NE(row, nullptr);
+    if (!row->CompareGuideData(101)) continue;
+    auto* join = dynamic_cast<engine::Button*>(row->GetGuideView());
+    ASSERT_NE(join, nullptr);
+    EXPECT_FALSE(join->IsEnabled()) << "used up: over";
+    EXPECT_TRUE(join->IsVisible()) << "an all-day row keeps its button";
+  }
+}
+
+TEST_F(ActivityViewTest, TheBubbleHidesAfterSixSecondsAndShowingTheTabRestartsIt) {
+  ActivityView* view = OpenWindow();
+  engine::Node* bubble = view->GetNode("img_bubble");
+  ASSERT_NE(bubble, nullptr);
+  EXPECT_TRUE(bubble->IsVisible());
+  h.Advance(4.5);
+  EXPECT_TRUE(bubble->IsVisible());
+  h.Advance(2);
+  EXPECT_FALSE(bubble->IsVisible());
+  view->ChangeToIndex(TabIndex::activity_dailytime);
+  h.Step(2);
+  view->ChangeToIndex(TabIndex::activity_target);
+  h.Step(2);
+  EXPECT_TRUE(bubble->IsVisible());
+  EXPECT_LT(view->GetBubbleTime(), 2);
+}
+
+TEST_F(ActivityViewTest, SelectingTheMeritTabHandsOverToTheMeritWindow) {
+  tips_test::RecordingWindow exploit(ViewName::Exploit);
+  ActivityView* view = OpenWindow();
+  ViewManager::Instance->FlushView(ViewName::Activity, 0, "select", {{"key", TabIndex::activity_exploit}});
+  h.Step(3);
+  EXPECT_FALSE(view->IsOpen());
+  EXPECT_EQ(exploit.opened.size(), 1u);
+}
+
+TEST_F(ActivityViewTest, TheCommonNoticeJoinsThroughTheLinkOrTheGuidanceRequest) {
+  ActivityView* view = OpenWindow();
+  ActivityOpenCommonView* notice = ActivityCtrl::Instance->GetOpenCommonView();
+  ActivityOpenRecord r = *ActivityData::Instance->GetActCfgByTypeAndId(2, 102);
+  ActivityCtrl::Instance->OpenRewardTip(r);
+  h.Step(3);
+  ASSERT_TRUE(notice->IsOpen());
+  EXPECT_TRUE(notice->GetCell(2)->IsVisible());
+  EXPECT_FALSE(notice->GetCell(3)->IsVisible()) << "two show awards";
+  EXPECT_EQ(notice->GetNode<engine::Text>("txt_rest_time")->GetString(), "0/1");
+  notice->OnAcitiviJoinBtn();
+  h.Step(2);
+  EXPECT_FALSE(notice->IsOpen());
+  EXPECT_TRUE(view->IsOpen()) << "the server takes the player there";
+  ASSERT_FALSE(h.Sent<CSActiveGuidanceReq>().empty());
+  EXPECT_EQ(h.Sent<CSActiveGuidanceReq>().back().act_id(), 102);
+
+  r.act_teleId = 105;  // opens the bag
+  ActivityCtrl::Instance->OpenRewardTip(r);
+  h.Step(3);
+  notice->OnAcitiviJoinBtn();
+  h.Step(3);
+  EXPECT_FALSE(notice->IsOpen());
+  EXPECT_FALSE(view->IsOpen());
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::Bag));
+  ViewManager::Instance->Close(ViewName::Bag);
+}
+
+TEST_F(ActivityViewTest, TheSimpleTipJoinsAndLeavesTheWindowOpenWithoutALink) {
+  ActivityView* view = OpenWindow();
+  ActivityOpenRecord r = *ActivityData::Instance->GetActCfgByTypeAndId(2, 104);
+  r.is_simple_tip = true;
+  r.act_rank = 3;
+  ActivityCtrl::Instance->OpenRewardTip(r);
+  h.Step(3);
+  ActivityCommonSimpleView* tip = ActivityCtrl::Instance->GetSimpleView();
+  ASSERT_TRUE(tip->IsOpen());
+  EXPECT_FALSE(ActivityCtrl::Instance->GetOpenCommonView()->IsOpen());
+  EXPECT_EQ(tips_test::Plain(tip->GetNode<engine::RichText>("rich_simple_name")), "封魔塔");
+  tip->OnAcitiviJoinBtn();
+  h.Step(2);
+  EXPECT_FALSE(tip->IsOpen());
+  EXPECT_TRUE(view->IsOpen());
+  EXPECT_EQ(h.Sent<CSActiveGuidanceReq>().back().act_id(), 104);
+}
+
+TEST_F(ActivityViewTest, TheRemindNoticeClosesThirtySecondsAfterItsBuild) {
+  ActivityOpenRemindView* notice = ActivityCtrl::Instance->GetOpenRemindView();
+  ViewManager::Instance->Open(ViewName::ActivityGuild);
+  ViewManager::Instance->FlushView(ViewName::ActivityGuild, 0, "type", {{"type", "夜战比奇"}});
+  h.Step(3);
+  ASSERT_TRUE(notice->IsOpen());
+  EXPECT_EQ(notice->GetItemId(), 103);
+  h.Advance(29);
+  EXPECT_TRUE(notice->IsOpen());
+  h.Advance(1.5);
+  EXPECT_FALSE(notice->IsOpen());
+  ViewManager::Instance->Open(ViewName::ActivityGuild);
+  h.Step(3);
+  notice->OnLayoutClicked();
+  h.Step(2);
+  EXPECT_FALSE(notice->IsOpen());
+  EXPECT_EQ(h.Sent<CSActiveGuidanceReq>().back().act_id(), 103);
+}
