@@ -105,6 +105,8 @@ const std::vector<FileNames> kFiles = {
      {"EquipClearColorCfg", "HorcruxNonsuchAttrSmithCfg", "HorcruxEquipClearColorCfg", "HorcruxSpecialAttrSmithCfg",
       "EquipElementAttrSmithCfg"}},
     {kServer + "equip/EquipStarConfig", {"EquipStarCfg", "EquipStar2Cfg"}},
+    {kServer + "hallows/HallowsConfig", {"HallowsConfig"}},
+    {kServer + "arena/ArenaConfig", {"ArenaConfig"}},
 };
 
 class ShippedGameTables : public ConfigEnv {

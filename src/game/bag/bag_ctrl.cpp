@@ -674,7 +674,8 @@ namespace {
 std::vector<SmeltRecordEntry> Records(const google::protobuf::RepeatedPtrField<SmeltRecord>& list) {
   std::vector<SmeltRecordEntry> out;
   out.reserve(static_cast<std::size_t>(list.size()));
-  for (const SmeltRecord& r : list) out.push_back({engine::utf8::Valid(r.role_name()), r.item_id(), r.num(), r.time()});
+  for (const SmeltRecord& r : list)
+    out.push_back({engine::utf8::Valid(r.role_name()), r.item_id(), r.num(), r.time(), r.fumo_property()});
   return out;
 }
 }  // namespace

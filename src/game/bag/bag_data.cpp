@@ -748,7 +748,8 @@ std::vector<ItemPtr> BagData::GetCanDecomposeHandBook() {
 
 void BagData::SetMyRecordChange(int sign_flag, const std::vector<SmeltRecordEntry>& records) {
   if (sign_flag == Record_Sign::All) {
-    record_my_list.insert(record_my_list.end(), records.begin(), records.end());
+    // The whole list again (a reconnect asks for it): it replaces what is held.
+    record_my_list = records;
   } else if (sign_flag == Record_Sign::Single) {
     for (const SmeltRecordEntry& r : records) record_my_list.insert(record_my_list.begin(), r);
   }

@@ -124,6 +124,7 @@ struct SmeltRecordEntry {
   int item_id = 0;
   int num = 0;
   std::int64_t time = 0;
+  std::int64_t fumo_property = 0;
 };
 
 struct DailyAwardAttrEntry {

@@ -232,7 +232,7 @@ TEST_F(BagDataTest, TheWarehouseDisplaysByIdDescendingThenCountAndFillsGaps) {
 TEST_F(BagDataTest, PersonalSmeltRecordsKeepTheNewestFifty) {
   auto records = [](int n, int first_id) {
     std::vector<SmeltRecordEntry> out;
-    for (int i = 0; i < n; ++i) out.push_back({"p", first_id + i, 1, 0});
+    for (int i = 0; i < n; ++i) out.push_back({"p", first_id + i, 1, 0, 0});
     return out;
   };
   data().SetMyRecordChange(Record_Sign::All, records(80, 1));

@@ -3,6 +3,7 @@
 // compose-equipment picker and the smelt record and reward preview. The last three stand in the
 // common frame with their titles; their pages come with item processing.
 #include "game/bag/recycle/recycle_view.h"
+#include "game/bag/smelt/smelt_views.h"
 #include "game/common/view_name.h"
 #include "game/common/xui_base_view.h"
 
@@ -12,14 +13,4 @@ class FramedLeastView : public XuiBaseView {
     is_modal = true;
     config_tab = {XuiConfigEntry{"common_ui_cfg", 1, {0}}, XuiConfigEntry{"common_ui_cfg", 2, {0}}};
   }
-};
-
-class SmeltRecordView : public FramedLeastView {
- public:
-  SmeltRecordView() : FramedLeastView(ViewName::SmeltRecordView) {}
-};
-
-class SmeltRewardPreView : public FramedLeastView {
- public:
-  SmeltRewardPreView() : FramedLeastView(ViewName::SmeltRewardPreView) {}
 };

@@ -185,6 +185,13 @@ void RecycleInfoPage::InitPage(XuiBaseView* window) {
     eqSliderArr[static_cast<std::size_t>(k - 1)] = s;
   }
   XUI::AddClickEventListener(view->GetNode("recycleBtn"), [this](engine::Node*) { OnRecycle(); });
+  // The smelt record and reward preview windows are reached from here.
+  XUI::AddClickEventListener(view->GetNode("btn_smelt_record"), [](engine::Node*) {
+    if (BagCtrl::Instance) BagCtrl::Instance->OpenRecordInfo();
+  });
+  XUI::AddClickEventListener(view->GetNode("btn_smelt_preview"), [](engine::Node*) {
+    if (BagCtrl::Instance) BagCtrl::Instance->OpenRewardPreview();
+  });
   confirm_btn_token_ = ClientCommonButtonDic::Set(CommonButtonType::RECYCLE_CONFIRM_BTN, view->GetNode("recycleBtn"));
   hook2_token_ = ClientCommonButtonDic::Set(CommonButtonType::RECYCLE_HOOK2, BoxChild(view, 2, "selectBg"));
   if (ItemData::Instance)

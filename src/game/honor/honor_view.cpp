@@ -1,0 +1,134 @@
+#include "game/honor/honor_view.h"
+
+#include <algorithm>
+#include <string>
+
+#include "audio/audio_manager.h"
+#include "config/named_tables.h"
+#include "config/table.h"
+#include "game/arena/arena_pages.h"
+#include "game/common/language.h"
+#include "game/common/obj_attr.h"
+#include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
+#include "game/common/res_path.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/equip_forge/pages/eqp_honor_page.h"
+#include "game/events/other_event_type.h"
+#include "game/other/other_data.h"
+#include "game/role/role_data.h"
+
+HonorView::HonorView() : XuiBaseView(ViewName::Honor) {
+  is_modal = true;
+  def_index = TabIndex::honor_arena;
+  texture_path_list = {"res/xui/arena.png", "res/xui/equip_forge.png", "res/xui/role.png"};
+  using E = XuiConfigEntry;
+  config_tab = {E{"common_ui_cfg", 1, {0}},
+                E{"arena_ui_cfg", 1, {TabIndex::honor_arena}},
+                E{"arena_ui_cfg", 2, {TabIndex::honor_arena_rank}},
+                E{"equipforge_ui_cfg", 1, {TabIndex::honor_honor}},
+                E{"equipforge_ui_cfg", 9, {TabIndex::honor_honor}},
+                E{"common_ui_cfg", 2, {0}}};
+  title_path = ResPath::GetArena("wnd_title");
+  page_list[TabIndex::honor_arena] = std::make_unique<ArenaInfoPage>();
+  page_list[TabIndex::honor_arena_rank] = std::make_unique<ArenaRnakPage>();
+  page_list[TabIndex::honor_honor] = std::make_unique<EqpHonorPage>();
+  for (auto& [tab, page] : page_list) page->New();
+}
+
+HonorView::~HonorView() = default;
+
+const std::vector<int>& HonorView::Tabs() {
+  static const std::vector<int> kTabs = {TabIndex::honor_arena, TabIndex::honor_arena_rank, TabIndex::honor_honor};
+  return kTabs;
+}
+
+int HonorView::PositionOf(int tab) {
+  const auto& tabs = Tabs();
+  auto it = std::find(tabs.begin(), tabs.end(), tab);
+  return it == tabs.end() ? 0 : static_cast<int>(it - tabs.begin()) + 1;
+}
+
+TabPage* HonorView::GetPage(int tab) const {
+  auto it = page_list.find(tab);
+  return it == page_list.end() ? nullptr : it->second.get();
+}
+
+bool HonorView::IsArenaOpen() {
+  TablePtr cfg = NamedTables::Get("ArenaConfig");
+  if (!cfg || !cfg->is_object()) return false;
+  const int day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
+  const std::int64_t level = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) : 0;
+  const auto open_day = FieldInt<int>(*cfg, "OpenDay");
+  const auto open_level = FieldInt<int>(*cfg, "OpenLevel");
+  return open_day && open_level && day >= *open_day && level >= *open_level;
+}
+
+void HonorView::LoadCallBack(int tab, int loaded_times) {
+  if (loaded_times <= 1) {
+    CreateTabbar();
+    remind_event_ = GlobalEventSystem::Bind(OtherEventType::REMIND_CAHANGE, [this](const std::string& name, int) {
+      if (name == RemindName::ArenaCanFight) FlushArenaRemind();
+    });
+  }
+  if (TabPage* page = GetPage(tab)) page->InitPage(this);
+  FlushArenaRemind();
+}
+
+void HonorView::CreateTabbar() {
+  engine::Node* root = GetRootNode();
+  if (!root) return;
+  std::vector<std::string> titles;
+  for (int i = 1; i <= static_cast<int>(Tabs().size()); ++i)
+    titles.push_back(Language::Get("Honor", "TabGrop", i).value_or(std::to_string(i)));
+  tabbar_ = std::make_unique<TabbarTwo>();
+  tabbar_->Create(
+      root, 40, -52,
+      [this](int position) {
+        const auto& tabs = Tabs();
+        if (position >= 1 && position <= static_cast<int>(tabs.size()))
+          ChangeToIndex(tabs[static_cast<std::size_t>(position - 1)]);
+      },
+      titles);
+  // Decided once per load: a role that reaches the level sees the tab at the next load.
+  tabbar_->SetToggleVisible(PositionOf(TabIndex::honor_arena), IsArenaOpen());
+  tabbar_fun_ui_ = std::make_unique<TabbarFunUi>(*tabbar_, Tabs());
+  tabbar = tabbar_fun_ui_.get();
+  if (ViewManager::Instance) ViewManager::Instance->RegsiterTabFunUi(ViewName::Honor, tabbar_fun_ui_.get());
+}
+
+void HonorView::FlushArenaRemind() {
+  if (!tabbar_) return;
+  const int num = RemindManager::Instance ? RemindManager::Instance->GetRemind(RemindName::ArenaCanFight) : 0;
+  tabbar_->SetRemindByIndex(PositionOf(TabIndex::honor_arena), num > 0);
+}
+
+void HonorView::OpenCallBack() {
+  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
+}
+
+void HonorView::CloseCallBack() {
+  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
+}
+
+void HonorView::ShowIndexCallBack(int tab) {
+  if (tabbar_) tabbar_->ChangeToIndex(PositionOf(tab));
+  Flush(tab);
+}
+
+void HonorView::OnFlush(const nlohmann::json& params, int tab) {
+  if (TabPage* page = GetPage(tab)) page->UpdateData(params);
+}
+
+void HonorView::ReleaseCallBack() {
+  if (remind_event_) GlobalEventSystem::UnBind(remind_event_);
+  remind_event_ = 0;
+  if (ViewManager::Instance) ViewManager::Instance->UnRegsiterTabFunUi(ViewName::Honor);
+  tabbar = nullptr;
+  if (tabbar_) tabbar_->DeleteMe();
+  tabbar_.reset();
+  tabbar_fun_ui_.reset();
+  for (auto& [tab, page] : page_list) page->DeleteMe();
+}

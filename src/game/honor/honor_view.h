@@ -1,0 +1,41 @@
+#pragma once
+// The honour window: the arena page, the arena ranking page and the honour page under one tab
+// bar. The arena tab shows only once the server is old enough and the role high enough.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "game/common/tab_page.h"
+#include "game/common/tabbar.h"
+#include "game/common/xui_base_view.h"
+#include "runtime/event_system.h"
+
+class HonorView : public XuiBaseView {
+ public:
+  HonorView();
+  ~HonorView() override;
+
+  static const std::vector<int>& Tabs();
+  TabPage* GetPage(int tab) const;
+  Tabbar* GetTabbar() const { return tabbar_.get(); }
+  // Whether the arena tab is offered: ArenaConfig's OpenDay and OpenLevel.
+  static bool IsArenaOpen();
+
+ protected:
+  void LoadCallBack(int tab, int loaded_times) override;
+  void OpenCallBack() override;
+  void ShowIndexCallBack(int tab) override;
+  void OnFlush(const nlohmann::json& params, int tab) override;
+  void CloseCallBack() override;
+  void ReleaseCallBack() override;
+
+ private:
+  static int PositionOf(int tab);
+  void CreateTabbar();
+  void FlushArenaRemind();
+
+  std::map<int, std::unique_ptr<TabPage>> page_list;
+  std::unique_ptr<TabbarTwo> tabbar_;
+  std::unique_ptr<TabbarFunUi> tabbar_fun_ui_;
+  EventHandle remind_event_ = 0;
+};
