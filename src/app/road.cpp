@@ -154,9 +154,10 @@ std::string BuildHudWalkScript(const std::string& target_shot) {
   s += "click btn_out_simple\n";
   s += "wait-hidden btn_out_simple\n";
   s += "# An icon asks for its window; the top right names the map; the target list picks the boss\n";
-  s += "on-fail the hallows icon did not ask for its window\n";
+  s += "on-fail the hallows icon did not open its window\n";
   s += "click icon_Hallow\n";
-  s += "wait-log ViewManager:Open no window registered as [Hallow]\n";
+  s += "wait hallow_list\n";
+  s += "close Hallow\n";
   s += "on-fail the top right does not name the first scene\n";
   s += "wait-text label_map_name 场景1\n";
   s += "on-fail the target list did not offer or pick the boss\n";

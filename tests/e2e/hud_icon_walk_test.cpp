@@ -1,5 +1,4 @@
-// The HUD's icon bar end to end, headless: a tap on the hallows icon asks the window manager for
-// its window, which this client does not have yet, so the manager logs the name.
+// The HUD's icon bar end to end, headless: a tap on the hallows icon opens the hallow window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,14 +10,15 @@ namespace {
 
 using e2e::ReadAll;
 
-TEST(HudIconWalk, AnIconTapAsksForItsWindow) {
+TEST(HudIconWalk, AnIconTapOpensItsWindow) {
   test_support::TempDir dir;
   const int code = e2e::PlayInFirstScene(dir, "icon_walker", "图标客",
                                          "on-fail the hallows icon never showed\n"
                                          "wait icon_Hallow\n"
                                          "click icon_Hallow\n"
-                                         "on-fail the tap did not reach the window manager\n"
-                                         "wait-log ViewManager:Open no window registered as [Hallow]\n");
+                                         "on-fail the tap did not open the hallow window\n"
+                                         "wait hallow_list\n"
+                                         "close Hallow\n");
   ASSERT_EQ(code, 0) << ReadAll(dir.path() / "client.log");
 }
 
