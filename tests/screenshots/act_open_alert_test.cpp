@@ -11,7 +11,7 @@ namespace {
 
 TEST_F(WindowScreenshotTest, ActivityOpenAlert) {
   ViewPtr<AlertActOpenView> alert(new AlertActOpenView);
-  alert->SetData(ActivityOpenRecord{10, 3, "夜战比奇"});
+  alert->SetData(ActivityOpenRecord{10, 3, "夜战比奇", "", 0});
   alert->SetLableString(FormatText(Language::Text("Common", "ActOpenAlertTip"), "夜战比奇"));
   ExpectWindowScreenshot(*alert, std::nullopt, "act_open_alert");
 }

@@ -377,7 +377,7 @@ TEST_F(TimedIconsTest, TheActivityNoticeShowsTheComingActivityAndAlertsOncePerAc
   AlertActOpenView* alert = Bar().GetActOpenAlert();
   ASSERT_TRUE(alert);
   RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 200);
-  ActivityData::Instance->SetActOpenStateInfo(ActivityOpenInfo{{10, 3, "夜战比奇"}, 120, false});
+  ActivityData::Instance->SetActOpenStateInfo(ActivityOpenInfo{{10, 3, "夜战比奇", "", 0}, 120, false});
   Timed()->CheckActivityOpen();
   EXPECT_EQ(icon->GetIconImg()->GetPath(), "res/xui/act_icons/act_icon_3.png");
   EXPECT_EQ(Text(icon), TimeUtil::FormatSecond2Str(120, 1));
@@ -388,7 +388,7 @@ TEST_F(TimedIconsTest, TheActivityNoticeShowsTheComingActivityAndAlertsOncePerAc
   EXPECT_EQ(Timed()->PendingDelay("activity"), 1);
   // Once open: the alert does not come again for the same activity.
   alert->Close();
-  ActivityData::Instance->SetActOpenStateInfo(ActivityOpenInfo{{10, 3, "夜战比奇"}, std::nullopt, true});
+  ActivityData::Instance->SetActOpenStateInfo(ActivityOpenInfo{{10, 3, "夜战比奇", "", 0}, std::nullopt, true});
   Timed()->CheckActivityOpen();
   EXPECT_EQ(Text(icon), Language::Text("Activity", "Opened"));
   EXPECT_EQ(Colour(icon), C(COLOR3B::BRIGHT_GREEN));
@@ -401,7 +401,7 @@ TEST_F(TimedIconsTest, TheActivityNoticeShowsTheComingActivityAndAlertsOncePerAc
   EXPECT_FALSE(alert->IsOpen());
   // The cross boss attack never takes the icon.
   ActivityData::Instance->SetActOpenStateInfo(
-      ActivityOpenInfo{{ACTIVITY_DEFINE_CROSS_BOSS_ATTACK, 4, "跨服魔王"}, std::nullopt, true});
+      ActivityOpenInfo{{ACTIVITY_DEFINE_CROSS_BOSS_ATTACK, 4, "跨服魔王", "", 0}, std::nullopt, true});
   Timed()->CheckActivityOpen();
   EXPECT_EQ(icon->GetIconImg()->GetPath(), "res/xui/mainui/icon_47_img.png");
   EXPECT_EQ(Text(icon), "");
@@ -411,7 +411,7 @@ TEST_F(TimedIconsTest, TheOpenAlertNeedsALevelAbove199AndBlessingShowsOnlyTheMid
   AlertActOpenView* alert = Bar().GetActOpenAlert();
   RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 199);
   ActivityData::Instance->SetActOpenStateInfo(
-      ActivityOpenInfo{{ACTIVITY_DEFINE_SKYPALACE_BLESS, 5, "天宫祈福"}, std::nullopt, true});
+      ActivityOpenInfo{{ACTIVITY_DEFINE_SKYPALACE_BLESS, 5, "天宫祈福", "", 0}, std::nullopt, true});
   Timed()->CheckActivityOpen();
   EXPECT_FALSE(alert->IsOpen());
   EXPECT_FALSE(Timed()->GetOldActId());
