@@ -7,6 +7,7 @@
 #include "config/config_manager.h"
 #include "engine/log.h"
 #include "engine/node.h"
+#include "game/common/view_manager.h"
 #include "runtime/script_globals.h"
 
 namespace {
@@ -445,6 +446,17 @@ std::optional<ItemDataWrapper> RichTextUtil::ParseItemParamsStr(std::string_view
   item.compose_level = i32(v[23]);
   item.fumo_property = i32(v[24]);
   return item;
+}
+
+bool RichTextUtil::DoByLinkType(int link_id, std::string_view, int, std::string_view) {
+  std::optional<OpenLinkCfg> cfg = GetOpenLinkCfg(link_id);
+  if (!cfg) {
+    Log("RichTextUtil: no open link ", link_id);
+    return false;
+  }
+  return ViewManager::Instance &&
+         ViewManager::Instance->Open(cfg->view_name,
+                                     cfg->view_index > 0 ? std::optional<int>(cfg->view_index) : std::nullopt);
 }
 
 std::optional<OpenLinkCfg> RichTextUtil::GetOpenLinkCfg(int link_id) {

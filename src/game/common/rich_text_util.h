@@ -70,6 +70,9 @@ class RichTextUtil {
   // view_index}. Nothing for an id without a row (or without the table).
   static constexpr std::string_view kOpenLinkTable = "open_link_cfg";
   static std::optional<OpenLinkCfg> GetOpenLinkCfg(int link_id);
+  // Follows an open link: opens the window its row names at the row's tab. False, logged, for
+  // an id without a row. The parameters are the link's own and open nothing further.
+  static bool DoByLinkType(int link_id, std::string_view param1 = {}, int param2 = 0, std::string_view param3 = {});
 
   // What a tap on a link of that tag does; set by the feature that owns the tag (per game layer).
   using LinkHandler = std::function<void(const RichTextLink&)>;

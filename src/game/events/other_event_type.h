@@ -2,6 +2,8 @@
 // Events that belong to no single feature: red dots, the day change, the skill list.
 #include <string>
 
+#include "game/common/item_series.h"
+
 #include "runtime/event_system.h"
 
 namespace OtherEventType {
@@ -35,4 +37,6 @@ inline constexpr EventId<> ROLE_JOB_CHANGE_GIFT_BACK{"ROLE_JOB_CHANGE_GIFT_BACK"
 inline constexpr EventId<> NEW_FIRST_CHARGE_DATA{"NEW_FIRST_CHARGE_DATA"};
 // The guild's member list changed.
 inline constexpr EventId<> GUILDMEMBER_CHANGE{"GUILDMEMBER_CHANGE"};
+// A god-equipment upgrade was answered: (success, serial of the resulting piece).
+inline constexpr EventId<bool, ItemSeries> EQUIP_UP_STEIP_BOOL{"EQUIP_UP_STEIP_BOOL"};
 }  // namespace OtherEventType

@@ -6,6 +6,7 @@
 #include "config/table.h"
 #include "engine/log.h"
 #include "game/browse/browse_data.h"
+#include "game/common/res_path.h"
 
 bool RoleInfoView::CreateViewByUIConfig(const XuiPlaceholder& placeholder, std::string_view layout, bool simple) {
   DeleteMe();
@@ -73,3 +74,5 @@ void RoleInfoView::DeleteMe() {
   if (root_) root_->RemoveFromParent();
   root_.reset();
 }
+
+std::string RoleInfoView::GetEquipBg(int index) { return ResPath::GetEquipBg("god_slot_" + std::to_string(index)); }

@@ -4,6 +4,7 @@
 // background.
 #include <functional>
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,6 +39,8 @@ class RoleInfoView {
   int GetShowGoldEq() const { return show_gold_eq_; }
   bool IsGoldOn() const { return gold_on_; }
   void DeleteMe();
+  // The emblem of a worn god-equipment slot, by its place in the slot list (0 the first).
+  static std::string GetEquipBg(int index);
 
  private:
   engine::RefPtr<engine::Node> root_;

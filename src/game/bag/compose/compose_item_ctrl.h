@@ -55,6 +55,7 @@ struct ComposeRecipe {
   int rate = 10000;
   std::optional<int> showrate;
   bool needgetway = false;
+  std::optional<int> wndId;  // an open link: the row points to another window instead
 
   // "itemIndex_awardId", the recipe's key in the affordability table.
   std::string TipKey() const { return std::to_string(item_index) + "_" + std::to_string(award_id); }

@@ -62,6 +62,7 @@ std::optional<ComposeRecipe> ReadRecipe(const json& row, int type, int index, in
   r.main_consume = ReadInputs(row, "mainConsume");
   r.rate = LooseInt<int>(row, "rate", 10000);
   r.showrate = FieldInt<int>(row, "showrate");
+  r.wndId = FieldInt<int>(row, "wndId");
   auto way = row.find("needgetway");
   r.needgetway =
       way != row.end() && ((way->is_boolean() && way->get<bool>()) || (way->is_number() && way->get<double>() != 0));

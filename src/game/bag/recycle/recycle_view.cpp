@@ -4,6 +4,8 @@
 
 #include "audio/audio_manager.h"
 #include "game/bag/recycle/page/recycle_info_page.h"
+#include "game/bag/recycle/page/recycle_ju_xin_tai_page.h"
+#include "game/bag/recycle/page/si_xiang_recycle_info_page.h"
 #include "game/common/language.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -32,14 +34,16 @@ RecycleView::RecycleView() : XuiBaseView(ViewName::Recycle) {
   texture_path_list = {"res/xui/bag.png", "res/xui/setting.png"};
   using E = XuiConfigEntry;
   config_tab = {E{"common_ui_cfg", 1, {0}}, E{"bag_ui_cfg", 3, {TabIndex::recycle_infopage}},
+                E{"bag_ui_cfg", 16, {TabIndex::sxrecycle_infopage}}, E{"bag_ui_cfg", 12, {TabIndex::juxintai_page}},
                 E{"common_ui_cfg", 2, {0}}};
   title_path = ResPath::GetBag("recycle_title");
   auto info = std::make_unique<RecycleInfoPage>();
   info_page_ = info.get();
   page_list[TabIndex::recycle_infopage] = std::move(info);
-  // The four-symbol page and the targets page come later; their toggles stay hidden.
-  page_list[TabIndex::sxrecycle_infopage] = std::make_unique<HostedTabPage>();
-  page_list[TabIndex::juxintai_page] = std::make_unique<HostedTabPage>();
+  auto sixiang = std::make_unique<SiXiangRecycleInfoPage>();
+  sixiang_page_ = sixiang.get();
+  page_list[TabIndex::sxrecycle_infopage] = std::move(sixiang);
+  page_list[TabIndex::juxintai_page] = std::make_unique<RecycleJuXinTaiPage>();
   for (auto& [tab, page] : page_list) page->New();
 }
 
@@ -74,8 +78,6 @@ void RecycleView::CreateTabbar() {
           SelectTabCallback(tabs[static_cast<std::size_t>(position - 1)]);
       },
       titles);
-  tabbar_->SetToggleVisible(PositionOf(TabIndex::sxrecycle_infopage), false);
-  tabbar_->SetToggleVisible(PositionOf(TabIndex::juxintai_page), false);
   tabbar_fun_ui_ = std::make_unique<TabbarFunUi>(*tabbar_, Tabs());
   tabbar = tabbar_fun_ui_.get();
   if (ViewManager::Instance) ViewManager::Instance->RegsiterTabFunUi(ViewName::Recycle, tabbar_fun_ui_.get());
@@ -131,6 +133,7 @@ void RecycleView::RemindChange(const std::string& name, int num) {
 void RecycleView::CloseCallBack() {
   if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
   if (info_page_) info_page_->ResetRecycleType();
+  if (sixiang_page_) sixiang_page_->ResetRecycleType();
   isExplore = false;
   exploreData = nullptr;
   isUnlimitExplore = false;

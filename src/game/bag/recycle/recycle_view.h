@@ -14,6 +14,7 @@
 #include "runtime/event_system.h"
 
 class RecycleInfoPage;
+class SiXiangRecycleInfoPage;
 
 class RecycleView : public XuiBaseView {
  public:
@@ -27,6 +28,7 @@ class RecycleView : public XuiBaseView {
   void RemindChange(const std::string& name, int num);
   TabPage* GetPage(int tab) const;
   RecycleInfoPage* GetInfoPage() const { return info_page_; }
+  SiXiangRecycleInfoPage* GetSiXiangPage() const { return sixiang_page_; }
   Tabbar* GetTabbar() const { return tabbar_.get(); }
   bool IsExplore() const { return isExplore; }
   bool IsUnlimitExplore() const { return isUnlimitExplore; }
@@ -47,6 +49,7 @@ class RecycleView : public XuiBaseView {
 
   std::map<int, std::unique_ptr<TabPage>> page_list;
   RecycleInfoPage* info_page_ = nullptr;
+  SiXiangRecycleInfoPage* sixiang_page_ = nullptr;
   std::unique_ptr<TabbarTwo> tabbar_;
   std::unique_ptr<TabbarFunUi> tabbar_fun_ui_;
   bool isExplore = false;

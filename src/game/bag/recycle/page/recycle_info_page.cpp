@@ -55,22 +55,6 @@ bool CardActive(int attr) {
   return v != 0 && static_cast<double>(CommonDataManager::changeShortTimeToLongTime(v)) > TimeCtrl::ServerNow();
 }
 
-std::string BoxName(int i) { return "checkBox" + std::to_string(i); }
-
-engine::Node* BoxChild(XuiBaseView* view, int i, const char* part) {
-  return view ? view->GetNode(BoxName(i) + "_" + part) : nullptr;
-}
-
-// The addItems amount `n` (from 1) of the item's recycle row; 0 without one.
-std::int64_t YieldOf(int item_id, int n) {
-  const json* entry = BagData::GetEquipRecycleEntry(item_id);
-  if (!entry || !entry->is_object()) return 0;
-  auto list = entry->find("addItems");
-  if (list == entry->end()) return 0;
-  const json* v = At1(*list, n);
-  return v ? NumberAs<std::int64_t>(*v, "addItems").value_or(0) : 0;
-}
-
 // The points band of the open-server day: (reward, points needed).
 struct PointBand {
   AwardRecord reward;
@@ -115,76 +99,8 @@ void SetBarPercent(XuiBaseView* view, std::string_view name, double percent) {
 
 }  // namespace
 
-int RecycleInfoPage::ClassNumToPercent(int num) {
-  return static_cast<int>(std::lround(static_cast<double>(std::clamp(num, 0, kClassRange)) * 100.0 / kClassRange));
-}
-
-int RecycleInfoPage::PercentToClassNum(double percent) {
-  const double p = std::clamp(std::isnan(percent) ? 0.0 : percent, 0.0, 100.0);
-  return static_cast<int>(std::lround(p * kClassRange / 100.0));
-}
-
-std::string RecycleInfoPage::WarehouseOf(const json& param_t) {
-  auto all = param_t.find("all");
-  if (all == param_t.end()) return {};
-  const json* first = nullptr;
-  if (all->is_array() && !all->empty()) first = &all->front();
-  if (all->is_object() && all->contains("1")) first = &(*all)["1"];
-  return first && first->is_string() ? first->get<std::string>() : std::string{};
-}
-
-engine::Slider* RecycleInfoPage::GetSlider(int k) const {
-  return k >= 1 && k <= 3 ? eqSliderArr[static_cast<std::size_t>(k - 1)].get() : nullptr;
-}
-
-int& RecycleInfoPage::ClassNum(int k) { return k == 1 ? eqClassNum1 : k == 2 ? eqClassNum2 : eqClassNum3; }
-
 void RecycleInfoPage::InitPage(XuiBaseView* window) {
-  view = window;
-  engine::Node* root = view->GetNode("layout_recycle");
-  const std::optional<XuiPlaceholder> area = view->GetPlaceholder("ph_recycle_grid");
-  if (root && area) {
-    BaseGrid::Config cfg;
-    cfg.col = 5;
-    cfg.row = 5;
-    cfg.w = area->w;
-    cfg.h = area->h;
-    cfg.direction = BaseGrid::Direction::Vertical;
-    cfg.cell_count = kGridCells;
-    cfg.itemRender = [this] {
-      auto cell = engine::MakeRef<RecycleRender>();
-      cell->SetSelectedFn([this](const ItemSeries& s) { return selectItem.count(s) > 0; });
-      return engine::RefPtr<BaseRender>(cell);
-    };
-    bag_grid = std::make_unique<BaseGrid>();
-    bag_grid->CreateCells(cfg);
-    bag_grid->SetGridName("recycle_grid");
-    bag_grid->SetSelectEnabled(false);
-    bag_grid->SetSelectCallBack([this](BaseRender* cell) { OnCellTap(cell); });
-    bag_grid->GetView()->SetPosition(area->x, area->y);
-    root->AddChild(bag_grid->GetView(), 5);
-  }
-  int slider = 0;
-  for (int i = 1; i <= kAutoRecycleBox; ++i) {
-    engine::Node* box = view->GetNode(BoxName(i));
-    if (!box) continue;
-    const bool on = SettingCtrl::Instance && SettingCtrl::Instance->GetEqRecycle(i).value_or(false);
-    if (engine::Node* mark = BoxChild(view, i, "selectBg")) mark->SetVisible(on);
-    XUI::AddClickEventListener(box, [this, i](engine::Node*) { OnCheckBox(i); });
-    engine::Node* pane = BoxChild(view, i, "eqProtecrPane");
-    if (!pane || slider >= 3) continue;
-    auto s = engine::Slider::Create();
-    s->SetName("eqSlider" + std::to_string(slider + 1));
-    s->LoadBarTexture(ResPath::GetSetting("prog_104_1"));
-    s->LoadProgressBarTexture(ResPath::GetSetting("prog_104_progress"));
-    s->LoadSlidBallTexture(ResPath::GetSetting("slider_ball"));
-    s->SetContentSize(pane->GetContentSize());
-    const int k = ++slider;
-    s->SetPercentListener([this, k](engine::Slider*, double percent) { OnSlider(k, percent); });
-    pane->AddChild(s);
-    eqSliderArr[static_cast<std::size_t>(k - 1)] = s;
-  }
-  XUI::AddClickEventListener(view->GetNode("recycleBtn"), [this](engine::Node*) { OnRecycle(); });
+  RecyclePageBase::InitPage(window);
   // The smelt record and reward preview windows are reached from here.
   XUI::AddClickEventListener(view->GetNode("btn_smelt_record"), [](engine::Node*) {
     if (BagCtrl::Instance) BagCtrl::Instance->OpenRecordInfo();
@@ -193,15 +109,7 @@ void RecycleInfoPage::InitPage(XuiBaseView* window) {
     if (BagCtrl::Instance) BagCtrl::Instance->OpenRewardPreview();
   });
   confirm_btn_token_ = ClientCommonButtonDic::Set(CommonButtonType::RECYCLE_CONFIRM_BTN, view->GetNode("recycleBtn"));
-  hook2_token_ = ClientCommonButtonDic::Set(CommonButtonType::RECYCLE_HOOK2, BoxChild(view, 2, "selectBg"));
-  if (ItemData::Instance)
-    bag_change_token_ = ItemData::Instance->NotifyDataChangeCallBack([this](const BagItemChange&) { AskRebuild(); });
-  explore_binding_ = ScopedBinding(GlobalEventSystem::Bind(ExploreEventType::XUNBAO_Bag_Change, [this] {
-    if (recycle_type != kSourceBag) AskRebuild();
-  }));
-  unlimit_explore_binding_ = ScopedBinding(GlobalEventSystem::Bind(UnlimitExploreEventType::XUNBAO_Bag_Change, [this] {
-    if (recycle_type != kSourceBag) AskRebuild();
-  }));
+  hook2_token_ = ClientCommonButtonDic::Set(CommonButtonType::RECYCLE_HOOK2, BoxChild(2, "selectBg"));
   if (engine::Node* pane = view->GetNode("recycleRewardPane")) {
     showRecycleReward = engine::MakeRef<BaseCell>();
     showRecycleReward->SetName("recycle_reward_cell");
@@ -233,75 +141,42 @@ void RecycleInfoPage::InitPage(XuiBaseView* window) {
 void RecycleInfoPage::DeleteMe() {
   confirm_btn_token_.Reset();
   hook2_token_.Reset();
-  bag_change_token_.Reset();
-  explore_binding_ = ScopedBinding();
-  unlimit_explore_binding_ = ScopedBinding();
-  bag_grid.reset();
   showRecycleReward.reset();
   attr_token_.Reset();
   reward_num_binding_ = ScopedBinding();
   gift_binding_ = ScopedBinding();
-  delay_check_id = TimerHandle();
-  rebuild_timer_ = TimerHandle();
-  rebuild_pending_ = false;
-  eqSliderArr = {};
-  view = nullptr;
+  RecyclePageBase::DeleteMe();
 }
 
-void RecycleInfoPage::ResetRecycleType() {
-  recycle_type = kSourceBag;
-  selectItem.clear();
-  rows_.clear();
-  bagSecetcNum = 0;
-  bagMaxNum = 0;
-  if (bag_grid) bag_grid->SetDataList(std::vector<std::any>{});
+void RecycleInfoPage::OnSourceChosen() {
+  if (engine::Node* box = BoxNode(kAutoRecycleBox)) box->SetVisible(recycle_type == kSourceBag);
 }
 
-void RecycleInfoPage::ForgetHandChoices() {
-  mySelectItem.clear();
-  myNotSelectItem.clear();
-}
-
-void RecycleInfoPage::UpdateData(const json& param_t) {
-  ForgetHandChoices();
+std::vector<int> RecycleInfoPage::StoredClassNums() const {
   std::array<int, 3> nums{0, 0, 0};
   if (SettingCtrl::Instance)
     if (auto got = SettingCtrl::Instance->GetEqRecycleClassNum()) nums = *got;
-  isCanUpdataPercent = false;
-  for (int k = 1; k <= 3; ++k) {
-    ClassNum(k) = std::clamp(nums[static_cast<std::size_t>(k - 1)], 0, kClassRange);
-    if (engine::Slider* s = GetSlider(k)) s->SetPercent(ClassNumToPercent(ClassNum(k)));
-  }
-  isCanUpdataPercent = true;
-  if (param_t.contains("all")) {
-    const std::string what = WarehouseOf(param_t);
-    if (what == "Explore") recycle_type = kSourceExplore;
-    else if (what == "UnlimitExplore") recycle_type = kSourceUnlimitExplore;
-    else if (recycle_type != kSourceExplore && recycle_type != kSourceUnlimitExplore) recycle_type = kSourceBag;
-    if (engine::Node* box = view ? view->GetNode(BoxName(kAutoRecycleBox)) : nullptr)
-      box->SetVisible(recycle_type == kSourceBag);
-  }
-  RebuildPane();
-  UpdateGiftPane();
+  return {nums.begin(), nums.end()};
 }
 
-void RecycleInfoPage::AskRebuild() {
-  if (!view || rebuild_pending_) return;
-  rebuild_pending_ = true;
-  rebuild_timer_ = TimerHandle(GlobalTimerQuest::AddDelayTimer(
-      [this] {
-        rebuild_pending_ = false;
-        RebuildPane();
-      },
-      0));
+void RecycleInfoPage::StoreClassNums() {
+  if (SettingCtrl::Instance) SettingCtrl::Instance->SetEqRecycleClassNum({ClassNum(1), ClassNum(2), ClassNum(3)});
 }
 
-void RecycleInfoPage::RebuildPane() {
-  if (!view) return;
-  ++rebuild_count_;
-  SetAllEq();
-  SetCheckBoxText();
-  SetCanGetProps();
+std::optional<bool> RecycleInfoPage::GetSwitch(int box) const {
+  return SettingCtrl::Instance ? SettingCtrl::Instance->GetEqRecycle(box) : std::nullopt;
+}
+
+void RecycleInfoPage::SetSwitch(int box, bool on) {
+  if (SettingCtrl::Instance) SettingCtrl::Instance->SetEqRecycle(box, on);
+}
+
+bool RecycleInfoPage::Offered(const ItemPtr& item) const {
+  return BagData::GetEquipRecycleEntry(item->item_id) != nullptr;
+}
+
+int RecycleInfoPage::ClassOf(const ItemPtr& item) const {
+  return BagData::Instance ? BagData::Instance->CheackRecycleItem(item, false) : 0;
 }
 
 std::vector<ItemPtr> RecycleInfoPage::SourceItems() const {
@@ -325,41 +200,12 @@ const std::map<int, std::vector<ItemPtr>>* RecycleInfoPage::SourceClassLists() c
   return BagData::Instance ? &BagData::Instance->GetRecycleBagList() : nullptr;
 }
 
-void RecycleInfoPage::SetAllEq() {
-  selectItem.clear();
-  rows_.clear();
-  for (const ItemPtr& item : SourceItems()) {
-    if (!item || !item->series || !BagData::GetEquipRecycleEntry(item->item_id)) continue;
-    const int cls = BagData::Instance ? BagData::Instance->CheackRecycleItem(item, false) : 0;
-    const bool on = cls > 0 && SettingCtrl::Instance && SettingCtrl::Instance->GetEqRecycle(cls).value_or(false);
-    const ItemSeries& s = *item->series;
-    const bool selected = on ? !myNotSelectItem.count(s) : mySelectItem.count(s) > 0;
-    rows_.push_back(RecycleRow{item, selected});
-    if (selected) selectItem[s] = item;
-  }
-  bagMaxNum = static_cast<int>(rows_.size());
-  bagSecetcNum = static_cast<int>(selectItem.size());
-  if (bag_grid) {
-    // Every offered item gets a cell, so nothing is sent that the player could not see.
-    bag_grid->ExtendGrid(std::max(kGridCells, bagMaxNum));
-    std::vector<std::any> shown;
-    shown.reserve(rows_.size());
-    for (const RecycleRow& row : rows_) shown.emplace_back(*row.item);
-    bag_grid->SetDataList(std::move(shown));
-  }
-  FlushCount();
-}
-
-void RecycleInfoPage::FlushCount() {
-  SetText(view, "bagNumText", std::to_string(bagSecetcNum) + "/" + std::to_string(bagMaxNum));
-}
-
 void RecycleInfoPage::SetCheckBoxText() {
   if (!view || !BagData::Instance) return;
   const std::map<int, std::vector<ItemPtr>>* lists = SourceClassLists();
   const int base = ClientSettingTables::Get().minEqClassNum;
   for (const RecycleCfgRow& row : BagData::Instance->GetRecycleCfgArr()) {
-    auto* label = dynamic_cast<engine::Text*>(BoxChild(view, row.cls, "levelText"));
+    auto* label = dynamic_cast<engine::Text*>(BoxChild(row.cls, "levelText"));
     if (!label) continue;
     const int upper = row.row_type == 0 ? row.max_tier : base + ClassNum(row.row_type);
     int count = 0;
@@ -410,77 +256,16 @@ void RecycleInfoPage::SetCanGetProps() {
   SetBarPercent(view, "prog9_next", need > 0 ? static_cast<double>(points + r) / need * 100 : 100);
 }
 
-void RecycleInfoPage::OnCellTap(BaseRender* cell) {
-  const ItemDataWrapper* item = cell ? cell->GetDataAs<ItemDataWrapper>() : nullptr;
-  if (!item || !item->series || cell->GetIndex() < 0) return;
-  const std::size_t index = static_cast<std::size_t>(cell->GetIndex());
-  if (index >= rows_.size() || rows_[index].item->series != item->series) return;
-  RecycleRow& mine = rows_[index];
-  const ItemSeries s = *mine.item->series;
-  if (mine.recycleSelect) {
-    mine.recycleSelect = false;
-    selectItem.erase(s);
-    mySelectItem.erase(s);
-    myNotSelectItem.insert(s);
-  } else {
-    mine.recycleSelect = true;
-    selectItem[s] = mine.item;
-    mySelectItem.insert(s);
-    myNotSelectItem.erase(s);
-  }
-  bagSecetcNum = static_cast<int>(selectItem.size());
-  cell->Flush();
-  FlushCount();
-  SetCanGetProps();
+bool RecycleInfoPage::TakeBoxTap(int box) {
+  if (box != kAutoRecycleBox || CardActive(OBJ_ATTR::ACTOR_VIP_GOLD)) return false;
+  if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Vip, TabIndex::vip_TeQuan);
+  return true;
 }
 
-void RecycleInfoPage::OnCheckBox(int i) {
-  if (i == kAutoRecycleBox && !CardActive(OBJ_ATTR::ACTOR_VIP_GOLD)) {
-    if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Vip, TabIndex::vip_TeQuan);
-    return;
-  }
-  if (!SettingCtrl::Instance) return;
-  const bool on = !SettingCtrl::Instance->GetEqRecycle(i).value_or(false);
-  if (engine::Node* mark = BoxChild(view, i, "selectBg")) mark->SetVisible(on);
-  SettingCtrl::Instance->SetEqRecycle(i, on);
-  if (i == kAutoRecycleBox && on && BagData::Instance) {
-    const int held = ItemData::Instance ? ItemData::Instance->GetItemTotalNum() : 0;
-    if (Attr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT) <= held + kFreeCellsForAutoRecycle) BagData::Instance->CheackAutoRecycle();
-  }
-  ForgetHandChoices();
-  RebuildPane();
-}
-
-void RecycleInfoPage::OnSlider(int k, double percent) {
-  if (!isCanUpdataPercent) return;
-  const int num = PercentToClassNum(std::min(percent, 100.0));
-  if (num == ClassNum(k)) return;
-  ClassNum(k) = num;
-  SetCheckBoxText();
-  delay_check_id = TimerHandle(GlobalTimerQuest::AddDelayTimer([this] { SaveClassNums(); }, kSaveDelay));
-}
-
-void RecycleInfoPage::SaveClassNums() {
-  if (SettingCtrl::Instance) SettingCtrl::Instance->SetEqRecycleClassNum({eqClassNum1, eqClassNum2, eqClassNum3});
-  if (recycle_type == kSourceExplore) {
-    if (ExploreData::Instance) ExploreData::Instance->UpdataRecycleList();
-  } else if (recycle_type == kSourceUnlimitExplore) {
-    if (UnlimitExploreData::Instance) UnlimitExploreData::Instance->UpdataRecycleList();
-  } else if (BagCtrl::Instance) {
-    BagCtrl::Instance->CheckRecycleEq();
-  }
-  RebuildPane();
-}
-
-void RecycleInfoPage::OnRecycle() {
-  std::vector<ItemSeries> serials;
-  serials.reserve(selectItem.size());
-  for (const auto& [series, item] : selectItem) serials.push_back(series);
-  if (serials.empty()) return;
-  BagCtrl::EquipRecycle(recycle_type, serials);
-  if (recycle_type == kSourceExplore && ExploreCtrl::Instance) ExploreCtrl::Instance->SendWarehouseDataReq();
-  if (recycle_type == kSourceUnlimitExplore && UnlimitExploreCtrl::Instance)
-    UnlimitExploreCtrl::Instance->SendWarehouseDataReq();
+void RecycleInfoPage::AfterSwitch(int box, bool on) {
+  if (box != kAutoRecycleBox || !on || !BagData::Instance) return;
+  const int held = ItemData::Instance ? ItemData::Instance->GetItemTotalNum() : 0;
+  if (Attr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT) <= held + kFreeCellsForAutoRecycle) BagData::Instance->CheackAutoRecycle();
 }
 
 void RecycleInfoPage::UpdateGiftPane() {

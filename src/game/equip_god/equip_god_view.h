@@ -1,0 +1,39 @@
+#pragma once
+// The god-equipment window: exchange, upgrade and decompose tabs under one bar.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "game/common/tab_page.h"
+#include "game/common/tabbar.h"
+#include "game/common/xui_base_view.h"
+#include "runtime/event_system.h"
+
+class EquipGodView : public XuiBaseView {
+ public:
+  // The tabs in bar order.
+  static const std::vector<int>& Tabs();
+
+  EquipGodView();
+  ~EquipGodView() override;
+
+  TabPage* GetPage(int tab) const;
+  Tabbar* GetTabbar() const { return tabbar_.get(); }
+
+ protected:
+  void LoadCallBack(int tab, int loaded_times) override;
+  void OpenCallBack() override;
+  void ShowIndexCallBack(int tab) override;
+  void OnFlush(const nlohmann::json& param_t, int tab) override;
+  void CloseCallBack() override;
+  void ReleaseCallBack() override;
+
+ private:
+  void CreateTabbar();
+  static int PositionOf(int tab);
+
+  std::map<int, std::unique_ptr<TabPage>> page_list;
+  std::unique_ptr<TabbarTwo> tabbar_;
+  std::unique_ptr<TabbarFunUi> tabbar_fun_ui_;
+  ScopedBinding remind_binding_;
+};
