@@ -276,7 +276,7 @@ class Evaluator {
       for (const WingEquipPiece& p : pieces) lowest = std::min(lowest, p.step_index);
     }
     std::string name;
-    if (TablePtr swing = GetServerTable("SwingEquipConfig"); swing && swing->is_object())
+    if (TablePtr swing = GetServerRecord("wing/SwingEquipConfig"); swing && swing->is_object())
       if (auto names = swing->find("SwingSuitName"); names != swing->end() && names->is_array())
         if (const nlohmann::json* entry = At1(*names, step); entry && entry->is_string())
           name = entry->get<std::string>();

@@ -40,7 +40,7 @@ LevelRefineView::LevelRefineView() : XuiBaseView(ViewName::LevelRefineView) {
   is_async_load = false;
   texture_path_list = {"res/xui/refiningexp.png"};
   using E = XuiConfigEntry;
-  config_tab = {E{"common_ui_cfg", 5, {0}}, E{"refiningexp_ui_cfg", 1, {0}}, E{"common_ui_cfg", 3, {0}}};
+  config_tab = {E{"common_small_ui_cfg", 1, {0}}, E{"refiningexp_ui_cfg", 1, {0}}, E{"common_small_ui_cfg", 2, {0}}};
 }
 
 LevelRefineView::~LevelRefineView() = default;

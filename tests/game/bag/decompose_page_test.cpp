@@ -79,7 +79,7 @@ TEST_F(DecomposePageTest, TheIndexReturnsATypesEntriesInIdOrderOnceTheirDaysAreR
   EXPECT_EQ(Ids(ctrl().GetRecycleItemsByType(1)),
             (std::vector<int>{1001, 1007, 1021, 3701, 3702, 3703, 3705, 3712, 3713}));
   // God equipment: the circle pair that excludes the role does not matter to the index.
-  EXPECT_EQ(Ids(ctrl().GetRecycleItemsByType(7)), std::vector<int>{3708});
+  EXPECT_EQ(Ids(ctrl().GetRecycleItemsByType(7)), (std::vector<int>{1631, 3708}));
   EXPECT_TRUE(ctrl().GetRecycleItemsByType(3).empty());
   EXPECT_TRUE(ctrl().GetRecycleItemsByType(99).empty());
   OtherData::Instance->open_server_day = 999;
