@@ -1,6 +1,7 @@
 #pragma once
 // The goddess blessing's buy state from the last answer: 0 not bought (also before any), 1 the
-// blessing runs.
+// blessing runs. is_need_show_qipao: windows that advertise the blessing show their bubble while it
+// is 1 and clear it when they close, so the bubble shows until the first such window closes.
 #include "runtime/singleton_slot.h"
 
 class GoddessBlessingData : public Singleton<GoddessBlessingData, SingletonPolicy::ReplaceFirst> {
@@ -10,6 +11,8 @@ class GoddessBlessingData : public Singleton<GoddessBlessingData, SingletonPolic
 
   int GetGoddessBlessingBuyState() const { return state_; }
   void SetGoddessBlessingBuyState(int state) { state_ = state; }
+
+  int is_need_show_qipao = 1;
 
  private:
   int state_ = 0;
