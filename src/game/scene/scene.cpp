@@ -1,4 +1,5 @@
 #include "game/scene/scene.h"
+#include "game/scene/scene_logic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -147,6 +148,7 @@ void Scene::OnMainRoleInfo(const SCMainRoleInfo& msg) {
   role.guild_name = engine::utf8::Valid(BoundedName(msg.guild_name(), "SCMainRoleInfo guild_name").value_or(""));
   role.create_time = msg.create_time();
   role.dir = msg.dir();
+  SceneLogic::SetFubenType(msg.fuben_type() > 0 ? msg.fuben_type() : 0);
   GameVoManager::Instance->SetHasMainRoleVo();
   UserVo& user = GameVoManager::Instance->GetUserVo();
   user.scene_id = msg.scene_id();
@@ -180,6 +182,7 @@ void Scene::OnEnterScene(const SCEnterScene& msg) {
   ClearScene();
   prev_scene_id_ = scene_id_;
   scene_id_ = msg.scene_id();
+  SceneLogic::SetFubenType(msg.fuben_type() > 0 ? msg.fuben_type() : 0);
   MainRoleVo& role = GameVoManager::Instance->GetMainRoleVo();
   role.scene_id = scene_id_;
   role.pos_x = msg.pos_x();
