@@ -3,20 +3,12 @@
 #include <filesystem>
 #include <string>
 
+#include "app/road_steps.h"
+
 namespace {
 
-// The autopilot reads one command per line; a line break inside a text would end the command.
-std::string OneLine(std::string text) {
-  for (char& c : text) {
-    if (c == '\n' || c == '\r') c = ' ';
-  }
-  return text;
-}
-
-// A screenshot file of the road, in its folder.
-std::string Shot(const std::string& folder, const std::string& name) {
-  return OneLine((std::filesystem::path(folder) / name).string());
-}
+using road_steps::OneLine;
+using road_steps::Shot;
 
 // Opens a window by name, waits for its node `shown`, draws it into `shot` once its effects
 // settled (`settle` seconds, none when empty) and closes it.
@@ -320,5 +312,6 @@ std::string BuildRoadScript(const RoadOptions& road, const std::string& screensh
          BuildHudWalkScript(Shot(shots, "road_hud_target.png")) + BuildBagWalkScript(kRoadBagCells) +
          BuildChatWalkScript(Shot(shots, "road_chat.png")) + BuildChatPickersWalkScript(shots) +
          BuildMailWalkScript(shots) + BuildRankingWalkScript(shots) + BuildForgeWalkScript(shots) +
-         BuildComposeWalkScript(shots, kRoadBagCells);
+         BuildComposeWalkScript(shots, kRoadBagCells) + BuildGrowthPagesWalkScript(shots) +
+         BuildLaddersWalkScript(shots) + BuildActivityWalkScript(shots) + BuildGuildWalkScript(shots);
 }

@@ -68,6 +68,26 @@ std::string BuildForgeWalkScript(const std::string& shots);
 // and the artifact door activates track 1 and track 2 steps up; each is drawn into `shots`.
 std::string BuildComposeWalkScript(const std::string& shots, int used_cells);
 
+// After the compose walk, tools/devserver/scenarios/road_growth2.textproto's state (asked for with
+// a game-master line) and yuanshen.textproto: god-pot position 3 is activated, the double knife
+// rises a star and track 13 is activated, the primordial spirit's door opens and its first
+// talent line is activated, and both sword-system tracks are raised; each drawn into `shots`.
+std::string BuildGrowthPagesWalkScript(const std::string& shots);
+
+// road_ladders.textproto's state, asked for the same way: the god piece of slot 38 is upgraded,
+// the ready recycle target is fetched, the first hallow's reward is claimed, the merit rank is
+// raised and a level refining is bought; each drawn into `shots`.
+std::string BuildLaddersWalkScript(const std::string& shots);
+
+// The activity window of activity.textproto: its chest tip, chest 2's claim and a row's notice,
+// whose join asks for guidance; drawn into `shots`.
+std::string BuildActivityWalkScript(const std::string& shots);
+
+// road_guild.textproto makes the role a guild's assistant leader: the member tab lists the leader
+// first and the upgrade pop-up sends its request; drawn into `shots`.
+std::string BuildGuildWalkScript(const std::string& shots);
+
 // The login road, then the scene walk, the HUD walk, the bag walk, the chat walk with its pickers,
-// and the mail, ranking and forge walks; screenshots go beside `screenshot`.
+// the mail, ranking and forge walks, the growth walks, the ladders, the activities and the guild;
+// screenshots go beside `screenshot`.
 std::string BuildRoadScript(const RoadOptions& road, const std::string& screenshot);

@@ -58,6 +58,39 @@ TEST(LoginRoad, HeadlessAutopilotReachesTheFirstScene) {
   // The login password travels masked in every log.
   EXPECT_EQ(server.find("202cb962ac59075b964b07152d234b70"), std::string::npos);
   EXPECT_EQ(client.find("202cb962ac59075b964b07152d234b70"), std::string::npos);
+  EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
+  // The walks after the scene reached the server with what each window asks.
+  const struct {
+    const char* msg;
+    std::vector<const char*> fields;
+  } asked[] = {
+      {"CSEqpForgeDataReq", {"type: 17", "idx: 3"}},
+      {"CSComposeUpReq", {"type: 12"}},
+      {"CSComposeUpReq", {"type: 13"}},
+      {"CSComposeUpReq", {"type: 14"}},
+      {"CSEqpForgeDataReq", {"type: 28", "idx: 1"}},
+      {"CSComposeUpReq", {"type: 15"}},
+      {"CSComposeUpReq", {"type: 16"}},
+      {"CSUpLevelEquipGod", {"date: 38", "code: 1"}},
+      {"CSGetTargetReward", {"targetId: 1", "index: 2"}},
+      {"CSGetHallowsRewardReq", {}},
+      {"CSExploitUpgradeReq", {}},
+      {"CSRefineLevelUpReq", {"index: 2"}},
+      {"CSActivenessActivityReq", {"activedegreerewardpos: 2"}},
+      {"CSActiveGuidanceReq", {}},
+      {"CSUpgradeGuild", {}},
+  };
+  for (const auto& a : asked) {
+    bool found = false;
+    const std::string key = std::string("\"msg\":\"") + a.msg + "\"";
+    for (std::size_t at = server.find(key); at != std::string::npos && !found; at = server.find(key, at + 1)) {
+      const std::size_t begin = server.rfind('\n', at) + 1;
+      const std::string line = server.substr(begin, server.find('\n', at) - begin);
+      found = std::all_of(a.fields.begin(), a.fields.end(),
+                          [&line](const char* f) { return line.find(f) != std::string::npos; });
+    }
+    EXPECT_TRUE(found) << a.msg << (a.fields.empty() ? "" : " with ") << (a.fields.empty() ? "" : a.fields[0]);
+  }
 }
 
 // The road's other servers, as `./run --headless --server N` plays them: the old server 6 lets a
