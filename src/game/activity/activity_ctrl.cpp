@@ -38,6 +38,10 @@ int RoleLevel() {
       std::clamp<std::int64_t>(RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL), INT_MIN, INT_MAX));
 }
 
+void CloseIfOpen(std::string_view view) {
+  if (ViewManager::Instance && ViewManager::Instance->IsOpen(view)) ViewManager::Instance->Close(view);
+}
+
 }  // namespace
 
 ActivityCtrl::ActivityCtrl() {
@@ -58,12 +62,6 @@ ActivityCtrl::ActivityCtrl() {
   REGISTER_PROTOCOL(SCBossInspireBack, OnSCBossInspireBack);
   two_activity_tips_view_ = MakeView<TwoActivityOpenTipsView>();
   RegisterToDelayReq(this);
-  // The flags the HUD reads each second stay as fresh as this check, from the first login on.
-  remind_timer_ = GlobalTimerQuest::AddRunQuest(
-      [this] {
-        if (remind_started_ && RemindManager::Instance) RemindManager::Instance->DoRemind(RemindName::ActivityExp);
-      },
-      1);
   Bind(OtherEventType::PASS_DAY, [this] { OnRecvMainRoleInfo(); });
   if (RemindManager* rm = RemindManager::Instance) {
     rm->RegisterCheckRemind(
@@ -192,6 +190,11 @@ bool ActivityCtrl::GoToActivity(const ActivityOpenRecord& record) {
   return false;
 }
 
+void ActivityCtrl::JoinFromNotice(const ActivityOpenRecord& record) {
+  if (GoToActivity(record)) CloseIfOpen(ViewName::Activity);
+  CloseIfOpen(ViewName::ActivityCalendar);
+}
+
 void ActivityCtrl::OpenRewardTip(const ActivityOpenRecord& record) {
   if (!record.is_simple_tip) {
     if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ActOpenRemind);
@@ -237,10 +240,7 @@ bool ActivityCtrl::IsCanShowActivityTips() {
   return true;
 }
 
-int ActivityCtrl::GetRemindSign(std::string_view name) {
-  if (name == RemindName::ActivityExp && data_) data_->UpdateActOpenInfo();
-  return 0;
-}
+int ActivityCtrl::GetRemindSign(std::string_view /*name*/) { return 0; }
 
 int ActivityCtrl::GetRemindNum(std::string_view name) const {
   if (!data_) return 0;
@@ -260,7 +260,8 @@ void ActivityCtrl::OnRecvMainRoleInfo() {
   ActivenessActivityReq(1, 0);
   FlushView(0, "BtnVis");
   CheckActivityBtnsState();
-  remind_started_ = true;
+  // The flags the HUD reads each second follow the clock from the first login on.
+  if (data_) data_->StartFlagRefresh();
 }
 
 void ActivityCtrl::FlushView(int tab, std::string_view key) {
@@ -271,7 +272,7 @@ void ActivityCtrl::OnActiveTimesIss(const SCActiveTimesIss& msg) {
   if (data_) data_->SetActivityData(msg);
   if (CrossActivityData::Instance) CrossActivityData::Instance->SetCrossActivityData();
   // Fresh counts and today's flags before the window reads them.
-  if (RemindManager::Instance) RemindManager::Instance->DoRemind(RemindName::ActivityExp);
+  if (data_) data_->UpdateActOpenInfo();
   FlushView();
 }
 
@@ -333,6 +334,8 @@ void ActivityCtrl::OnSCBossInspireBack(const SCBossInspireBack& msg) {
 
 void ActivityCtrl::RoleDataChangeCallback(int key, std::int64_t /*new_value*/, std::int64_t /*old_value*/) {
   if (key == OBJ_ATTR::CREATURE_LEVEL || key == OBJ_ATTR::ACTOR_CIRCLE) {
+    // The level limits decide the flags the window draws.
+    if (data_) data_->UpdateActOpenInfo();
     FlushView();
     if (RemindManager::Instance) {
       RemindManager::Instance->DoRemind(RemindName::ActivityExp);

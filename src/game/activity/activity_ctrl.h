@@ -12,7 +12,6 @@
 #include "game/common/view_ptr.h"
 #include "runtime/scoped_notify.h"
 #include "runtime/singleton_slot.h"
-#include "runtime/timer_quest.h"
 
 class SCCommonProgressBar;
 class SCCommonCloseProgressBar;
@@ -67,6 +66,9 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl, Singl
   // The go rule of a daily activity: its linked window, else the guidance request. True when
   // a window was opened.
   bool GoToActivity(const ActivityOpenRecord& record);
+  // A notice's join: the go rule; the activity window closes when a window opened, the
+  // calendar always.
+  void JoinFromNotice(const ActivityOpenRecord& record);
 
   // The description pop-up of an activity: the simple tip or the common notice.
   void OpenRewardTip(const ActivityOpenRecord& record);
@@ -77,6 +79,7 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl, Singl
 
   // Whether the HUD may show its single activity alert; opens or closes the two-activity tip.
   bool IsCanShowActivityTips();
+  // The ActivityExp check: no count (the model's flags follow their own clock).
   int GetRemindSign(std::string_view name);
   int GetRemindNum(std::string_view name) const;
 
@@ -121,6 +124,4 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl, Singl
   int nianShouIsOpen = 0;
   int check_tick = 0;
   ScopedNotify role_data_change_handler;
-  TimerHandle remind_timer_;
-  bool remind_started_ = false;
 };

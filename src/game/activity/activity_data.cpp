@@ -354,6 +354,11 @@ void ActivityData::UpdateActOpenInfo() {
   }
 }
 
+void ActivityData::StartFlagRefresh() {
+  if (flag_timer_.Active()) return;
+  flag_timer_ = GlobalTimerQuest::AddRunQuest([this] { UpdateActOpenInfo(); }, 1);
+}
+
 bool ActivityData::DisplayBefore(const ActivityOpenRecord& a, const ActivityOpenRecord& b, int now) {
   int sa = 100000, sb = 100000;
   auto give = [&](bool to_a, int w) { (to_a ? sa : sb) += w; };

@@ -13,6 +13,7 @@
 #include "game/common/activity_ids.h"
 #include "game/common/common_struct.h"
 #include "runtime/singleton_slot.h"
+#include "runtime/timer_quest.h"
 
 class SCActiveTimesIss;
 class SCVitalityAcitivityInfromation;
@@ -137,6 +138,10 @@ class ActivityData : public Singleton<ActivityData, SingletonPolicy::ReplaceFirs
   // what it had.
   static int TodayOpenState(const ActivityOpenRecord& r, int open_day, int merge_day);
   void UpdateActOpenInfo();
+  // Runs UpdateActOpenInfo once a second from now on, so the flags the HUD reads each second
+  // follow the clock; a second call changes nothing.
+  void StartFlagRefresh();
+  bool IsFlagRefreshRunning() const { return flag_timer_.Active(); }
 
   const std::vector<ActivityOpenRecord*>& GetTotalShowActCfgs(int list) const;
   const std::vector<ActivityOpenRecord*>& GetRemindCfgList() const { return activity_remind_cfg_list; }
@@ -200,4 +205,5 @@ class ActivityData : public Singleton<ActivityData, SingletonPolicy::ReplaceFirs
   std::map<int, std::vector<MiningExchangeEntry>> all_data_list;
   int sc_shop_id = 0, sc_item_id = 0, sc_exchange_count = 0;
   std::optional<ActivityOpenInfo> act_open_state_;
+  TimerHandle flag_timer_;
 };

@@ -20,10 +20,6 @@ constexpr double kTextSize = 20;
 constexpr double kRemindX = -40;
 constexpr double kRemindY = 420;
 
-void CloseIfOpen(std::string_view view) {
-  if (ViewManager::Instance && ViewManager::Instance->IsOpen(view)) ViewManager::Instance->Close(view);
-}
-
 void ShowRich(XuiBaseView& view, const char* name, const std::string& text) {
   if (auto* rich = view.GetNode<engine::RichText>(name)) RichTextUtil::ParseRichText(rich, text, kTextSize);
 }
@@ -119,8 +115,7 @@ void ActivityOpenCommonView::ActivityShowReward() {
 void ActivityOpenCommonView::OnAcitiviJoinBtn() {
   if (!desc_data || !ActivityCtrl::Instance) return;
   const ActivityOpenRecord record = *desc_data;
-  if (ActivityCtrl::Instance->GoToActivity(record)) CloseIfOpen(ViewName::Activity);
-  CloseIfOpen(ViewName::ActivityCalendar);
+  ActivityCtrl::Instance->JoinFromNotice(record);
   Close();
 }
 

@@ -20,10 +20,6 @@ namespace {
 
 constexpr double kTextSize = 20;
 
-void CloseIfOpen(std::string_view view) {
-  if (ViewManager::Instance && ViewManager::Instance->IsOpen(view)) ViewManager::Instance->Close(view);
-}
-
 void ShowRich(XuiBaseView& view, const char* name, const std::string& text, COLOR3B colour) {
   if (auto* rich = view.GetNode<engine::RichText>(name)) RichTextUtil::ParseRichText(rich, text, kTextSize, colour);
 }
@@ -86,8 +82,7 @@ void ActivityCommonSimpleView::OnFlush(const nlohmann::json& /*param_t*/, int /*
 void ActivityCommonSimpleView::OnAcitiviJoinBtn() {
   if (!desc_data || !ActivityCtrl::Instance) return;
   const ActivityOpenRecord record = *desc_data;
-  if (ActivityCtrl::Instance->GoToActivity(record)) CloseIfOpen(ViewName::Activity);
-  CloseIfOpen(ViewName::ActivityCalendar);
+  ActivityCtrl::Instance->JoinFromNotice(record);
   Close();
 }
 

@@ -280,6 +280,24 @@ TEST_F(ActivityDataTest, AnnouncedActivityStartsWithinThreeMinutes) {
   EXPECT_EQ(info->record.act_id, 103);
 }
 
+TEST_F(ActivityDataTest, TheFlagsFollowTheClockEverySecondWithNoOtherEvent) {
+  const ActivityData& data = *ActivityData::Instance;
+  ASSERT_TRUE(data.IsFlagRefreshRunning()) << "started by the main role's data";
+  At(20 * kHour - 1);
+  const ActivityOpenRecord* daily = data.GetActCfgByTypeAndId(2, 102);
+  ASSERT_NE(daily, nullptr);
+  ASSERT_EQ(daily->is_open, 0) << "19:59:59, before the 20:00 window";
+  // The clock ticks once a second from its own start: by 20:00:01 it has run at least once
+  // since 20:00:00.
+  h.Advance(2.05);
+  EXPECT_EQ(daily->is_open, 1) << "within a second of 20:00:00";
+  EXPECT_EQ(data.GetActCfgByTypeAndId(2, 102), daily) << "refreshed in place";
+  const std::optional<ActivityOpenInfo> info = data.GetActOpenStateInfo();
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->record.act_id, 102);
+  EXPECT_TRUE(info->is_open);
+}
+
 TEST_F(ActivityDataTest, CrossActivityIsAnnouncedFiveMinutesAhead) {
   const ActivityData& data = *ActivityData::Instance;
   At(21 * kHour - 301);
