@@ -6,6 +6,8 @@
 #include "audio/audio_manager.h"
 #include "core/stage_consts.h"
 #include "engine/text.h"
+#include "config/named_tables.h"
+#include "config/table.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/common_data_manager.h"
@@ -15,8 +17,10 @@
 #include "game/common/view_name.h"
 #include "game/hallow/hallow_ctrl.h"
 #include "game/hallow/hallow_data.h"
+#include "game/guide/guide_ctrl.h"
 #include "game/hallow/hallow_item_render.h"
 #include "game/role/role_data.h"
+#include "game/task/task_data.h"
 #include "runtime/format_text.h"
 #include "runtime/time_util.h"
 
@@ -108,8 +112,22 @@ void HallowView::OnFlush(const nlohmann::json& params, int /*tab*/) {
 }
 
 void HallowView::ApplyTaskGuide() {
-  // The guide table lists no hallow task this client runs: no guided index.
   guide_index_.reset();
+  GuideCtrl* guide = GuideCtrl::Instance;
+  TablePtr table = NamedTables::Get("ClientViewTaskGuide");
+  if (!guide || !TaskData::Instance || !table || !table->is_object()) return;
+  auto rows = table->find(std::string(ViewName::Hallow));
+  if (rows == table->end() || !rows->is_array()) return;
+  for (const nlohmann::json& row : *rows) {
+    const std::optional<int> task_id = row.is_object() ? FieldInt<int>(row, "task_id") : std::nullopt;
+    const TaskInfo* task = task_id ? TaskData::Instance->GetTaskInfo(*task_id) : nullptr;
+    if (!task || task->task_state == TaskState::Complete) continue;
+    const int index = FieldInt<int>(row, "btn_index").value_or(1);
+    guide->OpenGuideTaskWndView(GetNode("btn_activate"));
+    guide_index_ = index;
+    select_index_ = index;
+    return;
+  }
 }
 
 void HallowView::SelectHallow(int index) {
@@ -127,7 +145,7 @@ void HallowView::FlushPane() {
   };
   show("btn_get_reward", false);
   show("img_get_remind", false);
-  show("img_guide_arrow", guide_index_ && *guide_index_ == i);
+  if (guide_index_ && GuideCtrl::Instance) GuideCtrl::Instance->SetGuideTaskWndViewVis(*guide_index_ == i);
   if (effect_ && effect_id_ != i + kEffectBase) {
     effect_id_ = i + kEffectBase;
     const AnimPath anim = ResPath::GetEffectUiAnimPath(effect_id_);

@@ -12,12 +12,15 @@
 #include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/guide/guide_view.h"
 #include "game/hallow/hallow_ctrl.h"
 #include "game/hallow/hallow_data.h"
 #include "game/hallow/hallow_item_render.h"
 #include "game/hallow/hallow_view.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
+#include "game/task/task_data.h"
 #include "hallow.pb.h"
 #include "runtime/count_down.h"
 #include "support/in_game_test.h"
@@ -211,3 +214,42 @@ TEST_F(HallowTest, AHallowWhoseConditionsAllFailIsDescribedInRed) {
 }
 
 }  // namespace
+
+namespace {
+
+bool ArrowShown() {
+  GuideTaskWndView* arrow = GuideCtrl::Instance ? GuideCtrl::Instance->GetGuideTaskWndView() : nullptr;
+  return arrow && arrow->IsOpen() && arrow->GetRoot() && arrow->GetRoot()->IsVisible();
+}
+
+}  // namespace
+
+TEST_F(HallowTest, AnOpenHallowTaskPointsTheArrowAtTheActivateButtonOfItsHallow) {
+  const struct {
+    int task_state;
+    bool arrow;
+  } cases[] = {{TaskState::NotComplete, true}, {TaskState::Complete, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.task_state);
+    TaskInfo task;
+    task.task_id = 28;
+    task.task_state = c.task_state;
+    TaskData::Instance->SetTaskList({task});
+    Push(Data({}, 0, 0));
+    HallowView* v = Open();
+    ASSERT_TRUE(v && v->IsOpen() && v->GetList());
+    EXPECT_EQ(v->GetSelectIndex(), 1);
+    EXPECT_EQ(ArrowShown(), c.arrow);
+    if (c.arrow) {
+      v->GetList()->SelectIndex(2);
+      h.Step();
+      EXPECT_FALSE(ArrowShown()) << "hallow 2 is not the guided one";
+      v->GetList()->SelectIndex(1);
+      h.Step();
+      EXPECT_TRUE(ArrowShown());
+    }
+    ViewManager::Instance->Close(ViewName::Hallow);
+    h.Step(2);
+    EXPECT_FALSE(ArrowShown()) << "closing the window takes the arrow";
+  }
+}
