@@ -17,7 +17,9 @@
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/role/role_glory_step.h"
+#include "game/shop/shop_data.h"
 #include "role.pb.h"
+#include "shop.pb.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 
@@ -197,3 +199,41 @@ TEST_F(HonorTest, EmptyAwardCellsShowTheirGreyedItems) {
 }
 
 }  // namespace
+
+namespace {
+
+SCQuickBuyList QuickBuy(int type, int entries) {
+  SCQuickBuyList msg;
+  msg.set_type(type);
+  for (int i = 1; i <= entries; ++i) {
+    QuickBuyEntry* e = msg.add_entries();
+    e->set_id(700 + i);
+    e->set_item(2051 + i);
+    e->set_buyoncecount(1);
+    ShopPriceEntry* p = e->add_price();
+    p->set_type(10);
+    p->set_price(50);
+  }
+  return msg;
+}
+
+}  // namespace
+
+TEST_F(HonorTest, TheQuickBuyListFollowsItsKindAndTheWaysListTheHonourItems) {
+  HonorView* v = Open();
+  ASSERT_TRUE(v && Page(v));
+  ListView* shop = Page(v)->GetShopList();
+  ListView* ways = Page(v)->GetWayList();
+  ASSERT_TRUE(shop && ways);
+  EXPECT_EQ(shop->GetCount(), 0);
+  EXPECT_EQ(ways->GetCount(), 1) << "the one way of item type 20";
+  h.Push(QuickBuy(QuicklyBuyType::Type_7, 2));
+  h.Step(2);
+  EXPECT_EQ(shop->GetCount(), 2);
+  h.Push(QuickBuy(QuicklyBuyType::Type_3, 3));
+  h.Step(2);
+  EXPECT_EQ(shop->GetCount(), 2) << "another kind's list";
+  h.Push(QuickBuy(QuicklyBuyType::Type_7, 1));
+  h.Step(2);
+  EXPECT_EQ(shop->GetCount(), 1);
+}

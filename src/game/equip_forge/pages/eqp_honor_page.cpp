@@ -12,6 +12,7 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/bag/bag_ctrl.h"
+#include "game/bag/bag_data.h"
 #include "game/bag/bag_tip_calls.h"
 #include "game/bag/item_data.h"
 #include "game/common/common_data_manager.h"
@@ -25,13 +26,17 @@
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
+#include "game/compose/cell/compose_shop_cells.h"
 #include "game/equip/equip_data.h"
 #include "game/equip_forge/equip_forge_data.h"
+#include "game/equip_forge/pages/forge_page_kit.h"
 #include "game/events/object_event_type.h"
 #include "game/role/role_card_change_event.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_glory_step.h"
+#include "game/shop/shop_data.h"
 #include "game/tips/tips_ctrl.h"
+#include "game/tips/way_row.h"
 #include "runtime/format_text.h"
 
 namespace {
@@ -147,6 +152,16 @@ void EqpHonorPage::InitPage(XuiBaseView* view) {
   wangzhe_bar_ = Digits(view, "ph_honor_wangzhe", ResPath::GetFightRoot("o_"), 0, NumberBarGravity::Center);
   power_ = Digits(view, "ph_honor_power", ResPath::GetCommonPath("num_102_"), -4, NumberBarGravity::Left);
   if (auto* bar = view->GetNode<engine::LoadingBar>("exp_bar")) bar->SetPercent(50);
+  shop_list_ = ForgePageKit::MakeCellList(view, "ph_honor_shop_list", "layout_honor_shop",
+                                          MakeRenderFactory<ComposeShopItemRender>(), ComposeShopItemRender::kWidth, 5);
+  way_list_ = ForgePageKit::MakeCellList(view, "ph_honor_way_list", "layout_honor_way",
+                                         MakeRenderFactory<ComposeWayItem>(), ComposeWayItem::kWidth, 3);
+  if (way_list_) {
+    std::vector<WayTipRow> ways;
+    for (const WayRow& row : BagData::GetShortageItemFrom(kWayItemType, 0).value_or(std::vector<WayRow>{}))
+      if (std::optional<WayTipRow> way = FromWayRow(row)) ways.push_back(std::move(*way));
+    way_list_->SetDataList(ways);
+  }
   if (auto* rich = view->GetNode<engine::RichText>("rich_honor_interp"))
     RichTextUtil::ParseRichText(rich, Language::Text("EquipForge", "HonorExplain"), 20, COLOR3B{168, 165, 139});
   engine::Node* parent = view->GetNode("layout_honor");
@@ -183,6 +198,8 @@ void EqpHonorPage::InitPage(XuiBaseView* view) {
                                   Language::Text("EquipForge", "NoCostHonorWayTitle"));
   });
   FillAwards();
+  FillShop();
+  shop_event_ = GlobalEventSystem::Bind(ShopEventType::FAST_SHOP_DATA_UPDATE, [this] { FillShop(); });
   attr_event_ =
       GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_ATTR_CHANGE, [this](int key, std::int64_t, std::int64_t) {
         if (key == OBJ_ATTR::PROP_ACTOR_GLORY_RULE) UpdateData(nullptr);
@@ -201,7 +218,10 @@ void EqpHonorPage::InitPage(XuiBaseView* view) {
 void EqpHonorPage::DeleteMe() {
   if (attr_event_) GlobalEventSystem::UnBind(attr_event_);
   if (property_event_) GlobalEventSystem::UnBind(property_event_);
-  attr_event_ = property_event_ = 0;
+  if (shop_event_) GlobalEventSystem::UnBind(shop_event_);
+  attr_event_ = property_event_ = shop_event_ = 0;
+  shop_list_.reset();
+  way_list_.reset();
   bag_token_.Reset();
   star_bar_.reset();
   wangzhe_bar_.reset();
@@ -231,6 +251,12 @@ void EqpHonorPage::FillAwards() {
       cell->ClearData();
     }
   }
+}
+
+void EqpHonorPage::FillShop() {
+  if (!shop_list_) return;
+  shop_list_->SetDataList(ShopData::Instance ? ShopData::Instance->GetShopQuickBuyItem(QuicklyBuyType::Type_7)
+                                             : std::vector<QuickBuyItem>{});
 }
 
 void EqpHonorPage::OnAwardPressed(int k) {

@@ -4,11 +4,13 @@
 // usable from the page. Every step comes from the server's attributes; the page asks nothing.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/ref.h"
 #include "game/common/base_cell.h"
+#include "game/common/list_view.h"
 #include "game/common/number_bar.h"
 #include "game/common/tab_page.h"
 #include "game/role/role_data.h"
@@ -21,6 +23,8 @@ class EqpHonorPage : public TabPage {
   static constexpr std::array<int, 10> WangZheRank = {10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
   static constexpr int kTopRow = 33;
   static constexpr int kRuleProperty = 13;
+  // The ways list shows where items of this type come from.
+  static constexpr int kWayItemType = 20;
 
   void InitPage(XuiBaseView* view) override;
   void UpdateData(const nlohmann::json& params) override;
@@ -50,9 +54,12 @@ class EqpHonorPage : public TabPage {
   NumberBar* GetPowerBar() const { return power_.get(); }
   NumberBar* GetStarBar() const { return star_bar_.get(); }
   NumberBar* GetWangZheBar() const { return wangzhe_bar_.get(); }
+  ListView* GetShopList() const { return shop_list_.get(); }
+  ListView* GetWayList() const { return way_list_.get(); }
 
  private:
   void FillAwards();
+  void FillShop();
   void OnAwardPressed(int k);
   void FillLines(int side, const std::vector<RoleData::AttrStr>& rows, bool zero_values);
   void SetText(const std::string& name, const std::string& text);
@@ -63,7 +70,10 @@ class EqpHonorPage : public TabPage {
   engine::RefPtr<NumberBar> wangzhe_bar_;
   engine::RefPtr<NumberBar> power_;
   std::array<engine::RefPtr<BaseCell>, 4> cells_;
+  std::unique_ptr<ListView> shop_list_;
+  std::unique_ptr<ListView> way_list_;
   EventHandle attr_event_ = 0;
   EventHandle property_event_ = 0;
+  EventHandle shop_event_ = 0;
   ScopedNotify bag_token_;
 };
