@@ -4,6 +4,7 @@
 #include "app/road_steps.h"
 
 std::string BuildActivityWalkScript(const std::string& shots) {
+  using road_steps::SettledShot;
   using road_steps::Shot;
   std::string s = "# The daily activities: the liveness chests, a chest tip, a claim and a row's notice\n";
   s += "open Activity\n";
@@ -28,6 +29,7 @@ std::string BuildActivityWalkScript(const std::string& shots) {
 }
 
 std::string BuildGuildWalkScript(const std::string& shots) {
+  using road_steps::SettledShot;
   using road_steps::Shot;
   std::string s = "# The guild: the member tab lists the leader first; the upgrade pop-up asks for the next level\n";
   s += "chat-line /gm road:guild\n";
@@ -36,11 +38,11 @@ std::string BuildGuildWalkScript(const std::string& shots) {
   s += "open Guild 30\n";
   s += "on-fail the member tab did not list the leader first\n";
   s += "wait-text member_list/txt_name s1.龙头\n";
-  s += "sleep 0.3\nscreenshot " + Shot(shots, "road_guild_member.png") + "\n";
+  s += SettledShot(shots, "road_guild_member.png");
   s += "open Guild 20\nclick btn_up_lv\n";
   s += "on-fail the info tab's button opened no upgrade pop-up\n";
   s += "wait btn_up_guild_lv\n";
-  s += "sleep 0.3\nscreenshot " + Shot(shots, "road_up_guild.png") + "\n";
+  s += SettledShot(shots, "road_up_guild.png");
   s += "click btn_up_guild_lv\n";
   s += "wait-log CSUpgradeGuild\n";
   // The pop-up has no window name: a tap outside it (on the window's close button beneath)

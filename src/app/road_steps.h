@@ -18,4 +18,9 @@ inline std::string Shot(const std::string& folder, const std::string& name) {
   return OneLine((std::filesystem::path(folder) / name).string());
 }
 
+// A screenshot once the window's effects settled (0.3 s).
+inline std::string SettledShot(const std::string& folder, const std::string& name) {
+  return "sleep 0.3\nscreenshot " + Shot(folder, name) + "\n";
+}
+
 }  // namespace road_steps
