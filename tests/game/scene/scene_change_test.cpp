@@ -18,7 +18,9 @@
 #include "game/common/xui_base_view.h"
 #include "game/events/object_event_type.h"
 #include "game/login/login_view.h"
+#include "game/fuben/fuben_ctrl.h"
 #include "game/scene/scene.h"
+#include "game/scene/scene_logic.h"
 #include "scene.pb.h"
 #include "support/in_game_test.h"
 
@@ -156,4 +158,25 @@ TEST_F(SceneChangeTest, SceneWithoutRowOrMapIsEnteredWithoutAMap) {
   h.Step();
   EXPECT_EQ(lines.Count("scene 77 has no scene-list row"), 1u);
   EXPECT_EQ(Scene::Instance->GetMainRole()->GetLogicPos(), (TilePoint{5, 5}));
+}
+
+// The dungeon kind comes with each scene change and is read by the time it completes; a change
+// without one (or with a negative one) leaves the dungeon.
+TEST_F(SceneChangeTest, EachChangeCarriesItsDungeonKind) {
+  std::vector<int> seen;
+  ScopedBinding b(GlobalEventSystem::Bind(SceneEventType::SCENE_CHANGE_COMPLETE,
+                                          [&](int, int) { seen.push_back(SceneLogic::GetFubenType()); }));
+  SCEnterScene trial = EnterOf(8, 20, 12);
+  trial.set_fuben_type(FubenType::GradeTest);
+  h.Push(trial);
+  h.Step(2);
+  SCEnterScene odd = EnterOf(8, 20, 12);
+  odd.set_fuben_type(-3);
+  h.Push(odd);
+  h.Step(2);
+  h.Push(trial);
+  h.Step(2);
+  h.Push(EnterOf(1, 60, 40));
+  h.Step(2);
+  EXPECT_EQ(seen, (std::vector<int>{FubenType::GradeTest, 0, FubenType::GradeTest, 0}));
 }
