@@ -134,12 +134,7 @@ std::vector<ItemDataWrapper> SmeltRewardPreView::GetPreviewList() {
       if (!row.is_object() || add == row.end()) continue;
       const std::optional<ServerAward> a = ReadAward(*add);
       if (!a) continue;
-      AwardRecord award;
-      award.type = a->type;
-      award.id = a->id;
-      award.count = a->count;
-      award.bind = a->bind;
-      out.push_back(ItemData::AwardToItem(award));
+      out.push_back(ItemData::AwardToItem(ToAward(*a)));
     }
     return out;
   }
