@@ -211,29 +211,29 @@ std::vector<std::string> ViewTabbar::Titles(std::string_view module, std::string
 
 ViewTabbar::~ViewTabbar() { Release(); }
 
-bool ViewTabbar::Create(XuiBaseView& view, Spec spec, SelectFn on_select) {
+bool ViewTabbar::Create(XuiBaseView& view, Setup setup, SelectFn on_select) {
   Release();
   engine::Node* root = view.GetRootNode();
   if (!root) return false;
   view_ = &view;
-  tabs_ = std::move(spec.tabs);
+  tabs_ = std::move(setup.tabs);
   bar_ = std::make_unique<TabbarTwo>();
   bar_->Create(
       root, kX, kY,
       [this, on_select = std::move(on_select)](int position) {
         if (const int tab = TabAt(position); tab && on_select) on_select(tab);
       },
-      std::move(spec.titles), std::move(spec.style));
-  if (spec.gate)
+      std::move(setup.titles), std::move(setup.style));
+  if (setup.gate)
     bar_->SetCheckFunc(
-        [this, gate = std::move(spec.gate)](int position) {
+        [this, gate = std::move(setup.gate)](int position) {
           const int tab = TabAt(position);
           return tab && gate(tab);
         },
-        [this, on_refused = std::move(spec.on_refused)](int position) {
+        [this, on_refused = std::move(setup.on_refused)](int position) {
           if (const int tab = TabAt(position); tab && on_refused) on_refused(tab);
         });
-  for (int tab : spec.hidden) SetTabVisible(tab, false);
+  for (int tab : setup.hidden) SetTabVisible(tab, false);
   fun_ui_ = std::make_unique<TabbarFunUi>(*bar_, tabs_);
   view.tabbar = fun_ui_.get();
   if (ViewManager::Instance) ViewManager::Instance->RegsiterTabFunUi(view.GetViewName(), fun_ui_.get());

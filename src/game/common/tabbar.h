@@ -151,7 +151,7 @@ class ViewTabbar {
   using SelectFn = std::function<void(int tab)>;
   using GateFn = std::function<bool(int tab)>;
   using RefuseFn = std::function<void(int tab)>;
-  struct Spec {
+  struct Setup {
     std::vector<int> tabs;  // in bar order
     std::vector<std::string> titles;
     TabbarStyle style = {};
@@ -173,7 +173,7 @@ class ViewTabbar {
 
   // On the window's root; false, and nothing built, while the window has none. A second
   // Create releases the first bar.
-  bool Create(XuiBaseView& view, Spec spec, SelectFn on_select);
+  bool Create(XuiBaseView& view, Setup setup, SelectFn on_select);
   bool IsCreated() const { return bar_ != nullptr; }
   // Marks the tab without calling back; a tab the bar lacks changes nothing.
   void SelectTab(int tab);

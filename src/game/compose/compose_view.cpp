@@ -205,13 +205,13 @@ void ComposeView::LoadCallBack(int tab, int loaded_times) {
 }
 
 void ComposeView::CreateTabbar(int tab) {
-  ViewTabbar::Spec spec{Tabs(), ViewTabbar::Titles("Compose", "TabGroup", Tabs().size())};
-  spec.style.normal = ResPath::GetCommon("toggle_3");
-  spec.style.w = 110;
-  spec.style.h = 44;
-  spec.style.font_size = 20;
-  spec.hidden = {TabIndex::compose_new_mb};
-  if (tabbar_.Create(*this, std::move(spec), [this](int t) { ChangeToIndex(t); })) tabbar_.SelectTab(tab);
+  ViewTabbar::Setup setup{Tabs(), ViewTabbar::Titles("Compose", "TabGroup", Tabs().size())};
+  setup.style.normal = ResPath::GetCommon("toggle_3");
+  setup.style.w = 110;
+  setup.style.h = 44;
+  setup.style.font_size = 20;
+  setup.hidden = {TabIndex::compose_new_mb};
+  if (tabbar_.Create(*this, std::move(setup), [this](int t) { ChangeToIndex(t); })) tabbar_.SelectTab(tab);
 }
 
 void ComposeView::CreateWidgets() {

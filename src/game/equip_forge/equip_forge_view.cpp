@@ -97,13 +97,13 @@ void EquipForgeView::LoadCallBack(int tab, int loaded_times) {
 }
 
 void EquipForgeView::CreateTabbar(int tab) {
-  ViewTabbar::Spec spec{Tabs(), ViewTabbar::Titles("EquipForge", "TabGroup", Tabs().size())};
+  ViewTabbar::Setup setup{Tabs(), ViewTabbar::Titles("EquipForge", "TabGroup", Tabs().size())};
   // Below the window's frame, seven visible tabs wide.
-  spec.style.w = 100;
-  spec.style.h = 44;
-  spec.style.font_size = 20;
-  spec.hidden = {TabIndex::equip_element_extraction};
-  if (tabbar_.Create(*this, std::move(spec), [this](int t) { ChangeToIndex(t); })) tabbar_.SelectTab(tab);
+  setup.style.w = 100;
+  setup.style.h = 44;
+  setup.style.font_size = 20;
+  setup.hidden = {TabIndex::equip_element_extraction};
+  if (tabbar_.Create(*this, std::move(setup), [this](int t) { ChangeToIndex(t); })) tabbar_.SelectTab(tab);
 }
 
 void EquipForgeView::OpenCallBack() {

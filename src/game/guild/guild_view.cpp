@@ -123,12 +123,12 @@ void GuildView::LoadCallBack(int tab, int /*loaded_times*/) {
 }
 
 void GuildView::CreateTabbar() {
-  ViewTabbar::Spec spec{Tabs(), ViewTabbar::Titles("Guild", "TabGroup", Tabs().size())};
-  spec.gate = [](int tab) { return RefuseReason(tab).has_value(); };
-  spec.on_refused = [](int tab) {
+  ViewTabbar::Setup setup{Tabs(), ViewTabbar::Titles("Guild", "TabGroup", Tabs().size())};
+  setup.gate = [](int tab) { return RefuseReason(tab).has_value(); };
+  setup.on_refused = [](int tab) {
     if (auto why = RefuseReason(tab)) SysMsgCtrl::Float(*why);
   };
-  if (!tabbar_.Create(*this, std::move(spec), [this](int tab) { OnTabChangeHandler(tab); })) return;
+  if (!tabbar_.Create(*this, std::move(setup), [this](int tab) { OnTabChangeHandler(tab); })) return;
   SetTabVisible();
   FlushTabbar();
 }

@@ -24,11 +24,11 @@ class TabsView : public XuiBaseView {
     config_tab = {{"common_ui_cfg", 1, {0}}, {"common_ui_cfg", 2, {0}}};
   }
   ViewTabbar bar;
-  ViewTabbar::Spec spec{kTabs, {"强化", "神铸", "祝福"}};
+  ViewTabbar::Setup setup{kTabs, {"强化", "神铸", "祝福"}};
   std::vector<int> selected, refused;
 
   bool Build() {
-    return bar.Create(*this, spec, [this](int tab) { selected.push_back(tab); });
+    return bar.Create(*this, setup, [this](int tab) { selected.push_back(tab); });
   }
 
  protected:
@@ -77,8 +77,8 @@ TEST_F(ViewTabbarTest, TapsAndDotsGoByTabNumberAndTheRegistryFindsTheBar) {
 }
 
 TEST_F(ViewTabbarTest, TheGateRefusesATabWithoutMovingTheSelection) {
-  view->spec.gate = [](int tab) { return tab == TabIndex::equip_godplate; };
-  view->spec.on_refused = [this](int tab) { view->refused.push_back(tab); };
+  view->setup.gate = [](int tab) { return tab == TabIndex::equip_godplate; };
+  view->setup.on_refused = [this](int tab) { view->refused.push_back(tab); };
   ASSERT_TRUE(view->Build());
   view->bar.SelectTab(TabIndex::equip_strengthen);
 
@@ -95,7 +95,7 @@ TEST_F(ViewTabbarTest, TheGateRefusesATabWithoutMovingTheSelection) {
 
 TEST_F(ViewTabbarTest, AHiddenTabTheUnlockCheckOpenedShows) {
   ViewManager::Instance->SetFunOpenTabVisible(ViewName::Equipment, TabIndex::equip_godplate, ViewManager::kTabVis);
-  view->spec.hidden = {TabIndex::equip_godplate, TabIndex::equip_bless};
+  view->setup.hidden = {TabIndex::equip_godplate, TabIndex::equip_bless};
   ASSERT_TRUE(view->Build());
   EXPECT_TRUE(Toggle(2)->IsVisible());
   EXPECT_FALSE(Toggle(3)->IsVisible());

@@ -122,8 +122,8 @@ void ArtifactView::LoadCallBack(int tab, int loaded_times) {
 }
 
 void ArtifactView::InitTabar(int tab) {
-  ViewTabbar::Spec spec{Tabs(), ViewTabbar::Titles("Artifact", "TabGroup", Tabs().size()), TrackTabbarStyle()};
-  if (tabbar_.Create(*this, std::move(spec), [this](int t) { ChangeToIndex(t); })) tabbar_.SelectTab(tab);
+  ViewTabbar::Setup setup{Tabs(), ViewTabbar::Titles("Artifact", "TabGroup", Tabs().size()), TrackTabbarStyle()};
+  if (tabbar_.Create(*this, std::move(setup), [this](int t) { ChangeToIndex(t); })) tabbar_.SelectTab(tab);
 }
 
 void ArtifactView::CreateViewElement() {

@@ -29,8 +29,8 @@ void TrackTabsView::LoadCallBack(int tab, int loaded_times) {
 }
 
 void TrackTabsView::InitTabar(int tab) {
-  ViewTabbar::Spec spec{tabs_, ViewTabbar::Titles(titles_module_, "TabGrop", tabs_.size()), TrackTabbarStyle()};
-  if (tabbar_.Create(*this, std::move(spec), [this](int t) { ChangeToIndex(t); })) tabbar_.SelectTab(tab);
+  ViewTabbar::Setup setup{tabs_, ViewTabbar::Titles(titles_module_, "TabGrop", tabs_.size()), TrackTabbarStyle()};
+  if (tabbar_.Create(*this, std::move(setup), [this](int t) { ChangeToIndex(t); })) tabbar_.SelectTab(tab);
 }
 
 void TrackTabsView::OpenCallBack() {
