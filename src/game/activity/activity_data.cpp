@@ -36,17 +36,6 @@ std::optional<std::vector<int>> IntList(const json& row, const char* key) {
   return ReadIntList(*it);
 }
 
-AwardRecord ToAward(const ServerAward& a) {
-  AwardRecord r;
-  r.type = a.type;
-  r.id = a.id;
-  r.count = a.count;
-  r.bind = a.bind;
-  r.job = a.job;
-  r.sex = a.sex;
-  return r;
-}
-
 std::vector<AwardRecord> Awards(const json& row, const char* key, std::string_view what) {
   std::vector<AwardRecord> out;
   auto it = row.find(key);

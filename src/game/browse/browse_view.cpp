@@ -1,6 +1,5 @@
 #include "game/browse/browse_view.h"
 
-#include "audio/audio_manager.h"
 #include "engine/log.h"
 #include "game/bag/item_data.h"
 #include "game/browse/browse_data.h"
@@ -78,7 +77,7 @@ const std::vector<BrowseAttrRow>& BrowseView::OtherGroup() {
   return rows;
 }
 
-BrowseView::BrowseView() : XuiBaseView(ViewName::Browse) {
+BrowseView::BrowseView() : SinglePageView(ViewName::Browse) {
   is_modal = true;
   def_index = 1;
   config_tab = {XuiConfigEntry{"common_ui_cfg", 1, {0}}, XuiConfigEntry{std::string(kLayout), 1, {0}},
@@ -136,16 +135,6 @@ void BrowseView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (engine::Node* n = GetNode("otherTextBtn")) n->SetVisible(false);
 }
 
-void BrowseView::OpenCallBack() {
-  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
-}
-
-void BrowseView::CloseCallBack() {
-  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
-}
-
-void BrowseView::ShowIndexCallBack(int /*tab*/) { Flush(); }
-
 void BrowseView::OnShowAttrPane() { ShowPane(true); }
 
 void BrowseView::OnShowOtherAttrPane() { ShowPane(false); }
@@ -197,7 +186,7 @@ void BrowseView::ReleaseCallBack() {
 
 // ---- The simple window ----
 
-BrowseViewSimple::BrowseViewSimple() : XuiBaseView(ViewName::SimpleBrowse) {
+BrowseViewSimple::BrowseViewSimple() : SinglePageView(ViewName::SimpleBrowse) {
   is_modal = true;
   def_index = 1;
   config_tab = {XuiConfigEntry{std::string(kLayout), 1, {0}}};
@@ -212,16 +201,6 @@ void BrowseViewSimple::LoadCallBack(int /*tab*/, int loaded_times) {
   if (ItemData::Instance)
     item_config_token_ = ItemData::Instance->NotifyItemConfigCallBack([this](int) { ItemConfigCallback(); });
 }
-
-void BrowseViewSimple::OpenCallBack() {
-  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
-}
-
-void BrowseViewSimple::CloseCallBack() {
-  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
-}
-
-void BrowseViewSimple::ShowIndexCallBack(int /*tab*/) { Flush(); }
 
 void BrowseViewSimple::ItemConfigCallback() { Flush(); }
 

@@ -7,11 +7,11 @@
 #include "game/browse/browse_role_attr_item.h"
 #include "game/common/list_view.h"
 #include "game/common/number_bar.h"
-#include "game/common/xui_base_view.h"
+#include "game/common/single_page_view.h"
 #include "game/role/role_info_view.h"
 #include "runtime/scoped_notify.h"
 
-class BrowseView : public XuiBaseView {
+class BrowseView : public SinglePageView {
  public:
   static constexpr std::string_view kLayout = "browse_ui_cfg";
   static constexpr std::string_view kRoleWidgetLayout = "player_equip";
@@ -36,10 +36,7 @@ class BrowseView : public XuiBaseView {
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
-  void OpenCallBack() override;
-  void ShowIndexCallBack(int tab) override;
   void OnFlush(const nlohmann::json& params, int tab) override;
-  void CloseCallBack() override;
   void ReleaseCallBack() override;
 
  private:
@@ -54,7 +51,7 @@ class BrowseView : public XuiBaseView {
   ScopedNotify item_config_token_;
 };
 
-class BrowseViewSimple : public XuiBaseView {
+class BrowseViewSimple : public SinglePageView {
  public:
   static constexpr std::string_view kLayout = "simple_browse_cfg";
 
@@ -66,10 +63,7 @@ class BrowseViewSimple : public XuiBaseView {
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
-  void OpenCallBack() override;
-  void ShowIndexCallBack(int tab) override;
   void OnFlush(const nlohmann::json& params, int tab) override;
-  void CloseCallBack() override;
   void ReleaseCallBack() override;
 
  private:

@@ -62,6 +62,10 @@ struct AwardRecord {
   std::vector<int> attrSmith;  // a forged attribute, carried along
 };
 
+struct ServerAward;
+// A server table's award as the client's record, its job and sex limits kept.
+AwardRecord ToAward(const ServerAward& a);
+
 struct TaskProgressRecord {
   int target_index = 0;
   int cur_value = 0;

@@ -1,8 +1,12 @@
 #include "game/common/tabbar.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/text.h"
+#include "game/common/language.h"
+#include "game/common/res_path.h"
+#include "game/common/view_manager.h"
 
 engine::RefPtr<TabbarToggle> TabbarToggle::Create(std::string normal, std::string selected, std::string remind_image) {
   auto t = engine::MakeRef<TabbarToggle>();
@@ -28,6 +32,16 @@ void TabbarToggle::SetRemind(bool on) {
   }
   remind_->SetPosition(GetContentSize().width, GetContentSize().height);
   remind_->SetVisible(on);
+}
+
+TabbarStyle TrackTabbarStyle() {
+  TabbarStyle style;
+  style.normal = ResPath::GetCommon("toggle_3_normal");
+  style.selected = ResPath::GetCommon("toggle_3_select");
+  style.w = 110;
+  style.h = 60;
+  style.font_size = 20;
+  return style;
 }
 
 Tabbar::~Tabbar() { DeleteMe(); }
@@ -174,11 +188,7 @@ void ScrollTabbar::ContentSizeChanged(engine::Size s) {
   scroll_->JumpToTop();
 }
 
-int TabbarFunUi::PositionOf(int tab) const {
-  for (std::size_t k = 0; k < tabs_.size(); ++k)
-    if (tabs_[k] == tab) return static_cast<int>(k) + 1;
-  return 0;
-}
+int TabbarFunUi::PositionOf(int tab) const { return ViewTabbar::PositionIn(tabs_, tab); }
 
 std::pair<engine::Node*, bool> TabbarFunUi::GetToggleByIndex(int tab) {
   return {bar_.GetToggleByIndex(PositionOf(tab)), true};
@@ -187,7 +197,78 @@ std::pair<engine::Node*, bool> TabbarFunUi::GetToggleByIndex(int tab) {
 void TabbarFunUi::SetTabVisible(int tab) { bar_.SetToggleVisible(PositionOf(tab), true); }
 
 void TabbarTwo::Create(engine::Node* parent, double x, double y, SelectCallBack on_select,
-                       std::vector<std::string> titles) {
-  CreateWithNameList(parent, x, y, std::move(on_select), std::move(titles), false);
+                       std::vector<std::string> titles, Style style) {
+  CreateWithNameList(parent, x, y, std::move(on_select), std::move(titles), false, std::move(style));
   SetSpaceInterval(kSpace);
+}
+
+std::vector<std::string> ViewTabbar::Titles(std::string_view module, std::string_view key, std::size_t count) {
+  std::vector<std::string> titles;
+  for (int i = 1; i <= static_cast<int>(count); ++i)
+    titles.push_back(Language::Get(module, key, i).value_or(std::to_string(i)));
+  return titles;
+}
+
+ViewTabbar::~ViewTabbar() { Release(); }
+
+bool ViewTabbar::Create(XuiBaseView& view, Setup setup, SelectFn on_select) {
+  Release();
+  engine::Node* root = view.GetRootNode();
+  if (!root) return false;
+  view_ = &view;
+  tabs_ = std::move(setup.tabs);
+  bar_ = std::make_unique<TabbarTwo>();
+  bar_->Create(
+      root, kX, kY,
+      [this, on_select = std::move(on_select)](int position) {
+        if (const int tab = TabAt(position); tab && on_select) on_select(tab);
+      },
+      std::move(setup.titles), std::move(setup.style));
+  if (setup.gate)
+    bar_->SetCheckFunc(
+        [this, gate = std::move(setup.gate)](int position) {
+          const int tab = TabAt(position);
+          return tab && gate(tab);
+        },
+        [this, on_refused = std::move(setup.on_refused)](int position) {
+          if (const int tab = TabAt(position); tab && on_refused) on_refused(tab);
+        });
+  for (int tab : setup.hidden) SetTabVisible(tab, false);
+  fun_ui_ = std::make_unique<TabbarFunUi>(*bar_, tabs_);
+  view.tabbar = fun_ui_.get();
+  if (ViewManager::Instance) ViewManager::Instance->RegsiterTabFunUi(view.GetViewName(), fun_ui_.get());
+  return true;
+}
+
+int ViewTabbar::PositionIn(const std::vector<int>& tabs, int tab) {
+  auto it = std::find(tabs.begin(), tabs.end(), tab);
+  return it == tabs.end() ? 0 : static_cast<int>(it - tabs.begin()) + 1;
+}
+
+int ViewTabbar::TabAt(int position) const {
+  if (position < 1 || position > static_cast<int>(tabs_.size())) return 0;
+  return tabs_[static_cast<std::size_t>(position - 1)];
+}
+
+void ViewTabbar::SelectTab(int tab) {
+  if (bar_) bar_->ChangeToIndex(PositionOf(tab));
+}
+
+void ViewTabbar::SetRemind(int tab, bool on) {
+  if (bar_) bar_->SetRemindByIndex(PositionOf(tab), on);
+}
+
+void ViewTabbar::SetTabVisible(int tab, bool visible) {
+  if (bar_) bar_->SetToggleVisible(PositionOf(tab), visible);
+}
+
+void ViewTabbar::Release() {
+  if (!bar_) return;
+  if (ViewManager::Instance && ViewManager::Instance->GetTabFunUi(view_->GetViewName()) == fun_ui_.get())
+    ViewManager::Instance->UnRegsiterTabFunUi(view_->GetViewName());
+  if (view_->tabbar == fun_ui_.get()) view_->tabbar = nullptr;
+  bar_->DeleteMe();
+  bar_.reset();
+  fun_ui_.reset();
+  view_ = nullptr;
 }

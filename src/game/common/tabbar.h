@@ -2,7 +2,9 @@
 // Tab bars: one toggle per title, addressed from 1. A check may refuse a tab: a touch on a tab
 // it answers true for leaves the selection and calls the refusal callback instead.
 #include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/list_view.h"
@@ -39,6 +41,9 @@ struct TabbarStyle {
   double h = 50;
   double font_size = 22;
 };
+
+// The taller toggles of the growth-track windows.
+TabbarStyle TrackTabbarStyle();
 
 class Tabbar {
  public:
@@ -132,5 +137,60 @@ class TabbarFunUi : public XuiTabbar {
 class TabbarTwo : public Tabbar {
  public:
   static constexpr double kSpace = 20;
-  void Create(engine::Node* parent, double x, double y, SelectCallBack on_select, std::vector<std::string> titles);
+  void Create(engine::Node* parent, double x, double y, SelectCallBack on_select, std::vector<std::string> titles,
+              Style style = {});
+};
+
+// A tabbed window's bar, addressed by TabIndex number: a TabbarTwo under the window's frame, the
+// window's `tabbar` while it lives, and registered with the window registry under the window's
+// name, so the unlock check reaches its tabs. The window releases it with its layout.
+class ViewTabbar {
+ public:
+  // Callbacks get tab numbers. A gate answering true refuses a touched tab: the selection
+  // stays and `on_refused` runs instead.
+  using SelectFn = std::function<void(int tab)>;
+  using GateFn = std::function<bool(int tab)>;
+  using RefuseFn = std::function<void(int tab)>;
+  struct Setup {
+    std::vector<int> tabs;  // in bar order
+    std::vector<std::string> titles;
+    TabbarStyle style = {};
+    // Hidden before the unlock check's states apply, so a tab it opened shows.
+    std::vector<int> hidden = {};
+    GateFn gate = nullptr;
+    RefuseFn on_refused = nullptr;
+  };
+  static constexpr double kX = 40;
+  static constexpr double kY = -52;
+
+  // Entries 1..count of a language list; a missing one is its number.
+  static std::vector<std::string> Titles(std::string_view module, std::string_view key, std::size_t count);
+
+  ViewTabbar() = default;
+  ~ViewTabbar();
+  ViewTabbar(const ViewTabbar&) = delete;
+  ViewTabbar& operator=(const ViewTabbar&) = delete;
+
+  // On the window's root; false, and nothing built, while the window has none. A second
+  // Create releases the first bar.
+  bool Create(XuiBaseView& view, Setup setup, SelectFn on_select);
+  bool IsCreated() const { return bar_ != nullptr; }
+  // Marks the tab without calling back; a tab the bar lacks changes nothing.
+  void SelectTab(int tab);
+  void SetRemind(int tab, bool on);
+  void SetTabVisible(int tab, bool visible);
+  // The bar position of a tab (from 1); 0 when the bar has none.
+  int PositionOf(int tab) const { return PositionIn(tabs_, tab); }
+  static int PositionIn(const std::vector<int>& tabs, int tab);
+  TabbarTwo* GetBar() const { return bar_.get(); }
+  // Unregisters, leaves the window's `tabbar` and takes the bar off the layout.
+  void Release();
+
+ private:
+  int TabAt(int position) const;
+
+  XuiBaseView* view_ = nullptr;
+  std::vector<int> tabs_;
+  std::unique_ptr<TabbarTwo> bar_;
+  std::unique_ptr<TabbarFunUi> fun_ui_;
 };

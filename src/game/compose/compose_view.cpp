@@ -205,30 +205,13 @@ void ComposeView::LoadCallBack(int tab, int loaded_times) {
 }
 
 void ComposeView::CreateTabbar(int tab) {
-  engine::Node* root = GetRootNode();
-  if (!root) return;
-  std::vector<std::string> titles;
-  for (int i = 1; i <= static_cast<int>(Tabs().size()); ++i)
-    titles.push_back(Language::Get("Compose", "TabGroup", i).value_or(std::to_string(i)));
-  tabbar_ = std::make_unique<TabbarTwo>();
-  TabbarStyle style;
-  style.normal = ResPath::GetCommon("toggle_3");
-  style.w = 110;
-  style.h = 44;
-  style.font_size = 20;
-  tabbar_->CreateWithNameList(
-      root, 40, -52,
-      [this](int position) {
-        if (position >= 1 && position <= static_cast<int>(Tabs().size()))
-          ChangeToIndex(Tabs()[static_cast<std::size_t>(position - 1)]);
-      },
-      titles, false, style);
-  tabbar_->SetSpaceInterval(TabbarTwo::kSpace);
-  tabbar_->SetToggleVisible(TabIndex::compose_new_mb, false);
-  tabbar_->ChangeToIndex(tab);
-  tabbar_fun_ui_ = std::make_unique<TabbarFunUi>(*tabbar_, Tabs());
-  tabbar = tabbar_fun_ui_.get();
-  if (ViewManager::Instance) ViewManager::Instance->RegsiterTabFunUi(ViewName::Compose, tabbar_fun_ui_.get());
+  ViewTabbar::Setup setup{Tabs(), ViewTabbar::Titles("Compose", "TabGroup", Tabs().size())};
+  setup.style.normal = ResPath::GetCommon("toggle_3");
+  setup.style.w = 110;
+  setup.style.h = 44;
+  setup.style.font_size = 20;
+  setup.hidden = {TabIndex::compose_new_mb};
+  if (tabbar_.Create(*this, std::move(setup), [this](int t) { ChangeToIndex(t); })) tabbar_.SelectTab(tab);
 }
 
 void ComposeView::CreateWidgets() {
@@ -337,7 +320,7 @@ void ComposeView::CloseCallBack() {
 }
 
 void ComposeView::ShowIndexCallBack(int tab) {
-  if (tabbar_) tabbar_->ChangeToIndex(tab);
+  tabbar_.SelectTab(tab);
   Flush(tab, "all");
   FlushTabRemind();
 }
@@ -679,7 +662,7 @@ void ComposeView::OnRoleAttrChange(int attr) {
 }
 
 void ComposeView::SetTabDot(int tab) {
-  if (!tabbar_) return;
+  if (!tabbar_.IsCreated()) return;
   bool on = false;
   if (tab == TabIndex::compose_godpot) {
     on = Remind(RemindName::GodPotUpgrade) + Remind(RemindName::GodPotDecompose) > 0;
@@ -687,7 +670,7 @@ void ComposeView::SetTabDot(int tab) {
     for (const TabTrack& t : kTabTracks)
       if (t.tab == tab) on = Remind(t.remind) > 0 || Remind(t.card_remind) > 0;
   }
-  tabbar_->SetRemindByIndex(tab, on);
+  tabbar_.SetRemind(tab, on);
 }
 
 void ComposeView::FlushTabRemind() {
@@ -704,8 +687,7 @@ void ComposeView::OnRemindChange(const std::string& name) {
 }
 
 void ComposeView::ReleaseCallBack() {
-  if (ViewManager::Instance) ViewManager::Instance->UnRegsiterTabFunUi(ViewName::Compose);
-  tabbar = nullptr;
+  tabbar_.Release();
   godpot_page_->DeleteMe();
   bindings_.clear();
   update_binding_ = ScopedBinding();
@@ -724,9 +706,6 @@ void ComposeView::ReleaseCallBack() {
   effects_.clear();
   left_door_x_.reset();
   right_door_x_.reset();
-  if (tabbar_) tabbar_->DeleteMe();
-  tabbar_.reset();
-  tabbar_fun_ui_.reset();
   active_token_ = ClientCommonButtonDic::Token();
   uplv_token_ = ClientCommonButtonDic::Token();
 }

@@ -46,7 +46,7 @@ class ComposeView : public XuiBaseView {
   ~ComposeView() override;
 
   int GetShowTrack() const { return show_track_; }
-  Tabbar* GetTabbar() const { return tabbar_.get(); }
+  Tabbar* GetTabbar() const { return tabbar_.GetBar(); }
   ComposeGodpotPage* GetGodPotPage() const { return godpot_page_.get(); }
   ListView* GetCurAttrList() const { return cur_attr_list_.get(); }
   ListView* GetNextAttrList() const { return next_attr_list_.get(); }
@@ -100,8 +100,7 @@ class ComposeView : public XuiBaseView {
 
   int show_track_ = kFirstTrack;
   std::unique_ptr<ComposeGodpotPage> godpot_page_;
-  std::unique_ptr<TabbarTwo> tabbar_;
-  std::unique_ptr<TabbarFunUi> tabbar_fun_ui_;
+  ViewTabbar tabbar_;
   std::unique_ptr<ListView> way_list_, cur_attr_list_, next_attr_list_, shop_list_, gift_list_, preview_list_;
   std::unique_ptr<BaseGrid> juexing_grid_;
   std::array<engine::RefPtr<ComposeSkillCell>, kSkillCells> skill_cells_;

@@ -1,14 +1,10 @@
 #include "game/equip_forge/equip_forge_view.h"
 
-#include <algorithm>
-
 #include "audio/audio_manager.h"
-#include "game/common/language.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/common/res_path.h"
 #include "game/common/tab_index.h"
-#include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/equip_forge/equip_forge_pages.h"
 #include "game/equip_forge/gemstone_ctrl.h"
@@ -56,11 +52,7 @@ const std::vector<int>& EquipForgeView::Tabs() {
   return kTabs;
 }
 
-int EquipForgeView::PositionOf(int tab) {
-  const auto& tabs = Tabs();
-  auto it = std::find(tabs.begin(), tabs.end(), tab);
-  return it == tabs.end() ? 0 : static_cast<int>(it - tabs.begin()) + 1;
-}
+int EquipForgeView::PositionOf(int tab) { return ViewTabbar::PositionIn(Tabs(), tab); }
 
 EquipForgeView::EquipForgeView() : XuiBaseView(ViewName::Equipment) {
   is_modal = true;
@@ -105,31 +97,13 @@ void EquipForgeView::LoadCallBack(int tab, int loaded_times) {
 }
 
 void EquipForgeView::CreateTabbar(int tab) {
-  engine::Node* root = GetRootNode();
-  if (!root) return;
-  std::vector<std::string> titles;
-  for (int i = 1; i <= static_cast<int>(Tabs().size()); ++i)
-    titles.push_back(Language::Get("EquipForge", "TabGroup", i).value_or(std::to_string(i)));
-  tabbar_ = std::make_unique<TabbarTwo>();
-  TabbarStyle style;
-  style.w = 100;
-  style.h = 44;
-  style.font_size = 20;
+  ViewTabbar::Setup setup{Tabs(), ViewTabbar::Titles("EquipForge", "TabGroup", Tabs().size())};
   // Below the window's frame, seven visible tabs wide.
-  tabbar_->CreateWithNameList(
-      root, 40, -52,
-      [this](int position) {
-        const auto& tabs = Tabs();
-        if (position >= 1 && position <= static_cast<int>(tabs.size()))
-          ChangeToIndex(tabs[static_cast<std::size_t>(position - 1)]);
-      },
-      titles, false, style);
-  tabbar_->SetSpaceInterval(TabbarTwo::kSpace);
-  tabbar_->SetToggleVisible(PositionOf(TabIndex::equip_element_extraction), false);
-  tabbar_->ChangeToIndex(PositionOf(tab));
-  tabbar_fun_ui_ = std::make_unique<TabbarFunUi>(*tabbar_, Tabs());
-  tabbar = tabbar_fun_ui_.get();
-  if (ViewManager::Instance) ViewManager::Instance->RegsiterTabFunUi(ViewName::Equipment, tabbar_fun_ui_.get());
+  setup.style.w = 100;
+  setup.style.h = 44;
+  setup.style.font_size = 20;
+  setup.hidden = {TabIndex::equip_element_extraction};
+  if (tabbar_.Create(*this, std::move(setup), [this](int t) { ChangeToIndex(t); })) tabbar_.SelectTab(tab);
 }
 
 void EquipForgeView::OpenCallBack() {
@@ -137,7 +111,7 @@ void EquipForgeView::OpenCallBack() {
 }
 
 void EquipForgeView::ShowIndexCallBack(int tab) {
-  if (tabbar_) tabbar_->ChangeToIndex(PositionOf(tab));
+  tabbar_.SelectTab(tab);
   Flush(tab, "all");
 }
 
@@ -147,12 +121,10 @@ void EquipForgeView::OnFlush(const nlohmann::json& param_t, int tab) {
   if (TabPage* page = GetPage(tab)) page->UpdateData(param_t);
 }
 
-void EquipForgeView::SetTabDot(int tab, bool on) {
-  if (tabbar_) tabbar_->SetRemindByIndex(PositionOf(tab), on);
-}
+void EquipForgeView::SetTabDot(int tab, bool on) { tabbar_.SetRemind(tab, on); }
 
 void EquipForgeView::UptateTabbarRemind(std::optional<std::pair<int, int>> pair) {
-  if (!tabbar_) return;
+  if (!tabbar_.IsCreated()) return;
   if (pair) {
     const auto [tab, count] = *pair;
     SetTabDot(tab, tab == TabIndex::equip_gemstone ? GemstoneDot() > 0 : count > 0);
@@ -185,11 +157,7 @@ void EquipForgeView::CloseCallBack() {
 }
 
 void EquipForgeView::ReleaseCallBack() {
-  if (ViewManager::Instance) ViewManager::Instance->UnRegsiterTabFunUi(ViewName::Equipment);
-  tabbar = nullptr;
+  tabbar_.Release();
   for (auto& [tab, page] : page_list) page->DeleteMe();
   remind_binding_ = ScopedBinding();
-  if (tabbar_) tabbar_->DeleteMe();
-  tabbar_.reset();
-  tabbar_fun_ui_.reset();
 }

@@ -24,7 +24,7 @@ class EquipForgeView : public XuiBaseView {
   // One tab's dot from (tab, count), or every tab's when not given.
   void UptateTabbarRemind(std::optional<std::pair<int, int>> pair = std::nullopt);
   TabPage* GetPage(int tab) const;
-  Tabbar* GetTabbar() const { return tabbar_.get(); }
+  Tabbar* GetTabbar() const { return tabbar_.GetBar(); }
   // The bar position of a tab (from 1); 0 for none.
   static int PositionOf(int tab);
 
@@ -41,7 +41,6 @@ class EquipForgeView : public XuiBaseView {
   void SetTabDot(int tab, bool on);
 
   std::map<int, std::unique_ptr<TabPage>> page_list;
-  std::unique_ptr<TabbarTwo> tabbar_;
-  std::unique_ptr<TabbarFunUi> tabbar_fun_ui_;
+  ViewTabbar tabbar_;
   ScopedBinding remind_binding_;
 };

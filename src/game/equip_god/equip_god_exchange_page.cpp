@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 
+#include "game/bag/decompose/decompose_item_cell.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
@@ -28,16 +29,6 @@ engine::Color3B NameColour(int item_id) {
   return cfg ? ItemQualityColour(cfg) : kPlain;
 }
 
-engine::RefPtr<engine::Text> MakeText(engine::Node* parent, const std::string& name, double x, double y) {
-  auto t = engine::Text::Create();
-  t->SetName(name);
-  t->SetAnchorPoint({0, 0.5});
-  t->SetPosition(x, y);
-  t->SetFontSize(18);
-  parent->AddChild(t, 2);
-  return t;
-}
-
 }  // namespace
 
 std::string EquipGodItemName(int item_id) {
@@ -51,28 +42,16 @@ ComposeRecipePtr EquipGodExchangeItem::Recipe() const {
 }
 
 void EquipGodExchangeItem::CreateChild() {
-  SetContentSize({kWidth, kHeight});
-  auto bg = engine::ImageView::Create("res/xui/common/bg_list_row.png");
-  bg->SetName("img_row_bg");
-  bg->SetScale9Enabled(true);
-  bg->SetAnchorPoint({0, 0});
-  bg->SetContentSize({kWidth - 6, kHeight - 6});
-  bg->SetPosition(3, 3);
-  AddChild(bg, 0);
-  cell_ = engine::MakeRef<BaseCell>();
-  cell_->SetName("item_cell");
-  cell_->SetIsViewEnabled(false);
-  cell_->SetPosition(12, 20);
-  AddChild(cell_, 1);
-  name_ = MakeText(this, "txt_name", 104, 92);
+  cell_ = DecomposeItemCell::CreateFrame(*this, {kWidth, kHeight}, {12, 20});
+  name_ = DecomposeItemCell::CreateLabel(*this, "txt_name", 104, 92);
   cost_icon_ = engine::ImageView::Create();
   cost_icon_->SetName("img_cost");
   cost_icon_->SetContentSize({26, 26});
   cost_icon_->SetAnchorPoint({0, 0.5});
   cost_icon_->SetPosition(104, 56);
   AddChild(cost_icon_, 2);
-  cost_ = MakeText(this, "txt_cost", 134, 56);
-  hint_ = MakeText(this, "txt_hint", 104, 56);
+  cost_ = DecomposeItemCell::CreateLabel(*this, "txt_cost", 134, 56);
+  hint_ = DecomposeItemCell::CreateLabel(*this, "txt_hint", 104, 56);
   hint_->SetString(Language::Text("EquipGod", "WayHint"));
   btn_ = engine::Button::Create(ResPath::GetCommon("btn_1"));
   btn_->SetName("btn_exchange");

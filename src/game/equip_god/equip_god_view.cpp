@@ -1,13 +1,10 @@
 #include "game/equip_god/equip_god_view.h"
 
-#include <algorithm>
 #include <string>
 
 #include "audio/audio_manager.h"
-#include "game/common/language.h"
 #include "game/common/res_path.h"
 #include "game/common/tab_index.h"
-#include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/equip_god/equip_god_decompose_page.h"
 #include "game/equip_god/equip_god_exchange_page.h"
@@ -18,12 +15,6 @@ const std::vector<int>& EquipGodView::Tabs() {
   static const std::vector<int> kTabs = {TabIndex::equip_god_exchange, TabIndex::equip_god_uplv,
                                          TabIndex::equip_god_decompose};
   return kTabs;
-}
-
-int EquipGodView::PositionOf(int tab) {
-  const auto& tabs = Tabs();
-  auto it = std::find(tabs.begin(), tabs.end(), tab);
-  return it == tabs.end() ? 0 : static_cast<int>(it - tabs.begin()) + 1;
 }
 
 EquipGodView::EquipGodView() : XuiBaseView(ViewName::EquipGodView) {
@@ -60,32 +51,17 @@ void EquipGodView::LoadCallBack(int tab, int loaded_times) {
 }
 
 void EquipGodView::CreateTabbar() {
-  engine::Node* root = GetRootNode();
-  if (!root) return;
-  std::vector<std::string> titles;
-  for (int i = 1; i <= static_cast<int>(Tabs().size()); ++i)
-    titles.push_back(Language::Get("EquipGod", "TabGrop", i).value_or(std::to_string(i)));
-  tabbar_ = std::make_unique<TabbarTwo>();
-  tabbar_->Create(
-      root, 40, -52,
-      [this](int position) {
-        const auto& tabs = Tabs();
-        if (position >= 1 && position <= static_cast<int>(tabs.size()))
-          ChangeToIndex(tabs[static_cast<std::size_t>(position - 1)]);
-      },
-      titles);
-  tabbar_fun_ui_ = std::make_unique<TabbarFunUi>(*tabbar_, Tabs());
-  tabbar = tabbar_fun_ui_.get();
-  if (ViewManager::Instance) ViewManager::Instance->RegsiterTabFunUi(ViewName::EquipGodView, tabbar_fun_ui_.get());
+  tabbar_.Create(*this, {Tabs(), ViewTabbar::Titles("EquipGod", "TabGrop", Tabs().size())},
+                 [this](int tab) { ChangeToIndex(tab); });
 }
 
 void EquipGodView::OpenCallBack() {
   if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
-  if (tabbar_) tabbar_->ChangeToIndex(PositionOf(GetShowIndex()));
+  tabbar_.SelectTab(GetShowIndex());
 }
 
 void EquipGodView::ShowIndexCallBack(int tab) {
-  if (tabbar_) tabbar_->ChangeToIndex(PositionOf(tab));
+  tabbar_.SelectTab(tab);
   Flush(tab, "all");
 }
 
@@ -99,10 +75,6 @@ void EquipGodView::CloseCallBack() {
 
 void EquipGodView::ReleaseCallBack() {
   for (auto& [tab, page] : page_list) page->DeleteMe();
-  if (ViewManager::Instance) ViewManager::Instance->UnRegsiterTabFunUi(ViewName::EquipGodView);
-  tabbar = nullptr;
-  if (tabbar_) tabbar_->DeleteMe();
-  tabbar_.reset();
-  tabbar_fun_ui_.reset();
+  tabbar_.Release();
   remind_binding_ = ScopedBinding();
 }

@@ -18,7 +18,7 @@ class EquipGodView : public XuiBaseView {
   ~EquipGodView() override;
 
   TabPage* GetPage(int tab) const;
-  Tabbar* GetTabbar() const { return tabbar_.get(); }
+  Tabbar* GetTabbar() const { return tabbar_.GetBar(); }
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
@@ -30,10 +30,8 @@ class EquipGodView : public XuiBaseView {
 
  private:
   void CreateTabbar();
-  static int PositionOf(int tab);
 
   std::map<int, std::unique_ptr<TabPage>> page_list;
-  std::unique_ptr<TabbarTwo> tabbar_;
-  std::unique_ptr<TabbarFunUi> tabbar_fun_ui_;
+  ViewTabbar tabbar_;
   ScopedBinding remind_binding_;
 };

@@ -1,5 +1,6 @@
 #pragma once
-// Events that belong to no single feature: red dots, the day change, the skill list.
+// Events that belong to no single feature: red dots, the day change, the skill list, the daily
+// limit counters several features read.
 #include <string>
 
 #include "game/common/item_series.h"
@@ -39,4 +40,10 @@ inline constexpr EventId<> NEW_FIRST_CHARGE_DATA{"NEW_FIRST_CHARGE_DATA"};
 inline constexpr EventId<> GUILDMEMBER_CHANGE{"GUILDMEMBER_CHANGE"};
 // A god-equipment upgrade was answered: (success, serial of the resulting piece).
 inline constexpr EventId<bool, ItemSeries> EQUIP_UP_STEIP_BOOL{"EQUIP_UP_STEIP_BOOL"};
+// The recycle reward claims arrived: (daily maximum, uses left).
+inline constexpr EventId<int, int> RECYCLE_GETREWARD_NUM{"RECYCLE_GETREWARD_NUM"};
+// Mount dungeon entries or bought entries changed; readers re-read both counters.
+inline constexpr EventId<> MOUNT_FUBEN_NUM{"MOUNT_FUBEN_NUM"};
+// The martial-arena counter changed.
+inline constexpr EventId<> WUDAOCHANG_NUM{"WUDAOCHANG_NUM"};
 }  // namespace OtherEventType

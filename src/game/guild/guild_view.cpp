@@ -1,7 +1,5 @@
 #include "game/guild/guild_view.h"
 
-#include <algorithm>
-
 #include "audio/audio_manager.h"
 #include "config/named_tables.h"
 #include "config/table.h"
@@ -12,7 +10,6 @@
 #include "game/common/remind_name.h"
 #include "game/common/res_path.h"
 #include "game/common/tab_index.h"
-#include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/other_event_type.h"
 #include "game/guild/guild_ctrl.h"
@@ -57,11 +54,7 @@ const std::vector<int>& GuildView::Tabs() {
   return kTabs;
 }
 
-int GuildView::PositionOf(int tab) {
-  const auto& tabs = Tabs();
-  auto it = std::find(tabs.begin(), tabs.end(), tab);
-  return it == tabs.end() ? 0 : static_cast<int>(it - tabs.begin()) + 1;
-}
+int GuildView::PositionOf(int tab) { return ViewTabbar::PositionIn(Tabs(), tab); }
 
 GuildView::GuildView() : XuiBaseView(ViewName::Guild) {
   is_modal = true;
@@ -111,7 +104,7 @@ GuildPage* GuildView::GetPage(int tab) const {
 bool GuildView::IsMember() { return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GUILD_ID) > 0; }
 
 void GuildView::LoadCallBack(int tab, int /*loaded_times*/) {
-  if (!tabbar_) {
+  if (!tabbar_.IsCreated()) {
     if (RoleData::Instance)
       role_event_ = RoleData::Instance->NotifyAttrChange([this](int key, std::int64_t, std::int64_t) {
         if (key == OBJ_ATTR::ACTOR_GUILD_CON)
@@ -130,34 +123,12 @@ void GuildView::LoadCallBack(int tab, int /*loaded_times*/) {
 }
 
 void GuildView::CreateTabbar() {
-  engine::Node* root = GetRootNode();
-  if (!root) return;
-  std::vector<std::string> titles;
-  for (int i = 1; i <= static_cast<int>(Tabs().size()); ++i)
-    titles.push_back(Language::Get("Guild", "TabGroup", i).value_or(std::to_string(i)));
-  tabbar_ = std::make_unique<TabbarTwo>();
-  tabbar_->Create(
-      root, 40, -52,
-      [this](int position) {
-        const auto& tabs = Tabs();
-        if (position >= 1 && position <= static_cast<int>(tabs.size()))
-          OnTabChangeHandler(tabs[static_cast<std::size_t>(position - 1)]);
-      },
-      titles);
-  tabbar_->SetCheckFunc(
-      [](int position) {
-        const auto& tabs = Tabs();
-        return position >= 1 && position <= static_cast<int>(tabs.size()) &&
-               RefuseReason(tabs[static_cast<std::size_t>(position - 1)]).has_value();
-      },
-      [](int position) {
-        const auto& tabs = Tabs();
-        if (position < 1 || position > static_cast<int>(tabs.size())) return;
-        if (auto why = RefuseReason(tabs[static_cast<std::size_t>(position - 1)])) SysMsgCtrl::Float(*why);
-      });
-  tabbar_fun_ui_ = std::make_unique<TabbarFunUi>(*tabbar_, Tabs());
-  tabbar = tabbar_fun_ui_.get();
-  if (ViewManager::Instance) ViewManager::Instance->RegsiterTabFunUi(ViewName::Guild, tabbar_fun_ui_.get());
+  ViewTabbar::Setup setup{Tabs(), ViewTabbar::Titles("Guild", "TabGroup", Tabs().size())};
+  setup.gate = [](int tab) { return RefuseReason(tab).has_value(); };
+  setup.on_refused = [](int tab) {
+    if (auto why = RefuseReason(tab)) SysMsgCtrl::Float(*why);
+  };
+  if (!tabbar_.Create(*this, std::move(setup), [this](int tab) { OnTabChangeHandler(tab); })) return;
   SetTabVisible();
   FlushTabbar();
 }
@@ -175,7 +146,7 @@ std::optional<std::string> GuildView::RefuseReason(int tab) {
 bool GuildView::OnTabChangeHandler(int tab) {
   if (auto why = RefuseReason(tab)) {
     SysMsgCtrl::Float(*why);
-    if (tabbar_) tabbar_->ChangeToIndex(PositionOf(nowSelect));
+    tabbar_.SelectTab(nowSelect);
     return false;
   }
   nowSelect = tab;
@@ -206,7 +177,7 @@ void GuildView::OpenCallBack() {
 void GuildView::ShowIndexCallBack(int tab) {
   ++show_index_calls;
   if (tab == 0) tab = TabIndex::guild_join_list;
-  if (tabbar_) tabbar_->ChangeToIndex(PositionOf(tab));
+  tabbar_.SelectTab(tab);
   nowSelect = tab;
   if (tab == TabIndex::guild_join_list) GuildCtrl::GetGuildList();
   else if (tab == TabIndex::guild_join_req_list) GuildCtrl::GetJoinGuildReqInfo();
@@ -216,13 +187,13 @@ void GuildView::ShowIndexCallBack(int tab) {
 
 void GuildView::SetTabVisible() {
   const bool member = IsMember();
-  if (tabbar_) {
+  if (tabbar_.IsCreated()) {
     for (int tab : Tabs()) {
       bool visible = tab == TabIndex::guild_join_list ? !member : member;
       if (tab == TabIndex::guild_exploit) visible = false;
       if (tab == TabIndex::guild_storage)
         visible = member && GuildData::Instance && !GuildData::Instance->GetStorageList().empty();
-      tabbar_->SetToggleVisible(PositionOf(tab), visible);
+      tabbar_.SetTabVisible(tab, visible);
     }
   }
   if (!IsOpen()) return;
@@ -255,9 +226,8 @@ void GuildView::SetGuildStorageData() {
 }
 
 void GuildView::FlushTabbar() {
-  if (!tabbar_ || !RemindManager::Instance) return;
-  for (const TabDot& d : kTabDots)
-    tabbar_->SetRemindByIndex(PositionOf(d.tab), RemindManager::Instance->GetRemind(d.remind) > 0);
+  if (!tabbar_.IsCreated() || !RemindManager::Instance) return;
+  for (const TabDot& d : kTabDots) tabbar_.SetRemind(d.tab, RemindManager::Instance->GetRemind(d.remind) > 0);
 }
 
 void GuildView::RemindChange(const std::string& remind_name, int /*count*/) {
@@ -280,13 +250,9 @@ void GuildView::CloseVisible() {
 }
 
 void GuildView::ReleaseCallBack() {
-  if (tabbar_) tabbar_->DeleteMe();
-  tabbar_.reset();
+  tabbar_.Release();
   role_event_.Reset();
   bag_event_.Reset();
   item_config_event_.Reset();
   for (auto& [tab, page] : page_list) page->DeleteMe();
-  if (ViewManager::Instance) ViewManager::Instance->UnRegsiterTabFunUi(ViewName::Guild);
-  tabbar = nullptr;
-  tabbar_fun_ui_.reset();
 }

@@ -32,7 +32,7 @@ class GuildView : public XuiBaseView {
   void CloseVisible() override;
 
   GuildPage* GetPage(int tab) const;
-  Tabbar* GetTabbar() const { return tabbar_.get(); }
+  Tabbar* GetTabbar() const { return tabbar_.GetBar(); }
   int GetNowSelect() const { return nowSelect; }
   int show_index_calls = 0;
 
@@ -49,8 +49,7 @@ class GuildView : public XuiBaseView {
   static bool IsMember();
 
   std::map<int, std::unique_ptr<GuildPage>> page_list;
-  std::unique_ptr<TabbarTwo> tabbar_;
-  std::unique_ptr<TabbarFunUi> tabbar_fun_ui_;
+  ViewTabbar tabbar_;
   int nowSelect = 0;
   ScopedNotify role_event_, bag_event_, item_config_event_;
   ScopedBinding remind_binding_;

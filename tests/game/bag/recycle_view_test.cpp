@@ -26,7 +26,7 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
-#include "game/events/recycle_event_type.h"
+#include "game/events/other_event_type.h"
 #include "game/explore/explore_data.h"
 #include "game/openserviceacitivity/open_service_acitivity_data.h"
 #include "game/other/other_data.h"

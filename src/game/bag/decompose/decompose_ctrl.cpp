@@ -32,14 +32,7 @@ std::optional<RecycleEntry> ReadEntry(int type, int item_id, const nlohmann::jso
         ErrorLog("[DecomposeCtrl] ", DecomposeCtrl::kRecycleTable, ": bad output of item ", item_id, ", skipped");
         continue;
       }
-      AwardRecord r;
-      r.type = award->type;
-      r.id = award->id;
-      r.count = award->count;
-      r.bind = award->bind;
-      r.job = award->job;
-      r.sex = award->sex;
-      e.addItems.push_back(r);
+      e.addItems.push_back(ToAward(*award));
     }
   }
   return e;

@@ -14,16 +14,6 @@ namespace {
 constexpr engine::Color3B kHeld{210, 190, 85};
 constexpr engine::Color3B kNotHeld{165, 165, 165};
 
-engine::RefPtr<engine::Text> MakeText(engine::Node* parent, const std::string& name, double x, double y) {
-  auto t = engine::Text::Create();
-  t->SetName(name);
-  t->SetAnchorPoint({0, 0.5});
-  t->SetPosition(x, y);
-  t->SetFontSize(18);
-  parent->AddChild(t, 2);
-  return t;
-}
-
 }  // namespace
 
 std::string DecomposeOutputIcon(const AwardRecord& award) {
@@ -45,21 +35,37 @@ engine::ImageView* DecomposeItemCell::GetOutputIcon(int k) const {
   return k >= 1 && k <= 3 ? icons_[static_cast<std::size_t>(k - 1)].get() : nullptr;
 }
 
-void DecomposeItemCell::CreateChild() {
-  SetContentSize({kWidth, kHeight});
+engine::RefPtr<BaseCell> DecomposeItemCell::CreateFrame(BaseRender& row, engine::Size size, engine::Vec2 cell_at) {
+  row.SetContentSize(size);
   auto bg = engine::ImageView::Create("res/xui/common/bg_list_row.png");
   bg->SetName("img_row_bg");
   bg->SetScale9Enabled(true);
   bg->SetAnchorPoint({0, 0});
-  bg->SetContentSize({kWidth - 6, kHeight - 6});
+  bg->SetContentSize({size.width - 6, size.height - 6});
   bg->SetPosition(3, 3);
-  AddChild(bg, 0);
-  cell_ = engine::MakeRef<BaseCell>();
-  cell_->SetName("item_cell");
-  cell_->SetIsViewEnabled(false);
-  cell_->SetPosition(10, 10);
-  AddChild(cell_, 1);
-  name_ = MakeText(this, "txt_name", 96, 76);
+  row.AddChild(bg, 0);
+  auto cell = engine::MakeRef<BaseCell>();
+  cell->SetName("item_cell");
+  cell->SetIsViewEnabled(false);
+  cell->SetPosition(cell_at.x, cell_at.y);
+  row.AddChild(cell, 1);
+  return cell;
+}
+
+engine::RefPtr<engine::Text> DecomposeItemCell::CreateLabel(engine::Node& row, const std::string& name, double x,
+                                                            double y) {
+  auto t = engine::Text::Create();
+  t->SetName(name);
+  t->SetAnchorPoint({0, 0.5});
+  t->SetPosition(x, y);
+  t->SetFontSize(18);
+  row.AddChild(t, 2);
+  return t;
+}
+
+void DecomposeItemCell::CreateChild() {
+  cell_ = CreateFrame(*this, {kWidth, kHeight}, {10, 10});
+  name_ = CreateLabel(*this, "txt_name", 96, 76);
   for (std::size_t k = 0; k < 3; ++k) {
     const double x = 96 + static_cast<double>(k) * 58;
     auto icon = engine::ImageView::Create();
@@ -69,7 +75,7 @@ void DecomposeItemCell::CreateChild() {
     icon->SetPosition(x, 32);
     AddChild(icon, 2);
     icons_[k] = icon;
-    outputs_[k] = MakeText(this, "txt_output_" + std::to_string(k + 1), x + 26, 32);
+    outputs_[k] = CreateLabel(*this, "txt_output_" + std::to_string(k + 1), x + 26, 32);
     outputs_[k]->SetFontSize(16);
   }
 }

@@ -2,6 +2,7 @@
 // One decomposable item: its name, the item with the count held in the bag, and one line per
 // output with the yield of one unit. Items the bag does not hold are drawn grey.
 #include <array>
+#include <string>
 
 #include "engine/text.h"
 #include "engine/widgets.h"
@@ -23,6 +24,12 @@ class DecomposeItemCell : public BaseRender {
   engine::ImageView* GetOutputIcon(int k) const;
   bool IsGreyed() const { return greyed_; }
   const char* Kind() const override { return "DecomposeItemCell"; }
+
+  // The frame of an item row, shared by the item lists of the same look: the row's background
+  // inset 3 points, and the item (no tip on touch) at `cell_at`. Gives the item cell.
+  static engine::RefPtr<BaseCell> CreateFrame(BaseRender& row, engine::Size size, engine::Vec2 cell_at);
+  // A left-aligned 18-point label over the frame.
+  static engine::RefPtr<engine::Text> CreateLabel(engine::Node& row, const std::string& name, double x, double y);
 
  protected:
   void CreateChild() override;

@@ -1,17 +1,13 @@
 #include "game/bag/recycle/recycle_view.h"
 
-#include <algorithm>
-
 #include "audio/audio_manager.h"
 #include "game/bag/recycle/page/recycle_info_page.h"
 #include "game/bag/recycle/page/recycle_ju_xin_tai_page.h"
 #include "game/bag/recycle/page/si_xiang_recycle_info_page.h"
-#include "game/common/language.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/common/res_path.h"
 #include "game/common/tab_index.h"
-#include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/other_event_type.h"
 
@@ -19,12 +15,6 @@ const std::vector<int>& RecycleView::Tabs() {
   static const std::vector<int> kTabs = {TabIndex::recycle_infopage, TabIndex::sxrecycle_infopage,
                                          TabIndex::juxintai_page};
   return kTabs;
-}
-
-int RecycleView::PositionOf(int tab) {
-  const auto& tabs = Tabs();
-  auto it = std::find(tabs.begin(), tabs.end(), tab);
-  return it == tabs.end() ? 0 : static_cast<int>(it - tabs.begin()) + 1;
 }
 
 RecycleView::RecycleView() : XuiBaseView(ViewName::Recycle) {
@@ -64,32 +54,17 @@ void RecycleView::LoadCallBack(int tab, int loaded_times) {
 }
 
 void RecycleView::CreateTabbar() {
-  engine::Node* root = GetRootNode();
-  if (!root) return;
-  std::vector<std::string> titles;
-  for (int i = 1; i <= static_cast<int>(Tabs().size()); ++i)
-    titles.push_back(Language::Get("Bag", "RecycleTabGrop", i).value_or(std::to_string(i)));
-  tabbar_ = std::make_unique<TabbarTwo>();
-  tabbar_->Create(
-      root, 40, -52,
-      [this](int position) {
-        const auto& tabs = Tabs();
-        if (position >= 1 && position <= static_cast<int>(tabs.size()))
-          SelectTabCallback(tabs[static_cast<std::size_t>(position - 1)]);
-      },
-      titles);
-  tabbar_fun_ui_ = std::make_unique<TabbarFunUi>(*tabbar_, Tabs());
-  tabbar = tabbar_fun_ui_.get();
-  if (ViewManager::Instance) ViewManager::Instance->RegsiterTabFunUi(ViewName::Recycle, tabbar_fun_ui_.get());
+  tabbar_.Create(*this, {Tabs(), ViewTabbar::Titles("Bag", "RecycleTabGrop", Tabs().size())},
+                 [this](int tab) { SelectTabCallback(tab); });
 }
 
 void RecycleView::OpenCallBack() {
   if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
-  if (tabbar_) tabbar_->ChangeToIndex(PositionOf(GetShowIndex()));
+  tabbar_.SelectTab(GetShowIndex());
 }
 
 void RecycleView::ShowIndexCallBack(int tab) {
-  if (tabbar_) tabbar_->ChangeToIndex(PositionOf(tab));
+  tabbar_.SelectTab(tab);
   Flush(tab, "all");
 }
 
@@ -116,9 +91,9 @@ void RecycleView::OnFlush(const nlohmann::json& param_t, int tab) {
 }
 
 void RecycleView::FlushTargetsDot() {
-  if (!tabbar_) return;
+  if (!tabbar_.IsCreated()) return;
   const int num = RemindManager::Instance ? RemindManager::Instance->GetRemind(RemindName::JuXinTai) : 0;
-  tabbar_->SetRemindByIndex(PositionOf(TabIndex::juxintai_page), num > 0);
+  tabbar_.SetRemind(TabIndex::juxintai_page, num > 0);
 }
 
 void RecycleView::SelectTabCallback(int tab) {
@@ -127,7 +102,7 @@ void RecycleView::SelectTabCallback(int tab) {
 }
 
 void RecycleView::RemindChange(const std::string& name, int num) {
-  if (name == RemindName::JuXinTai && tabbar_) tabbar_->SetRemindByIndex(PositionOf(TabIndex::juxintai_page), num > 0);
+  if (name == RemindName::JuXinTai) tabbar_.SetRemind(TabIndex::juxintai_page, num > 0);
 }
 
 void RecycleView::CloseCallBack() {
@@ -141,11 +116,7 @@ void RecycleView::CloseCallBack() {
 }
 
 void RecycleView::ReleaseCallBack() {
-  if (ViewManager::Instance) ViewManager::Instance->UnRegsiterTabFunUi(ViewName::Recycle);
-  tabbar = nullptr;
-  if (tabbar_) tabbar_->DeleteMe();
-  tabbar_.reset();
-  tabbar_fun_ui_.reset();
+  tabbar_.Release();
   for (auto& [tab, page] : page_list) page->DeleteMe();
   remind_binding_ = ScopedBinding();
 }

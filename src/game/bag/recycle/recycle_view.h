@@ -29,7 +29,7 @@ class RecycleView : public XuiBaseView {
   TabPage* GetPage(int tab) const;
   RecycleInfoPage* GetInfoPage() const { return info_page_; }
   SiXiangRecycleInfoPage* GetSiXiangPage() const { return sixiang_page_; }
-  Tabbar* GetTabbar() const { return tabbar_.get(); }
+  Tabbar* GetTabbar() const { return tabbar_.GetBar(); }
   bool IsExplore() const { return isExplore; }
   bool IsUnlimitExplore() const { return isUnlimitExplore; }
 
@@ -45,13 +45,11 @@ class RecycleView : public XuiBaseView {
   void CreateTabbar();
   void SetTitleByTab(int tab);
   void FlushTargetsDot();
-  static int PositionOf(int tab);
 
   std::map<int, std::unique_ptr<TabPage>> page_list;
   RecycleInfoPage* info_page_ = nullptr;
   SiXiangRecycleInfoPage* sixiang_page_ = nullptr;
-  std::unique_ptr<TabbarTwo> tabbar_;
-  std::unique_ptr<TabbarFunUi> tabbar_fun_ui_;
+  ViewTabbar tabbar_;
   bool isExplore = false;
   nlohmann::json exploreData;
   bool isUnlimitExplore = false;

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "audio/audio_manager.h"
 #include "config/server_tables.h"
 #include "config/table.h"
 #include "game/bag/bag_event_type.h"
@@ -59,7 +58,7 @@ void SmeltWorldRecordListItem::OnFlush() {
   RichTextUtil::ParseRichText(text_, record ? LineText(*record) : std::string(), kLineFontSize);
 }
 
-SmeltRecordView::SmeltRecordView() : XuiBaseView(ViewName::SmeltRecordView) {
+SmeltRecordView::SmeltRecordView() : SinglePageView(ViewName::SmeltRecordView) {
   config_tab = {XuiConfigEntry{"bag_ui_cfg", 8, {0}}};
 }
 
@@ -88,16 +87,6 @@ void SmeltRecordView::LoadCallBack(int /*tab*/, int loaded_times) {
   record_event_ = GlobalEventSystem::Bind(SmeltEquipment::Smelt_Record, [this] { Refresh(); });
 }
 
-void SmeltRecordView::OpenCallBack() {
-  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
-}
-
-void SmeltRecordView::CloseCallBack() {
-  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
-}
-
-void SmeltRecordView::ShowIndexCallBack(int tab) { Flush(tab); }
-
 void SmeltRecordView::OnFlush(const nlohmann::json& /*params*/, int /*tab*/) { Refresh(); }
 
 void SmeltRecordView::ReleaseCallBack() {
@@ -118,7 +107,7 @@ void SmeltRecordView::Refresh() {
   }
 }
 
-SmeltRewardPreView::SmeltRewardPreView() : XuiBaseView(ViewName::SmeltRewardPreView) {
+SmeltRewardPreView::SmeltRewardPreView() : SinglePageView(ViewName::SmeltRewardPreView) {
   is_any_click_close = true;
   config_tab = {XuiConfigEntry{"bag_ui_cfg", 9, {0}}};
 }
@@ -145,12 +134,7 @@ std::vector<ItemDataWrapper> SmeltRewardPreView::GetPreviewList() {
       if (!row.is_object() || add == row.end()) continue;
       const std::optional<ServerAward> a = ReadAward(*add);
       if (!a) continue;
-      AwardRecord award;
-      award.type = a->type;
-      award.id = a->id;
-      award.count = a->count;
-      award.bind = a->bind;
-      out.push_back(ItemData::AwardToItem(award));
+      out.push_back(ItemData::AwardToItem(ToAward(*a)));
     }
     return out;
   }
@@ -176,16 +160,6 @@ void SmeltRewardPreView::LoadCallBack(int /*tab*/, int loaded_times) {
   role_event_ =
       GlobalEventSystem::Bind(ROLECARDCHANGEEVENT::ROLE_PROPERTY_CHANGE, [this](int, std::int64_t) { Refill(); });
 }
-
-void SmeltRewardPreView::OpenCallBack() {
-  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
-}
-
-void SmeltRewardPreView::CloseCallBack() {
-  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
-}
-
-void SmeltRewardPreView::ShowIndexCallBack(int tab) { Flush(tab); }
 
 void SmeltRewardPreView::OnFlush(const nlohmann::json& /*params*/, int /*tab*/) { Refill(); }
 

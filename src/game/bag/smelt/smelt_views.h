@@ -13,7 +13,7 @@
 #include "game/common/common_struct.h"
 #include "game/common/layout_cell.h"
 #include "game/common/list_view.h"
-#include "game/common/xui_base_view.h"
+#include "game/common/single_page_view.h"
 #include "runtime/event_system.h"
 
 // One line of either record list: who smelted which item.
@@ -33,7 +33,7 @@ class SmeltWorldRecordListItem : public LayoutCell {
   engine::RichText* text_ = nullptr;
 };
 
-class SmeltRecordView : public XuiBaseView {
+class SmeltRecordView : public SinglePageView {
  public:
   SmeltRecordView();
   ~SmeltRecordView() override;
@@ -42,10 +42,7 @@ class SmeltRecordView : public XuiBaseView {
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
-  void OpenCallBack() override;
-  void ShowIndexCallBack(int tab) override;
   void OnFlush(const nlohmann::json& params, int tab) override;
-  void CloseCallBack() override;
   void ReleaseCallBack() override;
 
  private:
@@ -57,7 +54,7 @@ class SmeltRecordView : public XuiBaseView {
   EventHandle record_event_ = 0;
 };
 
-class SmeltRewardPreView : public XuiBaseView {
+class SmeltRewardPreView : public SinglePageView {
  public:
   static constexpr int kMaxCells = 8;
   SmeltRewardPreView();
@@ -68,10 +65,7 @@ class SmeltRewardPreView : public XuiBaseView {
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
-  void OpenCallBack() override;
-  void ShowIndexCallBack(int tab) override;
   void OnFlush(const nlohmann::json& params, int tab) override;
-  void CloseCallBack() override;
   void ReleaseCallBack() override;
 
  private:

@@ -6,7 +6,6 @@
 #include "engine/action.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/item_data.h"
-#include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -115,7 +114,7 @@ TabPage* ArtifactView::GetPage(int tab) const {
 
 void ArtifactView::LoadCallBack(int tab, int loaded_times) {
   if (loaded_times <= 1) {
-    if (!tabbar_) InitTabar(tab);
+    if (!tabbar_.IsCreated()) InitTabar(tab);
     CreateViewElement();
     InitEvent();
   }
@@ -123,31 +122,8 @@ void ArtifactView::LoadCallBack(int tab, int loaded_times) {
 }
 
 void ArtifactView::InitTabar(int tab) {
-  engine::Node* root = GetRootNode();
-  if (!root) return;
-  std::vector<std::string> titles;
-  for (int i = 1; i <= static_cast<int>(Tabs().size()); ++i)
-    titles.push_back(Language::Get("Artifact", "TabGroup", i).value_or(std::to_string(i)));
-  tabbar_ = std::make_unique<TabbarTwo>();
-  TabbarStyle style;
-  style.normal = ResPath::GetCommon("toggle_3_normal");
-  style.selected = ResPath::GetCommon("toggle_3_select");
-  style.w = 110;
-  style.h = 60;
-  style.font_size = 20;
-  tabbar_->CreateWithNameList(
-      root, 40, -52,
-      [this](int position) {
-        const auto& tabs = Tabs();
-        if (position >= 1 && position <= static_cast<int>(tabs.size()))
-          ChangeToIndex(tabs[static_cast<std::size_t>(position - 1)]);
-      },
-      titles, false, style);
-  tabbar_->SetSpaceInterval(TabbarTwo::kSpace);
-  tabbar_->ChangeToIndex(tab);
-  tabbar_fun_ui_ = std::make_unique<TabbarFunUi>(*tabbar_, Tabs());
-  tabbar = tabbar_fun_ui_.get();
-  if (ViewManager::Instance) ViewManager::Instance->RegsiterTabFunUi(ViewName::Artifact, tabbar_fun_ui_.get());
+  ViewTabbar::Setup setup{Tabs(), ViewTabbar::Titles("Artifact", "TabGroup", Tabs().size()), TrackTabbarStyle()};
+  if (tabbar_.Create(*this, std::move(setup), [this](int t) { ChangeToIndex(t); })) tabbar_.SelectTab(tab);
 }
 
 void ArtifactView::CreateViewElement() {
@@ -197,7 +173,7 @@ void ArtifactView::CloseCallBack() {
 
 void ArtifactView::ShowIndexCallBack(int tab) {
   if (const auto track = TrackOf(tab)) cur_type = *track;
-  if (tabbar_) tabbar_->ChangeToIndex(tab);
+  tabbar_.SelectTab(tab);
   Flush(tab, "all");
   UptateTabbarRemind();
 }
@@ -297,23 +273,19 @@ void ArtifactView::RemindChange(const std::string& name, int count) {
 }
 
 void ArtifactView::UptateTabbarRemind(std::optional<std::pair<int, int>> pair) {
-  if (!tabbar_) return;
+  if (!tabbar_.IsCreated()) return;
   if (pair) {
-    tabbar_->SetRemindByIndex(pair->first, pair->second > 0);
+    tabbar_.SetRemind(pair->first, pair->second > 0);
     return;
   }
-  for (const TabRemind& r : kTabReminds) tabbar_->SetRemindByIndex(r.tab, RemindCount(r.name) > 0);
+  for (const TabRemind& r : kTabReminds) tabbar_.SetRemind(r.tab, RemindCount(r.name) > 0);
 }
 
 void ArtifactView::ReleaseCallBack() {
   for (auto& [tab, page] : page_list) page->DeleteMe();
-  if (ViewManager::Instance) ViewManager::Instance->UnRegsiterTabFunUi(ViewName::Artifact);
-  tabbar = nullptr;
   update_evt = ScopedBinding();
   remind_handler = ScopedBinding();
-  if (tabbar_) tabbar_->DeleteMe();
-  tabbar_.reset();
-  tabbar_fun_ui_.reset();
+  tabbar_.Release();
   role_cap = nullptr;
   origl_pos_x.reset();
   origr_pos_x.reset();

@@ -32,7 +32,7 @@ class ArtifactView : public XuiBaseView {
   ~ArtifactView() override;
 
   TabPage* GetPage(int tab) const;
-  Tabbar* GetTabbar() const { return tabbar_.get(); }
+  Tabbar* GetTabbar() const { return tabbar_.GetBar(); }
   NumberBar* GetPowerBar() const { return role_cap.get(); }
   int GetCurType() const { return cur_type; }
 
@@ -61,8 +61,7 @@ class ArtifactView : public XuiBaseView {
 
   int cur_type = 1;
   std::map<int, std::unique_ptr<TabPage>> page_list;
-  std::unique_ptr<TabbarTwo> tabbar_;
-  std::unique_ptr<TabbarFunUi> tabbar_fun_ui_;
+  ViewTabbar tabbar_;
   engine::RefPtr<NumberBar> role_cap;
   std::optional<double> origl_pos_x, origr_pos_x;
   ScopedBinding update_evt, remind_handler;

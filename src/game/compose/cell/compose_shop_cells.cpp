@@ -77,17 +77,6 @@ engine::RefPtr<BaseCell> MakeItemCell(engine::Node* parent) {
   return cell;
 }
 
-AwardRecord ToAward(const ServerAward& a) {
-  AwardRecord r;
-  r.type = a.type;
-  r.id = a.id;
-  r.count = a.count;
-  r.bind = a.bind;
-  r.job = a.job;
-  r.sex = a.sex;
-  return r;
-}
-
 void CloseIfOpen(std::string_view view) {
   if (ViewManager::Instance && ViewManager::Instance->IsOpen(view)) ViewManager::Instance->Close(view);
 }

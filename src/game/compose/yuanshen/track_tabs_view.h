@@ -26,7 +26,7 @@ class TrackTabsView : public XuiBaseView {
   ~TrackTabsView() override;
 
   TabPage* GetPage(int tab) const;
-  TabbarTwo* GetTabbar() const { return tabbar_.get(); }
+  TabbarTwo* GetTabbar() const { return tabbar_.GetBar(); }
   void RemindChange(const std::string& name, int count);
   // One tab's dot from (tab, count), or every tab's from the current counts.
   void UptateTabbarRemind(std::optional<std::pair<int, int>> pair = std::nullopt);
@@ -47,7 +47,6 @@ class TrackTabsView : public XuiBaseView {
   std::vector<int> tabs_;
   std::vector<TabRemind> reminds_;
   std::string titles_module_;
-  std::unique_ptr<TabbarTwo> tabbar_;
-  std::unique_ptr<TabbarFunUi> tabbar_fun_ui_;
+  ViewTabbar tabbar_;
   ScopedBinding remind_handler;
 };

@@ -23,7 +23,7 @@
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/boss/boss_data.h"
-#include "game/events/recycle_event_type.h"
+#include "game/events/other_event_type.h"
 #include "game/explore/explore_ctrl.h"
 #include "game/explore/explore_event_type.h"
 #include "game/openserviceacitivity/open_server_activity_event_type.h"

@@ -7,7 +7,7 @@
 #include "game/bag/bag_data.h"
 #include "game/common/language.h"
 #include "game/common/xui_base_view.h"
-#include "game/events/recycle_event_type.h"
+#include "game/events/other_event_type.h"
 #include "game/explore/explore_data.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
