@@ -5,6 +5,7 @@
 #include "audio/audio_manager.h"
 #include "core/render_unit.h"
 #include "core/stage_consts.h"
+#include "engine/game_scene.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/bag/item_data.h"
@@ -68,6 +69,13 @@ void GradeTestFightView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (engine::Node* n = GetNode(kFlushIos)) n->SetVisible(audit);
   EnableFlushButtons(true);
   engine::Node* pane = GetNode("layout_grade_test_ctrl");
+  // The layout is drawn for the smallest screen, centred: wider screens move the controls out
+  // to the right edge.
+  engine::GameScene* scene = engine::GameScene::Current();
+  if (pane && scene && GetRootNode()) {
+    const double extra = scene->GetScreenSize().width - GetRootNode()->GetContentSize().width;
+    if (extra > 0) pane->SetPosition(pane->GetPosition().x + extra / 2, pane->GetPosition().y);
+  }
   for (int slot = 1; slot <= 2; ++slot) {
     std::optional<XuiPlaceholder> ph = GetPlaceholder(Slot("ph_free_num_", slot));
     if (ph && pane) {

@@ -97,8 +97,6 @@ void GradeTestView::OnFlush(const nlohmann::json& /*params*/, int /*tab*/) {
                                 FormatText(Language::Text("GradeTest", "ChallengeCount"), ShownChallengeTimes()), 22);
 }
 
-void GradeTestView::CloseCallBack() { PlayWindowSound(); }
-
 // ---- a sweep row ----
 
 std::vector<std::string> SweepItemRender::CostSegments(const std::vector<ServerConsume>& consumes) {
@@ -160,8 +158,7 @@ void SweepItemRender::OnFlush() {
     award_->Build();
     award_->SetName("sweep_award_" + std::to_string(entry->index));
     award_->SetData(ItemData::AwardToItem(a));
-    if (engine::Node* ph = FindNode("ph_sweep_award")) award_->SetPosition(ph->GetPosition().x, ph->GetPosition().y);
-    AddChild(award_, 5);
+    if (engine::Node* holder = FindNode("layout_sweep_award")) holder->AddChild(award_, 5);
   }
 }
 
@@ -195,8 +192,6 @@ void GradeTestSweepView::LoadCallBack(int /*tab*/, int loaded_times) {
 }
 
 void GradeTestSweepView::OpenCallBack() { PlayWindowSound(); }
-
-void GradeTestSweepView::CloseCallBack() { PlayWindowSound(); }
 
 void GradeTestSweepView::ReleaseCallBack() { list_.reset(); }
 
@@ -253,7 +248,5 @@ void GradeTestResultView::OnClickGetDouble() {
   // Short of the price the server refuses, and the plain claim stays offered.
   if (gold >= (price ? price->count : 0)) Close();
 }
-
-void GradeTestResultView::CloseCallBack() { PlayWindowSound(); }
 
 void GradeTestResultView::ReleaseCallBack() { award_.reset(); }

@@ -26,7 +26,6 @@ class GradeTestView : public XuiBaseView {
   void OpenCallBack() override;
   void ShowIndexCallBack(int tab) override;
   void OnFlush(const nlohmann::json& params, int tab) override;
-  void CloseCallBack() override;
 };
 
 // One sweep choice: its title, its price lines, its first award and its button.
@@ -58,7 +57,6 @@ class GradeTestSweepView : public XuiBaseView {
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
   void OpenCallBack() override;
-  void CloseCallBack() override;
   void ReleaseCallBack() override;
 
  private:
@@ -77,7 +75,6 @@ class GradeTestResultView : public XuiBaseView {
   void OpenCallBack() override;
   void ShowIndexCallBack(int tab) override;
   void OnFlush(const nlohmann::json& params, int tab) override;
-  void CloseCallBack() override;
   void ReleaseCallBack() override;
 
  private:
