@@ -1,8 +1,6 @@
 #include "game/grade_test/grade_test_ctrl.h"
 
 #include "core/scene_event_type.h"
-#include "game/common/view_manager.h"
-#include "game/common/view_name.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/grade_test/grade_test_data.h"
 #include "game/grade_test/grade_test_fight_view.h"
@@ -48,7 +46,7 @@ void GradeTestCtrl::OnSCGradeTestDataResp(const SCGradeTestDataResp& msg) {
 void GradeTestCtrl::OnSCGuardDataResp(const SCGuardDataResp& msg) {
   data_->SetNormalGuardNum(msg.lower_free_count());
   data_->SetSeniorGuardNum(msg.senior_free_count());
-  if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::GradeTestFightView);
+  if (fight_view_) fight_view_->Flush();
 }
 
 void GradeTestCtrl::SendGradeTestDataReq() { SendProtocol(NewProtocol<CSGradeTestDataReq>()); }

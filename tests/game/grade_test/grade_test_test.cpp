@@ -354,6 +354,10 @@ TEST_F(GradeTestTest, ATrialSceneOpensThePanelAndAnyOtherSceneClosesIt) {
   EXPECT_FALSE(Shown(panel, "btn_key_palce"));
   EXPECT_EQ(panel->GetNode<engine::Text>("txt_name_1")->GetString(), "试炼护卫");
   EXPECT_EQ(panel->GetNode<engine::Text>("txt_name_2")->GetString(), "精英试炼护卫");
+  // The panel's auto-fight button stands in for the HUD's, which the trial hides.
+  engine::Node* hud_auto_fight = XuiBaseView::GetUiRoot()->FindDescendantByName("img_auto_fight");
+  ASSERT_TRUE(hud_auto_fight);
+  EXPECT_FALSE(hud_auto_fight->IsVisible());
   EXPECT_EQ(ClientCommonButtonDic::GetNode(CommonButtonType::GRADE_TEST_BTN2), panel->GetNode("btn_buy_2"));
   EXPECT_EQ(ClientCommonButtonDic::GetNode(CommonButtonType::GRADE_TEST_BEGIN_BTN),
             panel->GetNode("btn_flush_monster"));
@@ -378,6 +382,7 @@ TEST_F(GradeTestTest, ATrialSceneOpensThePanelAndAnyOtherSceneClosesIt) {
   EXPECT_TRUE(panel->IsOpen());
   EnterScene(1, 0);
   EXPECT_FALSE(panel->IsOpen());
+  EXPECT_TRUE(hud_auto_fight->IsVisible());
   h.Advance(6);  // released after the close
   h.Step(2);
   EXPECT_EQ(ClientCommonButtonDic::GetNode(CommonButtonType::GRADE_TEST_BTN1), nullptr);
