@@ -1,5 +1,7 @@
 #include "game/common/common_data_manager.h"
 
+#include "game/common/base_cell.h"
+
 std::vector<CfgAttr> CommonDataManager::DelAttrByProf(const std::vector<CfgAttr>& list, int prof) {
   std::vector<CfgAttr> out;
   out.reserve(list.size());
@@ -30,4 +32,18 @@ std::vector<AttrRecord> CommonDataManager::ToAttrRecords(const std::vector<CfgAt
   out.reserve(list.size());
   for (const CfgAttr& a : list) out.push_back({a.type, a.value});
   return out;
+}
+
+engine::RefPtr<BaseCell> CommonDataManager::CreateSimpleCell(const XuiPlaceholder& ph, engine::Node* parent,
+                                                             int item_id, int count, int bind) {
+  auto cell = engine::MakeRef<BaseCell>();
+  cell->Build();
+  ItemDataWrapper item;
+  item.item_id = item_id;
+  item.num = count;
+  item.is_bind = bind;
+  cell->SetData(item);
+  cell->SetPosition(ph.x, ph.y);
+  if (parent) parent->AddChild(cell, 5);
+  return cell;
 }

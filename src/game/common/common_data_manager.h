@@ -6,8 +6,15 @@
 
 #include "core/game_math.h"
 
+#include "engine/ref.h"
 #include "game/common/common_struct.h"
 #include "game/common/server_time_base.h"
+#include "game/common/xui.h"
+
+class BaseCell;
+namespace engine {
+class Node;
+}
 
 // One attribute of a table row: `job` limits it to one profession (0: every one), `add` marks
 // the share that counts only with a member bonus.
@@ -34,4 +41,9 @@ class CommonDataManager {
   // types added; `add` stays only where every summed record had it.
   static std::vector<CfgAttr> AddAttr(const std::vector<CfgAttr>& a, const std::vector<CfgAttr>& b);
   static std::vector<AttrRecord> ToAttrRecords(const std::vector<CfgAttr>& list);
+
+  // An item cell at the placeholder's place under the parent (none when the parent is null),
+  // showing the item id with the count.
+  static engine::RefPtr<BaseCell> CreateSimpleCell(const XuiPlaceholder& ph, engine::Node* parent, int item_id,
+                                                   int count, int bind = 0);
 };

@@ -29,6 +29,7 @@
 #include "game/events/main_ui_event_type.h"
 #include "game/events/object_event_type.h"
 #include "game/events/other_event_type.h"
+#include "game/fuben/fuben_ctrl.h"
 #include "game/mainui/mainui_cross_cfg.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/other/other_data.h"
@@ -36,6 +37,7 @@
 #include "game/role/role_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
+#include "game/scene/scene_logic.h"
 #include "game/setting/setting_ctrl.h"
 #include "game/setting/setting_data.h"
 #include "game/skill/skill_data.h"
@@ -1305,7 +1307,7 @@ bool MainuiSkillBar::UseBagItem(int item_id) {
 
 int MainuiSkillBar::CrystalSkillOf(int /*item_id*/) const { return 0; }
 
-bool MainuiSkillBar::IsGradeTest() const { return false; }
+bool MainuiSkillBar::IsGradeTest() const { return SceneLogic::GetFubenType() == FubenType::GradeTest; }
 
 int MainuiSkillBar::ClientVipRecycleLevel() {
   TablePtr cfg = NamedTables::Get("ClientVipLimitCfg");

@@ -71,6 +71,8 @@ class ShopData : public Singleton<ShopData, SingletonPolicy::ReplaceFirst> {
   // Replaces the kind's list and fires FAST_SHOP_DATA_UPDATE.
   void SetShopQuickBuyItem(int type, std::vector<QuickBuyItem> entries);
   static std::string GetMoneyTypeIcon(int money_type);
+  // The money kind's name in the money table, "" for a kind without a row.
+  static std::string GetMoneyTypeName(int money_type);
 
  private:
   std::map<std::pair<int, int>, ShopOneItemData> items_;

@@ -22,4 +22,6 @@ class VipData {
   static std::optional<VipCfg> GetVipCfg(int level);
   // Privilege `index` of card `card`; 0 when the table holds none.
   static int GetCardPrivilege(int card, int index);
+  // The extra uses a privilege grants a feature; no privilege grants any yet.
+  static int GetPrivellegeAddCount(int /*privilege*/, int /*kind*/) { return 0; }
 };
