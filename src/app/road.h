@@ -71,3 +71,8 @@ std::string BuildComposeWalkScript(const std::string& shots, int used_cells);
 // The login road, then the scene walk, the HUD walk, the bag walk, the chat walk with its pickers,
 // and the mail, ranking and forge walks; screenshots go beside `screenshot`.
 std::string BuildRoadScript(const RoadOptions& road, const std::string& screenshot);
+
+// The material dungeons of tools/devserver/scenarios/fuben.textproto: dungeon 1 is entered, its
+// clear award claimed for free (the scene change back to scene 1 claims once more), and a sweep
+// lists its awards; the list and the sweep result are drawn into `shots`.
+std::string BuildMaterialFbWalkScript(const std::string& shots);
