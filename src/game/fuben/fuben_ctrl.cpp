@@ -21,6 +21,7 @@
 #include "game/fuben/fuben_view/material_fb_list_view.h"
 #include "game/guide/guide_hooks.h"
 #include "game/mainui/mainui_data.h"
+#include "game/mount_fuben/mount_fuben_views.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
 #include "runtime/status.h"
@@ -91,6 +92,7 @@ FubenCtrl::~FubenCtrl() {
   if (Instance != this) return;
   role_attr_handle_.Reset();
   bag_handle_.Reset();
+  fuben_mount_fuben_chuansong_view_.reset();
   night_fight_result_view_.reset();
   fuben_award_result_view2_.reset();
   fuben_award_result_view1_.reset();
@@ -220,6 +222,7 @@ void FubenCtrl::OnCommonActivityFubenOpen(const SCCommonActivityFubenOpen& msg) 
   }
   act_id_ = id;
   page_ = msg.subid();
+  if (id == ActiveFbID::MountFuben) OpenMountFubenChuanSongView();
 }
 
 void FubenCtrl::OnCommonActivityFubenUpdate(const SCCommonActivityFubenUpdate& msg) {
@@ -245,6 +248,7 @@ void FubenCtrl::OnCommonActivityFubenClose(const SCCommonActivityFubenClose& /*m
   if (ViewManager* vm = ViewManager::Instance) vm->Close(ViewName::GongGao);
   CloseXukongView();
   CloseKillDragonInspireView();
+  CloseMountFubenChuanSongView();
   Fire(CommonpanelOpenOrCloseEvent::CLOSE_PANEL);
   Fire(MainUIEventType::TARGET_TOGGLE_STATE, true);
   is_fuben_opened_ = false;
@@ -366,6 +370,15 @@ void FubenCtrl::OpenNightFightResultV(const NightFightResultRecord& data) {
   night_fight_result_view_->SetViewData(data);
   night_fight_result_view_->Open();
   night_fight_result_view_->Flush();
+}
+
+void FubenCtrl::OpenMountFubenChuanSongView() {
+  if (!fuben_mount_fuben_chuansong_view_) fuben_mount_fuben_chuansong_view_ = MakeView<FubenMountFubenChuanSongView>();
+  fuben_mount_fuben_chuansong_view_->Open();
+}
+
+void FubenCtrl::CloseMountFubenChuanSongView() {
+  if (fuben_mount_fuben_chuansong_view_) fuben_mount_fuben_chuansong_view_->Close();
 }
 
 void FubenCtrl::NotBuilt(std::string_view window) {

@@ -36,6 +36,7 @@ class MaterialFbListView;
 class FubenAwardResultOneView;
 class FubenAwardResultTwoView;
 class NightFightResultView;
+class FubenMountFubenChuanSongView;
 struct NightFightResultRecord;
 
 class FubenCtrl : public BaseController, public Singleton<FubenCtrl, SingletonPolicy::KeepFirst> {
@@ -84,6 +85,10 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl, SingletonPo
   void CloseStorySceneSkillView() {}
   void OpenStorySceneBorderView() { NotBuilt("StorySceneBorderView"); }
   void CloseStorySceneBorderView() {}
+  // The mount dungeon's in-run pane: made on first use.
+  void OpenMountFubenChuanSongView();
+  void CloseMountFubenChuanSongView();
+  FubenMountFubenChuanSongView* GetMountFubenChuanSongView() const { return fuben_mount_fuben_chuansong_view_.get(); }
   void OpenCrossServiceEscort() { NotBuilt("FubenCrossServiceEscortView"); }
   void CloseCrossServiceEscort() {}
 
@@ -131,6 +136,7 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl, SingletonPo
   ViewPtr<FubenAwardResultOneView> fuben_award_result_view1_;
   ViewPtr<FubenAwardResultTwoView> fuben_award_result_view2_;
   ViewPtr<NightFightResultView> night_fight_result_view_;
+  ViewPtr<FubenMountFubenChuanSongView> fuben_mount_fuben_chuansong_view_;
   int act_id_ = 0;
   int page_ = 0;
   int sweep_mul_rate_ = 1;
