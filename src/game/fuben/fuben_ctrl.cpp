@@ -67,7 +67,8 @@ FubenCtrl::FubenCtrl() {
   fuben_award_result_view2_ = MakeView<FubenAwardResultTwoView>();
   RegisterAllProtocols();
   if (RemindManager* rm = RemindManager::Instance) {
-    for (std::string_view name : {RemindName::MaterialFbRotate, RemindName::MaterialFbCanEnter, RemindName::RoastPigInTomb})
+    for (std::string_view name :
+         {RemindName::MaterialFbRotate, RemindName::MaterialFbCanEnter, RemindName::RoastPigInTomb})
       rm->RegisterCheckRemind(
           [](std::string_view n) { return FubenCtrl::Instance ? FubenCtrl::Instance->GetRemindNum(n) : 0; }, name);
   }

@@ -86,9 +86,9 @@ std::optional<MaterialFubenRow> ReadMaterialRow(const json& v) {
   r.sweepConsume = ReadConsumes(Find(v, "sweepConsume"), "MaterialFubenCfg.sweepConsume");
   if (const json* by_rate = Find(v, "fubenAwards"); by_rate && by_rate->is_array()) {
     for (const json& rows : *by_rate)
-      r.fubenAwards.push_back(ReadRows<DayAwardRow>(
-          rows, "MaterialFubenCfg.fubenAwards",
-          [](const json& e) { return ReadDayRow(e, "awards", "MaterialFubenCfg.fubenAwards.awards"); }));
+      r.fubenAwards.push_back(ReadRows<DayAwardRow>(rows, "MaterialFubenCfg.fubenAwards", [](const json& e) {
+        return ReadDayRow(e, "awards", "MaterialFubenCfg.fubenAwards.awards");
+      }));
   }
   if (const json* t = Find(v, "fubenTime")) r.fubenTime = ReadInt(*t).value_or(0);
   r.getAwardConsume = ReadConsumeLists(Find(v, "getAwardConsume"), "MaterialFubenCfg.getAwardConsume");
@@ -201,7 +201,8 @@ const MaterialFubenRow* FubenData::GetMaterialFbRow(int index) {
 
 std::optional<ServerConsume> FubenData::EnterPrice(const MaterialFubenRow& row, int enter_time) {
   if (row.enterConsume.empty()) return std::nullopt;
-  const std::size_t n = static_cast<std::size_t>(std::clamp(enter_time + 1, 1, static_cast<int>(row.enterConsume.size())));
+  const std::size_t n =
+      static_cast<std::size_t>(std::clamp(enter_time + 1, 1, static_cast<int>(row.enterConsume.size())));
   const auto& list = row.enterConsume[n - 1];
   if (list.empty()) return std::nullopt;
   return list.front();
@@ -211,7 +212,8 @@ int FubenData::GetMaterialEnterRemind() const {
   if (material_fb_total_rest_cnt_ <= 0) return 0;
   const int level = RoleAttr(OBJ_ATTR::CREATURE_LEVEL);
   const int circle = RoleAttr(OBJ_ATTR::ACTOR_CIRCLE);
-  const std::int64_t cards = ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(ConsumeItemIdMap::itFbEnterCard) : 0;
+  const std::int64_t cards =
+      ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(ConsumeItemIdMap::itFbEnterCard) : 0;
   for (const MaterialFbEntry& e : material_fb_data_) {
     if (e.totalTime - e.enterTime <= 0) continue;
     const MaterialFubenRow* row = GetMaterialFbRow(e.cfgIndex);
@@ -273,7 +275,8 @@ std::map<int, ItemDataWrapper> FubenData::GetMaterialFbRotateShowPool() const {
   if (!slots) return pool;
   for (std::size_t i = 0; i < material_rot_show_idx_->size(); ++i) {
     const json* slot = At1(*slots, static_cast<std::int64_t>(i + 1));
-    const std::vector<AwardRecord> awards = ReadAwards(slot ? Find(*slot, "awards") : nullptr, "MaterialFBDialCfg.itemList");
+    const std::vector<AwardRecord> awards =
+        ReadAwards(slot ? Find(*slot, "awards") : nullptr, "MaterialFBDialCfg.itemList");
     const int k = (*material_rot_show_idx_)[i];
     if (k < 1 || static_cast<std::size_t>(k) > awards.size()) continue;
     pool.emplace(static_cast<int>(i + 1), ItemData::AwardToItem(awards[static_cast<std::size_t>(k - 1)]));
@@ -400,7 +403,8 @@ void FubenData::SetRankingData(int rankinglist_type, const std::vector<FubenRank
   std::vector<FubenRankEntry>& list = rankinglist_data_[rankinglist_type];
   list.clear();
   for (const FubenRankRole& r : rows)
-    list.push_back({r, cfg == rank_award_cfg_.end() ? std::vector<AwardRecord>{} : GetRankingReward(cfg->second, r.rank)});
+    list.push_back(
+        {r, cfg == rank_award_cfg_.end() ? std::vector<AwardRecord>{} : GetRankingReward(cfg->second, r.rank)});
 }
 
 std::vector<FubenRankEntry> FubenData::GetRankingList(int type) const {

@@ -38,11 +38,11 @@ struct DayAwardRow {
 };
 
 struct MaterialFubenRow {
-  std::pair<int, int> levelLimit{0, 0};  // {rebirth circle, level}
+  std::pair<int, int> levelLimit{0, 0};                  // {rebirth circle, level}
   std::vector<std::vector<ServerConsume>> enterConsume;  // by entry number
   std::vector<ServerConsume> sweepConsume;
-  std::vector<std::vector<DayAwardRow>> fubenAwards;  // by multiplier
-  int fubenTime = 0;  // seconds
+  std::vector<std::vector<DayAwardRow>> fubenAwards;        // by multiplier
+  int fubenTime = 0;                                        // seconds
   std::vector<std::vector<ServerConsume>> getAwardConsume;  // by rate
   std::vector<std::vector<ServerConsume>> getAwardDiscConsume;
 };
@@ -78,7 +78,7 @@ struct FubenRankEntry {
 };
 
 struct RankAwardRow {
-  std::pair<int, int> cond{0, 0};  // ranks
+  std::pair<int, int> cond{0, 0};   // ranks
   std::vector<DayAwardRow> awards;  // by open-server day
 };
 

@@ -91,7 +91,8 @@ const RideFloorRow* MountFubenData::GetFloor(int floor) {
 }
 
 MountEntryCounts MountFubenData::GetEntryCounts() {
-  const auto [enter_max, enter_left] = BossData::Instance ? BossData::Instance->GetEnterMountFubenNum() : std::pair{0, 0};
+  const auto [enter_max, enter_left] =
+      BossData::Instance ? BossData::Instance->GetEnterMountFubenNum() : std::pair{0, 0};
   const auto [buy_max, buy_left] = BossData::Instance ? BossData::Instance->GetBuyMountFubenNum() : std::pair{0, 0};
   MountEntryCounts c;
   c.free = enter_left >= buy_max ? enter_left - buy_max : 0;

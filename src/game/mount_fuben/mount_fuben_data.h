@@ -18,10 +18,10 @@ inline constexpr EventId<> MOUNT_FB_DATA_CHANGE{"MOUNT_FB_DATA_CHANGE"};
 struct RideFloorRow {
   std::string fubenName;
   int showMountFashionId = 0;
-  std::vector<std::vector<AwardRecord>> starAwards;  // by star count 1 to 3
+  std::vector<std::vector<AwardRecord>> starAwards;   // by star count 1 to 3
   std::vector<std::vector<AwardRecord>> sweepAwards;  // normal, double
-  std::vector<int> sweepPrices;  // normal, double
-  std::vector<int> star;  // time limit, two-star time, three-star time
+  std::vector<int> sweepPrices;                       // normal, double
+  std::vector<int> star;                              // time limit, two-star time, three-star time
   int doublePrice = 0;
 };
 
@@ -35,7 +35,7 @@ struct RideFubenTable {
 struct MountEntryCounts {
   int free = 0;
   int free_max = 0;
-  bool buy = false;  // no free entry is left and one can be bought: the entry is paid
+  bool buy = false;          // no free entry is left and one can be bought: the entry is paid
   std::optional<int> price;  // the paid entry's price; nothing when the table has no row
 };
 

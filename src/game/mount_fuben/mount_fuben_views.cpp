@@ -59,8 +59,8 @@ engine::RefPtr<BaseCell> CellAt(XuiBaseView& view, std::string_view parent, cons
 }
 
 // Two cells of awards: hidden when missing, a single award centred between the two places.
-void ShowPair(const std::array<engine::RefPtr<BaseCell>, 2>& cells, const std::vector<AwardRecord>* awards,
-              double x0, double y0) {
+void ShowPair(const std::array<engine::RefPtr<BaseCell>, 2>& cells, const std::vector<AwardRecord>* awards, double x0,
+              double y0) {
   const std::vector<ItemDataWrapper> items = awards ? ItemData::AwardsToItems(*awards) : std::vector<ItemDataWrapper>{};
   for (std::size_t k = 0; k < cells.size(); ++k) {
     BaseCell* c = cells[k].get();
@@ -138,12 +138,14 @@ void MountFubenView::LoadCallBack(int /*tab*/, int loaded_times) {
     list_->SetSelectCallBack([this](BaseRender* cell, int i) { OnSelect(cell, i); });
   }
   for (std::size_t k = 0; k < 2; ++k) {
-    award_cells_[k] = CellAt(*this, "layout_mount_awards", "ph_mount_award", "mount_award_cell_" + std::to_string(k + 1));
+    award_cells_[k] =
+        CellAt(*this, "layout_mount_awards", "ph_mount_award", "mount_award_cell_" + std::to_string(k + 1));
     for (std::size_t r = 0; r < 2; ++r)
       sweep_cells_[r][k] = CellAt(*this, "layout_mount_sweep", "ph_mount_sweep_" + std::to_string(r + 1),
                                   "mount_sweep_cell_" + std::to_string(r + 1) + "_" + std::to_string(k + 1));
   }
-  for (const char* go : {"go_btn", "go_btn_2"}) XUI::AddClickEventListener(GetNode(go), [this](engine::Node*) { OnEnter(); });
+  for (const char* go : {"go_btn", "go_btn_2"})
+    XUI::AddClickEventListener(GetNode(go), [this](engine::Node*) { OnEnter(); });
   XUI::AddClickEventListener(GetNode("sweep_btn"), [this](engine::Node*) { ShowSweepPanel(true); });
   XUI::AddClickEventListener(GetNode("sweep_btn_1"), [this](engine::Node*) { OnSweep(1); });
   XUI::AddClickEventListener(GetNode("sweep_btn_2"), [this](engine::Node*) { OnSweep(2); });
@@ -151,7 +153,8 @@ void MountFubenView::LoadCallBack(int /*tab*/, int loaded_times) {
     XUI::AddClickEventListener(GetNode(close), [this](engine::Node*) { ShowSweepPanel(false); });
   XUI::AddClickEventListener(GetNode("btn_help"), [](engine::Node*) {
     if (DescTip::Instance)
-      DescTip::Instance->SetContent(Language::Text("MountFuben", "HelpContent"), Language::Text("MountFuben", "HelpTitle"));
+      DescTip::Instance->SetContent(Language::Text("MountFuben", "HelpContent"),
+                                    Language::Text("MountFuben", "HelpTitle"));
   });
   XUI::AddClickEventListener(GetNode("go_text"), [this](engine::Node*) {
     if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::GoddessBlessingView);
@@ -160,9 +163,10 @@ void MountFubenView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (auto* link = GetNode<engine::Text>("go_text")) link->SetUnderline(true);
   SetText(*this, "txt_qipao_num", Language::Text("Fuben", "BlessNumText"));
   Show(*this, "layout_qipao", false);
-  data_binding_ = ScopedBinding(GlobalEventSystem::Bind(MountFbEventType::MOUNT_FB_DATA_CHANGE, [this] { UpdateData(); }));
-  num_binding_ =
-      ScopedBinding(GlobalEventSystem::Bind(OtherEventType::MOUNT_FUBEN_NUM, [this] { MountFubenNumChangeCallback(); }));
+  data_binding_ =
+      ScopedBinding(GlobalEventSystem::Bind(MountFbEventType::MOUNT_FB_DATA_CHANGE, [this] { UpdateData(); }));
+  num_binding_ = ScopedBinding(
+      GlobalEventSystem::Bind(OtherEventType::MOUNT_FUBEN_NUM, [this] { MountFubenNumChangeCallback(); }));
   MountFubenNumChangeCallback();
   UpdateData();
 }
@@ -209,7 +213,8 @@ void MountFubenView::OnSelect(BaseRender* cell, int index) {
     if (const std::optional<XuiPlaceholder> at = GetPlaceholder("ph_mount_sweep_" + std::to_string(r + 1)))
       ShowPair(sweep_cells_[r], At(row->sweepAwards, r), at->x, at->y);
   for (std::size_t r = 0; r < 2; ++r)
-    SetText(*this, "gold_num_" + std::to_string(r + 1), std::to_string(r < row->sweepPrices.size() ? row->sweepPrices[r] : 0));
+    SetText(*this, "gold_num_" + std::to_string(r + 1),
+            std::to_string(r < row->sweepPrices.size() ? row->sweepPrices[r] : 0));
 }
 
 void MountFubenView::MountFubenNumChangeCallback() {
@@ -313,7 +318,8 @@ void MountFubenResultView::OpenCallBack() { PlaySound(); }
 void MountFubenResultView::ShowIndexCallBack(int tab) { Flush(tab); }
 
 void MountFubenResultView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
-  const std::optional<MountFbClearRecord>* record = FubenData::Instance ? &FubenData::Instance->GetMountFbData() : nullptr;
+  const std::optional<MountFbClearRecord>* record =
+      FubenData::Instance ? &FubenData::Instance->GetMountFbData() : nullptr;
   if (!record || !*record) return;
   const MountFbClearRecord& r = **record;
   const RideFloorRow* floor = MountFubenData::GetFloor(r.activity_id_child);

@@ -145,11 +145,12 @@ TEST_F(FubenPanelTest, TheRecordIsStoredWithItsEndBeforeTheOpenFiresAndTheIdsFol
   h.Step();
   double stored_end = -1, arrival = -1;
   int act_id_in_handler = -1;
-  ScopedBinding b(GlobalEventSystem::Bind(CommonpanelOpenOrCloseEvent::OPEN_PANEL, [&](const ActivityGuidePanelRecord&) {
-    arrival = Status::NowTime;
-    if (auto r = FubenCtrl::Instance->GetFubenInitShowData()) stored_end = r->remainTime;
-    act_id_in_handler = FubenCtrl::Instance->GetActId();
-  }));
+  ScopedBinding b(
+      GlobalEventSystem::Bind(CommonpanelOpenOrCloseEvent::OPEN_PANEL, [&](const ActivityGuidePanelRecord&) {
+        arrival = Status::NowTime;
+        if (auto r = FubenCtrl::Instance->GetFubenInitShowData()) stored_end = r->remainTime;
+        act_id_in_handler = FubenCtrl::Instance->GetActId();
+      }));
   h.Push(Open(ActiveFbID::MountFuben, 600, 2));
   h.Step();
   EXPECT_DOUBLE_EQ(stored_end, arrival + 600);

@@ -155,7 +155,8 @@ TEST_F(FubenDataTest, SweepAwardsTakeTheFirstRowHoldingTheDay) {
 
 TEST_F(FubenDataTest, TheTombSweepPriceCapsTheVipGradeAtFour) {
   json rows = json::array();
-  for (int vip : {0, 2, 4}) rows.push_back({{"needVip", vip}, {"rate", 100 * vip}, {"consume", json::array({Consume(0, 10 + vip)})}});
+  for (int vip : {0, 2, 4})
+    rows.push_back({{"needVip", vip}, {"rate", 100 * vip}, {"consume", json::array({Consume(0, 10 + vip)})}});
   pig.Set(Doc({{"getAward", rows}}));
   EXPECT_EQ(FubenData::GetSdConsumebyVipLevel(7)->count, 14);
   EXPECT_EQ(FubenData::GetSdConsumebyVipLevel(2)->count, 12);

@@ -47,7 +47,9 @@ class MountFubenTest : public InGameTest {
     h.Step(3);
     return h.Window<MountFubenView>(ViewName::MountFubenView);
   }
-  static std::vector<bool> Open(const MountFubenData& d) { return {d.IsFloorOpen(1), d.IsFloorOpen(2), d.IsFloorOpen(3)}; }
+  static std::vector<bool> Open(const MountFubenData& d) {
+    return {d.IsFloorOpen(1), d.IsFloorOpen(2), d.IsFloorOpen(3)};
+  }
 };
 
 TEST_F(MountFubenTest, FloorsOpenByThePreviousFloorsStarsAndOnlyThreeStarsOfferTheSweep) {
@@ -79,12 +81,10 @@ TEST_F(MountFubenTest, EntryCountsAndThePricedRowOfTheNextPurchase) {
     std::optional<int> price;
   };
   const Case cases[] = {
-      {5, 5, 3, 3, 2, 2, std::nullopt},
-      {5, 2, 3, 3, 0, 2, 20},   // fewer left than can be bought: no free one, row 1
-      {5, 3, 3, 1, 0, 2, 60},   // row 3
-      {5, 3, 3, 4, 0, 2, 20},   // a row before the first is kept at the first
-      {5, 0, 3, 0, 0, 2, std::nullopt},
-      {0, 0, 0, 0, 0, 0, std::nullopt},
+      {5, 5, 3, 3, 2, 2, std::nullopt}, {5, 2, 3, 3, 0, 2, 20},  // fewer left than can be bought: no free one, row 1
+      {5, 3, 3, 1, 0, 2, 60},                                    // row 3
+      {5, 3, 3, 4, 0, 2, 20},                                    // a row before the first is kept at the first
+      {5, 0, 3, 0, 0, 2, std::nullopt}, {0, 0, 0, 0, 0, 0, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.enter_left) + " left, " + std::to_string(c.buy_left) + " to buy");
@@ -144,7 +144,8 @@ TEST_F(MountFubenTest, ThePaneCountsTheThreeStarTimeOfItsFloorAndStopsAtOneStar)
   }
   Status::NowTime = end - 120;
   pane->CountDown();
-  EXPECT_NE(text->GetString().find("00:00"), std::string::npos) << "the three-star mark still counts: " << text->GetString();
+  EXPECT_NE(text->GetString().find("00:00"), std::string::npos)
+      << "the three-star mark still counts: " << text->GetString();
   h.Push(SCCommonActivityFubenClose());
   h.Step();
   EXPECT_FALSE(pane->IsOpen());

@@ -27,7 +27,8 @@ void PlaySound() {
   if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
 }
 
-engine::RefPtr<BaseCell> CellAt(XuiBaseView& view, engine::Node* parent, const std::string& ph, const std::string& name) {
+engine::RefPtr<BaseCell> CellAt(XuiBaseView& view, engine::Node* parent, const std::string& ph,
+                                const std::string& name) {
   auto cell = engine::MakeRef<BaseCell>();
   cell->Build();
   cell->SetName(name);
@@ -84,8 +85,8 @@ void FubenAwardResultOneView::LoadCallBack(int /*tab*/, int loaded_times) {
     if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Vip, TabIndex::vip_TeQuan);
   });
   tick_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { Tick(); }, 1));
-  attr_binding_ = ScopedBinding(GlobalEventSystem::Bind(
-      ObjectEventType::MAIN_ROLE_ATTR_CHANGE, [this](int key, std::int64_t, std::int64_t) {
+  attr_binding_ = ScopedBinding(
+      GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_ATTR_CHANGE, [this](int key, std::int64_t, std::int64_t) {
         if (key == OBJ_ATTR::ACTOR_VIP_SILVER) SetPriceText();
       }));
   scene_binding_ = ScopedBinding(GlobalEventSystem::Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int) {

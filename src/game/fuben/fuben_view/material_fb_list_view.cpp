@@ -35,9 +35,7 @@ void Colour(engine::Text* t, bool enough) {
   t->SetTextColor({c.r, c.g, c.b});
 }
 
-std::int64_t BagCount(int item_id) {
-  return ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(item_id) : 0;
-}
+std::int64_t BagCount(int item_id) { return ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(item_id) : 0; }
 
 std::string ItemName(int item_id) {
   const ItemConfigPtr cfg = ItemData::Config(item_id);
