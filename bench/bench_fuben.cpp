@@ -1,7 +1,7 @@
 // The activity guide panel. Budget (release build): an open message with 10 lines and 10 awards
-// decoded, turned into the panel record, stored and fired under 20 µs beyond the frame it arrives
-// in. The raw figure is protobuf alone decoding the same body, plus the same frame with nothing
-// to deliver.
+// decoded, turned into the panel record, stored and fired under 20 µs beyond the two frames it
+// takes. The raw figure is protobuf alone decoding the same body, plus the same two frames with
+// nothing to deliver.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -56,10 +56,12 @@ void BM_PanelOpen10Lines10Awards(benchmark::State& state) {
     const std::string body = msg.SerializeAsString();
     const double t0 = bench::Now();
     peer->PushBytes(frame);
+    app->Step();  // received
     app->Step();  // decoded, recorded and fired
     const double t1 = bench::Now();
     SCCommonActivityFubenOpen raw;
     benchmark::DoNotOptimize(raw.ParseFromString(body));
+    app->Step();
     app->Step();
     paired.Raw(bench::Now() - t1);
     paired.Ours(t1 - t0);

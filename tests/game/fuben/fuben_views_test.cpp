@@ -281,3 +281,24 @@ TEST_F(FubenResultTest, ANightFightWithoutAwardsHidesEveryCellAfterOneWithAwards
 }
 
 }  // namespace
+
+namespace {
+
+class MaterialRunTest : public MaterialFbListTest {};
+
+// The award cells stand in their own area, clear of the claim buttons below them.
+TEST_F(MaterialRunTest, TheClearAwardOverTheListTakesBothClaims) {
+  h.Push(Entries(0));
+  h.Step();
+  ASSERT_TRUE(OpenList());
+  ASSERT_TRUE(h.Click("btn_enter"));
+  FubenCtrl::Instance->GetAwardResultOneView()->SetData(1);
+  h.Step(3);
+  ASSERT_TRUE(h.Click("btn_free"));
+  ASSERT_TRUE(h.Click("btn_double"));
+  std::vector<int> rates;
+  for (const CSFbActFetchAward& m : h.Sent<CSFbActFetchAward>()) rates.push_back(m.rate());
+  EXPECT_EQ(rates, (std::vector<int>{1, 2}));
+}
+
+}  // namespace

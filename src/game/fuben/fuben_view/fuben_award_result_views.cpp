@@ -73,7 +73,7 @@ void FubenAwardResultOneView::SetData(int page) {
 
 void FubenAwardResultOneView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
-  engine::Node* parent = GetNode("layout_fb_award_one");
+  engine::Node* parent = GetNode("layout_fb_award_cells");
   for (int row = 1; row <= 2; ++row)
     for (int k = 1; k <= 2; ++k)
       cells_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(k - 1)] =
