@@ -10,6 +10,7 @@ std::string BuildMaterialFbWalkScript(const std::string& shots) {
   s += "open MaterialFbList\n";
   s += "on-fail the material dungeon list did not open\n";
   s += "wait btn_enter\n";
+  s += "sleep 1\n";
   s += "screenshot " + shot("road_material_fb_list.png") + "\n";
   s += "click btn_enter\n";
   s += "on-fail the finished run opened no clear award\n";
@@ -21,6 +22,7 @@ std::string BuildMaterialFbWalkScript(const std::string& shots) {
   s += "click btn_sweep\n";
   s += "on-fail the sweep listed nothing\n";
   s += "wait sweep_award_cell_1\n";
+  s += "sleep 1\n";
   s += "screenshot " + shot("road_material_sweep.png") + "\n";
   s += "close FubenAwardsResult2\n";
   s += "close MaterialFbList\n";

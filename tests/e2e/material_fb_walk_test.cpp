@@ -17,12 +17,14 @@ std::string Steps(const std::string& list, const std::string& award, const std::
   return "open MaterialFbList\n"
          "on-fail the material dungeon list did not open\n"
          "wait btn_enter\n"
+         "sleep 1\n"
          "screenshot " +
          list +
          "\n"
          "click btn_enter\n"
          "on-fail the finished run opened no clear award\n"
          "wait btn_free\n"
+         "sleep 1\n"
          "screenshot " +
          award +
          "\n"
@@ -33,6 +35,7 @@ std::string Steps(const std::string& list, const std::string& award, const std::
          "click btn_sweep\n"
          "on-fail the sweep listed nothing\n"
          "wait sweep_award_cell_1\n"
+         "sleep 1\n"
          "screenshot " +
          sweep +
          "\n"

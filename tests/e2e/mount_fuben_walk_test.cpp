@@ -17,6 +17,7 @@ std::string Steps(const std::string& window, const std::string& pane, const std:
   return "open MountFubenView\n"
          "on-fail the floor window did not open\n"
          "wait mount_floor_1\n"
+         "sleep 1\n"
          "screenshot " +
          window +
          "\n"
@@ -25,11 +26,13 @@ std::string Steps(const std::string& window, const std::string& pane, const std:
          "wait chuansong_btn\n"
          "on-fail the boss notice never showed\n"
          "wait find_boss_text\n"
+         "sleep 1\n"
          "screenshot " +
          pane +
          "\n"
          "on-fail the clear opened no result\n"
          "wait btn_get\n"
+         "sleep 1\n"
          "screenshot " +
          result +
          "\n"
