@@ -313,5 +313,6 @@ std::string BuildRoadScript(const RoadOptions& road, const std::string& screensh
          BuildChatWalkScript(Shot(shots, "road_chat.png")) + BuildChatPickersWalkScript(shots) +
          BuildMailWalkScript(shots) + BuildRankingWalkScript(shots) + BuildForgeWalkScript(shots) +
          BuildComposeWalkScript(shots, kRoadBagCells) + BuildGrowthPagesWalkScript(shots) +
-         BuildLaddersWalkScript(shots) + BuildActivityWalkScript(shots) + BuildGuildWalkScript(shots);
+         BuildLaddersWalkScript(shots) + BuildActivityWalkScript(shots) + BuildGuildWalkScript(shots) +
+         BuildMaterialFbWalkScript(shots);
 }

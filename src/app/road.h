@@ -91,3 +91,8 @@ std::string BuildGuildWalkScript(const std::string& shots);
 // the mail, ranking and forge walks, the growth walks, the ladders, the activities and the guild;
 // screenshots go beside `screenshot`.
 std::string BuildRoadScript(const RoadOptions& road, const std::string& screenshot);
+
+// The material dungeons of tools/devserver/scenarios/fuben.textproto: dungeon 1 is entered, its
+// clear award claimed for free (the scene change back to scene 1 claims once more), and a sweep
+// lists its awards; the list and the sweep result are drawn into `shots`.
+std::string BuildMaterialFbWalkScript(const std::string& shots);

@@ -14,3 +14,7 @@ inline constexpr int ACTIVITY_DEFINE_SPRING_MONEY_BOSS = 50;
 inline constexpr int ACTIVITY_DEFINE_BOSSBATTLEFIELD = 51;
 inline constexpr int ACTIVITY_DEFINE_MOON_ITEM_RAIN = 52;
 inline constexpr int ACTIVITY_DEFINE_MOON_MONSTER_RAIN = 53;
+inline constexpr int ACTIVITY_DEFINE_MATERIAL = 14;
+inline constexpr int ACTIVITY_DEFINE_NIFHTFIFHTING = 19;
+inline constexpr int ACTIVITY_DEFINE_SECRETTREASURE = 20;
+inline constexpr int ACTIVITY_DEFINE_KILLER_DRAGON = 24;

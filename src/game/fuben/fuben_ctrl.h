@@ -1,56 +1,146 @@
 #pragma once
-#include <optional>
+// The dungeon feature: the activity guide panel of the instance the player is in, material
+// dungeons with their dial and sweeps, the stone-tomb dungeon's data, and the dungeon windows.
+#include <cstdint>
+#include <memory>
+#include <string_view>
 
 #include "game/common/base_controller.h"
+#include "game/common/view_ptr.h"
 #include "game/events/commonpanel_open_or_close_event.h"
+#include "game/fuben/fuben_data.h"
+#include "game/fuben/fuben_types.h"
+#include "runtime/scoped_notify.h"
 #include "runtime/singleton_slot.h"
 
 class SCCommonActivityFubenOpen;
 class SCCommonActivityFubenClose;
+class SCCommonActivityFubenUpdate;
+class SCFinishFuBen;
+class SCFubenMonsterNum;
+class SCRightActivityFubenRestTime;
+class SCOpenCommonTongGuanData;
+class SCRemainItems;
+class SCOpenRewardView;
+class SCReqSmszSaoDangData;
+class SCSmszSweepResIss;
+class SCMaterialFbDataIss;
+class SCNightFightRankInfoIss;
+class SCSweepFubenSuccIss;
+class SCMaterialFbRotateDataIss;
+class SCMaterialFbRotateResultIss;
+class SCCanBoolEnterNextFloor;
+class SCStorySkillInfo;
 
-// Activity ids shared with the server.
-inline constexpr int ACTIVITY_DEFINE_NIFHTFIFHTING = 19;
-inline constexpr int ACTIVITY_DEFINE_SECRETTREASURE = 20;
-
-// Dungeon kinds, as the scene logic reports them.
-namespace FubenType {
-inline constexpr int Main = 1;
-inline constexpr int PersonalBoss = 2;
-inline constexpr int Material = 3;
-inline constexpr int Guild = 4;
-inline constexpr int Strength = 5;
-inline constexpr int ShiMuSaoZhu = 6;
-inline constexpr int XuKongShop = 7;
-inline constexpr int GradeTest = 8;
-}  // namespace FubenType
+class MaterialFbListView;
+class FubenAwardResultOneView;
+class FubenAwardResultTwoView;
+class NightFightResultView;
+class FubenMountFubenChuanSongView;
+struct NightFightResultRecord;
 
 class FubenCtrl : public BaseController, public Singleton<FubenCtrl, SingletonPolicy::KeepFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[FubenCtrl]:Attempt to create singleton twice!";
   // The material-dungeon guide, whose idle end enters the first material dungeon.
   static constexpr int kMaterialFbGuide = 31;
+  static constexpr int kMaterialDoneState = 2;
 
   FubenCtrl();
+  ~FubenCtrl() override;
 
-  // Asks to enter the material dungeon of that index.
+  // ---- requests ----
+  void MaterialFbDataReq();
   void EnterMaterialFbReq(int fb_index = 1);
+  void SweepMaterialFbReq(int fb_index, int rate = 1);
+  void MaterialFbRotatePanelReq();
+  void MaterialFbRotateOperReq(int type = 2);
+  void TaskSmszTimeReq();
+  static void BuyItem(int buy_type);
+  static void FlushMonster();
+  static void GetFubenReward(int reward_pos);
+  static void AddBuyTimes(int type);
+  static void KeyPlacement();
+  static void ReqSaoDangSmSz(int oprate_type);
+  static void OnGuideEnterNextFloor();
 
-  // ---- the open activity panel ----
-  bool IsFubenOpened() const { return fuben_opened_; }
-  // The record of the last panel that opened (kept after it closes), nothing before.
-  const std::optional<ActivityGuidePanelRecord>& GetFubenInitShowData() const { return init_show_data_; }
-  void SetFubenInitShowData(const ActivityGuidePanelRecord& record) { init_show_data_ = record; }
+  void OnRecvMainRoleInfo();
+
+  // ---- window operations ----
+  void OpenMaterialFbListView();
+  void OpenNightFightResultV(const NightFightResultRecord& data);
+  // Windows whose features are not built here: nothing happens (logged once each).
+  void OpenShiMuSaoZhuView() { NotBuilt("SmszView"); }
+  void CloseShiMuSaoZhuView() {}
+  void OpenXukongView() { NotBuilt("XuKongShop"); }
+  void CloseXukongView() {}
+  void OpenGetRewardView() { NotBuilt("RewardGet"); }
+  void OpenDescShowView() { NotBuilt("FuBenDescView"); }
+  void CloseDescShowView() {}
+  void OpenKillDragonInspireView() { NotBuilt("KillDragonInspireView"); }
+  void CloseKillDragonInspireView() {}
+  void OpenWuDaoChangBuffView() { NotBuilt("FubenWuDaoChangBuffView"); }
+  void CloseWuDaoChangBuffView() {}
+  void OpenStorySceneSkillView() { NotBuilt("StorySceneSkillView"); }
+  void CloseStorySceneSkillView() {}
+  void OpenStorySceneBorderView() { NotBuilt("StorySceneBorderView"); }
+  void CloseStorySceneBorderView() {}
+  // The mount dungeon's in-run pane: made on first use.
+  void OpenMountFubenChuanSongView();
+  void CloseMountFubenChuanSongView();
+  FubenMountFubenChuanSongView* GetMountFubenChuanSongView() const { return fuben_mount_fuben_chuansong_view_.get(); }
+  void OpenCrossServiceEscort() { NotBuilt("FubenCrossServiceEscortView"); }
+  void CloseCrossServiceEscort() {}
+
+  bool IsFubenOpened() const { return is_fuben_opened_; }
   int GetActId() const { return act_id_; }
   int GetPage() const { return page_; }
+  int GetSweepMulRate() const { return sweep_mul_rate_; }
+  FubenData* GetData() const { return data_.get(); }
+  // The last panel record, null before one.
+  std::shared_ptr<const ActivityGuidePanelRecord> GetFubenInitShowData() const;
+
+  MaterialFbListView* GetMaterialFbListView() const { return material_fb_list_view_.get(); }
+  FubenAwardResultOneView* GetAwardResultOneView() const { return fuben_award_result_view1_.get(); }
+  FubenAwardResultTwoView* GetAwardResultTwoView() const { return fuben_award_result_view2_.get(); }
+  NightFightResultView* GetNightFightResultView() const { return night_fight_result_view_.get(); }
 
  private:
-  // The record goes to the HUD's activity guide; in the secret-treasure and night-fight dungeons
-  // the HUD shows its target list instead of the task list.
+  void RegisterAllProtocols();
   void OnCommonActivityFubenOpen(const SCCommonActivityFubenOpen& msg);
   void OnCommonActivityFubenClose(const SCCommonActivityFubenClose& msg);
+  void OnCommonActivityFubenUpdate(const SCCommonActivityFubenUpdate& msg);
+  void OnFinishFuBen(const SCFinishFuBen& msg);
+  void OnFubenMonsterNum(const SCFubenMonsterNum& msg);
+  void OnRightActivityFubenRestTime(const SCRightActivityFubenRestTime& msg);
+  void OnOpenCommonTongGuanData(const SCOpenCommonTongGuanData& msg);
+  void OnRemainItems(const SCRemainItems& msg);
+  void OnOpenRewardView(const SCOpenRewardView& msg);
+  void OnReqSmszSaoDangData(const SCReqSmszSaoDangData& msg);
+  void OnSmszSweepResIss(const SCSmszSweepResIss& msg);
+  void OnMaterialFbDataIss(const SCMaterialFbDataIss& msg);
+  void OnNightFightRankInfoIss(const SCNightFightRankInfoIss& msg);
+  void OnSweepFubenSucc(const SCSweepFubenSuccIss& msg);
+  void OnMaterialFbRotateData(const SCMaterialFbRotateDataIss& msg);
+  void OnMaterialFbRotateResult(const SCMaterialFbRotateResultIss& msg);
+  void OnCanBoolEnterNextFloor(const SCCanBoolEnterNextFloor& msg);
+  void OnSCStorySkillInfo(const SCStorySkillInfo& msg);
+  template <class Msg>
+  void OnRotate(const Msg& msg);
+  int GetRemindNum(std::string_view name) const;
+  void RoleDataChangeCallback(int key, std::int64_t new_value, std::int64_t old_value);
+  static void NotBuilt(std::string_view window);
 
-  std::optional<ActivityGuidePanelRecord> init_show_data_;
-  bool fuben_opened_ = false;
+  std::unique_ptr<FubenData> data_;
+  ViewPtr<MaterialFbListView> material_fb_list_view_;
+  ViewPtr<FubenAwardResultOneView> fuben_award_result_view1_;
+  ViewPtr<FubenAwardResultTwoView> fuben_award_result_view2_;
+  ViewPtr<NightFightResultView> night_fight_result_view_;
+  ViewPtr<FubenMountFubenChuanSongView> fuben_mount_fuben_chuansong_view_;
   int act_id_ = 0;
   int page_ = 0;
+  int sweep_mul_rate_ = 1;
+  bool is_fuben_opened_ = false;
+  ScopedNotify role_attr_handle_;
+  ScopedNotify bag_handle_;
 };

@@ -6,7 +6,14 @@
 #include "fuben.pb.h"
 #include "game/events/commonpanel_open_or_close_event.h"
 #include "game/events/main_ui_event_type.h"
+#include "game/common/view_name.h"
+#include "game/events/other_event_type.h"
 #include "game/fuben/fuben_ctrl.h"
+#include "game/fuben/fuben_data.h"
+#include "game/fuben/fuben_event_type.h"
+#include "game/fuben/fuben_view/fuben_award_result_views.h"
+#include "game/mainui/mainui_data.h"
+#include "game/other/other_data.h"
 #include "game/guide/guide_hooks.h"
 #include "runtime/status.h"
 #include "support/in_game_test.h"
@@ -48,7 +55,7 @@ TEST_F(FubenCtrlTest, AnOpeningPanelReachesTheHudAsItsRecordAndTheCloseEndsIt) {
   ScopedBinding b1(
       GlobalEventSystem::Bind(CommonpanelOpenOrCloseEvent::OPEN_PANEL, [&](const ActivityGuidePanelRecord& r) {
         opened.push_back(r);
-        stored_before_fire = FubenCtrl::Instance->GetFubenInitShowData().has_value();
+        stored_before_fire = FubenCtrl::Instance->GetFubenInitShowData() != nullptr;
       }));
   ScopedBinding b2(GlobalEventSystem::Bind(CommonpanelOpenOrCloseEvent::CLOSE_PANEL, [&] { ++closed; }));
   SCCommonActivityFubenOpen open;
@@ -60,7 +67,7 @@ TEST_F(FubenCtrlTest, AnOpeningPanelReachesTheHudAsItsRecordAndTheCloseEndsIt) {
   open.add_contentlist("第一行");
   open.add_contentlist("第二行");
   auto* award = open.add_awardlist();
-  award->set_item_id(2101);
+  award->set_id(2101);
   award->set_count(5);
   auto* btn = open.add_btnstypet();
   btn->set_btntype(1);
@@ -113,6 +120,232 @@ TEST_F(FubenCtrlTest, AnIdleMaterialDungeonGuideEntersTheFirstMaterialDungeon) {
   ASSERT_EQ(sent.size(), 2u);
   EXPECT_EQ(sent[0].fb_index(), 1);
   EXPECT_EQ(sent[1].fb_index(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+class FubenPanelTest : public InGameTest {
+ protected:
+  static SCCommonActivityFubenOpen Open(int id, int remain, int sub_id = 0) {
+    SCCommonActivityFubenOpen open;
+    open.set_type(1);
+    open.set_id(id);
+    open.set_remaintime(remain);
+    open.set_subid(sub_id);
+    open.add_contentlist("第一行");
+    open.add_contentlist("第二行");
+    return open;
+  }
+};
+
+TEST_F(FubenPanelTest, TheRecordIsStoredWithItsEndBeforeTheOpenFiresAndTheIdsFollowAfter) {
+  h.Push(Open(5, 10, 3));
+  h.Step();
+  double stored_end = -1, arrival = -1;
+  int act_id_in_handler = -1;
+  ScopedBinding b(
+      GlobalEventSystem::Bind(CommonpanelOpenOrCloseEvent::OPEN_PANEL, [&](const ActivityGuidePanelRecord&) {
+        arrival = Status::NowTime;
+        if (auto r = FubenCtrl::Instance->GetFubenInitShowData()) stored_end = r->remainTime;
+        act_id_in_handler = FubenCtrl::Instance->GetActId();
+      }));
+  h.Push(Open(ActiveFbID::MountFuben, 600, 2));
+  h.Step();
+  EXPECT_DOUBLE_EQ(stored_end, arrival + 600);
+  EXPECT_EQ(act_id_in_handler, 5) << "the ids change after the readers ran";
+  EXPECT_EQ(FubenCtrl::Instance->GetActId(), ActiveFbID::MountFuben);
+  EXPECT_EQ(FubenCtrl::Instance->GetPage(), 2);
+}
+
+TEST_F(FubenPanelTest, EndCorrectionsAndRefreshesLandInTheStoredRecord) {
+  h.Push(Open(ActiveFbID::MountFuben, 100));
+  h.Step();
+  std::vector<std::pair<int, double>> fired;
+  ScopedBinding b(GlobalEventSystem::Bind(OtherEventType::ACT_FUBEN_REST_TIME,
+                                          [&](int id, double end) { fired.emplace_back(id, end); }));
+  SCRightActivityFubenRestTime rest;
+  rest.set_id(ActiveFbID::MountFuben);
+  rest.set_remaintime(30);
+  h.Push(rest);
+  h.Step();
+  ASSERT_EQ(fired.size(), 1u);
+  EXPECT_EQ(fired[0].first, ActiveFbID::MountFuben);
+  EXPECT_NEAR(fired[0].second, Status::NowTime + 30, 0.1);
+  EXPECT_DOUBLE_EQ(FubenCtrl::Instance->GetFubenInitShowData()->remainTime, fired[0].second);
+
+  // A refresh replaces only the lines the record has, its state and its buttons.
+  SCCommonActivityFubenUpdate update;
+  update.add_contentlist("新一");
+  update.add_contentlist("新二");
+  update.add_contentlist("多出");
+  update.set_state(1);
+  auto* btn = update.add_btnstypet();
+  btn->set_btntype(14);
+  h.Push(update);
+  h.Step();
+  auto r = FubenCtrl::Instance->GetFubenInitShowData();
+  EXPECT_EQ(r->contentList, (std::vector<std::string>{"新一", "新二"}));
+  EXPECT_EQ(r->state, 1);
+  ASSERT_EQ(r->btnsTypeT.size(), 1u);
+  EXPECT_EQ(r->btnsTypeT[0].btnType, 14);
+}
+
+TEST_F(FubenPanelTest, TheMaterialDungeonsRefreshCarriesOnlyTheLeaveButtonAndItsEndOpensTheAwardEachTime) {
+  std::vector<ActivityGuideUpdateRecord> flushed;
+  ScopedBinding b(GlobalEventSystem::Bind(CommonpanelOpenOrCloseEvent::FLUSH_PANEL,
+                                          [&](const ActivityGuideUpdateRecord& r) { flushed.push_back(r); }));
+  h.Push(Open(ACTIVITY_DEFINE_MATERIAL, 600, 2));
+  h.Step();
+  SCCommonActivityFubenUpdate update;
+  for (int t : {2, 3}) update.add_btnstypet()->set_btntype(t);
+  update.set_state(1);
+  h.Push(update);
+  h.Step();
+  auto* award = h.Window<FubenAwardResultOneView>(ViewName::FubenAwardsResult1);
+  ASSERT_TRUE(award);
+  EXPECT_FALSE(award->IsOpen()) << "only the finished state opens the award";
+  ASSERT_EQ(flushed.size(), 1u);
+  ASSERT_EQ(flushed[0].btnsTypeT.size(), 1u);
+  EXPECT_EQ(flushed[0].btnsTypeT[0].btnType, 1);
+  EXPECT_EQ(flushed[0].btnsTypeT[0].btnParam, 0);
+
+  update.clear_btnstypet();
+  update.set_state(FubenCtrl::kMaterialDoneState);
+  h.Push(update);
+  h.Step(3);
+  EXPECT_TRUE(award->IsOpen());
+  EXPECT_EQ(award->GetPage(), 2);
+  ASSERT_EQ(flushed.size(), 2u);
+  ASSERT_EQ(flushed[1].btnsTypeT.size(), 1u) << "a missing button list still gets the leave button";
+}
+
+TEST_F(FubenPanelTest, ACloseWithoutAPanelStillClosesAndAMountClearOnlyCountsWhenFinished) {
+  int closed = 0;
+  std::vector<bool> toggles;
+  ScopedBinding b1(GlobalEventSystem::Bind(CommonpanelOpenOrCloseEvent::CLOSE_PANEL, [&] { ++closed; }));
+  ScopedBinding b2(
+      GlobalEventSystem::Bind(MainUIEventType::TARGET_TOGGLE_STATE, [&](bool f) { toggles.push_back(f); }));
+  h.Push(SCCommonActivityFubenClose());
+  h.Step();
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(toggles, std::vector<bool>{true});
+
+  SCOpenCommonTongGuanData clear;
+  clear.set_activity_id(ActiveFbID::MountFuben);
+  clear.set_state(0);
+  clear.set_tongguang_star(3);
+  h.Push(clear);
+  clear.set_activity_id(ACTIVITY_DEFINE_MATERIAL);
+  clear.set_state(1);
+  h.Push(clear);
+  h.Step();
+  EXPECT_FALSE(FubenData::Instance->GetMountFbData().has_value());
+  clear.set_activity_id(ActiveFbID::MountFuben);
+  clear.set_activity_id_child(2);
+  auto* a = clear.add_reward_data();
+  a->set_id(2505);
+  a->set_count(3);
+  h.Push(clear);
+  h.Step();
+  ASSERT_TRUE(FubenData::Instance->GetMountFbData().has_value());
+  EXPECT_EQ(FubenData::Instance->GetMountFbData()->activity_id_child, 2);
+  EXPECT_EQ(FubenData::Instance->GetMountFbData()->reward_data.size(), 1u);
+}
+
+TEST_F(FubenPanelTest, DialMessagesWithoutIndexesKeepTheEarlierOnesAndSayWhetherThePoolChanged) {
+  std::vector<RotatePanelData> fired;
+  ScopedBinding b(GlobalEventSystem::Bind(MaterialFbEventType::ROTATE_PANEL_DATA,
+                                          [&](const RotatePanelData& d) { fired.push_back(d); }));
+  SCMaterialFbRotateDataIss data;
+  data.set_cur_cnt(2);
+  for (int i : {1, 2, 1}) data.mutable_awards_idx()->add_values(i);
+  h.Push(data);
+  SCMaterialFbRotateResultIss result;
+  result.set_cur_cnt(1);
+  result.set_awar_pos(3);
+  h.Push(result);
+  h.Step();
+  ASSERT_EQ(fired.size(), 2u);
+  EXPECT_TRUE(fired[0].update_show_pool);
+  EXPECT_FALSE(fired[0].awar_pos.has_value());
+  EXPECT_FALSE(fired[1].update_show_pool);
+  EXPECT_EQ(fired[1].awar_pos, 3);
+  EXPECT_EQ(FubenData::Instance->GetMaterialFbRotateOwnCnt(), 1);
+  EXPECT_EQ(FubenData::Instance->GetMaterialRotShowIdx(), (std::vector<int>{1, 2, 1}));
+  const auto pool = FubenData::Instance->GetMaterialFbRotateShowPool();
+  ASSERT_EQ(pool.size(), 3u);
+  EXPECT_EQ(pool.at(2).item_id, 2505);
+  EXPECT_EQ(pool.at(2).num, 3) << "slot 2's second award";
+}
+
+TEST_F(FubenPanelTest, MaterialPushesAskForTheDialAtEachNewMultipleAndTheSweepListsItsRate) {
+  int changes = 0;
+  ScopedBinding b(GlobalEventSystem::Bind(MaterialFbEventType::MATERIAL_FB_DATA_CHANGE, [&] { ++changes; }));
+  const std::size_t before = h.Sent<CSMaterialFbRotatePanelReq>().size();
+  auto push = [&](std::vector<int> used) {
+    SCMaterialFbDataIss msg;
+    int i = 0;
+    for (int u : used) {
+      auto* e = msg.add_fb_data_t();
+      e->set_cfgindex(++i);
+      e->set_entertime(u);
+      e->set_totaltime(2);
+    }
+    msg.set_total_rest_cnt(1);
+    h.Push(msg);
+    h.Step();
+  };
+  push({0, 0, 0});
+  push({1, 2, 0});
+  push({1, 2, 0});
+  EXPECT_EQ(h.Sent<CSMaterialFbRotatePanelReq>().size(), before + 1);
+  EXPECT_EQ(changes, 3);
+
+  FubenCtrl::Instance->SweepMaterialFbReq(1, 2);
+  FubenCtrl::Instance->SweepMaterialFbReq(3);
+  const std::vector<CSSweepMaterialFbReq> sweeps = h.Sent<CSSweepMaterialFbReq>();
+  ASSERT_EQ(sweeps.size(), 2u);
+  EXPECT_EQ(sweeps[0].sweep_mul_rate(), 2);
+  EXPECT_EQ(sweeps[1].sweep_mul_rate(), 1) << "no rate given sends 1";
+  OtherData::Instance->open_server_day = 3;
+  SCSweepFubenSuccIss done;
+  done.set_fb_index(3);
+  h.Push(done);
+  h.Step(3);
+  auto* two = h.Window<FubenAwardResultTwoView>(ViewName::FubenAwardsResult2);
+  ASSERT_TRUE(two);
+  EXPECT_TRUE(two->IsOpen());
+  ASSERT_EQ(two->GetCellCount(), 1u) << "dungeon 3's single award at rate 1";
+}
+
+TEST_F(FubenPanelTest, ADayChangeAsksForTheMaterialAndTombDataButNotTheDial) {
+  const std::size_t data = h.Sent<CSMaterialFbDataReq>().size();
+  const std::size_t dial = h.Sent<CSMaterialFbRotatePanelReq>().size();
+  const std::size_t tomb = h.Sent<CSSmszDayTime>().size();
+  EXPECT_GE(data, 1u) << "asked once the main role arrived";
+  GlobalEventSystem::Fire(OtherEventType::PASS_DAY);
+  EXPECT_EQ(h.Sent<CSMaterialFbDataReq>().size(), data + 1);
+  EXPECT_EQ(h.Sent<CSSmszDayTime>().size(), tomb + 1);
+  EXPECT_EQ(h.Sent<CSMaterialFbRotatePanelReq>().size(), dial);
+}
+
+TEST_F(FubenPanelTest, ASecondControllerIsInertAndLeavesTheFirstInPlace) {
+  FubenCtrl* first = FubenCtrl::Instance;
+  int opened = 0;
+  ScopedBinding b(GlobalEventSystem::Bind(CommonpanelOpenOrCloseEvent::OPEN_PANEL,
+                                          [&](const ActivityGuidePanelRecord&) { ++opened; }));
+  {
+    FubenCtrl second;
+    EXPECT_EQ(FubenCtrl::Instance, first);
+    h.Push(Open(5, 10));
+    h.Step();
+  }
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(FubenCtrl::Instance, first);
+  ASSERT_TRUE(FubenData::Instance);
+  EXPECT_EQ(FubenData::Instance, first->GetData());
 }
 
 }  // namespace

@@ -1,0 +1,113 @@
+#include "game/mount_fuben/mount_fuben_data.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/log.h"
+#include "game/boss/boss_data.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+const json* Find(const json& obj, const char* key) {
+  if (!obj.is_object()) return nullptr;
+  auto it = obj.find(key);
+  return it == obj.end() || it->is_null() ? nullptr : &*it;
+}
+
+int Int(const json* v) { return v ? ReadInt(*v).value_or(0) : 0; }
+
+std::vector<AwardRecord> Awards(const json& list) {
+  std::vector<AwardRecord> out;
+  for (const ServerAward& a : ReadRows<ServerAward>(list, "RideFubenConfig awards", ReadAward)) {
+    AwardRecord r;
+    r.type = a.type;
+    r.id = a.id;
+    r.count = a.count;
+    r.bind = a.bind;
+    r.job = a.job;
+    r.sex = a.sex;
+    out.push_back(r);
+  }
+  return out;
+}
+
+// The count of the first consume record of a list (or of a lone record).
+int FirstCount(const json& v) {
+  if (v.is_array()) return v.empty() ? 0 : FirstCount(v[0]);
+  return Int(Find(v, "count"));
+}
+
+RideFloorRow ReadFloor(const json& f) {
+  RideFloorRow r;
+  if (const json* n = Find(f, "fubenName"); n && n->is_string()) r.fubenName = n->get<std::string>();
+  r.showMountFashionId = Int(Find(f, "showMountFashionId"));
+  if (const json* s = Find(f, "starAwards"); s && s->is_array() && !s->empty() && (*s)[0].is_array())
+    for (const json& by_star : (*s)[0]) r.starAwards.push_back(Awards(by_star));
+  if (const json* s = Find(f, "sweepAwards"); s && s->is_array())
+    for (const json& list : *s) r.sweepAwards.push_back(Awards(list));
+  if (const json* s = Find(f, "sweepConsumes"); s && s->is_array())
+    for (const json& list : *s) r.sweepPrices.push_back(FirstCount(list));
+  if (const json* s = Find(f, "star"); s && s->is_array())
+    for (const json& t : *s) r.star.push_back(ReadInt(t).value_or(0));
+  if (const json* d = Find(f, "doubleAwardConsumes")) r.doublePrice = FirstCount(*d);
+  return r;
+}
+
+}  // namespace
+
+int MountFubenData::GetStar(int floor) const {
+  if (floor < 1 || static_cast<std::size_t>(floor) > mount_fuben_data_.size()) return 0;
+  return mount_fuben_data_[static_cast<std::size_t>(floor - 1)];
+}
+
+const RideFubenTable& MountFubenData::GetMountFubenCfg() {
+  static TablePtr seen;
+  static RideFubenTable table;
+  TablePtr now = GetServerTable("RideFubenConfig");
+  if (!now) {
+    if (engine::logging::FirstTime("[MountFubenData] no RideFubenConfig"))
+      ErrorLog("[MountFubenData] RideFubenConfig is missing");
+    seen.reset();
+    table = {};
+    return table;
+  }
+  if (now == seen) return table;
+  seen = now;
+  table = {};
+  if (const json* floors = Find(*now, "fubens"); floors && floors->is_array())
+    for (const json& f : *floors) table.fubens.push_back(ReadFloor(f));
+  if (const json* fee = Find(*now, "dailyBuyTimesFee"); fee && fee->is_array())
+    for (const json& row : *fee) table.dailyBuyTimesFee.push_back(Int(Find(row, "count")));
+  if (const json* fee = Find(*now, "teleToBossFee")) table.teleToBossFee = FirstCount(*fee);
+  return table;
+}
+
+const RideFloorRow* MountFubenData::GetFloor(int floor) {
+  const auto& floors = GetMountFubenCfg().fubens;
+  if (floor < 1 || static_cast<std::size_t>(floor) > floors.size()) return nullptr;
+  return &floors[static_cast<std::size_t>(floor - 1)];
+}
+
+MountEntryCounts MountFubenData::GetEntryCounts() {
+  const auto [enter_max, enter_left] =
+      BossData::Instance ? BossData::Instance->GetEnterMountFubenNum() : std::pair{0, 0};
+  const auto [buy_max, buy_left] = BossData::Instance ? BossData::Instance->GetBuyMountFubenNum() : std::pair{0, 0};
+  MountEntryCounts c;
+  c.free = enter_left >= buy_max ? enter_left - buy_max : 0;
+  c.free_max = enter_max - buy_max;
+  c.buy = c.free == 0 && buy_left > 0;
+  if (!c.buy) return c;
+  // The row of the next purchase, kept inside the table: a counter past it names no row.
+  const std::vector<int>& fee = GetMountFubenCfg().dailyBuyTimesFee;
+  const int row = buy_max + 1 - buy_left;
+  if (fee.empty()) {
+    if (engine::logging::FirstTime("[MountFubenData] no dailyBuyTimesFee"))
+      ErrorLog("[MountFubenData] RideFubenConfig.dailyBuyTimesFee has no rows: no price");
+    return c;
+  }
+  const int at = std::clamp(row, 1, static_cast<int>(fee.size()));
+  c.price = fee[static_cast<std::size_t>(at - 1)];
+  return c;
+}

@@ -1,0 +1,304 @@
+// The material dungeon list and the result windows, on the shipped tables: preselection by the
+// task guide, prices and counters, the double sweep, the blessing bubble, the clear award's
+// countdown and claims, the sweep strip and the night fight's cells.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bag.pb.h"
+#include "core/scene_event_type.h"
+#include "engine/text.h"
+#include "fuben.pb.h"
+#include "game/bag/item_data.h"
+#include "game/common/colours.h"
+#include "game/common/strip_offset.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/fuben/fuben_ctrl.h"
+#include "game/fuben/fuben_view/fuben_award_result_views.h"
+#include "game/fuben/fuben_view/material_fb_list_view.h"
+#include "game/goddess_blessing/goddess_blessing_data.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/guide/guide_view.h"
+#include "game/other/other_data.h"
+#include "game/scene/scene.h"
+#include "game/task/task_data.h"
+#include "scene.pb.h"
+#include "time.pb.h"
+#include "support/in_game_test.h"
+#include "support/offered_windows.h"
+
+namespace {
+
+bool IsRed(const engine::Text* t) {
+  const COLOR3B r = COLOR3B::RED;
+  return t && t->GetTextColor().r == r.r && t->GetTextColor().g == r.g && t->GetTextColor().b == r.b;
+}
+
+ItemDataWrapper Item(int id, std::uint32_t code, int num) {
+  ItemRecord r;
+  r.mutable_series()->set_date(12);
+  r.mutable_series()->set_code(code);
+  r.set_item_id(id);
+  r.set_num(num);
+  return ItemData::FromRecord(r);
+}
+
+SCMaterialFbDataIss Entries(int used_first) {
+  SCMaterialFbDataIss msg;
+  for (int i = 1; i <= 3; ++i) {
+    auto* e = msg.add_fb_data_t();
+    e->set_cfgindex(i);
+    e->set_entertime(i == 1 ? used_first : 0);
+    e->set_totaltime(2);
+  }
+  msg.set_total_rest_cnt(4);
+  return msg;
+}
+
+class MaterialFbListTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    test_support::OpenEveryWindow();
+    OtherData::Instance->open_server_day = 3;
+  }
+  MaterialFbListView* OpenList() {
+    ViewManager::Instance->Open(ViewName::MaterialFbList);
+    h.Step(3);
+    return h.Window<MaterialFbListView>(ViewName::MaterialFbList);
+  }
+  static void HoldTasks(std::vector<int> ids) {
+    std::vector<TaskInfo> list;
+    for (int id : ids) {
+      TaskInfo t;
+      t.task_id = id;
+      t.task_state = TaskState::NotComplete;
+      list.push_back(t);
+    }
+    TaskData::Instance->SetTaskList(list);
+  }
+  GuideTaskWndView* Arrow() { return GuideCtrl::Instance ? GuideCtrl::Instance->GetGuideTaskWndView() : nullptr; }
+  bool ArrowShown() { return Arrow() && Arrow()->IsOpen() && Arrow()->GetRoot() && Arrow()->GetRoot()->IsVisible(); }
+};
+
+TEST_F(MaterialFbListTest, AHeldGuidedTaskPreselectsItsDungeonWithTheArrowAndTheFirstEntryWins) {
+  HoldTasks({31});
+  MaterialFbListView* v = OpenList();
+  ASSERT_TRUE(v && v->GetList());
+  EXPECT_EQ(v->GetIndex(), 2);
+  EXPECT_TRUE(ArrowShown()) << "the arrow frames the enter button";
+  ASSERT_TRUE(h.Click("material_fb_entry_3"));
+  h.Step();
+  EXPECT_EQ(v->GetIndex(), 3);
+  EXPECT_FALSE(ArrowShown());
+  ASSERT_TRUE(h.Click("material_fb_entry_2"));
+  h.Step();
+  EXPECT_TRUE(ArrowShown());
+  ViewManager::Instance->Close(ViewName::MaterialFbList);
+  h.Step();
+
+  HoldTasks({24, 31});
+  v = OpenList();
+  EXPECT_EQ(v->GetIndex(), 1) << "task 24's entry comes first";
+  EXPECT_EQ(v->GetTaskIndex(), 1);
+}
+
+TEST_F(MaterialFbListTest, NoEntriesLeftShowsARedCounterAndEnterStillSends) {
+  h.Push(Entries(2));
+  h.Step();
+  MaterialFbListView* v = OpenList();
+  ASSERT_TRUE(v);
+  auto* rest = v->GetNode<engine::Text>("txt_rest_time");
+  ASSERT_TRUE(rest);
+  EXPECT_EQ(rest->GetString(), "0/2");
+  EXPECT_TRUE(IsRed(rest));
+  EXPECT_NE(v->GetNode<engine::Text>("txt_finish_time")->GetString().find("10"), std::string::npos) << "600 s";
+  EXPECT_EQ(v->GetNode<engine::Text>("txt_cost")->GetString(), "材料副本令×2") << "the third entry's price";
+  ASSERT_TRUE(h.Click("btn_enter"));
+  const std::vector<CSEnterOneMaterialFbReq> sent = h.Sent<CSEnterOneMaterialFbReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].fb_index(), 1);
+}
+
+TEST_F(MaterialFbListTest, TheDoubleBoxSetsTheSweepRate) {
+  h.Push(Entries(0));
+  h.Step();
+  MaterialFbListView* v = OpenList();
+  ASSERT_TRUE(v);
+  ASSERT_TRUE(h.Click("btn_sweep"));
+  ASSERT_TRUE(h.Click("img_check"));
+  EXPECT_TRUE(v->GetNode("img_check_mark")->IsVisible());
+  ASSERT_TRUE(h.Click("btn_sweep"));
+  ASSERT_TRUE(h.Click("img_check"));
+  ASSERT_TRUE(h.Click("btn_sweep"));
+  std::vector<int> rates;
+  for (const CSSweepMaterialFbReq& r : h.Sent<CSSweepMaterialFbReq>()) rates.push_back(r.sweep_mul_rate());
+  EXPECT_EQ(rates, (std::vector<int>{1, 2, 1}));
+}
+
+TEST_F(MaterialFbListTest, OnlyTheEntryAndSweepItemsRecolourThePrices) {
+  h.Push(Entries(0));
+  h.Step();
+  ItemData::Instance->SetDataList({});
+  MaterialFbListView* v = OpenList();
+  ASSERT_TRUE(v);
+  auto* cost = v->GetNode<engine::Text>("txt_cost");
+  ASSERT_TRUE(IsRed(cost));
+  // A change of another item leaves the colour as it was, even with the entry items now held.
+  ItemData::Instance->AddOneItem(Item(2107, 1, 5), 0);
+  ItemData::Instance->AddOneItem(Item(2108, 2, 5), 0);
+  h.Step();
+  ItemData::Instance->SetDataList({Item(2107, 1, 5)});
+  GlobalEventSystem::Fire(BagItemEventType::DATA_CHANGE, BagItemChange{0, 2108, {}, {}, {}});
+  EXPECT_TRUE(IsRed(cost));
+  GlobalEventSystem::Fire(BagItemEventType::DATA_CHANGE, BagItemChange{0, 2107, {}, {}, {}});
+  EXPECT_FALSE(IsRed(cost));
+}
+
+TEST_F(MaterialFbListTest, TheSingleAwardDungeonShowsOneCellAndClosingHidesTheBubbleForGood) {
+  h.Push(Entries(0));
+  h.Step();
+  ASSERT_TRUE(GoddessBlessingData::Instance);
+  GoddessBlessingData::Instance->is_need_show_qipao = 1;
+  MaterialFbListView* v = OpenList();
+  ASSERT_TRUE(v);
+  EXPECT_TRUE(v->GetNode("layout_qipao")->IsVisible());
+  ASSERT_EQ(v->GetAwardCells().size(), 3u) << "as many cells as dungeon 1's first row";
+  ASSERT_TRUE(h.Click("material_fb_entry_3"));
+  h.Step();
+  int shown = 0;
+  for (const auto& c : v->GetAwardCells()) shown += c->IsVisible() ? 1 : 0;
+  EXPECT_EQ(shown, 1);
+  ViewManager::Instance->Close(ViewName::MaterialFbList);
+  h.Step();
+  EXPECT_EQ(GoddessBlessingData::Instance->is_need_show_qipao, 0);
+  v = OpenList();
+  EXPECT_FALSE(v->GetNode("layout_qipao")->IsVisible());
+}
+
+class FubenResultTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    test_support::OpenEveryWindow();
+    OtherData::Instance->open_server_day = 3;
+  }
+  // Seconds pass with the server answering the heartbeats, so the connection stays up.
+  void Seconds(int n) {
+    for (int i = 0; i < n; ++i) {
+      const std::vector<CSHeartBeat> beats = h.Sent<CSHeartBeat>();
+      if (beats.size() > answered_) {
+        SCHeartBeat answer;
+        answer.set_client_ms(beats.back().client_ms());
+        h.Push(answer);
+        answered_ = beats.size();
+      }
+      h.Advance(1.0);
+    }
+  }
+  std::vector<int> Claims() {
+    std::vector<int> out;
+    for (const CSFbActFetchAward& m : h.Sent<CSFbActFetchAward>()) out.push_back(m.rate());
+    return out;
+  }
+  std::size_t answered_ = 0;
+};
+
+TEST_F(FubenResultTest, TheClearAwardClaimsOnceWhenTheCountEndsAndAgainWhenTheSceneChangeClosesIt) {
+  auto* v = FubenCtrl::Instance->GetAwardResultOneView();
+  v->SetData(1);
+  h.Step(3);
+  ASSERT_TRUE(v->IsOpen());
+  EXPECT_EQ(v->GetTime(), FubenAwardResultOneView::kCountdown);
+  Seconds(30);
+  EXPECT_EQ(Claims(), std::vector<int>{1});
+  // A double claim neither closes the window nor keeps the close from claiming the single award.
+  ASSERT_TRUE(h.Click("btn_double"));
+  EXPECT_TRUE(v->IsOpen());
+  Scene::Instance->GetMainRole()->SetIsAutoFight(true);
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 1, 0);
+  h.Step();
+  EXPECT_FALSE(v->IsOpen());
+  EXPECT_EQ(Claims(), (std::vector<int>{1, 2, 1}));
+  EXPECT_FALSE(Scene::Instance->GetMainRole()->GetIsAutoFight());
+}
+
+TEST_F(FubenResultTest, TheClearAwardShowsBothRatesAndAReopeningRestartsTheCount) {
+  auto* v = FubenCtrl::Instance->GetAwardResultOneView();
+  v->SetData(2);
+  h.Step(3);
+  Seconds(5);
+  EXPECT_EQ(v->GetTime(), 25);
+  v->SetData(2);
+  EXPECT_EQ(v->GetTime(), 25) << "a shown window keeps its count";
+  auto* cd = v->GetNode<engine::Text>("txt_cd");
+  ASSERT_TRUE(cd);
+  EXPECT_EQ(cd->GetString().rfind("25", 0), 0u);
+  EXPECT_EQ(v->GetNode<engine::Text>("gold_text")->GetString(), "原地复活需要20元宝");
+  ViewManager::Instance->Close(ViewName::FubenAwardsResult1);
+  h.Step();
+  v->SetData(2);
+  EXPECT_EQ(v->GetTime(), FubenAwardResultOneView::kCountdown);
+}
+
+TEST(StripOffset, RowsUnderThreeAreCentredLongerOnesStartLeft) {
+  EXPECT_DOUBLE_EQ(StripOffset(400, 80, 38, 2), 101);
+  EXPECT_DOUBLE_EQ(StripOffset(400, 80, 38, 1), 160);
+  EXPECT_DOUBLE_EQ(StripOffset(400, 80, 38, 3), 0);
+  EXPECT_DOUBLE_EQ(StripOffset(400, 80, 38, 0), 0);
+}
+
+TEST_F(FubenResultTest, ANightFightWithoutAwardsHidesEveryCellAfterOneWithAwards) {
+  SCNightFightRankInfoIss msg;
+  msg.set_my_rank(4);
+  msg.set_my_score(120);
+  auto* row = msg.add_rank_data();
+  row->set_name("s1.<b>甲</b>");
+  row->set_score(300);
+  row->set_lv(50);
+  for (int k = 0; k < 9; ++k) {
+    auto* a = msg.add_awards_t();
+    a->set_id(2505);
+    a->set_count(k + 1);
+  }
+  h.Push(msg);
+  h.Step(3);
+  NightFightResultView* v = FubenCtrl::Instance->GetNightFightResultView();
+  ASSERT_TRUE(v && v->IsOpen());
+  int shown = 0;
+  for (const auto& c : v->GetCells()) shown += c && c->IsVisible() ? 1 : 0;
+  EXPECT_EQ(shown, NightFightResultView::kCells) << "awards past the seventh are not shown";
+  EXPECT_EQ(v->GetNode<engine::Text>("name_1")->GetString(), "s1.<b>甲</b>") << "plain text, never markup";
+  EXPECT_EQ(v->GetNode<engine::Text>("name_2")->GetString(), "");
+  msg.clear_awards_t();
+  h.Push(msg);
+  h.Step(2);
+  shown = 0;
+  for (const auto& c : v->GetCells()) shown += c && c->IsVisible() ? 1 : 0;
+  EXPECT_EQ(shown, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class MaterialRunTest : public MaterialFbListTest {};
+
+// The award cells stand in their own area, clear of the claim buttons below them.
+TEST_F(MaterialRunTest, TheClearAwardOverTheListTakesBothClaims) {
+  h.Push(Entries(0));
+  h.Step();
+  ASSERT_TRUE(OpenList());
+  ASSERT_TRUE(h.Click("btn_enter"));
+  FubenCtrl::Instance->GetAwardResultOneView()->SetData(1);
+  h.Step(3);
+  ASSERT_TRUE(h.Click("btn_free"));
+  ASSERT_TRUE(h.Click("btn_double"));
+  std::vector<int> rates;
+  for (const CSFbActFetchAward& m : h.Sent<CSFbActFetchAward>()) rates.push_back(m.rate());
+  EXPECT_EQ(rates, (std::vector<int>{1, 2}));
+}
+
+}  // namespace

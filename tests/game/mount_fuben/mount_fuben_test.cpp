@@ -1,0 +1,188 @@
+// The mount dungeon on the shipped floors: which floors open, the entry counts and the paid
+// entry's price row, the confirmations, the in-run pane's star time and the result's claims.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/text.h"
+#include "fuben.pb.h"
+#include "game/boss/boss_data.h"
+#include "game/common/colours.h"
+#include "game/common/obj_attr.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/events/boss_counter_event_type.h"
+#include "game/fuben/fuben_ctrl.h"
+#include "game/mainui/mainui_data.h"
+#include "game/mount_fuben/mount_fuben_ctrl.h"
+#include "game/mount_fuben/mount_fuben_data.h"
+#include "game/mount_fuben/mount_fuben_views.h"
+#include "game/role/role_data.h"
+#include "mount_fuben.pb.h"
+#include "runtime/status.h"
+#include "support/in_game_test.h"
+#include "support/offered_windows.h"
+
+namespace {
+
+class MountFubenTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    test_support::OpenEveryWindow();
+  }
+  static void Counters(int enter_max, int enter_left, int buy_max, int buy_left) {
+    BossData::Instance->SetEnterMountFubenNum(enter_max, enter_left);
+    BossData::Instance->SetBuyMountFubenNum(buy_max, buy_left);
+  }
+  void Stars(std::vector<int> stars) {
+    SCMountFubenDataBack msg;
+    for (int s : stars) msg.add_data_list(s);
+    h.Push(msg);
+    h.Step();
+  }
+  MountFubenView* OpenView() {
+    ViewManager::Instance->Open(ViewName::MountFubenView);
+    h.Step(3);
+    return h.Window<MountFubenView>(ViewName::MountFubenView);
+  }
+  static std::vector<bool> Open(const MountFubenData& d) {
+    return {d.IsFloorOpen(1), d.IsFloorOpen(2), d.IsFloorOpen(3)};
+  }
+};
+
+TEST_F(MountFubenTest, FloorsOpenByThePreviousFloorsStarsAndOnlyThreeStarsOfferTheSweep) {
+  const MountFubenData& d = *MountFubenData::Instance;
+  EXPECT_EQ(Open(d), (std::vector<bool>{true, false, false})) << "before any record";
+  MountFubenView* v = OpenView();
+  ASSERT_TRUE(v);
+  Stars({1});
+  EXPECT_EQ(Open(d), (std::vector<bool>{true, true, false}));
+  EXPECT_TRUE(v->GetNode("layout_btn_1")->IsVisible());
+  EXPECT_FALSE(v->GetNode("layout_btn_2")->IsVisible());
+  Stars({3, 3});
+  EXPECT_TRUE(v->GetNode("layout_btn_2")->IsVisible());
+  // A locked floor is refused and the selection stays; every refresh selects floor 1 again.
+  ASSERT_TRUE(h.Click("mount_floor_2"));
+  EXPECT_EQ(v->GetIdx(), 2);
+  ASSERT_TRUE(h.Click("mount_floor_3"));
+  EXPECT_EQ(v->GetIdx(), 3);
+  Stars({3, 0});
+  EXPECT_EQ(v->GetIdx(), 1);
+  ASSERT_TRUE(h.Click("mount_floor_3"));
+  EXPECT_EQ(v->GetIdx(), 1) << "floor 3 is locked behind floor 2's zero stars";
+}
+
+TEST_F(MountFubenTest, EntryCountsAndThePricedRowOfTheNextPurchase) {
+  struct Case {
+    int enter_max, enter_left, buy_max, buy_left;
+    int free, free_max;
+    std::optional<int> price;
+  };
+  const Case cases[] = {
+      {5, 5, 3, 3, 2, 2, std::nullopt}, {5, 2, 3, 3, 0, 2, 20},  // fewer left than can be bought: no free one, row 1
+      {5, 3, 3, 1, 0, 2, 60},                                    // row 3
+      {5, 3, 3, 4, 0, 2, 20},                                    // a row before the first is kept at the first
+      {5, 0, 3, 0, 0, 2, std::nullopt}, {0, 0, 0, 0, 0, 0, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.enter_left) + " left, " + std::to_string(c.buy_left) + " to buy");
+    Counters(c.enter_max, c.enter_left, c.buy_max, c.buy_left);
+    const MountEntryCounts n = MountFubenData::GetEntryCounts();
+    EXPECT_EQ(n.free, c.free);
+    EXPECT_EQ(n.free_max, c.free_max);
+    EXPECT_EQ(n.price, c.price);
+  }
+}
+
+TEST_F(MountFubenTest, APaidEntryConfirmsFirstAndWithNothingToBuyTheEntryGoesAtOnce) {
+  Counters(5, 2, 3, 3);
+  MountFubenView* v = OpenView();
+  ASSERT_TRUE(v);
+  auto* count = v->GetNode<engine::Text>("cishu");
+  ASSERT_TRUE(count);
+  EXPECT_EQ(count->GetString(), "0/2");
+  EXPECT_EQ(count->GetTextColor().r, COLOR3B::RED.r);
+  EXPECT_TRUE(v->GetNode("gold_enter_text")->IsVisible());
+  ASSERT_TRUE(h.Click("go_btn"));
+  h.Step(3);
+  EXPECT_TRUE(h.Sent<CSMountFubenEnterReq>().empty()) << "waits for the confirmation";
+  ASSERT_TRUE(v->GetEnterAlert() && v->GetEnterAlert()->IsOpen());
+  v->GetEnterAlert()->OnClickOk();
+  ASSERT_EQ(h.Sent<CSMountFubenEnterReq>().size(), 1u);
+
+  Counters(5, 0, 3, 0);
+  GlobalEventSystem::Fire(OtherEventType::MOUNT_FUBEN_NUM);
+  EXPECT_FALSE(v->GetNode("gold_enter_text")->IsVisible());
+  ASSERT_TRUE(h.Click("go_btn"));
+  EXPECT_EQ(h.Sent<CSMountFubenEnterReq>().size(), 2u);
+  EXPECT_EQ(h.Sent<CSMountFubenEnterReq>().back().idx(), 1);
+}
+
+TEST_F(MountFubenTest, ThePaneCountsTheThreeStarTimeOfItsFloorAndStopsAtOneStar) {
+  SCCommonActivityFubenOpen open;
+  open.set_id(ActiveFbID::MountFuben);
+  open.set_remaintime(300);
+  open.set_subid(1);
+  h.Push(open);
+  h.Step(3);
+  FubenMountFubenChuanSongView* pane = FubenCtrl::Instance->GetMountFubenChuanSongView();
+  ASSERT_TRUE(pane && pane->IsOpen());
+  auto* text = pane->GetNode<engine::Text>("time_text");
+  ASSERT_TRUE(text);
+  const double end = FubenCtrl::Instance->GetFubenInitShowData()->remainTime;
+  // Floor 1: 300 s, two stars within 240, three within 180: the marks are 120 and 60 s left.
+  struct Case {
+    double left;
+    bool empty;
+  };
+  for (const Case& c : {Case{120, false}, Case{119, false}, Case{60, false}, Case{59, true}}) {
+    Status::NowTime = end - c.left;
+    pane->CountDown();
+    EXPECT_EQ(text->GetString().empty(), c.empty) << c.left << " s left: " << text->GetString();
+  }
+  Status::NowTime = end - 120;
+  pane->CountDown();
+  EXPECT_NE(text->GetString().find("00:00"), std::string::npos)
+      << "the three-star mark still counts: " << text->GetString();
+  h.Push(SCCommonActivityFubenClose());
+  h.Step();
+  EXPECT_FALSE(pane->IsOpen());
+  // A record of another activity leaves the pane's text empty.
+  open.set_id(ACTIVITY_DEFINE_MATERIAL);
+  h.Push(open);
+  h.Step();
+  FubenCtrl::Instance->OpenMountFubenChuanSongView();
+  h.Step(3);
+  pane->CountDown();
+  EXPECT_EQ(text->GetString(), "");
+}
+
+TEST_F(MountFubenTest, ADoubleClaimShortOfDiamondsKeepsTheResultOpen) {
+  SCOpenCommonTongGuanData clear;
+  clear.set_activity_id(ActiveFbID::MountFuben);
+  clear.set_state(1);
+  clear.set_activity_id_child(1);
+  clear.set_tongguang_star(3);
+  auto* a = clear.add_reward_data();
+  a->set_id(2505);
+  a->set_count(1);
+  h.Push(clear);
+  h.Step(3);
+  auto* v = MountFubenCtrl::Instance->GetResultView();
+  ASSERT_TRUE(v && v->IsOpen());
+  EXPECT_EQ(v->GetCostNum(), 30);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 29);
+  ASSERT_TRUE(h.Click("btn_get_double"));
+  EXPECT_TRUE(v->IsOpen());
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 30);
+  ASSERT_TRUE(h.Click("btn_get_double"));
+  h.Step();
+  EXPECT_FALSE(v->IsOpen());
+  std::vector<int> signs;
+  for (const CSMountFubenGetAwardReq& r : h.Sent<CSMountFubenGetAwardReq>()) signs.push_back(r.sign());
+  EXPECT_EQ(signs, (std::vector<int>{2, 2}));
+}
+
+}  // namespace
