@@ -36,17 +36,6 @@ const json* Find(const json& obj, const char* key) {
   return it == obj.end() || it->is_null() ? nullptr : &*it;
 }
 
-AwardRecord ToAward(const ServerAward& a) {
-  AwardRecord r;
-  r.type = a.type;
-  r.id = a.id;
-  r.count = a.count;
-  r.bind = a.bind;
-  r.job = a.job;
-  r.sex = a.sex;
-  return r;
-}
-
 std::vector<AwardRecord> ReadAwards(const json* list, std::string_view what) {
   std::vector<AwardRecord> out;
   if (!list) return out;

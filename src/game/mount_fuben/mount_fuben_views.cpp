@@ -16,7 +16,7 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
-#include "game/events/boss_counter_event_type.h"
+#include "game/events/other_event_type.h"
 #include "game/fuben/fuben_data.h"
 #include "game/fuben/fuben_event_type.h"
 #include "game/goddess_blessing/goddess_blessing_data.h"

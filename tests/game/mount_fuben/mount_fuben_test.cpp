@@ -12,7 +12,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
-#include "game/events/boss_counter_event_type.h"
+#include "game/events/other_event_type.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mount_fuben/mount_fuben_ctrl.h"
