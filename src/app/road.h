@@ -71,3 +71,8 @@ std::string BuildComposeWalkScript(const std::string& shots, int used_cells);
 // The login road, then the scene walk, the HUD walk, the bag walk, the chat walk with its pickers,
 // and the mail, ranking and forge walks; screenshots go beside `screenshot`.
 std::string BuildRoadScript(const RoadOptions& road, const std::string& screenshot);
+
+// The boss window of tools/devserver/scenarios/boss.textproto: the world tab's tier 1, the
+// personal, sprite and hunt tabs, the dig request and the go that moves the role to scene 30
+// where the boss 50002 stands; each drawn into `shots`. It changes the scene, so it walks last.
+std::string BuildBossWalkScript(const std::string& shots);

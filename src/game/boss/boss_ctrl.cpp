@@ -5,6 +5,7 @@
 
 #include "boss.pb.h"
 #include "engine/platform/utf8.h"
+#include "game/boss/boss_view.h"
 #include "game/activity/activity_event_type.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/common/obj_attr.h"
@@ -26,6 +27,7 @@
 BossCtrl::BossCtrl() {
   if (Instance != this) return;
   data_ = std::make_unique<BossData>();
+  view_ = MakeView<BossView>();
   RegisterAllProtocols();
   RegisterToDelayReq(this);
   if (RemindManager* rm = RemindManager::Instance) {
@@ -40,7 +42,9 @@ BossCtrl::BossCtrl() {
 }
 
 BossCtrl::~BossCtrl() {
-  // The model goes before the quests stop; nothing the model holds calls back into here.
+  // The window goes first (its pages read the model), then the model before the quests stop;
+  // nothing the model holds calls back into here.
+  view_.reset();
   data_.reset();
   timer.Cancel();
 }
