@@ -18,7 +18,11 @@ struct Shots {
 };
 
 std::string Steps(const Shots& s) {
-  return "click icon_Boss\n"
+  return "chat-line 首领之路\n"
+         "wait-log recv SCMainRoleAttrChange\n"
+         "on-fail the boss icon never showed\n"
+         "wait icon_Boss\n"
+         "click icon_Boss\n"
          "on-fail the world tab never listed tier 1's scenes with their living bosses\n"
          "wait-text page1_itemPane_1/numText 2\n"
          "sleep 0.3\n"
@@ -62,16 +66,23 @@ std::string Steps(const Shots& s) {
          s.scene + "\n";
 }
 
+// The dev server's log line of the first message of that name; empty when none came.
+std::string LineOf(const std::string& log, const std::string& msg) {
+  const auto at = log.find("\"msg\":\"" + msg + "\"");
+  if (at == std::string::npos) return {};
+  const auto start = log.rfind('\n', at);
+  const auto end = log.find('\n', at);
+  return log.substr(start == std::string::npos ? 0 : start + 1, end == std::string::npos ? end : end - start - 1);
+}
+
 void ExpectWalked(const test_support::TempDir& dir, int code) {
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   const std::string server = ReadAll(dir.path() / "devserver.log");
-  const auto dig = server.find("\"msg\":\"CSReqDigBoss\"");
-  ASSERT_NE(dig, std::string::npos) << server;
-  EXPECT_NE(server.find("bossIndex: 2", dig), std::string::npos) << "the dig names the row of 50002";
-  const auto go = server.find("\"msg\":\"CSCommonSwitchTransmitScene\"");
-  ASSERT_NE(go, std::string::npos) << server;
-  EXPECT_NE(server.find("9102", go), std::string::npos) << "the go sends the boss's teleport, not the shown one";
+  EXPECT_NE(LineOf(server, "CSReqDigBoss").find("\"type: 1 bossIndex: 2\""), std::string::npos)
+      << "the dig names the row of 50002: " << LineOf(server, "CSReqDigBoss");
+  EXPECT_NE(LineOf(server, "CSCommonSwitchTransmitScene").find("\"tele_id: 9102\""), std::string::npos)
+      << "the go sends the boss's teleport, not the shown one";
   EXPECT_NE(client.find("in scene 30"), std::string::npos) << client;
 }
 
