@@ -19,6 +19,7 @@
 #include "game/boss/boss_data.h"
 #include "game/boss/page/boss_rare_page.h"
 #include "game/boss/page/boss_world_page.h"
+#include "game/other/other_data.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ void BM_BossHuntPageRebuild40(benchmark::State& state) {
                     {"saveIndex", i + 1},
                     {"sceneId", 30}});
   NamedTables::Set("HuntBossConfig", std::make_shared<const nlohmann::json>(rows));
+  if (OtherData::Instance) OtherData::Instance->open_server_day = 1;
   BossData::Instance->SetHuntBossConfig();
   BossRarePage page;
   auto root = engine::Node::Create();
@@ -113,7 +115,8 @@ void BM_BossHuntPageRebuild40(benchmark::State& state) {
 }
 BENCHMARK(BM_BossHuntPageRebuild40)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Inside the started game layer, as the boss controller builds its model at start-up.
+// Inside the started game layer, as the boss controller builds its model at start-up (the
+// controller's model stays the instance; each built here is a second one and logs so).
 void BM_BossDataConstruction(benchmark::State& state) {
   App app(BenchAppOptions(kProgram));
   if (!Started(app)) {

@@ -23,6 +23,7 @@
 #include "game/role/role_data.h"
 #include "game/setting/setting_ctrl.h"
 #include "game/time/time_ctrl.h"
+#include "game/tips/tips_ctrl.h"
 
 BossCtrl::BossCtrl() {
   if (Instance != this) return;
@@ -273,6 +274,7 @@ void BossCtrl::OnUpDataCdTime(const SCCdTime& msg) {
 void BossCtrl::OnLuckyRateItem(const SCLuckyRateItem& msg) {
   if (msg.type() != 1 && msg.type() != 2) return;
   data_->SetLuckyRateData({msg.type(), msg.item_id()});
+  if (TipsCtrl::Instance) TipsCtrl::Instance->OpenLuckyRatePane();
 }
 
 void BossCtrl::OnSpriteBossInfoIss(const SCSpriteBossInfoIss& msg) {
@@ -294,6 +296,7 @@ void BossCtrl::OnShowWaBaoItem(const SCShowWaBaoItem& msg) {
     items.push_back(a);
   }
   data_->SetWaBaoData(std::move(items));
+  if (TipsCtrl::Instance) TipsCtrl::Instance->OpenWaBaoItemPane();
 }
 
 void BossCtrl::SendBossDataReq() { SendProtocol(NewProtocol<CSGetAllBossInfoRefesh>()); }

@@ -25,9 +25,13 @@
 #include "game/common/view_name.h"
 #include "game/events/other_event_type.h"
 #include "game/goddess_blessing/goddess_blessing_data.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/guide/guide_view.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/setting/setting_ctrl.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/task/task_data.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/event_system.h"
 #include "scene.pb.h"
@@ -225,6 +229,40 @@ TEST_F(BossViewTest, WorldAnswersWithinHalfASecondGiveOneTierRebuildAndNoNewRequ
   EXPECT_EQ(h.Sent<CSReqWorldBossInfo>().size(), asked);
 }
 
+TEST_F(BossViewTest, ATierTaskInProgressPointsTheArrowAtRowOnesGoButton) {
+  TaskInfo task;
+  task.task_id = 42;
+  task.task_state = TaskState::NotComplete;
+  TaskData::Instance->SetTaskList({task});
+  SCWorldBossInfoIss msg;
+  msg.set_bosstype(1);
+  for (int i = 1; i <= 2; ++i) {
+    auto* e = msg.add_bossdata();
+    e->mutable_config()->set_teleid(9301);
+    e->set_bossnum(i);
+    e->set_configindex(i);
+    e->set_sceneid(30);
+  }
+  h.Push(msg);
+  h.Step();
+  BossView* v = Open(TabIndex::boss_world);
+  ASSERT_NE(v, nullptr);
+  GuideTaskWndView* arrow = GuideCtrl::Instance->GetGuideTaskWndView();
+  ASSERT_NE(arrow, nullptr);
+  h.Advance(0.6);
+  ASSERT_TRUE(arrow->IsOpen());
+  auto* row =
+      dynamic_cast<BossPosCell*>(v->GetPageAs<BossWorldPage>(TabIndex::boss_world)->GetSceneList()->GetItemAt(1));
+  ASSERT_TRUE(row && row->GetGuideView());
+  EXPECT_DOUBLE_EQ(arrow->GetFrame()->GetContentSize().width, row->GetGuideView()->GetContentSize().width + 4);
+
+  task.task_state = TaskState::Complete;
+  TaskData::Instance->SetTaskList({task});
+  v->Flush(TabIndex::boss_world);
+  h.Advance(0.6);
+  EXPECT_FALSE(arrow->IsOpen()) << "a finished task points nowhere";
+}
+
 // ---- hunt pages ----
 
 TEST_F(BossViewTest, HuntPageStampsCountsDownDigsAndGoesByTheBossTeleport) {
@@ -318,6 +356,41 @@ TEST_F(BossViewTest, ARememberedHuntBossIsSelectedAndForgottenOnlyByItsOwnPage) 
   EXPECT_EQ(SettingCtrl::Instance->GetBossRevive(2).value_or(false), !first);
   ASSERT_TRUE(h.Click("cheackBoxPane"));
   EXPECT_EQ(SettingCtrl::Instance->GetBossRevive(2).value_or(false), first);
+}
+
+TEST_F(BossViewTest, LuckyAndDigNoticesKeepTheirRecordsAndShowThem) {
+  auto floated = [] {
+    std::string out;
+    for (const engine::RichText* t : SysMsgCtrl::Instance->GetTopRightTexts())
+      for (const auto& seg : t->GetElements()) out += seg.text;
+    return out;
+  };
+  ItemConfigPtr sword = ItemData::Config(1001);
+  ASSERT_TRUE(sword);
+  SCLuckyRateItem odd;
+  odd.set_type(3);
+  odd.set_item_id(1001);
+  h.Push(odd);
+  h.Step();
+  EXPECT_FALSE(BossData::Instance->GetLuckyRateData()) << "only types 1 and 2 count";
+  SCLuckyRateItem lucky;
+  lucky.set_type(2);
+  lucky.set_item_id(1001);
+  h.Push(lucky);
+  h.Step();
+  ASSERT_TRUE(BossData::Instance->GetLuckyRateData());
+  EXPECT_EQ(BossData::Instance->GetLuckyRateData()->itemId, 1001);
+  EXPECT_NE(floated().find(sword->name), std::string::npos) << floated();
+
+  SCShowWaBaoItem dig;
+  auto* w = dig.add_wabaodata();
+  w->set_type(0);
+  w->set_id(1001);
+  w->set_count(3);
+  h.Push(dig);
+  h.Step();
+  ASSERT_EQ(BossData::Instance->GetWaBaoData().size(), 1u);
+  EXPECT_NE(floated().find(sword->name + "*3"), std::string::npos) << floated();
 }
 
 // ---- personal page ----
