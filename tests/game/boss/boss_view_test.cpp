@@ -393,6 +393,21 @@ TEST_F(BossViewTest, LuckyAndDigNoticesKeepTheirRecordsAndShowThem) {
   EXPECT_NE(floated().find(sword->name + "*3"), std::string::npos) << floated();
 }
 
+TEST_F(BossViewTest, TheSecondHuntPageListsCataloguePageTwoOnItsOwnNodes) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 3);
+  BossView* v = Open(TabIndex::boss_rare2);
+  ASSERT_NE(v, nullptr);
+  h.Advance(0.5);
+  auto* page = v->GetPageAs<BossRarePage2>(TabIndex::boss_rare2);
+  ASSERT_NE(page->GetList(), nullptr);
+  ASSERT_EQ(page->GetList()->GetGroupCount(), 1);
+  ASSERT_TRUE(page->GetShown());
+  EXPECT_EQ(page->GetShown()->config.bossId, 50011);
+  EXPECT_TRUE(v->GetNode("page6_goBtn")->IsVisible()) << "no refresh entry: the boss is up";
+  EXPECT_EQ(v->GetNode<engine::Text>("page6_goMapText")->GetString(), Language::Text("Boss", "BossPos") + "场景30");
+  EXPECT_EQ(v->GetNode("goBtn"), nullptr) << "the first hunt page's layout is not built on this tab";
+}
+
 // ---- personal page ----
 
 TEST(BossPersonalRows, TheSelectedRowSkipsCoolDownsAndStopsAtAPrivilege) {
