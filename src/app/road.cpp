@@ -314,5 +314,6 @@ std::string BuildRoadScript(const RoadOptions& road, const std::string& screensh
          BuildMailWalkScript(shots) + BuildRankingWalkScript(shots) + BuildForgeWalkScript(shots) +
          BuildComposeWalkScript(shots, kRoadBagCells) + BuildGrowthPagesWalkScript(shots) +
          BuildLaddersWalkScript(shots) + BuildActivityWalkScript(shots) + BuildGuildWalkScript(shots) +
-         BuildMaterialFbWalkScript(shots);
+         BuildMaterialFbWalkScript(shots) +
+         BuildBossWalkScript(shots);
 }

@@ -96,3 +96,7 @@ std::string BuildRoadScript(const RoadOptions& road, const std::string& screensh
 // clear award claimed for free (the scene change back to scene 1 claims once more), and a sweep
 // lists its awards; the list and the sweep result are drawn into `shots`.
 std::string BuildMaterialFbWalkScript(const std::string& shots);
+// The boss window of tools/devserver/scenarios/boss.textproto: the world tab's tier 1, the
+// personal, sprite and hunt tabs, the dig request and the go that moves the role to scene 30
+// where the boss 50002 stands; each drawn into `shots`. It changes the scene, so it walks last.
+std::string BuildBossWalkScript(const std::string& shots);

@@ -5,6 +5,7 @@
 
 #include "boss.pb.h"
 #include "engine/platform/utf8.h"
+#include "game/boss/boss_view.h"
 #include "game/activity/activity_event_type.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/common/obj_attr.h"
@@ -21,10 +22,12 @@
 #include "game/role/role_data.h"
 #include "game/setting/setting_ctrl.h"
 #include "game/time/time_ctrl.h"
+#include "game/tips/tips_ctrl.h"
 
 BossCtrl::BossCtrl() {
   if (Instance != this) return;
   data_ = std::make_unique<BossData>();
+  view_ = MakeView<BossView>();
   RegisterAllProtocols();
   RegisterToDelayReq(this);
   if (RemindManager* rm = RemindManager::Instance) {
@@ -39,7 +42,9 @@ BossCtrl::BossCtrl() {
 }
 
 BossCtrl::~BossCtrl() {
-  // The model goes before the quests stop; nothing the model holds calls back into here.
+  // The window goes first (its pages read the model), then the model before the quests stop;
+  // nothing the model holds calls back into here.
+  view_.reset();
   data_.reset();
   timer.Cancel();
 }
@@ -268,6 +273,7 @@ void BossCtrl::OnUpDataCdTime(const SCCdTime& msg) {
 void BossCtrl::OnLuckyRateItem(const SCLuckyRateItem& msg) {
   if (msg.type() != 1 && msg.type() != 2) return;
   data_->SetLuckyRateData({msg.type(), msg.item_id()});
+  if (TipsCtrl::Instance) TipsCtrl::Instance->OpenLuckyRatePane();
 }
 
 void BossCtrl::OnSpriteBossInfoIss(const SCSpriteBossInfoIss& msg) {
@@ -289,6 +295,7 @@ void BossCtrl::OnShowWaBaoItem(const SCShowWaBaoItem& msg) {
     items.push_back(a);
   }
   data_->SetWaBaoData(std::move(items));
+  if (TipsCtrl::Instance) TipsCtrl::Instance->OpenWaBaoItemPane();
 }
 
 void BossCtrl::SendBossDataReq() { SendProtocol(NewProtocol<CSGetAllBossInfoRefesh>()); }

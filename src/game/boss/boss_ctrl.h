@@ -7,10 +7,12 @@
 #include "boss.pb.h"
 #include "game/boss/boss_data.h"
 #include "game/common/base_controller.h"
+#include "game/common/view_ptr.h"
 #include "runtime/singleton_slot.h"
 #include "runtime/timer_quest.h"
 
 class SCBossAsk4HelpBack;
+class BossView;
 
 class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPolicy::ReplaceFirst> {
  public:
@@ -31,6 +33,7 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPoli
   bool HasReliveQuest() const { return timer.Active(); }
   QuestHandle ReliveQuest() const { return timer.get(); }
   bool HadOpen(int boss_id) const { return boss_had_open.count(boss_id) > 0; }
+  BossView* GetView() const { return view_.get(); }
 
   // The city-patrol and boss-attack activity states of the server's last report; absent before.
   void SetActivityState(int boss_state, int boss_comming_state);
@@ -85,6 +88,7 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPoli
   void OnBossAsk4HelpBack(const SCBossAsk4HelpBack& msg);
 
   std::unique_ptr<BossData> data_;
+  ViewPtr<BossView> view_;
   std::map<int, bool> boss_had_open;
   TimerHandle timer;
 };

@@ -212,3 +212,12 @@ void BossData::SetUpdateContent(int pos, int boss_id, std::string content, int r
   }
   SortContent(content_list);
 }
+
+bool BossData::IsSpriteBossHaveBuyCnt() const {
+  return sprite_boss_info.bought_cnt < GetSpriteBossTableCfg().dailyBuyCount;
+}
+
+int BossData::GetSpriteBossBuyCntCost() const {
+  const SpriteBossTableCfg cfg = GetSpriteBossTableCfg();
+  return sprite_boss_info.bought_cnt * cfg.costAddNum + cfg.costNum;
+}

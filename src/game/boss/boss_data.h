@@ -160,6 +160,8 @@ struct PersonalBossRow {
   std::optional<int> privType;
   std::vector<ServerConsume> consumes;
   std::vector<ServerAward> showAwards;
+  int openday = 1;
+  int combindDay = 0;
   int enter_time = 0;
   int had_kill = 0;
 };
@@ -296,6 +298,8 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
                                                    std::string_view prefix = {}) const;
   void SetTeleportMessage(int tele_id, std::string text) { teleportMessage[tele_id] = std::move(text); }
   std::string GetTeleportMessage(int tele_id) const;
+  // The (circle, level) pair of a teleport's teleCond; nothing without one.
+  static std::optional<std::pair<int, int>> GetTeleCircleLevel(int tele_id);
 
   // --- Hunt catalogue.
   void SetHuntBossConfig();
@@ -342,6 +346,9 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   void SetSpriteBossInfo(SpriteBossInfoRecord info);
   const SpriteBossInfoRecord& GetSpriteBossInfo() const { return sprite_boss_info; }
   int GetSpriteBossRemind() const;
+  // Whether an entry can still be bought today, and the price of the next one.
+  bool IsSpriteBossHaveBuyCnt() const;
+  int GetSpriteBossBuyCntCost() const;
 
   // --- Seal bosses: the keys of the seal-boss table.
   static std::vector<int> GetSealBossIds();

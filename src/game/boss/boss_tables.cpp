@@ -190,6 +190,8 @@ std::vector<PersonalBossRow> PersonalBosses() {
                                    for (const auto& c : *it)
                                      if (auto consume = ReadConsume(c)) row.consumes.push_back(*consume);
                                  row.showAwards = Awards(r, "showAwards");
+                                 row.openday = Opt(r, "openday").value_or(1);
+                                 row.combindDay = Opt(r, "combindDay").value_or(0);
                                  return row;
                                });
 }

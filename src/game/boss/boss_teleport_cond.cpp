@@ -318,3 +318,15 @@ std::optional<TeleportCheck> BossData::CheckWorldBossCanGo(int tele_id, std::str
   }
   return Evaluator(*set, tele_id, separator, prefix).Run();
 }
+
+std::optional<std::pair<int, int>> BossData::GetTeleCircleLevel(int tele_id) {
+  const nlohmann::json* row = FindTeleportRow(tele_id);
+  if (!row) return std::nullopt;
+  const auto tc = row->find("teleCond");
+  if (tc == row->end() || !tc->is_object()) return std::nullopt;
+  const auto cl = tc->find("circleLevel");
+  if (cl == tc->end() || !cl->is_array() || cl->size() != 2 || !(*cl)[0].is_number_integer() ||
+      !(*cl)[1].is_number_integer())
+    return std::nullopt;
+  return std::pair{(*cl)[0].get<int>(), (*cl)[1].get<int>()};
+}

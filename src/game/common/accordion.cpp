@@ -25,6 +25,29 @@ void Accordion::Create(engine::Node* parent, double x, double y, double w, doubl
   if (parent) parent->AddChild(view_, z);
 }
 
+void Accordion::Create(engine::Node* parent, double x, double y, double w, double h, SizedRowFactory factory, int z) {
+  Create(
+      parent, x, y, w, h, [f = std::move(factory), w](bool is_child) { return f ? f(w, is_child) : nullptr; }, z);
+}
+
+void Accordion::SetUpdataData(std::vector<AccordionRow> rows) {
+  bool same = rows.size() == groups_.size();
+  for (std::size_t i = 0; same && i < rows.size(); ++i) same = rows[i].child.size() == groups_[i].children.size();
+  if (!same) {
+    std::vector<bool> open;
+    for (const Group& g : groups_) open.push_back(g.row->is_expanded);
+    SetData(std::move(rows));
+    for (std::size_t i = 0; i < open.size() && i < groups_.size(); ++i) groups_[i].row->is_expanded = open[i];
+    Layout();
+    return;
+  }
+  for (std::size_t gi = 0; gi < rows.size(); ++gi) {
+    groups_[gi].row->SetData(std::move(rows[gi].data));
+    for (std::size_t ci = 0; ci < rows[gi].child.size(); ++ci)
+      groups_[gi].children[ci]->SetData(std::move(rows[gi].child[ci]));
+  }
+}
+
 void Accordion::SetData(std::vector<AccordionRow> rows) {
   if (!view_ || !factory_) return;
   for (Group& g : groups_) {
@@ -117,7 +140,9 @@ void Accordion::Layout() {
 
 void Accordion::OnRowClicked(AccordionItemRender* row) {
   if (!row->is_child) {
+    engine::RefPtr<BaseRender> guard(row);
     SetExpand(row->group_index, !row->is_expanded);
+    Fire(group_callback_, row);
     return;
   }
   SetSelectChildIndex(row->group_index, row->GetIndex());
@@ -130,6 +155,33 @@ void Accordion::SetExpand(int group, bool expanded) {
   Layout();
   engine::RefPtr<BaseRender> guard(row);
   row->Flush();  // group rows draw their open or closed arrow
+  Fire(expanded ? expanded_callback_ : collapsed_callback_, row);
+}
+
+void Accordion::Fire(const SelectCallBack& fn, AccordionItemRender* row) {
+  if (!fn) return;
+  SelectCallBack copy = fn;  // the callback may replace itself
+  copy(row);
+}
+
+void Accordion::SelectChild(int group_key, int child_pos) {
+  int group = FindGroupByKey(group_key);
+  if (group == 0) group = groups_.empty() ? 0 : 1;
+  if (group == 0) return;
+  if (!GetChildItem(group, child_pos)) child_pos = 1;
+  SetSelectChildIndex(group, child_pos);
+}
+
+int Accordion::GetSelectChildIndex(int group) const {
+  if (!selected_ || selected_->group_index != group) return 0;
+  return selected_->GetIndex();
+}
+
+int Accordion::FindGroupByKey(int key) const {
+  if (keys_.empty()) return key >= 1 && key <= static_cast<int>(groups_.size()) ? key : 0;
+  for (std::size_t i = 0; i < keys_.size() && i < groups_.size(); ++i)
+    if (keys_[i] == key) return static_cast<int>(i) + 1;
+  return 0;
 }
 
 bool Accordion::IsExpand(int group) const {

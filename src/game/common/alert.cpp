@@ -1,6 +1,10 @@
 #include "game/common/alert.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/text.h"
+#include "runtime/status.h"
 
 Alert::Alert() {
   is_async_load = false;
@@ -84,13 +88,17 @@ void Alert::OpenCallBack() {
   answered_ = false;
   certain_timer_.Cancel();
   certain_left_ = certain_delay_;
+  certain_end_ = Status::NowTime + certain_delay_;
+  // The seconds left come from the clock, so a slow frame does not stretch the wait.
   if (certain_left_ > 0)
-    certain_timer_ = TimerHandle(GlobalTimerQuest::AddTimesTimer(
+    certain_timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest(
         [this] {
-          --certain_left_;
+          // Ticks fall on whole seconds of the wait; rounding absorbs the frame's offset.
+          certain_left_ = std::max(0, static_cast<int>(std::lround(certain_end_ - Status::NowTime)));
+          if (certain_left_ <= 0) certain_timer_.Cancel();
           ShowCertainDelay();
         },
-        1, certain_left_));
+        1));
   ShowCertainDelay();
 }
 

@@ -40,8 +40,10 @@ class Alert : public XuiBaseView {
   void SetIsNolongerTips(bool on) { nolonger_tips_ = on; }
   // The box's caption (the layout's own when empty).
   void SetCheckBoxLabel(std::string text) { check_box_label_ = std::move(text); }
-  // Each open keeps OK disabled for that many seconds, counting down on its title.
+  // Each open keeps OK disabled for that many seconds of the client clock, counting down on its
+  // title.
   void SetCertainDelayTime(int seconds) { certain_delay_ = seconds; }
+  int GetCertainLeft() const { return certain_left_; }
 
   void OnClickOk();
   void OnClickCancel();
@@ -70,6 +72,7 @@ class Alert : public XuiBaseView {
   std::function<void(bool)> check_box_func_;
   int certain_delay_ = 0;
   int certain_left_ = 0;
+  double certain_end_ = 0;
   std::string base_ok_title_;
   TimerHandle certain_timer_;
 };

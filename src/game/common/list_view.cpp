@@ -130,3 +130,7 @@ void ListView::SetMinCount(int n) {
   min_count_ = n;
   Rebuild();
 }
+
+void ListView::StopAutoScroll() {
+  if (view_ && view_->GetInnerContainer()) view_->GetInnerContainer()->StopAllActions();
+}

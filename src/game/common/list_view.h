@@ -45,6 +45,8 @@ class ListView {
   void SetSelectItemToTop(int i);
   void SetSelectItemToLeft(int i) { SetSelectItemToTop(i); }
   void JumpToTop();
+  // Halts a running scroll where it stands.
+  void StopAutoScroll();
 
   int GetCount() const { return static_cast<int>(data_list_.size()); }
   BaseRender* GetItemAt(int i) const;

@@ -19,7 +19,19 @@ void ModelAnimate::Show(int model_id) {
   if (!sprite_) return;
   sprite_->SetPosition(pos_.x, pos_.y);
   sprite_->SetScale(scale_);
+  sprite_->MakeGray(grey_);
   parent->AddChild(sprite_);
+}
+
+void ModelAnimate::SetDir(int dir) {
+  if (dir == dir_) return;
+  dir_ = dir;
+  if (sprite_) Show(model_id_);
+}
+
+void ModelAnimate::SetGrey(bool grey) {
+  grey_ = grey;
+  if (sprite_) sprite_->MakeGray(grey);
 }
 
 void ModelAnimate::DeleteMe() {

@@ -18,6 +18,13 @@ class ModelAnimate {
 
   void Show(int model_id);
   int GetModelId() const { return model_id_; }
+  // Facing and grey apply to the model shown now and to later ones.
+  void SetDir(int dir);
+  int GetDir() const { return dir_; }
+  void SetGrey(bool grey);
+  bool IsGrey() const { return grey_; }
+  double GetScale() const { return scale_; }
+  double GetFrameInterval() const { return frame_interval_; }
   engine::AnimSprite* GetSprite() const { return sprite_.get(); }
   void DeleteMe();
 
@@ -29,5 +36,6 @@ class ModelAnimate {
   double frame_interval_;
   PathFn path_;
   int model_id_ = 0;
+  bool grey_ = false;
   engine::RefPtr<engine::AnimSprite> sprite_;
 };

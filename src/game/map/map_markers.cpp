@@ -30,14 +30,6 @@ bool IsNoShowNpc(int npc_id) {
 
 }  // namespace
 
-std::string DelNumByString(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text)
-    if (c < '0' || c > '9') out.push_back(c);
-  return out;
-}
-
 void MapMarker::PlaceAt(int x, int y) {
   if (!owner_) return;
   const engine::Vec2 p = owner_->PositionChangeToLittle(x, y);

@@ -10,6 +10,7 @@
 #include "engine/widgets.h"
 #include "game/common/base_render.h"
 #include "game/common/colours.h"
+#include "game/common/name_text.h"
 #include "game/map/map_data.h"
 
 class MapView;
@@ -161,6 +162,3 @@ class CrossServiceEscortCell : public MapMarker {
   void CreateChild() override;
   void OnFlush() override;
 };
-
-// A boss name without its digits ("魔龙教主3" -> "魔龙教主").
-std::string DelNumByString(std::string_view text);

@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "game/bag/item_data.h"
+#include "game/boss/boss_data.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/language.h"
@@ -16,6 +17,7 @@
 #include "game/equip/equip_data.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_data.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "game/tips/bag_quick_use_view.h"
 #include "game/tips/exp_item_tip.h"
@@ -224,4 +226,30 @@ void TipsCtrl::DoLinkLine(std::string_view name) {
   // The callback may unregister itself.
   std::function<void()> fn = it->second;
   fn();
+}
+
+namespace {
+std::string ItemName(int id) {
+  ItemConfigPtr cfg = ItemData::Config(id);
+  return cfg ? cfg->name : std::to_string(id);
+}
+}  // namespace
+
+void TipsCtrl::OpenLuckyRatePane() {
+  const std::optional<BossData::LuckyRate> r =
+      BossData::Instance ? BossData::Instance->GetLuckyRateData() : std::nullopt;
+  if (!r || !SysMsgCtrl::Instance) return;
+  SysMsgCtrl::Instance->FloatingTopRightText(FormatText(Language::Text("Boss", "LuckyRateTip"), ItemName(r->itemId)));
+}
+
+void TipsCtrl::OpenWaBaoItemPane() {
+  if (!BossData::Instance || !SysMsgCtrl::Instance) return;
+  std::string items;
+  for (const ServerAward& a : BossData::Instance->GetWaBaoData()) {
+    if (a.type != 0) continue;
+    if (!items.empty()) items += "、";
+    items += ItemName(a.id) + "*" + std::to_string(a.count);
+  }
+  if (items.empty()) return;
+  SysMsgCtrl::Instance->FloatingTopRightText(FormatText(Language::Text("Boss", "WaBaoItemTip"), items));
 }

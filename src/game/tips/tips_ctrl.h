@@ -76,6 +76,9 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl, SingletonPoli
   void CloseGetWayTipTip();
   // The gem suit rows, each with how many socketed gems reach its level.
   void OpenGemstoneTaoZhuang();
+  // The boss model's last lucky reward and last dig rewards, floated at the top right.
+  void OpenLuckyRatePane();
+  void OpenWaBaoItemPane();
 
   // The bag's shortage and offer tips live with the other tips; the bag opens them by name,
   // the trial-equipment tip and the quick-use window through these.

@@ -1,0 +1,97 @@
+#include "game/boss/page/boss_page_util.h"
+
+#include "config/config_manager.h"
+#include "core/stage_consts.h"
+#include "game/bag/item_data.h"
+#include "game/common/language.h"
+#include "game/equip/equip_data.h"
+#include "runtime/time_util.h"
+
+namespace boss_ui {
+
+bool HasFlushKey(const nlohmann::json& param_t, std::string_view key) {
+  return param_t.is_object() && param_t.contains(std::string(key));
+}
+
+std::optional<int> FlushValue(const nlohmann::json& param_t, std::string_view key) {
+  if (!HasFlushKey(param_t, key)) return std::nullopt;
+  const nlohmann::json& v = param_t[std::string(key)];
+  if (v.is_number_integer()) return v.get<int>();
+  if (v.is_object() && v.contains("1") && v["1"].is_number_integer()) return v["1"].get<int>();
+  return std::nullopt;
+}
+
+std::vector<ItemDataWrapper> AwardItems(const std::vector<ServerAward>& awards) {
+  std::vector<AwardRecord> list;
+  list.reserve(awards.size());
+  for (const ServerAward& a : awards) {
+    AwardRecord r;
+    r.type = a.type;
+    r.id = a.id;
+    r.count = a.count;
+    r.bind = a.bind;
+    r.job = a.job;
+    r.sex = a.sex;
+    list.push_back(r);
+  }
+  return ItemData::AwardsToItems(list);
+}
+
+std::vector<engine::RefPtr<BaseCell>> MakeItemCells(engine::Node* parent, engine::Vec2 origin, double step, int n,
+                                                    int z, const std::string& prefix) {
+  std::vector<engine::RefPtr<BaseCell>> cells;
+  if (!parent) return cells;
+  for (int k = 0; k < n; ++k) {
+    auto cell = engine::MakeRef<BaseCell>();
+    cell->Build();
+    cell->SetName(prefix + "_" + std::to_string(k + 1));
+    cell->SetPosition(origin.x + step * k, origin.y);
+    cell->SetVisible(false);
+    parent->AddChild(cell, z);
+    cells.push_back(std::move(cell));
+  }
+  return cells;
+}
+
+void ShowItems(const std::vector<engine::RefPtr<BaseCell>>& cells, const std::vector<ItemDataWrapper>& items) {
+  for (std::size_t k = 0; k < cells.size(); ++k) {
+    BaseCell* cell = cells[k].get();
+    if (k >= items.size()) {
+      cell->SetVisible(false);
+      cell->SetUpFlagIconVisible(false);
+      continue;
+    }
+    cell->SetData(items[k]);
+    cell->SetVisible(true);
+    const bool better = ItemData::GetIsEquip(items[k].item_id) && EquipData::Instance &&
+                        EquipData::Instance->GetIsBetterEquip(items[k]).has_value();
+    cell->SetUpFlagIconVisible(better);
+  }
+}
+
+void DeleteCells(std::vector<engine::RefPtr<BaseCell>>& cells) {
+  for (auto& c : cells)
+    if (c) c->RemoveFromParent();
+  cells.clear();
+}
+
+std::string CountdownText(double seconds) {
+  return TimeUtil::FormatSecond(seconds) + Language::Text("Boss", "BossRemainTimeTip");
+}
+
+std::string SceneName(int scene_id) {
+  TablePtr scene = ConfigManager::Instance ? ConfigManager::Instance->GetSceneConfig(scene_id) : nullptr;
+  if (scene && scene->is_object())
+    if (auto it = scene->find("name"); it != scene->end() && it->is_string()) return it->get<std::string>();
+  return {};
+}
+
+std::unique_ptr<ModelAnimate> MakeMonsterModel(engine::Node* pane, int dir) {
+  if (!pane) return nullptr;
+  const engine::Size s = pane->GetContentSize();
+  return std::make_unique<ModelAnimate>(
+      pane, engine::Vec2{s.width / 2, s.height / 4}, 1.0, dir, FrameTime::RoleStand,
+      [](int model, int d) { return ResPath::GetMonsterAnimPath(model, "stand", d); });
+}
+
+}  // namespace boss_ui

@@ -1,0 +1,500 @@
+// The boss window and its pages: its layouts and tabs, the two red dots, the blessing bubble
+// flag, and the world, hunt, personal and sprite pages against the shipped boss tables.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "boss.pb.h"
+#include "game/bag/item_data.h"
+#include "game/boss/boss_ctrl.h"
+#include "game/boss/boss_data.h"
+#include "game/boss/boss_view.h"
+#include "game/boss/cell/boss_cells.h"
+#include "game/boss/page/boss_hosted_pages.h"
+#include "game/boss/page/boss_personal_page.h"
+#include "game/boss/page/boss_rare_page.h"
+#include "game/boss/page/boss_world_page.h"
+#include "game/boss/page/sprite_boss_page.h"
+#include "game/common/language.h"
+#include "game/common/obj_attr.h"
+#include "game/common/remind_name.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/events/other_event_type.h"
+#include "game/goddess_blessing/goddess_blessing_data.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/guide/guide_view.h"
+#include "game/other/other_data.h"
+#include "game/role/role_data.h"
+#include "game/setting/setting_ctrl.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/task/task_data.h"
+#include "game/time/time_ctrl.h"
+#include "runtime/event_system.h"
+#include "scene.pb.h"
+#include "setting.pb.h"
+#include "support/in_game_test.h"
+#include "support/offered_windows.h"
+
+namespace {
+
+class BossViewTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    test_support::OpenEveryWindow();
+    h.Push(SCSystemSettings());
+    OtherData::Instance->open_server_day = 1;
+    RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 60);
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 0);
+    h.Step();
+  }
+  BossView* Open(int tab) {
+    ViewManager::Instance->Open(ViewName::Boss, tab);
+    h.Step(5);
+    return h.Window<BossView>(ViewName::Boss);
+  }
+  // Hunt bosses 50001 waiting `wait` seconds, 50002 up with a dig window of `dig` seconds.
+  void PushHunt(double wait, double dig) {
+    const auto now = static_cast<std::int64_t>(TimeCtrl::ServerNow());
+    SCBossRefreshData msg;
+    msg.set_bosstype(1);
+    auto& a = (*msg.mutable_bossdata())[50001];
+    a.set_bossid(50001);
+    a.set_refreshtime(now + static_cast<std::int64_t>(wait));
+    auto& b = (*msg.mutable_bossdata())[50002];
+    b.set_bossid(50002);
+    b.set_wabaotime(now + static_cast<std::int64_t>(dig));
+    h.Push(msg);
+    h.Step();
+  }
+  std::string TextOf(BossView* v, const char* name) {
+    auto* t = v->GetNode<engine::Text>(name);
+    return t ? t->GetString() : std::string("<none>");
+  }
+};
+
+TEST_F(BossViewTest, BuildsItsTenLayoutsInOrderAndOpensOnTheWorldTabWithTheTitledTiers) {
+  BossView* v = Open(TabIndex::boss_world);
+  ASSERT_NE(v, nullptr);
+  std::vector<std::pair<std::string, int>> built;
+  for (const XuiConfigEntry& e : v->config_tab) built.emplace_back(e.table, e.index);
+  const std::vector<std::pair<std::string, int>> expected{
+      {"common_ui_cfg", 1}, {"boss_ui_cfg", 1}, {"boss_ui_cfg", 2}, {"boss_ui_cfg", 5}, {"common_ui_cfg", 2},
+      {"boss_ui_cfg", 3},   {"boss_ui_cfg", 7}, {"boss_ui_cfg", 4}, {"boss_ui_cfg", 6}, {"boss_ui_cfg", 8}};
+  EXPECT_EQ(built, expected);
+  EXPECT_EQ(v->GetShowIndex(), TabIndex::boss_world);
+  auto* world = v->GetPageAs<BossWorldPage>(TabIndex::boss_world);
+  ASSERT_NE(world, nullptr);
+  h.Advance(0.2);
+  ASSERT_NE(world->GetTierList(), nullptr);
+  EXPECT_EQ(world->GetTierList()->GetCount(), 2) << "index 3 has no title";
+  ASSERT_TRUE(h.Click("boss_tab_boss_personal"));
+  h.Step(5);
+  EXPECT_EQ(v->GetShowIndex(), TabIndex::boss_personal);
+}
+
+TEST_F(BossViewTest, ATabWithoutAPageShowsTheCommonLayoutsAndReachesNoPage) {
+  BossView* v = Open(TabIndex::boss_wild);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->GetNode("page1"), nullptr);
+  EXPECT_NE(v->GetNode("btn_close_window"), nullptr);
+  EXPECT_EQ(v->GetPageAs<BossWorldPage>(TabIndex::boss_world)->GetTierList(), nullptr);
+  EXPECT_EQ(v->GetPageAs<BossDropPage>(TabIndex::boss_drop)->update_count, 0);
+}
+
+TEST_F(BossViewTest, RedDotsFollowOnlyTheSpriteAndSealNamesUntilTheRelease) {
+  BossView* v = Open(TabIndex::boss_world);
+  ASSERT_NE(v, nullptr);
+  auto remind = [this](std::string_view name, int count) {
+    GlobalEventSystem::Fire(OtherEventType::REMIND_CAHANGE, std::string(name), count);
+    h.Step();
+  };
+  remind(RemindName::SpriteBoss, 1);
+  remind(RemindName::SealBoss, 2);
+  EXPECT_TRUE(v->GetTabRemind(TabIndex::boss_sprite));
+  EXPECT_TRUE(v->GetTabRemind(TabIndex::boss_seal));
+  remind(RemindName::BossPersonal, 0);
+  EXPECT_TRUE(v->GetTabRemind(TabIndex::boss_sprite)) << "another name leaves both dots";
+  remind(RemindName::SpriteBoss, 0);
+  EXPECT_FALSE(v->GetTabRemind(TabIndex::boss_sprite));
+  EXPECT_FALSE(v->GetTabRemind(TabIndex::boss_personal));
+
+  ViewManager::Instance->Close(ViewName::Boss);
+  h.Step();
+  remind(RemindName::SealBoss, 0);
+  EXPECT_FALSE(v->GetTabRemind(TabIndex::boss_seal)) << "closed but not released: the dot still moves";
+  h.Advance(v->release_delay_time + 1);
+  remind(RemindName::SealBoss, 3);  // released: nothing is bound
+  EXPECT_FALSE(v->GetTabRemind(TabIndex::boss_seal));
+}
+
+TEST_F(BossViewTest, ClosingClearsTheBlessingBubbleOnlyOnceTheSpriteTabWasBuilt) {
+  GoddessBlessingData* gb = GoddessBlessingData::Instance;
+  ASSERT_NE(gb, nullptr);
+  ASSERT_EQ(gb->is_need_show_qipao, 1);
+  Open(TabIndex::boss_world);
+  ViewManager::Instance->Close(ViewName::Boss);
+  h.Step();
+  EXPECT_EQ(gb->is_need_show_qipao, 1);
+  BossView* v = Open(TabIndex::boss_sprite);
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(v->GetNode("layout_qipao")->IsVisible()) << "offered while not bought";
+  ViewManager::Instance->Close(ViewName::Boss);
+  h.Step();
+  EXPECT_EQ(gb->is_need_show_qipao, 0);
+}
+
+TEST_F(BossViewTest, ReopeningAfterTheReleaseSetsThePagesUpAgain) {
+  BossView* v = Open(TabIndex::boss_world);
+  ASSERT_NE(v, nullptr);
+  ViewManager::Instance->Close(ViewName::Boss);
+  h.Advance(v->release_delay_time + 1);
+  EXPECT_EQ(v->GetPageAs<BossWorldPage>(TabIndex::boss_world)->GetTierList(), nullptr);
+  Open(TabIndex::boss_world);
+  EXPECT_NE(v->GetPageAs<BossWorldPage>(TabIndex::boss_world)->GetTierList(), nullptr);
+}
+
+// ---- world page ----
+
+TEST(BossWorldOrder, TheKeyPutsMetTeleportsAndLivingBossesFirst) {
+  WorldBossScene s;
+  s.configIndex = 3;
+  s.bossNum = 0;
+  EXPECT_EQ(BossWorldPage::OrderKey(s, true, std::pair{2, 70}), 190020070003);
+  EXPECT_EQ(BossWorldPage::OrderKey(s, false, std::pair{2, 70}), 1900200700030);
+  s.bossNum = 4;
+  EXPECT_EQ(BossWorldPage::OrderKey(s, true, std::nullopt), (90000000LL + 9000000) * 1000 + 3);
+}
+
+TEST_F(BossViewTest, BestMarksGoToTheTwoReachableScenesWithTheMostBosses) {
+  BossData* data = BossData::Instance;
+  auto scene = [](int tele, int bosses, int index) {
+    WorldBossScene s;
+    s.teleId = tele;
+    s.bossNum = bosses;
+    s.configIndex = index;
+    return s;
+  };
+  const BossWorldPage::RoleNow role{1, 0, 0, 60, 0};
+  // 9301 needs level 1 (met), 9303 circle 2 (not met).
+  data->SetWorldBossList(7, {scene(9301, 2, 1), scene(9301, 1, 2), scene(9303, 9, 3)});
+  std::vector<WorldBossScene> rows = BossWorldPage::BuildSceneRows(*data, 7, role);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].configIndex, 1);
+  EXPECT_EQ(rows[2].configIndex, 3) << "the unreachable scene goes last though it has the most bosses";
+  EXPECT_EQ(rows[0].best + rows[1].best, 2);
+  EXPECT_EQ(rows[2].best, 0);
+
+  data->SetWorldBossList(7, {scene(9301, 1, 1), scene(9301, 3, 2), scene(9301, 2, 3)});
+  rows = BossWorldPage::BuildSceneRows(*data, 7, role);
+  int marked = 0;
+  for (const WorldBossScene& s : rows) {
+    marked += s.best;
+    if (s.configIndex == 1) {
+      EXPECT_EQ(s.best, 0) << "the fewest bosses";
+    }
+  }
+  EXPECT_EQ(marked, 2);
+
+  // Circle or VIP: the VIP grade alone lets the scene in.
+  WorldBossScene gated = scene(9301, 1, 1);
+  gated.circleOrVip = std::pair{3, 2};
+  data->SetWorldBossList(7, {gated});
+  EXPECT_TRUE(BossWorldPage::BuildSceneRows(*data, 7, role).empty());
+  EXPECT_EQ(BossWorldPage::BuildSceneRows(*data, 7, BossWorldPage::RoleNow{1, 0, 0, 60, 2}).size(), 1u);
+}
+
+TEST_F(BossViewTest, WorldAnswersWithinHalfASecondGiveOneTierRebuildAndNoNewRequest) {
+  BossView* v = Open(TabIndex::boss_world);
+  ASSERT_NE(v, nullptr);
+  auto* world = v->GetPageAs<BossWorldPage>(TabIndex::boss_world);
+  h.Advance(1);
+  const int rebuilds = world->RebuildCount();
+  const std::size_t asked = h.Sent<CSReqWorldBossInfo>().size();
+  for (int i = 0; i < 5; ++i) {
+    SCWorldBossInfoIss msg;
+    msg.set_bosstype(2);
+    auto* e = msg.add_bossdata();
+    e->set_bossnum(i);
+    e->set_sceneid(30);
+    h.Push(msg);
+    h.Advance(0.05);
+  }
+  h.Advance(0.6);
+  EXPECT_EQ(world->RebuildCount(), rebuilds + 1);
+  EXPECT_EQ(h.Sent<CSReqWorldBossInfo>().size(), asked);
+}
+
+TEST_F(BossViewTest, ATierTaskInProgressPointsTheArrowAtRowOnesGoButton) {
+  TaskInfo task;
+  task.task_id = 42;
+  task.task_state = TaskState::NotComplete;
+  TaskData::Instance->SetTaskList({task});
+  SCWorldBossInfoIss msg;
+  msg.set_bosstype(1);
+  for (int i = 1; i <= 2; ++i) {
+    auto* e = msg.add_bossdata();
+    e->mutable_config()->set_teleid(9301);
+    e->set_bossnum(i);
+    e->set_configindex(i);
+    e->set_sceneid(30);
+  }
+  h.Push(msg);
+  h.Step();
+  BossView* v = Open(TabIndex::boss_world);
+  ASSERT_NE(v, nullptr);
+  GuideTaskWndView* arrow = GuideCtrl::Instance->GetGuideTaskWndView();
+  ASSERT_NE(arrow, nullptr);
+  h.Advance(0.6);
+  ASSERT_TRUE(arrow->IsOpen());
+  auto* row =
+      dynamic_cast<BossPosCell*>(v->GetPageAs<BossWorldPage>(TabIndex::boss_world)->GetSceneList()->GetItemAt(1));
+  ASSERT_TRUE(row && row->GetGuideView());
+  EXPECT_DOUBLE_EQ(arrow->GetFrame()->GetContentSize().width, row->GetGuideView()->GetContentSize().width + 4);
+
+  task.task_state = TaskState::Complete;
+  TaskData::Instance->SetTaskList({task});
+  v->Flush(TabIndex::boss_world);
+  h.Advance(0.6);
+  EXPECT_FALSE(arrow->IsOpen()) << "a finished task points nowhere";
+}
+
+// ---- hunt pages ----
+
+TEST_F(BossViewTest, HuntPageStampsCountsDownDigsAndGoesByTheBossTeleport) {
+  PushHunt(30, 20);
+  BossView* v = Open(TabIndex::boss_rare);
+  ASSERT_NE(v, nullptr);
+  h.Advance(0.5);
+  auto* page = v->GetPageAs<BossRarePage>(TabIndex::boss_rare);
+  ASSERT_NE(page->GetList(), nullptr);
+  ASSERT_EQ(page->GetList()->GetGroupCount(), 1) << "50003 opens on day 5";
+  auto stamp = [](AccordionItemRender* r) {
+    auto* cell = dynamic_cast<BossRareBtnCell*>(r);
+    return cell && cell->GetStamp()->IsVisible() ? cell->GetStamp()->GetPath() : std::string();
+  };
+  EXPECT_EQ(stamp(page->GetList()->GetChildItem(1, 1)), "res/xui/common/stamp_44.png") << "waiting: killed";
+  EXPECT_EQ(stamp(page->GetList()->GetChildItem(1, 2)), "res/xui/common/stamp_43.png") << "dig window open";
+  EXPECT_EQ(stamp(page->GetList()->GetGroupItem(1)), "res/xui/common/stamp_43.png") << "on a group the dig wins";
+
+  // Row 1 (50001) is chosen 0.4 s after the build: countdown, no go button.
+  ASSERT_TRUE(page->GetShown());
+  EXPECT_EQ(page->GetShown()->config.bossId, 50001);
+  EXPECT_FALSE(v->GetNode("goBtn")->IsVisible());
+  const std::string suffix = Language::Text("Boss", "BossRemainTimeTip");
+  const std::string shown = TextOf(v, "page2_time_text");
+  EXPECT_EQ(shown.substr(shown.size() - suffix.size()), suffix);
+
+  ASSERT_TRUE(h.Click("hunt_boss_50002"));
+  h.Step();
+  EXPECT_TRUE(v->GetNode("wabaoPane")->IsVisible());
+  EXPECT_EQ(page->GetAwardTabbar()->GetCurSelectIndex(), 2);
+  EXPECT_TRUE(v->GetNode("waBaoCheackBoxPane")->IsVisible());
+  EXPECT_FALSE(v->GetNode("cheackBoxPane")->IsVisible());
+  // The window had 20 s; a little under one has passed, and the first tick takes one off.
+  EXPECT_GE(page->GetWaBaoCdTime(), 17);
+  EXPECT_LE(page->GetWaBaoCdTime(), 18) << "the dig text shows the value after its first tick";
+  ASSERT_TRUE(h.Click("wabaoBtn"));
+  ASSERT_TRUE(h.Click("goBtn"));
+  h.Step();
+  const auto dig = h.Sent<CSReqDigBoss>();
+  ASSERT_EQ(dig.size(), 1u);
+  EXPECT_EQ(dig[0].type(), 1);
+  EXPECT_EQ(dig[0].bossindex(), 2);
+  const auto go = h.Sent<CSCommonSwitchTransmitScene>();
+  ASSERT_EQ(go.size(), 1u);
+  EXPECT_EQ(go[0].tele_id(), 9102) << "teleId, not teleId2";
+
+  h.Advance(20);
+  EXPECT_FALSE(v->GetNode("wabaoPane")->IsVisible()) << "the dig window ended";
+}
+
+TEST_F(BossViewTest, ARefreshCountdownAsksAtZeroAndTheGoButtonReturnsATickLater) {
+  PushHunt(2, 0);
+  BossView* v = Open(TabIndex::boss_rare);
+  ASSERT_NE(v, nullptr);
+  h.Advance(0.5);  // the row is chosen 0.4 s after the build, under 2 s before the refresh
+  auto* page = v->GetPageAs<BossRarePage>(TabIndex::boss_rare);
+  ASSERT_TRUE(page->GetShown());
+  ASSERT_GT(page->GetCdTime(), 0);
+  const std::size_t before = h.Sent<CSBossRefreshTimeReq>().size();
+  h.Advance(1);
+  EXPECT_GE(h.Sent<CSBossRefreshTimeReq>().size(), before + 1) << "the tick reaching 0 asks";
+  EXPECT_FALSE(v->GetNode("goBtn")->IsVisible());
+  EXPECT_NE(TextOf(v, "page2_time_text"), "") << "the last text shows before the button";
+  h.Advance(1);
+  EXPECT_TRUE(v->GetNode("goBtn")->IsVisible());
+  EXPECT_EQ(TextOf(v, "page2_time_text"), "");
+}
+
+TEST_F(BossViewTest, ARememberedHuntBossIsSelectedAndForgottenOnlyByItsOwnPage) {
+  PushHunt(0, 0);
+  BossData::Instance->SetOpenBossViewByBossId(50011);  // a page-2 boss
+  BossView* v = Open(TabIndex::boss_rare);
+  ASSERT_NE(v, nullptr);
+  h.Advance(0.5);
+  EXPECT_EQ(BossData::Instance->GetOpenBossViewByBossId(), 50011);
+  BossData::Instance->SetOpenBossViewByBossId(50002);
+  v->Flush(TabIndex::boss_rare);
+  h.Advance(0.5);
+  auto* page = v->GetPageAs<BossRarePage>(TabIndex::boss_rare);
+  EXPECT_EQ(BossData::Instance->GetOpenBossViewByBossId(), 0);
+  EXPECT_EQ(page->GetSelectGroup(), 1);
+  EXPECT_EQ(page->GetSelectPos(), 2);
+  ASSERT_TRUE(page->GetShown());
+  EXPECT_EQ(page->GetShown()->config.bossId, 50002);
+
+  // The reminder box: two clicks restore the first setting.
+  ASSERT_TRUE(v->GetNode("cheackBoxPane")->IsVisible() || page->GetAwardTabbar()->GetCurSelectIndex() == 1);
+  page->SetAwardTab(1);
+  const bool first = SettingCtrl::Instance->GetBossRevive(2).value_or(false);
+  ASSERT_TRUE(h.Click("cheackBoxPane"));
+  EXPECT_EQ(SettingCtrl::Instance->GetBossRevive(2).value_or(false), !first);
+  ASSERT_TRUE(h.Click("cheackBoxPane"));
+  EXPECT_EQ(SettingCtrl::Instance->GetBossRevive(2).value_or(false), first);
+}
+
+TEST_F(BossViewTest, LuckyAndDigNoticesKeepTheirRecordsAndShowThem) {
+  auto floated = [] {
+    std::string out;
+    for (const engine::RichText* t : SysMsgCtrl::Instance->GetTopRightTexts())
+      for (const auto& seg : t->GetElements()) out += seg.text;
+    return out;
+  };
+  ItemConfigPtr sword = ItemData::Config(1001);
+  ASSERT_TRUE(sword);
+  SCLuckyRateItem odd;
+  odd.set_type(3);
+  odd.set_item_id(1001);
+  h.Push(odd);
+  h.Step();
+  EXPECT_FALSE(BossData::Instance->GetLuckyRateData()) << "only types 1 and 2 count";
+  SCLuckyRateItem lucky;
+  lucky.set_type(2);
+  lucky.set_item_id(1001);
+  h.Push(lucky);
+  h.Step();
+  ASSERT_TRUE(BossData::Instance->GetLuckyRateData());
+  EXPECT_EQ(BossData::Instance->GetLuckyRateData()->itemId, 1001);
+  EXPECT_NE(floated().find(sword->name), std::string::npos) << floated();
+
+  SCShowWaBaoItem dig;
+  auto* w = dig.add_wabaodata();
+  w->set_type(0);
+  w->set_id(1001);
+  w->set_count(3);
+  h.Push(dig);
+  h.Step();
+  ASSERT_EQ(BossData::Instance->GetWaBaoData().size(), 1u);
+  EXPECT_NE(floated().find(sword->name + "*3"), std::string::npos) << floated();
+}
+
+TEST_F(BossViewTest, TheSecondHuntPageListsCataloguePageTwoOnItsOwnNodes) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 3);
+  BossView* v = Open(TabIndex::boss_rare2);
+  ASSERT_NE(v, nullptr);
+  h.Advance(0.5);
+  auto* page = v->GetPageAs<BossRarePage2>(TabIndex::boss_rare2);
+  ASSERT_NE(page->GetList(), nullptr);
+  ASSERT_EQ(page->GetList()->GetGroupCount(), 1);
+  ASSERT_TRUE(page->GetShown());
+  EXPECT_EQ(page->GetShown()->config.bossId, 50011);
+  EXPECT_TRUE(v->GetNode("page6_goBtn")->IsVisible()) << "no refresh entry: the boss is up";
+  EXPECT_EQ(v->GetNode<engine::Text>("page6_goMapText")->GetString(), Language::Text("Boss", "BossPos") + "场景30");
+  EXPECT_EQ(v->GetNode("goBtn"), nullptr) << "the first hunt page's layout is not built on this tab";
+}
+
+// ---- personal page ----
+
+TEST(BossPersonalRows, TheSelectedRowSkipsCoolDownsAndStopsAtAPrivilege) {
+  BossData data;
+  auto row = [](int index, int level, bool priv) {
+    PersonalBossRow r;
+    r.index = index;
+    r.circleLevel = std::pair{0, level};
+    if (priv) r.privType = 1;
+    return r;
+  };
+  const std::vector<PersonalBossRow> rows{row(1, 1, false), row(2, 1, false), row(3, 1, true), row(4, 1, false)};
+  EXPECT_EQ(BossPersonalPage::PickRow(rows, data, 60), 2);
+  const double now = TimeCtrl::ServerNow();
+  for (int i = 1; i <= 4; ++i) data.setCdTimeByTypeAndId(1, i, 60, static_cast<std::int64_t>(now));
+  EXPECT_EQ(BossPersonalPage::PickRow(rows, data, 60), 1) << "every row cooling down";
+
+  // Circle 2 and level 70: listed only when both are met; the line names the circle.
+  PersonalBossRow high;
+  high.circleLevel = std::pair{2, 70};
+  EXPECT_TRUE(BossPersonalPage::ListedRows({high}, 2, 69, 1, 0).empty());
+  EXPECT_EQ(BossPersonalPage::ListedRows({high}, 2, 70, 1, 0).size(), 1u);
+  PersonalBossRow late;
+  late.openday = 3;
+  EXPECT_TRUE(BossPersonalPage::ListedRows({late}, 0, 1, 2, 0).empty());
+}
+
+TEST_F(BossViewTest, TheCostLineJoinsTheItemsAndIsGreenWithOneOfEach) {
+  PersonalBossRow r;
+  ServerConsume a{0, 1001, 1}, b{0, 1002, 3};
+  r.consumes = {a, b};
+  const std::string line = BossPersonalPage::CostLine(r);
+  ItemConfigPtr ca = ItemData::Config(1001), cb = ItemData::Config(1002);
+  ASSERT_TRUE(ca && cb);
+  EXPECT_NE(line.find(ca->name + "*1" + cb->name + "*3"), std::string::npos) << line;
+  EXPECT_NE(line.find("ff0000"), std::string::npos) << "an empty bag is red";
+  PersonalBossRow high;
+  high.circleLevel = std::pair{2, 70};
+  const std::string level = BossPersonalPage::LevelLine(high, 2, 70);
+  EXPECT_NE(level.find("2" + Language::Text("Common", "Zhuan")), std::string::npos) << "the circle is named";
+  EXPECT_NE(level.find("00ff00"), std::string::npos) << level;
+}
+
+// ---- sprite page ----
+
+TEST_F(BossViewTest, SpritePagePricesBuysAndWarnsWithAFiveSecondConfirm) {
+  SCSpriteBossInfoIss info;
+  info.mutable_sprite_boss_info()->set_bought_cnt(1);
+  info.mutable_sprite_boss_info()->set_rest_cnt(0);
+  info.mutable_sprite_boss_info()->set_rest_max_cnt(5);
+  h.Push(info);
+  h.Step();
+  BossView* v = Open(TabIndex::boss_sprite);
+  ASSERT_NE(v, nullptr);
+  auto* page = v->GetPageAs<SpriteBossPage>(TabIndex::boss_sprite);
+  EXPECT_EQ(TextOf(v, "txt_enter_cnt5"), "0/5");
+  EXPECT_TRUE(v->GetNode<engine::Button>("goBtn5")->IsEnabled()) << "one purchase left";
+  ASSERT_TRUE(page->GetFloor());
+  page->OnClickGo();
+  h.Step(3);
+  ASSERT_NE(page->GetAlert(), nullptr);
+  EXPECT_EQ(page->GetAlert()->GetCertainLeft(), 0);
+  EXPECT_EQ(BossData::Instance->GetSpriteBossBuyCntCost(), 70);
+
+  info.mutable_sprite_boss_info()->set_bought_cnt(2);
+  info.mutable_sprite_boss_info()->set_rest_cnt(2);
+  h.Push(info);
+  h.Step();
+  EXPECT_EQ(BossData::Instance->GetSpriteBossBuyCntCost(), 90);
+  EXPECT_FALSE(BossData::Instance->IsSpriteBossHaveBuyCnt());
+  page->GetAlert()->Close();
+  h.Step();
+  // Floor 2 asks for 100 justice the role lacks: the warning waits five seconds.
+  v->Flush(TabIndex::boss_sprite, "selec_idx", nlohmann::json::array({2}));
+  h.Step(2);
+  ASSERT_EQ(page->GetFloor()->idx, 2);
+  page->OnClickGo();
+  h.Step(3);
+  EXPECT_EQ(page->GetAlert()->GetCertainLeft(), 5);
+  h.Advance(2.5);
+  EXPECT_EQ(page->GetAlert()->GetCertainLeft(), 3) << "counted on the client clock";
+  EXPECT_TRUE(h.Sent<CSSpriteBossEnterReq>().empty());
+
+  // A floor not listed keeps the selection.
+  v->Flush(TabIndex::boss_sprite, "selec_idx", nlohmann::json::array({7}));
+  h.Step(2);
+  EXPECT_EQ(page->GetFloor()->idx, 2);
+}
+
+}  // namespace
