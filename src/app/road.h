@@ -71,3 +71,8 @@ std::string BuildComposeWalkScript(const std::string& shots, int used_cells);
 // The login road, then the scene walk, the HUD walk, the bag walk, the chat walk with its pickers,
 // and the mail, ranking and forge walks; screenshots go beside `screenshot`.
 std::string BuildRoadScript(const RoadOptions& road, const std::string& screenshot);
+
+// The treasure hunt of tools/devserver/scenarios/explore.textproto: a draw of one and of ten, each
+// paid for in gold with its result panel, the warehouse holding their eleven prizes and the
+// exchange, each drawn into `shots`.
+std::string BuildExploreWalkScript(const std::string& shots);
