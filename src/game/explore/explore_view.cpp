@@ -461,26 +461,25 @@ void ExploreTreasurePage::ShowAwards(const std::vector<ExploreAwardItem>& awards
   if (!view_) return;
   engine::Node* panel = view_->GetNode("layout_settle");
   if (!panel) return;
-  award_cells_.clear();
   std::vector<ExploreAwardItem> special;
   for (const ExploreAwardItem& a : awards)
     if (a.is_special > 0) special.push_back(a);
-  engine::Node* holder = view_->GetNode("ph_settle_awards");
-  if (holder) {
-    holder->RemoveAllChildren();
-    const double w = holder->GetContentSize().width;
-    const double step = 84;
-    const double left = w / 2 - step * (static_cast<double>(special.size()) - 1) / 2;
-    for (std::size_t i = 0; i < special.size(); ++i) {
-      if (!ItemData::Config(special[i].item_id)) continue;
-      auto cell = engine::MakeRef<BaseCell>();
-      cell->SetName("settle_award_" + std::to_string(i + 1));
-      cell->SetAnchorPoint({0.5, 0.5});
-      cell->SetPosition(left + step * static_cast<double>(i), holder->GetContentSize().height / 2);
-      cell->SetData(OneUnboundItem(special[i].item_id));
-      holder->AddChild(cell, 1);
-      award_cells_.push_back(cell);
-    }
+  for (const auto& cell : award_cells_) cell->RemoveFromParent();
+  award_cells_.clear();
+  // Special prizes sit centred in a row over the placeholder's rectangle.
+  const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_settle_awards");
+  const double cx = ph ? ph->x + ph->w / 2 : 450, cy = ph ? ph->y + ph->h / 2 : 300;
+  const double step = 84;
+  const double left = cx - step * (static_cast<double>(special.size()) - 1) / 2;
+  for (std::size_t i = 0; i < special.size(); ++i) {
+    if (!ItemData::Config(special[i].item_id)) continue;
+    auto cell = engine::MakeRef<BaseCell>();
+    cell->SetName("settle_award_" + std::to_string(i + 1));
+    cell->SetAnchorPoint({0.5, 0.5});
+    cell->SetPosition(left + step * static_cast<double>(i), cy);
+    cell->SetData(OneUnboundItem(special[i].item_id));
+    panel->AddChild(cell, 5);
+    award_cells_.push_back(cell);
   }
   panel->SetVisible(!special.empty());
 }
