@@ -40,6 +40,7 @@ std::string Steps(const std::string& dir) {
          "open Explore 2\n"
          "on-fail the warehouse does not hold the eleven prizes\n"
          "wait-text cap_text 11/200\n"
+         "sleep 0.5\n"
          "screenshot " +
          p("explore_storage.png") +
          "\n"
