@@ -100,3 +100,7 @@ std::string BuildMaterialFbWalkScript(const std::string& shots);
 // personal, sprite and hunt tabs, the dig request and the go that moves the role to scene 30
 // where the boss 50002 stands; each drawn into `shots`. It changes the scene, so it walks last.
 std::string BuildBossWalkScript(const std::string& shots);
+// The treasure hunt of tools/devserver/scenarios/explore.textproto: a draw of one and of ten, each
+// paid for in gold with its result panel, the warehouse holding their eleven prizes and the
+// exchange, each drawn into `shots`.
+std::string BuildExploreWalkScript(const std::string& shots);

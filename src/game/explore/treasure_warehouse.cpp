@@ -39,17 +39,36 @@ void TreasureWarehouse::SetWarehouse(std::vector<ItemDataWrapper> items) {
   UpdataRecycleList();
 }
 
+void TreasureWarehouse::FileShown(const ItemPtr& item) {
+  // Without a config or a slot for its type an item is only held, never recycled.
+  const std::optional<int> family = BagData::GetRecycleFamily(*item);
+  if (!family) return;
+  if (*family == kSiXiangFamily) {
+    if (OpenDayReached(item->item_id)) sixiang_list_.push_back(item);
+  } else {
+    equip_list_.push_back(item);
+  }
+}
+
 void TreasureWarehouse::BuildShownLists() {
   equip_list_.clear();
   sixiang_list_.clear();
-  for (const ItemPtr& item : items_) {
-    if (!BagData::GetEquipRecycleEntry(item->item_id)) continue;
-    if (BagData::GetRecycleFamily(*item) == kSiXiangFamily) {
-      if (OpenDayReached(item->item_id)) sixiang_list_.push_back(item);
-    } else {
-      equip_list_.push_back(item);
-    }
+  for (const ItemPtr& item : items_) FileShown(item);
+  SortShown(equip_list_);
+  SortShown(sixiang_list_);
+}
+
+void TreasureWarehouse::AppendShown(const std::vector<ItemDataWrapper>& items) {
+  for (const ItemDataWrapper& item : items) {
+    ItemDataWrapper copy = item;
+    if (!copy.stdItem) copy.stdItem = ItemData::Config(copy.item_id);
+    if (!copy.stdItem) continue;
+    FileShown(std::make_shared<const ItemDataWrapper>(std::move(copy)));
   }
+}
+
+void TreasureWarehouse::SortAll() {
+  SortShown(items_);
   SortShown(equip_list_);
   SortShown(sixiang_list_);
 }
@@ -58,7 +77,11 @@ void TreasureWarehouse::UpdataRecycleList() {
   recycle_list_.clear();
   recycle_sixiang_list_.clear();
   BagData* bag = BagData::Instance;
-  for (const ItemPtr& item : equip_list_) recycle_list_[bag ? bag->CheackRecycleItem(item, false) : 0].push_back(item);
-  for (const ItemPtr& item : sixiang_list_)
-    recycle_sixiang_list_[bag ? bag->CheackRecycleSiXiangItem(item, false) : 0].push_back(item);
+  // Every held item is classed again, a four-symbol one before its open day under class 0.
+  for (const ItemPtr& item : items_) {
+    const std::optional<int> family = BagData::GetRecycleFamily(*item);
+    if (family == 1) recycle_list_[bag ? bag->CheackRecycleItem(item, false) : 0].push_back(item);
+    if (family == kSiXiangFamily)
+      recycle_sixiang_list_[bag ? bag->CheackRecycleSiXiangItem(item, false) : 0].push_back(item);
+  }
 }

@@ -32,8 +32,15 @@ class TreasureWarehouse {
   // Classes both lists again (after the class numbers changed).
   void UpdataRecycleList();
 
+ protected:
+  // Sorts the items and both shown lists by item type, item id, count and bind flag.
+  void SortAll();
+  // Files the items that have a config into the shown lists only.
+  void AppendShown(const std::vector<ItemDataWrapper>& items);
+
  private:
   void BuildShownLists();
+  void FileShown(const ItemPtr& item);
 
   std::vector<ItemPtr> items_;
   std::vector<ItemPtr> equip_list_;

@@ -262,8 +262,8 @@ TEST_F(RecycleViewTest, AWarehouseHidesTheAutoBoxAndClosingReturnsToTheBag) {
   Switch(1, true);
   PushBag({Rec(1, 1001)});
   SCWearHouseDataFrom house;
-  *house.add_items() = Rec(50, 1002);
-  *house.add_items() = Rec(51, 1003);
+  *house.add_storage_list() = Rec(50, 1002);
+  *house.add_storage_list() = Rec(51, 1003);
   h.Push(house);
   h.Step(2);
   RecycleView* view = Open();
@@ -298,7 +298,7 @@ TEST_F(RecycleViewTest, AnEmptyChoiceSendsNothingAndALargeWarehouseSendsOnlyShow
 
   Switch(1, true);
   SCWearHouseDataFrom house;
-  for (std::uint32_t i = 0; i < 450; ++i) *house.add_items() = Rec(1000 + i, 1001);
+  for (std::uint32_t i = 0; i < 450; ++i) *house.add_storage_list() = Rec(1000 + i, 1001);
   h.Push(house);
   h.Step(2);
   ViewManager::Instance->FlushView(ViewName::Recycle, TabIndex::recycle_infopage, "all", json::array({"Explore"}));

@@ -1,0 +1,646 @@
+#include "game/explore/explore_view.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "audio/audio_manager.h"
+#include "config/server_tables.h"
+#include "config/table.h"
+#include "engine/text.h"
+#include "engine/widgets.h"
+#include "game/bag/bag_tip_calls.h"
+#include "game/bag/item_data.h"
+#include "game/common/alert.h"
+#include "game/common/base_cell.h"
+#include "game/common/language.h"
+#include "game/common/obj_attr.h"
+#include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
+#include "game/common/res_path.h"
+#include "game/common/rich_text_util.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/common/xui.h"
+#include "game/equip_forge/gem_ui_helpers.h"
+#include "game/events/other_event_type.h"
+#include "game/explore/explore_ctrl.h"
+#include "game/explore/explore_data.h"
+#include "game/other/other_data.h"
+#include "game/role/role_data.h"
+#include "game/scene/scene.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/tips/tips_ctrl.h"
+#include "runtime/format_text.h"
+#include "runtime/script_globals.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kStoragePriv = 16;
+constexpr int kExchangePriv = 17;
+constexpr int kRecycleVip = 2;
+constexpr int kRecycleTele = 70;
+constexpr int kFirstChargeYuan = 100;
+constexpr int kTipPanelVip = 6;
+// The item tip's source for the treasure warehouse.
+constexpr int kFromXunbaoBag = 20;
+
+ExploreData* Data() { return ExploreData::Instance; }
+ExploreCtrl* Ctrl() { return ExploreCtrl::Instance; }
+
+std::int64_t RoleAttr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
+
+std::int64_t Held(int item_id) {
+  return item_id > 0 && ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(item_id) : 0;
+}
+
+void Float(const std::string& text) { SysMsgCtrl::Float(text); }
+
+std::string FormatNum(std::int64_t v) { return GameMathFormatNum(v); }
+
+void OnClick(XuiBaseView* view, std::string_view name, std::function<void()> fn) {
+  if (engine::Node* n = view ? view->GetNode(name) : nullptr)
+    XUI::AddClickEventListener(n, [fn = std::move(fn)](engine::Node*) { fn(); });
+}
+
+void SetText(XuiBaseView* view, std::string_view name, const std::string& text) {
+  if (auto* t = view ? view->GetNode<engine::Text>(name) : nullptr) t->SetString(text);
+}
+
+void SetShown(XuiBaseView* view, std::string_view name, bool on) {
+  if (engine::Node* n = view ? view->GetNode(name) : nullptr) n->SetVisible(on);
+}
+
+// The draw option of `DmParam`: row, then option 1..3.
+const json* DrawOption(int row, int option) {
+  TablePtr conf = GetServerTable("DmkjConf");
+  if (!conf || !conf->is_object()) return nullptr;
+  auto params = conf->find("DmParam");
+  if (params == conf->end()) return nullptr;
+  const json* r = At1(*params, row);
+  return r ? At1(*r, option) : nullptr;
+}
+
+// The VIP prompt of the warehouse and exchange buttons; the check fails whatever it answers.
+void PromptVip(int priv, int needed, std::string_view power_key) {
+  Float(FormatText(Language::Text("XunBao", "VipText"), needed));
+  if (!TipsCtrl::Instance) return;
+  VipTipRecord tip;
+  tip.vip = priv;
+  tip.power_name = Language::Text("Explore", power_key);
+  tip.r_btn = Language::Get("Role", "OpenClose", 2).value_or("");
+  tip.l_func = [] {
+    if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ChargeFirst, TabIndex::charge_first_zidongshiqu);
+  };
+  TipsCtrl::Instance->HasVipPower(priv, true, tip);
+}
+
+}  // namespace
+
+std::string GameMathFormatNum(std::int64_t v) {
+  // Ten thousands and hundred millions in the game's own units.
+  if (v >= 100000000) return FormatText("%d亿", static_cast<int>(v / 100000000));
+  if (v >= 100000) return FormatText("%d万", static_cast<int>(v / 10000));
+  return std::to_string(v);
+}
+
+int ExploreOpenLvByPrivType(int priv) {
+  TablePtr table = GetServerTable("ExplorePrivLevel");
+  if (!table || !table->is_object()) return 0;
+  return FieldInt<int>(*table, std::to_string(priv)).value_or(0);
+}
+
+int ExploreKeyItemId() {
+  const json* opt = DrawOption(1, 1);
+  if (!opt || !opt->contains("item")) return 0;
+  return FieldInt<int>((*opt)["item"], "id").value_or(0);
+}
+
+// ---- warehouse page ----
+
+void ExploreStorage::InitPage(XuiBaseView* view) {
+  if (view_) DeleteMe();
+  view_ = view;
+  if (!view_) return;
+  OnClick(view_, "btn_onekey_use", [this] { OnUseAll(); });
+  OnClick(view_, "btn_arrange", [this] { OnArrange(); });
+  OnClick(view_, "btn_onekey_collect", [this] { OnCollectAll(); });
+  OnClick(view_, "btn_recycled", [this] { OnRecycle(); });
+  OnClick(view_, "btn_goto_charge", [this] { OnGotoCharge(); });
+  xunbao_event_ = ScopedBinding(GlobalEventSystem::Bind(ExploreEventType::XUNBAO_Bag_Change, [this] {
+    if (Data()) Data()->SortStorageList();
+    ShowList();
+  }));
+  grid_ = MakePlaceholderGrid(*view_, "ph_storage_grid", "layout_storage_page", "GRID_TYPE_EXPLORE_STORAGE", 10, 60,
+                              MakeRenderFactory<BaseCell>());
+  if (grid_) {
+    grid_->SetDoubleTapCallBack([this](BaseRender* cell) { OnCellDoubleTap(cell); });
+    grid_->SetSelectCallBack([this](BaseRender* cell) { OnCellTap(cell); });
+  }
+  SetShown(view_, "layout_tip_panel", RoleAttr(OBJ_ATTR::ACTOR_VIP_GRADE) < kTipPanelVip);
+}
+
+void ExploreStorage::UpdateData(const nlohmann::json& param_t) {
+  if (param_t.is_object() && param_t.contains("all")) ShowList();
+}
+
+void ExploreStorage::DeleteMe() {
+  tip_timer_.Cancel();
+  xunbao_event_ = ScopedBinding();
+  grid_.reset();
+  view_ = nullptr;
+}
+
+void ExploreStorage::ShowList() {
+  if (!view_ || !Data()) return;
+  if (grid_) {
+    std::vector<ItemDataWrapper> items;
+    for (const ItemPtr& i : Data()->GetStorageList()) items.push_back(*i);
+    grid_->SetDataList(items);
+  }
+  SetText(view_, "cap_text", std::to_string(Data()->GetStorageCount()) + "/" + std::to_string(kMaxStorage));
+}
+
+void ExploreStorage::OnCellTap(BaseRender* cell) {
+  const auto* item = cell ? cell->GetDataAs<ItemDataWrapper>() : nullptr;
+  if (!item) return;
+  // The tip's modal layer would swallow a second tap: it waits out the double-tap window.
+  ItemDataWrapper copy = *item;
+  tip_timer_ = GlobalTimerQuest::AddDelayTimer(
+      [copy] {
+        if (TipsCtrl::Instance) TipsCtrl::Instance->OpenItem(copy, kFromXunbaoBag);
+      },
+      kTipDelay);
+}
+
+void ExploreStorage::OnCellDoubleTap(BaseRender* cell) {
+  tip_timer_.Cancel();
+  const auto* item = cell ? cell->GetDataAs<ItemDataWrapper>() : nullptr;
+  if (!item || !item->series) return;
+  const int needed = ExploreOpenLvByPrivType(kStoragePriv);
+  if (RoleAttr(OBJ_ATTR::ACTOR_VIP_GRADE) < needed) {
+    Float(FormatText(Language::Text("XunBao", "VipText"), needed));
+    return;
+  }
+  if (Ctrl()) Ctrl()->SendMovetoBagReq(*item->series);
+}
+
+bool ExploreStorage::CheckIsCanUse() {
+  const int needed = ExploreOpenLvByPrivType(kStoragePriv);
+  if (RoleAttr(OBJ_ATTR::ACTOR_VIP_GRADE) >= needed) return true;
+  PromptVip(kStoragePriv, needed, "ExploreVipTips");
+  return false;
+}
+
+bool ExploreStorage::Refuse() {
+  if (Data() && Data()->GetStorageCount() > 0) return false;
+  Float(Language::Text("XunBao", "NothingTips"));
+  return true;
+}
+
+void ExploreStorage::OnUseAll() {
+  if (Refuse() || !CheckIsCanUse()) return;
+  if (Ctrl()) Ctrl()->SendBatchUsageReq();
+}
+
+void ExploreStorage::OnArrange() {
+  if (Refuse() || !CheckIsCanUse()) return;
+  if (Data()) Data()->SortStorageList();
+  ShowList();
+}
+
+void ExploreStorage::OnCollectAll() {
+  if (Refuse() || !CheckIsCanUse()) return;
+  if (Ctrl()) Ctrl()->SendAllMovetoBagReq();
+}
+
+void ExploreStorage::OnRecycle() {
+  if (Refuse()) return;
+  if (Globals().IS_ON_CROSSSERVER) {
+    if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind(Language::Text("Common", "OnCrossServerTip"));
+    return;
+  }
+  if (!CheckIsCanUse() || !TipsCtrl::Instance) return;
+  VipTipRecord tip;
+  tip.vip = kRecycleVip;
+  tip.power_name = Language::Text("Bag", "RecycleVipTips");
+  tip.r_btn = Language::Text("Bag", "RecycleVipbtnRight");
+  tip.r_func = [] {
+    if (Scene::Instance) Scene::Instance->CommonSwitchTransmitSceneReq(kRecycleTele);
+  };
+  if (!TipsCtrl::Instance->HasVipPower(kRecycleVip, true, tip) || !ViewManager::Instance) return;
+  ViewManager::Instance->Open(ViewName::Recycle, TabIndex::recycle_infopage);
+  ViewManager::Instance->FlushView(ViewName::Recycle, TabIndex::recycle_infopage, "all", json::array({"Explore"}));
+}
+
+void ExploreStorage::OnGotoCharge() {
+  const std::int64_t yuan =
+      ItemData::DiamondToRmbYuan(RoleData::Instance ? RoleData::Instance->GetRoleDrawGoldCount() : 0);
+  if (ViewManager::Instance) {
+    if (yuan < kFirstChargeYuan) ViewManager::Instance->Open(ViewName::ChargePlatForm);
+    else ViewManager::Instance->Open(ViewName::ChargeFirst, TabIndex::charge_first_zidongshiqu);
+    ViewManager::Instance->Close(ViewName::Explore);
+  }
+}
+
+// ---- exchange page ----
+
+namespace {
+
+class ExchangeItemRender : public BaseRender {
+ public:
+  static constexpr double kHeight = 96;
+  const char* Kind() const override { return "ExchangeItemRender"; }
+  engine::Button* GetButton() const { return btn_.get(); }
+
+ protected:
+  void CreateChild() override {
+    SetContentSize({560, kHeight});
+    cell_ = engine::MakeRef<BaseCell>();
+    cell_->SetName("exchange_cell");
+    cell_->SetPosition(10, 8);
+    AddChild(cell_, 1);
+    name_ = engine::RichText::Create();
+    name_->SetName("rich_exchange_name");
+    name_->SetPosition(100, 70);
+    AddChild(name_, 2);
+    cost_ = engine::RichText::Create();
+    cost_->SetName("rich_exchange_cost");
+    cost_->SetPosition(100, 30);
+    AddChild(cost_, 2);
+    btn_ = engine::Button::Create(ResPath::GetCommon("btn_1"));
+    btn_->SetName("btn");
+    btn_->SetScale9Enabled(true);
+    btn_->SetContentSize({110, 44});
+    btn_->SetPosition(480, kHeight / 2);
+    btn_->SetTitleText(Language::Text("Explore", "ExchangeBtn"));
+    AddChild(btn_, 3);
+    XUI::AddClickEventListener(btn_.get(), [this](engine::Node*) { OnClick(); });
+  }
+  void OnFlush() override {
+    const auto* e = GetDataAs<ExploreExchangeEntry>();
+    if (!e) return;
+    const json& row = e->data;
+    const int need = FieldInt<int>(row, "needScore").value_or(0);
+    std::string consume_name;
+    std::int64_t held = 1;
+    if (row.contains("consume") && row["consume"].is_array() && !row["consume"].empty()) {
+      const int id = FieldInt<int>(row["consume"][0], "id").value_or(0);
+      ItemConfigPtr cfg = ItemData::Config(id);
+      if (cfg) consume_name = FormatText("{color;%s;%s}{color;d2be85;+}", ColourHex(cfg->color), cfg->name);
+      held = Held(id);
+    }
+    RichTextUtil::ParseRichText(cost_.get(),
+                                FormatText(Language::Text("Explore", "ExchangeConsume"), consume_name, need), 20);
+    if (row.contains("award") && row["award"].is_array() && !row["award"].empty()) {
+      const int id = FieldInt<int>(row["award"][0], "id").value_or(0);
+      if (ItemConfigPtr cfg = ItemData::Config(id)) {
+        cell_->SetData(OneUnboundItem(id));
+        RichTextUtil::ParseRichText(name_.get(), FormatText("{color;%s;%s}", ColourHex(cfg->color), cfg->name), 22);
+      }
+    }
+    const int score = Data() ? Data()->score : 0;
+    btn_->SetEnabled(held > 0 && score >= need);
+  }
+
+ private:
+  static std::string ColourHex(std::int64_t color) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%06llx", static_cast<unsigned long long>(color & 0xffffffffLL));
+    return buf;
+  }
+  void OnClick() {
+    const auto* e = GetDataAs<ExploreExchangeEntry>();
+    if (!e) return;
+    const int needed = ExploreOpenLvByPrivType(kExchangePriv);
+    if (RoleAttr(OBJ_ATTR::ACTOR_VIP_GRADE) < needed) {
+      PromptVip(kExchangePriv, needed, "ExploreVipTips2");
+      return;
+    }
+    if (Ctrl()) Ctrl()->SendExchangeReq(e->type, FieldInt<int>(e->data, "id").value_or(0));
+  }
+
+  engine::RefPtr<BaseCell> cell_;
+  engine::RefPtr<engine::RichText> name_, cost_;
+  engine::RefPtr<engine::Button> btn_;
+};
+
+class ExchangeRecordRender : public BaseRender {
+ public:
+  const char* Kind() const override { return "ExchangeRecordRender"; }
+
+ protected:
+  void CreateChild() override {
+    SetContentSize({300, 30});
+    text_ = engine::RichText::Create();
+    text_->SetName("rich_record");
+    AddChild(text_, 1);
+  }
+  void OnFlush() override {
+    if (const auto* line = GetDataAs<std::string>()) RichTextUtil::ParseRichText(text_.get(), *line, 18);
+  }
+
+ private:
+  engine::RefPtr<engine::RichText> text_;
+};
+
+}  // namespace
+
+void ExploreExchange::InitPage(XuiBaseView* view) {
+  if (view_) DeleteMe();
+  view_ = view;
+  if (!view_) return;
+  exchange_list_ = MakePlaceholderGrid(*view_, "ph_item_grid", "layout_exchange_page", "explore_exchange_list", 1,
+                                       ExchangeItemRender::kHeight + 4, MakeRenderFactory<ExchangeItemRender>());
+  record_list_ = MakePlaceholderGrid(*view_, "ph_record_grid", "layout_exchange_page", "explore_record_list", 1, 40,
+                                     MakeRenderFactory<ExchangeRecordRender>());
+  if (engine::Node* ph = view_->GetNode("ph_explore_exchange_tab"); ph && Data()) {
+    tabbar_ = std::make_unique<Tabbar>();
+    tabbar_->CreateWithNameList(
+        ph, 0, 0, [this](int i) { SelectTab(i); }, Data()->GetExchangeNameList());
+    tabbar_->SetSpaceInterval(15);
+    tabbar_->ChangeToIndex(tab_);
+  }
+}
+
+void ExploreExchange::SelectTab(int tab) {
+  tab_ = tab;
+  UpdateData(json::object());
+}
+
+void ExploreExchange::UpdateData(const nlohmann::json&) {
+  if (!view_ || !Data()) return;
+  if (exchange_list_) exchange_list_->SetDataList(Data()->GetExchangeData({tab_}));
+  if (record_list_) {
+    const auto& records = Data()->GetExchangeRecords();
+    record_list_->SetDataList(std::vector<std::string>(records.begin(), records.end()));
+  }
+  SetText(view_, "txt_explore_exchange_score", FormatNum(Data()->GetScore()));
+}
+
+void ExploreExchange::DeleteMe() {
+  if (tabbar_) tabbar_->DeleteMe();
+  tabbar_.reset();
+  exchange_list_.reset();
+  record_list_.reset();
+  view_ = nullptr;
+}
+
+// ---- draw page ----
+
+int ExploreTreasurePage::ParamRow() { return Data() && Data()->IsOpenServerState() ? 3 : 1; }
+
+void ExploreTreasurePage::InitPage(XuiBaseView* view) {
+  if (view_) DeleteMe();
+  view_ = view;
+  if (!view_) return;
+  for (int option = 1; option <= 3; ++option)
+    OnClick(view_, "btn_dig_" + std::to_string(option), [this, option] { OnClickDig(option); });
+  OnClick(view_, "btn_close_award_back", [this] { CloseAwards(); });
+  award_event_ = ScopedBinding(
+      GlobalEventSystem::Bind(ExploreEventType::XUNBAO_AWARD_BACK,
+                              [this](const std::vector<ExploreAwardItem>& awards) { ShowAwards(awards); }));
+}
+
+void ExploreTreasurePage::OpenCallBack() {
+  if (Ctrl()) Ctrl()->SendRefreshPageReq();
+}
+
+void ExploreTreasurePage::UpdateData(const nlohmann::json&) { FlushCosts(); }
+
+void ExploreTreasurePage::DeleteMe() {
+  award_event_ = ScopedBinding();
+  award_cells_.clear();
+  alert_.reset();
+  view_ = nullptr;
+}
+
+void ExploreTreasurePage::SetTabRemind(int sub_tab, bool on) { sub_reminds_[sub_tab] = on; }
+
+void ExploreTreasurePage::FlushCosts() {
+  if (!view_) return;
+  const int row = ParamRow();
+  for (int option = 1; option <= 3; ++option) {
+    const json* opt = DrawOption(row, option);
+    if (!opt) continue;
+    const int count = FieldInt<int>(*opt, "count").value_or(0);
+    SetText(view_, "txt_cost_" + std::to_string(option), FormatText(Language::Text("Explore", "DigCost"), count));
+  }
+}
+
+void ExploreTreasurePage::OnClickDig(int option) {
+  const json* opt = DrawOption(ParamRow(), option);
+  if (!opt || !opt->contains("item") || !Ctrl()) return;
+  const int key = FieldInt<int>((*opt)["item"], "id").value_or(0);
+  const int need = FieldInt<int>((*opt)["item"], "count").value_or(0);
+  const int draws = FieldInt<int>(*opt, "count").value_or(0);
+  const int yb = FieldInt<int>(*opt, "yb").value_or(0);
+  const std::int64_t held = Held(key);
+  if (held >= need || no_longer_tips_) {
+    Ctrl()->SendXunbaoReq(1, option);
+    return;
+  }
+  const std::int64_t missing = need - held;
+  if (!alert_) {
+    alert_ = MakeView<Alert>();
+    alert_->SetShowCheckBox(true);
+    alert_->SetCheckBoxFunc([this](bool ticked) { no_longer_tips_ = ticked; });
+  }
+  pending_option_ = option;
+  alert_->SetLableString(FormatText(Language::Text("Explore", "KeyLackTips"), yb * missing, missing, draws));
+  alert_->SetOkFunc([this] {
+    if (Ctrl()) Ctrl()->SendXunbaoReq(1, pending_option_);
+  });
+  alert_->Open();
+}
+
+void ExploreTreasurePage::ShowAwards(const std::vector<ExploreAwardItem>& awards) {
+  if (!view_) return;
+  engine::Node* panel = view_->GetNode("layout_settle");
+  if (!panel) return;
+  std::vector<ExploreAwardItem> special;
+  for (const ExploreAwardItem& a : awards)
+    if (a.is_special > 0) special.push_back(a);
+  for (const auto& cell : award_cells_) cell->RemoveFromParent();
+  award_cells_.clear();
+  // Special prizes sit centred in a row over the placeholder's rectangle.
+  const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_settle_awards");
+  const double cx = ph ? ph->x + ph->w / 2 : 450, cy = ph ? ph->y + ph->h / 2 : 300;
+  const double step = 84;
+  const double left = cx - step * (static_cast<double>(special.size()) - 1) / 2;
+  for (std::size_t i = 0; i < special.size(); ++i) {
+    if (!ItemData::Config(special[i].item_id)) continue;
+    auto cell = engine::MakeRef<BaseCell>();
+    cell->SetName("settle_award_" + std::to_string(i + 1));
+    cell->SetAnchorPoint({0.5, 0.5});
+    cell->SetPosition(left + step * static_cast<double>(i), cy);
+    cell->SetData(OneUnboundItem(special[i].item_id));
+    panel->AddChild(cell, 5);
+    award_cells_.push_back(cell);
+  }
+  panel->SetVisible(!special.empty());
+}
+
+void ExploreTreasurePage::CloseAwards() { SetShown(view_, "layout_settle", false); }
+
+// ---- window ----
+
+const std::vector<int>& ExploreView::Tabs() {
+  static const std::vector<int> kTabs = {TabIndex::explore_treasure, TabIndex::explore_storage,
+                                         TabIndex::explore_exchange};
+  return kTabs;
+}
+
+int ExploreView::PositionOf(int tab) {
+  const auto& tabs = Tabs();
+  auto it = std::find(tabs.begin(), tabs.end(), tab);
+  return it == tabs.end() ? 0 : static_cast<int>(it - tabs.begin()) + 1;
+}
+
+ExploreView::ExploreView() : XuiBaseView(ViewName::Explore) {
+  is_modal = true;
+  is_async_load = true;
+  def_index = TabIndex::explore_treasure;
+  texture_path_list = {"res/xui/explore.png", "res/xui/wing.png", "res/xui/xinqutehui.png"};
+  using E = XuiConfigEntry;
+  const int t = TabIndex::explore_treasure;
+  config_tab = {E{"common_ui_cfg", 1, {0}},
+                E{"explore_ui_cfg", 1, {0}},
+                E{"explore_ui_cfg", 2, {TabIndex::explore_storage}},
+                E{"explore_ui_cfg", 3, {TabIndex::explore_exchange}},
+                E{"explore_ui_cfg", 4, {t}},
+                E{"explore_ui_cfg", 5, {t}, false},
+                E{"explore_ui_cfg", 6, {t}, false},
+                E{"common_ui_cfg", 2, {0}},
+                E{"explore_ui_cfg", 7, {t}, false}};
+  title_path = ResPath::GetExplore("title");
+  page_list[TabIndex::explore_treasure] = std::make_unique<ExploreTreasurePage>();
+  page_list[TabIndex::explore_storage] = std::make_unique<ExploreStorage>();
+  page_list[TabIndex::explore_exchange] = std::make_unique<ExploreExchange>();
+  for (auto& [tab, page] : page_list) page->New();
+}
+
+ExploreView::~ExploreView() = default;
+
+TabPage* ExploreView::GetPage(int tab) const {
+  auto it = page_list.find(tab);
+  return it == page_list.end() ? nullptr : it->second.get();
+}
+
+ExploreTreasurePage* ExploreView::GetTreasurePage() const {
+  return static_cast<ExploreTreasurePage*>(GetPage(TabIndex::explore_treasure));
+}
+
+ExploreStorage* ExploreView::GetStoragePage() const {
+  return static_cast<ExploreStorage*>(GetPage(TabIndex::explore_storage));
+}
+
+void ExploreView::LoadCallBack(int tab, int loaded_times) {
+  if (TabPage* page = GetPage(tab)) page->InitPage(this);
+  if (loaded_times > 1) return;
+  if (Ctrl()) Ctrl()->SendWarehouseDataReq();
+  CreateTabbar();
+  remind_handler_ = ScopedBinding(GlobalEventSystem::Bind(
+      OtherEventType::REMIND_CAHANGE, [this](const std::string& name, int num) { OnRemindChange(name, num); }));
+  if (ItemData::Instance)
+    item_data_change_ = ItemData::Instance->NotifyDataChangeCallBack([this](const BagItemChange& c) {
+      if (c.item_id && *c.item_id == ExploreKeyItemId()) FlushKey();
+    });
+}
+
+void ExploreView::CreateTabbar() {
+  engine::Node* root = GetRootNode();
+  if (!root || tabbar_) return;
+  std::vector<std::string> titles;
+  for (int i = 1; i <= static_cast<int>(Tabs().size()); ++i)
+    titles.push_back(Language::Get("Explore", "TabGroup", i).value_or(std::to_string(i)));
+  tabbar_ = std::make_unique<TabbarTwo>();
+  tabbar_->Create(
+      root, 40, -52,
+      [this](int position) {
+        const auto& tabs = Tabs();
+        if (position >= 1 && position <= static_cast<int>(tabs.size()))
+          ChangeToIndex(tabs[static_cast<std::size_t>(position - 1)]);
+      },
+      titles);
+  tabbar_->SetSpaceInterval(20);
+  tabbar_fun_ui_ = std::make_unique<TabbarFunUi>(*tabbar_, Tabs());
+  tabbar = tabbar_fun_ui_.get();
+  if (ViewManager::Instance) ViewManager::Instance->RegsiterTabFunUi(ViewName::Explore, tabbar_fun_ui_.get());
+}
+
+void ExploreView::OpenCallBack() {
+  if (tabbar_) tabbar_->ChangeToIndex(PositionOf(GetShowIndex()));
+  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
+}
+
+void ExploreView::ShowIndexCallBack(int tab) {
+  if (tabbar_) tabbar_->ChangeToIndex(PositionOf(tab));
+  if (tab == TabIndex::explore_treasure) GetTreasurePage()->OpenCallBack();
+  Flush(tab, "all");
+}
+
+void ExploreView::OnFlush(const nlohmann::json& param_t, int tab) {
+  if (param_t.is_object() && param_t.contains("all")) FlushTopBar();
+  if (TabPage* page = GetPage(tab)) page->UpdateData(param_t);
+  if (tab == TabIndex::explore_treasure) ++refresh_count;
+  ExploreData* d = Data();
+  const bool open_state = tab == TabIndex::explore_treasure && d && d->IsOpenServerState();
+  if (auto* tips = GetNode<engine::RichText>("open_tips")) {
+    if (open_state) {
+      const bool merged = OtherData::Instance && OtherData::Instance->GetCombindDays() > 0;
+      RichTextUtil::ParseRichText(
+          tips,
+          FormatText(Language::Text("Explore", merged ? "ExploreCombindTips" : "ExploreOpenTips"),
+                     d->GetGlobalDigCount(), ExploreData::GetMaxDigCount()),
+          22);
+    } else {
+      tips->ClearElements();
+    }
+  }
+  SetShown(this, "bag_info", !open_state);
+  FlushReminds();
+}
+
+void ExploreView::FlushTopBar() {
+  ExploreData* d = Data();
+  if (!d) return;
+  SetText(this, "score_text", FormatNum(d->GetScore()));
+  SetText(this, "diamond_text", FormatNum(RoleAttr(OBJ_ATTR::ACTOR_GOLD)));
+  SetText(this, "dig_text", FormatText(Language::Text("Explore", "ExploreCount"), d->GetDigCount()));
+  FlushKey();
+}
+
+void ExploreView::FlushKey() { SetText(this, "key_text", std::to_string(Held(ExploreKeyItemId()))); }
+
+void ExploreView::FlushReminds() {
+  if (!RemindManager::Instance) return;
+  const int s = RemindManager::Instance->GetRemind(RemindName::ExploreSevenDayAward);
+  const int t = RemindManager::Instance->GetRemind(RemindName::ExploreTimeAward);
+  if (tabbar_) tabbar_->SetRemindByIndex(PositionOf(TabIndex::explore_treasure), s + t > 0);
+  GetTreasurePage()->SetTabRemind(1, s > 0);
+  GetTreasurePage()->SetTabRemind(2, t > 0);
+}
+
+void ExploreView::OnRemindChange(const std::string& name, int num) {
+  if (name != RemindName::ExploreTimeAward && name != RemindName::ExploreSevenDayAward) return;
+  if (!RemindManager::Instance) return;
+  const int sum = RemindManager::Instance->GetRemind(RemindName::ExploreSevenDayAward) +
+                  RemindManager::Instance->GetRemind(RemindName::ExploreTimeAward);
+  if (tabbar_) tabbar_->SetRemindByIndex(PositionOf(TabIndex::explore_treasure), sum > 0);
+  GetTreasurePage()->SetTabRemind(name == RemindName::ExploreTimeAward ? 2 : 1, num > 0);
+}
+
+void ExploreView::ReleaseCallBack() {
+  remind_handler_ = ScopedBinding();
+  item_data_change_.Reset();
+  for (auto& [tab, page] : page_list) page->DeleteMe();
+  if (ViewManager::Instance) ViewManager::Instance->UnRegsiterTabFunUi(ViewName::Explore);
+  tabbar = nullptr;
+  if (tabbar_) tabbar_->DeleteMe();
+  tabbar_.reset();
+  tabbar_fun_ui_.reset();
+}

@@ -1,0 +1,274 @@
+// The treasure-hunt model: the warehouse and its recycle lists, sorting, the caps and phases of
+// the limited pools, records, count and seven-day rewards, gift packs and announcements.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/named_tables.h"
+#include "game/explore/explore_data.h"
+#include "game/explore/explore_event_type.h"
+#include "game/other/other_data.h"
+#include "item.pb.h"
+#include "runtime/event_system.h"
+#include "support/in_game_test.h"
+
+namespace {
+
+using nlohmann::json;
+
+ItemDataWrapper Item(std::uint32_t code, int item_id, int num = 1, int bind = 0, int type = 0) {
+  ItemRecord r;
+  r.mutable_series()->set_date(7);
+  r.mutable_series()->set_code(code);
+  r.set_item_id(item_id);
+  r.set_num(num);
+  r.set_is_bind(bind);
+  r.set_type(type);
+  return ItemData::FromRecord(r);
+}
+
+std::vector<int> Ids(const std::vector<ItemPtr>& list) {
+  std::vector<int> out;
+  for (const ItemPtr& i : list) out.push_back(i->item_id);
+  return out;
+}
+
+ExploreRecordEntry Rec(int item_id) { return {item_id, 0, 0, "p"}; }
+
+class ExploreDataTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    data = ExploreData::Instance;
+    ASSERT_TRUE(data);
+    other = OtherData::Instance;
+    other->open_server_day = 1;
+    other->combined_server_day = 0;
+    saved = NamedTables::Get("DmkjActivityConfig");
+  }
+  void TearDown() override {
+    NamedTables::Set("DmkjActivityConfig", saved);
+    InGameTest::TearDown();
+  }
+  void SetActivity(const char* text) {
+    NamedTables::Set("DmkjActivityConfig", std::make_shared<const json>(json::parse(text)));
+  }
+
+  ExploreData* data = nullptr;
+  OtherData* other = nullptr;
+  TablePtr saved;
+};
+
+TEST_F(ExploreDataTest, TheWarehouseFilesRecyclableItemsByFamilyAndOpenDay) {
+  // 1001 ordinary recyclable; 703 four-symbol with open day 10; 2301 not recyclable; 99999 no config.
+  int changes = 0;
+  auto bind = GlobalEventSystem::Bind(ExploreEventType::XUNBAO_Bag_Change, [&] { ++changes; });
+  data->SetStorageList({Item(1, 1001), Item(2, 703), Item(3, 2301), Item(4, 99999)});
+  GlobalEventSystem::UnBind(bind);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(data->GetStorageCount(), 4);
+  EXPECT_EQ(Ids(data->GetEquipDataList()), std::vector<int>{1001});
+  EXPECT_TRUE(data->GetSiXiangDataList().empty());
+  int classed = 0;
+  for (const auto& [cls, items] : data->GetRecycleList()) classed += static_cast<int>(items.size());
+  EXPECT_EQ(classed, 1);
+  const auto& sixiang = data->GetRecycleSiXiangList();
+  ASSERT_EQ(sixiang.size(), 1u);
+  EXPECT_EQ(sixiang.begin()->first, 0) << "before its open day the four-symbol item is unclassed";
+  EXPECT_EQ(Ids(sixiang.begin()->second), std::vector<int>{703});
+
+  other->open_server_day = 10;
+  data->SetStorageList({Item(2, 703)});
+  EXPECT_EQ(Ids(data->GetSiXiangDataList()), std::vector<int>{703});
+}
+
+TEST_F(ExploreDataTest, SortingPutsTheSmallerCountThenTheUnboundFirst) {
+  data->SetStorageList({Item(1, 1001, 3, 0), Item(2, 1001, 1, 0), Item(3, 1001, 2, 1), Item(4, 1001, 2, 0)});
+  std::vector<std::pair<int, int>> order;
+  for (const ItemPtr& i : data->GetStorageList()) order.emplace_back(i->num, i->is_bind);
+  EXPECT_EQ(order, (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {2, 1}, {3, 0}}));
+  EXPECT_EQ(data->GetEquipDataList().front()->num, 1);
+
+  data->SetStorageList({});
+  EXPECT_TRUE(data->GetStorageList().empty());
+  EXPECT_TRUE(data->GetEquipDataList().empty());
+}
+
+TEST_F(ExploreDataTest, CapsFallBackPerKindOfServerAndTheStateEndsAtTheCap) {
+  SetActivity(R"({"openActFirstEndDay": 3, "OpenState": [
+      {"openday": [1, 3]}, {"openday": [4, 7]}, {"openday": [1, 3], "combineday": [1, 7]}]})");
+  EXPECT_EQ(ExploreData::GetMaxDigCount(), 8888);
+  data->SetGlobalDigCount(8887);
+  EXPECT_TRUE(data->IsOpenServerState());
+  data->SetGlobalDigCount(8888);
+  EXPECT_FALSE(data->IsOpenServerState());
+  other->combined_server_day = 2;
+  EXPECT_EQ(ExploreData::GetMaxDigCount(), 12888);
+  EXPECT_TRUE(data->IsOpenServerState());
+  data->SetGlobalDigCount(12888);
+  EXPECT_FALSE(data->IsOpenServerState());
+  data->SetGlobalDigCount(0);
+  other->combined_server_day = 8;  // past the merge phase
+  EXPECT_FALSE(data->IsOpenServerState());
+  other->combined_server_day = 0;
+  other->open_server_day = 8;  // past the second phase
+  EXPECT_FALSE(data->IsOpenServerState());
+}
+
+TEST_F(ExploreDataTest, PhaseOneLastsThroughTheFirstEndDay) {
+  other->open_server_day = 3;
+  EXPECT_EQ(ExploreData::GetOpenPhase(), 1);
+  data->SetOpenSpecialItemList();
+  EXPECT_TRUE(data->IsOpenSpecialAwardState(1121));
+  const std::string phase1 = data->GetSpecialActRateDesc();
+  other->open_server_day = 4;
+  EXPECT_EQ(ExploreData::GetOpenPhase(), 2);
+  data->SetOpenSpecialItemList();
+  EXPECT_NE(data->GetSpecialActRateDesc(), phase1);
+  other->open_server_day = 8;
+  data->SetOpenSpecialItemList();
+  EXPECT_EQ(data->GetSpecialActRateDesc(), "");
+  EXPECT_EQ(data->GetOpenItemList().size(), 12u) << "past the phases the pool keeps what it has";
+}
+
+TEST_F(ExploreDataTest, RemainingUnitsStopAtZeroAndSlotsOutsideThePoolAreIgnored) {
+  data->SetOpenSpecialItemList();
+  const auto& pool = data->GetOpenItemList();
+  ASSERT_EQ(pool.size(), 12u);
+  const int count2 = pool[1].count;
+  data->UpdateOpenItemList({{1, pool[0].count + 2}, {2, 1}, {0, 1}, {13, 1}, {-5, 1}});
+  EXPECT_EQ(pool[0].remain, 0);
+  EXPECT_EQ(pool[1].remain, count2 - 1);
+  EXPECT_EQ(pool[11].remain, pool[11].count);
+}
+
+TEST_F(ExploreDataTest, TheMergePoolIsBuiltOncePerDay) {
+  other->combined_server_day = 1;
+  other->open_server_day = 1;
+  data->InitCombineServerItemList(0);
+  ASSERT_EQ(data->GetOpenItemList().size(), 12u);
+  EXPECT_EQ(data->GetOpenItemList()[0].item_id, 1601);  // pool 3
+  data->InitCombineServerItemList(5);                   // no new day: kept
+  EXPECT_EQ(data->GetOpenItemList()[0].item_id, 1601);
+  data->SetIsNewDay();
+  data->InitCombineServerItemList(5);
+  EXPECT_EQ(data->GetOpenItemList()[0].item_id, 1631);  // pool 4
+  EXPECT_TRUE(data->IsCombindSpecialAwardState(1631));
+}
+
+TEST_F(ExploreDataTest, RecordsKeepTheNewestFiftyWithTheMessagesLastFirst) {
+  std::vector<ExploreRecordEntry> old;
+  for (int i = 0; i < 49; ++i) old.push_back(Rec(100 + i));
+  data->SetXunBaoRecord(1, 2, 1, old);
+  data->SetXunBaoRecord(1, 2, 1, {Rec(1), Rec(2), Rec(3)});
+  const auto& world = data->GetXunBaoRecord()->world_record_list;
+  ASSERT_EQ(world.size(), 50u);
+  EXPECT_EQ(world[0].item_id, 3);
+  EXPECT_EQ(world[2].item_id, 1);
+  EXPECT_EQ(world[3].item_id, 148);
+  EXPECT_TRUE(data->GetXunBaoRecord()->my_record_list.empty());
+
+  data->SetXunBaoRecord(1, 7, 0, {});  // an unknown kind changes nothing
+  EXPECT_EQ(data->GetXunBaoRecord()->world_record_list.size(), 50u);
+  data->SetXunBaoRecord(1, 2, 0, {});
+  EXPECT_TRUE(data->GetXunBaoRecord()->world_record_list.empty());
+
+  data->SetXunBaoRecord(1, 1, 1, {Rec(1), Rec(2), Rec(3)});
+  std::vector<int> cur;
+  for (const auto& e : data->GetMyCurRecord(2)) cur.push_back(e.item_id);
+  EXPECT_EQ(cur, (std::vector<int>{1, 2, 3})) << "oldest first";
+}
+
+TEST_F(ExploreDataTest, TheCountRewardReminderFollowsTheNextRow) {
+  const auto all = ExploreData::GetExploreTimeAwardCfgByIdx();
+  ASSERT_TRUE(all && all->is_array());
+  const int rows = static_cast<int>(all->size());
+  const int first = (*all)[0]["count"].get<int>();
+  data->SetExploreTimeData(0);
+  data->SetDigCount(first - 1);
+  EXPECT_EQ(data->GetExploreTimeRemind(), 0);
+  data->SetDigCount(first);
+  EXPECT_EQ(data->GetExploreTimeRemind(), 1);
+  data->SetDigCount(1000000);
+  data->SetExploreTimeData(rows);
+  EXPECT_EQ(data->GetExploreTimeRemind(), 0) << "every reward fetched";
+  EXPECT_FALSE(ExploreData::GetExploreTimeAwardCfgByIdx(rows + 1));
+}
+
+TEST_F(ExploreDataTest, TheSevenDayRowFollowsTheCreationDayAndBadIndicesAreIgnored) {
+  other->create_role_day = 7;
+  data->CheckSevenDayShowCfg();
+  ASSERT_TRUE(data->GetExploreSevenDayShowCfg());
+  EXPECT_EQ((*data->GetExploreSevenDayShowCfg())["cond"], json::array({1, 7}));
+  EXPECT_EQ(data->GetExploreSevenDayTip(), 1);
+  other->create_role_day = 8;
+  data->CheckSevenDayShowCfg();
+  EXPECT_EQ((*data->GetExploreSevenDayShowCfg())["cond"], json::array({8, 14}));
+  other->create_role_day = 15;
+  data->CheckSevenDayShowCfg();
+  EXPECT_FALSE(data->GetExploreSevenDayShowCfg());
+  EXPECT_EQ(data->GetExploreSevenDayTip(), 0);
+
+  other->create_role_day = 1;
+  data->CheckSevenDayShowCfg();
+  data->SetExploreSevenDayData(2, 0, {}, 1, 1);  // before any full state: ignored
+  EXPECT_EQ(data->GetExploreSevenDayAwardState(1), 0);
+  data->SetExploreSevenDayData(1, 12, {0, 2}, 0, 0);
+  EXPECT_EQ(data->GetExploreSevenDayCount(), 12);
+  EXPECT_EQ(data->GetExploreSevenDayRemind(), 0);
+  data->SetExploreSevenDayData(2, 0, {}, 2000000000, 1);
+  data->SetExploreSevenDayData(2, 0, {}, -1, 1);
+  data->SetExploreSevenDayData(2, 0, {}, 0, 1);
+  EXPECT_EQ(data->GetExploreSevenDayRemind(), 0);
+  data->SetExploreSevenDayData(2, 0, {}, 1, 1);
+  EXPECT_EQ(data->GetExploreSevenDayAwardState(1), 1);
+  EXPECT_EQ(data->GetExploreSevenDayRemind(), 1);
+}
+
+TEST_F(ExploreDataTest, GiftPackUpdatesStayInsideTheTable) {
+  data->SetActSpecialGiftBagData({{1, {{1, 0}, {2, 0}, {3, 0}}}});
+  data->UpdateActSpecialGiftBagData(1, 2, 1);
+  data->UpdateActSpecialGiftBagData(1, 2000000000, 1);
+  data->UpdateActSpecialGiftBagData(1, -3, 1);
+  data->UpdateActSpecialGiftBagData(1, 4, 1);  // the gift has three packs
+  data->UpdateActSpecialGiftBagData(9, 1, 1);  // no such gift
+  EXPECT_EQ(data->GetActSpecialGiftBagDataByType(1), (ExploreData::GiftStates{{1, 0}, {2, 1}, {3, 0}}));
+  EXPECT_TRUE(data->GetActSpecialGiftBagDataByType(9).empty());
+  EXPECT_TRUE(ExploreData::GetGiftBagCfg(1, 3));
+  EXPECT_FALSE(ExploreData::GetGiftBagCfg(1, 4));
+}
+
+TEST_F(ExploreDataTest, AnnouncementsKeepTheNewestHundredOldestFirst) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 120; ++i) lines.push_back(std::to_string(i));
+  data->SetExchangeRecords(lines);
+  ASSERT_EQ(data->GetExchangeRecords().size(), 100u);
+  EXPECT_EQ(data->GetExchangeRecords().front(), "20");
+  data->AppendExchangeRecord("new");
+  EXPECT_EQ(data->GetExchangeRecords().size(), 100u);
+  EXPECT_EQ(data->GetExchangeRecords().front(), "21");
+  EXPECT_EQ(data->GetExchangeRecords().back(), "new");
+}
+
+TEST_F(ExploreDataTest, ExchangeRowsAreListedFromTheirOpenDay) {
+  auto ids = [&] {
+    std::vector<int> out;
+    for (const ExploreExchangeEntry& e : data->GetExchangeData({1})) {
+      EXPECT_EQ(e.type, 1);
+      out.push_back(e.data["id"].get<int>());
+    }
+    return out;
+  };
+  other->open_server_day = 0;
+  const std::vector<int> day0 = ids();
+  ASSERT_FALSE(day0.empty());
+  other->open_server_day = 1000;
+  EXPECT_GT(ids().size(), day0.size());
+  EXPECT_EQ(ExploreData::Index2Type(3), 4);
+  EXPECT_EQ(ExploreData::Index2Type(6), 0);
+  EXPECT_EQ(data->GetExchangeNameList().size(), 5u);
+}
+
+}  // namespace
