@@ -320,5 +320,5 @@ std::string BuildRoadScript(const RoadOptions& road, const std::string& screensh
          BuildHudWalkScript(Shot(shots, "road_hud_target.png")) + BuildBagWalkScript(kRoadBagCells) +
          BuildChatWalkScript(Shot(shots, "road_chat.png")) + BuildChatPickersWalkScript(shots) +
          BuildMailWalkScript(shots) + BuildRankingWalkScript(shots) + BuildForgeWalkScript(shots) +
-         BuildComposeWalkScript(shots, kRoadBagCells);
+         BuildComposeWalkScript(shots, kRoadBagCells) + BuildArenaWalkScript(shots);
 }

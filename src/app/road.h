@@ -71,3 +71,8 @@ std::string BuildComposeWalkScript(const std::string& shots, int used_cells);
 // The login road, then the scene walk, the HUD walk, the bag walk, the chat walk with its pickers,
 // and the mail, ranking and forge walks; screenshots go beside `screenshot`.
 std::string BuildRoadScript(const RoadOptions& road, const std::string& screenshot);
+
+// The arena of tools/devserver/scenarios/arena.textproto: the honour window's arena tab, step
+// box 1's award tip, the ranking, and a match whose replay plays to the result, which brings the
+// arena tab back; each window is drawn into `shots`.
+std::string BuildArenaWalkScript(const std::string& shots);
