@@ -62,6 +62,8 @@ void ArenaFindMatchView::OpenCallBack() {
   if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
 }
 
+void ArenaFindMatchView::ShowIndexCallBack(int tab) { Flush(tab); }
+
 void ArenaFindMatchView::OnFlush(const nlohmann::json& param_t, int /*tab*/) {
   if (!param_t.is_object() || !param_t.contains("all")) return;
   FlushSelfInfo();

@@ -33,6 +33,7 @@ class ArenaFindMatchView : public XuiBaseView {
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
   void OpenCallBack() override;
+  void ShowIndexCallBack(int tab) override;
   void OnFlush(const nlohmann::json& param_t, int tab) override;
   void CloseCallBack() override;
   void ReleaseCallBack() override;

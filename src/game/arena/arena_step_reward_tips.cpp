@@ -9,7 +9,6 @@
 ArenaStepRewardTips::ArenaStepRewardTips() : XuiBaseView(ViewName::ArenaStepRewardTip) {
   is_modal = true;
   is_any_click_close = true;
-  can_penetrate = true;
   is_async_load = false;
   config_tab = {XuiConfigEntry{"arena_ui_cfg", 5, {0}}};
 }
@@ -31,8 +30,9 @@ void ArenaStepRewardTips::LoadCallBack(int /*tab*/, int loaded_times) {
     const engine::Vec2 at = bg->GetPosition();
     bg->SetAnchorPoint({0, 0.5});
     bg->SetPosition(at.x - size.width / 2, at.y);
-    XUI::AddClickEventListener(bg, [this](engine::Node*) { Close(); });
   }
+  // A tap on the tip closes it as a tap beside it does.
+  XUI::AddClickEventListener(GetRootNode(), [this](engine::Node*) { Close(); });
   engine::Node* parent = GetNode("layout_reward_tips");
   const auto ph = GetPlaceholder("award_list_1");
   if (!parent || !ph) return;
@@ -40,7 +40,10 @@ void ArenaStepRewardTips::LoadCallBack(int /*tab*/, int loaded_times) {
   award_list_->Create(parent, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<BaseCell>(),
                       ListView::Direction::Horizontal, 5);
   award_list_->SetItemsInterval(kGap);
-  if (award_list_->GetView()) award_list_->GetView()->SetName("arena_step_awards");
+  if (award_list_->GetView()) {
+    award_list_->GetView()->SetName("arena_step_awards");
+    award_list_->GetView()->SetTouchEnabled(false);  // taps on the items close the tip too
+  }
 }
 
 void ArenaStepRewardTips::ShowIndexCallBack(int tab) { Flush(tab); }

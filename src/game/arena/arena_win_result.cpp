@@ -91,6 +91,8 @@ void ArenaWinResult::OnFlush(const nlohmann::json& param_t, int /*tab*/) {
     tip->SetString(text);
   }
   FlushCells();
+  // An asynchronous build has no label yet when the window opens.
+  if (countdown_timer_.Active()) UpdateCountdown();
 }
 
 void ArenaWinResult::FlushCells() {

@@ -19,6 +19,7 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/honor/honor_view.h"
+#include "game/other/other_data.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "support/rich_plain.h"
@@ -186,7 +187,7 @@ TEST_F(ArenaPagesTest, TheRankingListsTenPlacesAndTheOwnRank) {
   ASSERT_EQ(page->GetRankList()->GetCount(), 10);
   auto row = [&](int i) { return dynamic_cast<ArenaRankItem*>(page->GetRankList()->GetItemAt(i)); };
   ASSERT_TRUE(row(1) && row(4) && row(10));
-  EXPECT_EQ(row(1)->GetText("txt_title")->GetString(), "钻石4星");
+  EXPECT_EQ(row(1)->GetText("txt_title")->GetString(), "钻石1星");  // level 60: step 4, star 1
   EXPECT_EQ(row(1)->GetText("txt_name")->GetTextColor(), (engine::Color3B{255, 0, 0}));
   EXPECT_EQ(row(2)->GetText("txt_name")->GetString(), "s1.{color;ff0000;乙}");  // shown as written
   EXPECT_EQ(row(3)->GetText("txt_rank")->GetTextColor(), (engine::Color3B{0, 108, 255}));
@@ -210,6 +211,7 @@ TEST_F(ArenaPagesTest, TheRankingListsTenPlacesAndTheOwnRank) {
 }
 
 TEST_F(ArenaPagesTest, TheArenaTabCarriesTheRedDotWhileFightsAreLeft) {
+  OtherData::Instance->open_server_day = 1;
   Base(2, 16);
   HonorView* v = Open();
   ASSERT_TRUE(v && v->GetTabbar());

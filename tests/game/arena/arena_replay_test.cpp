@@ -160,16 +160,18 @@ TEST_F(ArenaReplayTest, SkillEffectsShowOnTheirFigures) {
 
   // Skill 103: 10150 flies as 10154 from the left figure to (820, 300) in 0.8 s; its range adds
   // effect 6001 on the target.
+  // The effect list keeps what started until the window's release.
+  const std::size_t before = v->GetEffects().size();
   v = Play({Act(1, 10, 103)});
   ASSERT_TRUE(v);
   h.Advance(0.15);
-  ASSERT_EQ(v->GetEffects().size(), 2u);
-  engine::AnimSprite* fly = v->GetEffects()[0].get();
+  ASSERT_EQ(v->GetEffects().size(), before + 2);
+  engine::AnimSprite* fly = v->GetEffects()[before].get();
   EXPECT_EQ(fly->GetName(), "arena_effect_10154");
   EXPECT_EQ(fly->GetParent(), v->GetLeftRole()->GetView());
   EXPECT_FALSE(fly->IsFlippedX());
   EXPECT_NEAR(fly->GetSecondsPerFrame(), 0.33 / 5, 1e-9);  // the row of 10150
-  EXPECT_EQ(v->GetEffects()[1]->GetParent(), v->GetRightRole()->GetView());
+  EXPECT_EQ(v->GetEffects()[before + 1]->GetParent(), v->GetRightRole()->GetView());
   EXPECT_NE(v->GetLeftRole()->GetBody()->GetAnimationName().find("atk2"), std::string::npos);
   h.Advance(0.85);
   engine::Node* pane = v->GetNode("rolePane");
@@ -187,9 +189,11 @@ TEST_F(ArenaReplayTest, AStunTintsTheTargetUntilItActs) {
   EXPECT_TRUE(right->IsTinted());
   EXPECT_EQ(right->GetBody()->GetColor(), (engine::Color3B{0xb1, 0xb1, 0xb1}));
   EXPECT_EQ(right->GetWing()->GetColor(), (engine::Color3B{0xb1, 0xb1, 0xb1}));
-  h.Advance(0.55);  // the second beat: the left figure again
+  h.Advance(0.5);  // the second beat: the left figure again
+  EXPECT_EQ(v->GetIndex(), 3);
   EXPECT_EQ(right->GetBody()->GetColor(), (engine::Color3B{0xb1, 0xb1, 0xb1}));
-  h.Advance(0.2);  // its own action
+  h.Advance(0.5);  // its own action
+  EXPECT_EQ(v->GetIndex(), 4);
   EXPECT_FALSE(right->IsTinted());
   EXPECT_EQ(right->GetBody()->GetColor(), (engine::Color3B{254, 255, 230}));
 }

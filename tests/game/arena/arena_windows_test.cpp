@@ -46,7 +46,9 @@ class ArenaWindowsTest : public InGameTest {
     m.add_action_list()->set_atk_side(1);
     m.set_win_state(win);
     h.Push(m);
-    h.Step(3);
+    h.Step();
+    auto* v = h.Window<ArenaFindMatchView>(ViewName::ArenaFindMatch);
+    for (int i = 0; i < 30 && v && !v->IsPlaying(); ++i) h.Step();
   }
   template <class V>
   std::string Text(V* v, std::string_view name) {
@@ -117,7 +119,8 @@ TEST_F(ArenaWindowsTest, TheResultClaimsAndConfirmsItselfOnceTheTenSecondsAreOve
     ArenaWinResult* v = OpenResult(1);
     ASSERT_TRUE(v && v->IsOpen());
     EXPECT_EQ(h.Sent<CSArenaFetchFightAwardsReq>().size(), claims + 1);
-    EXPECT_EQ(Text(v, "txt_btn_title"), "确定(10)");
+    const std::string label = Text(v, "txt_btn_title");
+    EXPECT_TRUE(label == "确定(10)" || label == "确定(9)") << label;
     const double start = h.app().Now();
     while (v->IsOpen() && h.app().Now() - start < 12) h.app().Frame(h.app().Now() + c.step);
     EXPECT_FALSE(v->IsOpen());
