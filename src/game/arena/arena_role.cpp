@@ -172,20 +172,20 @@ void ArenaRole::SetHp(std::int64_t lost, int atk_type) {
   const bool own = own_;
   Later([parent, lost, atk_type, own] { FightTextMgr::OnChangeHpUnder(parent, 0, 100, -lost, atk_type, own); });
   cur_hp_ -= lost;
-  if (cur_hp_ <= 0 && !is_dead_) {
-    dir_ = 0;
-    SetRoleAction(ActionType::Dead);
-    is_dead_ = true;
-  }
+  if (cur_hp_ <= 0) Fall();
+}
+
+void ArenaRole::Fall() {
+  if (is_dead_) return;
+  dir_ = 0;
+  SetRoleAction(ActionType::Dead);
+  is_dead_ = true;
 }
 
 void ArenaRole::SetDead() {
   hp_board_->SetHpPercent(0, own_);
   cur_hp_ = 0;
-  if (is_dead_) return;
-  dir_ = 0;
-  SetRoleAction(ActionType::Dead);
-  is_dead_ = true;
+  Fall();
 }
 
 void ArenaRole::Tint(engine::Color3B colour) {

@@ -49,6 +49,8 @@ class ArenaRole {
 
  private:
   void ShowHpPercent(std::int64_t hp);
+  // Faces up and plays the fall once; a dead figure no longer changes.
+  void Fall();
   void Tint(engine::Color3B colour);
   void Later(std::function<void()> fn);
 
