@@ -134,7 +134,9 @@ void ArenaRole::SetRoleAction(int action) {
   if (is_dead_) return;
   action_ = action;
   const std::string prefix = GetAniPrefixByActionType(action);
-  const auto [spf, loops] = GetPlayTime(action);
+  const std::pair<double, int> play_time = GetPlayTime(action);
+  const double spf = play_time.first;
+  const int loops = play_time.second;
   const int res_dir = GetResDirNumAndFlipFlag(dir_).first;
   const bool flip = dir_ >= 5;
   const bool once = loops < COMMON_CONSTS::MAX_LOOPS;
