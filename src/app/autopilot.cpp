@@ -11,6 +11,7 @@
 #include "engine/services.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/common/tab_index.h"
 
 namespace {
 
@@ -392,9 +393,11 @@ bool Autopilot::Run(const Command& c, double now) {
   if (v == "open") {
     int tab = 0;
     if (c.args.size() > 1) {
-      auto t = Number<int>(c.args[1]);
+      // A number or a tab's name ("honor_arena").
+      std::optional<int> t = Number<int>(c.args[1]);
+      if (!t) t = TabIndex::Find(c.args[1]);
       if (!t) {
-        Fail(c, "not a tab number");
+        Fail(c, "not a tab number or name");
         return false;
       }
       tab = *t;

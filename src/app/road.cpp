@@ -315,5 +315,5 @@ std::string BuildRoadScript(const RoadOptions& road, const std::string& screensh
          BuildComposeWalkScript(shots, kRoadBagCells) + BuildGrowthPagesWalkScript(shots) +
          BuildLaddersWalkScript(shots) + BuildActivityWalkScript(shots) + BuildGuildWalkScript(shots) +
          BuildMaterialFbWalkScript(shots) +
-         BuildExploreWalkScript(shots) + BuildBossWalkScript(shots);
+         BuildArenaWalkScript(shots) + BuildExploreWalkScript(shots) + BuildBossWalkScript(shots);
 }

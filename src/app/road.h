@@ -104,3 +104,7 @@ std::string BuildBossWalkScript(const std::string& shots);
 // paid for in gold with its result panel, the warehouse holding their eleven prizes and the
 // exchange, each drawn into `shots`.
 std::string BuildExploreWalkScript(const std::string& shots);
+// The arena of tools/devserver/scenarios/arena.textproto: the honour window's arena tab, step
+// box 1's award tip, the ranking, and a match whose replay plays to the result, which brings the
+// arena tab back; each window is drawn into `shots`.
+std::string BuildArenaWalkScript(const std::string& shots);

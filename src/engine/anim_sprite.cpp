@@ -48,6 +48,7 @@ void AnimSprite::SetAnimation(std::string path, std::string animation, int loops
   loops_done_ = 0;
   elapsed_ = 0;
   pending_advance_ = 0;
+  finished_ = false;
   if (sheet_.empty()) {  // nothing to show
     DropSheet();
     return;
@@ -119,6 +120,7 @@ void AnimSprite::Step(double dt, bool report_loops) {
     ++loops_done_;
     if (!IsEndless() && loops_done_ >= loops_) {
       playing_ = false;
+      finished_ = true;
       blank_ = !pause_on_last_frame_;
       UnscheduleUpdate();
       Fire(AnimEvent::Stop, loops_done_);

@@ -8,7 +8,8 @@
 //   Update 1 (loops done) a loop finished and the next begins
 //   Stop 2 (loops done)   the last loop finished, or Stop() was called while playing
 // loops >= kMaxLoops plays without end. A finite animation shows nothing once its last loop is
-// done, unless it pauses on its last frame; Stop() halts it on the frame it shows.
+// done, unless it pauses on its last frame; Stop() halts it on the frame it shows. The node's
+// colour tints every frame.
 #include <functional>
 #include <string>
 #include <vector>
@@ -56,6 +57,8 @@ class AnimSprite : public Sprite {
   double GetSecondsPerFrame() const { return spf_; }
   bool IsLoading() const { return pending_ != 0; }
   bool IsPlaying() const { return playing_; }
+  // The last loop of a finite animation ran out (Stop() does not count).
+  bool IsFinished() const { return finished_; }
   int GetFrameCount() const { return frame_count_; }
   int GetFrameIndex() const { return frame_; }
   int GetLoopsDone() const { return loops_done_; }
@@ -85,6 +88,7 @@ class AnimSprite : public Sprite {
   bool playing_ = false;
   bool shown_ = false;  // a frame of the sheet has shown
   bool blank_ = false;  // finished without pausing on the last frame
+  bool finished_ = false;
   bool pause_on_last_frame_ = false;
   bool grey_ = false;
   double pending_advance_ = 0;  // asked while the sheet loads

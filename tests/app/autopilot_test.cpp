@@ -154,6 +154,9 @@ TEST(Autopilot, OpensAndClosesWindowsByNameAndRefusesClosingAClosedOne) {
       {"open Bag\nwait layout_common_frame/btn_close_window\nclose Bag\n", 0, nullptr},
       {"close Bag\n", 1, "autopilot: line 1 (close): Bag is not open"},
       {"open Bag\nclose NoSuchWindow\n", 1, "autopilot: line 2 (close): NoSuchWindow is not open"},
+      // The tab may be named as the tab list names it.
+      {"open Bag bag_bag\nwait layout_common_frame/btn_close_window\nclose Bag\n", 0, nullptr},
+      {"open Bag no_such_tab\n", 1, "autopilot: line 1 (open): not a tab number or name"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);

@@ -367,6 +367,38 @@ TEST_F(AnimSpriteTest, FinishedAnimationBlanksOrKeepsItsLastFrame) {
   }
 }
 
+TEST_F(AnimSpriteTest, TheNodeColourTintsTheFramesAndTheRecordShowsWhatPlays) {
+  auto s = AnimSprite::Create(kHero, "run", 1, 0.25, true);
+  s->SetName("fx");
+  s->SetPauseOnLastFrame(true);
+  s->SetColor({0xb1, 0xb1, 0xb1});
+  scene_.GetGroup(100)->AddChild(s);
+  Frame(0);
+  Frame(0.3);
+  backend_.RenderFrame();
+  ASSERT_EQ(backend_.LastFrame().size(), 1u);
+  const DrawRecord playing = backend_.LastFrame()[0];
+  EXPECT_EQ(playing.animation, "run");
+  EXPECT_EQ(playing.frame, 1);
+  EXPECT_FALSE(playing.finished);
+  EXPECT_TRUE(playing.flip_x);
+  EXPECT_NEAR(playing.color.r, 0xb1 / 255.0, 1e-6);
+  EXPECT_NEAR(playing.color.b, 0xb1 / 255.0, 1e-6);
+  s->SetColor({0, 255, 255});
+  Frame(2);
+  backend_.RenderFrame();
+  ASSERT_EQ(backend_.LastFrame().size(), 1u);
+  EXPECT_TRUE(backend_.LastFrame()[0].finished);
+  EXPECT_EQ(backend_.LastFrame()[0].frame, 3);
+  EXPECT_FLOAT_EQ(backend_.LastFrame()[0].color.r, 0);
+  // A new animation is not finished, and Stop() is no finish.
+  s->SetAnimation(kHero, "run", 1, 0.25);
+  Frame(0);
+  s->Stop();
+  EXPECT_FALSE(s->IsFinished());
+  s->RemoveFromParent();
+}
+
 TEST_F(AnimSpriteTest, FrameIntervalGreyAndClickOnTheShownFrame) {
   auto s = AnimSprite::Create(kHero, "run", kMaxLoops, 0.25);
   s->SetPosition(100, 100);  // centred: the 16×32 frame spans x 92-108, y 84-116

@@ -6,7 +6,6 @@
 #include "audio/audio_manager.h"
 #include "config/named_tables.h"
 #include "config/table.h"
-#include "game/arena/arena_pages.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
@@ -20,7 +19,8 @@
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 
-HonorView::HonorView() : XuiBaseView(ViewName::Honor) {
+HonorView::HonorView(std::unique_ptr<TabPage> arena_page, std::unique_ptr<TabPage> arena_rank_page)
+    : XuiBaseView(ViewName::Honor) {
   is_modal = true;
   def_index = TabIndex::honor_arena;
   texture_path_list = {"res/xui/arena.png", "res/xui/equip_forge.png", "res/xui/role.png"};
@@ -32,8 +32,8 @@ HonorView::HonorView() : XuiBaseView(ViewName::Honor) {
                 E{"equipforge_ui_cfg", 9, {TabIndex::honor_honor}},
                 E{"common_ui_cfg", 2, {0}}};
   title_path = ResPath::GetArena("wnd_title");
-  page_list[TabIndex::honor_arena] = std::make_unique<ArenaInfoPage>();
-  page_list[TabIndex::honor_arena_rank] = std::make_unique<ArenaRnakPage>();
+  if (arena_page) page_list[TabIndex::honor_arena] = std::move(arena_page);
+  if (arena_rank_page) page_list[TabIndex::honor_arena_rank] = std::move(arena_rank_page);
   page_list[TabIndex::honor_honor] = std::make_unique<EqpHonorPage>();
   for (auto& [tab, page] : page_list) page->New();
 }

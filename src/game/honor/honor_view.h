@@ -12,7 +12,8 @@
 
 class HonorView : public XuiBaseView {
  public:
-  HonorView();
+  // The arena's two pages come from the arena, which makes the window.
+  HonorView(std::unique_ptr<TabPage> arena_page, std::unique_ptr<TabPage> arena_rank_page);
   ~HonorView() override;
 
   static const std::vector<int>& Tabs();

@@ -49,6 +49,38 @@ double ReadCd(const json& row, std::string_view field) {
   return std::clamp(*v, 0.0, SkillData::kMaxCd);
 }
 
+const json* ListField(const json& row, std::string_view key) {
+  auto it = row.find(key);
+  return it != row.end() && it->is_array() ? &*it : nullptr;
+}
+
+std::vector<SkillLvAction> ReadActions(const json& lv) {
+  std::vector<SkillLvAction> out;
+  if (const json* list = ListField(lv, "actions"))
+    for (const json& a : *list)
+      if (a.is_object()) out.push_back({FieldInt<int>(a, "effect").value_or(0), FieldInt<int>(a, "act").value_or(0)});
+  return out;
+}
+
+// Each range's acts[1].specialEffects[1].
+std::vector<SkillActRange> ReadActRange(const json& lv) {
+  std::vector<SkillActRange> out;
+  const json* list = ListField(lv, "actRange");
+  if (!list) return out;
+  for (const json& range : *list) {
+    SkillActRange r;
+    const json* acts = range.is_object() ? ListField(range, "acts") : nullptr;
+    const json* effects =
+        acts && !acts->empty() && (*acts)[0].is_object() ? ListField((*acts)[0], "specialEffects") : nullptr;
+    if (effects && !effects->empty() && (*effects)[0].is_object()) {
+      const json& e = (*effects)[0];
+      r.specialEffect = SkillSpecialEffect{FieldInt<int>(e, "id").value_or(0), FieldInt<int>(e, "type")};
+    }
+    out.push_back(r);
+  }
+  return out;
+}
+
 std::optional<SkillCfg> ReadSkill(const json& row) {
   auto id = FieldInt<int>(row, "id");
   if (!id || *id <= 0) return std::nullopt;
@@ -67,7 +99,13 @@ std::optional<SkillCfg> ReadSkill(const json& row) {
         Log("[SkillData] ", kTable, ": skill ", cfg.id, " has a level row without a level");
         continue;
       }
-      cfg.levels.push_back({*level, ReadCd(lv, "cd"), FieldText(lv, "desc").value_or("")});
+      SkillLvCfg level_row;
+      level_row.level = *level;
+      level_row.cd = ReadCd(lv, "cd");
+      level_row.desc = FieldText(lv, "desc").value_or("");
+      level_row.actions = ReadActions(lv);
+      level_row.actRange = ReadActRange(lv);
+      cfg.levels.push_back(std::move(level_row));
     }
   }
   std::stable_sort(cfg.levels.begin(), cfg.levels.end(),

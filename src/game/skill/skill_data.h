@@ -38,10 +38,29 @@ struct SkillInfo {
   bool operator==(const SkillInfo&) const = default;
 };
 
+// What a skill level shows when cast: the effect and the act kind (1 on the caster, others
+// on the target or flying to it).
+struct SkillLvAction {
+  int effect = 0;
+  int act = 0;
+};
+
+struct SkillSpecialEffect {
+  int id = 0;
+  std::optional<int> type;
+};
+
+// One range of a skill level; the effect its first act adds, when it has one.
+struct SkillActRange {
+  std::optional<SkillSpecialEffect> specialEffect;
+};
+
 struct SkillLvCfg {
   int level = 0;
   double cd = 0;  // seconds, 0..3600
   std::string desc;
+  std::vector<SkillLvAction> actions;
+  std::vector<SkillActRange> actRange;
 };
 
 struct SkillCfg {

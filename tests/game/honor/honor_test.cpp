@@ -172,13 +172,14 @@ TEST_F(HonorTest, TheArenaTabWaitsForTheServersDayAndTheRolesLevel) {
     int level;
     bool shown;
   };
-  for (const Case& c : std::vector<Case>{{1, 80, false}, {2, 69, false}, {2, 70, true}}) {
+  // The shipped table opens it from day 1 and level 1.
+  for (const Case& c : std::vector<Case>{{0, 80, false}, {1, 0, false}, {1, 1, true}}) {
     SCOPED_TRACE(c.day * 1000 + c.level);
     OtherData::Instance->open_server_day = c.day;
     RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, c.level);
     EXPECT_EQ(HonorView::IsArenaOpen(), c.shown);
   }
-  OtherData::Instance->open_server_day = 1;
+  OtherData::Instance->open_server_day = 0;
   HonorView* v = Open();
   ASSERT_TRUE(v && v->GetTabbar());
   auto [toggle, flag] = v->tabbar->GetToggleByIndex(TabIndex::honor_arena);

@@ -215,3 +215,23 @@ TEST_F(SkillTableTest, CooldownsAreHeldToAnHourAndLevelsFallBackToTheRowBelow) {
   Use(R"([1, 2])");  // not the table's form
   EXPECT_EQ(SkillData::GetSkillCfg(5), std::nullopt);
 }
+
+TEST_F(SkillTableTest, LevelRowsKeepTheirCastEffectsAndEachRangesFirstSpecialEffect) {
+  Use(R"({"skills": [{"id": 7, "levels": [{"level": 1,
+      "actions": [{"effect": 5000, "act": 1}, {"effect": 9, "act": 2}, "x"],
+      "actRange": [{"acts": [{"specialEffects": [{"id": 6001, "type": 3}, {"id": 1, "type": 1}]}]},
+                   {"acts": [{"specialEffects": [{"id": 6002}]}]}, {"acts": []}, 4]}]}]})");
+  const auto row = SkillData::GetSkillLvCfg(7, 1);
+  ASSERT_TRUE(row);
+  ASSERT_EQ(row->actions.size(), 2u);
+  EXPECT_EQ(row->actions[0].effect, 5000);
+  EXPECT_EQ(row->actions[0].act, 1);
+  ASSERT_EQ(row->actRange.size(), 4u);
+  ASSERT_TRUE(row->actRange[0].specialEffect);
+  EXPECT_EQ(row->actRange[0].specialEffect->id, 6001);
+  EXPECT_EQ(row->actRange[0].specialEffect->type, 3);
+  ASSERT_TRUE(row->actRange[1].specialEffect);
+  EXPECT_FALSE(row->actRange[1].specialEffect->type);
+  EXPECT_FALSE(row->actRange[2].specialEffect);
+  EXPECT_FALSE(row->actRange[3].specialEffect);
+}

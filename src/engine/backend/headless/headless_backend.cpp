@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim_sprite.h"
 #include "engine/node.h"
 
 namespace engine {
@@ -37,6 +38,12 @@ void HeadlessRenderer::Submit(const Node& node, const DrawItem& item, const Draw
   r.percent = item.percent;
   r.flip_x = item.flip_x;
   r.grey = item.grey;
+  r.color = item.color;
+  if (const auto* anim = dynamic_cast<const AnimSprite*>(&node)) {
+    r.animation = anim->GetAnimationName();
+    r.frame = anim->GetFrameIndex();
+    r.finished = anim->IsFinished();
+  }
   r.reverse = item.reverse;
   r.point_count = item.point_count;
   records_.push_back(std::move(r));

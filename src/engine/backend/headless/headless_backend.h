@@ -22,6 +22,11 @@ struct DrawRecord {
   double percent = 100;
   bool flip_x = false, grey = false, reverse = false;
   std::size_t point_count = 0;
+  Color4F color;  // the item's tint
+  // Frame animations: the animation, the frame shown, whether its last loop ran out.
+  std::string animation;
+  int frame = -1;
+  bool finished = false;
 };
 
 class HeadlessRenderer : public Renderer {
