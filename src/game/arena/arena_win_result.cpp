@@ -17,11 +17,6 @@
 #include "game/common/xui.h"
 #include "runtime/status.h"
 
-double ArenaStripOffset(double area_w, double cell_w, double gap, int n) {
-  if (n <= 0 || n >= 3) return 0;
-  return (area_w - (cell_w * n + gap * (n - 1))) / 2;
-}
-
 ArenaWinResult::ArenaWinResult() : XuiBaseView(ViewName::ArenaWinResult) {
   is_modal = true;
   is_any_click_close = true;
@@ -104,7 +99,7 @@ void ArenaWinResult::FlushCells() {
   const auto ph = GetPlaceholder("ph_cells_list");
   if (ph && cell_list_->GetView()) {
     const int n = static_cast<int>(items.size());
-    cell_list_->GetView()->SetPosition(ph->x + ArenaStripOffset(ph->w, cell_w_, kCellGap, n), ph->y);
+    cell_list_->GetView()->SetPosition(ph->x + StripOffset(ph->w, cell_w_, kCellGap, n), ph->y);
   }
 }
 

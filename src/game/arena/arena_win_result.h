@@ -8,8 +8,7 @@
 #include "game/common/xui_base_view.h"
 #include "runtime/timer_quest.h"
 
-// The left offset that centres n cells of width cell_w, gap apart, in area_w; 0 from three on.
-double ArenaStripOffset(double area_w, double cell_w, double gap, int n);
+#include "game/common/strip_offset.h"  // the award rows' StripOffset
 
 class ArenaWinResult : public XuiBaseView {
  public:

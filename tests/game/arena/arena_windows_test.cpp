@@ -170,8 +170,8 @@ TEST_F(ArenaWindowsTest, ADefeatShowsGreyTheImageAndTipOfStateZero) {
 }
 
 TEST_F(ArenaWindowsTest, FewerThanThreeAwardsAreCentredMoreStartAtTheLeft) {
-  EXPECT_DOUBLE_EQ(ArenaStripOffset(400, 80, 38, 2), 101);
-  EXPECT_DOUBLE_EQ(ArenaStripOffset(400, 80, 38, 3), 0);
+  EXPECT_DOUBLE_EQ(StripOffset(400, 80, 38, 2), 101);
+  EXPECT_DOUBLE_EQ(StripOffset(400, 80, 38, 3), 0);
   ArenaWinResult* v = OpenResult(1);  // the win gives two items
   ASSERT_TRUE(v && v->GetCellList());
   const auto ph = v->GetPlaceholder("ph_cells_list");

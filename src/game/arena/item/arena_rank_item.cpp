@@ -63,6 +63,6 @@ void ArenaRankItem::OnFlush() {
   const std::vector<ItemDataWrapper> items = ItemData::AwardsToItems(*awards);
   award_list_->SetDataList(items);
   if (award_list_->GetView())
-    award_list_->GetView()->SetPosition(
-        ph_x_ + ArenaStripOffset(ph_w_, cell_w_, kCellGap, static_cast<int>(items.size())), ph_y_);
+    award_list_->GetView()->SetPosition(ph_x_ + StripOffset(ph_w_, cell_w_, kCellGap, static_cast<int>(items.size())),
+                                        ph_y_);
 }
