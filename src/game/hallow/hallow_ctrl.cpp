@@ -1,6 +1,8 @@
 #include "game/hallow/hallow_ctrl.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -107,7 +109,8 @@ void HallowCtrl::RunCountDown() {
   }
   // A running countdown keeps its own end; a later answer does not restart it.
   if (CountDownManager::HasCountDown(key)) return;
-  const double total = static_cast<double>(left);
+  // A wire value past any real wait is capped, so the tick's conversion back stays in range.
+  const double total = static_cast<double>(std::min<std::int64_t>(left, std::numeric_limits<std::int32_t>::max()));
   count_down_ = CountDownManager::AddCountDown(
       key,
       [this, total](double elapsed, double) {

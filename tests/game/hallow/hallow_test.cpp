@@ -2,6 +2,7 @@
 // window's pane and buttons.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,11 @@ TEST_F(HallowTest, TheCountdownStartsOnceAndItsEndAsksAgain) {
   EXPECT_FALSE(CountDownManager::HasCountDown(key));
   EXPECT_EQ(h.Sent<CSHallowsDataReq>().size(), asked + 1);
   EXPECT_EQ(Dot(RemindName::HallowGetAward), 0);  // the claim waits for the server's answer
+
+  // A wait past any real one still counts down from a positive time.
+  Push(Data({{1, 1}}, 1, std::numeric_limits<std::int64_t>::max()));
+  h.Advance(1.1);
+  EXPECT_GT(HallowData::Instance->GetRemainingTime(), 0);
 }
 
 TEST_F(HallowTest, TheFirstOpenSelectsHallowOneAfterLoading) {
