@@ -11,4 +11,6 @@ inline constexpr EventId<> CrossServiceEscortMapChange{"CrossServiceEscortMapCha
 // The land war's small map told its open camp count.
 inline constexpr EventId<> CrossServiceZongHengDaLuSmallMapCampNumChange{
     "CrossServiceZongHengDaLuSmallMapCampNumChange"};
+// The cross-server escort's gift record arrived.
+inline constexpr EventId<> CrossServiceEscortGiftStateChange{"CrossServiceEscortGiftStateChange"};
 }  // namespace CrossServiceEvent

@@ -14,6 +14,7 @@
 #include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/cross_service_escort/fuben_cross_service_escort_view.h"
 #include "game/events/main_ui_event_type.h"
 #include "game/events/other_event_type.h"
 #include "game/fuben/fuben_event_type.h"
@@ -65,6 +66,7 @@ FubenCtrl::FubenCtrl() {
   material_fb_list_view_ = MakeView<MaterialFbListView>();
   fuben_award_result_view1_ = MakeView<FubenAwardResultOneView>();
   fuben_award_result_view2_ = MakeView<FubenAwardResultTwoView>();
+  fuben_cross_service_escort_view_ = MakeView<FubenCrossServiceEscortView>();
   RegisterAllProtocols();
   if (RemindManager* rm = RemindManager::Instance) {
     for (std::string_view name :
@@ -93,6 +95,7 @@ FubenCtrl::~FubenCtrl() {
   if (Instance != this) return;
   role_attr_handle_.Reset();
   bag_handle_.Reset();
+  fuben_cross_service_escort_view_.reset();
   fuben_mount_fuben_chuansong_view_.reset();
   night_fight_result_view_.reset();
   fuben_award_result_view2_.reset();
@@ -380,6 +383,14 @@ void FubenCtrl::OpenMountFubenChuanSongView() {
 
 void FubenCtrl::CloseMountFubenChuanSongView() {
   if (fuben_mount_fuben_chuansong_view_) fuben_mount_fuben_chuansong_view_->Close();
+}
+
+void FubenCtrl::OpenCrossServiceEscort() {
+  if (fuben_cross_service_escort_view_) fuben_cross_service_escort_view_->Open();
+}
+
+void FubenCtrl::CloseCrossServiceEscort() {
+  if (fuben_cross_service_escort_view_) fuben_cross_service_escort_view_->Close();
 }
 
 void FubenCtrl::NotBuilt(std::string_view window) {

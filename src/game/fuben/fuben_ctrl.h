@@ -37,6 +37,7 @@ class FubenAwardResultOneView;
 class FubenAwardResultTwoView;
 class NightFightResultView;
 class FubenMountFubenChuanSongView;
+class FubenCrossServiceEscortView;
 struct NightFightResultRecord;
 
 class FubenCtrl : public BaseController, public Singleton<FubenCtrl, SingletonPolicy::KeepFirst> {
@@ -89,8 +90,10 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl, SingletonPo
   void OpenMountFubenChuanSongView();
   void CloseMountFubenChuanSongView();
   FubenMountFubenChuanSongView* GetMountFubenChuanSongView() const { return fuben_mount_fuben_chuansong_view_.get(); }
-  void OpenCrossServiceEscort() { NotBuilt("FubenCrossServiceEscortView"); }
-  void CloseCrossServiceEscort() {}
+  // The cross escort's in-scene pane, made with the controller.
+  void OpenCrossServiceEscort();
+  void CloseCrossServiceEscort();
+  FubenCrossServiceEscortView* GetCrossServiceEscortView() const { return fuben_cross_service_escort_view_.get(); }
 
   bool IsFubenOpened() const { return is_fuben_opened_; }
   int GetActId() const { return act_id_; }
@@ -137,6 +140,7 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl, SingletonPo
   ViewPtr<FubenAwardResultTwoView> fuben_award_result_view2_;
   ViewPtr<NightFightResultView> night_fight_result_view_;
   ViewPtr<FubenMountFubenChuanSongView> fuben_mount_fuben_chuansong_view_;
+  ViewPtr<FubenCrossServiceEscortView> fuben_cross_service_escort_view_;
   int act_id_ = 0;
   int page_ = 0;
   int sweep_mul_rate_ = 1;

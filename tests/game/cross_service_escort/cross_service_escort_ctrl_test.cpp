@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "crossserviceescort.pb.h"
+#include "cross_service_escort.pb.h"
 #include "game/cross_service_activity/cross_service_event.h"
 #include "support/in_game_test.h"
 

@@ -15,6 +15,11 @@ void CrossActivityCtrl::ReqCrossServerBossTempleMap() {
   Instance->SendProtocol(Instance->NewProtocol<CSCrossServerBossTempleMapReq>());
 }
 
+void CrossActivityCtrl::ReqCSGoToPatrolBoss() {
+  if (!Instance) return;
+  Instance->SendProtocol(Instance->NewProtocol<CSGoToPatrolBoss>());
+}
+
 void CrossActivityCtrl::OnBossTempleMap(const CSCrossServerBossTempleMapDataBack& msg) {
   if (!CrossActivityData::Instance) return;
   std::vector<CrossActivityData::BossTempleMapRecord> list;

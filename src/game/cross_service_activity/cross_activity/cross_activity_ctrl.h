@@ -15,6 +15,8 @@ class CrossActivityCtrl : public BaseController, public Singleton<CrossActivityC
   ~CrossActivityCtrl() override;
   // Asks the boss temple's map.
   static void ReqCrossServerBossTempleMap();
+  // The server takes the player to the patrol boss.
+  static void ReqCSGoToPatrolBoss();
   void OnBossTempleMap(const CSCrossServerBossTempleMapDataBack& msg);
 
  private:

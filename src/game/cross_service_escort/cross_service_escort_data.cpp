@@ -1,0 +1,84 @@
+#include "game/cross_service_escort/cross_service_escort_data.h"
+
+#include "config/server_tables.h"
+#include "engine/log.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+const json* Find(const json& obj, const char* key) {
+  if (!obj.is_object()) return nullptr;
+  auto it = obj.find(key);
+  return it == obj.end() || it->is_null() ? nullptr : &*it;
+}
+
+int Int(const json* v) { return v ? ReadInt(*v).value_or(0) : 0; }
+
+std::vector<AwardRecord> Awards(const json* list) {
+  std::vector<AwardRecord> out;
+  if (!list) return out;
+  for (const ServerAward& a : ReadRows<ServerAward>(*list, "CrossEscortConfig awards", ReadAward)) {
+    AwardRecord r;
+    r.type = a.type;
+    r.id = a.id;
+    r.count = a.count;
+    r.bind = a.bind;
+    r.job = a.job;
+    r.sex = a.sex;
+    out.push_back(r);
+  }
+  return out;
+}
+
+std::vector<CrossEscortBand> Bands(const json* list) {
+  std::vector<CrossEscortBand> out;
+  if (!list || !list->is_array()) return out;
+  for (const json& row : *list) {
+    CrossEscortBand b;
+    const json* cond = Find(row, "cond");
+    const std::optional<std::pair<int, int>> range = cond ? ReadIntPair(*cond) : std::nullopt;
+    if (!range) {
+      ErrorLog("[CrossServiceEscortData] a band without its two scores skipped: ", row.dump());
+      continue;
+    }
+    b.low = range->first;
+    b.high = range->second;
+    b.awards = Awards(Find(row, "awards"));
+    out.push_back(std::move(b));
+  }
+  return out;
+}
+
+}  // namespace
+
+const CrossEscortTable& CrossServiceEscortData::GetCrossEscortCfg() {
+  static TablePtr seen;
+  static CrossEscortTable table;
+  TablePtr now = GetServerTable("CrossEscortConfig");
+  if (!now) {
+    if (engine::logging::FirstTime("[CrossServiceEscortData] no CrossEscortConfig"))
+      ErrorLog("[CrossServiceEscortData] CrossEscortConfig is missing");
+    seen.reset();
+    table = {};
+    return table;
+  }
+  if (now == seen) return table;
+  seen = now;
+  table = {};
+  table.sceneId = Int(Find(*now, "sceneId"));
+  if (const json* cart = Find(*now, "cart"))
+    if (const json* pos = Find(*cart, "pos"))
+      if (const auto xy = ReadIntPair(*pos)) std::tie(table.cart_x, table.cart_y) = *xy;
+  if (const json* nation = Find(*now, "nationRank")) {
+    table.nation_rank_limit = Int(Find(*nation, "rankLimit"));
+    table.win_awards = Bands(Find(*nation, "winAwards"));
+    table.lost_awards = Bands(Find(*nation, "lostAwards"));
+  }
+  if (const json* actor = Find(*now, "actorRank")) {
+    table.actor_rank_limit = Int(Find(*actor, "rankLimit"));
+    if (const json* first = Find(*actor, "firstAwards"); first && first->is_array())
+      for (const json& row : *first) table.first_awards.push_back(Awards(Find(row, "awards")));
+  }
+  return table;
+}
