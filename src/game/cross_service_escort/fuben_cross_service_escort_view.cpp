@@ -7,6 +7,8 @@ FubenCrossServiceEscortView::FubenCrossServiceEscortView() {
   is_modal = false;
   texture_path_list = {"res/xui/fuben.png"};
   config_tab = {XuiConfigEntry{"fuben_view_ui_cfg", 12, {0}}};
+  // Beside the character, not over it.
+  root_node_off_pos = {360, 60};
 }
 
 FubenCrossServiceEscortView::~FubenCrossServiceEscortView() = default;
