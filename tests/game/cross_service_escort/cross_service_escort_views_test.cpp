@@ -26,6 +26,7 @@
 #include "game/role/role_data.h"
 #include "game/scene/obj/main_role.h"
 #include "game/scene/scene.h"
+#include "game/tumota/tumota_ctrl.h"
 #include "scene.pb.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
@@ -208,6 +209,49 @@ TEST_F(CrossEscortTest, ThePersonalRowNamesTheFirstEscorterAndClaimsForHimOnly) 
   EXPECT_EQ(text("zhanmenText"), "虚位以待");
   EXPECT_EQ(text("nameText"), "虚位以待");
   EXPECT_EQ(Claims(personal), std::vector<std::string>{"hidden"});
+}
+
+TEST_F(CrossEscortTest, TheMainWindowAsksForTheRecordShowsTheDotAndLeadsToTheMapAndTheRewards) {
+  const std::size_t asked = h.Sent<CSGetCrossServiceGiftReq>().size();
+  ViewManager::Instance->Open(ViewName::CrossServiceEscortView);
+  h.Step(2);
+  auto* v = h.Window<CrossServiceEscortView>(ViewName::CrossServiceEscortView);
+  ASSERT_TRUE(v && v->IsLoaded());
+  EXPECT_EQ(h.Sent<CSGetCrossServiceGiftReq>().size(), asked + 1);
+  EXPECT_FALSE(v->GetNode("redPic")->IsVisible());
+  Gift(2, 1500);
+  EXPECT_TRUE(v->GetNode("redPic")->IsVisible());
+  Running(true);
+  Gift(2, 1500);
+  EXPECT_FALSE(v->GetNode("redPic")->IsVisible());
+
+  ASSERT_TRUE(h.Click("gotoBtn"));
+  ASSERT_EQ(h.Sent<CSCommonSwitchTransmitScene>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().back().tele_id(), 71);
+  ASSERT_TRUE(h.Click("getBtn"));
+  h.Step(2);
+  auto* jifen = h.Window<CrossServiceEscortJiFenView>(ViewName::CrossServiceEscortJiFenView);
+  ASSERT_TRUE(jifen && jifen->IsOpen());
+  EXPECT_EQ(jifen->GetSelectTab(), 1);
+  auto* need = jifen->GetNode<engine::Text>("winGetText");
+  ASSERT_TRUE(need);
+  EXPECT_EQ(need->GetString(), "阵营积分排名前1可领取");
+}
+
+TEST_F(CrossEscortTest, TheRankingTabsAskForCampAndPersonalScores) {
+  ViewManager::Instance->Open(ViewName::CrossServiceEscortJiFenRankView);
+  h.Step(2);
+  auto* v = h.Window<CrossServiceEscortJiFenRankView>(ViewName::CrossServiceEscortJiFenRankView);
+  ASSERT_TRUE(v && v->IsLoaded());
+  EXPECT_EQ(TumotaCtrl::Instance->last_rank_type, 15);
+  EXPECT_TRUE(v->GetNode("lianmenPane")->IsVisible());
+  EXPECT_FALSE(v->GetNode("myPane")->IsVisible());
+  ASSERT_TRUE(h.Click("jifen_rank_tab_2"));
+  h.Step();
+  EXPECT_EQ(TumotaCtrl::Instance->last_rank_type, 16);
+  EXPECT_EQ(v->GetSelectTab(), 2);
+  EXPECT_TRUE(v->GetNode("myPane")->IsVisible());
+  EXPECT_FALSE(v->GetNode("lianmenPane")->IsVisible());
 }
 
 class CrossEscortWalkTest : public CrossEscortTest {
