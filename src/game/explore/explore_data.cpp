@@ -261,7 +261,9 @@ void ExploreData::UpdateOpenItemList(const std::vector<std::pair<int, int>>& ent
   for (const auto& [idx, drawn] : entries) {
     if (idx < 1 || idx > kPoolSlots || static_cast<std::size_t>(idx) > pool.size()) continue;
     ExplorePrizeSlot& slot = pool[static_cast<std::size_t>(idx - 1)];
-    slot.remain = std::max(0, slot.count - drawn);
+    // A slot never holds more than its count, whatever the server says was drawn.
+    slot.remain =
+        static_cast<int>(std::clamp<std::int64_t>(std::int64_t{slot.count} - drawn, 0, std::max(0, slot.count)));
   }
 }
 
