@@ -153,7 +153,7 @@ ArenaStepStar ArenaData::GetStepStar(std::optional<int> level) {
   if (!level || *level <= 0) return {1, 0};
   const int lv = *level;
   if (lv <= 15) return {1, (lv - 1) % 3 + 1};
-  return {(lv - 15 + 19) / 20 + 1, lv % 4 + 1};
+  return {static_cast<int>((std::int64_t{lv} - 15 + 19) / 20 + 1), lv % 4 + 1};
 }
 
 std::optional<std::pair<ArenaLevelRow, int>> ArenaData::GetLevelCfg(int level) {

@@ -1,6 +1,7 @@
 #include "game/explore/explore_data.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "config/server_tables.h"
@@ -340,6 +341,7 @@ std::optional<nlohmann::json> ExploreData::GetExploreTimeAwardCfgByIdx(std::opti
 }
 
 int ExploreData::GetExploreTimeRemind() const {
+  if (explore_time_fetched_idx >= std::numeric_limits<int>::max()) return 0;
   const std::optional<json> next = GetExploreTimeAwardCfgByIdx(explore_time_fetched_idx + 1);
   if (!next) return 0;
   const std::optional<int> need = FieldInt<int>(*next, "count");

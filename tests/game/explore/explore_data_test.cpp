@@ -197,6 +197,8 @@ TEST_F(ExploreDataTest, TheCountRewardReminderFollowsTheNextRow) {
   data->SetExploreTimeData(rows);
   EXPECT_EQ(data->GetExploreTimeRemind(), 0) << "every reward fetched";
   EXPECT_FALSE(ExploreData::GetExploreTimeAwardCfgByIdx(rows + 1));
+  data->SetExploreTimeData(INT_MAX);
+  EXPECT_EQ(data->GetExploreTimeRemind(), 0);
 }
 
 TEST_F(ExploreDataTest, TheSevenDayRowFollowsTheCreationDayAndBadIndicesAreIgnored) {
