@@ -1,3 +1,4 @@
+#include "game/common/award_rows.h"
 #include "game/fuben/fuben_data.h"
 
 #include <algorithm>
@@ -37,10 +38,7 @@ const json* Find(const json& obj, const char* key) {
 }
 
 std::vector<AwardRecord> ReadAwards(const json* list, std::string_view what) {
-  std::vector<AwardRecord> out;
-  if (!list) return out;
-  for (const ServerAward& a : ReadRows<ServerAward>(*list, what, ReadAward)) out.push_back(ToAward(a));
-  return out;
+  return list ? ReadAwardRecords(*list, what) : std::vector<AwardRecord>{};
 }
 
 std::vector<ServerConsume> ReadConsumes(const json* list, std::string_view what) {
