@@ -296,10 +296,14 @@ ImageLookup SheetCache::LookupImage(std::string_view path) {
   if (!confined) return out;
   auto known = file_sizes_.find(*confined);
   if (known == file_sizes_.end()) {
+    if (missing_files_.contains(*confined)) return out;
     FileSystem* fs = FileSystem::Current();
     std::optional<std::string> bytes = fs ? fs->ReadText(*confined) : std::nullopt;
     std::optional<Size> size = bytes ? ImageSizeFromHeader(*bytes) : std::nullopt;
-    if (!size) return out;  // not cached: the file may appear later (downloads)
+    if (!size) {
+      missing_files_.insert(*confined);
+      return out;
+    }
     known = file_sizes_.emplace(*confined, *size).first;
   }
   out.kind = ImageLookup::Kind::File;

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,6 +91,10 @@ class SheetCache {
   const std::vector<std::string>* FindAnimation(std::string_view sheet_path, std::string_view name) const;
   // A frame of that name, else a file under the package root, else a placeholder.
   ImageLookup LookupImage(std::string_view path);
+  // A picture found neither as a frame nor as a file is remembered as missing, so cells that
+  // set it on every refresh do not read the disk each time; whoever adds resource files at run
+  // time calls this so they are looked for again.
+  void ForgetMissing() { missing_files_.clear(); }
   // The same lookup, answered in a later Update(); ok is false for a placeholder.
   Handle LookupImageAsync(std::string_view path, ImageCompletion done);
 
@@ -114,6 +119,7 @@ class SheetCache {
   std::map<std::string, Sheet, std::less<>> sheets_;
   std::map<std::string, SheetFrame, std::less<>> frames_;
   std::map<std::string, Size, std::less<>> file_sizes_;
+  std::set<std::string, std::less<>> missing_files_;
   std::vector<Pending> pending_;
   std::vector<Pending> running_;
   Handle next_handle_ = 1;

@@ -10,6 +10,7 @@
 #include "config/table.h"
 #include "engine/log.h"
 #include "game/achieve/achieve_data.h"
+#include "game/common/award_rows.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
@@ -37,11 +38,8 @@ std::optional<std::vector<int>> IntList(const json& row, const char* key) {
 }
 
 std::vector<AwardRecord> Awards(const json& row, const char* key, std::string_view what) {
-  std::vector<AwardRecord> out;
   auto it = row.find(key);
-  if (it == row.end()) return out;
-  for (const ServerAward& a : ReadRows<ServerAward>(*it, what, ReadAward)) out.push_back(ToAward(a));
-  return out;
+  return it == row.end() ? std::vector<AwardRecord>{} : ReadAwardRecords(*it, what);
 }
 
 // ((h, m), (h, m)) as four numbers.

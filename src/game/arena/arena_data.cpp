@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/platform/utf8.h"
 #include "game/arena/arena_ctrl.h"
+#include "game/common/award_rows.h"
 #include "runtime/status.h"
 
 namespace {
@@ -34,21 +35,6 @@ int ConfigInt(std::string_view key, int def) {
   return v ? ReadInt(*v).value_or(def) : def;
 }
 
-std::vector<AwardRecord> ToAwards(const json& list, std::string_view what) {
-  std::vector<AwardRecord> out;
-  for (const ServerAward& a : ReadRows<ServerAward>(list, what, ReadAward)) {
-    AwardRecord r;
-    r.type = a.type;
-    r.id = a.id;
-    r.count = a.count;
-    r.bind = a.bind;
-    r.job = a.job;
-    r.sex = a.sex;
-    out.push_back(r);
-  }
-  return out;
-}
-
 // `row[key][0].award` as award records: the table's first (only) award group of a row.
 std::optional<std::vector<AwardRecord>> FirstAwardGroup(const json& row, std::string_view key, std::string_view what) {
   if (!row.is_object()) return std::nullopt;
@@ -56,7 +42,7 @@ std::optional<std::vector<AwardRecord>> FirstAwardGroup(const json& row, std::st
   if (it == row.end() || !it->is_array() || it->empty() || !(*it)[0].is_object()) return std::nullopt;
   auto award = (*it)[0].find("award");
   if (award == (*it)[0].end()) return std::nullopt;
-  return ToAwards(*award, what);
+  return ReadAwardRecords(*award, what);
 }
 
 std::optional<std::pair<int, int>> Cond(const json& row) {
@@ -144,7 +130,7 @@ std::vector<AwardRecord> ArenaData::GetFightResultAwardCfg() const {
   const json* list = ConfigField(Config(), "FightAwards");
   const std::size_t entry = win_state_ == 1 ? 0 : 1;
   if (!list || !list->is_array() || list->size() <= entry) return {};
-  return ToAwards((*list)[entry], "ArenaConfig FightAwards");
+  return ReadAwardRecords((*list)[entry], "ArenaConfig FightAwards");
 }
 
 int ArenaData::GetRemindNum() const { return arena_base_info_.rest_cnt.value_or(0) > 0 ? 1 : 0; }
@@ -153,7 +139,7 @@ ArenaStepStar ArenaData::GetStepStar(std::optional<int> level) {
   if (!level || *level <= 0) return {1, 0};
   const int lv = *level;
   if (lv <= 15) return {1, (lv - 1) % 3 + 1};
-  return {(lv - 15 + 19) / 20 + 1, lv % 4 + 1};
+  return {static_cast<int>((std::int64_t{lv} - 15 + 19) / 20 + 1), lv % 4 + 1};
 }
 
 std::optional<std::pair<ArenaLevelRow, int>> ArenaData::GetLevelCfg(int level) {

@@ -1,5 +1,6 @@
 #include "game/arena/arena_role.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -11,8 +12,11 @@
 #include "game/common/res_path.h"
 #include "game/fight/atk_type.h"
 #include "game/fight/fight_text.h"
+#include "runtime/saturating.h"
 
 namespace {
+
+constexpr std::int64_t kMaxHit = std::int64_t{1} << 62;
 
 engine::Color3B Engine(COLOR3B c) { return {c.r, c.g, c.b}; }
 
@@ -169,11 +173,13 @@ void ArenaRole::Later(std::function<void()> fn) {
 }
 
 void ArenaRole::SetHp(std::int64_t lost, int atk_type) {
-  ShowHpPercent(cur_hp_ - lost);
+  // A hit past any figure's hit points is capped, so the arithmetic below stays in range.
+  lost = std::clamp<std::int64_t>(lost, -kMaxHit, kMaxHit);
+  ShowHpPercent(SaturatingSub(cur_hp_, lost));
   engine::Node* parent = view_.get();
   const bool own = own_;
   Later([parent, lost, atk_type, own] { FightTextMgr::OnChangeHpUnder(parent, 0, 100, -lost, atk_type, own); });
-  cur_hp_ -= lost;
+  cur_hp_ = SaturatingSub(cur_hp_, lost);
   if (cur_hp_ <= 0) Fall();
 }
 

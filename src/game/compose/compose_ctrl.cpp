@@ -26,6 +26,7 @@
 #include "game/guide/guide_hooks.h"
 #include "game/other/other_data.h"
 #include "runtime/fun_open_rules.h"
+#include "runtime/saturating.h"
 
 namespace {
 
@@ -38,13 +39,6 @@ bool CanShow(std::string_view view) { return ViewManager::Instance && ViewManage
 std::int64_t RoleAttr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
 
 std::int64_t BagCount(int item_id) { return ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(item_id) : 0; }
-
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-  std::int64_t out = 0;
-  if (__builtin_add_overflow(a, b, &out))
-    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-  return out;
-}
 
 int OpenServerDay() { return OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0; }
 

@@ -1,6 +1,7 @@
 #include "game/explore/explore_data.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "config/server_tables.h"
@@ -261,7 +262,9 @@ void ExploreData::UpdateOpenItemList(const std::vector<std::pair<int, int>>& ent
   for (const auto& [idx, drawn] : entries) {
     if (idx < 1 || idx > kPoolSlots || static_cast<std::size_t>(idx) > pool.size()) continue;
     ExplorePrizeSlot& slot = pool[static_cast<std::size_t>(idx - 1)];
-    slot.remain = std::max(0, slot.count - drawn);
+    // A slot never holds more than its count, whatever the server says was drawn.
+    slot.remain =
+        static_cast<int>(std::clamp<std::int64_t>(std::int64_t{slot.count} - drawn, 0, std::max(0, slot.count)));
   }
 }
 
@@ -338,6 +341,7 @@ std::optional<nlohmann::json> ExploreData::GetExploreTimeAwardCfgByIdx(std::opti
 }
 
 int ExploreData::GetExploreTimeRemind() const {
+  if (explore_time_fetched_idx >= std::numeric_limits<int>::max()) return 0;
   const std::optional<json> next = GetExploreTimeAwardCfgByIdx(explore_time_fetched_idx + 1);
   if (!next) return 0;
   const std::optional<int> need = FieldInt<int>(*next, "count");

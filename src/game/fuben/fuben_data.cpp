@@ -1,3 +1,4 @@
+#include "game/common/award_rows.h"
 #include "game/fuben/fuben_data.h"
 
 #include <algorithm>
@@ -37,10 +38,7 @@ const json* Find(const json& obj, const char* key) {
 }
 
 std::vector<AwardRecord> ReadAwards(const json* list, std::string_view what) {
-  std::vector<AwardRecord> out;
-  if (!list) return out;
-  for (const ServerAward& a : ReadRows<ServerAward>(*list, what, ReadAward)) out.push_back(ToAward(a));
-  return out;
+  return list ? ReadAwardRecords(*list, what) : std::vector<AwardRecord>{};
 }
 
 std::vector<ServerConsume> ReadConsumes(const json* list, std::string_view what) {
@@ -190,8 +188,8 @@ const MaterialFubenRow* FubenData::GetMaterialFbRow(int index) {
 
 std::optional<ServerConsume> FubenData::EnterPrice(const MaterialFubenRow& row, int enter_time) {
   if (row.enterConsume.empty()) return std::nullopt;
-  const std::size_t n =
-      static_cast<std::size_t>(std::clamp(enter_time + 1, 1, static_cast<int>(row.enterConsume.size())));
+  const std::size_t n = static_cast<std::size_t>(
+      std::clamp<std::int64_t>(std::int64_t{enter_time} + 1, 1, static_cast<std::int64_t>(row.enterConsume.size())));
   const auto& list = row.enterConsume[n - 1];
   if (list.empty()) return std::nullopt;
   return list.front();
@@ -204,7 +202,7 @@ int FubenData::GetMaterialEnterRemind() const {
   const std::int64_t cards =
       ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(ConsumeItemIdMap::itFbEnterCard) : 0;
   for (const MaterialFbEntry& e : material_fb_data_) {
-    if (e.totalTime - e.enterTime <= 0) continue;
+    if (std::int64_t{e.totalTime} - e.enterTime <= 0) continue;
     const MaterialFubenRow* row = GetMaterialFbRow(e.cfgIndex);
     if (!row) {
       LogOnce("row " + std::to_string(e.cfgIndex), "no MaterialFubenCfg row " + std::to_string(e.cfgIndex));

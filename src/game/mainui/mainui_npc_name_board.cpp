@@ -109,7 +109,8 @@ void MainuiNpcNameBoard::OnDelayCheckPos() {
     const TilePoint me = role->GetLogicPos();
     for (Npc* npc : scene->GetNpcList()) {
       const TilePoint p = npc->GetLogicPos();
-      if (std::hypot(p.x - me.x, p.y - me.y) < kReach) show_list.push_back(npc->GetObjId());
+      if (std::hypot(static_cast<double>(p.x) - me.x, static_cast<double>(p.y) - me.y) < kReach)
+        show_list.push_back(npc->GetObjId());
     }
   }
   ShowNpcList(show_list);

@@ -1,3 +1,4 @@
+#include "game/common/award_rows.h"
 #include "game/mount_fuben/mount_fuben_data.h"
 
 #include <algorithm>
@@ -18,20 +19,7 @@ const json* Find(const json& obj, const char* key) {
 
 int Int(const json* v) { return v ? ReadInt(*v).value_or(0) : 0; }
 
-std::vector<AwardRecord> Awards(const json& list) {
-  std::vector<AwardRecord> out;
-  for (const ServerAward& a : ReadRows<ServerAward>(list, "RideFubenConfig awards", ReadAward)) {
-    AwardRecord r;
-    r.type = a.type;
-    r.id = a.id;
-    r.count = a.count;
-    r.bind = a.bind;
-    r.job = a.job;
-    r.sex = a.sex;
-    out.push_back(r);
-  }
-  return out;
-}
+std::vector<AwardRecord> Awards(const json& list) { return ReadAwardRecords(list, "RideFubenConfig awards"); }
 
 // The count of the first consume record of a list (or of a lone record).
 int FirstCount(const json& v) {

@@ -24,10 +24,9 @@
 
 namespace {
 
-constexpr std::int64_t kTwo32 = std::int64_t{1} << 32;
-
+// Each half is a 32-bit word; bits a server sets above them are dropped rather than overflowing.
 std::int64_t Join32(std::int64_t high, std::int64_t low) {
-  return high * kTwo32 + static_cast<std::int64_t>(static_cast<std::uint32_t>(low));
+  return static_cast<std::int64_t>((static_cast<std::uint64_t>(high) << 32) | static_cast<std::uint32_t>(low));
 }
 
 bool Bit(std::int64_t word, int k) { return k >= 0 && k < 64 && ((static_cast<std::uint64_t>(word) >> k) & 1u) != 0; }

@@ -2,6 +2,7 @@
 // lookups, the red dot and the three server messages.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,8 +57,19 @@ TEST_F(ArenaModelTest, StepAndStarOfALevel) {
     std::optional<int> level;
     int step, star;
   };
-  const std::vector<Case> cases = {{std::nullopt, 1, 0}, {-3, 1, 0}, {0, 1, 0},  {1, 1, 1},  {15, 1, 3}, {16, 2, 1},
-                                   {19, 2, 4},           {20, 2, 1}, {35, 2, 4}, {36, 3, 1}, {75, 4, 4}, {76, 5, 1}};
+  const std::vector<Case> cases = {{std::nullopt, 1, 0},
+                                   {-3, 1, 0},
+                                   {0, 1, 0},
+                                   {1, 1, 1},
+                                   {15, 1, 3},
+                                   {16, 2, 1},
+                                   {19, 2, 4},
+                                   {20, 2, 1},
+                                   {35, 2, 4},
+                                   {36, 3, 1},
+                                   {75, 4, 4},
+                                   {76, 5, 1},
+                                   {INT_MAX, 107374183, 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level.value_or(-999));
     const ArenaStepStar ss = ArenaData::GetStepStar(c.level);

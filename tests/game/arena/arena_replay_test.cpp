@@ -2,6 +2,7 @@
 // and the skip.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -247,6 +248,22 @@ TEST_F(ArenaReplayTest, EffectFrameTimes) {
   cfg.Set(std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({"7": {"totalframe": 0}, "8": {}})")));
   EXPECT_DOUBLE_EQ(ArenaFightSceneView::GetEffTime(7), 0.1);
   EXPECT_DOUBLE_EQ(ArenaFightSceneView::GetEffTime(8), 0.1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArenaReplayTest, HitsAtTheIntegerLimitsStayInRange) {
+  ArenaFightSceneView* v =
+      Play({Act(1, std::numeric_limits<std::int64_t>::min()), Act(1, std::numeric_limits<std::int64_t>::max())});
+  ASSERT_TRUE(v);
+  h.Advance(0.25);
+  ArenaRole* right = v->GetRightRole();
+  EXPECT_GT(right->GetCurHp(), 9000);  // a negative loss heals, capped
+  EXPECT_FALSE(right->IsDead());
+  for (int i = 0; i < 40 && !right->IsDead(); ++i) h.Advance(0.05);
+  EXPECT_TRUE(right->IsDead());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the limited pools, records, count and seven-day rewards, gift packs and announcements.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,10 +139,11 @@ TEST_F(ExploreDataTest, RemainingUnitsStopAtZeroAndSlotsOutsideThePoolAreIgnored
   const auto& pool = data->GetOpenItemList();
   ASSERT_EQ(pool.size(), 12u);
   const int count2 = pool[1].count;
-  data->UpdateOpenItemList({{1, pool[0].count + 2}, {2, 1}, {0, 1}, {13, 1}, {-5, 1}});
+  data->UpdateOpenItemList({{1, pool[0].count + 2}, {2, 1}, {0, 1}, {13, 1}, {-5, 1}, {3, INT_MIN}});
   EXPECT_EQ(pool[0].remain, 0);
   EXPECT_EQ(pool[1].remain, count2 - 1);
   EXPECT_EQ(pool[11].remain, pool[11].count);
+  EXPECT_EQ(pool[2].remain, pool[2].count);  // a negative draw count leaves the slot full
 }
 
 TEST_F(ExploreDataTest, TheMergePoolIsBuiltOncePerDay) {
@@ -195,6 +197,8 @@ TEST_F(ExploreDataTest, TheCountRewardReminderFollowsTheNextRow) {
   data->SetExploreTimeData(rows);
   EXPECT_EQ(data->GetExploreTimeRemind(), 0) << "every reward fetched";
   EXPECT_FALSE(ExploreData::GetExploreTimeAwardCfgByIdx(rows + 1));
+  data->SetExploreTimeData(INT_MAX);
+  EXPECT_EQ(data->GetExploreTimeRemind(), 0);
 }
 
 TEST_F(ExploreDataTest, TheSevenDayRowFollowsTheCreationDayAndBadIndicesAreIgnored) {

@@ -2,6 +2,7 @@
 // chances, the day-bound award rows, the tomb's sweep price and the boss ranking's awards.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +82,8 @@ TEST_F(FubenDataTest, TheMaterialDotNeedsEntriesLeftARowTheCardsAndTheLevel) {
       {"an entry number beyond the list takes the last price", {{1, 5, 9}}, 4, 60, 0, 3, 1},
       {"a record without a row is not enterable", {{7, 0, 2}, {2, 0, 1}}, 3, 60, 0, 5, 0},
       {"the second dungeon with its circle", {{1, 2, 2}, {2, 0, 1}}, 1, 10, 1, 1, 1},
+      {"server counts at the integer limits", {{1, INT_MIN, 0}, {1, INT_MAX, INT_MAX}}, 1, 60, 0, 1, 1},
+      {"the last price for the largest count", {{1, INT_MAX - 1, INT_MAX}}, 1, 60, 0, 2, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -177,6 +177,8 @@ TEST_F(RoleCtrlTest, ValuesDerivedFromTheAttributes) {
   Role().SetAttr(ACTOR_MAX_EXP_H, 0);
   Role().SetAttr(ACTOR_MAX_EXP_L, -1);  // the low half is unsigned on the server
   EXPECT_EQ(Role().GetMaxExp(), 4294967295);
+  Role().SetAttr(ACTOR_MAX_EXP_H, 0x7000000000000003);  // only the word's low 32 bits count
+  EXPECT_EQ(Role().GetMaxExp(), 17179869183);
 
   Role().SetAttr(PROP_ACTOR_EQUIP_UNLOCK, 0b10100101);
   const int open[] = {1, 0, 1, 0, 0, 1, 0, 1};

@@ -115,7 +115,7 @@ void DecomposePage::UpdateData(const nlohmann::json& param_t) {
     // A type without a sub-tab keeps the sub-tab the player was on.
     if (std::optional<int> type = FirstOf(*it)) {
       auto t = tab_of_type_.find(*type);
-      if (t != tab_of_type_.end()) tabbar_->SelectIndex(t->second);
+      if (t != tab_of_type_.end()) tabbar_->ChangeToIndex(t->second);  // rebuilt once below
     }
   }
   const int tab = tabbar_->GetCurSelectIndex();

@@ -31,6 +31,7 @@
 #include "game/role/role_data.h"
 #include "game/task/task_data.h"
 #include "runtime/format_text.h"
+#include "runtime/saturating.h"
 
 namespace {
 
@@ -39,13 +40,6 @@ using json = nlohmann::json;
 engine::Color3B Colour(const COLOR3B& c) { return {c.r, c.g, c.b}; }
 
 std::int64_t RoleAttr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
-
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-  std::int64_t out = 0;
-  if (__builtin_add_overflow(a, b, &out))
-    return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-  return out;
-}
 
 std::optional<ComposeTrackState> State(int type) {
   return ComposeData::Instance ? ComposeData::Instance->GetComposeDataByType(type) : std::nullopt;
