@@ -144,13 +144,13 @@ void ArenaRole::SetRoleAction(int action) {
   const int res_dir = GetResDirNumAndFlipFlag(dir_).first;
   const bool flip = dir_ >= 5;
   const bool once = loops < COMMON_CONSTS::MAX_LOOPS;
-  const int sex = ClampInt(record_.Attr(OBJ_ATTR::ACTOR_SEX));
+  const int sex = std::clamp(ClampInt(record_.Attr(OBJ_ATTR::ACTOR_SEX)), 0, 1);
   const std::int64_t model = record_.Attr(OBJ_ATTR::ENTITY_MODEL_ID);
   auto play = [&](engine::AnimSprite* s, const AnimPath& p) {
     s->SetPauseOnLastFrame(once);
     s->SetAnimation(p.path, p.name, loops, spf, flip);
   };
-  play(body_.get(), ResPath::GetRoleAnimPath(Appearance(model) + sex, prefix, res_dir));
+  play(body_.get(), ResPath::GetRoleAnimPath(ClampInt(std::int64_t{Appearance(model)} + sex), prefix, res_dir));
   play(weapon_.get(),
        ResPath::GetWuqiAnimPath(Appearance(record_.Attr(OBJ_ATTR::ACTOR_WEAPON_APPEARANCE)), prefix, res_dir));
   if (action == ActionType::Dead) {

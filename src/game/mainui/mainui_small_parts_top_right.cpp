@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 
 #include "core/login_event_type.h"
 #include "core/scene_event_type.h"
@@ -165,7 +166,12 @@ void MainuiSmallParts::OnServerTimeChange() {
   std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
   if (TimeCtrl::Instance) {
     const auto [server, synced] = TimeCtrl::Instance->GetServerTime();
-    if (synced) now = static_cast<std::int64_t>(server);
+    // A faulty server time past the 64-bit range reads as the nearest count that fits.
+    constexpr double kLimit = 9.2e18;
+    if (synced)
+      now = server >= kLimit    ? std::numeric_limits<std::int64_t>::max()
+            : server <= -kLimit ? std::numeric_limits<std::int64_t>::min()
+                                : static_cast<std::int64_t>(server);
   }
   server_time_txt->SetString(ClockText(now));
 }

@@ -266,4 +266,17 @@ TEST_F(ArenaReplayTest, HitsAtTheIntegerLimitsStayInRange) {
   EXPECT_TRUE(right->IsDead());
 }
 
+TEST_F(ArenaReplayTest, AnEnemyWithAttributesAtTheLimitsStillPlays) {
+  ArenaRoleRecord enemy = Enemy(9000);
+  enemy.attrs[OBJ_ATTR::ACTOR_SEX] = std::numeric_limits<int>::max();
+  enemy.attrs[OBJ_ATTR::ENTITY_MODEL_ID] = std::numeric_limits<int>::max();
+  ArenaData::Instance->SetMatchForTest(enemy, {Act(1, 10)}, 1);
+  EXPECT_TRUE(ViewManager::Instance->Open(ViewName::ArenaFightSceneView));
+  h.Step(3);
+  auto* v = h.Window<ArenaFightSceneView>(ViewName::ArenaFightSceneView);
+  ASSERT_TRUE(v && v->GetRightRole());
+  h.Advance(0.5);
+  EXPECT_FALSE(v->GetRightRole()->GetBody()->GetAnimationName().empty());
+}
+
 }  // namespace
