@@ -55,7 +55,9 @@ std::string Text(const json* row, std::string_view name) {
 
 TablePtr Table(std::string_view name) { return GetServerTable(name); }
 
-AwardRecord ReadAwardRecord(const json& v) {
+}  // namespace
+
+AwardRecord ExploreReadAward(const json& v) {
   AwardRecord a;
   a.type = FieldInt<int>(v, "type").value_or(0);
   a.id = FieldInt<int>(v, "id");
@@ -66,6 +68,8 @@ AwardRecord ReadAwardRecord(const json& v) {
   if (const json* smith = Field(&v, "attrSmith")) a.attrSmith = ReadIntList(*smith).value_or(std::vector<int>{});
   return a;
 }
+
+namespace {
 
 // The open-server day's phase row of `OpenState` (1 or 2).
 int PhaseOf(const json* cfg) {
@@ -288,7 +292,7 @@ const std::vector<ItemDataWrapper>& ExploreData::GetShowItemList(int kind) {
       if (!InRange(Range(&row, "openDays"), day)) continue;
       std::vector<AwardRecord> awards;
       if (const json* items = Field(&row, "itemList"); items && items->is_array())
-        for (const json& a : *items) awards.push_back(ReadAwardRecord(a));
+        for (const json& a : *items) awards.push_back(ExploreReadAward(a));
       list = ItemData::AwardsToItems(awards);
       explore_normal_rate_des = Text(&row, "rateDesc");
       break;

@@ -13,6 +13,8 @@
 #include "game/explore/explore_ctrl.h"
 #include "game/explore/explore_data.h"
 #include "game/explore/explore_view.h"
+#include "game/common/rich_text_util.h"
+#include "game/role/role_data.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 
@@ -82,14 +84,14 @@ TEST_F(ExploreViewTest, TheResultPanelShowsOnlySpecialPrizesCentred) {
   h.Push(two);
   h.Step(2);
   ASSERT_TRUE(Shown(v, "layout_settle"));
-  engine::Node* panel = v->GetNode("layout_settle");
-  engine::Node* a = panel->GetChildByName("settle_award_1");
-  engine::Node* b = panel->GetChildByName("settle_award_2");
-  ASSERT_TRUE(a && b);
-  EXPECT_EQ(panel->GetChildByName("settle_award_3"), nullptr);
-  const auto ph = v->GetPlaceholder("ph_settle_awards");
+  BaseGrid* grid = v->GetTreasurePage()->GetResultGrid();
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(grid->GetDataList().size(), 2u) << "only the special prizes";
+  const auto ph = v->GetPlaceholder("ph_award_back_grid");
   ASSERT_TRUE(ph);
-  EXPECT_DOUBLE_EQ((a->GetPosition().x + b->GetPosition().x) / 2, ph->x + ph->w / 2);
+  // Two of a row of four sit centred: a quarter of the width in from the left.
+  EXPECT_DOUBLE_EQ(grid->GetView()->GetPosition().x, ph->x + ph->w / 4);
+  EXPECT_EQ(v->GetTreasurePage()->GetSubTab(), 3) << "a result shows the records";
   ASSERT_TRUE(h.Click("btn_close_award_back"));
   EXPECT_FALSE(Shown(v, "layout_settle"));
 }
@@ -105,6 +107,54 @@ TEST_F(ExploreViewTest, TheOpenServerStateHidesTheTopBarOnTheDrawTabOnly) {
   ViewManager::Instance->Open(ViewName::Explore, TabIndex::explore_storage);
   h.Step(3);
   EXPECT_TRUE(Shown(v, "bag_info"));
+}
+
+TEST_F(ExploreViewTest, AWorldRecordShowsAnotherPlayersMarkupLiterallyAndColoursNames) {
+  const std::string own = RoleData::Instance->GetName();
+  const std::string other = WorldRecordRender::Markup("{openlink;1;x}", 1001, 0);
+  ASSERT_FALSE(other.empty());
+  EXPECT_NE(other.find("FFFF00"), std::string::npos);
+  EXPECT_EQ(other.find("{openlink;1;x}"), std::string::npos) << "the name must not stay live markup";
+  EXPECT_NE(other.find(RichTextUtil::Escape("{openlink;1;x}")), std::string::npos);
+  EXPECT_NE(WorldRecordRender::Markup(own, 1001, 0).find("CCCCCC"), std::string::npos);
+  EXPECT_TRUE(WorldRecordRender::Markup("p", 987654, 0).empty()) << "an item without config shows nothing";
+}
+
+TEST_F(ExploreViewTest, WithoutASevenDayRowOrGiftTheFirstSubTabHidesAndTheSecondIsSelected) {
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  ExploreTreasurePage* page = v->GetTreasurePage();
+  ASSERT_TRUE(page->GetSubTabbar());
+  if (ExploreData::Instance->GetExploreSevenDayShowCfg()) GTEST_SKIP() << "the fixture's role is in its seven days";
+  if (ExploreTreasurePage::IsGiftDay()) GTEST_SKIP() << "the fixture's server is on a gift day";
+  page->SelectSubTab(1);
+  page->OnGiftBagBack();
+  EXPECT_EQ(page->GetSubTab(), 2);
+  TabbarToggle* first = page->GetSubTabbar()->GetToggleByIndex(1);
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->IsVisible());
+  EXPECT_TRUE(Shown(v, "layout_explore_time_award"));
+  EXPECT_FALSE(Shown(v, "layout_dig_record"));
+}
+
+TEST_F(ExploreViewTest, TheCarouselWrapsToItsFirstPageAndASwipeRestartsItsWait) {
+  ExploreData::Instance->SetGlobalDigCount(0);
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  ExploreTreasurePage* page = v->GetTreasurePage();
+  BaseGrid* carousel = page->GetCarousel();
+  ASSERT_TRUE(carousel);
+  ASSERT_GT(carousel->GetPageCount(), 1);
+  carousel->ChangeToPage(carousel->GetPageCount());
+  page->AutoScrollGird();
+  EXPECT_EQ(carousel->GetCurPageIndex(), 1);
+  EXPECT_TRUE(page->IsCarouselPending());
+  h.Advance(6);
+  carousel->ChangeToPage(2);  // a swipe
+  h.Advance(6);
+  EXPECT_EQ(carousel->GetCurPageIndex(), 2) << "the swipe delayed the turn";
+  h.Advance(3);
+  EXPECT_EQ(carousel->GetCurPageIndex(), 3);
 }
 
 }  // namespace
