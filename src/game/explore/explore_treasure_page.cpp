@@ -43,6 +43,8 @@ constexpr double kResultRowH = 92;
 constexpr int kDaySeconds = 86400;
 constexpr int kShowEffect = 7;
 constexpr int kSureEffect = 26;
+constexpr double kSubTabSpace = 6;
+constexpr double kCostIconSize = 26;
 
 ExploreData* Data() { return ExploreData::Instance; }
 ExploreCtrl* Ctrl() { return ExploreCtrl::Instance; }
@@ -209,14 +211,18 @@ void ExploreTreasurePage::CreateSubTabbar() {
   for (int i = 1; i <= 3; ++i) names.push_back(Language::Get("Explore", "TabGroup3", i).value_or(std::to_string(i)));
   TabbarStyle style;
   style.normal = ResPath::GetCommon("toggle_2_normal");
-  style.selected = ResPath::GetCommon("toggle_2_select");
-  style.w = 88;
-  style.h = 40;
+  style.w = (ph->w - 2 * kSubTabSpace) / 3;
+  style.h = ph->h;
   style.font_size = 20;
   sub_tabbar_ = std::make_unique<Tabbar>();
   sub_tabbar_->CreateWithNameList(
       page, ph->x, ph->y, [this](int i) { ShowPanels(i); }, names, false, style);
-  sub_tabbar_->SetSpaceInterval(6);
+  // Three toggles share the placeholder's width.
+  for (const auto& t : sub_tabbar_->GetRadioButton().GetToggleList()) {
+    t->SetScale9Enabled(true);
+    t->SetContentSize({style.w, style.h});
+  }
+  sub_tabbar_->SetSpaceInterval(kSubTabSpace);
   if (engine::Node* bar = sub_tabbar_->GetView()) bar->SetName("explore_sub_tabbar");
   for (auto& [tab, on] : sub_reminds_) SetTabRemind(tab, on);
 }
@@ -480,8 +486,12 @@ void ExploreTreasurePage::InitCostLabel(int row) {
     const std::int64_t need = FieldInt<int>((*opt)["item"], "count").value_or(0);
     const std::int64_t yb = FieldInt<int>(*opt, "yb").value_or(0);
     const int count = FieldInt<int>(*opt, "count").value_or(0);
-    if (auto* icon = view_->GetNode<engine::ImageView>("now_item_icon_" + n))
+    if (auto* icon = view_->GetNode<engine::ImageView>("now_item_icon_" + n)) {
       icon->LoadTexture(ResPath::GetItem(cfg->icon));
+      // The key's item icon shrinks to the label's height.
+      const engine::Size size = icon->GetContentSize();
+      if (size.width > 0) icon->SetScale(kCostIconSize / size.width);
+    }
     SetText(view_, "now_item_money_" + n, std::to_string(need));
     SetText(view_, "now_item_money2_" + n, std::to_string(yb * need));
     if (auto* b = view_->GetNode<engine::Button>("btn_dig_" + n))

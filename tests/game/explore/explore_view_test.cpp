@@ -2,6 +2,7 @@
 // prizes and the open-server top bar.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <vector>
 
 #include "engine/text.h"
@@ -15,6 +16,16 @@
 #include "game/explore/explore_view.h"
 #include "game/common/rich_text_util.h"
 #include "game/role/role_data.h"
+#include "game/bag/item_data.h"
+#include "game/common/alert.h"
+#include "game/common/language.h"
+#include "game/other/other_data.h"
+#include "game/time/time_ctrl.h"
+#include "runtime/format_text.h"
+#include "scene.pb.h"
+#include "config/server_tables.h"
+#include "game/common/obj_attr.h"
+#include "support/rich_plain.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 
@@ -155,6 +166,155 @@ TEST_F(ExploreViewTest, TheCarouselWrapsToItsFirstPageAndASwipeRestartsItsWait) 
   EXPECT_EQ(carousel->GetCurPageIndex(), 2) << "the swipe delayed the turn";
   h.Advance(3);
   EXPECT_EQ(carousel->GetCurPageIndex(), 3);
+}
+
+TEST_F(ExploreViewTest, AShortDrawAsksForGoldUntilItsBoxIsTickedAndEnoughKeysSendAtOnce) {
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  ExploreTreasurePage* page = v->GetTreasurePage();
+  ASSERT_TRUE(h.Click("btn_dig_2"));  // ten keys needed, none held
+  h.Step(3);
+  EXPECT_TRUE(h.Sent<CSXunbaoReq>().empty());
+  Alert* alert = page->GetAlert();
+  ASSERT_TRUE(alert && alert->IsOpen());
+  // The default options cost 100 gold a key.
+  const auto conf = GetServerTable("DmkjConf");
+  ASSERT_TRUE(conf);
+  const int yb = (*conf)["DmParam"][ExploreTreasurePage::ParamRow() - 1][1]["yb"].get<int>();
+  EXPECT_EQ(test_support::RichPlain(alert->GetNode<engine::RichText>("rich_alert_content")),
+            FormatText(Language::Text("Explore", "AlertTip"), yb * 10, 10, 10));
+  ASSERT_TRUE(h.Click("layout_nolonger"));
+  EXPECT_TRUE(page->IsNoLongerTips());
+  ASSERT_TRUE(h.Click("btn_alert_ok"));
+  h.Step(3);
+  ASSERT_EQ(h.Sent<CSXunbaoReq>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSXunbaoReq>()[0].type_index(), 2);
+  page->OnClickDig(3);  // short again, but the box stops the question
+  h.Step(2);
+  EXPECT_FALSE(alert->IsOpen());
+  ASSERT_EQ(h.Sent<CSXunbaoReq>().size(), 2u);
+  EXPECT_EQ(h.Sent<CSXunbaoReq>()[1].type_index(), 3);
+  // A release forgets the box.
+  v->Close();
+  h.Advance(10);
+  EXPECT_FALSE(page->IsNoLongerTips());
+}
+
+TEST_F(ExploreViewTest, TheCountRewardFetchesAtItsCountAndReadsFetchedOnceAllAreTaken) {
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  ExploreTreasurePage* page = v->GetTreasurePage();
+  auto* fetch = v->GetNode<engine::Button>("btn_explore_time_fetch");
+  ASSERT_TRUE(fetch);
+  const auto first = ExploreData::GetExploreTimeAwardCfgByIdx(1);
+  ASSERT_TRUE(first);
+  const int need = (*first)["count"].get<int>();
+  ExploreData::Instance->SetExploreTimeData(0);
+  ExploreData::Instance->SetDigCount(need - 1);
+  page->SetExploreTimeAwardInfo();
+  EXPECT_FALSE(fetch->IsEnabled());
+  ExploreData::Instance->SetDigCount(need);
+  page->SetExploreTimeAwardInfo();
+  EXPECT_TRUE(fetch->IsEnabled());
+  page->OnFetchExploreTimeAward();
+  h.Step(2);
+  ASSERT_EQ(h.Sent<CSFetchExploreTimeAwardReq>().size(), 1u);
+  const int rows = static_cast<int>(ExploreData::GetExploreTimeAwardCfgByIdx()->size());
+  ExploreData::Instance->SetExploreTimeData(rows);
+  ExploreData::Instance->SetDigCount(100000);
+  page->SetExploreTimeAwardInfo();
+  EXPECT_FALSE(fetch->IsEnabled());
+  EXPECT_EQ(fetch->GetTitleText(), Language::Text("Common", "YiLingQu"));
+  const auto last = ExploreData::GetExploreTimeAwardCfgByIdx(rows);
+  EXPECT_EQ(Text(v, "txt_explore_time_tip"),
+            FormatText(Language::Text("Explore", "ExploreTimeAwardTip"), (*last)["count"].get<int>()));
+}
+
+TEST_F(ExploreViewTest, TheSevenDayPanelCountsWhatIsLeftAndShowsTheWindowsLastDate) {
+  OtherData::Instance->create_role_day = 3;
+  ExploreData::Instance->CheckSevenDayShowCfg();
+  ASSERT_TRUE(ExploreData::Instance->GetExploreSevenDayShowCfg());
+  ExploreData::Instance->SetExploreSevenDayData(1, 12, {0, 0, 0, 0}, 0, 0);
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  ViewManager::Instance->FlushView(ViewName::Explore, TabIndex::explore_treasure);
+  h.Step(2);
+  ListView* steps = v->GetTreasurePage()->GetSevenDayList();
+  ASSERT_TRUE(steps);
+  // The second step needs 30 draws.
+  BaseRender* second = steps->GetItemAt(2);
+  ASSERT_TRUE(second);
+  auto* tip2 = dynamic_cast<engine::Text*>(second->FindDescendantByName("txt_tip2"));
+  ASSERT_TRUE(tip2);
+  EXPECT_EQ(tip2->GetString(), FormatText(Language::Text("Explore", "ExploreErrNum"), 18));
+  ExploreData::Instance->SetExploreSevenDayData(1, 35, {0, 0, 0, 0}, 0, 0);
+  second->Flush();
+  EXPECT_EQ(tip2->GetString(), FormatText(Language::Text("Explore", "ExploreErrNum"), 0));
+  // Role day 3 of a window ending on day 7: four days from today.
+  const std::time_t t = static_cast<std::time_t>(TimeCtrl::Instance->GetNowZeroServerTime() + 4 * 86400);
+  std::tm tm{};
+  ASSERT_TRUE(localtime_r(&t, &tm));
+  EXPECT_EQ(Text(v, "txt_explore_7day_1"),
+            FormatText(Language::Text("Explore", "SevenDayTitle2"), tm.tm_mon + 1, tm.tm_mday));
+}
+
+TEST_F(ExploreViewTest, OnDayTwoTheLaterMapsAreClosedWithTheirOpeningDay) {
+  OtherData::Instance->open_server_day = 2;
+  ExploreData::Instance->SetGlobalDigCount(0);
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  BaseGrid* carousel = v->GetTreasurePage()->GetCarousel();
+  ASSERT_TRUE(carousel);
+  ASSERT_EQ(carousel->GetDataList().size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    auto* entry = dynamic_cast<NormalExploreMapItem*>(carousel->GetCell(i));
+    ASSERT_TRUE(entry && entry->GetEnterButton()) << i;
+    EXPECT_EQ(entry->GetEnterButton()->IsEnabled(), i < 2) << "rates 5 and 10 open, 20 and 30 on day 3";
+  }
+  auto* closed = dynamic_cast<engine::RichText*>(carousel->GetCell(2)->FindDescendantByName("txt_cond"));
+  ASSERT_TRUE(closed);
+  EXPECT_EQ(test_support::RichPlain(closed), FormatText(Language::Text("MagicCity", "Open_Days"), 3));
+  // A normal entry always asks teleport 116 and closes the window.
+  ListView* normal = v->GetTreasurePage()->GetMapList();
+  ASSERT_TRUE(normal && normal->GetCount() == 4);
+  auto* first = dynamic_cast<NormalExploreMapItem*>(normal->GetItemAt(1));
+  ASSERT_TRUE(first);
+  first->OnEnterMapClick();
+  h.Step(2);
+  ASSERT_FALSE(h.Sent<CSCommonSwitchTransmitScene>().empty());
+  EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().back().tele_id(), NormalExploreMapItem::kDefaultTele);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Explore));
+}
+
+TEST_F(ExploreViewTest, ARecycleRowEnablesOnceTheBagHoldsTheItemHandedIn) {
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  const auto ph = v->GetPlaceholder("ph_recycle_list");
+  ASSERT_TRUE(ph);
+  auto row = engine::MakeRef<OpenRecycleItemRender>(ph->template_node);
+  row->Build();
+  v->GetNode("layout_treasure_page")->AddChild(row, 50);
+  ExploreExchangeEntry e;
+  e.type = 7;
+  e.data = {{"id", 4},
+            {"consume", {{{"type", 0}, {"id", 1001}, {"count", 1}}}},
+            {"award", {{{"type", 0}, {"id", 1015}, {"count", 2}}}}};
+  row->SetData(e);
+  ASSERT_TRUE(row->GetButton());
+  EXPECT_FALSE(row->GetButton()->IsEnabled());
+  ItemDataWrapper item;
+  item.item_id = 1001;
+  item.num = 1;
+  item.series = ItemSeries{1, 77};
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
+  ItemData::Instance->AddOneItem(item, ItemGetType::OtherGetItem);
+  row->Flush();
+  EXPECT_TRUE(row->GetButton()->IsEnabled());
+  ASSERT_TRUE(h.Click(row->GetButton()));
+  h.Step(2);
+  ASSERT_EQ(h.Sent<CSIntegralExchangeBagReq>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSIntegralExchangeBagReq>()[0].type_index(), 7);
+  EXPECT_EQ(h.Sent<CSIntegralExchangeBagReq>()[0].index_id(), 4);
 }
 
 }  // namespace
