@@ -98,10 +98,16 @@ void ExploreData::SetStorageList(std::vector<ItemDataWrapper> items) {
   if (decompose)
     for (const ItemPtr& old : GetItems())
       if (old->stdItem) decompose->CheackTips(old->stdItem->id, false);
-  std::set<int> unknown;
-  for (const ItemDataWrapper& item : items)
-    if (!item.stdItem && !ItemData::Config(item.item_id)) unknown.insert(item.item_id);
-  for (int id : unknown) ErrorLog("[ExploreData] warehouse item without config: ", id);
+  std::map<int, ItemConfigPtr> configs;
+  for (ItemDataWrapper& item : items) {
+    if (item.stdItem) continue;
+    auto [it, fresh] = configs.try_emplace(item.item_id);
+    if (fresh) {
+      it->second = ItemData::Config(item.item_id);
+      if (!it->second) ErrorLog("[ExploreData] warehouse item without config: ", item.item_id);
+    }
+    item.stdItem = it->second;
+  }
   SetWarehouse(std::move(items));
   if (decompose)
     for (const ItemPtr& item : GetItems())

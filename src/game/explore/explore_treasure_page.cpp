@@ -369,7 +369,7 @@ void ExploreTreasurePage::OpenCallBack() {
       group = IsGiftDay() ? "TabGroup6" : "TabGroup4";
     }
     SetSubTabNames(group);
-    SetText(view_, "recycleTitleText", Language::Get("Explore", group, 1).value_or(""));
+    SetText(view_, "recycleTitleText", Language::Get("Explore", Merged() ? "TabGroup5" : "TabGroup4", 1).value_or(""));
     InitCostLabel(3);
   } else {
     SetShown(view_, "layout_showitem", true);
