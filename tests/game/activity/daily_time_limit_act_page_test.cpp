@@ -2,9 +2,17 @@
 // group, the row stamps and the join button's rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
+#include "game/activity/activity_ctrl.h"
+#include "game/activity/activity_view.h"
 #include "game/activity/daily_time_limit_act_page.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "support/in_game_test.h"
 
 namespace {
 
@@ -82,6 +90,87 @@ TEST(DailyTimeLimitActPage, TheJoinButtonNeedsLevelOpenNotOverAndTodayWithoutACo
       {counted_not_today, true},
   };
   for (const Case& c : cases) EXPECT_EQ(DailyTimeLimitActPage::CanJoin(c.r), c.join) << c.r.act_id;
+}
+
+class TimeLimitedRowTest : public InGameTest {};
+
+TEST_F(TimeLimitedRowTest, StampsShowTheRowsStateForItsRole) {
+  struct Case {
+    const char* what;
+    ActivityOpenRecord r;
+    std::vector<const char*> shown;
+  };
+  ActivityOpenRecord counted = Act(1, {{H, 2 * H}}, 0, 1);
+  counted.act_max_num = 3;
+  ActivityOpenRecord counted_low = counted;
+  counted_low.is_lev = 0;
+  ActivityOpenRecord left = Act(2, {{H, 2 * H}}, 1, 0);
+  left.act_max_num = 3;
+  left.act_remain_num = 1;
+  left.act_isNotify = true;
+  const std::vector<Case> cases = {
+      {"used up, at level", counted, {}},
+      {"used up, below level", counted_low, {"img_end"}},
+      {"ended", Act(3, {{H, 2 * H}}, 0, 1), {"img_end"}},
+      {"not today", Act(4, {{H, 2 * H}}, 0, 0, 0), {"img_not_open"}},
+      {"coming", Act(5, {{H, 2 * H}}, 0, 0), {"img_not_start"}},
+      {"below level", Act(6, {{H, 2 * H}}, 1, 0, 1, 0), {"img_notlev"}},
+      {"entries left", left, {"img_flag"}},
+  };
+  const char* stamps[] = {"img_end", "img_not_open", "img_not_start", "img_notlev", "img_flag"};
+  ViewManager::Instance->Open(ViewName::Activity, TabIndex::activity_dailytime);
+  h.Step(3);
+  ActivityView* view = ActivityCtrl::Instance->GetView();
+  ASSERT_TRUE(view);
+  const auto ph = view->GetPlaceholder("ph_activity_time_limited_item");
+  ASSERT_TRUE(ph);
+  for (const Case& c : cases) {
+    auto row = engine::MakeRef<DailyTimeLimitActItemRender>(ph->template_node);
+    row->Build();
+    row->SetData(c.r);
+    for (const char* stamp : stamps) {
+      engine::Node* n = row->FindDescendantByName(stamp);
+      ASSERT_TRUE(n) << stamp;
+      const bool want = std::find_if(c.shown.begin(), c.shown.end(),
+                                     [stamp](const char* s) { return std::string_view(s) == stamp; }) != c.shown.end();
+      EXPECT_EQ(n->IsVisible(), want) << c.what << ": " << stamp;
+    }
+  }
+}
+
+TEST_F(TimeLimitedRowTest, AFlushNamingAListedActivitySelectsItAndOnlyTheReleaseForgetsThePlace) {
+  ViewManager::Instance->Open(ViewName::Activity, TabIndex::activity_dailytime);
+  h.Step(3);
+  ActivityView* view = ActivityCtrl::Instance->GetView();
+  ASSERT_TRUE(view);
+  auto* page = dynamic_cast<DailyTimeLimitActPage*>(view->GetPage(TabIndex::activity_dailytime));
+  ASSERT_TRUE(page && page->GetList());
+  ASSERT_NE(view->GetRootNode()->FindDescendantByName("time_limited_list"), nullptr);
+  const int count = page->GetList()->GetCount();
+  ASSERT_GE(count, 2) << "the fixture lists two timed activities at least";
+  ASSERT_TRUE(page->GetCurActData());
+  const auto* last_row = page->GetList()->GetItemAt(count)->GetDataAs<ActivityOpenRecord>();
+  ASSERT_TRUE(last_row);
+  const int last_id = last_row->act_id;  // the rebuild replaces the row's record
+  ViewManager::Instance->FlushView(ViewName::Activity, TabIndex::activity_dailytime, "activityId",
+                                   {{"activityId", last_id}});
+  h.Step(2);
+  EXPECT_EQ(page->GetSelecIndex(), count);
+  ASSERT_TRUE(page->GetCurActData());
+  EXPECT_EQ(page->GetCurActData()->act_id, last_id);
+  // An activity the list does not hold (all-day ones are left out) moves nothing.
+  int all_day = 999999;
+  for (const ActivityOpenRecord* r : ActivityData::Instance->GetTotalShowActCfgs(2))
+    if (r->is_all_day) all_day = r->act_id;
+  ViewManager::Instance->FlushView(ViewName::Activity, TabIndex::activity_dailytime, "activityId",
+                                   {{"activityId", all_day}});
+  h.Step(2);
+  EXPECT_EQ(page->GetSelecIndex(), count);
+  view->Close();
+  h.Step(2);
+  EXPECT_EQ(page->GetSelecIndex(), count) << "closing keeps the place";
+  h.Advance(7);
+  EXPECT_EQ(page->GetSelecIndex(), 1) << "the release forgets it";
 }
 
 }  // namespace
