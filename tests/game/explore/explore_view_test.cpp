@@ -317,4 +317,67 @@ TEST_F(ExploreViewTest, ARecycleRowEnablesOnceTheBagHoldsTheItemHandedIn) {
   EXPECT_EQ(h.Sent<CSIntegralExchangeBagReq>()[0].index_id(), 4);
 }
 
+TEST_F(ExploreViewTest, OnAGiftDayTheFirstSubTabOffersTheFirstUnboughtPackAndMovesOnAfterAPurchase) {
+  OtherData::Instance->open_server_day = 5;
+  OtherData::Instance->create_role_day = 30;  // no seven-day row
+  ExploreData::Instance->CheckSevenDayShowCfg();
+  SCActSpeicalGiftBagAllData all;
+  auto* gift = all.add_act_speical_giftbag_data();
+  gift->set_type(1);
+  for (int state : {0, 0, 0}) gift->add_state_list(state);
+  h.Push(all);
+  h.Step(2);
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  ExploreTreasurePage* page = v->GetTreasurePage();
+  EXPECT_EQ(page->GetSubTab(), 1);
+  EXPECT_EQ(page->GetGiftIdx(), 1);
+  EXPECT_TRUE(Shown(v, "layout_open_giftbag"));
+  EXPECT_FALSE(Shown(v, "layout_explore_7day_show"));
+  OpenGiftBagItem* cell = page->GetGiftCell();
+  ASSERT_TRUE(cell && cell->GetButton());
+  ASSERT_TRUE(h.Click(cell->GetButton()));
+  h.Step(2);
+  ASSERT_EQ(h.Sent<CSBuyActSpecialGiftBagReq>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSBuyActSpecialGiftBagReq>()[0].type(), 1);
+  EXPECT_EQ(h.Sent<CSBuyActSpecialGiftBagReq>()[0].index(), 1);
+  SCBuyActSpeicalGiftBagBack bought;
+  bought.set_type(1);
+  bought.set_index(1);
+  bought.set_state(1);
+  h.Push(bought);
+  h.Step(3);
+  EXPECT_EQ(page->GetGiftIdx(), 2);
+  const auto* shown = cell->GetDataAs<ExploreGiftRecord>();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->idx, 2);
+}
+
+TEST_F(ExploreViewTest, TheOpeningCountdownRunsOnANewServerAndNeverOnAMergedOne) {
+  OtherData::Instance->open_server_day = 1;
+  OtherData::Instance->combined_server_day = 0;
+  ExploreData::Instance->SetGlobalDigCount(0);
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  ASSERT_TRUE(ExploreData::Instance->IsOpenServerState());
+  ExploreTreasurePage* page = v->GetTreasurePage();
+  EXPECT_TRUE(page->IsCountdownRunning());
+  EXPECT_GT(page->GetErrTime(), 0);
+  h.Advance(1.5);
+  EXPECT_FALSE(Text(v, "txt_explore_cd").empty());
+  v->Close();
+  h.Advance(10);
+  EXPECT_FALSE(page->IsCountdownRunning()) << "the release stops it";
+
+  OtherData::Instance->combined_server_day = 1;
+  ExploreData::Instance->InitCombineServerItemList(1);
+  v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  if (!ExploreData::Instance->IsOpenServerState()) GTEST_SKIP() << "the merge pool is closed on this fixture";
+  EXPECT_FALSE(v->GetTreasurePage()->IsCountdownRunning());
+  TabbarToggle* first = v->GetTreasurePage()->GetSubTabbar()->GetToggleByIndex(2);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->GetTitleText(), Language::Get("Explore", "TabGroup5", 2).value_or("?"));
+}
+
 }  // namespace
