@@ -396,7 +396,7 @@ void ExploreTreasurePage::UpdateData(const nlohmann::json&) {
   FlushRecords();
   SetExploreTimeAwardInfo();
   if (is_openserver_state_) {
-    StartCarouselTimer();
+    if (!carousel_timer_.Active()) StartCarouselTimer();
     FlushPool();
     SetShown(view_, "layout_open_list", true);
     UpdataRecycleItem();
@@ -688,7 +688,8 @@ void ExploreTreasurePage::FlushSevenDay() {
   if (cond && TimeCtrl::Instance && OtherData::Instance) {
     const std::int64_t role_day = std::clamp(OtherData::Instance->GetCreateRoleDay(), 1, 100000);
     const std::int64_t base = TimeCtrl::Instance->GetNowZeroServerTime() - (role_day - 1) * kDaySeconds;
-    const DateTable date = OpenServiceAcitivityData::GetDateTable(base, std::clamp(cond->second - 1, 0, 100000));
+    const DateTable date = OpenServiceAcitivityData::GetDateTable(
+        base, static_cast<int>(std::clamp<std::int64_t>(std::int64_t{cond->second} - 1, 0, 100000)));
     SetText(view_, "txt_explore_7day_1", FormatText(Language::Text("Explore", "SevenDayTitle2"), date.month, date.day));
   }
   if (seven_strip_) {
