@@ -380,4 +380,52 @@ TEST_F(ExploreViewTest, TheOpeningCountdownRunsOnANewServerAndNeverOnAMergedOne)
   EXPECT_EQ(first->GetTitleText(), Language::Get("Explore", "TabGroup5", 2).value_or("?"));
 }
 
+// The pieces no control reaches: the reveal animation, the again-draw, the carousel's own turn
+// to a page and the map entry no list makes.
+TEST_F(ExploreViewTest, TheUnreachedPiecesRevealDrawTurnAndTeleport) {
+  ExploreData::Instance->SetGlobalDigCount(0);
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  ExploreTreasurePage* page = v->GetTreasurePage();
+  SCXunBaoResult result;
+  for (int id : {1001, 1015, 1016}) {
+    auto* a = result.add_item_kind_list();
+    a->set_item_id(id);
+    a->set_is_special(1);
+  }
+  h.Push(result);
+  h.Step(2);
+  page->PlayGetAwardEffec();
+  BaseRender* first = page->GetResultGrid()->GetCell(0);
+  BaseRender* third = page->GetResultGrid()->GetCell(2);
+  ASSERT_TRUE(first && third);
+  EXPECT_DOUBLE_EQ(third->GetScaleX(), 0) << "every cell starts hidden";
+  h.Advance(1.5);
+  EXPECT_DOUBLE_EQ(first->GetScaleX(), 1);
+  EXPECT_DOUBLE_EQ(third->GetScaleX(), 1) << "the third waits 0.36 s, then grows and settles";
+
+  page->OnExploreAgain(2);
+  h.Step(2);
+  ASSERT_FALSE(h.Sent<CSXunbaoReq>().empty());
+  EXPECT_EQ(h.Sent<CSXunbaoReq>().back().type_index(), 2);
+
+  page->BagRadioHandler(3);
+  EXPECT_EQ(page->GetCarousel()->GetCurPageIndex(), 3);
+
+  const auto ph = v->GetPlaceholder("ph_dig_map_list");
+  ASSERT_TRUE(ph);
+  auto entry = engine::MakeRef<OpenServerExploreMapItem>(ph->template_node);
+  entry->Build();
+  entry->SetData(nlohmann::json{{"cond", "累计寻宝50次"}, {"rate", 5}, {"teleId", 61}, {"title", "五倍秘境"}});
+  auto* btn = dynamic_cast<engine::Button*>(entry->FindDescendantByName("btn_enter_map_1"));
+  ASSERT_TRUE(btn);
+  EXPECT_EQ(btn->GetTitleText(), "五倍秘境");
+  entry->OnEnterMapClick();
+  h.Step(2);
+  ASSERT_FALSE(h.Sent<CSCommonSwitchTransmitScene>().empty());
+  EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().back().tele_id(), NormalExploreMapItem::kDefaultTele)
+      << "its own teleport id is never read";
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Explore));
+}
+
 }  // namespace
