@@ -25,7 +25,8 @@ std::string Draw(int option, const std::string& shot) {
 
 std::string BuildExploreWalkScript(const std::string& shots) {
   std::string s;
-  s += "# Treasure hunt: a draw of one and of ten, the warehouse holding their prizes, the exchange\n";
+  s += "# Treasure hunt: a draw of one and of ten, the warehouse holding their prizes, the exchange,\n# then the "
+       "activity window's time-limited tab\n";
   s += "on-fail the treasure-hunt window did not open\n";
   s += "open Explore\nwait btn_dig_1\nsleep 0.3\n";
   s += "screenshot " + ExploreShot(shots, "road_explore.png") + "\n";
@@ -37,6 +38,11 @@ std::string BuildExploreWalkScript(const std::string& shots) {
   s += "screenshot " + ExploreShot(shots, "road_explore_storage.png") + "\n";
   s += "open Explore 3\nsleep 0.3\n";
   s += "screenshot " + ExploreShot(shots, "road_explore_exchange.png") + "\n";
+  s += "open Activity 2\n";
+  s += "on-fail the activity window's time-limited tab listed nothing\n";
+  s += "wait time_limited_list\nsleep 0.3\n";
+  s += "screenshot " + ExploreShot(shots, "road_explore_time_limited.png") + "\n";
+  s += "close Activity\n";
   s += "close Explore\n";
   return s;
 }

@@ -49,6 +49,14 @@ std::string Steps(const std::string& dir) {
          "screenshot " +
          p("explore_exchange.png") +
          "\n"
+         "open Activity 2\n"
+         "on-fail the time-limited tab listed nothing\n"
+         "wait time_limited_list\n"
+         "sleep 0.3\n"
+         "screenshot " +
+         p("explore_time_limited.png") +
+         "\n"
+         "close Activity\n"
          "close Explore\n";
 }
 
@@ -71,8 +79,8 @@ TEST(ExploreWalk, HeadlessDrawsOneAndTenAndFindsThePrizesInTheWarehouse) {
   test_support::TempDir dir;
   const int code = e2e::PlayInFirstScene(dir, "explore_walker", "寻宝者", Steps(dir.path().string()), Options(false));
   ExpectWalked(dir, code);
-  for (const char* n :
-       {"explore.png", "explore_result_1.png", "explore_result_10.png", "explore_storage.png", "explore_exchange.png"})
+  for (const char* n : {"explore.png", "explore_result_1.png", "explore_result_10.png", "explore_storage.png",
+                        "explore_exchange.png", "explore_time_limited.png"})
     EXPECT_TRUE(std::filesystem::exists(dir.path() / n)) << n;
 }
 
@@ -83,6 +91,7 @@ TEST(ExploreWalk, WindowDrawsTheDrawTabTheResultsTheWarehouseAndTheExchange) {
   const int code = e2e::PlayInFirstScene(dir, "explore_watcher", "寻宝观者", Steps(shots.string()), Options(true));
   ExpectWalked(dir, code);
   EXPECT_TRUE(std::filesystem::exists(shots / "explore_storage.png"));
+  EXPECT_TRUE(std::filesystem::exists(shots / "explore_time_limited.png"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_data.h"
+#include "game/activity/daily_time_limit_act_page.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/remind_manager.h"
@@ -46,8 +47,8 @@ ActivityView::ActivityView() : XuiBaseView(ViewName::Activity) {
                 E{"activity_ui_cfg", 9, {TabIndex::activity_sprite}},
                 E{"common_ui_cfg", 2, {0}}};
   title_path = ResPath::GetActivityPic("activity_title");
-  // The time-limited and sprite pages come with their own features.
-  page_list[TabIndex::activity_dailytime] = std::make_unique<HostedTabPage>();
+  // The sprite page comes with its own feature.
+  page_list[TabIndex::activity_dailytime] = std::make_unique<DailyTimeLimitActPage>();
   page_list[TabIndex::activity_sprite] = std::make_unique<HostedTabPage>();
   for (auto& [tab, page] : page_list) page->New();
   tabbar_ = std::make_unique<TabbarTwo>();

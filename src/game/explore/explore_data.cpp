@@ -56,7 +56,9 @@ std::string Text(const json* row, std::string_view name) {
 
 TablePtr Table(std::string_view name) { return GetServerTable(name); }
 
-AwardRecord ReadAwardRecord(const json& v) {
+}  // namespace
+
+AwardRecord ExploreReadAward(const json& v) {
   AwardRecord a;
   a.type = FieldInt<int>(v, "type").value_or(0);
   a.id = FieldInt<int>(v, "id");
@@ -67,6 +69,8 @@ AwardRecord ReadAwardRecord(const json& v) {
   if (const json* smith = Field(&v, "attrSmith")) a.attrSmith = ReadIntList(*smith).value_or(std::vector<int>{});
   return a;
 }
+
+namespace {
 
 // The open-server day's phase row of `OpenState` (1 or 2).
 int PhaseOf(const json* cfg) {
@@ -95,10 +99,16 @@ void ExploreData::SetStorageList(std::vector<ItemDataWrapper> items) {
   if (decompose)
     for (const ItemPtr& old : GetItems())
       if (old->stdItem) decompose->CheackTips(old->stdItem->id, false);
-  std::set<int> unknown;
-  for (const ItemDataWrapper& item : items)
-    if (!item.stdItem && !ItemData::Config(item.item_id)) unknown.insert(item.item_id);
-  for (int id : unknown) ErrorLog("[ExploreData] warehouse item without config: ", id);
+  std::map<int, ItemConfigPtr> configs;
+  for (ItemDataWrapper& item : items) {
+    if (item.stdItem) continue;
+    auto [it, fresh] = configs.try_emplace(item.item_id);
+    if (fresh) {
+      it->second = ItemData::Config(item.item_id);
+      if (!it->second) ErrorLog("[ExploreData] warehouse item without config: ", item.item_id);
+    }
+    item.stdItem = it->second;
+  }
   SetWarehouse(std::move(items));
   if (decompose)
     for (const ItemPtr& item : GetItems())
@@ -291,7 +301,7 @@ const std::vector<ItemDataWrapper>& ExploreData::GetShowItemList(int kind) {
       if (!InRange(Range(&row, "openDays"), day)) continue;
       std::vector<AwardRecord> awards;
       if (const json* items = Field(&row, "itemList"); items && items->is_array())
-        for (const json& a : *items) awards.push_back(ReadAwardRecord(a));
+        for (const json& a : *items) awards.push_back(ExploreReadAward(a));
       list = ItemData::AwardsToItems(awards);
       explore_normal_rate_des = Text(&row, "rateDesc");
       break;

@@ -43,6 +43,9 @@ struct ExploreExchangeEntry {
   nlohmann::json data;  // the row of that group's `ExChangeData`
 };
 
+// An award entry of the treasure-hunt tables.
+AwardRecord ExploreReadAward(const nlohmann::json& v);
+
 class ExploreData : public Singleton<ExploreData, SingletonPolicy::KeepFirst>, public TreasureWarehouse {
  public:
   static constexpr std::string_view kTwiceText = "[ExploreData] attempt to create singleton twice!";

@@ -14,6 +14,7 @@
 #include "game/common/view_ptr.h"
 #include "game/common/xui_base_view.h"
 #include "game/explore/explore_event_type.h"
+#include "game/explore/explore_treasure_page.h"
 #include "runtime/event_system.h"
 #include "runtime/scoped_notify.h"
 #include "runtime/timer_quest.h"
@@ -76,35 +77,6 @@ class ExploreExchange : public TabPage {
   std::unique_ptr<Tabbar> tabbar_;
   std::unique_ptr<BaseGrid> exchange_list_;
   std::unique_ptr<BaseGrid> record_list_;
-};
-
-class ExploreTreasurePage : public TabPage {
- public:
-  void InitPage(XuiBaseView* view) override;
-  void UpdateData(const nlohmann::json& param_t) override;
-  void DeleteMe() override;
-  void OpenCallBack();
-  void SetTabRemind(int sub_tab, bool on);
-
-  // Draw option 1..3: enough keys send at once, otherwise the gold confirmation.
-  void OnClickDig(int option);
-  void ShowAwards(const std::vector<ExploreAwardItem>& awards);
-  void CloseAwards();
-  Alert* GetAlert() const { return alert_.get(); }
-  bool IsNoLongerTips() const { return no_longer_tips_; }
-  // The draw options' row of `DmParam`: 3 in the open-server state, else 1.
-  static int ParamRow();
-
- private:
-  void FlushCosts();
-
-  XuiBaseView* view_ = nullptr;
-  ViewPtr<Alert> alert_;
-  bool no_longer_tips_ = false;
-  int pending_option_ = 0;
-  std::vector<engine::RefPtr<BaseCell>> award_cells_;
-  ScopedBinding award_event_;
-  std::map<int, bool> sub_reminds_;
 };
 
 class ExploreView : public XuiBaseView {

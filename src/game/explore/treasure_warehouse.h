@@ -3,6 +3,7 @@
 // recyclable equipment and four-symbol items in a fixed order, and the items by recycle class.
 // The treasure hunt and the unlimited treasure hunt each keep one.
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -41,10 +42,12 @@ class TreasureWarehouse {
  private:
   void BuildShownLists();
   void FileShown(const ItemPtr& item);
+  std::optional<int> FamilyOf(const ItemDataWrapper& item);
 
   std::vector<ItemPtr> items_;
   std::vector<ItemPtr> equip_list_;
   std::vector<ItemPtr> sixiang_list_;
   std::map<int, std::vector<ItemPtr>> recycle_list_;
   std::map<int, std::vector<ItemPtr>> recycle_sixiang_list_;
+  std::map<int, std::optional<int>> family_by_id_;
 };

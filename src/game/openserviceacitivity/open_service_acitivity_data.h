@@ -1,6 +1,7 @@
 #pragma once
 // The new-server events, as far as the bag asks them: the open-server gift groups on offer
 // today and how far the role has bought along each. The new-server feature fills them.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <utility>
@@ -17,6 +18,13 @@ struct OpenServerGiftGroup {
   bool open = true;  // its open day has come
 };
 
+// A calendar date in the device's local time.
+struct DateTable {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+};
+
 class OpenServiceAcitivityData : public Singleton<OpenServiceAcitivityData, SingletonPolicy::ReplaceFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[OpenServiceAcitivityData]:Attempt to create singleton twice!";
@@ -25,6 +33,9 @@ class OpenServiceAcitivityData : public Singleton<OpenServiceAcitivityData, Sing
     bool can = false;  // a gift is left
     int position = 0;  // the first gift not bought, or the ladder length when all are
   };
+
+  // The local date `days` days after the epoch second `base`.
+  static DateTable GetDateTable(std::int64_t base, int days);
 
   void SetGiftGroups(std::vector<OpenServerGiftGroup> groups) { gift_groups = std::move(groups); }
   const std::vector<OpenServerGiftGroup>& GetGiftGroups() const { return gift_groups; }

@@ -2,6 +2,7 @@
 // prizes and the open-server top bar.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <vector>
 
 #include "engine/text.h"
@@ -13,6 +14,18 @@
 #include "game/explore/explore_ctrl.h"
 #include "game/explore/explore_data.h"
 #include "game/explore/explore_view.h"
+#include "game/common/rich_text_util.h"
+#include "game/role/role_data.h"
+#include "game/bag/item_data.h"
+#include "game/common/alert.h"
+#include "game/common/language.h"
+#include "game/other/other_data.h"
+#include "game/time/time_ctrl.h"
+#include "runtime/format_text.h"
+#include "scene.pb.h"
+#include "config/server_tables.h"
+#include "game/common/obj_attr.h"
+#include "support/rich_plain.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 
@@ -82,14 +95,14 @@ TEST_F(ExploreViewTest, TheResultPanelShowsOnlySpecialPrizesCentred) {
   h.Push(two);
   h.Step(2);
   ASSERT_TRUE(Shown(v, "layout_settle"));
-  engine::Node* panel = v->GetNode("layout_settle");
-  engine::Node* a = panel->GetChildByName("settle_award_1");
-  engine::Node* b = panel->GetChildByName("settle_award_2");
-  ASSERT_TRUE(a && b);
-  EXPECT_EQ(panel->GetChildByName("settle_award_3"), nullptr);
-  const auto ph = v->GetPlaceholder("ph_settle_awards");
+  BaseGrid* grid = v->GetTreasurePage()->GetResultGrid();
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(grid->GetDataList().size(), 2u) << "only the special prizes";
+  const auto ph = v->GetPlaceholder("ph_award_back_grid");
   ASSERT_TRUE(ph);
-  EXPECT_DOUBLE_EQ((a->GetPosition().x + b->GetPosition().x) / 2, ph->x + ph->w / 2);
+  // Two of a row of four sit centred: a quarter of the width in from the left.
+  EXPECT_DOUBLE_EQ(grid->GetView()->GetPosition().x, ph->x + ph->w / 4);
+  EXPECT_EQ(v->GetTreasurePage()->GetSubTab(), 3) << "a result shows the records";
   ASSERT_TRUE(h.Click("btn_close_award_back"));
   EXPECT_FALSE(Shown(v, "layout_settle"));
 }
@@ -105,6 +118,314 @@ TEST_F(ExploreViewTest, TheOpenServerStateHidesTheTopBarOnTheDrawTabOnly) {
   ViewManager::Instance->Open(ViewName::Explore, TabIndex::explore_storage);
   h.Step(3);
   EXPECT_TRUE(Shown(v, "bag_info"));
+}
+
+TEST_F(ExploreViewTest, AWorldRecordShowsAnotherPlayersMarkupLiterallyAndColoursNames) {
+  const std::string own = RoleData::Instance->GetName();
+  const std::string other = WorldRecordRender::Markup("{openlink;1;x}", 1001, 0);
+  ASSERT_FALSE(other.empty());
+  EXPECT_NE(other.find("FFFF00"), std::string::npos);
+  EXPECT_EQ(other.find("{openlink;1;x}"), std::string::npos) << "the name must not stay live markup";
+  EXPECT_NE(other.find(RichTextUtil::Escape("{openlink;1;x}")), std::string::npos);
+  EXPECT_NE(WorldRecordRender::Markup(own, 1001, 0).find("CCCCCC"), std::string::npos);
+  EXPECT_TRUE(WorldRecordRender::Markup("p", 987654, 0).empty()) << "an item without config shows nothing";
+}
+
+TEST_F(ExploreViewTest, WithoutASevenDayRowOrGiftTheFirstSubTabHidesAndTheSecondIsSelected) {
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  ExploreTreasurePage* page = v->GetTreasurePage();
+  ASSERT_TRUE(page->GetSubTabbar());
+  if (ExploreData::Instance->GetExploreSevenDayShowCfg()) GTEST_SKIP() << "the fixture's role is in its seven days";
+  if (ExploreTreasurePage::IsGiftDay()) GTEST_SKIP() << "the fixture's server is on a gift day";
+  page->SelectSubTab(1);
+  page->OnGiftBagBack();
+  EXPECT_EQ(page->GetSubTab(), 2);
+  TabbarToggle* first = page->GetSubTabbar()->GetToggleByIndex(1);
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->IsVisible());
+  EXPECT_TRUE(Shown(v, "layout_explore_time_award"));
+  EXPECT_FALSE(Shown(v, "layout_dig_record"));
+}
+
+TEST_F(ExploreViewTest, TheCarouselWrapsToItsFirstPageAndASwipeRestartsItsWait) {
+  ExploreData::Instance->SetGlobalDigCount(0);
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  ExploreTreasurePage* page = v->GetTreasurePage();
+  BaseGrid* carousel = page->GetCarousel();
+  ASSERT_TRUE(carousel);
+  ASSERT_GT(carousel->GetPageCount(), 1);
+  carousel->ChangeToPage(carousel->GetPageCount());
+  page->AutoScrollGird();
+  EXPECT_EQ(carousel->GetCurPageIndex(), 1);
+  EXPECT_TRUE(page->IsCarouselPending());
+  h.Advance(6);
+  carousel->ChangeToPage(2);  // a swipe
+  h.Advance(6);
+  EXPECT_EQ(carousel->GetCurPageIndex(), 2) << "the swipe delayed the turn";
+  h.Advance(3);
+  EXPECT_EQ(carousel->GetCurPageIndex(), 3);
+}
+
+TEST_F(ExploreViewTest, AShortDrawAsksForGoldUntilItsBoxIsTickedAndEnoughKeysSendAtOnce) {
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  ExploreTreasurePage* page = v->GetTreasurePage();
+  ASSERT_TRUE(h.Click("btn_dig_2"));  // ten keys needed, none held
+  h.Step(3);
+  EXPECT_TRUE(h.Sent<CSXunbaoReq>().empty());
+  Alert* alert = page->GetAlert();
+  ASSERT_TRUE(alert && alert->IsOpen());
+  // The default options cost 100 gold a key.
+  const auto conf = GetServerTable("DmkjConf");
+  ASSERT_TRUE(conf);
+  const int yb = (*conf)["DmParam"][ExploreTreasurePage::ParamRow() - 1][1]["yb"].get<int>();
+  EXPECT_EQ(test_support::RichPlain(alert->GetNode<engine::RichText>("rich_alert_content")),
+            FormatText(Language::Text("Explore", "AlertTip"), yb * 10, 10, 10));
+  ASSERT_TRUE(h.Click("layout_nolonger"));
+  EXPECT_TRUE(page->IsNoLongerTips());
+  ASSERT_TRUE(h.Click("btn_alert_ok"));
+  h.Step(3);
+  ASSERT_EQ(h.Sent<CSXunbaoReq>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSXunbaoReq>()[0].type_index(), 2);
+  page->OnClickDig(3);  // short again, but the box stops the question
+  h.Step(2);
+  EXPECT_FALSE(alert->IsOpen());
+  ASSERT_EQ(h.Sent<CSXunbaoReq>().size(), 2u);
+  EXPECT_EQ(h.Sent<CSXunbaoReq>()[1].type_index(), 3);
+  // A release forgets the box.
+  v->Close();
+  h.Advance(10);
+  EXPECT_FALSE(page->IsNoLongerTips());
+}
+
+TEST_F(ExploreViewTest, TheCountRewardFetchesAtItsCountAndReadsFetchedOnceAllAreTaken) {
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  ExploreTreasurePage* page = v->GetTreasurePage();
+  auto* fetch = v->GetNode<engine::Button>("btn_explore_time_fetch");
+  ASSERT_TRUE(fetch);
+  const auto first = ExploreData::GetExploreTimeAwardCfgByIdx(1);
+  ASSERT_TRUE(first);
+  const int need = (*first)["count"].get<int>();
+  ExploreData::Instance->SetExploreTimeData(0);
+  ExploreData::Instance->SetDigCount(need - 1);
+  page->SetExploreTimeAwardInfo();
+  EXPECT_FALSE(fetch->IsEnabled());
+  ExploreData::Instance->SetDigCount(need);
+  page->SetExploreTimeAwardInfo();
+  EXPECT_TRUE(fetch->IsEnabled());
+  page->OnFetchExploreTimeAward();
+  h.Step(2);
+  ASSERT_EQ(h.Sent<CSFetchExploreTimeAwardReq>().size(), 1u);
+  const int rows = static_cast<int>(ExploreData::GetExploreTimeAwardCfgByIdx()->size());
+  ExploreData::Instance->SetExploreTimeData(rows);
+  ExploreData::Instance->SetDigCount(100000);
+  page->SetExploreTimeAwardInfo();
+  EXPECT_FALSE(fetch->IsEnabled());
+  EXPECT_EQ(fetch->GetTitleText(), Language::Text("Common", "YiLingQu"));
+  const auto last = ExploreData::GetExploreTimeAwardCfgByIdx(rows);
+  EXPECT_EQ(Text(v, "txt_explore_time_tip"),
+            FormatText(Language::Text("Explore", "ExploreTimeAwardTip"), (*last)["count"].get<int>()));
+}
+
+TEST_F(ExploreViewTest, TheSevenDayPanelCountsWhatIsLeftAndShowsTheWindowsLastDate) {
+  OtherData::Instance->create_role_day = 3;
+  ExploreData::Instance->CheckSevenDayShowCfg();
+  ASSERT_TRUE(ExploreData::Instance->GetExploreSevenDayShowCfg());
+  ExploreData::Instance->SetExploreSevenDayData(1, 12, {0, 0, 0, 0}, 0, 0);
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  ViewManager::Instance->FlushView(ViewName::Explore, TabIndex::explore_treasure);
+  h.Step(2);
+  ListView* steps = v->GetTreasurePage()->GetSevenDayList();
+  ASSERT_TRUE(steps);
+  // The second step needs 30 draws.
+  BaseRender* second = steps->GetItemAt(2);
+  ASSERT_TRUE(second);
+  auto* tip2 = dynamic_cast<engine::Text*>(second->FindDescendantByName("txt_tip2"));
+  ASSERT_TRUE(tip2);
+  EXPECT_EQ(tip2->GetString(), FormatText(Language::Text("Explore", "ExploreErrNum"), 18));
+  ExploreData::Instance->SetExploreSevenDayData(1, 35, {0, 0, 0, 0}, 0, 0);
+  second->Flush();
+  EXPECT_EQ(tip2->GetString(), FormatText(Language::Text("Explore", "ExploreErrNum"), 0));
+  // Role day 3 of a window ending on day 7: four days from today.
+  const std::time_t t = static_cast<std::time_t>(TimeCtrl::Instance->GetNowZeroServerTime() + 4 * 86400);
+  std::tm tm{};
+  ASSERT_TRUE(localtime_r(&t, &tm));
+  EXPECT_EQ(Text(v, "txt_explore_7day_1"),
+            FormatText(Language::Text("Explore", "SevenDayTitle2"), tm.tm_mon + 1, tm.tm_mday));
+}
+
+TEST_F(ExploreViewTest, OnDayTwoTheLaterMapsAreClosedWithTheirOpeningDay) {
+  OtherData::Instance->open_server_day = 2;
+  ExploreData::Instance->SetGlobalDigCount(0);
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  BaseGrid* carousel = v->GetTreasurePage()->GetCarousel();
+  ASSERT_TRUE(carousel);
+  ASSERT_EQ(carousel->GetDataList().size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    auto* entry = dynamic_cast<NormalExploreMapItem*>(carousel->GetCell(i));
+    ASSERT_TRUE(entry && entry->GetEnterButton()) << i;
+    EXPECT_EQ(entry->GetEnterButton()->IsEnabled(), i < 2) << "rates 5 and 10 open, 20 and 30 on day 3";
+  }
+  auto* closed = dynamic_cast<engine::RichText*>(carousel->GetCell(2)->FindDescendantByName("txt_cond"));
+  ASSERT_TRUE(closed);
+  EXPECT_EQ(test_support::RichPlain(closed), FormatText(Language::Text("MagicCity", "Open_Days"), 3));
+  // A normal entry always asks teleport 116 and closes the window.
+  ListView* normal = v->GetTreasurePage()->GetMapList();
+  ASSERT_TRUE(normal && normal->GetCount() == 4);
+  auto* first = dynamic_cast<NormalExploreMapItem*>(normal->GetItemAt(1));
+  ASSERT_TRUE(first);
+  first->OnEnterMapClick();
+  h.Step(2);
+  ASSERT_FALSE(h.Sent<CSCommonSwitchTransmitScene>().empty());
+  EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().back().tele_id(), NormalExploreMapItem::kDefaultTele);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Explore));
+}
+
+TEST_F(ExploreViewTest, ARecycleRowEnablesOnceTheBagHoldsTheItemHandedIn) {
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  const auto ph = v->GetPlaceholder("ph_recycle_list");
+  ASSERT_TRUE(ph);
+  auto row = engine::MakeRef<OpenRecycleItemRender>(ph->template_node);
+  row->Build();
+  v->GetNode("layout_treasure_page")->AddChild(row, 50);
+  ExploreExchangeEntry e;
+  e.type = 7;
+  e.data = {{"id", 4},
+            {"consume", {{{"type", 0}, {"id", 1001}, {"count", 1}}}},
+            {"award", {{{"type", 0}, {"id", 1015}, {"count", 2}}}}};
+  row->SetData(e);
+  ASSERT_TRUE(row->GetButton());
+  EXPECT_FALSE(row->GetButton()->IsEnabled());
+  ItemDataWrapper item;
+  item.item_id = 1001;
+  item.num = 1;
+  item.series = ItemSeries{1, 77};
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
+  ItemData::Instance->AddOneItem(item, ItemGetType::OtherGetItem);
+  row->Flush();
+  EXPECT_TRUE(row->GetButton()->IsEnabled());
+  ASSERT_TRUE(h.Click(row->GetButton()));
+  h.Step(2);
+  ASSERT_EQ(h.Sent<CSIntegralExchangeBagReq>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSIntegralExchangeBagReq>()[0].type_index(), 7);
+  EXPECT_EQ(h.Sent<CSIntegralExchangeBagReq>()[0].index_id(), 4);
+}
+
+TEST_F(ExploreViewTest, OnAGiftDayTheFirstSubTabOffersTheFirstUnboughtPackAndMovesOnAfterAPurchase) {
+  OtherData::Instance->open_server_day = 5;
+  OtherData::Instance->create_role_day = 30;  // no seven-day row
+  ExploreData::Instance->CheckSevenDayShowCfg();
+  SCActSpeicalGiftBagAllData all;
+  auto* gift = all.add_act_speical_giftbag_data();
+  gift->set_type(1);
+  for (int state : {0, 0, 0}) gift->add_state_list(state);
+  h.Push(all);
+  h.Step(2);
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  ExploreTreasurePage* page = v->GetTreasurePage();
+  EXPECT_EQ(page->GetSubTab(), 1);
+  EXPECT_EQ(page->GetGiftIdx(), 1);
+  EXPECT_TRUE(Shown(v, "layout_open_giftbag"));
+  EXPECT_FALSE(Shown(v, "layout_explore_7day_show"));
+  OpenGiftBagItem* cell = page->GetGiftCell();
+  ASSERT_TRUE(cell && cell->GetButton());
+  ASSERT_TRUE(h.Click(cell->GetButton()));
+  h.Step(2);
+  ASSERT_EQ(h.Sent<CSBuyActSpecialGiftBagReq>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSBuyActSpecialGiftBagReq>()[0].type(), 1);
+  EXPECT_EQ(h.Sent<CSBuyActSpecialGiftBagReq>()[0].index(), 1);
+  SCBuyActSpeicalGiftBagBack bought;
+  bought.set_type(1);
+  bought.set_index(1);
+  bought.set_state(1);
+  h.Push(bought);
+  h.Step(3);
+  EXPECT_EQ(page->GetGiftIdx(), 2);
+  const auto* shown = cell->GetDataAs<ExploreGiftRecord>();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->idx, 2);
+}
+
+TEST_F(ExploreViewTest, TheOpeningCountdownRunsOnANewServerAndNeverOnAMergedOne) {
+  OtherData::Instance->open_server_day = 1;
+  OtherData::Instance->combined_server_day = 0;
+  ExploreData::Instance->SetGlobalDigCount(0);
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  ASSERT_TRUE(ExploreData::Instance->IsOpenServerState());
+  ExploreTreasurePage* page = v->GetTreasurePage();
+  EXPECT_TRUE(page->IsCountdownRunning());
+  EXPECT_GT(page->GetErrTime(), 0);
+  h.Advance(1.5);
+  EXPECT_FALSE(Text(v, "txt_explore_cd").empty());
+  v->Close();
+  h.Advance(10);
+  EXPECT_FALSE(page->IsCountdownRunning()) << "the release stops it";
+
+  OtherData::Instance->combined_server_day = 1;
+  ExploreData::Instance->InitCombineServerItemList(1);
+  v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  if (!ExploreData::Instance->IsOpenServerState()) GTEST_SKIP() << "the merge pool is closed on this fixture";
+  EXPECT_FALSE(v->GetTreasurePage()->IsCountdownRunning());
+  TabbarToggle* first = v->GetTreasurePage()->GetSubTabbar()->GetToggleByIndex(2);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->GetTitleText(), Language::Get("Explore", "TabGroup5", 2).value_or("?"));
+}
+
+// The pieces no control reaches: the reveal animation, the again-draw, the carousel's own turn
+// to a page and the map entry no list makes.
+TEST_F(ExploreViewTest, TheUnreachedPiecesRevealDrawTurnAndTeleport) {
+  ExploreData::Instance->SetGlobalDigCount(0);
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  ExploreTreasurePage* page = v->GetTreasurePage();
+  SCXunBaoResult result;
+  for (int id : {1001, 1015, 1016}) {
+    auto* a = result.add_item_kind_list();
+    a->set_item_id(id);
+    a->set_is_special(1);
+  }
+  h.Push(result);
+  h.Step(2);
+  page->PlayGetAwardEffec();
+  BaseRender* first = page->GetResultGrid()->GetCell(0);
+  BaseRender* third = page->GetResultGrid()->GetCell(2);
+  ASSERT_TRUE(first && third);
+  EXPECT_DOUBLE_EQ(third->GetScaleX(), 0) << "every cell starts hidden";
+  h.Advance(1.5);
+  EXPECT_DOUBLE_EQ(first->GetScaleX(), 1);
+  EXPECT_DOUBLE_EQ(third->GetScaleX(), 1) << "the third waits 0.36 s, then grows and settles";
+
+  page->OnExploreAgain(2);
+  h.Step(2);
+  ASSERT_FALSE(h.Sent<CSXunbaoReq>().empty());
+  EXPECT_EQ(h.Sent<CSXunbaoReq>().back().type_index(), 2);
+
+  page->BagRadioHandler(3);
+  EXPECT_EQ(page->GetCarousel()->GetCurPageIndex(), 3);
+
+  const auto ph = v->GetPlaceholder("ph_dig_map_list");
+  ASSERT_TRUE(ph);
+  auto entry = engine::MakeRef<OpenServerExploreMapItem>(ph->template_node);
+  entry->Build();
+  entry->SetData(nlohmann::json{{"cond", "累计寻宝50次"}, {"rate", 5}, {"teleId", 61}, {"title", "五倍秘境"}});
+  auto* btn = dynamic_cast<engine::Button*>(entry->FindDescendantByName("btn_enter_map_1"));
+  ASSERT_TRUE(btn);
+  EXPECT_EQ(btn->GetTitleText(), "五倍秘境");
+  entry->OnEnterMapClick();
+  h.Step(2);
+  ASSERT_FALSE(h.Sent<CSCommonSwitchTransmitScene>().empty());
+  EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().back().tele_id(), NormalExploreMapItem::kDefaultTele)
+      << "its own teleport id is never read";
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Explore));
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+// The treasure-hunt draw tab in its opening-days look: the server-wide pool, the special reward
+// pop-up over a draw's result, and the seven-day panel.
+#include <gtest/gtest.h>
+
+#include "explore.pb.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/explore/explore_data.h"
+#include "game/explore/explore_view.h"
+#include "game/other/other_data.h"
+#include "support/offered_windows.h"
+#include "support/sdl/window_screenshot.h"
+
+namespace {
+
+class ExploreShotTest : public WindowScreenshotTest {
+ protected:
+  void SetUp() override {
+    WindowScreenshotTest::SetUp();
+    test_support::OpenEveryWindow();
+  }
+};
+
+TEST_F(ExploreShotTest, OpenServerDrawWithTheSpecialRewardAndTheSevenDayPanel) {
+  OtherData::Instance->create_role_day = 2;
+  ExploreData::Instance->CheckSevenDayShowCfg();
+  ExploreData::Instance->SetGlobalDigCount(0);
+  ExploreData::Instance->SetExploreSevenDayData(1, 12, {1, 0, 0, 0}, 0, 0);
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Explore, TabIndex::explore_treasure));
+  h.Step(5);
+  auto* v = h.Window<ExploreView>(ViewName::Explore);
+  ASSERT_TRUE(v);
+  ASSERT_TRUE(ExploreData::Instance->IsOpenServerState());
+  ASSERT_FALSE(ExploreData::Instance->GetOpenItemList().empty());
+  ExpectWindowScreenshot(ViewName::Explore, TabIndex::explore_treasure, "explore_open_server");
+  engine::Node* seven = v->GetNode("layout_explore_7day_show");
+  EXPECT_TRUE(seven && seven->IsVisible());
+
+  SCXunBaoResult result;
+  auto* prize = result.add_item_kind_list();
+  prize->set_item_id(ExploreData::Instance->GetOpenItemList().front().item_id);
+  prize->set_num(1);
+  prize->set_is_special(1);
+  h.Push(result);
+  h.Step(2);
+  engine::Node* pop = v->GetNode("layout_special_reward");
+  ASSERT_TRUE(pop && pop->IsVisible());
+  ExpectWindowScreenshot(ViewName::Explore, TabIndex::explore_treasure, "explore_special_reward");
+  EXPECT_TRUE(pop->IsVisible()) << "the shot showed the pop-up";
+}
+
+}  // namespace
