@@ -14,6 +14,11 @@
 #include "game/boss/boss_data.h"
 #include "game/boss/boss_entrance_view.h"
 #include "game/boss/boss_guide_view.h"
+#include "game/boss/boss_view.h"
+#include "game/boss/page/boss_drop_page.h"
+#include "game/boss/page/boss_seal_page.h"
+#include "game/common/tab_index.h"
+#include "engine/widgets.h"
 #include "game/boss/gonggao_view.h"
 #include "game/common/alert.h"
 #include "game/common/obj_attr.h"
@@ -33,6 +38,8 @@
 #include "runtime/status.h"
 #include "scene.pb.h"
 #include "support/in_game_test.h"
+#include "support/offered_windows.h"
+#include "game/other/other_data.h"
 #include "support/rich_plain.h"
 
 namespace {
@@ -464,6 +471,124 @@ TEST_F(BossMoreTest, OneShotSendersFillTheirFields) {
   EXPECT_EQ(h.Sent<CSFlyToCaiShen>().size(), 1u);
   EXPECT_EQ(h.Sent<CSReqBossRankingInfo>().size(), 1u);
   EXPECT_EQ(h.Sent<CSReqSealBossInfo>().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+class BossPagesTest : public BossMoreTest {
+ protected:
+  void SetUp() override {
+    BossMoreTest::SetUp();
+    test_support::OpenEveryWindow();
+    OtherData::Instance->open_server_day = 1;
+    h.Step();
+  }
+  BossView* Open(int tab) {
+    ViewManager::Instance->Open(ViewName::Boss, tab);
+    h.Step(5);
+    return h.Window<BossView>(ViewName::Boss);
+  }
+  void PushProg(int boss, int prog, std::int64_t hp = 0) {
+    SCSealBossProgDataBack msg;
+    msg.set_boss_id(boss);
+    msg.set_boss_prog(prog);
+    msg.set_boss_hp(hp);
+    h.Push(msg);
+    h.Step(2);
+  }
+};
+
+TEST_F(BossPagesTest, DropLinesShowLocalTimeAndEscapedKillersWithRareOnTop) {
+  EXPECT_EQ(BossDropLogCell::TimeText(1700000000), "2023-11-14 22:13:20");
+  EXPECT_EQ(BossDropLogCell::TimeText(std::numeric_limits<std::int64_t>::min()), "1970-01-01 00:00:00");
+  BossDropRecordRow row{1, 1700000000, 30, 50001, 2427, "x}{flyact;ff0000;领奖;99}"};
+  const std::string text = BossDropLogCell::LogText(row);
+  EXPECT_NE(text.find("{i;00ff00;双刀精魄;"), std::string::npos) << text;
+
+  BossView* v = Open(TabIndex::boss_drop);
+  ASSERT_TRUE(v);
+  auto* page = v->GetPageAs<BossDropPage>(TabIndex::boss_drop);
+  ASSERT_TRUE(page && page->GetTopList() && page->GetDownList());
+  EXPECT_EQ(page->GetTopList()->GetCount(), 0) << "no rare drop yet";
+  SCBossDropLog log;
+  *log.add_log() = Drop(1, 50001, "x}{flyact;ff0000;领奖;99}");
+  *log.add_log() = Drop(2, 50002, "b");
+  *log.add_log() = Drop(1, 50002, "c");
+  h.Push(log);
+  h.Step(2);
+  EXPECT_EQ(page->GetTopList()->GetCount(), 1);
+  ASSERT_EQ(page->GetDownList()->GetCount(), 2);
+  auto* rare = dynamic_cast<BossDropLogCell*>(page->GetTopList()->GetItemAt(1));
+  auto* plain = dynamic_cast<BossDropLogCell*>(page->GetDownList()->GetItemAt(2));
+  ASSERT_TRUE(rare && plain);
+  EXPECT_TRUE(rare->IsStateShown());
+  EXPECT_FALSE(plain->IsStateShown());
+  EXPECT_NE(test_support::RichPlain(plain->GetLog()).find("x}{flyact;ff0000;领奖;99}"), std::string::npos)
+      << test_support::RichPlain(plain->GetLog());
+  EXPECT_NE(v->GetRootNode()->FindDescendantByName("page4_itemPaneTop_1"), nullptr);
+}
+
+TEST_F(BossPagesTest, SealProgressSwitchesToHitPointsOnceBrokenAndOnlyThenTeleports) {
+  EXPECT_EQ(BossSealPage::ProgPercent(99, 100), 99);
+  EXPECT_EQ(BossSealPage::ProgPercent(5, 0), 100);
+  EXPECT_TRUE(BossSealPage::SealBroken(0, 0)) << "a seal without a target counts as broken";
+  EXPECT_EQ(BossSealPage::ProgPercent(std::numeric_limits<int>::max(), 1), 100);
+  EXPECT_EQ(BossSealPage::ProgPercent(std::numeric_limits<int>::min(), 3), 0);
+
+  BossView* v = Open(TabIndex::boss_seal);
+  ASSERT_TRUE(v);
+  auto* page = v->GetPageAs<BossSealPage>(TabIndex::boss_seal);
+  ASSERT_TRUE(page && page->GetList());
+  EXPECT_EQ(page->GetList()->GetCount(), 2);
+  EXPECT_EQ(page->GetSelectIndex(), 1);
+  PushProg(53001, 99, 1234);
+  EXPECT_FALSE(page->IsBroken());
+  EXPECT_EQ(v->GetNode<engine::Text>("txt_prog")->GetString(), "99/100");
+  EXPECT_DOUBLE_EQ(v->GetNode<engine::LoadingBar>("exp_bar")->GetPercent(), 99);
+  EXPECT_FALSE(v->GetNode("layout_hp_prog_bar")->IsVisible());
+  const std::size_t sent = h.Sent<CSCommonSwitchTransmitScene>().size();
+  page->OnClickGo();
+  h.Step();
+  EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().size(), sent) << "a sealed boss is not teleported to";
+
+  PushProg(53001, 100, 25000);
+  EXPECT_TRUE(page->IsBroken());
+  EXPECT_TRUE(v->GetNode("layout_hp_prog_bar")->IsVisible());
+  EXPECT_FALSE(v->GetNode("layout_prog_bar")->IsVisible());
+  EXPECT_EQ(v->GetNode<engine::Text>("txt_hp_prog")->GetString(), "25000/50000");
+  EXPECT_DOUBLE_EQ(v->GetNode<engine::LoadingBar>("hp_exp_bar")->GetPercent(), 50);
+  page->OnClickGo();
+  h.Step();
+  EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().size(), sent + 1);
+
+  // The second boss has no hit-point attribute: 0 as the maximum and an empty bar.
+  page->GetList()->SelectIndex(2);
+  PushProg(53002, 200, 10);
+  EXPECT_EQ(v->GetNode<engine::Text>("txt_hp_prog")->GetString(), "10/0");
+  EXPECT_DOUBLE_EQ(v->GetNode<engine::LoadingBar>("hp_exp_bar")->GetPercent(), 0);
+}
+
+TEST_F(BossPagesTest, VariationPartShowsTheNumberFromItsDayAndTheMapsOfTheRow) {
+  BossView* v = Open(TabIndex::boss_seal);
+  ASSERT_TRUE(v);
+  SCVariationBossNumDataBack var;
+  auto* n = var.add_boss_num_list();
+  n->set_row(1);
+  n->set_num(2);
+  h.Push(var);
+  h.Step(2);
+  EXPECT_TRUE(v->GetNode("no_map_text")->IsVisible()) << "no map list for row 1";
+  EXPECT_EQ(v->GetNode<engine::Text>("variation_boss_num")->GetString(), "2");
+  EXPECT_TRUE(v->GetNode("variation_boss_num")->IsVisible()) << "row 1 comes out on day 1";
+  auto* m = var.add_boss_map_list();
+  m->set_row(1);
+  for (int s : {30, 30, 30, 30}) m->add_scene_ids(s);
+  h.Push(var);
+  h.Step(2);
+  EXPECT_FALSE(v->GetNode("no_map_text")->IsVisible());
+  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(v->GetNode("map_" + std::to_string(i))->IsVisible()) << i;
 }
 
 }  // namespace
