@@ -8,6 +8,7 @@
 #include "game/boss/boss_view.h"
 #include "game/boss/boss_entrance_view.h"
 #include "game/boss/boss_guide_view.h"
+#include "game/boss/boss_refresh_tips_view.h"
 #include "game/boss/gonggao_view.h"
 #include "game/common/alert.h"
 #include "game/activity/activity_event_type.h"
@@ -35,9 +36,11 @@ BossCtrl::BossCtrl() {
   guide_boss_view = MakeView<BossGuideView>();
   boss_enter_view = MakeView<BossEntranceView>();
   boss_temple_view = MakeView<BossTempleView>();
+  boss_refresh_tips_view = MakeView<BossRefreshTipsView>();
   for (int type = 1; type <= 5; ++type) gonggaoList.push_back(MakeView<GongGaoView>());
   // The dungeon opens a bulletin window by name; its own keeps its close away from the server's.
   gonggao_named_view = MakeView<GongGaoView>(ViewName::GongGao);
+  boss_preview_tip = MakeView<BossPreviewTip>();
   RegisterAllProtocols();
   RegisterToDelayReq(this);
   if (RemindManager* rm = RemindManager::Instance) {
@@ -62,7 +65,9 @@ BossCtrl::~BossCtrl() {
   gonggaoList.clear();
   gonggao_named_view.reset();
   alert_view.reset();
+  boss_preview_tip.reset();
   timer.Cancel();
+  boss_refresh_tips_view.reset();
 }
 
 void BossCtrl::RegisterAllProtocols() {

@@ -20,6 +20,8 @@ class GongGaoView;
 class BossGuideView;
 class BossEntranceView;
 class BossTempleView;
+class BossRefreshTipsView;
+class BossPreviewTip;
 
 class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPolicy::ReplaceFirst> {
  public:
@@ -140,6 +142,10 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPoli
   BossGuideView* GetGuideView() const { return guide_boss_view.get(); }
   BossEntranceView* GetEntranceView() const { return boss_enter_view.get(); }
   BossTempleView* GetTempleView() const { return boss_temple_view.get(); }
+  // Keeps the HUD's record and shows the refresh tip at once.
+  void UpdataRefreshTips(BossRefreshTipRecord record);
+  BossRefreshTipsView* GetRefreshTipsView() const { return boss_refresh_tips_view.get(); }
+  BossPreviewTip* GetPreviewTip() const { return boss_preview_tip.get(); }
 
  private:
   ViewPtr<BossGuideView> guide_boss_view;
@@ -148,6 +154,8 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPoli
   std::vector<ViewPtr<GongGaoView>> gonggaoList;
   ViewPtr<GongGaoView> gonggao_named_view;
   ViewPtr<Alert> alert_view;
+  ViewPtr<BossRefreshTipsView> boss_refresh_tips_view;
+  ViewPtr<BossPreviewTip> boss_preview_tip;
   std::optional<BuffNotice> buff_notice_;
 
  public:

@@ -10,6 +10,7 @@
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_entrance_view.h"
 #include "game/boss/boss_guide_view.h"
+#include "game/boss/boss_refresh_tips_view.h"
 #include "game/boss/gonggao_view.h"
 #include "game/common/alert.h"
 #include "game/common/language.h"
@@ -234,4 +235,11 @@ void BossCtrl::SendEnterSceneReq(int boss_id, int bool_pay) {
   req.set_boss_id(boss_id);
   req.set_bool_pay(bool_pay);
   SendProtocol(req);
+}
+
+void BossCtrl::UpdataRefreshTips(BossRefreshTipRecord record) {
+  data_->UpdataRefreshTips(std::move(record));
+  if (!boss_refresh_tips_view) return;
+  boss_refresh_tips_view->Open();
+  boss_refresh_tips_view->Refresh();
 }

@@ -278,6 +278,18 @@ struct BossRankingRow {
   std::string role_name;
 };
 
+// What the HUD boss icons hand over for the refresh tip: type 1-2 a hunt boss of page 1 or 2
+// refreshed, 3-4 its dig window opened, 5 a sprite boss relived, 6 a seal boss refreshed.
+struct BossRefreshTipRecord {
+  int bossId = 0;
+  int type = 0;
+  int teleId = 0;
+  std::optional<HuntBossRow> hunt;
+  std::optional<SpriteBossFloorCfg> sprite;
+  std::optional<SealBossCfg> seal;
+  MonsterRecord bossInfo;
+};
+
 namespace LimitTime {
 inline constexpr int Fuhuo = 1;
 inline constexpr int ShouHun = 5;
@@ -595,6 +607,11 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   static std::pair<int, int> GetDreamBossPos(int scene_id, int boss_id);
   std::pair<std::string, double> GetTitleData() const { return {title, activity_time}; }
 
+  void UpdataRefreshTips(BossRefreshTipRecord record) { boss_refresh_tips_data = std::move(record); }
+  const BossRefreshTipRecord& GetRefreshTips() const { return boss_refresh_tips_data; }
+  void SetBoolOpenView(bool state) { bool_show = state; }
+  bool GetBoolShow() const { return bool_show; }
+
   std::vector<SuoYaoFloorEntry> boss_suoyao_data;
   std::map<int, SealBossProg> seal_boss_prog_data;
   std::map<int, int> variation_boss_num_list;
@@ -608,6 +625,8 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   std::map<int, std::vector<KillRewardItem>> reward_data;
   std::map<int, GongGaoRecord> gonggaoMessage;
   std::vector<BossRankingRow> ranking_boss_info;
+  BossRefreshTipRecord boss_refresh_tips_data;
+  bool bool_show = false;
 
  private:
   void StartSpriteCountCheck();

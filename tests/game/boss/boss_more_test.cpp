@@ -14,6 +14,7 @@
 #include "game/boss/boss_data.h"
 #include "game/boss/boss_entrance_view.h"
 #include "game/boss/boss_guide_view.h"
+#include "game/boss/boss_refresh_tips_view.h"
 #include "game/boss/boss_view.h"
 #include "game/boss/page/boss_drop_page.h"
 #include "game/boss/page/boss_seal_page.h"
@@ -589,6 +590,79 @@ TEST_F(BossPagesTest, VariationPartShowsTheNumberFromItsDayAndTheMapsOfTheRow) {
   h.Step(2);
   EXPECT_FALSE(v->GetNode("no_map_text")->IsVisible());
   for (int i = 1; i <= 3; ++i) EXPECT_TRUE(v->GetNode("map_" + std::to_string(i))->IsVisible()) << i;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BossPagesTest, RefreshTipShowsTheRecordAndItsGoActsByType) {
+  BossRefreshTipRecord rec;
+  rec.bossId = 50001;
+  rec.type = 1;
+  rec.teleId = 9107;
+  rec.bossInfo = BossData::GetMosterRecord(50001).value_or(MonsterRecord{});
+  rec.hunt = HuntBossRow{};
+  rec.hunt->showAwards = {ServerAward{0, 2427, 1, 0, std::nullopt, std::nullopt}};
+  ctrl().UpdataRefreshTips(rec);
+  BossRefreshTipsView* tip = ctrl().GetRefreshTipsView();
+  ASSERT_TRUE(tip && tip->IsOpen());
+  EXPECT_FALSE(tip->GetNameText().empty()) << "shown at once, without a frame";
+  EXPECT_EQ(data().GetRefreshTips().bossId, 50001);
+
+  // Killed again before the tap: an alert, no teleport, and the tip still goes.
+  SCBossRefreshData refresh;
+  refresh.set_bosstype(1);
+  (*refresh.mutable_bossdata())[50001].set_refreshtime(static_cast<std::int64_t>(TimeCtrl::ServerNow()) + 60);
+  h.Push(refresh);
+  h.Step();
+  int closed = 0;
+  ScopedBinding b(GlobalEventSystem::Bind(BossEventType::CloseBossReliveTips, [&closed] { ++closed; }));
+  const std::size_t sent = h.Sent<CSCommonSwitchTransmitScene>().size();
+  tip->OnClickGo();
+  h.Step(2);
+  EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().size(), sent);
+  ASSERT_TRUE(tip->GetAlert());
+  EXPECT_TRUE(tip->GetAlert()->IsOpen());
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(tip->IsOpen());
+
+  // A dig record opens the boss window on its boss's hunt tab with the boss chosen.
+  rec.type = 3;
+  ctrl().UpdataRefreshTips(rec);
+  tip->OnClickGo();
+  EXPECT_EQ(data().GetOpenBossViewByBossId(), 50001);
+  h.Step(5);
+  BossView* boss = h.Window<BossView>(ViewName::Boss);
+  ASSERT_TRUE(boss && boss->IsOpen());
+  EXPECT_EQ(boss->GetShowIndex(), data().GetBossPage(50001));
+}
+
+TEST_F(BossMoreTest, RefreshTipCellsShowTheFirstTwoItemsWithoutUpgrades) {
+  std::vector<ItemDataWrapper> items(3);
+  for (int i = 0; i < 3; ++i) items[static_cast<std::size_t>(i)].item_id = 2427;  // no tier: no upgrade
+  const auto [a, b] = BossRefreshTipsView::PickItems(items);
+  EXPECT_EQ(a.index, 0);
+  EXPECT_EQ(b.index, 1);
+  EXPECT_FALSE(a.up || b.up);
+  const auto [c, d] = BossRefreshTipsView::PickItems({});
+  EXPECT_EQ(c.index, -1);
+  EXPECT_EQ(d.index, -1);
+}
+
+TEST_F(BossMoreTest, PreviewTipCountsDownAndStoresItsTick) {
+  BossPreviewTip* tip = ctrl().GetPreviewTip();
+  ASSERT_TRUE(tip);
+  tip->Open();
+  h.Step(3);
+  BossReliveEntry e;
+  e.boss_id = 50001;
+  e.remain_time = TimeCtrl::ServerNow() - 5;
+  tip->SetData(e);
+  h.Step(2);
+  EXPECT_EQ(tip->GetTimeText(), "已刷新");
+  data().SetBoolOpenView(true);
+  EXPECT_TRUE(data().GetBoolShow());
 }
 
 }  // namespace
