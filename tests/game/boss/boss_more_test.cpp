@@ -666,3 +666,39 @@ TEST_F(BossMoreTest, PreviewTipCountsDownAndStoresItsTick) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BossPagesTest, WalkingFiveTilesClosesTheTempleWindowAndFourDoesNot) {
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::BossTemple));
+  h.Step(3);
+  BossTempleView* view = h.Window<BossTempleView>(ViewName::BossTemple);
+  MainRole* role = Scene::Instance ? Scene::Instance->GetMainRole() : nullptr;
+  ASSERT_TRUE(view && view->IsOpen() && role);
+  ASSERT_TRUE(role->LeaveFor(1, 65, 40));
+  h.Advance(0.7);
+  EXPECT_TRUE(view->IsOpen()) << "four tiles away";
+  h.Advance(0.3);
+  EXPECT_FALSE(view->IsOpen());
+}
+
+TEST_F(BossPagesTest, APanelLineWalksToItsBossAndAttacksOnArrival) {
+  SCOpenCommonActivityFuben open;
+  open.set_activity_id(5);
+  auto* e = open.add_activity_list();
+  e->set_boss_id(9001);
+  e->set_pos(1);
+  e->set_content("炎魔统领");
+  h.Push(open);
+  h.Step(4);
+  auto* line = dynamic_cast<GuideBossRender*>(ctrl().GetGuideView()->GetList()->GetItemAt(1));
+  ASSERT_TRUE(line);
+  line->OnClickLine();
+  MainRole* role = Scene::Instance->GetMainRole();
+  EXPECT_EQ(role->GetMoveEndType(), MoveEndType::FightByMonsterId);
+  EXPECT_EQ(role->GetMoveEndTarget(), 9001);
+  h.Advance(0.5);
+  EXPECT_FALSE(h.Sent<CSMoveReq>().empty());
+}
+
+}  // namespace
