@@ -34,10 +34,12 @@ nlohmann::json PanelTable() {
   for (int g = 0; g < kGroups; ++g) {
     nlohmann::json bosses = nlohmann::json::array();
     for (int b = 0; b < kPerGroup; ++b)
-      bosses.push_back({{"sceneId", 30 + g}, {"bossId", 70000 + g * 10 + b}, {"teleId", 9107}, {"showtype", 1 + b % 3}});
+      bosses.push_back(
+          {{"sceneId", 30 + g}, {"bossId", 70000 + g * 10 + b}, {"teleId", 9107}, {"showtype", 1 + b % 3}});
     nlohmann::json drops = nlohmann::json::array();
     for (int d = 0; d < 6; ++d)
-      drops.push_back({{"type", 0}, {"id", 2427}, {"count", d + 1}, {"bind", 0}, {"job", d % 2}, {"sex", d % 3 == 0 ? 1 : 0}});
+      drops.push_back(
+          {{"type", 0}, {"id", 2427}, {"count", d + 1}, {"bind", 0}, {"job", d % 2}, {"sex", d % 3 == 0 ? 1 : 0}});
     groups.push_back({{"groupName", "group" + std::to_string(g)}, {"groupDropsShow", drops}, {"groupBoss", bosses}});
   }
   return groups;

@@ -37,6 +37,7 @@ void GuideBossRender::CreateChild() {
   auto bg = engine::ImageView::Create(ResPath::GetCommon("btn_142"));
   bg->SetScale9Enabled(true);
   bg->SetContentSize({240, 55});
+  bg->SetAnchorPoint({0.5, 0.5});
   bg->SetPosition(Width / 2, Height / 2);
   bg->SetName("guide_boss_line_bg");
   AddChild(bg);
@@ -116,6 +117,10 @@ void BossGuideView::LoadCallBack(int, int loaded_times) {
     list_ = std::make_unique<ListView>();
     list_->Create(area.get(), 0, 4, 250, 242, MakeRenderFactory<GuideBossRender>());
     list_->SetItemsInterval(10);
+    // A tap on a line reaches the list first; lines show no selection.
+    list_->SetSelectCallBack([](BaseRender* cell, int) {
+      if (auto* line = dynamic_cast<GuideBossRender*>(cell)) line->OnClickLine();
+    });
     auto fold = engine::Button::Create(ResPath::GetCommon("btn_dow_1"));
     fold->SetName("guide_boss_fold");
     fold->SetPosition(250 - 24, 250 + 20);

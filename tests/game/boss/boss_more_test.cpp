@@ -693,7 +693,7 @@ TEST_F(BossPagesTest, APanelLineWalksToItsBossAndAttacksOnArrival) {
   h.Step(4);
   auto* line = dynamic_cast<GuideBossRender*>(ctrl().GetGuideView()->GetList()->GetItemAt(1));
   ASSERT_TRUE(line);
-  line->OnClickLine();
+  ctrl().GetGuideView()->GetList()->SelectIndex(1);  // a tap reaches the list first
   MainRole* role = Scene::Instance->GetMainRole();
   EXPECT_EQ(role->GetMoveEndType(), MoveEndType::FightByMonsterId);
   EXPECT_EQ(role->GetMoveEndTarget(), 9001);
