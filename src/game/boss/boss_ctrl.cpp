@@ -6,6 +6,11 @@
 #include "boss.pb.h"
 #include "engine/platform/utf8.h"
 #include "game/boss/boss_view.h"
+#include "game/boss/boss_entrance_view.h"
+#include "game/boss/boss_guide_view.h"
+#include "game/boss/boss_refresh_tips_view.h"
+#include "game/boss/gonggao_view.h"
+#include "game/common/alert.h"
 #include "game/activity/activity_event_type.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/common/obj_attr.h"
@@ -28,6 +33,14 @@ BossCtrl::BossCtrl() {
   if (Instance != this) return;
   data_ = std::make_unique<BossData>();
   view_ = MakeView<BossView>();
+  guide_boss_view = MakeView<BossGuideView>();
+  boss_enter_view = MakeView<BossEntranceView>();
+  boss_temple_view = MakeView<BossTempleView>();
+  boss_refresh_tips_view = MakeView<BossRefreshTipsView>();
+  for (int type = 1; type <= 5; ++type) gonggaoList.push_back(MakeView<GongGaoView>());
+  // The dungeon opens a bulletin window by name; its own keeps its close away from the server's.
+  gonggao_named_view = MakeView<GongGaoView>(ViewName::GongGao);
+  boss_preview_tip = MakeView<BossPreviewTip>();
   RegisterAllProtocols();
   RegisterToDelayReq(this);
   if (RemindManager* rm = RemindManager::Instance) {
@@ -46,24 +59,47 @@ BossCtrl::~BossCtrl() {
   // nothing the model holds calls back into here.
   view_.reset();
   data_.reset();
+  guide_boss_view.reset();
+  boss_enter_view.reset();
+  boss_temple_view.reset();
+  gonggaoList.clear();
+  gonggao_named_view.reset();
+  alert_view.reset();
+  boss_preview_tip.reset();
   timer.Cancel();
+  boss_refresh_tips_view.reset();
 }
 
 void BossCtrl::RegisterAllProtocols() {
+  REGISTER_PROTOCOL(SCBossInfo, OnBossInfo);
   REGISTER_PROTOCOL(SCAllCankillBoosInfo, OnAllCankillBossInfo);
   REGISTER_PROTOCOL(SCOpenCommonActivityFuben, OnOpenCommonActivityFuben);
   REGISTER_PROTOCOL(SCUpdateCommonActivityFuben, OnUpdateCommonActivityFuben);
+  REGISTER_PROTOCOL(SCCloseCommonActivityFuben, OnCloseCommonActivityFuben);
   REGISTER_PROTOCOL(SCPersonalBossData, OnPersonalBossData);
+  REGISTER_PROTOCOL(SCOpenBulletin, OnOpenBulletin);
+  REGISTER_PROTOCOL(SCCloseBulletin, OnCloseBulletin);
   REGISTER_PROTOCOL(SCDailyTimeIss, OnDailyTimeIss);
+  REGISTER_PROTOCOL(SCSealBossData, OnSealBossData);
+  REGISTER_PROTOCOL(SCReturnBossRankingInfo, OnReturnBossRankingInfo);
+  REGISTER_PROTOCOL(SCRoleBuffStateBoss, OnRoleBuffStateBoss);
   REGISTER_PROTOCOL(SCBossRemainTime, OnBossRemainTime);
   REGISTER_PROTOCOL(SCSingleBossRemainTime, OnSingleBossRemainTime);
   REGISTER_PROTOCOL(SCWorldBossInfoIss, OnWorldBossInfoIss);
   REGISTER_PROTOCOL(SCBossRefreshData, OnBossRefreshDataChange);
   REGISTER_PROTOCOL(SCCdTime, OnUpDataCdTime);
+  REGISTER_PROTOCOL(SCBossDropLog, OnBossDropDataLog);
+  REGISTER_PROTOCOL(SCUpDataBossDropLog, OnUpDataBossDropData);
   REGISTER_PROTOCOL(SCLuckyRateItem, OnLuckyRateItem);
   REGISTER_PROTOCOL(SCSpriteBossInfoIss, OnSpriteBossInfoIss);
   REGISTER_PROTOCOL(SCShowWaBaoItem, OnShowWaBaoItem);
-  REGISTER_PROTOCOL(SCBossAsk4HelpBack, OnBossAsk4HelpBack);
+  REGISTER_PROTOCOL(SCActivityStateInfo, OnSCActivityStateInfo);
+  REGISTER_PROTOCOL(SCAllActivityBossStateIss, OnAllActivityBossStateIss);
+  REGISTER_PROTOCOL(SCOneActivityBossStateIss, OnOneActivityBossStateIss);
+  REGISTER_PROTOCOL(SCSealBossProgDataBack, OnSealBossProgDataBack);
+  REGISTER_PROTOCOL(SCVariationBossNumDataBack, OnVariationBossNumDataBack);
+  REGISTER_PROTOCOL(SCBossAsk4HelpBack, OnSCBossAsk4HelpBack);
+  REGISTER_PROTOCOL(SCSuoYaoTaTime, OnGetSuoYaoTaTime);
 }
 
 void BossCtrl::OnRecvMainRoleInfo() {
@@ -108,11 +144,13 @@ void BossCtrl::FlushBossTimeOpenTips() {
 
 std::optional<int> BossCtrl::GetRemindNum(std::string_view name) {
   // Names whose counts come with later pages answer 0 until then.
-  if (name == RemindName::BossShouhun || name == RemindName::BossPersonal || name == RemindName::BossSeal ||
-      name == RemindName::EquipBoss || name == RemindName::AllServerBoss || name == RemindName::BossChallenge)
-    return 0;
+  if (name == RemindName::BossShouhun || name == RemindName::BossPersonal) return 0;
+  if (name == RemindName::BossSeal) return data_ ? data_->GetRefreshNum() : 0;
+  if (name == RemindName::EquipBoss) return 0;
+  if (name == RemindName::AllServerBoss) return data_ ? data_->GetAllServerRemindData() : 0;
+  if (name == RemindName::BossChallenge) return 0;
   if (name == RemindName::SpriteBoss) return data_ ? data_->GetSpriteBossRemind() : 0;
-  if (name == RemindName::SealBoss) return 0;
+  if (name == RemindName::SealBoss) return data_ ? data_->GetSealBossRemindData() : 0;
   return std::nullopt;
 }
 
@@ -190,9 +228,11 @@ void BossCtrl::OnDailyTimeIss(const SCDailyTimeIss& msg) {
 void BossCtrl::OnAllCankillBossInfo(const SCAllCankillBoosInfo& msg) {
   std::vector<CanKillBossRow> rows;
   for (const CanKillBoss& b : msg.can_kill_boss()) rows.push_back({b.scene_id(), b.boss_id()});
-  data_->SetCanKillBoss(std::move(rows));
-  if (ViewManager::Instance && ViewManager::Instance->GetView(ViewName::Map))
-    ViewManager::Instance->FlushView(ViewName::Map, 0, "open");
+  data_->SetAllCankillBossInfoData(std::move(rows));
+  if (ViewManager* vm = ViewManager::Instance) {
+    if (XuiBaseView* boss = vm->GetView(ViewName::Boss)) boss->Flush({TabIndex::boss_can_kill, TabIndex::boss_wild});
+    vm->FlushView(ViewName::Map, 0, "open");
+  }
 }
 
 void BossCtrl::OnOpenCommonActivityFuben(const SCOpenCommonActivityFuben& msg) {
@@ -205,12 +245,15 @@ void BossCtrl::OnOpenCommonActivityFuben(const SCOpenCommonActivityFuben& msg) {
     row.time = e.remaintime();
     rows.push_back(std::move(row));
   }
+  if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::GuideBoss);
   data_->SetOpenCommonActivityData(msg.activity_id(), engine::utf8::Valid(msg.title()), msg.activity_time(),
                                    std::move(rows));
+  if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::GuideBoss);
 }
 
 void BossCtrl::OnUpdateCommonActivityFuben(const SCUpdateCommonActivityFuben& msg) {
   data_->SetUpdateContent(msg.pos(), msg.boss_id(), engine::utf8::Valid(msg.content()), msg.remaintime());
+  if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::GuideBoss);
 }
 
 void BossCtrl::OnPersonalBossData(const SCPersonalBossData& msg) {
@@ -405,7 +448,7 @@ void BossCtrl::BossGoToHelpReq(int help_idx) {
   SendProtocol(req);
 }
 
-void BossCtrl::OnBossAsk4HelpBack(const SCBossAsk4HelpBack& msg) {
+void BossCtrl::OnSCBossAsk4HelpBack(const SCBossAsk4HelpBack& msg) {
   const BossHelpData& d = msg.data();
   ChatHelpRequest help;
   help.scene_id = d.scene_id();

@@ -2,7 +2,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "boss.pb.h"
 #include "game/boss/boss_data.h"
@@ -13,6 +15,13 @@
 
 class SCBossAsk4HelpBack;
 class BossView;
+class Alert;
+class GongGaoView;
+class BossGuideView;
+class BossEntranceView;
+class BossTempleView;
+class BossRefreshTipsView;
+class BossPreviewTip;
 
 class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPolicy::ReplaceFirst> {
  public:
@@ -83,9 +92,76 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPoli
   void BossAsk4HelpReq(int channel);
   void BossGoToHelpReq(int help_idx);
 
+  // --- Tower and temple, seal, drop log, states, rankings, buff holders, alive lists,
+  // bulletins and the activity boss panel.
+  void OnBossInfo(const SCBossInfo& msg);
+  void OnCloseCommonActivityFuben(const SCCloseCommonActivityFuben& msg);
+  // A bulletin record from the server or another feature; a type outside 1-5 is only stored.
+  void OnOpenBulletin(int type, std::string content, int remian_time);
+  void OnOpenBulletin(const SCOpenBulletin& msg);
+  void OnCloseBulletin(const SCCloseBulletin& msg);
+  void OnCloseBulletin();
+  void OnCloseBulletinByType(int type);
+  void OnSealBossData(const SCSealBossData& msg);
+  void OnReturnBossRankingInfo(const SCReturnBossRankingInfo& msg);
+  void OnRoleBuffStateBoss(const SCRoleBuffStateBoss& msg);
+  void OnBossDropDataLog(const SCBossDropLog& msg);
+  void OnUpDataBossDropData(const SCUpDataBossDropLog& msg);
+  void OnSCActivityStateInfo(const SCActivityStateInfo& msg);
+  void OnAllActivityBossStateIss(const SCAllActivityBossStateIss& msg);
+  void OnOneActivityBossStateIss(const SCOneActivityBossStateIss& msg);
+  void OnSealBossProgDataBack(const SCSealBossProgDataBack& msg);
+  void OnVariationBossNumDataBack(const SCVariationBossNumDataBack& msg);
+  void OnGetSuoYaoTaTime(const SCSuoYaoTaTime& msg);
+  // The buff-holder notice: count 1 raises the HUD tip, 0 removes it.
+  struct BuffNotice {
+    int boss_id = 0;
+    int buff_state = 0;
+  };
+  void CheckShow(int count, BuffNotice notice);
+  void OnBuffTipClick();
+  // The notice dialog's text for a buff state.
+  static std::string BuffNoticeText(BuffNotice notice);
+  Alert* GetAlert() const { return alert_view.get(); }
+  int GetCombServerBossState() const { return combServerBossState.value_or(0); }
+  std::optional<int> combServerBossState;
+
+  void ReqBossRreshTime();
+  void SendEnterSouYaoTaReq(int index);
+  void SendEnterMaYaTempleReq(int pos);
+  void SendSealBossInfo();
+  void ReqGuideBossData(int activity_id);
+  void ReqDataBossRankingInfo();
+  void SendKillDragonInspireReq(int inspire_type);
+  void CSFlyToCaiShenReq();
+  static void CSChuanSongBossScene(int boss_type, int boss_id);
+  void SendEnterSceneReq(int boss_id, int bool_pay = 0);
+
+  // The bulletin windows in type order, and the one the dungeon opens by name.
+  GongGaoView* GetGongGao(int type) const;
+  BossGuideView* GetGuideView() const { return guide_boss_view.get(); }
+  BossEntranceView* GetEntranceView() const { return boss_enter_view.get(); }
+  BossTempleView* GetTempleView() const { return boss_temple_view.get(); }
+  // Keeps the HUD's record and shows the refresh tip at once.
+  void UpdataRefreshTips(BossRefreshTipRecord record);
+  BossRefreshTipsView* GetRefreshTipsView() const { return boss_refresh_tips_view.get(); }
+  BossPreviewTip* GetPreviewTip() const { return boss_preview_tip.get(); }
+
+ private:
+  ViewPtr<BossGuideView> guide_boss_view;
+  ViewPtr<BossEntranceView> boss_enter_view;
+  ViewPtr<BossTempleView> boss_temple_view;
+  std::vector<ViewPtr<GongGaoView>> gonggaoList;
+  ViewPtr<GongGaoView> gonggao_named_view;
+  ViewPtr<Alert> alert_view;
+  ViewPtr<BossRefreshTipsView> boss_refresh_tips_view;
+  ViewPtr<BossPreviewTip> boss_preview_tip;
+  std::optional<BuffNotice> buff_notice_;
+
+ public:
  private:
   void RegisterAllProtocols();
-  void OnBossAsk4HelpBack(const SCBossAsk4HelpBack& msg);
+  void OnSCBossAsk4HelpBack(const SCBossAsk4HelpBack& msg);
 
   std::unique_ptr<BossData> data_;
   ViewPtr<BossView> view_;

@@ -21,6 +21,7 @@ BossData::BossData() {
   fight_boss_relive_cd_list.clear();
   for (const SpriteBossFloorCfg& floor : GetSpriteBossFloors()) sprite_boss_id_key_map[floor.boss_id] = floor;
   is_open_sprite_boss_state = 0;
+  boss_suoyao_data = GetXiangYaoTaCfg();
 }
 
 BossData::~BossData() = default;

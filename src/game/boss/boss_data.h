@@ -5,6 +5,7 @@
 // restore and the challenge refill on the client clock.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -181,6 +182,112 @@ struct TeleportCheck {
   bool all_met = true;
   std::string joined;
   std::vector<std::string> clauses;
+};
+
+// --- Tower floors, temple halls, seal and variation bosses, drop log, alive-boss groups,
+// bulletins and rankings.
+
+// A floor of the demon-locking tower.
+struct SuoYaoFloorEntry {
+  std::int64_t refresh_time = 0;  // server time the floor's boss comes back; 0 before any report
+  int scene_id = 0;
+  std::pair<int, int> level_min{0, 0};  // (circle, level)
+  std::pair<int, int> level_max{0, 0};
+  ServerConsume consume;
+  int re_index = 0;  // from 1
+};
+
+// A hall of the Maya temple; scene 0 is a filler.
+struct TempleHallEntry {
+  int scene_id = 0;
+  std::pair<int, int> level_min{0, 0};
+  ServerConsume consume;
+  int pos = 0;
+};
+
+struct SealBossCfg {
+  int boss_id = 0;
+  int monsterId = 0;
+  int progress = 0;
+  int teleId = 0;
+  std::vector<ServerAward> showAwards;
+};
+
+struct SealBossProg {
+  int prog = 0;
+  std::int64_t hp = 0;
+};
+
+struct SealBossInfoRecord {
+  int boss_id = 0;
+  int boss_state = 0;
+  int current_schedule = 0;
+  int limit_schedule = 0;
+  int target_boss_id = 0;
+  std::string scene_name;
+  int transmit_id = 0;
+  std::vector<ServerAward> reward_data;
+};
+
+struct BossDropRecordRow {
+  int level = 0;
+  std::int64_t dropTime = 0;
+  int sceneId = 0;
+  int bossId = 0;
+  int itemId = 0;
+  std::string roleName;
+};
+
+// A group of the alive-boss panel table.
+struct AliveBossGroupBoss {
+  int sceneId = 0;
+  int bossId = 0;
+  int teleId = 0;
+  int showtype = 0;
+};
+struct AliveBossGroupCfg {
+  std::string groupName;
+  std::vector<ServerAward> groupDropsShow;
+  std::vector<AliveBossGroupBoss> groupBoss;
+};
+
+// One alive boss of a panel group; the group's table data and its state list are shared.
+struct AliveBossEntry {
+  std::shared_ptr<const AliveBossGroupCfg> group;
+  std::shared_ptr<const std::vector<int>> state;  // 1 per alive boss of the group, in group order
+  int length = 0;
+  int boss_id = 0;
+  int teleId = 0;
+};
+
+struct KillRewardItem {
+  int item_id = 0;
+  int num = 0;
+  int is_bind = 0;
+};
+
+// A bulletin as kept: its content and its end on the client clock.
+struct GongGaoRecord {
+  std::string content_desc;
+  int gonggao_type = 0;
+  double remain_time = 0;
+};
+
+struct BossRankingRow {
+  int boss_id = 0;
+  std::string role_name;
+};
+
+// What the HUD boss icons hand over for the refresh tip: type 1-2 a hunt boss of page 1 or 2
+// refreshed, 3-4 its dig window opened, 5 a sprite boss relived, 6 a seal boss refreshed.
+struct BossRefreshTipRecord {
+  int bossId = 0;
+  int type = 0;
+  int teleId = 0;
+  std::optional<HuntBossRow> hunt;
+  std::optional<SpriteBossFloorCfg> sprite;
+  std::optional<SealBossCfg> seal;
+  MonsterRecord bossInfo;
 };
 
 namespace LimitTime {
@@ -428,6 +535,98 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   // The hunt refresh re-request and the sprite entry-restore check.
   TimerHandle bossRefreshTime;
   TimerHandle timer;
+
+  // --- Tower, temple, seal, drop log, alive groups, bulletins, rankings, buff holders.
+  static std::vector<SuoYaoFloorEntry> GetXiangYaoTaCfg();
+  static std::vector<TempleHallEntry> GetTempleCfg();
+  // The client name of a scene, or "".
+  static std::string GetSceneCfg(int scene_id);
+  struct FloorTime {
+    int floor = 0;
+    std::int64_t fresh_time = 0;
+  };
+  void SetSuoYaoTaTime(const std::vector<FloorTime>& times);
+  const std::vector<SuoYaoFloorEntry>& GetSuoYaoData() const { return boss_suoyao_data; }
+
+  // Seal bosses in ascending id.
+  static std::vector<SealBossCfg> GetSealBossCfgs();
+  void SetSealBossProgData(int boss_id, int prog, std::int64_t hp) { seal_boss_prog_data[boss_id] = {prog, hp}; }
+  const std::map<int, SealBossProg>& GetSealBossProgData() const { return seal_boss_prog_data; }
+  int GetSealBossRemindData() const;
+  // Rows from 1; a row without a report has no entry.
+  void SetVariationBossNumData(std::map<int, int> nums, std::map<int, std::vector<int>> maps);
+  const std::map<int, int>& GetVariationBossNumData() const { return variation_boss_num_list; }
+  const std::map<int, std::vector<int>>& GetVariationBossMapData() const { return variation_boss_map_list; }
+  // The variation boss's open day of a seal row; nothing for a row without one.
+  static std::optional<int> GetVariationOpenDay(int row);
+  // The teleport of a scene's variation bosses; 0 without one.
+  static int GetVariationSceneTeleId(int scene_id);
+  void SetSealBossData(std::vector<SealBossInfoRecord> records);
+  const std::vector<SealBossInfoRecord>& GetSealBossInfo() const { return seal_boss_data; }
+  int GetRefreshNum() const;
+  static std::vector<ServerAward> GetRewardByBossId(int) { return {}; }
+  // (scene name, teleport) of a boss of the common boss table.
+  static std::optional<std::pair<std::string, int>> GetSealTramsitIdByBossId(int boss_id);
+
+  static constexpr std::size_t kDropLogCap1 = 31;
+  static constexpr std::size_t kDropLogCapOther = 11;
+  void UpdataBossDropLog(BossDropRecordRow record);
+  void SetBossDropLog(std::vector<BossDropRecordRow> records);
+  // Newest first; nothing before the level's first record.
+  const std::vector<BossDropRecordRow>* GetBossDropByType(int level) const;
+
+  // Alive-boss groups built from the alive list, with their kill rewards.
+  static std::vector<std::shared_ptr<const AliveBossGroupCfg>> GetAliveBossPanelCfg();
+  void SetAllCankillBossInfoData(std::vector<CanKillBossRow> rows);
+  static const CanKillBossRow* GetCanKillBossInfo(const std::vector<CanKillBossRow>& list, int scene_id, int boss_id);
+  const std::vector<AliveBossEntry>& GetAllServerBoss() const { return boss_allserver; }
+  const std::vector<AliveBossEntry>& GetSuoYaoBossData() const { return boss_suoyao; }
+  const std::vector<AliveBossEntry>& GetCanKillBossHome() const { return boss_home; }
+  int GetAllServerRemindData() const { return boss_allserver.empty() ? 0 : 1; }
+  int GetSuoYaoBossRemindData() const { return boss_suoyao.empty() ? 0 : 1; }
+  int GetHomeBossRemindData() const { return boss_home.empty() ? 0 : 1; }
+  const std::map<int, AliveBossEntry>& GetkillBossData() const { return can_kill_boss; }
+  void InitCanKillReward();
+  static std::vector<KillRewardItem> GetCanKillReward(const std::vector<ServerAward>& awards, int prof, int sex);
+  std::vector<KillRewardItem> GetkillRewardBybossId(int boss_id) const;
+  // The first revival interval of the common boss table; nothing for a boss without a row.
+  static std::optional<int> GetReFreshTime(int boss_id);
+
+  void SetContentData(int type, std::string content, int remian_time);
+  GongGaoRecord GetContentData(int type) const;
+
+  void SetBossDataRankingInfo(std::vector<BossRankingRow> list);
+  const std::vector<BossRankingRow>& GetBossRankingInfo() const { return ranking_boss_info; }
+  std::string GetSkillBossRole(int boss_id) const;
+  static std::optional<std::vector<int>> GetBoolHadBuffByBossId(int boss_id);
+  // (buff group name, attribute rich text).
+  static std::pair<std::string, std::string> GetShowText(const std::vector<int>& buff_ids);
+
+  // The position of a panel boss in the scene; (-1, -1) without a row.
+  static std::pair<int, int> GetBossPos(int scene_id, int boss_id);
+  static std::pair<int, int> GetDreamBossPos(int scene_id, int boss_id);
+  std::pair<std::string, double> GetTitleData() const { return {title, activity_time}; }
+
+  void UpdataRefreshTips(BossRefreshTipRecord record) { boss_refresh_tips_data = std::move(record); }
+  const BossRefreshTipRecord& GetRefreshTips() const { return boss_refresh_tips_data; }
+  void SetBoolOpenView(bool state) { bool_show = state; }
+  bool GetBoolShow() const { return bool_show; }
+
+  std::vector<SuoYaoFloorEntry> boss_suoyao_data;
+  std::map<int, SealBossProg> seal_boss_prog_data;
+  std::map<int, int> variation_boss_num_list;
+  std::map<int, std::vector<int>> variation_boss_map_list;
+  std::vector<SealBossInfoRecord> seal_boss_data;
+  std::map<int, std::vector<BossDropRecordRow>> boss_drop_list;
+  std::map<int, AliveBossEntry> can_kill_boss;
+  std::vector<AliveBossEntry> boss_allserver;
+  std::vector<AliveBossEntry> boss_suoyao;
+  std::vector<AliveBossEntry> boss_home;
+  std::map<int, std::vector<KillRewardItem>> reward_data;
+  std::map<int, GongGaoRecord> gonggaoMessage;
+  std::vector<BossRankingRow> ranking_boss_info;
+  BossRefreshTipRecord boss_refresh_tips_data;
+  bool bool_show = false;
 
  private:
   void StartSpriteCountCheck();

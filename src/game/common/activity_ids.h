@@ -18,3 +18,4 @@ inline constexpr int ACTIVITY_DEFINE_MATERIAL = 14;
 inline constexpr int ACTIVITY_DEFINE_NIFHTFIFHTING = 19;
 inline constexpr int ACTIVITY_DEFINE_SECRETTREASURE = 20;
 inline constexpr int ACTIVITY_DEFINE_KILLER_DRAGON = 24;
+inline constexpr int ACTIVITY_DEFINE_DREAMLANDBOSS = 22;

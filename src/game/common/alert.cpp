@@ -74,6 +74,10 @@ void Alert::Apply() {
   // Three buttons share the row; two keep their places.
   if (engine::Node* ok = GetNode("btn_alert_ok")) ok->SetPositionX(show_consider_ ? kOkX3 : kOkX2);
   if (engine::Node* cancel = GetNode("btn_alert_cancel")) cancel->SetPositionX(show_consider_ ? kCancelX3 : kCancelX2);
+  if (single_button_) {
+    if (engine::Node* ok = GetNode("btn_alert_ok")) ok->SetPositionX(kOkX1);
+    if (engine::Node* cancel = GetNode("btn_alert_cancel")) cancel->SetVisible(false);
+  }
   if (engine::Node* box = GetNode("layout_nolonger")) box->SetVisible(show_check_box_);
   if (engine::Node* tick = GetNode("img_nolonger_tick")) tick->SetVisible(nolonger_tips_);
   if (auto* t = GetNode<engine::Text>("txt_nolonger"); t && !check_box_label_.empty()) t->SetString(check_box_label_);

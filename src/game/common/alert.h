@@ -15,6 +15,7 @@ class Alert : public XuiBaseView {
   // Button columns of the layout with two and with three buttons.
   static constexpr double kOkX2 = 100, kCancelX2 = 250;
   static constexpr double kOkX3 = 20, kCancelX3 = 310;
+  static constexpr double kOkX1 = 175;  // the one button of the single-button mode
 
   Alert();
 
@@ -30,6 +31,13 @@ class Alert : public XuiBaseView {
   // The middle button: hidden until shown; its action runs after the window closed.
   void SetBtnConsiderVisible(bool visible);
   void SetMidBtnText(std::string text);
+  // One centred confirm button, no cancel.
+  void SetSingleButton(bool on) {
+    single_button_ = on;
+    Apply();
+  }
+  bool IsSingleButton() const { return single_button_; }
+  const std::string& GetLableString() const { return label_; }
   void SetConsiderFunc(std::function<void()> fn) { consider_func_ = std::move(fn); }
   // Whether a touch outside the dialog closes it (a close, not a cancel); from the next load.
   void SetCloseOnOutside(bool on) { is_any_click_close = on; }
@@ -67,6 +75,7 @@ class Alert : public XuiBaseView {
   bool nolonger_tips_ = false;
   std::string mid_text_;
   bool show_consider_ = false;
+  bool single_button_ = false;
   bool answered_ = false;  // a button closed it: the close action stays silent
   std::function<void()> ok_func_, cancel_func_, close_func_, consider_func_;
   std::function<void(bool)> check_box_func_;

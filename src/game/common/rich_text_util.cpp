@@ -182,8 +182,13 @@ bool EmitTag(ParsedRichText& out, const std::vector<std::string>& parts, COLOR3B
     out.segments.push_back(RichSegment::MakeImage("res/xui/face/" + arg(0) + ".png", {size * 1.5, size * 1.5}));
     return true;
   }
-  if (tag == "flag") {  // {flag} or {flag;width;}: the entry mark of task-tip panels
+  if (tag == "flag") {  // {flag}: the entry mark of task-tip panels; {flag;N;}: the common image flag_N
     if (argc > 2) return false;
+    if (argc >= 1 && !arg(0).empty()) {
+      if (!ParseInt(arg(0))) return false;
+      out.segments.push_back(RichSegment::MakeImage("res/xui/common/flag_" + arg(0) + ".png"));
+      return true;
+    }
     out.segments.push_back(RichSegment::MakeImage("res/xui/common/flag.png"));
     return true;
   }

@@ -103,7 +103,7 @@ TEST_F(BossViewTest, ATabWithoutAPageShowsTheCommonLayoutsAndReachesNoPage) {
   EXPECT_EQ(v->GetNode("page1"), nullptr);
   EXPECT_NE(v->GetNode("btn_close_window"), nullptr);
   EXPECT_EQ(v->GetPageAs<BossWorldPage>(TabIndex::boss_world)->GetTierList(), nullptr);
-  EXPECT_EQ(v->GetPageAs<BossDropPage>(TabIndex::boss_drop)->update_count, 0);
+  EXPECT_EQ(v->GetPageAs<BossDropPage>(TabIndex::boss_drop)->GetTopList(), nullptr);
 }
 
 TEST_F(BossViewTest, RedDotsFollowOnlyTheSpriteAndSealNamesUntilTheRelease) {

@@ -62,7 +62,7 @@ TEST(RichTextUtil, MarkupTable) {
       {"{openLink;7;打开}{openLinkclient;8;客户端}", "打开@01e206/20#1 | 客户端@01e206/20#2"},
       {"{reward;0;836;2}", "<res/xui/item/836.png>#1 | x2@102030/20#1"},
       {"{face;05}", "<res/xui/face/05.png>"},
-      {"{flag}{flag;100;}", "<res/xui/common/flag.png> | <res/xui/common/flag.png>"},
+      {"{flag}{flag;100;}", "<res/xui/common/flag.png> | <res/xui/common/flag_100.png>"},
       {"{star;2;2}", "<res/xui/common/star_1.png> | <res/xui/common/star_1.png>"},
       {"{btn;0;参加活动;1;2}", "参加活动@01e206/20#1"},
       {"a\nb", "a@102030/20 | / | b@102030/20"},

@@ -1,6 +1,4 @@
 #pragma once
-// The drop-log and seal-boss tabs show their layouts only until their pages are built.
-#include "game/common/tab_page.h"
-
-class BossDropPage : public HostedTabPage {};
-class BossSealPage : public HostedTabPage {};
+// The drop-log and seal-boss tabs.
+#include "game/boss/page/boss_drop_page.h"
+#include "game/boss/page/boss_seal_page.h"

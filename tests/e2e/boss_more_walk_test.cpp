@@ -1,0 +1,103 @@
+// More of boss hunting end to end: the drop-log tab with its rare drop on top, the seal tab at
+// 100/100 and its teleport, a counting-down bulletin, and the activity boss panel with its lines. Headless and in a
+// window under Xvfb.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "road_run.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using e2e::ReadAll;
+
+struct Shots {
+  std::string drop, seal, bulletin, panel;
+};
+
+std::string Steps(const Shots& s) {
+  return "chat-line 首领之路\n"
+         "wait-log recv SCMainRoleAttrChange\n"
+         "on-fail the boss icon never showed\n"
+         "wait icon_Boss\n"
+         "click icon_Boss\n"
+         "click boss_tab_boss_drop\n"
+         "on-fail the drop-log tab listed no rare drop\n"
+         "wait page4_itemPaneTop_1\n"
+         "sleep 0.3\n"
+         "screenshot " +
+         s.drop +
+         "\n"
+         "click boss_tab_boss_seal\n"
+         // At 100/100 the seal is broken: the hit points stand in place of the progress.
+         "on-fail the seal tab never showed the first boss's seal broken at 100/100\n"
+         "wait-text txt_hp_prog 25000/50000\n"
+         "sleep 0.3\n"
+         "screenshot " +
+         s.seal +
+         "\n"
+         "click page7_goBtn\n"
+         "wait-log CSCommonSwitchTransmitScene\n"
+         "click btn_close_window\n"
+         "on-fail the server's bulletin never stood\n"
+         "wait txt_content_desc\n"
+         "screenshot " +
+         s.bulletin +
+         "\n"
+         "on-fail the bulletin did not close itself when its time was up\n"
+         "wait-hidden txt_content_desc\n"
+         "on-fail the activity boss panel listed no boss\n"
+         "wait guide_boss_line_1\n"
+         "sleep 0.3\n"
+         "screenshot " +
+         s.panel +
+         "\n"
+         // The walk of the kill record and the named windows continues here.
+         "";
+}
+
+std::string LineOf(const std::string& log, const std::string& msg) {
+  const auto at = log.find("\"msg\":\"" + msg + "\"");
+  if (at == std::string::npos) return {};
+  const auto start = log.rfind('\n', at);
+  const auto end = log.find('\n', at);
+  return log.substr(start == std::string::npos ? 0 : start + 1, end == std::string::npos ? end : end - start - 1);
+}
+
+void ExpectWalked(const test_support::TempDir& dir, int code) {
+  const std::string client = ReadAll(dir.path() / "client.log");
+  ASSERT_EQ(code, 0) << client;
+  const std::string server = ReadAll(dir.path() / "devserver.log");
+  EXPECT_NE(LineOf(server, "CSCommonSwitchTransmitScene").find("\"tele_id: 9107\""), std::string::npos)
+      << "the seal go teleports by the seal boss's link: " << LineOf(server, "CSCommonSwitchTransmitScene");
+}
+
+e2e::WalkOptions Options(bool window) {
+  e2e::WalkOptions o;
+  o.scenario = "tools/devserver/scenarios/boss.textproto";
+  o.window = window;
+  return o;
+}
+
+TEST(BossMoreWalk, HeadlessDropSealBulletinAndThePanel) {
+  test_support::TempDir dir;
+  const auto p = [&](const char* n) { return (dir.path() / n).string(); };
+  const Shots shots{p("boss_drop.png"), p("boss_seal.png"), p("boss_bulletin.png"), p("boss_panel.png")};
+  ExpectWalked(dir, e2e::PlayInFirstScene(dir, "boss_more_walker", "寻首者", Steps(shots), Options(false)));
+  EXPECT_TRUE(std::filesystem::exists(shots.panel));
+}
+
+TEST(BossMoreWalk, WindowDrawsEachScreenItReaches) {
+  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  test_support::TempDir dir;
+  const Shots shots{e2e::KeptScreenshot("boss_drop.png").string(), e2e::KeptScreenshot("boss_seal.png").string(),
+                    e2e::KeptScreenshot("boss_bulletin.png").string(), e2e::KeptScreenshot("boss_panel.png").string()};
+  ExpectWalked(dir, e2e::PlayInFirstScene(dir, "boss_more_watcher", "观寻者", Steps(shots), Options(true)));
+  for (const std::string& shot : {shots.drop, shots.seal, shots.bulletin, shots.panel})
+    EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
+}
+
+}  // namespace
