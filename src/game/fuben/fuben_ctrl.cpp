@@ -25,6 +25,7 @@
 #include "game/fuben/fuben_view/xukong_views.h"
 #include "game/fuben/fuben_view/story_scene_views.h"
 #include "game/fuben/fuben_view/fuben_desc_view.h"
+#include "game/fuben/fuben_view/smsz_panel_view.h"
 #include "game/fuben/fuben_view/smsz_views.h"
 #include "core/scene_event_type.h"
 #include "game/scene/scene_logic.h"
@@ -118,6 +119,7 @@ FubenCtrl::~FubenCtrl() {
   dying_timer_.Cancel();
   dying_views_.clear();
   smsz_sd_view_.reset();
+  smsz_view_.reset();
   reward_view_.reset();
   desc_view_.reset();
   story_border_view_.reset();
@@ -326,7 +328,10 @@ void FubenCtrl::OnOpenCommonTongGuanData(const SCOpenCommonTongGuanData& msg) {
 
 // ---- stone-tomb dungeon ----
 
-void FubenCtrl::OnRemainItems(const SCRemainItems& msg) { data_->SetItemData(msg); }
+void FubenCtrl::OnRemainItems(const SCRemainItems& msg) {
+  data_->SetItemData(msg);
+  if (smsz_view_ && smsz_view_->IsOpen()) smsz_view_->Flush();
+}
 
 void FubenCtrl::OnOpenRewardView(const SCOpenRewardView& msg) {
   data_->SetRewardData(msg);
@@ -483,6 +488,15 @@ void FubenCtrl::CloseWuDaoChangBuffView() {
   if (wu_dao_chang_buff_view_) wu_dao_chang_buff_view_->Close();
 }
 
+void FubenCtrl::OpenShiMuSaoZhuView() {
+  if (!smsz_view_) smsz_view_ = MakeView<FuBenShiMuSaoZhuView>();
+  if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::SmszView);
+}
+
+void FubenCtrl::CloseShiMuSaoZhuView() {
+  if (smsz_view_ && smsz_view_->IsOpen()) smsz_view_->Close();
+}
+
 void FubenCtrl::OpenXukongView() {
   if (xukong_view_) xukong_view_->Open();
 }
@@ -492,6 +506,11 @@ void FubenCtrl::CloseXukongView() {
 }
 
 void FubenCtrl::OnSceneChangeComplete() {
+  if (SceneLogic::GetFubenType() == FubenType::ShiMuSaoZhu) {
+    OpenShiMuSaoZhuView();
+  } else {
+    CloseShiMuSaoZhuView();
+  }
   if (SceneLogic::GetFubenType() == FubenType::XuKongShop) {
     OpenXukongView();
   } else {

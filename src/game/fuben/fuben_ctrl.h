@@ -53,6 +53,7 @@ class StorySceneSkillView;
 class StorySceneBorderView;
 class FuBenDescView;
 class FubenRewardView;
+class FuBenShiMuSaoZhuView;
 class FuBenShiMuSaoZhuSdView;
 struct NightFightResultRecord;
 
@@ -89,8 +90,10 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl, SingletonPo
   void OpenMaterialFbListView();
   void OpenNightFightResultV(const NightFightResultRecord& data);
   // Windows whose features are not built here: nothing happens (logged once each).
-  void OpenShiMuSaoZhuView() { NotBuilt("SmszView"); }
-  void CloseShiMuSaoZhuView() {}
+  // The stone-tomb panel: made on first use.
+  void OpenShiMuSaoZhuView();
+  void CloseShiMuSaoZhuView();
+  FuBenShiMuSaoZhuView* GetShiMuSaoZhuView() const { return smsz_view_.get(); }
   void OpenXukongView();
   void CloseXukongView();
   // The stone-tomb settlement: made on first use, opened and refreshed.
@@ -187,6 +190,7 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl, SingletonPo
   ViewPtr<StorySceneBorderView> story_border_view_;
   ViewPtr<FuBenDescView> desc_view_;
   ViewPtr<FubenRewardView> reward_view_;
+  ViewPtr<FuBenShiMuSaoZhuView> smsz_view_;
   ViewPtr<FuBenShiMuSaoZhuSdView> smsz_sd_view_;
   std::vector<ViewPtr<XuiBaseView>> dying_views_;
   TimerHandle dying_timer_;

@@ -13,10 +13,15 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/fuben/fuben_ctrl.h"
+#include "game/common/client_common_button_dic.h"
+#include "game/fuben/fuben_view/smsz_panel_view.h"
 #include "game/fuben/fuben_view/smsz_views.h"
 #include "game/role/role_data.h"
+#include "game/scene/obj/main_role.h"
+#include "game/scene/scene.h"
 #include "other.pb.h"
 #include "runtime/format_text.h"
+#include "scene.pb.h"
 #include "support/in_game_test.h"
 
 namespace {
@@ -117,6 +122,68 @@ TEST_F(SmszTest, TheServerOpensTheSweepWithItsExperienceAndItPricesByVip) {
 TEST_F(SmszTest, TheRateFollowsTheVipRowOfTheHeldPrivilege) {
   EXPECT_EQ(FubenData::GetExpRade(2), 2);
   EXPECT_EQ(FubenData::GetExpRade(9), std::nullopt);
+}
+
+class SmszPanelTest : public InGameTest {
+ protected:
+  void Enter(int scene_id, int fuben_type) {
+    SCEnterScene enter;
+    enter.set_scene_id(scene_id);
+    enter.set_pos_x(20);
+    enter.set_pos_y(12);
+    enter.set_fuben_type(fuben_type);
+    h.Push(enter);
+    h.Step(10);
+  }
+};
+
+TEST_F(SmszPanelTest, TheTombSceneOpensThePanelWithHelpersPlacementAndItsOwnRequests) {
+  EXPECT_EQ(FubenCtrl::Instance->GetShiMuSaoZhuView(), nullptr) << "made on first use";
+  Enter(9, 6);
+  FuBenShiMuSaoZhuView* v = FubenCtrl::Instance->GetShiMuSaoZhuView();
+  ASSERT_TRUE(v && v->IsOpen() && v->IsLoaded());
+  SCRemainItems items;
+  items.set_item_type1_num(2);
+  items.set_item_type2_num(1);
+  h.Push(items);
+  h.Step(2);
+  ASSERT_TRUE(v->GetFreeBar(1) && v->GetFreeBar(2));
+  EXPECT_EQ(v->GetFreeBar(1)->GetNumber(), 2);
+  EXPECT_EQ(v->GetFreeBar(2)->GetNumber(), 1);
+  EXPECT_EQ(v->GetNode<engine::Text>("txt_name_1")->GetString(), "石墓守卫");
+  EXPECT_EQ(v->GetNode<engine::Button>("btn_buy_1")->GetTitleText(),
+            FormatText(Language::Text("Fuben", "Buy_Money"), 50));
+  EXPECT_EQ(v->GetNode<engine::Button>("btn_buy_2")->GetTitleText(),
+            FormatText(Language::Text("Fuben", "Buy_Bind_Gold"), 100));
+  engine::Node* key = v->GetNode("btn_key_palce");
+  ASSERT_TRUE(key && key->IsVisible());
+  EXPECT_TRUE(key->FindDescendantByName("smsz_key_place_effect"));
+  EXPECT_EQ(ClientCommonButtonDic::GetNode(CommonButtonType::SMSZ_BUILD_TD_BTN), key);
+  EXPECT_EQ(ClientCommonButtonDic::GetNode(CommonButtonType::SMSZ_FLUSH_MONSTER_BTN), v->GetNode("btn_flush_monster"));
+
+  ASSERT_TRUE(h.Click(key));
+  ASSERT_TRUE(h.Click(v->GetNode("btn_buy_1")));
+  ASSERT_TRUE(h.Click(v->GetNode("img_bg_2")));
+  ASSERT_TRUE(h.Click(v->GetNode("btn_flush_monster")));
+  EXPECT_EQ(h.Sent<CSKeyPlacement>().size(), 1u);
+  ASSERT_EQ(h.Sent<CSAddBuyTimes>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSAddBuyTimes>()[0].type(), 1);
+  ASSERT_EQ(h.Sent<CSFubenBuyItem>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSFubenBuyItem>()[0].buy_type(), 2);
+  EXPECT_EQ(h.Sent<CSOpenFlushMonster>().size(), 1u);
+  EXPECT_FALSE(v->GetNode<engine::Widget>("btn_flush_monster")->IsEnabled()) << "one press per showing";
+
+  // The panel's own toggle starts auto-fight, and closing the panel leaves it running.
+  ASSERT_TRUE(v->GetAutoFightImage());
+  ASSERT_TRUE(h.Click(v->GetAutoFightImage()));
+  MainRole* role = Scene::Instance->GetMainRole();
+  ASSERT_TRUE(role && role->GetIsAutoFight());
+  FubenCtrl::Instance->CloseShiMuSaoZhuView();
+  h.Step();
+  EXPECT_FALSE(v->IsOpen());
+  EXPECT_TRUE(role->GetIsAutoFight());
+  Enter(1, 0);
+  EXPECT_FALSE(v->IsOpen());
 }
 
 }  // namespace
