@@ -27,6 +27,10 @@
 #include "game/fuben/fuben_view/fuben_desc_view.h"
 #include "game/fuben/fuben_view/smsz_panel_view.h"
 #include "game/fuben/fuben_view/smsz_views.h"
+#include "game/fuben/fuben_view/xun_cheng_boss_view.h"
+#include "game/activity/activity_event_type.h"
+#include "game/boss/boss_ctrl.h"
+#include "cross_activity.pb.h"
 #include "core/scene_event_type.h"
 #include "game/scene/scene_logic.h"
 #include "boss.pb.h"
@@ -87,6 +91,11 @@ FubenCtrl::FubenCtrl() {
   injure_rank_view_ = MakeView<BossBattleInjureRankView>();
   smsz_sd_view_ = MakeView<FuBenShiMuSaoZhuSdView>();
   Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int) { OnSceneChangeComplete(); });
+  Bind(ActivityEventType::Act_State_Change, [this] {
+    const std::optional<int> state = BossCtrl::Instance ? BossCtrl::Instance->Act_State_Change : std::nullopt;
+    if (state == 1) OpenXunChengBossView();
+    if (state == 2) CloseXunChengBossView();
+  });
   Bind(OtherEventType::STORY_CAN_USE_SKILL, [this](const std::vector<int>& skills) { OnStoryCanUseSkill(skills); });
   RegisterAllProtocols();
   if (RemindManager* rm = RemindManager::Instance) {
@@ -119,6 +128,7 @@ FubenCtrl::~FubenCtrl() {
   dying_timer_.Cancel();
   dying_views_.clear();
   smsz_sd_view_.reset();
+  xuncheng_boss_view_.reset();
   smsz_view_.reset();
   reward_view_.reset();
   desc_view_.reset();
@@ -246,6 +256,10 @@ void FubenCtrl::SendFubenRankingReq(int rankinglist_type) {
   auto& req = Instance->NewProtocol<CSFubenRankingReq>();
   req.set_rankinglist_type(rankinglist_type);
   Instance->SendProtocol(req);
+}
+
+void FubenCtrl::ReqCSGoToPatrolBoss() {
+  if (Instance) Instance->SendProtocol(Instance->NewProtocol<CSGoToPatrolBoss>());
 }
 
 void FubenCtrl::OnRecvMainRoleInfo() {
@@ -495,6 +509,15 @@ void FubenCtrl::OpenShiMuSaoZhuView() {
 
 void FubenCtrl::CloseShiMuSaoZhuView() {
   if (smsz_view_ && smsz_view_->IsOpen()) smsz_view_->Close();
+}
+
+void FubenCtrl::OpenXunChengBossView() {
+  if (!xuncheng_boss_view_) xuncheng_boss_view_ = MakeView<XunChengBossView>();
+  xuncheng_boss_view_->Open();
+}
+
+void FubenCtrl::CloseXunChengBossView() {
+  if (xuncheng_boss_view_ && xuncheng_boss_view_->IsOpen()) xuncheng_boss_view_->Close();
 }
 
 void FubenCtrl::OpenXukongView() {

@@ -54,6 +54,7 @@ class StorySceneBorderView;
 class FuBenDescView;
 class FubenRewardView;
 class FuBenShiMuSaoZhuView;
+class XunChengBossView;
 class FuBenShiMuSaoZhuSdView;
 struct NightFightResultRecord;
 
@@ -83,6 +84,8 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl, SingletonPo
   static void OnGuideEnterNextFloor();
   static void SendKillDragonInspireReq(int inspire_type);
   static void SendFubenRankingReq(int rankinglist_type);
+  // Takes the player to the patrol boss.
+  static void ReqCSGoToPatrolBoss();
 
   void OnRecvMainRoleInfo();
 
@@ -122,6 +125,10 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl, SingletonPo
   FubenMountFubenChuanSongView* GetMountFubenChuanSongView() const { return fuben_mount_fuben_chuansong_view_.get(); }
   void OpenCrossServiceEscort() { NotBuilt("FubenCrossServiceEscortView"); }
   void CloseCrossServiceEscort() {}
+  // The patrol boss pane: made on first use.
+  void OpenXunChengBossView();
+  void CloseXunChengBossView();
+  XunChengBossView* GetXunChengBossView() const { return xuncheng_boss_view_.get(); }
 
   bool IsFubenOpened() const { return is_fuben_opened_; }
   int GetActId() const { return act_id_; }
@@ -191,6 +198,7 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl, SingletonPo
   ViewPtr<FuBenDescView> desc_view_;
   ViewPtr<FubenRewardView> reward_view_;
   ViewPtr<FuBenShiMuSaoZhuView> smsz_view_;
+  ViewPtr<XunChengBossView> xuncheng_boss_view_;
   ViewPtr<FuBenShiMuSaoZhuSdView> smsz_sd_view_;
   std::vector<ViewPtr<XuiBaseView>> dying_views_;
   TimerHandle dying_timer_;

@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "audio/audio_manager.h"
+#include "boss.pb.h"
+#include "cross_activity.pb.h"
 #include "fight.pb.h"
 #include "fuben.pb.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_view/fuben_desc_view.h"
+#include "game/boss/boss_ctrl.h"
 #include "game/fuben/fuben_view/story_scene_views.h"
+#include "game/fuben/fuben_view/xun_cheng_boss_view.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
 #include "support/in_game_test.h"
@@ -107,6 +111,37 @@ TEST_F(StorySceneTest, TheStripIsMadeOnceAndAfterTheCloseAnewAndShowsNothingWith
   h.Step(3);
   ASSERT_TRUE(FubenCtrl::Instance->GetDescShowView());
   EXPECT_TRUE(FubenCtrl::Instance->GetDescShowView()->IsOpen());
+}
+
+TEST_F(StorySceneTest, ThePatrolPaneFollowsTheStateAtEveryOpeningAndSendsToTheBoss) {
+  FubenCtrl* fb = FubenCtrl::Instance;
+  fb->OpenXunChengBossView();
+  h.Step(3);
+  XunChengBossView* v = fb->GetXunChengBossView();
+  ASSERT_TRUE(v && v->IsLoaded());
+  EXPECT_FALSE(v->GetNode("layout_find_boss_btn")->IsVisible()) << "no state yet";
+  const std::size_t asked = h.Sent<CSReqActivityState>().size();
+  EXPECT_GE(asked, 1u);
+  BossCtrl::Instance->SetActivityState(1, 0);
+  h.Step();
+  EXPECT_TRUE(v->GetNode("layout_find_boss_btn")->IsVisible());
+  ASSERT_TRUE(v->GetEffect());
+  EXPECT_DOUBLE_EQ(v->GetEffect()->GetScaleX(), XunChengBossView::kEffectScale);
+  ASSERT_TRUE(h.Click("btn_find_boss"));
+  EXPECT_EQ(h.Sent<CSGoToPatrolBoss>().size(), 1u);
+
+  BossCtrl::Instance->SetActivityState(2, 0);
+  h.Step();
+  EXPECT_FALSE(v->IsOpen()) << "the end closes the pane";
+  // Reopened before its release, the pane still follows the state.
+  fb->OpenXunChengBossView();
+  h.Step(2);
+  EXPECT_FALSE(v->GetNode("layout_find_boss_btn")->IsVisible());
+  EXPECT_GT(h.Sent<CSReqActivityState>().size(), asked) << "asks again at the reopening";
+  BossCtrl::Instance->SetActivityState(1, 0);
+  h.Step();
+  EXPECT_TRUE(v->GetNode("layout_find_boss_btn")->IsVisible());
+  EXPECT_TRUE(v->GetEffect()) << "the effect is made again";
 }
 
 }  // namespace
