@@ -41,6 +41,9 @@ std::string StoneTombSteps(const std::filesystem::path& shots) {
          shot("stone_tomb_sweep.png") +
          "click btn_sd\n"
          "wait-log CSReqSaoDangSmSz\n"
+         "on-fail the sweep was not answered\n"
+         "wait-log recv SCSmszSweepResIss\n"
+         "sleep 0.5\n"
          "click btn_cancel\n";
 }
 
@@ -60,7 +63,7 @@ TEST(StoneTombWalk, HeadlessSettlesClaimsAndSweeps) {
   test_support::TempDir dir;
   const int code = e2e::PlayInFirstScene(dir, "e2e_stone_tomb", "石墓客", StoneTombSteps(dir.path()), StoneTomb(false));
   const std::string client = ReadAll(dir.path() / "client.log");
-  ASSERT_EQ(code, 0) << client;
+  ASSERT_EQ(code, 0) << client << ReadAll(dir.path() / "devserver.log");
   ExpectTheTombPlayed(dir, client);
 }
 
@@ -70,7 +73,7 @@ TEST(StoneTombWalk, WindowShowsThePanelTheSettlementAndTheSweep) {
   const std::filesystem::path shots = e2e::KeptScreenshot("stone_tomb_panel.png").parent_path();
   const int code = e2e::PlayInFirstScene(dir, "stone_tomb_watcher", "石墓客", StoneTombSteps(shots), StoneTomb(true));
   const std::string client = ReadAll(dir.path() / "client.log");
-  ASSERT_EQ(code, 0) << client;
+  ASSERT_EQ(code, 0) << client << ReadAll(dir.path() / "devserver.log");
   ExpectTheTombPlayed(dir, client);
   for (const char* name : {"stone_tomb_panel.png", "stone_tomb_settlement.png", "stone_tomb_sweep.png"})
     EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;

@@ -47,7 +47,7 @@ TEST(StoryVoidWalk, HeadlessUsesTheSkillBuysTheOfferAndReadsTheRanking) {
   test_support::TempDir dir;
   const int code = e2e::PlayInFirstScene(dir, "e2e_story_void", "虚空客", StoryVoidSteps(dir.path()), StoryVoid(false));
   const std::string client = ReadAll(dir.path() / "client.log");
-  ASSERT_EQ(code, 0) << client;
+  ASSERT_EQ(code, 0) << client << ReadAll(dir.path() / "devserver.log");
   ExpectTheStoryAndTrialPlayed(dir, client);
 }
 
@@ -57,7 +57,7 @@ TEST(StoryVoidWalk, WindowShowsThePromptTheOfferAndTheRanking) {
   const std::filesystem::path shots = e2e::KeptScreenshot("story_skill.png").parent_path();
   const int code = e2e::PlayInFirstScene(dir, "story_void_watcher", "虚空客", StoryVoidSteps(shots), StoryVoid(true));
   const std::string client = ReadAll(dir.path() / "client.log");
-  ASSERT_EQ(code, 0) << client;
+  ASSERT_EQ(code, 0) << client << ReadAll(dir.path() / "devserver.log");
   ExpectTheStoryAndTrialPlayed(dir, client);
   for (const char* name : {"story_skill.png", "void_offer.png", "void_ranking.png"})
     EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
