@@ -102,7 +102,7 @@ TEST_F(SmszTest, TheServerOpensTheSweepWithItsExperienceAndItPricesByVip) {
   EXPECT_EQ(v->GetNode<engine::Text>("txt_exp_rade")->GetString(),
             FormatText(Language::Text("Fuben", "SmSzCanGetRewardLevel"), 1))
       << "no rate row for VIP 7";
-  const std::string price = v->GetNode<engine::Text>("txt_desc")->GetString();
+  const std::string price = v->GetNode<engine::Text>("txt_sd_desc")->GetString();
   EXPECT_NE(price.find("40"), std::string::npos) << "VIP 7 pays the VIP 4 row: " << price;
   // A parameter that is no number leaves the line.
   open.set_param_str("abc");

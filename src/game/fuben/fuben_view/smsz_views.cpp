@@ -235,5 +235,5 @@ void FuBenShiMuSaoZhuSdView::OnFlush(const nlohmann::json& param_t, int /*tab*/)
     const ItemConfigPtr cfg = ItemData::Config(id);
     price = FormatText(Language::Text("Fuben", "BoolSd"), c->count, cfg ? cfg->name : std::string());
   }
-  if (auto* t = GetNode<engine::Text>("txt_desc")) t->SetString(price);
+  if (auto* t = GetNode<engine::Text>("txt_sd_desc")) t->SetString(price);
 }
