@@ -19,8 +19,25 @@
 #include "game/events/other_event_type.h"
 #include "game/fuben/fuben_event_type.h"
 #include "game/fuben/fuben_view/fuben_award_result_views.h"
+#include "game/fuben/fuben_view/fuben_inspire_views.h"
+#include "game/fuben/fuben_view/fuben_rank_award_views.h"
+#include "game/fuben/fuben_view/material_fb_rotate_panel_view.h"
+#include "game/fuben/fuben_view/boss_battle_injure_rank_view.h"
+#include "game/fuben/fuben_view/xukong_views.h"
+#include "game/fuben/fuben_view/story_scene_views.h"
+#include "game/fuben/fuben_view/fuben_desc_view.h"
+#include "game/fuben/fuben_view/smsz_panel_view.h"
+#include "game/fuben/fuben_view/smsz_views.h"
+#include "game/fuben/fuben_view/xun_cheng_boss_view.h"
+#include "game/activity/activity_event_type.h"
+#include "game/boss/boss_ctrl.h"
+#include "cross_activity.pb.h"
+#include "core/scene_event_type.h"
+#include "game/scene/scene_logic.h"
+#include "boss.pb.h"
 #include "game/fuben/fuben_view/material_fb_list_view.h"
 #include "game/guide/guide_hooks.h"
+#include "game/magic_city/magic_city_ctrl.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mount_fuben/mount_fuben_views.h"
 #include "game/role/role_data.h"
@@ -67,6 +84,21 @@ FubenCtrl::FubenCtrl() {
   fuben_award_result_view1_ = MakeView<FubenAwardResultOneView>();
   fuben_award_result_view2_ = MakeView<FubenAwardResultTwoView>();
   fuben_cross_service_escort_view_ = MakeView<FubenCrossServiceEscortView>();
+  slay_dragon_view_ = MakeView<FubenSlayDragonView>();
+  mask_face_view_ = MakeView<FubenMaskFaceView>();
+  rotate_panel_view_ = MakeView<MaterialFbRotatePanelView>();
+  magic_city_ctrl_ = std::make_unique<MagicCityCtrl>();
+  xukong_view_ = MakeView<FuBenXuKongShiLianView>();
+  xukong_ranking_view_ = MakeView<XuKongRankingView>();
+  injure_rank_view_ = MakeView<BossBattleInjureRankView>();
+  smsz_sd_view_ = MakeView<FuBenShiMuSaoZhuSdView>();
+  Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int) { OnSceneChangeComplete(); });
+  Bind(ActivityEventType::Act_State_Change, [this] {
+    const std::optional<int> state = BossCtrl::Instance ? BossCtrl::Instance->Act_State_Change : std::nullopt;
+    if (state == 1) OpenXunChengBossView();
+    if (state == 2) CloseXunChengBossView();
+  });
+  Bind(OtherEventType::STORY_CAN_USE_SKILL, [this](const std::vector<int>& skills) { OnStoryCanUseSkill(skills); });
   RegisterAllProtocols();
   if (RemindManager* rm = RemindManager::Instance) {
     for (std::string_view name :
@@ -96,6 +128,23 @@ FubenCtrl::~FubenCtrl() {
   role_attr_handle_.Reset();
   bag_handle_.Reset();
   fuben_cross_service_escort_view_.reset();
+  dying_timer_.Cancel();
+  dying_views_.clear();
+  smsz_sd_view_.reset();
+  xuncheng_boss_view_.reset();
+  smsz_view_.reset();
+  reward_view_.reset();
+  desc_view_.reset();
+  story_border_view_.reset();
+  story_skill_view_.reset();
+  injure_rank_view_.reset();
+  xukong_ranking_view_.reset();
+  xukong_view_.reset();
+  rotate_panel_view_.reset();
+  mask_face_view_.reset();
+  slay_dragon_view_.reset();
+  wu_dao_chang_buff_view_.reset();
+  kill_dragon_inspire_view_.reset();
   fuben_mount_fuben_chuansong_view_.reset();
   night_fight_result_view_.reset();
   fuben_award_result_view2_.reset();
@@ -123,6 +172,7 @@ void FubenCtrl::RegisterAllProtocols() {
   REGISTER_PROTOCOL(SCMaterialFbRotateResultIss, OnMaterialFbRotateResult);
   REGISTER_PROTOCOL(SCCanBoolEnterNextFloor, OnCanBoolEnterNextFloor);
   REGISTER_PROTOCOL(SCStorySkillInfo, OnSCStorySkillInfo);
+  REGISTER_PROTOCOL(SCFubenRankingList, OnFubenRankingList);
 }
 
 std::shared_ptr<const ActivityGuidePanelRecord> FubenCtrl::GetFubenInitShowData() const {
@@ -195,6 +245,20 @@ void FubenCtrl::ReqSaoDangSmSz(int oprate_type) {
 
 void FubenCtrl::OnGuideEnterNextFloor() {
   if (Instance) Instance->SendProtocol(Instance->NewProtocol<CSGuideEnterNextFloor>());
+}
+
+void FubenCtrl::SendKillDragonInspireReq(int inspire_type) {
+  if (!Instance) return;
+  auto& req = Instance->NewProtocol<CSKillDragonInspireReq>();
+  req.set_inspire_type(inspire_type);
+  Instance->SendProtocol(req);
+}
+
+void FubenCtrl::SendFubenRankingReq(int rankinglist_type) {
+  if (!Instance) return;
+  auto& req = Instance->NewProtocol<CSFubenRankingReq>();
+  req.set_rankinglist_type(rankinglist_type);
+  Instance->SendProtocol(req);
 }
 
 void FubenCtrl::OnRecvMainRoleInfo() {
@@ -277,7 +341,10 @@ void FubenCtrl::OnOpenCommonTongGuanData(const SCOpenCommonTongGuanData& msg) {
 
 // ---- stone-tomb dungeon ----
 
-void FubenCtrl::OnRemainItems(const SCRemainItems& msg) { data_->SetItemData(msg); }
+void FubenCtrl::OnRemainItems(const SCRemainItems& msg) {
+  data_->SetItemData(msg);
+  if (smsz_view_ && smsz_view_->IsOpen()) smsz_view_->Flush();
+}
 
 void FubenCtrl::OnOpenRewardView(const SCOpenRewardView& msg) {
   data_->SetRewardData(msg);
@@ -340,6 +407,37 @@ void FubenCtrl::OnSCStorySkillInfo(const SCStorySkillInfo& msg) {
   Fire(OtherEventType::STORY_CAN_USE_SKILL, std::vector<int>(msg.skills().begin(), msg.skills().end()));
 }
 
+void FubenCtrl::OnFubenRankingList(const SCFubenRankingList& msg) {
+  using engine::utf8::Valid;
+  const int type = msg.rankinglist_type();
+  if (type == FubenRankTypeEnum::XuKong_type) {
+    std::vector<MagicCityRankRow> rows;
+    for (const FubenRankRow& r : msg.rankinglist_data()) {
+      MagicCityRankRow row{r.rank(), Valid(r.player_name()), r.prof(), r.score(), {}};
+      for (const FbAwardRecord& a : r.awards()) {
+        AwardRecord award;
+        award.type = a.type();
+        award.id = a.id();
+        award.count = a.count();
+        award.bind = a.bind();
+        row.awards.push_back(award);
+      }
+      rows.push_back(std::move(row));
+    }
+    if (magic_city_ctrl_) magic_city_ctrl_->GetData().SetRankingList(std::move(rows), msg.my_rank(), msg.my_score());
+    if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::XukongShiLianRanking);
+  } else if (type == FubenRankTypeEnum::Battle_Boss) {
+    std::vector<FubenRankRole> rows;
+    for (const FubenRankRow& r : msg.rankinglist_data())
+      rows.push_back({r.rank(), Valid(r.player_name()), r.score(), r.ranktype()});
+    data_->SetRankingData(type, rows);
+    data_->SetMyRankingData(msg.my_rank(), msg.my_score());
+    if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::BossBattleInjureRank);
+  } else if (engine::logging::FirstTime("[FubenCtrl] ranking type " + std::to_string(type))) {
+    Log("[FubenCtrl] unknown ranking type ", type);
+  }
+}
+
 int FubenCtrl::GetRemindNum(std::string_view name) const {
   if (!data_) return 0;
   if (name == RemindName::MaterialFbRotate) return data_->GetMaterialRotateRemind();
@@ -393,7 +491,85 @@ void FubenCtrl::CloseCrossServiceEscort() {
   if (fuben_cross_service_escort_view_) fuben_cross_service_escort_view_->Close();
 }
 
-void FubenCtrl::NotBuilt(std::string_view window) {
-  const std::string key = "[FubenCtrl] not built " + std::string(window);
-  if (engine::logging::FirstTime(key)) Log("[FubenCtrl] ", window, " is not part of this client yet");
-}
+void FubenCtrl::OpenKillDragonInspireView() {
+  if (!kill_dragon_inspire_view_) kill_dragon_inspire_view_ = MakeView<FubenSlayDragonInspireView>();
+  kill_dragon_inspire_view_->Open();
+  void FubenCtrl::CloseKillDragonInspireView() {
+    if (kill_dragon_inspire_view_) kill_dragon_inspire_view_->Close();
+    void FubenCtrl::OpenWuDaoChangBuffView() {
+      if (!wu_dao_chang_buff_view_) wu_dao_chang_buff_view_ = MakeView<FubenWuDaoChangBuffView>();
+      wu_dao_chang_buff_view_->Open();
+      void FubenCtrl::CloseWuDaoChangBuffView() {
+        if (wu_dao_chang_buff_view_) wu_dao_chang_buff_view_->Close();
+        void FubenCtrl::OpenShiMuSaoZhuView() {
+          if (!smsz_view_) smsz_view_ = MakeView<FuBenShiMuSaoZhuView>();
+          if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::SmszView);
+          void FubenCtrl::CloseShiMuSaoZhuView() {
+            if (smsz_view_ && smsz_view_->IsOpen()) smsz_view_->Close();
+            void FubenCtrl::OpenXunChengBossView() {
+              if (!xuncheng_boss_view_) xuncheng_boss_view_ = MakeView<XunChengBossView>();
+              xuncheng_boss_view_->Open();
+              void FubenCtrl::CloseXunChengBossView() {
+                if (xuncheng_boss_view_ && xuncheng_boss_view_->IsOpen()) xuncheng_boss_view_->Close();
+                void FubenCtrl::OpenXukongView() {
+                  if (xukong_view_) xukong_view_->Open();
+                  void FubenCtrl::CloseXukongView() {
+                    if (xukong_view_ && xukong_view_->IsOpen()) xukong_view_->Close();
+                    void FubenCtrl::OnSceneChangeComplete() {
+                      if (SceneLogic::GetFubenType() == FubenType::ShiMuSaoZhu) {
+                        OpenShiMuSaoZhuView();
+                      } else {
+                        CloseShiMuSaoZhuView();
+                      }
+                      if (SceneLogic::GetFubenType() == FubenType::XuKongShop) {
+                        OpenXukongView();
+                      } else {
+                        CloseXukongView();
+                      }
+                      if (Scene::Instance && FuBenDescView::HasDesc(Scene::Instance->GetSceneId())) {
+                        OpenDescShowView();
+                      } else {
+                        CloseDescShowView();
+                      }
+                      template <class T>
+                      void FubenCtrl::Destroy(ViewPtr<T> & view) {
+                        if (!view) return;
+                        view->Close();
+                        dying_views_.push_back(std::move(view));
+                        if (!dying_timer_.Active())
+                          dying_timer_ = TimerHandle(GlobalTimerQuest::AddDelayTimer(
+                              [this] {
+                                dying_timer_.Cancel();
+                                dying_views_.clear();
+                              },
+                              0));
+                        StorySceneSkillView* FubenCtrl::OpenStorySceneSkillView() {
+                          if (!story_skill_view_) story_skill_view_ = MakeView<StorySceneSkillView>();
+                          story_skill_view_->Open();
+                          return story_skill_view_.get();
+                          void FubenCtrl::CloseStorySceneSkillView() { Destroy(story_skill_view_); }
+                          void FubenCtrl::OpenStorySceneBorderView() {
+                            if (!story_border_view_) story_border_view_ = MakeView<StorySceneBorderView>();
+                            story_border_view_->Open();
+                            void FubenCtrl::CloseStorySceneBorderView() { Destroy(story_border_view_); }
+                            void FubenCtrl::OnStoryCanUseSkill(const std::vector<int>& skills) {
+                              if (skills.empty()) return;
+                              OpenStorySceneBorderView();
+                              if (StorySceneSkillView* v = OpenStorySceneSkillView())
+                                v->Flush(0, "skill",
+                                         nlohmann::json{{"skills", skills},
+                                                        {"tip", Language::Text("Fuben", "StorySkillTip")}});
+                              void FubenCtrl::OpenGetRewardView() {
+                                if (!reward_view_) reward_view_ = MakeView<FubenRewardView>();
+                                reward_view_->Open();
+                                reward_view_->Flush();
+                                void FubenCtrl::OpenDescShowView() {
+                                  if (desc_view_) return;
+                                  desc_view_ = MakeView<FuBenDescView>();
+                                  desc_view_->Open();
+                                  void FubenCtrl::CloseDescShowView() { Destroy(desc_view_); }
+                                  void FubenCtrl::NotBuilt(std::string_view window) {
+                                    const std::string key = "[FubenCtrl] not built " + std::string(window);
+                                    if (engine::logging::FirstTime(key))
+                                      Log("[FubenCtrl] ", window, " is not part of this client yet");
+                                  }

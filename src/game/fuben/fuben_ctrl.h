@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "game/common/base_controller.h"
 #include "game/common/view_ptr.h"
@@ -11,6 +12,7 @@
 #include "game/fuben/fuben_data.h"
 #include "game/fuben/fuben_types.h"
 #include "runtime/scoped_notify.h"
+#include "runtime/timer_quest.h"
 #include "runtime/singleton_slot.h"
 
 class SCCommonActivityFubenOpen;
@@ -31,6 +33,8 @@ class SCMaterialFbRotateDataIss;
 class SCMaterialFbRotateResultIss;
 class SCCanBoolEnterNextFloor;
 class SCStorySkillInfo;
+class SCFubenRankingList;
+class MagicCityCtrl;
 
 class MaterialFbListView;
 class FubenAwardResultOneView;
@@ -38,6 +42,21 @@ class FubenAwardResultTwoView;
 class NightFightResultView;
 class FubenMountFubenChuanSongView;
 class FubenCrossServiceEscortView;
+class FubenSlayDragonInspireView;
+class FubenWuDaoChangBuffView;
+class FubenSlayDragonView;
+class FubenMaskFaceView;
+class MaterialFbRotatePanelView;
+class FuBenXuKongShiLianView;
+class XuKongRankingView;
+class BossBattleInjureRankView;
+class StorySceneSkillView;
+class StorySceneBorderView;
+class FuBenDescView;
+class FubenRewardView;
+class FuBenShiMuSaoZhuView;
+class XunChengBossView;
+class FuBenShiMuSaoZhuSdView;
 struct NightFightResultRecord;
 
 class FubenCtrl : public BaseController, public Singleton<FubenCtrl, SingletonPolicy::KeepFirst> {
@@ -64,6 +83,9 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl, SingletonPo
   static void KeyPlacement();
   static void ReqSaoDangSmSz(int oprate_type);
   static void OnGuideEnterNextFloor();
+  static void SendKillDragonInspireReq(int inspire_type);
+  static void SendFubenRankingReq(int rankinglist_type);
+  // Takes the player to the patrol boss.
 
   void OnRecvMainRoleInfo();
 
@@ -71,21 +93,32 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl, SingletonPo
   void OpenMaterialFbListView();
   void OpenNightFightResultV(const NightFightResultRecord& data);
   // Windows whose features are not built here: nothing happens (logged once each).
-  void OpenShiMuSaoZhuView() { NotBuilt("SmszView"); }
-  void CloseShiMuSaoZhuView() {}
-  void OpenXukongView() { NotBuilt("XuKongShop"); }
-  void CloseXukongView() {}
-  void OpenGetRewardView() { NotBuilt("RewardGet"); }
-  void OpenDescShowView() { NotBuilt("FuBenDescView"); }
-  void CloseDescShowView() {}
-  void OpenKillDragonInspireView() { NotBuilt("KillDragonInspireView"); }
-  void CloseKillDragonInspireView() {}
-  void OpenWuDaoChangBuffView() { NotBuilt("FubenWuDaoChangBuffView"); }
-  void CloseWuDaoChangBuffView() {}
-  void OpenStorySceneSkillView() { NotBuilt("StorySceneSkillView"); }
-  void CloseStorySceneSkillView() {}
-  void OpenStorySceneBorderView() { NotBuilt("StorySceneBorderView"); }
-  void CloseStorySceneBorderView() {}
+  // The stone-tomb panel: made on first use.
+  void OpenShiMuSaoZhuView();
+  void CloseShiMuSaoZhuView();
+  FuBenShiMuSaoZhuView* GetShiMuSaoZhuView() const { return smsz_view_.get(); }
+  void OpenXukongView();
+  void CloseXukongView();
+  // The stone-tomb settlement: made on first use, opened and refreshed.
+  void OpenGetRewardView();
+  FubenRewardView* GetRewardView() const { return reward_view_.get(); }
+  // Made when none exists; the close destroys it.
+  void OpenDescShowView();
+  void CloseDescShowView();
+  FuBenDescView* GetDescShowView() const { return desc_view_.get(); }
+  // Made at the first opening each.
+  void OpenKillDragonInspireView();
+  void CloseKillDragonInspireView();
+  void OpenWuDaoChangBuffView();
+  void CloseWuDaoChangBuffView();
+  // Made at each first opening; the closes destroy them (at the end of the frame, so a window
+  // may close itself from its own handler).
+  StorySceneSkillView* OpenStorySceneSkillView();
+  void CloseStorySceneSkillView();
+  void OpenStorySceneBorderView();
+  void CloseStorySceneBorderView();
+  StorySceneSkillView* GetStorySceneSkillView() const { return story_skill_view_.get(); }
+  StorySceneBorderView* GetStorySceneBorderView() const { return story_border_view_.get(); }
   // The mount dungeon's in-run pane: made on first use.
   void OpenMountFubenChuanSongView();
   void CloseMountFubenChuanSongView();
@@ -94,6 +127,10 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl, SingletonPo
   void OpenCrossServiceEscort();
   void CloseCrossServiceEscort();
   FubenCrossServiceEscortView* GetCrossServiceEscortView() const { return fuben_cross_service_escort_view_.get(); }
+  // The patrol boss pane: made on first use.
+  void OpenXunChengBossView();
+  void CloseXunChengBossView();
+  XunChengBossView* GetXunChengBossView() const { return xuncheng_boss_view_.get(); }
 
   bool IsFubenOpened() const { return is_fuben_opened_; }
   int GetActId() const { return act_id_; }
@@ -107,6 +144,9 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl, SingletonPo
   FubenAwardResultOneView* GetAwardResultOneView() const { return fuben_award_result_view1_.get(); }
   FubenAwardResultTwoView* GetAwardResultTwoView() const { return fuben_award_result_view2_.get(); }
   NightFightResultView* GetNightFightResultView() const { return night_fight_result_view_.get(); }
+  FubenSlayDragonInspireView* GetKillDragonInspireView() const { return kill_dragon_inspire_view_.get(); }
+  FubenWuDaoChangBuffView* GetWuDaoChangBuffView() const { return wu_dao_chang_buff_view_.get(); }
+  MagicCityCtrl* GetMagicCityCtrl() const { return magic_city_ctrl_.get(); }
 
  private:
   void RegisterAllProtocols();
@@ -128,6 +168,12 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl, SingletonPo
   void OnMaterialFbRotateResult(const SCMaterialFbRotateResultIss& msg);
   void OnCanBoolEnterNextFloor(const SCCanBoolEnterNextFloor& msg);
   void OnSCStorySkillInfo(const SCStorySkillInfo& msg);
+  void OnFubenRankingList(const SCFubenRankingList& msg);
+  // The in-scene panes of the dungeon kinds that have one.
+  void OnSceneChangeComplete();
+  void OnStoryCanUseSkill(const std::vector<int>& skills);
+  template <class T>
+  void Destroy(ViewPtr<T>& view);
   template <class Msg>
   void OnRotate(const Msg& msg);
   int GetRemindNum(std::string_view name) const;
@@ -141,6 +187,24 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl, SingletonPo
   ViewPtr<NightFightResultView> night_fight_result_view_;
   ViewPtr<FubenMountFubenChuanSongView> fuben_mount_fuben_chuansong_view_;
   ViewPtr<FubenCrossServiceEscortView> fuben_cross_service_escort_view_;
+  ViewPtr<FubenSlayDragonInspireView> kill_dragon_inspire_view_;
+  ViewPtr<FubenWuDaoChangBuffView> wu_dao_chang_buff_view_;
+  ViewPtr<FubenSlayDragonView> slay_dragon_view_;
+  ViewPtr<FubenMaskFaceView> mask_face_view_;
+  ViewPtr<MaterialFbRotatePanelView> rotate_panel_view_;
+  std::unique_ptr<MagicCityCtrl> magic_city_ctrl_;
+  ViewPtr<FuBenXuKongShiLianView> xukong_view_;
+  ViewPtr<XuKongRankingView> xukong_ranking_view_;
+  ViewPtr<BossBattleInjureRankView> injure_rank_view_;
+  ViewPtr<StorySceneSkillView> story_skill_view_;
+  ViewPtr<StorySceneBorderView> story_border_view_;
+  ViewPtr<FuBenDescView> desc_view_;
+  ViewPtr<FubenRewardView> reward_view_;
+  ViewPtr<FuBenShiMuSaoZhuView> smsz_view_;
+  ViewPtr<XunChengBossView> xuncheng_boss_view_;
+  ViewPtr<FuBenShiMuSaoZhuSdView> smsz_sd_view_;
+  std::vector<ViewPtr<XuiBaseView>> dying_views_;
+  TimerHandle dying_timer_;
   int act_id_ = 0;
   int page_ = 0;
   int sweep_mul_rate_ = 1;

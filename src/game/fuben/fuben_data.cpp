@@ -361,6 +361,33 @@ std::optional<ServerConsume> FubenData::GetSdConsumebyVipLevel(int vip) {
   return std::nullopt;
 }
 
+std::optional<int> FubenData::GetExpRade(int vip) {
+  const json* cfg = StonePigCfg();
+  const json* rows = cfg ? Find(*cfg, "privilegeCompleteCfg") : nullptr;
+  rows = rows ? Find(*rows, "config") : nullptr;
+  if (!rows || !rows->is_array()) return std::nullopt;
+  const json* best = nullptr;
+  int best_privilege = -1;
+  for (const json& row : *rows) {
+    const json* p = Find(row, "privilege");
+    const int privilege = p ? ReadInt(*p).value_or(-1) : -1;
+    const bool held =
+        privilege == 0 || (privilege > 0 && RoleData::Instance && RoleData::Instance->GetTeQuanByType(privilege));
+    if (held && privilege > best_privilege) {
+      best = &row;
+      best_privilege = privilege;
+    }
+  }
+  const json* vips = best ? Find(*best, "vipCfg") : nullptr;
+  if (!vips || !vips->is_array()) return std::nullopt;
+  for (const json& v : *vips) {
+    const json* level = Find(v, "vipLevel");
+    const json* rate = Find(v, "rate");
+    if (level && rate && ReadInt(*level) == vip) return ReadInt(*rate);
+  }
+  return std::nullopt;
+}
+
 void FubenData::InitRankCfgByListType() {
   std::vector<RankAwardRow> rows;
   TablePtr field = GetServerTable("BossBattleFieldCfg");

@@ -153,6 +153,9 @@ class FubenData : public Singleton<FubenData, SingletonPolicy::KeepFirst> {
   };
   const std::optional<SmszResult>& GetRewardData() const { return reward_data_; }
   static std::optional<ServerConsume> GetSdConsumebyVipLevel(int vip);
+  // The experience rate of the VIP level under the role's highest privilege; nothing without
+  // a row.
+  static std::optional<int> GetExpRade(int vip);
 
   // ---- boss-battle ranking ----
   void InitRankCfgByListType();

@@ -4,20 +4,14 @@
 // auto-fight toggle that stands in for the HUD's.
 #include <array>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/anim_sprite.h"
 #include "game/common/client_common_button_dic.h"
-#include "game/common/number_bar.h"
-#include "game/common/xui_base_view.h"
-#include "runtime/event_system.h"
+#include "game/grade_test/fuben_fight_panel_base.h"
 #include "runtime/scoped_notify.h"
 
 struct BagItemChange;
 
-class GradeTestFightView : public XuiBaseView {
+class GradeTestFightView : public FubenFightPanelBase {
  public:
-  static constexpr int kButtonEffect = 10;
   static constexpr double kButtonEffectScale = 0.7;
   static constexpr int kAutoFightEffect = 56;
   static constexpr double kAutoFightEffectRise = 26;
@@ -29,30 +23,29 @@ class GradeTestFightView : public XuiBaseView {
   // the price.
   static std::string SummonTitle(int slot);
   // The refresh button of this build (the store-review skin there).
-  engine::Widget* GetFlushButton();
-  NumberBar* GetFreeBar(int slot) const;
+  engine::Widget* GetFlushButton() override;
   engine::AnimSprite* GetAutoFightEffect() const { return auto_effect_.get(); }
 
  protected:
-  void LoadCallBack(int tab, int loaded_times) override;
   void OpenCallBack() override;
-  void ShowIndexCallBack(int tab) override;
-  void OnFlush(const nlohmann::json& params, int tab) override;
   void CloseCallBack() override;
   void ReleaseCallBack() override;
 
- private:
-  void EnableFlushButtons(bool on);
-  void OnClickFlush();
-  void OnClickAutoFight();
-  void OnAutoFightChange();
-  void OnBagChange(const BagItemChange& change);
-  void SetSummonTitle(int slot);
+  double ButtonEffectScale() const override { return kButtonEffectScale; }
+  std::pair<int, int> SlotCounts() const override;
+  void OnBuyButton(int slot) override;
+  void OnPicture(int slot) override;
+  void OnRefresh() override;
+  void LoadExtra() override;
+  engine::Node* AutoFightNode() override { return GetNode("img_fight"); }
+  void ShowAutoFight(bool on) override;
+  std::vector<const char*> FlushButtonNames() const override;
 
-  std::array<engine::RefPtr<NumberBar>, 2> free_bars_;
+ private:
+  void OnBagChange(const BagItemChange& change);
+
   engine::RefPtr<engine::AnimSprite> auto_effect_;
   std::array<ClientCommonButtonDic::Token, 3> guide_tokens_;
-  ScopedBinding guaji_binding_;
   ScopedBinding bag_binding_;
   ScopedBinding nav_binding_;
   ScopedNotify item_notify_;

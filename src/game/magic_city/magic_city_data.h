@@ -1,0 +1,42 @@
+#pragma once
+// The void trial's floor ranking as the server last sent it.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/common/common_struct.h"
+
+struct MagicCityRankRow {
+  int rank = 0;
+  std::string player_name;  // valid UTF-8, not escaped
+  int prof = 0;
+  std::int64_t score = 0;
+  std::vector<AwardRecord> awards;
+};
+
+// The void trial's offer: the shop item id, the item and its gold price.
+struct XuKongOffer {
+  int id = 0;
+  int item = 0;
+  std::optional<int> price;
+};
+
+class MagicCityData {
+ public:
+  // SpaceTrialCfg.buyItem {id, item, price: [{price}]}; nothing without the row (logged once).
+  static std::optional<XuKongOffer> GetBuyItem();
+  void SetRankingList(std::vector<MagicCityRankRow> rows, int my_rank, std::int64_t my_score) {
+    rows_ = std::move(rows);
+    my_rank_ = my_rank;
+    my_score_ = my_score;
+  }
+  const std::vector<MagicCityRankRow>& GetRankingList() const { return rows_; }
+  int GetMyRank() const { return my_rank_; }
+  std::int64_t GetMyScore() const { return my_score_; }
+
+ private:
+  std::vector<MagicCityRankRow> rows_;
+  int my_rank_ = 0;
+  std::int64_t my_score_ = 0;
+};
