@@ -6,6 +6,7 @@
 #include "boss.pb.h"
 #include "engine/platform/utf8.h"
 #include "game/boss/boss_view.h"
+#include "game/boss/boss_soul_view.h"
 #include "game/activity/activity_event_type.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/common/obj_attr.h"
@@ -28,6 +29,7 @@ BossCtrl::BossCtrl() {
   if (Instance != this) return;
   data_ = std::make_unique<BossData>();
   view_ = MakeView<BossView>();
+  shouhun_view_ = MakeView<ShouHunView>();
   RegisterAllProtocols();
   RegisterToDelayReq(this);
   if (RemindManager* rm = RemindManager::Instance) {
@@ -46,14 +48,21 @@ BossCtrl::~BossCtrl() {
   // nothing the model holds calls back into here.
   view_.reset();
   data_.reset();
+  boss_soul_tips_.reset();
+  boss_shouhun_tip_.reset();
+  shouhun_view_.reset();
   timer.Cancel();
 }
 
 void BossCtrl::RegisterAllProtocols() {
+  REGISTER_PROTOCOL(SCSoulInfo, OnSoulInfo);
+  REGISTER_PROTOCOL(SCActSoulResult, OnActSoulResult);
   REGISTER_PROTOCOL(SCAllCankillBoosInfo, OnAllCankillBossInfo);
   REGISTER_PROTOCOL(SCOpenCommonActivityFuben, OnOpenCommonActivityFuben);
   REGISTER_PROTOCOL(SCUpdateCommonActivityFuben, OnUpdateCommonActivityFuben);
   REGISTER_PROTOCOL(SCPersonalBossData, OnPersonalBossData);
+  REGISTER_PROTOCOL(SCShouHunData, OnShouHunData);
+  REGISTER_PROTOCOL(SCGetShouHunData, OnGetShouHunData);
   REGISTER_PROTOCOL(SCDailyTimeIss, OnDailyTimeIss);
   REGISTER_PROTOCOL(SCBossRemainTime, OnBossRemainTime);
   REGISTER_PROTOCOL(SCSingleBossRemainTime, OnSingleBossRemainTime);
@@ -107,6 +116,7 @@ void BossCtrl::FlushBossTimeOpenTips() {
 }
 
 std::optional<int> BossCtrl::GetRemindNum(std::string_view name) {
+  if (name == RemindName::BossShouhun) return data_ ? data_->CheckShouHunCanAct() : 0;
   // Names whose counts come with later pages answer 0 until then.
   if (name == RemindName::BossShouhun || name == RemindName::BossPersonal || name == RemindName::BossSeal ||
       name == RemindName::EquipBoss || name == RemindName::AllServerBoss || name == RemindName::BossChallenge)

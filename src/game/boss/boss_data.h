@@ -14,6 +14,7 @@
 #include "config/server_tables.h"
 #include "config/table.h"
 #include "game/common/colours.h"
+#include "game/common/common_data_manager.h"
 #include "runtime/singleton_slot.h"
 #include "runtime/timer_quest.h"
 
@@ -428,6 +429,39 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   // The hunt refresh re-request and the sprite entry-restore check.
   TimerHandle bossRefreshTime;
   TimerHandle timer;
+
+  // --- Boss soul: the six slots (element key = slot 1-6), the skip-animation flag, the draw
+  // costs and the attribute sums. The daily draws are the ShouHun limit counter.
+  struct ShouHunSlotData {
+    int key = 0;
+    int shouhun_pos = 0;
+    int shouhun_level = 0;
+    int shouhun_exp = 0;
+  };
+  static constexpr int kShouHunSlots = 6;
+  static constexpr int kShouHunBonusRow = 7;
+  static constexpr int kShouHunBonusStep = 30;
+  // The first push becomes the list; later ones overwrite level and experience of the stored
+  // slots they name (a stored slot the push lacks keeps its values) and fire SHOUHUN_BACK with
+  // the push kept in GetShouHunBackList.
+  void SetNewShouHunData(std::vector<ShouHunSlotData> pushed);
+  const std::vector<ShouHunSlotData>& GetNewShouHunData() const { return shouhun_data; }
+  const ShouHunSlotData* GetShouHunSlot(int key) const;
+  const std::vector<ShouHunSlotData>& GetShouHunBackList() const { return shouhun_back_list; }
+  int GetShouHunTotalLevel() const;
+  void SetKeyCompose(int flag) { boss_vis = flag; }
+  int GetKeyData() const { return boss_vis; }
+  // The cell of a row of the soul attribute table: nothing when the row lacks it.
+  static std::optional<std::vector<CfgAttr>> GetAttr(int slot, int key);
+  std::vector<CfgAttr> GetTotalAttr() const;
+  static int GetConsumeCount(int n);
+  static int GetUpLvExp(int pos, int level);
+  static std::optional<int> GetShowConsumeCfgByLevel(int total);
+  int CheckShouHunCanAct() const;
+  std::vector<ShouHunSlotData> shouhun_data;
+  std::vector<ShouHunSlotData> shouhun_back_list;
+  int boss_vis = 0;
+  int soul_exchange_times = 0;
 
  private:
   void StartSpriteCountCheck();
