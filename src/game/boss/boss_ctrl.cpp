@@ -6,7 +6,9 @@
 #include "boss.pb.h"
 #include "engine/platform/utf8.h"
 #include "game/boss/boss_view.h"
+#include "game/boss/boss_palace_view.h"
 #include "game/boss/boss_soul_view.h"
+#include "game/boss/boss_welkin_view.h"
 #include "game/activity/activity_event_type.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/common/obj_attr.h"
@@ -29,7 +31,10 @@ BossCtrl::BossCtrl() {
   if (Instance != this) return;
   data_ = std::make_unique<BossData>();
   view_ = MakeView<BossView>();
+  welkin_view_ = MakeView<WeKinView>();
   shouhun_view_ = MakeView<ShouHunView>();
+  huanMie_view_ = MakeView<HuanMieMoGongView>();
+  cross_huanMie_view_ = MakeView<CrossHuanMieMoGongView>();
   RegisterAllProtocols();
   RegisterToDelayReq(this);
   if (RemindManager* rm = RemindManager::Instance) {
@@ -48,9 +53,12 @@ BossCtrl::~BossCtrl() {
   // nothing the model holds calls back into here.
   view_.reset();
   data_.reset();
+  welkin_view_.reset();
   boss_soul_tips_.reset();
   boss_shouhun_tip_.reset();
   shouhun_view_.reset();
+  huanMie_view_.reset();
+  cross_huanMie_view_.reset();
   timer.Cancel();
 }
 
@@ -64,6 +72,7 @@ void BossCtrl::RegisterAllProtocols() {
   REGISTER_PROTOCOL(SCShouHunData, OnShouHunData);
   REGISTER_PROTOCOL(SCGetShouHunData, OnGetShouHunData);
   REGISTER_PROTOCOL(SCDailyTimeIss, OnDailyTimeIss);
+  REGISTER_PROTOCOL(SCHuanMieBossDataBack, OnSCHuanMieBossDataBack);
   REGISTER_PROTOCOL(SCBossRemainTime, OnBossRemainTime);
   REGISTER_PROTOCOL(SCSingleBossRemainTime, OnSingleBossRemainTime);
   REGISTER_PROTOCOL(SCWorldBossInfoIss, OnWorldBossInfoIss);

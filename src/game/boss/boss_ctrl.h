@@ -14,6 +14,9 @@
 class SCBossAsk4HelpBack;
 class BossView;
 class ShouHunView;
+class WeKinView;
+class HuanMieMoGongView;
+class CrossHuanMieMoGongView;
 class BossShouHunTip;
 class BossSoulTips;
 
@@ -103,6 +106,10 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPoli
   void OpenSoulTips(int grade, int level);
   BossShouHunTip* GetShouHunTip() const { return boss_shouhun_tip_.get(); }
   BossSoulTips* GetSoulTips() const { return boss_soul_tips_.get(); }
+  // --- Palaces: the answer goes to whichever palace window is open.
+  void OnSCHuanMieBossDataBack(const SCHuanMieBossDataBack& msg);
+  void CSReqMeiHunMoGongInfo();
+  void CSEnterMieHunBoss(int index);
 
  private:
   void RegisterAllProtocols();
@@ -110,7 +117,10 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPoli
 
   std::unique_ptr<BossData> data_;
   ViewPtr<BossView> view_;
+  ViewPtr<WeKinView> welkin_view_;
   ViewPtr<ShouHunView> shouhun_view_;
+  ViewPtr<HuanMieMoGongView> huanMie_view_;
+  ViewPtr<CrossHuanMieMoGongView> cross_huanMie_view_;
   ViewPtr<BossShouHunTip> boss_shouhun_tip_;
   ViewPtr<BossSoulTips> boss_soul_tips_;
   std::map<int, bool> boss_had_open;

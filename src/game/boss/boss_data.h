@@ -4,6 +4,7 @@
 // from the boss tables. Server times stay on the server clock; seconds left of the sprite entry
 // restore and the challenge refill on the client clock.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -458,6 +459,20 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   static int GetUpLvExp(int pos, int level);
   static std::optional<int> GetShowConsumeCfgByLevel(int total);
   int CheckShouHunCanAct() const;
+  // --- Welkin rewards: the floor's twelve-palace awards, after the dungeon's extra rewards of
+  // the index. The dungeon model hands its {layer, child} list through the source; none: empty.
+  struct WekinReward {
+    int item_type = 0;
+    int item_id = 0;
+    int num = 0;
+    int is_bind = 0;
+  };
+  struct WekinExtraInfo {
+    int layer = 0;
+    std::vector<std::vector<ServerAward>> child;  // by extra-reward index, from 1
+  };
+  static inline std::function<std::vector<WekinExtraInfo>()> wekin_extra_source;
+  static std::vector<WekinReward> GetWekinReward(int floor, int extra);
   std::vector<ShouHunSlotData> shouhun_data;
   std::vector<ShouHunSlotData> shouhun_back_list;
   int boss_vis = 0;
