@@ -9,6 +9,7 @@
 #include "game/boss/boss_palace_view.h"
 #include "game/boss/boss_soul_view.h"
 #include "game/boss/boss_welkin_view.h"
+#include "game/boss/boss_zhumo_view.h"
 #include "game/activity/activity_event_type.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/common/obj_attr.h"
@@ -33,6 +34,7 @@ BossCtrl::BossCtrl() {
   view_ = MakeView<BossView>();
   welkin_view_ = MakeView<WeKinView>();
   shouhun_view_ = MakeView<ShouHunView>();
+  zhuMoBoss_View_ = MakeView<ZhuMoBossView>();
   huanMie_view_ = MakeView<HuanMieMoGongView>();
   cross_huanMie_view_ = MakeView<CrossHuanMieMoGongView>();
   RegisterAllProtocols();
@@ -57,6 +59,7 @@ BossCtrl::~BossCtrl() {
   boss_soul_tips_.reset();
   boss_shouhun_tip_.reset();
   shouhun_view_.reset();
+  zhuMoBoss_View_.reset();
   huanMie_view_.reset();
   cross_huanMie_view_.reset();
   timer.Cancel();
@@ -78,6 +81,7 @@ void BossCtrl::RegisterAllProtocols() {
   REGISTER_PROTOCOL(SCWorldBossInfoIss, OnWorldBossInfoIss);
   REGISTER_PROTOCOL(SCBossRefreshData, OnBossRefreshDataChange);
   REGISTER_PROTOCOL(SCCdTime, OnUpDataCdTime);
+  REGISTER_PROTOCOL(SCGetZhuMoBossInfo, OnGetZhuMoBossInfo);
   REGISTER_PROTOCOL(SCLuckyRateItem, OnLuckyRateItem);
   REGISTER_PROTOCOL(SCSpriteBossInfoIss, OnSpriteBossInfoIss);
   REGISTER_PROTOCOL(SCShowWaBaoItem, OnShowWaBaoItem);

@@ -15,6 +15,7 @@ class SCBossAsk4HelpBack;
 class BossView;
 class ShouHunView;
 class WeKinView;
+class ZhuMoBossView;
 class HuanMieMoGongView;
 class CrossHuanMieMoGongView;
 class BossShouHunTip;
@@ -110,6 +111,9 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPoli
   void OnSCHuanMieBossDataBack(const SCHuanMieBossDataBack& msg);
   void CSReqMeiHunMoGongInfo();
   void CSEnterMieHunBoss(int index);
+  // --- Demon-slaying bosses.
+  void OnGetZhuMoBossInfo(const SCGetZhuMoBossInfo& msg);
+  void ReqPutZhuMoBossItem(int option);
 
  private:
   void RegisterAllProtocols();
@@ -119,6 +123,7 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPoli
   ViewPtr<BossView> view_;
   ViewPtr<WeKinView> welkin_view_;
   ViewPtr<ShouHunView> shouhun_view_;
+  ViewPtr<ZhuMoBossView> zhuMoBoss_View_;
   ViewPtr<HuanMieMoGongView> huanMie_view_;
   ViewPtr<CrossHuanMieMoGongView> cross_huanMie_view_;
   ViewPtr<BossShouHunTip> boss_shouhun_tip_;

@@ -473,6 +473,13 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   };
   static inline std::function<std::vector<WekinExtraInfo>()> wekin_extra_source;
   static std::vector<WekinReward> GetWekinReward(int floor, int extra);
+  // --- Demon-slaying progress per map, replaced whole by each report.
+  void SetZhuMoBossInfo(std::map<int, int> progress) { zhuMoBossData = std::move(progress); }
+  const int* GetZhuMoBossInfo(int map_id) const {
+    auto it = zhuMoBossData.find(map_id);
+    return it == zhuMoBossData.end() ? nullptr : &it->second;
+  }
+  std::map<int, int> zhuMoBossData;
   std::vector<ShouHunSlotData> shouhun_data;
   std::vector<ShouHunSlotData> shouhun_back_list;
   int boss_vis = 0;
