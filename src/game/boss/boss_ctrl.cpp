@@ -11,6 +11,10 @@
 #include "game/boss/boss_refresh_tips_view.h"
 #include "game/boss/gonggao_view.h"
 #include "game/common/alert.h"
+#include "game/boss/boss_palace_view.h"
+#include "game/boss/boss_soul_view.h"
+#include "game/boss/boss_welkin_view.h"
+#include "game/boss/boss_zhumo_view.h"
 #include "game/activity/activity_event_type.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/common/obj_attr.h"
@@ -41,6 +45,11 @@ BossCtrl::BossCtrl() {
   // The dungeon opens a bulletin window by name; its own keeps its close away from the server's.
   gonggao_named_view = MakeView<GongGaoView>(ViewName::GongGao);
   boss_preview_tip = MakeView<BossPreviewTip>();
+  welkin_view_ = MakeView<WeKinView>();
+  shouhun_view_ = MakeView<ShouHunView>();
+  zhuMoBoss_View_ = MakeView<ZhuMoBossView>();
+  huanMie_view_ = MakeView<HuanMieMoGongView>();
+  cross_huanMie_view_ = MakeView<CrossHuanMieMoGongView>();
   RegisterAllProtocols();
   RegisterToDelayReq(this);
   if (RemindManager* rm = RemindManager::Instance) {
@@ -66,12 +75,21 @@ BossCtrl::~BossCtrl() {
   gonggao_named_view.reset();
   alert_view.reset();
   boss_preview_tip.reset();
+  welkin_view_.reset();
+  boss_soul_tips_.reset();
+  boss_shouhun_tip_.reset();
+  shouhun_view_.reset();
+  zhuMoBoss_View_.reset();
+  huanMie_view_.reset();
+  cross_huanMie_view_.reset();
   timer.Cancel();
   boss_refresh_tips_view.reset();
 }
 
 void BossCtrl::RegisterAllProtocols() {
   REGISTER_PROTOCOL(SCBossInfo, OnBossInfo);
+  REGISTER_PROTOCOL(SCSoulInfo, OnSoulInfo);
+  REGISTER_PROTOCOL(SCActSoulResult, OnActSoulResult);
   REGISTER_PROTOCOL(SCAllCankillBoosInfo, OnAllCankillBossInfo);
   REGISTER_PROTOCOL(SCOpenCommonActivityFuben, OnOpenCommonActivityFuben);
   REGISTER_PROTOCOL(SCUpdateCommonActivityFuben, OnUpdateCommonActivityFuben);
@@ -83,6 +101,9 @@ void BossCtrl::RegisterAllProtocols() {
   REGISTER_PROTOCOL(SCSealBossData, OnSealBossData);
   REGISTER_PROTOCOL(SCReturnBossRankingInfo, OnReturnBossRankingInfo);
   REGISTER_PROTOCOL(SCRoleBuffStateBoss, OnRoleBuffStateBoss);
+  REGISTER_PROTOCOL(SCShouHunData, OnShouHunData);
+  REGISTER_PROTOCOL(SCGetShouHunData, OnGetShouHunData);
+  REGISTER_PROTOCOL(SCHuanMieBossDataBack, OnSCHuanMieBossDataBack);
   REGISTER_PROTOCOL(SCBossRemainTime, OnBossRemainTime);
   REGISTER_PROTOCOL(SCSingleBossRemainTime, OnSingleBossRemainTime);
   REGISTER_PROTOCOL(SCWorldBossInfoIss, OnWorldBossInfoIss);
@@ -90,6 +111,7 @@ void BossCtrl::RegisterAllProtocols() {
   REGISTER_PROTOCOL(SCCdTime, OnUpDataCdTime);
   REGISTER_PROTOCOL(SCBossDropLog, OnBossDropDataLog);
   REGISTER_PROTOCOL(SCUpDataBossDropLog, OnUpDataBossDropData);
+  REGISTER_PROTOCOL(SCGetZhuMoBossInfo, OnGetZhuMoBossInfo);
   REGISTER_PROTOCOL(SCLuckyRateItem, OnLuckyRateItem);
   REGISTER_PROTOCOL(SCSpriteBossInfoIss, OnSpriteBossInfoIss);
   REGISTER_PROTOCOL(SCShowWaBaoItem, OnShowWaBaoItem);
@@ -143,6 +165,7 @@ void BossCtrl::FlushBossTimeOpenTips() {
 }
 
 std::optional<int> BossCtrl::GetRemindNum(std::string_view name) {
+  if (name == RemindName::BossShouhun) return data_ ? data_->CheckShouHunCanAct() : 0;
   // Names whose counts come with later pages answer 0 until then.
   if (name == RemindName::BossShouhun || name == RemindName::BossPersonal) return 0;
   if (name == RemindName::BossSeal) return data_ ? data_->GetRefreshNum() : 0;

@@ -22,6 +22,13 @@ class BossEntranceView;
 class BossTempleView;
 class BossRefreshTipsView;
 class BossPreviewTip;
+class ShouHunView;
+class WeKinView;
+class ZhuMoBossView;
+class HuanMieMoGongView;
+class CrossHuanMieMoGongView;
+class BossShouHunTip;
+class BossSoulTips;
 
 class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPolicy::ReplaceFirst> {
  public:
@@ -159,12 +166,43 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPoli
   std::optional<BuffNotice> buff_notice_;
 
  public:
+  // --- Boss soul and soul energy.
+  void OnSoulInfo(const SCSoulInfo& msg);
+  void OnActSoulResult(const SCActSoulResult& msg);
+  void OnShouHunData(const SCShouHunData& msg);
+  void OnGetShouHunData(const SCGetShouHunData& msg);
+  void SendReqShouhunData();
+  void SendReqLightenNextSarah();
+  // Sends at most one activation per soul-energy value until a failed result clears the memory.
+  static void ActSoulReq();
+  static void GetSoulInfoReq();
+  static void ExchangeSoulEnergy();
+  static inline std::map<std::int64_t, int> ActSoulReqList;
+  // The soul tip (index 1-6 a slot, 7 the total-level bonus) and the grade tip, made on first use.
+  void OpenTip(int index, const BossData::ShouHunSlotData& data);
+  void OpenSoulTips(int grade, int level);
+  BossShouHunTip* GetShouHunTip() const { return boss_shouhun_tip_.get(); }
+  BossSoulTips* GetSoulTips() const { return boss_soul_tips_.get(); }
+  // --- Palaces: the answer goes to whichever palace window is open.
+  void OnSCHuanMieBossDataBack(const SCHuanMieBossDataBack& msg);
+  void CSReqMeiHunMoGongInfo();
+  void CSEnterMieHunBoss(int index);
+  // --- Demon-slaying bosses.
+  void OnGetZhuMoBossInfo(const SCGetZhuMoBossInfo& msg);
+  void ReqPutZhuMoBossItem(int option);
  private:
   void RegisterAllProtocols();
   void OnSCBossAsk4HelpBack(const SCBossAsk4HelpBack& msg);
 
   std::unique_ptr<BossData> data_;
   ViewPtr<BossView> view_;
+  ViewPtr<WeKinView> welkin_view_;
+  ViewPtr<ShouHunView> shouhun_view_;
+  ViewPtr<ZhuMoBossView> zhuMoBoss_View_;
+  ViewPtr<HuanMieMoGongView> huanMie_view_;
+  ViewPtr<CrossHuanMieMoGongView> cross_huanMie_view_;
+  ViewPtr<BossShouHunTip> boss_shouhun_tip_;
+  ViewPtr<BossSoulTips> boss_soul_tips_;
   std::map<int, bool> boss_had_open;
   TimerHandle timer;
 };

@@ -4,6 +4,7 @@
 // from the boss tables. Server times stay on the server clock; seconds left of the sprite entry
 // restore and the challenge refill on the client clock.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "config/server_tables.h"
 #include "config/table.h"
 #include "game/common/colours.h"
+#include "game/common/common_data_manager.h"
 #include "runtime/singleton_slot.h"
 #include "runtime/timer_quest.h"
 
@@ -627,6 +629,56 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   std::vector<BossRankingRow> ranking_boss_info;
   BossRefreshTipRecord boss_refresh_tips_data;
   bool bool_show = false;
+  // --- Boss soul: the six slots (element key = slot 1-6), the skip-animation flag, the draw
+  // costs and the attribute sums. The daily draws are the ShouHun limit counter.
+  struct ShouHunSlotData {
+    int key = 0;
+    int shouhun_pos = 0;
+    int shouhun_level = 0;
+    int shouhun_exp = 0;
+  static constexpr int kShouHunSlots = 6;
+  static constexpr int kShouHunBonusRow = 7;
+  static constexpr int kShouHunBonusStep = 30;
+  // The first push becomes the list; later ones overwrite level and experience of the stored
+  // slots they name (a stored slot the push lacks keeps its values) and fire SHOUHUN_BACK with
+  // the push kept in GetShouHunBackList.
+  void SetNewShouHunData(std::vector<ShouHunSlotData> pushed);
+  const std::vector<ShouHunSlotData>& GetNewShouHunData() const { return shouhun_data; }
+  const ShouHunSlotData* GetShouHunSlot(int key) const;
+  const std::vector<ShouHunSlotData>& GetShouHunBackList() const { return shouhun_back_list; }
+  int GetShouHunTotalLevel() const;
+  void SetKeyCompose(int flag) { boss_vis = flag; }
+  int GetKeyData() const { return boss_vis; }
+  // The cell of a row of the soul attribute table: nothing when the row lacks it.
+  static std::optional<std::vector<CfgAttr>> GetAttr(int slot, int key);
+  std::vector<CfgAttr> GetTotalAttr() const;
+  static int GetConsumeCount(int n);
+  static int GetUpLvExp(int pos, int level);
+  static std::optional<int> GetShowConsumeCfgByLevel(int total);
+  int CheckShouHunCanAct() const;
+  // --- Welkin rewards: the floor's twelve-palace awards, after the dungeon's extra rewards of
+  // the index. The dungeon model hands its {layer, child} list through the source; none: empty.
+  struct WekinReward {
+    int item_type = 0;
+    int item_id = 0;
+    int num = 0;
+    int is_bind = 0;
+  struct WekinExtraInfo {
+    int layer = 0;
+    std::vector<std::vector<ServerAward>> child;  // by extra-reward index, from 1
+  static inline std::function<std::vector<WekinExtraInfo>()> wekin_extra_source;
+  static std::vector<WekinReward> GetWekinReward(int floor, int extra);
+  // --- Demon-slaying progress per map, replaced whole by each report.
+  void SetZhuMoBossInfo(std::map<int, int> progress) { zhuMoBossData = std::move(progress); }
+  const int* GetZhuMoBossInfo(int map_id) const {
+    auto it = zhuMoBossData.find(map_id);
+    return it == zhuMoBossData.end() ? nullptr : &it->second;
+  }
+  std::map<int, int> zhuMoBossData;
+  std::vector<ShouHunSlotData> shouhun_data;
+  std::vector<ShouHunSlotData> shouhun_back_list;
+  int boss_vis = 0;
+  int soul_exchange_times = 0;
 
  private:
   void StartSpriteCountCheck();

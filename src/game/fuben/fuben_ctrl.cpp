@@ -247,13 +247,6 @@ void FubenCtrl::OnGuideEnterNextFloor() {
   if (Instance) Instance->SendProtocol(Instance->NewProtocol<CSGuideEnterNextFloor>());
 }
 
-void FubenCtrl::SendKillDragonInspireReq(int inspire_type) {
-  if (!Instance) return;
-  auto& req = Instance->NewProtocol<CSKillDragonInspireReq>();
-  req.set_inspire_type(inspire_type);
-  Instance->SendProtocol(req);
-}
-
 void FubenCtrl::SendFubenRankingReq(int rankinglist_type) {
   if (!Instance) return;
   auto& req = Instance->NewProtocol<CSFubenRankingReq>();

@@ -83,7 +83,6 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl, SingletonPo
   static void KeyPlacement();
   static void ReqSaoDangSmSz(int oprate_type);
   static void OnGuideEnterNextFloor();
-  static void SendKillDragonInspireReq(int inspire_type);
   static void SendFubenRankingReq(int rankinglist_type);
   // Takes the player to the patrol boss.
 

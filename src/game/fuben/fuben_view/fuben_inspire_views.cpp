@@ -1,3 +1,4 @@
+#include "game/boss/boss_ctrl.h"
 #include "game/fuben/fuben_view/fuben_inspire_views.h"
 
 #include <string>
@@ -245,8 +246,9 @@ void FubenSlayDragonInspireView::OnInspire(int inspire_type) {
   const json* entry = Elem(At(Table("KillDragonCfg"), "powerAdd"), static_cast<std::size_t>(inspire_type - 1));
   const std::optional<InspirePrice> p = PriceOf(Elem(At(entry, "consume"), 0));
   const std::string fmt = Language::Get("Fuben", "KillDragonConsumes", inspire_type).value_or("");
-  AskThen(*price_alert_, FormatText(fmt, p ? p->count : 0, p ? p->name : std::string()),
-          [inspire_type] { FubenCtrl::SendKillDragonInspireReq(inspire_type); });
+  AskThen(*price_alert_, FormatText(fmt, p ? p->count : 0, p ? p->name : std::string()), [inspire_type] {
+    if (BossCtrl::Instance) BossCtrl::Instance->SendKillDragonInspireReq(inspire_type);
+  });
 }
 
 // ---- martial hall buffs ----

@@ -1,0 +1,251 @@
+#include "game/boss/boss_palace_view.h"
+
+#include <algorithm>
+
+#include "audio/audio_manager.h"
+#include "config/table.h"
+#include "core/game_math.h"
+#include "core/stage_consts.h"
+#include "engine/text.h"
+#include "engine/widgets.h"
+#include "game/bag/item_data.h"
+#include "boss.pb.h"
+#include "game/boss/boss_ctrl.h"
+#include "game/boss/boss_data.h"
+#include "game/boss/page/boss_page_util.h"
+#include "game/common/colours.h"
+#include "game/common/language.h"
+#include "game/common/res_path.h"
+#include "game/common/rich_text_util.h"
+#include "game/common/view_name.h"
+#include "game/common/xui.h"
+#include "game/equip/equip_data.h"
+#include "game/other/other_data.h"
+#include "runtime/format_text.h"
+#include "runtime/status.h"
+#include "runtime/time_util.h"
+
+namespace {
+engine::Color3B C3(const COLOR3B& c) { return {c.r, c.g, c.b}; }
+
+void PlaySound() {
+  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
+}
+
+std::optional<PalaceBossRow> ReadRow(const nlohmann::json& r, int index) {
+  if (!r.is_object()) return std::nullopt;
+  PalaceBossRow row;
+  row.index = index;
+  if (auto it = r.find("bossId"); it != r.end()) row.bossId = ReadIntList(*it).value_or(std::vector<int>{});
+  row.openServerDay = FieldInt<int>(r, "openServerDay").value_or(0);
+  if (auto it = r.find("showAwards"); it != r.end() && it->is_array())
+    for (const auto& a : *it)
+      if (auto award = ReadAward(a)) row.showAwards.push_back(*award);
+  if (auto it = r.find("enterConsume"); it != r.end() && it->is_array() && !it->empty())
+    row.cost = ReadConsume((*it)[0]);
+  row.NeedMinTier = FieldInt<int>(r, "NeedMinTier").value_or(0);
+  return row;
+}
+}  // namespace
+
+// ---- card ----
+
+HuanMieMoGongCell::~HuanMieMoGongCell() { timer_.Cancel(); }
+
+void HuanMieMoGongCell::CreateChild() {
+  BuildFromLayout();
+  engine::Node* pane = FindNode("itemPane");
+  cells_ = boss_ui::MakeItemCells(pane, {0, 0}, kAwardStep, 3, 1, "palace_award");
+  model_ = boss_ui::MakeMonsterModel(FindNode("layout_boss"), GameMath::DirDownLeft);
+  for (const char* name : {"go_btn", "btn_bg"})
+    if (engine::Node* b = FindNode(name)) {
+      b->SetTouchEnabled(true);
+      XUI::AddClickEventListener(b, [this](engine::Node*) { OnClickGo(); });
+    }
+}
+
+void HuanMieMoGongCell::OnFlush() {
+  const PalaceBossRow* row = GetDataAs<PalaceBossRow>();
+  if (!row) return;
+  SetName("palace_card_" + std::to_string(GetIndex()));
+  if (model_ && !row->bossId.empty())
+    if (std::optional<MonsterRecord> m = BossData::GetMosterRecord(row->bossId.front())) model_->Show(m->modelid);
+  const int day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
+  const bool open = row->openServerDay <= day;
+  for (const char* name : {"go_btn", "btn_bg"})
+    if (engine::Node* b = FindNode(name)) b->SetVisible(open);
+  if (auto* t = FindNode<engine::Text>("text_not_open")) {
+    t->SetVisible(!open);
+    if (!open) t->SetString(FormatText(Language::Text("Common", "DayOpenCond"), row->openServerDay - day));
+  }
+  if (engine::Node* k = FindNode("has_kill")) k->SetVisible(false);
+  boss_ui::ShowItems(cells_, boss_ui::AwardItems(row->showAwards));
+  if (row->cost) {
+    if (auto* icon = FindNode<engine::ImageView>("moneyIcon"))
+      if (auto cfg = ItemData::Config(row->cost->id)) {
+        icon->LoadTexture(ResPath::GetItem(cfg->icon));
+        icon->SetScale(0.4);
+      }
+    if (auto* count = FindNode<engine::Text>("count")) {
+      const std::int64_t have = ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(row->cost->id) : 0;
+      count->SetString(std::to_string(row->cost->count));
+      count->SetColor(C3(have >= row->cost->count ? COLOR3B::GREEN : COLOR3B::RED));
+    }
+  }
+  if (auto* need = FindNode<engine::RichText>("need_text")) {
+    const auto [fit, shown] =
+        EquipData::Instance ? EquipData::Instance->CheckIsFitHuanMieTier(row->NeedMinTier, 8) : std::pair{false, 0};
+    const std::string text =
+        std::to_string(shown) + "/8件{color;ffff00;" + std::to_string(row->NeedMinTier) + "}阶幻装或灭装";
+    RichTextUtil::ParseRichText(need, text, 22, fit ? COLOR3B::GREEN : COLOR3B::RED);
+  }
+  if (auto* bg = FindNode<engine::ImageView>("cellbg")) {
+    const engine::Size box = bg->GetContentSize();
+    bg->LoadTexture(ResPath::GetBigPainting("huanmie_mogong_" + std::to_string(GetIndex()), true));
+    bg->SetContentSize(box);
+  }
+}
+
+void HuanMieMoGongCell::SetBossTime(const PalaceBossTime& t) {
+  if (t.fresh_time > 0) {
+    if (model_) model_->SetGrey(true);
+    if (engine::Node* k = FindNode("has_kill")) k->SetVisible(true);
+    count_down_ = t.fresh_time;
+    Tick();
+    timer_ = GlobalTimerQuest::AddRunQuest([this] { Tick(); }, 1);
+  } else {
+    timer_.Cancel();
+    if (model_) model_->SetGrey(false);
+    if (engine::Node* k = FindNode("has_kill")) k->SetVisible(false);
+    if (auto* djs = FindNode<engine::Text>("djs")) {
+      djs->SetString("已刷新");
+      djs->SetColor(C3(COLOR3B::GREEN));
+    }
+  }
+}
+
+void HuanMieMoGongCell::Tick() {
+  auto* djs = FindNode<engine::Text>("djs");
+  if (count_down_ <= 0) {
+    if (djs) djs->SetString("");
+    if (owner_) owner_->RequestTimers();
+    return;
+  }
+  if (djs) {
+    djs->SetString(TimeUtil::FormatSecond(count_down_) + Language::Text("Boss", "BossRemainTimeTip"));
+    djs->SetColor(C3(COLOR3B::RED));
+  }
+  --count_down_;
+}
+
+void HuanMieMoGongCell::OnClickGo() {
+  if (BossCtrl::Instance) BossCtrl::Instance->CSEnterMieHunBoss(GetIndex());
+}
+
+// ---- window ----
+
+PalaceViewBase::PalaceViewBase(std::string_view view_name, int list) : XuiBaseView(view_name), list_(list) {
+  is_modal = true;
+  is_async_load = false;
+  texture_path_list = {"res/xui/cross_activity.png"};
+  title_path = ResPath::GetCrossActivityPath("title_10");
+  config_tab = {XuiConfigEntry{"common_ui_cfg", 1, {0}}, XuiConfigEntry{"huan_mie_mo_gong_ui_cfg", 1, {0}},
+                XuiConfigEntry{"common_ui_cfg", 2, {0}}};
+}
+
+PalaceViewBase::~PalaceViewBase() = default;
+
+std::vector<PalaceBossRow> PalaceViewBase::GetPalaceRows(int list) {
+  std::vector<PalaceBossRow> rows;
+  TablePtr doc = GetServerTable("LockBossConfig");
+  const nlohmann::json* l = doc ? At1(*doc, list) : nullptr;
+  if (!l || !l->is_array()) return rows;
+  for (std::size_t i = 0; i < l->size(); ++i)
+    if (auto row = ReadRow((*l)[i], static_cast<int>(i + 1))) rows.push_back(std::move(*row));
+  return rows;
+}
+
+HuanMieMoGongCell* PalaceViewBase::GetCard(int index) const {
+  if (!list_view_) return nullptr;
+  return dynamic_cast<HuanMieMoGongCell*>(list_view_->GetItemAt(index));
+}
+
+void PalaceViewBase::SetBossTime(const std::vector<PalaceBossTime>& info) {
+  if (!list_view_) return;
+  for (const PalaceBossTime& t : info)
+    if (HuanMieMoGongCell* card = GetCard(t.card)) card->SetBossTime(t);
+}
+
+void PalaceViewBase::RequestTimers() {
+  // Several cards reach 0 in the same second; one request serves them all.
+  if (last_request_ && Status::NowTime - *last_request_ < kRequestGap) return;
+  last_request_ = Status::NowTime;
+  if (BossCtrl::Instance) BossCtrl::Instance->CSReqMeiHunMoGongInfo();
+}
+
+void PalaceViewBase::LoadCallBack(int /*tab*/, int loaded_times) {
+  if (loaded_times > 1) return;
+  engine::Node* strip = GetNode("layout_boss_list");
+  if (!strip) return;
+  const nlohmann::json row = GetPlaceholder("ph_floor_cell").value_or(XuiPlaceholder{}).template_node;
+  const engine::Size s = strip->GetContentSize();
+  list_view_ = std::make_unique<ListView>();
+  list_view_->Create(
+      strip, 0, 0, s.width, s.height,
+      [row, this] { return engine::RefPtr<BaseRender>(engine::MakeRef<HuanMieMoGongCell>(row, this)); },
+      ListView::Direction::Horizontal, 1);
+  list_view_->SetItemsInterval(5);
+  first_req_ = GlobalTimerQuest::AddDelayTimer(
+      [] {
+        if (BossCtrl::Instance) BossCtrl::Instance->CSReqMeiHunMoGongInfo();
+      },
+      0.3);
+}
+
+void PalaceViewBase::ShowIndexCallBack(int tab) { Flush(tab); }
+
+void PalaceViewBase::OnFlush(const nlohmann::json& /*params*/, int /*tab*/) {
+  if (!list_view_) return;
+  list_view_->SetDataList(GetPalaceRows(list_));
+  list_view_->JumpToTop();
+}
+
+void PalaceViewBase::OpenCallBack() { PlaySound(); }
+void PalaceViewBase::CloseCallBack() { PlaySound(); }
+
+void PalaceViewBase::ReleaseCallBack() {
+  first_req_.Cancel();
+  list_view_.reset();
+  last_request_.reset();
+}
+
+HuanMieMoGongView::HuanMieMoGongView() : PalaceViewBase(ViewName::HuanMieMoGongView, 1) {}
+
+CrossHuanMieMoGongView::CrossHuanMieMoGongView() : PalaceViewBase(ViewName::CrossHuanMieMoGongView, 2) {}
+
+void CrossHuanMieMoGongView::OnFlush(const nlohmann::json& params, int tab) {
+  PalaceViewBase::OnFlush(params, tab);
+  first_req_ = GlobalTimerQuest::AddDelayTimer(
+      [] {
+        if (BossCtrl::Instance) BossCtrl::Instance->CSReqMeiHunMoGongInfo();
+      },
+      0.5);
+}
+
+// ---- the controller's palace messages ----
+
+void BossCtrl::OnSCHuanMieBossDataBack(const SCHuanMieBossDataBack& msg) {
+  std::vector<PalaceBossTime> info;
+  info.reserve(static_cast<std::size_t>(msg.info_size()));
+  for (const HuanMieBossTime& t : msg.info()) info.push_back({t.card(), t.fresh_time()});
+  if (huanMie_view_ && huanMie_view_->IsOpen()) huanMie_view_->SetBossTime(info);
+  if (cross_huanMie_view_ && cross_huanMie_view_->IsOpen()) cross_huanMie_view_->SetBossTime(info);
+}
+
+void BossCtrl::CSReqMeiHunMoGongInfo() { SendProtocol(NewProtocol<::CSReqMeiHunMoGongInfo>()); }
+
+void BossCtrl::CSEnterMieHunBoss(int index) {
+  auto& req = NewProtocol<CSEnterHuanMieBoss>();
+  req.set_index(index);
+  SendProtocol(req);
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The demon-annihilation palace windows (home and cross server): one card per palace boss with
+// its model, refresh count-down, awards, cost, equipment need and go button.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "config/server_tables.h"
+#include "game/common/base_cell.h"
+#include "game/common/layout_cell.h"
+#include "game/common/list_view.h"
+#include "game/common/model_animate.h"
+#include "game/common/xui_base_view.h"
+#include "runtime/timer_quest.h"
+
+// A row of one palace list of LockBossConfig.
+struct PalaceBossRow {
+  int index = 0;  // position in its list, from 1
+  std::vector<int> bossId;
+  int openServerDay = 0;
+  std::vector<ServerAward> showAwards;
+  std::optional<ServerConsume> cost;
+  int NeedMinTier = 0;
+};
+
+// A boss timer of the palace answer for the card at `card`.
+struct PalaceBossTime {
+  int card = 0;
+  int fresh_time = 0;
+};
+
+class PalaceViewBase;
+
+class HuanMieMoGongCell : public LayoutCell {
+ public:
+  static constexpr double kAwardStep = 85;
+  HuanMieMoGongCell(nlohmann::json layout, PalaceViewBase* owner)
+      : LayoutCell(std::move(layout), {260, 460}), owner_(owner) {}
+  ~HuanMieMoGongCell() override;
+  const char* Kind() const override { return "HuanMieMoGongCell"; }
+  void SetBossTime(const PalaceBossTime& t);
+  int CountDown() const { return count_down_; }
+  void OnClickGo();
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  void Tick();
+  PalaceViewBase* owner_;
+  std::unique_ptr<ModelAnimate> model_;
+  std::vector<engine::RefPtr<BaseCell>> cells_;
+  int count_down_ = 0;
+  TimerHandle timer_;
+};
+
+class PalaceViewBase : public XuiBaseView {
+ public:
+  // Cards at 0 ask for the timers through here: at most one request per one-second tick for all
+  // of them (the gap allows for the ticks' frame jitter).
+  static constexpr double kRequestGap = 0.9;
+  PalaceViewBase(std::string_view view_name, int list);
+  ~PalaceViewBase() override;
+
+  static std::vector<PalaceBossRow> GetPalaceRows(int list);
+  void SetBossTime(const std::vector<PalaceBossTime>& info);
+  void RequestTimers();
+  HuanMieMoGongCell* GetCard(int index) const;
+
+ protected:
+  void LoadCallBack(int tab, int loaded_times) override;
+  void ShowIndexCallBack(int tab) override;
+  void OnFlush(const nlohmann::json& params, int tab) override;
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+  void ReleaseCallBack() override;
+
+  int list_ = 1;
+  std::unique_ptr<ListView> list_view_;
+  TimerHandle first_req_;
+  std::optional<double> last_request_;
+};
+
+class HuanMieMoGongView : public PalaceViewBase {
+ public:
+  HuanMieMoGongView();
+};
+
+// The cross-server twin on the second list; it asks again 0.5 s after each flush.
+class CrossHuanMieMoGongView : public PalaceViewBase {
+ public:
+  CrossHuanMieMoGongView();
+
+ protected:
+  void OnFlush(const nlohmann::json& params, int tab) override;
+};

@@ -1,0 +1,142 @@
+// The palace windows (cards, count-downs and the shared timer request) and the welkin rewards.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/autopilot.h"
+#include "boss.pb.h"
+#include "engine/text.h"
+#include "game/boss/boss_ctrl.h"
+#include "game/boss/boss_data.h"
+#include "game/boss/boss_palace_view.h"
+#include "game/boss/boss_welkin_view.h"
+#include "game/common/language.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "other.pb.h"
+#include "support/in_game_test.h"
+#include "support/offered_windows.h"
+
+namespace {
+
+template <class T>
+T* Find(const std::string& path) {
+  return dynamic_cast<T*>(Autopilot::FindNode(path));
+}
+
+class BossPalaceTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    SCOpenServerDays days;
+    days.set_open_server_day(3);
+    h.Push(days);
+    h.Step();
+    test_support::OpenEveryWindow();
+  }
+  void PushTimes(std::initializer_list<std::pair<int, int>> cards) {
+    SCHuanMieBossDataBack msg;
+    for (const auto& [card, fresh] : cards) {
+      HuanMieBossTime* t = msg.add_info();
+      t->set_card(card);
+      t->set_fresh_time(fresh);
+    }
+    h.Push(msg);
+    h.Step();
+  }
+  std::size_t Requests() { return h.Sent<CSReqMeiHunMoGongInfo>().size(); }
+};
+
+TEST_F(BossPalaceTest, CardsGateByOpenDayShowAtMostThreeAwardsAndEnterByIndex) {
+  ViewManager::Instance->Open(ViewName::HuanMieMoGongView);
+  h.Step(2);
+  auto* view = h.Window<HuanMieMoGongView>(ViewName::HuanMieMoGongView);
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->GetCard(3), nullptr);
+  auto* wait = Find<engine::Text>("palace_card_3/text_not_open");
+  ASSERT_NE(wait, nullptr);
+  EXPECT_NE(wait->GetString().find('2'), std::string::npos);  // day 5 on day 3
+  EXPECT_EQ(Find<engine::Node>("palace_card_3/go_btn"), nullptr);
+  EXPECT_NE(Find<engine::Node>("palace_card_1/palace_award_3"), nullptr);  // five records fill three cells
+  EXPECT_NE(Find<engine::Node>("palace_card_2/palace_award_1"), nullptr);
+  EXPECT_EQ(Find<engine::Node>("palace_card_2/palace_award_2"), nullptr);
+  ASSERT_TRUE(h.Click("palace_card_2/go_btn"));
+  const auto sent = h.Sent<CSEnterHuanMieBoss>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].index(), 2);
+  h.Advance(0.4);
+  EXPECT_EQ(Requests(), 1u);  // asked once the cards exist
+}
+
+TEST_F(BossPalaceTest, CardsAtZeroShareOneRequestASecondUntilAnAnswer) {
+  ViewManager::Instance->Open(ViewName::HuanMieMoGongView);
+  h.Step(2);
+  auto* view = h.Window<HuanMieMoGongView>(ViewName::HuanMieMoGongView);
+  ASSERT_NE(view, nullptr);
+  h.Advance(0.4);
+  const std::size_t before = Requests();
+  PushTimes({{1, 2}, {2, 2}, {3, 2}, {9, 5}});
+  EXPECT_EQ(Find<engine::Text>("palace_card_1/djs")->GetString(),
+            "00:00:02" + Language::Text("Boss", "BossRemainTimeTip"));
+  h.Advance(2.05);  // all three reach 0 in the same tick
+  EXPECT_EQ(Requests(), before + 1);
+  EXPECT_EQ(Find<engine::Text>("palace_card_1/djs")->GetString(), "");
+  h.Advance(3);
+  const std::size_t asked = Requests() - before;
+  EXPECT_GE(asked, 3u);
+  EXPECT_LE(asked, 5u);  // one a second, not three
+  PushTimes({{1, 0}, {2, 0}, {3, 0}});
+  const std::size_t stopped = Requests();
+  h.Advance(2);
+  EXPECT_EQ(Requests(), stopped);
+  EXPECT_EQ(Find<engine::Text>("palace_card_2/djs")->GetString(), "已刷新");
+  // A closed window gets nothing.
+  ViewManager::Instance->Close(ViewName::HuanMieMoGongView);
+  h.Step();
+  PushTimes({{1, 50}});
+  EXPECT_EQ(view->GetCard(1)->CountDown(), 0);
+}
+
+TEST_F(BossPalaceTest, WelkinParametersNeedTwoWholeNumbers) {
+  struct Case {
+    const char* text;
+    std::optional<std::pair<int, int>> want;
+  } cases[] = {
+      {"3 2", std::pair{3, 2}}, {"3 0", std::pair{3, 0}}, {"3", std::pair{3, 0}},           {"abc", std::nullopt},
+      {"3 x", std::nullopt},    {"", std::nullopt},       {"-1 999999999999", std::nullopt}};
+  for (const Case& c : cases) EXPECT_EQ(WeKinView::ParseParam(c.text), c.want) << c.text;
+}
+
+TEST_F(BossPalaceTest, WelkinRewardsPutTheExtraIndexBeforeTheFloorsOwn) {
+  BossData::wekin_extra_source = [] {
+    BossData::WekinExtraInfo info;
+    info.layer = 3;
+    info.child = {{ServerAward{0, 27, 1, 0, {}, {}}}, {ServerAward{0, 26, 9, 0, {}, {}}}};
+    return std::vector<BossData::WekinExtraInfo>{info};
+  };
+  std::vector<BossData::WekinReward> with_extra = BossData::GetWekinReward(3, 2);
+  ASSERT_EQ(with_extra.size(), 3u);
+  EXPECT_EQ(with_extra[0].item_id, 26);
+  EXPECT_EQ(with_extra[0].num, 9);
+  EXPECT_EQ(BossData::GetWekinReward(3, 0).size(), 2u);
+  BossData::wekin_extra_source = nullptr;
+
+  SCOpenView open;
+  open.set_view_type(608);
+  open.set_param_str("1 0");
+  h.Push(open);
+  h.Step(3);
+  auto* view = h.Window<WeKinView>(ViewName::Welkin);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->IsOpen());
+  EXPECT_TRUE(view->IsMoveAutoClose());
+  ASSERT_NE(view->GetCell(1), nullptr);
+  EXPECT_TRUE(view->GetCell(1)->IsVisible());
+  EXPECT_FALSE(view->GetCell(2)->IsVisible());
+  auto ph_x = [](double cell_x) { return cell_x; };
+  EXPECT_DOUBLE_EQ(ph_x(view->GetCell(1)->GetPosition().x), 50 + 160);  // one reward sits 160 right
+  EXPECT_EQ(Find<engine::Text>("txt_desc")->GetString(), "十二宫第1层奖励");
+}
+
+}  // namespace
