@@ -9,37 +9,6 @@
 #include "game/other/other_data.h"
 #include "game/tumota/tumota_ctrl.h"
 
-namespace {
-
-void SetText(GuildView* view, std::string_view name, const std::string& text) {
-  if (auto* t = view ? view->GetNode<engine::Text>(name) : nullptr) t->SetString(text);
-}
-
-}  // namespace
-
-// ---- info ----
-
-void GuildInfoPage::InitPage(GuildView* view) {
-  GuildPage::InitPage(view);
-  if (!view) return;
-  XUI::AddClickEventListener(view->GetNode("btn_up_lv"), [](engine::Node*) {
-    if (GuildCtrl::Instance) GuildCtrl::Instance->OpenUpGuildView();
-  });
-  const int day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
-  if (engine::Node* welfare = view->GetNode("btn_guild_welfare")) welfare->SetVisible(day >= kWelfareDay);
-}
-
-void GuildInfoPage::UpdateData(const nlohmann::json& param_t) {
-  GuildPage::UpdateData(param_t);
-  if (!GuildData::Instance) return;
-  const GuildInfo& info = GuildData::Instance->GetGuildInfo();
-  SetText(view_, "lbl_guild_name", info.guild_name);
-  SetText(view_, "lbl_guild_people_num",
-          std::to_string(info.cur_member_num) + "/" + std::to_string(info.max_member_num));
-  if (engine::Node* up = view_ ? view_->GetNode("btn_up_lv") : nullptr)
-    up->SetVisible(GuildData::Instance->IsCanEditAffiche());
-}
-
 // ---- members ----
 
 void GuildMemberRender::CreateChild() {

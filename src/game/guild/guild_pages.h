@@ -35,20 +35,9 @@ class GuildPage {
   GuildView* view_ = nullptr;
 };
 
-class GuildJoinListPage : public GuildPage {};
 class GuildListPage : public GuildPage {};
-class GuildRobRedEnVelopePage : public GuildPage {};
 class GuildZhuFuPage : public GuildPage {};
 class GuildExploitShopPage : public GuildPage {};
-
-// The own guild's name and member count, and the upgrade button.
-class GuildInfoPage : public GuildPage {
- public:
-  void InitPage(GuildView* view) override;
-  void UpdateData(const nlohmann::json& param_t) override;
-  // The welfare button shows from this open-server day on.
-  static constexpr int kWelfareDay = 5;
-};
 
 // One member row: name, post, level, online state.
 class GuildMemberRender : public BaseRender {

@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/utf8.h"
+#include "engine/text.h"
+#include "engine/widgets.h"
+#include "game/common/language.h"
+#include "game/common/obj_attr.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/guild/guild_child_view/guild_info_page.h"
+#include "game/guild/guild_child_view/guild_join_list_page.h"
+#include "game/guild/guild_ctrl.h"
+#include "game/guild/guild_data.h"
+#include "game/guild/guild_view.h"
+#include "game/role/role_data.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/time/time_ctrl.h"
+#include "guild.pb.h"
+#include "support/in_game_test.h"
+#include "support/offered_windows.h"
+
+namespace {
+
+class GuildInfoPageTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    test_support::OpenEveryWindow();
+  }
+  GuildView* View() { return GuildCtrl::Instance->GetView(); }
+  GuildInfoPage* Page() { return dynamic_cast<GuildInfoPage*>(View()->GetPage(TabIndex::guild_info)); }
+  void Post(int post) {
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 7);
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_SOCIAL_MASK, std::int64_t{1} << post);
+  }
+  void Push(const google::protobuf::Message& m) {
+    h.Push(m);
+    h.Step(2);
+  }
+  void Info(int level, std::int64_t funds, const std::string& notice = "", int self_position = 3) {
+    SCGuildDetailedInfo info;
+    auto* i = info.mutable_info();
+    i->set_guild_name("龙腾");
+    i->set_cur_guild_level(level);
+    i->set_guild_bankroll(funds);
+    i->set_leader_role_id(11);
+    i->set_leader_name("s1.甲");
+    i->set_private_affiche(notice);
+    i->set_self_position(self_position);
+    Push(info);
+  }
+  void Open() {
+    ViewManager::Instance->Open(ViewName::Guild, TabIndex::guild_info);
+    h.Step(4);
+  }
+  std::string Text(const char* name) {
+    auto* t = View()->GetNode<engine::Text>(name);
+    return t ? t->GetString() : "<none>";
+  }
+  std::string Rich(const char* name) {
+    auto* r = View()->GetNode<engine::RichText>(name);
+    std::string out;
+    if (r)
+      for (const auto& seg : r->GetElements()) out += seg.text;
+    return out;
+  }
+  bool Visible(const char* name) {
+    engine::Node* n = View()->GetNode(name);
+    return n && n->IsVisible();
+  }
+  std::string Floats() {
+    std::string out;
+    for (const engine::RichText* t : SysMsgCtrl::Instance->GetErrorTexts())
+      for (const auto& seg : t->GetElements()) out += seg.text;
+    return out;
+  }
+  std::string TopRight() {
+    std::string out;
+    for (const engine::RichText* t : SysMsgCtrl::Instance->GetTopRightTexts())
+      for (const auto& seg : t->GetElements()) out += seg.text;
+    return out;
+  }
+};
+
+TEST(GuildInfoRules, ImpeachmentWaitsPastTheProtectedHoursOfAnOfflineListedLeader) {
+  const double now = 1'000'000'000;
+  GuildMember leader;
+  leader.is_online = 0;
+  struct Case {
+    std::int64_t away;
+    int online;
+    bool listed, shown;
+  } cases[] = {
+      {72 * 3600, 0, true, false},
+      {72 * 3600 + 1, 0, true, true},
+      {72 * 3600 + 1, 1, true, false},
+      {72 * 3600 + 1, 0, false, false},
+      {0, 0, true, false},
+  };
+  for (const Case& c : cases) {
+    leader.is_online = c.online;
+    leader.login_time = static_cast<std::int64_t>(now) - c.away;
+    EXPECT_EQ(GuildInfoPage::CanImpeach(leader, c.listed, now, 72), c.shown) << c.away << " " << c.online;
+  }
+  leader.is_online = 0;
+  leader.login_time = INT64_MIN;  // a hostile time neither overflows nor hides the check
+  EXPECT_TRUE(GuildInfoPage::CanImpeach(leader, true, now, INT64_MAX));
+}
+
+TEST(GuildInfoRules, RenameCoolDownPicksItsTimeStyleByWhatIsLeft) {
+  using S = std::optional<std::pair<int, int>>;
+  const std::pair<std::int64_t, S> cases[] = {
+      {86401, S{{0, 0}}}, {86400, S{{1, 0}}}, {3600, S{{1, 0}}},
+      {3599, S{{1, 1}}},  {0, std::nullopt},  {-5, std::nullopt},
+  };
+  for (const auto& [left, style] : cases) EXPECT_EQ(GuildInfoPage::RenameTimeStyle(left), style) << left;
+}
+
+TEST(GuildInfoRules, ANoticeIsCutByCharactersNotBytes) {
+  std::string long_notice;
+  for (int i = 0; i < 361; ++i) long_notice += "龍";
+  bool cut = false;
+  const std::string kept = GuildInfoPage::CutNotice(long_notice, &cut);
+  EXPECT_TRUE(cut);
+  EXPECT_EQ(kept.size(), 360u * 3) << "360 whole characters";
+  const std::string fits = long_notice.substr(0, 360 * 3);
+  EXPECT_EQ(GuildInfoPage::CutNotice(fits, &cut), fits);
+  EXPECT_FALSE(cut) << "1080 bytes are still 360 characters";
+}
+
+TEST_F(GuildInfoPageTest, RefreshShowsTheLogRowFundsUpkeepAndImpeachment) {
+  Post(SOCIAL_MASK_DEF::GUILD_COMMON);
+  Open();
+  ASSERT_TRUE(Page());
+  Info(2, 1000);  // level 2's upkeep is 1000: funds equal to it warn of nothing
+  ASSERT_TRUE(Page()->GetLogList());
+  EXPECT_EQ(Page()->GetLogList()->GetCount(), 1) << "an empty log shows one row";
+  EXPECT_EQ(Text("lbl_guild_name"), "龙腾");
+  EXPECT_EQ(Text("guildProgLvText"), "1000/10000");
+  EXPECT_EQ(Text("txt_tip"), "");
+  EXPECT_FALSE(Visible("btn_up_lv")) << "a common member sees no upgrade";
+  EXPECT_FALSE(Visible("change_name_btn"));
+
+  Info(2, 999);
+  EXPECT_NE(Text("txt_tip"), "") << "one below the upkeep warns";
+
+  SCGuildMemberList members;
+  auto* m = members.add_list();
+  m->set_role_id(11);
+  m->set_position(6);
+  m->set_is_online(0);
+  m->set_login_time(static_cast<std::int64_t>(TimeCtrl::ServerNow()) - 72 * 3600 + 600);
+  Push(members);
+  View()->Flush(TabIndex::guild_info);
+  h.Step(2);
+  EXPECT_FALSE(Visible("btn_tanhe")) << "still within the protected hours";
+  members.mutable_list(0)->set_login_time(static_cast<std::int64_t>(TimeCtrl::ServerNow()) - 72 * 3600 - 600);
+  Push(members);
+  View()->Flush(TabIndex::guild_info);
+  h.Step(2);
+  EXPECT_TRUE(Visible("btn_tanhe"));
+  const std::size_t before = h.Sent<CSImpeachSocietyLeaderReq>().size();
+  h.Click(View()->GetNode("btn_tanhe"));
+  h.Step();
+  EXPECT_EQ(h.Sent<CSImpeachSocietyLeaderReq>().size(), before + 1) << "sent at once, without a confirmation";
+}
+
+TEST_F(GuildInfoPageTest, TheTopLevelMeasuresTheBarAgainstItsOwnPriceAndHidesTheMarker) {
+  Post(SOCIAL_MASK_DEF::GUILD_LEADER);
+  Open();
+  Info(10, 99999, "", SOCIAL_MASK_DEF::GUILD_LEADER);
+  EXPECT_EQ(Text("guildProgLvText"), "99999/45000");
+  EXPECT_FALSE(Visible("upLvTips"));
+  EXPECT_TRUE(Visible("change_name_btn"));
+  Info(2, 10000, "", SOCIAL_MASK_DEF::GUILD_LEADER);
+  EXPECT_TRUE(Visible("upLvTips")) << "funds equal to the next price";
+}
+
+TEST_F(GuildInfoPageTest, DonationsSendTheRowIndexAndCountTheLimits) {
+  Post(SOCIAL_MASK_DEF::GUILD_COMMON);
+  Open();
+  Info(2, 500);
+  h.Click(View()->GetNode("btn_guild_donate"));
+  h.Step(2);
+  EXPECT_FALSE(Visible("layout_guild_info"));
+  EXPECT_TRUE(Visible("layout_guild_donate"));
+  EXPECT_TRUE(Visible("showMoneyBtn1")) << "type 1 has two amount rows";
+  EXPECT_FALSE(Visible("showMoneyBtn2")) << "a single row needs no picker";
+
+  SCGuildDonateDataBack counts;
+  auto* c = counts.add_donate_data_list();
+  c->set_donate_type(2);
+  c->set_donate_count(5);
+  c = counts.add_donate_data_list();
+  c->set_donate_type(1);
+  c->set_donate_count(99);
+  Push(counts);
+  auto* unlimited = View()->GetNode<engine::Button>("btn_donate_1");
+  auto* reached = View()->GetNode<engine::Button>("btn_donate_2");
+  ASSERT_TRUE(unlimited && reached);
+  EXPECT_TRUE(unlimited->IsEnabled()) << "limitNum -1 never runs out";
+  EXPECT_FALSE(reached->IsEnabled());
+  EXPECT_NE(Rich("rest_times_2").find('0'), std::string::npos);
+  auto* rest = View()->GetNode<engine::RichText>("rest_times_2");
+  ASSERT_TRUE(rest);
+  bool red_zero = false;
+  for (const auto& seg : rest->GetElements()) red_zero |= seg.text == "0" && seg.color == engine::Color3B{255, 0, 0};
+  EXPECT_TRUE(red_zero) << Rich("rest_times_2");
+
+  h.Click(View()->GetNode("btn_donate_3"));
+  h.Step();
+  const auto sent = h.Sent<CSDonateGuildBankroll>();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back().opt_type(), 3);
+  EXPECT_EQ(sent.back().donate_num(), 1) << "the row's index, not its amount";
+}
+
+TEST_F(GuildInfoPageTest, TheNoticeEditCutsLongTextsAndKeepsThePostingLimits) {
+  Post(SOCIAL_MASK_DEF::GUILD_LEADER);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 7);
+  Open();
+  Info(2, 500, "", SOCIAL_MASK_DEF::GUILD_LEADER);
+  engine::EditBox* box = Page()->GetEditBox();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(Page()->GetShownAffiche(), Language::Text("Guild", "InputGuildAffiche"));
+  Page()->OnAfficheEvent(engine::EditBox::Event::Began);
+  EXPECT_EQ(box->GetText(), Language::Text("Guild", "InputGuildAffiche")) << "the prompt goes into the box";
+  std::string text;
+  for (int i = 0; i < 361; ++i) text += "龍";
+  box->SetText(text);
+  Page()->OnAfficheEvent(engine::EditBox::Event::Changed);
+  EXPECT_EQ(engine::utf8::Length(box->GetText()), 360u);
+  h.Step();
+  EXPECT_NE(Floats().find(Language::Text("Guild", "ContentToLong")), std::string::npos);
+  const std::size_t before = h.Sent<CSSetGuildAffiche>().size();
+  Page()->OnAfficheEvent(engine::EditBox::Event::Ended);
+  h.Step();
+  EXPECT_EQ(h.Sent<CSSetGuildAffiche>().size(), before) << "VIP 7 is below the default limit of 8";
+  EXPECT_EQ(box->GetText(), "");
+}
+
+TEST_F(GuildInfoPageTest, ANoticeWithATagShowsAsPlainText) {
+  Post(SOCIAL_MASK_DEF::GUILD_COMMON);
+  Open();
+  Info(2, 500, "来{flyact;1;2}玩");
+  EXPECT_EQ(Rich("label_guild_affiche_text"), "来(flyact;1;2)玩");
+}
+
+TEST_F(GuildInfoPageTest, RenameOpensOnlyOnceTheCoolDownIsOver) {
+  Post(SOCIAL_MASK_DEF::GUILD_LEADER);
+  Open();
+  GuildData::Instance->SetGuildChangeNameCd(static_cast<std::int64_t>(TimeCtrl::ServerNow()) + 7200);
+  Page()->ChangeGuildName();
+  h.Step();
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::GuildChangeName));
+  EXPECT_NE(TopRight(), "");
+  GuildData::Instance->SetGuildChangeNameCd(static_cast<std::int64_t>(TimeCtrl::ServerNow()) - 1);
+  Page()->ChangeGuildName();
+  h.Step(2);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::GuildChangeName));
+}
+
+TEST_F(GuildInfoPageTest, TheJoinListGatesOneKeyJoinAndCreationByRecharge) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 0);
+  ViewManager::Instance->Open(ViewName::Guild, TabIndex::guild_join_list);
+  h.Step(4);
+  auto* page = dynamic_cast<GuildJoinListPage*>(View()->GetPage(TabIndex::guild_join_list));
+  ASSERT_TRUE(page);
+  Push(SCCurServerGuildList{});
+  View()->Flush(TabIndex::guild_join_list);
+  h.Step(2);
+  auto* one_key = View()->GetNode<engine::Button>("btn_onekey_join");
+  ASSERT_TRUE(one_key);
+  EXPECT_FALSE(one_key->IsEnabled()) << "nothing to join";
+
+  SCCurServerGuildList list;
+  auto* g = list.add_list();
+  g->set_guild_id(9);
+  g->set_guild_name("新芽");
+  g->set_guild_level(0);
+  g->set_guild_member_num(1);
+  Push(list);
+  View()->Flush(TabIndex::guild_join_list);
+  h.Step(2);
+  EXPECT_TRUE(one_key->IsEnabled());
+  BaseRender* row = page->GetList()->GetItemAt(1);
+  ASSERT_TRUE(row);
+  auto* level = dynamic_cast<engine::Text*>(row->GetChildByName("lbl_rank_num"));
+  auto* people = dynamic_cast<engine::Text*>(row->GetChildByName("lbl_people_num"));
+  ASSERT_TRUE(level && people);
+  EXPECT_EQ(level->GetString(), "0");
+  EXPECT_EQ(people->GetString(), "1/25") << "level 0 takes level 1's cap";
+
+  h.Click(row->GetChildByName("btn_join_req"));
+  h.Step();
+  ASSERT_FALSE(h.Sent<CSSubmitJoinGuildReq>().empty());
+  EXPECT_EQ(h.Sent<CSSubmitJoinGuildReq>().back().guild_id(), 9);
+}
+
+}  // namespace
