@@ -5,6 +5,7 @@
 // last flush until their features fill them.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -44,6 +45,12 @@ class GuildMemberRender : public BaseRender {
  public:
   static constexpr double kW = 640, kH = 44;
   const char* Kind() const override { return "GuildMemberRender"; }
+  // The state text of a member: online, or away for days (at most 7), hours or minutes.
+  static std::string StateText(const GuildMember& m, double now);
+  // The player-menu entries the own post gives on a member's row.
+  static std::vector<int> MenuEntries(const GuildMember& m);
+  // Opens the player menu for the row's member; nothing on an empty row or the own one.
+  void OpenMenu();
 
  protected:
   void CreateChild() override;

@@ -20,6 +20,7 @@
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "guild.pb.h"
+#include "runtime/format_text.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 
@@ -299,6 +300,44 @@ TEST_F(GuildInfoPageTest, TheJoinListGatesOneKeyJoinAndCreationByRecharge) {
   h.Step();
   ASSERT_FALSE(h.Sent<CSSubmitJoinGuildReq>().empty());
   EXPECT_EQ(h.Sent<CSSubmitJoinGuildReq>().back().guild_id(), 9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuildInfoPageTest, MemberRowsCapTheDaysAwayAndTheMenuFollowsTheOwnPost) {
+  const double now = 1'800'000'000;
+  GuildMember m;
+  const std::string day = Language::Text("Guild", "Day"), hour = Language::Text("Guild", "Hour");
+  const std::string away = Language::Text("Guild", "OffLineTime");
+  struct Case {
+    std::int64_t seconds;
+    std::string text;
+  } cases[] = {
+      {30 * 86400, FormatText(away, 7) + day},
+      {5 * 3600 + 59, FormatText(away, 5) + hour},
+      {20 * 60, Language::Text("Guild", "MinOffLineTime")},
+      {-100, Language::Text("Guild", "MinOffLineTime")},
+  };
+  for (const Case& c : cases) {
+    m.login_time = static_cast<std::int64_t>(now) - c.seconds;
+    EXPECT_EQ(GuildMemberRender::StateText(m, now), c.text) << c.seconds;
+  }
+  m.login_time = INT64_MIN;
+  EXPECT_EQ(GuildMemberRender::StateText(m, now), FormatText(away, 7) + day) << "a hostile time";
+  m.is_online = 1;
+  EXPECT_EQ(GuildMemberRender::StateText(m, now), Language::Text("Guild", "Online"));
+
+  GuildMember leader;
+  leader.position = SOCIAL_MASK_DEF::GUILD_LEADER;
+  GuildMember common;
+  common.position = SOCIAL_MASK_DEF::GUILD_COMMON;
+  Post(SOCIAL_MASK_DEF::GUILD_ASSIST_LEADER);
+  EXPECT_EQ(GuildMemberRender::MenuEntries(leader), (std::vector<int>{0, 3, 4, 5, 6, 35}));
+  EXPECT_EQ(GuildMemberRender::MenuEntries(common), (std::vector<int>{0, 3, 4, 5, 6, 35, 36}));
+  Post(SOCIAL_MASK_DEF::GUILD_OFFICE);
+  EXPECT_EQ(GuildMemberRender::MenuEntries(common), (std::vector<int>{0, 3, 4, 5, 6}));
 }
 
 }  // namespace
