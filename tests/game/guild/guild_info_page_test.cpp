@@ -15,6 +15,7 @@
 #include "game/guild/guild_child_view/guild_join_list_page.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
+#include "game/guild/guild_popups.h"
 #include "game/guild/guild_view.h"
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -338,6 +339,73 @@ TEST_F(GuildInfoPageTest, MemberRowsCapTheDaysAwayAndTheMenuFollowsTheOwnPost) {
   EXPECT_EQ(GuildMemberRender::MenuEntries(common), (std::vector<int>{0, 3, 4, 5, 6, 35, 36}));
   Post(SOCIAL_MASK_DEF::GUILD_OFFICE);
   EXPECT_EQ(GuildMemberRender::MenuEntries(common), (std::vector<int>{0, 3, 4, 5, 6}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GuildNameRules, TheNameLimitCountsBytes) {
+  std::string eight, nine, ascii24(24, 'a'), ascii25(25, 'a');
+  for (int i = 0; i < 8; ++i) eight += "龍";
+  nine = eight + "龍";
+  EXPECT_TRUE(GuildNameView::NameFits(eight));
+  EXPECT_FALSE(GuildNameView::NameFits(nine));
+  EXPECT_TRUE(GuildNameView::NameFits(ascii24));
+  EXPECT_FALSE(GuildNameView::NameFits(ascii25));
+}
+
+TEST_F(GuildInfoPageTest, CreationWaitsForTheServerWhileRenamingClosesAtOnce) {
+  std::string nine;
+  for (int i = 0; i < 9; ++i) nine += "龍";
+  ViewManager::Instance->Open(ViewName::GuildCreate);
+  h.Step(3);
+  auto* create = h.Window<GuildCreateView>(ViewName::GuildCreate);
+  ASSERT_TRUE(create && create->IsOpen());
+  auto* label = create->GetNode<engine::Text>("txt_guild_name_input");
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->GetString(), Language::Text("Guild", "InputGuildName"));
+  label->SetString(nine);
+  create->OnConfirm();
+  h.Step();
+  EXPECT_TRUE(h.Sent<CSCreateGuildReq>().empty());
+  EXPECT_NE(Floats().find(Language::Text("Guild", "Eorr_desc")), std::string::npos);
+  label->SetString(nine.substr(0, 24));
+  create->OnConfirm();
+  h.Step(2);
+  ASSERT_EQ(h.Sent<CSCreateGuildReq>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSCreateGuildReq>()[0].guild_name(), nine.substr(0, 24));
+  EXPECT_TRUE(create->IsOpen()) << "creation waits for the answer";
+
+  ViewManager::Instance->Open(ViewName::GuildChangeName);
+  h.Step(3);
+  auto* rename = h.Window<GuildChangeNameView>(ViewName::GuildChangeName);
+  ASSERT_TRUE(rename && rename->IsOpen());
+  rename->GetNode<engine::Text>("txt_change_guild_name")->SetString("新名");
+  rename->OnConfirm();
+  h.Step(2);
+  ASSERT_EQ(h.Sent<CSGuildChangeName>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSGuildChangeName>()[0].send_mail(), 1);
+  EXPECT_FALSE(rename->IsOpen()) << "renaming closes at once";
+}
+
+TEST_F(GuildInfoPageTest, ApplicationsListLowestLevelFirst) {
+  SCJoinGuildReqList reqs;
+  for (int level : {60, 45, 52}) {
+    auto* r = reqs.add_join_req_list();
+    r->set_role_id(level);
+    r->set_level(level);
+  }
+  Push(reqs);
+  ViewManager::Instance->Open(ViewName::GuildApply);
+  h.Step(3);
+  auto* apply = h.Window<GuildApplyView>(ViewName::GuildApply);
+  ASSERT_TRUE(apply);
+  apply->Flush();
+  h.Step(2);
+  std::vector<int> levels;
+  for (const GuildJoinReq& r : apply->GetList()) levels.push_back(r.level);
+  EXPECT_EQ(levels, (std::vector<int>{45, 52, 60}));
 }
 
 }  // namespace
