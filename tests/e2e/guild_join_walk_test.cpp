@@ -21,7 +21,7 @@ struct Shots {
 std::string JoinSteps(const Shots& s) {
   return "open Guild\n"
          "wait btn_join_req\n"
-         "screenshot " +
+         "sleep 0.3\nscreenshot " +
          s.join +
          "\n"
          "click btn_join_req\n"
@@ -29,25 +29,25 @@ std::string JoinSteps(const Shots& s) {
          "wait-text lbl_guild_name 龙腾\n"
          "on-fail a leader away four days offers no impeachment\n"
          "wait btn_tanhe\n"
-         "screenshot " +
+         "sleep 0.3\nscreenshot " +
          s.info +
          "\n"
          "click btn_sign\n"
          "wait guild_log_list\n"
-         "screenshot " +
+         "sleep 0.3\nscreenshot " +
          s.log +
          "\n"
          "click btn_close\n"
          "click btn_guild_donate\n"
          "wait btn_donate_1\n"
-         "screenshot " +
+         "sleep 0.3\nscreenshot " +
          s.donate +
          "\n"
          "click btn_donate_1\n"
          "wait-log CSDonateGuildBankroll\n"
          "open Guild guild_member\n"
          "wait txt_state\n"
-         "screenshot " +
+         "sleep 0.3\nscreenshot " +
          s.member +
          "\n"
          "close Guild\n";

@@ -362,7 +362,7 @@ TEST_F(GuildInfoPageTest, CreationWaitsForTheServerWhileRenamingClosesAtOnce) {
   h.Step(3);
   auto* create = h.Window<GuildCreateView>(ViewName::GuildCreate);
   ASSERT_TRUE(create && create->IsOpen());
-  auto* label = create->GetNode<engine::Text>("txt_guild_name_input");
+  auto* label = create->GetNode<engine::Text>("txt_guild_name");
   ASSERT_TRUE(label);
   EXPECT_EQ(label->GetString(), Language::Text("Guild", "InputGuildName"));
   label->SetString(nine);
