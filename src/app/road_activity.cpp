@@ -31,7 +31,7 @@ std::string BuildActivityWalkScript(const std::string& shots) {
 std::string BuildGuildWalkScript(const std::string& shots) {
   using road_steps::SettledShot;
   using road_steps::Shot;
-  std::string s = "# The guild: the member tab lists the leader first; the upgrade pop-up asks for the next level\n";
+  std::string s = "# The guild: the member tab lists the leader first; the upgrade pop-up asks for the next level; a donation\n";
   s += "chat-line /gm road:guild\n";
   s += "on-fail the guild's members never came\n";
   s += "wait-new-log recv SCGuildMemberList\n";
@@ -50,6 +50,13 @@ std::string BuildGuildWalkScript(const std::string& shots) {
   s += "click btn_close_window\n";
   s += "on-fail a tap outside the upgrade pop-up did not close it\n";
   s += "wait-hidden btn_up_guild_lv\n";
+  s += "click btn_guild_donate\n";
+  s += "wait btn_donate_1\n";
+  s += SettledShot(shots, "road_guild_donate.png");
+  s += "click btn_donate_1\n";
+  s += "on-fail the donation pane sent no donation\n";
+  s += "wait-log CSDonateGuildBankroll\n";
+  s += "click btn_close_donate\n";
   s += "close Guild\n";
   return s;
 }

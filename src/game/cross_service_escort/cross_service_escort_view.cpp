@@ -19,12 +19,8 @@
 #include "game/cross_service_escort/cross_service_escort_ctrl.h"
 #include "game/scene/scene.h"
 #include "game/tumota/tumota_ctrl.h"
-#include "runtime/format_text.h"
-
-#if __has_include("game/tumota/tumota_rank.h")
 #include "game/tumota/tumota_rank.h"
-#define CROSS_ESCORT_HAS_RANKS 1
-#endif
+#include "runtime/format_text.h"
 
 namespace {
 
@@ -71,13 +67,11 @@ std::vector<CrossEscortRewardRow> BandRows(const std::vector<CrossEscortBand>& b
   return rows;
 }
 
-std::vector<CrossEscortRankEntry> RankRows([[maybe_unused]] int rank_type) {
+std::vector<CrossEscortRankEntry> RankRows(int rank_type) {
   std::vector<CrossEscortRankEntry> rows;
-#ifdef CROSS_ESCORT_HAS_RANKS
   if (TumotaData::Instance)
     for (const TumotaRankRow& r : TumotaData::Instance->GetRankDataByType(rank_type))
       rows.push_back({r.rank, r.player_name, r.score});
-#endif
   return rows;
 }
 
@@ -314,9 +308,7 @@ void CrossServiceEscortJiFenRankView::LoadCallBack(int /*tab*/, int loaded_times
     tab_list_->SetSelectCallBack([this](BaseRender*, int index) { OnTabSelect(index); });
     tab_list_->SelectIndex(1);
   }
-#ifdef CROSS_ESCORT_HAS_RANKS
   rank_binding_ = ScopedBinding(GlobalEventSystem::Bind(TumotaEvent::RankDataChange, [this](int) { Refresh(); }));
-#endif
 }
 
 void CrossServiceEscortJiFenRankView::OnTabSelect(int index) {

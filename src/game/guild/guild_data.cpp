@@ -1,6 +1,7 @@
 #include "game/guild/guild_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "config/config_manager.h"
@@ -384,11 +385,32 @@ std::optional<bool> GuildData::FlushRedEnvelopeLeftTime(GuildRedBag* record, std
   return record->remind_time > 0;
 }
 
+std::optional<bool> GuildData::FlushRedEnvelopeLeftTime(int red_envelope_pos, std::int64_t change) {
+  for (GuildRedBag& bag : red_bag_list)
+    if (bag.red_envelope_pos == red_envelope_pos) return FlushRedEnvelopeLeftTime(&bag, change);
+  return std::nullopt;
+}
+
+const GuildRedBag* GuildData::GetRedEnvelopeByPos(int red_envelope_pos) const {
+  for (const GuildRedBag& bag : red_bag_list)
+    if (bag.red_envelope_pos == red_envelope_pos) return &bag;
+  return nullptr;
+}
+
 // ---- boss, guard, secret realm, tasks, donations ----
 
 void GuildData::SetGuildActivityBossState(int state, int enter_time, std::optional<int> clearance,
                                           std::optional<int> boss_index, std::optional<std::int64_t> cd) {
   boss_ = {state, enter_time, clearance, boss_index, cd};
+  // A hostile count is kept within a century so the end stays a plain time.
+  if (cd) boss_end_time_ = TimeCtrl::ServerNow() + static_cast<double>(std::clamp<std::int64_t>(*cd, 0, 3'155'760'000));
+  else boss_end_time_.reset();
+}
+
+std::optional<std::int64_t> GuildData::GetGuildBossLeftTime(double now) const {
+  if (!boss_end_time_) return std::nullopt;
+  const double left = std::clamp(*boss_end_time_ - now, 0.0, 3'155'760'000.0);
+  return static_cast<std::int64_t>(std::ceil(left - 1e-6));
 }
 
 void GuildData::SetRankingListBossData(GuildBossRanking ranking) { ranking_ = std::move(ranking); }

@@ -319,6 +319,10 @@ class GuildData : public Singleton<GuildData, SingletonPolicy::ReplaceFirst> {
   const std::vector<GuildRedBag>& GetAllData();
   // Nothing without a record; otherwise whether time is left after the change.
   static std::optional<bool> FlushRedEnvelopeLeftTime(GuildRedBag* record, std::int64_t change);
+  // The same on the open envelope at that position, looked up on every call: the lists are
+  // rebuilt under the cells that count them down.
+  std::optional<bool> FlushRedEnvelopeLeftTime(int red_envelope_pos, std::int64_t change);
+  const GuildRedBag* GetRedEnvelopeByPos(int red_envelope_pos) const;
 
   // ---- boss, guard, secret realm, tasks, donations ----
   void SetGuildActivityBossState(int state, int enter_time, std::optional<int> clearance, std::optional<int> boss_index,
@@ -326,6 +330,12 @@ class GuildData : public Singleton<GuildData, SingletonPolicy::ReplaceFirst> {
   int GetGuildBossAcitityData() const { return boss_.state; }
   std::optional<int> GetGuildBossOpenIndex() const { return boss_.bossIndex; }
   std::optional<std::int64_t> GetGuildBossCdTime() const { return boss_.bossCdTime; }
+  // When the running fight ends on the server clock (its seconds left at arrival added to the
+  // arrival time); nothing without a fight time. A panel drawn later counts to this, not to the
+  // seconds sent.
+  std::optional<double> GetGuildBossEndTime() const { return boss_end_time_; }
+  // Whole seconds from now to the fight's end, never below 0; nothing without a fight time.
+  std::optional<std::int64_t> GetGuildBossLeftTime(double now) const;
   int GetEnterTime() const { return boss_.enter_time; }
   std::optional<int> GetClearanceIndex() const { return boss_.clearanceIndex; }
   void SetRankingListBossData(GuildBossRanking ranking);
@@ -420,6 +430,7 @@ class GuildData : public Singleton<GuildData, SingletonPolicy::ReplaceFirst> {
   std::vector<GuildRedBag> had_get_list_;
   std::vector<GuildRedBag> all_red_list_;
   GuildBossState boss_;
+  std::optional<double> boss_end_time_;
   GuildBossRanking ranking_;
   std::pair<int, int> shouwei_{0, 0};
   int activity_id_ = 0, mijing_state_ = 0;

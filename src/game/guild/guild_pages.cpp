@@ -1,44 +1,21 @@
 #include "game/guild/guild_pages.h"
 
+#include <algorithm>
+
 #include "engine/text.h"
 #include "game/common/language.h"
+#include "game/common/obj_attr.h"
+#include "game/common/ui_instance_mgr.h"
 #include "game/common/xui.h"
 #include "game/events/other_event_type.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_view.h"
 #include "game/other/other_data.h"
+#include "game/role/role_data.h"
+#include "game/time/time_ctrl.h"
 #include "game/tumota/tumota_ctrl.h"
-
-namespace {
-
-void SetText(GuildView* view, std::string_view name, const std::string& text) {
-  if (auto* t = view ? view->GetNode<engine::Text>(name) : nullptr) t->SetString(text);
-}
-
-}  // namespace
-
-// ---- info ----
-
-void GuildInfoPage::InitPage(GuildView* view) {
-  GuildPage::InitPage(view);
-  if (!view) return;
-  XUI::AddClickEventListener(view->GetNode("btn_up_lv"), [](engine::Node*) {
-    if (GuildCtrl::Instance) GuildCtrl::Instance->OpenUpGuildView();
-  });
-  const int day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
-  if (engine::Node* welfare = view->GetNode("btn_guild_welfare")) welfare->SetVisible(day >= kWelfareDay);
-}
-
-void GuildInfoPage::UpdateData(const nlohmann::json& param_t) {
-  GuildPage::UpdateData(param_t);
-  if (!GuildData::Instance) return;
-  const GuildInfo& info = GuildData::Instance->GetGuildInfo();
-  SetText(view_, "lbl_guild_name", info.guild_name);
-  SetText(view_, "lbl_guild_people_num",
-          std::to_string(info.cur_member_num) + "/" + std::to_string(info.max_member_num));
-  if (engine::Node* up = view_ ? view_->GetNode("btn_up_lv") : nullptr)
-    up->SetVisible(GuildData::Instance->IsCanEditAffiche());
-}
+#include "runtime/format_text.h"
+#include "runtime/time_util.h"
 
 // ---- members ----
 
@@ -63,7 +40,40 @@ void GuildMemberRender::OnFlush() {
   txt_name_->SetString(m->name);
   txt_post_->SetString(GuildData::GetGuildPosition(m->position));
   txt_level_->SetString(std::to_string(m->level));
-  txt_state_->SetString(Language::Get("Guild", "MemberState", m->is_online == 1 ? 1 : 2).value_or(""));
+  txt_state_->SetString(StateText(*m, TimeCtrl::ServerNow()));
+  const engine::Color3B colour = m->is_online == 1 ? engine::Color3B{0, 255, 0} : engine::Color3B{160, 160, 160};
+  txt_state_->SetTextColor(colour);
+}
+
+std::string GuildMemberRender::StateText(const GuildMember& m, double now) {
+  if (m.is_online == 1) return Language::Text("Guild", "Online");
+  const double away = std::clamp(now - static_cast<double>(m.login_time), 0.0, 1e12);
+  const TimeParts t = TimeUtil::Format2TableDHM(away);
+  if (t.day > 0)
+    return FormatText(Language::Text("Guild", "OffLineTime"), std::min<std::int64_t>(t.day, 7)) +
+           Language::Text("Guild", "Day");
+  if (t.hour > 0) return FormatText(Language::Text("Guild", "OffLineTime"), t.hour) + Language::Text("Guild", "Hour");
+  return Language::Text("Guild", "MinOffLineTime");
+}
+
+std::vector<int> GuildMemberRender::MenuEntries(const GuildMember& m) {
+  std::vector<int> entries = {0, 3, 4, 5, 6};
+  const bool manager = RoleData::Instance && (RoleData::Instance->IsSocialMask(SOCIAL_MASK_DEF::GUILD_LEADER) ||
+                                              RoleData::Instance->IsSocialMask(SOCIAL_MASK_DEF::GUILD_ASSIST_LEADER));
+  if (manager) {
+    entries.push_back(35);
+    if (m.position < SOCIAL_MASK_DEF::GUILD_LEADER) entries.push_back(36);
+  }
+  return entries;
+}
+
+void GuildMemberRender::OpenMenu() {
+  const GuildMember* m = GetDataAs<GuildMember>();
+  if (!m || m->obj_id == 0 || m->name.empty()) return;
+  if (RoleData::Instance && m->role_id == RoleData::Instance->GetAttr(OBJ_ATTR::ENTITY_ID)) return;
+  std::vector<CustomMenuEntry> entries;
+  for (int i : MenuEntries(*m)) entries.push_back({i});
+  if (UiInstanceMgr::Instance) UiInstanceMgr::Instance->OpenCustomMenu(entries, *m);
 }
 
 void GuildMemberPage::InitPage(GuildView* view) {
@@ -78,6 +88,10 @@ void GuildMemberPage::InitPage(GuildView* view) {
   member_list_->Create(parent, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<GuildMemberRender>(),
                        ListView::Direction::Vertical, 5);
   if (member_list_->GetView()) member_list_->GetView()->SetName("member_list");
+  // A tap on a row opens the player menu on its member.
+  member_list_->SetSelectCallBack([](BaseRender* cell, int) {
+    if (auto* row = dynamic_cast<GuildMemberRender*>(cell)) row->OpenMenu();
+  });
   member_change_ = ScopedBinding(GlobalEventSystem::Bind(OtherEventType::GUILDMEMBER_CHANGE, [this] { FlushList(); }));
 }
 

@@ -5,6 +5,7 @@
 // last flush until their features fill them.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -35,26 +36,21 @@ class GuildPage {
   GuildView* view_ = nullptr;
 };
 
-class GuildJoinListPage : public GuildPage {};
 class GuildListPage : public GuildPage {};
-class GuildRobRedEnVelopePage : public GuildPage {};
 class GuildZhuFuPage : public GuildPage {};
 class GuildExploitShopPage : public GuildPage {};
-
-// The own guild's name and member count, and the upgrade button.
-class GuildInfoPage : public GuildPage {
- public:
-  void InitPage(GuildView* view) override;
-  void UpdateData(const nlohmann::json& param_t) override;
-  // The welfare button shows from this open-server day on.
-  static constexpr int kWelfareDay = 5;
-};
 
 // One member row: name, post, level, online state.
 class GuildMemberRender : public BaseRender {
  public:
   static constexpr double kW = 640, kH = 44;
   const char* Kind() const override { return "GuildMemberRender"; }
+  // The state text of a member: online, or away for days (at most 7), hours or minutes.
+  static std::string StateText(const GuildMember& m, double now);
+  // The player-menu entries the own post gives on a member's row.
+  static std::vector<int> MenuEntries(const GuildMember& m);
+  // Opens the player menu for the row's member; nothing on an empty row or the own one.
+  void OpenMenu();
 
  protected:
   void CreateChild() override;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/text.h"
 #include "game/common/alert.h"
 #include "game/common/xui_base_view.h"
 #include "game/guild/guild_data.h"
@@ -27,9 +28,42 @@ class GuildPopupView : public XuiBaseView {
   void OnFlush(const nlohmann::json& param_t, int tab) override;
 };
 
-class GuildCreateView : public GuildPopupView {
+// Creation and renaming: a price, a name label with an edit box over it, and a confirm button
+// that sends the name as typed.
+class GuildNameView : public GuildPopupView {
+ public:
+  // The longest name, in bytes of UTF-8.
+  static constexpr std::size_t kMaxNameBytes = 24;
+  static bool NameFits(const std::string& name) { return name.size() <= kMaxNameBytes; }
+  GuildNameView(std::string_view view_name, int layout, const char* label, const char* ph, const char* confirm);
+  void OnConfirm();
+  void OnNameEvent(engine::EditBox::Event event);
+  engine::EditBox* GetEditBox() const { return edit_box_.get(); }
+
+ protected:
+  void LoadCallBack(int tab, int loaded_times) override;
+  void ReleaseCallBack() override;
+  void ShowIndexCallBack(int tab) override;
+  // Sends the fitting name; true when the pop-up closes at once.
+  virtual bool Send(const std::string& name) = 0;
+  virtual void ShowPrice() = 0;
+
+ private:
+  const char* label_;
+  const char* ph_;
+  const char* confirm_;
+  engine::RefPtr<engine::EditBox> edit_box_;
+  bool edited_ = false;
+  std::string start_text_;
+};
+
+class GuildCreateView : public GuildNameView {
  public:
   GuildCreateView();
+
+ protected:
+  bool Send(const std::string& name) override;
+  void ShowPrice() override;
 };
 
 // Re-reads the join requests sorted by level on every flush.
@@ -74,9 +108,13 @@ class GuildBossRefreshTipsView : public GuildPopupView {
  protected:
   void OnFlush(const nlohmann::json& param_t, int tab) override;
 };
-class GuildChangeNameView : public GuildPopupView {
+class GuildChangeNameView : public GuildNameView {
  public:
   GuildChangeNameView();
+
+ protected:
+  bool Send(const std::string& name) override;
+  void ShowPrice() override;
 };
 
 class GuildDonateView : public GuildPopupView {

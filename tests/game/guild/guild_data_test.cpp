@@ -323,3 +323,20 @@ TEST_F(GuildDataTest, ThePracticeDotNeedsAReportedAffordableUnblockedSlot) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GuildDataTest, TheBossFightCountsToItsEndNotFromTheSecondsSentAtEveryRedraw) {
+  EXPECT_FALSE(D().GetGuildBossLeftTime(TimeCtrl::ServerNow())) << "no fight time yet";
+  D().SetGuildActivityBossState(2, 1, 0, 1, 120);
+  h.Advance(30);
+  EXPECT_EQ(D().GetGuildBossLeftTime(TimeCtrl::ServerNow()), 90) << "a redraw 30 s later";
+  h.Advance(100);
+  EXPECT_EQ(D().GetGuildBossLeftTime(TimeCtrl::ServerNow()), 0) << "never below 0";
+  D().SetGuildActivityBossState(2, 1, 0, 1, INT64_MAX);
+  EXPECT_GT(*D().GetGuildBossLeftTime(TimeCtrl::ServerNow()), 0) << "a hostile count stays in range";
+  D().SetGuildActivityBossState(3, 1, 0, 1, std::nullopt);
+  EXPECT_FALSE(D().GetGuildBossLeftTime(TimeCtrl::ServerNow()));
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "game/guild/guild_page_util.h"
+
+#include <algorithm>
+
+#include "game/sysmsg/sys_msg_ctrl.h"
+#include "runtime/script_globals.h"
+
+namespace guild_ui {
+
+engine::RefPtr<engine::Text> AddText(engine::Node* parent, const char* name, double x, double y, int size) {
+  auto t = engine::Text::Create("", size);
+  t->SetName(name);
+  t->SetPosition(x, y);
+  parent->AddChild(t, 1);
+  return t;
+}
+
+engine::RefPtr<engine::Button> AddButton(engine::Node* parent, const char* name, double x, double y,
+                                         const std::string& title) {
+  auto b = engine::Button::Create("res/xui/common/btn_105.png");
+  b->SetName(name);
+  b->SetScale9Enabled(true);
+  b->SetContentSize({110, 44});
+  b->SetAnchorPoint({0.5, 0.5});
+  b->SetPosition(x, y);
+  b->SetTitleText(title);
+  b->SetTitleFontSize(20);
+  parent->AddChild(b, 1);
+  return b;
+}
+
+bool RefuseOnCrossServer() {
+  if (!Globals().IS_ON_CROSSSERVER) return false;
+  SysMsgCtrl::Float(Language::Text("Common", "OnCrossServerTip"));
+  return true;
+}
+
+std::string PlayerText(std::string_view text) {
+  std::string out(text);
+  std::replace(out.begin(), out.end(), '{', '(');
+  std::replace(out.begin(), out.end(), '}', ')');
+  return out;
+}
+
+}  // namespace guild_ui

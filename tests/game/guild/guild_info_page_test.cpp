@@ -1,0 +1,411 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/utf8.h"
+#include "engine/text.h"
+#include "engine/widgets.h"
+#include "game/common/language.h"
+#include "game/common/obj_attr.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/guild/guild_child_view/guild_info_page.h"
+#include "game/guild/guild_child_view/guild_join_list_page.h"
+#include "game/guild/guild_ctrl.h"
+#include "game/guild/guild_data.h"
+#include "game/guild/guild_popups.h"
+#include "game/guild/guild_view.h"
+#include "game/role/role_data.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/time/time_ctrl.h"
+#include "guild.pb.h"
+#include "runtime/format_text.h"
+#include "support/in_game_test.h"
+#include "support/offered_windows.h"
+
+namespace {
+
+class GuildInfoPageTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    test_support::OpenEveryWindow();
+  }
+  GuildView* View() { return GuildCtrl::Instance->GetView(); }
+  GuildInfoPage* Page() { return dynamic_cast<GuildInfoPage*>(View()->GetPage(TabIndex::guild_info)); }
+  void Post(int post) {
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 7);
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_SOCIAL_MASK, std::int64_t{1} << post);
+  }
+  void Push(const google::protobuf::Message& m) {
+    h.Push(m);
+    h.Step(2);
+  }
+  void Info(int level, std::int64_t funds, const std::string& notice = "", int self_position = 3) {
+    SCGuildDetailedInfo info;
+    auto* i = info.mutable_info();
+    i->set_guild_name("龙腾");
+    i->set_cur_guild_level(level);
+    i->set_guild_bankroll(funds);
+    i->set_leader_role_id(11);
+    i->set_leader_name("s1.甲");
+    i->set_private_affiche(notice);
+    i->set_self_position(self_position);
+    Push(info);
+  }
+  void Open() {
+    ViewManager::Instance->Open(ViewName::Guild, TabIndex::guild_info);
+    h.Step(4);
+  }
+  std::string Text(const char* name) {
+    auto* t = View()->GetNode<engine::Text>(name);
+    return t ? t->GetString() : "<none>";
+  }
+  std::string Rich(const char* name) {
+    auto* r = View()->GetNode<engine::RichText>(name);
+    std::string out;
+    if (r)
+      for (const auto& seg : r->GetElements()) out += seg.text;
+    return out;
+  }
+  bool Visible(const char* name) {
+    engine::Node* n = View()->GetNode(name);
+    return n && n->IsVisible();
+  }
+  std::string Floats() {
+    std::string out;
+    for (const engine::RichText* t : SysMsgCtrl::Instance->GetErrorTexts())
+      for (const auto& seg : t->GetElements()) out += seg.text;
+    return out;
+  }
+  std::string TopRight() {
+    std::string out;
+    for (const engine::RichText* t : SysMsgCtrl::Instance->GetTopRightTexts())
+      for (const auto& seg : t->GetElements()) out += seg.text;
+    return out;
+  }
+};
+
+TEST(GuildInfoRules, ImpeachmentWaitsPastTheProtectedHoursOfAnOfflineListedLeader) {
+  const double now = 1'000'000'000;
+  GuildMember leader;
+  leader.is_online = 0;
+  struct Case {
+    std::int64_t away;
+    int online;
+    bool listed, shown;
+  } cases[] = {
+      {72 * 3600, 0, true, false},
+      {72 * 3600 + 1, 0, true, true},
+      {72 * 3600 + 1, 1, true, false},
+      {72 * 3600 + 1, 0, false, false},
+      {0, 0, true, false},
+  };
+  for (const Case& c : cases) {
+    leader.is_online = c.online;
+    leader.login_time = static_cast<std::int64_t>(now) - c.away;
+    EXPECT_EQ(GuildInfoPage::CanImpeach(leader, c.listed, now, 72), c.shown) << c.away << " " << c.online;
+  }
+  leader.is_online = 0;
+  leader.login_time = INT64_MIN;  // a hostile time neither overflows nor hides the check
+  EXPECT_TRUE(GuildInfoPage::CanImpeach(leader, true, now, INT64_MAX));
+}
+
+TEST(GuildInfoRules, RenameCoolDownPicksItsTimeStyleByWhatIsLeft) {
+  using S = std::optional<std::pair<int, int>>;
+  const std::pair<std::int64_t, S> cases[] = {
+      {86401, S{{0, 0}}}, {86400, S{{1, 0}}}, {3600, S{{1, 0}}},
+      {3599, S{{1, 1}}},  {0, std::nullopt},  {-5, std::nullopt},
+  };
+  for (const auto& [left, style] : cases) EXPECT_EQ(GuildInfoPage::RenameTimeStyle(left), style) << left;
+}
+
+TEST(GuildInfoRules, ANoticeIsCutByCharactersNotBytes) {
+  std::string long_notice;
+  for (int i = 0; i < 361; ++i) long_notice += "龍";
+  bool cut = false;
+  const std::string kept = GuildInfoPage::CutNotice(long_notice, &cut);
+  EXPECT_TRUE(cut);
+  EXPECT_EQ(kept.size(), 360u * 3) << "360 whole characters";
+  const std::string fits = long_notice.substr(0, 360 * 3);
+  EXPECT_EQ(GuildInfoPage::CutNotice(fits, &cut), fits);
+  EXPECT_FALSE(cut) << "1080 bytes are still 360 characters";
+}
+
+TEST_F(GuildInfoPageTest, RefreshShowsTheLogRowFundsUpkeepAndImpeachment) {
+  Post(SOCIAL_MASK_DEF::GUILD_COMMON);
+  Open();
+  ASSERT_TRUE(Page());
+  Info(2, 1000);  // level 2's upkeep is 1000: funds equal to it warn of nothing
+  ASSERT_TRUE(Page()->GetLogList());
+  EXPECT_EQ(Page()->GetLogList()->GetCount(), 1) << "an empty log shows one row";
+  EXPECT_EQ(Text("lbl_guild_name"), "龙腾");
+  EXPECT_EQ(Text("guildProgLvText"), "1000/10000");
+  EXPECT_EQ(Text("txt_tip"), "");
+  EXPECT_FALSE(Visible("btn_up_lv")) << "a common member sees no upgrade";
+  EXPECT_FALSE(Visible("change_name_btn"));
+
+  Info(2, 999);
+  EXPECT_NE(Text("txt_tip"), "") << "one below the upkeep warns";
+
+  SCGuildMemberList members;
+  auto* m = members.add_list();
+  m->set_role_id(11);
+  m->set_position(6);
+  m->set_is_online(0);
+  m->set_login_time(static_cast<std::int64_t>(TimeCtrl::ServerNow()) - 72 * 3600 + 600);
+  Push(members);
+  View()->Flush(TabIndex::guild_info);
+  h.Step(2);
+  EXPECT_FALSE(Visible("btn_tanhe")) << "still within the protected hours";
+  members.mutable_list(0)->set_login_time(static_cast<std::int64_t>(TimeCtrl::ServerNow()) - 72 * 3600 - 600);
+  Push(members);
+  View()->Flush(TabIndex::guild_info);
+  h.Step(2);
+  EXPECT_TRUE(Visible("btn_tanhe"));
+  const std::size_t before = h.Sent<CSImpeachSocietyLeaderReq>().size();
+  h.Click(View()->GetNode("btn_tanhe"));
+  h.Step();
+  EXPECT_EQ(h.Sent<CSImpeachSocietyLeaderReq>().size(), before + 1) << "sent at once, without a confirmation";
+}
+
+TEST_F(GuildInfoPageTest, TheTopLevelMeasuresTheBarAgainstItsOwnPriceAndHidesTheMarker) {
+  Post(SOCIAL_MASK_DEF::GUILD_LEADER);
+  Open();
+  Info(10, 99999, "", SOCIAL_MASK_DEF::GUILD_LEADER);
+  EXPECT_EQ(Text("guildProgLvText"), "99999/45000");
+  EXPECT_FALSE(Visible("upLvTips"));
+  EXPECT_TRUE(Visible("change_name_btn"));
+  Info(2, 10000, "", SOCIAL_MASK_DEF::GUILD_LEADER);
+  EXPECT_TRUE(Visible("upLvTips")) << "funds equal to the next price";
+}
+
+TEST_F(GuildInfoPageTest, DonationsSendTheRowIndexAndCountTheLimits) {
+  Post(SOCIAL_MASK_DEF::GUILD_COMMON);
+  Open();
+  Info(2, 500);
+  h.Click(View()->GetNode("btn_guild_donate"));
+  h.Step(2);
+  EXPECT_FALSE(Visible("layout_guild_info"));
+  EXPECT_TRUE(Visible("layout_guild_donate"));
+  EXPECT_TRUE(Visible("showMoneyBtn1")) << "type 1 has two amount rows";
+  EXPECT_FALSE(Visible("showMoneyBtn2")) << "a single row needs no picker";
+
+  SCGuildDonateDataBack counts;
+  auto* c = counts.add_donate_data_list();
+  c->set_donate_type(2);
+  c->set_donate_count(5);
+  c = counts.add_donate_data_list();
+  c->set_donate_type(1);
+  c->set_donate_count(99);
+  Push(counts);
+  auto* unlimited = View()->GetNode<engine::Button>("btn_donate_1");
+  auto* reached = View()->GetNode<engine::Button>("btn_donate_2");
+  ASSERT_TRUE(unlimited && reached);
+  EXPECT_TRUE(unlimited->IsEnabled()) << "limitNum -1 never runs out";
+  EXPECT_FALSE(reached->IsEnabled());
+  EXPECT_NE(Rich("rest_times_2").find('0'), std::string::npos);
+  auto* rest = View()->GetNode<engine::RichText>("rest_times_2");
+  ASSERT_TRUE(rest);
+  bool red_zero = false;
+  for (const auto& seg : rest->GetElements()) red_zero |= seg.text == "0" && seg.color == engine::Color3B{255, 0, 0};
+  EXPECT_TRUE(red_zero) << Rich("rest_times_2");
+
+  h.Click(View()->GetNode("btn_donate_3"));
+  h.Step();
+  const auto sent = h.Sent<CSDonateGuildBankroll>();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back().opt_type(), 3);
+  EXPECT_EQ(sent.back().donate_num(), 1) << "the row's index, not its amount";
+}
+
+TEST_F(GuildInfoPageTest, TheNoticeEditCutsLongTextsAndKeepsThePostingLimits) {
+  Post(SOCIAL_MASK_DEF::GUILD_LEADER);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 7);
+  Open();
+  Info(2, 500, "", SOCIAL_MASK_DEF::GUILD_LEADER);
+  engine::EditBox* box = Page()->GetEditBox();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(Page()->GetShownAffiche(), Language::Text("Guild", "InputGuildAffiche"));
+  Page()->OnAfficheEvent(engine::EditBox::Event::Began);
+  EXPECT_EQ(box->GetText(), Language::Text("Guild", "InputGuildAffiche")) << "the prompt goes into the box";
+  std::string text;
+  for (int i = 0; i < 361; ++i) text += "龍";
+  box->SetText(text);
+  Page()->OnAfficheEvent(engine::EditBox::Event::Changed);
+  EXPECT_EQ(engine::utf8::Length(box->GetText()), 360u);
+  h.Step();
+  EXPECT_NE(Floats().find(Language::Text("Guild", "ContentToLong")), std::string::npos);
+  const std::size_t before = h.Sent<CSSetGuildAffiche>().size();
+  Page()->OnAfficheEvent(engine::EditBox::Event::Ended);
+  h.Step();
+  EXPECT_EQ(h.Sent<CSSetGuildAffiche>().size(), before) << "VIP 7 is below the default limit of 8";
+  EXPECT_EQ(box->GetText(), "");
+}
+
+TEST_F(GuildInfoPageTest, ANoticeWithATagShowsAsPlainText) {
+  Post(SOCIAL_MASK_DEF::GUILD_COMMON);
+  Open();
+  Info(2, 500, "来{flyact;1;2}玩");
+  EXPECT_EQ(Rich("label_guild_affiche_text"), "来(flyact;1;2)玩");
+}
+
+TEST_F(GuildInfoPageTest, RenameOpensOnlyOnceTheCoolDownIsOver) {
+  Post(SOCIAL_MASK_DEF::GUILD_LEADER);
+  Open();
+  GuildData::Instance->SetGuildChangeNameCd(static_cast<std::int64_t>(TimeCtrl::ServerNow()) + 7200);
+  Page()->ChangeGuildName();
+  h.Step();
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::GuildChangeName));
+  EXPECT_NE(TopRight(), "");
+  GuildData::Instance->SetGuildChangeNameCd(static_cast<std::int64_t>(TimeCtrl::ServerNow()) - 1);
+  Page()->ChangeGuildName();
+  h.Step(2);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::GuildChangeName));
+}
+
+TEST_F(GuildInfoPageTest, TheJoinListGatesOneKeyJoinAndCreationByRecharge) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 0);
+  ViewManager::Instance->Open(ViewName::Guild, TabIndex::guild_join_list);
+  h.Step(4);
+  auto* page = dynamic_cast<GuildJoinListPage*>(View()->GetPage(TabIndex::guild_join_list));
+  ASSERT_TRUE(page);
+  Push(SCCurServerGuildList{});
+  View()->Flush(TabIndex::guild_join_list);
+  h.Step(2);
+  auto* one_key = View()->GetNode<engine::Button>("btn_onekey_join");
+  ASSERT_TRUE(one_key);
+  EXPECT_FALSE(one_key->IsEnabled()) << "nothing to join";
+
+  SCCurServerGuildList list;
+  auto* g = list.add_list();
+  g->set_guild_id(9);
+  g->set_guild_name("新芽");
+  g->set_guild_level(0);
+  g->set_guild_member_num(1);
+  Push(list);
+  View()->Flush(TabIndex::guild_join_list);
+  h.Step(2);
+  EXPECT_TRUE(one_key->IsEnabled());
+  BaseRender* row = page->GetList()->GetItemAt(1);
+  ASSERT_TRUE(row);
+  auto* level = dynamic_cast<engine::Text*>(row->GetChildByName("lbl_rank_num"));
+  auto* people = dynamic_cast<engine::Text*>(row->GetChildByName("lbl_people_num"));
+  ASSERT_TRUE(level && people);
+  EXPECT_EQ(level->GetString(), "0");
+  EXPECT_EQ(people->GetString(), "1/25") << "level 0 takes level 1's cap";
+
+  h.Click(row->GetChildByName("btn_join_req"));
+  h.Step();
+  ASSERT_FALSE(h.Sent<CSSubmitJoinGuildReq>().empty());
+  EXPECT_EQ(h.Sent<CSSubmitJoinGuildReq>().back().guild_id(), 9);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuildInfoPageTest, MemberRowsCapTheDaysAwayAndTheMenuFollowsTheOwnPost) {
+  const double now = 1'800'000'000;
+  GuildMember m;
+  const std::string day = Language::Text("Guild", "Day"), hour = Language::Text("Guild", "Hour");
+  const std::string away = Language::Text("Guild", "OffLineTime");
+  struct Case {
+    std::int64_t seconds;
+    std::string text;
+  } cases[] = {
+      {30 * 86400, FormatText(away, 7) + day},
+      {5 * 3600 + 59, FormatText(away, 5) + hour},
+      {20 * 60, Language::Text("Guild", "MinOffLineTime")},
+      {-100, Language::Text("Guild", "MinOffLineTime")},
+  };
+  for (const Case& c : cases) {
+    m.login_time = static_cast<std::int64_t>(now) - c.seconds;
+    EXPECT_EQ(GuildMemberRender::StateText(m, now), c.text) << c.seconds;
+  }
+  m.login_time = INT64_MIN;
+  EXPECT_EQ(GuildMemberRender::StateText(m, now), FormatText(away, 7) + day) << "a hostile time";
+  m.is_online = 1;
+  EXPECT_EQ(GuildMemberRender::StateText(m, now), Language::Text("Guild", "Online"));
+
+  GuildMember leader;
+  leader.position = SOCIAL_MASK_DEF::GUILD_LEADER;
+  GuildMember common;
+  common.position = SOCIAL_MASK_DEF::GUILD_COMMON;
+  Post(SOCIAL_MASK_DEF::GUILD_ASSIST_LEADER);
+  EXPECT_EQ(GuildMemberRender::MenuEntries(leader), (std::vector<int>{0, 3, 4, 5, 6, 35}));
+  EXPECT_EQ(GuildMemberRender::MenuEntries(common), (std::vector<int>{0, 3, 4, 5, 6, 35, 36}));
+  Post(SOCIAL_MASK_DEF::GUILD_OFFICE);
+  EXPECT_EQ(GuildMemberRender::MenuEntries(common), (std::vector<int>{0, 3, 4, 5, 6}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GuildNameRules, TheNameLimitCountsBytes) {
+  std::string eight, nine, ascii24(24, 'a'), ascii25(25, 'a');
+  for (int i = 0; i < 8; ++i) eight += "龍";
+  nine = eight + "龍";
+  EXPECT_TRUE(GuildNameView::NameFits(eight));
+  EXPECT_FALSE(GuildNameView::NameFits(nine));
+  EXPECT_TRUE(GuildNameView::NameFits(ascii24));
+  EXPECT_FALSE(GuildNameView::NameFits(ascii25));
+}
+
+TEST_F(GuildInfoPageTest, CreationWaitsForTheServerWhileRenamingClosesAtOnce) {
+  std::string nine;
+  for (int i = 0; i < 9; ++i) nine += "龍";
+  ViewManager::Instance->Open(ViewName::GuildCreate);
+  h.Step(3);
+  auto* create = h.Window<GuildCreateView>(ViewName::GuildCreate);
+  ASSERT_TRUE(create && create->IsOpen());
+  auto* label = create->GetNode<engine::Text>("txt_guild_name");
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->GetString(), Language::Text("Guild", "InputGuildName"));
+  label->SetString(nine);
+  create->OnConfirm();
+  h.Step();
+  EXPECT_TRUE(h.Sent<CSCreateGuildReq>().empty());
+  EXPECT_NE(Floats().find(Language::Text("Guild", "Eorr_desc")), std::string::npos);
+  label->SetString(nine.substr(0, 24));
+  create->OnConfirm();
+  h.Step(2);
+  ASSERT_EQ(h.Sent<CSCreateGuildReq>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSCreateGuildReq>()[0].guild_name(), nine.substr(0, 24));
+  EXPECT_TRUE(create->IsOpen()) << "creation waits for the answer";
+
+  ViewManager::Instance->Open(ViewName::GuildChangeName);
+  h.Step(3);
+  auto* rename = h.Window<GuildChangeNameView>(ViewName::GuildChangeName);
+  ASSERT_TRUE(rename && rename->IsOpen());
+  rename->GetNode<engine::Text>("txt_change_guild_name")->SetString("新名");
+  rename->OnConfirm();
+  h.Step(2);
+  ASSERT_EQ(h.Sent<CSGuildChangeName>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSGuildChangeName>()[0].send_mail(), 1);
+  EXPECT_FALSE(rename->IsOpen()) << "renaming closes at once";
+}
+
+TEST_F(GuildInfoPageTest, ApplicationsListLowestLevelFirst) {
+  SCJoinGuildReqList reqs;
+  for (int level : {60, 45, 52}) {
+    auto* r = reqs.add_join_req_list();
+    r->set_role_id(level);
+    r->set_level(level);
+  }
+  Push(reqs);
+  ViewManager::Instance->Open(ViewName::GuildApply);
+  h.Step(3);
+  auto* apply = h.Window<GuildApplyView>(ViewName::GuildApply);
+  ASSERT_TRUE(apply);
+  apply->Flush();
+  h.Step(2);
+  std::vector<int> levels;
+  for (const GuildJoinReq& r : apply->GetList()) levels.push_back(r.level);
+  EXPECT_EQ(levels, (std::vector<int>{45, 52, 60}));
+}
+
+}  // namespace

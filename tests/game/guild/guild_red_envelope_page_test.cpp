@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/text.h"
+#include "game/common/obj_attr.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/guild/cell/red_envelope_cells.h"
+#include "game/guild/guild_child_view/guild_red_envelope_page.h"
+#include "game/guild/guild_ctrl.h"
+#include "game/guild/guild_data.h"
+#include "game/guild/guild_view.h"
+#include "game/role/role_data.h"
+#include "guild.pb.h"
+#include "runtime/time_util.h"
+#include "support/in_game_test.h"
+#include "support/offered_windows.h"
+
+namespace {
+
+class GuildRedEnvelopePageTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    test_support::OpenEveryWindow();
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 7);
+  }
+  GuildView* View() { return GuildCtrl::Instance->GetView(); }
+  GuildRobRedEnVelopePage* Page() {
+    return dynamic_cast<GuildRobRedEnVelopePage*>(View()->GetPage(TabIndex::guild_rob_red_envelope));
+  }
+  void Envelopes(std::initializer_list<std::pair<int, int>> pos_and_seconds) {
+    SCGuildRedEnvelopeData data;
+    for (auto [pos, seconds] : pos_and_seconds) {
+      auto* e = data.add_red_envelope_list();
+      e->set_red_envelope_pos(pos);
+      e->set_role_id(30000 + pos);
+      e->set_role_name("s1.{flyact;1;2}");
+      e->set_remind_gold(500);
+      e->set_remind_num(5);
+      e->set_remind_time(seconds);
+    }
+    h.Push(data);
+    h.Step(2);
+  }
+  RedEvelopItem* Cell(int i) {
+    return Page() && Page()->GetGrid() ? dynamic_cast<RedEvelopItem*>(Page()->GetGrid()->GetItemAt(i)) : nullptr;
+  }
+  std::string TimeText(RedEvelopItem* cell) {
+    auto* t = dynamic_cast<engine::Text*>(cell->GetChildByName("lbl_end_time"));
+    return t ? t->GetString() : "<none>";
+  }
+  std::int64_t ModelTime(int pos) {
+    const GuildRedBag* bag = GuildData::Instance->GetRedEnvelopeByPos(pos);
+    return bag ? bag->remind_time : -1;
+  }
+};
+
+TEST_F(GuildRedEnvelopePageTest, ACountdownSurvivesAListRebuildAndStopsForAVanishedEnvelope) {
+  Envelopes({{1, 90}, {2, 30}});
+  ViewManager::Instance->Open(ViewName::Guild, TabIndex::guild_rob_red_envelope);
+  h.Step(4);
+  ASSERT_TRUE(Cell(1) && Cell(2));
+  EXPECT_TRUE(Cell(1)->IsCounting());
+  auto* name = dynamic_cast<engine::Text*>(Cell(1)->GetChildByName("txt_send_name"));
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->GetString(), "s1.(flyact;1;2)") << "a sender's name is plain text";
+
+  h.Advance(3);
+  EXPECT_EQ(ModelTime(1), 87);
+  EXPECT_EQ(TimeText(Cell(1)), TimeUtil::FormatSecond(87, 2));
+
+  // The server rebuilds the list under the counting cells; a tick comes before the grid refills.
+  Envelopes({{2, 30}, {1, 60}});
+  h.Advance(1);
+  View()->Flush(TabIndex::guild_rob_red_envelope);
+  h.Step(2);
+  h.Advance(5);
+  EXPECT_EQ(ModelTime(1), 60 - 6) << "the new record counts on";
+  RedEvelopItem* first = Cell(1);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(TimeText(first), TimeUtil::FormatSecond(static_cast<double>(ModelTime(first->GetPos())), 2));
+
+  // The envelope leaves the model while its cell still counts: the next tick stops the cell.
+  const int pos = first->GetPos();
+  ASSERT_TRUE(first->IsCounting());
+  GuildData::Instance->SetHadGetRedEnvelopeData(pos);
+  h.Advance(2);
+  EXPECT_FALSE(first->IsCounting());
+  EXPECT_EQ(TimeText(first), "");
+}
+
+TEST_F(GuildRedEnvelopePageTest, AnEnvelopeRunningOutEmptiesItsTimeAndStaysInTheGrid) {
+  Envelopes({{1, 2}});
+  ViewManager::Instance->Open(ViewName::Guild, TabIndex::guild_rob_red_envelope);
+  h.Step(4);
+  ASSERT_TRUE(Cell(1));
+  h.Advance(3);
+  EXPECT_EQ(ModelTime(1), 0);
+  EXPECT_EQ(TimeText(Cell(1)), "");
+  EXPECT_FALSE(Cell(1)->IsCounting());
+  EXPECT_EQ(Page()->GetGrid()->GetCount(), 1);
+}
+
+}  // namespace
