@@ -636,6 +636,7 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
     int shouhun_pos = 0;
     int shouhun_level = 0;
     int shouhun_exp = 0;
+  };
   static constexpr int kShouHunSlots = 6;
   static constexpr int kShouHunBonusRow = 7;
   static constexpr int kShouHunBonusStep = 30;
@@ -663,9 +664,11 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
     int item_id = 0;
     int num = 0;
     int is_bind = 0;
+  };
   struct WekinExtraInfo {
     int layer = 0;
     std::vector<std::vector<ServerAward>> child;  // by extra-reward index, from 1
+  };
   static inline std::function<std::vector<WekinExtraInfo>()> wekin_extra_source;
   static std::vector<WekinReward> GetWekinReward(int floor, int extra);
   // --- Demon-slaying progress per map, replaced whole by each report.

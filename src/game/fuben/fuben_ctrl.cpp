@@ -487,82 +487,116 @@ void FubenCtrl::CloseCrossServiceEscort() {
 void FubenCtrl::OpenKillDragonInspireView() {
   if (!kill_dragon_inspire_view_) kill_dragon_inspire_view_ = MakeView<FubenSlayDragonInspireView>();
   kill_dragon_inspire_view_->Open();
-  void FubenCtrl::CloseKillDragonInspireView() {
-    if (kill_dragon_inspire_view_) kill_dragon_inspire_view_->Close();
-    void FubenCtrl::OpenWuDaoChangBuffView() {
-      if (!wu_dao_chang_buff_view_) wu_dao_chang_buff_view_ = MakeView<FubenWuDaoChangBuffView>();
-      wu_dao_chang_buff_view_->Open();
-      void FubenCtrl::CloseWuDaoChangBuffView() {
-        if (wu_dao_chang_buff_view_) wu_dao_chang_buff_view_->Close();
-        void FubenCtrl::OpenShiMuSaoZhuView() {
-          if (!smsz_view_) smsz_view_ = MakeView<FuBenShiMuSaoZhuView>();
-          if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::SmszView);
-          void FubenCtrl::CloseShiMuSaoZhuView() {
-            if (smsz_view_ && smsz_view_->IsOpen()) smsz_view_->Close();
-            void FubenCtrl::OpenXunChengBossView() {
-              if (!xuncheng_boss_view_) xuncheng_boss_view_ = MakeView<XunChengBossView>();
-              xuncheng_boss_view_->Open();
-              void FubenCtrl::CloseXunChengBossView() {
-                if (xuncheng_boss_view_ && xuncheng_boss_view_->IsOpen()) xuncheng_boss_view_->Close();
-                void FubenCtrl::OpenXukongView() {
-                  if (xukong_view_) xukong_view_->Open();
-                  void FubenCtrl::CloseXukongView() {
-                    if (xukong_view_ && xukong_view_->IsOpen()) xukong_view_->Close();
-                    void FubenCtrl::OnSceneChangeComplete() {
-                      if (SceneLogic::GetFubenType() == FubenType::ShiMuSaoZhu) {
-                        OpenShiMuSaoZhuView();
-                      } else {
-                        CloseShiMuSaoZhuView();
-                      }
-                      if (SceneLogic::GetFubenType() == FubenType::XuKongShop) {
-                        OpenXukongView();
-                      } else {
-                        CloseXukongView();
-                      }
-                      if (Scene::Instance && FuBenDescView::HasDesc(Scene::Instance->GetSceneId())) {
-                        OpenDescShowView();
-                      } else {
-                        CloseDescShowView();
-                      }
-                      template <class T>
-                      void FubenCtrl::Destroy(ViewPtr<T> & view) {
-                        if (!view) return;
-                        view->Close();
-                        dying_views_.push_back(std::move(view));
-                        if (!dying_timer_.Active())
-                          dying_timer_ = TimerHandle(GlobalTimerQuest::AddDelayTimer(
-                              [this] {
-                                dying_timer_.Cancel();
-                                dying_views_.clear();
-                              },
-                              0));
-                        StorySceneSkillView* FubenCtrl::OpenStorySceneSkillView() {
-                          if (!story_skill_view_) story_skill_view_ = MakeView<StorySceneSkillView>();
-                          story_skill_view_->Open();
-                          return story_skill_view_.get();
-                          void FubenCtrl::CloseStorySceneSkillView() { Destroy(story_skill_view_); }
-                          void FubenCtrl::OpenStorySceneBorderView() {
-                            if (!story_border_view_) story_border_view_ = MakeView<StorySceneBorderView>();
-                            story_border_view_->Open();
-                            void FubenCtrl::CloseStorySceneBorderView() { Destroy(story_border_view_); }
-                            void FubenCtrl::OnStoryCanUseSkill(const std::vector<int>& skills) {
-                              if (skills.empty()) return;
-                              OpenStorySceneBorderView();
-                              if (StorySceneSkillView* v = OpenStorySceneSkillView())
-                                v->Flush(0, "skill",
-                                         nlohmann::json{{"skills", skills},
-                                                        {"tip", Language::Text("Fuben", "StorySkillTip")}});
-                              void FubenCtrl::OpenGetRewardView() {
-                                if (!reward_view_) reward_view_ = MakeView<FubenRewardView>();
-                                reward_view_->Open();
-                                reward_view_->Flush();
-                                void FubenCtrl::OpenDescShowView() {
-                                  if (desc_view_) return;
-                                  desc_view_ = MakeView<FuBenDescView>();
-                                  desc_view_->Open();
-                                  void FubenCtrl::CloseDescShowView() { Destroy(desc_view_); }
-                                  void FubenCtrl::NotBuilt(std::string_view window) {
-                                    const std::string key = "[FubenCtrl] not built " + std::string(window);
-                                    if (engine::logging::FirstTime(key))
-                                      Log("[FubenCtrl] ", window, " is not part of this client yet");
-                                  }
+}
+
+void FubenCtrl::CloseKillDragonInspireView() {
+  if (kill_dragon_inspire_view_) kill_dragon_inspire_view_->Close();
+}
+
+void FubenCtrl::OpenWuDaoChangBuffView() {
+  if (!wu_dao_chang_buff_view_) wu_dao_chang_buff_view_ = MakeView<FubenWuDaoChangBuffView>();
+  wu_dao_chang_buff_view_->Open();
+}
+
+void FubenCtrl::CloseWuDaoChangBuffView() {
+  if (wu_dao_chang_buff_view_) wu_dao_chang_buff_view_->Close();
+}
+
+void FubenCtrl::OpenShiMuSaoZhuView() {
+  if (!smsz_view_) smsz_view_ = MakeView<FuBenShiMuSaoZhuView>();
+  if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::SmszView);
+}
+
+void FubenCtrl::CloseShiMuSaoZhuView() {
+  if (smsz_view_ && smsz_view_->IsOpen()) smsz_view_->Close();
+}
+
+void FubenCtrl::OpenXunChengBossView() {
+  if (!xuncheng_boss_view_) xuncheng_boss_view_ = MakeView<XunChengBossView>();
+  xuncheng_boss_view_->Open();
+}
+
+void FubenCtrl::CloseXunChengBossView() {
+  if (xuncheng_boss_view_ && xuncheng_boss_view_->IsOpen()) xuncheng_boss_view_->Close();
+}
+
+void FubenCtrl::OpenXukongView() {
+  if (xukong_view_) xukong_view_->Open();
+}
+
+void FubenCtrl::CloseXukongView() {
+  if (xukong_view_ && xukong_view_->IsOpen()) xukong_view_->Close();
+}
+
+void FubenCtrl::OnSceneChangeComplete() {
+  if (SceneLogic::GetFubenType() == FubenType::ShiMuSaoZhu) {
+    OpenShiMuSaoZhuView();
+  } else {
+    CloseShiMuSaoZhuView();
+  }
+  if (SceneLogic::GetFubenType() == FubenType::XuKongShop) {
+    OpenXukongView();
+  } else {
+    CloseXukongView();
+  }
+  if (Scene::Instance && FuBenDescView::HasDesc(Scene::Instance->GetSceneId())) {
+    OpenDescShowView();
+  } else {
+    CloseDescShowView();
+  }
+}
+
+template <class T>
+void FubenCtrl::Destroy(ViewPtr<T>& view) {
+  if (!view) return;
+  view->Close();
+  dying_views_.push_back(std::move(view));
+  if (!dying_timer_.Active())
+    dying_timer_ = TimerHandle(GlobalTimerQuest::AddDelayTimer(
+        [this] {
+          dying_timer_.Cancel();
+          dying_views_.clear();
+        },
+        0));
+}
+
+StorySceneSkillView* FubenCtrl::OpenStorySceneSkillView() {
+  if (!story_skill_view_) story_skill_view_ = MakeView<StorySceneSkillView>();
+  story_skill_view_->Open();
+  return story_skill_view_.get();
+}
+
+void FubenCtrl::CloseStorySceneSkillView() { Destroy(story_skill_view_); }
+
+void FubenCtrl::OpenStorySceneBorderView() {
+  if (!story_border_view_) story_border_view_ = MakeView<StorySceneBorderView>();
+  story_border_view_->Open();
+}
+
+void FubenCtrl::CloseStorySceneBorderView() { Destroy(story_border_view_); }
+
+void FubenCtrl::OnStoryCanUseSkill(const std::vector<int>& skills) {
+  if (skills.empty()) return;
+  OpenStorySceneBorderView();
+  if (StorySceneSkillView* v = OpenStorySceneSkillView())
+    v->Flush(0, "skill", nlohmann::json{{"skills", skills}, {"tip", Language::Text("Fuben", "StorySkillTip")}});
+}
+
+void FubenCtrl::OpenGetRewardView() {
+  if (!reward_view_) reward_view_ = MakeView<FubenRewardView>();
+  reward_view_->Open();
+  reward_view_->Flush();
+}
+
+void FubenCtrl::OpenDescShowView() {
+  if (desc_view_) return;
+  desc_view_ = MakeView<FuBenDescView>();
+  desc_view_->Open();
+}
+
+void FubenCtrl::CloseDescShowView() { Destroy(desc_view_); }
+
+void FubenCtrl::NotBuilt(std::string_view window) {
+  const std::string key = "[FubenCtrl] not built " + std::string(window);
+  if (engine::logging::FirstTime(key)) Log("[FubenCtrl] ", window, " is not part of this client yet");
+}
