@@ -1,6 +1,7 @@
 #include "game/bag/item_data.h"
 
 #include <algorithm>
+#include <limits>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -117,8 +118,10 @@ std::string Hex6(std::uint32_t colour) {
   return hex;
 }
 
+// A capacity outside 0..INT_MAX from the server counts as its nearest end.
 int BagCells() {
-  return RoleData::Instance ? static_cast<int>(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT)) : 0;
+  const std::int64_t cells = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT) : 0;
+  return static_cast<int>(std::clamp<std::int64_t>(cells, 0, std::numeric_limits<int>::max()));
 }
 
 // Bag sort: type first (when the first record has one and they differ), then id, count, bind.

@@ -50,7 +50,7 @@ std::string Seconds(std::int64_t left) {
 
 engine::Color3B Colour(std::string_view hex) { return XuiParseColor(hex).value_or(engine::Color3B{255, 255, 255}); }
 
-std::int64_t ServerNow() { return static_cast<std::int64_t>(std::floor(TimeCtrl::ServerNow())); }
+std::int64_t ServerNow() { return TimeCtrl::ServerNowSeconds(); }
 
 }  // namespace
 

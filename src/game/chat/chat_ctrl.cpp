@@ -322,7 +322,7 @@ void ChatCtrl::ReportChat(int upload_channel, std::string_view content, std::str
     r.game = agent->is_quillet_game;
     r.uid = std::to_string(target_id);
     r.mid = role_id;
-    r.time = static_cast<std::int64_t>(TimeCtrl::ServerNow());
+    r.time = TimeCtrl::ServerNowSeconds();
     r.uame = role ? role->name : std::string();
     r.mame = std::string(target_name);
     r.type = upload_channel;

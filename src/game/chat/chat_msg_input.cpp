@@ -438,8 +438,8 @@ void ChatMsgInput::OnSoundUpLoadingHandler() {
     return;
   }
   const std::int64_t role = GameVoManager::Instance ? GameVoManager::Instance->GetUserVo().cur_role_id : 0;
-  sound_name = "sound_" + std::to_string(static_cast<std::int64_t>(std::floor(TimeCtrl::ServerNow()))) + "_" +
-               std::to_string(role) + "_" + std::to_string(tenths) + ".amr";
+  sound_name = "sound_" + std::to_string(TimeCtrl::ServerNowSeconds()) + "_" + std::to_string(role) + "_" +
+               std::to_string(tenths) + ".amr";
   ArmSound* sound =
       ChatRecordMgr::Instance ? ChatRecordMgr::Instance->AddSoundByName(sound_name, curr_send_channel) : nullptr;
   if (!sound) return;

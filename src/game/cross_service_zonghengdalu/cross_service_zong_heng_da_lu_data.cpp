@@ -62,7 +62,7 @@ std::optional<ZongHengDaLuActSchedule> CrossServiceZongHengDaLuData::GetActOpenS
   const auto first_day = open_cfg->contains("openDay") ? ReadInt((*open_cfg)["openDay"]) : std::nullopt;
   const int open_day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
   if (!first_day || *first_day > open_day) return std::nullopt;
-  const auto now = static_cast<std::int64_t>(TimeCtrl::ServerNow());
+  const auto now = TimeCtrl::ServerNowSeconds();
   const TimeCtrl::ClockTime clock = TimeCtrl::ClockOf(now);
   const int week_day = TimeCtrl::WeekDayOf(now);
   for (const nlohmann::json& row : *rows) {

@@ -140,7 +140,7 @@ void GuildData::FlushGuildMemberInfo(std::int64_t role_id, int is_online, int le
   it->level = level;
   it->contribution = contribution;
   it->position = position;
-  if (is_online == 0) it->login_time = static_cast<std::int64_t>(TimeCtrl::ServerNow());
+  if (is_online == 0) it->login_time = TimeCtrl::ServerNowSeconds();
   SortMembers(member_list_);
   GlobalEventSystem::Fire(OtherEventType::GUILDMEMBER_CHANGE);
 }

@@ -112,7 +112,7 @@ std::optional<LevelRefineCtrl::LeftTime> LevelRefineCtrl::GetLeftTime() {
 }
 
 std::int64_t LevelRefineCtrl::GetTargetTime(int hour, int minute) {
-  const std::int64_t now = static_cast<std::int64_t>(TimeCtrl::ServerNow());
+  const std::int64_t now = TimeCtrl::ServerNowSeconds();
   const std::int64_t zero = TimeCtrl::ZeroTimeOf(now);
   return static_cast<std::int64_t>(hour) * 3600 + static_cast<std::int64_t>(minute) * 60 - (now - zero);
 }

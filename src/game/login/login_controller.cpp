@@ -196,7 +196,7 @@ void LoginController::InitLimitInfo() {
   HttpClient* http = engine::Services::Get().http;
   const std::string dns = WebApiHost();
   if (!http || !s || dns.empty()) return;
-  const auto now = static_cast<std::int64_t>(std::floor(TimeCtrl::ServerNow()));
+  const auto now = TimeCtrl::ServerNowSeconds();
   agent_ms_.InitLimitInfo(*http, AgentMs::LimitInfoUrl(dns, Spid(), now, s->web_api_key.Reveal()),
                           [](AgentMs::LimitTable table) {
                             if (UserVo* u = User()) u->SetCreateRoleLimitInfo(std::move(table));
@@ -314,7 +314,7 @@ void LoginController::LoginVerifyByPhp(const std::string& name, const std::strin
     return;
   }
   const engine::Services& sv = engine::Services::Get();
-  const auto now = static_cast<std::int64_t>(std::floor(TimeCtrl::ServerNow()));
+  const auto now = TimeCtrl::ServerNowSeconds();
   const std::string url =
       BuildVerifyUrl(address, name, token, now, sv.settings ? sv.settings->login_verify_key.Reveal() : "",
                      sv.device ? sv.device->DeviceId() : "");
@@ -657,7 +657,7 @@ void LoginController::SendFillPay() {
   UserVo* u = User();
   if (!u || u->fill_pay_url.empty() || !u->GetRoleList().empty()) return;
   const engine::Settings* s = engine::Services::Get().settings;
-  const auto time = static_cast<std::int64_t>(std::floor(TimeCtrl::ServerNow()));
+  const auto time = TimeCtrl::ServerNowSeconds();
   const std::string spid = Spid();
   const std::string plat = PlatName();
   const std::string name = GameVoManager::Instance ? GameVoManager::Instance->GetMainRoleVo().name : "";

@@ -167,7 +167,7 @@ void MainuiHpMpBar::OnSoundUpLoadingHandler() {
     MainuiChat::record_state = RecordState::Free;
     return;
   }
-  const auto server_time = static_cast<std::int64_t>(std::floor(TimeCtrl::ServerNow()));
+  const auto server_time = TimeCtrl::ServerNowSeconds();
   const std::int64_t role_id = GameVoManager::Instance ? GameVoManager::Instance->GetUserVo().cur_role_id : 0;
   sound_name =
       "sound_" + std::to_string(server_time) + "_" + std::to_string(role_id) + "_" + std::to_string(duration) + ".amr";

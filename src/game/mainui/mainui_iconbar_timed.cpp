@@ -372,9 +372,8 @@ void MainUiIconbarTimed::CheckDragonHaulActOpen() {
   if (OnCross()) return;
   Arm(dragonhaul_, 1, &MainUiIconbarTimed::CheckDragonHaulActOpen);
   if (!dragonhaul_icon_) return;
-  const TimeCtrl::ClockTime t = TimeCtrl::Instance
-                                    ? TimeCtrl::Instance->GetServerTimeFormat()
-                                    : TimeCtrl::ClockOf(static_cast<std::int64_t>(TimeCtrl::ServerNow()));
+  const TimeCtrl::ClockTime t =
+      TimeCtrl::Instance ? TimeCtrl::Instance->GetServerTimeFormat() : TimeCtrl::ClockOf(TimeCtrl::ServerNowSeconds());
   const bool open = BackStageActivityData::Instance &&
                     BackStageActivityData::Instance->CheckActIsOpen(BACK_STAGE_ACT_ID::DRAGON_HAUL) && t.hour == 22 &&
                     t.minute * 60 + t.second < 1800;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <limits>
 
 #include "core/login_event_type.h"
 #include "core/scene_event_type.h"
@@ -166,12 +165,7 @@ void MainuiSmallParts::OnServerTimeChange() {
   std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
   if (TimeCtrl::Instance) {
     const auto [server, synced] = TimeCtrl::Instance->GetServerTime();
-    // A faulty server time past the 64-bit range reads as the nearest count that fits.
-    constexpr double kLimit = 9.2e18;
-    if (synced)
-      now = server >= kLimit    ? std::numeric_limits<std::int64_t>::max()
-            : server <= -kLimit ? std::numeric_limits<std::int64_t>::min()
-                                : static_cast<std::int64_t>(server);
+    if (synced) now = TimeCtrl::WholeSeconds(server);
   }
   server_time_txt->SetString(ClockText(now));
 }

@@ -448,7 +448,7 @@ void MainuiView::FlushTimeOpenTips() {
     if (engine::logging::FirstTime("TimeOpenViewCfg")) Log("[MainuiView] no usable TimeOpenViewCfg");
     return;
   }
-  const std::int64_t now = static_cast<std::int64_t>(TimeCtrl::ServerNow());
+  const std::int64_t now = TimeCtrl::ServerNowSeconds();
   const TimeCtrl::ClockTime clock = TimeCtrl::ClockOf(now);
   if (TimeCtrl::WeekDayOf(now) != *weekday || clock.hour != *hour || clock.minute != *minute) return;
   const std::int64_t role_circle = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CIRCLE) : 0;

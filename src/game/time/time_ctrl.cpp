@@ -47,8 +47,8 @@ double TimeCtrl::ServerNow() {
   return GLOBAL_CONFIG().ServerNow(Status::NowTime);
 }
 
-std::int64_t TimeCtrl::NowSeconds() const {
-  const double t = std::floor(GetServerTime().first);
+std::int64_t TimeCtrl::WholeSeconds(double seconds) {
+  const double t = std::floor(seconds);
   // A server time no 64-bit count holds (a faulty answer) reads as the nearest one that fits.
   constexpr double kLimit = 9.2e18;
   if (std::isnan(t)) return 0;
@@ -56,6 +56,10 @@ std::int64_t TimeCtrl::NowSeconds() const {
   if (t <= -kLimit) return std::numeric_limits<std::int64_t>::min();
   return static_cast<std::int64_t>(t);
 }
+
+std::int64_t TimeCtrl::NowSeconds() const { return WholeSeconds(GetServerTime().first); }
+
+std::int64_t TimeCtrl::ServerNowSeconds() { return WholeSeconds(ServerNow()); }
 
 void TimeCtrl::SendTimeReq() { SendProtocol(NewProtocol<CSTimeReq>()); }
 

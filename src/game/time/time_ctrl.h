@@ -40,6 +40,9 @@ class TimeCtrl : public BaseController, public RunObj, public Singleton<TimeCtrl
   // first SCServerTime or SCTimeAck, the game server's after. Without an instance, the
   // configuration's.
   static double ServerNow();
+  // The same clock in whole seconds; a faulty time past the 64-bit range reads as its end.
+  static std::int64_t ServerNowSeconds();
+  static std::int64_t WholeSeconds(double t);
 
   // Asks the server for its clock (also sent on every connect).
   void SendTimeReq();

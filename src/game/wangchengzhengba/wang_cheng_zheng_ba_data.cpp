@@ -14,8 +14,7 @@ void WangChengZhengBaData::SetNextSiege(std::int64_t start, std::int64_t end) {
 
 std::optional<SiegeOpenDate> WangChengZhengBaData::GetNextOpenTimeDate(bool server_clock) const {
   if (!start_) return std::nullopt;
-  const auto now =
-      static_cast<std::int64_t>(server_clock ? TimeCtrl::ServerNow() : static_cast<double>(std::time(nullptr)));
+  const std::int64_t now = server_clock ? TimeCtrl::ServerNowSeconds() : static_cast<std::int64_t>(std::time(nullptr));
   const std::int64_t zero = TimeCtrl::ZeroTimeOf(*start_);
   const std::int64_t today = TimeCtrl::ZeroTimeOf(now);
   SiegeOpenDate open;

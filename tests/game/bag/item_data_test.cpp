@@ -3,6 +3,7 @@
 // have no config, the shipped representative server items and the virtual items do.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -133,6 +134,11 @@ TEST_F(ItemDataTest, AFullBagKeepsAnAdditionOutOfTheGridAndTheCounts) {
   EXPECT_EQ(data().GetItemNumInBagById(9), 0);
   EXPECT_NE(data().GetItemInBagBySeries(S(9)), nullptr);
   EXPECT_EQ(data().GetEmptyNum(), 0);
+  // A capacity the server sends outside the int range counts as its nearest end.
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, std::int64_t{1} << 40);
+  EXPECT_EQ(data().GetEmptyNum(), std::numeric_limits<int>::max() - 2);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(data().GetEmptyNum(), -2);
 }
 
 TEST_F(ItemDataTest, UnitCountsFollowBindStateAndDropTheEntryWithTheLastUnit) {

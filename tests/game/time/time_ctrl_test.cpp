@@ -11,6 +11,7 @@
 #include "engine/clock.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/game_vo_manager.h"
+#include "game/level_refine/level_refine_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "login.pb.h"
 #include "net/game_net.h"
@@ -86,6 +87,8 @@ TEST_F(TimeCtrlRoadTest, AServerTimeNoSixtyFourBitCountHoldsReadsAsTheNearestCou
   h.Step();
   constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
   EXPECT_EQ(TimeCtrl::Instance->GetServerShortTime(), kMax - kServerTimeBase);
+  EXPECT_EQ(TimeCtrl::ServerNowSeconds(), kMax);
+  EXPECT_GE(LevelRefineCtrl::GetTargetTime(24, 0), 0);
   const int week_day = TimeCtrl::Instance->GetWeekDay();
   EXPECT_GE(week_day, 0);
   EXPECT_LE(week_day, 6);

@@ -15,9 +15,8 @@ namespace {
 constexpr std::int64_t kDaySeconds = 86400;
 
 std::int64_t SecondsToMidnight() {
-  const TimeCtrl::ClockTime now = TimeCtrl::Instance
-                                      ? TimeCtrl::Instance->GetServerTimeFormat()
-                                      : TimeCtrl::ClockOf(static_cast<std::int64_t>(TimeCtrl::ServerNow()));
+  const TimeCtrl::ClockTime now =
+      TimeCtrl::Instance ? TimeCtrl::Instance->GetServerTimeFormat() : TimeCtrl::ClockOf(TimeCtrl::ServerNowSeconds());
   return kDaySeconds - (now.hour * 3600 + now.minute * 60 + now.second);
 }
 
