@@ -47,7 +47,9 @@ std::optional<std::pair<int, int>> Range(const json* row, std::string_view name)
   return v ? ReadIntPair(*v) : std::nullopt;
 }
 
-bool InRange(const std::optional<std::pair<int, int>>& r, int v) { return r && r->first <= v && v <= r->second; }
+bool InRange(const std::optional<std::pair<int, int>>& r, std::int64_t v) {
+  return r && r->first <= v && v <= r->second;
+}
 
 std::string Text(const json* row, std::string_view name) {
   const json* v = Field(row, name);
@@ -255,7 +257,8 @@ void ExploreData::InitCombineServerItemList(int combine_open_day) {
       const auto combine = Range(&row, "combineday");
       const auto open = Range(&row, "openday");
       if (!combine || !open) continue;
-      const int day = combine_open_day > 0 ? combine_open_day : OpenDay() - MergeDay() + combine->first;
+      const std::int64_t day =
+          combine_open_day > 0 ? std::int64_t{combine_open_day} : std::int64_t{OpenDay()} - MergeDay() + combine->first;
       if (!InRange(open, day)) continue;
       lib = FieldInt<int>(row, "lib").value_or(kDefaultMergeLib);
       if (special_act_rate_desc.empty()) special_act_rate_desc = Text(&row, "rateDesc");

@@ -158,6 +158,11 @@ TEST_F(ExploreDataTest, TheMergePoolIsBuiltOncePerDay) {
   data->InitCombineServerItemList(5);
   EXPECT_EQ(data->GetOpenItemList()[0].item_id, 1631);  // pool 4
   EXPECT_TRUE(data->IsCombindSpecialAwardState(1631));
+  // Server days at the integer limits pick no row rather than overflowing.
+  other->open_server_day = INT_MAX;
+  other->combined_server_day = -1;
+  data->SetIsNewDay();
+  data->InitCombineServerItemList(0);
 }
 
 TEST_F(ExploreDataTest, RecordsKeepTheNewestFiftyWithTheMessagesLastFirst) {
