@@ -12,25 +12,12 @@
 #include "game/common/view_name.h"
 #include "game/fuben/fuben_data.h"
 #include "game/fuben/fuben_types.h"
+#include "game/fuben/fuben_view/fuben_rank_colours.h"
 
 namespace {
 
 void PlaySound() {
   if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
-}
-
-// The top three rows' colours, by list position.
-std::optional<engine::Color3B> PlaceColour(int position) {
-  switch (position) {
-    case 1:
-      return engine::Color3B{0xff, 0xff, 0x00};
-    case 2:
-      return engine::Color3B{0xde, 0x00, 0xff};
-    case 3:
-      return engine::Color3B{0x00, 0xff, 0x00};
-    default:
-      return std::nullopt;
-  }
 }
 
 std::string WithWan(std::int64_t score) {
@@ -64,7 +51,7 @@ void BossBattleInjureRankingRender::OnFlush() {
   const auto* row = GetDataAs<FubenRankEntry>();
   if (!row) return;
   SetName("injure_rank_row_" + std::to_string(GetIndex()));
-  const std::optional<engine::Color3B> colour = PlaceColour(GetIndex());
+  const std::optional<engine::Color3B> colour = FubenPlaceColour(GetIndex());
   const FubenRankRole& r = row->role_data;
   auto set = [&](std::string_view name, const std::string& text) {
     if (auto* t = FindNode<engine::Text>(name)) {

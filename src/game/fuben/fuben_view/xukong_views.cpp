@@ -1,3 +1,4 @@
+#include "game/fuben/fuben_view/fuben_rank_colours.h"
 #include "game/fuben/fuben_view/xukong_views.h"
 
 #include <string>
@@ -21,19 +22,6 @@ namespace {
 
 void PlaySound() {
   if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
-}
-
-std::optional<engine::Color3B> PlaceColour(int position) {
-  switch (position) {
-    case 1:
-      return engine::Color3B{0xff, 0xff, 0x00};
-    case 2:
-      return engine::Color3B{0xde, 0x00, 0xff};
-    case 3:
-      return engine::Color3B{0x00, 0xff, 0x00};
-    default:
-      return std::nullopt;
-  }
 }
 
 MagicCityCtrl* Magic() { return FubenCtrl::Instance ? FubenCtrl::Instance->GetMagicCityCtrl() : nullptr; }
@@ -123,7 +111,7 @@ void RankingFloorRender::OnFlush() {
     crown_.reset();
     crown_for_ = 0;
   }
-  const std::optional<engine::Color3B> colour = PlaceColour(p);
+  const std::optional<engine::Color3B> colour = FubenPlaceColour(p);
   auto set = [&](std::string_view name, const std::string& text) {
     if (auto* t = FindNode<engine::Text>(name)) {
       t->SetString(text);
