@@ -36,7 +36,6 @@ class GuildPage {
   GuildView* view_ = nullptr;
 };
 
-class GuildListPage : public GuildPage {};
 class GuildZhuFuPage : public GuildPage {};
 class GuildExploitShopPage : public GuildPage {};
 

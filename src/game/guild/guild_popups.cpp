@@ -37,22 +37,9 @@ void GuildPopupView::OnFlush(const nlohmann::json& param_t, int /*tab*/) {
   last_param = param_t;
 }
 
-GuildExitView::GuildExitView() : GuildPopupView(ViewName::ExitGuild) {}
 GuildBossRankingView::GuildBossRankingView() : GuildPopupView(ViewName::GuildBossRanking) {}
-GuildRedEnVelopeView::GuildRedEnVelopeView() : GuildPopupView(ViewName::GuildRedEnVelope) {}
 GuildContributionRewardView::GuildContributionRewardView() : GuildPopupView(ViewName::GuildContributionRewardView) {}
 GuildBossHitRewardView::GuildBossHitRewardView() : GuildPopupView(ViewName::GuildBossHitRewardView) {}
-
-GuildApplyView::GuildApplyView() : GuildPopupView(ViewName::GuildApply) {}
-
-void GuildApplyView::OnFlush(const nlohmann::json& param_t, int tab) {
-  GuildPopupView::OnFlush(param_t, tab);
-  list_.clear();
-  if (!GuildData::Instance) return;
-  list_ = GuildData::Instance->GetJoinReqList();
-  std::stable_sort(list_.begin(), list_.end(),
-                   [](const GuildJoinReq& a, const GuildJoinReq& b) { return a.level < b.level; });
-}
 
 GuildBossRefreshTipsView::GuildBossRefreshTipsView() : GuildPopupView(ViewName::GuildBossRefreshTipsView) {}
 
@@ -69,39 +56,6 @@ void GuildDonateView::SetData(int kind) {
   donate_kind = kind;
   flush_count = 0;
   Flush();
-}
-
-GuildRobRedView::GuildRobRedView() {
-  is_modal = true;
-  is_async_load = false;
-  config_tab = {XuiConfigEntry{"guild_ui_cfg", 27, {0}}};
-}
-
-void GuildRobRedView::SetData(int pos) {
-  pos_ = pos;
-  Flush();
-}
-
-void GuildRobRedView::LoadCallBack(int /*tab*/, int loaded_times) {
-  if (loaded_times > 1) return;
-  XUI::AddClickEventListener(GetNode("btn_rob_fetch"), [this](engine::Node*) {
-    GuildCtrl::GetRedEnvelope(pos_);
-    Close();
-  });
-}
-
-void GuildRobRedView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
-  if (!GuildData::Instance) return;
-  const auto& list = GuildData::Instance->GetRedEnvelopeList();
-  auto it = std::find_if(list.begin(), list.end(), [this](const GuildRedBag& b) { return b.red_envelope_pos == pos_; });
-  if (it == list.end()) return;
-  auto text = [this](std::string_view name, const std::string& s) {
-    if (auto* t = GetNode<engine::Text>(name)) t->SetString(s);
-  };
-  text("txt_rob_gold", std::to_string(it->remind_gold));
-  text("txt_rob_num", std::to_string(it->remind_num));
-  text("txt_rob_name", it->role_name);
-  text("txt_rob_remarks", it->red_remarks);
 }
 
 // ---- creation and renaming ----

@@ -66,30 +66,9 @@ class GuildCreateView : public GuildNameView {
   void ShowPrice() override;
 };
 
-// Re-reads the join requests sorted by level on every flush.
-class GuildApplyView : public GuildPopupView {
- public:
-  GuildApplyView();
-  const std::vector<GuildJoinReq>& GetList() const { return list_; }
-
- protected:
-  void OnFlush(const nlohmann::json& param_t, int tab) override;
-
- private:
-  std::vector<GuildJoinReq> list_;
-};
-
-class GuildExitView : public GuildPopupView {
- public:
-  GuildExitView();
-};
 class GuildBossRankingView : public GuildPopupView {
  public:
   GuildBossRankingView();
-};
-class GuildRedEnVelopeView : public GuildPopupView {
- public:
-  GuildRedEnVelopeView();
 };
 class GuildContributionRewardView : public GuildPopupView {
  public:
@@ -124,17 +103,6 @@ class GuildDonateView : public GuildPopupView {
   int donate_kind = 0;
 };
 
-// One waiting envelope: diamonds and shares left, sender, words, and the fetch button.
-class GuildRobRedView : public XuiBaseView {
- public:
-  GuildRobRedView();
-  void SetData(int red_envelope_pos);
-  int GetPos() const { return pos_; }
-
- protected:
-  void LoadCallBack(int tab, int loaded_times) override;
-  void OnFlush(const nlohmann::json& param_t, int tab) override;
-
- private:
-  int pos_ = 0;
-};
+#include "game/guild/guild_child_view/guild_apply_view.h"
+#include "game/guild/guild_child_view/guild_exit_view.h"
+#include "game/guild/guild_child_view/guild_red_envelope_views.h"

@@ -14,6 +14,7 @@
 #include "game/events/other_event_type.h"
 #include "game/guild/guild_child_view/guild_info_page.h"
 #include "game/guild/guild_child_view/guild_join_list_page.h"
+#include "game/guild/guild_child_view/guild_list_page.h"
 #include "game/guild/guild_child_view/guild_red_envelope_page.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/other/other_data.h"

@@ -1,0 +1,72 @@
+#include "game/guild/guild_child_view/guild_list_page.h"
+
+#include "game/common/alert.h"
+#include "game/common/desc_tip.h"
+#include "game/common/language.h"
+#include "game/common/xui.h"
+#include "game/guild/cell/guild_list_item.h"
+#include "game/guild/guild_ctrl.h"
+#include "game/guild/guild_page_util.h"
+#include "game/guild/guild_popups.h"
+#include "game/guild/guild_view.h"
+#include "game/role/role_data.h"
+#include "runtime/format_text.h"
+
+GuildListPage::GuildListPage() = default;
+GuildListPage::~GuildListPage() = default;
+
+void GuildListPage::InitPage(GuildView* view) {
+  GuildPage::InitPage(view);
+  if (!view) return;
+  if (!list_) {
+    std::optional<XuiPlaceholder> ph = view->GetPlaceholder("ph_guild_list_1");
+    engine::Node* parent = view->GetNode("layout_guild_list");
+    if (ph && parent) {
+      list_ = std::make_unique<ListView>();
+      list_->Create(parent, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<GuildListItem>(),
+                    ListView::Direction::Vertical, 1);
+      list_->SetItemsInterval(2);
+      list_->SetMinCount(static_cast<int>(ph->h / (GuildListItem::kH + 2)));
+      if (list_->GetView()) list_->GetView()->SetName("guild_alliance_list");
+    }
+  }
+  XUI::AddClickEventListener(view->GetNode("btn_exit"), [this](engine::Node*) { OnExit(); });
+  XUI::AddClickEventListener(view->GetNode("btn_ques"), [](engine::Node*) {
+    if (DescTip::Instance)
+      DescTip::Instance->SetContent(Language::Text("Guild", "GuildJieMengDesc"),
+                                    Language::Text("Guild", "GuildJieMengTitle"));
+  });
+}
+
+void GuildListPage::UpdateData(const nlohmann::json& param_t) {
+  GuildPage::UpdateData(param_t);
+  if (!list_ || !GuildData::Instance) return;
+  list_->SetDataList(GuildData::Instance->GetGuildList());
+  list_->JumpToTop();
+}
+
+std::string GuildListPage::LeaveAlertText() {
+  if (RoleData::Instance && RoleData::Instance->IsSocialMask(SOCIAL_MASK_DEF::GUILD_LEADER))
+    return Language::Text("Guild", "DelGuildAlert");
+  TablePtr cfg = GuildData::GetGuildCfg();
+  const std::int64_t days =
+      cfg && cfg->is_object() && cfg->contains("global") ? FieldInt((*cfg)["global"], "leftTimeLimit").value_or(0) : 0;
+  return FormatText(Language::Text("Guild", "LeaveGuildAlert"), days);
+}
+
+void GuildListPage::OnExit() {
+  if (guild_ui::RefuseOnCrossServer()) return;
+  if (!exit_alert_) exit_alert_ = MakeView<GuildAlert>();
+  exit_alert_->SetLableString(LeaveAlertText());
+  exit_alert_->SetOkString(Language::Text("Common", "Confirm"));
+  exit_alert_->SetCancelString(Language::Text("Common", "Cancel"));
+  exit_alert_->SetOkFunc([] { GuildCtrl::LeaveGuild(); });
+  exit_alert_->Open();
+}
+
+void GuildListPage::DeleteMe() {
+  if (list_ && list_->GetView()) list_->GetView()->RemoveFromParent();
+  list_.reset();
+  exit_alert_.reset();
+  GuildPage::DeleteMe();
+}

@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/text.h"
+#include "engine/widgets.h"
+#include "game/bag/item_data.h"
+#include "game/common/alert.h"
+#include "game/common/language.h"
+#include "game/common/obj_attr.h"
+#include "game/common/rich_text_util.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/guild/cell/guild_list_item.h"
+#include "game/guild/guild_child_view/guild_list_page.h"
+#include "game/guild/guild_ctrl.h"
+#include "game/guild/guild_data.h"
+#include "game/guild/guild_view.h"
+#include "game/role/role_data.h"
+#include "game/time/time_ctrl.h"
+#include "guild.pb.h"
+#include "runtime/format_text.h"
+#include "runtime/script_globals.h"
+#include "support/floated_texts.h"
+#include "support/in_game_test.h"
+#include "support/offered_windows.h"
+
+namespace {
+
+constexpr std::int64_t kOwn = 7;
+
+struct Row {
+  std::int64_t id;
+  const char* name;
+  int relationship = GUILD_RELATIONSHIP::NONE;
+};
+
+class GuildListPageTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    test_support::OpenEveryWindow();
+    Post(SOCIAL_MASK_DEF::GUILD_LEADER);
+    SCGuildDetailedInfo info;
+    info.mutable_info()->set_guild_name("龙腾");
+    Push(info);
+  }
+  void TearDown() override {
+    Globals().IS_ON_CROSSSERVER = false;
+    InGameTest::TearDown();
+  }
+  void Post(int post) {
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, kOwn);
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_SOCIAL_MASK, std::int64_t{1} << post);
+  }
+  void Push(const google::protobuf::Message& m) {
+    h.Push(m);
+    h.Step(2);
+  }
+  void Guilds(const std::vector<Row>& rows) {
+    SCCurServerGuildList list;
+    int level = 10;
+    for (const Row& r : rows) {
+      auto* e = list.add_list();
+      e->set_guild_id(r.id);
+      e->set_guild_name(r.name);
+      e->set_guild_level(level--);  // keeps the order given
+      e->set_relationship(r.relationship);
+    }
+    Push(list);
+  }
+  void Proposals(std::vector<std::int64_t> from) {
+    SCSendTargetGuildInfo m;
+    for (std::int64_t id : from) m.add_invate_info()->set_soures_guild_id(id);
+    Push(m);
+  }
+  void MyProposal(std::int64_t to, const char* name, std::int64_t ends_in) {
+    SCSouresGuildSendInfo m;
+    auto* s = m.add_send_invate_info();
+    s->set_target_guild_id(to);
+    s->set_target_guild_name(name);
+    s->set_info_time(TimeCtrl::ServerNowSeconds() + ends_in);
+    Push(m);
+  }
+  void AlliedElsewhere(std::int64_t id) {
+    SCHadAlignmentGuildInfo m;
+    auto* a = m.add_guild_alignment_info();
+    a->set_guild_id(id);
+    a->set_alignment_state(GUILD_RELATIONSHIP::UNION);
+    Push(m);
+  }
+  void Open() {
+    ViewManager::Instance->Open(ViewName::Guild, TabIndex::guild_list);
+    h.Step(4);
+  }
+  GuildListPage* Page() {
+    return dynamic_cast<GuildListPage*>(GuildCtrl::Instance->GetView()->GetPage(TabIndex::guild_list));
+  }
+  GuildListItem* Cell(int i) {
+    return Page() && Page()->GetList() ? dynamic_cast<GuildListItem*>(Page()->GetList()->GetItemAt(i)) : nullptr;
+  }
+  engine::Button* Btn(int row, const char* name) {
+    GuildListItem* c = Cell(row);
+    return c ? dynamic_cast<engine::Button*>(c->GetChildByName(name)) : nullptr;
+  }
+  std::string Label(int row, const char* name) {
+    GuildListItem* c = Cell(row);
+    auto* t = c ? dynamic_cast<engine::Text*>(c->GetChildByName(name)) : nullptr;
+    return t ? t->GetString() : "<none>";
+  }
+  // "-" hidden, "off" shown but disabled, "on" shown and enabled.
+  std::string Agree(int row) {
+    engine::Button* b = Btn(row, "btn_agree");
+    if (!b) return "<none>";
+    if (!b->IsVisible()) return "-";
+    return b->IsEnabled() ? "on" : "off";
+  }
+};
+
+TEST_F(GuildListPageTest, WhileAlliedOnlyTheLeaderEndsTheAllianceOnTheAllysRow) {
+  Guilds({{kOwn, "龙腾"}, {21, "凤鸣", GUILD_RELATIONSHIP::UNION}, {22, "虎啸"}, {23, "鹰扬"}});
+  AlliedElsewhere(23);
+  Open();
+  ASSERT_TRUE(Cell(4));
+  EXPECT_EQ(Agree(1), "off");
+  EXPECT_EQ(Agree(2), "on") << "the ally's row ends the alliance";
+  EXPECT_EQ(Btn(2, "btn_agree")->GetTitleText(), Language::Text("Guild", "BtnTitleText_2"));
+  EXPECT_EQ(Agree(3), "off");
+  EXPECT_EQ(Agree(4), "-") << "a guild allied elsewhere shows the note instead";
+  EXPECT_EQ(Label(4, "txt_had_jimeng"), Language::Text("Guild", "AlignmentDesc"));
+
+  Post(SOCIAL_MASK_DEF::GUILD_ASSIST_LEADER);
+  GuildCtrl::Instance->GetView()->Flush(TabIndex::guild_list);
+  h.Step(2);
+  for (int row = 1; row <= 4; ++row) EXPECT_EQ(Agree(row), "off") << "row " << row;
+}
+
+TEST_F(GuildListPageTest, AProposalIsAcceptedByAnyPostButRefusedByTheLeaderAlone) {
+  Guilds({{kOwn, "龙腾"}, {21, "凤鸣"}});
+  Proposals({21});
+  Post(SOCIAL_MASK_DEF::GUILD_COMMON);
+  Open();
+  ASSERT_TRUE(Cell(2));
+  EXPECT_EQ(Agree(2), "on");
+  EXPECT_EQ(Btn(2, "btn_agree")->GetTitleText(), Language::Text("Guild", "BtnTitleText_3"));
+  EXPECT_FALSE(Btn(2, "btn_refuse")->IsVisible());
+  EXPECT_EQ(Agree(1), "off");
+  ASSERT_TRUE(h.Click(Btn(2, "btn_agree")));
+  h.Step(2);
+  ASSERT_EQ(h.Sent<CSGuildLeaguesAnswer>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSGuildLeaguesAnswer>()[0].answer(), 1);
+  EXPECT_EQ(h.Sent<CSGuildLeaguesAnswer>()[0].guild_id(), 21);
+
+  Post(SOCIAL_MASK_DEF::GUILD_LEADER);
+  GuildCtrl::Instance->GetView()->Flush(TabIndex::guild_list);
+  h.Step(2);
+  EXPECT_TRUE(Btn(2, "btn_refuse")->IsVisible());
+  EXPECT_FALSE(Btn(1, "btn_refuse")->IsVisible()) << "never on the own guild's row";
+  ASSERT_TRUE(h.Click(Btn(2, "btn_refuse")));
+  h.Step(2);
+  ASSERT_EQ(h.Sent<CSGuildLeaguesAnswer>().size(), 2u);
+  EXPECT_EQ(h.Sent<CSGuildLeaguesAnswer>()[1].answer(), 2);
+}
+
+TEST_F(GuildListPageTest, APendingProposalCountsDownAndAsksAgainOnceAfterItRunsOut) {
+  Guilds({{kOwn, "龙腾"}, {21, "凤鸣"}, {22, "虎啸"}});
+  MyProposal(21, "凤鸣", 3);
+  Open();
+  ASSERT_TRUE(Cell(3));
+  EXPECT_EQ(Agree(2), "off") << "the target waits for its answer";
+  EXPECT_EQ(Agree(3), "off");
+  EXPECT_FALSE(Label(2, "txt_chaoshi").empty());
+  EXPECT_EQ(Label(3, "txt_chaoshi"), "");
+  h.Advance(1.5);
+  EXPECT_FALSE(Cell(3)->IsCounting()) << "a row the proposal did not go to stops at once";
+  EXPECT_TRUE(Cell(2)->IsCounting());
+  const std::size_t asked = h.Sent<CSSendGuildJieMengInfo>().size();
+  h.Advance(5);
+  EXPECT_FALSE(Cell(2)->IsCounting());
+  EXPECT_EQ(h.Sent<CSSendGuildJieMengInfo>().size(), asked + 1) << "one request after expiry";
+  EXPECT_EQ(Label(2, "txt_chaoshi"), "");
+  EXPECT_EQ(Agree(2), "on");
+  EXPECT_EQ(Agree(3), "off");
+}
+
+TEST_F(GuildListPageTest, AHostileProposalEndDoesNotOverflow) {
+  Guilds({{kOwn, "龙腾"}, {21, "凤鸣"}});
+  SCSouresGuildSendInfo m;
+  auto* s = m.add_send_invate_info();
+  s->set_target_guild_id(21);
+  s->set_target_guild_name("凤鸣");
+  s->set_info_time(INT64_MIN);
+  Push(m);
+  Open();
+  h.Advance(1.5);
+  ASSERT_TRUE(Cell(2));
+  EXPECT_FALSE(Cell(2)->IsCounting());
+  EXPECT_EQ(Agree(2), "on");
+}
+
+TEST_F(GuildListPageTest, ProposingNeedsTheAllianceItem) {
+  Guilds({{kOwn, "龙腾"}, {21, "凤鸣"}, {22, "虎啸", GUILD_RELATIONSHIP::ENEMY}});
+  Open();
+  ASSERT_TRUE(Cell(3));
+  ASSERT_EQ(Agree(2), "on");
+  ASSERT_TRUE(h.Click(Btn(2, "btn_agree")));
+  h.Step(2);
+  EXPECT_TRUE(h.Sent<CSSetGuildRelationship>().empty()) << "no alliance item in the bag";
+
+  ItemRecord r;
+  r.mutable_series()->set_date(11);
+  r.mutable_series()->set_code(1);
+  r.set_item_id(640);
+  r.set_num(1);
+  ItemData::Instance->SetDataList({ItemData::FromRecord(r)});
+  ASSERT_TRUE(h.Click(Btn(2, "btn_agree")));
+  h.Step(2);
+  ASSERT_EQ(h.Sent<CSSetGuildRelationship>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSSetGuildRelationship>()[0].relationship(), 1);
+  EXPECT_EQ(h.Sent<CSSetGuildRelationship>()[0].guild_id(), 21);
+
+  // An enemy's button does nothing; on a cross server nothing is sent at all.
+  Cell(3)->OnInvateJie();
+  Globals().IS_ON_CROSSSERVER = true;
+  Cell(2)->OnInvateJie();
+  h.Step(2);
+  EXPECT_EQ(h.Sent<CSSetGuildRelationship>().size(), 1u);
+}
+
+TEST_F(GuildListPageTest, EndingAnAllianceConfirmsAndOnlyTheLeaderSends) {
+  Guilds({{kOwn, "龙腾"}, {21, "{flyact;1;2}", GUILD_RELATIONSHIP::UNION}});
+  Open();
+  ASSERT_TRUE(Cell(2));
+  Cell(2)->OnInvateJie();
+  h.Step(3);
+  Alert* alert = Cell(2)->GetAlert();
+  ASSERT_TRUE(alert && alert->IsOpen());
+  const ParsedRichText shown = RichTextUtil::Parse(alert->GetLableString());
+  EXPECT_TRUE(shown.links.empty()) << "a guild name is no link";
+  std::string plain;
+  for (const auto& seg : shown.segments) plain += seg.text;
+  EXPECT_NE(plain.find("{flyact;1;2}"), std::string::npos) << plain;
+  alert->OnClickOk();
+  h.Step(3);
+  ASSERT_EQ(h.Sent<CSSetGuildRelationship>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSSetGuildRelationship>()[0].relationship(), 3);
+
+  Post(SOCIAL_MASK_DEF::GUILD_ASSIST_LEADER);
+  Cell(2)->OnInvateJie();
+  h.Step(3);
+  alert->OnClickOk();
+  h.Step(3);
+  EXPECT_EQ(h.Sent<CSSetGuildRelationship>().size(), 1u);
+  const std::vector<std::string> floats = test_support::FloatedErrorTexts();
+  ASSERT_FALSE(floats.empty());
+  EXPECT_EQ(floats.back(), Language::Text("Guild", "ShuoMing"));
+}
+
+TEST_F(GuildListPageTest, TheLeaveWarningDependsOnThePost) {
+  EXPECT_EQ(GuildListPage::LeaveAlertText(), Language::Text("Guild", "DelGuildAlert"));
+  Post(SOCIAL_MASK_DEF::GUILD_OFFICE);
+  EXPECT_EQ(GuildListPage::LeaveAlertText(), FormatText(Language::Text("Guild", "LeaveGuildAlert"), 24));
+  Open();
+  ASSERT_TRUE(Page());
+  Page()->OnExit();
+  h.Step(3);
+  ASSERT_TRUE(Page()->GetExitAlert() && Page()->GetExitAlert()->IsOpen());
+  Page()->GetExitAlert()->OnClickOk();
+  h.Step(3);
+  EXPECT_EQ(h.Sent<CSLeaveGuild>().size(), 1u);
+}
+
+}  // namespace
