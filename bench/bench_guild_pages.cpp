@@ -19,6 +19,7 @@
 #include "game/guild/guild_child_view/guild_red_envelope_page.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
+#include "game/guild/guild_child_view/guild_member_page.h"
 #include "game/guild/guild_pages.h"
 #include "game/guild/guild_view.h"
 #include "game/role/role_data.h"

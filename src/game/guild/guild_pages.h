@@ -39,39 +39,6 @@ class GuildPage {
 class GuildZhuFuPage : public GuildPage {};
 class GuildExploitShopPage : public GuildPage {};
 
-// One member row: name, post, level, online state.
-class GuildMemberRender : public BaseRender {
- public:
-  static constexpr double kW = 640, kH = 44;
-  const char* Kind() const override { return "GuildMemberRender"; }
-  // The state text of a member: online, or away for days (at most 7), hours or minutes.
-  static std::string StateText(const GuildMember& m, double now);
-  // The player-menu entries the own post gives on a member's row.
-  static std::vector<int> MenuEntries(const GuildMember& m);
-  // Opens the player menu for the row's member; nothing on an empty row or the own one.
-  void OpenMenu();
-
- protected:
-  void CreateChild() override;
-  void OnFlush() override;
-
- private:
-  engine::RefPtr<engine::Text> txt_name_, txt_post_, txt_level_, txt_state_;
-};
-
-class GuildMemberPage : public GuildPage {
- public:
-  void InitPage(GuildView* view) override;
-  void UpdateData(const nlohmann::json& param_t) override;
-  void DeleteMe() override;
-  ListView* GetMemberList() const { return member_list_.get(); }
-  void FlushList();
-
- private:
-  std::unique_ptr<ListView> member_list_;
-  ScopedBinding member_change_;
-};
-
 // Asks for the boss state, the tasks and the contribution ranking on every refresh, and picks
 // the sub-tab a link names.
 class GuildActivityPage : public GuildPage {

@@ -28,44 +28,6 @@ class GuildPopupView : public XuiBaseView {
   void OnFlush(const nlohmann::json& param_t, int tab) override;
 };
 
-// Creation and renaming: a price, a name label with an edit box over it, and a confirm button
-// that sends the name as typed.
-class GuildNameView : public GuildPopupView {
- public:
-  // The longest name, in bytes of UTF-8.
-  static constexpr std::size_t kMaxNameBytes = 24;
-  static bool NameFits(const std::string& name) { return name.size() <= kMaxNameBytes; }
-  GuildNameView(std::string_view view_name, int layout, const char* label, const char* ph, const char* confirm);
-  void OnConfirm();
-  void OnNameEvent(engine::EditBox::Event event);
-  engine::EditBox* GetEditBox() const { return edit_box_.get(); }
-
- protected:
-  void LoadCallBack(int tab, int loaded_times) override;
-  void ReleaseCallBack() override;
-  void ShowIndexCallBack(int tab) override;
-  // Sends the fitting name; true when the pop-up closes at once.
-  virtual bool Send(const std::string& name) = 0;
-  virtual void ShowPrice() = 0;
-
- private:
-  const char* label_;
-  const char* ph_;
-  const char* confirm_;
-  engine::RefPtr<engine::EditBox> edit_box_;
-  bool edited_ = false;
-  std::string start_text_;
-};
-
-class GuildCreateView : public GuildNameView {
- public:
-  GuildCreateView();
-
- protected:
-  bool Send(const std::string& name) override;
-  void ShowPrice() override;
-};
-
 class GuildBossRankingView : public GuildPopupView {
  public:
   GuildBossRankingView();
@@ -87,15 +49,6 @@ class GuildBossRefreshTipsView : public GuildPopupView {
  protected:
   void OnFlush(const nlohmann::json& param_t, int tab) override;
 };
-class GuildChangeNameView : public GuildNameView {
- public:
-  GuildChangeNameView();
-
- protected:
-  bool Send(const std::string& name) override;
-  void ShowPrice() override;
-};
-
 class GuildDonateView : public GuildPopupView {
  public:
   GuildDonateView();
@@ -104,5 +57,7 @@ class GuildDonateView : public GuildPopupView {
 };
 
 #include "game/guild/guild_child_view/guild_apply_view.h"
+#include "game/guild/guild_child_view/guild_change_name_view.h"
+#include "game/guild/guild_child_view/guild_create_view.h"
 #include "game/guild/guild_child_view/guild_exit_view.h"
 #include "game/guild/guild_child_view/guild_red_envelope_views.h"

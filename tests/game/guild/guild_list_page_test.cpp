@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "config/named_tables.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/bag/item_data.h"
@@ -14,6 +15,7 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/guild/cell/guild_list_item.h"
+#include "game/guild/guild_child_view/guild_join_list_page.h"
 #include "game/guild/guild_child_view/guild_list_page.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
@@ -270,6 +272,92 @@ TEST_F(GuildListPageTest, TheLeaveWarningDependsOnThePost) {
   Page()->GetExitAlert()->OnClickOk();
   h.Step(3);
   EXPECT_EQ(h.Sent<CSLeaveGuild>().size(), 1u);
+}
+
+// ---- joining ----
+
+TEST_F(GuildListPageTest, TheJoinListGatesOneKeyJoinAndShowsLevelZeroWithLevelOnesCap) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 0);
+  ViewManager::Instance->Open(ViewName::Guild, TabIndex::guild_join_list);
+  h.Step(4);
+  GuildView* view = GuildCtrl::Instance->GetView();
+  auto* page = dynamic_cast<GuildJoinListPage*>(view->GetPage(TabIndex::guild_join_list));
+  ASSERT_TRUE(page);
+  Push(SCCurServerGuildList{});
+  view->Flush(TabIndex::guild_join_list);
+  h.Step(2);
+  auto* one_key = view->GetNode<engine::Button>("btn_onekey_join");
+  ASSERT_TRUE(one_key);
+  EXPECT_FALSE(one_key->IsEnabled()) << "nothing to join";
+  ASSERT_TRUE(page->GetList()->GetItemAt(1)) << "filler rows";
+  EXPECT_FALSE(page->GetList()->GetItemAt(1)->GetChildByName("btn_join_req")->IsVisible());
+
+  SCCurServerGuildList list;
+  auto* g = list.add_list();
+  g->set_guild_id(9);
+  g->set_guild_name("新芽");
+  g->set_guild_level(0);
+  g->set_guild_member_num(1);
+  Push(list);
+  view->Flush(TabIndex::guild_join_list);
+  h.Step(2);
+  EXPECT_TRUE(one_key->IsEnabled());
+  BaseRender* row = page->GetList()->GetItemAt(1);
+  ASSERT_TRUE(row);
+  auto* level = dynamic_cast<engine::Text*>(row->GetChildByName("lbl_rank_num"));
+  auto* people = dynamic_cast<engine::Text*>(row->GetChildByName("lbl_people_num"));
+  ASSERT_TRUE(level && people);
+  EXPECT_EQ(level->GetString(), "0");
+  EXPECT_EQ(people->GetString(), "1/25") << "level 0 takes level 1's cap";
+
+  h.Click(row->GetChildByName("btn_join_req"));
+  h.Step();
+  ASSERT_FALSE(h.Sent<CSSubmitJoinGuildReq>().empty());
+  EXPECT_EQ(h.Sent<CSSubmitJoinGuildReq>().back().guild_id(), 9);
+  ASSERT_TRUE(h.Click(one_key));
+  h.Step();
+  EXPECT_EQ(h.Sent<CSSubmitJoinGuildReq>().back().guild_id(), 0);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 3);
+  page->OnOneKeyJoin();
+  h.Step();
+  EXPECT_EQ(h.Sent<CSSubmitJoinGuildReq>().size(), 2u) << "already in a guild";
+  EXPECT_EQ(test_support::FloatedErrorTexts().back(), Language::Text("Guild", "JoinGuildTip"));
+}
+
+TEST_F(GuildListPageTest, CreationNeedsAHundredYuanRechargedToTheDiamond) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 0);
+  ViewManager::Instance->Open(ViewName::Guild, TabIndex::guild_join_list);
+  h.Step(4);
+  auto* page = dynamic_cast<GuildJoinListPage*>(GuildCtrl::Instance->GetView()->GetPage(TabIndex::guild_join_list));
+  ASSERT_TRUE(page);
+  const TablePtr rate = NamedTables::Get("GameMoneyExchangeRate");
+  ASSERT_TRUE(rate && rate->is_number());
+  const std::int64_t per_yuan = rate->get<std::int64_t>();
+  struct Case {
+    std::int64_t diamonds;
+    std::int64_t rate;
+    bool creation;
+  } cases[] = {
+      {100 * per_yuan, per_yuan, true},
+      {100 * per_yuan - 1, per_yuan, false},  // a fraction of a yuan short
+      {0, per_yuan, false},
+      {100 * per_yuan, 0, false},  // no usable rate
+  };
+  for (const Case& c : cases) {
+    NamedTables::Set("GameMoneyExchangeRate", std::make_shared<const nlohmann::json>(c.rate));
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_DRAW_GOLD_COUNT, c.diamonds);
+    ViewManager::Instance->Close(ViewName::GuildCreate);
+    if (page->GetChargeAlert()) page->GetChargeAlert()->Close();
+    h.Step(3);
+    page->OnCreateGuild();
+    h.Step(3);
+    EXPECT_EQ(ViewManager::Instance->IsOpen(ViewName::GuildCreate), c.creation) << c.diamonds << " at " << c.rate;
+    EXPECT_EQ(page->GetChargeAlert() && page->GetChargeAlert()->IsOpen(), !c.creation) << c.diamonds;
+  }
+  NamedTables::Set("GameMoneyExchangeRate", rate);
+  page->GetChargeAlert()->OnClickOk();
+  h.Step(3);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
 }
 
 }  // namespace

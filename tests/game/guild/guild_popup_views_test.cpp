@@ -259,13 +259,13 @@ TEST_F(GuildPopupViewsTest, TheGrabPopupShowsTheEnvelopeAtItsPositionOrNothing) 
   GuildRobRedView* rob = GuildCtrl::Instance->GetRobRedView();
   ASSERT_TRUE(rob && rob->IsOpen());
   EXPECT_EQ(TextOf(rob, "txt_had_gold_num"), "500");
-  EXPECT_EQ(TextOf(rob, "txt_rob_had_num"), "3");
+  EXPECT_EQ(TextOf(rob, "txt_had_num"), "3");
   EXPECT_EQ(TextOf(rob, "txt_send_role"), "s1.(flyact;1;2)");
   EXPECT_EQ(TextOf(rob, "red_remarks_text"), "发财");
 
   rob->SetData(9);
   h.Step(2);
-  for (const char* name : {"txt_had_gold_num", "txt_had_gold", "txt_rob_had_num", "txt_send_role", "red_remarks_text"})
+  for (const char* name : {"txt_had_gold_num", "txt_had_gold", "txt_had_num", "txt_send_role", "red_remarks_text"})
     EXPECT_EQ(TextOf(rob, name), "") << name;
 
   rob->SetData(4);
@@ -297,6 +297,112 @@ TEST_F(GuildPopupViewsTest, LeavingClosesTheGuildWindowUnlessOnACrossServer) {
   EXPECT_EQ(h.Sent<CSLeaveGuild>().size(), 1u);
   EXPECT_FALSE(exit->IsOpen());
   EXPECT_FALSE(GuildCtrl::Instance->GetView()->IsOpen());
+}
+
+// ---- creation and renaming ----
+
+TEST(GuildNameRules, TheNameLimitCountsBytes) {
+  std::string eight, nine, ascii24(24, 'a'), ascii25(25, 'a');
+  for (int i = 0; i < 8; ++i) eight += "龍";
+  nine = eight + "龍";
+  EXPECT_TRUE(GuildNameView::NameFits(eight));
+  EXPECT_FALSE(GuildNameView::NameFits(nine));
+  EXPECT_TRUE(GuildNameView::NameFits(ascii24));
+  EXPECT_FALSE(GuildNameView::NameFits(ascii25));
+}
+
+TEST_F(GuildPopupViewsTest, CreationWaitsForTheServerWhileRenamingClosesAtOnce) {
+  std::string nine;
+  for (int i = 0; i < 9; ++i) nine += "龍";
+  auto* create = OpenView<GuildCreateView>(ViewName::GuildCreate);
+  ASSERT_TRUE(create && create->IsOpen());
+  auto* label = create->GetNode<engine::Text>("txt_guild_name");
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->GetString(), Language::Text("Guild", "InputGuildName"));
+  create->OnConfirm();
+  h.Step();
+  EXPECT_TRUE(h.Sent<CSCreateGuildReq>().empty()) << "the prompt is no name";
+  label->SetString(nine);
+  create->OnConfirm();
+  h.Step();
+  EXPECT_TRUE(h.Sent<CSCreateGuildReq>().empty());
+  EXPECT_EQ(LastFloat(), Language::Text("Guild", "Eorr_desc"));
+  EXPECT_TRUE(create->IsOpen());
+  label->SetString(std::string(25, 'a'));
+  create->OnConfirm();
+  h.Step();
+  EXPECT_TRUE(h.Sent<CSCreateGuildReq>().empty());
+  for (const std::string& fits : {nine.substr(0, 24), std::string(24, 'a')}) {
+    label->SetString(fits);
+    ASSERT_TRUE(h.Click(create->GetNode("btn_create_guild")));
+    h.Step(2);
+    ASSERT_FALSE(h.Sent<CSCreateGuildReq>().empty());
+    EXPECT_EQ(h.Sent<CSCreateGuildReq>().back().guild_name(), fits);
+    EXPECT_EQ(h.Sent<CSCreateGuildReq>().back().cost_type(), 1);
+    EXPECT_TRUE(create->IsOpen()) << "creation waits for the answer";
+  }
+  Globals().IS_ON_CROSSSERVER = true;
+  create->OnConfirm();
+  h.Step();
+  EXPECT_EQ(h.Sent<CSCreateGuildReq>().size(), 2u);
+  EXPECT_EQ(LastFloat(), Language::Text("Common", "OnCrossServerTip"));
+  Globals().IS_ON_CROSSSERVER = false;
+
+  auto* rename = OpenView<GuildChangeNameView>(ViewName::GuildChangeName);
+  ASSERT_TRUE(rename && rename->IsOpen());
+  auto* name = rename->GetNode<engine::Text>("txt_change_guild_name");
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->GetLocalZOrder(), 10000) << "the name stays above the pop-up";
+  name->SetString("新名");
+  rename->OnConfirm();
+  h.Step(2);
+  ASSERT_EQ(h.Sent<CSGuildChangeName>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSGuildChangeName>()[0].change_name(), "新名");
+  EXPECT_EQ(h.Sent<CSGuildChangeName>()[0].send_mail(), 1);
+  EXPECT_FALSE(rename->IsOpen()) << "renaming closes at once";
+}
+
+TEST_F(GuildPopupViewsTest, AnEditWithoutAChangeGivesTheLabelBackAndALongOneIsCut) {
+  auto* create = OpenView<GuildCreateView>(ViewName::GuildCreate);
+  ASSERT_TRUE(create && create->GetEditBox());
+  auto* label = create->GetNode<engine::Text>("txt_guild_name");
+  engine::EditBox* box = create->GetEditBox();
+  using E = engine::EditBox::Event;
+  create->OnNameEvent(E::Began);
+  EXPECT_EQ(label->GetString(), "");
+  EXPECT_EQ(box->GetText(), Language::Text("Guild", "InputGuildName"));
+  create->OnNameEvent(E::Ended);
+  EXPECT_EQ(label->GetString(), Language::Text("Guild", "InputGuildName")) << "a prompt stays the prompt";
+  EXPECT_EQ(box->GetText(), "");
+
+  create->OnNameEvent(E::Began);
+  std::string long_text;
+  for (int i = 0; i < 361; ++i) long_text += "龍";
+  box->SetText(long_text);
+  create->OnNameEvent(E::Changed);
+  EXPECT_EQ(box->GetText(), long_text.substr(0, 360 * 3)) << "cut by characters, never inside one";
+  EXPECT_EQ(LastFloat(), Language::Text("Guild", "ContentToLong"));
+  box->SetText("龍腾");
+  create->OnNameEvent(E::Changed);
+  create->OnNameEvent(E::Ended);
+  EXPECT_EQ(label->GetString(), "龍腾");
+}
+
+TEST_F(GuildPopupViewsTest, ApplicationsListLowestLevelFirst) {
+  SCJoinGuildReqList reqs;
+  for (int level : {60, 45, 52}) {
+    auto* r = reqs.add_join_req_list();
+    r->set_role_id(level);
+    r->set_level(level);
+  }
+  Push(reqs);
+  auto* apply = OpenView<GuildApplyView>(ViewName::GuildApply);
+  ASSERT_TRUE(apply);
+  apply->Flush();
+  h.Step(2);
+  std::vector<int> levels;
+  for (const GuildJoinReq& r : apply->GetList()) levels.push_back(r.level);
+  EXPECT_EQ(levels, (std::vector<int>{45, 52, 60}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/guild/guild_child_view/guild_member_page.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
 #include "game/guild/guild_pages.h"
@@ -187,9 +188,11 @@ TEST_F(GuildViewTest, TheMemberTabListsTheMembersAndFollowsChanges) {
   ASSERT_TRUE(page && page->GetMemberList());
   engine::Node* list = page->GetMemberList()->GetView();
   ASSERT_TRUE(list);
-  auto* first = list->FindDescendantByName("txt_name");
+  auto* first = dynamic_cast<engine::RichText*>(list->FindDescendantByName("txt_name"));
   ASSERT_TRUE(first);
-  EXPECT_EQ(static_cast<engine::Text*>(first)->GetString(), "s1.龙头");
+  std::string name;
+  for (const auto& seg : first->GetElements()) name += seg.text;
+  EXPECT_EQ(name, "♂s1.龙头");
 
   SCEditGuildMemberInfo joined;
   joined.set_opt_type(1);

@@ -1,5 +1,6 @@
 #include "game/guild/cell/red_envelope_cells.h"
 
+#include "engine/action.h"
 #include "game/common/rich_text_util.h"
 #include "game/guild/guild_data.h"
 #include "game/guild/guild_page_util.h"
@@ -33,6 +34,8 @@ void RedEvelopItem::OnFlush() {
   lbl_end_time_->SetString("");
   img_flag_get_->SetVisible(false);
   btn_check_->SetVisible(bag != nullptr);
+  btn_check_->StopAllActions();
+  btn_check_->SetScale(1);
   if (!bag) return;
   txt_name_->SetString(guild_ui::PlayerText(bag->role_name));
   const bool open = bag->get_state == GuildHadGet::Not;
@@ -42,6 +45,8 @@ void RedEvelopItem::OnFlush() {
     pos_ = bag->red_envelope_pos;
     txt_had_gold_->SetString(std::to_string(bag->remind_gold));
     FlushTime(0);
+    btn_check_->RunAction(engine::RepeatForever::Create(
+        engine::Sequence::Create({engine::ScaleTo::Create(0.6, 0.6), engine::ScaleTo::Create(0.6, 1)})));
   } else {
     txt_had_gold_->SetString(std::to_string(bag->get_gold));
     lbl_end_time_->SetVisible(false);

@@ -42,7 +42,7 @@ void GuildJoinReqListItem::CreateChild() {
 
 void GuildJoinReqListItem::OnFlush() {
   const GuildJoinReq* r = GetDataAs<GuildJoinReq>();
-  txt_name_->SetString(r ? r->role_name : std::string());
+  txt_name_->SetString(r ? guild_ui::PlayerText(r->role_name) : std::string());
   txt_level_->SetString(r ? std::to_string(r->level) : std::string());
   btn_add_->SetVisible(r != nullptr);
   btn_canel_->SetVisible(r != nullptr);
