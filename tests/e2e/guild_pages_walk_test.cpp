@@ -1,6 +1,7 @@
 // A guild leader's alliance tab and pop-ups (guild_pages.textproto): the role joins "龙腾" as its
 // leader, sees "新芽"'s alliance proposal, opens the applications with the threshold choices, sends
-// an envelope, opens the waiting one (its sender's braces shown as text) and the leave warning.
+// an envelope, opens the waiting one (its sender's braces shown as text), the leave warning and
+// the rename and creation pop-ups, and looks at the member tab with its applications entry.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,7 +15,7 @@ namespace {
 using e2e::ReadAll;
 
 struct Shots {
-  std::string alliance, apply, send, rob, exit;
+  std::string alliance, apply, envelope, send, rob, exit, rename, create, member;
 };
 
 std::string PageSteps(const Shots& s) {
@@ -47,6 +48,10 @@ std::string PageSteps(const Shots& s) {
          "close GuildApply\n"
          "open Guild guild_rob_red_envelope\n"
          "wait btne_send_red_bag\n"
+         "wait btn_check\n"
+         "sleep 0.3\nscreenshot " +
+         s.envelope +
+         "\n"
          "click btne_send_red_bag\n"
          "wait btn_send_red_envelope\n"
          "click btn_add_num\n"
@@ -73,7 +78,30 @@ std::string PageSteps(const Shots& s) {
          s.exit +
          "\n"
          "click btn_colse\n"
-         "wait-hidden btn_exit_tip\n";
+         "wait-hidden btn_exit_tip\n"
+         "open GuildChangeName\n"
+         "wait btn_sure\n"
+         "sleep 0.3\nscreenshot " +
+         s.rename +
+         "\n"
+         "click btn_cancel\n"
+         "wait-hidden btn_sure\n"
+         "open GuildCreate\n"
+         "wait btn_create_guild\n"
+         "sleep 0.3\nscreenshot " +
+         s.create +
+         "\n"
+         "close GuildCreate\n"
+         "wait-hidden btn_create_guild\n"
+         "open Guild guild_member\n"
+         "on-fail the leader's member tab shows no applications entry\n"
+         "wait img_shengqi\n"
+         "wait img_flag\n"
+         "sleep 0.3\nscreenshot " +
+         s.member +
+         "\n"
+         "click img_shengqi\n"
+         "wait btn_add\n";
 }
 
 e2e::WalkOptions Options(bool window) {
@@ -86,24 +114,28 @@ e2e::WalkOptions Options(bool window) {
 TEST(GuildPagesWalk, HeadlessALeaderAnswersAProposalApplicationsAndEnvelopes) {
   test_support::TempDir dir;
   auto p = [&](const char* name) { return (dir.path() / name).string(); };
-  const Shots shots{p("alliance.png"), p("apply.png"), p("send.png"), p("rob.png"), p("exit.png")};
+  const Shots shots{p("alliance.png"), p("apply.png"),  p("envelope.png"), p("send.png"),  p("rob.png"),
+                    p("exit.png"),     p("rename.png"), p("create.png"),   p("member.png")};
   const int code = e2e::PlayInFirstScene(dir, "e2e_guild_pages", "盟主", PageSteps(shots), Options(false));
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
   EXPECT_TRUE(std::filesystem::exists(shots.rob));
+  EXPECT_TRUE(std::filesystem::exists(shots.member));
 }
 
-TEST(GuildPagesWalk, WindowShowsTheAllianceTabAndTheGuildPopups) {
+TEST(GuildPagesWalk, WindowShowsTheAllianceMemberAndEnvelopeTabsAndTheSixGuildPopups) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
-  const Shots shots{e2e::KeptScreenshot("guild_alliance.png").string(), e2e::KeptScreenshot("guild_apply.png").string(),
-                    e2e::KeptScreenshot("guild_red_send.png").string(),
-                    e2e::KeptScreenshot("guild_red_rob.png").string(), e2e::KeptScreenshot("guild_exit.png").string()};
+  auto k = [](const char* name) { return e2e::KeptScreenshot(name).string(); };
+  const Shots shots{k("guild_alliance.png"), k("guild_apply.png"),   k("guild_red_envelope.png"),
+                    k("guild_red_send.png"), k("guild_red_rob.png"), k("guild_exit.png"),
+                    k("guild_rename.png"),   k("guild_create.png"),  k("guild_member_leader.png")};
   const int code = e2e::PlayInFirstScene(dir, "guild_leader", "盟主者", PageSteps(shots), Options(true));
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
-  for (const std::string& shot : {shots.alliance, shots.apply, shots.send, shots.rob, shots.exit})
+  for (const std::string& shot : {shots.alliance, shots.apply, shots.envelope, shots.send, shots.rob, shots.exit,
+                                  shots.rename, shots.create, shots.member})
     EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
 }
 

@@ -104,4 +104,33 @@ TEST_F(GuildRedEnvelopePageTest, AnEnvelopeRunningOutEmptiesItsTimeAndStaysInThe
   EXPECT_EQ(Page()->GetGrid()->GetCount(), 1);
 }
 
+TEST_F(GuildRedEnvelopePageTest, AnOpenEnvelopePulsesAndAClaimedOneStandsStillWithItsGold) {
+  Envelopes({{1, 90}});
+  SCRoleGetRedEnvlopeData got;
+  auto* g = got.add_get_red_envelope_list();
+  g->set_role_name("s1.乙");
+  g->set_get_gold(88);
+  h.Push(got);
+  h.Step(2);
+  ViewManager::Instance->Open(ViewName::Guild, TabIndex::guild_rob_red_envelope);
+  h.Step(4);
+  RedEvelopItem* open = Cell(1);
+  RedEvelopItem* claimed = Cell(2);
+  ASSERT_TRUE(open && claimed);
+  engine::Node* open_btn = open->GetChildByName("btn_check");
+  engine::Node* claimed_btn = claimed->GetChildByName("btn_check");
+  ASSERT_TRUE(open_btn && claimed_btn);
+  EXPECT_EQ(open_btn->GetNumberOfRunningActions(), 1u);
+  h.Advance(0.6);
+  EXPECT_NEAR(open_btn->GetScaleX(), 0.6, 0.05) << "half a pulse";
+  EXPECT_EQ(claimed_btn->GetNumberOfRunningActions(), 0u);
+  EXPECT_EQ(claimed_btn->GetScaleX(), 1);
+  EXPECT_FALSE(claimed->IsCounting());
+  EXPECT_TRUE(claimed->GetChildByName("img_flag_get")->IsVisible());
+  EXPECT_FALSE(claimed->GetChildByName("lbl_end_time")->IsVisible());
+  auto* gold = dynamic_cast<engine::Text*>(claimed->GetChildByName("txt_had_gold"));
+  ASSERT_TRUE(gold);
+  EXPECT_EQ(gold->GetString(), "88");
+}
+
 }  // namespace
