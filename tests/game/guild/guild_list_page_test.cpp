@@ -355,9 +355,12 @@ TEST_F(GuildListPageTest, CreationNeedsAHundredYuanRechargedToTheDiamond) {
     EXPECT_EQ(page->GetChargeAlert() && page->GetChargeAlert()->IsOpen(), !c.creation) << c.diamonds;
   }
   NamedTables::Set("GameMoneyExchangeRate", rate);
-  page->GetChargeAlert()->OnClickOk();
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_DRAW_GOLD_COUNT, 100 * per_yuan - 1);
+  page->OnCreateGuild();
   h.Step(3);
-  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
+  const std::string yuan = FormatText("%.2f", 100.0 - 1.0 / static_cast<double>(per_yuan));
+  EXPECT_EQ(page->GetChargeAlert()->GetLableString(),
+            FormatText(Language::Text("Guild", "GuildChargeTips"), 100, yuan, 100));
 }
 
 }  // namespace

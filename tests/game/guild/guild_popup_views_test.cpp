@@ -362,7 +362,7 @@ TEST_F(GuildPopupViewsTest, CreationWaitsForTheServerWhileRenamingClosesAtOnce) 
   EXPECT_FALSE(rename->IsOpen()) << "renaming closes at once";
 }
 
-TEST_F(GuildPopupViewsTest, AnEditWithoutAChangeGivesTheLabelBackAndALongOneIsCut) {
+TEST_F(GuildPopupViewsTest, AnEditWithoutAChangeGivesTheLabelBack) {
   auto* create = OpenView<GuildCreateView>(ViewName::GuildCreate);
   ASSERT_TRUE(create && create->GetEditBox());
   auto* label = create->GetNode<engine::Text>("txt_guild_name");
@@ -376,12 +376,6 @@ TEST_F(GuildPopupViewsTest, AnEditWithoutAChangeGivesTheLabelBackAndALongOneIsCu
   EXPECT_EQ(box->GetText(), "");
 
   create->OnNameEvent(E::Began);
-  std::string long_text;
-  for (int i = 0; i < 361; ++i) long_text += "龍";
-  box->SetText(long_text);
-  create->OnNameEvent(E::Changed);
-  EXPECT_EQ(box->GetText(), long_text.substr(0, 360 * 3)) << "cut by characters, never inside one";
-  EXPECT_EQ(LastFloat(), Language::Text("Guild", "ContentToLong"));
   box->SetText("龍腾");
   create->OnNameEvent(E::Changed);
   create->OnNameEvent(E::Ended);

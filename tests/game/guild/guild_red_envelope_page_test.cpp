@@ -107,6 +107,7 @@ TEST_F(GuildRedEnvelopePageTest, AnEnvelopeRunningOutEmptiesItsTimeAndStaysInThe
 TEST_F(GuildRedEnvelopePageTest, AnOpenEnvelopePulsesAndAClaimedOneStandsStillWithItsGold) {
   Envelopes({{1, 90}});
   SCRoleGetRedEnvlopeData got;
+  got.set_get_type(GuildRedbagType::All);
   auto* g = got.add_get_red_envelope_list();
   g->set_role_name("s1.乙");
   g->set_get_gold(88);
