@@ -10,6 +10,9 @@ void RedEvelopItem::CreateChild() {
   SetContentSize({kW, kH});
   auto bg = engine::ImageView::Create("res/xui/guild/red_bg.png");
   bg->SetName("img_red_bag");
+  bg->SetScale9Enabled(true);
+  bg->SetContentSize({kW - 6, kH - 6});
+  bg->SetAnchorPoint({0.5, 0.5});
   bg->SetPosition(kW / 2, kH / 2);
   AddChild(bg, 0);
   txt_name_ = guild_ui::AddText(this, "txt_send_name", 80, 80);
@@ -74,6 +77,9 @@ void EnvelopeRecordListItem::CreateChild() {
   rich_ = engine::RichText::Create();
   rich_->SetName("record_text");
   rich_->SetContentSize({kW, kH});
+  rich_->SetWrapWidth(kW);
+  rich_->SetVerticalSpace(5);
+  rich_->SetPosition(kW / 2, kH / 2);
   AddChild(rich_, 1);
 }
 
