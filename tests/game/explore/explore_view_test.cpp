@@ -4,6 +4,7 @@
 
 #include <any>
 #include <ctime>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/text.h"
@@ -41,6 +42,19 @@ class ExploreViewTest : public InGameTest {
     EXPECT_TRUE(ViewManager::Instance->Open(ViewName::Explore, tab));
     h.Step(5);
     return h.Window<ExploreView>(ViewName::Explore);
+  }
+  // A gift day with no seven-day row, the three packs in the given states.
+  ExploreView* OpenOnGiftDay(std::initializer_list<int> states) {
+    OtherData::Instance->open_server_day = 5;
+    OtherData::Instance->create_role_day = 30;
+    ExploreData::Instance->CheckSevenDayShowCfg();
+    SCActSpeicalGiftBagAllData all;
+    auto* gift = all.add_act_speical_giftbag_data();
+    gift->set_type(1);
+    for (int state : states) gift->add_state_list(state);
+    h.Push(all);
+    h.Step(2);
+    return Open(TabIndex::explore_treasure);
   }
   std::string Text(ExploreView* v, const char* name) {
     auto* t = v->GetNode<engine::Text>(name);
@@ -326,16 +340,7 @@ TEST_F(ExploreViewTest, ARecycleRowEnablesOnceTheBagHoldsTheItemHandedIn) {
 }
 
 TEST_F(ExploreViewTest, OnAGiftDayTheFirstSubTabOffersTheFirstUnboughtPackAndMovesOnAfterAPurchase) {
-  OtherData::Instance->open_server_day = 5;
-  OtherData::Instance->create_role_day = 30;  // no seven-day row
-  ExploreData::Instance->CheckSevenDayShowCfg();
-  SCActSpeicalGiftBagAllData all;
-  auto* gift = all.add_act_speical_giftbag_data();
-  gift->set_type(1);
-  for (int state : {0, 0, 0}) gift->add_state_list(state);
-  h.Push(all);
-  h.Step(2);
-  ExploreView* v = Open(TabIndex::explore_treasure);
+  ExploreView* v = OpenOnGiftDay({0, 0, 0});
   ASSERT_TRUE(v);
   ExploreTreasurePage* page = v->GetTreasurePage();
   EXPECT_EQ(page->GetSubTab(), 1);
@@ -458,16 +463,7 @@ TEST_F(ExploreViewTest, ACurrencyPrizeShowsAsItsVirtualItem) {
 }
 
 TEST_F(ExploreViewTest, OnAGiftDayWithEveryPackBoughtTheFirstSubTabHides) {
-  OtherData::Instance->open_server_day = 5;
-  OtherData::Instance->create_role_day = 30;  // no seven-day row
-  ExploreData::Instance->CheckSevenDayShowCfg();
-  SCActSpeicalGiftBagAllData all;
-  auto* gift = all.add_act_speical_giftbag_data();
-  gift->set_type(1);
-  for (int state : {1, 1, 1}) gift->add_state_list(state);
-  h.Push(all);
-  h.Step(2);
-  ExploreView* v = Open(TabIndex::explore_treasure);
+  ExploreView* v = OpenOnGiftDay({1, 1, 1});
   ASSERT_TRUE(v);
   ASSERT_TRUE(ExploreTreasurePage::IsGiftDay());
   ExploreTreasurePage* page = v->GetTreasurePage();
