@@ -31,13 +31,14 @@ std::string BuildActivityWalkScript(const std::string& shots) {
 std::string BuildGuildWalkScript(const std::string& shots) {
   using road_steps::SettledShot;
   using road_steps::Shot;
-  std::string s = "# The guild: the member tab lists the leader first; the upgrade pop-up asks for the next level; a donation\n";
+  std::string s =
+      "# The guild: the member tab lists the leader first; the upgrade pop-up asks for the next level; a donation\n";
   s += "chat-line /gm road:guild\n";
   s += "on-fail the guild's members never came\n";
   s += "wait-new-log recv SCGuildMemberList\n";
   s += "open Guild 30\n";
   s += "on-fail the member tab did not list the leader first\n";
-  s += "wait-text member_list/txt_name s1.龙头\n";
+  s += "wait-text member_list/txt_name ♂s1.龙头\n";
   s += SettledShot(shots, "road_guild_member.png");
   s += "open Guild 20\nclick btn_up_lv\n";
   s += "on-fail the info tab's button opened no upgrade pop-up\n";

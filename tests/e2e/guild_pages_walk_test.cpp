@@ -87,12 +87,12 @@ std::string PageSteps(const Shots& s) {
          "click btn_cancel\n"
          "wait-hidden btn_sure\n"
          "open GuildCreate\n"
-         "wait btn_create_guild\n"
+         "wait btn_create_guild_sure\n"
          "sleep 0.3\nscreenshot " +
          s.create +
          "\n"
          "close GuildCreate\n"
-         "wait-hidden btn_create_guild\n"
+         "wait-hidden btn_create_guild_sure\n"
          "open Guild guild_member\n"
          "on-fail the leader's member tab shows no applications entry\n"
          "wait img_shengqi\n"

@@ -17,7 +17,7 @@ using e2e::ReadAll;
 std::string GuildSteps(const std::string& members_shot, const std::string& up_shot) {
   return "open Guild 30\n"
          "on-fail the member tab did not list the leader first\n"
-         "wait-text member_list/txt_name s1.龙头\n"
+         "wait-text member_list/txt_name ♂s1.龙头\n"
          "screenshot " +
          members_shot +
          "\n"

@@ -259,13 +259,13 @@ TEST_F(GuildPopupViewsTest, TheGrabPopupShowsTheEnvelopeAtItsPositionOrNothing) 
   GuildRobRedView* rob = GuildCtrl::Instance->GetRobRedView();
   ASSERT_TRUE(rob && rob->IsOpen());
   EXPECT_EQ(TextOf(rob, "txt_had_gold_num"), "500");
-  EXPECT_EQ(TextOf(rob, "txt_had_num"), "3");
+  EXPECT_EQ(TextOf(rob, "txt_rob_had_num"), "3");
   EXPECT_EQ(TextOf(rob, "txt_send_role"), "s1.(flyact;1;2)");
   EXPECT_EQ(TextOf(rob, "red_remarks_text"), "发财");
 
   rob->SetData(9);
   h.Step(2);
-  for (const char* name : {"txt_had_gold_num", "txt_had_gold", "txt_had_num", "txt_send_role", "red_remarks_text"})
+  for (const char* name : {"txt_had_gold_num", "txt_had_gold", "txt_rob_had_num", "txt_send_role", "red_remarks_text"})
     EXPECT_EQ(TextOf(rob, name), "") << name;
 
   rob->SetData(4);
@@ -334,7 +334,7 @@ TEST_F(GuildPopupViewsTest, CreationWaitsForTheServerWhileRenamingClosesAtOnce) 
   EXPECT_TRUE(h.Sent<CSCreateGuildReq>().empty());
   for (const std::string& fits : {nine.substr(0, 24), std::string(24, 'a')}) {
     label->SetString(fits);
-    ASSERT_TRUE(h.Click(create->GetNode("btn_create_guild")));
+    ASSERT_TRUE(h.Click(create->GetNode("btn_create_guild_sure")));
     h.Step(2);
     ASSERT_FALSE(h.Sent<CSCreateGuildReq>().empty());
     EXPECT_EQ(h.Sent<CSCreateGuildReq>().back().guild_name(), fits);

@@ -84,7 +84,7 @@ void GuildNameView::OnConfirm() {
 }
 
 GuildCreateView::GuildCreateView()
-    : GuildNameView(ViewName::GuildCreate, 9, "txt_guild_name", "ph_create_edit", "btn_create_guild") {}
+    : GuildNameView(ViewName::GuildCreate, 9, "txt_guild_name", "ph_create_edit", "btn_create_guild_sure") {}
 
 bool GuildCreateView::Send(const std::string& name) {
   GuildCtrl::CreateGuild(1, name);

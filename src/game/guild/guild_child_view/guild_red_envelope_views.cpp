@@ -253,7 +253,7 @@ void GuildRobRedView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
   const std::string gold = bag ? std::to_string(bag->remind_gold) : std::string();
   text("txt_had_gold_num", gold);
   text("txt_had_gold", gold);
-  text("txt_had_num", bag ? std::to_string(bag->remind_num) : std::string());
+  text("txt_rob_had_num", bag ? std::to_string(bag->remind_num) : std::string());
   // The sender and the remark are other players' words.
   text("txt_send_role", bag ? guild_ui::PlayerText(bag->role_name) : std::string());
   std::string remark = bag ? guild_ui::PlayerText(bag->red_remarks) : std::string();
