@@ -1,6 +1,6 @@
 // More of boss hunting end to end: the drop-log tab with its rare drop on top, the seal tab at
-// 100/100 and its teleport, a counting-down bulletin, and the activity boss panel with its lines. Headless and in a
-// window under Xvfb.
+// 100/100 and its teleport, a counting-down bulletin, and the activity boss panel with its lines,
+// whose first line walks the role to its boss. Headless and in a window under Xvfb.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,6 +55,10 @@ std::string Steps(const Shots& s) {
          "screenshot " +
          s.panel +
          "\n"
+         // A tap on a line walks the role to its boss, through the HUD above the panel.
+         "click guide_boss_line_1\n"
+         "on-fail the tap on the panel line sent the role nowhere\n"
+         "wait-log CSMoveReq\n"
          // The walk of the kill record and the named windows continues here.
          "";
 }
@@ -73,6 +77,8 @@ void ExpectWalked(const test_support::TempDir& dir, int code) {
   const std::string server = ReadAll(dir.path() / "devserver.log");
   EXPECT_NE(LineOf(server, "CSCommonSwitchTransmitScene").find("\"tele_id: 9107\""), std::string::npos)
       << "the seal go teleports by the seal boss's link: " << LineOf(server, "CSCommonSwitchTransmitScene");
+  EXPECT_NE(server.find("CSMoveReq", server.find("CSCommonSwitchTransmitScene")), std::string::npos)
+      << "the panel line's tap walks the role";
 }
 
 e2e::WalkOptions Options(bool window) {
