@@ -46,7 +46,6 @@ BossCtrl::BossCtrl() {
   for (int type = 1; type <= 5; ++type) gonggaoList.push_back(MakeView<GongGaoView>());
   // The dungeon opens a bulletin window by name; its own keeps its close away from the server's.
   gonggao_named_view = MakeView<GongGaoView>(ViewName::GongGao);
-  boss_preview_tip = MakeView<BossPreviewTip>();
   welkin_view_ = MakeView<WeKinView>();
   shouhun_view_ = MakeView<ShouHunView>();
   zhuMoBoss_View_ = MakeView<ZhuMoBossView>();
@@ -55,6 +54,7 @@ BossCtrl::BossCtrl() {
   world_boss_kill_history_view_ = MakeView<WorldBossKillHistoryView>();
   huanMie_view_ = MakeView<HuanMieMoGongView>();
   cross_huanMie_view_ = MakeView<CrossHuanMieMoGongView>();
+  boss_preview_tip = MakeView<BossPreviewTip>();
   RegisterAllProtocols();
   RegisterToDelayReq(this);
   if (RemindManager* rm = RemindManager::Instance) {

@@ -181,7 +181,7 @@ TEST_F(BossHostlessPagesTest, RotateSkipModeSendsOneRequestASecondAndAZeroResult
   PushRotateState(3, 100, 0);
   ASSERT_TRUE(h.Click("layout_cancel_animate"));
   EXPECT_TRUE(page->IsSkip());
-  EXPECT_TRUE(Find<engine::Node>("img_rboss_hook")->IsVisible());
+  EXPECT_TRUE(Find<engine::Node>("img_hook")->IsVisible());
   page->OnStartTurnClick();
   page->OnStartTurnClick();
   EXPECT_EQ(h.Sent<CSReqRotateBossRotate>().size(), 1u);
