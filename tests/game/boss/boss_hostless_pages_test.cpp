@@ -95,6 +95,7 @@ TEST_F(BossHostlessPagesTest, CirclePageReachesPageTwoOfFiveBossesAndKeepsTheAdv
   EXPECT_TRUE(Find<engine::Node>("btn_right")->IsVisible());
   ASSERT_TRUE(h.Click("btn_right"));
   EXPECT_EQ(page->GetCurPage(), 2);
+  EXPECT_EQ(page->GetGrid()->GetCurPageIndex(), 2) << "the grid grew with the data";
   EXPECT_FALSE(Find<engine::Node>("btn_right")->IsVisible());
   EXPECT_TRUE(Find<engine::Node>("btn_left")->IsVisible());
   page->OnRight();
