@@ -129,8 +129,11 @@ TEST(BossMoreWalk, HeadlessDropSealBulletinAndThePanel) {
 TEST(BossMoreWalk, WindowDrawsEachScreenItReaches) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
-  Shots shots{e2e::KeptScreenshot("boss_drop.png").string(), e2e::KeptScreenshot("boss_seal.png").string(),
-              e2e::KeptScreenshot("boss_bulletin.png").string(), e2e::KeptScreenshot("boss_panel.png").string(), {}};
+  Shots shots{e2e::KeptScreenshot("boss_drop.png").string(),
+              e2e::KeptScreenshot("boss_seal.png").string(),
+              e2e::KeptScreenshot("boss_bulletin.png").string(),
+              e2e::KeptScreenshot("boss_panel.png").string(),
+              {}};
   for (const Named& n : kNamed) shots.named.push_back(e2e::KeptScreenshot(n.shot).string());
   ExpectWalked(dir, e2e::PlayInFirstScene(dir, "boss_more_watcher", "观寻者", Steps(shots), Options(true)));
   for (const std::string& shot : {shots.drop, shots.seal, shots.bulletin, shots.panel})

@@ -193,6 +193,7 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPoli
   // --- Demon-slaying bosses.
   void OnGetZhuMoBossInfo(const SCGetZhuMoBossInfo& msg);
   void ReqPutZhuMoBossItem(int option);
+
  private:
   void RegisterAllProtocols();
   void OnSCBossAsk4HelpBack(const SCBossAsk4HelpBack& msg);

@@ -396,8 +396,8 @@ std::vector<std::optional<BossData::WildBossEntry>> BossData::GetWildBossCfg() {
     e.scene_id = LooseInt<int>(*common, "sceneId");
     // Day d takes element d; day 0 and days past the list take the last element.
     if (const nlohmann::json* cd = Find(*common, "revivalCd"); cd && cd->is_array() && !cd->empty()) {
-      const std::size_t at = day >= 1 && static_cast<std::size_t>(day) <= cd->size() ? static_cast<std::size_t>(day)
-                                                                                       : cd->size();
+      const std::size_t at =
+          day >= 1 && static_cast<std::size_t>(day) <= cd->size() ? static_cast<std::size_t>(day) : cd->size();
       e.time = ReadInt((*cd)[at - 1]).value_or(0);
     }
     out.emplace_back(e);

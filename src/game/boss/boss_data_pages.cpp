@@ -14,7 +14,7 @@ namespace {
 int Attr(int key) {
   if (!RoleData::Instance) return 0;
   return static_cast<int>(std::clamp<std::int64_t>(RoleData::Instance->GetAttr(key), std::numeric_limits<int>::min(),
-                                                    std::numeric_limits<int>::max()));
+                                                   std::numeric_limits<int>::max()));
 }
 
 std::pair<int, int> Pair(const nlohmann::json& row, const char* key) {

@@ -46,8 +46,8 @@ std::vector<BossData::ShenMoDianDrop> BossData::GeShenMotReward(const nlohmann::
     if (FieldInt<int>(d, "job") != prof) continue;
     const int want_sex = FieldInt<int>(d, "sex").value_or(-1);
     if (want_sex != -1 && want_sex != sex) continue;
-    out.push_back(
-        {FieldInt<int>(d, "id").value_or(0), FieldInt<int>(d, "count").value_or(0), FieldInt<int>(d, "bind").value_or(0)});
+    out.push_back({FieldInt<int>(d, "id").value_or(0), FieldInt<int>(d, "count").value_or(0),
+                   FieldInt<int>(d, "bind").value_or(0)});
   }
   return out;
 }
@@ -142,7 +142,8 @@ void BossShenMoRender::Tick() {
   auto* t = FindNode<engine::Text>("txt_refrsh");
   if (!t) return;
   if (remaining > 0) {
-    t->SetString(FormatText(Language::Text("Boss", "RefrshTime"), TimeUtil::FormatSecond(static_cast<double>(remaining), 3)));
+    t->SetString(
+        FormatText(Language::Text("Boss", "RefrshTime"), TimeUtil::FormatSecond(static_cast<double>(remaining), 3)));
     t->SetTextColor(C3(COLOR3B::WHITE));
   } else {
     t->SetString(Language::Text("Boss", "BossAppear"));
@@ -206,7 +207,8 @@ void BossShenMoDian::ReleaseCallBack() { list_.reset(); }
 void BossCtrl::OnCrossShenMoDian(const SCCrossShenMoDian& msg) {
   std::vector<BossData::ShenMoDianPush> halls;
   halls.reserve(static_cast<std::size_t>(msg.cross_boss_data_size()));
-  for (const CrossShenMoBoss& b : msg.cross_boss_data()) halls.push_back({b.boss_id(), b.refresh_time(), b.is_all_kill()});
+  for (const CrossShenMoBoss& b : msg.cross_boss_data())
+    halls.push_back({b.boss_id(), b.refresh_time(), b.is_all_kill()});
   data_->SetCrossShenMoDian(halls);
   if (shenmo_dian_view_) shenmo_dian_view_->Flush();
 }

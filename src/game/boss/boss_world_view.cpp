@@ -93,7 +93,7 @@ void WorldBossRender::CreateChild() {
 bool WorldBossRender::IsToday() const { return GetIndex() == WorldBossView::TodayPosition(); }
 
 void WorldBossRender::OnFlush() {
-  const WorldBossDay* day = GetDataAs<BossData::WorldBossDay>();
+  const BossData::WorldBossDay* day = GetDataAs<BossData::WorldBossDay>();
   if (!day) return;
   SetName("world_boss_day_" + std::to_string(GetIndex()));
   const std::optional<int> id = FirstMonster(*day);
@@ -177,7 +177,7 @@ void WorldBossView::LoadCallBack(int /*tab*/, int loaded_times) {
         ListView::Direction::Vertical, 10);
     boss_personal_list->SetItemsInterval(2);
     boss_personal_list->SetSelectCallBack([this](BaseRender* cell, int index) {
-      const WorldBossDay* day = cell ? cell->GetDataAs<BossData::WorldBossDay>() : nullptr;
+      const BossData::WorldBossDay* day = cell ? cell->GetDataAs<BossData::WorldBossDay>() : nullptr;
       if (!day) return;
       select_data = *day;
       select_index = index;
@@ -232,9 +232,10 @@ void WorldBossView::OnPassDay() {
 }
 
 void WorldBossView::OnHistory() {
-  auto* history = ViewManager::Instance ? dynamic_cast<WorldBossKillHistoryView*>(
-                                              ViewManager::Instance->GetView(ViewName::WorldBossKillHistory))
-                                        : nullptr;
+  auto* history =
+      ViewManager::Instance
+          ? dynamic_cast<WorldBossKillHistoryView*>(ViewManager::Instance->GetView(ViewName::WorldBossKillHistory))
+          : nullptr;
   if (!history || !select_data) return;
   history->SetData(FirstMonster(*select_data));
   history->Open();
@@ -263,7 +264,7 @@ void WorldBossView::ReleaseCallBack() {
 // ---- kill history ----
 
 std::string WorldBossKillRecordItem::LineText(const WorldBossKillRecord& record) {
-  const std::string& own = GameVoManager::Instance ? GameVoManager::Instance->GetMainRoleVo().role_name : "";
+  const std::string own = GameVoManager::Instance ? GameVoManager::Instance->GetMainRoleVo().name : std::string();
   const char* colour = record.name == own ? kOwnColour : kOtherColour;
   constexpr std::int64_t kLast = 253402300799;  // 9999-12-31 23:59:59 UTC
   const std::tm tm = engine::Clock::Current()->LocalTime(std::clamp<std::int64_t>(record.time, 0, kLast));
@@ -326,7 +327,8 @@ void WorldBossKillHistoryView::OnFlush(const nlohmann::json& params, int /*tab*/
   if (!list || !list->is_array()) return;
   records_.clear();
   for (const nlohmann::json& r : *list) {
-    WorldBossKillRecord record{FieldInt<int>(r, "boss_id").value_or(0), {}, FieldInt<std::int64_t>(r, "time").value_or(0)};
+    WorldBossKillRecord record{
+        FieldInt<int>(r, "boss_id").value_or(0), {}, FieldInt<std::int64_t>(r, "time").value_or(0)};
     if (auto it = r.find("name"); it != r.end() && it->is_string()) record.name = it->get<std::string>();
     if (cur_boss_id && record.boss_id != *cur_boss_id) continue;
     records_.push_back(std::move(record));

@@ -38,12 +38,9 @@ void AliveBossRowRender::CreateChild() { BuildFromLayout(); }
 
 void AliveBossRowRender::OnFlush() {
   std::string name;
-  if (const auto* e = GetDataAs<AliveBossEntry>(); e && e->group)
-    name = e->group->groupName;
-  else if (const auto* s = GetDataAs<std::string>())
-    name = *s;
-  else
-    return;
+  if (const auto* e = GetDataAs<AliveBossEntry>(); e && e->group) name = e->group->groupName;
+  else if (const auto* s = GetDataAs<std::string>()) name = *s;
+  else return;
   SetName("alive_row_" + std::to_string(GetIndex()));
   if (auto* t = FindNode<engine::Text>("lbl_boss_name")) t->SetString(name);
   if (IsSelect() && !select_effect) CreateSelectEffect();
@@ -106,8 +103,7 @@ void BossListPageBase::InitCommon(XuiBaseView* view, MakeRow make_row,
     const nlohmann::json row = view_->GetPlaceholder("ph_page11_scroll_item").value_or(XuiPlaceholder{}).template_node;
     list_ = std::make_unique<ListView>();
     list_->Create(
-        page, ph->x, ph->y, ph->w, ph->h, [row, make_row] { return make_row(row); }, ListView::Direction::Vertical,
-        10);
+        page, ph->x, ph->y, ph->w, ph->h, [row, make_row] { return make_row(row); }, ListView::Direction::Vertical, 10);
     list_->SetItemsInterval(10);
     list_->SetSelectCallBack([on_select = std::move(on_select)](BaseRender* cell, int index) {
       if (cell && cell->GetData().has_value()) on_select(cell, index);
@@ -145,7 +141,9 @@ void AliveBossPage::InitPage(XuiBaseView* view) {
   MakeRow make = nullptr;
   switch (kind_) {
     case Kind::AllServer:
-      make = [](const nlohmann::json& r) { return engine::RefPtr<BaseRender>(engine::MakeRef<BossAllServerRender>(r)); };
+      make = [](const nlohmann::json& r) {
+        return engine::RefPtr<BaseRender>(engine::MakeRef<BossAllServerRender>(r));
+      };
       break;
     case Kind::Home:
       make = [](const nlohmann::json& r) { return engine::RefPtr<BaseRender>(engine::MakeRef<BossCanKillRender>(r)); };
@@ -334,7 +332,7 @@ void BossWildPage::FlushDetail(int row) {
   SetText("txt_refresh", RefreshText(e.time));
   ShowModelAndLevel(e.monster_id, BossData::GetScaleCfg(e.monster_id));
   const auto lists = BossData::Instance ? BossData::Instance->GetWildBossRewardCfgByBossId(e.monster_id)
-                                       : std::vector<std::vector<KillRewardItem>>{};
+                                        : std::vector<std::vector<KillRewardItem>>{};
   boss_ui::ShowItems(cells_, lists.empty() ? std::vector<ItemDataWrapper>{} : Items(lists.front()));
   const std::map<int, int> state = BossData::Instance ? BossData::Instance->GetWildBossState() : std::map<int, int>{};
   const auto it = state.find(e.monster_id);

@@ -29,7 +29,7 @@ namespace {
 int Attr(int key) {
   if (!RoleData::Instance) return 0;
   return static_cast<int>(std::clamp<std::int64_t>(RoleData::Instance->GetAttr(key), std::numeric_limits<int>::min(),
-                                                    std::numeric_limits<int>::max()));
+                                                   std::numeric_limits<int>::max()));
 }
 int Circle() { return Attr(OBJ_ATTR::ACTOR_CIRCLE); }
 int Level() { return Attr(OBJ_ATTR::CREATURE_LEVEL); }

@@ -117,8 +117,9 @@ void BossCirclePage::InitPage(XuiBaseView* view) {
 
 void BossCirclePage::MakeModel(double scale) {
   if (!model_parent_) return;
-  model_ = std::make_unique<ModelAnimate>(model_parent_, model_pos_, scale, GameMath::DirDown, FrameTime::RoleStand,
-                                          [](int model, int d) { return ResPath::GetMonsterAnimPath(model, "stand", d); });
+  model_ =
+      std::make_unique<ModelAnimate>(model_parent_, model_pos_, scale, GameMath::DirDown, FrameTime::RoleStand,
+                                     [](int model, int d) { return ResPath::GetMonsterAnimPath(model, "stand", d); });
 }
 
 void BossCirclePage::UpdateData(const nlohmann::json& /*param_t*/) {
@@ -192,10 +193,10 @@ void BossCirclePage::FlushView() {
     const int id = e.consume->type > 0 ? ItemData::GetVirtualItemId(e.consume->type).value_or(0) : e.consume->id;
     if (ItemConfigPtr cfg = ItemData::Config(id))
       if (auto* cost = view_->GetNode<engine::RichText>("text_consume"))
-        RichTextUtil::ParseRichText(cost,
-                                    FormatText(Language::Text("Boss", "CircleEnterConsume"),
-                                               RichTextUtil::Escape(cfg->name), e.consume->count),
-                                    20, COLOR3B::WHITE);
+        RichTextUtil::ParseRichText(
+            cost,
+            FormatText(Language::Text("Boss", "CircleEnterConsume"), RichTextUtil::Escape(cfg->name), e.consume->count),
+            20, COLOR3B::WHITE);
   }
   if (std::optional<MonsterRecord> m = BossData::GetMosterRecord(e.advanced_boss_id)) {
     const double scale = BossData::GetCircleScaleCfg(e.advanced_boss_id);

@@ -21,9 +21,12 @@ void BossEquipmentRender::CreateChild() {
 void BossEquipmentRender::OnFlush() {
   const auto* e = GetDataAs<BossData::EquipBossEntry>();
   if (!e) return;
-  if (auto* icon = FindNode<engine::ImageView>("img_icon")) icon->LoadTexture(ResPath::GetBoss("beq_icon_" + std::to_string(e->idx)));
-  if (auto* name = FindNode<engine::ImageView>("img_name")) name->LoadTexture(ResPath::GetBoss("beq_txt_" + std::to_string(e->idx)));
-  if (auto* cost = FindNode<engine::Text>("txt_cost")) cost->SetString(FormatText(Language::Text("Boss", "EqCost"), e->cost));
+  if (auto* icon = FindNode<engine::ImageView>("img_icon"))
+    icon->LoadTexture(ResPath::GetBoss("beq_icon_" + std::to_string(e->idx)));
+  if (auto* name = FindNode<engine::ImageView>("img_name"))
+    name->LoadTexture(ResPath::GetBoss("beq_txt_" + std::to_string(e->idx)));
+  if (auto* cost = FindNode<engine::Text>("txt_cost"))
+    cost->SetString(FormatText(Language::Text("Boss", "EqCost"), e->cost));
 }
 
 // ---- page ----

@@ -62,8 +62,8 @@ void RotateBossPage::InitPage(XuiBaseView* view) {
 void RotateBossPage::SetStaticInfo() {
   if (auto* rules = view_->GetNode<engine::RichText>("rich_rboss_interp"))
     RichTextUtil::ParseRichText(rules, Language::Text("Boss", "RotateBossInterp"), 20, COLOR3B::WHITE);
-  const auto& list = BossData::Instance ? BossData::Instance->GetRotateBossList()
-                                        : std::vector<BossData::RotateBossEntry>{};
+  const auto& list =
+      BossData::Instance ? BossData::Instance->GetRotateBossList() : std::vector<BossData::RotateBossEntry>{};
   for (std::size_t i = 0; i < list.size(); ++i) {
     const std::string name = "ph_rboss_h_" + std::to_string(i + 1);
     engine::Node* ph = view_->GetNode(name);
@@ -151,8 +151,8 @@ void RotateBossPage::RotateToTargetPos(int p) {
   point->StopAllActions();
   if (skip_) {
     last_target_ = (p - 1) * kSectorAngle;
-    point->RunAction(engine::Sequence::Create({engine::RotateTo::Create(kSkipSeconds, *last_target_),
-                                               engine::DelayTime::Create(kSkipWait), done}));
+    point->RunAction(engine::Sequence::Create(
+        {engine::RotateTo::Create(kSkipSeconds, *last_target_), engine::DelayTime::Create(kSkipWait), done}));
   } else {
     last_target_ = SpinAngle(p);
     point->RunAction(engine::Sequence::Create(
