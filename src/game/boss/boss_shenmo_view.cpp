@@ -103,9 +103,10 @@ void BossShenMoRender::OnFlush() {
       t->SetTextColor(C3(COLOR3B::RED));
     }
   } else {
+    // Started before the first tick, which stops it when the time has passed.
     timer_.Cancel();
-    Tick();
     timer_ = GlobalTimerQuest::AddRunQuest([this] { Tick(); }, 1);
+    Tick();
   }
   if (std::optional<MonsterRecord> m = BossData::GetMosterRecord(e->boss_id)) {
     if (auto* name = FindNode<engine::Text>("txt_name")) name->SetString(DelNumByString(m->name));

@@ -348,12 +348,13 @@ TEST_F(BossChallengePageTest, ABossAtZeroSecondsShowsItsTimeAndNoFlagAndAtMinusO
 
 TEST_F(BossChallengePageTest, ABossWithFewerRewardsLeavesTheLaterCellsEmpty) {
   SetRole(3, 90);
-  BossData& data = *BossData::Instance;
-  ServerAward a{0, 2427, 1, 0, 0, std::nullopt};
-  data.fight_boss_reward[50001] = {{a, a, a, a, a, a}};
-  data.fight_boss_reward[50002] = {{a, a, a}};
   BossChallengePage* page = Open();
   ASSERT_NE(page, nullptr);
+  // After the login's own reward build.
+  BossData& data = *BossData::Instance;
+  ServerAward a{0, 2427, 1, 0, std::nullopt, std::nullopt};
+  data.fight_boss_reward[50001] = {{a, a, a, a, a, a}};
+  data.fight_boss_reward[50002] = {{a, a, a}};
   auto select = [&](int boss) {
     for (int i = 1; i <= page->GetList()->GetCount(); ++i) {
       page->GetList()->SelectIndex(i);

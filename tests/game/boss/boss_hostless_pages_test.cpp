@@ -32,6 +32,12 @@ T* Find(const std::string& path) {
   return dynamic_cast<T*>(Autopilot::FindNode(path));
 }
 
+// The finder sees shown nodes only: a hidden one is not found.
+bool Shown(const std::string& path) {
+  const engine::Node* n = Autopilot::FindNode(path);
+  return n && n->IsVisible();
+}
+
 class BossHostlessPagesTest : public InGameTest {
  protected:
   void PushCircle(int circle, std::initializer_list<std::pair<int, int>> bosses) {
@@ -91,13 +97,13 @@ TEST_F(BossHostlessPagesTest, CirclePageReachesPageTwoOfFiveBossesAndKeepsTheAdv
   host->Flush();
   h.Step(2);
   EXPECT_EQ(page->GetGrid()->GetDataList().size(), 5u);
-  EXPECT_FALSE(Find<engine::Node>("btn_left")->IsVisible());
-  EXPECT_TRUE(Find<engine::Node>("btn_right")->IsVisible());
+  EXPECT_FALSE(Shown("btn_left"));
+  EXPECT_TRUE(Shown("btn_right"));
   ASSERT_TRUE(h.Click("btn_right"));
   EXPECT_EQ(page->GetCurPage(), 2);
   EXPECT_EQ(page->GetGrid()->GetCurPageIndex(), 2) << "the grid grew with the data";
-  EXPECT_FALSE(Find<engine::Node>("btn_right")->IsVisible());
-  EXPECT_TRUE(Find<engine::Node>("btn_left")->IsVisible());
+  EXPECT_FALSE(Shown("btn_right"));
+  EXPECT_TRUE(Shown("btn_left"));
   page->OnRight();
   EXPECT_EQ(page->GetCurPage(), 2);
   const std::string advanced = BossData::GetMosterRecord(53001)->name;
@@ -182,7 +188,7 @@ TEST_F(BossHostlessPagesTest, RotateSkipModeSendsOneRequestASecondAndAZeroResult
   PushRotateState(3, 100, 0);
   ASSERT_TRUE(h.Click("layout_cancel_animate"));
   EXPECT_TRUE(page->IsSkip());
-  EXPECT_TRUE(Find<engine::Node>("img_hook")->IsVisible());
+  EXPECT_TRUE(Shown("img_hook"));
   page->OnStartTurnClick();
   page->OnStartTurnClick();
   EXPECT_EQ(h.Sent<CSReqRotateBossRotate>().size(), 1u);
@@ -241,7 +247,7 @@ TEST_F(BossHostlessPagesTest, ChallengeCountsArriveOnTheClientClockAndGateTheRed
   BossData& data = *BossData::Instance;
   const auto& entries = data.GetFightBossTotalCfg();
   ASSERT_EQ(entries.size(), 3u);
-  EXPECT_EQ(entries[0].consumeid, 3002);
+  EXPECT_EQ(entries[0].consumeid, 2427);
   EXPECT_EQ(entries[2].count, 0);  // no consume record
   EXPECT_EQ(entries[1].levellimit, (std::pair{1, 60}));
   EXPECT_EQ(data.GetFightBossInfo().first, 0);

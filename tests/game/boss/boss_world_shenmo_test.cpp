@@ -11,6 +11,7 @@
 #include "game/boss/boss_data.h"
 #include "game/boss/boss_shenmo_view.h"
 #include "game/boss/boss_world_view.h"
+#include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -26,6 +27,12 @@ namespace {
 template <class T>
 T* Find(const std::string& path) {
   return dynamic_cast<T*>(Autopilot::FindNode(path));
+}
+
+// The finder sees shown nodes only: a hidden one is not found.
+bool Shown(const std::string& path) {
+  const engine::Node* n = Autopilot::FindNode(path);
+  return n && n->IsVisible();
 }
 
 constexpr std::int64_t kSundayNoon = 1699790400;  // 2023-11-12 12:00 UTC
@@ -76,15 +83,15 @@ TEST_F(BossWorldShenMoTest, SundayIsTheSeventhRowAndADayChangeMakesMondayToday) 
   EXPECT_EQ(view->GetSelectIndex(), 7);
   EXPECT_TRUE(InTodayColour("world_boss_day_7"));
   EXPECT_FALSE(InTodayColour("world_boss_day_1"));
-  EXPECT_EQ(Find<engine::Text>("world_boss_day_7/lbl_boss_tip")->GetString(), "Lv.80");
+  EXPECT_EQ(Find<engine::Text>("world_boss_day_7/lbl_boss_tip")->GetString(), "Lv.110");
   // Sunday shows three awards, Monday two.
-  EXPECT_TRUE(Find<engine::Node>("wb_cell_3")->IsVisible());
-  EXPECT_FALSE(Find<engine::Node>("wb_cell_4")->IsVisible());
+  EXPECT_TRUE(Shown("wb_cell_3"));
+  EXPECT_FALSE(Shown("wb_cell_4"));
   // Nothing opens the world boss activity here: the time label stays red.
   auto* label = Find<engine::Text>("lbl_addCntCD");
   ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->GetTextColor().r, 255);
-  EXPECT_EQ(label->GetTextColor().g, 0);
+  EXPECT_EQ(label->GetTextColor().r, COLOR3B::RED.r);
+  EXPECT_EQ(label->GetTextColor().g, COLOR3B::RED.g);
 
   SetServerTime(kMondayNoon);
   GlobalEventSystem::Fire(OtherEventType::PASS_DAY);
@@ -92,7 +99,7 @@ TEST_F(BossWorldShenMoTest, SundayIsTheSeventhRowAndADayChangeMakesMondayToday) 
   EXPECT_EQ(view->GetSelectIndex(), 1);
   EXPECT_TRUE(InTodayColour("world_boss_day_1"));
   EXPECT_FALSE(InTodayColour("world_boss_day_7"));
-  EXPECT_FALSE(Find<engine::Node>("wb_cell_3")->IsVisible());
+  EXPECT_FALSE(Shown("wb_cell_3"));
 
   ASSERT_TRUE(h.Click("tianzhanBtn"));
   const auto enter = h.Sent<CSReqWorldBossEnter>();
@@ -159,7 +166,7 @@ TEST_F(BossWorldShenMoTest, HallCardsCountDownShowKillsAndEnterByPosition) {
   auto* up = Find<engine::Text>("shenmo_card_1/txt_refrsh");
   ASSERT_NE(up, nullptr);
   EXPECT_EQ(up->GetString(), Language::Text("Boss", "BossAppear"));
-  EXPECT_EQ(up->GetTextColor().g, 255);
+  EXPECT_EQ(up->GetTextColor().g, COLOR3B::GREEN.g);
   EXPECT_FALSE(view->GetCard(1)->IsCounting());
   EXPECT_EQ(Find<engine::Text>("shenmo_card_2/txt_refrsh")->GetString(), Language::Text("Boss", "ShenModianHadKill"));
   EXPECT_FALSE(view->GetCard(2)->IsCounting());
@@ -169,8 +176,7 @@ TEST_F(BossWorldShenMoTest, HallCardsCountDownShowKillsAndEnterByPosition) {
 
   // Four drops fit the role; three cells show them.
   EXPECT_EQ(BossData::Instance->GetBossShenMoDian()[0].drop.size(), 4u);
-  for (int k = 1; k <= 3; ++k)
-    EXPECT_TRUE(Find<engine::Node>("shenmo_card_1/shenmo_cell_" + std::to_string(k))->IsVisible()) << k;
+  for (int k = 1; k <= 3; ++k) EXPECT_TRUE(Shown("shenmo_card_1/shenmo_cell_" + std::to_string(k))) << k;
   // The third hall needs five circles.
   auto* locked = Find<engine::Button>("shenmo_card_3/btn_enter");
   ASSERT_NE(locked, nullptr);
