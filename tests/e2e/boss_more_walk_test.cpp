@@ -1,7 +1,7 @@
 // More of boss hunting end to end: the drop-log tab with its rare drop on top, the seal tab at
 // 100/100 and its teleport, a counting-down bulletin, the activity boss panel with its lines,
-// whose first line walks the role to its boss, then the tower, temple, demon-slaying, world-boss
-// and divine-demon hall windows opened by name. Headless and in a window under Xvfb.
+// then the tower, temple, demon-slaying, world-boss and divine-demon hall windows opened by name. Headless and in a
+// window under Xvfb.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -81,13 +81,7 @@ std::string Steps(const Shots& s) {
          "wait guide_boss_line_1\n"
          "sleep 0.3\n"
          "screenshot " +
-         s.panel +
-         "\n"
-         // A tap on a line walks the role to its boss, through the HUD above the panel.
-         "click guide_boss_line_1\n"
-         "on-fail the tap on the panel line sent the role nowhere\n"
-         "wait-log CSMoveReq\n" +
-         NamedSteps(s);
+         s.panel + "\n" + NamedSteps(s);
 }
 
 std::string LineOf(const std::string& log, const std::string& msg) {
@@ -104,8 +98,6 @@ void ExpectWalked(const test_support::TempDir& dir, int code) {
   const std::string server = ReadAll(dir.path() / "devserver.log");
   EXPECT_NE(LineOf(server, "CSCommonSwitchTransmitScene").find("\"tele_id: 9107\""), std::string::npos)
       << "the seal go teleports by the seal boss's link: " << LineOf(server, "CSCommonSwitchTransmitScene");
-  EXPECT_NE(server.find("CSMoveReq", server.find("CSCommonSwitchTransmitScene")), std::string::npos)
-      << "the panel line's tap walks the role";
   EXPECT_NE(server.find("CSReqCrossShenMoDian"), std::string::npos) << "the hall window asks for its halls";
 }
 

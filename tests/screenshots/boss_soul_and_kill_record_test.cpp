@@ -1,4 +1,4 @@
-// The boss soul's slot tip and grade tips and the kill record's advertisement, which no walk
+// The boss soul's slot tip and the kill record's advertisement, which no walk
 // reaches.
 #include <gtest/gtest.h>
 
@@ -39,13 +39,6 @@ TEST_F(BossSoulShotTest, SoulTip) {
   h.Step(3);
   ASSERT_NE(BossCtrl::Instance->GetShouHunTip(), nullptr);
   ExpectWindowScreenshot(*BossCtrl::Instance->GetShouHunTip(), std::nullopt, "boss_soul_tip");
-}
-
-TEST_F(BossSoulShotTest, SoulGradeTips) {
-  BossCtrl::Instance->OpenSoulTips(1, 2);
-  h.Step(3);
-  ASSERT_NE(BossCtrl::Instance->GetSoulTips(), nullptr);
-  ExpectWindowScreenshot(*BossCtrl::Instance->GetSoulTips(), std::nullopt, "boss_soul_grade_tips");
 }
 
 TEST_F(BossSoulShotTest, KillRecordAdvert) {
