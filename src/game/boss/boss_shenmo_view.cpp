@@ -177,7 +177,7 @@ void BossShenMoDian::LoadCallBack(int /*tab*/, int loaded_times) {
   engine::Node* page = GetNode("page12");
   std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_list");
   if (!page || !ph) return;
-  const nlohmann::json row = GetPlaceholder("ph_list_item").value_or(XuiPlaceholder{}).template_node;
+  const nlohmann::json row = GetPlaceholder("ph_shenmo_list_item").value_or(XuiPlaceholder{}).template_node;
   list_ = std::make_unique<ListView>();
   list_->Create(
       page, ph->x, ph->y, ph->w, ph->h,

@@ -272,14 +272,14 @@ TEST_F(BossChallengePageTest, BeforeTheFirstCountsTheButtonIsOffAndAPastRefillAs
   BossChallengePage* page = Open();
   ASSERT_NE(page, nullptr);
   EXPECT_NE(TextOf("tiaozhanLevelText").find("0"), std::string::npos);
-  EXPECT_FALSE(Enabled("tianzhanBtn"));
+  EXPECT_FALSE(Enabled("page13_tianzhanBtn"));
   EXPECT_NEAR(BossData::Instance->GetFightBossInfo().second - Status::NowTime, 3600, 2);
   const std::size_t asked = h.Sent<CSReqFightBossInfo>().size();
   h.Advance(3);
   EXPECT_EQ(h.Sent<CSReqFightBossInfo>().size(), asked);
 
   PushCounts(2, -5);
-  EXPECT_TRUE(Enabled("tianzhanBtn"));
+  EXPECT_TRUE(Enabled("page13_tianzhanBtn"));
   const std::size_t past = h.Sent<CSReqFightBossInfo>().size();
   h.Advance(3.05);
   EXPECT_GE(h.Sent<CSReqFightBossInfo>().size(), past + 2);
@@ -289,7 +289,7 @@ TEST_F(BossChallengePageTest, BeforeTheFirstCountsTheButtonIsOffAndAPastRefillAs
   h.Advance(3);
   EXPECT_EQ(h.Sent<CSReqFightBossInfo>().size(), answered);
 
-  ASSERT_TRUE(h.Click("tianzhanBtn"));
+  ASSERT_TRUE(h.Click("page13_tianzhanBtn"));
   ASSERT_EQ(h.Sent<CSReqFightBossEnter>().size(), 1u);
   EXPECT_EQ(h.Sent<CSReqFightBossEnter>()[0].idx(), page->GetSelectData()->boss_pos);
 }

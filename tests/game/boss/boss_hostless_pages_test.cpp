@@ -188,7 +188,7 @@ TEST_F(BossHostlessPagesTest, RotateSkipModeSendsOneRequestASecondAndAZeroResult
   PushRotateState(3, 100, 0);
   ASSERT_TRUE(h.Click("layout_cancel_animate"));
   EXPECT_TRUE(page->IsSkip());
-  EXPECT_TRUE(Shown("img_hook"));
+  EXPECT_TRUE(Shown("img_rboss_hook"));
   page->OnStartTurnClick();
   page->OnStartTurnClick();
   EXPECT_EQ(h.Sent<CSReqRotateBossRotate>().size(), 1u);

@@ -144,7 +144,7 @@ void BossChallengePage::InitPage(XuiBaseView* view) {
   select_index_ = 1;
   if (std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_personal_cell_1"))
     cells_ = boss_ui::MakeItemCells(page, {ph->x, ph->y}, kRewardStep, kRewardCells, 103, "challenge_reward");
-  if (engine::Node* btn = view_->GetNode("tianzhanBtn")) {
+  if (engine::Node* btn = view_->GetNode("page13_tianzhanBtn")) {
     const AnimPath anim = ResPath::GetEffectUiAnimPath(10);
     auto effect = engine::AnimSprite::Create(anim.path, anim.name, engine::kMaxLoops, FrameTime::Effect);
     effect->SetName("challenge_btn_effect");
@@ -154,7 +154,7 @@ void BossChallengePage::InitPage(XuiBaseView* view) {
     btn->AddChild(effect, 10);
     effect_ = effect;
   }
-  XUI::AddClickEventListener(view_->GetNode("tianzhanBtn"), [this](engine::Node*) { OnClickChallenge(); });
+  XUI::AddClickEventListener(view_->GetNode("page13_tianzhanBtn"), [this](engine::Node*) { OnClickChallenge(); });
   attr_evt_ = ScopedBinding(
       GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_ATTR_CHANGE, [this](int key, std::int64_t, std::int64_t) {
         if (key == OBJ_ATTR::CREATURE_LEVEL || key == OBJ_ATTR::ACTOR_CIRCLE) FlushBtn();
@@ -209,7 +209,7 @@ void BossChallengePage::FlushTime() {
   if (!view_ || !BossData::Instance) return;
   const double remaining = BossData::Instance->GetFightBossInfo().second - Status::NowTime;
   if (remaining < 0) BossCtrl::ReqFightBossInfo();
-  if (auto* t = view_->GetNode<engine::Text>("lbl_addCntCD"))
+  if (auto* t = view_->GetNode<engine::Text>("page13_lbl_addCntCD"))
     t->SetString(FormatText(Language::Text("Boss", "AddCntTip"), TimeUtil::FormatSecond2Str(remaining)));
   if (list_)
     for (BaseRender* cell : list_->GetAllItems())
@@ -223,7 +223,7 @@ void BossChallengePage::FlushBtn() {
   const int level = Level();
   const bool can = e && e->levellimit.second <= level && level <= e->levellimit2.second &&
                    e->levellimit.first <= circle && circle <= e->levellimit2.first && RestCnt() > 0;
-  if (auto* btn = view_->GetNode<engine::Button>("tianzhanBtn")) {
+  if (auto* btn = view_->GetNode<engine::Button>("page13_tianzhanBtn")) {
     btn->SetEnabled(can);
     btn->SetBright(can);
   }

@@ -49,7 +49,7 @@ void RotateBossPage::InitPage(XuiBaseView* view) {
   if (!view_) return;
   SetStaticInfo();
   if (engine::Node* point = view_->GetNode("img_rboss_point")) point->SetAnchorPoint({0.5, 0.39});
-  if (engine::Node* hook = view_->GetNode("img_hook")) hook->SetVisible(skip_);
+  if (engine::Node* hook = view_->GetNode("img_rboss_hook")) hook->SetVisible(skip_);
   if (engine::Node* call = view_->GetNode("rich_now_call")) call->SetAnchorPoint({0.5, 0.5});
   if (engine::Node* enter = view_->GetNode("btn_rboss_enter")) enter->SetVisible(false);
   XUI::AddClickEventListener(view_->GetNode("btn_rboss_rotate"), [this](engine::Node*) { OnStartTurnClick(); });
@@ -175,7 +175,7 @@ void RotateBossPage::OnStartTurnClick() {
 
 void RotateBossPage::OnSkipClick() {
   skip_ = !skip_;
-  if (engine::Node* hook = view_ ? view_->GetNode("img_hook") : nullptr) hook->SetVisible(skip_);
+  if (engine::Node* hook = view_ ? view_->GetNode("img_rboss_hook") : nullptr) hook->SetVisible(skip_);
 }
 
 void RotateBossPage::UpdateData(const nlohmann::json& /*param_t*/) { BossCtrl::ReqRotateBossInfo(); }
