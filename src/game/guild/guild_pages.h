@@ -87,11 +87,3 @@ class GuildPracticePage : public GuildPage {
   void UpdateData(const nlohmann::json& param_t) override;
   bool book_pane_shown = false;
 };
-
-class GuildStoragePage : public GuildPage {
- public:
-  void UpdateData(const nlohmann::json& param_t) override;
-  // Refills the donatable bag list.
-  void FlushData();
-  int flush_data_count = 0;
-};

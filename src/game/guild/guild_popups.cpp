@@ -38,10 +38,7 @@ void GuildPopupView::OnFlush(const nlohmann::json& param_t, int /*tab*/) {
 }
 
 GuildExitView::GuildExitView() : GuildPopupView(ViewName::ExitGuild) {}
-GuildBossRankingView::GuildBossRankingView() : GuildPopupView(ViewName::GuildBossRanking) {}
 GuildRedEnVelopeView::GuildRedEnVelopeView() : GuildPopupView(ViewName::GuildRedEnVelope) {}
-GuildContributionRewardView::GuildContributionRewardView() : GuildPopupView(ViewName::GuildContributionRewardView) {}
-GuildBossHitRewardView::GuildBossHitRewardView() : GuildPopupView(ViewName::GuildBossHitRewardView) {}
 
 GuildApplyView::GuildApplyView() : GuildPopupView(ViewName::GuildApply) {}
 
@@ -52,15 +49,6 @@ void GuildApplyView::OnFlush(const nlohmann::json& param_t, int tab) {
   list_ = GuildData::Instance->GetJoinReqList();
   std::stable_sort(list_.begin(), list_.end(),
                    [](const GuildJoinReq& a, const GuildJoinReq& b) { return a.level < b.level; });
-}
-
-GuildBossRefreshTipsView::GuildBossRefreshTipsView() : GuildPopupView(ViewName::GuildBossRefreshTipsView) {}
-
-void GuildBossRefreshTipsView::OnFlush(const nlohmann::json& param_t, int tab) {
-  GuildPopupView::OnFlush(param_t, tab);
-  if (!param_t.is_object() || !param_t.contains("bossIndex")) return;
-  const nlohmann::json& v = param_t["bossIndex"];
-  if (v.is_array() && !v.empty() && v[0].is_number_integer()) boss_index = v[0].get<int>();
 }
 
 GuildDonateView::GuildDonateView() : GuildPopupView({}) {}

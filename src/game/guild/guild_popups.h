@@ -83,30 +83,9 @@ class GuildExitView : public GuildPopupView {
  public:
   GuildExitView();
 };
-class GuildBossRankingView : public GuildPopupView {
- public:
-  GuildBossRankingView();
-};
 class GuildRedEnVelopeView : public GuildPopupView {
  public:
   GuildRedEnVelopeView();
-};
-class GuildContributionRewardView : public GuildPopupView {
- public:
-  GuildContributionRewardView();
-};
-class GuildBossHitRewardView : public GuildPopupView {
- public:
-  GuildBossHitRewardView();
-};
-// Keeps the boss index its "bossIndex" flush names.
-class GuildBossRefreshTipsView : public GuildPopupView {
- public:
-  GuildBossRefreshTipsView();
-  int boss_index = 0;
-
- protected:
-  void OnFlush(const nlohmann::json& param_t, int tab) override;
 };
 class GuildChangeNameView : public GuildNameView {
  public:

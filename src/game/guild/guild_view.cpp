@@ -15,6 +15,7 @@
 #include "game/guild/guild_child_view/guild_info_page.h"
 #include "game/guild/guild_child_view/guild_join_list_page.h"
 #include "game/guild/guild_child_view/guild_red_envelope_page.h"
+#include "game/guild/guild_child_view/guild_storage_page.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
