@@ -37,8 +37,6 @@ class GuildPage {
 };
 
 class GuildListPage : public GuildPage {};
-class GuildZhuFuPage : public GuildPage {};
-class GuildExploitShopPage : public GuildPage {};
 
 // One member row: name, post, level, online state.
 class GuildMemberRender : public BaseRender {

@@ -51,7 +51,18 @@ void GuildApplyView::OnFlush(const nlohmann::json& param_t, int tab) {
                    [](const GuildJoinReq& a, const GuildJoinReq& b) { return a.level < b.level; });
 }
 
-GuildDonateView::GuildDonateView() : GuildPopupView({}) {}
+GuildDonateView::GuildDonateView() : GuildPopupView({}) {
+  config_tab = {XuiConfigEntry{"guild_ui_cfg", 15, {0}}};
+  is_any_click_close = true;
+}
+
+void GuildDonateView::OnFlush(const nlohmann::json& param_t, int tab) {
+  GuildPopupView::OnFlush(param_t, tab);
+  if (auto* name = GetNode<engine::Text>("txt_donate_kind"))
+    name->SetString(Language::Get("Guild", "DonateTabGroup", donate_kind).value_or(""));
+  if (auto* money = GetNode<engine::ImageView>("img_donate_money"))
+    money->LoadTexture(ResPath::GetCommon(donate_kind == GUILD_DONATE_OPT::GOLD ? "gold" : "icon_money"));
+}
 
 void GuildDonateView::SetData(int kind) {
   donate_kind = kind;
