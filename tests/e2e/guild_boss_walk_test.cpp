@@ -76,8 +76,8 @@ TEST(GuildBossWalk, WindowShowsTheTipTheRankingItsListAndTheLadder) {
   const int code = Walk(dir, "guild_boss_watcher", BossSteps(shots), true);
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client << ReadAll(dir.path() / "devserver.log");
-  for (const char* name : {"guild_boss_tip.png", "guild_boss_ranking.png", "guild_boss_rank_list.png",
-                           "guild_contribution_reward.png"})
+  for (const char* name :
+       {"guild_boss_tip.png", "guild_boss_ranking.png", "guild_boss_rank_list.png", "guild_contribution_reward.png"})
     EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
 }
 

@@ -36,6 +36,8 @@ class GuildStoragePage : public GuildPage {
   void SelectChoice(int index);
   void ShowChoiceList(bool on);
   void OnRecycle();
+  // The filter box's tap: flips the filter and flushes the tab.
+  void ToggleFilter();
 
   BaseGrid* GetBagGrid() const { return bag_grid_.get(); }
   BaseGrid* GetStorageGrid() const { return storage_grid_.get(); }
@@ -46,7 +48,6 @@ class GuildStoragePage : public GuildPage {
   Alert* GetAlert() const { return alert_.get(); }
 
  private:
-  void ToggleFilter();
   static void NameCells(BaseGrid& grid);
 
   std::unique_ptr<BaseGrid> bag_grid_, storage_grid_;
