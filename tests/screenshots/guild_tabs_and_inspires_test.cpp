@@ -11,6 +11,7 @@
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
 #include "game/guild/guild_popups.h"
+#include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/tumota/tumota_ctrl.h"
 #include "guild.pb.h"
@@ -44,6 +45,7 @@ TEST_F(GuildTabsShotTest, BlessingTab) {
 }
 
 TEST_F(GuildTabsShotTest, ExploitShopTab) {
+  OtherData::Instance->open_server_day = 3;
   ExpectWindowScreenshot(ViewName::Guild, TabIndex::guild_exploit, "guild_exploit_shop");
 }
 
