@@ -44,7 +44,8 @@ int Walk(const test_support::TempDir& dir, const std::string& account, const std
   const auto script = dir.path() / "walk.txt";
   {
     std::ofstream out(script);
-    out << e2e::NewRoleSteps(account, "仓管") << e2e::kInFirstScene << steps;
+    // The leader's mask comes with the guild's detail, behind the road's delayed login answers.
+    out << e2e::NewRoleSteps(account, "仓管") << e2e::kInFirstScene << "wait-log key: 48 value: 64\n" << steps;
   }
   const std::string args = std::string(window ? "--window" : "--headless") +
                            " --scenario tools/devserver/scenarios/guild_storage.textproto"
