@@ -20,6 +20,7 @@
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
 #include "game/guild/guild_view.h"
+#include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/shop/shop_data.h"
 
@@ -92,6 +93,7 @@ void BM_ExploitShopRefresh30(benchmark::State& state) {
                       {"dayLimitCount", i % 4},
                       {"needGuildLevel", 1 + i % 5},
                       {"dayslimit", {1, -1}}});
+  if (OtherData::Instance) OtherData::Instance->open_server_day = 1;
   NamedTables::Set("StoreColumnCfg", std::make_shared<const nlohmann::json>(nlohmann::json{{"8", column}}));
   GuildView* view = OpenGuild(*app, TabIndex::guild_exploit);
   auto* page = view ? dynamic_cast<GuildExploitShopPage*>(view->GetPage(TabIndex::guild_exploit)) : nullptr;
