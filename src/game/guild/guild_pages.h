@@ -36,9 +36,6 @@ class GuildPage {
   GuildView* view_ = nullptr;
 };
 
-class GuildZhuFuPage : public GuildPage {};
-class GuildExploitShopPage : public GuildPage {};
-
 // Asks for the boss state, the tasks and the contribution ranking on every refresh, and picks
 // the sub-tab a link names.
 class GuildActivityPage : public GuildPage {
@@ -52,12 +49,4 @@ class GuildPracticePage : public GuildPage {
  public:
   void UpdateData(const nlohmann::json& param_t) override;
   bool book_pane_shown = false;
-};
-
-class GuildStoragePage : public GuildPage {
- public:
-  void UpdateData(const nlohmann::json& param_t) override;
-  // Refills the donatable bag list.
-  void FlushData();
-  int flush_data_count = 0;
 };

@@ -28,32 +28,16 @@ class GuildPopupView : public XuiBaseView {
   void OnFlush(const nlohmann::json& param_t, int tab) override;
 };
 
-class GuildBossRankingView : public GuildPopupView {
- public:
-  GuildBossRankingView();
-};
-class GuildContributionRewardView : public GuildPopupView {
- public:
-  GuildContributionRewardView();
-};
-class GuildBossHitRewardView : public GuildPopupView {
- public:
-  GuildBossHitRewardView();
-};
-// Keeps the boss index its "bossIndex" flush names.
-class GuildBossRefreshTipsView : public GuildPopupView {
- public:
-  GuildBossRefreshTipsView();
-  int boss_index = 0;
-
- protected:
-  void OnFlush(const nlohmann::json& param_t, int tab) override;
-};
+// The stand-alone donation window: the kind's name and money image; its slider and buttons do
+// nothing (donations are made on the information page).
 class GuildDonateView : public GuildPopupView {
  public:
   GuildDonateView();
   void SetData(int donate_kind);
   int donate_kind = 0;
+
+ protected:
+  void OnFlush(const nlohmann::json& param_t, int tab) override;
 };
 
 #include "game/guild/guild_child_view/guild_apply_view.h"
