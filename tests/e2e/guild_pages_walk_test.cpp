@@ -42,7 +42,7 @@ std::string PageSteps(const Shots& s) {
          s.apply +
          "\n"
          "click choice_dismiss_layer\n"
-         "wait-hidden layout_choice_list\n"
+         "wait-hidden layout_shouren_list\n"
          "click btn_examine_one_key_add\n"
          "wait-log CSGuildAuditingResult\n"
          "close GuildApply\n"

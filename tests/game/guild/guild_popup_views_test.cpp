@@ -113,7 +113,7 @@ TEST_F(GuildPopupViewsTest, TheThresholdCaptionWaitsForTheServersAnswer) {
   auto* apply = OpenView<GuildApplyView>(ViewName::GuildApply);
   ASSERT_TRUE(apply && apply->GetChoiceList());
   EXPECT_EQ(TextOf(apply, "txt_show_choice"), Language::GetByKey("Guild", "ShouRenText", "0").value_or("?"));
-  engine::Node* choices = apply->GetNode("layout_choice_list");
+  engine::Node* choices = apply->GetNode("layout_shouren_list");
   ASSERT_TRUE(choices);
   EXPECT_FALSE(choices->IsVisible());
   ASSERT_TRUE(h.Click(apply->GetNode("layout_show_choice")));

@@ -83,8 +83,8 @@ void GuildApplyView::LoadCallBack(int /*tab*/, int loaded_times) {
     }
   }
   if (!choice_list_) {
-    std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_choice_list");
-    if (engine::Node* parent = GetNode("layout_choice_list"); ph && parent) {
+    std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_shouren_list");
+    if (engine::Node* parent = GetNode("layout_shouren_list"); ph && parent) {
       choice_list_ = std::make_unique<ListView>();
       choice_list_->Create(parent, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<SetShouRenRender>(),
                            ListView::Direction::Vertical, 1);
@@ -127,7 +127,7 @@ void GuildApplyView::AnswerAll(int result) {
 
 void GuildApplyView::ShowChoices() {
   if (guild_ui::RefuseOnCrossServer()) return;
-  engine::Node* pane = GetNode("layout_choice_list");
+  engine::Node* pane = GetNode("layout_shouren_list");
   if (!pane) return;
   pane->SetVisible(true);
   if (!touch_layer_ && pane->GetParent()) {
@@ -149,7 +149,7 @@ void GuildApplyView::ShowChoices() {
 }
 
 void GuildApplyView::HideChoices() {
-  if (engine::Node* pane = GetNode("layout_choice_list")) pane->SetVisible(false);
+  if (engine::Node* pane = GetNode("layout_shouren_list")) pane->SetVisible(false);
   if (touch_layer_) touch_layer_->SetVisible(false);
 }
 
