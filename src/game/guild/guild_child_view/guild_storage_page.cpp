@@ -150,7 +150,7 @@ void GuildStoragePage::InitPage(GuildView* view) {
     XUI::AddClickEventListener(box, [this](engine::Node*) { ToggleFilter(); });
   }
   XUI::AddClickEventListener(view->GetNode("btn_show"), [this](engine::Node*) { ShowChoiceList(true); });
-  XUI::AddClickEventListener(view->GetNode("btn_ques"), [](engine::Node*) {
+  XUI::AddClickEventListener(view->GetNode("btn_storage_ques"), [](engine::Node*) {
     if (DescTip::Instance)
       DescTip::Instance->SetContent(Language::Text("Guild", "Titel_content"), Language::Text("Guild", "Titel"));
   });
