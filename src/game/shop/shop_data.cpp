@@ -41,3 +41,5 @@ void ShopData::SetShopQuickBuyItem(int type, std::vector<QuickBuyItem> entries) 
 std::string ShopData::GetMoneyTypeIcon(int money_type) { return RoleData::GetMoneyTypeIconByAwarType(money_type); }
 
 std::string ShopData::GetMoneyTypeName(int money_type) { return RoleData::GetMoneyNameByRewardType(money_type); }
+
+std::optional<int> ShopData::GetMoneyObjAttrIndex(int money_type) { return RoleData::GetAttrKey(money_type); }
