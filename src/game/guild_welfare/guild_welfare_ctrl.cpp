@@ -9,6 +9,7 @@
 #include "game/events/guild_event_type.h"
 #include "game/events/other_event_type.h"
 #include "game/guild_welfare/guild_welfare_data.h"
+#include "game/guild_welfare/guild_welfare_view.h"
 #include "guild_welfare.pb.h"
 #include "runtime/event_system.h"
 
@@ -34,6 +35,7 @@ void Send(Fill&& fill) {
 
 GuildWelfareCtrl::GuildWelfareCtrl() {
   data_ = std::make_unique<GuildWelfareData>();
+  view_ = MakeView<GuildWelfareView>();
   REGISTER_PROTOCOL(SCGuildGroupBuyDataBack, OnGuildGroupBuyDataBack);
   REGISTER_PROTOCOL(SCGuildGroupBuyGetAwardBack, OnGuildGroupBuyGetAwardBack);
   REGISTER_PROTOCOL(SCGuildShopDataBack, OnGuildShopDataBack);
@@ -58,7 +60,10 @@ GuildWelfareCtrl::GuildWelfareCtrl() {
   }
 }
 
-GuildWelfareCtrl::~GuildWelfareCtrl() { data_.reset(); }
+GuildWelfareCtrl::~GuildWelfareCtrl() {
+  view_.reset();
+  data_.reset();
+}
 
 void GuildWelfareCtrl::SendGuildGroupBuyDataReq() {
   Send<CSGuildGroupBuyDataReq>([](CSGuildGroupBuyDataReq&) {});

@@ -6,6 +6,7 @@
 
 #include "game/common/base_controller.h"
 #include "game/common/view_ptr.h"
+#include "game/common/view_ptr.h"
 #include "runtime/singleton_slot.h"
 
 class GuildWelfareData;
@@ -34,6 +35,8 @@ class GuildWelfareCtrl : public BaseController, public Singleton<GuildWelfareCtr
   // Every welfare state: group buy, shop, then each privilege task type.
   static void RequestAll();
 
+  GuildWelfareView* GetView() const { return view_.get(); }
+
  private:
   void OnGuildGroupBuyDataBack(const SCGuildGroupBuyDataBack& msg);
   void OnGuildGroupBuyGetAwardBack(const SCGuildGroupBuyGetAwardBack& msg);
@@ -44,5 +47,6 @@ class GuildWelfareCtrl : public BaseController, public Singleton<GuildWelfareCtr
   int CheckRemind(std::string_view name) const;
 
   std::unique_ptr<GuildWelfareData> data_;
+  ViewPtr<GuildWelfareView> view_;
   EventHandle role_init_ = 0;
 };
