@@ -356,18 +356,18 @@ void GuildPrivilegePage::UpdataPaneData() {
                                 Str2C3b("ffffd8"));
   Show(view_->GetNode("pri_item_pane"), has_guild);
   Show(view_->GetNode("pri_item_pane2"), has_person);
-  const std::string claim = Language::Get("GuildWelfare", "BtnText", 1).value_or("");
-  const std::string claimed = Language::Get("GuildWelfare", "BtnText", 2).value_or("");
+  const std::string unreached = Language::Get("GuildWelfare", "BtnText", 1).value_or("");
+  const std::string claim = Language::Get("GuildWelfare", "BtnText", 2).value_or("");
   auto* btn1 = view_->GetNode<engine::Button>("btn_1");
   auto* btn2 = view_->GetNode<engine::Button>("btn_2");
   if (btn1) {
-    btn1->SetTitleText(G == 0 ? claim : claimed);
+    btn1->SetTitleText(G == 0 ? unreached : claim);
     btn1->SetVisible(G != 2 && t < 3);
     XUI::SetLayoutImgsGrey(btn1, G == 0, true);
   }
   const bool follow = row->contains("teleId") && P == 0;
   if (btn2) {
-    btn2->SetTitleText(P == 0 ? claim : claimed);
+    btn2->SetTitleText(P == 0 ? unreached : claim);
     btn2->SetVisible(P != 2);
     XUI::SetLayoutImgsGrey(btn2, P == 0 && !follow, true);
     if (follow) btn2->SetTitleText(Language::Get("GuildWelfare", "BtnText", 3).value_or(""));

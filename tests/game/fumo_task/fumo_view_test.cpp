@@ -134,6 +134,36 @@ TEST_F(FumoViewTest, ATurnInProgressWithOneAwardHidesTheSecondCellAndFlies) {
   EXPECT_NE(test_support::RichPlain(v->GetNode<engine::RichText>("rich_target")).find("(7/20)"), std::string::npos);
 }
 
+// Target positions come from the server and index the task's two targets: one past either end
+// shows no target and, read from the progress, no rewards.
+TEST_F(FumoViewTest, ATargetPositionOutsideTheTaskShowsNoTargetAndNoRewards) {
+  struct Case {
+    int state, progress_pos, model_index;
+    bool text;
+    int cells;
+  };
+  const std::vector<Case> cases = {
+      {TaskState::NotComplete, 3, 0, false, 0}, {TaskState::NotComplete, 0, 0, false, 0},
+      {TaskState::NotComplete, -4, 0, false, 0}, {TaskState::Accept, 1, 2, false, 2},
+      {TaskState::Accept, 1, -1, false, 2},      {TaskState::Accept, 1, INT32_MAX, false, 2},
+      {TaskState::Accept, 5, 1, true, 0},        {TaskState::NotComplete, 2, 9, true, 1},
+  };
+  for (const Case& c : cases) {
+    Info(2, 2, 10, c.model_index);
+    Task(c.state, c.progress_pos, 1);
+    FumoView* v = ViewManager::Instance->IsOpen(ViewName::FumoTask) ? h.Window<FumoView>(ViewName::FumoTask) : Open();
+    ASSERT_NE(v, nullptr);
+    v->Flush();
+    h.Step(2);
+    const std::string where = std::to_string(c.state) + " " + std::to_string(c.progress_pos) + " " +
+                              std::to_string(c.model_index);
+    EXPECT_EQ(test_support::RichPlain(v->GetNode<engine::RichText>("rich_target")).empty(), !c.text) << where;
+    int cells = 0;
+    for (int n = 1; n <= 2; ++n) cells += v->GetRewardCell(n) && v->GetRewardCell(n)->IsVisible() ? 1 : 0;
+    EXPECT_EQ(cells, c.cells) << where;
+  }
+}
+
 TEST_F(FumoViewTest, ClaimButtonsAndTheMeritButtonFollowTheState) {
   Info(1, 2);
   Task(TaskState::Complete);

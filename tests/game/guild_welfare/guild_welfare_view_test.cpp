@@ -3,7 +3,9 @@
 // prices, the countdown's requests and the paid refresh).
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/clock.h"
@@ -20,6 +22,7 @@
 #include "game/guild_welfare/guild_welfare_view.h"
 #include "game/role/role_data.h"
 #include "guild_welfare.pb.h"
+#include "scene.pb.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "support/rich_plain.h"
@@ -33,6 +36,17 @@ engine::Node* FindDescendant(engine::Node* root, std::string_view name) {
     if (engine::Node* found = FindDescendant(c.get(), name)) return found;
   return nullptr;
 }
+
+// The colour of a rich text's segment that reads exactly `text` (a colour word's segment).
+std::optional<engine::Color3B> SegmentColour(const engine::RichText* rich, std::string_view text) {
+  if (rich)
+    for (const auto& seg : rich->GetElements())
+      if (seg.text == text) return seg.color;
+  return std::nullopt;
+}
+
+const engine::Color3B kWordRed{0xff, 0, 0};
+const engine::Color3B kWordGreen{0, 0xff, 0};
 
 class GuildWelfareViewTest : public InGameTest {
  protected:
@@ -155,12 +169,20 @@ TEST_F(GuildWelfareViewTest, TierRowsShowTheirStateAndTheBuyButtonBuysTheSelecte
   };
   EXPECT_NE(words(2).find("(10/10)"), std::string::npos) << words(2);
   EXPECT_NE(words(3).find("(10/20)"), std::string::npos) << words(3);
+  auto count_colour = [&](int i, std::string_view buyers) {
+    return SegmentColour(dynamic_cast<engine::RichText*>(FindDescendant(tiers->GetItemAt(i), "tier_text_1")), buyers);
+  };
+  EXPECT_EQ(count_colour(2, "10"), kWordGreen);
+  EXPECT_EQ(count_colour(3, "10"), kWordRed);
   ASSERT_TRUE(h.Click("btn_buy"));
   h.Step();
   std::vector<CSGuildGroupBuyGiftOpReq> sent = h.Sent<CSGuildGroupBuyGiftOpReq>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].giftbag_idx(), 1);
   EXPECT_EQ(sent[0].da_biao_idx(), 0);
+  // One buyer fewer than tier 2 needs.
+  GroupBuy({Entry(1, {0, 0, 2}, 9)});
+  EXPECT_EQ(count_colour(2, "9"), kWordRed);
 }
 
 TEST_F(GuildWelfareViewTest, ADiamondRiseTurnsThePriceGreenAndTheDotFollowsTheReminder) {
@@ -196,8 +218,10 @@ TEST_F(GuildWelfareViewTest, PrivilegeConditionsButtonsAndStampsFollowTheStates)
   ASSERT_NE(bar, nullptr);
   EXPECT_DOUBLE_EQ(bar->GetPercent(), 100);
   EXPECT_EQ(rich("text_cond_2"), "个人充值：0/6元");
+  EXPECT_EQ(SegmentColour(v->GetNode<engine::RichText>("text_cond_2"), "0"), kWordRed);
   Privilege(1, 12, 1, 0);
   EXPECT_EQ(rich("text_cond_2"), "个人充值：6/6元");
+  EXPECT_EQ(SegmentColour(v->GetNode<engine::RichText>("text_cond_2"), "6"), kWordGreen);
   EXPECT_TRUE(Shown(v->GetNode("remind_2")));
   // Type 3 has no guild award: the explanation instead, no guild button, its own stamp.
   Privilege(3, 1, 0, 2);
@@ -221,11 +245,17 @@ TEST_F(GuildWelfareViewTest, TheTeleportLinkLeadsUntilThePersonalAwardIsReachedT
   ASSERT_NE(btn, nullptr);
   EXPECT_EQ(btn->GetTitleText(), "前往");
   page->OnClickPersonAward();
-  h.Step();
+  h.Step(3);
   EXPECT_TRUE(h.Sent<CSGuildPrivilegeGetAwardReq>().empty());
+  // The task's link 61 is a plain teleport.
+  std::vector<CSCommonSwitchTransmitScene> teleports = h.Sent<CSCommonSwitchTransmitScene>();
+  ASSERT_EQ(teleports.size(), 1u);
+  EXPECT_EQ(teleports[0].tele_id(), 61);
   Privilege(2, 5, 1, 0);
+  EXPECT_EQ(btn->GetTitleText(), "领取");
   page->OnClickPersonAward();
-  h.Step();
+  h.Step(3);
+  EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().size(), 1u);
   std::vector<CSGuildPrivilegeGetAwardReq> sent = h.Sent<CSGuildPrivilegeGetAwardReq>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].task_type(), 2);
@@ -258,6 +288,29 @@ TEST_F(GuildWelfareViewTest, ShopDiscountPricesAndSoldOutSlots) {
   EXPECT_EQ(Text(v, "text_discount"), "无");
   EXPECT_FALSE(Shown(FindDescendant(grid->GetCell(0), "item_cost_2")));
   EXPECT_FALSE(Shown(FindDescendant(grid->GetCell(0), "img_discount")));
+}
+
+// The next discount task after the shop's discount, green once its count is reached.
+TEST_F(GuildWelfareViewTest, TheTaskTextShowsTheNextDiscountTaskAndItsProgress) {
+  GuildWelfareView* v = Open(TabIndex::guild_welfare_shop);
+  ASSERT_NE(v, nullptr);
+  auto shop = [&](int discount, std::vector<int> progress) {
+    SCGuildShopDataBack m;
+    m.set_rest_time(engine::Clock::Current()->UnixSeconds() + 3600);
+    m.set_discount(discount);
+    for (int p : progress) m.add_task_data_list(p);
+    Push(m);
+    return v->GetNode<engine::RichText>("task_text");
+  };
+  engine::RichText* text = shop(0, {5});
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(test_support::RichPlain(text), "行会成员充值100元的人数达到5人，商店享9折(5/5)");
+  EXPECT_EQ(SegmentColour(text, "5"), kWordGreen);
+  EXPECT_EQ(SegmentColour(shop(0, {4}), "4"), kWordRed);
+  text = shop(9, {5, 10});
+  EXPECT_EQ(test_support::RichPlain(text), "行会成员充值300元的人数达到10人，商店享8折(10/10)");
+  EXPECT_EQ(SegmentColour(text, "10"), kWordGreen);
+  EXPECT_NE(test_support::RichPlain(shop(7, {5, 10, 3})).find("600元"), std::string::npos);
 }
 
 TEST_F(GuildWelfareViewTest, AReachedRefreshTimeAsksOnceUntilALaterTimeArrives) {
