@@ -425,4 +425,5 @@ void FuMoRewardTips::OnFlush(const nlohmann::json& params, int /*tab*/) {
     RichTextUtil::ParseRichText(
         r, FormatText(Language::Get("Task", "BountyFinishAwardsTips", 2).value_or(""), count(0), count(1)), 22,
         COLOR3B::GREEN);
+  for (const char* name : {"rich_tips_1", "rich_tips_2"}) XUI::RichTextSetCenter(GetNode(name));
 }

@@ -62,6 +62,8 @@ std::vector<engine::RefPtr<BaseCell>> MakeCells(engine::Node* pane, int n, const
     auto cell = engine::MakeRef<BaseCell>();
     cell->Build();
     cell->SetName(prefix + std::to_string(i));
+    // Placed by their centres: a row of cells is centred in its pane.
+    cell->SetAnchorPoint({0.5, 0.5});
     cell->SetVisible(false);
     if (pane) pane->AddChild(cell, 5);
     out.push_back(std::move(cell));
