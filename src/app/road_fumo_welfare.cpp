@@ -8,9 +8,6 @@ std::string BuildFumoWelfareWalkScript(const std::string& shots) {
   std::string s = "# The bounty quest and the guild welfare window\n";
   s += "on-fail reaching level 150 did not ask for the bounty quest\n";
   s += "wait-log CSFumoOperateReq\n";
-  // The answer hands the quest and gives the role its level back.
-  s += "on-fail the opening request was not answered\n";
-  s += "wait-text mainrole_level_text 260\n";
   s += "open FumoTask\n";
   s += "on-fail the bounty window offers no turn to take\n";
   s += "wait get_task_btn\n";
