@@ -314,6 +314,6 @@ std::string BuildRoadScript(const RoadOptions& road, const std::string& screensh
          BuildMailWalkScript(shots) + BuildRankingWalkScript(shots) + BuildForgeWalkScript(shots) +
          BuildComposeWalkScript(shots, kRoadBagCells) + BuildGrowthPagesWalkScript(shots) +
          BuildLaddersWalkScript(shots) + BuildActivityWalkScript(shots) + BuildGuildWalkScript(shots) +
-         BuildMaterialFbWalkScript(shots) +
-         BuildArenaWalkScript(shots) + BuildExploreWalkScript(shots) + BuildBossWalkScript(shots);
+         BuildMaterialFbWalkScript(shots) + BuildArenaWalkScript(shots) + BuildExploreWalkScript(shots) +
+         BuildFumoWelfareWalkScript(shots) + BuildBossWalkScript(shots);
 }

@@ -108,3 +108,7 @@ std::string BuildExploreWalkScript(const std::string& shots);
 // box 1's award tip, the ranking, and a match whose replay plays to the result, which brings the
 // arena tab back; each window is drawn into `shots`.
 std::string BuildArenaWalkScript(const std::string& shots);
+// The bounty quest of tools/devserver/scenarios/fumo.textproto (the opening request at level 150,
+// a turn taken) and the welfare window of guild_welfare.textproto (a gift bag bought, the shop at
+// its discount); the bounty window and both tabs are drawn into `shots`.
+std::string BuildFumoWelfareWalkScript(const std::string& shots);

@@ -54,6 +54,7 @@ std::string ShopData::GetMoneyTypeIcon(int money_type) { return RoleData::GetMon
 
 std::string ShopData::GetMoneyTypeName(int money_type) { return RoleData::GetMoneyNameByRewardType(money_type); }
 
+std::optional<int> ShopData::GetMoneyObjAttrIndex(int money_type) { return RoleData::GetAttrKey(money_type); }
 std::vector<ShopColumnEntry> ShopData::GetOneColumnData(int column) const {
   std::vector<ShopColumnEntry> out;
   TablePtr table = NamedTables::Get("StoreColumnCfg");

@@ -92,6 +92,8 @@ class ShopData : public Singleton<ShopData, SingletonPolicy::ReplaceFirst> {
   static std::string GetMoneyTypeIcon(int money_type);
   // The money kind's name in the money table, "" for a kind without a row.
   static std::string GetMoneyTypeName(int money_type);
+  // The role attribute holding that money's balance; nothing for a kind without one.
+  static std::optional<int> GetMoneyObjAttrIndex(int money_type);
 
  private:
   std::map<std::pair<int, int>, ShopOneItemData> items_;
