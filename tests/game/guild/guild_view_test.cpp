@@ -11,6 +11,7 @@
 #include "game/common/view_name.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
+#include "game/guild/guild_child_view/guild_activity_page.h"
 #include "game/guild/guild_pages.h"
 #include "game/guild/guild_view.h"
 #include "game/guild/up_guild_view.h"
