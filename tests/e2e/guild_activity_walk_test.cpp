@@ -1,5 +1,5 @@
 // A new role joins "龙腾" as its leader (guild_activity.textproto) and walks the guild's practice
-// and activity pages: the information page's own post and contribution, a practice slot raised,
+// and activity pages: the information page's own post, a practice slot raised,
 // the book pane, the task with its contribution ranking and the boss cards.
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ std::string PagesSteps(const Shots& s) {
          "on-fail the accepted application did not turn the window to the information page\n"
          "wait-text lbl_guild_name 龙腾\n"
          "on-fail the information page shows no own post\n"
-         "wait-text txt_self_pos_value 会长\n"
+         "wait-text txt_my_position 会长\n"
          "sleep 0.3\nscreenshot " +
          s.info +
          "\n"
@@ -87,7 +87,7 @@ TEST(GuildActivityWalk, WindowShowsThePracticeAndActivityPages) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
   const Shots shots{
-      e2e::KeptScreenshot("guild_self_info.png").string(), e2e::KeptScreenshot("guild_practice.png").string(),
+      e2e::KeptScreenshot("guild_leader_info.png").string(), e2e::KeptScreenshot("guild_practice.png").string(),
       e2e::KeptScreenshot("guild_practice_book.png").string(), e2e::KeptScreenshot("guild_activity_task.png").string(),
       e2e::KeptScreenshot("guild_activity_boss.png").string()};
   const int code = e2e::PlayInFirstScene(dir, "guild_activity_walker", "修炼行者", PagesSteps(shots), Options(true));
