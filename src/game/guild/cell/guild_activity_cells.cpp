@@ -99,6 +99,7 @@ void GuildTaskCell::CreateChild() {
   text_ = engine::RichText::Create();
   text_->SetName("txt_guild_task");
   text_->SetContentSize({kW, kH});
+  text_->SetPosition(kW / 2, kH / 2);
   AddChild(text_, 1);
 }
 
@@ -121,7 +122,7 @@ void GuildContributionCell::CreateChild() {
   num_ = engine::RichText::Create();
   num_->SetName("txt_contribution_num");
   num_->SetContentSize({130, kH});
-  num_->SetPosition(230, 4);
+  num_->SetPosition(230 + 65, kH / 2);
   AddChild(num_, 1);
 }
 

@@ -252,7 +252,7 @@ void GuildPracticeAttrRender::CreateChild() {
   text_ = engine::RichText::Create();
   text_->SetName("txt_practice_attr");
   text_->SetContentSize({kW, kH});
-  text_->SetPosition(0, 0);
+  text_->SetPosition(kW / 2, kH / 2);
   AddChild(text_, 1);
 }
 
