@@ -110,12 +110,3 @@ void GuildMemberPage::DeleteMe() {
   member_list_.reset();
   GuildPage::DeleteMe();
 }
-
-// ---- storage ----
-
-void GuildStoragePage::UpdateData(const nlohmann::json& param_t) { GuildPage::UpdateData(param_t); }
-
-void GuildStoragePage::FlushData() {
-  ++flush_data_count;
-  if (GuildData::Instance) GuildData::Instance->GetDonateEquipList();
-}

@@ -37,8 +37,6 @@ class GuildPage {
 };
 
 class GuildListPage : public GuildPage {};
-class GuildZhuFuPage : public GuildPage {};
-class GuildExploitShopPage : public GuildPage {};
 
 // One member row: name, post, level, online state.
 class GuildMemberRender : public BaseRender {
@@ -71,12 +69,4 @@ class GuildMemberPage : public GuildPage {
  private:
   std::unique_ptr<ListView> member_list_;
   ScopedBinding member_change_;
-};
-
-class GuildStoragePage : public GuildPage {
- public:
-  void UpdateData(const nlohmann::json& param_t) override;
-  // Refills the donatable bag list.
-  void FlushData();
-  int flush_data_count = 0;
 };
