@@ -195,7 +195,7 @@ TEST_F(GuildPracticePageTest, UpgradeSendsTheSelectedSlotAndTheTopLevelShowsItsO
   // level 3 against the guild's 2, in red).
   Levels(29, {{1, 3}});
   Page()->SelectSlot(29, 1);
-  EXPECT_TRUE(Visible("maxText"));
+  EXPECT_TRUE(Visible("practiceMaxText"));
   EXPECT_EQ(Page()->GetNextList()->GetCount(), 0);
   EXPECT_FALSE(Visible("layout_upgrade"));
   const GuildPracticePage::UpgradeShow u = GuildPracticePage::ShowUpgrade(29, 1, gp::Context::Now());

@@ -259,13 +259,13 @@ void GuildPracticePage::Refresh(bool play) {
   if (cur_list_)
     cur_list_->SetDataList(cur ? CommonDataManager::setMyJobAttrByAttr(ToCfg(*cur), prof, false)
                                : std::vector<GuildPracticeAttrLine>{});
-  Show(view_, "notText", !cur);
+  Show(view_, "practiceNotText", !cur);
   const auto next = lv < INT32_MAX ? GuildData::GetOneGuildParcticeLvAttr(select_type_, select_idx_, lv + 1)
                                    : std::optional<std::vector<AttrRecord>>{};
   if (next_list_)
     next_list_->SetDataList(next ? CommonDataManager::setMyJobAttrByAttr(ToCfg(*next), prof, true)
                                  : std::vector<GuildPracticeAttrLine>{});
-  Show(view_, "maxText", !next);
+  Show(view_, "practiceMaxText", !next);
   if (power_) power_->SetNumber(Power(prof, TotalAttrs()));
 
   const UpgradeShow u = ShowUpgrade(select_type_, select_idx_, c);
