@@ -1,6 +1,7 @@
 #include "game/common/common_data_manager.h"
 
 #include "game/common/base_cell.h"
+#include "game/role/role_data.h"
 
 std::vector<CfgAttr> CommonDataManager::DelAttrByProf(const std::vector<CfgAttr>& list, int prof) {
   std::vector<CfgAttr> out;
@@ -46,4 +47,11 @@ engine::RefPtr<BaseCell> CommonDataManager::CreateSimpleCell(const XuiPlaceholde
   cell->SetPosition(ph.x, ph.y);
   if (parent) parent->AddChild(cell, 5);
   return cell;
+}
+
+std::vector<JobAttrStr> CommonDataManager::setMyJobAttrByAttr(const std::vector<CfgAttr>& list, int prof, bool raised) {
+  std::vector<JobAttrStr> out;
+  for (const RoleData::AttrStr& s : RoleData::FormatRoleAttrStr(ToAttrRecords(DelAttrByProf(list, prof))))
+    out.push_back({s.type_str, s.value_str, raised});
+  return out;
 }

@@ -26,6 +26,12 @@ struct CfgAttr {
   bool operator==(const CfgAttr&) const = default;
 };
 
+// One attribute as a list of a profession shows it; `raised` marks what a next step would add.
+struct JobAttrStr {
+  std::string type_str, value_str;
+  bool raised = false;
+};
+
 class CommonDataManager {
  public:
   CommonDataManager() = delete;
@@ -41,6 +47,9 @@ class CommonDataManager {
   // types added; `add` stays only where every summed record had it.
   static std::vector<CfgAttr> AddAttr(const std::vector<CfgAttr>& a, const std::vector<CfgAttr>& b);
   static std::vector<AttrRecord> ToAttrRecords(const std::vector<CfgAttr>& list);
+  // The display entries of the records that apply to the profession, in list order, each
+  // marked raised or not.
+  static std::vector<JobAttrStr> setMyJobAttrByAttr(const std::vector<CfgAttr>& list, int prof, bool raised);
 
   // An item cell at the placeholder's place under the parent (none when the parent is null),
   // showing the item id with the count.

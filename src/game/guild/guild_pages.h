@@ -36,17 +36,3 @@ class GuildPage {
   GuildView* view_ = nullptr;
 };
 
-// Asks for the boss state, the tasks and the contribution ranking on every refresh, and picks
-// the sub-tab a link names.
-class GuildActivityPage : public GuildPage {
- public:
-  static constexpr int kContributionRank = 18;
-  void UpdateData(const nlohmann::json& param_t) override;
-  int open_index = 0;
-};
-
-class GuildPracticePage : public GuildPage {
- public:
-  void UpdateData(const nlohmann::json& param_t) override;
-  bool book_pane_shown = false;
-};

@@ -12,6 +12,7 @@
 #include "game/common/view_name.h"
 #include "game/fuben/fuben_view/fuben_inspire_views.h"
 #include "game/guild/cell/guild_boss_cells.h"
+#include "game/guild/guild_child_view/guild_activity_page.h"
 #include "game/guild/guild_child_view/guild_boss_views.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_view.h"

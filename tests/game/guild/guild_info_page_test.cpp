@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
 #include "engine/platform/utf8.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/common/language.h"
+#include "game/common/remind_name.h"
+#include "game/events/other_event_type.h"
 #include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
@@ -17,10 +20,15 @@
 #include "game/guild/guild_data.h"
 #include "game/guild/guild_popups.h"
 #include "game/guild/guild_view.h"
+#include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "guild.pb.h"
+#include "guild_welfare.pb.h"
+#include "game/guild_welfare/guild_welfare_ctrl.h"
+#include "game/guild_welfare/guild_welfare_data.h"
+#include "runtime/event_system.h"
 #include "runtime/format_text.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
@@ -237,12 +245,68 @@ TEST_F(GuildInfoPageTest, TheNoticeEditCutsLongTextsAndKeepsThePostingLimits) {
   Page()->OnAfficheEvent(engine::EditBox::Event::Changed);
   EXPECT_EQ(engine::utf8::Length(box->GetText()), 360u);
   h.Step();
-  EXPECT_NE(Floats().find(Language::Text("Guild", "ContentToLong")), std::string::npos);
+  const std::string too_long = Language::Text("Guild", "ContentToLong");
+  const std::string shown = Floats();
+  ASSERT_NE(shown.find(too_long), std::string::npos);
+  EXPECT_EQ(shown.find(too_long, shown.find(too_long) + 1), std::string::npos) << "one error for one cut";
   const std::size_t before = h.Sent<CSSetGuildAffiche>().size();
   Page()->OnAfficheEvent(engine::EditBox::Event::Ended);
   h.Step();
   EXPECT_EQ(h.Sent<CSSetGuildAffiche>().size(), before) << "VIP 7 is below the default limit of 8";
   EXPECT_EQ(box->GetText(), "");
+}
+
+TEST_F(GuildInfoPageTest, WelfareAndItsDotWaitForTheFifthDayAndTheLevelShowsInDigits) {
+  Post(SOCIAL_MASK_DEF::GUILD_COMMON);
+  for (const int day : {4, 5}) {
+    OtherData::Instance->open_server_day = day;
+    // A new load of the tab decides the button again.
+    ViewManager::Instance->Close(ViewName::Guild);
+    View()->Release();
+    Open();
+    Info(3, 500);
+    ASSERT_TRUE(Page());
+    GlobalEventSystem::Fire(OtherEventType::REMINDGROUP_CAHANGE, std::string(RemindGroupName::GuildWelfareView), 2);
+    EXPECT_EQ(Visible("btn_guild_welfare"), day >= 5) << day;
+    EXPECT_EQ(Visible("guild_welfare_remind"), day >= 5) << day;
+    ASSERT_TRUE(Page()->GetLevelBar());
+    EXPECT_EQ(Page()->GetLevelBar()->GetNumber(), 3);
+  }
+}
+
+TEST_F(GuildInfoPageTest, WelfareStopsTheGlowSendsItsThreeKindsInOrderAndOpensTheWindow) {
+  Post(SOCIAL_MASK_DEF::GUILD_COMMON);
+  OtherData::Instance->open_server_day = 5;
+  Open();
+  Info(3, 500);
+  ASSERT_TRUE(Page() && Page()->GetWelfareEffect());
+  ASSERT_TRUE(GuildWelfareData::Instance);
+  EXPECT_TRUE(Page()->GetWelfareEffect()->IsVisible()) << "glows until pressed";
+  const std::size_t before = h.SentIds().size();
+  constexpr int kGroupBuy = 14250, kShop = 14252, kPrivilege = 14254;
+  engine::logging::Capture cap;
+  h.Click(View()->GetNode("btn_guild_welfare"));
+  h.Step(2);
+  const std::vector<int> all = h.SentIds();
+  std::vector<int> welfare;
+  for (std::size_t i = before; i < all.size(); ++i)
+    if (all[i] == kShop || all[i] == kGroupBuy || all[i] == kPrivilege) welfare.push_back(all[i]);
+  EXPECT_EQ(welfare, (std::vector<int>{kShop, kGroupBuy, kPrivilege, kPrivilege, kPrivilege, kPrivilege}))
+      << "the shop, the group buy, then one privilege request per task type";
+  const auto privilege = h.Sent<CSGuildPrivilegeDataReq>();
+  ASSERT_EQ(privilege.size(), 4u);
+  for (int t = 1; t <= 4; ++t) EXPECT_EQ(privilege[static_cast<std::size_t>(t - 1)].task_type(), t);
+  EXPECT_EQ(h.Sent<CSGuildShopOpReq>().back().op_type(), 0);
+  EXPECT_EQ(GuildWelfareData::Instance->is_show_btn_eff, 0);
+  EXPECT_FALSE(Page()->GetWelfareEffect()->IsVisible());
+  // The welfare window is asked for (whether or not its owner has registered it yet).
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::GuildWelfareView) || cap.Count("[GuildWelfareView]") == 1);
+  // The glow stays off for the rest of the run, across new loads of the tab.
+  ViewManager::Instance->Close(ViewName::Guild);
+  View()->Release();
+  Open();
+  ASSERT_TRUE(Page()->GetWelfareEffect());
+  EXPECT_FALSE(Page()->GetWelfareEffect()->IsVisible());
 }
 
 TEST_F(GuildInfoPageTest, ANoticeWithATagShowsAsPlainText) {

@@ -12,6 +12,7 @@
 #include "game/guild/guild_child_view/guild_member_page.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
+#include "game/guild/guild_child_view/guild_activity_page.h"
 #include "game/guild/guild_pages.h"
 #include "game/guild/guild_view.h"
 #include "game/guild/up_guild_view.h"

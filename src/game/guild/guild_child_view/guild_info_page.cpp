@@ -24,6 +24,8 @@
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_page_util.h"
 #include "game/guild/guild_view.h"
+#include "game/guild_welfare/guild_welfare_ctrl.h"
+#include "game/guild_welfare/guild_welfare_data.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -158,6 +160,15 @@ void GuildInfoPage::InitPage(GuildView* view) {
   }
   SetVisible(view, "btn_tanhe", false);
   SetVisible(view, "layout_sign", false);
+  if (engine::Node* label = view->GetNode("lbl_guild_level"); label && label->GetParent() && !level_bar_) {
+    // Digit images in place of the label's text.
+    level_bar_ = NumberBar::Create();
+    level_bar_->SetName("guild_level_num");
+    level_bar_->SetRootPath(ResPath::GetCommonPath("num_102_"));
+    level_bar_->SetSpace(-4);
+    level_bar_->SetPosition(label->GetPosition().x, label->GetPosition().y);
+    label->GetParent()->AddChild(level_bar_, label->GetLocalZOrder() + 1);
+  }
   select_index_ = {0, 0, 0};
   for (int t = 1; t <= 3; ++t) SetUpMoneyList(t);
 
@@ -169,6 +180,12 @@ void GuildInfoPage::InitPage(GuildView* view) {
         if (group == RemindGroupName::GuildWelfareView)
           SetVisible(view_, "guild_welfare_remind", count > 0 && OpenDay() >= kWelfareDay);
       }));
+  if (engine::Node* btn = view->GetNode("btn_guild_welfare"); btn && btn->GetParent() && !welfare_eff_) {
+    // Endless, centred on the button and drawn beneath it.
+    welfare_eff_ = HandleRenderUnit::CreateEffect("37", btn->GetParent(), btn->GetLocalZOrder() - 1, std::nullopt,
+                                                  std::nullopt, btn->GetPosition().x, btn->GetPosition().y);
+    if (welfare_eff_) welfare_eff_->SetName("welfare_eff");
+  }
   SetVisible(view, "btn_guild_welfare", OpenDay() >= kWelfareDay);
   SetVisible(view, "layout_guild_info", true);
   SetVisible(view, "layout_guild_donate", false);
@@ -205,6 +222,8 @@ void GuildInfoPage::OnSelectMoney(int type, BaseRender* cell, int index) {
 
 void GuildInfoPage::UpdateData(const nlohmann::json& param_t) {
   GuildPage::UpdateData(param_t);
+  if (welfare_eff_)
+    welfare_eff_->SetVisible(GuildWelfareData::Instance && GuildWelfareData::Instance->is_show_btn_eff == 1);
   OnFlushInfoView();
   if (RemindManager::Instance)
     SetVisible(
@@ -244,7 +263,7 @@ void GuildInfoPage::OnFlushInfoView() {
   SetText(view_, "lbl_guild_chairman", info.leader_name);
   SetText(view_, "lbl_guild_people_num",
           std::to_string(info.cur_member_num) + "/" + std::to_string(info.max_member_num));
-  SetText(view_, "lbl_guild_level", std::to_string(info.cur_guild_level));
+  if (level_bar_) level_bar_->SetNumber(info.cur_guild_level);
   // 8. the next level's price
   TablePtr up = GuildData::GetUpgradeConsume(info.cur_guild_level + 1);
   bool marker = false;
@@ -272,13 +291,22 @@ void GuildInfoPage::OnFlushInfoView() {
     SetRich(view_, "lbl_property", RoleData::FormatAttrContent(*attrs));
   else SetRich(view_, "lbl_property", "");
   SetText(view_, "txt_consume_count", std::to_string(upkeep) + Language::Text("Guild", "GuildConsumeMoney"));
+  // 12. the own post and contribution, on layouts that carry the block
+  if (view_->GetNode("layout_self_info")) {
+    SetText(view_, "txt_self_pos_name", Language::Text("Guild", "PositionStr"));
+    SetText(view_, "txt_self_pos_value", GuildData::GetGuildPosition(info.self_position));
+    SetText(view_, "txt_self_con_name", Language::Text("Guild", "ContributionStr"));
+    SetText(view_, "txt_self_con_value", std::to_string(con));
+  }
 }
 
 void GuildInfoPage::RenderAffiche(const std::string& text) {
   std::string safe = guild_ui::PlayerText(text);
   if (ChatFilter::Instance) safe = ChatFilter::Instance->Filter(safe);
-  if (auto* r = view_ ? view_->GetNode<engine::RichText>("label_guild_affiche_text") : nullptr)
+  if (auto* r = view_ ? view_->GetNode<engine::RichText>("label_guild_affiche_text") : nullptr) {
+    r->SetVerticalSpace(4);
     RichTextUtil::ParseRichText(r, safe, 20);
+  }
 }
 
 void GuildInfoPage::OnAfficheEvent(engine::EditBox::Event event) {
@@ -389,8 +417,23 @@ void GuildInfoPage::OnDonate(int type) {
   GuildCtrl::DonateGuildBankroll(type, GetSelectIndex(type));
 }
 
+int GuildInfoPage::PrivilegeTaskTypes() {
+  TablePtr cfg = NamedTables::Get("GuildPrivilegeConfig");
+  if (!cfg || !cfg->is_object()) return 0;
+  auto it = cfg->find("taskCfg");
+  if (it == cfg->end() || !(it->is_array() || it->is_object())) return 0;
+  // A hostile table is not walked past a sane count.
+  return static_cast<int>(std::min<std::size_t>(it->size(), 64));
+}
+
 void GuildInfoPage::OnWelfare() {
-  if (engine::Node* eff = view_ ? view_->GetNode("welfare_eff") : nullptr) eff->SetVisible(false);
+  if (GuildWelfareData::Instance) GuildWelfareData::Instance->is_show_btn_eff = 0;
+  if (welfare_eff_) welfare_eff_->SetVisible(false);
+  if (GuildWelfareCtrl* ctrl = GuildWelfareCtrl::Instance) {
+    ctrl->SendGuildShopOpReq(0);
+    ctrl->SendGuildGroupBuyDataReq();
+    for (int t = 1, n = PrivilegeTaskTypes(); t <= n; ++t) ctrl->SendGuildPrivilegeDataReq(t);
+  }
   if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::GuildWelfareView);
 }
 
@@ -408,5 +451,9 @@ void GuildInfoPage::DeleteMe() {
   edit_box_.reset();
   if (sign_layer_) sign_layer_->RemoveFromParent();
   sign_layer_.reset();
+  for (engine::Node* n : {static_cast<engine::Node*>(level_bar_.get()), static_cast<engine::Node*>(welfare_eff_.get())})
+    if (n) n->RemoveFromParent();
+  level_bar_.reset();
+  welfare_eff_.reset();
   GuildPage::DeleteMe();
 }
