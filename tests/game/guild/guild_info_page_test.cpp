@@ -294,8 +294,9 @@ TEST_F(GuildInfoPageTest, WelfareStopsTheGlowSendsItsThreeKindsInOrderAndOpensTh
   EXPECT_EQ(welfare, (std::vector<int>{kShop, kGroupBuy, kPrivilege, kPrivilege, kPrivilege, kPrivilege}))
       << "the shop, the group buy, then one privilege request per task type";
   const auto privilege = h.Sent<CSGuildPrivilegeDataReq>();
-  ASSERT_EQ(privilege.size(), 4u);
-  for (int t = 1; t <= 4; ++t) EXPECT_EQ(privilege[static_cast<std::size_t>(t - 1)].task_type(), t);
+  ASSERT_GE(privilege.size(), 4u);  // the login-time requests come first
+  const std::size_t first = privilege.size() - 4;
+  for (int t = 1; t <= 4; ++t) EXPECT_EQ(privilege[first + static_cast<std::size_t>(t - 1)].task_type(), t);
   EXPECT_EQ(h.Sent<CSGuildShopOpReq>().back().op_type(), 0);
   EXPECT_EQ(GuildWelfareData::Instance->is_show_btn_eff, 0);
   EXPECT_FALSE(Page()->GetWelfareEffect()->IsVisible());
