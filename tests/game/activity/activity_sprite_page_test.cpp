@@ -72,6 +72,9 @@ TEST(ActivitySpriteRules, StarsAndBarAtTheEdges) {
   EXPECT_DOUBLE_EQ(ActivitySpritePage::SoulPercent(0, 0), 100) << "a cost of 0 counts as reached";
   EXPECT_DOUBLE_EQ(ActivitySpritePage::SoulPercent(-5, -1), 100);
   EXPECT_DOUBLE_EQ(ActivitySpritePage::SoulPercent(INT64_MIN, 100), 0);
+}
+
+TEST_F(ActivitySpritePageTest, TheRaiseRuleOverTheShippedTable) {
   EXPECT_TRUE(RoleCycleData::CanUpgrade(0, 100));
   EXPECT_FALSE(RoleCycleData::CanUpgrade(0, 99));
   EXPECT_FALSE(RoleCycleData::CanUpgrade(30, INT64_MAX)) << "no level beyond the top";

@@ -33,20 +33,27 @@ class HostedPageTest : public InGameTest {
  protected:
   void TearDown() override {
     host_.reset();
+    page_.reset();
     Globals().IS_ON_CROSSSERVER = false;
     InGameTest::TearDown();
   }
-  PageHost* Host(int entry, TabPage& page) {
-    host_ = MakeView<PageHost>(entry, page);
+  // The page outlives its host: the host's release lets the page go.
+  template <class Page>
+  Page& Host(int entry) {
+    auto page = std::make_unique<Page>();
+    Page& ref = *page;
+    page_ = std::move(page);
+    host_ = MakeView<PageHost>(entry, ref);
     host_->Open();
     h.Step(3);
-    return host_.get();
+    return ref;
   }
   void Role(int key, std::int64_t v) { RoleData::Instance->SetAttr(key, v); }
   std::string Text(const char* name) {
     auto* t = host_->GetNode<engine::Text>(name);
     return t ? t->GetString() : "<none>";
   }
+  std::unique_ptr<TabPage> page_;
   ViewPtr<PageHost> host_;
 };
 
@@ -55,9 +62,14 @@ class HostedPageTest : public InGameTest {
 
 AchieveData& Achieve() { return *AchieveData::Instance; }
 
+std::vector<int> GroupIds(int group) {
+  const std::optional<AchieveGroupCfg> cfg = AchieveData::GetGroupCfg(group);
+  return cfg ? cfg->achieves : std::vector<int>{};
+}
+
 void KnowGroups(int last) {
   for (int g = 1; g <= last; ++g)
-    for (int id : AchieveData::GetGroupCfg(g)->achieves) Achieve().SetReward(id, Achieve().GetAwardState(id).reward);
+    for (int id : GroupIds(g)) Achieve().SetReward(id, Achieve().GetAwardState(id).reward);
 }
 
 std::vector<int> Groups(const std::vector<AchieveGroupBtn>& btns) {
@@ -70,7 +82,7 @@ TEST_F(HostedPageTest, AchievementGroupsStopAtTheFirstMissingOneAndAtSeven) {
   EXPECT_TRUE(ActivityAchievePage::BuildButtons().empty()) << "before the achievement data";
   KnowGroups(3);
   KnowGroups(5);
-  for (int id : AchieveData::GetGroupCfg(5)->achieves) Achieve().SetFinish(id);
+  for (int id : GroupIds(5)) Achieve().SetFinish(id);
   Role(OBJ_ATTR::CREATURE_LEVEL, 10);
   KnowGroups(8);
   EXPECT_EQ(Groups(ActivityAchievePage::BuildButtons()), (std::vector<int>{5, 1, 2, 3, 4, 6, 7}))
@@ -98,8 +110,7 @@ TEST_F(HostedPageTest, TheLastClaimOfTheSelectedGroupReordersAndSelectsTheFirstB
   KnowGroups(4);
   Achieve().SetFinish(9204);  // group 2: 9204, 9205
   Achieve().SetFinish(9206);  // group 3
-  ActivityAchievePage page;
-  Host(13, page);
+  ActivityAchievePage& page = Host<ActivityAchievePage>(13);
   host_->Flush();
   h.Step(2);
   ListView* btns = page.GetBtnList();
@@ -129,9 +140,9 @@ TEST_F(HostedPageTest, TheLastClaimOfTheSelectedGroupReordersAndSelectsTheFirstB
 // ---- merit: the shipped MeritoriousCfg, rank L costs 100 * L, 21 ranks ----
 
 TEST_F(HostedPageTest, MeritRanksZeroTenElevenAndTheTop) {
-  RoleExploitPage page;
-  Host(14, page);
-  EXPECT_EQ(h.Sent<CSExploitDailyDataReq>().size(), 1u);
+  const std::size_t asked = h.Sent<CSExploitDailyDataReq>().size();
+  Host<RoleExploitPage>(14);
+  EXPECT_EQ(h.Sent<CSExploitDailyDataReq>().size(), asked + 1) << "the page asks for the day's merit";
   auto lights = [&] {
     int n = 0;
     for (int i = 1; i <= 10; ++i) n += host_->GetNode("img_light_" + std::to_string(i))->IsVisible() ? 1 : 0;
@@ -175,8 +186,7 @@ TEST_F(HostedPageTest, MeritRanksZeroTenElevenAndTheTop) {
 TEST_F(HostedPageTest, TheMeritRaiseIsRefusedOnACrossServerAndWaysFollowTheCircle) {
   EXPECT_DOUBLE_EQ(RoleExploitPage::MeritPercent(0, 0), 100) << "a cost of 0 counts as reached";
   EXPECT_DOUBLE_EQ(RoleExploitPage::MeritPercent(INT64_MAX, -7), 100);
-  RoleExploitPage page;
-  Host(14, page);
+  RoleExploitPage& page = Host<RoleExploitPage>(14);
   Globals().IS_ON_CROSSSERVER = true;
   ASSERT_TRUE(h.Click("btn_up_lv"));
   EXPECT_TRUE(h.Sent<CSExploitUpgradeReq>().empty());
