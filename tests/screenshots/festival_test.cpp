@@ -20,13 +20,24 @@ class FestivalShotTest : public WindowScreenshotTest {};
 
 TEST_F(FestivalShotTest, TheSixIcons) {
   ActivityCtrl& c = *ActivityCtrl::Instance;
-  const std::pair<XuiBaseView*, const char*> pulses[] = {
-      {c.GetCaiShenIconView(), "festival_cai_shen_icon"},     {c.GetNianShouIconView(), "festival_nian_shou_icon"},
-      {c.GetRedPackIconView(), "festival_red_pack_icon"},     {c.GetMoonItemIconView(), "festival_moon_item_icon"},
-      {c.GetMoonMonsterIconView(), "festival_moon_monster_icon"}};
-  for (const auto& [icon, name] : pulses) {
-    ExpectWindowScreenshot(*icon, std::nullopt, name);
-    icon->Close();
+  struct Pulse {
+    XuiBaseView* icon;
+    const char* layout;
+    const char* name;
+  };
+  // The icons stand left of the screen's centre, away from the region their layout record gives.
+  const Pulse pulses[] = {{c.GetCaiShenIconView(), "layout_cai_shen_boss", "festival_cai_shen_icon"},
+                          {c.GetNianShouIconView(), "layout_nian_shou_boss", "festival_nian_shou_icon"},
+                          {c.GetRedPackIconView(), "layout_red_pack", "festival_red_pack_icon"},
+                          {c.GetMoonItemIconView(), "layout_moon_item_rain_icon", "festival_moon_item_icon"},
+                          {c.GetMoonMonsterIconView(), "layout_moon_monster_rain_icon", "festival_moon_monster_icon"}};
+  for (const Pulse& p : pulses) {
+    p.icon->Open();
+    h.Step(3);
+    engine::Node* layout = p.icon->GetNode(p.layout);
+    ASSERT_NE(layout, nullptr) << p.name;
+    ExpectNodeScreenshot(*layout, p.name);
+    p.icon->Close();
   }
   YearMonsterInspireView* inspire = c.GetYearMonsterInspireView();
   inspire->SetData(BossInspireState{95, 1});
