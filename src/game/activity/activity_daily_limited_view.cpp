@@ -29,6 +29,15 @@ void Show(engine::Node* n, bool on) {
 
 engine::Color3B C(const COLOR3B& c) { return {c.r, c.g, c.b}; }
 
+// The cells read their record as a pointer to const.
+std::vector<const ActivityOpenRecord*> DailyList() {
+  std::vector<const ActivityOpenRecord*> out;
+  if (ActivityData::Instance)
+    for (const ActivityOpenRecord* r : ActivityData::Instance->GetTotalShowActCfgs(1))
+      if (r) out.push_back(r);
+  return out;
+}
+
 }  // namespace
 
 // ---- cell ----
@@ -211,8 +220,8 @@ void ActivityDailyLimitedView::LoadCallBack(int /*tab*/, int loaded_times) {
     cells->AddChild(cell, 300);
     cell_gift_list[static_cast<std::size_t>(i - 1)] = std::move(cell);
   }
-  if (act_type_list && ActivityData::Instance) {
-    act_type_list->SetDataList(ActivityData::Instance->GetTotalShowActCfgs(1));
+  if (act_type_list) {
+    act_type_list->SetDataList(DailyList());
     act_type_list->JumpToTop();
     act_type_list->SelectIndex(selec_index);
   }
@@ -236,8 +245,7 @@ void ActivityDailyLimitedView::OnSelect(BaseRender* cell) {
 
 void ActivityDailyLimitedView::OnFlush(const nlohmann::json& param_t, int /*tab*/) {
   if (!param_t.is_object()) return;
-  if (param_t.contains("all") && act_type_list && ActivityData::Instance)
-    act_type_list->SetDataList(ActivityData::Instance->GetTotalShowActCfgs(1));
+  if (param_t.contains("all") && act_type_list) act_type_list->SetDataList(DailyList());
   if (param_t.contains("content")) FlushContent();
 }
 

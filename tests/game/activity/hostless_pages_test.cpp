@@ -264,6 +264,11 @@ TEST_F(DailyLimitedViewTest, OneAndTwoLineTimesAndRewardCells) {
   ASSERT_TRUE(v->IsLoaded());
   ListView* list = v->GetList();
   ASSERT_NE(list, nullptr);
+  ASSERT_GT(list->GetCount(), 0);
+  auto* cond = dynamic_cast<engine::Text*>(list->GetItemAt(1)->FindDescendantByName("txt_lv_cond"));
+  ASSERT_NE(cond, nullptr);
+  EXPECT_NE(cond->GetString(), "") << "the model's daily list fills the cells";
+  ASSERT_NE(v->GetCurActData(), nullptr) << "position 1 is selected at load";
   ActivityOpenRecord one = Rec(1, 1, 0, 1, 0);
   one.act_timeDesc = "10:00-11:00";
   AwardRecord award;
