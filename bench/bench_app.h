@@ -16,8 +16,10 @@
 #include "net/frame.h"
 #include "net/game_net.h"
 #include "net/memory_transport.h"
+#include "net/message_registry.h"
 #include "net/protocol_pool.h"
 #include "scene.pb.h"
+#include "time.pb.h"
 
 inline AppOptions BenchAppOptions(std::string_view program) {
   AppOptions o;
@@ -42,11 +44,52 @@ std::string BenchFrame(const T& msg) {
   return net::EncodeFrame(static_cast<std::uint16_t>(id), msg.SerializeAsString());
 }
 
+// The in-memory server's end of the connection, answering the client's heartbeats as the real
+// server does. The frame clock runs a fixed step, so a long release run would otherwise pass the
+// heartbeat timeout and go on measuring a client that is reconnecting.
+class BenchTransport final : public net::Transport {
+ public:
+  explicit BenchTransport(const std::shared_ptr<net::MemoryPeer>& peer) : inner_(peer), peer_(peer) {}
+
+  void Connect(const std::string& host, std::uint16_t port) override {
+    decoder_.Reset();
+    inner_.Connect(host, port);
+  }
+  void Close() override {
+    decoder_.Reset();
+    inner_.Close();
+  }
+  bool Write(std::string_view bytes) override {
+    if (!inner_.Write(bytes)) return false;
+    decoder_.Feed(bytes);
+    net::Frame f;
+    while (decoder_.Next(f) == net::FrameDecoder::Result::kFrame) {
+      CSHeartBeat beat;
+      if (f.id != BeatId() || !beat.ParseFromString(f.body)) continue;
+      SCHeartBeat answer;
+      answer.set_client_ms(beat.client_ms());
+      peer_->Push(answer);
+    }
+    return true;
+  }
+  net::TransportPoll Poll(double now, std::string& received) override { return inner_.Poll(now, received); }
+
+ private:
+  static int BeatId() {
+    static const net::MessageType* t = net::MessageRegistry::Linked().Find(CSHeartBeat::descriptor());
+    return t ? t->id : -1;
+  }
+
+  net::MemoryTransport inner_;
+  std::shared_ptr<net::MemoryPeer> peer_;
+  net::FrameDecoder decoder_;
+};
+
 // The whole client on the in-memory server, its game layer started and the bench role entered
 // into scene 1 at (60, 40).
 inline std::unique_ptr<App> StartInScene(std::string_view program, const std::shared_ptr<net::MemoryPeer>& peer) {
   AppOptions o = BenchAppOptions(program);
-  o.make_transport = [peer] { return std::make_unique<net::MemoryTransport>(peer); };
+  o.make_transport = [peer] { return std::make_unique<BenchTransport>(peer); };
   auto app = std::make_unique<App>(std::move(o));
   for (int i = 0; i < 1000 && !app->Layer()->Started(); ++i) app->Step();
   GameNet& net = app->Net();

@@ -107,7 +107,8 @@ void ExploreData::SetStorageList(std::vector<ItemDataWrapper> items) {
     auto [it, fresh] = configs.try_emplace(item.item_id);
     if (fresh) {
       it->second = ItemData::Config(item.item_id);
-      if (!it->second) ErrorLog("[ExploreData] warehouse item without config: ", item.item_id);
+      if (!it->second && engine::logging::FirstTime("ExploreData:no config:" + std::to_string(item.item_id)))
+        ErrorLog("[ExploreData] warehouse item without config: ", item.item_id);
     }
     item.stdItem = it->second;
   }

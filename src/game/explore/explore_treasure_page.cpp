@@ -27,6 +27,7 @@
 #include "game/other/other_data.h"
 #include "game/scene/scene.h"
 #include "game/time/time_ctrl.h"
+#include "runtime/saturating.h"
 #include "runtime/format_text.h"
 #include "runtime/script_globals.h"
 #include "runtime/time_util.h"
@@ -366,6 +367,7 @@ void ExploreTreasurePage::OpenCallBack() {
       const auto days = row && row->contains("openday") ? ReadIntPair((*row)["openday"]) : std::nullopt;
       const std::int64_t last = days ? days->second : 0;
       err_time_ = static_cast<int>(std::clamp<std::int64_t>((last - OpenDay() + 1) * kDaySeconds, 0, 1LL << 30));
+      cd_end_ = SaturatingAdd(SaturatingSub(TimeCtrl::ServerNowSeconds(), ActivityData::GetNowShortTime()), err_time_);
       group = IsGiftDay() ? "TabGroup6" : "TabGroup4";
     }
     SetSubTabNames(group);
@@ -532,8 +534,8 @@ void ExploreTreasurePage::OnExploreAgain(int option) {
 // ---- countdown, help ----
 
 void ExploreTreasurePage::FlushTime() {
-  const int remaining = err_time_ - ActivityData::GetNowShortTime();
-  const std::string text = remaining > 0 ? TimeUtil::FormatSecond2Str(remaining) : std::string();
+  const std::int64_t remaining = SaturatingSub(cd_end_, TimeCtrl::ServerNowSeconds());
+  const std::string text = remaining > 0 ? TimeUtil::FormatSecond2Str(static_cast<double>(remaining)) : std::string();
   if (text.empty()) {
     cd_timer_.Cancel();
     SetText(view_, "txt_explore_cd", "");

@@ -97,6 +97,8 @@ class ExploreTreasurePage : public TabPage {
   bool is_openserver_state_ = false;
   int gift_idx_ = 1;
   int err_time_ = 0;
+  // The pool's end on the server clock, so the count never starts over at midnight.
+  std::int64_t cd_end_ = 0;
   bool no_longer_tips_ = false;
   int pending_option_ = 0;
   ViewPtr<Alert> alert_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/audio_manager.h"
+#include "core/game_math.h"
 #include "engine/log.h"
 #include "engine/text.h"
 #include "game/bag/item_data.h"
@@ -23,7 +24,9 @@
 #include "game/mainui/mainui_data.h"
 #include "game/mount_fuben/mount_fuben_ctrl.h"
 #include "game/mount_fuben/mount_fuben_data.h"
+#include "game/role/entity_state.h"
 #include "game/role/role_data.h"
+#include "game/role/wardrobe_show.h"
 #include "game/scene/scene.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "runtime/format_text.h"
@@ -31,6 +34,9 @@
 #include "runtime/time_util.h"
 
 namespace {
+
+// Seconds per frame of a running model.
+constexpr double kMountRunFrameTime = 0.1;
 
 void PlaySound() {
   if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
@@ -137,6 +143,13 @@ void MountFubenView::LoadCallBack(int /*tab*/, int loaded_times) {
     list_->SetItemsInterval(10);
     list_->SetSelectCallBack([this](BaseRender* cell, int i) { OnSelect(cell, i); });
   }
+  if (page) {
+    // The floor's mount runs facing right above the awards, in the wearer's sex.
+    const int sex = RoleData::Instance ? static_cast<int>(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_SEX)) : 0;
+    mount_show_ = std::make_unique<ModelAnimate>(
+        page, engine::Vec2{595, 330}, 1.0, GameMath::DirRight, kMountRunFrameTime,
+        [sex](int model, int dir) { return ResPath::GetMountAnimPath(model, "run", dir, sex); });
+  }
   for (std::size_t k = 0; k < 2; ++k) {
     award_cells_[k] =
         CellAt(*this, "layout_mount_awards", "ph_mount_award", "mount_award_cell_" + std::to_string(k + 1));
@@ -207,6 +220,7 @@ void MountFubenView::OnSelect(BaseRender* cell, int index) {
   Show(*this, "layout_btn_2", e->star == 3);
   const RideFloorRow* row = MountFubenData::GetFloor(index);
   if (!row) return;
+  ShowMount(row->showMountFashionId);
   if (const std::optional<XuiPlaceholder> at = GetPlaceholder("ph_mount_award"))
     ShowPair(award_cells_, At(row->starAwards, 2), at->x, at->y);
   for (std::size_t r = 0; r < 2; ++r)
@@ -215,6 +229,12 @@ void MountFubenView::OnSelect(BaseRender* cell, int index) {
   for (std::size_t r = 0; r < 2; ++r)
     SetText(*this, "gold_num_" + std::to_string(r + 1),
             std::to_string(r < row->sweepPrices.size() ? row->sweepPrices[r] : 0));
+}
+
+void MountFubenView::ShowMount(int fashion_id) {
+  if (!mount_show_) return;
+  // A floor without a display record keeps the mount shown before.
+  if (const std::optional<int> model = WardrobeShowModel(FASHION_TYPE::Mount, fashion_id)) mount_show_->Show(*model);
 }
 
 void MountFubenView::MountFubenNumChangeCallback() {
@@ -283,6 +303,7 @@ void MountFubenView::ReleaseCallBack() {
   data_binding_ = ScopedBinding();
   num_binding_ = ScopedBinding();
   list_.reset();
+  mount_show_.reset();
   award_cells_ = {};
   sweep_cells_ = {};
 }

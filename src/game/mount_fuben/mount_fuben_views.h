@@ -11,6 +11,7 @@
 #include "game/common/base_cell.h"
 #include "game/common/layout_cell.h"
 #include "game/common/list_view.h"
+#include "game/common/model_animate.h"
 #include "game/common/view_ptr.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/event_system.h"
@@ -43,6 +44,7 @@ class MountFubenView : public XuiBaseView {
   ListView* GetList() const { return list_.get(); }
   Alert* GetEnterAlert() const { return enter_alert_.get(); }
   Alert* GetSweepAlert() const { return sweep_alert_.get(); }
+  const ModelAnimate* GetMountShow() const { return mount_show_.get(); }
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
@@ -59,8 +61,10 @@ class MountFubenView : public XuiBaseView {
   void OnEnter();
   void OnSweep(int sign);
   void ShowSweepPanel(bool shown);
+  void ShowMount(int fashion_id);
 
   int idx_ = 1;
+  std::unique_ptr<ModelAnimate> mount_show_;
   std::unique_ptr<ListView> list_;
   std::array<engine::RefPtr<BaseCell>, 2> award_cells_{};
   std::array<std::array<engine::RefPtr<BaseCell>, 2>, 2> sweep_cells_{};

@@ -2,7 +2,9 @@
 // prizes and the open-server top bar.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <ctime>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/text.h"
@@ -23,8 +25,10 @@
 #include "game/time/time_ctrl.h"
 #include "runtime/format_text.h"
 #include "scene.pb.h"
+#include "time.pb.h"
 #include "config/server_tables.h"
 #include "game/common/obj_attr.h"
+#include "support/floated_texts.h"
 #include "support/rich_plain.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
@@ -38,6 +42,19 @@ class ExploreViewTest : public InGameTest {
     EXPECT_TRUE(ViewManager::Instance->Open(ViewName::Explore, tab));
     h.Step(5);
     return h.Window<ExploreView>(ViewName::Explore);
+  }
+  // A gift day with no seven-day row, the three packs in the given states.
+  ExploreView* OpenOnGiftDay(std::initializer_list<int> states) {
+    OtherData::Instance->open_server_day = 5;
+    OtherData::Instance->create_role_day = 30;
+    ExploreData::Instance->CheckSevenDayShowCfg();
+    SCActSpeicalGiftBagAllData all;
+    auto* gift = all.add_act_speical_giftbag_data();
+    gift->set_type(1);
+    for (int state : states) gift->add_state_list(state);
+    h.Push(all);
+    h.Step(2);
+    return Open(TabIndex::explore_treasure);
   }
   std::string Text(ExploreView* v, const char* name) {
     auto* t = v->GetNode<engine::Text>(name);
@@ -71,6 +88,11 @@ TEST_F(ExploreViewTest, TheWarehouseCountsAgainstItsCapAndAnEmptyOneRefusesEvery
   EXPECT_TRUE(h.Sent<CSBatchUsageReq>().empty());
   EXPECT_TRUE(h.Sent<CSMovetoBagReq>().empty());
   EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Recycle));
+  // Each refusal says why, the recycle button too (its cross-server refusal comes after).
+  std::size_t nothing = 0;
+  for (const std::string& t : test_support::FloatedErrorTexts())
+    if (t == Language::Text("XunBao", "NothingTips")) ++nothing;
+  EXPECT_EQ(nothing, 4u);
   Warehouse(37);
   ViewManager::Instance->FlushView(ViewName::Explore, TabIndex::explore_storage);
   h.Step(2);
@@ -318,16 +340,7 @@ TEST_F(ExploreViewTest, ARecycleRowEnablesOnceTheBagHoldsTheItemHandedIn) {
 }
 
 TEST_F(ExploreViewTest, OnAGiftDayTheFirstSubTabOffersTheFirstUnboughtPackAndMovesOnAfterAPurchase) {
-  OtherData::Instance->open_server_day = 5;
-  OtherData::Instance->create_role_day = 30;  // no seven-day row
-  ExploreData::Instance->CheckSevenDayShowCfg();
-  SCActSpeicalGiftBagAllData all;
-  auto* gift = all.add_act_speical_giftbag_data();
-  gift->set_type(1);
-  for (int state : {0, 0, 0}) gift->add_state_list(state);
-  h.Push(all);
-  h.Step(2);
-  ExploreView* v = Open(TabIndex::explore_treasure);
+  ExploreView* v = OpenOnGiftDay({0, 0, 0});
   ASSERT_TRUE(v);
   ExploreTreasurePage* page = v->GetTreasurePage();
   EXPECT_EQ(page->GetSubTab(), 1);
@@ -426,6 +439,63 @@ TEST_F(ExploreViewTest, TheUnreachedPiecesRevealDrawTurnAndTeleport) {
   EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().back().tele_id(), NormalExploreMapItem::kDefaultTele)
       << "its own teleport id is never read";
   EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Explore));
+}
+
+TEST_F(ExploreViewTest, ACurrencyPrizeShowsAsItsVirtualItem) {
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  SCXunBaoResult result;
+  auto* a = result.add_item_kind_list();
+  a->set_item_id(0);
+  a->set_type(4);  // diamonds
+  a->set_num(88);
+  a->set_is_special(1);
+  h.Push(result);
+  h.Step(2);
+  BaseGrid* grid = v->GetTreasurePage()->GetResultGrid();
+  ASSERT_TRUE(grid);
+  ASSERT_EQ(grid->GetDataList().size(), 1u);
+  const auto* shown = std::any_cast<ItemDataWrapper>(&grid->GetDataList()[0]);
+  ASSERT_TRUE(shown);
+  ASSERT_TRUE(ItemData::GetVirtualItemId(4).has_value());
+  EXPECT_EQ(shown->item_id, *ItemData::GetVirtualItemId(4));
+  EXPECT_EQ(shown->num, 88);
+}
+
+TEST_F(ExploreViewTest, OnAGiftDayWithEveryPackBoughtTheFirstSubTabHides) {
+  ExploreView* v = OpenOnGiftDay({1, 1, 1});
+  ASSERT_TRUE(v);
+  ASSERT_TRUE(ExploreTreasurePage::IsGiftDay());
+  ExploreTreasurePage* page = v->GetTreasurePage();
+  page->SelectSubTab(1);
+  page->OnGiftBagBack();
+  EXPECT_EQ(page->GetSubTab(), 2);
+  TabbarToggle* first = page->GetSubTabbar()->GetToggleByIndex(1);
+  ASSERT_TRUE(first);
+  EXPECT_FALSE(first->IsVisible());
+  EXPECT_FALSE(Shown(v, "layout_open_giftbag"));
+}
+
+TEST_F(ExploreViewTest, TheOpeningCountdownStopsAtZero) {
+  // The first phase's last day, two seconds before midnight: two seconds are left.
+  OtherData::Instance->open_server_day = 3;
+  OtherData::Instance->combined_server_day = 0;
+  ExploreData::Instance->SetGlobalDigCount(0);
+  const std::int64_t base = 1700000000;
+  const TimeCtrl::ClockTime c = TimeCtrl::ClockOf(base);
+  SCTimeAck ack;
+  ack.set_server_time(base - (c.hour * 3600 + c.minute * 60 + c.second) + 86400 - 2);
+  h.Push(ack);
+  h.Step(2);
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  ASSERT_TRUE(ExploreData::Instance->IsOpenServerState());
+  ExploreTreasurePage* page = v->GetTreasurePage();
+  EXPECT_EQ(page->GetErrTime(), 86400);
+  ASSERT_TRUE(page->IsCountdownRunning());
+  h.Advance(3.5);
+  EXPECT_FALSE(page->IsCountdownRunning());
+  EXPECT_EQ(Text(v, "txt_explore_cd"), "");
 }
 
 }  // namespace

@@ -6,16 +6,21 @@
 #include "fuben.pb.h"
 #include "game/events/commonpanel_open_or_close_event.h"
 #include "game/events/main_ui_event_type.h"
+#include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/other_event_type.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_data.h"
 #include "game/fuben/fuben_event_type.h"
+#include "game/fuben/fuben_types.h"
 #include "game/fuben/fuben_view/fuben_award_result_views.h"
+#include "game/fuben/fuben_view/fuben_inspire_views.h"
 #include "game/mainui/mainui_data.h"
 #include "game/other/other_data.h"
 #include "game/guide/guide_hooks.h"
+#include "game/scene/scene.h"
 #include "runtime/status.h"
+#include "scene.pb.h"
 #include "support/in_game_test.h"
 
 namespace {
@@ -349,3 +354,32 @@ TEST_F(FubenPanelTest, ASecondControllerIsInertAndLeavesTheFirstInPlace) {
 }
 
 }  // namespace
+
+TEST_F(FubenCtrlTest, InTheGuildActivitySceneTheSlayDragonPanelOpensOnlyTheBulletin) {
+  SCEnterScene enter;
+  enter.set_scene_id(kGuildActivitySceneId);
+  enter.set_pos_x(5);
+  enter.set_pos_y(5);
+  h.Push(enter);
+  h.Step(3);
+  ASSERT_EQ(Scene::Instance->GetSceneId(), kGuildActivitySceneId);
+  SCCommonActivityFubenOpen open;
+  open.set_id(ACTIVITY_DEFINE_KILLER_DRAGON);
+  h.Push(open);
+  h.Step(3);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::GongGao));
+  FubenSlayDragonInspireView* inspire = FubenCtrl::Instance->GetKillDragonInspireView();
+  EXPECT_TRUE(inspire == nullptr || !inspire->IsOpen());
+
+  // Elsewhere the same panel opens the inspire and leaves the bulletin alone.
+  ViewManager::Instance->Close(ViewName::GongGao);
+  h.Push(SCCommonActivityFubenClose());
+  enter.set_scene_id(1);
+  h.Push(enter);
+  h.Step(3);
+  h.Push(open);
+  h.Step(3);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::GongGao));
+  ASSERT_NE(FubenCtrl::Instance->GetKillDragonInspireView(), nullptr);
+  EXPECT_TRUE(FubenCtrl::Instance->GetKillDragonInspireView()->IsOpen());
+}

@@ -237,6 +237,12 @@ TEST_F(FubenResultTest, TheClearAwardShowsBothRatesAndAReopeningRestartsTheCount
   ASSERT_TRUE(cd);
   EXPECT_EQ(cd->GetString().rfind("25", 0), 0u);
   EXPECT_EQ(v->GetNode<engine::Text>("gold_text")->GetString(), "原地复活需要20元宝");
+  // The double claim glows without end, at 0.8, on its button.
+  engine::AnimSprite* glow = v->GetDoubleEffect();
+  ASSERT_NE(glow, nullptr);
+  EXPECT_EQ(glow->GetParent(), v->GetNode("btn_double"));
+  EXPECT_TRUE(glow->IsEndless());
+  EXPECT_DOUBLE_EQ(glow->GetScaleX(), 0.8);
   ViewManager::Instance->Close(ViewName::FubenAwardsResult1);
   h.Step();
   v->SetData(2);

@@ -21,6 +21,9 @@
 #include "game/role/role_data.h"
 #include "mount_fuben.pb.h"
 #include "runtime/status.h"
+#include "core/game_math.h"
+#include "game/role/entity_state.h"
+#include "game/role/wardrobe_show.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 
@@ -72,6 +75,23 @@ TEST_F(MountFubenTest, FloorsOpenByThePreviousFloorsStarsAndOnlyThreeStarsOfferT
   EXPECT_EQ(v->GetIdx(), 1);
   ASSERT_TRUE(h.Click("mount_floor_3"));
   EXPECT_EQ(v->GetIdx(), 1) << "floor 3 is locked behind floor 2's zero stars";
+}
+
+TEST_F(MountFubenTest, EachFloorShowsItsMountRunningRight) {
+  MountFubenView* v = OpenView();
+  ASSERT_TRUE(v);
+  Stars({3, 3});
+  ASSERT_TRUE(v->GetMountShow());
+  EXPECT_EQ(v->GetMountShow()->GetModelId(), 20001);
+  EXPECT_EQ(v->GetMountShow()->GetDir(), GameMath::DirRight);
+  ASSERT_TRUE(h.Click("mount_floor_3"));
+  EXPECT_EQ(v->GetMountShow()->GetModelId(), 20003);
+  ASSERT_NE(v->GetMountShow()->GetSprite(), nullptr);
+  // Looks without a display record show nothing new: the floor keeps the mount it had.
+  EXPECT_EQ(WardrobeShowModel(FASHION_TYPE::Mount, 99), std::nullopt);
+  EXPECT_EQ(WardrobeShowModel(FASHION_TYPE::SecondWeapon, 1), std::nullopt);
+  ViewManager::Instance->Close(ViewName::MountFubenView);
+  h.Step(3);
 }
 
 TEST_F(MountFubenTest, EntryCountsAndThePricedRowOfTheNextPurchase) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/audio_manager.h"
+#include "core/render_unit.h"
 #include "core/scene_event_type.h"
 #include "engine/text.h"
 #include "game/common/common_data_manager.h"
@@ -81,6 +82,11 @@ void FubenAwardResultOneView::LoadCallBack(int /*tab*/, int loaded_times) {
                  "fb_award_cell_" + std::to_string(row) + "_" + std::to_string(k));
   XUI::AddClickEventListener(GetNode("btn_free"), [](engine::Node*) { Fetch(1); });
   XUI::AddClickEventListener(GetNode("btn_double"), [](engine::Node*) { Fetch(2); });
+  // The double claim is the one the window wants taken: it glows for as long as the window lives.
+  if (engine::Node* btn = GetNode("btn_double")) {
+    double_effect_ = HandleRenderUnit::CreateEffect(std::to_string(kDoubleGlowEffect), btn);
+    if (double_effect_) double_effect_->SetScale(0.8);
+  }
   XUI::AddClickEventListener(GetNode("buy_tequan"), [](engine::Node*) {
     if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Vip, TabIndex::vip_TeQuan);
   });
@@ -145,6 +151,8 @@ void FubenAwardResultOneView::ReleaseCallBack() {
   tick_.Cancel();
   attr_binding_ = ScopedBinding();
   scene_binding_ = ScopedBinding();
+  if (double_effect_) double_effect_->RemoveFromParent();
+  double_effect_.reset();
   cells_ = {};
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim_sprite.h"
 #include "engine/ref.h"
 #include "game/common/base_cell.h"
 #include "game/common/common_struct.h"
@@ -15,12 +16,14 @@
 class FubenAwardResultOneView : public XuiBaseView {
  public:
   static constexpr int kCountdown = 30;
+  static constexpr int kDoubleGlowEffect = 11;
   FubenAwardResultOneView();
   ~FubenAwardResultOneView() override;
   // The finished dungeon's index: stores it, opens and refreshes.
   void SetData(int page);
   int GetPage() const { return page_; }
   int GetTime() const { return time_; }
+  engine::AnimSprite* GetDoubleEffect() const { return double_effect_.get(); }
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
@@ -37,6 +40,7 @@ class FubenAwardResultOneView : public XuiBaseView {
   int page_ = 0;
   int time_ = kCountdown;
   std::array<std::array<engine::RefPtr<BaseCell>, 2>, 2> cells_{};
+  engine::RefPtr<engine::AnimSprite> double_effect_;
   TimerHandle tick_;
   ScopedBinding attr_binding_;
   ScopedBinding scene_binding_;
