@@ -320,6 +320,7 @@ static std::string BuildRoadWalks(const RoadOptions& road, const std::string& sc
 
 std::string BuildRoadScript(const RoadOptions& road, const std::string& screenshot) {
   const std::string shots = std::filesystem::path(screenshot).parent_path().string();
-  // Festivals last: the god-of-wealth icon, the activity sprite and the mining shop.
-  return BuildRoadWalks(road, screenshot) + BuildFestivalWalkScript(shots);
+  // Festivals last: the god-of-wealth icon (its button state asked for here, so it stays off the
+  // HUD walks), the activity sprite and the mining shop.
+  return BuildRoadWalks(road, screenshot) + "chat-line /gm road:festival\n" + BuildFestivalWalkScript(shots);
 }
