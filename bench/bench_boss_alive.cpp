@@ -20,8 +20,6 @@
 #include "game/boss/boss_view.h"
 #include "game/boss/page/boss_drop_page.h"
 #include "game/common/tab_index.h"
-#include "game/common/view_manager.h"
-#include "game/common/view_name.h"
 
 namespace {
 
@@ -106,9 +104,10 @@ void BM_DropLogRefresh(benchmark::State& state) {
   for (int i = 0; i < 31; ++i) log.push_back({1, 1700000000 + i, 30, 50001, 2427, "猎手" + std::to_string(i)});
   for (int i = 0; i < 11; ++i) log.push_back({2, 1700000000 + i, 30, 50002, 2427, "勇者" + std::to_string(i)});
   data.SetBossDropLog(log);
-  ViewManager::Instance->Open(ViewName::Boss, TabIndex::boss_drop);
+  // The window itself, not the feature gate of the window manager: the bench role unlocks nothing.
+  BossView* view = BossCtrl::Instance->GetView();
+  if (view) view->Open(TabIndex::boss_drop);
   for (int i = 0; i < 20; ++i) app.Step();
-  BossView* view = dynamic_cast<BossView*>(ViewManager::Instance->GetView(ViewName::Boss));
   BossDropPage* page = view ? view->GetPageAs<BossDropPage>(TabIndex::boss_drop) : nullptr;
   if (!page || !page->GetTopList()) {
     state.SkipWithError("no drop tab");

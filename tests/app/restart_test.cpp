@@ -124,7 +124,7 @@ TEST(Restart, RequestedFromAMessageHandlerClosesTheConnectionSilently) {
 TEST(Restart, ControllersComeUpAgainAfterARestart) {
   test_support::Harness h;
   EXPECT_TRUE(h.WaitStarted());
-  EXPECT_EQ(h.app().Layer()->ControllersCreated(), 125);
+  EXPECT_EQ(h.app().Layer()->ControllersCreated(), 124);
   ReStart();
   h.Step();
   const bool started = h.WaitStarted();

@@ -1,9 +1,11 @@
 // More of boss hunting end to end: the drop-log tab with its rare drop on top, the seal tab at
-// 100/100 and its teleport, a counting-down bulletin, and the activity boss panel with its lines. Headless and in a
+// 100/100 and its teleport, a counting-down bulletin, the activity boss panel with its lines,
+// then the tower, temple, demon-slaying, world-boss and divine-demon hall windows opened by name. Headless and in a
 // window under Xvfb.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,33 @@ using e2e::ReadAll;
 
 struct Shots {
   std::string drop, seal, bulletin, panel;
+  // The named windows, opened one by one after the panel.
+  std::vector<std::string> named;
 };
+
+// Window name, a node its page shows once built, and the screenshot's name.
+struct Named {
+  const char* window;
+  const char* shown;
+  const char* shot;
+};
+constexpr Named kNamed[] = {
+    {"BossEntrance", "layout_souyaota_title", "boss_more_entrance.png"},
+    {"BossTemple", "layout_boss_temple_title", "boss_more_temple.png"},
+    {"ZhuMoBoss", "img_zhumo_bg", "boss_more_zhumo.png"},
+    {"WorldBoss", "world_boss_day_1", "boss_more_world_boss.png"},
+    {"BossShenMoDian", "shenmo_card_3", "boss_more_shenmo_dian.png"},
+};
+
+std::string NamedSteps(const Shots& s) {
+  std::string steps;
+  for (std::size_t i = 0; i < std::size(kNamed) && i < s.named.size(); ++i) {
+    const Named& n = kNamed[i];
+    steps += std::string("open ") + n.window + "\n" + "on-fail the window " + n.window + " never showed\n" + "wait " +
+             n.shown + "\nsleep 0.3\nscreenshot " + s.named[i] + "\nclose " + n.window + "\n";
+  }
+  return steps;
+}
 
 std::string Steps(const Shots& s) {
   return "chat-line 首领之路\n"
@@ -53,10 +81,7 @@ std::string Steps(const Shots& s) {
          "wait guide_boss_line_1\n"
          "sleep 0.3\n"
          "screenshot " +
-         s.panel +
-         "\n"
-         // The walk of the kill record and the named windows continues here.
-         "";
+         s.panel + "\n" + NamedSteps(s);
 }
 
 std::string LineOf(const std::string& log, const std::string& msg) {
@@ -73,6 +98,7 @@ void ExpectWalked(const test_support::TempDir& dir, int code) {
   const std::string server = ReadAll(dir.path() / "devserver.log");
   EXPECT_NE(LineOf(server, "CSCommonSwitchTransmitScene").find("\"tele_id: 9107\""), std::string::npos)
       << "the seal go teleports by the seal boss's link: " << LineOf(server, "CSCommonSwitchTransmitScene");
+  EXPECT_NE(server.find("CSReqCrossShenMoDian"), std::string::npos) << "the hall window asks for its halls";
 }
 
 e2e::WalkOptions Options(bool window) {
@@ -85,19 +111,26 @@ e2e::WalkOptions Options(bool window) {
 TEST(BossMoreWalk, HeadlessDropSealBulletinAndThePanel) {
   test_support::TempDir dir;
   const auto p = [&](const char* n) { return (dir.path() / n).string(); };
-  const Shots shots{p("boss_drop.png"), p("boss_seal.png"), p("boss_bulletin.png"), p("boss_panel.png")};
+  Shots shots{p("boss_drop.png"), p("boss_seal.png"), p("boss_bulletin.png"), p("boss_panel.png"), {}};
+  for (const Named& n : kNamed) shots.named.push_back(p(n.shot));
   ExpectWalked(dir, e2e::PlayInFirstScene(dir, "boss_more_walker", "寻首者", Steps(shots), Options(false)));
   EXPECT_TRUE(std::filesystem::exists(shots.panel));
+  for (const std::string& shot : shots.named) EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
 }
 
 TEST(BossMoreWalk, WindowDrawsEachScreenItReaches) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
-  const Shots shots{e2e::KeptScreenshot("boss_drop.png").string(), e2e::KeptScreenshot("boss_seal.png").string(),
-                    e2e::KeptScreenshot("boss_bulletin.png").string(), e2e::KeptScreenshot("boss_panel.png").string()};
+  Shots shots{e2e::KeptScreenshot("boss_drop.png").string(),
+              e2e::KeptScreenshot("boss_seal.png").string(),
+              e2e::KeptScreenshot("boss_bulletin.png").string(),
+              e2e::KeptScreenshot("boss_panel.png").string(),
+              {}};
+  for (const Named& n : kNamed) shots.named.push_back(e2e::KeptScreenshot(n.shot).string());
   ExpectWalked(dir, e2e::PlayInFirstScene(dir, "boss_more_watcher", "观寻者", Steps(shots), Options(true)));
   for (const std::string& shot : {shots.drop, shots.seal, shots.bulletin, shots.panel})
     EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
+  for (const std::string& shot : shots.named) EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "game/boss/boss_soul_view.h"
 #include "game/boss/boss_welkin_view.h"
 #include "game/boss/boss_zhumo_view.h"
+#include "game/boss/boss_shenmo_view.h"
+#include "game/boss/boss_world_view.h"
 #include "game/activity/activity_event_type.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/common/obj_attr.h"
@@ -44,12 +46,15 @@ BossCtrl::BossCtrl() {
   for (int type = 1; type <= 5; ++type) gonggaoList.push_back(MakeView<GongGaoView>());
   // The dungeon opens a bulletin window by name; its own keeps its close away from the server's.
   gonggao_named_view = MakeView<GongGaoView>(ViewName::GongGao);
-  boss_preview_tip = MakeView<BossPreviewTip>();
   welkin_view_ = MakeView<WeKinView>();
   shouhun_view_ = MakeView<ShouHunView>();
   zhuMoBoss_View_ = MakeView<ZhuMoBossView>();
+  shenmo_dian_view_ = MakeView<BossShenMoDian>();
+  world_boss_view_ = MakeView<WorldBossView>();
+  world_boss_kill_history_view_ = MakeView<WorldBossKillHistoryView>();
   huanMie_view_ = MakeView<HuanMieMoGongView>();
   cross_huanMie_view_ = MakeView<CrossHuanMieMoGongView>();
+  boss_preview_tip = MakeView<BossPreviewTip>();
   RegisterAllProtocols();
   RegisterToDelayReq(this);
   if (RemindManager* rm = RemindManager::Instance) {
@@ -73,17 +78,20 @@ BossCtrl::~BossCtrl() {
   boss_temple_view.reset();
   gonggaoList.clear();
   gonggao_named_view.reset();
-  alert_view.reset();
-  boss_preview_tip.reset();
   welkin_view_.reset();
+  world_boss_view_.reset();
   boss_soul_tips_.reset();
   boss_shouhun_tip_.reset();
   shouhun_view_.reset();
   zhuMoBoss_View_.reset();
+  alert_view.reset();
+  boss_preview_tip.reset();
+  timer.Cancel();
+  shenmo_dian_view_.reset();
+  boss_refresh_tips_view.reset();
+  world_boss_kill_history_view_.reset();
   huanMie_view_.reset();
   cross_huanMie_view_.reset();
-  timer.Cancel();
-  boss_refresh_tips_view.reset();
 }
 
 void BossCtrl::RegisterAllProtocols() {
@@ -97,15 +105,19 @@ void BossCtrl::RegisterAllProtocols() {
   REGISTER_PROTOCOL(SCPersonalBossData, OnPersonalBossData);
   REGISTER_PROTOCOL(SCOpenBulletin, OnOpenBulletin);
   REGISTER_PROTOCOL(SCCloseBulletin, OnCloseBulletin);
-  REGISTER_PROTOCOL(SCDailyTimeIss, OnDailyTimeIss);
-  REGISTER_PROTOCOL(SCSealBossData, OnSealBossData);
-  REGISTER_PROTOCOL(SCReturnBossRankingInfo, OnReturnBossRankingInfo);
-  REGISTER_PROTOCOL(SCRoleBuffStateBoss, OnRoleBuffStateBoss);
   REGISTER_PROTOCOL(SCShouHunData, OnShouHunData);
   REGISTER_PROTOCOL(SCGetShouHunData, OnGetShouHunData);
+  REGISTER_PROTOCOL(SCDailyTimeIss, OnDailyTimeIss);
+  REGISTER_PROTOCOL(SCSealBossData, OnSealBossData);
+  REGISTER_PROTOCOL(SCEquipBossDataIss, OnEquipBossDataIss);
   REGISTER_PROTOCOL(SCHuanMieBossDataBack, OnSCHuanMieBossDataBack);
+  REGISTER_PROTOCOL(SCReturnBossRankingInfo, OnReturnBossRankingInfo);
+  REGISTER_PROTOCOL(SCRoleBuffStateBoss, OnRoleBuffStateBoss);
   REGISTER_PROTOCOL(SCBossRemainTime, OnBossRemainTime);
   REGISTER_PROTOCOL(SCSingleBossRemainTime, OnSingleBossRemainTime);
+  REGISTER_PROTOCOL(SCBossCircleRemain, OnBossCircleRemain);
+  REGISTER_PROTOCOL(SCCrossShenMoDian, OnCrossShenMoDian);
+  REGISTER_PROTOCOL(SCFightBossInfoIss, OnFightBossInfoIss);
   REGISTER_PROTOCOL(SCWorldBossInfoIss, OnWorldBossInfoIss);
   REGISTER_PROTOCOL(SCBossRefreshData, OnBossRefreshDataChange);
   REGISTER_PROTOCOL(SCCdTime, OnUpDataCdTime);
@@ -122,6 +134,9 @@ void BossCtrl::RegisterAllProtocols() {
   REGISTER_PROTOCOL(SCVariationBossNumDataBack, OnVariationBossNumDataBack);
   REGISTER_PROTOCOL(SCBossAsk4HelpBack, OnSCBossAsk4HelpBack);
   REGISTER_PROTOCOL(SCSuoYaoTaTime, OnGetSuoYaoTaTime);
+  REGISTER_PROTOCOL(SCWorldBossKillHistory, OnWorldBossKillHistory);
+  REGISTER_PROTOCOL(SCRotateBossInfoIss, OnRotateBossInfoIss);
+  REGISTER_PROTOCOL(SCRotateBossRotateResIss, OnRotateBossRotateResIss);
 }
 
 void BossCtrl::OnRecvMainRoleInfo() {
@@ -139,6 +154,7 @@ void BossCtrl::OnRecvMainRoleInfo() {
   CSReqActivityStateInfo();
   for (int boss_id : BossData::GetSealBossIds()) CSGetSealBossProgReq(boss_id);
   CSGetVariationBossDataReq();
+  data_->InitFightBossRewards();
 }
 
 void BossCtrl::OnPassDay() {
@@ -169,9 +185,13 @@ std::optional<int> BossCtrl::GetRemindNum(std::string_view name) {
   // Names whose counts come with later pages answer 0 until then.
   if (name == RemindName::BossShouhun || name == RemindName::BossPersonal) return 0;
   if (name == RemindName::BossSeal) return data_ ? data_->GetRefreshNum() : 0;
-  if (name == RemindName::EquipBoss) return 0;
+  if (name == RemindName::EquipBoss) {
+    if (!data_) return 0;
+    data_->CheckReqEqBossData();
+    return data_->GetEquipBossRemind();
+  }
   if (name == RemindName::AllServerBoss) return data_ ? data_->GetAllServerRemindData() : 0;
-  if (name == RemindName::BossChallenge) return 0;
+  if (name == RemindName::BossChallenge) return data_ ? data_->GetChallengeBossRemind() : 0;
   if (name == RemindName::SpriteBoss) return data_ ? data_->GetSpriteBossRemind() : 0;
   if (name == RemindName::SealBoss) return data_ ? data_->GetSealBossRemindData() : 0;
   return std::nullopt;

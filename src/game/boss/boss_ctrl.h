@@ -29,6 +29,9 @@ class HuanMieMoGongView;
 class CrossHuanMieMoGongView;
 class BossShouHunTip;
 class BossSoulTips;
+class BossShenMoDian;
+class WorldBossView;
+class WorldBossKillHistoryView;
 
 class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPolicy::ReplaceFirst> {
  public:
@@ -190,6 +193,7 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPoli
   // --- Demon-slaying bosses.
   void OnGetZhuMoBossInfo(const SCGetZhuMoBossInfo& msg);
   void ReqPutZhuMoBossItem(int option);
+
  private:
   void RegisterAllProtocols();
   void OnSCBossAsk4HelpBack(const SCBossAsk4HelpBack& msg);
@@ -205,4 +209,34 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPoli
   ViewPtr<BossSoulTips> boss_soul_tips_;
   std::map<int, bool> boss_had_open;
   TimerHandle timer;
+
+ public:
+  // --- The world boss week, its kill history and the divine-demon halls.
+  void OnWorldBossKillHistory(const SCWorldBossKillHistory& msg);
+  void OnCrossShenMoDian(const SCCrossShenMoDian& msg);
+  // 0 asks for the hall list, n from 1 enters the hall of card n.
+  void ReqCrossBossInfo(int operate_type);
+  WorldBossView* GetWorldBossView() const { return world_boss_view_.get(); }
+  WorldBossKillHistoryView* GetKillHistoryView() const { return world_boss_kill_history_view_.get(); }
+  BossShenMoDian* GetShenMoDianView() const { return shenmo_dian_view_.get(); }
+  // --- Equipment, challenge, circle and rotate bosses.
+  void OnEquipBossDataIss(const SCEquipBossDataIss& msg);
+  void OnFightBossInfoIss(const SCFightBossInfoIss& msg);
+  void OnBossCircleRemain(const SCBossCircleRemain& msg);
+  void OnRotateBossInfoIss(const SCRotateBossInfoIss& msg);
+  void OnRotateBossRotateResIss(const SCRotateBossRotateResIss& msg);
+  static void ReqFightBossInfo();
+  static void ReqFightBossEnter(int boss_pos);
+  void ReqEnterCircleMap(int circle, int isenter);
+  void ReqAllBossCircleData();
+  static void ReqRotateBossInfo();
+  // Marks the next rotate answer as a spin result.
+  static void ReqRotateBossRotate();
+  // 0: the last rotate answer was the state, 1: a spin result.
+  static inline int RotateBossDataBackType = 0;
+
+ private:
+  ViewPtr<BossShenMoDian> shenmo_dian_view_;
+  ViewPtr<WorldBossView> world_boss_view_;
+  ViewPtr<WorldBossKillHistoryView> world_boss_kill_history_view_;
 };

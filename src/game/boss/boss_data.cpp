@@ -22,6 +22,8 @@ BossData::BossData() {
   for (const SpriteBossFloorCfg& floor : GetSpriteBossFloors()) sprite_boss_id_key_map[floor.boss_id] = floor;
   is_open_sprite_boss_state = 0;
   boss_suoyao_data = GetXiangYaoTaCfg();
+  InitEquipBossCfg();
+  InitFightBossTotalCfg();
 }
 
 BossData::~BossData() = default;

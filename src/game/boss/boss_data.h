@@ -601,6 +601,8 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   const std::vector<BossRankingRow>& GetBossRankingInfo() const { return ranking_boss_info; }
   std::string GetSkillBossRole(int boss_id) const;
   static std::optional<std::vector<int>> GetBoolHadBuffByBossId(int boss_id);
+  // The buff group's name of a buff-holder boss, or "".
+  static std::string GetBuffBossName(int boss_id);
   // (buff group name, attribute rich text).
   static std::pair<std::string, std::string> GetShowText(const std::vector<int>& buff_ids);
 
@@ -682,6 +684,140 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   std::vector<ShouHunSlotData> shouhun_back_list;
   int boss_vis = 0;
   int soul_exchange_times = 0;
+
+  // --- World boss week and the divine-demon halls.
+  struct WorldBossDay {
+    int position = 0;  // 1 Monday .. 7 Sunday
+    std::vector<int> monsterIds;
+  };
+  static std::vector<WorldBossDay> GetWorldBossList();
+  static std::vector<ServerAward> GetWorldBossShowAwards(int position);
+  struct ShenMoDianDrop {
+    int item_id = 0;
+    int num = 0;
+    int is_bind = 0;
+  };
+  struct ShenMoDianEntry {
+    int boss_id = 0;
+    std::int64_t refresh_time = 0;  // server seconds at which the boss is up again
+    std::vector<int> circleLimit;
+    int is_all_kill = 0;
+    std::vector<ShenMoDianDrop> drop;
+  };
+  struct ShenMoDianPush {
+    int boss_id = 0;
+    std::int64_t refresh_time = 0;
+    int is_all_kill = 0;
+  };
+  // Element i of the answer goes with row i of the hall table; elements past the table give none.
+  void SetCrossShenMoDian(const std::vector<ShenMoDianPush>& halls);
+  static std::vector<ShenMoDianDrop> GeShenMotReward(const nlohmann::json& drops, int prof, int sex);
+  const std::vector<ShenMoDianEntry>& GetBossShenMoDian() const { return shenmo_dian_list; }
+  std::vector<ShenMoDianEntry> shenmo_dian_list;
+
+  // --- Equipment-boss dungeons: the table's dungeons, the points and the next point's moment.
+  struct EquipBossEntry {
+    int idx = 0;
+    int cost = 0;
+    std::pair<int, int> enter_lv_limit{0, 0};  // (circle, level)
+  };
+  void InitEquipBossCfg();
+  // rest_time -1: the points are at their limit and the earlier target stays.
+  void SetEquipBossData(int fb_point, int rest_time);
+  std::pair<int, int> GetEquipBossData() const { return {equip_fb_point, equip_rest_time}; }
+  double GetEqBossAddRestTime() const;
+  const std::vector<EquipBossEntry>& GetEquipBossCfg() const { return equip_boss_cfg; }
+  // Asks for the point state when the next point is due (and not at the limit).
+  void CheckReqEqBossData() const;
+  int GetEquipBossRemind() const;
+  std::vector<EquipBossEntry> equip_boss_cfg;
+  int equip_fb_point = 0;
+  int equip_rest_time = 0;
+  double eq_boss_target_time = 0;
+
+  // --- Challenge bosses.
+  struct FightBossEntry {
+    int boss_pos = 0;
+    int boss_index = 0;
+    int boss_id = 0;
+    std::string boss_name;
+    int scene = 0;
+    std::pair<int, int> levellimit{0, 0};   // minimum (circle, level)
+    std::pair<int, int> levellimit2{0, 0};  // maximum (circle, level)
+    int count = 0;
+    int consumeid = 0;
+  };
+  const std::vector<FightBossEntry>& InitFightBossTotalCfg();
+  const std::vector<FightBossEntry>& GetFightBossTotalCfg() const { return fight_boss_data; }
+  void SetFightBossInfo(int rest_cnt, int add_cnt_cd);
+  std::pair<int, double> GetFightBossInfo() const { return {fight_boss_rest_cnt, fight_boss_add_cnt_cd}; }
+  void InitFightBossRewards();
+  std::vector<std::vector<ServerAward>> GetFightBossReward(int boss_id) const;
+  // Whether the boss is up: no relive entry, or its relive time minus now is below `bound`.
+  bool IsFightBossUp(int boss_id, double bound) const;
+  int GetChallengeBossRemind() const;
+  std::vector<FightBossEntry> fight_boss_data;
+  std::map<int, std::vector<std::vector<ServerAward>>> fight_boss_reward;
+
+  // --- Circle maps.
+  struct CircleBoss {
+    int boss_id = 0;
+    int is_advanced = 0;
+  };
+  struct CircleMapEntry {
+    int circle = 0;
+    std::optional<ServerConsume> consume;
+    std::vector<ServerAward> dropShow;
+    std::vector<CircleBoss> bossId;
+    int advanced_boss_id = 0;
+    int bool_ji = 0;
+  };
+  void InitCircleBossData();
+  void GetCircleBoss(int map_circle, const std::vector<CircleBoss>& bosses);
+  static std::vector<ServerAward> GetBossDropByJob(const nlohmann::json& drops, int prof);
+  const std::vector<CircleMapEntry>& GetInitCircleBossData() const { return circle_boss_data; }
+  const CircleMapEntry* GetCircleBossData(int i) const;
+  std::vector<CircleBoss> GetGridData(int i) const;
+  std::vector<CircleMapEntry> circle_boss_data;
+
+  // --- Wild bosses: rows of the wild-boss table through their common-boss entries.
+  struct WildBossEntry {
+    int monster_id = 0;
+    int scene_id = 0;
+    int time = 0;  // revival seconds on today's open-server day
+  };
+  // Position i of the table; a row without a common entry stays empty.
+  static std::vector<std::optional<WildBossEntry>> GetWildBossCfg();
+  // Monster id to 1 when a record of the alive list has its id and scene.
+  std::map<int, int> GetWildBossState() const;
+  // Names and scene names in table order, up to the first position without an entry.
+  static std::vector<std::string> GetWindBossName();
+  static std::vector<std::string> GetWindBossSCeneName();
+  static bool IsWildBoss(int boss_id);
+  void SetWildRewardCfg();
+  std::vector<std::vector<KillRewardItem>> GetWildBossRewardCfgByBossId(int boss_id) const;
+  std::map<int, std::vector<std::vector<KillRewardItem>>> wild_boss_reward;
+
+  // --- The rotate-boss wheel.
+  struct RotateBossEntry {
+    int monsterId = 0;
+    int itemshow = 0;
+    int count = 1;
+    std::string boss_name;
+    int boss_icon = 0;
+  };
+  const std::vector<RotateBossEntry>& GetRotateBossList();
+  static std::optional<RotateBossEntry> GetRotateBossCfg(int i);
+  void SetRotateBossInfo(int rest_cnt, int cd_time, int idx);
+  void UpdateRotateBossSelecIdx(int rest_cnt, int idx);
+  int GetRotateBossRestCnt() const { return rboss_rest_cnt; }
+  double GetRotateBossCd() const;
+  int GetRotateBossSelecIdx() const { return rboss_idx; }
+  std::vector<RotateBossEntry> rotate_boss_list;
+  int rboss_rest_cnt = 0;
+  std::optional<double> rboss_cd_time;
+  int rboss_idx = 0;
+  bool rboss_inited = false;
 
  private:
   void StartSpriteCountCheck();

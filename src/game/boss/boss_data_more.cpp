@@ -6,6 +6,7 @@
 #include "config/named_tables.h"
 #include "config/server_tables.h"
 #include "game/boss/boss_data.h"
+#include "game/boss/boss_tables.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/events/boss_event_type.h"
@@ -328,6 +329,14 @@ std::optional<std::vector<int>> BossData::GetBoolHadBuffByBossId(int boss_id) {
   return buffs ? ReadIntList(*buffs).value_or(std::vector<int>{}) : std::vector<int>{};
 }
 
+std::string BossData::GetBuffBossName(int boss_id) {
+  TablePtr t = NamedTables::Get("DailyBossBuffConfig");
+  const nlohmann::json* list = t ? Find(*t, "BossList") : nullptr;
+  const nlohmann::json* row = list ? Find(*list, std::to_string(boss_id).c_str()) : nullptr;
+  const nlohmann::json* name = row ? Find(*row, "buffbossname") : nullptr;
+  return name && name->is_string() ? name->get<std::string>() : std::string();
+}
+
 std::pair<std::string, std::string> BossData::GetShowText(const std::vector<int>& buff_ids) {
   TablePtr t = NamedTables::Get("StdBuff");
   auto record = [&t](int id) -> nlohmann::json {
@@ -367,4 +376,79 @@ std::pair<int, int> BossData::GetDreamBossPos(int scene_id, int boss_id) {
         return Pos(row).value_or(std::pair{-1, -1});
   }
   return {-1, -1};
+}
+
+std::vector<std::optional<BossData::WildBossEntry>> BossData::GetWildBossCfg() {
+  std::vector<std::optional<WildBossEntry>> out;
+  TablePtr t = NamedTables::Get("WildBossConfig");
+  if (!t || !t->is_array()) return out;
+  const int day = boss_tables::OpenServerDays();
+  for (const nlohmann::json& row : *t) {
+    const nlohmann::json* boss = Find(row, "boss");
+    const nlohmann::json* first = boss && boss->is_array() && !boss->empty() ? &boss->front() : nullptr;
+    std::optional<nlohmann::json> common = first ? MobBossRow(ReadInt(*first).value_or(0)) : std::nullopt;
+    if (!common) {
+      out.emplace_back();
+      continue;
+    }
+    WildBossEntry e;
+    e.monster_id = LooseInt<int>(*common, "monsterId");
+    e.scene_id = LooseInt<int>(*common, "sceneId");
+    // Day d takes element d; day 0 and days past the list take the last element.
+    if (const nlohmann::json* cd = Find(*common, "revivalCd"); cd && cd->is_array() && !cd->empty()) {
+      const std::size_t at =
+          day >= 1 && static_cast<std::size_t>(day) <= cd->size() ? static_cast<std::size_t>(day) : cd->size();
+      e.time = ReadInt((*cd)[at - 1]).value_or(0);
+    }
+    out.emplace_back(e);
+  }
+  return out;
+}
+
+std::map<int, int> BossData::GetWildBossState() const {
+  std::map<int, int> out;
+  for (const std::optional<WildBossEntry>& e : GetWildBossCfg()) {
+    if (!e) continue;
+    out[e->monster_id] = GetCanKillBossInfo(boss_can_kill, e->scene_id, e->monster_id) ? 1 : 0;
+  }
+  return out;
+}
+
+std::vector<std::string> BossData::GetWindBossName() {
+  std::vector<std::string> out;
+  for (const std::optional<WildBossEntry>& e : GetWildBossCfg()) {
+    if (!e) break;
+    std::optional<MonsterRecord> m = GetMosterRecord(e->monster_id);
+    out.push_back(m ? m->name : std::string());
+  }
+  return out;
+}
+
+std::vector<std::string> BossData::GetWindBossSCeneName() {
+  std::vector<std::string> out;
+  for (const std::optional<WildBossEntry>& e : GetWildBossCfg()) {
+    if (!e) break;
+    out.push_back(GetSceneCfg(e->scene_id));
+  }
+  return out;
+}
+
+bool BossData::IsWildBoss(int boss_id) {
+  TablePtr t = NamedTables::Get("WildBossConfig");
+  if (!t || !t->is_array()) return false;
+  for (const nlohmann::json& row : *t)
+    if (const nlohmann::json* boss = Find(row, "boss"); boss && boss->is_array() && !boss->empty())
+      if (ReadInt(boss->front()) == boss_id) return true;
+  return false;
+}
+
+void BossData::SetWildRewardCfg() {
+  wild_boss_reward.clear();
+  for (const std::optional<WildBossEntry>& e : GetWildBossCfg())
+    if (e) wild_boss_reward[e->monster_id] = {};
+}
+
+std::vector<std::vector<KillRewardItem>> BossData::GetWildBossRewardCfgByBossId(int boss_id) const {
+  auto it = wild_boss_reward.find(boss_id);
+  return it == wild_boss_reward.end() ? std::vector<std::vector<KillRewardItem>>{} : it->second;
 }

@@ -169,6 +169,22 @@ void BaseGrid::ExtendGrid(int count) {
   if (cells_.size() != before) Layout();
 }
 
+void BaseGrid::RemoveLastPage() {
+  const std::size_t per = static_cast<std::size_t>(config_.col * config_.row);
+  if (cells_.size() <= per) return;
+  const std::size_t keep = (static_cast<std::size_t>(GetPageCount()) - 1) * per;
+  while (cells_.size() > keep) {
+    engine::RefPtr<BaseRender> cell = cells_.back();
+    cells_.pop_back();
+    cell->SetClickHandler(nullptr);
+    DiscardCell(cell);
+  }
+  // A later data list does not grow the dropped page back.
+  config_.cell_count = std::min(config_.cell_count, static_cast<int>(keep));
+  if (cur_index_ >= static_cast<int>(cells_.size())) cur_index_ = -1;
+  Layout();
+}
+
 void BaseGrid::SetOpenCellCount(int count) {
   open_count_ = count < 0 ? -1 : count;
   if (open_count_ > 0) ExtendGrid(open_count_);

@@ -64,6 +64,8 @@ class BaseGrid {
   bool IsOpenCell(int index) const { return open_count_ < 0 || (index >= 0 && index < open_count_); }
   // Makes at least `count` cells (whole pages).
   void ExtendGrid(int count);
+  // Drops the last page's cells; the first page always stays.
+  void RemoveLastPage();
 
   void SetIsMultiSelect(bool on) { is_multi_select_ = on; }
   bool IsMultiSelect() const { return is_multi_select_; }

@@ -46,4 +46,8 @@ inline constexpr EventId<int, int> RECYCLE_GETREWARD_NUM{"RECYCLE_GETREWARD_NUM"
 inline constexpr EventId<> MOUNT_FUBEN_NUM{"MOUNT_FUBEN_NUM"};
 // The martial-arena counter changed.
 inline constexpr EventId<> WUDAOCHANG_NUM{"WUDAOCHANG_NUM"};
+// The challenge-boss counts arrived.
+inline constexpr EventId<> FIGHT_BOSS_INFO_BACK{"FIGHT_BOSS_INFO_BACK"};
+// A rotate-boss answer arrived (BossCtrl::RotateBossDataBackType tells which).
+inline constexpr EventId<> ROTATE_BOSS_DATA_BACK{"ROTATE_BOSS_DATA_BACK"};
 }  // namespace OtherEventType

@@ -20,6 +20,8 @@
 #include "game/cross_service_activity/cross_service_event.h"
 #include "game/events/guild_event_type.h"
 #include "game/events/other_event_type.h"
+#include "game/fuben/fuben_view/fuben_inspire_views.h"
+#include "game/guild/guild_child_view/guild_boss_views.h"
 #include "game/guild/guild_popups.h"
 #include "game/guild/guild_view.h"
 #include "game/guild/up_guild_view.h"
@@ -924,8 +926,12 @@ void GuildCtrl::OnBossInjureRankingList(const SCBossInjureRankingList& msg) {
     for (const auto& r : msg.rankinglist()) ranking.list.push_back({r.rank(), Text(r.role_name())});
     data_->SetRankingListBossData(std::move(ranking));
     if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::GuildBossRanking);
+    // The fight's inspire shows beside its ranking.
+    if (!boss_inspire_) boss_inspire_ = MakeView<FubenGuildBossInspireView>();
+    if (!boss_inspire_->IsOpen()) boss_inspire_->Open();
   } else if (msg.activity_state() == 0) {
     if (ViewManager::Instance) ViewManager::Instance->Close(ViewName::GuildBossRanking);
+    if (boss_inspire_) boss_inspire_->Close();
   }
 }
 

@@ -20,6 +20,7 @@ class GuildView;
 class UpGuildView;
 class GuildDonateView;
 class GuildRobRedView;
+class FubenGuildBossInspireView;
 class XuiBaseView;
 class ItemSerial;
 class SCGuildDetailedInfo;
@@ -79,6 +80,7 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl, SingletonPo
   UpGuildView* GetUpGuildView() const { return up_guild_view_.get(); }
   GuildDonateView* GetDonateView() const { return donate_view_.get(); }
   GuildRobRedView* GetRobRedView() const { return red_envelope_.get(); }
+  FubenGuildBossInspireView* GetBossInspireView() const { return boss_inspire_.get(); }
   Alert* GetInviteAlert() const { return invite_alert_.get(); }
   Alert* GetBlackAlert() const { return black_alert_window_.get(); }
   Alert* GetJieMengAlert() const { return jiemeng_alert_.get(); }
@@ -242,4 +244,5 @@ class GuildCtrl : public BaseController, public Singleton<GuildCtrl, SingletonPo
   std::set<int> guildBossMap;
   ScopedBinding remind_updata_evt_;
   bool isShowBlessTips = false;
+  ViewPtr<FubenGuildBossInspireView> boss_inspire_;
 };

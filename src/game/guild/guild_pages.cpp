@@ -112,7 +112,7 @@ void GuildMemberPage::DeleteMe() {
   GuildPage::DeleteMe();
 }
 
-// ---- activity, practice, storage ----
+// ---- activity, practice ----
 
 void GuildActivityPage::UpdateData(const nlohmann::json& param_t) {
   GuildPage::UpdateData(param_t);
@@ -128,11 +128,4 @@ void GuildActivityPage::UpdateData(const nlohmann::json& param_t) {
 void GuildPracticePage::UpdateData(const nlohmann::json& param_t) {
   GuildPage::UpdateData(param_t);
   book_pane_shown = param_t.is_object() && param_t.contains("OpenBookPane");
-}
-
-void GuildStoragePage::UpdateData(const nlohmann::json& param_t) { GuildPage::UpdateData(param_t); }
-
-void GuildStoragePage::FlushData() {
-  ++flush_data_count;
-  if (GuildData::Instance) GuildData::Instance->GetDonateEquipList();
 }

@@ -37,8 +37,6 @@ class GuildPage {
 };
 
 class GuildListPage : public GuildPage {};
-class GuildZhuFuPage : public GuildPage {};
-class GuildExploitShopPage : public GuildPage {};
 
 // One member row: name, post, level, online state.
 class GuildMemberRender : public BaseRender {
@@ -86,12 +84,4 @@ class GuildPracticePage : public GuildPage {
  public:
   void UpdateData(const nlohmann::json& param_t) override;
   bool book_pane_shown = false;
-};
-
-class GuildStoragePage : public GuildPage {
- public:
-  void UpdateData(const nlohmann::json& param_t) override;
-  // Refills the donatable bag list.
-  void FlushData();
-  int flush_data_count = 0;
 };

@@ -38,10 +38,7 @@ void GuildPopupView::OnFlush(const nlohmann::json& param_t, int /*tab*/) {
 }
 
 GuildExitView::GuildExitView() : GuildPopupView(ViewName::ExitGuild) {}
-GuildBossRankingView::GuildBossRankingView() : GuildPopupView(ViewName::GuildBossRanking) {}
 GuildRedEnVelopeView::GuildRedEnVelopeView() : GuildPopupView(ViewName::GuildRedEnVelope) {}
-GuildContributionRewardView::GuildContributionRewardView() : GuildPopupView(ViewName::GuildContributionRewardView) {}
-GuildBossHitRewardView::GuildBossHitRewardView() : GuildPopupView(ViewName::GuildBossHitRewardView) {}
 
 GuildApplyView::GuildApplyView() : GuildPopupView(ViewName::GuildApply) {}
 
@@ -54,16 +51,18 @@ void GuildApplyView::OnFlush(const nlohmann::json& param_t, int tab) {
                    [](const GuildJoinReq& a, const GuildJoinReq& b) { return a.level < b.level; });
 }
 
-GuildBossRefreshTipsView::GuildBossRefreshTipsView() : GuildPopupView(ViewName::GuildBossRefreshTipsView) {}
-
-void GuildBossRefreshTipsView::OnFlush(const nlohmann::json& param_t, int tab) {
-  GuildPopupView::OnFlush(param_t, tab);
-  if (!param_t.is_object() || !param_t.contains("bossIndex")) return;
-  const nlohmann::json& v = param_t["bossIndex"];
-  if (v.is_array() && !v.empty() && v[0].is_number_integer()) boss_index = v[0].get<int>();
+GuildDonateView::GuildDonateView() : GuildPopupView({}) {
+  config_tab = {XuiConfigEntry{"guild_ui_cfg", 15, {0}}};
+  is_any_click_close = true;
 }
 
-GuildDonateView::GuildDonateView() : GuildPopupView({}) {}
+void GuildDonateView::OnFlush(const nlohmann::json& param_t, int tab) {
+  GuildPopupView::OnFlush(param_t, tab);
+  if (auto* name = GetNode<engine::Text>("txt_donate_kind"))
+    name->SetString(Language::Get("Guild", "DonateTabGroup", donate_kind).value_or(""));
+  if (auto* money = GetNode<engine::ImageView>("img_donate_money"))
+    money->LoadTexture(ResPath::GetCommon(donate_kind == GUILD_DONATE_OPT::GOLD ? "gold" : "icon_money"));
+}
 
 void GuildDonateView::SetData(int kind) {
   donate_kind = kind;

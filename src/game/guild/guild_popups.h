@@ -83,30 +83,9 @@ class GuildExitView : public GuildPopupView {
  public:
   GuildExitView();
 };
-class GuildBossRankingView : public GuildPopupView {
- public:
-  GuildBossRankingView();
-};
 class GuildRedEnVelopeView : public GuildPopupView {
  public:
   GuildRedEnVelopeView();
-};
-class GuildContributionRewardView : public GuildPopupView {
- public:
-  GuildContributionRewardView();
-};
-class GuildBossHitRewardView : public GuildPopupView {
- public:
-  GuildBossHitRewardView();
-};
-// Keeps the boss index its "bossIndex" flush names.
-class GuildBossRefreshTipsView : public GuildPopupView {
- public:
-  GuildBossRefreshTipsView();
-  int boss_index = 0;
-
- protected:
-  void OnFlush(const nlohmann::json& param_t, int tab) override;
 };
 class GuildChangeNameView : public GuildNameView {
  public:
@@ -117,11 +96,16 @@ class GuildChangeNameView : public GuildNameView {
   void ShowPrice() override;
 };
 
+// The stand-alone donation window: the kind's name and money image; its slider and buttons do
+// nothing (donations are made on the information page).
 class GuildDonateView : public GuildPopupView {
  public:
   GuildDonateView();
   void SetData(int donate_kind);
   int donate_kind = 0;
+
+ protected:
+  void OnFlush(const nlohmann::json& param_t, int tab) override;
 };
 
 // One waiting envelope: diamonds and shares left, sender, words, and the fetch button.

@@ -1,6 +1,18 @@
 #include "game/shop/shop_data.h"
 
+#include "config/named_tables.h"
+#include "config/table.h"
+#include "engine/log.h"
 #include "game/role/role_data.h"
+
+namespace {
+
+int IntOf(const nlohmann::json& row, const char* key, int fallback) {
+  auto it = row.find(key);
+  return it == row.end() ? fallback : LooseNumberAs<int>(*it, key).value_or(fallback);
+}
+
+}  // namespace
 
 std::optional<ShopOneItemData> ShopData::GetShopOneItemData(int store, int item_id) const {
   auto it = items_.find({store, item_id});
@@ -41,3 +53,35 @@ void ShopData::SetShopQuickBuyItem(int type, std::vector<QuickBuyItem> entries) 
 std::string ShopData::GetMoneyTypeIcon(int money_type) { return RoleData::GetMoneyTypeIconByAwarType(money_type); }
 
 std::string ShopData::GetMoneyTypeName(int money_type) { return RoleData::GetMoneyNameByRewardType(money_type); }
+
+std::vector<ShopColumnEntry> ShopData::GetOneColumnData(int column) const {
+  std::vector<ShopColumnEntry> out;
+  TablePtr table = NamedTables::Get("StoreColumnCfg");
+  const std::string key = std::to_string(column);
+  if (!table || !table->is_object() || !table->contains(key) || !(*table)[key].is_array()) return out;
+  for (const nlohmann::json& row : (*table)[key]) {
+    if (!row.is_object()) {
+      if (engine::logging::FirstTime("StoreColumnCfg row")) Log("[ShopData] a StoreColumnCfg row is not a record");
+      continue;
+    }
+    ShopColumnEntry e;
+    e.id = IntOf(row, "id", 0);
+    e.item = IntOf(row, "item", 0);
+    e.buyOnceCount = IntOf(row, "buyOnceCount", 1);
+    e.dayLimitCount = IntOf(row, "dayLimitCount", 0);
+    e.needGuildLevel = IntOf(row, "needGuildLevel", 0);
+    if (auto it = row.find("price"); it != row.end() && it->is_array()) {
+      for (const nlohmann::json& p : *it) {
+        if (!p.is_object()) continue;
+        auto bind = p.find("bind");
+        const bool bound = bind != p.end() && (bind->is_boolean() ? bind->get<bool>() : IntOf(p, "bind", 0) != 0);
+        e.price.push_back({IntOf(p, "type", 0), IntOf(p, "price", 0), bound});
+      }
+    }
+    if (auto it = row.find("dayslimit"); it != row.end() && it->is_array() && it->size() >= 2)
+      e.dayslimit = {LooseNumberAs<int>((*it)[0], "dayslimit").value_or(1),
+                     LooseNumberAs<int>((*it)[1], "dayslimit").value_or(-1)};
+    out.push_back(std::move(e));
+  }
+  return out;
+}

@@ -48,6 +48,23 @@ struct QuickBuyItem {
   std::optional<int> autouse;
 };
 
+// One entry of a shop column (the guild's exploit shop is column 8).
+struct ShopColumnEntry {
+  struct Price {
+    int type = 0;  // the money kind
+    int price = 0;
+    bool bind = false;
+  };
+  int id = 0;
+  int item = 0;
+  int buyOnceCount = 1;
+  std::vector<Price> price;
+  int dayLimitCount = 0;  // 0: no daily limit
+  int bought_time = 0;    // bought today; 0 until the shop feature counts it
+  int needGuildLevel = 0;
+  std::pair<int, int> dayslimit{1, -1};  // open-server days; a last day of -1 has no end
+};
+
 struct ShopItemCfg {
   int id = 0;    // the store entry
   int item = 0;  // the item it sells
@@ -70,6 +87,8 @@ class ShopData : public Singleton<ShopData, SingletonPolicy::ReplaceFirst> {
   std::vector<QuickBuyItem> GetShopQuickBuyItem(int type) const;
   // Replaces the kind's list and fires FAST_SHOP_DATA_UPDATE.
   void SetShopQuickBuyItem(int type, std::vector<QuickBuyItem> entries);
+  // A column's entries in shop order, from the column table; empty for a column without a row.
+  std::vector<ShopColumnEntry> GetOneColumnData(int column) const;
   static std::string GetMoneyTypeIcon(int money_type);
   // The money kind's name in the money table, "" for a kind without a row.
   static std::string GetMoneyTypeName(int money_type);

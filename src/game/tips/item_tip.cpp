@@ -1,5 +1,6 @@
 #include "game/tips/item_tip.h"
 
+#include <algorithm>
 #include <string>
 
 #include "audio/audio_manager.h"
@@ -9,6 +10,7 @@
 #include "game/common/rich_text_util.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
+#include "game/guild/guild_tip_sources.h"
 #include "game/role/role_data.h"
 #include "game/tips/tips_ctrl.h"
 #include "game/tips/way_row.h"
@@ -19,6 +21,20 @@ namespace {
 constexpr const char* kButtons[ItemTip::kMaxButtons] = {"btn_item_action_1", "btn_item_action_2", "btn_item_action_3"};
 
 engine::Color3B C3(COLOR3B c) { return {c.r, c.g, c.b}; }
+
+// The guild storage's two actions have buttons of their own.
+struct NamedAction {
+  int action;
+  const char* button;
+};
+constexpr NamedAction kNamedActions[] = {{EquipTip::HANDLE_GUILD_IN, "btn_tip_guild_in"},
+                                         {EquipTip::HANDLE_GUILD_OUT, "btn_tip_guild_out"}};
+
+bool IsNamedAction(int action) {
+  for (const NamedAction& n : kNamedActions)
+    if (n.action == action) return true;
+  return false;
+}
 
 std::string ActionTitle(int action) { return Language::Get("Tip", "ItemTipAction", action).value_or(""); }
 
@@ -61,6 +77,14 @@ void ItemTip::LoadCallBack(int, int loaded_times) {
   for (int i = 0; i < kMaxButtons; ++i) {
     if (engine::Button* b = GetNode<engine::Button>(kButtons[i]))
       XUI::AddClickEventListener(b, [this, i](engine::Node*) { OnClickAction(i); });
+  }
+  for (const NamedAction& n : kNamedActions) {
+    const int action = n.action;
+    if (engine::Button* b = GetNode<engine::Button>(n.button))
+      XUI::AddClickEventListener(b, [this, action](engine::Node*) {
+        auto it = std::find(actions_.begin(), actions_.end(), action);
+        if (it != actions_.end()) OnClickAction(static_cast<int>(it - actions_.begin()));
+      });
   }
 }
 
@@ -109,10 +133,13 @@ void ItemTip::OnFlush(const nlohmann::json&, int) {
   for (int i = 0; i < kMaxButtons; ++i) {
     engine::Button* b = GetNode<engine::Button>(kButtons[i]);
     if (!b) continue;
-    const bool shown = i < static_cast<int>(actions_.size());
+    const bool shown = i < static_cast<int>(actions_.size()) && !IsNamedAction(actions_[static_cast<std::size_t>(i)]);
     b->SetVisible(shown);
     if (shown) b->SetTitleText(ActionTitle(actions_[static_cast<std::size_t>(i)]));
   }
+  for (const NamedAction& n : kNamedActions)
+    if (engine::Button* b = GetNode<engine::Button>(n.button))
+      b->SetVisible(std::find(actions_.begin(), actions_.end(), n.action) != actions_.end());
 }
 
 void ItemTip::OnClickAction(int slot) {

@@ -15,6 +15,8 @@
 #include "game/guide/guide_ctrl.h"
 #include "game/common/view_name.h"
 #include "game/equip/equip_data.h"
+#include "game/guild/guild_ctrl.h"
+#include "game/guild/guild_tip_sources.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -26,6 +28,7 @@
 #include "game/tips/shortage_tips_views.h"
 #include "game/tips/tips_bag_bridge.h"
 #include "game/tips/way_row.h"
+#include "item.pb.h"
 #include "runtime/format_text.h"
 
 namespace {
@@ -96,6 +99,12 @@ std::vector<int> TipsCtrl::GetTipActions(const ItemDataWrapper& item, int source
     case EquipTip::FROM_CHAT_BAG:
       actions.push_back(EquipTip::HANDLE_CHAT);
       break;
+    case EquipTip::FROM_BAG_ON_GUILD_STORAGE:
+      actions.push_back(EquipTip::HANDLE_GUILD_IN);
+      break;
+    case EquipTip::FROM_STORAGE_ON_GUILD_STORAGE:
+      actions.push_back(EquipTip::HANDLE_GUILD_OUT);
+      break;
     default:  // a plain look or another role's item: nothing to do with it
       break;
   }
@@ -136,6 +145,19 @@ void TipsCtrl::ItemHandler(int action, const ItemDataWrapper& item, const nlohma
     case EquipTip::HANDLE_CHAT:
       if (ChatCtrl::Instance) ChatCtrl::Instance->InsertItemLink(item);
       break;
+    case EquipTip::HANDLE_GUILD_IN:
+    case EquipTip::HANDLE_GUILD_OUT: {
+      if (!item.series || item.series->IsEmpty()) return;
+      ItemSerial guid;
+      guid.set_date(item.series->date());
+      guid.set_code(item.series->code());
+      if (action == EquipTip::HANDLE_GUILD_IN) {
+        GuildCtrl::MoveToGuildStorageFromBag(guid);
+      } else {
+        GuildCtrl::MoveToBagFromGuildStorage(guid);
+      }
+      break;
+    }
     default:
       Log("TipsCtrl: no item action ", action);
       break;

@@ -1,17 +1,25 @@
 #include "game/tumota/tumota_ctrl.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "engine/platform/utf8.h"
+#include "game/fuben/fuben_view/fuben_inspire_views.h"
 #include "tumota.pb.h"
 
 TumotaCtrl::TumotaCtrl() {
   data_ = std::make_unique<TumotaData>();
   REGISTER_PROTOCOL(SCTumotaRankList, OnTumotaRankList);
+  REGISTER_PROTOCOL(SCTumotaInfo, OnTumotaInfo);
+  REGISTER_PROTOCOL(SCEndlessBattleInfo, OnEndlessBattleInfo);
 }
 
-TumotaCtrl::~TumotaCtrl() { data_.reset(); }
+TumotaCtrl::~TumotaCtrl() {
+  endless_inspire_.reset();
+  tumota_inspire_.reset();
+  data_.reset();
+}
 
 void TumotaCtrl::ReqGetTumotaRankInfo(int rank_type) {
   last_rank_type = rank_type;
@@ -27,4 +35,57 @@ void TumotaCtrl::OnTumotaRankList(const SCTumotaRankList& msg) {
   if (data_) data_->SetRankData(msg.rank_type(), std::move(rows), {msg.my_rank(), msg.my_score()});
   Fire(TumotaEvent::RankDataChange, msg.rank_type());
   Fire(TumotaEvent::MyRankDataChange, msg.rank_type());
+}
+
+void TumotaCtrl::ReqGetTumotaInfo(int op) {
+  if (!Instance) return;
+  auto& req = Instance->NewProtocol<CSTumotaInfoReq>();
+  req.set_op(op);
+  Instance->SendProtocol(req);
+}
+
+void TumotaCtrl::ReqEndlessBattleInspire(int op) {
+  if (!Instance) return;
+  auto& req = Instance->NewProtocol<CSEndlessBattleInspire>();
+  req.set_op(op);
+  Instance->SendProtocol(req);
+}
+
+const TumotaTowerData& TumotaCtrl::GetData() const {
+  static const TumotaTowerData kNone;
+  return data_ ? data_->GetTowerData() : kNone;
+}
+
+void TumotaCtrl::OnTumotaInfo(const SCTumotaInfo& msg) {
+  if (!data_) return;
+  TumotaTowerData& d = data_->GetTowerData();
+  d.leftTimes = std::max(0, msg.lefttimes());
+  d.curTimes = msg.has_curtimes() ? std::optional<int>(msg.curtimes()) : std::nullopt;
+  Fire(TumotaEvent::TumotaDataChange);
+}
+
+void TumotaCtrl::OnEndlessBattleInfo(const SCEndlessBattleInfo& msg) {
+  if (!data_) return;
+  TumotaTowerData& d = data_->GetTowerData();
+  d.endless_leftTimes = std::max(0, msg.endless_lefttimes());
+  d.endless_curTimes = msg.has_endless_curtimes() ? std::optional<int>(msg.endless_curtimes()) : std::nullopt;
+  Fire(TumotaEvent::EndlessBattleDataChange);
+}
+
+void TumotaCtrl::OpenTumotaInspireView() {
+  if (!tumota_inspire_) tumota_inspire_ = MakeView<FubenTuMoTaInspireView>();
+  tumota_inspire_->Open();
+}
+
+void TumotaCtrl::CloseTumotaInspireView() {
+  if (tumota_inspire_) tumota_inspire_->Close();
+}
+
+void TumotaCtrl::OpenEndlessBattleInspireView() {
+  if (!endless_inspire_) endless_inspire_ = MakeView<FubenEndlessBattleInspireView>();
+  endless_inspire_->Open();
+}
+
+void TumotaCtrl::CloseEndlessBattleInspireView() {
+  if (endless_inspire_) endless_inspire_->Close();
 }

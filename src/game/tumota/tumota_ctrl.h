@@ -1,17 +1,29 @@
 #pragma once
-// The tower-and-rank service: rankings by type asked of the server and kept per type.
+// The tower-and-rank service: rankings by type asked of the server and kept per type, and the
+// tower and endless battle's inspire state with the two inspire overlays that show it.
 #include <memory>
 #include <string_view>
 
 #include "game/common/base_controller.h"
+#include "game/common/view_ptr.h"
 #include "game/tumota/tumota_rank.h"
+#include "game/tumota/tumota_tower.h"
 #include "runtime/singleton_slot.h"
 
 class SCTumotaRankList;
+class SCTumotaInfo;
+class SCEndlessBattleInfo;
+class FubenTuMoTaInspireView;
+class FubenEndlessBattleInspireView;
 
 class TumotaData : public TumotaRankStore, public Singleton<TumotaData, SingletonPolicy::ReplaceFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[TumotaData]:Attempt to create singleton twice!";
+  const TumotaTowerData& GetTowerData() const { return tower_; }
+  TumotaTowerData& GetTowerData() { return tower_; }
+
+ private:
+  TumotaTowerData tower_;
 };
 
 class TumotaCtrl : public BaseController, public Singleton<TumotaCtrl, SingletonPolicy::ReplaceFirst> {
@@ -23,8 +35,26 @@ class TumotaCtrl : public BaseController, public Singleton<TumotaCtrl, Singleton
   void ReqGetTumotaRankInfo(int rank_type);
   int last_rank_type = 0;
 
+  // op 1 asks the tower's inspire state, op 4 buys one inspire.
+  static void ReqGetTumotaInfo(int op);
+  // op 1 buys one endless-battle inspire, op 2 asks its state.
+  static void ReqEndlessBattleInspire(int op);
+  // The inspire state; all zero before the first answer or without the model.
+  const TumotaTowerData& GetData() const;
+
+  void OpenTumotaInspireView();
+  void CloseTumotaInspireView();
+  void OpenEndlessBattleInspireView();
+  void CloseEndlessBattleInspireView();
+  FubenTuMoTaInspireView* GetTumotaInspireView() const { return tumota_inspire_.get(); }
+  FubenEndlessBattleInspireView* GetEndlessInspireView() const { return endless_inspire_.get(); }
+
  private:
   void OnTumotaRankList(const SCTumotaRankList& msg);
+  void OnTumotaInfo(const SCTumotaInfo& msg);
+  void OnEndlessBattleInfo(const SCEndlessBattleInfo& msg);
 
   std::unique_ptr<TumotaData> data_;
+  ViewPtr<FubenTuMoTaInspireView> tumota_inspire_;
+  ViewPtr<FubenEndlessBattleInspireView> endless_inspire_;
 };

@@ -20,7 +20,7 @@
 #include "game/fuben/fuben_view/fuben_rank_award_views.h"
 #include "game/fuben/fuben_view/material_fb_rotate_panel_view.h"
 #include "game/role/role_data.h"
-#include "game/tumota/tumota_tower.h"
+#include "game/tumota/tumota_ctrl.h"
 #include "guild.pb.h"
 #include "runtime/format_text.h"
 #include "runtime/time_util.h"
@@ -58,9 +58,9 @@ std::vector<int> Ops(const std::vector<CSTumotaInfoReq>& sent) {
 class InspireTest : public InGameTest {
  protected:
   FubenTuMoTaInspireView* OpenTower() {
-    TumotaTowerCtrl::Instance->OpenTumotaInspireView();
+    TumotaCtrl::Instance->OpenTumotaInspireView();
     h.Step(3);
-    return TumotaTowerCtrl::Instance->GetTumotaInspireView();
+    return TumotaCtrl::Instance->GetTumotaInspireView();
   }
 };
 
@@ -86,7 +86,7 @@ TEST_F(InspireTest, ABuffCountsDownFromItsFullTimeAndRefreshesOnceWhenSpent) {
   h.Push(Tower(-5, 1));
   h.Advance(3);
   EXPECT_EQ(Ops(h.Sent<CSTumotaInfoReq>()), (std::vector<int>{1}));
-  EXPECT_EQ(TumotaTowerCtrl::Instance->GetData().leftTimes, 0) << "a negative buff time is 0";
+  EXPECT_EQ(TumotaCtrl::Instance->GetData().leftTimes, 0) << "a negative buff time is 0";
 
   // A running buff again re-arms the refresh.
   h.Push(Tower(1, 2));
@@ -134,7 +134,7 @@ TEST_F(InspireTest, TheLimitAndThePriceAskFirstAndATickedBoxBuysAtOnce) {
   EXPECT_EQ(Ops(h.Sent<CSTumotaInfoReq>()), (std::vector<int>{4, 4}));
 
   // After the release the dialogs ask again.
-  TumotaTowerCtrl::Instance->CloseTumotaInspireView();
+  TumotaCtrl::Instance->CloseTumotaInspireView();
   h.Advance(6);
   v = OpenTower();
   ASSERT_TRUE(v && v->GetPriceAlert());
@@ -142,9 +142,9 @@ TEST_F(InspireTest, TheLimitAndThePriceAskFirstAndATickedBoxBuysAtOnce) {
 }
 
 TEST_F(InspireTest, TheEndlessTwinBuysWithOpOneAndRefreshesWithOpTwo) {
-  TumotaTowerCtrl::Instance->OpenEndlessBattleInspireView();
+  TumotaCtrl::Instance->OpenEndlessBattleInspireView();
   h.Step(3);
-  FubenEndlessBattleInspireView* v = TumotaTowerCtrl::Instance->GetEndlessInspireView();
+  FubenEndlessBattleInspireView* v = TumotaCtrl::Instance->GetEndlessInspireView();
   ASSERT_TRUE(v);
   SCEndlessBattleInfo m;
   m.set_endless_lefttimes(0);

@@ -237,7 +237,7 @@ TEST_F(GuildDataTest, PracticeMergesBySlotAndLeavingKeepsPracticeAndSponsorship)
 }
 
 TEST_F(GuildDataTest, TableLookupsFallBackToTheirDefaults) {
-  EXPECT_EQ(GuildData::GetGuildMaxDepotBagCount(3), 80);
+  EXPECT_EQ(GuildData::GetGuildMaxDepotBagCount(3), 30);
   EXPECT_EQ(GuildData::GetGuildMaxDepotBagCount(99), 1);
   EXPECT_EQ(GuildData::GetDonateLimit(2), 30000);
   EXPECT_EQ(GuildData::GetDonateLimit(99), 10000);
@@ -250,8 +250,8 @@ TEST_F(GuildDataTest, TableLookupsFallBackToTheirDefaults) {
 
   // Rewards follow the ranking's boss; the ranking shows each tier's first award.
   EXPECT_TRUE(D().GetRewardData().empty());
-  D().SetRankingListBossData({1, 500, 9001, {}});
-  EXPECT_EQ(D().GetRewardData(), (std::vector<GuildAwardItem>{{1003, 3, 1}, {1003, 2, 1}}));
+  D().SetRankingListBossData({1, 500, 60101, {}});
+  EXPECT_EQ(D().GetRewardData(), (std::vector<GuildAwardItem>{{1003, 3, 1}, {1003, 2, 1}, {1003, 1, 1}, {1001, 1, 1}}));
   D().SetRankingListBossData({1, 500, 9002, {}});
   EXPECT_TRUE(D().GetRewardData().empty());
 }

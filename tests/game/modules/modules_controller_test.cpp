@@ -100,11 +100,11 @@ class ModulesControllerTest : public ::testing::Test {
   std::vector<std::string> hooks;
 };
 
-TEST_F(ModulesControllerTest, ListHoldsThe125ControllersInStartUpOrder) {
-  ASSERT_EQ(kControllers.size(), 125u);
+TEST_F(ModulesControllerTest, ListHoldsThe124ControllersInStartUpOrder) {
+  ASSERT_EQ(kControllers.size(), 124u);
   std::set<std::string_view> names;
   for (const Listed& l : kControllers) names.insert(l.name);
-  EXPECT_EQ(names.size(), 125u);
+  EXPECT_EQ(names.size(), 124u);
 
   const std::vector<std::pair<int, std::string_view>> anchors = {
       {1, "PerloadCtrl"},
@@ -113,7 +113,6 @@ TEST_F(ModulesControllerTest, ListHoldsThe125ControllersInStartUpOrder) {
       {48, "OpenServiceAcitivityCtrl"},
       {92, "CrossActivityMoJingWuShuangCtrl"},
       {124, "DailyCompareCtrl"},
-      {125, "TumotaTowerCtrl"},
   };
   for (auto [position, name] : anchors) EXPECT_EQ(kControllers[position - 1].name, name);
 }
@@ -125,7 +124,7 @@ TEST_F(ModulesControllerTest, ConstructionCreatesTheSharedObjectsAndNoController
   for (const Listed& s : kShared) EXPECT_NE(s.instance(), nullptr) << s.name;
   EXPECT_TRUE(mc.GetCtrlList().empty());
   EXPECT_EQ(mc.done_count, 0);
-  EXPECT_EQ(mc.total_count, 125);
+  EXPECT_EQ(mc.total_count, 124);
   EXPECT_EQ(PerloadCtrl::Instance, nullptr);
 }
 
@@ -143,26 +142,26 @@ TEST_F(ModulesControllerTest, FirstSliceEndsWithTheControllerThatReachesSevenMil
       {"one ms per read", 0, 1, 7},
       {"second read lands on the mark", 0, 3.5, 2},
       {"eighth read is the first past the mark", 0, 0.9, 8},
-      {"clock stands still", 0, 0, 125},
+      {"clock stands still", 0, 0, 124},
   };
   for (const SliceCase& c : cases) {
     SCOPED_TRACE(c.what);
     ModulesController mc;
     ms_per_read = c.ms_per_read;
-    EXPECT_EQ(Frame(mc, c.spent_ms), (CreateProgress{false, c.created, 125}));
+    EXPECT_EQ(Frame(mc, c.spent_ms), (CreateProgress{false, c.created, 124}));
     EXPECT_EQ(mc.GetCtrlList().size(), static_cast<std::size_t>(c.created));
   }
 }
 
 TEST_F(ModulesControllerTest, SpentBudgetCreatesOnePerCallEachBecomingItsClassInstance) {
   ModulesController mc;
-  for (int n = 1; n <= 125; ++n) {
-    ASSERT_EQ(Frame(mc, 8), (CreateProgress{false, n, 125}));
+  for (int n = 1; n <= 124; ++n) {
+    ASSERT_EQ(Frame(mc, 8), (CreateProgress{false, n, 124}));
     ASSERT_EQ(mc.GetCtrlList().size(), static_cast<std::size_t>(n));
     const Listed& newest = kControllers[static_cast<std::size_t>(n - 1)];
     ASSERT_EQ(newest.instance(), mc.GetCtrlList().back().get()) << newest.name;
   }
-  EXPECT_EQ(Frame(mc, 8), (CreateProgress{true, 125, 125}));
+  EXPECT_EQ(Frame(mc, 8), (CreateProgress{true, 124, 124}));
   EXPECT_TRUE(mc.user_modules.empty());
   for (const Listed& l : kControllers) EXPECT_NE(l.instance(), nullptr) << l.name;
 }
@@ -173,20 +172,20 @@ TEST_F(ModulesControllerTest, FinishingStepsRunOnceOnTheCallAfterTheLastCreation
   ms_per_read = 1;
   // 7 per frame: 17 full slices reach 119, the 18th takes the last 5.
   for (int frame = 1; frame <= 18; ++frame) {
-    ASSERT_EQ(Frame(mc), (CreateProgress{false, std::min(7 * frame, 125), 125})) << frame;
+    ASSERT_EQ(Frame(mc), (CreateProgress{false, std::min(7 * frame, 124), 124})) << frame;
     ASSERT_TRUE(hooks.empty()) << frame;
   }
-  EXPECT_EQ(Frame(mc), (CreateProgress{true, 125, 125}));
+  EXPECT_EQ(Frame(mc), (CreateProgress{true, 124, 124}));
   const std::vector<std::string> order = {"close preloader", "init input", "start login"};
   EXPECT_EQ(hooks, order);
 
-  EXPECT_EQ(Frame(mc), (CreateProgress{true, 125, 125}));
+  EXPECT_EQ(Frame(mc), (CreateProgress{true, 124, 124}));
   EXPECT_EQ(hooks, order);
-  EXPECT_EQ(mc.GetCtrlList().size(), 125u);
+  EXPECT_EQ(mc.GetCtrlList().size(), 124u);
 }
 
 TEST_F(ModulesControllerTest, TeardownDeletesControllersLastFirstThenSharedObjectsLastFirst) {
-  for (int created : {0, 10, 125}) {
+  for (int created : {0, 10, 124}) {
     SCOPED_TRACE(created);
     std::vector<std::string_view> deleted;
     std::set<std::string_view> before;  // outlives mc: its teardown reads it
@@ -194,7 +193,7 @@ TEST_F(ModulesControllerTest, TeardownDeletesControllersLastFirstThenSharedObjec
       ModulesController mc;
       for (int i = 0; i < created; ++i) Frame(mc, 8);
       before = LiveInstances();
-      if (created == 125) {
+      if (created == 124) {
         EXPECT_EQ(LiveDataModels().size(), kDataModels.size());
       }
       mc.after_delete = [&] {
@@ -210,9 +209,9 @@ TEST_F(ModulesControllerTest, TeardownDeletesControllersLastFirstThenSharedObjec
     for (int i = created - 1; i >= 0; --i) expected.push_back(kControllers[static_cast<std::size_t>(i)].name);
     for (auto it = kShared.rbegin(); it != kShared.rend(); ++it) expected.push_back(it->name);
     EXPECT_EQ(deleted, expected);
-    if (created == 125) {
-      EXPECT_EQ(deleted.front(), "TumotaTowerCtrl");
-      EXPECT_EQ(deleted[124], "PerloadCtrl");
+    if (created == 124) {
+      EXPECT_EQ(deleted.front(), "DailyCompareCtrl");
+      EXPECT_EQ(deleted[123], "PerloadCtrl");
       EXPECT_EQ(deleted.back(), "GameVoManager");
     }
     EXPECT_TRUE(LiveInstances().empty());
@@ -242,6 +241,6 @@ TEST_F(ModulesControllerTest, SecondInstanceLogsAndStaysInert) {
   EXPECT_EQ(ModulesController::Instance, &first);
   EXPECT_EQ(GameVoManager::Instance, vo);
   EXPECT_EQ(PerloadCtrl::Instance, perload);
-  EXPECT_EQ(Frame(first, 8), (CreateProgress{false, 4, 125}));
+  EXPECT_EQ(Frame(first, 8), (CreateProgress{false, 4, 124}));
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "config/config_manager.h"
 #include "core/stage_consts.h"
+#include "engine/log.h"
 #include "game/bag/item_data.h"
 #include "game/common/language.h"
 #include "game/equip/equip_data.h"
@@ -84,6 +85,21 @@ std::string SceneName(int scene_id) {
   if (scene && scene->is_object())
     if (auto it = scene->find("name"); it != scene->end() && it->is_string()) return it->get<std::string>();
   return {};
+}
+
+engine::RefPtr<engine::Node> MakeSelectFrame(engine::Node* cell, const engine::Node& bg) {
+  auto frame = engine::ImageView::Create(ResPath::GetCommon("btn_102_select"));
+  if (!frame || !cell) {
+    Log("BaseRender:CreateSelectEffect fail");
+    return nullptr;
+  }
+  frame->SetScale9Enabled(true);
+  frame->SetCapInsets({37, 19, 73, 22});
+  frame->SetContentSize(bg.GetContentSize());
+  frame->SetPosition(bg.GetPosition().x, bg.GetPosition().y);
+  frame->SetAnchorPoint(bg.GetAnchorPoint());
+  cell->AddChild(frame, 10);
+  return frame;
 }
 
 std::unique_ptr<ModelAnimate> MakeMonsterModel(engine::Node* pane, int dir) {

@@ -32,6 +32,10 @@ void DeleteCells(std::vector<engine::RefPtr<BaseCell>>& cells);
 std::string CountdownText(double seconds);
 std::string SceneName(int scene_id);
 
+// The frame of a selected row: the common "btn_102_select" nine-slice over the row's
+// background, added to the cell; null with one log line when the image cannot be made.
+engine::RefPtr<engine::Node> MakeSelectFrame(engine::Node* cell, const engine::Node& bg);
+
 // A monster's standing model centred in the pane.
 std::unique_ptr<ModelAnimate> MakeMonsterModel(engine::Node* pane, int dir);
 

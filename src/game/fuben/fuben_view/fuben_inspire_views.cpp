@@ -13,7 +13,7 @@
 #include "game/fuben/fuben_ctrl.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/role/role_data.h"
-#include "game/tumota/tumota_tower.h"
+#include "game/tumota/tumota_ctrl.h"
 #include "game/wudaochang/wu_dao_chang_data.h"
 #include "runtime/format_text.h"
 #include "runtime/time_util.h"
@@ -90,24 +90,24 @@ FubenTowerInspireBase::Source TowerSource(bool endless) {
   const char* table = endless ? "EndlessTrialsCfg" : "SkyTowerCfg";
   s.change = endless ? &TumotaEvent::EndlessBattleDataChange : &TumotaEvent::TumotaDataChange;
   s.read = [endless]() -> std::pair<int, std::optional<int>> {
-    if (!TumotaTowerCtrl::Instance) return {0, std::nullopt};
-    const TumotaTowerData& d = TumotaTowerCtrl::Instance->GetData();
+    if (!TumotaCtrl::Instance) return {0, std::nullopt};
+    const TumotaTowerData& d = TumotaCtrl::Instance->GetData();
     return endless ? std::make_pair(d.endless_leftTimes, d.endless_curTimes) : std::make_pair(d.leftTimes, d.curTimes);
   };
   s.max_count = [table] { return IntAt(At(Table(table), "powerAdd"), "maxCount"); };
   s.price = [table] { return PriceOf(Elem(At(At(Table(table), "powerAdd"), "consume"), 0)); };
   s.buy = [endless] {
     if (endless) {
-      TumotaTowerCtrl::ReqEndlessBattleInspire(1);
+      TumotaCtrl::ReqEndlessBattleInspire(1);
     } else {
-      TumotaTowerCtrl::ReqGetTumotaInfo(4);
+      TumotaCtrl::ReqGetTumotaInfo(4);
     }
   };
   s.refresh = [endless] {
     if (endless) {
-      TumotaTowerCtrl::ReqEndlessBattleInspire(2);
+      TumotaCtrl::ReqEndlessBattleInspire(2);
     } else {
-      TumotaTowerCtrl::ReqGetTumotaInfo(1);
+      TumotaCtrl::ReqGetTumotaInfo(1);
     }
   };
   return s;
