@@ -306,7 +306,7 @@ std::string BuildComposeWalkScript(const std::string& shots, int used_cells) {
   return s;
 }
 
-std::string BuildRoadScript(const RoadOptions& road, const std::string& screenshot) {
+static std::string BuildRoadWalks(const RoadOptions& road, const std::string& screenshot) {
   const std::string shots = std::filesystem::path(screenshot).parent_path().string();
   return BuildLoginRoadScript(road.account, road.server, road.role_name) + BuildSceneWalkScript(screenshot) +
          BuildHudWalkScript(Shot(shots, "road_hud_target.png")) + BuildBagWalkScript(kRoadBagCells) +
@@ -316,4 +316,11 @@ std::string BuildRoadScript(const RoadOptions& road, const std::string& screensh
          BuildLaddersWalkScript(shots) + BuildActivityWalkScript(shots) + BuildGuildWalkScript(shots) +
          BuildMaterialFbWalkScript(shots) + BuildArenaWalkScript(shots) + BuildExploreWalkScript(shots) +
          BuildFumoWelfareWalkScript(shots) + BuildBossWalkScript(shots);
+}
+
+std::string BuildRoadScript(const RoadOptions& road, const std::string& screenshot) {
+  const std::string shots = std::filesystem::path(screenshot).parent_path().string();
+  // Festivals last: the god-of-wealth icon (its button state asked for here, so it stays off the
+  // HUD walks), the activity sprite and the mining shop.
+  return BuildRoadWalks(road, screenshot) + "chat-line /gm road:festival\n" + BuildFestivalWalkScript(shots);
 }

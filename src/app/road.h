@@ -87,6 +87,11 @@ std::string BuildActivityWalkScript(const std::string& shots);
 // first and the upgrade pop-up sends its request; drawn into `shots`.
 std::string BuildGuildWalkScript(const std::string& shots);
 
+// festival.textproto's god-of-wealth icon flies the role to its boss, the activity window's sprite
+// tab activates the sprite (its doors open) and the mining shop asks for its state; the sprite tab
+// and the shop are drawn into `shots`.
+std::string BuildFestivalWalkScript(const std::string& shots);
+
 // The login road, then the scene walk, the HUD walk, the bag walk, the chat walk with its pickers,
 // the mail, ranking and forge walks, the growth walks, the ladders, the activities and the guild;
 // screenshots go beside `screenshot`.

@@ -1,11 +1,15 @@
 #include "game/achieve/achieve_data.h"
 
+#include <algorithm>
 #include <string>
 
 #include "config/config_manager.h"
+#include "config/server_tables.h"
 #include "config/table.h"
 #include "engine/log.h"
+#include "game/common/obj_attr.h"
 #include "game/other/other_data.h"
+#include "game/role/role_data.h"
 
 void AchieveData::SetRewardFlags(const std::vector<std::uint32_t>& words) {
   states_.clear();
@@ -81,4 +85,76 @@ std::optional<std::pair<int, int>> AchieveData::GetLimitTaskNxtShowTime() const 
   const int next_day = limit_task_stages_[static_cast<std::size_t>(limit_task_stage_)].openDay;
   if (day >= next_day) return std::nullopt;
   return std::pair{2, next_day - day};
+}
+
+std::optional<AchieveGroupCfg> AchieveData::GetGroupCfg(int group) {
+  TablePtr table = GetServerTable("AchieveGroupCfg");
+  const nlohmann::json* row = table ? At1(*table, group) : nullptr;
+  if (!row || !row->is_object()) return std::nullopt;
+  AchieveGroupCfg cfg;
+  cfg.circle = FieldInt<int>(*row, "circle").value_or(0);
+  cfg.level = FieldInt<int>(*row, "level").value_or(0);
+  if (auto it = row->find("achieves"); it != row->end() && it->is_array())
+    for (const nlohmann::json& id : *it)
+      if (id.is_number_integer()) cfg.achieves.push_back(NumberAs<int>(id, "achieves").value_or(0));
+  return cfg;
+}
+
+int AchieveData::GetGroupCount() {
+  TablePtr table = GetServerTable("AchieveGroupCfg");
+  return table && table->is_array() ? static_cast<int>(table->size()) : 0;
+}
+
+int AchieveData::GetParentId(int achieve_id) {
+  const std::string path = "achieve/achieves/achieve" + std::to_string(achieve_id);
+  TablePtr doc = ConfigManager::Instance ? ConfigManager::Instance->GetServerConfig(path) : nullptr;
+  const nlohmann::json* first = doc ? At1(*doc, 1) : nullptr;
+  return first ? FieldInt<int>(*first, "parentId").value_or(0) : 0;
+}
+
+bool AchieveData::IsGroupOpen(const AchieveGroupCfg& group) {
+  if (!RoleData::Instance) return false;
+  return RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CIRCLE) >= group.circle &&
+         RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) >= group.level;
+}
+
+std::map<int, int> AchieveData::GetMinIndexT() const {
+  std::map<int, int> out;
+  if (states_.empty()) return out;
+  const int groups = GetGroupCount();
+  for (int g = 1; g <= groups; ++g) {
+    const std::optional<AchieveGroupCfg> cfg = GetGroupCfg(g);
+    if (!cfg || !IsGroupOpen(*cfg)) continue;
+    bool complete = true;
+    int flag = 0;
+    for (int id : cfg->achieves) {
+      auto it = states_.find(id);
+      if (it == states_.end()) {
+        complete = false;
+        break;
+      }
+      const int parent = GetParentId(id);
+      if (it->second.finish == 1 && it->second.reward == 0 && (parent == 0 || GetAwardState(parent).finish == 1))
+        flag = 1;
+    }
+    if (complete) out[g] = flag;
+  }
+  return out;
+}
+
+std::vector<AchieveEntry> AchieveData::GetAchieveListData(int group) const {
+  std::vector<AchieveEntry> out;
+  const std::optional<AchieveGroupCfg> cfg = GetGroupCfg(group);
+  if (!cfg) return out;
+  for (int id : cfg->achieves) {
+    const int parent = GetParentId(id);
+    if (parent != 0 && GetAwardState(parent).finish != 1) continue;
+    out.push_back({id, GetAwardState(id), parent});
+  }
+  std::stable_sort(out.begin(), out.end(), [](const AchieveEntry& a, const AchieveEntry& b) {
+    if (a.state.reward != b.state.reward) return a.state.reward < b.state.reward;
+    if (a.state.finish != b.state.finish) return a.state.finish > b.state.finish;
+    return a.id < b.id;
+  });
+  return out;
 }

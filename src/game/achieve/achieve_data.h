@@ -41,6 +41,20 @@ struct LimitTaskStageCfg {
   std::vector<int> tasks;
 };
 
+// An achievement of a group as a list shows it.
+struct AchieveEntry {
+  int id = 0;
+  AchieveAwardState state;
+  int parent = 0;
+};
+
+// A group of AchieveGroupCfg: its achievements and the rebirth circle and level it opens at.
+struct AchieveGroupCfg {
+  int circle = 0;
+  int level = 0;
+  std::vector<int> achieves;
+};
+
 class AchieveData : public Singleton<AchieveData, SingletonPolicy::ReplaceFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[AchieveData]:Attempt to create singleton twice!";
@@ -61,6 +75,22 @@ class AchieveData : public Singleton<AchieveData, SingletonPolicy::ReplaceFirst>
   // "achieve/achieves/achieve<id>" of the server tables, its first entry; nothing (one log
   // line) when the id has no table.
   static std::optional<AchieveConfig> GetAchieveConfig(int achieve_id);
+
+  // ---- groups ----
+  // Group n of AchieveGroupCfg (from 1); nothing for an unknown group.
+  static std::optional<AchieveGroupCfg> GetGroupCfg(int group);
+  static int GetGroupCount();
+  // The achievement's parent (0 for none), from its configuration's `parentId`.
+  static int GetParentId(int achieve_id);
+  // Whether the role's circle and level reach the group's.
+  static bool IsGroupOpen(const AchieveGroupCfg& group);
+  // Per group: 1 when it holds a finished, unclaimed achievement whose parent (if any) is
+  // finished, else 0; only groups whose every achievement has a server state and that the role
+  // has reached get an entry.
+  std::map<int, int> GetMinIndexT() const;
+  // The group's achievements to show: without a parent or with a finished one; unclaimed before
+  // claimed, finished before unfinished, then by id.
+  std::vector<AchieveEntry> GetAchieveListData(int group) const;
 
   // ---- limited tasks ----
   void SetLimitTaskStages(std::vector<LimitTaskStageCfg> stages) { limit_task_stages_ = std::move(stages); }

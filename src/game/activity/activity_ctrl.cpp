@@ -6,10 +6,12 @@
 #include "activity.pb.h"
 #include "engine/log.h"
 #include "game/activity/activity_event_type.h"
+#include "game/activity/activity_icon_view/activity_icon_views.h"
 #include "game/activity/activity_open_views.h"
 #include "game/activity/activity_reward_tip.h"
 #include "game/activity/activity_tips.h"
 #include "game/activity/activity_view.h"
+#include "game/activity/minesoldier_shop_view.h"
 #include "game/bag/compose/compose_item_ctrl.h"
 #include "game/boss/boss_data.h"
 #include "game/common/obj_attr.h"
@@ -61,6 +63,13 @@ ActivityCtrl::ActivityCtrl() {
   REGISTER_PROTOCOL(SCOneActivityBtnStateBack, OnSCOneActivityBtnStateBack);
   REGISTER_PROTOCOL(SCBossInspireBack, OnSCBossInspireBack);
   two_activity_tips_view_ = MakeView<TwoActivityOpenTipsView>();
+  mine_soldier_shop_view_ = MakeView<MinesoldierShopView>();
+  cai_shen_icon_view = MakeView<CaiShenBossView>();
+  nian_shou_icon_view = MakeView<NianShouBossView>();
+  yan_hua_red_pack_icon_view = MakeView<NewYearRedPackView>();
+  year_monster_inspire_view = MakeView<YearMonsterInspireView>();
+  moon_item_icon_view = MakeView<MoonItemRainIconView>();
+  moon_monster_icon_view = MakeView<MoonMonsterRainIconView>();
   RegisterToDelayReq(this);
   Bind(OtherEventType::PASS_DAY, [this] { OnRecvMainRoleInfo(); });
   if (RemindManager* rm = RemindManager::Instance) {
@@ -80,6 +89,13 @@ ActivityCtrl::ActivityCtrl() {
 }
 
 ActivityCtrl::~ActivityCtrl() {
+  moon_monster_icon_view.reset();
+  moon_item_icon_view.reset();
+  year_monster_inspire_view.reset();
+  yan_hua_red_pack_icon_view.reset();
+  nian_shou_icon_view.reset();
+  cai_shen_icon_view.reset();
+  mine_soldier_shop_view_.reset();
   reward_tip_.reset();
   two_activity_tips_view_.reset();
   open_common_view_simple_.reset();
@@ -262,6 +278,10 @@ void ActivityCtrl::OnRecvMainRoleInfo() {
   CheckActivityBtnsState();
   // The flags the HUD reads each second follow the clock from the first login on.
   if (data_) data_->StartFlagRefresh();
+  if (yan_hua_red_pack_icon_view) {
+    yan_hua_red_pack_icon_view->SetIsLevelMatch();
+    yan_hua_red_pack_icon_view->SetViewOpenState();
+  }
 }
 
 void ActivityCtrl::FlushView(int tab, std::string_view key) {
@@ -278,10 +298,12 @@ void ActivityCtrl::OnActiveTimesIss(const SCActiveTimesIss& msg) {
 
 void ActivityCtrl::OnExchangeMiningIss(const SCExchangeMiningIss& msg) {
   if (data_) data_->SetExchangeMiningIss(msg);
+  if (mine_soldier_shop_view_) mine_soldier_shop_view_->SetData();
 }
 
 void ActivityCtrl::OnExchangeMining(const SCExchangeMining& msg) {
   if (data_) data_->SetExchangeMining(msg);
+  if (mine_soldier_shop_view_) mine_soldier_shop_view_->SetData();
 }
 
 void ActivityCtrl::OnVitalityAcitivityInfromation(const SCVitalityAcitivityInfromation& msg) {
@@ -322,17 +344,48 @@ void ActivityCtrl::OnSCOneActivityBtnStateBack(const SCOneActivityBtnStateBack& 
 }
 
 void ActivityCtrl::ApplyBtnState(const ActivityBtnStateEntry& entry) {
-  // The festival icons come with their own feature; until then the states are only kept.
-  if (entry.activityId == ACTIVITY_DEFINE_BOSSBATTLEFIELD) nianShouIsOpen = entry.state;
+  auto follow = [&entry](XuiBaseView* icon) {
+    if (!icon) return;
+    if (entry.state == 1) {
+      icon->Open();
+    } else if (icon->IsOpen()) {
+      icon->Close();
+    }
+  };
+  switch (entry.activityId) {
+    case ACTIVITY_DEFINE_SPRING_MONEY_BOSS:
+      follow(cai_shen_icon_view.get());
+      break;
+    case ACTIVITY_DEFINE_BOSSBATTLEFIELD:
+      follow(nian_shou_icon_view.get());
+      nianShouIsOpen = entry.state;
+      if (MainRole* role = Scene::Instance ? Scene::Instance->GetMainRole() : nullptr) role->checkIsYearMonsterOpen();
+      break;
+    case ACTIVITY_DEFINE_MOON_ITEM_RAIN:
+      follow(moon_item_icon_view.get());
+      break;
+    case ACTIVITY_DEFINE_MOON_MONSTER_RAIN:
+      follow(moon_monster_icon_view.get());
+      break;
+    default:
+      break;
+  }
   if (entry.activityId == ACTIVITY_DEFINE_TIMING_ACTIVITY_25 && RemindManager::Instance)
     RemindManager::Instance->DoRemind(RemindName::OpActTreasureBoss);
 }
 
 void ActivityCtrl::OnSCBossInspireBack(const SCBossInspireBack& msg) {
-  Log("[ActivityCtrl] boss inspire left ", msg.info().lefttime(), msg.info().has_curtimes() ? " counting" : "");
+  if (!year_monster_inspire_view) return;
+  BossInspireState info;
+  info.leftTime = msg.info().lefttime();
+  if (msg.info().has_curtimes()) info.curTimes = msg.info().curtimes();
+  year_monster_inspire_view->SetData(info);
 }
 
-void ActivityCtrl::RoleDataChangeCallback(int key, std::int64_t /*new_value*/, std::int64_t /*old_value*/) {
+void ActivityCtrl::RoleDataChangeCallback(int key, std::int64_t new_value, std::int64_t old_value) {
+  if (key == OBJ_ATTR::CREATURE_LEVEL && old_value < kRedPackLevel && new_value >= kRedPackLevel &&
+      yan_hua_red_pack_icon_view)
+    yan_hua_red_pack_icon_view->SetIsLevelMatch();
   if (key == OBJ_ATTR::CREATURE_LEVEL || key == OBJ_ATTR::ACTOR_CIRCLE) {
     // The level limits decide the flags the window draws.
     if (data_) data_->UpdateActOpenInfo();

@@ -29,6 +29,13 @@ class ActivityOpenCommonView;
 class ActivityCommonSimpleView;
 class TwoActivityOpenTipsView;
 class ActivityActiveDegreeRewardTips;
+class MinesoldierShopView;
+class CaiShenBossView;
+class NianShouBossView;
+class NewYearRedPackView;
+class YearMonsterInspireView;
+class MoonItemRainIconView;
+class MoonMonsterRainIconView;
 
 struct ActivityBtnStateEntry {
   int activityId = 0;
@@ -101,6 +108,14 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl, Singl
   void OnCommonProgressBar(const SCCommonProgressBar& msg);
   void OnCommonCloseProgressBar(const SCCommonCloseProgressBar& msg);
 
+  MinesoldierShopView* GetMineSoldierShopView() const { return mine_soldier_shop_view_.get(); }
+  CaiShenBossView* GetCaiShenIconView() const { return cai_shen_icon_view.get(); }
+  NianShouBossView* GetNianShouIconView() const { return nian_shou_icon_view.get(); }
+  NewYearRedPackView* GetRedPackIconView() const { return yan_hua_red_pack_icon_view.get(); }
+  YearMonsterInspireView* GetYearMonsterInspireView() const { return year_monster_inspire_view.get(); }
+  MoonItemRainIconView* GetMoonItemIconView() const { return moon_item_icon_view.get(); }
+  MoonMonsterRainIconView* GetMoonMonsterIconView() const { return moon_monster_icon_view.get(); }
+
  private:
   void OnActiveTimesIss(const SCActiveTimesIss& msg);
   void OnExchangeMiningIss(const SCExchangeMiningIss& msg);
@@ -124,4 +139,11 @@ class ActivityCtrl : public BaseController, public Singleton<ActivityCtrl, Singl
   int nianShouIsOpen = 0;
   int check_tick = 0;
   ScopedNotify role_data_change_handler;
+  ViewPtr<MinesoldierShopView> mine_soldier_shop_view_;
+  ViewPtr<CaiShenBossView> cai_shen_icon_view;
+  ViewPtr<NianShouBossView> nian_shou_icon_view;
+  ViewPtr<NewYearRedPackView> yan_hua_red_pack_icon_view;
+  ViewPtr<YearMonsterInspireView> year_monster_inspire_view;
+  ViewPtr<MoonItemRainIconView> moon_item_icon_view;
+  ViewPtr<MoonMonsterRainIconView> moon_monster_icon_view;
 };

@@ -498,18 +498,28 @@ std::vector<MiningExchangeEntry> ActivityData::GetShopCfg(int shop) const {
   const int day = OpenServerDay();
   for (const json& group : *groups) {
     if (!group.is_array()) continue;
+    // A group offers the first variant whose days hold today; a group without one is left out,
+    // and the positions behind it move up.
     for (const json& variant : group) {
       if (!variant.is_object()) continue;
       auto cond = variant.find("cond");
       const auto range = cond == variant.end() ? std::nullopt : ReadIntPair(*cond);
       auto item = variant.find("Item");
-      const auto award = item == variant.end() ? std::nullopt : ReadAward(*item);
-      if (!range || !award) {
+      if (!range || item == variant.end() || !item->is_object()) {
         Log("[ActivityData] mining variant skipped: ", variant.dump());
         continue;
       }
       if (day < range->first || day > range->second) continue;
-      out.push_back({0, ToAward(*award), shop});
+      MiningShopItem good;
+      if (auto awards = item->find("award"); awards != item->end() && awards->is_array())
+        for (const json& a : *awards)
+          if (const auto award = ReadAward(a)) good.award.push_back(ToAward(*award));
+      if (auto consumes = item->find("consumes"); consumes != item->end() && consumes->is_array() &&
+                                                  !consumes->empty())
+        if (const auto c = ReadConsume((*consumes)[0])) good.price = c->count;
+      good.limitNum = FieldInt<int>(*item, "limitNum").value_or(0);
+      out.push_back({0, std::move(good), shop});
+      break;
     }
   }
   return out;

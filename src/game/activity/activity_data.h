@@ -103,9 +103,17 @@ struct LivenessChestCfg {
   std::vector<LivenessAwardTier> exAwards;
 };
 
+// A good of the mining shop: what it gives (the first award is the good), its price in the
+// shop's mine item and how many a role may exchange.
+struct MiningShopItem {
+  std::vector<AwardRecord> award;
+  int price = 0;
+  int limitNum = 0;
+};
+
 struct MiningExchangeEntry {
   int had_dui = 0;
-  AwardRecord item_data;
+  MiningShopItem item_data;
   int shop_id = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_data.h"
+#include "game/activity/activity_sprite_page.h"
 #include "game/activity/daily_time_limit_act_page.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
@@ -21,6 +22,7 @@
 #include "game/common/view_name.h"
 #include "game/events/other_event_type.h"
 #include "game/guide/guide_ctrl.h"
+#include "game/role_cycle/role_cycle_ctrl.h"
 
 namespace {
 
@@ -47,9 +49,8 @@ ActivityView::ActivityView() : XuiBaseView(ViewName::Activity) {
                 E{"activity_ui_cfg", 9, {TabIndex::activity_sprite}},
                 E{"common_ui_cfg", 2, {0}}};
   title_path = ResPath::GetActivityPic("activity_title");
-  // The sprite page comes with its own feature.
   page_list[TabIndex::activity_dailytime] = std::make_unique<DailyTimeLimitActPage>();
-  page_list[TabIndex::activity_sprite] = std::make_unique<HostedTabPage>();
+  page_list[TabIndex::activity_sprite] = std::make_unique<ActivitySpritePage>();
   for (auto& [tab, page] : page_list) page->New();
   tabbar_ = std::make_unique<TabbarTwo>();
 }
@@ -223,12 +224,15 @@ void ActivityView::FlushActiveDegree() {
 void ActivityView::RemindChange(const std::string& name, int count) {
   if (name == RemindName::ActiveDegree) SetTabRemind(TabIndex::activity_target, count > 0);
   if (name == RemindName::DailyLimitedActivity) SetTabRemind(TabIndex::activity_dailytime, count > 0);
+  if (name == RemindName::ActivitySoulExp)
+    SetTabRemind(TabIndex::activity_sprite, RoleCycleCtrl::Instance && RoleCycleCtrl::Instance->OnRecvMainRoleInfo());
 }
 
 void ActivityView::UptateTabbarRemind() {
   if (!RemindManager::Instance) return;
   SetTabRemind(TabIndex::activity_target, RemindManager::Instance->GetRemind(RemindName::ActiveDegree) > 0);
   SetTabRemind(TabIndex::activity_dailytime, RemindManager::Instance->GetRemind(RemindName::DailyLimitedActivity) > 0);
+  SetTabRemind(TabIndex::activity_sprite, RoleCycleCtrl::Instance && RoleCycleCtrl::Instance->OnRecvMainRoleInfo());
 }
 
 void ActivityView::SetTabRemind(int tab, bool on) {

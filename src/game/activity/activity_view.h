@@ -1,7 +1,6 @@
 #pragma once
 // The daily activity window: the liveness count, its bar and chests, and the liveness list of
-// the day's activities on tab 1; the time-limited and sprite pages are hosted on tabs 2 and 3
-// until their features fill them.
+// the day's activities on tab 1, the time-limited page on tab 2 and the sprite page on tab 3.
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +29,8 @@ class ActivityView : public XuiBaseView {
   int GetBubbleTime() const { return time_; }
   // The liveness bar's percent for a count against the last chest's threshold.
   static double BarPercent(int count, int last_threshold);
+  // A page's own word on its tab's red dot.
+  void SetPageTabRemind(int tab, bool on) { SetTabRemind(tab, on); }
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/game_map_helper.h"
+#include "engine/log.h"
 #include "core/map_zone_type.h"
 #include "core/stage_consts.h"
 #include "game/common/game_vo_manager.h"
@@ -206,3 +207,5 @@ bool MainRole::DoMoveOperate(TilePoint to, int range, std::function<void()> on_a
   else if (on_arrive) on_arrive();
   return true;
 }
+
+void MainRole::checkIsYearMonsterOpen() { Log("[MainRole] year-monster event state checked"); }

@@ -169,6 +169,8 @@ class MainRole final : public Role {
   // Walks to the tile (within `range`) and calls `on_arrive` once there, at once when it stands
   // there already; a walk cut short or another walk drops the call. False when it cannot go.
   bool DoMoveOperate(TilePoint to, int range, std::function<void()> on_arrive);
+  // The year-monster boss event opened or closed; the scene shows nothing of it yet.
+  void checkIsYearMonsterOpen();
 
  private:
   std::function<void()> move_operate_cb_;

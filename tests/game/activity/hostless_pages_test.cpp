@@ -1,0 +1,303 @@
+// The pages no window hosts yet, each on a test host: the achievement page's group order and
+// reselection, the merit page's ranks, raise and ways, and the daily limited window's stamps,
+// colours and times.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "achieve.pb.h"
+#include "engine/text.h"
+#include "engine/widgets.h"
+#include "exploit.pb.h"
+#include "game/achieve/achieve_ctrl.h"
+#include "game/achieve/achieve_data.h"
+#include "game/activity/activity_achieve_page.h"
+#include "game/activity/activity_daily_limited_view.h"
+#include "game/activity/role_exploit_page.h"
+#include "game/common/obj_attr.h"
+#include "game/common/view_ptr.h"
+#include "game/common/xui_base_view.h"
+#include "game/events/achievement_event_type.h"
+#include "game/exploit/exploit_data.h"
+#include "game/role/role_data.h"
+#include "runtime/event_system.h"
+#include "runtime/script_globals.h"
+#include "support/floated_texts.h"
+#include "support/in_game_test.h"
+#include "support/page_host.h"
+
+namespace {
+
+class HostedPageTest : public InGameTest {
+ protected:
+  void TearDown() override {
+    host_.reset();
+    page_.reset();
+    Globals().IS_ON_CROSSSERVER = false;
+    InGameTest::TearDown();
+  }
+  // The page outlives its host: the host's release lets the page go.
+  template <class Page>
+  Page& Host(int entry) {
+    auto page = std::make_unique<Page>();
+    Page& ref = *page;
+    page_ = std::move(page);
+    host_ = MakeView<PageHost>(entry, ref);
+    host_->Open();
+    h.Step(3);
+    return ref;
+  }
+  void Role(int key, std::int64_t v) { RoleData::Instance->SetAttr(key, v); }
+  std::string Text(const char* name) {
+    auto* t = host_->GetNode<engine::Text>(name);
+    return t ? t->GetString() : "<none>";
+  }
+  std::unique_ptr<TabPage> page_;
+  ViewPtr<PageHost> host_;
+};
+
+// ---- achievements: groups 1-8 of the shipped AchieveGroupCfg, group 1 = 9201-9203 (9203's
+// parent 9202), group g > 1 = two ids from 9204 + 2 (g - 2); group 8 needs level 1 ----
+
+AchieveData& Achieve() { return *AchieveData::Instance; }
+
+std::vector<int> GroupIds(int group) {
+  const std::optional<AchieveGroupCfg> cfg = AchieveData::GetGroupCfg(group);
+  return cfg ? cfg->achieves : std::vector<int>{};
+}
+
+void KnowGroups(int last) {
+  for (int g = 1; g <= last; ++g)
+    for (int id : GroupIds(g)) Achieve().SetReward(id, Achieve().GetAwardState(id).reward);
+}
+
+std::vector<int> Groups(const std::vector<AchieveGroupBtn>& btns) {
+  std::vector<int> out;
+  for (const auto& b : btns) out.push_back(b.type);
+  return out;
+}
+
+TEST_F(HostedPageTest, AchievementGroupsStopAtTheFirstMissingOneAndAtSeven) {
+  EXPECT_TRUE(ActivityAchievePage::BuildButtons().empty()) << "before the achievement data";
+  KnowGroups(3);
+  KnowGroups(5);
+  for (int id : GroupIds(5)) Achieve().SetFinish(id);
+  Role(OBJ_ATTR::CREATURE_LEVEL, 10);
+  KnowGroups(8);
+  EXPECT_EQ(Groups(ActivityAchievePage::BuildButtons()), (std::vector<int>{5, 1, 2, 3, 4, 6, 7}))
+      << "something to claim first; group 8 never";
+  Role(OBJ_ATTR::CREATURE_LEVEL, 0);
+  EXPECT_EQ(Achieve().GetMinIndexT().count(8), 0u) << "a group above the role's level has no entry";
+}
+
+TEST_F(HostedPageTest, AChildShowsOnceItsParentIsFinishedAndListsSortClaimableFirst) {
+  KnowGroups(1);
+  auto ids = [] {
+    std::vector<int> out;
+    for (const AchieveEntry& e : Achieve().GetAchieveListData(1)) out.push_back(e.id);
+    return out;
+  };
+  EXPECT_EQ(ids(), (std::vector<int>{9201, 9202}));
+  Achieve().SetFinish(9202);
+  EXPECT_EQ(ids(), (std::vector<int>{9202, 9201, 9203}));
+  Achieve().SetReward(9202, 1);
+  Achieve().SetFinish(9203);
+  EXPECT_EQ(ids(), (std::vector<int>{9203, 9201, 9202})) << "claimed last";
+}
+
+TEST_F(HostedPageTest, TheLastClaimOfTheSelectedGroupReordersAndSelectsTheFirstButton) {
+  KnowGroups(4);
+  Achieve().SetFinish(9204);  // group 2: 9204, 9205
+  Achieve().SetFinish(9206);  // group 3
+  ActivityAchievePage& page = Host<ActivityAchievePage>(13);
+  host_->Flush();
+  h.Step(2);
+  ListView* btns = page.GetBtnList();
+  ASSERT_NE(btns, nullptr);
+  ASSERT_NE(btns->GetItemAt(1)->GetDataAs<AchieveGroupBtn>(), nullptr);
+  EXPECT_EQ(btns->GetItemAt(1)->GetDataAs<AchieveGroupBtn>()->type, 2);
+  EXPECT_EQ(page.GetCurrentType(), 2);
+  ASSERT_TRUE(h.Click(page.GetAchieveList()->GetItemAt(1)->FindDescendantByName("btn_achieve_claim")));
+  const auto claims = h.Sent<CSAchieveRewardReq>();
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0].achieve_id(), 9204);
+  Achieve().SetReward(9204, 1);
+  GlobalEventSystem::Fire(AchievementEventType::ACHIEVE_DATA_CHANGE);
+  EXPECT_EQ(page.GetCurrentType(), 3) << "group 3 now has the claim and comes first";
+  EXPECT_EQ(page.GetCurrentBtnIndex(), 1);
+  Achieve().SetFinish(9207);  // group 3's second: one of several claimed keeps the selection
+  Achieve().SetReward(9206, 1);
+  GlobalEventSystem::Fire(AchievementEventType::ACHIEVE_DATA_CHANGE);
+  EXPECT_EQ(page.GetCurrentType(), 3);
+  Role(OBJ_ATTR::ACTOR_ACHIEVE_VALUE, 77);
+  EXPECT_EQ(Text("txt_achieve_point"), "77");
+  Globals().IS_ON_CROSSSERVER = true;
+  h.Click(page.GetAchieveList()->GetItemAt(1)->FindDescendantByName("btn_achieve_claim"));
+  EXPECT_EQ(h.Sent<CSAchieveRewardReq>().size(), 1u) << "nothing claimed on a cross server";
+}
+
+// ---- merit: the shipped MeritoriousCfg, rank L costs 100 * L, 21 ranks ----
+
+TEST_F(HostedPageTest, MeritRanksZeroTenElevenAndTheTop) {
+  const std::size_t asked = h.Sent<CSExploitDailyDataReq>().size();
+  Host<RoleExploitPage>(14);
+  EXPECT_EQ(h.Sent<CSExploitDailyDataReq>().size(), asked + 1) << "the page asks for the day's merit";
+  auto lights = [&] {
+    int n = 0;
+    for (int i = 1; i <= 10; ++i) n += host_->GetNode("img_light_" + std::to_string(i))->IsVisible() ? 1 : 0;
+    return n;
+  };
+  auto icon = [&] { return host_->GetNode<engine::ImageView>("img_iocn")->GetPath(); };
+  struct Case {
+    int level;
+    std::int64_t value;
+    int lights;
+    const char* icon;
+    const char* exp;
+    double percent;
+  };
+  const Case cases[] = {{0, 50, 0, "icon_1", "50/100", 50},
+                        {10, 1100, 10, "icon_1", "1100/1100", 100},
+                        {11, 0, 1, "icon_2", "0/1200", 0},
+                        {21, 5, 1, "icon_3", "已达最高级", 100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    Role(OBJ_ATTR::ACTOR_MERITORIOUS_VALUE, c.value);
+    Role(OBJ_ATTR::ACTOR_MERITORIOUS_LEVEL, c.level);
+    EXPECT_EQ(lights(), c.lights);
+    EXPECT_NE(icon().find(c.icon), std::string::npos) << icon();
+    EXPECT_EQ(Text("txt_wudao_exp"), c.exp);
+    EXPECT_DOUBLE_EQ(host_->GetNode<engine::LoadingBar>("prog_bg")->GetPercent(), c.percent);
+  }
+  EXPECT_EQ(Text("txt_2"), "已满级");
+  Role(OBJ_ATTR::ACTOR_MERITORIOUS_LEVEL, 0);
+  EXPECT_EQ(Text("txt_1"), "");
+  EXPECT_EQ(Text("txt_2"), "士卒1星") << "level 0 shows the first rank as the next";
+  EXPECT_EQ(Text("txt_exploit_count"), "-1") << "before the day's answer";
+  SCIssueExploitDailyData daily;
+  daily.set_daily_count(40);
+  h.Push(daily);
+  h.Step(2);
+  Role(OBJ_ATTR::ACTOR_MERITORIOUS_VALUE, 1);
+  EXPECT_EQ(Text("txt_exploit_count"), "40");
+}
+
+TEST_F(HostedPageTest, TheMeritRaiseIsRefusedOnACrossServerAndWaysFollowTheCircle) {
+  EXPECT_DOUBLE_EQ(RoleExploitPage::MeritPercent(0, 0), 100) << "a cost of 0 counts as reached";
+  EXPECT_DOUBLE_EQ(RoleExploitPage::MeritPercent(INT64_MAX, -7), 100);
+  RoleExploitPage& page = Host<RoleExploitPage>(14);
+  Globals().IS_ON_CROSSSERVER = true;
+  ASSERT_TRUE(h.Click("btn_up_lv"));
+  EXPECT_TRUE(h.Sent<CSExploitUpgradeReq>().empty());
+  const auto floated = test_support::FloatedErrorTexts();
+  ASSERT_FALSE(floated.empty());
+  EXPECT_EQ(floated.back(), "跨服中无法进行此操作");
+  Globals().IS_ON_CROSSSERVER = false;
+  ASSERT_TRUE(h.Click("btn_up_lv"));
+  EXPECT_EQ(h.Sent<CSExploitUpgradeReq>().size(), 1u);
+  // The circle row (achievement 303, level 999) shows from circle 1 whatever the level.
+  auto ways = [&] {
+    std::vector<int> out;
+    for (const std::any& a : page.GetWayList()->GetDataList()) out.push_back(std::any_cast<ExploitWay>(a).achieveId);
+    return out;
+  };
+  Role(OBJ_ATTR::CREATURE_LEVEL, 80);
+  Role(OBJ_ATTR::ACTOR_MERITORIOUS_LEVEL, 1);
+  EXPECT_EQ(ways(), (std::vector<int>{301, 302}));
+  Role(OBJ_ATTR::ACTOR_CIRCLE, 1);
+  Role(OBJ_ATTR::ACTOR_MERITORIOUS_LEVEL, 2);
+  EXPECT_EQ(ways(), (std::vector<int>{301, 302, 303}));
+}
+
+// ---- daily limited window ----
+
+ActivityOpenRecord Rec(int today, int open, int over, int lev, int max_num, bool all_day = false) {
+  ActivityOpenRecord r;
+  r.is_open_today = today;
+  r.is_open = open;
+  r.is_over = over;
+  r.is_lev = lev;
+  r.act_max_num = max_num;
+  r.is_all_day = all_day;
+  return r;
+}
+
+TEST(DayLimitedRender, StampsAndButtonByLevelCountAndTime) {
+  using M = DayLimitedTypeRender::Marks;
+  struct Case {
+    ActivityOpenRecord r;
+    M marks;
+    const char* what;
+  };
+  ActivityOpenRecord flagged = Rec(1, 1, 0, 1, 3);
+  flagged.act_isNotify = true;
+  flagged.act_remain_num = 1;
+  const Case cases[] = {
+      {Rec(1, 1, 0, 1, 3), M{true, false, false, false, false, false}, "counted, open"},
+      {Rec(1, 0, 1, 1, 3), M{}, "counted and spent: neither join nor ended"},
+      {Rec(1, 0, 0, 1, 3, true), M{}, "counted all-day: never not-started"},
+      {Rec(1, 0, 0, 1, 3), M{false, true, false, false, false, false}, "counted, not yet"},
+      {Rec(1, 1, 0, 1, 0), M{true, false, false, false, false, false}, "uncounted, open"},
+      {Rec(1, 0, 1, 1, 0), M{false, false, true, false, false, false}, "uncounted, over"},
+      {Rec(0, 0, 0, 1, 0), M{false, false, false, true, false, false}, "uncounted, not today"},
+      {Rec(1, 1, 0, 0, 3), M{false, false, false, false, true, false}, "below the level"},
+      {Rec(1, 0, 1, 0, 3), M{false, false, true, false, false, false}, "below the level, over"},
+      {flagged, M{true, false, false, false, false, true}, "notified with uses spent"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DayLimitedTypeRender::MarksOf(c.r), c.marks) << c.what;
+  EXPECT_EQ(DayLimitedTypeRender::ColourOf(Rec(0, 1, 0, 1, 0)), COLOR3B::GRAY);
+  EXPECT_EQ(DayLimitedTypeRender::ColourOf(Rec(1, 1, 0, 1, 0)), COLOR3B::BRIGHT_GREEN);
+  EXPECT_EQ(DayLimitedTypeRender::ColourOf(Rec(1, 1, 0, 0, 0)), COLOR3B::WHITE);
+  EXPECT_EQ(DayLimitedTypeRender::ColourOf(Rec(1, 0, 1, 1, 0)), COLOR3B::GRAY);
+  EXPECT_STREQ(DayLimitedTypeRender::RankImage(2), "rank_12");
+  EXPECT_STREQ(DayLimitedTypeRender::RankImage(3), "rank_34");
+  EXPECT_STREQ(DayLimitedTypeRender::RankImage(-1), "rank_5");
+}
+
+class DailyLimitedViewTest : public InGameTest {};
+
+TEST_F(DailyLimitedViewTest, OneAndTwoLineTimesAndRewardCells) {
+  ViewPtr<ActivityDailyLimitedView> v = MakeView<ActivityDailyLimitedView>();
+  v->Open();
+  h.Step(3);
+  ASSERT_TRUE(v->IsLoaded());
+  ListView* list = v->GetList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_GT(list->GetCount(), 0);
+  auto* cond = dynamic_cast<engine::Text*>(list->GetItemAt(1)->FindDescendantByName("txt_lv_cond"));
+  ASSERT_NE(cond, nullptr);
+  EXPECT_NE(cond->GetString(), "") << "the model's daily list fills the cells";
+  ASSERT_NE(v->GetCurActData(), nullptr) << "position 1 is selected at load";
+  ActivityOpenRecord one = Rec(1, 1, 0, 1, 0);
+  one.act_timeDesc = "10:00-11:00";
+  AwardRecord award;
+  award.id = 2001;
+  award.count = 3;
+  one.act_showAwards = {award};
+  ActivityOpenRecord two = Rec(1, 1, 0, 1, 0);
+  two.act_timeDesc = "10:00-11:00\n20:00-21:00";
+  list->SetDataList(std::vector<const ActivityOpenRecord*>{&one, &two});
+  auto plain = [](engine::Node* n) {
+    std::string s;
+    for (const auto& seg : dynamic_cast<engine::RichText*>(n)->GetElements()) s += seg.text;
+    return s;
+  };
+  BaseRender* first = list->GetItemAt(1);
+  BaseRender* second = list->GetItemAt(2);
+  EXPECT_EQ(plain(first->FindDescendantByName("rich_open_time")), "10:00-11:00");
+  EXPECT_EQ(plain(first->FindDescendantByName("rich_open_time_2")), "");
+  EXPECT_EQ(plain(second->FindDescendantByName("rich_open_time")), "");
+  EXPECT_NE(plain(second->FindDescendantByName("rich_open_time_2")), "");
+  list->SelectIndex(1);
+  h.Step(2);
+  ASSERT_NE(v->GetRewardCell(1), nullptr);
+  EXPECT_TRUE(v->GetRewardCell(1)->IsVisible());
+  EXPECT_FALSE(v->GetRewardCell(2)->IsVisible());
+  list->SelectIndex(2);
+  h.Step(2);
+  for (int i = 1; i <= ActivityDailyLimitedView::kRewardCells; ++i)
+    EXPECT_FALSE(v->GetRewardCell(i)->IsVisible()) << "no rewards hide all six";
+}
+
+}  // namespace

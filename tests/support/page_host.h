@@ -1,0 +1,21 @@
+#pragma once
+// A plain window holding one page on one layout entry of activity_ui_cfg: the test host of the
+// pages no window hosts.
+#include <nlohmann/json.hpp>
+
+#include "game/common/tab_page.h"
+#include "game/common/xui_base_view.h"
+
+class PageHost : public XuiBaseView {
+ public:
+  PageHost(int entry, TabPage& page) : page_(page) {
+    is_async_load = false;
+    config_tab = {XuiConfigEntry{"activity_ui_cfg", entry, {0}}};
+  }
+  void LoadCallBack(int /*tab*/, int /*loaded_times*/) override { page_.InitPage(this); }
+  void OnFlush(const nlohmann::json& param_t, int /*tab*/) override { page_.UpdateData(param_t); }
+  void ReleaseCallBack() override { page_.DeleteMe(); }
+
+ private:
+  TabPage& page_;
+};
