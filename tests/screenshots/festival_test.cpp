@@ -48,7 +48,7 @@ TEST_F(FestivalShotTest, TheAchievementPageOnATestHost) {
   for (int g = 1; g <= 3; ++g)
     if (const auto cfg = AchieveData::GetGroupCfg(g))
       for (int id : cfg->achieves) AchieveData::Instance->SetReward(id, 0);
-  AchieveData::Instance->SetFinish(9201);
+  AchieveData::Instance->SetFinish(9401);
   ActivityAchievePage page;
   ViewPtr<PageHost> host = MakeView<PageHost>(13, page);
   ExpectWindowScreenshot(*host, std::nullopt, "activity_achieve_page");

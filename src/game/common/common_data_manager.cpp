@@ -1,7 +1,6 @@
 #include "game/common/common_data_manager.h"
 
 #include "game/common/base_cell.h"
-#include "game/role/role_data.h"
 
 std::vector<CfgAttr> CommonDataManager::DelAttrByProf(const std::vector<CfgAttr>& list, int prof) {
   std::vector<CfgAttr> out;
@@ -51,7 +50,8 @@ engine::RefPtr<BaseCell> CommonDataManager::CreateSimpleCell(const XuiPlaceholde
 
 std::vector<JobAttrStr> CommonDataManager::setMyJobAttrByAttr(const std::vector<CfgAttr>& list, int prof, bool raised) {
   std::vector<JobAttrStr> out;
-  for (const RoleData::AttrStr& s : RoleData::FormatRoleAttrStr(ToAttrRecords(DelAttrByProf(list, prof))))
-    out.push_back({s.type_str, s.value_str, raised});
+  if (!attr_namer) return out;
+  for (auto& [name, value] : attr_namer(ToAttrRecords(DelAttrByProf(list, prof))))
+    out.push_back({std::move(name), std::move(value), raised});
   return out;
 }

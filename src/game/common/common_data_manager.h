@@ -2,6 +2,7 @@
 // Conversions the features share.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game_math.h"
@@ -50,6 +51,10 @@ class CommonDataManager {
   // The display entries of the records that apply to the profession, in list order, each
   // marked raised or not.
   static std::vector<JobAttrStr> setMyJobAttrByAttr(const std::vector<CfgAttr>& list, int prof, bool raised);
+  // Names and values of attribute records as the role's table writes them. The role model sets
+  // it, so this shared base knows no feature; unset, the lists above are empty.
+  using AttrNamer = std::vector<std::pair<std::string, std::string>> (*)(const std::vector<AttrRecord>&);
+  static inline AttrNamer attr_namer = nullptr;
 
   // An item cell at the placeholder's place under the parent (none when the parent is null),
   // showing the item id with the count.

@@ -9,6 +9,7 @@
 #include "config/table.h"
 #include "engine/log.h"
 #include "game/common/colours.h"
+#include "game/common/common_data_manager.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
@@ -23,6 +24,16 @@
 #include "runtime/status.h"
 
 namespace {
+
+std::vector<std::pair<std::string, std::string>> NameAttrs(const std::vector<AttrRecord>& attrs) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (RoleData::AttrStr& s : RoleData::FormatRoleAttrStr(attrs))
+    out.emplace_back(std::move(s.type_str), std::move(s.value_str));
+  return out;
+}
+
+// The shared attribute lists write names through the role's table.
+[[maybe_unused]] const bool kAttrNamerSet = (CommonDataManager::attr_namer = &NameAttrs, true);
 
 // Each half is a 32-bit word; bits a server sets above them are dropped rather than overflowing.
 std::int64_t Join32(std::int64_t high, std::int64_t low) {

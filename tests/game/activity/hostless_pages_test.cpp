@@ -57,8 +57,8 @@ class HostedPageTest : public InGameTest {
   ViewPtr<PageHost> host_;
 };
 
-// ---- achievements: groups 1-8 of the shipped AchieveGroupCfg, group 1 = 9201-9203 (9203's
-// parent 9202), group g > 1 = two ids from 9204 + 2 (g - 2); group 8 needs level 1 ----
+// ---- achievements: groups 1-8 of the shipped AchieveGroupCfg, group 1 = 9401-9403 (9403's
+// parent 9402), group g > 1 = two ids from 9404 + 2 (g - 2); group 8 needs level 1 ----
 
 AchieveData& Achieve() { return *AchieveData::Instance; }
 
@@ -98,18 +98,18 @@ TEST_F(HostedPageTest, AChildShowsOnceItsParentIsFinishedAndListsSortClaimableFi
     for (const AchieveEntry& e : Achieve().GetAchieveListData(1)) out.push_back(e.id);
     return out;
   };
-  EXPECT_EQ(ids(), (std::vector<int>{9201, 9202}));
-  Achieve().SetFinish(9202);
-  EXPECT_EQ(ids(), (std::vector<int>{9202, 9201, 9203}));
-  Achieve().SetReward(9202, 1);
-  Achieve().SetFinish(9203);
-  EXPECT_EQ(ids(), (std::vector<int>{9203, 9201, 9202})) << "claimed last";
+  EXPECT_EQ(ids(), (std::vector<int>{9401, 9402}));
+  Achieve().SetFinish(9402);
+  EXPECT_EQ(ids(), (std::vector<int>{9402, 9401, 9403}));
+  Achieve().SetReward(9402, 1);
+  Achieve().SetFinish(9403);
+  EXPECT_EQ(ids(), (std::vector<int>{9403, 9401, 9402})) << "claimed last";
 }
 
 TEST_F(HostedPageTest, TheLastClaimOfTheSelectedGroupReordersAndSelectsTheFirstButton) {
   KnowGroups(4);
-  Achieve().SetFinish(9204);  // group 2: 9204, 9205
-  Achieve().SetFinish(9206);  // group 3
+  Achieve().SetFinish(9404);  // group 2: 9404, 9405
+  Achieve().SetFinish(9406);  // group 3
   ActivityAchievePage& page = Host<ActivityAchievePage>(13);
   host_->Flush();
   h.Step(2);
@@ -121,13 +121,13 @@ TEST_F(HostedPageTest, TheLastClaimOfTheSelectedGroupReordersAndSelectsTheFirstB
   ASSERT_TRUE(h.Click(page.GetAchieveList()->GetItemAt(1)->FindDescendantByName("btn_achieve_claim")));
   const auto claims = h.Sent<CSAchieveRewardReq>();
   ASSERT_EQ(claims.size(), 1u);
-  EXPECT_EQ(claims[0].achieve_id(), 9204);
-  Achieve().SetReward(9204, 1);
+  EXPECT_EQ(claims[0].achieve_id(), 9404);
+  Achieve().SetReward(9404, 1);
   GlobalEventSystem::Fire(AchievementEventType::ACHIEVE_DATA_CHANGE);
   EXPECT_EQ(page.GetCurrentType(), 3) << "group 3 now has the claim and comes first";
   EXPECT_EQ(page.GetCurrentBtnIndex(), 1);
-  Achieve().SetFinish(9207);  // group 3's second: one of several claimed keeps the selection
-  Achieve().SetReward(9206, 1);
+  Achieve().SetFinish(9407);  // group 3's second: one of several claimed keeps the selection
+  Achieve().SetReward(9406, 1);
   GlobalEventSystem::Fire(AchievementEventType::ACHIEVE_DATA_CHANGE);
   EXPECT_EQ(page.GetCurrentType(), 3);
   Role(OBJ_ATTR::ACTOR_ACHIEVE_VALUE, 77);
