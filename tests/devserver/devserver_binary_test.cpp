@@ -189,6 +189,7 @@ TEST(DevServerBinary, CommandLineErrorsExitWithTwo) {
       {"--scenario", DEVSERVER_SCENARIOS_DIR "/smoke.textproto", "--home-port", "x"},
       {"--scenario", DEVSERVER_SCENARIOS_DIR "/smoke.textproto", "--bogus", "1"},
       {"--scenario", (dir.path() / "missing.textproto").string()},
+      {"--scenario", DEVSERVER_SCENARIOS_DIR "/smoke.textproto", "--time-of-day", "25:00"},
   };
   for (const auto& args : cases) {
     Child child(args, dir.path() / "stderr.txt");
@@ -228,8 +229,8 @@ TEST(DevServerBinary, HelpAndVersionPrintAndExitZero) {
       EXPECT_EQ(text.rfind("devserver ", 0), 0u) << text;
       continue;
     }
-    for (const char* part :
-         {"--scenario", "--home-port", "--cross-port", "--http-port", "--port-file", "--log", "--now", "Exit codes:"})
+    for (const char* part : {"--scenario", "--home-port", "--cross-port", "--http-port", "--port-file", "--log",
+                             "--now", "--time-of-day", "Exit codes:"})
       EXPECT_NE(text.find(part), std::string::npos) << flag << ": " << part;
   }
 }

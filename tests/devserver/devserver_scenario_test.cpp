@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <fstream>
 
 #include "expand.h"
@@ -261,6 +262,45 @@ TEST(DevServerExpand, Placeholders) {
   const auto now = std::stoll(*devserver::Expand("${NOW}", clock.At(nullptr), error));
   EXPECT_GE(now, before);
   EXPECT_LE(now, std::time(nullptr));
+}
+
+// A pinned time of day moves the running clock within the same local date; a bad time is refused.
+TEST(DevServerExpand, TimeOfDay) {
+  std::tm noon{};
+  noon.tm_year = 126;
+  noon.tm_mon = 11;
+  noon.tm_mday = 29;
+  noon.tm_hour = 12;
+  noon.tm_min = 30;
+  noon.tm_isdst = -1;
+  const std::int64_t at = static_cast<std::int64_t>(std::mktime(&noon));
+  struct Case {
+    const char* text;
+    std::optional<std::int64_t> offset;
+  };
+  const Case cases[] = {
+      {"15:00", 2 * 3600 + 1800},
+      {"12:30", 0},
+      {"00:00", -(12 * 3600 + 1800)},
+      {"23:59", 11 * 3600 + 1740},
+      {"24:00", std::nullopt},
+      {"12:60", std::nullopt},
+      {"9:00", std::nullopt},
+      {"09-00", std::nullopt},
+      {"", std::nullopt},
+      {"ab:cd", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(devserver::OffsetToTimeOfDay(c.text, at), c.offset) << c.text;
+
+  devserver::Environment clock;
+  clock.clock_offset = 3600;
+  std::string error;
+  const auto before = std::time(nullptr);
+  const auto now = std::stoll(*devserver::Expand("${NOW}", clock.At(nullptr), error));
+  EXPECT_GE(now, before + 3600);
+  EXPECT_LE(now, std::time(nullptr) + 3600);
+  clock.fixed_now = 7;  // a fixed time wins over the moved clock
+  EXPECT_EQ(*devserver::Expand("${NOW}", clock.At(nullptr), error), "7");
 }
 
 // ${last...} reads the client's earlier message of a type, or the fallback when none came.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -59,6 +60,16 @@ TEST(LoginRoad, HeadlessAutopilotReachesTheFirstScene) {
   EXPECT_EQ(server.find("202cb962ac59075b964b07152d234b70"), std::string::npos);
   EXPECT_EQ(client.find("202cb962ac59075b964b07152d234b70"), std::string::npos);
   EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
+  // The server clock reads the road's own hour whatever the hour of the run, so activities that
+  // open at set times meet every run alike.
+  const auto beat = server.find("\"msg\":\"SCHeartBeat\"");
+  ASSERT_NE(beat, std::string::npos) << server;
+  const auto stamp = server.find("server_time: ", beat);
+  ASSERT_NE(stamp, std::string::npos) << server.substr(beat, 200);
+  const std::time_t served = std::stoll(server.substr(stamp + 13, 12));
+  std::tm local{};
+  ASSERT_NE(localtime_r(&served, &local), nullptr);
+  EXPECT_EQ(local.tm_hour, 15) << served;
   // The walks after the scene reached the server with what each window asks.
   const struct {
     const char* msg;

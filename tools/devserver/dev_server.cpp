@@ -2,9 +2,10 @@
 
 namespace devserver {
 
-DevServer::DevServer(Scenario scenario, std::optional<std::int64_t> now, ProtoLog& log)
+DevServer::DevServer(Scenario scenario, std::optional<std::int64_t> now, ProtoLog& log, std::int64_t clock_offset)
     : scenario_(std::move(scenario)), log_(log), game_(io_, scenario_, env_, log), web_(scenario_, env_, log) {
   env_.fixed_now = now ? now : scenario_.now;
+  env_.clock_offset = clock_offset;
 }
 
 DevServer::~DevServer() { web_.Stop(); }

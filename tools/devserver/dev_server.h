@@ -22,8 +22,9 @@ struct Ports {
 
 class DevServer {
  public:
-  // `now` (from the command line) wins over the scenario's fixed time.
-  DevServer(Scenario scenario, std::optional<std::int64_t> now, ProtoLog& log);
+  // `now` (from the command line) wins over the scenario's fixed time; without either the real
+  // clock runs, moved by `clock_offset` seconds.
+  DevServer(Scenario scenario, std::optional<std::int64_t> now, ProtoLog& log, std::int64_t clock_offset = 0);
   ~DevServer();
   DevServer(const DevServer&) = delete;
   DevServer& operator=(const DevServer&) = delete;

@@ -110,12 +110,28 @@ std::string EscapeForText(const std::string& s) {
 
 }  // namespace
 
+std::optional<std::int64_t> OffsetToTimeOfDay(std::string_view hh_mm, std::int64_t now) {
+  if (hh_mm.size() != 5 || hh_mm[2] != ':') return std::nullopt;
+  auto two = [&](std::size_t at) -> std::optional<int> {
+    const char a = hh_mm[at], b = hh_mm[at + 1];
+    if (a < '0' || a > '9' || b < '0' || b > '9') return std::nullopt;
+    return (a - '0') * 10 + (b - '0');
+  };
+  const std::optional<int> h = two(0), m = two(3);
+  if (!h || !m || *h > 23 || *m > 59) return std::nullopt;
+  const std::time_t t = static_cast<std::time_t>(now);
+  std::tm local{};
+  if (!localtime_r(&t, &local)) return std::nullopt;
+  const int since_midnight = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+  return static_cast<std::int64_t>(*h * 3600 + *m * 60) - since_midnight;
+}
+
 Values Environment::At(const google::protobuf::Message* request) const {
   Values v;
   v.home_port = home_port;
   v.cross_port = cross_port;
   v.http_port = http_port;
-  v.now = fixed_now ? *fixed_now : static_cast<std::int64_t>(std::time(nullptr));
+  v.now = fixed_now ? *fixed_now : static_cast<std::int64_t>(std::time(nullptr)) + clock_offset;
   v.request = request;
   return v;
 }

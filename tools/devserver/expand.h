@@ -33,9 +33,15 @@ struct Environment {
   int cross_port = 0;
   int http_port = 0;
   std::optional<std::int64_t> fixed_now;  // else the real clock
+  std::int64_t clock_offset = 0;          // added to the real clock
 
   Values At(const google::protobuf::Message* request) const;
 };
+
+// Seconds to add to `now` so the local clock reads `hh_mm` ("HH:MM") on the same date; nullopt
+// for a malformed time. Walks pin the time of day this way: the daily timetable (activities that
+// open at noon, notices minutes ahead) then meets every run alike.
+std::optional<std::int64_t> OffsetToTimeOfDay(std::string_view hh_mm, std::int64_t now);
 
 // The text with every placeholder replaced; nullopt and the reason in `error` for an unknown
 // or unclosed placeholder, or a ${req...} field the request does not have. ${last.<Type>.<field>}

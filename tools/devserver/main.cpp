@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 #include <asio.hpp>
 #include <csignal>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,7 @@ struct Args {
   std::string port_file;
   std::string log_file;
   std::optional<std::int64_t> now;
+  std::int64_t clock_offset = 0;
 };
 
 constexpr const char* kUsage =
@@ -54,6 +56,9 @@ std::optional<Args> ParseArgs(int argc, char** argv, int& stop_code, std::string
   cli.add_option("--port-file", a.port_file, "Write the ports taken as JSON to FILE")->type_name("FILE");
   cli.add_option("--log", a.log_file, "One JSON line per message or request (default: stdout)")->type_name("FILE");
   auto* now_opt = cli.add_option("--now", now, "Fixed server time in Unix seconds")->type_name("SECONDS");
+  std::string time_of_day;
+  cli.add_option("--time-of-day", time_of_day, "The server clock runs from this local time of day, today (--now wins)")
+      ->type_name("HH:MM");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -70,6 +75,15 @@ std::optional<Args> ParseArgs(int argc, char** argv, int& stop_code, std::string
     return std::nullopt;
   }
   if (now_opt->count()) a.now = now;
+  if (!time_of_day.empty()) {
+    const auto offset = devserver::OffsetToTimeOfDay(time_of_day, static_cast<std::int64_t>(std::time(nullptr)));
+    if (!offset) {
+      stop_code = 2;
+      stop_text = "devserver: --time-of-day wants HH:MM, not \"" + time_of_day + "\"\n" + kUsage;
+      return std::nullopt;
+    }
+    a.clock_offset = *offset;
+  }
   return a;
 }
 
@@ -115,7 +129,7 @@ int main(int argc, char** argv) {
   devserver::ProtoLog log([&log_out](const std::string& line) { log_out << line << std::endl; });
 
   std::signal(SIGPIPE, SIG_IGN);
-  devserver::DevServer server(std::move(std::get<devserver::Scenario>(loaded)), args->now, log);
+  devserver::DevServer server(std::move(std::get<devserver::Scenario>(loaded)), args->now, log, args->clock_offset);
   if (!server.Start(args->ports, error)) {
     ErrorLog("devserver: ", error);
     return 1;
