@@ -21,7 +21,7 @@ struct Arity {
 };
 constexpr Arity kVerbs[] = {
     {"wait", 1, 1},          {"wait-hidden", 1, 1}, {"wait-text", 2, 2}, {"wait-log", 1, 1},     {"wait-new-log", 1, 1},
-    {"type", 2, 2},          {"click", 1, 1},       {"drag", 3, 3},      {"hold", 2, 2},         {"key", 1, 1},
+    {"type", 2, 2},          {"click", 1, 3},       {"drag", 3, 3},      {"hold", 2, 2},         {"key", 1, 1},
     {"answer-dialog", 1, 1}, {"open", 1, 2},        {"close", 1, 1},     {"screenshot", 1, 1},   {"sleep", 1, 1},
     {"quit", 0, 1},          {"on-fail", 1, 1},     {"chat-line", 1, 1}, {"double-click", 1, 1}, {"wait-text-in", 2, 2},
     {"click-link", 2, 2},
@@ -167,7 +167,8 @@ std::optional<Autopilot> Autopilot::Parse(const std::string& text, std::string* 
                            verb == "chat-line";
     std::vector<std::string> parts = Split(line, text_last ? arity->max : 99);
     parts.erase(parts.begin());
-    if (parts.size() < arity->min || parts.size() > arity->max) {
+    // A click's offset comes as a pair.
+    if (parts.size() < arity->min || parts.size() > arity->max || (verb == "click" && parts.size() == 2)) {
       if (error) *error = "line " + std::to_string(number) + ": wrong arguments for " + verb;
       return std::nullopt;
     }
@@ -333,6 +334,14 @@ bool Autopilot::Run(const Command& c, double now) {
     auto at = ScreenCentre(n);
     if (!at || !scene) return false;
     const int id = 9000 + static_cast<int>(pc_);
+    if (v == "click" && c.args.size() == 3) {
+      auto dx = Number<double>(c.args[1]), dy = Number<double>(c.args[2]);
+      if (!dx || !dy) {
+        Fail(c, "not a number");
+        return false;
+      }
+      at = engine::Vec2(at->x + *dx, at->y + *dy);
+    }
     if (v == "click" || v == "double-click") {
       scene->Input().TouchBegan(id, *at);
       scene->Input().TouchEnded(id, *at);

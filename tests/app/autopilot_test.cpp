@@ -80,6 +80,14 @@ TEST(Autopilot, DoubleClickTapsTwiceInOneStep) {
   EXPECT_EQ(s.clicks, 3);
 }
 
+// An offset moves the tap from the centre: still on the 100-wide button at 30, past its edge at 80.
+TEST(Autopilot, ClickOffsetMovesTheTapFromTheCentre) {
+  test_support::Harness h;
+  Screen s;
+  EXPECT_EQ(RunScript(h, "click btn_login 30 -10\nclick btn_login -80 0\nclick btn_login 0 40\n"), 0);
+  EXPECT_EQ(s.clicks, 1);
+}
+
 TEST(Autopilot, AWaitThatNeverHappensFailsTheRunNamingTheLine) {
   test_support::Harness h;
   Screen s;
@@ -106,7 +114,7 @@ TEST(Autopilot, HiddenNodesAreNotFoundAndBadScriptsAreRefused) {
   engine::GameScene::Current()->GetGroup(100)->AddChild(other);
   EXPECT_EQ(Autopilot::FindNode("btn_login"), other.get());
   EXPECT_NE(Autopilot::FindNode("login_panel/edit_account"), nullptr);
-  const char* bad[] = {"jump x\n", "click\n", "drag a 1\n", "open\n"};
+  const char* bad[] = {"jump x\n", "click\n", "click a 1\n", "click a 1 2 3\n", "drag a 1\n", "open\n"};
   for (const char* script : bad) {
     std::string error;
     EXPECT_FALSE(Autopilot::Parse(script, &error)) << script;
@@ -187,6 +195,7 @@ TEST(Autopilot, AFailedStepSaysWhatItWaitedFor) {
       {"wait-text lbl_status bye\n", "lbl_status never showed \"bye\" (it shows \"\")"},
       {"wait-text lbl_gone bye\n", "lbl_gone never showed \"bye\" (it is not on screen)"},
       {"click btn_gone\n", "btn_gone to click never showed"},
+      {"click btn_login x 0\n", "not a number"},
       {"type edit_gone hello\n", "no edit box edit_gone to type into showed"},
       {"wait-log never logged\n", "no log line contained \"never logged\""},
       {"wait-new-log never logged\n", "no log line since the step began contained \"never logged\""},

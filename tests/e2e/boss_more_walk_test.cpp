@@ -1,7 +1,7 @@
 // More of boss hunting end to end: the drop-log tab with its rare drop on top, the seal tab at
-// 100/100 and its teleport, a counting-down bulletin, the activity boss panel with its lines,
-// then the tower, temple, demon-slaying, world-boss and divine-demon hall windows opened by name. Headless and in a
-// window under Xvfb.
+// 100/100 and its teleport, a counting-down bulletin, the activity boss panel whose line walks
+// the role to its boss, then the tower, temple, demon-slaying, world-boss and divine-demon hall
+// windows opened by name. Headless and in a window under Xvfb.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -80,6 +80,11 @@ std::string Steps(const Shots& s) {
          "on-fail the activity boss panel listed no boss\n"
          "wait guide_boss_line_1\n"
          "sleep 0.3\n"
+         // The third line's boss stands in this scene. The lines' right halves lie under the
+         // HUD's buttons (the HUD stands above the panel): the tap lands on the left part.
+         "click guide_boss_line_3 -100 0\n"
+         "on-fail a tap on the panel's first line did not walk the role to its boss\n"
+         "wait-new-log send CSMoveReq\n"
          "screenshot " +
          s.panel + "\n" + NamedSteps(s);
 }
@@ -99,6 +104,7 @@ void ExpectWalked(const test_support::TempDir& dir, int code) {
   EXPECT_NE(LineOf(server, "CSCommonSwitchTransmitScene").find("\"tele_id: 9107\""), std::string::npos)
       << "the seal go teleports by the seal boss's link: " << LineOf(server, "CSCommonSwitchTransmitScene");
   EXPECT_NE(server.find("CSReqCrossShenMoDian"), std::string::npos) << "the hall window asks for its halls";
+  EXPECT_NE(server.find("\"msg\":\"CSMoveReq\""), std::string::npos) << "the panel's line walks the role";
 }
 
 e2e::WalkOptions Options(bool window) {
