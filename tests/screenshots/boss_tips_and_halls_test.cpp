@@ -1,11 +1,13 @@
-// The boss windows no walk reaches: the refresh tip and the preview tip, the world boss week and
-// its kill history, the divine-demon halls, and the circle and rotate pages on their host.
+// The boss windows no walk reaches: the refresh tip, the preview tip and the soul grade tip, the
+// world boss week and its kill history, the divine-demon halls, and the circle and rotate pages on
+// their host.
 #include <gtest/gtest.h>
 
 #include "boss.pb.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_data.h"
 #include "game/boss/boss_refresh_tips_view.h"
+#include "game/boss/boss_soul_view.h"
 #include "game/boss/boss_world_view.h"
 #include "game/boss/page/boss_circle_page.h"
 #include "game/boss/page/rotate_boss_page.h"
@@ -48,6 +50,22 @@ TEST_F(BossTipsShotTest, PreviewTip) {
   e.remain_time = TimeCtrl::ServerNow() + 90;
   tip->SetData(e);
   ExpectWindowScreenshot(*tip, std::nullopt, "boss_preview_tip");
+}
+
+TEST_F(BossTipsShotTest, SoulGradeTip) {
+  SCGetShouHunData msg;
+  for (int key = 1; key <= 6; ++key) {
+    ShouHunSlot* e = msg.add_shouhun_data();
+    e->set_key(key);
+    e->set_shouhun_pos(key);
+    e->set_shouhun_level(key == 1 ? 2 : 0);
+  }
+  h.Push(msg);
+  h.Step();
+  BossCtrl::Instance->OpenSoulTips(1, 2);
+  h.Step(3);
+  ASSERT_NE(BossCtrl::Instance->GetSoulTips(), nullptr);
+  ExpectWindowScreenshot(*BossCtrl::Instance->GetSoulTips(), std::nullopt, "boss_soul_grade_tip");
 }
 
 TEST_F(BossTipsShotTest, WorldBossWeek) { ExpectWindowScreenshot(ViewName::WorldBoss, std::nullopt, "world_boss"); }

@@ -659,6 +659,15 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   static int GetUpLvExp(int pos, int level);
   static std::optional<int> GetShowConsumeCfgByLevel(int total);
   int CheckShouHunCanAct() const;
+  // The grade tip's lookups over the soul tables: a grade is a slot (1-6), its levels the slot's.
+  // The attribute lists of the grade by level, level 1 first; nothing for a grade without a row.
+  static std::optional<std::vector<std::vector<CfgAttr>>> GetAttrCfg(int grade);
+  // The soul experience that raises the grade to the level, as text ("0" without a cell).
+  static std::string GetShouHunConsumeCfg(int grade, int level);
+  static std::string SetShouHunName(int grade, int level);
+  // The highest slot with a level (0 before any) and that slot's level.
+  int GetShouHunPageData() const;
+  int GetShouHunHunZhuData() const;
   // --- Welkin rewards: the floor's twelve-palace awards, after the dungeon's extra rewards of
   // the index. The dungeon model hands its {layer, child} list through the source; none: empty.
   struct WekinReward {

@@ -6,11 +6,13 @@
 #include "config/table.h"
 #include "engine/log.h"
 #include "game/boss/boss_data.h"
+#include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/equip_forge/equip_forge_data.h"
 #include "game/events/boss_event_type.h"
 #include "game/role/role_data.h"
 #include "runtime/event_system.h"
+#include "runtime/format_text.h"
 
 namespace {
 // Element n (from 1) of a list written as a list or as an object keyed by number.
@@ -105,6 +107,37 @@ int BossData::GetUpLvExp(int pos, int level) {
   const nlohmann::json* slot = list ? Nth(*list, pos) : nullptr;
   const nlohmann::json* row = slot ? Nth(*slot, level) : nullptr;
   return row ? FieldInt<int>(*row, "needSoulExp").value_or(0) : 0;
+}
+
+std::optional<std::vector<std::vector<CfgAttr>>> BossData::GetAttrCfg(int grade) {
+  if (!ValidSlot(grade)) return std::nullopt;
+  std::vector<std::vector<CfgAttr>> levels;
+  for (int level = 1;; ++level) {
+    std::optional<std::vector<CfgAttr>> list = GetAttr(grade, level);
+    if (!list || list->empty()) break;
+    levels.push_back(std::move(*list));
+  }
+  if (levels.empty()) return std::nullopt;
+  return levels;
+}
+
+std::string BossData::GetShouHunConsumeCfg(int grade, int level) { return std::to_string(GetUpLvExp(grade, level)); }
+
+std::string BossData::SetShouHunName(int grade, int level) {
+  const std::string name = Language::Get("Boss", "AttributeName", grade).value_or("");
+  return FormatText(name, level);
+}
+
+int BossData::GetShouHunPageData() const {
+  int grade = 0;
+  for (const ShouHunSlotData& e : shouhun_data)
+    if (e.shouhun_level > 0) grade = std::max(grade, e.key);
+  return grade;
+}
+
+int BossData::GetShouHunHunZhuData() const {
+  const ShouHunSlotData* slot = GetShouHunSlot(GetShouHunPageData());
+  return slot ? slot->shouhun_level : 0;
 }
 
 std::optional<int> BossData::GetShowConsumeCfgByLevel(int total) {

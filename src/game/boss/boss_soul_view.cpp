@@ -431,6 +431,7 @@ void BossSoulTips::LoadCallBack(int /*tab*/, int loaded_times) {
   if (!root) return;
   bg_ = engine::ImageView::Create(ResPath::GetCommon("img9_121"));
   bg_->SetScale9Enabled(true);
+  bg_->SetAnchorPoint({0.5, 0.5});
   bg_->SetName("soul_tips_bg");
   root->AddChild(bg_, 0);
   content_ = engine::Layout::Create();
@@ -442,9 +443,9 @@ void BossSoulTips::LoadCallBack(int /*tab*/, int loaded_times) {
 void BossSoulTips::OnFlush(const nlohmann::json& /*params*/, int /*tab*/) {
   if (!content_) return;
   content_->RemoveAllChildren();
-  // The grade lookups are not part of the model: no grade has attributes, so the content stays
-  // empty and only the frame shows.
   height_ = 0;
+  const std::optional<std::vector<std::vector<CfgAttr>>> grade_attrs = BossData::GetAttrCfg(grade_);
+  if (grade_attrs && !grade_attrs->empty()) BuildContent(grade_attrs->front());
   const engine::Size size{kWidth, height_};
   content_->SetContentSize(size);
   if (engine::Node* root = GetRootNode()) root->SetContentSize(size);
@@ -452,4 +453,46 @@ void BossSoulTips::OnFlush(const nlohmann::json& /*params*/, int /*tab*/) {
     bg_->SetContentSize(size);
     bg_->SetPosition(size.width / 2, size.height / 2);
   }
+}
+
+// Rows stack upwards: each text's top-left corner sits at the height after its advance, so the
+// first row built is the lowest and an advance of 0 shares the row before.
+engine::Text* BossSoulTips::AddRowText(const std::string& text, double x, int size, COLOR3B colour, double advance) {
+  height_ += advance;
+  auto t = engine::Text::Create(text, size);
+  t->SetAnchorPoint({0, 1});
+  t->SetTextAreaSize({180, static_cast<double>(size) + 6});
+  t->SetTextHorizontalAlignment(engine::Text::HAlign::Left);
+  t->SetTextColor(engine::Color3B{colour.r, colour.g, colour.b});
+  t->SetPosition(x, height_);
+  content_->AddChild(t);
+  return t.get();
+}
+
+void BossSoulTips::BuildContent(const std::vector<CfgAttr>& attrs) {
+  AddRowText(Language::Text("Boss", "Consume_Jifen"), 30, 21, COLOR3B::OLIVE, 30)->SetName("soul_tips_cost_title");
+  AddRowText(BossData::GetShouHunConsumeCfg(grade_, level_), 150, 21, COLOR3B::GREEN, 0)->SetName("soul_tips_cost");
+  const std::vector<RoleData::AttrStr> lines = RoleData::FormatRoleAttrStr(CommonDataManager::ToAttrRecords(attrs));
+  // The first attribute stands highest.
+  for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+    engine::Text* type = AddRowText(it->type_str + "：", 18, 21, COLOR3B::OLIVE, 30);
+    type->SetTextAreaSize({110, 27});
+    type->SetTextHorizontalAlignment(engine::Text::HAlign::Right);
+    AddRowText(it->value_str, 150, 21, COLOR3B::GREEN, 0);
+  }
+  height_ += 10;
+  auto line = engine::ImageView::Create(ResPath::GetCommon("line_101"));
+  line->SetAnchorPoint({0, 0.5});
+  line->SetPosition(15, height_);
+  content_->AddChild(line);
+  height_ += 10;
+  AddRowText(BossData::SetShouHunName(grade_, level_), 18, 24, COLOR3B::OLIVE, 30)->SetName("soul_tips_name");
+  const BossData* data = BossData::Instance;
+  const int current_grade = std::max(1, data ? data->GetShouHunPageData() : 0);
+  const int current_level = data ? data->GetShouHunHunZhuData() : 0;
+  const bool active = grade_ <= current_grade && level_ <= current_level;
+  AddRowText("[" + Language::Text("Role", active ? "HadActive" : "NotActive") + "]", 200, 24,
+             active ? COLOR3B::GREEN : COLOR3B::RED, 0)
+      ->SetName("soul_tips_state");
+  height_ += 20;
 }

@@ -2,12 +2,15 @@
 // The boss soul window (six slots, the draw and its animation), its slot cell and the two tips.
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/anim_sprite.h"
 #include "engine/geometry.h"
 #include "engine/widgets.h"
 #include "game/boss/boss_data.h"
+#include "engine/text.h"
+#include "game/common/colours.h"
 #include "game/common/layout_cell.h"
 #include "game/common/number_bar.h"
 #include "game/common/xui_base_view.h"
@@ -117,7 +120,7 @@ class BossShouHunTip : public XuiBaseView {
   BossData::ShouHunSlotData data_;
 };
 
-// The grade tip: the grade lookups are not in the model, so its content stays empty.
+// The grade tip: the attributes and cost of one soul grade and level, and whether it is active.
 class BossSoulTips : public XuiBaseView {
  public:
   static constexpr double kWidth = 350;
@@ -130,6 +133,9 @@ class BossSoulTips : public XuiBaseView {
   void OnFlush(const nlohmann::json& params, int tab) override;
 
  private:
+  engine::Text* AddRowText(const std::string& text, double x, int size, COLOR3B colour, double advance);
+  void BuildContent(const std::vector<CfgAttr>& attrs);
+
   int grade_ = 0;
   int level_ = 0;
   double height_ = 0;

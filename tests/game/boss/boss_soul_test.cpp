@@ -205,6 +205,43 @@ TEST_F(BossSoulTest, TheSoulTipShowsTheCurrentAndNextLevelOrTier) {
   EXPECT_NE(Text("txt_next_show").find("60"), std::string::npos);
 }
 
+// The grade tip stacks its rows upwards: the cost lowest, the name and state highest. A grade is
+// active up to the highest levelled slot's level; a grade without a table row leaves only the frame.
+TEST_F(BossSoulTest, TheGradeTipStacksCostAttributesAndNameAndMarksActiveGrades) {
+  PushSlots({{1, 2, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}, {6, 0, 0}});
+  test_support::OpenEveryWindow();
+  BossCtrl::Instance->OpenSoulTips(1, 2);
+  h.Step(3);
+  BossSoulTips* tip = BossCtrl::Instance->GetSoulTips();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(Text("soul_tips_cost"), "160");
+  EXPECT_EQ(Text("soul_tips_name"), "青龙 2级");
+  EXPECT_EQ(Text("soul_tips_state"), "[已激活]");
+  auto* cost = Find<engine::Text>("soul_tips_cost");
+  auto* name = Find<engine::Text>("soul_tips_name");
+  auto* state = Find<engine::Text>("soul_tips_state");
+  ASSERT_TRUE(cost && name && state);
+  EXPECT_EQ(cost->GetPosition().y, 30);
+  EXPECT_GT(name->GetPosition().y, cost->GetPosition().y + 30);  // the attribute rows between
+  EXPECT_EQ(state->GetPosition().y, name->GetPosition().y);
+  EXPECT_EQ(tip->ContentHeight(), name->GetPosition().y + 20);
+
+  const struct {
+    int grade, level;
+    const char* state;
+  } cases[] = {{1, 3, "[未激活]"}, {2, 1, "[未激活]"}, {1, 1, "[已激活]"}};
+  for (const auto& c : cases) {
+    BossCtrl::Instance->OpenSoulTips(c.grade, c.level);
+    h.Step(3);
+    EXPECT_EQ(Text("soul_tips_state"), c.state) << c.grade << "/" << c.level;
+  }
+
+  BossCtrl::Instance->OpenSoulTips(9, 1);
+  h.Step(3);
+  EXPECT_EQ(tip->ContentHeight(), 0);
+  EXPECT_EQ(Find<engine::Text>("soul_tips_state"), nullptr);
+}
+
 TEST_F(BossSoulTest, ActivationIsAskedOncePerEnergyUntilAFailedResult) {
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_ENERGY_VAL, 40);
   BossCtrl::ActSoulReqList.clear();
