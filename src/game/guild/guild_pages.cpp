@@ -1,1 +1,0 @@
-#include "game/guild/guild_pages.h"
