@@ -15,6 +15,17 @@ engine::RefPtr<engine::Text> AddText(engine::Node* parent, const char* name, dou
   return t;
 }
 
+engine::RefPtr<engine::RichText> AddRichText(engine::Node* parent, const char* name, engine::Size size, double x,
+                                             double y, int z) {
+  auto t = engine::RichText::Create();
+  t->SetName(name);
+  t->SetContentSize(size);
+  t->SetAnchorPoint({0.5, 0.5});
+  t->SetPosition(x, y);
+  parent->AddChild(t, z);
+  return t;
+}
+
 engine::RefPtr<engine::Button> AddButton(engine::Node* parent, const char* name, double x, double y,
                                          const std::string& title) {
   auto b = engine::Button::Create("res/xui/common/btn_105.png");

@@ -10,6 +10,9 @@
 namespace guild_ui {
 
 engine::RefPtr<engine::Text> AddText(engine::Node* parent, const char* name, double x, double y, int size = 20);
+// A rich text of that size centred at (x, y), above the parent's pictures.
+engine::RefPtr<engine::RichText> AddRichText(engine::Node* parent, const char* name, engine::Size size, double x,
+                                             double y, int z = 1);
 engine::RefPtr<engine::Button> AddButton(engine::Node* parent, const char* name, double x, double y,
                                          const std::string& title);
 // On a cross server: floats the refusal and answers true.

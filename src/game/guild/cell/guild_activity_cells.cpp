@@ -96,11 +96,7 @@ std::string GuildTaskCell::LineText(const GuildTaskRow& row) {
 
 void GuildTaskCell::CreateChild() {
   SetContentSize({kW, kH});
-  text_ = engine::RichText::Create();
-  text_->SetName("txt_guild_task");
-  text_->SetContentSize({kW, kH});
-  text_->SetPosition(kW / 2, kH / 2);
-  AddChild(text_, 1);
+  text_ = guild_ui::AddRichText(this, "txt_guild_task", {kW, kH}, kW / 2, kH / 2);
 }
 
 void GuildTaskCell::OnFlush() {
@@ -119,11 +115,7 @@ void GuildContributionCell::CreateChild() {
   SetContentSize({kW, kH});
   rank_ = guild_ui::AddText(this, "txt_contribution_rank", 30, kH / 2, 20);
   name_ = guild_ui::AddText(this, "txt_contribution_name", 140, kH / 2, 20);
-  num_ = engine::RichText::Create();
-  num_->SetName("txt_contribution_num");
-  num_->SetContentSize({130, kH});
-  num_->SetPosition(230 + 65, kH / 2);
-  AddChild(num_, 1);
+  num_ = guild_ui::AddRichText(this, "txt_contribution_num", {130, kH}, 230 + 65, kH / 2);
 }
 
 void GuildContributionCell::OnFlush() {

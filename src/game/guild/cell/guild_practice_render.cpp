@@ -172,12 +172,7 @@ void GuildPracticeRender::CreateChild() {
     AddChild(s.remind, 4);
     s.name = guild_ui::AddText(this, "txt_attr_name", x, 44, 18);
     s.lv = guild_ui::AddText(this, "txt_attr_lv", x, 20, 20);
-    s.cond = engine::RichText::Create();
-    s.cond->SetName("txt_attr_cond");
-    s.cond->SetContentSize({74, 24});
-    s.cond->SetAnchorPoint({0.5, 0.5});
-    s.cond->SetPosition(x, 20);
-    AddChild(s.cond, 2);
+    s.cond = guild_ui::AddRichText(this, "txt_attr_cond", {74, 24}, x, 20, 2);
   }
   open_cond_ = guild_ui::AddText(this, "open_cond", 250, kH / 2, 20);
   open_cond_->SetTextColor({255, 0, 0});
@@ -249,11 +244,7 @@ std::string GuildPracticeAttrRender::LineText(const GuildPracticeAttrLine& line)
 
 void GuildPracticeAttrRender::CreateChild() {
   SetContentSize({kW, kH});
-  text_ = engine::RichText::Create();
-  text_->SetName("txt_practice_attr");
-  text_->SetContentSize({kW, kH});
-  text_->SetPosition(kW / 2, kH / 2);
-  AddChild(text_, 1);
+  text_ = guild_ui::AddRichText(this, "txt_practice_attr", {kW, kH}, kW / 2, kH / 2);
 }
 
 void GuildPracticeAttrRender::OnFlush() {
