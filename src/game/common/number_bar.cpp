@@ -1,6 +1,9 @@
 #include "game/common/number_bar.h"
 
+#include <optional>
 #include <utility>
+
+#include "game/common/xui_base_view.h"
 
 void NumberBar::SetRootPath(std::string prefix) {
   root_path_ = std::move(prefix);
@@ -64,4 +67,19 @@ void NumberBar::Place() {
     x += d->GetContentSize().width + space_;
   }
   SetContentSize({total, height});
+}
+
+engine::RefPtr<NumberBar> MakeDigitsAt(XuiBaseView& view, std::string_view ph_name, std::string_view host,
+                                       std::string prefix, std::string name, NumberBarGravity gravity) {
+  std::optional<XuiPlaceholder> ph = view.GetPlaceholder(ph_name);
+  engine::Node* parent = view.GetNode(host);
+  if (!ph || !parent) return nullptr;
+  auto bar = NumberBar::Create();
+  bar->SetName(std::move(name));
+  bar->SetRootPath(std::move(prefix));
+  bar->SetGravity(gravity);
+  bar->SetSpace(-4);
+  bar->SetPosition(ph->x, ph->y);
+  parent->AddChild(bar, 20);
+  return bar;
 }

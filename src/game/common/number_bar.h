@@ -3,12 +3,15 @@
 // ".png" (a minus sign: the root path followed by "-.png", a plus sign "+.png").
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/widgets.h"
 
 enum class NumberBarGravity { Left, Center, Right };
+
+class XuiBaseView;
 
 class NumberBar : public engine::Node {
  public:
@@ -48,3 +51,8 @@ class NumberBar : public engine::Node {
   bool has_minus_ = true;
   std::vector<engine::RefPtr<engine::ImageView>> digits_;
 };
+
+// A bar at the window's layout placeholder, on the node `host` above its pictures, its digits 4
+// pixels tighter; nothing when the placeholder or the node is missing.
+engine::RefPtr<NumberBar> MakeDigitsAt(XuiBaseView& view, std::string_view ph_name, std::string_view host,
+                                       std::string prefix, std::string name, NumberBarGravity gravity);

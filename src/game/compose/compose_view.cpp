@@ -125,21 +125,6 @@ std::vector<int> TaskGuideOf(int tab) {
   return out;
 }
 
-engine::RefPtr<NumberBar> MakeDigits(XuiBaseView& view, std::string_view ph_name, std::string_view host,
-                                     std::string prefix, std::string name, NumberBarGravity gravity) {
-  std::optional<XuiPlaceholder> ph = view.GetPlaceholder(ph_name);
-  engine::Node* parent = view.GetNode(host);
-  if (!ph || !parent) return nullptr;
-  auto bar = NumberBar::Create();
-  bar->SetName(std::move(name));
-  bar->SetRootPath(std::move(prefix));
-  bar->SetGravity(gravity);
-  bar->SetSpace(-4);
-  bar->SetPosition(ph->x, ph->y);
-  parent->AddChild(bar, 20);
-  return bar;
-}
-
 void Show(XuiBaseView& view, std::string_view name, bool on) {
   if (engine::Node* n = view.GetNode(name)) n->SetVisible(on);
 }
@@ -237,12 +222,12 @@ void ComposeView::CreateWidgets() {
   }
   Show(*this, "layout_star10", false);
   Show(*this, "layout_star5", false);
-  power_bar_ = MakeDigits(*this, "ph_compose_power", page, ResPath::GetCommonPath("num_102_"), "compose_power_num",
-                          NumberBarGravity::Center);
-  juexing_power_bar_ = MakeDigits(*this, "ph_juexing_power", "layout_compose_juexing",
-                                  ResPath::GetCommonPath("num_102_"), "juexing_power_num", NumberBarGravity::Center);
-  price_bar_ = MakeDigits(*this, "ph_juexing_price", "btn_juexing_buy", ResPath::GetPetGift("gift_num_"),
-                          "juexing_price_num", NumberBarGravity::Right);
+  power_bar_ = MakeDigitsAt(*this, "ph_compose_power", page, ResPath::GetCommonPath("num_102_"), "compose_power_num",
+                            NumberBarGravity::Center);
+  juexing_power_bar_ = MakeDigitsAt(*this, "ph_juexing_power", "layout_compose_juexing",
+                                    ResPath::GetCommonPath("num_102_"), "juexing_power_num", NumberBarGravity::Center);
+  price_bar_ = MakeDigitsAt(*this, "ph_juexing_price", "btn_juexing_buy", ResPath::GetPetGift("gift_num_"),
+                            "juexing_price_num", NumberBarGravity::Right);
   if (auto* link = GetNode<engine::Text>("txt_preview_link")) {
     link->SetString(Language::Text("Compose", "ShowMaxLvText"));
     link->SetUnderline(true);

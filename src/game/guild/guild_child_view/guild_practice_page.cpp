@@ -60,21 +60,6 @@ std::vector<CfgAttr> ToCfg(const std::vector<AttrRecord>& attrs) {
   return out;
 }
 
-engine::RefPtr<NumberBar> MakeDigits(GuildView& view, std::string_view ph_name, std::string_view host,
-                                     std::string prefix, std::string name, NumberBarGravity gravity) {
-  std::optional<XuiPlaceholder> ph = view.GetPlaceholder(ph_name);
-  engine::Node* parent = view.GetNode(host);
-  if (!ph || !parent) return nullptr;
-  auto bar = NumberBar::Create();
-  bar->SetName(std::move(name));
-  bar->SetRootPath(std::move(prefix));
-  bar->SetGravity(gravity);
-  bar->SetSpace(-4);
-  bar->SetPosition(ph->x, ph->y);
-  parent->AddChild(bar, 20);
-  return bar;
-}
-
 std::unique_ptr<ListView> MakeList(GuildView& view, std::string_view ph_name, std::string_view host,
                                    RenderFactory factory, std::string name) {
   std::optional<XuiPlaceholder> ph = view.GetPlaceholder(ph_name);
@@ -144,8 +129,8 @@ void GuildPracticePage::InitPage(GuildView* view) {
   DeleteMe();
   GuildPage::InitPage(view);
   if (!view) return;
-  power_ = MakeDigits(*view, "ph_total_power", "layout_guild_practice", ResPath::GetCommonPath("num_102_"),
-                      "practice_power_num", NumberBarGravity::Center);
+  power_ = MakeDigitsAt(*view, "ph_total_power", "layout_guild_practice", ResPath::GetCommonPath("num_102_"),
+                        "practice_power_num", NumberBarGravity::Center);
   if (power_) power_->SetNumber(0);
   type_list_ = MakeList(*view, "ph_practice_list", "layout_guild_practice", MakeRenderFactory<GuildPracticeRender>(),
                         "practice_type_list");
@@ -186,8 +171,8 @@ void GuildPracticePage::SetUpBookPane() {
       book_grid_->SetDataList(CommonDataManager::setMyJobAttrByAttr(ToCfg(records), Prof(), false));
     }
   }
-  book_power_ = MakeDigits(*view, "ph_book_power", "layout_guild_practice_book", ResPath::GetCommonPath("num_102_"),
-                           "practice_book_power_num", NumberBarGravity::Center);
+  book_power_ = MakeDigitsAt(*view, "ph_book_power", "layout_guild_practice_book", ResPath::GetCommonPath("num_102_"),
+                             "practice_book_power_num", NumberBarGravity::Center);
   if (book_power_) book_power_->SetNumber(Power(Prof(), records));
   if (std::optional<XuiPlaceholder> ph = view->GetPlaceholder("ph_book_price")) {
     if (engine::Node* parent = view->GetNode("layout_btn_buy")) {
