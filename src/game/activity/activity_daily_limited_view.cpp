@@ -266,17 +266,7 @@ void ActivityDailyLimitedView::FlushContent() {
     item.is_bind = 0;
     items.push_back(item);
   }
-  for (std::size_t i = 0; i < cell_gift_list.size(); ++i) {
-    BaseCell* cell = cell_gift_list[i].get();
-    if (!cell) continue;
-    if (i < items.size()) {
-      cell->SetData(items[i]);
-      cell->SetVisible(true);
-    } else {
-      cell->ClearData();
-      cell->SetVisible(false);
-    }
-  }
+  ShowItemsInCells(cell_gift_list, items);
 }
 
 void ActivityDailyLimitedView::ReleaseCallBack() {

@@ -99,17 +99,7 @@ void ActivityOpenCommonView::OnFlush(const nlohmann::json& /*param_t*/, int /*ta
 void ActivityOpenCommonView::ActivityShowReward() {
   if (!desc_data) return;
   const std::vector<ItemDataWrapper> items = ItemData::AwardsToItems(desc_data->act_showAwards);
-  for (std::size_t i = 0; i < cell_gift_list.size(); ++i) {
-    BaseCell* cell = cell_gift_list[i].get();
-    if (!cell) continue;
-    if (i < items.size()) {
-      cell->SetData(items[i]);
-      cell->SetVisible(true);
-    } else {
-      cell->ClearData();
-      cell->SetVisible(false);
-    }
-  }
+  ShowItemsInCells(cell_gift_list, items);
 }
 
 void ActivityOpenCommonView::OnAcitiviJoinBtn() {

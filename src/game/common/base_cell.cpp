@@ -74,3 +74,17 @@ void BaseCell::SetShenEffect(bool on, double size) {
   shen_->SetContentSize({s, s});
   shen_->SetVisible(on);
 }
+
+void ShowItemsInCells(std::span<const engine::RefPtr<BaseCell>> cells, const std::vector<ItemDataWrapper>& items) {
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    BaseCell* cell = cells[i].get();
+    if (!cell) continue;
+    if (i < items.size()) {
+      cell->SetData(items[i]);
+      cell->SetVisible(true);
+    } else {
+      cell->ClearData();
+      cell->SetVisible(false);
+    }
+  }
+}

@@ -2,7 +2,9 @@
 // The item cell: background, quality frame, icon, count, bind mark, the better-equipment arrow
 // and a highlight effect, drawn from an item record.
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/text.h"
 #include "game/common/base_render.h"
@@ -45,6 +47,9 @@ class BaseCell : public BaseRender {
   engine::RefPtr<engine::ImageView> bg_, quality_, icon_, bind_, up_flag_, shen_;
   engine::RefPtr<engine::Text> count_;
 };
+
+// The items in the row of cells, in order; the cells past the last item are emptied and hidden.
+void ShowItemsInCells(std::span<const engine::RefPtr<BaseCell>> cells, const std::vector<ItemDataWrapper>& items);
 
 // "res/xui/item/" + id + ".png".
 std::string ItemIconPath(int id);
