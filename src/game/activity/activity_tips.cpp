@@ -134,19 +134,8 @@ void TwoActivityOpenTipsView::CloseCallBack() {
 void TwoActivityOpenTipsView::ShowIndexCallBack(int tab) { Flush(tab); }
 
 void TwoActivityOpenTipsView::ShowItems(int pane, const std::vector<AwardRecord>& awards) {
-  const std::vector<ItemDataWrapper> items = ItemData::AwardsToItems(awards);
-  for (int i = 1; i <= kCellsPerPane; ++i) {
-    BaseCell* cell = GetCell(pane, i);
-    if (!cell) continue;
-    const auto at = static_cast<std::size_t>(i - 1);
-    if (at < items.size()) {
-      cell->SetData(items[at]);
-      cell->SetVisible(true);
-    } else {
-      cell->ClearData();
-      cell->SetVisible(false);
-    }
-  }
+  if (pane < 1 || pane > kPanes) return;
+  ShowItemsInCells(cells_[static_cast<std::size_t>(pane - 1)], ItemData::AwardsToItems(awards));
 }
 
 void TwoActivityOpenTipsView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
