@@ -94,17 +94,6 @@ std::string GuildTaskCell::LineText(const GuildTaskRow& row) {
          "  " + Language::Get("Guild", "GuildTaskState", row.state).value_or("");
 }
 
-void GuildTaskCell::CreateChild() {
-  SetContentSize({kW, kH});
-  text_ = guild_ui::AddRichText(this, "txt_guild_task", {kW, kH}, kW / 2, kH / 2);
-}
-
-void GuildTaskCell::OnFlush() {
-  const GuildTaskRow* row = GetDataAs<GuildTaskRow>();
-  if (!row) return;
-  RichTextUtil::ParseRichText(text_.get(), LineText(*row), 22, COLOR3B::WHITE);
-}
-
 std::string GuildContributionCell::ContributionText(const GuildContributionRow& row) {
   if (row.contributionNum == 0)
     return FormatText(Language::Get("Guild", "ContributionText", 2).value_or(""), row.needNum);

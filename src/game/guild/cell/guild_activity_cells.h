@@ -10,6 +10,7 @@
 #include "engine/widgets.h"
 #include "game/common/base_render.h"
 #include "game/common/model_animate.h"
+#include "game/common/rich_line_cell.h"
 
 struct GuildBossCardEntry {
   int index = 0;  // the boss position
@@ -52,19 +53,15 @@ class GuildBossCell : public BaseRender {
   std::unique_ptr<ModelAnimate> model_;
 };
 
-class GuildTaskCell : public BaseRender {
+class GuildTaskCell : public RichLineCell<GuildTaskRow> {
  public:
   static constexpr double kW = 400, kH = 26;
+  GuildTaskCell() : RichLineCell({kW, kH}, "txt_guild_task", 22) {}
   const char* Kind() const override { return "GuildTaskCell"; }
   static std::string LineText(const GuildTaskRow& row);
 
  protected:
-  void CreateChild() override;
-  void OnFlush() override;
-  void CreateSelectEffect() override {}
-
- private:
-  engine::RefPtr<engine::RichText> text_;
+  std::string Line(const GuildTaskRow& row) const override { return LineText(row); }
 };
 
 class GuildContributionCell : public BaseRender {

@@ -241,14 +241,3 @@ std::string GuildPracticeAttrRender::LineText(const GuildPracticeAttrLine& line)
   return "{color;a8a58b;" + RichTextUtil::Escape(line.type_str) + "：}{color;" +
          std::string(line.raised ? "00ff00" : "feffe6") + ";" + RichTextUtil::Escape(line.value_str) + "}";
 }
-
-void GuildPracticeAttrRender::CreateChild() {
-  SetContentSize({kW, kH});
-  text_ = guild_ui::AddRichText(this, "txt_practice_attr", {kW, kH}, kW / 2, kH / 2);
-}
-
-void GuildPracticeAttrRender::OnFlush() {
-  const GuildPracticeAttrLine* line = GetDataAs<GuildPracticeAttrLine>();
-  if (!line) return;
-  RichTextUtil::ParseRichText(text_.get(), LineText(*line), 20);
-}

@@ -13,6 +13,7 @@
 #include "engine/widgets.h"
 #include "game/common/base_render.h"
 #include "game/common/common_data_manager.h"
+#include "game/common/rich_line_cell.h"
 #include "runtime/event_system.h"
 
 namespace GuildEventType {
@@ -110,17 +111,13 @@ class GuildPracticeRender : public BaseRender {
 // level would add.
 using GuildPracticeAttrLine = JobAttrStr;
 
-class GuildPracticeAttrRender : public BaseRender {
+class GuildPracticeAttrRender : public RichLineCell<GuildPracticeAttrLine> {
  public:
   static constexpr double kW = 200, kH = 26;
+  GuildPracticeAttrRender() : RichLineCell({kW, kH}, "txt_practice_attr", 20) {}
   const char* Kind() const override { return "GuildPracticeAttrRender"; }
   static std::string LineText(const GuildPracticeAttrLine& line);
 
  protected:
-  void CreateChild() override;
-  void OnFlush() override;
-  void CreateSelectEffect() override {}
-
- private:
-  engine::RefPtr<engine::RichText> text_;
+  std::string Line(const GuildPracticeAttrLine& line) const override { return LineText(line); }
 };
