@@ -166,11 +166,7 @@ void DayLimitedTypeRender::OnAcitiviJoinBtn() {
   const ActivityOpenRecord* r = Record();
   if (!r || !ActivityCtrl::Instance) return;
   const ActivityOpenRecord copy = *r;
-  if (ActivityData::IsSwitchToOtherView(copy.act_teleId).value_or(false)) {
-    ActivityCtrl::Instance->OpenOneActView(ActivityData::GetCommonTeleCfg(copy.act_teleId));
-  } else {
-    ActivityCtrl::Instance->SendActiveGuidanceReq(copy.act_id);
-  }
+  ActivityCtrl::Instance->GoToActivity(copy);
   if (ViewManager::Instance) ViewManager::Instance->Close(ViewName::DailyLimitedActivity);
 }
 
