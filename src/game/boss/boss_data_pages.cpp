@@ -5,18 +5,13 @@
 
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_data.h"
+#include "game/boss/boss_tables.h"
 #include "game/common/obj_attr.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/status.h"
 
 namespace {
-int Attr(int key) {
-  if (!RoleData::Instance) return 0;
-  return static_cast<int>(std::clamp<std::int64_t>(RoleData::Instance->GetAttr(key), std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
-}
-
 std::pair<int, int> Pair(const nlohmann::json& row, const char* key) {
   std::pair<int, int> out{0, 0};
   auto it = row.find(key);
@@ -61,8 +56,8 @@ void BossData::CheckReqEqBossData() const {
 }
 
 int BossData::GetEquipBossRemind() const {
-  const int circle = Attr(OBJ_ATTR::ACTOR_CIRCLE);
-  const int level = Attr(OBJ_ATTR::CREATURE_LEVEL);
+  const int circle = boss_tables::RoleAttrInt(OBJ_ATTR::ACTOR_CIRCLE);
+  const int level = boss_tables::RoleAttrInt(OBJ_ATTR::CREATURE_LEVEL);
   for (const EquipBossEntry& e : equip_boss_cfg)
     if (e.cost <= equip_fb_point && e.enter_lv_limit.first <= circle && e.enter_lv_limit.second <= level) return 1;
   return 0;
@@ -103,8 +98,8 @@ void BossData::SetFightBossInfo(int rest_cnt, int add_cnt_cd) {
 
 void BossData::InitFightBossRewards() {
   fight_boss_reward.clear();
-  const int prof = Attr(OBJ_ATTR::ACTOR_PROF);
-  const int sex = Attr(OBJ_ATTR::ACTOR_SEX);
+  const int prof = boss_tables::RoleAttrInt(OBJ_ATTR::ACTOR_PROF);
+  const int sex = boss_tables::RoleAttrInt(OBJ_ATTR::ACTOR_SEX);
   TablePtr panel = GetServerTable("AliveBossPanelConfig");
   for (const FightBossEntry& e : fight_boss_data) {
     auto& lists = fight_boss_reward[e.boss_id];
@@ -135,8 +130,8 @@ bool BossData::IsFightBossUp(int boss_id, double bound) const {
 }
 
 int BossData::GetChallengeBossRemind() const {
-  const int level = Attr(OBJ_ATTR::CREATURE_LEVEL);
-  const int circle = Attr(OBJ_ATTR::ACTOR_CIRCLE);
+  const int level = boss_tables::RoleAttrInt(OBJ_ATTR::CREATURE_LEVEL);
+  const int circle = boss_tables::RoleAttrInt(OBJ_ATTR::ACTOR_CIRCLE);
   if (fight_boss_rest_cnt <= 0) return 0;
   for (const FightBossEntry& e : fight_boss_data)
     if (e.levellimit.second <= level && e.levellimit.first == circle && IsFightBossUp(e.boss_id, 0)) return 1;
@@ -163,7 +158,7 @@ void BossData::InitCircleBossData() {
   circle_boss_data.clear();
   TablePtr t = GetServerTable("CircleLifeMapCfg");
   if (!t || !t->is_array()) return;
-  const int prof = Attr(OBJ_ATTR::ACTOR_PROF);
+  const int prof = boss_tables::RoleAttrInt(OBJ_ATTR::ACTOR_PROF);
   for (const nlohmann::json& row : *t) {
     CircleMapEntry e;
     e.circle = FieldInt<int>(row, "circleLimit").value_or(0);
@@ -220,7 +215,7 @@ const std::vector<BossData::RotateBossEntry>& BossData::GetRotateBossList() {
     if (!e) break;
     if (std::optional<MonsterRecord> m = GetMosterRecord(e->monsterId)) {
       e->boss_name = m->name;
-      e->boss_icon = m->icon != 0 ? m->icon : m->modelid;
+      e->boss_icon = m->HeadNumber();
     }
     rotate_boss_list.push_back(std::move(*e));
   }

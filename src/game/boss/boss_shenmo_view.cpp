@@ -9,6 +9,7 @@
 #include "engine/text.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_data.h"
+#include "game/boss/boss_tables.h"
 #include "game/boss/page/boss_page_util.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
@@ -31,10 +32,6 @@ void PlaySound() {
 
 engine::Color3B C3(const COLOR3B& c) { return {c.r, c.g, c.b}; }
 
-int Attr(int key) {
-  if (!RoleData::Instance) return 0;
-  return static_cast<int>(std::clamp<std::int64_t>(RoleData::Instance->GetAttr(key), INT32_MIN, INT32_MAX));
-}
 }  // namespace
 
 // ---- hall entries ----
@@ -56,8 +53,8 @@ void BossData::SetCrossShenMoDian(const std::vector<ShenMoDianPush>& halls) {
   shenmo_dian_list.clear();
   TablePtr cfg = GetServerTable("BossMagicGodCfg");
   if (!cfg || !cfg->is_array()) return;
-  const int prof = Attr(OBJ_ATTR::ACTOR_PROF);
-  const int sex = Attr(OBJ_ATTR::ACTOR_SEX);
+  const int prof = boss_tables::RoleAttrInt(OBJ_ATTR::ACTOR_PROF);
+  const int sex = boss_tables::RoleAttrInt(OBJ_ATTR::ACTOR_SEX);
   for (std::size_t i = 0; i < halls.size() && i < cfg->size(); ++i) {
     const nlohmann::json& row = (*cfg)[i];
     ShenMoDianEntry e;
@@ -111,7 +108,7 @@ void BossShenMoRender::OnFlush() {
   if (std::optional<MonsterRecord> m = BossData::GetMosterRecord(e->boss_id)) {
     if (auto* name = FindNode<engine::Text>("txt_name")) name->SetString(DelNumByString(m->name));
     if (auto* icon = FindNode<engine::ImageView>("img_boss_icon"))
-      icon->LoadTexture(ResPath::GetBossHead("boss_icon_" + std::to_string(m->icon != 0 ? m->icon : m->modelid)));
+      icon->LoadTexture(ResPath::GetBossHead("boss_icon_" + std::to_string(m->HeadNumber())));
   }
   for (auto& c : cells_) c->SetVisible(false);
   for (std::size_t k = 0; k < cells_.size() && k < e->drop.size(); ++k) {
@@ -129,7 +126,7 @@ void BossShenMoRender::OnFlush() {
     cond->SetAnchorPoint({0.5, 0.5});
   }
   if (auto* enter = FindNode<engine::Button>("btn_enter")) {
-    const bool can = need <= Attr(OBJ_ATTR::ACTOR_CIRCLE);
+    const bool can = need <= boss_tables::RoleAttrInt(OBJ_ATTR::ACTOR_CIRCLE);
     enter->SetEnabled(can);
     enter->SetBright(can);
   }

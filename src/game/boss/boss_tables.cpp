@@ -223,6 +223,8 @@ int OpenServerDays() { return OtherData::Instance ? OtherData::Instance->GetOpen
 int CombindDays() { return OtherData::Instance ? OtherData::Instance->GetCombindDays() : 0; }
 std::int64_t RoleAttr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
 
+int RoleAttrInt(int key) { return static_cast<int>(std::clamp<std::int64_t>(RoleAttr(key), INT32_MIN, INT32_MAX)); }
+
 void SendSpriteBossQuery() { BossCtrl::SpriteBossOperReq(0); }
 void SendHuntRefreshQuery() {
   if (BossCtrl::Instance) BossCtrl::Instance->ReqBossRefreshTime(1);

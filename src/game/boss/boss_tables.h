@@ -30,6 +30,8 @@ WornSuit WornPieces(int family);
 int OpenServerDays();
 int CombindDays();
 std::int64_t RoleAttr(int key);
+// The same, clamped into the int range.
+int RoleAttrInt(int key);
 // The sprite entry record query; nothing without the controller.
 void SendSpriteBossQuery();
 void SendHuntRefreshQuery();

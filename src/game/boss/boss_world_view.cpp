@@ -44,7 +44,7 @@ std::optional<int> FirstMonster(const BossData::WorldBossDay& day) {
 
 // The head picture of a monster record, when its file exists.
 std::optional<std::string> HeadPath(const MonsterRecord& m) {
-  const std::string path = ResPath::GetBossHead("boss_icon_" + std::to_string(m.icon != 0 ? m.icon : m.modelid));
+  const std::string path = ResPath::GetBossHead("boss_icon_" + std::to_string(m.HeadNumber()));
   engine::FileSystem* fs = engine::FileSystem::Current();
   if (!fs || !fs->Exists(path)) return std::nullopt;
   return path;

@@ -260,7 +260,7 @@ void AliveBossPage::FlushBuff(int boss_id) {
   if (!buffs) return;
   if (std::optional<MonsterRecord> m = BossData::GetMosterRecord(boss_id))
     if (auto* head = dynamic_cast<engine::ImageView*>(Node("img_buff_head"))) {
-      head->LoadTexture(ResPath::GetBossHead("boss_icon_" + std::to_string(m->icon != 0 ? m->icon : m->modelid)));
+      head->LoadTexture(ResPath::GetBossHead("boss_icon_" + std::to_string(m->HeadNumber())));
       head->SetScale(0.75);
     }
   SetText("txt_buff_group", BossData::GetBuffBossName(boss_id));

@@ -9,6 +9,7 @@
 #include "engine/text.h"
 #include "game/bag/item_data.h"
 #include "game/boss/boss_ctrl.h"
+#include "game/boss/boss_tables.h"
 #include "game/boss/page/boss_page_util.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
@@ -26,13 +27,8 @@
 #include "runtime/time_util.h"
 
 namespace {
-int Attr(int key) {
-  if (!RoleData::Instance) return 0;
-  return static_cast<int>(std::clamp<std::int64_t>(RoleData::Instance->GetAttr(key), std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
-}
-int Circle() { return Attr(OBJ_ATTR::ACTOR_CIRCLE); }
-int Level() { return Attr(OBJ_ATTR::CREATURE_LEVEL); }
+int Circle() { return boss_tables::RoleAttrInt(OBJ_ATTR::ACTOR_CIRCLE); }
+int Level() { return boss_tables::RoleAttrInt(OBJ_ATTR::CREATURE_LEVEL); }
 int RestCnt() { return BossData::Instance ? BossData::Instance->GetFightBossInfo().first : 0; }
 
 // Remaining seconds of the boss's relive entry; nothing without one.

@@ -46,7 +46,7 @@ void CircleBossItemRender::OnFlush() {
   const std::optional<MonsterRecord> m = BossData::GetMosterRecord(b->boss_id);
   if (!m) return;
   if (auto* bg = FindNode<engine::ImageView>("img_bg")) {
-    bg->LoadTexture(ResPath::GetBossHead("boss_icon_" + std::to_string(m->icon != 0 ? m->icon : m->modelid)));
+    bg->LoadTexture(ResPath::GetBossHead("boss_icon_" + std::to_string(m->HeadNumber())));
     bg->SetScale(0.75);
   }
   if (auto* name = FindNode<engine::Text>("txt_boss_name")) name->SetString(DelNumByString(m->name));
