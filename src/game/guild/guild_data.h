@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -384,6 +385,15 @@ class GuildData : public Singleton<GuildData, SingletonPolicy::ReplaceFirst> {
 
   // ---- tables ----
   static TablePtr GetGuildCfg();
+  // A whole-number column of the guild table's global section; nothing when it is absent or does
+  // not fit T.
+  template <class T = std::int64_t>
+  static std::optional<T> GetGlobalInt(std::string_view key) {
+    TablePtr cfg = GetGuildCfg();
+    if (!cfg || !cfg->is_object()) return std::nullopt;
+    auto it = cfg->find("global");
+    return it == cfg->end() ? std::nullopt : FieldInt<T>(*it, key);
+  }
   static TablePtr GetGuildLevelCfgBylevel(int level);
   static int GetGuildMaxDepotBagCount(int level);
   static std::int64_t GetDonateLimit(int level);

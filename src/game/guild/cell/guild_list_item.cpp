@@ -25,11 +25,7 @@ constexpr int kDefaultUnionItem = 640;
 bool IsLeader() { return RoleData::Instance && RoleData::Instance->IsSocialMask(SOCIAL_MASK_DEF::GUILD_LEADER); }
 std::int64_t OwnGuildId() { return RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GUILD_ID) : 0; }
 
-int UnionItemId() {
-  TablePtr cfg = GuildData::GetGuildCfg();
-  if (!cfg || !cfg->is_object() || !cfg->contains("global")) return kDefaultUnionItem;
-  return FieldInt<int>((*cfg)["global"], "unionItemId").value_or(kDefaultUnionItem);
-}
+int UnionItemId() { return GuildData::GetGlobalInt<int>("unionItemId").value_or(kDefaultUnionItem); }
 
 engine::Color3B Hex(std::string_view hex) { return XuiParseColor(hex).value_or(engine::Color3B{255, 255, 255}); }
 

@@ -31,8 +31,6 @@ bool GuildChangeNameView::Send(const std::string& name) {
 }
 
 void GuildChangeNameView::ShowPrice() {
-  TablePtr cfg = GuildData::GetGuildCfg();
-  const nlohmann::json* global = cfg && cfg->is_object() && cfg->contains("global") ? &(*cfg)["global"] : nullptr;
   if (auto* t = GetNode<engine::Text>("consume_gold"))
-    t->SetString(std::to_string(global ? FieldInt(*global, "changeGuildNameCost").value_or(0) : 0));
+    t->SetString(std::to_string(GuildData::GetGlobalInt("changeGuildNameCost").value_or(0)));
 }

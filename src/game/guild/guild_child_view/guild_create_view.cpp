@@ -92,11 +92,9 @@ bool GuildCreateView::Send(const std::string& name) {
 }
 
 void GuildCreateView::ShowPrice() {
-  TablePtr cfg = GuildData::GetGuildCfg();
-  const nlohmann::json* global = cfg && cfg->is_object() && cfg->contains("global") ? &(*cfg)["global"] : nullptr;
   if (auto* t = GetNode<engine::Text>("txt_consume_gold"))
-    t->SetString(std::to_string(global ? FieldInt(*global, "createNeedGold").value_or(0) : 0));
+    t->SetString(std::to_string(GuildData::GetGlobalInt("createNeedGold").value_or(0)));
   if (auto* t = GetNode<engine::Text>("txt_consume_level"))
     t->SetString(
-        FormatText(Language::Text("Guild", "ConsumeLevel"), global ? FieldInt(*global, "levelLimit").value_or(0) : 0));
+        FormatText(Language::Text("Guild", "ConsumeLevel"), GuildData::GetGlobalInt("levelLimit").value_or(0)));
 }

@@ -57,11 +57,6 @@ std::vector<nlohmann::json> DonateRows(const TablePtr& cfg, int type) {
   return rows;
 }
 
-std::int64_t ProtectHours(const TablePtr& cfg) {
-  if (!cfg || !cfg->is_object() || !cfg->contains("global")) return 0;
-  return FieldInt((*cfg)["global"], "posProtectHours").value_or(0);
-}
-
 void SetText(GuildView* view, std::string_view name, const std::string& text) {
   if (auto* t = view ? view->GetNode<engine::Text>(name) : nullptr) t->SetString(text);
 }
@@ -234,7 +229,6 @@ void GuildInfoPage::UpdateData(const nlohmann::json& param_t) {
 void GuildInfoPage::OnFlushInfoView() {
   if (!view_ || !GuildData::Instance) return;
   GuildData& data = *GuildData::Instance;
-  TablePtr cfg = GuildData::GetGuildCfg();
   // 1. the log
   if (log_list_) {
     std::vector<GuildEvent> log = data.GetGuildEventList();
@@ -249,7 +243,8 @@ void GuildInfoPage::OnFlushInfoView() {
   const bool listed = std::any_of(data.GetGuildMemberList().begin(), data.GetGuildMemberList().end(),
                                   [&](const GuildMember& m) { return m.role_id == info.leader_role_id; });
   SetVisible(view_, "btn_tanhe",
-             CanImpeach(data.GetLeaderOffline(info.leader_role_id), listed, TimeCtrl::ServerNow(), ProtectHours(cfg)));
+             CanImpeach(data.GetLeaderOffline(info.leader_role_id), listed, TimeCtrl::ServerNow(),
+                        GuildData::GetGlobalInt("posProtectHours").value_or(0)));
   // 5. notice
   shown_affiche_ = info.private_affiche.empty() ? Language::Text("Guild", "InputGuildAffiche") : info.private_affiche;
   const bool can_edit = data.IsCanEditAffiche();

@@ -48,9 +48,7 @@ void GuildListPage::UpdateData(const nlohmann::json& param_t) {
 std::string GuildListPage::LeaveAlertText() {
   if (RoleData::Instance && RoleData::Instance->IsSocialMask(SOCIAL_MASK_DEF::GUILD_LEADER))
     return Language::Text("Guild", "DelGuildAlert");
-  TablePtr cfg = GuildData::GetGuildCfg();
-  const std::int64_t days =
-      cfg && cfg->is_object() && cfg->contains("global") ? FieldInt((*cfg)["global"], "leftTimeLimit").value_or(0) : 0;
+  const std::int64_t days = GuildData::GetGlobalInt("leftTimeLimit").value_or(0);
   return FormatText(Language::Text("Guild", "LeaveGuildAlert"), days);
 }
 

@@ -22,12 +22,7 @@
 
 namespace {
 
-// A column of the guild table's global section, nothing when absent.
-std::optional<std::int64_t> Global(std::string_view key) {
-  TablePtr cfg = GuildData::GetGuildCfg();
-  if (!cfg || !cfg->is_object() || !cfg->contains("global")) return std::nullopt;
-  return FieldInt((*cfg)["global"], key);
-}
+std::optional<std::int64_t> Global(std::string_view key) { return GuildData::GetGlobalInt(key); }
 std::int64_t GoldMin() { return Global("redBagYuanBaoMin").value_or(0); }
 int NumMin() { return static_cast<int>(std::clamp<std::int64_t>(Global("redBagCountMin").value_or(0), 0, INT_MAX)); }
 int NumMax() { return static_cast<int>(std::clamp<std::int64_t>(Global("redBagCountMax").value_or(0), 0, INT_MAX)); }
