@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/common/rich_text_util.h"
+#include "game/common/xui.h"
+#include "game/common/xui_base_view.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "runtime/script_globals.h"
 
@@ -38,6 +41,24 @@ engine::RefPtr<engine::Button> AddButton(engine::Node* parent, const char* name,
   b->SetTitleFontSize(20);
   parent->AddChild(b, 1);
   return b;
+}
+
+void SetText(XuiBaseView* view, std::string_view name, const std::string& text) {
+  if (auto* t = view ? view->GetNode<engine::Text>(name) : nullptr) t->SetString(text);
+}
+
+void SetRich(XuiBaseView* view, std::string_view name, const std::string& text, double size, COLOR3B colour) {
+  if (auto* r = view ? view->GetNode<engine::RichText>(name) : nullptr)
+    RichTextUtil::ParseRichText(r, text, size, colour);
+}
+
+void Show(XuiBaseView* view, std::string_view name, bool on) {
+  if (engine::Node* n = view ? view->GetNode(name) : nullptr) n->SetVisible(on);
+}
+
+void OnClick(XuiBaseView* view, std::string_view name, std::function<void()> fn) {
+  if (engine::Node* n = view ? view->GetNode(name) : nullptr)
+    XUI::AddClickEventListener(n, [fn = std::move(fn)](engine::Node*) { fn(); });
 }
 
 bool RefuseOnCrossServer() {

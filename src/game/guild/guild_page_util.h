@@ -1,11 +1,15 @@
 #pragma once
 // Small helpers the guild pages and cells share.
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/common/colours.h"
 #include "game/common/language.h"
+
+class XuiBaseView;
 
 namespace guild_ui {
 
@@ -15,6 +19,12 @@ engine::RefPtr<engine::RichText> AddRichText(engine::Node* parent, const char* n
                                              double y, int z = 1);
 engine::RefPtr<engine::Button> AddButton(engine::Node* parent, const char* name, double x, double y,
                                          const std::string& title);
+// Layout nodes of a window by name; a missing window or node does nothing.
+void SetText(XuiBaseView* view, std::string_view name, const std::string& text);
+void SetRich(XuiBaseView* view, std::string_view name, const std::string& text, double size = 20,
+             COLOR3B colour = COLOR3B::WHITE);
+void Show(XuiBaseView* view, std::string_view name, bool on);
+void OnClick(XuiBaseView* view, std::string_view name, std::function<void()> fn);
 // On a cross server: floats the refusal and answers true.
 bool RefuseOnCrossServer();
 // What another player typed, safe for rich text: braces become parentheses, so no tag survives

@@ -19,6 +19,7 @@
 #include "game/events/guild_event_type.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
+#include "game/guild/guild_page_util.h"
 #include "game/guild/guild_view.h"
 #include "game/other/other_data.h"
 #include "game/scene/scene.h"
@@ -29,6 +30,10 @@
 #include "runtime/time_util.h"
 
 namespace {
+
+using guild_ui::OnClick;
+using guild_ui::SetRich;
+using guild_ui::Show;
 
 // Entry n (from 1) of a list, or member "n" of a table keyed by numbers.
 const nlohmann::json* Nth(const nlohmann::json* j, std::int64_t n) {
@@ -48,20 +53,6 @@ const nlohmann::json* Field(const nlohmann::json* j, std::string_view key) {
 }
 
 int OpenDay() { return OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0; }
-
-void Show(GuildView* view, std::string_view name, bool on) {
-  if (engine::Node* n = view ? view->GetNode(name) : nullptr) n->SetVisible(on);
-}
-
-void SetRich(GuildView* view, std::string_view name, const std::string& text, double size, COLOR3B colour) {
-  if (auto* r = view ? view->GetNode<engine::RichText>(name) : nullptr)
-    RichTextUtil::ParseRichText(r, text, size, colour);
-}
-
-void OnClick(GuildView* view, std::string_view name, std::function<void()> fn) {
-  if (engine::Node* n = view->GetNode(name))
-    XUI::AddClickEventListener(n, [fn = std::move(fn)](engine::Node*) { fn(); });
-}
 
 std::unique_ptr<ListView> MakeList(GuildView& view, std::string_view ph_name, std::string_view host,
                                    RenderFactory factory, ListView::Direction dir, std::string name) {

@@ -35,6 +35,11 @@
 
 namespace {
 
+using guild_ui::OnClick;
+using guild_ui::SetRich;
+using guild_ui::SetText;
+constexpr auto SetVisible = guild_ui::Show;
+
 constexpr const char* kPickers[] = {"showMoneyBtn1", "showMoneyBtn2", "showMoneyBtn3"};
 constexpr const char* kPanes[] = {"moneyPane", "moneyPane2", "moneyPane3"};
 constexpr const char* kSelected[] = {"nowSelectYbText", "nowSelectLwbText", "nowSelectGoldText"};
@@ -55,19 +60,6 @@ std::vector<nlohmann::json> DonateRows(const TablePtr& cfg, int type) {
   if (!e || !e->contains("donateCfg") || !(*e)["donateCfg"].is_array()) return rows;
   for (const nlohmann::json& r : (*e)["donateCfg"]) rows.push_back(r);
   return rows;
-}
-
-void SetText(GuildView* view, std::string_view name, const std::string& text) {
-  if (auto* t = view ? view->GetNode<engine::Text>(name) : nullptr) t->SetString(text);
-}
-void SetRich(GuildView* view, std::string_view name, const std::string& text, double size = 20) {
-  if (auto* r = view ? view->GetNode<engine::RichText>(name) : nullptr) RichTextUtil::ParseRichText(r, text, size);
-}
-void SetVisible(GuildView* view, std::string_view name, bool on) {
-  if (engine::Node* n = view ? view->GetNode(name) : nullptr) n->SetVisible(on);
-}
-void OnClick(GuildView* view, std::string_view name, std::function<void()> fn) {
-  XUI::AddClickEventListener(view->GetNode(name), [fn = std::move(fn)](engine::Node*) { fn(); });
 }
 
 }  // namespace

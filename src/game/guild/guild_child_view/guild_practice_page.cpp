@@ -21,6 +21,7 @@
 #include "game/equip_forge/equip_forge_event_type.h"
 #include "game/events/object_event_type.h"
 #include "game/guild/guild_data.h"
+#include "game/guild/guild_page_util.h"
 #include "game/guild/guild_view.h"
 #include "game/login/agent_pay.h"
 #include "game/role/role_data.h"
@@ -30,6 +31,9 @@
 namespace gp = guild_practice;
 
 namespace {
+
+using guild_ui::OnClick;
+using guild_ui::Show;
 
 // activeCfg[31] of the special forge table: the practice book's price and diamonds.
 struct BookCfg {
@@ -69,15 +73,6 @@ std::unique_ptr<ListView> MakeList(GuildView& view, std::string_view ph_name, st
   list->Create(parent, ph->x, ph->y, ph->w, ph->h, std::move(factory), ListView::Direction::Vertical, 2);
   if (list->GetView()) list->GetView()->SetName(std::move(name));
   return list;
-}
-
-void Show(GuildView* view, std::string_view name, bool on) {
-  if (engine::Node* n = view ? view->GetNode(name) : nullptr) n->SetVisible(on);
-}
-
-void OnClick(GuildView* view, std::string_view name, std::function<void()> fn) {
-  if (engine::Node* n = view->GetNode(name))
-    XUI::AddClickEventListener(n, [fn = std::move(fn)](engine::Node*) { fn(); });
 }
 
 void Release(std::unique_ptr<ListView>& list) {

@@ -14,6 +14,7 @@
 #include "game/common/xui.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_data.h"
+#include "game/guild/guild_page_util.h"
 #include "game/guild/guild_tip_sources.h"
 #include "game/guild/guild_view.h"
 #include "game/role/role_data.h"
@@ -22,15 +23,13 @@
 
 namespace {
 
+using guild_ui::SetText;
+
 std::int64_t Contribution() { return RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GUILD_CON) : 0; }
 
 int Capacity() {
   const int level = GuildData::Instance ? GuildData::Instance->GetGuildInfo().cur_guild_level : 1;
   return std::clamp(GuildData::GetGuildMaxDepotBagCount(level), 1, 100000);
-}
-
-void SetText(GuildView* view, std::string_view name, const std::string& text) {
-  if (auto* t = view ? view->GetNode<engine::Text>(name) : nullptr) t->SetString(text);
 }
 
 void OpenTip(BaseRender* cell, int source) {

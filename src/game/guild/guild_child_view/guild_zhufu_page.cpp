@@ -24,6 +24,9 @@
 
 namespace {
 
+using guild_ui::SetText;
+using guild_ui::Show;
+
 using json = nlohmann::json;
 
 // The blessing levels, the first at index 0.
@@ -51,14 +54,6 @@ int EntryInt(const json* e, const char* key) {
 std::int64_t Attr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
 
 engine::Text* TextNode(GuildView* v, std::string_view name) { return v ? v->GetNode<engine::Text>(name) : nullptr; }
-
-void SetText(GuildView* v, std::string_view name, const std::string& s) {
-  if (auto* t = TextNode(v, name)) t->SetString(s);
-}
-
-void Show(GuildView* v, std::string_view name, bool on) {
-  if (engine::Node* n = v ? v->GetNode(name) : nullptr) n->SetVisible(on);
-}
 
 void Colour(engine::Text* t, const COLOR3B& c) {
   if (t) t->SetTextColor({c.r, c.g, c.b});
