@@ -333,7 +333,8 @@ def _labelled(entry, name):
 
 
 # Styles that write a name; what a bad input line calls the picture.
-LABELLED = {'function': 'icon', 'word': 'icon', 'skill': 'skill icon', 'item': 'item icon', 'boss_head': 'boss head'}
+LABELLED = {'function': 'icon', 'word': 'icon', 'skill': 'skill icon', 'item': 'item icon', 'boss_head': 'boss head',
+            'corner': 'corner tag', 'stamp': 'stamp'}
 
 
 def _label_check(entries, log):

@@ -535,7 +535,46 @@ def draw_quality_bg(e, w, h):
     return c.done()
 
 
-NAMED_ICONS = {'quality_bg': draw_quality_bg, 'function': draw_function_icon, 'word': draw_word, 'skill': draw_skill_icon,
+def draw_corner(e, w, h):
+    """A corner tag on an icon (double, recommended, not active): red with its word."""
+    c = Canvas(w, h)
+    c.rrect(1, 1, w - 1, h - 1, h * 0.3, fill=rgba((196, 40, 36)), outline=rgba(PAL['gold_hi']), width=1.2)
+    return write(c.done(), _label(e), (3, 1, w - 3, h - 1), (255, 244, 200), h - 6, stroke=(90, 10, 10))
+
+
+def draw_stamp(e, w, h):
+    """A stamp over a sold-out cell: a red frame with its word."""
+    red = (214, 52, 44)
+    c = Canvas(w, h)
+    c.rrect(2, 2, w - 2, h - 2, h * 0.18, fill=rgba(red, 40), outline=rgba(red), width=3)
+    c.rrect(6, 6, w - 6, h - 6, h * 0.12, outline=rgba(red, 170), width=1)
+    return write(c.done(), _label(e), (8, 6, w - 8, h - 6), red, h - 14)
+
+
+def draw_light(e, w, h):
+    """A ring of light drawn around a button that asks to be pressed; clear in the middle."""
+    c = Canvas(w, h)
+    rr = min(w, h) / 2
+    c.img.alpha_composite(soft_glow(w * c.ss, h * c.ss, w * c.ss // 2, h * c.ss // 2, round(rr * 0.72 * c.ss),
+                                    round(rr * 0.72 * c.ss), PAL['amber'], 140))
+    c.ellipse(w / 2, h / 2, rr * 0.78, rr * 0.78, outline=rgba(PAL['gold_hi'], 230), width=max(2, rr * 0.08))
+    img = c.done()
+    hole = Image.new('L', img.size, 0)
+    ImageDraw.Draw(hole).ellipse([w / 2 - rr * 0.62, h / 2 - rr * 0.62, w / 2 + rr * 0.62, h / 2 + rr * 0.62], fill=255)
+    img.putalpha(ImageChops.subtract(img.getchannel('A'), hole.filter(ImageFilter.GaussianBlur(2))))
+    return img
+
+
+def draw_hurt(e, w, h):
+    """The red edge the screen shows while the role is hit: stretched over the screen, clear inside."""
+    edge = Image.radial_gradient('L').resize((w, h), Image.BILINEAR).point(lambda v: max(0, min(200, (v - 100) * 2)))
+    img = Image.new('RGBA', (w, h), rgba((200, 20, 20)))
+    img.putalpha(edge)
+    return img
+
+
+NAMED_ICONS = {'quality_bg': draw_quality_bg, 'corner': draw_corner, 'stamp': draw_stamp, 'light': draw_light,
+               'hurt': draw_hurt, 'function': draw_function_icon, 'word': draw_word, 'skill': draw_skill_icon,
                'item': draw_item_icon, 'boss_head': draw_boss_head}
 
 
@@ -546,6 +585,7 @@ def draw_icon(e, w, h):
     c = Canvas(w, h)
     m = min(w, h)
     if style == 'dot':
+        hue = tuple(e['colour']) if 'colour' in e else hue
         rr = m / 2 - 3
         c.ellipse(w / 2, h / 2, rr, rr, fill=rgba(hue), outline=rgba(PAL['ink']), width=1.5)
         c.ellipse(w / 2 - rr * 0.3, h / 2 - rr * 0.3, rr * 0.35, rr * 0.3, fill=rgba((255, 255, 255), 110))
