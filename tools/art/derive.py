@@ -377,6 +377,11 @@ def row_pictures(assets, road):
                                       size=size, id=res, hue_key='function %s' % res, source='icon table ' + res),
                                  name))
 
+    for kind, name in sorted((road.get('tip_icons') or {}).items()):
+        for part, style, size in (('tip_%s', 'function', [60, 60]), ('tip_word_%s', 'word', [60, 24])):
+            out.append(_labelled(dict(path='res/xui/mainui/%s.png' % (part % kind), kind='icon', style=style, size=size,
+                                      id=kind, hue_key='tip %s' % kind, source='road tip ' + kind), _name(name)))
+
     skills = ((_read_table(assets, SKILL_TABLE) or {}).get('$define') or {}).get('ClientSkillCfg') or {}
     seen = set()
     for row in skills.get('skills') or [] if isinstance(skills, dict) else []:
@@ -421,6 +426,10 @@ def row_pictures(assets, road):
         m = models.setdefault(model, {'kind': kind, 'name': _name(row.get('name'))})
         if kind == 'boss':
             m['kind'] = 'boss'
+        out.append(_labelled(dict(path='res/xui/painting/boss_refresh_tips_bg_%s.jpg' % model, kind='icon',
+                                  style='boss_head', size=[200, 200], id=model, figure_kind=kind,
+                                  hue_key='monster %s' % model, source='monster table ' + str(eid)),
+                             _name(row.get('name'))))
         head = _id_text(row.get('icon')) if _num(row.get('icon')) else model
         out.append(_labelled(dict(path='res/xui/bosshead/boss_icon_%s.png' % head, kind='icon', style='boss_head',
                                   size=[80, 80], id=head, figure_kind=kind, hue_key='monster %s' % model,
