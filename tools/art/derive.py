@@ -275,7 +275,7 @@ def _name(v):
 def _id_text(v):
     if isinstance(v, str) and v and re.fullmatch(r'[A-Za-z0-9_]+', v):
         return v
-    if _num(v) is not None and float(v) == int(v):
+    if _num(v) is not None and float(v).is_integer():
         return str(int(v))
     return None
 
