@@ -9,6 +9,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "support/temp_dir.h"
 
@@ -30,15 +33,39 @@ inline std::string ReadAll(const std::filesystem::path& p) {
   return s.str();
 }
 
+// The pictures a client's log says it drew as labelled boxes (the package lacks them), each once,
+// in the order the log first names them.
+inline std::vector<std::string> LabelledBoxes(const std::string& log) {
+  static const std::string kOpen = "image \"", kClose = "\" is neither a frame nor a file; drawn as a labelled box";
+  std::vector<std::string> out;
+  for (std::size_t end = log.find(kClose); end != std::string::npos; end = log.find(kClose, end + 1)) {
+    const std::size_t line = log.rfind('\n', end);
+    const std::size_t open = log.rfind(kOpen, end);
+    if (open == std::string::npos || (line != std::string::npos && open < line)) continue;
+    std::string path = log.substr(open + kOpen.size(), end - open - kOpen.size());
+    bool seen = false;
+    for (const std::string& p : out) seen = seen || p == path;
+    if (!seen) out.push_back(std::move(path));
+  }
+  return out;
+}
+
 // Runs the road script: data in dir/data, the dev server's log in dir/devserver.log, the client's
 // output, at debug for the scene's events, in dir/client.log. Answers the exit code (-1 when it
-// did not exit normally).
+// did not exit normally). A picture drawn as a labelled box fails the test: every picture the
+// road or a walk shows has a placeholder.
 inline int PlayRoad(const test_support::TempDir& dir, const std::string& args, const std::string& prefix = {}) {
   const std::string cmd = "cd " + Quote(CLIENT_SOURCE_DIR) + " && CLIENT_DATA_DIR=" + Quote(dir.path() / "data") +
                           " DEVSERVER_LOG=" + Quote(dir.path() / "devserver.log") + " CLIENT_LOG_LEVEL=debug " +
                           prefix + " timeout 300 scripts/play-road " + Quote(CLIENT_BUILD_DIR) + " " + args + " >" +
                           Quote(dir.path() / "client.log") + " 2>&1";
   const int status = std::system(cmd.c_str());
+  const std::vector<std::string> boxes = LabelledBoxes(ReadAll(dir.path() / "client.log"));
+  if (!boxes.empty()) {
+    std::string names;
+    for (const std::string& p : boxes) names += "\n  " + p;
+    ADD_FAILURE() << boxes.size() << " pictures drawn as labelled boxes:" << names;
+  }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

@@ -7,17 +7,23 @@ Three sources name pictures:
 - the start-up tables: any text ending in .png or .jpg, the scene list's map art (ground
   tiles and the small map per `res_id`, and the map art used for scenes without a row) and
   the scene decorations' sheets;
-- road.json beside this file: what the login road and the first scene form in code, and the
-  sound files that get silent placeholders (kind "sound").
+- the table rows that name a picture through an id: the HUD's function icons (picture and word
+  of every icon id), skills, items, monster, boss and NPC models and boss heads; each entry
+  carries the row's name (`label`), which the drawing writes onto it;
+- road.json beside this file: what the login road and the first scene form in code, the names
+  of the function icons that code forms without a table row, and the sound files that get
+  silent placeholders (kind "sound").
 
 A new window's pictures therefore need no entry anywhere when its layout names them; only a
 picture formed in code goes into road.json. Where a guess is wrong, assets/res/placeholders.json
 overrides kind, size or style of that one path.
 """
+import glob
 import itertools
 import json
 import os
 import re
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -242,6 +248,210 @@ def table_pictures(assets):
     return out
 
 
+# ---- table rows naming pictures by id -------------------------------------------------
+
+FUN_ICON_TABLE = 'scripts/config/client/mainui_icon_cfg'
+SKILL_TABLE = 'scripts/config/client/skill/client_skill_cfg'
+MONSTER_FOLDER = 'scripts/config/server/config/monster/MonsterClass'
+NPC_TABLE = 'scripts/config/auto_new/npc_auto'
+FUNC_NOTE_TABLE = 'scripts/config/client/guide/client_func_note_cfg'
+ITEM_FOLDERS = ('scripts/config/server/config/item/ItemClass', 'scripts/config/client/virtualitem')
+
+ITEM_PATH = re.compile(r'res/xui/item/[0-9]+\.png')
+ITEM_BG_QUALITY_OFFSET = 100000
+FIGURE_SIZES = {'monster': [120, 200], 'boss': [180, 300], 'npc': [120, 200]}
+FIGURE_ACTIONS = {'monster': ('stand', 'run'), 'boss': ('stand', 'run'), 'npc': ('stand',)}
+DIRS = range(8)
+
+
+def _say(log, text):
+    (log or (lambda line: print('make_art: ' + line, file=sys.stderr)))(text)
+
+
+def _name(v):
+    return v.strip() if isinstance(v, str) and v.strip() else None
+
+
+def _id_text(v):
+    if isinstance(v, str) and v and re.fullmatch(r'[A-Za-z0-9_]+', v):
+        return v
+    if _num(v) is not None and float(v).is_integer():
+        return str(int(v))
+    return None
+
+
+def _folder_rows(assets, folder):
+    """The rows of every table file of a folder (each file a list of rows), in file-name order."""
+    rows = []
+    for full in sorted(glob.glob(os.path.join(assets, folder, '*.json'))):
+        try:
+            with open(full, encoding='utf-8') as f:
+                doc = json.load(f)
+        except (OSError, ValueError):
+            continue
+        rows.extend(r for r in (doc if isinstance(doc, list) else [doc]) if isinstance(r, dict))
+    return rows
+
+
+def fun_icon_names(assets, road_names):
+    """{icon id: name or None}: the icon table's rows first, then the function notices, then the
+    names road.json gives the icons code forms without a row."""
+    names = {}
+    doc = _read_table(assets, FUN_ICON_TABLE) or {}
+    rows = list(doc.get('rows') or []) if isinstance(doc, dict) else []
+    for group in (doc.get('group_rows') or []) if isinstance(doc, dict) else []:
+        rows.extend(group if isinstance(group, list) else [])
+    for row in rows:
+        res = _id_text(row.get('res')) if isinstance(row, dict) else None
+        if res and names.get(res) is None:
+            names[res] = _name(row.get('name'))
+    for row in _func_notes(assets):
+        res = '%02d' % int(row['icon'])
+        if names.get(res) is None:
+            names[res] = _func_note_name(row)
+    for res, name in (road_names or {}).items():
+        if names.get(res) is None:
+            names[res] = _name(name)
+    return names
+
+
+def _func_notes(assets):
+    rows = ((_read_table(assets, FUNC_NOTE_TABLE) or {}).get('$define') or {}).get('ClientFuncNoteCfg') or []
+    return [r for r in rows if isinstance(r, dict) and _num(r.get('icon')) is not None] if isinstance(rows, list) else []
+
+
+def _func_note_name(row):
+    """A function notice names its function in the first coloured words of its text."""
+    m = re.search(r'\{wordcolor;[0-9A-Fa-f]+;([^}]+)\}', str(row.get('desc2') or ''))
+    return _name(m.group(1)) if m else None
+
+
+def _labelled(entry, name):
+    if name is not None:
+        entry['label'] = name
+    return entry
+
+
+# Styles that write a name; what a bad input line calls the picture.
+LABELLED = {'function': 'icon', 'word': 'icon', 'skill': 'skill icon', 'item': 'item icon', 'boss_head': 'boss head',
+            'corner': 'corner tag', 'stamp': 'stamp'}
+
+
+def _label_check(entries, log):
+    """Every labelled entry ends with a text the font can write: a picture no row names, or a
+    name with characters the font lacks, shows its id, said in one line per id."""
+    said = set()
+    for path, e in entries.items():
+        what = LABELLED.get(e.get('style'))
+        if not what:
+            continue
+        ident = str(e.get('id') or os.path.splitext(os.path.basename(path))[0])
+        e['id'] = ident
+        problem = None
+        if not e.get('label'):
+            problem = 'no table names it'
+        else:
+            import draw  # Pillow only where a font is asked
+            lacking = draw.missing_glyphs(e['label'])
+            if lacking:
+                problem = 'the font lacks "%s" of "%s"' % (''.join(lacking), e['label'])
+        if problem:
+            e['label'] = ident
+            if (what, ident) not in said:
+                said.add((what, ident))
+                _say(log, '%s %s: %s; drawn as its id' % (what, ident, problem))
+
+
+def _is_boss(row):
+    bars = _num(row.get('bars'))
+    flags = row.get('flags') if isinstance(row.get('flags'), dict) else {}
+    return bool(bars and bars > 1) or any('boss' in k.lower() and v for k, v in flags.items())
+
+
+def row_pictures(assets, road):
+    """Entries for every picture a table row names through an id."""
+    out = []
+    for res, name in sorted(fun_icon_names(assets, road.get('function_icons')).items()):
+        for part, style, size in (('img', 'function', [72, 72]), ('word', 'word', [72, 24])):
+            out.append(_labelled(dict(path='res/xui/mainui/icon_%s_%s.png' % (res, part), kind='icon', style=style,
+                                      size=size, id=res, hue_key='function %s' % res, source='icon table ' + res),
+                                 name))
+
+    for kind, name in sorted((road.get('tip_icons') or {}).items()):
+        for part, style, size in (('tip_%s', 'function', [60, 60]), ('tip_word_%s', 'word', [60, 24])):
+            out.append(_labelled(dict(path='res/xui/mainui/%s.png' % (part % kind), kind='icon', style=style, size=size,
+                                      id=kind, hue_key='tip %s' % kind, source='road tip ' + kind), _name(name)))
+
+    skills = ((_read_table(assets, SKILL_TABLE) or {}).get('$define') or {}).get('ClientSkillCfg') or {}
+    seen = set()
+    for row in skills.get('skills') or [] if isinstance(skills, dict) else []:
+        icon = _id_text(row.get('iconID')) if isinstance(row, dict) else None
+        if not icon or icon in seen:
+            continue
+        seen.add(icon)
+        spell = _num(row.get('skillSpellType')) or 0
+        kind = 'attack' if spell in (1, 2) else 'buff' if spell == 3 else 'passive'
+        out.append(_labelled(dict(path='res/xui/skill/%s.png' % icon, kind='icon', style='skill', size=[70, 70],
+                                  id=icon, skill_kind=kind, source='skill table ' + icon),
+                             _name(row.get('name'))))
+
+    for row in _func_notes(assets):
+        pic = _id_text(row.get('funcPic'))
+        if pic:
+            out.append(_labelled(dict(path='res/xui/funcnote/func_text_pic_%s.png' % pic, kind='icon', style='word',
+                                      size=[160, 40], id=pic, hue_key='function %02d' % int(row['icon']),
+                                      source='function notice %s' % row.get('id')), _func_note_name(row)))
+
+    seen = set()
+    for row in [r for folder in ITEM_FOLDERS for r in _folder_rows(assets, folder)]:
+        icon = _id_text(row.get('icon'))
+        if not icon or icon in seen:
+            continue
+        seen.add(icon)
+        out.append(_labelled(dict(path='res/xui/item/%s.png' % icon, kind='icon', style='item', size=[80, 80], id=icon,
+                                  item_type=int(_num(row.get('type')) or 0), quality=int(_num(row.get('color')) or 0),
+                                  source='item table ' + icon),
+                             _name(row.get('name'))))
+
+    models = {}
+    # A model's own row (entity id = model id) names its figure and head before rows borrowing it.
+    rows = _folder_rows(assets, MONSTER_FOLDER)
+    rows.sort(key=lambda r: _id_text(r.get('entityid')) != (_id_text(r.get('modelid')) or _id_text(r.get('entityid'))))
+    for row in rows:
+        eid = _id_text(row.get('entityid'))
+        model = _id_text(row.get('modelid')) or eid
+        if not model:
+            continue
+        kind = 'boss' if _is_boss(row) else 'monster'
+        m = models.setdefault(model, {'kind': kind, 'name': _name(row.get('name'))})
+        if kind == 'boss':
+            m['kind'] = 'boss'
+        out.append(_labelled(dict(path='res/xui/painting/boss_refresh_tips_bg_%s.jpg' % model, kind='icon',
+                                  style='boss_head', size=[200, 200], id=model, figure_kind=kind,
+                                  hue_key='monster %s' % model, source='monster table ' + str(eid)),
+                             _name(row.get('name'))))
+        head = _id_text(row.get('icon')) if _num(row.get('icon')) else model
+        out.append(_labelled(dict(path='res/xui/bosshead/boss_icon_%s.png' % head, kind='icon', style='boss_head',
+                                  size=[80, 80], id=head, figure_kind=kind, hue_key='monster %s' % model,
+                                  source='monster table ' + str(eid)),
+                             _name(row.get('name'))))
+    npcs = (_read_table(assets, NPC_TABLE) or {}).get('npc_list') or []
+    for row in npcs if isinstance(npcs, list) else []:
+        nid = _id_text(row.get('id')) if isinstance(row, dict) else None
+        if nid:
+            models.setdefault(('npc', nid), {'kind': 'npc', 'name': _name(row.get('show_name'))})
+    for key, m in sorted(models.items(), key=lambda kv: str(kv[0])):
+        kind = m['kind']
+        folder, model = ('npc', key[1]) if isinstance(key, tuple) else ('monster', key)
+        for action in FIGURE_ACTIONS[kind]:
+            for d in DIRS:
+                out.append(dict(path='res/%s/%s/%s_%d.png' % (folder, model, action, d), kind='figure', style=kind,
+                                anim='%s_%s_%s_%d' % (folder, model, action, d), size=FIGURE_SIZES[kind], frames=4,
+                                vars={'model': model, 'action': action, 'dir': d},
+                                source='%s table %s' % (folder, model)))
+    return out
+
+
 # ---- road list -------------------------------------------------------------------------
 
 def _values(listed):
@@ -283,11 +493,18 @@ def road_pictures(road_file=os.path.join(HERE, 'road.json')):
 
 # ---- all together ----------------------------------------------------------------------
 
-def derive(assets, overrides=None, road_file=None):
+def derive(assets, overrides=None, road_file=None, log=None):
     """Every picture as an entry with kind, size and style; overrides win, then the road
-    list's kinds, then the layouts' sizes."""
+    list's kinds, then the table rows naming pictures by id, then the layouts' sizes. `log`
+    takes the lines about bad input (standard error without one)."""
+    road_file = road_file or os.path.join(HERE, 'road.json')
+    with open(road_file, encoding='utf-8') as f:
+        road = json.load(f)
     entries = {}
-    for e in road_pictures(road_file or os.path.join(HERE, 'road.json')):
+    for e in road_pictures(road_file):
+        fields = {k: v for k, v in e.items() if k not in ('path', 'source')}
+        _add(entries, e['path'], e['source'], **fields)
+    for e in row_pictures(assets, road):
         fields = {k: v for k, v in e.items() if k not in ('path', 'source')}
         _add(entries, e['path'], e['source'], **fields)
     for e in table_pictures(assets):
@@ -311,6 +528,14 @@ def derive(assets, overrides=None, road_file=None):
             if scale9:
                 e['nine'] = True
     for path, e in entries.items():
+        if ITEM_PATH.fullmatch(path) and e.get('kind', 'icon') == 'icon':
+            number = int(os.path.basename(path)[:-4])
+            if number >= ITEM_BG_QUALITY_OFFSET:
+                # Not an item: the frame behind an item of that quality.
+                e.setdefault('style', 'quality_bg')
+                e.setdefault('quality', number - ITEM_BG_QUALITY_OFFSET)
+            else:
+                e.setdefault('style', 'item')
         if 'kind' not in e:
             e['kind'], style = guess_kind(path)
             if style and 'style' not in e:
@@ -320,4 +545,6 @@ def derive(assets, overrides=None, road_file=None):
         if e['kind'] != 'sound':
             e.setdefault('size', list(DEFAULT_SIZES.get(e['kind'], (64, 64))))
         e.pop('size_from', None)
-    return dict(sorted(entries.items()))
+    entries = dict(sorted(entries.items()))
+    _label_check(entries, log)
+    return entries

@@ -1,5 +1,7 @@
-"""Drawing of the placeholder kinds. One palette for every picture; no text is ever drawn (the
-client draws its texts). Everything is a function of the entry alone, so output is repeatable.
+"""Drawing of the placeholder kinds. One palette for every picture. The only text drawn is an
+entry's `label`, the name a table row gives the picture (a function, skill, item or boss), in
+the font the client draws Chinese with; the client itself never writes onto pictures.
+Everything is a function of the entry alone, so output is repeatable.
 
 A drawer returns a list of (relative path, PIL image or bytes). Sheets are a PNG with a
 "<stem>.sheet.json" beside it naming one frame per step and the animation of the entry.
@@ -8,9 +10,10 @@ import colorsys
 import hashlib
 import json
 import math
+import os
 import random
 
-from PIL import Image, ImageChops, ImageDraw, ImageFilter
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 import sound
 
@@ -169,6 +172,69 @@ def soft_glow(w, h, cx, cy, rx, ry, colour, alpha):
 
 def diamond(c, cx, cy, r, fill, outline=None):
     c.poly([(cx, cy - r), (cx + r, cy), (cx, cy + r), (cx - r, cy)], fill=fill, outline=outline)
+
+
+# ---- names -----------------------------------------------------------------------------
+
+# Where the client finds its Chinese font, in its order.
+FONT_PLACES = (
+    '/usr/share/fonts/truetype/wqy/wqy-microhei.ttc',
+    '/usr/share/fonts/wqy-microhei/wqy-microhei.ttc',
+    '/usr/share/fonts/truetype/wqy-microhei/wqy-microhei.ttc',
+    '/usr/local/share/fonts/wqy-microhei.ttc',
+)
+_fonts = {}
+
+
+def font(size):
+    """The client's font at a pixel size; nothing when the package is not installed."""
+    if size not in _fonts:
+        path = next((p for p in FONT_PLACES if os.path.isfile(p)), None)
+        _fonts[size] = ImageFont.truetype(path, size) if path else None
+    return _fonts[size]
+
+
+def _glyph(f, ch):
+    m = f.getmask(ch)
+    return m.size, bytes(m)
+
+
+_notdef = {}
+
+
+def missing_glyphs(text):
+    """The characters of text the font has no glyph for (all of them without the font)."""
+    f = font(32)
+    if f is None:
+        return sorted(set(text))
+    if 'box' not in _notdef:
+        _notdef['box'] = _glyph(f, '\ue000')  # a private-use point: the font's missing-glyph box
+    return sorted({ch for ch in text if not ch.isspace() and _glyph(f, ch) == _notdef['box']})
+
+
+def write(img, text, box, colour, max_size, stroke=None, min_size=8):
+    """Text centred in box (x0, y0, x1, y1) of img, at the largest size up to max_size that fits."""
+    x0, y0, x1, y1 = box
+    size = max_size
+    while True:
+        f = font(size)
+        if f is None:
+            return img
+        l, t, r, b = f.getbbox(text, stroke_width=1 if stroke else 0)
+        if (r - l <= x1 - x0 and b - t <= y1 - y0) or size <= min_size:
+            break
+        size -= 1
+    sw = max(1, round(size / 12)) if stroke else 0
+    l, t, r, b = f.getbbox(text, stroke_width=sw)
+    x = x0 + (x1 - x0 - (r - l)) / 2 - l
+    y = y0 + (y1 - y0 - (b - t)) / 2 - t
+    return blended(img, lambda d: d.text((round(x), round(y)), text, font=f, fill=rgba(colour),
+                                         stroke_width=sw, stroke_fill=rgba(stroke) if stroke else None))
+
+
+def short_name(label, n=2):
+    """The first one or two characters of a name (an id stays whole: it is short)."""
+    return label if label.isascii() else label[:n]
 
 
 # ---- window pieces ---------------------------------------------------------------------
@@ -338,6 +404,180 @@ def _symbol(c, kind, cx, cy, r, colour):
                 (cx - r, cy - k), (cx - k, cy - k)], fill=colour)
 
 
+# ---- pictures that carry a table row's name ---------------------------------------------
+
+SKILL_KINDS = {'attack': PAL['ember_hi'], 'buff': PAL['jade'], 'passive': PAL['sky']}
+# Item qualities 0-6 (white, green, blue, purple, orange, red, gold); larger numbers are colours.
+QUALITY = [(216, 216, 208), (84, 190, 96), (72, 140, 230), (170, 88, 220), (240, 150, 40), (224, 60, 52),
+           (240, 210, 80)]
+FIGURE_KINDS = {'monster': PAL['rose'], 'boss': PAL['ember_hi'], 'npc': PAL['jade']}
+
+
+def quality_colour(q):
+    q = int(q)
+    if 0 <= q < len(QUALITY):
+        return QUALITY[q]
+    return ((q >> 16) & 255, (q >> 8) & 255, q & 255)
+
+
+def _label(e):
+    return str(e.get('label') or e.get('id') or '?')
+
+
+def draw_function_icon(e, w, h):
+    """A round badge in the function's own colour with the first characters of its name."""
+    hue = hue_colour(e.get('hue_key', e['path']), 0.62, 0.78)
+    c = Canvas(w, h)
+    rr = min(w, h) / 2 - 2
+    c.ellipse(w / 2, h / 2, rr, rr, fill=rgba(scale(hue, 0.55)), outline=rgba(PAL['ink']), width=1.5)
+    c.ellipse(w / 2, h / 2 - 1, rr - 3, rr - 4, fill=rgba(hue))
+    c.ellipse(w / 2, h / 2 - rr * 0.42, rr * 0.7, rr * 0.38, fill=rgba((255, 255, 255), 46))
+    c.ellipse(w / 2, h / 2, rr - 1.5, rr - 1.5, outline=rgba(PAL['gold']), width=2)
+    img = c.done()
+    k = rr * 0.72
+    return write(img, short_name(_label(e)), (w / 2 - k, h / 2 - k * 0.8, w / 2 + k, h / 2 + k * 0.8),
+                 (255, 255, 255), round(rr * 0.8), stroke=scale(hue, 0.3))
+
+
+def draw_word(e, w, h):
+    """The pill under a function icon with the function's name written on it."""
+    hue = hue_colour(e.get('hue_key', e['path']), 0.62, 0.78)
+    c = Canvas(w, h)
+    c.rrect(1, 1, w - 1, h - 1, h / 2 - 1, fill=rgba(mix(PAL['ink'], hue, 0.25), 225), outline=rgba(hue), width=1.5)
+    return write(c.done(), _label(e), (h / 3, 2, w - h / 3, h - 2), PAL['gold_hi'], h - 6, stroke=PAL['ink'])
+
+
+def _lines(text):
+    """A name in one line up to three characters, else two lines."""
+    if len(text) <= 3 or text.isascii():
+        return [text]
+    half = (len(text) + 1) // 2
+    return [text[:half], text[half:half * 2]]
+
+
+def draw_skill_icon(e, w, h):
+    """A square in the colour of the skill's kind with its name."""
+    col = SKILL_KINDS.get(e.get('skill_kind'), PAL['sky'])
+    img = _frame_box(w, h, mix(col, (255, 255, 255), 0.15), scale(col, 0.55), PAL['gold'], max(3, min(w, h) // 8),
+                     inner=PAL['gold_hi'])
+    lines = _lines(_label(e))
+    pad = min(w, h) * 0.12
+    step = (h - 2 * pad) / len(lines)
+    for i, line in enumerate(lines):
+        write(img, line, (pad, pad + i * step, w - pad, pad + (i + 1) * step), (255, 255, 255),
+              round(min(step, (w - 2 * pad) / max(1, len(line)))), stroke=scale(col, 0.3))
+    return img
+
+
+def _item_shape(c, t, cx, cy, r, fill):
+    """The silhouette of an item type: weapons, armour, jewels, tokens, chests, and a round for
+    everything else."""
+    ink = rgba(PAL['ink'])
+    if t == 1:  # a sword
+        c.poly([(cx + r * 0.75, cy - r * 0.95), (cx + r * 0.95, cy - r * 0.75), (cx - r * 0.35, cy + r * 0.55),
+                (cx - r * 0.55, cy + r * 0.35)], fill=fill, outline=ink)
+        c.line([(cx - r * 0.75, cy + r * 0.15), (cx - r * 0.15, cy + r * 0.75)], rgba(PAL['gold']), r * 0.16)
+        c.line([(cx - r * 0.5, cy + r * 0.5), (cx - r * 0.9, cy + r * 0.9)], rgba(PAL['earth']), r * 0.16)
+    elif 2 <= t <= 15:  # armour and jewels: a shield for the body, a gem for the rest
+        if t in (2, 3):
+            c.poly([(cx - r * 0.8, cy - r * 0.8), (cx + r * 0.8, cy - r * 0.8), (cx + r * 0.8, cy),
+                    (cx, cy + r), (cx - r * 0.8, cy)], fill=fill, outline=ink)
+        else:
+            diamond(c, cx, cy, r, fill, ink)
+    elif 30 <= t < 100:
+        _symbol(c, 3, cx, cy, r, fill)
+    elif t >= 100:
+        c.rrect(cx - r * 0.9, cy - r * 0.55, cx + r * 0.9, cy + r * 0.75, r * 0.15, fill=fill, outline=ink)
+        c.line([(cx - r * 0.9, cy - r * 0.1), (cx + r * 0.9, cy - r * 0.1)], ink, r * 0.08)
+    else:
+        c.ellipse(cx, cy, r * 0.85, r * 0.85, fill=fill, outline=ink, width=1.5)
+
+
+def draw_item_icon(e, w, h):
+    """The item type's shape in the item quality's colour with the item's first character."""
+    col = quality_colour(e.get('quality', 0))
+    c = Canvas(w, h)
+    m = min(w, h)
+    c.rrect(1, 1, w - 1, h - 1, m * 0.12, fill=rgba(mix(PAL['ink'], col, 0.18)), outline=rgba(col), width=2)
+    _item_shape(c, int(e.get('item_type', 0)), w / 2, h / 2, m * 0.36, rgba(mix(col, PAL['ink'], 0.2)))
+    return write(c.done(), short_name(_label(e), 1), (m * 0.2, m * 0.2, w - m * 0.2, h - m * 0.2), (255, 255, 255),
+                 round(m * 0.42), stroke=PAL['ink'])
+
+
+def draw_boss_head(e, w, h):
+    """A monster's face in a round frame in its kind's colour, its first character below."""
+    kind = e.get('figure_kind', 'boss')
+    body = mix(FIGURE_KINDS.get(kind, PAL['rose']), hue_colour(e.get('hue_key', e['path']), 0.5, 0.6), 0.35)
+    c = Canvas(w, h)
+    m = min(w, h)
+    rr = m / 2 - 2
+    c.ellipse(w / 2, h / 2, rr, rr, fill=rgba(mix(body, PAL['night'], 0.6)), outline=rgba(PAL['gold']), width=2)
+    r = rr * 0.5
+    cx, cy = w / 2, h / 2 + rr * 0.05
+    for side in (-1, 1):
+        c.poly([(cx + side * r * 0.45, cy - r * 0.7), (cx + side * r * 1.05, cy - r * 1.45),
+                (cx + side * r * 0.95, cy - r * 0.35)], fill=rgba(PAL['gold_hi'] if kind == 'boss' else scale(body, 0.7)))
+    c.ellipse(cx, cy, r * 1.05, r * 0.95, fill=rgba(body), outline=rgba(PAL['ink']), width=1.2)
+    for side in (-1, 1):
+        c.ellipse(cx + side * r * 0.38, cy - r * 0.15, r * 0.16, r * 0.2, fill=rgba(PAL['amber']))
+    c.rrect(w * 0.3, h * 0.72, w * 0.7, h - 3, h * 0.1, fill=rgba(PAL['ink'], 210), outline=rgba(PAL['gold_dim']))
+    return write(c.done(), short_name(_label(e), 1), (w * 0.3, h * 0.72, w * 0.7, h - 3), PAL['gold_hi'],
+                 round(h * 0.22))
+
+
+def draw_quality_bg(e, w, h):
+    """The cell behind an item: a frame in the quality's colour."""
+    col = quality_colour(e.get('quality', 0))
+    c = Canvas(w, h)
+    m = min(w, h)
+    c.rrect(1, 1, w - 1, h - 1, m * 0.12, fill=rgba(mix(PAL['ink'], col, 0.3)), outline=rgba(col), width=3)
+    c.rrect(5, 5, w - 5, h - 5, m * 0.08, outline=rgba(mix(col, (255, 255, 255), 0.4), 120), width=1)
+    return c.done()
+
+
+def draw_corner(e, w, h):
+    """A corner tag on an icon (double, recommended, not active): red with its word."""
+    c = Canvas(w, h)
+    c.rrect(1, 1, w - 1, h - 1, h * 0.3, fill=rgba((196, 40, 36)), outline=rgba(PAL['gold_hi']), width=1.2)
+    return write(c.done(), _label(e), (3, 1, w - 3, h - 1), (255, 244, 200), h - 6, stroke=(90, 10, 10))
+
+
+def draw_stamp(e, w, h):
+    """A stamp over a sold-out cell: a red frame with its word."""
+    red = (214, 52, 44)
+    c = Canvas(w, h)
+    c.rrect(2, 2, w - 2, h - 2, h * 0.18, fill=rgba(red, 40), outline=rgba(red), width=3)
+    c.rrect(6, 6, w - 6, h - 6, h * 0.12, outline=rgba(red, 170), width=1)
+    return write(c.done(), _label(e), (8, 6, w - 8, h - 6), red, h - 14)
+
+
+def draw_light(e, w, h):
+    """A ring of light drawn around a button that asks to be pressed; clear in the middle."""
+    c = Canvas(w, h)
+    rr = min(w, h) / 2
+    c.img.alpha_composite(soft_glow(w * c.ss, h * c.ss, w * c.ss // 2, h * c.ss // 2, round(rr * 0.72 * c.ss),
+                                    round(rr * 0.72 * c.ss), PAL['amber'], 140))
+    c.ellipse(w / 2, h / 2, rr * 0.78, rr * 0.78, outline=rgba(PAL['gold_hi'], 230), width=max(2, rr * 0.08))
+    img = c.done()
+    hole = Image.new('L', img.size, 0)
+    ImageDraw.Draw(hole).ellipse([w / 2 - rr * 0.62, h / 2 - rr * 0.62, w / 2 + rr * 0.62, h / 2 + rr * 0.62], fill=255)
+    img.putalpha(ImageChops.subtract(img.getchannel('A'), hole.filter(ImageFilter.GaussianBlur(2))))
+    return img
+
+
+def draw_hurt(e, w, h):
+    """The red edge the screen shows while the role is hit: stretched over the screen, clear inside."""
+    edge = Image.radial_gradient('L').resize((w, h), Image.BILINEAR).point(lambda v: max(0, min(200, (v - 100) * 2)))
+    img = Image.new('RGBA', (w, h), rgba((200, 20, 20)))
+    img.putalpha(edge)
+    return img
+
+
+NAMED_ICONS = {'quality_bg': draw_quality_bg, 'corner': draw_corner, 'stamp': draw_stamp, 'light': draw_light,
+               'hurt': draw_hurt, 'function': draw_function_icon, 'word': draw_word, 'skill': draw_skill_icon,
+               'item': draw_item_icon, 'boss_head': draw_boss_head}
+
+
 def draw_icon(e, w, h):
     style = e.get('style')
     key = e.get('hue_key', e['path'])
@@ -345,6 +585,7 @@ def draw_icon(e, w, h):
     c = Canvas(w, h)
     m = min(w, h)
     if style == 'dot':
+        hue = tuple(e['colour']) if 'colour' in e else hue
         rr = m / 2 - 3
         c.ellipse(w / 2, h / 2, rr, rr, fill=rgba(hue), outline=rgba(PAL['ink']), width=1.5)
         c.ellipse(w / 2 - rr * 0.3, h / 2 - rr * 0.3, rr * 0.35, rr * 0.3, fill=rgba((255, 255, 255), 110))
@@ -362,8 +603,14 @@ def draw_icon(e, w, h):
                 width=1.5)
         diamond(c, w / 2, h / 2, h * 0.22, rgba(PAL['gold_hi']))
         return c.done()
+    if style in NAMED_ICONS:
+        return NAMED_ICONS[style](e, w, h)
     if style == 'head':
-        # A portrait in a round frame: head and shoulders, the colour by the picture's name.
+        # A portrait in a round frame: head and shoulders, in the profession's colour when the
+        # picture is one's, else a colour by the picture's name.
+        prof = e.get('vars', {}).get('prof')
+        if prof is not None:
+            hue = PROF.get(int(prof), PAL['gold'])
         rr = m / 2 - 2
         c.ellipse(w / 2, h / 2, rr, rr, fill=rgba(mix(hue, PAL['night'], 0.5)), outline=rgba(PAL['gold']), width=2)
         layer = Canvas(w, h)
@@ -535,7 +782,7 @@ def facing(d):
     return math.sin(a), -math.cos(a)
 
 
-def _figure(c, cx, feet, height, body, sex, d, step, bob, monster=False, layer=None):
+def _figure(c, cx, feet, height, body, sex, d, step, bob, monster=False, layer=None, crown=False):
     """A standing or running figure whose feet touch (cx, feet)."""
     fx, fy = facing(d)
     back = fy < -0.3
@@ -554,6 +801,12 @@ def _figure(c, cx, feet, height, body, sex, d, step, bob, monster=False, layer=N
         for side in (-1, 1):
             c.poly([(cx + side * r * 0.5, y - r * 1.7), (cx + side * r * 0.9, y - r * 2.35), (cx + side * r * 0.95,
                     y - r * 1.55)], fill=rgba(scale(body, 0.7)), outline=outline)
+        if crown:
+            # A boss wears gold spikes over its horns and a mantle of its colour.
+            c.poly([(cx - r * 0.7, y - r * 1.75), (cx - r * 0.45, y - r * 2.3), (cx - r * 0.2, y - r * 1.85),
+                    (cx, y - r * 2.45), (cx + r * 0.2, y - r * 1.85), (cx + r * 0.45, y - r * 2.3),
+                    (cx + r * 0.7, y - r * 1.75)], fill=rgba(PAL['gold_hi']), outline=outline)
+            c.ellipse(cx, y - r * 0.55, r * 1.3, r * 0.5, fill=rgba(scale(body, 0.55), 200))
         if not back:
             ex, ey = cx + fx * r * 0.45, y - r * 1.15
             for side in (-1, 1):
@@ -624,10 +877,14 @@ def _sheet(e, frames, fw, fh):
 
 def draw_figure(e, w, h):
     v = e.get('vars', {})
-    monster = e.get('style') == 'monster'
+    style = e.get('style')
+    monster = style in ('monster', 'boss')
     prof, sex = int(v.get('prof', 1)), int(v.get('sex', 0))
-    body = (mix(PAL['rose'], hue_colour('monster %s' % v.get('model'), 0.5, 0.6), 0.35) if monster
-            else PROF.get(prof, PAL['gold']))
+    if style in FIGURE_KINDS:
+        # Coloured by kind, each model a shade of its own.
+        body = mix(FIGURE_KINDS[style], hue_colour('%s %s' % (style, v.get('model')), 0.5, 0.6), 0.35)
+    else:
+        body = PROF.get(prof, PAL['gold'])
     running = v.get('action') == 'run'
     frames = []
     n = int(e.get('frames', 4))
@@ -637,7 +894,8 @@ def draw_figure(e, w, h):
         # Feet at the frame's centre: a sprite anchored in its middle stands on its position.
         step = math.sin(t) if running else 0.0
         bob = abs(math.sin(t)) * 3 if running else (math.sin(t) + 1) * 0.8
-        _figure(c, w / 2, h / 2, h * 0.45, body, sex, v.get('dir', 4), step, bob, monster=monster)
+        _figure(c, w / 2, h / 2, h * 0.45, body, sex, v.get('dir', 4), step, bob, monster=monster,
+                crown=style == 'boss')
         frames.append(c.done())
     return _sheet(e, frames, w, h)
 

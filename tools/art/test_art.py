@@ -27,7 +27,7 @@ LAYOUT = [
     ]}},
 ]
 
-ROAD = {"pictures": [
+ROAD = {"function_icons": {"01": "角色", "77": None}, "pictures": [
     {"pattern": "res/xui/t/point_{n}.png", "vars": {"n": [[1, 2]]}, "kind": "icon", "size": [24, 24]},
     {"pattern": "res/role/{prof}{sex}/stand_{dir}.png", "vars": {"prof": [1], "sex": [0], "dir": [3]},
      "kind": "figure", "style": "role", "anim": "role_{prof}{sex}_stand_{dir}", "size": [60, 100], "frames": 3},
@@ -57,6 +57,25 @@ class Package:
         self.put('scripts/config/config_other.json', {"$define": {"Config.SCENE_TILE_WIDTH": 48,
                                                                   "Config.SCENE_TILE_HEIGHT": 24,
                                                                   "Config.Other": {"pic": "res/xui/t/named.png"}}})
+        self.put('scripts/config/client/mainui_icon_cfg.json', {
+            "rows": [{"area": "top1", "res": "06", "name": "商城"}, {"area": "top1", "res": "09", "name": "活动"},
+                     {"area": "top2", "res": "13"}],
+            "group_rows": [[{"area": "", "res": "46", "name": "福利"}], []]})
+        self.put('scripts/config/client/skill/client_skill_cfg.json', {"$define": {"ClientSkillCfg": {"skills": [
+            {"id": 1, "name": "普通攻击", "iconID": "1", "skillSpellType": 1},
+            {"id": 101, "name": "烈火护体", "iconID": "101", "skillSpellType": 3},
+            {"id": 312, "name": "召唤神兽", "iconID": "312", "skillSpellType": 0}]}}})
+        self.put('scripts/config/server/config/item/ItemClass/1041.json',
+                 [{"id": 1041, "name": "天尊法杖", "type": 1, "icon": 1041, "color": 5}])
+        self.put('scripts/config/client/virtualitem/10001.json', {"id": 10001, "name": "经验", "icon": 10001,
+                                                                  "color": 65280, "type": 1000})
+        self.put('scripts/config/server/config/monster/MonsterClass/301.json',
+                 [{"entityid": 301, "name": "石墓守卫", "modelid": 9001, "bars": 1}])
+        self.put('scripts/config/server/config/monster/MonsterClass/9001.json',
+                 [{"entityid": 9001, "name": "炎魔统领", "modelid": 9001, "bars": 5}])
+        self.put('scripts/config/server/config/monster/MonsterClass/50001.json',
+                 [{"entityid": 50001, "name": "荒原巨兽", "modelid": 50001, "bars": 1}])
+        self.put('scripts/config/auto_new/npc_auto.json', {"npc_list": [{"id": 1, "show_name": "村长"}]})
         self.overrides = {}
         self.road = os.path.join(self.root, 'road.json')
         with open(self.road, 'w') as f:
@@ -68,14 +87,14 @@ class Package:
         with open(full, 'w', encoding='utf-8') as f:
             json.dump(value, f, ensure_ascii=False)
 
-    def derive(self):
-        return derive.derive(self.root, self.overrides, self.road)
+    def derive(self, log=None):
+        return derive.derive(self.root, self.overrides, self.road, log or (lambda line: None))
 
     def make(self):
         """Runs the generator; answers how many entries it drew."""
         self.put('res/placeholders.json', {"overrides": self.overrides})
         out = io.StringIO()
-        with contextlib.redirect_stdout(out):
+        with contextlib.redirect_stdout(out), contextlib.redirect_stderr(io.StringIO()):
             make_art.main(['--assets', self.root, '--road', self.road])
         return int(re.search(r'(\d+) drawn', out.getvalue()).group(1))
 
@@ -149,6 +168,81 @@ class DeriveTest(unittest.TestCase):
         for (path, node_type, key), want in cases:
             with self.subTest(path=path, key=key):
                 self.assertEqual(derive.guess_kind(path, node_type, key), want)
+
+
+class TableRowsTest(unittest.TestCase):
+    """Pictures that table rows name through an id, drawn with the row's name."""
+
+    def setUp(self):
+        self.pkg = Package()
+        self.lines = []
+        self.got = self.pkg.derive(self.lines.append)
+
+    def tearDown(self):
+        self.pkg.close()
+
+    def test_rows_name_their_pictures(self):
+        cases = [
+            # path, style, label, other fields
+            ('res/xui/mainui/icon_06_img.png', 'function', '商城', {'size': [72, 72]}),
+            ('res/xui/mainui/icon_06_word.png', 'word', '商城', {'size': [72, 24]}),
+            ('res/xui/mainui/icon_46_img.png', 'function', '福利', {}),  # a group panel's row
+            ('res/xui/mainui/icon_01_word.png', 'word', '角色', {}),  # formed in code, named by the road list
+            ('res/xui/skill/1.png', 'skill', '普通攻击', {'skill_kind': 'attack'}),
+            ('res/xui/skill/101.png', 'skill', '烈火护体', {'skill_kind': 'buff'}),
+            ('res/xui/skill/312.png', 'skill', '召唤神兽', {'skill_kind': 'passive'}),
+            ('res/xui/item/1041.png', 'item', '天尊法杖', {'item_type': 1, 'quality': 5}),
+            ('res/xui/item/10001.png', 'item', '经验', {'quality': 65280}),
+            # the model's own row names it, not the row borrowing the model
+            ('res/xui/bosshead/boss_icon_9001.png', 'boss_head', '炎魔统领', {'figure_kind': 'boss'}),
+        ]
+        for path, style, label, fields in cases:
+            with self.subTest(path=path):
+                e = self.got[path]
+                self.assertEqual((e['style'], e['label']), (style, label))
+                for k, v in fields.items():
+                    self.assertEqual(e[k], v, k)
+
+    def test_models_have_every_sheet_the_scene_asks_for(self):
+        for model, kind, actions in (('9001', 'boss', ('stand', 'run')), ('50001', 'monster', ('stand', 'run'))):
+            for action in actions:
+                for d in range(8):
+                    e = self.got['res/monster/%s/%s_%d.png' % (model, action, d)]
+                    self.assertEqual((e['style'], e['anim']), (kind, 'monster_%s_%s_%d' % (model, action, d)))
+        self.assertGreater(self.got['res/monster/9001/stand_0.png']['size'][1],
+                           self.got['res/monster/50001/stand_0.png']['size'][1])  # a boss stands taller
+        self.assertEqual(self.got['res/npc/1/stand_7.png']['style'], 'npc')
+        self.assertNotIn('res/npc/1/run_0.png', self.got)  # NPCs never walk
+
+    def test_bad_names_draw_the_id_in_one_line_each(self):
+        self.pkg.put('scripts/config/client/mainui_icon_cfg.json', {"rows": [
+            {"area": "top1", "res": "06", "name": "商\U00020000"}, {"area": "top1", "res": "13"}]})
+        lines = []
+        got = self.pkg.derive(lines.append)
+        # 13: a row without a name; 77: named in code, no table names it; 06: the font lacks a character.
+        for res in ('06', '13', '77'):
+            with self.subTest(res=res):
+                self.assertEqual(got['res/xui/mainui/icon_%s_img.png' % res]['label'], res)
+                self.assertEqual(got['res/xui/mainui/icon_%s_word.png' % res]['label'], res)
+                said = [line for line in lines if line.startswith('icon %s:' % res)]
+                self.assertEqual(len(said), 1, lines)
+        self.assertIn('lacks', [line for line in lines if line.startswith('icon 06:')][0])
+        self.assertEqual(got['res/xui/mainui/icon_01_img.png']['label'], '角色')
+
+    def test_each_icon_of_the_shipped_table_has_its_own_badge(self):
+        import draw
+        assets = os.path.join(derive.HERE, '..', '..', 'assets')
+        ids = sorted(derive.fun_icon_names(assets, {}))
+        self.assertGreater(len(ids), 40)
+        entries = derive.derive(assets, {}, None, lambda line: None)
+        for part in ('img', 'word'):
+            seen = {}
+            for res in ids:
+                e = entries['res/xui/mainui/icon_%s_%s.png' % (res, part)]
+                self.assertNotEqual(e['label'], res, 'icon %s has no name' % res)
+                data = make_art.encode(draw.draw(e)[0][1])
+                self.assertFalse(data in seen, 'icons %s and %s look the same' % (seen.get(data), res))
+                seen[data] = res
 
 
 class GenerateTest(unittest.TestCase):

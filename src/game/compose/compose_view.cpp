@@ -226,8 +226,10 @@ void ComposeView::CreateWidgets() {
                             NumberBarGravity::Center);
   juexing_power_bar_ = MakeDigitsAt(*this, "ph_juexing_power", "layout_compose_juexing",
                                     ResPath::GetCommonPath("num_102_"), "juexing_power_num", NumberBarGravity::Center);
-  price_bar_ = MakeDigitsAt(*this, "ph_juexing_price", "btn_juexing_buy", ResPath::GetPetGift("gift_num_"),
-                            "juexing_price_num", NumberBarGravity::Right);
+  std::string price_digits = ResPath::GetPetGift("gift_num_");  // the digit set's prefix: no extension
+  if (price_digits.ends_with(".png")) price_digits.resize(price_digits.size() - 4);
+  price_bar_ = MakeDigitsAt(*this, "ph_juexing_price", "btn_juexing_buy", std::move(price_digits), "juexing_price_num",
+                            NumberBarGravity::Right);
   if (auto* link = GetNode<engine::Text>("txt_preview_link")) {
     link->SetString(Language::Text("Compose", "ShowMaxLvText"));
     link->SetUnderline(true);

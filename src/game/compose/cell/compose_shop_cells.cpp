@@ -137,7 +137,7 @@ void ComposeShopGiftItemRender::CreateChild() {
   discount_ = MakeImage(body_.get(), "img_discount", 22, kHeight - 16);
   buy_ = MakeButton(body_.get(), "btn_buy", kWidth - 60, kHeight / 2, Language::Text("Compose", "ShopBuy"));
   sold_out_ = MakeImage(body_.get(), "img_sold_out", kWidth - 60, kHeight / 2);
-  sold_out_->LoadTexture(ResPath::GetCommonPath("img_sold_out"));
+  sold_out_->LoadTexture(ResPath::GetCommon("img_sold_out"));
   XUI::AddClickEventListener(buy_.get(), [this](engine::Node*) {
     const SmallGiftEntry* row = Row();
     if (row && row->index > 0 && SmallGiftCtrl::Instance)
