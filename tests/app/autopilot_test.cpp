@@ -236,7 +236,8 @@ TEST(Autopilot, IncludesAndVariablesSpliceTheirSteps) {
   test_support::TempDir dir;
   Write(dir.path() / "common/close.walk", "# shared\nclose ${VIEW}\n");
   Write(dir.path() / "common/open.walk", "open ${VIEW}\ninclude close.walk\n");
-  Write(dir.path() / "walk.walk", "#! account: x\nwait a\ninclude common/${PART}.walk\n\nwait-text lbl ${VIEW} ${VIEW}\n");
+  Write(dir.path() / "walk.walk",
+        "#! account: x\nwait a\ninclude common/${PART}.walk\n\nwait-text lbl ${VIEW} ${VIEW}\n");
   std::string error;
   auto pilot = Autopilot::Load((dir.path() / "walk.walk").string(), &error, {{"VIEW", "Bag"}, {"PART", "open"}});
   ASSERT_TRUE(pilot) << error;

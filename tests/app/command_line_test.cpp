@@ -64,10 +64,10 @@ TEST(CommandLine, OptionsReachTheAppAndTheBackend) {
   EXPECT_EQ(run({"--frames", "3", "--frames", "40"}).app.max_frames, 40u);
 
   // A script's variables, each NAME=VALUE (the value may hold '=' and blanks); the last of a name wins.
-  const CommandLine vars = run({"--autopilot-var", "ACCOUNT=张三 x", "--autopilot-var", "NOTE=a=b",
-                                "--autopilot-var", "ACCOUNT=e2e_boss", "--autopilot-var", "EMPTY="});
-  EXPECT_EQ(vars.app.autopilot_vars, (std::map<std::string, std::string>{
-                                         {"ACCOUNT", "e2e_boss"}, {"NOTE", "a=b"}, {"EMPTY", ""}}));
+  const CommandLine vars = run({"--autopilot-var", "ACCOUNT=张三 x", "--autopilot-var", "NOTE=a=b", "--autopilot-var",
+                                "ACCOUNT=e2e_boss", "--autopilot-var", "EMPTY="});
+  EXPECT_EQ(vars.app.autopilot_vars,
+            (std::map<std::string, std::string>{{"ACCOUNT", "e2e_boss"}, {"NOTE", "a=b"}, {"EMPTY", ""}}));
 
   const CommandLine full =
       run({"--init-url", "http://h:1/GLOBAL_CONFIG", "--time-scale", "2.5", "--seed", "77", "--assets",
@@ -122,10 +122,9 @@ TEST(CommandLine, HelpListsTheOptionsTheSettingsAndTheExitCodes) {
     ASSERT_TRUE(std::holds_alternative<CommandLineStop>(parsed)) << flag;
     const CommandLineStop& help = std::get<CommandLineStop>(parsed);
     EXPECT_EQ(help.code, ExitCode::kOk);
-    for (const char* option :
-         {"--window", "--headless", "--screenshot", "--after-frames", "--autopilot-var",
-          "--autopilot", "--init-url", "--frames", "--time-scale", "--seed", "--release", "--sdk-script", "--assets",
-          "--data", "--version", "CLIENT_DATA_DIR", "XDG_DATA_HOME"})
+    for (const char* option : {"--window", "--headless", "--screenshot", "--after-frames", "--autopilot-var",
+                               "--autopilot", "--init-url", "--frames", "--time-scale", "--seed", "--release",
+                               "--sdk-script", "--assets", "--data", "--version", "CLIENT_DATA_DIR", "XDG_DATA_HOME"})
       EXPECT_NE(help.text.find(option), std::string::npos) << option;
     for (const engine::Settings::Entry& e : engine::Settings::Entries()) {
       const auto at = help.text.find(e.env);

@@ -553,6 +553,36 @@ TEST(ComposedScenarios, AFeatureFileOverridesAndAddsToTheLoginAnswers) {
   EXPECT_TRUE(client.Next<SCRoleListAck>());
 }
 
+// Two feature files that each give a role of their own at login, loaded together with the
+// login's: each adds its answers to entering for its own account alone, and the road's account
+// gets neither.
+TEST(ComposedScenarios, FeatureFilesLoadedTogetherAnswerOnlyTheirOwnAccounts) {
+  Running server({{"boss.textproto", ReadFile(kScenarios / "boss.textproto")},
+                  {"fumo.textproto", ReadFile(kScenarios / "fumo.textproto")},
+                  {"login.textproto", ReadFile(kScenarios / "login.textproto")}},
+                 WebFiles(), kNow);
+  const struct {
+    const char* account;
+    const char* adds;  // the file whose login answers come, or none
+  } cases[] = {{"e2e_boss", "boss.textproto"}, {"e2e_fumo", "fumo.textproto"}, {"dev_player", nullptr}};
+  int conn = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.account);
+    ++conn;
+    Client client(server.home());
+    client.Send(Login(GoodPassword(), c.account));
+    ASSERT_TRUE(client.Next<SCRoleListAck>());
+    CSLoginRoleReq enter;
+    enter.set_role_id(20001);
+    client.Send(enter);
+    const json in = server.log().WaitFor(
+        [conn](const json& l) { return IsLine(l, "msg", "CSLoginRoleReq") && l.value("conn", 0) == conn; });
+    const std::string also = in.contains("also") ? in["also"].dump() : std::string();
+    for (const char* file : {"boss.textproto", "fumo.textproto"})
+      EXPECT_EQ(also.find(file) != std::string::npos, c.adds && std::string(c.adds) == file) << file << " " << in;
+  }
+}
+
 // The road scene file's clock, heartbeat and recharge counters, before the login answers.
 TEST(ComposedScenarios, TheSceneFileAnswersTheClockAndTheHeartBeatAndAddsTheChargeCounters) {
   Running server({{"scene.textproto", ReadFile(kScenarios / "scene.textproto")},

@@ -53,7 +53,8 @@ TEST_P(RoadWalk, PlaysToItsEnd) {
   EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
   const std::string server = ReadAll(dir.path() / "devserver.log");
   for (const Asked& a : c.asked)
-    EXPECT_TRUE(ServerSaw(server, a)) << a.msg << (a.fields.empty() ? "" : " with ") << (a.fields.empty() ? "" : a.fields[0]);
+    EXPECT_TRUE(ServerSaw(server, a)) << a.msg << (a.fields.empty() ? "" : " with ")
+                                      << (a.fields.empty() ? "" : a.fields[0]);
 }
 
 const WalkCase kWalks[] = {

@@ -274,9 +274,8 @@ void GameServer::Accept(Listener& l) {
   });
 }
 
-std::vector<const Rule*> GameServer::Match(
-    const std::string& listener, const pb::Message& msg,
-    const std::function<const pb::Message*(std::string_view)>& earlier) {
+std::vector<const Rule*> GameServer::Match(const std::string& listener, const pb::Message& msg,
+                                           const std::function<const pb::Message*(std::string_view)>& earlier) {
   const auto matches = [&](std::size_t i) {
     const Rule& r = scenario_.rules[i];
     if (r.on != msg.GetDescriptor()) return false;
