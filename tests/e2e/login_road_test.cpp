@@ -438,6 +438,34 @@ TEST(LoginRoad, WithADisplayTheRunEndsCleanlyWithItsSummary) {
   EXPECT_NE(client.find("90 frames, 0 restarts, exit 0\n"), std::string::npos) << client;
 }
 
+// ./run's help lists the walks of tools/walks with their lines; a walk there is not stops the
+// run before it builds, naming the walks there are.
+TEST(LoginRoad, RunListsTheWalksAndRefusesOneThereIsNot) {
+  test_support::TempDir dir;
+  const auto out = dir.path() / "out.txt";
+  const auto run = [&](const std::string& args) {
+    const std::string cmd = "cd " + Quote(CLIENT_SOURCE_DIR) + " && CLIENT_PRESET=no-such-preset timeout 60 ./run " +
+                            args + " >" + Quote(out) + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  ASSERT_EQ(run("--help"), 0) << ReadAll(out);
+  const std::string help = ReadAll(out);
+  std::vector<std::string> walks;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(CLIENT_SOURCE_DIR) / "tools/walks"))
+    if (e.path().extension() == ".walk") walks.push_back(e.path().stem().string());
+  ASSERT_GE(walks.size(), 17u);
+  for (const std::string& walk : walks) EXPECT_NE(help.find("\n  " + walk + " "), std::string::npos) << walk;
+  EXPECT_NE(help.find("the boss window: its four tabs"), std::string::npos) << help;
+
+  EXPECT_EQ(run("--headless --walk boss --walk nothing"), 2);
+  const std::string refused = ReadAll(out);
+  EXPECT_NE(refused.find("there is no walk 'nothing'; the walks are: "), std::string::npos) << refused;
+  for (const std::string& walk : walks) EXPECT_NE(refused.find(" " + walk + " "), std::string::npos) << walk;
+  // Nothing was built: the preset does not exist.
+  EXPECT_EQ(refused.find("no-such-preset"), std::string::npos) << refused;
+}
+
 TEST(LoginRoad, RunAndTestAnswerHelpWithoutBuilding) {
   test_support::TempDir dir;
   for (const char* script : {"./run", "./test"}) {
