@@ -46,8 +46,8 @@ e2e::WalkOptions Options(bool window) {
 
 TEST(EscortWalk, HeadlessStartAndTheFirstWalk) {
   test_support::TempDir dir;
-  const int code = e2e::PlayInFirstScene(dir, "e2e_escort", "押镖行者", Steps((dir.path() / "escort.png").string()),
-                                         Options(false));
+  const int code =
+      e2e::PlayInFirstScene(dir, "e2e_escort", "押镖行者", Steps((dir.path() / "escort.png").string()), Options(false));
   ExpectWalked(dir, code);
 }
 
