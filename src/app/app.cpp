@@ -115,21 +115,11 @@ App::App(AppOptions options) : options_(std::move(options)) {
   });
   if (!options_.autopilot.empty()) {
     std::string error;
-    auto pilot = Autopilot::Load(options_.autopilot.string(), &error);
+    auto pilot = Autopilot::Load(options_.autopilot.string(), &error, options_.autopilot_vars);
     if (pilot) {
       SetAutopilot(std::make_unique<Autopilot>(std::move(*pilot)));
     } else {
       ErrorLog("App: autopilot: ", error);
-      quit_code_ = ExitCode::kUsage;
-    }
-  } else if (options_.road) {
-    std::string error;
-    auto pilot =
-        Autopilot::Parse(BuildRoadScript(*options_.road, (options_.data_path / "road_scene.png").string()), &error);
-    if (pilot) {
-      SetAutopilot(std::make_unique<Autopilot>(std::move(*pilot)));
-    } else {
-      ErrorLog("App: road: ", error);
       quit_code_ = ExitCode::kUsage;
     }
   }

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/road.h"
 #include "runtime/frame_loop.h"
 
 namespace engine {
@@ -56,13 +56,13 @@ struct AppOptions {
   std::filesystem::path sdk_script;
   // A script of player actions (see app/autopilot.h); its end quits the run.
   std::filesystem::path autopilot;
+  // What its ${NAME}s read (--autopilot-var NAME=VALUE).
+  std::map<std::string, std::string> autopilot_vars;
   // Start-up configuration address; replaces the `init_url` setting when given.
   std::string init_url;
   // The start-up configuration's text, handed to every game layer in place of the query (tests
   // that follow the road across restarts).
   std::string startup_config;
-  // The login road's autopilot (app/road.h), from --account, --server, --role-name.
-  std::optional<RoadOptions> road;
   // The high-precision clock (frame slicing); the system clock when not set.
   std::function<std::unique_ptr<engine::Clock>()> make_clock;
   // The game-server transport; TCP when not set (tests give an in-memory one).

@@ -1,6 +1,7 @@
 #include "app/autopilot.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -140,25 +141,116 @@ std::string Awaited(const Autopilot::Command& c) {
 
 }  // namespace
 
-std::optional<Autopilot> Autopilot::Parse(const std::string& text, std::string* error) {
-  Autopilot a;
+namespace {
+
+// A line of a script with where it came from.
+struct SourceLine {
+  std::string text;
+  std::string file;
+  int line = 0;
+};
+
+std::string Where(const std::string& file, int line) {
+  return file.empty() ? "line " + std::to_string(line) : file + ":" + std::to_string(line);
+}
+
+// The line with each ${NAME} replaced; nothing, and the reason, for a name not given.
+std::optional<std::string> Substitute(const std::string& line, const Autopilot::Variables& vars, std::string& why) {
+  std::string out;
+  std::size_t pos = 0;
+  for (std::size_t open = line.find("${"); open != std::string::npos; open = line.find("${", pos)) {
+    const std::size_t close = line.find('}', open + 2);
+    if (close == std::string::npos) {
+      why = "unclosed ${ in the line";
+      return std::nullopt;
+    }
+    const std::string name = line.substr(open + 2, close - open - 2);
+    auto it = vars.find(name);
+    if (it == vars.end()) {
+      std::string given;
+      for (const auto& [k, v] : vars) given += (given.empty() ? "" : ", ") + k;
+      why = "the variable ${" + name + "} is not given (" + (given.empty() ? "none given" : "given: " + given) + ")";
+      return std::nullopt;
+    }
+    out.append(line, pos, open - pos);
+    // A value is one argument's text: a line break in it would start a command of its own.
+    for (char c : it->second) out.push_back(c == '\n' || c == '\r' ? ' ' : c);
+    pos = close + 1;
+  }
+  out.append(line, pos, std::string::npos);
+  return out;
+}
+
+std::optional<std::string> ReadScript(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The script's lines with variables read and includes spliced in, each keeping its file and line.
+bool Expand(const std::string& text, const std::string& file, const Autopilot::Variables& vars, int depth,
+            std::vector<SourceLine>& out, std::string* error) {
   std::istringstream in(text);
   std::string line;
   int number = 0;
-  // The failure text of the next step.
-  std::string on_fail;
-  int on_fail_line = 0;
   while (std::getline(in, line)) {
     ++number;
     std::size_t first = line.find_first_not_of(" \t\r");
     if (first == std::string::npos || line[first] == '#') continue;
+    std::string why;
+    auto expanded = Substitute(line, vars, why);
+    if (!expanded) {
+      if (error) *error = Where(file, number) + ": " + why;
+      return false;
+    }
+    const std::vector<std::string> words = Split(*expanded, 1);
+    if (words.front() != "include") {
+      out.push_back({std::move(*expanded), file, number});
+      continue;
+    }
+    if (words.size() != 2) {
+      if (error) *error = Where(file, number) + ": include needs one file";
+      return false;
+    }
+    // Beside the including file; a text of no file looks from the working folder.
+    const std::filesystem::path target =
+        file.empty() ? std::filesystem::path(words[1]) : std::filesystem::path(file).parent_path() / words[1];
+    if (depth >= 16) {
+      if (error) *error = Where(file, number) + ": includes nest deeper than 16 (one includes itself?)";
+      return false;
+    }
+    auto included = ReadScript(target.string());
+    if (!included) {
+      if (error) *error = Where(file, number) + ": cannot read the included " + target.string();
+      return false;
+    }
+    if (!Expand(*included, target.lexically_normal().string(), vars, depth + 1, out, error)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<Autopilot> Autopilot::Parse(const std::string& text, std::string* error, const Variables& vars,
+                                          const std::string& file) {
+  std::vector<SourceLine> lines;
+  if (!Expand(text, file, vars, 0, lines, error)) return std::nullopt;
+  Autopilot a;
+  // The failure text of the next step.
+  std::string on_fail;
+  std::string on_fail_at;
+  for (const SourceLine& source : lines) {
+    const std::string& line = source.text;
+    const int number = source.line;
     std::string verb = Split(line, 99).front();
     const Arity* arity = nullptr;
     for (const Arity& v : kVerbs) {
       if (verb == v.verb) arity = &v;
     }
     if (!arity) {
-      if (error) *error = "line " + std::to_string(number) + ": unknown command " + verb;
+      if (error) *error = Where(source.file, number) + ": unknown command " + verb;
       return std::nullopt;
     }
     // Text arguments (the last of wait-text, type, wait-log, answer-dialog, on-fail) keep their blanks.
@@ -169,33 +261,31 @@ std::optional<Autopilot> Autopilot::Parse(const std::string& text, std::string* 
     parts.erase(parts.begin());
     // A click's offset comes as a pair.
     if (parts.size() < arity->min || parts.size() > arity->max || (verb == "click" && parts.size() == 2)) {
-      if (error) *error = "line " + std::to_string(number) + ": wrong arguments for " + verb;
+      if (error) *error = Where(source.file, number) + ": wrong arguments for " + verb;
       return std::nullopt;
     }
     if (verb == "on-fail") {
       on_fail = std::move(parts[0]);
-      on_fail_line = number;
+      on_fail_at = Where(source.file, number);
       continue;
     }
-    a.commands_.push_back({verb, std::move(parts), number, std::move(on_fail)});
+    a.commands_.push_back({verb, std::move(parts), number, source.file, std::move(on_fail)});
     on_fail.clear();
   }
   if (!on_fail.empty()) {
-    if (error) *error = "line " + std::to_string(on_fail_line) + ": on-fail with no step after it";
+    if (error) *error = on_fail_at + ": on-fail with no step after it";
     return std::nullopt;
   }
   return a;
 }
 
-std::optional<Autopilot> Autopilot::Load(const std::string& file, std::string* error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+std::optional<Autopilot> Autopilot::Load(const std::string& file, std::string* error, const Variables& vars) {
+  auto text = ReadScript(file);
+  if (!text) {
     if (error) *error = "cannot read " + file;
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), error);
+  return Parse(*text, error, vars, file);
 }
 
 engine::Node* Autopilot::FindNode(const std::string& spec) {
@@ -227,8 +317,9 @@ std::optional<engine::Vec2> Autopilot::ScreenCentre(engine::Node* n) {
 }
 
 void Autopilot::Fail(const Command& c, const std::string& why) {
-  if (c.on_fail.empty()) ErrorLog("autopilot: line ", c.line, " (", c.verb, "): ", why);
-  else ErrorLog("autopilot: line ", c.line, " (", c.verb, "): ", why, ": ", c.on_fail);
+  const std::string at = Where(c.file, c.line);
+  if (c.on_fail.empty()) ErrorLog("autopilot: ", at, " (", c.verb, "): ", why);
+  else ErrorLog("autopilot: ", at, " (", c.verb, "): ", why, ": ", c.on_fail);
   failed_ = true;
   Finish(1);
 }

@@ -3,9 +3,11 @@
 // `./run` and the end-to-end tests. The script language is described in docs/autopilot.md.
 // Each wait gives up after `timeout` seconds of client time; a failed step logs its line, what
 // it waited for and its `on-fail` text, and ends the run with code 1 (the client process then
-// exits with ExitCode::kAutopilot). The end of the script ends the run with code 0.
+// exits with ExitCode::kAutopilot). The end of the script ends the run with code 0. A script may
+// include other script files and read variables the run gives (`--autopilot-var NAME=VALUE`).
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +27,8 @@ class Autopilot {
     std::string verb;
     std::vector<std::string> args;
     int line = 0;
+    // The script file it came from (an include's own), empty for a text parsed as it is.
+    std::string file;
     // What the failure of this step means, from the `on-fail` line before it.
     std::string on_fail;
   };
@@ -41,9 +45,15 @@ class Autopilot {
     std::function<std::string(const engine::RichText* node, engine::Vec2 local)> link_tag_at;
   };
 
-  // Nothing (and the reason in *error) when a line does not parse.
-  static std::optional<Autopilot> Parse(const std::string& text, std::string* error);
-  static std::optional<Autopilot> Load(const std::string& file, std::string* error);
+  // ${NAME} in a script reads the variable NAME.
+  using Variables = std::map<std::string, std::string>;
+
+  // Nothing (and the reason in *error, "file:line: ..." or "line N: ...") when a line does not
+  // parse, names a variable not given, or includes a file that cannot be read. `file` names the
+  // text in messages; `include` paths are found beside it.
+  static std::optional<Autopilot> Parse(const std::string& text, std::string* error, const Variables& vars = {},
+                                        const std::string& file = {});
+  static std::optional<Autopilot> Load(const std::string& file, std::string* error, const Variables& vars = {});
 
   void SetHooks(Hooks hooks) { hooks_ = std::move(hooks); }
   Hooks& GetHooks() { return hooks_; }
@@ -54,6 +64,7 @@ class Autopilot {
   bool Finished() const { return finished_; }
   bool Failed() const { return failed_; }
   std::size_t Position() const { return pc_; }
+  const std::vector<Command>& Commands() const { return commands_; }
 
   // The node a script names, or null.
   static engine::Node* FindNode(const std::string& spec);

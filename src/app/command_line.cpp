@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <system_error>
+#include <vector>
 
 #include "app/exit_codes.h"
 #include "engine/platform/settings.h"
@@ -82,14 +83,14 @@ std::variant<CommandLine, CommandLineStop> ParseCommandLine(int argc, const char
   AppOptions& o = out.app;
   BackendArgs& b = out.backend;
   o.package_root = CLIENT_ASSETS_DIR;
-  RoadOptions road;
   std::string assets, data, sdk_script, autopilot, log_level;
+  std::vector<std::string> vars;
   bool flag_window = false, flag_headless = false, release = false;
 
   CLI::App cli(
       "The desktop client of the game. Without options it opens a window when a display answers\n"
       "(else it runs headless) and stops at the login window; ./run starts the dev server and\n"
-      "plays the login road.",
+      "plays the login road (tools/walks).",
       "client");
   cli.footer(Footer());
   // As with most tools, an option given twice takes its last value.
@@ -109,15 +110,13 @@ std::variant<CommandLine, CommandLineStop> ParseCommandLine(int argc, const char
       ->check(AboveZero())
       ->group(shown);
 
-  const std::string road_group = "Login road (the autopilot logs in)";
-  cli.add_option("--account", road.account, "Account name to type (default dev_player)")->group(road_group);
-  cli.add_option("--server", road.server, "Server id to enter (default 1)")
-      ->type_name("ID")
-      ->check(AboveZero())
-      ->group(road_group);
-  cli.add_option("--role-name", road.role_name, "Name of the role to create (default 开发者)")->group(road_group);
-  cli.add_option("--autopilot", autopilot, "A script of player actions instead of the road (docs/autopilot.md)")
+  const std::string road_group = "Autopilot";
+  cli.add_option("--autopilot", autopilot, "A script of player actions (docs/autopilot.md; ./run's walks)")
       ->type_name("FILE")
+      ->group(road_group);
+  cli.add_option("--autopilot-var", vars, "A value the script reads as ${NAME} (repeatable)")
+      ->type_name("NAME=VALUE")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
       ->group(road_group);
 
   const std::string run_group = "Run";
@@ -181,8 +180,12 @@ std::variant<CommandLine, CommandLineStop> ParseCommandLine(int argc, const char
   }
   o.headless = b.want != BackendArgs::Want::Window;
   if (release) o.debug = false;
-  if (cli.count("--account") || cli.count("--server") || cli.count("--role-name")) o.road = road;
   o.autopilot = autopilot;
+  for (const std::string& v : vars) {
+    const std::size_t eq = v.find('=');
+    if (eq == 0 || eq == std::string::npos) return Bad("--autopilot-var needs NAME=VALUE, not '" + v + "'");
+    o.autopilot_vars[v.substr(0, eq)] = v.substr(eq + 1);
+  }
   o.sdk_script = sdk_script;
   if (!assets.empty()) o.package_root = assets;
   std::error_code ec;

@@ -18,7 +18,7 @@ namespace {
 // A run that ends at the login window without having tried to log in tells how to.
 void HintAtLogin(const App& app) {
   const AppOptions& o = app.Options();
-  if (o.road || !o.autopilot.empty() || !LoginController::Instance ||
+  if (!o.autopilot.empty() || !LoginController::Instance ||
       LoginController::Instance->GetLoginState() != LOGIN_STATE_PLAT_LOGIN)
     return;
   if (app.GetSettings().init_url.empty()) {
@@ -29,7 +29,7 @@ void HintAtLogin(const App& app) {
   }
   std::printf(
       "client: stopped at the login window. To log in, type an account name in the window and press the\n"
-      "        login button, or give --account NAME [--server ID] [--role-name NAME] for the autopilot.\n");
+      "        login button, or let `./run --headless [--account NAME]` play the road.\n");
 }
 
 }  // namespace
@@ -58,8 +58,7 @@ int main(int argc, char** argv) {
   options.pace_real_time = options.headless;
   // A window runs until it is closed, a screenshot run until its frame, a scripted run until
   // its script ends; a plain headless run stops after a few frames.
-  if (options.max_frames == 0 && options.headless && cl.backend.screenshot.empty() && options.autopilot.empty() &&
-      !options.road)
+  if (options.max_frames == 0 && options.headless && cl.backend.screenshot.empty() && options.autopilot.empty())
     options.max_frames = 30;
   App app(options);
   backend->Attach(app);

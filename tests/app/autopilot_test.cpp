@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
-#include "app/road.h"
 #include "engine/game_scene.h"
 #include "engine/platform/platform.h"
 #include "engine/text.h"
@@ -15,6 +18,7 @@
 #include "game/common/xui_base_view.h"
 #include "runtime/timer_quest.h"
 #include "support/harness.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -122,26 +126,184 @@ TEST(Autopilot, HiddenNodesAreNotFoundAndBadScriptsAreRefused) {
   }
 }
 
-TEST(Autopilot, TheLoginRoadScriptParses) {
-  for (int server : {1, 3}) {
+namespace {
+
+const std::filesystem::path kWalks = std::filesystem::path(CLIENT_ASSETS_DIR).parent_path() / "tools/walks";
+
+// What scripts/play-road gives every walk.
+Autopilot::Variables WalkVars(const std::string& account = "dev_player", const std::string& server = "1",
+                              const std::string& role = "开发者") {
+  return {{"ACCOUNT", account},
+          {"ROLE_NAME", role},
+          {"SERVER", server},
+          {"SERVER_CHOICE", server == "1" ? "first_server" : "server_list"},
+          {"SHOTS", "shots"}};
+}
+
+// The script's commands as text lines, "verb arg arg".
+std::vector<std::string> CommandLines(const Autopilot& a) {
+  std::vector<std::string> out;
+  for (const auto& c : a.Commands()) {
+    std::string line = c.verb;
+    for (const auto& arg : c.args) line += " " + arg;
+    out.push_back(line);
+  }
+  return out;
+}
+
+void Write(const std::filesystem::path& file, const std::string& text) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << text;
+}
+
+}  // namespace
+
+// Every walk of tools/walks parses with the variables the road runner gives, names its account
+// and role in its header, and draws each of its screenshots into its own file of the shots folder.
+TEST(Autopilot, EveryWalkFileParsesWithTheRunsVariables) {
+  std::set<std::string> walks;
+  for (const auto& e : std::filesystem::directory_iterator(kWalks)) {
+    if (e.path().extension() == ".walk") walks.insert(e.path().stem().string());
+  }
+  for (const char* name : {"road", "bag", "chat", "mail", "rankings", "forge", "compose", "growth_pages", "ladders",
+                           "activity", "guild", "material_fb", "arena", "explore", "fumo_welfare", "boss", "festival"})
+    EXPECT_TRUE(walks.count(name)) << name;
+  std::set<std::string> accounts;
+  for (const std::string& walk : walks) {
+    SCOPED_TRACE(walk);
+    const auto file = kWalks / (walk + ".walk");
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* key : {"\n#! about: ", "\n#! scenarios:", "\n#! account: ", "\n#! role: "})
+      EXPECT_NE(text.find(key), std::string::npos) << key;
+    const auto at = text.find("\n#! account: ") + 13;
+    EXPECT_TRUE(accounts.insert(text.substr(at, text.find('\n', at) - at)).second) << "an account two walks share";
     std::string error;
-    EXPECT_TRUE(Autopilot::Parse(BuildLoginRoadScript("dev_player", server, "开发者"), &error)) << error;
+    auto pilot = Autopilot::Load(file.string(), &error, WalkVars());
+    ASSERT_TRUE(pilot) << error;
+    std::set<std::string> shots;
+    for (const auto& c : pilot->Commands()) {
+      if (c.verb != "screenshot") continue;
+      EXPECT_TRUE(c.args[0].starts_with("shots/road_")) << c.args[0];
+      EXPECT_TRUE(shots.insert(c.args[0]).second) << c.args[0] << " is drawn twice";
+    }
   }
+}
+
+// The login steps: the first-login panel's server without the list, any other from the list, the
+// typed names in their commands; a name's line break stays inside its command.
+TEST(Autopilot, TheLoginWalkEntersTheDefaultServerOrPicksOneFromTheList) {
+  const auto login = [](const Autopilot::Variables& vars) {
+    std::string error;
+    auto pilot = Autopilot::Load((kWalks / "common/login.walk").string(), &error, vars);
+    EXPECT_TRUE(pilot) << error;
+    return pilot ? CommandLines(*pilot) : std::vector<std::string>{};
+  };
+  const auto first = login(WalkVars("dev_player", "1", "开发者"));
+  const auto at = [](const std::vector<std::string>& lines, const std::string& l) {
+    return std::find(lines.begin(), lines.end(), l) - lines.begin();
+  };
+  const auto n = static_cast<std::ptrdiff_t>(first.size());
+  ASSERT_LT(at(first, "type edit_user_name dev_player"), at(first, "click layout_btn_login"));
+  ASSERT_LT(at(first, "click layout_btn_login"), at(first, "close Notice"));
+  ASSERT_LT(at(first, "close Notice"), at(first, "click btn_enter_game"));
+  ASSERT_LT(at(first, "click btn_enter_game"), at(first, "type edit_name_1 开发者"));
+  ASSERT_LT(at(first, "type edit_name_1 开发者"), at(first, "click btn_enter"));
+  ASSERT_LT(at(first, "click btn_enter"), n);
+  EXPECT_EQ(at(first, "click select_btn"), n);
+  EXPECT_EQ(first.back(), "wait-hidden layout_loading");
+
+  const auto listed = login(WalkVars("someone", "3", "张三"));
+  const auto m = static_cast<std::ptrdiff_t>(listed.size());
+  ASSERT_LT(at(listed, "click select_btn"), at(listed, "click server_item_3"));
+  ASSERT_LT(at(listed, "click server_item_3"), at(listed, "click btn_enter_server"));
+  EXPECT_EQ(at(listed, "click btn_enter_game"), m);
+  EXPECT_LT(at(listed, "type edit_user_name someone"), m);
+  EXPECT_LT(at(listed, "type edit_name_1 张三"), m);
+
+  const auto broken = login(WalkVars("a\nclick x", "1", "b\r\nquit 3"));
+  EXPECT_EQ(broken.size(), first.size());
+  EXPECT_LT(at(broken, "type edit_user_name a click x"), static_cast<std::ptrdiff_t>(broken.size()));
+  for (const auto& line : broken) {
+    EXPECT_NE(line.rfind("click x", 0), 0u) << line;
+    EXPECT_NE(line.rfind("quit", 0), 0u) << line;
+  }
+}
+
+// Includes are found beside the including file and splice their steps in place; variables read
+// in every line, include paths too; a step keeps the file and line it came from.
+TEST(Autopilot, IncludesAndVariablesSpliceTheirSteps) {
+  test_support::TempDir dir;
+  Write(dir.path() / "common/close.walk", "# shared\nclose ${VIEW}\n");
+  Write(dir.path() / "common/open.walk", "open ${VIEW}\ninclude close.walk\n");
+  Write(dir.path() / "walk.walk",
+        "#! account: x\nwait a\ninclude common/${PART}.walk\n\nwait-text lbl ${VIEW} ${VIEW}\n");
   std::string error;
-  EXPECT_TRUE(Autopilot::Parse(BuildBagWalkScript(), &error)) << error;
-  EXPECT_TRUE(Autopilot::Parse(BuildChatWalkScript("chat.png"), &error)) << error;
-  EXPECT_TRUE(Autopilot::Parse(BuildRoadScript(RoadOptions{}, "shots/road_scene.png"), &error)) << error;
-  // Every window the feature walks draw goes to its own file beside the scene's.
-  const std::string road = BuildRoadScript(RoadOptions{}, "shots/road_scene.png");
-  std::set<std::string> shots;
-  for (std::size_t at = road.find("screenshot "); at != std::string::npos; at = road.find("screenshot ", at + 1)) {
-    const std::string file = road.substr(at + 11, road.find('\n', at) - at - 11);
-    EXPECT_TRUE(file.starts_with("shots/road_")) << file;
-    EXPECT_TRUE(shots.insert(file).second) << file << " is drawn twice";
+  auto pilot = Autopilot::Load((dir.path() / "walk.walk").string(), &error, {{"VIEW", "Bag"}, {"PART", "open"}});
+  ASSERT_TRUE(pilot) << error;
+  EXPECT_EQ(CommandLines(*pilot),
+            (std::vector<std::string>{"wait a", "open Bag", "close Bag", "wait-text lbl Bag Bag"}));
+  const auto& c = pilot->Commands();
+  ASSERT_EQ(c.size(), 4u);
+  EXPECT_EQ(std::filesystem::path(c[2].file).filename(), "close.walk");
+  EXPECT_EQ(c[2].line, 2);
+  EXPECT_EQ(std::filesystem::path(c[3].file).filename(), "walk.walk");
+  EXPECT_EQ(c[3].line, 5);
+}
+
+// A bad walk is refused before the first frame, naming the file and the line: the line of the
+// included file when the fault is there.
+TEST(Autopilot, BadWalkFilesNameTheFileAndTheLine) {
+  test_support::TempDir dir;
+  Write(dir.path() / "common/bad.walk", "wait a\njump b\n");
+  Write(dir.path() / "common/loop.walk", "include loop.walk\n");
+  const std::string walk = (dir.path() / "walk.walk").string();
+  const std::string bad = (dir.path() / "common/bad.walk").string();
+  const struct {
+    const char* text;
+    const char* says;  // after the file's name
+  } cases[] = {
+      {"wait a\n\nfly away\n", ":3: unknown command fly"},
+      {"wait a\ninclude common/none.walk\n", ":2: cannot read the included"},
+      {"include\n", ":1: include needs one file"},
+      {"wait ${WHO}\n", ":1: the variable ${WHO} is not given (given: VIEW)"},
+      {"wait ${VIEW\n", ":1: unclosed ${"},
+      {"include common/loop.walk\n", "nest deeper than 16"},
+      {"on-fail dangling\n", ":1: on-fail with no step after it"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Write(walk, c.text);
+    std::string error;
+    EXPECT_FALSE(Autopilot::Load(walk, &error, {{"VIEW", "Bag"}}));
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    if (std::string(c.says).starts_with(":")) {
+      EXPECT_EQ(error.rfind(walk + c.says, 0), 0u) << error;
+    }
   }
-  for (const char* name : {"chat_face", "chat_item", "chat_trumpet", "mail", "ranking_3", "ranking_6", "forge_10",
-                           "forge_80", "hunji_protect", "hunji_eq"})
-    EXPECT_TRUE(shots.count("shots/road_" + std::string(name) + ".png")) << name;
+  Write(walk, "wait a\ninclude common/bad.walk\n");
+  std::string error;
+  EXPECT_FALSE(Autopilot::Load(walk, &error));
+  EXPECT_EQ(error, bad + ":2: unknown command jump");
+}
+
+// A step of a file that fails names the file and line it came from.
+TEST(Autopilot, AFailedStepOfAFileNamesItsFileAndLine) {
+  test_support::TempDir dir;
+  Write(dir.path() / "common/steps.walk", "# one\nwait nothing_here\n");
+  Write(dir.path() / "walk.walk", "wait btn_login\ninclude common/steps.walk\n");
+  test_support::Harness h;
+  Screen s;
+  engine::logging::Capture cap;
+  std::string error;
+  auto pilot = Autopilot::Load((dir.path() / "walk.walk").string(), &error);
+  ASSERT_TRUE(pilot) << error;
+  pilot->SetTimeout(2);
+  h.app().SetAutopilot(std::make_unique<Autopilot>(std::move(*pilot)));
+  for (int i = 0; i < 400 && !h.app().QuitRequested(); ++i) h.Step();
+  EXPECT_EQ(h.app().ExitCode(), 1);
+  const std::string at = (dir.path() / "common/steps.walk").lexically_normal().string() + ":2 (wait)";
+  EXPECT_EQ(cap.ErrorsContaining("autopilot: " + at + ": timed out after 2 s: nothing_here never showed"), 1u);
 }
 
 namespace {

@@ -51,7 +51,7 @@ TEST(CommandLine, OptionsReachTheAppAndTheBackend) {
 
   const CommandLine plain = run({});
   EXPECT_EQ(plain.backend.want, Want::Auto);
-  EXPECT_FALSE(plain.app.road);
+  EXPECT_TRUE(plain.app.autopilot_vars.empty());
   EXPECT_EQ(plain.app.package_root, CLIENT_ASSETS_DIR);
   EXPECT_EQ(plain.app.data_path, "/home/p/.local/share/mmo-client");
   EXPECT_TRUE(plain.app.debug);
@@ -63,17 +63,11 @@ TEST(CommandLine, OptionsReachTheAppAndTheBackend) {
   EXPECT_FALSE(window.app.headless);
   EXPECT_EQ(run({"--frames", "3", "--frames", "40"}).app.max_frames, 40u);
 
-  // Any one road option starts the road; the others keep the road's defaults.
-  const CommandLine road = run({"--server", "6"});
-  ASSERT_TRUE(road.app.road);
-  EXPECT_EQ(road.app.road->server, 6);
-  EXPECT_EQ(road.app.road->account, RoadOptions{}.account);
-  EXPECT_EQ(road.app.road->role_name, RoadOptions{}.role_name);
-  const CommandLine named = run({"--account", "张三 x", "--role-name", "勇者"});
-  ASSERT_TRUE(named.app.road);
-  EXPECT_EQ(named.app.road->account, "张三 x");
-  EXPECT_EQ(named.app.road->role_name, "勇者");
-  EXPECT_EQ(named.app.road->server, RoadOptions{}.server);
+  // A script's variables, each NAME=VALUE (the value may hold '=' and blanks); the last of a name wins.
+  const CommandLine vars = run({"--autopilot-var", "ACCOUNT=张三 x", "--autopilot-var", "NOTE=a=b", "--autopilot-var",
+                                "ACCOUNT=e2e_boss", "--autopilot-var", "EMPTY="});
+  EXPECT_EQ(vars.app.autopilot_vars,
+            (std::map<std::string, std::string>{{"ACCOUNT", "e2e_boss"}, {"NOTE", "a=b"}, {"EMPTY", ""}}));
 
   const CommandLine full =
       run({"--init-url", "http://h:1/GLOBAL_CONFIG", "--time-scale", "2.5", "--seed", "77", "--assets",
@@ -102,14 +96,14 @@ TEST(CommandLine, ABadCommandLineExitsTwoWithTheProblemAndTheUsage) {
       {{"--frames", "-3"}, "--frames"},
       {{"--frames", "many"}, "--frames"},
       {{"--seed", "-1"}, "--seed"},
-      {{"--server", "0"}, "--server"},
-      {{"--server", "six"}, "--server"},
+      {{"--autopilot-var", "ACCOUNT"}, "--autopilot-var needs NAME=VALUE, not 'ACCOUNT'"},
+      {{"--autopilot-var", "=x"}, "--autopilot-var"},
       {{"--time-scale", "0"}, "--time-scale"},
       {{"--time-scale", "2x"}, "--time-scale"},
       {{"--after-frames", "0"}, "--after-frames"},
       {{"--init-url", ""}, "--init-url"},
       {{"--screenshot", ""}, "--screenshot"},
-      {{"--account"}, "--account"},
+      {{"--account", "x"}, "--account"},
       {{"--assets", "/no/such/assets"}, "/no/such/assets"},
   };
   for (const auto& c : cases) {
@@ -128,10 +122,9 @@ TEST(CommandLine, HelpListsTheOptionsTheSettingsAndTheExitCodes) {
     ASSERT_TRUE(std::holds_alternative<CommandLineStop>(parsed)) << flag;
     const CommandLineStop& help = std::get<CommandLineStop>(parsed);
     EXPECT_EQ(help.code, ExitCode::kOk);
-    for (const char* option :
-         {"--window", "--headless", "--screenshot", "--after-frames", "--account", "--server", "--role-name",
-          "--autopilot", "--init-url", "--frames", "--time-scale", "--seed", "--release", "--sdk-script", "--assets",
-          "--data", "--version", "CLIENT_DATA_DIR", "XDG_DATA_HOME"})
+    for (const char* option : {"--window", "--headless", "--screenshot", "--after-frames", "--autopilot-var",
+                               "--autopilot", "--init-url", "--frames", "--time-scale", "--seed", "--release",
+                               "--sdk-script", "--assets", "--data", "--version", "CLIENT_DATA_DIR", "XDG_DATA_HOME"})
       EXPECT_NE(help.text.find(option), std::string::npos) << option;
     for (const engine::Settings::Entry& e : engine::Settings::Entries()) {
       const auto at = help.text.find(e.env);

@@ -8,7 +8,6 @@
 #include <regex>
 #include <sstream>
 
-#include "app/road.h"
 #include "devserver_env.h"
 #include "engine/http/sign.h"
 #include "game/common/obj_attr.h"
@@ -325,7 +324,9 @@ TEST_F(LoginScenario, ConfigurationPointsAtThisServer) {
   const json& info = j["server_info"];
   EXPECT_EQ(info["server_time"], kNow);
   EXPECT_EQ(info["last_server"], 1);
-  EXPECT_EQ(info["last_server"], kRoadDefaultServer);
+  // The road enters that server from the first-login panel, without the list.
+  EXPECT_NE(ReadFile(kScenarios / "../../../scripts/play-road").find("((server == 1)) && choice=first_server"),
+            std::string::npos);
   const json& servers = info["server_list"];
   ASSERT_TRUE(servers.is_array());
   constexpr std::int64_t kDay = 86400;
@@ -552,46 +553,33 @@ TEST(ComposedScenarios, AFeatureFileOverridesAndAddsToTheLoginAnswers) {
   EXPECT_TRUE(client.Next<SCRoleListAck>());
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line[0] != '#') out.push_back(line);
-  }
-  return out;
-}
-
-TEST(LoginRoad, DefaultServerEntersFromTheFirstLoginPanel) {
-  const auto lines = Lines(BuildLoginRoadScript("dev_player", kRoadDefaultServer, "开发者"));
-  const auto at = [&lines](const std::string& l) { return std::find(lines.begin(), lines.end(), l) - lines.begin(); };
-  const auto n = static_cast<std::ptrdiff_t>(lines.size());
-  ASSERT_LT(at("type edit_user_name dev_player"), at("click layout_btn_login"));
-  ASSERT_LT(at("click layout_btn_login"), at("click btn_enter_game"));
-  ASSERT_LT(at("click btn_enter_game"), at("type edit_name_1 开发者"));
-  ASSERT_LT(at("type edit_name_1 开发者"), at("click btn_enter"));
-  ASSERT_LT(at("click btn_enter"), n);
-  EXPECT_EQ(at("click select_btn"), n);
-  EXPECT_EQ(lines.back(), "wait-hidden layout_loading");
-}
-
-TEST(LoginRoad, OtherServerIsPickedFromTheList) {
-  const auto lines = Lines(BuildLoginRoadScript("someone", 3, "张三"));
-  const auto at = [&lines](const std::string& l) { return std::find(lines.begin(), lines.end(), l) - lines.begin(); };
-  const auto n = static_cast<std::ptrdiff_t>(lines.size());
-  ASSERT_LT(at("click select_btn"), at("click server_item_3"));
-  ASSERT_LT(at("click server_item_3"), at("click btn_enter_server"));
-  EXPECT_EQ(at("click btn_enter_game"), n);
-  EXPECT_LT(at("type edit_user_name someone"), n);
-  EXPECT_LT(at("type edit_name_1 张三"), n);
-}
-
-TEST(LoginRoad, LineBreaksInNamesStayInsideTheirCommand) {
-  const auto plain = Lines(BuildLoginRoadScript("a", 1, "b"));
-  const auto broken = Lines(BuildLoginRoadScript("a\nclick x", 1, "b\r\nquit 3"));
-  EXPECT_EQ(broken.size(), plain.size());
-  for (const auto& line : broken) {
-    EXPECT_NE(line.rfind("click x", 0), 0u) << line;
-    EXPECT_NE(line.rfind("quit", 0), 0u) << line;
+// Two feature files that each give a role of their own at login, loaded together with the
+// login's: each adds its answers to entering for its own account alone, and the road's account
+// gets neither.
+TEST(ComposedScenarios, FeatureFilesLoadedTogetherAnswerOnlyTheirOwnAccounts) {
+  Running server({{"boss.textproto", ReadFile(kScenarios / "boss.textproto")},
+                  {"fumo.textproto", ReadFile(kScenarios / "fumo.textproto")},
+                  {"login.textproto", ReadFile(kScenarios / "login.textproto")}},
+                 WebFiles(), kNow);
+  const struct {
+    const char* account;
+    const char* adds;  // the file whose login answers come, or none
+  } cases[] = {{"e2e_boss", "boss.textproto"}, {"e2e_fumo", "fumo.textproto"}, {"dev_player", nullptr}};
+  int conn = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.account);
+    ++conn;
+    Client client(server.home());
+    client.Send(Login(GoodPassword(), c.account));
+    ASSERT_TRUE(client.Next<SCRoleListAck>());
+    CSLoginRoleReq enter;
+    enter.set_role_id(20001);
+    client.Send(enter);
+    const json in = server.log().WaitFor(
+        [conn](const json& l) { return IsLine(l, "msg", "CSLoginRoleReq") && l.value("conn", 0) == conn; });
+    const std::string also = in.contains("also") ? in["also"].dump() : std::string();
+    for (const char* file : {"boss.textproto", "fumo.textproto"})
+      EXPECT_EQ(also.find(file) != std::string::npos, c.adds && std::string(c.adds) == file) << file << " " << in;
   }
 }
 

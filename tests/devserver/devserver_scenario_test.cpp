@@ -31,6 +31,16 @@ TEST(DevServerScenario, ErrorsNameTheLine) {
       {"rule {\n on: \"CSSetPKMode\"\n where { field: \"mode.a\" value: \"1\" } }", 3, "not a message"},
       {"rule {\n on: \"CSSetPKMode\"\n where { field: \"mode\" value: \"99999999999\" } }", 3, "not a value"},
       {"rule {\n on: \"CSSetPKMode\"\n listener: \"away\" }", 3, "unknown listener"},
+      // A rule scoped by an earlier message names the rule and what its field lacks.
+      {"rule {\n on: \"CSSetPKMode\"\n where { field: \"last.CSLoginReq.acount\" value: \"a\" } }", 3,
+       "rule on CSSetPKMode: last.CSLoginReq.acount: CSLoginReq has no field \"acount\""},
+      {"rule {\n on: \"CSSetPKMode\"\n where { field: \"last.CSNoSuch.account\" value: \"a\" } }", 3,
+       "rule on CSSetPKMode: last.CSNoSuch.account names no field of a client message"},
+      {"rule {\n on: \"CSSetPKMode\"\n where { field: \"last.SCLoginFailAck.error_code\" value: \"1\" } }", 3,
+       "names no field of a client message"},
+      {"rule {\n on: \"CSSetPKMode\"\n where { field: \"last.CSLoginReq\" value: \"a\" } }", 3, "names no field"},
+      {"rule {\n on: \"CSSetPKMode\"\n where { field: \"last.CSSetPKMode.mode\" value: \"x\" } }", 3,
+       "\"x\" is not a value of last.CSSetPKMode.mode"},
       {"rule {\n on: \"CSSetPKMode\"\n action {\n send { type: \"CSSetPKMode\" } } }", 4, "is a client message"},
       {"rule {\n on: \"CSSetPKMode\"\n action {\n send {\n type: \"SCNoSuch\" } } }", 5, "unknown message type"},
       {"rule {\n on: \"CSSetPKMode\"\n action { send { type: \"SCPKModeChange\"\n"

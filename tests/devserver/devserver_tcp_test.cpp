@@ -99,6 +99,49 @@ rule {
   EXPECT_EQ(second.Next<SCRoleListAck>().value_or(SCRoleListAck{}).account_id(), 9);
 }
 
+// A rule scoped to the account of the connection's last login answers only there: two features'
+// rules on the same message never answer each other's accounts, and nothing answers before a login.
+TEST(DevServerTcp, RulesScopedToTheLastLoginsAccount) {
+  Running server(R"(
+rule {
+  on: "CSSetPKMode"
+  where { field: "last.CSLoginReq.account" value: "alpha" }
+  action { send { type: "SCPKModeChange" body: "mode: 1" } }
+}
+rule {
+  on: "CSSetPKMode"
+  where { field: "last.CSLoginReq.account" value: "beta" }
+  where { field: "mode" value: "2" }
+  action { send { type: "SCPKModeChange" body: "mode: 2" } }
+}
+rule {
+  on: "CSSetPKMode"
+  action { send { type: "SCPKModeChange" body: "mode: 9" } }
+})");
+  const auto login = [](const char* account) {
+    CSLoginReq m;
+    m.set_account(account);
+    return m;
+  };
+  Client alpha(server.home());
+  Client beta(server.home());
+  Client nobody(server.home());
+  alpha.Send(login("alpha"));
+  beta.Send(login("beta"));
+  const struct {
+    Client* client;
+    int sent, answer;
+  } cases[] = {{&alpha, 2, 1}, {&beta, 2, 2}, {&beta, 3, 9}, {&nobody, 2, 9}};
+  for (const auto& c : cases) {
+    c.client->Send(PkMode(c.sent));
+    EXPECT_EQ(c.client->Next<SCPKModeChange>().value_or(SCPKModeChange{}).mode(), c.answer) << c.sent;
+  }
+  // A later login on the same connection moves it to the new account.
+  alpha.Send(login("beta"));
+  alpha.Send(PkMode(2));
+  EXPECT_EQ(alpha.Next<SCPKModeChange>().value_or(SCPKModeChange{}).mode(), 2);
+}
+
 TEST(DevServerTcp, PushesOnConnectOnlyOnItsListener) {
   Running server(R"(
 on_connect {

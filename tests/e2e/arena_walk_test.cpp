@@ -1,21 +1,17 @@
 // The arena end to end: the honour window's arena tab, a step tip, the ranking, and a match whose
-// replay plays through to the result, which claims the fight award and brings the tab back.
+// replay plays through to the result, which claims the fight award and brings the tab back:
+// tools/walks/arena.walk.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "app/road.h"
 #include "road_run.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using e2e::ReadAll;
-
-e2e::WalkOptions Arena(bool window) {
-  return {.scenario = "tools/devserver/scenarios/arena.textproto", .window = window};
-}
 
 void ExpectTheMatchAndTheClaim(const test_support::TempDir& dir, const std::string& client) {
   EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
@@ -26,8 +22,7 @@ void ExpectTheMatchAndTheClaim(const test_support::TempDir& dir, const std::stri
 
 TEST(ArenaWalk, HeadlessPlaysAMatchToItsResult) {
   test_support::TempDir dir;
-  const int code =
-      e2e::PlayInFirstScene(dir, "e2e_arena", "竞技者", BuildArenaWalkScript(dir.path().string()), Arena(false));
+  const int code = e2e::PlayWalk(dir, "arena");
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   ExpectTheMatchAndTheClaim(dir, client);
@@ -37,8 +32,7 @@ TEST(ArenaWalk, WindowDrawsEveryArenaWindow) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_arena_info.png").parent_path();
-  const int code =
-      e2e::PlayInFirstScene(dir, "arena_watcher", "竞技者", BuildArenaWalkScript(shots.string()), Arena(true));
+  const int code = e2e::PlayWalk(dir, "arena", {.window = true, .shots = shots});
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   ExpectTheMatchAndTheClaim(dir, client);

@@ -119,7 +119,7 @@ TEST(BossMoreWalk, HeadlessDropSealBulletinAndThePanel) {
   const auto p = [&](const char* n) { return (dir.path() / n).string(); };
   Shots shots{p("boss_drop.png"), p("boss_seal.png"), p("boss_bulletin.png"), p("boss_panel.png"), {}};
   for (const Named& n : kNamed) shots.named.push_back(p(n.shot));
-  ExpectWalked(dir, e2e::PlayInFirstScene(dir, "boss_more_walker", "寻首者", Steps(shots), Options(false)));
+  ExpectWalked(dir, e2e::PlayInFirstScene(dir, "e2e_boss", "寻首者", Steps(shots), Options(false)));
   EXPECT_TRUE(std::filesystem::exists(shots.panel));
   for (const std::string& shot : shots.named) EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
 }
@@ -133,7 +133,7 @@ TEST(BossMoreWalk, WindowDrawsEachScreenItReaches) {
               e2e::KeptScreenshot("boss_panel.png").string(),
               {}};
   for (const Named& n : kNamed) shots.named.push_back(e2e::KeptScreenshot(n.shot).string());
-  ExpectWalked(dir, e2e::PlayInFirstScene(dir, "boss_more_watcher", "观寻者", Steps(shots), Options(true)));
+  ExpectWalked(dir, e2e::PlayInFirstScene(dir, "e2e_boss", "观寻者", Steps(shots), Options(true)));
   for (const std::string& shot : {shots.drop, shots.seal, shots.bulletin, shots.panel})
     EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
   for (const std::string& shot : shots.named) EXPECT_TRUE(std::filesystem::exists(shot)) << shot;

@@ -98,7 +98,7 @@ TEST(BossWalk, HeadlessWorldPersonalSpriteAndHuntTabsThenTheBossScene) {
   const auto p = [&](const char* n) { return (dir.path() / n).string(); };
   const Shots shots{p("boss_world.png"), p("boss_personal.png"), p("boss_sprite.png"), p("boss_hunt.png"),
                     p("boss_scene.png")};
-  ExpectWalked(dir, e2e::PlayInFirstScene(dir, "boss_walker", "猎首者", Steps(shots), Options(false)));
+  ExpectWalked(dir, e2e::PlayInFirstScene(dir, "e2e_boss", "猎首者", Steps(shots), Options(false)));
   EXPECT_TRUE(std::filesystem::exists(shots.scene));
 }
 
@@ -108,7 +108,7 @@ TEST(BossWalk, WindowDrawsTheFiveBossScreens) {
   const Shots shots{e2e::KeptScreenshot("boss_world.png").string(), e2e::KeptScreenshot("boss_personal.png").string(),
                     e2e::KeptScreenshot("boss_sprite.png").string(), e2e::KeptScreenshot("boss_hunt.png").string(),
                     e2e::KeptScreenshot("boss_scene.png").string()};
-  ExpectWalked(dir, e2e::PlayInFirstScene(dir, "boss_watcher", "观首者", Steps(shots), Options(true)));
+  ExpectWalked(dir, e2e::PlayInFirstScene(dir, "e2e_boss", "观首者", Steps(shots), Options(true)));
   for (const std::string& shot : {shots.world, shots.personal, shots.sprite, shots.hunt, shots.scene})
     EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
 }

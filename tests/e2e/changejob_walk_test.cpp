@@ -45,9 +45,8 @@ TEST(ChangeJobWalk, WindowShowsTheChoiceAndTheTasks) {
   test_support::TempDir dir;
   const auto shot2 = e2e::KeptScreenshot("jobchange_2.png");
   const auto shot3 = e2e::KeptScreenshot("jobchange_3.png");
-  const int code =
-      e2e::PlayInFirstScene(dir, "changejob_watcher", "转职", ChangeJobSteps(shot2.string(), shot3.string()),
-                            {.scenario = kScenario, .window = true});
+  const int code = e2e::PlayInFirstScene(dir, "e2e_changejob", "转职", ChangeJobSteps(shot2.string(), shot3.string()),
+                                         {.scenario = kScenario, .window = true});
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   ExpectChangeGranted(client, ReadAll(dir.path() / "devserver.log"));

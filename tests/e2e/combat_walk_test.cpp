@@ -77,7 +77,7 @@ TEST(CombatWalk, WindowShowsNumbersOverTheMonsterAndTheReviveWindow) {
   const auto revive = e2e::KeptScreenshot("revive.png");
   {
     std::ofstream script(dir.path() / "combat.txt");
-    script << CombatSteps("combat_watcher", combat.string(), revive.string());
+    script << CombatSteps("e2e_combat", combat.string(), revive.string());
   }
   const int code = PlayRoad(
       dir, "--window --scenario " + kScenario + " --autopilot " + Quote(dir.path() / "combat.txt"), e2e::kUnderXvfb);

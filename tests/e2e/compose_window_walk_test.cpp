@@ -22,8 +22,7 @@ TEST(ComposeWindowWalk, OneRaiseShowsTheSoulLeft) {
   const std::filesystem::path shot = dir.path() / "compose.png";
   {
     std::ofstream script(dir.path() / "compose.txt");
-    script << e2e::NewRoleSteps("compose_walker", "合成者") << e2e::kInFirstScene
-           << "wait-log recv SCComposeDataInfoIss\n"
+    script << e2e::NewRoleSteps("e2e_compose", "合成者") << e2e::kInFirstScene << "wait-log recv SCComposeDataInfoIss\n"
            << "open Compose\nwait btn_compose_uplv\n"
            << "on-fail the window did not show the role's soul against the next star\n"
            << "wait-text txt_compose_cost 血符精华: 100/20\n"

@@ -46,8 +46,8 @@ e2e::WalkOptions Options(bool window) {
 
 TEST(EscortWalk, HeadlessStartAndTheFirstWalk) {
   test_support::TempDir dir;
-  const int code = e2e::PlayInFirstScene(dir, "escort_walker", "押镖行者", Steps((dir.path() / "escort.png").string()),
-                                         Options(false));
+  const int code =
+      e2e::PlayInFirstScene(dir, "e2e_escort", "押镖行者", Steps((dir.path() / "escort.png").string()), Options(false));
   ExpectWalked(dir, code);
 }
 
@@ -55,7 +55,7 @@ TEST(EscortWalk, WindowDrawsTheCarts) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
   const auto window = e2e::KeptScreenshot("escort_view.png");
-  const int code = e2e::PlayInFirstScene(dir, "escort_watcher", "押镖观者", Steps(window.string()), Options(true));
+  const int code = e2e::PlayInFirstScene(dir, "e2e_escort", "押镖观者", Steps(window.string()), Options(true));
   ExpectWalked(dir, code);
   EXPECT_TRUE(std::filesystem::exists(window)) << window;
 }

@@ -1,22 +1,18 @@
 // The festival icon, the activity sprite and the mining shop end to end: the god-of-wealth boss's
 // button state shows its icon, whose tap asks for the flight; the sprite tab's activation opens its
-// doors; the mining shop asks for its state. Headless and in a window under Xvfb.
+// doors; the mining shop asks for its state: tools/walks/festival.walk, headless and in a window
+// under Xvfb.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "app/road.h"
 #include "road_run.h"
 #include "support/temp_dir.h"
 
 namespace {
 
 using e2e::ReadAll;
-
-e2e::WalkOptions Festival(bool window) {
-  return {.scenario = "tools/devserver/scenarios/festival.textproto", .window = window};
-}
 
 void ExpectWalked(const test_support::TempDir& dir, int code) {
   const std::string client = ReadAll(dir.path() / "client.log");
@@ -29,9 +25,7 @@ void ExpectWalked(const test_support::TempDir& dir, int code) {
 
 TEST(FestivalWalk, HeadlessFliesToTheBossActivatesTheSpriteAndOpensTheShop) {
   test_support::TempDir dir;
-  const int code =
-      e2e::PlayInFirstScene(dir, "e2e_festival", "节庆者", BuildFestivalWalkScript(dir.path().string()), Festival(false));
-  ExpectWalked(dir, code);
+  ExpectWalked(dir, e2e::PlayWalk(dir, "festival"));
 }
 
 TEST(FestivalWalk, WindowDrawsTheSpriteTabAndTheMiningShop) {
@@ -39,9 +33,7 @@ TEST(FestivalWalk, WindowDrawsTheSpriteTabAndTheMiningShop) {
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_activity_sprite.png").parent_path();
   std::filesystem::remove(shots / "road_mining_shop.png");
-  const int code =
-      e2e::PlayInFirstScene(dir, "festival_watcher", "节庆观者", BuildFestivalWalkScript(shots.string()), Festival(true));
-  ExpectWalked(dir, code);
+  ExpectWalked(dir, e2e::PlayWalk(dir, "festival", {.window = true, .shots = shots}));
   for (const char* name : {"road_activity_sprite.png", "road_mining_shop.png"})
     EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
 }

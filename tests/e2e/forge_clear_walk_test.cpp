@@ -18,7 +18,7 @@ TEST(ForgeClearWalk, OneReRollChangesTheFirstLine) {
   test_support::TempDir dir;
   const std::string shot = (dir.path() / "forge_clear.png").string();
   const int code = e2e::PlayInFirstScene(
-      dir, "clear_walker", "洗炼者",
+      dir, "e2e_clear", "洗炼者",
       "wait-log recv SCOneEquip\n"
       "open Equipment 50\n"
       "on-fail the re-roll tab did not show the weapon's lines\n"

@@ -52,7 +52,7 @@ TEST(ForgePlateWalk, SpriteVeinGodPlateAndBlessEachRiseOnce) {
                             shot("plate_bless.png") + "close Equipment\n";
   e2e::WalkOptions options;
   options.scenario = "tools/devserver/scenarios/plate.textproto";
-  const int code = e2e::PlayInFirstScene(dir, "plate_walker", "铸星者", steps, options);
+  const int code = e2e::PlayInFirstScene(dir, "e2e_plate", "铸星者", steps, options);
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;

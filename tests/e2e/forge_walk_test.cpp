@@ -23,7 +23,7 @@ TEST(ForgeWalk, TheStrengthenRingRisesOnceAndTheRefusalFloats) {
   std::filesystem::create_directories(shots);
   {
     std::ofstream script(dir.path() / "forge.txt");
-    script << e2e::NewRoleSteps("forge_walker", "锻造者") << "wait scene_main_role\nwait-hidden layout_loading\n"
+    script << e2e::NewRoleSteps("e2e_forge", "锻造者") << "wait scene_main_role\nwait-hidden layout_loading\n"
            << "wait-log recv SCEqpForgeDataIss\n"
            << "open Equipment 10\nwait btn_strengthen\nwait-text-in stren_slot_0 +0\n"
            << "on-fail the first raise did not reach the weapon's slot\n"

@@ -1,13 +1,12 @@
 // The bounty quest and guild welfare end to end: the opening request at level 150, a turn taken,
 // a gift bag bought and the shop at its discount; in a window also the finish tips of a turn
-// finished at once and the privilege tab.
+// finished at once and the privilege tab: tools/walks/fumo_welfare.walk.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "app/road.h"
 #include "road_run.h"
 #include "support/temp_dir.h"
 
@@ -15,23 +14,14 @@ namespace {
 
 using e2e::ReadAll;
 
-// Both feature files as one scenario, the bounty quest's rules first.
-e2e::WalkOptions FumoWelfare(const test_support::TempDir& dir, bool window) {
-  const std::filesystem::path both = dir.path() / "fumo_welfare.textproto";
-  std::ofstream out(both);
-  out << ReadAll(std::filesystem::path(CLIENT_SOURCE_DIR) / "tools/devserver/scenarios/fumo.textproto") << "\n"
-      << ReadAll(std::filesystem::path(CLIENT_SOURCE_DIR) / "tools/devserver/scenarios/guild_welfare.textproto");
-  return {.scenario = both.string(), .window = window};
-}
-
 // The finish tips of a turn finished at once, and the privilege tab.
-std::string TipsAndPrivilegeSteps(const std::string& shots) {
+std::string TipsAndPrivilegeSteps() {
   std::string s = "open FumoTask\nwait liji_finish_btn\nclick liji_finish_btn\n";
   s += "on-fail the finished turn popped no tips\nwait rich_tips_1\n";
-  s += "sleep 0.3\nscreenshot " + (std::filesystem::path(shots) / "road_fumo_tips.png").string() + "\n";
+  s += "sleep 0.3\nscreenshot ${SHOTS}/road_fumo_tips.png\n";
   s += "close FumoTips\nclose FumoTask\n";
   s += "open GuildWelfareView 2\non-fail the privilege tab shows no personal award\nwait btn_2\n";
-  s += "sleep 0.3\nscreenshot " + (std::filesystem::path(shots) / "road_welfare_privilege.png").string() + "\n";
+  s += "sleep 0.3\nscreenshot ${SHOTS}/road_welfare_privilege.png\n";
   s += "close GuildWelfareView\n";
   return s;
 }
@@ -48,8 +38,7 @@ void ExpectTheOperations(const test_support::TempDir& dir, const std::string& cl
 
 TEST(FumoWelfareWalk, HeadlessTakesATurnAndBuysAGiftBag) {
   test_support::TempDir dir;
-  const int code = e2e::PlayInFirstScene(dir, "e2e_fumo", "除魔者", BuildFumoWelfareWalkScript(dir.path().string()),
-                                         FumoWelfare(dir, false));
+  const int code = e2e::PlayWalk(dir, "fumo_welfare");
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   ExpectTheOperations(dir, client);
@@ -59,9 +48,8 @@ TEST(FumoWelfareWalk, WindowDrawsTheBountyWindowTheWelfareTabsAndTheTips) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_fumo.png").parent_path();
-  const int code = e2e::PlayInFirstScene(
-      dir, "fumo_watcher", "除魔者", BuildFumoWelfareWalkScript(shots.string()) + TipsAndPrivilegeSteps(shots.string()),
-      FumoWelfare(dir, true));
+  const int code = e2e::PlayWalk(dir, e2e::WalkWithSteps(dir, "fumo_welfare", TipsAndPrivilegeSteps()),
+                                 {.window = true, .shots = shots});
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   ExpectTheOperations(dir, client);

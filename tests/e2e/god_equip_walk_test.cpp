@@ -72,7 +72,7 @@ TEST(GodEquipWalk, WindowShowsTheUpgradeAndTargetsTabs) {
   const auto targets = e2e::KeptScreenshot("recycle_targets.png");
   std::filesystem::remove(god);
   std::filesystem::remove(targets);
-  const int code = e2e::PlayInFirstScene(dir, "god_equip_watcher", "神装看客", Steps(god, targets), GodEquip(true));
+  const int code = e2e::PlayInFirstScene(dir, "e2e_god_equip", "神装看客", Steps(god, targets), GodEquip(true));
   ASSERT_EQ(code, 0) << ReadAll(dir.path() / "client.log");
   ExpectRequests(dir);
   EXPECT_TRUE(std::filesystem::exists(god)) << god;

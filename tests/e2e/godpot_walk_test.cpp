@@ -41,7 +41,7 @@ void ExpectActivated(const test_support::TempDir& dir) {
 
 TEST(GodPotWalk, HeadlessPositionThreeIsActivated) {
   test_support::TempDir dir;
-  const int code = e2e::PlayInFirstScene(dir, "e2e_godpot", "神炉者", Steps(dir.path() / "godpot.png"),
+  const int code = e2e::PlayInFirstScene(dir, "e2e_growth", "神炉者", Steps(dir.path() / "godpot.png"),
                                          {.scenario = "tools/devserver/scenarios/growth.textproto"});
   ASSERT_EQ(code, 0) << ReadAll(dir.path() / "client.log");
   ExpectActivated(dir);
@@ -52,7 +52,7 @@ TEST(GodPotWalk, WindowShowsThePositionRaised) {
   test_support::TempDir dir;
   const std::filesystem::path shot = e2e::KeptScreenshot("godpot_walk.png");
   std::filesystem::remove(shot);
-  const int code = e2e::PlayInFirstScene(dir, "godpot_watcher", "神炉看客", Steps(shot),
+  const int code = e2e::PlayInFirstScene(dir, "e2e_growth", "神炉看客", Steps(shot),
                                          {.scenario = "tools/devserver/scenarios/growth.textproto", .window = true});
   ASSERT_EQ(code, 0) << ReadAll(dir.path() / "client.log");
   ExpectActivated(dir);

@@ -61,7 +61,7 @@ bool ActivityPageHasTheBossTab() {
 TEST(GuildBossWalk, HeadlessTipRankingToggleEndAndLadder) {
   if (!ActivityPageHasTheBossTab()) GTEST_SKIP() << "the guild activity page has no boss tab in this build";
   test_support::TempDir dir;
-  const int code = Walk(dir, "e2e_guild_boss", BossSteps(dir.path()), false);
+  const int code = Walk(dir, "e2e_guild", BossSteps(dir.path()), false);
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client << ReadAll(dir.path() / "devserver.log");
   EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
@@ -73,7 +73,7 @@ TEST(GuildBossWalk, WindowShowsTheTipTheRankingItsListAndTheLadder) {
   if (!ActivityPageHasTheBossTab()) GTEST_SKIP() << "the guild activity page has no boss tab in this build";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("guild_boss_tip.png").parent_path();
-  const int code = Walk(dir, "guild_boss_watcher", BossSteps(shots), true);
+  const int code = Walk(dir, "e2e_guild", BossSteps(shots), true);
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client << ReadAll(dir.path() / "devserver.log");
   for (const char* name :

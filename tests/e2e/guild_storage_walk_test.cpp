@@ -65,7 +65,7 @@ void ExpectTheStorageWasUsed(const test_support::TempDir& dir, const std::string
 
 TEST(GuildStorageWalk, HeadlessFiltersTakesOutAndClearsATierRange) {
   test_support::TempDir dir;
-  const int code = Walk(dir, "e2e_guild_storage", StorageSteps(dir.path()), false);
+  const int code = Walk(dir, "e2e_guild", StorageSteps(dir.path()), false);
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client << ReadAll(dir.path() / "devserver.log");
   ExpectTheStorageWasUsed(dir, client);
@@ -75,7 +75,7 @@ TEST(GuildStorageWalk, WindowShowsTheStorageTheTipTheOptionsAndTheClearing) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("guild_storage.png").parent_path();
-  const int code = Walk(dir, "guild_storage_watcher", StorageSteps(shots), true);
+  const int code = Walk(dir, "e2e_guild", StorageSteps(shots), true);
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client << ReadAll(dir.path() / "devserver.log");
   ExpectTheStorageWasUsed(dir, client);

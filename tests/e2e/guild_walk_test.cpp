@@ -56,7 +56,7 @@ TEST(GuildWalk, WindowShowsTheMemberTabAndTheUpgradePopUp) {
   const auto members = e2e::KeptScreenshot("guild_member.png");
   const auto up = e2e::KeptScreenshot("up_guild.png");
   const int code =
-      e2e::PlayInFirstScene(dir, "guild_watcher", "行会", GuildSteps(members.string(), up.string()), Options(true));
+      e2e::PlayInFirstScene(dir, "e2e_guild", "行会", GuildSteps(members.string(), up.string()), Options(true));
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   EXPECT_TRUE(std::filesystem::exists(members)) << members;

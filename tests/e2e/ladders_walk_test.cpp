@@ -71,7 +71,7 @@ TEST(LaddersWalk, WindowShowsTheThreeWindows) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("ladders_hallow.png").parent_path();
-  const int code = e2e::PlayInFirstScene(dir, "ladders_watcher", "阶梯者", LaddersSteps(shots), Ladders(true));
+  const int code = e2e::PlayInFirstScene(dir, "e2e_ladders", "阶梯者", LaddersSteps(shots), Ladders(true));
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   ExpectTheThreeRequests(dir, client);

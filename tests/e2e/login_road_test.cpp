@@ -64,44 +64,16 @@ TEST(LoginRoad, HeadlessAutopilotReachesTheFirstScene) {
   // open at set times meet every run alike.
   const auto beat = server.find("\"msg\":\"SCHeartBeat\"");
   ASSERT_NE(beat, std::string::npos) << server;
-  const auto stamp = server.find("server_time: ", beat);
+  // On the beat's own line (its fields come before its name).
+  const auto stamp = server.find("server_time: ", server.rfind('\n', beat) + 1);
   ASSERT_NE(stamp, std::string::npos) << server.substr(beat, 200);
   const std::time_t served = std::stoll(server.substr(stamp + 13, 12));
   std::tm local{};
   ASSERT_NE(localtime_r(&served, &local), nullptr);
   EXPECT_EQ(local.tm_hour, 15) << served;
-  // The walks after the scene reached the server with what each window asks.
-  const struct {
-    const char* msg;
-    std::vector<const char*> fields;
-  } asked[] = {
-      {"CSEqpForgeDataReq", {"type: 17", "idx: 3"}},
-      {"CSComposeUpReq", {"type: 12"}},
-      {"CSComposeUpReq", {"type: 13"}},
-      {"CSComposeUpReq", {"type: 14"}},
-      {"CSEqpForgeDataReq", {"type: 28", "idx: 1"}},
-      {"CSComposeUpReq", {"type: 15"}},
-      {"CSComposeUpReq", {"type: 16"}},
-      {"CSUpLevelEquipGod", {"date: 38", "code: 1"}},
-      {"CSGetTargetReward", {"targetId: 1", "index: 2"}},
-      {"CSGetHallowsRewardReq", {}},
-      {"CSExploitUpgradeReq", {}},
-      {"CSRefineLevelUpReq", {"index: 2"}},
-      {"CSActivenessActivityReq", {"activedegreerewardpos: 2"}},
-      {"CSActiveGuidanceReq", {}},
-      {"CSUpgradeGuild", {}},
-  };
-  for (const auto& a : asked) {
-    bool found = false;
-    const std::string key = std::string("\"msg\":\"") + a.msg + "\"";
-    for (std::size_t at = server.find(key); at != std::string::npos && !found; at = server.find(key, at + 1)) {
-      const std::size_t begin = server.rfind('\n', at) + 1;
-      const std::string line = server.substr(begin, server.find('\n', at) - begin);
-      found = std::all_of(a.fields.begin(), a.fields.end(),
-                          [&line](const char* f) { return line.find(f) != std::string::npos; });
-    }
-    EXPECT_TRUE(found) << a.msg << (a.fields.empty() ? "" : " with ") << (a.fields.empty() ? "" : a.fields[0]);
-  }
+  // The road ends with the HUD walk's pick of the boss; the features' walks are road_walks_test's.
+  for (const char* shot : {"road_scene.png", "road_hud_target.png"})
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / shot)) << shot;
 }
 
 // The road's other servers, as `./run --headless --server N` plays them: the old server 6 lets a
@@ -464,6 +436,34 @@ TEST(LoginRoad, WithADisplayTheRunEndsCleanlyWithItsSummary) {
   EXPECT_EQ(client.find("LeakSanitizer"), std::string::npos) << client;
   EXPECT_NE(client.find("client: login state 0; "), std::string::npos) << client;
   EXPECT_NE(client.find("90 frames, 0 restarts, exit 0\n"), std::string::npos) << client;
+}
+
+// ./run's help lists the walks of tools/walks with their lines; a walk there is not stops the
+// run before it builds, naming the walks there are.
+TEST(LoginRoad, RunListsTheWalksAndRefusesOneThereIsNot) {
+  test_support::TempDir dir;
+  const auto out = dir.path() / "out.txt";
+  const auto run = [&](const std::string& args) {
+    const std::string cmd = "cd " + Quote(CLIENT_SOURCE_DIR) + " && CLIENT_PRESET=no-such-preset timeout 60 ./run " +
+                            args + " >" + Quote(out) + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  };
+  ASSERT_EQ(run("--help"), 0) << ReadAll(out);
+  const std::string help = ReadAll(out);
+  std::vector<std::string> walks;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(CLIENT_SOURCE_DIR) / "tools/walks"))
+    if (e.path().extension() == ".walk") walks.push_back(e.path().stem().string());
+  ASSERT_GE(walks.size(), 17u);
+  for (const std::string& walk : walks) EXPECT_NE(help.find("\n  " + walk + " "), std::string::npos) << walk;
+  EXPECT_NE(help.find("the boss window: its four tabs"), std::string::npos) << help;
+
+  EXPECT_EQ(run("--headless --walk boss --walk nothing"), 2);
+  const std::string refused = ReadAll(out);
+  EXPECT_NE(refused.find("there is no walk 'nothing'; the walks are: "), std::string::npos) << refused;
+  for (const std::string& walk : walks) EXPECT_NE(refused.find(" " + walk + " "), std::string::npos) << walk;
+  // Nothing was built: the preset does not exist.
+  EXPECT_EQ(refused.find("no-such-preset"), std::string::npos) << refused;
 }
 
 TEST(LoginRoad, RunAndTestAnswerHelpWithoutBuilding) {

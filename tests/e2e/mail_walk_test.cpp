@@ -28,7 +28,7 @@ TEST(MailWalk, TheUnreadMailIsReadEmptiedAndDeleted) {
   const auto shot = dir.path() / "mail.png";
   {
     std::ofstream script(dir.path() / "mail.txt");
-    script << e2e::NewRoleSteps("mail_walker", "收信者") << "wait-log Scene: role 20001 in scene 1\n"
+    script << e2e::NewRoleSteps("e2e_mail", "收信者") << "wait-log Scene: role 20001 in scene 1\n"
            << "wait-hidden layout_loading\n"
            << "open Mail\n"
            << "on-fail the three mails of the scenario are not listed\n"

@@ -60,7 +60,7 @@ e2e::WalkOptions Options(bool window) {
 TEST(MountFubenWalk, HeadlessEnterTheBossAndTheClaim) {
   test_support::TempDir dir;
   const auto p = [&](const char* n) { return (dir.path() / n).string(); };
-  const int code = e2e::PlayInFirstScene(dir, "mount_walker", "坐骑行者",
+  const int code = e2e::PlayInFirstScene(dir, "e2e_mount_fuben", "坐骑行者",
                                          Steps(p("window.png"), p("pane.png"), p("result.png")), Options(false));
   ExpectWalked(dir, code);
 }
@@ -71,7 +71,7 @@ TEST(MountFubenWalk, WindowDrawsTheFloorsThePaneAndTheResult) {
   const auto window = e2e::KeptScreenshot("mount_fuben_view.png");
   const auto pane = e2e::KeptScreenshot("mount_fuben_chuansong.png");
   const auto result = e2e::KeptScreenshot("mount_fuben_result.png");
-  const int code = e2e::PlayInFirstScene(dir, "mount_watcher", "坐骑观者",
+  const int code = e2e::PlayInFirstScene(dir, "e2e_mount_fuben", "坐骑观者",
                                          Steps(window.string(), pane.string(), result.string()), Options(true));
   ExpectWalked(dir, code);
   for (const auto& shot : {window, pane, result}) EXPECT_TRUE(std::filesystem::exists(shot)) << shot;

@@ -122,6 +122,41 @@ inline int PlayInFirstScene(const test_support::TempDir& dir, const std::string&
   return options.window ? PlayRoad(dir, args, kUnderXvfb) : PlayRoad(dir, args);
 }
 
+struct WalkRun {
+  // In a window under Xvfb instead of headless.
+  bool window = false;
+  // Where the walk's screenshots go (${SHOTS}); its data folder when empty.
+  std::filesystem::path shots = {};
+  // Scenario files (from the source folder) loaded before the walk's own.
+  std::vector<std::string> scenarios = {};
+};
+
+// A walk of tools/walks (a name) or a walk file of the test's (a path), as `./run --walk` plays
+// it: against the road's scenarios and those its header names, logged in as its account. Answers
+// the exit code (the client's log is dir/client.log, the dev server's dir/devserver.log).
+inline int PlayWalk(const test_support::TempDir& dir, const std::string& walk, const WalkRun& run = {}) {
+  std::string args = run.window ? "--window" : "--headless";
+  for (const std::string& s : run.scenarios) args += " --scenario " + Quote(s);
+  args += " --walk " + Quote(walk);
+  std::string prefix = run.shots.empty() ? std::string() : "WALK_SHOTS=" + Quote(run.shots) + " ";
+  if (run.window) prefix += kUnderXvfb;
+  return PlayRoad(dir, args, prefix);
+}
+
+// The walk file of tools/walks with steps of the test's after its own: a file in the test's
+// folder with the walk's header, including the walk.
+inline std::string WalkWithSteps(const test_support::TempDir& dir, const std::string& walk, const std::string& steps) {
+  const std::filesystem::path source = std::filesystem::path(CLIENT_SOURCE_DIR) / "tools/walks" / (walk + ".walk");
+  const std::filesystem::path file = dir.path() / (walk + "_and_more.walk");
+  std::ifstream in(source);
+  std::ofstream out(file);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("#!", 0) == 0) out << line << "\n";
+  }
+  out << "include " << source.string() << "\n" << steps;
+  return file.string();
+}
+
 inline bool NoXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") != 0; }
 
 // build/<preset>/screenshots/<name>, which stays after the test; an older picture is removed.

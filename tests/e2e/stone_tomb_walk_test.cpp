@@ -71,7 +71,7 @@ TEST(StoneTombWalk, WindowShowsThePanelTheSettlementAndTheSweep) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("stone_tomb_panel.png").parent_path();
-  const int code = e2e::PlayInFirstScene(dir, "stone_tomb_watcher", "石墓客", StoneTombSteps(shots), StoneTomb(true));
+  const int code = e2e::PlayInFirstScene(dir, "e2e_stone_tomb", "石墓客", StoneTombSteps(shots), StoneTomb(true));
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client << ReadAll(dir.path() / "devserver.log");
   ExpectTheTombPlayed(dir, client);

@@ -55,7 +55,7 @@ TEST(StoryVoidWalk, WindowShowsThePromptTheOfferAndTheRanking) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("story_skill.png").parent_path();
-  const int code = e2e::PlayInFirstScene(dir, "story_void_watcher", "虚空客", StoryVoidSteps(shots), StoryVoid(true));
+  const int code = e2e::PlayInFirstScene(dir, "e2e_story_void", "虚空客", StoryVoidSteps(shots), StoryVoid(true));
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client << ReadAll(dir.path() / "devserver.log");
   ExpectTheStoryAndTrialPlayed(dir, client);

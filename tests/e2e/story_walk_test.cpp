@@ -42,7 +42,7 @@ TEST(StoryWalk, WindowShowsTheStoryDialog) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
   const auto shot = e2e::KeptScreenshot("story.png");
-  const int code = e2e::PlayInFirstScene(dir, "story_watcher", "说书", StorySteps(shot.string()),
+  const int code = e2e::PlayInFirstScene(dir, "e2e_story", "说书", StorySteps(shot.string()),
                                          {.scenario = kScenario, .window = true});
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;

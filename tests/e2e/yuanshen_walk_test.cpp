@@ -44,7 +44,7 @@ TEST(YuanShenWalk, TheDoorActivatesTrackFourteenAndTheFirstTalentLineIsActivated
       "open SwordSystemView 2\nwait btn_up16\nclick btn_up16\nsleep 0.5\nclose SwordSystemView\n";
   e2e::WalkOptions options;
   options.scenario = "tools/devserver/scenarios/yuanshen.textproto";
-  const int code = e2e::PlayInFirstScene(dir, "yuanshen_walker", "元神者", steps, options);
+  const int code = e2e::PlayInFirstScene(dir, "e2e_yuanshen", "元神者", steps, options);
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;

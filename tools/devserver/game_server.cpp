@@ -111,7 +111,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
       return false;
     }
     last_[type->descriptor->name()] = msg;
-    const std::vector<const Rule*> rules = server_.Match(listener_, *msg);
+    const std::vector<const Rule*> rules = server_.Match(listener_, *msg, Earlier());
     json line = {{"dir", "in"}, {"msg", type->descriptor->name()}, {"fields", net::MaskedShortText(*msg)}};
     line["rule_line"] = rules.empty() ? json(nullptr) : json(rules[0]->line);
     if (!rules.empty()) {
@@ -126,6 +126,13 @@ class Connection : public std::enable_shared_from_this<Connection> {
     Log(std::move(line));
     for (const Rule* r : rules) Enqueue(r->steps, msg);
     return true;
+  }
+
+  std::function<const pb::Message*(std::string_view)> Earlier() const {
+    return [this](std::string_view type) -> const pb::Message* {
+      auto it = last_.find(type);
+      return it == last_.end() ? nullptr : it->second.get();
+    };
   }
 
   void Enqueue(const std::vector<Step>& steps, std::shared_ptr<const pb::Message> request) {
@@ -164,10 +171,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void Send(const Step& step, const pb::Message* request) {
     std::string why;
     Values values = server_.env_.At(request);
-    values.earlier = [this](std::string_view type) -> const pb::Message* {
-      auto it = last_.find(type);
-      return it == last_.end() ? nullptr : it->second.get();
-    };
+    values.earlier = Earlier();
     const auto text = Expand(step.body, values, why);
     std::unique_ptr<pb::Message> msg(pb::MessageFactory::generated_factory()->GetPrototype(step.type)->New());
     if (!text || !pb::TextFormat::ParseFromString(*text, msg.get())) {
@@ -270,14 +274,17 @@ void GameServer::Accept(Listener& l) {
   });
 }
 
-std::vector<const Rule*> GameServer::Match(const std::string& listener, const pb::Message& msg) {
+std::vector<const Rule*> GameServer::Match(const std::string& listener, const pb::Message& msg,
+                                           const std::function<const pb::Message*(std::string_view)>& earlier) {
   const auto matches = [&](std::size_t i) {
     const Rule& r = scenario_.rules[i];
     if (r.on != msg.GetDescriptor()) return false;
     if (!r.listener.empty() && r.listener != listener) return false;
     if (hits_left_[i] && *hits_left_[i] == 0) return false;
-    return std::all_of(r.where.begin(), r.where.end(),
-                       [&msg](const Condition& c) { return FieldText(msg, c.path) == c.value; });
+    return std::all_of(r.where.begin(), r.where.end(), [&](const Condition& c) {
+      const pb::Message* of = c.last ? earlier(c.last->name()) : &msg;
+      return of && FieldText(*of, c.path) == c.value;
+    });
   };
   const auto take = [this](std::size_t i) {
     if (hits_left_[i]) --*hits_left_[i];

@@ -2,10 +2,12 @@
 // The scripted game server: named TCP listeners on 127.0.0.1 that answer client frames by the
 // scenario's rules. Everything runs on the io_context's one thread.
 #include <asio.hpp>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "expand.h"
@@ -44,7 +46,9 @@ class GameServer {
   void Accept(Listener& l);
   // The rule that answers the message (the first that matches with hits left, `also` rules
   // aside), then the `also` rules that match; hits counted. Empty when none answers.
-  std::vector<const Rule*> Match(const std::string& listener, const google::protobuf::Message& msg);
+  // `earlier` gives the last message of a type on the connection, for `last.` conditions.
+  std::vector<const Rule*> Match(const std::string& listener, const google::protobuf::Message& msg,
+                                 const std::function<const google::protobuf::Message*(std::string_view)>& earlier);
 
   asio::io_context& io_;
   const Scenario& scenario_;

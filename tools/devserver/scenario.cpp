@@ -203,13 +203,26 @@ std::optional<LoadError> Compiler::CompileRule(const script::Rule& in, const Tre
     const script::Equals& eq = in.where(i);
     const int where_line = LineOf(tree, in, "where", i, line);
     std::string why;
-    auto path = ResolvePath(*d, eq.field(), why);
-    if (!path) return Error(where_line, why);
+    const pb::Descriptor* last = nullptr;
+    std::string field = eq.field();
+    // "last.CSLoginReq.account": a field of the last such message on the connection.
+    if (field.rfind("last.", 0) == 0) {
+      const std::size_t dot = field.find('.', 5);
+      const std::string type = field.substr(5, dot == std::string::npos ? std::string::npos : dot - 5);
+      last = pb::DescriptorPool::generated_pool()->FindMessageTypeByName(type);
+      const net::MessageType* lt = last ? registry.Find(last) : nullptr;
+      if (!lt || lt->direction != net::Direction::kClientToServer || dot == std::string::npos) {
+        return Error(where_line, "rule on " + in.on() + ": " + field + " names no field of a client message");
+      }
+      field = field.substr(dot + 1);
+    }
+    auto path = ResolvePath(last ? *last : *d, field, why);
+    if (!path) return Error(where_line, last ? "rule on " + in.on() + ": " + eq.field() + ": " + why : why);
     auto value = NormalizeValue(*path, eq.value());
     if (!value) {
       return Error(where_line, "\"" + eq.value() + "\" is not a value of " + eq.field());
     }
-    out.where.push_back({eq.field(), std::move(*path), std::move(*value)});
+    out.where.push_back({eq.field(), last, std::move(*path), std::move(*value)});
   }
   return Steps(in.action(), tree, in, line, d, out.steps);
 }

@@ -31,6 +31,9 @@ struct Step {
 
 struct Condition {
   std::string field;
+  // Set for "last.<Type>.<field>": the path is into the last <Type> the client sent on the
+  // connection, and the condition fails while none came.
+  const google::protobuf::Descriptor* last = nullptr;
   FieldPath path;
   std::string value;  // normalised as FieldText gives it
 };
