@@ -40,8 +40,7 @@ test_support::MessagePlayer& Player() {
 fuzz::MessageMutator& Mutator() {
   static fuzz::MessageMutator mutator = [] {
     std::vector<fuzz::MessageMutator::Type> types;
-    for (const test_support::ServerMessage& m : test_support::ServerMessages())
-      types.push_back({m.id, m.descriptor});
+    for (const test_support::ServerMessage& m : test_support::ServerMessages()) types.push_back({m.id, m.descriptor});
     return fuzz::MessageMutator(std::move(types));
   }();
   return mutator;

@@ -230,7 +230,8 @@ void MessageMutator::ToExtreme(Message& msg, std::mt19937& rng, int depth) const
     if (size > 0) return ToExtreme(*r.MutableRepeatedMessage(&msg, &f, Pick(rng, 0, size - 1)), rng, depth + 1);
     if (!f.is_repeated() && r.HasField(msg, &f)) return ToExtreme(*r.MutableMessage(&msg, &f), rng, depth + 1);
   }
-  test_support::SetAtExtreme(msg, f, test_support::kExtremes[Pick<std::size_t>(rng, 0, test_support::kExtremes.size() - 1)]);
+  test_support::SetAtExtreme(msg, f,
+                             test_support::kExtremes[Pick<std::size_t>(rng, 0, test_support::kExtremes.size() - 1)]);
 }
 
 std::string MessageMutator::RandomBody(const Descriptor* type, std::mt19937& rng) const {

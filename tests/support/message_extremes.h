@@ -20,8 +20,8 @@ class Message;
 namespace test_support {
 
 enum class Extreme { kMax, kMin, kMinusOne, kZero, kLongText, kMarkup, kControl, kManyEntries };
-inline constexpr std::array<Extreme, 8> kExtremes = {Extreme::kMax,      Extreme::kMin,    Extreme::kMinusOne,
-                                                     Extreme::kZero,     Extreme::kLongText, Extreme::kMarkup,
+inline constexpr std::array<Extreme, 8> kExtremes = {Extreme::kMax,     Extreme::kMin,        Extreme::kMinusOne,
+                                                     Extreme::kZero,    Extreme::kLongText,   Extreme::kMarkup,
                                                      Extreme::kControl, Extreme::kManyEntries};
 // A short name for file and test names ("max", "long-text", ...).
 std::string_view ExtremeName(Extreme e);
