@@ -59,9 +59,17 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
   return Mutator().Mutate(data, size, max_size, seed);
 }
 
+// Walks into the game one input may ask for: an input made of messages that each end the game
+// would otherwise spend its time on the road (the extreme seeds need a few).
+constexpr std::uint64_t kWalksPerInput = 8;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  for (const fuzz::MessageRecord& r : fuzz::ParseRecords(fuzz::Text(data, size)))
-    Player().Play(Mutator().Resolve(r.id)->id, r.body, r.frames % 4);
+  const std::uint64_t walks = Player().Walks();
+  for (const fuzz::MessageRecord& r : fuzz::ParseRecords(fuzz::Text(data, size))) {
+    test_support::MessagePlayer& player = Player();
+    if (player.Walks() - walks > kWalksPerInput) break;
+    player.Play(Mutator().Resolve(r.id)->id, r.body, r.frames % 4);
+  }
   Player().Settle();
   return 0;
 }
