@@ -3,79 +3,44 @@
 // is a run of (id, body) records (message_records.h) for any server message, pushed as frames
 // through the real decoder and dispatch, with frames stepped in between. The game lives on
 // across inputs as a client does; when a message ends it (a disconnect, a restart, a quit) the
-// next input starts on a fresh client walked along the road again.
+// next record meets a fresh client walked along the road again (support/message_player.h).
 //
 // Ids come from the linked protocol and bodies from the descriptors (message_mutator.h), so a
-// message and handler added to the game are fuzzed here without any change.
-#include <google/protobuf/descriptor.h>
-
+// message and handler added to the game are fuzzed here without any change. The seeds include
+// every server message at each extreme in id order (support/message_extremes.h).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "app/app.h"
 #include "fuzz_common.h"
-#include "game/scene/scene.h"
 #include "message_mutator.h"
 #include "message_records.h"
-#include "net/frame.h"
-#include "net/game_net.h"
-#include "net/message_registry.h"
-#include "proto_files.h"
-#include "support/harness.h"
-#include "support/login_road.h"
+#include "support/message_extremes.h"
+#include "support/message_player.h"
 
 namespace {
 
-struct Game {
-  std::unique_ptr<test_support::Harness> h;
-  std::vector<test_support::CaughtRequest> http;
-  std::uint64_t restarts = 0;
-  std::uint64_t walks = 0;  // clients brought into the game, for the run's summary
-
-  bool InGame() {
-    App& app = h->app();
-    return !app.QuitRequested() && app.Restarts() == restarts && app.Net().IsGameServerConnected() &&
-           Scene::Instance != nullptr;
-  }
-};
-
-Game& Live() {
-  static Game game;
-  if (game.h && game.InGame()) return game;
-  game.http.clear();
-  game.h.reset();
-  game.h = std::make_unique<test_support::Harness>();
-  std::string failed = test_support::StartRoad(*game.h, game.http);
-  if (failed.empty()) failed = test_support::EnterScene(*game.h, test_support::RoadRole());
-  if (!failed.empty()) {
+test_support::MessagePlayer& Player() {
+  static test_support::MessagePlayer player;
+  std::string failed;
+  if (!player.Ready(failed)) {
     std::fprintf(stderr, "fuzz_game_messages: the road did not reach the game: %s\n", failed.c_str());
     __builtin_trap();
   }
-  game.restarts = game.h->app().Restarts();
-  if (game.walks++ == 0) {
-    std::atexit([] {
-      std::fprintf(stderr, "fuzz_game_messages: %llu clients walked into the game\n",
-                   static_cast<unsigned long long>(game.walks));
-    });
-  }
-  return game;
+  static const bool summary = std::atexit([] {
+                                std::fprintf(stderr, "fuzz_game_messages: %llu clients walked into the game\n",
+                                             static_cast<unsigned long long>(player.Walks()));
+                              }) == 0;
+  (void)summary;
+  return player;
 }
 
 fuzz::MessageMutator& Mutator() {
   static fuzz::MessageMutator mutator = [] {
     std::vector<fuzz::MessageMutator::Type> types;
-    for (const google::protobuf::FileDescriptor* file : proto_files::All()) {
-      for (int i = 0; i < file->message_type_count(); ++i) {
-        const net::MessageType* t = net::MessageRegistry::Linked().Find(file->message_type(i));
-        if (t && t->direction == net::Direction::kServerToClient)
-          types.push_back({static_cast<std::uint16_t>(t->id), t->descriptor});
-      }
-    }
+    for (const test_support::ServerMessage& m : test_support::ServerMessages()) types.push_back({m.id, m.descriptor});
     return fuzz::MessageMutator(std::move(types));
   }();
   return mutator;
@@ -94,19 +59,17 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
   return Mutator().Mutate(data, size, max_size, seed);
 }
 
+// Walks into the game one input may ask for: an input made of messages that each end the game
+// would otherwise spend its time on the road (the extreme seeds need a few).
+constexpr std::uint64_t kWalksPerInput = 8;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Game& game = Live();
-  test_support::Harness& h = *game.h;
+  const std::uint64_t walks = Player().Walks();
   for (const fuzz::MessageRecord& r : fuzz::ParseRecords(fuzz::Text(data, size))) {
-    const fuzz::MessageMutator::Type* t = Mutator().Resolve(r.id);
-    std::string body = r.body;
-    if (body.size() > net::kMaxFrameLength - 2) body.resize(net::kMaxFrameLength - 2);
-    h.server().PushBytes(net::EncodeFrame(t->id, body));
-    h.Step(r.frames % 4);
+    test_support::MessagePlayer& player = Player();
+    if (player.Walks() - walks > kWalksPerInput) break;
+    player.Play(Mutator().Resolve(r.id)->id, r.body, r.frames % 4);
   }
-  h.Step(2);
-  // What the client answered is not kept: the run is long.
-  h.server().TakeSent();
-  game.http.clear();
+  Player().Settle();
   return 0;
 }

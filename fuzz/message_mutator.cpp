@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+#include "support/message_extremes.h"
+
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t max_size);
 
 namespace fuzz {
@@ -123,7 +125,9 @@ void SetValue(Message& msg, const FieldDescriptor& f, std::mt19937& rng, int dep
       break;
     }
     case FieldDescriptor::CPPTYPE_DOUBLE: {
-      const double v = static_cast<double>(RandomInt(rng)) / 3;
+      constexpr double kOdd[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::max()};
+      const double v = Pick(rng, 0, 9) == 0 ? kOdd[Pick(rng, 0, 3)] : static_cast<double>(RandomInt(rng)) / 3;
       rep ? r.AddDouble(&msg, &f, v) : r.SetDouble(&msg, &f, v);
       break;
     }
@@ -215,6 +219,21 @@ void MessageMutator::MutateField(Message& msg, std::mt19937& rng, int depth) con
   SetValue(msg, f, rng, depth, fill);
 }
 
+void MessageMutator::ToExtreme(Message& msg, std::mt19937& rng, int depth) const {
+  const Descriptor& d = *msg.GetDescriptor();
+  if (d.field_count() == 0) return;
+  const FieldDescriptor& f = *d.field(Pick(rng, 0, d.field_count() - 1));
+  const Reflection& r = *msg.GetReflection();
+  // Into a message already there half the time, so fields deep in a record meet the ends too.
+  if (f.cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE && depth < 4 && Pick(rng, 0, 1) == 0) {
+    const int size = f.is_repeated() ? r.FieldSize(msg, &f) : 0;
+    if (size > 0) return ToExtreme(*r.MutableRepeatedMessage(&msg, &f, Pick(rng, 0, size - 1)), rng, depth + 1);
+    if (!f.is_repeated() && r.HasField(msg, &f)) return ToExtreme(*r.MutableMessage(&msg, &f), rng, depth + 1);
+  }
+  test_support::SetAtExtreme(msg, f,
+                             test_support::kExtremes[Pick<std::size_t>(rng, 0, test_support::kExtremes.size() - 1)]);
+}
+
 std::string MessageMutator::RandomBody(const Descriptor* type, std::mt19937& rng) const {
   const Message* proto = google::protobuf::MessageFactory::generated_factory()->GetPrototype(type);
   if (!proto) return {};
@@ -228,7 +247,7 @@ std::size_t MessageMutator::Mutate(std::uint8_t* data, std::size_t size, std::si
   std::vector<MessageRecord> records = ParseRecords({reinterpret_cast<const char*>(data), size});
   const auto random_type = [&]() -> const Type& { return types_[Pick<std::size_t>(rng, 0, types_.size() - 1)]; };
   const auto any = [&] { return Pick<std::size_t>(rng, 0, records.size() - 1); };
-  const int op = records.empty() || types_.empty() ? 0 : Pick(rng, 0, 11);
+  const int op = records.empty() || types_.empty() ? 0 : Pick(rng, 0, 13);
   switch (op) {
     case 0:
     case 1:
@@ -255,6 +274,18 @@ std::size_t MessageMutator::Mutate(std::uint8_t* data, std::size_t size, std::si
       r.body = msg->SerializeAsString();
       break;
     }
+    case 12:
+    case 13: {  // one field of a message that parses at an extreme (the seeds' values, one at a time)
+      MessageRecord& r = records[any()];
+      const Type* t = Resolve(r.id);
+      const Message* proto = google::protobuf::MessageFactory::generated_factory()->GetPrototype(t->descriptor);
+      std::unique_ptr<Message> msg(proto->New());
+      if (!msg->ParseFromString(r.body)) msg->Clear();
+      ToExtreme(*msg, rng, 0);
+      r.id = t->id;
+      r.body = msg->SerializeAsString();
+      break;
+    }
     case 6:
     case 7: {  // the body's bytes
       MessageRecord& r = records[any()];
@@ -277,8 +308,10 @@ std::size_t MessageMutator::Mutate(std::uint8_t* data, std::size_t size, std::si
     case 10:
       std::swap(records[any()], records[any()]);
       break;
-    default:
+    case 11:
       records[any()].frames = static_cast<std::uint8_t>(Pick(rng, 0, 30));
+      break;
+    default:
       break;
   }
   std::string out = SerializeRecords(records);

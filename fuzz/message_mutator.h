@@ -1,9 +1,9 @@
 #pragma once
 // Structure-aware mutation of the message fuzzer's records: bodies stay encodings of their
-// message type most of the time (a field set to an edge value, an element added or dropped, a
-// random message of a type built from its descriptor), and sometimes lose that by a byte-level
-// mutation. Types come from the descriptors, so a message added to the protocol is mutated
-// like the others without any change here.
+// message type most of the time (a field set to an edge value or to one of the seeds' extremes,
+// an element added or dropped, a random message of a type built from its descriptor), and
+// sometimes lose that by a byte-level mutation. Types come from the descriptors, so a message
+// added to the protocol is mutated like the others without any change here.
 #include <cstddef>
 #include <cstdint>
 #include <random>
@@ -41,6 +41,8 @@ class MessageMutator {
  private:
   void Fill(google::protobuf::Message& msg, std::mt19937& rng, int depth) const;
   void MutateField(google::protobuf::Message& msg, std::mt19937& rng, int depth) const;
+  // One field, or one inside a sub-message, at one of the extremes of message_extremes.h.
+  void ToExtreme(google::protobuf::Message& msg, std::mt19937& rng, int depth) const;
 
   std::vector<Type> types_;
 };

@@ -3,11 +3,15 @@
 //   fuzz_seeds <corpus folder> <assets folder> <scenarios folder>
 // Scenario messages are encoded as the dev server sends them (placeholders filled), so the
 // seeds follow the protocol; web answers are the scenarios' routes. A scenario that does not
-// load fails the build.
+// load fails the build. The message fuzzer also gets every server message at each extreme in
+// id order (support/message_extremes.h), and the table fuzzer every shipped table with each
+// number at INT_MIN and at INT_MAX: both are made from what the build holds, so a message or
+// table added joins by itself.
 #include <google/protobuf/message.h>
 #include <google/protobuf/text_format.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +29,8 @@
 #include "message_records.h"
 #include "net/frame.h"
 #include "scenario.h"
+#include "support/message_extremes.h"
+#include "support/table_extremes.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -146,6 +152,28 @@ bool Scenarios(Corpus& c, const fs::path& dir) {
   return true;
 }
 
+// Every server message at each extreme, in id order, one seed per extreme. A seed stays under
+// libFuzzer's largest input (1 MiB unless told otherwise): a longer sequence goes on in the next
+// part, which the fuzzer plays on the same client.
+void Extremes(Corpus& c) {
+  constexpr std::size_t kMaxSeed = 1u << 20;
+  for (test_support::Extreme e : test_support::kExtremes) {
+    const std::string name(test_support::ExtremeName(e));
+    std::string seed;
+    int parts = 0;
+    for (const auto& [id, body] : test_support::ExtremeSequence(e)) {
+      std::string record;
+      fuzz::AppendRecord(record, {id, 1, body});
+      if (!seed.empty() && seed.size() + record.size() > kMaxSeed) {
+        c.Write("fuzz_game_messages", "extreme-" + name + "-part" + std::to_string(parts++), seed);
+        seed.clear();
+      }
+      seed += record;
+    }
+    c.Write("fuzz_game_messages", "extreme-" + name + (parts ? "-part" + std::to_string(parts) : ""), seed);
+  }
+}
+
 void Assets(Corpus& c, const fs::path& assets) {
   for (const fs::path& file : FilesUnder(assets / "config/map", ".xml"))
     c.Write("fuzz_map_xml", file.stem().string(), ReadFile(file));
@@ -167,6 +195,10 @@ void Assets(Corpus& c, const fs::path& assets) {
     const std::string text = ReadFile(file);
     c.Write("fuzz_table_file", file.stem().string(), text);
     const json doc = json::parse(text, nullptr, false);
+    if (!doc.is_discarded()) {
+      c.Write("fuzz_table_file", file.stem().string() + "-int-min", test_support::NumbersAt(doc, INT32_MIN).dump());
+      c.Write("fuzz_table_file", file.stem().string() + "-int-max", test_support::NumbersAt(doc, INT32_MAX).dump());
+    }
     EachString(doc, [&](const std::string& s) {
       if (s.find('{') != std::string::npos && rich.size() < 300) rich.insert(s);
     });
@@ -226,6 +258,7 @@ int main(int argc, char** argv) {
     fs::create_directories(c.root / target);
   }
   if (!Scenarios(c, argv[3])) return 1;
+  Extremes(c);
   Assets(c, argv[2]);
   Stores(c, c.root / ".store-scratch");
   return 0;

@@ -12,6 +12,7 @@
 
 #include "game/common/activity_ids.h"
 #include "game/common/common_struct.h"
+#include "runtime/saturating.h"
 #include "runtime/singleton_slot.h"
 #include "runtime/timer_quest.h"
 
@@ -136,7 +137,9 @@ class ActivityData : public Singleton<ActivityData, SingletonPolicy::ReplaceFirs
   // Whether today's week day (1 Monday … 7 Sunday) has flag 1; true without flags.
   static bool IsTodayOpen(const std::optional<std::vector<int>>& weeks);
   static bool GetDayState(const std::optional<std::vector<int>>& list, int day, bool negate);
-  static int GetTimesSecond(int hour, int minute) { return hour * 3600 + minute * 60; }
+  static int GetTimesSecond(int hour, int minute) {
+    return SaturatingInt(SaturatingAdd(SaturatingMul(hour, 3600), SaturatingMul(minute, 60)));
+  }
 
   void SetActivityData(const SCActiveTimesIss& msg);
   void SetIsPassDay(bool flag) { is_pass_day = flag; }

@@ -23,6 +23,7 @@
 #include "game/role/role_data.h"
 #include "item.pb.h"
 #include "runtime/safe_sort.h"
+#include "runtime/saturating.h"
 
 namespace {
 
@@ -30,6 +31,13 @@ constexpr int kFirstVirtualId = 10000;
 
 void LogOnce(const std::string& key, const std::string& text) {
   if (engine::logging::FirstTime("ItemData " + key)) Log("[ItemData] ", text);
+}
+
+// A count below 0 from the server is refused where the bag stores it, so no view sees one.
+bool NegativeCount(const char* where, int item_id, std::int64_t num) {
+  if (num >= 0) return false;
+  Log("[ItemData] ", where, ": item ", item_id, " with count ", num, " refused");
+  return true;
 }
 
 // Reads an int field into `out`; false when present with another type.
@@ -385,14 +393,16 @@ std::optional<int> ItemData::CellOf(const ItemSeries& series) const {
 
 void ItemData::Count(int item_id, int is_bind, std::int64_t delta) {
   auto& slots = item_num_recorder_t[item_id];
-  slots[is_bind > 0 ? 1 : 0] += delta;
+  std::int64_t& slot = slots[is_bind > 0 ? 1 : 0];
+  slot = SaturatingAdd(slot, delta);
   if (slots[0] == 0 && slots[1] == 0) item_num_recorder_t.erase(item_id);
 }
 
 void ItemData::SetDataList(std::vector<ItemDataWrapper> list) {
   grid_data_list.clear();
   int cell = 0;
-  for (ItemDataWrapper& item : list) grid_data_list.emplace(cell++, Attach(std::move(item)));
+  for (ItemDataWrapper& item : list)
+    if (!NegativeCount("SetDataList", item.item_id, item.num)) grid_data_list.emplace(cell++, Attach(std::move(item)));
   grid_data_count = static_cast<int>(grid_data_list.size());
   // A quick reconnect sends the whole bag again within one life of the model.
   item_num_recorder_t.clear();
@@ -434,6 +444,7 @@ void ItemData::SortBagList() {
 }
 
 void ItemData::AddOneItem(ItemDataWrapper record, int reason) {
+  if (NegativeCount("AddOneItem", record.item_id, record.num)) return;
   ItemPtr item = Attach(std::move(record));
   if (item->series) {
     grid_data_list_byseries[*item->series] = item;
@@ -464,7 +475,7 @@ void ItemData::DeleteOneItem(const ItemSeries& series) {
     grid_data_list.erase(*cell);
     cell_by_series_.erase(series);
     --grid_data_count;
-    Count(item->item_id, item->is_bind, -item->num);
+    Count(item->item_id, item->is_bind, -static_cast<std::int64_t>(item->num));
     if (DecomposeCtrl::Instance) DecomposeCtrl::Instance->CheackTips(item->item_id, false);
     if (ComposeItemCtrl::Instance && item->stdItem) ComposeItemCtrl::Instance->CheackTips(item->stdItem->id, true);
     Raise({ITEM_CHANGE_TYPE::DEL, item->item_id, *cell, item->series, std::nullopt});
@@ -473,7 +484,9 @@ void ItemData::DeleteOneItem(const ItemSeries& series) {
 }
 
 void ItemData::BagItemNumChange(const ItemSeries& series, int num) {
-  if (std::optional<int> cell = CellOf(series)) {
+  std::optional<int> cell = CellOf(series);
+  if (cell && NegativeCount("BagItemNumChange", grid_data_list[*cell]->item_id, num)) return;
+  if (cell) {
     const ItemPtr& old = grid_data_list[*cell];
     const int old_num = old->num;
     auto now = std::make_shared<ItemDataWrapper>(*old);
@@ -494,6 +507,7 @@ void ItemData::BagItemInfoChange(ItemDataWrapper record) {
     LogOnce("info no serial", "BagItemInfoChange: a record without a serial changes nothing");
     return;
   }
+  if (NegativeCount("BagItemInfoChange", record.item_id, record.num)) return;
   const ItemSeries series = *record.series;
   std::optional<int> cell = CellOf(series);
   if (cell) record.index = grid_data_list[*cell]->index;

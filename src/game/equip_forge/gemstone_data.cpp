@@ -1,6 +1,7 @@
 #include "game/equip_forge/gemstone_data.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "config/server_tables.h"
@@ -169,6 +170,8 @@ std::pair<bool, int> GemstoneData::CheckGemstone(int level, int count) const {
 }
 
 std::optional<GemOpenCond> GemstoneData::GetOpenCond(int slot) {
+  // Slots come from a table; one past the 1-based rows' reach has no condition.
+  if (slot < 0 || slot == std::numeric_limits<int>::max()) return std::nullopt;
   TablePtr t = Table();
   const nlohmann::json* row = Entry(Field(t.get(), "openEquipConds"), slot + 1);
   if (!row || !row->is_object()) return std::nullopt;

@@ -4,6 +4,7 @@
 #include "config/table.h"
 #include "engine/log.h"
 #include "game/common/rich_text_util.h"
+#include "runtime/saturating.h"
 
 namespace {
 using json = nlohmann::json;
@@ -83,6 +84,14 @@ GradeTestData::GradeTestData() {
 }
 
 GradeTestData::~GradeTestData() = default;
+
+void GradeTestData::SetChallengeTimes(int use_count) {
+  if (use_count < 0) {
+    Log("[GradeTestData] use count ", use_count, " refused");
+    return;
+  }
+  challenge_times_ = SaturatingInt(SaturatingSub(cfg_.dailyEnterTimes, use_count));
+}
 
 void GradeTestData::SetAwardCount(int count) {
   item_count_ = count;

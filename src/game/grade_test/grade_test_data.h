@@ -63,7 +63,9 @@ class GradeTestData : public Singleton<GradeTestData, SingletonPolicy::ReplaceFi
   const LevelFubenCfg& GetCfg() const { return cfg_; }
   static std::optional<LevelFubenCfg> ReadCfg(const nlohmann::json& table);
 
-  void SetChallengeTimes(int use_count) { challenge_times_ = cfg_.dailyEnterTimes - use_count; }
+  // Entries left today: the table's daily entries less the server's use count (below 0 when
+  // more were used); a use count below 0 is refused with one log line.
+  void SetChallengeTimes(int use_count);
   int GetChallengeTimes() const { return challenge_times_; }
   void SetNormalGuardNum(int n) { normal_guard_num_ = n; }
   void SetSeniorGuardNum(int n) { senior_guard_num_ = n; }

@@ -18,6 +18,7 @@
 #include "game/shop/shop_data.h"
 #include "game/vip/vip_data.h"
 #include "runtime/format_text.h"
+#include "runtime/saturating.h"
 
 namespace {
 // The VIP bonus to the day's entries asks privilege 2 of kind 5.
@@ -69,7 +70,7 @@ GradeTestView::GradeTestView() : XuiBaseView(ViewName::GradeTestView) {
 
 int GradeTestView::ShownChallengeTimes() {
   const int left = Data() ? Data()->GetChallengeTimes() : 0;
-  return left + VipData::GetPrivellegeAddCount(kVipPrivilege, kVipKind);
+  return SaturatingInt(SaturatingAdd(left, VipData::GetPrivellegeAddCount(kVipPrivilege, kVipKind)));
 }
 
 void GradeTestView::LoadCallBack(int /*tab*/, int loaded_times) {

@@ -32,6 +32,7 @@
 #include "game/time_discount/time_discount_data.h"
 #include "game/time_discount/time_discount_event.h"
 #include "runtime/format_text.h"
+#include "runtime/saturating.h"
 #include "runtime/script_globals.h"
 
 const std::array<int, 4> MainUiIconbarState::WelfareCheckTabIndex{
@@ -146,7 +147,7 @@ void MainUiIconbarState::Restart() {
 // ---- cross activities ----
 
 void MainUiIconbarState::CheckCrossActivityState() {
-  const auto home_day = static_cast<int>(RoleAttr(OBJ_ATTR::PROP_ACTOR_NSERVER_OPENDAY));
+  const int home_day = SaturatingInt(RoleAttr(OBJ_ATTR::PROP_ACTOR_NSERVER_OPENDAY));
   auto state = [](int id) {
     return CrossActivityData::Instance ? CrossActivityData::Instance->GetActivityState(id) : 0;
   };
@@ -171,7 +172,7 @@ void MainUiIconbarState::CheckCrossActivityState() {
     const int open = LockBossOpenDay().value_or(0);
     if (home_day >= open) SetCrossActivityState(icon, CrossActivityData::kRunning);
     else
-      ShowIconText(icon, std::to_string(open - home_day) + Language::Text("WangChengZhengBa", "DayAfter"),
+      ShowIconText(icon, std::to_string(SaturatingSub(open, home_day)) + Language::Text("WangChengZhengBa", "DayAfter"),
                    COLOR3B::GREEN);
   }
 }
@@ -186,7 +187,7 @@ void MainUiIconbarState::SetCrossActivityState(MainUiIcon* icon, int state) {
 // ---- first job change ----
 
 int MainUiIconbarState::FirstJobChangeDaysLeft() const {
-  return TableInt("VocationExchangeConfig", "openDay").value_or(0) - OpenDay();
+  return SaturatingInt(SaturatingSub(TableInt("VocationExchangeConfig", "openDay").value_or(0), OpenDay()));
 }
 
 void MainUiIconbarState::SetFirstChangeJobIconState() {

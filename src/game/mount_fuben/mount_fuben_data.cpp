@@ -2,10 +2,12 @@
 #include "game/mount_fuben/mount_fuben_data.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/log.h"
 #include "game/boss/boss_data.h"
+#include "runtime/saturating.h"
 
 namespace {
 
@@ -83,19 +85,20 @@ MountEntryCounts MountFubenData::GetEntryCounts() {
       BossData::Instance ? BossData::Instance->GetEnterMountFubenNum() : std::pair{0, 0};
   const auto [buy_max, buy_left] = BossData::Instance ? BossData::Instance->GetBuyMountFubenNum() : std::pair{0, 0};
   MountEntryCounts c;
-  c.free = enter_left >= buy_max ? enter_left - buy_max : 0;
-  c.free_max = enter_max - buy_max;
+  // Server counts: the differences are taken wide and kept at int's ends.
+  c.free = enter_left >= buy_max ? SaturatingInt(SaturatingSub(enter_left, buy_max)) : 0;
+  c.free_max = SaturatingInt(SaturatingSub(enter_max, buy_max));
   c.buy = c.free == 0 && buy_left > 0;
   if (!c.buy) return c;
   // The row of the next purchase, kept inside the table: a counter past it names no row.
   const std::vector<int>& fee = GetMountFubenCfg().dailyBuyTimesFee;
-  const int row = buy_max + 1 - buy_left;
+  const std::int64_t row = SaturatingSub(SaturatingAdd(buy_max, 1), buy_left);
   if (fee.empty()) {
     if (engine::logging::FirstTime("[MountFubenData] no dailyBuyTimesFee"))
       ErrorLog("[MountFubenData] RideFubenConfig.dailyBuyTimesFee has no rows: no price");
     return c;
   }
-  const int at = std::clamp(row, 1, static_cast<int>(fee.size()));
+  const std::int64_t at = std::clamp<std::int64_t>(row, 1, static_cast<std::int64_t>(fee.size()));
   c.price = fee[static_cast<std::size_t>(at - 1)];
   return c;
 }

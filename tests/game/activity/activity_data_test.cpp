@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,6 +72,16 @@ class ZoneScope {
 constexpr std::int64_t kMondayMidnight = 1'799'020'800;
 
 }  // namespace
+
+TEST(ActivityCalendar, ClockTimesFromTableHoursStopAtTheIntEnds) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  EXPECT_EQ(ActivityData::GetTimesSecond(23, 59), 86340);
+  EXPECT_EQ(ActivityData::GetTimesSecond(kMax, 0), kMax);
+  EXPECT_EQ(ActivityData::GetTimesSecond(kMax, kMax), kMax);
+  EXPECT_EQ(ActivityData::GetTimesSecond(kMin, 30), kMin);
+  EXPECT_EQ(ActivityData::GetTimesSecond(kMax, kMin), kMax);
+}
 
 TEST(ActivityCalendar, FlagsFollowTheWindowsAndTheServerCounts) {
   struct Case {

@@ -153,6 +153,37 @@ TEST_F(ItemDataTest, UnitCountsFollowBindStateAndDropTheEntryWithTheLastUnit) {
   EXPECT_EQ(data().item_num_recorder_t.count(3), 0u);
 }
 
+TEST_F(ItemDataTest, CountsAtTheIntEndsAddAndDeleteWideAndNegativeCountsAreRefused) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  data().SetDataList({Item(3, kMax, 1), Item(3, kMax, 2), Item(3, kMax, 3, 1)});
+  EXPECT_EQ(data().GetItemNumInBagById(3, 0), std::int64_t{2} * kMax);
+  EXPECT_EQ(data().GetItemNumInBagById(3), std::int64_t{3} * kMax);
+  data().DeleteOneItem(S(1));
+  data().DeleteOneItem(S(3));
+  EXPECT_EQ(data().GetItemNumInBagById(3), kMax);
+  data().BagItemNumChange(S(2), 0);
+  EXPECT_EQ(data().GetItemNumInBagById(3), 0);
+
+  // Below 0 from the server: not stored, one line each, the counts as they were.
+  data().BagItemNumChange(S(2), kMax);
+  engine::logging::Capture log;
+  data().AddOneItem(Item(3, kMin, 4), ItemGetType::OtherGetItem);
+  data().AddOneItem(Item(3, -1, 5), ItemGetType::OtherGetItem);
+  data().BagItemNumChange(S(2), kMin);
+  data().BagItemInfoChange(Item(3, kMin, 2));
+  data().SetDataList({Item(3, kMin, 6), Item(3, 7, 7)});
+  EXPECT_EQ(log.Count("refused"), 5u);
+  EXPECT_EQ(data().GetItemInBagBySeries(S(4)), nullptr);
+  EXPECT_EQ(data().GetItemInBagBySeries(S(6)), nullptr);
+  EXPECT_EQ(Cells(), std::vector<std::string>{"0:3(7)"});
+  EXPECT_EQ(data().GetItemNumInBagById(3), 7);
+  // A delete of what was refused changes no count.
+  data().DeleteOneItem(S(6));
+  data().DeleteOneItem(S(4));
+  EXPECT_EQ(data().GetItemNumInBagById(3), 7);
+}
+
 TEST_F(ItemDataTest, ASortKeepsTheCountsAndASecondFullListRebuildsThem) {
   data().SetDataList({Item(3, 2, 1), Item(5, 1, 2)});
   data().SortBagList();

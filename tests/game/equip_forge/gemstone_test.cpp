@@ -4,6 +4,7 @@
 // circle 2, slot 8 at level 60; three of 2401 compose one 2402, two more upgrade a set 2401).
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "game/common/remind_name.h"
 #include "game/equip_forge/gem_messages.h"
 #include "game/equip_forge/gemstone_ctrl.h"
+#include "game/equip_forge/gemstone_data.h"
 #include "game/equip_forge/gemstone_event.h"
 #include "game/role/role_data.h"
 #include "runtime/event_system.h"
@@ -79,6 +81,14 @@ TEST_F(GemstoneTest, ALockedSlotNeverLightsTheSocketDotButCountsForUpgradeAndThe
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 2);
   h.Step();
   EXPECT_EQ(Dot(RemindName::Gemstone), 1);
+}
+
+TEST_F(GemstoneTest, SlotsAtTheIntEndsHaveNoOpenCondition) {
+  ASSERT_TRUE(GemstoneData::GetOpenCond(9));
+  for (int slot : {std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), -1}) {
+    EXPECT_FALSE(GemstoneData::GetOpenCond(slot)) << slot;
+    EXPECT_FALSE(GemstoneData::IsSlotOpen(slot)) << slot;
+  }
 }
 
 TEST_F(GemstoneTest, TheComposeDotCountsTheBagTotalOverStacks) {

@@ -2,6 +2,7 @@
 // the guard panel that shows while the scene is a level-trial dungeon.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,19 @@ TEST_F(GradeTestTest, TheEntryWindowAsksOnEachOpeningAndShowsEntriesLeftUnclampe
   h.Step(2);
   Open<GradeTestView>(ViewName::GradeTestView);
   EXPECT_EQ(h.Sent<CSGradeTestDataReq>().size(), 2u);
+}
+
+TEST_F(GradeTestTest, UseCountsAtTheIntEndsLeaveNoOverflowAndBelowZeroAreRefused) {
+  PushData(0, 1, 0);
+  ASSERT_EQ(data().GetChallengeTimes(), 2);
+  engine::logging::Capture log;
+  PushData(0, std::numeric_limits<int>::min(), 0);
+  PushData(0, -1, 0);
+  EXPECT_EQ(log.Count("refused"), 2u);
+  EXPECT_EQ(data().GetChallengeTimes(), 2);
+  PushData(0, std::numeric_limits<int>::max(), 0);
+  EXPECT_EQ(data().GetChallengeTimes(), 3 - std::numeric_limits<int>::max());
+  EXPECT_EQ(GradeTestView::ShownChallengeTimes(), 3 - std::numeric_limits<int>::max());
 }
 
 TEST_F(GradeTestTest, AResultStoresTheCountClosesTheEntryAndOpensTheResult) {

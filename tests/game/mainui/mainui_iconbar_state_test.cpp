@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <memory>
 #include <string>
 
 #include "core/login_event_type.h"
@@ -30,6 +32,7 @@
 #include "runtime/script_globals.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/scoped_named_table.h"
 
 namespace {
 engine::Color3B C(COLOR3B c) { return {c.r, c.g, c.b}; }
@@ -121,6 +124,33 @@ TEST_F(StateIconsTest, TheFirstJobChangeIconCountsDaysThenShowsItsProgress) {
   RoleData::Instance->SetAttr(OBJ_ATTR::PROP_ACTOR_VOCATION_LEVEL, 1);
   RoleData::Instance->SetJobChangeData({2, 1});
   EXPECT_FALSE(icon->GetProgressBar()->IsVisible());
+}
+
+TEST_F(StateIconsTest, TheFirstJobChangeDaysStopAtTheIntEndsWithExtremeOpenDays) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
+  ScopedNamedTable table("VocationExchangeConfig");
+  MainUiIcon* icon = Icon(CommonButtonType::NAV_FIRST_JOBCHANGE_BTN);
+  const auto days = [](int n) { return FormatText(Language::Text("Guide", "OpenDayTimeText"), n); };
+  struct Case {
+    int table_day;
+    int server_day;
+    std::string text;
+  };
+  const Case cases[] = {{kMin, 1, ""}, {kMin, kMax, ""}, {kMax, 1, days(kMax - 1)}, {kMax, kMax, ""}, {0, kMax, ""}};
+  for (const Case& c : cases) {
+    table.Set(std::make_shared<const nlohmann::json>(nlohmann::json{{"openDay", c.table_day}}));
+    OtherData::Instance->open_server_day = c.server_day;
+    GlobalEventSystem::Fire(OtherEventType::TIME_DAY);
+    EXPECT_EQ(Text(icon), c.text) << c.table_day << " " << c.server_day;
+    EXPECT_EQ(icon->GetBottomTextBg()->IsVisible(), !c.text.empty()) << c.table_day << " " << c.server_day;
+  }
+  // Past its open day the progress shows, however far past.
+  table.Set(std::make_shared<const nlohmann::json>(nlohmann::json{{"openDay", kMin}}));
+  OtherData::Instance->open_server_day = kMax;
+  RoleData::Instance->SetJobChangeData({2, 1});
+  ASSERT_TRUE(icon->GetProgressBar());
+  EXPECT_TRUE(icon->GetProgressBar()->IsVisible());
 }
 
 TEST_F(StateIconsTest, PetGiftsKeepTheEffectUntilTheirGroupsAreDone) {

@@ -2,6 +2,7 @@
 // entry's price row, the confirmations, the in-run pane's star time and the result's claims.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -95,16 +96,25 @@ TEST_F(MountFubenTest, EachFloorShowsItsMountRunningRight) {
 }
 
 TEST_F(MountFubenTest, EntryCountsAndThePricedRowOfTheNextPurchase) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  constexpr int kMin = std::numeric_limits<int>::min();
   struct Case {
     int enter_max, enter_left, buy_max, buy_left;
     int free, free_max;
     std::optional<int> price;
   };
   const Case cases[] = {
-      {5, 5, 3, 3, 2, 2, std::nullopt}, {5, 2, 3, 3, 0, 2, 20},  // fewer left than can be bought: no free one, row 1
-      {5, 3, 3, 1, 0, 2, 60},                                    // row 3
-      {5, 3, 3, 4, 0, 2, 20},                                    // a row before the first is kept at the first
-      {5, 0, 3, 0, 0, 2, std::nullopt}, {0, 0, 0, 0, 0, 0, std::nullopt},
+      {5, 5, 3, 3, 2, 2, std::nullopt},
+      {5, 2, 3, 3, 0, 2, 20},  // fewer left than can be bought: no free one, row 1
+      {5, 3, 3, 1, 0, 2, 60},  // row 3
+      {5, 3, 3, 4, 0, 2, 20},  // a row before the first is kept at the first
+      {5, 0, 3, 0, 0, 2, std::nullopt},
+      {0, 0, 0, 0, 0, 0, std::nullopt},
+      // Counts at int's ends: differences stop at the ends, the row stays inside the table.
+      {kMax, kMax, kMin, 0, kMax, kMax, std::nullopt},
+      {0, 0, kMax, kMin, 0, -kMax, std::nullopt},
+      {kMin, kMin, kMax, 1, 0, kMin, 60},
+      {0, 0, kMax, kMax, 0, -kMax, 20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.enter_left) + " left, " + std::to_string(c.buy_left) + " to buy");

@@ -1,0 +1,50 @@
+#pragma once
+// Server messages filled at one extreme, built from the descriptors: every number at its
+// type's end (or -1, or 0), every text 64 KiB long, markup or control characters, every
+// repeated field 500 entries long. The message fuzzer's seeds are these messages in id order,
+// its mutator sets single fields the same way, and the sanitizer build plays the same
+// sequences as tests, so a message added to the protocol is covered without any change here.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace google::protobuf {
+class Descriptor;
+class FieldDescriptor;
+class Message;
+}  // namespace google::protobuf
+
+namespace test_support {
+
+enum class Extreme { kMax, kMin, kMinusOne, kZero, kLongText, kMarkup, kControl, kManyEntries };
+inline constexpr std::array<Extreme, 8> kExtremes = {Extreme::kMax,     Extreme::kMin,        Extreme::kMinusOne,
+                                                     Extreme::kZero,    Extreme::kLongText,   Extreme::kMarkup,
+                                                     Extreme::kControl, Extreme::kManyEntries};
+// A short name for file and test names ("max", "long-text", ...).
+std::string_view ExtremeName(Extreme e);
+
+// The texts of the long-text extreme and the entries of the many-entries one.
+inline constexpr std::size_t kLongTextBytes = 64 * 1024;
+inline constexpr int kManyEntries = 500;
+
+// Every server message of the build, by wire id.
+struct ServerMessage {
+  std::uint16_t id = 0;
+  const google::protobuf::Descriptor* descriptor = nullptr;
+};
+std::vector<ServerMessage> ServerMessages();
+
+// Every field of the message at the extreme, sub-messages too (down to a few levels, so a
+// message that holds its own type stays finite).
+void FillAtExtreme(google::protobuf::Message& msg, Extreme e);
+// One field at the extreme: a singular field set, a repeated one given its entries.
+void SetAtExtreme(google::protobuf::Message& msg, const google::protobuf::FieldDescriptor& f, Extreme e);
+
+// Every server message at the extreme, encoded, in id order; each body fits one frame (fewer
+// entries, then shorter texts, where the whole would not).
+std::vector<std::pair<std::uint16_t, std::string>> ExtremeSequence(Extreme e);
+
+}  // namespace test_support
