@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "audio/audio_manager.h"
 #include "boss.pb.h"
 #include "config/server_tables.h"
 #include "config/table.h"
@@ -26,10 +25,6 @@
 #include "runtime/time_util.h"
 
 namespace {
-void PlaySound() {
-  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
-}
-
 engine::Color3B C3(const COLOR3B& c) { return {c.r, c.g, c.b}; }
 
 }  // namespace
@@ -157,7 +152,7 @@ void BossShenMoRender::OnClickEnter() {
 
 // ---- window ----
 
-BossShenMoDian::BossShenMoDian() : XuiBaseView(ViewName::BossShenMoDian) {
+BossShenMoDian::BossShenMoDian() : SinglePageView(ViewName::BossShenMoDian) {
   texture_path_list = {"res/xui/boss.png"};
   config_tab = {XuiConfigEntry{"common_ui_cfg", 1, {0}}, XuiConfigEntry{"common_ui_cfg", 2, {0}},
                 XuiConfigEntry{"boss_ui_cfg", 12, {0}}};
@@ -186,17 +181,13 @@ void BossShenMoDian::LoadCallBack(int /*tab*/, int loaded_times) {
 
 void BossShenMoDian::OpenCallBack() {
   if (BossCtrl::Instance) BossCtrl::Instance->ReqCrossBossInfo(0);
-  PlaySound();
+  SinglePageView::OpenCallBack();
 }
-
-void BossShenMoDian::ShowIndexCallBack(int tab) { Flush(tab); }
 
 void BossShenMoDian::OnFlush(const nlohmann::json& /*params*/, int /*tab*/) {
   if (!list_ || !BossData::Instance) return;
   list_->SetDataList(BossData::Instance->GetBossShenMoDian());
 }
-
-void BossShenMoDian::CloseCallBack() { PlaySound(); }
 
 void BossShenMoDian::ReleaseCallBack() { list_.reset(); }
 

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <ctime>
 
-#include "audio/audio_manager.h"
 #include "boss.pb.h"
 #include "config/server_tables.h"
 #include "config/table.h"
@@ -31,10 +30,6 @@
 #include "runtime/format_text.h"
 
 namespace {
-void PlaySound() {
-  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
-}
-
 engine::Color3B C3(const COLOR3B& c) { return {c.r, c.g, c.b}; }
 
 std::optional<int> FirstMonster(const BossData::WorldBossDay& day) {
@@ -133,7 +128,7 @@ void WorldBossRender::CreateSelectEffect() {
 
 // ---- window ----
 
-WorldBossView::WorldBossView() : XuiBaseView(ViewName::WorldBoss) {
+WorldBossView::WorldBossView() : SinglePageView(ViewName::WorldBoss) {
   is_modal = true;
   is_async_load = false;
   texture_path_list = {"res/xui/boss.png", "res/xui/strength_fb.png", "res/xui/openserviceacitivity.png"};
@@ -243,12 +238,8 @@ void WorldBossView::OnHistory() {
 
 void WorldBossView::OpenCallBack() {
   SelectToday();
-  PlaySound();
+  SinglePageView::OpenCallBack();
 }
-
-void WorldBossView::ShowIndexCallBack(int tab) { Flush(tab); }
-
-void WorldBossView::CloseCallBack() { PlaySound(); }
 
 void WorldBossView::ReleaseCallBack() {
   timer.Cancel();
@@ -288,7 +279,7 @@ void WorldBossKillRecordItem::OnFlush() {
     RichTextUtil::ParseRichText(rich, LineText(*record), 18, COLOR3B::WHITE);
 }
 
-WorldBossKillHistoryView::WorldBossKillHistoryView() : XuiBaseView(ViewName::WorldBossKillHistory) {
+WorldBossKillHistoryView::WorldBossKillHistoryView() : SinglePageView(ViewName::WorldBossKillHistory) {
   is_modal = true;
   is_any_click_close = true;
   def_index = 0;
@@ -315,10 +306,8 @@ void WorldBossKillHistoryView::LoadCallBack(int /*tab*/, int loaded_times) {
 
 void WorldBossKillHistoryView::OpenCallBack() {
   if (BossCtrl::Instance) BossCtrl::Instance->ReqWorldBossInfo(0);
-  PlaySound();
+  SinglePageView::OpenCallBack();
 }
-
-void WorldBossKillHistoryView::ShowIndexCallBack(int tab) { Flush(tab); }
 
 void WorldBossKillHistoryView::OnFlush(const nlohmann::json& params, int /*tab*/) {
   if (!params.is_object() || !params.contains("info_back")) return;
@@ -339,7 +328,7 @@ void WorldBossKillHistoryView::OnFlush(const nlohmann::json& params, int /*tab*/
 }
 
 void WorldBossKillHistoryView::CloseCallBack() {
-  PlaySound();
+  SinglePageView::CloseCallBack();
   cur_boss_id.reset();
 }
 
