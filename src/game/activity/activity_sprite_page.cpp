@@ -34,12 +34,6 @@ std::int64_t RoleAttr(int key) { return RoleData::Instance ? RoleData::Instance-
 
 }  // namespace
 
-double ActivitySpritePage::SoulPercent(std::int64_t soul, std::int64_t cost) {
-  if (cost <= 0) return 100;
-  const double p = static_cast<double>(std::max<std::int64_t>(soul, 0)) / static_cast<double>(cost) * 100;
-  return std::min(100.0, p);
-}
-
 int ActivitySpritePage::StarCount(std::int64_t level, int step_num) {
   if (level <= 0) return 0;
   if (step_num <= 0) step_num = RoleCycleData::kDefaultStepNum;

@@ -19,6 +19,7 @@
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
+#include "game/common/progress_bar.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/common/res_path.h"
@@ -440,10 +441,7 @@ void ComposeView::UpdateConsume() {
       const std::string prefix = Language::Get("Compose", "ConsumeValuePrefix", show_track_).value_or("");
       text->SetString(prefix + ": " + std::to_string(have) + "/" + std::to_string(need));
     }
-    // A need of 0 or less draws the bar full.
-    if (bar)
-      bar->SetPercent(need > 0 ? std::min<double>(100, static_cast<double>(have) * 100 / static_cast<double>(need))
-                               : 100);
+    if (bar) bar->SetPercent(FillPercent(have, need));
     SetUpGlow(need <= have);
   } else {
     if (text) text->SetString(Language::Text("Compose", "Top_level"));

@@ -13,6 +13,7 @@
 #include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/name_text.h"
+#include "game/common/progress_bar.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
@@ -48,10 +49,7 @@ void BossSealBtnCell::OnSelectChange(bool selected) {
   if (name_) name_->SetTextColor(C3(Str2C3b(selected ? boss_ui::kSelectedName : boss_ui::kNormalName)));
 }
 
-double BossSealPage::ProgPercent(int prog, int progress) {
-  if (progress <= 0) return 100;
-  return std::clamp(static_cast<double>(prog) / static_cast<double>(progress) * 100.0, 0.0, 100.0);
-}
+double BossSealPage::ProgPercent(int prog, int progress) { return FillPercent(prog, progress); }
 
 std::int64_t BossSealPage::MaxHp(const MonsterRecord& m) {
   std::int64_t hp = 0;

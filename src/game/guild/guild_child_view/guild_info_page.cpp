@@ -11,6 +11,7 @@
 #include "game/chat/chat_limit_info.h"
 #include "game/common/desc_tip.h"
 #include "game/common/obj_attr.h"
+#include "game/common/progress_bar.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/common/res_path.h"
@@ -261,8 +262,7 @@ void GuildInfoPage::OnFlushInfoView() {
   if (GuildData::GetUpgradeConsume(info.cur_guild_level + 1)) marker = info.guild_bankroll >= need && can_edit;
   SetVisible(view_, "upLvTips", marker);
   if (auto* bar = view_->GetNode<engine::LoadingBar>("guildProgLv"))
-    bar->SetPercent(need <= 0 ? 100.0
-                              : std::clamp(static_cast<double>(info.guild_bankroll) / need * 100.0, 0.0, 100.0));
+    bar->SetPercent(FillPercent(info.guild_bankroll, need));
   SetText(view_, "guildProgLvText", std::to_string(info.guild_bankroll) + "/" + std::to_string(need));
   SetText(view_, "txt_had_coin", std::to_string(info.guild_bankroll));
   // 9. upkeep
