@@ -736,8 +736,7 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   std::pair<int, int> GetEquipBossData() const { return {equip_fb_point, equip_rest_time}; }
   double GetEqBossAddRestTime() const;
   const std::vector<EquipBossEntry>& GetEquipBossCfg() const { return equip_boss_cfg; }
-  // Asks for the point state when the next point is due (and not at the limit).
-  void CheckReqEqBossData() const;
+  // 1 when the points held enter a dungeon the role's circle and level reach.
   int GetEquipBossRemind() const;
   std::vector<EquipBossEntry> equip_boss_cfg;
   int equip_fb_point = 0;
