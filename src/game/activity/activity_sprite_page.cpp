@@ -104,13 +104,13 @@ void ActivitySpritePage::UpdateSoulInfo() {
     label->SetString(Language::Text("Common", "AlreadyTopLv"));
   }
   if (auto* bar = view->GetNode<engine::LoadingBar>("active_exp")) bar->SetPercent(percent);
-  const bool can_raise = cost.has_value() && percent >= 100;
+  const bool can_raise = RoleCycleCtrl::Instance && RoleCycleCtrl::Instance->OnRecvMainRoleInfo();
   if (auto* btn = view->GetNode<engine::Button>("btn_upgrade")) {
     btn->SetEnabled(can_raise);
     btn->SetBright(can_raise);
   }
   if (engine::Node* dot = view->GetNode("upgrade_red_point")) dot->SetVisible(can_raise);
-  if (auto* window = dynamic_cast<ActivityView*>(view)) window->SetPageTabRemind(TabIndex::activity_sprite, can_raise);
+  if (auto* window = dynamic_cast<ActivityView*>(view)) window->FlushSpriteTabRemind();
 
   const int stars = StarCount(level, RoleCycleData::GetStepNum());
   for (int i = 1; i <= kStars; ++i)

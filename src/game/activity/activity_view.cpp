@@ -224,14 +224,17 @@ void ActivityView::FlushActiveDegree() {
 void ActivityView::RemindChange(const std::string& name, int count) {
   if (name == RemindName::ActiveDegree) SetTabRemind(TabIndex::activity_target, count > 0);
   if (name == RemindName::DailyLimitedActivity) SetTabRemind(TabIndex::activity_dailytime, count > 0);
-  if (name == RemindName::ActivitySoulExp)
-    SetTabRemind(TabIndex::activity_sprite, RoleCycleCtrl::Instance && RoleCycleCtrl::Instance->OnRecvMainRoleInfo());
+  if (name == RemindName::ActivitySoulExp) FlushSpriteTabRemind();
 }
 
 void ActivityView::UptateTabbarRemind() {
   if (!RemindManager::Instance) return;
   SetTabRemind(TabIndex::activity_target, RemindManager::Instance->GetRemind(RemindName::ActiveDegree) > 0);
   SetTabRemind(TabIndex::activity_dailytime, RemindManager::Instance->GetRemind(RemindName::DailyLimitedActivity) > 0);
+  FlushSpriteTabRemind();
+}
+
+void ActivityView::FlushSpriteTabRemind() {
   SetTabRemind(TabIndex::activity_sprite, RoleCycleCtrl::Instance && RoleCycleCtrl::Instance->OnRecvMainRoleInfo());
 }
 
