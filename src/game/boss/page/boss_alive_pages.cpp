@@ -309,9 +309,10 @@ void BossWildPage::UpdateData(const nlohmann::json& /*param_t*/) { Refresh(); }
 
 void BossWildPage::Refresh() {
   if (!view_) return;
+  cfg_ = BossData::GetWildBossCfg();
   FlushDetail(select_index_);
   if (!list_) return;
-  list_->SetDataList(BossData::GetWindBossName());
+  list_->SetDataList(BossData::GetWindBossName(cfg_));
   list_->SelectIndex(boss_index_);
 }
 
@@ -322,26 +323,24 @@ void BossWildPage::SelectIndex(int row) {
 
 void BossWildPage::FlushDetail(int row) {
   if (!view_ || row < 1) return;
-  const std::vector<std::optional<BossData::WildBossEntry>> entries = BossData::GetWildBossCfg();
   const auto i = static_cast<std::size_t>(row - 1);
-  if (i >= entries.size() || !entries[i]) return;
-  const BossData::WildBossEntry& e = *entries[i];
-  const std::vector<std::string> names = BossData::GetWindBossName();
-  const std::vector<std::string> scenes = BossData::GetWindBossSCeneName();
+  if (i >= cfg_.size() || !cfg_[i]) return;
+  const BossData::WildBossEntry& e = *cfg_[i];
+  const std::vector<std::string> names = BossData::GetWindBossName(cfg_);
+  const std::vector<std::string> scenes = BossData::GetWindBossSCeneName(cfg_);
   SetText("txt_boss_name", i < names.size() ? names[i] : std::string());
   SetText("txt_refresh", RefreshText(e.time));
   ShowModelAndLevel(e.monster_id, BossData::GetScaleCfg(e.monster_id));
   const auto lists = BossData::Instance ? BossData::Instance->GetWildBossRewardCfgByBossId(e.monster_id)
                                         : std::vector<std::vector<KillRewardItem>>{};
   boss_ui::ShowItems(cells_, lists.empty() ? std::vector<ItemDataWrapper>{} : Items(lists.front()));
-  const std::map<int, int> state = BossData::Instance ? BossData::Instance->GetWildBossState() : std::map<int, int>{};
+  const std::map<int, int> state = BossData::Instance ? BossData::Instance->GetWildBossState(cfg_) : std::map<int, int>{};
   const auto it = state.find(e.monster_id);
   SetMapButton(1, i < scenes.size() ? scenes[i] : std::string(), it != state.end() && it->second == 1);
 }
 
 void BossWildPage::OnClickMap() {
-  const std::vector<std::optional<BossData::WildBossEntry>> entries = BossData::GetWildBossCfg();
   const auto i = static_cast<std::size_t>(select_index_ - 1);
-  if (select_index_ < 1 || i >= entries.size() || !entries[i] || !BossCtrl::Instance) return;
-  BossCtrl::Instance->SendEnterSceneReq(entries[i]->monster_id, 0);
+  if (select_index_ < 1 || i >= cfg_.size() || !cfg_[i] || !BossCtrl::Instance) return;
+  BossCtrl::Instance->SendEnterSceneReq(cfg_[i]->monster_id, 0);
 }
