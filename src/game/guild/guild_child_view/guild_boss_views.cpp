@@ -246,10 +246,11 @@ void GuildBossRefreshTipsView::OnFlush(const nlohmann::json& param_t, int) {
 void GuildBossRefreshTipsView::OnGo() {
   ViewManager* vm = ViewManager::Instance;
   if (vm && vm->CanShowUi(ViewName::Guild, TabIndex::guild_activity)) {
-    vm->Open(ViewName::Guild, TabIndex::guild_activity);
+    // The link waits with an "all" (the page reads it only beside one); the opening's show step
+    // carries both to the page in one flush, and a tab already shown takes them on the next frame.
     vm->FlushView(ViewName::Guild, TabIndex::guild_activity, "link_open", json{{"open_index", 2}});
-    // The opening's own "all" has run already; the page reads the link only beside one.
     vm->FlushView(ViewName::Guild, TabIndex::guild_activity);
+    vm->Open(ViewName::Guild, TabIndex::guild_activity);
   }
   Close();
 }
