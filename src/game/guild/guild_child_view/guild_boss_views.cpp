@@ -33,17 +33,6 @@ const json* Member(const json* obj, std::string_view key) {
   return it == obj->end() ? nullptr : &*it;
 }
 
-// A {first, last} pair of a table row; a lone number stands for both.
-std::pair<int, int> RankPair(const json* v) {
-  if (!v) return {0, 0};
-  if (v->is_array() && v->size() >= 2)
-    return {LooseNumberAs<int>((*v)[0], "rank").value_or(0), LooseNumberAs<int>((*v)[1], "rank").value_or(0)};
-  const int n = LooseNumberAs<int>(*v, "rank").value_or(0);
-  return {n, n};
-}
-
-// The damage reward row of a boss, keyed by its monster id.
-const json* BossAwardRow(const TablePtr& table, int boss_id) { return Member(table.get(), std::to_string(boss_id)); }
 
 // The first value flushed under the key (flush lists arrive keyed from "1"), 0 without one.
 int FirstFlushValue(const json& param_t, std::string_view key) {
@@ -229,11 +218,9 @@ void GuildBossRefreshTipsView::OnFlush(const nlohmann::json& param_t, int) {
   SetText(*this, "bossNameText", m ? DelNumByString(m->name) : "");
   if (auto* bg = GetNode<engine::ImageView>("bossBg"); bg && m)
     bg->LoadTexture(ResPath::GetBigPainting("boss_refresh_tips_bg_" + std::to_string(m->modelid), true));
-  std::vector<ItemDataWrapper> items;
-  const json* tiers = Member(BossAwardRow(NamedTables::Get("CommonBossHurtAwardCfg"), monster_id), "rankAwards");
-  if (tiers && tiers->is_array() && !tiers->empty())
-    if (const json* awards = Member(&(*tiers)[0], "awards"))
-      items = ItemData::AwardsToItems(ReadAwardRecords(*awards, "CommonBossHurtAwardCfg.awards"));
+  const std::vector<GuildRewardTier> tiers = GuildData::GetBossHurtTiers(monster_id);
+  const std::vector<ItemDataWrapper> items =
+      tiers.empty() ? std::vector<ItemDataWrapper>{} : ItemData::AwardsToItems(tiers.front().awards);
   for (std::size_t i = 0; i < items_.size(); ++i) {
     if (i < items.size()) {
       items_[i]->SetData(GuildBossTipItem{items[i], false});
@@ -321,20 +308,9 @@ void GuildBossHitRewardView::OpenCallBack() {
 }
 
 std::vector<GuildRewardTier> GuildBossHitRewardView::BossTiers(int boss_id) {
-  std::vector<GuildRewardTier> out;
-  const json* tiers = Member(BossAwardRow(NamedTables::Get("CommonBossHurtAwardCfg"), boss_id), "rankAwards");
-  if (!tiers || !tiers->is_array()) {
-    if (engine::logging::FirstTime("GuildBossHitReward " + std::to_string(boss_id)))
-      Log("[GuildBossHitRewardView] no damage reward row for boss ", boss_id);
-    return out;
-  }
-  for (const json& t : *tiers) {
-    GuildRewardTier tier;
-    std::tie(tier.first, tier.last) = RankPair(Member(&t, "rankIdx"));
-    if (const json* awards = Member(&t, "awards")) tier.awards = ReadAwardRecords(*awards, "rankAwards.awards");
-    out.push_back(std::move(tier));
-  }
-  if (!out.empty()) out.back().type = 2;
+  std::vector<GuildRewardTier> out = GuildData::GetBossHurtTiers(boss_id);
+  if (out.empty() && engine::logging::FirstTime("GuildBossHitReward " + std::to_string(boss_id)))
+    Log("[GuildBossHitRewardView] no damage reward row for boss ", boss_id);
   return out;
 }
 
@@ -352,10 +328,10 @@ std::vector<GuildRewardTier> GuildContributionRewardView::DayTiers(int open_day)
   if (!tiers || !tiers->is_array()) return out;
   for (const json& t : *tiers) {
     GuildRewardTier tier;
-    std::tie(tier.first, tier.last) = RankPair(Member(&t, "cond"));
+    std::tie(tier.first, tier.last) = GuildData::ReadRankPair(Member(&t, "cond"));
     if (const json* sets = Member(&t, "awards"); sets && sets->is_array()) {
       for (const json& set : *sets) {
-        const auto [from, to] = RankPair(Member(&set, "openServerDay"));
+        const auto [from, to] = GuildData::ReadRankPair(Member(&set, "openServerDay"));
         if (from <= open_day && open_day <= to) {
           if (const json* award = Member(&set, "award")) tier.awards = ReadAwardRecords(*award, "gxRank.award");
           break;
