@@ -593,12 +593,12 @@ std::optional<std::vector<AttrRecord>> GuildData::GetOneGuildParcticeLvAttr(int 
   return ReadAttrs(LevelRow(LevelRow(record.get(), idx), lv));
 }
 
-std::optional<json> GuildData::GetOneGuildParcticeLvCond(int type, int idx, int lv) {
+TablePtr GuildData::GetOneGuildParcticeLvCond(int type, int idx, int lv) {
   const std::string t = std::to_string(type);
   TablePtr record = ServerRecord("smith/PropertyStrong/PropertyStrong" + t + "Config");
   const json* row = LevelRow(Member(LevelRow(record.get(), idx), "strong"), lv);
-  if (!row || !row->is_object()) return std::nullopt;
-  return *row;
+  if (!row || !row->is_object()) return nullptr;
+  return TablePtr(record, row);
 }
 
 std::string GuildData::GetGuildPosition(int position) {
@@ -650,7 +650,7 @@ int GuildData::IsShowGuildPracticeRemind() const {
   const bool has_book = (RoleAttr(OBJ_ATTR::ACTOR_RIDE_EXPIRED_TIME) >> kPracticeBookBit) & 1;
   for (const auto& [type, entries] : practice_data_) {
     for (const SlotForgeEntry& e : entries) {
-      std::optional<json> row = GetOneGuildParcticeLvCond(type, e.idx, e.lv + 1);
+      const TablePtr row = GetOneGuildParcticeLvCond(type, e.idx, e.lv + 1);
       if (!row) continue;
       bool blocked = false;
       const json* cond = Member(&*row, "cond");

@@ -414,7 +414,8 @@ class GuildData : public Singleton<GuildData, SingletonPolicy::ReplaceFirst> {
   static std::optional<std::vector<AttrRecord>> GetGuildAttrCfg(int level);
   static std::optional<std::vector<AttrRecord>> GetGuildZhuFuCfg(int level);
   static std::optional<std::vector<AttrRecord>> GetOneGuildParcticeLvAttr(int type, int idx, int lv);
-  static std::optional<nlohmann::json> GetOneGuildParcticeLvCond(int type, int idx, int lv);
+  // The level row of a practice slot, held with its table rather than copied; null for none.
+  static TablePtr GetOneGuildParcticeLvCond(int type, int idx, int lv);
   static std::string GetGuildPosition(int position);
   static std::string GetGuildRelationshipText(int relationship);
   std::int64_t GetGuildNextLevelNeedExp() const;

@@ -95,9 +95,8 @@ std::vector<AttrRecord> GuildPracticePage::TotalAttrs() {
 GuildPracticePage::UpgradeShow GuildPracticePage::ShowUpgrade(int type, int idx, const gp::Context& c) {
   UpgradeShow u;
   const int lv = GuildData::Instance ? GuildData::Instance->GetOneGuildPracticeLvByIdx(type, idx) : 0;
-  std::optional<nlohmann::json> row =
-      lv < INT32_MAX ? GuildData::GetOneGuildParcticeLvCond(type, idx, lv + 1) : std::nullopt;
-  u.show_upgrade = row.has_value();
+  TablePtr row = lv < INT32_MAX ? GuildData::GetOneGuildParcticeLvCond(type, idx, lv + 1) : nullptr;
+  u.show_upgrade = row != nullptr;
   if (!row) row = GuildData::GetOneGuildParcticeLvCond(type, idx, lv);
   if (!row) return u;
   u.has_row = true;
