@@ -119,14 +119,8 @@ void SweepItemRender::ConfirmSweep(const GradeTestSweepEntry& entry) {
     if (GradeTestCtrl::Instance) GradeTestCtrl::Instance->SendGradeTestSweepReq(index);
     if (ViewManager::Instance) ViewManager::Instance->Close(ViewName::GradeTestView);
   };
-  if (alert->GetIsNolongerTips()) {
-    sweep();
-    return;
-  }
-  alert->SetLableString(
-      FormatText(Language::Text("GradeTest", "SweepAlert"), Join(CostSegments(entry.row->sweepConsume), "、")));
-  alert->SetOkFunc(sweep);
-  alert->Open();
+  alert->AskUnlessTicked(
+      FormatText(Language::Text("GradeTest", "SweepAlert"), Join(CostSegments(entry.row->sweepConsume), "、")), sweep);
 }
 
 void SweepItemRender::CreateChild() {
