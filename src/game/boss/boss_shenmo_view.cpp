@@ -12,6 +12,7 @@
 #include "game/boss/page/boss_page_util.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/name_text.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
@@ -166,17 +167,10 @@ BossShenMoRender* BossShenMoDian::GetCard(int index) const {
 
 void BossShenMoDian::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
-  engine::Node* page = GetNode("page12");
-  std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_list");
-  if (!page || !ph) return;
-  const nlohmann::json row = GetPlaceholder("ph_shenmo_list_item").value_or(XuiPlaceholder{}).template_node;
-  list_ = std::make_unique<ListView>();
-  list_->Create(
-      page, ph->x, ph->y, ph->w, ph->h,
-      [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<BossShenMoRender>(row)); },
-      ListView::Direction::Horizontal, 10);
-  list_->SetItemsInterval(kCardSpacing);
-  list_->JumpToTop();
+  list_ = MakeLayoutList<BossShenMoRender>(
+      *this, GetNode("page12"), "ph_list", "ph_shenmo_list_item",
+      {.interval = kCardSpacing, .direction = ListView::Direction::Horizontal, .z = 10});
+  if (list_) list_->JumpToTop();
 }
 
 void BossShenMoDian::OpenCallBack() {

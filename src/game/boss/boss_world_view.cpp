@@ -20,6 +20,7 @@
 #include "game/common/colours.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
@@ -163,14 +164,9 @@ void WorldBossView::LoadCallBack(int /*tab*/, int loaded_times) {
     page->AddChild(cell, 103);
     boss_per_cell.push_back(std::move(cell));
   }
-  if (std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_page14_scroll_bar")) {
-    const nlohmann::json row = GetPlaceholder("ph_page14_scroll_item").value_or(XuiPlaceholder{}).template_node;
-    boss_personal_list = std::make_unique<ListView>();
-    boss_personal_list->Create(
-        page, ph->x, ph->y, ph->w, ph->h,
-        [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<WorldBossRender>(row)); },
-        ListView::Direction::Vertical, 10);
-    boss_personal_list->SetItemsInterval(2);
+  boss_personal_list = MakeLayoutList<WorldBossRender>(*this, page, "ph_page14_scroll_bar", "ph_page14_scroll_item",
+                                                       {.interval = 2, .z = 10});
+  if (boss_personal_list) {
     boss_personal_list->SetSelectCallBack([this](BaseRender* cell, int index) {
       const BossData::WorldBossDay* day = cell ? cell->GetDataAs<BossData::WorldBossDay>() : nullptr;
       if (!day) return;
@@ -290,16 +286,9 @@ WorldBossKillHistoryView::~WorldBossKillHistoryView() = default;
 
 void WorldBossKillHistoryView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
-  engine::Node* layout = GetNode("layout_kill_history");
-  std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_kill_history_list");
-  if (!layout || !ph) return;
-  const nlohmann::json row = GetPlaceholder("ph_all_item").value_or(XuiPlaceholder{}).template_node;
-  name_list = std::make_unique<ListView>();
-  name_list->Create(
-      layout, ph->x, ph->y, ph->w, ph->h,
-      [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<WorldBossKillRecordItem>(row)); },
-      ListView::Direction::Vertical, 99);
-  name_list->SetItemsInterval(3);
+  name_list = MakeLayoutList<WorldBossKillRecordItem>(*this, GetNode("layout_kill_history"), "ph_kill_history_list",
+                                                      "ph_all_item", {.interval = 3, .z = 99});
+  if (!name_list) return;
   name_list->SetDataList(records_);
   name_list->JumpToTop();
 }

@@ -18,6 +18,7 @@
 #include "game/common/common_data_manager.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
 #include "game/common/progress_bar.h"
 #include "game/common/remind_manager.h"
@@ -134,14 +135,8 @@ void Show(XuiBaseView& view, std::string_view name, bool on) {
 
 std::unique_ptr<ListView> MakeComposeList(XuiBaseView& view, std::string_view ph_name, std::string_view host,
                                           RenderFactory factory, double spacing) {
-  std::optional<XuiPlaceholder> ph = view.GetPlaceholder(ph_name);
-  engine::Node* parent = view.GetNode(host);
-  if (!ph || !parent) return nullptr;
-  auto list = std::make_unique<ListView>();
-  list->Create(parent, ph->x, ph->y, ph->w, ph->h, std::move(factory), ListView::Direction::Vertical, 5);
-  list->SetItemsInterval(spacing);
-  if (list->GetView()) list->GetView()->SetName(std::string(ph_name));
-  return list;
+  return MakeLayoutList(view, view.GetNode(host), ph_name, std::move(factory),
+                        {.name = ph_name, .interval = spacing, .z = 5});
 }
 
 const std::vector<int>& ComposeView::Tabs() {

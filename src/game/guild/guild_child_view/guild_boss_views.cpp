@@ -11,6 +11,7 @@
 #include "game/boss/boss_data.h"
 #include "game/common/award_rows.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/name_text.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -32,7 +33,6 @@ const json* Member(const json* obj, std::string_view key) {
   auto it = obj->find(key);
   return it == obj->end() ? nullptr : &*it;
 }
-
 
 // The first value flushed under the key (flush lists arrive keyed from "1"), 0 without one.
 int FirstFlushValue(const json& param_t, std::string_view key) {
@@ -75,11 +75,8 @@ void GuildBossRankingView::LoadCallBack(int, int loaded_times) {
   if (engine::Node* list_panel = GetNode("layout_rankinglist")) list_panel->SetVisible(false);
   if (loaded_times > 1) return;
   engine::Node* list_panel = GetNode("layout_rankinglist");
-  if (std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_boss_rank_list"); ph && list_panel) {
-    rank_list_ = std::make_unique<ListView>();
-    rank_list_->Create(list_panel, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<GuildBossRankingRender>());
-    if (rank_list_->GetView()) rank_list_->GetView()->SetName("list_boss_rank");
-  }
+  rank_list_ = MakeLayoutList(*this, list_panel, "ph_boss_rank_list", MakeRenderFactory<GuildBossRankingRender>(),
+                              {.name = "list_boss_rank"});
   if (engine::Node* mine = GetNode("layout_my_rank")) {
     std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_boss_rank_awards");
     for (int i = 0; i < kRewardCells && ph; ++i) {
