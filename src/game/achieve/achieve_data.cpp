@@ -118,12 +118,25 @@ bool AchieveData::IsGroupOpen(const AchieveGroupCfg& group) {
          RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) >= group.level;
 }
 
+const AchieveData::Groups& AchieveData::ParsedGroups() const {
+  if (groups_) return *groups_;
+  Groups parsed;
+  const int n = GetGroupCount();
+  for (int g = 1; g <= n; ++g) {
+    std::optional<AchieveGroupCfg> cfg = GetGroupCfg(g);
+    if (cfg)
+      for (int id : cfg->achieves) parsed.parents.try_emplace(id, GetParentId(id));
+    parsed.groups.push_back(std::move(cfg));
+  }
+  return groups_.emplace(std::move(parsed));
+}
+
 std::map<int, int> AchieveData::GetMinIndexT() const {
   std::map<int, int> out;
   if (states_.empty()) return out;
-  const int groups = GetGroupCount();
-  for (int g = 1; g <= groups; ++g) {
-    const std::optional<AchieveGroupCfg> cfg = GetGroupCfg(g);
+  const Groups& parsed = ParsedGroups();
+  for (std::size_t k = 0; k < parsed.groups.size(); ++k) {
+    const std::optional<AchieveGroupCfg>& cfg = parsed.groups[k];
     if (!cfg || !IsGroupOpen(*cfg)) continue;
     bool complete = true;
     int flag = 0;
@@ -133,23 +146,25 @@ std::map<int, int> AchieveData::GetMinIndexT() const {
         complete = false;
         break;
       }
-      const int parent = GetParentId(id);
+      const int parent = parsed.parents.at(id);
       if (it->second.finish == 1 && it->second.reward == 0 && (parent == 0 || GetAwardState(parent).finish == 1))
         flag = 1;
     }
-    if (complete) out[g] = flag;
+    if (complete) out[static_cast<int>(k) + 1] = flag;
   }
   return out;
 }
 
 std::vector<AchieveEntry> AchieveData::GetAchieveListData(int group) const {
   std::vector<AchieveEntry> out;
-  const std::optional<AchieveGroupCfg> cfg = GetGroupCfg(group);
+  const Groups& parsed = ParsedGroups();
+  if (group < 1 || static_cast<std::size_t>(group) > parsed.groups.size()) return out;
+  const std::optional<AchieveGroupCfg>& cfg = parsed.groups[static_cast<std::size_t>(group) - 1];
   if (!cfg) return out;
   for (int id : cfg->achieves) {
-    const int parent = GetParentId(id);
+    const int parent = parsed.parents.at(id);
     if (parent != 0 && GetAwardState(parent).finish != 1) continue;
-    out.push_back({id, GetAwardState(id), parent});
+    out.push_back({id, GetAwardState(id), parent, group});
   }
   std::stable_sort(out.begin(), out.end(), [](const AchieveEntry& a, const AchieveEntry& b) {
     if (a.state.reward != b.state.reward) return a.state.reward < b.state.reward;

@@ -46,6 +46,7 @@ struct AchieveEntry {
   int id = 0;
   AchieveAwardState state;
   int parent = 0;
+  int group = 0;  // its group of AchieveGroupCfg, from 1
 };
 
 // A group of AchieveGroupCfg: its achievements and the rebirth circle and level it opens at.
@@ -102,7 +103,15 @@ class AchieveData : public Singleton<AchieveData, SingletonPolicy::ReplaceFirst>
   bool IsLimitTaskNowMaxStage() const;
 
  private:
+  // The groups with each achievement's parent, read from the tables on first use.
+  struct Groups {
+    std::vector<std::optional<AchieveGroupCfg>> groups;  // position g - 1; empty for a bad row
+    std::map<int, int> parents;
+  };
+  const Groups& ParsedGroups() const;
+
   std::map<int, AchieveAwardState> states_;
+  mutable std::optional<Groups> groups_;
   std::map<int, int> event_counts_;
   std::vector<LimitTaskStageCfg> limit_task_stages_;
   int limit_task_stage_ = 1;

@@ -19,15 +19,6 @@ void Show(engine::Node* n, bool on) {
   if (n) n->SetVisible(on);
 }
 
-int GroupOf(int achieve_id) {
-  const int n = AchieveData::GetGroupCount();
-  for (int g = 1; g <= n; ++g)
-    if (const auto cfg = AchieveData::GetGroupCfg(g))
-      for (int id : cfg->achieves)
-        if (id == achieve_id) return g;
-  return 0;
-}
-
 }  // namespace
 
 // ---- achievement ----
@@ -48,7 +39,7 @@ void AchieveRender::OnFlush() {
   if (auto* t = FindNode<engine::Text>("txt_achieve_progress")) {
     if (cfg && !cfg->conds.empty()) {
       const AchieveCond& c = cfg->conds.front();
-      const int done = e->state.finish == 1 ? c.count
+      const int done = e->state.finish == 1    ? c.count
                        : AchieveData::Instance ? AchieveData::Instance->GetAchieveFinishCount(c.eventId)
                                                : 0;
       t->SetString(std::to_string(done) + "/" + std::to_string(c.count));
@@ -68,7 +59,7 @@ void AchieveRender::OnClickClaim() {
     SysMsgCtrl::Float(Language::Text("Common", "OnCrossServerTip"));
     return;
   }
-  const std::optional<AchieveGroupCfg> group = AchieveData::GetGroupCfg(GroupOf(e->id));
+  const std::optional<AchieveGroupCfg> group = AchieveData::GetGroupCfg(e->group);
   if (group && !AchieveData::IsGroupOpen(*group)) {
     SysMsgCtrl::Float(FormatText(Language::Text("Achieve", "OpenCond"), group->circle, group->level));
     return;

@@ -5,6 +5,7 @@
 
 #include "engine/text.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_name.h"
 #include "game/common/xui_base_view.h"
@@ -20,20 +21,10 @@ constexpr double kSpacing = 5;
 std::unique_ptr<ListView> MakeList(XuiBaseView& view, const char* area_name, const char* item_name,
                                    const char* list_name, bool buttons) {
   engine::Node* parent = view.GetNode("layout_achivement");
-  const std::optional<XuiPlaceholder> area = view.GetPlaceholder(area_name);
-  if (!parent || !area) return nullptr;
-  const nlohmann::json row = view.GetPlaceholder(item_name).value_or(XuiPlaceholder{}).template_node;
-  RenderFactory factory;
-  if (buttons) {
-    factory = [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<BtnRender>(row)); };
-  } else {
-    factory = [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<AchieveRender>(row)); };
-  }
-  auto list = std::make_unique<ListView>();
-  list->Create(parent, area->x, area->y, area->w, area->h, factory, ListView::Direction::Vertical, 10);
-  if (list->GetView()) list->GetView()->SetName(list_name);
-  list->SetItemsInterval(kSpacing);
-  list->JumpToTop();
+  const LayoutListStyle style{.name = list_name, .interval = kSpacing, .z = 10};
+  auto list = buttons ? MakeLayoutList<BtnRender>(view, parent, area_name, item_name, style)
+                      : MakeLayoutList<AchieveRender>(view, parent, area_name, item_name, style);
+  if (list) list->JumpToTop();
   return list;
 }
 
@@ -71,8 +62,8 @@ void ActivityAchievePage::InitPage(XuiBaseView* window) {
   }
   attr_binding_ = ScopedBinding(GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_ATTR_CHANGE,
                                                         [this](int, std::int64_t, std::int64_t) { FlushPoints(); }));
-  remind_binding_ = ScopedBinding(
-      GlobalEventSystem::Bind(OtherEventType::REMIND_CAHANGE, [this](const std::string& name, int) {
+  remind_binding_ =
+      ScopedBinding(GlobalEventSystem::Bind(OtherEventType::REMIND_CAHANGE, [this](const std::string& name, int) {
         if (name == RemindName::AchieveAchievement) RemindFlagRefresh();
       }));
   data_binding_ = ScopedBinding(GlobalEventSystem::Bind(AchievementEventType::ACHIEVE_DATA_CHANGE,
@@ -93,7 +84,8 @@ void ActivityAchievePage::SelectCallBack(BaseRender* cell, int position) {
 }
 
 void ActivityAchievePage::FillAchieveList() {
-  if (achieve_list && AchieveData::Instance) achieve_list->SetDataList(AchieveData::Instance->GetAchieveListData(current_type));
+  if (achieve_list && AchieveData::Instance)
+    achieve_list->SetDataList(AchieveData::Instance->GetAchieveListData(current_type));
 }
 
 void ActivityAchievePage::RemindFlagRefresh() {

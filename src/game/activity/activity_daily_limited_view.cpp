@@ -11,6 +11,7 @@
 #include "game/activity/activity_ctrl.h"
 #include "game/bag/item_data.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
@@ -192,17 +193,10 @@ BaseCell* ActivityDailyLimitedView::GetRewardCell(int i) const {
 
 void ActivityDailyLimitedView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
-  engine::Node* parent = GetNode("layout_daily_limited");
-  const std::optional<XuiPlaceholder> area = GetPlaceholder("ph_daily_limited_list");
-  if (parent && area) {
-    const nlohmann::json row = GetPlaceholder("ph_daily_limited_item").value_or(XuiPlaceholder{}).template_node;
-    act_type_list = std::make_unique<ListView>();
-    act_type_list->Create(
-        parent, area->x, area->y, area->w, area->h,
-        [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<DayLimitedTypeRender>(row)); },
-        ListView::Direction::Vertical, 10);
-    if (act_type_list->GetView()) act_type_list->GetView()->SetName("daily_limited_list");
-    act_type_list->SetItemsInterval(kListSpacing);
+  act_type_list = MakeLayoutList<DayLimitedTypeRender>(
+      *this, GetNode("layout_daily_limited"), "ph_daily_limited_list", "ph_daily_limited_item",
+      {.name = "daily_limited_list", .interval = kListSpacing, .z = 10});
+  if (act_type_list) {
     act_type_list->SetSelectCallBack([this](BaseRender* cell, int) { OnSelect(cell); });
   }
   engine::Node* cells = GetNode("layout_daily_limited_gifts");

@@ -34,12 +34,6 @@ std::int64_t RoleAttr(int key) { return RoleData::Instance ? RoleData::Instance-
 
 }  // namespace
 
-double ActivitySpritePage::SoulPercent(std::int64_t soul, std::int64_t cost) {
-  if (cost <= 0) return 100;
-  const double p = static_cast<double>(std::max<std::int64_t>(soul, 0)) / static_cast<double>(cost) * 100;
-  return std::min(100.0, p);
-}
-
 int ActivitySpritePage::StarCount(std::int64_t level, int step_num) {
   if (level <= 0) return 0;
   if (step_num <= 0) step_num = RoleCycleData::kDefaultStepNum;
@@ -110,13 +104,13 @@ void ActivitySpritePage::UpdateSoulInfo() {
     label->SetString(Language::Text("Common", "AlreadyTopLv"));
   }
   if (auto* bar = view->GetNode<engine::LoadingBar>("active_exp")) bar->SetPercent(percent);
-  const bool can_raise = cost.has_value() && percent >= 100;
+  const bool can_raise = RoleCycleCtrl::Instance && RoleCycleCtrl::Instance->OnRecvMainRoleInfo();
   if (auto* btn = view->GetNode<engine::Button>("btn_upgrade")) {
     btn->SetEnabled(can_raise);
     btn->SetBright(can_raise);
   }
   if (engine::Node* dot = view->GetNode("upgrade_red_point")) dot->SetVisible(can_raise);
-  if (auto* window = dynamic_cast<ActivityView*>(view)) window->SetPageTabRemind(TabIndex::activity_sprite, can_raise);
+  if (auto* window = dynamic_cast<ActivityView*>(view)) window->FlushSpriteTabRemind();
 
   const int stars = StarCount(level, RoleCycleData::GetStepNum());
   for (int i = 1; i <= kStars; ++i)

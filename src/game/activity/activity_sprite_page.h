@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim_sprite.h"
+#include "game/common/progress_bar.h"
 #include "game/common/tab_page.h"
 #include "runtime/event_system.h"
 
@@ -26,7 +27,7 @@ class ActivitySpritePage : public TabPage {
   void DeleteMe() override;
 
   // The bar's percent: a cost of 0 or less counts as reached.
-  static double SoulPercent(std::int64_t soul, std::int64_t cost);
+  static double SoulPercent(std::int64_t soul, std::int64_t cost) { return FillPercent(soul, cost); }
   // Stars lit at a level: 0 at level 0, else its place in the step (a full step lights all).
   static int StarCount(std::int64_t level, int step_num);
 

@@ -13,6 +13,7 @@
 #include "game/activity/daily_time_limit_act_page.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/common/res_path.h"
@@ -121,17 +122,9 @@ void ActivityView::CreateTabbar() {
 }
 
 void ActivityView::CreateActList() {
-  engine::Node* parent = GetNode("layout_active_list");
-  const std::optional<XuiPlaceholder> area = GetPlaceholder("ph_act_type_list");
-  if (!parent || !area) return;
-  const nlohmann::json row = GetPlaceholder("ph_act_type_item").value_or(XuiPlaceholder{}).template_node;
-  act_list_ = std::make_unique<ListView>();
-  act_list_->Create(
-      parent, area->x, area->y, area->w, area->h,
-      [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<ActTypeRender>(row)); }, ListView::Direction::Vertical,
-      10);
-  if (act_list_->GetView()) act_list_->GetView()->SetName("act_type_list");
-  act_list_->SetItemsInterval(kListSpacing);
+  act_list_ =
+      MakeLayoutList<ActTypeRender>(*this, GetNode("layout_active_list"), "ph_act_type_list", "ph_act_type_item",
+                                    {.name = "act_type_list", .interval = kListSpacing, .z = 10});
 }
 
 void ActivityView::OpenCallBack() {
@@ -224,14 +217,17 @@ void ActivityView::FlushActiveDegree() {
 void ActivityView::RemindChange(const std::string& name, int count) {
   if (name == RemindName::ActiveDegree) SetTabRemind(TabIndex::activity_target, count > 0);
   if (name == RemindName::DailyLimitedActivity) SetTabRemind(TabIndex::activity_dailytime, count > 0);
-  if (name == RemindName::ActivitySoulExp)
-    SetTabRemind(TabIndex::activity_sprite, RoleCycleCtrl::Instance && RoleCycleCtrl::Instance->OnRecvMainRoleInfo());
+  if (name == RemindName::ActivitySoulExp) FlushSpriteTabRemind();
 }
 
 void ActivityView::UptateTabbarRemind() {
   if (!RemindManager::Instance) return;
   SetTabRemind(TabIndex::activity_target, RemindManager::Instance->GetRemind(RemindName::ActiveDegree) > 0);
   SetTabRemind(TabIndex::activity_dailytime, RemindManager::Instance->GetRemind(RemindName::DailyLimitedActivity) > 0);
+  FlushSpriteTabRemind();
+}
+
+void ActivityView::FlushSpriteTabRemind() {
   SetTabRemind(TabIndex::activity_sprite, RoleCycleCtrl::Instance && RoleCycleCtrl::Instance->OnRecvMainRoleInfo());
 }
 

@@ -30,7 +30,8 @@ class ActivityView : public XuiBaseView {
   // The liveness bar's percent for a count against the last chest's threshold.
   static double BarPercent(int count, int last_threshold);
   // A page's own word on its tab's red dot.
-  void SetPageTabRemind(int tab, bool on) { SetTabRemind(tab, on); }
+  // The sprite tab's dot: the spirit can be raised.
+  void FlushSpriteTabRemind();
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;

@@ -8,6 +8,7 @@
 #include "game/activity/activity_ctrl.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
+#include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
@@ -127,18 +128,10 @@ void DailyTimeLimitActPage::InitPage(XuiBaseView* view) {
     parent->AddChild(cell, 5);
     cells_.push_back(cell);
   }
-  const std::optional<XuiPlaceholder> area = view_->GetPlaceholder("ph_activity_time_limited_list");
-  engine::Node* parent = view_->GetNode("layout_activity_dailytime");
-  if (area && parent) {
-    const nlohmann::json row =
-        view_->GetPlaceholder("ph_activity_time_limited_item").value_or(XuiPlaceholder{}).template_node;
-    list_ = std::make_unique<ListView>();
-    list_->Create(
-        parent, area->x, area->y, area->w, area->h,
-        [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<DailyTimeLimitActItemRender>(row)); },
-        ListView::Direction::Vertical, 5);
-    if (list_->GetView()) list_->GetView()->SetName("time_limited_list");
-    list_->SetItemsInterval(3);
+  list_ = MakeLayoutList<DailyTimeLimitActItemRender>(*view_, view_->GetNode("layout_activity_dailytime"),
+                                                      "ph_activity_time_limited_list", "ph_activity_time_limited_item",
+                                                      {.name = "time_limited_list", .interval = 3, .z = 5});
+  if (list_) {
     list_->SetTailMaskImg(engine::ImageView::Create(ResPath::GetCommon("list_tail")));
     list_->SetSelectCallBack([this](BaseRender* cell, int) { SelectActivityTypeCallback(cell); });
     UpdateActList();

@@ -3,6 +3,7 @@
 #include "game/arena/arena_data.h"
 #include "game/bag/item_data.h"
 #include "game/common/base_cell.h"
+#include "game/common/layout_list.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 
@@ -33,17 +34,11 @@ void ArenaStepRewardTips::LoadCallBack(int /*tab*/, int loaded_times) {
   }
   // A tap on the tip closes it as a tap beside it does.
   XUI::AddClickEventListener(GetRootNode(), [this](engine::Node*) { Close(); });
-  engine::Node* parent = GetNode("layout_reward_tips");
-  const auto ph = GetPlaceholder("award_list_1");
-  if (!parent || !ph) return;
-  award_list_ = std::make_unique<ListView>();
-  award_list_->Create(parent, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<BaseCell>(),
-                      ListView::Direction::Horizontal, 5);
-  award_list_->SetItemsInterval(kGap);
-  if (award_list_->GetView()) {
-    award_list_->GetView()->SetName("arena_step_awards");
-    award_list_->GetView()->SetTouchEnabled(false);  // taps on the items close the tip too
-  }
+  award_list_ = MakeLayoutList(
+      *this, GetNode("layout_reward_tips"), "award_list_1", MakeRenderFactory<BaseCell>(),
+      {.name = "arena_step_awards", .interval = kGap, .direction = ListView::Direction::Horizontal, .z = 5});
+  // Taps on the items close the tip too.
+  if (award_list_ && award_list_->GetView()) award_list_->GetView()->SetTouchEnabled(false);
 }
 
 void ArenaStepRewardTips::ShowIndexCallBack(int tab) { Flush(tab); }

@@ -10,6 +10,7 @@
 #include "game/bag/bag_grid_cell.h"
 #include "game/bag/item_data.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
@@ -29,15 +30,10 @@ ArenaWinResult::~ArenaWinResult() = default;
 void ArenaWinResult::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
   XUI::AddClickEventListener(GetNode("btn_confirm"), [this](engine::Node*) { OnClickConfirm(); });
-  engine::Node* parent = GetNode("layout_fight_result");
-  const auto ph = GetPlaceholder("ph_cells_list");
   if (const auto cell = GetPlaceholder("ph_cell_1")) cell_w_ = cell->w;
-  if (!parent || !ph) return;
-  cell_list_ = std::make_unique<ListView>();
-  cell_list_->Create(parent, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<GridCell>(),
-                     ListView::Direction::Horizontal);
-  cell_list_->SetItemsInterval(kCellGap);
-  if (cell_list_->GetView()) cell_list_->GetView()->SetName("arena_result_cells");
+  cell_list_ = MakeLayoutList(
+      *this, GetNode("layout_fight_result"), "ph_cells_list", MakeRenderFactory<GridCell>(),
+      {.name = "arena_result_cells", .interval = kCellGap, .direction = ListView::Direction::Horizontal});
 }
 
 void ArenaWinResult::OpenCallBack() {

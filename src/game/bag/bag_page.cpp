@@ -15,6 +15,7 @@
 #include "game/common/colours.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -259,16 +260,8 @@ void BagPage::CreateGrid() {
 }
 
 void BagPage::CreateShopList() {
-  const std::optional<XuiPlaceholder> area = view_->GetPlaceholder("ph_shop_list");
-  engine::Node* parent = view_->GetNode("layout_bag_shop");
-  if (!area || !parent) return;
-  const json row_layout = view_->GetPlaceholder("ph_shop_item").value_or(XuiPlaceholder{}).template_node;
-  shop_list_view = std::make_unique<ListView>();
-  shop_list_view->Create(
-      parent, area->x, area->y, area->w, area->h,
-      [row_layout] { return engine::RefPtr<BaseRender>(engine::MakeRef<BagShopItemRender>(row_layout)); },
-      ListView::Direction::Vertical, 5);
-  shop_list_view->SetItemsInterval(4);
+  shop_list_view = MakeLayoutList<BagShopItemRender>(*view_, view_->GetNode("layout_bag_shop"), "ph_shop_list",
+                                                     "ph_shop_item", {.interval = 4, .z = 5});
 }
 
 void BagPage::CreateExpBall() {

@@ -212,6 +212,12 @@ using BindCounter = std::unordered_map<int, std::array<std::int64_t, 2>>;
 // The units of the id in the bucket (0 unbound, 1 bound), or in both when none is given.
 std::int64_t BindCount(const BindCounter& counter, int item_id, std::optional<int> bind);
 
+// A price as a confirmation names it.
+struct ItemPrice {
+  int count = 0;
+  std::string name;
+};
+
 class ItemData : public Singleton<ItemData, SingletonPolicy::ReplaceFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[ItemData] Attemp to create a singleton twice !";
@@ -279,6 +285,9 @@ class ItemData : public Singleton<ItemData, SingletonPolicy::ReplaceFirst> {
   std::int64_t GetItemScore(const ItemDataWrapper& item, std::optional<int> job = std::nullopt);
   std::int64_t GetAttrCfgScore(const std::vector<AttrRecord>& attrs, std::optional<int> job = std::nullopt) const;
   static std::optional<int> GetVirtualItemId(int award_type);
+  // The count and item name of a consume record (a money type names its virtual item); nothing
+  // when the record is not one.
+  static std::optional<ItemPrice> ConsumePrice(const nlohmann::json& record);
   // The award as an item record (a copy): id, count (1 when absent), bind (1 when absent), config.
   static ItemDataWrapper AwardToItem(const AwardRecord& award);
   // The awards that fit the main role, converted.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "config/named_tables.h"
+#include "config/server_tables.h"
 #include "config/table.h"
 #include "engine/log.h"
 #include "game/bag/base_equip_tip.h"
@@ -123,6 +124,14 @@ ItemDataWrapper ItemData::AwardToItem(const AwardRecord& award) {
   item.strengthen_level = award.strong.value_or(0);
   item.stdItem = Config(item.item_id);
   return item;
+}
+
+std::optional<ItemPrice> ItemData::ConsumePrice(const nlohmann::json& record) {
+  const std::optional<ServerConsume> c = ReadConsume(record);
+  if (!c) return std::nullopt;
+  const int id = c->type == 0 ? c->id : GetVirtualItemId(c->type).value_or(0);
+  const ItemConfigPtr cfg = Config(id);
+  return ItemPrice{c->count, cfg ? cfg->name : std::string()};
 }
 
 std::vector<ItemDataWrapper> ItemData::AwardsToItems(const std::vector<AwardRecord>& list) {

@@ -209,6 +209,7 @@ class BossCtrl : public BaseController, public Singleton<BossCtrl, SingletonPoli
   ViewPtr<BossSoulTips> boss_soul_tips_;
   std::map<int, bool> boss_had_open;
   TimerHandle timer;
+  TimerHandle equip_point_timer_;
 
  public:
   // --- The world boss week, its kill history and the divine-demon halls.

@@ -736,8 +736,7 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   std::pair<int, int> GetEquipBossData() const { return {equip_fb_point, equip_rest_time}; }
   double GetEqBossAddRestTime() const;
   const std::vector<EquipBossEntry>& GetEquipBossCfg() const { return equip_boss_cfg; }
-  // Asks for the point state when the next point is due (and not at the limit).
-  void CheckReqEqBossData() const;
+  // 1 when the points held enter a dungeon the role's circle and level reach.
   int GetEquipBossRemind() const;
   std::vector<EquipBossEntry> equip_boss_cfg;
   int equip_fb_point = 0;
@@ -795,13 +794,16 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
     int scene_id = 0;
     int time = 0;  // revival seconds on today's open-server day
   };
+  using WildBossCfg = std::vector<std::optional<WildBossEntry>>;
   // Position i of the table; a row without a common entry stays empty.
-  static std::vector<std::optional<WildBossEntry>> GetWildBossCfg();
+  static WildBossCfg GetWildBossCfg();
   // Monster id to 1 when a record of the alive list has its id and scene.
-  std::map<int, int> GetWildBossState() const;
+  std::map<int, int> GetWildBossState() const { return GetWildBossState(GetWildBossCfg()); }
+  std::map<int, int> GetWildBossState(const WildBossCfg& cfg) const;
   // Names and scene names in table order, up to the first position without an entry.
-  static std::vector<std::string> GetWindBossName();
-  static std::vector<std::string> GetWindBossSCeneName();
+  static std::vector<std::string> GetWindBossName() { return GetWindBossName(GetWildBossCfg()); }
+  static std::vector<std::string> GetWindBossName(const WildBossCfg& cfg);
+  static std::vector<std::string> GetWindBossSCeneName(const WildBossCfg& cfg);
   static bool IsWildBoss(int boss_id);
   void SetWildRewardCfg();
   std::vector<std::vector<KillRewardItem>> GetWildBossRewardCfgByBossId(int boss_id) const;

@@ -378,8 +378,8 @@ std::pair<int, int> BossData::GetDreamBossPos(int scene_id, int boss_id) {
   return {-1, -1};
 }
 
-std::vector<std::optional<BossData::WildBossEntry>> BossData::GetWildBossCfg() {
-  std::vector<std::optional<WildBossEntry>> out;
+BossData::WildBossCfg BossData::GetWildBossCfg() {
+  WildBossCfg out;
   TablePtr t = NamedTables::Get("WildBossConfig");
   if (!t || !t->is_array()) return out;
   const int day = boss_tables::OpenServerDays();
@@ -405,18 +405,18 @@ std::vector<std::optional<BossData::WildBossEntry>> BossData::GetWildBossCfg() {
   return out;
 }
 
-std::map<int, int> BossData::GetWildBossState() const {
+std::map<int, int> BossData::GetWildBossState(const WildBossCfg& cfg) const {
   std::map<int, int> out;
-  for (const std::optional<WildBossEntry>& e : GetWildBossCfg()) {
+  for (const std::optional<WildBossEntry>& e : cfg) {
     if (!e) continue;
     out[e->monster_id] = GetCanKillBossInfo(boss_can_kill, e->scene_id, e->monster_id) ? 1 : 0;
   }
   return out;
 }
 
-std::vector<std::string> BossData::GetWindBossName() {
+std::vector<std::string> BossData::GetWindBossName(const WildBossCfg& cfg) {
   std::vector<std::string> out;
-  for (const std::optional<WildBossEntry>& e : GetWildBossCfg()) {
+  for (const std::optional<WildBossEntry>& e : cfg) {
     if (!e) break;
     std::optional<MonsterRecord> m = GetMosterRecord(e->monster_id);
     out.push_back(m ? m->name : std::string());
@@ -424,9 +424,9 @@ std::vector<std::string> BossData::GetWindBossName() {
   return out;
 }
 
-std::vector<std::string> BossData::GetWindBossSCeneName() {
+std::vector<std::string> BossData::GetWindBossSCeneName(const WildBossCfg& cfg) {
   std::vector<std::string> out;
-  for (const std::optional<WildBossEntry>& e : GetWildBossCfg()) {
+  for (const std::optional<WildBossEntry>& e : cfg) {
     if (!e) break;
     out.push_back(GetSceneCfg(e->scene_id));
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "audio/audio_manager.h"
 #include "boss.pb.h"
 #include "config/server_tables.h"
 #include "config/table.h"
@@ -13,6 +12,7 @@
 #include "game/boss/page/boss_page_util.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/name_text.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
@@ -26,10 +26,6 @@
 #include "runtime/time_util.h"
 
 namespace {
-void PlaySound() {
-  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
-}
-
 engine::Color3B C3(const COLOR3B& c) { return {c.r, c.g, c.b}; }
 
 }  // namespace
@@ -157,7 +153,7 @@ void BossShenMoRender::OnClickEnter() {
 
 // ---- window ----
 
-BossShenMoDian::BossShenMoDian() : XuiBaseView(ViewName::BossShenMoDian) {
+BossShenMoDian::BossShenMoDian() : SinglePageView(ViewName::BossShenMoDian) {
   texture_path_list = {"res/xui/boss.png"};
   config_tab = {XuiConfigEntry{"common_ui_cfg", 1, {0}}, XuiConfigEntry{"common_ui_cfg", 2, {0}},
                 XuiConfigEntry{"boss_ui_cfg", 12, {0}}};
@@ -171,32 +167,21 @@ BossShenMoRender* BossShenMoDian::GetCard(int index) const {
 
 void BossShenMoDian::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
-  engine::Node* page = GetNode("page12");
-  std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_list");
-  if (!page || !ph) return;
-  const nlohmann::json row = GetPlaceholder("ph_shenmo_list_item").value_or(XuiPlaceholder{}).template_node;
-  list_ = std::make_unique<ListView>();
-  list_->Create(
-      page, ph->x, ph->y, ph->w, ph->h,
-      [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<BossShenMoRender>(row)); },
-      ListView::Direction::Horizontal, 10);
-  list_->SetItemsInterval(kCardSpacing);
-  list_->JumpToTop();
+  list_ = MakeLayoutList<BossShenMoRender>(
+      *this, GetNode("page12"), "ph_list", "ph_shenmo_list_item",
+      {.interval = kCardSpacing, .direction = ListView::Direction::Horizontal, .z = 10});
+  if (list_) list_->JumpToTop();
 }
 
 void BossShenMoDian::OpenCallBack() {
   if (BossCtrl::Instance) BossCtrl::Instance->ReqCrossBossInfo(0);
-  PlaySound();
+  SinglePageView::OpenCallBack();
 }
-
-void BossShenMoDian::ShowIndexCallBack(int tab) { Flush(tab); }
 
 void BossShenMoDian::OnFlush(const nlohmann::json& /*params*/, int /*tab*/) {
   if (!list_ || !BossData::Instance) return;
   list_->SetDataList(BossData::Instance->GetBossShenMoDian());
 }
-
-void BossShenMoDian::CloseCallBack() { PlaySound(); }
 
 void BossShenMoDian::ReleaseCallBack() { list_.reset(); }
 

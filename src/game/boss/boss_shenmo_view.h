@@ -8,7 +8,7 @@
 #include "game/common/base_cell.h"
 #include "game/common/layout_cell.h"
 #include "game/common/list_view.h"
-#include "game/common/xui_base_view.h"
+#include "game/common/single_page_view.h"
 #include "runtime/timer_quest.h"
 
 class BossShenMoRender : public LayoutCell {
@@ -31,7 +31,7 @@ class BossShenMoRender : public LayoutCell {
   TimerHandle timer_;
 };
 
-class BossShenMoDian : public XuiBaseView {
+class BossShenMoDian : public SinglePageView {
  public:
   static constexpr double kCardSpacing = 10;
   BossShenMoDian();
@@ -42,9 +42,7 @@ class BossShenMoDian : public XuiBaseView {
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
   void OpenCallBack() override;
-  void ShowIndexCallBack(int tab) override;
   void OnFlush(const nlohmann::json& params, int tab) override;
-  void CloseCallBack() override;
   void ReleaseCallBack() override;
 
  private:

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <ctime>
 
-#include "audio/audio_manager.h"
 #include "boss.pb.h"
 #include "config/server_tables.h"
 #include "config/table.h"
@@ -21,6 +20,7 @@
 #include "game/common/colours.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
@@ -31,10 +31,6 @@
 #include "runtime/format_text.h"
 
 namespace {
-void PlaySound() {
-  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
-}
-
 engine::Color3B C3(const COLOR3B& c) { return {c.r, c.g, c.b}; }
 
 std::optional<int> FirstMonster(const BossData::WorldBossDay& day) {
@@ -133,7 +129,7 @@ void WorldBossRender::CreateSelectEffect() {
 
 // ---- window ----
 
-WorldBossView::WorldBossView() : XuiBaseView(ViewName::WorldBoss) {
+WorldBossView::WorldBossView() : SinglePageView(ViewName::WorldBoss) {
   is_modal = true;
   is_async_load = false;
   texture_path_list = {"res/xui/boss.png", "res/xui/strength_fb.png", "res/xui/openserviceacitivity.png"};
@@ -168,14 +164,9 @@ void WorldBossView::LoadCallBack(int /*tab*/, int loaded_times) {
     page->AddChild(cell, 103);
     boss_per_cell.push_back(std::move(cell));
   }
-  if (std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_page14_scroll_bar")) {
-    const nlohmann::json row = GetPlaceholder("ph_page14_scroll_item").value_or(XuiPlaceholder{}).template_node;
-    boss_personal_list = std::make_unique<ListView>();
-    boss_personal_list->Create(
-        page, ph->x, ph->y, ph->w, ph->h,
-        [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<WorldBossRender>(row)); },
-        ListView::Direction::Vertical, 10);
-    boss_personal_list->SetItemsInterval(2);
+  boss_personal_list = MakeLayoutList<WorldBossRender>(*this, page, "ph_page14_scroll_bar", "ph_page14_scroll_item",
+                                                       {.interval = 2, .z = 10});
+  if (boss_personal_list) {
     boss_personal_list->SetSelectCallBack([this](BaseRender* cell, int index) {
       const BossData::WorldBossDay* day = cell ? cell->GetDataAs<BossData::WorldBossDay>() : nullptr;
       if (!day) return;
@@ -243,12 +234,8 @@ void WorldBossView::OnHistory() {
 
 void WorldBossView::OpenCallBack() {
   SelectToday();
-  PlaySound();
+  SinglePageView::OpenCallBack();
 }
-
-void WorldBossView::ShowIndexCallBack(int tab) { Flush(tab); }
-
-void WorldBossView::CloseCallBack() { PlaySound(); }
 
 void WorldBossView::ReleaseCallBack() {
   timer.Cancel();
@@ -288,7 +275,7 @@ void WorldBossKillRecordItem::OnFlush() {
     RichTextUtil::ParseRichText(rich, LineText(*record), 18, COLOR3B::WHITE);
 }
 
-WorldBossKillHistoryView::WorldBossKillHistoryView() : XuiBaseView(ViewName::WorldBossKillHistory) {
+WorldBossKillHistoryView::WorldBossKillHistoryView() : SinglePageView(ViewName::WorldBossKillHistory) {
   is_modal = true;
   is_any_click_close = true;
   def_index = 0;
@@ -299,26 +286,17 @@ WorldBossKillHistoryView::~WorldBossKillHistoryView() = default;
 
 void WorldBossKillHistoryView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
-  engine::Node* layout = GetNode("layout_kill_history");
-  std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_kill_history_list");
-  if (!layout || !ph) return;
-  const nlohmann::json row = GetPlaceholder("ph_all_item").value_or(XuiPlaceholder{}).template_node;
-  name_list = std::make_unique<ListView>();
-  name_list->Create(
-      layout, ph->x, ph->y, ph->w, ph->h,
-      [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<WorldBossKillRecordItem>(row)); },
-      ListView::Direction::Vertical, 99);
-  name_list->SetItemsInterval(3);
+  name_list = MakeLayoutList<WorldBossKillRecordItem>(*this, GetNode("layout_kill_history"), "ph_kill_history_list",
+                                                      "ph_all_item", {.interval = 3, .z = 99});
+  if (!name_list) return;
   name_list->SetDataList(records_);
   name_list->JumpToTop();
 }
 
 void WorldBossKillHistoryView::OpenCallBack() {
   if (BossCtrl::Instance) BossCtrl::Instance->ReqWorldBossInfo(0);
-  PlaySound();
+  SinglePageView::OpenCallBack();
 }
-
-void WorldBossKillHistoryView::ShowIndexCallBack(int tab) { Flush(tab); }
 
 void WorldBossKillHistoryView::OnFlush(const nlohmann::json& params, int /*tab*/) {
   if (!params.is_object() || !params.contains("info_back")) return;
@@ -339,7 +317,7 @@ void WorldBossKillHistoryView::OnFlush(const nlohmann::json& params, int /*tab*/
 }
 
 void WorldBossKillHistoryView::CloseCallBack() {
-  PlaySound();
+  SinglePageView::CloseCallBack();
   cur_boss_id.reset();
 }
 

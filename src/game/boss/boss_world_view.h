@@ -13,7 +13,7 @@
 #include "game/common/layout_cell.h"
 #include "game/common/list_view.h"
 #include "game/common/model_animate.h"
-#include "game/common/xui_base_view.h"
+#include "game/common/single_page_view.h"
 #include "runtime/event_system.h"
 #include "runtime/timer_quest.h"
 
@@ -39,7 +39,7 @@ class WorldBossRender : public LayoutCell {
   void CreateSelectEffect() override;
 };
 
-class WorldBossView : public XuiBaseView {
+class WorldBossView : public SinglePageView {
  public:
   static constexpr int kCells = 9;
   static constexpr int kActivityList = 1;
@@ -58,8 +58,6 @@ class WorldBossView : public XuiBaseView {
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
   void OpenCallBack() override;
-  void ShowIndexCallBack(int tab) override;
-  void CloseCallBack() override;
   void ReleaseCallBack() override;
 
  private:
@@ -93,7 +91,7 @@ class WorldBossKillRecordItem : public LayoutCell {
   void CreateSelectEffect() override {}
 };
 
-class WorldBossKillHistoryView : public XuiBaseView {
+class WorldBossKillHistoryView : public SinglePageView {
  public:
   WorldBossKillHistoryView();
   ~WorldBossKillHistoryView() override;
@@ -104,7 +102,6 @@ class WorldBossKillHistoryView : public XuiBaseView {
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
   void OpenCallBack() override;
-  void ShowIndexCallBack(int tab) override;
   void OnFlush(const nlohmann::json& params, int tab) override;
   void CloseCallBack() override;
   void ReleaseCallBack() override;

@@ -4,6 +4,7 @@
 #include "game/bag/item_data.h"
 #include "game/browse/browse_data.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/view_name.h"
@@ -90,18 +91,10 @@ BrowseView::~BrowseView() = default;
 
 std::unique_ptr<ListView> BrowseView::MakeList(const char* node, double spacing,
                                                const std::vector<BrowseAttrRow>& rows) {
-  const std::optional<XuiPlaceholder> ph = GetPlaceholder(node);
-  const XuiPlaceholder tpl = GetPlaceholder("ph_role_attr_item").value_or(XuiPlaceholder{});
   engine::Node* pane = GetNode(std::string_view(node) == "role_otherfuattr_list" ? "otherAttrPane" : "attrPane");
-  if (!ph || !pane) return nullptr;
-  auto list = std::make_unique<ListView>();
-  const nlohmann::json row_layout = tpl.template_node;
-  list->Create(
-      pane, ph->x, ph->y, ph->w, ph->h,
-      [row_layout] { return engine::RefPtr<BaseRender>(engine::MakeRef<BrowseRoleAttrItem>(row_layout)); },
-      ListView::Direction::Vertical, 100);
-  if (list->GetView()) list->GetView()->SetName(node);
-  list->SetItemsInterval(spacing);
+  auto list = MakeLayoutList<BrowseRoleAttrItem>(*this, pane, node, "ph_role_attr_item",
+                                                 {.name = node, .interval = spacing, .z = 100});
+  if (!list) return nullptr;
   list->SetDataList(rows);
   list->JumpToTop();
   return list;

@@ -8,6 +8,7 @@
 #include "game/common/colours.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/role_head_cell.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -87,16 +88,8 @@ void BlacklistView::LoadCallBack(int /*tab*/, int loaded_times) {
   BtnBindEven("btn_addblack", [this] { AddBlackHandler(); });
   BtnBindEven("btn_removeblack", [this] { RemoveBlackHandler(); });
   BtnBindEven("btn_window_close", [this] { OnClose(); });
-  const std::optional<XuiPlaceholder> area = GetPlaceholder("ph_blacklist");
-  engine::Node* parent = GetNode("layout_addblackList");
-  if (!area || !parent) return;
-  const nlohmann::json row_layout = GetPlaceholder("ph_listitem").value_or(XuiPlaceholder{}).template_node;
-  list_ = std::make_unique<ListView>();
-  list_->Create(
-      parent, area->x, area->y, area->w, area->h,
-      [row_layout] { return engine::RefPtr<BaseRender>(engine::MakeRef<BlacklistRender>(row_layout)); },
-      ListView::Direction::Vertical, 5);
-  if (engine::ListView* view = list_->GetView()) view->SetName("blacklist_list");
+  list_ = MakeLayoutList<BlacklistRender>(*this, GetNode("layout_addblackList"), "ph_blacklist", "ph_listitem",
+                                          {.name = "blacklist_list", .z = 5});
 }
 
 void BlacklistView::ShowIndexCallBack(int /*tab*/) {

@@ -13,6 +13,7 @@
 #include "game/boss/boss_ctrl.h"
 #include "game/chat/chat_ctrl.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -198,17 +199,11 @@ void ChatView::FirstLoad() {
       layout->AddChild(engine::RefPtr<engine::Node>(view), kListZ);
     }
   }
-  if (std::optional<XuiPlaceholder> area = GetPlaceholder("ph_chat_near_list")) {
-    const nlohmann::json cell = GetPlaceholder("ph_chat_near_reander").value_or(XuiPlaceholder{}).template_node;
-    near_list_ = std::make_unique<ListView>();
-    near_list_->Create(layout, area->x, area->y, area->w, area->h,
-                       [cell] { return engine::RefPtr<BaseRender>(engine::MakeRef<ChatNearlistRender>(cell)); });
-    near_list_->SetItemsInterval(5);
+  near_list_ = MakeLayoutList<ChatNearlistRender>(*this, layout, "ph_chat_near_list", "ph_chat_near_reander",
+                                                  {.name = "chat_near_list", .interval = 5});
+  if (near_list_) {
     near_list_->SetSelectCallBack([this](BaseRender*, int index) { OnNearSelected(index); });
-    if (engine::ListView* view = near_list_->GetView()) {
-      view->SetName("chat_near_list");
-      view->SetVisible(false);
-    }
+    if (engine::ListView* view = near_list_->GetView()) view->SetVisible(false);
   }
   BindButtons();
   if (std::optional<XuiPlaceholder> area = GetPlaceholder("ph_chat_input")) {

@@ -13,6 +13,16 @@ Alert::Alert() {
   config_tab = {XuiConfigEntry{"alert_ui_cfg", 1, {0}}};
 }
 
+void Alert::AskUnlessTicked(std::string text, const std::function<void()>& ok) {
+  if (nolonger_tips_) {
+    if (ok) ok();
+    return;
+  }
+  SetLableString(std::move(text));
+  SetOkFunc(ok);
+  Open();
+}
+
 void Alert::SetLableString(std::string text) {
   label_ = std::move(text);
   Apply();

@@ -46,6 +46,8 @@ class Alert : public XuiBaseView {
   // Whether the box is ticked; it stays ticked until the alert is deleted.
   bool GetIsNolongerTips() const { return nolonger_tips_; }
   void SetIsNolongerTips(bool on) { nolonger_tips_ = on; }
+  // Runs `ok` at once when the box is ticked, else opens asking `text` with `ok` on OK.
+  void AskUnlessTicked(std::string text, const std::function<void()>& ok);
   // The box's caption (the layout's own when empty).
   void SetCheckBoxLabel(std::string text) { check_box_label_ = std::move(text); }
   // Each open keeps OK disabled for that many seconds of the client clock, counting down on its

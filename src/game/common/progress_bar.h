@@ -1,9 +1,13 @@
 #pragma once
 // Drives a loading bar towards a percent, at once or as a tween over the total time, with an
 // optional effect that trails the fill's end.
+#include <cstdint>
 #include <functional>
 
 #include "engine/widgets.h"
+
+// The percent a bar shows for `have` of `need`: 0 to 100; a need of 0 or less counts as reached.
+double FillPercent(std::int64_t have, std::int64_t need);
 
 class ProgressBar {
  public:

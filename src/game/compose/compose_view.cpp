@@ -18,7 +18,9 @@
 #include "game/common/common_data_manager.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
+#include "game/common/progress_bar.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/common/res_path.h"
@@ -133,14 +135,8 @@ void Show(XuiBaseView& view, std::string_view name, bool on) {
 
 std::unique_ptr<ListView> MakeComposeList(XuiBaseView& view, std::string_view ph_name, std::string_view host,
                                           RenderFactory factory, double spacing) {
-  std::optional<XuiPlaceholder> ph = view.GetPlaceholder(ph_name);
-  engine::Node* parent = view.GetNode(host);
-  if (!ph || !parent) return nullptr;
-  auto list = std::make_unique<ListView>();
-  list->Create(parent, ph->x, ph->y, ph->w, ph->h, std::move(factory), ListView::Direction::Vertical, 5);
-  list->SetItemsInterval(spacing);
-  if (list->GetView()) list->GetView()->SetName(std::string(ph_name));
-  return list;
+  return MakeLayoutList(view, view.GetNode(host), ph_name, std::move(factory),
+                        {.name = ph_name, .interval = spacing, .z = 5});
 }
 
 const std::vector<int>& ComposeView::Tabs() {
@@ -442,10 +438,7 @@ void ComposeView::UpdateConsume() {
       const std::string prefix = Language::Get("Compose", "ConsumeValuePrefix", show_track_).value_or("");
       text->SetString(prefix + ": " + std::to_string(have) + "/" + std::to_string(need));
     }
-    // A need of 0 or less draws the bar full.
-    if (bar)
-      bar->SetPercent(need > 0 ? std::min<double>(100, static_cast<double>(have) * 100 / static_cast<double>(need))
-                               : 100);
+    if (bar) bar->SetPercent(FillPercent(have, need));
     SetUpGlow(need <= have);
   } else {
     if (text) text->SetString(Language::Text("Compose", "Top_level"));

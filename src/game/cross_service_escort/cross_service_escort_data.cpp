@@ -2,6 +2,8 @@
 
 #include "config/server_tables.h"
 #include "engine/log.h"
+#include "game/common/award_rows.h"
+#include "game/common/cached_table.h"
 
 namespace {
 
@@ -16,19 +18,7 @@ const json* Find(const json& obj, const char* key) {
 int Int(const json* v) { return v ? ReadInt(*v).value_or(0) : 0; }
 
 std::vector<AwardRecord> Awards(const json* list) {
-  std::vector<AwardRecord> out;
-  if (!list) return out;
-  for (const ServerAward& a : ReadRows<ServerAward>(*list, "CrossEscortConfig awards", ReadAward)) {
-    AwardRecord r;
-    r.type = a.type;
-    r.id = a.id;
-    r.count = a.count;
-    r.bind = a.bind;
-    r.job = a.job;
-    r.sex = a.sex;
-    out.push_back(r);
-  }
-  return out;
+  return list ? ReadAwardRecords(*list, "CrossEscortConfig awards") : std::vector<AwardRecord>{};
 }
 
 std::vector<CrossEscortBand> Bands(const json* list) {
@@ -53,32 +43,22 @@ std::vector<CrossEscortBand> Bands(const json* list) {
 }  // namespace
 
 const CrossEscortTable& CrossServiceEscortData::GetCrossEscortCfg() {
-  static TablePtr seen;
-  static CrossEscortTable table;
-  TablePtr now = GetServerTable("CrossEscortConfig");
-  if (!now) {
-    if (engine::logging::FirstTime("[CrossServiceEscortData] no CrossEscortConfig"))
-      ErrorLog("[CrossServiceEscortData] CrossEscortConfig is missing");
-    seen.reset();
-    table = {};
+  return CachedServerTable<CrossEscortTable>("CrossEscortConfig", "[CrossServiceEscortData]", [](const json& doc) {
+    CrossEscortTable table;
+    table.sceneId = Int(Find(doc, "sceneId"));
+    if (const json* cart = Find(doc, "cart"))
+      if (const json* pos = Find(*cart, "pos"))
+        if (const auto xy = ReadIntPair(*pos)) std::tie(table.cart_x, table.cart_y) = *xy;
+    if (const json* nation = Find(doc, "nationRank")) {
+      table.nation_rank_limit = Int(Find(*nation, "rankLimit"));
+      table.win_awards = Bands(Find(*nation, "winAwards"));
+      table.lost_awards = Bands(Find(*nation, "lostAwards"));
+    }
+    if (const json* actor = Find(doc, "actorRank")) {
+      table.actor_rank_limit = Int(Find(*actor, "rankLimit"));
+      if (const json* first = Find(*actor, "firstAwards"); first && first->is_array())
+        for (const json& row : *first) table.first_awards.push_back(Awards(Find(row, "awards")));
+    }
     return table;
-  }
-  if (now == seen) return table;
-  seen = now;
-  table = {};
-  table.sceneId = Int(Find(*now, "sceneId"));
-  if (const json* cart = Find(*now, "cart"))
-    if (const json* pos = Find(*cart, "pos"))
-      if (const auto xy = ReadIntPair(*pos)) std::tie(table.cart_x, table.cart_y) = *xy;
-  if (const json* nation = Find(*now, "nationRank")) {
-    table.nation_rank_limit = Int(Find(*nation, "rankLimit"));
-    table.win_awards = Bands(Find(*nation, "winAwards"));
-    table.lost_awards = Bands(Find(*nation, "lostAwards"));
-  }
-  if (const json* actor = Find(*now, "actorRank")) {
-    table.actor_rank_limit = Int(Find(*actor, "rankLimit"));
-    if (const json* first = Find(*actor, "firstAwards"); first && first->is_array())
-      for (const json& row : *first) table.first_awards.push_back(Awards(Find(row, "awards")));
-  }
-  return table;
+  });
 }

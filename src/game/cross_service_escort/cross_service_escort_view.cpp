@@ -9,6 +9,7 @@
 #include "engine/list_view.h"
 #include "engine/widgets.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
@@ -49,15 +50,7 @@ std::vector<std::string> LangList(std::string_view module, std::string_view key)
 template <class Cell>
 std::unique_ptr<ListView> MakeList(XuiBaseView& view, std::string_view parent, std::string_view ph,
                                    ListView::Direction dir = ListView::Direction::Vertical) {
-  engine::Node* host = view.GetNode(parent);
-  const std::optional<XuiPlaceholder> at = view.GetPlaceholder(ph);
-  if (!host || !at) return nullptr;
-  const nlohmann::json row = at->template_node;
-  auto list = std::make_unique<ListView>();
-  list->Create(
-      host, at->x, at->y, at->w, at->h, [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<Cell>(row)); }, dir,
-      10);
-  return list;
+  return MakeLayoutList<Cell>(view, view.GetNode(parent), ph, ph, {.direction = dir, .z = 10});
 }
 
 std::vector<CrossEscortRewardRow> BandRows(const std::vector<CrossEscortBand>& bands) {

@@ -5,6 +5,7 @@
 #include "audio/audio_manager.h"
 #include "engine/text.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_name.h"
 #include "game/equip_forge/equip_forge_data.h"
@@ -17,16 +18,8 @@ constexpr int kType = EquipForgeData::kGodplate;
 
 template <class Cell>
 std::unique_ptr<ListView> MakeList(XuiBaseView* view, std::string_view ph_name) {
-  engine::Node* panel = view->GetNode("layout_godplate_suit");
-  std::optional<XuiPlaceholder> ph = view->GetPlaceholder(ph_name);
-  if (!panel || !ph) return nullptr;
-  const nlohmann::json row = view->GetPlaceholder("ph_godplate_attr_item").value_or(XuiPlaceholder{}).template_node;
-  auto list = std::make_unique<ListView>();
-  list->Create(
-      panel, ph->x, ph->y, ph->w, ph->h, [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<Cell>(row)); },
-      ListView::Direction::Vertical, 100);
-  list->SetItemsInterval(3);
-  return list;
+  return MakeLayoutList<Cell>(*view, view->GetNode("layout_godplate_suit"), ph_name, "ph_godplate_attr_item",
+                              {.interval = 3, .z = 100});
 }
 
 void SetRich(XuiBaseView* view, std::string_view name, const std::string& text) {

@@ -4,6 +4,7 @@
 
 #include "engine/text.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui_base_view.h"
 #include "game/role/role_data.h"
@@ -29,16 +30,9 @@ void ForgeAttrItem::OnFlush() {
 
 std::unique_ptr<ListView> MakeForgeAttrList(XuiBaseView* view, std::string_view ph_name, std::string_view host_name,
                                             std::string_view row_ph, bool next) {
-  std::optional<XuiPlaceholder> ph = view ? view->GetPlaceholder(ph_name) : std::nullopt;
-  engine::Node* host = view ? view->GetNode(host_name) : nullptr;
-  if (!ph || !host) return nullptr;
-  const nlohmann::json row = view->GetPlaceholder(row_ph).value_or(XuiPlaceholder{}).template_node;
-  auto list = std::make_unique<ListView>();
-  RenderFactory factory =
-      next ? RenderFactory([row] { return engine::RefPtr<BaseRender>(engine::MakeRef<ForgeNxtAttrItem>(row)); })
-           : RenderFactory([row] { return engine::RefPtr<BaseRender>(engine::MakeRef<ForgeAttrItem>(row)); });
-  list->Create(host, ph->x, ph->y, ph->w, ph->h, std::move(factory), ListView::Direction::Vertical, 100);
-  list->SetItemsInterval(3);
-  if (list->GetView()) list->GetView()->SetName(std::string(ph_name));
-  return list;
+  if (!view) return nullptr;
+  engine::Node* host = view->GetNode(host_name);
+  const LayoutListStyle style{.name = ph_name, .interval = 3, .z = 100};
+  return next ? MakeLayoutList<ForgeNxtAttrItem>(*view, host, ph_name, row_ph, style)
+              : MakeLayoutList<ForgeAttrItem>(*view, host, ph_name, row_ph, style);
 }

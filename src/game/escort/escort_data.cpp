@@ -2,6 +2,7 @@
 
 #include "config/server_tables.h"
 #include "engine/log.h"
+#include "game/common/cached_table.h"
 
 namespace {
 
@@ -54,23 +55,14 @@ std::int64_t EscortData::GetOfferedReward() const {
 }
 
 const EscortTable& EscortData::GetEscortCfg() {
-  static TablePtr seen;
-  static EscortTable table;
-  TablePtr now = GetServerTable("EscortConfig");
-  if (!now) {
-    if (engine::logging::FirstTime("[EscortData] no EscortConfig")) ErrorLog("[EscortData] EscortConfig is missing");
-    seen.reset();
-    table = {};
+  return CachedServerTable<EscortTable>("EscortConfig", "[EscortData]", [](const json& doc) {
+    EscortTable table;
+    if (const json* list = Find(doc, "EscortList"); list && list->is_array())
+      for (const json& row : *list) table.carts.push_back(ReadCart(row));
+    table.one_key_price = CountOf(First(Find(doc, "OneKeyConsumes")));
+    table.finish_one_price = CountOf(First(Find(doc, "OneKeyFinishOneCountConsumes")));
     return table;
-  }
-  if (now == seen) return table;
-  seen = now;
-  table = {};
-  if (const json* list = Find(*now, "EscortList"); list && list->is_array())
-    for (const json& row : *list) table.carts.push_back(ReadCart(row));
-  table.one_key_price = CountOf(First(Find(*now, "OneKeyConsumes")));
-  table.finish_one_price = CountOf(First(Find(*now, "OneKeyFinishOneCountConsumes")));
-  return table;
+  });
 }
 
 const EscortCart* EscortData::GetCart(int quality) {

@@ -16,6 +16,7 @@
 #include "game/common/base_cell.h"
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -78,19 +79,11 @@ const json* DrawOption(int row, int option) {
 template <class Cell>
 std::unique_ptr<ListView> MakeList(XuiBaseView* view, std::string_view ph, std::string_view parent, double spacing,
                                    const char* name, ListView::Direction dir = ListView::Direction::Vertical) {
-  const std::optional<XuiPlaceholder> area = view->GetPlaceholder(ph);
   engine::Node* p = view->GetNode(parent);
-  if (!area || !p) return nullptr;
-  auto list = std::make_unique<ListView>();
-  const json row = area->template_node;
-  RenderFactory factory;
-  if constexpr (std::is_constructible_v<Cell, json>)
-    factory = [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<Cell>(row)); };
-  else factory = MakeRenderFactory<Cell>();
-  list->Create(p, area->x, area->y, area->w, area->h, std::move(factory), dir, 5);
-  list->SetItemsInterval(spacing);
-  if (list->GetView()) list->GetView()->SetName(name);
-  return list;
+  const LayoutListStyle style{.name = name, .interval = spacing, .direction = dir, .z = 5};
+  // A cell with a layout builds from the list's own placeholder.
+  if constexpr (std::is_constructible_v<Cell, json>) return MakeLayoutList<Cell>(*view, p, ph, ph, style);
+  else return MakeLayoutList(*view, p, ph, MakeRenderFactory<Cell>(), style);
 }
 
 // An item cell over a placeholder of the view, under the placeholder's parent layout.

@@ -7,6 +7,7 @@
 
 #include "config/table.h"
 #include "engine/log.h"
+#include "game/common/cached_table.h"
 #include "engine/platform/utf8.h"
 #include "fuben.pb.h"
 #include "game/common/obj_attr.h"
@@ -83,25 +84,6 @@ std::optional<MaterialFubenRow> ReadMaterialRow(const json& v) {
   return r;
 }
 
-// A table read once per document: a replaced document is read again.
-template <class T, class Read>
-const T& Cached(std::string_view name, Read read) {
-  static TablePtr seen;
-  static T value;
-  TablePtr now = GetServerTable(name);
-  if (!now) {
-    LogOnce(std::string(name), std::string(name) + " is missing");
-    seen.reset();
-    value = T{};
-    return value;
-  }
-  if (now != seen) {
-    seen = now;
-    value = read(*now);
-  }
-  return value;
-}
-
 const json* DialCfg() {
   static TablePtr keep;
   keep = GetServerTable("MaterialFBDialCfg");
@@ -175,7 +157,7 @@ void FubenData::SetMaterialFbData(const SCMaterialFbDataIss& msg) {
 }
 
 const std::vector<MaterialFubenRow>& FubenData::GetMaterialFbCfg() {
-  return Cached<std::vector<MaterialFubenRow>>("MaterialFubenCfg", [](const json& t) {
+  return CachedServerTable<std::vector<MaterialFubenRow>>("MaterialFubenCfg", "[FubenData]", [](const json& t) {
     return ReadRows<MaterialFubenRow>(t, "MaterialFubenCfg", ReadMaterialRow);
   });
 }

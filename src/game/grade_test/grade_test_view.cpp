@@ -8,6 +8,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -120,14 +121,8 @@ void SweepItemRender::ConfirmSweep(const GradeTestSweepEntry& entry) {
     if (GradeTestCtrl::Instance) GradeTestCtrl::Instance->SendGradeTestSweepReq(index);
     if (ViewManager::Instance) ViewManager::Instance->Close(ViewName::GradeTestView);
   };
-  if (alert->GetIsNolongerTips()) {
-    sweep();
-    return;
-  }
-  alert->SetLableString(
-      FormatText(Language::Text("GradeTest", "SweepAlert"), Join(CostSegments(entry.row->sweepConsume), "、")));
-  alert->SetOkFunc(sweep);
-  alert->Open();
+  alert->AskUnlessTicked(
+      FormatText(Language::Text("GradeTest", "SweepAlert"), Join(CostSegments(entry.row->sweepConsume), "、")), sweep);
 }
 
 void SweepItemRender::CreateChild() {
@@ -177,17 +172,9 @@ void GradeTestSweepView::LoadCallBack(int /*tab*/, int loaded_times) {
     Close();
     OpenByName(ViewName::GradeTestView);
   });
-  engine::Node* pane = GetNode("layout_sweep");
-  std::optional<XuiPlaceholder> area = GetPlaceholder("ph_sweep_list");
-  if (!pane || !area) return;
-  const nlohmann::json row = GetPlaceholder("ph_sweep_item").value_or(XuiPlaceholder{}).template_node;
-  list_ = std::make_unique<ListView>();
-  list_->Create(
-      pane, area->x, area->y, area->w, area->h,
-      [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<SweepItemRender>(row)); },
-      ListView::Direction::Vertical, 10);
-  if (list_->GetView()) list_->GetView()->SetName("sweep_list");
-  list_->SetItemsInterval(5);
+  list_ = MakeLayoutList<SweepItemRender>(*this, GetNode("layout_sweep"), "ph_sweep_list", "ph_sweep_item",
+                                          {.name = "sweep_list", .interval = 5, .z = 10});
+  if (!list_) return;
   if (Data()) list_->SetDataList(Data()->GetSweepCost());
   list_->JumpToTop();
 }

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <tuple>
 
 #include "config/config_manager.h"
 #include "config/named_tables.h"
 #include "engine/log.h"
 #include "game/bag/item_data.h"
+#include "game/common/award_rows.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
@@ -418,18 +420,36 @@ void GuildData::SetRankingListBossData(GuildBossRanking ranking) { ranking_ = st
 std::vector<GuildAwardItem> GuildData::GetRewardData() const {
   std::vector<GuildAwardItem> out;
   if (!ranking_.boss_id) return out;
-  TablePtr table = NamedTables::Get("CommonBossHurtAwardCfg");
-  const json* entry = LevelRow(table.get(), *ranking_.boss_id);
-  const json* tiers = Member(entry, "rankAwards");
-  if (!tiers || !tiers->is_array()) return out;
-  for (const json& tier : *tiers) {
-    // A tier lists its awards; the ranking shows the first.
-    const json* awards = Member(&tier, "awards");
-    const json* award = awards && awards->is_array() ? At1(*awards, 1) : Member(&tier, "award");
-    if (!award || !award->is_object()) continue;
-    out.push_back({LooseInt<int>(*award, "id"), LooseInt<int>(*award, "count"), LooseInt<int>(*award, "bind")});
+  for (const GuildRewardTier& tier : GetBossHurtTiers(*ranking_.boss_id)) {
+    if (tier.awards.empty()) continue;
+    const AwardRecord& a = tier.awards.front();
+    out.push_back({a.id.value_or(0), a.count.value_or(0), a.bind.value_or(0)});
   }
   return out;
+}
+
+std::vector<GuildRewardTier> GuildData::GetBossHurtTiers(int boss_id) {
+  std::vector<GuildRewardTier> out;
+  TablePtr table = NamedTables::Get("CommonBossHurtAwardCfg");
+  const json* tiers = Member(LevelRow(table.get(), boss_id), "rankAwards");
+  if (!tiers || !tiers->is_array()) return out;
+  for (const json& t : *tiers) {
+    GuildRewardTier tier;
+    std::tie(tier.first, tier.last) = ReadRankPair(Member(&t, "rankIdx"));
+    if (const json* awards = Member(&t, "awards"))
+      tier.awards = ReadAwardRecords(*awards, "CommonBossHurtAwardCfg.awards");
+    out.push_back(std::move(tier));
+  }
+  if (!out.empty()) out.back().type = 2;
+  return out;
+}
+
+std::pair<int, int> GuildData::ReadRankPair(const json* v) {
+  if (!v) return {0, 0};
+  if (v->is_array() && v->size() >= 2)
+    return {LooseNumberAs<int>((*v)[0], "rank").value_or(0), LooseNumberAs<int>((*v)[1], "rank").value_or(0)};
+  const int n = LooseNumberAs<int>(*v, "rank").value_or(0);
+  return {n, n};
 }
 
 void GuildData::OnGuildActivityMiJingStateData(int activity_id, int state, std::int64_t open_time) {
@@ -573,12 +593,12 @@ std::optional<std::vector<AttrRecord>> GuildData::GetOneGuildParcticeLvAttr(int 
   return ReadAttrs(LevelRow(LevelRow(record.get(), idx), lv));
 }
 
-std::optional<json> GuildData::GetOneGuildParcticeLvCond(int type, int idx, int lv) {
+TablePtr GuildData::GetOneGuildParcticeLvCond(int type, int idx, int lv) {
   const std::string t = std::to_string(type);
   TablePtr record = ServerRecord("smith/PropertyStrong/PropertyStrong" + t + "Config");
   const json* row = LevelRow(Member(LevelRow(record.get(), idx), "strong"), lv);
-  if (!row || !row->is_object()) return std::nullopt;
-  return *row;
+  if (!row || !row->is_object()) return nullptr;
+  return TablePtr(record, row);
 }
 
 std::string GuildData::GetGuildPosition(int position) {
@@ -630,7 +650,7 @@ int GuildData::IsShowGuildPracticeRemind() const {
   const bool has_book = (RoleAttr(OBJ_ATTR::ACTOR_RIDE_EXPIRED_TIME) >> kPracticeBookBit) & 1;
   for (const auto& [type, entries] : practice_data_) {
     for (const SlotForgeEntry& e : entries) {
-      std::optional<json> row = GetOneGuildParcticeLvCond(type, e.idx, e.lv + 1);
+      const TablePtr row = GetOneGuildParcticeLvCond(type, e.idx, e.lv + 1);
       if (!row) continue;
       bool blocked = false;
       const json* cond = Member(&*row, "cond");

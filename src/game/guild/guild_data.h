@@ -215,6 +215,13 @@ struct GuildAwardItem {
   bool operator==(const GuildAwardItem&) const = default;
 };
 
+// One tier of a ladder: its ranks, its rewards and whether it is the damage ladder's last.
+struct GuildRewardTier {
+  int first = 0, last = 0;
+  std::vector<AwardRecord> awards;
+  int type = 1;  // 2: the damage ladder's last tier
+};
+
 class GuildData : public Singleton<GuildData, SingletonPolicy::ReplaceFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[GuildData]:Attempt to create singleton twice!";
@@ -344,7 +351,13 @@ class GuildData : public Singleton<GuildData, SingletonPolicy::ReplaceFirst> {
     return {ranking_.my_ranking, ranking_.my_injure};
   }
   const std::vector<GuildBossRank>& GetBossRankingData() const { return ranking_.list; }
+  // Each tier's first award of the ranking's boss.
   std::vector<GuildAwardItem> GetRewardData() const;
+  // The damage ladder of a boss (CommonBossHurtAwardCfg by its monster id) in table order, the
+  // last tier of type 2; empty when the boss has no ladder.
+  static std::vector<GuildRewardTier> GetBossHurtTiers(int boss_id);
+  // A {first, last} pair of a table row; a lone number stands for both, none for {0, 0}.
+  static std::pair<int, int> ReadRankPair(const nlohmann::json* v);
   void SetEnterTimeShouWei(int state, int enter_time) { shouwei_ = {state, enter_time}; }
   std::pair<int, int> GetAtctivityInfo() const { return shouwei_; }
   void OnGuildActivityMiJingStateData(int activity_id, int state, std::int64_t open_time);
@@ -401,7 +414,8 @@ class GuildData : public Singleton<GuildData, SingletonPolicy::ReplaceFirst> {
   static std::optional<std::vector<AttrRecord>> GetGuildAttrCfg(int level);
   static std::optional<std::vector<AttrRecord>> GetGuildZhuFuCfg(int level);
   static std::optional<std::vector<AttrRecord>> GetOneGuildParcticeLvAttr(int type, int idx, int lv);
-  static std::optional<nlohmann::json> GetOneGuildParcticeLvCond(int type, int idx, int lv);
+  // The level row of a practice slot, held with its table rather than copied; null for none.
+  static TablePtr GetOneGuildParcticeLvCond(int type, int idx, int lv);
   static std::string GetGuildPosition(int position);
   static std::string GetGuildRelationshipText(int relationship);
   std::int64_t GetGuildNextLevelNeedExp() const;

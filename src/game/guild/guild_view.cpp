@@ -214,9 +214,12 @@ void GuildView::SetTabVisible() {
 
 void GuildView::OnFlush(const nlohmann::json& param_t, int tab) {
   if (param_t.is_object()) {
+    bool page_flushed = false;  // "all" and "OpenBookPane" together draw the page once
     for (auto it = param_t.begin(); it != param_t.end(); ++it) {
       const std::string& key = it.key();
       if (key == "all" || key == "OpenBookPane") {
+        if (page_flushed) continue;
+        page_flushed = true;
         if (GuildPage* page = GetPage(tab)) page->UpdateData(param_t);
         FlushTabbar();
       } else if (key == "storage_flush" || key == "baglist_change") {

@@ -12,6 +12,7 @@
 #include "game/common/colours.h"
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -168,28 +169,13 @@ void GuildGroupBuyPage::InitPage(XuiBaseView* view) {
   view_ = view;
   if (!view) return;
   engine::Node* parent = view->GetNode("layout_group_buy");
-  const std::optional<XuiPlaceholder> gift_area = view->GetPlaceholder("ph_gift_type_list");
-  const std::optional<XuiPlaceholder> tier_area = view->GetPlaceholder("ph_award_list");
-  if (parent && gift_area) {
-    const json tpl = view->GetPlaceholder("ph_gift_type_item").value_or(XuiPlaceholder{}).template_node;
-    gift_list_ = std::make_unique<ListView>();
-    gift_list_->Create(
-        parent, gift_area->x, gift_area->y, gift_area->w, gift_area->h,
-        [tpl] { return engine::RefPtr<BaseRender>(engine::MakeRef<GuildGroupBuyGiftBagCell>(tpl)); },
-        ListView::Direction::Horizontal, 5);
-    if (gift_list_->GetView()) gift_list_->GetView()->SetName("group_buy_gift_list");
-    gift_list_->SetItemsInterval(-15);
+  gift_list_ = MakeLayoutList<GuildGroupBuyGiftBagCell>(
+      *view, parent, "ph_gift_type_list", "ph_gift_type_item",
+      {.name = "group_buy_gift_list", .interval = -15, .direction = ListView::Direction::Horizontal, .z = 5});
+  if (gift_list_)
     gift_list_->SetSelectCallBack([this](BaseRender* cell, int pos) { SelecItemListCallback(cell, pos); });
-  }
-  if (parent && tier_area) {
-    const json tpl = view->GetPlaceholder("ph_award_item").value_or(XuiPlaceholder{}).template_node;
-    tier_list_ = std::make_unique<ListView>();
-    tier_list_->Create(
-        parent, tier_area->x, tier_area->y, tier_area->w, tier_area->h,
-        [tpl] { return engine::RefPtr<BaseRender>(engine::MakeRef<GuildGroupBuyAwardRender>(tpl)); },
-        ListView::Direction::Vertical, 5);
-    if (tier_list_->GetView()) tier_list_->GetView()->SetName("group_buy_tier_list");
-  }
+  tier_list_ = MakeLayoutList<GuildGroupBuyAwardRender>(*view, parent, "ph_award_list", "ph_award_item",
+                                                        {.name = "group_buy_tier_list", .z = 5});
   cells_ = MakeCells(view->GetNode("itemPane"), kContentCells, "group_buy_cell_");
   XUI::AddClickEventListener(view->GetNode("btn_buy"), [this](engine::Node*) { OnClickBuy(); });
   XUI::AddClickEventListener(view->GetNode("btn_help"), [](engine::Node*) {

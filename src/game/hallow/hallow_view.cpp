@@ -12,6 +12,7 @@
 #include "game/common/colours.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_name.h"
@@ -53,17 +54,10 @@ void HallowView::LoadCallBack(int /*tab*/, int loaded_times) {
     power_->SetPosition(ph->x, ph->y);
     pane->AddChild(power_, 20);
   }
-  if (std::optional<XuiPlaceholder> area = GetPlaceholder("ph_hallow_list"); area && pane) {
-    const nlohmann::json row = GetPlaceholder("ph_hallow_item").value_or(XuiPlaceholder{}).template_node;
-    list_ = std::make_unique<ListView>();
-    list_->Create(
-        pane, area->x, area->y, area->w, area->h,
-        [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<HallowItemRender>(row)); },
-        ListView::Direction::Horizontal, 10);
-    if (list_->GetView()) list_->GetView()->SetName("hallow_list");
-    list_->SetItemsInterval(5);
-    list_->SetSelectCallBack([this](BaseRender*, int index) { SelectHallow(index); });
-  }
+  list_ = MakeLayoutList<HallowItemRender>(
+      *this, pane, "ph_hallow_list", "ph_hallow_item",
+      {.name = "hallow_list", .interval = 5, .direction = ListView::Direction::Horizontal, .z = 10});
+  if (list_) list_->SetSelectCallBack([this](BaseRender*, int index) { SelectHallow(index); });
   XUI::AddClickEventListener(GetNode("btn_get_reward"), [this](engine::Node*) { OnClickGetReward(); });
   XUI::AddClickEventListener(GetNode("btn_activate"), [this](engine::Node*) { OnClickActivate(); });
   if (std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_hallow_model"); ph && pane) {

@@ -7,6 +7,7 @@
 #include "engine/clock.h"
 #include "engine/text.h"
 #include "game/bag/item_data.h"
+#include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_name.h"
@@ -95,16 +96,8 @@ void HelpView::InitTabbar() {
 void HelpView::SelectTabCallback(int index) { ChangeToIndex(index); }
 
 void HelpView::CreateHelpList() {
-  const std::optional<XuiPlaceholder> area = GetPlaceholder("ph_list");
-  engine::Node* parent = GetNode("layout_help");
-  if (!area || !parent) return;
-  const nlohmann::json row_layout = GetPlaceholder("ph_list_item").value_or(XuiPlaceholder{}).template_node;
-  list_ = std::make_unique<ListView>();
-  list_->Create(
-      parent, area->x, area->y, area->w, area->h,
-      [row_layout] { return engine::RefPtr<BaseRender>(engine::MakeRef<HelpListItem>(row_layout)); },
-      ListView::Direction::Vertical, kListZOrder);
-  list_->SetItemsInterval(2);
+  list_ = MakeLayoutList<HelpListItem>(*this, GetNode("layout_help"), "ph_list", "ph_list_item",
+                                       {.interval = 2, .z = kListZOrder});
 }
 
 void HelpView::ShowIndexCallBack(int tab) {

@@ -10,6 +10,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_name.h"
 #include "game/mail/mail_ctrl.h"
@@ -45,19 +46,9 @@ void MailView::LoadCallBack(int /*tab*/, int loaded_times) {
   XUI::AddClickEventListener(GetNode("btn_tiqu"), [this](engine::Node*) { OnClickTiQUGoodsHandler(); });
   XUI::AddClickEventListener(GetNode("btn_all_tiqu"), [this](engine::Node*) { OnClickTiQuAllGoodsHandler(); });
 
-  engine::Node* list_parent = GetNode("layout_mail");
-  const std::optional<XuiPlaceholder> area = GetPlaceholder("ph_mail_item_list");
-  if (list_parent && area) {
-    const nlohmann::json row = GetPlaceholder("ph_mail_item").value_or(XuiPlaceholder{}).template_node;
-    mail_list_ = std::make_unique<ListView>();
-    mail_list_->Create(
-        list_parent, area->x, area->y, area->w, area->h,
-        [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<MailRender>(row)); }, ListView::Direction::Vertical,
-        100);
-    if (mail_list_->GetView()) mail_list_->GetView()->SetName("mail_list");
-    mail_list_->SetItemsInterval(kRowSpacing);
-    mail_list_->SetSelectCallBack([this](BaseRender* cell, int) { SelectMailCallback(cell); });
-  }
+  mail_list_ = MakeLayoutList<MailRender>(*this, GetNode("layout_mail"), "ph_mail_item_list", "ph_mail_item",
+                                          {.name = "mail_list", .interval = kRowSpacing, .z = 100});
+  if (mail_list_) mail_list_->SetSelectCallBack([this](BaseRender* cell, int) { SelectMailCallback(cell); });
 
   engine::Node* panel = GetNode("layout_unread_mail");
   for (int i = 1; i <= kCellCount; ++i) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/log.h"
+#include "game/common/cached_table.h"
 #include "game/boss/boss_data.h"
 #include "runtime/saturating.h"
 
@@ -53,25 +54,15 @@ int MountFubenData::GetStar(int floor) const {
 }
 
 const RideFubenTable& MountFubenData::GetMountFubenCfg() {
-  static TablePtr seen;
-  static RideFubenTable table;
-  TablePtr now = GetServerTable("RideFubenConfig");
-  if (!now) {
-    if (engine::logging::FirstTime("[MountFubenData] no RideFubenConfig"))
-      ErrorLog("[MountFubenData] RideFubenConfig is missing");
-    seen.reset();
-    table = {};
+  return CachedServerTable<RideFubenTable>("RideFubenConfig", "[MountFubenData]", [](const json& doc) {
+    RideFubenTable table;
+    if (const json* floors = Find(doc, "fubens"); floors && floors->is_array())
+      for (const json& f : *floors) table.fubens.push_back(ReadFloor(f));
+    if (const json* fee = Find(doc, "dailyBuyTimesFee"); fee && fee->is_array())
+      for (const json& row : *fee) table.dailyBuyTimesFee.push_back(Int(Find(row, "count")));
+    if (const json* fee = Find(doc, "teleToBossFee")) table.teleToBossFee = FirstCount(*fee);
     return table;
-  }
-  if (now == seen) return table;
-  seen = now;
-  table = {};
-  if (const json* floors = Find(*now, "fubens"); floors && floors->is_array())
-    for (const json& f : *floors) table.fubens.push_back(ReadFloor(f));
-  if (const json* fee = Find(*now, "dailyBuyTimesFee"); fee && fee->is_array())
-    for (const json& row : *fee) table.dailyBuyTimesFee.push_back(Int(Find(row, "count")));
-  if (const json* fee = Find(*now, "teleToBossFee")) table.teleToBossFee = FirstCount(*fee);
-  return table;
+  });
 }
 
 const RideFloorRow* MountFubenData::GetFloor(int floor) {

@@ -12,6 +12,7 @@
 #include "game/common/colours.h"
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
@@ -133,16 +134,9 @@ MountFubenView::~MountFubenView() = default;
 void MountFubenView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
   engine::Node* page = GetNode("layout_mount_fuben");
-  if (const std::optional<XuiPlaceholder> area = GetPlaceholder("ph_floor_list"); page && area) {
-    const nlohmann::json row = area->template_node;
-    list_ = std::make_unique<ListView>();
-    list_->Create(
-        page, area->x, area->y, area->w, area->h,
-        [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<MountFloorBtnCell>(row)); },
-        ListView::Direction::Vertical, 10);
-    list_->SetItemsInterval(10);
-    list_->SetSelectCallBack([this](BaseRender* cell, int i) { OnSelect(cell, i); });
-  }
+  // The list's own placeholder carries the row template.
+  list_ = MakeLayoutList<MountFloorBtnCell>(*this, page, "ph_floor_list", "ph_floor_list", {.interval = 10, .z = 10});
+  if (list_) list_->SetSelectCallBack([this](BaseRender* cell, int i) { OnSelect(cell, i); });
   if (page) {
     // The floor's mount runs facing right above the awards, in the wearer's sex.
     const int sex = RoleData::Instance ? static_cast<int>(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_SEX)) : 0;

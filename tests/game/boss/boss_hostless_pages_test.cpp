@@ -215,8 +215,8 @@ TEST_F(BossHostlessPagesTest, EquipmentPointsAskWhenTheNextPointIsDueAndNotAtThe
   const std::size_t start = asked();
   ctrl.GetRemindNum(RemindName::EquipBoss);
   ctrl.GetRemindNum(RemindName::EquipBoss);
-  EXPECT_EQ(asked(), start + 2);  // target 0: every evaluation asks
-  EXPECT_EQ(h.Sent<CSEquipBossReq>().back().oper_type(), 1);
+  h.Step();
+  EXPECT_EQ(asked(), start) << "the red dot's count asks nothing";
 
   SCEquipBossDataIss msg;
   msg.set_fb_point(0);
@@ -226,11 +226,23 @@ TEST_F(BossHostlessPagesTest, EquipmentPointsAskWhenTheNextPointIsDueAndNotAtThe
   EXPECT_EQ(ctrl.GetRemindNum(RemindName::EquipBoss), 0);  // no points yet
   h.Advance(20);
   ctrl.GetRemindNum(RemindName::EquipBoss);
-  const std::size_t counting = asked();
-  h.Advance(10);
-  ctrl.GetRemindNum(RemindName::EquipBoss);
-  EXPECT_EQ(asked(), counting + 1);
+  EXPECT_EQ(asked(), start) << "the next point is not due yet";
+  h.Advance(10.5);
+  EXPECT_EQ(asked(), start + 1) << "the point falling due asks once";
+  EXPECT_EQ(h.Sent<CSEquipBossReq>().back().oper_type(), 1);
+  h.Advance(30);
+  EXPECT_EQ(asked(), start + 1) << "only a new answer asks again";
 
+  msg.set_rest_time(0);
+  h.Push(msg);
+  h.Advance(0.5);
+  EXPECT_EQ(asked(), start + 1) << "an answer of 0 waits a second";
+  h.Advance(0.6);
+  EXPECT_EQ(asked(), start + 2);
+
+  msg.set_rest_time(5);
+  h.Push(msg);
+  h.Step();
   const double target = BossData::Instance->eq_boss_target_time;
   msg.set_fb_point(1);
   msg.set_rest_time(-1);
@@ -238,7 +250,8 @@ TEST_F(BossHostlessPagesTest, EquipmentPointsAskWhenTheNextPointIsDueAndNotAtThe
   h.Step();
   const std::size_t limit = asked();
   EXPECT_EQ(ctrl.GetRemindNum(RemindName::EquipBoss), 1);  // the first dungeon costs 1 at circle 0
-  EXPECT_EQ(asked(), limit);
+  h.Advance(10);
+  EXPECT_EQ(asked(), limit) << "at the limit the earlier due point asks nothing";
   EXPECT_EQ(BossData::Instance->eq_boss_target_time, target);
   EXPECT_EQ(BossData::Instance->GetEquipBossCfg().size(), 6u);
 }

@@ -20,7 +20,6 @@
 #include "game/mainui/mainui_iconbar.h"
 #include "game/role/role_data.h"
 #include "runtime/format_text.h"
-#include "runtime/time_util.h"
 
 namespace {
 
@@ -115,7 +114,8 @@ MoonMonsterRainIconView::MoonMonsterRainIconView()
 
 NewYearRedPackView::NewYearRedPackView()
     : FestivalPulseIconView({16, "layout_red_pack", -302, 155, "res/xui/fuben.png", [] {
-                               if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::SpringFireworkRedEnvelopRob);
+                               if (ViewManager::Instance)
+                                 ViewManager::Instance->Open(ViewName::SpringFireworkRedEnvelopRob);
                              }}) {
   hide_btn_on_close_ = true;
   open_state_binding_ = ScopedBinding(GlobalEventSystem::Bind(BackStageActivityEventType::SPRING_FIREWORK_OPEN_STATE,
@@ -145,14 +145,15 @@ void NewYearRedPackView::SetViewOpenState() {
 
 // ---- inspiration ----
 
-YearMonsterInspireView::YearMonsterInspireView() {
+YearMonsterInspireView::YearMonsterInspireView()
+    : countdown_([this] { return IsLoaded() ? GetNode<engine::Text>("djs_boss_inspire") : nullptr; }) {
   zorder = kIconZ;
   can_penetrate = true;
   texture_path_list = {"res/xui/fuben.png"};
   config_tab = {XuiConfigEntry{"fuben_view_ui_cfg", 17, {0}}};
 }
 
-YearMonsterInspireView::~YearMonsterInspireView() { timer.Cancel(); }
+YearMonsterInspireView::~YearMonsterInspireView() { countdown_.Cancel(); }
 
 void YearMonsterInspireView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
@@ -171,7 +172,7 @@ void YearMonsterInspireView::OpenCallBack() {
 
 void YearMonsterInspireView::ReleaseCallBack() {
   alert_box.reset();
-  timer.Cancel();
+  countdown_.Cancel();
 }
 
 std::string YearMonsterInspireView::CostText() {
@@ -179,55 +180,26 @@ std::string YearMonsterInspireView::CostText() {
   const nlohmann::json* power = nullptr;
   if (cfg && cfg->is_object())
     if (auto it = cfg->find("powerAdd"); it != cfg->end() && it->is_object()) power = &*it;
-  int count = 0;
-  std::string name;
+  std::optional<ItemPrice> price;
   if (power)
     if (auto c = power->find("consume"); c != power->end() && c->is_array() && !c->empty())
-      if (const auto award = ReadAward((*c)[0])) {
-        count = award->count;
-        AwardRecord r;
-        r.type = award->type;
-        r.id = award->id;
-        r.count = award->count;
-        const ItemConfigPtr item = ItemData::Config(ItemData::AwardToItem(r).item_id);
-        if (item) name = item->name;
-      }
+      price = ItemData::ConsumePrice((*c)[0]);
   const int gain = power ? FieldInt<int>(*power, "valueAdd").value_or(0) : 0;
-  return FormatText(Language::Text("OperateActivity", "BossInspireCost"), count, name, gain);
+  return FormatText(Language::Text("OperateActivity", "BossInspireCost"), price ? price->count : 0,
+                    price ? price->name : std::string(), gain);
 }
 
 void YearMonsterInspireView::OnInspireBtnClick() {
   if (!alert_box) return;
-  alert_box->SetOkFunc(nullptr);
-  auto buy = [] {
+  alert_box->AskUnlessTicked(CostText(), [] {
     if (ActivityCtrl::Instance) ActivityCtrl::Instance->CheckBossInspireState(1);
-  };
-  if (alert_box->GetIsNolongerTips()) {
-    buy();
-    return;
-  }
-  alert_box->SetLableString(CostText());
-  alert_box->SetOkFunc(buy);
-  alert_box->Open();
+  });
 }
 
 void YearMonsterInspireView::SetData(const std::optional<BossInspireState>& info) {
   if (!info) return;
-  cdTime = info->leftTime;
+  countdown_.SetLeft(info->leftTime);
   curTimes = info->curTimes;
   if (!curTimes) return;
-  FlushTime();
-  timer.Cancel();
-  timer = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushTime(); }, 1));
-}
-
-void YearMonsterInspireView::FlushTime() {
-  auto* text = IsLoaded() ? GetNode<engine::Text>("djs_boss_inspire") : nullptr;
-  if (cdTime <= 0) {
-    if (text) text->SetString("");
-    timer.Cancel();
-    return;
-  }
-  if (text) text->SetString(Language::Text("Tumota", "BuffLeft") + TimeUtil::FormatSecond(cdTime));
-  --cdTime;
+  countdown_.Run();
 }

@@ -9,6 +9,7 @@
 
 #include "engine/anim_sprite.h"
 #include "game/common/alert.h"
+#include "game/common/buff_countdown.h"
 #include "game/common/view_ptr.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/event_system.h"
@@ -109,9 +110,9 @@ class YearMonsterInspireView : public XuiBaseView {
 
   void SetData(const std::optional<BossInspireState>& info);
   void OnInspireBtnClick();
-  int GetCdTime() const { return cdTime; }
+  int GetCdTime() const { return countdown_.Left(); }
   std::optional<int> GetCurTimes() const { return curTimes; }
-  bool IsTicking() const { return timer.Active(); }
+  bool IsTicking() const { return countdown_.IsTicking(); }
   Alert* GetAlert() const { return alert_box.get(); }
   // The confirmation's text: the price's count and item name and the buff's gain.
   static std::string CostText();
@@ -122,10 +123,7 @@ class YearMonsterInspireView : public XuiBaseView {
   void ReleaseCallBack() override;
 
  private:
-  void FlushTime();
-
-  int cdTime = 0;
   std::optional<int> curTimes;
-  TimerHandle timer;
+  BuffCountdown countdown_;
   ViewPtr<Alert> alert_box;
 };

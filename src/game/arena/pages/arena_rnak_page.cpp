@@ -5,6 +5,7 @@
 #include "game/arena/arena_data.h"
 #include "game/arena/item/arena_rank_item.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/tab_index.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
@@ -15,16 +16,8 @@ ArenaRnakPage::~ArenaRnakPage() { DeleteMe(); }
 void ArenaRnakPage::InitPage(XuiBaseView* view) {
   DeleteMe();
   view_ = view;
-  engine::Node* parent = view->GetNode("layout_rank");
-  const auto ph = view->GetPlaceholder("ph_rank_list");
-  const nlohmann::json row = view->GetPlaceholder("ph_rank_item").value_or(XuiPlaceholder{}).template_node;
-  if (parent && ph) {
-    rank_list_ = std::make_unique<ListView>();
-    rank_list_->Create(parent, ph->x, ph->y, ph->w, ph->h,
-                       [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<ArenaRankItem>(row)); });
-    rank_list_->SetItemsInterval(kRowGap);
-    if (rank_list_->GetView()) rank_list_->GetView()->SetName("arena_rank_list");
-  }
+  rank_list_ = MakeLayoutList<ArenaRankItem>(*view, view->GetNode("layout_rank"), "ph_rank_list", "ph_rank_item",
+                                             {.name = "arena_rank_list", .interval = kRowGap});
   XUI::AddClickEventListener(view->GetNode("btn_back"), [this](engine::Node*) { OnClickBack(); });
   rank_event_ = ScopedBinding(GlobalEventSystem::Bind(ArenaEvent::RANK_DATA_BACK, [this] { UpdateInfo(); }));
 }

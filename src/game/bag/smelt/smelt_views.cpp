@@ -7,6 +7,7 @@
 #include "game/bag/bag_event_type.h"
 #include "game/bag/item_data.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_name.h"
@@ -65,18 +66,8 @@ SmeltRecordView::SmeltRecordView() : SinglePageView(ViewName::SmeltRecordView) {
 SmeltRecordView::~SmeltRecordView() = default;
 
 std::unique_ptr<ListView> SmeltRecordView::MakeList(const char* area_name, const char* row_name, const char* name) {
-  engine::Node* parent = GetNode("layout_record");
-  const std::optional<XuiPlaceholder> area = GetPlaceholder(area_name);
-  if (!parent || !area) return nullptr;
-  const nlohmann::json row = GetPlaceholder(row_name).value_or(XuiPlaceholder{}).template_node;
-  auto list = std::make_unique<ListView>();
-  list->Create(
-      parent, area->x, area->y, area->w, area->h,
-      [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<SmeltWorldRecordListItem>(row)); },
-      ListView::Direction::Vertical, 10);
-  if (list->GetView()) list->GetView()->SetName(name);
-  list->SetItemsInterval(10);
-  return list;
+  return MakeLayoutList<SmeltWorldRecordListItem>(*this, GetNode("layout_record"), area_name, row_name,
+                                                  {.name = name, .interval = 10, .z = 10});
 }
 
 void SmeltRecordView::LoadCallBack(int /*tab*/, int loaded_times) {

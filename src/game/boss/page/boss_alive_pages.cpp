@@ -10,6 +10,7 @@
 #include "game/boss/page/boss_page_util.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
@@ -99,16 +100,13 @@ void BossListPageBase::InitCommon(XuiBaseView* view, MakeRow make_row,
   view_ = view;
   engine::Node* page = Node("page11");
   if (!page) return;
-  if (std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_page11_scroll_bar")) {
-    const nlohmann::json row = view_->GetPlaceholder("ph_page11_scroll_item").value_or(XuiPlaceholder{}).template_node;
-    list_ = std::make_unique<ListView>();
-    list_->Create(
-        page, ph->x, ph->y, ph->w, ph->h, [row, make_row] { return make_row(row); }, ListView::Direction::Vertical, 10);
-    list_->SetItemsInterval(10);
+  const nlohmann::json row = view_->GetPlaceholder("ph_page11_scroll_item").value_or(XuiPlaceholder{}).template_node;
+  list_ = MakeLayoutList(*view_, page, "ph_page11_scroll_bar", [row, make_row] { return make_row(row); },
+                         {.interval = 10, .z = 10});
+  if (list_)
     list_->SetSelectCallBack([on_select = std::move(on_select)](BaseRender* cell, int index) {
       if (cell && cell->GetData().has_value()) on_select(cell, index);
     });
-  }
   model_pane_ = Node("page11_model_pane");
   MakeModel(1.0);
   if (std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_page11_cell"))
@@ -309,9 +307,10 @@ void BossWildPage::UpdateData(const nlohmann::json& /*param_t*/) { Refresh(); }
 
 void BossWildPage::Refresh() {
   if (!view_) return;
+  cfg_ = BossData::GetWildBossCfg();
   FlushDetail(select_index_);
   if (!list_) return;
-  list_->SetDataList(BossData::GetWindBossName());
+  list_->SetDataList(BossData::GetWindBossName(cfg_));
   list_->SelectIndex(boss_index_);
 }
 
@@ -322,26 +321,25 @@ void BossWildPage::SelectIndex(int row) {
 
 void BossWildPage::FlushDetail(int row) {
   if (!view_ || row < 1) return;
-  const std::vector<std::optional<BossData::WildBossEntry>> entries = BossData::GetWildBossCfg();
   const auto i = static_cast<std::size_t>(row - 1);
-  if (i >= entries.size() || !entries[i]) return;
-  const BossData::WildBossEntry& e = *entries[i];
-  const std::vector<std::string> names = BossData::GetWindBossName();
-  const std::vector<std::string> scenes = BossData::GetWindBossSCeneName();
+  if (i >= cfg_.size() || !cfg_[i]) return;
+  const BossData::WildBossEntry& e = *cfg_[i];
+  const std::vector<std::string> names = BossData::GetWindBossName(cfg_);
+  const std::vector<std::string> scenes = BossData::GetWindBossSCeneName(cfg_);
   SetText("txt_boss_name", i < names.size() ? names[i] : std::string());
   SetText("txt_refresh", RefreshText(e.time));
   ShowModelAndLevel(e.monster_id, BossData::GetScaleCfg(e.monster_id));
   const auto lists = BossData::Instance ? BossData::Instance->GetWildBossRewardCfgByBossId(e.monster_id)
                                         : std::vector<std::vector<KillRewardItem>>{};
   boss_ui::ShowItems(cells_, lists.empty() ? std::vector<ItemDataWrapper>{} : Items(lists.front()));
-  const std::map<int, int> state = BossData::Instance ? BossData::Instance->GetWildBossState() : std::map<int, int>{};
+  const std::map<int, int> state =
+      BossData::Instance ? BossData::Instance->GetWildBossState(cfg_) : std::map<int, int>{};
   const auto it = state.find(e.monster_id);
   SetMapButton(1, i < scenes.size() ? scenes[i] : std::string(), it != state.end() && it->second == 1);
 }
 
 void BossWildPage::OnClickMap() {
-  const std::vector<std::optional<BossData::WildBossEntry>> entries = BossData::GetWildBossCfg();
   const auto i = static_cast<std::size_t>(select_index_ - 1);
-  if (select_index_ < 1 || i >= entries.size() || !entries[i] || !BossCtrl::Instance) return;
-  BossCtrl::Instance->SendEnterSceneReq(entries[i]->monster_id, 0);
+  if (select_index_ < 1 || i >= cfg_.size() || !cfg_[i] || !BossCtrl::Instance) return;
+  BossCtrl::Instance->SendEnterSceneReq(cfg_[i]->monster_id, 0);
 }

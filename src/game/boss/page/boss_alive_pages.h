@@ -132,4 +132,6 @@ class BossWildPage : public BossListPageBase {
   void FlushDetail(int row);
 
   int boss_index_ = 1;
+  // The table as the last refresh read it; the rows and the detail draw from it.
+  BossData::WildBossCfg cfg_;
 };

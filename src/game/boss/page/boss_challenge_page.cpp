@@ -13,6 +13,7 @@
 #include "game/boss/page/boss_page_util.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -164,14 +165,9 @@ void BossChallengePage::InitPage(XuiBaseView* view) {
   }
   timer_ = GlobalTimerQuest::AddRunQuest([this] { FlushTime(); }, 1);
   info_evt_ = ScopedBinding(GlobalEventSystem::Bind(OtherEventType::FIGHT_BOSS_INFO_BACK, [this] { OnInfoBack(); }));
-  if (std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_page13_scroll_bar")) {
-    const nlohmann::json row = view_->GetPlaceholder("ph_page13_scroll_item").value_or(XuiPlaceholder{}).template_node;
-    list_ = std::make_unique<ListView>();
-    list_->Create(
-        page, ph->x, ph->y, ph->w, ph->h,
-        [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<BossChallengeRender>(row)); },
-        ListView::Direction::Vertical, 10);
-    list_->SetItemsInterval(10);
+  list_ = MakeLayoutList<BossChallengeRender>(*view_, page, "ph_page13_scroll_bar", "ph_page13_scroll_item",
+                                              {.interval = 10, .z = 10});
+  if (list_) {
     list_->JumpToTop();
     list_->SetSelectCallBack([this](BaseRender* cell, int index) {
       const auto* e = cell ? cell->GetDataAs<BossData::FightBossEntry>() : nullptr;

@@ -11,6 +11,7 @@
 #include "game/boss/page/boss_page_util.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/name_text.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -70,14 +71,9 @@ void BossCirclePage::InitPage(XuiBaseView* view) {
   select_index_ = 1;
   BossCtrl::Instance->ReqEnterCircleMap(1, 0);
   engine::Node* page = view_->GetNode("page9");
-  if (std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_page9_scroll_bar"); page && ph) {
-    const nlohmann::json row = view_->GetPlaceholder("ph_page9_scroll_item").value_or(XuiPlaceholder{}).template_node;
-    list_ = std::make_unique<ListView>();
-    list_->Create(
-        page, ph->x, ph->y, ph->w, ph->h,
-        [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<BossCircleRender>(row)); },
-        ListView::Direction::Vertical, 10);
-    list_->SetItemsInterval(10);
+  list_ = MakeLayoutList<BossCircleRender>(*view_, page, "ph_page9_scroll_bar", "ph_page9_scroll_item",
+                                           {.interval = 10, .z = 10});
+  if (list_) {
     list_->SetSelectCallBack([this](BaseRender* cell, int index) {
       const auto* e = cell ? cell->GetDataAs<BossData::CircleMapEntry>() : nullptr;
       if (e) SelectRow(*e, index);

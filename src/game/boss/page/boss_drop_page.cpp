@@ -8,6 +8,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/name_text.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui_base_view.h"
@@ -59,16 +60,9 @@ void BossDropPage::InitPage(XuiBaseView* view) {
   view_ = view;
   if (!view_) return;
   engine::Node* root = view_->GetNode("page4");
-  const nlohmann::json row = view_->GetPlaceholder("page4_itemcell").value_or(XuiPlaceholder{}).template_node;
-  auto make = [&](const char* pane) -> std::unique_ptr<ListView> {
-    const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder(pane);
-    if (!root || !ph) return nullptr;
-    auto list = std::make_unique<ListView>();
-    list->Create(root, ph->x, ph->y, ph->w, ph->h,
-                 [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<BossDropLogCell>(row)); });
-    list->SetItemsInterval(kItemSpacing);
-    list->GetView()->SetName(pane);
-    return list;
+  auto make = [&](const char* pane) {
+    return MakeLayoutList<BossDropLogCell>(*view_, root, pane, "page4_itemcell",
+                                           {.name = pane, .interval = kItemSpacing});
   };
   top_ = make("page4_itemPaneTop");
   down_ = make("page4_itemPaneDown");

@@ -25,16 +25,7 @@ std::optional<int> FlushValue(const nlohmann::json& param_t, std::string_view ke
 std::vector<ItemDataWrapper> AwardItems(const std::vector<ServerAward>& awards) {
   std::vector<AwardRecord> list;
   list.reserve(awards.size());
-  for (const ServerAward& a : awards) {
-    AwardRecord r;
-    r.type = a.type;
-    r.id = a.id;
-    r.count = a.count;
-    r.bind = a.bind;
-    r.job = a.job;
-    r.sex = a.sex;
-    list.push_back(r);
-  }
+  for (const ServerAward& a : awards) list.push_back(ToAward(a));
   return ItemData::AwardsToItems(list);
 }
 

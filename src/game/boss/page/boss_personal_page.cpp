@@ -9,6 +9,7 @@
 #include "game/boss/page/boss_page_util.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
@@ -41,14 +42,9 @@ void BossPersonalPage::InitPage(XuiBaseView* view) {
   view_ = view;
   if (!view_) return;
   engine::Node* root = view_->GetNode("page3");
-  const nlohmann::json row = view_->GetPlaceholder("page3_btn_cell").value_or(XuiPlaceholder{}).template_node;
-  if (const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("page3_btnPane"); root && ph) {
-    list_ = std::make_unique<ListView>();
-    list_->Create(
-        root, ph->x, ph->y, ph->w, ph->h,
-        [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<BossBtnCell>(row)); }, ListView::Direction::Vertical,
-        20);
-    list_->SetItemsInterval(kRowSpacing);
+  list_ =
+      MakeLayoutList<BossBtnCell>(*view_, root, "page3_btnPane", "page3_btn_cell", {.interval = kRowSpacing, .z = 20});
+  if (list_) {
     list_->SetSelectCallBack([this](BaseRender* cell, int) {
       const BossBtnRow* r = cell ? cell->GetDataAs<BossBtnRow>() : nullptr;
       if (r && r->config) SelectRow(*r->config);

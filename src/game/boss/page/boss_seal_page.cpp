@@ -12,7 +12,9 @@
 #include "game/boss/page/boss_page_util.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/name_text.h"
+#include "game/common/progress_bar.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
@@ -48,10 +50,7 @@ void BossSealBtnCell::OnSelectChange(bool selected) {
   if (name_) name_->SetTextColor(C3(Str2C3b(selected ? boss_ui::kSelectedName : boss_ui::kNormalName)));
 }
 
-double BossSealPage::ProgPercent(int prog, int progress) {
-  if (progress <= 0) return 100;
-  return std::clamp(static_cast<double>(prog) / static_cast<double>(progress) * 100.0, 0.0, 100.0);
-}
+double BossSealPage::ProgPercent(int prog, int progress) { return FillPercent(prog, progress); }
 
 std::int64_t BossSealPage::MaxHp(const MonsterRecord& m) {
   std::int64_t hp = 0;
@@ -65,14 +64,8 @@ void BossSealPage::InitPage(XuiBaseView* view) {
   view_ = view;
   if (!view_) return;
   engine::Node* root = view_->GetNode("page7");
-  const nlohmann::json row = view_->GetPlaceholder("page7_btn_cell").value_or(XuiPlaceholder{}).template_node;
-  if (const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("page7_btnPane"); root && ph) {
-    list_ = std::make_unique<ListView>();
-    list_->Create(root, ph->x, ph->y, ph->w, ph->h,
-                  [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<BossSealBtnCell>(row)); });
-    list_->SetItemsInterval(10);
-    list_->SetSelectCallBack([this](BaseRender*, int index) { SelectRow(index); });
-  }
+  list_ = MakeLayoutList<BossSealBtnCell>(*view_, root, "page7_btnPane", "page7_btn_cell", {.interval = 10});
+  if (list_) list_->SetSelectCallBack([this](BaseRender*, int index) { SelectRow(index); });
   model_ = boss_ui::MakeMonsterModel(view_->GetNode("page7_bossEffPane"), GameMath::DirDownLeft);
   if (const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("page7_cell_wild"))
     cells_ = boss_ui::MakeItemCells(root, {ph->x, ph->y}, kCellStep, kAwardCells, 5, "page7_award");

@@ -7,6 +7,7 @@
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_data.h"
 #include "game/boss/page/boss_page_util.h"
+#include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/boss_event_type.h"
@@ -66,27 +67,12 @@ void BossWorldPage::InitPage(XuiBaseView* view) {
   view_ = view;
   if (!view_) return;
   engine::Node* page = view_->GetNode("page1");
-  const std::optional<XuiPlaceholder> tier_ph = view_->GetPlaceholder("page1_btnPane");
-  const std::optional<XuiPlaceholder> scene_ph = view_->GetPlaceholder("page1_itemPane");
-  const nlohmann::json tier_row = view_->GetPlaceholder("page1_btn_cell").value_or(XuiPlaceholder{}).template_node;
-  const nlohmann::json scene_row = view_->GetPlaceholder("page1_pos_cell").value_or(XuiPlaceholder{}).template_node;
-  if (page && tier_ph) {
-    tier_list_ = std::make_unique<ListView>();
-    tier_list_->Create(
-        page, tier_ph->x, tier_ph->y, tier_ph->w, tier_ph->h,
-        [tier_row] { return engine::RefPtr<BaseRender>(engine::MakeRef<BossBtnCell>(tier_row)); },
-        ListView::Direction::Vertical, kListZ);
-    tier_list_->SetItemsInterval(kTierSpacing);
+  tier_list_ = MakeLayoutList<BossBtnCell>(*view_, page, "page1_btnPane", "page1_btn_cell",
+                                           {.interval = kTierSpacing, .z = kListZ});
+  if (tier_list_)
     tier_list_->SetSelectCallBack([this](BaseRender* cell, int) { OnSelectTier(dynamic_cast<BossBtnCell*>(cell)); });
-  }
-  if (page && scene_ph) {
-    scene_list_ = std::make_unique<ListView>();
-    scene_list_->Create(
-        page, scene_ph->x, scene_ph->y, scene_ph->w, scene_ph->h,
-        [scene_row] { return engine::RefPtr<BaseRender>(engine::MakeRef<BossPosCell>(scene_row)); },
-        ListView::Direction::Vertical, kListZ);
-    scene_list_->SetItemsInterval(kSceneSpacing);
-  }
+  scene_list_ = MakeLayoutList<BossPosCell>(*view_, page, "page1_itemPane", "page1_pos_cell",
+                                            {.interval = kSceneSpacing, .z = kListZ});
   cells_ = boss_ui::MakeItemCells(view_->GetNode("page1_show_pane"), {kCellX, 0}, kCellStep, kAwardCells, kCellZ,
                                   "page1_award");
   data_evt_ = ScopedBinding(

@@ -12,6 +12,7 @@
 #include "game/boss/page/boss_page_util.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -55,14 +56,9 @@ void SpriteBossPage::InitPage(XuiBaseView* view) {
   view_ = view;
   if (!view_) return;
   engine::Node* root = Node("page5");
-  const nlohmann::json row = view_->GetPlaceholder("page5_btn_cell").value_or(XuiPlaceholder{}).template_node;
-  if (const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("page5_btn_list"); root && ph) {
-    list_ = std::make_unique<ListView>();
-    list_->Create(
-        root, ph->x, ph->y, ph->w, ph->h,
-        [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<SpriteBossBtnCell>(row)); },
-        ListView::Direction::Vertical, 20);
-    list_->SetItemsInterval(kRowSpacing);
+  list_ = MakeLayoutList<SpriteBossBtnCell>(*view_, root, "page5_btn_list", "page5_btn_cell",
+                                            {.interval = kRowSpacing, .z = 20});
+  if (list_) {
     list_->SetSelectCallBack([this](BaseRender* cell, int) {
       if (const SpriteBossFloorCfg* f = cell ? cell->GetDataAs<SpriteBossFloorCfg>() : nullptr) SelectFloor(*f);
     });
@@ -86,21 +82,10 @@ void SpriteBossPage::InitPage(XuiBaseView* view) {
   }
   model_ = boss_ui::MakeMonsterModel(Node("page5_boss_mod"), GameMath::DirDown);
   cells_ = boss_ui::MakeItemCells(Node("ph_award_list5_1"), {0, 0}, kMainStep, kMainCells, 1, "page5_award");
-  if (const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_award_list5_2"); root && ph) {
-    award_list_ = std::make_unique<ListView>();
-    award_list_->Create(root, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<BaseCell>(),
-                        ListView::Direction::Horizontal, 20);
-    award_list_->SetItemsInterval(kAwardSpacing);
-  }
-  const nlohmann::json way_row = view_->GetPlaceholder("ph_path_cell5").value_or(XuiPlaceholder{}).template_node;
-  if (const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_way_list5"); root && ph) {
-    way_list_ = std::make_unique<ListView>();
-    way_list_->Create(
-        root, ph->x, ph->y, ph->w, ph->h,
-        [way_row] { return engine::RefPtr<BaseRender>(engine::MakeRef<SpriteBossWayItem>(way_row)); },
-        ListView::Direction::Vertical, 20);
-    way_list_->SetItemsInterval(kWaySpacing);
-  }
+  award_list_ = MakeLayoutList(*view_, root, "ph_award_list5_2", MakeRenderFactory<BaseCell>(),
+                               {.interval = kAwardSpacing, .direction = ListView::Direction::Horizontal, .z = 20});
+  way_list_ = MakeLayoutList<SpriteBossWayItem>(*view_, root, "ph_way_list5", "ph_path_cell5",
+                                                {.interval = kWaySpacing, .z = 20});
   if (auto* scroll = view_->GetNode<engine::ScrollView>("scroll_base_rules5")) {
     auto rules = engine::RichText::Create();
     rules->SetName("page5_rules_text");

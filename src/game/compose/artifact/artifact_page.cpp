@@ -14,6 +14,7 @@
 #include "game/common/common_data_manager.h"
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -63,18 +64,10 @@ void SetVisible(engine::Node* n, bool on) {
 
 std::unique_ptr<ListView> MakeAttrList(XuiBaseView* view, const std::string& ph_name, const std::string& host_name,
                                        const std::string& row_ph, bool next) {
-  std::optional<XuiPlaceholder> ph = view->GetPlaceholder(ph_name);
   engine::Node* host = view->GetNode(host_name);
-  if (!ph || !host) return nullptr;
-  const json row = view->GetPlaceholder(row_ph).value_or(XuiPlaceholder{}).template_node;
-  auto list = std::make_unique<ListView>();
-  RenderFactory factory =
-      next ? RenderFactory([row] { return engine::RefPtr<BaseRender>(engine::MakeRef<ForgeNxtAttrItem>(row)); })
-           : RenderFactory([row] { return engine::RefPtr<BaseRender>(engine::MakeRef<ForgeAttrItem>(row)); });
-  list->Create(host, ph->x, ph->y, ph->w, ph->h, std::move(factory), ListView::Direction::Vertical, 10);
-  list->SetItemsInterval(3);
-  if (list->GetView()) list->GetView()->SetName(ph_name);
-  return list;
+  const LayoutListStyle style{.name = ph_name, .interval = 3, .z = 10};
+  return next ? MakeLayoutList<ForgeNxtAttrItem>(*view, host, ph_name, row_ph, style)
+              : MakeLayoutList<ForgeAttrItem>(*view, host, ph_name, row_ph, style);
 }
 
 // A text or rich text shows the plain string.

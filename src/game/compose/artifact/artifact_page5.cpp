@@ -12,6 +12,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -131,15 +132,9 @@ void ArtifactPage5::CreateViewElement() {
   SetHook("img_setting_hook5", ((RoleAttr(OBJ_ATTR::ACTOR_SOCIAL_MASK) >> kShowBit) & 1) == 0);
   SetVisible(Find("layout_upgrade_bar"), false);
   engine::Node* root = Find("layout_page5");
-  if (std::optional<XuiPlaceholder> ph = view->GetPlaceholder("page5_btn_list"); ph && root) {
-    const json row = view->GetPlaceholder("page5_btn_cell").value_or(XuiPlaceholder{}).template_node;
-    btn_list = std::make_unique<ListView>();
-    btn_list->Create(
-        root, ph->x, ph->y, ph->w, ph->h,
-        [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<DoubleKnifeBtnCell>(row)); },
-        ListView::Direction::Vertical, 10);
-    btn_list->SetItemsInterval(10);
-    if (btn_list->GetView()) btn_list->GetView()->SetName("page5_btn_list");
+  btn_list = MakeLayoutList<DoubleKnifeBtnCell>(*view, root, "page5_btn_list", "page5_btn_cell",
+                                                {.name = "page5_btn_list", .interval = 10, .z = 10});
+  if (btn_list) {
     if (engine::Node* mask = Find("list_part")) {
       engine::RefPtr<engine::Node> keep(mask);
       mask->RemoveFromParent();

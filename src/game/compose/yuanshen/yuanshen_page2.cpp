@@ -13,6 +13,7 @@
 #include "game/common/common_data_manager.h"
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -97,18 +98,8 @@ std::vector<RoleData::AttrStr> Lines(const std::vector<CfgAttr>& list) {
 }
 
 std::unique_ptr<ListView> MakeAttrList(XuiBaseView* view, std::string_view ph_name, std::string_view host_name) {
-  std::optional<XuiPlaceholder> ph = view->GetPlaceholder(ph_name);
-  engine::Node* host = view->GetNode(host_name);
-  if (!ph || !host) return nullptr;
-  const json row = view->GetPlaceholder("ph_attr_item_2").value_or(XuiPlaceholder{}).template_node;
-  auto list = std::make_unique<ListView>();
-  list->Create(
-      host, ph->x, ph->y, ph->w, ph->h,
-      [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<ForgeAttrItem>(row)); }, ListView::Direction::Vertical,
-      10);
-  list->SetItemsInterval(3);
-  if (list->GetView()) list->GetView()->SetName(std::string(ph_name));
-  return list;
+  return MakeLayoutList<ForgeAttrItem>(*view, view->GetNode(host_name), ph_name, "ph_attr_item_2",
+                                       {.name = ph_name, .interval = 3, .z = 10});
 }
 
 }  // namespace
@@ -191,21 +182,15 @@ void YuanShenPage2::CreateViewElement() {
     host->AddChild(cell, 20);
     skill_cells[static_cast<std::size_t>(i - 1)] = cell;
   }
-  if (const std::optional<XuiPlaceholder> ph = view->GetPlaceholder("ph_btn_list")) {
-    if (engine::Node* host = Find("layout_page2")) {
-      const json row = ph->template_node;
-      line_list = std::make_unique<ListView>();
-      line_list->Create(
-          host, ph->x, ph->y, ph->w, ph->h,
-          [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<YuanShenBtnCell>(row)); },
-          ListView::Direction::Horizontal, 10);
-      line_list->SetItemsInterval(6);
-      if (line_list->GetView()) line_list->GetView()->SetName("talent_line_list");
-      line_list->SetSelectCallBack([this](BaseRender*, int index) { SelectLine(index); });
-      std::vector<std::string> labels;
-      for (int i = 1; i <= kLines; ++i) labels.push_back(LineLabel(i));
-      line_list->SetDataList(labels);
-    }
+  // The list's own placeholder carries the button template.
+  line_list = MakeLayoutList<YuanShenBtnCell>(
+      *view, Find("layout_page2"), "ph_btn_list", "ph_btn_list",
+      {.name = "talent_line_list", .interval = 6, .direction = ListView::Direction::Horizontal, .z = 10});
+  if (line_list) {
+    line_list->SetSelectCallBack([this](BaseRender*, int index) { SelectLine(index); });
+    std::vector<std::string> labels;
+    for (int i = 1; i <= kLines; ++i) labels.push_back(LineLabel(i));
+    line_list->SetDataList(labels);
   }
   cur_attr_list = MakeAttrList(view, "ph_cur_attr_2", "layout_page2");
   tip_attr_list = MakeAttrList(view, "ph_tip_attr", "tianFuTipsPane");

@@ -8,6 +8,7 @@
 #include "game/bag/bag_grid_cell.h"
 #include "game/bag/item_data.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/strip_offset.h"
 #include "game/common/view_name.h"
 #include "game/fuben/fuben_data.h"
@@ -90,16 +91,10 @@ void BossBattleInjureRankView::LoadCallBack(int /*tab*/, int loaded_times) {
     layout->SetPosition(screen.width / 2 - 315, -175);
   }
   if (auto* bg = GetNode<engine::ImageView>("img_injure_bg")) bg->SetTouchEnabled(true);
-  const std::optional<XuiPlaceholder> area = GetPlaceholder("ph_injure_list");
-  if (!layout || !area) return;
-  const nlohmann::json row = area->template_node;
-  list_ = std::make_unique<ListView>();
-  list_->Create(
-      layout, area->x, area->y, area->w, area->h,
-      [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<BossBattleInjureRankingRender>(row)); },
-      ListView::Direction::Vertical, 10);
-  list_->SetItemsInterval(3);
-  if (list_->GetView()) list_->GetView()->SetName("injure_rank_list");
+  // The list's own placeholder carries the row template.
+  list_ = MakeLayoutList<BossBattleInjureRankingRender>(*this, layout, "ph_injure_list", "ph_injure_list",
+                                                        {.name = "injure_rank_list", .interval = 3, .z = 10});
+  if (!list_) return;
   list_->JumpToTop();
 }
 

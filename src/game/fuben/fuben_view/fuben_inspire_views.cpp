@@ -16,7 +16,6 @@
 #include "game/tumota/tumota_ctrl.h"
 #include "game/wudaochang/wu_dao_chang_data.h"
 #include "runtime/format_text.h"
-#include "runtime/time_util.h"
 
 namespace {
 
@@ -42,18 +41,7 @@ const json* Table(const char* name) {
   return keep.get();
 }
 
-std::string ConsumeName(const ServerConsume& c) {
-  const int id = c.type == 0 ? c.id : ItemData::GetVirtualItemId(c.type).value_or(0);
-  const ItemConfigPtr cfg = ItemData::Config(id);
-  return cfg ? cfg->name : std::string();
-}
-
-std::optional<InspirePrice> PriceOf(const json* record) {
-  if (!record) return std::nullopt;
-  const std::optional<ServerConsume> c = ReadConsume(*record);
-  if (!c) return std::nullopt;
-  return InspirePrice{c->count, ConsumeName(*c)};
-}
+std::optional<ItemPrice> PriceOf(const json* record) { return record ? ItemData::ConsumePrice(*record) : std::nullopt; }
 
 int IntAt(const json* v, const char* key) {
   const json* f = At(v, key);
@@ -66,18 +54,7 @@ ViewPtr<Alert> Confirm() {
   return a;
 }
 
-// Sends at once when the box was ticked, else asks with `text` first.
-void AskThen(Alert& alert, const std::string& text, const std::function<void()>& send) {
-  if (alert.GetIsNolongerTips()) {
-    send();
-    return;
-  }
-  alert.SetLableString(text);
-  alert.SetOkFunc(send);
-  alert.Open();
-}
-
-std::string PriceText(std::string_view module, std::string_view key, const std::optional<InspirePrice>& p) {
+std::string PriceText(std::string_view module, std::string_view key, const std::optional<ItemPrice>& p) {
   return FormatText(Language::Text(module, key), p ? p->count : 0, p ? p->name : std::string());
 }
 
@@ -117,7 +94,14 @@ FubenTowerInspireBase::Source TowerSource(bool endless) {
 
 // ---- tower and endless battle ----
 
-FubenTowerInspireBase::FubenTowerInspireBase(Source source) : src_(std::move(source)) {
+FubenTowerInspireBase::FubenTowerInspireBase(Source source)
+    : src_(std::move(source)),
+      countdown_([this] { return GetNode<engine::Text>("djs_tumota"); },
+                 [this] {
+                   if (refresh_sent_) return;
+                   refresh_sent_ = true;
+                   if (src_.refresh) src_.refresh();
+                 }) {
   can_penetrate = true;
   texture_path_list = {"res/xui/fuben.png"};
   config_tab = {XuiConfigEntry{"fuben_view_ui_cfg", 11, {0}}};
@@ -141,7 +125,7 @@ void FubenTowerInspireBase::OpenCallBack() {
 void FubenTowerInspireBase::CloseCallBack() { change_binding_.Reset(); }
 
 void FubenTowerInspireBase::ReleaseCallBack() {
-  tick_.Cancel();
+  countdown_.Cancel();
   change_binding_.Reset();
   price_alert_.reset();
   limit_alert_.reset();
@@ -149,39 +133,21 @@ void FubenTowerInspireBase::ReleaseCallBack() {
 
 void FubenTowerInspireBase::OnDataChange() {
   auto [left, cur] = src_.read ? src_.read() : std::make_pair(0, std::optional<int>());
-  cd_time_ = left;
+  countdown_.SetLeft(left);
   cur_times_ = cur;
   if (!cur_times_) return;
-  if (cd_time_ > 0) refresh_sent_ = false;
-  tick_.Cancel();
-  const bool running = cd_time_ > 0;
-  Tick();
-  if (running) tick_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { Tick(); }, 1));
-}
-
-void FubenTowerInspireBase::Tick() {
-  auto* text = GetNode<engine::Text>("djs_tumota");
-  if (cd_time_ <= 0) {
-    if (text) text->SetString("");
-    tick_.Cancel();
-    if (!refresh_sent_) {
-      refresh_sent_ = true;
-      if (src_.refresh) src_.refresh();
-    }
-    return;
-  }
-  if (text) text->SetString(Language::Text("Tumota", "BuffLeft") + TimeUtil::FormatSecond(cd_time_));
-  --cd_time_;
+  if (left > 0) refresh_sent_ = false;
+  countdown_.Run();
 }
 
 void FubenTowerInspireBase::OnInspire() {
   if (!price_alert_ || !limit_alert_) return;
   const std::function<void()> buy = src_.buy ? src_.buy : [] {};
   if (cur_times_.value_or(0) >= (src_.max_count ? src_.max_count() : 0)) {
-    AskThen(*limit_alert_, Language::Text("Tumota", "BuffMax"), buy);
+    limit_alert_->AskUnlessTicked(Language::Text("Tumota", "BuffMax"), buy);
     return;
   }
-  AskThen(*price_alert_, PriceText("Fuben", "ToMoTaCost", src_.price ? src_.price() : std::nullopt), buy);
+  price_alert_->AskUnlessTicked(PriceText("Fuben", "ToMoTaCost", src_.price ? src_.price() : std::nullopt), buy);
 }
 
 FubenTuMoTaInspireView::FubenTuMoTaInspireView() : FubenTowerInspireBase(TowerSource(false)) {}
@@ -218,10 +184,10 @@ void FubenGuildBossInspireView::OnInspire() {
     if (GuildCtrl::Instance) GuildCtrl::Instance->GuildInspireBoss();
   };
   if (cur_times_ >= IntAt(inspire, "maxTimes")) {
-    AskThen(*limit_alert_, Language::Text("Tumota", "BuffMax"), send);
+    limit_alert_->AskUnlessTicked(Language::Text("Tumota", "BuffMax"), send);
     return;
   }
-  AskThen(*price_alert_, PriceText("Fuben", "GuildBossCost", PriceOf(At(inspire, "consume"))), send);
+  price_alert_->AskUnlessTicked(PriceText("Fuben", "GuildBossCost", PriceOf(At(inspire, "consume"))), send);
 }
 
 // ---- slay dragon ----
@@ -244,9 +210,9 @@ void FubenSlayDragonInspireView::LoadCallBack(int /*tab*/, int loaded_times) {
 void FubenSlayDragonInspireView::OnInspire(int inspire_type) {
   if (!price_alert_) return;
   const json* entry = Elem(At(Table("KillDragonCfg"), "powerAdd"), static_cast<std::size_t>(inspire_type - 1));
-  const std::optional<InspirePrice> p = PriceOf(Elem(At(entry, "consume"), 0));
+  const std::optional<ItemPrice> p = PriceOf(Elem(At(entry, "consume"), 0));
   const std::string fmt = Language::Get("Fuben", "KillDragonConsumes", inspire_type).value_or("");
-  AskThen(*price_alert_, FormatText(fmt, p ? p->count : 0, p ? p->name : std::string()), [inspire_type] {
+  price_alert_->AskUnlessTicked(FormatText(fmt, p ? p->count : 0, p ? p->name : std::string()), [inspire_type] {
     if (BossCtrl::Instance) BossCtrl::Instance->SendKillDragonInspireReq(inspire_type);
   });
 }

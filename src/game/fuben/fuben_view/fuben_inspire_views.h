@@ -6,31 +6,27 @@
 #include <optional>
 #include <string>
 
+#include "game/bag/item_data.h"
 #include "game/common/alert.h"
+#include "game/common/buff_countdown.h"
 #include "game/common/view_ptr.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/event_system.h"
-#include "runtime/timer_quest.h"
-
-struct InspirePrice {
-  int count = 0;
-  std::string name;
-};
 
 // The tower's and the endless battle's twin: a limit, a price and a buff countdown.
 class FubenTowerInspireBase : public XuiBaseView {
  public:
   ~FubenTowerInspireBase() override;
-  int GetCdTime() const { return cd_time_; }
+  int GetCdTime() const { return countdown_.Left(); }
   Alert* GetPriceAlert() const { return price_alert_.get(); }
   Alert* GetLimitAlert() const { return limit_alert_.get(); }
-  bool IsTicking() const { return tick_.Active(); }
+  bool IsTicking() const { return countdown_.IsTicking(); }
 
   struct Source {
     const EventId<>* change = nullptr;
     std::function<std::pair<int, std::optional<int>>()> read;  // buff time, inspires taken
     std::function<int()> max_count;
-    std::function<std::optional<InspirePrice>()> price;
+    std::function<std::optional<ItemPrice>()> price;
     std::function<void()> buy;
     std::function<void()> refresh;
   };
@@ -44,15 +40,13 @@ class FubenTowerInspireBase : public XuiBaseView {
 
  private:
   void OnDataChange();
-  void Tick();
   void OnInspire();
 
   Source src_;
-  int cd_time_ = 0;
   std::optional<int> cur_times_;
   // The refresh at a spent buff goes once until a running buff arrives again.
   bool refresh_sent_ = false;
-  TimerHandle tick_;
+  BuffCountdown countdown_;
   ScopedBinding change_binding_;
   ViewPtr<Alert> price_alert_;
   ViewPtr<Alert> limit_alert_;

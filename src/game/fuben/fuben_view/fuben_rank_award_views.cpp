@@ -10,6 +10,7 @@
 #include "engine/text.h"
 #include "game/bag/item_data.h"
 #include "game/common/common_data_manager.h"
+#include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/view_name.h"
 
@@ -65,20 +66,12 @@ struct ListNames {
 std::unique_ptr<ListView> MakeList(XuiBaseView& view, const ListNames& names, const std::vector<RankAwardShowRow>& rows,
                                    bool slay) {
   engine::Node* parent = view.GetNode(names.page);
-  const std::optional<XuiPlaceholder> area = view.GetPlaceholder(names.area);
-  const std::optional<XuiPlaceholder> item = view.GetPlaceholder(names.item);
-  if (!area || !parent) return nullptr;
-  const json row = item ? item->template_node : json();
-  auto list = std::make_unique<ListView>();
-  list->Create(
-      parent, area->x, area->y, area->w, area->h,
-      [row, slay] {
-        if (slay) return engine::RefPtr<BaseRender>(engine::MakeRef<SlayDragonRankAwardRender>(row));
-        return engine::RefPtr<BaseRender>(engine::MakeRef<MaskFaceRankAwardRender>(row));
-      },
-      ListView::Direction::Vertical, 10);
-  list->SetItemsInterval(10);
-  if (list->GetView()) list->GetView()->SetName(slay ? "slay_dragon_award_list" : "mask_face_award_list");
+  const LayoutListStyle style{
+      .name = slay ? "slay_dragon_award_list" : "mask_face_award_list", .interval = 10, .z = 10};
+  std::unique_ptr<ListView> list =
+      slay ? MakeLayoutList<SlayDragonRankAwardRender>(view, parent, names.area, names.item, style)
+           : MakeLayoutList<MaskFaceRankAwardRender>(view, parent, names.area, names.item, style);
+  if (!list) return nullptr;
   if (engine::Node* tail = view.GetNode(names.tail)) {
     engine::RefPtr<engine::Node> keep(tail);
     tail->RemoveFromParent();

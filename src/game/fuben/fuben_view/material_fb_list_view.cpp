@@ -10,6 +10,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
@@ -95,15 +96,10 @@ MaterialFbListView::~MaterialFbListView() = default;
 void MaterialFbListView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
   engine::Node* page = GetNode("layout_material_fb");
-  const std::optional<XuiPlaceholder> area = GetPlaceholder("material_fb_list");
-  if (page && area) {
-    const json row = area->template_node;
-    list_ = std::make_unique<ListView>();
-    list_->Create(
-        page, area->x, area->y, area->w, area->h,
-        [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<MaterialFbEntryRender>(row)); },
-        ListView::Direction::Vertical, 10);
-    list_->SetItemsInterval(3);
+  // The list's own placeholder carries the row template.
+  list_ = MakeLayoutList<MaterialFbEntryRender>(*this, page, "material_fb_list", "material_fb_list",
+                                                {.interval = 3, .z = 10});
+  if (list_) {
     list_->SetSelectCallBack([this](BaseRender* cell, int i) { OnSelect(cell, i); });
     const auto& rows = FubenData::GetMaterialFbCfg();
     std::vector<std::any> list;

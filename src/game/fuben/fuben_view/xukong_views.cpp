@@ -9,6 +9,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -158,17 +159,9 @@ XuKongRankingView::~XuKongRankingView() = default;
 void XuKongRankingView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
   engine::Node* page = GetNode("layout_xukong_ranking");
-  const std::optional<XuiPlaceholder> area = GetPlaceholder("ph_floor_list");
-  if (page && area) {
-    const nlohmann::json row = area->template_node;
-    list_ = std::make_unique<ListView>();
-    list_->Create(
-        page, area->x, area->y, area->w, area->h,
-        [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<RankingFloorRender>(row)); },
-        ListView::Direction::Vertical, 10);
-    list_->SetItemsInterval(5);
-    if (list_->GetView()) list_->GetView()->SetName("floor_rank_list");
-  }
+  // The list's own placeholder carries the row template.
+  list_ = MakeLayoutList<RankingFloorRender>(*this, page, "ph_floor_list", "ph_floor_list",
+                                             {.name = "floor_rank_list", .interval = 5, .z = 10});
   if (engine::Node* tip = GetNode("btn_ranking_tip")) {
     tip->SetVisible(false);
     XUI::AddClickEventListener(tip, [](engine::Node*) {

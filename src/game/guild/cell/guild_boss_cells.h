@@ -51,13 +51,6 @@ class GuildBossRefreshTipsItemCell : public BaseRender {
   engine::RefPtr<BaseCell> cell_;
 };
 
-// One tier of a ladder: its ranks, its rewards and whether it is the damage ladder's last.
-struct GuildRewardTier {
-  int first = 0, last = 0;
-  std::vector<AwardRecord> awards;
-  int type = 1;  // 2: the damage ladder's last tier
-};
-
 class GuildRewardTierCell : public BaseRender {
  public:
   static constexpr int kMaxItems = 4;

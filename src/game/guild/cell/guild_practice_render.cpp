@@ -91,8 +91,7 @@ SlotShow ShowSlot(int type, int idx, const Context& c) {
   s.icon = ResPath::GetGuild("icon_practice_" + std::to_string(r) + "_" + std::to_string(idx));
   s.grey = s.lv <= 0;
   s.attr_name = SlotAttrName(type, idx);
-  const std::optional<nlohmann::json> next =
-      s.lv < INT32_MAX ? GuildData::GetOneGuildParcticeLvCond(type, idx, s.lv + 1) : std::nullopt;
+  const TablePtr next = s.lv < INT32_MAX ? GuildData::GetOneGuildParcticeLvCond(type, idx, s.lv + 1) : nullptr;
   if (next) {
     if (const auto need = ReadSlotNeed(*next); need && Level(need->type, need->idx) < need->level) {
       s.open = false;
@@ -120,7 +119,7 @@ LockShow ShowLock(int type, const Context& c) {
     l.show_glow = !c.has_book && c.book_eff;
     return l;
   }
-  const std::optional<nlohmann::json> first = GuildData::GetOneGuildParcticeLvCond(type, 1, 1);
+  const TablePtr first = GuildData::GetOneGuildParcticeLvCond(type, 1, 1);
   const std::optional<int> req = first ? ReadGuildLevel(*first) : std::nullopt;
   const bool locked = req && c.guild_level < *req;
   if (req) l.lock_text = FormatText(Language::Text("Guild", "GuildPracticeTypeOpenCond"), *req);

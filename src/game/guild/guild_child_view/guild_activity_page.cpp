@@ -12,6 +12,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/award_rows.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -56,13 +57,8 @@ int OpenDay() { return OtherData::Instance ? OtherData::Instance->GetOpenServerD
 
 std::unique_ptr<ListView> MakeList(GuildView& view, std::string_view ph_name, std::string_view host,
                                    RenderFactory factory, ListView::Direction dir, std::string name) {
-  std::optional<XuiPlaceholder> ph = view.GetPlaceholder(ph_name);
-  engine::Node* parent = view.GetNode(host);
-  if (!ph || !parent) return nullptr;
-  auto list = std::make_unique<ListView>();
-  list->Create(parent, ph->x, ph->y, ph->w, ph->h, std::move(factory), dir, 2);
-  if (list->GetView()) list->GetView()->SetName(std::move(name));
-  return list;
+  return MakeLayoutList(view, view.GetNode(host), ph_name, std::move(factory),
+                        {.name = name, .direction = dir, .z = 2});
 }
 
 engine::RefPtr<BaseCell> MakeCell(GuildView& view, std::string_view ph_name, std::string_view host, std::string name) {

@@ -6,6 +6,7 @@
 
 #include "core/render_unit.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/guild/guild_ctrl.h"
@@ -72,23 +73,16 @@ std::string GuildApplyView::CaptionOf(int circle_level) {
 void GuildApplyView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
   if (!apply_list_) {
-    std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_apply_list");
-    if (engine::Node* parent = GetNode("layout_guild_apply"); ph && parent) {
-      apply_list_ = std::make_unique<ListView>();
-      apply_list_->Create(parent, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<GuildJoinReqListItem>(),
-                          ListView::Direction::Vertical, 1);
-      apply_list_->SetItemsInterval(3);
-      apply_list_->SetMinCount(static_cast<int>(ph->h / (GuildJoinReqListItem::kH + 3)));
-      if (apply_list_->GetView()) apply_list_->GetView()->SetName("guild_apply_list");
-    }
+    engine::Node* parent = GetNode("layout_guild_apply");
+    apply_list_ =
+        MakeLayoutList(*this, parent, "ph_apply_list", MakeRenderFactory<GuildJoinReqListItem>(),
+                       {.name = "guild_apply_list", .interval = 3, .z = 1, .fill_row_h = GuildJoinReqListItem::kH});
   }
   if (!choice_list_) {
-    std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_shouren_list");
-    if (engine::Node* parent = GetNode("layout_shouren_list"); ph && parent) {
-      choice_list_ = std::make_unique<ListView>();
-      choice_list_->Create(parent, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<SetShouRenRender>(),
-                           ListView::Direction::Vertical, 1);
-      if (choice_list_->GetView()) choice_list_->GetView()->SetName("guild_choice_list");
+    engine::Node* parent = GetNode("layout_shouren_list");
+    choice_list_ = MakeLayoutList(*this, parent, "ph_shouren_list", MakeRenderFactory<SetShouRenRender>(),
+                                  {.name = "guild_choice_list", .z = 1});
+    if (choice_list_) {
       choice_list_->SetSelectCallBack([this](BaseRender* cell, int index) {
         if (cell && cell->GetDataAs<std::string>()) Choose(index);
       });

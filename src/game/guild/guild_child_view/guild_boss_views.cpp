@@ -11,6 +11,7 @@
 #include "game/boss/boss_data.h"
 #include "game/common/award_rows.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/name_text.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -32,18 +33,6 @@ const json* Member(const json* obj, std::string_view key) {
   auto it = obj->find(key);
   return it == obj->end() ? nullptr : &*it;
 }
-
-// A {first, last} pair of a table row; a lone number stands for both.
-std::pair<int, int> RankPair(const json* v) {
-  if (!v) return {0, 0};
-  if (v->is_array() && v->size() >= 2)
-    return {LooseNumberAs<int>((*v)[0], "rank").value_or(0), LooseNumberAs<int>((*v)[1], "rank").value_or(0)};
-  const int n = LooseNumberAs<int>(*v, "rank").value_or(0);
-  return {n, n};
-}
-
-// The damage reward row of a boss, keyed by its monster id.
-const json* BossAwardRow(const TablePtr& table, int boss_id) { return Member(table.get(), std::to_string(boss_id)); }
 
 // The first value flushed under the key (flush lists arrive keyed from "1"), 0 without one.
 int FirstFlushValue(const json& param_t, std::string_view key) {
@@ -86,11 +75,8 @@ void GuildBossRankingView::LoadCallBack(int, int loaded_times) {
   if (engine::Node* list_panel = GetNode("layout_rankinglist")) list_panel->SetVisible(false);
   if (loaded_times > 1) return;
   engine::Node* list_panel = GetNode("layout_rankinglist");
-  if (std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_boss_rank_list"); ph && list_panel) {
-    rank_list_ = std::make_unique<ListView>();
-    rank_list_->Create(list_panel, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<GuildBossRankingRender>());
-    if (rank_list_->GetView()) rank_list_->GetView()->SetName("list_boss_rank");
-  }
+  rank_list_ = MakeLayoutList(*this, list_panel, "ph_boss_rank_list", MakeRenderFactory<GuildBossRankingRender>(),
+                              {.name = "list_boss_rank"});
   if (engine::Node* mine = GetNode("layout_my_rank")) {
     std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_boss_rank_awards");
     for (int i = 0; i < kRewardCells && ph; ++i) {
@@ -229,11 +215,9 @@ void GuildBossRefreshTipsView::OnFlush(const nlohmann::json& param_t, int) {
   SetText(*this, "bossNameText", m ? DelNumByString(m->name) : "");
   if (auto* bg = GetNode<engine::ImageView>("bossBg"); bg && m)
     bg->LoadTexture(ResPath::GetBigPainting("boss_refresh_tips_bg_" + std::to_string(m->modelid), true));
-  std::vector<ItemDataWrapper> items;
-  const json* tiers = Member(BossAwardRow(NamedTables::Get("CommonBossHurtAwardCfg"), monster_id), "rankAwards");
-  if (tiers && tiers->is_array() && !tiers->empty())
-    if (const json* awards = Member(&(*tiers)[0], "awards"))
-      items = ItemData::AwardsToItems(ReadAwardRecords(*awards, "CommonBossHurtAwardCfg.awards"));
+  const std::vector<GuildRewardTier> tiers = GuildData::GetBossHurtTiers(monster_id);
+  const std::vector<ItemDataWrapper> items =
+      tiers.empty() ? std::vector<ItemDataWrapper>{} : ItemData::AwardsToItems(tiers.front().awards);
   for (std::size_t i = 0; i < items_.size(); ++i) {
     if (i < items.size()) {
       items_[i]->SetData(GuildBossTipItem{items[i], false});
@@ -246,10 +230,11 @@ void GuildBossRefreshTipsView::OnFlush(const nlohmann::json& param_t, int) {
 void GuildBossRefreshTipsView::OnGo() {
   ViewManager* vm = ViewManager::Instance;
   if (vm && vm->CanShowUi(ViewName::Guild, TabIndex::guild_activity)) {
-    vm->Open(ViewName::Guild, TabIndex::guild_activity);
+    // The link waits with an "all" (the page reads it only beside one); the opening's show step
+    // carries both to the page in one flush, and a tab already shown takes them on the next frame.
     vm->FlushView(ViewName::Guild, TabIndex::guild_activity, "link_open", json{{"open_index", 2}});
-    // The opening's own "all" has run already; the page reads the link only beside one.
     vm->FlushView(ViewName::Guild, TabIndex::guild_activity);
+    vm->Open(ViewName::Guild, TabIndex::guild_activity);
   }
   Close();
 }
@@ -320,20 +305,9 @@ void GuildBossHitRewardView::OpenCallBack() {
 }
 
 std::vector<GuildRewardTier> GuildBossHitRewardView::BossTiers(int boss_id) {
-  std::vector<GuildRewardTier> out;
-  const json* tiers = Member(BossAwardRow(NamedTables::Get("CommonBossHurtAwardCfg"), boss_id), "rankAwards");
-  if (!tiers || !tiers->is_array()) {
-    if (engine::logging::FirstTime("GuildBossHitReward " + std::to_string(boss_id)))
-      Log("[GuildBossHitRewardView] no damage reward row for boss ", boss_id);
-    return out;
-  }
-  for (const json& t : *tiers) {
-    GuildRewardTier tier;
-    std::tie(tier.first, tier.last) = RankPair(Member(&t, "rankIdx"));
-    if (const json* awards = Member(&t, "awards")) tier.awards = ReadAwardRecords(*awards, "rankAwards.awards");
-    out.push_back(std::move(tier));
-  }
-  if (!out.empty()) out.back().type = 2;
+  std::vector<GuildRewardTier> out = GuildData::GetBossHurtTiers(boss_id);
+  if (out.empty() && engine::logging::FirstTime("GuildBossHitReward " + std::to_string(boss_id)))
+    Log("[GuildBossHitRewardView] no damage reward row for boss ", boss_id);
   return out;
 }
 
@@ -351,10 +325,10 @@ std::vector<GuildRewardTier> GuildContributionRewardView::DayTiers(int open_day)
   if (!tiers || !tiers->is_array()) return out;
   for (const json& t : *tiers) {
     GuildRewardTier tier;
-    std::tie(tier.first, tier.last) = RankPair(Member(&t, "cond"));
+    std::tie(tier.first, tier.last) = GuildData::ReadRankPair(Member(&t, "cond"));
     if (const json* sets = Member(&t, "awards"); sets && sets->is_array()) {
       for (const json& set : *sets) {
-        const auto [from, to] = RankPair(Member(&set, "openServerDay"));
+        const auto [from, to] = GuildData::ReadRankPair(Member(&set, "openServerDay"));
         if (from <= open_day && open_day <= to) {
           if (const json* award = Member(&set, "award")) tier.awards = ReadAwardRecords(*award, "gxRank.award");
           break;

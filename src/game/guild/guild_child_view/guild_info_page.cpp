@@ -10,7 +10,9 @@
 #include "game/chat/chat_filter.h"
 #include "game/chat/chat_limit_info.h"
 #include "game/common/desc_tip.h"
+#include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
+#include "game/common/progress_bar.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/common/res_path.h"
@@ -102,14 +104,9 @@ void GuildInfoPage::InitPage(GuildView* view) {
     }
   }
   if (!log_list_) {
-    std::optional<XuiPlaceholder> ph = view->GetPlaceholder("ph_item_list");
-    if (engine::Node* parent = view->GetNode("layout_sign"); ph && parent) {
-      log_list_ = std::make_unique<ListView>();
-      log_list_->Create(parent, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<RecordListItem>(),
-                        ListView::Direction::Vertical, 2);
-      log_list_->SetItemsInterval(10);
-      if (log_list_->GetView()) log_list_->GetView()->SetName("guild_log_list");
-    }
+    engine::Node* parent = view->GetNode("layout_sign");
+    log_list_ = MakeLayoutList(*view, parent, "ph_item_list", MakeRenderFactory<RecordListItem>(),
+                               {.name = "guild_log_list", .interval = 10, .z = 2});
   }
   OnClick(view, "btn_up_lv", [] {
     if (GuildCtrl::Instance) GuildCtrl::Instance->OpenUpGuildView();
@@ -261,8 +258,7 @@ void GuildInfoPage::OnFlushInfoView() {
   if (GuildData::GetUpgradeConsume(info.cur_guild_level + 1)) marker = info.guild_bankroll >= need && can_edit;
   SetVisible(view_, "upLvTips", marker);
   if (auto* bar = view_->GetNode<engine::LoadingBar>("guildProgLv"))
-    bar->SetPercent(need <= 0 ? 100.0
-                              : std::clamp(static_cast<double>(info.guild_bankroll) / need * 100.0, 0.0, 100.0));
+    bar->SetPercent(FillPercent(info.guild_bankroll, need));
   SetText(view_, "guildProgLvText", std::to_string(info.guild_bankroll) + "/" + std::to_string(need));
   SetText(view_, "txt_had_coin", std::to_string(info.guild_bankroll));
   // 9. upkeep

@@ -2,6 +2,7 @@
 
 #include "config/named_tables.h"
 #include "config/table.h"
+#include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -38,16 +39,9 @@ void GuildJoinListPage::InitPage(GuildView* view) {
   GuildPage::InitPage(view);
   if (!view) return;
   if (!list_) {
-    std::optional<XuiPlaceholder> ph = view->GetPlaceholder("ph_guild_item_list");
-    engine::Node* parent = view->GetNode("layout_guild_join_list");
-    if (ph && parent) {
-      list_ = std::make_unique<ListView>();
-      list_->Create(parent, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<JoinGuildListItem>(),
-                    ListView::Direction::Vertical, 5);
-      list_->SetItemsInterval(2);
-      list_->SetMinCount(static_cast<int>(ph->h / (JoinGuildListItem::kH + 2)));
-      if (list_->GetView()) list_->GetView()->SetName("guild_join_list");
-    }
+    list_ = MakeLayoutList(*view, view->GetNode("layout_guild_join_list"), "ph_guild_item_list",
+                           MakeRenderFactory<JoinGuildListItem>(),
+                           {.name = "guild_join_list", .interval = 2, .z = 5, .fill_row_h = JoinGuildListItem::kH});
   }
   XUI::AddClickEventListener(view->GetNode("btn_onekey_join"), [this](engine::Node*) { OnOneKeyJoin(); });
   XUI::AddClickEventListener(view->GetNode("btn_create_guild"), [this](engine::Node*) { OnCreateGuild(); });

@@ -3,6 +3,7 @@
 #include "game/common/alert.h"
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/xui.h"
 #include "game/guild/cell/guild_list_item.h"
 #include "game/guild/guild_ctrl.h"
@@ -19,16 +20,9 @@ void GuildListPage::InitPage(GuildView* view) {
   GuildPage::InitPage(view);
   if (!view) return;
   if (!list_) {
-    std::optional<XuiPlaceholder> ph = view->GetPlaceholder("ph_guild_list_1");
-    engine::Node* parent = view->GetNode("layout_guild_list");
-    if (ph && parent) {
-      list_ = std::make_unique<ListView>();
-      list_->Create(parent, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<GuildListItem>(),
-                    ListView::Direction::Vertical, 1);
-      list_->SetItemsInterval(2);
-      list_->SetMinCount(static_cast<int>(ph->h / (GuildListItem::kH + 2)));
-      if (list_->GetView()) list_->GetView()->SetName("guild_alliance_list");
-    }
+    list_ =
+        MakeLayoutList(*view, view->GetNode("layout_guild_list"), "ph_guild_list_1", MakeRenderFactory<GuildListItem>(),
+                       {.name = "guild_alliance_list", .interval = 2, .z = 1, .fill_row_h = GuildListItem::kH});
   }
   XUI::AddClickEventListener(view->GetNode("btn_exit"), [this](engine::Node*) { OnExit(); });
   XUI::AddClickEventListener(view->GetNode("btn_ques"), [](engine::Node*) {

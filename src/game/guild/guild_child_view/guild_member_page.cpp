@@ -2,6 +2,7 @@
 
 #include "game/common/alert.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -25,16 +26,9 @@ void GuildMemberPage::InitPage(GuildView* view) {
   if (auto* area = view->GetNode<engine::Layout>("layout_apply")) area->SetTouchEnabled(true);
   XUI::AddClickEventListener(view->GetNode("img_shengqi"), [this](engine::Node*) { OnApply(); });
   XUI::AddClickEventListener(view->GetNode("leaveBtn"), [this](engine::Node*) { OnLeave(); });
-  std::optional<XuiPlaceholder> ph = view->GetPlaceholder("ph_member_list");
   engine::Node* parent = view->GetNode("layout_guild_member");
-  if (ph && parent) {
-    member_list_ = std::make_unique<ListView>();
-    member_list_->Create(parent, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<MemberListItem>(),
-                         ListView::Direction::Vertical, 5);
-    member_list_->SetItemsInterval(2);
-    member_list_->SetMinCount(static_cast<int>(ph->h / (MemberListItem::kH + 2)));
-    if (member_list_->GetView()) member_list_->GetView()->SetName("member_list");
-  }
+  member_list_ = MakeLayoutList(*view, parent, "ph_member_list", MakeRenderFactory<MemberListItem>(),
+                                {.name = "member_list", .interval = 2, .z = 5, .fill_row_h = MemberListItem::kH});
   member_change_ = ScopedBinding(GlobalEventSystem::Bind(OtherEventType::GUILDMEMBER_CHANGE, [this] { FlushList(); }));
 }
 

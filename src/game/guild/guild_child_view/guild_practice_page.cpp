@@ -11,6 +11,7 @@
 #include "game/common/common_data_manager.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -66,13 +67,7 @@ std::vector<CfgAttr> ToCfg(const std::vector<AttrRecord>& attrs) {
 
 std::unique_ptr<ListView> MakeList(GuildView& view, std::string_view ph_name, std::string_view host,
                                    RenderFactory factory, std::string name) {
-  std::optional<XuiPlaceholder> ph = view.GetPlaceholder(ph_name);
-  engine::Node* parent = view.GetNode(host);
-  if (!ph || !parent) return nullptr;
-  auto list = std::make_unique<ListView>();
-  list->Create(parent, ph->x, ph->y, ph->w, ph->h, std::move(factory), ListView::Direction::Vertical, 2);
-  if (list->GetView()) list->GetView()->SetName(std::move(name));
-  return list;
+  return MakeLayoutList(view, view.GetNode(host), ph_name, std::move(factory), {.name = name, .z = 2});
 }
 
 void Release(std::unique_ptr<ListView>& list) {
@@ -95,9 +90,8 @@ std::vector<AttrRecord> GuildPracticePage::TotalAttrs() {
 GuildPracticePage::UpgradeShow GuildPracticePage::ShowUpgrade(int type, int idx, const gp::Context& c) {
   UpgradeShow u;
   const int lv = GuildData::Instance ? GuildData::Instance->GetOneGuildPracticeLvByIdx(type, idx) : 0;
-  std::optional<nlohmann::json> row =
-      lv < INT32_MAX ? GuildData::GetOneGuildParcticeLvCond(type, idx, lv + 1) : std::nullopt;
-  u.show_upgrade = row.has_value();
+  TablePtr row = lv < INT32_MAX ? GuildData::GetOneGuildParcticeLvCond(type, idx, lv + 1) : nullptr;
+  u.show_upgrade = row != nullptr;
   if (!row) row = GuildData::GetOneGuildParcticeLvCond(type, idx, lv);
   if (!row) return u;
   u.has_row = true;

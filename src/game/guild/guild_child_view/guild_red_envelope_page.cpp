@@ -3,6 +3,7 @@
 #include "config/table.h"
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -16,16 +17,9 @@
 namespace {
 
 std::unique_ptr<ListView> RecordList(GuildView* view, std::string_view ph_name, const char* name) {
-  std::optional<XuiPlaceholder> ph = view->GetPlaceholder(ph_name);
-  engine::Node* parent = view->GetNode("layout_guild_red_envelope");
-  if (!ph || !parent) return nullptr;
-  auto list = std::make_unique<ListView>();
-  list->Create(parent, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<EnvelopeRecordListItem>(),
-               ListView::Direction::Vertical, 2);
-  list->SetItemsInterval(1);
-  list->SetMinCount(static_cast<int>(ph->h / (EnvelopeRecordListItem::kH + 1)));
-  if (list->GetView()) list->GetView()->SetName(name);
-  return list;
+  return MakeLayoutList(*view, view->GetNode("layout_guild_red_envelope"), ph_name,
+                        MakeRenderFactory<EnvelopeRecordListItem>(),
+                        {.name = name, .interval = 1, .z = 2, .fill_row_h = EnvelopeRecordListItem::kH});
 }
 
 void Drop(std::unique_ptr<ListView>& list) {

@@ -10,6 +10,7 @@
 #include "game/boss/page/boss_page_util.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -40,15 +41,10 @@ std::vector<ServerAward> FirstAwardList(const nlohmann::json& awards) {
   return out;
 }
 
-std::unique_ptr<ListView> MakeList(XuiBaseView* view, const char* list_ph, const char* item_ph, const char* page,
-                                   ListView::Direction dir, RenderFactory factory) {
-  std::optional<XuiPlaceholder> area = view->GetPlaceholder(list_ph);
-  engine::Node* parent = view->GetNode(page);
-  if (!area || !parent) return nullptr;
-  auto list = std::make_unique<ListView>();
-  list->Create(parent, area->x, area->y, area->w, area->h, std::move(factory), dir, kListZ);
-  list->SetItemsInterval(4);
-  return list;
+std::unique_ptr<ListView> MakeList(XuiBaseView* view, const char* list_ph, const char* page, ListView::Direction dir,
+                                   RenderFactory factory) {
+  return MakeLayoutList(*view, view->GetNode(page), list_ph, std::move(factory),
+                        {.interval = 4, .direction = dir, .z = kListZ});
 }
 }  // namespace
 
@@ -87,7 +83,7 @@ void KillBossTaskPage::InitPage(XuiBaseView* view) {
   if (!list_ && view) {
     const nlohmann::json row = view->GetPlaceholder(m_.item_ph).value_or(XuiPlaceholder{}).template_node;
     const std::string prefix = m_.cell_prefix;
-    list_ = MakeList(view, m_.list_ph, m_.item_ph, m_.page_node, ListView::Direction::Vertical, [row, prefix] {
+    list_ = MakeList(view, m_.list_ph, m_.page_node, ListView::Direction::Vertical, [row, prefix] {
       return engine::RefPtr<BaseRender>(engine::MakeRef<KillBossTaskRender>(row, prefix));
     });
   }
@@ -222,8 +218,8 @@ void DevilAltarPage::InitPage(XuiBaseView* view) {
   view_ = view;
   if (!list_ && view) {
     const nlohmann::json row = view->GetPlaceholder("itemCell1").value_or(XuiPlaceholder{}).template_node;
-    list_ = MakeList(view, "itemPane1", "itemCell1", "page3", ListView::Direction::Horizontal,
-                     [row] { return engine::RefPtr<BaseRender>(engine::MakeRef<DevilAltarRender>(row)); });
+    list_ =
+        MakeList(view, "itemPane1", "page3", ListView::Direction::Horizontal, LayoutRowFactory<DevilAltarRender>(row));
   }
   if (!timer_.Active()) timer_ = GlobalTimerQuest::AddRunQuest([this] { RefreshCountdowns(); }, 1);
 }

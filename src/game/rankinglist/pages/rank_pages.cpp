@@ -8,6 +8,7 @@
 #include "game/browse/browse_ctrl.h"
 #include "game/browse/browse_data.h"
 #include "game/common/language.h"
+#include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/xui.h"
@@ -45,18 +46,12 @@ void RankListPage::InitPage(XuiBaseView* view) {
   layout_ = view_->GetNode(cfg_.layout);
   first_row_ = false;
   if (!list_ && layout_) {
-    const auto ph = view_->GetPlaceholder(cfg_.list_ph);
-    const nlohmann::json tpl = view_->GetPlaceholder(cfg_.item_ph).value_or(XuiPlaceholder{}).template_node;
-    if (ph) {
-      list_ = std::make_unique<ListView>();
-      list_->Create(layout_, ph->x, ph->y, ph->w, ph->h,
-                    [tpl] { return engine::RefPtr<BaseRender>(engine::MakeRef<RankingRender>(tpl)); });
-      if (list_->GetView()) list_->GetView()->SetName(cfg_.list_ph);
-      list_->SetItemsInterval(kRowInterval);
+    list_ = MakeLayoutList<RankingRender>(*view_, layout_, cfg_.list_ph, cfg_.item_ph,
+                                          {.name = cfg_.list_ph, .interval = kRowInterval});
+    if (list_)
       list_->SetSelectCallBack([this](BaseRender* cell, int) {
         if (const auto* row = cell ? cell->GetDataAs<RankingRow>() : nullptr) SelectCallBack(*row);
       });
-    }
   }
   // Only its own ranking, and once a frame: a chain of pages answered together redraws once.
   data_binding_ = ScopedBinding(GlobalEventSystem::Bind(RankingListType::RANKING_DATA_BACK, [this](int type) {
