@@ -21,9 +21,7 @@
 #include "runtime/script_globals.h"
 
 namespace {
-// Wide enough that the notice, centred 70 in from a cell's width off the right edge, stays on
-// the screen.
-constexpr engine::Size kCellSize{150, 110};
+constexpr engine::Size kCellSize{110, 110};
 constexpr int kPulseEffect = 37;
 constexpr int kPulseLevel = 65;
 constexpr int kIconZOrder = -10;
@@ -45,7 +43,6 @@ void MainuiFuncNoteCell::CreateChild() {
   const double cx = kCellSize.width / 2;
   const double cy = kCellSize.height / 2;
   bg_ = engine::ImageView::Create(ResPath::GetMainui("func_note_bg"));
-  bg_->SetAnchorPoint({0.5, 0.5});
   bg_->SetName("func_note_bg");
   bg_->SetContentSize(kCellSize);
   bg_->SetPosition(cx, cy);
@@ -53,18 +50,15 @@ void MainuiFuncNoteCell::CreateChild() {
   bg_->AddClickEventListener([this](engine::Node*) { OnImgClick(); });
   AddChild(bg_);
   icon_ = engine::ImageView::Create(ResPath::GetMainui(FuncNoteData::IconName(1, "img")));
-  icon_->SetAnchorPoint({0.5, 0.5});
   icon_->SetPosition(cx, cy + 15);
   AddChild(icon_, 1);
   effect_ = engine::AnimSprite::Create();
   effect_->SetPosition(cx, cy + 11);
   AddChild(effect_, 2);
   name_img_ = engine::ImageView::Create(ResPath::GetMainui(FuncNoteData::IconName(1, "word")));
-  name_img_->SetAnchorPoint({0.5, 0.5});
   name_img_->SetPosition(cx, cy - 15);
   AddChild(name_img_, 3);
   desc_ = engine::Text::Create("", 18);
-  desc_->SetAnchorPoint({0.5, 0.5});
   desc_->SetName("func_note_desc");
   desc_->SetTextAreaSize({150, 0});
   desc_->SetTextHorizontalAlignment(engine::Text::HAlign::Center);
@@ -72,7 +66,6 @@ void MainuiFuncNoteCell::CreateChild() {
   desc_->SetPosition(cx, cy - 35);
   AddChild(desc_, 3);
   red_flag_ = engine::ImageView::Create(ResPath::GetMainui("remind_flag"));
-  red_flag_->SetAnchorPoint({0.5, 0.5});
   red_flag_->SetName("func_note_remind");
   red_flag_->SetPosition(kCellSize.width - 12, kCellSize.height - 12);
   red_flag_->SetVisible(false);
@@ -83,13 +76,11 @@ void MainuiFuncNoteCell::CreateChild() {
   day_line_->SetAnchorPoint({0.5, 0.5});
   day_line_->SetPosition(cx, cy - 62);
   auto day_bg = engine::ImageView::Create(ResPath::GetCommon("txt_bg_6"));
-  day_bg->SetAnchorPoint({0.5, 0.5});
   day_bg->SetScale9Enabled(true);
   day_bg->SetContentSize({160, 26});
   day_bg->SetPosition(80, 13);
   day_line_->AddChild(day_bg);
   day_text_ = engine::Text::Create("", 18);
-  day_text_->SetAnchorPoint({0.5, 0.5});
   day_text_->SetName("func_note_day_text");
   day_text_->SetTextColor({0xff, 0, 0});
   day_text_->SetPosition(80, 13);
