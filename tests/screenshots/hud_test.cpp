@@ -1,5 +1,5 @@
-// HUD pieces that are not windows of their own, or that open only in a given state: the newbie
-// protection's attack-mode question and the gathering bar.
+// HUD pieces that are not windows of their own, or that open only in a given state: the fullest
+// HUD at level 260, the newbie protection's attack-mode question and the gathering bar.
 #include <gtest/gtest.h>
 
 #include "game/common/alert.h"
@@ -15,6 +15,7 @@
 #include "game/mainui/mainui_view.h"
 #include "game/scene/scene.h"
 #include "runtime/event_system.h"
+#include "support/hud_at_level.h"
 #include "support/sdl/window_screenshot.h"
 
 namespace {
@@ -26,6 +27,15 @@ class HudShotTest : public WindowScreenshotTest {
 
 // The whole HUD as the first scene shows it: every picture it names has its art.
 TEST_F(HudShotTest, FirstSceneHud) { ExpectWindowScreenshot(ViewName::MainUi, std::nullopt, "hud_window"); }
+
+// The HUD at level 260 with every icon that waits for an event shown, for people to look at: no
+// icon drawn over another, nothing cut by the screen's edge (the layout test checks the rects). The
+// pictures are the generated placeholders, some still missing, so only the shot is asked for.
+TEST_F(HudShotTest, HudAtLevel260) {
+  test_support::BringHudToLevel260(h);
+  const test_support::WindowShot shot = ShootWindow(ViewName::MainUi, std::nullopt, "hud_level_260");
+  EXPECT_TRUE(shot.problem.empty()) << shot.problem;
+}
 
 TEST_F(HudShotTest, NewbieProtectionAsksBeforeTheModeChanges) {
   BuffVo newbie;

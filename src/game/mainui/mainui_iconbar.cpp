@@ -194,6 +194,7 @@ void MainUiIconbar::Init(MainuiMultiLayout* root) {
     if (ViewManager::IsCrossHideByViewName(row->view_name) || ViewManager::IsAuditByViewName(row->view_name)) continue;
     std::unique_ptr<MainUiIcon> icon = MainUiIcon::CreateMainuiIcon(area->layout.get(), row->res, row, "icon_bg");
     icon->SetBgFrameImgVisible(false);
+    if (row->is_pos_spec && row->area == kTop2) icon->SetPosition(kTop2PosSpecPos.x, kTop2PosSpecPos.y);
     if (row->view_name == ViewName::Boss && Globals().IS_RECORD_VERSION)
       icon->SetBottomPath(ResPath::GetMainui("icon_10000_word"));
     icon->area = row->area;

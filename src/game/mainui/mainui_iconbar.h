@@ -46,6 +46,12 @@ class MainUiIconbar : public MainuiPart {
   static constexpr double kSlideTime = 0.15;
   static constexpr int kTop1PerRow = 15;
   static constexpr int kTop2PerRow = 10;
+  // Icons that keep a place of their own, above the role's head between the top-left line and the
+  // skill bar, clear of every row: a top2 row marked is_pos_spec (in the top2 layer) and the two
+  // icons made outside the table (in the botMid layer).
+  static constexpr engine::Vec2 kTop2PosSpecPos{124, -15};
+  static constexpr engine::Vec2 kGuildRedPackPos{234, 345};
+  static constexpr engine::Vec2 kDragonHaulPos{314, 345};
   // The charge-welfare pages the welfare rotation shows in turn (1 to 4).
   static constexpr std::array<int, 4> WelfareCheckTabIndex{TabIndex::charge_award_page1, TabIndex::charge_award_page2,
                                                            TabIndex::charge_award_page5, TabIndex::charge_award_page6};

@@ -305,7 +305,7 @@ void MainUiIconbarState::CreateGuildIcon() {
   cfg->view_name = ViewName::Guild;
   cfg->view_index = TabIndex::guild_rob_red_envelope;
   cfg->node_name = CommonButtonType::NAV_GUILD_REDPACK_BTN;
-  guild_icon_ = MakeLooseIcon(*bar_, cfg, "icon_guild_redpack", {760, 250});
+  guild_icon_ = MakeLooseIcon(*bar_, cfg, "icon_guild_redpack", MainUiIconbar::kGuildRedPackPos);
   if (guild_icon_) guild_token_ = ClientCommonButtonDic::Set(cfg->node_name, guild_icon_->GetView()->TextureLayout());
 }
 

@@ -219,7 +219,7 @@ void MainUiIconbarTimed::Init(MainuiMultiLayout* root) {
     cfg->is_pos_spec = true;
     cfg->res = "163";
     cfg->teleid = kDragonHaulTele;
-    dragonhaul_icon_ = MakeLooseIcon(*bar_, cfg, "icon_dragon_haul", {760, 340});
+    dragonhaul_icon_ = MakeLooseIcon(*bar_, cfg, "icon_dragon_haul", MainUiIconbar::kDragonHaulPos);
   }
 }
 

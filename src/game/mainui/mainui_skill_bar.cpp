@@ -120,19 +120,24 @@ MainuiSkillBarBtn::MainuiSkillBarBtn(MainuiMultiLayout& parent, const std::strin
   mt_view_ = MainuiMultiLayout::CreateMultiLayout(0, 0, {0.5, 0.5}, size, &parent);
   mt_view_->SetName(node_name);
   bg_ = engine::ImageView::Create(ResPath::GetMainui("icon_bg4"));
+  bg_->SetAnchorPoint({0.5, 0.5});
   bg_->SetPosition(centre);
   mt_view_->TextureLayout()->AddChild(bg_);
   img_ = engine::ImageView::Create(ResPath::GetMainui("icon_" + res + "_img"));
+  img_->SetAnchorPoint({0.5, 0.5});
   img_->SetPosition(centre);
   mt_view_->TextureLayout()->AddChild(img_);
   word_ = engine::ImageView::Create(ResPath::GetMainui("icon_" + res + "_word"));
+  word_->SetAnchorPoint({0.5, 0.5});
   word_->SetPosition(45, 12);
   mt_view_->TextureLayout()->AddChild(word_);
   remind_ = engine::ImageView::Create(ResPath::GetMainui("remind_flag"));
+  remind_->SetAnchorPoint({0.5, 0.5});
   remind_->SetPosition(78, 78);
   remind_->SetVisible(false);
   mt_view_->EffectLayout()->AddChild(remind_);
   num_ = engine::Text::Create("", 18);
+  num_->SetAnchorPoint({0.5, 0.5});
   num_->SetVisible(false);
   mt_view_->TextLayout()->AddChild(num_);
   cd_bar_ = engine::ProgressTimer::Create(ResPath::GetSkillIcon("skill_mask"));
@@ -312,6 +317,8 @@ void MainuiSkillBar::Init(MainuiMultiLayout* root_layout) {
   }
 
   take_off_tank_pic_ = engine::ImageView::Create(ResPath::GetSkillIcon("tank_dwon"));
+
+  take_off_tank_pic_->SetAnchorPoint({0.5, 0.5});
   take_off_tank_pic_->SetPosition(-130, -50);
   take_off_tank_pic_->SetVisible(false);
   take_off_tank_pic_->SetName("skill_bar_take_off_tank");
@@ -321,15 +328,18 @@ void MainuiSkillBar::Init(MainuiMultiLayout* root_layout) {
 
   // Auto-fight: the picture on the root's texture layer, its background taking the clicks.
   img_auto_fight_ = engine::ImageView::Create(ResPath::GetSkillIcon("auto_fight"));
+  img_auto_fight_->SetAnchorPoint({0.5, 0.5});
   img_auto_fight_->SetName("img_auto_fight");
   img_auto_fight_->SetPosition(global_x_ - 300, global_y_ + 212);
   img_auto_fight_->SetContentSize({90, 90});
   img_auto_fight_->SetTouchEnabled(true);
   img_auto_fight_->AddClickEventListener([this](engine::Node*) { OnClickAutoFight(); });
   auto auto_icon = engine::ImageView::Create(ResPath::GetMainui("icon_bg4"));
+  auto_icon->SetAnchorPoint({0.5, 0.5});
   auto_icon->SetPosition(32, 35);
   img_auto_fight_->AddChild(auto_icon, -2);
   img_state_ = engine::ImageView::Create(ResPath::GetMainui("fight_icon"));
+  img_state_->SetAnchorPoint({0.5, 0.5});
   img_state_->SetPosition(32, 35);
   img_auto_fight_->AddChild(img_state_, -1);
   root.TextureLayout()->AddChild(img_auto_fight_);
@@ -361,6 +371,7 @@ void MainuiSkillBar::Init(MainuiMultiLayout* root_layout) {
     btns_[spec.node] = std::move(btn);
   }
   hp_lock_pic_ = engine::ImageView::Create(ResPath::GetMainui("chat_lock_1"));
+  hp_lock_pic_->SetAnchorPoint({0.5, 0.5});
   hp_lock_pic_->SetGrey(true);
   hp_lock_pic_->SetPosition(62, 220);
   hp_lock_pic_->SetVisible(false);
@@ -406,6 +417,7 @@ void MainuiSkillBar::Init(MainuiMultiLayout* root_layout) {
   switch_img_bg_->AddClickEventListener([this](engine::Node*) { SetToggle(); });
   root.TextureLayout()->AddChild(switch_img_bg_, -1);
   tips_pic_ = engine::ImageView::Create(ResPath::GetMainui("remind_flag"));
+  tips_pic_->SetAnchorPoint({0.5, 0.5});
   tips_pic_->SetPosition(global_x_ - 9, 457);
   tips_pic_->SetName("switch_remind_flag");
   tips_pic_->SetVisible(false);
@@ -1195,6 +1207,7 @@ void MainuiSkillBar::PlayExteriorEffect() {
   MainuiSkillBarBtn* btn = GetBtn("uppower_icon");
   uppower_effect_ = engine::ImageView::Create(ResPath::GetMainui("btn_bound_light_1"));
   uppower_effect_->SetName("uppower_icon_effect");
+  uppower_effect_->SetAnchorPoint({0.5, 0.5});
   uppower_effect_->SetPosition(btn->GetPosition());
   auto grow = engine::Spawn::Create({engine::ScaleTo::Create(1.2, 1.2), engine::FadeOut::Create(1.2)});
   engine::ImageView* halo = uppower_effect_.get();

@@ -85,9 +85,12 @@ MainuiSkillItem::MainuiSkillItem(MainuiMultiLayout& parent, int index)
   mt_view_->setScale(kRestScale);
 
   img_skill_light_ = engine::ImageView::Create(ResPath::GetSkillIcon("skill_mask"));
+
+  img_skill_light_->SetAnchorPoint({0.5, 0.5});
   img_skill_light_->SetPosition(kCellCentre);
   mt_view_->TextureLayout()->AddChild(img_skill_light_);
   img_skill_ = engine::ImageView::Create(ResPath::GetSkillIcon(kEmptyIcon));
+  img_skill_->SetAnchorPoint({0.5, 0.5});
   img_skill_->SetPosition(kCellCentre);
   mt_view_->TextureLayout()->AddChild(img_skill_);
   auto_mask_ = engine::Sprite::Create(ResPath::GetSkillIcon("skill_mask"));
@@ -97,11 +100,14 @@ MainuiSkillItem::MainuiSkillItem(MainuiMultiLayout& parent, int index)
   mt_view_->TextureLayout()->AddChild(auto_mask_);
 
   text_num_ = engine::Text::Create("", 20);
+
+  text_num_->SetAnchorPoint({0.5, 0.5});
   text_num_->SetTextAreaSize({60, 20});
   text_num_->SetPosition(40, 12);
   text_num_->SetVisible(false);
   mt_view_->TextLayout()->AddChild(text_num_);
   auto_num_ = engine::Text::Create(Language::Get("Skill", "AutoClose").value_or(""), 20);
+  auto_num_->SetAnchorPoint({0.5, 0.5});
   auto_num_->SetTextAreaSize({100, 24});
   auto_num_->SetTextColor({0, 255, 0});
   auto_num_->SetPosition(kCellCentre);
@@ -215,6 +221,7 @@ void MainuiSkillItem::SetBgTexture(const std::string& path) {
 void MainuiSkillItem::SetActTextTip() {
   if (act_tip_) return;
   act_tip_ = engine::Text::Create("活动技能", 22);
+  act_tip_->SetAnchorPoint({0.5, 0.5});
   act_tip_->SetTextAreaSize({100, 24});
   act_tip_->SetTextColor({0, 255, 0});
   act_tip_->SetPosition(40, -5);
@@ -230,17 +237,21 @@ MainuiSkillCommonItem::MainuiSkillCommonItem(MainuiMultiLayout& parent)
   mt_view_->setScale(0.9);
 
   img_skill_light_ = engine::ImageView::Create(ResPath::GetSkillIcon("common_light"));
+  img_skill_light_->SetAnchorPoint({0.5, 0.5});
   img_skill_light_->SetPosition(kCommonCentre);
   mt_view_->TextureLayout()->AddChild(img_skill_light_);
   img_skill_ = engine::ImageView::Create();
+  img_skill_->SetAnchorPoint({0.5, 0.5});
   img_skill_->SetPosition(kCommonCentre);
   mt_view_->TextureLayout()->AddChild(img_skill_);
   up_effect_ = engine::ImageView::Create(ResPath::GetSkillIcon("common_up_effect"));
+  up_effect_->SetAnchorPoint({0.5, 0.5});
   up_effect_->SetRotation(45);
   up_effect_->SetPosition(kCommonCentre);
   up_effect_->SetVisible(false);
   mt_view_->TextureLayout()->AddChild(up_effect_);
   inside_effect_ = engine::ImageView::Create(ResPath::GetSkillIcon("common_inside_effect"));
+  inside_effect_->SetAnchorPoint({0.5, 0.5});
   inside_effect_->SetPosition(kCommonCentre);
   inside_effect_->SetVisible(false);
   mt_view_->TextureLayout()->AddChild(inside_effect_);
@@ -281,6 +292,7 @@ void MainuiSkillCommonItem::StopInsideEffect() { inside_effect_->SetVisible(fals
 void MainuiSkillCommonItem::PlayExteriorEffect() {
   auto ring = engine::ImageView::Create(ResPath::GetSkillIcon("common_exterior_effect"));
   ring->SetName("common_exterior_effect");
+  ring->SetAnchorPoint({0.5, 0.5});
   ring->SetPosition(kCommonCentre);
   ring->SetScale(0.83);
   engine::ImageView* node = ring.get();

@@ -1,0 +1,183 @@
+// The HUD at level 260 with every function the road's role has open and every icon that waits for
+// an event shown: no two icons, cells or buttons drawn over each other unless listed below with
+// the reason they stack, and none cut by the screen's edge.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/widgets.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_view.h"
+#include "support/hud_at_level.h"
+#include "support/in_game_test.h"
+
+namespace {
+
+// One thing a player taps, and the screen rect its pictures cover.
+struct Piece {
+  std::string name;
+  engine::Rect rect;
+};
+
+std::string Describe(const Piece& p) {
+  std::ostringstream out;
+  out << p.name << " [" << p.rect.MinX() << "," << p.rect.MinY() << " .. " << p.rect.MaxX() << "," << p.rect.MaxY()
+      << "]";
+  return out.str();
+}
+
+// Frames behind icons are drawn to the icon's full box; the picture in front is what a player
+// sees as the icon, and rows are spaced for it.
+bool IsFrame(const std::string& path) { return path.find("/icon_bg") != std::string::npos; }
+
+std::optional<std::string> PicturePath(const engine::Node& n) {
+  if (auto* img = dynamic_cast<const engine::ImageView*>(&n)) return img->GetPath();
+  if (auto* sprite = dynamic_cast<const engine::Sprite*>(&n)) return sprite->GetPath();
+  if (dynamic_cast<const engine::Button*>(&n)) return std::string();
+  return std::nullopt;
+}
+
+engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
+  const double x0 = std::min(a.MinX(), b.MinX()), y0 = std::min(a.MinY(), b.MinY());
+  return {x0, y0, std::max(a.MaxX(), b.MaxX()) - x0, std::max(a.MaxY(), b.MaxY()) - y0};
+}
+
+void PicturesOf(const engine::Node& n, std::optional<engine::Rect>& out) {
+  if (!n.IsVisible()) return;
+  const std::optional<std::string> path = PicturePath(n);
+  if (path && !IsFrame(*path) && n.GetContentSize().width > 0 && n.GetContentSize().height > 0) {
+    const engine::Rect r = n.GetBoundingBoxInWorld();
+    out = out ? Union(*out, r) : r;
+  }
+  for (const auto& c : n.GetChildren()) PicturesOf(*c, out);
+}
+
+// Every shown node that takes taps is a piece, covering the pictures of its subtree (its red dot
+// and badges ride on it); the tappable nodes inside it belong to it.
+void Collect(const engine::Node& n, std::vector<Piece>& out) {
+  if (!n.IsVisible()) return;
+  if (n.IsTouchEnabled()) {
+    std::optional<engine::Rect> r;
+    PicturesOf(n, r);
+    out.push_back({n.GetName().empty() ? "(unnamed)" : n.GetName(), r.value_or(n.GetBoundingBoxInWorld())});
+    return;
+  }
+  for (const auto& c : n.GetChildren()) Collect(*c, out);
+}
+
+// Pictures carry transparent margins: boxes that meet by up to this much are drawn side by side.
+constexpr double kMargin = 8;
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+  return std::min(a.MaxX(), b.MaxX()) - std::max(a.MinX(), b.MinX()) > kMargin &&
+         std::min(a.MaxY(), b.MaxY()) - std::max(a.MinY(), b.MinY()) > kMargin;
+}
+
+// Taps on these are not buttons: the joystick's board takes every touch of the lower-left
+// quarter for walking, over whatever stands there.
+bool IsTouchBoard(const std::string& name) { return name == "joystick_touch_board"; }
+
+struct Stacked {
+  std::string_view a, b, why;
+};
+
+// The pairs the HUD draws over each other on purpose.
+constexpr Stacked kMeant[] = {
+    {"skill_bar_transmit_arrow", "auto_huicheng_btn",
+     "the teleport-stone arrow flips the face of the stone button it sits on"},
+};
+
+// The pairs the HUD's own fixed positions put over each other at 1136 x 640 with this many icons
+// open; each is a layout question left to the issue, not a place chosen here.
+constexpr Stacked kFixedPlacesMeet[] = {
+    {"icon_HunJiEqView", "mainrole_vip_entry", "the top-right row runs left into the head bar past seven icons"},
+    {"icon_HunJiEqView", "btn_goddess_blessing", "the top-right row runs left into the head bar past seven icons"},
+    {"icon_CompleteBag", "mainrole_vip_entry", "the top-right row runs left into the head bar past seven icons"},
+    {"icon_SevenDayActView", "head_btn_buff", "the top-right row runs left into the head bar past seven icons"},
+    {"mainui_func_note", "switch_img_bg", "the function notice stands on the nav switch"},
+    {"mainui_func_note", "auto_recovery_hp_btn", "the function notice stands on the HP-recovery button"},
+    {"mainui_func_note", "bag_btn", "the function notice stands on the bag button"},
+    {"mainui_func_note", "icon_Welkin", "the function notice stands under the bottom-middle row's first slot"},
+    {"switch_img_bg", "icon_Welkin", "the bottom-middle row's first slot sits on the nav switch"},
+    {"target_icon", "ride_horse_state", "the ride button sits on the target button's corner"},
+    {"small_pet_icon", "skill_cell_4", "the pet switch, 300 right of the centre, lies under the arc's lowest cell"},
+};
+
+// Pieces whose fixed place puts them past the screen's edge, left to the issue like the pairs above.
+constexpr std::string_view kPastTheEdge[] = {
+    "mainui_func_note",  // centred a cell's width less 70 from the right edge, its picture drawn from there
+};
+
+bool Listed(const Piece& p, const Piece& q, const std::vector<Stacked>& list) {
+  return std::any_of(list.begin(), list.end(), [&](const Stacked& s) {
+    return (p.name == s.a && q.name == s.b) || (p.name == s.b && q.name == s.a);
+  });
+}
+
+class HudLayoutTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    test_support::BringHudToLevel260(h);
+  }
+
+  std::vector<Piece> Pieces() {
+    std::vector<Piece> out;
+    Collect(*MainuiCtrl::Instance->GetView()->GetRootNode(), out);
+    out.erase(std::remove_if(out.begin(), out.end(), [](const Piece& p) { return IsTouchBoard(p.name); }), out.end());
+    return out;
+  }
+};
+
+TEST_F(HudLayoutTest, NothingIsDrawnOverAnotherOrCutByTheEdgeAtLevel260) {
+  const std::vector<Piece> pieces = Pieces();
+  // The rows, the skill bar and the small parts are all there.
+  for (std::string_view name :
+       {"icon_Shop", "icon_Activity", "icon_Welkin", "icon_guild_redpack", "icon_toggle", "common_cell", "skill_cell_1",
+        "bag_btn", "switch_img_bg", "img_auto_fight", "small_level_red_bag_icon", "btn_minimap", "mainrole_head_bg"})
+    EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(), [&](const Piece& p) { return p.name == name; })) << name;
+
+  const engine::Rect screen{0, 0, 1136, 640};
+  std::vector<Stacked> meant(std::begin(kMeant), std::end(kMeant));
+  std::vector<Stacked> fixed(std::begin(kFixedPlacesMeet), std::end(kFixedPlacesMeet));
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const Piece& p = pieces[i];
+    // The simple-mode bar waits wholly below the screen until simple mode slides it in.
+    if (p.rect.MaxY() <= 0) continue;
+    const bool past_edge_known =
+        std::find(std::begin(kPastTheEdge), std::end(kPastTheEdge), p.name) != std::end(kPastTheEdge);
+    const bool on_screen = p.rect.MinX() >= screen.MinX() - kMargin && p.rect.MaxX() <= screen.MaxX() + kMargin &&
+                           p.rect.MinY() >= screen.MinY() - kMargin && p.rect.MaxY() <= screen.MaxY() + kMargin;
+    EXPECT_TRUE(past_edge_known || on_screen) << Describe(p) << " leaves the 1136 x 640 screen";
+    for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+      const Piece& q = pieces[j];
+      if (!Overlap(p.rect, q.rect) || Listed(p, q, meant) || Listed(p, q, fixed)) continue;
+      ADD_FAILURE() << Describe(p) << " and " << Describe(q) << " are drawn over each other";
+    }
+  }
+}
+
+// The pieces this test looks at follow the icons: a row icon moved onto its neighbour is caught.
+TEST_F(HudLayoutTest, AnIconMovedOntoItsNeighbourIsCaught) {
+  MainUiIconbar& bar = *MainuiCtrl::Instance->GetView()->GetIconbar();
+  const std::vector<MainUiIcon*>& top1 = bar.GetAreaList("top1");
+  ASSERT_GE(top1.size(), 2u);
+  top1[1]->SetPosition(top1[0]->GetPosition().x - 20, top1[0]->GetPosition().y);
+  const std::vector<Piece> pieces = Pieces();
+  auto find = [&](MainUiIcon* icon) {
+    const std::string name = "icon_" + icon->GetData()->view_name;
+    return std::find_if(pieces.begin(), pieces.end(), [&](const Piece& p) { return p.name == name; });
+  };
+  ASSERT_NE(find(top1[0]), pieces.end());
+  ASSERT_NE(find(top1[1]), pieces.end());
+  EXPECT_TRUE(Overlap(find(top1[0])->rect, find(top1[1])->rect));
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#include "support/hud_at_level.h"
+
+#include "game/common/obj_attr.h"
+#include "game/events/mohunmibao_event.h"
+#include "game/mainui/chat_tips.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_iconbar_state.h"
+#include "game/mainui/mainui_iconbar_timed.h"
+#include "game/mainui/mainui_skill_bar.h"
+#include "game/mainui/mainui_small_parts.h"
+#include "game/mainui/mainui_view.h"
+#include "game/mohunmibao/mo_hun_mi_bao_ctrl.h"
+#include "game/other/other_data.h"
+#include "core/setting_event_type.h"
+#include "role.pb.h"
+#include "runtime/event_system.h"
+
+namespace test_support {
+
+void BringHudToLevel260(Harness& h) {
+  if (OtherData::Instance) OtherData::Instance->open_server_day = 3;
+  SCMainRoleAttrChange msg;
+  auto* a = msg.add_attrs();
+  a->set_key(OBJ_ATTR::CREATURE_LEVEL);
+  a->set_value(260);
+  h.Push(msg);
+  h.Step();
+  MainuiView& hud = *MainuiCtrl::Instance->GetView();
+  MainUiIconbar& bar = *hud.GetIconbar();
+  bar.UpdateIconPos();
+  // The skill bar as the first settings leave it (the target and pickup buttons at their places).
+  GlobalEventSystem::Fire(SettingEventType::SKILL_BAR_CHANGE);
+  h.Step();
+
+  if (MainUiIcon* guild = bar.GetStateIcons()->GetGuildIcon()) guild->SetVisible(true);
+  MainUiIconbarTimed& timed = *bar.GetTimedIcons();
+  if (MainUiIcon* dragon = timed.GetDragonHaulIcon()) dragon->SetVisible(true);
+  if (timed.GetLimitFirstChargeTime()) timed.GetLimitFirstChargeTime()->SetVisible(true);
+  if (timed.GetLimitFirstChargeBtn()) timed.GetLimitFirstChargeBtn()->SetVisible(true);
+  MainuiSmallParts& small = *hud.GetSmallparts();
+  for (MainUiIcon* icon : {small.GetPetIcon(), small.GetLevelRedBagIcon(), small.GetSuperMemberIcon()})
+    if (icon) icon->SetVisible(true);
+  MainuiSkillBar& skills = *hud.GetSkillbar();
+  for (const char* btn : {"ride_horse_state", "uppower_icon"})
+    if (MainuiSkillBarBtn* b = skills.GetBtn(btn)) b->SetVisible(true);
+  MoHunMiBaoCtrl::Instance->MoHunMiBaoRemind[0] = 1;
+  GlobalEventSystem::Fire(MoHunMiBaoEvent::MoHunMiBaoRimind, 1);
+  h.Advance(1);
+  if (ChatTips* bag = skills.GetBagTipBubble()) bag->SetVisible(true);
+  h.Step();
+}
+
+}  // namespace test_support

@@ -1,0 +1,12 @@
+#pragma once
+// The HUD as a level-260 role sees it on the road's third server day, with every icon that waits
+// for an event shown as well (the guild red envelope, the dragon haul, the limited first-charge
+// badge, the small parts' icons, the ride and upgrade buttons) and the boss-coin shop's and the
+// bag's bubbles up: the fullest HUD the road can show, for layout checks and screenshots.
+#include "support/harness.h"
+
+namespace test_support {
+
+void BringHudToLevel260(Harness& h);
+
+}  // namespace test_support
