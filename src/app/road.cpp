@@ -151,7 +151,7 @@ std::string BuildHudWalkScript(const std::string& target_shot) {
   s += "wait hallow_list\n";
   s += "close Hallow\n";
   s += "on-fail the top right does not name the first scene\n";
-  s += "wait-text label_map_name 场景1\n";
+  s += "wait-text label_map_name 新手村\n";
   s += "on-fail the target list did not offer or pick the boss\n";
   s += "click target_icon\n";
   s += "wait target_row_40002\n";
