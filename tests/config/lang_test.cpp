@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "config/config_manager.h"
 #include "config/lang.h"
 #include "config/named_tables.h"
 #include "config/server_tables.h"
@@ -57,6 +58,7 @@ TEST(LangLookup, ByKeyAndByPosition) {
 class ShippedLang : public ConfigEnv {
  protected:
   ShippedLang() : ConfigEnv(CLIENT_ASSETS_DIR) { LoadStartupTables(); }
+  ConfigManager mgr;  // the monster records
 };
 
 TEST_F(ShippedLang, AreasAndKeysNamedByTheirReaders) {
@@ -106,7 +108,8 @@ TEST_F(ShippedLang, EveryListedKeyHoldsAText) {
   keys.push_back({"SceneName", "s00004"});
   for (int n = 1; n <= 8; ++n) {
     const std::string e = std::to_string(n);
-    for (const char* prefix : {"name0000", "awardStart0000", "endTime0000"}) keys.push_back({"NewZoneActivity", prefix + e});
+    for (const char* prefix : {"name0000", "awardStart0000", "endTime0000"})
+      keys.push_back({"NewZoneActivity", prefix + e});
     for (const char* suffix : {"00001", "00002"}) {
       if (n == 1 || std::string(suffix) == "00001") keys.push_back({"NewZoneActivity", "btn" + e + suffix});
       keys.push_back({"NewZoneActivity", "rule" + e + suffix});
@@ -114,7 +117,8 @@ TEST_F(ShippedLang, EveryListedKeyHoldsAText) {
   }
   for (int n = 1; n <= 15; ++n) keys.push_back({"EquipSuit", num("suitName", n, 3)});
   for (int n = 1; n <= 5; ++n) keys.push_back({"EquipSuit", num("swingSuitName", n, 2)});
-  for (const char* tier : {"tier120", "tier1031", "tier1131", "tier1231", "tier1233"}) keys.push_back({"EquipSuit", tier});
+  for (const char* tier : {"tier120", "tier1031", "tier1131", "tier1231", "tier1233"})
+    keys.push_back({"EquipSuit", tier});
   for (const char* npc : {"n00045", "n00078", "n00099"}) keys.push_back({"EntityName", npc});
   for (const Key& k : keys) EXPECT_NE(Lang::Get(k.area, k.key).value_or(""), "") << k.area << "." << k.key;
 }

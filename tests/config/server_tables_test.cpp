@@ -117,6 +117,7 @@ TEST(GlobalLuaConfigRead, AMalformedRowIsSkippedAndTheRestKept) {
 class ShippedServerTables : public ConfigEnv {
  protected:
   ShippedServerTables() : ConfigEnv(CLIENT_ASSETS_DIR) { LoadStartupTables(); }
+  ConfigManager mgr;  // the monster records
 };
 
 TEST_F(ShippedServerTables, GlobalConfigHoldsRealsUnderFNamesAndWholeNumbersElsewhere) {
