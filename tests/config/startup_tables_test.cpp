@@ -134,7 +134,9 @@ TEST_F(ShippedStartup, EveryListedSceneHasAName) {
     EXPECT_NE(name, "") << key;
     EXPECT_EQ(name.find("场景"), std::string::npos) << key << " " << name;
     EXPECT_TRUE(names.insert(name).second) << key << " " << name;
-    if (revive->contains(key)) EXPECT_EQ((*revive)[key]["sceneName"], name) << key;
+    if (revive->contains(key)) {
+      EXPECT_EQ((*revive)[key]["sceneName"], name) << key;
+    }
   }
   EXPECT_EQ(FindSceneListRow(1)->name, "新手村");
 }
