@@ -16,7 +16,7 @@
 struct GlobalConfig {
   static constexpr std::string_view kTableName = "GlobalConfig";
 
-  // The constants the client's features read; absent until the table carries them.
+  // The constants the client's features read; absent when the table lacks them.
   std::optional<int> saintEquipValidDay;     // open-server day from which saint cells show
   std::optional<int> notDelHonorWeekCombat;  // shown in the weekly honour deduction tip
   std::optional<int> nBookQuestId;           // the daily bounty quest

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 
 #include "config/config_manager.h"
@@ -116,6 +117,7 @@ TEST(GlobalLuaConfigRead, AMalformedRowIsSkippedAndTheRestKept) {
 class ShippedServerTables : public ConfigEnv {
  protected:
   ShippedServerTables() : ConfigEnv(CLIENT_ASSETS_DIR) { LoadStartupTables(); }
+  ConfigManager mgr;  // the monster records
 };
 
 TEST_F(ShippedServerTables, GlobalConfigHoldsRealsUnderFNamesAndWholeNumbersElsewhere) {
@@ -123,6 +125,11 @@ TEST_F(ShippedServerTables, GlobalConfigHoldsRealsUnderFNamesAndWholeNumbersElse
   ASSERT_TRUE(t && t->is_object());
   for (const auto& [name, value] : t->items()) {
     const bool real = name.size() > 1 && name[0] == 'f' && std::isupper(static_cast<unsigned char>(name[1]));
+    if (name == "heroTauntTiar") {  // the one list: whole numbers by position
+      ASSERT_TRUE(value.is_array());
+      for (const auto& v : value) EXPECT_TRUE(v.is_number_integer()) << v;
+      continue;
+    }
     EXPECT_TRUE(real ? value.is_number_float() : value.is_number_integer()) << name;
   }
   struct Case {
@@ -143,10 +150,20 @@ TEST_F(ShippedServerTables, GlobalConfigHoldsRealsUnderFNamesAndWholeNumbersElse
   EXPECT_FALSE(GlobalConfig::Int("fCriticalStrikesDamage"));
   EXPECT_FALSE(GlobalConfig::Int("globalconfig"));
 
-  // The four constants the features read are not shipped yet: absent, and an empty taunt list.
+  // The four constants the features read, through the typed record.
+  engine::logging::Capture cap;
   GlobalConfig c = GlobalConfig::Read();
-  EXPECT_FALSE(c.saintEquipValidDay);
-  EXPECT_FALSE(c.HeroTauntTiar(1));
+  EXPECT_EQ(cap.Errors(), 0u);
+  EXPECT_EQ(c.saintEquipValidDay, 8);
+  EXPECT_EQ(c.notDelHonorWeekCombat, 10);
+  EXPECT_EQ(c.nBookQuestId, 6001);
+  // Ten steps of ten stars; position (step - 1) * 10 + star, rising with each star.
+  ASSERT_EQ(c.heroTauntTiar.size(), 100u);
+  EXPECT_FALSE(c.HeroTauntTiar(0));
+  EXPECT_EQ(c.HeroTauntTiar(1), 10);
+  EXPECT_EQ(c.HeroTauntTiar(100), 1000);
+  EXPECT_FALSE(c.HeroTauntTiar(101));
+  for (std::size_t i = 1; i < c.heroTauntTiar.size(); ++i) EXPECT_GT(c.heroTauntTiar[i], c.heroTauntTiar[i - 1]) << i;
 }
 
 TEST_F(ShippedServerTables, GlobalLuaConfigRules) {
@@ -183,6 +200,13 @@ TEST_F(ShippedServerTables, GlobalLuaConfigRules) {
     EXPECT_EQ(a.job, (a.id - 131) / 10) << a.id;
     EXPECT_EQ(a.sex, last == 2 ? 0 : last == 3 ? 1 : -1) << a.id;
     EXPECT_EQ(a.count, last == 6 || last == 7 ? 2 : 1) << a.id;
+  }
+  // The monsters whose position can be checked: 100 distinct ids of the monster table.
+  ASSERT_EQ(c.CanCheckPositionMonsters.size(), 100u);
+  EXPECT_EQ(std::set<int>(c.CanCheckPositionMonsters.begin(), c.CanCheckPositionMonsters.end()).size(), 100u);
+  for (int id : c.CanCheckPositionMonsters) {
+    EXPECT_TRUE(id >= 246 && id <= 1044) << id;
+    EXPECT_TRUE(GetServerRecord("monster/MonsterClass/" + std::to_string(id))) << id;
   }
   ASSERT_EQ(c.verifyCheckSceneLst.size(), 1u);
   EXPECT_EQ(c.verifyCheckSceneLst[0], (std::array<int, 5>{262, 106, 76, 5, 5}));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,26 @@ TEST_F(ShippedStartup, SceneListRowsAndTheirMapArt) {
     EXPECT_EQ(row->res_x + row->res_y + row->sceneType, 0) << c.id;
   }
   EXPECT_FALSE(FindSceneListRow(278));
+}
+
+// A player reads the scene's name in the HUD and the map window: a name of its own, not a number,
+// and the one the revive table gives the same scene.
+TEST_F(ShippedStartup, EveryListedSceneHasAName) {
+  LoadStartupTables();
+  TablePtr list = NamedTables::Get("Config_scenelist");
+  TablePtr revive = NamedTables::Get("SceneForClientConfig");
+  ASSERT_TRUE(list && list->is_object() && revive && revive->is_object());
+  std::set<std::string> names;
+  for (const auto& [key, row] : list->items()) {
+    const std::string name = FindSceneListRow(std::stoi(key))->name;
+    EXPECT_NE(name, "") << key;
+    EXPECT_EQ(name.find("场景"), std::string::npos) << key << " " << name;
+    EXPECT_TRUE(names.insert(name).second) << key << " " << name;
+    if (revive->contains(key)) {
+      EXPECT_EQ((*revive)[key]["sceneName"], name) << key;
+    }
+  }
+  EXPECT_EQ(FindSceneListRow(1)->name, "新手村");
 }
 
 TEST_F(ShippedStartup, ShippedScenesMatchTheirRows) {

@@ -15,7 +15,7 @@ TEST(HudEdgeWalk, TheTopRightBlockNamesTheFirstScene) {
   test_support::TempDir dir;
   const int code = e2e::PlayInFirstScene(dir, "edge_walker", "边角客",
                                          "on-fail the map name is not the first scene's\n"
-                                         "wait-text label_map_name 场景1\n");
+                                         "wait-text label_map_name 新手村\n");
   ASSERT_EQ(code, 0) << ReadAll(dir.path() / "client.log");
 }
 

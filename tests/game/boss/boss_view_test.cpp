@@ -404,7 +404,7 @@ TEST_F(BossViewTest, TheSecondHuntPageListsCataloguePageTwoOnItsOwnNodes) {
   ASSERT_TRUE(page->GetShown());
   EXPECT_EQ(page->GetShown()->config.bossId, 50011);
   EXPECT_TRUE(v->GetNode("page6_goBtn")->IsVisible()) << "no refresh entry: the boss is up";
-  EXPECT_EQ(v->GetNode<engine::Text>("page6_goMapText")->GetString(), Language::Text("Boss", "BossPos") + "场景30");
+  EXPECT_EQ(v->GetNode<engine::Text>("page6_goMapText")->GetString(), Language::Text("Boss", "BossPos") + "幽冥古道");
   EXPECT_EQ(v->GetNode("goBtn"), nullptr) << "the first hunt page's layout is not built on this tab";
 }
 

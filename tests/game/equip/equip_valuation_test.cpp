@@ -206,14 +206,14 @@ TEST_F(EquipValuationTest, RuinAndFantasyTiersAreCountedOverTheBasicSlots) {
   EXPECT_EQ(data().CheckIsFitHuanMieTier(5, 8), std::make_pair(false, 5));
 }
 
-// GlobalConfig ships without saintEquipValidDay; the cases that need one set it on a copy.
+// The shipped GlobalConfig opens the saint cell on day 8; a copy without the day shows the fallback.
 TEST_F(EquipValuationTest, TheSaintCellShowsAfterAMergeOrFromItsOpenDay) {
   OtherData& other = *OtherData::Instance;
   TablePtr shipped = NamedTables::Get("GlobalConfig");
   ASSERT_NE(shipped, nullptr);
-  ASSERT_FALSE(shipped->contains("saintEquipValidDay"));
-  nlohmann::json with_day = *shipped;
-  with_day["saintEquipValidDay"] = 8;
+  ASSERT_EQ(shipped->value("saintEquipValidDay", 0), 8);
+  nlohmann::json without_day = *shipped;
+  without_day.erase("saintEquipValidDay");
   struct Case {
     bool valid_day_set;
     int merge_day;
@@ -225,7 +225,7 @@ TEST_F(EquipValuationTest, TheSaintCellShowsAfterAMergeOrFromItsOpenDay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.valid_day_set << " " << c.merge_day << " " << c.open_day);
-    NamedTables::Set("GlobalConfig", c.valid_day_set ? std::make_shared<const nlohmann::json>(with_day) : shipped);
+    NamedTables::Set("GlobalConfig", c.valid_day_set ? shipped : std::make_shared<const nlohmann::json>(without_day));
     other.combined_server_day = c.merge_day;
     other.open_server_day = c.open_day;
     EXPECT_EQ(data().GetBoolShowEquipCell(), c.shown);
@@ -234,9 +234,15 @@ TEST_F(EquipValuationTest, TheSaintCellShowsAfterAMergeOrFromItsOpenDay) {
 }
 
 TEST_F(EquipValuationTest, AMissingSaintDayIsLoggedOnce) {
+  TablePtr shipped = NamedTables::Get("GlobalConfig");
+  ASSERT_NE(shipped, nullptr);
+  nlohmann::json without_day = *shipped;
+  without_day.erase("saintEquipValidDay");
+  NamedTables::Set("GlobalConfig", std::make_shared<const nlohmann::json>(without_day));
   OtherData::Instance->combined_server_day = 0;
   engine::logging::Capture cap;
   EXPECT_FALSE(data().GetBoolShowEquipCell());
   EXPECT_FALSE(data().GetBoolShowEquipCell());
   EXPECT_EQ(cap.Count("saintEquipValidDay"), 1u);
+  NamedTables::Set("GlobalConfig", shipped);
 }

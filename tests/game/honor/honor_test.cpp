@@ -7,6 +7,7 @@
 
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/common/desc_tip.h"
 #include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
 #include "game/common/tabbar.h"
@@ -164,6 +165,10 @@ TEST_F(HonorTest, EveryUpdateAsksForTheRuleCountAndTheAnswerKeepsIt) {
   h.Push(answer);
   h.Step();
   EXPECT_EQ(Page(v)->cishu, 4);
+  // The rule tip names this week's count and the shipped count that spares the deduction.
+  ASSERT_TRUE(DescTip::Instance);
+  ASSERT_TRUE(h.Click(v->GetNode("txt_no_cost_way")));
+  EXPECT_EQ(DescTip::Instance->GetContent(), "本周已参与竞技4次，参与满10次本周不扣除荣誉");
 }
 
 TEST_F(HonorTest, TheArenaTabWaitsForTheServersDayAndTheRolesLevel) {

@@ -188,7 +188,8 @@ TEST_F(SmallPartsTest, SimpleModeSlidesTheBarBelowTheScreenAndBack) {
 }
 
 TEST_F(SmallPartsTest, TheMapNameFollowsTheSceneAndItsHolder) {
-  EXPECT_EQ(parts().GetMapNameText()->GetString(), "场景1");
+  // The label reads the scene's name from the scene list, never its number.
+  EXPECT_EQ(parts().GetMapNameText()->GetString(), "新手村");
   const auto colour = [&] { return parts().GetMapNameText()->GetTextColor(); };
   const auto as3b = [](const COLOR3B& c) { return engine::Color3B{c.r, c.g, c.b}; };
   EXPECT_EQ(colour(), as3b(COLOR3B::WHITE));

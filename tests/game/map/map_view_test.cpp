@@ -11,6 +11,8 @@
 #include "game/boss/boss_data.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/events/object_event_type.h"
+#include "runtime/event_system.h"
 #include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_data.h"
 #include "game/map/map_ctrl.h"
 #include "game/map/map_data.h"
@@ -111,6 +113,20 @@ TEST_F(MapViewTest, ShippedPictureKeepsItsMapsProportionsAndATapWalksTheRoleTher
   EXPECT_EQ(end.x, 50);
   EXPECT_EQ(end.y, 32);
   EXPECT_TRUE(view()->IsOpen());
+}
+
+// The window's title names the scene the role stands in and the role's tile.
+TEST_F(MapViewTest, TheTitleNamesTheSceneAndTheRolesTile) {
+  const auto title = [&] {
+    std::string out;
+    if (auto* label = view()->GetNode<engine::RichText>("label_map_name"))
+      for (const auto& e : label->GetElements()) out += e.text;
+    return out;
+  };
+  const TilePoint at = Scene::Instance->GetMainRole()->GetLogicPos();
+  EXPECT_EQ(title(), "新手村(" + std::to_string(at.x) + "," + std::to_string(at.y) + ")");
+  GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_POS_CHANGE, 61, 41);
+  EXPECT_EQ(title(), "新手村(61,41)");
 }
 
 TEST_F(MapViewTest, TheRoleMarkerTurnsByItsFacingAndTheWindowAsksTheBosses) {

@@ -81,7 +81,7 @@ TEST_F(MiscTest, TwoOffersShowOneDialogWithTheSecondSceneAndItsTeleport) {
   h.Push(Offer(3));
   h.Step();
   ASSERT_TRUE(alert().IsOpen());
-  EXPECT_EQ(RichText(alert().GetNode<engine::RichText>("rich_alert_content")), "活动已开启，是否前往场景9？");
+  EXPECT_EQ(RichText(alert().GetNode<engine::RichText>("rich_alert_content")), "活动已开启，是否前往石墓迷宫？");
   auto* ok = alert().GetNode<engine::Button>("btn_alert_ok");
   ASSERT_NE(ok, nullptr);
   EXPECT_EQ(ok->GetTitleText(), "前往");

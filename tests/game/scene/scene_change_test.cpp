@@ -89,7 +89,7 @@ TEST_F(FirstEntryTest, RoleInfoEntersLoadsTheMapAndCompletesOnceTheLoadingScreen
   EXPECT_EQ(map.GetViewCenterPoint(), Centre(60, 40));
   EXPECT_EQ(h.app().Scene().GetCameraPosition(), map.GetGameMap()->CameraFor(Centre(60, 40)));
   EXPECT_EQ(AudioManager::Instance->GetBgMusicPath(), "res/audio/background/1014.mp3");
-  EXPECT_EQ(Scene::Instance->GetSceneName(), "场景1");
+  EXPECT_EQ(Scene::Instance->GetSceneName(), "新手村");
 }
 
 class SceneChangeTest : public InGameTest {};
