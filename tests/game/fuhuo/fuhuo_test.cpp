@@ -12,10 +12,12 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "fuhuo.pb.h"
+#include "game/shop/quick_buy_view.h"
 #include "game/shop/shop_data.h"
 #include "game/bag/item_data.h"
 #include "game/common/obj_attr.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/view_name.h"
 #include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_ctrl.h"
 #include "game/equip/equip_data.h"
 #include "game/fuhuo/fuhuo_ctrl.h"
@@ -271,15 +273,18 @@ TEST_F(FuhuoTest, TheCostLineNamesFreeRevivesThenTheItemsThenTheGoldPrice) {
   auto* rich = view().GetNode<engine::RichText>("rich_manhuo");
   ASSERT_TRUE(rich && !rich->GetElements().empty());
   EXPECT_EQ(rich->GetElements()[0].color, (engine::Color3B{COLOR3B::GREEN.r, COLOR3B::GREEN.g, COLOR3B::GREEN.b}));
-  // The item's name is a link to the quick-buy window, which the shop has not built yet.
+  // The item's name is a link to the quick-buy window, which offers the store entry selling it.
   const RichTextLink* link = nullptr;
   for (const auto& placed : rich->GetPlaced())
     if (placed.segment == 0) link = RichTextUtil::LinkAt(rich, {placed.rect.MinX() + 1, placed.rect.MinY() + 1});
   ASSERT_NE(link, nullptr);
-  engine::logging::Capture cap;
   EXPECT_TRUE(RichTextUtil::DoLink(*link));
-  EXPECT_TRUE(RichTextUtil::DoLink(*link));
-  EXPECT_EQ(cap.Count("[QuickBuy]"), 1u);
+  h.Step(2);
+  auto* quick = h.Window<QuickBuyView>(ViewName::QuickBuy);
+  ASSERT_NE(quick, nullptr);
+  EXPECT_TRUE(quick->IsOpen());
+  ASSERT_TRUE(quick->GetEntry());
+  EXPECT_EQ(quick->GetEntry()->item, FuhuoView::FUHUO_ITEM);
 }
 
 TEST_F(FuhuoTest, ButtonTitlesFollowTheScene) {
