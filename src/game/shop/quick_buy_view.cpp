@@ -31,9 +31,9 @@ engine::Color3B Rgb(const COLOR3B& c) { return {c.r, c.g, c.b}; }
 }  // namespace
 
 QuickBuyView::QuickBuyView()
-    : QuickBuyView(ViewName::QuickBuy, {XuiConfigEntry{"common_small_ui_cfg", 1, {0}},
-                                        XuiConfigEntry{"quick_buy_ui_cfg", 1, {0}},
-                                        XuiConfigEntry{"common_small_ui_cfg", 2, {0}}}) {}
+    : QuickBuyView(ViewName::QuickBuy,
+                   {XuiConfigEntry{"common_small_ui_cfg", 1, {0}}, XuiConfigEntry{"quick_buy_ui_cfg", 1, {0}},
+                    XuiConfigEntry{"common_small_ui_cfg", 2, {0}}}) {}
 
 QuickBuyView::QuickBuyView(std::string_view view_name, std::vector<XuiConfigEntry> layouts) : XuiBaseView(view_name) {
   is_modal = true;
@@ -129,7 +129,8 @@ void QuickBuyView::ShowEntry() {
   ItemConfigPtr cfg = entry_ ? ItemData::Config(entry_->item) : nullptr;
   if (!entry_ || !cfg) {
     if (cell_) cell_->ClearData();
-    for (const char* name : {"txt_quick_name", "txt_quick_price", "txt_quick_count", "txt_quick_total", "txt_quick_left"})
+    for (const char* name :
+         {"txt_quick_name", "txt_quick_price", "txt_quick_count", "txt_quick_total", "txt_quick_left"})
       text(name, "");
     XUI::SetButtonEnabled(GetNode("btn_quick_buy"), false);
     return;
@@ -143,7 +144,8 @@ void QuickBuyView::ShowEntry() {
   text("txt_quick_name", cfg->name);
   if (auto* name = GetNode<engine::Text>("txt_quick_name"))
     name->SetTextColor({static_cast<std::uint8_t>((cfg->color >> 16) & 0xff),
-                        static_cast<std::uint8_t>((cfg->color >> 8) & 0xff), static_cast<std::uint8_t>(cfg->color & 0xff)});
+                        static_cast<std::uint8_t>((cfg->color >> 8) & 0xff),
+                        static_cast<std::uint8_t>(cfg->color & 0xff)});
   const std::string icon = ShopData::GetMoneyTypeIcon(price.type);
   for (const char* name : {"img_quick_money", "img_quick_total_money"})
     if (auto* img = GetNode<engine::ImageView>(name); img && !icon.empty()) XUI::LoadIcon(img, icon, kMoneyIcon);

@@ -84,8 +84,8 @@ class QuickBuyViewTest : public InGameTest {
 };
 
 TEST_F(QuickBuyViewTest, AnEntryShowsItsItemPriceAndCountAndBuysTheCountChosen) {
-  const nlohmann::json entry = {{"id", 805},        {"item", 4701},
-                                {"buyOnceCount", 5}, {"price", {{{"type", 4}, {"price", 30}, {"bind", true}}}},
+  const nlohmann::json entry = {{"id", 805},          {"item", 4701},
+                                {"buyOnceCount", 5},  {"price", {{{"type", 4}, {"price", 30}, {"bind", true}}}},
                                 {"dayLimitCount", 4}, {"bought_time", 1}};
   QuickBuyView* v = Offer(entry);
   ASSERT_TRUE(v && v->IsOpen());
