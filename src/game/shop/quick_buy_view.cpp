@@ -111,7 +111,12 @@ void QuickBuyView::LoadCallBack(int /*tab*/, int loaded_times) {
 
 void QuickBuyView::OpenCallBack() { PlaySound(); }
 
-void QuickBuyView::CloseCallBack() { PlaySound(); }
+void QuickBuyView::CloseCallBack() {
+  PlaySound();
+  // The next opening shows only what it is offered.
+  entry_.reset();
+  count_ = 0;
+}
 
 void QuickBuyView::OnFlush(const nlohmann::json& param_t, int /*tab*/) {
   if (param_t.is_object() && param_t.contains("param")) {
