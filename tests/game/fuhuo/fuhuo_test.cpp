@@ -3,6 +3,8 @@
 
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "boss.pb.h"
 #include "config/named_tables.h"
@@ -71,6 +73,18 @@ SCFuhuoAck Ack(int close_time, const std::string& killer) {
 
 class FuhuoTest : public InGameTest {
  protected:
+  // Tests merge rows into these tables; each later test reads them as shipped.
+  static constexpr const char* kMergedTables[] = {"SceneForClientConfig", "Config_scenelist", "CrossMutilArenaCfg",
+                                                  "CrossEndlessTrialsConfig"};
+  void SetUp() override {
+    InGameTest::SetUp();
+    for (const char* name : kMergedTables) shipped_.emplace_back(name, NamedTables::Get(name));
+  }
+  void TearDown() override {
+    for (const auto& [name, table] : shipped_)
+      if (table) NamedTables::Set(name, table);
+    InGameTest::TearDown();
+  }
   FuhuoCtrl& ctrl() { return *FuhuoCtrl::Instance; }
   FuhuoView& view() { return *FuhuoCtrl::Instance->GetReviveView(); }
   void Push(const google::protobuf::Message& msg) {
@@ -99,6 +113,9 @@ class FuhuoTest : public InGameTest {
       if (r.fuhuo_type() == REALIVE_TYPE::REALIVE_TYPE_BACK_HOME) ++n;
     return n;
   }
+
+ private:
+  std::vector<std::pair<std::string, TablePtr>> shipped_;
 };
 
 TEST_F(FuhuoTest, TheWindowOpensOnDeathAndClosesWhenTheHpReturns) {
