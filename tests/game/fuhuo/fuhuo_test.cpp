@@ -81,8 +81,7 @@ class FuhuoTest : public InGameTest {
     for (const char* name : kMergedTables) shipped_.emplace_back(name, NamedTables::Get(name));
   }
   void TearDown() override {
-    for (const auto& [name, table] : shipped_)
-      if (table) NamedTables::Set(name, table);
+    for (const auto& [name, table] : shipped_) NamedTables::Set(name, table);
     InGameTest::TearDown();
   }
   FuhuoCtrl& ctrl() { return *FuhuoCtrl::Instance; }
