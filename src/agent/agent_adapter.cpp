@@ -2,6 +2,7 @@
 
 #include "agent/dev_agent_adapter.h"
 #include "agent/sdk_agent_adapter.h"
+#include "agent/stub_agent_adapter.h"
 #include "engine/log.h"
 #include "runtime/script_globals.h"
 
@@ -27,6 +28,7 @@ void AgentAdapter::SetCurrent(std::unique_ptr<AgentAdapter> adapter) {
 
 std::unique_ptr<AgentAdapter> MakeAgentAdapter(std::string_view name) {
   if (name.empty() || name == DevAgentAdapter::kDir) return std::make_unique<DevAgentAdapter>();
+  if (name == StubAgentAdapter::kDir) return std::make_unique<StubAgentAdapter>();
   if (name == "aq1" || name == "aq2" || name == "iq1" || name == "iq2") {
     const std::string spid(name);
     return std::make_unique<SdkAgentAdapter>(SdkAgentAdapter::Build{spid, "aq" + spid.substr(2), spid[0] == 'i'});

@@ -140,6 +140,6 @@ class AgentAdapter {
 };
 
 // The adapter named by the setting `agent`: "dev" (and "", the caller having picked no
-// default) give the development adapter, "aq1", "aq2", "iq1" and "iq2" the SDK builds; an
-// unknown name gives nothing and is logged.
+// default) give the development adapter, "its" the stub build, "aq1", "aq2", "iq1" and "iq2"
+// the SDK builds; an unknown name gives nothing and is logged.
 std::unique_ptr<AgentAdapter> MakeAgentAdapter(std::string_view name);

@@ -12,8 +12,10 @@
 #include "engine/log.h"
 #include "engine/platform/data_cache.h"
 #include "engine/platform/native_bridge.h"
+#include "engine/platform/native_dialog.h"
 #include "engine/platform/settings.h"
 #include "engine/services.h"
+#include "runtime/process.h"
 
 namespace {
 using nlohmann::json;
@@ -325,6 +327,49 @@ TEST_F(SdkAgentAdapterTest, RoleReportAndExit) {
   a->OpenExitDialog();
   EXPECT_EQ(bridge_->Calls().back().name, "exit");
   EXPECT_EQ(bridge_->Calls().back().callback_name, "sdk_exit_result");
+}
+
+// The SDK's exit answer: "true" ends the game at once; any other answer brings up the local
+// dialog on Android, whose 确定 ends the game and 取消 keeps it, and does nothing on iOS.
+TEST_F(SdkAgentAdapterTest, ExitDialogAnswers) {
+  struct Case {
+    const char* spid;
+    const char* sdk_answer;
+    const char* button;  // pressed on the local dialog; nullptr: no dialog expected
+    int quits;
+  } cases[] = {{"aq1", "true", nullptr, 1},  {"iq1", "true", nullptr, 1},  {"aq2", "false", "取消", 0},
+               {"aq1", "cancel", "确定", 1}, {"iq2", "false", nullptr, 0}, {"iq1", "", nullptr, 0}};
+  std::vector<int> codes;
+  Process::SetHandlers([] {}, [&codes](int code) { codes.push_back(code); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.spid) + " answers \"" + c.sdk_answer + "\"");
+    codes.clear();
+    auto bridge = engine::ScriptedSdkBridge::FromText(
+        std::string(R"({"rules": [{"call": "exit", "callbacks": [{"json": ")") + c.sdk_answer + R"("}]}]})");
+    ASSERT_NE(bridge, nullptr);
+    engine::HeadlessDialog dialog;
+    engine::Services::Get().bridge = bridge.get();
+    engine::Services::Get().dialog = &dialog;
+    auto a = Make(c.spid);
+    a->OpenExitDialog();
+    EXPECT_TRUE(codes.empty()) << "nothing before the SDK answers";
+    bridge->Poll();
+    if (c.button) {
+      ASSERT_EQ(dialog.OpenDialogs().size(), 1u);
+      const engine::HeadlessDialog::Shown shown = dialog.OpenDialogs().front();
+      EXPECT_EQ(shown.title, "退出");
+      EXPECT_EQ(shown.message, "退出游戏?");
+      EXPECT_EQ(shown.buttons, (std::vector<std::string>{"确定", "取消"}));
+      EXPECT_TRUE(codes.empty()) << "the dialog waits for the player";
+      dialog.QueueAnswer(c.button);
+      dialog.Poll();
+      EXPECT_TRUE(dialog.OpenDialogs().empty());
+    } else {
+      EXPECT_TRUE(dialog.OpenDialogs().empty());
+    }
+    EXPECT_EQ(codes, std::vector<int>(static_cast<std::size_t>(c.quits), 0));
+  }
+  Process::SetHandlers(nullptr, nullptr);
 }
 
 TEST_F(SdkAgentAdapterTest, InitTakesTheUserBackAfterARestartAndLogoutForgetsIt) {

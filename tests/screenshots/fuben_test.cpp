@@ -1,8 +1,12 @@
-// The night fight's result, which no walk reaches: opened by the server's result push.
+// The night fight's result, which no walk reaches: opened by the server's result push; and the
+// second sweep-award list, which nothing in the game opens.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "fuben.pb.h"
 #include "game/fuben/fuben_ctrl.h"
+#include "game/common/view_name.h"
 #include "game/fuben/fuben_view/fuben_award_result_views.h"
 #include "support/offered_windows.h"
 #include "support/sdl/window_screenshot.h"
@@ -36,6 +40,17 @@ TEST_F(FubenShotTest, NightFightResult) {
   h.Push(msg);
   h.Step(3);
   ExpectWindowScreenshot(*FubenCtrl::Instance->GetNightFightResultView(), std::nullopt, "fuben_night_fight_result");
+}
+
+TEST_F(FubenShotTest, SweepSuccShow) {
+  std::vector<ItemDataWrapper> items(2);
+  items[0].item_id = 2505;
+  items[0].num = 3;
+  items[1].item_id = 2427;
+  items[1].num = 1;
+  FubenCtrl::Instance->GetSweepSuccShowView()->SetData(items);
+  h.Step(3);
+  ExpectWindowScreenshot(ViewName::SweepSuccShow, std::nullopt, "fuben_sweep_succ_show");
 }
 
 }  // namespace

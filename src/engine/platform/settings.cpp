@@ -48,7 +48,10 @@ const Field kFields[] = {
      .number = &Settings::http_timeout_s,
      .shown = true,
      .about = "seconds before a web request gives up"},
-    {.name = "agent", .text = &Settings::agent, .shown = true, .about = "channel adapter: dev, aq1, aq2, iq1 or iq2"},
+    {.name = "agent",
+     .text = &Settings::agent,
+     .shown = true,
+     .about = "channel adapter: dev, its, aq1, aq2, iq1 or iq2"},
     {.name = "audit", .text = &Settings::audit, .shown = true, .about = "1: a store-review build"},
 };
 

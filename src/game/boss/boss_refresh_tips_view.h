@@ -52,6 +52,7 @@ class BossRefreshTipsView : public XuiBaseView {
   void OnClickClose();
   Alert* GetAlert() const { return alert_.get(); }
   std::string GetNameText() const;
+  BossRefreshTipsItemCell* GetItemCell(int i) const { return i >= 0 && i < 2 ? cells_[i].get() : nullptr; }
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;

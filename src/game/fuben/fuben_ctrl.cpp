@@ -83,6 +83,7 @@ FubenCtrl::FubenCtrl() {
   material_fb_list_view_ = MakeView<MaterialFbListView>();
   fuben_award_result_view1_ = MakeView<FubenAwardResultOneView>();
   fuben_award_result_view2_ = MakeView<FubenAwardResultTwoView>();
+  sweep_succ_show_view_ = MakeView<SweepSuccRewardShowView>();
   fuben_cross_service_escort_view_ = MakeView<FubenCrossServiceEscortView>();
   slay_dragon_view_ = MakeView<FubenSlayDragonView>();
   mask_face_view_ = MakeView<FubenMaskFaceView>();
@@ -147,6 +148,7 @@ FubenCtrl::~FubenCtrl() {
   kill_dragon_inspire_view_.reset();
   fuben_mount_fuben_chuansong_view_.reset();
   night_fight_result_view_.reset();
+  sweep_succ_show_view_.reset();
   fuben_award_result_view2_.reset();
   fuben_award_result_view1_.reset();
   material_fb_list_view_.reset();

@@ -39,6 +39,7 @@ class MagicCityCtrl;
 class MaterialFbListView;
 class FubenAwardResultOneView;
 class FubenAwardResultTwoView;
+class SweepSuccRewardShowView;
 class NightFightResultView;
 class FubenMountFubenChuanSongView;
 class FubenCrossServiceEscortView;
@@ -142,6 +143,7 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl, SingletonPo
   MaterialFbListView* GetMaterialFbListView() const { return material_fb_list_view_.get(); }
   FubenAwardResultOneView* GetAwardResultOneView() const { return fuben_award_result_view1_.get(); }
   FubenAwardResultTwoView* GetAwardResultTwoView() const { return fuben_award_result_view2_.get(); }
+  SweepSuccRewardShowView* GetSweepSuccShowView() const { return sweep_succ_show_view_.get(); }
   NightFightResultView* GetNightFightResultView() const { return night_fight_result_view_.get(); }
   FubenSlayDragonInspireView* GetKillDragonInspireView() const { return kill_dragon_inspire_view_.get(); }
   FubenWuDaoChangBuffView* GetWuDaoChangBuffView() const { return wu_dao_chang_buff_view_.get(); }
@@ -183,6 +185,7 @@ class FubenCtrl : public BaseController, public Singleton<FubenCtrl, SingletonPo
   ViewPtr<MaterialFbListView> material_fb_list_view_;
   ViewPtr<FubenAwardResultOneView> fuben_award_result_view1_;
   ViewPtr<FubenAwardResultTwoView> fuben_award_result_view2_;
+  ViewPtr<SweepSuccRewardShowView> sweep_succ_show_view_;
   ViewPtr<NightFightResultView> night_fight_result_view_;
   ViewPtr<FubenMountFubenChuanSongView> fuben_mount_fuben_chuansong_view_;
   ViewPtr<FubenCrossServiceEscortView> fuben_cross_service_escort_view_;

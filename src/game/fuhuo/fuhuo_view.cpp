@@ -289,7 +289,6 @@ void FuhuoView::RefreshCost() {
   rich->ClearElements();
   rich->SetUserObject(nullptr);
   RichTextUtil::AppendRichText(rich, RichTextUtil::CreateLinkText(item->name, kCostFontSize, COLOR3B::GREEN, [] {
-                                 // The quick-buy window comes with the shop; until then the open is logged once.
                                  if (ViewManager::Instance && ViewManager::Instance->Open(ViewName::QuickBuy))
                                    ViewManager::Instance->FlushView(ViewName::QuickBuy, 0, "param",
                                                                     nlohmann::json::array({FUHUO_ITEM}));

@@ -4,12 +4,16 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "game/shop/quick_buy_view.h"
 
 ShopCtrl::ShopCtrl() {
   if (Instance != this) return;
   REGISTER_PROTOCOL(SCQuickBuyList, OnQuickBuyList);
   REGISTER_PROTOCOL(SCBuyItemResult, OnBuyItemResult);
+  quick_buy_view_ = MakeView<QuickBuyView>();
 }
+
+ShopCtrl::~ShopCtrl() = default;
 
 void ShopCtrl::BuyItemFromStore(int shop_id, int count, int item, int flag) {
   if (!Instance) return;

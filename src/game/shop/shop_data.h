@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "runtime/event_system.h"
 #include "runtime/singleton_slot.h"
 
@@ -89,6 +91,11 @@ class ShopData : public Singleton<ShopData, SingletonPolicy::ReplaceFirst> {
   void SetShopQuickBuyItem(int type, std::vector<QuickBuyItem> entries);
   // A column's entries in shop order, from the column table; empty for a column without a row.
   std::vector<ShopColumnEntry> GetOneColumnData(int column) const;
+  // The first entry selling the item, walking the columns by number; nothing when none does.
+  std::optional<ShopColumnEntry> FindColumnEntryByItem(int item_id) const;
+  // One entry from its record (a column row, or the record a window is handed); nothing, with
+  // one log line, for a value that is no record.
+  static std::optional<ShopColumnEntry> ColumnEntryFromJson(const nlohmann::json& row);
   static std::string GetMoneyTypeIcon(int money_type);
   // The money kind's name in the money table, "" for a kind without a row.
   static std::string GetMoneyTypeName(int money_type);

@@ -18,6 +18,7 @@
 #include "game/boss/boss_view.h"
 #include "game/boss/page/boss_drop_page.h"
 #include "game/boss/page/boss_seal_page.h"
+#include "game/boss/page/sprite_boss_page.h"
 #include "game/common/tab_index.h"
 #include "engine/widgets.h"
 #include "game/boss/gonggao_view.h"
@@ -26,7 +27,9 @@
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
+#include "game/common/language.h"
 #include "game/common/view_name.h"
+#include "game/equip/equip_data.h"
 #include "game/events/boss_event_type.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
@@ -36,6 +39,7 @@
 #include "game/time/time_ctrl.h"
 #include "net/protocol_pool.h"
 #include "runtime/event_system.h"
+#include "runtime/format_text.h"
 #include "runtime/status.h"
 #include "scene.pb.h"
 #include "support/in_game_test.h"
@@ -648,6 +652,151 @@ TEST_F(BossMoreTest, RefreshTipCellsShowTheFirstTwoItemsWithoutUpgrades) {
   const auto [c, d] = BossRefreshTipsView::PickItems({});
   EXPECT_EQ(c.index, -1);
   EXPECT_EQ(d.index, -1);
+}
+
+// Worn pieces by slot: the weapon's slot 0, and the ring's two slots 6 and 7.
+void Wear(std::vector<std::pair<int, int>> slot_items) {
+  std::vector<ItemDataWrapper> list;
+  std::uint32_t code = 900;
+  for (auto [slot, item] : slot_items) {
+    ItemDataWrapper w;
+    w.item_id = item;
+    w.num = 1;
+    w.deport_id = slot;
+    w.series = ItemSeries(7, code++);
+    list.push_back(w);
+  }
+  EquipData::Instance->SetDataList(list);
+}
+
+ItemDataWrapper Worth(int item) {
+  ItemDataWrapper w;
+  w.item_id = item;
+  w.num = 1;
+  return w;
+}
+
+// An upgrade has a tier above the lower worn tier of its slots; an empty first slot counts as
+// tier 0, the second slot only when it holds a piece.
+TEST_F(BossMoreTest, RefreshTipUpgradesCompareTiersWithTheWornSlots) {
+  // Weapons (one slot): 1001 tier 1, 1010 tier 10, 1121 tier 21. Rings (two slots): 1007 tier 1,
+  // 4701 tier 3, 1713 tier 5, 1021 tier 21. 2427 has no tier; 682 has a tier but no slot.
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, int>> worn;
+    int drop;
+    bool up;
+  } cases[] = {
+      {"nothing worn", {}, 1001, true},
+      {"a lower weapon worn", {{0, 1001}}, 1010, true},
+      {"the same tier worn", {{0, 1010}}, 1010, false},
+      {"a higher weapon worn", {{0, 1010}}, 1001, false},
+      {"no tier", {}, 2427, false},
+      {"no slot for its type", {}, 682, false},
+      {"first ring slot empty", {{7, 1021}}, 1007, true},
+      {"second ring slot empty counts not", {{6, 1713}}, 4701, false},
+      {"second ring slot empty, higher drop", {{6, 1713}}, 1021, true},
+      {"the lower of two rings", {{6, 1713}, {7, 1007}}, 4701, true},
+  };
+  for (const Case& c : cases) {
+    Wear(c.worn);
+    EXPECT_EQ(BossRefreshTipsView::IsUpgrade(Worth(c.drop)), c.up) << c.what;
+  }
+
+  // Upgrades go first with their arrows; one upgrade keeps the first other item beside it.
+  Wear({{0, 1010}});
+  auto picks = [](std::vector<int> ids) {
+    std::vector<ItemDataWrapper> items;
+    for (int id : ids) items.push_back(Worth(id));
+    const auto [a, b] = BossRefreshTipsView::PickItems(items);
+    return std::vector<std::pair<int, bool>>{{a.index, a.up}, {b.index, b.up}};
+  };
+  using P = std::vector<std::pair<int, bool>>;
+  EXPECT_EQ(picks({1001, 1121}), (P{{1, true}, {0, false}}));
+  EXPECT_EQ(picks({1121, 1001, 2427}), (P{{0, true}, {1, false}}));
+  EXPECT_EQ(picks({2427, 1121, 1001, 1122}), (P{{1, true}, {3, true}}));
+  EXPECT_EQ(picks({1121}), (P{{0, true}, {-1, false}}));
+  Wear({});
+}
+
+// The tip's two cells show the picks with their arrows.
+TEST_F(BossPagesTest, RefreshTipCellsCarryTheUpArrowOfAnUpgrade) {
+  Wear({{0, 1010}});
+  BossRefreshTipRecord rec;
+  rec.bossId = 50001;
+  rec.type = 6;
+  rec.bossInfo = BossData::GetMosterRecord(50001).value_or(MonsterRecord{});
+  rec.seal = SealBossCfg{};
+  rec.seal->showAwards = {ServerAward{0, 1001, 1, 0, std::nullopt, std::nullopt},
+                          ServerAward{0, 1121, 1, 0, std::nullopt, std::nullopt}};
+  ctrl().UpdataRefreshTips(rec);
+  BossRefreshTipsView* tip = ctrl().GetRefreshTipsView();
+  ASSERT_TRUE(tip && tip->IsOpen());
+  auto shown = [tip](int i) {
+    BaseCell* cell = tip->GetItemCell(i) ? tip->GetItemCell(i)->GetCell() : nullptr;
+    const ItemDataWrapper* item = cell ? cell->GetItem() : nullptr;
+    const bool up = cell && cell->GetUpFlag() && cell->GetUpFlag()->IsVisible();
+    return std::pair{item ? item->item_id : 0, up};
+  };
+  EXPECT_EQ(shown(0), (std::pair{1121, true}));
+  EXPECT_EQ(shown(1), (std::pair{1001, false}));
+  Wear({{0, 1121}});
+  tip->Refresh();
+  EXPECT_EQ(shown(0), (std::pair{1001, false})) << "nothing beats the worn sword: the first two, plainly";
+  EXPECT_EQ(shown(1), (std::pair{1121, false}));
+  Wear({});
+}
+
+// A sprite boss record: its condition is green only when both the floor's circle and level are
+// met, its drops are the floor's first award list, and its go button opens the sprite tab on
+// the floor (floor 1 when the record names none).
+TEST_F(BossPagesTest, RefreshTipOfASpriteFloorColoursItsConditionAndGoesToTheFloor) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CIRCLE, 2);
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 60);
+  auto floor = [](int circle, int level, int idx) {
+    BossRefreshTipRecord rec;
+    rec.bossId = 50001;
+    rec.type = 5;
+    rec.sprite = SpriteBossFloorCfg{};
+    rec.sprite->openCircle = circle;
+    rec.sprite->openLevel = level;
+    rec.sprite->idx = idx;
+    rec.sprite->ShowAwards = {{ServerAward{0, 1121, 1, 0, std::nullopt, std::nullopt}},
+                              {ServerAward{0, 1001, 1, 0, std::nullopt, std::nullopt}}};
+    return rec;
+  };
+  struct Case {
+    int circle, level;
+    const char* colour;
+  } cases[] = {{2, 60, "00ff00"}, {0, 1, "00ff00"}, {3, 60, "ff0000"}, {2, 61, "ff0000"}, {3, 61, "ff0000"}};
+  for (const Case& c : cases) {
+    const std::string text = BossRefreshTipsView::ConditionText(floor(c.circle, c.level, 1));
+    EXPECT_EQ(text, FormatText(Language::Text("Boss", "SpriteBossEnterCond2"), c.colour, c.circle, c.level))
+        << c.circle << "/" << c.level;
+  }
+  const std::vector<ServerAward> shown = BossRefreshTipsView::ShownAwards(floor(0, 1, 1));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].id, 1121) << "only the first award list";
+
+  const std::vector<SpriteBossFloorCfg> floors = data().MaoXinBossFilterOpenDay();
+  ASSERT_GE(floors.size(), 2u);
+  for (int idx : {floors[1].idx, 0}) {
+    SCOPED_TRACE(idx);
+    ctrl().UpdataRefreshTips(floor(0, 1, idx));
+    BossRefreshTipsView* tip = ctrl().GetRefreshTipsView();
+    ASSERT_TRUE(tip && tip->IsOpen());
+    tip->OnClickGo();
+    h.Step(5);
+    EXPECT_FALSE(tip->IsOpen());
+    BossView* boss = h.Window<BossView>(ViewName::Boss);
+    ASSERT_TRUE(boss && boss->IsOpen());
+    EXPECT_EQ(boss->GetShowIndex(), TabIndex::boss_sprite);
+    auto* page = boss->GetPageAs<SpriteBossPage>(TabIndex::boss_sprite);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetSelectIdx(), idx > 0 ? idx : 1);
+    ViewManager::Instance->Close(ViewName::Boss);
+    h.Step(2);
+  }
 }
 
 TEST_F(BossMoreTest, PreviewTipCountsDownAndStoresItsTick) {

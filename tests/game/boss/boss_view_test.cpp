@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bag.pb.h"
 #include "boss.pb.h"
 #include "game/bag/item_data.h"
 #include "game/boss/boss_ctrl.h"
@@ -23,6 +24,8 @@
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/equip/equip_data.h"
+#include "game/events/boss_event_type.h"
 #include "game/events/other_event_type.h"
 #include "game/goddess_blessing/goddess_blessing_data.h"
 #include "game/guide/guide_ctrl.h"
@@ -34,10 +37,12 @@
 #include "game/task/task_data.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/event_system.h"
+#include "runtime/format_text.h"
 #include "scene.pb.h"
 #include "setting.pb.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/rich_plain.h"
 
 namespace {
 
@@ -70,6 +75,17 @@ class BossViewTest : public InGameTest {
     b.set_wabaotime(now + static_cast<std::int64_t>(dig));
     h.Push(msg);
     h.Step();
+  }
+  void AddToBag(int item_id, std::uint32_t code, int num) {
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
+    SCAddOneItemToBag add;
+    add.mutable_equip()->mutable_series()->set_date(7);
+    add.mutable_equip()->mutable_series()->set_code(code);
+    add.mutable_equip()->set_item_id(item_id);
+    add.mutable_equip()->set_num(num);
+    h.Push(add);
+    h.Step(2);
+    ASSERT_GE(ItemData::Instance->GetItemNumInBagById(item_id), num);
   }
   std::string TextOf(BossView* v, const char* name) {
     auto* t = v->GetNode<engine::Text>(name);
@@ -439,16 +455,97 @@ TEST_F(BossViewTest, TheCostLineJoinsTheItemsAndIsGreenWithOneOfEach) {
   PersonalBossRow r;
   ServerConsume a{0, 1001, 1}, b{0, 1002, 3};
   r.consumes = {a, b};
-  const std::string line = BossPersonalPage::CostLine(r);
   ItemConfigPtr ca = ItemData::Config(1001), cb = ItemData::Config(1002);
   ASSERT_TRUE(ca && cb);
-  EXPECT_NE(line.find(ca->name + "*1" + cb->name + "*3"), std::string::npos) << line;
-  EXPECT_NE(line.find("ff0000"), std::string::npos) << "an empty bag is red";
+  const std::string joined = ca->name + "*1" + cb->name + "*3";
+  EXPECT_EQ(BossPersonalPage::CostLine(r),
+            FormatText(Language::Text("Boss", "PersonalBossInItText3"), "ff0000", joined))
+      << "an empty bag is red";
+  AddToBag(1001, 1, 1);
+  EXPECT_EQ(BossPersonalPage::CostLine(r),
+            FormatText(Language::Text("Boss", "PersonalBossInItText3"), "ff0000", joined))
+      << "one of the two items is not enough";
+  AddToBag(1002, 2, 1);
+  EXPECT_EQ(BossPersonalPage::CostLine(r),
+            FormatText(Language::Text("Boss", "PersonalBossInItText3"), "00ff00", joined))
+      << "one of each is green, though three of the second are asked";
   PersonalBossRow high;
   high.circleLevel = std::pair{2, 70};
   const std::string level = BossPersonalPage::LevelLine(high, 2, 70);
   EXPECT_NE(level.find("2" + Language::Text("Common", "Zhuan")), std::string::npos) << "the circle is named";
   EXPECT_NE(level.find("00ff00"), std::string::npos) << level;
+}
+
+// The go button asks to enter the selected boss's instance; while the boss cools down the
+// button hides and the countdown runs, and its end brings the button back without a request.
+TEST_F(BossViewTest, PersonalGoButtonEntersTheSelectedBossAndHidesWhileItCoolsDown) {
+  // The boss asks for a wooden sword; a better one worn keeps the quick-equip card away.
+  ItemDataWrapper worn;
+  worn.item_id = 1010;
+  worn.num = 1;
+  worn.deport_id = 0;
+  worn.series = ItemSeries(7, 99);
+  EquipData::Instance->SetDataList({worn});
+  AddToBag(1001, 1, 1);
+  BossView* v = Open(TabIndex::boss_personal);
+  ASSERT_NE(v, nullptr);
+  auto* page = v->GetPageAs<BossPersonalPage>(TabIndex::boss_personal);
+  ASSERT_TRUE(page && page->GetList() && page->GetSelected());
+  EXPECT_EQ(page->GetList()->GetCount(), 2) << "the third boss asks for circle 1";
+  EXPECT_EQ(page->GetSelected()->bossId, 52001);
+  const int index = page->GetSelected()->index;
+  // The cost line of the selected boss is green: the bag holds its one item.
+  const std::string needs = test_support::RichPlain(v->GetNode<engine::RichText>("page3_goNeedlText"));
+  EXPECT_NE(needs.find(ItemData::Config(1001)->name + "*1"), std::string::npos) << needs;
+  bool green = false;
+  for (const auto& seg : v->GetNode<engine::RichText>("page3_goNeedlText")->GetElements())
+    if (seg.text.find("*1") != std::string::npos) green = seg.color == engine::Color3B{0x00, 0xff, 0x00};
+  EXPECT_TRUE(green);
+  EXPECT_TRUE(v->GetNode("page3_img_point_2")->IsVisible());
+
+  engine::Node* go = v->GetNode("page3_goBtn");
+  ASSERT_TRUE(go && go->IsVisible());
+  ASSERT_TRUE(h.Click(go));
+  h.Step();
+  ASSERT_EQ(h.Sent<CSEnterPersonalBossCarbon>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSEnterPersonalBossCarbon>().back().boss_pos(), index);
+  // A tapped row is entered by its own index.
+  ASSERT_TRUE(h.Click(page->GetList()->GetItemAt(2)));
+  h.Step();
+  ASSERT_TRUE(page->GetSelected());
+  EXPECT_EQ(page->GetSelected()->bossId, 52002);
+  ASSERT_TRUE(h.Click(go));
+  h.Step();
+  ASSERT_EQ(h.Sent<CSEnterPersonalBossCarbon>().size(), 2u);
+  EXPECT_EQ(h.Sent<CSEnterPersonalBossCarbon>().back().boss_pos(), page->GetSelected()->index);
+  EXPECT_NE(page->GetSelected()->index, index);
+
+  // Two seconds of cool-down: two texts, then an empty one and the button again.
+  const int cooling = page->GetSelected()->index;
+  const std::size_t asks = h.Sent<CSReqPersonalBossData>().size();
+  BossData::Instance->setCdTimeByTypeAndId(1, cooling, 2, static_cast<std::int64_t>(std::floor(TimeCtrl::ServerNow())));
+  GlobalEventSystem::Fire(BossEventType::BossCdTimeChange, 2, cooling);
+  GlobalEventSystem::Fire(BossEventType::BossCdTimeChange, 1, cooling + 100);
+  EXPECT_TRUE(go->IsVisible()) << "another type or another boss leaves the page alone";
+  GlobalEventSystem::Fire(BossEventType::BossCdTimeChange, 1, cooling);
+  std::vector<std::string> texts{TextOf(v, "page3_time_text")};
+  EXPECT_FALSE(go->IsVisible());
+  EXPECT_FALSE(h.Click(go)) << "a hidden button takes no tap";
+  h.Advance(1);
+  texts.push_back(TextOf(v, "page3_time_text"));
+  EXPECT_FALSE(go->IsVisible());
+  h.Advance(1);
+  texts.push_back(TextOf(v, "page3_time_text"));
+  EXPECT_TRUE(go->IsVisible());
+  ASSERT_EQ(texts.size(), 3u);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NE(texts[static_cast<std::size_t>(i)].find(Language::Text("Boss", "BossRemainTimeTip")), std::string::npos)
+        << i << ": " << texts[static_cast<std::size_t>(i)];
+  }
+  EXPECT_NE(texts[0], texts[1]) << "the count goes down";
+  EXPECT_EQ(texts[2], "");
+  EXPECT_EQ(h.Sent<CSEnterPersonalBossCarbon>().size(), 2u);
+  EXPECT_EQ(h.Sent<CSReqPersonalBossData>().size(), asks) << "reaching zero asks for nothing";
 }
 
 // ---- sprite page ----

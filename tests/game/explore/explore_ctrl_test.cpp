@@ -10,8 +10,11 @@
 #include "game/common/client_common_button_dic.h"
 #include "game/common/item_series.h"
 #include "game/common/remind_name.h"
+#include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/common/view_ptr.h"
+#include "game/common/xui_base_view.h"
 #include "game/events/other_event_type.h"
 #include "game/explore/explore_ctrl.h"
 #include "game/explore/explore_data.h"
@@ -113,14 +116,36 @@ TEST_F(ExploreCtrlTest, DrawResultsFireAtOnceAndApplyTheLatestCountersOnceNextTi
   EXPECT_EQ(Count<CSReturnWarehouseDataReq>(), asks + 1);
 }
 
+// Stands in for the treasure window to count its refreshes.
+class FlushCounter : public XuiBaseView {
+ public:
+  FlushCounter() : XuiBaseView(ViewName::Explore) {}
+  std::vector<int> tabs;
+
+ protected:
+  void OnFlush(const nlohmann::json& /*params*/, int tab) override { tabs.push_back(tab); }
+};
+
 TEST_F(ExploreCtrlTest, ABurstOfRecordsIsStoredAtOnceAndRefreshesOnce) {
+  XuiBaseView* real = ViewManager::Instance->GetView(ViewName::Explore);
+  ViewPtr<FlushCounter> window = MakeView<FlushCounter>();
+  window->Open(TabIndex::explore_treasure);
+  h.Step(2);
+  window->tabs.clear();
   SCXunBaoRecord msg;
   msg.set_type(1);
   msg.set_record(1);
   msg.set_bool_add(1);
   msg.add_record_list()->set_item_id(1001);
   for (int i = 0; i < 50; ++i) ctrl->OnXunBaoRecord(msg);
-  EXPECT_EQ(data->GetXunBaoRecord()->my_record_list.size(), 50u);
+  ASSERT_EQ(data->GetXunBaoRecord()->my_record_list.size(), 50u);
+  EXPECT_EQ(data->GetXunBaoRecord()->my_record_list.back().item_id, 1001);
+  EXPECT_TRUE(window->tabs.empty()) << "the refresh waits for the burst to end";
+  h.Step(3);
+  EXPECT_EQ(window->tabs, std::vector<int>{TabIndex::explore_treasure});
+  window->Close();
+  window.reset();
+  if (real) ViewManager::Instance->RegisterView(real, ViewName::Explore);
 }
 
 TEST_F(ExploreCtrlTest, MovingToTheBagDropsOnlyHeldSerialsThatMoved) {

@@ -8,6 +8,8 @@
 
 #include "bag.pb.h"
 #include "core/scene_event_type.h"
+#include "engine/audio.h"
+#include "engine/game_scene.h"
 #include "engine/text.h"
 #include "fuben.pb.h"
 #include "game/bag/item_data.h"
@@ -254,6 +256,76 @@ TEST(StripOffset, RowsUnderThreeAreCentredLongerOnesStartLeft) {
   EXPECT_DOUBLE_EQ(StripOffset(400, 80, 38, 1), 160);
   EXPECT_DOUBLE_EQ(StripOffset(400, 80, 38, 3), 0);
   EXPECT_DOUBLE_EQ(StripOffset(400, 80, 38, 0), 0);
+}
+
+// The sweep result and the second sweep-award list (which nothing in the game opens) behave
+// alike: the items in a row, centred under three; a tap outside or a scene change closes them.
+// Only the sweep result dims the screen and plays the window sound.
+TEST_F(FubenResultTest, BothSweepListsShowTheirItemsCentredUnderThreeAndCloseOnATapOutside) {
+  struct Case {
+    const char* name;
+    std::string_view view_name;
+    SweepAwardListView* view;
+    const char* area;
+    bool modal;
+  } cases[] = {
+      {"sweep result", ViewName::FubenAwardsResult2, FubenCtrl::Instance->GetAwardResultTwoView(), "ph_sweep_list",
+       true},
+      {"second list", ViewName::SweepSuccShow, FubenCtrl::Instance->GetSweepSuccShowView(), "ph_sweep_succ_list",
+       false},
+  };
+  using Op = engine::HeadlessAudio::Op;
+  const std::string sound = "res/audio/effect/4.mp3";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.view, nullptr);
+    EXPECT_EQ(h.Window<SweepAwardListView>(c.view_name), c.view) << "registered by its name";
+    h.Advance(1);  // the window sound holds back repeats for half a second
+    h.Audio().ClearCalls();
+    c.view->SetData({Item(2505, 1, 3), Item(2427, 2, 1)});
+    h.Step(3);
+    ASSERT_TRUE(c.view->IsOpen());
+    EXPECT_EQ(c.view->is_modal, c.modal);
+    EXPECT_EQ(h.Audio().Count(Op::PlayEffect, sound), c.modal ? 1u : 0u);
+    ASSERT_EQ(c.view->GetCellCount(), 2u);
+    const std::optional<XuiPlaceholder> area = c.view->GetPlaceholder(c.area);
+    ASSERT_TRUE(area);
+    const double step = BaseCell::kSize + SweepAwardListView::kGap;
+    const double left = area->x + StripOffset(area->w, BaseCell::kSize, SweepAwardListView::kGap, 2);
+    EXPECT_GT(left, area->x) << "two items stand centred";
+    EXPECT_DOUBLE_EQ(c.view->GetCells()[0]->GetPosition().x, left);
+    EXPECT_DOUBLE_EQ(c.view->GetCells()[1]->GetPosition().x, left + step);
+    ASSERT_TRUE(c.view->GetCells()[0]->GetItem());
+    EXPECT_EQ(c.view->GetCells()[0]->GetItem()->item_id, 2505);
+    EXPECT_EQ(c.view->GetCells()[0]->GetItem()->num, 3);
+
+    // Three items start at the left edge; the old cells go.
+    c.view->SetData({Item(2505, 1, 1), Item(2505, 2, 1), Item(2427, 3, 1)});
+    h.Step();
+    ASSERT_EQ(c.view->GetCellCount(), 3u);
+    EXPECT_DOUBLE_EQ(c.view->GetCells()[0]->GetPosition().x, area->x);
+    EXPECT_DOUBLE_EQ(c.view->GetCells()[2]->GetPosition().x, area->x + 2 * step);
+
+    // A tap on the screen's corner, outside the window, closes it.
+    h.Advance(1);
+    h.Audio().ClearCalls();
+    engine::GameScene::Current()->Input().TouchBegan(900, {5, 5});
+    engine::GameScene::Current()->Input().TouchEnded(900, {5, 5});
+    h.Step();
+    EXPECT_FALSE(c.view->IsOpen());
+    EXPECT_EQ(h.Audio().Count(Op::PlayEffect, sound), c.modal ? 1u : 0u);
+
+    // So does a scene change; the window sends nothing.
+    c.view->SetData({Item(2505, 1, 1)});
+    h.Step(2);
+    ASSERT_TRUE(c.view->IsOpen());
+    ASSERT_EQ(c.view->GetCellCount(), 1u);
+    const std::size_t sent = h.SentIds().size();
+    GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 1, 0);
+    h.Step();
+    EXPECT_FALSE(c.view->IsOpen());
+    EXPECT_EQ(h.SentIds().size(), sent);
+  }
 }
 
 TEST_F(FubenResultTest, ANightFightWithoutAwardsHidesEveryCellAfterOneWithAwards) {

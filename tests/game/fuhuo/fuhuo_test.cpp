@@ -3,6 +3,8 @@
 
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "boss.pb.h"
 #include "config/named_tables.h"
@@ -12,10 +14,12 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "fuhuo.pb.h"
+#include "game/shop/quick_buy_view.h"
 #include "game/shop/shop_data.h"
 #include "game/bag/item_data.h"
 #include "game/common/obj_attr.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/view_name.h"
 #include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_ctrl.h"
 #include "game/equip/equip_data.h"
 #include "game/fuhuo/fuhuo_ctrl.h"
@@ -69,6 +73,17 @@ SCFuhuoAck Ack(int close_time, const std::string& killer) {
 
 class FuhuoTest : public InGameTest {
  protected:
+  // Tests merge rows into these tables; each later test reads them as shipped.
+  static constexpr const char* kMergedTables[] = {"SceneForClientConfig", "Config_scenelist", "CrossMutilArenaCfg",
+                                                  "CrossEndlessTrialsConfig"};
+  void SetUp() override {
+    InGameTest::SetUp();
+    for (const char* name : kMergedTables) shipped_.emplace_back(name, NamedTables::Get(name));
+  }
+  void TearDown() override {
+    for (const auto& [name, table] : shipped_) NamedTables::Set(name, table);
+    InGameTest::TearDown();
+  }
   FuhuoCtrl& ctrl() { return *FuhuoCtrl::Instance; }
   FuhuoView& view() { return *FuhuoCtrl::Instance->GetReviveView(); }
   void Push(const google::protobuf::Message& msg) {
@@ -97,6 +112,9 @@ class FuhuoTest : public InGameTest {
       if (r.fuhuo_type() == REALIVE_TYPE::REALIVE_TYPE_BACK_HOME) ++n;
     return n;
   }
+
+ private:
+  std::vector<std::pair<std::string, TablePtr>> shipped_;
 };
 
 TEST_F(FuhuoTest, TheWindowOpensOnDeathAndClosesWhenTheHpReturns) {
@@ -271,15 +289,18 @@ TEST_F(FuhuoTest, TheCostLineNamesFreeRevivesThenTheItemsThenTheGoldPrice) {
   auto* rich = view().GetNode<engine::RichText>("rich_manhuo");
   ASSERT_TRUE(rich && !rich->GetElements().empty());
   EXPECT_EQ(rich->GetElements()[0].color, (engine::Color3B{COLOR3B::GREEN.r, COLOR3B::GREEN.g, COLOR3B::GREEN.b}));
-  // The item's name is a link to the quick-buy window, which the shop has not built yet.
+  // The item's name is a link to the quick-buy window, which offers the store entry selling it.
   const RichTextLink* link = nullptr;
   for (const auto& placed : rich->GetPlaced())
     if (placed.segment == 0) link = RichTextUtil::LinkAt(rich, {placed.rect.MinX() + 1, placed.rect.MinY() + 1});
   ASSERT_NE(link, nullptr);
-  engine::logging::Capture cap;
   EXPECT_TRUE(RichTextUtil::DoLink(*link));
-  EXPECT_TRUE(RichTextUtil::DoLink(*link));
-  EXPECT_EQ(cap.Count("[QuickBuy]"), 1u);
+  h.Step(2);
+  auto* quick = h.Window<QuickBuyView>(ViewName::QuickBuy);
+  ASSERT_NE(quick, nullptr);
+  EXPECT_TRUE(quick->IsOpen());
+  ASSERT_TRUE(quick->GetEntry());
+  EXPECT_EQ(quick->GetEntry()->item, FuhuoView::FUHUO_ITEM);
 }
 
 TEST_F(FuhuoTest, ButtonTitlesFollowTheScene) {

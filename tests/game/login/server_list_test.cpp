@@ -101,11 +101,16 @@ TEST(ServerList, VisibilityByAccountAndOffset) {
     e.flag = flag;
     cfg.server_list.push_back(e);
   }
+  auto ids = [&cfg](bool test_account) {
+    std::vector<int> out;
+    for (const auto& [id, e] : VisibleServers(cfg, test_account)) out.push_back(e.id);
+    return out;
+  };
   cfg.server_offset = 1;
-  EXPECT_EQ(VisibleServers(cfg, false).size(), 1u);  // 2 hidden by flag, 1 by the offset
-  EXPECT_EQ(VisibleServers(cfg, true).size(), 3u);
+  EXPECT_EQ(ids(false), std::vector<int>{3}) << "2 hidden by its flag, 1 by the offset";
+  EXPECT_EQ(ids(true), (std::vector<int>{1, 2, 3})) << "a test account sees every server";
   cfg.server_offset = 1500;  // counts as none
-  EXPECT_EQ(VisibleServers(cfg, false).size(), 2u);
+  EXPECT_EQ(ids(false), (std::vector<int>{1, 3}));
 }
 
 TEST(ServerList, LargeListsAndIdsBeyondEveryRow) {

@@ -156,36 +156,36 @@ void FubenAwardResultOneView::ReleaseCallBack() {
   cells_ = {};
 }
 
-// ---- the sweep result ----
+// ---- the sweep results ----
 
-FubenAwardResultTwoView::FubenAwardResultTwoView() : XuiBaseView(ViewName::FubenAwardsResult2) {
-  is_modal = true;
+SweepAwardListView::SweepAwardListView(std::string_view view_name, Nodes nodes, bool sound)
+    : XuiBaseView(view_name), nodes_(nodes), sound_(sound) {
   is_any_click_close = true;
-  texture_path_list = {"res/xui/fuben.png"};
-  config_tab = {XuiConfigEntry{"fuben_child_view_ui_cfg", 18, {0}}};
 }
 
-FubenAwardResultTwoView::~FubenAwardResultTwoView() = default;
+SweepAwardListView::~SweepAwardListView() = default;
 
-void FubenAwardResultTwoView::SetData(std::vector<ItemDataWrapper> list) {
+void SweepAwardListView::SetData(std::vector<ItemDataWrapper> list) {
   data_ = std::move(list);
   Open();
   Flush();
 }
 
-void FubenAwardResultTwoView::LoadCallBack(int /*tab*/, int loaded_times) {
+void SweepAwardListView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
-  strip_ = GetNode("layout_sweep_awards");
+  strip_ = GetNode(nodes_.strip);
   scene_binding_ = ScopedBinding(GlobalEventSystem::Bind(SceneEventType::SCENE_CHANGE_COMPLETE, [this](int, int) {
     if (IsOpen()) Close();
   }));
 }
 
-void FubenAwardResultTwoView::OpenCallBack() { PlaySound(); }
+void SweepAwardListView::OpenCallBack() {
+  if (sound_) PlaySound();
+}
 
-void FubenAwardResultTwoView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
+void SweepAwardListView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
   if (!data_ || !strip_) return;
-  const std::optional<XuiPlaceholder> area = GetPlaceholder("ph_sweep_list");
+  const std::optional<XuiPlaceholder> area = GetPlaceholder(nodes_.area);
   for (auto& c : cells_) c->RemoveFromParent();
   cells_.clear();
   const int n = static_cast<int>(data_->size());
@@ -203,12 +203,28 @@ void FubenAwardResultTwoView::OnFlush(const nlohmann::json& /*param_t*/, int /*t
   }
 }
 
-void FubenAwardResultTwoView::CloseCallBack() { PlaySound(); }
+void SweepAwardListView::CloseCallBack() {
+  if (sound_) PlaySound();
+}
 
-void FubenAwardResultTwoView::ReleaseCallBack() {
+void SweepAwardListView::ReleaseCallBack() {
   scene_binding_ = ScopedBinding();
   cells_.clear();
   strip_ = nullptr;
+}
+
+FubenAwardResultTwoView::FubenAwardResultTwoView()
+    : SweepAwardListView(ViewName::FubenAwardsResult2, {"layout_sweep_awards", "ph_sweep_list"}, true) {
+  is_modal = true;
+  texture_path_list = {"res/xui/fuben.png"};
+  config_tab = {XuiConfigEntry{"fuben_child_view_ui_cfg", 18, {0}}};
+}
+
+SweepSuccRewardShowView::SweepSuccRewardShowView()
+    : SweepAwardListView(ViewName::SweepSuccShow, {"layout_sweep_succ", "ph_sweep_succ_list"}, false) {
+  is_modal = false;
+  texture_path_list = {"res/xui/strength_fb.png", "res/xui/fuben.png"};
+  config_tab = {XuiConfigEntry{"fuben_child_view_ui_cfg", 12, {0}}};
 }
 
 // ---- the night fight result ----

@@ -1,8 +1,10 @@
 #pragma once
 // What a dungeon run or sweep earned: the material dungeon's clear award (single or double,
-// claimed by itself after 30 seconds), the sweep's items and the night fight's result.
+// claimed by itself after 30 seconds), the sweep's items (two windows of one kind) and the night
+// fight's result.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim_sprite.h"
@@ -46,16 +48,23 @@ class FubenAwardResultOneView : public XuiBaseView {
   ScopedBinding scene_binding_;
 };
 
-class FubenAwardResultTwoView : public XuiBaseView {
+// A sweep's items in one row of cells, centred under three; closed by a tap outside it or a
+// scene change.
+class SweepAwardListView : public XuiBaseView {
  public:
   static constexpr double kGap = 38;
-  FubenAwardResultTwoView();
-  ~FubenAwardResultTwoView() override;
+  ~SweepAwardListView() override;
   void SetData(std::vector<ItemDataWrapper> list);
   std::size_t GetCellCount() const { return cells_.size(); }
   const std::vector<engine::RefPtr<BaseCell>>& GetCells() const { return cells_; }
 
  protected:
+  // The layout's panel the cells go on and the placeholder they are laid out in.
+  struct Nodes {
+    std::string_view strip;
+    std::string_view area;
+  };
+  SweepAwardListView(std::string_view view_name, Nodes nodes, bool sound);
   void LoadCallBack(int tab, int loaded_times) override;
   void OpenCallBack() override;
   void OnFlush(const nlohmann::json& param_t, int tab) override;
@@ -63,10 +72,24 @@ class FubenAwardResultTwoView : public XuiBaseView {
   void ReleaseCallBack() override;
 
  private:
+  Nodes nodes_;
+  bool sound_;
   std::optional<std::vector<ItemDataWrapper>> data_;
   std::vector<engine::RefPtr<BaseCell>> cells_;
   engine::Node* strip_ = nullptr;
   ScopedBinding scene_binding_;
+};
+
+// The material dungeon sweep's result.
+class FubenAwardResultTwoView : public SweepAwardListView {
+ public:
+  FubenAwardResultTwoView();
+};
+
+// A second sweep-award list: not modal and silent.
+class SweepSuccRewardShowView : public SweepAwardListView {
+ public:
+  SweepSuccRewardShowView();
 };
 
 struct NightFightRankEntry {
