@@ -1,5 +1,8 @@
 #include "support/hud_at_level.h"
 
+#include <cstddef>
+#include <iterator>
+
 #include "game/common/obj_attr.h"
 #include "game/events/mohunmibao_event.h"
 #include "game/mainui/chat_tips.h"
@@ -14,6 +17,8 @@
 #include "game/other/other_data.h"
 #include "core/setting_event_type.h"
 #include "role.pb.h"
+#include "setting.pb.h"
+#include "skill.pb.h"
 #include "runtime/event_system.h"
 
 namespace test_support {
@@ -25,6 +30,21 @@ void BringHudToLevel260(Harness& h) {
   a->set_key(OBJ_ATTR::CREATURE_LEVEL);
   a->set_value(260);
   h.Push(msg);
+  // The warrior's learnt skills, each on its bar slot, so the bar shows named skills.
+  constexpr int kSkills[] = {101, 102, 103, 113, 118, 111, 112, 161};
+  SCSkillList learnt;
+  SCSystemSettings slots;
+  for (std::size_t i = 0; i < std::size(kSkills); ++i) {
+    auto* s = learnt.add_skills();
+    s->set_skill_id(kSkills[i]);
+    s->set_level(1);
+    auto* e = slots.add_entries();
+    e->set_index(SETTING_INDEX::SKILL_BAR_FIRST + static_cast<int>(i));
+    e->set_value(2000000000LL + kSkills[i]);
+  }
+  learnt.add_skills()->set_skill_id(9);
+  h.Push(learnt);
+  h.Push(slots);
   h.Step();
   MainuiView& hud = *MainuiCtrl::Instance->GetView();
   MainUiIconbar& bar = *hud.GetIconbar();

@@ -344,11 +344,12 @@ void MainuiSkillBar::Init(MainuiMultiLayout* root_layout) {
   img_auto_fight_->AddChild(img_state_, -1);
   root.TextureLayout()->AddChild(img_auto_fight_);
 
+  // The ride button stands 10 right of (-110, 315), where it would cover the target button's corner.
   const BtnSpec specs[] = {
       {"auto_huicheng_btn", "33", true, -29, 238, true},    {"auto_suiji_btn", "34", true, -29, 238, false},
       {"auto_recovery_hp_btn", "76", true, 55, 238, true},  {"bag_btn", "04", false, global_x_ - 114, 435, true},
       {"target_icon", "19", true, -147, 240, true},         {"fetch_icon", "22", true, -300, 200, true},
-      {"ride_horse_state", "ride", true, -110, 315, false}, {"uppower_icon", "25", true, -265, 245, false},
+      {"ride_horse_state", "ride", true, -100, 315, false}, {"uppower_icon", "25", true, -265, 245, false},
   };
   const std::map<std::string, std::function<void()>> clicks = {
       {"auto_huicheng_btn", [this] { OnUseHuicheng(); }},
@@ -403,22 +404,23 @@ void MainuiSkillBar::Init(MainuiMultiLayout* root_layout) {
   resource_card_full_remind_->SetVisible(false);
   root.TextureLayout()->AddChild(engine::RefPtr<engine::Node>(resource_card_full_remind_->GetRootNode()));
 
-  // The nav switch and its red flag, below the root's other pictures.
+  // The nav switch and its red flag, below the root's other pictures; 11 lower than the bottom-middle
+  // row's first slot needs to stand clear above it, and still clear of the HP-recovery button.
   switch_icon_bg_ = engine::ImageView::Create(ResPath::GetMainui("icon_bg4"));
   switch_icon_bg_->SetAnchorPoint({0.5, 0});
-  switch_icon_bg_->SetPosition(global_x_ - 29, 397);
+  switch_icon_bg_->SetPosition(global_x_ - 29, 386);
   switch_icon_bg_->SetName("switch_icon_bg");
   root.TextureLayout()->AddChild(switch_icon_bg_, -2);
   switch_img_bg_ = engine::ImageView::Create(ResPath::GetMainui("switch_1"));
   switch_img_bg_->SetAnchorPoint({0.5, 0});
-  switch_img_bg_->SetPosition(global_x_ - 29, 411);
+  switch_img_bg_->SetPosition(global_x_ - 29, 400);
   switch_img_bg_->SetName("switch_img_bg");
   switch_img_bg_->SetTouchEnabled(true);
   switch_img_bg_->AddClickEventListener([this](engine::Node*) { SetToggle(); });
   root.TextureLayout()->AddChild(switch_img_bg_, -1);
   tips_pic_ = engine::ImageView::Create(ResPath::GetMainui("remind_flag"));
   tips_pic_->SetAnchorPoint({0.5, 0.5});
-  tips_pic_->SetPosition(global_x_ - 9, 457);
+  tips_pic_->SetPosition(global_x_ - 9, 446);
   tips_pic_->SetName("switch_remind_flag");
   tips_pic_->SetVisible(false);
   root.TextureLayout()->AddChild(tips_pic_);

@@ -147,14 +147,16 @@ void MainuiSmallParts::InitOther() {
   petIcon->Create(layout_pet.get());
   petIcon->SetName("small_pet_icon");
   petIcon->SetBgFramePath(ResPath::GetMainui("icon_bg1"));
-  petIcon->SetPosition(centre + 300, 40);
+  // 280 rather than 300 right of the centre: further right the arc's lowest skill cell covers it.
+  petIcon->SetPosition(centre + 280, 40);
   petIcon->AddClickEventListener([this](MainUiIcon*) { OpenClosePet(); });
   petIcon->SetVisible(false);
 
   level_red_bag_icon = MainUiIcon::CreateMainuiIcon(layout_level_red_bag.get(), "171",
                                                     IconRecord("171", ViewName::LevelRedBagView), "icon_bg1");
   level_red_bag_icon->SetName("small_level_red_bag_icon");
-  level_red_bag_icon->SetPosition(centre + 220, 165);
+  // 130 rather than 220 right of the centre: further right the skill bar's fixed ninth cell covers it.
+  level_red_bag_icon->SetPosition(centre + 130, 165);
   level_red_bag_icon->AddClickEventListener([this](MainUiIcon* icon) { OnClickIcon(icon); });
   level_red_bag_icon->PlayIconEffect(MainUiIconbar::icon_effecId);
 

@@ -14,6 +14,8 @@
 #include "engine/widgets.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_skill_bar.h"
+#include "game/mainui/mainui_skill_item.h"
 #include "game/mainui/mainui_view.h"
 #include "support/hud_at_level.h"
 #include "support/in_game_test.h"
@@ -102,12 +104,7 @@ constexpr Stacked kFixedPlacesMeet[] = {
     {"icon_CompleteBag", "mainrole_vip_entry", "the top-right row runs left into the head bar past seven icons"},
     {"icon_SevenDayActView", "head_btn_buff", "the top-right row runs left into the head bar past seven icons"},
     {"mainui_func_note", "switch_img_bg", "the function notice stands on the nav switch"},
-    {"mainui_func_note", "auto_recovery_hp_btn", "the function notice stands on the HP-recovery button"},
-    {"mainui_func_note", "bag_btn", "the function notice stands on the bag button"},
     {"mainui_func_note", "icon_Welkin", "the function notice stands under the bottom-middle row's first slot"},
-    {"switch_img_bg", "icon_Welkin", "the bottom-middle row's first slot sits on the nav switch"},
-    {"target_icon", "ride_horse_state", "the ride button sits on the target button's corner"},
-    {"small_pet_icon", "skill_cell_4", "the pet switch, 300 right of the centre, lies under the arc's lowest cell"},
 };
 
 // Pieces whose fixed place puts them past the screen's edge, left to the issue like the pairs above.
@@ -161,6 +158,19 @@ TEST_F(HudLayoutTest, NothingIsDrawnOverAnotherOrCutByTheEdgeAtLevel260) {
       if (!Overlap(p.rect, q.rect) || Listed(p, q, meant) || Listed(p, q, fixed)) continue;
       ADD_FAILURE() << Describe(p) << " and " << Describe(q) << " are drawn over each other";
     }
+  }
+}
+
+// The role at level 260 has its skills on the bar: the cells hold them, not empty rings.
+TEST_F(HudLayoutTest, TheSkillCellsHoldTheRolesSkills) {
+  const MainuiSkillBar& bar = *MainuiCtrl::Instance->GetView()->GetSkillbar();
+  const int expected[] = {101, 102, 103, 113, 118, 111, 112, 161, 9};
+  for (int i = 1; i <= 9; ++i) {
+    const MainuiSkillItem* cell = bar.GetCell(i);
+    ASSERT_TRUE(cell) << i;
+    ASSERT_TRUE(cell->GetData()) << "cell " << i << " is empty";
+    EXPECT_FALSE(cell->GetData()->show_add_btn) << i;
+    EXPECT_EQ(cell->GetData()->id, expected[i - 1]) << "cell " << i;
   }
 }
 
