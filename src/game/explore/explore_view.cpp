@@ -397,12 +397,6 @@ const std::vector<int>& ExploreView::Tabs() {
   return kTabs;
 }
 
-int ExploreView::PositionOf(int tab) {
-  const auto& tabs = Tabs();
-  auto it = std::find(tabs.begin(), tabs.end(), tab);
-  return it == tabs.end() ? 0 : static_cast<int>(it - tabs.begin()) + 1;
-}
-
 ExploreView::ExploreView() : XuiBaseView(ViewName::Explore) {
   is_modal = true;
   is_async_load = true;
@@ -455,33 +449,18 @@ void ExploreView::LoadCallBack(int tab, int loaded_times) {
 }
 
 void ExploreView::CreateTabbar() {
-  engine::Node* root = GetRootNode();
-  if (!root || tabbar_) return;
-  std::vector<std::string> titles;
-  for (int i = 1; i <= static_cast<int>(Tabs().size()); ++i)
-    titles.push_back(Language::Get("Explore", "TabGroup", i).value_or(std::to_string(i)));
-  tabbar_ = std::make_unique<TabbarTwo>();
-  tabbar_->Create(
-      root, 40, -52,
-      [this](int position) {
-        const auto& tabs = Tabs();
-        if (position >= 1 && position <= static_cast<int>(tabs.size()))
-          ChangeToIndex(tabs[static_cast<std::size_t>(position - 1)]);
-      },
-      titles);
-  tabbar_->SetSpaceInterval(20);
-  tabbar_fun_ui_ = std::make_unique<TabbarFunUi>(*tabbar_, Tabs());
-  tabbar = tabbar_fun_ui_.get();
-  if (ViewManager::Instance) ViewManager::Instance->RegsiterTabFunUi(ViewName::Explore, tabbar_fun_ui_.get());
+  if (tabbar_.IsCreated()) return;
+  tabbar_.Create(*this, {Tabs(), ViewTabbar::Titles("Explore", "TabGroup", Tabs().size())},
+                 [this](int tab) { ChangeToIndex(tab); });
 }
 
 void ExploreView::OpenCallBack() {
-  if (tabbar_) tabbar_->ChangeToIndex(PositionOf(GetShowIndex()));
+  tabbar_.SelectTab(GetShowIndex());
   if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
 }
 
 void ExploreView::ShowIndexCallBack(int tab) {
-  if (tabbar_) tabbar_->ChangeToIndex(PositionOf(tab));
+  tabbar_.SelectTab(tab);
   if (tab == TabIndex::explore_treasure) GetTreasurePage()->OpenCallBack();
   Flush(tab, "all");
 }
@@ -523,7 +502,7 @@ void ExploreView::FlushReminds() {
   if (!RemindManager::Instance) return;
   const int s = RemindManager::Instance->GetRemind(RemindName::ExploreSevenDayAward);
   const int t = RemindManager::Instance->GetRemind(RemindName::ExploreTimeAward);
-  if (tabbar_) tabbar_->SetRemindByIndex(PositionOf(TabIndex::explore_treasure), s + t > 0);
+  tabbar_.SetRemind(TabIndex::explore_treasure, s + t > 0);
   GetTreasurePage()->SetTabRemind(1, s > 0);
   GetTreasurePage()->SetTabRemind(2, t > 0);
 }
@@ -533,7 +512,7 @@ void ExploreView::OnRemindChange(const std::string& name, int num) {
   if (!RemindManager::Instance) return;
   const int sum = RemindManager::Instance->GetRemind(RemindName::ExploreSevenDayAward) +
                   RemindManager::Instance->GetRemind(RemindName::ExploreTimeAward);
-  if (tabbar_) tabbar_->SetRemindByIndex(PositionOf(TabIndex::explore_treasure), sum > 0);
+  tabbar_.SetRemind(TabIndex::explore_treasure, sum > 0);
   GetTreasurePage()->SetTabRemind(name == RemindName::ExploreTimeAward ? 2 : 1, num > 0);
 }
 
@@ -541,9 +520,5 @@ void ExploreView::ReleaseCallBack() {
   remind_handler_ = ScopedBinding();
   item_data_change_.Reset();
   for (auto& [tab, page] : page_list) page->DeleteMe();
-  if (ViewManager::Instance) ViewManager::Instance->UnRegsiterTabFunUi(ViewName::Explore);
-  tabbar = nullptr;
-  if (tabbar_) tabbar_->DeleteMe();
-  tabbar_.reset();
-  tabbar_fun_ui_.reset();
+  tabbar_.Release();
 }

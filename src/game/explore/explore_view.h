@@ -104,11 +104,9 @@ class ExploreView : public XuiBaseView {
   void FlushReminds();
   void OnRemindChange(const std::string& name, int num);
   void FlushKey();
-  static int PositionOf(int tab);
 
   std::map<int, std::unique_ptr<TabPage>> page_list;
-  std::unique_ptr<TabbarTwo> tabbar_;
-  std::unique_ptr<TabbarFunUi> tabbar_fun_ui_;
+  ViewTabbar tabbar_;
   ScopedBinding remind_handler_;
   ScopedNotify item_data_change_;
 };

@@ -135,16 +135,7 @@ void FubenData::SetMountFbData(const SCOpenCommonTongGuanData& msg) {
   r.state = msg.state();
   r.activity_id_child = msg.activity_id_child();
   r.tongguang_star = msg.tongguang_star();
-  for (const auto& a : msg.reward_data()) {
-    AwardRecord award;
-    award.type = a.type();
-    award.id = a.id();
-    award.count = a.count();
-    award.bind = a.bind();
-    if (a.has_job()) award.job = a.job();
-    if (a.has_sex()) award.sex = a.sex();
-    r.reward_data.push_back(award);
-  }
+  for (const auto& a : msg.reward_data()) r.reward_data.push_back(AwardFromMessage(a));
   mount_fb_data_ = std::move(r);
 }
 

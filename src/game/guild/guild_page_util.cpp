@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/common/rich_text_util.h"
+#include "game/common/titled_button.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -31,16 +32,7 @@ engine::RefPtr<engine::RichText> AddRichText(engine::Node* parent, const char* n
 
 engine::RefPtr<engine::Button> AddButton(engine::Node* parent, const char* name, double x, double y,
                                          const std::string& title) {
-  auto b = engine::Button::Create("res/xui/common/btn_105.png");
-  b->SetName(name);
-  b->SetScale9Enabled(true);
-  b->SetContentSize({110, 44});
-  b->SetAnchorPoint({0.5, 0.5});
-  b->SetPosition(x, y);
-  b->SetTitleText(title);
-  b->SetTitleFontSize(20);
-  parent->AddChild(b, 1);
-  return b;
+  return MakeTitledButton(parent, name, x, y, title, 110);
 }
 
 void SetText(XuiBaseView* view, std::string_view name, const std::string& text) {

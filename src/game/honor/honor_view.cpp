@@ -45,12 +45,6 @@ const std::vector<int>& HonorView::Tabs() {
   return kTabs;
 }
 
-int HonorView::PositionOf(int tab) {
-  const auto& tabs = Tabs();
-  auto it = std::find(tabs.begin(), tabs.end(), tab);
-  return it == tabs.end() ? 0 : static_cast<int>(it - tabs.begin()) + 1;
-}
-
 TabPage* HonorView::GetPage(int tab) const {
   auto it = page_list.find(tab);
   return it == page_list.end() ? nullptr : it->second.get();
@@ -78,31 +72,17 @@ void HonorView::LoadCallBack(int tab, int loaded_times) {
 }
 
 void HonorView::CreateTabbar() {
-  engine::Node* root = GetRootNode();
-  if (!root) return;
-  std::vector<std::string> titles;
-  for (int i = 1; i <= static_cast<int>(Tabs().size()); ++i)
-    titles.push_back(Language::Get("Honor", "TabGrop", i).value_or(std::to_string(i)));
-  tabbar_ = std::make_unique<TabbarTwo>();
-  tabbar_->Create(
-      root, 40, -52,
-      [this](int position) {
-        const auto& tabs = Tabs();
-        if (position >= 1 && position <= static_cast<int>(tabs.size()))
-          ChangeToIndex(tabs[static_cast<std::size_t>(position - 1)]);
-      },
-      titles);
+  if (!tabbar_.Create(*this, {Tabs(), ViewTabbar::Titles("Honor", "TabGrop", Tabs().size())},
+                      [this](int tab) { ChangeToIndex(tab); }))
+    return;
   // Decided once per load: a role that reaches the level sees the tab at the next load.
-  tabbar_->SetToggleVisible(PositionOf(TabIndex::honor_arena), IsArenaOpen());
-  tabbar_fun_ui_ = std::make_unique<TabbarFunUi>(*tabbar_, Tabs());
-  tabbar = tabbar_fun_ui_.get();
-  if (ViewManager::Instance) ViewManager::Instance->RegsiterTabFunUi(ViewName::Honor, tabbar_fun_ui_.get());
+  tabbar_.SetTabVisible(TabIndex::honor_arena, IsArenaOpen());
 }
 
 void HonorView::FlushArenaRemind() {
-  if (!tabbar_) return;
+  if (!tabbar_.IsCreated()) return;
   const int num = RemindManager::Instance ? RemindManager::Instance->GetRemind(RemindName::ArenaCanFight) : 0;
-  tabbar_->SetRemindByIndex(PositionOf(TabIndex::honor_arena), num > 0);
+  tabbar_.SetRemind(TabIndex::honor_arena, num > 0);
 }
 
 void HonorView::OpenCallBack() {
@@ -114,7 +94,7 @@ void HonorView::CloseCallBack() {
 }
 
 void HonorView::ShowIndexCallBack(int tab) {
-  if (tabbar_) tabbar_->ChangeToIndex(PositionOf(tab));
+  tabbar_.SelectTab(tab);
   Flush(tab);
 }
 
@@ -125,10 +105,6 @@ void HonorView::OnFlush(const nlohmann::json& params, int tab) {
 void HonorView::ReleaseCallBack() {
   if (remind_event_) GlobalEventSystem::UnBind(remind_event_);
   remind_event_ = 0;
-  if (ViewManager::Instance) ViewManager::Instance->UnRegsiterTabFunUi(ViewName::Honor);
-  tabbar = nullptr;
-  if (tabbar_) tabbar_->DeleteMe();
-  tabbar_.reset();
-  tabbar_fun_ui_.reset();
+  tabbar_.Release();
   for (auto& [tab, page] : page_list) page->DeleteMe();
 }

@@ -18,7 +18,7 @@ class HonorView : public XuiBaseView {
 
   static const std::vector<int>& Tabs();
   TabPage* GetPage(int tab) const;
-  Tabbar* GetTabbar() const { return tabbar_.get(); }
+  Tabbar* GetTabbar() const { return tabbar_.GetBar(); }
   // Whether the arena tab is offered: ArenaConfig's OpenDay and OpenLevel.
   static bool IsArenaOpen();
 
@@ -31,12 +31,10 @@ class HonorView : public XuiBaseView {
   void ReleaseCallBack() override;
 
  private:
-  static int PositionOf(int tab);
   void CreateTabbar();
   void FlushArenaRemind();
 
   std::map<int, std::unique_ptr<TabPage>> page_list;
-  std::unique_ptr<TabbarTwo> tabbar_;
-  std::unique_ptr<TabbarFunUi> tabbar_fun_ui_;
+  ViewTabbar tabbar_;
   EventHandle remind_event_ = 0;
 };

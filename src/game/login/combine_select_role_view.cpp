@@ -17,6 +17,7 @@
 #include "game/login/login_controller.h"
 #include "game/login/login_view.h"
 #include "game/login/role_create_view.h"
+#include "game/login/select_role_row_cell.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/format_text.h"
@@ -31,61 +32,35 @@ struct RowMarkCounter {
 };
 
 // A role row or a create row, built from the row layout of the window.
-class CSRoleSelectItemRender : public LayoutCell {
+class CSRoleSelectItemRender : public SelectRoleRowCell {
  public:
-  explicit CSRoleSelectItemRender(nlohmann::json row_layout) : LayoutCell(std::move(row_layout), {260, 110}) {}
+  explicit CSRoleSelectItemRender(nlohmann::json row_layout) : SelectRoleRowCell(std::move(row_layout), {260, 110}) {}
 
  protected:
   void CreateChild() override {
     BuildFromLayout();
-    name_ = FindNode<engine::RichText>("rich_role_name");
-    info_ = FindNode<engine::RichText>("rich_server_name");
-    create_ = FindNode<engine::Text>("lbl_create_role");
-    head_ = FindNode<engine::ImageView>("img_head");
+    FindRowNodes("img_head");
     if (engine::Node* prof = FindNode("img_prof")) prof->SetVisible(false);
-    if (create_) {
-      create_->SetString(Language::Text("Login", "CreateRole"));
-      create_->EnableOutline({0, 0, 0}, 1);
-    }
+    if (create_) create_->EnableOutline({0, 0, 0}, 1);
     RowMarkCounter& counter = Globals().Slot<RowMarkCounter>();
     if (engine::Node* mark = FindNode("select_effect")) mark->SetVisible(counter.index == 1);
     if (counter.index == 1) counter.index = 2;
   }
-  void OnFlush() override {
-    const SelectRoleRow* row = GetDataAs<SelectRoleRow>();
-    if (!row) return;
-    SetName("role_row_" + std::to_string(GetIndex()));
-    if (create_) create_->SetVisible(row->is_create);
-    if (head_) head_->SetVisible(!row->is_create);
-    if (row->is_create) {
-      SetRich(name_, "", 22);
-      SetRich(info_, "", 20);
-      return;
-    }
-    const RoleListEntry& r = row->role;
+  void ShowCreateRow() override {
+    SetPlainRich(name_, "", 22);
+    SetPlainRich(info_, "", 20);
+  }
+  void ShowRole(const RoleListEntry& r) override {
     if (head_) {
       const engine::Size box = head_->GetContentSize();
       head_->LoadTexture(ResPath::GetRoleHead("big_head_" + std::to_string(std::int64_t{r.avatar} + r.sex)));
       head_->SetContentSize(box);
     }
-    // Plain segments: the name is shown as it came, never read as markup.
-    SetRich(name_, r.role_name, 22);
+    SetPlainRich(name_, r.role_name, 22);
     const int prof = (r.prof == 1 && r.job_lv > 0) ? 4 : r.prof;
     const std::string prof_name = Language::Get("Common", "ProfName", prof).value_or(std::to_string(prof));
-    SetRich(info_, FormatText("%s Lv.%s", prof_name, std::to_string(r.level)), 20);
+    SetPlainRich(info_, FormatText("%s Lv.%s", prof_name, std::to_string(r.level)), 20);
   }
-  void CreateSelectEffect() override {}
-
- private:
-  static void SetRich(engine::RichText* rich, const std::string& text, double size) {
-    if (!rich) return;
-    rich->ClearElements();
-    if (!text.empty()) rich->PushBackElement(engine::RichSegment::MakeText(text, {0xff, 0xf0, 0xc8}, size));
-  }
-
-  engine::RichText *name_ = nullptr, *info_ = nullptr;
-  engine::Text* create_ = nullptr;
-  engine::ImageView* head_ = nullptr;
 };
 
 ViewPtr<Alert> MakeAlert(int z) {

@@ -7,6 +7,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/view_name.h"
 #include "game/role/role_card_change_event.h"
+#include "game/common/award_rows.h"
 #include "game/common/desc_tip.h"
 #include "game/common/view_manager.h"
 #include "game/events/object_event_type.h"
@@ -85,16 +86,7 @@ void RoleCtrl::OnJobChangeGiftData(const SCJobChangeGiftData& msg) {
   std::vector<RoleData::JobChangeGiftRow> rows;
   for (const auto& r : msg.rows()) {
     RoleData::JobChangeGiftRow row{r.pos(), r.discount(), r.time(), r.yuanbao(), {}};
-    for (const auto& a : r.awards()) {
-      AwardRecord award;
-      award.type = a.type();
-      award.id = a.id();
-      award.count = a.count();
-      award.bind = a.bind();
-      if (a.has_job()) award.job = a.job();
-      if (a.has_sex()) award.sex = a.sex();
-      row.awards.push_back(std::move(award));
-    }
+    for (const auto& a : r.awards()) row.awards.push_back(AwardFromMessage(a));
     rows.push_back(std::move(row));
   }
   std::vector<std::pair<int, int>> bought;

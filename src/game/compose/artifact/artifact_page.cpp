@@ -10,6 +10,7 @@
 #include "core/stage_consts.h"
 #include "engine/text.h"
 #include "game/bag/item_data.h"
+#include "game/common/button_glow.h"
 #include "game/common/colours.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/desc_tip.h"
@@ -330,18 +331,7 @@ void ArtifactTrackPage::SetEffect(int id, engine::Vec2 position) {
   PlayStarEffect(play_eff, Find(N("layout_stars")), id, position);
 }
 
-void ArtifactTrackPage::SetBtnEffec(bool on) {
-  engine::Node* btn = Find(N("btn_up"));
-  if (!btn) return;
-  if (!btn_eff) {
-    if (!on) return;
-    const engine::Size s = btn->GetContentSize();
-    btn_eff = HandleRenderUnit::CreateEffect(std::to_string(kGlowEffect), btn, 300, std::nullopt, std::nullopt,
-                                             s.width / 2, s.height / 2);
-    if (btn_eff) btn_eff->SetScaleX(0.95);
-  }
-  if (btn_eff) btn_eff->SetVisible(on);
-}
+void ArtifactTrackPage::SetBtnEffec(bool on) { ShowButtonGlow(Find(N("btn_up")), btn_eff, on); }
 
 bool ArtifactTrackPage::IsBtnEffectOn() const { return btn_eff && btn_eff->IsVisible(); }
 

@@ -31,7 +31,6 @@ class ArtifactTrackPage : public TabPage {
  public:
   static constexpr int kStarSound = 31;
   static constexpr int kStarEffect = 106;
-  static constexpr int kGlowEffect = 11;
   static constexpr int kStarCount = 10;
 
   // The track and the node suffix of its layout ("1" for btn_up1, layout_page1, ...).

@@ -9,6 +9,7 @@
 #include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
+#include "game/common/titled_button.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -45,19 +46,7 @@ engine::RefPtr<engine::ImageView> MakeImage(engine::Node* parent, const char* na
   return img;
 }
 
-engine::RefPtr<engine::Button> MakeButton(engine::Node* parent, const char* name, double x, double y,
-                                          const std::string& title) {
-  auto b = engine::Button::Create("res/xui/common/btn_105.png");
-  b->SetName(name);
-  b->SetScale9Enabled(true);
-  b->SetContentSize({100, 44});
-  b->SetAnchorPoint({0.5, 0.5});
-  b->SetPosition(x, y);
-  b->SetTitleText(title);
-  b->SetTitleFontSize(20);
-  parent->AddChild(b, 1);
-  return b;
-}
+constexpr double kButtonWidth = 100;
 
 // A row's body: the layout holding everything the row shows, hidden while it shows nothing.
 engine::RefPtr<engine::Layout> MakeBody(BaseRender& cell, double w, double h) {
@@ -95,7 +84,8 @@ void ComposeShopItemRender::CreateChild() {
   price_ = MakeText(body_.get(), "txt_price", 135, 40);
   price_->SetTextColor(kWhite);
   limit_ = MakeText(body_.get(), "txt_limit", 100, 14, 16);
-  buy_ = MakeButton(body_.get(), "btn_buy", kWidth - 60, kHeight / 2, Language::Text("Compose", "ShopBuy"));
+  buy_ = MakeTitledButton(body_.get(), "btn_buy", kWidth - 60, kHeight / 2, Language::Text("Compose", "ShopBuy"),
+                          kButtonWidth);
   XUI::AddClickEventListener(buy_.get(), [this](engine::Node*) {
     const QuickBuyItem* row = Row();
     if (row) ShopCtrl::BuyItemFromStore(row->id, 1, row->item, row->autouse.value_or(1));
@@ -135,7 +125,8 @@ void ComposeShopGiftItemRender::CreateChild() {
   price_->SetTextColor(kWhite);
   limit_ = MakeText(body_.get(), "txt_limit", 200, 18, 16);
   discount_ = MakeImage(body_.get(), "img_discount", 22, kHeight - 16);
-  buy_ = MakeButton(body_.get(), "btn_buy", kWidth - 60, kHeight / 2, Language::Text("Compose", "ShopBuy"));
+  buy_ = MakeTitledButton(body_.get(), "btn_buy", kWidth - 60, kHeight / 2, Language::Text("Compose", "ShopBuy"),
+                          kButtonWidth);
   sold_out_ = MakeImage(body_.get(), "img_sold_out", kWidth - 60, kHeight / 2);
   sold_out_->LoadTexture(ResPath::GetCommon("img_sold_out"));
   XUI::AddClickEventListener(buy_.get(), [this](engine::Node*) {
@@ -178,7 +169,7 @@ void ComposeShopGiftItemRender::OnFlush() {
 void ComposeWayItem::CreateChild() {
   SetContentSize({kWidth, kHeight});
   name_ = MakeText(this, "txt_way_name", 16, kHeight / 2, 22);
-  go_ = MakeButton(this, "btn_go", kWidth - 60, kHeight / 2, Language::Text("Compose", "WayGo"));
+  go_ = MakeTitledButton(this, "btn_go", kWidth - 60, kHeight / 2, Language::Text("Compose", "WayGo"), kButtonWidth);
   go_->SetTitleUnderline(underline_title_);
   XUI::AddClickEventListener(go_.get(), [this](engine::Node*) { Go(Row()); });
 }

@@ -9,6 +9,7 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/bag/item_data.h"
+#include "game/common/button_glow.h"
 #include "game/common/colours.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/desc_tip.h"
@@ -326,18 +327,7 @@ void YuanShenPage2::FlushView() {
   for (int i = 1; i <= kLines; ++i) ShowNode(Find("layout_firstBall_" + std::to_string(i)), all_zero);
 }
 
-void YuanShenPage2::SetBtnEffect(bool on) {
-  engine::Node* btn = Find("btn_up2");
-  if (!btn) return;
-  if (!btn_eff) {
-    if (!on) return;
-    const engine::Size s = btn->GetContentSize();
-    btn_eff = HandleRenderUnit::CreateEffect(std::to_string(kGlowEffect), btn, 300, std::nullopt, std::nullopt,
-                                             s.width / 2, s.height / 2);
-    if (btn_eff) btn_eff->SetScaleX(0.95);
-  }
-  if (btn_eff) btn_eff->SetVisible(on);
-}
+void YuanShenPage2::SetBtnEffect(bool on) { ShowButtonGlow(Find("btn_up2"), btn_eff, on); }
 
 void YuanShenPage2::OnClickUp() {
   const int line = selectIndex;

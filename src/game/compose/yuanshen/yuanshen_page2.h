@@ -22,7 +22,6 @@ class YuanShenPage2 : public TabPage {
   static constexpr int kType = 28;
   static constexpr int kLines = 3;
   static constexpr int kBalls = 10;
-  static constexpr int kGlowEffect = 11;
 
   YuanShenPage2();
   ~YuanShenPage2() override;

@@ -9,6 +9,7 @@
 #include "engine/action.h"
 #include "engine/text.h"
 #include "game/bag/item_data.h"
+#include "game/common/button_glow.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
@@ -275,15 +276,7 @@ void EqpForgeStrengthPage::UpdataProps() {
 }
 
 void EqpForgeStrengthPage::SetBtnEffec(bool on) {
-  engine::Node* btn = view ? view->GetNode("btn_strengthen") : nullptr;
-  if (!btn) return;
-  if (!btn_eff) {
-    if (!on) return;
-    const engine::Size s = btn->GetContentSize();
-    btn_eff = HandleRenderUnit::CreateEffect("11", btn, 300, std::nullopt, std::nullopt, s.width / 2, s.height / 2);
-    if (btn_eff) btn_eff->SetScaleX(0.95);
-  }
-  if (btn_eff) btn_eff->SetVisible(on);
+  ShowButtonGlow(view ? view->GetNode("btn_strengthen") : nullptr, btn_eff, on);
 }
 
 bool EqpForgeStrengthPage::IsBtnEffectOn() const { return btn_eff && btn_eff->IsVisible(); }

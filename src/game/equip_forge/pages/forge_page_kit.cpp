@@ -6,6 +6,7 @@
 
 #include "core/render_unit.h"
 #include "game/bag/item_data.h"
+#include "game/common/button_glow.h"
 #include "game/common/colours.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
@@ -167,14 +168,7 @@ void ForgePageKit::LoadFitted(engine::ImageView* image, const std::string& path)
 }
 
 void ForgePageKit::SetBtnEffect(engine::Node* btn, engine::RefPtr<engine::Node>& glow, bool on) {
-  if (!btn) return;
-  if (!glow) {
-    if (!on) return;
-    const engine::Size s = btn->GetContentSize();
-    glow = HandleRenderUnit::CreateEffect("11", btn, 300, std::nullopt, std::nullopt, s.width / 2, s.height / 2);
-    if (glow) glow->SetScaleX(0.95);
-  }
-  if (glow) glow->SetVisible(on);
+  ShowButtonGlow(btn, glow, on);
 }
 
 void ForgePageKit::DropEffects(engine::RefPtr<engine::AnimSprite>& effect, engine::RefPtr<engine::Node>& glow,

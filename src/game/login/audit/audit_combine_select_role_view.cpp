@@ -12,14 +12,15 @@
 #include "game/common/res_path.h"
 #include "game/common/xui.h"
 #include "game/login/login_controller.h"
+#include "game/login/select_role_row_cell.h"
 #include "runtime/format_text.h"
 
 namespace {
 
-class AuditRoleSelectItemRender : public LayoutCell {
+class AuditRoleSelectItemRender : public SelectRoleRowCell {
  public:
   AuditRoleSelectItemRender(nlohmann::json row_layout, AuditCombineSelectRoleView* view)
-      : LayoutCell(std::move(row_layout), {300, 143}), view_(view) {}
+      : SelectRoleRowCell(std::move(row_layout), {300, 143}), view_(view) {}
 
   // The delete alert for this row's role.
   void OnDelHandler() {
@@ -35,30 +36,20 @@ class AuditRoleSelectItemRender : public LayoutCell {
  protected:
   void CreateChild() override {
     BuildFromLayout();
-    name_ = FindNode<engine::RichText>("rich_role_name");
-    level_ = FindNode<engine::RichText>("rich_server_name");
+    FindRowNodes("img_prof");
     prof_ = FindNode<engine::RichText>("rich_prof");
-    create_ = FindNode<engine::Text>("lbl_create_role");
-    head_ = FindNode<engine::ImageView>("img_prof");
     stamp_ = FindNode("del_stamp");
     if (engine::Node* mark = FindNode("img_select")) mark->SetVisible(false);
     if (stamp_) stamp_->SetVisible(false);
-    if (create_) create_->SetString(Language::Text("Login", "CreateRole"));
     XUI::AddClickEventListener(stamp_, [this](engine::Node*) { OnDelHandler(); });
   }
 
-  void OnFlush() override {
-    const SelectRoleRow* row = GetDataAs<SelectRoleRow>();
-    if (!row) return;
-    SetName("role_row_" + std::to_string(GetIndex()));
-    if (create_) create_->SetVisible(row->is_create);
-    if (head_) head_->SetVisible(!row->is_create);
-    if (stamp_) stamp_->SetVisible(!row->is_create);
-    if (row->is_create) {
-      for (engine::RichText* rich : {name_, level_, prof_}) SetRich(rich, "");
-      return;
-    }
-    const RoleListEntry& r = row->role;
+  void ShowCreateRow() override {
+    if (stamp_) stamp_->SetVisible(false);
+    for (engine::RichText* rich : {name_, info_, prof_}) SetPlainRich(rich, "", kTextSize);
+  }
+  void ShowRole(const RoleListEntry& r) override {
+    if (stamp_) stamp_->SetVisible(true);
     // Heads exist for professions 1 to 3 of either sex.
     const bool has_head = r.prof >= 1 && r.prof <= 3 && (r.sex == 0 || r.sex == 1);
     if (head_ && has_head) {
@@ -69,23 +60,16 @@ class AuditRoleSelectItemRender : public LayoutCell {
       head_->SetVisible(false);
       Log("[AuditRoleSelectItemRender] no head for profession ", r.prof, " and sex ", r.sex);
     }
-    SetRich(name_, r.role_name);  // plain segments: the name is never read as markup
-    SetRich(level_, FormatText("LV.%s", std::to_string(r.level)));
-    SetRich(prof_, Language::Get("Common", "ProfName", r.prof).value_or(std::to_string(r.prof)));
+    SetPlainRich(name_, r.role_name, kTextSize);
+    SetPlainRich(info_, FormatText("LV.%s", std::to_string(r.level)), kTextSize);
+    SetPlainRich(prof_, Language::Get("Common", "ProfName", r.prof).value_or(std::to_string(r.prof)), kTextSize);
   }
-  void CreateSelectEffect() override {}
 
  private:
-  static void SetRich(engine::RichText* rich, const std::string& text) {
-    if (!rich) return;
-    rich->ClearElements();
-    if (!text.empty()) rich->PushBackElement(engine::RichSegment::MakeText(text, {0xff, 0xf0, 0xc8}, 22));
-  }
+  static constexpr double kTextSize = 22;
 
   AuditCombineSelectRoleView* view_;
-  engine::RichText *name_ = nullptr, *level_ = nullptr, *prof_ = nullptr;
-  engine::Text* create_ = nullptr;
-  engine::ImageView* head_ = nullptr;
+  engine::RichText* prof_ = nullptr;
   engine::Node* stamp_ = nullptr;
 };
 
