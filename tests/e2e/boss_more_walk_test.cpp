@@ -81,8 +81,9 @@ std::string Steps(const Shots& s) {
          "wait guide_boss_line_1\n"
          "sleep 0.3\n"
          // The third line's boss stands in this scene. The lines' right halves lie under the
-         // HUD's buttons (the HUD stands above the panel): the tap lands on the left part.
-         "click guide_boss_line_3 -100 0\n"
+         // HUD's buttons and skill cells (the HUD stands above the panel): the tap lands on the
+         // upper left part.
+         "click guide_boss_line_3 -100 20\n"
          "on-fail a tap on the panel's first line did not walk the role to its boss\n"
          "wait-new-log send CSMoveReq\n"
          "screenshot " +

@@ -40,13 +40,14 @@ int VioletPixels(const std::filesystem::path& file) {
   return n;
 }
 
-// Dark pixels in the memory overlay's place: 300 x 60 at the bottom right.
-int PanelDarkPixels(const std::filesystem::path& file) {
-  SDL_Surface* png = IMG_Load(file.string().c_str());
-  if (!png) return -1;
-  const int n = e2e::CountPixels(png, SDL_Rect{png->w - 300, png->h - 60, 300, 60},
-                                 [](int r, int g, int b) { return r < 60 && g < 60 && b < 60; });
-  SDL_FreeSurface(png);
+// Pixels the memory overlay changes in its place, 300 x 60 at the bottom right, against the
+// shot before it (HUD buttons stand there too, so what counts is the change).
+int OverlayChangedPixels(const std::filesystem::path& with, const std::filesystem::path& without) {
+  SDL_Surface* a = IMG_Load(with.string().c_str());
+  SDL_Surface* b = IMG_Load(without.string().c_str());
+  const int n = a && b ? e2e::DifferingPixels(a, b, SDL_Rect{a->w - 300, a->h - 60, 300, 60}) : -1;
+  if (a) SDL_FreeSurface(a);
+  if (b) SDL_FreeSurface(b);
   return n;
 }
 
@@ -91,7 +92,7 @@ TEST(ConsoleWalk, WindowShowsTheExitAlertTheConsoleItsOverlaysAndParticles) {
   const int before = RedPixels(window);
   const int after = RedPixels(block);
   EXPECT_GT(after, before + 5000) << "red before " << before << ", with the overlay " << after;
-  EXPECT_GT(PanelDarkPixels(mem), PanelDarkPixels(block) + 3000);
+  EXPECT_GT(OverlayChangedPixels(mem, block), 3000);
   EXPECT_GT(VioletPixels(effect), VioletPixels(window) + 50);
   // Nothing of the console reached the server.
   const std::string server = ReadAll(dir.path() / "devserver.log");

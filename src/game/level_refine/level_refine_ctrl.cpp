@@ -21,6 +21,7 @@
 #include "level_refine.pb.h"
 #include "runtime/format_text.h"
 #include "runtime/fun_open_rules.h"
+#include "runtime/saturating.h"
 
 namespace {
 std::optional<int> LastOpenDay() {
@@ -100,7 +101,8 @@ std::optional<LevelRefineCtrl::LeftTime> LevelRefineCtrl::GetLeftTime() {
   const std::optional<int> last = LastOpenDay();
   LeftTime out;
   if (!last) return out;
-  const int left = *last - day;
+  // Table days may sit at the int ends.
+  const int left = SaturatingInt(std::int64_t{*last} - day);
   if (day >= 1 && left > 0) {
     out.state = kDaysLeft;
     out.text = FormatText(Language::Text("Common", "leftDay"), left);

@@ -18,6 +18,7 @@
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "runtime/format_text.h"
+#include "runtime/saturating.h"
 #include "runtime/script_globals.h"
 
 namespace {
@@ -109,7 +110,7 @@ void MainuiFuncNoteCell::OnFlush() {
     text = *r.mainui_desc;
     day_line_->SetVisible(false);
   } else {
-    days_left = std::max(0, r.openDay.value_or(1) - day);
+    days_left = std::max(0, SaturatingInt(std::int64_t{r.openDay.value_or(1)} - day));
     day_line_->SetVisible(days_left > 0);
     if (days_left > 0) day_text_->SetString(FormatText(Language::Text("Guide", "OpenDayTimeText"), days_left));
     text = r.open_circle > 0
