@@ -22,10 +22,6 @@ void PlaySound() {
   if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
 }
 
-ShopColumnEntry::Price FirstPrice(const ShopColumnEntry& e) {
-  return e.price.empty() ? ShopColumnEntry::Price{} : e.price.front();
-}
-
 engine::Color3B Rgb(const COLOR3B& c) { return {c.r, c.g, c.b}; }
 
 }  // namespace
@@ -47,7 +43,7 @@ int QuickBuyView::MaxCount(const ShopColumnEntry& e, std::int64_t money_held) {
   // Worked out wide: both numbers come from outside.
   std::int64_t max = INT_MAX;
   if (e.dayLimitCount > 0) max = std::int64_t{e.dayLimitCount} - e.bought_time;
-  const int price = FirstPrice(e).price;
+  const int price = e.FirstPrice().price;
   if (price > 0) max = std::min(max, std::max<std::int64_t>(money_held, 0) / price);
   return static_cast<int>(std::clamp<std::int64_t>(max, 0, INT_MAX));
 }
@@ -81,7 +77,7 @@ std::optional<ShopColumnEntry> QuickBuyView::EntryFromParam(const nlohmann::json
 }
 
 std::int64_t QuickBuyView::MoneyHeld(const ShopColumnEntry& e) const {
-  return RoleData::Instance ? RoleData::Instance->GetMoneyNumByAwarType(FirstPrice(e).type) : 0;
+  return RoleData::Instance ? RoleData::Instance->GetMoneyNumByAwarType(e.FirstPrice().type) : 0;
 }
 
 void QuickBuyView::Buy(const ShopColumnEntry& e, int count) { ShopCtrl::BuyItemFromStore(e.id, count, e.item, 1); }
@@ -140,12 +136,8 @@ void QuickBuyView::ShowEntry() {
     XUI::SetButtonEnabled(GetNode("btn_quick_buy"), false);
     return;
   }
-  const ShopColumnEntry::Price price = FirstPrice(*entry_);
-  ItemDataWrapper item;
-  item.item_id = entry_->item;
-  item.num = entry_->buyOnceCount;
-  item.is_bind = price.bind ? 1 : 0;
-  if (cell_) cell_->SetData(item);
+  const ShopColumnEntry::Price price = entry_->FirstPrice();
+  if (cell_) cell_->SetData(entry_->CellItem());
   text("txt_quick_name", cfg->name);
   if (auto* name = GetNode<engine::Text>("txt_quick_name"))
     name->SetTextColor({static_cast<std::uint8_t>((cfg->color >> 16) & 0xff),

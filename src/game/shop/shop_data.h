@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/common/common_struct.h"
 #include "runtime/event_system.h"
 #include "runtime/singleton_slot.h"
 
@@ -65,6 +66,18 @@ struct ShopColumnEntry {
   int bought_time = 0;    // bought today; 0 until the shop feature counts it
   int needGuildLevel = 0;
   std::pair<int, int> dayslimit{1, -1};  // open-server days; a last day of -1 has no end
+
+  // The price shown and paid: the first of the list (none: free, money kind 0).
+  Price FirstPrice() const { return price.empty() ? Price{} : price.front(); }
+  // What an item cell shows of the entry: its item, the count one purchase gives, bound as
+  // its price says.
+  ItemDataWrapper CellItem() const {
+    ItemDataWrapper w;
+    w.item_id = item;
+    w.num = buyOnceCount;
+    w.is_bind = FirstPrice().bind ? 1 : 0;
+    return w;
+  }
 };
 
 struct ShopItemCfg {
