@@ -22,7 +22,7 @@
 
 class StageTest : public ::testing::Test {
  protected:
-  StageTest() : fs_(CLIENT_TEST_DATA_DIR "/core"), backend_(scene_) {
+  StageTest() : fs_(std::string(CLIENT_TEST_DATA_DIR) + "/core"), backend_(scene_) {
     engine::FileSystem::SetCurrent(&fs_);
     engine::SheetCache::SetCurrent(&sheets_);
     engine::ActionManager::SetCurrent(&actions_);

@@ -11,7 +11,7 @@
 
 class EngineTest : public ::testing::Test {
  protected:
-  EngineTest() : fs_(CLIENT_TEST_DATA_DIR "/engine"), backend_(scene_) {
+  EngineTest() : fs_(std::string(CLIENT_TEST_DATA_DIR) + "/engine"), backend_(scene_) {
     engine::FileSystem::SetCurrent(&fs_);
     engine::SheetCache::SetCurrent(&sheets_);
     engine::ActionManager::SetCurrent(&actions_);

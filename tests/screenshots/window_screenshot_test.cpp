@@ -37,7 +37,7 @@ void Overlay(const fs::path& base, const fs::path& extra, const fs::path& to) {
 
 // Built before the fixture's client, which reads its files from here.
 struct ShotPackage {
-  ShotPackage() { Overlay(CLIENT_ASSETS_DIR, CLIENT_TEST_DATA_DIR "/shot", dir.path()); }
+  ShotPackage() { Overlay(CLIENT_ASSETS_DIR, std::string(CLIENT_TEST_DATA_DIR) + "/shot", dir.path()); }
   AppOptions Options() const {
     AppOptions o;
     o.package_root = dir.path();

@@ -30,7 +30,7 @@ namespace {
 
 AppOptions WithBridge() {
   AppOptions o;
-  o.sdk_script = CLIENT_TEST_DATA_DIR "/voice/recorder_sdk.json";
+  o.sdk_script = std::string(CLIENT_TEST_DATA_DIR) + "/voice/recorder_sdk.json";
   return o;
 }
 

@@ -31,7 +31,7 @@
 
 class WindowTest : public ::testing::Test {
  protected:
-  explicit WindowTest(std::string root = CLIENT_TEST_DATA_DIR "/window") : fs_(root) {
+  explicit WindowTest(std::string root = std::string(CLIENT_TEST_DATA_DIR) + "/window") : fs_(root) {
     engine::FileSystem::SetCurrent(&fs_);
     engine::SheetCache::SetCurrent(&sheets_);
     engine::ActionManager::SetCurrent(&actions_);

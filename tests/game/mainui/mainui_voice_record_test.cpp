@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 
 AppOptions WithRecorder() {
   AppOptions o;
-  o.sdk_script = CLIENT_TEST_DATA_DIR "/voice/recorder_sdk.json";
+  o.sdk_script = std::string(CLIENT_TEST_DATA_DIR) + "/voice/recorder_sdk.json";
   return o;
 }
 
