@@ -1,4 +1,5 @@
 #include "engine/log.h"
+#include "engine/log_testing.h"
 
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
@@ -135,6 +136,12 @@ bool FirstTime(std::string_view key) {
   }
   s.seen.emplace(key);
   return true;
+}
+
+void ForgetFirstTimes() {
+  State& s = state();
+  s.seen.clear();
+  s.seen_full = false;
 }
 
 void SetConsoleLevel(Level minimum) {
