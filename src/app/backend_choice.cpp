@@ -82,7 +82,10 @@ class Backend : public ClientBackend {
     app.Loop().AddHook(FrameLoop::Phase::Late, [this, &app](double, double) { EndOfFrame(app); });
     // The autopilot's `screenshot <file>` draws the current frame the same way.
     if (Autopilot* pilot = app.GetAutopilot()) {
-      pilot->GetHooks().screenshot = [this, &app](const std::string& file) { return Shoot(app, file); };
+      pilot->GetHooks().screenshot = [this, &app](const std::string& file) {
+        if (window_ && !drew_last_frame_) window_->RenderFrame();
+        return Shoot(app, file);
+      };
     }
   }
 
@@ -99,7 +102,8 @@ class Backend : public ClientBackend {
     ++frames_;
     const bool shot_now = !args_.screenshot.empty() && !shot_tried_ && frames_ >= args_.after_frames;
     if (window_) {
-      window_->RenderFrame();
+      drew_last_frame_ = shot_now || args_.draw_every <= 1 || frames_ % args_.draw_every == 0;
+      if (drew_last_frame_) window_->RenderFrame();
       if (!shot_now && args_.screenshot.empty()) window_->PaceFrame(kFrameSeconds);
     }
     if (!shot_now) return;
@@ -139,6 +143,7 @@ class Backend : public ClientBackend {
   BackendArgs args_;
   std::uint64_t frames_ = 0;
   bool shot_tried_ = false, shot_written_ = false;
+  bool drew_last_frame_ = false;
 };
 
 }  // namespace

@@ -3,7 +3,9 @@
 // else headless (--headless forces it; the last of the two wins). --screenshot FILE writes the
 // frame numbered --after-frames N (default 1) as a PNG of the screen size and quits; headless,
 // that frame is drawn off screen. The sound follows: SDL_mixer with a window (silent when no
-// device opens), silent and unrecorded headless.
+// device opens), silent and unrecorded headless. --draw-every N draws one frame in N in a window
+// (the game still steps every frame; a screenshot draws its frame first): software GL is most of
+// a windowed walk's time under test.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@ struct BackendArgs {
   Want want = Want::Auto;
   std::string screenshot;
   std::uint64_t after_frames = 1;
+  std::uint64_t draw_every = 1;
 };
 
 class ClientBackend {

@@ -109,6 +109,10 @@ std::variant<CommandLine, CommandLineStop> ParseCommandLine(int argc, const char
       ->type_name("N")
       ->check(AboveZero())
       ->group(shown);
+  cli.add_option("--draw-every", b.draw_every, "Draw one frame in N in the window (default 1; walks under test)")
+      ->type_name("N")
+      ->check(AboveZero())
+      ->group(shown);
 
   const std::string road_group = "Autopilot";
   cli.add_option("--autopilot", autopilot, "A script of player actions (docs/autopilot.md; ./run's walks)")

@@ -69,10 +69,17 @@ TEST(CommandLine, OptionsReachTheAppAndTheBackend) {
   EXPECT_EQ(vars.app.autopilot_vars,
             (std::map<std::string, std::string>{{"ACCOUNT", "e2e_boss"}, {"NOTE", "a=b"}, {"EMPTY", ""}}));
 
-  const CommandLine full =
-      run({"--init-url", "http://h:1/GLOBAL_CONFIG", "--time-scale", "2.5", "--seed", "77", "--assets",
-           assets.path().string(), "--data", "/tmp/d", "--sdk-script", "sdk.json", "--autopilot", "walk.txt",
-           "--screenshot", "shot.png", "--after-frames", "12", "--release"});
+  const CommandLine full = run({"--init-url",     "http://h:1/GLOBAL_CONFIG",
+                                "--time-scale",   "2.5",
+                                "--seed",         "77",
+                                "--assets",       assets.path().string(),
+                                "--data",         "/tmp/d",
+                                "--sdk-script",   "sdk.json",
+                                "--autopilot",    "walk.txt",
+                                "--screenshot",   "shot.png",
+                                "--after-frames", "12",
+                                "--draw-every",   "4",
+                                "--release"});
   EXPECT_EQ(full.app.init_url, "http://h:1/GLOBAL_CONFIG");
   EXPECT_DOUBLE_EQ(full.app.time_scale, 2.5);
   EXPECT_EQ(full.app.seed, 77u);
@@ -82,6 +89,8 @@ TEST(CommandLine, OptionsReachTheAppAndTheBackend) {
   EXPECT_EQ(full.app.autopilot, "walk.txt");
   EXPECT_EQ(full.backend.screenshot, "shot.png");
   EXPECT_EQ(full.backend.after_frames, 12u);
+  EXPECT_EQ(full.backend.draw_every, 4u);
+  EXPECT_EQ(plain.backend.draw_every, 1u);
   EXPECT_FALSE(full.app.debug);
   EXPECT_EQ(run({"--config-url", "http://h:2/c"}).app.init_url, "http://h:2/c");
 }
@@ -101,6 +110,7 @@ TEST(CommandLine, ABadCommandLineExitsTwoWithTheProblemAndTheUsage) {
       {{"--time-scale", "0"}, "--time-scale"},
       {{"--time-scale", "2x"}, "--time-scale"},
       {{"--after-frames", "0"}, "--after-frames"},
+      {{"--draw-every", "0"}, "--draw-every"},
       {{"--init-url", ""}, "--init-url"},
       {{"--screenshot", ""}, "--screenshot"},
       {{"--account", "x"}, "--account"},
@@ -122,9 +132,10 @@ TEST(CommandLine, HelpListsTheOptionsTheSettingsAndTheExitCodes) {
     ASSERT_TRUE(std::holds_alternative<CommandLineStop>(parsed)) << flag;
     const CommandLineStop& help = std::get<CommandLineStop>(parsed);
     EXPECT_EQ(help.code, ExitCode::kOk);
-    for (const char* option : {"--window", "--headless", "--screenshot", "--after-frames", "--autopilot-var",
-                               "--autopilot", "--init-url", "--frames", "--time-scale", "--seed", "--release",
-                               "--sdk-script", "--assets", "--data", "--version", "CLIENT_DATA_DIR", "XDG_DATA_HOME"})
+    for (const char* option :
+         {"--window", "--headless", "--screenshot", "--after-frames", "--draw-every", "--autopilot-var", "--autopilot",
+          "--init-url", "--frames", "--time-scale", "--seed", "--release", "--sdk-script", "--assets", "--data",
+          "--version", "CLIENT_DATA_DIR", "XDG_DATA_HOME"})
       EXPECT_NE(help.text.find(option), std::string::npos) << option;
     for (const engine::Settings::Entry& e : engine::Settings::Entries()) {
       const auto at = help.text.find(e.env);

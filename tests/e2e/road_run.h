@@ -54,7 +54,11 @@ inline std::vector<std::string> LabelledBoxes(const std::string& log) {
 // output, at debug for the scene's events, in dir/client.log. Answers the exit code (-1 when it
 // did not exit normally). A picture drawn as a labelled box fails the test: every picture the
 // road or a walk shows has a placeholder.
-inline int PlayRoad(const test_support::TempDir& dir, const std::string& args, const std::string& prefix = {}) {
+inline int PlayRoad(const test_support::TempDir& dir, const std::string& given, const std::string& prefix = {}) {
+  // In a window the client draws one frame in four (a screenshot draws its own): software GL is
+  // most of a windowed walk's time, and the game steps every frame all the same.
+  const bool windowed = given.find("--window") != std::string::npos && given.find("--draw-every") == std::string::npos;
+  const std::string args = windowed ? given + " --draw-every 4" : given;
   const std::string cmd = "cd " + Quote(CLIENT_SOURCE_DIR) + " && CLIENT_DATA_DIR=" + Quote(dir.path() / "data") +
                           " DEVSERVER_LOG=" + Quote(dir.path() / "devserver.log") + " CLIENT_LOG_LEVEL=debug " +
                           prefix + " timeout 300 scripts/play-road " + Quote(CLIENT_BUILD_DIR) + " " + args + " >" +
