@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -78,36 +79,42 @@ TEST(LoginRoad, HeadlessAutopilotReachesTheFirstScene) {
 
 // The road's other servers, as `./run --headless --server N` plays them: the old server 6 lets a
 // new role in, server 7's create-role limit and server 3's maintenance stop the road before role
-// creation, and the autopilot says where it stayed.
-TEST(LoginRoad, OtherServersRoads) {
-  const struct {
-    int server;
-    int code;
-    bool logs_in;  // the game server saw the login request
-    bool creates;  // and the role creation
-  } cases[] = {
-      {6, 0, true, true},
-      {7, 4, true, false},
-      {3, 4, false, false},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.server);
-    test_support::TempDir dir;
-    const int code = PlayRoad(dir, "--headless --account e2e_other --server " + std::to_string(c.server));
-    const std::string client = ReadAll(dir.path() / "client.log");
-    const std::string server = ReadAll(dir.path() / "devserver.log");
-    ASSERT_EQ(code, c.code) << client;
-    EXPECT_EQ(server.find("\"msg\":\"CSLoginReq\"") != std::string::npos, c.logs_in) << server;
-    EXPECT_EQ(server.find("\"msg\":\"CSCreateRoleReq\"") != std::string::npos, c.creates) << server;
-    if (c.code == 0) {
-      EXPECT_NE(client.find(", name:e2e_other, server_id:" + std::to_string(c.server)), std::string::npos) << client;
-      EXPECT_NE(client.find(" in scene 1"), std::string::npos) << client;
-    } else {
-      EXPECT_NE(client.find("the road stayed at the server confirm: role creation did not open"), std::string::npos)
-          << client;
-    }
+// creation, and the autopilot says where it stayed. One case a server, so ctest runs them side by
+// side (the stopped roads wait out the autopilot's time limit).
+struct OtherServerRoad {
+  int server;
+  int code;
+  bool logs_in;  // the game server saw the login request
+  bool creates;  // and the role creation
+};
+void PrintTo(const OtherServerRoad& road, std::ostream* out) { *out << "server " << road.server; }
+
+class OtherServersRoads : public testing::TestWithParam<OtherServerRoad> {};
+
+TEST_P(OtherServersRoads, EndsAsTheServerAllows) {
+  const OtherServerRoad& c = GetParam();
+  test_support::TempDir dir;
+  const int code = PlayRoad(dir, "--headless --account e2e_other --server " + std::to_string(c.server));
+  const std::string client = ReadAll(dir.path() / "client.log");
+  const std::string server = ReadAll(dir.path() / "devserver.log");
+  ASSERT_EQ(code, c.code) << client;
+  EXPECT_EQ(server.find("\"msg\":\"CSLoginReq\"") != std::string::npos, c.logs_in) << server;
+  EXPECT_EQ(server.find("\"msg\":\"CSCreateRoleReq\"") != std::string::npos, c.creates) << server;
+  if (c.code == 0) {
+    EXPECT_NE(client.find(", name:e2e_other, server_id:" + std::to_string(c.server)), std::string::npos) << client;
+    EXPECT_NE(client.find(" in scene 1"), std::string::npos) << client;
+  } else {
+    EXPECT_NE(client.find("the road stayed at the server confirm: role creation did not open"), std::string::npos)
+        << client;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(LoginRoad, OtherServersRoads,
+                         testing::Values(OtherServerRoad{6, 0, true, true}, OtherServerRoad{7, 4, true, false},
+                                         OtherServerRoad{3, 4, false, false}),
+                         [](const testing::TestParamInfo<OtherServerRoad>& road) {
+                           return "Server" + std::to_string(road.param.server);
+                         });
 
 // A feature's walk passes its own scenario file, which play-road puts before the login one: its
 // narrow rule gives this account a role to choose, and its `also` rule adds a push to the
