@@ -5,16 +5,11 @@
 #include <limits>
 
 #include "engine/log.h"
+#include "config/table.h"
 
 using nlohmann::json;
 
 namespace {
-
-const json* Member(const json& j, std::string_view name) {
-  if (!j.is_object()) return nullptr;
-  auto it = j.find(name);
-  return it == j.end() ? nullptr : &*it;
-}
 
 std::optional<EquipTierBand> ReadBand(const json* v) {
   if (!v) return std::nullopt;
@@ -41,8 +36,8 @@ bool ReadOneConsume(const json* v, ServerConsume& out) {
 }
 
 std::optional<EquipSmithLib> ReadLib(const json& v) {
-  const json* id = Member(v, "smithId");
-  const json* count = Member(v, "smithCount");
+  const json* id = FindMember(v, "smithId");
+  const json* count = FindMember(v, "smithCount");
   if (!id || !count) return std::nullopt;
   auto smith = ReadInt(*id);
   auto band = ReadIntPair(*count);
@@ -53,23 +48,23 @@ std::optional<EquipSmithLib> ReadLib(const json& v) {
 // A row is taken whole or not at all: a page priced from half a row would charge wrongly.
 std::optional<EquipNonsuchAttrSmithRow> ReadNonsuch(const json& v) {
   EquipNonsuchAttrSmithRow row;
-  auto band = ReadBand(Member(v, "equipTier"));
+  auto band = ReadBand(FindMember(v, "equipTier"));
   if (!band) return std::nullopt;
   row.equipTier = *band;
-  if (!ReadConsumes(Member(v, "smithConsumes"), row.smithConsumes) ||
-      !ReadOneConsume(Member(v, "smithReplaceConsume"), row.smithReplaceConsume) ||
-      !ReadConsumes(Member(v, "lockConsumes"), row.lockConsumes) ||
-      !ReadConsumes(Member(v, "punchConsumes"), row.punchConsumes) ||
-      !ReadOneConsume(Member(v, "fullPunchConsume"), row.fullPunchConsume))
+  if (!ReadConsumes(FindMember(v, "smithConsumes"), row.smithConsumes) ||
+      !ReadOneConsume(FindMember(v, "smithReplaceConsume"), row.smithReplaceConsume) ||
+      !ReadConsumes(FindMember(v, "lockConsumes"), row.lockConsumes) ||
+      !ReadConsumes(FindMember(v, "punchConsumes"), row.punchConsumes) ||
+      !ReadOneConsume(FindMember(v, "fullPunchConsume"), row.fullPunchConsume))
     return std::nullopt;
-  const json* libs = Member(v, "smithLib");
+  const json* libs = FindMember(v, "smithLib");
   if (!libs || !libs->is_array()) return std::nullopt;
   for (const json& e : *libs) {
     auto lib = ReadLib(e);
     if (!lib) return std::nullopt;
     row.smithLib.push_back(*lib);
   }
-  const json* trans = Member(v, "transConsumes");
+  const json* trans = FindMember(v, "transConsumes");
   if (!trans || !trans->is_array()) return std::nullopt;
   for (const json& e : *trans) {
     std::vector<ServerConsume> one;
@@ -81,15 +76,15 @@ std::optional<EquipNonsuchAttrSmithRow> ReadNonsuch(const json& v) {
 
 std::optional<EquipSpecialAttrSmithRow> ReadSpecial(const json& v) {
   EquipSpecialAttrSmithRow row;
-  auto band = ReadBand(Member(v, "equipTier"));
-  const json* texts = Member(v, "equipPosAttrText");
+  auto band = ReadBand(FindMember(v, "equipTier"));
+  const json* texts = FindMember(v, "equipPosAttrText");
   if (!band || !texts || !texts->is_array()) return std::nullopt;
   row.equipTier = *band;
   for (const json& t : *texts) {
     if (!t.is_string()) return std::nullopt;
     row.equipPosAttrText.push_back(t.get<std::string>());
   }
-  if (const json* explain = Member(v, "explainText")) {
+  if (const json* explain = FindMember(v, "explainText")) {
     if (!explain->is_string()) return std::nullopt;
     row.explainText = explain->get<std::string>();
   }

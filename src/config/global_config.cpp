@@ -4,18 +4,13 @@
 
 #include "config/named_tables.h"
 #include "engine/log.h"
+#include "config/table.h"
 
 using nlohmann::json;
 
 namespace {
 
 const json kNone = json::object();  // walked in place of a map of the wrong form
-
-const json* Member(const json& j, std::string_view name) {
-  if (!j.is_object()) return nullptr;
-  auto it = j.find(name);
-  return it == j.end() ? nullptr : &*it;
-}
 
 void Bad(std::string_view table, std::string_view field, const json& v) {
   ErrorLog("[ServerTables] ", table, ".", field, " has the wrong form: ", v.dump());
@@ -24,7 +19,7 @@ void Bad(std::string_view table, std::string_view field, const json& v) {
 // Reads one field with `read` (json -> optional); absent stays absent, a wrong form is logged.
 template <class Read>
 auto Field(const json& j, std::string_view table, std::string_view field, Read read) -> decltype(read(j)) {
-  const json* v = Member(j, field);
+  const json* v = FindMember(j, field);
   if (!v) return std::nullopt;
   auto got = read(*v);
   if (!got) Bad(table, field, *v);
@@ -38,9 +33,9 @@ std::optional<GlobalLuaConfig::Range> ReadRange(const json& v) {
 }
 
 std::optional<GlobalLuaConfig::KillDropBand> ReadBand(const json& v) {
-  const json* rate = Member(v, "dropRate");
-  const json* value = Member(v, "dropValue");
-  const json* cond = Member(v, "cond");
+  const json* rate = FindMember(v, "dropRate");
+  const json* value = FindMember(v, "dropValue");
+  const json* cond = FindMember(v, "cond");
   if (!rate || !value || !cond) return std::nullopt;
   auto r = ReadInt(*rate);
   auto d = ReadInt(*value);
@@ -50,8 +45,8 @@ std::optional<GlobalLuaConfig::KillDropBand> ReadBand(const json& v) {
 }
 
 std::optional<GlobalLuaConfig::ReloginProc> ReadProc(const json& v) {
-  const json* guild = Member(v, "checkGuild");
-  const json* owner = Member(v, "checkOwner");
+  const json* guild = FindMember(v, "checkGuild");
+  const json* owner = FindMember(v, "checkOwner");
   if (!guild || !owner || !guild->is_boolean() || !owner->is_boolean()) return std::nullopt;
   return GlobalLuaConfig::ReloginProc{guild->get<bool>(), owner->get<bool>()};
 }
@@ -63,8 +58,8 @@ std::optional<std::array<int, 5>> ReadSceneRow(const json& v) {
 }
 
 std::optional<GlobalLuaConfig::EquipCheck> ReadEquipCheck(const json& v) {
-  const json* circle = Member(v, "circle");
-  const json* awards = Member(v, "awards");
+  const json* circle = FindMember(v, "circle");
+  const json* awards = FindMember(v, "awards");
   if (!circle || !awards || !awards->is_array()) return std::nullopt;
   auto c = ReadInt(*circle);
   if (!c) return std::nullopt;
@@ -109,7 +104,7 @@ std::optional<std::int64_t> GlobalConfig::Int(std::string_view name) {
 std::optional<double> GlobalConfig::Real(std::string_view name) {
   TablePtr t = NamedTables::Get(kTableName);
   if (!t) return std::nullopt;
-  const json* v = Member(*t, name);
+  const json* v = FindMember(*t, name);
   return v ? ReadReal(*v) : std::nullopt;
 }
 
@@ -120,10 +115,10 @@ void from_json(const json& j, GlobalLuaConfig& out) {
     return;
   }
   const std::string_view t = GlobalLuaConfig::kTableName;
-  if (const json* v = Member(j, "AchieveResetRange")) {
+  if (const json* v = FindMember(j, "AchieveResetRange")) {
     out.AchieveResetRange = ReadRows<GlobalLuaConfig::Range>(*v, "GlobalLuaConfig.AchieveResetRange", ReadRange);
   }
-  if (const json* v = Member(j, "ForbidUseItemBuffGroup")) {
+  if (const json* v = FindMember(j, "ForbidUseItemBuffGroup")) {
     if (!v->is_object()) Bad(t, "ForbidUseItemBuffGroup", *v);
     const json& groups = v->is_object() ? *v : kNone;
     for (const auto& [key, pairs] : groups.items()) {
@@ -141,17 +136,17 @@ void from_json(const json& j, GlobalLuaConfig& out) {
     return p ? std::optional<GlobalLuaConfig::LuckCoin>({p->first, p->second}) : std::nullopt;
   });
   out.SpecialHeadTitleCond = Field(j, t, "SpecialHeadTitleCond", [](const json& v) {
-    const json* gold = Member(v, "needRechargeGold");
-    const json* title = Member(v, "specialHeadTitleId");
+    const json* gold = FindMember(v, "needRechargeGold");
+    const json* title = FindMember(v, "specialHeadTitleId");
     auto g = gold ? ReadInt(*gold) : std::nullopt;
     auto i = title ? ReadInt(*title) : std::nullopt;
     return g && i ? std::optional<GlobalLuaConfig::HeadTitleCond>({*g, *i}) : std::nullopt;
   });
-  if (const json* v = Member(j, "KillDropLucky")) {
+  if (const json* v = FindMember(j, "KillDropLucky")) {
     out.KillDropLucky = ReadRows<GlobalLuaConfig::KillDropBand>(*v, "GlobalLuaConfig.KillDropLucky", ReadBand);
   }
   out.CanCheckPositionMonsters = Field(j, t, "CanCheckPositionMonsters", ReadIntList).value_or(std::vector<int>{});
-  if (const json* v = Member(j, "reloginFuben")) {
+  if (const json* v = FindMember(j, "reloginFuben")) {
     if (!v->is_object()) Bad(t, "reloginFuben", *v);
     const json& kinds = v->is_object() ? *v : kNone;
     for (const auto& [name, kind] : kinds.items()) {
@@ -166,10 +161,10 @@ void from_json(const json& j, GlobalLuaConfig& out) {
     }
   }
   out.verifyCheckLevRange = Field(j, t, "verifyCheckLevRange", ReadRange);
-  if (const json* v = Member(j, "verifyCheckSceneLst")) {
+  if (const json* v = FindMember(j, "verifyCheckSceneLst")) {
     out.verifyCheckSceneLst = ReadRows<std::array<int, 5>>(*v, "GlobalLuaConfig.verifyCheckSceneLst", ReadSceneRow);
   }
-  if (const json* v = Member(j, "verifyCheckEquipLst")) {
+  if (const json* v = FindMember(j, "verifyCheckEquipLst")) {
     out.verifyCheckEquipLst =
         ReadRows<GlobalLuaConfig::EquipCheck>(*v, "GlobalLuaConfig.verifyCheckEquipLst", ReadEquipCheck);
   }

@@ -34,6 +34,21 @@ inline const nlohmann::json* At1(const nlohmann::json& list, std::int64_t n) {
   return &list[static_cast<std::size_t>(n - 1)];
 }
 
+// The member `name` of an object; nothing when `obj` is missing, not an object or has no such
+// member. FindSetMember also takes a member set to null for a missing one.
+inline const nlohmann::json* FindMember(const nlohmann::json& obj, std::string_view name) {
+  if (!obj.is_object()) return nullptr;
+  auto it = obj.find(name);
+  return it == obj.end() ? nullptr : &*it;
+}
+inline const nlohmann::json* FindMember(const nlohmann::json* obj, std::string_view name) {
+  return obj ? FindMember(*obj, name) : nullptr;
+}
+inline const nlohmann::json* FindSetMember(const nlohmann::json& obj, std::string_view name) {
+  const nlohmann::json* v = FindMember(obj, name);
+  return v && !v->is_null() ? v : nullptr;
+}
+
 // The same for a shared table: the result shares ownership of the whole document.
 inline TablePtr At1(const TablePtr& list, std::int64_t n) {
   if (!list) return nullptr;

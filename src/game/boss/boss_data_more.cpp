@@ -13,28 +13,23 @@
 #include "game/role/role_data.h"
 #include "runtime/event_system.h"
 #include "runtime/status.h"
+#include "config/table.h"
 
 namespace {
-const nlohmann::json* Find(const nlohmann::json& j, const char* key) {
-  if (!j.is_object()) return nullptr;
-  auto it = j.find(key);
-  return it == j.end() ? nullptr : &*it;
-}
-
 std::pair<int, int> PairOr0(const nlohmann::json& row, const char* key) {
-  const nlohmann::json* v = Find(row, key);
+  const nlohmann::json* v = FindMember(row, key);
   return v ? ReadIntPair(*v).value_or(std::pair{0, 0}) : std::pair{0, 0};
 }
 
 ServerConsume FirstConsume(const nlohmann::json& row) {
-  const nlohmann::json* v = Find(row, "enterConsume");
+  const nlohmann::json* v = FindMember(row, "enterConsume");
   if (!v || !v->is_array() || v->empty()) return {};
   return ReadConsume(v->front()).value_or(ServerConsume{});
 }
 
 std::vector<ServerAward> Awards(const nlohmann::json& row, const char* key) {
   std::vector<ServerAward> out;
-  const nlohmann::json* v = Find(row, key);
+  const nlohmann::json* v = FindMember(row, key);
   if (!v || !v->is_array()) return out;
   for (const auto& a : *v)
     if (auto award = ReadAward(a)) out.push_back(*award);
@@ -43,11 +38,11 @@ std::vector<ServerAward> Awards(const nlohmann::json& row, const char* key) {
 
 // A position written {x, y} or [x, y].
 std::optional<std::pair<int, int>> Pos(const nlohmann::json& row) {
-  const nlohmann::json* v = Find(row, "pos");
+  const nlohmann::json* v = FindMember(row, "pos");
   if (!v) return std::nullopt;
   if (v->is_array()) return ReadIntPair(*v);
-  const nlohmann::json* x = Find(*v, "x");
-  const nlohmann::json* y = Find(*v, "y");
+  const nlohmann::json* x = FindMember(*v, "x");
+  const nlohmann::json* y = FindMember(*v, "y");
   if (!x || !y) return std::nullopt;
   auto a = ReadInt(*x);
   auto b = ReadInt(*y);
@@ -57,7 +52,7 @@ std::optional<std::pair<int, int>> Pos(const nlohmann::json& row) {
 
 std::optional<nlohmann::json> MobBossRow(int boss_id) {
   TablePtr t = NamedTables::Get("MobBossCommonConfig");
-  const nlohmann::json* row = t ? Find(*t, std::to_string(boss_id).c_str()) : nullptr;
+  const nlohmann::json* row = t ? FindMember(*t, std::to_string(boss_id).c_str()) : nullptr;
   if (!row) return std::nullopt;
   return *row;
 }
@@ -103,7 +98,7 @@ std::vector<TempleHallEntry> BossData::GetTempleCfg() {
 
 std::string BossData::GetSceneCfg(int scene_id) {
   TablePtr t = NamedTables::Get("SceneForClientConfig");
-  const nlohmann::json* row = t ? Find(*t, std::to_string(scene_id).c_str()) : nullptr;
+  const nlohmann::json* row = t ? FindMember(*t, std::to_string(scene_id).c_str()) : nullptr;
   return row ? LooseText(*row, "sceneName") : std::string();
 }
 
@@ -116,14 +111,14 @@ void BossData::SetSuoYaoTaTime(const std::vector<FloorTime>& times) {
 std::vector<SealBossCfg> BossData::GetSealBossCfgs() {
   std::vector<SealBossCfg> out;
   TablePtr t = NamedTables::Get("SealBossConfig");
-  const nlohmann::json* boss = t ? Find(*t, "boss") : nullptr;
+  const nlohmann::json* boss = t ? FindMember(*t, "boss") : nullptr;
   if (!boss || !boss->is_object()) return out;
   for (const auto& [key, row] : boss->items()) {
     std::optional<std::int64_t> id = IntKey(key);
     if (!id || !row.is_object()) continue;
     SealBossCfg c;
     c.boss_id = static_cast<int>(*id);
-    if (const nlohmann::json* s = Find(row, "sealBoss")) c.monsterId = LooseInt<int>(*s, "monsterId");
+    if (const nlohmann::json* s = FindMember(row, "sealBoss")) c.monsterId = LooseInt<int>(*s, "monsterId");
     c.progress = LooseInt<int>(row, "progress");
     c.teleId = LooseInt<int>(row, "teleId");
     c.showAwards = Awards(row, "showAwards");
@@ -148,15 +143,15 @@ void BossData::SetVariationBossNumData(std::map<int, int> nums, std::map<int, st
 
 std::optional<int> BossData::GetVariationOpenDay(int row) {
   TablePtr t = NamedTables::Get("VariationBossConfig");
-  const nlohmann::json* list = t ? Find(*t, "BossList") : nullptr;
+  const nlohmann::json* list = t ? FindMember(*t, "BossList") : nullptr;
   if (!list || !list->is_array() || row < 1 || static_cast<std::size_t>(row) > list->size()) return std::nullopt;
   return LooseInt<int>((*list)[static_cast<std::size_t>(row) - 1], "openDay");
 }
 
 int BossData::GetVariationSceneTeleId(int scene_id) {
   TablePtr t = NamedTables::Get("VariationBossConfig");
-  const nlohmann::json* map = t ? Find(*t, "sceneTeleId") : nullptr;
-  const nlohmann::json* v = map ? Find(*map, std::to_string(scene_id).c_str()) : nullptr;
+  const nlohmann::json* map = t ? FindMember(*t, "sceneTeleId") : nullptr;
+  const nlohmann::json* v = map ? FindMember(*map, std::to_string(scene_id).c_str()) : nullptr;
   return v ? ReadInt(*v).value_or(0) : 0;
 }
 
@@ -219,7 +214,7 @@ std::vector<std::shared_ptr<const AliveBossGroupCfg>> BossData::GetAliveBossPane
     auto g = std::make_shared<AliveBossGroupCfg>();
     g->groupName = LooseText(row, "groupName");
     g->groupDropsShow = Awards(row, "groupDropsShow");
-    if (const nlohmann::json* bosses = Find(row, "groupBoss"); bosses && bosses->is_array())
+    if (const nlohmann::json* bosses = FindMember(row, "groupBoss"); bosses && bosses->is_array())
       for (const auto& b : *bosses)
         g->groupBoss.push_back({LooseInt<int>(b, "sceneId"), LooseInt<int>(b, "bossId"), LooseInt<int>(b, "teleId"),
                                 LooseInt<int>(b, "showtype")});
@@ -295,7 +290,7 @@ std::vector<KillRewardItem> BossData::GetkillRewardBybossId(int boss_id) const {
 std::optional<int> BossData::GetReFreshTime(int boss_id) {
   std::optional<nlohmann::json> row = MobBossRow(boss_id);
   if (!row) return std::nullopt;
-  const nlohmann::json* cd = Find(*row, "revivalCd");
+  const nlohmann::json* cd = FindMember(*row, "revivalCd");
   if (!cd || !cd->is_array() || cd->empty()) return 0;
   return ReadInt(cd->front()).value_or(0);
 }
@@ -322,18 +317,18 @@ std::string BossData::GetSkillBossRole(int boss_id) const {
 
 std::optional<std::vector<int>> BossData::GetBoolHadBuffByBossId(int boss_id) {
   TablePtr t = NamedTables::Get("DailyBossBuffConfig");
-  const nlohmann::json* list = t ? Find(*t, "BossList") : nullptr;
-  const nlohmann::json* row = list ? Find(*list, std::to_string(boss_id).c_str()) : nullptr;
+  const nlohmann::json* list = t ? FindMember(*t, "BossList") : nullptr;
+  const nlohmann::json* row = list ? FindMember(*list, std::to_string(boss_id).c_str()) : nullptr;
   if (!row) return std::nullopt;
-  const nlohmann::json* buffs = Find(*row, "buffList");
+  const nlohmann::json* buffs = FindMember(*row, "buffList");
   return buffs ? ReadIntList(*buffs).value_or(std::vector<int>{}) : std::vector<int>{};
 }
 
 std::string BossData::GetBuffBossName(int boss_id) {
   TablePtr t = NamedTables::Get("DailyBossBuffConfig");
-  const nlohmann::json* list = t ? Find(*t, "BossList") : nullptr;
-  const nlohmann::json* row = list ? Find(*list, std::to_string(boss_id).c_str()) : nullptr;
-  const nlohmann::json* name = row ? Find(*row, "buffbossname") : nullptr;
+  const nlohmann::json* list = t ? FindMember(*t, "BossList") : nullptr;
+  const nlohmann::json* row = list ? FindMember(*list, std::to_string(boss_id).c_str()) : nullptr;
+  const nlohmann::json* name = row ? FindMember(*row, "buffbossname") : nullptr;
   return name && name->is_string() ? name->get<std::string>() : std::string();
 }
 
@@ -367,7 +362,7 @@ std::pair<int, int> BossData::GetBossPos(int scene_id, int boss_id) {
 
 std::pair<int, int> BossData::GetDreamBossPos(int scene_id, int boss_id) {
   TablePtr t = NamedTables::Get("DreamLandBossConfig");
-  const nlohmann::json* groups = t ? Find(*t, "BossList") : nullptr;
+  const nlohmann::json* groups = t ? FindMember(*t, "BossList") : nullptr;
   if (!groups || !groups->is_array()) return {-1, -1};
   for (const auto& group : *groups) {
     if (!group.is_array()) continue;
@@ -384,7 +379,7 @@ BossData::WildBossCfg BossData::GetWildBossCfg() {
   if (!t || !t->is_array()) return out;
   const int day = boss_tables::OpenServerDays();
   for (const nlohmann::json& row : *t) {
-    const nlohmann::json* boss = Find(row, "boss");
+    const nlohmann::json* boss = FindMember(row, "boss");
     const nlohmann::json* first = boss && boss->is_array() && !boss->empty() ? &boss->front() : nullptr;
     std::optional<nlohmann::json> common = first ? MobBossRow(ReadInt(*first).value_or(0)) : std::nullopt;
     if (!common) {
@@ -395,7 +390,7 @@ BossData::WildBossCfg BossData::GetWildBossCfg() {
     e.monster_id = LooseInt<int>(*common, "monsterId");
     e.scene_id = LooseInt<int>(*common, "sceneId");
     // Day d takes element d; day 0 and days past the list take the last element.
-    if (const nlohmann::json* cd = Find(*common, "revivalCd"); cd && cd->is_array() && !cd->empty()) {
+    if (const nlohmann::json* cd = FindMember(*common, "revivalCd"); cd && cd->is_array() && !cd->empty()) {
       const std::size_t at =
           day >= 1 && static_cast<std::size_t>(day) <= cd->size() ? static_cast<std::size_t>(day) : cd->size();
       e.time = ReadInt((*cd)[at - 1]).value_or(0);
@@ -437,7 +432,7 @@ bool BossData::IsWildBoss(int boss_id) {
   TablePtr t = NamedTables::Get("WildBossConfig");
   if (!t || !t->is_array()) return false;
   for (const nlohmann::json& row : *t)
-    if (const nlohmann::json* boss = Find(row, "boss"); boss && boss->is_array() && !boss->empty())
+    if (const nlohmann::json* boss = FindMember(row, "boss"); boss && boss->is_array() && !boss->empty())
       if (ReadInt(boss->front()) == boss_id) return true;
   return false;
 }

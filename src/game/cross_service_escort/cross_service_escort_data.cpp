@@ -4,16 +4,11 @@
 #include "engine/log.h"
 #include "game/common/award_rows.h"
 #include "game/common/cached_table.h"
+#include "config/table.h"
 
 namespace {
 
 using json = nlohmann::json;
-
-const json* Find(const json& obj, const char* key) {
-  if (!obj.is_object()) return nullptr;
-  auto it = obj.find(key);
-  return it == obj.end() || it->is_null() ? nullptr : &*it;
-}
 
 int Int(const json* v) { return v ? ReadInt(*v).value_or(0) : 0; }
 
@@ -26,7 +21,7 @@ std::vector<CrossEscortBand> Bands(const json* list) {
   if (!list || !list->is_array()) return out;
   for (const json& row : *list) {
     CrossEscortBand b;
-    const json* cond = Find(row, "cond");
+    const json* cond = FindSetMember(row, "cond");
     const std::optional<std::pair<int, int>> range = cond ? ReadIntPair(*cond) : std::nullopt;
     if (!range) {
       ErrorLog("[CrossServiceEscortData] a band without its two scores skipped: ", row.dump());
@@ -34,7 +29,7 @@ std::vector<CrossEscortBand> Bands(const json* list) {
     }
     b.low = range->first;
     b.high = range->second;
-    b.awards = Awards(Find(row, "awards"));
+    b.awards = Awards(FindSetMember(row, "awards"));
     out.push_back(std::move(b));
   }
   return out;
@@ -45,19 +40,19 @@ std::vector<CrossEscortBand> Bands(const json* list) {
 const CrossEscortTable& CrossServiceEscortData::GetCrossEscortCfg() {
   return CachedServerTable<CrossEscortTable>("CrossEscortConfig", "[CrossServiceEscortData]", [](const json& doc) {
     CrossEscortTable table;
-    table.sceneId = Int(Find(doc, "sceneId"));
-    if (const json* cart = Find(doc, "cart"))
-      if (const json* pos = Find(*cart, "pos"))
+    table.sceneId = Int(FindSetMember(doc, "sceneId"));
+    if (const json* cart = FindSetMember(doc, "cart"))
+      if (const json* pos = FindSetMember(*cart, "pos"))
         if (const auto xy = ReadIntPair(*pos)) std::tie(table.cart_x, table.cart_y) = *xy;
-    if (const json* nation = Find(doc, "nationRank")) {
-      table.nation_rank_limit = Int(Find(*nation, "rankLimit"));
-      table.win_awards = Bands(Find(*nation, "winAwards"));
-      table.lost_awards = Bands(Find(*nation, "lostAwards"));
+    if (const json* nation = FindSetMember(doc, "nationRank")) {
+      table.nation_rank_limit = Int(FindSetMember(*nation, "rankLimit"));
+      table.win_awards = Bands(FindSetMember(*nation, "winAwards"));
+      table.lost_awards = Bands(FindSetMember(*nation, "lostAwards"));
     }
-    if (const json* actor = Find(doc, "actorRank")) {
-      table.actor_rank_limit = Int(Find(*actor, "rankLimit"));
-      if (const json* first = Find(*actor, "firstAwards"); first && first->is_array())
-        for (const json& row : *first) table.first_awards.push_back(Awards(Find(row, "awards")));
+    if (const json* actor = FindSetMember(doc, "actorRank")) {
+      table.actor_rank_limit = Int(FindSetMember(*actor, "rankLimit"));
+      if (const json* first = FindSetMember(*actor, "firstAwards"); first && first->is_array())
+        for (const json& row : *first) table.first_awards.push_back(Awards(FindSetMember(row, "awards")));
     }
     return table;
   });

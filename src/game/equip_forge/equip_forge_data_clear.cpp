@@ -6,6 +6,7 @@
 #include "config/named_tables.h"
 #include "engine/log.h"
 #include "game/equip_forge/equip_forge_data.h"
+#include "config/table.h"
 
 using nlohmann::json;
 
@@ -14,17 +15,11 @@ namespace {
 constexpr std::string_view kElementTable = "EquipElementAttrSmithCfg";
 constexpr std::string_view kSmithPath = "item/smith/smith";
 
-const json* Member(const json& row, std::string_view name) {
-  if (!row.is_object()) return nullptr;
-  auto it = row.find(name);
-  return it == row.end() ? nullptr : &*it;
-}
-
 std::optional<EquipForgeData::ClearColorRow> ReadColorRow(const json& v) {
   EquipForgeData::ClearColorRow row;
-  const json* type = Member(v, "type");
-  const json* bands = Member(v, "attrNum");
-  const json* colours = Member(v, "color");
+  const json* type = FindMember(v, "type");
+  const json* bands = FindMember(v, "attrNum");
+  const json* colours = FindMember(v, "color");
   std::optional<int> t = type ? ReadInt(*type) : std::nullopt;
   if (!t || !bands || !bands->is_array() || !colours || !colours->is_array()) return std::nullopt;
   row.type = *t;
@@ -37,7 +32,7 @@ std::optional<EquipForgeData::ClearColorRow> ReadColorRow(const json& v) {
     if (!c.is_string()) return std::nullopt;
     row.color.push_back(c.get<std::string>());
   }
-  if (const json* max = Member(v, "maxNum")) {
+  if (const json* max = FindMember(v, "maxNum")) {
     // Library ids as decimal keys, or a list counted from 1.
     if (max->is_object()) {
       for (const auto& [key, value] : max->items()) {
@@ -83,7 +78,7 @@ std::optional<EquipForgeData::ClearColorRow> EquipForgeData::GetEqClearColorRow(
   TablePtr table = name.empty() ? nullptr : NamedTables::Get(name);
   if (!table || !table->is_array()) return std::nullopt;
   for (const json& v : *table) {
-    const json* type = Member(v, "type");
+    const json* type = FindMember(v, "type");
     if (!type || ReadInt(*type) != attr_type) continue;
     std::optional<ClearColorRow> row = ReadColorRow(v);
     if (!row) ErrorLog("[EquipForgeData] ", name, " row of type ", attr_type, " skipped: ", v.dump());
@@ -96,7 +91,7 @@ std::optional<std::int64_t> EquipForgeData::GetElementNeedSmithCount(int tier) {
   TablePtr table = NamedTables::Get(kElementTable);
   if (!table || !table->is_array()) return std::nullopt;
   for (const json& v : *table) {
-    const json* band = Member(v, "equipTier");
+    const json* band = FindMember(v, "equipTier");
     auto p = band ? ReadIntPair(*band) : std::nullopt;
     auto need = FieldInt<std::int64_t>(v, "needSmithCount");
     if (!p || !need) continue;

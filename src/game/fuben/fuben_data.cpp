@@ -32,12 +32,6 @@ int RoleAttr(int key) {
 
 int OpenServerDay() { return OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0; }
 
-const json* Find(const json& obj, const char* key) {
-  if (!obj.is_object()) return nullptr;
-  auto it = obj.find(key);
-  return it == obj.end() || it->is_null() ? nullptr : &*it;
-}
-
 std::vector<AwardRecord> ReadAwards(const json* list, std::string_view what) {
   return list ? ReadAwardRecords(*list, what) : std::vector<AwardRecord>{};
 }
@@ -55,32 +49,33 @@ std::vector<std::vector<ServerConsume>> ReadConsumeLists(const json* list, std::
 }
 
 std::optional<DayAwardRow> ReadDayRow(const json& v, const char* awards_key, std::string_view what) {
-  const json* cond = Find(v, "cond");
-  if (!cond) cond = Find(v, "openServerDay");
+  const json* cond = FindSetMember(v, "cond");
+  if (!cond) cond = FindSetMember(v, "openServerDay");
   const auto range = cond ? ReadIntPair(*cond) : std::nullopt;
   if (!range) return std::nullopt;
-  return DayAwardRow{*range, ReadAwards(Find(v, awards_key), what)};
+  return DayAwardRow{*range, ReadAwards(FindSetMember(v, awards_key), what)};
 }
 
 std::optional<MaterialFubenRow> ReadMaterialRow(const json& v) {
   if (!v.is_object()) return std::nullopt;
   MaterialFubenRow r;
-  if (const json* lv = Find(v, "levelLimit")) {
+  if (const json* lv = FindSetMember(v, "levelLimit")) {
     const auto p = ReadIntPair(*lv);
     if (!p) return std::nullopt;
     r.levelLimit = *p;
   }
-  r.enterConsume = ReadConsumeLists(Find(v, "enterConsume"), "MaterialFubenCfg.enterConsume");
-  r.sweepConsume = ReadConsumes(Find(v, "sweepConsume"), "MaterialFubenCfg.sweepConsume");
-  if (const json* by_rate = Find(v, "fubenAwards"); by_rate && by_rate->is_array()) {
+  r.enterConsume = ReadConsumeLists(FindSetMember(v, "enterConsume"), "MaterialFubenCfg.enterConsume");
+  r.sweepConsume = ReadConsumes(FindSetMember(v, "sweepConsume"), "MaterialFubenCfg.sweepConsume");
+  if (const json* by_rate = FindSetMember(v, "fubenAwards"); by_rate && by_rate->is_array()) {
     for (const json& rows : *by_rate)
       r.fubenAwards.push_back(ReadRows<DayAwardRow>(rows, "MaterialFubenCfg.fubenAwards", [](const json& e) {
         return ReadDayRow(e, "awards", "MaterialFubenCfg.fubenAwards.awards");
       }));
   }
-  if (const json* t = Find(v, "fubenTime")) r.fubenTime = ReadInt(*t).value_or(0);
-  r.getAwardConsume = ReadConsumeLists(Find(v, "getAwardConsume"), "MaterialFubenCfg.getAwardConsume");
-  r.getAwardDiscConsume = ReadConsumeLists(Find(v, "getAwardDiscConsume"), "MaterialFubenCfg.getAwardDiscConsume");
+  if (const json* t = FindSetMember(v, "fubenTime")) r.fubenTime = ReadInt(*t).value_or(0);
+  r.getAwardConsume = ReadConsumeLists(FindSetMember(v, "getAwardConsume"), "MaterialFubenCfg.getAwardConsume");
+  r.getAwardDiscConsume =
+      ReadConsumeLists(FindSetMember(v, "getAwardDiscConsume"), "MaterialFubenCfg.getAwardDiscConsume");
   return r;
 }
 
@@ -115,8 +110,8 @@ FubenData::~FubenData() { material_fb_total_rest_cnt_ = 0; }
 
 std::optional<int> FubenData::MaterialFbRotateTimeUnit() {
   const json* dial = DialCfg();
-  const json* config = dial ? Find(*dial, "config") : nullptr;
-  const json* unit = config ? Find(*config, "TimeToMaterialFB") : nullptr;
+  const json* config = dial ? FindSetMember(*dial, "config") : nullptr;
+  const json* unit = config ? FindSetMember(*config, "TimeToMaterialFB") : nullptr;
   return unit ? ReadInt(*unit) : std::nullopt;
 }
 
@@ -230,13 +225,13 @@ std::map<int, ItemDataWrapper> FubenData::GetMaterialFbRotateShowPool() const {
   std::map<int, ItemDataWrapper> pool;
   if (!material_rot_show_idx_) return pool;
   const json* dial = DialCfg();
-  const json* config = dial ? Find(*dial, "config") : nullptr;
-  const json* slots = config ? Find(*config, "itemList") : nullptr;
+  const json* config = dial ? FindSetMember(*dial, "config") : nullptr;
+  const json* slots = config ? FindSetMember(*config, "itemList") : nullptr;
   if (!slots) return pool;
   for (std::size_t i = 0; i < material_rot_show_idx_->size(); ++i) {
     const json* slot = At1(*slots, static_cast<std::int64_t>(i + 1));
     const std::vector<AwardRecord> awards =
-        ReadAwards(slot ? Find(*slot, "awards") : nullptr, "MaterialFBDialCfg.itemList");
+        ReadAwards(slot ? FindSetMember(*slot, "awards") : nullptr, "MaterialFBDialCfg.itemList");
     const int k = (*material_rot_show_idx_)[i];
     if (k < 1 || static_cast<std::size_t>(k) > awards.size()) continue;
     pool.emplace(static_cast<int>(i + 1), ItemData::AwardToItem(awards[static_cast<std::size_t>(k - 1)]));
@@ -246,7 +241,7 @@ std::map<int, ItemDataWrapper> FubenData::GetMaterialFbRotateShowPool() const {
 
 int FubenData::GetMaterialRotateNeedVip() {
   const json* dial = DialCfg();
-  const json* need = dial ? Find(*dial, "needVip") : nullptr;
+  const json* need = dial ? FindSetMember(*dial, "needVip") : nullptr;
   return need ? ReadInt(*need).value_or(0) : 0;
 }
 
@@ -276,13 +271,14 @@ void FubenData::SetItemData(const SCRemainItems& msg) {
 std::vector<FubenData::HelperConsume> FubenData::GetConsume() {
   std::vector<HelperConsume> out;
   const json* cfg = StonePigCfg();
-  const json* rows = cfg ? Find(*cfg, "buyHelper") : nullptr;
+  const json* rows = cfg ? FindSetMember(*cfg, "buyHelper") : nullptr;
   if (!rows || !rows->is_array()) return out;
   for (const json& row : *rows) {
     HelperConsume c;
-    const std::vector<ServerConsume> consume = ReadConsumes(Find(row, "consume"), "StoneTombPigConfig.buyHelper");
+    const std::vector<ServerConsume> consume =
+        ReadConsumes(FindSetMember(row, "consume"), "StoneTombPigConfig.buyHelper");
     if (!consume.empty()) c.consume = consume.front().count;
-    if (const json* m = Find(row, "helperMonId")) c.monster_id = ReadInt(*m).value_or(0);
+    if (const json* m = FindSetMember(row, "helperMonId")) c.monster_id = ReadInt(*m).value_or(0);
     out.push_back(c);
   }
   return out;
@@ -291,20 +287,21 @@ std::vector<FubenData::HelperConsume> FubenData::GetConsume() {
 std::vector<SmszRewardEntry> FubenData::GetReward() {
   std::vector<SmszRewardEntry> out;
   const json* cfg = StonePigCfg();
-  const json* rows = cfg ? Find(*cfg, "getAward") : nullptr;
+  const json* rows = cfg ? FindSetMember(*cfg, "getAward") : nullptr;
   if (!rows || !rows->is_array()) return out;
   int pos = 0;
   for (const json& row : *rows) {
     SmszRewardEntry e;
     e.pos = ++pos;
     auto num = [&](const char* key) {
-      const json* v = Find(row, key);
+      const json* v = FindSetMember(row, key);
       return v ? ReadInt(*v).value_or(0) : 0;
     };
     e.exp_rate = num("rate");
     e.lost_1 = num("isLost");
     e.vip_1 = num("needVip");
-    const std::vector<ServerConsume> consume = ReadConsumes(Find(row, "consume"), "StoneTombPigConfig.getAward");
+    const std::vector<ServerConsume> consume =
+        ReadConsumes(FindSetMember(row, "consume"), "StoneTombPigConfig.getAward");
     if (!consume.empty()) {
       e.count = consume.front().count;
       e.re_type = consume.front().type;
@@ -322,12 +319,13 @@ void FubenData::SetRewardData(const SCOpenRewardView& msg) {
 std::optional<ServerConsume> FubenData::GetSdConsumebyVipLevel(int vip) {
   const int grade = std::min(vip, kMaxSmszVip);
   const json* cfg = StonePigCfg();
-  const json* rows = cfg ? Find(*cfg, "getAward") : nullptr;
+  const json* rows = cfg ? FindSetMember(*cfg, "getAward") : nullptr;
   if (!rows || !rows->is_array()) return std::nullopt;
   for (const json& row : *rows) {
-    const json* need = Find(row, "needVip");
+    const json* need = FindSetMember(row, "needVip");
     if (!need || ReadInt(*need) != grade) continue;
-    const std::vector<ServerConsume> consume = ReadConsumes(Find(row, "consume"), "StoneTombPigConfig.getAward");
+    const std::vector<ServerConsume> consume =
+        ReadConsumes(FindSetMember(row, "consume"), "StoneTombPigConfig.getAward");
     if (consume.empty()) return std::nullopt;
     return consume.front();
   }
@@ -336,13 +334,13 @@ std::optional<ServerConsume> FubenData::GetSdConsumebyVipLevel(int vip) {
 
 std::optional<int> FubenData::GetExpRade(int vip) {
   const json* cfg = StonePigCfg();
-  const json* rows = cfg ? Find(*cfg, "privilegeCompleteCfg") : nullptr;
-  rows = rows ? Find(*rows, "config") : nullptr;
+  const json* rows = cfg ? FindSetMember(*cfg, "privilegeCompleteCfg") : nullptr;
+  rows = rows ? FindSetMember(*rows, "config") : nullptr;
   if (!rows || !rows->is_array()) return std::nullopt;
   const json* best = nullptr;
   int best_privilege = -1;
   for (const json& row : *rows) {
-    const json* p = Find(row, "privilege");
+    const json* p = FindSetMember(row, "privilege");
     const int privilege = p ? ReadInt(*p).value_or(-1) : -1;
     const bool held =
         privilege == 0 || (privilege > 0 && RoleData::Instance && RoleData::Instance->GetTeQuanByType(privilege));
@@ -351,11 +349,11 @@ std::optional<int> FubenData::GetExpRade(int vip) {
       best_privilege = privilege;
     }
   }
-  const json* vips = best ? Find(*best, "vipCfg") : nullptr;
+  const json* vips = best ? FindSetMember(*best, "vipCfg") : nullptr;
   if (!vips || !vips->is_array()) return std::nullopt;
   for (const json& v : *vips) {
-    const json* level = Find(v, "vipLevel");
-    const json* rate = Find(v, "rate");
+    const json* level = FindSetMember(v, "vipLevel");
+    const json* rate = FindSetMember(v, "rate");
     if (level && rate && ReadInt(*level) == vip) return ReadInt(*rate);
   }
   return std::nullopt;
@@ -364,18 +362,18 @@ std::optional<int> FubenData::GetExpRade(int vip) {
 void FubenData::InitRankCfgByListType() {
   std::vector<RankAwardRow> rows;
   TablePtr field = GetServerTable("BossBattleFieldCfg");
-  const json* rank = field ? Find(*field, "battleRank") : nullptr;
-  const json* awards = rank ? Find(*rank, "rankAwards") : nullptr;
+  const json* rank = field ? FindSetMember(*field, "battleRank") : nullptr;
+  const json* awards = rank ? FindSetMember(*rank, "rankAwards") : nullptr;
   if (awards && awards->is_array()) {
     for (const json& row : *awards) {
-      const json* cond = Find(row, "cond");
+      const json* cond = FindSetMember(row, "cond");
       const auto range = cond ? ReadIntPair(*cond) : std::nullopt;
       if (!range) {
         LogOnce("rankAwards", "BossBattleFieldCfg.battleRank.rankAwards has a row without cond");
         continue;
       }
       RankAwardRow r{*range, {}};
-      if (const json* list = Find(row, "awards"))
+      if (const json* list = FindSetMember(row, "awards"))
         r.awards = ReadRows<DayAwardRow>(*list, "BossBattleFieldCfg.battleRank.rankAwards.awards",
                                          [](const json& e) { return ReadDayRow(e, "award", "rankAwards.award"); });
       rows.push_back(std::move(r));
@@ -412,10 +410,10 @@ std::vector<AwardRecord> FubenData::GetRankingReward(const std::vector<RankAward
 TablePtr FubenData::GetCommonActFbBtnExtrInfoCfg(int id) {
   TablePtr panel = GetServerTable("CommonActivityPanelCfg");
   if (!panel) return nullptr;
-  const json* params = Find(*panel, "buttonParams");
+  const json* params = FindSetMember(*panel, "buttonParams");
   if (!params) return nullptr;
   const json* e = nullptr;
   if (params->is_array()) e = At1(*params, id);
-  else e = Find(*params, std::to_string(id).c_str());
+  else e = FindSetMember(*params, std::to_string(id).c_str());
   return e ? TablePtr(panel, e) : nullptr;
 }

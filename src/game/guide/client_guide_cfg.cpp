@@ -3,30 +3,26 @@
 #include "config/named_tables.h"
 #include "config/server_tables.h"
 #include "engine/log.h"
+#include "config/table.h"
 
 using nlohmann::json;
 
 namespace {
-const json* Field(const json& row, const char* name) {
-  auto it = row.find(name);
-  return it == row.end() ? nullptr : &*it;
-}
-
 std::optional<int> NeedInt(const json& row, const char* name) {
-  const json* f = Field(row, name);
+  const json* f = FindMember(row, name);
   return f ? ReadInt(*f) : std::nullopt;
 }
 
 // Optional fields: true when absent or of the type (then stored), false when of another type.
 bool OptInt(const json& row, const char* name, std::optional<int>& out) {
-  const json* f = Field(row, name);
+  const json* f = FindMember(row, name);
   if (!f) return true;
   out = ReadInt(*f);
   return out.has_value();
 }
 
 bool OptText(const json& row, const char* name, std::string& out) {
-  const json* f = Field(row, name);
+  const json* f = FindMember(row, name);
   if (!f) return true;
   if (!f->is_string()) return false;
   out = f->get<std::string>();
@@ -34,14 +30,14 @@ bool OptText(const json& row, const char* name, std::string& out) {
 }
 
 bool OptSeconds(const json& row, const char* name, std::optional<double>& out) {
-  const json* f = Field(row, name);
+  const json* f = FindMember(row, name);
   if (!f) return true;
   out = ReadReal(*f);
   return out && *out >= 0;
 }
 
 bool OptFlag(const json& row, const char* name, bool& out) {
-  const json* f = Field(row, name);
+  const json* f = FindMember(row, name);
   if (!f) return true;
   if (!f->is_boolean()) return false;
   out = f->get<bool>();
@@ -54,7 +50,7 @@ std::optional<ClientGuideCondition> ReadCondition(const json& v) {
   const std::optional<int> kind = NeedInt(v, "type");
   if (!kind || !OptInt(v, "op", c.op) || !OptInt(v, "id", c.id)) return std::nullopt;
   c.type = *kind;
-  if (const json* value = Field(v, "value")) {
+  if (const json* value = FindMember(v, "value")) {
     if (value->is_string()) {
       c.value = value->get<std::string>();
     } else if (auto pair = ReadIntPair(*value)) {
@@ -79,7 +75,7 @@ std::optional<ClientGuideStep> ReadStep(const json& v) {
   if (!OptText(v, "view_name", s.view_name) || !OptText(v, "node_name", s.node_name) || !OptText(v, "arrow", s.arrow) ||
       !OptFlag(v, "is_modal", s.is_modal) || !OptSeconds(v, "time_gap", s.time_gap) || !OptSeconds(v, "time", s.time))
     return std::nullopt;
-  if (const json* data = Field(v, "data")) s.data = *data;
+  if (const json* data = FindMember(v, "data")) s.data = *data;
   return s;
 }
 
@@ -113,27 +109,27 @@ std::optional<ClientGuideRecord> ReadClientGuideRecord(const json& v) {
   r.max_level = *level_n;
   if (!OptInt(v, "max_circle", r.max_circle) || !OptFlag(v, "is_switch_main", r.is_switch_main)) return std::nullopt;
 
-  if (const json* conds = Field(v, "check_conditions")) {
+  if (const json* conds = FindMember(v, "check_conditions")) {
     auto list = AllOf<ClientGuideCondition>(*conds, ReadCondition);
     if (!list) return std::nullopt;
     r.check_conditions = std::move(*list);
   }
-  const json* steps = Field(v, "steps");
+  const json* steps = FindMember(v, "steps");
   if (!steps) return std::nullopt;
   auto step_list = AllOf<ClientGuideStep>(*steps, ReadStep);
   if (!step_list || step_list->empty()) return std::nullopt;
   r.steps = std::move(*step_list);
 
-  if (const json* keep = Field(v, "ignore_close_module")) {
+  if (const json* keep = FindMember(v, "ignore_close_module")) {
     if (!keep->is_string()) return std::nullopt;
     r.ignore_close_module = keep->get<std::string>();
   }
-  if (const json* keep = Field(v, "ignore_close_modules")) {
+  if (const json* keep = FindMember(v, "ignore_close_modules")) {
     r.ignore_close_modules = AllOf<std::string>(*keep, ReadText);
     if (!r.ignore_close_modules) return std::nullopt;
   }
-  if (const json* auto_data = Field(v, "auto_data")) {
-    const json* cnt = auto_data->is_object() ? Field(*auto_data, "do_cnt") : nullptr;
+  if (const json* auto_data = FindMember(v, "auto_data")) {
+    const json* cnt = auto_data->is_object() ? FindMember(*auto_data, "do_cnt") : nullptr;
     r.auto_do_cnt = cnt ? ReadInt(*cnt) : std::nullopt;
     if (!r.auto_do_cnt || *r.auto_do_cnt < 0) return std::nullopt;
   }

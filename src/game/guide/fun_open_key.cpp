@@ -4,17 +4,13 @@
 #include "engine/log.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_name.h"
+#include "config/table.h"
 
 using nlohmann::json;
 
 namespace {
-const json* Field(const json& row, const char* name) {
-  auto it = row.find(name);
-  return it == row.end() ? nullptr : &*it;
-}
-
 bool Text(const json& row, const char* name, std::string& out, bool required) {
-  const json* f = Field(row, name);
+  const json* f = FindMember(row, name);
   if (!f) return !required;
   if (!f->is_string()) return false;
   out = f->get<std::string>();
@@ -22,7 +18,7 @@ bool Text(const json& row, const char* name, std::string& out, bool required) {
 }
 
 bool Int(const json& row, const char* name, int& out, bool required) {
-  const json* f = Field(row, name);
+  const json* f = FindMember(row, name);
   if (!f) return !required;
   auto n = ReadInt(*f);
   if (!n) return false;
@@ -32,7 +28,7 @@ bool Int(const json& row, const char* name, int& out, bool required) {
 
 // A day field: a whole number, or the empty text for none.
 bool Day(const json& row, const char* name, int& out) {
-  const json* f = Field(row, name);
+  const json* f = FindMember(row, name);
   if (!f) return true;
   if (f->is_string() && f->get_ref<const std::string&>().empty()) {
     out = 0;
@@ -47,7 +43,7 @@ bool Day(const json& row, const char* name, int& out) {
 // rather than never. More than two values, or one that is not a whole number, is malformed.
 bool TriggerParam(const json& row, std::pair<int, int>& out) {
   out = {0, 0};
-  const json* f = Field(row, "trigger_param");
+  const json* f = FindMember(row, "trigger_param");
   if (!f) return true;
   if (!f->is_array() || f->size() > 2) return false;
   int* slots[] = {&out.first, &out.second};
@@ -69,7 +65,7 @@ std::optional<FunOpenCfg> ReadFunOpenCfg(const json& v) {
       !Day(v, "open_day", e.open_day) || !Day(v, "openDay2", e.openDay2))
     return std::nullopt;
   if (!TriggerParam(v, e.trigger_param)) return std::nullopt;
-  if (const json* spids = Field(v, "spid_not_show")) {
+  if (const json* spids = FindMember(v, "spid_not_show")) {
     if (!spids->is_array()) return std::nullopt;
     for (const json& s : *spids) {
       if (!s.is_string()) return std::nullopt;
@@ -80,7 +76,7 @@ std::optional<FunOpenCfg> ReadFunOpenCfg(const json& v) {
 }
 
 std::vector<FunOpenCfg> ReadFunOpenList(const json& record) {
-  const json* list = record.is_object() ? Field(record, "funopen_list") : nullptr;
+  const json* list = record.is_object() ? FindMember(record, "funopen_list") : nullptr;
   if (!list) {
     ErrorLog("[FunOpen] ", kFunOpenAutoName, " holds no funopen_list");
     return {};

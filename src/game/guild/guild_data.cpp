@@ -21,6 +21,7 @@
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/safe_sort.h"
+#include "config/table.h"
 
 namespace {
 
@@ -36,17 +37,11 @@ std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
 std::int64_t RoleAttr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
 bool HasPost(int post) { return RoleData::Instance && RoleData::Instance->IsSocialMask(post); }
 
-const json* Member(const json* obj, std::string_view key) {
-  if (!obj || !obj->is_object()) return nullptr;
-  auto it = obj->find(key);
-  return it == obj->end() ? nullptr : &*it;
-}
-
 // A row of a level list: lists count from 1, maps are keyed by the level's text.
 const json* LevelRow(const json* rows, std::int64_t level) {
   if (!rows) return nullptr;
   if (rows->is_array()) return At1(*rows, level);
-  return Member(rows, std::to_string(level));
+  return FindMember(rows, std::to_string(level));
 }
 
 std::optional<std::vector<AttrRecord>> ReadAttrs(const json* list) {
@@ -278,9 +273,9 @@ std::vector<ItemDataWrapper> GuildData::GetDonateEquipList() {
   const int day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
   std::int64_t tier_limit = 0;
   TablePtr cfg = GetGuildCfg();
-  if (const json* rows = Member(cfg.get(), "putinDepotLimit"); rows && rows->is_array()) {
+  if (const json* rows = FindMember(cfg.get(), "putinDepotLimit"); rows && rows->is_array()) {
     for (const json& row : *rows) {
-      const json* range = Member(Member(&row, "cond"), "openServerDayRange");
+      const json* range = FindMember(FindMember(&row, "cond"), "openServerDayRange");
       if (!range || !range->is_array() || range->size() < 2) continue;
       const auto first = LooseNumberAs<std::int64_t>((*range)[0], "openServerDayRange");
       const auto last = LooseNumberAs<std::int64_t>((*range)[1], "openServerDayRange");
@@ -431,12 +426,12 @@ std::vector<GuildAwardItem> GuildData::GetRewardData() const {
 std::vector<GuildRewardTier> GuildData::GetBossHurtTiers(int boss_id) {
   std::vector<GuildRewardTier> out;
   TablePtr table = NamedTables::Get("CommonBossHurtAwardCfg");
-  const json* tiers = Member(LevelRow(table.get(), boss_id), "rankAwards");
+  const json* tiers = FindMember(LevelRow(table.get(), boss_id), "rankAwards");
   if (!tiers || !tiers->is_array()) return out;
   for (const json& t : *tiers) {
     GuildRewardTier tier;
-    std::tie(tier.first, tier.last) = ReadRankPair(Member(&t, "rankIdx"));
-    if (const json* awards = Member(&t, "awards"))
+    std::tie(tier.first, tier.last) = ReadRankPair(FindMember(&t, "rankIdx"));
+    if (const json* awards = FindMember(&t, "awards"))
       tier.awards = ReadAwardRecords(*awards, "CommonBossHurtAwardCfg.awards");
     out.push_back(std::move(tier));
   }
@@ -557,7 +552,7 @@ TablePtr GuildData::GetGuildCfg() { return NamedTables::Get("GuildConfig"); }
 
 TablePtr GuildData::GetGuildLevelCfgBylevel(int level) {
   TablePtr cfg = GetGuildCfg();
-  const json* row = LevelRow(Member(cfg.get(), "guildLevel"), level);
+  const json* row = LevelRow(FindMember(cfg.get(), "guildLevel"), level);
   return row && row->is_object() ? TablePtr(cfg, row) : nullptr;
 }
 
@@ -568,13 +563,13 @@ int GuildData::GetGuildMaxDepotBagCount(int level) {
 
 std::int64_t GuildData::GetDonateLimit(int level) {
   TablePtr cfg = GetGuildCfg();
-  const json* row = LevelRow(Member(cfg.get(), "dailyDonateLimit"), level);
+  const json* row = LevelRow(FindMember(cfg.get(), "dailyDonateLimit"), level);
   return row ? LooseInt<std::int64_t>(*row, "coinLimit", 10000) : 10000;
 }
 
 TablePtr GuildData::GetUpgradeConsume(int level) {
   TablePtr cfg = GetGuildCfg();
-  const json* row = LevelRow(Member(Member(cfg.get(), "guildUpgrade"), "levelUpgrade"), level);
+  const json* row = LevelRow(FindMember(FindMember(cfg.get(), "guildUpgrade"), "levelUpgrade"), level);
   return row && row->is_object() ? TablePtr(cfg, row) : nullptr;
 }
 
@@ -596,7 +591,7 @@ std::optional<std::vector<AttrRecord>> GuildData::GetOneGuildParcticeLvAttr(int 
 TablePtr GuildData::GetOneGuildParcticeLvCond(int type, int idx, int lv) {
   const std::string t = std::to_string(type);
   TablePtr record = ServerRecord("smith/PropertyStrong/PropertyStrong" + t + "Config");
-  const json* row = LevelRow(Member(LevelRow(record.get(), idx), "strong"), lv);
+  const json* row = LevelRow(FindMember(LevelRow(record.get(), idx), "strong"), lv);
   if (!row || !row->is_object()) return nullptr;
   return TablePtr(record, row);
 }
@@ -653,17 +648,17 @@ int GuildData::IsShowGuildPracticeRemind() const {
       const TablePtr row = GetOneGuildParcticeLvCond(type, e.idx, e.lv + 1);
       if (!row) continue;
       bool blocked = false;
-      const json* cond = Member(&*row, "cond");
-      if (const json* ps = Member(cond, "propStrongLevel"); ps && ps->is_object()) {
+      const json* cond = FindMember(&*row, "cond");
+      if (const json* ps = FindMember(cond, "propStrongLevel"); ps && ps->is_object()) {
         if (GetOneGuildPracticeLvByIdx(LooseInt<int>(*ps, "type"), LooseInt<int>(*ps, "idx")) <
             LooseInt<int>(*ps, "level"))
           blocked = true;
       }
-      if (const json* gl = Member(cond, "guildLevel")) {
+      if (const json* gl = FindMember(cond, "guildLevel")) {
         if (guild_info.cur_guild_level < LooseNumberAs<int>(*gl, "guildLevel").value_or(0)) blocked = true;
       }
       if (type == 31 && !has_book) blocked = true;
-      const json* consumes = Member(&*row, "consumes");
+      const json* consumes = FindMember(&*row, "consumes");
       const json* first = consumes && consumes->is_array() ? At1(*consumes, 1) : nullptr;
       if (first && !blocked && con >= LooseInt<std::int64_t>(*first, "count")) return 1;
     }

@@ -9,16 +9,11 @@
 #include "game/common/cached_table.h"
 #include "game/boss/boss_data.h"
 #include "runtime/saturating.h"
+#include "config/table.h"
 
 namespace {
 
 using json = nlohmann::json;
-
-const json* Find(const json& obj, const char* key) {
-  if (!obj.is_object()) return nullptr;
-  auto it = obj.find(key);
-  return it == obj.end() || it->is_null() ? nullptr : &*it;
-}
 
 int Int(const json* v) { return v ? ReadInt(*v).value_or(0) : 0; }
 
@@ -27,22 +22,22 @@ std::vector<AwardRecord> Awards(const json& list) { return ReadAwardRecords(list
 // The count of the first consume record of a list (or of a lone record).
 int FirstCount(const json& v) {
   if (v.is_array()) return v.empty() ? 0 : FirstCount(v[0]);
-  return Int(Find(v, "count"));
+  return Int(FindSetMember(v, "count"));
 }
 
 RideFloorRow ReadFloor(const json& f) {
   RideFloorRow r;
-  if (const json* n = Find(f, "fubenName"); n && n->is_string()) r.fubenName = n->get<std::string>();
-  r.showMountFashionId = Int(Find(f, "showMountFashionId"));
-  if (const json* s = Find(f, "starAwards"); s && s->is_array() && !s->empty() && (*s)[0].is_array())
+  if (const json* n = FindSetMember(f, "fubenName"); n && n->is_string()) r.fubenName = n->get<std::string>();
+  r.showMountFashionId = Int(FindSetMember(f, "showMountFashionId"));
+  if (const json* s = FindSetMember(f, "starAwards"); s && s->is_array() && !s->empty() && (*s)[0].is_array())
     for (const json& by_star : (*s)[0]) r.starAwards.push_back(Awards(by_star));
-  if (const json* s = Find(f, "sweepAwards"); s && s->is_array())
+  if (const json* s = FindSetMember(f, "sweepAwards"); s && s->is_array())
     for (const json& list : *s) r.sweepAwards.push_back(Awards(list));
-  if (const json* s = Find(f, "sweepConsumes"); s && s->is_array())
+  if (const json* s = FindSetMember(f, "sweepConsumes"); s && s->is_array())
     for (const json& list : *s) r.sweepPrices.push_back(FirstCount(list));
-  if (const json* s = Find(f, "star"); s && s->is_array())
+  if (const json* s = FindSetMember(f, "star"); s && s->is_array())
     for (const json& t : *s) r.star.push_back(ReadInt(t).value_or(0));
-  if (const json* d = Find(f, "doubleAwardConsumes")) r.doublePrice = FirstCount(*d);
+  if (const json* d = FindSetMember(f, "doubleAwardConsumes")) r.doublePrice = FirstCount(*d);
   return r;
 }
 
@@ -56,11 +51,11 @@ int MountFubenData::GetStar(int floor) const {
 const RideFubenTable& MountFubenData::GetMountFubenCfg() {
   return CachedServerTable<RideFubenTable>("RideFubenConfig", "[MountFubenData]", [](const json& doc) {
     RideFubenTable table;
-    if (const json* floors = Find(doc, "fubens"); floors && floors->is_array())
+    if (const json* floors = FindSetMember(doc, "fubens"); floors && floors->is_array())
       for (const json& f : *floors) table.fubens.push_back(ReadFloor(f));
-    if (const json* fee = Find(doc, "dailyBuyTimesFee"); fee && fee->is_array())
-      for (const json& row : *fee) table.dailyBuyTimesFee.push_back(Int(Find(row, "count")));
-    if (const json* fee = Find(doc, "teleToBossFee")) table.teleToBossFee = FirstCount(*fee);
+    if (const json* fee = FindSetMember(doc, "dailyBuyTimesFee"); fee && fee->is_array())
+      for (const json& row : *fee) table.dailyBuyTimesFee.push_back(Int(FindSetMember(row, "count")));
+    if (const json* fee = FindSetMember(doc, "teleToBossFee")) table.teleToBossFee = FirstCount(*fee);
     return table;
   });
 }

@@ -4,17 +4,13 @@
 
 #include "config/config_manager.h"
 #include "engine/log.h"
+#include "config/table.h"
 
 namespace {
-const nlohmann::json* Field(const nlohmann::json* row, const char* field) {
-  if (!row || !row->is_object()) return nullptr;
-  auto it = row->find(field);
-  return it == row->end() ? nullptr : &*it;
-}
 const nlohmann::json* ByKey(const nlohmann::json* v, int key) {
   if (!v) return nullptr;
   if (v->is_array()) return At1(*v, key);
-  return Field(v, std::to_string(key).c_str());
+  return FindMember(v, std::to_string(key).c_str());
 }
 TablePtr Table() { return GetServerTable(QuenchElementData::kTable); }
 }  // namespace
@@ -22,7 +18,7 @@ TablePtr Table() { return GetServerTable(QuenchElementData::kTable); }
 void QuenchElementData::Incfg() {
   allNeedUpLvItem.clear();
   TablePtr t = Table();
-  const nlohmann::json* consumes = Field(t.get(), "Consumes");
+  const nlohmann::json* consumes = FindMember(t.get(), "Consumes");
   if (!consumes || !consumes->is_object()) return;
   for (const auto& [type_key, levels] : consumes->items()) {
     const std::optional<std::int64_t> type = IntKey(type_key);
@@ -41,13 +37,13 @@ void QuenchElementData::Incfg() {
 
 int QuenchElementData::GetNeedEquipTier() {
   TablePtr t = Table();
-  const nlohmann::json* v = Field(t.get(), "needEquipTier");
+  const nlohmann::json* v = FindMember(t.get(), "needEquipTier");
   return v ? ReadInt(*v).value_or(0) : 0;
 }
 
 int QuenchElementData::GetTopLevel(int item_type) {
   TablePtr t = Table();
-  const nlohmann::json* list = ByKey(Field(t.get(), "Consumes"), item_type);
+  const nlohmann::json* list = ByKey(FindMember(t.get(), "Consumes"), item_type);
   return list && list->is_array() ? static_cast<int>(list->size()) : 0;
 }
 
@@ -58,8 +54,8 @@ std::optional<std::vector<AttrRecord>> QuenchElementData::GetLevelAttrs(int item
   if (!list || !list->is_array()) return std::nullopt;
   std::vector<AttrRecord> out;
   for (const nlohmann::json& a : *list) {
-    const nlohmann::json* type = Field(&a, "type");
-    const nlohmann::json* value = Field(&a, "value");
+    const nlohmann::json* type = FindMember(&a, "type");
+    const nlohmann::json* value = FindMember(&a, "value");
     if (!type || !value) continue;
     out.push_back({ReadInt(*type).value_or(0), ReadReal(*value).value_or(0)});
   }
@@ -70,7 +66,7 @@ std::optional<ServerConsume> QuenchElementData::GetSuperSoulCost(int item_type) 
   const int entry = item_type - 91;
   if (entry < 1 || entry > 8) return std::nullopt;
   TablePtr t = Table();
-  const nlohmann::json* list = Field(t.get(), "SuperSoulConsumes");
+  const nlohmann::json* list = FindMember(t.get(), "SuperSoulConsumes");
   const nlohmann::json* levels = list ? At1(*list, entry) : nullptr;
   const nlohmann::json* level1 = levels ? At1(*levels, 1) : nullptr;
   const nlohmann::json* first = level1 ? At1(*level1, 1) : nullptr;

@@ -15,18 +15,13 @@
 #include "game/guild/guild_page_util.h"
 #include "game/role/role_data.h"
 #include "runtime/format_text.h"
+#include "config/table.h"
 
 namespace guild_practice {
 
 namespace {
 
-const nlohmann::json* Field(const nlohmann::json& obj, std::string_view key) {
-  if (!obj.is_object()) return nullptr;
-  auto it = obj.find(key);
-  return it == obj.end() ? nullptr : &*it;
-}
-
-const nlohmann::json* Cond(const nlohmann::json& row) { return Field(row, "cond"); }
+const nlohmann::json* Cond(const nlohmann::json& row) { return FindMember(row, "cond"); }
 
 int Level(int type, int idx) {
   return GuildData::Instance ? GuildData::Instance->GetOneGuildPracticeLvByIdx(type, idx) : 0;
@@ -54,7 +49,7 @@ Context Context::Now() {
 
 std::optional<SlotNeed> ReadSlotNeed(const nlohmann::json& row) {
   const nlohmann::json* cond = Cond(row);
-  const nlohmann::json* ps = cond ? Field(*cond, "propStrongLevel") : nullptr;
+  const nlohmann::json* ps = cond ? FindMember(*cond, "propStrongLevel") : nullptr;
   if (!ps) return std::nullopt;
   if (ps->is_object())
     return SlotNeed{LooseInt<int>(*ps, "type"), LooseInt<int>(*ps, "idx"), LooseInt<int>(*ps, "level")};
@@ -67,12 +62,12 @@ std::optional<SlotNeed> ReadSlotNeed(const nlohmann::json& row) {
 
 std::optional<int> ReadGuildLevel(const nlohmann::json& row) {
   const nlohmann::json* cond = Cond(row);
-  const nlohmann::json* gl = cond ? Field(*cond, "guildLevel") : nullptr;
+  const nlohmann::json* gl = cond ? FindMember(*cond, "guildLevel") : nullptr;
   return gl ? LooseNumberAs<int>(*gl, "guildLevel") : std::nullopt;
 }
 
 std::int64_t ReadCost(const nlohmann::json& row) {
-  const nlohmann::json* consumes = Field(row, "consumes");
+  const nlohmann::json* consumes = FindMember(row, "consumes");
   const nlohmann::json* first = consumes ? At1(*consumes, 1) : nullptr;
   return first ? std::max<std::int64_t>(LooseInt<std::int64_t>(*first, "count"), 0) : 0;
 }

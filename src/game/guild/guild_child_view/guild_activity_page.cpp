@@ -47,12 +47,6 @@ const nlohmann::json* Nth(const nlohmann::json* j, std::int64_t n) {
   return nullptr;
 }
 
-const nlohmann::json* Field(const nlohmann::json* j, std::string_view key) {
-  if (!j || !j->is_object()) return nullptr;
-  auto it = j->find(key);
-  return it == j->end() ? nullptr : &*it;
-}
-
 int OpenDay() { return OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0; }
 
 std::unique_ptr<ListView> MakeList(GuildView& view, std::string_view ph_name, std::string_view host,
@@ -91,8 +85,8 @@ TablePtr GuildActivityPage::GetTaskConfig() { return GetServerRecord("rule/Guild
 
 int GuildActivityPage::TaskOpenDay() {
   TablePtr cfg = TaskCfg();
-  const nlohmann::json* first = Nth(Field(cfg.get(), "groupRule"), 1);
-  const nlohmann::json* days = Field(first, "openServerDay");
+  const nlohmann::json* first = Nth(FindMember(cfg.get(), "groupRule"), 1);
+  const nlohmann::json* days = FindMember(first, "openServerDay");
   const nlohmann::json* day = days && days->is_array() ? At1(*days, 1) : days;
   return day ? LooseNumberAs<int>(*day, "openServerDay").value_or(0) : 0;
 }
@@ -142,7 +136,7 @@ GuildActivityPage::Cards GuildActivityPage::BossCards(const nlohmann::json& boss
     GuildBossCardEntry e;
     e.index = row.is_object() ? LooseInt<int>(row, "bossIdx", k) : k;
     e.config = row;
-    const nlohmann::json* cond = Field(&row, "openCond");
+    const nlohmann::json* cond = FindMember(&row, "openCond");
     const int need_level = cond ? LooseInt<int>(*cond, "guildLevel") : 0;
     const int need_day = cond ? LooseInt<int>(*cond, "afterOpenServerDay") : 0;
     if (guild_level >= need_level && need_day <= open_day) {
@@ -311,9 +305,9 @@ void GuildActivityPage::FlushTaskPane() {
   const GuildTaskProgress& task = GuildData::Instance->GetGuildTaskData();
   TablePtr cfg = TaskCfg();
   TablePtr rules = GetTaskConfig();
-  const nlohmann::json* names = Nth(Field(cfg.get(), "taskName"), task.taskTeamId);
-  const nlohmann::json* awards = Nth(Field(cfg.get(), "taskAward"), task.taskTeamId);
-  const nlohmann::json* teles = Nth(Field(cfg.get(), "taskTele"), task.taskTeamId);
+  const nlohmann::json* names = Nth(FindMember(cfg.get(), "taskName"), task.taskTeamId);
+  const nlohmann::json* awards = Nth(FindMember(cfg.get(), "taskAward"), task.taskTeamId);
+  const nlohmann::json* teles = Nth(FindMember(cfg.get(), "taskTele"), task.taskTeamId);
   const nlohmann::json* team_rules = Nth(rules.get(), task.taskTeamId);
   auto target = [&](std::int64_t i) {
     return LooseInt<int>(Nth(team_rules, i) ? *Nth(team_rules, i) : nlohmann::json(), "cond1");
@@ -330,11 +324,11 @@ void GuildActivityPage::FlushTaskPane() {
   const std::optional<std::string> cur_name = task.taskTeamId > 0 && i > 0 ? name(i) : std::nullopt;
   if (cur_name) {
     rows.push_back({*cur_name, task.progressNum, target(i), 1});
-    cur_awards = Field(Nth(awards, i), "awards");
+    cur_awards = FindMember(Nth(awards, i), "awards");
     if (const nlohmann::json* tele = Nth(teles, i)) tele_id_ = LooseNumberAs<int>(*tele, "taskTele");
     if (const auto next_name = name(i + 1)) {
       rows.push_back({*next_name, 0, target(i + 1), 2});
-      next_awards = Field(Nth(awards, i + 1), "awards");
+      next_awards = FindMember(Nth(awards, i + 1), "awards");
     }
   }
   Show(view_, "completeAllTaskText", !cur_name);
@@ -346,7 +340,7 @@ void GuildActivityPage::FlushTaskPane() {
 void GuildActivityPage::FlushContributionPane() {
   if (!contribution_list_) return;
   TablePtr cfg = TaskCfg();
-  const nlohmann::json* cond = Field(Field(cfg.get(), "gxRank"), "rankCond");
+  const nlohmann::json* cond = FindMember(FindMember(cfg.get(), "gxRank"), "rankCond");
   static const nlohmann::json kNone = nlohmann::json::array();
   const std::vector<TumotaRankRow>& entries =
       TumotaData::Instance ? TumotaData::Instance->GetRankDataByType(kContributionRank) : std::vector<TumotaRankRow>{};
@@ -371,7 +365,7 @@ void GuildActivityPage::FlushBossPane(bool select_default) {
   if (!item_list_ || !GuildData::Instance) return;
   const GuildData& d = *GuildData::Instance;
   TablePtr cfg = BossCfg();
-  const nlohmann::json* rows = Field(cfg.get(), "boss");
+  const nlohmann::json* rows = FindMember(cfg.get(), "boss");
   static const nlohmann::json kNone = nlohmann::json::array();
   const Cards cards =
       BossCards(rows ? *rows : kNone, OpenDay(), d.GetGuildInfo().cur_guild_level, d.GetClearanceIndex().value_or(0),
@@ -410,7 +404,7 @@ void GuildActivityPage::FlushBossReward() {
   if (!view_ || !select_boss_ || !GuildData::Instance) return;
   const GuildData& d = *GuildData::Instance;
   const nlohmann::json& row = select_boss_->config;
-  const std::vector<ItemDataWrapper> items = AwardItems(Field(&row, "showAwards"), "GuildBossConfig.showAwards");
+  const std::vector<ItemDataWrapper> items = AwardItems(FindMember(&row, "showAwards"), "GuildBossConfig.showAwards");
   for (std::size_t i = 0; i < boss_show_cells_.size(); ++i) {
     if (!boss_show_cells_[i]) continue;
     if (i < items.size()) boss_show_cells_[i]->SetData(items[i]);

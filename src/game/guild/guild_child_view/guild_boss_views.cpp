@@ -28,17 +28,11 @@ namespace {
 
 using json = nlohmann::json;
 
-const json* Member(const json* obj, std::string_view key) {
-  if (!obj || !obj->is_object()) return nullptr;
-  auto it = obj->find(key);
-  return it == obj->end() ? nullptr : &*it;
-}
-
 // The first value flushed under the key (flush lists arrive keyed from "1"), 0 without one.
 int FirstFlushValue(const json& param_t, std::string_view key) {
-  const json* v = Member(&param_t, key);
+  const json* v = FindMember(&param_t, key);
   if (!v) return 0;
-  const json* first = v->is_array() ? (v->empty() ? nullptr : &(*v)[0]) : Member(v, "1");
+  const json* first = v->is_array() ? (v->empty() ? nullptr : &(*v)[0]) : FindMember(v, "1");
   return first ? LooseNumberAs<int>(*first, key).value_or(0) : 0;
 }
 
@@ -195,7 +189,7 @@ void GuildBossRefreshTipsView::ShowIndexCallBack(int) { Flush(); }
 void GuildBossRefreshTipsView::OnFlush(const nlohmann::json& param_t, int) {
   boss_index = FirstFlushValue(param_t, "bossIndex");
   TablePtr cfg = NamedTables::Get("GuildBossConfig");
-  const json* rows = Member(cfg.get(), "boss");
+  const json* rows = FindMember(cfg.get(), "boss");
   const json* row = nullptr;
   if (rows && rows->is_array())
     for (const json& r : *rows)
@@ -208,7 +202,7 @@ void GuildBossRefreshTipsView::OnFlush(const nlohmann::json& param_t, int) {
       Log("[GuildBossRefreshTipsView] no boss row at position ", boss_index);
     return;
   }
-  const json* monsters = Member(row, "monsters");
+  const json* monsters = FindMember(row, "monsters");
   const json* first = monsters && monsters->is_array() && !monsters->empty() ? &(*monsters)[0] : nullptr;
   const int monster_id = first ? LooseInt<int>(*first, "monsterId") : 0;
   const std::optional<MonsterRecord> m = BossData::GetMosterRecord(monster_id);
@@ -321,16 +315,16 @@ GuildContributionRewardView::GuildContributionRewardView()
 
 std::vector<GuildRewardTier> GuildContributionRewardView::DayTiers(int open_day) {
   std::vector<GuildRewardTier> out;
-  const json* tiers = Member(Member(NamedTables::Get("GuildTaskConfig").get(), "gxRank"), "rankAwards");
+  const json* tiers = FindMember(FindMember(NamedTables::Get("GuildTaskConfig").get(), "gxRank"), "rankAwards");
   if (!tiers || !tiers->is_array()) return out;
   for (const json& t : *tiers) {
     GuildRewardTier tier;
-    std::tie(tier.first, tier.last) = GuildData::ReadRankPair(Member(&t, "cond"));
-    if (const json* sets = Member(&t, "awards"); sets && sets->is_array()) {
+    std::tie(tier.first, tier.last) = GuildData::ReadRankPair(FindMember(&t, "cond"));
+    if (const json* sets = FindMember(&t, "awards"); sets && sets->is_array()) {
       for (const json& set : *sets) {
-        const auto [from, to] = GuildData::ReadRankPair(Member(&set, "openServerDay"));
+        const auto [from, to] = GuildData::ReadRankPair(FindMember(&set, "openServerDay"));
         if (from <= open_day && open_day <= to) {
-          if (const json* award = Member(&set, "award")) tier.awards = ReadAwardRecords(*award, "gxRank.award");
+          if (const json* award = FindMember(&set, "award")) tier.awards = ReadAwardRecords(*award, "gxRank.award");
           break;
         }
       }

@@ -12,12 +12,6 @@ namespace {
 
 using json = nlohmann::json;
 
-const json* Find(const json& j, const std::string& key) {
-  if (!j.is_object()) return nullptr;
-  auto it = j.find(key);
-  return it == j.end() ? nullptr : &*it;
-}
-
 }  // namespace
 
 int VocationRevertConfig::NewSkillLevel(int old_skill_id, int old_level) {
@@ -26,14 +20,14 @@ int VocationRevertConfig::NewSkillLevel(int old_skill_id, int old_level) {
     if (engine::logging::FirstTime("VocationRevertConfig missing")) Log("VocationRevertConfig: no table");
     return 0;
   }
-  const json* changes = Find(*doc, "skillChangeList");
-  const json* change = changes ? Find(*changes, std::to_string(old_skill_id)) : nullptr;
+  const json* changes = FindMember(*doc, "skillChangeList");
+  const json* change = changes ? FindMember(*changes, std::to_string(old_skill_id)) : nullptr;
   const std::optional<int> idx = change && change->is_object() ? FieldInt<int>(*change, "skillLevelIdx") : std::nullopt;
   if (!idx) return 0;
-  const json* levels = Find(*doc, "skillLevelList");
-  const json* entry = levels ? Find(*levels, std::to_string(*idx)) : nullptr;
-  const json* olds = entry ? Find(*entry, "oldLevel") : nullptr;
-  const json* news = entry ? Find(*entry, "newLevel") : nullptr;
+  const json* levels = FindMember(*doc, "skillLevelList");
+  const json* entry = levels ? FindMember(*levels, std::to_string(*idx)) : nullptr;
+  const json* olds = entry ? FindMember(*entry, "oldLevel") : nullptr;
+  const json* news = entry ? FindMember(*entry, "newLevel") : nullptr;
   if (!olds || !news || !olds->is_array() || !news->is_array()) return 0;
   for (std::size_t i = 0; i < olds->size() && i < news->size(); ++i)
     if (NumberAs<int>((*olds)[i], "VocationRevertConfig.oldLevel") == old_level)
