@@ -146,8 +146,6 @@ ConvertedPath SwapExtension(std::string_view path, std::string_view from, std::s
 
 std::string ResPath::DefTexture() { return "res/xui/common/item_default_icon.png"; }
 
-std::string ResPath::RemindBg() { return GetCommon("remind_bg"); }
-
 std::string ResPath::GetCommonPath(const ResArg& rest) {
   if (Refused("GetCommonPath", rest)) return {};
   return Xui("common", rest.Text());

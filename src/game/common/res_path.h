@@ -107,8 +107,6 @@ class ResPath {
   // ---- Other window images ----
   // "res/xui/common/item_default_icon.png", the default item icon.
   static std::string DefTexture();
-  // "res/xui/common/remind_bg.png", the red dot behind a cell or a button with something to do.
-  static std::string RemindBg();
   // "res/xui/common/%s" without extension: the prefix of a digit image set ("num_102_").
   static std::string GetCommonPath(const ResArg& rest);
   // "res/xui/equip_forge/%s" without extension: the prefix of a forge digit set ("gemstone_").

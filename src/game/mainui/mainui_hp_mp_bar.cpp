@@ -112,7 +112,7 @@ void MainuiHpMpBar::Init(MainuiMultiLayout* root) {
   team_num_->SetPosition(62, 62);
   team_num_->SetAnchorPoint({0.5, 0.5});
   team_btn_->AddChild(team_num_, 2);
-  team_red_ = engine::ImageView::Create(ResPath::RemindBg());
+  team_red_ = engine::ImageView::Create(ResPath::GetCommon("remind_bg"));
   team_red_->SetName("simple_team_red");
   team_red_->SetPosition(62, 62);
   team_red_->SetAnchorPoint({0.5, 0.5});

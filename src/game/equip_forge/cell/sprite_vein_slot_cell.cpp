@@ -20,7 +20,7 @@ void SpriteVeinSlotCell::CreateChild() {
   icon_->SetAnchorPoint({0.5, 0.5});
   icon_->SetPosition(s.width / 2, s.height / 2);
   AddChild(icon_);
-  remind_ = engine::ImageView::Create(ResPath::RemindBg());
+  remind_ = engine::ImageView::Create(ResPath::GetCommon("remind_bg"));
   remind_->SetName("sprv_slot_remind_" + std::to_string(pos_));
   remind_->SetAnchorPoint({0.5, 0.5});
   remind_->SetPosition(s.width - 10, s.height - 10);

@@ -279,7 +279,7 @@ void FirstChangeJobPageThree::InitPage(FirstChangeJobView* view) {
   if (auto* word = view->GetNode<engine::ImageView>("img_page3_btndesc"))
     word->LoadTexture(ResPath::GetJobChangePath("btnword_" + j));
   if (engine::Node* buy = view->GetNode("btn_go_shop_buy"); buy && !remind_) {
-    remind_ = engine::ImageView::Create(ResPath::RemindBg());
+    remind_ = engine::ImageView::Create(ResPath::GetCommon("remind_bg"));
     remind_->SetName("page3_remind");
     remind_->SetPosition(112, 45);
     remind_->SetVisible(false);
