@@ -22,7 +22,8 @@ TEST(ArtifactWalk, TheDoorActivatesTrackOneAndTrackTwosNextStepPopsUp) {
   const std::filesystem::path shot = e2e::KeptScreenshot("artifact_up_success.png");
   {
     std::ofstream script(dir.path() / "artifact.txt");
-    script << e2e::NewRoleSteps("e2e_artifact", "神器者") << e2e::kInFirstScene << "wait-log recv SCComposeDataInfoIss\n"
+    script << e2e::NewRoleSteps("e2e_artifact", "神器者") << e2e::kInFirstScene
+           << "wait-log recv SCComposeDataInfoIss\n"
            << "on-fail the door did not open track 1\n"
            << "open Artifact\nwait btn_active\nclick btn_active\nwait-hidden layout_active\n"
            << "on-fail track 2's next step opened no pop-up\n"

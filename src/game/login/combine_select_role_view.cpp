@@ -91,7 +91,9 @@ void CombineSelectRoleView::LoadCallBack(int /*tab*/, int loaded_times) {
   XUI::AddClickEventListener(GetNode("btn_enter"), [this](engine::Node*) { ClickEnter(); });
   XUI::AddClickEventListener(GetNode("btn_del"), [this](engine::Node*) { DelHandler(); });
   CreateRoleList(
-      [](const nlohmann::json& row) { return engine::RefPtr<BaseRender>(engine::MakeRef<CSRoleSelectItemRender>(row)); },
+      [](const nlohmann::json& row) {
+        return engine::RefPtr<BaseRender>(engine::MakeRef<CSRoleSelectItemRender>(row));
+      },
       -10);
 }
 

@@ -140,8 +140,7 @@ void QuickBuyView::ShowEntry() {
   const ShopColumnEntry::Price price = entry_->FirstPrice();
   if (cell_) cell_->SetData(entry_->CellItem());
   text("txt_quick_name", cfg->name);
-  if (auto* name = GetNode<engine::Text>("txt_quick_name"))
-    name->SetTextColor(RgbColour(cfg->color));
+  if (auto* name = GetNode<engine::Text>("txt_quick_name")) name->SetTextColor(RgbColour(cfg->color));
   const std::string icon = ShopData::GetMoneyTypeIcon(price.type);
   for (const char* name : {"img_quick_money", "img_quick_total_money"})
     if (auto* img = GetNode<engine::ImageView>(name); img && !icon.empty()) XUI::LoadIcon(img, icon, kMoneyIcon);
