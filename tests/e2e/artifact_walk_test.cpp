@@ -1,5 +1,5 @@
 // The artifact window end to end, headless: the road's role enters with track 1 unactivated and
-// track 2 at its last star (compose.textproto); the door slides open and activates track 1, and
+// track 2 at its last star (artifact.textproto); the door slides open and activates track 1, and
 // a raise of track 2 answered with its next step opens the step-up pop-up.
 #include <gtest/gtest.h>
 
@@ -22,7 +22,8 @@ TEST(ArtifactWalk, TheDoorActivatesTrackOneAndTrackTwosNextStepPopsUp) {
   const std::filesystem::path shot = e2e::KeptScreenshot("artifact_up_success.png");
   {
     std::ofstream script(dir.path() / "artifact.txt");
-    script << e2e::NewRoleSteps("e2e_compose", "神器者") << e2e::kInFirstScene << "wait-log recv SCComposeDataInfoIss\n"
+    script << e2e::NewRoleSteps("e2e_artifact", "神器者") << e2e::kInFirstScene
+           << "wait-log recv SCComposeDataInfoIss\n"
            << "on-fail the door did not open track 1\n"
            << "open Artifact\nwait btn_active\nclick btn_active\nwait-hidden layout_active\n"
            << "on-fail track 2's next step opened no pop-up\n"

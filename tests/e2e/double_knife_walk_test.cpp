@@ -33,7 +33,8 @@ TEST(DoubleKnifeWalk, AStarOnTrackTwelveTheShowSwitchAndTrackThirteensActivation
   const std::filesystem::path shot = e2e::KeptScreenshot("double_knife_walk.png");
   {
     std::ofstream script(dir.path() / "double_knife.txt");
-    script << e2e::NewRoleSteps("e2e_compose", "双刀者") << e2e::kInFirstScene << "wait-log recv SCComposeDataInfoIss\n"
+    script << e2e::NewRoleSteps("e2e_growth_artifact", "双刀者") << e2e::kInFirstScene
+           << "wait-log recv SCComposeDataInfoIss\n"
            << "on-fail the double-knife page did not show its star cost\n"
            << "open Artifact 4\nwait btn_up5\nwait-text txt_cost_5 1/3\n"
            << "on-fail the raise was not answered with star 4\n"

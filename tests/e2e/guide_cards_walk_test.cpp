@@ -85,7 +85,7 @@ TEST(QuickEquipWalk, WindowShowsTheCard) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
   const auto shot = e2e::KeptScreenshot("key_equip.png");
-  Walk(dir, kEquipScenario, "quick_equip_watcher", "换装", EquipSteps(shot.string()), true);
+  Walk(dir, kEquipScenario, "e2e_quick_equip", "换装", EquipSteps(shot.string()), true);
   EXPECT_NE(OnlyLineOf(dir, "CSTakeOnEquip").find("date: 9"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
 }

@@ -4,6 +4,7 @@
 #include <google/protobuf/message.h>
 
 #include <algorithm>
+#include <cctype>
 #include <limits>
 #include <memory>
 
@@ -29,6 +30,19 @@ struct Shape {
   std::size_t text_bytes = kLongTextBytes;
   int entries = kManyEntries;
 };
+
+// Fields models key their entries by (ids, indexes, slots, positions, an item's series date and
+// code): each entry of a many-entries list carries its own index there, so a model keyed by one of
+// them keeps every entry instead of folding them into one.
+bool KeyLike(const FieldDescriptor& f) {
+  std::string name(f.name());
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const auto ends = [&](std::string_view tail) {
+    return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  return ends("id") || ends("index") || ends("idx") || ends("key") || ends("pos") || ends("slot") || ends("guid") ||
+         ends("handle") || name == "date" || name == "code" || name == "seq";
+}
 
 const char* const kMarkups[] = {
     "{color;FF0000;红}{rolename;00FF00;s1.老兵}{i;FF00FF;屠龙刀;1001:1:2:3:4:5:6:7:8:9:10:11:12:13:14:15:16:17:18:19:"
@@ -121,7 +135,7 @@ int EntriesOf(const Shape& s, int depth) {
   return 1;
 }
 
-void Fill(Message& msg, const Shape& s, int depth);
+void Fill(Message& msg, const Shape& s, int depth, int entry);
 
 void SetOne(Message& msg, const FieldDescriptor& f, const Shape& s, int index, int depth) {
   const Reflection& r = *msg.GetReflection();
@@ -174,25 +188,32 @@ void SetOne(Message& msg, const FieldDescriptor& f, const Shape& s, int index, i
     }
     case FieldDescriptor::CPPTYPE_MESSAGE: {
       Message* sub = rep ? r.AddMessage(&msg, &f) : r.MutableMessage(&msg, &f);
-      if (depth < kMaxDepth) Fill(*sub, s, depth + 1);
+      if (depth < kMaxDepth) Fill(*sub, s, depth + 1, index);
       break;
     }
   }
 }
 
-void SetField(Message& msg, const FieldDescriptor& f, const Shape& s, int depth) {
+// `entry` is the index of the list entry the message stands in (0 outside lists): its singular
+// key-like fields take that index, and its sub-messages, parts of the same entry, pass it on.
+void SetField(Message& msg, const FieldDescriptor& f, const Shape& s, int depth, int entry) {
   msg.GetReflection()->ClearField(&msg, &f);
-  const int n = f.is_repeated() ? EntriesOf(s, depth) : 1;
+  if (!f.is_repeated()) {
+    const bool keyed = f.cpp_type() == FieldDescriptor::CPPTYPE_MESSAGE || KeyLike(f);
+    SetOne(msg, f, s, keyed ? entry : 0, depth);
+    return;
+  }
+  const int n = EntriesOf(s, depth);
   for (int i = 0; i < n; ++i) SetOne(msg, f, s, i, depth);
 }
 
-void Fill(Message& msg, const Shape& s, int depth) {
+void Fill(Message& msg, const Shape& s, int depth, int entry) {
   const Descriptor& d = *msg.GetDescriptor();
   for (int i = 0; i < d.field_count(); ++i) {
     const FieldDescriptor& f = *d.field(i);
     // One member of a oneof: the last set would clear the others.
     if (f.containing_oneof() && f.index_in_oneof() != 0) continue;
-    SetField(msg, f, s, depth);
+    SetField(msg, f, s, depth, entry);
   }
 }
 
@@ -233,9 +254,9 @@ std::vector<ServerMessage> ServerMessages() {
   return out;
 }
 
-void FillAtExtreme(Message& msg, Extreme e) { Fill(msg, Shape{e}, 0); }
+void FillAtExtreme(Message& msg, Extreme e) { Fill(msg, Shape{e}, 0, 0); }
 
-void SetAtExtreme(Message& msg, const FieldDescriptor& f, Extreme e) { SetField(msg, f, Shape{e}, 0); }
+void SetAtExtreme(Message& msg, const FieldDescriptor& f, Extreme e) { SetField(msg, f, Shape{e}, 0, 0); }
 
 std::vector<std::pair<std::uint16_t, std::string>> ExtremeSequence(Extreme e) {
   constexpr std::size_t kBudget = net::kMaxFrameLength - 2;
@@ -246,7 +267,7 @@ std::vector<std::pair<std::uint16_t, std::string>> ExtremeSequence(Extreme e) {
     Shape s{e};
     for (;;) {
       msg->Clear();
-      Fill(*msg, s, 0);
+      Fill(*msg, s, 0, 0);
       if (msg->ByteSizeLong() <= kBudget || (s.entries == 1 && s.text_bytes <= 16)) break;
       if (s.entries > 1) s.entries /= 2;
       else s.text_bytes /= 2;

@@ -1,9 +1,10 @@
 #pragma once
 // Server messages filled at one extreme, built from the descriptors: every number at its
 // type's end (or -1, or 0), every text 64 KiB long, markup or control characters, every
-// repeated field 500 entries long. The message fuzzer's seeds are these messages in id order,
-// its mutator sets single fields the same way, and the sanitizer build plays the same
-// sequences as tests, so a message added to the protocol is covered without any change here.
+// repeated field 500 entries long, each entry with its own index in the fields models key by.
+// The message fuzzer's seeds are these messages in id order, its mutator sets single fields the
+// same way, and the sanitizer build plays the same sequences as tests, so a message added to the
+// protocol is covered without any change here.
 #include <array>
 #include <cstdint>
 #include <string>

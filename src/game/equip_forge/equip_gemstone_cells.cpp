@@ -70,7 +70,7 @@ void EquipGemstoneEqCell::CreateChild() {
   lock_->SetWidth(77);
   lock_->SetPosition(16, 2);
   AddChild(lock_, 2);
-  remind_ = Image(this, ResPath::GetCommonPath("remind_bg"), "remind", 100, 100, 3, false);
+  remind_ = Image(this, ResPath::GetCommon("remind_bg"), "remind", 100, 100, 3, false);
 }
 
 void EquipGemstoneEqCell::OnFlush() {
@@ -131,7 +131,7 @@ void EquipGemstoneItemCell::CreateChild() {
     if (e && Ctrl()) Ctrl()->TakeOffGemstone(e->eqPos, e->gemstonePos);
   });
   highlight_ = Image(this, ResPath::GetEquipForge("gemstone_select"), "highlight", 50, 50, 5, false);
-  remind_ = Image(this, ResPath::GetCommonPath("remind_bg"), "remind", 92, 92, 6, false);
+  remind_ = Image(this, ResPath::GetCommon("remind_bg"), "remind", 92, 92, 6, false);
   SetTouchEnabled(true);
 }
 
@@ -177,7 +177,7 @@ void EquipGemstoneBagCell::CreateChild() {
   attr_->SetAnchorPoint({0, 0.5});
   attr_->SetPosition(95, 30);
   AddChild(attr_, 1);
-  remind_ = Image(this, ResPath::GetCommonPath("remind_bg"), "remind", kRowW - 12, kRowH - 12, 2, false);
+  remind_ = Image(this, ResPath::GetCommon("remind_bg"), "remind", kRowW - 12, kRowH - 12, 2, false);
 }
 
 void EquipGemstoneBagCell::OnFlush() {
@@ -216,7 +216,7 @@ void EquipGemstoneBtnCell::CreateChild() {
   name_->SetName("btnName");
   name_->SetPosition(65, 25);
   AddChild(name_, 1);
-  remind_ = Image(this, ResPath::GetCommonPath("remind_bg"), "remind", 122, 42, 2, false);
+  remind_ = Image(this, ResPath::GetCommon("remind_bg"), "remind", 122, 42, 2, false);
 }
 
 void EquipGemstoneBtnCell::OnFlush() {

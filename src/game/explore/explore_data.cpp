@@ -102,16 +102,20 @@ void ExploreData::SetStorageList(std::vector<ItemDataWrapper> items) {
     for (const ItemPtr& old : GetItems())
       if (old->stdItem) decompose->CheackTips(old->stdItem->id, false);
   std::map<int, ItemConfigPtr> configs;
+  int unknown = 0;
+  int first_unknown = 0;
   for (ItemDataWrapper& item : items) {
     if (item.stdItem) continue;
     auto [it, fresh] = configs.try_emplace(item.item_id);
     if (fresh) {
       it->second = ItemData::Config(item.item_id);
-      if (!it->second && engine::logging::FirstTime("ExploreData:no config:" + std::to_string(item.item_id)))
-        ErrorLog("[ExploreData] warehouse item without config: ", item.item_id);
+      if (!it->second && unknown++ == 0) first_unknown = item.item_id;
     }
     item.stdItem = it->second;
   }
+  // One line a message, however many ids the server names that no table holds.
+  if (unknown > 0)
+    ErrorLog("[ExploreData] warehouse items without config: ", unknown, " ids, the first ", first_unknown);
   SetWarehouse(std::move(items));
   if (decompose)
     for (const ItemPtr& item : GetItems())

@@ -39,7 +39,7 @@ void HunJiEqCell::CreateChild() {
   state_->SetName("stateImg");
   state_->SetPosition(55, 15);
   AddChild(state_, 2);
-  tipc_ = engine::ImageView::Create(ResPath::GetCommonPath("remind_bg"));
+  tipc_ = engine::ImageView::Create(ResPath::GetCommon("remind_bg"));
   tipc_->SetName("tipcPic");
   tipc_->SetPosition(100, 120);
   tipc_->SetVisible(false);

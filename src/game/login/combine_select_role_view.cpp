@@ -90,14 +90,21 @@ void CombineSelectRoleView::LoadCallBack(int /*tab*/, int loaded_times) {
   XUI::AddClickEventListener(GetNode("btn_return"), [this](engine::Node*) { ClickReturn(); });
   XUI::AddClickEventListener(GetNode("btn_enter"), [this](engine::Node*) { ClickEnter(); });
   XUI::AddClickEventListener(GetNode("btn_del"), [this](engine::Node*) { DelHandler(); });
+  CreateRoleList(
+      [](const nlohmann::json& row) {
+        return engine::RefPtr<BaseRender>(engine::MakeRef<CSRoleSelectItemRender>(row));
+      },
+      -10);
+}
+
+void CombineSelectRoleView::CreateRoleList(const RoleRowMaker& make_row, double interval) {
   const XuiPlaceholder p = GetPlaceholder("ph_role_list_view").value_or(XuiPlaceholder{});
   const nlohmann::json row_layout = GetPlaceholder("ph_role_select_item").value_or(XuiPlaceholder{}).template_node;
   role_list_view = std::make_unique<ListView>();
   role_list_view->Create(
-      GetNode("layout_combine_role"), p.x, p.y, p.w, p.h,
-      [row_layout] { return engine::RefPtr<BaseRender>(engine::MakeRef<CSRoleSelectItemRender>(row_layout)); },
+      GetNode("layout_combine_role"), p.x, p.y, p.w, p.h, [make_row, row_layout] { return make_row(row_layout); },
       ListView::Direction::Vertical, 300);
-  role_list_view->SetItemsInterval(-10);
+  role_list_view->SetItemsInterval(interval);
   role_list_view->SetSelectCallBack([this](BaseRender* cell, int) { OnClickItem(cell); });
 }
 

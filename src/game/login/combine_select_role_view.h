@@ -58,6 +58,10 @@ class CombineSelectRoleView : public XuiBaseView {
   virtual void PreviewRole(const RoleListEntry& role);
   // The rows of the account's roles, at least three, create rows after the roles.
   std::vector<SelectRoleRow> MakeRows();
+  // The role list over "ph_role_list_view" in "layout_combine_role", each row made by `make_row`
+  // from the template of "ph_role_select_item"; a tap on a row chooses it.
+  using RoleRowMaker = std::function<engine::RefPtr<BaseRender>(const nlohmann::json& row_layout)>;
+  void CreateRoleList(const RoleRowMaker& make_row, double interval);
 
   std::unique_ptr<ListView> role_list_view;
   ViewPtr<Alert> limit_alert;

@@ -3,6 +3,7 @@
 #include "core/render_unit.h"
 #include "game/common/res_path.h"
 #include "game/common/xui_base_view.h"
+#include "game/mainui/hud_centred.h"
 
 namespace {
 constexpr double kBarWidth = 300;
@@ -21,9 +22,8 @@ void GatherBar::Build() {
   root_->SetPosition(w / 2, h * 0.3);
   root_->SetBackGroundColor({20, 20, 20});
   root_->SetBackGroundColorOpacity(180);
-  bar_ = engine::LoadingBar::Create(ResPath::GetMainui("gather_prog"), 0);
+  bar_ = Centred<engine::LoadingBar>(ResPath::GetMainui("gather_prog"), 0);
   bar_->SetName("gather_bar_progress");
-  bar_->SetAnchorPoint({0.5, 0.5});
   bar_->SetContentSize({kBarWidth - 8, 16});
   bar_->SetPosition(kBarWidth / 2, 12);
   root_->AddChild(bar_);

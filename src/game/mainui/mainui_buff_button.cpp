@@ -1,6 +1,7 @@
 #include "game/mainui/mainui_buff_button.h"
 
 #include "game/common/res_path.h"
+#include "game/mainui/hud_centred.h"
 #include "game/scene/scene.h"
 #include "game/tips/buff_tip.h"
 
@@ -10,10 +11,9 @@ MainuiBuffButton::MainuiBuffButton(const std::string& name_prefix) {
   btn_->SetContentSize({60, 60});
   btn_->SetAnchorPoint({0.5, 0.5});
   btn_->AddClickEventListener([](engine::Node*) { OpenMainRoleBuffTip(); });
-  auto icon = engine::ImageView::Create(ResPath::GetMainui("state_pref"));
+  auto icon = Centred<engine::ImageView>(ResPath::GetMainui("state_pref"));
   icon->SetName(name_prefix + "buff_icon");
   icon->SetPosition(30, 30);
-  icon->SetAnchorPoint({0.5, 0.5});
   btn_->AddChild(icon, 1);
   count_ = engine::Text::Create("", 18);
   count_->SetName(name_prefix + "buff_count");

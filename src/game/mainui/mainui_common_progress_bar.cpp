@@ -3,6 +3,7 @@
 #include "core/login_event_type.h"
 #include "engine/game_scene.h"
 #include "game/common/colours.h"
+#include "game/mainui/hud_centred.h"
 #include "game/mainui/hud_colour.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
@@ -11,10 +12,9 @@
 namespace {
 
 engine::RefPtr<engine::ImageView> Slice(const std::string& path, engine::Size size) {
-  auto img = engine::ImageView::Create(path);
+  auto img = Centred<engine::ImageView>(path);
   img->SetScale9Enabled(true);
   img->SetContentSize(size);
-  img->SetAnchorPoint({0.5, 0.5});
   return img;
 }
 
@@ -44,10 +44,9 @@ void MainuiCommonProgressBar::Init(MainuiMultiLayout* root) {
   auto bg = Slice(ResPath::GetMainui("tgzf_bg_1"), {410, 32});
   bg->SetName("progress_bg");
   container_->AddChild(bg, 0);
-  auto fill = engine::LoadingBar::Create(ResPath::GetCommon("prog_1_progress"), 0);
+  auto fill = Centred<engine::LoadingBar>(ResPath::GetCommon("prog_1_progress"), 0);
   fill->SetName("progress_fill");
   fill->SetContentSize({350, 15});
-  fill->SetAnchorPoint({0.5, 0.5});
   container_->AddChild(fill, 1);
   exp_prog_bar.SetView(fill.get());
 

@@ -13,6 +13,7 @@
 #include "game/events/main_ui_event_type.h"
 #include "game/guide/fun_open.h"
 #include "game/guide/guide_ctrl.h"
+#include "game/mainui/hud_centred.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
 #include "game/other/other_data.h"
@@ -26,6 +27,8 @@ constexpr engine::Size kCellSize{110, 110};
 constexpr int kPulseEffect = 37;
 constexpr int kPulseLevel = 65;
 constexpr int kIconZOrder = -10;
+// From the screen's usable right edge to the notice's centre.
+constexpr double kLeftOfRightColumn = 476;
 
 std::int64_t Attr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
 bool SimpleOn() { return MainuiCtrl::Instance && MainuiCtrl::Instance->GetSimpleModel(); }
@@ -35,7 +38,6 @@ engine::RefPtr<MainuiFuncNoteCell> MainuiFuncNoteCell::Create() {
   auto cell = engine::MakeRef<MainuiFuncNoteCell>();
   cell->SetName("mainui_func_note");
   cell->SetContentSize(kCellSize);
-  cell->SetAnchorPoint({0.5, 0.5});
   cell->Build();
   return cell;
 }
@@ -43,30 +45,30 @@ engine::RefPtr<MainuiFuncNoteCell> MainuiFuncNoteCell::Create() {
 void MainuiFuncNoteCell::CreateChild() {
   const double cx = kCellSize.width / 2;
   const double cy = kCellSize.height / 2;
-  bg_ = engine::ImageView::Create(ResPath::GetMainui("func_note_bg"));
+  bg_ = Centred<engine::ImageView>(ResPath::GetMainui("func_note_bg"));
   bg_->SetName("func_note_bg");
   bg_->SetContentSize(kCellSize);
   bg_->SetPosition(cx, cy);
   bg_->SetTouchEnabled(true);
   bg_->AddClickEventListener([this](engine::Node*) { OnImgClick(); });
   AddChild(bg_);
-  icon_ = engine::ImageView::Create(ResPath::GetMainui(FuncNoteData::IconName(1, "img")));
+  icon_ = Centred<engine::ImageView>(ResPath::GetMainui(FuncNoteData::IconName(1, "img")));
   icon_->SetPosition(cx, cy + 15);
   AddChild(icon_, 1);
   effect_ = engine::AnimSprite::Create();
   effect_->SetPosition(cx, cy + 11);
   AddChild(effect_, 2);
-  name_img_ = engine::ImageView::Create(ResPath::GetMainui(FuncNoteData::IconName(1, "word")));
+  name_img_ = Centred<engine::ImageView>(ResPath::GetMainui(FuncNoteData::IconName(1, "word")));
   name_img_->SetPosition(cx, cy - 15);
   AddChild(name_img_, 3);
-  desc_ = engine::Text::Create("", 18);
+  desc_ = Centred<engine::Text>("", 18);
   desc_->SetName("func_note_desc");
   desc_->SetTextAreaSize({150, 0});
   desc_->SetTextHorizontalAlignment(engine::Text::HAlign::Center);
   desc_->SetTextColor({0xfd, 0xc7, 0x29});
   desc_->SetPosition(cx, cy - 35);
   AddChild(desc_, 3);
-  red_flag_ = engine::ImageView::Create(ResPath::GetMainui("remind_flag"));
+  red_flag_ = Centred<engine::ImageView>(ResPath::GetMainui("remind_flag"));
   red_flag_->SetName("func_note_remind");
   red_flag_->SetPosition(kCellSize.width - 12, kCellSize.height - 12);
   red_flag_->SetVisible(false);
@@ -76,12 +78,12 @@ void MainuiFuncNoteCell::CreateChild() {
   day_line_->SetContentSize({160, 26});
   day_line_->SetAnchorPoint({0.5, 0.5});
   day_line_->SetPosition(cx, cy - 62);
-  auto day_bg = engine::ImageView::Create(ResPath::GetCommon("txt_bg_6"));
+  auto day_bg = Centred<engine::ImageView>(ResPath::GetCommon("txt_bg_6"));
   day_bg->SetScale9Enabled(true);
   day_bg->SetContentSize({160, 26});
   day_bg->SetPosition(80, 13);
   day_line_->AddChild(day_bg);
-  day_text_ = engine::Text::Create("", 18);
+  day_text_ = Centred<engine::Text>("", 18);
   day_text_->SetName("func_note_day_text");
   day_text_->SetTextColor({0xff, 0, 0});
   day_text_->SetPosition(80, 13);
@@ -145,17 +147,18 @@ void MainuiFuncNoteCell::SetEnabled(bool flag) {
   if (bg_) bg_->SetTouchEnabled(flag);
 }
 
-engine::Size MainuiFuncNoteCell::GetCellSize() const { return bg_ ? bg_->GetContentSize() : kCellSize; }
-
 void MainuiFuncNoteView::Init(MainuiMultiLayout* root) {
   MainuiPart::Init(root);
   icon_cell_ = MainuiFuncNoteCell::Create();
   const double w = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetWidth() : 0;
   const double h = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetHeight() : 0;
-  const engine::Size size = icon_cell_->GetCellSize();
-  icon_cell_->SetPosition((w - VIEW_BORDER_RECT.r) - size.width + 70, h - size.height / 2 - 173);
-  // Below the other parts of the layer: where the icon overlaps the skill switch, the switch
-  // takes the touch.
+  // Its place near the top-right corner below the icon rows is taken on the 1136-wide screen by
+  // the skill bar's right column (Welkin, the nav switch, the bag, the ride button): the notice
+  // stands at that height left of the column, between the guild red envelope and the upgrade
+  // button, whole on screen.
+  const engine::Vec2 centre{(w - VIEW_BORDER_RECT.r) - kLeftOfRightColumn, h - kCellSize.height / 2 - 173};
+  icon_cell_->SetPosition(centre.x - kCellSize.width / 2, centre.y - kCellSize.height / 2);
+  // Below the other parts of the layer, so a part drawn over it keeps its own taps.
   if (root && root->TextureLayout()) root->TextureLayout()->AddChild(icon_cell_, kIconZOrder);
   EntryIconsDic::Set(ViewName::FuncNoteTip, icon_cell_.get(), EntryIconType::Default);
   icon_cell_->SetVisible(false);

@@ -21,7 +21,6 @@ class MainuiFuncNoteCell : public BaseRender {
   void StopEffect();
   bool IsEffectPlaying() const { return effect_on_; }
   void SetEnabled(bool flag);
-  engine::Size GetCellSize() const;
   const char* Kind() const override { return "MainuiFuncNoteCell"; }
 
   engine::ImageView* GetBg() const { return bg_.get(); }

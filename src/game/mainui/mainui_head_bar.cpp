@@ -21,6 +21,7 @@
 #include "game/events/object_event_type.h"
 #include "game/events/welfare_event_type.h"
 #include "game/goddess_blessing/goddess_blessing_data.h"
+#include "game/mainui/hud_centred.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
@@ -85,10 +86,9 @@ std::optional<nlohmann::json> MainuiBuffRender::GetBuffCfg(int buff_id) {
 void MainuiBuffRender::CreateChild() {
   SetContentSize({Size, Size});
   SetAnchorPoint({0.5, 0.5});
-  img_ = engine::ImageView::Create(ResPath::GetBuff(1));
+  img_ = Centred<engine::ImageView>(ResPath::GetBuff(1));
   img_->SetName("buff_img");
   img_->SetPosition(Size / 2, Size / 2);
-  img_->SetAnchorPoint({0.5, 0.5});
   AddChild(img_);
 }
 
@@ -149,17 +149,15 @@ void MainuiHeadBar::InitMainRoleHead() {
   head_bg_->AddClickEventListener([this](engine::Node*) { OnClickMainRoleHead(); });
   tex->AddChild(head_bg_, 1);
 
-  head_img_ = engine::ImageView::Create(ResPath::GetRoleHead("head_icon"));
+  head_img_ = Centred<engine::ImageView>(ResPath::GetRoleHead("head_icon"));
   head_img_->SetName("mainrole_head_img");
   head_img_->SetPosition(55, 58);
-  head_img_->SetAnchorPoint({0.5, 0.5});
   tex->AddChild(head_img_, 2);
   EntryIconsDic::Set(std::string(ViewName::Role) + "2", head_img_.get(), EntryIconType::Default);
 
-  level_bg_ = engine::ImageView::Create(ResPath::GetMainui("level_bg"));
+  level_bg_ = Centred<engine::ImageView>(ResPath::GetMainui("level_bg"));
   level_bg_->SetName("mainrole_level_bg");
   level_bg_->SetPosition(18, 18);
-  level_bg_->SetAnchorPoint({0.5, 0.5});
   tex->AddChild(level_bg_, 3);
   level_text_ = engine::Text::Create("", 18);
   level_text_->SetName("mainrole_level_text");
@@ -179,11 +177,10 @@ void MainuiHeadBar::InitMainRoleHead() {
   battle_num_->SetName("mainrole_battle_num");
   tex->AddChild(battle_num_, 3);
 
-  vip_entry_ = engine::ImageView::Create(ResPath::GetMainui("role_head_vip"));
+  vip_entry_ = Centred<engine::ImageView>(ResPath::GetMainui("role_head_vip"));
   vip_entry_->SetName("mainrole_vip_entry");
   vip_entry_->SetContentSize({60, 30});
   vip_entry_->SetPosition(300, 90);
-  vip_entry_->SetAnchorPoint({0.5, 0.5});
   vip_entry_->SetTouchEnabled(true);
   vip_entry_->AddClickEventListener([](engine::Node*) {
     if (OnCross()) {

@@ -16,6 +16,7 @@
 #include "game/events/main_ui_event_type.h"
 #include "game/events/object_event_type.h"
 #include "game/events/other_event_type.h"
+#include "game/mainui/hud_centred.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_head_bar.h"
 #include "game/mainui/mainui_view.h"
@@ -102,20 +103,17 @@ void MainuiHpMpBar::Init(MainuiMultiLayout* root) {
   team_btn_->SetAnchorPoint({0.5, 0.5});
   team_btn_->SetPosition(120, 40);
   team_btn_->AddClickEventListener([this](engine::Node*) { OnTeamIconClick(); });
-  auto word = engine::ImageView::Create(ResPath::GetMainui("icon_24_word"));
+  auto word = Centred<engine::ImageView>(ResPath::GetMainui("icon_24_word"));
   word->SetName("simple_team_word");
   word->SetPosition(35, 10);
-  word->SetAnchorPoint({0.5, 0.5});
   team_btn_->AddChild(word, 1);
-  team_num_ = engine::ImageView::Create(ResPath::GetMainui("team_num_1"));
+  team_num_ = Centred<engine::ImageView>(ResPath::GetMainui("team_num_1"));
   team_num_->SetName("simple_team_num");
   team_num_->SetPosition(62, 62);
-  team_num_->SetAnchorPoint({0.5, 0.5});
   team_btn_->AddChild(team_num_, 2);
-  team_red_ = engine::ImageView::Create(ResPath::GetCommon("remind_bg"));
+  team_red_ = Centred<engine::ImageView>(ResPath::GetCommon("remind_bg"));
   team_red_->SetName("simple_team_red");
   team_red_->SetPosition(62, 62);
-  team_red_->SetAnchorPoint({0.5, 0.5});
   team_btn_->AddChild(team_red_, 3);
   container_->AddChild(team_btn_, 1);
 
@@ -211,16 +209,14 @@ void MainuiHpMpBar::BuildOrb() {
   detail_->SetPosition(0, kDetailY + kOrbSize);
   detail_->SetVisible(false);
   container_->AddChild(detail_, 3);
-  hp_detail_bar_ = engine::LoadingBar::Create(ResPath::GetMainui("loading_hp"), 100);
+  hp_detail_bar_ = Centred<engine::LoadingBar>(ResPath::GetMainui("loading_hp"), 100);
   hp_detail_bar_->SetName("hp_detail_bar");
   hp_detail_bar_->SetContentSize({227, 16});
-  hp_detail_bar_->SetAnchorPoint({0.5, 0.5});
   hp_detail_bar_->SetPosition(0, 24);
   detail_->AddChild(hp_detail_bar_, 0);
-  mp_detail_bar_ = engine::LoadingBar::Create(ResPath::GetMainui("loading_mp"), 100);
+  mp_detail_bar_ = Centred<engine::LoadingBar>(ResPath::GetMainui("loading_mp"), 100);
   mp_detail_bar_->SetName("mp_detail_bar");
   mp_detail_bar_->SetContentSize({214, 16});
-  mp_detail_bar_->SetAnchorPoint({0.5, 0.5});
   mp_detail_bar_->SetPosition(0, 0);
   detail_->AddChild(mp_detail_bar_, 0);
   hp_detail_text_ = engine::Text::Create("", 20);
@@ -351,10 +347,9 @@ void MainuiHpMpBar::OnChangeModel() {
 
 void MainuiHpMpBar::PlayExteriorEffect() {
   if (effect || !container_) return;
-  effect = engine::ImageView::Create(ResPath::GetSkillIcon("common_exterior_effect"));
+  effect = Centred<engine::ImageView>(ResPath::GetSkillIcon("common_exterior_effect"));
   effect->SetName("hp_mp_exterior_effect");
   effect->SetPosition(0, 25);
-  effect->SetAnchorPoint({0.5, 0.5});
   effect->SetScale(0.4);
   container_->AddChild(effect, 10);
   engine::Node* node = effect.get();

@@ -14,6 +14,7 @@
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
+#include "game/mainui/hud_centred.h"
 #include "game/mainui/mainui_chat.h"
 #include "game/mainui/mainui_hp_mp_bar.h"
 #include "game/setting/setting_ctrl.h"
@@ -219,10 +220,9 @@ void MainuiHpMpBar::CreateRecordState(double x, double y, double width, double h
     view->SetBackGroundColor({0, 0, 0});
     view->SetBackGroundColorOpacity(128);
   }
-  auto back = engine::ImageView::Create(ResPath::GetChat("btn_big_voice1"));
+  auto back = Centred<engine::ImageView>(ResPath::GetChat("btn_big_voice1"));
   back->SetName("record_state_bg");
   back->SetPosition(width / 2, height / 2);
-  back->SetAnchorPoint({0.5, 0.5});
   view->AddChild(back, 0);
   record_progress_ = engine::ProgressTimer::Create(ResPath::GetChat("btn_big_voice1_bar"));
   record_progress_->SetName("record_state_progress");

@@ -62,7 +62,11 @@ constexpr int kJingji3Scene = 276;
 double Top2X(int k) {
   return (k / MainUiIconbar::kTop2PerRow == 0 ? 602 : 450) - 75.0 * (k % MainUiIconbar::kTop2PerRow);
 }
-double Top1X(int k) { return 530 - 75.0 * (k % MainUiIconbar::kTop1PerRow); }
+double CrossX(int k) { return 530 - 75.0 * (k % MainUiIconbar::kCrossPerRow); }
+// The leftmost slot of top1's own row, right of the head bar's VIP and buff buttons; the rows
+// below pass under those buttons and reach one slot further.
+constexpr double kTop1MinX = 530 - 75.0 * (MainUiIconbar::kTop1PerRow - 1);
+constexpr double kLowerRowMinX = kTop1MinX - 75;
 
 bool SimpleMode() { return MainuiCtrl::Instance && MainuiCtrl::Instance->GetSimpleModel(); }
 
@@ -281,26 +285,40 @@ void MainUiIconbar::UpdateIconPos() {
   UpdateLayoutOpenSerAthleticRankBubble(false);
 }
 
-void MainUiIconbar::UpdateTop1Icons() {
-  CountLayout(kTop1);
+engine::Vec2 MainUiIconbar::Top1Slot(int k) const {
+  if (k < kTop1PerRow) return {530 - 75.0 * k, 160};
+  k -= kTop1PerRow;
+  for (int row = 1;; ++row) {
+    // The row shares its height with top2's row above it and continues left of its icons, a slot
+    // apart so a corner tag on top2's last icon stays clear.
+    const int beside = std::clamp(top2_placed_ - kTop2PerRow * (row - 1), 0, kTop2PerRow);
+    const double start = Top2X(kTop2PerRow * (row - 1)) - 75.0 * (beside > 0 ? beside + 1 : 0);
+    const int room = start < kLowerRowMinX ? 0 : static_cast<int>((start - kLowerRowMinX) / 75) + 1;
+    if (k < room) return {start - 75.0 * k, 160 - 90.0 * row};
+    k -= room;
+  }
+}
+
+void MainUiIconbar::PlaceTop1Icons() {
   int k = 0;
   for (MainUiIcon* icon : FindArea(kTop1)->icons) {
-    StopIconActions(icon);
-    if (!Allowed(icon)) {
-      icon->SetVisible(false);
-      continue;
-    }
-    icon->SetVisible(true);
-    if (icon->GetData()->is_pos_spec) continue;
-    const double x = Top1X(k);
-    const double y = 160 - 90.0 * (k / kTop1PerRow);
-    icon->SetPosition(x, y);
+    if (icon->GetData()->is_pos_spec || !Allowed(icon)) continue;
+    const engine::Vec2 at = Top1Slot(k++);
+    icon->SetPosition(at.x, at.y);
     if (icon->group_name == "group_btn_1" || icon->group_name == "group_btn_2") {
       const std::size_t panel = icon->group_name == "group_btn_1" ? 0 : 1;
-      if (group_btn_layouts_[panel]) group_btn_layouts_[panel]->setPosition(x, y - 100);
+      if (group_btn_layouts_[panel]) group_btn_layouts_[panel]->setPosition(at.x, at.y - 100);
     }
-    ++k;
   }
+}
+
+void MainUiIconbar::UpdateTop1Icons() {
+  CountLayout(kTop1);
+  for (MainUiIcon* icon : FindArea(kTop1)->icons) {
+    StopIconActions(icon);
+    icon->SetVisible(Allowed(icon));
+  }
+  PlaceTop1Icons();
 }
 
 void MainUiIconbar::UpdateTop2Icons() {
@@ -328,6 +346,10 @@ void MainUiIconbar::UpdateTop2Icons() {
       icon->SetVisible(false);
     }
   }
+  if (k == top2_placed_) return;
+  // Top1's lower rows stand beside these.
+  top2_placed_ = k;
+  PlaceTop1Icons();
 }
 
 void MainUiIconbar::LayoutRows(Area& area, double x0, double y0, int per_row, double row_step, bool show_hide) {
@@ -383,12 +405,13 @@ void MainUiIconbar::IconRunActionVisble(MainUiIcon* icon, double x, bool show) {
 void MainUiIconbar::UpdateIconShow(bool flag) {
   for (std::string_view name : {kTop1, kTop2, kJingji, kJingji2, kZongheng, kZongheng2}) {
     const bool top2 = name == kTop2;
+    auto slot_x = [&](int k) { return top2 ? Top2X(k) : name == kTop1 ? Top1Slot(k).x : CrossX(k); };
     int k = 0;
     for (MainUiIcon* icon : FindArea(name)->icons) {
       if (!Allowed(icon, true)) continue;
       if (flag) {
         if (!icon->IsVisible()) {
-          IconRunActionVisble(icon, top2 ? Top2X(k) : Top1X(k), true);
+          IconRunActionVisble(icon, slot_x(k), true);
           icon->SetVisible(true);
         }
         ++k;
@@ -400,7 +423,7 @@ void MainUiIconbar::UpdateIconShow(bool flag) {
         continue;
       }
       const int slot = std::max(0, k - 1);
-      IconRunActionVisble(icon, top2 ? 602 - 75.0 * (slot % kTop2PerRow) : Top1X(slot), false);
+      IconRunActionVisble(icon, top2 ? 602 - 75.0 * (slot % kTop2PerRow) : slot_x(slot), false);
     }
   }
 }

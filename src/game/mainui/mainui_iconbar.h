@@ -44,7 +44,11 @@ class MainUiIconbar : public MainuiPart {
   static constexpr int icon_effecId = 8;
   static constexpr double icon_offsetX = -75;
   static constexpr double kSlideTime = 0.15;
-  static constexpr int kTop1PerRow = 15;
+  // Top1's own row holds what fits between the arrow and the head bar's VIP and buff buttons on
+  // the 1136-wide screen; its further icons continue in the rows below, left of the top2 icons
+  // standing in those rows. The cross-server sets keep fifteen to a row.
+  static constexpr int kTop1PerRow = 7;
+  static constexpr int kCrossPerRow = 15;
   static constexpr int kTop2PerRow = 10;
   // Icons that keep a place of their own, above the role's head between the top-left line and the
   // skill bar, clear of every row: a top2 row marked is_pos_spec (in the top2 layer) and the two
@@ -220,6 +224,9 @@ class MainUiIconbar : public MainuiPart {
   bool Allowed(const MainUiIcon* icon, bool flag = false) const;
   void StopIconActions(MainUiIcon* icon);
   void LayoutRows(Area& area, double x0, double y0, int per_row, double row_step, bool show_hide);
+  // Where top1's slot k stands beside the top2 icons the last top2 layout placed.
+  engine::Vec2 Top1Slot(int k) const;
+  void PlaceTop1Icons();
   void PlaceBubble(MainuiIconBubble* bubble, std::string_view group, bool show);
   void CreateGroupPanel(int panel, MainuiMultiLayout* top1, const std::vector<FunIconCfgPtr>& rows);
   void CountLayout(std::string_view area) { ++layout_counts_[std::string(area)]; }
@@ -248,6 +255,7 @@ class MainUiIconbar : public MainuiPart {
   ScopedNotify role_attr_token_;
   std::vector<ClientCommonButtonDic::Token> tokens_;
   std::map<std::string, int, std::less<>> layout_counts_;
+  int top2_placed_ = 0;  // icons the last top2 layout placed in its rows
   std::vector<MainUiIcon*> extra_icons_;
   TimerHandle achieve_change_timer_;
 };

@@ -8,6 +8,7 @@
 #include "engine/game_scene.h"
 #include "game/common/res_path.h"
 #include "game/events/object_event_type.h"
+#include "game/mainui/hud_centred.h"
 #include "game/scene/scene.h"
 
 namespace {
@@ -127,11 +128,10 @@ engine::RefPtr<engine::Layout> MainuiRoleRange::CreateBlackLayout(const char* na
 void MainuiRoleRange::CreateMask() {
   if (!mt_layout_root_ || !mt_layout_root_->TextureLayout()) return;
   if (!layout_center) {
-    layout_center = engine::ImageView::Create(ResPath::GetBigPainting("role_range_center"));
+    layout_center = Centred<engine::ImageView>(ResPath::GetBigPainting("role_range_center"));
     layout_center->SetName("role_range_center");
     layout_center->SetScale9Enabled(true);
     layout_center->SetCapInsets({2, 2, 189, 93});
-    layout_center->SetAnchorPoint({0.5, 0.5});
     mt_layout_root_->TextureLayout()->AddChild(layout_center, 0);
   }
   if (!layout_left) layout_left = CreateBlackLayout("role_range_left");

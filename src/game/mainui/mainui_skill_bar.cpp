@@ -30,6 +30,7 @@
 #include "game/events/object_event_type.h"
 #include "game/events/other_event_type.h"
 #include "game/fuben/fuben_ctrl.h"
+#include "game/mainui/hud_centred.h"
 #include "game/mainui/mainui_cross_cfg.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/other/other_data.h"
@@ -119,25 +120,20 @@ MainuiSkillBarBtn::MainuiSkillBarBtn(MainuiMultiLayout& parent, const std::strin
   constexpr engine::Vec2 centre{45, 45};
   mt_view_ = MainuiMultiLayout::CreateMultiLayout(0, 0, {0.5, 0.5}, size, &parent);
   mt_view_->SetName(node_name);
-  bg_ = engine::ImageView::Create(ResPath::GetMainui("icon_bg4"));
-  bg_->SetAnchorPoint({0.5, 0.5});
+  bg_ = Centred<engine::ImageView>(ResPath::GetMainui("icon_bg4"));
   bg_->SetPosition(centre);
   mt_view_->TextureLayout()->AddChild(bg_);
-  img_ = engine::ImageView::Create(ResPath::GetMainui("icon_" + res + "_img"));
-  img_->SetAnchorPoint({0.5, 0.5});
+  img_ = Centred<engine::ImageView>(ResPath::GetMainui("icon_" + res + "_img"));
   img_->SetPosition(centre);
   mt_view_->TextureLayout()->AddChild(img_);
-  word_ = engine::ImageView::Create(ResPath::GetMainui("icon_" + res + "_word"));
-  word_->SetAnchorPoint({0.5, 0.5});
+  word_ = Centred<engine::ImageView>(ResPath::GetMainui("icon_" + res + "_word"));
   word_->SetPosition(45, 12);
   mt_view_->TextureLayout()->AddChild(word_);
-  remind_ = engine::ImageView::Create(ResPath::GetMainui("remind_flag"));
-  remind_->SetAnchorPoint({0.5, 0.5});
+  remind_ = Centred<engine::ImageView>(ResPath::GetMainui("remind_flag"));
   remind_->SetPosition(78, 78);
   remind_->SetVisible(false);
   mt_view_->EffectLayout()->AddChild(remind_);
-  num_ = engine::Text::Create("", 18);
-  num_->SetAnchorPoint({0.5, 0.5});
+  num_ = Centred<engine::Text>("", 18);
   num_->SetVisible(false);
   mt_view_->TextLayout()->AddChild(num_);
   cd_bar_ = engine::ProgressTimer::Create(ResPath::GetSkillIcon("skill_mask"));
@@ -316,9 +312,7 @@ void MainuiSkillBar::Init(MainuiMultiLayout* root_layout) {
         [this](engine::Node*, engine::TouchPhase phase, const engine::Touch& t) { OnTouchCommonCell(phase, t); });
   }
 
-  take_off_tank_pic_ = engine::ImageView::Create(ResPath::GetSkillIcon("tank_dwon"));
-
-  take_off_tank_pic_->SetAnchorPoint({0.5, 0.5});
+  take_off_tank_pic_ = Centred<engine::ImageView>(ResPath::GetSkillIcon("tank_dwon"));
   take_off_tank_pic_->SetPosition(-130, -50);
   take_off_tank_pic_->SetVisible(false);
   take_off_tank_pic_->SetName("skill_bar_take_off_tank");
@@ -327,19 +321,16 @@ void MainuiSkillBar::Init(MainuiMultiLayout* root_layout) {
   mt_layout_skill_->TextureLayout()->AddChild(take_off_tank_pic_);
 
   // Auto-fight: the picture on the root's texture layer, its background taking the clicks.
-  img_auto_fight_ = engine::ImageView::Create(ResPath::GetSkillIcon("auto_fight"));
-  img_auto_fight_->SetAnchorPoint({0.5, 0.5});
+  img_auto_fight_ = Centred<engine::ImageView>(ResPath::GetSkillIcon("auto_fight"));
   img_auto_fight_->SetName("img_auto_fight");
   img_auto_fight_->SetPosition(global_x_ - 300, global_y_ + 212);
   img_auto_fight_->SetContentSize({90, 90});
   img_auto_fight_->SetTouchEnabled(true);
   img_auto_fight_->AddClickEventListener([this](engine::Node*) { OnClickAutoFight(); });
-  auto auto_icon = engine::ImageView::Create(ResPath::GetMainui("icon_bg4"));
-  auto_icon->SetAnchorPoint({0.5, 0.5});
+  auto auto_icon = Centred<engine::ImageView>(ResPath::GetMainui("icon_bg4"));
   auto_icon->SetPosition(32, 35);
   img_auto_fight_->AddChild(auto_icon, -2);
-  img_state_ = engine::ImageView::Create(ResPath::GetMainui("fight_icon"));
-  img_state_->SetAnchorPoint({0.5, 0.5});
+  img_state_ = Centred<engine::ImageView>(ResPath::GetMainui("fight_icon"));
   img_state_->SetPosition(32, 35);
   img_auto_fight_->AddChild(img_state_, -1);
   root.TextureLayout()->AddChild(img_auto_fight_);
@@ -371,8 +362,7 @@ void MainuiSkillBar::Init(MainuiMultiLayout* root_layout) {
     btn->SetVisible(spec.shown);
     btns_[spec.node] = std::move(btn);
   }
-  hp_lock_pic_ = engine::ImageView::Create(ResPath::GetMainui("chat_lock_1"));
-  hp_lock_pic_->SetAnchorPoint({0.5, 0.5});
+  hp_lock_pic_ = Centred<engine::ImageView>(ResPath::GetMainui("chat_lock_1"));
   hp_lock_pic_->SetGrey(true);
   hp_lock_pic_->SetPosition(62, 220);
   hp_lock_pic_->SetVisible(false);
@@ -418,8 +408,7 @@ void MainuiSkillBar::Init(MainuiMultiLayout* root_layout) {
   switch_img_bg_->SetTouchEnabled(true);
   switch_img_bg_->AddClickEventListener([this](engine::Node*) { SetToggle(); });
   root.TextureLayout()->AddChild(switch_img_bg_, -1);
-  tips_pic_ = engine::ImageView::Create(ResPath::GetMainui("remind_flag"));
-  tips_pic_->SetAnchorPoint({0.5, 0.5});
+  tips_pic_ = Centred<engine::ImageView>(ResPath::GetMainui("remind_flag"));
   tips_pic_->SetPosition(global_x_ - 9, 446);
   tips_pic_->SetName("switch_remind_flag");
   tips_pic_->SetVisible(false);
@@ -1207,9 +1196,8 @@ void MainuiSkillBar::OnChangeModel() {
 void MainuiSkillBar::PlayExteriorEffect() {
   if (uppower_effect_) return;
   MainuiSkillBarBtn* btn = GetBtn("uppower_icon");
-  uppower_effect_ = engine::ImageView::Create(ResPath::GetMainui("btn_bound_light_1"));
+  uppower_effect_ = Centred<engine::ImageView>(ResPath::GetMainui("btn_bound_light_1"));
   uppower_effect_->SetName("uppower_icon_effect");
-  uppower_effect_->SetAnchorPoint({0.5, 0.5});
   uppower_effect_->SetPosition(btn->GetPosition());
   auto grow = engine::Spawn::Create({engine::ScaleTo::Create(1.2, 1.2), engine::FadeOut::Create(1.2)});
   engine::ImageView* halo = uppower_effect_.get();

@@ -12,6 +12,7 @@
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/mainui/hud_centred.h"
 #include "game/setting/setting_ctrl.h"
 #include "game/setting/setting_data.h"
 #include "game/skill/skill_data.h"
@@ -84,13 +85,10 @@ MainuiSkillItem::MainuiSkillItem(MainuiMultiLayout& parent, int index)
   mt_view_->SetName(name);
   mt_view_->setScale(kRestScale);
 
-  img_skill_light_ = engine::ImageView::Create(ResPath::GetSkillIcon("skill_mask"));
-
-  img_skill_light_->SetAnchorPoint({0.5, 0.5});
+  img_skill_light_ = Centred<engine::ImageView>(ResPath::GetSkillIcon("skill_mask"));
   img_skill_light_->SetPosition(kCellCentre);
   mt_view_->TextureLayout()->AddChild(img_skill_light_);
-  img_skill_ = engine::ImageView::Create(ResPath::GetSkillIcon(kEmptyIcon));
-  img_skill_->SetAnchorPoint({0.5, 0.5});
+  img_skill_ = Centred<engine::ImageView>(ResPath::GetSkillIcon(kEmptyIcon));
   img_skill_->SetPosition(kCellCentre);
   mt_view_->TextureLayout()->AddChild(img_skill_);
   auto_mask_ = engine::Sprite::Create(ResPath::GetSkillIcon("skill_mask"));
@@ -99,15 +97,12 @@ MainuiSkillItem::MainuiSkillItem(MainuiMultiLayout& parent, int index)
   auto_mask_->SetVisible(false);
   mt_view_->TextureLayout()->AddChild(auto_mask_);
 
-  text_num_ = engine::Text::Create("", 20);
-
-  text_num_->SetAnchorPoint({0.5, 0.5});
+  text_num_ = Centred<engine::Text>("", 20);
   text_num_->SetTextAreaSize({60, 20});
   text_num_->SetPosition(40, 12);
   text_num_->SetVisible(false);
   mt_view_->TextLayout()->AddChild(text_num_);
-  auto_num_ = engine::Text::Create(Language::Get("Skill", "AutoClose").value_or(""), 20);
-  auto_num_->SetAnchorPoint({0.5, 0.5});
+  auto_num_ = Centred<engine::Text>(Language::Get("Skill", "AutoClose").value_or(""), 20);
   auto_num_->SetTextAreaSize({100, 24});
   auto_num_->SetTextColor({0, 255, 0});
   auto_num_->SetPosition(kCellCentre);
@@ -220,8 +215,7 @@ void MainuiSkillItem::SetBgTexture(const std::string& path) {
 
 void MainuiSkillItem::SetActTextTip() {
   if (act_tip_) return;
-  act_tip_ = engine::Text::Create("活动技能", 22);
-  act_tip_->SetAnchorPoint({0.5, 0.5});
+  act_tip_ = Centred<engine::Text>("活动技能", 22);
   act_tip_->SetTextAreaSize({100, 24});
   act_tip_->SetTextColor({0, 255, 0});
   act_tip_->SetPosition(40, -5);
@@ -236,22 +230,18 @@ MainuiSkillCommonItem::MainuiSkillCommonItem(MainuiMultiLayout& parent)
   mt_view_->SetName("common_cell");
   mt_view_->setScale(0.9);
 
-  img_skill_light_ = engine::ImageView::Create(ResPath::GetSkillIcon("common_light"));
-  img_skill_light_->SetAnchorPoint({0.5, 0.5});
+  img_skill_light_ = Centred<engine::ImageView>(ResPath::GetSkillIcon("common_light"));
   img_skill_light_->SetPosition(kCommonCentre);
   mt_view_->TextureLayout()->AddChild(img_skill_light_);
-  img_skill_ = engine::ImageView::Create();
-  img_skill_->SetAnchorPoint({0.5, 0.5});
+  img_skill_ = Centred<engine::ImageView>();
   img_skill_->SetPosition(kCommonCentre);
   mt_view_->TextureLayout()->AddChild(img_skill_);
-  up_effect_ = engine::ImageView::Create(ResPath::GetSkillIcon("common_up_effect"));
-  up_effect_->SetAnchorPoint({0.5, 0.5});
+  up_effect_ = Centred<engine::ImageView>(ResPath::GetSkillIcon("common_up_effect"));
   up_effect_->SetRotation(45);
   up_effect_->SetPosition(kCommonCentre);
   up_effect_->SetVisible(false);
   mt_view_->TextureLayout()->AddChild(up_effect_);
-  inside_effect_ = engine::ImageView::Create(ResPath::GetSkillIcon("common_inside_effect"));
-  inside_effect_->SetAnchorPoint({0.5, 0.5});
+  inside_effect_ = Centred<engine::ImageView>(ResPath::GetSkillIcon("common_inside_effect"));
   inside_effect_->SetPosition(kCommonCentre);
   inside_effect_->SetVisible(false);
   mt_view_->TextureLayout()->AddChild(inside_effect_);
@@ -290,9 +280,8 @@ void MainuiSkillCommonItem::PlayInsideEffect() { inside_effect_->SetVisible(true
 void MainuiSkillCommonItem::StopInsideEffect() { inside_effect_->SetVisible(false); }
 
 void MainuiSkillCommonItem::PlayExteriorEffect() {
-  auto ring = engine::ImageView::Create(ResPath::GetSkillIcon("common_exterior_effect"));
+  auto ring = Centred<engine::ImageView>(ResPath::GetSkillIcon("common_exterior_effect"));
   ring->SetName("common_exterior_effect");
-  ring->SetAnchorPoint({0.5, 0.5});
   ring->SetPosition(kCommonCentre);
   ring->SetScale(0.83);
   engine::ImageView* node = ring.get();

@@ -10,6 +10,7 @@
 #include "engine/game_scene.h"
 #include "engine/log.h"
 #include "game/common/colours.h"
+#include "game/mainui/hud_centred.h"
 #include "game/mainui/hud_colour.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
@@ -346,9 +347,8 @@ void MainuiSmallParts::SetShieldingDescIconVisble(bool flag) {
     bg->SetContentSize({240, 30});
     bg->SetAnchorPoint({0, 0});
     layout_lowfps->EffectLayout()->AddChild(bg, 0);
-    auto text = engine::Text::Create(Language::Text("Mainui", "HideLayoutTips"), 18);
+    auto text = Centred<engine::Text>(Language::Text("Mainui", "HideLayoutTips"), 18);
     text->SetName("lowfps_text");
-    text->SetAnchorPoint({0.5, 0.5});
     text->SetPosition(120, 15);
     layout_lowfps->EffectLayout()->AddChild(text, 1);
   }

@@ -60,7 +60,7 @@ void QuenchElementEqCell::CreateChild() {
   cell_->SetName("itemPane");
   cell_->SetPosition(5, 5);
   AddChild(cell_, 1);
-  remind_ = engine::ImageView::Create(ResPath::GetCommonPath("remind_bg"));
+  remind_ = engine::ImageView::Create(ResPath::GetCommon("remind_bg"));
   remind_->SetName("remind_bg");
   remind_->SetPosition(BaseCell::kSize, BaseCell::kSize);
   remind_->SetVisible(false);

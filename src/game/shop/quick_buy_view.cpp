@@ -10,6 +10,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/rgb_colour.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/role/role_data.h"
@@ -139,10 +140,7 @@ void QuickBuyView::ShowEntry() {
   const ShopColumnEntry::Price price = entry_->FirstPrice();
   if (cell_) cell_->SetData(entry_->CellItem());
   text("txt_quick_name", cfg->name);
-  if (auto* name = GetNode<engine::Text>("txt_quick_name"))
-    name->SetTextColor({static_cast<std::uint8_t>((cfg->color >> 16) & 0xff),
-                        static_cast<std::uint8_t>((cfg->color >> 8) & 0xff),
-                        static_cast<std::uint8_t>(cfg->color & 0xff)});
+  if (auto* name = GetNode<engine::Text>("txt_quick_name")) name->SetTextColor(RgbColour(cfg->color));
   const std::string icon = ShopData::GetMoneyTypeIcon(price.type);
   for (const char* name : {"img_quick_money", "img_quick_total_money"})
     if (auto* img = GetNode<engine::ImageView>(name); img && !icon.empty()) XUI::LoadIcon(img, icon, kMoneyIcon);

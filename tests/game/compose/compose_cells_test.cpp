@@ -99,8 +99,11 @@ TEST_F(ComposeCellsTest, AnUnactivatedPositionShortOfItsCostOpensTheShortageTipA
   EXPECT_TRUE(h.Sent<CSEqpForgeDataReq>().empty());
   const nlohmann::json& tip = BagCtrl::Instance->GetGodPotShortageData();
   ASSERT_TRUE(tip.contains("consumes"));
-  ASSERT_EQ(tip["consumes"].size(), 1u) << "the item without a config is left out: " << tip.dump();
-  EXPECT_EQ(tip["consumes"][0]["type"], 3);
+  // The shard (item 3611) and the bound coins, both short.
+  ASSERT_EQ(tip["consumes"].size(), 2u) << tip.dump();
+  EXPECT_EQ(tip["consumes"][0]["item_id"], 3611);
+  EXPECT_EQ(tip["consumes"][1]["type"], 3);
+  EXPECT_NE(tip["str"].get<std::string>().find("神炉碎片·一"), std::string::npos) << tip.dump();
   EXPECT_NE(tip["str"].get<std::string>().find("100"), std::string::npos);
 
   // A raised position asks the server even when its cost is not covered.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "config/named_tables.h"
+#include "engine/log.h"
 #include "game/explore/explore_data.h"
 #include "game/explore/explore_event_type.h"
 #include "game/other/other_data.h"
@@ -83,6 +84,19 @@ TEST_F(ExploreDataTest, TheWarehouseFilesRecyclableItemsByFamilyAndOpenDay) {
   other->open_server_day = 10;
   data->SetStorageList({Item(2, 703)});
   EXPECT_EQ(Ids(data->GetSiXiangDataList()), std::vector<int>{703});
+}
+
+// A warehouse of ids no table holds says so in one line, and keeps the items it was sent.
+TEST_F(ExploreDataTest, UnknownItemsInTheWarehouseAreOneLineWhateverTheirNumber) {
+  std::vector<ItemDataWrapper> items;
+  for (int i = 1; i <= 50; ++i) items.push_back(Item(static_cast<std::uint32_t>(i), 900000 + i));
+  items.push_back(Item(51, 1001));
+  engine::logging::Capture log;
+  data->SetStorageList(std::move(items));
+  EXPECT_EQ(log.ErrorsContaining("without config"), 1u);
+  EXPECT_TRUE(log.Contains("50 ids, the first 900001"));
+  EXPECT_EQ(data->GetStorageCount(), 51);
+  EXPECT_EQ(Ids(data->GetEquipDataList()), std::vector<int>{1001});
 }
 
 TEST_F(ExploreDataTest, SortingPutsTheSmallerCountThenTheUnboundFirst) {

@@ -96,22 +96,6 @@ constexpr Stacked kMeant[] = {
      "the teleport-stone arrow flips the face of the stone button it sits on"},
 };
 
-// The pairs the HUD's own fixed positions put over each other at 1136 x 640 with this many icons
-// open; each is a layout question left to the issue, not a place chosen here.
-constexpr Stacked kFixedPlacesMeet[] = {
-    {"icon_HunJiEqView", "mainrole_vip_entry", "the top-right row runs left into the head bar past seven icons"},
-    {"icon_HunJiEqView", "btn_goddess_blessing", "the top-right row runs left into the head bar past seven icons"},
-    {"icon_CompleteBag", "mainrole_vip_entry", "the top-right row runs left into the head bar past seven icons"},
-    {"icon_SevenDayActView", "head_btn_buff", "the top-right row runs left into the head bar past seven icons"},
-    {"mainui_func_note", "switch_img_bg", "the function notice stands on the nav switch"},
-    {"mainui_func_note", "icon_Welkin", "the function notice stands under the bottom-middle row's first slot"},
-};
-
-// Pieces whose fixed place puts them past the screen's edge, left to the issue like the pairs above.
-constexpr std::string_view kPastTheEdge[] = {
-    "mainui_func_note",  // centred a cell's width less 70 from the right edge, its picture drawn from there
-};
-
 bool Listed(const Piece& p, const Piece& q, const std::vector<Stacked>& list) {
   return std::any_of(list.begin(), list.end(), [&](const Stacked& s) {
     return (p.name == s.a && q.name == s.b) || (p.name == s.b && q.name == s.a);
@@ -138,24 +122,23 @@ TEST_F(HudLayoutTest, NothingIsDrawnOverAnotherOrCutByTheEdgeAtLevel260) {
   // The rows, the skill bar and the small parts are all there.
   for (std::string_view name :
        {"icon_Shop", "icon_Activity", "icon_Welkin", "icon_guild_redpack", "icon_toggle", "common_cell", "skill_cell_1",
-        "bag_btn", "switch_img_bg", "img_auto_fight", "small_level_red_bag_icon", "btn_minimap", "mainrole_head_bg"})
+        "bag_btn", "switch_img_bg", "img_auto_fight", "small_level_red_bag_icon", "btn_minimap", "mainrole_head_bg",
+        // top1's eighth to tenth icons, on the row below its own, and the function notice
+        "icon_CompleteBag", "icon_HunJiEqView", "icon_SevenDayActView", "mainrole_vip_entry", "mainui_func_note"})
     EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(), [&](const Piece& p) { return p.name == name; })) << name;
 
   const engine::Rect screen{0, 0, 1136, 640};
   std::vector<Stacked> meant(std::begin(kMeant), std::end(kMeant));
-  std::vector<Stacked> fixed(std::begin(kFixedPlacesMeet), std::end(kFixedPlacesMeet));
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const Piece& p = pieces[i];
     // The simple-mode bar waits wholly below the screen until simple mode slides it in.
     if (p.rect.MaxY() <= 0) continue;
-    const bool past_edge_known =
-        std::find(std::begin(kPastTheEdge), std::end(kPastTheEdge), p.name) != std::end(kPastTheEdge);
     const bool on_screen = p.rect.MinX() >= screen.MinX() - kMargin && p.rect.MaxX() <= screen.MaxX() + kMargin &&
                            p.rect.MinY() >= screen.MinY() - kMargin && p.rect.MaxY() <= screen.MaxY() + kMargin;
-    EXPECT_TRUE(past_edge_known || on_screen) << Describe(p) << " leaves the 1136 x 640 screen";
+    EXPECT_TRUE(on_screen) << Describe(p) << " leaves the 1136 x 640 screen";
     for (std::size_t j = i + 1; j < pieces.size(); ++j) {
       const Piece& q = pieces[j];
-      if (!Overlap(p.rect, q.rect) || Listed(p, q, meant) || Listed(p, q, fixed)) continue;
+      if (!Overlap(p.rect, q.rect) || Listed(p, q, meant)) continue;
       ADD_FAILURE() << Describe(p) << " and " << Describe(q) << " are drawn over each other";
     }
   }

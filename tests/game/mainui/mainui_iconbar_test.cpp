@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "core/scene_event_type.h"
@@ -48,8 +49,12 @@ TEST_F(IconbarTest, RowsFillTheirSlotsRightToLeftAndWrap) {
   const Case cases[] = {
       {"top1", ViewName::Shop, {530, 160}},
       {"top1", ViewName::Hallow, {230, 160}},
-      {"top1", ViewName::HunJiEqView, {530 - 75 * 14, 160}},
-      {"top1", ViewName::SevenDayActView, {530, 70}},  // the 16th starts a second row
+      {"top1", ViewName::TimeLimitTaskView, {80, 160}},  // the 7th ends top1's own row
+      // Top2's first row is full, so the 8th goes to the row of top2's second, a slot left of
+      // its one icon there (450), and the row below that starts at 450.
+      {"top1", ViewName::CollectTaskView, {300, -20}},
+      {"top1", ViewName::HunJiEqView, {225, -110}},
+      {"top1", ViewName::SevenDayActView, {150, -110}},
       {"top2", ViewName::Activity, {602, 77}},
       {"top2", ViewName::PetPrettyGift, {602 - 75 * 9, 77}},
       {"top2", ViewName::MoHunMiBaoView, {450, -13}},  // the 11th
@@ -78,7 +83,26 @@ TEST_F(IconbarTest, AnIconThatMayNotShowGivesUpItsSlot) {
   Bar().UpdateTop1Icons();
   EXPECT_FALSE(IconOf("top1", ViewName::Hallow)->IsVisible());
   EXPECT_EQ(IconOf("top1", ViewName::PetZuLin)->GetPosition(), (engine::Vec2{230, 160}));
-  EXPECT_EQ(IconOf("top1", ViewName::SevenDayActView)->GetPosition(), (engine::Vec2{530 - 75 * 14, 160}));
+  EXPECT_EQ(IconOf("top1", ViewName::SevenDayActView)->GetPosition(), (engine::Vec2{225, -110}));
+}
+
+// Top1's lower rows stand beside top2's: when top2 lays out fewer icons, they follow at once.
+TEST_F(IconbarTest, TopOnesLowerRowsFollowTheTopTwoIconsBesideThem) {
+  std::set<std::string, std::less<>> top2, kept;
+  for (MainUiIcon* icon : Bar().GetAreaList("top2")) {
+    const std::string& view = icon->GetData()->view_name;
+    if (view.empty()) continue;
+    top2.insert(view);
+    if (kept.size() < 2 && icon->IsVisible()) kept.insert(view);
+  }
+  ASSERT_EQ(kept.size(), 2u);
+  ViewManager::Instance->RegisterCheckFunOpen([top2, kept](std::string_view view, std::optional<int>) {
+    return ViewManager::FunOpenAnswer{!top2.contains(view) || kept.contains(view), ""};
+  });
+  Bar().UpdateTop2Icons();
+  // Two top2 icons at 602 and 527, a free slot, then top1's 8th on their row.
+  EXPECT_EQ(IconOf("top1", ViewName::CollectTaskView)->GetPosition(), (engine::Vec2{602 - 75 * 3, 70}));
+  EXPECT_EQ(IconOf("top1", ViewName::TimeLimitTaskView)->GetPosition(), (engine::Vec2{80, 160}));
 }
 
 TEST_F(IconbarTest, TheArrowFoldsTheTopRightIconsBehindTheAlwaysShownOnes) {

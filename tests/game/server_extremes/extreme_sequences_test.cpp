@@ -3,8 +3,12 @@
 // a bad index that any of them reaches stops the test.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
 #include <string>
+#include <utility>
 
+#include "bag.pb.h"
 #include "game/bag/item_data.h"
 #include "support/message_extremes.h"
 #include "support/message_player.h"
@@ -30,6 +34,25 @@ TEST_P(ExtremeSequences, EveryServerMessageKeepsTheClientUpAndNoNegativeCountInT
   }
   ASSERT_TRUE(player.Ready(failed)) << failed;
   player.Settle();
+}
+
+// Models key list entries by id, position or series: the many entries differ there, so none folds
+// into another, while the other numbers stay alike.
+TEST(ExtremeSequences, ManyEntriesDifferInTheFieldsModelsKeyBy) {
+  SCRoleBagItemList bag;
+  test_support::FillAtExtreme(bag, test_support::Extreme::kManyEntries);
+  ASSERT_EQ(bag.item_list_size(), test_support::kManyEntries);
+  std::set<int> ids, indexes;
+  std::set<std::pair<std::int64_t, std::int64_t>> series;
+  for (const ItemRecord& item : bag.item_list()) {
+    ids.insert(item.item_id());
+    indexes.insert(item.index());
+    series.emplace(item.series().date(), item.series().code());
+    EXPECT_EQ(item.num(), 1);
+  }
+  EXPECT_EQ(ids.size(), bag.item_list().size());
+  EXPECT_EQ(indexes.size(), bag.item_list().size());
+  EXPECT_EQ(series.size(), bag.item_list().size());
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachExtreme, ExtremeSequences, ::testing::ValuesIn(test_support::kExtremes),

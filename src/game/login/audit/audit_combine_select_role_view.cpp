@@ -85,17 +85,11 @@ void AuditCombineSelectRoleView::LoadCallBack(int /*tab*/, int loaded_times) {
   FitRoleWindowToScreen(GetRootNode());
   XUI::AddClickEventListener(GetNode("btn_return"), [this](engine::Node*) { ClickReturn(); });
   XUI::AddClickEventListener(GetNode("btn_enter"), [this](engine::Node*) { ClickEnter(); });
-  const XuiPlaceholder p = GetPlaceholder("ph_role_list_view").value_or(XuiPlaceholder{});
-  const nlohmann::json row_layout = GetPlaceholder("ph_role_select_item").value_or(XuiPlaceholder{}).template_node;
-  role_list_view = std::make_unique<ListView>();
-  role_list_view->Create(
-      GetNode("layout_combine_role"), p.x, p.y, p.w, p.h,
-      [row_layout, this] {
-        return engine::RefPtr<BaseRender>(engine::MakeRef<AuditRoleSelectItemRender>(row_layout, this));
+  CreateRoleList(
+      [this](const nlohmann::json& row) {
+        return engine::RefPtr<BaseRender>(engine::MakeRef<AuditRoleSelectItemRender>(row, this));
       },
-      ListView::Direction::Vertical, 300);
-  role_list_view->SetItemsInterval(kRowInterval);
-  role_list_view->SetSelectCallBack([this](BaseRender* cell, int) { OnClickItem(cell); });
+      kRowInterval);
   engine::ListView* list = role_list_view->GetView();
   if (list)
     list->AddTouchEventListener([this](engine::Node*, engine::TouchPhase phase, const engine::Touch&) {

@@ -2,6 +2,7 @@
 
 #include "game/common/res_path.h"
 #include "game/common/xui.h"
+#include "game/mainui/hud_centred.h"
 
 MainUIArrowBtn::MainUIArrowBtn(engine::Node* parent, const std::string& path, bool /*is_plist*/, double width,
                                double height, bool is_flap_true)
@@ -10,10 +11,9 @@ MainUIArrowBtn::MainUIArrowBtn(engine::Node* parent, const std::string& path, bo
   container_->SetContentSize({width, height});
   container_->SetAnchorPoint({0, 0});
   if (parent) parent->AddChild(container_);
-  arrow_btn_ = engine::ImageView::Create(path);
+  arrow_btn_ = Centred<engine::ImageView>(path);
   arrow_btn_->SetContentSize({width, height});
   // Centred on the container's origin, as the red dot's offset from that origin expects.
-  arrow_btn_->SetAnchorPoint({0.5, 0.5});
   arrow_btn_->SetPosition(0, 0);
   container_->AddChild(arrow_btn_);
   XUI::AddClickEventListener(arrow_btn_.get(), [this](engine::Node*) { OnToggleHandler(); });
@@ -38,8 +38,7 @@ void MainUIArrowBtn::SetIsOn(bool on) {
 void MainUIArrowBtn::SetRemindVis(bool flag) {
   if (!remind_bg_img_) {
     if (!flag) return;
-    remind_bg_img_ = engine::ImageView::Create(ResPath::GetMainui("remind_flag"));
-    remind_bg_img_->SetAnchorPoint({0.5, 0.5});
+    remind_bg_img_ = Centred<engine::ImageView>(ResPath::GetMainui("remind_flag"));
     remind_bg_img_->SetPosition(width_ - 56, height_ - 40);
     container_->AddChild(remind_bg_img_, 300);
   }

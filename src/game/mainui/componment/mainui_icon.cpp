@@ -10,6 +10,7 @@
 #include "game/common/common_action.h"
 #include "game/common/entry_icons_dic.h"
 #include "game/common/res_path.h"
+#include "game/mainui/hud_centred.h"
 #include "runtime/script_globals.h"
 #include "runtime/status.h"
 #include "runtime/time_util.h"
@@ -112,10 +113,9 @@ engine::RefPtr<engine::ImageView> MainUiIcon::MakePlate(const std::string& name,
 }
 
 engine::RefPtr<engine::Text> MainUiIcon::MakeCentredText(double width, engine::Vec2 pos, engine::Node* layer, int z) {
-  auto text = engine::Text::Create({}, 18);
+  auto text = Centred<engine::Text>(std::string(), 18);
   text->SetTextAreaSize({width, 0});
   text->SetTextHorizontalAlignment(engine::Text::HAlign::Center);
-  text->SetAnchorPoint({0.5, 0.5});
   text->SetPosition(pos);
   if (layer) layer->AddChild(text, z);
   return text;
@@ -124,8 +124,7 @@ engine::RefPtr<engine::Text> MainUiIcon::MakeCentredText(double width, engine::V
 engine::RefPtr<engine::ImageView> MainUiIcon::MakeImage(const std::string& path, engine::Vec2 pos, int z,
                                                         bool on_texture) {
   // Every part is placed by its centre.
-  auto img = engine::ImageView::Create(path);
-  img->SetAnchorPoint({0.5, 0.5});
+  auto img = Centred<engine::ImageView>(path);
   img->SetPosition(pos);
   if (engine::Node* layer = on_texture ? view_->TextureLayout() : view_->TextLayout()) layer->AddChild(img, z);
   return img;
@@ -247,9 +246,8 @@ void MainUiIcon::SetIconTxtName(const std::string& text, std::optional<double> x
 void MainUiIcon::SetBottomContent(const std::string& text, const std::string& plate) {
   if (!bottom_text_) {
     bottom_text_bg_ = MakePlate(plate, {width_ / 2, -10}, {width_ - 20, 25});
-    bottom_text_ = engine::Text::Create(text, 18);
+    bottom_text_ = Centred<engine::Text>(text, 18);
     bottom_text_->EnableOutline({0, 0, 0}, 1);
-    bottom_text_->SetAnchorPoint({0.5, 0.5});
     bottom_text_->SetPosition(width_ / 2, -10);
     if (engine::Node* layer = view_->TextLayout()) layer->AddChild(bottom_text_, 0);
     return;
@@ -287,14 +285,12 @@ void MainUiIcon::SetProgressInfo(double current, double maximum) {
     progress_bg_ = MakeImage(ResPath::GetCommon("prog_2"), {width_ / 2, -10}, 0);
     progress_bg_->SetScale9Enabled(true);
     progress_bg_->SetContentSize({width_, 15});
-    progress_bar_ = engine::LoadingBar::Create(ResPath::GetCommon("prog_2_progress"));
+    progress_bar_ = Centred<engine::LoadingBar>(ResPath::GetCommon("prog_2_progress"));
     progress_bar_->SetContentSize({width_, 15});
-    progress_bar_->SetAnchorPoint({0.5, 0.5});
     progress_bar_->SetPosition(width_ / 2, -10);
     if (engine::Node* layer = view_->TextureLayout()) layer->AddChild(progress_bar_, 1);
-    progress_txt_ = engine::Text::Create({}, 18);
+    progress_txt_ = Centred<engine::Text>(std::string(), 18);
     progress_txt_->EnableOutline({0, 0, 0}, 1);
-    progress_txt_->SetAnchorPoint({0.5, 0.5});
     progress_txt_->SetPosition(width_ / 2, -9);
     if (engine::Node* layer = view_->TextLayout()) layer->AddChild(progress_txt_, 0);
   }

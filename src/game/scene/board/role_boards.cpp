@@ -4,15 +4,7 @@
 #include <cmath>
 
 #include "game/common/res_path.h"
-
-namespace {
-
-engine::Color3B FromRgb(int rgb) {
-  return {static_cast<std::uint8_t>((rgb >> 16) & 0xFF), static_cast<std::uint8_t>((rgb >> 8) & 0xFF),
-          static_cast<std::uint8_t>(rgb & 0xFF)};
-}
-
-}  // namespace
+#include "game/common/rgb_colour.h"
 
 RoleNameBoard::RoleNameBoard() : root_(engine::MakeRef<engine::Node>()) {
   root_->SetName("role_name_board");
@@ -33,7 +25,7 @@ RoleNameBoard::RoleNameBoard() : root_(engine::MakeRef<engine::Node>()) {
 
 void RoleNameBoard::SetNameRecord(const RoleNameRecord& record) {
   name_->SetString(record.name);
-  name_->SetTextColor(FromRgb(record.name_color));
+  name_->SetTextColor(RgbColour(static_cast<std::uint32_t>(record.name_color)));
   guild_->SetString(record.guild_name);
   guild_->SetVisible(!record.guild_name.empty());
   vip_->SetVisible(record.vip > 0);
