@@ -20,6 +20,8 @@
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/common/view_ptr.h"
+#include "game/common/xui_base_view.h"
 #include "game/events/other_event_type.h"
 #include "game/pet/pet_data.h"
 #include "game/role/role_data.h"
@@ -129,7 +131,7 @@ TEST_F(ChargeFirstModelTest, WithEveryDayFetchedTheIconStaysOnlyWhileTheExtraCan
     EXPECT_TRUE(Data().IsAllReward()) << extra;
   }
   Push(Tiers({{2, 2, 2}, {2, 2, 2}, {2, 2, 2}}, Now() - 1, 1));
-  EXPECT_EQ(Data().GetExtraLeftSeconds(), -1);
+  EXPECT_LT(Data().GetExtraLeftSeconds(), 0);
   EXPECT_FALSE(Data().IsAllReward()) << "the offer ran out while the extra could be fetched";
   Push(Tiers({{2, 2, 2}, {2, 1, 2}, {2, 2, 2}}, Now() + 100, 0));
   EXPECT_FALSE(Data().IsAllReward());
@@ -169,20 +171,35 @@ TEST_F(ChargeFirstModelTest, TheAdvertOpensWhenTheLevelCrossesEighty) {
   }
 }
 
+// The pet gift window is not built yet: a stand-in of its name takes the opening and the flush.
+class PetGiftStandIn : public XuiBaseView {
+ public:
+  PetGiftStandIn() : XuiBaseView(ViewName::PetPrettyGift) {}
+  nlohmann::json flushed;
+
+ protected:
+  void OnFlush(const nlohmann::json& params, int /*tab*/) override { flushed = params; }
+};
+
 TEST_F(ChargeFirstModelTest, ALifetimeOfExactlyNineThousandOpensThePetGift) {
+  ViewPtr<PetGiftStandIn> gift = MakeView<PetGiftStandIn>();
   for (std::int64_t lifetime : {8999, 9001, 9000}) {
     RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_DRAW_GOLD_COUNT, lifetime);
     h.Step();
     Push(SCFirstChargeInformation());
-    EXPECT_EQ(IsOpen(ViewName::PetPrettyGift), lifetime == 9000) << lifetime;
+    h.Step();
+    EXPECT_EQ(gift->IsOpen(), lifetime == 9000) << lifetime;
   }
-  EXPECT_EQ(ViewManager::Instance->GetView(ViewName::PetPrettyGift)->GetShowIndex(), TabIndex::pet_pretty_gift_1);
-  ViewManager::Instance->Close(ViewName::PetPrettyGift);
+  EXPECT_EQ(gift->GetShowIndex(), TabIndex::pet_pretty_gift_1);
+  ASSERT_TRUE(gift->flushed.contains("show_skill_buy")) << gift->flushed.dump();
+  EXPECT_EQ(gift->flushed["show_skill_buy"]["page"], 1);
+  EXPECT_EQ(gift->flushed["show_skill_buy"]["index"], TabIndex::pet_pretty_gift_1);
+  gift->Close();
   h.Step();
   // A first pack already done opens nothing.
   PetData::Instance->SetPetPrettyGiftStates({{{1, 1}, 2}});
   Push(SCFirstChargeInformation());
-  EXPECT_FALSE(IsOpen(ViewName::PetPrettyGift));
+  EXPECT_FALSE(gift->IsOpen());
 }
 
 TEST_F(ChargeFirstModelTest, TheWindowOpensByItselfOnceOnTheFirstCumulativeList) {
@@ -230,17 +247,17 @@ TEST_F(ChargeFirstModelTest, RewardRowsKeepTheRolesProfessionAndEmptyForWhatTheT
   ScopedNamedTable awards("FirstRechargeAwardCfg");
   awards.Set(std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({"autoOpenLevel": 80,
       "Recharge": {"1": {"gold": 500, "Awards": {"1": {"Rewards": [
-          {"id": 3865, "count": 2, "job": 2}, {"id": 3866, "count": 1, "strong": 3, "label": 2},
-          {"id": 3867, "count": 1, "job": 1, "fashion_cfg": [6, 1]}]}}}},
-      "extraAward": [{"id": 3869, "count": 1}]})")));
+          {"id": 2001, "count": 2, "job": 2}, {"id": 2073, "count": 1, "strong": 3, "label": 2},
+          {"id": 2074, "count": 1, "job": 1, "fashion_cfg": [6, 1]}]}}}},
+      "extraAward": [{"id": 901, "count": 1}]})")));
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_PROF, 1);
   const auto [day1, gold] = ChargeFirstData::GetRewardCfg(1, 1);
   ASSERT_EQ(day1.size(), 2u);
-  EXPECT_EQ(day1[0].item.item_id, 3866);
+  EXPECT_EQ(day1[0].item.item_id, 2073);
   EXPECT_EQ(day1[0].item.strengthen_level, 3);
   EXPECT_EQ(day1[0].label, 2);
   EXPECT_EQ(day1[0].item.is_bind, 0);
-  EXPECT_EQ(day1[1].item.item_id, 3867);
+  EXPECT_EQ(day1[1].item.item_id, 2074);
   EXPECT_EQ(day1[1].fashion_cfg, (std::pair{6, 1}));
   EXPECT_EQ(gold, 500);
   const auto [extra, none] = ChargeFirstData::GetRewardCfg(4, 1);

@@ -23,6 +23,7 @@
 #include "game/role/role_data.h"
 #include "game/role/role_display.h"
 #include "one_yuan_gift.pb.h"
+#include "runtime/fun_open_rules.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "support/scoped_named_table.h"
@@ -48,8 +49,23 @@ class ChargeFirstViewTest : public InGameTest {
     InGameTest::SetUp();
     test_support::OpenEveryWindow();
     RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 50);  // below the automatic opening
+    // The extra offer counts on the device's wall clock, which the test moves by hand.
+    saved_clock_ = engine::Clock::Current();
+    engine::Clock::SetCurrent(&wall_);
   }
-  std::int64_t Now() { return engine::Clock::Current()->UnixSeconds(); }
+  void TearDown() override {
+    engine::Clock::SetCurrent(saved_clock_);
+    InGameTest::TearDown();
+  }
+  std::int64_t Now() { return wall_.UnixSeconds(); }
+  // Moves the wall clock and lets the window's one-second count-down run.
+  void Pass(int seconds) {
+    wall_.SetUnixSeconds(wall_.UnixSeconds() + seconds);
+    h.Advance(1.05);
+    h.Step();
+  }
+  engine::ManualClock wall_{0, 1'700'000'000};
+  engine::Clock* saved_clock_ = nullptr;
   void Push(const google::protobuf::Message& msg) {
     h.Push(msg);
     h.Step();
@@ -180,31 +196,34 @@ TEST_F(ChargeFirstViewTest, CellsPastATiersRewardsAreEmptiedAndHidden) {
 }
 
 TEST_F(ChargeFirstViewTest, TheOfferEndingAtZeroRemovesItsTabOnceAndChoosesOnce) {
-  // Tier 1 still open on day 2 so the initial choice has something to find.
-  Push(Tiers({{2, 1, 0}, {0, 0, 0}, {0, 0, 0}}, Now() + 2));
+  // The initial choice finds tier 2 (a day to fetch); the player looks at tier 1 meanwhile.
+  Push(Tiers({{0, 0, 0}, {1, 0, 0}, {0, 0, 0}}, Now() + 2));
   ChargeFirstView* v = Open();
   ASSERT_TRUE(v);
   ChargeFirstRender* extra = v->GetTierButton(4);
   ChargeFirstRender* tier1 = v->GetTierButton(1);
   ASSERT_TRUE(extra && tier1);
+  EXPECT_EQ(v->GetListIndex(), 2);
   EXPECT_TRUE(extra->IsVisible());
   EXPECT_TRUE(Shown(v, "time_text"));
   const engine::Vec2 before = tier1->GetPosition();
-  // The player moves to day 3; the initial choice runs again only when the offer ends.
-  v->GetDayBar()->SelectIndex(3);
-  h.Advance(2.0);
-  h.Step();
-  EXPECT_FALSE(extra->IsVisible());
+  ASSERT_TRUE(h.Click(tier1));
+  Pass(1);
+  EXPECT_TRUE(extra->IsVisible()) << "one second left";
+  EXPECT_EQ(v->GetListIndex(), 1);
+  Pass(1);
+  EXPECT_FALSE(extra->IsVisible()) << "at exactly 0";
   EXPECT_FALSE(Shown(v, "time_text"));
-  EXPECT_EQ(v->GetAwardIndex(), 2) << "the initial choice ran";
+  EXPECT_EQ(v->GetListIndex(), 2) << "the initial choice ran";
   const engine::Vec2 closed = tier1->GetPosition();
   EXPECT_NE(closed.y, before.y);
   EXPECT_TRUE(Shown(v, "layout_shuxian_2"));
-  v->GetDayBar()->SelectIndex(3);
-  h.Advance(3.0);
-  h.Step();
-  EXPECT_EQ(tier1->GetPosition().y, closed.y) << "the gap closes once";
-  EXPECT_EQ(v->GetAwardIndex(), 3) << "and the choice is not made again";
+  ASSERT_TRUE(h.Click(tier1));
+  tier1->SetPosition(before);  // a second closing would move it again
+  Pass(1);
+  Pass(1);
+  EXPECT_EQ(tier1->GetPosition().y, before.y) << "the gap closes once";
+  EXPECT_EQ(v->GetListIndex(), 1) << "and the choice is not made again";
 }
 
 TEST_F(ChargeFirstViewTest, TheLastClaimClosesTheWindowAndSendsTheTenYuanOperation) {
@@ -217,16 +236,16 @@ TEST_F(ChargeFirstViewTest, TheLastClaimClosesTheWindowAndSendsTheTenYuanOperati
   EXPECT_FALSE(v->IsOpen());
   ASSERT_EQ(h.Sent<CSTenYuanGiftOpReq>().size(), 1u);
   EXPECT_EQ(h.Sent<CSTenYuanGiftOpReq>()[0].op_type(), 2);
-  EXPECT_FALSE(ViewManager::Instance->Open(ViewName::ChargeFirst)) << "the unlock check refuses it now";
+  EXPECT_FALSE(FunOpenRules::Check(ViewName::ChargeFirst)) << "the unlock check refuses it now";
 }
 
 TEST_F(ChargeFirstViewTest, TwoTryOnsLeaveTheDisplayInOnePlace) {
   // Tier 3's day-2 look is a mount here, which lowers the display.
   ScopedNamedTable awards("FirstRechargeAwardCfg");
   awards.Set(std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({"autoOpenLevel": 80, "Recharge": {
-      "1": {"gold": 500, "Awards": {"1": {"Rewards": [{"id": 3865, "count": 1}]},
-                                    "2": {"Rewards": [{"id": 3866, "count": 1, "fashion_cfg": [6, 1]}]}}},
-      "3": {"gold": 900, "Awards": {"2": {"Rewards": [{"id": 3867, "count": 1, "fashion_cfg": [3, 1]}]}}}},
+      "1": {"gold": 500, "Awards": {"1": {"Rewards": [{"id": 2001, "count": 1}]},
+                                    "2": {"Rewards": [{"id": 2073, "count": 1, "fashion_cfg": [6, 1]}]}}},
+      "3": {"gold": 900, "Awards": {"2": {"Rewards": [{"id": 2074, "count": 1, "fashion_cfg": [3, 1]}]}}}},
       "extraAward": []})")));
   Push(Tiers({{1, 0}}, Now() + 3600));
   ChargeFirstView* v = Open();

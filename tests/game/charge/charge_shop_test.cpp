@@ -239,7 +239,7 @@ TEST_F(ChargeShopTest, TheLastRecordOfAPackCounts) {
 TEST_F(ChargeShopTest, ARunningOfferShowsTheStripAndItsCountDownEmptiesAfterItsLastSecond) {
   ScopedNamedTable rebates("OpenServerFirstRechargeCfg");
   rebates.Set(Doc(R"({"rechargeList": [{"id": 1, "count": 3, "times": 2, "addyuanbao": 60,
-                                        "limitTimeAward": [{"type": 0, "id": 3865, "count": 1}]},
+                                        "limitTimeAward": [{"type": 0, "id": 2001, "count": 1}]},
                                        {"id": 2, "count": 3, "times": 2, "addyuanbao": 60}],
                      "opendayRange": [1, 1]})"));
   // The server opened today and the offer lasts the day: the clock set a second before midnight
@@ -278,15 +278,15 @@ TEST_F(ChargeShopTest, ARunningOfferShowsTheStripAndItsCountDownEmptiesAfterItsL
 TEST_F(ChargeShopTest, TheTipNamesTheNextTierFromTheFourthWithYuanRoundedUp) {
   ScopedNamedTable tiers("TotalChargeConfig");
   tiers.Set(Doc(R"({"totalChargeAwards": [{"totalCharge": 100}, {"totalCharge": 200}, {"totalCharge": 300},
-                   {"totalCharge": 450, "toVip": 2, "awards": [{"type": 0, "id": 3865, "count": 1}]},
-                   {"totalCharge": 900, "awards": [{"type": 0, "id": 3866, "count": 1}]}]})"));
+                   {"totalCharge": 450, "toVip": 2, "awards": [{"type": 0, "id": 2001, "count": 1}]},
+                   {"totalCharge": 900, "awards": [{"type": 0, "id": 2073, "count": 1}]}]})"));
   ChargePlatFormData data;  // counts the tiers at its creation
   ChargePlatFormData* saved = ChargePlatFormData::Instance;
   ChargePlatFormData::Instance = &data;
   data.total_cfg_cnt = 5;
-  EXPECT_EQ(ChargePlatFormView::TipText(300), "再充值2元可获得10元，并升至VIP2") << "150 diamonds at 100 a yuan";
-  EXPECT_EQ(ChargePlatFormView::TipText(50), "再充值4元可获得10元，并升至VIP2") << "tiers 1-3 never name it";
-  EXPECT_EQ(ChargePlatFormView::TipText(450), "再充值5元可获得20元");
+  EXPECT_EQ(ChargePlatFormView::TipText(300), "再充值2元可获得等级丹1，并升至VIP2") << "150 diamonds at 100 a yuan";
+  EXPECT_EQ(ChargePlatFormView::TipText(50), "再充值4元可获得等级丹1，并升至VIP2") << "tiers 1-3 never name it";
+  EXPECT_EQ(ChargePlatFormView::TipText(450), "再充值5元可获得强化石");
   EXPECT_EQ(ChargePlatFormView::TipText(900), "");
   ChargePlatFormData::Instance = saved;
 }

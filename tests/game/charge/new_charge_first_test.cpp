@@ -21,6 +21,7 @@
 #include "game/role/role_data.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "runtime/fun_open_rules.h"
 
 namespace {
 
@@ -133,12 +134,16 @@ TEST_F(NewChargeFirstTest, EveryDayFetchedClosesTheWindowAtTheNextCheckAndRefuse
   EXPECT_FALSE(v->IsOpen());
   h.Step(2);
   EXPECT_TRUE(v->GetCell(1)) << "closed, not released: the window is whole";
-  EXPECT_FALSE(ViewManager::Instance->Open(ViewName::NewChargeFirstView));
+  EXPECT_FALSE(FunOpenRules::Check(ViewName::NewChargeFirstView)) << "the unlock check refuses it now";
 }
 
 TEST_F(NewChargeFirstTest, TheAdvertClosesOnlyOnItsPictureAndHandsOverWhileAllowed) {
   ChargeFirstAdverts* advert = ChargeFirstCtrl::Instance->GetAdvertsView();
   ASSERT_TRUE(advert);
+  // The first-charge window's own rule decides; every other window opens.
+  ViewManager::Instance->RegisterCheckFunOpen([](std::string_view view, std::optional<int>) {
+    return ViewManager::FunOpenAnswer{view != ViewName::ChargeFirst || FunOpenRules::Check(ViewName::ChargeFirst), ""};
+  });
   SCFirstChargeRewardDataBack tiers;
   FirstChargeTier* t = tiers.add_get_reward_list();
   t->set_tier(1);
