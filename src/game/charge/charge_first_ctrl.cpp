@@ -45,7 +45,9 @@ ChargeFirstCtrl::ChargeFirstCtrl() {
   REGISTER_PROTOCOL(SCFirstChargeRewardDataBack, OnFirstChargeRewardDataBack);
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
   if (RemindManager::Instance) {
-    auto check = [](std::string_view name) { return ChargeFirstCtrl::Instance ? ChargeFirstCtrl::Instance->GetRemindNum(name) : 0; };
+    auto check = [](std::string_view name) {
+      return ChargeFirstCtrl::Instance ? ChargeFirstCtrl::Instance->GetRemindNum(name) : 0;
+    };
     RemindManager::Instance->RegisterCheckRemind(check, RemindName::ChargeFirst);
     RemindManager::Instance->RegisterCheckRemind(check, RemindName::NewChargeFirst);
   }

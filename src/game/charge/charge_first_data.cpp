@@ -66,7 +66,8 @@ void ChargeFirstData::SetFirstChargeData(std::array<std::vector<int>, 3> tiers, 
   for (int t = 1; t <= kTiers; ++t) {
     std::vector<int>& days = tiers[static_cast<std::size_t>(t - 1)];
     const int in_table = TierDayCount(t);
-    if (in_table > 0 && days.size() > static_cast<std::size_t>(in_table)) days.resize(static_cast<std::size_t>(in_table));
+    if (in_table > 0 && days.size() > static_cast<std::size_t>(in_table))
+      days.resize(static_cast<std::size_t>(in_table));
   }
   tiers_ = std::move(tiers);
   rest_time = end_time;
@@ -78,7 +79,8 @@ void ChargeFirstData::SetNewFirstChargeInfo(int finish_time, std::vector<int> da
   finish_time_ = finish_time;
   // Days past the table's are read by nothing.
   const int days = FreeDayCount();
-  if (days >= 0 && day_states.size() > static_cast<std::size_t>(days)) day_states.resize(static_cast<std::size_t>(days));
+  if (days >= 0 && day_states.size() > static_cast<std::size_t>(days))
+    day_states.resize(static_cast<std::size_t>(days));
   new_get_reward_list_ = std::move(day_states);
 }
 
@@ -123,8 +125,7 @@ bool ChargeFirstData::IsAllReward() const {
 }
 
 bool ChargeFirstData::GetNewFirstChargeIconOpen() const {
-  if (std::find(new_get_reward_list_.begin(), new_get_reward_list_.end(), 0) != new_get_reward_list_.end())
-    return true;
+  if (std::find(new_get_reward_list_.begin(), new_get_reward_list_.end(), 0) != new_get_reward_list_.end()) return true;
   // Close only hides the window; its release follows later, so this is safe inside a check.
   if (ViewManager::Instance) ViewManager::Instance->Close(ViewName::NewChargeFirstView);
   return false;

@@ -80,9 +80,7 @@ bool HasTabEntries() {
   return false;
 }
 
-std::string TipText(int tab) {
-  return Language::Get("Charge", "ChargeTips", tab).value_or(std::string());
-}
+std::string TipText(int tab) { return Language::Get("Charge", "ChargeTips", tab).value_or(std::string()); }
 }  // namespace
 
 ChargeFirstView::ChargeFirstView() : XuiBaseView(ViewName::ChargeFirst) {
@@ -104,7 +102,7 @@ ChargeFirstRender* ChargeFirstView::GetTierButton(int tier) const {
 
 ChargeFirstCell* ChargeFirstView::GetCell(int i) const {
   return i >= 1 && static_cast<std::size_t>(i) <= cell_list.size() ? cell_list[static_cast<std::size_t>(i - 1)].get()
-                                                                     : nullptr;
+                                                                   : nullptr;
 }
 
 int ChargeFirstView::DayState(int tier, int day) const {
@@ -176,8 +174,8 @@ void ChargeFirstView::LoadCallBack(int /*tab*/, int loaded_times) {
     TabbarStyle style;
     style.normal = ResPath::GetCommon("toggle_13");
     style.selected = ResPath::GetCommon("toggle_13");
-    day_bar_->Create(bar, 0, 0, [this](int day) { SelectTabCallback(day); },
-                     ViewTabbar::Titles("Charge", "BtnGroup", kDays), style);
+    day_bar_->Create(
+        bar, 0, 0, [this](int day) { SelectTabCallback(day); }, ViewTabbar::Titles("Charge", "BtnGroup", kDays), style);
   }
   if (engine::Node* pane = GetNode("moneyPane")) {
     money_bar_ = NumberBar::Create();
@@ -326,12 +324,14 @@ void ChargeFirstView::OnFlush(const nlohmann::json& /*params*/, int /*tab*/) {
   const bool extra = list_index == ChargeFirstData::kExtraTier;
   const int state = DayState(list_index, award_index);
   auto* claim_pic = GetNode<engine::ImageView>("img_bg_2");
-  if (claim_pic) claim_pic->LoadTexture(state == ChargeFirstData::kTaken ? ResPath::GetCommon("stamp_47")
-                                                                         : ResPath::GetCharge("bg_10"));
+  if (claim_pic)
+    claim_pic->LoadTexture(state == ChargeFirstData::kTaken ? ResPath::GetCommon("stamp_47")
+                                                            : ResPath::GetCharge("bg_10"));
   if (auto* tips = GetNode<engine::RichText>("text_showTips"))
     RichTextUtil::ParseRichText(tips, TipText(list_index), 20, COLOR3B::G_Y);
   auto* day_text = GetNode<engine::Text>("day_text");
-  const std::optional<int> wait = extra ? std::nullopt : DayLimitDays(award_index, Days(list_index), ChangeOf(list_index));
+  const std::optional<int> wait =
+      extra ? std::nullopt : DayLimitDays(award_index, Days(list_index), ChangeOf(list_index));
   if (day_text) {
     day_text->SetVisible(wait.has_value());
     if (wait) day_text->SetString(FormatText(Language::Text("Charge", "DayLimitText"), *wait));
@@ -474,7 +474,8 @@ void ChargeFirstView::ResetDisplay() {
 
 void ChargeFirstView::WearLook(const ChargeFirstReward& reward) {
   if (!display_) return;
-  if (const std::optional<std::pair<int, int>> look = LookOf(reward)) TryOnFashion(*display_, look->first, look->second);
+  if (const std::optional<std::pair<int, int>> look = LookOf(reward))
+    TryOnFashion(*display_, look->first, look->second);
 }
 
 void ChargeFirstView::OneFashionLook() {

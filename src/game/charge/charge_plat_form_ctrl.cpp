@@ -40,7 +40,8 @@ void ChargePlatFormCtrl::OnChargeRebateInfo(const SCChargePlatformInfo& msg) {
   if (!data_) return;
   std::vector<ChargeRebateRecord> records;
   records.reserve(static_cast<std::size_t>(msg.charge_lengh_size()));
-  for (const ChargeRebate& r : msg.charge_lengh()) records.push_back({r.id(), r.reward_times(), r.limited_time_state()});
+  for (const ChargeRebate& r : msg.charge_lengh())
+    records.push_back({r.id(), r.reward_times(), r.limited_time_state()});
   data_->GetChangeRebate(std::move(records));
 }
 

@@ -20,7 +20,8 @@ RenderFactory NormalCell(const nlohmann::json& layout) {
 }
 }  // namespace
 
-ChargePlatFormView::ChargePlatFormView() : ChargePlatFormView("res/xui/chongzhi.png", "recharge_ui_cfg", NormalCell, true) {
+ChargePlatFormView::ChargePlatFormView()
+    : ChargePlatFormView("res/xui/chongzhi.png", "recharge_ui_cfg", NormalCell, true) {
   texture_path_list.push_back("res/xui/explore.png");
 }
 

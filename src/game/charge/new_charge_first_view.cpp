@@ -46,7 +46,8 @@ NewChargeFirstView::NewChargeFirstView() : XuiBaseView(ViewName::NewChargeFirstV
 NewChargeFirstView::~NewChargeFirstView() = default;
 
 ChargeFirstCell* NewChargeFirstView::GetCell(int i) const {
-  return i >= 1 && static_cast<std::size_t>(i) <= cells_.size() ? cells_[static_cast<std::size_t>(i - 1)].get() : nullptr;
+  return i >= 1 && static_cast<std::size_t>(i) <= cells_.size() ? cells_[static_cast<std::size_t>(i - 1)].get()
+                                                                : nullptr;
 }
 
 void NewChargeFirstView::LoadCallBack(int /*tab*/, int loaded_times) {

@@ -42,7 +42,8 @@ DateTable OpenServiceAcitivityData::GetDateTable(std::int64_t base, int days) {
 double OpenServiceAcitivityData::GetXQTHLimitedTimeRechargeTime() {
   const std::int64_t open = OtherData::Instance ? OtherData::Instance->GetOpenServerTime() : 0;
   TablePtr cfg = NamedTables::Get("OpenServerFirstRechargeCfg");
-  const nlohmann::json* range = cfg && cfg->is_object() && cfg->contains("opendayRange") ? &(*cfg)["opendayRange"] : nullptr;
+  const nlohmann::json* range =
+      cfg && cfg->is_object() && cfg->contains("opendayRange") ? &(*cfg)["opendayRange"] : nullptr;
   const nlohmann::json* last = range ? At1(*range, 2) : nullptr;
   const std::optional<int> days = last ? NumberAs<int>(*last, "opendayRange") : std::nullopt;
   if (open <= 0 || !days) return 0;

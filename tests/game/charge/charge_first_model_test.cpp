@@ -230,8 +230,8 @@ TEST_F(ChargeFirstModelTest, FreeDaysLightTheDotOnlyUpToTheDaysReachedAndThree) 
     int finish;
     std::vector<int> days;
     int dot;
-  } cases[] = {{0, {0, 0, 0, 0}, 0}, {1, {0, 0, 0, 0}, 1}, {1, {1, 0, 0, 0}, 0}, {2, {1, 0, 0, 0}, 1},
-               {5, {1, 1, 1, 0}, 0}, {5, {1, 1, 0, 0}, 1}};
+  } cases[] = {{0, {0, 0, 0, 0}, 0}, {1, {0, 0, 0, 0}, 1}, {1, {1, 0, 0, 0}, 0},
+               {2, {1, 0, 0, 0}, 1}, {5, {1, 1, 1, 0}, 0}, {5, {1, 1, 0, 0}, 1}};
   for (const Case& c : cases) {
     Push(Free(c.finish, c.days));
     EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::NewChargeFirst), c.dot) << c.finish;

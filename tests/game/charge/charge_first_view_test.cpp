@@ -113,7 +113,8 @@ TEST_F(ChargeFirstViewTest, ThePayRowsFollowTheLifetimeRecharge) {
   EXPECT_TRUE(Shown(v, "layout_btn_charge"));
   EXPECT_FALSE(Shown(v, "layout_btn_charge2"));
   EXPECT_FALSE(Shown(v, "btn_charge"));
-  for (const char* b : {"btn_1", "btn_2", "btn_3", "btn_4"}) EXPECT_TRUE(Shown(v, InRow(v, "layout_btn_charge", b))) << b;
+  for (const char* b : {"btn_1", "btn_2", "btn_3", "btn_4"})
+    EXPECT_TRUE(Shown(v, InRow(v, "layout_btn_charge", b))) << b;
   EXPECT_FALSE(Shown(v, InRow(v, "layout_btn_charge", "btn_5"))) << "the 10-yuan button never shows";
   EXPECT_EQ(dynamic_cast<engine::Button*>(InRow(v, "layout_btn_charge", "btn_1"))->GetTitleText(), "500元");
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_DRAW_GOLD_COUNT, 500);
@@ -150,8 +151,9 @@ TEST(ChargeFirstDayText, DayThreeCountsTheDaysUntilItCanBeFetched) {
     std::vector<int> days;
     int change;
     std::optional<int> wait;
-  } cases[] = {{1, {1, 0, 0}, 1, std::nullopt}, {2, {1, 0, 0}, 1, 1},           {3, {1, 0, 0}, 1, 2},
-               {3, {2, 1, 0}, 1, 1},            {3, {2, 2, 1}, 1, std::nullopt}, {3, {0, 0, 0}, 0, std::nullopt}};
+  } cases[] = {
+      {1, {1, 0, 0}, 1, std::nullopt}, {2, {1, 0, 0}, 1, 1},           {3, {1, 0, 0}, 1, 2}, {3, {2, 1, 0}, 1, 1},
+      {3, {2, 2, 1}, 1, std::nullopt}, {3, {0, 0, 0}, 0, std::nullopt}};
   for (const Case& c : cases) EXPECT_EQ(ChargeFirstView::DayLimitDays(c.day, c.days, c.change), c.wait) << c.day;
 }
 

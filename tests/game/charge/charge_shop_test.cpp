@@ -187,7 +187,7 @@ TEST(RechargeSvipAdvert, TheBigPacksShowItFromThreeThousandYuanRecharged) {
     int rmb;
     std::int64_t yuan;
     bool shown;
-  } cases[] = {{5000, 2999, false}, {5000, 3000, true},  {5000, 4999, true},   {5000, 5000, false},
+  } cases[] = {{5000, 2999, false}, {5000, 3000, true},  {5000, 4999, true},    {5000, 5000, false},
                {10000, 3000, true}, {20000, 9999, true}, {10000, 10000, false}, {20000, 2999, false}};
   for (const Case& c : cases)
     EXPECT_EQ(RechargeItemRender::SvipAdvertFor(c.rmb, c.yuan * 100, 1).show, c.shown) << c.rmb << " " << c.yuan;

@@ -118,8 +118,14 @@ TEST(FreeChargeDayText, DayThreeCountsDownWithTheDaysReached) {
   struct Case {
     int day, state, reached;
     std::optional<int> wait;
-  } cases[] = {{1, 0, 1, std::nullopt}, {2, 0, 1, 1}, {2, 0, 2, std::nullopt}, {3, 0, 1, 2},
-               {3, 0, 2, 1},            {3, 1, 1, std::nullopt}, {3, 0, 0, std::nullopt}, {4, 0, 1, std::nullopt}};
+  } cases[] = {{1, 0, 1, std::nullopt},
+               {2, 0, 1, 1},
+               {2, 0, 2, std::nullopt},
+               {3, 0, 1, 2},
+               {3, 0, 2, 1},
+               {3, 1, 1, std::nullopt},
+               {3, 0, 0, std::nullopt},
+               {4, 0, 1, std::nullopt}};
   for (const Case& c : cases)
     EXPECT_EQ(NewChargeFirstView::DayLimitDays(c.day, c.state, c.reached), c.wait) << c.day << " " << c.reached;
 }

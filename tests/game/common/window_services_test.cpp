@@ -125,9 +125,9 @@ TEST(LayoutLint, ShippedLayoutsUseKnownTypesAndUniqueNames) {
       static const std::set<std::string> kIconNames = {"layout_find_boss_btn", "btn_find_boss", "btn_inspire_boss",
                                                        "djs_boss_inspire"};
       // The first-charge windows find their pay rows, claim buttons and anchors by panel.
-      static const std::set<std::string> kChargeNames = {"layout_btn_charge", "btn_1", "btn_2", "btn_3", "btn_4",
-                                                         "btn_charge", "img_bg_2", "tips_2", "tips_4", "tips_5",
-                                                         "role_modal", "text"};
+      static const std::set<std::string> kChargeNames = {"layout_btn_charge", "btn_1",    "btn_2",  "btn_3",  "btn_4",
+                                                         "btn_charge",        "img_bg_2", "tips_2", "tips_4", "tips_5",
+                                                         "role_modal",        "text"};
       const bool shared = (f.path().stem() == "fuben_view_ui_cfg" && kIconNames.count(name) > 0) ||
                           (f.path().stem() == "charge_ui_cfg" && kChargeNames.count(name) > 0);
       if (!name.empty() && !shared) {
