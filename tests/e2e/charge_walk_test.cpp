@@ -31,7 +31,8 @@ void ExpectWalked(const test_support::TempDir& dir, int code) {
   const std::string server = ReadAll(dir.path() / "devserver.log");
   EXPECT_TRUE(ServerSaw(server, "CSGetFirstChargeReward", "type: 1")) << server;
   EXPECT_TRUE(ServerSaw(server, "CSNewFirstChargeReq", "index: 1")) << server;
-  EXPECT_TRUE(ServerSaw(server, "CSInquireCanExtractIngot", "")) << server;
+  EXPECT_EQ(e2e::Count(server, "\"msg\":\"CSInquireCanExtractIngot\""), 2u) << "at login and from the query button";
+  EXPECT_GE(e2e::Count(server, "\"msg\":\"CSNewFirstChargeReq\""), 3u) << "login, opening, claim";
   EXPECT_TRUE(ServerSaw(server, "CSGetChargePlafromReq", "")) << server;
 }
 
