@@ -116,8 +116,9 @@ void ChargeFirstCtrl::RoleDataChangeCallback(int key, std::int64_t value, std::i
     SendNewFirstChargeReq(0);
   } else if (key == OBJ_ATTR::CREATURE_LEVEL && old < kAdvertLevel && value >= kAdvertLevel &&
              !Globals().IS_AUDIT_VERSION) {
-    // Opened on the window itself: the first-charge state is not consulted here.
-    if (adverts_view_) adverts_view_->Open();
+    // Opened on the window itself, past the unlock check; but only while there is a first
+    // charge to offer: the advert is modal and would lead to a window the check refuses.
+    if (adverts_view_ && data_ && data_->GetFirstChargeIconOpen()) adverts_view_->Open();
   }
 }
 
@@ -168,6 +169,9 @@ void ChargeFirstCtrl::OnRewardChargeData(const SCRewardChargeData& msg) {
     UpdateIcon(ViewName::ChargeEveryDay);
     UpdateIcon(ViewName::InvestPlan);
   }
+  // The charge-welfare model's reminders, kept under these names once it registers them.
+  DoRemind(ViewName::ChargeAwardView);
+  DoRemind(ViewName::Gift648View);
   // Evaluated once per controller, on the tier data held now.
   if (!isShowChargeFirst) {
     isShowChargeFirst = true;

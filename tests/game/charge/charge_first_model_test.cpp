@@ -153,6 +153,13 @@ TEST_F(ChargeFirstModelTest, BadTierListsAreReadOnlyAsFarAsTheTable) {
 TEST_F(ChargeFirstModelTest, TheAdvertOpensWhenTheLevelCrossesEighty) {
   ChargeFirstAdverts* advert = ChargeFirstCtrl::Instance->GetAdvertsView();
   ASSERT_TRUE(advert);
+  // Nothing to offer yet: no advert.
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 79);
+  h.Step();
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 81);
+  h.Step();
+  EXPECT_FALSE(advert->IsOpen());
+  Push(Tiers({{1, 0, 0}}));
   struct Case {
     std::int64_t from, to;
     bool audit, opens;
