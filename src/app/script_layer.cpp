@@ -16,6 +16,7 @@
 #include "core/login_event_type.h"
 #include "game/modules/modules_controller.h"
 #include "net/game_net.h"
+#include "runtime/device_platform.h"
 #include "runtime/process.h"
 
 ScriptLayer::ScriptLayer(App& app) : app_(app) {
@@ -32,6 +33,7 @@ ScriptLayer::ScriptLayer(App& app) : app_(app) {
   std::string agent = settings ? settings->agent : "";
   if (agent.empty() && runtime_.globals.IS_DEBUG) agent = "dev";
   runtime_.globals.IS_AUDIT_VERSION = settings && settings->audit == "1";
+  if (settings && !settings->platform.empty()) runtime_.globals.Slot<DevicePlatform>().PLATFORM = settings->platform;
   if (agent.empty()) ErrorLog("ScriptLayer: no channel adapter set (setting agent)");
   else AgentAdapter::SetCurrent(MakeAgentAdapter(agent));
   // Controllers read start-up tables by name in their constructors.

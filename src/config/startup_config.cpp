@@ -136,6 +136,7 @@ std::optional<StartupConfig> ParseGlobalConfig(std::string_view text, double cli
   c.update_url = address("update_url");
   c.update_url2 = address("update_url2");
   c.upload_url = address("upload_url");
+  c.is_enforce_cfg = LooseInt<int>(params, "is_enforce_cfg");
   const json& package = Member(doc, "package_info");
   const json& pconfig = Member(package, "config");
   if (pconfig.is_object()) {

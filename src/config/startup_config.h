@@ -51,6 +51,7 @@ struct StartupConfig {
   std::string package_version;
   std::string assets_version;
   std::map<std::string, nlohmann::json, std::less<>> switch_list;
+  int is_enforce_cfg = 0;  // the recharge packs' table: 1 Android's, 2 iOS's, else the platform's
 
   // Server seconds now: the server time at arrival plus client seconds since.
   double ServerNow(double client_now) const { return static_cast<double>(server_time) + client_now - client_time; }

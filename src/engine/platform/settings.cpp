@@ -53,6 +53,10 @@ const Field kFields[] = {
      .shown = true,
      .about = "channel adapter: dev, its, aq1, aq2, iq1 or iq2"},
     {.name = "audit", .text = &Settings::audit, .shown = true, .about = "1: a store-review build"},
+    {.name = "platform",
+     .text = &Settings::platform,
+     .shown = true,
+     .about = "device platform the recharge packs are chosen for: Android, iPhone, ..."},
 };
 
 std::string EnvName(std::string_view name) {

@@ -55,6 +55,8 @@ struct Settings {
   std::string agent;
   // "1" makes this a store-review build (the IS_AUDIT_VERSION switch).
   std::string audit;
+  // The device platform the game plays as ("Android", "iPhone", ...); empty: Android.
+  std::string platform;
 
   // Every setting: its key, its environment variable and what it is for (the command line's help).
   struct Entry {

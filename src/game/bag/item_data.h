@@ -305,6 +305,8 @@ class ItemData : public Singleton<ItemData, SingletonPolicy::ReplaceFirst> {
   ItemPtr GetNextFullExpBall() const;
   // Whole yuan; 0 (logged) without an exchange rate.
   static std::int64_t DiamondToRmbYuan(std::int64_t diamonds);
+  // The same rounded up, for an amount still to recharge.
+  static std::int64_t DiamondToRmbYuanCeil(std::int64_t diamonds);
   // Conditions as a reward or unlock row gives them ({"levelRange": [50, 60], ...}).
   static OpenConfigResult GetOpenConfig(const nlohmann::json* conditions);
 

@@ -233,14 +233,25 @@ ItemPtr ItemData::GetNextFullExpBall() const {
   return best;
 }
 
-std::int64_t ItemData::DiamondToRmbYuan(std::int64_t diamonds) {
+namespace {
+std::int64_t DiamondsPerYuan() {
   TablePtr rate = NamedTables::Get("GameMoneyExchangeRate");
   const std::int64_t per_yuan = rate ? NumberAs<std::int64_t>(*rate, "GameMoneyExchangeRate").value_or(0) : 0;
-  if (per_yuan <= 0) {
-    ErrorLog("[ItemData] DiamondToRmbYuan: no diamond exchange rate");
-    return 0;
-  }
-  return diamonds / per_yuan;
+  if (per_yuan <= 0) ErrorLog("[ItemData] DiamondToRmbYuan: no diamond exchange rate");
+  return per_yuan;
+}
+}  // namespace
+
+std::int64_t ItemData::DiamondToRmbYuan(std::int64_t diamonds) {
+  const std::int64_t per_yuan = DiamondsPerYuan();
+  return per_yuan > 0 ? diamonds / per_yuan : 0;
+}
+
+std::int64_t ItemData::DiamondToRmbYuanCeil(std::int64_t diamonds) {
+  const std::int64_t per_yuan = DiamondsPerYuan();
+  if (per_yuan <= 0) return 0;
+  const std::int64_t whole = diamonds / per_yuan;
+  return diamonds % per_yuan > 0 ? whole + 1 : whole;
 }
 
 OpenConfigResult ItemData::GetOpenConfig(const nlohmann::json* conditions) {

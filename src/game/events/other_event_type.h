@@ -36,6 +36,10 @@ inline constexpr EventId<> ROLE_JOB_CHANGE_DATA_BACK{"ROLE_JOB_CHANGE_DATA_BACK"
 inline constexpr EventId<> ROLE_JOB_CHANGE_GIFT_BACK{"ROLE_JOB_CHANGE_GIFT_BACK"};
 // The first-charge tiers arrived.
 inline constexpr EventId<> NEW_FIRST_CHARGE_DATA{"NEW_FIRST_CHARGE_DATA"};
+// The free first-charge days arrived.
+inline constexpr EventId<> FREE_FIRST_CHARGE_DATA{"FREE_FIRST_CHARGE_DATA"};
+// The cumulative-recharge claim states arrived.
+inline constexpr EventId<> FIRST_CHARGE_DATA{"FIRST_CHARGE_DATA"};
 // The guild's member list changed.
 inline constexpr EventId<> GUILDMEMBER_CHANGE{"GUILDMEMBER_CHANGE"};
 // A god-equipment upgrade was answered: (success, serial of the resulting piece).

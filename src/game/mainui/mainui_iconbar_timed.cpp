@@ -441,7 +441,7 @@ void MainUiIconbarTimed::LimitFirstChargeOpenTime() {
   Arm(limit_first_charge_, 1, &MainUiIconbarTimed::LimitFirstChargeOpenTime);
   if (!limit_first_charge_time_ || !limit_first_charge_btn_) return;
   const ChargeFirstData* data = ChargeFirstData::Instance;
-  const double left = data ? static_cast<double>(data->rest_time) - DeviceNow() : 0;
+  const double left = data ? static_cast<double>(data->GetExtraLeftSeconds()) : 0;
   if (!data || left <= 0 || data->ex_reward_state == 1 || data->ex_reward_state == 2 || data->GetChangeData(1) != 0) {
     limit_first_charge_time_->SetVisible(false);
     limit_first_charge_btn_->SetVisible(false);

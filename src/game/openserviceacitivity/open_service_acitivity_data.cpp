@@ -2,7 +2,11 @@
 
 #include <ctime>
 
+#include "config/named_tables.h"
+#include "config/table.h"
 #include "game/openserviceacitivity/open_server_activity_event_type.h"
+#include "game/other/other_data.h"
+#include "game/time/time_ctrl.h"
 
 OpenServiceAcitivityData::CanGift OpenServiceAcitivityData::GetCanGiftDataByType(int gift_type) const {
   for (const OpenServerGiftGroup& g : gift_groups) {
@@ -33,4 +37,16 @@ DateTable OpenServiceAcitivityData::GetDateTable(std::int64_t base, int days) {
   std::tm tm{};
   if (!localtime_r(&t, &tm)) return {};
   return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
+}
+
+double OpenServiceAcitivityData::GetXQTHLimitedTimeRechargeTime() {
+  const std::int64_t open = OtherData::Instance ? OtherData::Instance->GetOpenServerTime() : 0;
+  TablePtr cfg = NamedTables::Get("OpenServerFirstRechargeCfg");
+  const nlohmann::json* range =
+      cfg && cfg->is_object() && cfg->contains("opendayRange") ? &(*cfg)["opendayRange"] : nullptr;
+  const nlohmann::json* last = range ? At1(*range, 2) : nullptr;
+  const std::optional<int> days = last ? NumberAs<int>(*last, "opendayRange") : std::nullopt;
+  if (open <= 0 || !days) return 0;
+  const std::int64_t end = TimeCtrl::ZeroTimeOf(open) + static_cast<std::int64_t>(*days) * 86400;
+  return static_cast<double>(end) - TimeCtrl::ServerNow();
 }

@@ -34,6 +34,11 @@ class OpenServiceAcitivityData : public Singleton<OpenServiceAcitivityData, Sing
     int position = 0;  // the first gift not bought, or the ladder length when all are
   };
 
+  // Seconds from now (server clock) to the end of the new-server limited-time recharge offer:
+  // the local start of the open day plus the second day of `opendayRange` of
+  // OpenServerFirstRechargeCfg. 0 or less once ended, and 0 without an open time or the table.
+  static double GetXQTHLimitedTimeRechargeTime();
+
   // The local date `days` days after the epoch second `base`.
   static DateTable GetDateTable(std::int64_t base, int days);
 

@@ -124,7 +124,12 @@ TEST(LayoutLint, ShippedLayoutsUseKnownTypesAndUniqueNames) {
       // The boss and festival icons are one-record windows that share their button's names.
       static const std::set<std::string> kIconNames = {"layout_find_boss_btn", "btn_find_boss", "btn_inspire_boss",
                                                        "djs_boss_inspire"};
-      const bool shared = f.path().stem() == "fuben_view_ui_cfg" && kIconNames.count(name) > 0;
+      // The first-charge windows find their pay rows, claim buttons and anchors by panel.
+      static const std::set<std::string> kChargeNames = {"layout_btn_charge", "btn_1",    "btn_2",  "btn_3",  "btn_4",
+                                                         "btn_charge",        "img_bg_2", "tips_2", "tips_4", "tips_5",
+                                                         "role_modal",        "text"};
+      const bool shared = (f.path().stem() == "fuben_view_ui_cfg" && kIconNames.count(name) > 0) ||
+                          (f.path().stem() == "charge_ui_cfg" && kChargeNames.count(name) > 0);
       if (!name.empty() && !shared) {
         EXPECT_TRUE(names.insert(name).second) << "name [" << name << "] twice";
       }

@@ -216,7 +216,7 @@ TEST_F(StateIconsTest, TheWelfareRotationShowsOnlyPagesWithSomethingLeft) {
   // Nothing left anywhere: the icon keeps its last page.
   ChargeAwardData::Instance->SetDailyDoubleGiftBagIdx(1);
   ChargeAwardData::Instance->SetGiftStates({{0, 1}, {3, 1}});
-  ChargeFirstData::Instance->SetTotalChargeRewards({{5, 1}});
+  ChargeFirstData::Instance->SetTotalChargeRewards({{7, 1}});  // the last of the seven recharge tiers
   const int last = Bar().can_go_welfare_index;
   h.Advance(MainUiIconbarState::kWelfareTurn);
   EXPECT_EQ(Bar().can_go_welfare_index, last);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/login_event_type.h"
+#include "engine/clock.h"
 #include "game/guild/guild_data.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_data.h"
@@ -351,7 +352,7 @@ TEST_F(TimedIconsTest, TheLimitedFirstChargeBadgeHidesOnceTierOneIsTouched) {
   engine::Text* time = Timed()->GetLimitFirstChargeTime();
   ASSERT_TRUE(btn && time);
   EXPECT_FALSE(btn->IsVisible());
-  const auto end = static_cast<std::int64_t>(std::time(nullptr)) + 7200;
+  const std::int64_t end = engine::Clock::Current()->UnixSeconds() + 7200;
   struct Case {
     std::vector<int> tier1;
     int extra;

@@ -1,0 +1,187 @@
+// The free first-charge window and the first-charge advert on the in-game client: the day shown,
+// the claim and pay rows by the days reached, the arrows, the window closed from the unlock
+// check once every day is fetched, and the advert handing over to the first-charge window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "charge_first.pb.h"
+#include "engine/clock.h"
+#include "engine/game_scene.h"
+#include "engine/text.h"
+#include "engine/widgets.h"
+#include "game/charge/charge_first_adverts.h"
+#include "game/charge/charge_first_ctrl.h"
+#include "game/charge/charge_first_data.h"
+#include "game/charge/new_charge_first_view.h"
+#include "game/common/obj_attr.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/role/role_data.h"
+#include "support/in_game_test.h"
+#include "support/offered_windows.h"
+#include "runtime/fun_open_rules.h"
+
+namespace {
+
+SCNewFirstChargeInfo Free(int finish, const std::vector<int>& days) {
+  SCNewFirstChargeInfo msg;
+  msg.set_finish_time(finish);
+  for (int d : days) msg.add_get_award_state_list(d);
+  return msg;
+}
+
+class NewChargeFirstTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    test_support::OpenEveryWindow();
+    RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 50);
+  }
+  void Push(const google::protobuf::Message& msg) {
+    h.Push(msg);
+    h.Step();
+  }
+  NewChargeFirstView* Open() {
+    EXPECT_TRUE(ViewManager::Instance->Open(ViewName::NewChargeFirstView));
+    h.Step(2);
+    return h.Window<NewChargeFirstView>(ViewName::NewChargeFirstView);
+  }
+  static bool Shown(NewChargeFirstView* v, const char* name) {
+    engine::Node* n = v->GetNode(name);
+    return n && n->IsVisible();
+  }
+  static engine::Node* InRow(NewChargeFirstView* v, const char* name) {
+    engine::Node* r = v->GetNode("layout_btn_charge");
+    return r ? r->GetChildByName(name) : nullptr;
+  }
+  static bool Enabled(NewChargeFirstView* v) {
+    auto* b = v->GetNode<engine::Button>("btn_charge");
+    return b && b->IsEnabled();
+  }
+};
+
+TEST_F(NewChargeFirstTest, OpeningAsksForTheDaysAndNoDayReachedOffersThePayRow) {
+  Push(Free(0, {0, 0, 0, 0}));
+  const std::size_t asked = h.Sent<CSNewFirstChargeReq>().size();
+  NewChargeFirstView* v = Open();
+  ASSERT_TRUE(v);
+  ASSERT_EQ(h.Sent<CSNewFirstChargeReq>().size(), asked + 1);
+  EXPECT_EQ(h.Sent<CSNewFirstChargeReq>().back().index(), 0);
+  EXPECT_TRUE(Shown(v, "layout_btn_charge"));
+  EXPECT_FALSE(Shown(v, "btn_charge"));
+  const char* titles[] = {"500元", "200元", "50元", "10元"};
+  for (int i = 1; i <= 4; ++i) {
+    auto* b = dynamic_cast<engine::Button*>(InRow(v, ("btn_" + std::to_string(i)).c_str()));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->GetTitleText(), titles[i - 1]);
+  }
+}
+
+TEST_F(NewChargeFirstTest, OneDayReachedClaimsDayOneAndTheArrowShowsDayTwoClosed) {
+  Push(Free(1, {0, 0, 0, 0}));
+  NewChargeFirstView* v = Open();
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->GetAwardDayIndex(), 1);
+  EXPECT_FALSE(Shown(v, "layout_btn_charge"));
+  EXPECT_TRUE(Shown(v, "btn_charge"));
+  EXPECT_TRUE(Enabled(v));
+  EXPECT_FALSE(Shown(v, "left_btn")) << "hidden on day 1";
+  EXPECT_FALSE(Shown(v, "day_text_2"));
+  ASSERT_TRUE(h.Click(v->GetNode("btn_charge")));
+  EXPECT_EQ(h.Sent<CSNewFirstChargeReq>().back().index(), 1);
+  ASSERT_TRUE(h.Click(v->GetNode("right_btn")));
+  EXPECT_EQ(v->GetAwardDayIndex(), 2);
+  EXPECT_FALSE(Enabled(v));
+  EXPECT_TRUE(Shown(v, "day_text_2"));
+  EXPECT_EQ(v->GetNode<engine::Text>("day_text_2")->GetString(), "1天后可领取");
+  EXPECT_TRUE(Shown(v, "left_btn"));
+  // To the last day of the table: the right arrow hides there.
+  while (Shown(v, "right_btn")) ASSERT_TRUE(h.Click(v->GetNode("right_btn")));
+  EXPECT_EQ(v->GetAwardDayIndex(), ChargeFirstData::FreeDayCount());
+}
+
+TEST_F(NewChargeFirstTest, TheNextDataMovesToTheLowestUnfetchedDayAndEmptiesSpareCells) {
+  Push(Free(1, {0, 0, 0, 0}));
+  NewChargeFirstView* v = Open();
+  ASSERT_TRUE(v && v->GetCell(3));
+  EXPECT_TRUE(v->GetCell(3)->IsVisible()) << "day 1 has three rewards";
+  Push(Free(2, {1, 0, 0, 0}));
+  EXPECT_EQ(v->GetAwardDayIndex(), 2);
+  EXPECT_TRUE(Enabled(v));
+  EXPECT_FALSE(v->GetCell(3)->IsVisible()) << "day 2 has two";
+  EXPECT_FALSE(v->GetCell(3)->GetData().has_value());
+}
+
+TEST(FreeChargeDayText, DayThreeCountsDownWithTheDaysReached) {
+  struct Case {
+    int day, state, reached;
+    std::optional<int> wait;
+  } cases[] = {{1, 0, 1, std::nullopt},
+               {2, 0, 1, 1},
+               {2, 0, 2, std::nullopt},
+               {3, 0, 1, 2},
+               {3, 0, 2, 1},
+               {3, 1, 1, std::nullopt},
+               {3, 0, 0, std::nullopt},
+               {4, 0, 1, std::nullopt}};
+  for (const Case& c : cases)
+    EXPECT_EQ(NewChargeFirstView::DayLimitDays(c.day, c.state, c.reached), c.wait) << c.day << " " << c.reached;
+}
+
+TEST_F(NewChargeFirstTest, EveryDayFetchedClosesTheWindowAtTheNextCheckAndRefusesItThen) {
+  Push(Free(4, {1, 1, 1, 0}));
+  NewChargeFirstView* v = Open();
+  ASSERT_TRUE(v && v->IsOpen());
+  Push(Free(4, {1, 1, 1, 1}));
+  EXPECT_TRUE(v->IsOpen());
+  EXPECT_FALSE(ChargeFirstData::Instance->GetNewFirstChargeIconOpen());
+  EXPECT_FALSE(v->IsOpen());
+  h.Step(2);
+  EXPECT_TRUE(v->GetCell(1)) << "closed, not released: the window is whole";
+  EXPECT_FALSE(FunOpenRules::Check(ViewName::NewChargeFirstView)) << "the unlock check refuses it now";
+}
+
+TEST_F(NewChargeFirstTest, TheAdvertClosesOnlyOnItsPictureAndHandsOverWhileAllowed) {
+  ChargeFirstAdverts* advert = ChargeFirstCtrl::Instance->GetAdvertsView();
+  ASSERT_TRUE(advert);
+  // The first-charge window's own rule decides; every other window opens.
+  ViewManager::Instance->RegisterCheckFunOpen([](std::string_view view, std::optional<int>) {
+    return ViewManager::FunOpenAnswer{view != ViewName::ChargeFirst || FunOpenRules::Check(ViewName::ChargeFirst), ""};
+  });
+  SCFirstChargeRewardDataBack tiers;
+  FirstChargeTier* t = tiers.add_get_reward_list();
+  t->set_tier(1);
+  t->add_day_states(1);
+  tiers.set_rest_time(engine::Clock::Current()->UnixSeconds() + 3600);
+  Push(tiers);
+  for (bool allowed : {true, false}) {
+    if (!allowed) {
+      SCFirstChargeRewardDataBack done;
+      FirstChargeTier* d = done.add_get_reward_list();
+      d->set_tier(1);
+      d->add_day_states(2);
+      Push(done);
+      ViewManager::Instance->Close(ViewName::ChargeFirst);
+      h.Step();
+    }
+    advert->Open();
+    h.Step(2);
+    ASSERT_TRUE(advert->IsOpen());
+    // A touch outside the picture, at the screen's corner.
+    engine::Node* bg = advert->GetNode("img_bg");
+    ASSERT_TRUE(bg);
+    engine::GameScene::Current()->Input().TouchBegan(9001, {5, 5});
+    engine::GameScene::Current()->Input().TouchEnded(9001, {5, 5});
+    h.Step();
+    EXPECT_TRUE(advert->IsOpen()) << "a touch outside the picture";
+    ASSERT_TRUE(h.Click(bg));
+    h.Step();
+    EXPECT_FALSE(advert->IsOpen());
+    XuiBaseView* first = ViewManager::Instance->GetView(ViewName::ChargeFirst);
+    EXPECT_EQ(first && first->IsOpen(), allowed) << allowed;
+  }
+}
+
+}  // namespace

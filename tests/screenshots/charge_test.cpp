@@ -1,0 +1,27 @@
+// The first-charge advert and the store-review recharge shop, which the walks do not reach.
+#include <gtest/gtest.h>
+
+#include "game/charge/charge_first_adverts.h"
+#include "game/charge/ios/audit_charge_plat_form_view.h"
+#include "game/common/view_ptr.h"
+#include "runtime/device_platform.h"
+#include "runtime/script_globals.h"
+#include "support/sdl/window_screenshot.h"
+
+namespace {
+
+TEST_F(WindowScreenshotTest, FirstChargeAdverts) {
+  ViewPtr<ChargeFirstAdverts> advert(new ChargeFirstAdverts);
+  ExpectWindowScreenshot(*advert, std::nullopt, "first_charge_adverts");
+}
+
+TEST_F(WindowScreenshotTest, AuditChargePlatForm) {
+  Globals().IS_AUDIT_VERSION = true;
+  PLATFORM() = "iPhone";
+  ViewPtr<AuditChargePlatFormView> shop(new AuditChargePlatFormView);
+  ExpectWindowScreenshot(*shop, std::nullopt, "audit_charge_plat_form");
+  Globals().IS_AUDIT_VERSION = false;
+  PLATFORM() = "Android";
+}
+
+}  // namespace
