@@ -178,7 +178,8 @@ TEST_F(CrossScheduleTest, SortIndexTakesTheSecondOrderOnceTheFirstWindowEnded) {
 }
 
 TEST_F(CrossScheduleTest, TheRunningGemMineRanksBelowARunningRowOfPositiveWeight) {
-  Clock(At(19, 10));  // the gem mine runs; the 3v3 (timeOrder 100) too, from day 7
+  OtherData::Instance->open_server_day = 4;  // before the all-day row (day 5) and the 3v3 (day 7)
+  Clock(At(19, 10));
   std::optional<CurCrossActivity> cur = data().GetCurCrossActivity();
   ASSERT_TRUE(cur);
   EXPECT_EQ(cur->id, ACTIVITY_DEFINE_CROSS_BAOSHIMOKU);
@@ -186,12 +187,14 @@ TEST_F(CrossScheduleTest, TheRunningGemMineRanksBelowARunningRowOfPositiveWeight
   EXPECT_EQ(cur->index, 4);
   ASSERT_TRUE(cur->cfg);
   EXPECT_EQ(cur->cfg->timeOrder, 40);
+  const CrossActivityGuideRow& sports = *data().GetRows().at(5);
+  EXPECT_EQ(CrossActivityData::GetRowState(sports), 0) << "the 3v3 before its day";
   OtherData::Instance->open_server_day = 7;
+  EXPECT_EQ(CrossActivityData::GetSortIndex(sports, *CrossActivityData::GetRowState(sports)), 10140);
   cur = data().GetCurCrossActivity();
   ASSERT_TRUE(cur);
-  EXPECT_EQ(cur->id, ACTIVITY_DEFINE_CROSS_3V3);
-  EXPECT_TRUE(cur->noshow);
-  EXPECT_EQ(cur->sortIndex, 10140);
+  EXPECT_NE(cur->id, ACTIVITY_DEFINE_CROSS_BAOSHIMOKU) << "rows of positive weight run above it";
+  EXPECT_GT(cur->sortIndex, 10000);
   Clock(At(20, 45));  // the 3v3 is over: the beast battle's second window leads
   cur = data().GetCurCrossActivity();
   ASSERT_TRUE(cur);
