@@ -247,11 +247,11 @@ void PetPetPage::UpdateAttrs(const PetRecord& pet) {
   for (const RoleData::AttrStr& a : DisplayRows(cur)) {
     for (std::size_t i = 0; i < 3; ++i)
       if (a.type == kAttrTypes[i]) {
-        SetText(cur_rows[i], a.type_str + ":");
+        if (!a.type_str.empty()) SetText(cur_rows[i], a.type_str + ":");
         SetText(std::string(cur_rows[i]) + "_sz", a.value_str);
       }
     if (a.type == kAttrTypes[3]) {
-      SetText("word_mbgl_1", a.type_str + ":");
+      if (!a.type_str.empty()) SetText("word_mbgl_1", a.type_str + ":");
       SetText("word_mbgl_1_sz", ParalysisText(a.value, bonus));
       if (percent_bar_) percent_bar_->SetHundredths(static_cast<std::int64_t>(std::llround(a.value + bonus.value_or(0))));
     }
@@ -261,7 +261,8 @@ void PetPetPage::UpdateAttrs(const PetRecord& pet) {
     const char* next_rows[] = {"word_gj_2", "word_fy_2", "word_zssh_2", "word_mbgl_2"};
     const std::vector<RoleData::AttrStr> rows = DisplayRows(next);
     for (std::size_t i = 0; i < rows.size() && i < 4; ++i) {
-      SetText(next_rows[i], rows[i].type_str + ":");
+      // A type the attribute table does not name keeps the layout's label.
+      if (!rows[i].type_str.empty()) SetText(next_rows[i], rows[i].type_str + ":");
       SetText(std::string(next_rows[i]) + "_sz", i == 3 ? ParalysisText(rows[i].value, bonus) : rows[i].value_str);
     }
   }
