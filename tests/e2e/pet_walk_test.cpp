@@ -61,8 +61,8 @@ e2e::WalkOptions Options(bool window) {
 
 TEST(PetWalk, HeadlessTheLevelPageRaisesAndSendsThePetOut) {
   test_support::TempDir dir;
-  const int code = e2e::PlayInFirstScene(dir, "pet_walker", "宠物主人", Steps((dir.path() / "pet.png").string()),
-                                         Options(false));
+  const int code =
+      e2e::PlayInFirstScene(dir, "pet_walker", "宠物主人", Steps((dir.path() / "pet.png").string()), Options(false));
   ExpectWalked(dir, code);
 }
 

@@ -42,7 +42,8 @@ void NumberBar::SetHasPercent(bool flag) {
 
 std::string FormatHundredthsPercent(std::int64_t hundredths) {
   const bool negative = hundredths < 0;
-  const std::uint64_t v = negative ? 0 - static_cast<std::uint64_t>(hundredths) : static_cast<std::uint64_t>(hundredths);
+  const std::uint64_t v =
+      negative ? 0 - static_cast<std::uint64_t>(hundredths) : static_cast<std::uint64_t>(hundredths);
   std::string text = (negative ? "-" : "") + std::to_string(v / 100);
   const std::uint64_t frac = v % 100;
   if (frac != 0) {

@@ -390,9 +390,9 @@ void PetCtrl::RoleDataChangeCallback(int key, std::int64_t value, std::int64_t o
     for (std::size_t i = 0; i < levels.size(); ++i) {
       const int k = static_cast<int>(i) + 1;
       if (!Crossed(levels[i], old_value, value)) continue;
-      const bool bought = (k == 1 && data_->GetPetPrettyGiftState(1, 1) != 0) ||
-                          (k == 2 && data_->GetPetPrettyGiftState(2, 1) != 0) ||
-                          (k == 6 && data_->GetPetPrettyGiftState(3, 1) != 0) || ((k == 4 || k == 5) && cheap_bought(k));
+      const bool bought =
+          (k == 1 && data_->GetPetPrettyGiftState(1, 1) != 0) || (k == 2 && data_->GetPetPrettyGiftState(2, 1) != 0) ||
+          (k == 6 && data_->GetPetPrettyGiftState(3, 1) != 0) || ((k == 4 || k == 5) && cheap_bought(k));
       if (bought) return;
       OpenAdvert(k);
     }
@@ -419,7 +419,8 @@ void PetCtrl::UpdatePetAdverts() {
   }
   const std::optional<int> start = SkillConfigInt("SkillGiftBagAdvertsStartLevel");
   const std::optional<int> step = SkillConfigInt("SkillGiftBagAdvertsTime");
-  if (!start || !step || *step <= 0 || RoleAttr(OBJ_ATTR::CREATURE_LEVEL) < *start || pretty_gift_adverts_.empty()) return;
+  if (!start || !step || *step <= 0 || RoleAttr(OBJ_ATTR::CREATURE_LEVEL) < *start || pretty_gift_adverts_.empty())
+    return;
   const std::int64_t online = WelfareData::Instance ? WelfareData::Instance->GetOnlineTime() : 0;
   const std::int64_t hour = online / *step;
   if (hour < 1 || hour > 5 || hour <= last_advert_hour_) return;

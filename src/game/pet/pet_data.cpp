@@ -203,7 +203,8 @@ void PetData::SetPetPrettyGiftData(const SCPetPrettyGiftInfoIss& msg) {
 }
 
 void PetData::UpdatePetPrettyGiftData(const SCBuyPetPrettyGiftIss& msg) {
-  if (auto g = pet_pretty_gift_data_.find(msg.group()); g != pet_pretty_gift_data_.end()) g->second[msg.index()] = msg.state();
+  if (auto g = pet_pretty_gift_data_.find(msg.group()); g != pet_pretty_gift_data_.end())
+    g->second[msg.index()] = msg.state();
   if (auto g = pet_pretty_gift_buy_num_list_.find(msg.group()); g != pet_pretty_gift_buy_num_list_.end()) {
     if (auto e = g->second.find(msg.index()); e != g->second.end()) e->second = msg.buy_num();
   }
@@ -365,13 +366,15 @@ std::vector<PetSpiritStepCfg> PetData::GetSpiritCfg() {
   if (!elf || !elf->is_object()) return {};
   auto it = elf->find("consumes");
   if (it == elf->end()) return {};
-  return ReadRows<PetSpiritStepCfg>(*it, "NewHeroConfig ElfConfig", [](const json& v) -> std::optional<PetSpiritStepCfg> {
-    if (!v.is_object()) return std::nullopt;
-    PetSpiritStepCfg s;
-    if (auto c = v.find("cond"); c != v.end()) s.cond = ReadIntList(*c).value_or(std::vector<int>{});
-    s.consume = Consumes(v, "consume");
-    return s;
-  });
+  return ReadRows<PetSpiritStepCfg>(*it, "NewHeroConfig ElfConfig",
+                                    [](const json& v) -> std::optional<PetSpiritStepCfg> {
+                                      if (!v.is_object()) return std::nullopt;
+                                      PetSpiritStepCfg s;
+                                      if (auto c = v.find("cond"); c != v.end())
+                                        s.cond = ReadIntList(*c).value_or(std::vector<int>{});
+                                      s.consume = Consumes(v, "consume");
+                                      return s;
+                                    });
 }
 
 int PetData::GetSpiritMaxStep() { return static_cast<int>(GetSpiritCfg().size()); }
@@ -411,7 +414,8 @@ std::vector<AwardRecord> PetData::GetPetGiftBagCfg(int idx) {
   const json* data = Field(CheapGiftConfig(), "giftData");
   const json* entry = data ? At1(*data, idx) : nullptr;
   const json* first = entry ? At1(*entry, 1) : nullptr;
-  return first && first->is_object() ? Awards(*first, "awards", "ItemGiftBagConfig awards") : std::vector<AwardRecord>{};
+  return first && first->is_object() ? Awards(*first, "awards", "ItemGiftBagConfig awards")
+                                     : std::vector<AwardRecord>{};
 }
 
 std::vector<int> PetData::GetGiftAdvertsLevel() {

@@ -70,8 +70,10 @@ void PetView::LoadCallBack(int tab, int loaded_times) {
     tabbar_.Create(*this, std::move(setup), [this](int t) { ChangeToIndex(t); });
     pet_data_binding_ =
         ScopedBinding(GlobalEventSystem::Bind(PetEventType::PET_DATA_UPDATE, [this] { CheckSpriteOpen(); }));
-    remind_binding_ = ScopedBinding(GlobalEventSystem::Bind(
-        OtherEventType::REMIND_CAHANGE, [this](const std::string& name, int num) { UptateTabbarRemind(std::pair{name, num}); }));
+    remind_binding_ =
+        ScopedBinding(GlobalEventSystem::Bind(OtherEventType::REMIND_CAHANGE, [this](const std::string& name, int num) {
+          UptateTabbarRemind(std::pair{name, num});
+        }));
   }
   if (TabPage* page = GetPage(tab)) page->InitPage(this);
 }

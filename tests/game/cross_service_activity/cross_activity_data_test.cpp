@@ -135,11 +135,11 @@ TEST_F(CrossScheduleTest, TodayFlagsExclusionsWinAndTheLastWindowDecides) {
     int open_day, merge_day, flag;
   };
   const Case cases[] = {
-      {{listed}, 3, 0, 1},                       // the open list adds a day the weekdays lack
-      {{listed}, 4, 0, 0},                       //
-      {{excluded}, 3, 0, 0},                     // the exclusion beats the open list
-      {{excluded}, 2, 0, 1},                     //
-      {{merged}, 9, 1, 1},                       // the merge list adds a day too
+      {{listed}, 3, 0, 1},                        // the open list adds a day the weekdays lack
+      {{listed}, 4, 0, 0},                        //
+      {{excluded}, 3, 0, 0},                      // the exclusion beats the open list
+      {{excluded}, 2, 0, 1},                      //
+      {{merged}, 9, 1, 1},                        // the merge list adds a day too
       {{Window(12, 0, 13, 0), listed}, 4, 0, 0},  // the last window decides
       {{listed, Window(12, 0, 13, 0)}, 4, 0, 1},  //
   };

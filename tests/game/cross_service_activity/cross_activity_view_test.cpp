@@ -110,8 +110,8 @@ TEST_F(CrossHubTest, TheLandWarLineIsGreenInsideItsMinutes) {
     int day, h, m;
     const char* colour;
   };
-  const Case cases[] = {{3, 19, 59, "ff0000"}, {3, 20, 0, "00ff00"}, {3, 21, 29, "00ff00"},
-                        {3, 21, 30, "ff0000"}, {2, 20, 30, "ff0000"}};
+  const Case cases[] = {
+      {3, 19, 59, "ff0000"}, {3, 20, 0, "00ff00"}, {3, 21, 29, "00ff00"}, {3, 21, 30, "ff0000"}, {2, 20, 30, "ff0000"}};
   for (const Case& c : cases)
     EXPECT_EQ(CrossZongHengDaLuPage::TimeLine(c.day, 3, w, c.h, c.m).colour, c.colour) << c.h << ":" << c.m;
   EXPECT_EQ(CrossZongHengDaLuPage::TimeLine(3, 3, {20, 0, 20, 30}, 20, 45).colour, "ff0000");

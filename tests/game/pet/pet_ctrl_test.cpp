@@ -85,9 +85,10 @@ class PetCtrlTest : public InGameTest {
 TEST_F(PetCtrlTest, LoginAsksInItsOrder) {
   std::vector<int> ids;
   for (int id : h.SentIds())
-    for (int want : {ProtocolPool::Instance->Register<CSGetPetReq>(), ProtocolPool::Instance->Register<CSGetCheapGiftReq>(),
-                     ProtocolPool::Instance->Register<CSPetPrettyGiftInfoReq>(),
-                     ProtocolPool::Instance->Register<CsGetPetSkinTimeReq>()})
+    for (int want :
+         {ProtocolPool::Instance->Register<CSGetPetReq>(), ProtocolPool::Instance->Register<CSGetCheapGiftReq>(),
+          ProtocolPool::Instance->Register<CSPetPrettyGiftInfoReq>(),
+          ProtocolPool::Instance->Register<CsGetPetSkinTimeReq>()})
       if (id == want) ids.push_back(id);
   EXPECT_EQ(ids, (std::vector<int>{ProtocolPool::Instance->Register<CSGetPetReq>(),
                                    ProtocolPool::Instance->Register<CSGetCheapGiftReq>(),
@@ -115,7 +116,9 @@ TEST_F(PetCtrlTest, TheLevelDotPaysTheNextTiersPriceOnATiersLastLevel) {
 
 TEST_F(PetCtrlTest, AGroupPurchaseAsksItsOwnDotAndFiresWithItsPosition) {
   std::vector<std::pair<int, int>> fired;
-  ScopedBinding b(GlobalEventSystem::Bind(PetEventType::PET_GIFT_DATA_CHANGE, [&](int g, int i) { fired.push_back({g, i}); }));
+  ScopedBinding b(GlobalEventSystem::Bind(PetEventType::PET_GIFT_DATA_CHANGE, [&](int g, int i) {
+    fired.push_back({g, i});
+  }));
   Gifts({{8, 1, 0}, {2, 1, 1}});
   EXPECT_EQ(fired, (std::vector<std::pair<int, int>>{{0, 0}}));
   EXPECT_EQ(Dot(RemindName::PetGift2), 1);

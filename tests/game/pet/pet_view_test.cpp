@@ -225,7 +225,8 @@ TEST_F(PetViewTest, TheModelStandsAtItsTiersHeightOrTheSkinsThirty) {
   PetPetPage* page = Page(v);
   Pet(3, 25);
   ASSERT_NE(page->GetModel(), nullptr);
-  const double base = page->GetModel()->GetPosition().y - 120;
+  const double base = 40;  // the placeholder's height in the layout
+  EXPECT_EQ(page->GetModel()->GetPosition().y, base + 120) << "tier 3";
   EXPECT_EQ(page->GetModel()->GetModelId(), 5003);
   Pet(3, 25, 0, 0, 2);  // skin 2 worn and shown
   EXPECT_EQ(page->GetModel()->GetModelId(), 5102);

@@ -168,9 +168,12 @@ std::pair<int, int> CrossActivityData::OpenEndTimeInSecond(const ActOpenTime& t)
 
 const std::vector<std::pair<int, const char*>>& CrossActivityData::CrossActivityName() {
   static const std::vector<std::pair<int, const char*>> kNames = {
-      {CrossStateId::KunShouZhiDou, "ActivityGuildName0202"}, {CrossStateId::League, "ActivityGuildName0201"},
-      {CrossStateId::NationWar, "ActivityGuildName0203"},     {CrossStateId::EndlessTrain, "ActivityGuildName0204"},
-      {CrossStateId::BossMiJing, "ActivityGuildName0205"},    {CrossStateId::ViolentChallenge, "ActivityGuildName0208"}};
+      {CrossStateId::KunShouZhiDou, "ActivityGuildName0202"},
+      {CrossStateId::League, "ActivityGuildName0201"},
+      {CrossStateId::NationWar, "ActivityGuildName0203"},
+      {CrossStateId::EndlessTrain, "ActivityGuildName0204"},
+      {CrossStateId::BossMiJing, "ActivityGuildName0205"},
+      {CrossStateId::ViolentChallenge, "ActivityGuildName0208"}};
   return kNames;
 }
 
@@ -254,8 +257,9 @@ std::optional<CurCrossActivity> CrossActivityData::GetCurCrossActivity() const {
     c.sortIndex = GetSortIndex(row, c.state);
     // The running gem mine sits below every running row of positive weight, above the rest.
     if (c.id == ACTIVITY_DEFINE_CROSS_BAOSHIMOKU && c.state == CrossSchedule::kRunning) {
-      const bool second_order = row.timeOrder2 && !first.openTimes.empty() &&
-                                GetTargetTime(first.openTimes.front().end_h, first.openTimes.front().end_m) <= NowTime();
+      const bool second_order =
+          row.timeOrder2 && !first.openTimes.empty() &&
+          GetTargetTime(first.openTimes.front().end_h, first.openTimes.front().end_m) <= NowTime();
       if (!second_order) c.sortIndex = 10000;
     }
     if (!best || c.sortIndex > best->sortIndex) best = std::move(c);

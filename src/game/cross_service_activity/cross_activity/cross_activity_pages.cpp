@@ -39,7 +39,8 @@ void MakeCells(engine::Node* parent, std::array<engine::RefPtr<BaseCell>, N>& ce
     cell->Build();
     cell->SetName(prefix + std::to_string(i + 1));
     cell->SetAnchorPoint({0.5, 0.5});
-    cell->SetPosition(step / 2 + step * static_cast<double>(i % per_row), top - step * static_cast<double>(i / per_row));
+    cell->SetPosition(step / 2 + step * static_cast<double>(i % per_row),
+                      top - step * static_cast<double>(i / per_row));
     cell->SetVisible(false);
     parent->AddChild(cell);
     cells[i] = cell;
@@ -166,7 +167,8 @@ ZongHengDaLuTimeLine CrossZongHengDaLuPage::TimeLine(int open_server_day, int op
                                                      int minute) {
   const int now = hour * 60 + minute;
   const bool inside = open_server_day >= open_day && now >= w[0] * 60 + w[1] && now < w[2] * 60 + w[3];
-  std::string text = FormatText(Language::Text("ZongHengDalu", "OpenTime"), w[0], TwoDigits(w[1]), w[2], TwoDigits(w[3]));
+  std::string text =
+      FormatText(Language::Text("ZongHengDalu", "OpenTime"), w[0], TwoDigits(w[1]), w[2], TwoDigits(w[3]));
   if (open_server_day < open_day) text = FormatText(Language::Text("ZongHengDalu", "OpenTimeDay"), open_day) + text;
   return {text, inside ? "00ff00" : "ff0000"};
 }

@@ -62,7 +62,8 @@ void CrossActivityView::LoadCallBack(int tab, int loaded_times) {
   }
   if (TabPage* page = GetPage(tab)) page->InitPage(this);
   if (tab == TabIndex::cross_activity_3)
-    XUI::AddClickEventListener(GetNode("btn_more"), [this](engine::Node*) { ChangeToIndex(TabIndex::cross_activity_2); });
+    XUI::AddClickEventListener(GetNode("btn_more"),
+                               [this](engine::Node*) { ChangeToIndex(TabIndex::cross_activity_2); });
 }
 
 void CrossActivityView::OpenCallBack() {

@@ -42,9 +42,7 @@ std::vector<RoleData::AttrStr> DisplayRows(const std::vector<CfgAttr>& list) {
   return RoleData::FormatRoleAttrStr(CommonDataManager::ToAttrRecords(list));
 }
 
-int Prof() {
-  return RoleData::Instance ? static_cast<int>(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_PROF)) : 0;
-}
+int Prof() { return RoleData::Instance ? static_cast<int>(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_PROF)) : 0; }
 
 }  // namespace
 
@@ -118,9 +116,8 @@ void PetPetPage::InitPage(XuiBaseView* v) {
   up_btn_token_ = ClientCommonButtonDic::Set(CommonButtonType::ZHANSHEN_UP_BTN, Find("pet_btn_shengji"));
   // 8. The attack switch.
   if (!switch_bar_ && Find("layout_switchBar"))
-    switch_bar_ = std::make_unique<SwitchBar>(Find("layout_switchBar"), [](bool on) {
-      PetCtrl::ChangePetAttackState(2, on ? 0 : 1);
-    });
+    switch_bar_ = std::make_unique<SwitchBar>(Find("layout_switchBar"),
+                                              [](bool on) { PetCtrl::ChangePetAttackState(2, on ? 0 : 1); });
   // 9. From day 8 the skin display option goes.
   if (eight_day) Show("layout_pet_show_skin", false);
 
@@ -226,7 +223,8 @@ void PetPetPage::UpdatePrice(const PetRecord& pet) {
 void PetPetPage::RecolourPrice() {
   if (!view) return;
   canUpGrade = xiaohao > 0 && has_consume_count >= xiaohao;
-  if (auto* t = view->GetNode<engine::Text>("word_yb_sz")) t->SetTextColor(Colour(canUpGrade ? COLOR3B::GREEN : COLOR3B::RED));
+  if (auto* t = view->GetNode<engine::Text>("word_yb_sz"))
+    t->SetTextColor(Colour(canUpGrade ? COLOR3B::GREEN : COLOR3B::RED));
   ShowButtonGlow(Find("pet_btn_shengji"), glow_, canUpGrade);
 }
 
@@ -253,11 +251,13 @@ void PetPetPage::UpdateAttrs(const PetRecord& pet) {
     if (a.type == kAttrTypes[3]) {
       if (!a.type_str.empty()) SetText("word_mbgl_1", a.type_str + ":");
       SetText("word_mbgl_1_sz", ParalysisText(a.value, bonus));
-      if (percent_bar_) percent_bar_->SetHundredths(static_cast<std::int64_t>(std::llround(a.value + bonus.value_or(0))));
+      if (percent_bar_)
+        percent_bar_->SetHundredths(static_cast<std::int64_t>(std::llround(a.value + bonus.value_or(0))));
     }
   }
   if (pet.pet_level < PetData::kMaxLevel) {
-    const std::vector<CfgAttr> next = CommonDataManager::DelAttrByProf(PetData::GetPetAttrsCfg(pet.pet_level + 1), prof);
+    const std::vector<CfgAttr> next =
+        CommonDataManager::DelAttrByProf(PetData::GetPetAttrsCfg(pet.pet_level + 1), prof);
     const char* next_rows[] = {"word_gj_2", "word_fy_2", "word_zssh_2", "word_mbgl_2"};
     const std::vector<RoleData::AttrStr> rows = DisplayRows(next);
     for (std::size_t i = 0; i < rows.size() && i < 4; ++i) {
@@ -284,10 +284,9 @@ void PetPetPage::CreateDisplay(int tier) {
   engine::Node* parent = Find("layout_pet_model");
   const std::optional<XuiPlaceholder> ph = view->GetPlaceholder("ph_pet_model");
   if (!model_ && parent && ph)
-    model_ = std::make_unique<ModelAnimate>(parent, engine::Vec2{ph->x, ph->y}, 1.0, GameMath::DirDown,
-                                            FrameTime::RoleStand, [](int model, int dir) {
-                                              return ResPath::GetMonsterBigAnimPath(model, "stand", dir);
-                                            });
+    model_ = std::make_unique<ModelAnimate>(
+        parent, engine::Vec2{ph->x, ph->y}, 1.0, GameMath::DirDown, FrameTime::RoleStand,
+        [](int model, int dir) { return ResPath::GetMonsterBigAnimPath(model, "stand", dir); });
   const std::optional<PetTierCfg> row = PetData::GetPetCfg(tier);
   if (!row) {
     Log("[PetPetPage] no tier row ", tier);
