@@ -15,6 +15,8 @@ inline constexpr int ZORDER_ENDGAME = 20000;
 inline constexpr int ZORDER_SYSTEM_EFFECT = 10000;
 // The tutorial's masks and arrow stand over the windows, below the alerts.
 inline constexpr int ZORDER_GUIDE = 9000;
+// Above every window: the confirmations that must not be covered.
+inline constexpr int ZORDER_MAX = 10000;
 // The highest window z-order; the quick-equip card stands there, under every overlay.
 inline constexpr int PANEL_MAX_ZORDER = 1000;
 // The movie guide covers the tutorial's overlays; alerts still stand above it.

@@ -31,7 +31,8 @@ bool HasWireMessage(const google::protobuf::FileDescriptor& file) {
 }  // namespace
 
 bool IsWireMessageName(std::string_view name) {
-  return name.size() > 2 && (name.substr(0, 2) == "SC" || name.substr(0, 2) == "CS");
+  // A few client requests are spelled "Cs".
+  return name.size() > 2 && (name.substr(0, 2) == "SC" || name.substr(0, 2) == "CS" || name.substr(0, 2) == "Cs");
 }
 
 bool MessageRegistry::AddMessage(const google::protobuf::Descriptor& d, std::uint32_t subsystem) {
@@ -60,7 +61,7 @@ bool MessageRegistry::AddMessage(const google::protobuf::Descriptor& d, std::uin
   }
   MessageType t;
   t.id = key;
-  const bool cs = d.name().rfind("CS", 0) == 0;
+  const bool cs = d.name().rfind("CS", 0) == 0 || d.name().rfind("Cs", 0) == 0;
   t.direction = (cs && !opts.GetExtension(s2c)) ? Direction::kClientToServer : Direction::kServerToClient;
   t.descriptor = &d;
   by_descriptor_.emplace(&d, &by_id_.emplace(key, t).first->second);

@@ -37,6 +37,9 @@ TEST(MessageRegistry, LinkedProgramHasEveryLoginAndHudMessage) {
       {"SCPKModeChange", Direction::kServerToClient},
       {"SCOpenOnHookGuide", Direction::kServerToClient},
       {"CSSetPKMode", Direction::kClientToServer},
+      // A request spelled "Cs", and a server answer under a request's name.
+      {"CsGetPetSkinTimeReq", Direction::kClientToServer},
+      {"CSCrossServerBossTempleDataBack", Direction::kServerToClient},
   };
   const auto& registry = net::MessageRegistry::Linked();
   const auto* pool = google::protobuf::DescriptorPool::generated_pool();

@@ -23,6 +23,11 @@ void ModelAnimate::Show(int model_id) {
   parent->AddChild(sprite_);
 }
 
+void ModelAnimate::SetPosition(engine::Vec2 pos) {
+  pos_ = pos;
+  if (sprite_) sprite_->SetPosition(pos_.x, pos_.y);
+}
+
 void ModelAnimate::SetDir(int dir) {
   if (dir == dir_) return;
   dir_ = dir;

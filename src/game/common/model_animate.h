@@ -17,6 +17,9 @@ class ModelAnimate {
   ModelAnimate& operator=(const ModelAnimate&) = delete;
 
   void Show(int model_id);
+  // Moves the model shown now and later ones.
+  void SetPosition(engine::Vec2 pos);
+  engine::Vec2 GetPosition() const { return pos_; }
   int GetModelId() const { return model_id_; }
   // Facing and grey apply to the model shown now and to later ones.
   void SetDir(int dir);

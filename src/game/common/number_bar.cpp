@@ -22,8 +22,36 @@ void NumberBar::SetGravity(NumberBarGravity g) {
 
 void NumberBar::SetNumber(std::int64_t n) {
   number_ = n;
+  hundredths_.reset();
   has_number_ = true;
   Rebuild();
+}
+
+void NumberBar::SetHundredths(std::int64_t hundredths) {
+  number_ = hundredths / 100;
+  hundredths_ = hundredths;
+  has_number_ = true;
+  Rebuild();
+}
+
+void NumberBar::SetHasPercent(bool flag) {
+  if (flag == has_percent_) return;
+  has_percent_ = flag;
+  Rebuild();
+}
+
+std::string FormatHundredthsPercent(std::int64_t hundredths) {
+  const bool negative = hundredths < 0;
+  const std::uint64_t v =
+      negative ? 0 - static_cast<std::uint64_t>(hundredths) : static_cast<std::uint64_t>(hundredths);
+  std::string text = (negative ? "-" : "") + std::to_string(v / 100);
+  const std::uint64_t frac = v % 100;
+  if (frac != 0) {
+    text += '.';
+    text += static_cast<char>('0' + frac / 10);
+    if (frac % 10 != 0) text += static_cast<char>('0' + frac % 10);
+  }
+  return text;
 }
 
 void NumberBar::SetHasPlus(bool flag) {
@@ -42,11 +70,13 @@ void NumberBar::Rebuild() {
   for (auto& d : digits_) d->RemoveFromParent();
   digits_.clear();
   if (!has_number_ || root_path_.empty()) return;
-  std::string text = std::to_string(number_);
-  if (number_ < 0 && !has_minus_) text.erase(0, 1);
+  std::string text = hundredths_ ? FormatHundredthsPercent(*hundredths_) : std::to_string(number_);
+  if (text[0] == '-' && !has_minus_) text.erase(0, 1);
   if (number_ > 0 && has_plus_) text.insert(0, 1, '+');
+  if (has_percent_) text += '%';
   for (char c : text) {
-    auto img = engine::ImageView::Create(root_path_ + c + ".png");
+    const std::string glyph = c == '.' ? "point" : c == '%' ? "percent" : std::string(1, c);
+    auto img = engine::ImageView::Create(root_path_ + glyph + ".png");
     if (img->GetImage().IsPlaceholder()) img->SetContentSize({kMissingDigitWidth, kMissingDigitHeight});
     img->SetAnchorPoint({0, 0.5});
     AddChild(img);

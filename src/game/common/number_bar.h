@@ -2,6 +2,7 @@
 // A number drawn with digit images: the image of digit d is the root path followed by d and
 // ".png" (a minus sign: the root path followed by "-.png", a plus sign "+.png").
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,6 +34,11 @@ class NumberBar : public engine::Node {
   // Left: the digits start at the node's origin; Center: centred on it; Right: end at it.
   void SetGravity(NumberBarGravity g);
   void SetNumber(std::int64_t n);
+  // A number given in hundredths, drawn with its fraction (FormatHundredthsPercent); the point
+  // is the set's "point" image.
+  void SetHundredths(std::int64_t hundredths);
+  // Whether the digits end in the set's "percent" image (off at first).
+  void SetHasPercent(bool flag);
   std::int64_t GetNumber() const { return number_; }
   // The digit images, left to right.
   const std::vector<engine::RefPtr<engine::ImageView>>& GetDigits() const { return digits_; }
@@ -49,8 +55,13 @@ class NumberBar : public engine::Node {
   bool has_number_ = false;
   bool has_plus_ = false;
   bool has_minus_ = true;
+  bool has_percent_ = false;
+  std::optional<std::int64_t> hundredths_;
   std::vector<engine::RefPtr<engine::ImageView>> digits_;
 };
+
+// Hundredths as a plain decimal: 1500 -> "15", 1550 -> "15.5", 1525 -> "15.25".
+std::string FormatHundredthsPercent(std::int64_t hundredths);
 
 // A bar at the window's layout placeholder, on the node `host` above its pictures, its digits 4
 // pixels tighter; nothing when the placeholder or the node is missing.

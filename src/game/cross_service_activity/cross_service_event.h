@@ -13,4 +13,11 @@ inline constexpr EventId<> CrossServiceZongHengDaLuSmallMapCampNumChange{
     "CrossServiceZongHengDaLuSmallMapCampNumChange"};
 // The cross-server escort's gift record arrived.
 inline constexpr EventId<> CrossServiceEscortGiftStateChange{"CrossServiceEscortGiftStateChange"};
+// The boss temple's record arrived.
+inline constexpr EventId<> CrossServiceActivityDataBack{"CrossServiceActivityDataBack"};
+// The cross tower's floor record, a floor ranking, or the floors' reward states arrived (the
+// records stay in the hub's model).
+inline constexpr EventId<> CrossPataNpcViewDataBack{"CrossPataNpcViewDataBack"};
+inline constexpr EventId<> CrossPataRankViewDataBack{"CrossPataRankViewDataBack"};
+inline constexpr EventId<> CrossPataRankViewGetStateBack{"CrossPataRankViewGetStateBack"};
 }  // namespace CrossServiceEvent

@@ -98,3 +98,17 @@ std::optional<ZongHengDaLuActSchedule> CrossServiceZongHengDaLuData::GetActOpenS
 std::optional<int> CrossServiceZongHengDaLuData::OpenCampNum() { return Rows().open_camp_num; }
 
 void CrossServiceZongHengDaLuData::SetOpenCampNum(int n) { Rows().open_camp_num = n; }
+
+bool CrossServiceZongHengDaLuData::IsGetAwardsTime() {
+  TablePtr cfg = NamedTables::Get("CrossZongHengDaLuActivityOpenCfg");
+  if (!cfg || !cfg->is_object()) return false;
+  const auto first_day = cfg->contains("openDay") ? ReadInt((*cfg)["openDay"]) : std::nullopt;
+  const int open_day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
+  if (!first_day || open_day < *first_day) return false;
+  auto it = cfg->find("openShowAwardsTime");
+  const std::optional<std::array<int, 4>> w = it == cfg->end() ? std::nullopt : ReadWindow(*it);
+  if (!w) return false;
+  const TimeCtrl::ClockTime clock = TimeCtrl::ClockOf(TimeCtrl::ServerNowSeconds());
+  const int now = clock.hour * 60 + clock.minute;
+  return now >= (*w)[0] * 60 + (*w)[1] && now < (*w)[2] * 60 + (*w)[3];
+}

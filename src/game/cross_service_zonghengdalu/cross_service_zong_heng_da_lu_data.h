@@ -36,6 +36,10 @@ class CrossServiceZongHengDaLuData {
   // Whether {{h1, m1}, {h2, m2}} holds hour h, minute m: the start inclusive, the end exclusive,
   // and a window within one hour runs from its start minute to that hour's end.
   static bool InTimeWindow(int h1, int m1, int h2, int m2, int h, int m);
+  // Whether the land war's award window is open: open-server day from `openDay` of
+  // CrossZongHengDaLuActivityOpenCfg and the server clock in `openShowAwardsTime`, compared in
+  // minutes, the start in and the end out.
+  static bool IsGetAwardsTime();
   // The open camps of the small map's last answer; nothing before it.
   static std::optional<int> OpenCampNum();
   static void SetOpenCampNum(int n);

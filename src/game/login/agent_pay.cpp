@@ -22,10 +22,11 @@ std::int64_t Attr(const MainRoleVo& vo, int key, std::int64_t def) {
 }
 }  // namespace
 
-bool AgentPay(std::int64_t role_id, const std::string& role_name, int amount_yuan, int server_id) {
+bool AgentPay(std::int64_t role_id, const std::string& role_name, int amount_yuan, int server_id,
+              const std::string& refusal) {
   AgentAdapter* adapter = AgentAdapter::Current();
   if (role_id <= 0 || role_name.empty() || amount_yuan <= 0 || server_id <= 0 || !adapter) {
-    SysMsgCtrl::Float("充值操作失败！");
+    SysMsgCtrl::Float(refusal);
     return false;
   }
   AgentPayRequest req;

@@ -6,9 +6,10 @@
 struct AgentPayRequest;
 
 // Checks the purchase (role id, role name, price and server), filling the rest from the account
-// and main role records, and hands it to the adapter. Shows "充值操作失败！" and sends nothing
+// and main role records, and hands it to the adapter. Shows the refusal and sends nothing
 // when a value is missing. true when the adapter took it.
-bool AgentPay(std::int64_t role_id, const std::string& role_name, int amount_yuan, int server_id);
+bool AgentPay(std::int64_t role_id, const std::string& role_name, int amount_yuan, int server_id,
+              const std::string& refusal = "充值操作失败！");
 
 // The desktop build's answer to a purchase: one alert, made on first use and reused.
 void ShowDesktopPayAlert(const AgentPayRequest& req);

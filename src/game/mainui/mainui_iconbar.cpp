@@ -127,11 +127,11 @@ void MainUiIconbar::RegisterAllEvents() {
   bind(MoHunMiBaoEvent::MoHunMiBaoRimind, [this](int flag) { UpdateMoHunMiBaoBubble(flag); });
   bind(MainUIEventType::BOTTOMAREA_TOGGLE, [this](bool flag) { OnToggle(flag); });
   bind(LayerEventType::TOUCH_BEGAN, [this](const engine::Touch&) { TouchScreenHandle(); });
-  bind(PetEventType::PET_GIFT_DATA_CHANGE, [this] { UpatePetGiftIconState(); });
+  bind(PetEventType::PET_GIFT_DATA_CHANGE, [this](int, int) { UpatePetGiftIconState(); });
   bind(MainUIEventType::MAINUI_SIMPLE_CHANGE, [this] { OnChangeModel(); });
   bind(OpenServerActivityEventType::OPENSERVER_ATHLETIC_RANK_CHANGE,
        [this](int ty) { UpdateOpenSerAthleticRankBubble(ty); });
-  bind(PetEventType::PET_GIFT_DATA_CHANGE, [this] { UpdatePetPrettyIconShow(); });
+  bind(PetEventType::PET_GIFT_DATA_CHANGE, [this](int, int) { UpdatePetPrettyIconShow(); });
   bind(OtherEventType::NEW_FIRST_CHARGE_DATA, [this] { UpdateFirstChargeIconShow(); });
 }
 

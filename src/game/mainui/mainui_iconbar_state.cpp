@@ -105,7 +105,7 @@ MainUiIconbarState::MainUiIconbarState(MainUiIconbar* bar) : bar_(bar) {
   auto bind = [this](const auto& id, auto fn) { handles_.push_back(GlobalEventSystem::Bind(id, std::move(fn))); };
   bind(CrossServiceEvent::CrossServiceActivityStateChange, [this] { CheckCrossActivityState(); });
   bind(OtherEventType::ROLE_JOB_CHANGE_DATA_BACK, [this] { SetFirstChangeJobIconProgressState(); });
-  bind(PetEventType::PET_GIFT_DATA_CHANGE, [this] { UpatePetGiftIconState(); });
+  bind(PetEventType::PET_GIFT_DATA_CHANGE, [this](int, int) { UpatePetGiftIconState(); });
   bind(PetEventType::SHOW_PET_GIFT_GONGGAO, [this] { ShowPetGuanGao(); });
   bind(TimeDiscountEvent::TimeDiscountDataChange, [this] { OnTimeDiscountDataBack(); });
   bind(CombineServerActiviType::COMBINE_GUILD_RED_PACK_BTN, [this] { OnGuildRedPackBtn(); });

@@ -62,7 +62,7 @@ class CrossEscortTest : public InGameTest {
   static std::vector<int> Checks() {
     return {Ctrl::CheackWinGiftTips(), Ctrl::CheackLostGiftTips(), Ctrl::CheackPersonalGiftTips()};
   }
-  static void Running(bool running) { CrossActivityData::Instance->SetActivityStateList({{1, running ? 1 : 2}}); }
+  static void Running(bool running) { CrossActivityData::Instance->SetActivityState({{1, running ? 1 : 2}}); }
   CrossServiceEscortJiFenView* OpenJiFen() {
     ViewManager::Instance->Open(ViewName::CrossServiceEscortJiFenView);
     h.Step(2);

@@ -106,12 +106,13 @@ TEST_F(GuideCtrlTest, ComparisonsFollowTheOperatorAndAnyOtherOperatorFails) {
 TEST_F(GuideCtrlTest, AKindWithoutATestOrAnUnregisteredProviderFailsAndARegisteredOnePasses) {
   ClientGuideCondition unknown{55, 3, std::int64_t{1}, std::nullopt};
   EXPECT_FALSE(ctrl().CheckCondition(unknown));
-  ClientGuideCondition pet{C::PetLev, ClientOpType::Low, std::int64_t{2}, std::nullopt};
-  EXPECT_FALSE(ctrl().CheckCondition(pet));
-  GuideConditions::Set(C::PetLev, [](const ClientGuideCondition& c) { return GuideConditions::Compared(c, 1); });
-  EXPECT_TRUE(ctrl().CheckCondition(pet));
+  ClientGuideCondition floor{C::KillDevilFloor, ClientOpType::Low, std::int64_t{2}, std::nullopt};
+  EXPECT_FALSE(ctrl().CheckCondition(floor));
+  GuideConditions::Set(C::KillDevilFloor,
+                       [](const ClientGuideCondition& c) { return GuideConditions::Compared(c, 1); });
+  EXPECT_TRUE(ctrl().CheckCondition(floor));
   EXPECT_TRUE(ctrl().CheckTriggers({}));
-  EXPECT_FALSE(ctrl().CheckTriggers({pet, unknown}));
+  EXPECT_FALSE(ctrl().CheckTriggers({floor, unknown}));
 }
 
 TEST_F(GuideCtrlTest, ChecksWaitForQuietAndTheEarlierGuideOfTheTableStarts) {

@@ -113,7 +113,7 @@ TEST_F(IconbarBubblesTest, ThePetGiftCornerNamesTheFirstTabWithAnOpenGift) {
   const Case cases[] = {{3, "recommend_gift_text_3"}, {1, "recommend_gift_text_1"}, {0, "recommendText"}};
   for (const Case& c : cases) {
     Bar().badge_feed.pet_pretty_gift_state = [&c](int tab, int gift) { return tab == c.open_tab && gift == 1 ? 0 : 2; };
-    GlobalEventSystem::Fire(PetEventType::PET_GIFT_DATA_CHANGE);
+    GlobalEventSystem::Fire(PetEventType::PET_GIFT_DATA_CHANGE, 0, 0);
     EXPECT_TRUE(Has(icon->GetCornerImg(), c.corner)) << c.corner;
   }
 }

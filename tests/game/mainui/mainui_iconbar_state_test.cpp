@@ -76,7 +76,7 @@ TEST_F(StateIconsTest, CrossIconsFollowTheirActivityStatesAndOpenDays) {
     std::string text;
     COLOR3B colour;
   };
-  CrossActivityData::Instance->SetActivityStateList({{2, 1}, {4, 7}, {5, 1}});
+  CrossActivityData::Instance->SetActivityState({{2, 1}, {4, 7}, {5, 1}});
   const Case cases[] = {
       {1, CommonButtonType::NAV_CS_LEAGUE_BTN, StateText(2), COLOR3B::BRIGHT_GREEN},
       {1, CommonButtonType::NAV_CS_ENDLESSTRAIN_BTN, StateText(3), COLOR3B::RED},
@@ -166,7 +166,7 @@ TEST_F(StateIconsTest, PetGiftsKeepTheEffectUntilTheirGroupsAreDone) {
     icon->RemoveIconEffect();
     done8 = c.group8;
     OtherData::Instance->open_server_day = c.day;
-    GlobalEventSystem::Fire(PetEventType::PET_GIFT_DATA_CHANGE);
+    GlobalEventSystem::Fire(PetEventType::PET_GIFT_DATA_CHANGE, 0, 0);
     EXPECT_EQ(icon->GetIconEffect() != nullptr, c.effect) << "day " << c.day;
     EXPECT_EQ(icon->GetBottomImg()->GetPath(), "res/xui/mainui/icon_125_word.png");
   }

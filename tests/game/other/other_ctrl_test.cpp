@@ -154,10 +154,10 @@ TEST_F(OtherTest, CrossLandBountyOpensOnlyWithItsDataAndTheActivityRunning) {
   EXPECT_FALSE(try_open());
   CrossLandDailyRewdData::Instance->SetCrossLandDailyRewdViewInfo({{1, 0}});
   EXPECT_FALSE(try_open());
-  CrossActivityData::Instance->SetActivityStateList({{8, 2}});
+  CrossActivityData::Instance->SetActivityState({{8, 2}});
   EXPECT_FALSE(try_open());
   EXPECT_TRUE(bounty->flushes.empty());
-  CrossActivityData::Instance->SetActivityStateList({{8, 1}});
+  CrossActivityData::Instance->SetActivityState({{8, 1}});
   EXPECT_TRUE(try_open());
   EXPECT_EQ(bounty->GetShowIndex(), 2);  // the number of the first piece
   EXPECT_EQ(bounty->flushes.size(), 1u);

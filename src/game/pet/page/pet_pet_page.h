@@ -1,0 +1,99 @@
+#pragma once
+// The pet window's level page: tier and stars, the tier's model with arrows to browse the
+// others, attributes now and after the next level, the price with the level-up button and its
+// glow, the fight/rest button, the attack switch and the rule panel. Every button sends a
+// request; the page redraws from the pet model's events.
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/anim_sprite.h"
+#include "game/common/client_common_button_dic.h"
+#include "game/common/model_animate.h"
+#include "game/common/number_bar.h"
+#include "game/common/switch_bar.h"
+#include "game/common/tab_page.h"
+#include "game/pet/pet_data.h"
+#include "runtime/event_system.h"
+
+class PetPetPage : public TabPage {
+ public:
+  static constexpr int kStarCount = 10;
+  static constexpr double kStarSpace = 40;
+  static constexpr int kUpSound = 31;
+  static constexpr int kStarEffect = 106;
+  // Heights the tier models stand above their placeholder, tiers 1 to 10; a skin stands 30 up.
+  static constexpr std::array<int, 10> kModelHeights{125, 40, 120, 55, 70, 50, 80, 90, 50, 20};
+  static constexpr int kSkinHeight = 30;
+  // Attribute types of the four rows; the fourth is the paralysis chance in hundredths of a per cent.
+  static constexpr std::array<int, 4> kAttrTypes{5, 9, 33, 79};
+  static constexpr int kParalysisBit = 2;
+  static constexpr int kParalysisPropIdx = 3;
+
+  void InitPage(XuiBaseView* view) override;
+  void UpdateData(const nlohmann::json& param_t) override;
+  void DeleteMe() override;
+  void FlushPageView() {}
+  void SelectBossListCallback() {}
+  void UpdataRightPane() {}
+
+  // The refresh: the pet record, the item count, the redraw, the quest-guide check.
+  void GetPetData();
+  void UpdatePetData(const PetRecord& pet);
+  void UpdateStarList(int level);
+  void CreateDisplay(int tier);
+  void DownPetModel();
+  void UpPetModel();
+  void OnClickUpGrade();
+  void OnClickFight();
+
+  // The row of the tier that pays the next level: the next tier on its last level (below 10).
+  static int PriceTier(const PetRecord& pet);
+  // Stars lit at a level: level mod 10, 10 on a tier's last level.
+  static int LitStars(int level);
+  // The fourth row's text: "15%", or "15%+5%" while the paralysis skill is on.
+  static std::string ParalysisText(double value, std::optional<double> bonus);
+
+  int GetCurIdx() const { return cur_idx; }
+  int GetXiaohao() const { return xiaohao; }
+  bool CanUpGrade() const { return canUpGrade; }
+  bool IsGlowOn() const { return glow_ && glow_->IsVisible(); }
+  NumberBar* GetPercentBar() const { return percent_bar_.get(); }
+  ModelAnimate* GetModel() const { return model_.get(); }
+  SwitchBar* GetSwitch() const { return switch_bar_.get(); }
+  engine::AnimSprite* GetEffect() const { return effect_.get(); }
+  engine::ImageView* GetStar(int n) const;
+
+ private:
+  engine::Node* Find(std::string_view name) const;
+  void SetText(std::string_view name, const std::string& text) const;
+  void Show(std::string_view name, bool on) const;
+  void UpdatePrice(const PetRecord& pet);
+  void RecolourPrice();
+  void UpdateAttrs(const PetRecord& pet);
+  void SetEffect(int id, std::optional<engine::Vec2> position);
+  void CheckGuideArrow();
+  void CountItem();
+
+  XuiBaseView* view = nullptr;
+  int now_pet_tier = 0;
+  int cur_idx = 1;
+  bool sign = true;
+  int xiaohao = 0;
+  std::int64_t has_consume_count = 0;
+  bool canUpGrade = false;
+  int petState = 0;
+  int fashion_id = 0;
+  int has_fashion_id = 0;
+  bool eight_day = false;
+
+  std::array<engine::RefPtr<engine::ImageView>, kStarCount> stars_{};
+  engine::RefPtr<NumberBar> percent_bar_;
+  std::unique_ptr<ModelAnimate> model_;
+  std::unique_ptr<SwitchBar> switch_bar_;
+  engine::RefPtr<engine::Node> glow_;
+  engine::RefPtr<engine::AnimSprite> effect_;
+  ClientCommonButtonDic::Token up_btn_token_;
+  ScopedBinding pet_data_binding_, pet_spirit_binding_, spirit_binding_, bag_binding_;
+};

@@ -1,0 +1,16 @@
+#include "game/welfare/welfare_data.h"
+
+#include <cmath>
+
+#include "runtime/status.h"
+
+std::int64_t WelfareData::GetOnlineTime() const {
+  if (!taken_at_) return 0;
+  const double since = Status::NowTime - *taken_at_;
+  return online_ + (since > 0 && std::isfinite(since) ? static_cast<std::int64_t>(since) : 0);
+}
+
+void WelfareData::SetOnlineTime(std::int64_t online, double now) {
+  online_ = online;
+  taken_at_ = now;
+}

@@ -1,0 +1,152 @@
+// The hub window on the shipped schedule at Monday 12:30 UTC (the beast battle runs): the sorted
+// today list with its filler, the cards, the tab pulse, the land-war page and its rewards.
+#include "game/cross_service_activity/cross_activity/cross_activity_view.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/text.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/cross_service_activity/cross_activity/cell/cross_activity_cell.h"
+#include "game/cross_service_activity/cross_activity/cross_activity_pages.h"
+#include "game/cross_service_activity/cross_activity/cross_state_ids.h"
+#include "game/other/other_data.h"
+#include "scene.pb.h"
+#include "support/in_game_test.h"
+
+namespace {
+
+constexpr std::int64_t kMondayMidnight = 1'799'020'800;
+
+class CrossHubTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    old_tz_ = std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    InGameTest::SetUp();
+    OtherData::Instance->open_server_day = 6;
+    Clock(12 * 3600 + 30 * 60);
+  }
+  void TearDown() override {
+    InGameTest::TearDown();
+    if (old_tz_) {
+      ::setenv("TZ", old_tz_->c_str(), 1);
+    } else {
+      ::unsetenv("TZ");
+    }
+    ::tzset();
+  }
+  void Clock(int seconds) {
+    SCServerTime t;
+    t.set_server_time(kMondayMidnight + seconds);
+    h.Push(t);
+    h.Step();
+  }
+  CrossActivityView* Open(int tab) {
+    ViewManager::Instance->Open(ViewName::CrossActivityView, tab);
+    h.Step(3);
+    return h.Window<CrossActivityView>(ViewName::CrossActivityView);
+  }
+  std::optional<std::string> old_tz_;
+};
+
+TEST_F(CrossHubTest, TheTodayListSortsWithTheFillerLastAndTheFillerKeepsTheSelection) {
+  CrossActivityView* v = Open(TabIndex::cross_activity_2);
+  ASSERT_NE(v, nullptr);
+  auto* page = dynamic_cast<CrossActivityPage*>(v->GetPage(TabIndex::cross_activity_2));
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(page->GetList(), nullptr);
+  std::vector<int> ids;
+  for (const std::any& row : page->GetList()->GetDataList()) ids.push_back(std::any_cast<CrossTodayEntry>(row).id);
+  // Running 201 (10 210), the all-day 203 (10 210, later row), then 202 and the gem mine before
+  // their windows (5 220, 5 200), the filler.
+  EXPECT_EQ(ids, (std::vector<int>{201, 203, 202, 204, 99}));
+  EXPECT_EQ(page->GetSelectIndex(), 1);
+  ASSERT_NE(page->GetRewardCell(1), nullptr);
+  EXPECT_TRUE(page->GetRewardCell(2)->IsVisible());
+  EXPECT_FALSE(page->GetRewardCell(3)->IsVisible()) << "two awards";
+  page->GetList()->SelectIndex(3);
+  EXPECT_EQ(page->GetSelectIndex(), 3);
+  page->GetList()->SelectIndex(5);
+  EXPECT_EQ(page->GetSelectIndex(), 3) << "the filler cannot be selected";
+  EXPECT_EQ(page->GetList()->GetCurSelectIndex(), 3);
+}
+
+TEST_F(CrossHubTest, CardsShowTheirState) {
+  using Card = CrossActivityCell::Card;
+  auto card = [](int id, int state) { return CrossActivityCell::CardOf(id, state); };
+  EXPECT_FALSE(card(201, 10).grey);
+  EXPECT_FALSE(card(201, 10).picture);
+  EXPECT_EQ(card(201, 5).picture, "act_not_start");
+  EXPECT_EQ(card(201, 1).picture, "act_end");
+  EXPECT_EQ(card(201, 0).picture, "act_not_open");
+  const Card between = card(201, 6);
+  EXPECT_TRUE(between.grey);
+  EXPECT_FALSE(between.picture);
+  EXPECT_TRUE(card(99, 10).grey) << "the filler";
+  EXPECT_FALSE(card(99, 10).picture);
+}
+
+TEST_F(CrossHubTest, TheTodayTabPulsesUntilItIsShown) {
+  CrossActivityView* v = Open(TabIndex::cross_activity_3);
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(v->IsPulsing(TabIndex::cross_activity_2)) << "the beast battle runs, not looked at";
+  v->Flush(TabIndex::cross_activity_3);
+  h.Step(2);
+  EXPECT_TRUE(v->IsPulsing(TabIndex::cross_activity_2)) << "it keeps pulsing across flushes";
+  v->ChangeToIndex(TabIndex::cross_activity_2);
+  h.Step(3);
+  EXPECT_FALSE(v->IsPulsing(TabIndex::cross_activity_2));
+}
+
+TEST_F(CrossHubTest, TheLandWarLineIsGreenInsideItsMinutes) {
+  const std::array<int, 4> w{20, 0, 21, 30};
+  struct Case {
+    int day, h, m;
+    const char* colour;
+  };
+  const Case cases[] = {
+      {3, 19, 59, "ff0000"}, {3, 20, 0, "00ff00"}, {3, 21, 29, "00ff00"}, {3, 21, 30, "ff0000"}, {2, 20, 30, "ff0000"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(CrossZongHengDaLuPage::TimeLine(c.day, 3, w, c.h, c.m).colour, c.colour) << c.h << ":" << c.m;
+  EXPECT_EQ(CrossZongHengDaLuPage::TimeLine(3, 3, {20, 0, 20, 30}, 20, 45).colour, "ff0000");
+  EXPECT_EQ(CrossZongHengDaLuPage::TimeLine(3, 3, {20, 5, 21, 30}, 12, 0).text, "开启时间：20:05-21:30");
+  EXPECT_EQ(CrossZongHengDaLuPage::TimeLine(2, 3, w, 12, 0).text, "开服第3天 开启时间：20:00-21:30");
+}
+
+TEST_F(CrossHubTest, TheRewardPaneKeepsOneCellPerAwardId) {
+  EXPECT_EQ(CrossZongHengDaLuPage::RewardList().size(), 3u) << "3250 twice, 1003, 1006";
+  CrossActivityView* v = Open(TabIndex::cross_activity_3);
+  ASSERT_NE(v, nullptr);
+  auto* page = dynamic_cast<CrossZongHengDaLuPage*>(v->GetPage(TabIndex::cross_activity_3));
+  ASSERT_NE(page, nullptr);
+  auto* text = v->GetNode<engine::Text>("zhdlTimeText");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->GetString(), "开启时间：20:00-21:30");
+  EXPECT_FALSE(v->GetNode("zhdlShowRewardPane")->IsVisible());
+  ASSERT_TRUE(h.Click(v->GetNode("showRewardBtn")));
+  EXPECT_TRUE(v->GetNode("zhdlShowRewardPane")->IsVisible());
+  EXPECT_TRUE(page->GetRewardCell(3)->IsVisible());
+  EXPECT_FALSE(page->GetRewardCell(4)->IsVisible());
+  ASSERT_TRUE(h.Click(v->GetNode("btn_more")));
+  EXPECT_FALSE(v->GetNode("zhdlShowRewardPane")->IsVisible()) << "a click outside hides it";
+  EXPECT_EQ(v->GetShowIndex(), TabIndex::cross_activity_3) << "the layer took the click";
+}
+
+TEST_F(CrossHubTest, GoTeleportsThroughThreeThirtyTwoAndCloses) {
+  CrossActivityView* v = Open(TabIndex::cross_activity_2);
+  ASSERT_NE(v, nullptr);
+  ASSERT_TRUE(h.Click(v->GetNode("goBtn")));
+  h.Step(2);
+  const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].tele_id(), 332);
+  EXPECT_FALSE(v->IsOpen());
+}
+
+}  // namespace
