@@ -13,6 +13,7 @@
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/events/main_ui_event_type.h"
 #include "game/events/other_event_type.h"
 #include "game/login/login_consts.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -48,15 +49,19 @@ OperateActivityCtrl::OperateActivityCtrl() {
   REGISTER_PROTOCOL(SCIssueOperateActivity, OnIssueOperateActivity);
   RegisterToDelayReq(this);
   Bind(OtherEventType::PASS_DAY, [this] { PassDayCheckHandler(); });
+  // The open-server day arrives after the main role's information: the lists built at login
+  // knew no day yet.
+  Bind(OtherEventType::TIME_DAY, [this] { RebuildLists(); });
+  // A HUD still loading drops the icon flushes; it lays its icons out again once loaded.
+  Bind(MainUIEventType::MAINUI_LOAD_COMPLETE, [this] { FlushMainUiPos(); });
   if (RoleData::Instance)
     role_data_change_evt = RoleData::Instance->NotifyAttrChange(
         [this](int key, std::int64_t value, std::int64_t old_value) { RoleDataChangeCallback(key, value, old_value); });
   if (ItemData::Instance)
     item_data_change_back =
         ItemData::Instance->NotifyDataChangeCallBack([this](const BagItemChange& c) { ItemDataChangeCallback(c); });
-  FunOpenRules::Set(ViewName::OperateActivity, [] {
-    return Instance && Instance->data && Instance->data->IsMainuiActivityIconShow();
-  });
+  FunOpenRules::Set(ViewName::OperateActivity,
+                    [] { return Instance && Instance->data && Instance->data->IsMainuiActivityIconShow(); });
   FunOpenRules::Set(ViewName::WeekendsActivity,
                     [] { return Instance && Instance->data && Instance->data->IsWeekendsIconShow(); });
 }
@@ -125,8 +130,8 @@ void OperateActivityCtrl::RegisterAllRemind() {
   RemindManager* rm = RemindManager::Instance;
   if (!rm || !data) return;
   for (const auto& [act_id, name] : data->ActIDRemindNameMap())
-    rm->RegisterCheckRemind(
-        [](std::string_view n) { return Instance ? Instance->GetRemindNum(n).value_or(0) : 0; }, name);
+    rm->RegisterCheckRemind([](std::string_view n) { return Instance ? Instance->GetRemindNum(n).value_or(0) : 0; },
+                            name);
 }
 
 std::optional<int> OperateActivityCtrl::GetRemindNum(std::string_view remind_name) {
@@ -222,10 +227,15 @@ void OperateActivityCtrl::OnRecvMainRoleInfo() {
   if (!data) return;
   for (int act_id = 1; act_id <= OperateActivityData::MaxActId; ++act_id)
     if (!OperateActivityData::IsNotDefTimeShowAct(act_id)) data->SetOperateActCfg(act_id);
+  RebuildLists();
+  dream_dragon_open_timer = GlobalTimerQuest::AddDelayTimer([this] { CheckDreamDragonOpen(); }, 0);
+}
+
+void OperateActivityCtrl::RebuildLists() {
+  if (!data) return;
   data->SetWeekendsActsList();
   data->SetOpenDayActsList();
   FlushMainUiPos();
-  dream_dragon_open_timer = GlobalTimerQuest::AddDelayTimer([this] { CheckDreamDragonOpen(); }, 0);
 }
 
 void OperateActivityCtrl::CheckDreamDragonOpen() {
@@ -320,8 +330,8 @@ bool OperateActivityCtrl::RunInvateLink(std::string_view content) {
   return false;
 }
 
-void OperateActivityCtrl::OpenConfirmJoinAlert(int oper_type, std::int64_t dindan_id, std::int64_t price,
-                                               int gift_type, std::optional<int> join_type) {
+void OperateActivityCtrl::OpenConfirmJoinAlert(int oper_type, std::int64_t dindan_id, std::int64_t price, int gift_type,
+                                               std::optional<int> join_type) {
   confirm_join_alert = MakeView<Alert>();
   Alert* alert = confirm_join_alert.get();
   alert->zorder = ZORDER_MAX;

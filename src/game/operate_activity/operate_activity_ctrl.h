@@ -83,6 +83,7 @@ class OperateActivityCtrl : public BaseController, public Singleton<OperateActiv
  private:
   void OnIssueOperateActivity(const SCIssueOperateActivity& msg);
   void OnActData(const OperateActData& d);
+  void RebuildLists();
 
   ViewPtr<OperateActivityView> view;
   ViewPtr<OperateWeekendsActView> weekends_act_view;

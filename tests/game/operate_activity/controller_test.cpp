@@ -9,6 +9,9 @@
 #include "game/mainui/mainui_data.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/operate_activity_views.h"
+#include "other.pb.h"
+#include "game/role/role_data.h"
+#include "game/common/obj_attr.h"
 #include "operate_activity_fixture.h"
 #include "runtime/event_system.h"
 
@@ -17,18 +20,20 @@ namespace {
 namespace ID = OPERATE_ACTIVITY_ID;
 namespace E = OperateActivityEventType;
 
-class OperateCtrlTest : public OperateActTest {
-};
+class OperateCtrlTest : public OperateActTest {};
 
 TEST_F(OperateCtrlTest, RankDataNotifiesTheMoneyRankOrFlushesTheWindow) {
   std::vector<std::string> order;
-  ScopedBinding a(GlobalEventSystem::Bind(E::OperateActivity_InItdata, [&](int id) { order.push_back("init" + std::to_string(id)); }));
-  ScopedBinding b(GlobalEventSystem::Bind(E::MONEY_RANK_DATA, [&](int id) { order.push_back("money" + std::to_string(id)); }));
+  ScopedBinding a(GlobalEventSystem::Bind(E::OperateActivity_InItdata,
+                                          [&](int id) { order.push_back("init" + std::to_string(id)); }));
+  ScopedBinding b(
+      GlobalEventSystem::Bind(E::MONEY_RANK_DATA, [&](int id) { order.push_back("money" + std::to_string(id)); }));
   OperateActData d;
   d.set_act_id(ID::RECHARGE_RANK);
   d.mutable_sports_rank()->set_my_rank(3);
   PushData(d);
-  EXPECT_EQ(order, (std::vector<std::string>{"init" + std::to_string(ID::RECHARGE_RANK), "money" + std::to_string(ID::RECHARGE_RANK)}));
+  EXPECT_EQ(order, (std::vector<std::string>{"init" + std::to_string(ID::RECHARGE_RANK),
+                                             "money" + std::to_string(ID::RECHARGE_RANK)}));
   EXPECT_EQ(data->GetSportsRankMyRankByActID(ID::RECHARGE_RANK), 3);
 
   // Any other ranking flushes the open-day window, whose page of the act takes it.
@@ -161,6 +166,28 @@ TEST_F(OperateCtrlTest, ABadHandleTypeOrPayloadChangesNothing) {
   EXPECT_FALSE(data->GetStandardSportsDataByActId(ID::EXP_SPORTS) &&
                data->GetStandardSportsDataByActId(ID::EXP_SPORTS)->value != 0);
   EXPECT_TRUE(data->GetOperateActData(ID::EXP_SPORTS));
+}
+
+}  // namespace
+
+namespace {
+
+class OperateIconTest : public InGameTest {};
+
+TEST_F(OperateIconTest, TheShippedActsShowTheHudIconWhoseTapListsThem) {
+  // The open-server day comes after the main role's information.
+  SCOpenServerDays days;
+  days.set_open_server_day(3);
+  h.Push(days);
+  h.Step(10);
+  ASSERT_TRUE(OperateActivityCtrl::Instance);
+  EXPECT_FALSE(OperateActivityCtrl::Instance->GetData()->GetOpenDayActsList().empty());
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 1);
+  OperateActivityCtrl::Instance->FlushMainUiPos();
+  h.Step(3);
+  ASSERT_TRUE(h.Click("icon_OperateActivity"));
+  h.Step(10);
+  EXPECT_TRUE(OperateActivityCtrl::Instance->GetView()->IsOpen());
 }
 
 }  // namespace
