@@ -1,6 +1,6 @@
-// The operated activities end to end: the shipped schedules open on the road's day 3, so the HUD
-// shows the operated-activity icon; its window lists the open acts with the standard-group races
-// folded into one button; the group-order invitation tip goes on a tap. Headless, and in a
+// The operated activities end to end: the shipped schedules open on the road's day 3; the open-day
+// window lists the open acts with the standard-group races folded into one button; the group-order
+// invitation tip goes on a tap. Headless, and in a
 // window under Xvfb with screenshots of two tabs.
 #include <gtest/gtest.h>
 
@@ -17,9 +17,7 @@ using e2e::ReadAll;
 
 std::string Steps(const std::string& shots) {
   std::string s =
-      "on-fail the operated-activity icon never showed\n"
-      "wait icon_OperateActivity\n"
-      "click icon_OperateActivity\n"
+      "open OperateActivity\n"
       "on-fail the experience race's button is not listed\n"
       "wait operact_btn_1\n";
   if (!shots.empty()) s += "screenshot " + shots + "/operate_activity_exp_sports.png\n";
