@@ -29,7 +29,8 @@ std::string Steps(const std::string& shots) {
        "wait tip_icon_15\n"
        "click tip_icon_15\n"
        "on-fail the tapped invitation tip stayed\n"
-       "wait-hidden tip_icon_15\n";
+       "wait-hidden tip_icon_15\n"
+       "sleep 20\n";  // the treasure drop's free draw falls due and is asked for
   return s;
 }
 
@@ -38,9 +39,10 @@ std::vector<int> DataRequests(const std::string& log) {
   std::vector<int> ids;
   std::size_t at = 0;
   while ((at = log.find("\"msg\":\"CSOperateActivityReq\"", at)) != std::string::npos) {
+    const std::size_t start = log.rfind('\n', at) == std::string::npos ? 0 : log.rfind('\n', at) + 1;
     const std::size_t end = log.find('\n', at);
-    const std::string line = log.substr(at, end - at);
-    at = end;
+    const std::string line = log.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    at = end == std::string::npos ? log.size() : end;
     if (line.find("handle_type: 3") == std::string::npos) continue;
     const std::size_t id = line.find("act_id: ");
     if (id != std::string::npos) ids.push_back(std::stoi(line.substr(id + 8)));
