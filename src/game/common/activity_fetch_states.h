@@ -1,0 +1,20 @@
+#pragma once
+// Reward fetch states shared by the operated and the back-stage activities.
+namespace DAILY_CHARGE_FETCH_ST {
+inline constexpr int CNNOT = 0;  // threshold not met yet
+inline constexpr int CAN = 1;
+inline constexpr int FETCHED = 2;
+}  // namespace DAILY_CHARGE_FETCH_ST
+
+namespace STANDARD_SPROTS_FETCH_STATE {
+inline constexpr int NOT_COMPLETE = 0;
+inline constexpr int CAN_FETCH = 1;
+inline constexpr int HAVE_FETCHED = 2;
+inline constexpr int NO_CNT = 3;  // no places left
+}  // namespace STANDARD_SPROTS_FETCH_STATE
+
+namespace PRAY_MONEY_TREE_FETCH_STATE {
+inline constexpr int CNNOT = 0;
+inline constexpr int CAN = 1;
+inline constexpr int FETCHED = 2;
+}  // namespace PRAY_MONEY_TREE_FETCH_STATE

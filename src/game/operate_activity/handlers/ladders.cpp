@@ -1,0 +1,231 @@
+// Recharge and spend ladders: the addup charge award, the week-day daily recharge, the charge
+// and consume give gifts, the first-charge payback and the pre-merge sprint's ladders.
+#include <algorithm>
+
+#include "game/bag/item_data.h"
+#include "game/common/award_rows.h"
+#include "game/common/obj_attr.h"
+#include "game/common/remind_name.h"
+#include "game/operate_activity/handlers/handler_util.h"
+#include "game/operate_activity/operate_activity_data.h"
+#include "game/operate_activity/operate_activity_event_type.h"
+#include "game/role/role_data.h"
+
+namespace ID = OPERATE_ACTIVITY_ID;
+namespace ST = DAILY_CHARGE_FETCH_ST;
+
+namespace {
+
+std::vector<ItemDataWrapper> ItemsOf(const nlohmann::json* list, std::string_view what) {
+  return list && list->is_array() ? ItemData::AwardsToItems(ReadAwardRecords(*list, what))
+                                  : std::vector<ItemDataWrapper>{};
+}
+
+bool KindIs(const OperateActData& d, OperateActData::KindCase k, std::string_view what) {
+  if (d.kind_case() == k) return true;
+  Log("[OperateActivityData] act ", d.act_id(), ": data of another kind than ", what);
+  return false;
+}
+
+}  // namespace
+
+// ---- Addup charge award ----
+
+void OperateActivityData::SetAddupChargeAwardData(const OperateActData& d) {
+  addup_charge_award_data.reset();
+  if (!KindIs(d, OperateActData::kAddupChargeAward, "the addup charge award")) return;
+  const OperateActCfg* cfg = GetActCfgByActID(d.act_id());
+  if (!cfg) return;
+  const nlohmann::json* recharge = operact::Field(cfg->config.get(), "Recharge");
+  const nlohmann::json* gold = operact::List(recharge, "Gold");
+  const nlohmann::json* rewards = operact::List(recharge, "Rewards");
+  AddupChargeAwardState s;
+  s.money = d.addup_charge_award().count();
+  const std::vector<int> states = operact::StatesByIdx(d.addup_charge_award().state_t(), "state_t");
+  for (std::size_t i = 1; rewards && i <= rewards->size(); ++i) {
+    LadderRow row;
+    row.idx = static_cast<int>(i);
+    row.state = i <= states.size() ? states[i - 1] : 0;
+    const std::size_t g = gold ? std::min(i, gold->size()) : 0;
+    row.gold = operact::IntAt(gold, g);
+    row.awards = ItemsOf(operact::At(rewards, i), "addup charge awards");
+    row.client_rank = operact::ClientRank(row.state);
+    s.awards_info.push_back(std::move(row));
+  }
+  addup_charge_award_data = std::move(s);
+}
+
+void OperateActivityData::UpdateAddupChargeAwardData(const OperateActResult& r) {
+  if (!addup_charge_award_data) return;
+  auto& rows = addup_charge_award_data->awards_info;
+  if (r.idx() < 1 || r.idx() > static_cast<int>(rows.size())) {
+    Log("[OperateActivityData] addup charge award: tier ", r.idx(), " outside 1..", rows.size());
+    return;
+  }
+  LadderRow& row = rows[static_cast<std::size_t>(r.idx() - 1)];
+  row.state = r.state();
+  if (r.state() == 1 || r.state() == 2) row.client_rank = operact::ClientRank(r.state());
+}
+
+bool OperateActivityData::IsAddupChargeAwardNeedRemind() {
+  return addup_charge_award_data &&
+         std::any_of(addup_charge_award_data->awards_info.begin(), addup_charge_award_data->awards_info.end(),
+                     [](const LadderRow& r) { return r.state == 1; });
+}
+
+// ---- Daily recharge ----
+
+void OperateActivityData::SetDailyChargeData(const OperateActData& d) {
+  daily_charge_data.reset();
+  if (!KindIs(d, OperateActData::kDailyCharge, "the daily recharge")) return;
+  const OperateActCfg* cfg = GetActCfgByActID(d.act_id());
+  if (!cfg || !cfg->week) return;
+  const nlohmann::json* days = operact::List(cfg->config.get(), "Awards");
+  const int day_index = cfg->week->DayIndex(WeekDay());
+  const nlohmann::json* day_row = operact::At(days, static_cast<std::size_t>(day_index));
+  if (!day_row) return;
+  const nlohmann::json* gold = operact::List(day_row, "Gold");
+  const nlohmann::json* award = operact::List(day_row, "award");
+  // The variant is chosen once, by tier 1's open-day windows.
+  const int server_day = OpenServerDay();
+  std::size_t variant = 1;
+  if (const nlohmann::json* first = operact::At(award, 1); first && first->is_array()) {
+    for (std::size_t c = 1; c <= first->size(); ++c) {
+      const nlohmann::json* cond = operact::List(operact::At(first, c), "cond");
+      if (cond && !cond->empty() && operact::IntAt(cond, 1) <= server_day &&
+          server_day <= operact::IntAt(cond, cond->size())) {
+        variant = c;
+        break;
+      }
+    }
+  }
+  DailyChargeState s;
+  s.cmd_id = d.cmd_id();
+  s.act_id = d.act_id();
+  for (std::size_t i = 1; gold && i <= gold->size(); ++i) {
+    s.target_money.push_back(operact::IntAt(gold, i));
+    const nlohmann::json* v = operact::At(operact::At(award, i), variant);
+    const nlohmann::json* items = operact::List(v, "items");
+    s.awards.push_back(items ? ReadAwardRecords(*items, "daily recharge awards") : std::vector<AwardRecord>{});
+    s.addValue.push_back(operact::Num(v, "addValue"));
+  }
+  s.state_t = operact::StatesByIdx(d.daily_charge().cellstate(), "cellState");
+  s.count = d.daily_charge().curnum();
+  s.cur_idx = day_index;
+  s.maxGrade = days ? static_cast<int>(days->size()) : 0;
+  daily_charge_data = std::move(s);
+}
+
+void OperateActivityData::UpdateDailyChargeData(const OperateActResult& r) {
+  if (daily_charge_data) operact::SetAt1(daily_charge_data->state_t, r.idx(), r.state(), "daily recharge state_t");
+}
+
+bool OperateActivityData::IsDailyChargeNeedRemind() {
+  if (!daily_charge_data || !GetActCfgByActID(ID::DAILY_RECHARGE)) return false;
+  const int tier1 = daily_charge_data->state_t.empty() ? 0 : daily_charge_data->state_t.front();
+  int& n = OperateClickedNoRemind()[ID::DAILY_RECHARGE];
+  if (!daily_charge_first) {
+    daily_charge_first = true;
+    n = std::min(n + 1, 1);
+  } else if (tier1 == ST::CAN) {
+    n = std::min(n + 1, 1);
+  } else {
+    n = std::max(n - 1, 0);
+  }
+  return tier1 != ST::FETCHED && n > 0;
+}
+
+// ---- Give gifts ----
+
+void OperateActivityData::InitGiveGiftCfg(int act_id, GiveGiftState& s) {
+  s.show_awards_list.clear();
+  s.all_fetch_state_list.clear();
+  const OperateActCfg* cfg = GetActCfgByActID(act_id);
+  const nlohmann::json* days = cfg ? operact::List(cfg->config.get(), "dailyReward") : nullptr;
+  if (!days) return;
+  const RoleData* role = RoleData::Instance;
+  const std::int64_t prof = role ? role->GetAttr(OBJ_ATTR::ACTOR_PROF) : 0;
+  const std::int64_t sex = role ? role->GetAttr(OBJ_ATTR::ACTOR_SEX) : 0;
+  for (std::size_t i = 1; i <= days->size(); ++i) {
+    GiveGiftDay day;
+    const nlohmann::json* list = operact::At(days, i);
+    for (std::size_t k = 1; list && list->is_array() && k <= list->size(); ++k) {
+      const nlohmann::json* e = operact::At(list, k);
+      const int type = static_cast<int>(operact::Int(e, "type"));
+      GiveGiftItem item{static_cast<int>(operact::Int(e, "id")), static_cast<int>(operact::Int(e, "count")),
+                        static_cast<int>(operact::Int(e, "bind"))};
+      if (operact::Int(e, "is_special") != 0) {
+        day.special_award = item;
+        continue;
+      }
+      const bool has_job = operact::Field(e, "job") != nullptr, has_sex = operact::Field(e, "sex") != nullptr;
+      const bool job_ok = operact::Int(e, "job") == prof, sex_ok = operact::Int(e, "sex") == sex;
+      if ((has_job && !job_ok) || (has_sex && !sex_ok)) continue;
+      if (type != 0) item.item_id = ItemData::GetVirtualItemId(type).value_or(0);
+      day.normal_awards.push_back(item);
+    }
+    s.show_awards_list.push_back(std::move(day));
+    s.all_fetch_state_list.push_back(0);
+  }
+}
+
+void OperateActivityData::SetGiveGift(const OperateActData& d, GiveGiftState& s) {
+  if (!KindIs(d, OperateActData::kGiveGift, "a give gift")) return;
+  const std::vector<int> states = operact::StatesByIdx(d.give_gift().fetch_state_t(), "fetch_state_t");
+  for (std::size_t i = 0; i < s.all_fetch_state_list.size() && i < states.size(); ++i)
+    s.all_fetch_state_list[i] = states[i];
+  if (d.has_standard_flag()) s.open_info.standard_flag = d.standard_flag();
+  if (d.has_opened_day()) s.open_info.opened_day = d.opened_day();
+  s.open_info.my_money = d.give_gift().my_money();
+}
+
+void OperateActivityData::UpdateGiveGift(const OperateActResult& r, GiveGiftState& s) {
+  s.open_info.opened_day = r.opened_day();
+  operact::SetAt1(s.all_fetch_state_list, r.opened_day(), r.state(), "give gift day");
+}
+
+bool OperateActivityData::GiveGiftRemind(const GiveGiftState& s) {
+  return std::find(s.all_fetch_state_list.begin(), s.all_fetch_state_list.end(), 1) != s.all_fetch_state_list.end();
+}
+
+void RegisterLadderSets(OperateActivityData& data) {
+  using D = OperateActivityData;
+  namespace E = OperateActivityEventType;
+  data.RegisterSet(ID::ADDUP_CHARGE_AWARD, {.set = &D::SetAddupChargeAwardData,
+                                            .update = &D::UpdateAddupChargeAwardData,
+                                            .remind = &D::IsAddupChargeAwardNeedRemind,
+                                            .event = E::ADDUP_CHARGE_AWARD_DATA,
+                                            .remind_name = RemindName::OpActAddupChargeAward,
+                                            .names = "addup charge award"});
+  data.RegisterSet(ID::DAILY_RECHARGE, {.set = &D::SetDailyChargeData,
+                                        .update = &D::UpdateDailyChargeData,
+                                        .clear = &D::ClearDailyChargeData,
+                                        .remind = &D::IsDailyChargeNeedRemind,
+                                        .event = E::DAILY_CHARGE_DATA_CHANGE,
+                                        .remind_name = RemindName::OpActDailyCharge,
+                                        .names = "daily recharge"});
+  data.RegisterSet(ID::CHARGE_GIVE_GIFT, {.init = &D::InitChargeGiveGiftCfgData,
+                                          .set = &D::SetChargeGiveGiftData,
+                                          .update = &D::UpdateChargeGiveGiftData,
+                                          .remind = &D::IsChargeGiveGiftNeedRemind,
+                                          .event = E::CHARGE_GIVE_GIFT_DATA,
+                                          .remind_name = RemindName::OpActChargeGiveGift,
+                                          .names = "charge give gift"});
+  data.RegisterSet(ID::CONSUME_GIVE_GIFT, {.init = &D::InitConsumeGiveGiftCfgData,
+                                           .set = &D::SetConsumeGiveGiftData,
+                                           .update = &D::UpdateConsumeGiveGiftData,
+                                           .remind = &D::IsConsumeGiveGiftNeedRemind,
+                                           .event = E::CONSUME_GIVE_GIFT_DATA,
+                                           .remind_name = RemindName::OpActConsumeGiveGift,
+                                           .names = "consume give gift"});
+  data.RegisterSet(ID::FIRST_CHARGE_PAYBACK, {.set = &D::SetFirstChargePaybackData, .names = "first charge payback"});
+  for (int id : {ID::COMBINE_SPRINT_CHARGE, ID::COMBINE_SPRINT_COST})
+    data.RegisterSet(id, {.update = &D::UpdateSprintChargeCost, .names = "sprint charge"});
+  for (int id : {ID::COMBINE_SUANGDAO_SPRINT, ID::COMBINE_BAOSHI_SPRINT, ID::COMBINE_Wing_SPRINT,
+                 ID::COMBINE_CUIXING_SPRINT, ID::COMBINE_CIRCLE_SPRINT, ID::COMBINE_SUANGDAO_SPRINT2,
+                 ID::COMBINE_Wing_SPRINT2})
+    data.RegisterSet(id, {.update = &D::UpdateSprintCharge, .names = "sprint target"});
+  for (int id : {ID::COMBINE_SUANGDAO_SPRINT_GIFT, ID::COMBINE_BAOSHI_SPRINT_GIFT, ID::COMBINE_Wing_SPRINT_GIFT,
+                 ID::COMBINE_CUIXING_SPRINT_GIFT, ID::COMBINE_CIRCLE_SPRINT_GIFT})
+    data.RegisterSet(id, {.update = &D::UpdateSprintGiftCharge, .names = "sprint gift"});
+}

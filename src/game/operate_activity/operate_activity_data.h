@@ -1,0 +1,501 @@
+#pragma once
+// The operated activities' model: each act's schedule (a local table per act id), whether it is
+// open today, the open-day and week-day tab lists, the server's open-act list, each act's raw
+// record and the state of every kind. A kind's handler set is a row of member functions
+// registered by act id or big type (RegisterSet / RegisterBigTypeSet); the dispatch, red-dot
+// and event tables are derived from the rows.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "config/table.h"
+#include "game/common/activity_fetch_states.h"
+#include "game/common/common_struct.h"
+#include "game/common/view_ptr.h"
+#include "game/operate_activity/operate_activity_kinds.h"
+#include "operate_activity.pb.h"
+#include "runtime/event_system.h"
+#include "runtime/singleton_slot.h"
+#include "runtime/timer_quest.h"
+
+class Alert;
+
+namespace OPERATE_ACTIVITY_ID {
+#define OPERATE_ACT(NAME, tab, number) inline constexpr int NAME = number;
+#define OPERATE_TAB(tab, number)
+#include "game/operate_activity/operate_activity_ids.inc"
+#undef OPERATE_ACT
+#undef OPERATE_TAB
+}  // namespace OPERATE_ACTIVITY_ID
+
+namespace OPERATE_ACT_OPERATE_TYPE {
+inline constexpr int ALL_OPEN_ACTS = 1;
+inline constexpr int ACT_CONFIG = 2;
+inline constexpr int ACT_DATA = 3;
+inline constexpr int ACT_HANDLE = 4;
+inline constexpr int ADD_ACT = 5;
+inline constexpr int DEL_ACT = 6;
+inline constexpr int UPDATE_CONFIG = 7;
+inline constexpr int INVATE_DATA_SEND = 8;
+}  // namespace OPERATE_ACT_OPERATE_TYPE
+
+// Class-level fields of the run: act id -> click counter of the acts whose dot a tab
+// selection lowers (0 or 1).
+struct OperateActGlobals {
+  std::map<int, int> OPERATE_CLICKED_NO_REMIND{{OPERATE_ACTIVITY_ID::DAILY_RECHARGE, 0}};
+};
+std::map<int, int>& OperateClickedNoRemind();
+
+// A span of week days, 0 = Sunday; a span may wrap over the week's end ({5, 0}: Friday to
+// Sunday). DayIndex and DaysLeft count from 1 and wrap the same way.
+struct WeekSpan {
+  int first = 0;
+  int last = 0;
+  bool Contains(int today) const;
+  int DayIndex(int today) const { return ((today - first) % 7 + 7) % 7 + 1; }
+  int DaysLeft(int today) const { return ((last - today) % 7 + 7) % 7 + 1; }
+};
+
+// A stored schedule: row 1 of the act's table and the fields the framework reads.
+struct OperateActCfg {
+  int act_id = 0;
+  std::string act_name;
+  std::string act_desc;
+  std::optional<WeekSpan> week;
+  std::optional<std::pair<int, int>> openday;
+  bool justShow = false;
+  bool del = false;  // the row's `delete`
+  TablePtr config;
+};
+
+// An entry of a tab list: an act, or the folded standard group.
+struct OperateActEntry {
+  int act_id = 0;
+  std::string act_name;
+  friend bool operator==(const OperateActEntry&, const OperateActEntry&) = default;
+};
+
+// The raw record of an act's latest data, for readers outside the act's pages (the pre-merge
+// sprint, the new-server limited-time gift). A new data replaces the pointer; the patchers
+// change it in place.
+struct OperateActRawRecord {
+  int act_id = 0;
+  int cmd_id = 0;
+  std::optional<int> opened_day;
+  std::optional<int> standard_flag;
+  std::vector<int> cellState;  // per tier: 0 not met, 1 can claim, 2 claimed
+  std::int64_t curNum = 0;
+  int cur_day = 0;
+  struct ShopEntry {
+    int index = 0;
+    int leftNum = 0;
+  };
+  std::vector<ShopEntry> shopList;
+  std::int64_t nowNum = 0;
+  std::int64_t initialNum = 0;
+  std::vector<int> sprintArr;                 // state per target
+  std::vector<int> awar_info;                 // rest_cnt per gift
+  std::vector<std::vector<int>> info_list;    // limited-time gift: per group, per goods
+  std::optional<int> fetch_state;             // first-charge payback
+};
+
+class OperateActivityData;
+
+// One kind's handler set; a null member is skipped silently.
+struct ActHandlerSet {
+  void (OperateActivityData::*init)() = nullptr;
+  void (OperateActivityData::*init_with_id)(int) = nullptr;
+  void (OperateActivityData::*set)(const OperateActData&) = nullptr;
+  void (OperateActivityData::*update)(const OperateActResult&) = nullptr;
+  void (OperateActivityData::*clear)() = nullptr;
+  void (OperateActivityData::*clear_with_id)(int) = nullptr;
+  bool (OperateActivityData::*remind)() = nullptr;
+  bool (OperateActivityData::*remind_with_id)(int) = nullptr;
+  std::optional<EventId<>> event = std::nullopt;
+  std::string_view remind_name = {};
+  std::string_view names = {};  // the kind's name, for logs
+};
+
+class OperateActivityData : public Singleton<OperateActivityData, SingletonPolicy::ReplaceFirst> {
+ public:
+  static constexpr std::string_view kTwiceText = " OperateActivityData] Attemp to create a singleton twice !";
+  static constexpr int MaxActId = 52;
+  static constexpr std::string_view kTablePrefix = "activityconfig/TimingActivity/TimeActivity_";
+  static constexpr std::string_view kGlobalTable = "activityconfig/TimingActivity/TimingActivityConfig";
+  static constexpr std::string_view kStandardGroupName = "达标有礼";
+
+  enum class OperateActBigType { SPORTS_TYPE = 1, SPORTS_RANK = 2, OTHER = 3 };
+  // Keys of the big-type rows.
+  enum class BigTypeKey { SportsType, SportsRank, SportsTypeActs };
+
+  OperateActivityData();
+  ~OperateActivityData();
+
+  // ---- Registration ----
+  void RegisterSet(int act_id, ActHandlerSet set);
+  void RegisterBigTypeSet(BigTypeKey key, ActHandlerSet set);
+  const ActHandlerSet* GetSet(int act_id) const;
+  const ActHandlerSet* GetBigTypeSet(BigTypeKey key) const;
+  // Act id -> reminder name and back; act id -> event (0 for all races).
+  const std::map<int, std::string_view>& ActIDRemindNameMap() const { return act_remind_name_; }
+  std::optional<int> RemindNameActID(std::string_view name) const;
+  std::optional<EventId<>> EventOf(int act_id) const;
+
+  // ---- Classification ----
+  static OperateActBigType GetOperateActBigType(int act_id);
+  static std::optional<int> GetSportsRankType(int act_id);
+  static bool IsDailySports(int act_id);
+  static bool IsStandardGroupAct(int act_id);
+  static bool IsNotDefTimeShowAct(int act_id) { return act_id >= 31 && act_id <= 45; }
+  static bool IsStandardSprotsRemindName(std::string_view name);
+  static std::string GetChargeOrSpendStr(int act_id);
+  static std::optional<int> GetAttrNameIndexByActID(int act_id);
+  static std::string GetAttrNameByActID(int act_id);
+  static int GetSportsAndRankIconIDByActID(int act_id);
+  static bool IsCommonPanelShowAct(int act_id) { return act_id != OPERATE_ACTIVITY_ID::FIRST_CHARGE_PAYBACK; }
+  bool IsSpringFestival(int act_id) const;
+  static bool IsNationalDayAct(int /*act_id*/) { return false; }
+
+  // ---- Schedules and lists ----
+  static std::optional<OperateActCfg> GetConfigByActId(int act_id);
+  void SetOperateActCfg(int act_id);
+  const OperateActCfg* GetActCfgByActID(int act_id) const;
+  bool IsJustShowAct(int act_id) const;
+  bool CheckActIsOpen(int act_id) const;
+  // Operated acts have no command ids: 0 for every id, open or not (the back-stage model's
+  // namesake answers nothing for a closed act).
+  static int GetOneOpenActCmdID(int /*act_id*/) { return 0; }
+  void SetWeekendsActsList();
+  void SetOpenDayActsList();
+  const std::vector<OperateActEntry>& GetWeekendsActsList() const { return weekends_acts_list; }
+  const std::map<int, int>& GetWeekendsShowActIdToIdx() const { return weekends_show_actid_to_idx; }
+  const std::vector<OperateActEntry>& GetOpenDayActsList() const { return openday_acts_list; }
+  const std::map<int, int>& GetOpenDayShowActIdToIdx() const { return openday_show_actid_to_idx; }
+  const std::vector<OperateActEntry>& GetOpenDayStandardActsList() const { return openday_standard_acts_list; }
+  const std::vector<int>& GetWeekendsActsIdMap() const { return weekends_acts_id_map; }
+  const std::vector<int>& GetOpenDayActsIdMap() const { return open_day_acts_id_map; }
+
+  void SetOpenActsList(std::vector<OperateActRef> list);
+  const std::vector<OperateActRef>& GetAllOpenActsList() const { return open_acts_list; }
+  bool IsInOpenActsList(int act_id) const;
+  bool IsShowChargeConsumeGiveAct(int act_id) const;
+  std::vector<OperateActRef> GetSpringFestivalActList() const;
+  std::vector<OperateActRef> GetNationalDayActList() const { return {}; }
+
+  // ---- Store and dispatch ----
+  void SetOperateActData(const OperateActData& act_data);
+  void UpdateOperateActData(const OperateActResult& result);
+  std::shared_ptr<OperateActRawRecord> GetOperateActData(int act_id) const;
+  void AddOpenAct(const OperateActRef& info);
+  void DeleteAct(const OperateActRef& info);
+  void UpdateActConfig(const OperateActRef& info);
+  void ClearActDataByActID(int act_id);
+  void FireEventByActId(int act_id);
+  template <class T>
+  static void DelListOverFloodCnt(std::vector<T>& list, int n) {
+    for (int i = 0; i < n && !list.empty(); ++i) list.pop_back();
+  }
+
+  // ---- Time texts ----
+  // Seconds left of the act's span (never below 0); nothing without a stored schedule.
+  std::optional<double> GetActRemainSeconds(int act_id);
+  std::string GetActRemainTimeStrByActId(int act_id);
+  struct DateSpan {
+    std::int64_t start = 0;  // epoch seconds of the first and last day's midnight
+    std::int64_t end = 0;
+  };
+  std::optional<DateSpan> GetActTimeByActId(int act_id) const;
+  bool IsOneDayAct(int act_id) const;
+
+  // ---- Red dots and icons ----
+  int GetRemindNumByRemindName(std::string_view name);
+  const std::map<int, bool>& GetRemindList() const { return remind_list; }
+  bool IsMainuiActivityIconShow() const;
+  bool IsWeekendsIconShow() const { return !weekends_acts_list.empty(); }
+  void SetFirstChargePaybackData(const OperateActData& d);
+  bool IsShowFirstChargePayback() const;
+  bool IsShowSpringFestival() const;
+  bool IsShowNationalDayActIcon() const { return false; }
+  void UpdateSprintChargeCost(const OperateActResult& r);
+  void UpdateSprintCharge(const OperateActResult& r);
+  void UpdateSprintGiftCharge(const OperateActResult& r);
+  void UpdateSprintShopState(const OperateActResult& r);
+  void UpDataLimitedTimeGift(const OperateActResult& r);
+  Alert* GetAlertWnd();
+  Alert* GetAlertWndTwo();
+
+  // ---- Races (big type SportsType) ----
+  void SetOperateSportsTypeData(const OperateActData& d);
+  const SportsTypeState* GetStandardSportsDataByActId(int act_id) const;
+  bool IsStandardSportsNeedRemindByActId(int act_id);
+  void ClearSportsTypeActDataByActID(int /*act_id*/) {}
+
+  // ---- Rankings (big type SportsRank) ----
+  void InitSportsRankCfgData(int act_id);
+  void SetSportsRankMyRankByActID(const OperateActData& d);
+  void ClearSportsRankDataByActID(int act_id);
+  const std::vector<SportsRankTier>* GetSportsRankCfgByActID(int act_id) const;
+  const std::vector<MoneyRankLine>* GetSportsRankShowDataByActID(int act_id) const;
+  int GetSportsRankMyRankByActID(int act_id) const;
+  std::optional<std::int64_t> GetSportsRankMyMoneyByActID(int act_id) const;
+  std::optional<std::int64_t> GetSportsRankMyValuByActID(int act_id) const;
+  const std::vector<std::string>* GetSportsRankInfoList(int act_id) const;
+
+  // ---- Ladders ----
+  void SetAddupChargeAwardData(const OperateActData& d);
+  void UpdateAddupChargeAwardData(const OperateActResult& r);
+  const std::optional<AddupChargeAwardState>& GetAddupChargeAwardData() const { return addup_charge_award_data; }
+  bool IsAddupChargeAwardNeedRemind();
+  void SetDailyChargeData(const OperateActData& d);
+  void UpdateDailyChargeData(const OperateActResult& r);
+  void ClearDailyChargeData() { daily_charge_data.reset(); }
+  const std::optional<DailyChargeState>& GetDailyChargeData() const { return daily_charge_data; }
+  bool IsDailyChargeNeedRemind();
+  void ResetDailyChargeFirstFlag() { daily_charge_first = false; }
+  void InitChargeGiveGiftCfgData() { InitGiveGiftCfg(OPERATE_ACTIVITY_ID::CHARGE_GIVE_GIFT, charge_give); }
+  void InitConsumeGiveGiftCfgData() { InitGiveGiftCfg(OPERATE_ACTIVITY_ID::CONSUME_GIVE_GIFT, consume_give); }
+  void SetChargeGiveGiftData(const OperateActData& d) { SetGiveGift(d, charge_give); }
+  void SetConsumeGiveGiftData(const OperateActData& d) { SetGiveGift(d, consume_give); }
+  void UpdateChargeGiveGiftData(const OperateActResult& r) { UpdateGiveGift(r, charge_give); }
+  void UpdateConsumeGiveGiftData(const OperateActResult& r) { UpdateGiveGift(r, consume_give); }
+  bool IsChargeGiveGiftNeedRemind() { return GiveGiftRemind(charge_give); }
+  bool IsConsumeGiveGiftNeedRemind() { return GiveGiftRemind(consume_give); }
+  GiveGiftOpenInfo& GetChargeGiveOpenInfo() { return charge_give.open_info; }
+  GiveGiftOpenInfo& GetConsumeGiveOpenInfo() { return consume_give.open_info; }
+  const GiveGiftState& GetChargeGiveState() const { return charge_give; }
+  const GiveGiftState& GetConsumeGiveState() const { return consume_give; }
+
+  // ---- Draws ----
+  void InitRotatePanelAwardCfgInfo();
+  void SetRotatePanelAwardData(const OperateActData& d);
+  void UpdateRotatePanelAwardData(const OperateActResult& r);
+  bool IsRotatePanelAwardNeedRemind();
+  std::vector<RotatePanelSlotShow> GetRotatePanelAwardCfgInfo() const;
+  std::int64_t GetRotatePanelRefreNeedMoney() const;
+  std::string GetRotatePanelTipTxt() const;
+  int GetRotatePanelOwnCnt() const { return own_can_rotate_cnt; }
+  int GetRotatePanelTurnTargetIdx() const { return rotate_panel_target_idx; }
+  void SetRotatePanelAwardTargetIdx(int entry);
+  const std::optional<RotatePanelCfg>& GetRotatePanelCfg() const { return rotate_panel_award_cfg_info; }
+
+  void InitTreasureDropCfgInfo();
+  void SetTreasureDropData(const OperateActData& d);
+  void UpdateTreasureDropData(const OperateActResult& r);
+  bool IsTreasureDropNeedRemind();
+  void ClearTreasureDropData();
+  void SetTreasureDropPerColNotVisCount();
+  void CheckTreasureDropAddOneRestTime();
+  const std::optional<TreasureDropCfg>& GetTreasureDropCfg() const { return treasure_drop_cfg; }
+  const TreasureDropGrid& GetTreasureDropShowAwardList() const { return treasure_drop_show_award_list; }
+  int GetTreasureDropRestUseTime() const { return treasure_drop_rest_use_time; }
+  std::int64_t GetTreasureDropCostMoney() const;
+  std::int64_t GetTreasureDropRefrPerCost() const;
+  std::int64_t GetTreasureDropRefrCost() const;
+  const std::array<int, 6>& GetTreasureDropPerColFetchedInfo() const { return treasure_per_col_fetched_cnt; }
+  int GetTreasureDropRestItemsCnt() const { return treasure_drop_rest_items_cnt; }
+  bool IsTreasureDropHasFetchedAward() const;
+  double GetTreasureDropAddOneStamp() const { return treasure_drop_add_one_rest_time; }
+  std::optional<std::string> GetTreasureDropAddOneRestTime() const;
+  int GetCurDeleteTreasureIndex() const { return cur_delete_treasure_idx; }
+  bool IsTreasureDropTimerRunning() const { return check_treasure_drop_timer.Active(); }
+
+  void InitSecretKeyTreasureCfgInfo();
+  void SetSecretKeyTreasureData(const OperateActData& d);
+  void UpdateSecretKeyTreasureData(const OperateActResult& r);
+  void SetSecretKeyTreasureTotalData(const OperateSecretKeyData& d);
+  bool IsSecretKeyTreasureNeedRemind();
+  bool IsSecretKeyAllNumFetched() const;
+  void ClearSecretKeyTreasureData();
+  const std::optional<SecretKeyState>& GetSecretKeyState() const { return secret_key; }
+
+  // ---- Shops ----
+  void InitHappyShopCartData();
+  void SetHappyShopCartData(const OperateActData& d);
+  void UpdateHappyShopCart(const OperateActResult& r);
+  bool IsHappyShopCartNeedRemind();
+  struct CartMoney {
+    std::int64_t total = 0;
+    std::int64_t discounted = 0;
+    double shown_discount = 0;
+  };
+  CartMoney GetHappyShopCartCostMoneyInfo() const;
+  int GetHappyShopCartRestCnt() const;
+  int GetHappyShopCartHasCnt() const { return static_cast<int>(happy_shop_cart_data.shop_cart_list.size()); }
+  int GetHappyShopCanInputCnt() const;
+  const std::vector<int>& GetHappyShopCartListData() const { return happy_shop_cart_data.shop_cart_list; }
+  const std::optional<HappyShopCartCfg>& GetHappyShopCartCfg() const { return happy_shop_cart_cfg; }
+
+  void InitConvertAwardConfig();
+  void SetConvertAwardData(const OperateActData& d);
+  void UpdateConvertAwardData(const OperateActResult& r);
+  void SetConvertAwardCanConvert();
+  bool IsConvetAwardNeedRemind();
+  void ClearConvertAwardData() { convert_award_data.reset(); }
+  const std::optional<std::vector<ConvertAwardRow>>& GetConvertAwardData() const { return convert_award_data; }
+
+  void SetBossTreasureData(const OperateActData& d);
+  bool IsBossTreasureNeedRemind();
+  const std::vector<BossTreasureRow>& GetBossTreasureItemsData() const { return boss_treasure_items; }
+  double GetBossTreasureRefrCD() const;
+  std::int64_t GetBossTreasureRefrCost() const;
+  int GetBossTreasureShowItemNum() const { return boss_treasure_item_show_num; }
+  int GetBossTreasureBosssuipianId() const { return boss_suipian_id; }
+  bool IsBosssuipianItem(int item_id) const { return item_id == boss_suipian_id; }
+
+  // ---- Boss, login and reputation ----
+  void SetBossHunterData(const OperateActData& d);
+  void UpdateBossHunterData(const OperateActResult& r);
+  bool IsBossHunterRemind();
+  const std::optional<BossHunterState>& GetBossHunterData() const { return boss_hunter_data; }
+  std::optional<double> GetBossHunterRefreshTime() const;
+  const BossHunterGroup* GetBossHunterInfo(int group) const;
+  bool IsDreamDragonBossRemind();
+  // The dot's window, seconds since the server's midnight (15:30 to 16:00, both included).
+  static bool IsDreamDragonTime(int seconds) { return seconds >= 55800 && seconds <= 57600; }
+
+  void InitLoginSendGiftData();
+  void SetLoginSendGiftData(const OperateActData& d);
+  void UpdateLoginSendGift(const OperateActResult& r);
+  bool IsLoginSendGiftNeedRemind();
+  void ClearLoginSendGiftData() { daily_online_timer.Cancel(); }
+  const LoginSendGiftState& GetLoginSendGiftData() const { return login_send_gift_data; }
+  int GetLoginSendGiftCurDay() const { return login_send_gift_data.cur_day; }
+  int GetLoginSendGiftTotalDay() const { return login_send_gift_data.total_day; }
+  const LoginSendGiftDay* GetLoginSendGiftDataByDay(int day) const;
+  bool GetLoginSendGiftOneDayIsRemind(int day) const;
+  std::pair<int, int> GetLoginSendGiftMinMaxRemindPage() const;
+  double GetOnlineTime() const;
+  void ClientSetOnlinAwarRestTime(double seconds);
+  void UpdateLoginSendOnlineAwarInfo();
+  bool IsLoginSendNeedReqAwarInfo(double seconds);
+  bool IsLoginSendTimerRunning() const { return daily_online_timer.Active(); }
+  static constexpr int LoginSendGiftPerPageCnt = 5;
+
+  void InitLegendryReputationCfgInfo();
+  void SetLegendryReputationData(const OperateActData& d);
+  void UpdateLegendryReputationData(const OperateActResult& r);
+  bool IsLegendryReputationNeedRemind();
+  const LegendryReputationState& GetLegendryReputationState() const { return legendry; }
+  std::string GetLegendryReputationNeddMinCond() const;
+  std::string GetLegendryReputationMyMoney() const;
+  std::string GetLegendryReputationMyRank() const;
+
+  // Seams for tests and the controller: the open-server day, today's week day, seconds since
+  // the server's midnight, the server's epoch second and the midnight of today.
+  struct Clock {
+    std::function<int()> open_server_day;
+    std::function<int()> week_day;
+    std::function<int()> short_time;
+    std::function<double()> server_now;
+    std::function<std::int64_t()> today_zero;
+  };
+  void SetClock(Clock c) { clock_ = std::move(c); }
+  // Sends one data request (the controller's sender); tests may watch it.
+  std::function<void(int cmd_id, int act_id)> req_act_data;
+  std::function<void(int cmd_id, int act_id)> req_act_cfg;
+  std::function<void(int act_id)> do_remind;
+  // Whether the open-day window is open and the tab it shows.
+  std::function<std::optional<int>()> open_day_window_tab;
+
+  int OpenServerDay() const;
+  int WeekDay() const;
+  int ShortTime() const;
+  double ServerNow() const;
+  std::int64_t TodayZero() const;
+
+  // Fields of the kinds' state (the handler files fill them).
+  bool bossHunterRenderTips = false;
+  bool bossHunterRenderTips2 = false;
+  std::int64_t boss_treasure_refr_cost_first = 10;
+  std::int64_t boss_treasure_refr_cost_add = 10;
+
+ private:
+  void DoRemindByActID(int act_id);
+  void ReqActData(int act_id);
+  void InitGiveGiftCfg(int act_id, GiveGiftState& s);
+  void SetGiveGift(const OperateActData& d, GiveGiftState& s);
+  void UpdateGiveGift(const OperateActResult& r, GiveGiftState& s);
+  static bool GiveGiftRemind(const GiveGiftState& s);
+  void StartTreasureDropStamp(int add_one_rest_time);
+  const ActHandlerSet* SetFor(int act_id, BigTypeKey race_key) const;
+
+  std::map<int, ActHandlerSet> sets_;
+  std::map<BigTypeKey, ActHandlerSet> big_sets_;
+  std::map<int, std::string_view> act_remind_name_;
+  std::map<std::string_view, int, std::less<>> remind_name_act_;
+  Clock clock_;
+
+  std::vector<OperateActRef> open_acts_list;
+  std::map<int, OperateActCfg> operate_acts_configs;
+  std::vector<int> weekends_acts_id_map;
+  std::vector<int> open_day_acts_id_map;
+  std::vector<OperateActEntry> weekends_acts_list;
+  std::vector<OperateActEntry> openday_acts_list;
+  std::map<int, int> weekends_show_actid_to_idx;
+  std::map<int, int> openday_show_actid_to_idx;
+  std::vector<OperateActEntry> openday_standard_acts_list;
+  std::map<int, bool> remind_list;
+  std::map<int, double> act_end_time_stamp_t;
+  std::map<int, std::shared_ptr<OperateActRawRecord>> operate_dataById;
+  ViewPtr<Alert> alert_view;
+  ViewPtr<Alert> alert_view2;
+  std::optional<int> first_charge_payback_state;
+
+  std::map<int, SportsTypeState> sports_type_data_t;
+  std::map<int, std::vector<SportsRankTier>> sports_rank_cfg_t;
+  std::map<int, std::vector<MoneyRankLine>> money_relate_rank_show_data;
+  std::map<int, int> sports_rank_my_ranks;
+  std::map<int, std::int64_t> sports_rank_my_money;
+  std::map<int, std::int64_t> sports_rank_my_value;
+  std::map<int, std::vector<std::string>> sports_rank_info_list;
+
+  std::optional<AddupChargeAwardState> addup_charge_award_data;
+  std::optional<DailyChargeState> daily_charge_data;
+  bool daily_charge_first = false;
+  GiveGiftState charge_give;
+  GiveGiftState consume_give;
+
+  std::optional<RotatePanelCfg> rotate_panel_award_cfg_info;
+  std::optional<RotatePanelData> rotate_panel_award_data;
+  int own_can_rotate_cnt = 0;
+  int rotate_panel_target_idx = 0;
+
+  std::optional<TreasureDropCfg> treasure_drop_cfg;
+  TreasureDropGrid treasure_drop_show_award_list;
+  std::array<int, 6> treasure_per_col_fetched_cnt{};
+  int treasure_drop_rest_items_cnt = 24;
+  int treasure_drop_rest_use_time = 0;
+  double treasure_drop_add_one_rest_time = 0;
+  int cur_delete_treasure_idx = 0;
+  TimerHandle check_treasure_drop_timer;
+
+  std::optional<SecretKeyState> secret_key;
+
+  std::optional<HappyShopCartCfg> happy_shop_cart_cfg;
+  HappyShopCartData happy_shop_cart_data;
+
+  std::optional<std::vector<ConvertAwardRow>> convert_award_data;
+
+  std::optional<double> boss_treasure_refr_cd;
+  int boss_treasure_hand_refr_cnt = 0;
+  std::vector<BossTreasureRow> boss_treasure_items;
+  int boss_treasure_item_show_num = 4;
+  int boss_suipian_id = 1981;
+
+  std::optional<BossHunterState> boss_hunter_data;
+
+  LoginSendGiftState login_send_gift_data;
+  double online_time = 0;
+  double fix_server_time = 0;
+  TimerHandle daily_online_timer;
+
+  LegendryReputationState legendry;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// Events of the operated activities. Names are qualified: the bus keys channels by name and the
+// back-stage activities have events of the same short names.
+#include <vector>
+
+#include "runtime/event_system.h"
+
+namespace OperateActivityEventType {
+// After every act data (act id) and every operation result (act id).
+inline constexpr EventId<int> OperateActivity_InItdata{"OperateActivityEventType.OperateActivity_InItdata"};
+inline constexpr EventId<int> OperateActivity_Updata{"OperateActivityEventType.OperateActivity_Updata"};
+// The money ranking's data arrived (act id).
+inline constexpr EventId<int> MONEY_RANK_DATA{"OperateActivityEventType.MONEY_RANK_DATA"};
+// The server closed acts, or the day changed: the set windows rebuild their lists.
+inline constexpr EventId<> DELETE_CLOSE_ACT{"OperateActivityEventType.DELETE_CLOSE_ACT"};
+// Declared for the set windows; nothing fires it.
+inline constexpr EventId<> ADD_OPEN_ACT{"OperateActivityEventType.ADD_OPEN_ACT"};
+
+// Each kind's data changed.
+inline constexpr EventId<> SPORTS_TYPE_DATA_CHANGE{"OperateActivityEventType.SPORTS_TYPE_DATA_CHANGE"};
+inline constexpr EventId<> DAILY_CHARGE_DATA_CHANGE{"OperateActivityEventType.DAILY_CHARGE_DATA_CHANGE"};
+inline constexpr EventId<> ADDUP_CHARGE_AWARD_DATA{"OperateActivityEventType.ADDUP_CHARGE_AWARD_DATA"};
+inline constexpr EventId<> CHARGE_GIVE_GIFT_DATA{"OperateActivityEventType.CHARGE_GIVE_GIFT_DATA"};
+inline constexpr EventId<> CONSUME_GIVE_GIFT_DATA{"OperateActivityEventType.CONSUME_GIVE_GIFT_DATA"};
+inline constexpr EventId<> ROTATE_PANEL_AWARD_TOTAL_DATA{"OperateActivityEventType.ROTATE_PANEL_AWARD_TOTAL_DATA"};
+inline constexpr EventId<> ROTATE_PANEL_AWARD_BEGIN_ROTATE{"OperateActivityEventType.ROTATE_PANEL_AWARD_BEGIN_ROTATE"};
+// (pop flag, a show position as a one-element list or the entries of a take-all, state).
+inline constexpr EventId<int, std::vector<int>, int> ROTATE_PANEL_RESULT_BACK{
+    "OperateActivityEventType.ROTATE_PANEL_RESULT_BACK"};
+inline constexpr EventId<> TREASURE_DROP_AWARD_POOL_DATA{"OperateActivityEventType.TREASURE_DROP_AWARD_POOL_DATA"};
+// (row, column, cells taken in that column).
+inline constexpr EventId<int, int, int> TREASURE_DROP_CHOUJIANG_BACK{
+    "OperateActivityEventType.TREASURE_DROP_CHOUJIANG_BACK"};
+inline constexpr EventId<> SECRET_KEY_TREASURE_DATA{"OperateActivityEventType.SECRET_KEY_TREASURE_DATA"};
+inline constexpr EventId<> HAPPY_SHOP_CART_DATA{"OperateActivityEventType.HAPPY_SHOP_CART_DATA"};
+inline constexpr EventId<> CONVERT_AWARD_DATA{"OperateActivityEventType.CONVERT_AWARD_DATA"};
+inline constexpr EventId<> BOSS_TREASURE_DATA{"OperateActivityEventType.BOSS_TREASURE_DATA"};
+inline constexpr EventId<> BOSS_HUNTER_DATA{"OperateActivityEventType.BOSS_HUNTER_DATA"};
+inline constexpr EventId<> LOGIN_SEND_GIFT_DATA{"OperateActivityEventType.LOGIN_SEND_GIFT_DATA"};
+inline constexpr EventId<> LEGENDRY_REPUTATION_ALLDATA{"OperateActivityEventType.LEGENDRY_REPUTATION_ALLDATA"};
+inline constexpr EventId<> LEGENDRY_REPUTATION_PERSONAL_DATA{
+    "OperateActivityEventType.LEGENDRY_REPUTATION_PERSONAL_DATA"};
+}  // namespace OperateActivityEventType

@@ -1,0 +1,260 @@
+#pragma once
+// The state each handler set keeps, in the model's own records (no message objects).
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/common/common_struct.h"
+
+// ---- Races and rankings ----
+struct SportsTier {
+  int idx = 0;
+  int cmd_id = 0;
+  int act_id = 0;
+  int state = 0;  // STANDARD_SPROTS_FETCH_STATE after the places rule
+  int rest_cnt = 0;
+  int max_cnt = -1;  // -1: unlimited places
+  std::string desc;
+  int icon = 0;
+  std::vector<ItemDataWrapper> awards;
+  int rank_l = 2;  // 3 can fetch, 2 not complete, 1 fetched or no places
+  bool mail_reward = false;
+  std::optional<std::int64_t> top1_role_id;
+  std::optional<std::string> top1_name;
+};
+
+struct SportsTypeState {
+  std::int64_t value = 0;
+  std::vector<SportsTier> awards_info;
+};
+
+struct SportsRankTier {
+  std::string desc;
+  int icon = 0;
+  std::pair<int, int> cond{0, 0};  // first and last rank of the tier
+  int act_id = 0;
+  std::vector<ItemDataWrapper> awards;
+  std::int64_t need_min_value = 0;
+  std::int64_t need_min_charge = 0;
+  std::string rank_des;
+};
+
+struct MoneyRankLine {
+  std::string name;
+  std::vector<ItemDataWrapper> awards;
+  std::int64_t need_min_value = 0;
+  int act_id = 0;
+};
+
+// ---- Ladders ----
+struct LadderRow {
+  int idx = 0;
+  int state = 0;
+  int client_rank = 1;  // 2 can fetch, 1 not met, 0 fetched
+  std::int64_t gold = 0;
+  std::vector<ItemDataWrapper> awards;
+};
+
+struct AddupChargeAwardState {
+  std::int64_t money = 0;
+  std::vector<LadderRow> awards_info;
+};
+
+struct DailyChargeState {
+  int cmd_id = 0;
+  int act_id = 0;
+  std::vector<std::int64_t> target_money;
+  std::vector<std::vector<AwardRecord>> awards;  // per tier, the chosen variant's items
+  std::vector<double> addValue;
+  int maxGrade = 0;
+  std::vector<int> state_t;
+  std::int64_t count = 0;
+  int cur_idx = 0;
+};
+
+struct GiveGiftItem {
+  int item_id = 0;
+  int num = 0;
+  int is_bind = 0;
+  friend bool operator==(const GiveGiftItem&, const GiveGiftItem&) = default;
+};
+
+struct GiveGiftDay {
+  std::vector<GiveGiftItem> normal_awards;
+  std::optional<GiveGiftItem> special_award;
+};
+
+struct GiveGiftOpenInfo {
+  std::int64_t my_money = 0;
+  int opened_day = 1;
+  int standard_flag = 0;
+};
+
+struct GiveGiftState {
+  std::vector<GiveGiftDay> show_awards_list;
+  std::vector<int> all_fetch_state_list;  // per day
+  GiveGiftOpenInfo open_info;
+};
+
+// ---- Draws ----
+struct RotatePanelCfg {
+  std::int64_t first_refe_cost = 0;
+  std::int64_t refresh_cost_add = 0;
+  std::int64_t per_cnt_need_gold = 0;
+  std::int64_t refe_add_base_cnt = 0;
+  std::vector<GiveGiftItem> icons_bag;  // the config's ItemList
+};
+
+struct RotatePanelData {
+  std::int64_t my_money = 0;
+  int use_cnt = 0;
+  int refr_cnt = 0;
+  struct Slot {
+    int idx = 0;
+    int state = 0;
+  };
+  std::vector<Slot> item_list;  // show order
+  std::map<int, int> itemidx_to_showidx;
+};
+
+struct RotatePanelSlotShow {
+  GiveGiftItem item;
+  int state = 0;
+};
+
+struct TreasureDropCfg {
+  int default_count = 0;
+  std::int64_t cost_money = 0;
+  int max_count = 0;
+  std::vector<std::vector<GiveGiftItem>> item_list;          // per grid row, prizes by id from 1
+  std::vector<std::vector<GiveGiftItem>> special_item_list;  // the same for specials
+  std::int64_t refr_per_cost = 0;
+};
+
+struct TreasureDropCell {
+  int awar_id = 0;
+  int is_special = 0;
+  int state = 0;  // 1 taken
+  int col = 0;
+  std::optional<GiveGiftItem> award;
+};
+using TreasureDropGrid = std::vector<std::vector<TreasureDropCell>>;  // rows of cells by column
+
+struct SecretKeyState {
+  std::int64_t first_buy_cost = 0;
+  std::int64_t per_buy_add_cost = 0;
+  std::int64_t chose_num_cost = 0;
+  std::array<int, 49> num_pool{};  // state per number 1..49
+  struct Event {
+    int eventType = 0;
+    std::int64_t eventNum = 0;
+    std::string str;
+    int state = 0;
+  };
+  std::vector<Event> events;
+  std::vector<int> line_award_state;
+  std::vector<int> line_achieve_state;
+  int can_buy = 0, cur_num = 0, active_degree = 0, get_cnt = 0, used_cnt = 0, buy_cnt = 0, score = 0;
+  std::int64_t cost_money = 0;
+};
+
+// ---- Shops ----
+struct HappyShopCartCfg {
+  std::vector<std::int64_t> item_cost;  // costNum per ItemList entry
+  int limitBuyNum = 0;
+  int limitItemNum = 0;
+  std::map<int, double> discount_num_info;  // items in the cart -> factor
+};
+
+struct HappyShopCartData {
+  int settled_cnt = 0;
+  std::vector<int> shop_cart_list;  // ItemList entries from 1, in the order added
+};
+
+struct ConvertAwardRow {
+  int idx = 0;
+  std::vector<ItemDataWrapper> awards_t;
+  std::vector<GiveGiftItem> convert_item;
+  struct Money {
+    int icon_id = 0;
+    std::int64_t count = 0;
+    std::optional<int> money_attr;
+  };
+  std::vector<Money> convert_money;
+  int rest_cnt = 0;  // -1 unlimited
+  bool can_convert = false;
+};
+
+struct BossTreasureRow {
+  nlohmann::json cfg_data;  // the ItemList entry
+  int index = 0;
+  int buy_num = 0;
+};
+
+// ---- Boss, login and reputation ----
+struct BossHunterGroup {
+  int idx = 0;
+  int state_1 = 0;
+  int state_2 = 0;
+  int normal_i = 0;
+  int extra_i = 0;
+  int extra_j = 0;
+};
+
+struct BossHunterState {
+  double refresh_time = 0;  // client clock
+  int type = 0;
+  std::map<int, BossHunterGroup> info_list;  // by group
+};
+
+struct LoginSendGiftStage {
+  int online = 0;
+  std::int64_t cost_money = 0;
+  std::vector<ItemDataWrapper> awards;
+  int idx = 0;
+  int day = 0;
+  int state = 0;
+  int client_rank = 1;
+  int rest_time = 0;
+  bool has_checked = false;
+};
+
+struct LoginSendGiftDay {
+  int day = 0;
+  int online_time = -2;
+  int state = 0;
+  int award_stage = 0;
+  int check_num = 0;
+  int show_id = 0;
+  std::vector<LoginSendGiftStage> awar_info;
+};
+
+struct LoginSendGiftState {
+  int cur_day = 1;
+  int total_day = 10;
+  std::vector<LoginSendGiftDay> info_list;
+};
+
+struct LegendryReputationState {
+  struct Personal {
+    int idx = 0;
+    int state = 0;
+    std::int64_t gold_cond = 0;
+    std::vector<ItemDataWrapper> awards;
+  };
+  std::vector<Personal> personal;
+  struct Rank {
+    std::vector<ItemDataWrapper> awards;
+    std::string player_name;
+  };
+  std::vector<Rank> allserver_rank;
+  std::int64_t my_money = 0;
+  int my_rank = 0;
+  int rank_max_cnt = 5;
+  std::int64_t need_min_value = 5000;
+};

@@ -1,0 +1,85 @@
+// The operated activities end to end: the shipped schedules open on the road's day 3; the open-day
+// window lists the open acts with the standard-group races folded into one button; the group-order
+// invitation tip goes on a tap. Headless, and in a
+// window under Xvfb with screenshots of two tabs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "road_run.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using e2e::ReadAll;
+
+std::string Steps(const std::string& shots) {
+  std::string s =
+      "open OperateActivity\n"
+      "on-fail the experience race's button is not listed\n"
+      "wait operact_btn_1\n";
+  if (!shots.empty()) s += "screenshot " + shots + "/operate_activity_exp_sports.png\n";
+  s += "click operact_btn_1000\n"
+       "wait-text-in txt_operact_title 达标有礼\n";
+  if (!shots.empty()) s += "screenshot " + shots + "/operate_activity_standard_group.png\n";
+  s += "close OperateActivity\n"
+       "on-fail the invitation tip never showed\n"
+       "wait tip_icon_15\n"
+       "click tip_icon_15\n"
+       "on-fail the tapped invitation tip stayed\n"
+       "wait-hidden tip_icon_15\n"
+       "sleep 20\n";  // the treasure drop's free draw falls due and is asked for
+  return s;
+}
+
+// The act ids of the data requests in the dev server's log, in the order received.
+std::vector<int> DataRequests(const std::string& log) {
+  std::vector<int> ids;
+  std::size_t at = 0;
+  while ((at = log.find("\"msg\":\"CSOperateActivityReq\"", at)) != std::string::npos) {
+    const std::size_t start = log.rfind('\n', at) == std::string::npos ? 0 : log.rfind('\n', at) + 1;
+    const std::size_t end = log.find('\n', at);
+    const std::string line = log.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    at = end == std::string::npos ? log.size() : end;
+    if (line.find("handle_type: 3") == std::string::npos) continue;
+    const std::size_t id = line.find("act_id: ");
+    if (id != std::string::npos) ids.push_back(std::stoi(line.substr(id + 8)));
+  }
+  return ids;
+}
+
+void ExpectWalked(const test_support::TempDir& dir, int code) {
+  const std::string client = ReadAll(dir.path() / "client.log");
+  ASSERT_EQ(code, 0) << client;
+  const std::string server = ReadAll(dir.path() / "devserver.log");
+  const std::vector<int> ids = DataRequests(server);
+  ASSERT_FALSE(ids.empty()) << server;
+  // The login asks in ascending act id; the treasure drop asks once more when its draw is due.
+  const auto drop = std::find(ids.begin(), ids.end(), 20);
+  ASSERT_NE(drop, ids.end());
+  const std::vector<int> login(ids.begin(), std::find(drop + 1, ids.end(), 20));
+  EXPECT_TRUE(std::is_sorted(login.begin(), login.end())) << server;
+  EXPECT_EQ(std::count(ids.begin(), ids.end(), 20), 2) << server;
+}
+
+const e2e::WalkOptions kOptions{.scenario = "tools/devserver/scenarios/operate_activity.textproto"};
+
+TEST(OperateActivityWalk, HeadlessListsTheActsAndFoldsTheStandardGroup) {
+  test_support::TempDir dir;
+  ExpectWalked(dir, e2e::PlayInFirstScene(dir, "e2e_operact", "活动客", Steps(""), kOptions));
+}
+
+TEST(OperateActivityWalk, WindowDrawsTwoTabs) {
+  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  test_support::TempDir dir;
+  const std::filesystem::path shots = e2e::KeptScreenshot("operate_activity_exp_sports.png").parent_path();
+  e2e::WalkOptions options = kOptions;
+  options.window = true;
+  ExpectWalked(dir, e2e::PlayInFirstScene(dir, "e2e_operact", "活动客", Steps(shots.string()), options));
+  for (const char* name : {"operate_activity_exp_sports.png", "operate_activity_standard_group.png"})
+    EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+// The controller: the answer's handle types, the senders' defaults, the day change, the join
+// alert and the invitation tip.
+#include <gtest/gtest.h>
+
+#include "game/common/alert.h"
+#include "game/common/view_name.h"
+#include "game/events/other_event_type.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_data.h"
+#include "game/operate_activity/operate_activity_event_type.h"
+#include "game/operate_activity/operate_activity_views.h"
+#include "other.pb.h"
+#include "game/role/role_data.h"
+#include "game/common/obj_attr.h"
+#include "operate_activity_fixture.h"
+#include "runtime/event_system.h"
+
+namespace {
+
+namespace ID = OPERATE_ACTIVITY_ID;
+namespace E = OperateActivityEventType;
+
+class OperateCtrlTest : public OperateActTest {};
+
+TEST_F(OperateCtrlTest, RankDataNotifiesTheMoneyRankOrFlushesTheWindow) {
+  std::vector<std::string> order;
+  ScopedBinding a(GlobalEventSystem::Bind(E::OperateActivity_InItdata,
+                                          [&](int id) { order.push_back("init" + std::to_string(id)); }));
+  ScopedBinding b(
+      GlobalEventSystem::Bind(E::MONEY_RANK_DATA, [&](int id) { order.push_back("money" + std::to_string(id)); }));
+  OperateActData d;
+  d.set_act_id(ID::RECHARGE_RANK);
+  d.mutable_sports_rank()->set_my_rank(3);
+  PushData(d);
+  EXPECT_EQ(order, (std::vector<std::string>{"init" + std::to_string(ID::RECHARGE_RANK),
+                                             "money" + std::to_string(ID::RECHARGE_RANK)}));
+  EXPECT_EQ(data->GetSportsRankMyRankByActID(ID::RECHARGE_RANK), 3);
+
+  // Any other ranking flushes the open-day window, whose page of the act takes it.
+  Schedule(ID::EXP_SPORTS_RANK, OpenDay(1, 7));
+  Load(ID::EXP_SPORTS_RANK);
+  data->SetOpenDayActsList();
+  ctrl->GetView()->Open(ID::EXP_SPORTS_RANK);
+  h.Step(5);
+  ASSERT_TRUE(ctrl->GetView()->IsOpen());
+  d.set_act_id(ID::EXP_SPORTS_RANK);
+  PushData(d);
+  h.Step(2);
+  auto* page = dynamic_cast<HostedTabPage*>(ctrl->GetView()->GetPage(ID::EXP_SPORTS_RANK));
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->last_param["flush_sports_rank"]["act_id"], ID::EXP_SPORTS_RANK);
+  ctrl->GetView()->Close();
+}
+
+TEST_F(OperateCtrlTest, TwoDayChangesFiveSecondsApartCheckThreeTimes) {
+  Schedule(ID::CHARGE_GIVE_GIFT, OpenDay(1, 7));
+  Load(ID::CHARGE_GIVE_GIFT);
+  data->GetChargeGiveOpenInfo().opened_day = 1;
+  data->GetChargeGiveOpenInfo().standard_flag = 0;
+  int checks = 0;
+  ScopedBinding b(GlobalEventSystem::Bind(E::DELETE_CLOSE_ACT, [&] { ++checks; }));
+  GlobalEventSystem::Fire(OtherEventType::PASS_DAY);
+  EXPECT_EQ(checks, 1);
+  EXPECT_EQ(data->GetChargeGiveOpenInfo().opened_day, 2);
+  h.Advance(5);
+  GlobalEventSystem::Fire(OtherEventType::PASS_DAY);
+  EXPECT_EQ(checks, 2);
+  EXPECT_EQ(data->GetChargeGiveOpenInfo().opened_day, 3);
+  h.Advance(9.5);
+  EXPECT_EQ(checks, 2);
+  h.Advance(1);
+  EXPECT_EQ(checks, 3);
+  EXPECT_EQ(data->GetChargeGiveOpenInfo().opened_day, 4);
+  h.Advance(20);
+  EXPECT_EQ(checks, 3);
+  // The server's answer replaces the local count.
+  OperateActData d;
+  d.set_act_id(ID::CHARGE_GIVE_GIFT);
+  d.set_opened_day(2);
+  d.set_standard_flag(0);
+  d.mutable_give_gift();
+  PushData(d);
+  EXPECT_EQ(data->GetChargeGiveOpenInfo().opened_day, 2);
+}
+
+TEST_F(OperateCtrlTest, OnlyAMissingArgumentTakesItsDefault) {
+  h.Sent<CSOperateActivityReq>();
+  const std::size_t before = h.Sent<CSOperateActivityReq>().size();
+  ctrl->ReqOperateActOpr(0, ID::TREASURE_DROP);
+  ctrl->ReqOperateActData(std::nullopt, ID::TREASURE_DROP);
+  ctrl->ReqOperateActOpr(0, ID::TREASURE_DROP, 0, 0, 0, 0, 0, 0);
+  h.Step();
+  const auto sent = h.Sent<CSOperateActivityReq>();
+  ASSERT_EQ(sent.size(), before + 3);
+  const CSOperateActivityReq& r = sent[before];
+  EXPECT_EQ(r.handle_type(), OPERATE_ACT_OPERATE_TYPE::ACT_HANDLE);
+  EXPECT_EQ(r.cmd_id(), 0);
+  EXPECT_EQ(r.award_index(), 1);
+  EXPECT_EQ(r.oper_type(), 1);
+  EXPECT_EQ(r.dindan_id(), 0);
+  EXPECT_EQ(r.role_id(), 0);
+  EXPECT_EQ(r.join_type(), 0);
+  EXPECT_FALSE(r.has_oper_time());
+  EXPECT_EQ(sent[before + 1].cmd_id(), 1);
+  EXPECT_TRUE(sent[before + 2].has_oper_time());
+  EXPECT_EQ(sent[before + 2].award_index(), 0);
+  EXPECT_EQ(sent[before + 2].oper_type(), 0);
+}
+
+TEST_F(OperateCtrlTest, TheJoinAlertSendsTheJoinAndCancelSendsNothing) {
+  const std::size_t before = h.Sent<CSOperateActivityReq>().size();
+  ctrl->OpenConfirmJoinAlert(3, 77, 100, 2);
+  h.Step(3);
+  Alert* alert = ctrl->GetConfirmJoinAlert();
+  ASSERT_TRUE(alert && alert->IsOpen());
+  EXPECT_FALSE(alert->is_any_click_close);
+  alert->OnClickOk();
+  h.Step();
+  auto sent = h.Sent<CSOperateActivityReq>();
+  ASSERT_EQ(sent.size(), before + 1);
+  const CSOperateActivityReq& r = sent.back();
+  EXPECT_EQ(r.act_id(), ID::PINGDAN_QIANGGOU);
+  EXPECT_EQ(r.cmd_id(), 0);
+  EXPECT_EQ(r.oper_type(), 3);
+  EXPECT_EQ(r.dindan_id(), 77);
+  EXPECT_EQ(r.award_index(), 2);
+  EXPECT_EQ(r.join_type(), 2);
+  EXPECT_FALSE(r.has_oper_time());
+  ctrl->OpenConfirmJoinAlert(1, 78, 100, 1);
+  h.Step(3);
+  ctrl->GetConfirmJoinAlert()->OnClickCancel();
+  h.Step();
+  EXPECT_EQ(h.Sent<CSOperateActivityReq>().size(), before + 1);
+}
+
+TEST_F(OperateCtrlTest, AnInvitationFollowsOnlyAGroupOrderLink) {
+  EXPECT_FALSE(OperateActivityCtrl::RunInvateLink("{openlink;http://x}"));
+  EXPECT_FALSE(OperateActivityCtrl::RunInvateLink("{openLink;605;去看看}"));
+  EXPECT_FALSE(OperateActivityCtrl::RunInvateLink("plain words"));
+  SCIssueOperateActivity m;
+  m.set_handle_type(OPERATE_ACT_OPERATE_TYPE::INVATE_DATA_SEND);
+  m.mutable_send_invate_info()->set_content("{openlink;http://x}");
+  h.Push(m);
+  h.Step();
+  EXPECT_EQ(ctrl->GetInvateTime(), 1);
+  MainUiIcon* tip = MainuiCtrl::Instance->GetTipIcon(MAINUI_TIP_TYPE::INVATE_PINGDAN);
+  ASSERT_TRUE(tip && tip->IsVisible());
+  ASSERT_TRUE(h.Click("tip_icon_" + std::to_string(MAINUI_TIP_TYPE::INVATE_PINGDAN)));
+  h.Step();
+  EXPECT_EQ(ctrl->GetInvateTime(), 0);
+  EXPECT_FALSE(tip->IsVisible());
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Activity));
+}
+
+TEST_F(OperateCtrlTest, ABadHandleTypeOrPayloadChangesNothing) {
+  SCIssueOperateActivity m;
+  m.set_handle_type(9);
+  h.Push(m);
+  m.set_handle_type(OPERATE_ACT_OPERATE_TYPE::ACT_DATA);
+  m.set_act_id(5);
+  h.Push(m);
+  OperateActData wrong;
+  wrong.set_act_id(ID::EXP_SPORTS);
+  wrong.mutable_happy_shop_cart()->set_settled_cnt(2);
+  PushData(wrong);
+  EXPECT_FALSE(data->GetStandardSportsDataByActId(ID::EXP_SPORTS) &&
+               data->GetStandardSportsDataByActId(ID::EXP_SPORTS)->value != 0);
+  EXPECT_TRUE(data->GetOperateActData(ID::EXP_SPORTS));
+}
+
+}  // namespace
+
+namespace {
+
+class OperateIconTest : public InGameTest {};
+
+TEST_F(OperateIconTest, TheShippedActsShowTheHudIconWhoseTapListsThem) {
+  // The open-server day comes after the main role's information.
+  SCOpenServerDays days;
+  days.set_open_server_day(3);
+  h.Push(days);
+  h.Step(10);
+  ASSERT_TRUE(OperateActivityCtrl::Instance);
+  EXPECT_FALSE(OperateActivityCtrl::Instance->GetData()->GetOpenDayActsList().empty());
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 1);
+  OperateActivityCtrl::Instance->FlushMainUiPos();
+  h.Step(3);
+  ASSERT_TRUE(h.Click("icon_OperateActivity"));
+  h.Step(10);
+  EXPECT_TRUE(OperateActivityCtrl::Instance->GetView()->IsOpen());
+}
+
+}  // namespace
