@@ -8,8 +8,14 @@ inline constexpr int StatePk = 2;
 }  // namespace EntityState
 
 // Kinds of worn looks. Kind k's ids sit in the attribute PROP_ACTOR_USING_SHOW_FATION<k>.
+// Mount is the server's; the others are ours until the server names them.
 namespace FASHION_TYPE {
+inline constexpr int Weapon = 1;
+inline constexpr int Clothes = 2;
 inline constexpr int Mount = 3;
-// The double knife, the second weapon; the number is ours until the server names it.
+// The double knife, the second weapon.
 inline constexpr int SecondWeapon = 4;
+inline constexpr int Shoes = 5;
+inline constexpr int HuanChi = 6;
+inline constexpr int ShuangDao = 7;
 }  // namespace FASHION_TYPE
