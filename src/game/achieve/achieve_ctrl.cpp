@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/login_event_type.h"
+#include "game/achieve/time_limit_task_view.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -17,6 +18,7 @@
 
 AchieveCtrl::AchieveCtrl() {
   if (Instance != this) return;
+  time_limit_view_ = MakeView<TimeLimitTaskView>();
   REGISTER_PROTOCOL(SCAchieveInfo, OnAchieveInfo);
   REGISTER_PROTOCOL(SCFinishOneAchieve, OnFinishOneAchieve);
   REGISTER_PROTOCOL(SCAchieveFinishEventTrigger, OnAchieveFinishEventTrigger);
@@ -40,6 +42,7 @@ AchieveCtrl::AchieveCtrl() {
 AchieveCtrl::~AchieveCtrl() {
   if (Instance != this) return;
   FunOpenRules::Clear(ViewName::TimeLimitTaskView);
+  time_limit_view_.reset();
 }
 
 void AchieveCtrl::SendAchieveInfoReq() { SendProtocol(NewProtocol<CSAchieveInfoReq>()); }

@@ -6,7 +6,10 @@
 #include "achieve.pb.h"
 #include "game/achieve/achieve_data.h"
 #include "game/common/base_controller.h"
+#include "game/common/view_ptr.h"
 #include "runtime/singleton_slot.h"
+
+class TimeLimitTaskView;
 
 class AchieveCtrl : public BaseController, public Singleton<AchieveCtrl, SingletonPolicy::ReplaceFirst> {
  public:
@@ -16,6 +19,7 @@ class AchieveCtrl : public BaseController, public Singleton<AchieveCtrl, Singlet
   ~AchieveCtrl() override;
 
   AchieveData& Data() { return *data_; }
+  TimeLimitTaskView* GetTimeLimitTaskView() const { return time_limit_view_.get(); }
 
   void SendAchieveInfoReq();
   void SendAchieveRewardReq(int achieve_id);
@@ -36,4 +40,5 @@ class AchieveCtrl : public BaseController, public Singleton<AchieveCtrl, Singlet
   void RemindAchievement();
 
   std::unique_ptr<AchieveData> data_ = std::make_unique<AchieveData>();
+  ViewPtr<TimeLimitTaskView> time_limit_view_;
 };

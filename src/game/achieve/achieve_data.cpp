@@ -138,6 +138,8 @@ AchieveEntry AchieveData::MakeEntry(const AchieveConfig& cfg, int group) const {
   e.group = group;
   e.name = cfg.name;
   e.limit_id = cfg.openActiveId;
+  e.need_circle = cfg.circle;
+  e.need_level = cfg.level;
   if (!cfg.conds.empty()) {
     e.event_id = cfg.conds.front().eventId;
     e.consume = cfg.conds.front().count;
@@ -291,11 +293,8 @@ void AchieveData::SetTotalChangeData() {
       if (it == states_.end()) continue;
       e.state = it->second;
       if (IsClaimable(e)) ++n;
-      const AchieveConfig* cfg = Load(e.id);
-      const int need_circle = cfg ? cfg->circle : 0;
-      const int need_level = cfg ? cfg->level : 0;
-      if (need_circle <= circle && need_level <= level) ++m;
-      bool_circle_[g] = {need_circle, need_level};
+      if (e.need_circle <= circle && e.need_level <= level) ++m;
+      bool_circle_[g] = {e.need_circle, e.need_level};
     }
     if (m >= list.size()) {
       data_number_tab_[g] = n;

@@ -68,6 +68,8 @@ struct AchieveEntry {
   int consume = 0;
   int award_1 = 0;
   int award_2 = 0;
+  int need_circle = 0;  // the definition's circle and level
+  int need_level = 0;
 };
 
 // The rebirth circle and level a group's entries ask for.

@@ -15,6 +15,8 @@
 #include "engine/services.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/achieve/achieve_data.h"
+#include "game/achieve/time_limit_task_view.h"
+#include "engine/text.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/obj_attr.h"
 #include "game/events/achievement_event_type.h"
@@ -152,6 +154,37 @@ TEST_F(LimitTaskTest, TheRedDotAndTheFinalStage) {
   EXPECT_FALSE(d().IsNotFinalStageAllFetched()) << "24 of 24 with the final task claimed";
   State({{1, 8}, {2, 8}, {3, 8}});
   EXPECT_TRUE(d().IsNotFinalStageAllFetched()) << "the final special task unclaimed";
+}
+
+TEST_F(LimitTaskTest, TheWindowShowsTheStageItsSubTasksAndTheEnd) {
+  Day(1);
+  GameVoManager::Instance->GetUserVo().cur_role_id = 778;
+  State({{1, 2}}, {{Main(1, 3), {1, 0}}});
+  const std::int64_t now = TimeCtrl::ServerNowSeconds();
+  Start(now - 3600);  // stage 1 ends a day after its start: 23 hours left
+  TimeLimitTaskView* v = AchieveCtrl::Instance->GetTimeLimitTaskView();
+  ASSERT_NE(v, nullptr);
+  v->Open();
+  h.Step(3);
+  ASSERT_TRUE(v->IsOpen());
+  ASSERT_NE(v->GetMainCell(8), nullptr);
+  EXPECT_EQ(v->GetMainCell(1)->GetDataAs<CollectTaskCellData>()->achieveId, Main(1, 1));
+  EXPECT_EQ(TimeLimitTaskView::SubTaskText(1), "未解锁") << "claimed, but its window has not passed";
+  EXPECT_EQ(TimeLimitTaskView::SubTaskText(3), "未解锁") << "not claimed";
+  ASSERT_NE(v->GetFinalCell(), nullptr);
+  EXPECT_EQ(v->GetFinalCell()->GetDataAs<CollectTaskCellData>()->achieveId, 980);
+  auto* end = v->GetNode<engine::Text>("txt_limit_end");
+  ASSERT_NE(end, nullptr);
+  EXPECT_EQ(end->GetString(), TimeLimitTaskView::EndText(23 * 3600));
+  h.Advance(2);
+  EXPECT_EQ(end->GetString(), TimeLimitTaskView::EndText(23 * 3600 - 2)) << "counted down on the server clock";
+  ASSERT_TRUE(h.Click(v->GetMainCell(3)->GetGuideView()));
+  ASSERT_FALSE(h.Sent<CSAchieveRewardReq>().empty());
+  EXPECT_EQ(h.Sent<CSAchieveRewardReq>().back().achieve_id(), Main(1, 3));
+  d().SetLimitTaskPassDayFlag(1);
+  EXPECT_EQ(TimeLimitTaskView::SubTaskText(1), "(0/1)  (0/1)") << "unlocked by its pass-day flag";
+  EXPECT_EQ(TimeLimitTaskView::EndText(std::nullopt), "活动已结束");
+  v->Close();
 }
 
 }  // namespace
