@@ -181,7 +181,7 @@ for i in range(360, 416):
 # ---- ours between the catalogue groups ----
 with open(os.path.join(os.path.dirname(__file__), "ours.json"), encoding="utf-8") as f:
     ours = {int(k): v for k, v in json.load(f).items()}
-for id_ in [558, 559, 585, 868]:
+for id_ in [558, 559, 585]:
     ours[id_] = {"id": id_, "name": "奖励%d" % id_, "awards": [{"id": 10003, "count": 100, "bind": 1}]}
 for s in range(1, 4):
     for i in range(1, 9):
