@@ -2,6 +2,7 @@
 // and merit pages on a test host and the daily limited window.
 #include <gtest/gtest.h>
 
+#include "achieve.pb.h"
 #include "game/achieve/achieve_data.h"
 #include "game/activity/activity_achieve_page.h"
 #include "game/activity/activity_ctrl.h"
@@ -45,10 +46,11 @@ TEST_F(FestivalShotTest, TheSixIcons) {
 }
 
 TEST_F(FestivalShotTest, TheAchievementPageOnATestHost) {
-  for (int g = 1; g <= 3; ++g)
-    if (const auto cfg = AchieveData::GetGroupCfg(g))
-      for (int id : cfg->achieves) AchieveData::Instance->SetReward(id, 0);
-  AchieveData::Instance->SetFinish(9401);
+  // Every group stated, achievement 1 finished and 2 claimed: group 24 has something to claim.
+  SCAchieveInfo info;
+  for (int w = 0; w < 251; ++w) info.add_reward_flag_t(w == 0 ? 0b00110100u : 0);
+  h.Push(info);
+  h.Step();
   ActivityAchievePage page;
   ViewPtr<PageHost> host = MakeView<PageHost>(13, page);
   ExpectWindowScreenshot(*host, std::nullopt, "activity_achieve_page");

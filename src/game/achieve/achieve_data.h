@@ -1,14 +1,18 @@
 #pragma once
-// The achievement model as far as the login road and the resource package need it: the
-// finish and reward flags per achievement id, and an achievement's award list.
+// The achievement model: the server's finish and claim state per achievement id, its event
+// counters, the definitions probed once from id 0, the per-group lists with their flags and red
+// dots, the medal computations, and the limited-task stages that live beside the states.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "runtime/singleton_slot.h"
+#include "runtime/timer_quest.h"
 
 struct AchieveAwardState {
   int finish = 0;
@@ -20,6 +24,7 @@ struct AchieveAward {
   int id = 0;
   int count = 0;
   std::optional<int> bind;
+  int type = 0;  // 0 an item of id `id`; otherwise a currency shown through its virtual item
 };
 
 struct AchieveCond {
@@ -27,33 +32,70 @@ struct AchieveCond {
   int count = 0;
 };
 
+// One definition file's record.
 struct AchieveConfig {
-  std::vector<AchieveAward> awards;
-  std::string name;  // rich text
-  std::vector<AchieveCond> conds;
-  std::optional<int> icon;
-};
-
-// One stage of the limited tasks as `clientShow` of LimitTaskConfig gives it: the open-server
-// day it opens on and the tasks it shows.
-struct LimitTaskStageCfg {
-  int openDay = 0;
-  std::vector<int> tasks;
-};
-
-// An achievement of a group as a list shows it.
-struct AchieveEntry {
   int id = 0;
-  AchieveAwardState state;
-  int parent = 0;
-  int group = 0;  // its group of AchieveGroupCfg, from 1
+  int badgeId = 0;
+  bool broadcast = false;
+  int circle = 0;
+  int groupId = 0;
+  std::optional<int> icon;
+  bool isDayRefresh = false;
+  bool isDefaultActive = false;
+  bool isDelete = false;
+  bool isMonthRefresh = false;
+  int level = 0;
+  int needCondCount = 0;
+  int openActiveId = 0;
+  int openday = 0;
+  int parent = -1;
+  int showPos = 0;
+  std::string name;  // rich text
+  std::string desc;
+  std::vector<AchieveCond> conds;
+  std::vector<AchieveAward> awards;
 };
 
-// A group of AchieveGroupCfg: its achievements and the rebirth circle and level it opens at.
-struct AchieveGroupCfg {
-  int circle = 0;
-  int level = 0;
-  std::vector<int> achieves;
+// An achievement of a group list as the window's cells read it.
+struct AchieveEntry {
+  int id = 0;               // index_id
+  AchieveAwardState state;  // finishs, rewards
+  int parent = -1;
+  int group = 0;  // current_index
+  std::string name;
+  int limit_id = 0;
+  int event_id = 0;
+  int consume = 0;
+  int award_1 = 0;
+  int award_2 = 0;
+  int need_circle = 0;  // the definition's circle and level
+  int need_level = 0;
+};
+
+// The rebirth circle and level a group's entries ask for.
+struct AchieveGroupNeed {
+  int consume_circle = 0;
+  int consume_level = 0;
+  bool operator==(const AchieveGroupNeed&) const = default;
+};
+
+// A task of the limited-task table: a main task with its sub-tasks, or a special task.
+struct LimitTaskCfg {
+  int achieveId = 0;
+  std::vector<int> subTask;  // achievement ids
+};
+
+struct LimitTaskStageCfg {
+  int stage = 0;
+  int openDay = 0;
+  std::vector<LimitTaskCfg> mainTask;
+  std::vector<int> createTime;  // days from the stage start; all but the last bound its window
+  int taskCnt = 0;
+};
+
+struct LimitTaskTable {
+  std::vector<LimitTaskStageCfg> clientShow;
+  std::vector<int> specialShow;  // the first is the final special task
 };
 
 class AchieveData : public Singleton<AchieveData, SingletonPolicy::ReplaceFirst> {
@@ -61,59 +103,143 @@ class AchieveData : public Singleton<AchieveData, SingletonPolicy::ReplaceFirst>
   static constexpr std::string_view kTwiceText = "[AchieveData]:Attempt to create singleton twice!";
   // The anti-addiction achievement.
   static constexpr int FcmAchievenID = 749;
+  // The probe bound before the probe.
+  static constexpr int kProbeBound = 1000;
+  static constexpr int kMainTasks = 8;
+  static constexpr int kLimitTaskLevel = 150;
 
-  // Replaces every state by the packed words: word w (from 1) holds ids 4(w-1)..4(w-1)+3, two
-  // bits each (finish, reward), only its low byte read.
-  void SetRewardFlags(const std::vector<std::uint32_t>& words);
+  using DefinitionReader = std::function<std::optional<AchieveConfig>(int id)>;
+
+  AchieveData();
+  ~AchieveData();
+
+  // The definition file of an id; nothing for a missing file, a malformed one logs its path.
+  static std::optional<AchieveConfig> ReadAchieveConfig(int achieve_id);
+  // Where definitions come from (tests and benchmarks give their own); before the first state.
+  void SetDefinitionReader(DefinitionReader reader) {
+    reader_ = std::move(reader);
+    defs_.clear();
+  }
+  // The limited-task table (read from LimitTaskConfig at construction).
+  void SetLimitTaskTable(LimitTaskTable table);
+  static LimitTaskTable ReadLimitTaskTable();
+
+  // ---- messages ----
+  // The full state: words of four achievements each, and every event counter.
+  void SetAchieveData(const std::vector<std::uint32_t>& words, const std::map<int, int>& counts);
+  void SetSuccessData(int achieve_id, int badge_id);
+  void SetFinishCount(int event_id, int count);
+  // An accepted claim (result not 0).
+  void SetRewardResultData(int achieve_id, int result);
+  void SetBadgeList(std::vector<int> list) { badge_list_ = std::move(list); }
+
+  // Plain setters for features' tests that fake a state without the messages.
+  void SetFinish(int achieve_id) { states_[achieve_id].finish = 1; }
+  void SetReward(int achieve_id, int result) { states_[achieve_id].reward = result; }
   void SetEventCounts(std::map<int, int> counts) { event_counts_ = std::move(counts); }
-  void SetFinish(int achieve_id);
-  void SetReward(int achieve_id, int result);
 
-  // {0, 0} for an id without data.
+  // ---- queries ----
+  // {0, 0} for an id without data; stores nothing.
   AchieveAwardState GetAwardState(int achieve_id) const;
   int GetAchieveFinishCount(int event_id) const;
-
-  // "achieve/achieves/achieve<id>" of the server tables, its first entry; nothing (one log
-  // line) when the id has no table.
+  // The definition of an id: from the model's typed copy when there is a model, else the file.
   static std::optional<AchieveConfig> GetAchieveConfig(int achieve_id);
+  // The same without a copy; null when absent.
+  const AchieveConfig* FindConfig(int achieve_id) const;
+  int GetMaxAcheve() const { return max_acheve_; }
+  int GetGroup() const { return group_count_; }
+  bool IsInit() const { return is_init_; }
 
-  // ---- groups ----
-  // Group n of AchieveGroupCfg (from 1); nothing for an unknown group.
-  static std::optional<AchieveGroupCfg> GetGroupCfg(int group);
-  static int GetGroupCount();
-  // The achievement's parent (0 for none), from its configuration's `parentId`.
-  static int GetParentId(int achieve_id);
-  // Whether the role's circle and level reach the group's.
-  static bool IsGroupOpen(const AchieveGroupCfg& group);
-  // Per group: 1 when it holds a finished, unclaimed achievement whose parent (if any) is
-  // finished, else 0; only groups whose every achievement has a server state and that the role
-  // has reached get an entry.
-  std::map<int, int> GetMinIndexT() const;
-  // The group's achievements to show: without a parent or with a finished one; unclaimed before
-  // claimed, finished before unfinished, then by id.
+  // The visible entries of group g in display order.
   std::vector<AchieveEntry> GetAchieveListData(int group) const;
+  // Group -> flag (1 with something to claim); the unlocked groups up to the first gap.
+  const std::map<int, int>& GetMinIndexT() const { return data_index_tab_; }
+  int GetMinIndex(int group) const;
+  int GetSignNum(int group) const;
+  int GetAllGetReward(int group) const;
+  AchieveGroupNeed GetCurGroupIdNeedCircle(int group) const;
+  // The number of unlocked groups: those with a flag from group 1 up to the first gap.
+  int GetUnlockedGroupCount() const;
+  // The red dot of AchieveAchievement: 1 when an unlocked group has flag 1.
+  int GetAchievementData() const;
+  // Every group's definitions in id order.
+  const std::vector<int>* GetGroupData(int group) const;
 
-  // ---- limited tasks ----
-  void SetLimitTaskStages(std::vector<LimitTaskStageCfg> stages) { limit_task_stages_ = std::move(stages); }
-  // The current stage (from 1) and the reward state of each of its tasks (absent counts as 0).
-  void SetLimitTaskData(int stage, std::map<int, int> reward_states);
-  // {2, days until the next stage opens} while the current stage is not the last, every task it
-  // shows has left reward state 0 and the open-server day is before the next stage's day.
+  // Recomputes the flags of every group from the role's level and circle.
+  void SetTotalChangeData();
+
+  // ---- medal ----
+  struct StepStar {
+    int step = 1;
+    int star = 1;
+    bool operator==(const StepStar&) const = default;
+  };
+  static StepStar GetStepStar(int level);
+
+  // ---- limited task ----
+  bool IsLimitTaskNowMaxStage() const { return cur_limit_task_stage_ >= limit_task_stage_max_; }
   std::optional<std::pair<int, int>> GetLimitTaskNxtShowTime() const;
-  bool IsLimitTaskNowMaxStage() const;
+  bool IsNotFinalStageAllFetched() const;
+  int GetLimitTaskRemind() const;
+  std::optional<std::int64_t> GetLimitTaskEndTime() const { return limit_end_time_; }
+  const std::vector<LimitTaskCfg>& GetLimitTaskShowData() const { return limit_task_show_data_; }
+  const std::vector<LimitTaskCfg>* GetCurLimitMainTaskData() const;
+  AchieveAwardState GetCurLimitOneMainTaskRewardFlag(int i) const;
+  std::optional<int> GetLimitTaskSpecialTask(int i) const;
+  bool GetLimitTaskPassDayFlag(int i) const;
+  void SetLimitTaskPassDayFlag(int i);
+  static std::string LimitTaskPassDayKey(std::int64_t role_id, int stage, int index);
+  void SetLimitTaskStartTime(std::int64_t time);
+  int GetCurLimitTaskStage() const { return cur_limit_task_stage_; }
+  bool IsFinishAllMainTask() const { return finish_all_main_task_; }
+  bool IsLimitTaskAchieve(int achieve_id) const { return time_limit_task_achieve_t_.contains(achieve_id); }
+  // The stage computation (after full states and limited-task claims).
+  void SetLimitTaskStage();
+  // The one-second check.
+  void CheckChangeTime();
 
  private:
-  // The groups with each achievement's parent, read from the tables on first use.
-  struct Groups {
-    std::vector<std::optional<AchieveGroupCfg>> groups;  // position g - 1; empty for a bad row
-    std::map<int, int> parents;
-  };
-  const Groups& ParsedGroups() const;
+  const AchieveConfig* Load(int id) const;
+  void Probe();
+  AchieveEntry MakeEntry(const AchieveConfig& cfg, int group) const;
+  bool IsClaimable(const AchieveEntry& e) const;
+  void ReleaseHeld(int host);
+  void SetSingleIndexData(int group);
+  static void SortList(std::vector<AchieveEntry>& list);
+  const LimitTaskStageCfg* Stage(int stage) const;
+  std::int64_t RoleId() const;
+
+  DefinitionReader reader_;
+  // Definitions by id as read (nothing for a missing one); each id read once.
+  mutable std::map<int, std::optional<AchieveConfig>> defs_;
 
   std::map<int, AchieveAwardState> states_;
-  mutable std::optional<Groups> groups_;
   std::map<int, int> event_counts_;
-  std::vector<LimitTaskStageCfg> limit_task_stages_;
-  int limit_task_stage_ = 1;
-  std::map<int, int> limit_task_rewards_;
+  int max_acheve_ = kProbeBound;
+  int group_count_ = 0;
+  bool is_init_ = false;
+  std::map<int, int> targets_;
+  std::map<int, std::vector<int>> single_group_config_;
+  std::map<int, std::vector<AchieveEntry>> achieve_data_;
+  std::map<int, int> total_group_;
+  std::map<int, int> limit_id_;
+  std::map<int, std::vector<AchieveEntry>> limit_data_;
+  std::set<int> listed_;
+  std::map<int, int> data_index_tab_;
+  std::map<int, int> data_number_tab_;
+  std::map<int, AchieveGroupNeed> bool_circle_;
+  std::vector<int> badge_list_;
+  int badge_id_ = 0;
+
+  LimitTaskTable limit_table_;
+  int cur_limit_task_stage_ = 0;
+  int limit_task_stage_max_ = 0;
+  std::optional<int> old_limit_task_stage_;
+  std::vector<LimitTaskCfg> limit_task_show_data_;
+  std::int64_t time_limit_task_start_time_ = 0;
+  std::optional<std::int64_t> limit_end_time_;
+  bool finish_all_main_task_ = false;
+  TimerHandle limit_task_timer_;
+  std::set<int> time_limit_task_achieve_t_;
+  mutable std::map<std::string, bool> pass_day_cache_;
 };

@@ -1,5 +1,6 @@
 #include "game/achieve/achieve_renders.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/text.h"
@@ -8,7 +9,9 @@
 #include "game/common/language.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/obj_attr.h"
 #include "game/common/xui.h"
+#include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "runtime/format_text.h"
 #include "runtime/script_globals.h"
@@ -32,36 +35,32 @@ void AchieveRender::OnFlush() {
   SetName("achieve_row_" + std::to_string(GetIndex()));
   const AchieveEntry* e = GetDataAs<AchieveEntry>();
   if (!e) return;
-  const std::optional<AchieveConfig> cfg = AchieveData::GetAchieveConfig(e->id);
-  if (auto* t = FindNode<engine::RichText>("rich_achieve_name")) RichTextUtil::ParseRichText(t, cfg ? cfg->name : "");
-  const int points = cfg && !cfg->awards.empty() ? cfg->awards.front().count : 0;
-  if (auto* t = FindNode<engine::Text>("txt_achieve_award")) t->SetString("+" + std::to_string(points));
-  if (auto* t = FindNode<engine::Text>("txt_achieve_progress")) {
-    if (cfg && !cfg->conds.empty()) {
-      const AchieveCond& c = cfg->conds.front();
-      const int done = e->state.finish == 1    ? c.count
-                       : AchieveData::Instance ? AchieveData::Instance->GetAchieveFinishCount(c.eventId)
-                                               : 0;
-      t->SetString(std::to_string(done) + "/" + std::to_string(c.count));
-    } else {
-      t->SetString("");
-    }
-  }
-  Show(FindNode("btn_achieve_claim"), e->state.finish == 1 && e->state.reward == 0);
-  Show(FindNode("img_achieve_claimed"), e->state.reward == 1);
-  Show(FindNode("img_achieve_unfinished"), e->state.finish != 1);
+  if (auto* t = FindNode<engine::RichText>("rich_achieve_name")) RichTextUtil::ParseRichText(t, e->name);
+  if (auto* t = FindNode<engine::Text>("txt_achieve_award")) t->SetString("+" + std::to_string(e->award_1));
+  if (auto* t = FindNode<engine::Text>("txt_achieve_award_2")) t->SetString("+" + std::to_string(e->award_2));
+  const bool finished = e->state.finish == 1;
+  const int have = finished                ? e->consume
+                   : AchieveData::Instance ? AchieveData::Instance->GetAchieveFinishCount(e->event_id)
+                                           : 0;
+  if (auto* t = FindNode<engine::Text>("txt_achieve_progress"))
+    t->SetString(std::to_string(have) + "/" + std::to_string(e->consume));
+  const bool claimed = e->state.reward == 1;
+  Show(FindNode("btn_achieve_claim"), finished && !claimed);
+  Show(FindNode("img_achieve_claimed"), claimed);
+  Show(FindNode("img_achieve_unfinished"), !finished && !claimed);
 }
+
+engine::Node* AchieveRender::GetGuideView() { return FindNode("btn_achieve_claim"); }
 
 void AchieveRender::OnClickClaim() {
   const AchieveEntry* e = GetDataAs<AchieveEntry>();
   if (!e) return;
   if (Globals().IS_ON_CROSSSERVER) {
-    SysMsgCtrl::Float(Language::Text("Common", "OnCrossServerTip"));
+    if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->ErrorRemind(Language::Text("Common", "OnCrossServerTip"));
     return;
   }
-  const std::optional<AchieveGroupCfg> group = AchieveData::GetGroupCfg(e->group);
-  if (group && !AchieveData::IsGroupOpen(*group)) {
-    SysMsgCtrl::Float(FormatText(Language::Text("Achieve", "OpenCond"), group->circle, group->level));
+  if (!achieve_ui::IsGroupOpen(e->group)) {
+    if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->FloatingTopRightText(Language::Text("Achieve", "GetRewardTip"));
     return;
   }
   if (AchieveCtrl::Instance) AchieveCtrl::Instance->SendAchieveRewardReq(e->id);
@@ -69,13 +68,38 @@ void AchieveRender::OnClickClaim() {
 
 // ---- group button ----
 
-int BtnRender::ClaimableCount(int group) {
-  if (!AchieveData::Instance) return 0;
-  int n = 0;
-  for (const AchieveEntry& e : AchieveData::Instance->GetAchieveListData(group))
-    if (e.state.finish == 1 && e.state.reward == 0) ++n;
-  return n;
+namespace achieve_ui {
+
+bool IsGroupOpen(int group) {
+  if (!AchieveData::Instance) return true;
+  const AchieveGroupNeed need = AchieveData::Instance->GetCurGroupIdNeedCircle(group);
+  const std::int64_t circle = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CIRCLE) : 0;
+  const std::int64_t level = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) : 0;
+  return circle >= need.consume_circle && level >= need.consume_level;
 }
+
+std::string GroupCondText(int group) {
+  const AchieveGroupNeed need =
+      AchieveData::Instance ? AchieveData::Instance->GetCurGroupIdNeedCircle(group) : AchieveGroupNeed{};
+  if (need.consume_circle <= 0) return FormatText(Language::Text("Achieve", "ConsumeLevel"), need.consume_level);
+  return FormatText(Language::Text("Achieve", "ConsumeCircle"), need.consume_circle, need.consume_level);
+}
+
+std::vector<AchieveGroupBtn> BuildGroupButtons(int max_groups) {
+  std::vector<AchieveGroupBtn> out;
+  const AchieveData* d = AchieveData::Instance;
+  const int groups = std::min(d ? d->GetGroup() : 0, max_groups);
+  const int open = d ? d->GetUnlockedGroupCount() : 0;
+  const int shown = std::max(1, open < groups ? open + 1 : groups);
+  for (int g = 1; g <= shown; ++g)
+    out.push_back({Language::Get("Achieve", "Name", g).value_or(""), g, d ? d->GetMinIndex(g) : 0});
+  std::stable_sort(out.begin(), out.end(), [](const AchieveGroupBtn& a, const AchieveGroupBtn& b) {
+    return a.min_num != b.min_num ? a.min_num > b.min_num : a.type < b.type;
+  });
+  return out;
+}
+
+}  // namespace achieve_ui
 
 void BtnRender::OnFlush() {
   const AchieveGroupBtn* b = GetDataAs<AchieveGroupBtn>();
@@ -84,25 +108,27 @@ void BtnRender::OnFlush() {
   if (auto* img = FindNode<engine::ImageView>("img_achieve_chapter"))
     img->LoadTexture(ResPath::GetAchieve("chapter_" + std::to_string(b->type)));
   if (auto* t = FindNode<engine::Text>("txt_achieve_group")) t->SetString(b->name);
-  const std::optional<AchieveGroupCfg> cfg = AchieveData::GetGroupCfg(b->type);
-  int claimed = 0;
-  const int total = cfg ? static_cast<int>(cfg->achieves.size()) : 0;
-  if (cfg && AchieveData::Instance)
-    for (int id : cfg->achieves) claimed += AchieveData::Instance->GetAwardState(id).reward == 1 ? 1 : 0;
+  const bool open = achieve_ui::IsGroupOpen(b->type);
+  const int listed =
+      AchieveData::Instance ? static_cast<int>(AchieveData::Instance->GetAchieveListData(b->type).size()) : 0;
+  const int claimed = AchieveData::Instance ? AchieveData::Instance->GetAllGetReward(b->type) : 0;
+  if (auto* bar = FindNode<engine::LoadingBar>("bar_achieve_group")) {
+    bar->SetVisible(open);
+    bar->SetPercent(listed > 0 ? 100.0 * claimed / listed : 0);
+  }
   if (auto* t = FindNode<engine::Text>("txt_achieve_group_progress"))
-    t->SetString(std::to_string(claimed) + "/" + std::to_string(total));
-  const bool open = cfg && AchieveData::IsGroupOpen(*cfg);
+    t->SetString(open ? std::to_string(claimed) + " / " + std::to_string(listed) : std::string());
   if (auto* t = FindNode<engine::Text>("txt_achieve_open_cond"))
-    t->SetString(open || !cfg ? std::string()
-                              : FormatText(Language::Text("Achieve", "OpenCond"), cfg->circle, cfg->level));
-  SetIsViewEnabled(open);
+    t->SetString(open ? std::string() : achieve_ui::GroupCondText(b->type));
+  XUI::SetLayoutImgsGrey(this, !open);
   SetRemindFlag();
 }
 
 void BtnRender::SetRemindFlag() {
   const AchieveGroupBtn* b = GetDataAs<AchieveGroupBtn>();
   if (!b) return;
-  const int n = ClaimableCount(b->type);
-  Show(FindNode("img_achieve_flag"), n > 0);
+  const int flag = AchieveData::Instance ? AchieveData::Instance->GetMinIndex(b->type) : 0;
+  const int n = AchieveData::Instance ? AchieveData::Instance->GetSignNum(b->type) : 0;
+  Show(FindNode("img_achieve_flag"), flag > 0);
   if (auto* t = FindNode<engine::Text>("txt_achieve_flag_num")) t->SetString(n > 0 ? std::to_string(n) : "");
 }

@@ -1,6 +1,7 @@
 #include "game/activity/activity_achieve_page.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "engine/text.h"
@@ -31,18 +32,7 @@ std::unique_ptr<ListView> MakeList(XuiBaseView& view, const char* area_name, con
 }  // namespace
 
 std::vector<AchieveGroupBtn> ActivityAchievePage::BuildButtons() {
-  std::vector<AchieveGroupBtn> out;
-  if (!AchieveData::Instance) return out;
-  const std::map<int, int> index = AchieveData::Instance->GetMinIndexT();
-  for (int g = 1; g <= kMaxGroups; ++g) {
-    auto it = index.find(g);
-    if (it == index.end()) break;
-    out.push_back({Language::Get("Achieve", "Name", g).value_or(std::to_string(g)), g, it->second});
-  }
-  std::stable_sort(out.begin(), out.end(), [](const AchieveGroupBtn& a, const AchieveGroupBtn& b) {
-    return a.min_num != b.min_num ? a.min_num > b.min_num : a.type < b.type;
-  });
-  return out;
+  return achieve_ui::BuildGroupButtons(std::numeric_limits<int>::max());
 }
 
 void ActivityAchievePage::InitPage(XuiBaseView* window) {
@@ -90,7 +80,7 @@ void ActivityAchievePage::FillAchieveList() {
 
 void ActivityAchievePage::RemindFlagRefresh() {
   if (btn_list)
-    for (int i = 1; i <= kMaxGroups; ++i)
+    for (int i = 1; i <= kFlaggedButtons; ++i)
       if (auto* b = dynamic_cast<BtnRender*>(btn_list->GetItemAt(i))) b->SetRemindFlag();
   FillAchieveList();
 }

@@ -15,14 +15,15 @@
 
 class ActivityAchievePage : public TabPage {
  public:
-  static constexpr int kMaxGroups = 7;
+  // The buttons whose red marks a refresh re-reads.
+  static constexpr int kFlaggedButtons = 10;
 
   void InitPage(XuiBaseView* view) override;
   void UpdateData(const nlohmann::json& param_t) override;
   void DeleteMe() override;
 
-  // The group buttons in order: groups 1, 2, … up to the first without an index entry (at most
-  // 7), something to claim first, then by group.
+  // The group buttons of the achievement model's unlocked groups and the next locked one,
+  // something to claim first, then by group.
   static std::vector<AchieveGroupBtn> BuildButtons();
   ListView* GetBtnList() const { return btn_list.get(); }
   ListView* GetAchieveList() const { return achieve_list.get(); }

@@ -13,4 +13,6 @@ inline constexpr EventId<> GODDESS_BLESSING_DATA_CHANGE{"GODDESS_BLESSING_DATA_C
 inline constexpr EventId<> LEVEL_RED_BAG_DATA_CHANGE{"LEVEL_RED_BAG_DATA_CHANGE"};
 // The privilege cards' data changed.
 inline constexpr EventId<> UNLIMIT_PRIVCARD_DATA_CHANGE{"UNLIMIT_PRIVCARD_DATA_CHANGE"};
+// The collect-task round states arrived.
+inline constexpr EventId<> COLLECT_TASK_DATA_CHANGE{"COLLECT_TASK_DATA_CHANGE"};
 }  // namespace WelfareEventType

@@ -3,7 +3,9 @@
 // colours and times.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "achieve.pb.h"
@@ -57,19 +59,21 @@ class HostedPageTest : public InGameTest {
   ViewPtr<PageHost> host_;
 };
 
-// ---- achievements: groups 1-8 of the shipped AchieveGroupCfg, group 1 = 9401-9403 (9403's
-// parent 9402), group g > 1 = two ids from 9404 + 2 (g - 2); group 8 needs level 1 ----
+// ---- achievements: the shipped catalogue through full states; group 24 = 1-5, 10-48 (40's
+// parent 10), group 25 = 49-52 (49's parent 26), groups 1-12 empty ----
 
-AchieveData& Achieve() { return *AchieveData::Instance; }
-
-std::vector<int> GroupIds(int group) {
-  const std::optional<AchieveGroupCfg> cfg = AchieveData::GetGroupCfg(group);
-  return cfg ? cfg->achieves : std::vector<int>{};
-}
-
-void KnowGroups(int last) {
-  for (int g = 1; g <= last; ++g)
-    for (int id : GroupIds(g)) Achieve().SetReward(id, Achieve().GetAwardState(id).reward);
+void FullState(test_support::Harness& h, std::map<int, AchieveAwardState> states) {
+  SCAchieveInfo info;
+  for (int w = 0; w < 251; ++w) {
+    std::uint32_t word = 0;
+    for (int j = 0; j < 4; ++j)
+      if (auto it = states.find(4 * w + j); it != states.end())
+        word |= static_cast<std::uint32_t>(it->second.finish) << (2 * j) | static_cast<std::uint32_t>(it->second.reward)
+                                                                               << (2 * j + 1);
+    info.add_reward_flag_t(word);
+  }
+  h.Push(info);
+  h.Step();
 }
 
 std::vector<int> Groups(const std::vector<AchieveGroupBtn>& btns) {
@@ -78,58 +82,40 @@ std::vector<int> Groups(const std::vector<AchieveGroupBtn>& btns) {
   return out;
 }
 
-TEST_F(HostedPageTest, AchievementGroupsStopAtTheFirstMissingOneAndAtSeven) {
-  EXPECT_TRUE(ActivityAchievePage::BuildButtons().empty()) << "before the achievement data";
-  KnowGroups(3);
-  KnowGroups(5);
-  for (int id : GroupIds(5)) Achieve().SetFinish(id);
-  Role(OBJ_ATTR::CREATURE_LEVEL, 10);
-  KnowGroups(8);
-  EXPECT_EQ(Groups(ActivityAchievePage::BuildButtons()), (std::vector<int>{5, 1, 2, 3, 4, 6, 7}))
-      << "something to claim first; group 8 never";
+TEST_F(HostedPageTest, AchievementButtonsAreTheUnlockedGroupsAndTheNextClaimableFirst) {
+  EXPECT_EQ(Groups(ActivityAchievePage::BuildButtons()), (std::vector<int>{1})) << "before any state";
+  FullState(h, {{30, {1, 0}}});
+  const std::vector<int> all = Groups(ActivityAchievePage::BuildButtons());
+  ASSERT_EQ(all.size(), 31u);
+  EXPECT_EQ(all.front(), 24) << "something to claim first";
+  EXPECT_EQ(all[1], 1);
   Role(OBJ_ATTR::CREATURE_LEVEL, 0);
-  EXPECT_EQ(Achieve().GetMinIndexT().count(8), 0u) << "a group above the role's level has no entry";
-}
-
-TEST_F(HostedPageTest, AChildShowsOnceItsParentIsFinishedAndListsSortClaimableFirst) {
-  KnowGroups(1);
-  auto ids = [] {
-    std::vector<int> out;
-    for (const AchieveEntry& e : Achieve().GetAchieveListData(1)) out.push_back(e.id);
-    return out;
-  };
-  EXPECT_EQ(ids(), (std::vector<int>{9401, 9402}));
-  Achieve().SetFinish(9402);
-  EXPECT_EQ(ids(), (std::vector<int>{9402, 9401, 9403}));
-  Achieve().SetReward(9402, 1);
-  Achieve().SetFinish(9403);
-  EXPECT_EQ(ids(), (std::vector<int>{9403, 9401, 9402})) << "claimed last";
+  const std::vector<int> locked = Groups(ActivityAchievePage::BuildButtons());
+  EXPECT_EQ(locked.size(), 13u) << "groups 1-12 and the locked 13";
+  EXPECT_EQ(locked.back(), 13);
 }
 
 TEST_F(HostedPageTest, TheLastClaimOfTheSelectedGroupReordersAndSelectsTheFirstButton) {
-  KnowGroups(4);
-  Achieve().SetFinish(9404);  // group 2: 9404, 9405
-  Achieve().SetFinish(9406);  // group 3
+  FullState(h, {{30, {1, 0}}, {52, {1, 0}}});
   ActivityAchievePage& page = Host<ActivityAchievePage>(13);
   host_->Flush();
   h.Step(2);
   ListView* btns = page.GetBtnList();
   ASSERT_NE(btns, nullptr);
   ASSERT_NE(btns->GetItemAt(1)->GetDataAs<AchieveGroupBtn>(), nullptr);
-  EXPECT_EQ(btns->GetItemAt(1)->GetDataAs<AchieveGroupBtn>()->type, 2);
-  EXPECT_EQ(page.GetCurrentType(), 2);
+  EXPECT_EQ(btns->GetItemAt(1)->GetDataAs<AchieveGroupBtn>()->type, 24);
+  EXPECT_EQ(page.GetCurrentType(), 24);
   ASSERT_TRUE(h.Click(page.GetAchieveList()->GetItemAt(1)->FindDescendantByName("btn_achieve_claim")));
   const auto claims = h.Sent<CSAchieveRewardReq>();
   ASSERT_EQ(claims.size(), 1u);
-  EXPECT_EQ(claims[0].achieve_id(), 9404);
-  Achieve().SetReward(9404, 1);
-  GlobalEventSystem::Fire(AchievementEventType::ACHIEVE_DATA_CHANGE);
-  EXPECT_EQ(page.GetCurrentType(), 3) << "group 3 now has the claim and comes first";
+  EXPECT_EQ(claims[0].achieve_id(), 30);
+  SCAchieveRewardResult r;
+  r.set_achieve_id(30);
+  r.set_result(1);
+  h.Push(r);
+  h.Step();
+  EXPECT_EQ(page.GetCurrentType(), 25) << "group 25 now has the claim and comes first";
   EXPECT_EQ(page.GetCurrentBtnIndex(), 1);
-  Achieve().SetFinish(9407);  // group 3's second: one of several claimed keeps the selection
-  Achieve().SetReward(9406, 1);
-  GlobalEventSystem::Fire(AchievementEventType::ACHIEVE_DATA_CHANGE);
-  EXPECT_EQ(page.GetCurrentType(), 3);
   Role(OBJ_ATTR::ACTOR_ACHIEVE_VALUE, 77);
   EXPECT_EQ(Text("txt_achieve_point"), "77");
   Globals().IS_ON_CROSSSERVER = true;

@@ -1,0 +1,43 @@
+// The collect-task rounds end to end: the HUD entry, the round reward claimed, a go link that
+// teleports and closes the window: tools/walks/achieve.walk.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "road_run.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using e2e::ReadAll;
+
+void ExpectTheClaimAndTheTeleport(const test_support::TempDir& dir, const std::string& client) {
+  EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
+  const std::string server = ReadAll(dir.path() / "devserver.log");
+  for (const char* msg :
+       {"CSAchieveInfoReq", "CSCurLimitTaskStartTimeReq", "CSCollectTaskOpReq", "CSCommonSwitchTransmitScene"})
+    EXPECT_NE(server.find(std::string("\"msg\":\"") + msg + "\""), std::string::npos) << msg << "\n" << server;
+  EXPECT_NE(server.find("op_type: 1"), std::string::npos) << server;
+}
+
+TEST(AchieveWalk, HeadlessClaimsTheRoundAndTakesAGoLink) {
+  test_support::TempDir dir;
+  const int code = e2e::PlayWalk(dir, "achieve");
+  const std::string client = ReadAll(dir.path() / "client.log");
+  ASSERT_EQ(code, 0) << client;
+  ExpectTheClaimAndTheTeleport(dir, client);
+}
+
+TEST(AchieveWalk, WindowDrawsTheCollectTaskWindow) {
+  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  test_support::TempDir dir;
+  const std::filesystem::path shots = e2e::KeptScreenshot("road_collect_task.png").parent_path();
+  const int code = e2e::PlayWalk(dir, "achieve", {.window = true, .shots = shots});
+  const std::string client = ReadAll(dir.path() / "client.log");
+  ASSERT_EQ(code, 0) << client;
+  ExpectTheClaimAndTheTeleport(dir, client);
+  EXPECT_TRUE(std::filesystem::exists(shots / "road_collect_task.png"));
+}
+
+}  // namespace
