@@ -1,8 +1,12 @@
 #include "support/hud_at_level.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
+#include <vector>
 
+#include "achieve.pb.h"
+#include "game/achieve/achieve_data.h"
 #include "game/common/obj_attr.h"
 #include "game/events/mohunmibao_event.h"
 #include "game/mainui/chat_tips.h"
@@ -45,6 +49,25 @@ void BringHudToLevel260(Harness& h) {
   learnt.add_skills()->set_skill_id(9);
   h.Push(learnt);
   h.Push(slots);
+  // A role this far has long finished the limited task: every task of its table and the
+  // special ones claimed, so its HUD entry is gone.
+  const LimitTaskTable limit = AchieveData::ReadLimitTaskTable();
+  std::vector<int> claimed(limit.specialShow.begin(), limit.specialShow.end());
+  for (const LimitTaskStageCfg& stage : limit.clientShow)
+    for (const LimitTaskCfg& task : stage.mainTask) {
+      claimed.push_back(task.achieveId);
+      claimed.insert(claimed.end(), task.subTask.begin(), task.subTask.end());
+    }
+  SCAchieveInfo achieved;
+  std::vector<std::uint32_t> words;
+  for (int id : claimed) {
+    if (id < 0) continue;
+    const std::size_t word = static_cast<std::size_t>(id / 4);
+    if (words.size() <= word) words.resize(word + 1, 0);
+    words[word] |= 3u << (2 * (id % 4));  // finished and claimed
+  }
+  for (std::uint32_t w : words) achieved.add_reward_flag_t(w);
+  h.Push(achieved);
   h.Step();
   MainuiView& hud = *MainuiCtrl::Instance->GetView();
   MainUiIconbar& bar = *hud.GetIconbar();

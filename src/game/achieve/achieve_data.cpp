@@ -21,6 +21,7 @@
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/event_system.h"
+#include "runtime/saturating.h"
 
 namespace {
 
@@ -455,13 +456,14 @@ void AchieveData::SetLimitTaskStage() {
 void AchieveData::SetLimitTaskStartTime(std::int64_t time) {
   time_limit_task_start_time_ = time;
   const std::int64_t now = TimeCtrl::ServerNowSeconds();
-  const std::int64_t elapsed = now - time;
+  // The server's start time may be anything: count saturating.
+  const std::int64_t elapsed = SaturatingSub(now, time);
   limit_end_time_.reset();
   if (const LimitTaskStageCfg* stage = Stage(cur_limit_task_stage_)) {
     for (std::size_t k = 0; k + 1 < stage->createTime.size(); ++k) {
-      const std::int64_t span = stage->createTime[k] * kDay;
+      const std::int64_t span = SaturatingMul(stage->createTime[k], kDay);
       if (elapsed < span) {
-        limit_end_time_ = now + span - elapsed;
+        limit_end_time_ = SaturatingAdd(now, SaturatingSub(span, elapsed));
         break;
       }
     }
@@ -483,7 +485,7 @@ void AchieveData::CheckChangeTime() {
         finish_all_main_task_ = true;
         limit_task_timer_.Cancel();
       }
-    } else if (*limit_end_time_ - TimeCtrl::ServerNowSeconds() <= 0) {
+    } else if (*limit_end_time_ <= TimeCtrl::ServerNowSeconds()) {
       for (int i = 1; i <= kMainTasks; ++i) {
         if (GetCurLimitOneMainTaskRewardFlag(i).reward != 1) continue;
         SetLimitTaskPassDayFlag(i);

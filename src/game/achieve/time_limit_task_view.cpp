@@ -10,6 +10,7 @@
 #include "game/time/time_ctrl.h"
 #include "runtime/format_text.h"
 #include "runtime/time_util.h"
+#include "runtime/saturating.h"
 
 namespace {
 
@@ -123,6 +124,6 @@ void TimeLimitTaskView::FlushEnd() {
   const AchieveData* d = AchieveData::Instance;
   const std::optional<std::int64_t> end = d ? d->GetLimitTaskEndTime() : std::nullopt;
   if (auto* t = GetNode<engine::Text>("txt_limit_end"))
-    t->SetString(EndText(end ? std::optional(*end - TimeCtrl::ServerNowSeconds()) : std::nullopt));
+    t->SetString(EndText(end ? std::optional(SaturatingSub(*end, TimeCtrl::ServerNowSeconds())) : std::nullopt));
   if (!end) countdown_.Cancel();
 }

@@ -12,6 +12,7 @@
 #include "game/events/other_event_type.h"
 #include "game/role/role_data.h"
 #include "runtime/event_system.h"
+#include "runtime/saturating.h"
 
 namespace {
 using nlohmann::json;
@@ -109,7 +110,8 @@ int ChargeFirstData::CheckIsGetGiftByIndex(int index) const {
 }
 
 std::int64_t ChargeFirstData::GetExtraLeftSeconds() const {
-  return rest_time - engine::Clock::Current()->UnixSeconds();
+  // rest_time is the server's: count saturating, whatever it holds.
+  return SaturatingSub(rest_time, engine::Clock::Current()->UnixSeconds());
 }
 
 bool ChargeFirstData::GetFirstChargeIconOpen() const {

@@ -31,7 +31,7 @@ class Alert;
 namespace OPERATE_ACTIVITY_ID {
 #define OPERATE_ACT(NAME, tab, number) inline constexpr int NAME = number;
 #define OPERATE_TAB(tab, number)
-#include "game/operate_activity/operate_activity_ids.inc"
+#include "game/common/operate_activity_ids.inc"
 #undef OPERATE_ACT
 #undef OPERATE_TAB
 }  // namespace OPERATE_ACTIVITY_ID
@@ -101,10 +101,10 @@ struct OperateActRawRecord {
   std::vector<ShopEntry> shopList;
   std::int64_t nowNum = 0;
   std::int64_t initialNum = 0;
-  std::vector<int> sprintArr;                 // state per target
-  std::vector<int> awar_info;                 // rest_cnt per gift
-  std::vector<std::vector<int>> info_list;    // limited-time gift: per group, per goods
-  std::optional<int> fetch_state;             // first-charge payback
+  std::vector<int> sprintArr;               // state per target
+  std::vector<int> awar_info;               // rest_cnt per gift
+  std::vector<std::vector<int>> info_list;  // limited-time gift: per group, per goods
+  std::optional<int> fetch_state;           // first-charge payback
 };
 
 class OperateActivityData;

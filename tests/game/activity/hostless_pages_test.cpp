@@ -182,7 +182,7 @@ TEST_F(HostedPageTest, TheMeritRaiseIsRefusedOnACrossServerAndWaysFollowTheCircl
   Globals().IS_ON_CROSSSERVER = false;
   ASSERT_TRUE(h.Click("btn_up_lv"));
   EXPECT_EQ(h.Sent<CSExploitUpgradeReq>().size(), 1u);
-  // The circle row (achievement 303, level 999) shows from circle 1 whatever the level.
+  // The circle row (achievement 992, level 999) shows from circle 1 whatever the level.
   auto ways = [&] {
     std::vector<int> out;
     for (const std::any& a : page.GetWayList()->GetDataList()) out.push_back(std::any_cast<ExploitWay>(a).achieveId);
@@ -190,10 +190,10 @@ TEST_F(HostedPageTest, TheMeritRaiseIsRefusedOnACrossServerAndWaysFollowTheCircl
   };
   Role(OBJ_ATTR::CREATURE_LEVEL, 80);
   Role(OBJ_ATTR::ACTOR_MERITORIOUS_LEVEL, 1);
-  EXPECT_EQ(ways(), (std::vector<int>{301, 302}));
+  EXPECT_EQ(ways(), (std::vector<int>{990, 991}));
   Role(OBJ_ATTR::ACTOR_CIRCLE, 1);
   Role(OBJ_ATTR::ACTOR_MERITORIOUS_LEVEL, 2);
-  EXPECT_EQ(ways(), (std::vector<int>{301, 302, 303}));
+  EXPECT_EQ(ways(), (std::vector<int>{990, 991, 992}));
 }
 
 // ---- daily limited window ----

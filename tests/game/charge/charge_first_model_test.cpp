@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "charge_first.pb.h"
+#include "pet.pb.h"
 #include "engine/clock.h"
 #include "game/charge/charge_first_adverts.h"
 #include "game/charge/charge_first_ctrl.h"
@@ -204,7 +205,12 @@ TEST_F(ChargeFirstModelTest, ALifetimeOfExactlyNineThousandOpensThePetGift) {
   gift->Close();
   h.Step();
   // A first pack already done opens nothing.
-  PetData::Instance->SetPetPrettyGiftStates({{{1, 1}, 2}});
+  SCPetPrettyGiftInfoIss bought;
+  PetPrettyGiftState* first = bought.add_gift_info_list();
+  first->set_group(1);
+  first->set_index(1);
+  first->set_state(2);
+  PetData::Instance->SetPetPrettyGiftData(bought);
   Push(SCFirstChargeInformation());
   EXPECT_FALSE(gift->IsOpen());
 }

@@ -1,7 +1,10 @@
 #pragma once
 // A notice table of five rows for the function-notice tests, and the server messages that move
 // the role, the open-server day, the settings and the achievements.
+#include <gtest/gtest.h>
+
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -9,6 +12,7 @@
 
 #include "achieve.pb.h"
 #include "config/named_tables.h"
+#include "game/achieve/achieve_data.h"
 #include "core/setting_event_type.h"
 #include "game/common/obj_attr.h"
 #include "other.pb.h"
@@ -81,9 +85,15 @@ class FuncNoteFixture : public InGameTest {
     for (int id : finished) words[static_cast<std::size_t>(id / 4)] |= 1u << (2 * (id % 4));
     for (int id : fetched) words[static_cast<std::size_t>(id / 4)] |= 1u << (2 * (id % 4) + 1);
     for (std::uint32_t w : words) msg.add_reward_flag_t(w);
+    // Progress is counted on the achievement's own event.
     for (const auto& [achieve, count] : progress) {
+      const std::optional<AchieveConfig> def = AchieveData::GetAchieveConfig(achieve);
+      if (!def || def->conds.empty()) {
+        ADD_FAILURE() << "achievement " << achieve << " has no event";
+        continue;
+      }
       auto* e = msg.add_type_flag_t();
-      e->set_eventid(9000 + achieve);
+      e->set_eventid(def->conds.front().eventId);
       e->set_count(count);
     }
     Push(msg);
