@@ -49,16 +49,20 @@ void RechargeItemRender::CreateChild() {
       pane->AddChild(strip_cells_[i].get());
     }
   }
-  if (engine::Node* at = FindNode("img_yb")) {
-    digits_ = NumberBar::Create();
-    digits_->SetRootPath(ResPath::GetCommonPath("num_100_"));
-    digits_->SetSpace(-2);
-    digits_->SetGravity(NumberBarGravity::Center);
-    digits_->SetPosition(at->GetPosition());
-    if (at->GetParent()) at->GetParent()->AddChild(digits_.get(), 10);
-    digits_->SetNumber(0);
-  }
+  digits_ = MakePackDigits(FindNode("img_yb"));
   XUI::AddClickEventListener(FindNode("btn_buy"), [this](engine::Node*) { OnClickBuyBtn(); });
+}
+
+engine::RefPtr<NumberBar> MakePackDigits(engine::Node* at) {
+  if (!at) return nullptr;
+  auto digits = NumberBar::Create();
+  digits->SetRootPath(ResPath::GetCommonPath("num_100_"));
+  digits->SetSpace(-2);
+  digits->SetGravity(NumberBarGravity::Center);
+  digits->SetPosition(at->GetPosition());
+  if (at->GetParent()) at->GetParent()->AddChild(digits.get(), 10);
+  digits->SetNumber(0);
+  return digits;
 }
 
 void RechargeItemRender::CreateSelectEffect() {

@@ -9,6 +9,10 @@
 #include "game/common/number_bar.h"
 #include "runtime/timer_quest.h"
 
+// The diamonds of a pack in digit pictures, standing where the layout's `at` stands (nothing
+// without it); the shop's cell and its store-review twin both draw them so.
+engine::RefPtr<NumberBar> MakePackDigits(engine::Node* at);
+
 class RechargeItemRender : public LayoutCell {
  public:
   static constexpr int kStripCells = 2;

@@ -17,6 +17,7 @@
 #include "runtime/safe_sort.h"
 #include "scene.pb.h"
 #include "support/in_game_test.h"
+#include "support/zone_scope.h"
 
 namespace {
 
@@ -45,28 +46,7 @@ ActivityOpenRecord Record(std::vector<ActOpenTime> times, int max = 0, int used 
   return r;
 }
 
-// The process's time zone for one test.
-class ZoneScope {
- public:
-  explicit ZoneScope(const char* tz) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    ::setenv("TZ", tz, 1);
-    ::tzset();
-  }
-  ~ZoneScope() {
-    if (old_) {
-      ::setenv("TZ", old_->c_str(), 1);
-    } else {
-      ::unsetenv("TZ");
-    }
-    ::tzset();
-  }
-  ZoneScope(const ZoneScope&) = delete;
-  ZoneScope& operator=(const ZoneScope&) = delete;
-
- private:
-  std::optional<std::string> old_;
-};
+using test_support::ZoneScope;
 
 // 2027-01-04 00:00:00 UTC, a Monday.
 constexpr std::int64_t kMondayMidnight = 1'799'020'800;

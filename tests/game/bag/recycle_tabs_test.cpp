@@ -31,6 +31,7 @@
 #include "setting.pb.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/zone_scope.h"
 
 namespace {
 
@@ -61,24 +62,7 @@ SCCommonTargetInfo TargetMsg(int group, const std::vector<TargetRecord>& records
   return msg;
 }
 
-class ZoneScope {
- public:
-  explicit ZoneScope(const char* tz) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    ::setenv("TZ", tz, 1);
-    ::tzset();
-  }
-  ~ZoneScope() {
-    if (old_) ::setenv("TZ", old_->c_str(), 1);
-    else ::unsetenv("TZ");
-    ::tzset();
-  }
-  ZoneScope(const ZoneScope&) = delete;
-  ZoneScope& operator=(const ZoneScope&) = delete;
-
- private:
-  std::optional<std::string> old_;
-};
+using test_support::ZoneScope;
 
 }  // namespace
 

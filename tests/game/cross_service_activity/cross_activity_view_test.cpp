@@ -17,6 +17,7 @@
 #include "game/other/other_data.h"
 #include "scene.pb.h"
 #include "support/in_game_test.h"
+#include "support/zone_scope.h"
 
 namespace {
 
@@ -25,21 +26,14 @@ constexpr std::int64_t kMondayMidnight = 1'799'020'800;
 class CrossHubTest : public InGameTest {
  protected:
   void SetUp() override {
-    old_tz_ = std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
-    ::setenv("TZ", "UTC", 1);
-    ::tzset();
+    zone_.emplace("UTC");
     InGameTest::SetUp();
     OtherData::Instance->open_server_day = 6;
     Clock(12 * 3600 + 30 * 60);
   }
   void TearDown() override {
     InGameTest::TearDown();
-    if (old_tz_) {
-      ::setenv("TZ", old_tz_->c_str(), 1);
-    } else {
-      ::unsetenv("TZ");
-    }
-    ::tzset();
+    zone_.reset();
   }
   void Clock(int seconds) {
     SCServerTime t;
@@ -52,7 +46,7 @@ class CrossHubTest : public InGameTest {
     h.Step(3);
     return h.Window<CrossActivityView>(ViewName::CrossActivityView);
   }
-  std::optional<std::string> old_tz_;
+  std::optional<test_support::ZoneScope> zone_;
 };
 
 TEST_F(CrossHubTest, TheTodayListSortsWithTheFillerLastAndTheFillerKeepsTheSelection) {

@@ -24,6 +24,7 @@
 #include "scene.pb.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/zone_scope.h"
 
 namespace {
 
@@ -39,25 +40,7 @@ constexpr std::int64_t kDay = 86400;
 std::string Days(int n) { return FormatText(Language::Text("Mail", "DayText"), n); }
 std::string Ended() { return Language::Text("Mail", "TimeEndText"); }
 
-// The process's time zone for one test.
-class ZoneScope {
- public:
-  explicit ZoneScope(const char* tz) {
-    if (const char* old = std::getenv("TZ")) old_ = old;
-    ::setenv("TZ", tz, 1);
-    ::tzset();
-  }
-  ~ZoneScope() {
-    if (old_) ::setenv("TZ", old_->c_str(), 1);
-    else ::unsetenv("TZ");
-    ::tzset();
-  }
-  ZoneScope(const ZoneScope&) = delete;
-  ZoneScope& operator=(const ZoneScope&) = delete;
-
- private:
-  std::optional<std::string> old_;
-};
+using test_support::ZoneScope;
 
 class MailViewTest : public InGameTest {
  protected:

@@ -19,15 +19,7 @@ AuditChargePlatFormView::AuditChargePlatFormView()
 
 void AuditRechargeItemRender::CreateChild() {
   BuildFromLayout();
-  if (engine::Node* at = FindNode("img_yb")) {
-    digits_ = NumberBar::Create();
-    digits_->SetRootPath(ResPath::GetCommonPath("num_100_"));
-    digits_->SetSpace(-2);
-    digits_->SetGravity(NumberBarGravity::Center);
-    digits_->SetPosition(at->GetPosition());
-    if (at->GetParent()) at->GetParent()->AddChild(digits_.get(), 10);
-    digits_->SetNumber(0);
-  }
+  digits_ = MakePackDigits(FindNode("img_yb"));
   XUI::AddClickEventListener(FindNode("btn_buy"), [this](engine::Node*) { OnClickBuyBtn(); });
 }
 

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/charge/charge_plat_form_view.h"
+#include "game/charge/recharge_item_render.h"
 #include "game/common/layout_cell.h"
 #include "game/common/number_bar.h"
 
