@@ -50,24 +50,6 @@ std::optional<std::array<int, 4>> ReadValidTime(const json& v) {
   return std::array<int, 4>{a->first, a->second, b->first, b->second};
 }
 
-std::optional<ActOpenTime> ReadOpenTime(const json& v) {
-  if (!v.is_object()) return std::nullopt;
-  auto valid = v.find("validTime");
-  const auto w = valid == v.end() ? std::nullopt : ReadValidTime(*valid);
-  if (!w) return std::nullopt;
-  ActOpenTime t;
-  t.start_h = (*w)[0];
-  t.start_m = (*w)[1];
-  t.end_h = (*w)[2];
-  t.end_m = (*w)[3];
-  t.weeks = IntList(v, "weeks");
-  t.openserverdays = IntList(v, "openserverdays");
-  t.combineserverdays = IntList(v, "combineserverdays");
-  t.notopenserverdays = IntList(v, "notopenserverdays");
-  t.notcombineserverdays = IntList(v, "notcombineserverdays");
-  return t;
-}
-
 std::optional<ActivityOpenRecord> ReadActivity(const json& v) {
   if (!v.is_object()) return std::nullopt;
   const std::optional<int> id = FieldInt<int>(v, "id");
@@ -85,7 +67,7 @@ std::optional<ActivityOpenRecord> ReadActivity(const json& v) {
   if (auto it = v.find("levelLimit"); it != v.end())
     r.act_levelLimit = ReadIntPair(*it).value_or(std::pair<int, int>{0, 0});
   if (auto it = v.find("openTimes"); it != v.end())
-    r.act_openTimes = ReadRows<ActOpenTime>(*it, "ActivityGuideCfg openTimes", ReadOpenTime);
+    r.act_openTimes = ReadRows<ActOpenTime>(*it, "ActivityGuideCfg openTimes", ReadActOpenTime);
   r.act_teleId = FieldInt<int>(v, "teleId").value_or(0);
   r.act_rank = FieldInt<int>(v, "rank").value_or(0);
   r.act_sort = FieldInt<int>(v, "sorting").value_or(0);
@@ -165,6 +147,24 @@ int FirstStart(const ActivityOpenRecord& r) { return r.time_info.empty() ? 0 : r
 const std::vector<ActivityOpenRecord*> kNoRecords;
 
 }  // namespace
+
+std::optional<ActOpenTime> ReadActOpenTime(const json& v) {
+  if (!v.is_object()) return std::nullopt;
+  auto valid = v.find("validTime");
+  const auto w = valid == v.end() ? std::nullopt : ReadValidTime(*valid);
+  if (!w) return std::nullopt;
+  ActOpenTime t;
+  t.start_h = (*w)[0];
+  t.start_m = (*w)[1];
+  t.end_h = (*w)[2];
+  t.end_m = (*w)[3];
+  t.weeks = IntList(v, "weeks");
+  t.openserverdays = IntList(v, "openserverdays");
+  t.combineserverdays = IntList(v, "combineserverdays");
+  t.notopenserverdays = IntList(v, "notopenserverdays");
+  t.notcombineserverdays = IntList(v, "notcombineserverdays");
+  return t;
+}
 
 ActivityData::ActivityData() {
   Expand();
@@ -514,8 +514,7 @@ std::vector<MiningExchangeEntry> ActivityData::GetShopCfg(int shop) const {
       if (auto awards = item->find("award"); awards != item->end() && awards->is_array())
         for (const json& a : *awards)
           if (const auto award = ReadAward(a)) good.award.push_back(ToAward(*award));
-      if (auto consumes = item->find("consumes"); consumes != item->end() && consumes->is_array() &&
-                                                  !consumes->empty())
+      if (auto consumes = item->find("consumes"); consumes != item->end() && consumes->is_array() && !consumes->empty())
         if (const auto c = ReadConsume((*consumes)[0])) good.price = c->count;
       good.limitNum = FieldInt<int>(*item, "limitNum").value_or(0);
       out.push_back({0, std::move(good), shop});

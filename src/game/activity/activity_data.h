@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "game/common/activity_ids.h"
 #include "game/common/common_struct.h"
 #include "runtime/saturating.h"
@@ -38,6 +40,8 @@ struct ActOpenTime {
   std::optional<std::vector<int>> openserverdays, combineserverdays;
   std::optional<std::vector<int>> notopenserverdays, notcombineserverdays;
 };
+// Reads one opening-time entry of a table: nothing when its "validTime" is not two [h, m] pairs.
+std::optional<ActOpenTime> ReadActOpenTime(const nlohmann::json& v);
 
 // A daily activity record.
 struct ActivityOpenRecord {

@@ -7,6 +7,7 @@
 #include "game/activity/activity_data.h"
 #include "game/bag/item_data.h"
 #include "game/common/base_cell.h"
+#include "game/common/xui.h"
 
 namespace {
 
@@ -63,13 +64,7 @@ std::unique_ptr<ListView> ActivityActiveDegreeRewardTips::MakeList(const char* p
 
 void ActivityActiveDegreeRewardTips::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
-  if (engine::Node* bg = GetNode("reward_bg")) {
-    // Anchored at its left middle, so it keeps its left edge when it widens.
-    const engine::Size size = bg->GetContentSize();
-    const engine::Vec2 at = bg->GetPosition();
-    bg->SetAnchorPoint({0, 0.5});
-    bg->SetPosition(at.x - size.width / 2, at.y);
-  }
+  XUI::AnchorLeftMiddle(GetNode("reward_bg"));
   list_1_ = MakeList("award_list_1", "award_list_1");
   list_2_ = MakeList("award_list_2", "award_list_2");
 }

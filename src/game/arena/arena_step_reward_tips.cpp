@@ -25,13 +25,7 @@ void ArenaStepRewardTips::SetData(int step, double x, double y) {
 
 void ArenaStepRewardTips::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
-  if (engine::Node* bg = GetNode("reward_bg")) {
-    // Anchored at its left middle: it keeps its left edge and grows to the right.
-    const engine::Size size = bg->GetContentSize();
-    const engine::Vec2 at = bg->GetPosition();
-    bg->SetAnchorPoint({0, 0.5});
-    bg->SetPosition(at.x - size.width / 2, at.y);
-  }
+  XUI::AnchorLeftMiddle(GetNode("reward_bg"));
   // A tap on the tip closes it as a tap beside it does.
   XUI::AddClickEventListener(GetRootNode(), [this](engine::Node*) { Close(); });
   award_list_ = MakeLayoutList(

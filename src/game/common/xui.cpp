@@ -795,6 +795,14 @@ void XUI::SetLayoutImgsGrey(engine::Node* node, bool grey, bool stop_touch) {
   }
 }
 
+void XUI::AnchorLeftMiddle(engine::Node* node) {
+  if (!node) return;
+  const engine::Size size = node->GetContentSize();
+  const engine::Vec2 at = node->GetPosition();
+  node->SetAnchorPoint({0, 0.5});
+  node->SetPosition(at.x - size.width / 2, at.y);
+}
+
 void XUI::SetStrikethrough(engine::Node* node, std::string text, engine::Color3B colour) {
   auto* t = dynamic_cast<engine::Text*>(node);
   if (!t) return;

@@ -235,6 +235,9 @@ class XUI {
   // Loads a picture and scales the node so its longer side is `side` (a small icon of a big
   // picture); an empty path clears it.
   static void LoadIcon(engine::ImageView* img, std::string path, double side);
+  // Moves a centred node's anchor to its left middle without moving its box, so a later
+  // widening keeps the left edge and grows to the right.
+  static void AnchorLeftMiddle(engine::Node* node);
   // Sets the text and draws a line of the colour through it.
   static void SetStrikethrough(engine::Node* node, std::string text, engine::Color3B colour);
   static void RichTextSetCenter(engine::Node* node);

@@ -26,14 +26,8 @@ constexpr int kTabGroups[] = {1, 2, 4, 5, 6};
 int OpenDay() { return OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0; }
 int MergeDay() { return OtherData::Instance ? OtherData::Instance->GetCombindDays() : 0; }
 
-const json* Field(const json* row, std::string_view name) {
-  if (!row || !row->is_object()) return nullptr;
-  auto it = row->find(name);
-  return it == row->end() ? nullptr : &*it;
-}
-
 const json* OpenStateRow(const json* cfg, int row) {
-  const json* states = Field(cfg, "OpenState");
+  const json* states = FindMember(cfg, "OpenState");
   return states ? At1(*states, row) : nullptr;
 }
 
@@ -43,7 +37,7 @@ std::optional<int> MaxCountOf(const json* cfg, int row) {
 }
 
 std::optional<std::pair<int, int>> Range(const json* row, std::string_view name) {
-  const json* v = Field(row, name);
+  const json* v = FindMember(row, name);
   return v ? ReadIntPair(*v) : std::nullopt;
 }
 
@@ -52,7 +46,7 @@ bool InRange(const std::optional<std::pair<int, int>>& r, std::int64_t v) {
 }
 
 std::string Text(const json* row, std::string_view name) {
-  const json* v = Field(row, name);
+  const json* v = FindMember(row, name);
   return v && v->is_string() ? v->get<std::string>() : std::string();
 }
 
@@ -68,7 +62,7 @@ AwardRecord ExploreReadAward(const json& v) {
   a.bind = FieldInt<int>(v, "bind");
   a.job = FieldInt<int>(v, "job");
   a.sex = FieldInt<int>(v, "sex");
-  if (const json* smith = Field(&v, "attrSmith")) a.attrSmith = ReadIntList(*smith).value_or(std::vector<int>{});
+  if (const json* smith = FindMember(&v, "attrSmith")) a.attrSmith = ReadIntList(*smith).value_or(std::vector<int>{});
   return a;
 }
 
@@ -141,7 +135,7 @@ const json* GroupOf(const json* table, int type) {
 }
 
 void AppendRows(const json* table, int type, std::vector<ExploreExchangeEntry>& out) {
-  const json* rows = Field(GroupOf(table, type), "ExChangeData");
+  const json* rows = FindMember(GroupOf(table, type), "ExChangeData");
   if (!rows || !rows->is_array()) return;
   const int day = OpenDay();
   for (const json& row : *rows)
@@ -192,7 +186,7 @@ void ExploreData::AppendExchangeRecord(std::string line) {
 
 std::vector<ExplorePrizeSlot> ExploreData::FillPool(int lib, std::set<int>& ids) const {
   TablePtr table = Table("DmkjActivityConfig");
-  const json* pools = Field(table.get(), "ItemList");
+  const json* pools = FindMember(table.get(), "ItemList");
   const json* pool = pools ? At1(*pools, lib) : nullptr;
   std::vector<ExplorePrizeSlot> out;
   if (!pool) return out;
@@ -203,7 +197,8 @@ std::vector<ExplorePrizeSlot> ExploreData::FillPool(int lib, std::set<int>& ids)
       p.item_id = FieldInt<int>(*s, "id").value_or(0);
       p.count = FieldInt<int>(*s, "count").value_or(0);
       p.is_bind = FieldInt<int>(*s, "bind").value_or(0);
-      if (const json* smith = Field(s, "attrSmith")) p.attrSmith = ReadIntList(*smith).value_or(std::vector<int>{});
+      if (const json* smith = FindMember(s, "attrSmith"))
+        p.attrSmith = ReadIntList(*smith).value_or(std::vector<int>{});
       p.is_new = FieldInt<int>(*s, "new").value_or(0);
       ids.insert(p.item_id);
     }
@@ -255,7 +250,7 @@ void ExploreData::InitCombineServerItemList(int combine_open_day) {
   combine_item_list.clear();
   combind_special_item_list.clear();
   TablePtr table = Table("DmkjActivityConfig");
-  const json* states = Field(table.get(), "OpenState");
+  const json* states = FindMember(table.get(), "OpenState");
   int lib = kDefaultMergeLib;
   if (states && states->is_array()) {
     for (const json& row : *states) {
@@ -308,7 +303,7 @@ const std::vector<ItemDataWrapper>& ExploreData::GetShowItemList(int kind) {
     for (const json& row : *table) {
       if (!InRange(Range(&row, "openDays"), day)) continue;
       std::vector<AwardRecord> awards;
-      if (const json* items = Field(&row, "itemList"); items && items->is_array())
+      if (const json* items = FindMember(&row, "itemList"); items && items->is_array())
         for (const json& a : *items) awards.push_back(ExploreReadAward(a));
       list = ItemData::AwardsToItems(awards);
       explore_normal_rate_des = Text(&row, "rateDesc");
@@ -351,7 +346,7 @@ std::vector<ExploreRecordEntry> ExploreData::GetMyCurRecord(int kind) const {
 
 std::optional<nlohmann::json> ExploreData::GetExploreTimeAwardCfgByIdx(std::optional<int> index) {
   TablePtr table = Table("DmkjConf");
-  const json* list = Field(table.get(), "DmkjCountAward");
+  const json* list = FindMember(table.get(), "DmkjCountAward");
   if (!list || !list->is_array()) return std::nullopt;
   if (!index) return *list;
   const json* e = At1(*list, *index);
@@ -393,7 +388,8 @@ void ExploreData::SetExploreSevenDayData(int type, int count, const std::vector<
     return;
   }
   if (type != 2 || !has_sevenday_states) return;
-  const std::size_t rows = ListSize(Field(sevenday_explore_show_cfg ? &*sevenday_explore_show_cfg : nullptr, "Awards"));
+  const std::size_t rows =
+      ListSize(FindMember(sevenday_explore_show_cfg ? &*sevenday_explore_show_cfg : nullptr, "Awards"));
   if (index < 1 || static_cast<std::size_t>(index) > rows) {
     if (!logged_bad_sevenday_index) ErrorLog("[ExploreData] seven-day reward index out of the row: ", index);
     logged_bad_sevenday_index = true;
@@ -438,9 +434,9 @@ ExploreData::GiftStates ExploreData::GetActSpecialGiftBagDataByType(int type) co
 
 std::optional<nlohmann::json> ExploreData::GetGiftBagCfg(int type, int index) {
   TablePtr table = Table("WelfareGift");
-  const json* gifts = Field(table.get(), "gift");
+  const json* gifts = FindMember(table.get(), "gift");
   const json* gift = gifts ? At1(*gifts, type) : nullptr;
-  const json* packs = Field(gift, "ItemList");
+  const json* packs = FindMember(gift, "ItemList");
   const json* pack = packs ? At1(*packs, index) : nullptr;
   return pack ? std::optional<json>(*pack) : std::nullopt;
 }

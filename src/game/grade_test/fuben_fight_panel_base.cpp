@@ -106,12 +106,7 @@ void FubenFightPanelBase::OnClickFlush() {
 void FubenFightPanelBase::OnClickAutoFight() {
   MainRole* role = MainRoleNow();
   if (!role) return;
-  if (role->GetIsAutoFight()) {
-    role->SetIsAutoFight(false);
-  } else {
-    role->CalNearAutoPoint();
-    role->SetIsAutoFight(true);
-  }
+  role->ToggleAutoFight();
 }
 
 void FubenFightPanelBase::OnAutoFightChange() {

@@ -21,18 +21,12 @@
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/safe_sort.h"
+#include "runtime/saturating.h"
 #include "config/table.h"
 
 namespace {
 
 using json = nlohmann::json;
-
-// Server numbers added without wrapping.
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-  std::int64_t out = 0;
-  if (!__builtin_add_overflow(a, b, &out)) return out;
-  return b > 0 ? INT64_MAX : INT64_MIN;
-}
 
 std::int64_t RoleAttr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
 bool HasPost(int post) { return RoleData::Instance && RoleData::Instance->IsSocialMask(post); }

@@ -835,12 +835,7 @@ void MainuiSkillBar::OnClickAutoFight() {
   if (arrow_point_) arrow_point_->SetVisible(false);
   MainRole* role = GetMainRole();
   if (!role) return;
-  if (role->GetIsAutoFight()) {
-    role->SetIsAutoFight(false);
-  } else {
-    role->CalNearAutoPoint();
-    role->SetIsAutoFight(true);
-  }
+  role->ToggleAutoFight();
 }
 
 void MainuiSkillBar::OnGuajiTypeChange() {

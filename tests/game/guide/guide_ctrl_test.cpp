@@ -17,6 +17,8 @@
 #include "game/guide/guide_conditions.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/guide/guide_hooks.h"
+#include "game/guide/guide_view.h"
+#include "game/guide/view_task_guide.h"
 #include "game/guide/welcome_view.h"
 #include "game/mainui/mainui_team.h"
 #include "game/role/role_data.h"
@@ -341,6 +343,41 @@ TEST_F(GuideCtrlTest, TheSecondMaskFramesTheLastVisibleTeamPanesButton) {
   EXPECT_EQ(ctrl().GetGuideBy2Node(), b2);
   ASSERT_TRUE(ctrl().GetGuideView2()->IsOpen());
   EXPECT_EQ(ctrl().GetGuideView2()->GetCenter()->GetPosition(), (engine::Vec2{200, 100}));
+}
+
+TEST_F(GuideCtrlTest, ATabsTaskGuidePointsAtItsNodeWhileOneOfItsTasksIsUnfinished) {
+  ScopedNamedTable guide("ClientViewTaskGuide");
+  guide.Set(std::make_shared<const json>(
+      json{{"Pet", {{"2", json::array({json{{"task_id", 71}}, json{{"task_id", 72}}})}, {"3", json::object()}}}}));
+  auto* node = AddButton("guided", 300, 200);
+  const struct {
+    const char* view;
+    int tab;
+    int state71, state72;
+    bool shown;
+  } cases[] = {
+      {"Pet", 2, TaskState::Complete, TaskState::NotComplete, true},  // the second task still open
+      {"Pet", 2, TaskState::Complete, TaskState::Complete, false},
+      {"Pet", 3, TaskState::NotComplete, TaskState::NotComplete, false},  // the tab names no task list
+      {"Pet", 4, TaskState::NotComplete, TaskState::NotComplete, false},
+      {"Hallow", 2, TaskState::NotComplete, TaskState::NotComplete, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.view) + " " + std::to_string(c.tab));
+    std::vector<TaskInfo> tasks(2);
+    tasks[0].task_id = 71;
+    tasks[0].task_state = c.state71;
+    tasks[1].task_id = 72;
+    tasks[1].task_state = c.state72;
+    TaskData::Instance->SetTaskList(tasks);
+    ctrl().CloseGuideTaskWndView();
+    EXPECT_EQ(OpenTabTaskGuide(c.view, c.tab, node), c.shown);
+    GuideTaskWndView* arrow = ctrl().GetGuideTaskWndView();
+    EXPECT_EQ(arrow && arrow->IsOpen(), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(arrow->GetArrowPosY(), 60);
+    }
+  }
 }
 
 class WelcomeTest : public LoginRoadTest {

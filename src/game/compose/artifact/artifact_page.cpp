@@ -30,6 +30,7 @@
 #include "game/compose/compose_event_type.h"
 #include "game/equip_forge/forge_attr_item.h"
 #include "game/guide/guide_ctrl.h"
+#include "game/guide/view_task_guide.h"
 #include "game/role/role_data.h"
 #include "game/task/task_data.h"
 #include "runtime/format_text.h"
@@ -431,22 +432,8 @@ void ArtifactPage1::CheckGuideArrow(const std::optional<ComposeTrackState>& stat
 }
 
 void ArtifactTrackPage::GuideArrowOnTab(int tab_index, const std::optional<ComposeTrackState>& state) {
-  if (!state || state->star <= 0 || !TaskData::Instance || !GuideCtrl::Instance) return;
-  TablePtr table = NamedTables::Get("ClientViewTaskGuide");
-  const json* view_rows = table && table->is_object() && table->contains(ViewName::Artifact)
-                              ? &(*table)[std::string(ViewName::Artifact)]
-                              : nullptr;
-  const std::string tab = std::to_string(tab_index);
-  const json* list = view_rows && view_rows->is_object() && view_rows->contains(tab) ? &(*view_rows)[tab] : nullptr;
-  if (!list || !list->is_array()) return;
-  for (const json& row : *list) {
-    if (!row.is_object()) continue;
-    const TaskInfo* task = TaskData::Instance->GetTaskInfo(LooseInt<int>(row, "task_id"));
-    if (!task || task->task_state == TaskState::Complete) continue;
-    GuideCtrl::Instance->SetGuideTaskWndArrowPosY(60);
-    GuideCtrl::Instance->OpenGuideTaskWndView(Find(N("btn_up")));
-    return;
-  }
+  if (!state || state->star <= 0) return;
+  OpenTabTaskGuide(ViewName::Artifact, tab_index, Find(N("btn_up")));
 }
 
 // ---- track 2 ----------------------------------------------------------------------------------

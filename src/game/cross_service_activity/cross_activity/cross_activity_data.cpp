@@ -18,31 +18,6 @@ using json = nlohmann::json;
 
 namespace {
 
-std::optional<std::vector<int>> IntList(const json& row, const char* key) {
-  auto it = row.find(key);
-  if (it == row.end()) return std::nullopt;
-  return ReadIntList(*it);
-}
-
-std::optional<ActOpenTime> ReadWindow(const json& v) {
-  if (!v.is_object()) return std::nullopt;
-  auto valid = v.find("validTime");
-  if (valid == v.end() || !valid->is_array() || valid->size() != 2) return std::nullopt;
-  const auto a = ReadIntPair((*valid)[0]), b = ReadIntPair((*valid)[1]);
-  if (!a || !b) return std::nullopt;
-  ActOpenTime t;
-  t.start_h = a->first;
-  t.start_m = a->second;
-  t.end_h = b->first;
-  t.end_m = b->second;
-  t.weeks = IntList(v, "weeks");
-  t.openserverdays = IntList(v, "openserverdays");
-  t.combineserverdays = IntList(v, "combineserverdays");
-  t.notopenserverdays = IntList(v, "notopenserverdays");
-  t.notcombineserverdays = IntList(v, "notcombineserverdays");
-  return t;
-}
-
 std::optional<CrossActivityEntry> ReadEntry(const json& v) {
   const std::optional<int> id = FieldInt<int>(v, "id");
   if (!id) return std::nullopt;
@@ -51,7 +26,7 @@ std::optional<CrossActivityEntry> ReadEntry(const json& v) {
   e.name = FieldText(v, "name").value_or("");
   e.teleId = FieldInt<int>(v, "teleId").value_or(0);
   if (auto it = v.find("openTimes"); it != v.end())
-    e.openTimes = ReadRows<ActOpenTime>(*it, "CrossActivityGuideCfg openTimes", ReadWindow);
+    e.openTimes = ReadRows<ActOpenTime>(*it, "CrossActivityGuideCfg openTimes", ReadActOpenTime);
   e.ActivityType = FieldInt<int>(v, "ActivityType");
   return e;
 }

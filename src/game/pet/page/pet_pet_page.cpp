@@ -22,6 +22,7 @@
 #include "game/common/view_name.h"
 #include "game/common/xui_base_view.h"
 #include "game/guide/guide_ctrl.h"
+#include "game/guide/view_task_guide.h"
 #include "game/other/other_data.h"
 #include "game/pet/pet_ctrl.h"
 #include "game/pet/pet_event_type.h"
@@ -357,20 +358,4 @@ void PetPetPage::SetEffect(int id, std::optional<engine::Vec2> position) {
 
 void PetPetPage::OnClickFight() { PetCtrl::ChangePetState(petState == 0 ? 1 : 0); }
 
-void PetPetPage::CheckGuideArrow() {
-  if (!TaskData::Instance || !GuideCtrl::Instance) return;
-  TablePtr table = NamedTables::Get("ClientViewTaskGuide");
-  const std::string view_name(ViewName::Pet);
-  const json* rows = table && table->is_object() && table->contains(view_name) ? &(*table)[view_name] : nullptr;
-  const std::string tab = std::to_string(TabIndex::pet_pet);
-  const json* list = rows && rows->is_object() && rows->contains(tab) ? &(*rows)[tab] : nullptr;
-  if (!list || !list->is_array()) return;
-  for (const json& row : *list) {
-    if (!row.is_object()) continue;
-    const TaskInfo* task = TaskData::Instance->GetTaskInfo(LooseInt<int>(row, "task_id"));
-    if (!task || task->task_state == TaskState::Complete) continue;
-    GuideCtrl::Instance->SetGuideTaskWndArrowPosY(60);
-    GuideCtrl::Instance->OpenGuideTaskWndView(Find("pet_btn_shengji"));
-    return;
-  }
-}
+void PetPetPage::CheckGuideArrow() { OpenTabTaskGuide(ViewName::Pet, TabIndex::pet_pet, Find("pet_btn_shengji")); }

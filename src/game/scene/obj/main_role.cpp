@@ -156,6 +156,11 @@ void MainRole::SetIsAutoFight(bool flag) {
   GlobalEventSystem::Fire(ObjectEventType::GUAJI_TYPE_CHANGE, flag);
 }
 
+void MainRole::ToggleAutoFight() {
+  if (!is_auto_fight_) CalNearAutoPoint();
+  SetIsAutoFight(!is_auto_fight_);
+}
+
 void MainRole::SetIsAutoEscort(bool flag) {
   if (flag == is_auto_escort_) return;
   is_auto_escort_ = flag;

@@ -61,6 +61,8 @@ class MainRole final : public Role {
 
   void SetIsAutoFight(bool flag);
   bool GetIsAutoFight() const { return is_auto_fight_; }
+  // The auto-fight buttons' toggle: turning it on first picks the nearest auto point.
+  void ToggleAutoFight();
   void SetIsAutoEscort(bool flag);
   bool GetIsAutoEscort() const { return is_auto_escort_; }
   bool GetMiningState() const { return mining_state_; }
