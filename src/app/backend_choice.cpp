@@ -80,10 +80,12 @@ class Backend : public ClientBackend {
       app.Loop().AddHook(FrameLoop::Phase::Early, [this](double, double) { window_->PollEvents(); });
     }
     app.Loop().AddHook(FrameLoop::Phase::Late, [this, &app](double, double) { EndOfFrame(app); });
-    // The autopilot's `screenshot <file>` draws the current frame the same way.
+    // The autopilot's `screenshot <file>` draws the current frame the same way. Its step runs
+    // before this frame is drawn, after the frame's loads and actions, so the last frame drawn
+    // may lack what its wait just found: it always draws anew.
     if (Autopilot* pilot = app.GetAutopilot()) {
       pilot->GetHooks().screenshot = [this, &app](const std::string& file) {
-        if (window_ && !drew_last_frame_) window_->RenderFrame();
+        if (window_) window_->RenderFrame();
         return Shoot(app, file);
       };
     }
@@ -102,8 +104,7 @@ class Backend : public ClientBackend {
     ++frames_;
     const bool shot_now = !args_.screenshot.empty() && !shot_tried_ && frames_ >= args_.after_frames;
     if (window_) {
-      drew_last_frame_ = shot_now || args_.draw_every <= 1 || frames_ % args_.draw_every == 0;
-      if (drew_last_frame_) window_->RenderFrame();
+      if (shot_now || args_.draw_every <= 1 || frames_ % args_.draw_every == 0) window_->RenderFrame();
       if (!shot_now && args_.screenshot.empty()) window_->PaceFrame(kFrameSeconds);
     }
     if (!shot_now) return;
@@ -143,7 +144,6 @@ class Backend : public ClientBackend {
   BackendArgs args_;
   std::uint64_t frames_ = 0;
   bool shot_tried_ = false, shot_written_ = false;
-  bool drew_last_frame_ = false;
 };
 
 }  // namespace

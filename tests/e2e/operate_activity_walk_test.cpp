@@ -1,13 +1,17 @@
-// The operated activities end to end: the shipped schedules open on the road's day 3; the open-day
-// window lists the open acts with the standard-group races folded into one button; the group-order
-// invitation tip goes on a tap. Headless, and in a
-// window under Xvfb with screenshots of two tabs.
+// The operated activities end to end: the shipped schedules open on the road's day 3, so the HUD
+// shows the operated-activity icon; its tap opens the open-day window listing the open acts with
+// the standard-group races folded into one button; the group-order invitation tip goes on a tap.
+// Headless, and in a window under Xvfb with screenshots of two tabs.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "pixels.h"
 #include "road_run.h"
 #include "support/temp_dir.h"
 
@@ -17,7 +21,9 @@ using e2e::ReadAll;
 
 std::string Steps(const std::string& shots) {
   std::string s =
-      "open OperateActivity\n"
+      "on-fail the HUD shows no operated-activity icon\n"
+      "wait icon_OperateActivity\n"
+      "click icon_OperateActivity\n"
       "on-fail the experience race's button is not listed\n"
       "wait operact_btn_1\n";
   if (!shots.empty()) s += "screenshot " + shots + "/operate_activity_exp_sports.png\n";
@@ -66,6 +72,30 @@ void ExpectWalked(const test_support::TempDir& dir, int code) {
 
 const e2e::WalkOptions kOptions{.scenario = "tools/devserver/scenarios/operate_activity.textproto"};
 
+// In a window drawing every frame: each screenshot then follows a drawn frame, so a shot that took
+// the last frame drawn instead of drawing its own would miss what its wait just found.
+int PlayInWindowDrawingEveryFrame(const test_support::TempDir& dir, const std::string& steps) {
+  const std::filesystem::path script = dir.path() / "walk.txt";
+  {
+    std::ofstream out(script);
+    out << e2e::NewRoleSteps("e2e_operact", "活动客") << e2e::kInFirstScene << steps;
+  }
+  const std::string args =
+      "--window --draw-every 1 --scenario " + e2e::Quote(kOptions.scenario) + " --autopilot " + e2e::Quote(script);
+  return e2e::PlayRoad(dir, args, e2e::kUnderXvfb);
+}
+
+// The window's page, a plain brown panel, covers the middle of the shot; the HUD behind the dim
+// is green and grey.
+void ExpectWindowBodyDrawn(const std::filesystem::path& shot) {
+  SDL_Surface* png = IMG_Load(shot.string().c_str());
+  ASSERT_TRUE(png) << shot;
+  const SDL_Rect page{430, 230, 540, 320};
+  const int brown = e2e::CountPixels(png, page, [](int r, int g, int b) { return r > g && g > b && r - b >= 15; });
+  EXPECT_GE(brown, page.w * page.h * 9 / 10) << shot << ": the window's body is not drawn";
+  SDL_FreeSurface(png);
+}
+
 TEST(OperateActivityWalk, HeadlessListsTheActsAndFoldsTheStandardGroup) {
   test_support::TempDir dir;
   ExpectWalked(dir, e2e::PlayInFirstScene(dir, "e2e_operact", "活动客", Steps(""), kOptions));
@@ -75,11 +105,9 @@ TEST(OperateActivityWalk, WindowDrawsTwoTabs) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("operate_activity_exp_sports.png").parent_path();
-  e2e::WalkOptions options = kOptions;
-  options.window = true;
-  ExpectWalked(dir, e2e::PlayInFirstScene(dir, "e2e_operact", "活动客", Steps(shots.string()), options));
+  ExpectWalked(dir, PlayInWindowDrawingEveryFrame(dir, Steps(shots.string())));
   for (const char* name : {"operate_activity_exp_sports.png", "operate_activity_standard_group.png"})
-    EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
+    ExpectWindowBodyDrawn(shots / name);
 }
 
 }  // namespace

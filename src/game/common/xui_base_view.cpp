@@ -178,6 +178,12 @@ void XuiBaseView::SetVisible(bool flag) {
   if (flag == is_popup || !real_root_node) return;
   is_popup = flag;
   real_root_node->SetVisible(flag);
+  // A window hidden while open (the HUD under the loading screen) keeps the flushes asked
+  // meanwhile; they reach it once it shows again, a tick later as any flush does.
+  if (flag && !flush_param_t.empty() && !delay_flush_timer.Active()) {
+    const int bound = show_index;
+    delay_flush_timer = GlobalTimerQuest::AddDelayTimer([this, bound] { OnDelayFlush(bound); }, 0);
+  }
 }
 
 void XuiBaseView::UpdateLocalZOrder() {
@@ -457,7 +463,9 @@ void XuiBaseView::OpenOnly(std::optional<int> tab) {
   ShowIndex(tab.value_or(def_index));
   UpdateLocalZOrder();
   if (!is_popup && real_root_node) {
-    SetVisible(true);
+    // Opening delivers the shown tab's flushes itself (ShowIndex).
+    is_popup = true;
+    real_root_node->SetVisible(true);
     CallOpenCallBack();
     GlobalEventSystem::Fire(OtherEventType::VIEW_VISIBLE_CHANGE);
   }

@@ -273,6 +273,24 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   const GiveGiftState& GetChargeGiveState() const { return charge_give; }
   const GiveGiftState& GetConsumeGiveState() const { return consume_give; }
 
+  void SetAddupConsumeGiftInfo(const OperateActData& d);
+  void UpdateAddupConsumeGiftData(const OperateActResult& r);
+  bool IsAddupConsumeGiftNeedRemind();
+  int GetConsumeState(int tier) const;
+  std::int64_t GetConsumeNum() const { return consumeGold; }
+
+  void InitMultiPaybackData();
+  void SetMultiPaybackData(const OperateActData& d);
+  void UpdateMultiPaybackData(const OperateActResult& r);
+  bool IsMultiPaybackNeedRemind();
+  const std::vector<MultiPaybackRow>& GetMultiPaybackData() const { return multi_payback_data; }
+  int GetMultiPaybackRestAwarCnt() const { return multi_payback_rest_award_cnt; }
+
+  void InitGodWeaponStandardData(const OperateActData& d);
+  void UpdateGodWeaponStandardData(const OperateActResult& r);
+  bool IsGodWeaponStandardRemind();
+  const std::vector<GodWeaponStandardRow>& GetGodWeaponStandardData() const { return god_weapon_standard_data; }
+
   // ---- Draws ----
   void InitRotatePanelAwardCfgInfo();
   void SetRotatePanelAwardData(const OperateActData& d);
@@ -316,6 +334,37 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   void ClearSecretKeyTreasureData();
   const std::optional<SecretKeyState>& GetSecretKeyState() const { return secret_key; }
 
+  void InitYBWheelCfgInfo() { InitScoreWheelCfg(OPERATE_ACTIVITY_ID::YB_WHEEL, yb_wheel); }
+  void SetYBWheelData(const OperateActData& d);
+  void UpdateYBWheelData(const OperateActResult& r);
+  bool IsYBWheelNeedRemind() { return ScoreWheelRemind(yb_wheel); }
+  void ClearYBWheelData() { ClearScoreWheel(yb_wheel); }
+  const std::optional<ScoreWheelCfg>& GetYBWheelCfgInfo() const { return yb_wheel.cfg; }
+  std::int64_t GetCurOwnYBScore() const { return yb_wheel.score.value_or(0); }
+  const std::optional<std::vector<WinRecord>>& GetYBWheelRecordList() const { return yb_wheel.records; }
+  int GetYBWheelTurnPlace() const { return yb_wheel.place.value_or(1); }
+
+  void InitLuckTurnCfgInfo() { InitScoreWheelCfg(OPERATE_ACTIVITY_ID::LUCK_TURN_WHEEL, luck_turn); }
+  void SetLuckTurnData(const OperateActData& d);
+  void UpdateLuckTurnData(const OperateActResult& r);
+  bool IsLuckTurnNeedRemind() { return ScoreWheelRemind(luck_turn); }
+  void ClearLuckTurnData() { ClearScoreWheel(luck_turn); }
+  const std::optional<ScoreWheelCfg>& GetLuckTurnCfgInfo() const { return luck_turn.cfg; }
+  std::int64_t GetLuckOwnYBScore() const { return luck_turn.score.value_or(0); }
+  const std::optional<std::vector<WinRecord>>& GetLuckTurnRecordList() const { return luck_turn.records; }
+  int GetLuckTurnPlace() const { return luck_turn.place.value_or(1); }
+
+  void InitJvBaoPenCfgInfo();
+  void SetJvBaoPenData(const OperateActData& d);
+  bool IsJvBaoPenNeedRemind();
+  void ClearJvBaoPenData();
+  JvBaoPenView GetJvBaoPenData() const;
+
+  // The kind has no config step and no red dot: its record is the whole state.
+  void SetTenTimeExploreGiveData(const OperateActData& d);
+  void UpdateTenTimeExploreGiveData(const OperateActResult& r);
+  const TenTimeExploreState& GetTenTimeExploreGiveData() const;
+
   // ---- Shops ----
   void InitHappyShopCartData();
   void SetHappyShopCartData(const OperateActData& d);
@@ -350,6 +399,15 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   int GetBossTreasureBosssuipianId() const { return boss_suipian_id; }
   bool IsBosssuipianItem(int item_id) const { return item_id == boss_suipian_id; }
 
+  void SetDiscountPaybackGiftBag(const OperateActData& d);
+  int GetDiscountPaybackGiftBagData() const { return discount_payback_gift_bag_data; }
+
+  void InitPrettyGiftBagData(const OperateActData& d);
+  void UpdatePrettyGiftBagData(const OperateActResult& r);
+  const std::vector<PrettyGiftBag>& GetPrettyGiftBagData() const { return pretty_gift_bag_data; }
+  // The bag's first goods still on sale; nothing when all are bought or there is no such bag.
+  const PrettyGiftGoods* GetPrettyGiftNowInfo(int bag) const;
+
   // ---- Boss, login and reputation ----
   void SetBossHunterData(const OperateActData& d);
   void UpdateBossHunterData(const OperateActResult& r);
@@ -360,6 +418,10 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   bool IsDreamDragonBossRemind();
   // The dot's window, seconds since the server's midnight (15:30 to 16:00, both included).
   static bool IsDreamDragonTime(int seconds) { return seconds >= 55800 && seconds <= 57600; }
+
+  // The boss lines of the schedule's BossList; nothing without the schedule.
+  std::optional<std::vector<DefendCityLine>> GetDefendCityData() const;
+  static std::string GetDefendCityRefreshTime(const nlohmann::json& /*times*/) { return {}; }
 
   void InitLoginSendGiftData();
   void SetLoginSendGiftData(const OperateActData& d);
@@ -425,6 +487,15 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   void UpdateGiveGift(const OperateActResult& r, GiveGiftState& s);
   static bool GiveGiftRemind(const GiveGiftState& s);
   void StartTreasureDropStamp(int add_one_rest_time);
+  struct WheelEvents {
+    EventId<> record;
+    EventId<> place;
+  };
+  void InitScoreWheelCfg(int act_id, ScoreWheelState& s);
+  void SetScoreWheel(const OperateActData& d, ScoreWheelState& s, const WheelEvents& e);
+  void UpdateScoreWheel(const OperateActResult& r, ScoreWheelState& s, const WheelEvents& e);
+  static bool ScoreWheelRemind(const ScoreWheelState& s);
+  static void ClearScoreWheel(ScoreWheelState& s) { s = ScoreWheelState{}; }
   const ActHandlerSet* SetFor(int act_id, BigTypeKey race_key) const;
 
   std::map<int, ActHandlerSet> sets_;
@@ -462,6 +533,12 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   bool daily_charge_first = false;
   GiveGiftState charge_give;
   GiveGiftState consume_give;
+  std::int64_t consumeGold = 0;
+  std::vector<int> consumeState;
+  std::vector<MultiPaybackRow> multi_payback_data;
+  int multi_payback_total_cnt = 3;
+  int multi_payback_rest_award_cnt = 3;
+  std::vector<GodWeaponStandardRow> god_weapon_standard_data;
 
   std::optional<RotatePanelCfg> rotate_panel_award_cfg_info;
   std::optional<RotatePanelData> rotate_panel_award_data;
@@ -479,6 +556,17 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
 
   std::optional<SecretKeyState> secret_key;
 
+  ScoreWheelState yb_wheel;
+  ScoreWheelState luck_turn;
+
+  std::optional<JvBaoPenCfg> jv_bao_pen_cfg;
+  std::int64_t jv_bao_charged_money = 0;
+  std::optional<int> jv_bao_rest_cnt;
+  std::optional<JvBaoStep> jv_bao_cur_award_info;
+  std::optional<std::vector<JvBaoRecord>> jv_bao_record_list;
+
+  std::optional<TenTimeExploreState> ten_time_explore_data;
+
   std::optional<HappyShopCartCfg> happy_shop_cart_cfg;
   HappyShopCartData happy_shop_cart_data;
 
@@ -489,6 +577,9 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   std::vector<BossTreasureRow> boss_treasure_items;
   int boss_treasure_item_show_num = 4;
   int boss_suipian_id = 1981;
+
+  int discount_payback_gift_bag_data = 0;
+  std::vector<PrettyGiftBag> pretty_gift_bag_data;
 
   std::optional<BossHunterState> boss_hunter_data;
 

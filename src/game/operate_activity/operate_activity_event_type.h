@@ -40,4 +40,18 @@ inline constexpr EventId<> LOGIN_SEND_GIFT_DATA{"OperateActivityEventType.LOGIN_
 inline constexpr EventId<> LEGENDRY_REPUTATION_ALLDATA{"OperateActivityEventType.LEGENDRY_REPUTATION_ALLDATA"};
 inline constexpr EventId<> LEGENDRY_REPUTATION_PERSONAL_DATA{
     "OperateActivityEventType.LEGENDRY_REPUTATION_PERSONAL_DATA"};
+inline constexpr EventId<> ADDUP_CONSUME_GIFT_DATA{"OperateActivityEventType.ADDUP_CONSUME_GIFT_DATA"};
+inline constexpr EventId<> MULTI_PAYBACK_DATA{"OperateActivityEventType.MULTI_PAYBACK_DATA"};
+inline constexpr EventId<> GOD_WEAPON_STANDARD{"OperateActivityEventType.GOD_WEAPON_STANDARD"};
+// The wheels' win lines changed (full data) and the pointer's slot moved (a play).
+inline constexpr EventId<> YB_WHEEL_RECORD_DATA_CHANGE{"OperateActivityEventType.YB_WHEEL_RECORD_DATA_CHANGE"};
+inline constexpr EventId<> YB_WHEEL_TURN_PLACE_CHANGE{"OperateActivityEventType.YB_WHEEL_TURN_PLACE_CHANGE"};
+inline constexpr EventId<> LUCK_TURN_WHEEL_RECORD_DATA_CHANGE{
+    "OperateActivityEventType.LUCK_TURN_WHEEL_RECORD_DATA_CHANGE"};
+inline constexpr EventId<> LUCK_TURN_WHEEL_TURN_PLACE_CHANGE{
+    "OperateActivityEventType.LUCK_TURN_WHEEL_TURN_PLACE_CHANGE"};
+inline constexpr EventId<> JV_BAO_PEN_DATA_CHANGE{"OperateActivityEventType.JV_BAO_PEN_DATA_CHANGE"};
+inline constexpr EventId<> TEN_TIME_GIVE_DATA_CHANGE{"OperateActivityEventType.TEN_TIME_GIVE_DATA_CHANGE"};
+inline constexpr EventId<> PRETTY_GIFT_BAG_DATA{"OperateActivityEventType.PRETTY_GIFT_BAG_DATA"};
+inline constexpr EventId<> DISCOUNT_PAYBACK_GIFT_BAG_DATA{"OperateActivityEventType.DISCOUNT_PAYBACK_GIFT_BAG_DATA"};
 }  // namespace OperateActivityEventType

@@ -101,6 +101,29 @@ struct GiveGiftState {
   GiveGiftOpenInfo open_info;
 };
 
+// A multi-stage payback stage: the config tier with the server's state and money.
+struct MultiPaybackRow {
+  int idx = 0;
+  std::string desc;
+  double awardFactor = 0;
+  int state = 0;
+  int client_rank = 1;
+  std::int64_t money = 0;
+};
+
+struct GodWeaponStandardRow {
+  int idx = 0;
+  int state = 0;
+  struct Cond {
+    int position = 0;
+    int tier = 0;
+    friend bool operator==(const Cond&, const Cond&) = default;
+  };
+  std::vector<Cond> cond;
+  std::string desc;
+  std::vector<ItemDataWrapper> awards;
+};
+
 // ---- Draws ----
 struct RotatePanelCfg {
   std::int64_t first_refe_cost = 0;
@@ -163,6 +186,61 @@ struct SecretKeyState {
   std::int64_t cost_money = 0;
 };
 
+// A draw's win line.
+struct WinRecord {
+  std::string player_name;
+  int item_id = 0;
+  int num = 0;
+  friend bool operator==(const WinRecord&, const WinRecord&) = default;
+};
+
+// The yuanbao wheel and the luck turn, one design on two sets of fields.
+struct ScoreWheelCfg {
+  std::int64_t per_play_cost = 0;
+  int save_count = 0;
+  std::vector<int> icons_bag;  // one icon per itemList entry
+};
+
+struct ScoreWheelState {
+  std::optional<ScoreWheelCfg> cfg;
+  std::optional<std::int64_t> score;
+  std::optional<std::vector<WinRecord>> records;  // newest first
+  std::optional<int> place;                       // the slot the pointer rests on (1 unset)
+};
+
+struct JvBaoStep {
+  std::int64_t needRechargeGoldNum = 0;
+  std::int64_t costGoldNum = 0;
+  nlohmann::json cfg;  // the step's record
+};
+
+struct JvBaoPenCfg {
+  int max_cnt = 0;
+  int save_count = 0;
+  std::vector<JvBaoStep> awards_info;
+};
+
+struct JvBaoRecord {
+  std::string player_name;
+  std::int64_t cost_money = 0;
+  std::int64_t get_money = 0;
+  friend bool operator==(const JvBaoRecord&, const JvBaoRecord&) = default;
+};
+
+// What the treasure-bowl page reads at once.
+struct JvBaoPenView {
+  int rest_cnt = 10;
+  std::optional<JvBaoStep> next;
+  std::vector<JvBaoRecord> records;
+  std::int64_t money = 0;
+};
+
+struct TenTimeExploreState {
+  std::int64_t my_score = 0;
+  std::vector<int> exchange;  // count left per exchange goods
+  std::vector<int> buyState;  // per special goods, 0 not bought
+};
+
 // ---- Shops ----
 struct HappyShopCartCfg {
   std::vector<std::int64_t> item_cost;  // costNum per ItemList entry
@@ -194,6 +272,22 @@ struct BossTreasureRow {
   nlohmann::json cfg_data;  // the ItemList entry
   int index = 0;
   int buy_num = 0;
+};
+
+struct PrettyGiftGoods {
+  int idx = 0;
+  std::int64_t needGoldNum = 0;
+  std::int64_t needGoldNum2 = 0;
+  std::vector<ItemDataWrapper> showAwards;
+  int state = 0;       // 0 on sale
+  nlohmann::json cfg;  // the goods' record
+};
+
+struct PrettyGiftBag {
+  int idx = 0;
+  int priority = 1000;
+  std::optional<std::pair<int, int>> open_day;  // open-server days, both included
+  std::vector<PrettyGiftGoods> goods;           // in selling order
 };
 
 // ---- Boss, login and reputation ----
@@ -238,6 +332,14 @@ struct LoginSendGiftState {
   int cur_day = 1;
   int total_day = 10;
   std::vector<LoginSendGiftDay> info_list;
+};
+
+struct DefendCityLine {
+  std::string desc;
+  nlohmann::json mob_time_list;
+  std::string name;
+  int icon = 1;
+  std::vector<ItemDataWrapper> awards;
 };
 
 struct LegendryReputationState {

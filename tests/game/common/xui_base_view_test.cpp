@@ -165,6 +165,22 @@ TEST_F(WindowTest, FlushOnAClosedWindowWaitsForTheTabToShow) {
   EXPECT_EQ(log, (Log_{"Load(0,1)", "Show(0)", "Flush(0)", "Open"}));
 }
 
+TEST_F(WindowTest, FlushOnAHiddenWindowReachesItWhenItShowsAgain) {
+  Log_ log;
+  TestView v(&log);
+  v.is_async_load = false;
+  v.config_tab = {{kTestCfg, 1, {0}}};
+  v.Open(0);
+  v.SetVisible(false);
+  log.clear();
+  v.Flush(0, "while hidden");
+  Frame();
+  EXPECT_TRUE(log.empty());
+  v.SetVisible(true);
+  Frame();
+  EXPECT_EQ(log, (Log_{"Flush(0)"}));
+}
+
 TEST_F(WindowTest, ReopenWithinTheDelayReusesTheNodes) {
   Log_ log;
   TestView v(&log);

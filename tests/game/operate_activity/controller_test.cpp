@@ -7,6 +7,7 @@
 #include "game/events/other_event_type.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
+#include "game/mainui/mainui_view.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/operate_activity_views.h"
 #include "other.pb.h"
@@ -175,15 +176,18 @@ namespace {
 class OperateIconTest : public InGameTest {};
 
 TEST_F(OperateIconTest, TheShippedActsShowTheHudIconWhoseTapListsThem) {
-  // The open-server day comes after the main role's information.
+  // At login the open-server day comes while the loading screen hides the HUD: the icon's flush
+  // waits for the HUD to show.
+  MainuiView* hud = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetView() : nullptr;
+  ASSERT_TRUE(hud);
+  hud->SetVisible(false);
   SCOpenServerDays days;
   days.set_open_server_day(3);
   h.Push(days);
   h.Step(10);
   ASSERT_TRUE(OperateActivityCtrl::Instance);
   EXPECT_FALSE(OperateActivityCtrl::Instance->GetData()->GetOpenDayActsList().empty());
-  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 1);
-  OperateActivityCtrl::Instance->FlushMainUiPos();
+  hud->SetVisible(true);
   h.Step(3);
   ASSERT_TRUE(h.Click("icon_OperateActivity"));
   h.Step(10);

@@ -1,10 +1,16 @@
 // The kinds' handler sets, each as a table of cases, and the red dots they answer.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "operate_activity_fixture.h"
+#include "game/common/obj_attr.h"
+#include "game/role/role_data.h"
+#include "runtime/event_system.h"
 #include "runtime/script_globals.h"
 
 namespace {
@@ -16,7 +22,9 @@ class OperateKindsTest : public OperateActTest {};
 
 TEST_F(OperateKindsTest, RacePlacesRule) {
   nlohmann::json row = OpenDay(1, 7);
-  row["Awards"] = {{{"desc", "a"}, {"maxCount", -1}}, {{"desc", "b"}, {"maxCount", 5}}, {{"desc", "c"}, {"maxCount", 5}},
+  row["Awards"] = {{{"desc", "a"}, {"maxCount", -1}},
+                   {{"desc", "b"}, {"maxCount", 5}},
+                   {{"desc", "c"}, {"maxCount", 5}},
                    {{"desc", "d"}, {"maxCount", 5}}};
   Schedule(ID::EXP_SPORTS, row);
   Load(ID::EXP_SPORTS);
@@ -24,8 +32,8 @@ TEST_F(OperateKindsTest, RacePlacesRule) {
   d.set_act_id(ID::EXP_SPORTS);
   auto* s = d.mutable_sports();
   // {idx, state, places left}
-  for (auto [i, st, rest] : std::vector<std::tuple<int, int, int>>{
-           {1, FS::CAN_FETCH, 0}, {2, FS::CAN_FETCH, 0}, {3, FS::HAVE_FETCHED, 0}}) {
+  for (auto [i, st, rest] :
+       std::vector<std::tuple<int, int, int>>{{1, FS::CAN_FETCH, 0}, {2, FS::CAN_FETCH, 0}, {3, FS::HAVE_FETCHED, 0}}) {
     auto* t = s->add_awar_info();
     t->set_idx(i);
     t->set_state(st);
@@ -319,6 +327,364 @@ TEST_F(OperateKindsTest, TreasureDropCountsAndTimer) {
   data->UpdateOperateActData(r);
   EXPECT_EQ(data->GetCurDeleteTreasureIndex(), 11);
   EXPECT_FALSE(data->IsTreasureDropTimerRunning());
+}
+
+// The three ladders whose tiers take a state per tier from the data and one from a result.
+TEST_F(OperateKindsTest, TierLaddersTakeStatesAndLightTheirDot) {
+  struct Case {
+    int act;
+    std::string_view remind;
+    nlohmann::json tiers;  // the schedule's own fields
+    std::function<void(OperateActData&, const std::vector<int>&)> fill;
+    std::function<std::vector<int>()> states;
+  };
+  auto idx_states = [](auto* list, const std::vector<int>& st) {
+    for (std::size_t i = 0; i < st.size(); ++i) {
+      auto* e = list->Add();
+      e->set_idx(static_cast<int>(i) + 1);
+      e->set_state(st[i]);
+    }
+  };
+  const nlohmann::json three = {{"Awards", {{{"desc", "a"}}, {{"desc", "b"}}, {{"desc", "c"}}}}};
+  const std::vector<Case> cases = {
+      {ID::ADDUP_CONSUME_GIFT, RemindName::OpActAddupConsumeGift, nlohmann::json::object(),
+       [&](OperateActData& d, const std::vector<int>& st) {
+         idx_states(d.mutable_addup_consume_gift()->mutable_state_t(), st);
+       },
+       [&] {
+         return std::vector<int>{data->GetConsumeState(1), data->GetConsumeState(2), data->GetConsumeState(3)};
+       }},
+      {ID::MULTI_STAGE_PAYBACK, RemindName::OpActMultiPayback, three,
+       [&](OperateActData& d, const std::vector<int>& st) {
+         for (std::size_t i = 0; i < st.size(); ++i) {
+           auto* e = d.mutable_multi_payback()->add_info_list();
+           e->set_idx(static_cast<int>(i) + 1);
+           e->set_state(st[i]);
+         }
+       },
+       [&] {
+         std::vector<int> out;
+         for (const MultiPaybackRow& r : data->GetMultiPaybackData()) out.push_back(r.state);
+         return out;
+       }},
+      {ID::GOD_WEAPON_STANDARD, RemindName::OpActGodWeaponStandard, three,
+       [&](OperateActData& d, const std::vector<int>& st) {
+         idx_states(d.mutable_god_weapon_standard()->mutable_state_t(), st);
+       },
+       [&] {
+         std::vector<int> out;
+         for (const GodWeaponStandardRow& r : data->GetGodWeaponStandardData()) out.push_back(r.state);
+         return out;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.remind);
+    nlohmann::json row = OpenDay(1, 7);
+    row.update(c.tiers);
+    Schedule(c.act, row);
+    Load(c.act);
+    auto count = [&] { return data->GetRemindNumByRemindName(c.remind); };
+    EXPECT_EQ(count(), 0);  // nothing before data
+    OperateActData d;
+    d.set_act_id(c.act);
+    c.fill(d, {0, 1, 2});
+    data->SetOperateActData(d);
+    EXPECT_EQ(c.states(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(count(), 1);
+    for (int idx : {0, 4, 2}) {  // positions off the ladder change nothing
+      OperateActResult r;
+      r.set_act_id(c.act);
+      r.set_idx(idx);
+      r.set_state(2);
+      data->UpdateOperateActData(r);
+    }
+    EXPECT_EQ(c.states(), (std::vector<int>{0, 2, 2}));
+    EXPECT_EQ(count(), 0);
+  }
+}
+
+TEST_F(OperateKindsTest, MultiStagePaybackCountsStagesLeft) {
+  // Three stages left before data, then the schedule's count less those used.
+  EXPECT_EQ(data->GetMultiPaybackRestAwarCnt(), 3);
+  nlohmann::json row = OpenDay(1, 7);
+  row["Awards"] = {{{"desc", "一"}, {"awardFactor", 0.1}}, {{"desc", "二"}}, {{"desc", "三"}}, {{"desc", "四"}}};
+  Schedule(ID::MULTI_STAGE_PAYBACK, row);
+  Load(ID::MULTI_STAGE_PAYBACK);
+  OperateActData d;
+  d.set_act_id(ID::MULTI_STAGE_PAYBACK);
+  d.mutable_multi_payback()->set_count(1);
+  auto* e = d.mutable_multi_payback()->add_info_list();
+  e->set_idx(1);
+  e->set_state(2);
+  e->set_money(333);
+  data->SetOperateActData(d);
+  EXPECT_EQ(data->GetMultiPaybackRestAwarCnt(), 3);
+  const auto& rows = data->GetMultiPaybackData();
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0].money, 333);
+  EXPECT_DOUBLE_EQ(rows[0].awardFactor, 0.1);
+  std::vector<int> ranks;
+  for (const MultiPaybackRow& r : rows) ranks.push_back(r.client_rank);
+  EXPECT_EQ(ranks, (std::vector<int>{0, 1, 1, 1}));
+  d.mutable_multi_payback()->set_count(std::numeric_limits<int>::min());
+  data->SetOperateActData(d);
+  EXPECT_EQ(data->GetMultiPaybackRestAwarCnt(), std::numeric_limits<int>::max());
+}
+
+TEST_F(OperateKindsTest, GodWeaponStandardKeepsItsTiersWithoutASchedule) {
+  nlohmann::json row = OpenDay(1, 7);
+  row["Awards"] = {{{"desc", "a"}, {"cond", {{{"position", 1}, {"tier", 3}}, {{"position", 2}, {"tier", 5}}}}}};
+  Schedule(ID::GOD_WEAPON_STANDARD, row);
+  Load(ID::GOD_WEAPON_STANDARD);
+  OperateActData d;
+  d.set_act_id(ID::GOD_WEAPON_STANDARD);
+  d.mutable_god_weapon_standard();
+  data->SetOperateActData(d);
+  ASSERT_EQ(data->GetGodWeaponStandardData().size(), 1u);
+  EXPECT_EQ(data->GetGodWeaponStandardData()[0].cond, (std::vector<GodWeaponStandardRow::Cond>{{1, 3}, {2, 5}}));
+  data->ClearActDataByActID(ID::GOD_WEAPON_STANDARD);  // the schedule goes, the tiers stay
+  auto* s = d.mutable_god_weapon_standard()->add_state_t();
+  s->set_idx(1);
+  s->set_state(1);
+  data->SetOperateActData(d);
+  ASSERT_EQ(data->GetGodWeaponStandardData().size(), 1u);
+  EXPECT_EQ(data->GetGodWeaponStandardData()[0].state, 0);
+}
+
+// The yuanbao wheel and the luck turn: one design on two sets of fields and events.
+TEST_F(OperateKindsTest, ScoreWheelsKeepTheNewestLinesAndMoveThePointer) {
+  struct Wheel {
+    int act;
+    std::string_view remind;
+    EventId<> record_event, place_event;
+    std::function<std::int64_t()> score;
+    std::function<const std::optional<std::vector<WinRecord>>&()> records;
+    std::function<int()> place;
+  };
+  namespace E = OperateActivityEventType;
+  const std::vector<Wheel> wheels = {
+      {ID::YB_WHEEL, RemindName::OpActYBWheel, E::YB_WHEEL_RECORD_DATA_CHANGE, E::YB_WHEEL_TURN_PLACE_CHANGE,
+       [&] { return data->GetCurOwnYBScore(); }, [&]() -> const auto& {return data->GetYBWheelRecordList();
+}
+, [&] { return data->GetYBWheelTurnPlace(); }
+}  // namespace
+, {ID::LUCK_TURN_WHEEL, RemindName::OpActLuckTurn, E::LUCK_TURN_WHEEL_RECORD_DATA_CHANGE,
+   E::LUCK_TURN_WHEEL_TURN_PLACE_CHANGE,
+   [&] { return data->GetLuckOwnYBScore(); }, [&]() -> const auto& {return data->GetLuckTurnRecordList();
+}
+, [&] { return data->GetLuckTurnPlace(); }
+}
+,
+}
+;
+for (const Wheel& w : wheels) {
+  SCOPED_TRACE(w.remind);
+  int record_events = 0, place_events = 0;
+  ScopedBinding a(GlobalEventSystem::Bind(w.record_event, [&] { ++record_events; }));
+  ScopedBinding b(GlobalEventSystem::Bind(w.place_event, [&] { ++place_events; }));
+  auto push = [&](std::int64_t score, std::vector<std::string> names) {
+    OperateActData d;
+    d.set_act_id(w.act);
+    d.mutable_score_wheel()->set_cur_yb_score(score);
+    for (const std::string& n : names) d.mutable_score_wheel()->add_record_list()->set_player_name(n);
+    data->SetOperateActData(d);
+  };
+  push(500, {"A"});  // no schedule: ignored
+  EXPECT_EQ(w.score(), 0);
+  EXPECT_FALSE(w.records());
+  nlohmann::json row = OpenDay(1, 7);
+  row.update({{"everyPlayCosumeScore", 100}, {"saveCount", 3}, {"itemList", {{{"icon", 7}}, {{"icon", 8}}}}});
+  Schedule(w.act, row);
+  Load(w.act);
+  push(99, {"A", "B"});
+  push(99, {"C", "D"});
+  ASSERT_TRUE(w.records());
+  std::vector<std::string> names;
+  for (const WinRecord& r : *w.records()) names.push_back(r.player_name);
+  EXPECT_EQ(names, (std::vector<std::string>{"D", "C", "B"}));
+  EXPECT_EQ(record_events, 2);
+  EXPECT_EQ(data->GetRemindNumByRemindName(w.remind), 0);
+  struct Play {
+    int oper_type;
+    std::int64_t score;
+    int awar_idx, place, events;
+  };
+  // One play and ten plays move the pointer; any other operation only sets the score.
+  for (const Play& p : {Play{1, 100, 5, 5, 1}, Play{2, 150, 11, 5, 1}, Play{3, 250, 9, 9, 2}}) {
+    OperateActResult r;
+    r.set_act_id(w.act);
+    r.set_oper_type(p.oper_type);
+    r.mutable_score_wheel()->set_cur_yb_score(p.score);
+    r.mutable_score_wheel()->set_awar_idx(p.awar_idx);
+    data->UpdateOperateActData(r);
+    EXPECT_EQ(w.score(), p.score);
+    EXPECT_EQ(w.place(), p.place) << p.oper_type;
+    EXPECT_EQ(place_events, p.events);
+  }
+  EXPECT_EQ(data->GetRemindNumByRemindName(w.remind), 1);
+  data->ClearActDataByActID(w.act);
+  EXPECT_EQ(w.score(), 0);
+  EXPECT_EQ(w.place(), 1);
+  EXPECT_FALSE(w.records());
+}
+}
+
+TEST_F(OperateKindsTest, TreasureBowlStepsAndItsDot) {
+  EXPECT_EQ(data->GetJvBaoPenData().rest_cnt, 10);  // before the schedule
+  nlohmann::json row = OpenDay(1, 7);
+  row.update({{"maxCount", 3},
+              {"saveCount", 2},
+              {"awrads",
+               {{{"needRechargeGoldNum", 100}, {"costGoldNum", 50}},
+                {{"needRechargeGoldNum", 300}, {"costGoldNum", 80}},
+                {{"needRechargeGoldNum", 600}, {"costGoldNum", 120}}}}});
+  Schedule(ID::JVBAO_PEN, row);
+  Load(ID::JVBAO_PEN);
+  EXPECT_EQ(data->GetJvBaoPenData().rest_cnt, 3);
+  struct Case {
+    std::int64_t money, gold;
+    int used;
+    int rest;
+    std::optional<std::int64_t> next_cost;
+    int dot;
+  };
+  for (const Case& c : {Case{300, 80, 1, 2, 80, 1}, Case{299, 80, 1, 2, 80, 0}, Case{300, 79, 1, 2, 80, 0},
+                        Case{9000, 9000, 3, 0, std::nullopt, 0}, Case{0, 0, -5, 8, std::nullopt, 0}}) {
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, c.gold);
+    OperateActData d;
+    d.set_act_id(ID::JVBAO_PEN);
+    d.mutable_jvbao_pen()->set_charge_money(c.money);
+    d.mutable_jvbao_pen()->set_used_cnt(c.used);
+    data->SetOperateActData(d);
+    const JvBaoPenView v = data->GetJvBaoPenData();
+    EXPECT_EQ(v.rest_cnt, c.rest) << c.money << " " << c.used;
+    EXPECT_EQ(v.next ? std::optional<std::int64_t>(v.next->costGoldNum) : std::nullopt, c.next_cost);
+    EXPECT_EQ(data->GetRemindNumByRemindName(RemindName::OpActJvBaoPen), c.dot) << c.money << " " << c.gold;
+  }
+  // Lines go to the front and the list keeps saveCount of them.
+  OperateActData d;
+  d.set_act_id(ID::JVBAO_PEN);
+  for (const char* n : {"A", "B", "C"}) d.mutable_jvbao_pen()->add_record_list()->set_player_name(n);
+  data->SetOperateActData(d);
+  std::vector<std::string> names;
+  for (const JvBaoRecord& r : data->GetJvBaoPenData().records) names.push_back(r.player_name);
+  EXPECT_EQ(names, (std::vector<std::string>{"C", "B"}));
+  data->ClearActDataByActID(ID::JVBAO_PEN);
+  EXPECT_EQ(data->GetJvBaoPenData().rest_cnt, 0);
+  EXPECT_TRUE(data->GetJvBaoPenData().records.empty());
+}
+
+TEST_F(OperateKindsTest, TenTimeExploreExchangesAndBuys) {
+  Schedule(ID::TEN_TIME_EXPLORE_GIVE, Week(0, 6));
+  Load(ID::TEN_TIME_EXPLORE_GIVE);
+  auto result = [&](int type, int idx, std::int64_t score, int num, int state) {
+    OperateActResult r;
+    r.set_act_id(ID::TEN_TIME_EXPLORE_GIVE);
+    r.set_idx(idx);
+    r.set_state(state);
+    r.mutable_ten_time_explore()->set_type(type);
+    r.mutable_ten_time_explore()->set_my_score(score);
+    r.mutable_ten_time_explore()->set_num(num);
+    data->UpdateOperateActData(r);
+  };
+  result(1, 1, 10, 0, 0);  // before data: ignored
+  EXPECT_EQ(data->GetTenTimeExploreGiveData().my_score, 0);
+  int events = 0;
+  ScopedBinding b(GlobalEventSystem::Bind(OperateActivityEventType::TEN_TIME_GIVE_DATA_CHANGE, [&] { ++events; }));
+  OperateActData d;
+  d.set_act_id(ID::TEN_TIME_EXPLORE_GIVE);
+  auto* s = d.mutable_ten_time_explore();
+  s->set_my_score(500);
+  for (auto [i, n] : std::vector<std::pair<int, int>>{{1, 3}, {2, 5}}) {
+    auto* e = s->add_exchange();
+    e->set_idx(i);
+    e->set_num(n);
+  }
+  for (int i : {1, 2}) s->add_buystate()->set_idx(i);
+  data->SetOperateActData(d);
+  result(1, 2, 380, 4, 0);
+  result(2, 1, 0, 0, 1);
+  result(1, 3, 1, 9, 0);  // no third goods: only the score moves
+  result(2, 0, 0, 0, 1);
+  const TenTimeExploreState& t = data->GetTenTimeExploreGiveData();
+  EXPECT_EQ(t.my_score, 1);
+  EXPECT_EQ(t.exchange, (std::vector<int>{3, 4}));
+  EXPECT_EQ(t.buyState, (std::vector<int>{1, 0}));
+  EXPECT_EQ(events, 5);
+  EXPECT_EQ(data->GetRemindNumByRemindName(RemindName::OpActTenTimeGive), 0);
+}
+
+TEST_F(OperateKindsTest, PrettyGiftBagSellsItsGoodsInOrder) {
+  nlohmann::json row = OpenDay(1, 7);
+  nlohmann::json goods = {{"needGoldNum", 60}, {"needGoldNum2", 120}};
+  row["Awards"] = {{{"priority", 2}, {"open_day", {3, 5}}, {"1", goods}, {"2", goods}, {"3", goods}}, {{"1", goods}}};
+  Schedule(ID::PRETTY_GIFT_BAG, row);
+  Load(ID::PRETTY_GIFT_BAG);
+  EXPECT_TRUE(data->GetPrettyGiftBagData().empty());
+  OperateActData d;
+  d.set_act_id(ID::PRETTY_GIFT_BAG);
+  auto* bag = d.mutable_pretty_gift_bag()->add_info_list();
+  bag->set_idx1(1);
+  for (int k : {1, 2}) {
+    auto* g = bag->add_goods();
+    g->set_idx(k);
+    g->set_state(1);
+  }
+  data->SetOperateActData(d);
+  const auto& bags = data->GetPrettyGiftBagData();
+  ASSERT_EQ(bags.size(), 2u);
+  EXPECT_EQ(bags[0].priority, 2);
+  EXPECT_EQ(bags[1].priority, 1000);
+  EXPECT_EQ(bags[0].open_day, (std::pair<int, int>{3, 5}));
+  ASSERT_EQ(bags[0].goods.size(), 3u);
+  ASSERT_TRUE(data->GetPrettyGiftNowInfo(1));
+  EXPECT_EQ(data->GetPrettyGiftNowInfo(1)->idx, 3);
+  EXPECT_EQ(data->GetPrettyGiftNowInfo(1)->needGoldNum, 60);
+  struct Buy {
+    int bag, goods;
+  };
+  for (const Buy& b : {Buy{1, 3}, Buy{3, 1}, Buy{2, 2}, Buy{0, 1}}) {
+    OperateActResult r;
+    r.set_act_id(ID::PRETTY_GIFT_BAG);
+    r.set_state(1);
+    r.mutable_pretty_gift_bag()->set_idx1(b.bag);
+    r.mutable_pretty_gift_bag()->set_idx2(b.goods);
+    data->UpdateOperateActData(r);
+  }
+  EXPECT_FALSE(data->GetPrettyGiftNowInfo(1));  // all bought
+  ASSERT_TRUE(data->GetPrettyGiftNowInfo(2));
+  EXPECT_EQ(data->GetPrettyGiftNowInfo(2)->idx, 1);
+  EXPECT_FALSE(data->GetPrettyGiftNowInfo(3));
+}
+
+TEST_F(OperateKindsTest, DiscountPaybackCountsBagsBought) {
+  EXPECT_EQ(data->GetDiscountPaybackGiftBagData(), 0);
+  int events = 0;
+  ScopedBinding b(GlobalEventSystem::Bind(OperateActivityEventType::DISCOUNT_PAYBACK_GIFT_BAG_DATA, [&] { ++events; }));
+  OperateActData d;
+  d.set_act_id(ID::DISCOUNT_PAYBACK_GIFT_BAG);
+  d.mutable_discount_payback_gift_bag()->set_bought_idx(2);
+  PushData(d);
+  EXPECT_EQ(data->GetDiscountPaybackGiftBagData(), 2);
+  EXPECT_EQ(events, 1);
+}
+
+TEST_F(OperateKindsTest, DefendCityLinesNameTheirMonster) {
+  EXPECT_FALSE(data->GetDefendCityData());
+  Table("monster/MonsterClass/99701", nlohmann::json::array({{{"name", "守城兽"}, {"icon", 7}}}));
+  nlohmann::json row = OpenDay(1, 7);
+  row["BossList"] = {{{"boss", {{{"monsterId", 99701}}}}, {"desc", "北门"}, {"mob_time_list", {"12:00"}}},
+                     {{"boss", {{{"monsterId", 99702}}}}, {"desc", "南门"}}};
+  Schedule(ID::DEFEND_CITY, row);
+  Load(ID::DEFEND_CITY);
+  const auto lines = data->GetDefendCityData();
+  ASSERT_TRUE(lines);
+  ASSERT_EQ(lines->size(), 2u);
+  EXPECT_EQ((*lines)[0].name, "守城兽");
+  EXPECT_EQ((*lines)[0].icon, 7);
+  EXPECT_EQ((*lines)[0].desc, "北门");
+  EXPECT_EQ((*lines)[1].name, "");  // no such monster
+  EXPECT_EQ((*lines)[1].icon, 1);
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-// Boss, login and reputation acts: the boss hunter, the dream-dragon boss's red dot, the login
-// send gift (with its online timer) and the legendry reputation.
+// Boss, login and reputation acts: the boss hunter, the dream-dragon boss's red dot, the defend
+// city's boss lines, the login send gift (with its online timer) and the legendry reputation.
 #include <algorithm>
 #include <cmath>
 
 #include "game/bag/item_data.h"
+#include "game/boss/boss_data.h"
 #include "game/common/award_rows.h"
 #include "game/common/language.h"
 #include "game/common/remind_name.h"
@@ -181,8 +182,9 @@ bool OperateActivityData::IsLoginSendNeedReqAwarInfo(double seconds) {
   if (n < 1 || n > static_cast<int>(login_send_gift_data.info_list.size())) return false;
   LoginSendGiftDay& day = login_send_gift_data.info_list[static_cast<std::size_t>(n - 1)];
   day.check_num = day.award_stage - static_cast<int>(std::count_if(
-                                        day.awar_info.begin(), day.awar_info.end(),
-                                        [](const LoginSendGiftStage& s) { return s.state == ST::CAN || s.state == ST::FETCHED; }));
+                                        day.awar_info.begin(), day.awar_info.end(), [](const LoginSendGiftStage& s) {
+                                          return s.state == ST::CAN || s.state == ST::FETCHED;
+                                        }));
   if (day.check_num <= 0) daily_online_timer.Cancel();
   for (LoginSendGiftStage& st : day.awar_info) {
     if (st.online <= seconds && st.state != ST::FETCHED && !st.has_checked) {
@@ -259,7 +261,8 @@ void OperateActivityData::SetLegendryReputationData(const OperateActData& d) {
   legendry.my_money = s.my_money();
   legendry.my_rank = s.my_rank();
   const std::vector<int> states = operact::StatesByIdx(s.state_t(), "legendry state_t");
-  for (std::size_t i = 0; i < legendry.personal.size(); ++i) legendry.personal[i].state = i < states.size() ? states[i] : 0;
+  for (std::size_t i = 0; i < legendry.personal.size(); ++i)
+    legendry.personal[i].state = i < states.size() ? states[i] : 0;
   for (auto& r : legendry.allserver_rank) r.player_name.clear();
   for (const auto& e : s.allserver_rank())
     if (e.rank() >= 1 && e.rank() <= static_cast<int>(legendry.allserver_rank.size()))
@@ -290,6 +293,29 @@ std::string OperateActivityData::GetLegendryReputationMyRank() const {
   return Language::Text("OperateActivity", "NotInRank");
 }
 
+// ---- Defend city ----
+
+std::optional<std::vector<DefendCityLine>> OperateActivityData::GetDefendCityData() const {
+  const OperateActCfg* cfg = GetActCfgByActID(ID::DEFEND_CITY);
+  if (!cfg) return std::nullopt;
+  std::vector<DefendCityLine> lines;
+  const nlohmann::json* list = operact::List(cfg->config.get(), "BossList");
+  for (std::size_t i = 1; list && i <= list->size(); ++i) {
+    const nlohmann::json* e = operact::At(list, i);
+    DefendCityLine line;
+    line.desc = operact::Str(e, "desc");
+    if (const nlohmann::json* times = operact::Field(e, "mob_time_list")) line.mob_time_list = *times;
+    const int monster = static_cast<int>(operact::Int(operact::At(operact::List(e, "boss"), 1), "monsterId"));
+    if (const std::optional<MonsterRecord> m = BossData::GetMosterRecord(monster)) {
+      line.name = m->name;
+      if (m->icon > 0) line.icon = m->icon;
+    }
+    line.awards = ItemsOf(operact::List(e, "awards"), "defend city awards");
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
 void RegisterBossLoginSets(OperateActivityData& data) {
   using D = OperateActivityData;
   data.RegisterSet(ID::BOSS_HUNTER, {.set = &D::SetBossHunterData,
@@ -301,6 +327,8 @@ void RegisterBossLoginSets(OperateActivityData& data) {
   data.RegisterSet(ID::DREAM_DRAGON_BOSS, {.remind = &D::IsDreamDragonBossRemind,
                                            .remind_name = RemindName::OpActDreamDragonBoss,
                                            .names = "dream dragon boss"});
+  // Only read: its lines come from the schedule, nothing from the server.
+  data.RegisterSet(ID::DEFEND_CITY, {.names = "defend city"});
   data.RegisterSet(ID::LOGIN_SEND_GIFT, {.init = &D::InitLoginSendGiftData,
                                          .set = &D::SetLoginSendGiftData,
                                          .update = &D::UpdateLoginSendGift,

@@ -1,16 +1,20 @@
-// Wheels, pools and draws: the rotate panel, the treasure drop (with its free-draw timer) and
-// the secret-key treasure.
+// Wheels, pools and draws: the rotate panel, the yuanbao wheel and the luck turn, the treasure
+// bowl, the treasure drop (with its free-draw timer), the secret-key treasure and the ten-time
+// explore give.
 #include <algorithm>
 #include <cmath>
 
 #include "engine/log.h"
 #include "game/common/language.h"
+#include "game/common/obj_attr.h"
 #include "game/common/remind_name.h"
 #include "game/operate_activity/handlers/handler_util.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/operate_activity_event_type.h"
+#include "game/role/role_data.h"
 #include "runtime/event_system.h"
 #include "runtime/format_text.h"
+#include "runtime/saturating.h"
 #include "runtime/status.h"
 #include "runtime/time_util.h"
 
@@ -37,6 +41,14 @@ std::vector<std::vector<GiveGiftItem>> Rows(const nlohmann::json* list) {
     out.push_back(std::move(row));
   }
   return out;
+}
+
+// Newer lines go to the front; the list keeps at most `keep` (a negative count keeps none).
+template <class T>
+void PushFrontAndTrim(std::vector<T>& list, std::vector<T> incoming, int keep) {
+  for (T& e : incoming) list.insert(list.begin(), std::move(e));
+  const std::size_t max = static_cast<std::size_t>(std::max(keep, 0));
+  if (list.size() > max) OperateActivityData::DelListOverFloodCnt(list, static_cast<int>(list.size() - max));
 }
 
 }  // namespace
@@ -321,7 +333,8 @@ void OperateActivityData::SetSecretKeyTreasureTotalData(const OperateSecretKeyDa
   s.used_cnt = d.used_cnt();
   s.buy_cnt = d.buy_cnt();
   s.score = d.rest_score();
-  for (const auto& e : d.line_achieve_info()) operact::SetAt1(s.line_achieve_state, e.awar_pos(), e.state(), "line achieve");
+  for (const auto& e : d.line_achieve_info())
+    operact::SetAt1(s.line_achieve_state, e.awar_pos(), e.state(), "line achieve");
   for (const auto& e : d.line_award_info()) operact::SetAt1(s.line_award_state, e.awar_pos(), e.state(), "line award");
   if (d.has_get_num()) {
     if (d.get_num() >= 1 && d.get_num() <= kSecretNumbers) {
@@ -350,8 +363,8 @@ void OperateActivityData::UpdateSecretKeyTreasureData(const OperateActResult& r)
 }
 
 bool OperateActivityData::IsSecretKeyAllNumFetched() const {
-  return secret_key && std::none_of(secret_key->num_pool.begin(), secret_key->num_pool.end(),
-                                    [](int st) { return st == 0; });
+  return secret_key &&
+         std::none_of(secret_key->num_pool.begin(), secret_key->num_pool.end(), [](int st) { return st == 0; });
 }
 
 bool OperateActivityData::IsSecretKeyTreasureNeedRemind() {
@@ -365,6 +378,167 @@ void OperateActivityData::ClearSecretKeyTreasureData() {
   SecretKeyState kept;
   kept.events = std::move(secret_key->events);
   secret_key = std::move(kept);
+}
+
+// ---- Yuanbao wheel and luck turn ----
+
+void OperateActivityData::InitScoreWheelCfg(int act_id, ScoreWheelState& s) {
+  const OperateActCfg* cfg = GetActCfgByActID(act_id);
+  if (!cfg) return;
+  const nlohmann::json* row = cfg->config.get();
+  ScoreWheelCfg c;
+  c.per_play_cost = operact::Int(row, "everyPlayCosumeScore");
+  c.save_count = SaturatingInt(operact::Int(row, "saveCount"));
+  const nlohmann::json* items = operact::List(row, "itemList");
+  for (std::size_t i = 1; items && i <= items->size(); ++i) {
+    const nlohmann::json* e = operact::At(items, i);
+    c.icons_bag.push_back(static_cast<int>(e->is_number() ? operact::IntAt(items, i) : operact::Int(e, "icon")));
+  }
+  s.cfg = std::move(c);
+}
+
+void OperateActivityData::SetScoreWheel(const OperateActData& d, ScoreWheelState& s, const WheelEvents& e) {
+  if (!s.cfg) return;
+  if (d.kind_case() != OperateActData::kScoreWheel) {
+    Log("[OperateActivityData] act ", d.act_id(), ": data of another kind than a score wheel");
+    return;
+  }
+  s.score = d.score_wheel().cur_yb_score();
+  if (!s.records) s.records.emplace();
+  std::vector<WinRecord> incoming;
+  for (const auto& r : d.score_wheel().record_list()) incoming.push_back({r.player_name(), r.item_id(), r.num()});
+  PushFrontAndTrim(*s.records, std::move(incoming), s.cfg->save_count);
+  GlobalEventSystem::Fire(e.record);
+}
+
+void OperateActivityData::UpdateScoreWheel(const OperateActResult& r, ScoreWheelState& s, const WheelEvents& e) {
+  if (r.kind_case() != OperateActResult::kScoreWheel) {
+    Log("[OperateActivityData] act ", r.act_id(), ": result of another kind than a score wheel");
+    return;
+  }
+  s.score = r.score_wheel().cur_yb_score();
+  if (r.oper_type() != 1 && r.oper_type() != 3) return;
+  s.place = r.score_wheel().awar_idx();
+  GlobalEventSystem::Fire(e.place);
+}
+
+bool OperateActivityData::ScoreWheelRemind(const ScoreWheelState& s) {
+  return s.cfg && s.score.value_or(0) >= s.cfg->per_play_cost;
+}
+
+void OperateActivityData::SetYBWheelData(const OperateActData& d) {
+  SetScoreWheel(d, yb_wheel, {E::YB_WHEEL_RECORD_DATA_CHANGE, E::YB_WHEEL_TURN_PLACE_CHANGE});
+}
+void OperateActivityData::UpdateYBWheelData(const OperateActResult& r) {
+  UpdateScoreWheel(r, yb_wheel, {E::YB_WHEEL_RECORD_DATA_CHANGE, E::YB_WHEEL_TURN_PLACE_CHANGE});
+}
+void OperateActivityData::SetLuckTurnData(const OperateActData& d) {
+  SetScoreWheel(d, luck_turn, {E::LUCK_TURN_WHEEL_RECORD_DATA_CHANGE, E::LUCK_TURN_WHEEL_TURN_PLACE_CHANGE});
+}
+void OperateActivityData::UpdateLuckTurnData(const OperateActResult& r) {
+  UpdateScoreWheel(r, luck_turn, {E::LUCK_TURN_WHEEL_RECORD_DATA_CHANGE, E::LUCK_TURN_WHEEL_TURN_PLACE_CHANGE});
+}
+
+// ---- Treasure bowl ----
+
+void OperateActivityData::InitJvBaoPenCfgInfo() {
+  const OperateActCfg* cfg = GetActCfgByActID(ID::JVBAO_PEN);
+  if (!cfg) return;
+  const nlohmann::json* row = cfg->config.get();
+  JvBaoPenCfg c;
+  c.max_cnt = SaturatingInt(operact::Int(row, "maxCount"));
+  c.save_count = SaturatingInt(operact::Int(row, "saveCount"));
+  const nlohmann::json* steps = operact::List(row, "awrads");
+  for (std::size_t i = 1; steps && i <= steps->size(); ++i) {
+    const nlohmann::json* st = operact::At(steps, i);
+    c.awards_info.push_back({operact::Int(st, "needRechargeGoldNum"), operact::Int(st, "costGoldNum"), *st});
+  }
+  jv_bao_rest_cnt = c.max_cnt;
+  jv_bao_pen_cfg = std::move(c);
+  jv_bao_cur_award_info.reset();
+  jv_bao_charged_money = 0;
+  jv_bao_record_list.emplace();
+}
+
+void OperateActivityData::SetJvBaoPenData(const OperateActData& d) {
+  if (!jv_bao_pen_cfg) return;
+  if (d.kind_case() != OperateActData::kJvbaoPen) {
+    Log("[OperateActivityData] act ", d.act_id(), ": data of another kind than the treasure bowl");
+    return;
+  }
+  const OperateJvBaoPenData& s = d.jvbao_pen();
+  jv_bao_charged_money = s.charge_money();
+  jv_bao_rest_cnt = SaturatingInt(SaturatingSub(jv_bao_pen_cfg->max_cnt, s.used_cnt()));
+  // The next draw is the step after those used; none after the last.
+  const std::int64_t next = static_cast<std::int64_t>(s.used_cnt()) + 1;
+  const auto& steps = jv_bao_pen_cfg->awards_info;
+  jv_bao_cur_award_info.reset();
+  if (next >= 1 && next <= static_cast<std::int64_t>(steps.size())) jv_bao_cur_award_info = steps[next - 1];
+  if (!jv_bao_record_list) jv_bao_record_list.emplace();
+  std::vector<JvBaoRecord> incoming;
+  for (const auto& r : s.record_list()) incoming.push_back({r.player_name(), r.cost_money(), r.get_money()});
+  PushFrontAndTrim(*jv_bao_record_list, std::move(incoming), jv_bao_pen_cfg->save_count);
+}
+
+bool OperateActivityData::IsJvBaoPenNeedRemind() {
+  if (!jv_bao_cur_award_info) return false;
+  const std::int64_t gold = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GOLD) : 0;
+  return jv_bao_charged_money >= jv_bao_cur_award_info->needRechargeGoldNum &&
+         jv_bao_cur_award_info->costGoldNum <= gold;
+}
+
+void OperateActivityData::ClearJvBaoPenData() {
+  jv_bao_pen_cfg.reset();
+  jv_bao_record_list.reset();
+  jv_bao_charged_money = 0;
+  jv_bao_rest_cnt = 0;
+  jv_bao_cur_award_info.reset();
+}
+
+JvBaoPenView OperateActivityData::GetJvBaoPenData() const {
+  JvBaoPenView v;
+  v.rest_cnt = jv_bao_rest_cnt.value_or(10);
+  v.next = jv_bao_cur_award_info;
+  if (jv_bao_record_list) v.records = *jv_bao_record_list;
+  v.money = jv_bao_charged_money;
+  return v;
+}
+
+// ---- Ten-time explore give ----
+
+void OperateActivityData::SetTenTimeExploreGiveData(const OperateActData& d) {
+  if (d.kind_case() != OperateActData::kTenTimeExplore) {
+    Log("[OperateActivityData] act ", d.act_id(), ": data of another kind than the ten-time explore give");
+    return;
+  }
+  const OperateTenTimeExploreData& s = d.ten_time_explore();
+  TenTimeExploreState t;
+  t.my_score = s.my_score();
+  t.exchange = operact::ByPosition(
+      s.exchange(), [](const OperateIdxNum& e) { return e.idx(); }, [](const OperateIdxNum& e) { return e.num(); },
+      "exchange");
+  t.buyState = operact::StatesByIdx(s.buystate(), "buyState");
+  ten_time_explore_data = std::move(t);
+}
+
+void OperateActivityData::UpdateTenTimeExploreGiveData(const OperateActResult& r) {
+  if (!ten_time_explore_data) return;
+  if (r.kind_case() != OperateActResult::kTenTimeExplore) {
+    Log("[OperateActivityData] act ", r.act_id(), ": result of another kind than the ten-time explore give");
+    return;
+  }
+  const OperateTenTimeExploreResult& t = r.ten_time_explore();
+  if (t.type() == 1) {
+    ten_time_explore_data->my_score = t.my_score();
+    operact::SetAt1(ten_time_explore_data->exchange, r.idx(), t.num(), "ten-time exchange");
+  } else if (t.type() == 2) {
+    operact::SetAt1(ten_time_explore_data->buyState, r.idx(), r.state(), "ten-time buyState");
+  }
+}
+
+const TenTimeExploreState& OperateActivityData::GetTenTimeExploreGiveData() const {
+  static const TenTimeExploreState kEmpty;
+  return ten_time_explore_data ? *ten_time_explore_data : kEmpty;
 }
 
 void RegisterDrawSets(OperateActivityData& data) {
@@ -390,4 +564,32 @@ void RegisterDrawSets(OperateActivityData& data) {
                                              .event = E::SECRET_KEY_TREASURE_DATA,
                                              .remind_name = RemindName::OpActSecretKey,
                                              .names = "secret key treasure"});
+  data.RegisterSet(ID::YB_WHEEL, {.init = &D::InitYBWheelCfgInfo,
+                                  .set = &D::SetYBWheelData,
+                                  .update = &D::UpdateYBWheelData,
+                                  .clear = &D::ClearYBWheelData,
+                                  .remind = &D::IsYBWheelNeedRemind,
+                                  .remind_name = RemindName::OpActYBWheel,
+                                  .names = "yuanbao wheel"});
+  data.RegisterSet(ID::LUCK_TURN_WHEEL, {.init = &D::InitLuckTurnCfgInfo,
+                                         .set = &D::SetLuckTurnData,
+                                         .update = &D::UpdateLuckTurnData,
+                                         .clear = &D::ClearLuckTurnData,
+                                         .remind = &D::IsLuckTurnNeedRemind,
+                                         .remind_name = RemindName::OpActLuckTurn,
+                                         .names = "luck turn"});
+  // A draw is answered by the bowl's full data.
+  data.RegisterSet(ID::JVBAO_PEN, {.init = &D::InitJvBaoPenCfgInfo,
+                                   .set = &D::SetJvBaoPenData,
+                                   .clear = &D::ClearJvBaoPenData,
+                                   .remind = &D::IsJvBaoPenNeedRemind,
+                                   .event = E::JV_BAO_PEN_DATA_CHANGE,
+                                   .remind_name = RemindName::OpActJvBaoPen,
+                                   .names = "treasure bowl"});
+  // The reminder is registered but has no check: its dot stays off.
+  data.RegisterSet(ID::TEN_TIME_EXPLORE_GIVE, {.set = &D::SetTenTimeExploreGiveData,
+                                               .update = &D::UpdateTenTimeExploreGiveData,
+                                               .event = E::TEN_TIME_GIVE_DATA_CHANGE,
+                                               .remind_name = RemindName::OpActTenTimeGive,
+                                               .names = "ten-time explore give"});
 }

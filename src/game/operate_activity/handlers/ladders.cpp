@@ -1,5 +1,6 @@
-// Recharge and spend ladders: the addup charge award, the week-day daily recharge, the charge
-// and consume give gifts, the first-charge payback and the pre-merge sprint's ladders.
+// Recharge and spend ladders: the addup charge award, the week-day daily recharge, the addup
+// consume gift, the multi-stage payback, the charge and consume give gifts, the god-weapon
+// standard, the first-charge payback and the pre-merge sprint's ladders.
 #include <algorithm>
 
 #include "game/bag/item_data.h"
@@ -10,6 +11,7 @@
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/role/role_data.h"
+#include "runtime/saturating.h"
 
 namespace ID = OPERATE_ACTIVITY_ID;
 namespace ST = DAILY_CHARGE_FETCH_ST;
@@ -188,6 +190,122 @@ bool OperateActivityData::GiveGiftRemind(const GiveGiftState& s) {
   return std::find(s.all_fetch_state_list.begin(), s.all_fetch_state_list.end(), 1) != s.all_fetch_state_list.end();
 }
 
+// ---- Addup consume gift ----
+
+void OperateActivityData::SetAddupConsumeGiftInfo(const OperateActData& d) {
+  if (!KindIs(d, OperateActData::kAddupConsumeGift, "the addup consume gift")) return;
+  consumeGold = d.addup_consume_gift().count();
+  consumeState = operact::StatesByIdx(d.addup_consume_gift().state_t(), "state_t");
+}
+
+void OperateActivityData::UpdateAddupConsumeGiftData(const OperateActResult& r) {
+  operact::SetAt1(consumeState, r.idx(), r.state(), "addup consume gift state_t");
+}
+
+int OperateActivityData::GetConsumeState(int tier) const {
+  return tier >= 1 && tier <= static_cast<int>(consumeState.size()) ? consumeState[static_cast<std::size_t>(tier - 1)]
+                                                                    : 0;
+}
+
+bool OperateActivityData::IsAddupConsumeGiftNeedRemind() {
+  return std::find(consumeState.begin(), consumeState.end(), ST::CAN) != consumeState.end();
+}
+
+// ---- Multi-stage payback ----
+
+namespace {
+
+// A stage not reached sorts below one to claim, a claimed one last.
+int PaybackRank(int state) { return state == ST::CNNOT ? 1 : state == ST::FETCHED ? 0 : 2; }
+
+}  // namespace
+
+void OperateActivityData::InitMultiPaybackData() {
+  multi_payback_data.clear();
+  multi_payback_total_cnt = 3;
+  multi_payback_rest_award_cnt = 3;
+  const OperateActCfg* cfg = GetActCfgByActID(ID::MULTI_STAGE_PAYBACK);
+  const nlohmann::json* tiers = cfg ? operact::List(cfg->config.get(), "Awards") : nullptr;
+  if (!tiers) return;
+  for (std::size_t i = 1; i <= tiers->size(); ++i) {
+    const nlohmann::json* t = operact::At(tiers, i);
+    MultiPaybackRow row;
+    row.idx = static_cast<int>(i);
+    row.desc = operact::Str(t, "desc");
+    row.awardFactor = operact::Num(t, "awardFactor");
+    multi_payback_data.push_back(std::move(row));
+  }
+  multi_payback_total_cnt = static_cast<int>(multi_payback_data.size());
+}
+
+void OperateActivityData::SetMultiPaybackData(const OperateActData& d) {
+  if (!KindIs(d, OperateActData::kMultiPayback, "the multi-stage payback")) return;
+  multi_payback_rest_award_cnt = SaturatingInt(SaturatingSub(multi_payback_total_cnt, d.multi_payback().count()));
+  for (const auto& e : d.multi_payback().info_list()) {
+    if (e.idx() < 1 || e.idx() > static_cast<int>(multi_payback_data.size())) {
+      Log("[OperateActivityData] multi-stage payback: stage ", e.idx(), " outside 1..", multi_payback_data.size());
+      continue;
+    }
+    MultiPaybackRow& row = multi_payback_data[static_cast<std::size_t>(e.idx() - 1)];
+    row.state = e.state();
+    row.money = e.money();
+    row.client_rank = PaybackRank(e.state());
+  }
+}
+
+void OperateActivityData::UpdateMultiPaybackData(const OperateActResult& r) {
+  if (r.idx() < 1 || r.idx() > static_cast<int>(multi_payback_data.size())) {
+    Log("[OperateActivityData] multi-stage payback: stage ", r.idx(), " outside 1..", multi_payback_data.size());
+    return;
+  }
+  MultiPaybackRow& row = multi_payback_data[static_cast<std::size_t>(r.idx() - 1)];
+  row.state = r.state();
+  row.client_rank = PaybackRank(r.state());
+}
+
+bool OperateActivityData::IsMultiPaybackNeedRemind() {
+  return std::any_of(multi_payback_data.begin(), multi_payback_data.end(),
+                     [](const MultiPaybackRow& r) { return r.state == ST::CAN; });
+}
+
+// ---- God-weapon standard ----
+
+void OperateActivityData::InitGodWeaponStandardData(const OperateActData& d) {
+  if (!KindIs(d, OperateActData::kGodWeaponStandard, "the god-weapon standard")) return;
+  const OperateActCfg* cfg = GetActCfgByActID(ID::GOD_WEAPON_STANDARD);
+  if (!cfg) return;
+  const nlohmann::json* tiers = operact::List(cfg->config.get(), "Awards");
+  const std::vector<int> states = operact::StatesByIdx(d.god_weapon_standard().state_t(), "state_t");
+  god_weapon_standard_data.clear();
+  for (std::size_t i = 1; tiers && i <= tiers->size(); ++i) {
+    const nlohmann::json* t = operact::At(tiers, i);
+    GodWeaponStandardRow row;
+    row.idx = static_cast<int>(i);
+    row.state = i <= states.size() ? states[i - 1] : 0;
+    const nlohmann::json* cond = operact::List(t, "cond");
+    for (std::size_t k = 1; cond && k <= cond->size(); ++k) {
+      const nlohmann::json* c = operact::At(cond, k);
+      row.cond.push_back({static_cast<int>(operact::Int(c, "position")), static_cast<int>(operact::Int(c, "tier"))});
+    }
+    row.desc = operact::Str(t, "desc");
+    row.awards = ItemsOf(operact::List(t, "awards"), "god-weapon standard awards");
+    god_weapon_standard_data.push_back(std::move(row));
+  }
+}
+
+void OperateActivityData::UpdateGodWeaponStandardData(const OperateActResult& r) {
+  if (r.idx() < 1 || r.idx() > static_cast<int>(god_weapon_standard_data.size())) {
+    Log("[OperateActivityData] god-weapon standard: tier ", r.idx(), " outside 1..", god_weapon_standard_data.size());
+    return;
+  }
+  god_weapon_standard_data[static_cast<std::size_t>(r.idx() - 1)].state = r.state();
+}
+
+bool OperateActivityData::IsGodWeaponStandardRemind() {
+  return std::any_of(god_weapon_standard_data.begin(), god_weapon_standard_data.end(),
+                     [](const GodWeaponStandardRow& r) { return r.state == ST::CAN; });
+}
+
 void RegisterLadderSets(OperateActivityData& data) {
   using D = OperateActivityData;
   namespace E = OperateActivityEventType;
@@ -218,12 +336,31 @@ void RegisterLadderSets(OperateActivityData& data) {
                                            .event = E::CONSUME_GIVE_GIFT_DATA,
                                            .remind_name = RemindName::OpActConsumeGiveGift,
                                            .names = "consume give gift"});
+  data.RegisterSet(ID::ADDUP_CONSUME_GIFT, {.set = &D::SetAddupConsumeGiftInfo,
+                                            .update = &D::UpdateAddupConsumeGiftData,
+                                            .remind = &D::IsAddupConsumeGiftNeedRemind,
+                                            .event = E::ADDUP_CONSUME_GIFT_DATA,
+                                            .remind_name = RemindName::OpActAddupConsumeGift,
+                                            .names = "addup consume gift"});
+  data.RegisterSet(ID::MULTI_STAGE_PAYBACK, {.init = &D::InitMultiPaybackData,
+                                             .set = &D::SetMultiPaybackData,
+                                             .update = &D::UpdateMultiPaybackData,
+                                             .remind = &D::IsMultiPaybackNeedRemind,
+                                             .event = E::MULTI_PAYBACK_DATA,
+                                             .remind_name = RemindName::OpActMultiPayback,
+                                             .names = "multi-stage payback"});
+  data.RegisterSet(ID::GOD_WEAPON_STANDARD, {.set = &D::InitGodWeaponStandardData,
+                                             .update = &D::UpdateGodWeaponStandardData,
+                                             .remind = &D::IsGodWeaponStandardRemind,
+                                             .event = E::GOD_WEAPON_STANDARD,
+                                             .remind_name = RemindName::OpActGodWeaponStandard,
+                                             .names = "god-weapon standard"});
   data.RegisterSet(ID::FIRST_CHARGE_PAYBACK, {.set = &D::SetFirstChargePaybackData, .names = "first charge payback"});
   for (int id : {ID::COMBINE_SPRINT_CHARGE, ID::COMBINE_SPRINT_COST})
     data.RegisterSet(id, {.update = &D::UpdateSprintChargeCost, .names = "sprint charge"});
-  for (int id : {ID::COMBINE_SUANGDAO_SPRINT, ID::COMBINE_BAOSHI_SPRINT, ID::COMBINE_Wing_SPRINT,
-                 ID::COMBINE_CUIXING_SPRINT, ID::COMBINE_CIRCLE_SPRINT, ID::COMBINE_SUANGDAO_SPRINT2,
-                 ID::COMBINE_Wing_SPRINT2})
+  for (int id :
+       {ID::COMBINE_SUANGDAO_SPRINT, ID::COMBINE_BAOSHI_SPRINT, ID::COMBINE_Wing_SPRINT, ID::COMBINE_CUIXING_SPRINT,
+        ID::COMBINE_CIRCLE_SPRINT, ID::COMBINE_SUANGDAO_SPRINT2, ID::COMBINE_Wing_SPRINT2})
     data.RegisterSet(id, {.update = &D::UpdateSprintCharge, .names = "sprint target"});
   for (int id : {ID::COMBINE_SUANGDAO_SPRINT_GIFT, ID::COMBINE_BAOSHI_SPRINT_GIFT, ID::COMBINE_Wing_SPRINT_GIFT,
                  ID::COMBINE_CUIXING_SPRINT_GIFT, ID::COMBINE_CIRCLE_SPRINT_GIFT})

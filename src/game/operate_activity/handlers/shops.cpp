@@ -1,5 +1,6 @@
 // Shops, gift bags and exchanges: the happy shopping cart, the convert award, the boss-treasure
-// shop, the pre-merge sprint shop and the new-server limited-time gift.
+// shop, the discount payback gift bag, the pretty gift bag, the pre-merge sprint shop and the
+// new-server limited-time gift.
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +13,7 @@
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/role/role_data.h"
 #include "game/shop/shop_data.h"
+#include "runtime/saturating.h"
 #include "runtime/status.h"
 
 namespace ID = OPERATE_ACTIVITY_ID;
@@ -20,9 +22,7 @@ namespace E = OperateActivityEventType;
 namespace {
 
 std::int64_t RoleAttr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
-std::int64_t BagCount(int item_id) {
-  return ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(item_id) : 0;
-}
+std::int64_t BagCount(int item_id) { return ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(item_id) : 0; }
 
 }  // namespace
 
@@ -36,7 +36,8 @@ void OperateActivityData::InitHappyShopCartData() {
   const nlohmann::json* row = cfg->config.get();
   HappyShopCartCfg& c = *happy_shop_cart_cfg;
   const nlohmann::json* items = operact::List(row, "ItemList");
-  for (std::size_t i = 1; items && i <= items->size(); ++i) c.item_cost.push_back(operact::Int(operact::At(items, i), "costNum"));
+  for (std::size_t i = 1; items && i <= items->size(); ++i)
+    c.item_cost.push_back(operact::Int(operact::At(items, i), "costNum"));
   c.limitBuyNum = static_cast<int>(operact::Int(row, "limitBuyNum"));
   c.limitItemNum = static_cast<int>(operact::Int(row, "limitItemNum"));
   const nlohmann::json* discounts = operact::List(row, "discountList");
@@ -146,7 +147,8 @@ void OperateActivityData::SetConvertAwardCanConvert() {
   for (ConvertAwardRow& row : *convert_award_data) {
     bool ok = row.rest_cnt == -1 || row.rest_cnt > 0;
     for (const GiveGiftItem& it : row.convert_item) ok = ok && BagCount(it.item_id) >= it.num;
-    for (const ConvertAwardRow::Money& m : row.convert_money) ok = ok && m.money_attr && RoleAttr(*m.money_attr) >= m.count;
+    for (const ConvertAwardRow::Money& m : row.convert_money)
+      ok = ok && m.money_attr && RoleAttr(*m.money_attr) >= m.count;
     row.can_convert = ok;
   }
 }
@@ -207,6 +209,104 @@ bool OperateActivityData::IsBossTreasureNeedRemind() {
   return false;
 }
 
+// ---- Discount payback gift bag ----
+
+// A purchase is answered by the kind's full data.
+void OperateActivityData::SetDiscountPaybackGiftBag(const OperateActData& d) {
+  if (d.kind_case() != OperateActData::kDiscountPaybackGiftBag) {
+    Log("[OperateActivityData] act ", d.act_id(), ": data of another kind than the discount payback gift bag");
+    return;
+  }
+  discount_payback_gift_bag_data = d.discount_payback_gift_bag().bought_idx();
+}
+
+// ---- Pretty gift bag ----
+
+namespace {
+
+// A bag's goods in selling order: its numbered members "1", "2", ... up to the first gap (beside
+// `priority` and `open_day`), or the elements of a bag written as a plain list.
+std::vector<const nlohmann::json*> BagGoods(const nlohmann::json* bag) {
+  std::vector<const nlohmann::json*> out;
+  if (bag && bag->is_array()) {
+    for (const nlohmann::json& g : *bag) out.push_back(&g);
+    return out;
+  }
+  for (int k = 1;; ++k) {
+    const nlohmann::json* g = operact::Field(bag, std::to_string(k));
+    if (!g) break;
+    out.push_back(g);
+  }
+  return out;
+}
+
+}  // namespace
+
+void OperateActivityData::InitPrettyGiftBagData(const OperateActData& d) {
+  if (d.kind_case() != OperateActData::kPrettyGiftBag) {
+    Log("[OperateActivityData] act ", d.act_id(), ": data of another kind than the pretty gift bag");
+    return;
+  }
+  const OperateActCfg* cfg = GetActCfgByActID(ID::PRETTY_GIFT_BAG);
+  if (!cfg) return;
+  std::map<int, std::vector<int>> states;
+  for (const auto& g : d.pretty_gift_bag().info_list())
+    if (g.idx1() >= 1 && g.idx1() <= operact::kMaxServerPositions)
+      states[g.idx1()] = operact::StatesByIdx(g.goods(), "pretty gift bag goods");
+  const nlohmann::json* bags = operact::List(cfg->config.get(), "Awards");
+  pretty_gift_bag_data.clear();
+  for (std::size_t i = 1; bags && i <= bags->size(); ++i) {
+    const nlohmann::json* b = operact::At(bags, i);
+    PrettyGiftBag bag;
+    bag.idx = static_cast<int>(i);
+    if (operact::Field(b, "priority")) bag.priority = SaturatingInt(operact::Int(b, "priority"));
+    if (const nlohmann::json* od = operact::List(b, "open_day"); od && !od->empty())
+      bag.open_day =
+          std::pair<int, int>{SaturatingInt(operact::IntAt(od, 1)), SaturatingInt(operact::IntAt(od, od->size()))};
+    const std::vector<int>* sent = states.count(bag.idx) ? &states[bag.idx] : nullptr;
+    const std::vector<const nlohmann::json*> goods = BagGoods(b);
+    for (std::size_t k = 1; k <= goods.size(); ++k) {
+      const nlohmann::json* g = goods[k - 1];
+      PrettyGiftGoods item;
+      item.idx = static_cast<int>(k);
+      item.needGoldNum = operact::Int(g, "needGoldNum");
+      item.needGoldNum2 = operact::Int(g, "needGoldNum2");
+      const nlohmann::json* award = operact::List(g, "award");
+      item.showAwards = award ? ItemData::AwardsToItems(ReadAwardRecords(*award, "pretty gift bag awards"))
+                              : std::vector<ItemDataWrapper>{};
+      item.state = sent && k <= sent->size() ? (*sent)[k - 1] : 0;
+      item.cfg = *g;
+      bag.goods.push_back(std::move(item));
+    }
+    pretty_gift_bag_data.push_back(std::move(bag));
+  }
+}
+
+void OperateActivityData::UpdatePrettyGiftBagData(const OperateActResult& r) {
+  if (r.kind_case() != OperateActResult::kPrettyGiftBag) {
+    Log("[OperateActivityData] act ", r.act_id(), ": result of another kind than the pretty gift bag");
+    return;
+  }
+  const int bag = r.pretty_gift_bag().idx1(), goods = r.pretty_gift_bag().idx2();
+  if (bag < 1 || bag > static_cast<int>(pretty_gift_bag_data.size())) {
+    Log("[OperateActivityData] pretty gift bag: bag ", bag, " outside 1..", pretty_gift_bag_data.size());
+    return;
+  }
+  auto& list = pretty_gift_bag_data[static_cast<std::size_t>(bag - 1)].goods;
+  if (goods < 1 || goods > static_cast<int>(list.size())) {
+    Log("[OperateActivityData] pretty gift bag: goods ", goods, " outside 1..", list.size());
+    return;
+  }
+  list[static_cast<std::size_t>(goods - 1)].state = r.state();
+}
+
+const PrettyGiftGoods* OperateActivityData::GetPrettyGiftNowInfo(int bag) const {
+  if (bag < 1 || bag > static_cast<int>(pretty_gift_bag_data.size())) return nullptr;
+  for (const PrettyGiftGoods& g : pretty_gift_bag_data[static_cast<std::size_t>(bag - 1)].goods)
+    if (g.state == 0) return &g;
+  return nullptr;
+}
+
 void RegisterShopSets(OperateActivityData& data) {
   using D = OperateActivityData;
   data.RegisterSet(ID::HAPPY_SHOPPING_CART, {.init = &D::InitHappyShopCartData,
@@ -229,6 +329,13 @@ void RegisterShopSets(OperateActivityData& data) {
                                        .event = E::BOSS_TREASURE_DATA,
                                        .remind_name = RemindName::OpActBossTreasure,
                                        .names = "boss treasure"});
+  data.RegisterSet(ID::DISCOUNT_PAYBACK_GIFT_BAG, {.set = &D::SetDiscountPaybackGiftBag,
+                                                   .event = E::DISCOUNT_PAYBACK_GIFT_BAG_DATA,
+                                                   .names = "discount payback gift bag"});
+  data.RegisterSet(ID::PRETTY_GIFT_BAG, {.set = &D::InitPrettyGiftBagData,
+                                         .update = &D::UpdatePrettyGiftBagData,
+                                         .event = E::PRETTY_GIFT_BAG_DATA,
+                                         .names = "pretty gift bag"});
   data.RegisterSet(ID::COMBINE_SHOP_SPRINT, {.update = &D::UpdateSprintShopState, .names = "sprint shop"});
   data.RegisterSet(ID::XQTH_LIMITED_TIME_GIFT, {.update = &D::UpDataLimitedTimeGift, .names = "limited-time gift"});
 }
