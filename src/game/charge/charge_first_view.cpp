@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "audio/audio_manager.h"
 #include "config/config_manager.h"
 #include "config/table.h"
 #include "core/render_unit.h"
@@ -36,7 +35,6 @@
 #include "runtime/time_util.h"
 
 namespace {
-constexpr int kCellEffect = 50;
 constexpr int kLookEffect = 922;
 
 void Show(engine::Node* n, bool on) {
@@ -83,7 +81,7 @@ bool HasTabEntries() {
 std::string TipText(int tab) { return Language::Get("Charge", "ChargeTips", tab).value_or(std::string()); }
 }  // namespace
 
-ChargeFirstView::ChargeFirstView() : XuiBaseView(ViewName::ChargeFirst) {
+ChargeFirstView::ChargeFirstView() : ChargeFirstWindow(ViewName::ChargeFirst) {
   def_index = TabIndex::charge_first_shenbingtehui;
   is_modal = true;
   is_async_load = false;
@@ -100,11 +98,6 @@ ChargeFirstRender* ChargeFirstView::GetTierButton(int tier) const {
   return it == btns_t.end() ? nullptr : it->second.get();
 }
 
-ChargeFirstCell* ChargeFirstView::GetCell(int i) const {
-  return i >= 1 && static_cast<std::size_t>(i) <= cell_list.size() ? cell_list[static_cast<std::size_t>(i - 1)].get()
-                                                                   : nullptr;
-}
-
 int ChargeFirstView::DayState(int tier, int day) const {
   if (tier == ChargeFirstData::kExtraTier) return Data() ? Data()->ex_reward_state : 0;
   const std::vector<int>& days = Days(tier);
@@ -112,24 +105,14 @@ int ChargeFirstView::DayState(int tier, int day) const {
 }
 
 void ChargeFirstView::LoadCallBack(int /*tab*/, int loaded_times) {
-  if (loaded_times > 1 && !cell_list.empty()) return;
+  if (loaded_times > 1 && !cells_.empty()) return;
   engine::Node* page = GetNode("layout_first_charge");
   if (engine::Node* anchor = page ? page->GetChildByName("role_modal") : nullptr) {
     showcase_ = engine::AnimSprite::Create();
     showcase_->SetName("first_charge_showcase");
     anchor->AddChild(showcase_.get(), 5);
   }
-  for (int i = 1; i <= kCells; ++i) {
-    const std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_cell_" + std::to_string(i));
-    if (!ph || !page) continue;
-    auto cell = engine::MakeRef<ChargeFirstCell>();
-    cell->Build();
-    cell->SetName("first_charge_cell_" + std::to_string(i));
-    cell->SetPosition(ph->x, ph->y);
-    page->AddChild(cell.get(), 10);
-    if (auto e = HandleRenderUnit::CreateEffect(std::to_string(kCellEffect), cell.get(), 20)) effects_.push_back(e);
-    cell_list.push_back(cell);
-  }
+  MakeCells(page, "ph_cell_", "first_charge_cell_", kCells);
   const bool gated = HasTabEntries();
   for (int tier = 1; tier <= ChargeFirstData::kExtraTier; ++tier) {
     const std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_tab_" + std::to_string(tier));
@@ -200,23 +183,9 @@ void ChargeFirstView::LoadCallBack(int /*tab*/, int loaded_times) {
   FlushLimitChargeCd();
 }
 
-void ChargeFirstView::OpenCallBack() {
-  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
-}
-
-void ChargeFirstView::CloseCallBack() {
-  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
-}
-
-void ChargeFirstView::ShowIndexCallBack(int tab) { Flush(tab); }
-
 void ChargeFirstView::ReleaseCallBack() {
   cd_timer_.Cancel();
-  if (data_evt_) GlobalEventSystem::UnBind(data_evt_);
-  data_evt_ = 0;
-  for (auto& e : effects_)
-    if (e) e->RemoveFromParent();
-  effects_.clear();
+  ReleaseCells();
   if (showcase_) showcase_->Stop();
   showcase_.reset();
   if (display_) display_->DeleteMe();
@@ -224,7 +193,6 @@ void ChargeFirstView::ReleaseCallBack() {
   if (day_bar_) day_bar_->DeleteMe();
   day_bar_.reset();
   money_bar_.reset();
-  cell_list.clear();
   btns_t.clear();
   first_nex_index.reset();
   gap_closed_ = false;
@@ -263,8 +231,8 @@ void ChargeFirstView::OnFirstChangeSclectCallBack(int tier) {
   first_nex_index = tier;
   const std::vector<ChargeFirstReward> rewards = ChargeFirstData::GetRewardCfg(tier, award_index).first;
   // Cells past the rewards are emptied, so no other tier's items stay behind.
-  for (std::size_t i = 0; i < cell_list.size(); ++i) {
-    ChargeFirstCell* cell = cell_list[i].get();
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    ChargeFirstCell* cell = cells_[i].get();
     if (i < rewards.size()) {
       cell->SetData(rewards[i]);
       cell->SetVisible(true);

@@ -9,10 +9,9 @@
 
 #include "game/charge/charge_first_data.h"
 #include "game/charge/charge_first_render.h"
+#include "game/charge/charge_first_window.h"
 #include "game/common/number_bar.h"
 #include "game/common/tabbar.h"
-#include "game/common/xui_base_view.h"
-#include "runtime/event_system.h"
 #include "runtime/timer_quest.h"
 
 namespace engine {
@@ -20,7 +19,7 @@ class AnimSprite;
 }
 class RoleDisplay;
 
-class ChargeFirstView : public XuiBaseView {
+class ChargeFirstView : public ChargeFirstWindow {
  public:
   static constexpr int kCells = 4;
   static constexpr int kDays = 3;
@@ -42,7 +41,6 @@ class ChargeFirstView : public XuiBaseView {
   void FlushLimitChargeCd();
   void DataEvt();
   ChargeFirstRender* GetTierButton(int tier) const;
-  ChargeFirstCell* GetCell(int i) const;
   engine::AnimSprite* GetShowcase() const { return showcase_.get(); }
   RoleDisplay* GetRoleDisplay() const { return display_.get(); }
   Tabbar* GetDayBar() const { return day_bar_.get(); }
@@ -51,10 +49,7 @@ class ChargeFirstView : public XuiBaseView {
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
-  void OpenCallBack() override;
-  void ShowIndexCallBack(int tab) override;
   void OnFlush(const nlohmann::json& params, int tab) override;
-  void CloseCallBack() override;
   void ReleaseCallBack() override;
 
  private:
@@ -68,15 +63,12 @@ class ChargeFirstView : public XuiBaseView {
   int list_index = 1;
   int award_index = 1;
   std::optional<int> first_nex_index;
-  std::vector<engine::RefPtr<ChargeFirstCell>> cell_list;
   std::map<int, engine::RefPtr<ChargeFirstRender>> btns_t;
   std::unique_ptr<TabbarTwo> day_bar_;
   engine::RefPtr<engine::AnimSprite> showcase_;
   std::unique_ptr<RoleDisplay> display_;
   engine::RefPtr<NumberBar> money_bar_;
-  std::vector<engine::RefPtr<engine::Node>> effects_;
   TimerHandle cd_timer_;
-  EventHandle data_evt_ = 0;
   bool gap_closed_ = false;
   bool extra_ended_ = false;
 };

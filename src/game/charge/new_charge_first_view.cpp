@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "audio/audio_manager.h"
-#include "core/render_unit.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/charge/charge_first_ctrl.h"
@@ -19,8 +17,6 @@
 #include "runtime/format_text.h"
 
 namespace {
-constexpr int kCellEffect = 50;
-
 void Show(engine::Node* n, bool on) {
   if (n) n->SetVisible(on);
 }
@@ -36,7 +32,7 @@ int StateOf(int day) {
 }
 }  // namespace
 
-NewChargeFirstView::NewChargeFirstView() : XuiBaseView(ViewName::NewChargeFirstView) {
+NewChargeFirstView::NewChargeFirstView() : ChargeFirstWindow(ViewName::NewChargeFirstView) {
   is_modal = true;
   is_async_load = false;
   texture_path_list = {"res/xui/charge.png", "res/xui/role_create.png", "res/xui/vip.png"};
@@ -45,25 +41,10 @@ NewChargeFirstView::NewChargeFirstView() : XuiBaseView(ViewName::NewChargeFirstV
 
 NewChargeFirstView::~NewChargeFirstView() = default;
 
-ChargeFirstCell* NewChargeFirstView::GetCell(int i) const {
-  return i >= 1 && static_cast<std::size_t>(i) <= cells_.size() ? cells_[static_cast<std::size_t>(i - 1)].get()
-                                                                : nullptr;
-}
-
 void NewChargeFirstView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1 && !cells_.empty()) return;
   engine::Node* page = GetNode("layout_new_first_charge");
-  for (int i = 1; i <= kCells; ++i) {
-    const std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_award_cell_" + std::to_string(i));
-    if (!ph || !page) continue;
-    auto cell = engine::MakeRef<ChargeFirstCell>();
-    cell->Build();
-    cell->SetName("free_charge_cell_" + std::to_string(i));
-    cell->SetPosition(ph->x, ph->y);
-    page->AddChild(cell.get(), 10);
-    if (auto e = HandleRenderUnit::CreateEffect(std::to_string(kCellEffect), cell.get(), 20)) effects_.push_back(e);
-    cells_.push_back(cell);
-  }
+  MakeCells(page, "ph_award_cell_", "free_charge_cell_", kCells);
   XUI::AddClickEventListener(GetNode("btn_charge"), [this](engine::Node*) { GetAwardReq(); });
   XUI::AddClickEventListener(GetNode("btn_new_first_charge_close"), [this](engine::Node*) { Close(); });
   if (engine::Node* row = GetNode("layout_btn_charge"))
@@ -84,14 +65,8 @@ void NewChargeFirstView::LoadCallBack(int /*tab*/, int loaded_times) {
 
 void NewChargeFirstView::OpenCallBack() {
   if (ChargeFirstCtrl::Instance) ChargeFirstCtrl::Instance->SendNewFirstChargeReq(0);
-  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
+  ChargeFirstWindow::OpenCallBack();
 }
-
-void NewChargeFirstView::CloseCallBack() {
-  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
-}
-
-void NewChargeFirstView::ShowIndexCallBack(int tab) { Flush(tab); }
 
 void NewChargeFirstView::OnFlush(const nlohmann::json& /*params*/, int /*tab*/) { Refresh(); }
 
@@ -173,11 +148,6 @@ void NewChargeFirstView::GetAwardReq() {
 }
 
 void NewChargeFirstView::ReleaseCallBack() {
-  if (data_evt_) GlobalEventSystem::UnBind(data_evt_);
-  data_evt_ = 0;
-  for (auto& e : effects_)
-    if (e) e->RemoveFromParent();
-  effects_.clear();
-  cells_.clear();
+  ReleaseCells();
   day_bar_.reset();
 }

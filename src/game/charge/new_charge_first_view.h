@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "game/charge/charge_first_render.h"
+#include "game/charge/charge_first_window.h"
 #include "game/common/number_bar.h"
-#include "game/common/xui_base_view.h"
-#include "runtime/event_system.h"
 
-class NewChargeFirstView : public XuiBaseView {
+class NewChargeFirstView : public ChargeFirstWindow {
  public:
   static constexpr int kCells = 6;
   static constexpr int kPayYuan[4] = {500, 200, 50, 10};
@@ -20,16 +19,14 @@ class NewChargeFirstView : public XuiBaseView {
   void ClickRightBtn();
   void ClickLeftBtn();
   void GetAwardReq();
-  ChargeFirstCell* GetCell(int i) const;
   // The day text's count, or nothing when it is hidden.
   static std::optional<int> DayLimitDays(int day, int state, int reached);
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
+  // Asks for the free days each time it opens.
   void OpenCallBack() override;
-  void ShowIndexCallBack(int tab) override;
   void OnFlush(const nlohmann::json& params, int tab) override;
-  void CloseCallBack() override;
   void ReleaseCallBack() override;
 
  private:
@@ -37,8 +34,5 @@ class NewChargeFirstView : public XuiBaseView {
   void ShowRewardByDay();
 
   int award_day_index = 1;
-  std::vector<engine::RefPtr<ChargeFirstCell>> cells_;
-  std::vector<engine::RefPtr<engine::Node>> effects_;
   engine::RefPtr<NumberBar> day_bar_;
-  EventHandle data_evt_ = 0;
 };

@@ -15,4 +15,8 @@ inline constexpr EventId<> LEVEL_RED_BAG_DATA_CHANGE{"LEVEL_RED_BAG_DATA_CHANGE"
 inline constexpr EventId<> UNLIMIT_PRIVCARD_DATA_CHANGE{"UNLIMIT_PRIVCARD_DATA_CHANGE"};
 // The collect-task round states arrived.
 inline constexpr EventId<> COLLECT_TASK_DATA_CHANGE{"COLLECT_TASK_DATA_CHANGE"};
+// The discount gifts' states arrived.
+inline constexpr EventId<> DISCOUNT_GIFT_BAG_DATA_CHANGE{"DISCOUNT_GIFT_BAG_DATA_CHANGE"};
+// The daily double gift's state arrived.
+inline constexpr EventId<> DAILY_DOUBLE_DATA_CHANGE{"DAILY_DOUBLE_DATA_CHANGE"};
 }  // namespace WelfareEventType

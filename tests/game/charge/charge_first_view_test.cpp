@@ -27,6 +27,7 @@
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "support/scoped_named_table.h"
+#include "first_charge_window_test.h"
 
 namespace {
 
@@ -43,19 +44,17 @@ SCFirstChargeRewardDataBack Tiers(const std::vector<std::vector<int>>& tiers, st
   return msg;
 }
 
-class ChargeFirstViewTest : public InGameTest {
+class ChargeFirstViewTest : public FirstChargeWindowTest<ChargeFirstView> {
  protected:
   void SetUp() override {
-    InGameTest::SetUp();
-    test_support::OpenEveryWindow();
-    RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 50);  // below the automatic opening
+    FirstChargeWindowTest::SetUp();
     // The extra offer counts on the device's wall clock, which the test moves by hand.
     saved_clock_ = engine::Clock::Current();
     engine::Clock::SetCurrent(&wall_);
   }
   void TearDown() override {
     engine::Clock::SetCurrent(saved_clock_);
-    InGameTest::TearDown();
+    FirstChargeWindowTest::TearDown();
   }
   std::int64_t Now() { return wall_.UnixSeconds(); }
   // Moves the wall clock and lets the window's one-second count-down run.
@@ -66,24 +65,7 @@ class ChargeFirstViewTest : public InGameTest {
   }
   engine::ManualClock wall_{0, 1'700'000'000};
   engine::Clock* saved_clock_ = nullptr;
-  void Push(const google::protobuf::Message& msg) {
-    h.Push(msg);
-    h.Step();
-  }
-  ChargeFirstView* Open(std::optional<int> tab = std::nullopt) {
-    EXPECT_TRUE(ViewManager::Instance->Open(ViewName::ChargeFirst, tab));
-    h.Step(2);
-    return h.Window<ChargeFirstView>(ViewName::ChargeFirst);
-  }
-  static bool Shown(ChargeFirstView* v, engine::Node* n) {
-    (void)v;
-    return n && n->IsVisible();
-  }
-  static bool Shown(ChargeFirstView* v, const char* name) { return Shown(v, v->GetNode(name)); }
-  static engine::Node* InRow(ChargeFirstView* v, const char* row, const char* name) {
-    engine::Node* r = v->GetNode(row);
-    return r ? r->GetChildByName(name) : nullptr;
-  }
+  ChargeFirstView* Open(std::optional<int> tab = std::nullopt) { return OpenWindow(ViewName::ChargeFirst, tab); }
 };
 
 TEST_F(ChargeFirstViewTest, TheTabAskedServesOnlyTheCheckAndTheInitialChoiceShowsItsTier) {

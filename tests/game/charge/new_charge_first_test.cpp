@@ -22,6 +22,7 @@
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "runtime/fun_open_rules.h"
+#include "first_charge_window_test.h"
 
 namespace {
 
@@ -32,29 +33,11 @@ SCNewFirstChargeInfo Free(int finish, const std::vector<int>& days) {
   return msg;
 }
 
-class NewChargeFirstTest : public InGameTest {
+class NewChargeFirstTest : public FirstChargeWindowTest<NewChargeFirstView> {
  protected:
-  void SetUp() override {
-    InGameTest::SetUp();
-    test_support::OpenEveryWindow();
-    RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 50);
-  }
-  void Push(const google::protobuf::Message& msg) {
-    h.Push(msg);
-    h.Step();
-  }
-  NewChargeFirstView* Open() {
-    EXPECT_TRUE(ViewManager::Instance->Open(ViewName::NewChargeFirstView));
-    h.Step(2);
-    return h.Window<NewChargeFirstView>(ViewName::NewChargeFirstView);
-  }
-  static bool Shown(NewChargeFirstView* v, const char* name) {
-    engine::Node* n = v->GetNode(name);
-    return n && n->IsVisible();
-  }
+  NewChargeFirstView* Open() { return OpenWindow(ViewName::NewChargeFirstView); }
   static engine::Node* InRow(NewChargeFirstView* v, const char* name) {
-    engine::Node* r = v->GetNode("layout_btn_charge");
-    return r ? r->GetChildByName(name) : nullptr;
+    return FirstChargeWindowTest::InRow(v, "layout_btn_charge", name);
   }
   static bool Enabled(NewChargeFirstView* v) {
     auto* b = v->GetNode<engine::Button>("btn_charge");

@@ -215,7 +215,7 @@ TEST_F(StateIconsTest, TheWelfareRotationShowsOnlyPagesWithSomethingLeft) {
   }
   // Nothing left anywhere: the icon keeps its last page.
   ChargeAwardData::Instance->SetDailyDoubleGiftBagIdx(1);
-  ChargeAwardData::Instance->SetGiftStates({{0, 1}, {3, 1}});
+  ChargeAwardData::Instance->SetGiftStates({{0, 1}, {5, 1}});  // the daily gift and the last of the five day awards
   ChargeFirstData::Instance->SetTotalChargeRewards({{7, 1}});  // the last of the seven recharge tiers
   const int last = Bar().can_go_welfare_index;
   h.Advance(MainUiIconbarState::kWelfareTurn);

@@ -1,0 +1,149 @@
+#include "game/investplan/invest_plan_ctrl.h"
+
+#include <algorithm>
+
+#include "config/named_tables.h"
+#include "config/table.h"
+#include "core/login_event_type.h"
+#include "game/charge/charge_first_data.h"
+#include "game/common/obj_attr.h"
+#include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
+#include "game/common/view_name.h"
+#include "game/events/other_event_type.h"
+#include "game/investplan/invest_plan_event.h"
+#include "game/other/other_data.h"
+#include "game/role/role_data.h"
+#include "investplan.pb.h"
+#include "runtime/fun_open_rules.h"
+#include "runtime/saturating.h"
+
+namespace {
+using nlohmann::json;
+
+const json* Member(const TablePtr& t, std::string_view key) {
+  if (!t || !t->is_object()) return nullptr;
+  auto it = t->find(key);
+  return it == t->end() ? nullptr : &*it;
+}
+
+std::int64_t Attr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
+
+void Remind() {
+  if (RemindManager::Instance) RemindManager::Instance->DoRemind(RemindName::InvestPlan);
+}
+}  // namespace
+
+int InvestPlanData::StateAt(const std::vector<int>& list, int n) {
+  return n >= 1 && static_cast<std::size_t>(n) <= list.size() ? list[static_cast<std::size_t>(n - 1)] : 0;
+}
+
+int InvestPlanData::DaysSinceBuy() const {
+  if (GetBuyState() != 1) return 0;
+  const int today = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
+  return SaturatingInt(SaturatingAdd(SaturatingSub(today, data_.buyDay), 1));
+}
+
+int InvestPlanData::DayCount() {
+  const TablePtr t = NamedTables::Get(kTable);
+  const json* days = Member(t, "DayAwards");
+  return days && days->is_array() ? static_cast<int>(days->size()) : 0;
+}
+
+int InvestPlanData::VipOfDay(int day) {
+  const TablePtr t = NamedTables::Get(kTable);
+  const json* vips = Member(t, "VipAwards");
+  if (!vips || !vips->is_object()) return 0;
+  auto it = vips->find(std::to_string(day));
+  return it == vips->end() ? 0 : FieldInt<int>(*it, "vip").value_or(0);
+}
+
+std::vector<std::int64_t> InvestPlanData::Powers() {
+  std::vector<std::int64_t> out;
+  const TablePtr t = NamedTables::Get(kTable);
+  const json* rows = Member(t, "PowerAwards");
+  if (!rows || !rows->is_array()) return out;
+  for (const json& row : *rows) out.push_back(row.is_object() ? FieldInt<std::int64_t>(row, "power").value_or(0) : 0);
+  return out;
+}
+
+bool InvestPlanData::GetInvestplanIconOpen() const {
+  if (!ChargeFirstData::Instance || ChargeFirstData::Instance->CheckIsGetGiftByIndex(1) != 1) return false;
+  if (GetBuyState() != 1) return true;
+  const int days = DayCount();
+  for (int d = 1; d <= days; ++d) {
+    if (StateAt(data_.dayGift, d) != kFetched) return true;
+    if (VipOfDay(d) > 0 && StateAt(data_.vipGift, d) != kFetched) return true;
+  }
+  const std::vector<std::int64_t> powers = Powers();
+  for (std::size_t i = 0; i < powers.size(); ++i)
+    if (StateAt(data_.fightGift, static_cast<int>(i + 1)) != kFetched) return true;
+  return false;
+}
+
+int InvestPlanData::GetRemindNum() const {
+  if (GetBuyState() != 1) return 0;
+  const int reached = std::min(DaysSinceBuy(), DayCount());
+  const std::int64_t vip = Attr(OBJ_ATTR::ACTOR_VIP_GRADE);
+  for (int d = 1; d <= reached; ++d)
+    if (StateAt(data_.dayGift, d) != kFetched) return 1;
+  for (int d = 1; d <= DayCount(); ++d) {
+    const int need = VipOfDay(d);
+    if (need > 0 && need <= vip && StateAt(data_.vipGift, d) != kFetched) return 1;
+  }
+  const std::int64_t power = Attr(OBJ_ATTR::ACTOR_BATTLE_POWER);
+  const std::vector<std::int64_t> powers = Powers();
+  for (std::size_t i = 0; i < powers.size(); ++i)
+    if (powers[i] <= power && StateAt(data_.fightGift, static_cast<int>(i + 1)) != kFetched) return 1;
+  return 0;
+}
+
+InvestPlanCtrl::InvestPlanCtrl() {
+  if (Instance != this) return;
+  data_ = std::make_unique<InvestPlanData>();
+  REGISTER_PROTOCOL(SCGetInvestPlanGiftResp, OnInvestPlanGiftResp);
+  Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
+  Bind(OtherEventType::PASS_DAY, [] { Remind(); });
+  if (RemindManager::Instance)
+    RemindManager::Instance->RegisterCheckRemind(
+        [](std::string_view name) {
+          return name == RemindName::InvestPlan && InvestPlanData::Instance ? InvestPlanData::Instance->GetRemindNum()
+                                                                            : 0;
+        },
+        RemindName::InvestPlan);
+  if (RoleData::Instance)
+    attr_token_ = RoleData::Instance->NotifyAttrChange([](int key, std::int64_t, std::int64_t) {
+      if (key == OBJ_ATTR::ACTOR_VIP_GRADE || key == OBJ_ATTR::ACTOR_BATTLE_POWER) Remind();
+    });
+  FunOpenRules::Set(ViewName::InvestPlan,
+                    [] { return InvestPlanData::Instance && InvestPlanData::Instance->GetInvestplanIconOpen(); });
+}
+
+InvestPlanCtrl::~InvestPlanCtrl() {
+  attr_token_.Reset();
+  data_.reset();
+}
+
+void InvestPlanCtrl::SendGetInvestPlanData(int type) {
+  auto& req = NewProtocol<CSGetInvestPlanReq>();
+  req.set_type(type);
+  SendProtocol(req);
+}
+
+void InvestPlanCtrl::SendGetInvestPlanGift(int type, int index) {
+  auto& req = NewProtocol<CSGetInvestPlanGiftReq>();
+  req.set_type(type);
+  req.set_index(index);
+  SendProtocol(req);
+}
+
+void InvestPlanCtrl::OnInvestPlanGiftResp(const SCGetInvestPlanGiftResp& msg) {
+  if (!data_) return;
+  data_->SetData({msg.state(),
+                  msg.buyday(),
+                  {msg.daygift().begin(), msg.daygift().end()},
+                  {msg.vipgift().begin(), msg.vipgift().end()},
+                  {msg.fightgift().begin(), msg.fightgift().end()}});
+  Fire(InvestPlanEvent::InvestPlanDataChange);
+  Remind();
+}

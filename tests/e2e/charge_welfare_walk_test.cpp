@@ -1,0 +1,50 @@
+// The charge welfare end to end (tools/walks/charge_welfare.walk): the 648 gift's payment and
+// claim and the daily limited charge's claim; headless and in a window under Xvfb.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "road_run.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using e2e::ReadAll;
+
+bool ServerSaw(const std::string& log, const std::string& msg, const std::string& field) {
+  const std::string key = "\"msg\":\"" + msg + "\"";
+  for (std::size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + 1)) {
+    const std::size_t start = log.rfind('\n', at) + 1;
+    if (log.substr(start, log.find('\n', at) - start).find(field) != std::string::npos) return true;
+  }
+  return false;
+}
+
+void ExpectWalked(const test_support::TempDir& dir, int code) {
+  const std::string client = ReadAll(dir.path() / "client.log");
+  ASSERT_EQ(code, 0) << client;
+  EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
+  EXPECT_NE(client.find("充值接口调用:"), std::string::npos);
+  const std::string server = ReadAll(dir.path() / "devserver.log");
+  EXPECT_TRUE(ServerSaw(server, "CSGte648GiftStateReq", "type: 1")) << server;
+  EXPECT_TRUE(ServerSaw(server, "CSOpSerLimitDailyChargeFetchAwarReq", "index: 1")) << server;
+}
+
+TEST(ChargeWelfareWalk, HeadlessPaysAndClaimsThe648GiftAndTheDailyCharge) {
+  test_support::TempDir dir;
+  ExpectWalked(dir, e2e::PlayWalk(dir, "charge_welfare"));
+}
+
+TEST(ChargeWelfareWalk, WindowDrawsThe648PageAndTheDailyCharge) {
+  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  test_support::TempDir dir;
+  const std::filesystem::path shots = e2e::KeptScreenshot("road_welfare_648.png").parent_path();
+  std::filesystem::remove(shots / "road_welfare_every_day.png");
+  ExpectWalked(dir, e2e::PlayWalk(dir, "charge_welfare", {.window = true, .shots = shots}));
+  for (const char* name : {"road_welfare_648.png", "road_welfare_every_day.png"})
+    EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
+  EXPECT_TRUE(e2e::LabelledBoxes(ReadAll(dir.path() / "client.log")).empty());
+}
+
+}  // namespace
