@@ -36,8 +36,8 @@ void AchieveRender::OnFlush() {
   const AchieveEntry* e = GetDataAs<AchieveEntry>();
   if (!e) return;
   if (auto* t = FindNode<engine::RichText>("rich_achieve_name")) RichTextUtil::ParseRichText(t, e->name);
-  if (auto* t = FindNode<engine::Text>("txt_achieve_award")) t->SetString("+" + std::to_string(e->award_1));
-  if (auto* t = FindNode<engine::Text>("txt_achieve_award_2")) t->SetString("+" + std::to_string(e->award_2));
+  if (auto* t = FindNode<engine::Text>("txt_achieve_award")) t->SetString(std::to_string(e->award_1));
+  if (auto* t = FindNode<engine::Text>("txt_achieve_award_2")) t->SetString(std::to_string(e->award_2));
   const bool finished = e->state.finish == 1;
   const int have = finished                ? e->consume
                    : AchieveData::Instance ? AchieveData::Instance->GetAchieveFinishCount(e->event_id)
@@ -107,6 +107,10 @@ void BtnRender::OnFlush() {
   SetName("achieve_group_" + std::to_string(b->type));
   if (auto* img = FindNode<engine::ImageView>("img_achieve_chapter"))
     img->LoadTexture(ResPath::GetAchieve("chapter_" + std::to_string(b->type)));
+  if (auto* img = FindNode<engine::ImageView>("img_achieve_title"))
+    img->LoadTexture(ResPath::GetAchieve("title_" + std::to_string(b->type)));
+  if (auto* img = FindNode<engine::ImageView>("img_achieve_btn_bg"))
+    img->LoadTexture(ResPath::GetBigPainting("achieve_bg_" + std::to_string(BgNumber(GetIndex())), true));
   if (auto* t = FindNode<engine::Text>("txt_achieve_group")) t->SetString(b->name);
   const bool open = achieve_ui::IsGroupOpen(b->type);
   const int listed =
@@ -122,6 +126,13 @@ void BtnRender::OnFlush() {
     t->SetString(open ? std::string() : achieve_ui::GroupCondText(b->type));
   XUI::SetLayoutImgsGrey(this, !open);
   SetRemindFlag();
+}
+
+int BtnRender::BgNumber(int position) { return position < 1 ? 1 : (position - 1) % 4 + 1; }
+
+void BtnRender::CreateChild() {
+  BuildFromLayout();
+  Show(FindNode("img_achieve_flag"), false);
 }
 
 void BtnRender::SetRemindFlag() {

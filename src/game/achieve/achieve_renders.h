@@ -47,8 +47,10 @@ class BtnRender : public LayoutCell {
   const char* Kind() const override { return "BtnRender"; }
   // The red flag and the count of claimable achievements only.
   void SetRemindFlag();
+  // The background painting of the button at a list position: 1 to 4 in turn.
+  static int BgNumber(int position);
 
  protected:
-  void CreateChild() override { BuildFromLayout(); }
+  void CreateChild() override;
   void OnFlush() override;
 };
