@@ -22,6 +22,19 @@ void Show(engine::Node* n, bool on) {
   if (n) n->SetVisible(on);
 }
 
+// A frame around the selected cell that leaves its content readable.
+engine::RefPtr<engine::Node> SelectFrame(BaseRender& cell) {
+  auto frame = engine::ImageView::Create(ResPath::GetCommon("cell_select_bg_2"));
+  frame->SetScale9Enabled(true);
+  const engine::Size s = cell.GetContentSize();
+  frame->SetContentSize({s.width + 6, s.height + 6});
+  frame->SetAnchorPoint({0.5, 0.5});
+  frame->SetPosition(s.width / 2, s.height / 2);
+  frame->SetName("achieve_select");
+  cell.AddChild(frame, -1);
+  return frame;
+}
+
 }  // namespace
 
 // ---- achievement ----
@@ -49,6 +62,8 @@ void AchieveRender::OnFlush() {
   Show(FindNode("img_achieve_claimed"), claimed);
   Show(FindNode("img_achieve_unfinished"), !finished && !claimed);
 }
+
+void AchieveRender::CreateSelectEffect() { select_effect = SelectFrame(*this); }
 
 engine::Node* AchieveRender::GetGuideView() { return FindNode("btn_achieve_claim"); }
 
@@ -134,6 +149,8 @@ void BtnRender::CreateChild() {
   BuildFromLayout();
   Show(FindNode("img_achieve_flag"), false);
 }
+
+void BtnRender::CreateSelectEffect() { select_effect = SelectFrame(*this); }
 
 void BtnRender::SetRemindFlag() {
   const AchieveGroupBtn* b = GetDataAs<AchieveGroupBtn>();

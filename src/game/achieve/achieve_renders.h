@@ -39,6 +39,7 @@ class AchieveRender : public LayoutCell {
  protected:
   void CreateChild() override;
   void OnFlush() override;
+  void CreateSelectEffect() override;
 };
 
 class BtnRender : public LayoutCell {
@@ -53,4 +54,5 @@ class BtnRender : public LayoutCell {
  protected:
   void CreateChild() override;
   void OnFlush() override;
+  void CreateSelectEffect() override;
 };
