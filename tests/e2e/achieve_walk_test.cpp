@@ -1,5 +1,6 @@
-// The collect-task rounds end to end: the HUD entry, the round reward claimed, a go link that
-// teleports and closes the window: tools/walks/achieve.walk.
+// Achievements end to end: a claim in the achievement window, a medal raise on its second tab, then
+// the collect-task rounds: the HUD entry, the round reward claimed, a go link that teleports and
+// closes the window: tools/walks/achieve.walk.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,10 +16,11 @@ using e2e::ReadAll;
 void ExpectTheClaimAndTheTeleport(const test_support::TempDir& dir, const std::string& client) {
   EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
   const std::string server = ReadAll(dir.path() / "devserver.log");
-  for (const char* msg :
-       {"CSAchieveInfoReq", "CSCurLimitTaskStartTimeReq", "CSCollectTaskOpReq", "CSCommonSwitchTransmitScene"})
+  for (const char* msg : {"CSAchieveInfoReq", "CSCurLimitTaskStartTimeReq", "CSAchieveRewardReq", "CSComposeUpReq",
+                          "CSCollectTaskOpReq", "CSCommonSwitchTransmitScene"})
     EXPECT_NE(server.find(std::string("\"msg\":\"") + msg + "\""), std::string::npos) << msg << "\n" << server;
   EXPECT_NE(server.find("op_type: 1"), std::string::npos) << server;
+  EXPECT_NE(server.find("achieve_id: 105"), std::string::npos) << "the first group's claimable entry";
 }
 
 TEST(AchieveWalk, HeadlessClaimsTheRoundAndTakesAGoLink) {
@@ -29,7 +31,7 @@ TEST(AchieveWalk, HeadlessClaimsTheRoundAndTakesAGoLink) {
   ExpectTheClaimAndTheTeleport(dir, client);
 }
 
-TEST(AchieveWalk, WindowDrawsTheCollectTaskWindow) {
+TEST(AchieveWalk, WindowDrawsBothAchievementTabsAndTheCollectTaskWindow) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_collect_task.png").parent_path();
@@ -37,7 +39,8 @@ TEST(AchieveWalk, WindowDrawsTheCollectTaskWindow) {
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   ExpectTheClaimAndTheTeleport(dir, client);
-  EXPECT_TRUE(std::filesystem::exists(shots / "road_collect_task.png"));
+  for (const char* shot : {"road_achieve.png", "road_achieve_medal.png", "road_collect_task.png"})
+    EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Screenshots of the collect-task window in round 2 (two tasks finished, one claimed) and of the
+// Screenshots of the achievement window's two tabs (a claimable and a claimed entry; a worn medal of
+// step 2), of the collect-task window in round 2 (two tasks finished, one claimed) and of the
 // limited-task window of a role still in stage 1.
 #include <gtest/gtest.h>
 
@@ -7,10 +8,15 @@
 #include "achieve.pb.h"
 #include "collect_task.pb.h"
 #include "game/achieve/achieve_ctrl.h"
+#include "game/achieve/achieve_view.h"
 #include "game/achieve/time_limit_task_view.h"
 #include "game/collect_task/collect_task_ctrl.h"
 #include "game/collect_task/collect_task_view.h"
+#include "game/common/obj_attr.h"
+#include "game/common/tab_index.h"
+#include "game/equip/equip_data.h"
 #include "game/other/other_data.h"
+#include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "support/offered_windows.h"
 #include "support/sdl/window_screenshot.h"
@@ -36,6 +42,24 @@ class AchieveScreenshotTest : public WindowScreenshotTest {
     h.Step();
   }
 };
+
+TEST_F(AchieveScreenshotTest, AchievementList) {
+  States({{30, 1}, {11, 3}});
+  ExpectWindowScreenshot(*AchieveCtrl::Instance->GetView(), TabIndex::achieve_achievement, "achieve");
+}
+
+TEST_F(AchieveScreenshotTest, MedalTab) {
+  ItemDataWrapper worn;
+  worn.item_id = 611;
+  worn.num = 1;
+  worn.deport_id = EquipIndex::Decoration;
+  worn.compose_level = 13;
+  worn.series = ItemSeries(3, 77);
+  EquipData::Instance->SetDataList({worn});
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_ACHIEVE_VALUE, 180);
+  h.Step();
+  ExpectWindowScreenshot(*AchieveCtrl::Instance->GetView(), TabIndex::achieve_medal, "achieve_medal");
+}
 
 TEST_F(AchieveScreenshotTest, CollectTaskRound) {
   States({{368, 1}, {369, 3}});  // 1 finished, 3 finished and claimed

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/login_event_type.h"
+#include "game/achieve/achieve_view.h"
 #include "game/achieve/time_limit_task_view.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
@@ -18,6 +19,7 @@
 
 AchieveCtrl::AchieveCtrl() {
   if (Instance != this) return;
+  view_ = MakeView<AchieveView>();
   time_limit_view_ = MakeView<TimeLimitTaskView>();
   REGISTER_PROTOCOL(SCAchieveInfo, OnAchieveInfo);
   REGISTER_PROTOCOL(SCFinishOneAchieve, OnFinishOneAchieve);
@@ -28,6 +30,7 @@ AchieveCtrl::AchieveCtrl() {
   if (RemindManager* rm = RemindManager::Instance) {
     rm->RegisterCheckRemind([this](std::string_view) { return data_->GetAchievementData(); },
                             RemindName::AchieveAchievement);
+    rm->RegisterCheckRemind([](std::string_view) { return AchieveData::GetMedalData(); }, RemindName::AchieveMedal);
     rm->RegisterCheckRemind([this](std::string_view) { return data_->GetLimitTaskRemind(); }, RemindName::LimitTask);
     rm->SetRemindGroup(RemindGroupName::DailySubsTask, {std::string(RemindName::LimitTask)});
   }
@@ -43,6 +46,7 @@ AchieveCtrl::~AchieveCtrl() {
   if (Instance != this) return;
   FunOpenRules::Clear(ViewName::TimeLimitTaskView);
   time_limit_view_.reset();
+  view_.reset();
 }
 
 void AchieveCtrl::SendAchieveInfoReq() { SendProtocol(NewProtocol<CSAchieveInfoReq>()); }

@@ -9,6 +9,7 @@
 #include "game/common/view_ptr.h"
 #include "runtime/singleton_slot.h"
 
+class AchieveView;
 class TimeLimitTaskView;
 
 class AchieveCtrl : public BaseController, public Singleton<AchieveCtrl, SingletonPolicy::ReplaceFirst> {
@@ -19,6 +20,7 @@ class AchieveCtrl : public BaseController, public Singleton<AchieveCtrl, Singlet
   ~AchieveCtrl() override;
 
   AchieveData& Data() { return *data_; }
+  AchieveView* GetView() const { return view_.get(); }
   TimeLimitTaskView* GetTimeLimitTaskView() const { return time_limit_view_.get(); }
 
   void SendAchieveInfoReq();
@@ -40,5 +42,6 @@ class AchieveCtrl : public BaseController, public Singleton<AchieveCtrl, Singlet
   void RemindAchievement();
 
   std::unique_ptr<AchieveData> data_ = std::make_unique<AchieveData>();
+  ViewPtr<AchieveView> view_;
   ViewPtr<TimeLimitTaskView> time_limit_view_;
 };

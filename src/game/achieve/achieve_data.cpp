@@ -1,16 +1,22 @@
 #include "game/achieve/achieve_data.h"
 
 #include <algorithm>
+#include <charconv>
+#include <memory>
+#include <limits>
 #include <string>
 
 #include "config/config_manager.h"
 #include "config/server_tables.h"
 #include "config/table.h"
+#include "config/table_file.h"
 #include "engine/log.h"
 #include "engine/platform/store.h"
 #include "engine/services.h"
 #include "game/achieve/achieve_ctrl.h"
+#include "game/bag/item_data.h"
 #include "game/common/game_vo_manager.h"
+#include "game/equip/equip_data.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -69,13 +75,15 @@ AchieveData::AchieveData() : reader_(&AchieveData::ReadAchieveConfig) {
 
 AchieveData::~AchieveData() = default;
 
-std::optional<AchieveConfig> AchieveData::ReadAchieveConfig(int achieve_id) {
-  const std::string path = "achieve/achieves/achieve" + std::to_string(achieve_id);
-  TablePtr table = ConfigManager::Instance ? ConfigManager::Instance->GetServerConfig(path) : nullptr;
-  if (!table) return std::nullopt;
-  const nlohmann::json* first = At1(*table, 1);
+namespace {
+
+constexpr std::string_view kDefinitionPath = "achieve/achieves/achieve";
+
+// A definition record typed from its file's document.
+std::optional<AchieveConfig> TypeDefinition(const nlohmann::json& doc, int achieve_id, std::string_view path) {
+  const nlohmann::json* first = At1(doc, 1);
   if (!first || !first->is_object()) {
-    if (engine::logging::FirstTime("achieve-config:" + path)) Log("AchieveData: no record in ", path);
+    if (engine::logging::FirstTime("achieve-config:" + std::string(path))) Log("AchieveData: no record in ", path);
     return std::nullopt;
   }
   const nlohmann::json& r = *first;
@@ -113,6 +121,51 @@ std::optional<AchieveConfig> AchieveData::ReadAchieveConfig(int achieve_id) {
     }
   }
   return cfg;
+}
+
+// Definitions typed as their files are read, once per read (the catalogue on the start-up list,
+// later ids at their first read), beside the document they came from.
+struct TypedDefinition {
+  std::weak_ptr<const nlohmann::json> doc;
+  std::optional<AchieveConfig> cfg;
+};
+
+std::map<int, TypedDefinition>& TypedDefinitions() {
+  static std::map<int, TypedDefinition> typed;
+  return typed;
+}
+
+std::string DefinitionPath(int achieve_id) {
+  return std::string(kServerTableRoot) + std::string(kDefinitionPath) + std::to_string(achieve_id);
+}
+
+void TypeOnRead(std::string_view path, const TablePtr& yield) {
+  const std::string_view tail = path.substr(kServerTableRoot.size() + kDefinitionPath.size());
+  int id = 0;
+  const auto [end, ec] = std::from_chars(tail.data(), tail.data() + tail.size(), id);
+  if (ec != std::errc{} || end != tail.data() + tail.size() || !yield) return;
+  TypedDefinitions()[id] = {yield, TypeDefinition(*yield, id, path)};
+}
+
+const bool kTypesDefinitionsOnRead = [] {
+  TableFiles::AddReadHook(std::string(kServerTableRoot) + std::string(kDefinitionPath), &TypeOnRead);
+  return true;
+}();
+
+}  // namespace
+
+std::optional<AchieveConfig> AchieveData::ReadAchieveConfig(int achieve_id) {
+  if (!ConfigManager::Instance || achieve_id < 0) return std::nullopt;
+  const std::string path = DefinitionPath(achieve_id);
+  // The registry's copy: no file is opened for a definition read before.
+  const TableFileRecordPtr file = TableFiles::Read(path);
+  if (!file || !file->ok || !file->yield) return std::nullopt;
+  auto it = TypedDefinitions().find(achieve_id);
+  if (it == TypedDefinitions().end() || it->second.doc.lock() != file->yield)
+    it = TypedDefinitions()
+             .insert_or_assign(achieve_id, TypedDefinition{file->yield, TypeDefinition(*file->yield, achieve_id, path)})
+             .first;
+  return it->second.cfg;
 }
 
 const AchieveConfig* AchieveData::Load(int id) const {
@@ -372,6 +425,77 @@ const std::vector<int>* AchieveData::GetGroupData(int group) const {
 AchieveData::StepStar AchieveData::GetStepStar(int level) {
   if (level <= 0) return {1, 1};
   return {(level - 1) / 10 + 1, (level - 1) % 10 + 1};
+}
+
+std::vector<FurnaceStepCfg> AchieveData::GetConfigByType(int type) { return ComposeData::GetFurnaceCfg(type); }
+
+std::optional<std::vector<ComposeConsume>> AchieveData::GetConsume(int type, int level) {
+  const StepStar ss = GetStepStar(level);
+  const std::vector<FurnaceStepCfg> rows = GetConfigByType(type);
+  if (ss.step >= 1 && static_cast<std::size_t>(ss.step) <= rows.size()) {
+    const FurnaceStepCfg& row = rows[static_cast<std::size_t>(ss.step - 1)];
+    if (static_cast<std::size_t>(ss.star) < row.upgradeConsumes.size())
+      return row.upgradeConsumes[static_cast<std::size_t>(ss.star - 1)];
+  }
+  if (static_cast<std::size_t>(ss.step) < rows.size()) {
+    const FurnaceStepCfg& next = rows[static_cast<std::size_t>(ss.step)];
+    if (!next.upgradeConsumes.empty()) return next.upgradeConsumes.front();
+  }
+  return std::nullopt;
+}
+
+std::optional<AchieveData::EquipLevel> AchieveData::GetEquipLevel(int level) {
+  const StepStar ss = GetStepStar(level);
+  const std::vector<FurnaceStepCfg> rows = GetConfigByType(kMedalType);
+  if (ss.step < 1 || static_cast<std::size_t>(ss.step) > rows.size()) return EquipLevel{};
+  const ItemConfigPtr cfg = ItemData::Config(rows[static_cast<std::size_t>(ss.step - 1)].itemId);
+  if (!cfg) return std::nullopt;
+  EquipLevel out;
+  for (const UseCondRecord& c : cfg->conds) {
+    if (c.cond == UseCondition::ucLevel) out.level = c.value;
+    else if (c.cond == UseCondition::ucMinCircle) out.circle = c.value;
+  }
+  return out;
+}
+
+std::vector<AttrRecord> AchieveData::GetAttr(int level) {
+  std::vector<AttrRecord> out;
+  const StepStar ss = GetStepStar(level);
+  TablePtr table = GetServerRecord("attr/FurnaceDecorationAttrsConfig");
+  const nlohmann::json* steps = table && table->is_array() ? table.get() : nullptr;
+  const nlohmann::json* stars = steps ? At1(*steps, ss.step) : nullptr;
+  const nlohmann::json* list = stars && stars->is_array() ? At1(*stars, ss.star) : nullptr;
+  if (!list || !list->is_array()) return out;
+  for (const nlohmann::json& a : *list) {
+    auto t = a.is_object() ? FieldInt<int>(a, "type") : std::nullopt;
+    auto v = a.is_object() ? a.find("value") : a.end();
+    if (!t || v == a.end() || !v->is_number()) continue;
+    out.push_back({*t, v->get<double>()});
+  }
+  return out;
+}
+
+std::optional<FurnaceStepCfg> AchieveData::GetStepStarConfig(int step) {
+  // The step's own row: tables longer than ten steps keep their later rows.
+  const std::vector<FurnaceStepCfg> rows = GetConfigByType(kMedalType);
+  const int n = std::max(step, 1);
+  if (static_cast<std::size_t>(n) > rows.size()) return std::nullopt;
+  return rows[static_cast<std::size_t>(n - 1)];
+}
+
+int AchieveData::GetMedalData() {
+  const ItemPtr medal = EquipData::Instance ? EquipData::Instance->GetEquipByType(ItemType::itDecoration) : nullptr;
+  if (!medal) return 1;
+  const int next =
+      medal->compose_level < std::numeric_limits<int>::max() ? medal->compose_level + 1 : medal->compose_level;
+  const std::optional<std::vector<ComposeConsume>> cost = GetConsume(kMedalType, next);
+  if (!cost) return 0;
+  const std::optional<EquipLevel> need = GetEquipLevel(next);
+  if (!need) return 0;
+  if (RoleAttr(OBJ_ATTR::CREATURE_LEVEL) < need->level.value_or(300)) return 0;
+  if (RoleAttr(OBJ_ATTR::ACTOR_CIRCLE) < need->circle) return 0;
+  if (cost->empty()) return 0;
+  return RoleAttr(OBJ_ATTR::ACTOR_ACHIEVE_VALUE) >= cost->front().count ? 1 : 0;
 }
 
 // ---- limited task ----

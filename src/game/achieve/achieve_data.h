@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/common/common_struct.h"
+#include "game/compose/compose_data.h"
 #include "runtime/singleton_slot.h"
 #include "runtime/timer_quest.h"
 
@@ -175,6 +177,25 @@ class AchieveData : public Singleton<AchieveData, SingletonPolicy::ReplaceFirst>
     bool operator==(const StepStar&) const = default;
   };
   static StepStar GetStepStar(int level);
+  static constexpr int kMedalType = 5;
+  // The rows of EquipFurnaceCfg for a furnace type, by step.
+  static std::vector<FurnaceStepCfg> GetConfigByType(int type);
+  // The cost of reaching `level`: the star's entry of its step while the star is below the
+  // step's entry count, else the first entry of the next step; nothing past the last row.
+  static std::optional<std::vector<ComposeConsume>> GetConsume(int type, int level);
+  struct EquipLevel {
+    std::optional<int> level;
+    int circle = 0;
+  };
+  // The role level and circle the item of a level's step asks for; nothing when that item has
+  // no config.
+  static std::optional<EquipLevel> GetEquipLevel(int level);
+  // The medal's attributes at a level; empty past the table.
+  static std::vector<AttrRecord> GetAttr(int level);
+  // The row of a step (row 1 for 0 and below); nothing past the table.
+  static std::optional<FurnaceStepCfg> GetStepStarConfig(int step);
+  // The AchieveMedal red dot: 1 without a medal, or when the next level is paid for and allowed.
+  static int GetMedalData();
 
   // ---- limited task ----
   bool IsLimitTaskNowMaxStage() const { return cur_limit_task_stage_ >= limit_task_stage_max_; }

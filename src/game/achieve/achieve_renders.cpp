@@ -22,6 +22,19 @@ void Show(engine::Node* n, bool on) {
   if (n) n->SetVisible(on);
 }
 
+// A frame around the selected cell that leaves its content readable.
+engine::RefPtr<engine::Node> SelectFrame(BaseRender& cell) {
+  auto frame = engine::ImageView::Create(ResPath::GetCommon("cell_select_bg_2"));
+  frame->SetScale9Enabled(true);
+  const engine::Size s = cell.GetContentSize();
+  frame->SetContentSize({s.width + 6, s.height + 6});
+  frame->SetAnchorPoint({0.5, 0.5});
+  frame->SetPosition(s.width / 2, s.height / 2);
+  frame->SetName("achieve_select");
+  cell.AddChild(frame, -1);
+  return frame;
+}
+
 }  // namespace
 
 // ---- achievement ----
@@ -36,8 +49,8 @@ void AchieveRender::OnFlush() {
   const AchieveEntry* e = GetDataAs<AchieveEntry>();
   if (!e) return;
   if (auto* t = FindNode<engine::RichText>("rich_achieve_name")) RichTextUtil::ParseRichText(t, e->name);
-  if (auto* t = FindNode<engine::Text>("txt_achieve_award")) t->SetString("+" + std::to_string(e->award_1));
-  if (auto* t = FindNode<engine::Text>("txt_achieve_award_2")) t->SetString("+" + std::to_string(e->award_2));
+  if (auto* t = FindNode<engine::Text>("txt_achieve_award")) t->SetString(std::to_string(e->award_1));
+  if (auto* t = FindNode<engine::Text>("txt_achieve_award_2")) t->SetString(std::to_string(e->award_2));
   const bool finished = e->state.finish == 1;
   const int have = finished                ? e->consume
                    : AchieveData::Instance ? AchieveData::Instance->GetAchieveFinishCount(e->event_id)
@@ -49,6 +62,8 @@ void AchieveRender::OnFlush() {
   Show(FindNode("img_achieve_claimed"), claimed);
   Show(FindNode("img_achieve_unfinished"), !finished && !claimed);
 }
+
+void AchieveRender::CreateSelectEffect() { select_effect = SelectFrame(*this); }
 
 engine::Node* AchieveRender::GetGuideView() { return FindNode("btn_achieve_claim"); }
 
@@ -107,6 +122,10 @@ void BtnRender::OnFlush() {
   SetName("achieve_group_" + std::to_string(b->type));
   if (auto* img = FindNode<engine::ImageView>("img_achieve_chapter"))
     img->LoadTexture(ResPath::GetAchieve("chapter_" + std::to_string(b->type)));
+  if (auto* img = FindNode<engine::ImageView>("img_achieve_title"))
+    img->LoadTexture(ResPath::GetAchieve("title_" + std::to_string(b->type)));
+  if (auto* img = FindNode<engine::ImageView>("img_achieve_btn_bg"))
+    img->LoadTexture(ResPath::GetBigPainting("achieve_bg_" + std::to_string(BgNumber(GetIndex())), true));
   if (auto* t = FindNode<engine::Text>("txt_achieve_group")) t->SetString(b->name);
   const bool open = achieve_ui::IsGroupOpen(b->type);
   const int listed =
@@ -123,6 +142,15 @@ void BtnRender::OnFlush() {
   XUI::SetLayoutImgsGrey(this, !open);
   SetRemindFlag();
 }
+
+int BtnRender::BgNumber(int position) { return position < 1 ? 1 : (position - 1) % 4 + 1; }
+
+void BtnRender::CreateChild() {
+  BuildFromLayout();
+  Show(FindNode("img_achieve_flag"), false);
+}
+
+void BtnRender::CreateSelectEffect() { select_effect = SelectFrame(*this); }
 
 void BtnRender::SetRemindFlag() {
   const AchieveGroupBtn* b = GetDataAs<AchieveGroupBtn>();

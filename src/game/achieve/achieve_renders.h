@@ -39,6 +39,7 @@ class AchieveRender : public LayoutCell {
  protected:
   void CreateChild() override;
   void OnFlush() override;
+  void CreateSelectEffect() override;
 };
 
 class BtnRender : public LayoutCell {
@@ -47,8 +48,11 @@ class BtnRender : public LayoutCell {
   const char* Kind() const override { return "BtnRender"; }
   // The red flag and the count of claimable achievements only.
   void SetRemindFlag();
+  // The background painting of the button at a list position: 1 to 4 in turn.
+  static int BgNumber(int position);
 
  protected:
-  void CreateChild() override { BuildFromLayout(); }
+  void CreateChild() override;
   void OnFlush() override;
+  void CreateSelectEffect() override;
 };

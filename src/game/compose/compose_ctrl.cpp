@@ -107,6 +107,8 @@ void ComposeCtrl::SendUpLevelReq(int type, int onekey, int is_use_diamond) {
   SendProtocol(req);
 }
 
+void ComposeCtrl::SendActiveReq(int type) { SendUpLevelReq(type); }
+
 void ComposeCtrl::SendBarUpLevelReq(int type) {
   auto& req = NewProtocol<CSComposeBarUpReq>();
   req.set_type(type);

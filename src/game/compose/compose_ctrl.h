@@ -31,6 +31,9 @@ class ComposeCtrl : public BaseController, public Singleton<ComposeCtrl, Singlet
   // Raises the track by one star (one step at its last star); activates it at step and star 0.
   void SendUpLevelReq(int type, int onekey = 0, int is_use_diamond = 0);
   void SendBarUpLevelReq(int type);
+  // Activates a worn-item track (the medal); the server takes it as the track's first raise and
+  // the item arrives as an equipment change.
+  void SendActiveReq(int type);
   void SendShowDoubleKnifeReq(int is_show);
 
   void OnComposeDataInfoIss(const SCComposeDataInfoIss& msg);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/config_manager.h"
+#include "config/server_tables.h"
 #include "config/table.h"
 #include "engine/log.h"
 #include "game/bag/item_data.h"
@@ -12,6 +13,7 @@
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/compose/compose_event_type.h"
+#include "game/equip/equip_data.h"
 #include "game/other/other_data.h"
 #include "runtime/script_globals.h"
 
@@ -568,4 +570,52 @@ int ComposeData::GetGodPotDecomposeRemind() const {
   for (const auto& [grid, item] : ItemData::Instance->GetBagItemDataList())
     if (item && IsGodPotDecomposeItem(item->item_id)) return 1;
   return 0;
+}
+
+// ---- furnace tracks ----
+
+std::vector<FurnaceStepCfg> ComposeData::GetFurnaceCfg(int furnace_type) {
+  std::vector<FurnaceStepCfg> out;
+  TablePtr table = GetServerTable("EquipFurnaceCfg");
+  const json* rows = table && table->is_object() ? Field(table.get(), std::to_string(furnace_type)) : nullptr;
+  for (int n = 1, len = Length(rows); n <= len; ++n) {
+    const json* row = Nth(rows, n);
+    FurnaceStepCfg step;
+    if (row && row->is_object()) {
+      step.itemId = LooseInt<int>(*row, "itemId");
+      step.icon = FieldInt<int>(*row, "icon");
+      const json* costs = Field(row, "upgradeConsumes");
+      for (int s = 1, stars = Length(costs); s <= stars; ++s)
+        step.upgradeConsumes.push_back(ReadConsumes(Nth(costs, s)));
+    } else {
+      Missing("EquipFurnaceCfg " + std::to_string(furnace_type) + " " + std::to_string(n));
+    }
+    out.push_back(std::move(step));
+  }
+  return out;
+}
+
+std::optional<int> ComposeData::GetItemTypeByComposeType(int compose_type) {
+  if (compose_type == ComposeType::XunZhang) return ItemType::itDecoration;
+  return std::nullopt;
+}
+
+std::optional<int> ComposeData::ComposeTypeToEquipGridIndex(int compose_type) {
+  if (compose_type == ComposeType::XunZhang) return EquipIndex::Decoration;
+  return std::nullopt;
+}
+
+std::vector<FurnaceStepCfg> ComposeData::GetConfigByType(int item_kind) {
+  if (item_kind == ItemType::itDecoration) return GetFurnaceCfg(ComposeType::XunZhang);
+  return {};
+}
+
+std::pair<int, int> ComposeData::GetStepStar(int level) {
+  if (level <= 0) return {0, 0};
+  return {(level - 1) / 10 + 1, (level - 1) % 10 + 1};
+}
+
+std::pair<int, int> ComposeData::GetThreeTalentStepStar(int level) {
+  if (level <= 0) return {0, 0};
+  return {level, 1};
 }

@@ -98,6 +98,19 @@ struct SecretSwordAward {
   int state = 0;
 };
 
+// One step of a furnace track (EquipFurnaceCfg): the step's item, its picture and the raise costs
+// by star (star n at n - 1, each a consume list whose first record is the points needed).
+struct FurnaceStepCfg {
+  int itemId = 0;
+  std::optional<int> icon;
+  std::vector<std::vector<ComposeConsume>> upgradeConsumes;
+};
+
+// Compose tracks that wear an item of their own.
+namespace ComposeType {
+inline constexpr int XunZhang = 5;  // the medal
+}  // namespace ComposeType
+
 class ComposeData : public Singleton<ComposeData, SingletonPolicy::ReplaceFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[ComposeData]:Attempt to create singleton twice!";
@@ -182,6 +195,22 @@ class ComposeData : public Singleton<ComposeData, SingletonPolicy::ReplaceFirst>
   static std::optional<ComposeAttrList> GetGodPotOneTypeOneLvSuitAttr(int layer, int lv);
   // Whether the item has a row in the god pot's batch-recycle table.
   static bool IsGodPotDecomposeItem(int item_id);
+
+  // --- furnace tracks (the medal) ---
+  // The rows of a furnace type by step (row n at n - 1); empty for a type without rows.
+  static std::vector<FurnaceStepCfg> GetFurnaceCfg(int furnace_type);
+  // The step table of an item kind's track; empty for a kind without one.
+  static std::vector<FurnaceStepCfg> GetConfigByType(int item_kind);
+  // The worn item kind of a compose type; nothing for a type that wears none.
+  static std::optional<int> GetItemTypeByComposeType(int compose_type);
+  // The equipment slot of a compose type's item.
+  static std::optional<int> ComposeTypeToEquipGridIndex(int compose_type);
+  // Step and star of a compose level, ten stars a step; (0, 0) at level 0 or below.
+  static std::pair<int, int> GetStepStar(int level);
+  // The three-talent positions climb one step per level.
+  static std::pair<int, int> GetThreeTalentStepStar(int level);
+  // No item kind of these tables is a three-talent position.
+  static constexpr int kThreeTalentPosItemType = -1;
 
   // --- god pot (instance) ---
   const std::map<int, SlotForgeEntry>* GetGodPotDataByType(int forge_type) const;

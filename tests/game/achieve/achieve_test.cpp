@@ -12,6 +12,7 @@
 
 #include "achieve.pb.h"
 #include "config/server_tables.h"
+#include "config/table_file.h"
 #include "core/login_event_type.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/achieve/achieve_data.h"
@@ -243,6 +244,18 @@ TEST_F(AchieveTest, TheCatalogueHasEveryIdWithSoundFields) {
   ASSERT_TRUE(groups);
   EXPECT_EQ(groups->size(), 31u);
   EXPECT_EQ(d().GetGroup(), 31);
+}
+
+TEST_F(AchieveTest, TheCatalogueIsReadWithTheStartUpTablesSoNoHandlerOpensAFile) {
+  for (int id = 0; id <= 1000; ++id)
+    ASSERT_TRUE(TableFiles::Contains("scripts/config/server/config/achieve/achieves/achieve" + std::to_string(id)))
+        << id << " is not on the start-up list";
+  EXPECT_FALSE(TableFiles::Contains("scripts/config/server/config/achieve/achieves/achieve1001"));
+  const std::optional<AchieveConfig> typed = AchieveData::ReadAchieveConfig(30);
+  ASSERT_TRUE(typed);
+  EXPECT_EQ(typed->groupId, 24);
+  EXPECT_FALSE(AchieveData::ReadAchieveConfig(-1));
+  EXPECT_FALSE(AchieveData::ReadAchieveConfig(1001)) << "no file";
 }
 
 TEST_F(AchieveTest, ClaimsAreSentAsAsked) {

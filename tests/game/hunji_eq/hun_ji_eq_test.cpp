@@ -1,5 +1,5 @@
 // The super-soul positions and the protect window over the shipped representative unlock
-// table: position 1 (type 92) has achievements 9201, 9202, 9203 (targets 1, 80, 10), position 2
+// table: position 1 (type 92) has achievements 53, 54, 55 (targets 1, 80, 10), position 2
 // one, position 5 one; super-soul item 4001 is type 92 (protect cost 3 of item 2601), 4005
 // type 96 (2 of item 2602).
 #include <gtest/gtest.h>
@@ -55,7 +55,7 @@ class HunJiEqTest : public InGameTest {
 };
 
 TEST_F(HunJiEqTest, AllEightUnlockedHideTheWindowAndClearTheDot) {
-  AchieveData::Instance->SetFinish(9201);
+  AchieveData::Instance->SetFinish(53);
   AchievementsChanged();
   EXPECT_TRUE(HunJiEqCtrl::Instance->IsShowHunJiEqBtn());
   EXPECT_EQ(Dot(), 1);
@@ -67,12 +67,12 @@ TEST_F(HunJiEqTest, AllEightUnlockedHideTheWindowAndClearTheDot) {
 }
 
 TEST_F(HunJiEqTest, RowsSortClaimableThenUnfinishedThenClaimed) {
-  // A (9201) claimed, B (9202) not finished, C (9203) claimable.
-  AchieveData::Instance->SetFinish(9201);
-  AchieveData::Instance->SetReward(9201, 1);
-  AchieveData::Instance->SetFinish(9203);
+  // A (53) claimed, B (54) not finished, C (55) claimable.
+  AchieveData::Instance->SetFinish(53);
+  AchieveData::Instance->SetReward(53, 1);
+  AchieveData::Instance->SetFinish(55);
   const std::vector<HunJiAchievRow> rows = HunJiEqData::GetAchievRows(Position(1));
-  EXPECT_EQ(Ids(rows), (std::vector<int>{9203, 9202, 9201}));
+  EXPECT_EQ(Ids(rows), (std::vector<int>{55, 54, 53}));
   ASSERT_EQ(rows.size(), 3u);
   // The claimed key is index x 10^11: beyond 32 bits.
   EXPECT_EQ(rows[2].sortIndex, 100000000000LL);
@@ -81,12 +81,12 @@ TEST_F(HunJiEqTest, RowsSortClaimableThenUnfinishedThenClaimed) {
 }
 
 TEST_F(HunJiEqTest, ACounterAtItsTargetIsClaimableYetSortsAmongTheUnfinished) {
-  AchieveData::Instance->SetEventCounts({{92012, 80}});  // 9202 reaches 80 of 80 without finish
-  AchieveData::Instance->SetFinish(9203);
-  AchieveData::Instance->SetReward(9203, 1);
+  AchieveData::Instance->SetEventCounts({{92012, 80}});  // 54 reaches 80 of 80 without finish
+  AchieveData::Instance->SetFinish(55);
+  AchieveData::Instance->SetReward(55, 1);
   AchievementsChanged();
   EXPECT_EQ(Dot(), 1);
-  EXPECT_EQ(Ids(HunJiEqData::GetAchievRows(Position(1))), (std::vector<int>{9201, 9202, 9203}));
+  EXPECT_EQ(Ids(HunJiEqData::GetAchievRows(Position(1))), (std::vector<int>{53, 54, 55}));
 
   test_support::OpenEveryWindow();
   ViewManager::Instance->Open(ViewName::HunJiEqView);
@@ -97,7 +97,7 @@ TEST_F(HunJiEqTest, ACounterAtItsTargetIsClaimableYetSortsAmongTheUnfinished) {
   ASSERT_NE(view->GetPosCell(1), nullptr);
   EXPECT_TRUE(view->GetPosCell(1)->IsTipShown());
   EXPECT_FALSE(view->GetPosCell(2)->IsTipShown());
-  // The second row (9202): target twice in green, the claim button, no go button.
+  // The second row (54): target twice in green, the claim button, no go button.
   BaseRender* row = view->GetAchievList()->GetCell(1);
   ASSERT_NE(row, nullptr);
   auto* progress = dynamic_cast<engine::Text*>(row->FindDescendantByName("nowNumText"));
