@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the achievement definition files 0..1000, the four index tables, the AchieveName
-texts and the definitions' block of the start-up list (after the index tables). The catalogue groups follow their tables; the ids between them are deleted placeholders,
+"""Writes the achievement definition files 0..1000, the four index tables and the AchieveName
+texts. The catalogue groups follow their tables; the ids between them are deleted placeholders,
 except the records of ours that other features read (ours.json) and the limited-task tasks.
 
 Run from the repository root: python3 tools/achieve_catalogue/generate.py
@@ -11,7 +11,6 @@ import os
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 CFG = os.path.join(ROOT, "assets/scripts/config/server/config/achieve")
 LANG = os.path.join(ROOT, "assets/scripts/config/server/language/Zh-CN/AchieveName.json")
-STARTUP = os.path.join(ROOT, "assets/scripts/config/config.json")
 LAST_ID = 1000
 GROUPS = 31
 
@@ -239,12 +238,4 @@ with open(LANG, "w", encoding="utf-8") as f:
     json.dump({"$define": {"Lang.AchieveName": dict(sorted(texts.items()))}}, f, ensure_ascii=False, indent=1)
     f.write("\n")
 
-# The definitions load with the start-up tables, so no message handler opens a file.
-DEF_PREFIX = "scripts/config/server/config/achieve/achieves/achieve"
-with open(STARTUP, encoding="utf-8") as f:
-    lines = [l for l in f.read().split("\n") if not l.strip().startswith('"' + DEF_PREFIX)]
-anchor = lines.index('  "scripts/config/server/config/achieve/achieveGroup",')
-lines[anchor + 1:anchor + 1] = ['  "%s%d",' % (DEF_PREFIX, id_) for id_ in range(LAST_ID + 1)]
-with open(STARTUP, "w", encoding="utf-8") as f:
-    f.write("\n".join(lines))
 print(len(records), "definitions,", len(texts), "texts")

@@ -123,8 +123,8 @@ std::optional<AchieveConfig> TypeDefinition(const nlohmann::json& doc, int achie
   return cfg;
 }
 
-// Definitions typed as their files are read, once per read (the catalogue on the start-up list,
-// later ids at their first read), beside the document they came from.
+// Definitions typed as their files are read, once per read (the catalogue at the first full
+// state, later ids at their first read), beside the document they came from.
 struct TypedDefinition {
   std::weak_ptr<const nlohmann::json> doc;
   std::optional<AchieveConfig> cfg;

@@ -246,14 +246,17 @@ TEST_F(AchieveTest, TheCatalogueHasEveryIdWithSoundFields) {
   EXPECT_EQ(d().GetGroup(), 31);
 }
 
-TEST_F(AchieveTest, TheCatalogueIsReadWithTheStartUpTablesSoNoHandlerOpensAFile) {
-  for (int id = 0; id <= 1000; ++id)
-    ASSERT_TRUE(TableFiles::Contains("scripts/config/server/config/achieve/achieves/achieve" + std::to_string(id)))
-        << id << " is not on the start-up list";
-  EXPECT_FALSE(TableFiles::Contains("scripts/config/server/config/achieve/achieves/achieve1001"));
+TEST_F(AchieveTest, ADefinitionIsReadOnceThenAnsweredFromMemory) {
+  const std::string path = "scripts/config/server/config/achieve/achieves/achieve30";
+  TableFiles::Forget(path);
   const std::optional<AchieveConfig> typed = AchieveData::ReadAchieveConfig(30);
   ASSERT_TRUE(typed);
   EXPECT_EQ(typed->groupId, 24);
+  EXPECT_TRUE(TableFiles::Contains(path)) << "kept, so the next read opens no file";
+  bool fresh = true;
+  ASSERT_TRUE(TableFiles::Read(path, &fresh));
+  EXPECT_FALSE(fresh);
+  EXPECT_EQ(AchieveData::ReadAchieveConfig(30)->groupId, 24);
   EXPECT_FALSE(AchieveData::ReadAchieveConfig(-1));
   EXPECT_FALSE(AchieveData::ReadAchieveConfig(1001)) << "no file";
 }
