@@ -26,33 +26,13 @@
 #include "runtime/script_globals.h"
 #include "runtime/status.h"
 #include "support/floated_texts.h"
-#include "support/in_game_test.h"
+#include "pet_fixture.h"
 
 namespace {
 
-class PetCtrlTest : public InGameTest {
+class PetCtrlTest : public PetTest {
  protected:
   PetCtrl& ctrl() { return *PetCtrl::Instance; }
-  void Pet(int tier, int level) {
-    SCGetPetSpiritInfo msg;
-    msg.set_pet_level_id(tier);
-    msg.set_pet_level(level);
-    msg.set_pet_set(2);
-    h.Push(msg);
-    h.Step();
-  }
-  void Items(int count) {
-    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
-    SCAddOneItemToBag msg;
-    msg.mutable_equip()->mutable_series()->set_date(43);
-    msg.mutable_equip()->mutable_series()->set_code(++series_);
-    msg.mutable_equip()->set_item_id(PetData::kLevelItem);
-    msg.mutable_equip()->set_num(count);
-    msg.set_reason(1);  // added at once
-    h.Push(msg);
-    h.Step(3);
-  }
-  int series_ = 0;
   int Dot(std::string_view name) { return RemindManager::Instance->GetRemind(name); }
   // A full list of these (group, index, state).
   void Gifts(std::initializer_list<std::array<int, 3>> packs) {

@@ -18,36 +18,15 @@
 #include "game/pet/pet_ctrl.h"
 #include "pet.pb.h"
 #include "support/floated_texts.h"
-#include "support/in_game_test.h"
+#include "pet_fixture.h"
 
 namespace {
 
-class PetViewTest : public InGameTest {
+class PetViewTest : public PetTest {
  protected:
   void SetUp() override {
     InGameTest::SetUp();
     RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 80);
-  }
-  void Pet(int tier, int level, int set = 2, int attr = 0, int fashion = 0) {
-    SCGetPetSpiritInfo msg;
-    msg.set_pet_level_id(tier);
-    msg.set_pet_level(level);
-    msg.set_pet_set(set);
-    msg.set_pet_attr(attr);
-    msg.set_pet_fashion(fashion);
-    h.Push(msg);
-    h.Step();
-  }
-  void Items(int count) {
-    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
-    SCAddOneItemToBag msg;
-    msg.mutable_equip()->mutable_series()->set_date(43);
-    msg.mutable_equip()->mutable_series()->set_code(++series_);
-    msg.mutable_equip()->set_item_id(PetData::kLevelItem);
-    msg.mutable_equip()->set_num(count);
-    msg.set_reason(1);  // added at once
-    h.Push(msg);
-    h.Step(3);
   }
   PetView* Open() {
     ViewManager::Instance->Open(ViewName::Pet);
@@ -69,7 +48,6 @@ class PetViewTest : public InGameTest {
       if (page->GetStar(i) && !page->GetStar(i)->IsGrey()) ++n;
     return n;
   }
-  int series_ = 0;
 };
 
 TEST_F(PetViewTest, TheSpiritTabRefusesBelowTheTopLevelAndUnlocksWithoutReopening) {
