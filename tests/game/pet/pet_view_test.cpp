@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "bag.pb.h"
+#include "core/render_unit.h"
+#include "engine/anim_sprite.h"
 #include "engine/text.h"
+#include "game/common/colours.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_name.h"
 #include "game/role/role_data.h"
@@ -129,11 +132,15 @@ TEST_F(PetViewTest, OneItemShortTurnsThePriceRedAndDropsTheGlow) {
   PetView* v = Open();
   PetPetPage* page = Page(v);
   Pet(1, 10);  // tier 2 costs 2
+  auto* price = v->GetNode<engine::Text>("word_yb_sz");
+  ASSERT_NE(price, nullptr);
   EXPECT_FALSE(page->CanUpGrade());
   EXPECT_FALSE(page->IsGlowOn());
+  EXPECT_EQ(price->GetTextColor(), (engine::Color3B{COLOR3B::RED.r, COLOR3B::RED.g, COLOR3B::RED.b}));
   Items(1);
   EXPECT_TRUE(page->CanUpGrade()) << "the bag change re-counted";
   EXPECT_TRUE(page->IsGlowOn());
+  EXPECT_EQ(price->GetTextColor(), (engine::Color3B{COLOR3B::GREEN.r, COLOR3B::GREEN.g, COLOR3B::GREEN.b}));
 }
 
 TEST_F(PetViewTest, AnAffordableTapRaisesWithSoundAndTheStarEffect) {
@@ -150,6 +157,7 @@ TEST_F(PetViewTest, AnAffordableTapRaisesWithSoundAndTheStarEffect) {
   EXPECT_TRUE(sound) << "sound effect 31";
   ASSERT_NE(page->GetEffect(), nullptr);
   EXPECT_EQ(page->GetEffect()->GetPosition(), page->GetStar(1)->GetPosition()) << "level 10: star 1";
+  EXPECT_EQ(page->GetEffect()->GetAnimationName(), HandleRenderUnit::EffectUiAnimPath("106").name);
 }
 
 TEST_F(PetViewTest, TheParalysisRowReadsItsPercentAndTheSkillBonus) {
