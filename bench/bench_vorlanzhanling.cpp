@@ -30,7 +30,7 @@ nlohmann::json Table() {
     awards.push_back({{"cond", {lv}},
                       {"awards",
                        {{{{"type", 0}, {"id", 3250}, {"count", 1}}},
-                        {{{"type", 0}, {"id", 3783}, {"count", lv}}, {{"type", 0}, {"id", 3250}, {"count", 2}}}}}});
+                        {{{"type", 0}, {"id", 1003}, {"count", lv}}, {{"type", 0}, {"id", 3250}, {"count", 2}}}}}});
   return {{"OpenLevel", 100}, {"OpenDay", {1, 7}}, {"progress", 100}, {"Awards", awards}};
 }
 

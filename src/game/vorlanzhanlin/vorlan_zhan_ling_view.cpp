@@ -24,7 +24,7 @@ namespace vz = vorlan_zhan_ling;
 
 namespace {
 
-constexpr double kTaskW = 270, kTaskH = 150;
+constexpr double kTaskW = 228, kTaskH = 150;
 constexpr double kBannerH = 90;
 constexpr double kPlatinumH = 170, kGoldH = 200;
 

@@ -115,8 +115,9 @@ TEST_F(VorlanZhanLingViewTest, FourteenTasksShowSixAndTheBannerThenAllOnceTheSix
   VorlanZhanLingView* v = Open();
   ASSERT_NE(v, nullptr);
   v->GetDayList()->SelectIndex(3);
-  EXPECT_EQ(v->GetShownTasks().size(), 6u);
+  ASSERT_EQ(v->GetShownTasks().size(), 6u);
   EXPECT_TRUE(v->IsBannerShown());
+  EXPECT_NE(v->GetShownTasks()[0]->GetGuideView(), nullptr) << "cells built from their row template";
   for (std::size_t n = 1; n <= 6; ++n) {
     AchieveData::Instance->SetFinish(Id(3, n));
     AchieveData::Instance->SetReward(Id(3, n), 1);
