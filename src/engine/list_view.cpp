@@ -39,7 +39,21 @@ Vec2 ScrollView::Clamp(Vec2 p) const {
   return {std::clamp(p.x, min_x, 0.0), std::clamp(p.y, min_y, 0.0)};
 }
 
-void ScrollView::SetInnerContainerPosition(Vec2 p) { inner_->SetPosition(Clamp(p)); }
+bool ScrollView::MoveInner(Vec2 p) {
+  const Vec2 before = inner_->GetPosition();
+  inner_->SetPosition(Clamp(p));
+  return inner_->GetPosition() != before;
+}
+
+void ScrollView::Notify(ScrollNotice n) {
+  // A listener may add another; walk a copy.
+  const std::vector<ScrollListener> listeners = scroll_listeners_;
+  for (const ScrollListener& fn : listeners) fn(n);
+}
+
+void ScrollView::SetInnerContainerPosition(Vec2 p) {
+  if (MoveInner(p)) Notify(ScrollNotice::Scrolling);
+}
 
 void ScrollView::JumpToTop() {
   SetInnerContainerPosition({inner_->GetPosition().x, GetContentSize().height - inner_->GetContentSize().height});
@@ -73,7 +87,15 @@ void ScrollView::OnTouchMoved(const Touch& t) {
     Vec2 d = t.location - t.previous;
     if (direction_ == Direction::Vertical) d.x = 0;
     if (direction_ == Direction::Horizontal) d.y = 0;
-    SetInnerContainerPosition(inner_->GetPosition() + d);
+    if (MoveInner(inner_->GetPosition() + d)) {
+      Notify(ScrollNotice::Scrolling);
+      const Size view = GetContentSize(), in = inner_->GetContentSize();
+      const Vec2 at = inner_->GetPosition();
+      if (d.y > 0 && at.y == 0) Notify(ScrollNotice::Bottom);
+      if (d.y < 0 && at.y == std::min(0.0, view.height - in.height)) Notify(ScrollNotice::Top);
+      if (d.x > 0 && at.x == 0) Notify(ScrollNotice::Left);
+      if (d.x < 0 && at.x == std::min(0.0, view.width - in.width)) Notify(ScrollNotice::Right);
+    }
   }
   Layout::OnTouchMoved(t);
 }

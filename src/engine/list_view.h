@@ -11,6 +11,9 @@ namespace engine {
 class ScrollView : public Layout {
  public:
   enum class Direction { Vertical, Horizontal, Both };
+  // What a listener hears: an edge reached by a drag, or any move of the content.
+  enum class ScrollNotice { Top, Bottom, Left, Right, Scrolling };
+  using ScrollListener = std::function<void(ScrollNotice)>;
   static RefPtr<ScrollView> Create() { return MakeRef<ScrollView>(); }
   ScrollView();
   void SetDirection(Direction d) { direction_ = d; }
@@ -36,12 +39,21 @@ class ScrollView : public Layout {
   const char* Kind() const override { return "ScrollView"; }
   // Whether the touch now under way has moved far enough to count as a drag.
   bool IsDragging() const { return dragging_; }
+  // Told of every move: a move from code (a jump) sends one Scrolling, a drag also the edges it
+  // reaches.
+  void AddScrollListener(ScrollListener fn) {
+    if (fn) scroll_listeners_.push_back(std::move(fn));
+  }
 
  protected:
   Vec2 Clamp(Vec2 p) const;
+  // Moves the content; false when it stayed where it was.
+  bool MoveInner(Vec2 p);
+  void Notify(ScrollNotice n);
   RefPtr<Layout> inner_;
   Direction direction_ = Direction::Vertical;
   bool dragging_ = false;
+  std::vector<ScrollListener> scroll_listeners_;
 };
 
 class ListView : public ScrollView {

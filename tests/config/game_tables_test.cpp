@@ -107,6 +107,7 @@ const std::vector<FileNames> kFiles = {
     {kServer + "equip/EquipStarConfig", {"EquipStarCfg", "EquipStar2Cfg"}},
     {kServer + "hallows/HallowsConfig", {"HallowsConfig"}},
     {kServer + "arena/ArenaConfig", {"ArenaConfig"}},
+    {kServer + "activity/WarOrderConfig", {"WarOrderConfig"}},
 };
 
 class ShippedGameTables : public ConfigEnv {

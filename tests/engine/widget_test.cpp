@@ -153,3 +153,26 @@ TEST_F(ListViewTest, SelectionOnlyFromATouchOrAnExplicitSelect) {
   EXPECT_EQ(selected_.size(), 2u);
   EXPECT_EQ(list_->GetInnerContainerPosition(), Vec2(0, 0));
 }
+
+TEST_F(ListViewTest, ScrollListenersHearMovesAndTheEdgesADragReaches) {
+  Fill({50, 50, 50});  // 170 high in a view of 100: the offset runs from -70 (top) to 0
+  std::vector<ScrollView::ScrollNotice> heard;
+  list_->AddScrollListener([&](ScrollView::ScrollNotice n) { heard.push_back(n); });
+  list_->JumpToItem(1);
+  EXPECT_EQ(heard, (std::vector<ScrollView::ScrollNotice>{ScrollView::ScrollNotice::Scrolling}))
+      << "a jump from code is one move";
+  heard.clear();
+  list_->JumpToItem(1);
+  EXPECT_TRUE(heard.empty()) << "no move, no notice";
+  backend_.TouchBegan({50, 30});
+  backend_.TouchMoved({50, 90});  // up past the bottom edge
+  backend_.TouchEnded({50, 90});
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.back(), ScrollView::ScrollNotice::Bottom);
+  heard.clear();
+  backend_.TouchBegan({50, 90});
+  backend_.TouchMoved({50, 0});
+  backend_.TouchEnded({50, 0});
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.back(), ScrollView::ScrollNotice::Top);
+}

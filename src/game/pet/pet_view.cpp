@@ -35,7 +35,7 @@ const std::vector<int>& PetView::Tabs() {
   return kTabs;
 }
 
-PetView::PetView() : XuiBaseView(ViewName::Pet) {
+PetView::PetView() : TabPagesView(ViewName::Pet) {
   def_index = TabIndex::pet_pet;
   is_modal = true;
   is_async_load = false;
@@ -56,11 +56,6 @@ PetView::PetView() : XuiBaseView(ViewName::Pet) {
 }
 
 PetView::~PetView() = default;
-
-TabPage* PetView::GetPage(int tab) const {
-  auto it = page_list.find(tab);
-  return it == page_list.end() ? nullptr : it->second.get();
-}
 
 void PetView::LoadCallBack(int tab, int loaded_times) {
   if (loaded_times <= 1) {
@@ -121,5 +116,5 @@ void PetView::ReleaseCallBack() {
   tabbar_.Release();
   pet_data_binding_ = ScopedBinding();
   remind_binding_ = ScopedBinding();
-  for (auto& [tab, page] : page_list) page->DeleteMe();
+  DeletePages();
 }

@@ -1,19 +1,15 @@
 #pragma once
 // The pet window: four tab pages under a tab bar, the spirit tab locked until the pet's top
 // level, the four tab red dots; each flush goes to the shown tab's page.
-#include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "game/common/tab_page.h"
-#include "game/common/tabbar.h"
-#include "game/common/xui_base_view.h"
+#include "game/common/tab_pages_view.h"
 #include "runtime/event_system.h"
 
-class PetView : public XuiBaseView {
+class PetView : public TabPagesView {
  public:
   // The tabs in bar order.
   static const std::vector<int>& Tabs();
@@ -21,8 +17,6 @@ class PetView : public XuiBaseView {
   PetView();
   ~PetView() override;
 
-  TabPage* GetPage(int tab) const;
-  ViewTabbar& GetTabbar() { return tabbar_; }
   // Refuses the spirit tab's touches while the pet is below its top level.
   void CheckSpriteOpen();
   // Every tab's dot from its reminder, or one tab's from (name, count); other names change nothing.
@@ -37,8 +31,6 @@ class PetView : public XuiBaseView {
   void ReleaseCallBack() override;
 
  private:
-  std::map<int, std::unique_ptr<TabPage>> page_list;
-  ViewTabbar tabbar_;
   ScopedBinding pet_data_binding_;
   ScopedBinding remind_binding_;
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/compose/compose_data.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/other/other_data.h"
 #include "game/pet/pet_event_type.h"
@@ -26,33 +28,13 @@
 #include "runtime/script_globals.h"
 #include "runtime/status.h"
 #include "support/floated_texts.h"
-#include "support/in_game_test.h"
+#include "pet_fixture.h"
 
 namespace {
 
-class PetCtrlTest : public InGameTest {
+class PetCtrlTest : public PetTest {
  protected:
   PetCtrl& ctrl() { return *PetCtrl::Instance; }
-  void Pet(int tier, int level) {
-    SCGetPetSpiritInfo msg;
-    msg.set_pet_level_id(tier);
-    msg.set_pet_level(level);
-    msg.set_pet_set(2);
-    h.Push(msg);
-    h.Step();
-  }
-  void Items(int count) {
-    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
-    SCAddOneItemToBag msg;
-    msg.mutable_equip()->mutable_series()->set_date(43);
-    msg.mutable_equip()->mutable_series()->set_code(++series_);
-    msg.mutable_equip()->set_item_id(PetData::kLevelItem);
-    msg.mutable_equip()->set_num(count);
-    msg.set_reason(1);  // added at once
-    h.Push(msg);
-    h.Step(3);
-  }
-  int series_ = 0;
   int Dot(std::string_view name) { return RemindManager::Instance->GetRemind(name); }
   // A full list of these (group, index, state).
   void Gifts(std::initializer_list<std::array<int, 3>> packs) {
@@ -135,6 +117,41 @@ TEST_F(PetCtrlTest, AGroupPurchaseAsksItsOwnDotAndFiresWithItsPosition) {
   h.Step();
   EXPECT_EQ(fired.back(), (std::pair<int, int>{5, 1}));
   EXPECT_EQ(PetData::Instance->GetPetPrettyGiftState(5, 1), 0);
+}
+
+TEST_F(PetCtrlTest, AGroupPurchaseLooksAtNoOtherGroupsDot) {
+  std::map<std::string, int> asked;
+  for (std::string_view name : {RemindName::PetGift2, RemindName::PetGift8})
+    RemindManager::Instance->RegisterCheckRemind(
+        [&asked](std::string_view n) {
+          ++asked[std::string(n)];
+          return PetCtrl::GetPrettyGiftRemind(n);
+        },
+        name);
+  Gifts({{8, 1, 0}, {2, 1, 0}});
+  asked.clear();
+  SCBuyPetPrettyGiftIss buy;
+  buy.set_group(8);
+  buy.set_index(1);
+  buy.set_state(1);
+  h.Push(buy);
+  h.Step();
+  EXPECT_EQ(asked[std::string(RemindName::PetGift8)], 1);
+  EXPECT_EQ(asked.count(std::string(RemindName::PetGift2)), 0u);
+}
+
+TEST_F(PetCtrlTest, TheGodWeaponDotAsksForTheActivationCostBeforeTheFirstStep) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 80);
+  ComposeData::Instance->SetComposeData(3, {0, 0});
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BOSS_VALUE, 99);
+  EXPECT_EQ(PetCtrl::CheckJiangYaoUpLv(), 0) << "activation costs 100, a star row at most 129";
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BOSS_VALUE, 100);
+  EXPECT_EQ(PetCtrl::CheckJiangYaoUpLv(), 1);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BOSS_VALUE, 20);
+  ComposeData::Instance->SetComposeData(3, {1, 1});
+  EXPECT_EQ(PetCtrl::CheckJiangYaoUpLv(), 1) << "the star row of (1, 1) costs 10";
+  ComposeData::Instance->SetComposeData(3, {2, 2});
+  EXPECT_EQ(PetCtrl::CheckJiangYaoUpLv(), 0) << "the star row of (2, 2) costs 21";
 }
 
 TEST_F(PetCtrlTest, TheSpiritTrialsEndOpensNothingOnACrossServer) {

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "bag.pb.h"
+#include "core/render_unit.h"
+#include "engine/anim_sprite.h"
 #include "engine/text.h"
+#include "game/common/colours.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_name.h"
 #include "game/role/role_data.h"
@@ -18,36 +21,15 @@
 #include "game/pet/pet_ctrl.h"
 #include "pet.pb.h"
 #include "support/floated_texts.h"
-#include "support/in_game_test.h"
+#include "pet_fixture.h"
 
 namespace {
 
-class PetViewTest : public InGameTest {
+class PetViewTest : public PetTest {
  protected:
   void SetUp() override {
     InGameTest::SetUp();
     RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 80);
-  }
-  void Pet(int tier, int level, int set = 2, int attr = 0, int fashion = 0) {
-    SCGetPetSpiritInfo msg;
-    msg.set_pet_level_id(tier);
-    msg.set_pet_level(level);
-    msg.set_pet_set(set);
-    msg.set_pet_attr(attr);
-    msg.set_pet_fashion(fashion);
-    h.Push(msg);
-    h.Step();
-  }
-  void Items(int count) {
-    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
-    SCAddOneItemToBag msg;
-    msg.mutable_equip()->mutable_series()->set_date(43);
-    msg.mutable_equip()->mutable_series()->set_code(++series_);
-    msg.mutable_equip()->set_item_id(PetData::kLevelItem);
-    msg.mutable_equip()->set_num(count);
-    msg.set_reason(1);  // added at once
-    h.Push(msg);
-    h.Step(3);
   }
   PetView* Open() {
     ViewManager::Instance->Open(ViewName::Pet);
@@ -69,7 +51,6 @@ class PetViewTest : public InGameTest {
       if (page->GetStar(i) && !page->GetStar(i)->IsGrey()) ++n;
     return n;
   }
-  int series_ = 0;
 };
 
 TEST_F(PetViewTest, TheSpiritTabRefusesBelowTheTopLevelAndUnlocksWithoutReopening) {
@@ -151,11 +132,15 @@ TEST_F(PetViewTest, OneItemShortTurnsThePriceRedAndDropsTheGlow) {
   PetView* v = Open();
   PetPetPage* page = Page(v);
   Pet(1, 10);  // tier 2 costs 2
+  auto* price = v->GetNode<engine::Text>("word_yb_sz");
+  ASSERT_NE(price, nullptr);
   EXPECT_FALSE(page->CanUpGrade());
   EXPECT_FALSE(page->IsGlowOn());
+  EXPECT_EQ(price->GetTextColor(), (engine::Color3B{COLOR3B::RED.r, COLOR3B::RED.g, COLOR3B::RED.b}));
   Items(1);
   EXPECT_TRUE(page->CanUpGrade()) << "the bag change re-counted";
   EXPECT_TRUE(page->IsGlowOn());
+  EXPECT_EQ(price->GetTextColor(), (engine::Color3B{COLOR3B::GREEN.r, COLOR3B::GREEN.g, COLOR3B::GREEN.b}));
 }
 
 TEST_F(PetViewTest, AnAffordableTapRaisesWithSoundAndTheStarEffect) {
@@ -172,6 +157,7 @@ TEST_F(PetViewTest, AnAffordableTapRaisesWithSoundAndTheStarEffect) {
   EXPECT_TRUE(sound) << "sound effect 31";
   ASSERT_NE(page->GetEffect(), nullptr);
   EXPECT_EQ(page->GetEffect()->GetPosition(), page->GetStar(1)->GetPosition()) << "level 10: star 1";
+  EXPECT_EQ(page->GetEffect()->GetAnimationName(), HandleRenderUnit::EffectUiAnimPath("106").name);
 }
 
 TEST_F(PetViewTest, TheParalysisRowReadsItsPercentAndTheSkillBonus) {

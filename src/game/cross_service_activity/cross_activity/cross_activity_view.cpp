@@ -15,7 +15,7 @@ const std::vector<int>& CrossActivityView::Tabs() {
   return kTabs;
 }
 
-CrossActivityView::CrossActivityView() : XuiBaseView(ViewName::CrossActivityView) {
+CrossActivityView::CrossActivityView() : TabPagesView(ViewName::CrossActivityView) {
   is_modal = true;
   is_async_load = false;
   def_index = TabIndex::cross_activity_2;
@@ -38,11 +38,6 @@ CrossActivityView::CrossActivityView() : XuiBaseView(ViewName::CrossActivityView
 }
 
 CrossActivityView::~CrossActivityView() = default;
-
-TabPage* CrossActivityView::GetPage(int tab) const {
-  auto it = page_list.find(tab);
-  return it == page_list.end() ? nullptr : it->second.get();
-}
 
 int CrossActivityView::RunningActivity(bool sports) {
   const CrossActivityData* data = CrossActivityData::Instance;
@@ -128,7 +123,7 @@ void CrossActivityView::CloseCallBack() {
 }
 
 void CrossActivityView::ReleaseCallBack() {
-  for (auto& [tab, page] : page_list) page->DeleteMe();
+  DeletePages();
   pulses_.clear();
   tabbar_.Release();
 }

@@ -2,23 +2,18 @@
 // The cross-server hub window: the sports, today and land-war tabs over their pages, the tabs'
 // pulse while an activity runs that the player has not looked at, the land-war tab's red dot.
 #include <map>
-#include <memory>
 #include <vector>
 
 #include "engine/anim_sprite.h"
-#include "game/common/tab_page.h"
-#include "game/common/tabbar.h"
-#include "game/common/xui_base_view.h"
+#include "game/common/tab_pages_view.h"
 
-class CrossActivityView : public XuiBaseView {
+class CrossActivityView : public TabPagesView {
  public:
   static const std::vector<int>& Tabs();
 
   CrossActivityView();
   ~CrossActivityView() override;
 
-  TabPage* GetPage(int tab) const;
-  ViewTabbar& GetTabbar() { return tabbar_; }
   // The first running activity of the today rows (sports rows with `sports`); 0 for none.
   static int RunningActivity(bool sports);
   bool IsPulsing(int tab) const;
@@ -35,8 +30,6 @@ class CrossActivityView : public XuiBaseView {
   void UpdatePulse(int tab, int running, int seen, int& marked);
   void SetPulse(int tab, bool on);
 
-  std::map<int, std::unique_ptr<TabPage>> page_list;
-  ViewTabbar tabbar_;
   std::map<int, engine::RefPtr<engine::AnimSprite>> pulses_;
   int nowSelectActivityId = -1;
   int nowActivityId = 0;

@@ -1,0 +1,196 @@
+// The season-pass window opened as the player opens it, against pushed pass records and
+// achievement states on the shipped pass table: the day list and its automatic choice, the
+// revealed tasks and the banner, the last-day countdown, the reward strip's first jump and its
+// level cells' claims.
+#include "game/vorlanzhanlin/vorlan_zhan_ling_view.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "game/achieve/achieve_data.h"
+#include "game/common/obj_attr.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "engine/text.h"
+#include "game/events/achievement_event_type.h"
+#include "game/role/role_data.h"
+#include "game/vorlanzhanlin/vorlan_zhan_ling_ctrl.h"
+#include "game/vorlanzhanlin/vorlan_zhan_ling_rules.h"
+#include "other.pb.h"
+#include "scene.pb.h"
+#include "support/in_game_test.h"
+#include "support/zone_scope.h"
+#include "vorlanzhanling.pb.h"
+
+namespace {
+
+// 2027-01-04 00:00:00 UTC.
+constexpr std::int64_t kMidnight = 1'799'020'800;
+
+class VorlanZhanLingViewTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 120);
+    Clock(12 * 3600);
+  }
+  void Clock(std::int64_t seconds) {
+    SCServerTime t;
+    t.set_server_time(kMidnight + seconds);
+    h.Push(t);
+    h.Step();
+  }
+  void Day(int create_day) {
+    SCOpenServerDays msg;
+    msg.set_open_server_day(create_day);
+    msg.set_create_role_day(create_day);
+    h.Push(msg);
+    h.Step();
+  }
+  void Record(int level, int gold, std::vector<std::array<int, 3>> gifts) {
+    SCVorlanZhanLingInfoBack msg;
+    auto* info = msg.mutable_data_info();
+    info->set_level(level);
+    info->set_progress(40);
+    info->set_isbuygold(gold);
+    for (const auto& [lv, p, g] : gifts) {
+      auto* s = info->add_giftstate();
+      s->set_level(lv);
+      s->set_platinumstate(p);
+      s->set_goldstate(g);
+    }
+    h.Push(msg);
+    h.Step(2);
+  }
+  VorlanZhanLingView* Open() {
+    ViewManager::Instance->Open(ViewName::VorlanZhanLingView);
+    h.Step(3);
+    return h.Window<VorlanZhanLingView>(ViewName::VorlanZhanLingView);
+  }
+  static int Id(std::size_t position, std::size_t n) {
+    return VorlanZhanLingData::GetConfig().Tasks.at(position - 1).achieveList.at(n - 1);
+  }
+  void AchieveChanged() {
+    GlobalEventSystem::Fire(AchievementEventType::ACHIEVE_DATA_CHANGE);
+    h.Step();
+  }
+  const test_support::ZoneScope zone_{"UTC"};
+};
+
+TEST_F(VorlanZhanLingViewTest, BeforeTheFirstDayOnlyTheLockedEntryShowsAndTheGridStaysEmpty) {
+  Day(0);
+  VorlanZhanLingView* v = Open();
+  ASSERT_NE(v, nullptr);
+  ASSERT_NE(v->GetDayList(), nullptr);
+  EXPECT_EQ(v->GetDayList()->GetCount(), 1);
+  EXPECT_TRUE(v->GetShownTasks().empty());
+  EXPECT_FALSE(v->IsBannerShown());
+  EXPECT_EQ(v->GetBannerHours(), "12") << "noon: twelve hours to go";
+}
+
+TEST_F(VorlanZhanLingViewTest, ClaimingTheDaysLastTaskMovesToTheFirstDayWithOneElseTheLastOpenDay) {
+  Day(3);
+  AchieveData::Instance->SetFinish(Id(2, 1));
+  AchieveData::Instance->SetFinish(Id(3, 2));
+  VorlanZhanLingView* v = Open();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->GetNowSelectIndex(), 2) << "the first day with a claim";
+  v->GetDayList()->SelectIndex(3);
+  EXPECT_EQ(v->GetNowSelectIndex(), 3);
+  AchieveData::Instance->SetReward(Id(3, 2), 1);
+  AchieveChanged();
+  EXPECT_EQ(v->GetNowSelectIndex(), 2);
+  AchieveData::Instance->SetReward(Id(2, 1), 1);
+  AchieveChanged();
+  EXPECT_EQ(v->GetNowSelectIndex(), 3) << "nothing to claim: the last open day";
+  v->GetDayList()->SelectIndex(4);
+  EXPECT_EQ(v->GetNowSelectIndex(), 3) << "the locked day is refused";
+}
+
+TEST_F(VorlanZhanLingViewTest, FourteenTasksShowSixAndTheBannerThenAllOnceTheSixAreDone) {
+  Day(3);
+  VorlanZhanLingView* v = Open();
+  ASSERT_NE(v, nullptr);
+  v->GetDayList()->SelectIndex(3);
+  ASSERT_EQ(v->GetShownTasks().size(), 6u);
+  EXPECT_TRUE(v->IsBannerShown());
+  EXPECT_NE(v->GetShownTasks()[0]->GetGuideView(), nullptr) << "cells built from their row template";
+  for (std::size_t n = 1; n <= 6; ++n) {
+    AchieveData::Instance->SetFinish(Id(3, n));
+    AchieveData::Instance->SetReward(Id(3, n), 1);
+  }
+  AchieveChanged();
+  v->GetDayList()->SelectIndex(3);
+  EXPECT_EQ(v->GetShownTasks().size(), 14u);
+  EXPECT_FALSE(v->IsBannerShown());
+}
+
+TEST_F(VorlanZhanLingViewTest, OnTheLastDayTheCountdownClosesTheWindowAtMidnight) {
+  Day(6);  // two days left
+  VorlanZhanLingView* v = Open();
+  ASSERT_NE(v, nullptr);
+  Record(3, 0, {});
+  EXPECT_EQ(v->GetCdTime(), 0);
+  EXPECT_EQ(v->GetNode<engine::Text>("dayTimeText")->GetString(), "");
+  v->Close();
+  h.Step(2);
+  Day(7);
+  Clock(86400 - 3);
+  v = Open();
+  Record(3, 0, {});
+  EXPECT_TRUE(v->IsOpen());
+  EXPECT_FALSE(v->GetNode<engine::Text>("dayTimeText")->GetString().empty());
+  h.Advance(1.5);
+  h.Step();
+  EXPECT_TRUE(v->IsOpen());
+  h.Advance(3);
+  h.Step(2);
+  EXPECT_FALSE(v->IsOpen());
+}
+
+TEST_F(VorlanZhanLingViewTest, TheStripJumpsOnceToTheLevelBeforeTheClaimedRunsEnd) {
+  Day(2);
+  VorlanZhanLingView* v = Open();
+  ASSERT_NE(v, nullptr);
+  Record(10, 0, {{1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {4, 1, 0}, {5, 1, 0}});
+  v->SelectTab(VorlanZhanLingView::kTabRewards);
+  h.Step(2);
+  ASSERT_NE(v->GetStrip(), nullptr);
+  const std::vector<double> lefts = vorlan_zhan_ling::CellLefts();
+  EXPECT_EQ(v->GetStrip()->GetInnerContainerPosition().x, -lefts[3]) << "level 4's cell at the left edge";
+  EXPECT_EQ(v->GetJumpCount(), 1);
+  v->GetStrip()->SetInnerContainerPosition({-lefts[1], 0});
+  Record(10, 0, {{1, 1, 0}, {2, 1, 0}, {3, 1, 0}, {4, 1, 0}, {5, 1, 0}, {6, 1, 0}});
+  h.Step(2);
+  EXPECT_EQ(v->GetStrip()->GetInnerContainerPosition().x, -lefts[1]) << "a refresh leaves the strip";
+  EXPECT_EQ(v->GetJumpCount(), 1);
+  EXPECT_EQ(v->GetNowShowIndex(), 10);
+}
+
+TEST_F(VorlanZhanLingViewTest, ALockedReachedGoldCellStillSendsItsClaim) {
+  Day(2);
+  VorlanZhanLingView* v = Open();
+  ASSERT_NE(v, nullptr);
+  Record(4, 0, {{1, 1, 0}});
+  v->SelectTab(VorlanZhanLingView::kTabRewards);
+  h.Step(2);
+  VorlanZhanLingAwardCell* gold = v->GetLevelCell(2, 3);
+  ASSERT_NE(gold, nullptr);
+  EXPECT_TRUE(gold->Shown().lock);
+  gold->OnCellTouch();
+  VorlanZhanLingAwardCell* claimed = v->GetLevelCell(1, 1);
+  ASSERT_NE(claimed, nullptr);
+  EXPECT_TRUE(claimed->Shown().stamp);
+  claimed->OnCellTouch();
+  const auto sent = h.Sent<CSGetVorlanZhanlingAwardReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].type(), 2);
+  EXPECT_EQ(sent[0].index(), 3);
+  EXPECT_TRUE(v->GetNode("onekeyBtn")->IsVisible()) << "platinum 2-4 unclaimed";
+  EXPECT_FALSE(v->GetNode("buyLvBtn")->IsVisible());
+}
+
+}  // namespace
