@@ -173,7 +173,7 @@ TEST_F(HudCtrlTest, TheTipRowFiveToARowRightToLeftAndNoEffectForTheQuietKinds) {
   EXPECT_NE(icons[0]->GetIconEffect(), nullptr);
   EXPECT_EQ(icons[2]->GetIconEffect(), nullptr);  // guild blessing
   EXPECT_EQ(icons[4]->GetIconEffect(), nullptr);  // death drop
-  const double w = HandleRenderUnit::Instance->GetWidth();
+  const double w = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetWidth() : 0;
   for (int n = 1; n <= 5; ++n) {
     EXPECT_EQ(icons[static_cast<std::size_t>(n - 1)]->GetPosition().x, std::floor(w / 2 - 316 - 70 * n)) << n;
     EXPECT_EQ(icons[static_cast<std::size_t>(n - 1)]->GetPosition().y, 0) << n;
