@@ -309,6 +309,24 @@ TEST_F(LandWarTest, GoingBackWalksToTheCampsReturnNpc) {
   EXPECT_EQ(log.Count("LeaveFor scene 213"), 1u) << "outside the floor: to returnNpc";
 }
 
+TEST_F(LandWarTest, TheAwardWindowFollowsTheWindowTestOnEveryWeekDay) {
+  ScopedNamedTable open("CrossZongHengDaLuActivityOpenCfg");
+  // Start and end inside one hour: open to that hour's end.
+  open.Set(std::make_shared<const json>(json{{"openDay", 3}, {"openShowAwardsTime", {{21, 30}, {21, 45}}}}));
+  OtherData::Instance->open_server_day = 3;
+  const struct {
+    int day, hour, minute;
+    bool open;
+  } cases[] = {{0, 21, 29, false}, {0, 21, 30, true}, {0, 21, 50, true}, {3, 21, 59, true}, {5, 22, 0, false}};
+  for (const auto& c : cases) {
+    At(c.day, c.hour, c.minute);
+    EXPECT_EQ(CrossServiceZongHengDaLuData::IsGetAwardsTime(), c.open) << c.day << " " << c.hour << ":" << c.minute;
+  }
+  At(0, 21, 40);
+  OtherData::Instance->open_server_day = 2;
+  EXPECT_FALSE(CrossServiceZongHengDaLuData::IsGetAwardsTime()) << "before openDay";
+}
+
 class LandWarBeforeTheSceneTest : public LoginRoadTest {};
 
 TEST_F(LandWarBeforeTheSceneTest, GoingBackWithoutAMainRoleDoesNothing) {
