@@ -27,7 +27,9 @@
 #include "game/common/xui_base_view.h"
 #include "game/equip/equip_data.h"
 #include "game/events/other_event_type.h"
-#include "game/mainui/mainui_tip_icons.h"
+#include "game/mainui/componment/mainui_icon.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_data.h"
 #include "game/other/other_data.h"
 #include "game/role/role_ctrl.h"
 #include "game/role/role_data.h"
@@ -726,13 +728,14 @@ void BagCtrl::ItemDataChangeCallback() {
   if (ball) {
     is_exp_ball_icon_show = true;
     exp_ball_ = *ball;
-    MainuiTipIcons::InvateTip(MAINUI_TIP_TYPE::EXPBALL, 1, [] {
-      if (!ViewManager::Instance) return;
-      ViewManager::Instance->Open(ViewName::Bag);
-      ViewManager::Instance->Open(ViewName::ExpItemTip);
-    });
+    if (MainuiCtrl::Instance)
+      MainuiCtrl::Instance->InvateTip(MAINUI_TIP_TYPE::EXPBALL, 1, [](MainUiIcon*) {
+        if (!ViewManager::Instance) return;
+        ViewManager::Instance->Open(ViewName::Bag);
+        ViewManager::Instance->Open(ViewName::ExpItemTip);
+      });
   } else if (is_exp_ball_icon_show) {
-    MainuiTipIcons::InvateTip(MAINUI_TIP_TYPE::EXPBALL, 0);
+    if (MainuiCtrl::Instance) MainuiCtrl::Instance->InvateTip(MAINUI_TIP_TYPE::EXPBALL, 0);
     is_exp_ball_icon_show = false;
   }
 }

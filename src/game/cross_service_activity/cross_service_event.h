@@ -20,4 +20,29 @@ inline constexpr EventId<> CrossServiceActivityDataBack{"CrossServiceActivityDat
 inline constexpr EventId<> CrossPataNpcViewDataBack{"CrossPataNpcViewDataBack"};
 inline constexpr EventId<> CrossPataRankViewDataBack{"CrossPataRankViewDataBack"};
 inline constexpr EventId<> CrossPataRankViewGetStateBack{"CrossPataRankViewGetStateBack"};
+// The land war's records: each fired after its message is stored.
+inline constexpr EventId<> CrossServiceCongLinExChangeDataChange{"CrossServiceCongLinExChangeDataChange"};
+inline constexpr EventId<> CrossServiceZongHengDaLuRankDataChange{"CrossServiceZongHengDaLuRankDataChange"};
+inline constexpr EventId<> CrossServiceZongHengDaLuRankGiftDataChange{"CrossServiceZongHengDaLuRankGiftDataChange"};
+inline constexpr EventId<> CrossServiceZongHengDaLuRoleDataChange{"CrossServiceZongHengDaLuRoleDataChange"};
+inline constexpr EventId<> CrossServiceZongHengDaLuBaoXiangDataChange{"CrossServiceZongHengDaLuBaoXiangDataChange"};
+inline constexpr EventId<> CrossServiceZongHengDaLuHpDataChange{"CrossServiceZongHengDaLuHpDataChange"};
+inline constexpr EventId<> CrossServiceZongHengDaLuCampDataChange{"CrossServiceZongHengDaLuCampDataChange"};
+inline constexpr EventId<> CrossServiceZongHengDaLuCampRankDataChange{"CrossServiceZongHengDaLuCampRankDataChange"};
+inline constexpr EventId<> CrossServiceZongHengDaLuMyMineralDataBack{"CrossServiceZongHengDaLuMyMineralDataBack"};
+inline constexpr EventId<> CrossServiceZongHengDaLuMineralState{"CrossServiceZongHengDaLuMineralState"};
+// The endless train's activity state; its boss state with the drop and soul indexes.
+inline constexpr EventId<int> EndlessTrainActStateChange{"EndlessTrainActStateChange"};
+inline constexpr EventId<int, int, int> EndlessTrainBossStateChange{"EndlessTrainBossStateChange"};
+// A walk to a land-war NPC was asked for.
+inline constexpr EventId<> CrossServiceZongHengDaLuFindNpc{"CrossServiceZongHengDaLuFindNpc"};
+// The beast battle's boss, rankings and standing.
+inline constexpr EventId<> CrossServiceKunShouZhiDouBossDataChange{"CrossServiceKunShouZhiDouBossDataChange"};
+inline constexpr EventId<> CrossServiceKunShouZhiDouRankDataChange{"CrossServiceKunShouZhiDouRankDataChange"};
+inline constexpr EventId<> CrossServiceKunShouZhiDouRewardDataChange{"CrossServiceKunShouZhiDouRewardDataChange"};
+// The daily bounty's tasks, rankings, standing and boss hit points.
+inline constexpr EventId<> CrossServiceDailyRewdViewDataChange{"CrossServiceDailyRewdViewDataChange"};
+inline constexpr EventId<> CrossServiceDailyRewdRankDataChange{"CrossServiceDailyRewdRankDataChange"};
+inline constexpr EventId<> CrossServiceDailyRewdRewardDataChange{"CrossServiceDailyRewdRewardDataChange"};
+inline constexpr EventId<> CrossServiceDailyRewdBossDataChange{"CrossServiceDailyRewdBossDataChange"};
 }  // namespace CrossServiceEvent

@@ -7,7 +7,11 @@
 #include "config/named_tables.h"
 #include "config/server_tables.h"
 #include "engine/log.h"
+#include "game/common/obj_attr.h"
 #include "game/other/other_data.h"
+#include "game/role/role_data.h"
+#include "game/scene/obj/main_role.h"
+#include "game/scene/scene.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/script_globals.h"
 
@@ -109,6 +113,93 @@ bool CrossServiceZongHengDaLuData::IsGetAwardsTime() {
   const std::optional<std::array<int, 4>> w = it == cfg->end() ? std::nullopt : ReadWindow(*it);
   if (!w) return false;
   const TimeCtrl::ClockTime clock = TimeCtrl::ClockOf(TimeCtrl::ServerNowSeconds());
-  const int now = clock.hour * 60 + clock.minute;
-  return now >= (*w)[0] * 60 + (*w)[1] && now < (*w)[2] * 60 + (*w)[3];
+  return InTimeWindow((*w)[0], (*w)[1], (*w)[2], (*w)[3], clock.hour, clock.minute);
+}
+
+void CrossServiceZongHengDaLuData::SetCongLinExchangeNum(int single, int batch, int saved) {
+  conglin_ = CongLinNum{single, batch, saved};
+}
+
+void CrossServiceZongHengDaLuData::SetEndlessTrainBossState(int boss_state, int drop_item_i, int soul_body_i) {
+  endless_train_info.boss_state = boss_state;
+  endless_train_info.drop_item_i = drop_item_i;
+  endless_train_info.soul_body_i = soul_body_i;
+}
+
+const std::vector<ZongHengDaLuRankRow>& CrossServiceZongHengDaLuData::GetZongHengDaLuRank(int type) const {
+  static const std::vector<ZongHengDaLuRankRow> kNone;
+  auto it = rank_.find(type);
+  return it == rank_.end() ? kNone : it->second;
+}
+
+ZongHengDaLuCampRank CrossServiceZongHengDaLuData::GetCampRankData() const {
+  if (camp_rank_) return *camp_rank_;
+  ZongHengDaLuCampRank r;
+  for (int n = 1; n <= 8; ++n) {
+    r.rankData.push_back({n, n});
+    r.campData[n] = {n, n};
+  }
+  return r;
+}
+
+namespace {
+
+struct FloorReturn {
+  int scene_id = 0;
+  int npc2_x = 0, npc2_y = 0, npc2_id = 0;
+  int npc_scene = 0, npc_x = 0, npc_y = 0, npc_id = 0;
+};
+
+int IntOf(const nlohmann::json& o, const char* key) {
+  return o.is_object() && o.contains(key) ? ReadInt(o[key]).value_or(0) : 0;
+}
+
+// The camp's entry of `floors` of CrossCampBattleConfig, a list by camp id from 1 or an object
+// keyed by it.
+std::optional<FloorReturn> FloorOf(int camp) {
+  TablePtr cfg = NamedTables::Get("CrossCampBattleConfig");
+  if (!cfg || !cfg->is_object() || !cfg->contains("floors")) return std::nullopt;
+  const nlohmann::json& floors = (*cfg)["floors"];
+  const nlohmann::json* f = nullptr;
+  if (floors.is_array() && camp >= 1 && static_cast<std::size_t>(camp) <= floors.size())
+    f = &floors[static_cast<std::size_t>(camp - 1)];
+  else if (floors.is_object() && floors.contains(std::to_string(camp))) f = &floors[std::to_string(camp)];
+  if (!f || !f->is_object()) return std::nullopt;
+  FloorReturn r;
+  r.scene_id = IntOf(*f, "sceneId");
+  if (f->contains("returnNPC2")) {
+    const nlohmann::json& n = (*f)["returnNPC2"];
+    r.npc2_x = IntOf(n, "posx");
+    r.npc2_y = IntOf(n, "posy");
+    r.npc2_id = IntOf(n, "id");
+  }
+  if (f->contains("returnNpc")) {
+    const nlohmann::json& n = (*f)["returnNpc"];
+    r.npc_scene = IntOf(n, "sceneId");
+    r.npc_x = IntOf(n, "posx");
+    r.npc_y = IntOf(n, "posy");
+    r.npc_id = IntOf(n, "id");
+  }
+  return r;
+}
+
+}  // namespace
+
+void CrossServiceZongHengDaLuData::GoBackService() {
+  std::int64_t camp = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CAMP) : 0;
+  if (camp <= 0) camp = 1;
+  MainRole* role = Scene::Instance ? Scene::Instance->GetMainRole() : nullptr;
+  if (!role) return;
+  const std::optional<FloorReturn> f = camp <= 8 ? FloorOf(static_cast<int>(camp)) : std::nullopt;
+  if (!f) {
+    if (engine::logging::FirstTime("ZongHengDaLu no floor " + std::to_string(camp)))
+      Log("CrossServiceZongHengDaLuData: no return floor for camp ", camp);
+    return;
+  }
+  role->SetIsAutoFight(false);
+  if (Scene::Instance->GetSceneId() == f->scene_id) {
+    role->LeaveFor(f->scene_id, f->npc2_x, f->npc2_y, MoveEndType::NpcTask, f->npc2_id);
+  } else {
+    role->LeaveFor(f->npc_scene, f->npc_x, f->npc_y, MoveEndType::NpcTask, f->npc_id);
+  }
 }

@@ -1,6 +1,7 @@
 #include "game/mainui/mainui_chat.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/render_unit.h"
 #include "engine/action.h"
@@ -20,7 +21,10 @@ int MainuiChat::record_state = RecordState::Free;
 
 namespace {
 constexpr double kTipSize = 60;
-constexpr double kTipGap = 6;
+// The row's layer: 400 by 32, 54 above the HUD's bottom edge; the fly-in starts 185 above it at
+// the screen's middle.
+constexpr double kTipRowY = 54;
+constexpr double kFlyY = 185;
 
 bool PlaysNoEffect(int kind) {
   using namespace MAINUI_TIP_TYPE;
@@ -34,7 +38,14 @@ void MainuiChat::Init(MainuiMultiLayout* root) {
   MainuiPart::Init(root);
   const double w = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetWidth() : 0;
   chat_layout_ = MainuiMultiLayout::CreateMultiLayout(w / 2, 0, {0.5, 0}, {420, 120}, root, 2);
-  tip_layout_ = MainuiMultiLayout::CreateMultiLayout(w / 2 - 210, 130, {0, 0}, {420, 140}, root, 0);
+  tip_layout_ = MainuiMultiLayout::CreateMultiLayout(0, kTipRowY, {0, 0}, {400, 32}, root, 0);
+  if (tip_layout_->TextureLayout()) {
+    fly_layer_ = engine::Layout::Create();
+    fly_layer_->SetName("tip_fly_layer");
+    fly_layer_->SetPosition(w / 2, kFlyY);
+    tip_layout_->TextureLayout()->AddChild(fly_layer_, 20);
+  }
+  hop_timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { OnHopTick(); }, 1));
   if (chat_layout_->TextLayout()) {
     horn_bg_ = engine::Layout::Create();
     horn_bg_->SetName("chat_horn");
@@ -57,7 +68,11 @@ void MainuiChat::Init(MainuiMultiLayout* root) {
 
 void MainuiChat::DeleteMe() {
   horn_timer_.Cancel();
+  hop_timer_.Cancel();
   fly_timers_.clear();
+  new_type_record.clear();
+  tmp_icon_num = 0;
+  fly_layer_ = nullptr;
   for (auto& t : tips_) t.icon->DeleteMe();
   tips_.clear();
   if (tip_layout_) tip_layout_->removeFromParent();
@@ -92,20 +107,22 @@ MainUiIcon* MainuiChat::AddTipIcon(int kind, TipCallback callback, int count, in
     made.icon->SetIconPath(ResPath::GetMainui("tip_" + std::to_string(kind)));
     made.icon->SetBottomPath(ResPath::GetMainui("tip_word_" + std::to_string(kind)), 5);
     made.icon->AddClickEventListener([this](MainUiIcon* icon) { ClickTipIconHandler(icon); });
+    made.data.tip_type = kind;
     tips_.push_back(std::move(made));
     entry = &tips_.back();
   }
   entry->icon->SetVisible(true);
+  LayTipIcons();
   entry->data = {kind, std::move(callback), static_cast<int>(tips_.size()), param};
   entry->icon->SetRemindNumTxt(count);
   if (!PlaysNoEffect(kind)) {
     entry->icon->PlayIconEffect(effect_id, std::nullopt, -1, 0.8);
     entry->has_effect = true;
   }
-  LayTipIcons();
-  if (!entry->raised) {
-    entry->raised = true;
+  if (count > 0 && new_type_record.insert(kind).second) {
     FlyIn(entry->icon.get());
+  } else if (count <= 0) {
+    new_type_record.erase(kind);
   }
   return entry->icon.get();
 }
@@ -115,8 +132,17 @@ void MainuiChat::RemoveTipIcon(int kind) {
     if (t.data.tip_type != kind) continue;
     t.icon->SetVisible(false);
     if (t.has_effect) t.icon->StopIconEffect();
-    t.raised = false;
   }
+  new_type_record.erase(kind);
+  LayTipIcons();
+}
+
+void MainuiChat::RemoveAllTipIcon() {
+  for (auto& t : tips_) {
+    t.icon->SetVisible(false);
+    if (t.has_effect) t.icon->StopIconEffect();
+  }
+  new_type_record.clear();
   LayTipIcons();
 }
 
@@ -132,29 +158,69 @@ const MainuiChat::TipData* MainuiChat::GetTipData(const MainUiIcon* icon) const 
   return nullptr;
 }
 
+engine::Vec2 MainuiChat::TipPlace(int n, double w) {
+  const int c = (n - 1) % kTipsPerRow + 1;
+  const int r = (n - 1) / kTipsPerRow + 1;
+  const double x = r == 1 ? std::floor(w / 2 - 316 - kTipStep * c) : std::floor(458 - kTipStep * c);
+  return {x, kTipStep * (r - 1)};
+}
+
 void MainuiChat::LayTipIcons() {
+  const double w = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetWidth() : 0;
   int n = 0;
   for (auto& t : tips_) {
     if (!t.icon->IsVisible()) continue;
-    const int col = n % kTipsPerRow, row = n / kTipsPerRow;
-    t.icon->SetPosition(kTipSize / 2 + col * (kTipSize + kTipGap), kTipSize / 2 + row * (kTipSize + kTipGap));
-    ++n;
+    const engine::Vec2 at = TipPlace(++n, w);
+    t.icon->SetPosition(at.x, at.y);
   }
 }
 
 void MainuiChat::FlyIn(MainUiIcon* icon) {
-  if (!icon || !tip_layout_ || !tip_layout_->TextureLayout()) return;
-  engine::Layout* layer = tip_layout_->TextureLayout();
-  const double w = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetWidth() : 0;
-  const double h = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetHeight() : 0;
-  const engine::Vec2 from = layer->ConvertToNodeSpace({w / 2, h / 2});
-  auto copy = engine::ImageView::Create(icon->GetIconImg() ? icon->GetIconImg()->GetPath() : std::string());
-  copy->SetPosition(from);
-  layer->AddChild(copy, 100);
-  copy->RunAction(
-      engine::Sequence::Create({engine::DelayTime::Create(1), engine::MoveTo::Create(0.5, icon->GetPosition())}));
+  if (!icon || !fly_layer_ || !icon->GetView()) return;
+  icon->SetScale(0.1);
+  ++tmp_icon_num;
+  auto copy = engine::ImageView::Create(ResPath::GetMainui("icon_bg1"));
+  copy->SetName("tip_fly_copy");
+  copy->SetContentSize({kTipSize, kTipSize});
+  if (engine::ImageView* img = icon->GetIconImg()) {
+    auto picture = engine::ImageView::Create(img->GetPath());
+    picture->SetPosition(kTipSize / 2, kTipSize / 2);
+    copy->AddChild(picture, 1);
+  }
+  copy->SetPosition(0, 0);
+  fly_layer_->AddChild(copy, -tmp_icon_num);
+  // 5 above the icon's place in the row.
+  engine::Node* row = tip_layout_ ? tip_layout_->TextureLayout() : nullptr;
+  const engine::Vec2 at = icon->GetPosition();
+  const engine::Vec2 to =
+      row ? fly_layer_->ConvertToNodeSpace(row->ConvertToWorldSpace({at.x, at.y + 5})) : engine::Vec2{at.x, at.y + 5};
+  copy->RunAction(engine::Sequence::Create({engine::DelayTime::Create(1), engine::MoveTo::Create(0.5, to)}));
   engine::RefPtr<engine::ImageView> keep = copy;
-  fly_timers_.emplace_back(GlobalTimerQuest::AddDelayTimer([keep] { keep->RemoveFromParent(); }, 1.6));
+  fly_timers_.emplace_back(GlobalTimerQuest::AddDelayTimer(
+      [this, keep, icon] {
+        keep->SetVisible(false);
+        keep->RemoveFromParent();
+        for (auto& t : tips_)
+          if (t.icon.get() == icon) icon->SetScale(1);
+        tmp_icon_num = std::max(0, tmp_icon_num - 1);
+      },
+      1.6));
+}
+
+void MainuiChat::OnHopTick() {
+  if (efftimerNum <= kHopTicks) {
+    ++efftimerNum;
+    return;
+  }
+  efftimerNum = 0;
+  ++hops_;
+  for (auto& t : tips_) {
+    MainuiMultiLayout* v = t.icon->GetView();
+    if (!v) continue;
+    v->stopAllActions();
+    v->runAction(engine::Sequence::Create({engine::MoveBy::Create(0.2, {0, 5}), engine::MoveBy::Create(0.2, {0, -5}),
+                                           engine::MoveBy::Create(0.2, {0, 5}), engine::MoveBy::Create(0.2, {0, -5})}));
+  }
 }
 
 void MainuiChat::ClickTipIconHandler(MainUiIcon* icon) {
@@ -170,11 +236,7 @@ void MainuiChat::ClickTipIconHandler(MainUiIcon* icon) {
 }
 
 void MainuiChat::OnSimpleChange() {
-  if (!SimpleOn()) return;
-  for (auto& t : tips_) {
-    t.icon->SetVisible(false);
-    t.raised = false;
-  }
+  if (SimpleOn()) RemoveAllTipIcon();
 }
 
 void MainuiChat::OpenHorn(const std::optional<HornMessage>& message) {

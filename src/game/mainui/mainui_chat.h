@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ class MainuiChat : public MainuiPart {
   // the death drop).
   MainUiIcon* AddTipIcon(int kind, TipCallback callback, int count, int param = 0, int effect_id = 14);
   void RemoveTipIcon(int kind);
+  // Clears every tip and re-arms every fly-in.
+  void RemoveAllTipIcon();
   // The first tip icon of the kind, shown or hidden.
   MainUiIcon* GetTipIcon(int kind) const;
   const TipData* GetTipData(const MainUiIcon* icon) const;
@@ -56,6 +59,14 @@ class MainuiChat : public MainuiPart {
 
   static constexpr double kHornSeconds = 30;
   static constexpr int kTipsPerRow = 5;
+  // The tip row: icons 70 apart, five a row right to left; all hop once every 22 s.
+  static constexpr double kTipStep = 70;
+  static constexpr int kHopTicks = 20;
+  // Where icon n (from 1) of the shown tips stands in the icon layer, for screen width w.
+  static engine::Vec2 TipPlace(int n, double w);
+  const std::set<int>& GetNewTypeRecord() const { return new_type_record; }
+  int GetTmpIconNum() const { return tmp_icon_num; }
+  int GetHopCount() const { return hops_; }
   // The chat strip's size; the quick cards leave towards it.
   static constexpr double width = 510;
   static constexpr double height = 88;
@@ -64,12 +75,12 @@ class MainuiChat : public MainuiPart {
   struct TipEntry {
     std::unique_ptr<MainUiIcon> icon;
     TipData data;
-    bool raised = false;  // shown at least once since the last removal
     bool has_effect = false;
   };
   void LayTipIcons();
   void FlyIn(MainUiIcon* icon);
   void OnSimpleChange();
+  void OnHopTick();
   TipEntry* FindEntry(int kind);
 
   std::unique_ptr<MainuiMultiLayout> chat_layout_;
@@ -79,4 +90,10 @@ class MainuiChat : public MainuiPart {
   engine::RefPtr<engine::RichText> horn_text_;
   TimerHandle horn_timer_;
   std::vector<TimerHandle> fly_timers_;
+  engine::RefPtr<engine::Layout> fly_layer_;
+  std::set<int> new_type_record;
+  int tmp_icon_num = 0;
+  int efftimerNum = 0;
+  int hops_ = 0;
+  TimerHandle hop_timer_;
 };

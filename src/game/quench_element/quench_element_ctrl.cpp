@@ -6,7 +6,9 @@
 #include "core/login_event_type.h"
 #include "game/bag/item_data.h"
 #include "game/common/language.h"
-#include "game/mainui/mainui_tip_icons.h"
+#include "game/mainui/componment/mainui_icon.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_data.h"
 #include "game/quench_element/quench_element_view.h"
 #include "quench_element.pb.h"
 #include "runtime/format_text.h"
@@ -46,13 +48,14 @@ void QuenchElementCtrl::OnShowTips(const ItemDataWrapper& item) {
     colour = hex;
     name = cfg->name;
   }
-  MainuiTipIcons::InvateTip(MAINUI_TIP_TYPE::QUENCHELEMENT, 0);
-  MainuiTipIcons::InvateTip(MAINUI_TIP_TYPE::QUENCHELEMENT, 1, [this, colour, name] {
+  if (!MainuiCtrl::Instance) return;
+  MainuiCtrl::Instance->InvateTip(MAINUI_TIP_TYPE::QUENCHELEMENT, 0);
+  MainuiCtrl::Instance->InvateTip(MAINUI_TIP_TYPE::QUENCHELEMENT, 1, [this, colour, name](MainUiIcon*) {
     if (!alert_) alert_ = MakeView<Alert>();
     alert_->SetLableString(FormatText(Language::Text("Tip", "DescardItemEqAlert"), colour, name));
     alert_->SetOkString(Language::Text("Common", "Confirm"));
     alert_->SetShowCheckBox(false);
     alert_->Open();
-    MainuiTipIcons::InvateTip(MAINUI_TIP_TYPE::QUENCHELEMENT, 0);
+    if (MainuiCtrl::Instance) MainuiCtrl::Instance->InvateTip(MAINUI_TIP_TYPE::QUENCHELEMENT, 0);
   });
 }

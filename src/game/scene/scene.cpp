@@ -1,4 +1,6 @@
 #include "game/scene/scene.h"
+
+#include "game/scene/scene_type.h"
 #include "game/scene/scene_logic.h"
 
 #include <algorithm>
@@ -126,6 +128,8 @@ int Scene::GetSceneType() const {
   std::optional<SceneListRow> row = FindSceneListRow(scene_id_);
   return row ? row->sceneType : 0;
 }
+
+bool Scene::IsZongHengDaLuScene() const { return GetSceneType() == SceneType::ZongHengDaLu; }
 
 bool Scene::IsPkArea() const {
   if (!main_role_) return false;

@@ -66,6 +66,8 @@ class Scene : public BaseController, public RunObj, public Singleton<Scene, Sing
   // From the scene list; "" and 0 for a scene without a row.
   std::string GetSceneName() const;
   int GetSceneType() const;
+  // The current scene is of the land war's scene type.
+  bool IsZongHengDaLuScene() const;
   const AreaInfo& GetCurAreaInfo() const { return cur_area_; }
   // True when the main role stands in a safe area (the name is the callers': they ask it to
   // know whether the PK rules of the safe area hold).

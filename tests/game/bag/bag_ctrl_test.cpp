@@ -16,7 +16,9 @@
 #include "game/common/obj_attr.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/other_event_type.h"
-#include "game/mainui/mainui_tip_icons.h"
+#include "game/mainui/componment/mainui_icon.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_data.h"
 #include "game/other/other_data.h"
 #include "game/role/entity_state.h"
 #include "game/role/role_data.h"
@@ -29,6 +31,12 @@
 #include "support/in_game_test.h"
 
 namespace {
+
+// The kind's tip icon on the HUD while it shows, else null.
+MainUiIcon* ShownTip(int kind) {
+  MainUiIcon* icon = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetTipIcon(kind) : nullptr;
+  return icon && icon->IsVisible() ? icon : nullptr;
+}
 
 ItemRecord Rec(int id, int num, std::uint32_t code) {
   ItemRecord r;
@@ -308,19 +316,19 @@ TEST_F(BagCtrlTest, TheFullBallTipFollowsBagChangesOnlyOffCrossServers) {
   ball.set_durability_max(100000);
   PushBag({ball});
   h.Step();
-  EXPECT_TRUE(MainuiTipIcons::Get(MAINUI_TIP_TYPE::EXPBALL));
+  EXPECT_TRUE(ShownTip(MAINUI_TIP_TYPE::EXPBALL));
   Globals().IS_ON_CROSSSERVER = true;
   SCDeleteOneItem del;
   *del.mutable_series() = ball.series();
   h.Push(del);
   h.Step(2);
-  EXPECT_TRUE(MainuiTipIcons::Get(MAINUI_TIP_TYPE::EXPBALL));
+  EXPECT_TRUE(ShownTip(MAINUI_TIP_TYPE::EXPBALL));
   Globals().IS_ON_CROSSSERVER = false;
   SCAddOneItemToBag add;
   *add.mutable_equip() = Rec(3001, 1, 2);
   h.Push(add);
   h.Step(2);
-  EXPECT_FALSE(MainuiTipIcons::Get(MAINUI_TIP_TYPE::EXPBALL));
+  EXPECT_FALSE(ShownTip(MAINUI_TIP_TYPE::EXPBALL));
   EXPECT_FALSE(bag().IsExpBallIconShow());
 }
 

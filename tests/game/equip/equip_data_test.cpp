@@ -11,11 +11,21 @@
 #include "game/equip/equip_messages.h"
 #include "game/equip/equip_ctrl.h"
 #include "game/equip/equip_data.h"
-#include "game/mainui/mainui_tip_icons.h"
+#include "game/mainui/componment/mainui_icon.h"
+#include "game/mainui/mainui_chat.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_data.h"
+#include "game/mainui/mainui_view.h"
 #include "game/quench_element/quench_element_ctrl.h"
 #include "support/in_game_test.h"
 
 namespace {
+
+// The kind's tip icon on the HUD while it shows, else null.
+MainUiIcon* ShownTip(int kind) {
+  MainUiIcon* icon = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetTipIcon(kind) : nullptr;
+  return icon && icon->IsVisible() ? icon : nullptr;
+}
 
 ItemRecord Worn(int slot, int id, std::uint32_t code, int bind = 0, int quench = 0) {
   ItemRecord r;
@@ -143,11 +153,13 @@ TEST_F(EquipDataTest, PutOnAndReplacementKindsAndTheChangeSound) {
 TEST_F(EquipDataTest, LosingTheQuenchLevelOnABasicSlotRaisesTheTip) {
   PushList({Worn(0, 1001, 1, 0, 3), Worn(14, 1001, 2, 0, 3)});
   PushOne(Worn(14, 1001, 3, 0, 0));  // star-spirit slot: no tip
-  EXPECT_EQ(MainuiTipIcons::Get(MAINUI_TIP_TYPE::QUENCHELEMENT), nullptr);
+  EXPECT_EQ(ShownTip(MAINUI_TIP_TYPE::QUENCHELEMENT), nullptr);
   PushOne(Worn(0, 1010, 4, 0, 0));
-  ASSERT_NE(MainuiTipIcons::Get(MAINUI_TIP_TYPE::QUENCHELEMENT), nullptr);
-  MainuiTipIcons::Tap(MAINUI_TIP_TYPE::QUENCHELEMENT);
-  EXPECT_EQ(MainuiTipIcons::Get(MAINUI_TIP_TYPE::QUENCHELEMENT), nullptr);
+  ASSERT_NE(ShownTip(MAINUI_TIP_TYPE::QUENCHELEMENT), nullptr);
+  // The strip's tap on the tip (a window may cover the HUD).
+  MainuiCtrl::Instance->GetView()->GetChat()->ClickTipIconHandler(ShownTip(MAINUI_TIP_TYPE::QUENCHELEMENT));
+  h.Step(3);
+  EXPECT_EQ(ShownTip(MAINUI_TIP_TYPE::QUENCHELEMENT), nullptr);
   ASSERT_NE(QuenchElementCtrl::Instance->GetAlert(), nullptr);
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/render_unit.h"
 #include "core/scene_event_type.h"
 #include "engine/log.h"
 #include "game/common/window_fixture.h"
@@ -162,26 +164,82 @@ TEST_F(HudCtrlTest, ARaisedKindKeepsOneIconWithTheLatestCountAndComesBackAfterRe
   EXPECT_TRUE(first->IsVisible());
 }
 
-TEST_F(HudCtrlTest, TheTipRowFiveToARowAndNoEffectForTheQuietKinds) {
+TEST_F(HudCtrlTest, TheTipRowFiveToARowRightToLeftAndNoEffectForTheQuietKinds) {
   Build();
   const int kinds[] = {MAINUI_TIP_TYPE::MAIL,    MAINUI_TIP_TYPE::TEAM,      MAINUI_TIP_TYPE::GUILD_BLESS,
                        MAINUI_TIP_TYPE::EXPBALL, MAINUI_TIP_TYPE::DeathDrop, MAINUI_TIP_TYPE::BAG_FULL};
   std::vector<MainUiIcon*> icons;
   for (int k : kinds) icons.push_back(ctrl_->InvateTip(k, 1));
   EXPECT_NE(icons[0]->GetIconEffect(), nullptr);
-  EXPECT_EQ(icons[2]->GetIconEffect(), nullptr);                    // guild blessing
-  EXPECT_EQ(icons[4]->GetIconEffect(), nullptr);                    // death drop
-  EXPECT_EQ(icons[5]->GetPosition().x, icons[0]->GetPosition().x);  // the sixth opens the second row
-  EXPECT_GT(icons[5]->GetPosition().y, icons[0]->GetPosition().y);
+  EXPECT_EQ(icons[2]->GetIconEffect(), nullptr);  // guild blessing
+  EXPECT_EQ(icons[4]->GetIconEffect(), nullptr);  // death drop
+  const double w = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetWidth() : 0;
+  for (int n = 1; n <= 5; ++n) {
+    EXPECT_EQ(icons[static_cast<std::size_t>(n - 1)]->GetPosition().x, std::floor(w / 2 - 316 - 70 * n)) << n;
+    EXPECT_EQ(icons[static_cast<std::size_t>(n - 1)]->GetPosition().y, 0) << n;
+  }
+  EXPECT_EQ(icons[5]->GetPosition().x, 388) << "the sixth opens the second row";
+  EXPECT_EQ(icons[5]->GetPosition().y, 70);
+  ctrl_->InvateTip(MAINUI_TIP_TYPE::TEAM, 0);
+  EXPECT_EQ(icons[2]->GetPosition().x, std::floor(w / 2 - 316 - 140)) << "clearing the second moves the third up";
+  EXPECT_EQ(icons[0]->GetPosition().x, std::floor(w / 2 - 386));
+}
+
+TEST_F(HudCtrlTest, TheBadgeShowsCountsAboveOneAndNeverAbove99) {
+  Build();
+  const struct {
+    int count;
+    bool shown;
+    const char* text;
+  } cases[] = {{1, false, ""}, {2, true, "2"}, {150, true, "99"}};
+  for (const auto& c : cases) {
+    MainUiIcon* icon = ctrl_->InvateTip(MAINUI_TIP_TYPE::GUILD_APPLY, c.count);
+    ASSERT_NE(icon, nullptr);
+    engine::Text* badge = icon->GetRemindTxt();
+    const bool shown = badge && badge->IsVisible();
+    EXPECT_EQ(shown, c.shown) << c.count;
+    if (shown) {
+      EXPECT_EQ(badge->GetString(), c.text) << c.count;
+    }
+  }
+}
+
+TEST_F(HudCtrlTest, EachShowingFliesInOnceAndItsCopyLeavesAfterThe16Seconds) {
+  Build();
+  MainUiIcon* mail = ctrl_->InvateTip(MAINUI_TIP_TYPE::MAIL, 1);
+  ASSERT_NE(mail, nullptr);
+  EXPECT_EQ(Chat()->GetTmpIconNum(), 1);
+  EXPECT_EQ(Chat()->GetNewTypeRecord().count(MAINUI_TIP_TYPE::MAIL), 1u);
+  ctrl_->InvateTip(MAINUI_TIP_TYPE::MAIL, 3);
+  EXPECT_EQ(Chat()->GetTmpIconNum(), 1) << "an update flies nothing";
+  Advance(1.7);
+  EXPECT_EQ(Chat()->GetTmpIconNum(), 0);
   ctrl_->InvateTip(MAINUI_TIP_TYPE::MAIL, 0);
-  EXPECT_EQ(icons[1]->GetPosition().x, icons[0]->GetPosition().x);  // the rest close up
+  EXPECT_EQ(Chat()->GetNewTypeRecord().count(MAINUI_TIP_TYPE::MAIL), 0u);
+  ctrl_->InvateTip(MAINUI_TIP_TYPE::MAIL, 1);
+  EXPECT_EQ(Chat()->GetTmpIconNum(), 1) << "shown again, it flies again";
+}
+
+TEST_F(HudCtrlTest, AllTipsHopEvery22Seconds) {
+  Build();
+  ctrl_->InvateTip(MAINUI_TIP_TYPE::MAIL, 1);
+  const int before = Chat()->GetHopCount();
+  Advance(21.5);
+  EXPECT_EQ(Chat()->GetHopCount(), before);
+  Advance(1);
+  EXPECT_EQ(Chat()->GetHopCount(), before + 1);
+  Advance(22);
+  EXPECT_EQ(Chat()->GetHopCount(), before + 2);
 }
 
 TEST_F(HudCtrlTest, SimpleModeDropsTheTipsAndRefusesAllButTheDeathDrop) {
   Build();
   MainUiIcon* mail = ctrl_->InvateTip(MAINUI_TIP_TYPE::MAIL, 1);
+  MainUiIcon* drop = ctrl_->InvateTip(MAINUI_TIP_TYPE::DeathDrop, 1);
   ctrl_->SetSimpleModel(true);
   EXPECT_FALSE(mail->IsVisible());
+  EXPECT_FALSE(drop->IsVisible()) << "the death drop is cleared too";
+  EXPECT_TRUE(Chat()->GetNewTypeRecord().empty());
   EXPECT_EQ(ctrl_->InvateTip(MAINUI_TIP_TYPE::MAIL, 1), nullptr);
   EXPECT_NE(ctrl_->InvateTip(MAINUI_TIP_TYPE::DeathDrop, 1), nullptr);
   ctrl_->SetSimpleModel(false);

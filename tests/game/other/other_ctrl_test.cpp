@@ -152,7 +152,7 @@ TEST_F(OtherTest, CrossLandBountyOpensOnlyWithItsDataAndTheActivityRunning) {
     return bounty->IsOpen();
   };
   EXPECT_FALSE(try_open());
-  CrossLandDailyRewdData::Instance->SetCrossLandDailyRewdViewInfo({{1, 0}});
+  CrossLandDailyRewdData::Instance->SetCrossLandDailyRewdViewInfo(CrossDailyRewdView{});
   EXPECT_FALSE(try_open());
   CrossActivityData::Instance->SetActivityState({{8, 2}});
   EXPECT_FALSE(try_open());

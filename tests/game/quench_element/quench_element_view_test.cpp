@@ -14,7 +14,11 @@
 #include "game/common/obj_attr.h"
 #include "game/role/role_data.h"
 #include "game/common/view_manager.h"
-#include "game/mainui/mainui_tip_icons.h"
+#include "game/mainui/componment/mainui_icon.h"
+#include "game/mainui/mainui_chat.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_data.h"
+#include "game/mainui/mainui_view.h"
 #include "game/common/view_name.h"
 #include "game/quench_element/quench_element_ctrl.h"
 #include "game/quench_element/quench_element_view.h"
@@ -23,6 +27,12 @@
 #include "support/offered_windows.h"
 
 namespace {
+
+// The kind's tip icon on the HUD while it shows, else null.
+MainUiIcon* ShownTip(int kind) {
+  MainUiIcon* icon = MainuiCtrl::Instance ? MainuiCtrl::Instance->GetTipIcon(kind) : nullptr;
+  return icon && icon->IsVisible() ? icon : nullptr;
+}
 
 std::string Plain(const engine::RichText* r) {
   std::string out;
@@ -143,10 +153,11 @@ TEST_F(QuenchElementViewTest, TwoLossesLeaveOneTipNamingTheSecondItem) {
   Wear(GemItem(1002, 2, 1, 1, 3));
   Wear(GemItem(1001, 3, 1, 0, 0));
   Wear(GemItem(1002, 4, 1, 1, 0));
-  ASSERT_NE(MainuiTipIcons::Get(MAINUI_TIP_TYPE::QUENCHELEMENT), nullptr);
-  MainuiTipIcons::Tap(MAINUI_TIP_TYPE::QUENCHELEMENT);
+  ASSERT_NE(ShownTip(MAINUI_TIP_TYPE::QUENCHELEMENT), nullptr);
+  // The strip's tap on the tip (a window may cover the HUD).
+  MainuiCtrl::Instance->GetView()->GetChat()->ClickTipIconHandler(ShownTip(MAINUI_TIP_TYPE::QUENCHELEMENT));
   h.Step(3);
-  EXPECT_EQ(MainuiTipIcons::Get(MAINUI_TIP_TYPE::QUENCHELEMENT), nullptr) << "one tip, withdrawn by the tap";
+  EXPECT_EQ(ShownTip(MAINUI_TIP_TYPE::QUENCHELEMENT), nullptr) << "one tip, withdrawn by the tap";
   Alert* alert = QuenchElementCtrl::Instance->GetAlert();
   ASSERT_NE(alert, nullptr);
   const std::string text = Plain(alert->GetNode<engine::RichText>("rich_alert_content"));

@@ -1,0 +1,293 @@
+// The land-war rank window and the award window: pages built per tab, redraws on answers,
+// ranking rows, tab dots, inspection, reward tiers, the mineral claim and the award buttons.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "browse.pb.h"
+#include "config/named_tables.h"
+#include "cross_service_zonghengdalu.pb.h"
+#include "engine/text.h"
+#include "engine/widgets.h"
+#include "game/common/obj_attr.h"
+#include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/cross_service_zonghengdalu/cell/zong_heng_da_lu_rank_cells.h"
+#include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_ctrl.h"
+#include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_rank_view.h"
+#include "game/cross_service_zonghengdalu/page/zong_heng_da_lu_rank_pages.h"
+#include "game/kunshouzhidou/kun_shou_zhi_dou_ctrl.h"
+#include "game/rune/rune_ctrl.h"
+#include "kunshouzhidou.pb.h"
+#include "support/in_game_test.h"
+#include "support/scoped_named_table.h"
+
+namespace {
+
+using nlohmann::json;
+
+json Award(int id) { return json{{"type", 0}, {"id", id}, {"count", 1}, {"bind", 1}}; }
+
+class LandWarRankTest : public InGameTest {
+ protected:
+  CrossServiceZongHengDaLuRankView* view() {
+    return h.Window<CrossServiceZongHengDaLuRankView>(ViewName::CrossServiceZongHengDaLuRankView);
+  }
+  void OpenAt(int tab) {
+    ASSERT_TRUE(ViewManager::Instance->Open(ViewName::CrossServiceZongHengDaLuRankView, tab));
+    h.Step();
+  }
+  void Ranks(int type, std::vector<std::pair<std::optional<std::string>, std::int64_t>> rows) {
+    SCZongHengDaLuRankInfo msg;
+    msg.set_type(type);
+    std::int64_t id = 100;
+    for (auto& [name, merit] : rows) {
+      auto* r = msg.add_rankarr();
+      if (name) r->set_rolename(*name);
+      r->set_roleid(++id);
+      r->set_teamid(static_cast<int>(id % 8) + 1);
+      r->set_jungong(merit);
+      r->set_teamnum(merit);
+    }
+    h.Push(msg);
+    h.Step();
+  }
+  void Gift(int rank, int state, int team_rank = 0, int team_state = 0) {
+    SCZongHengDaLuRankGiftInfo msg;
+    auto* g = msg.mutable_rankgiftdata();
+    g->set_myranknum(rank);
+    g->set_myrankgiftstate(state);
+    g->set_myteamranknum(team_rank);
+    g->set_myteamrankstate(team_state);
+    h.Push(msg);
+    h.Step();
+  }
+  template <class Page>
+  Page* PageAt(int tab) {
+    return dynamic_cast<Page*>(view()->GetPage(tab));
+  }
+  static engine::Node* Find(engine::Node* root, std::string_view name) {
+    if (!root) return nullptr;
+    if (root->GetName() == name) return root;
+    for (const auto& c : root->GetChildren())
+      if (engine::Node* n = Find(c.get(), name)) return n;
+    return nullptr;
+  }
+  static std::string TextOf(engine::Node* root, std::string_view name) {
+    auto* t = dynamic_cast<engine::Text*>(Find(root, name));
+    return t ? t->GetString() : "<none>";
+  }
+  static bool Shown(engine::Node* root, std::string_view name) {
+    engine::Node* n = Find(root, name);
+    return n && n->IsVisible();
+  }
+};
+
+TEST_F(LandWarRankTest, OpeningAtTabFiveBuildsOnlyThatPage) {
+  OpenAt(TabIndex::zonghengdalu_rank_page5);
+  ASSERT_NE(view(), nullptr);
+  EXPECT_TRUE(PageAt<RankRewardPage>(5)->IsBuilt());
+  EXPECT_FALSE(PageAt<CrossServiceZongHengDaLuRankPage>(1)->IsBuilt());
+  EXPECT_FALSE(PageAt<CrossServiceZongHengDaLuRankPage>(2)->IsBuilt());
+  EXPECT_FALSE(PageAt<RankRewardPage>(3)->IsBuilt());
+  EXPECT_FALSE(PageAt<RankRewardPage>(6)->IsBuilt());
+  const auto q = h.Sent<CSReqGetKunShouZhiDouReward>();
+  ASSERT_GE(q.size(), 2u) << "the login's and the tab's";
+  EXPECT_EQ(q.back().type(), 0);
+  EXPECT_TRUE(h.Sent<CSReqSendZongHengDaLuRank>().empty()) << "no ranking page asked";
+}
+
+TEST_F(LandWarRankTest, ARankingTabAsksAndRedrawsOnEveryRankAnswer) {
+  OpenAt(TabIndex::zonghengdalu_rank_page1);
+  auto* page = PageAt<CrossServiceZongHengDaLuRankPage>(1);
+  ASSERT_TRUE(page && page->GetList());
+  ASSERT_EQ(h.Sent<CSReqSendZongHengDaLuRank>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSReqSendZongHengDaLuRank>()[0].type(), 1);
+  EXPECT_EQ(page->GetList()->GetCount(), 0) << "empty before the first answer";
+  Ranks(1, {{"甲", 90}, {"乙", 80}});
+  EXPECT_EQ(page->GetList()->GetCount(), 2);
+  const int redraws = page->GetRedraws();
+  Ranks(2, {{"", 1}});
+  EXPECT_EQ(page->GetRedraws(), redraws + 1) << "a camp answer redraws the personal tab";
+  ASSERT_EQ(page->GetList()->GetCount(), 2);
+  const auto* first = std::any_cast<ZhdlRankRow>(&page->GetList()->GetDataList()[0]);
+  EXPECT_EQ(first->row.roleName, "甲") << "with its own list unchanged";
+}
+
+TEST_F(LandWarRankTest, PersonalRowsShowMedalsForTheFirstThreeAndNumbersAfter) {
+  OpenAt(TabIndex::zonghengdalu_rank_page1);
+  Ranks(1, {{"甲", 90}, {std::nullopt, 80}, {"丙", 70}, {"丁", 60}});
+  ListView* list = PageAt<CrossServiceZongHengDaLuRankPage>(1)->GetList();
+  ASSERT_EQ(list->GetCount(), 4);
+  const struct {
+    int row;
+    bool medal;
+    const char* number;
+  } cases[] = {{1, true, ""}, {2, false, ""}, {3, true, ""}, {4, false, "4"}};
+  for (const auto& c : cases) {
+    BaseRender* cell = list->GetItemAt(c.row);
+    EXPECT_EQ(Shown(cell, "rankMedal"), c.medal) << c.row;
+    EXPECT_EQ(TextOf(cell, "rankNum"), c.number) << c.row;
+  }
+  EXPECT_EQ(CrossServiceZongHengDaLuRankPersonalCell::ColourAt(2), "ff37d2");
+  EXPECT_EQ(CrossServiceZongHengDaLuRankPersonalCell::ColourAt(4), "feffe6");
+  EXPECT_EQ(TextOf(list->GetItemAt(2), "roleName"), "") << "no name, nothing drawn";
+}
+
+TEST_F(LandWarRankTest, ACampRowWithoutLeaderShowsZanWu) {
+  OpenAt(TabIndex::zonghengdalu_rank_page2);
+  Ranks(2, {{"", 10}, {"统领", 9}});
+  ListView* list = PageAt<CrossServiceZongHengDaLuRankPage>(2)->GetList();
+  ASSERT_EQ(list->GetCount(), 2);
+  EXPECT_EQ(TextOf(list->GetItemAt(1), "roleName"), "暂无");
+  EXPECT_EQ(TextOf(list->GetItemAt(2), "roleName"), "统领");
+}
+
+TEST_F(LandWarRankTest, OnlyTheFourRewardTabsCarryDots) {
+  OpenAt(TabIndex::zonghengdalu_rank_page1);
+  Gift(3, 1);
+  SCZongHengDaLuMyMineralData mineral;
+  mineral.mutable_mymineraldata()->set_getstate(1);
+  h.Push(mineral);
+  SCKunShouZhiDouMyInfo kszd;
+  kszd.mutable_myinfo()->set_giftstate(1);
+  h.Push(kszd);
+  h.Step();
+  Tabbar* bar = view()->GetTabbar().GetBar();
+  ASSERT_NE(bar, nullptr);
+  const auto dot = [&](int tab) { return bar->GetToggleByIndex(view()->GetTabbar().PositionOf(tab))->GetRemind(); };
+  EXPECT_FALSE(dot(1));
+  EXPECT_FALSE(dot(2));
+  EXPECT_TRUE(dot(3));
+  EXPECT_TRUE(dot(4));
+  EXPECT_TRUE(dot(5));
+  EXPECT_FALSE(dot(6));
+  Gift(3, 2);
+  EXPECT_FALSE(dot(3)) << "a claimed gift clears its dot";
+  EXPECT_TRUE(dot(4));
+}
+
+TEST_F(LandWarRankTest, AnInspectionAfterARefillAsksTheClickedRowsRunes) {
+  OpenAt(TabIndex::zonghengdalu_rank_page1);
+  Ranks(1, {{"甲", 90}, {"乙", 80}});
+  ListView* list = PageAt<CrossServiceZongHengDaLuRankPage>(1)->GetList();
+  ASSERT_TRUE(h.Click(Find(list->GetItemAt(1), "seeBtn")));
+  ASSERT_EQ(h.Sent<CSGetOtherOneEquipInfo>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSGetOtherOneEquipInfo>()[0].role_name(), "甲");
+  Ranks(1, {{"戊", 50}});  // the clicked cell now shows another role
+  SCOtherRoleEquipList answer;
+  answer.mutable_vo()->set_name("甲");
+  h.Push(answer);
+  h.Step();
+  const RuneCtrl::OtherRole& rune = RuneCtrl::Instance->GetOtherRole();
+  EXPECT_EQ(rune.kind, 1);
+  EXPECT_EQ(rune.role_id, 101);
+  EXPECT_EQ(rune.name, "甲");
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::Browse));
+}
+
+class LandWarRewardTest : public LandWarRankTest {
+ protected:
+  void SetUp() override {
+    LandWarRankTest::SetUp();
+    if (HasFatalFailure()) return;
+    const auto tier = [](int a, int b, std::vector<int> ids) {
+      json awards = json::array();
+      for (int id : ids) awards.push_back(Award(id));
+      return json{{"cond", {a, b}}, {"awards", {{{"award", awards}}}}};
+    };
+    land_.Set(std::make_shared<const json>(
+        json{{"PlayerRankAward",
+              {tier(1, 3, {1231, 1232}), tier(4, 10, {1231, 1232, 2281, 3250, 1231, 1232}), tier(11, 50, {2281})}},
+             {"CampRankAward", {tier(1, 3, {1231}), tier(4, 8, {1232})}},
+             {"PlayerRankAwardNeed", 500},
+             {"CampRankAwardNeed", 3000},
+             {"MineCampRankAward", json::array({{{"awards", {{{"award", {Award(2281)}}}}}}})},
+             {"MineCampRankLimit", 100}}));
+  }
+  ScopedNamedTable land_{"CrossCampLandConfig"};
+};
+
+TEST_F(LandWarRewardTest, TheClaimControlSitsOnlyOnTheTierHoldingTheRank) {
+  OpenAt(TabIndex::zonghengdalu_rank_page3);
+  auto* page = PageAt<RankRewardPage>(3);
+  ASSERT_TRUE(page && page->GetGrid(1) && page->GetGrid(2));
+  EXPECT_EQ(TextOf(view()->GetRootNode(), "myRankNum"), "我的排名：未上榜（军功500以上可领）") << "rank 0";
+  EXPECT_EQ(TextOf(view()->GetRootNode(), "teamRankNum"), "阵营排名：0");
+  EXPECT_EQ(TextOf(view()->GetRootNode(), "teamScoreText"), "阵营军势需达：3000") << "the need, not the score";
+  Gift(7, 1);
+  ASSERT_EQ(page->GetGrid(1)->GetCount(), 1) << "1-3 in the first-place grid";
+  ASSERT_EQ(page->GetGrid(2)->GetCount(), 2);
+  BaseRender* first = page->GetGrid(1)->GetItemAt(1);
+  EXPECT_EQ(TextOf(first, "rankText"), "");
+  EXPECT_TRUE(Shown(first, "oneBg"));
+  EXPECT_FALSE(Shown(first, "getBtn"));
+  auto* four_ten = dynamic_cast<RankRewardTierCell*>(page->GetGrid(2)->GetItemAt(1));
+  ASSERT_NE(four_ten, nullptr);
+  EXPECT_EQ(TextOf(four_ten, "rankText"), "4-10");
+  ASSERT_TRUE(Shown(four_ten, "getBtn"));
+  EXPECT_FALSE(Shown(page->GetGrid(2)->GetItemAt(2), "getBtn"));
+  int cells = 0;
+  for (int n = 1; n <= RankRewardTierCell::kCells; ++n) cells += four_ten->GetItemCell(n)->IsVisible() ? 1 : 0;
+  EXPECT_EQ(cells, 4) << "six rewards show four";
+
+  ASSERT_TRUE(h.Click(Find(four_ten, "getBtn")));
+  const auto claims = h.Sent<CSReqSendZongHengDaLuRankGift>();
+  EXPECT_EQ(claims.back().type(), 1);
+  Gift(7, 2);
+  four_ten = dynamic_cast<RankRewardTierCell*>(page->GetGrid(2)->GetItemAt(1));
+  EXPECT_FALSE(Shown(four_ten, "getBtn"));
+  EXPECT_TRUE(Shown(four_ten, "getPic")) << "state 2 is the claimed image";
+}
+
+TEST_F(LandWarRewardTest, TheMineralClaimSitsOnTheRecordsRowOnly) {
+  OpenAt(TabIndex::zonghengdalu_rank_page4);
+  auto* page = PageAt<CrossServiceZongHengDaLuMineralPage>(4);
+  ASSERT_TRUE(page && page->GetList());
+  Ranks(3, {{std::nullopt, 300}, {std::nullopt, 200}, {std::nullopt, 100}, {std::nullopt, 50}});
+  const auto mine = [&](int team, int state) {
+    SCZongHengDaLuMyMineralData m;
+    m.mutable_mymineraldata()->set_myteamid(team);
+    m.mutable_mymineraldata()->set_getstate(state);
+    m.mutable_mymineraldata()->set_mynum(42);
+    h.Push(m);
+    h.Step();
+  };
+  mine(3, 1);
+  for (int row = 1; row <= 4; ++row) EXPECT_EQ(Shown(page->GetList()->GetItemAt(row), "btn_get"), row == 3) << row;
+  EXPECT_EQ(TextOf(view()->GetRootNode(), "myTeamNum"), "42");
+  mine(3, 2);
+  EXPECT_TRUE(Shown(page->GetList()->GetItemAt(3), "img_hasGet"));
+  EXPECT_FALSE(Shown(page->GetList()->GetItemAt(3), "btn_get"));
+  mine(9, 1);
+  for (int row = 1; row <= 4; ++row) EXPECT_FALSE(Shown(page->GetList()->GetItemAt(row), "btn_get")) << row;
+}
+
+TEST_F(LandWarRewardTest, TheAwardWindowAsksOnceAndKeepsItsScrollOnAnswers) {
+  auto* awards = h.Window<CrossServiceZongHengDaLuAwardsView>(ViewName::CrossServiceZongHengDaLuAwardsView);
+  ASSERT_NE(awards, nullptr);
+  const std::size_t before = h.Sent<CSReqSendZongHengDaLuRankGift>().size();
+  awards->Open();
+  h.Step();
+  EXPECT_EQ(h.Sent<CSReqSendZongHengDaLuRankGift>().size(), before + 1);
+  ASSERT_TRUE(awards->GetGrid() && awards->GetButtonList());
+  EXPECT_EQ(awards->GetButtonList()->GetCount(), 2) << "the personal and the camp tiers";
+  EXPECT_EQ(awards->GetGrid()->GetCount(), 3) << "every personal tier in one grid";
+  Gift(2, 1, 5, 2);
+  auto btn_tip = [&](int n) { return Shown(awards->GetButtonList()->GetItemAt(n), "btnTips"); };
+  EXPECT_TRUE(btn_tip(1));
+  EXPECT_FALSE(btn_tip(2));
+  engine::ScrollView* sv = awards->GetGrid()->GetView();
+  sv->SetInnerContainerPosition({0, sv->GetInnerContainerPosition().y + 40});
+  const double scrolled = sv->GetInnerContainerPosition().y;
+  Gift(2, 2, 5, 2);
+  EXPECT_EQ(sv->GetInnerContainerPosition().y, scrolled) << "an answer keeps the scroll";
+  ASSERT_TRUE(h.Click(awards->GetButtonList()->GetItemAt(2)));
+  EXPECT_EQ(awards->GetPageIndex(), 2);
+  EXPECT_EQ(awards->GetGrid()->GetCount(), 2) << "the camp tiers";
+}
+
+}  // namespace
