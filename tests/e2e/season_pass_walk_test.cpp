@@ -32,14 +32,14 @@ TEST(SeasonPassWalk, HeadlessClaimsATaskAndEverythingOnTheStrip) {
 TEST(SeasonPassWalk, WindowDrawsBothTabs) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
-  const std::filesystem::path shots = e2e::KeptScreenshot("season_pass_challenge.png").parent_path();
+  const std::filesystem::path shots = e2e::KeptScreenshot("road_season_pass_challenge.png").parent_path();
   const int code = e2e::PlayWalk(dir, "season_pass", {.window = true, .shots = shots});
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   ExpectTheClaims(dir, client);
-  EXPECT_TRUE(std::filesystem::exists(shots / "season_pass_challenge.png"));
-  EXPECT_TRUE(std::filesystem::exists(shots / "season_pass_rewards.png"));
-  EXPECT_TRUE(std::filesystem::exists(shots / "season_pass_buy_gold.png"));
+  EXPECT_TRUE(std::filesystem::exists(shots / "road_season_pass_challenge.png"));
+  EXPECT_TRUE(std::filesystem::exists(shots / "road_season_pass_rewards.png"));
+  EXPECT_TRUE(std::filesystem::exists(shots / "road_season_pass_buy_gold.png"));
 }
 
 }  // namespace

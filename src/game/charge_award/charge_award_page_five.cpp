@@ -76,7 +76,7 @@ std::string ChargeAwardPageFive::CountDownText(int short_time) {
 }
 
 engine::Node* ChargeAwardPageFive::Panel(int n) const {
-  engine::Node* root = view_ ? view_->GetNode("layout_discount_giftbag") : nullptr;
+  engine::Node* root = view_ ? view_->GetNode("layout_discount_giftbag_panels") : nullptr;
   return root ? root->GetChildByName("layout_gift_" + std::to_string(n)) : nullptr;
 }
 
@@ -114,7 +114,7 @@ void ChargeAwardPageFive::BuildPanel(int n) {
   made_.push_back(mark);
   for (int i = 1; i <= kCellsPerGift; ++i) {
     const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("show_award_" + std::to_string(4 * n - 4 + i));
-    engine::Node* root = view_->GetNode("layout_discount_giftbag");
+    engine::Node* root = view_->GetNode("layout_discount_giftbag_panels");
     auto cell = engine::MakeRef<BaseCell>();
     cell->Build();
     cell->SetName("discount_cell_" + std::to_string(4 * n - 4 + i));

@@ -128,8 +128,14 @@ TEST(LayoutLint, ShippedLayoutsUseKnownTypesAndUniqueNames) {
       static const std::set<std::string> kChargeNames = {"layout_btn_charge", "btn_1",    "btn_2",  "btn_3",  "btn_4",
                                                          "btn_charge",        "img_bg_2", "tips_2", "tips_4", "tips_5",
                                                          "role_modal",        "text"};
-      const bool shared = (f.path().stem() == "fuben_view_ui_cfg" && kIconNames.count(name) > 0) ||
-                          (f.path().stem() == "charge_ui_cfg" && kChargeNames.count(name) > 0);
+      // Windows of one record each: the season pass's pop-ups and the land war's award window
+      // repeat a name of another window of their file, never of their own.
+      static const std::set<std::string> kOneRecordWindowNames = {"itemPane", "myRankNum", "myScoreText"};
+      const std::string stem = f.path().stem().string();
+      const bool shared = (stem == "fuben_view_ui_cfg" && kIconNames.count(name) > 0) ||
+                          (stem == "charge_ui_cfg" && kChargeNames.count(name) > 0) ||
+                          ((stem == "vor_lan_zhan_ling_ui_cfg" || stem == "cross_zonghendalu_ui_cfg") &&
+                           kOneRecordWindowNames.count(name) > 0);
       if (!name.empty() && !shared) {
         EXPECT_TRUE(names.insert(name).second) << "name [" << name << "] twice";
       }
