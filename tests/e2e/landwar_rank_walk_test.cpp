@@ -13,9 +13,10 @@ namespace {
 
 using e2e::ReadAll;
 
-constexpr const char* kShots[] = {"road_land_war_rank_personal.png", "road_land_war_rank_camp.png",  "road_land_war_rank_rewards.png",
-                                  "road_land_war_rank_mineral.png",  "road_land_war_rank_beast.png", "road_land_war_rank_bounty.png",
-                                  "road_kunshouzhidou.png",          "road_kunshouzhidou_rank.png",  "road_land_war_awards.png"};
+constexpr const char* kShots[] = {
+    "road_land_war_rank_personal.png", "road_land_war_rank_camp.png",  "road_land_war_rank_rewards.png",
+    "road_land_war_rank_mineral.png",  "road_land_war_rank_beast.png", "road_land_war_rank_bounty.png",
+    "road_kunshouzhidou.png",          "road_kunshouzhidou_rank.png",  "road_land_war_awards.png"};
 
 void ExpectTheClaims(const test_support::TempDir& dir, const std::string& client) {
   EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
