@@ -14,19 +14,6 @@ namespace {
 constexpr int kTopTenGrade = 5;
 constexpr int kTopTenPlaces = 10;
 
-const char* PlaceColour(int position) {
-  switch (position) {
-    case 1:
-      return "ffec85";
-    case 2:
-      return "ff37d2";
-    case 3:
-      return "52bbff";
-    default:
-      return "feffe6";
-  }
-}
-
 engine::Color3B Colour(const COLOR3B& c) { return {c.r, c.g, c.b}; }
 
 std::string MeritCondition(std::int64_t value) {
@@ -39,6 +26,19 @@ std::string MeritCondition(std::int64_t value) {
 }
 
 }  // namespace
+
+const char* RankPlaceColour(int position) {
+  switch (position) {
+    case 1:
+      return "ffec85";
+    case 2:
+      return "ff37d2";
+    case 3:
+      return "52bbff";
+    default:
+      return "feffe6";
+  }
+}
 
 std::string RankingRender::VipMark(int vip) {
   if (vip >= 4) return "ranking_mark_1";
@@ -93,7 +93,7 @@ void RankingRender::OnFlush() {
     AddChild(medal_, 5);
   }
   if (medal_) medal_->SetVisible(named && position <= 3);
-  const engine::Color3B colour = Colour(Str2C3b(PlaceColour(position)));
+  const engine::Color3B colour = Colour(Str2C3b(RankPlaceColour(position)));
   if (rank_) {
     rank_->SetVisible(!row->no_data);
     rank_->SetString(position >= 4 ? std::to_string(position) : std::string());

@@ -10,6 +10,9 @@
 
 struct RankingRow;
 
+// The text colour (hex) of a ranking place: gold, pink and blue for the first three, pale after.
+const char* RankPlaceColour(int position);
+
 class RankingRender : public LayoutCell {
  public:
   explicit RankingRender(nlohmann::json row_layout) : LayoutCell(std::move(row_layout), {440, 60}) {}

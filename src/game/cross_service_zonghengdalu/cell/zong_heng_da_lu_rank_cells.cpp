@@ -15,6 +15,7 @@
 #include "game/cross_service_crossland_dailyrewd/cross_land_daily_rewd_ctrl.h"
 #include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_ctrl.h"
 #include "game/kunshouzhidou/kun_shou_zhi_dou_ctrl.h"
+#include "game/rankinglist/ranking_render.h"
 
 namespace {
 
@@ -71,18 +72,7 @@ std::string ZongHengDaLuTeamName(int team_id) {
 
 // ---- personal ranking row ----
 
-std::string CrossServiceZongHengDaLuRankPersonalCell::ColourAt(int position) {
-  switch (position) {
-    case 1:
-      return "ffec85";
-    case 2:
-      return "ff37d2";
-    case 3:
-      return "52bbff";
-    default:
-      return "feffe6";
-  }
-}
+std::string CrossServiceZongHengDaLuRankPersonalCell::ColourAt(int position) { return RankPlaceColour(position); }
 
 void CrossServiceZongHengDaLuRankPersonalCell::CreateChild() {
   BuildFromLayout();
