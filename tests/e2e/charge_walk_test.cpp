@@ -12,16 +12,7 @@
 namespace {
 
 using e2e::ReadAll;
-
-// The dev server's log line of the last message of that type holding `field`, or "".
-bool ServerSaw(const std::string& log, const std::string& msg, const std::string& field) {
-  const std::string key = "\"msg\":\"" + msg + "\"";
-  for (std::size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + 1)) {
-    const std::size_t start = log.rfind('\n', at) + 1;
-    if (log.substr(start, log.find('\n', at) - start).find(field) != std::string::npos) return true;
-  }
-  return false;
-}
+using e2e::ServerSaw;
 
 void ExpectWalked(const test_support::TempDir& dir, int code) {
   const std::string client = ReadAll(dir.path() / "client.log");
@@ -29,11 +20,11 @@ void ExpectWalked(const test_support::TempDir& dir, int code) {
   EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
   EXPECT_NE(client.find("充值接口调用:"), std::string::npos);
   const std::string server = ReadAll(dir.path() / "devserver.log");
-  EXPECT_TRUE(ServerSaw(server, "CSGetFirstChargeReward", "type: 1")) << server;
-  EXPECT_TRUE(ServerSaw(server, "CSNewFirstChargeReq", "index: 1")) << server;
+  EXPECT_TRUE(ServerSaw(server, "CSGetFirstChargeReward", {"type: 1"})) << server;
+  EXPECT_TRUE(ServerSaw(server, "CSNewFirstChargeReq", {"index: 1"})) << server;
   EXPECT_EQ(e2e::Count(server, "\"msg\":\"CSInquireCanExtractIngot\""), 2u) << "at login and from the query button";
   EXPECT_GE(e2e::Count(server, "\"msg\":\"CSNewFirstChargeReq\""), 3u) << "login, opening, claim";
-  EXPECT_TRUE(ServerSaw(server, "CSGetChargePlafromReq", "")) << server;
+  EXPECT_TRUE(ServerSaw(server, "CSGetChargePlafromReq")) << server;
 }
 
 TEST(ChargeWalk, HeadlessOpensPaysAndClaims) {

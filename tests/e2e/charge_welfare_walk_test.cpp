@@ -11,15 +11,7 @@
 namespace {
 
 using e2e::ReadAll;
-
-bool ServerSaw(const std::string& log, const std::string& msg, const std::string& field) {
-  const std::string key = "\"msg\":\"" + msg + "\"";
-  for (std::size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + 1)) {
-    const std::size_t start = log.rfind('\n', at) + 1;
-    if (log.substr(start, log.find('\n', at) - start).find(field) != std::string::npos) return true;
-  }
-  return false;
-}
+using e2e::ServerSaw;
 
 void ExpectWalked(const test_support::TempDir& dir, int code) {
   const std::string client = ReadAll(dir.path() / "client.log");
@@ -27,8 +19,8 @@ void ExpectWalked(const test_support::TempDir& dir, int code) {
   EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
   EXPECT_NE(client.find("充值接口调用:"), std::string::npos);
   const std::string server = ReadAll(dir.path() / "devserver.log");
-  EXPECT_TRUE(ServerSaw(server, "CSGte648GiftStateReq", "type: 1")) << server;
-  EXPECT_TRUE(ServerSaw(server, "CSOpSerLimitDailyChargeFetchAwarReq", "index: 1")) << server;
+  EXPECT_TRUE(ServerSaw(server, "CSGte648GiftStateReq", {"type: 1"})) << server;
+  EXPECT_TRUE(ServerSaw(server, "CSOpSerLimitDailyChargeFetchAwarReq", {"index: 1"})) << server;
 }
 
 TEST(ChargeWelfareWalk, HeadlessPaysAndClaimsThe648GiftAndTheDailyCharge) {

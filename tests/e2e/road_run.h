@@ -3,12 +3,14 @@
 // it, with the data folder, the dev server's log and the client's output in a test folder.
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -24,6 +26,19 @@ inline std::size_t Count(const std::string& text, const std::string& what) {
   std::size_t n = 0;
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
   return n;
+}
+
+// Whether the dev server's log has a line of message `msg` that holds every one of `fields`.
+inline bool ServerSaw(const std::string& log, std::string_view msg, const std::vector<std::string_view>& fields = {}) {
+  const std::string key = "\"msg\":\"" + std::string(msg) + "\"";
+  for (std::size_t at = log.find(key); at != std::string::npos; at = log.find(key, at + 1)) {
+    const std::size_t begin = log.rfind('\n', at) + 1;
+    const std::string_view line = std::string_view(log).substr(begin, log.find('\n', at) - begin);
+    if (std::all_of(fields.begin(), fields.end(),
+                    [line](std::string_view f) { return line.find(f) != std::string_view::npos; }))
+      return true;
+  }
+  return false;
 }
 
 inline std::string ReadAll(const std::filesystem::path& p) {

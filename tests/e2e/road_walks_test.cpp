@@ -29,15 +29,7 @@ struct WalkCase {
 
 // The server's log holds a request of that type with every one of the fields.
 bool ServerSaw(const std::string& server, const Asked& a) {
-  const std::string key = std::string("\"msg\":\"") + a.msg + "\"";
-  for (std::size_t at = server.find(key); at != std::string::npos; at = server.find(key, at + 1)) {
-    const std::size_t begin = server.rfind('\n', at) + 1;
-    const std::string line = server.substr(begin, server.find('\n', at) - begin);
-    if (std::all_of(a.fields.begin(), a.fields.end(),
-                    [&line](const char* f) { return line.find(f) != std::string::npos; }))
-      return true;
-  }
-  return false;
+  return e2e::ServerSaw(server, a.msg, std::vector<std::string_view>(a.fields.begin(), a.fields.end()));
 }
 
 void PrintTo(const WalkCase& c, std::ostream* out) { *out << c.walk; }
