@@ -13,20 +13,12 @@
 namespace {
 using nlohmann::json;
 
-const json* Member(const json* j, std::string_view key) {
-  if (!j || !j->is_object()) return nullptr;
-  auto it = j->find(key);
-  return it == j->end() ? nullptr : &*it;
-}
-
 // The table lives as long as the handle the caller keeps.
 TablePtr Table() { return NamedTables::Get(ChargeEveryDayData::kTable); }
 
-const json* Field(const TablePtr& t, std::string_view key) { return t ? Member(&*t, key) : nullptr; }
-
 // {first, last} of a `cond` pair; nothing when it is not two numbers.
 std::optional<std::pair<int, int>> Range(const json& row) {
-  const json* cond = Member(&row, "cond");
+  const json* cond = FindMember(&row, "cond");
   if (!cond || !cond->is_array() || cond->size() < 2) return std::nullopt;
   const auto a = NumberAs<int>((*cond)[0], "cond");
   const auto b = NumberAs<int>((*cond)[1], "cond");
@@ -37,7 +29,7 @@ std::optional<std::pair<int, int>> Range(const json& row) {
 
 ChargeEveryDayData::ChargeEveryDayData() {
   const TablePtr t = Table();
-  const json* gold = Field(t, "Gold");
+  const json* gold = FindMember(t.get(), "Gold");
   if (!gold || !gold->is_array()) return;
   const std::string fmt = Language::Text("Charge", "BtnTextFmt");
   int k = 0;
@@ -79,14 +71,14 @@ int ChargeEveryDayData::GetRemindNum() const {
 
 std::optional<std::int64_t> ChargeEveryDayData::Gold(int target) {
   const TablePtr t = Table();
-  const json* gold = Field(t, "Gold");
+  const json* gold = FindMember(t.get(), "Gold");
   if (!gold || !gold->is_array() || target < 1 || static_cast<std::size_t>(target) > gold->size()) return std::nullopt;
   return NumberAs<std::int64_t>((*gold)[static_cast<std::size_t>(target - 1)], "Gold");
 }
 
 std::optional<int> ChargeEveryDayData::LastDay() {
   const TablePtr t = Table();
-  const json* tiers = Field(t, "Rewards");
+  const json* tiers = FindMember(t.get(), "Rewards");
   if (!tiers || !tiers->is_array() || tiers->empty()) return std::nullopt;
   const std::optional<std::pair<int, int>> r = Range(tiers->back());
   if (!r) return std::nullopt;
@@ -95,7 +87,7 @@ std::optional<int> ChargeEveryDayData::LastDay() {
 
 std::vector<AwardRecord> ChargeEveryDayData::Awards(int day, int target) {
   const TablePtr t = Table();
-  const json* tiers = Field(t, "Rewards");
+  const json* tiers = FindMember(t.get(), "Rewards");
   if (!tiers || !tiers->is_array() || tiers->empty() || target < 1) return {};
   const json* tier = &tiers->back();
   for (const json& tier_row : *tiers) {
@@ -105,17 +97,17 @@ std::vector<AwardRecord> ChargeEveryDayData::Awards(int day, int target) {
       break;
     }
   }
-  const json* awards = Member(tier, "Awards");
+  const json* awards = FindMember(tier, "Awards");
   if (!awards || !awards->is_array() || static_cast<std::size_t>(target) > awards->size()) return {};
   return ReadAwardRecords((*awards)[static_cast<std::size_t>(target - 1)], kTable);
 }
 
 std::optional<std::string> ChargeEveryDayData::Notice(std::int64_t num, int open_day) {
   const TablePtr t = Table();
-  const json* notice = Member(Field(t, "Notifcation"), std::to_string(num));
+  const json* notice = FindMember(FindMember(t.get(), "Notifcation"), std::to_string(num));
   if (!notice) return std::nullopt;
   const std::optional<std::pair<int, int>> r = Range(*notice);
-  const json* desc = Member(notice, "desc");
+  const json* desc = FindMember(notice, "desc");
   if (!r || open_day < r->first || open_day > r->second || !desc || !desc->is_string()) return std::nullopt;
   return desc->get<std::string>();
 }

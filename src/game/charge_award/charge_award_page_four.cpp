@@ -27,17 +27,12 @@ void Show(engine::Node* n, bool on) {
   if (n) n->SetVisible(on);
 }
 
-const json* Member(const TablePtr& t, std::string_view key) {
-  if (!t || !t->is_object()) return nullptr;
-  auto it = t->find(key);
-  return it == t->end() ? nullptr : &*it;
-}
 }  // namespace
 
 int ChargeAwardPageFour::Price648Yuan() {
   const TablePtr t = NamedTables::Get(kTable);
   const std::int64_t lifetime = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_DRAW_GOLD_COUNT) : 0;
-  const json* need = Member(t, lifetime > 0 ? "needRechargeNum2" : "needRechargeNum1");
+  const json* need = FindMember(t.get(), lifetime > 0 ? "needRechargeNum2" : "needRechargeNum1");
   const std::int64_t diamonds = need ? NumberAs<std::int64_t>(*need, "needRechargeNum").value_or(0) : 0;
   return static_cast<int>(std::clamp<std::int64_t>(ItemData::DiamondToRmbYuan(diamonds), 0, INT32_MAX));
 }
@@ -48,7 +43,7 @@ void ChargeAwardPageFour::InitPage(XuiBaseView* view) {
   if (!view_) return;
   if (engine::Node* pane = view_->GetNode("itemPane_684")) {
     const TablePtr t = NamedTables::Get(kTable);
-    const json* awards = Member(t, "Awards");
+    const json* awards = FindMember(t.get(), "Awards");
     const std::vector<ItemDataWrapper> items = awards && awards->is_array()
                                                    ? ItemData::AwardsToItems(ReadAwardRecords(*awards, kTable))
                                                    : std::vector<ItemDataWrapper>{};

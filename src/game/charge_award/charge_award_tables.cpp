@@ -8,12 +8,6 @@ namespace charge_award {
 namespace {
 using nlohmann::json;
 
-const json* Member(const json* j, std::string_view key) {
-  if (!j || !j->is_object()) return nullptr;
-  auto it = j->find(key);
-  return it == j->end() ? nullptr : &*it;
-}
-
 std::vector<AwardRecord> Awards(const json* list, std::string_view what) {
   return list && list->is_array() ? ReadAwardRecords(*list, what) : std::vector<AwardRecord>{};
 }
@@ -22,31 +16,31 @@ std::vector<AwardRecord> Awards(const json* list, std::string_view what) {
 std::vector<ChargeDayAward> ChargeDayAwards() {
   std::vector<ChargeDayAward> out;
   const TablePtr t = NamedTables::Get(kDaysTable);
-  const json* list = t ? Member(&*t, "chargeDayAwards") : nullptr;
+  const json* list = t ? FindMember(t.get(), "chargeDayAwards") : nullptr;
   if (!list || !list->is_array()) return out;
   int pos = 0;
   for (const json& row : *list) {
     ++pos;
     if (!row.is_object()) continue;
     out.push_back({FieldInt<int>(row, "idx").value_or(pos), FieldInt<int>(row, "chargeDays").value_or(0),
-                   Awards(Member(&row, "awards"), kDaysTable)});
+                   Awards(FindMember(&row, "awards"), kDaysTable)});
   }
   return out;
 }
 
 std::vector<AwardRecord> DailyAwards(int n) {
   const TablePtr t = NamedTables::Get(kDaysTable);
-  const json* lists = t ? Member(&*t, "dailyAwards") : nullptr;
+  const json* lists = t ? FindMember(t.get(), "dailyAwards") : nullptr;
   if (!lists || !lists->is_array() || n < 1 || static_cast<std::size_t>(n) > lists->size()) return {};
   return Awards(&(*lists)[static_cast<std::size_t>(n - 1)], kDaysTable);
 }
 
 std::optional<std::int64_t> DayChargeLimit(int charge_days) {
   const TablePtr t = NamedTables::Get(kDaysTable);
-  const json* rows = t ? Member(&*t, "dayCond") : nullptr;
+  const json* rows = t ? FindMember(t.get(), "dayCond") : nullptr;
   if (!rows || !rows->is_array()) return std::nullopt;
   for (const json& row : *rows) {
-    const json* cond = Member(&row, "cond");
+    const json* cond = FindMember(&row, "cond");
     if (!cond || !cond->is_array() || cond->size() < 2) continue;
     const std::optional<int> last = NumberAs<int>((*cond)[1], "cond");
     if (last && *last >= charge_days) return FieldInt<std::int64_t>(row, "chargeLimit");
@@ -57,7 +51,7 @@ std::optional<std::int64_t> DayChargeLimit(int charge_days) {
 std::vector<CumulativeAward> CumulativeAwards() {
   std::vector<CumulativeAward> out;
   const TablePtr t = NamedTables::Get(kTotalTable);
-  const json* list = t ? Member(&*t, "totalChargeAwards") : nullptr;
+  const json* list = t ? FindMember(t.get(), "totalChargeAwards") : nullptr;
   if (!list || !list->is_array()) return out;
   int pos = 0;
   for (const json& row : *list) {
@@ -66,7 +60,7 @@ std::vector<CumulativeAward> CumulativeAwards() {
     const int idx = FieldInt<int>(row, "idx").value_or(pos);
     if (idx <= kFirstChargeTiers) continue;
     out.push_back(
-        {idx, FieldInt<std::int64_t>(row, "totalCharge").value_or(0), Awards(Member(&row, "awards"), kTotalTable)});
+        {idx, FieldInt<std::int64_t>(row, "totalCharge").value_or(0), Awards(FindMember(&row, "awards"), kTotalTable)});
   }
   return out;
 }
@@ -75,13 +69,13 @@ std::vector<AwardRecord> DayRangeAwards(const nlohmann::json& entries, int open_
   const json* hit = nullptr;
   if (!entries.is_array()) return {};
   for (const json& e : entries) {
-    const json* cond = Member(&e, "cond");
+    const json* cond = FindMember(&e, "cond");
     if (!cond || !cond->is_array() || cond->size() < 2) continue;
     const std::optional<int> first = NumberAs<int>((*cond)[0], "cond");
     const std::optional<int> last = NumberAs<int>((*cond)[1], "cond");
     if (first && last && *first <= open_day && open_day <= *last) hit = &e;
   }
-  return hit ? Awards(Member(hit, "award"), what) : std::vector<AwardRecord>{};
+  return hit ? Awards(FindMember(hit, "award"), what) : std::vector<AwardRecord>{};
 }
 
 }  // namespace charge_award

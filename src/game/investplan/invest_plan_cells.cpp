@@ -78,11 +78,6 @@ void MakeCells(engine::Node* parent, std::vector<engine::RefPtr<BaseCell>>& cell
   }
 }
 
-const json* Member(const TablePtr& t, std::string_view key) {
-  if (!t || !t->is_object()) return nullptr;
-  auto it = t->find(key);
-  return it == t->end() ? nullptr : &*it;
-}
 }  // namespace
 
 void InvestPlanDayCell::CreateChild() {
@@ -156,8 +151,8 @@ namespace invest_plan {
 std::vector<InvestPlanDayRow> DayRows() {
   std::vector<InvestPlanDayRow> out;
   const TablePtr t = NamedTables::Get(InvestPlanData::kTable);
-  const json* days = Member(t, "DayAwards");
-  const json* vips = Member(t, "VipAwards");
+  const json* days = FindMember(t.get(), "DayAwards");
+  const json* vips = FindMember(t.get(), "VipAwards");
   if (!days || !days->is_array()) return out;
   int d = 0;
   for (const json& list : *days) {
@@ -179,7 +174,7 @@ std::vector<InvestPlanDayRow> DayRows() {
 std::vector<InvestPlanFightRow> FightRows() {
   std::vector<InvestPlanFightRow> out;
   const TablePtr t = NamedTables::Get(InvestPlanData::kTable);
-  const json* rows = Member(t, "PowerAwards");
+  const json* rows = FindMember(t.get(), "PowerAwards");
   if (!rows || !rows->is_array()) return out;
   int n = 0;
   for (const json& r : *rows) {

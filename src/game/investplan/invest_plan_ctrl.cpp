@@ -21,12 +21,6 @@
 namespace {
 using nlohmann::json;
 
-const json* Member(const TablePtr& t, std::string_view key) {
-  if (!t || !t->is_object()) return nullptr;
-  auto it = t->find(key);
-  return it == t->end() ? nullptr : &*it;
-}
-
 std::int64_t Attr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
 
 void Remind() {
@@ -46,13 +40,13 @@ int InvestPlanData::DaysSinceBuy() const {
 
 int InvestPlanData::DayCount() {
   const TablePtr t = NamedTables::Get(kTable);
-  const json* days = Member(t, "DayAwards");
+  const json* days = FindMember(t.get(), "DayAwards");
   return days && days->is_array() ? static_cast<int>(days->size()) : 0;
 }
 
 int InvestPlanData::VipOfDay(int day) {
   const TablePtr t = NamedTables::Get(kTable);
-  const json* vips = Member(t, "VipAwards");
+  const json* vips = FindMember(t.get(), "VipAwards");
   if (!vips || !vips->is_object()) return 0;
   auto it = vips->find(std::to_string(day));
   return it == vips->end() ? 0 : FieldInt<int>(*it, "vip").value_or(0);
@@ -61,7 +55,7 @@ int InvestPlanData::VipOfDay(int day) {
 std::vector<std::int64_t> InvestPlanData::Powers() {
   std::vector<std::int64_t> out;
   const TablePtr t = NamedTables::Get(kTable);
-  const json* rows = Member(t, "PowerAwards");
+  const json* rows = FindMember(t.get(), "PowerAwards");
   if (!rows || !rows->is_array()) return out;
   for (const json& row : *rows) out.push_back(row.is_object() ? FieldInt<std::int64_t>(row, "power").value_or(0) : 0);
   return out;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/server_tables.h"
+#include "config/table.h"
 #include "engine/log.h"
 #include "game/achieve/achieve_data.h"
 #include "game/common/award_rows.h"
@@ -17,15 +18,9 @@ std::vector<AwardRecord> AwardList(const json& v, std::string_view what) {
   return v.is_array() ? ReadAwardRecords(v, what) : std::vector<AwardRecord>{};
 }
 
-const json* Find(const json& row, std::string_view key) {
-  if (!row.is_object()) return nullptr;
-  auto it = row.find(key);
-  return it == row.end() ? nullptr : &*it;
-}
-
 std::optional<WarOrderTaskEntry> ReadTaskEntry(const json& v) {
-  const json* cond = Find(v, "cond");
-  const json* list = Find(v, "achieveList");
+  const json* cond = FindMember(v, "cond");
+  const json* list = FindMember(v, "achieveList");
   if (!cond || !list) return std::nullopt;
   WarOrderTaskEntry e;
   if (auto pair = ReadIntPair(*cond)) {
@@ -38,18 +33,18 @@ std::optional<WarOrderTaskEntry> ReadTaskEntry(const json& v) {
   if (!ids) return std::nullopt;
   e.achieveList = std::move(*ids);
   e.teleIdList.assign(e.achieveList.size(), std::nullopt);
-  if (const json* tele = Find(v, "teleIdList"); tele && tele->is_array())
+  if (const json* tele = FindMember(v, "teleIdList"); tele && tele->is_array())
     for (std::size_t i = 0; i < tele->size() && i < e.teleIdList.size(); ++i) e.teleIdList[i] = ReadInt((*tele)[i]);
   return e;
 }
 
 std::optional<WarOrderAwardRow> ReadAwardRow(const json& v) {
-  const json* cond = Find(v, "cond");
+  const json* cond = FindMember(v, "cond");
   auto level = cond && cond->is_array() && !cond->empty() ? ReadInt(cond->front()) : std::nullopt;
   if (!level) return std::nullopt;
   WarOrderAwardRow r;
   r.level = *level;
-  if (const json* awards = Find(v, "awards"); awards && awards->is_array()) {
+  if (const json* awards = FindMember(v, "awards"); awards && awards->is_array()) {
     if (awards->size() > 0) r.platinum = AwardList((*awards)[0], "WarOrderConfig platinum");
     if (awards->size() > 1) r.gold = AwardList((*awards)[1], "WarOrderConfig gold");
   }
@@ -69,7 +64,7 @@ std::optional<WarOrderShowRow> ReadShowRow(const json& v) {
   if (!v.is_object()) return std::nullopt;
   WarOrderShowRow r;
   r.title = FieldText(v, "title").value_or("");
-  const json* awards = Find(v, "awards");
+  const json* awards = FindMember(v, "awards");
   if (!awards || !awards->is_array()) return r;
   for (const json& a : *awards) {
     std::vector<AwardRecord> one = ReadAwardRecords(json::array({a}), "WarOrderConfig ShowAwards");
@@ -83,21 +78,21 @@ WarOrderCfg ReadConfig(const json& t) {
   WarOrderCfg c;
   if (!t.is_object()) return c;
   c.OpenLevel = FieldInt<int>(t, "OpenLevel").value_or(0);
-  if (const json* d = Find(t, "OpenDay"))
+  if (const json* d = FindMember(t, "OpenDay"))
     if (auto pair = ReadIntPair(*d)) c.OpenDay = *pair;
   c.progress = FieldInt<int>(t, "progress").value_or(0);
-  if (const json* v = Find(t, "Tasks"))
+  if (const json* v = FindMember(t, "Tasks"))
     c.Tasks = ReadRows<WarOrderTaskEntry>(*v, "WarOrderConfig Tasks", ReadTaskEntry);
-  if (const json* v = Find(t, "Awards"))
+  if (const json* v = FindMember(t, "Awards"))
     c.Awards = ReadRows<WarOrderAwardRow>(*v, "WarOrderConfig Awards", ReadAwardRow);
   std::stable_sort(c.Awards.begin(), c.Awards.end(), [](const auto& a, const auto& b) { return a.level < b.level; });
-  if (const json* g = Find(t, "BuyGold"); g && g->is_object()) {
+  if (const json* g = FindMember(t, "BuyGold"); g && g->is_object()) {
     c.buyGoldCost = FieldInt<int>(*g, "costNum").value_or(0);
-    if (const json* s = Find(*g, "showAwards")) c.buyGoldAwards = AwardList(*s, "WarOrderConfig BuyGold");
+    if (const json* s = FindMember(*g, "showAwards")) c.buyGoldAwards = AwardList(*s, "WarOrderConfig BuyGold");
   }
-  if (const json* v = Find(t, "BuyLevel"))
+  if (const json* v = FindMember(t, "BuyLevel"))
     c.BuyLevel = ReadRows<WarOrderBuyLevel>(*v, "WarOrderConfig BuyLevel", ReadBuyLevel);
-  if (const json* v = Find(t, "ShowAwards"))
+  if (const json* v = FindMember(t, "ShowAwards"))
     c.ShowAwards = ReadRows<WarOrderShowRow>(*v, "WarOrderConfig ShowAwards", ReadShowRow);
   return c;
 }
