@@ -170,6 +170,31 @@ TEST_F(VorlanZhanLingViewTest, TheStripJumpsOnceToTheLevelBeforeTheClaimedRunsEn
   EXPECT_EQ(v->GetNowShowIndex(), 10);
 }
 
+TEST_F(VorlanZhanLingViewTest, AWideLevelCellStretchesItsFrameAndKeepsItsMarksOnItsEdges) {
+  Day(2);
+  VorlanZhanLingView* v = Open();
+  ASSERT_NE(v, nullptr);
+  Record(4, 0, {{1, 1, 0}});
+  v->SelectTab(VorlanZhanLingView::kTabRewards);
+  h.Step(2);
+  const auto& rows = VorlanZhanLingData::GetConfig().Awards;
+  const std::vector<double> lefts = vorlan_zhan_ling::CellLefts();
+  std::size_t wide = rows.size();
+  for (std::size_t i = 0; i + 1 < lefts.size() && wide == rows.size(); ++i)
+    if (lefts[i + 1] - lefts[i] > 150) wide = i;
+  ASSERT_LT(wide, rows.size()) << "the shipped table has a level with three or four gold rewards";
+  VorlanZhanLingAwardCell* gold = v->GetLevelCell(2, static_cast<int>(wide) + 1);
+  ASSERT_NE(gold, nullptr);
+  const double w = gold->GetContentSize().width;
+  EXPECT_EQ(w, lefts[wide + 1] - lefts[wide]);
+  const engine::Node* bg = gold->FindDescendantByName("bg");
+  ASSERT_NE(bg, nullptr);
+  EXPECT_EQ(bg->GetContentSize().width, w - 1);
+  EXPECT_EQ(bg->GetPosition().x, w / 2);
+  EXPECT_EQ(gold->FindDescendantByName("lockPic")->GetPosition().x, w - 16);
+  EXPECT_EQ(gold->FindDescendantByName("titleText")->GetPosition().x, w / 2);
+}
+
 TEST_F(VorlanZhanLingViewTest, ALockedReachedGoldCellStillSendsItsClaim) {
   Day(2);
   VorlanZhanLingView* v = Open();

@@ -155,8 +155,18 @@ void VorlanZhanLingAwardCell::OnFlush() {
   if (auto* bg2 = FindNode("bg2")) bg2->SetVisible(e->isShow);
   if (auto* title = FindNode<engine::Text>("titleText"))
     title->SetString(FormatText(Language::Text("VorlanZhanLing", "GiftLvText"), e->lv));
-  // Two to a column, centred in the cell.
+  // A cell spans one column per two rewards: the frame stretches with it and the corner marks
+  // keep to its edges.
   const engine::Size size = GetContentSize();
+  for (const char* name : {"bg", "bg2"})
+    if (auto* frame = FindNode(name)) {
+      frame->SetContentSize({std::max(1.0, size.width - 1), size.height});
+      frame->SetPosition(size.width / 2, size.height / 2);
+    }
+  if (auto* title = FindNode("titleText")) title->SetPosition(size.width / 2, title->GetPosition().y);
+  if (auto* lock = FindNode("lockPic")) lock->SetPosition(size.width - 16, lock->GetPosition().y);
+  if (auto* stamp = FindNode("getPic")) stamp->SetPosition(size.width / 2, size.height / 2);
+  // Two to a column, centred in the cell.
   const int columns = std::max(1, (static_cast<int>(items.size()) + 1) / 2);
   const double left = size.width / 2 - 50.0 * (columns - 1);
   for (std::size_t i = 0; i < items_.size(); ++i) {
