@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_scene.h"
+#include "engine/list_view.h"
 
 namespace engine {
 namespace {
@@ -14,6 +15,12 @@ bool InsideClips(const Node* n, Vec2 p) {
 }
 
 bool StillLive(const Node* n) { return n->IsInScene() && n->IsVisibleInTree(); }
+
+bool Inside(const Node* n, const Node* container) {
+  for (const Node* a = n ? n->GetParent() : nullptr; a; a = a->GetParent())
+    if (a == container) return true;
+  return false;
+}
 
 }  // namespace
 
@@ -82,7 +89,10 @@ void InputDispatcher::TouchBegan(int id, Vec2 screen) {
     auto it = touches_.find(id);
     if (it == touches_.end()) return;  // cancelled from inside the callback
     it->second.claims.push_back(c);
-    if (n->IsSwallowTouches()) return;
+    if (n->IsSwallowTouches()) {
+      ClaimScroller(id, n, tg.world, t);
+      return;
+    }
   }
   // Fixed-priority listeners, lowest number first; copied since callbacks may edit the list.
   std::vector<ListenerId> ids;
@@ -101,6 +111,43 @@ void InputDispatcher::TouchBegan(int id, Vec2 screen) {
   }
   auto it = touches_.find(id);
   if (it != touches_.end() && it->second.claims.empty()) touches_.erase(it);
+}
+
+// A node inside a scrolling container takes a touch first; the nearest such container hears
+// it too, so a drag that starts on a row's button still scrolls the list. Nodes that follow the
+// finger themselves keep the touch to themselves.
+void InputDispatcher::ClaimScroller(int id, Node* taker, bool world, const Touch& t) {
+  if (dynamic_cast<ScrollView*>(taker) || dynamic_cast<Slider*>(taker)) return;
+  ScrollView* scroller = nullptr;
+  for (Node* a = taker->GetParent(); a && !scroller; a = a->GetParent()) scroller = dynamic_cast<ScrollView*>(a);
+  if (!scroller || !scroller->IsTouchEnabled() || !StillLive(scroller) || !InsideClips(scroller, t.location)) return;
+  RefPtr<Node> hold(scroller);
+  if (!scroller->OnTouchBegan(t)) return;
+  auto it = touches_.find(id);
+  if (it == touches_.end()) return;
+  Claim c{hold, world, 0};
+  c.scroller = true;
+  it->second.claims.push_back(std::move(c));
+}
+
+// Once a container turns the touch into a drag, the nodes inside it lose their part of it.
+void InputDispatcher::HandOverDrags(int id) {
+  auto it = touches_.find(id);
+  if (it == touches_.end()) return;
+  std::vector<Claim> lost;
+  for (const Claim& s : it->second.claims) {
+    if (!s.scroller) continue;
+    const auto* view = static_cast<const ScrollView*>(s.node.get());
+    if (!view->IsDragging()) continue;
+    for (const Claim& c : it->second.claims)
+      if (!c.scroller && Inside(c.node.get(), view)) lost.push_back(c);
+  }
+  if (lost.empty()) return;
+  std::erase_if(it->second.claims, [&](const Claim& c) {
+    return std::any_of(lost.begin(), lost.end(), [&](const Claim& l) { return !c.scroller && l.node == c.node; });
+  });
+  const Touch t0 = it->second.touch;
+  for (const Claim& c : lost) c.node->OnTouchCancelled(ForClaim(t0, c));
 }
 
 void InputDispatcher::TouchMoved(int id, Vec2 screen) {
@@ -135,6 +182,7 @@ void InputDispatcher::TouchMoved(int id, Vec2 screen) {
       if (drop[i] && claims[i].node == c.node && claims[i].fixed == c.fixed) return true;
     return false;
   });
+  HandOverDrags(id);
 }
 
 void InputDispatcher::Finish(int id, Vec2 screen, bool cancelled) {
@@ -149,7 +197,9 @@ void InputDispatcher::Finish(int id, Vec2 screen, bool cancelled) {
   for (const Claim& c : act.claims) {
     Touch t = ForClaim(act.touch, c);
     if (c.node) {
-      if (cancelled || !StillLive(c.node.get())) c.node->OnTouchCancelled(t);
+      // A container that only looked on never turns the touch into a tap of its own.
+      const bool looked_on = c.scroller && !static_cast<const ScrollView*>(c.node.get())->IsDragging();
+      if (cancelled || looked_on || !StillLive(c.node.get())) c.node->OnTouchCancelled(t);
       else c.node->OnTouchEnded(t);
     } else if (const Fixed* f = FindFixed(c.fixed)) {
       auto fn = cancelled ? f->l.cancelled : f->l.ended;

@@ -138,12 +138,16 @@ class InputDispatcher {
     RefPtr<Node> node;  // held until the touch ends, so it always hears the end
     bool world = false;
     ListenerId fixed = 0;
+    // A scrolling container shown a touch that a node inside it took.
+    bool scroller = false;
   };
   struct Active {
     Touch touch;
     std::vector<Claim> claims;
   };
   Touch ForClaim(const Touch& t, const Claim& c) const;
+  void ClaimScroller(int id, Node* taker, bool world, const Touch& t);
+  void HandOverDrags(int id);
   const Fixed* FindFixed(ListenerId id) const;
   void Finish(int id, Vec2 screen, bool cancelled);
 

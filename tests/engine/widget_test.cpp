@@ -176,3 +176,53 @@ TEST_F(ListViewTest, ScrollListenersHearMovesAndTheEdgesADragReaches) {
   ASSERT_FALSE(heard.empty());
   EXPECT_EQ(heard.back(), ScrollView::ScrollNotice::Top);
 }
+
+TEST_F(ListViewTest, ADragStartedOnAButtonInARowScrollsTheListAndCancelsTheButton) {
+  Fill({50, 50, 50});  // offset -70 shows the top; row 0 spans y 50..100 of the view
+  auto button = Button::Create();
+  button->SetContentSize({40, 40});
+  button->SetPosition(30, 25);
+  std::vector<std::string> heard;
+  button->AddTouchEventListener([&](Node*, TouchPhase p, const Touch&) {
+    static const char* kNames[] = {"began", "moved", "ended", "cancelled"};
+    heard.push_back(kNames[static_cast<int>(p)]);
+  });
+  int clicks = 0;
+  button->AddClickEventListener([&](Node*) { ++clicks; });
+  list_->GetItem(0)->AddChild(button);
+  auto slider = Slider::Create();
+  slider->SetContentSize({80, 20});
+  slider->SetPosition(50, 25);
+  slider->SetAnchorPoint({0.5, 0.5});
+  list_->GetItem(1)->AddChild(slider);
+
+  // A tap: the button clicks, the list neither selects nor moves.
+  backend_.Tap({50, 75});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(selected_.empty());
+  EXPECT_EQ(list_->GetInnerContainerPosition(), Vec2(0, -70));
+
+  // A drag from the button: the list follows the finger and the button's part ends as a cancel.
+  heard.clear();
+  backend_.TouchBegan({50, 75});
+  backend_.TouchMoved({50, 78});
+  EXPECT_EQ(list_->GetInnerContainerPosition(), Vec2(0, -70)) << "under the drag threshold";
+  backend_.TouchMoved({50, 90});
+  backend_.TouchMoved({50, 98});
+  backend_.TouchEnded({50, 98});
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(selected_.empty());
+  EXPECT_EQ(list_->GetInnerContainerPosition(), Vec2(0, -70 + 20)) << "the moves after the threshold";
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.back(), "cancelled");
+  EXPECT_FALSE(button->IsPressed());
+
+  // A slider inside a row keeps its drag: the list stays.
+  list_->JumpToTop();
+  const Vec2 at = list_->GetInnerContainerPosition();
+  backend_.TouchBegan({30, 15});
+  backend_.TouchMoved({70, 40});
+  backend_.TouchEnded({70, 40});
+  EXPECT_EQ(list_->GetInnerContainerPosition(), at);
+  EXPECT_GT(slider->GetPercent(), 50);
+}

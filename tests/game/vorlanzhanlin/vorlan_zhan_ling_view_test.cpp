@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/autopilot.h"
+#include "engine/game_scene.h"
 #include "game/achieve/achieve_data.h"
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
@@ -193,6 +195,37 @@ TEST_F(VorlanZhanLingViewTest, AWideLevelCellStretchesItsFrameAndKeepsItsMarksOn
   EXPECT_EQ(bg->GetPosition().x, w / 2);
   EXPECT_EQ(gold->FindDescendantByName("lockPic")->GetPosition().x, w - 16);
   EXPECT_EQ(gold->FindDescendantByName("titleText")->GetPosition().x, w / 2);
+}
+
+TEST_F(VorlanZhanLingViewTest, ATapOnAReachedLevelCellClaimsItAndADragOverTheCellsScrollsTheStrip) {
+  Day(2);
+  VorlanZhanLingView* v = Open();
+  ASSERT_NE(v, nullptr);
+  Record(4, 0, {{1, 1, 0}});
+  v->SelectTab(VorlanZhanLingView::kTabRewards);
+  h.Step(2);
+  VorlanZhanLingAwardCell* cell = v->GetLevelCell(1, 2);
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(h.Click(cell));
+  h.Step();
+  auto sent = h.Sent<CSGetVorlanZhanlingAwardReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].type(), 1);
+  EXPECT_EQ(sent[0].index(), 2);
+
+  engine::ScrollView* strip = v->GetStrip();
+  ASSERT_NE(strip, nullptr);
+  const double before = strip->GetInnerContainerPosition().x;
+  const auto at = Autopilot::ScreenCentre(cell);
+  ASSERT_TRUE(at.has_value());
+  engine::InputDispatcher& input = engine::GameScene::Current()->Input();
+  input.TouchBegan(77, *at);
+  input.TouchMoved(77, {at->x - 30, at->y});
+  input.TouchMoved(77, {at->x - 90, at->y});
+  input.TouchEnded(77, {at->x - 90, at->y});
+  h.Step();
+  EXPECT_LT(strip->GetInnerContainerPosition().x, before) << "the strip follows a drag that starts on a cell";
+  EXPECT_EQ(h.Sent<CSGetVorlanZhanlingAwardReq>().size(), 1u) << "a drag claims nothing";
 }
 
 TEST_F(VorlanZhanLingViewTest, ALockedReachedGoldCellStillSendsItsClaim) {

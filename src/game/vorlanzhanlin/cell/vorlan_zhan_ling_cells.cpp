@@ -136,8 +136,9 @@ void VorlanZhanLingAwardCell::CreateChild() {
     AddChild(glow, 6);
     glows_.push_back(glow);
   }
+  // The strip is a plain scroll view that routes no taps: the cell takes its own.
   SetTouchEnabled(true);
-  SetClickHandler([this](BaseRender*) { OnCellTouch(); });
+  AddClickEventListener([this](engine::Node*) { OnCellTouch(); });
 }
 
 void VorlanZhanLingAwardCell::OnFlush() {
