@@ -72,6 +72,16 @@ class VorlanZhanLingViewTest : public InGameTest {
     h.Step(3);
     return h.Window<VorlanZhanLingView>(ViewName::VorlanZhanLingView);
   }
+  // Day 2, level 4 with level 1's platinum reward claimed, on the rewards tab.
+  VorlanZhanLingView* OpenRewardsAtLevelFour() {
+    Day(2);
+    VorlanZhanLingView* v = Open();
+    if (!v) return nullptr;
+    Record(4, 0, {{1, 1, 0}});
+    v->SelectTab(VorlanZhanLingView::kTabRewards);
+    h.Step(2);
+    return v;
+  }
   static int Id(std::size_t position, std::size_t n) {
     return VorlanZhanLingData::GetConfig().Tasks.at(position - 1).achieveList.at(n - 1);
   }
@@ -173,12 +183,8 @@ TEST_F(VorlanZhanLingViewTest, TheStripJumpsOnceToTheLevelBeforeTheClaimedRunsEn
 }
 
 TEST_F(VorlanZhanLingViewTest, AWideLevelCellStretchesItsFrameAndKeepsItsMarksOnItsEdges) {
-  Day(2);
-  VorlanZhanLingView* v = Open();
+  VorlanZhanLingView* v = OpenRewardsAtLevelFour();
   ASSERT_NE(v, nullptr);
-  Record(4, 0, {{1, 1, 0}});
-  v->SelectTab(VorlanZhanLingView::kTabRewards);
-  h.Step(2);
   const auto& rows = VorlanZhanLingData::GetConfig().Awards;
   const std::vector<double> lefts = vorlan_zhan_ling::CellLefts();
   std::size_t wide = rows.size();
@@ -198,12 +204,8 @@ TEST_F(VorlanZhanLingViewTest, AWideLevelCellStretchesItsFrameAndKeepsItsMarksOn
 }
 
 TEST_F(VorlanZhanLingViewTest, ATapOnAReachedLevelCellClaimsItAndADragOverTheCellsScrollsTheStrip) {
-  Day(2);
-  VorlanZhanLingView* v = Open();
+  VorlanZhanLingView* v = OpenRewardsAtLevelFour();
   ASSERT_NE(v, nullptr);
-  Record(4, 0, {{1, 1, 0}});
-  v->SelectTab(VorlanZhanLingView::kTabRewards);
-  h.Step(2);
   VorlanZhanLingAwardCell* cell = v->GetLevelCell(1, 2);
   ASSERT_NE(cell, nullptr);
   ASSERT_TRUE(h.Click(cell));
@@ -229,12 +231,8 @@ TEST_F(VorlanZhanLingViewTest, ATapOnAReachedLevelCellClaimsItAndADragOverTheCel
 }
 
 TEST_F(VorlanZhanLingViewTest, ALockedReachedGoldCellStillSendsItsClaim) {
-  Day(2);
-  VorlanZhanLingView* v = Open();
+  VorlanZhanLingView* v = OpenRewardsAtLevelFour();
   ASSERT_NE(v, nullptr);
-  Record(4, 0, {{1, 1, 0}});
-  v->SelectTab(VorlanZhanLingView::kTabRewards);
-  h.Step(2);
   VorlanZhanLingAwardCell* gold = v->GetLevelCell(2, 3);
   ASSERT_NE(gold, nullptr);
   EXPECT_TRUE(gold->Shown().lock);
