@@ -13,6 +13,7 @@
 #include "app/autopilot.h"
 #include "engine/game_scene.h"
 #include "game/achieve/achieve_data.h"
+#include "game/common/client_common_button_dic.h"
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -120,6 +121,25 @@ TEST_F(VorlanZhanLingViewTest, ClaimingTheDaysLastTaskMovesToTheFirstDayWithOneE
   EXPECT_EQ(v->GetNowSelectIndex(), 3) << "nothing to claim: the last open day";
   v->GetDayList()->SelectIndex(4);
   EXPECT_EQ(v->GetNowSelectIndex(), 3) << "the locked day is refused";
+}
+
+TEST_F(VorlanZhanLingViewTest, TheTutorialFindsTheTasksClaimButtonAndTheOneKeyClaimUntilTheWindowIsReleased) {
+  Day(3);
+  VorlanZhanLingView* v = Open();
+  ASSERT_NE(v, nullptr);
+  v->GetDayList()->SelectIndex(3);
+  ASSERT_FALSE(v->GetShownTasks().empty());
+  const ClientCommonButtonDic::Entry* grid = ClientCommonButtonDic::Get(CommonButtonType::LEGENDARY_ZHANLING_GRID);
+  ASSERT_NE(grid, nullptr);
+  ASSERT_NE(grid->element, nullptr);
+  EXPECT_EQ(grid->element->GetGuideView(1), v->GetShownTasks()[0]->GetGuideView());
+  EXPECT_EQ(grid->element->GetGuideView(0), nullptr);
+  EXPECT_EQ(grid->element->GetGuideView(99), nullptr);
+  EXPECT_EQ(ClientCommonButtonDic::GetNode(CommonButtonType::LEGENDARY_ZHANLING_ONEKEY), v->GetNode("onekeyBtn"));
+  ViewManager::Instance->Close(ViewName::VorlanZhanLingView);
+  h.Advance(6);  // past the closed window's release
+  EXPECT_EQ(ClientCommonButtonDic::Get(CommonButtonType::LEGENDARY_ZHANLING_GRID), nullptr);
+  EXPECT_EQ(ClientCommonButtonDic::GetNode(CommonButtonType::LEGENDARY_ZHANLING_ONEKEY), nullptr);
 }
 
 TEST_F(VorlanZhanLingViewTest, FourteenTasksShowSixAndTheBannerThenAllOnceTheSixAreDone) {
