@@ -96,31 +96,31 @@ void ChargeAwardTagCell::CreateChild() {
   auto bg = engine::MakeRef<engine::ImageView>();
   bg->SetName("tag_bg");
   bg->LoadTexture(ResPath::GetChargeAwardPath("tag_bg"));
-  bg->SetContentSize({150, kPaneH});
+  bg->SetContentSize({120, kPaneH});
   bg->SetPosition({kW / 2, kPaneH / 2});
   pane_->AddChild(bg.get(), 0);
   figure_ = NumberBar::Create();
   figure_->SetName("figure");
   figure_->SetRootPath(ResPath::GetCommonPath("num_100_"));
   figure_->SetGravity(NumberBarGravity::Center);
-  figure_->SetPosition({kW / 2, kPaneH - 30});
+  figure_->SetPosition({kW / 2, kPaneH - 28});
   pane_->AddChild(figure_.get(), 2);
   eff_ = engine::MakeRef<engine::ImageView>();
   eff_->SetName("effPic");
   eff_->LoadTexture(ResPath::GetChargeAwardPath("eff_light"));
   eff_->SetContentSize({120, 120});
-  eff_->SetPosition({kW / 2, 125});
+  eff_->SetPosition({kW / 2, 115});
   eff_->SetVisible(false);
   pane_->AddChild(eff_.get(), 1);
   item_ = engine::MakeRef<BaseCell>();
   item_->Build();
   item_->SetName("award_cell");
-  item_->SetPosition((kW - BaseCell::kSize) / 2, 85);
+  item_->SetPosition((kW - BaseCell::kSize) / 2, 75);
   pane_->AddChild(item_.get(), 3);
-  auto can = Label(pane_.get(), "text_canGet", "可领取", kW / 2, 40, {0x01, 0xe2, 0x06});
+  auto can = Label(pane_.get(), "text_canGet", "可领取", kW / 2, 35, {0x01, 0xe2, 0x06});
   XUI::AddClickEventListener(can.get(), [this](engine::Node*) { OnClaim(); });
-  Label(pane_.get(), "text_notGet", "未达成", kW / 2, 40, {0xc8, 0xc8, 0xc8});
-  Label(pane_.get(), "text_hasGet", "已领取", kW / 2, 40, {0xe8, 0xce, 0x7f});
+  Label(pane_.get(), "text_notGet", "未达成", kW / 2, 35, {0xc8, 0xc8, 0xc8});
+  Label(pane_.get(), "text_hasGet", "已领取", kW / 2, 35, {0xe8, 0xce, 0x7f});
 }
 
 void ChargeAwardTagCell::Show(std::int64_t figure, bool wan, const std::vector<AwardRecord>& awards, State state) {

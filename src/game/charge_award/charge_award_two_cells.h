@@ -54,8 +54,8 @@ class ChargeAwardBtnCell : public BaseRender {
 class ChargeAwardTagCell : public BaseRender {
  public:
   static constexpr double kW = 170;
-  static constexpr double kH = 320;
-  static constexpr double kPaneH = 230;
+  static constexpr double kH = 290;
+  static constexpr double kPaneH = 200;
   enum class State { CanGet, NotGet, HasGet };
 
   // A cord of 30 to 59 from a fraction in [0, 1).
