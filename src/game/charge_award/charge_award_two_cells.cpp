@@ -51,11 +51,13 @@ void ChargeAwardBtnCell::CreateChild() {
   SetContentSize({kW, kH});
   bg_ = engine::MakeRef<engine::ImageView>();
   bg_->SetName("btn_bg");
+  bg_->SetAnchorPoint({0.5, 0.5});
   bg_->SetPosition({kW / 2, kH / 2});
   AddChild(bg_.get(), 1);
   tips_ = engine::MakeRef<engine::ImageView>();
   tips_->SetName("tipsPic");
   tips_->LoadTexture(ResPath::GetCommon("remind_flag"));
+  tips_->SetAnchorPoint({0.5, 0.5});
   tips_->SetPosition({kW - 24, kH - 12});
   tips_->SetVisible(false);
   AddChild(tips_.get(), 2);
@@ -97,6 +99,7 @@ void ChargeAwardTagCell::CreateChild() {
   bg->SetName("tag_bg");
   bg->LoadTexture(ResPath::GetChargeAwardPath("tag_bg"));
   bg->SetContentSize({120, kPaneH});
+  bg->SetAnchorPoint({0.5, 0.5});
   bg->SetPosition({kW / 2, kPaneH / 2});
   pane_->AddChild(bg.get(), 0);
   figure_ = NumberBar::Create();
@@ -109,6 +112,7 @@ void ChargeAwardTagCell::CreateChild() {
   eff_->SetName("effPic");
   eff_->LoadTexture(ResPath::GetChargeAwardPath("eff_light"));
   eff_->SetContentSize({120, 120});
+  eff_->SetAnchorPoint({0.5, 0.5});
   eff_->SetPosition({kW / 2, 115});
   eff_->SetVisible(false);
   pane_->AddChild(eff_.get(), 1);
