@@ -240,6 +240,13 @@ TEST_F(ChargeAwardPageTwoTest, TheDailyGiftPaysClaimsOrShowsItsStampAndAFullBagI
     h.Step();
     EXPECT_EQ(first_item(), item) << cells;
   }
+  // Short of today's amount the pay button leads to the recharge shop in place of this window.
+  Push(Counters(4999, 0));
+  Push(Awards({{0, 0}}));
+  ASSERT_TRUE(h.Click(view->GetNode("payBtn")));
+  h.Step(3);
+  EXPECT_FALSE(view->IsOpen());
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
 }
 
 TEST_F(ChargeAwardPageTwoTest, TagsShowTheirStateAndClaimTheirOwnAward) {
