@@ -33,6 +33,7 @@ void EveryDayChargeBtnRender::CreateChild() {
   SetContentSize({kW, kH});
   bg_ = engine::MakeRef<engine::ImageView>();
   bg_->SetName("btn_bg");
+  bg_->SetAnchorPoint({0.5, 0.5});
   bg_->SetPosition({kW / 2, kH / 2});
   AddChild(bg_.get(), 1);
   name_ = engine::Text::Create();
@@ -43,6 +44,7 @@ void EveryDayChargeBtnRender::CreateChild() {
   remind_ = engine::MakeRef<engine::ImageView>();
   remind_->SetName("btn_remind");
   remind_->LoadTexture(ResPath::GetCommon("remind_flag"));
+  remind_->SetAnchorPoint({0.5, 0.5});
   remind_->SetPosition({kW - 10, kH - 10});
   remind_->SetVisible(false);
   AddChild(remind_.get(), 3);

@@ -49,6 +49,7 @@ void DailyDoubleGiftBagCell::CreateChild() {
   bg->SetName("row_bg");
   bg->LoadTexture(ResPath::GetCommon("bg_list_panel"));
   bg->SetContentSize({kW, kH});
+  bg->SetAnchorPoint({0.5, 0.5});
   bg->SetPosition({kW / 2, kH / 2});
   AddChild(bg.get(), 0);
   auto pane = engine::MakeRef<engine::Layout>();

@@ -13,20 +13,17 @@
 #include "game/investplan/invest_plan_event.h"
 
 namespace {
+// A scrolling grid of one column over the whole pane, starting at the top.
 template <class Row, class Data>
-void Stack(engine::Node* pane, std::vector<engine::RefPtr<Row>>& rows, const std::vector<Data>& data,
-           const char* prefix) {
-  if (!pane) return;
-  const double top = pane->GetContentSize().height;
-  for (std::size_t i = 0; i < data.size(); ++i) {
-    auto row = engine::MakeRef<Row>();
-    row->Build();
-    row->SetName(prefix + std::to_string(i + 1));
-    row->SetPosition({0, top - Row::kH * static_cast<double>(i + 1)});
-    row->SetData(data[i]);
-    pane->AddChild(row.get());
-    rows.push_back(row);
-  }
+std::unique_ptr<GridScroll> MakeGrid(engine::Node* pane, const std::vector<Data>& data, const char* prefix) {
+  if (!pane) return nullptr;
+  auto grid = std::make_unique<GridScroll>();
+  const engine::Size s = pane->GetContentSize();
+  grid->Create(pane, 0, 0, s.width, s.height, 1, Row::kW, Row::kH, MakeRenderFactory<Row>());
+  grid->SetDataList(data);
+  for (BaseRender* row : grid->GetAllItems()) row->SetName(prefix + std::to_string(row->GetIndex()));
+  grid->JumpToTop();
+  return grid;
 }
 }  // namespace
 
@@ -34,8 +31,8 @@ void ChargeAwardPageThree::InitPage(XuiBaseView* view) {
   DeleteMe();
   view_ = view;
   if (!view_) return;
-  Stack(view_->GetNode("itemPane1"), day_rows_, invest_plan::DayRows(), "invest_day_");
-  Stack(view_->GetNode("itemPane2"), fight_rows_, invest_plan::FightRows(), "invest_power_");
+  day_grid_ = MakeGrid<InvestPlanDayCell>(view_->GetNode("itemPane1"), invest_plan::DayRows(), "invest_day_");
+  fight_grid_ = MakeGrid<InvestPlanFightCell>(view_->GetNode("itemPane2"), invest_plan::FightRows(), "invest_power_");
   if (auto* need = view_->GetNode<engine::Text>("needGold")) {
     const TablePtr t = NamedTables::Get(InvestPlanData::kTable);
     std::int64_t count = 0;
@@ -57,8 +54,8 @@ void ChargeAwardPageThree::UpdateData(const nlohmann::json& /*param_t*/) {
 
 void ChargeAwardPageThree::Refresh() {
   if (!view_) return;
-  for (auto& r : day_rows_) r->Flush();
-  for (auto& r : fight_rows_) r->Flush();
+  for (BaseRender* r : DayRows()) r->Flush();
+  for (BaseRender* r : FightRows()) r->Flush();
   const bool bought = InvestPlanData::Instance && InvestPlanData::Instance->GetBuyState() == 1;
   if (engine::Node* pic = view_->GetNode("buyPic")) pic->SetVisible(bought);
   if (engine::Node* btn = view_->GetNode("buyBtn")) btn->SetVisible(!bought);
@@ -66,9 +63,7 @@ void ChargeAwardPageThree::Refresh() {
 
 void ChargeAwardPageThree::DeleteMe() {
   GlobalEventSystem::UnBind(std::exchange(evt_, 0));
-  for (auto& r : day_rows_) r->RemoveFromParent();
-  day_rows_.clear();
-  for (auto& r : fight_rows_) r->RemoveFromParent();
-  fight_rows_.clear();
+  day_grid_.reset();
+  fight_grid_.reset();
   view_ = nullptr;
 }

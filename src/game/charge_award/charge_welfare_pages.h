@@ -1,6 +1,5 @@
 #pragma once
-// The six page objects of the charge-welfare window, by tab number; a page not built yet is
-// hosted until it lands.
+// The six page objects of the charge-welfare window, by tab number.
 #include <map>
 #include <memory>
 

@@ -54,6 +54,25 @@ std::string FormatHundredthsPercent(std::int64_t hundredths) {
   return text;
 }
 
+void NumberBar::SetHasWan(bool flag) {
+  if (flag == has_wan_) return;
+  has_wan_ = flag;
+  Rebuild();
+}
+
+std::string FormatTenThousands(std::int64_t n) {
+  const bool negative = n < 0;
+  const std::uint64_t v = negative ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+  if (v < 10000) return {};
+  const std::uint64_t tenths = v / 1000;
+  std::string text = (negative ? "-" : "") + std::to_string(tenths / 10);
+  if (tenths % 10 != 0) {
+    text += '.';
+    text += static_cast<char>('0' + tenths % 10);
+  }
+  return text;
+}
+
 void NumberBar::SetHasPlus(bool flag) {
   if (flag == has_plus_) return;
   has_plus_ = flag;
@@ -71,11 +90,18 @@ void NumberBar::Rebuild() {
   digits_.clear();
   if (!has_number_ || root_path_.empty()) return;
   std::string text = hundredths_ ? FormatHundredthsPercent(*hundredths_) : std::to_string(number_);
+  bool wan = false;
+  if (has_wan_ && !hundredths_)
+    if (std::string w = FormatTenThousands(number_); !w.empty()) {
+      text = std::move(w);
+      wan = true;
+    }
   if (text[0] == '-' && !has_minus_) text.erase(0, 1);
   if (number_ > 0 && has_plus_) text.insert(0, 1, '+');
+  if (wan) text += 'w';
   if (has_percent_) text += '%';
   for (char c : text) {
-    const std::string glyph = c == '.' ? "point" : c == '%' ? "percent" : std::string(1, c);
+    const std::string glyph = c == '.' ? "point" : c == '%' ? "percent" : c == 'w' ? "wan" : std::string(1, c);
     auto img = engine::ImageView::Create(root_path_ + glyph + ".png");
     if (img->GetImage().IsPlaceholder()) img->SetContentSize({kMissingDigitWidth, kMissingDigitHeight});
     img->SetAnchorPoint({0, 0.5});

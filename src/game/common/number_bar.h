@@ -39,6 +39,10 @@ class NumberBar : public engine::Node {
   void SetHundredths(std::int64_t hundredths);
   // Whether the digits end in the set's "percent" image (off at first).
   void SetHasPercent(bool flag);
+  // Whether a whole number of ten thousand or more is drawn in ten-thousands (off at first): one
+  // decimal, cut rather than rounded so it never claims more, then the set's "wan" image
+  // (123456 -> "12.3" wan, 20000 -> "2" wan).
+  void SetHasWan(bool flag);
   std::int64_t GetNumber() const { return number_; }
   // The digit images, left to right.
   const std::vector<engine::RefPtr<engine::ImageView>>& GetDigits() const { return digits_; }
@@ -56,9 +60,14 @@ class NumberBar : public engine::Node {
   bool has_plus_ = false;
   bool has_minus_ = true;
   bool has_percent_ = false;
+  bool has_wan_ = false;
   std::optional<std::int64_t> hundredths_;
   std::vector<engine::RefPtr<engine::ImageView>> digits_;
 };
+
+// A whole number in ten-thousands with one decimal, cut toward zero ("12.3", "-2"); empty below
+// ten thousand in size.
+std::string FormatTenThousands(std::int64_t n);
 
 // Hundredths as a plain decimal: 1500 -> "15", 1550 -> "15.5", 1525 -> "15.25".
 std::string FormatHundredthsPercent(std::int64_t hundredths);

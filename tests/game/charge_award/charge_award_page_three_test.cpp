@@ -2,6 +2,8 @@
 // every flush; the rows' fetch buttons by the plan's state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/widgets.h"
 #include "game/charge_award/charge_award_ctrl.h"
 #include "game/charge_award/charge_award_page_three.h"
@@ -60,7 +62,7 @@ TEST_F(ChargeAwardPageThreeTest, ABoughtPlanShowsItsPictureAndEveryFlushAsksAgai
   EXPECT_EQ(h.Sent<CSGetInvestPlanReq>().back().type(), 0);
   EXPECT_EQ(h.Sent<CSGetInvestPlanReq>().size(), asked + 3);
   // Day 1 fetched, day 2 due (bought on day 1, now day 2), day 3 not yet.
-  auto* day1 = page->DayRows()[0].get();
+  BaseRender* day1 = page->DayRows()[0];
   EXPECT_TRUE(day1->GetChildByName("getPic1")->IsVisible());
   auto* btn2 = dynamic_cast<engine::Button*>(page->DayRows()[1]->GetChildByName("btn1"));
   auto* btn3 = dynamic_cast<engine::Button*>(page->DayRows()[2]->GetChildByName("btn1"));
@@ -72,6 +74,32 @@ TEST_F(ChargeAwardPageThreeTest, ABoughtPlanShowsItsPictureAndEveryFlushAsksAgai
   EXPECT_EQ(h.Sent<CSGetInvestPlanGiftReq>().back().index(), 2);
   EXPECT_FALSE(page->DayRows()[1]->GetChildByName("vip_pane")->IsVisible()) << "day 2 has no VIP award";
   EXPECT_TRUE(day1->GetChildByName("vip_pane")->IsVisible());
+}
+
+TEST_F(ChargeAwardPageThreeTest, TheRowsScrollInTwoGridsThatStartAtTheTop) {
+  ChargeAwardPageThree* page = Open();
+  ASSERT_TRUE(page && page->GetDayGrid() && page->GetFightGrid());
+  struct Case {
+    GridScroll* grid;
+    double row_h;
+    const char* pane;
+  };
+  for (const Case& c : {Case{page->GetDayGrid(), InvestPlanDayCell::kH, "itemPane1"},
+                        Case{page->GetFightGrid(), InvestPlanFightCell::kH, "itemPane2"}}) {
+    engine::ScrollView* v = c.grid->GetView();
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->GetParent(), view->GetNode(c.pane));
+    EXPECT_DOUBLE_EQ(v->GetInnerContainerSize().height,
+                     std::max(c.row_h * c.grid->GetCount(), v->GetContentSize().height));
+    const engine::Rect first = c.grid->GetItemAt(1)->GetBoundingBoxInWorld();
+    EXPECT_NEAR(first.MaxY(), v->GetBoundingBoxInWorld().MaxY(), 1e-6) << c.pane;
+  }
+  // Seven days of 190 overflow the pane: the day grid scrolls.
+  engine::ScrollView* days = page->GetDayGrid()->GetView();
+  ASSERT_GT(days->GetInnerContainerSize().height, days->GetContentSize().height);
+  const double top = days->GetInnerContainerPosition().y;
+  days->JumpToBottom();
+  EXPECT_GT(days->GetInnerContainerPosition().y, top);
 }
 
 }  // namespace

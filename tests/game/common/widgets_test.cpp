@@ -99,6 +99,43 @@ TEST_F(WidgetsTest, NumberBarDigitsSpacingAndGravity) {
   EXPECT_EQ(bar->GetDigits().front()->GetPath(), "res/xui/common/num_100_-.png");
 }
 
+TEST_F(WidgetsTest, NumberBarTenThousandUnitAndDecimalPoint) {
+  auto bar = NumberBar::Create();
+  root_->AddChild(bar);
+  bar->SetRootPath("p_");
+  const auto glyphs = [&] {
+    std::string out;
+    for (auto& d : bar->GetDigits()) {
+      std::string name = d->GetPath().substr(2);
+      name.resize(name.size() - 4);  // ".png"
+      out += name.size() == 1 ? name : "[" + name + "]";
+    }
+    return out;
+  };
+  bar->SetNumber(123456);
+  EXPECT_EQ(glyphs(), "123456") << "off at first";
+  bar->SetHasWan(true);
+  EXPECT_EQ(glyphs(), "12[point]3[wan]") << "the flag redraws";
+  struct Case {
+    std::int64_t n;
+    std::string shown;
+  };
+  for (const Case& c : {Case{9999, "9999"}, Case{10000, "1[wan]"}, Case{19999, "1[point]9[wan]"},
+                        Case{99999, "9[point]9[wan]"}, Case{100000, "10[wan]"}, Case{-25500, "-2[point]5[wan]"},
+                        Case{0, "0"}, Case{INT64_MIN, "-922337203685477[point]5[wan]"}}) {
+    bar->SetNumber(c.n);
+    EXPECT_EQ(glyphs(), c.shown) << c.n;
+  }
+  // The decimal point of a quotient (hundredths) is drawn as it is, never in ten-thousands.
+  bar->SetHundredths(1234567);
+  EXPECT_EQ(glyphs(), "12345[point]67");
+  bar->SetHundredths(6480);
+  EXPECT_EQ(glyphs(), "64[point]8");
+  bar->SetHasWan(false);
+  bar->SetNumber(20000);
+  EXPECT_EQ(glyphs(), "20000");
+}
+
 TEST_F(WidgetsTest, EquipTierBarCentresItsDigitsAndWordInItsStrip) {
   // Missing images are 20 wide: "12" + word with spacing -4 is 20 - 4 + 20 - 4 + 20 = 52.
   auto badge = EquipTierBar::Create("res/xui/equip_forge/gemstone_", -4);
