@@ -82,19 +82,21 @@ void MakeCells(engine::Node* parent, std::vector<engine::RefPtr<BaseCell>>& cell
 
 void InvestPlanDayCell::CreateChild() {
   SetContentSize({kW, kH});
-  Add(this, engine::Text::Create({}, 20), "day_text", 150, kH - 20);
-  MakeCells(this, cells_, kAwardsShown, 40, 90);
-  MakeButton(this, "btn1", 150, 30);
-  MakeFetched(this, "getPic1", 150, 30);
+  // Two halves: the day's return on the left, the VIP extra on the right.
+  constexpr double half = kW / 2;
+  Add(this, engine::Text::Create({}, 20), "day_text", half / 2, kH - 20);
+  MakeCells(this, cells_, kAwardsShown, half / 2 - 85, 90);
+  MakeButton(this, "btn1", half / 2, 30);
+  MakeFetched(this, "getPic1", half / 2, 30);
   auto pane = engine::MakeRef<engine::Layout>();
   pane->SetName("vip_pane");
-  pane->SetPosition({280, 0});
-  pane->SetContentSize({280, kH});
+  pane->SetPosition({half, 0});
+  pane->SetContentSize({half, kH});
   AddChild(pane.get(), 1);
-  Add(pane.get(), engine::Text::Create({}, 20), "vip_text", 140, kH - 20);
-  MakeCells(pane.get(), cells_, kAwardsShown, 40, 90);
-  MakeButton(pane.get(), "btn2", 140, 30);
-  MakeFetched(pane.get(), "getPic2", 140, 30);
+  Add(pane.get(), engine::Text::Create({}, 20), "vip_text", half / 2, kH - 20);
+  MakeCells(pane.get(), cells_, kAwardsShown, half / 2 - 85, 90);
+  MakeButton(pane.get(), "btn2", half / 2, 30);
+  MakeFetched(pane.get(), "getPic2", half / 2, 30);
   const auto send = [this](int type) {
     const InvestPlanDayRow* row = GetDataAs<InvestPlanDayRow>();
     if (row && InvestPlanCtrl::Instance) InvestPlanCtrl::Instance->SendGetInvestPlanGift(type, row->index);
@@ -126,10 +128,11 @@ void InvestPlanDayCell::OnFlush() {
 
 void InvestPlanFightCell::CreateChild() {
   SetContentSize({kW, kH});
-  Add(this, engine::Text::Create({}, 22), "power_text", 100, kH / 2);
-  MakeCells(this, cells_, kAwardsShown, 220, 15);
-  MakeButton(this, "btn", kW - 80, kH / 2);
-  MakeFetched(this, "getPic", kW - 80, kH / 2);
+  // The power over its button on the left, the rewards on the right.
+  Add(this, engine::Text::Create({}, 22), "power_text", 85, kH - 25);
+  MakeCells(this, cells_, kAwardsShown, 170, 15);
+  MakeButton(this, "btn", 85, 35);
+  MakeFetched(this, "getPic", 85, 35);
   XUI::AddClickEventListener(GetChildByName("btn"), [this](engine::Node*) {
     const InvestPlanFightRow* row = GetDataAs<InvestPlanFightRow>();
     if (row && InvestPlanCtrl::Instance) InvestPlanCtrl::Instance->SendGetInvestPlanGift(3, row->index);

@@ -24,7 +24,7 @@ struct InvestPlanFightRow {
 
 class InvestPlanDayCell : public BaseRender {
  public:
-  static constexpr double kW = 560;
+  static constexpr double kW = 500;
   static constexpr double kH = 190;
   const char* Kind() const override { return "InvestPlanDayCell"; }
 
@@ -39,7 +39,7 @@ class InvestPlanDayCell : public BaseRender {
 
 class InvestPlanFightCell : public BaseRender {
  public:
-  static constexpr double kW = 560;
+  static constexpr double kW = 360;
   static constexpr double kH = 110;
   const char* Kind() const override { return "InvestPlanFightCell"; }
 
