@@ -51,8 +51,7 @@ void BM_ChatStripHundredMessages(benchmark::State& state) {
   for (; next <= MainuiChat::kLines; ++next) data.AddChannelMsg(Message(next));
   strip.UpdateWorldChatContent();
 
-  bench::Paired pair(state);
-  double parses = 0, messages = 0;
+  double parses = 0, messages = 0, ours = 0, raw_time = 0;
   for (auto _ : state) {
     const int before = Parses(*strip.GetLines());
     const double t0 = bench::Now();
@@ -76,8 +75,16 @@ void BM_ChatStripHundredMessages(benchmark::State& state) {
       raw_backend.RenderFrame();
     }
     const double t3 = bench::Now();
-    pair.Ours((t1 - t0) / kMessages);
-    pair.Raw(t3 - t2);
+    state.SetIterationTime(t1 - t0);
+    ours += t1 - t0;
+    raw_time += t3 - t2;
+  }
+  // Per message against one build of the thirty lines.
+  const double n = static_cast<double>(state.iterations());
+  if (n > 0 && raw_time > 0) {
+    state.counters["ours_per_message_ns"] = ours / messages * 1e9;
+    state.counters["raw_build_ns"] = raw_time / n * 1e9;
+    state.counters["ratio"] = (ours / messages) / (raw_time / n);
   }
   state.counters["parses_per_message"] = messages > 0 ? parses / messages : 0;
   strip.DeleteMe();
