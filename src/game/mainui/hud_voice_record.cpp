@@ -15,6 +15,7 @@
 #include "game/mainui/hud_centred.h"
 #include "game/mainui/mainui_chat.h"
 #include "game/setting/setting_ctrl.h"
+#include "game/setting/setting_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/status.h"
@@ -37,6 +38,10 @@ void HudVoiceRecord::Build(engine::Node* button_parent, engine::Node* state_pare
   alt_->SetVisible(false);
   alt_->SetTouchEnabled(true);
   alt_->AddClickEventListener([this](engine::Node*) { OnSwitchChannel(); });
+  // Settings that arrived before the pair was built are followed at once.
+  if (SettingData::Instance)
+    if (const auto stored = SettingData::Instance->GetValue(SETTING_TYPE::MAIN_WORLD_CHANNEL))
+      OnSettingChange(SETTING_TYPE::MAIN_WORLD_CHANNEL, *stored);
   if (!state_parent) return;
   auto view = engine::Layout::Create();
   view->SetName(look.main_name + "_state");
