@@ -493,6 +493,10 @@ void ChatCtrl::OpenFace() {
   if (face_view_) face_view_->Open();
 }
 
+void ChatCtrl::OpenPrivate(int index) {
+  if (view_) view_->OpenPrivate(index);
+}
+
 void ChatCtrl::OpenItem() {
   if (item_view_) item_view_->Open();
 }

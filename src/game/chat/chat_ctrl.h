@@ -106,6 +106,8 @@ class ChatCtrl : public BaseController, public Singleton<ChatCtrl, SingletonPoli
  public:
   void OpenFace();
   void OpenItem();
+  // The chat window's private tab at that conversation (from 1, 0 for none).
+  void OpenPrivate(int index);
   // The horn pop-up's box while it shows, else the chat window's input; null when neither is
   // built.
   engine::EditBox* GetEditTextByCurPanel();

@@ -165,6 +165,8 @@ engine::RichText* ChatMsgRender::MakeRichText(const std::string& name) {
   node->SetAnchorPoint({0, 1});
   node->SetVerticalSpace(2);
   node->SetTouchEnabled(true);
+  // A touch on a line's links reaches the list under it too, which scrolls or takes a tap.
+  node->SetSwallowTouches(false);
   AddChild(node, 5);
   return node.get();
 }

@@ -32,6 +32,7 @@ engine::ListView* ChatListView::Create(double x, double y, double width, double 
   view_->AddTouchEventListener([this](engine::Node*, engine::TouchPhase phase, const engine::Touch&) {
     if (phase == engine::TouchPhase::Began) is_pressed_ = true;
     if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Cancelled) is_pressed_ = false;
+    if (touch_hook_) touch_hook_(phase);
   });
   if (has_data_) RefreshItems();
   return view_.get();

@@ -4,6 +4,7 @@
 // channel moves by one message, the top row moves to the bottom and alone parses the new one.
 // ChatSimpleListView shows the newest message as the top row.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/list_view.h"
@@ -38,6 +39,8 @@ class ChatListView {
   const std::vector<engine::RefPtr<ChatMsgRender>>& GetAllItems() const { return items_; }
   int GetCount() const { return static_cast<int>(items_.size()); }
   bool IsPressed() const { return is_pressed_; }
+  // Told of every touch phase on the list after the list's own bookkeeping (a tap to open).
+  void SetTouchHook(std::function<void(engine::TouchPhase)> fn) { touch_hook_ = std::move(fn); }
 
  protected:
   engine::RefPtr<ChatMsgRender> MakeRender();
@@ -54,6 +57,7 @@ class ChatListView {
   int index_ = kBubble;
   bool is_pressed_ = false;
   bool in_layout_ = false;
+  std::function<void(engine::TouchPhase)> touch_hook_;
 
  private:
   void MoveFrontToLast(int s);

@@ -274,63 +274,35 @@ void CrossServiceEscortJiFenView::ReleaseCallBack() {
 // ---- the score ranking window ----
 
 CrossServiceEscortJiFenRankView::CrossServiceEscortJiFenRankView()
-    : XuiBaseView(ViewName::CrossServiceEscortJiFenRankView) {
+    : TwoListRankView(ViewName::CrossServiceEscortJiFenRankView,
+                      {.camp = "lianmenPane", .personal = "myPane", .show_kept = true}) {
   is_modal = true;
   is_async_load = false;
   texture_path_list = {"res/xui/tank.png"};
   config_tab = {XuiConfigEntry{"cross_service_escort_rank_jifen_ui_cfg", 1, {0}}};
 }
 
-CrossServiceEscortJiFenRankView::~CrossServiceEscortJiFenRankView() = default;
-
-void CrossServiceEscortJiFenRankView::LoadCallBack(int /*tab*/, int loaded_times) {
-  if (loaded_times != 1) return;
+void CrossServiceEscortJiFenRankView::BuildLists() {
   tab_list_ = MakeList<CrossServiceEscortBtnCell>(*this, "layout_cross_escort_rank", "tabbarPane",
                                                   ListView::Direction::Horizontal);
   camp_list_ = MakeList<CrossServiceEscortJiFenRankCell>(*this, "lianmenPane", "zhanlingPane");
   personal_list_ = MakeList<CrossServiceEscortJiFenRankCell>(*this, "myPane", "rankPane");
-  if (tab_list_) {
-    tab_list_->SetItemsInterval(kTabSpacing);
-    std::vector<CrossEscortTab> tabs;
-    int i = 0;
-    for (std::string& title : LangList("CrossServiceEscort", "TabGrop2")) {
-      ++i;
-      tabs.push_back({std::move(title), i, "jifen_rank_tab_" + std::to_string(i)});
-    }
-    tab_list_->SetDataList(tabs);
-    tab_list_->SetSelectCallBack([this](BaseRender*, int index) { OnTabSelect(index); });
-    tab_list_->SelectIndex(1);
-  }
   rank_binding_ = ScopedBinding(GlobalEventSystem::Bind(TumotaEvent::RankDataChange, [this](int) { Refresh(); }));
-}
-
-void CrossServiceEscortJiFenRankView::OnTabSelect(int index) {
-  tab_ = index;
-  Show(*this, "lianmenPane", index == 1);
-  Show(*this, "myPane", index != 1);
-  if (TumotaCtrl::Instance) TumotaCtrl::Instance->ReqGetTumotaRankInfo(index == 1 ? kCampRank : kPersonalRank);
-  Refresh();
-}
-
-void CrossServiceEscortJiFenRankView::OpenCallBack() { PlaySound(); }
-
-void CrossServiceEscortJiFenRankView::ShowIndexCallBack(int tab) { Flush(tab); }
-
-void CrossServiceEscortJiFenRankView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) { Refresh(); }
-
-void CrossServiceEscortJiFenRankView::Refresh() {
-  if (tab_ == 1) {
-    if (camp_list_) camp_list_->SetDataList(RankRows(kCampRank));
-  } else if (personal_list_) {
-    personal_list_->SetDataList(RankRows(kPersonalRank));
+  if (!tab_list_) return;
+  tab_list_->SetItemsInterval(kTabSpacing);
+  std::vector<CrossEscortTab> tabs;
+  int i = 0;
+  for (std::string& title : LangList("CrossServiceEscort", "TabGrop2")) {
+    ++i;
+    tabs.push_back({std::move(title), i, "jifen_rank_tab_" + std::to_string(i)});
   }
+  tab_list_->SetDataList(tabs);
 }
 
-void CrossServiceEscortJiFenRankView::CloseCallBack() { PlaySound(); }
+void CrossServiceEscortJiFenRankView::Ask(int tab) {
+  if (TumotaCtrl::Instance) TumotaCtrl::Instance->ReqGetTumotaRankInfo(tab == 1 ? kCampRank : kPersonalRank);
+}
 
-void CrossServiceEscortJiFenRankView::ReleaseCallBack() {
-  rank_binding_ = ScopedBinding();
-  tab_list_.reset();
-  camp_list_.reset();
-  personal_list_.reset();
+void CrossServiceEscortJiFenRankView::Fill(ListView& list, int tab) {
+  list.SetDataList(RankRows(tab == 1 ? kCampRank : kPersonalRank));
 }

@@ -7,6 +7,7 @@
 #include "engine/ref.h"
 #include "engine/text.h"
 #include "game/common/list_view.h"
+#include "game/common/two_list_rank_view.h"
 #include "game/common/xui_base_view.h"
 #include "game/cross_service_escort/cross_service_escort_data.h"
 #include "runtime/event_system.h"
@@ -72,31 +73,15 @@ class CrossServiceEscortJiFenView : public XuiBaseView {
   ScopedBinding gift_binding_;
 };
 
-class CrossServiceEscortJiFenRankView : public XuiBaseView {
+class CrossServiceEscortJiFenRankView : public TwoListRankView {
  public:
   static constexpr int kCampRank = 15;
   static constexpr int kPersonalRank = 16;
 
   CrossServiceEscortJiFenRankView();
-  ~CrossServiceEscortJiFenRankView() override;
-  int GetSelectTab() const { return tab_; }
-  ListView* GetRankList(int tab) const { return tab == 1 ? camp_list_.get() : personal_list_.get(); }
 
  protected:
-  void LoadCallBack(int tab, int loaded_times) override;
-  void OpenCallBack() override;
-  void ShowIndexCallBack(int tab) override;
-  void OnFlush(const nlohmann::json& param_t, int tab) override;
-  void CloseCallBack() override;
-  void ReleaseCallBack() override;
-
- private:
-  void OnTabSelect(int index);
-  void Refresh();
-
-  std::unique_ptr<ListView> tab_list_;
-  std::unique_ptr<ListView> camp_list_;
-  std::unique_ptr<ListView> personal_list_;
-  int tab_ = 1;
-  ScopedBinding rank_binding_;
+  void BuildLists() override;
+  void Ask(int tab) override;
+  void Fill(ListView& list, int tab) override;
 };

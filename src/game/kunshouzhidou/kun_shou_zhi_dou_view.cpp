@@ -198,17 +198,15 @@ void KunShouZhiDouRankCell::OnFlush() {
   if (auto* t = FindNode<engine::Text>("jifenText")) t->SetString(std::to_string(r->score));
 }
 
-KunShouZhiDouRankView::KunShouZhiDouRankView() : XuiBaseView(ViewName::KunShouZhiDouRankView) {
+KunShouZhiDouRankView::KunShouZhiDouRankView()
+    : TwoListRankView(ViewName::KunShouZhiDouRankView, {.camp = "kszdCampPane", .personal = "kszdPersonalPane"}) {
   is_modal = true;
   is_async_load = false;
   texture_path_list = {"res/xui/kunshouzhidou.png", "res/xui/tank.png"};
   config_tab = {XuiConfigEntry{"cross_server_kunshouzhidou_ui_cfg", 2, {0}}};
 }
 
-KunShouZhiDouRankView::~KunShouZhiDouRankView() = default;
-
-void KunShouZhiDouRankView::LoadCallBack(int /*tab*/, int loaded_times) {
-  if (loaded_times != 1) return;
+void KunShouZhiDouRankView::BuildLists() {
   tab_list_ = MakeLayoutList<KunShouZhiDouRankBtnCell>(*this, GetNode("layout_kszd_rank"), "kszdTabPane", "kszdTabPane",
                                                        {.direction = ListView::Direction::Vertical, .z = 10});
   camp_list_ =
@@ -217,47 +215,23 @@ void KunShouZhiDouRankView::LoadCallBack(int /*tab*/, int loaded_times) {
                                                          "kszdPersonalList", {.z = 10});
   rank_binding_ = ScopedBinding(
       GlobalEventSystem::Bind(CrossServiceEvent::CrossServiceKunShouZhiDouRankDataChange, [this] { Refresh(); }));
-  if (tab_list_) {
-    tab_list_->SetItemsInterval(kTabSpacing);
-    std::vector<KunShouZhiDouTab> tabs;
-    for (int i = 1; i <= 2; ++i) tabs.push_back({Language::Get("FengShanWarfare", "TabGrop2", i).value_or(""), i});
-    tab_list_->SetDataList(tabs);
-    tab_list_->SetSelectCallBack([this](BaseRender* cell, int index) {
-      if (!cell || !cell->GetData().has_value()) return;
-      OnTabSelect(index);
-    });
-    tab_list_->SelectIndex(1);
-  }
+  if (!tab_list_) return;
+  tab_list_->SetItemsInterval(kTabSpacing);
+  std::vector<KunShouZhiDouTab> tabs;
+  for (int i = 1; i <= 2; ++i) tabs.push_back({Language::Get("FengShanWarfare", "TabGrop2", i).value_or(""), i});
+  tab_list_->SetDataList(tabs);
 }
 
-void KunShouZhiDouRankView::OnTabSelect(int index) {
-  tab_ = index;
-  Show(*this, "kszdCampPane", index == 1);
-  Show(*this, "kszdPersonalPane", index != 1);
-  if (KunShouZhiDouCtrl::Instance) KunShouZhiDouCtrl::Instance->GetKunShouZhiDouRank(index == 1 ? 2 : 1);
+// Tab 1 the camps (rank type 2), tab 2 the players (type 1).
+void KunShouZhiDouRankView::Ask(int tab) {
+  if (KunShouZhiDouCtrl::Instance) KunShouZhiDouCtrl::Instance->GetKunShouZhiDouRank(tab == 1 ? 2 : 1);
 }
 
-void KunShouZhiDouRankView::Refresh() {
-  if (!KunShouZhiDouData::Instance || tab_ == 0) return;
+void KunShouZhiDouRankView::Fill(ListView& list, int tab) {
+  if (!KunShouZhiDouData::Instance) return;
   std::vector<KunShouZhiDouRankRow> rows;
   int i = 0;
-  for (const RankedCrossEntry& e : KunShouZhiDouData::Instance->GetKunShouZhiDouRankInfo(tab_ == 1 ? 2 : 1))
+  for (const RankedCrossEntry& e : KunShouZhiDouData::Instance->GetKunShouZhiDouRankInfo(tab == 1 ? 2 : 1))
     rows.push_back({++i, e.name, e.score});
-  if (ListView* list = GetRankList(tab_)) list->SetDataList(rows);
-}
-
-void KunShouZhiDouRankView::OpenCallBack() { PlaySound(); }
-
-void KunShouZhiDouRankView::ShowIndexCallBack(int tab) { Flush(tab); }
-
-void KunShouZhiDouRankView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {}
-
-void KunShouZhiDouRankView::CloseCallBack() { PlaySound(); }
-
-void KunShouZhiDouRankView::ReleaseCallBack() {
-  rank_binding_ = ScopedBinding();
-  tab_list_.reset();
-  camp_list_.reset();
-  personal_list_.reset();
-  tab_ = 0;
+  list.SetDataList(rows);
 }

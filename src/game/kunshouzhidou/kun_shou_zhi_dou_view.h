@@ -10,6 +10,7 @@
 #include "game/common/base_cell.h"
 #include "game/common/layout_cell.h"
 #include "game/common/list_view.h"
+#include "game/common/two_list_rank_view.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/event_system.h"
 
@@ -85,29 +86,12 @@ class KunShouZhiDouRankCell : public LayoutCell {
   void CreateSelectEffect() override {}
 };
 
-class KunShouZhiDouRankView : public XuiBaseView {
+class KunShouZhiDouRankView : public TwoListRankView {
  public:
   KunShouZhiDouRankView();
-  ~KunShouZhiDouRankView() override;
-  int GetSelectTab() const { return tab_; }
-  ListView* GetTabList() const { return tab_list_.get(); }
-  // Tab 1 the camp list, tab 2 the personal list.
-  ListView* GetRankList(int tab) const { return tab == 1 ? camp_list_.get() : personal_list_.get(); }
 
  protected:
-  void LoadCallBack(int tab, int loaded_times) override;
-  void OpenCallBack() override;
-  void ShowIndexCallBack(int tab) override;
-  void OnFlush(const nlohmann::json& param_t, int tab) override;
-  void CloseCallBack() override;
-  void ReleaseCallBack() override;
-
- private:
-  void OnTabSelect(int index);
-  void Refresh();
-  std::unique_ptr<ListView> tab_list_;
-  std::unique_ptr<ListView> camp_list_;
-  std::unique_ptr<ListView> personal_list_;
-  int tab_ = 0;
-  ScopedBinding rank_binding_;
+  void BuildLists() override;
+  void Ask(int tab) override;
+  void Fill(ListView& list, int tab) override;
 };

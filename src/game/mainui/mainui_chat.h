@@ -1,5 +1,8 @@
 #pragma once
-// HUD part: chat strip, with its horn banner and the row of tip icons that features raise.
+// HUD part: the chat strip at the bottom centre (the last all-channel lines, a tap opens the chat
+// window, the voice record pair, the merged-server boss icon), with its horn banner, the unread
+// private head and the row of tip icons that features raise.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -8,6 +11,7 @@
 #include <vector>
 
 #include "game/mainui/componment/mainui_icon.h"
+#include "game/mainui/hud_voice_record.h"
 #include "game/mainui/mainui_part.h"
 #include "runtime/timer_quest.h"
 
@@ -23,6 +27,9 @@ struct HornMessage {
   std::string content;
 };
 
+class ChatListView;
+class MainuiChatHead;
+
 class MainuiChat : public MainuiPart {
  public:
   using TipCallback = std::function<void(MainUiIcon*)>;
@@ -33,10 +40,12 @@ class MainuiChat : public MainuiPart {
     int param = 0;
   };
 
-  explicit MainuiChat(MainuiView* view) : MainuiPart(view) {}
+  explicit MainuiChat(MainuiView* view);
+  ~MainuiChat() override;
   void Init(MainuiMultiLayout* root) override;
   void DeleteMe() override;
   void RemindGroupChange(const std::string& group, int count);
+  // The last kLines messages of the all channel, one compact line each.
   void UpdateWorldChatContent();
 
   // The kind's tip icon, made once and shown again; nothing while simple mode is on (except
@@ -52,12 +61,20 @@ class MainuiChat : public MainuiPart {
   void ClickTipIconHandler(MainUiIcon* icon);
   // Shows the sender's name and the content for 30 s; nothing without a message.
   void OpenHorn(const std::optional<HornMessage>& message);
+  // Shows the first unread private message's sender, or hides the head.
   void UpdataChatHead();
 
   bool is_toggle = false;
   static int record_state;  // a RecordState value shared by every record button of the HUD
 
   static constexpr double kHornSeconds = 30;
+  static constexpr double kHornTick = 0.12;
+  static constexpr int kLines = 30;
+  // A touch on the lines lifted within this many seconds opens the chat window.
+  static constexpr double kTapSeconds = 0.8;
+  static constexpr double kBottom = 16;
+  static constexpr double kSimpleBottom = -500;
+  static constexpr int kCombBossTele = 201;
   static constexpr int kTipsPerRow = 5;
   // The tip row: icons 70 apart, five a row right to left; all hop once every 22 s.
   static constexpr double kTipStep = 70;
@@ -71,24 +88,48 @@ class MainuiChat : public MainuiPart {
   static constexpr double width = 510;
   static constexpr double height = 88;
 
+  ChatListView* GetLines() const { return lines_.get(); }
+  HudVoiceRecord& GetRecorder() { return record_; }
+  MainuiMultiLayout* GetStrip() const { return strip_.get(); }
+  engine::Node* GetChatLayer() const { return chat_layer_.get(); }
+  MainuiMultiLayout* GetHorn() const { return horn_.get(); }
+  engine::RichText* GetHornText() const { return horn_text_.get(); }
+  bool HornTimerRunning() const { return horn_timer_.Active(); }
+  MainuiChatHead* GetHead() const { return head_.get(); }
+  MainUiIcon* GetCombBossIcon() const { return comb_boss_icon_.get(); }
+
  private:
   struct TipEntry {
     std::unique_ptr<MainUiIcon> icon;
     TipData data;
     bool has_effect = false;
   };
+  void BuildHorn(double screen_w, double screen_h);
+  void OnLinesTouch(engine::TouchPhase phase);
+  void OnHornTick();
+  void OnHeadClick();
+  void OnActStateChange();
   void LayTipIcons();
   void FlyIn(MainUiIcon* icon);
   void OnSimpleChange();
   void OnHopTick();
   TipEntry* FindEntry(int kind);
 
-  std::unique_ptr<MainuiMultiLayout> chat_layout_;
+  std::unique_ptr<MainuiMultiLayout> strip_;
+  engine::RefPtr<engine::Layout> chat_layer_;
+  std::unique_ptr<ChatListView> lines_;
+  HudVoiceRecord record_;
+  double chat_list_begin_time = 0;
+  std::unique_ptr<MainuiMultiLayout> horn_;
+  engine::RefPtr<engine::ImageView> horn_bg_;
+  engine::RefPtr<engine::RichText> horn_text_;
+  engine::RefPtr<engine::AnimSprite> horn_effect_;
+  TimerHandle horn_timer_;
+  double transmit_start_time = 0;
+  std::unique_ptr<MainuiChatHead> head_;
+  std::unique_ptr<MainUiIcon> comb_boss_icon_;
   std::unique_ptr<MainuiMultiLayout> tip_layout_;
   std::vector<TipEntry> tips_;
-  engine::RefPtr<engine::Layout> horn_bg_;
-  engine::RefPtr<engine::RichText> horn_text_;
-  TimerHandle horn_timer_;
   std::vector<TimerHandle> fly_timers_;
   engine::RefPtr<engine::Layout> fly_layer_;
   std::set<int> new_type_record;

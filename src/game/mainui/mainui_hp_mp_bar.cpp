@@ -66,10 +66,9 @@ MainuiHpMpBar::MainuiHpMpBar(MainuiView* view) : MainuiPart(view), screen_w(Scre
   Bind(ObjectEventType::OBJ_BUFF_CHANGE, [this](std::int64_t id) { OnObjBuffChange(id); });
   Bind(MainUIEventType::MAINUI_SIMPLE_CHANGE, [this] { OnChangeModel(); });
   Bind(SettingEventType::SYSTEM_SETTING_CHANGE,
-       [this](int setting, std::int64_t value) { OnSysSettingChange(setting, value); });
-  Bind(ArmSoundEvent::ARMSOUND_UPLOADING, [this](const std::string& name) { OnUpload(name); });
-  Bind(ArmSoundEvent::ARMSOUND_UPLOAD_COMPLETE, [this](const std::string& name) { OnUploadComplete(name); });
-  Bind(ArmSoundEvent::ARMSOUND_UPLOAD_ERROR, [this](const std::string& name) { OnUploadError(name); });
+       [this](int setting, std::int64_t value) { record_.OnSettingChange(setting, value); });
+  Bind(ArmSoundEvent::ARMSOUND_UPLOAD_COMPLETE, [this](const std::string& name) { record_.OnUploadComplete(name); });
+  Bind(ArmSoundEvent::ARMSOUND_UPLOAD_ERROR, [this](const std::string& name) { record_.OnUploadError(name); });
 }
 
 MainuiHpMpBar::~MainuiHpMpBar() { MainuiHpMpBar::DeleteMe(); }
@@ -237,7 +236,7 @@ void MainuiHpMpBar::DeleteMe() {
   MainuiPart::DeleteMe();
   attr_token_.Reset();
   timer.Cancel();
-  ReleaseRecord();
+  record_.Release();
   atk_menu_.DeleteMe();
   StopExteriorEffect();
   hp_mask_.reset();

@@ -10,9 +10,9 @@
 
 #include "engine/text.h"
 #include "engine/widgets.h"
-#include "game/chat/arm_sound.h"
 #include "game/common/mask_progress_bar.h"
 #include "game/mainui/mainui_atk_mode_menu.h"
+#include "game/mainui/hud_voice_record.h"
 #include "game/mainui/mainui_buff_button.h"
 #include "game/mainui/mainui_part.h"
 #include "runtime/scoped_notify.h"
@@ -80,61 +80,18 @@ class MainuiHpMpBar : public MainuiPart {
   TimerHandle timer;
   double screen_w = 0;
   engine::RefPtr<engine::ImageView> effect;
-  // The voice record button (mainui_hp_mp_bar_voice.cpp): a hold records for the channel the
-  // main button holds, the lift uploads and posts; a short tap shows or hides the spare button,
-  // whose click swaps the channels through the settings.
-  struct RecordChannelInfo {
-    std::string res;  // the word image
-    int channel = 0;
-  };
-  static constexpr double kRecordStartDelay = 0.2;
-  static constexpr double kRecordTick = 0.08;
-  static constexpr int kRecordTicks = 100;  // of kRecordTick: 8 s, the longest message
-  static constexpr double kRecordSlideOut = 100;
-  static constexpr int kRecordZ = 800;
-
-  engine::ImageView* CreateRecordIcon(engine::Node* parent, double x, double y, const RecordChannelInfo& info,
-                                      const std::string& name);
-  void SetRecordIconInfoByType(engine::ImageView* btn, int channel);
-  void OnTouchRecord(int bound, engine::Node* sender, engine::TouchPhase phase, const engine::Touch& touch);
-  void OnSwitchChannel();
-  void OnSysSettingChange(int setting, std::int64_t value);
-  void Start();
-  void Finish(bool send);
-  void OnSoundUpLoadingHandler();
-  void SendSoundMsg(int channel, const std::string& name);
-  void OnUpload(const std::string& /*name*/) {}
-  void OnUploadComplete(const std::string& name);
-  void OnUploadError(const std::string& name);
-  void CreateRecordState(double x, double y, double width, double height, bool dim);
-  void OpenStateView();
-  void CloseStateView();
-  void ClearRecordTimer();
-
-  engine::ImageView* GetRecordBtn() const { return img_record_.get(); }
-  engine::ImageView* GetRecordTempBtn() const { return img_record_temp_.get(); }
-  engine::Node* GetRecordStateView() const { return record_state_view_.get(); }
-  engine::ProgressTimer* GetRecordProgress() const { return record_progress_.get(); }
-  // The channel the button records for (its userData).
-  int GetRecordChannel(const engine::ImageView* btn) const;
-
-  std::map<int, RecordChannelInfo> recordChannelInfos;
-  int cur_record_channel = 0;
-  bool is_start_record = false;
-  double record_start_time = 0;
-  TimerHandle deley_refresh_timer;
-  TimerHandle record_timer;
-  double second_time = 0;
-  std::map<std::string, int> sound_channels;
-  std::string sound_name;
-  ArmSound* sound = nullptr;
-  double record_btn_h = 64;
+  // The voice record pair: a hold records for the main button's channel, the lift uploads and
+  // posts; a short tap shows or hides the spare button, whose click swaps the channels.
+  HudVoiceRecord& GetRecorder() { return record_; }
+  engine::ImageView* GetRecordBtn() const { return record_.GetMainBtn(); }
+  engine::ImageView* GetRecordTempBtn() const { return record_.GetAltBtn(); }
+  engine::Node* GetRecordStateView() const { return record_.GetStateView(); }
+  engine::ProgressTimer* GetRecordProgress() const { return record_.GetProgress(); }
+  int GetRecordChannel(const engine::ImageView* btn) const { return record_.GetChannel(btn); }
 
  private:
   void BuildOrb();
   void BuildRecordButtons();
-  void RecordTick();
-  void ReleaseRecord();
   void UpdateHalf(std::int64_t current, std::int64_t maximum, engine::Text& percent, MaskProgressBar& mask,
                   engine::LoadingBar& detail_bar, engine::Text& detail_text, engine::Node& line, double line_x);
 
@@ -152,12 +109,5 @@ class MainuiHpMpBar : public MainuiPart {
   MainuiBuffButton buff_btn_{"simple_"};
   engine::RefPtr<engine::ImageView> team_num_, team_red_;
   ScopedNotify attr_token_;
-  engine::RefPtr<engine::ImageView> img_record_, img_record_temp_;
-  std::map<const engine::ImageView*, int> record_btn_channel_;
-  engine::RefPtr<engine::Node> record_state_view_;
-  engine::RefPtr<engine::ProgressTimer> record_progress_;
-  double record_open_time_ = 0;
-  // The running recording is this button's: only then may its Finish act, so a lift after the
-  // 8-s send never ends a recording another HUD button started meanwhile.
-  bool own_record_ = false;
+  HudVoiceRecord record_;
 };

@@ -243,6 +243,29 @@ TEST_F(LandWarRewardTest, TheClaimControlSitsOnlyOnTheTierHoldingTheRank) {
   EXPECT_TRUE(Shown(four_ten, "getPic")) << "state 2 is the claimed image";
 }
 
+TEST_F(LandWarRewardTest, TheDownArrowFollowsTheOtherTiersGridsScrolling) {
+  json tiers = json::array();
+  for (int k = 0; k < 8; ++k)
+    tiers.push_back(json{{"cond", {4 + 10 * k, 13 + 10 * k}}, {"awards", {{{"award", {Award(2281)}}}}}});
+  json doc = *NamedTables::Get("CrossCampLandConfig");
+  doc["PlayerRankAward"] = tiers;
+  land_.Set(std::make_shared<const json>(doc));
+  OpenAt(TabIndex::zonghengdalu_rank_page3);
+  auto* page = PageAt<RankRewardPage>(3);
+  ASSERT_TRUE(page && page->GetGrid(2));
+  engine::ScrollView* sv = page->GetGrid(2)->GetView();
+  engine::Node* arrow = view()->GetNode("downPic1");
+  ASSERT_TRUE(sv && arrow);
+  ASSERT_GT(sv->GetInnerContainerSize().height, sv->GetContentSize().height) << "eight tiers scroll";
+  sv->JumpToBottom();
+  EXPECT_FALSE(arrow->IsVisible()) << "the last row in view";
+  // The camp grid's arrow is its own.
+  view()->GetNode("downPic2")->SetVisible(true);
+  sv->JumpToTop();
+  EXPECT_TRUE(arrow->IsVisible()) << "rows wait below";
+  EXPECT_TRUE(view()->GetNode("downPic2")->IsVisible());
+}
+
 TEST_F(LandWarRewardTest, TheMineralClaimSitsOnTheRecordsRowOnly) {
   OpenAt(TabIndex::zonghengdalu_rank_page4);
   auto* page = PageAt<CrossServiceZongHengDaLuMineralPage>(4);

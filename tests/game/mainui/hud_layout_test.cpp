@@ -94,6 +94,7 @@ struct Stacked {
 constexpr Stacked kMeant[] = {
     {"skill_bar_transmit_arrow", "auto_huicheng_btn",
      "the teleport-stone arrow flips the face of the stone button it sits on"},
+    {"chat_lines", "record_main", "the voice button stands over the right end of the chat lines"},
 };
 
 bool Listed(const Piece& p, const Piece& q, const std::vector<Stacked>& list) {

@@ -269,7 +269,7 @@ TEST_F(HudCtrlTest, TheHornShowsEscapedTextForThirtySeconds) {
   ASSERT_NE(text, nullptr);
   std::string shown;
   for (const auto& seg : text->GetElements()) shown += seg.text;
-  EXPECT_EQ(shown, "s1.{color;ff0000;x}: hi {image;a}");
+  EXPECT_EQ(shown, "s1.{color;ff0000;x}:hi {image;a}");
   Advance(29.75);
   EXPECT_TRUE(horn->IsVisible());
   Advance(0.5);

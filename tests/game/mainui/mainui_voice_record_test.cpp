@@ -76,7 +76,7 @@ class VoiceRecordTest : public InGameTest {
   }
   // The voice lines posted, once the uploads in flight have ended.
   std::vector<CSChatReq> Posted() {
-    test_support::StepUntil(h, [&] { return bar().sound_channels.empty(); });
+    test_support::StepUntil(h, [&] { return bar().GetRecorder().sound_channels.empty(); });
     h.Step();
     return h.Sent<CSChatReq>();
   }
@@ -171,9 +171,9 @@ TEST_F(VoiceRecordTest, TheSpareButtonAsksTheSettingsToSwapAndTheButtonsFollowTh
 TEST_F(VoiceRecordTest, ARefusedUploadPostsNothingAndForgetsTheName) {
   store.SetStatus(500);
   Hold(1.3);
-  EXPECT_EQ(bar().sound_channels.size(), 1u);
+  EXPECT_EQ(bar().GetRecorder().sound_channels.size(), 1u);
   EXPECT_TRUE(Posted().empty());
-  EXPECT_TRUE(bar().sound_channels.empty());
+  EXPECT_TRUE(bar().GetRecorder().sound_channels.empty());
   EXPECT_EQ(store.Paths().size(), 1u);
 }
 

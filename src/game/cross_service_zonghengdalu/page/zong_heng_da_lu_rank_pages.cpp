@@ -137,11 +137,26 @@ void RankRewardPage::InitPage(XuiBaseView* view) {
     if (!parent || !area) continue;
     auto grid = std::make_unique<GridScroll>();
     grid->Create(parent, area->x, area->y, area->w, area->h, 1, area->w, kTierRowH, RowFactory(row), 10);
-    if (grid->GetView()) grid->GetView()->SetName(NodeName(areas[i]) + "_grid");
+    if (engine::ScrollView* sv = grid->GetView()) {
+      sv->SetName(NodeName(areas[i]) + "_grid");
+      // The other-tiers grids point down while rows wait below.
+      if (i == 1 || i == 3) {
+        const std::string arrow = NodeName(i == 1 ? "downPic1" : "downPic2");
+        sv->AddScrollListener([this, sv, arrow](engine::ScrollView::ScrollNotice n) { OnGridScroll(sv, arrow, n); });
+      }
+    }
     grids_[i] = std::move(grid);
   }
   binding_ = ScopedBinding(GlobalEventSystem::Bind(StandingEvent(), [this] { OnUpdataRank(false); }));
   OnUpdataRank(true);
+}
+
+void RankRewardPage::OnGridScroll(engine::ScrollView* grid, const std::string& arrow,
+                                  engine::ScrollView::ScrollNotice notice) {
+  using N = engine::ScrollView::ScrollNotice;
+  if (!view_ || !grid || notice == N::Top || notice == N::Bottom) return;
+  // At the lowest position the last row is in view.
+  if (engine::Node* pic = view_->GetNode(arrow)) pic->SetVisible(grid->GetInnerContainerPosition().y < 0);
 }
 
 void RankRewardPage::UpdateData(const nlohmann::json& /*param_t*/) {

@@ -76,6 +76,8 @@ class RankRewardPage : public TabPage {
   virtual RenderFactory RowFactory(nlohmann::json row) const = 0;
 
  private:
+  // The down arrow of an other-tiers grid follows its scrolling; the edge notices leave it.
+  void OnGridScroll(engine::ScrollView* grid, const std::string& arrow, engine::ScrollView::ScrollNotice notice);
   XuiBaseView* view_ = nullptr;
   std::array<std::unique_ptr<GridScroll>, 4> grids_;
   ScopedBinding binding_;
