@@ -48,7 +48,8 @@ engine::RefPtr<NumberBar> MakeBar(XuiBaseView& view, engine::Node* host, std::st
 }
 
 int ToInt(std::int64_t v) {
-  return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void GreyBar(NumberBar* bar, bool grey) {
@@ -206,13 +207,13 @@ void PetGodWeapon::OnClickActive() {
   if (!l) return;
   const double width = l->GetContentSize().width;
   if (r) r->RunAction(engine::MoveBy::Create(kDoorSeconds, {width, 0}));
-  l->RunAction(engine::Sequence::Create(
-      {engine::MoveBy::Create(kDoorSeconds, {-width, 0}), engine::CallFunc::Create([this] {
-         if (ComposeCtrl::Instance) ComposeCtrl::Instance->SendUpLevelReq(kTrack);
-         SetVisible(Find("layout_active"), false);
-         SetVisible(Find("btn_active"), true);
-         PutDoorsBack();
-       })}));
+  l->RunAction(
+      engine::Sequence::Create({engine::MoveBy::Create(kDoorSeconds, {-width, 0}), engine::CallFunc::Create([this] {
+                                  if (ComposeCtrl::Instance) ComposeCtrl::Instance->SendUpLevelReq(kTrack);
+                                  SetVisible(Find("layout_active"), false);
+                                  SetVisible(Find("btn_active"), true);
+                                  PutDoorsBack();
+                                })}));
 }
 
 void PetGodWeapon::PutDoorsBack() {

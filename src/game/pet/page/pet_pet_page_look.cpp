@@ -43,12 +43,18 @@ constexpr Family kFamilies[] = {{1, "skill_name_1", 1},
 // The tips of each icon's family.
 std::vector<int> FamilyTips(int icon) {
   switch (icon) {
-    case 1: return {1, 8};
-    case 2: return {2, 9};
-    case 3: return {3};
-    case 4: return {4, 5};
-    case 6: return {6, 7};
-    default: return {};
+    case 1:
+      return {1, 8};
+    case 2:
+      return {2, 9};
+    case 3:
+      return {3};
+    case 4:
+      return {4, 5};
+    case 6:
+      return {6, 7};
+    default:
+      return {};
   }
 }
 
@@ -56,14 +62,20 @@ std::vector<int> FamilyTips(int icon) {
 int TipAction(int tip) {
   switch (tip) {
     case 1:
-    case 8: return 1;
+    case 8:
+      return 1;
     case 2:
-    case 9: return 2;
-    case 3: return 3;
-    case 5: return 4;
+    case 9:
+      return 2;
+    case 3:
+      return 3;
+    case 5:
+      return 4;
     case 6:
-    case 7: return 5;
-    default: return 0;
+    case 7:
+      return 5;
+    default:
+      return 0;
   }
 }
 
@@ -88,41 +100,57 @@ bool Clone() { return PetData::Instance && PetData::Instance->GetPetFenShenSkill
 
 int PetPetPage::IconTip(int icon, int attr, bool clone) {
   switch (icon) {
-    case 1: return Bit(attr, 0) && !Bit(attr, 6) ? 8 : 1;
-    case 2: return Bit(attr, 1) && !Bit(attr, 7) ? 9 : 2;
-    case 3: return 3;
-    case 4: return Bit(attr, 3) && !Bit(attr, 4) ? 5 : 4;
-    case 6: return clone && !(Bit(attr, 5) && Bit(attr, 8) && Bit(attr, 9)) ? 7 : 6;
-    default: return 0;
+    case 1:
+      return Bit(attr, 0) && !Bit(attr, 6) ? 8 : 1;
+    case 2:
+      return Bit(attr, 1) && !Bit(attr, 7) ? 9 : 2;
+    case 3:
+      return 3;
+    case 4:
+      return Bit(attr, 3) && !Bit(attr, 4) ? 5 : 4;
+    case 6:
+      return clone && !(Bit(attr, 5) && Bit(attr, 8) && Bit(attr, 9)) ? 7 : 6;
+    default:
+      return 0;
   }
 }
 
 std::optional<int> PetPetPage::LabelDigit(int icon, int attr, bool clone) {
   switch (icon) {
-    case 1: return Bit(attr, 6) ? std::optional(2) : Bit(attr, 0) ? std::optional(1) : std::nullopt;
-    case 2: return Bit(attr, 7) ? std::optional(2) : Bit(attr, 1) ? std::optional(1) : std::nullopt;
-    case 3: return Bit(attr, 2) ? std::optional(1) : std::nullopt;
-    case 4: return Bit(attr, 4) ? std::optional(2) : Bit(attr, 3) ? std::optional(1) : std::nullopt;
+    case 1:
+      return Bit(attr, 6) ? std::optional(2) : Bit(attr, 0) ? std::optional(1) : std::nullopt;
+    case 2:
+      return Bit(attr, 7) ? std::optional(2) : Bit(attr, 1) ? std::optional(1) : std::nullopt;
+    case 3:
+      return Bit(attr, 2) ? std::optional(1) : std::nullopt;
+    case 4:
+      return Bit(attr, 4) ? std::optional(2) : Bit(attr, 3) ? std::optional(1) : std::nullopt;
     case 6:
       if (Bit(attr, 9)) return 4;
       if (Bit(attr, 8)) return 3;
       if (Bit(attr, 5)) return 2;
       if (clone) return 1;
       return std::nullopt;
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
 std::optional<int> PetPetPage::BuyTab(int action, int attr) {
   switch (action) {
-    case 1: return TabIndex::pet_pretty_gift_2;
-    case 2: return TabIndex::pet_pretty_gift_3;
-    case 3: return TabIndex::pet_pretty_gift_1;
-    case 4: return TabIndex::pet_pretty_gift_5;
+    case 1:
+      return TabIndex::pet_pretty_gift_2;
+    case 2:
+      return TabIndex::pet_pretty_gift_3;
+    case 3:
+      return TabIndex::pet_pretty_gift_1;
+    case 4:
+      return TabIndex::pet_pretty_gift_5;
     case 5:
       if (Bit(attr, 8) && !Bit(attr, 9)) return std::nullopt;
       return TabIndex::pet_pretty_gift_4;
-    default: return std::nullopt;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -211,11 +239,13 @@ void PetPetPage::BuildSkillTips() {
     if (engine::Node* modal = Find("skill" + n + "_modal")) modal->SetScale(1.5);
     XUI::AddClickEventListener(Find("btn_skill" + n + "_close"), [this, k](engine::Node*) { ShowTip(k, false); });
     if (const int action = TipAction(k))
-      XUI::AddClickEventListener(Find("btn_skill" + n + "_buy"), [this, action](engine::Node*) { BuyUseSkill(action); });
+      XUI::AddClickEventListener(Find("btn_skill" + n + "_buy"),
+                                 [this, action](engine::Node*) { BuyUseSkill(action); });
   }
   for (const Family& f : kFamilies) {
     const int icon = f.icon;
-    XUI::AddClickEventListener(Find("pet_skill_" + std::to_string(icon)), [this, icon](engine::Node*) { OpenTip(icon); });
+    XUI::AddClickEventListener(Find("pet_skill_" + std::to_string(icon)),
+                               [this, icon](engine::Node*) { OpenTip(icon); });
   }
 }
 
@@ -269,7 +299,8 @@ void PetPetPage::UpdateSkills(const PetRecord& pet) {
     int shown;
     bool* old;
   };
-  const Pop pops[] = {{4, 5, 4, &old_active5}, {9, 7, 6, &old_active6}, {6, 8, 1, &old_active1}, {7, 9, 2, &old_active2}};
+  const Pop pops[] = {
+      {4, 5, 4, &old_active5}, {9, 7, 6, &old_active6}, {6, 8, 1, &old_active1}, {7, 9, 2, &old_active2}};
   for (const Pop& p : pops) {
     if (!Bit(a, p.bit)) continue;
     ShowTip(p.hidden, false);

@@ -140,12 +140,13 @@ void PetSkinPage::InitPage(XuiBaseView* v) {
   engine::Node* left = Find("layout_skin_left");
   skin_list_ = MakeLayoutList<SkinNameRender>(*view, left, "ph_skin_list", "ph_skin_cell",
                                               {.name = "pet_skin_list", .interval = 10, .z = 10});
-  if (skin_list_) skin_list_->SetSelectCallBack([this](BaseRender*, int index) {
-    const auto& rows = skin_list_->GetDataList();
-    if (index < 1 || index > static_cast<int>(rows.size())) return;
-    const auto* row = std::any_cast<PetSkinRow>(&rows[static_cast<std::size_t>(index - 1)]);
-    if (row) SelectItemListCallback(row->skin_id);
-  });
+  if (skin_list_)
+    skin_list_->SetSelectCallBack([this](BaseRender*, int index) {
+      const auto& rows = skin_list_->GetDataList();
+      if (index < 1 || index > static_cast<int>(rows.size())) return;
+      const auto* row = std::any_cast<PetSkinRow>(&rows[static_cast<std::size_t>(index - 1)]);
+      if (row) SelectItemListCallback(row->skin_id);
+    });
   engine::Node* right = Find("layout_skin_right");
   total_list_ = MakeLayoutList<PetSkinAttrItem>(*view, right, "ph_skin_total_attr", "ph_skin_total_item",
                                                 {.name = "pet_skin_total_attr", .z = 10});
@@ -162,13 +163,13 @@ void PetSkinPage::InitPage(XuiBaseView* v) {
     if (PetCtrl::Instance && select_skin_id > 0) PetCtrl::Instance->ActivePetSkinReq(select_skin_id);
   });
   XUI::AddClickEventListener(Find("skin_btn_explain"), [this](engine::Node*) { Show("layout_skin_explain", true); });
-  XUI::AddClickEventListener(Find("skin_explain_close"),
-                             [this](engine::Node*) { Show("layout_skin_explain", false); });
+  XUI::AddClickEventListener(Find("skin_explain_close"), [this](engine::Node*) { Show("layout_skin_explain", false); });
   XUI::AddClickEventListener(Find("txt_petskin_way"), [this](engine::Node*) { OnClickWay(); });
   pet_spirit_binding_ =
       ScopedBinding(GlobalEventSystem::Bind(PetEventType::PET_SPIRIT_DATA_UPDATE, [this] { SetSkinData(); }));
   pet_data_binding_ = ScopedBinding(GlobalEventSystem::Bind(PetEventType::PET_DATA_UPDATE, [this] { SetSkinData(); }));
-  fashion_binding_ = ScopedBinding(GlobalEventSystem::Bind(PetEventType::PET_FASHION_UPDATE, [this] { SetSkinData(); }));
+  fashion_binding_ =
+      ScopedBinding(GlobalEventSystem::Bind(PetEventType::PET_FASHION_UPDATE, [this] { SetSkinData(); }));
 }
 
 void PetSkinPage::UpdateData(const json& /*param_t*/) {

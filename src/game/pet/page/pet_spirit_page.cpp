@@ -88,7 +88,8 @@ void PetSpiritPage::InitPage(XuiBaseView* v) {
   XUI::AddClickEventListener(Find("spirit_btn_skill1_buy"), [this](engine::Node*) { BuyUseSkill1(); });
   pet_spirit_binding_ =
       ScopedBinding(GlobalEventSystem::Bind(PetEventType::PET_SPIRIT_DATA_UPDATE, [this] { GetSpiritData(); }));
-  spirit_binding_ = ScopedBinding(GlobalEventSystem::Bind(PetEventType::SPIRIT_DATA_UPDATE, [this] { GetSpiritData(); }));
+  spirit_binding_ =
+      ScopedBinding(GlobalEventSystem::Bind(PetEventType::SPIRIT_DATA_UPDATE, [this] { GetSpiritData(); }));
   attr_binding_ = ScopedBinding(
       GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_ATTR_CHANGE, [this](int key, std::int64_t, std::int64_t) {
         if (key != OBJ_ATTR::ACTOR_BIND_GOLD) return;
@@ -139,8 +140,7 @@ void PetSpiritPage::InitPage(XuiBaseView* v) {
         [](int model, int dir) { return ResPath::GetMonsterBigAnimPath(model, "stand", dir); });
     if (TablePtr monster = BossData::GetMosterCfg(kModelMonster))
       model_->Show(FieldInt<int>(*monster, "modelid").value_or(0));
-    else
-      Log("[PetSpiritPage] no monster record ", kModelMonster);
+    else Log("[PetSpiritPage] no monster record ", kModelMonster);
   }
   FlushSkillCd();
   canUpGrade = false;
@@ -192,8 +192,8 @@ void PetSpiritPage::ShowCost(std::optional<std::int64_t> cost) {
 void PetSpiritPage::SetBtnEffec() { ShowButtonGlow(Find("spirit_btn_jihuo"), glow_, canUpGrade); }
 
 void PetSpiritPage::ShowLines(int level, int column) {
-  const std::vector<RoleData::AttrStr> lines = RoleData::FormatRoleAttrStr(CommonDataManager::ToAttrRecords(
-      CommonDataManager::DelAttrByProf(PetData::GetSpiritAttrsCfg(level), Prof())));
+  const std::vector<RoleData::AttrStr> lines = RoleData::FormatRoleAttrStr(
+      CommonDataManager::ToAttrRecords(CommonDataManager::DelAttrByProf(PetData::GetSpiritAttrsCfg(level), Prof())));
   const std::string col = std::to_string(column);
   for (std::size_t i = 0; i < lines.size() && i < std::size(kRows); ++i) {
     const std::string base = std::string("spirit_") + kRows[i] + "_" + col;
