@@ -48,6 +48,13 @@ std::vector<RoleData::AttrStr> Lines(const std::vector<CfgAttr>& list) {
 
 // ---- cells ------------------------------------------------------------------------------------
 
+void SkinNameRender::CreateChild() {
+  BuildFromLayout();
+  // The selection frame lies between the background and the text.
+  for (std::string_view name : {"skin_cell_text", "active_remind"})
+    if (engine::Node* n = FindNode(name)) n->SetLocalZOrder(100);
+}
+
 void SkinNameRender::OnFlush() {
   const PetSkinRow* row = GetDataAs<PetSkinRow>();
   if (!row) return;
@@ -76,7 +83,8 @@ void SkinNameRender::CreateSelectEffect() {
   frame->SetContentSize(GetContentSize());
   frame->SetAnchorPoint({0.5, 0.5});
   frame->SetPosition(GetContentSize().width / 2, GetContentSize().height / 2);
-  AddChild(frame, 99);
+  engine::Node* root = FindNode("layout_skin_cell");
+  (root ? root : static_cast<engine::Node*>(this))->AddChild(frame, 50);
   select_effect = frame;
 }
 

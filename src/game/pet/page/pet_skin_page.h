@@ -31,7 +31,7 @@ class SkinNameRender : public LayoutCell {
   static constexpr engine::Rect kSelectInsets{30, 29, 9, 10};
 
  protected:
-  void CreateChild() override { BuildFromLayout(); }
+  void CreateChild() override;
   void OnFlush() override;
   void CreateSelectEffect() override;
 };
