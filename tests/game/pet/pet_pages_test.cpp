@@ -372,6 +372,14 @@ TEST_F(PetPagesTest, APermanentSkinOffersItsPriceAndBadgeAndTheActivatableItsBut
   EXPECT_TRUE(Visible(v, "pet_btn_lingqu"));
   EXPECT_TRUE(page->IsGlowOn());
   EXPECT_FALSE(Visible(v, "pet_btn_buy"));
+  auto dot = [page](int row) {
+    BaseRender* cell = page->GetSkinList()->GetItemAt(row);
+    engine::Node* root = cell ? cell->GetChildByName("layout_skin_cell") : nullptr;
+    engine::Node* d = root ? root->GetChildByName("active_remind") : nullptr;
+    return d && d->IsVisible();
+  };
+  EXPECT_TRUE(dot(5)) << "the paid-for row's dot";
+  EXPECT_FALSE(dot(4));
   ASSERT_TRUE(h.Click(v->GetNode("pet_btn_lingqu")));
   ASSERT_EQ(h.Sent<CsActivePetSkinReq>().size(), 1u);
   EXPECT_EQ(h.Sent<CsActivePetSkinReq>()[0].active_id(), 5);

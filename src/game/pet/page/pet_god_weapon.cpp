@@ -1,6 +1,7 @@
 #include "game/pet/page/pet_god_weapon.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "audio/audio_manager.h"
@@ -87,7 +88,8 @@ PetGodWeapon::Taunt PetGodWeapon::TauntLevels(const ComposeTrackState& state) {
   out.active = active(4).has_value();
   if (const std::optional<int> second = active(5)) {
     if (const std::optional<CfgAttr> bonus = PetData::GetPetSkillOneAttrCfg(*second, kTauntBonusAttr)) {
-      const auto add = static_cast<std::int64_t>(std::clamp(bonus->value, -2e9, 2e9));
+      const double value = std::isfinite(bonus->value) ? bonus->value : 0.0;
+      const auto add = static_cast<std::int64_t>(std::clamp(value, -2e9, 2e9));
       out.now = ToInt(SaturatingAdd(out.now, add));
       if (out.next) out.next = ToInt(SaturatingAdd(*out.next, add));
     }
@@ -173,7 +175,7 @@ void PetGodWeapon::AfterRefresh(const ComposeTrackState& state) {
     for (const ComposeAttr& a : ComposeData::GetLvPropertyAttrs(kTrack, shown_.step, shown_.star))
       attrs.push_back({a.type, static_cast<double>(a.value)});
     const double power = EquipData::Instance->GetFightNumByAttrs(static_cast<int>(prof), attrs);
-    power_bar_->SetNumber(static_cast<std::int64_t>(std::clamp(power, 0.0, 9e15)));
+    power_bar_->SetNumber(std::isfinite(power) ? static_cast<std::int64_t>(std::clamp(power, 0.0, 9e15)) : 0);
   }
   const bool cover = shown_.star == 0;
   SetVisible(Find("layout_active"), cover);

@@ -1,5 +1,6 @@
 // The level page's skill icons and tips, and its look panel.
 #include <algorithm>
+#include <cmath>
 
 #include "config/table.h"
 #include "engine/log.h"
@@ -264,7 +265,8 @@ void PetPetPage::UpdateSkills(const PetRecord& pet) {
   // 3. The taunt level and the second level's bonus.
   const int t = TauntLevel();
   const std::vector<CfgAttr> second = PetData::GetPetSkillAttrCfg(5);
-  const int b = second.empty() ? 0 : static_cast<int>(std::clamp(second.front().value, -1e9, 1e9));
+  const double bonus = second.empty() || !std::isfinite(second.front().value) ? 0.0 : second.front().value;
+  const int b = static_cast<int>(std::clamp(bonus, -1e9, 1e9));
   const int tb = static_cast<int>(std::clamp<std::int64_t>(SaturatingAdd(t, b), -2000000000, 2000000000));
   SetTipRow(4, "explain", 4, t);
   SetTipRow(5, "explain", 4, t);
