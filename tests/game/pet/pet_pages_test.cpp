@@ -31,6 +31,7 @@
 #include "pet_fixture.h"
 #include "support/compose_msgs.h"
 #include "support/floated_texts.h"
+#include "support/message_extremes.h"
 #include "support/scoped_named_table.h"
 
 namespace {
@@ -471,6 +472,38 @@ TEST_F(PetPagesTest, ASkinNotOpenYetCannotBeSelected) {
   EXPECT_EQ(page->GetSelectSkinId(), 1);
   EXPECT_EQ(page->GetSkinList()->GetCurSelectIndex(), 1) << "the previous selection comes back";
   EXPECT_GE(h.Sent<CsGetPetSkinTimeReq>().size(), 1u) << "each refresh asks for the days";
+}
+
+// ---- extremes ---------------------------------------------------------------------------------
+
+// Every tab, shown while the pet, spirit, skin and compose messages arrive at their extremes,
+// redraws without a fault (the sanitizers watch the arithmetic).
+TEST_F(PetPagesTest, EveryTabTakesThePetMessagesAtTheirExtremes) {
+  using test_support::Extreme;
+  for (Extreme e : {Extreme::kMax, Extreme::kMin, Extreme::kMinusOne, Extreme::kManyEntries}) {
+    SCOPED_TRACE(std::string(test_support::ExtremeName(e)));
+    for (int tab : PetView::Tabs()) {
+      Pet(10, 100);
+      PetView* v = Open(tab);
+      ASSERT_NE(v, nullptr);
+      SCGetPetSpiritInfo info;
+      SCGetPetData data;
+      SCGetSpiritData spirit;
+      SCGetPetFashionData fashion;
+      SCPetSkinTimeData days;
+      SCComposeDataInfoIss compose;
+      for (google::protobuf::Message* m :
+           std::initializer_list<google::protobuf::Message*>{&info, &data, &spirit, &fashion, &days, &compose}) {
+        test_support::FillAtExtreme(*m, e);
+        h.Push(*m);
+        h.Step();
+      }
+      v->Flush(tab, "OpenSkill", json{{"index", 5}});
+      h.Step(2);
+      ViewManager::Instance->Close(ViewName::Pet);
+      h.Step();
+    }
+  }
 }
 
 }  // namespace
