@@ -275,6 +275,14 @@ TEST_F(PetPagesTest, BeforeActivationTheDoorsCoverThePageWithTheArrowAt115) {
   EXPECT_EQ(sent[0].type(), 3);
   EXPECT_FALSE(Visible(v, "layout_active"));
   EXPECT_TRUE(Visible(v, "btn_active"));
+  // Behind another tab the page does not redraw, so no arrow frames its hidden doors.
+  ViewManager::Instance->Open(ViewName::Pet, TabIndex::pet_pet);
+  h.Step(3);
+  GuideCtrl::Instance->CloseGuideTaskWndView();
+  h.Step();
+  Track(0, 0);
+  EXPECT_FALSE(arrow->IsOpen());
+  EXPECT_FALSE(Visible(v, "layout_active")) << "left as it was";
 }
 
 TEST_F(PetPagesTest, AStepsLastStarPreviewsTheNextStepAndTheTaunt) {
