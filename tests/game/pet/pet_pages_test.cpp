@@ -298,8 +298,17 @@ TEST_F(PetPagesTest, AStepsLastStarPreviewsTheNextStepAndTheTaunt) {
   EXPECT_EQ(page->GetTauntBar()->GetNumber(), 200);
   ASSERT_FALSE(page->GetTauntBar()->GetDigits().empty());
   EXPECT_TRUE(page->GetTauntBar()->GetDigits().front()->IsGrey()) << "the taunt skill is not held";
-  EXPECT_EQ(page->GetNxtAttrList()->GetCount(), static_cast<int>(ComposeData::GetLvPropertyAttrs(3, 3, 1).size()))
+  auto first_value = [](ListView* list) {
+    const auto& rows = list->GetDataList();
+    const auto* line = rows.empty() ? nullptr : std::any_cast<RoleData::AttrStr>(&rows.front());
+    return line ? line->value : -1.0;
+  };
+  const ComposeAttrList at_3_1 = ComposeData::GetLvPropertyAttrs(3, 3, 1);
+  ASSERT_FALSE(at_3_1.empty());
+  EXPECT_EQ(first_value(page->GetNxtAttrList()), static_cast<double>(at_3_1.front().value))
       << "the next list shows (3, 1)";
+  EXPECT_EQ(first_value(page->GetCurAttrList()),
+            static_cast<double>(ComposeData::GetLvPropertyAttrs(3, 2, 10).front().value));
   EXPECT_EQ(Text(v, "txt_cost_3"), std::to_string(ComposeData::GetComposeUpCfg(3, 2, 10)->consumes.front().count));
   EXPECT_FALSE(Green(v, "txt_cost_3"));
   EXPECT_FALSE(page->IsBtnEffectOn());
