@@ -335,8 +335,13 @@ TEST_F(PetPagesTest, StepTenToElevenPopsUpOnceAndTheTopReadsTopLevel) {
   PetView* v = Open(TabIndex::pet_god_weapon);
   EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::ArtifaceUpSuccess));
   EXPECT_FALSE(Visible(v, "img_god"));
+  auto* page = PageOf<PetGodWeapon>(v, TabIndex::pet_god_weapon);
+  ASSERT_TRUE(page && page->GetModel());
+  const engine::Vec2 placed{230, 300 + 30};  // the placeholder and model 510's offset
+  EXPECT_EQ(page->GetModel()->GetPosition(), placed);
   Track(11, 1);
   h.Step(3);
+  EXPECT_EQ(page->GetModel()->GetPosition(), placed) << "model 511 has no offset: it stays";
   EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ArtifaceUpSuccess));
   EXPECT_TRUE(Visible(v, "img_god"));
   ViewManager::Instance->Close(ViewName::ArtifaceUpSuccess);
