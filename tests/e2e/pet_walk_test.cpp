@@ -18,8 +18,8 @@ namespace {
 using e2e::ReadAll;
 
 // The screenshots the walk takes, in order.
-constexpr const char* kShots[] = {"pet_level_page", "pet_skill_tip", "pet_look_panel",
-                                  "pet_god_weapon", "pet_spirit",    "pet_skin"};
+constexpr const char* kShots[] = {"pet_level_page",      "pet_skill_tip", "pet_look_panel", "pet_god_weapon",
+                                  "pet_god_weapon_open", "pet_spirit",    "pet_skin"};
 
 std::string Steps(const std::vector<std::filesystem::path>& shots) {
   auto shot = [&shots](std::size_t i) { return "screenshot " + shots.at(i).string() + "\n"; };
@@ -64,17 +64,19 @@ std::string Steps(const std::vector<std::filesystem::path>& shots) {
          "click btn_active\n"
          "wait-log send CSComposeUpReq\n"
          "wait-log recv SCGetSpiritData\n"
+         "sleep 1\n" +
+         shot(4) +
          "on-fail the spirit tab did not open at the top level\n"
          "click tabbar/toggle_2\n"
          "wait spirit_btn_jihuo\n"
          "sleep 1\n" +
-         shot(4) +
+         shot(5) +
          "on-fail the skin tab did not open\n"
          "click tabbar/toggle_4\n"
          "wait pet_btn_huanhua\n"
          "wait-log recv SCPetSkinTimeData\n"
          "sleep 1\n" +
-         shot(5) + "close Pet\n";
+         shot(6) + "close Pet\n";
 }
 
 void ExpectWalked(const test_support::TempDir& dir, int code) {
