@@ -528,4 +528,36 @@ TEST_F(PetPagesTest, EveryTabTakesThePetMessagesAtTheirExtremes) {
   }
 }
 
+// After the window's release each tab builds its page again, once, on the same layout.
+TEST_F(PetPagesTest, EachTabIsBuiltAgainAfterTheRelease) {
+  Day(3);
+  Pet(10, 100);
+  Track(1, 1);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    PetView* v = Open(TabIndex::pet_pet_skin);
+    ASSERT_NE(v, nullptr);
+    auto* skin = PageOf<PetSkinPage>(v, TabIndex::pet_pet_skin);
+    ASSERT_TRUE(skin && skin->GetSkinList());
+    EXPECT_EQ(skin->GetSkinList()->GetCount(), 5);
+    EXPECT_EQ(skin->GetSelectSkinId(), 1);
+    v = Open(TabIndex::pet_spirit);
+    auto* spirit = PageOf<PetSpiritPage>(v, TabIndex::pet_spirit);
+    ASSERT_TRUE(spirit && spirit->GetStar(10));
+    engine::Node* stars = v->GetNode("layout_spirit_stars");
+    ASSERT_NE(stars, nullptr);
+    EXPECT_EQ(stars->GetChildrenCount(), static_cast<std::size_t>(PetSpiritPage::kStarCount)) << "one row of stars";
+    v = Open(TabIndex::pet_god_weapon);
+    auto* weapon = PageOf<PetGodWeapon>(v, TabIndex::pet_god_weapon);
+    ASSERT_TRUE(weapon && weapon->GetPowerBar() && weapon->GetTauntBar());
+    EXPECT_EQ(Text(v, "txt_taunt_cur3"), "嘲讽值：10");
+    v->Close();
+    h.Advance(v->release_delay_time + 1);
+    h.Step(2);
+    EXPECT_EQ(spirit->GetStar(1), nullptr) << "released with the window";
+    EXPECT_EQ(weapon->GetPowerBar(), nullptr);
+    EXPECT_EQ(skin->GetSkinList(), nullptr);
+  }
+}
+
 }  // namespace
