@@ -33,7 +33,7 @@ TEST_F(ShippedAnimateCfg, TheStartUpListDefinesTheThreeAnimationTables) {
   ASSERT_TRUE(list && list->yield);
   EXPECT_EQ(std::count(list->yield->begin(), list->yield->end(), "scripts/config/client/animate/animatecfg"), 1);
   EXPECT_EQ(T("EffectAnimateCfg").size(), 166u);
-  EXPECT_EQ(T("AnimateEffPosOffsetCfg").size(), 36u);
+  EXPECT_EQ(T("AnimateEffPosOffsetCfg").size(), 37u);  // 36 and the god weapon's model 510
   EXPECT_EQ(T("RoleModelHeadPosOffsetCfg").size(), 13u);
 }
 

@@ -101,6 +101,11 @@ void GridScroll::ChangeToIndex(int i) {
   for (std::size_t k = 0; k < cells_.size(); ++k) cells_[k]->SetSelect(static_cast<int>(k) + 1 == i);
 }
 
+void GridScroll::CancelSelect() {
+  cur_index_ = 0;
+  for (const auto& cell : cells_) cell->SetSelect(false);
+}
+
 void GridScroll::JumpToTop() {
   if (view_) view_->JumpToTop();
 }

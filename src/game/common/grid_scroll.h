@@ -44,6 +44,8 @@ class GridScroll {
   void SelectIndex(int i);
   void ChangeToIndex(int i);
   int GetCurSelectIndex() const { return cur_index_; }
+  // No cell selected; the callback is not called.
+  void CancelSelect();
   void JumpToTop();
 
   int GetCount() const { return static_cast<int>(data_list_.size()); }

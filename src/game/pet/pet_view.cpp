@@ -9,7 +9,10 @@
 #include "game/common/view_name.h"
 #include "game/events/other_event_type.h"
 #include "game/guide/guide_ctrl.h"
+#include "game/pet/page/pet_god_weapon.h"
 #include "game/pet/page/pet_pet_page.h"
+#include "game/pet/page/pet_skin_page.h"
+#include "game/pet/page/pet_spirit_page.h"
 #include "game/pet/pet_data.h"
 #include "game/pet/pet_event_type.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -50,9 +53,9 @@ PetView::PetView() : TabPagesView(ViewName::Pet) {
                 E{"pet_ui_cfg", 6, {TabIndex::pet_pet_skin}}};
   title_path = ResPath::GetPet("pet_title");
   page_list[TabIndex::pet_pet] = std::make_unique<PetPetPage>();
-  // The spirit, god-weapon and skin pages come with the pet's other pages.
-  for (int tab : {TabIndex::pet_spirit, TabIndex::pet_god_weapon, TabIndex::pet_pet_skin})
-    page_list[tab] = std::make_unique<HostedTabPage>();
+  page_list[TabIndex::pet_spirit] = std::make_unique<PetSpiritPage>();
+  page_list[TabIndex::pet_god_weapon] = std::make_unique<PetGodWeapon>();
+  page_list[TabIndex::pet_pet_skin] = std::make_unique<PetSkinPage>();
 }
 
 PetView::~PetView() = default;

@@ -102,13 +102,14 @@ void PetPetPage::InitPage(XuiBaseView* v) {
   percent_bar_ = MakeDigitsAt(*view, "ph_pet_percent", "layout_pet_attr", ResPath::GetCommonPath("num_102_"),
                               "pet_percent_bar", NumberBarGravity::Left);
   if (percent_bar_) percent_bar_->SetHasPercent(true);
-  // 3. The skill icons stay grey until the skill pages come; the top-level marks are hidden.
-  for (const char* icon : {"pet_skill_1", "pet_skill_2", "pet_skill_3", "pet_skill_4", "pet_skill_6"})
-    if (auto* img = view->GetNode<engine::ImageView>(icon)) img->SetGrey(true);
+  // 3. The skill tips' fixed texts, the grey icons; the top-level marks are hidden.
+  BuildSkillTips();
   Show("layout_pet_manji", false);
   Show("layout_pet_manji_2", false);
   // 4.
   CountItem();
+  // 5. The look panel.
+  BuildLook(PetData::Instance ? PetData::Instance->GetPetData() : PetRecord{});
   // 6. The rule text.
   if (auto* rich = view->GetNode<engine::RichText>("rich_pet_explain"))
     RichTextUtil::ParseRichText(rich, Language::Text("Pet", "ExplainText"));
@@ -119,15 +120,22 @@ void PetPetPage::InitPage(XuiBaseView* v) {
   if (!switch_bar_ && Find("layout_switchBar"))
     switch_bar_ = std::make_unique<SwitchBar>(Find("layout_switchBar"),
                                               [](bool on) { PetCtrl::ChangePetAttackState(2, on ? 0 : 1); });
-  // 9. From day 8 the skin display option goes.
-  if (eight_day) Show("layout_pet_show_skin", false);
+  // 9. From day 8 the skin display option is gone (BuildLook).
 
   XUI::AddClickEventListener(Find("pet_btn_shengji"), [this](engine::Node*) { OnClickUpGrade(); });
   XUI::AddClickEventListener(Find("pet_btn_zhaohui"), [this](engine::Node*) { OnClickFight(); });
   XUI::AddClickEventListener(Find("pet_left_jiantou"), [this](engine::Node*) { UpPetModel(); });
   XUI::AddClickEventListener(Find("pet_right_jiantou"), [this](engine::Node*) { DownPetModel(); });
-  XUI::AddClickEventListener(Find("pet_btn_explain"), [this](engine::Node*) { Show("layout_pet_explain", true); });
+  XUI::AddClickEventListener(Find("pet_btn_explain"), [this](engine::Node*) {
+    Show("layout_pet_explain", true);
+    HideTips();
+  });
   XUI::AddClickEventListener(Find("btn_xtsm"), [this](engine::Node*) { Show("layout_pet_explain", false); });
+  XUI::AddClickEventListener(Find("set_pet_look"), [this](engine::Node*) { ShowPetLook(); });
+  XUI::AddClickEventListener(Find("btn_close_look"), [this](engine::Node*) {
+    if (!sign2) ClosePetLook();
+  });
+  XUI::AddClickEventListener(Find("pet_img_check1"), [this](engine::Node*) { OpenSkin(); });
 
   pet_data_binding_ = ScopedBinding(GlobalEventSystem::Bind(PetEventType::PET_DATA_UPDATE, [this] { GetPetData(); }));
   pet_spirit_binding_ =
@@ -140,10 +148,19 @@ void PetPetPage::InitPage(XuiBaseView* v) {
   }));
 }
 
-void PetPetPage::UpdateData(const json& /*param_t*/) {
+void PetPetPage::UpdateData(const json& param_t) {
   if (!view) return;
   GetPetData();
   Show("layout_pet_explain", false);
+  HideTips();
+  ClosePetLook();
+  const json* open = param_t.is_object() ? FindMember(param_t, "OpenSkill") : nullptr;
+  if (!open) return;
+  const json* index = open->is_object() ? FindMember(*open, "index") : nullptr;
+  const int tip = index && index->is_number_integer() ? index->get<int>() : 0;
+  if (tip == 5) OpenTip(4);
+  else if (tip == 6) OpenTip(6);
+  else if (tip >= 1 && tip <= kTipCount) ShowTip(tip, true);
 }
 
 void PetPetPage::DeleteMe() {
@@ -155,6 +172,11 @@ void PetPetPage::DeleteMe() {
   if (percent_bar_) percent_bar_->RemoveFromParent();
   percent_bar_ = nullptr;
   switch_bar_.reset();
+  look_list_.reset();
+  old_tier.reset();
+  old_selec.reset();
+  has_select = {};
+  look_option_y_.clear();
   if (glow_) glow_->RemoveFromParent();
   glow_ = nullptr;
   for (auto& s : stars_) {
@@ -178,8 +200,11 @@ void PetPetPage::GetPetData() {
 }
 
 void PetPetPage::UpdatePetData(const PetRecord& pet) {
-  if (!view || pet.pet_level < 1) return;
+  if (!view) return;
+  Show("btn_skill7_buy", true);
+  if (pet.pet_level < 1) return;
   now_pet_tier = pet.pet_level_id;
+  UpdateLook(pet);
   if (sign) {
     Show("pet_left_jiantou", now_pet_tier != 1);
     Show("pet_right_jiantou", now_pet_tier != 10);
@@ -188,6 +213,7 @@ void PetPetPage::UpdatePetData(const PetRecord& pet) {
   petState = pet.pet_state == 1 ? 1 : 0;
   if (auto* btn = view->GetNode<engine::Button>("pet_btn_zhaohui"))
     btn->LoadTextures(ResPath::GetPet(petState == 1 ? "rest" : "fight"));
+  UpdateSkills(pet);
   UpdatePrice(pet);
   UpdateAttrs(pet);
   fashion_id = pet.pet_fashion;
@@ -202,6 +228,7 @@ void PetPetPage::UpdatePetData(const PetRecord& pet) {
   sign = true;
   CreateDisplay(cur_idx);
   UpdateStarList(pet.pet_level);
+  WriteSkillLabels(pet);
 }
 
 void PetPetPage::UpdatePrice(const PetRecord& pet) {

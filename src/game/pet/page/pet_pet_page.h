@@ -4,18 +4,33 @@
 // glow, the fight/rest button, the attack switch and the rule panel. Every button sends a
 // request; the page redraws from the pet model's events.
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/anim_sprite.h"
 #include "game/common/client_common_button_dic.h"
+#include "game/common/grid_scroll.h"
+#include "game/common/layout_cell.h"
 #include "game/common/model_animate.h"
 #include "game/common/number_bar.h"
 #include "game/common/switch_bar.h"
 #include "game/common/tab_page.h"
 #include "game/pet/pet_data.h"
 #include "runtime/event_system.h"
+
+// A tier's name in the look list.
+class PetNameCell : public LayoutCell {
+ public:
+  explicit PetNameCell(nlohmann::json row_layout) : LayoutCell(std::move(row_layout), {145, 45}) {}
+  const char* Kind() const override { return "PetNameCell"; }
+
+ protected:
+  void CreateChild() override { BuildFromLayout(); }
+  void OnFlush() override;
+  void CreateSelectEffect() override;
+};
 
 class PetPetPage : public TabPage {
  public:
@@ -55,6 +70,31 @@ class PetPetPage : public TabPage {
   // The fourth row's text: "15%", or "15%+5%" while the paralysis skill is on.
   static std::string ParalysisText(double value, std::optional<double> bonus);
 
+  // ---- skill icons and tips ----
+  static constexpr int kTipCount = 9;
+  static constexpr int kCloneSkill = 16;
+  // The tip an icon (1, 2, 3, 4 or 6) opens for these skill bits and clone state.
+  static int IconTip(int icon, int attr, bool clone);
+  // The label's digit of an icon's family: the highest level held, nothing without one.
+  static std::optional<int> LabelDigit(int icon, int attr, bool clone);
+  // The gift tab a buy action (1 to 5) leads to; nothing when the clone's buy leads to the
+  // treasure hunt instead.
+  static std::optional<int> BuyTab(int action, int attr);
+  // The taunt level the god weapon gives now; 0 before its first state.
+  static int TauntLevel();
+  void OpenTip(int icon);
+  void BuyUseSkill(int action);
+  bool IsTipShown(int tip) const;
+
+  // ---- look panel ----
+  // Empty row pairs of the ten-entry look grid at a tier.
+  static int LookEmptyPairs(int tier);
+  void ShowPetLook();
+  void ClosePetLook();
+  void SelectItemListCallback(int index);
+  void OpenSkin();
+  GridScroll* GetLookList() const { return look_list_.get(); }
+
   int GetCurIdx() const { return cur_idx; }
   int GetXiaohao() const { return xiaohao; }
   bool CanUpGrade() const { return canUpGrade; }
@@ -75,6 +115,16 @@ class PetPetPage : public TabPage {
   void SetEffect(int id, std::optional<engine::Vec2> position);
   void CheckGuideArrow();
   void CountItem();
+  void BuildSkillTips();
+  void UpdateSkills(const PetRecord& pet);
+  void WriteSkillLabels(const PetRecord& pet);
+  void ShowTip(int tip, bool on) const;
+  void SetTipText(int tip, std::string_view part, const std::string& text, bool green = false) const;
+  void SetTipRow(int tip, std::string_view part, int row, std::optional<int> level = std::nullopt) const;
+  void HideTips() const;
+  void BuildLook(const PetRecord& pet);
+  void UpdateLook(const PetRecord& pet);
+  void FillLook(int tier);
 
   XuiBaseView* view = nullptr;
   int now_pet_tier = 0;
@@ -87,6 +137,17 @@ class PetPetPage : public TabPage {
   int fashion_id = 0;
   int has_fashion_id = 0;
   bool eight_day = false;
+
+  // The skill part.
+  bool old_active1 = false, old_active2 = false, old_active5 = false, old_active6 = false;
+  // The look panel.
+  bool sign2 = true;
+  std::optional<int> old_tier;
+  std::optional<int> old_selec;
+  engine::WeakRef<BaseRender> has_select;
+  bool first = true;
+  std::unique_ptr<GridScroll> look_list_;
+  std::map<std::string, double, std::less<>> look_option_y_;
 
   std::array<engine::RefPtr<engine::ImageView>, kStarCount> stars_{};
   engine::RefPtr<NumberBar> percent_bar_;
