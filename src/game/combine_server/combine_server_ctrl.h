@@ -5,12 +5,21 @@
 #include "game/common/base_controller.h"
 #include "runtime/singleton_slot.h"
 
+class SCcommonShopData;
+
 class CombineServerCtrl : public BaseController, public Singleton<CombineServerCtrl, SingletonPolicy::ReplaceFirst> {
  public:
   static constexpr std::string_view kTwiceText = "[CombineServerCtrl]:Attempt to create singleton twice!";
 
   CombineServerCtrl();
   ~CombineServerCtrl() override;
+
+  // The common shops: ask a shop's goods, buy `count` of goods row `index`.
+  void Page4SendShopReq(int shop_id);
+  void Page4BuyItemReq(int shop_id, int index, int count);
+  void OnSCcommonShopData(const SCcommonShopData& msg);
+
+  CombineServerData* GetData() const { return data_.get(); }
 
  private:
   std::unique_ptr<CombineServerData> data_;

@@ -1,0 +1,110 @@
+// The cross bulletin follows the score; the reward bands' names; the sports page's tier line,
+// card gates, gift tips and go effect; the common shop's request and data.
+#include <gtest/gtest.h>
+
+#include "combine_server.pb.h"
+#include "cross_mojingwushuang.pb.h"
+#include "game/boss/boss_ctrl.h"
+#include "game/boss/gonggao_view.h"
+#include "game/combine_server/combine_server_activi_type.h"
+#include "game/combine_server/combine_server_ctrl.h"
+#include "game/combine_server/combine_shop_ids.h"
+#include "game/cross_activity_mojingwushuang/cross_activity_mo_jing_wu_shuang_views.h"
+#include "game/cross_service_activity/cross_activity/cross_sports_page.h"
+#include "support/in_game_test.h"
+
+namespace {
+
+class CrossBulletinTest : public InGameTest {
+ protected:
+  void Score(int s) {
+    SCMoJunGongGaoInfo msg;
+    msg.set_rolescore(s);
+    h.Push(msg);
+    h.Step();
+  }
+  bool Shown() {
+    GongGaoView* v = BossCtrl::Instance->GetGongGao(5);
+    return v && v->IsOpen();
+  }
+};
+
+TEST_F(CrossBulletinTest, AScoreAboveZeroOpensTheTypeFiveBulletinAndZeroClosesIt) {
+  ASSERT_NE(BossCtrl::Instance->GetGongGao(5), nullptr);
+  Score(1);
+  EXPECT_TRUE(Shown());
+  Score(0);
+  EXPECT_FALSE(Shown());
+  Score(0);
+  EXPECT_FALSE(Shown()) << "a second 0 changes nothing";
+  Score(-3);
+  EXPECT_FALSE(Shown());
+  Score(9);
+  EXPECT_TRUE(Shown());
+}
+
+TEST_F(CrossBulletinTest, BandNamesTakeOnePlaceOrARange) {
+  EXPECT_EQ(CrossActivityMoJingWuShuangRewardCell::BandName(1, 1), "第1名");
+  EXPECT_EQ(CrossActivityMoJingWuShuangRewardCell::BandName(4, 10), "第4-10名");
+  EXPECT_EQ(CrossActivityMoJingWuShuangRewardView::Bands().size(), 3u);
+}
+
+using CrossSportsTest = InGameTest;
+
+TEST_F(CrossSportsTest, TheTierLineNamesTheTierAndTheNextThreshold) {
+  // Tiers from the top: 2000, 1500, 1000, 500, 100.
+  const struct {
+    std::int64_t score;
+    const char* name;
+    std::int64_t target;
+  } cases[] = {{0, "暂无", 100}, {99, "暂无", 100}, {100, "青铜", 500}, {1200, "黄金", 1500},
+               {2000, "王者", 2000}, {100000, "暂无", 100}};
+  for (const auto& c : cases) {
+    const CrossSportsPage::TierLine l = CrossSportsPage::Line(c.score);
+    EXPECT_EQ(l.name, c.name) << c.score;
+    EXPECT_EQ(l.target, c.target) << c.score;
+  }
+}
+
+TEST_F(CrossSportsTest, GiftTipsReadTheTierFromTheBottomAndNothingPastTheTable) {
+  EXPECT_EQ(CrossSportsPage::GiftTier(1, 5), 5);
+  EXPECT_EQ(CrossSportsPage::GiftTier(2, 5), 4);
+  EXPECT_EQ(CrossSportsPage::GiftTier(5, 5), 1);
+  EXPECT_FALSE(CrossSportsPage::GiftTier(4, 3));
+  EXPECT_FALSE(CrossSportsPage::GiftTier(1, 0));
+}
+
+TEST_F(CrossSportsTest, CardGatesFollowTheirOpenDays) {
+  EXPECT_EQ(CrossSportsCell::OpenDay(3), 8);
+  EXPECT_EQ(CrossSportsCell::OpenDay(5), 4);
+  EXPECT_EQ(CrossSportsCell::OpenDay(1), 5);
+  EXPECT_EQ(CrossSportsCell::OpenDay(2), 3);
+  EXPECT_FALSE(CrossSportsCell::OpenDay(6));
+}
+
+using CombineShopTest = InGameTest;
+
+TEST_F(CombineShopTest, TheShopRequestCarriesItsIdAndTheDataReplacesTheLast) {
+  CombineServerCtrl::Instance->Page4SendShopReq(enCommonShop::enCommonShop_CrossDiamondPataShop);
+  const auto sent = h.Sent<CSShopCommonRefresh>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].shopid(), enCommonShop::enCommonShop_CrossDiamondPataShop);
+  int fired = 0;
+  ScopedBinding b(GlobalEventSystem::Bind(CombineServerActiviType::COMBINE_SERVER_SHOP, [&] { ++fired; }));
+  SCcommonShopData msg;
+  msg.mutable_shopdata()->set_shopid(3);
+  msg.mutable_shopdata()->add_itemlist()->set_shopidx(2);
+  h.Push(msg);
+  h.Step();
+  EXPECT_EQ(fired, 1);
+  ASSERT_TRUE(CombineServerData::Instance->shopData);
+  EXPECT_EQ(CombineServerData::Instance->shopData->shopId, 3);
+  ASSERT_EQ(CombineServerData::Instance->shopData->itemList.size(), 1u);
+  CombineServerCtrl::Instance->Page4BuyItemReq(7, 2, 3);
+  const auto buy = h.Sent<CSShopCommonBuy>();
+  ASSERT_EQ(buy.size(), 1u);
+  EXPECT_EQ(buy[0].shopidx(), 2);
+  EXPECT_EQ(buy[0].num(), 3);
+}
+
+}  // namespace
