@@ -23,8 +23,7 @@ template <class Row>
 CrossService3v3Data::MemberList MemberRows(const Row& rows) {
   CrossService3v3Data::MemberList out;
   out.reserve(static_cast<std::size_t>(rows.size()));
-  for (const auto& r : rows)
-    out.push_back({r.avatar(), r.sex(), engine::utf8::Valid(r.rolename()), r.hp(), r.time()});
+  for (const auto& r : rows) out.push_back({r.avatar(), r.sex(), engine::utf8::Valid(r.rolename()), r.hp(), r.time()});
   return out;
 }
 

@@ -147,9 +147,10 @@ void CrossService3v3View::LoadCallBack(int /*tab*/, int loaded_times) {
   if (engine::Node* pane = GetNode("showAwardPane")) {
     grid_ = std::make_unique<ListView>();
     const engine::Size s = pane->GetContentSize();
-    grid_->Create(pane, 0, 0, s.width, s.height,
-                  [] { return engine::RefPtr<BaseRender>(engine::MakeRef<CrossService3v3ItemCell>()); },
-                  ListView::Direction::Horizontal, 1);
+    grid_->Create(
+        pane, 0, 0, s.width, s.height,
+        [] { return engine::RefPtr<BaseRender>(engine::MakeRef<CrossService3v3ItemCell>()); },
+        ListView::Direction::Horizontal, 1);
     grid_->SetItemsInterval(10);
   }
   if (engine::Node* pane = GetNode("tierAwardPane")) {
@@ -191,8 +192,8 @@ void CrossService3v3View::LoadCallBack(int /*tab*/, int loaded_times) {
     FlushMatching();
     FlushEnrol();
   }));
-  pipei_binding_ =
-      ScopedBinding(GlobalEventSystem::Bind(CrossServiceEvent::CrossService3v3PiPetDataChange, [this] { FlushMatching(); }));
+  pipei_binding_ = ScopedBinding(
+      GlobalEventSystem::Bind(CrossServiceEvent::CrossService3v3PiPetDataChange, [this] { FlushMatching(); }));
   if (RoleData::Instance)
     attr_notify_ = RoleData::Instance->NotifyAttrChange([this](int key, std::int64_t, std::int64_t) {
       if (key == OBJ_ATTR::PROP_ACTOR_STEP_SCORE || key == OBJ_ATTR::PROP_ACTOR_PRESTIGE) FlushTier();
@@ -244,11 +245,10 @@ void CrossService3v3View::FlushTier() {
   SetText(*this, "duanWeiName", t.name);
   if (exp_text_) {
     const __int128 left = static_cast<__int128>(t.target) - s;
-    RichTextUtil::ParseRichText(
-        exp_text_.get(),
-        FormatText(Language::Text("CrossService3v3", "ExpText"),
-                   static_cast<std::int64_t>(std::clamp<__int128>(left, INT64_MIN, INT64_MAX))),
-        22, COLOR3B::WHITE);
+    RichTextUtil::ParseRichText(exp_text_.get(),
+                                FormatText(Language::Text("CrossService3v3", "ExpText"),
+                                           static_cast<std::int64_t>(std::clamp<__int128>(left, INT64_MIN, INT64_MAX))),
+                                22, COLOR3B::WHITE);
   }
 }
 
@@ -333,8 +333,8 @@ void CrossService3v3JoInView::LoadCallBack(int /*tab*/, int loaded_times) {
   }
   my_list_ = MakeLayoutList<CrossService3v3JoInCell>(*this, GetNode("myTeamPane"), "myTeamList", "myTeamList",
                                                      {.interval = 6});
-  other_list_ = MakeLayoutList<CrossService3v3JoInCell>(*this, GetNode("otherTeamPane"), "otherTeamList",
-                                                        "joinCell2", {.interval = 6});
+  other_list_ = MakeLayoutList<CrossService3v3JoInCell>(*this, GetNode("otherTeamPane"), "otherTeamList", "joinCell2",
+                                                        {.interval = 6});
   for (std::size_t k = 0; k < messages_.size(); ++k) {
     engine::Node* pane = GetNode("messageText" + std::to_string(k + 1));
     if (!pane) continue;
@@ -466,14 +466,13 @@ void CrossService3v3RankView::Refresh() {
   const std::vector<CrossScoreTier> tiers = CrossScoreTiers::Read();
   const int tier = CrossScoreTiers::TierOf(tiers, total);
   std::int64_t full = 0;
-  if (tier >= 1)
-    full = tiers[static_cast<std::size_t>(tier - 1)].high;
-  else if (!tiers.empty())
-    full = tiers.back().low;
+  if (tier >= 1) full = tiers[static_cast<std::size_t>(tier - 1)].high;
+  else if (!tiers.empty()) full = tiers.back().low;
   bar_.StopTween();
   bar_.SetPercent(Percent(r->oldScore, full));
   bar_.SetPercent(Percent(total, full), true);
-  SetImage(*this, "giftPic", ResPath::GetBigPainting(CrossScoreTiers::GiftPicture(static_cast<int>(tiers.size()), tier)));
+  SetImage(*this, "giftPic",
+           ResPath::GetBigPainting(CrossScoreTiers::GiftPicture(static_cast<int>(tiers.size()), tier)));
   Show(*this, "maxPic", tier == 1);
   SetText(*this, "addNumText", FormatText(Language::Text("CrossService3v3", "AddScoreNumText"), r->addScore));
   const std::optional<std::vector<AwardRecord>> reward = Reward(r->giftState, r->state);

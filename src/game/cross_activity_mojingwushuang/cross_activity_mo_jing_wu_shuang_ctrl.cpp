@@ -22,9 +22,8 @@ CrossActivityMoJingWuShuangCtrl::~CrossActivityMoJingWuShuangCtrl() {
 void CrossActivityMoJingWuShuangCtrl::OnMoJunGongGaoInfo(const SCMoJunGongGaoInfo& msg) {
   if (!BossCtrl::Instance) return;
   if (msg.rolescore() > 0) {
-    BossCtrl::Instance->OnOpenBulletin(kBulletinType,
-                                       Language::Text("CrossServiceMoJingWuShuang", "MoJingWuShuangGongGao"),
-                                       kBulletinSeconds);
+    BossCtrl::Instance->OnOpenBulletin(
+        kBulletinType, Language::Text("CrossServiceMoJingWuShuang", "MoJingWuShuangGongGao"), kBulletinSeconds);
   } else {
     BossCtrl::Instance->OnCloseBulletinByType(kBulletinType);
   }

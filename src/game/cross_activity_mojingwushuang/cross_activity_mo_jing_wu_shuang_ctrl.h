@@ -15,7 +15,8 @@ class CrossActivityMoJingWuShuangRewardView;
 class CrossActivityMoJingWuShuangData
     : public Singleton<CrossActivityMoJingWuShuangData, SingletonPolicy::ReplaceFirst> {
  public:
-  static constexpr std::string_view kTwiceText = "[CrossActivityMoJingWuShuangData] Attemp to create a singleton twice !";
+  static constexpr std::string_view kTwiceText =
+      "[CrossActivityMoJingWuShuangData] Attemp to create a singleton twice !";
 };
 
 class CrossActivityMoJingWuShuangCtrl

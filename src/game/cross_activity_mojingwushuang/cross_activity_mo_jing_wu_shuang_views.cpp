@@ -116,7 +116,8 @@ std::vector<MoJingWuShuangBand> CrossActivityMoJingWuShuangRewardView::Bands() {
     MoJingWuShuangBand b;
     b.rankMin = FieldInt<int>(r, "rankMin").value_or(0);
     b.rankMax = FieldInt<int>(r, "rankMax").value_or(0);
-    if (const nlohmann::json* awards = FindMember(r, "awards")) b.awards = ReadAwardRecords(*awards, "MoZunConfig awards");
+    if (const nlohmann::json* awards = FindMember(r, "awards"))
+      b.awards = ReadAwardRecords(*awards, "MoZunConfig awards");
     out.push_back(std::move(b));
   }
   return out;
@@ -134,7 +135,7 @@ CrossActivityMoJingWuShuangRewardView::~CrossActivityMoJingWuShuangRewardView() 
 void CrossActivityMoJingWuShuangRewardView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
   list_ = MakeLayoutList<CrossActivityMoJingWuShuangRewardCell>(*this, GetNode("itemPane"), "itemCell", "itemCell",
-                                                                 {.interval = 4, .z = 5});
+                                                                {.interval = 4, .z = 5});
   XUI::AddClickEventListener(GetNode("goBtn"), [this](engine::Node*) { Close(); });
 }
 

@@ -56,8 +56,9 @@ void CrossViolentChallengeView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
   XUI::AddClickEventListener(GetNode("btn_violent1"), [this](engine::Node*) {
     if (Ctrl()) Ctrl()->EnterViolentChallengeReq();
-    const int state =
-        CrossActivityData::Instance ? CrossActivityData::Instance->GetActivityState(CrossViolentChallengeCtrl::kActivityId) : 0;
+    const int state = CrossActivityData::Instance
+                          ? CrossActivityData::Instance->GetActivityState(CrossViolentChallengeCtrl::kActivityId)
+                          : 0;
     if (state == 1) Close();
   });
   XUI::AddClickEventListener(GetNode("btn_violent2"), [this](engine::Node*) {
@@ -82,8 +83,9 @@ void CrossViolentChallengeAwardItem::CreateChild() {
   if (engine::Node* ph = FindNode("ph_cells_list")) {
     items_ = std::make_unique<ListView>();
     const engine::Size s = ph->GetContentSize();
-    items_->Create(ph, 0, 0, s.width, s.height, [] { return engine::RefPtr<BaseRender>(engine::MakeRef<BaseCell>()); },
-                   ListView::Direction::Horizontal, 1);
+    items_->Create(
+        ph, 0, 0, s.width, s.height, [] { return engine::RefPtr<BaseRender>(engine::MakeRef<BaseCell>()); },
+        ListView::Direction::Horizontal, 1);
     items_->SetItemsInterval(2);
   }
   XUI::AddClickEventListener(FindNode("btn_1"), [](engine::Node*) {
@@ -162,10 +164,10 @@ void CrossViolentChallengeRankView::LoadCallBack(int /*tab*/, int loaded_times) 
   if (loaded_times != 1) return;
   tab_index = 1;
   rank_list_ = MakeLayoutList<CrossViolentChallengeRankItem>(*this, GetNode("myPane"), "ph_violent_rank",
-                                                              "ph_violent_rank", {.interval = 2, .z = 5});
+                                                             "ph_violent_rank", {.interval = 2, .z = 5});
   if (engine::Node* p = GetNode("myPane")) p->SetVisible(false);
   award_list_ = MakeLayoutList<CrossViolentChallengeAwardItem>(*this, GetNode("myPane2"), "ph_violent_award",
-                                                                "ph_violent_award", {.interval = 4, .z = 5});
+                                                               "ph_violent_award", {.interval = 4, .z = 5});
   if (engine::Node* pane = GetNode("tab_pane")) {
     ViewTabbar::Setup setup{{1, 2}, {"奖励", "排名"}};
     setup.style.normal = ResPath::GetCommon("toggle_3_normal");
@@ -175,10 +177,12 @@ void CrossViolentChallengeRankView::LoadCallBack(int /*tab*/, int loaded_times) 
     });
     (void)pane;
   }
-  data_binding_ = ScopedBinding(GlobalEventSystem::Bind(CrossServiceEvent::CrossViolentChallengeDataChange, [this] { Refresh(); }));
-  remind_binding_ = ScopedBinding(GlobalEventSystem::Bind(OtherEventType::REMIND_CAHANGE, [this](std::string name, int n) {
-    if (name == RemindName::CrossViolentChallenge) UpdateDot(n);
-  }));
+  data_binding_ =
+      ScopedBinding(GlobalEventSystem::Bind(CrossServiceEvent::CrossViolentChallengeDataChange, [this] { Refresh(); }));
+  remind_binding_ =
+      ScopedBinding(GlobalEventSystem::Bind(OtherEventType::REMIND_CAHANGE, [this](std::string name, int n) {
+        if (name == RemindName::CrossViolentChallenge) UpdateDot(n);
+      }));
 }
 
 void CrossViolentChallengeRankView::OpenCallBack() {
@@ -197,7 +201,9 @@ void CrossViolentChallengeRankView::OnFlush(const nlohmann::json& /*param_t*/, i
 }
 
 void CrossViolentChallengeRankView::UpdateDot(std::optional<int> count) {
-  const int n = count ? *count : RemindManager::Instance ? RemindManager::Instance->GetRemind(RemindName::CrossViolentChallenge) : 0;
+  const int n = count                     ? *count
+                : RemindManager::Instance ? RemindManager::Instance->GetRemind(RemindName::CrossViolentChallenge)
+                                          : 0;
   tabbar_.SetRemind(1, n > 0);
 }
 
@@ -228,8 +234,12 @@ void CrossViolentChallengeRankView::Refresh() {
   const std::vector<ViolentChallengeRankEntry>& ranked = data->GetRankInfo(1);
   std::vector<ViolentChallengeRankLine> lines;
   for (std::size_t p = 1; p <= positions_->size(); ++p) {
-    ViolentChallengeRankLine l{(*positions_)[p - 1], static_cast<int>(p), Language::Text("Common", "ZanWu"), 0,
-                               my_rank == static_cast<int>(p), state};
+    ViolentChallengeRankLine l{(*positions_)[p - 1],
+                               static_cast<int>(p),
+                               Language::Text("Common", "ZanWu"),
+                               0,
+                               my_rank == static_cast<int>(p),
+                               state};
     if (p <= ranked.size()) {
       l.roleName = ranked[p - 1].name;
       l.score = ranked[p - 1].score;

@@ -12,5 +12,6 @@ void FengShanWarfareBtnCell::OnFlush() {
 
 void FengShanWarfareBtnCell::OnSelectChange(bool selected) {
   if (engine::Node* bg = FindNode("selectBg")) bg->SetVisible(selected);
-  if (auto* t = FindNode<engine::Text>("btnName")) t->SetTextColor(XuiParseColor(selected ? kSelected : kNormal).value_or(engine::Color3B{255, 255, 255}));
+  if (auto* t = FindNode<engine::Text>("btnName"))
+    t->SetTextColor(XuiParseColor(selected ? kSelected : kNormal).value_or(engine::Color3B{255, 255, 255}));
 }

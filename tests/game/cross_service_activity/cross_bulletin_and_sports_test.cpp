@@ -57,8 +57,8 @@ TEST_F(CrossSportsTest, TheTierLineNamesTheTierAndTheNextThreshold) {
     std::int64_t score;
     const char* name;
     std::int64_t target;
-  } cases[] = {{0, "暂无", 100}, {99, "暂无", 100}, {100, "青铜", 500}, {1200, "黄金", 1500},
-               {2000, "王者", 2000}, {100000, "暂无", 100}};
+  } cases[] = {{0, "暂无", 100},     {99, "暂无", 100},    {100, "青铜", 500},
+               {1200, "黄金", 1500}, {2000, "王者", 2000}, {100000, "暂无", 100}};
   for (const auto& c : cases) {
     const CrossSportsPage::TierLine l = CrossSportsPage::Line(c.score);
     EXPECT_EQ(l.name, c.name) << c.score;

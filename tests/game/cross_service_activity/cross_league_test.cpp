@@ -142,7 +142,8 @@ TEST_F(CrossLeagueTest, ARankingOfTenFillsThreePagesWithNoPost) {
 }
 
 TEST_F(CrossLeagueTest, AChampionInSeatSixLightsItsRunAndOddSeatsAreSkipped) {
-  std::vector<CrossLeagueEntrantRecord> area = {{"王者", 6, 7}, {"亚军", 2, 3}, {"四强", 8, 1}, {"无座", 9, 7}, {"首轮", 1, 0}};
+  std::vector<CrossLeagueEntrantRecord> area = {
+      {"王者", 6, 7}, {"亚军", 2, 3}, {"四强", 8, 1}, {"无座", 9, 7}, {"首轮", 1, 0}};
   const CrossLeagueMatchListView::Bracket b = CrossLeagueMatchListView::Draw(&area);
   EXPECT_EQ(b.texts.at("no1"), (std::pair<std::string, std::string>{"王者", "ffcb3e"}));
   EXPECT_EQ(b.texts.at("g_2_2").first, "王者");

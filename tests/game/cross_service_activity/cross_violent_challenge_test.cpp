@@ -69,7 +69,7 @@ TEST_F(ViolentChallengeTest, TheStandingReadsZeroWithoutARankAndTheDotNeedsAGift
 TEST_F(ViolentChallengeTest, TheLaterCrystalRowWinsAndTheSceneIsTheTables) {
   ScopedNamedTable keep("CrossViolentChallengeCfg");
   keep.Set(std::make_shared<const nlohmann::json>(nlohmann::json::parse(
-                       R"({"sceneId": 300, "crystalSkill": [{"itemId": 7, "skill_id": 70}, {"itemId": 7, "skill_id": 71}]})")));
+      R"({"sceneId": 300, "crystalSkill": [{"itemId": 7, "skill_id": 70}, {"itemId": 7, "skill_id": 71}]})")));
   CrossViolentChallengeData fresh;
   EXPECT_EQ(fresh.IsSkillItem(7), 71);
   EXPECT_FALSE(fresh.IsSkillItem(std::optional<int>{}));
@@ -78,7 +78,9 @@ TEST_F(ViolentChallengeTest, TheLaterCrystalRowWinsAndTheSceneIsTheTables) {
 }
 
 TEST_F(ViolentChallengeTest, RankPositionsFollowTheBands) {
-  EXPECT_EQ(CrossViolentChallengeRankView::Positions(Bands({{1, 1}, {2, 2}, {3, 3}, {4, 10}, {11, 20}, {21, 50}})).size(), 20u);
+  EXPECT_EQ(
+      CrossViolentChallengeRankView::Positions(Bands({{1, 1}, {2, 2}, {3, 3}, {4, 10}, {11, 20}, {21, 50}})).size(),
+      20u);
   EXPECT_EQ(CrossViolentChallengeRankView::Positions(Bands({{1, 1}, {2, 30}})).size(), 30u);
   EXPECT_TRUE(CrossViolentChallengeRankView::Positions(Bands({{5, 1}})).empty()) << "a reversed band adds nothing";
   EXPECT_EQ(CrossViolentChallengeRankView::Positions(Bands({{1, 2000000000}})).size(), 1000u) << "capped";

@@ -56,7 +56,9 @@ void CrossLeagueCtrl::SendCrossServerLeagueGetAward(int type) {
   SendProtocol(req);
 }
 
-void CrossLeagueCtrl::SendCSCrossServerLeagueBeginMatch() { SendProtocol(NewProtocol<CSCrossServerLeagueBeginMatch>()); }
+void CrossLeagueCtrl::SendCSCrossServerLeagueBeginMatch() {
+  SendProtocol(NewProtocol<CSCrossServerLeagueBeginMatch>());
+}
 
 void CrossLeagueCtrl::OnCSCrossServerLeagueMainInfoBack(const CSCrossServerLeagueMainInfoBack& msg) {
   const auto& m = msg.maininfo();

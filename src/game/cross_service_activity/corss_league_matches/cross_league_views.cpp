@@ -64,7 +64,8 @@ std::pair<std::int64_t, std::int64_t> Cond(const nlohmann::json* row) {
   const nlohmann::json* cond = row ? FindMember(*row, "cond") : nullptr;
   const nlohmann::json* a = cond ? At1(*cond, 1) : nullptr;
   const nlohmann::json* b = cond ? At1(*cond, 2) : nullptr;
-  return {a ? NumberAs<std::int64_t>(*a, "cond").value_or(0) : 0, b ? NumberAs<std::int64_t>(*b, "cond").value_or(0) : 0};
+  return {a ? NumberAs<std::int64_t>(*a, "cond").value_or(0) : 0,
+          b ? NumberAs<std::int64_t>(*b, "cond").value_or(0) : 0};
 }
 
 std::vector<AwardRecord> Awards(const nlohmann::json* row) {
@@ -126,8 +127,8 @@ void CrossLeagueView::LoadCallBack(int /*tab*/, int loaded_times) {
       SetText(GetNode<engine::Text>("item1_name"), std::string(item.stdItem->name),
               ItemColour(item.stdItem->color).c_str());
   }
-  main_binding_ =
-      ScopedBinding(GlobalEventSystem::Bind(CrossServiceEvent::CrossServiceCrossLeagueMainInfoBack, [this] { FlushStanding(); }));
+  main_binding_ = ScopedBinding(
+      GlobalEventSystem::Bind(CrossServiceEvent::CrossServiceCrossLeagueMainInfoBack, [this] { FlushStanding(); }));
   XUI::AddClickEventListener(GetNode("btn_start"), [this](engine::Node*) {
     if (Ctrl()) Ctrl()->SendCSCrossServerLeagueBeginMatch();
     Close();
@@ -208,10 +209,9 @@ CrossLeagueResultView::~CrossLeagueResultView() = default;
 
 void CrossLeagueResultView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
-  reward_list_ = MakeLayoutList(
-      *this, GetNode("layout_fight_result"), "ph_league_reward",
-      [] { return engine::RefPtr<BaseRender>(engine::MakeRef<BaseCell>()); },
-      {.interval = 10, .direction = ListView::Direction::Horizontal, .z = 5});
+  reward_list_ = MakeLayoutList(*this, GetNode("layout_fight_result"), "ph_league_reward",
+                                [] { return engine::RefPtr<BaseRender>(engine::MakeRef<BaseCell>()); },
+                                {.interval = 10, .direction = ListView::Direction::Horizontal, .z = 5});
   XUI::AddClickEventListener(GetNode("btn_confirm"), [this](engine::Node*) { Close(); });
 }
 
@@ -334,8 +334,8 @@ void CrossLeagueAwardCell::CreateChild() {
     const CrossLeagueAwardRow* r = GetDataAs<CrossLeagueAwardRow>();
     if (r && Ctrl()) Ctrl()->SendCrossServerLeagueGetAward(r->type == 4 ? 1 : 2);
   });
-  main_binding_ =
-      ScopedBinding(GlobalEventSystem::Bind(CrossServiceEvent::CrossServiceCrossLeagueMainInfoBack, [this] { FlushClaim(); }));
+  main_binding_ = ScopedBinding(
+      GlobalEventSystem::Bind(CrossServiceEvent::CrossServiceCrossLeagueMainInfoBack, [this] { FlushClaim(); }));
 }
 
 void CrossLeagueAwardCell::OnFlush() {
@@ -378,8 +378,8 @@ bool CrossLeagueAwardBtnCell::DotOf(int tab) {
 void CrossLeagueAwardBtnCell::CreateChild() {
   BuildFromLayout();
   if (engine::Node* n = FindNode("readPosPic")) n->SetVisible(false);
-  main_binding_ =
-      ScopedBinding(GlobalEventSystem::Bind(CrossServiceEvent::CrossServiceCrossLeagueMainInfoBack, [this] { FlushDot(); }));
+  main_binding_ = ScopedBinding(
+      GlobalEventSystem::Bind(CrossServiceEvent::CrossServiceCrossLeagueMainInfoBack, [this] { FlushDot(); }));
 }
 
 void CrossLeagueAwardBtnCell::OnFlush() {
@@ -424,7 +424,8 @@ std::vector<CrossLeagueAwardRow> CrossLeagueAwardView::AreaRows(int area) {
     if (e.state == 7 || e.state == 3) names.push_back(e.name);
   std::vector<CrossLeagueAwardRow> rows;
   for (int j = 1; j <= 4; ++j)
-    rows.push_back({area, j <= 2 && static_cast<std::size_t>(j) <= names.size() ? names[static_cast<std::size_t>(j - 1)] : "", j});
+    rows.push_back(
+        {area, j <= 2 && static_cast<std::size_t>(j) <= names.size() ? names[static_cast<std::size_t>(j - 1)] : "", j});
   return rows;
 }
 
@@ -443,8 +444,9 @@ void CrossLeagueAwardView::LoadCallBack(int /*tab*/, int loaded_times) {
   page_ = 1;
   list_ = MakeLayoutList<CrossLeagueAwardCell>(*this, GetNode("layout_list"), "ph_award_list", "ph_award_list",
                                                {.interval = 4, .z = 5});
-  tabs_ = MakeLayoutList<CrossLeagueAwardBtnCell>(*this, GetNode("tabbarPane"), "ph_award_tabs", "ph_award_tabs",
-                                                  {.interval = 6, .direction = ListView::Direction::Horizontal, .z = 5});
+  tabs_ =
+      MakeLayoutList<CrossLeagueAwardBtnCell>(*this, GetNode("tabbarPane"), "ph_award_tabs", "ph_award_tabs",
+                                              {.interval = 6, .direction = ListView::Direction::Horizontal, .z = 5});
   if (tabs_) {
     std::vector<CrossLeagueTab> tabs;
     for (int i = 1; i <= 4; ++i) tabs.push_back({Language::Get("CrossServerMatch", "awardName", i).value_or(""), i});
@@ -458,7 +460,8 @@ void CrossLeagueAwardView::LoadCallBack(int /*tab*/, int loaded_times) {
     tabs_->SelectIndex(1);
   }
   XUI::AddClickEventListener(GetNode("closeBtn"), [this](engine::Node*) { Close(); });
-  area_binding_ = ScopedBinding(GlobalEventSystem::Bind(CrossServiceEvent::CrossServiceCrossLeagueAreaBack, [this] { BuildLists(); }));
+  area_binding_ = ScopedBinding(
+      GlobalEventSystem::Bind(CrossServiceEvent::CrossServiceCrossLeagueAreaBack, [this] { BuildLists(); }));
   // An answer that came while the window loaded is drawn from the model.
   if (CrossLeagueData::Instance && CrossLeagueData::Instance->GetAreaList()) BuildLists();
 }
@@ -499,14 +502,13 @@ void CrossLeagueAwardView::ReleaseCallBack() {
 
 std::vector<CrossLeagueJiFenRow> CrossLeagueJiFenView::Page(int page) {
   static const std::vector<CrossLeagueRankEntry> kNone;
-  const std::vector<CrossLeagueRankEntry>& list = CrossLeagueData::Instance ? CrossLeagueData::Instance->GetRankList(1) : kNone;
+  const std::vector<CrossLeagueRankEntry>& list =
+      CrossLeagueData::Instance ? CrossLeagueData::Instance->GetRankList(1) : kNone;
   std::vector<CrossLeagueJiFenRow> rows;
   for (int j = 1; j <= kPerPage; ++j) {
     const std::size_t place = static_cast<std::size_t>(kPerPage * (page - 1) + j);
-    if (place <= list.size())
-      rows.push_back({page, j, list[place - 1].name, list[place - 1].score});
-    else
-      rows.push_back({page, j, NoPost(), 0});
+    if (place <= list.size()) rows.push_back({page, j, list[place - 1].name, list[place - 1].score});
+    else rows.push_back({page, j, NoPost(), 0});
   }
   return rows;
 }
@@ -572,7 +574,8 @@ void CrossLeagueJiFenView::ReleaseCallBack() {
 
 // ---- bracket window ----
 
-CrossLeagueMatchListView::Bracket CrossLeagueMatchListView::Draw(const std::vector<CrossLeagueEntrantRecord>* entrants) {
+CrossLeagueMatchListView::Bracket CrossLeagueMatchListView::Draw(
+    const std::vector<CrossLeagueEntrantRecord>* entrants) {
   Bracket b;
   const std::string none = NoPost();
   for (int s = 1; s <= 8; ++s) b.texts["g_8_" + std::to_string(s)] = {none, kEmpty};
@@ -583,7 +586,8 @@ CrossLeagueMatchListView::Bracket CrossLeagueMatchListView::Draw(const std::vect
   for (const CrossLeagueEntrantRecord& e : *entrants) {
     const int s = e.srcIndex;
     if (s < 1 || s > 8) {
-      if (engine::logging::FirstTime("CrossLeague seat " + std::to_string(s))) Log("CrossLeagueMatchListView: seat ", s);
+      if (engine::logging::FirstTime("CrossLeague seat " + std::to_string(s)))
+        Log("CrossLeagueMatchListView: seat ", s);
       continue;
     }
     const std::string seat = std::to_string(s);
@@ -627,7 +631,8 @@ void CrossLeagueMatchListView::LoadCallBack(int /*tab*/, int loaded_times) {
   ViewTabbar::Setup setup{Tabs(), ViewTabbar::Titles("CrossServerMatch", "jifenName", 3)};
   tabbar_.Create(*this, std::move(setup), [this](int t) { SelectTab(t); });
   tabbar_.SelectTab(GetShowIndex() == 0 ? 10 : GetShowIndex());
-  area_binding_ = ScopedBinding(GlobalEventSystem::Bind(CrossServiceEvent::CrossServiceCrossLeagueAreaBack, [this] { DrawBracket(); }));
+  area_binding_ = ScopedBinding(
+      GlobalEventSystem::Bind(CrossServiceEvent::CrossServiceCrossLeagueAreaBack, [this] { DrawBracket(); }));
 }
 
 void CrossLeagueMatchListView::OpenCallBack() {

@@ -67,22 +67,33 @@ void FillCells(std::span<engine::RefPtr<BaseCell>> cells, const std::vector<Awar
 
 std::optional<int> CrossSportsCell::OpenDay(int card) {
   switch (card) {
-    case 1: return TableInt("CrossEatChickenCfg", "openDay");
-    case 2: return TableInt("CrossMutilArenaCfg", "openDay");
-    case 3: return kLeagueOpenDay;
-    case 4: return TableInt("CrossViolentChallengeCfg", "openDay");
-    case 5: return kTowerOpenDay;
-    default: return std::nullopt;
+    case 1:
+      return TableInt("CrossEatChickenCfg", "openDay");
+    case 2:
+      return TableInt("CrossMutilArenaCfg", "openDay");
+    case 3:
+      return kLeagueOpenDay;
+    case 4:
+      return TableInt("CrossViolentChallengeCfg", "openDay");
+    case 5:
+      return kTowerOpenDay;
+    default:
+      return std::nullopt;
   }
 }
 
 int CrossSportsCell::ActivityId(int card) {
   switch (card) {
-    case 1: return kChiJiActivity;
-    case 2: return ACTIVITY_DEFINE_CROSS_3V3;
-    case 3: return ACTIVITY_DEFINE_CROSS_LIANSAI;
-    case 4: return kViolentActivity;
-    default: return kTowerActivity;
+    case 1:
+      return kChiJiActivity;
+    case 2:
+      return ACTIVITY_DEFINE_CROSS_3V3;
+    case 3:
+      return ACTIVITY_DEFINE_CROSS_LIANSAI;
+    case 4:
+      return kViolentActivity;
+    default:
+      return kTowerActivity;
   }
 }
 
@@ -124,11 +135,21 @@ void CrossSportsCell::CreateChild() {
     auto get = [](const char* module, const char* key, int n) { return Language::Get(module, key, n).value_or(""); };
     std::string title, text;
     switch (c->id) {
-      case 1: title = get("CrossService3v3", "Title", 1), text = Language::Text("ChiJi", "Desc"); break;
-      case 2: title = get("CrossService3v3", "Title", 1), text = get("CrossService3v3", "Content", 1); break;
-      case 3: title = get("CrossServerMatch", "help", 1), text = get("CrossServerMatch", "help", 2); break;
-      case 4: title = get("CrossActivity", "ViolentChallengeHelp", 1), text = get("CrossActivity", "ViolentChallengeHelp", 2); break;
-      default: title = get("CrossActivity", "pataHelp", 1), text = get("CrossActivity", "pataHelp", 2); break;
+      case 1:
+        title = get("CrossService3v3", "Title", 1), text = Language::Text("ChiJi", "Desc");
+        break;
+      case 2:
+        title = get("CrossService3v3", "Title", 1), text = get("CrossService3v3", "Content", 1);
+        break;
+      case 3:
+        title = get("CrossServerMatch", "help", 1), text = get("CrossServerMatch", "help", 2);
+        break;
+      case 4:
+        title = get("CrossActivity", "ViolentChallengeHelp", 1), text = get("CrossActivity", "ViolentChallengeHelp", 2);
+        break;
+      default:
+        title = get("CrossActivity", "pataHelp", 1), text = get("CrossActivity", "pataHelp", 2);
+        break;
     }
     DescTip::Instance->SetContent(text, title);
   });
@@ -155,7 +176,8 @@ void CrossSportsCell::OnFlush() {
       const std::int64_t now = CrossActivityData::NowTime();
       if (w->first <= now && now <= w->second) {
         const engine::Size s = go->GetContentSize();
-        go_effect_ = HandleRenderUnit::CreateEffect("12", go, 300, std::nullopt, std::nullopt, s.width / 2, s.height / 2);
+        go_effect_ =
+            HandleRenderUnit::CreateEffect("12", go, 300, std::nullopt, std::nullopt, s.width / 2, s.height / 2);
       }
     }
   }
@@ -169,7 +191,8 @@ void CrossSportsGiftCell::OnFlush() {
   if (!g) return;
   SetName("cross_sports_gift_" + std::to_string(g->id));
   if (auto* bg = FindNode<engine::ImageView>("giftBg"))
-    bg->LoadTexture(ResPath::GetBigPainting("cross_activity_gift_" + std::to_string(g->id) + "_" + std::to_string(g->state)));
+    bg->LoadTexture(
+        ResPath::GetBigPainting("cross_activity_gift_" + std::to_string(g->id) + "_" + std::to_string(g->state)));
 }
 
 // ---- page ----
@@ -266,7 +289,8 @@ void CrossSportsPage::UpdateData(const nlohmann::json& /*param_t*/) {
     else cards_->SetSelectItemToTop(kCards);
   }
   if (rules_) {
-    RichTextUtil::ParseRichText(rules_.get(), Language::Text("CrossActivity", "CrossSportsMessage"), 20, COLOR3B::WHITE);
+    RichTextUtil::ParseRichText(rules_.get(), Language::Text("CrossActivity", "CrossSportsMessage"), 20,
+                                COLOR3B::WHITE);
     const double h = std::max(107.0, rules_->GetLaidOutSize().height);
     rules_->SetPosition(0, h);
   }
