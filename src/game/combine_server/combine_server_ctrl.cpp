@@ -2,18 +2,20 @@
 
 #include "combine_server.pb.h"
 #include "game/combine_server/combine_server_activi_type.h"
+#include "game/combine_server/quick_buy_combine.h"
 #include "game/common/view_name.h"
 #include "runtime/fun_open_rules.h"
 
 CombineServerCtrl::CombineServerCtrl() {
   if (Instance != this) return;
   data_ = std::make_unique<CombineServerData>();
+  quick_buy_ = MakeView<QuickBuyCombine>();
   FunOpenRules::Set(ViewName::CombineServerActivity,
                     [] { return CombineServerData::Instance && CombineServerData::Instance->GetIsOpen(); });
   REGISTER_PROTOCOL(SCcommonShopData, OnSCcommonShopData);
 }
 
-CombineServerCtrl::~CombineServerCtrl() = default;
+CombineServerCtrl::~CombineServerCtrl() { quick_buy_.reset(); }
 
 void CombineServerCtrl::Page4SendShopReq(int shop_id) {
   auto& req = NewProtocol<CSShopCommonRefresh>();

@@ -3,9 +3,11 @@
 
 #include "game/combine_server/combine_server_data.h"
 #include "game/common/base_controller.h"
+#include "game/common/view_ptr.h"
 #include "runtime/singleton_slot.h"
 
 class SCcommonShopData;
+class QuickBuyCombine;
 
 class CombineServerCtrl : public BaseController, public Singleton<CombineServerCtrl, SingletonPolicy::ReplaceFirst> {
  public:
@@ -23,4 +25,5 @@ class CombineServerCtrl : public BaseController, public Singleton<CombineServerC
 
  private:
   std::unique_ptr<CombineServerData> data_;
+  ViewPtr<QuickBuyCombine> quick_buy_;
 };
