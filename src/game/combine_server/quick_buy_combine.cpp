@@ -31,8 +31,9 @@ void QuickBuyCombine::LoadCallBack(int /*tab*/, int loaded_times) {
 
 void QuickBuyCombine::OnFlush(const nlohmann::json& param_t, int /*tab*/) {
   const nlohmann::json* param = FindMember(param_t, "param");
-  const nlohmann::json* goods = param ? At1(*param, 1) : nullptr;
-  const nlohmann::json* shop = param ? At1(*param, 2) : nullptr;
+  // A list flushed under a key arrives by position: "1" the goods, "2" the shop id.
+  const nlohmann::json* goods = FindMember(param, "1");
+  const nlohmann::json* shop = FindMember(param, "2");
   if (!goods || !shop) return;
   shop_id_ = shop->is_number_integer() ? NumberAs<int>(*shop, "shop id").value_or(0) : 0;
   shop_idx_ = FieldInt<int>(*goods, "shopIdx").value_or(0);

@@ -98,6 +98,7 @@ void CrossActivityMoJingWuShuangRewardCell::CreateChild() {
 void CrossActivityMoJingWuShuangRewardCell::OnFlush() {
   const MoJingWuShuangBand* b = GetDataAs<MoJingWuShuangBand>();
   if (!b) return;
+  SetName("mjws_band_" + std::to_string(b->rankMin));
   if (auto* t = FindNode<engine::Text>("nameText")) t->SetString(BandName(b->rankMin, b->rankMax));
   const std::vector<ItemDataWrapper> items = ItemData::AwardsToItems(b->awards);
   for (std::size_t k = 0; k < cells_.size(); ++k) {

@@ -96,6 +96,7 @@ void CrossViolentChallengeAwardItem::CreateChild() {
 void CrossViolentChallengeAwardItem::OnFlush() {
   const ViolentChallengeAwardEntry* e = GetDataAs<ViolentChallengeAwardEntry>();
   if (!e) return;
+  SetName("violent_award_" + std::to_string(e->config.low) + "_" + std::to_string(e->config.high));
   if (auto* t = FindNode<engine::Text>("rankText")) t->SetString(RankText(e->config));
   if (items_) items_->SetDataList(ItemData::AwardsToItems(e->config.awards));
   if (auto* b = FindNode<engine::Button>("btn_1")) {
