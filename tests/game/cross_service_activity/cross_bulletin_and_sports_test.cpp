@@ -2,6 +2,8 @@
 // card gates, gift tips and go effect; the common shop's request and data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "combine_server.pb.h"
 #include "cross_mojingwushuang.pb.h"
 #include "game/boss/boss_ctrl.h"
@@ -11,6 +13,13 @@
 #include "game/combine_server/combine_shop_ids.h"
 #include "game/cross_activity_mojingwushuang/cross_activity_mo_jing_wu_shuang_views.h"
 #include "game/cross_service_activity/cross_activity/cross_sports_page.h"
+#include "other.pb.h"
+#include "engine/widgets.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/cross_service_activity/cross_activity/cross_activity_view.h"
+#include "support/floated_texts.h"
 #include "support/in_game_test.h"
 
 namespace {
@@ -105,6 +114,69 @@ TEST_F(CombineShopTest, TheShopRequestCarriesItsIdAndTheDataReplacesTheLast) {
   ASSERT_EQ(buy.size(), 1u);
   EXPECT_EQ(buy[0].shopidx(), 2);
   EXPECT_EQ(buy[0].num(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+class CrossSportsPageTest : public InGameTest {
+ protected:
+  void Day(int day) {
+    SCOpenServerDays msg;
+    msg.set_open_server_day(day);
+    h.Push(msg);
+    h.Step();
+  }
+  CrossActivityView* Open() {
+    auto* view = h.Window<CrossActivityView>(ViewName::CrossActivityView);
+    view->Open(TabIndex::cross_activity_1);
+    h.Step(3);
+    return view;
+  }
+  static engine::Button* Go(CrossActivityView* view, int card) {
+    engine::Node* root = view->GetNode("layout_cross_sports");
+    engine::Node* c = root ? root->FindDescendantByName("cross_sports_card_" + std::to_string(card)) : nullptr;
+    return c ? dynamic_cast<engine::Button*>(c->FindDescendantByName("gotoBtn")) : nullptr;
+  }
+};
+
+TEST_F(CrossSportsPageTest, TheLeagueOpensOnDayEightAndTheTowerOnDayFour) {
+  const struct {
+    int day;
+    bool league, tower;
+  } cases[] = {{3, false, false}, {4, false, true}, {7, false, true}, {8, true, true}};
+  for (const auto& c : cases) {
+    Day(c.day);
+    CrossActivityView* view = Open();
+    ASSERT_NE(Go(view, 3), nullptr);
+    EXPECT_EQ(Go(view, 3)->IsEnabled(), c.league) << c.day;
+    EXPECT_EQ(Go(view, 5)->IsEnabled(), c.tower) << c.day;
+    view->Close();
+    h.Step();
+  }
+}
+
+TEST_F(CrossSportsPageTest, AGiftTipShiftsByItsPlaceAndTheJumpIsRefusedBeforeItsDay) {
+  CrossActivityView* view = Open();
+  auto* page = dynamic_cast<CrossSportsPage*>(view->GetPage(TabIndex::cross_activity_1));
+  ASSERT_NE(page, nullptr);
+  engine::Node* tip = view->GetNode("rewardTipsPane");
+  ASSERT_NE(tip, nullptr);
+  const double home = tip->GetPosition().x;
+  ASSERT_TRUE(h.Click(page->GetGift(2)));
+  h.Step();
+  EXPECT_TRUE(tip->IsVisible());
+  EXPECT_DOUBLE_EQ(tip->GetPosition().x, home + 110);
+  EXPECT_TRUE(page->GetTipCell(1)->IsVisible()) << "the fourth tier has awards";
+  ASSERT_TRUE(h.Click(view->GetNode("closePane")));
+  h.Step();
+  EXPECT_FALSE(tip->IsVisible());
+  ASSERT_TRUE(h.Click(view->GetNode("btn_jump")));
+  h.Step();
+  const std::vector<std::string> floated = test_support::FloatedErrorTexts();
+  EXPECT_NE(std::find(floated.begin(), floated.end(), "功能尚未开启"), floated.end());
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Bag));
 }
 
 }  // namespace
