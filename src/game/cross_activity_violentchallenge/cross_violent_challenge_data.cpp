@@ -20,12 +20,23 @@ CrossViolentChallengeData::CrossViolentChallengeData() {
       Log("CrossViolentChallengeData: skipped a malformed crystalSkill row");
       continue;
     }
-    crystal_skill_.emplace(*item, *skill);
+    item_toskill_map[*item] = *skill;
   }
 }
 
 std::optional<int> CrossViolentChallengeData::IsSkillItem(int item_id) const {
-  auto it = crystal_skill_.find(item_id);
-  if (it == crystal_skill_.end()) return std::nullopt;
+  auto it = item_toskill_map.find(item_id);
+  if (it == item_toskill_map.end()) return std::nullopt;
   return it->second;
+}
+
+const std::vector<ViolentChallengeRankEntry>& CrossViolentChallengeData::GetRankInfo(int type) const {
+  static const std::vector<ViolentChallengeRankEntry> kNone;
+  auto it = rankInfo.find(type);
+  return it == rankInfo.end() ? kNone : it->second;
+}
+
+const ViolentChallengeMyInfoRecord& CrossViolentChallengeData::GetMyInfo() {
+  if (!myInfo.myRank) myInfo = {0, 0, 0};
+  return myInfo;
 }

@@ -45,4 +45,19 @@ inline constexpr EventId<> CrossServiceDailyRewdViewDataChange{"CrossServiceDail
 inline constexpr EventId<> CrossServiceDailyRewdRankDataChange{"CrossServiceDailyRewdRankDataChange"};
 inline constexpr EventId<> CrossServiceDailyRewdRewardDataChange{"CrossServiceDailyRewdRewardDataChange"};
 inline constexpr EventId<> CrossServiceDailyRewdBossDataChange{"CrossServiceDailyRewdBossDataChange"};
+// The cross 3v3's pushes (line-ups, left pane, mini-map, result, matching count) and the battle
+// royale's enrolment and attempt records.
+inline constexpr EventId<> CrossService3v3TeamDataChange{"CrossService3v3TeamDataChange"};
+inline constexpr EventId<> CrossService3v3LeftDataChange{"CrossService3v3LeftDataChange"};
+inline constexpr EventId<> CrossService3v3MapDataChange{"CrossService3v3MapDataChange"};
+inline constexpr EventId<> CrossService3v3ResultDataChange{"CrossService3v3ResultDataChange"};
+inline constexpr EventId<> CrossService3v3PiPetDataChange{"CrossService3v3PiPetDataChange"};
+inline constexpr EventId<> CrossService3v3DataChange{"CrossService3v3DataChange"};
+// The cross league's four answers.
+inline constexpr EventId<> CrossServiceCrossLeagueMainInfoBack{"CrossServiceCrossLeagueMainInfoBack"};
+inline constexpr EventId<> CrossServiceCrossLeagueRankBack{"CrossServiceCrossLeagueRankBack"};
+inline constexpr EventId<> CrossServiceCrossLeagueAreaBack{"CrossServiceCrossLeagueAreaBack"};
+inline constexpr EventId<> CrossServiceCrossLeagueMatchResultBack{"CrossServiceCrossLeagueMatchResultBack"};
+// The violent challenge's rankings or standing arrived.
+inline constexpr EventId<> CrossViolentChallengeDataChange{"CrossViolentChallengeDataChange"};
 }  // namespace CrossServiceEvent

@@ -131,11 +131,19 @@ TEST(LayoutLint, ShippedLayoutsUseKnownTypesAndUniqueNames) {
       // Windows of one record each: the season pass's pop-ups and the land war's award window
       // repeat a name of another window of their file, never of their own.
       static const std::set<std::string> kOneRecordWindowNames = {"itemPane", "myRankNum", "myScoreText"};
+      // The 3v3's main and result windows draw the same tier bar and gift.
+      static const std::set<std::string> kCross3v3Names = {"prog9_vip", "giftPic", "maxPic"};
+      // One-record cross windows of one file with the same close, go, list and tab nodes.
+      static const std::set<std::string> kCrossWindowNames = {"goBtn", "closeBtn", "layout_list", "tabbarPane"};
       const std::string stem = f.path().stem().string();
       const bool shared = (stem == "fuben_view_ui_cfg" && kIconNames.count(name) > 0) ||
                           (stem == "charge_ui_cfg" && kChargeNames.count(name) > 0) ||
                           ((stem == "vor_lan_zhan_ling_ui_cfg" || stem == "cross_zonghendalu_ui_cfg") &&
-                           kOneRecordWindowNames.count(name) > 0);
+                           kOneRecordWindowNames.count(name) > 0) ||
+                          (stem == "cross_activity_3v3_ui_cfg" && kCross3v3Names.count(name) > 0) ||
+                          ((stem == "cross_server_league_ui_cfg" || stem == "cross_mojingwushuang_ui_cfg" ||
+                            stem == "npc_dialog_ui_cfg") &&
+                           kCrossWindowNames.count(name) > 0);
       if (!name.empty() && !shared) {
         EXPECT_TRUE(names.insert(name).second) << "name [" << name << "] twice";
       }

@@ -5,7 +5,11 @@
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/cross_service_activity/corss_boss_temple/cross_boss_temple_views.h"
+#include "game/cross_service_activity/corss_dayanta_pata/cross_server_pata_views.h"
+#include "game/cross_service_activity/corss_gem_npc/cross_server_gem_npc_view.h"
 #include "game/cross_service_activity/cross_activity/cross_activity_view.h"
+#include "game/cross_service_activity/cross_activity/cross_info_views.h"
 #include "game/cross_service_activity/cross_service_event.h"
 #include "core/login_event_type.h"
 #include "game/events/other_event_type.h"
@@ -14,6 +18,13 @@
 CrossActivityCtrl::CrossActivityCtrl() {
   if (Instance != this) return;
   view_ = MakeView<CrossActivityView>();
+  cjgview = MakeView<CrossChanJinGeView>();
+  patrolBossview = MakeView<CrossPatrolBossView>();
+  corssBossTempleview = MakeView<CrossBossTempleView>();
+  corssBossTempleExchangeview = MakeView<CrossBossTempleExchangeView>();
+  crossServerGemNpcView = MakeView<CrossServerGemNpcView>();
+  crossServerPataNpcView = MakeView<CrossServerPataNpcView>();
+  crossServerPataRankView = MakeView<CrossServerPataRankView>();
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
   // A new day recomputes today's flags at the next daily-activity count answer.
   Bind(OtherEventType::PASS_DAY, [this] { data_->is_pass_day = true; });

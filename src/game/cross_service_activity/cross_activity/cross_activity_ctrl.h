@@ -12,6 +12,13 @@
 #include "runtime/singleton_slot.h"
 
 class CrossActivityView;
+class CrossChanJinGeView;
+class CrossPatrolBossView;
+class CrossBossTempleView;
+class CrossBossTempleExchangeView;
+class CrossServerGemNpcView;
+class CrossServerPataNpcView;
+class CrossServerPataRankView;
 class SCCrossServiceActivityState;
 class CSCrossServerBossTempleDataBack;
 class CSCrossServerBossTempleMapDataBack;
@@ -59,5 +66,12 @@ class CrossActivityCtrl : public BaseController, public Singleton<CrossActivityC
  private:
   std::unique_ptr<CrossActivityData> data_ = std::make_unique<CrossActivityData>();
   ViewPtr<CrossActivityView> view_;
+  ViewPtr<CrossChanJinGeView> cjgview;
+  ViewPtr<CrossPatrolBossView> patrolBossview;
+  ViewPtr<CrossBossTempleView> corssBossTempleview;
+  ViewPtr<CrossBossTempleExchangeView> corssBossTempleExchangeview;
+  ViewPtr<CrossServerGemNpcView> crossServerGemNpcView;
+  ViewPtr<CrossServerPataNpcView> crossServerPataNpcView;
+  ViewPtr<CrossServerPataRankView> crossServerPataRankView;
   std::map<int, int> crossPataMyGetState;
 };

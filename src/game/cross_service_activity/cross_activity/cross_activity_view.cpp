@@ -7,6 +7,7 @@
 #include "game/common/view_name.h"
 #include "game/cross_service_activity/cross_activity/cross_activity_data.h"
 #include "game/cross_service_activity/cross_activity/cross_activity_pages.h"
+#include "game/cross_service_activity/cross_activity/cross_sports_page.h"
 #include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_data.h"
 
 const std::vector<int>& CrossActivityView::Tabs() {
@@ -31,8 +32,7 @@ CrossActivityView::CrossActivityView() : TabPagesView(ViewName::CrossActivityVie
                 E{"cross_activity_ui_cfg", 1, {0}},
                 E{"common_ui_cfg", 2, {0}},
                 E{"cross_activity_ui_cfg", 4, {TabIndex::cross_activity_1}}};
-  // The sports page comes with the cross sports.
-  page_list[TabIndex::cross_activity_1] = std::make_unique<HostedTabPage>();
+  page_list[TabIndex::cross_activity_1] = std::make_unique<CrossSportsPage>();
   page_list[TabIndex::cross_activity_2] = std::make_unique<CrossActivityPage>();
   page_list[TabIndex::cross_activity_3] = std::make_unique<CrossZongHengDaLuPage>();
 }

@@ -24,6 +24,7 @@ inline constexpr int FightByMonsterIdAutoFight = 3;
 inline constexpr int AutoEscort = 4;
 inline constexpr int MovetoCrossServiceEscort = 5;
 inline constexpr int PickItemAutoFight = 6;
+inline constexpr int MovetoCrossService3v3 = 7;
 }  // namespace MoveEndType
 
 // What the current path leads to: the task whose target it walks to (absent for other paths).

@@ -1,0 +1,182 @@
+// The cross bulletin follows the score; the reward bands' names; the sports page's tier line,
+// card gates, gift tips and go effect; the common shop's request and data.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "combine_server.pb.h"
+#include "cross_mojingwushuang.pb.h"
+#include "game/boss/boss_ctrl.h"
+#include "game/boss/gonggao_view.h"
+#include "game/combine_server/combine_server_activi_type.h"
+#include "game/combine_server/combine_server_ctrl.h"
+#include "game/combine_server/combine_shop_ids.h"
+#include "game/cross_activity_mojingwushuang/cross_activity_mo_jing_wu_shuang_views.h"
+#include "game/cross_service_activity/cross_activity/cross_sports_page.h"
+#include "other.pb.h"
+#include "engine/widgets.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/cross_service_activity/cross_activity/cross_activity_view.h"
+#include "support/floated_texts.h"
+#include "support/in_game_test.h"
+
+namespace {
+
+class CrossBulletinTest : public InGameTest {
+ protected:
+  void Score(int s) {
+    SCMoJunGongGaoInfo msg;
+    msg.set_rolescore(s);
+    h.Push(msg);
+    h.Step();
+  }
+  bool Shown() {
+    GongGaoView* v = BossCtrl::Instance->GetGongGao(5);
+    return v && v->IsOpen();
+  }
+};
+
+TEST_F(CrossBulletinTest, AScoreAboveZeroOpensTheTypeFiveBulletinAndZeroClosesIt) {
+  ASSERT_NE(BossCtrl::Instance->GetGongGao(5), nullptr);
+  Score(1);
+  EXPECT_TRUE(Shown());
+  Score(0);
+  EXPECT_FALSE(Shown());
+  Score(0);
+  EXPECT_FALSE(Shown()) << "a second 0 changes nothing";
+  Score(-3);
+  EXPECT_FALSE(Shown());
+  Score(9);
+  EXPECT_TRUE(Shown());
+}
+
+TEST_F(CrossBulletinTest, BandNamesTakeOnePlaceOrARange) {
+  EXPECT_EQ(CrossActivityMoJingWuShuangRewardCell::BandName(1, 1), "第1名");
+  EXPECT_EQ(CrossActivityMoJingWuShuangRewardCell::BandName(4, 10), "第4-10名");
+  EXPECT_EQ(CrossActivityMoJingWuShuangRewardView::Bands().size(), 3u);
+}
+
+using CrossSportsTest = InGameTest;
+
+TEST_F(CrossSportsTest, TheTierLineNamesTheTierAndTheNextThreshold) {
+  // Tiers from the top: 2000, 1500, 1000, 500, 100.
+  const struct {
+    std::int64_t score;
+    const char* name;
+    std::int64_t target;
+  } cases[] = {{0, "暂无", 100},     {99, "暂无", 100},    {100, "青铜", 500},
+               {1200, "黄金", 1500}, {2000, "王者", 2000}, {100000, "暂无", 100}};
+  for (const auto& c : cases) {
+    const CrossSportsPage::TierLine l = CrossSportsPage::Line(c.score);
+    EXPECT_EQ(l.name, c.name) << c.score;
+    EXPECT_EQ(l.target, c.target) << c.score;
+  }
+}
+
+TEST_F(CrossSportsTest, GiftTipsReadTheTierFromTheBottomAndNothingPastTheTable) {
+  EXPECT_EQ(CrossSportsPage::GiftTier(1, 5), 5);
+  EXPECT_EQ(CrossSportsPage::GiftTier(2, 5), 4);
+  EXPECT_EQ(CrossSportsPage::GiftTier(5, 5), 1);
+  EXPECT_FALSE(CrossSportsPage::GiftTier(4, 3));
+  EXPECT_FALSE(CrossSportsPage::GiftTier(1, 0));
+}
+
+TEST_F(CrossSportsTest, CardGatesFollowTheirOpenDays) {
+  EXPECT_EQ(CrossSportsCell::OpenDay(3), 8);
+  EXPECT_EQ(CrossSportsCell::OpenDay(5), 4);
+  EXPECT_EQ(CrossSportsCell::OpenDay(1), 5);
+  EXPECT_EQ(CrossSportsCell::OpenDay(2), 3);
+  EXPECT_FALSE(CrossSportsCell::OpenDay(6));
+}
+
+using CombineShopTest = InGameTest;
+
+TEST_F(CombineShopTest, TheShopRequestCarriesItsIdAndTheDataReplacesTheLast) {
+  CombineServerCtrl::Instance->Page4SendShopReq(enCommonShop::enCommonShop_CrossDiamondPataShop);
+  const auto sent = h.Sent<CSShopCommonRefresh>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].shopid(), enCommonShop::enCommonShop_CrossDiamondPataShop);
+  int fired = 0;
+  ScopedBinding b(GlobalEventSystem::Bind(CombineServerActiviType::COMBINE_SERVER_SHOP, [&] { ++fired; }));
+  SCcommonShopData msg;
+  msg.mutable_shopdata()->set_shopid(3);
+  msg.mutable_shopdata()->add_itemlist()->set_shopidx(2);
+  h.Push(msg);
+  h.Step();
+  EXPECT_EQ(fired, 1);
+  ASSERT_TRUE(CombineServerData::Instance->shopData);
+  EXPECT_EQ(CombineServerData::Instance->shopData->shopId, 3);
+  ASSERT_EQ(CombineServerData::Instance->shopData->itemList.size(), 1u);
+  CombineServerCtrl::Instance->Page4BuyItemReq(7, 2, 3);
+  const auto buy = h.Sent<CSShopCommonBuy>();
+  ASSERT_EQ(buy.size(), 1u);
+  EXPECT_EQ(buy[0].shopidx(), 2);
+  EXPECT_EQ(buy[0].num(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+class CrossSportsPageTest : public InGameTest {
+ protected:
+  void Day(int day) {
+    SCOpenServerDays msg;
+    msg.set_open_server_day(day);
+    h.Push(msg);
+    h.Step();
+  }
+  CrossActivityView* Open() {
+    auto* view = h.Window<CrossActivityView>(ViewName::CrossActivityView);
+    view->Open(TabIndex::cross_activity_1);
+    h.Step(3);
+    return view;
+  }
+  static engine::Button* Go(CrossActivityView* view, int card) {
+    engine::Node* root = view->GetNode("layout_cross_sports");
+    engine::Node* c = root ? root->FindDescendantByName("cross_sports_card_" + std::to_string(card)) : nullptr;
+    return c ? dynamic_cast<engine::Button*>(c->FindDescendantByName("gotoBtn")) : nullptr;
+  }
+};
+
+TEST_F(CrossSportsPageTest, TheLeagueOpensOnDayEightAndTheTowerOnDayFour) {
+  const struct {
+    int day;
+    bool league, tower;
+  } cases[] = {{3, false, false}, {4, false, true}, {7, false, true}, {8, true, true}};
+  for (const auto& c : cases) {
+    Day(c.day);
+    CrossActivityView* view = Open();
+    ASSERT_NE(Go(view, 3), nullptr);
+    EXPECT_EQ(Go(view, 3)->IsEnabled(), c.league) << c.day;
+    EXPECT_EQ(Go(view, 5)->IsEnabled(), c.tower) << c.day;
+    view->Close();
+    h.Step();
+  }
+}
+
+TEST_F(CrossSportsPageTest, AGiftTipShiftsByItsPlaceAndTheJumpIsRefusedBeforeItsDay) {
+  CrossActivityView* view = Open();
+  auto* page = dynamic_cast<CrossSportsPage*>(view->GetPage(TabIndex::cross_activity_1));
+  ASSERT_NE(page, nullptr);
+  engine::Node* tip = view->GetNode("rewardTipsPane");
+  ASSERT_NE(tip, nullptr);
+  const double home = tip->GetPosition().x;
+  ASSERT_TRUE(h.Click(page->GetGift(2)));
+  h.Step();
+  EXPECT_TRUE(tip->IsVisible());
+  EXPECT_DOUBLE_EQ(tip->GetPosition().x, home + 110);
+  EXPECT_TRUE(page->GetTipCell(1)->IsVisible()) << "the fourth tier has awards";
+  ASSERT_TRUE(h.Click(view->GetNode("closePane")));
+  h.Step();
+  EXPECT_FALSE(tip->IsVisible());
+  ASSERT_TRUE(h.Click(view->GetNode("btn_jump")));
+  h.Step();
+  const std::vector<std::string> floated = test_support::FloatedErrorTexts();
+  EXPECT_NE(std::find(floated.begin(), floated.end(), "功能尚未开启"), floated.end());
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Bag));
+}
+
+}  // namespace

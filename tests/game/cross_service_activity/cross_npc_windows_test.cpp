@@ -1,0 +1,233 @@
+// The cross NPC windows: the temple's boss choice, panel and exchange pages, the tower's floor
+// lines and ranking fill, the gem shop's goods, strike line, limit and countdown.
+#include <gtest/gtest.h>
+
+#include "combine_server.pb.h"
+#include "cross_activity.pb.h"
+#include "engine/widgets.h"
+#include "game/combine_server/combine_server_ctrl.h"
+#include "game/combine_server/combine_shop_ids.h"
+#include "game/common/alert.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/cross_service_activity/corss_boss_temple/cross_boss_temple_views.h"
+#include "game/cross_service_activity/corss_dayanta_pata/cross_server_pata_views.h"
+#include "game/cross_service_activity/corss_gem_npc/cross_server_gem_npc_view.h"
+#include "game/cross_service_activity/cross_activity/cross_activity_ctrl.h"
+#include "game/common/obj_attr.h"
+#include "game/role/role_data.h"
+#include "game/time/time_ctrl.h"
+#include "support/in_game_test.h"
+
+namespace {
+
+class CrossNpcTest : public InGameTest {
+ protected:
+  void Temple(std::initializer_list<int> states, int handed_in = 0) {
+    CSCrossServerBossTempleDataBack msg;
+    int i = 0;
+    for (int s : states) {
+      auto* b = msg.mutable_data()->add_bosslist();
+      b->set_index(++i);
+      b->set_state(s);
+    }
+    msg.mutable_data()->set_totalhandin(handed_in);
+    h.Push(msg);
+    h.Step();
+  }
+  void Shop(int shop_id, int sub, std::initializer_list<std::pair<int, int>> goods, std::int64_t djs) {
+    SCcommonShopData msg;
+    auto* d = msg.mutable_shopdata();
+    d->set_shopid(shop_id);
+    d->set_shopsubidx(sub);
+    d->set_djs(djs);
+    for (auto [idx, bought] : goods) {
+      auto* g = d->add_itemlist();
+      g->set_shopidx(idx);
+      g->set_mybuynum(bought);
+    }
+    h.Push(msg);
+    h.Step();
+  }
+};
+
+TEST_F(CrossNpcTest, TheTempleOpensOnTheStandingBossAndStepsWithItsEnds) {
+  const std::vector<BossTempleBossRow> bosses = CrossBossTempleView::Bosses();
+  ASSERT_EQ(bosses.size(), 3u);
+  BossTempleRecord r{{{1, 2}, {2, 1}, {3, 0}}, 0};
+  EXPECT_EQ(CrossBossTempleView::BossToShow(r, std::nullopt, 3), 2);
+  CrossBossTempleView::Panel p = CrossBossTempleView::PanelOf(2, r, bosses);
+  EXPECT_EQ(p.kill_green, true) << "boss 1 killed";
+  EXPECT_EQ(p.btn_state, 0);
+  p = CrossBossTempleView::PanelOf(3, r, bosses);
+  EXPECT_EQ(p.kill_green, false) << "boss 2 stands";
+  EXPECT_EQ(p.btn_state, -1);
+  EXPECT_FALSE(p.grey) << "state 0 leaves the colour";
+  EXPECT_EQ(CrossBossTempleView::PanelOf(1, r, bosses).btn_state, 1);
+  EXPECT_TRUE(CrossBossTempleView::PanelOf(1, r, bosses).kill_text.empty());
+  EXPECT_TRUE(CrossBossTempleView::PanelOf(1, {{{1, 2}}, 0}, bosses).cond_green) << "0 needed, 0 handed in";
+  EXPECT_FALSE(CrossBossTempleView::PanelOf(2, {{}, 49}, bosses).cond_green);
+  EXPECT_TRUE(CrossBossTempleView::PanelOf(2, {{}, 50}, bosses).cond_green);
+  const BossTempleRecord all_killed{{{1, 2}, {2, 2}, {3, 2}}, 0};
+  EXPECT_EQ(CrossBossTempleView::BossToShow(all_killed, 2, 3), 2) << "kept";
+  EXPECT_EQ(CrossBossTempleView::BossToShow(all_killed, std::nullopt, 3), 3) << "the last boss at first";
+  EXPECT_EQ(CrossBossTempleView::BossToShow({{{9, 1}}, 0}, 1, 3), 1) << "an index outside keeps the shown boss";
+
+  auto* view = h.Window<CrossBossTempleView>(ViewName::CrossBossTempleView);
+  ASSERT_NE(view, nullptr);
+  view->Open();
+  h.Step();
+  EXPECT_EQ(h.Sent<CSCrossServerBossTempleReq>().size(), 1u);
+  EXPECT_FALSE(view->Step(1)) << "nothing before a record";
+  Temple({2, 1, 0});
+  EXPECT_EQ(view->GetCurBossIndex(), 2);
+  ASSERT_TRUE(view->Step(1));
+  EXPECT_FALSE(view->Step(1)) << "no second step during the slide";
+  h.Advance(0.3);
+  EXPECT_FALSE(view->IsMoving());
+  EXPECT_EQ(view->GetCurBossIndex(), 3);
+  EXPECT_EQ(view->GetBtnState(), -1);
+  EXPECT_FALSE(view->GetNode("btn_left")->IsVisible());
+  EXPECT_FALSE(view->Step(1)) << "the last boss";
+}
+
+TEST_F(CrossNpcTest, TheExchangeOutsideTheTempleRefusesAndItsPagesSwitchThePrices) {
+  auto* view = h.Window<CrossBossTempleView>(ViewName::CrossBossTempleView);
+  view->Open();
+  h.Step();
+  ASSERT_TRUE(h.Click(view->GetNode("temple_btn_3")));
+  h.Step();
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::CrossBossTempleExchangeView)) << "scene 1 is no temple";
+  ASSERT_TRUE(h.Click(view->GetNode("temple_btn_2")));
+  const auto hand = h.Sent<CSCrossServerBossTempleHandIn>();
+  ASSERT_EQ(hand.size(), 1u);
+  EXPECT_EQ(hand[0].index(), 1);
+  EXPECT_EQ(hand[0].opr(), 2);
+
+  auto* ex = h.Window<CrossBossTempleExchangeView>(ViewName::CrossBossTempleExchangeView);
+  ex->Open();
+  h.Step();
+  ASSERT_NE(ex->GetGoods(), nullptr);
+  auto type_of = [&](int row) {
+    return std::any_cast<const BossTempleGoods&>(ex->GetGoods()->GetDataList()[row]).type;
+  };
+  EXPECT_EQ(type_of(0), 1);
+  ASSERT_TRUE(h.Click(ex->GetPages()->GetItemAt(2)));
+  h.Step();
+  EXPECT_EQ(type_of(0), 2);
+  EXPECT_EQ(type_of(1), 2);
+  h.Step(2);
+  BaseRender* cell = ex->GetGoods()->GetItemAt(1);
+  ASSERT_NE(cell, nullptr);
+  auto* btn = dynamic_cast<engine::Button*>(cell->FindDescendantByName("btn_exchange"));
+  ASSERT_NE(btn, nullptr);
+  EXPECT_EQ(btn->GetTitleText(), "购 买");
+  EXPECT_EQ(dynamic_cast<engine::Text*>(cell->FindDescendantByName("text_cost"))->GetString(), "30");
+  ASSERT_TRUE(h.Click(btn));
+  const auto buy = h.Sent<CSCrossServerBossTempleHandIn>();
+  ASSERT_EQ(buy.size(), 2u);
+  EXPECT_EQ(buy[1].index(), 3);
+  EXPECT_EQ(buy[1].opr(), 1);
+}
+
+TEST_F(CrossNpcTest, TowerFloorsOpenByDayCircleAndBoundFloor) {
+  using Cell = CrossServerPataNpcLevelCell;
+  const auto line = [](int floor, int my_floor, int day, int circle, int boss = 0) {
+    return CrossPataLineData{floor, {floor, boss, 0}, {day, circle}, my_floor};
+  };
+  EXPECT_TRUE(Cell::ShowOf(line(2, 0, 1, 0), 5, 0).open);
+  EXPECT_FALSE(Cell::ShowOf(line(2, 0, 1, 0), 5, 0).grey);
+  EXPECT_TRUE(Cell::ShowOf(line(2, 2, 1, 0), 5, 0).open);
+  EXPECT_FALSE(Cell::ShowOf(line(3, 2, 1, 0), 5, 0).open) << "bound to floor 2";
+  EXPECT_EQ(Cell::ShowOf(line(3, 2, 1, 0), 5, 0).state_text, "") << "no day or circle text for another floor";
+  const Cell::Show day = Cell::ShowOf(line(4, 0, 7, 3), 5, 0);
+  EXPECT_EQ(day.state_text, "第7日开放") << "the day before the circle";
+  EXPECT_EQ(day.state_colour, "ff0000");
+  EXPECT_EQ(Cell::ShowOf(line(4, 0, 3, 3), 5, 0).state_text, "需要3转");
+  const Cell::Show killed = Cell::ShowOf(line(2, 2, 1, 0, 1), 5, 0);
+  EXPECT_TRUE(killed.grey);
+  EXPECT_EQ(killed.state_text, "已击杀，可查看排行");
+}
+
+TEST_F(CrossNpcTest, EnteringAsksFirstOnlyWhileNoFloorIsBound) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::PROP_ACTOR_NSERVER_OPENDAY, 5);
+  auto* view = h.Window<CrossServerPataNpcView>(ViewName::CrossServerPataNpcView);
+  view->Open();
+  h.Step();
+  EXPECT_EQ(h.Sent<CSReqGetCrossPataNpcData>().size(), 1u);
+  SCCrossPataNpcViewData msg;
+  for (int f = 1; f <= 7; ++f) msg.mutable_viewdata()->add_mydatalist()->set_floor(f);
+  h.Push(msg);
+  h.Step(2);
+  ASSERT_NE(view->GetGrid(), nullptr);
+  EXPECT_EQ(view->GetGrid()->GetCount(), 5) << "entries beyond the five floors get no line";
+  auto* cell = dynamic_cast<CrossServerPataNpcLevelCell*>(view->GetGrid()->GetItemAt(2));
+  ASSERT_NE(cell, nullptr);
+  ASSERT_TRUE(h.Click(cell->FindDescendantByName("layout_go")));
+  h.Step();
+  ASSERT_NE(cell->GetAlert(), nullptr);
+  EXPECT_TRUE(h.Sent<CSReqEnterCrossPataCopy>().empty());
+  cell->GetAlert()->OnClickOk();
+  h.Step();
+  const auto sent = h.Sent<CSReqEnterCrossPataCopy>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].floor(), 2);
+  EXPECT_FALSE(view->IsOpen());
+}
+
+TEST_F(CrossNpcTest, TheRankingFillsToTwentyLines) {
+  CrossActivityData::Instance->crossPataRankIndex = 1;
+  const auto lines = [](int n) {
+    CrossPataRankRecord r;
+    for (int i = 0; i < n; ++i) r.rankList.push_back({"r" + std::to_string(i), 10});
+    return CrossServerPataRankView::Lines(r);
+  };
+  EXPECT_EQ(lines(0).size(), 20u);
+  EXPECT_EQ(lines(0)[0].userData.name, "虚位以待");
+  const auto five = lines(5);
+  ASSERT_EQ(five.size(), 20u);
+  EXPECT_EQ(five[4].userData.name, "r4");
+  EXPECT_EQ(five[5].userData.name, "虚位以待");
+  EXPECT_EQ(lines(25).size(), 25u);
+  EXPECT_FALSE(CrossServerPataRankView::PlaceAward(1).empty());
+  EXPECT_TRUE(CrossServerPataRankView::PlaceAward(11).empty());
+}
+
+TEST_F(CrossNpcTest, TheGemShopKeepsItsOwnDataStrikesOnlyADifferentPriceAndClosesAtTheEnd) {
+  auto* view = h.Window<CrossServerGemNpcView>(ViewName::CrossServerGemNpcView);
+  ASSERT_NE(view, nullptr);
+  view->Open();
+  h.Step();
+  const auto asked = h.Sent<CSShopCommonRefresh>();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].shopid(), enCommonShop::enCommonShop_CrossDiamondPataShop);
+  const std::int64_t now = TimeCtrl::ServerNowSeconds();
+  Shop(enCommonShop::enCommonShop_CrossDiamondPataShop, 1, {{1, 3}, {9, 0}, {2, 0}}, now - 600 + 100);
+  ASSERT_NE(view->GetGrid(), nullptr);
+  ASSERT_EQ(view->GetGrid()->GetCount(), 2) << "row 9 has no goods";
+  Shop(3, 1, {{1, 0}}, now);
+  EXPECT_EQ(view->GetGrid()->GetCount(), 2) << "another shop's data changes nothing";
+  Shop(enCommonShop::enCommonShop_CrossDiamondPataShop, 0, {{1, 0}}, now);
+  EXPECT_EQ(view->GetGrid()->GetCount(), 2) << "library 0 changes nothing";
+  h.Step(2);
+  BaseRender* full = view->GetGrid()->GetItemAt(1);
+  BaseRender* one = view->GetGrid()->GetItemAt(2);
+  ASSERT_TRUE(full && one);
+  EXPECT_FALSE(dynamic_cast<engine::Button*>(full->FindDescendantByName("btn_buy"))->IsEnabled())
+      << "limit 3, bought 3";
+  EXPECT_NE(full->FindDescendantByName("showMoney")->GetChildByName(CrossServerGemNpcShopCell::kStrikeLine), nullptr);
+  EXPECT_EQ(one->FindDescendantByName("showMoney")->GetChildByName(CrossServerGemNpcShopCell::kStrikeLine), nullptr)
+      << "showCount = count: one price";
+  EXPECT_FALSE(one->FindDescendantByName("needMoney")->IsVisible());
+
+  Shop(enCommonShop::enCommonShop_CrossDiamondPataShop, 1, {{1, 0}}, now - 600 + 1);
+  EXPECT_FALSE(view->GetNode<engine::Text>("text_djs")->GetString().empty()) << "1 s left shows once";
+  EXPECT_FALSE(view->IsOpen()) << "and closes on that step";
+  view->Open();
+  h.Step();
+  Shop(enCommonShop::enCommonShop_CrossDiamondPataShop, 1, {{1, 0}}, now - 700);
+  EXPECT_TRUE(view->IsOpen()) << "a window already over stays open";
+  EXPECT_TRUE(view->GetNode<engine::Text>("text_djs")->GetString().empty());
+}
+
+}  // namespace
