@@ -54,7 +54,8 @@ TEST_F(OperateScheduleTest, OpenDaySpansAndTheGlobalCloseSpan) {
     EXPECT_EQ(data->CheckActIsOpen(ID::DAILY_RECHARGE), d < 3 || d > 5) << d;
   }
   // An empty close span closes nothing.
-  Table(std::string(OperateActivityData::kGlobalTable), nlohmann::json::array({{{"notOpenDay", nlohmann::json::array()}}}));
+  Table(std::string(OperateActivityData::kGlobalTable),
+        nlohmann::json::array({{{"notOpenDay", nlohmann::json::array()}}}));
   day = 4;
   EXPECT_TRUE(data->CheckActIsOpen(ID::DAILY_RECHARGE));
 }
