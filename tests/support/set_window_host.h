@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/common/tab_index.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/operate_activity_views.h"
 
