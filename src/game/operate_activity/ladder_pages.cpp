@@ -302,6 +302,7 @@ void WeedkendChargeCell::CreateChild() {
 void WeedkendChargeCell::OnFlush() {
   const WeekendChargeEntry* e = GetDataAs<WeekendChargeEntry>();
   if (!e) return;
+  SetName("daily_charge_row_" + std::to_string(e->index));
   const std::vector<ItemDataWrapper> items = ItemData::AwardsToItems(e->awards);
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     cells_[i]->SetVisible(i < items.size());

@@ -152,10 +152,10 @@ void OperateDayNumSpendRender::CreateChild() {
   days_->SetName("num_day_cond");
   days_->SetRootPath(ResPath::GetCommonPath("num_100_"));
   days_->SetGravity(NumberBarGravity::Center);
-  days_->SetPosition({kW - 200, kH - 24});
+  days_->SetPosition({kW - 320, kH - 24});
   days_->SetNumber(0);
   AddChild(days_.get(), 3);
-  Image(this, "img_stamp", ResPath::GetCommon("stamp_46"), kW - 70, kH / 2 + 24, 2);
+  stamp_ = Image(this, "img_stamp_46", ResPath::GetCommon("stamp_46"), kW - 200, kH / 2, 2);
   Label(this, "txt_need", 18, kW - 70, 18);
   Btn(this, "btn_claim", kW - 70, kH / 2 - 4, Language::Text("OperateActivity", "Claim"));
   XUI::AddClickEventListener(GetChildByName("btn_claim"), [this](engine::Node*) { OnClaim(); });
@@ -166,10 +166,13 @@ void OperateDayNumSpendRender::OnFlush() {
   if (!t) return;
   // An absent state draws as not reached.
   const int state = t->State();
+  SetName("day_num_row_" + std::to_string(t->idx));
   EnableNode(*this, "btn_claim", state == 1);
-  if (auto* stamp = Child<engine::ImageView>(*this, "img_stamp")) {
-    stamp->LoadTexture(ResPath::GetCommon(LadderStampName(state)));
-    stamp->SetGrey(state != 1);
+  // The stamp's node is named by its picture, so a claimed tier is found by its stamp.
+  if (stamp_) {
+    stamp_->LoadTexture(ResPath::GetCommon(LadderStampName(state)));
+    stamp_->SetName("img_" + LadderStampName(state));
+    stamp_->SetGrey(state != 1);
   }
   std::string need;
   if (state == 0) {

@@ -44,6 +44,7 @@ class OperateDayNumSpendRender : public BaseRender {
  private:
   std::vector<engine::RefPtr<BaseCell>> cells_;
   engine::RefPtr<NumberBar> days_;
+  engine::RefPtr<engine::ImageView> stamp_;
 };
 
 // The ladder rows that differ only by their texts, threshold and claim act.

@@ -85,6 +85,8 @@ void OperateActBtnRender::CreateChild() {
   if (auto* t = FindNode<engine::Text>("txt_operact_btn_name")) {
     t->EnableOutline({0, 0, 0}, 1);
     t->SetTextColor(kNormalColour);
+    // Above the selection frame.
+    t->SetLocalZOrder(100);
   }
   if (cache_select) {
     cache_select = false;
@@ -142,7 +144,9 @@ void OperateActBtnRender::CreateSelectEffect() {
   frame->SetContentSize(bg->GetContentSize());
   frame->SetAnchorPoint({0.5, 0.5});
   frame->SetPosition(bg->GetPosition());
-  AddChild(frame, 99);
+  // Beside the button image, under the name (z 100).
+  engine::Node* parent = bg->GetParent() ? bg->GetParent() : this;
+  parent->AddChild(frame, 99);
   select_effect = frame;
 }
 

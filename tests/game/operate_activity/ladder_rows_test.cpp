@@ -10,6 +10,9 @@
 #include "engine/text.h"
 #include "game/common/colours.h"
 #include "game/common/game_vo_manager.h"
+#include "game/common/item_series.h"
+#include "game/equip/equip_data.h"
+#include "game/bag/item_data.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
 #include "game/common/xui_base_view.h"
@@ -105,7 +108,7 @@ TEST_F(LadderRowTest, ADayNumberSpendTierShowsItsAwardsStateAndNeed) {
     auto* btn = Node<engine::Button>(*cell, "btn_claim");
     ASSERT_TRUE(btn);
     EXPECT_EQ(btn->IsEnabled(), c.enabled);
-    auto* stamp = Node<engine::ImageView>(*cell, "img_stamp");
+    auto* stamp = Node<engine::ImageView>(*cell, std::string("img_") + c.stamp);
     ASSERT_TRUE(stamp);
     EXPECT_EQ(stamp->GetPath(), ResPath::GetCommon(c.stamp));
     EXPECT_EQ(stamp->IsGrey(), c.grey);
@@ -223,21 +226,32 @@ TEST_F(LadderRowTest, AOnceChargeTierPaysItsPriceThenClaims) {
 }
 
 TEST_F(LadderRowTest, TheGodWeaponProgressCountsWornTiersAndTheConsumeTileItsState) {
+  // Slot 0 wears a piece whose tier meets the condition; slot 1 is empty.
+  ItemDataWrapper worn;
+  worn.item_id = 1010;
+  worn.num = 1;
+  worn.deport_id = 0;
+  worn.series = ItemSeries(7, 99);
+  EquipData::Instance->SetDataList({worn});
+  const ItemConfigPtr cfg = ItemData::Config(1010);
+  ASSERT_TRUE(cfg);
   auto cell = Place(engine::MakeRef<GodWeaponStandardRender>(), 1);
   GodWeaponStandardRow row;
   row.idx = 2;
-  row.cond = {{0, 1}, {1, 1}};
+  row.cond = {{0, cfg->tier}, {1, 1}};
   cell->SetData(row);
   auto* progress = Node<engine::Text>(*cell, "txt_progress");
   ASSERT_TRUE(progress);
-  const int met = GodWeaponStandardRender::MetConditions(row);
-  EXPECT_EQ(progress->GetString(), std::to_string(met) + "/2");
-  const COLOR3B want = met >= 2 ? COLOR3B::GREEN : COLOR3B::RED;
-  EXPECT_EQ(progress->GetTextColor(), (engine::Color3B{want.r, want.g, want.b}));
-  row.cond.clear();
+  auto colour = [](const COLOR3B& c) { return engine::Color3B{c.r, c.g, c.b}; };
+  EXPECT_EQ(progress->GetString(), "1/2");
+  EXPECT_EQ(progress->GetTextColor(), colour(COLOR3B::RED));
+  row.cond = {{0, cfg->tier}, {0, cfg->tier}};
   cell->SetData(row);
-  EXPECT_EQ(progress->GetString(), "0/0");
-  EXPECT_EQ(progress->GetTextColor(), (engine::Color3B{COLOR3B::GREEN.r, COLOR3B::GREEN.g, COLOR3B::GREEN.b}));
+  EXPECT_EQ(progress->GetString(), "2/2");
+  EXPECT_EQ(progress->GetTextColor(), colour(COLOR3B::GREEN));
+  row.cond = {{0, cfg->tier + 1}, {0, cfg->tier}};
+  cell->SetData(row);
+  EXPECT_EQ(progress->GetString(), "1/2") << "a tier too low does not count";
 
   // The consume tile: the stamp only in state 2, the box effect only while selected.
   nlohmann::json sched = OpenDay(1, 7);

@@ -115,6 +115,7 @@ TEST_F(RechargeLadderTest, EachLadderRebuildsFromDataTakesResultsAndDropsAtTheEn
       return k.days ? DayNum(k.act, 2, count, std::move(st)) : Money(k.act, count, std::move(st));
     };
     // Before the schedule a record changes nothing, and is not replayed afterwards.
+    data->ClearActDataByActID(k.act);
     PushData(data_of(50, {1, 1, 1}));
     EXPECT_FALSE(k.tiers(*data));
     Ladder(k.act, k.threshold, {5, 10, 20});

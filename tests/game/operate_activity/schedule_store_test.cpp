@@ -82,7 +82,8 @@ TEST_F(OperateScheduleTest, DeletedAndShowOnlyRowsAskNothingAndATwiceLoadedActIs
   data->SetOpenDayActsList();
   std::vector<int> listed;
   for (const OperateActEntry& e : data->GetOpenDayActsList()) listed.push_back(e.act_id);
-  EXPECT_EQ(listed, (std::vector<int>{ID::ROTATE_PANEL_AWARD, ID::ACCUMULATE_RECHARGE}));
+  // The shipped accumulated recharge was filed at login, before the rotate panel's second load.
+  EXPECT_EQ(listed, (std::vector<int>{ID::ACCUMULATE_RECHARGE, ID::ROTATE_PANEL_AWARD}));
   EXPECT_TRUE(data->IsJustShowAct(ID::ROTATE_PANEL_AWARD));
 }
 
