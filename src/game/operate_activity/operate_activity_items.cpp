@@ -462,7 +462,7 @@ void OperactAddupConsumeGiftCell::CreateChild() {
   Label(this, "txt_gold", 18, kW / 2, 10, {0.5, 0.5}, 4);
   auto stamp = Image(this, "img_stamp", ResPath::GetCommon("stamp_47"), kW / 2, kH / 2, 6);
   stamp->SetVisible(false);
-  auto pic = Image(this, "img_select", ResPath::GetCommon("img9_109"), kW / 2, kH / 2, 7);
+  auto pic = Image(this, "img_select", ResPath::GetCommon("img9_109"), kW / 2, kH / 2, 0);
   pic->SetScale9Enabled(true);
   pic->SetContentSize({kW, kH});
   pic->SetVisible(false);
