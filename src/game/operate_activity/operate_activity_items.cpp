@@ -644,7 +644,7 @@ void OperateMoneyRankItem::OnFlush() {
   ShowNode(*this, "img_crown", pos >= 1 && pos <= 3);
   SetText(*this, "txt_rank", pos >= 1 && pos <= 3 ? std::string() : std::to_string(pos));
   SetAwardCells(l->awards);
-  SetText(*this, "txt_name", l->name);
+  SetText(*this, "txt_name", engine::utf8::Valid(l->name));
   const std::string desc = l->act_id == ID::RECHARGE_RANK
                                ? FormatText(Language::Text("OperateActivity", "MoneyRankMinDesc"),
                                             ItemData::DiamondToRmbYuan(l->need_min_value))

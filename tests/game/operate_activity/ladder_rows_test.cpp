@@ -7,6 +7,7 @@
 #include "agent/agent_adapter.h"
 #include "agent/dev_agent_adapter.h"
 #include "engine/anim_sprite.h"
+#include "engine/platform/utf8.h"
 #include "engine/text.h"
 #include "game/common/colours.h"
 #include "game/common/game_vo_manager.h"
@@ -325,6 +326,25 @@ TEST_F(LadderRowTest, RaceAndRankRowsShowTheirCountIconAndStrip) {
   r.awards.clear();
   rank->SetData(r);
   EXPECT_EQ(rank->GetStrip().CellCount(), 3u);
+}
+
+TEST_F(LadderRowTest, MoneyRankLinesCrownTheFirstThreeAndNameAValidText) {
+  MoneyRankLine line;
+  line.act_id = ID::SPEND_RANK;
+  line.name = std::string("s1.\xff豪客");
+  line.need_min_value = 1000;
+  line.awards = Items(2);
+  auto third = Place(engine::MakeRef<OperateMoneyRankItem>(), 3);
+  auto fourth = Place(engine::MakeRef<OperateMoneyRankItem>(), 4);
+  third->SetData(line);
+  fourth->SetData(line);
+  EXPECT_TRUE(Shown(*third, "img_crown"));
+  EXPECT_EQ(Node<engine::ImageView>(*third, "img_crown")->GetPath(), ResPath::GetRankingList("bg_crowns_3"));
+  EXPECT_EQ(Text(*third, "txt_rank"), "");
+  EXPECT_FALSE(Shown(*fourth, "img_crown"));
+  EXPECT_EQ(Text(*fourth, "txt_rank"), "4");
+  EXPECT_TRUE(engine::utf8::IsValid(Text(*fourth, "txt_name")));
+  EXPECT_NE(Text(*fourth, "txt_name").find("豪客"), std::string::npos);
 }
 
 }  // namespace
