@@ -28,7 +28,7 @@ std::string Steps(const std::string& shots) {
       "wait operact_btn_1\n";
   if (!shots.empty()) s += "screenshot " + shots + "/operate_activity_exp_sports.png\n";
   s += "click operact_btn_1000\n"
-       "wait-text-in txt_operact_title 达标有礼\n";
+       "wait layout_operact_page_69\n";
   if (!shots.empty()) s += "screenshot " + shots + "/operate_activity_standard_group.png\n";
   s += "close OperateActivity\n"
        "on-fail the invitation tip never showed\n"

@@ -1,18 +1,23 @@
 #pragma once
 // The skeleton of a tabbed window over a set of open acts: a list of buttons on the left, one
-// per act, and the page of the selected act beside it. The tab index is the act id. A derived
-// window names its acts, its red dots, its button cell and its pages; the skeleton keeps the
-// buttons, the selection, the default tab and the pages' calls in order.
+// per act, and the page of the selected act beside it. The tab index is the act id: a button
+// carries an act id, selecting it shows the tab of that id, and the page is looked up by it.
+// A derived window names its list, its red dots, its button cell, its pages and the few points
+// where the windows differ (title, date-text skips, flush order, shared pages); the skeleton
+// keeps the buttons, the selection, the default tab and the pages' calls in order.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/common/base_render.h"
 #include "game/common/list_view.h"
 #include "game/common/tab_page.h"
 #include "game/common/xui_base_view.h"
+#include "runtime/event_system.h"
 
 using ActivityPage = TabPage;
 
@@ -20,51 +25,117 @@ using ActivityPage = TabPage;
 struct ActivitySetButton {
   int act_id = 0;
   std::string act_name;
-  bool remind = false;
+};
+
+// A button cell of a set window: the window sets its red dot.
+class ActivitySetBtnCell {
+ public:
+  virtual ~ActivitySetBtnCell() = default;
+  virtual void SetRemindVis(bool on) = 0;
+};
+
+// A calendar day of an act's span; a field the schedule lacks is missing.
+struct ActivityDate {
+  std::optional<int> year;
+  std::optional<int> month;
+  std::optional<int> day;
 };
 
 class ActivitySetWindow : public XuiBaseView {
  public:
+  // The button list's node and the placeholders it is laid over.
+  static constexpr std::string_view kBtnArea = "layout_operact_set";
+  static constexpr std::string_view kBtnListPh = "ph_operact_btn_list";
+  static constexpr std::string_view kBtnItemPh = "ph_operact_btn_item";
+  static constexpr double kBtnInterval = 4;
+  static constexpr int kBtnListZ = 20;
+
   explicit ActivitySetWindow(std::string_view view_name);
   ~ActivitySetWindow() override;
 
-  // The page of an act id, made on first need; null when the window has none for it.
+  // Builds the button list once per load cycle and fills it (the tab being loaded selects).
+  void CreateBtnsList(int index);
+  // Fills the buttons from the derived window's list and selects the button of the act (else
+  // the one at `selec_index`); an empty list closes the window. Nothing before the list exists.
+  void SetBtnsListData(std::optional<int> act_id = std::nullopt);
+  // A button was selected: shows its act's tab.
+  void SelectItemCallback(BaseRender* cell, int position);
+  // Asks for a ranking act's data (the derived window says which acts are rankings).
+  virtual void ReqSportsRankData(int /*act_id*/) {}
+  void FlushDateTxt(int act_id);
+  // Every button shows its act's flag.
+  void FlushRemind();
+  // A reminder of any feature changed; only an act with a button showing it changes.
+  void OnRemindChange(const std::string& remind_name, int count);
+  // A hidden window closes without effect: no hook, no second release.
+  void Close() override;
+
+  // The page that shows an act: its own page, else a shared page; null when there is none.
   ActivityPage* GetPage(int act_id);
   ListView* GetBtnList() const { return btns_list.get(); }
   const std::map<int, int>& GetShowActToIdx() const { return show_act_to_idx_t; }
+  int GetSelecIndex() const { return selec_index; }
   int GetSelecActId() const { return selec_act_id; }
-  // Rebuilds the buttons from the current list; an empty list closes the window.
-  void RefreshButtons();
-  // Re-reads the red dots of the buttons.
-  void RefreshReminds();
+  const std::map<int, std::unique_ptr<ActivityPage>>& GetPageList() const { return page_list; }
 
  protected:
-  // The derived window's parts.
-  virtual std::vector<ActivitySetButton> GetButtons() const = 0;
-  virtual bool IsButtonRemind(int act_id) const = 0;
+  // ---- The derived window's parts ----
+  // The open acts' buttons and the map act id -> position from 1.
+  virtual std::pair<std::vector<ActivitySetButton>, std::map<int, int>> GetBtnsData() const = 0;
+  // The last red-dot answer of an act (a group entry answers for its members).
+  virtual bool IsActRemind(int act_id) const = 0;
+  // The act of a reminder name; nothing for other features' reminders.
+  virtual std::optional<int> RemindNameActID(std::string_view remind_name) const = 0;
   virtual RenderFactory MakeButtonFactory(nlohmann::json row_layout) const = 0;
-  virtual std::unique_ptr<ActivityPage> MakePage(int act_id) = 0;
-  // A button of the act was selected by the player.
-  virtual void OnButtonSelected(int /*act_id*/) {}
-  // The window's first load, after the buttons exist (bind events here).
-  virtual void OnFirstLoad() {}
-  virtual void OnRelease() {}
-  // Texts of the shown act's header.
-  virtual void ShowActHeader(int /*act_id*/) {}
+  // The events after which the list is filled again.
+  virtual std::vector<EventId<>> RefillEvents() const { return {}; }
+  // A group entry standing for several acts: its id, and whether an act is a member.
+  virtual std::optional<int> GroupEntryId() const { return std::nullopt; }
+  virtual bool IsGroupMember(int /*act_id*/) const { return false; }
+  // A member's dot changed: the group page refreshes its own buttons.
+  virtual void FlushGroupPageRemind() {}
+  // A page serving a family of acts without an entry of `page_list`.
+  virtual ActivityPage* GetSharedPage(int /*act_id*/) { return nullptr; }
+  // Lets go of the shared pages at release.
+  virtual void ReleaseSharedPages() {}
+  // The page step of a flush; the default: a page of `page_list` gets the date text and then
+  // the parameters.
+  virtual void FlushPage(const nlohmann::json& param_t, int index);
+  // Whether the page runs before the flush keys (else after).
+  virtual bool FlushPageFirst() const { return false; }
+  // The list was filled with entries (the title may follow the list).
+  virtual void OnBtnsListFilled() {}
+  // Acts whose page shows its own time.
+  virtual bool SkipsDateTxt(int /*act_id*/) const { return false; }
+  // The act's first and last day; nothing without a schedule.
+  virtual std::optional<std::pair<ActivityDate, ActivityDate>> GetActDates(int /*act_id*/) const {
+    return std::nullopt;
+  }
+  virtual bool IsOneDayAct(int /*act_id*/) const { return false; }
+  // The date text's node.
+  virtual std::string_view DateTxtNode() const { return "txt_operact_date"; }
 
-  void LoadCallBack(int tab, int loaded_times) override;
-  void ShowIndexCallBack(int tab) override;
-  void OnFlush(const nlohmann::json& param_t, int tab) override;
+  // One page object per act id, for the window's whole life (the constructor fills it).
+  void AddPage(int act_id, std::unique_ptr<ActivityPage> page);
+
+  void LoadCallBack(int index, int loaded_times) override;
+  void OpenCallBack() override;
+  void ShowIndexCallBack(int index) override;
+  void OnFlush(const nlohmann::json& param_t, int index) override;
+  void CloseCallBack() override;
   void ReleaseCallBack() override;
 
+  std::map<int, std::unique_ptr<ActivityPage>> page_list;
   std::unique_ptr<ListView> btns_list;
   std::map<int, int> show_act_to_idx_t;
-  std::map<int, std::unique_ptr<ActivityPage>> page_list;
-  std::map<int, bool> page_inited;
   int selec_index = 1;
   int selec_act_id = 1;
 
  private:
-  void OnBtnSelect(BaseRender* cell);
-  bool selecting_ = false;
+  void FlushKeys(const nlohmann::json& param_t, int index);
+  void MoveToAct(int act_id);
+  ActivitySetBtnCell* BtnCellAt(int position, int act_id) const;
+
+  std::vector<ScopedBinding> refill_handles_;
+  ScopedBinding remind_handle_;
 };

@@ -44,25 +44,25 @@ bool ReadBool(const nlohmann::json* row, std::string_view key) {
   return false;
 }
 
-constexpr std::array kRaces = {ID::EXP_SPORTS,           ID::BOSS_SPORTS,          ID::BLOOD_SPORTS,
-                               ID::SHIELD_SPORTS,        ID::DIAMOND_SPORTS,       ID::SEALBEAD_SPORTS,
-                               ID::INJECT_SPORTS,        ID::SWING_SPORTS,         ID::DOUBLE_WEAPON_SPORTS,
-                               ID::GEM_STONE_SPORTS,     ID::DAILY_EXP_SPORTS,     ID::DAILY_BOSS_SPORTS,
-                               ID::DAILY_BLOOD_SPORTS,   ID::DAILY_SHIELD_SPORTS,  ID::DAILY_DIAMOND_SPORTS,
-                               ID::DAILY_SEALBEAD_SPORTS, ID::DAILY_INJECT_SPORTS, ID::DAILY_SWING_SPORTS,
-                               ID::SOUL_STONE_SPORTS,    ID::DAILY_SOUL_STONE_SPORTS, ID::COURAGE_SHILD_SPORTS,
-                               ID::SCARE_RING_SPORTS};
+constexpr std::array kRaces = {
+    ID::EXP_SPORTS,           ID::BOSS_SPORTS,         ID::BLOOD_SPORTS,         ID::SHIELD_SPORTS,
+    ID::DIAMOND_SPORTS,       ID::SEALBEAD_SPORTS,     ID::INJECT_SPORTS,        ID::SWING_SPORTS,
+    ID::DOUBLE_WEAPON_SPORTS, ID::GEM_STONE_SPORTS,    ID::DAILY_EXP_SPORTS,     ID::DAILY_BOSS_SPORTS,
+    ID::DAILY_BLOOD_SPORTS,   ID::DAILY_SHIELD_SPORTS, ID::DAILY_DIAMOND_SPORTS, ID::DAILY_SEALBEAD_SPORTS,
+    ID::DAILY_INJECT_SPORTS,  ID::DAILY_SWING_SPORTS,  ID::SOUL_STONE_SPORTS,    ID::DAILY_SOUL_STONE_SPORTS,
+    ID::COURAGE_SHILD_SPORTS, ID::SCARE_RING_SPORTS};
 constexpr std::array kRankLayout1 = {
-    ID::EXP_SPORTS_RANK,          ID::BOSS_SPORTS_RANK,          ID::BLOOD_SPORTS_RANK,
-    ID::SHIELD_SPORTS_RANK,       ID::DIAMOND_SPORTS_RANK,       ID::SEALBEAD_SPORTS_RANK,
-    ID::INJECT_SPORTS_RANK,       ID::SWING_SPORTS_RANK,         ID::DAILY_EXP_SPORTS_RANK,
-    ID::DAILY_BOSS_SPORTS_RANK,   ID::DAILY_BLOOD_SPORTS_RANK,   ID::DAILY_SHIELD_SPORTS_RANK,
+    ID::EXP_SPORTS_RANK,           ID::BOSS_SPORTS_RANK,           ID::BLOOD_SPORTS_RANK,
+    ID::SHIELD_SPORTS_RANK,        ID::DIAMOND_SPORTS_RANK,        ID::SEALBEAD_SPORTS_RANK,
+    ID::INJECT_SPORTS_RANK,        ID::SWING_SPORTS_RANK,          ID::DAILY_EXP_SPORTS_RANK,
+    ID::DAILY_BOSS_SPORTS_RANK,    ID::DAILY_BLOOD_SPORTS_RANK,    ID::DAILY_SHIELD_SPORTS_RANK,
     ID::DAILY_DIAMOND_SPORTS_RANK, ID::DAILY_SEALBEAD_SPORTS_RANK, ID::DAILY_INJECT_SPORTS_RANK,
-    ID::DAILY_SWING_SPORTS_RANK,  ID::SOUL_STONE_SPORTS_RANK,    ID::DAILY_SOUL_STONE_SPORTS_RANK};
+    ID::DAILY_SWING_SPORTS_RANK,   ID::SOUL_STONE_SPORTS_RANK,     ID::DAILY_SOUL_STONE_SPORTS_RANK};
 constexpr std::array kRankLayout2 = {ID::RECHARGE_RANK, ID::SPEND_RANK, ID::GREATE_RECHARGE_RANK,
                                      ID::GREATE_SPEND_RANK};
-constexpr std::array kRankLayout3 = {ID::BLOOD_SPORTS_RANK_2,    ID::SHIELD_SPORTS_RANK_2, ID::DIAMOND_SPORTS_RANK_2,
-                                     ID::SEALBEAD_SPORTS_RANK_2, ID::INJECT_SPORTS_RANK_2, ID::SOUL_STONE_SPORTS_RANK_2};
+constexpr std::array kRankLayout3 = {ID::BLOOD_SPORTS_RANK_2,   ID::SHIELD_SPORTS_RANK_2,
+                                     ID::DIAMOND_SPORTS_RANK_2, ID::SEALBEAD_SPORTS_RANK_2,
+                                     ID::INJECT_SPORTS_RANK_2,  ID::SOUL_STONE_SPORTS_RANK_2};
 
 template <class A>
 bool In(const A& a, int id) {
@@ -70,12 +70,12 @@ bool In(const A& a, int id) {
 }
 
 constexpr std::array<std::string_view, 22> kRaceRemindNames = {
-    "OpActExpSports",          "OpActBossSports",          "OpActBloodSports",        "OpActShieldSports",
-    "OpActDiamondSports",      "OpActSealBeadSports",      "OpActInjectSports",       "OpActSwingSports",
-    "OpActSoulStoneSports",    "OpActDoubleWeaponSports",  "OpActGemStoneSports",     "OpActCourageShildSports",
-    "OpActScareRingSports",    "OpActDailyExpSports",      "OpActDailyBossSports",    "OpActDailyBloodSports",
-    "OpActDailyShieldSports",  "OpActDailyDiamondSports",  "OpActDailySealBeadSports", "OpActDailyInjectSports",
-    "OpActDailySwingSports",   "OpActDailySoulStoneSports"};
+    "OpActExpSports",         "OpActBossSports",          "OpActBloodSports",         "OpActShieldSports",
+    "OpActDiamondSports",     "OpActSealBeadSports",      "OpActInjectSports",        "OpActSwingSports",
+    "OpActSoulStoneSports",   "OpActDoubleWeaponSports",  "OpActGemStoneSports",      "OpActCourageShildSports",
+    "OpActScareRingSports",   "OpActDailyExpSports",      "OpActDailyBossSports",     "OpActDailyBloodSports",
+    "OpActDailyShieldSports", "OpActDailyDiamondSports",  "OpActDailySealBeadSports", "OpActDailyInjectSports",
+    "OpActDailySwingSports",  "OpActDailySoulStoneSports"};
 
 std::vector<int> StatesOf(const google::protobuf::RepeatedPtrField<OperateIdxState>& l, std::string_view what) {
   return operact::StatesByIdx(l, what);
@@ -219,9 +219,9 @@ std::optional<int> OperateActivityData::GetSportsRankType(int act_id) {
 }
 
 bool OperateActivityData::IsDailySports(int act_id) {
-  static constexpr std::array kDaily = {ID::DAILY_EXP_SPORTS,      ID::DAILY_BOSS_SPORTS,     ID::DAILY_BLOOD_SPORTS,
-                                        ID::DAILY_SHIELD_SPORTS,   ID::DAILY_DIAMOND_SPORTS,  ID::DAILY_SEALBEAD_SPORTS,
-                                        ID::DAILY_INJECT_SPORTS,   ID::DAILY_SWING_SPORTS,    ID::DAILY_SOUL_STONE_SPORTS};
+  static constexpr std::array kDaily = {ID::DAILY_EXP_SPORTS,    ID::DAILY_BOSS_SPORTS,    ID::DAILY_BLOOD_SPORTS,
+                                        ID::DAILY_SHIELD_SPORTS, ID::DAILY_DIAMOND_SPORTS, ID::DAILY_SEALBEAD_SPORTS,
+                                        ID::DAILY_INJECT_SPORTS, ID::DAILY_SWING_SPORTS,   ID::DAILY_SOUL_STONE_SPORTS};
   return In(kDaily, act_id);
 }
 
@@ -229,7 +229,9 @@ bool OperateActivityData::IsStandardGroupAct(int act_id) {
   return act_id == ID::GEM_STONE_SPORTS || act_id == ID::COURAGE_SHILD_SPORTS || act_id == ID::SCARE_RING_SPORTS;
 }
 
-bool OperateActivityData::IsStandardSprotsRemindName(std::string_view name) { return std::find(kRaceRemindNames.begin(), kRaceRemindNames.end(), name) != kRaceRemindNames.end(); }
+bool OperateActivityData::IsStandardSprotsRemindName(std::string_view name) {
+  return std::find(kRaceRemindNames.begin(), kRaceRemindNames.end(), name) != kRaceRemindNames.end();
+}
 
 std::string OperateActivityData::GetChargeOrSpendStr(int act_id) {
   if (act_id == ID::RECHARGE_RANK || act_id == ID::GREATE_RECHARGE_RANK || In(kRankLayout3, act_id))
@@ -275,7 +277,9 @@ int OperateActivityData::GetSportsAndRankIconIDByActID(int act_id) {
     std::array<int, 6> ids;
   };
   static constexpr std::array<Row, 20> kRows = {{
-      {1, {ID::EXP_SPORTS, ID::DAILY_EXP_SPORTS, ID::EXP_SPORTS_RANK, ID::DAILY_EXP_SPORTS_RANK, ID::INJECT_SPORTS_RANK_2}},
+      {1,
+       {ID::EXP_SPORTS, ID::DAILY_EXP_SPORTS, ID::EXP_SPORTS_RANK, ID::DAILY_EXP_SPORTS_RANK,
+        ID::INJECT_SPORTS_RANK_2}},
       {2, {ID::BOSS_SPORTS, ID::DAILY_BOSS_SPORTS, ID::BOSS_SPORTS_RANK, ID::DAILY_BOSS_SPORTS_RANK}},
       {3, {ID::BLOOD_SPORTS, ID::DAILY_BLOOD_SPORTS, ID::BLOOD_SPORTS_RANK, ID::DAILY_BLOOD_SPORTS_RANK}},
       {4, {ID::SHIELD_SPORTS, ID::DAILY_SHIELD_SPORTS, ID::SHIELD_SPORTS_RANK, ID::DAILY_SHIELD_SPORTS_RANK}},
@@ -283,10 +287,12 @@ int OperateActivityData::GetSportsAndRankIconIDByActID(int act_id) {
       {6, {ID::SEALBEAD_SPORTS, ID::DAILY_SEALBEAD_SPORTS, ID::SEALBEAD_SPORTS_RANK, ID::DAILY_SEALBEAD_SPORTS_RANK}},
       {7, {ID::INJECT_SPORTS, ID::DAILY_INJECT_SPORTS, ID::INJECT_SPORTS_RANK, ID::DAILY_INJECT_SPORTS_RANK}},
       {8, {ID::SWING_SPORTS, ID::DAILY_SWING_SPORTS, ID::SWING_SPORTS_RANK, ID::DAILY_SWING_SPORTS_RANK}},
-      {9, {ID::RECHARGE_RANK, ID::GREATE_RECHARGE_RANK, ID::SPEND_RANK, ID::GREATE_SPEND_RANK, ID::NEW_SPEND_RANK,
-           ID::NEW_CHARGE_RANK}},
-      {10, {ID::SOUL_STONE_SPORTS, ID::DAILY_SOUL_STONE_SPORTS, ID::SOUL_STONE_SPORTS_RANK,
-            ID::DAILY_SOUL_STONE_SPORTS_RANK}},
+      {9,
+       {ID::RECHARGE_RANK, ID::GREATE_RECHARGE_RANK, ID::SPEND_RANK, ID::GREATE_SPEND_RANK, ID::NEW_SPEND_RANK,
+        ID::NEW_CHARGE_RANK}},
+      {10,
+       {ID::SOUL_STONE_SPORTS, ID::DAILY_SOUL_STONE_SPORTS, ID::SOUL_STONE_SPORTS_RANK,
+        ID::DAILY_SOUL_STONE_SPORTS_RANK}},
       {11, {ID::BLOOD_SPORTS_RANK_2}},
       {12, {ID::SHIELD_SPORTS_RANK_2}},
       {13, {ID::DIAMOND_SPORTS_RANK_2}},
@@ -326,7 +332,9 @@ int OperateActivityData::ShortTime() const {
   if (clock_.short_time) return clock_.short_time();
   return ActivityData::GetNowShortTime();
 }
-double OperateActivityData::ServerNow() const { return clock_.server_now ? clock_.server_now() : TimeCtrl::ServerNow(); }
+double OperateActivityData::ServerNow() const {
+  return clock_.server_now ? clock_.server_now() : TimeCtrl::ServerNow();
+}
 std::int64_t OperateActivityData::TodayZero() const {
   if (clock_.today_zero) return clock_.today_zero();
   return TimeCtrl::ZeroTimeOf(TimeCtrl::ServerNowSeconds());
@@ -343,8 +351,8 @@ void OperateActivityData::ReqActData(int act_id) {
 
 std::optional<OperateActCfg> OperateActivityData::GetConfigByActId(int act_id) {
   if (!ConfigManager::Instance) return std::nullopt;
-  TablePtr list = ConfigManager::Instance->GetServerConfigEx(std::string(kTablePrefix) + std::to_string(act_id) +
-                                                             "_Config");
+  TablePtr list =
+      ConfigManager::Instance->GetServerConfigEx(std::string(kTablePrefix) + std::to_string(act_id) + "_Config");
   if (!list) return std::nullopt;
   TablePtr row = At1(list, 1);
   if (!row || !row->is_object()) {

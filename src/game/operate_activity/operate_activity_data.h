@@ -232,6 +232,93 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   Alert* GetAlertWnd();
   Alert* GetAlertWndTwo();
 
+  // ---- Recharge and spend ladders (day-number, accumulated and daily kinds, once charge,
+  // repeat and new repeat charge) ----
+  static constexpr std::int64_t kDayNumRechargeCntCond = 1980;
+  void InitDayNumSpendData(const OperateActData& d);
+  void UpdateDayNumSpendData(const OperateActResult& r);
+  void ClearDayNumSpendData();
+  bool IsDayNumSpendNeedRemind();
+  const std::optional<std::vector<LadderTier>>& GetDayNumSpendData() const { return day_num_spend.tiers; }
+  std::optional<int> GetSpendDayNum() const { return day_num_spend.days; }
+  std::int64_t GetDaySpendNum() const { return day_num_spend.count; }
+
+  void InitDayNumRechargeData(const OperateActData& d);
+  void UpdateDayNumRechargeData(const OperateActResult& r);
+  void ClearDayNumChargeData();
+  bool IsDayNumRechargeNeedRemind();
+  const std::optional<std::vector<LadderTier>>& GetDayNumRechargeData() const { return day_num_recharge.tiers; }
+  std::optional<int> GetRechargeDayNum() const { return day_num_recharge.days; }
+  std::int64_t GetDayRechargeNum() const { return day_num_recharge.count; }
+  // The amount a day needs to count: the schedule's `Gold`, 1980 before the schedule.
+  std::int64_t GetDayNumRechargeCntCond() const;
+
+  void InitRechargeData(const OperateActData& d);
+  void UpdateRechargeData(const OperateActResult& r);
+  void ClearRechargeData();
+  bool IsRechargeNeedRemind();
+  const std::optional<std::vector<LadderTier>>& GetRechargeData() const { return recharge.tiers; }
+  std::int64_t GetRechargeMoney() const { return recharge.count; }
+
+  void InitDailyRechargeData(const OperateActData& d);
+  void UpdateDailyRechargeData(const OperateActResult& r);
+  void ClearDailyRechargeData();
+  bool IsDailyRechargeNeedRemind();
+  const std::optional<std::vector<LadderTier>>& GetDailyRechargeData() const { return daily_recharge.tiers; }
+  std::int64_t GetDailyRechargeMoney() const { return daily_recharge.count; }
+
+  void InitConsumeData(const OperateActData& d);
+  void UpdateConsumeData(const OperateActResult& r);
+  void ClearConsumeData();
+  bool IsConsumeNeedRemind();
+  const std::optional<std::vector<LadderTier>>& GetConsumeData() const { return consume.tiers; }
+  std::int64_t GetConsumeMoney() const { return consume.count; }
+
+  void InitDailyConsumeData(const OperateActData& d);
+  void UpdateDailyConsumeData(const OperateActResult& r);
+  void ClearDailyConsumeData();
+  bool IsDailyConsumeNeedRemind();
+  const std::optional<std::vector<LadderTier>>& GetDailyConsumeData() const { return daily_consume.tiers; }
+  std::int64_t GetDailyConsumeMoney() const { return daily_consume.count; }
+
+  void InitTimeLimitOnceCharge();
+  void SetTimeLimitOnceChargeData(const OperateActData& d);
+  void SetTimeLimitOnceChargeData(const OperateActResult& r);
+  void ClearTimeLimitOnceChargeData();
+  bool IsTimeLimitOnceChargeNeedRemind();
+  const std::optional<std::vector<LadderTier>>& GetTimeLimitOnceData() const { return time_limit_once_charge_data; }
+
+  void SetRepeatChargeBaseData();
+  void SetRepeatChargeRestTime(const OperateActData& d);
+  void SetRepeatChargeRestTime(const OperateActResult& r);
+  void ClearRepeatChargeData();
+  bool IsRepeatChargeNeedRemind();
+  const std::optional<RepeatChargeBase>& GetRepeatChargeBaseData() const { return repeat_charge_data; }
+  int GetRepeatChargeRestCount() const { return repeat_charge_rest_time.value_or(10); }
+
+  void InitNewRepeatChargeData();
+  void UpdateNewRepeatChargeData(const OperateActData& d);
+  void UpdateNewRepeatChargeData(const OperateActResult& r);
+  bool IsNewRepeatChargeNeedRemind();
+  NewRepeatCounts GetNewRepeatChargeData() const;
+  const std::optional<std::vector<NewRepeatOption>>& GetNewRepeatChargeAwards() const {
+    return new_repeat_charge_awards_show;
+  }
+
+  // ---- New charge and spend ranks ----
+  void InitNewChargeRank() { InitNewRank(OPERATE_ACTIVITY_ID::NEW_CHARGE_RANK, new_charge_rank); }
+  void InitNewSpendRank() { InitNewRank(OPERATE_ACTIVITY_ID::NEW_SPEND_RANK, new_spend_rank); }
+  void SetNewChargeRankData(const OperateActData& d) { SetNewRank(d, new_charge_rank); }
+  void SetNewSpendRankData(const OperateActData& d) { SetNewRank(d, new_spend_rank); }
+  const std::optional<NewRankData>& GetNewChargeRankData() const { return new_charge_rank.data; }
+  const std::optional<NewRankData>& GetNewSpendRankData() const { return new_spend_rank.data; }
+  const NewRankAwards& GetNewChargeRankAwards() const { return new_charge_rank.awards; }
+  const NewRankAwards& GetNewSpendRankAwards() const { return new_spend_rank.awards; }
+  void ClearNewChargeRankData() { new_charge_rank = {}; }
+  void ClearNewSpendRankData() { new_spend_rank = {}; }
+  bool IsNewChargeRankNeedRemind() { return NewRankRemind(new_charge_rank); }
+  bool IsNewSpendRankNeedRemind() { return NewRankRemind(new_spend_rank); }
+
   // ---- Races (big type SportsType) ----
   void SetOperateSportsTypeData(const OperateActData& d);
   const SportsTypeState* GetStandardSportsDataByActId(int act_id) const;
@@ -497,6 +584,29 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   static bool ScoreWheelRemind(const ScoreWheelState& s);
   static void ClearScoreWheel(ScoreWheelState& s) { s = ScoreWheelState{}; }
   const ActHandlerSet* SetFor(int act_id, BigTypeKey race_key) const;
+  void BuildMoneyLadder(int act_id, std::string_view threshold, const OperateActData& d, MoneyLadderState& s);
+  void ApplyOnceChargeStates(const google::protobuf::RepeatedField<int>& states);
+  struct NewRankState {
+    std::optional<NewRankData> data;
+    NewRankAwards awards;
+  };
+  void InitNewRank(int act_id, NewRankState& s);
+  static void SetNewRank(const OperateActData& d, NewRankState& s);
+  static bool NewRankRemind(const NewRankState& s) { return s.data && s.data->my_fetch_state == 1; }
+
+  MoneyLadderState day_num_spend;
+  MoneyLadderState day_num_recharge;
+  MoneyLadderState recharge;
+  MoneyLadderState daily_recharge;
+  MoneyLadderState consume;
+  MoneyLadderState daily_consume;
+  std::optional<std::vector<LadderTier>> time_limit_once_charge_data;
+  std::optional<RepeatChargeBase> repeat_charge_data;
+  std::optional<int> repeat_charge_rest_time;
+  std::optional<std::vector<NewRepeatOption>> new_repeat_charge_awards_show;
+  std::optional<NewRepeatCounts> new_repeat_charge_data;
+  NewRankState new_charge_rank;
+  NewRankState new_spend_rank;
 
   std::map<int, ActHandlerSet> sets_;
   std::map<BigTypeKey, ActHandlerSet> big_sets_;

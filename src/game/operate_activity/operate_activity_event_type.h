@@ -54,4 +54,17 @@ inline constexpr EventId<> JV_BAO_PEN_DATA_CHANGE{"OperateActivityEventType.JV_B
 inline constexpr EventId<> TEN_TIME_GIVE_DATA_CHANGE{"OperateActivityEventType.TEN_TIME_GIVE_DATA_CHANGE"};
 inline constexpr EventId<> PRETTY_GIFT_BAG_DATA{"OperateActivityEventType.PRETTY_GIFT_BAG_DATA"};
 inline constexpr EventId<> DISCOUNT_PAYBACK_GIFT_BAG_DATA{"OperateActivityEventType.DISCOUNT_PAYBACK_GIFT_BAG_DATA"};
+inline constexpr EventId<> DAY_NUM_SPEND_CHANGE{"OperateActivityEventType.DAY_NUM_SPEND_CHANGE"};
+inline constexpr EventId<> DAY_NUM_RECHARGE_DATA_CHANGE{"OperateActivityEventType.DAY_NUM_RECHARGE_DATA_CHANGE"};
+inline constexpr EventId<> TIME_LIMITED_HEAP_RECHARGE_CHANGE{
+    "OperateActivityEventType.TIME_LIMITED_HEAP_RECHARGE_CHANGE"};
+inline constexpr EventId<> TIME_LIMITED_HEAP_CONSUME_CHANGE{
+    "OperateActivityEventType.TIME_LIMITED_HEAP_CONSUME_CHANGE"};
+inline constexpr EventId<> DAILY_ACCU_CHARGE_CHANGE{"OperateActivityEventType.DAILY_ACCU_CHARGE_CHANGE"};
+inline constexpr EventId<> DAILY_CONSUME_CHANGE{"OperateActivityEventType.DAILY_CONSUME_CHANGE"};
+inline constexpr EventId<> TIME_LIMIT_ONCE_CHARGE{"OperateActivityEventType.TIME_LIMIT_ONCE_CHARGE"};
+inline constexpr EventId<> NEW_REPEAT_CHARGE_DATA{"OperateActivityEventType.NEW_REPEAT_CHARGE_DATA"};
+inline constexpr EventId<> REPEAT_CHARGE_DATA{"OperateActivityEventType.REPEAT_CHARGE_DATA"};
+inline constexpr EventId<> NEW_CHARGE_RANK_DATA{"OperateActivityEventType.NEW_CHARGE_RANK_DATA"};
+inline constexpr EventId<> NEW_SPEND_RANK_DATA{"OperateActivityEventType.NEW_SPEND_RANK_DATA"};
 }  // namespace OperateActivityEventType

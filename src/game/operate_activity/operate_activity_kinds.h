@@ -360,3 +360,56 @@ struct LegendryReputationState {
   int rank_max_cnt = 5;
   std::int64_t need_min_value = 5000;
 };
+
+// ---- Recharge and spend ladders ----
+// A tier of a ladder; a tier beyond the server's states has none (neither claimable nor
+// claimed), and draws as not yet reached.
+struct LadderTier {
+  int idx = 0;
+  std::optional<int> state;
+  std::int64_t money = 0;     // the tier's amount (`Gold`), or its price in yuan (`Money`)
+  std::int64_t day_cond = 0;  // qualifying days (`Days`)
+  std::string desc;
+  std::vector<ItemDataWrapper> awards;
+  int State() const { return state.value_or(0); }
+};
+
+// A ladder with the amount the server counts and, for the day-number kinds, the days done.
+struct MoneyLadderState {
+  std::optional<std::vector<LadderTier>> tiers;
+  std::optional<int> days;
+  std::int64_t count = 0;
+};
+
+struct RepeatChargeBase {
+  std::int64_t gold = 0;
+  int limitCnt = 0;
+  std::vector<ItemDataWrapper> awards;
+};
+
+struct NewRepeatOption {
+  int idx = 0;
+  std::vector<ItemDataWrapper> awards_t;
+};
+
+// Most chances, recharge per chance, chances earned and used.
+struct NewRepeatCounts {
+  int max_cnt = 10;
+  std::int64_t need_money = 100;
+  int own_cnt = 0;
+  int used_cnt = 0;
+  friend bool operator==(const NewRepeatCounts&, const NewRepeatCounts&) = default;
+};
+
+// ---- New charge and spend ranks ----
+struct NewRankData {
+  int my_rank = 0;
+  std::int64_t cur_money = 0;
+  int my_fetch_state = 0;  // 0 not earned, 1 can fetch, 2 fetched
+};
+
+struct NewRankAwards {
+  std::vector<SportsRankTier> rank_awards;
+  std::string spec_des;
+  std::vector<ItemDataWrapper> special_awards;
+};

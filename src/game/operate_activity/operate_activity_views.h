@@ -1,7 +1,10 @@
 #pragma once
 // The operated activities' windows: the open-day and the week-day set windows with their tab
 // button, the award preview, and the framed pop-ups the pages open.
+#include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -14,51 +17,93 @@
 
 class OperateActivityData;
 
-// A tab button: the act's name, its red dot and the selection colours.
-class OperateActBtnRender : public LayoutCell {
+// A tab button: the act's name, its red dot, the selection colours and frame; the first time it
+// shows act 53 it gets a looping effect.
+class OperateActBtnRender : public LayoutCell, public ActivitySetBtnCell {
  public:
+  static constexpr engine::Color3B kNormalColour{135, 122, 105};
+  static constexpr engine::Color3B kSelectColour{255, 227, 140};
+  static constexpr int kEffectActId = 53;
+  static constexpr int kEffectId = 10;
+
   explicit OperateActBtnRender(nlohmann::json layout) : LayoutCell(std::move(layout), {220, 72}) {}
   const char* Kind() const override { return "OperateActBtnRender"; }
+  void SetRemindVis(bool on) override;
+  engine::Node* GetRectEff() const { return rect_eff.get(); }
+  bool cache_select = false;
 
  protected:
   void CreateChild() override;
   void OnFlush() override;
   void OnSelectChange(bool selected) override;
-  void CreateSelectEffect() override {}
-};
-
-// The set window over one of the model's lists.
-class OperateActSetWindow : public ActivitySetWindow {
- public:
-  OperateActSetWindow(std::string_view view_name, bool open_day);
-  ~OperateActSetWindow() override;
-
- protected:
-  std::vector<ActivitySetButton> GetButtons() const override;
-  bool IsButtonRemind(int act_id) const override;
-  RenderFactory MakeButtonFactory(nlohmann::json row_layout) const override;
-  std::unique_ptr<ActivityPage> MakePage(int act_id) override;
-  void OnButtonSelected(int act_id) override;
-  void OnFirstLoad() override;
-  void OnRelease() override;
-  void ShowActHeader(int act_id) override;
-  void OpenCallBack() override;
-  void CloseCallBack() override;
+  void CreateSelectEffect() override;
 
  private:
-  bool open_day_;
-  ScopedBinding close_act_binding_;
-  ScopedBinding remind_binding_;
+  engine::RefPtr<engine::Node> rect_eff;
 };
 
+// What the two operated set windows share: their lists and red dots come from the model, a
+// ranking act's button asks for its data.
+class OperateActSetWindow : public ActivitySetWindow {
+ public:
+  static constexpr std::string_view kDateTxt = "txt_operact_date";
+
+  explicit OperateActSetWindow(std::string_view view_name);
+  ~OperateActSetWindow() override;
+  void ReqSportsRankData(int act_id) override;
+  bool RunsPageFirst() const { return FlushPageFirst(); }
+
+ protected:
+  bool IsActRemind(int act_id) const override;
+  std::optional<int> RemindNameActID(std::string_view remind_name) const override;
+  RenderFactory MakeButtonFactory(nlohmann::json row_layout) const override;
+  std::vector<EventId<>> RefillEvents() const override;
+  std::optional<std::pair<ActivityDate, ActivityDate>> GetActDates(int act_id) const override;
+  bool IsOneDayAct(int act_id) const override;
+  std::string_view DateTxtNode() const override { return kDateTxt; }
+  // The page table: each act id gets the page the factory answers.
+  void AddPages(const std::vector<int>& act_ids);
+};
+
+// The open-day set window.
 class OperateActivityView : public OperateActSetWindow {
  public:
   OperateActivityView();
+  ~OperateActivityView() override;
+  // The tabs with a page of their own.
+  static const std::vector<int>& PageActs();
+  ActivityPage* GetSportsTypeActPage() const { return sports_type_act_page.get(); }
+  ActivityPage* GetMoneyRankActPage() const { return money_rank_act_page.get(); }
+  // The rank panel's last shown act (the panel itself is never built here).
+  void DeleteOperSportsRank() { last_sports_rank_act = 0; }
+  int last_sports_rank_act = 0;
+
+ protected:
+  std::pair<std::vector<ActivitySetButton>, std::map<int, int>> GetBtnsData() const override;
+  std::optional<int> GroupEntryId() const override;
+  bool IsGroupMember(int act_id) const override;
+  void FlushGroupPageRemind() override;
+  ActivityPage* GetSharedPage(int act_id) override;
+  void ReleaseSharedPages() override;
+  void FlushPage(const nlohmann::json& param_t, int index) override;
+  void OnBtnsListFilled() override;
+  bool SkipsDateTxt(int act_id) const override;
+
+ private:
+  std::unique_ptr<ActivityPage> sports_type_act_page;
+  std::unique_ptr<ActivityPage> money_rank_act_page;
 };
 
+// The week-day set window.
 class OperateWeekendsActView : public OperateActSetWindow {
  public:
   OperateWeekendsActView();
+  static const std::vector<int>& PageActs();
+
+ protected:
+  std::pair<std::vector<ActivitySetButton>, std::map<int, int>> GetBtnsData() const override;
+  bool FlushPageFirst() const override { return true; }
+  bool SkipsDateTxt(int act_id) const override;
 };
 
 // A row of award items; fewer than three are centred.

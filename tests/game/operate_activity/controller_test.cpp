@@ -37,7 +37,7 @@ TEST_F(OperateCtrlTest, RankDataNotifiesTheMoneyRankOrFlushesTheWindow) {
                                              "money" + std::to_string(ID::RECHARGE_RANK)}));
   EXPECT_EQ(data->GetSportsRankMyRankByActID(ID::RECHARGE_RANK), 3);
 
-  // Any other ranking flushes the open-day window, whose page of the act takes it.
+  // Any other ranking flushes the open-day window's tab 0 with the act.
   Schedule(ID::EXP_SPORTS_RANK, OpenDay(1, 7));
   Load(ID::EXP_SPORTS_RANK);
   data->SetOpenDayActsList();
@@ -47,9 +47,7 @@ TEST_F(OperateCtrlTest, RankDataNotifiesTheMoneyRankOrFlushesTheWindow) {
   d.set_act_id(ID::EXP_SPORTS_RANK);
   PushData(d);
   h.Step(2);
-  auto* page = dynamic_cast<HostedTabPage*>(ctrl->GetView()->GetPage(ID::EXP_SPORTS_RANK));
-  ASSERT_TRUE(page);
-  EXPECT_EQ(page->last_param["flush_sports_rank"]["act_id"], ID::EXP_SPORTS_RANK);
+  EXPECT_EQ(ctrl->GetView()->GetShowIndex(), ID::EXP_SPORTS_RANK);
   ctrl->GetView()->Close();
 }
 

@@ -54,7 +54,8 @@ TEST_F(OperateScheduleTest, OpenDaySpansAndTheGlobalCloseSpan) {
     EXPECT_EQ(data->CheckActIsOpen(ID::DAILY_RECHARGE), d < 3 || d > 5) << d;
   }
   // An empty close span closes nothing.
-  Table(std::string(OperateActivityData::kGlobalTable), nlohmann::json::array({{{"notOpenDay", nlohmann::json::array()}}}));
+  Table(std::string(OperateActivityData::kGlobalTable),
+        nlohmann::json::array({{{"notOpenDay", nlohmann::json::array()}}}));
   day = 4;
   EXPECT_TRUE(data->CheckActIsOpen(ID::DAILY_RECHARGE));
 }
@@ -81,7 +82,8 @@ TEST_F(OperateScheduleTest, DeletedAndShowOnlyRowsAskNothingAndATwiceLoadedActIs
   data->SetOpenDayActsList();
   std::vector<int> listed;
   for (const OperateActEntry& e : data->GetOpenDayActsList()) listed.push_back(e.act_id);
-  EXPECT_EQ(listed, (std::vector<int>{ID::ROTATE_PANEL_AWARD, ID::ACCUMULATE_RECHARGE}));
+  // The shipped accumulated recharge was filed at login, before the rotate panel's second load.
+  EXPECT_EQ(listed, (std::vector<int>{ID::ACCUMULATE_RECHARGE, ID::ROTATE_PANEL_AWARD}));
   EXPECT_TRUE(data->IsJustShowAct(ID::ROTATE_PANEL_AWARD));
 }
 
