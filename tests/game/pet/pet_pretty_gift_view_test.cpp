@@ -122,7 +122,8 @@ TEST_F(PetPrettyGiftViewTest, TheMarkerGoesOnTheFirstShownOfTheFirstFiveWithAnUn
     h.Step(4);
     PetPrettyGiftView* v = Open();
     ASSERT_TRUE(v && v->IsOpen()) << c.marked;
-    for (int t = 1; t <= 7; ++t) EXPECT_EQ(v->GetTabbar()->GetOtherRemind(t), t == c.marked) << c.marked << " tab " << t;
+    for (int t = 1; t <= 7; ++t)
+      EXPECT_EQ(v->GetTabbar()->GetOtherRemind(t), t == c.marked) << c.marked << " tab " << t;
   }
 }
 

@@ -235,7 +235,8 @@ void PetPrettyGiftGroupPage::InitPage(XuiBaseView* window) {
       *view, Find("layout_pg_page"), Name("ph_pg_list"), Name("ph_pg_item"),
       {.name = Name("pg_gift_list"), .interval = 12, .direction = ListView::Direction::Horizontal});
   XUI::AddClickEventListener(Find("btn_pg_group_buy"), [this](engine::Node*) { OnGroupBuy(); });
-  gift_data_evt = ScopedBinding(GlobalEventSystem::Bind(PetEventType::PET_GIFT_DATA_CHANGE, [this](int, int) { UpdateInfo(); }));
+  gift_data_evt =
+      ScopedBinding(GlobalEventSystem::Bind(PetEventType::PET_GIFT_DATA_CHANGE, [this](int, int) { UpdateInfo(); }));
   UpdateInfo();
 }
 
@@ -300,8 +301,7 @@ void PetPrettyGiftPageOne::InitPage(XuiBaseView* window) {
   if (auto* t = Find<engine::Text>("txt_pg_diamond")) t->SetString(std::to_string(cfg ? cfg->costDiamond : 0));
   const int group = cur_type;
   XUI::AddClickEventListener(Find("btn_pg_buy"), [group](engine::Node*) { Purchase(group); });
-  XUI::AddClickEventListener(Find("btn_pg_fetch"),
-                             [group](engine::Node*) { PetCtrl::OperPetPrettyGiftReq(group, 1); });
+  XUI::AddClickEventListener(Find("btn_pg_fetch"), [group](engine::Node*) { PetCtrl::OperPetPrettyGiftReq(group, 1); });
   Refresh();
 }
 
@@ -358,7 +358,8 @@ void PetPrettyGiftKindBPage::Refresh() {
   SetShown(Find("txt_pg_buy"), s == 0);
   SetShown(num_cap.get(), s == 0);
   SetShown(Find("txt_pg_fetch"), s == 1);
-  for (const char* part : {"txt_pg_diamond", "txt_pg_diamond_title", "img_pg_diamond_icon"}) SetShown(Find(part), s != 2);
+  for (const char* part : {"txt_pg_diamond", "txt_pg_diamond_title", "img_pg_diamond_icon"})
+    SetShown(Find(part), s != 2);
 }
 
 void PetPrettyGiftKindBPage::OnOper() {
@@ -393,10 +394,10 @@ void PetPrettyGiftKindCPage::InitPage(XuiBaseView* window) {
     img->LoadTexture(ResPath::GetFightResPath("y_" + std::to_string(std::int64_t{cfg->repeatBuy} - 1)));
   const int group = cur_type;
   XUI::AddClickEventListener(Find("btn_pg_buy"), [group](engine::Node*) { Purchase(group); });
-  XUI::AddClickEventListener(Find("btn_pg_fetch"),
-                             [group](engine::Node*) { PetCtrl::OperPetPrettyGiftReq(group, 1); });
+  XUI::AddClickEventListener(Find("btn_pg_fetch"), [group](engine::Node*) { PetCtrl::OperPetPrettyGiftReq(group, 1); });
   if (!gift_data_evt.get())
-    gift_data_evt = ScopedBinding(GlobalEventSystem::Bind(PetEventType::PET_GIFT_DATA_CHANGE, [this](int, int) { Refresh(); }));
+    gift_data_evt =
+        ScopedBinding(GlobalEventSystem::Bind(PetEventType::PET_GIFT_DATA_CHANGE, [this](int, int) { Refresh(); }));
   Refresh();
 }
 

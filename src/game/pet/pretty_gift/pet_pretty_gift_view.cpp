@@ -124,8 +124,8 @@ void PetPrettyGiftView::LoadCallBack(int tab, int loaded_times) {
     CreateTabbar(tab);
     remind_handler = ScopedBinding(GlobalEventSystem::Bind(
         OtherEventType::REMIND_CAHANGE, [this](const std::string& name, int num) { OnRemindChange(name, num); }));
-    gift_data_evt =
-        ScopedBinding(GlobalEventSystem::Bind(PetEventType::PET_GIFT_DATA_CHANGE, [this](int, int) { OnGiftDataChange(); }));
+    gift_data_evt = ScopedBinding(
+        GlobalEventSystem::Bind(PetEventType::PET_GIFT_DATA_CHANGE, [this](int, int) { OnGiftDataChange(); }));
     FlushAllRemind();
     CreateTabBtnList();
   }
