@@ -19,11 +19,7 @@ class PetGiftBag : public XuiBaseView {
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
-  // A reopening before the release shows no tab anew, so it asks for the default itself.
-  void OpenCallBack() override {
-    sign = false;
-    Flush(GetShowIndex());
-  }
+  void OpenCallBack() override { sign = false; }
   void ShowIndexCallBack(int tab) override { Flush(tab); }
   void OnFlush(const nlohmann::json& param_t, int tab) override;
   void ReleaseCallBack() override;

@@ -87,9 +87,10 @@ TEST_F(PetGiftBagTest, TheAskedPackShowsWhetherItsRequestCameBeforeOrAfterTheOpe
   ASSERT_TRUE(bag && bag->IsOpen());
   EXPECT_EQ(bag->GetShownIndex(), 5);
   Close(ViewName::PetGiftBag);
+  h.Advance(6);
 
   ASSERT_EQ(OpenBag(), bag);
-  EXPECT_EQ(bag->GetShownIndex(), 1) << "a new opening starts from the default";
+  EXPECT_EQ(bag->GetShownIndex(), 1) << "after the release an opening starts from the default";
   ViewManager::Instance->FlushView(ViewName::PetGiftBag, 0, "show_skill_buy", nlohmann::json{{"index", 4}});
   h.Step(3);
   EXPECT_EQ(bag->GetShownIndex(), 4);
@@ -123,6 +124,7 @@ TEST_F(PetGiftBagTest, BuyingAsksTheServerAndOnlyAPurchaseThatWentThroughCloses)
   EXPECT_EQ(bag->GetShownIndex(), 3);
   BuyAnswer(3, 1);
   EXPECT_FALSE(bag->IsOpen());
+  h.Advance(6);
   ASSERT_EQ(OpenBag(), bag);
   EXPECT_EQ(bag->GetShownIndex(), 3);
   EXPECT_TRUE(Shown(bag->GetNode("btn_buy"))) << "pack 3 can be bought again";
