@@ -426,30 +426,24 @@ void PetPrettyGiftKindCPage::Refresh() {
 // ---- skin offers ----
 
 void PetGiftSkinItem::CreateChild() {
-  const engine::Size s = GetContentSize();
   bg_ = engine::ImageView::Create();
   bg_->SetName("skin_bg");
   bg_->SetAnchorPoint({0.5, 0.5});
-  bg_->SetPosition(s.width / 2, s.height / 2);
   AddChild(bg_, 0);
   cost_ = engine::Text::Create("", 22);
   cost_->SetName("skin_cost");
-  cost_->SetPosition(s.width * 0.75, s.height - 40);
   AddChild(cost_, 2);
   attr_ = engine::RichText::Create();
   attr_->SetName("skin_attr");
   attr_->SetAnchorPoint({0, 1});
-  attr_->SetPosition(s.width * 0.55, s.height - 80);
   AddChild(attr_, 2);
   duration_ = engine::Text::Create("", 20);
   duration_->SetName("skin_duration");
-  duration_->SetPosition(s.width * 0.75, 110);
   AddChild(duration_, 2);
   btn_ = engine::Button::Create(ResPath::GetCommon("btn_105"));
   btn_->SetName("skin_oper");
   btn_->SetContentSize({150, 56});
   btn_->SetAnchorPoint({0.5, 0.5});
-  btn_->SetPosition(s.width * 0.75, 50);
   btn_->SetTitleFontSize(22);
   AddChild(btn_, 3);
   XUI::AddClickEventListener(btn_.get(), [this](engine::Node*) {
@@ -462,6 +456,12 @@ void PetGiftSkinItem::CreateChild() {
 void PetGiftSkinItem::OnFlush() {
   const auto* row = GetDataAs<PetSkinCfg>();
   if (!row) return;
+  const engine::Size s = GetContentSize();
+  bg_->SetPosition(s.width / 2, s.height / 2);
+  cost_->SetPosition(s.width * 0.75, s.height - 50);
+  attr_->SetPosition(s.width * 0.55, s.height - 90);
+  duration_->SetPosition(s.width * 0.75, 120);
+  btn_->SetPosition(s.width * 0.75, 55);
   bg_->LoadTexture(ResPath::GetBigPainting("pet_skin_bg_" + std::to_string(row->id), true));
   cost_->SetString(std::to_string(row->cost));
   std::string lines;
@@ -501,6 +501,8 @@ void PetPrettyGiftPageSeven::InitPage(XuiBaseView* window) {
   cfg.direction = BaseGrid::Direction::Horizontal;
   cfg.cell_count = std::max(skin_cnt, 1);
   grid_list->CreateCells(cfg);
+  // A skin takes a whole grid page.
+  for (BaseRender* cell : grid_list->GetAllCell()) cell->SetContentSize({area->w, area->h});
   grid_list->SetGridName("pg_skin_grid");
   grid_list->SetSelectEnabled(false);
   grid_list->GetView()->SetPosition(area->x, area->y);
