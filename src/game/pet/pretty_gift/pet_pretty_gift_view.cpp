@@ -72,6 +72,7 @@ void PetPrettyGiftTabBtn::CreateChild() {
 void PetPrettyGiftTabBtn::OnFlush() {
   const auto* title = GetDataAs<std::string>();
   if (!title) return;
+  SetName("pg_tab_btn_" + std::to_string(GetIndex()));
   name_->SetString(*title);
   OnSelectChange(IsSelect());
 }
