@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/text.h"
 #include "game/common/remind_name.h"
 #include "game/common/tab_index.h"
 #include "game/events/other_event_type.h"
@@ -55,6 +56,23 @@ TEST_F(PetPrettyGiftViewTest, AJobChangeLevelAboveZeroLandsOnTheFirstSet) {
   EXPECT_EQ(ShownTabs(v), (std::vector<int>{1}));
   EXPECT_TRUE(SetButton(v, 1)->IsSelect());
   EXPECT_EQ(v->GetTabbar()->GetToggleByIndex(1)->GetTitleText(), "狂暴");
+}
+
+TEST_F(PetPrettyGiftViewTest, TheTipLineFollowsTheLifetimeRecharge) {
+  Gifts({{1, 1, 0}});
+  PetPrettyGiftView* v = Open();
+  ASSERT_TRUE(v && v->IsOpen());
+  auto tip = [v] {
+    std::string all;
+    if (auto* t = v->GetNode<engine::RichText>("pg_tip_text"))
+      for (const engine::RichSegment& seg : t->GetElements()) all += seg.text;
+    return all;
+  };
+  EXPECT_EQ(tip(), "首次充值任意金额即可激活宠物礼包优惠");
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_DRAW_GOLD_COUNT, 60);
+  v->Flush(v->GetShowIndex());
+  h.Step(2);
+  EXPECT_EQ(tip(), "礼包购买后可在此领取，每个礼包限购一次");
 }
 
 TEST_F(PetPrettyGiftViewTest, TheSecondSetWaitsForItsOpenDay) {
