@@ -188,6 +188,33 @@ void ScrollTabbar::ContentSizeChanged(engine::Size s) {
   scroll_->JumpToTop();
 }
 
+void ScrollTabbar::SetTitles(const std::vector<std::string>& titles) {
+  for (std::size_t k = 0; k < titles.size(); ++k)
+    if (TabbarToggle* t = GetToggleByIndex(static_cast<int>(k) + 1)) t->SetTitleText(titles[k]);
+}
+
+void ScrollTabbar::SetOtherRemindByIndex(int i, bool on) {
+  TabbarToggle* t = GetToggleByIndex(i);
+  if (!t) return;
+  engine::Node* mark = t->GetChildByName("other_remind");
+  if (!mark) {
+    if (!on) return;
+    auto img = engine::ImageView::Create(other_remind_image);
+    img->SetName("other_remind");
+    img->SetAnchorPoint({0, 1});
+    t->AddChild(img, 11);
+    mark = img.get();
+  }
+  mark->SetPosition(0, t->GetContentSize().height);
+  mark->SetVisible(on);
+}
+
+bool ScrollTabbar::GetOtherRemind(int i) const {
+  TabbarToggle* t = GetToggleByIndex(i);
+  engine::Node* mark = t ? t->GetChildByName("other_remind") : nullptr;
+  return mark && mark->IsVisible();
+}
+
 int TabbarFunUi::PositionOf(int tab) const { return ViewTabbar::PositionIn(tabs_, tab); }
 
 std::pair<engine::Node*, bool> TabbarFunUi::GetToggleByIndex(int tab) {

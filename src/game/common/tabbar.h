@@ -107,6 +107,12 @@ class ScrollTabbar : public Tabbar {
   engine::ScrollView* GetScrollView() const { return scroll_.get(); }
   // Spacing of vertical bars (set before CreateWithNameList, or followed by SetSpaceInterval).
   double space_interval_V = 0;
+  // New titles for the toggles in order; toggles past the list keep theirs.
+  void SetTitles(const std::vector<std::string>& titles);
+  // The second marker (a recommendation) at the top left corner, beside the red dot.
+  void SetOtherRemindByIndex(int i, bool on);
+  bool GetOtherRemind(int i) const;
+  std::string other_remind_image = "res/xui/common/recommend_flag.png";
 
  protected:
   engine::Node* MakeContainer(engine::Node* root) override;

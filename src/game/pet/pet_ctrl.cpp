@@ -27,6 +27,7 @@
 #include "game/pet/pet_event_type.h"
 #include "game/pet/pet_gift_bag.h"
 #include "game/pet/pet_view.h"
+#include "game/pet/pretty_gift/pet_pretty_gift_view.h"
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/welfare/welfare_data.h"
@@ -69,6 +70,8 @@ PetCtrl::PetCtrl() {
   data_ = std::make_unique<PetData>();
   view_ = MakeView<PetView>();
   gift_bag_ = MakeView<PetGiftBag>();
+  pretty_gift_view_ = MakeView<PetPrettyGiftView>();
+  adverts_view_ = MakeView<GiftBagAdverts>();
   RegisterAllProtocols();
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
   if (RemindManager* rm = RemindManager::Instance) {
@@ -371,7 +374,8 @@ int PetCtrl::GetPrettyGiftRemind(std::string_view name) {
 
 void PetCtrl::OpenAdvert(int index) {
   opened_adverts_.push_back(index);
-  Log("[PetCtrl] gift advert ", index, ": its pop-up is not built yet");
+  // The pop-up is opened on its object: an advert needs no unlock.
+  if (adverts_view_) adverts_view_->Open(index);
 }
 
 void PetCtrl::RoleDataChangeCallback(int key, std::int64_t value, std::int64_t old_value) {

@@ -19,6 +19,8 @@
 class Alert;
 class PetGiftBag;
 class PetView;
+class GiftBagAdverts;
+class PetPrettyGiftView;
 
 class PetCtrl : public BaseController, public Singleton<PetCtrl, SingletonPolicy::ReplaceFirst> {
  public:
@@ -75,6 +77,8 @@ class PetCtrl : public BaseController, public Singleton<PetCtrl, SingletonPolicy
   PetData* GetData() const { return data_.get(); }
   PetView* GetView() const { return view_.get(); }
   PetGiftBag* GetGiftBag() const { return gift_bag_.get(); }
+  PetPrettyGiftView* GetPrettyGiftView() const { return pretty_gift_view_.get(); }
+  GiftBagAdverts* GetAdverts() const { return adverts_view_.get(); }
 
  private:
   void RegisterAllProtocols();
@@ -106,4 +110,6 @@ class PetCtrl : public BaseController, public Singleton<PetCtrl, SingletonPolicy
   // second was missed.
   int last_advert_hour_ = 0;
   std::vector<int> opened_adverts_;
+  ViewPtr<PetPrettyGiftView> pretty_gift_view_;
+  ViewPtr<GiftBagAdverts> adverts_view_;
 };

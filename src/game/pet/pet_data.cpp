@@ -447,3 +447,23 @@ std::optional<std::vector<ItemDataWrapper>> PetData::GetPrettyGiftShowItemsData(
   if (!pack) return std::nullopt;
   return ItemData::AwardsToItems(pack->awards);
 }
+
+std::vector<AwardRecord> PetData::GetPrettyGiftShowCompose(int group, int index) {
+  const json* data = Field(GiftConfig(), "giftData");
+  const json* g = data ? At1(*data, group) : nullptr;
+  if (!g || !g->is_object()) return {};
+  auto bags = g->find("giftBags");
+  const json* pack = bags != g->end() ? At1(*bags, index) : nullptr;
+  if (!pack || !pack->is_object()) return {};
+  auto it = pack->find("showCompose");
+  return it != pack->end() && it->is_array() ? ReadAwardRecords(*it, "HeroItemGiftBagConfig showCompose")
+                                             : std::vector<AwardRecord>{};
+}
+
+std::optional<std::vector<AwardRecord>> PetData::GetPetGiftBagCfgRow(int idx) {
+  const json* data = Field(CheapGiftConfig(), "giftData");
+  const json* entry = data ? At1(*data, idx) : nullptr;
+  const json* first = entry ? At1(*entry, 1) : nullptr;
+  if (!first || !first->is_object()) return std::nullopt;
+  return Awards(*first, "awards", "ItemGiftBagConfig awards");
+}

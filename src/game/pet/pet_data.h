@@ -191,6 +191,10 @@ class PetData : public Singleton<PetData, SingletonPolicy::ReplaceFirst> {
   static std::optional<int> GiftConfigInt(std::string_view key);
   // ItemGiftBagConfig.giftAdvertsLevel: role level by advert index.
   static std::vector<int> GetGiftAdvertsLevel();
+  // The pack's showCompose award list (its first entry is the preview); empty without one.
+  static std::vector<AwardRecord> GetPrettyGiftShowCompose(int group, int index);
+  // Cheap pack idx's awards; nothing when the pack has no configuration or no first record.
+  static std::optional<std::vector<AwardRecord>> GetPetGiftBagCfgRow(int idx);
 
  private:
   PetRecord petData_;

@@ -179,7 +179,7 @@ TEST_F(ChargeFirstModelTest, TheAdvertOpensWhenTheLevelCrossesEighty) {
   }
 }
 
-// The pet gift window is not built yet: a stand-in of its name takes the opening and the flush.
+// A stand-in registered under the gift window's name takes the opening and the flush.
 class PetGiftStandIn : public XuiBaseView {
  public:
   PetGiftStandIn() : XuiBaseView(ViewName::PetPrettyGift) {}

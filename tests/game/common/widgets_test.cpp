@@ -70,6 +70,31 @@ TEST_F(WidgetsTest, ScrollTabbarPutsTogglesInItsScrollView) {
   EXPECT_EQ(selected, (std::vector<int>{2}));
 }
 
+TEST_F(WidgetsTest, ScrollTabbarRetitlesMarksAndSelectsHiddenTogglesFromCode) {
+  ScrollTabbar bar;
+  bar.SetViewSize(400, 50);
+  std::vector<int> selected;
+  bar.CreateWithNameList(root_, 0, 0, [&](int i) { selected.push_back(i); }, {"a", "b", "c"});
+  bar.SetTitles({"x", "y"});
+  EXPECT_EQ(bar.GetToggle(1)->GetTitleText(), "x");
+  EXPECT_EQ(bar.GetToggle(2)->GetTitleText(), "y");
+  EXPECT_EQ(bar.GetToggle(3)->GetTitleText(), "c") << "past the list the title stays";
+  // The second marker is apart from the red dot.
+  bar.SetOtherRemindByIndex(2, true);
+  EXPECT_TRUE(bar.GetOtherRemind(2));
+  EXPECT_FALSE(bar.GetToggle(2)->GetRemind());
+  EXPECT_FALSE(bar.GetOtherRemind(1));
+  bar.SetRemindByIndex(2, true);
+  bar.SetOtherRemindByIndex(2, false);
+  EXPECT_FALSE(bar.GetOtherRemind(2));
+  EXPECT_TRUE(bar.GetToggle(2)->GetRemind());
+  bar.SetOtherRemindByIndex(9, true);  // out of range: nothing
+  bar.SetToggleVisible(3, false);
+  bar.SelectIndex(3);
+  EXPECT_EQ(selected, (std::vector<int>{3})) << "a hidden toggle still selects from code";
+  EXPECT_EQ(bar.GetCurSelectIndex(), 3);
+}
+
 TEST_F(WidgetsTest, NumberBarDigitsSpacingAndGravity) {
   auto bar = NumberBar::Create();
   root_->AddChild(bar);

@@ -137,7 +137,7 @@ TEST_F(ArtifactTest, TheSkillButtonWithoutItsBookOpensTheTracksGiftPack) {
     EXPECT_FALSE(v->IsOpen());
     auto* gift = h.Window<PetGiftBag>(ViewName::PetGiftBag);
     ASSERT_TRUE(gift && gift->IsOpen());
-    EXPECT_EQ(gift->GetSkillBuyIndex(), c.pack);
+    EXPECT_EQ(gift->GetShownIndex(), c.pack);
     ViewManager::Instance->Close(ViewName::PetGiftBag);
     h.Step(2);
   }
