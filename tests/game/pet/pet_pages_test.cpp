@@ -227,7 +227,7 @@ TEST_F(PetPagesTest, NoSkillItemClosesThePetWindowAndOpensTheCheapPackThree) {
   auto* bag = h.Window<PetGiftBag>(ViewName::PetGiftBag);
   ASSERT_NE(bag, nullptr);
   EXPECT_TRUE(bag->IsOpen());
-  EXPECT_EQ(bag->GetSkillBuyIndex(), 3);
+  EXPECT_EQ(bag->GetShownIndex(), 3);
 }
 
 TEST_F(PetPagesTest, SkillPanelShowsActivationTimeLeftAndOnlyOnOpenSkill) {
