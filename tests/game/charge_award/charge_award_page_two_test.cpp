@@ -82,6 +82,13 @@ class ChargeAwardPageTwoTest : public InGameTest {
     h.Push(msg);
     h.Step();
   }
+  // The first ten yuan of a lifetime also pop the pet's advert over the window: closed here, as
+  // the player would.
+  void SetLifetime(std::int64_t diamonds) {
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_DRAW_GOLD_COUNT, diamonds);
+    ViewManager::Instance->Close(ViewName::GiftBagAdverts);
+    h.Step();
+  }
   ChargeWelfareView* OpenAt(int tab) {
     ViewManager::Instance->Open(ViewName::ChargeAwardView, tab);
     h.Step(3);
@@ -267,7 +274,7 @@ TEST_F(ChargeAwardPageTwoTest, TagsShowTheirStateAndClaimTheirOwnAward) {
   // The cumulative tags claim through the first-charge model, by the award's own number.
   const std::vector<charge_award::CumulativeAward> total = charge_award::CumulativeAwards();
   ASSERT_GE(total.size(), 2u);
-  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_DRAW_GOLD_COUNT, total[1].totalCharge);
+  SetLifetime(total[1].totalCharge);
   std::map<int, int> taken{{total[0].idx, 1}};
   ChargeFirstData::Instance->SetTotalChargeRewards(taken);
   page->SelectSubPage(2);
@@ -339,7 +346,7 @@ TEST_F(ChargeAwardPageTwoTest, TheSuperVipAdvertNeedsTheOpenDayAndTheRecharge) {
   };
   for (const Case& c : {Case{4, 300000, false}, Case{5, 299999, false}, Case{5, 300000, true}}) {
     OtherData::Instance->open_server_day = c.open_day;
-    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_DRAW_GOLD_COUNT, c.lifetime);
+    SetLifetime(c.lifetime);
     page->SelectSubPage(2);
     EXPECT_EQ(Shown("layout_adverts_reward_2"), c.advert) << c.open_day << " " << c.lifetime;
     page->SelectSubPage(1);
@@ -361,7 +368,7 @@ TEST_F(ChargeAwardPageTwoTest, TheFiguresShowTheDaysTheLifetimeInTenThousandsAnd
   ScopedNamedTable days("ChargeDaysConfig");
   days.Set(std::make_shared<const json>(json::parse(R"({"chargeDayAwards": [{"idx": 1, "chargeDays": 7}],
       "dayCond": [{"cond": [0, 30], "chargeLimit": 3050}, {"cond": [31, 60], "chargeLimit": 6000}]})")));
-  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_DRAW_GOLD_COUNT, 1234500);
+  SetLifetime(1234500);
   Push(Counters(0, 30));
   ChargeAwardPageTwo* page = OpenSubPage(1);
   ASSERT_TRUE(page && page->GetLimitBar() && page->GetFigureBar());
