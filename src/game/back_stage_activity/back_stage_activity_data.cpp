@@ -83,12 +83,14 @@ XuiBaseView* OpenView(std::string_view name) {
 
 }  // namespace
 
-BackStageActivityData::BackStageActivityData() {
-  if (Instance != this) return;
+BackStageActivityData::BackStageActivityData() : BackStageActivityData(nullptr) {}
+
+BackStageActivityData::BackStageActivityData(const std::function<void(BackStageActivityData&)>& more) {
   alert_view = MakeView<Alert>();
   alert_view->SetShowCheckBox(true);
   alert_view2 = MakeView<Alert>();
   BackStageHandlerSets::RegisterAll(*this);
+  if (more) more(*this);
   FinishTables();
 }
 

@@ -141,6 +141,8 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   };
 
   BackStageActivityData();
+  // `more` registers after the state-set files, before the tables are fixed (a test's own sets).
+  explicit BackStageActivityData(const std::function<void(BackStageActivityData&)>& more);
   ~BackStageActivityData();
 
   // What the model asks of its controller (set by the controller; unset in a bare model).

@@ -132,7 +132,11 @@ void BackStageActBtnRender::CreateSelectEffect() {
   frame->SetContentSize(bg->GetContentSize());
   frame->SetAnchorPoint({0.5, 0.5});
   frame->SetPosition(bg->GetPosition());
-  AddChild(frame, 99);
+  engine::Node* parent = bg->GetParent() ? bg->GetParent() : this;
+  parent->AddChild(frame, 99);
+  // The name and the dot stay readable over the frame.
+  for (const char* name : {"lbl_act_name", "img_remind"})
+    if (engine::Node* n = FindNode(name); n && n->GetParent() == parent) n->SetLocalZOrder(100);
   select_effect = frame;
 }
 

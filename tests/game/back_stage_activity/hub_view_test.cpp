@@ -135,4 +135,47 @@ TEST_F(BackStageHubTest, TheDailyPageClaimsItsTierAndAReleaseLetsEveryPageGo) {
   }
 }
 
+TEST_F(BackStageHubTest, ARaceEventFiresOnlyWhileTheHubShowsThatRace) {
+  OpenActs({{ID::WISH_WELL, 1}, {ID::EXP_SPORTS, 1}});
+  Config(ID::WISH_WELL, 1, "{act_name = 'w'}");
+  Config(ID::EXP_SPORTS, 1, "{act_name = 'e'}");
+  OpenHub(ID::WISH_WELL);
+  int fired = 0;
+  ScopedBinding b(GlobalEventSystem::Bind(BackStageActivityEventType::SPORTS_TYPE_DATA_CHANGE, [&] { ++fired; }));
+  BsActData d;
+  d.set_act_id(ID::EXP_SPORTS);
+  Data(d);
+  EXPECT_EQ(fired, 0);
+  ASSERT_TRUE(h.Click(Hub()->GetButton(ID::EXP_SPORTS)));
+  h.Step(3);
+  Data(d);
+  EXPECT_EQ(fired, 1);
+}
+
+TEST_F(BackStageHubTest, ARankingButtonAsksForItsDataOncePerTouch) {
+  OpenActs({{ID::WISH_WELL, 1}, {ID::RECHARGE_RANK, 6}});
+  Config(ID::WISH_WELL, 1, "{act_name = 'w'}");
+  Config(ID::RECHARGE_RANK, 6, "{act_name = 'r'}");
+  OpenHub(ID::WISH_WELL);
+  Requests();
+  ASSERT_TRUE(h.Click(Hub()->GetButton(ID::RECHARGE_RANK)));
+  h.Step(3);
+  EXPECT_EQ(ActsOf(OT::ACT_DATA), std::vector<int>{ID::RECHARGE_RANK});
+}
+
+TEST_F(BackStageHubTest, ReopeningShowsTheFirstActNotTheLastSelected) {
+  OpenActs({{ID::WISH_WELL, 1}, {ID::LUCKY_BUY, 1}});
+  Config(ID::WISH_WELL, 1, "{act_name = 'w'}");
+  Config(ID::LUCKY_BUY, 1, "{act_name = 'l'}");
+  OpenHub();
+  EXPECT_EQ(Hub()->GetShowIndex(), ID::WISH_WELL);
+  ASSERT_TRUE(h.Click(Hub()->GetButton(ID::LUCKY_BUY)));
+  h.Step(3);
+  EXPECT_EQ(Hub()->GetShowIndex(), ID::LUCKY_BUY);
+  Hub()->Close();
+  h.Step(2);
+  OpenHub();
+  EXPECT_EQ(Hub()->GetShowIndex(), ID::WISH_WELL);
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 #include "game/common/view_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "game/guide/fun_open.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_view.h"
 #include "runtime/event_system.h"
 #include "runtime/fun_open_rules.h"
 
@@ -345,6 +347,65 @@ TEST_F(BackStageModelTest, FirstChargePaybackAndThePickCellRecord) {
   EXPECT_EQ(rec->superAwardArr.at(1).index, 4);
   EXPECT_EQ(rec->superStateArr.at(1), 0);
   EXPECT_EQ(rec->timeNum, 9);
+}
+
+TEST_F(BackStageModelTest, GroupKindsRunTheirSharedSetWithTheActIdAndTheTablesStayFixed) {
+  std::vector<std::string> calls;
+  BackStageActivityData model([&](BackStageActivityData& d) {
+    BsGroupHandlerSet promote;
+    promote.set_data = [&](const BsActData& a) { calls.push_back("set " + std::to_string(a.act_id())); };
+    promote.check = [&](int id) {
+      calls.push_back("check " + std::to_string(id));
+      return true;
+    };
+    promote.clear = [&](int id) { calls.push_back("clear " + std::to_string(id)); };
+    d.RegisterGroupHandlers(Kind::PROMOTE_ABILITY, std::move(promote));
+  });
+  SCIssueBackStageActivity open;
+  open.set_handle_type(OT::ALL_OPEN_ACTS);
+  open.add_open_acts_list()->set_act_id(ID::LABER_WING_PROM);
+  (*open.mutable_open_acts_rec_map())[ID::LABER_WING_PROM] = open.open_acts_list(0);
+  model.SetOpenActsList(open);
+  SCIssueBackStageActivity cfg;
+  cfg.set_act_id(ID::LABER_WING_PROM);
+  cfg.set_act_config("{act_name = 'wing'}");
+  model.SetBackStageActCfg(cfg);
+  BsActData d;
+  d.set_act_id(ID::LABER_WING_PROM);
+  model.SetBackStageActData(d);
+  EXPECT_EQ(model.GetRemindNumByRemindName(RemindName::BackStageWingProm), 1);
+  BsOpenActEntry del;
+  del.set_act_id(ID::LABER_WING_PROM);
+  model.DeleteAct(del);
+  const std::string id = std::to_string(ID::LABER_WING_PROM);
+  EXPECT_EQ(calls, (std::vector<std::string>{"set " + id, "check " + id, "clear " + id}));
+
+  BsHandlerSet late;
+  late.check = [] { return true; };
+  model.RegisterActHandlers(ID::WISH_WELL, std::move(late));
+  ASSERT_TRUE(model.GetActHandlers(ID::WISH_WELL));
+  EXPECT_FALSE(model.GetActHandlers(ID::WISH_WELL)->check);
+}
+
+TEST_F(BackStageModelTest, TheGiveGiftDataRelaysTheHudIconsOnlyWhenTheActLeavesTheHub) {
+  OpenActs({{ID::CHARGE_GIVE_GIFT, 2}});
+  h.Step(3);
+  MainuiView* hud = MainuiCtrl::Instance->GetView();
+  ASSERT_TRUE(hud);
+  BsActData d;
+  d.set_act_id(ID::CHARGE_GIVE_GIFT);
+  d.mutable_give_gift()->set_opened_day(2);
+  d.mutable_give_gift()->set_standard_flag(1);
+  Data(d);
+  const nlohmann::json* pending = hud->GetPendingFlush(0);
+  EXPECT_FALSE(pending && pending->contains("icon_pos1")) << (pending ? pending->dump() : "");
+  h.Step(3);
+  d.mutable_give_gift()->set_standard_flag(0);
+  Data(d);
+  pending = hud->GetPendingFlush(0);
+  ASSERT_TRUE(pending);
+  EXPECT_TRUE(pending->contains("icon_pos1")) << pending->dump();
+  EXPECT_FALSE(data->IsMainuiActivityIconShow());
 }
 
 }  // namespace
