@@ -247,7 +247,8 @@ void BackStageActivityCtrl::OnIssueBackStageActivity(const SCIssueBackStageActiv
       CheckInvate(msg);
       break;
     default:
-      Log("[BackStageActivityCtrl] unknown handle type ", msg.handle_type());
+      if (engine::logging::FirstTime("BackStageActivityCtrl handle type " + std::to_string(msg.handle_type())))
+        Log("[BackStageActivityCtrl] unknown handle type ", msg.handle_type());
       break;
   }
 }

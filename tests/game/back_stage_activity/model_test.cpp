@@ -9,7 +9,9 @@
 #include "game/events/back_stage_activity_event_type.h"
 #include "game/guide/fun_open.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_view.h"
+#include "game/mainui/componment/mainui_icon.h"
 #include "runtime/event_system.h"
 #include "runtime/fun_open_rules.h"
 
@@ -387,25 +389,28 @@ TEST_F(BackStageModelTest, GroupKindsRunTheirSharedSetWithTheActIdAndTheTablesSt
   EXPECT_FALSE(model.GetActHandlers(ID::WISH_WELL)->check);
 }
 
-TEST_F(BackStageModelTest, TheGiveGiftDataRelaysTheHudIconsOnlyWhenTheActLeavesTheHub) {
+TEST_F(BackStageModelTest, GiveGiftDataThatTakesTheActOffTheHubRelaysTheHudIcon) {
   OpenActs({{ID::CHARGE_GIVE_GIFT, 2}});
   h.Step(3);
   MainuiView* hud = MainuiCtrl::Instance->GetView();
-  ASSERT_TRUE(hud);
+  ASSERT_TRUE(hud && hud->GetIconbar());
+  auto shown = [&] {
+    MainUiIcon* icon = hud->GetIconbar()->GetRemindIcon(RemindGroupName::BackStageActivity);
+    return icon && icon->IsVisible();
+  };
+  EXPECT_TRUE(shown());
   BsActData d;
   d.set_act_id(ID::CHARGE_GIVE_GIFT);
   d.mutable_give_gift()->set_opened_day(2);
   d.mutable_give_gift()->set_standard_flag(1);
   Data(d);
-  const nlohmann::json* pending = hud->GetPendingFlush(0);
-  EXPECT_FALSE(pending && pending->contains("icon_pos1")) << (pending ? pending->dump() : "");
   h.Step(3);
+  EXPECT_TRUE(shown());
   d.mutable_give_gift()->set_standard_flag(0);
   Data(d);
-  pending = hud->GetPendingFlush(0);
-  ASSERT_TRUE(pending);
-  EXPECT_TRUE(pending->contains("icon_pos1")) << pending->dump();
+  h.Step(3);
   EXPECT_FALSE(data->IsMainuiActivityIconShow());
+  EXPECT_FALSE(shown());
 }
 
 }  // namespace
