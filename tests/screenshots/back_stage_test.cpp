@@ -31,7 +31,7 @@ TEST_F(BackStageShotTest, TheRewardTipWithThreeAwards) {
     item.num = 2;
     row.awards.push_back(item);
   }
-  ctrl().OpenShowRewardView(row, 400, 300);
+  ctrl().OpenShowRewardView(row, 568, 320);  // the screen centre
   h.Step(3);
   ASSERT_TRUE(ctrl().GetRewardTips());
   ExpectWindowScreenshot(*ctrl().GetRewardTips(), std::nullopt, "back_stage_reward_tip");

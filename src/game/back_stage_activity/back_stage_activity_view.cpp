@@ -402,6 +402,11 @@ void LaberRewardTips::SetData(const LaberRewardRow& row, double x, double y) {
   row_ = row;
   x_ = x;
   y_ = y;
+  // The window's root stands at the screen's centre plus this offset: the tip centres on the point.
+  engine::Node* ui = GetUiRoot();
+  const engine::Size screen = ui ? ui->GetContentSize() : engine::Size{0, 0};
+  SetRootNodeOffPos({x - screen.width * 0.5, y - screen.height * 0.5});
+  if (GetRootNode()) GetRootNode()->SetPosition(x, y);
   if (IsOpen()) Flush();
 }
 
@@ -412,7 +417,6 @@ void LaberRewardTips::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
   if (!root) return;
   for (auto& c : cells_) c->RemoveFromParent();
   cells_.clear();
-  root->SetPosition(x_, y_);
   double at = 8;
   for (const ItemDataWrapper& item : row_.awards) {
     auto cell = engine::MakeRef<BaseCell>();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/common/activity_set_window.h"
@@ -121,6 +122,8 @@ class LaberRewardTips : public XuiBaseView {
   ~LaberRewardTips() override;
   void SetData(const LaberRewardRow& row, double x, double y);
   const LaberRewardRow& GetRow() const { return row_; }
+  // The screen point the tip centres on.
+  std::pair<double, double> GetPoint() const { return {x_, y_}; }
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
