@@ -285,21 +285,21 @@ void BackStageActivityData::SetBackStageActCfg(const SCIssueBackStageActivity& m
     cfg.act_desc = StrField(*rec, "act_desc");
     cfg.beg_time = IntField(*rec, "beg_time");
     cfg.end_time = IntField(*rec, "end_time");
-    if (auto c = rec->find("config"); c != rec->end() && (c->is_object() || c->is_array())) cfg.config = *c;
+    if (auto c = rec->find("config"); c != rec->end() && (c->is_object() || c->is_array())) cfg.config = std::move(*c);
     if (auto own = rec->find("act_id");
         own != rec->end() && (!own->is_number_integer() || own->get<std::int64_t>() != act_id))
       LogOnce(act_id, "configuration names another act id " + own->dump());
-    operate_acts_configs[act_id] = cfg;
+    const BsActCfg& stored = operate_acts_configs[act_id] = std::move(cfg);
     if (GetBackStageActBigType(act_id) == Kind::SPORTS_RANK) {
       if (const BsGroupHandlerSet* g = GetGroupHandlers(Kind::SPORTS_RANK); g && g->init_cfg) g->init_cfg(act_id);
     } else if (const BsHandlerSet* s = GetActHandlers(act_id); s && s->init_cfg) {
       s->init_cfg();
     }
     if (req_act_data) req_act_data(msg.cmd_id(), act_id);
-    auto copy = [&cfg](BsOpenAct& a) {
-      a.act_name = cfg.act_name;
-      a.act_desc = cfg.act_desc;
-      const nlohmann::json& c = cfg.config;
+    auto copy = [&stored](BsOpenAct& a) {
+      a.act_name = stored.act_name;
+      a.act_desc = stored.act_desc;
+      const nlohmann::json& c = stored.config;
       a.sort_prio.reset();
       a.show_effec = false;
       a.red_point = false;
