@@ -312,23 +312,45 @@ void BackStageActivityData::SetBackStageActCfg(const SCIssueBackStageActivity& m
       if (a.act_id == act_id) copy(a);
     if (auto it = open_acts_rec_map.find(act_id); it != open_acts_rec_map.end()) copy(it->second);
   }
-  SortOpenActs();
+  SortOpenActs(act_id);
   if (add_act_flag) {
     add_act_flag = false;
     GlobalEventSystem::Fire(BackStageActivityEventType::ADD_OPEN_ACT);
   }
 }
 
-void BackStageActivityData::SortOpenActs() {
-  // Entries with a sort key first, by key, then the rest; act id breaks ties (a total order that
-  // keeps both rules where they agree).
-  std::stable_sort(open_acts_list.begin(), open_acts_list.end(), [](const BsOpenAct& a, const BsOpenAct& b) {
-    const int ra = a.sort_prio ? 0 : 1;
-    const int rb = b.sort_prio ? 0 : 1;
-    if (ra != rb) return ra < rb;
-    if (a.sort_prio && b.sort_prio && *a.sort_prio != *b.sort_prio) return *a.sort_prio < *b.sort_prio;
-    return a.act_id < b.act_id;
-  });
+namespace {
+// Entries with a sort key first, by key, then the rest; act id breaks ties: a total order that
+// keeps both rules where they agree.
+bool OpenActBefore(const BsOpenAct& a, const BsOpenAct& b) {
+  const int ra = a.sort_prio ? 0 : 1;
+  const int rb = b.sort_prio ? 0 : 1;
+  if (ra != rb) return ra < rb;
+  if (a.sort_prio && b.sort_prio && *a.sort_prio != *b.sort_prio) return *a.sort_prio < *b.sort_prio;
+  return a.act_id < b.act_id;
+}
+}  // namespace
+
+void BackStageActivityData::SortOpenActs(int changed_act_id) {
+  // Usually only the configured act's key changed: the rest stays in order and that act is put
+  // back at its place, which is where a full sort would put it.
+  std::vector<BsOpenAct> moved;
+  for (auto it = open_acts_list.begin(); it != open_acts_list.end();) {
+    if (it->act_id == changed_act_id) {
+      moved.push_back(std::move(*it));
+      it = open_acts_list.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (!std::is_sorted(open_acts_list.begin(), open_acts_list.end(), &OpenActBefore)) {
+    for (BsOpenAct& a : moved) open_acts_list.push_back(std::move(a));
+    std::stable_sort(open_acts_list.begin(), open_acts_list.end(), &OpenActBefore);
+    return;
+  }
+  for (BsOpenAct& a : moved)
+    open_acts_list.insert(std::upper_bound(open_acts_list.begin(), open_acts_list.end(), a, &OpenActBefore),
+                          std::move(a));
 }
 
 const BsActCfg* BackStageActivityData::GetActCfgByActID(int act_id) const {

@@ -260,7 +260,7 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
 
  private:
   void FinishTables();
-  void SortOpenActs();
+  void SortOpenActs(int changed_act_id);
   BsActList ListOf(bool (*in_set)(int)) const;
   bool AnyOpen(bool (*in_set)(int)) const;
   void FireFirework(int act_id, bool open);
