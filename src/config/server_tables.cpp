@@ -90,3 +90,18 @@ std::optional<ServerConsume> ReadConsume(const json& v) {
   if (!Need(v, "type", c.type) || !Need(v, "id", c.id) || !Need(v, "count", c.count)) return std::nullopt;
   return c;
 }
+
+std::optional<json> GetList1(const json& record, std::string_view key) {
+  if (!record.is_object()) return std::nullopt;
+  auto it = record.find(key);
+  if (it == record.end()) return std::nullopt;
+  if (it->is_array()) return *it;
+  if (!it->is_object()) return std::nullopt;
+  json list = json::array();
+  for (std::size_t i = 1; i <= it->size(); ++i) {
+    auto e = it->find(std::to_string(i));
+    if (e == it->end()) return std::nullopt;
+    list.push_back(*e);
+  }
+  return list;
+}

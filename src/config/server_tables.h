@@ -49,6 +49,10 @@ std::optional<double> ReadReal(const nlohmann::json& v);
 std::optional<std::pair<int, int>> ReadIntPair(const nlohmann::json& v);
 std::optional<std::vector<int>> ReadIntList(const nlohmann::json& v);
 
+// The list under `key` of a record: a list, or an object keyed exactly "1".."n" (as tables
+// written in other forms give it), as a list. Nothing for anything else or a missing key.
+std::optional<nlohmann::json> GetList1(const nlohmann::json& record, std::string_view key);
+
 // An award record: nothing when a required field is missing or a field is of another type.
 std::optional<ServerAward> ReadAward(const nlohmann::json& v);
 

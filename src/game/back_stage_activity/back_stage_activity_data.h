@@ -1,22 +1,291 @@
 #pragma once
-// The server-configured activities open now, added and removed by the server's open and close
-// messages.
+// The server-configured (back-stage) activities' model: which acts are open (list and map), each
+// act's configuration record parsed from its table-literal text, the window sets an act belongs
+// to, and the dispatch of every act's data, operation results and closing to the handler set its
+// kind registered. Kinds plug in through RegisterActHandlers / RegisterGroupHandlers, called by
+// the registration functions of handlers/handler_sets.inc in the constructor; the tables are
+// fixed once the constructor returns.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
 #include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "back_stage_activity.pb.h"
+#include "game/back_stage_activity/back_stage_act_id.h"
+#include "game/common/activity_fetch_states.h"
+#include "game/common/common_struct.h"
+#include "game/common/view_ptr.h"
+#include "runtime/event_system.h"
 #include "runtime/singleton_slot.h"
 
-namespace BACK_STAGE_ACT_ID {
-inline constexpr int DRAGON_HAUL = 36;
-}  // namespace BACK_STAGE_ACT_ID
+class Alert;
 
-class BackStageActivityData : public Singleton<BackStageActivityData, SingletonPolicy::KeepFirst> {
+namespace BACK_STAGE_OPERATE_TYPE {
+inline constexpr int ALL_OPEN_ACTS = 1;
+inline constexpr int ACT_CONFIG = 2;
+inline constexpr int ACT_DATA = 3;
+inline constexpr int ACT_HANDLE = 4;
+inline constexpr int ADD_ACT = 5;
+inline constexpr int DEL_ACT = 6;
+inline constexpr int UPDATE_CONFIG = 7;
+inline constexpr int INVATE_DATA_SEND = 8;
+}  // namespace BACK_STAGE_OPERATE_TYPE
+
+// Class-level fields of the run: act id -> click counter of the acts whose dot a tab selection
+// may hide (0 or 1).
+struct BackStageGlobals {
+  std::map<int, int> BACKSTAGE_ACT_CLICKED_NO_REMIND{{BACK_STAGE_ACT_ID::DAILY_RECHARGE, 0}};
+};
+std::map<int, int>& BackStageClickedNoRemind();
+
+// An open act: the server's ids, and what the act's configuration adds when it arrives.
+struct BsOpenAct {
+  int act_id = 0;
+  int cmd_id = 0;
+  std::string act_name;
+  std::string act_desc;
+  std::optional<double> sort_prio;
+  bool show_effec = false;  // present and not false
+  bool red_point = false;   // present, whatever its value
+};
+
+// An act's configuration record; `config` is the act's own fields as parsed.
+struct BsActCfg {
+  int act_id = 0;
+  std::string act_name;
+  std::string act_desc;
+  std::int64_t beg_time = 0;
+  std::int64_t end_time = 0;
+  nlohmann::json config = nlohmann::json::object();
+};
+
+// A list of a set's open acts and act id -> position (from 1).
+struct BsActList {
+  std::vector<BsOpenAct> acts;
+  std::map<int, int> act_to_idx;
+};
+
+// Recharge- and spend-gives-gift progress.
+struct BsGiveGiftProgress {
+  std::int64_t my_money = 0;
+  int opened_day = 1;
+  int standard_flag = 0;
+};
+
+// The daily recharge's current tier.
+struct BsDailyChargeState {
+  std::int64_t target_money = 0;
+  int cmd_id = 0;
+  int act_id = 0;
+  std::vector<ItemDataWrapper> awards;
+  int maxGrade = 0;
+  int state = 0;
+  int grade = 0;
+};
+
+// The pick-cell draw record, by position (class index, super slot, super award).
+struct BsGoldenAntitheticState {
+  int cmd_id = 0;
+  int act_id = 0;
+  int timeNum = 0;
+  struct Award {
+    int index = 0;
+    int state = 0;
+  };
+  std::map<int, Award> awardArr;
+  std::map<int, int> superStateArr;
+  std::map<int, Award> superAwardArr;
+};
+
+// One act's handler set; any member may be empty. `data_kind` / `result_kind`, when set, are
+// the record kinds the act accepts: a record of another kind is dropped with one log line.
+struct BsHandlerSet {
+  std::function<void()> init_cfg;
+  std::function<void(const BsActData&)> set_data;
+  std::function<void(const BsActResult&)> update;
+  std::function<bool()> check;
+  std::function<void()> clear;
+  std::string_view remind;
+  const EventId<>* event = nullptr;
+  BsActData::KindCase data_kind = BsActData::KIND_NOT_SET;
+  BsActResult::KindCase result_kind = BsActResult::KIND_NOT_SET;
+};
+
+// The shared handler set of a group kind (races, rankings, promote races); each takes the act id.
+struct BsGroupHandlerSet {
+  std::function<void(int)> init_cfg;
+  std::function<void(const BsActData&)> set_data;
+  std::function<void(const BsActResult&)> update;
+  std::function<bool(int)> check;
+  std::function<void(int)> clear;
+};
+
+class BackStageActivityData : public Singleton<BackStageActivityData, SingletonPolicy::ReplaceFirst> {
  public:
-  static constexpr std::string_view kTwiceText = "[BackStageActivityData] attempt to create singleton twice!";
+  static constexpr std::string_view kTwiceText = " BackStageActivityData] Attemp to create a singleton twice !";
+  static constexpr std::string_view kUnparsableText = "错误，请确认是函数！！！";
 
-  void OnActOpen(int act_id) { open_.insert(act_id); }
-  void OnActClose(int act_id) { open_.erase(act_id); }
-  bool CheckActIsOpen(int act_id) const { return open_.count(act_id) != 0; }
+  enum class BackStageActBigType {
+    SPORTS_TYPE = 1,
+    SPORTS_RANK = 2,
+    OTHER = 3,
+    PROMOTE_ABILITY = 4,
+    OLDUSERBACK_PROMOTE = 5
+  };
+
+  BackStageActivityData();
+  // `more` registers after the state-set files, before the tables are fixed (a test's own sets).
+  explicit BackStageActivityData(const std::function<void(BackStageActivityData&)>& more);
+  ~BackStageActivityData();
+
+  // What the model asks of its controller (set by the controller; unset in a bare model).
+  std::function<void(int cmd_id, int act_id)> req_act_cfg;
+  std::function<void(int cmd_id, int act_id)> req_act_data;
+  std::function<void(int act_id)> do_remind;
+  std::function<void()> flush_hub_icon;
+
+  // ---- Registration (constructor only) ----
+  void RegisterActHandlers(int act_id, BsHandlerSet set);
+  void RegisterGroupHandlers(BackStageActBigType kind, BsGroupHandlerSet set);
+  const BsHandlerSet* GetActHandlers(int act_id) const;
+  const BsGroupHandlerSet* GetGroupHandlers(BackStageActBigType kind) const;
+  const std::map<int, std::string_view>& ActIDRemindNameMap() const { return act_remind_name_; }
+  const std::map<std::string_view, int, std::less<>>& RemindNameActIDMap() const { return remind_name_act_; }
+  std::optional<int> RemindNameActID(std::string_view name) const;
+  bool TablesFixed() const { return tables_fixed_; }
+
+  // ---- Open acts ----
+  void SetOpenActsList(const SCIssueBackStageActivity& msg);
+  void AddOpenAct(const BsOpenActEntry& entry);
+  void DeleteAct(const BsOpenActEntry& info);
+  void UpdateActConfig(const BsOpenActEntry& info);
+  void ClientDelActById(int act_id);
+  bool CheckActIsOpen(int act_id) const { return open_acts_rec_map.count(act_id) != 0; }
+  std::optional<int> GetOneOpenActCmdID(int act_id) const;
+  const std::vector<BsOpenAct>& GetAllOpenActsList() const { return open_acts_list; }
+
+  // ---- Configuration ----
+  static std::optional<nlohmann::json> StrToTable(std::string_view text);
+  void SetBackStageActCfg(const SCIssueBackStageActivity& msg);
+  const BsActCfg* GetActCfgByActID(int act_id) const;
+  // (text, seconds) left until the act's end; ("", 0) without a record.
+  std::pair<std::string, std::int64_t> GetActRemainTimeStrByActId(int act_id) const;
+
+  // ---- Sets ----
+  static bool IsSpringFestival(int act_id);
+  static bool IsNationalDayAct(int act_id);
+  static bool IsLaberFestivalShowAct(int act_id);
+  static bool IsOldUserBackShowAct(int act_id);
+  static bool IsOldUserActiveShowAct(int act_id);
+  static bool IsFestivalShowAct(int /*act_id*/) { return false; }
+  static bool IsCommonPanelShowAct(int act_id);
+  BsActList GetCommonShowActList() const;
+  BsActList GetSpringFestivalActList() const;
+  BsActList GetNationalDayActList() const;
+  BsActList GetLaberFestivalShowActList() const;
+  BsActList GetOldUserBackShowActList() const;
+  BsActList GetOldUserActiveShowActList() const;
+  BsActList GetFestivalShowActList() const { return {}; }
+  bool IsShowChargeConsumeGiveAct(int act_id) const;
+  Alert* GetAlertWnd();
+  Alert* GetAlertWndTwo() { return alert_view2.get(); }
+
+  // ---- Kinds and dispatch ----
+  static BackStageActBigType GetBackStageActBigType(int act_id);
+  static std::optional<int> GetSportsRankType(int act_id);
+  static std::string GetChargeOrSpendStr(int act_id);
+  static bool IsDailySports(int act_id);
+  void SetBackStageActData(const BsActData& act_data);
+  void UpdateBackStageActData(const BsActResult& result);
+  void FireEventByActId(int act_id);
+  void ClearActDataByActID(int act_id);
+  template <class List>
+  static void DelListOverFloodCnt(List& list, int n) {
+    for (int i = 0; i < n && !list.empty(); ++i) list.pop_back();
+  }
+  template <class List>
+  static void DelListOverFloodCnt2(List& list, int n) {
+    for (int i = 0; i < n && !list.empty(); ++i) list.erase(list.begin());
+  }
+
+  // ---- Daily recharge ----
+  void SetDailyChargeData(const BsDailyRechargeData& data, int cmd_id);
+  const std::optional<BsDailyChargeState>& GetDailyChargeData() const { return daily_charge_data; }
+  bool IsDailyChargeNeedRemind();
+  void ClearDailyChargeData() { daily_charge_data.reset(); }
+
+  // ---- Reminders and icons ----
+  int GetRemindNumByRemindName(std::string_view remind_name);
+  static bool IsStandardSprotsRemindName(std::string_view remind_name);
+  static bool IsPromoteAbilityRemindName(std::string_view remind_name);
+  static bool IsOldUserPromoteAbilityRemindName(std::string_view remind_name);
+  const std::map<int, bool>& GetRemindList() const { return remind_list; }
+  // The reminder names of the acts the hub lists (its HUD icon's group).
+  std::vector<std::string> GetCommonRemindNames() const;
+  bool IsMainuiActivityIconShow() const;
+  bool IsShowSpringFestival() const;
+  bool IsShowNationalDayActIcon() const;
+  bool IsShowFestivalActIcon() const { return false; }
+  bool IsShowLaberFestivalActIcon() const;
+  bool IsShowOldUserBackActIcon() const;
+  bool IsShowOldUserActiveActIcon() const;
+  bool IsShowWorshipTreeActIcon() const { return CheckActIsOpen(BACK_STAGE_ACT_ID::WORSHIP_TREE); }
+  bool IsShowWishExploreActIcon() const { return CheckActIsOpen(BACK_STAGE_ACT_ID::WISH_METEOR); }
+  void SetFirstChargePaybackData(const BsFirstChargePaybackData& data) {
+    first_charge_payback_state = data.fetch_state();
+  }
+  int GetFirstChargePaybackState() const { return first_charge_payback_state.value_or(0); }
+  bool IsShowFirstChargePayback() const;
+  void SetGoldenAntitheticData(const BsActData& data);
+  void UpdateGoldenAntitheticData(const BsGoldenAntitheticResult& result);
+  const std::optional<BsGoldenAntitheticState>& GetGoldenAntitheticData() const { return goldenAntithetic_data_info; }
+
+  // ---- Give-gift progress, read by the day change, the hub list and the HUD icon ----
+  BsGiveGiftProgress& GetChargeGiveOpenInfo() { return charge_give_gift_open_info; }
+  BsGiveGiftProgress& GetConsumeGiveOpenInfo() { return consume_give_gift_open_info; }
+
+  // Starting values of fields the later state sets own.
+  int turn_place = 1;
+  std::int64_t boss_treasure_refr_cost_first = 10;
+  std::int64_t boss_treasure_refr_cost_add = 10;
+  int festival_bounty_boss_alive = 1;
+  int is_backplayer = 0;
 
  private:
-  std::set<int> open_;
+  void FinishTables();
+  void SortOpenActs(int changed_act_id);
+  BsActList ListOf(bool (*in_set)(int)) const;
+  bool AnyOpen(bool (*in_set)(int)) const;
+  void FireFirework(int act_id, bool open);
+  const BsGroupHandlerSet* GroupOf(int act_id) const;
+  void LogOnce(int act_id, std::string_view what);
+
+  std::vector<BsOpenAct> open_acts_list;
+  std::map<int, BsOpenAct> open_acts_rec_map;
+  std::map<int, BsActCfg> operate_acts_configs;
+  std::map<int, bool> remind_list;
+  bool add_act_flag = false;
+  ViewPtr<Alert> alert_view;
+  ViewPtr<Alert> alert_view2;
+
+  std::map<int, BsHandlerSet> act_sets_;
+  std::map<BackStageActBigType, BsGroupHandlerSet> group_sets_;
+  std::map<int, std::string_view> act_remind_name_;
+  std::map<std::string_view, int, std::less<>> remind_name_act_;
+  bool tables_fixed_ = false;
+  std::set<std::pair<int, std::string>> logged_;
+
+  BsGiveGiftProgress charge_give_gift_open_info;
+  BsGiveGiftProgress consume_give_gift_open_info;
+  std::optional<BsDailyChargeState> daily_charge_data;
+  bool daily_charge_first = false;
+  std::optional<int> first_charge_payback_state;
+  std::optional<BsGoldenAntitheticState> goldenAntithetic_data_info;
 };

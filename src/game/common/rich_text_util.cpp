@@ -354,6 +354,32 @@ void RichTextUtil::SetLinkHandler(std::string tag, LinkHandler fn) {
   }
 }
 
+namespace {
+bool IsOpenLinkTag(std::string_view tag) { return tag == "openLink" || tag == "openLinkclient"; }
+std::optional<int> OpenLinkId(const RichTextLink& link) {
+  int id = 0;
+  if (link.args.empty()) return std::nullopt;
+  const std::string& a = link.args[0];
+  if (std::from_chars(a.data(), a.data() + a.size(), id).ec != std::errc{}) return std::nullopt;
+  return id;
+}
+}  // namespace
+
+bool RichTextUtil::ParseExe(std::string_view text, std::span<const AllowedLink> allowed) {
+  const ParsedRichText parsed = Parse(text);
+  if (parsed.links.empty()) return false;
+  const RichTextLink& link = parsed.links.front();
+  for (const AllowedLink& a : allowed) {
+    if (a.tag != link.tag) continue;
+    if (a.view_name.empty()) return DoLink(link);
+    const std::optional<int> id = IsOpenLinkTag(link.tag) ? OpenLinkId(link) : std::nullopt;
+    const std::optional<OpenLinkCfg> cfg = id ? GetOpenLinkCfg(*id) : std::nullopt;
+    if (cfg && cfg->view_name == a.view_name && cfg->view_index == a.view_index) return DoLink(link);
+  }
+  Log("RichTextUtil: link [", link.tag, "] not allowed here");
+  return false;
+}
+
 bool RichTextUtil::DoLink(const RichTextLink& link) {
   if (link.on_click) {
     link.on_click();
@@ -361,6 +387,11 @@ bool RichTextUtil::DoLink(const RichTextLink& link) {
   }
   auto& h = Globals().Slot<Handlers>().by_tag;
   auto it = h.find(link.tag);
+  if (it == h.end() && IsOpenLinkTag(link.tag)) {
+    // Open links need no feature: their row names the window and tab.
+    const std::optional<int> id = OpenLinkId(link);
+    return id && DoByLinkType(*id);
+  }
   if (it == h.end()) {
     if (engine::logging::FirstTime("RichTextUtil link:" + link.tag))
       Log("RichTextUtil: no handler for link [", link.tag, "]");

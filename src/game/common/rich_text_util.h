@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,14 @@ struct ParsedRichText {
 // Where an open-link id leads: a window by its ViewName text and that window's tab.
 struct OpenLinkCfg {
   std::string view_name;
+  int view_index = 0;
+};
+
+// A link a relayed text may perform: its tag and, for an open link, the window and tab its row
+// leads to (an empty window name allows any row of that tag).
+struct AllowedLink {
+  std::string_view tag;
+  std::string_view view_name;
   int view_index = 0;
 };
 
@@ -79,6 +88,9 @@ class RichTextUtil {
   static void SetLinkHandler(std::string tag, LinkHandler fn);
   // Answers whether a handler took it; an unhandled tag is logged once.
   static bool DoLink(const RichTextLink& link);
+  // Performs the text's first link through DoLink only when its tag and open-link row are
+  // allowed; a refused link performs nothing and logs one line. True when it ran.
+  static bool ParseExe(std::string_view text, std::span<const AllowedLink> allowed);
   // The link under a point of the node's own space, if any.
   static const RichTextLink* LinkAt(const engine::RichText* node, engine::Vec2 local);
 };

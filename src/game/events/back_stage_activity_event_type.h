@@ -1,8 +1,62 @@
 #pragma once
-// Events of the back-stage activities.
+// Events of the back-stage activities. Names are qualified: the bus keys channels by name and the
+// operated activities have events of the same short names.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "runtime/event_system.h"
+
+// The cross-server dragon haul's last ranking and the player's own award record.
+struct DragonHaulRankEntry {
+  std::string name;
+  std::int64_t hurt = 0;
+};
+struct DragonHaulMyInfo {
+  int giftState = 0;  // 1 while the award can be claimed
+  int myRank = 0;     // 0 when not ranked
+  std::int64_t myHurt = 0;
+};
+struct DragonHaulInfo {
+  std::vector<DragonHaulRankEntry> rank_info;
+  DragonHaulMyInfo my_info;
+};
 
 namespace BackStageActivityEventType {
 // The firework red-envelope activity opened (true) or was deleted (false).
-inline constexpr EventId<bool> SPRING_FIREWORK_OPEN_STATE{"SPRING_FIREWORK_OPEN_STATE"};
+inline constexpr EventId<bool> SPRING_FIREWORK_OPEN_STATE{"BackStageActivityEventType.SPRING_FIREWORK_OPEN_STATE"};
+// Acts closed (or the day changed): the set windows rebuild their lists and close when empty.
+inline constexpr EventId<> DELETE_CLOSE_ACT{"BackStageActivityEventType.DELETE_CLOSE_ACT"};
+// The first configuration after an added act arrived.
+inline constexpr EventId<> ADD_OPEN_ACT{"BackStageActivityEventType.ADD_OPEN_ACT"};
+// A race's data changed while the hub shows it; a promote race's while its window shows it.
+inline constexpr EventId<> SPORTS_TYPE_DATA_CHANGE{"BackStageActivityEventType.SPORTS_TYPE_DATA_CHANGE"};
+inline constexpr EventId<> PROMOTE_ABILITY_DATA_CHANGE{"BackStageActivityEventType.PROMOTE_ABILITY_DATA_CHANGE"};
+inline constexpr EventId<> OLDUSERPROMOTE_ABILITY_DATA_CHANGE{
+    "BackStageActivityEventType.OLDUSERPROMOTE_ABILITY_DATA_CHANGE"};
+inline constexpr EventId<const DragonHaulInfo&> CROSS_DRAGONHAUL_DATABACK{
+    "BackStageActivityEventType.CROSS_DRAGONHAUL_DATABACK"};
+
+// Each act's data or operation result changed.
+inline constexpr EventId<> DAILY_CHARGE_DATA_CHANGE{"BackStageActivityEventType.DAILY_CHARGE_DATA_CHANGE"};
+inline constexpr EventId<> TIME_LIMITED_GOODS_DATA_CHANGE{"BackStageActivityEventType.TIME_LIMITED_GOODS_DATA_CHANGE"};
+inline constexpr EventId<> TIME_LIMITED_HEAP_RECHARGE_CHANGE{
+    "BackStageActivityEventType.TIME_LIMITED_HEAP_RECHARGE_CHANGE"};
+inline constexpr EventId<> TIME_LIMITED_HEAP_CONSUME_CHANGE{
+    "BackStageActivityEventType.TIME_LIMITED_HEAP_CONSUME_CHANGE"};
+inline constexpr EventId<> REPEAT_CHARGE_DATA_CHANGE{"BackStageActivityEventType.REPEAT_CHARGE_DATA_CHANGE"};
+inline constexpr EventId<> SPEND_SCORE_DATA_CHANGE{"BackStageActivityEventType.SPEND_SCORE_DATA_CHANGE"};
+inline constexpr EventId<> DAY_NUM_RECHARGE_DATA_CHANGE{"BackStageActivityEventType.DAY_NUM_RECHARGE_DATA_CHANGE"};
+inline constexpr EventId<> GROUP_PURCHASE_DATA_CHANGE{"BackStageActivityEventType.GROUP_PURCHASE_DATA_CHANGE"};
+inline constexpr EventId<> WISH_WELL_DATA_CHANGE{"BackStageActivityEventType.WISH_WELL_DATA_CHANGE"};
+inline constexpr EventId<> ADDUP_LOGIN_DATA_CHANGE{"BackStageActivityEventType.ADDUP_LOGIN_DATA_CHANGE"};
+inline constexpr EventId<> PRAY_MONEY_TREE_DATA_CHANGE{"BackStageActivityEventType.PRAY_MONEY_TREE_DATA_CHANGE"};
+inline constexpr EventId<> TIME_LIMITED_GOODS_DATA_CHANGE_2{
+    "BackStageActivityEventType.TIME_LIMITED_GOODS_DATA_CHANGE_2"};
+inline constexpr EventId<> JV_BAO_PEN_DATA_CHANGE{"BackStageActivityEventType.JV_BAO_PEN_DATA_CHANGE"};
+inline constexpr EventId<> PRAY_MONEY_TREE_DATA_CHANGE_2{"BackStageActivityEventType.PRAY_MONEY_TREE_DATA_CHANGE_2"};
+inline constexpr EventId<> SECRET_KEY_TREASURE_DATA{"BackStageActivityEventType.SECRET_KEY_TREASURE_DATA"};
+inline constexpr EventId<> LUCKY_BUY_DATA{"BackStageActivityEventType.LUCKY_BUY_DATA"};
+inline constexpr EventId<> DAILY_CONSUME_CHANGE{"BackStageActivityEventType.DAILY_CONSUME_CHANGE"};
+inline constexpr EventId<> DAILY_ACCU_CHARGE_CHANGE{"BackStageActivityEventType.DAILY_ACCU_CHARGE_CHANGE"};
 }  // namespace BackStageActivityEventType

@@ -252,7 +252,10 @@ TEST_F(TimedIconsTest, TheLevelRefineAndLimitedTaskChecksWriteTheirAnswers) {
 }
 
 TEST_F(TimedIconsTest, TheDragonHaulIconShowsFromTenToHalfPastTenWhileItsActivityIsOpen) {
-  BackStageActivityData::Instance->OnActOpen(BACK_STAGE_ACT_ID::DRAGON_HAUL);
+  BsOpenActEntry haul;
+  haul.set_act_id(BACK_STAGE_ACT_ID::DRAGON_HAUL);
+  haul.set_cmd_id(1);
+  BackStageActivityData::Instance->AddOpenAct(haul);
   MainUiIcon* icon = Timed()->GetDragonHaulIcon();
   ASSERT_TRUE(icon);
   struct Case {
@@ -266,7 +269,7 @@ TEST_F(TimedIconsTest, TheDragonHaulIconShowsFromTenToHalfPastTenWhileItsActivit
     EXPECT_EQ(icon->IsVisible(), c.shown) << c.h << ":" << c.m << ":" << c.s;
     EXPECT_EQ(Timed()->PendingDelay("dragonhaul"), 1);
   }
-  BackStageActivityData::Instance->OnActClose(BACK_STAGE_ACT_ID::DRAGON_HAUL);
+  BackStageActivityData::Instance->DeleteAct(haul);
   ServerTime(At(22, 10));
   Timed()->CheckDragonHaulActOpen();
   EXPECT_FALSE(icon->IsVisible());

@@ -1,0 +1,111 @@
+// The back-stage activities: a 64 KB configuration text read as a table literal, paired with
+// nlohmann-json's parse of the same data written as JSON (budget 3x); and 200 open acts taken
+// with their configurations and one hub rebuild, paired with 200 std::map inserts and one list
+// data set (budget 5x).
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench_app.h"
+#include "bench_support.h"
+#include "config/table_literal.h"
+#include "game/back_stage_activity/back_stage_activity_ctrl.h"
+#include "game/back_stage_activity/back_stage_activity_view.h"
+#include "net/memory_transport.h"
+
+namespace {
+
+// Reward tiers as a server writes them, to about 64 KB.
+std::string LiteralText() {
+  std::string s = "{act_id = 1, act_name = '每日充值', end_time = 1900000000, config = {Gold = {";
+  for (int i = 1; i <= 400; ++i) s += std::to_string(i * 60) + ",";
+  s += "}, Rewards = {";
+  while (s.size() < 64 * 1024) s += "{{type = 0, id = 1001, count = 2, bind = 1}, {type = 3, id = 0, count = 500}},";
+  s += "}}}";
+  return s;
+}
+
+void BM_TableLiteralParse(benchmark::State& state) {
+  const std::string text = LiteralText();
+  const std::optional<nlohmann::json> parsed = ParseTableLiteral(text);
+  if (!parsed) {
+    state.SkipWithError("the text does not read");
+    return;
+  }
+  const std::string as_json = parsed->dump();
+  bench::Paired pair(state);
+  for (auto _ : state) {
+    const double t0 = bench::Now();
+    benchmark::DoNotOptimize(nlohmann::json::parse(as_json));
+    const double t1 = bench::Now();
+    benchmark::DoNotOptimize(ParseTableLiteral(text));
+    const double t2 = bench::Now();
+    pair.Raw(t1 - t0);
+    pair.Ours(t2 - t1);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+CLIENT_BENCHMARK(BM_TableLiteralParse)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+constexpr std::string_view kProgram = "bench-back-stage";
+constexpr int kActs = 200;
+
+void BM_TwoHundredOpenActsAndAHubRebuild(benchmark::State& state) {
+  auto peer = std::make_shared<net::MemoryPeer>();
+  std::unique_ptr<App> app = StartInScene(kProgram, peer);
+  BackStageActivityCtrl* ctrl = BackStageActivityCtrl::Instance;
+  BackStageActivityData* data = ctrl ? ctrl->GetData() : nullptr;
+  BackStageActivityView* hub = ctrl ? ctrl->GetView() : nullptr;
+  if (!data || !hub) {
+    state.SkipWithError("no back-stage controller");
+    return;
+  }
+  // Act ids past the named ones all fall into the hub's set.
+  SCIssueBackStageActivity open;
+  open.set_handle_type(BACK_STAGE_OPERATE_TYPE::ALL_OPEN_ACTS);
+  std::vector<SCIssueBackStageActivity> configs;
+  for (int i = 0; i < kActs; ++i) {
+    BsOpenActEntry* e = open.add_open_acts_list();
+    e->set_act_id(1000 + i);
+    e->set_cmd_id(3);
+    (*open.mutable_open_acts_rec_map())[1000 + i] = *e;
+    SCIssueBackStageActivity& c = configs.emplace_back();
+    c.set_handle_type(BACK_STAGE_OPERATE_TYPE::ACT_CONFIG);
+    c.set_act_id(1000 + i);
+    c.set_cmd_id(3);
+    c.set_act_config("{act_name = '活动" + std::to_string(i) + "', end_time = 1900000000, config = {sort_prio = " +
+                     std::to_string((i * 37) % kActs) + ", Gold = {60, 300}}}");
+  }
+  data->SetOpenActsList(open);
+  hub->Open();
+  for (int i = 0; i < 60 && !hub->GetBtnList(); ++i) app->Step();
+  if (!hub->GetBtnList()) {
+    state.SkipWithError("the hub did not load");
+    return;
+  }
+  std::vector<ActivitySetButton> rows;
+  for (int i = 0; i < kActs; ++i) rows.push_back({1000 + i, "活动" + std::to_string(i)});
+  bench::Paired pair(state);
+  for (auto _ : state) {
+    const double t0 = bench::Now();
+    std::map<int, int> raw;
+    for (int i = 0; i < kActs; ++i) raw.emplace(1000 + i, i + 1);
+    hub->GetBtnList()->SetDataList(rows);
+    benchmark::DoNotOptimize(raw.size());
+    const double t1 = bench::Now();
+    data->SetOpenActsList(open);
+    for (const SCIssueBackStageActivity& c : configs) data->SetBackStageActCfg(c);
+    hub->SetBtnsListData();
+    const double t2 = bench::Now();
+    pair.Raw(t1 - t0);
+    pair.Ours(t2 - t1);
+  }
+}
+CLIENT_BENCHMARK(BM_TwoHundredOpenActsAndAHubRebuild)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunBenchAppMain(argc, argv, kProgram); }

@@ -1,0 +1,671 @@
+#include "game/back_stage_activity/back_stage_activity_data.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "config/server_tables.h"
+#include "config/table_literal.h"
+#include "engine/log.h"
+#include "game/back_stage_activity/back_stage_remind_rows.h"
+#include "game/back_stage_activity/handlers/handler_sets.h"
+#include "game/bag/item_data.h"
+#include "game/common/alert.h"
+#include "game/common/award_rows.h"
+#include "game/common/language.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/common/xui_base_view.h"
+#include "game/events/back_stage_activity_event_type.h"
+#include "game/time/time_ctrl.h"
+#include "runtime/saturating.h"
+#include "runtime/script_globals.h"
+#include "runtime/time_util.h"
+
+namespace ID = BACK_STAGE_ACT_ID;
+using Kind = BackStageActivityData::BackStageActBigType;
+
+std::map<int, int>& BackStageClickedNoRemind() {
+  return Globals().Slot<BackStageGlobals>().BACKSTAGE_ACT_CLICKED_NO_REMIND;
+}
+
+namespace {
+
+template <std::size_t N>
+bool In(const std::array<int, N>& list, int act_id) {
+  return std::find(list.begin(), list.end(), act_id) != list.end();
+}
+
+constexpr std::array<int, 13> kSpring{
+    ID::ADDUP_LOGIN_GET_GIFT,       ID::YB_SEND_GIFT,        ID::PROSPERY_RED_EVEV,
+    ID::ADDUP_LOGIN_GET_GIFT2,      ID::TREASURE_DROP2,      ID::MONEY_SEND_GOD_COME,
+    ID::FIREWORK_RED_ENVELOP,       ID::SPRING_CHARGE_RANK,  ID::SPRING_SPEND_STANDARD,
+    ID::SPRING_PRETTY_GIFT,         ID::SPRING_EXPLORE_GIFT, ID::SPRING_ADDUP_CHARGE_PAYBACK,
+    ID::CONTINUOUS_ADDUP_CHARGE_NEW};
+constexpr std::array<int, 11> kNational{
+    ID::MULTITIME_CHARGE, ID::NATIONAL_SPENDRANK, ID::BUILD_ROCKET,           ID::MOON_EXPLORE,
+    ID::STAR_SAIL_GIFT,   ID::DRAGON_HAUL,        ID::MOON_WORSHIP,           ID::MOON_SIGNUP,
+    ID::NATIONAL_WELFARE, ID::WISH_METEOR,        ID::NATIONAL_REDENVELOPRAIN};
+constexpr std::array<int, 21> kLaber{ID::LABER_FUFEI_CHARGE,    ID::LABER_FUFEI_SHOP,     ID::LABER_FUFEI_LOTTERY,
+                                     ID::LABER_DAILY_SIGNUP,    ID::LABER_DAILY_ACTIVE,   ID::LABER_FUFEI_COST,
+                                     ID::LABER_ONTIME_BOSS,     ID::LABER_STARSTONE_PROM, ID::LABER_WING_PROM,
+                                     ID::LABER_DRGONPULSE_PROM, ID::LABER_WASHUP_PROM,    ID::LABER_MOUNT_PROM,
+                                     ID::LABER_METASPRITE_PROM, ID::LABER_WASHRUNE_PROM,  ID::LABER_IDENTIFYRUNE_PROM,
+                                     ID::SPRING_MONSTER_COME,   ID::FESTIVAL_LOGIN,       ID::FESTIVAL_CHARGE,
+                                     ID::FESTIVAL_LIMIT_BUY,    ID::FESTIVAL_LUCK_TURN,   ID::FESTIVAL_SPECIAL_BOUNTY};
+constexpr std::array<int, 13> kOldUserBack{
+    ID::OLDUSERBACK_LOGIN,    ID::OLDUSERBACK_ADDUPCHARGE, ID::OLDUSERBACK_PROMOTE1, ID::OLDUSERBACK_PROMOTE2,
+    ID::OLDUSERBACK_PROMOTE3, ID::OLDUSERBACK_PROMOTE4,    ID::OLDUSERBACK_PROMOTE5, ID::OLDUSERBACK_PROMOTE6,
+    ID::OLDUSERBACK_PROMOTE7, ID::OLDUSERBACK_INVESTPLAN,  ID::OLDUSERBACK_UPLEVEL,  ID::OLDUSERBACK_SHOP,
+    ID::OLDUSERBACK_RECOMMEND};
+constexpr std::array<int, 2> kOldUserActive{ID::OLDUSERBACK_CALLBACK, ID::OLDUSERBACK_BACKFRIENDCHARGE};
+
+std::string StrField(const nlohmann::json& rec, std::string_view key) {
+  auto it = rec.find(key);
+  return it != rec.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::int64_t IntField(const nlohmann::json& rec, std::string_view key) {
+  auto it = rec.find(key);
+  if (it == rec.end() || !it->is_number()) return 0;
+  if (it->is_number_integer()) return it->get<std::int64_t>();
+  const double d = it->get<double>();
+  if (!std::isfinite(d)) return 0;
+  if (d >= 9.2e18) return std::numeric_limits<std::int64_t>::max();
+  if (d <= -9.2e18) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(d);
+}
+
+XuiBaseView* OpenView(std::string_view name) {
+  if (!ViewManager::Instance) return nullptr;
+  XuiBaseView* v = ViewManager::Instance->GetView(name);
+  return v && v->IsOpen() ? v : nullptr;
+}
+
+}  // namespace
+
+BackStageActivityData::BackStageActivityData() : BackStageActivityData(nullptr) {}
+
+BackStageActivityData::BackStageActivityData(const std::function<void(BackStageActivityData&)>& more) {
+  alert_view = MakeView<Alert>();
+  alert_view->SetShowCheckBox(true);
+  alert_view2 = MakeView<Alert>();
+  BackStageHandlerSets::RegisterAll(*this);
+  if (more) more(*this);
+  FinishTables();
+}
+
+BackStageActivityData::~BackStageActivityData() = default;
+
+// ---- Registration ----
+
+void BackStageActivityData::RegisterActHandlers(int act_id, BsHandlerSet set) {
+  if (tables_fixed_) {
+    ErrorLog("[BackStageActivityData] handlers of act ", act_id, " registered after construction: ignored");
+    return;
+  }
+  BsHandlerSet& have = act_sets_[act_id];
+  // A later set fills what it brings and keeps the rest (the core's reminder and event rows).
+  if (set.init_cfg) have.init_cfg = std::move(set.init_cfg);
+  if (set.set_data) have.set_data = std::move(set.set_data);
+  if (set.update) have.update = std::move(set.update);
+  if (set.check) have.check = std::move(set.check);
+  if (set.clear) have.clear = std::move(set.clear);
+  if (!set.remind.empty()) have.remind = set.remind;
+  if (set.event) have.event = set.event;
+  if (set.data_kind != BsActData::KIND_NOT_SET) have.data_kind = set.data_kind;
+  if (set.result_kind != BsActResult::KIND_NOT_SET) have.result_kind = set.result_kind;
+}
+
+void BackStageActivityData::RegisterGroupHandlers(BackStageActBigType kind, BsGroupHandlerSet set) {
+  if (tables_fixed_ || kind == Kind::OTHER) {
+    ErrorLog("[BackStageActivityData] group handlers refused for kind ", static_cast<int>(kind));
+    return;
+  }
+  BsGroupHandlerSet& have = group_sets_[kind];
+  if (set.init_cfg) have.init_cfg = std::move(set.init_cfg);
+  if (set.set_data) have.set_data = std::move(set.set_data);
+  if (set.update) have.update = std::move(set.update);
+  if (set.check) have.check = std::move(set.check);
+  if (set.clear) have.clear = std::move(set.clear);
+}
+
+void BackStageActivityData::FinishTables() {
+  for (const auto& [act_id, set] : act_sets_) {
+    if (set.remind.empty()) continue;
+    auto [it, fresh] = remind_name_act_.emplace(set.remind, act_id);
+    if (!fresh) {
+      ErrorLog("[BackStageActivityData] reminder ", set.remind, " named by acts ", it->second, " and ", act_id,
+               ": the second is dropped");
+      continue;
+    }
+    act_remind_name_.emplace(act_id, set.remind);
+  }
+  tables_fixed_ = true;
+}
+
+const BsHandlerSet* BackStageActivityData::GetActHandlers(int act_id) const {
+  auto it = act_sets_.find(act_id);
+  return it == act_sets_.end() ? nullptr : &it->second;
+}
+
+const BsGroupHandlerSet* BackStageActivityData::GetGroupHandlers(BackStageActBigType kind) const {
+  auto it = group_sets_.find(kind);
+  return it == group_sets_.end() ? nullptr : &it->second;
+}
+
+const BsGroupHandlerSet* BackStageActivityData::GroupOf(int act_id) const {
+  const Kind k = GetBackStageActBigType(act_id);
+  return k == Kind::OTHER ? nullptr : GetGroupHandlers(k);
+}
+
+std::optional<int> BackStageActivityData::RemindNameActID(std::string_view name) const {
+  auto it = remind_name_act_.find(name);
+  if (it == remind_name_act_.end()) return std::nullopt;
+  return it->second;
+}
+
+void BackStageActivityData::LogOnce(int act_id, std::string_view what) {
+  if (logged_.emplace(act_id, std::string(what)).second) Log("[BackStageActivityData] act ", act_id, ": ", what);
+}
+
+// ---- Open acts ----
+
+namespace {
+BsOpenAct FromEntry(const BsOpenActEntry& e) {
+  BsOpenAct a;
+  a.act_id = e.act_id();
+  a.cmd_id = e.cmd_id();
+  return a;
+}
+}  // namespace
+
+void BackStageActivityData::SetOpenActsList(const SCIssueBackStageActivity& msg) {
+  std::map<int, BsOpenAct> before = std::move(open_acts_rec_map);
+  open_acts_list.clear();
+  open_acts_rec_map.clear();
+  for (const BsOpenActEntry& e : msg.open_acts_list()) open_acts_list.push_back(FromEntry(e));
+  for (const auto& [act_id, e] : msg.open_acts_rec_map()) open_acts_rec_map.emplace(act_id, FromEntry(e));
+  // Acts the new list no longer names are closed: their dots go, and the set windows rebuild.
+  bool dropped = false;
+  for (const auto& [act_id, a] : before) {
+    if (CheckActIsOpen(act_id)) continue;
+    dropped = true;
+    remind_list.erase(act_id);
+    if (do_remind) do_remind(act_id);
+  }
+  if (dropped) GlobalEventSystem::Fire(BackStageActivityEventType::DELETE_CLOSE_ACT);
+  if (open_acts_list.empty()) return;
+  for (const BsOpenAct& a : std::vector<BsOpenAct>(open_acts_list)) {
+    if (req_act_cfg) req_act_cfg(a.cmd_id, a.act_id);
+    if (a.act_id == ID::FIREWORK_RED_ENVELOP) FireFirework(a.act_id, true);
+  }
+}
+
+void BackStageActivityData::AddOpenAct(const BsOpenActEntry& entry) {
+  if (CheckActIsOpen(entry.act_id())) return;
+  BsOpenAct a = FromEntry(entry);
+  open_acts_rec_map.emplace(a.act_id, a);
+  open_acts_list.push_back(a);
+  if (req_act_cfg) req_act_cfg(a.cmd_id, a.act_id);
+  if (a.act_id == ID::FIREWORK_RED_ENVELOP) FireFirework(a.act_id, true);
+  add_act_flag = true;
+}
+
+void BackStageActivityData::FireFirework(int act_id, bool open) {
+  if (act_id == ID::FIREWORK_RED_ENVELOP)
+    GlobalEventSystem::Fire(BackStageActivityEventType::SPRING_FIREWORK_OPEN_STATE, open);
+}
+
+void BackStageActivityData::DeleteAct(const BsOpenActEntry& info) {
+  const int act_id = info.act_id();
+  if (act_id > 0) {
+    auto it = std::find_if(open_acts_list.begin(), open_acts_list.end(),
+                           [act_id](const BsOpenAct& a) { return a.act_id == act_id; });
+    if (it != open_acts_list.end()) {
+      open_acts_list.erase(it);
+      ClearActDataByActID(act_id);
+    }
+    if (do_remind) do_remind(act_id);
+    FireFirework(act_id, false);
+  } else {
+    for (std::size_t i = 0; i < open_acts_list.size();) {
+      if (open_acts_list[i].cmd_id != info.cmd_id()) {
+        ++i;
+        continue;
+      }
+      const int id = open_acts_list[i].act_id;
+      open_acts_list.erase(open_acts_list.begin() + static_cast<std::ptrdiff_t>(i));
+      ClearActDataByActID(id);
+      if (do_remind) do_remind(id);
+      FireFirework(id, false);
+    }
+  }
+  GlobalEventSystem::Fire(BackStageActivityEventType::DELETE_CLOSE_ACT);
+}
+
+void BackStageActivityData::UpdateActConfig(const BsOpenActEntry& info) {
+  if (!CheckActIsOpen(info.act_id())) return;
+  if (req_act_cfg) req_act_cfg(info.cmd_id(), info.act_id());
+}
+
+void BackStageActivityData::ClientDelActById(int act_id) {
+  BsOpenActEntry info;
+  info.set_act_id(act_id);
+  DeleteAct(info);
+  if (flush_hub_icon) flush_hub_icon();
+}
+
+std::optional<int> BackStageActivityData::GetOneOpenActCmdID(int act_id) const {
+  auto it = open_acts_rec_map.find(act_id);
+  if (it == open_acts_rec_map.end()) return std::nullopt;
+  return it->second.cmd_id;
+}
+
+// ---- Configuration ----
+
+std::optional<nlohmann::json> BackStageActivityData::StrToTable(std::string_view text) {
+  std::string error;
+  std::optional<nlohmann::json> v = ParseTableLiteral(text, &error);
+  if (!v) {
+    ErrorLog(kUnparsableText, " (", error, ")");
+    return std::nullopt;
+  }
+  if (!v->is_object() && !v->is_array()) return std::nullopt;
+  return v;
+}
+
+void BackStageActivityData::SetBackStageActCfg(const SCIssueBackStageActivity& msg) {
+  const int act_id = msg.act_id();
+  std::optional<nlohmann::json> rec = StrToTable(msg.act_config());
+  if (rec && !rec->is_object()) rec = nlohmann::json::object();  // an empty or positional record: no fields
+  if (rec) {
+    BsActCfg cfg;
+    cfg.act_id = act_id;
+    cfg.act_name = StrField(*rec, "act_name");
+    cfg.act_desc = StrField(*rec, "act_desc");
+    cfg.beg_time = IntField(*rec, "beg_time");
+    cfg.end_time = IntField(*rec, "end_time");
+    if (auto c = rec->find("config"); c != rec->end() && (c->is_object() || c->is_array())) cfg.config = std::move(*c);
+    if (auto own = rec->find("act_id");
+        own != rec->end() && (!own->is_number_integer() || own->get<std::int64_t>() != act_id))
+      LogOnce(act_id, "configuration names another act id " + own->dump());
+    const BsActCfg& stored = operate_acts_configs[act_id] = std::move(cfg);
+    if (GetBackStageActBigType(act_id) == Kind::SPORTS_RANK) {
+      if (const BsGroupHandlerSet* g = GetGroupHandlers(Kind::SPORTS_RANK); g && g->init_cfg) g->init_cfg(act_id);
+    } else if (const BsHandlerSet* s = GetActHandlers(act_id); s && s->init_cfg) {
+      s->init_cfg();
+    }
+    if (req_act_data) req_act_data(msg.cmd_id(), act_id);
+    auto copy = [&stored](BsOpenAct& a) {
+      a.act_name = stored.act_name;
+      a.act_desc = stored.act_desc;
+      const nlohmann::json& c = stored.config;
+      a.sort_prio.reset();
+      a.show_effec = false;
+      a.red_point = false;
+      if (!c.is_object()) return;
+      if (auto p = c.find("sort_prio"); p != c.end() && p->is_number()) a.sort_prio = p->get<double>();
+      if (auto e = c.find("show_effec"); e != c.end()) a.show_effec = !(e->is_boolean() && !e->get<bool>());
+      a.red_point = c.contains("red_point");
+    };
+    for (BsOpenAct& a : open_acts_list)
+      if (a.act_id == act_id) copy(a);
+    if (auto it = open_acts_rec_map.find(act_id); it != open_acts_rec_map.end()) copy(it->second);
+  }
+  SortOpenActs(act_id);
+  if (add_act_flag) {
+    add_act_flag = false;
+    GlobalEventSystem::Fire(BackStageActivityEventType::ADD_OPEN_ACT);
+  }
+}
+
+namespace {
+// Entries with a sort key first, by key, then the rest; act id breaks ties: a total order that
+// keeps both rules where they agree.
+bool OpenActBefore(const BsOpenAct& a, const BsOpenAct& b) {
+  const int ra = a.sort_prio ? 0 : 1;
+  const int rb = b.sort_prio ? 0 : 1;
+  if (ra != rb) return ra < rb;
+  if (a.sort_prio && b.sort_prio && *a.sort_prio != *b.sort_prio) return *a.sort_prio < *b.sort_prio;
+  return a.act_id < b.act_id;
+}
+}  // namespace
+
+void BackStageActivityData::SortOpenActs(int changed_act_id) {
+  // Usually only the configured act's key changed: the rest stays in order and that act is put
+  // back at its place, which is where a full sort would put it.
+  std::vector<BsOpenAct> moved;
+  for (auto it = open_acts_list.begin(); it != open_acts_list.end();) {
+    if (it->act_id == changed_act_id) {
+      moved.push_back(std::move(*it));
+      it = open_acts_list.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (!std::is_sorted(open_acts_list.begin(), open_acts_list.end(), &OpenActBefore)) {
+    for (BsOpenAct& a : moved) open_acts_list.push_back(std::move(a));
+    std::stable_sort(open_acts_list.begin(), open_acts_list.end(), &OpenActBefore);
+    return;
+  }
+  for (BsOpenAct& a : moved)
+    open_acts_list.insert(std::upper_bound(open_acts_list.begin(), open_acts_list.end(), a, &OpenActBefore),
+                          std::move(a));
+}
+
+const BsActCfg* BackStageActivityData::GetActCfgByActID(int act_id) const {
+  auto it = operate_acts_configs.find(act_id);
+  return it == operate_acts_configs.end() ? nullptr : &it->second;
+}
+
+std::pair<std::string, std::int64_t> BackStageActivityData::GetActRemainTimeStrByActId(int act_id) const {
+  const BsActCfg* cfg = GetActCfgByActID(act_id);
+  if (!cfg) return {"", 0};
+  const std::int64_t left = SaturatingSub(cfg->end_time, TimeCtrl::ServerNowSeconds());
+  return {left > 0 ? TimeUtil::FormatSecond2Str(static_cast<double>(left), 1) : std::string(), left};
+}
+
+// ---- Sets ----
+
+bool BackStageActivityData::IsSpringFestival(int act_id) { return In(kSpring, act_id); }
+bool BackStageActivityData::IsNationalDayAct(int act_id) { return In(kNational, act_id); }
+bool BackStageActivityData::IsLaberFestivalShowAct(int act_id) { return In(kLaber, act_id); }
+bool BackStageActivityData::IsOldUserBackShowAct(int act_id) { return In(kOldUserBack, act_id); }
+bool BackStageActivityData::IsOldUserActiveShowAct(int act_id) { return In(kOldUserActive, act_id); }
+
+bool BackStageActivityData::IsCommonPanelShowAct(int act_id) {
+  return !IsSpringFestival(act_id) && !IsNationalDayAct(act_id) && !IsLaberFestivalShowAct(act_id) &&
+         !IsOldUserBackShowAct(act_id) && !IsOldUserActiveShowAct(act_id) && !IsFestivalShowAct(act_id) &&
+         act_id != ID::WORSHIP_TREE && act_id != ID::RECHARGE_REBATE;
+}
+
+BsActList BackStageActivityData::ListOf(bool (*in_set)(int)) const {
+  BsActList out;
+  for (const BsOpenAct& a : open_acts_list) {
+    if (!in_set(a.act_id)) continue;
+    out.acts.push_back(a);
+    out.act_to_idx[a.act_id] = static_cast<int>(out.acts.size());
+  }
+  return out;
+}
+
+BsActList BackStageActivityData::GetCommonShowActList() const {
+  BsActList out;
+  for (const BsOpenAct& a : open_acts_list) {
+    if (!IsCommonPanelShowAct(a.act_id)) continue;
+    if ((a.act_id == ID::CHARGE_GIVE_GIFT || a.act_id == ID::CONSUME_GIVE_GIFT) &&
+        !IsShowChargeConsumeGiveAct(a.act_id))
+      continue;
+    out.acts.push_back(a);
+    out.act_to_idx[a.act_id] = static_cast<int>(out.acts.size());
+  }
+  return out;
+}
+
+BsActList BackStageActivityData::GetSpringFestivalActList() const { return ListOf(&IsSpringFestival); }
+BsActList BackStageActivityData::GetNationalDayActList() const {
+  return ListOf([](int id) { return IsNationalDayAct(id) && id != ID::WISH_METEOR; });
+}
+BsActList BackStageActivityData::GetLaberFestivalShowActList() const { return ListOf(&IsLaberFestivalShowAct); }
+BsActList BackStageActivityData::GetOldUserBackShowActList() const { return ListOf(&IsOldUserBackShowAct); }
+BsActList BackStageActivityData::GetOldUserActiveShowActList() const { return ListOf(&IsOldUserActiveShowAct); }
+
+bool BackStageActivityData::IsShowChargeConsumeGiveAct(int act_id) const {
+  const BsGiveGiftProgress* p = act_id == ID::CHARGE_GIVE_GIFT    ? &charge_give_gift_open_info
+                                : act_id == ID::CONSUME_GIVE_GIFT ? &consume_give_gift_open_info
+                                                                  : nullptr;
+  return p && (p->opened_day < 2 || p->standard_flag == 1);
+}
+
+Alert* BackStageActivityData::GetAlertWnd() {
+  if (alert_view) alert_view->SetOkFunc({});
+  return alert_view.get();
+}
+
+// ---- Kinds and dispatch ----
+
+BackStageActivityData::BackStageActBigType BackStageActivityData::GetBackStageActBigType(int act_id) {
+  if (In(back_stage_kinds::kSportsType, act_id)) return Kind::SPORTS_TYPE;
+  if (In(back_stage_kinds::kSportsRank, act_id)) return Kind::SPORTS_RANK;
+  if (In(back_stage_kinds::kPromoteAbility, act_id)) return Kind::PROMOTE_ABILITY;
+  if (In(back_stage_kinds::kOldUserPromote, act_id)) return Kind::OLDUSERBACK_PROMOTE;
+  return Kind::OTHER;
+}
+
+std::optional<int> BackStageActivityData::GetSportsRankType(int act_id) {
+  constexpr std::array<int, 4> money{ID::RECHARGE_RANK, ID::SPEND_RANK, ID::GREATE_RECHARGE_RANK,
+                                     ID::GREATE_SPEND_RANK};
+  constexpr std::array<int, 6> second{ID::BLOOD_SPORTS_RANK_2,   ID::SHIELD_SPORTS_RANK_2,
+                                      ID::DIAMOND_SPORTS_RANK_2, ID::SEALBEAD_SPORTS_RANK_2,
+                                      ID::INJECT_SPORTS_RANK_2,  ID::SOUL_STONE_SPORTS_RANK_2};
+  if (!In(back_stage_kinds::kSportsRank, act_id)) return std::nullopt;
+  if (In(money, act_id)) return 2;
+  if (In(second, act_id)) return 3;
+  return 1;
+}
+
+std::string BackStageActivityData::GetChargeOrSpendStr(int act_id) {
+  const bool recharge = act_id == ID::RECHARGE_RANK || act_id == ID::GREATE_RECHARGE_RANK ||
+                        GetSportsRankType(act_id) == std::optional<int>(3);
+  const bool spend = act_id == ID::SPEND_RANK || act_id == ID::GREATE_SPEND_RANK;
+  if (!recharge && !spend) return {};
+  return Language::Get("BackStageActivity", "RechargeOrSpend", recharge ? 1 : 2).value_or("");
+}
+
+bool BackStageActivityData::IsDailySports(int act_id) {
+  constexpr std::array<int, 9> daily{ID::DAILY_EXP_SPORTS,    ID::DAILY_BOSS_SPORTS,    ID::DAILY_BLOOD_SPORTS,
+                                     ID::DAILY_SHIELD_SPORTS, ID::DAILY_DIAMOND_SPORTS, ID::DAILY_SEALBEAD_SPORTS,
+                                     ID::DAILY_INJECT_SPORTS, ID::DAILY_SWING_SPORTS,   ID::DAILY_SOUL_STONE_SPORTS};
+  return In(daily, act_id);
+}
+
+void BackStageActivityData::SetBackStageActData(const BsActData& act_data) {
+  const int act_id = act_data.act_id();
+  if (!CheckActIsOpen(act_id)) return;
+  if (const BsGroupHandlerSet* g = GroupOf(act_id)) {
+    if (g->set_data) g->set_data(act_data);
+  } else if (const BsHandlerSet* s = GetActHandlers(act_id)) {
+    if (s->data_kind != BsActData::KIND_NOT_SET && act_data.kind_case() != s->data_kind) {
+      LogOnce(act_id, "data of another kind dropped");
+      return;
+    }
+    if (s->set_data) s->set_data(act_data);
+  }
+  FireEventByActId(act_id);
+}
+
+void BackStageActivityData::UpdateBackStageActData(const BsActResult& result) {
+  const int act_id = result.act_id();
+  const Kind k = GetBackStageActBigType(act_id);
+  if (k == Kind::PROMOTE_ABILITY || k == Kind::OLDUSERBACK_PROMOTE) {
+    if (const BsGroupHandlerSet* g = GetGroupHandlers(k); g && g->update) g->update(result);
+  } else if (const BsHandlerSet* s = GetActHandlers(act_id)) {
+    if (s->result_kind != BsActResult::KIND_NOT_SET && result.kind_case() != s->result_kind) {
+      LogOnce(act_id, "result of another kind dropped");
+      return;
+    }
+    if (s->update) s->update(result);
+  }
+  FireEventByActId(act_id);
+}
+
+void BackStageActivityData::FireEventByActId(int act_id) {
+  auto shows = [act_id](std::string_view view) {
+    XuiBaseView* v = OpenView(view);
+    return v && v->GetShowIndex() == act_id;
+  };
+  switch (GetBackStageActBigType(act_id)) {
+    case Kind::SPORTS_TYPE:
+      if (shows(ViewName::BackStageActivity))
+        GlobalEventSystem::Fire(BackStageActivityEventType::SPORTS_TYPE_DATA_CHANGE);
+      return;
+    case Kind::PROMOTE_ABILITY:
+      if (shows(ViewName::LaberFestivalView))
+        GlobalEventSystem::Fire(BackStageActivityEventType::PROMOTE_ABILITY_DATA_CHANGE);
+      return;
+    case Kind::OLDUSERBACK_PROMOTE:
+      if (shows(ViewName::OldUserBackView))
+        GlobalEventSystem::Fire(BackStageActivityEventType::OLDUSERPROMOTE_ABILITY_DATA_CHANGE);
+      return;
+    default:
+      break;
+  }
+  if (const BsHandlerSet* s = GetActHandlers(act_id); s && s->event) GlobalEventSystem::Fire(*s->event);
+}
+
+void BackStageActivityData::ClearActDataByActID(int act_id) {
+  remind_list.erase(act_id);
+  operate_acts_configs.erase(act_id);
+  open_acts_rec_map.erase(act_id);
+  if (do_remind) do_remind(act_id);
+  if (const BsGroupHandlerSet* g = GroupOf(act_id)) {
+    if (g->clear) g->clear(act_id);
+  } else if (const BsHandlerSet* s = GetActHandlers(act_id); s && s->clear) {
+    s->clear();
+  }
+}
+
+// ---- Daily recharge ----
+
+void BackStageActivityData::SetDailyChargeData(const BsDailyRechargeData& data, int cmd_id) {
+  daily_charge_data.reset();
+  const BsActCfg* cfg = GetActCfgByActID(ID::DAILY_RECHARGE);
+  if (!cfg) return;
+  BsDailyChargeState s;
+  s.cmd_id = cmd_id;
+  s.act_id = ID::DAILY_RECHARGE;
+  s.grade = data.grade();
+  s.state = data.state();
+  const std::optional<nlohmann::json> gold = GetList1(cfg->config, "Gold");
+  const std::optional<nlohmann::json> rewards = GetList1(cfg->config, "Rewards");
+  const auto at = [grade = s.grade](const std::optional<nlohmann::json>& list) -> const nlohmann::json* {
+    if (!list || grade < 1 || static_cast<std::size_t>(grade) > list->size()) return nullptr;
+    return &(*list)[static_cast<std::size_t>(grade - 1)];
+  };
+  if (const nlohmann::json* g = at(gold); g && g->is_number())
+    s.target_money = IntField(nlohmann::json{{"v", *g}}, "v");
+  if (const nlohmann::json* r = at(rewards)) {
+    const std::optional<nlohmann::json> list =
+        r->is_array() ? std::optional<nlohmann::json>(*r) : GetList1(nlohmann::json{{"l", *r}}, "l");
+    if (list) s.awards = ItemData::AwardsToItems(ReadAwardRecords(*list, "daily recharge awards"));
+  }
+  s.maxGrade = rewards ? static_cast<int>(std::min<std::size_t>(rewards->size(), 1000000)) : 0;
+  daily_charge_data = std::move(s);
+}
+
+bool BackStageActivityData::IsDailyChargeNeedRemind() {
+  if (!daily_charge_data || !GetActCfgByActID(ID::DAILY_RECHARGE)) return false;
+  int& c = BackStageClickedNoRemind()[ID::DAILY_RECHARGE];
+  if (!daily_charge_first) {
+    daily_charge_first = true;
+    c = std::min(c + 1, 1);
+  } else if (daily_charge_data->state == DAILY_CHARGE_FETCH_ST::CAN) {
+    c = std::min(c + 1, 1);
+  } else {
+    c = std::max(c - 1, 0);
+  }
+  return daily_charge_data->grade <= daily_charge_data->maxGrade &&
+         daily_charge_data->state != DAILY_CHARGE_FETCH_ST::FETCHED && c > 0;
+}
+
+// ---- Reminders and icons ----
+
+bool BackStageActivityData::IsStandardSprotsRemindName(std::string_view name) {
+  for (const BsRemindRow& r : back_stage_reminds::kRaceNames)
+    if (r.remind == name) return true;
+  return false;
+}
+bool BackStageActivityData::IsPromoteAbilityRemindName(std::string_view name) {
+  for (const BsRemindRow& r : back_stage_reminds::kPromoteNames)
+    if (r.remind == name) return true;
+  return false;
+}
+bool BackStageActivityData::IsOldUserPromoteAbilityRemindName(std::string_view name) {
+  for (const BsRemindRow& r : back_stage_reminds::kOldUserPromoteNames)
+    if (r.remind == name) return true;
+  return false;
+}
+
+int BackStageActivityData::GetRemindNumByRemindName(std::string_view remind_name) {
+  const std::optional<int> act = RemindNameActID(remind_name);
+  if (!act || !CheckActIsOpen(*act) || !GetActCfgByActID(*act)) return 0;
+  bool on = false;
+  if (IsStandardSprotsRemindName(remind_name) || IsPromoteAbilityRemindName(remind_name) ||
+      IsOldUserPromoteAbilityRemindName(remind_name)) {
+    const Kind k = IsStandardSprotsRemindName(remind_name)   ? Kind::SPORTS_TYPE
+                   : IsPromoteAbilityRemindName(remind_name) ? Kind::PROMOTE_ABILITY
+                                                             : Kind::OLDUSERBACK_PROMOTE;
+    if (const BsGroupHandlerSet* g = GetGroupHandlers(k); g && g->check) on = g->check(*act);
+  } else if (const BsHandlerSet* s = GetActHandlers(*act); s && s->check) {
+    on = s->check();
+  }
+  const int value = on ? 1 : 0;
+  remind_list[*act] = value > 0;
+  return value;
+}
+
+std::vector<std::string> BackStageActivityData::GetCommonRemindNames() const {
+  std::vector<std::string> out;
+  for (const auto& [act_id, name] : act_remind_name_)
+    if (IsCommonPanelShowAct(act_id)) out.emplace_back(name);
+  return out;
+}
+
+bool BackStageActivityData::IsMainuiActivityIconShow() const {
+  for (const BsOpenAct& a : open_acts_list) {
+    if (!IsCommonPanelShowAct(a.act_id)) continue;
+    if (a.act_id != ID::CHARGE_GIVE_GIFT && a.act_id != ID::CONSUME_GIVE_GIFT) return true;
+    if (IsShowChargeConsumeGiveAct(a.act_id)) return true;
+  }
+  return false;
+}
+
+bool BackStageActivityData::AnyOpen(bool (*in_set)(int)) const {
+  return std::any_of(open_acts_list.begin(), open_acts_list.end(),
+                     [in_set](const BsOpenAct& a) { return in_set(a.act_id); });
+}
+
+bool BackStageActivityData::IsShowSpringFestival() const { return AnyOpen(&IsSpringFestival); }
+bool BackStageActivityData::IsShowNationalDayActIcon() const {
+  return AnyOpen([](int id) { return IsNationalDayAct(id) && id != ID::WISH_METEOR; });
+}
+bool BackStageActivityData::IsShowLaberFestivalActIcon() const { return AnyOpen(&IsLaberFestivalShowAct); }
+bool BackStageActivityData::IsShowOldUserBackActIcon() const {
+  return is_backplayer == 1 && AnyOpen(&IsOldUserBackShowAct);
+}
+bool BackStageActivityData::IsShowOldUserActiveActIcon() const {
+  return is_backplayer == 2 && AnyOpen(&IsOldUserActiveShowAct);
+}
+
+bool BackStageActivityData::IsShowFirstChargePayback() const {
+  if (first_charge_payback_state == 2) return false;
+  return std::any_of(open_acts_list.begin(), open_acts_list.end(),
+                     [](const BsOpenAct& a) { return a.act_id == ID::FIRST_CHARGE_PAYBACK; });
+}
+
+void BackStageActivityData::SetGoldenAntitheticData(const BsActData& data) {
+  BsGoldenAntitheticState s;
+  s.cmd_id = data.cmd_id();
+  s.act_id = data.act_id();
+  const BsGoldenAntitheticData& d = data.golden_antithetic();
+  s.timeNum = d.timenum();
+  for (const BsGoldenAward& a : d.awardarr()) s.awardArr[a.pos()] = {a.index(), a.state()};
+  for (const BsGoldenSuperState& a : d.superstatearr()) s.superStateArr[a.pos()] = a.state();
+  for (const BsGoldenSuperAward& a : d.superawardarr()) s.superAwardArr[a.pos()] = {a.index(), a.state()};
+  goldenAntithetic_data_info = std::move(s);
+}
+
+void BackStageActivityData::UpdateGoldenAntitheticData(const BsGoldenAntitheticResult& r) {
+  if (!goldenAntithetic_data_info) return;
+  BsGoldenAntitheticState& s = *goldenAntithetic_data_info;
+  if (r.type() == 1) {
+    s.timeNum = r.timenum();
+    if (auto it = s.awardArr.find(r.classindex()); it != s.awardArr.end()) it->second = {r.posindex(), r.state()};
+    for (const BsGoldenSuperState& e : r.superstatearr())
+      if (auto it = s.superStateArr.find(e.pos()); it != s.superStateArr.end()) it->second = e.state();
+  } else if (r.type() == 3) {
+    for (const BsGoldenSuperAward& e : r.superawardarr())
+      if (auto it = s.superAwardArr.find(e.pos()); it != s.superAwardArr.end()) it->second.state = e.state();
+    if (auto it = s.superStateArr.find(r.superstateindex()); it != s.superStateArr.end()) it->second = r.superstate();
+  }
+}

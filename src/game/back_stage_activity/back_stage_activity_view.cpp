@@ -1,0 +1,443 @@
+#include "game/back_stage_activity/back_stage_activity_view.h"
+
+#include <algorithm>
+
+#include "core/render_unit.h"
+#include "engine/anim_sprite.h"
+#include "engine/log.h"
+#include "engine/text.h"
+#include "engine/widgets.h"
+#include "game/back_stage_activity/back_stage_activity_ctrl.h"
+#include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/common/language.h"
+#include "game/common/layout_list.h"
+#include "game/common/res_path.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/common/xui.h"
+#include "game/events/back_stage_activity_event_type.h"
+#include "game/events/other_event_type.h"
+#include "runtime/format_text.h"
+
+namespace ID = BACK_STAGE_ACT_ID;
+
+namespace {
+
+BackStageActivityCtrl* Ctrl() { return BackStageActivityCtrl::Instance; }
+BackStageActivityData* Data() { return Ctrl() ? Ctrl()->GetData() : nullptr; }
+
+const BsOpenAct* EntryOf(int act_id) {
+  const BackStageActivityData* d = Data();
+  if (!d) return nullptr;
+  for (const BsOpenAct& a : d->GetAllOpenActsList())
+    if (a.act_id == act_id) return &a;
+  return nullptr;
+}
+
+bool RemindListHolds(int act_id) {
+  const BackStageActivityData* d = Data();
+  if (!d) return false;
+  auto it = d->GetRemindList().find(act_id);
+  return it != d->GetRemindList().end() && it->second;
+}
+
+bool IsRankTab(int tab) {
+  return BackStageActivityData::GetBackStageActBigType(tab) == BackStageActivityData::BackStageActBigType::SPORTS_RANK;
+}
+
+}  // namespace
+
+// ---- Tab button ----
+
+void BackStageActBtnRender::CreateChild() {
+  BuildFromLayout();
+  SetRemindVis(false);
+  if (auto* t = FindNode<engine::Text>("lbl_act_name")) {
+    t->EnableOutline({0, 0, 0}, 1);
+    t->SetTextColor(kNormalColour);
+  }
+  if (cache_select) {
+    cache_select = false;
+    CreateSelectEffect();
+    if (select_effect) select_effect->SetVisible(IsSelect());
+  }
+}
+
+int BackStageActBtnRender::ActId() const {
+  const ActivitySetButton* b = GetDataAs<ActivitySetButton>();
+  return b ? b->act_id : 0;
+}
+
+void BackStageActBtnRender::SetRemindVis(bool visible) {
+  if (engine::Node* dot = FindNode("img_remind")) dot->SetVisible(visible);
+}
+
+bool BackStageActBtnRender::IsRemindVisible() const {
+  engine::Node* dot = FindNode("img_remind");
+  return dot && dot->IsVisible();
+}
+
+void BackStageActBtnRender::OnFlush() {
+  const ActivitySetButton* b = GetDataAs<ActivitySetButton>();
+  if (!b) return;
+  SetName("act_btn_" + std::to_string(b->act_id));
+  const BsOpenAct* entry = EntryOf(b->act_id);
+  const bool effect = entry && entry->show_effec;
+  if (effect && !effect_) {
+    effect_ = HandleRenderUnit::CreateEffect(std::to_string(kEffectId), this, 99, std::nullopt, engine::kMaxLoops);
+    if (effect_) effect_->SetScaleX(1.5);
+  } else if (!effect && effect_) {
+    if (auto* anim = dynamic_cast<engine::AnimSprite*>(effect_.get())) anim->Stop();
+    effect_->RemoveFromParent();
+    effect_.reset();
+  }
+  if (auto* t = FindNode<engine::Text>("lbl_act_name")) t->SetString(b->act_name);
+  // Its own refresh also shows the configuration's dot; the window's re-reads take the list alone.
+  SetRemindVis(RemindListHolds(b->act_id) || (entry && entry->red_point));
+}
+
+void BackStageActBtnRender::OnSelectChange(bool selected) {
+  if (auto* t = FindNode<engine::Text>("lbl_act_name")) t->SetTextColor(selected ? kSelectColour : kNormalColour);
+  const bool became = selected && !was_selected_;
+  was_selected_ = selected;
+  const ActivitySetButton* b = GetDataAs<ActivitySetButton>();
+  if (!b || !selected) return;
+  std::map<int, int>& clicked = BackStageClickedNoRemind();
+  if (auto it = clicked.find(b->act_id); became && it != clicked.end()) {
+    SetRemindVis(false);
+    it->second = std::max(it->second - 1, 0);
+    if (Ctrl()) Ctrl()->DoRemindByActID(b->act_id);
+    // The reminder manager publishes changes only: the dot follows the list right away.
+    SetRemindVis(RemindListHolds(b->act_id));
+  }
+  CreateSelectEffect();
+}
+
+void BackStageActBtnRender::CreateSelectEffect() {
+  engine::Node* bg = IsBuilt() ? FindNode("img_act_btn_bg") : nullptr;
+  if (!bg) {
+    cache_select = true;
+    return;
+  }
+  if (select_effect) return;
+  auto frame = engine::ImageView::Create(ResPath::GetCommon("toggle_4_select"));
+  if (!frame) {
+    ErrorLog("BaseRender:CreateSelectEffect fail");
+    return;
+  }
+  frame->SetScale9Enabled(true);
+  frame->SetCapInsets({45, 13, 83, 22});
+  frame->SetName("act_btn_select");
+  frame->SetContentSize(bg->GetContentSize());
+  frame->SetAnchorPoint({0.5, 0.5});
+  frame->SetPosition(bg->GetPosition());
+  engine::Node* parent = bg->GetParent() ? bg->GetParent() : this;
+  parent->AddChild(frame, 99);
+  // The name and the dot stay readable over the frame.
+  for (const char* name : {"lbl_act_name", "img_remind"})
+    if (engine::Node* n = FindNode(name); n && n->GetParent() == parent) n->SetLocalZOrder(100);
+  select_effect = frame;
+}
+
+// ---- Hub window ----
+
+const std::vector<int>& BackStageActivityView::PageTabs() {
+  static const std::vector<int> tabs{TabIndex::backstageact_daily_recharge,
+                                     TabIndex::backstageact_limit_time_goods,
+                                     TabIndex::backstageact_accumulate_recharge,
+                                     TabIndex::backstageact_accumulate_spend,
+                                     TabIndex::backstageact_repeat_charge,
+                                     TabIndex::backstageact_spend_score,
+                                     TabIndex::backstageact_day_num_charge,
+                                     TabIndex::backstageact_group_purchase,
+                                     TabIndex::backstageact_wish_well,
+                                     TabIndex::backstageact_addup_login,
+                                     TabIndex::backstageact_yb_wheel,
+                                     TabIndex::backstageact_pray_money_tree,
+                                     TabIndex::backstageact_luck_turn,
+                                     TabIndex::backstageact_limit_time_goods_2,
+                                     TabIndex::backstageact_jvbao_pen,
+                                     TabIndex::backstageact_pray_money_tree_2,
+                                     TabIndex::backstageact_treasure_drop,
+                                     TabIndex::backstageact_secret_key_treasure,
+                                     TabIndex::backstageact_lucky_buy,
+                                     TabIndex::backstageact_daily_consume,
+                                     TabIndex::backstageact_daily_charge,
+                                     TabIndex::backstageact_day_num_spend,
+                                     TabIndex::backstageact_super_group_purchase,
+                                     TabIndex::backstageact_discount_limit_buy,
+                                     TabIndex::backstageact_discount_treasure,
+                                     TabIndex::backstageact_pindan_qianggou,
+                                     TabIndex::backstageact_time_limit_once_charge,
+                                     TabIndex::backstageact_new_charge_rank,
+                                     TabIndex::backstageact_new_spend_rank,
+                                     TabIndex::backstageact_boss_atk_income,
+                                     TabIndex::backstageact_convert_award,
+                                     TabIndex::backstageact_continuous_login,
+                                     TabIndex::backstageact_charge_give,
+                                     TabIndex::backstageact_consume_give,
+                                     TabIndex::backstageact_ten_time_expl_give,
+                                     TabIndex::backstageact_spring_addup_login,
+                                     TabIndex::backstageact_yb_send_gift,
+                                     TabIndex::backstageact_addup_recharge_payback,
+                                     TabIndex::backstageact_addup_spend_payback,
+                                     TabIndex::backstageact_secret_shop,
+                                     TabIndex::backstageact_world_cup_boss,
+                                     TabIndex::backstageact_conti_addup_charge,
+                                     TabIndex::backstageact_new_repeat_charge,
+                                     TabIndex::backstageact_spendscore_exch_payback,
+                                     TabIndex::backstageact_happy_shopping_cart,
+                                     TabIndex::backstageact_multi_stage_payback,
+                                     TabIndex::backstageact_first_charge_payback,
+                                     TabIndex::backstageact_luck_turn_wheel_new,
+                                     TabIndex::backstageact_customized_gift,
+                                     TabIndex::backstageact_golden_antithetic,
+                                     TabIndex::backstageact_rich_man,
+                                     TabIndex::backstageact_12yard_shoot};
+  return tabs;
+}
+
+BackStageActivityView::BackStageActivityView() : ActivitySetWindow(ViewName::BackStageActivity) {
+  is_modal = true;
+  title_path = ResPath::GetOperateActsRes("wnd_title3");
+  texture_path_list.assign(kSheets.begin(), kSheets.end());
+  using E = XuiConfigEntry;
+  config_tab = {E{"common_ui_cfg", 1, {0}}, E{"backstage_activity_ui_cfg", 1, {0}},
+                E{"backstage_activity_ui_cfg", 2, {TabIndex::backstageact_daily_recharge}}, E{"common_ui_cfg", 2, {0}}};
+  for (int tab : PageTabs()) {
+    if (tab == TabIndex::backstageact_daily_recharge) {
+      AddPage(tab, std::make_unique<BackStageDailyChargePage>());
+    } else {
+      AddPage(tab, std::make_unique<HostedTabPage>());
+    }
+  }
+}
+
+BackStageActivityView::~BackStageActivityView() = default;
+
+std::pair<std::vector<ActivitySetButton>, std::map<int, int>> BackStageActivityView::GetBtnsData() const {
+  std::vector<ActivitySetButton> out;
+  const BackStageActivityData* d = Data();
+  if (!d) return {};
+  BsActList list = d->GetCommonShowActList();
+  for (const BsOpenAct& a : list.acts) out.push_back({a.act_id, a.act_name});
+  return {std::move(out), std::move(list.act_to_idx)};
+}
+
+bool BackStageActivityView::IsActRemind(int act_id) const { return RemindListHolds(act_id); }
+
+std::optional<int> BackStageActivityView::RemindNameActID(std::string_view remind_name) const {
+  const BackStageActivityData* d = Data();
+  return d ? d->RemindNameActID(remind_name) : std::nullopt;
+}
+
+RenderFactory BackStageActivityView::MakeButtonFactory(nlohmann::json row_layout) const {
+  return LayoutRowFactory<BackStageActBtnRender>(std::move(row_layout));
+}
+
+std::vector<EventId<>> BackStageActivityView::RefillEvents() const {
+  return {BackStageActivityEventType::DELETE_CLOSE_ACT, BackStageActivityEventType::ADD_OPEN_ACT};
+}
+
+BackStageActBtnRender* BackStageActivityView::GetButton(int act_id) const {
+  if (!btns_list) return nullptr;
+  for (BaseRender* cell : btns_list->GetAllItems())
+    if (auto* b = dynamic_cast<BackStageActBtnRender*>(cell); b && b->ActId() == act_id) return b;
+  return nullptr;
+}
+
+void BackStageActivityView::ReqSportsRankData(int act_id) {
+  if (!IsRankTab(act_id)) return;
+  BackStageActivityData* d = Data();
+  if (!d || !Ctrl()) return;
+  if (const std::optional<int> cmd = d->GetOneOpenActCmdID(act_id)) Ctrl()->ReqBackStageActData(*cmd, act_id);
+}
+
+void BackStageActivityView::FlushPage(const nlohmann::json& param_t, int index) {
+  const BackStageActivityData* d = Data();
+  auto it = page_list.find(index);
+  // A page is updated only while its act has a configuration.
+  if (it == page_list.end() || !d || !d->GetActCfgByActID(index)) return;
+  it->second->UpdateData(param_t);
+}
+
+void BackStageActivityView::LoadCallBack(int index, int loaded_times) {
+  if (loaded_times <= 1 && GetBtnsData().first.empty()) {
+    // The list closes the window; nothing binds and no page is set up for a closed window.
+    CreateBtnsList(index);
+    self_closed_ = true;
+    return;
+  }
+  ActivitySetWindow::LoadCallBack(index, loaded_times);
+  if (IsRankTab(index)) InitOperSportsRank();
+}
+
+void BackStageActivityView::OpenCallBack() {
+  self_closed_ = false;
+  ActivitySetWindow::OpenCallBack();
+}
+
+void BackStageActivityView::ShowIndexCallBack(int index) {
+  if (self_closed_) {
+    self_closed_ = false;
+    return;
+  }
+  ActivitySetWindow::ShowIndexCallBack(index);
+}
+
+void BackStageActivityView::OnFlush(const nlohmann::json& param_t, int index) {
+  ActivitySetWindow::OnFlush(param_t, index);
+  if (!param_t.is_object()) return;
+  if (auto it = param_t.find("flush_sports_rank"); it != param_t.end() && it->is_object())
+    if (auto id = it->find("act_id"); id != it->end() && id->is_number_integer()) FlushRankView(id->get<int>());
+}
+
+void BackStageActivityView::ReleaseCallBack() {
+  DeleteOperSportsRank();
+  ActivitySetWindow::ReleaseCallBack();
+}
+
+// ---- Daily recharge page ----
+
+BackStageDailyChargePage::~BackStageDailyChargePage() { timer_.Cancel(); }
+
+void BackStageDailyChargePage::InitPage(XuiBaseView* view) {
+  DeleteMe();
+  view_ = view;
+  if (!view_) return;
+  engine::Node* page = view_->GetNode("layout_daily_recharge");
+  for (int i = 1; i <= kAwardCells; ++i) {
+    const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_daily_award_" + std::to_string(i));
+    if (!ph || !page) continue;
+    auto cell = engine::MakeRef<BaseCell>();
+    cell->Build();
+    cell->SetName("daily_award_" + std::to_string(i));
+    cell->SetPosition(ph->x, ph->y);
+    cell->SetVisible(false);
+    page->AddChild(cell.get(), 10);
+    cells_.push_back(cell);
+  }
+  XUI::AddClickEventListener(view_->GetNode("btn_daily_get"), [this](engine::Node*) { OnClickGet(); });
+  data_binding_ = ScopedBinding(
+      GlobalEventSystem::Bind(BackStageActivityEventType::DAILY_CHARGE_DATA_CHANGE, [this] { Refresh(); }));
+  timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushTime(); }, 1));
+  Refresh();
+}
+
+void BackStageDailyChargePage::UpdateData(const nlohmann::json& /*param_t*/) {
+  Refresh();
+  BackStageActivityData* d = Data();
+  if (!d || !Ctrl()) return;
+  if (const std::optional<int> cmd = d->GetOneOpenActCmdID(ID::DAILY_RECHARGE))
+    Ctrl()->ReqBackStageActData(*cmd, ID::DAILY_RECHARGE);
+}
+
+void BackStageDailyChargePage::DeleteMe() {
+  data_binding_ = ScopedBinding();
+  timer_.Cancel();
+  for (auto& c : cells_) c->RemoveFromParent();
+  cells_.clear();
+  view_ = nullptr;
+}
+
+void BackStageDailyChargePage::Refresh() {
+  if (!view_) return;
+  const BackStageActivityData* d = Data();
+  const std::optional<BsDailyChargeState>* s = d ? &d->GetDailyChargeData() : nullptr;
+  const BsDailyChargeState* st = s && *s ? &**s : nullptr;
+  if (auto* t = view_->GetNode<engine::Text>("txt_daily_target"))
+    t->SetString(st ? FormatText(Language::Text("BackStageActivity", "DailyTarget"), st->target_money) : std::string());
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    const bool has = st && i < st->awards.size();
+    if (has) cells_[i]->SetData(st->awards[i]);
+    cells_[i]->SetVisible(has);
+  }
+  if (auto* b = view_->GetNode<engine::Button>("btn_daily_get")) {
+    const int state = st ? st->state : DAILY_CHARGE_FETCH_ST::CNNOT;
+    const std::string key = state == DAILY_CHARGE_FETCH_ST::CAN       ? "DailyGet"
+                            : state == DAILY_CHARGE_FETCH_ST::FETCHED ? "DailyFetched"
+                                                                      : "DailyCharge";
+    b->SetTitleText(Language::Text("BackStageActivity", key));
+    b->SetTouchEnabled(state != DAILY_CHARGE_FETCH_ST::FETCHED);
+  }
+  FlushTime();
+}
+
+void BackStageDailyChargePage::FlushTime() {
+  if (!view_) return;
+  const BackStageActivityData* d = Data();
+  const std::string left = d ? d->GetActRemainTimeStrByActId(ID::DAILY_RECHARGE).first : std::string();
+  if (left.empty()) {
+    timer_.Cancel();
+    return;
+  }
+  if (auto* t = view_->GetNode<engine::Text>("lbl_daily_rest_time"))
+    t->SetString(Language::Text("BackStageActivity", "RemainTime") + left);
+}
+
+void BackStageDailyChargePage::OnClickGet() {
+  const BackStageActivityData* d = Data();
+  if (!d || !Ctrl()) return;
+  const std::optional<BsDailyChargeState>& s = d->GetDailyChargeData();
+  if (s && s->state == DAILY_CHARGE_FETCH_ST::CNNOT) {
+    if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ChargePlatForm);
+    return;
+  }
+  const std::optional<int> cmd = d->GetOneOpenActCmdID(ID::DAILY_RECHARGE);
+  if (!s || !cmd) return;
+  Ctrl()->ReqBackStageActOpr(*cmd, ID::DAILY_RECHARGE, s->grade);
+}
+
+// ---- Reward tip ----
+
+LaberRewardTips::LaberRewardTips() : XuiBaseView(ViewName::LaberActiveRewardTip) {
+  is_any_click_close = true;
+  config_tab = {XuiConfigEntry{"backstage_activity_ui_cfg", 3, {0}}};
+}
+
+LaberRewardTips::~LaberRewardTips() = default;
+
+void LaberRewardTips::SetData(const LaberRewardRow& row, double x, double y) {
+  row_ = row;
+  x_ = x;
+  y_ = y;
+  // The window's root stands at the screen's centre plus this offset: the tip centres on the point.
+  engine::Node* ui = GetUiRoot();
+  const engine::Size screen = ui ? ui->GetContentSize() : engine::Size{0, 0};
+  SetRootNodeOffPos({x - screen.width * 0.5, y - screen.height * 0.5});
+  if (GetRootNode()) GetRootNode()->SetPosition(x, y);
+  if (IsOpen()) Flush();
+}
+
+void LaberRewardTips::LoadCallBack(int /*tab*/, int /*loaded_times*/) {}
+
+void LaberRewardTips::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
+  engine::Node* root = GetNode("layout_reward_tip");
+  if (!root) return;
+  for (auto& c : cells_) c->RemoveFromParent();
+  cells_.clear();
+  double at = 8;
+  for (const ItemDataWrapper& item : row_.awards) {
+    auto cell = engine::MakeRef<BaseCell>();
+    cell->Build();
+    cell->SetName("reward_tip_cell_" + std::to_string(cells_.size() + 1));
+    cell->SetData(item);
+    cell->SetPosition(at, 8);
+    at += 84;
+    root->AddChild(cell.get(), 10);
+    cells_.push_back(cell);
+  }
+}
+
+void LaberRewardTips::ReleaseCallBack() { cells_.clear(); }
+
+// ---- Shells ----
+
+BackStageShellView::BackStageShellView(std::string_view name) : XuiBaseView(name) {
+  is_modal = true;
+  using E = XuiConfigEntry;
+  config_tab = {E{"common_ui_cfg", 1, {0}}, E{"common_ui_cfg", 2, {0}}};
+}
+
+void BackStageShellView::OpenCallBack() { Log("[BackStageActivity] window ", view_name, " has no content yet"); }

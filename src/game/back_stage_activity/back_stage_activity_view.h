@@ -1,0 +1,149 @@
+#pragma once
+// The back-stage hub window (every open act that belongs to no set window, one tab button each,
+// the tab index the act id), its tab button, the daily-recharge page, the reward tip and the
+// framed shells of the windows whose own builds come later.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "game/common/activity_set_window.h"
+#include "game/common/base_cell.h"
+#include "game/common/common_struct.h"
+#include "game/common/layout_cell.h"
+#include "game/common/xui_base_view.h"
+#include "runtime/event_system.h"
+#include "runtime/timer_quest.h"
+
+// A tab button: the act's name, its red dot, the highlight effect and the selection frame. Its
+// root is named act_btn_<act id>.
+class BackStageActBtnRender : public LayoutCell, public ActivitySetBtnCell {
+ public:
+  static constexpr engine::Color3B kNormalColour{135, 122, 105};
+  static constexpr engine::Color3B kSelectColour{255, 227, 140};
+  static constexpr int kEffectId = 10;
+  explicit BackStageActBtnRender(nlohmann::json layout) : LayoutCell(std::move(layout), {220, 72}) {}
+  const char* Kind() const override { return "BackStageActBtnRender"; }
+  void SetRemindVis(bool visible) override;
+  bool IsRemindVisible() const;
+  int ActId() const;
+  engine::Node* GetEffect() const { return effect_.get(); }
+  bool cache_select = false;
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void OnSelectChange(bool selected) override;
+  void CreateSelectEffect() override;
+
+ private:
+  engine::RefPtr<engine::Node> effect_;
+  bool was_selected_ = false;
+};
+
+class BackStageActivityView : public ActivitySetWindow {
+ public:
+  static constexpr std::array<std::string_view, 15> kSheets{
+      "res/xui/limit_activity.png",   "res/xui/boss.png",
+      "res/xui/charge.png",           "res/xui/combineserveractivity.png",
+      "res/xui/operate_activity.png", "res/xui/vip.png",
+      "res/xui/shangcheng.png",       "res/xui/skill.png",
+      "res/xui/welfare.png",          "res/xui/openserviceacitivity.png",
+      "res/xui/national_day.png",     "res/xui/xinqutehui.png",
+      "res/xui/equip_forge.png",      "res/xui/rich_man.png",
+      "res/xui/twelveyard_shoot.png"};
+  // The hub's 52 page tabs, in the order of its page table.
+  static const std::vector<int>& PageTabs();
+
+  BackStageActivityView();
+  ~BackStageActivityView() override;
+
+  BackStageActBtnRender* GetButton(int act_id) const;
+  // The ranking panel's hooks, filled by the rankings' own build.
+  virtual void InitOperSportsRank() {}
+  virtual void FlushRankView(int /*act_id*/) {}
+  virtual void DeleteOperSportsRank() {}
+
+ protected:
+  std::pair<std::vector<ActivitySetButton>, std::map<int, int>> GetBtnsData() const override;
+  bool IsActRemind(int act_id) const override;
+  std::optional<int> RemindNameActID(std::string_view remind_name) const override;
+  RenderFactory MakeButtonFactory(nlohmann::json row_layout) const override;
+  std::vector<EventId<>> RefillEvents() const override;
+  void ReqSportsRankData(int act_id) override;
+  void FlushPage(const nlohmann::json& param_t, int index) override;
+  bool FlushPageFirst() const override { return true; }
+  void LoadCallBack(int index, int loaded_times) override;
+  void OpenCallBack() override;
+  void ShowIndexCallBack(int index) override;
+  void OnFlush(const nlohmann::json& param_t, int index) override;
+  void ReleaseCallBack() override;
+
+ private:
+  // The first load found nothing to list and closed the window: the load's later hooks skip.
+  bool self_closed_ = false;
+};
+
+// The daily recharge: the tier's target and awards, the claim (or the recharge shop while the
+// target is not met) and the time left.
+class BackStageDailyChargePage : public ActivityPage {
+ public:
+  static constexpr int kAwardCells = 4;
+  ~BackStageDailyChargePage() override;
+  void InitPage(XuiBaseView* view) override;
+  void UpdateData(const nlohmann::json& param_t) override;
+  void DeleteMe() override;
+  bool IsTimerRunning() const { return timer_.Active(); }
+
+ private:
+  void Refresh();
+  void FlushTime();
+  void OnClickGet();
+
+  XuiBaseView* view_ = nullptr;
+  std::vector<engine::RefPtr<BaseCell>> cells_;
+  ScopedBinding data_binding_;
+  TimerHandle timer_;
+};
+
+// A row the reward tip shows: its awards and extra value.
+struct LaberRewardRow {
+  std::vector<ItemDataWrapper> awards;
+  std::int64_t add_val = 0;
+};
+
+// The reward tip: the row's award cells at a screen point.
+class LaberRewardTips : public XuiBaseView {
+ public:
+  LaberRewardTips();
+  ~LaberRewardTips() override;
+  void SetData(const LaberRewardRow& row, double x, double y);
+  const LaberRewardRow& GetRow() const { return row_; }
+  // The screen point the tip centres on.
+  std::pair<double, double> GetPoint() const { return {x_, y_}; }
+
+ protected:
+  void LoadCallBack(int tab, int loaded_times) override;
+  void ShowIndexCallBack(int tab) override { Flush(tab); }
+  void OnFlush(const nlohmann::json& param_t, int tab) override;
+  void ReleaseCallBack() override;
+
+ private:
+  LaberRewardRow row_;
+  double x_ = 0;
+  double y_ = 0;
+  std::vector<engine::RefPtr<BaseCell>> cells_;
+};
+
+// A window of the framework whose own build comes later: the common frame, and one log line
+// when opened.
+class BackStageShellView : public XuiBaseView {
+ public:
+  explicit BackStageShellView(std::string_view view_name);
+
+ protected:
+  void OpenCallBack() override;
+};

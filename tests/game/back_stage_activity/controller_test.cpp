@@ -1,0 +1,184 @@
+// The controller: the senders' defaults, the login requests, the data answer's side steps, the
+// watched money and grades, the day change, the dragon haul, the invitation tip and the join
+// confirmation.
+#include <gtest/gtest.h>
+
+#include "back_stage_fixture.h"
+#include "game/back_stage_activity/back_stage_activity_view.h"
+#include "game/common/alert.h"
+#include "game/common/obj_attr.h"
+#include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
+#include "game/events/back_stage_activity_event_type.h"
+#include "game/events/other_event_type.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_data.h"
+#include "game/role/role_data.h"
+#include "runtime/event_system.h"
+
+namespace {
+
+namespace ID = BACK_STAGE_ACT_ID;
+namespace OT = BACK_STAGE_OPERATE_TYPE;
+namespace E = BackStageActivityEventType;
+
+class BackStageCtrlTest : public BackStageTest {
+ protected:
+  static bool TipShown() {
+    MainUiIcon* tip = MainuiCtrl::Instance->GetTipIcon(MAINUI_TIP_TYPE::INVATE_PINGDAN);
+    return tip && tip->IsVisible();
+  }
+};
+
+TEST_F(BackStageCtrlTest, AnOperationWithNothingButItsActTakesTheDefaults) {
+  ctrl->ReqBackStageActOpr(std::nullopt, ID::DAILY_RECHARGE);
+  std::vector<CSBackStageActivityReq> sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  const CSBackStageActivityReq& r = sent[0];
+  EXPECT_EQ(r.handle_type(), OT::ACT_HANDLE);
+  EXPECT_EQ(r.cmd_id(), 1);
+  EXPECT_EQ(r.award_index(), 1);
+  EXPECT_FALSE(r.has_oper_type());
+  EXPECT_EQ(r.oper_time(), 1);
+  EXPECT_EQ(r.dindan_id(), 0);
+  EXPECT_EQ(r.role_id(), 0);
+  EXPECT_EQ(r.join_type(), 0);
+  EXPECT_EQ(r.params_t_size(), 0);
+  ctrl->ReqBackStageActOpr(4, ID::CUSTOMIZED_GIFT, 2, 0, 3, 77, 88, 1, {{1, 5}});
+  sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_TRUE(sent[0].has_oper_type());
+  EXPECT_EQ(sent[0].oper_type(), 0);
+  ASSERT_EQ(sent[0].params_t_size(), 1);
+  EXPECT_EQ(sent[0].params_t(0).value(), 5);
+}
+
+TEST_F(BackStageCtrlTest, TheLoginAsksForTheOpenListThenTheDragonHaulRecord) {
+  const std::vector<CSBackStageActivityReq> open = h.Sent<CSBackStageActivityReq>();
+  ASSERT_FALSE(open.empty());
+  EXPECT_EQ(open.front().handle_type(), OT::ALL_OPEN_ACTS);
+  const std::vector<CSCrossServerDragonHaulFetchReq> haul = h.Sent<CSCrossServerDragonHaulFetchReq>();
+  ASSERT_EQ(haul.size(), 1u);
+  EXPECT_EQ(haul[0].type(), 0);
+  const int open_id = ProtocolPool::Instance->Register<CSBackStageActivityReq>();
+  const int haul_id = ProtocolPool::Instance->Register<CSCrossServerDragonHaulFetchReq>();
+  const std::vector<int> ids = h.SentIds();
+  const auto first_open = std::find(ids.begin(), ids.end(), open_id);
+  const auto first_haul = std::find(ids.begin(), ids.end(), haul_id);
+  EXPECT_LT(first_open, first_haul);
+}
+
+TEST_F(BackStageCtrlTest, DataOfAClosedRankingIsDroppedButStillFlushedAndItsDotRerun) {
+  BsActData d;
+  d.set_act_id(ID::RECHARGE_RANK);
+  Data(d);
+  const nlohmann::json* pending = ctrl->GetView()->GetPendingFlush(0);
+  ASSERT_TRUE(pending);
+  EXPECT_EQ((*pending)["flush_sports_rank"]["act_id"], ID::RECHARGE_RANK);
+  EXPECT_FALSE(data->GetRemindList().count(ID::RECHARGE_RANK));
+}
+
+TEST_F(BackStageCtrlTest, MoneyAndGradeChangesRerunOnlyTheirRows) {
+  OpenActs({{ID::PROSPERY_RED_EVEV, 5}});
+  Requests();
+  struct Case {
+    int key;
+    bool asks;
+  };
+  for (const Case& c : {Case{OBJ_ATTR::ACTOR_VIP_GRADE, true}, Case{OBJ_ATTR::ACTOR_SVIP_GRADE, true},
+                        Case{OBJ_ATTR::ACTOR_COIN, false}, Case{OBJ_ATTR::ACTOR_GOLD, false}}) {
+    ctrl->RoleDataChangeCallback(c.key, 3, 2);
+    EXPECT_EQ(ActsOf(OT::ACT_DATA), c.asks ? std::vector<int>{ID::PROSPERY_RED_EVEV} : std::vector<int>{}) << c.key;
+  }
+}
+
+TEST_F(BackStageCtrlTest, ADayChangeWithTheThreeDayActsClosedFiresTheClosedListThreeTimes) {
+  std::vector<std::string> order;
+  ScopedBinding b(GlobalEventSystem::Bind(E::DELETE_CLOSE_ACT, [&] { order.push_back("closed"); }));
+  OpenActs({{ID::CHARGE_GIVE_GIFT, 2}, {ID::DAY_NUM_CHARGE, 6}, {ID::LOGIN_SEND_GIFT, 7}});
+  Requests();
+  order.clear();
+  data->GetChargeGiveOpenInfo().standard_flag = 0;
+  GlobalEventSystem::Fire(OtherEventType::PASS_DAY);
+  // The give-gift act counts a day and fires once; two of the three day acts are closed.
+  EXPECT_EQ(order.size(), 3u);
+  EXPECT_EQ(data->GetChargeGiveOpenInfo().opened_day, 2);
+  EXPECT_EQ(ActsOf(OT::ACT_DATA), (std::vector<int>{ID::LOGIN_SEND_GIFT, ID::DAY_NUM_CHARGE}));
+  data->GetChargeGiveOpenInfo().standard_flag = 1;
+  order.clear();
+  GlobalEventSystem::Fire(OtherEventType::PASS_DAY);
+  EXPECT_EQ(order.size(), 2u);
+  EXPECT_EQ(ActsOf(OT::ACT_DATA), (std::vector<int>{ID::CHARGE_GIVE_GIFT, ID::LOGIN_SEND_GIFT, ID::DAY_NUM_CHARGE}));
+}
+
+TEST_F(BackStageCtrlTest, TheDragonHaulDotFollowsTheAwardStateAndEachMessageFiresTheRecord) {
+  EXPECT_EQ(ctrl->GetDragonHaulRemindNum(RemindName::CrossDragonHaul), 0);
+  std::vector<DragonHaulInfo> seen;
+  ScopedBinding b(
+      GlobalEventSystem::Bind(E::CROSS_DRAGONHAUL_DATABACK, [&](const DragonHaulInfo& i) { seen.push_back(i); }));
+  SCCrossDragonHaulMyAwardInfo mine;
+  mine.mutable_myinfo()->set_giftstate(1);
+  mine.mutable_myinfo()->set_myrank(4);
+  h.Push(mine);
+  h.Step();
+  EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::CrossDragonHaul), 1);
+  SCCrossDragonHaulRankInfo rank;
+  rank.add_rankarr()->set_name("s1.甲");
+  rank.mutable_rankarr(0)->set_hurt(900);
+  h.Push(rank);
+  h.Step();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[1].my_info.myRank, 4);
+  ASSERT_EQ(seen[1].rank_info.size(), 1u);
+  EXPECT_EQ(seen[1].rank_info[0].hurt, 900);
+  mine.mutable_myinfo()->set_giftstate(2);
+  h.Push(mine);
+  h.Step();
+  EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::CrossDragonHaul), 0);
+}
+
+TEST_F(BackStageCtrlTest, AnInvitationTipFollowsOnlyTheGroupOrderLinkAndGoesOnItsTap) {
+  SCIssueBackStageActivity m;
+  m.set_handle_type(OT::INVATE_DATA_SEND);
+  Push(m);  // no content at all
+  ASSERT_TRUE(TipShown());
+  EXPECT_EQ(ctrl->GetInvateTime(), 1);
+  ASSERT_TRUE(h.Click("tip_icon_" + std::to_string(MAINUI_TIP_TYPE::INVATE_PINGDAN)));
+  h.Step();
+  EXPECT_EQ(ctrl->GetInvateTime(), 0);
+  EXPECT_FALSE(TipShown());
+
+  // A link of another kind is refused, logged once, and the tip still goes.
+  m.mutable_send_invate_info()->set_content("{openLink;1;去别处}");
+  Push(m);
+  ASSERT_TRUE(TipShown());
+  engine::logging::Capture log;
+  ASSERT_TRUE(h.Click("tip_icon_" + std::to_string(MAINUI_TIP_TYPE::INVATE_PINGDAN)));
+  h.Step();
+  EXPECT_EQ(log.Count("not allowed"), 1u);
+  EXPECT_FALSE(TipShown());
+}
+
+TEST_F(BackStageCtrlTest, TheJoinConfirmationSendsJoinTypeTwoAndNothingOnceTheActClosed) {
+  OpenActs({{ID::PINGDAN_QIANGGOU, 9}});
+  Requests();
+  ctrl->OpenConfirmJoinAlert(3, 123456789012, 88, 2);
+  ASSERT_TRUE(ctrl->GetConfirmJoinAlert());
+  ctrl->GetConfirmJoinAlert()->OnClickOk();
+  std::vector<CSBackStageActivityReq> sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].cmd_id(), 9);
+  EXPECT_EQ(sent[0].award_index(), 2);
+  EXPECT_EQ(sent[0].oper_type(), 3);
+  EXPECT_EQ(sent[0].dindan_id(), 123456789012);
+  EXPECT_EQ(sent[0].join_type(), 2);
+  EXPECT_EQ(sent[0].oper_time(), 1);
+  EXPECT_EQ(sent[0].role_id(), 0);
+  ctrl->OpenConfirmJoinAlert(1, 0, 88, 2);
+  Entry(OT::DEL_ACT, ID::PINGDAN_QIANGGOU, 9);
+  Requests();
+  ctrl->GetConfirmJoinAlert()->OnClickOk();
+  EXPECT_TRUE(Requests().empty());
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+// The hub window: its buttons follow the open list, the selection is kept by position, the
+// daily recharge's dot follows its tab rule, a configuration's own dot lasts until the next "all",
+// and a release lets every page go.
+#include <gtest/gtest.h>
+
+#include "back_stage_fixture.h"
+#include "game/back_stage_activity/back_stage_activity_view.h"
+#include "game/common/remind_manager.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/events/back_stage_activity_event_type.h"
+
+namespace {
+
+namespace ID = BACK_STAGE_ACT_ID;
+namespace OT = BACK_STAGE_OPERATE_TYPE;
+
+class BackStageHubTest : public BackStageTest {
+ protected:
+  BackStageActivityView* Hub() { return ctrl->GetView(); }
+  void OpenHub(std::optional<int> tab = std::nullopt) {
+    ASSERT_TRUE(ViewManager::Instance->Open(ViewName::BackStageActivity, tab));
+    h.Step(5);
+  }
+};
+
+TEST_F(BackStageHubTest, OpeningWithNothingToListClosesAtTheFirstLoadAndBindsNothing) {
+  // The unlock check refuses the empty hub; the window opened directly closes itself.
+  EXPECT_FALSE(ViewManager::Instance->Open(ViewName::BackStageActivity));
+  Hub()->Open(ID::DAILY_RECHARGE);
+  h.Step(5);
+  EXPECT_FALSE(Hub()->IsOpen());
+  const std::size_t before = EventBus::Current()->HandlerCount(BackStageActivityEventType::ADD_OPEN_ACT.name);
+  OpenActs({{ID::WISH_WELL, 1}});
+  Config(ID::WISH_WELL, 1, "{act_name = 'w'}");
+  EXPECT_EQ(EventBus::Current()->HandlerCount(BackStageActivityEventType::ADD_OPEN_ACT.name), before);
+  EXPECT_FALSE(Hub()->IsOpen());
+  // The daily page was never set up on the closed window.
+  auto* daily = dynamic_cast<BackStageDailyChargePage*>(Hub()->GetPage(ID::DAILY_RECHARGE));
+  ASSERT_TRUE(daily);
+  EXPECT_FALSE(daily->IsTimerRunning());
+}
+
+TEST_F(BackStageHubTest, TheSelectionIsKeptByPositionAcrossClosesAndArrivals) {
+  OpenActs({{ID::WISH_WELL, 1}, {ID::ADDUP_LOGIN, 1}, {ID::YB_WHEEL, 1}});
+  for (int id : {ID::WISH_WELL, ID::ADDUP_LOGIN, ID::YB_WHEEL}) Config(id, 1, "{act_name = 'n'}");
+  OpenHub(ID::YB_WHEEL);
+  ASSERT_TRUE(Hub()->IsOpen());
+  EXPECT_EQ(Hub()->GetShowIndex(), ID::YB_WHEEL);
+  EXPECT_EQ(Hub()->GetSelecIndex(), 3);
+  ASSERT_TRUE(h.Click(Hub()->GetButton(ID::ADDUP_LOGIN)));
+  h.Step(3);
+  EXPECT_EQ(Hub()->GetShowIndex(), ID::ADDUP_LOGIN);
+  // The button now at the closed act's place is selected.
+  Entry(OT::DEL_ACT, ID::ADDUP_LOGIN, 1);
+  h.Step(3);
+  EXPECT_EQ(Hub()->GetShowIndex(), ID::YB_WHEEL);
+  // An act sorted in before it moves the selection to whatever stands at position 2.
+  Entry(OT::ADD_ACT, ID::TIME_LIMIT_GOODS, 1);
+  Config(ID::TIME_LIMIT_GOODS, 1, "{act_name = 't'}");
+  h.Step(3);
+  EXPECT_EQ(Hub()->GetShowIndex(), ID::WISH_WELL);
+  EXPECT_FALSE(Hub()->GetButton(ID::ADDUP_LOGIN));
+  Entry(OT::DEL_ACT, ID::WISH_WELL, 1);
+  Entry(OT::DEL_ACT, ID::YB_WHEEL, 1);
+  Entry(OT::DEL_ACT, ID::TIME_LIMIT_GOODS, 1);
+  h.Step(3);
+  EXPECT_FALSE(Hub()->IsOpen());
+}
+
+TEST_F(BackStageHubTest, TheDailyRechargeDotAfterATabTouch) {
+  OpenDailyRecharge();
+  OpenActs({{ID::DAILY_RECHARGE, 3}, {ID::WISH_WELL, 1}});
+  Config(ID::DAILY_RECHARGE, 3, kDailyCfg);
+  Config(ID::WISH_WELL, 1, "{act_name = 'w'}");
+  Data(DailyData(1, 0));  // CNNOT: the first check lights it
+  OpenHub(ID::WISH_WELL);
+  BackStageActBtnRender* daily = Hub()->GetButton(ID::DAILY_RECHARGE);
+  ASSERT_TRUE(daily);
+  EXPECT_TRUE(daily->IsRemindVisible());
+  ASSERT_TRUE(h.Click(daily));
+  h.Step(3);
+  EXPECT_FALSE(Hub()->GetButton(ID::DAILY_RECHARGE)->IsRemindVisible());
+  // A claimable tier keeps its dot through a touch.
+  Data(DailyData(1, 1));
+  h.Step(2);
+  ASSERT_TRUE(h.Click(Hub()->GetButton(ID::WISH_WELL)));
+  h.Step(3);
+  ASSERT_TRUE(h.Click(Hub()->GetButton(ID::DAILY_RECHARGE)));
+  h.Step(3);
+  EXPECT_TRUE(Hub()->GetButton(ID::DAILY_RECHARGE)->IsRemindVisible());
+}
+
+TEST_F(BackStageHubTest, AConfigurationsOwnDotGoesAtTheNextAll) {
+  OpenActs({{ID::WISH_WELL, 1}, {ID::LUCKY_BUY, 1}});
+  Config(ID::WISH_WELL, 1, "{act_name = 'w', config = {red_point = 1, show_effec = true}}");
+  Config(ID::LUCKY_BUY, 1, "{act_name = 'l'}");
+  OpenHub(ID::LUCKY_BUY);
+  BackStageActBtnRender* wish = Hub()->GetButton(ID::WISH_WELL);
+  ASSERT_TRUE(wish);
+  EXPECT_TRUE(wish->GetEffect());
+  Hub()->Flush(ID::LUCKY_BUY);
+  h.Step(3);
+  EXPECT_FALSE(Hub()->GetButton(ID::WISH_WELL)->IsRemindVisible());
+}
+
+TEST_F(BackStageHubTest, TheDailyPageClaimsItsTierAndAReleaseLetsEveryPageGo) {
+  OpenDailyRecharge();
+  Data(DailyData(1, 1));
+  OpenHub();
+  ASSERT_TRUE(Hub()->IsOpen());
+  EXPECT_EQ(Hub()->GetShowIndex(), ID::DAILY_RECHARGE);
+  EXPECT_EQ(Hub()->GetPageList().size(), 52u);
+  auto* target = Hub()->GetNode<engine::Text>("txt_daily_target");
+  ASSERT_TRUE(target);
+  EXPECT_NE(target->GetString().find("60"), std::string::npos);
+  Requests();
+  ASSERT_TRUE(h.Click("btn_daily_get"));
+  std::vector<CSBackStageActivityReq> sent = Requests();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back().handle_type(), OT::ACT_HANDLE);
+  EXPECT_EQ(sent.back().award_index(), 1);
+  EXPECT_EQ(sent.back().cmd_id(), 3);
+  const int selected_act = Hub()->GetSelecActId();
+  Hub()->Close();
+  h.Advance(6);
+  h.Step(2);
+  EXPECT_EQ(Hub()->GetSelecIndex(), 1);
+  EXPECT_EQ(Hub()->GetSelecActId(), selected_act);
+  for (const auto& [tab, page] : Hub()->GetPageList()) {
+    if (auto* hosted = dynamic_cast<HostedTabPage*>(page.get())) {
+      EXPECT_FALSE(hosted->GetView()) << tab;
+    }
+  }
+}
+
+TEST_F(BackStageHubTest, ARaceEventFiresOnlyWhileTheHubShowsThatRace) {
+  OpenActs({{ID::WISH_WELL, 1}, {ID::EXP_SPORTS, 1}});
+  Config(ID::WISH_WELL, 1, "{act_name = 'w'}");
+  Config(ID::EXP_SPORTS, 1, "{act_name = 'e'}");
+  OpenHub(ID::WISH_WELL);
+  int fired = 0;
+  ScopedBinding b(GlobalEventSystem::Bind(BackStageActivityEventType::SPORTS_TYPE_DATA_CHANGE, [&] { ++fired; }));
+  BsActData d;
+  d.set_act_id(ID::EXP_SPORTS);
+  Data(d);
+  EXPECT_EQ(fired, 0);
+  ASSERT_TRUE(h.Click(Hub()->GetButton(ID::EXP_SPORTS)));
+  h.Step(3);
+  Data(d);
+  EXPECT_EQ(fired, 1);
+}
+
+TEST_F(BackStageHubTest, ARankingButtonAsksForItsDataOncePerTouch) {
+  OpenActs({{ID::WISH_WELL, 1}, {ID::RECHARGE_RANK, 6}});
+  Config(ID::WISH_WELL, 1, "{act_name = 'w'}");
+  Config(ID::RECHARGE_RANK, 6, "{act_name = 'r'}");
+  OpenHub(ID::WISH_WELL);
+  Requests();
+  ASSERT_TRUE(h.Click(Hub()->GetButton(ID::RECHARGE_RANK)));
+  h.Step(3);
+  EXPECT_EQ(ActsOf(OT::ACT_DATA), std::vector<int>{ID::RECHARGE_RANK});
+}
+
+TEST_F(BackStageHubTest, ReopeningShowsTheFirstActNotTheLastSelected) {
+  OpenActs({{ID::WISH_WELL, 1}, {ID::LUCKY_BUY, 1}});
+  Config(ID::WISH_WELL, 1, "{act_name = 'w'}");
+  Config(ID::LUCKY_BUY, 1, "{act_name = 'l'}");
+  OpenHub();
+  EXPECT_EQ(Hub()->GetShowIndex(), ID::WISH_WELL);
+  ASSERT_TRUE(h.Click(Hub()->GetButton(ID::LUCKY_BUY)));
+  h.Step(3);
+  EXPECT_EQ(Hub()->GetShowIndex(), ID::LUCKY_BUY);
+  Hub()->Close();
+  h.Step(2);
+  OpenHub();
+  EXPECT_EQ(Hub()->GetShowIndex(), ID::WISH_WELL);
+}
+
+}  // namespace
