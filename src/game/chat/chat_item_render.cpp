@@ -21,6 +21,7 @@
 #include "game/time/time_ctrl.h"
 #include "game/tips/tips_ctrl.h"
 #include "runtime/format_text.h"
+#include "runtime/saturating.h"
 #include "runtime/script_globals.h"
 
 namespace {
@@ -452,7 +453,7 @@ void ChatItemRender2::CreateChild() {
 
 std::string ChatItemRender2::HelpLinkName(const ChatMsgInfo& m) {
   return "help_" + std::to_string(m.helpIdx.value_or(0)) + "_" +
-         std::to_string(static_cast<std::int64_t>(std::floor(m.send_time)));
+         std::to_string(SaturatingFloor(m.send_time));
 }
 
 std::string ChatItemRender2::ContentMarkup() const {

@@ -173,12 +173,20 @@ TEST_F(ChargeAwardModelTest, TheFirstRechargeReLaysTheIcons) {
     auto it = bar.GetLayoutCounts().find(area);
     return it == bar.GetLayoutCounts().end() ? 0 : it->second;
   };
-  h.Step(2);
-  int before = count();
-  SetAttr(OBJ_ATTR::ACTOR_DRAW_GOLD_COUNT, 100);
-  h.Step();
-  // Other features lay the same area out on every recharge, so only the rise is checked here.
-  EXPECT_GT(count(), before) << "the first recharge";
+  // Other features lay the same area out on every recharge: the first recharge lays it out more
+  // often than the later ones, which all add the same.
+  auto rise = [&](std::int64_t lifetime) {
+    h.Step(2);
+    const int before = count();
+    SetAttr(OBJ_ATTR::ACTOR_DRAW_GOLD_COUNT, lifetime);
+    h.Step();
+    return count() - before;
+  };
+  const int first = rise(100);
+  const int second = rise(200);
+  const int third = rise(300);
+  EXPECT_GT(first, second) << "the first recharge";
+  EXPECT_EQ(second, third) << "no later one";
 }
 
 TEST_F(ChargeAwardModelTest, ReachingLevelSixtyReEvaluatesTheWelfareDot) {
