@@ -61,16 +61,6 @@ std::string PetPetPage::ParalysisText(double value, std::optional<double> bonus)
   return FormatHundredthsPercent(static_cast<std::int64_t>(std::llround(value))) + "%+" + Percent(*bonus);
 }
 
-engine::Node* PetPetPage::Find(std::string_view name) const { return view ? view->GetNode(name) : nullptr; }
-
-void PetPetPage::SetText(std::string_view name, const std::string& text) const {
-  if (auto* t = view ? view->GetNode<engine::Text>(name) : nullptr) t->SetString(text);
-}
-
-void PetPetPage::Show(std::string_view name, bool on) const {
-  if (engine::Node* n = Find(name)) n->SetVisible(on);
-}
-
 engine::ImageView* PetPetPage::GetStar(int n) const {
   if (n < 1 || n > kStarCount) return nullptr;
   return stars_[static_cast<std::size_t>(n - 1)].get();

@@ -16,7 +16,7 @@
 #include "game/common/model_animate.h"
 #include "game/common/number_bar.h"
 #include "game/common/switch_bar.h"
-#include "game/common/tab_page.h"
+#include "game/pet/page/pet_window_page.h"
 #include "game/pet/pet_data.h"
 #include "runtime/event_system.h"
 
@@ -32,7 +32,7 @@ class PetNameCell : public LayoutCell {
   void CreateSelectEffect() override;
 };
 
-class PetPetPage : public TabPage {
+class PetPetPage : public PetWindowPage {
  public:
   static constexpr int kStarCount = 10;
   static constexpr double kStarSpace = 40;
@@ -106,9 +106,6 @@ class PetPetPage : public TabPage {
   engine::ImageView* GetStar(int n) const;
 
  private:
-  engine::Node* Find(std::string_view name) const;
-  void SetText(std::string_view name, const std::string& text) const;
-  void Show(std::string_view name, bool on) const;
   void UpdatePrice(const PetRecord& pet);
   void RecolourPrice();
   void UpdateAttrs(const PetRecord& pet);
@@ -126,7 +123,6 @@ class PetPetPage : public TabPage {
   void UpdateLook(const PetRecord& pet);
   void FillLook(int tier);
 
-  XuiBaseView* view = nullptr;
   int now_pet_tier = 0;
   int cur_idx = 1;
   bool sign = true;

@@ -131,16 +131,6 @@ std::optional<std::int64_t> PetSkinPage::RateBadge(int cost, int bonus) {
   return (static_cast<std::int64_t>(bonus) + cost) / cost;
 }
 
-engine::Node* PetSkinPage::Find(std::string_view name) const { return view ? view->GetNode(name) : nullptr; }
-
-void PetSkinPage::Show(std::string_view name, bool on) const {
-  if (engine::Node* n = Find(name)) n->SetVisible(on);
-}
-
-void PetSkinPage::SetText(std::string_view name, const std::string& text) const {
-  if (auto* t = view ? view->GetNode<engine::Text>(name) : nullptr) t->SetString(text);
-}
-
 void PetSkinPage::InitPage(XuiBaseView* v) {
   DeleteMe();
   view = v;

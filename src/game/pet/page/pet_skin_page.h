@@ -10,7 +10,7 @@
 #include "game/common/layout_cell.h"
 #include "game/common/list_view.h"
 #include "game/common/model_animate.h"
-#include "game/common/tab_page.h"
+#include "game/pet/page/pet_window_page.h"
 #include "runtime/event_system.h"
 
 // A row of the skin list.
@@ -62,7 +62,7 @@ class PetSkinAttrItem2 : public PetSkinAttrItem {
   const char* Kind() const override { return "PetSkinAttrItem2"; }
 };
 
-class PetSkinPage : public TabPage {
+class PetSkinPage : public PetWindowPage {
  public:
   // The rows of every skin, in skin-id order.
   static std::vector<PetSkinRow> SkinRows();
@@ -90,12 +90,8 @@ class PetSkinPage : public TabPage {
   bool IsGlowOn() const { return glow_ && glow_->IsVisible(); }
 
  private:
-  engine::Node* Find(std::string_view name) const;
-  void Show(std::string_view name, bool on) const;
-  void SetText(std::string_view name, const std::string& text) const;
   std::string DaysLeftText(const PetSkinRow& row) const;
 
-  XuiBaseView* view = nullptr;
   int select_skin_id = -1;
   std::optional<PetSkinRow> skin_data;
   bool sign = false;

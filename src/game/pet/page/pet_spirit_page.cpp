@@ -62,16 +62,6 @@ std::string PetSpiritPage::PercentLine(double hundredths) {
   return FormatHundredthsPercent(static_cast<std::int64_t>(std::llround(std::clamp(hundredths, -9e15, 9e15)))) + "%";
 }
 
-engine::Node* PetSpiritPage::Find(std::string_view name) const { return view ? view->GetNode(name) : nullptr; }
-
-void PetSpiritPage::SetText(std::string_view name, const std::string& text) const {
-  if (auto* t = view ? view->GetNode<engine::Text>(name) : nullptr) t->SetString(text);
-}
-
-void PetSpiritPage::Show(std::string_view name, bool on) const {
-  if (engine::Node* n = Find(name)) n->SetVisible(on);
-}
-
 engine::ImageView* PetSpiritPage::GetStar(int n) const {
   if (n < 1 || n > kStarCount) return nullptr;
   return stars_[static_cast<std::size_t>(n - 1)].get();

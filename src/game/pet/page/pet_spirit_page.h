@@ -10,12 +10,12 @@
 
 #include "engine/anim_sprite.h"
 #include "game/common/model_animate.h"
-#include "game/common/tab_page.h"
+#include "game/pet/page/pet_window_page.h"
 #include "game/pet/pet_data.h"
 #include "runtime/event_system.h"
 #include "runtime/timer_quest.h"
 
-class PetSpiritPage : public TabPage {
+class PetSpiritPage : public PetWindowPage {
  public:
   static constexpr int kStarCount = 10;
   static constexpr double kStarSpace = 40;
@@ -54,9 +54,6 @@ class PetSpiritPage : public TabPage {
   ModelAnimate* GetModel() const { return model_.get(); }
 
  private:
-  engine::Node* Find(std::string_view name) const;
-  void SetText(std::string_view name, const std::string& text) const;
-  void Show(std::string_view name, bool on) const;
   void ReadBindGold();
   void ShowCost(std::optional<std::int64_t> cost);
   void SetBtnEffec();
@@ -64,7 +61,6 @@ class PetSpiritPage : public TabPage {
   void SetSkillLabel();
   void SetEffect(int id, std::optional<engine::Vec2> position);
 
-  XuiBaseView* view = nullptr;
   std::int64_t bind_gold = 0;
   bool canUpGrade = false;
   bool hasSkill_1 = false;
