@@ -39,6 +39,16 @@ DateTable OpenServiceAcitivityData::GetDateTable(std::int64_t base, int days) {
   return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
 }
 
+std::optional<std::int64_t> OpenServiceAcitivityData::GetOpenSerTimeWithZeroClock() {
+  const std::int64_t open = OtherData::Instance ? OtherData::Instance->GetOpenServerTime() : 0;
+  if (open <= 0) return std::nullopt;
+  if (!open_ser_time || open_ser_time_source != open) {
+    open_ser_time = TimeCtrl::ZeroTimeOf(open);
+    open_ser_time_source = open;
+  }
+  return open_ser_time;
+}
+
 double OpenServiceAcitivityData::GetXQTHLimitedTimeRechargeTime() {
   const std::int64_t open = OtherData::Instance ? OtherData::Instance->GetOpenServerTime() : 0;
   TablePtr cfg = NamedTables::Get("OpenServerFirstRechargeCfg");

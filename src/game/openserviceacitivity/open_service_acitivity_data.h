@@ -42,6 +42,11 @@ class OpenServiceAcitivityData : public Singleton<OpenServiceAcitivityData, Sing
   // The local date `days` days after the epoch second `base`.
   static DateTable GetDateTable(std::int64_t base, int days);
 
+  // The local midnight (epoch seconds) that starts open-server day 1; day N starts N - 1 days
+  // later. Nothing while the open time is unknown (0): a midnight cached from it would place
+  // every open-server day in 1970. Kept until the open time changes.
+  std::optional<std::int64_t> GetOpenSerTimeWithZeroClock();
+
   void SetGiftGroups(std::vector<OpenServerGiftGroup> groups) { gift_groups = std::move(groups); }
   const std::vector<OpenServerGiftGroup>& GetGiftGroups() const { return gift_groups; }
 
@@ -77,4 +82,8 @@ class OpenServiceAcitivityData : public Singleton<OpenServiceAcitivityData, Sing
   std::vector<OpenServerGiftGroup> gift_groups;
   std::map<int, XQTeHuiBossGroup> xq_tehui_boss_groups;
   std::optional<std::map<int, OpenServerGiftState>> open_server_gift_state;
+
+ private:
+  std::optional<std::int64_t> open_ser_time;
+  std::int64_t open_ser_time_source = 0;  // the open time open_ser_time was taken from
 };

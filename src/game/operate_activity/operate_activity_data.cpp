@@ -15,6 +15,7 @@
 #include "game/operate_activity/handlers/handler_util.h"
 #include "game/operate_activity/handlers/handler_sets.h"
 #include "game/operate_activity/operate_activity_event_type.h"
+#include "game/openserviceacitivity/open_service_acitivity_data.h"
 #include "game/other/other_data.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/event_system.h"
@@ -594,8 +595,12 @@ std::optional<OperateActivityData::DateSpan> OperateActivityData::GetActTimeByAc
     return DateSpan{zero - (c->week->DayIndex(today) - 1) * day, zero + (c->week->DaysLeft(today) - 1) * day};
   }
   if (c->openday) {
-    // Local midnight of the server's open day.
-    const std::int64_t base = zero - (std::max(OpenServerDay(), 1) - 1) * day;
+    // Local midnight of the server's open day; counted back from today while the open time is
+    // not known yet.
+    const std::optional<std::int64_t> opened = OpenServiceAcitivityData::Instance
+                                                   ? OpenServiceAcitivityData::Instance->GetOpenSerTimeWithZeroClock()
+                                                   : std::nullopt;
+    const std::int64_t base = opened ? *opened : zero - (std::max(OpenServerDay(), 1) - 1) * day;
     return DateSpan{base + (c->openday->first - 1) * day, base + (c->openday->second - 1) * day};
   }
   return std::nullopt;
