@@ -25,6 +25,8 @@ void MountFubenCtrl::MountFubenEnterReq(int idx) {
   auto& req = NewProtocol<CSMountFubenEnterReq>();
   req.set_idx(idx);
   SendProtocol(req);
+  // A new run: its boss has not come yet.
+  if (data_) data_->SetBossAppeared(false);
 }
 
 void MountFubenCtrl::MountFubenSweepReq(int idx, int sign) {
@@ -48,5 +50,6 @@ void MountFubenCtrl::OnMountFubenDataBack(const SCMountFubenDataBack& msg) {
 }
 
 void MountFubenCtrl::OnMountFubenBossAppear(const SCMountFubenBossAppear& /*msg*/) {
+  if (data_) data_->SetBossAppeared(true);
   Fire(OtherEventType::MOUNT_FB_BOSS_CHANGE);
 }

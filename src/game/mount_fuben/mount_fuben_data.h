@@ -49,6 +49,10 @@ class MountFubenData : public Singleton<MountFubenData, SingletonPolicy::Replace
   int GetStar(int floor) const;
   bool IsFloorOpen(int floor) const { return floor == 1 || GetStar(floor - 1) >= 1; }
 
+  // The current run's boss has appeared; kept so a pane that loads after the notice still shows it.
+  void SetBossAppeared(bool appeared) { boss_appeared_ = appeared; }
+  bool IsBossAppeared() const { return boss_appeared_; }
+
   static const RideFubenTable& GetMountFubenCfg();
   static const RideFloorRow* GetFloor(int floor);
   // From the boss model's counters 31 and 32.
@@ -56,4 +60,5 @@ class MountFubenData : public Singleton<MountFubenData, SingletonPolicy::Replace
 
  private:
   std::vector<int> mount_fuben_data_;
+  bool boss_appeared_ = false;
 };

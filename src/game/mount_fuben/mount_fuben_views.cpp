@@ -377,7 +377,7 @@ void FubenMountFubenChuanSongView::LoadCallBack(int /*tab*/, int loaded_times) {
     SysMsgCtrl::Float(Language::Text("MountFuben", "FindBossText"));
     Show(*this, "find_boss_text", true);
   }));
-  Show(*this, "find_boss_text", false);
+  ShowBossNotice();
   CountDown();
   timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { CountDown(); }, 1));
 }
@@ -385,8 +385,13 @@ void FubenMountFubenChuanSongView::LoadCallBack(int /*tab*/, int loaded_times) {
 void FubenMountFubenChuanSongView::OpenCallBack() {
   // The record is read at each opening: a pane reopened for another floor counts for that one.
   ReadRecord();
+  ShowBossNotice();
   CountDown();
   if (Scene::Instance && Scene::Instance->GetMainRole()) Scene::Instance->GetMainRole()->SetIsAutoFight(true);
+}
+
+void FubenMountFubenChuanSongView::ShowBossNotice() {
+  if (IsLoaded()) Show(*this, "find_boss_text", MountFubenData::Instance && MountFubenData::Instance->IsBossAppeared());
 }
 
 void FubenMountFubenChuanSongView::ReadRecord() {

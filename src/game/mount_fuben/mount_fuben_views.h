@@ -109,6 +109,7 @@ class FubenMountFubenChuanSongView : public XuiBaseView {
 
  private:
   void ReadRecord();
+  void ShowBossNotice();
 
   std::optional<double> remain_time_;
   int three_star_mark_ = 0;

@@ -189,6 +189,36 @@ TEST_F(MountFubenTest, ThePaneCountsTheThreeStarTimeOfItsFloorAndStopsAtOneStar)
   EXPECT_EQ(text->GetString(), "");
 }
 
+TEST_F(MountFubenTest, TheBossNoticeShowsOnAPaneThatLoadsAfterTheBossCameAndANewRunHidesIt) {
+  auto boss_shown = [] {
+    FubenMountFubenChuanSongView* pane = FubenCtrl::Instance->GetMountFubenChuanSongView();
+    engine::Node* notice = pane ? pane->GetNode("find_boss_text") : nullptr;
+    return notice && notice->IsVisible();
+  };
+  SCCommonActivityFubenOpen open;
+  open.set_id(ActiveFbID::MountFuben);
+  open.set_remaintime(300);
+  open.set_subid(1);
+  MountFubenCtrl::Instance->MountFubenEnterReq(1);
+  // The boss comes before the run's panel record, so before the pane has loaded.
+  h.Push(SCMountFubenBossAppear());
+  h.Step();
+  h.Push(open);
+  h.Step(3);
+  ASSERT_TRUE(FubenCtrl::Instance->GetMountFubenChuanSongView()->IsOpen());
+  EXPECT_TRUE(boss_shown()) << "the notice that came before the load is lost";
+
+  h.Push(SCCommonActivityFubenClose());
+  h.Step();
+  MountFubenCtrl::Instance->MountFubenEnterReq(2);
+  h.Push(open);
+  h.Step(3);
+  EXPECT_FALSE(boss_shown()) << "the last run's boss shows on the next run";
+  h.Push(SCMountFubenBossAppear());
+  h.Step();
+  EXPECT_TRUE(boss_shown());
+}
+
 TEST_F(MountFubenTest, ADoubleClaimShortOfDiamondsKeepsTheResultOpen) {
   SCOpenCommonTongGuanData clear;
   clear.set_activity_id(ActiveFbID::MountFuben);
