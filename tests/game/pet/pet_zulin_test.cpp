@@ -7,6 +7,7 @@
 #include <string>
 
 #include "config/named_tables.h"
+#include "config/table.h"
 #include "engine/log.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
@@ -35,7 +36,7 @@ class PetZuLinTest : public PetTest {
  protected:
   void SetUp() override {
     PetTest::SetUp();
-    RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 80);
+    RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 280);
     Day(2, 0);
   }
   void Day(int day, std::int64_t open_time) {
@@ -187,7 +188,7 @@ TEST_F(PetZuLinTest, TheWindowIsOfferedBeforeItsGiveBackDayFromItsLevel) {
   const struct {
     int level, day;
     bool offered;
-  } cases[] = {{69, 2, false}, {70, 2, true}, {80, 7, true}, {80, 8, false}};
+  } cases[] = {{269, 2, false}, {270, 2, true}, {280, 1, true}, {280, 3, false}};
   for (const auto& c : cases) {
     RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, c.level);
     Day(c.day, 0);
@@ -199,6 +200,11 @@ TEST_F(PetZuLinTest, TheWindowIsOfferedBeforeItsGiveBackDayFromItsLevel) {
 
 class SpiritTrialTest : public PetTest {
  protected:
+  static std::optional<int> NewHeroLevel(const char* key) {
+    TablePtr t = NamedTables::Get("NewHeroConfig");
+    const json* elf = t ? FindMember(*t, "ElfExperience") : nullptr;
+    return elf ? FieldInt<int>(*elf, key) : std::nullopt;
+  }
   void SetUp() override {
     PetTest::SetUp();
     RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 80);
@@ -206,7 +212,12 @@ class SpiritTrialTest : public PetTest {
 };
 
 TEST_F(SpiritTrialTest, TheStartPopUpCountsDownAndClosesAfterTenSeconds) {
-  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 95);  // past 90 in one jump
+  const std::optional<int> start = NewHeroLevel("playerLevel");
+  ASSERT_TRUE(start);
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, *start - 5);
+  h.Step(3);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::SpiritTyStart));
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, *start + 5);  // past it in one jump
   h.Step(3);
   auto* v = h.Window<SpiritTyStartView>(ViewName::SpiritTyStart);
   ASSERT_TRUE(v && v->IsOpen());
