@@ -150,6 +150,7 @@ TEST_F(PetZuLinTest, PricesBadgesAndDiamondsFollowTheLeaseRows) {
   engine::logging::Capture cap;
   ASSERT_TRUE(h.Click(Btn(v, "btn_zulin_buy_3")));
   EXPECT_EQ(cap.Count("充值接口调用"), 0u) << "nothing is sold at no price";
+  EXPECT_EQ(cap.Count("lease skin 3 has no price"), 1u);
   EXPECT_EQ(test_support::FloatedErrorTexts().back(), "充值操作失败！");
   const std::string name = GameVoManager::Instance->GetMainRoleVo().name;
   ASSERT_TRUE(h.Click(Btn(v, "btn_zulin_buy_2")));
