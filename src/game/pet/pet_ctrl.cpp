@@ -27,6 +27,9 @@
 #include "game/pet/pet_event_type.h"
 #include "game/pet/pet_gift_bag.h"
 #include "game/pet/pet_view.h"
+#include "game/pet/pet_zulin_view.h"
+#include "game/pet/spirit_ty_end_view.h"
+#include "game/pet/spirit_ty_start_view.h"
 #include "game/pet/pretty_gift/pet_pretty_gift_view.h"
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -72,6 +75,9 @@ PetCtrl::PetCtrl() {
   gift_bag_ = MakeView<PetGiftBag>();
   pretty_gift_view_ = MakeView<PetPrettyGiftView>();
   adverts_view_ = MakeView<GiftBagAdverts>();
+  zulin_view_ = MakeView<PetZuLin>();
+  spirit_ty_start_view_ = MakeView<SpiritTyStartView>();
+  spirit_ty_end_view_ = MakeView<SpiritTyEndView>();
   RegisterAllProtocols();
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
   if (RemindManager* rm = RemindManager::Instance) {
@@ -188,7 +194,7 @@ void PetCtrl::OnGetCheapGiftBuyIss(const SCGetCheapGiftBuyIss& msg) {
 
 void PetCtrl::OnLostSpiritTiYan(const SCLostSpiritTiYan&) {
   if (Globals().IS_ON_CROSSSERVER) return;
-  Log("[PetCtrl] the spirit trial ended: its end pop-up is not built yet");
+  if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::SpiritTyEnd);
 }
 
 void PetCtrl::OnPetSkinTimeData(const SCPetSkinTimeData& msg) {

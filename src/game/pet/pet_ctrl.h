@@ -21,6 +21,9 @@ class PetGiftBag;
 class PetView;
 class GiftBagAdverts;
 class PetPrettyGiftView;
+class PetZuLin;
+class SpiritTyStartView;
+class SpiritTyEndView;
 
 class PetCtrl : public BaseController, public Singleton<PetCtrl, SingletonPolicy::ReplaceFirst> {
  public:
@@ -79,6 +82,9 @@ class PetCtrl : public BaseController, public Singleton<PetCtrl, SingletonPolicy
   PetGiftBag* GetGiftBag() const { return gift_bag_.get(); }
   PetPrettyGiftView* GetPrettyGiftView() const { return pretty_gift_view_.get(); }
   GiftBagAdverts* GetAdverts() const { return adverts_view_.get(); }
+  PetZuLin* GetZuLinView() const { return zulin_view_.get(); }
+  SpiritTyStartView* GetSpiritTyStartView() const { return spirit_ty_start_view_.get(); }
+  SpiritTyEndView* GetSpiritTyEndView() const { return spirit_ty_end_view_.get(); }
 
  private:
   void RegisterAllProtocols();
@@ -112,4 +118,7 @@ class PetCtrl : public BaseController, public Singleton<PetCtrl, SingletonPolicy
   std::vector<int> opened_adverts_;
   ViewPtr<PetPrettyGiftView> pretty_gift_view_;
   ViewPtr<GiftBagAdverts> adverts_view_;
+  ViewPtr<PetZuLin> zulin_view_;
+  ViewPtr<SpiritTyStartView> spirit_ty_start_view_;
+  ViewPtr<SpiritTyEndView> spirit_ty_end_view_;
 };

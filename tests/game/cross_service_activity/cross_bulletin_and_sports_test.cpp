@@ -20,7 +20,9 @@
 #include "game/common/view_name.h"
 #include "game/cross_service_activity/cross_activity/cross_activity_view.h"
 #include "support/floated_texts.h"
+#include "scene.pb.h"
 #include "support/in_game_test.h"
+#include "support/zone_scope.h"
 
 namespace {
 
@@ -134,6 +136,12 @@ class CrossSportsPageTest : public InGameTest {
     h.Step(3);
     return view;
   }
+  static CrossSportsCell* Card(CrossActivityView* view, int card) {
+    engine::Node* root = view->GetNode("layout_cross_sports");
+    return root
+               ? dynamic_cast<CrossSportsCell*>(root->FindDescendantByName("cross_sports_card_" + std::to_string(card)))
+               : nullptr;
+  }
   static engine::Button* Go(CrossActivityView* view, int card) {
     engine::Node* root = view->GetNode("layout_cross_sports");
     engine::Node* c = root ? root->FindDescendantByName("cross_sports_card_" + std::to_string(card)) : nullptr;
@@ -177,6 +185,42 @@ TEST_F(CrossSportsPageTest, AGiftTipShiftsByItsPlaceAndTheJumpIsRefusedBeforeIts
   const std::vector<std::string> floated = test_support::FloatedErrorTexts();
   EXPECT_NE(std::find(floated.begin(), floated.end(), "功能尚未开启"), floated.end());
   EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Bag));
+}
+
+// The 3v3 card's first window is 19:00-20:30 (its `noshow` row); the league's is 21:00-22:00,
+// whatever the row's weekdays; the first row, which lists the league second, does not count.
+TEST_F(CrossSportsPageTest, TheGoEffectShowsOnlyInsideTheFirstWindowOfAnOpenCard) {
+  test_support::ZoneScope zone("UTC");
+  constexpr std::int64_t kMondayMidnight = 1'799'020'800;
+  const struct {
+    int day;
+    int clock;  // seconds after midnight
+    bool arena, league;
+  } cases[] = {
+      {8, 18 * 3600 + 59 * 60 + 59, false, false},  // a second before
+      {8, 19 * 3600, true, false},                  // the start
+      {8, 20 * 3600 + 30 * 60, true, false},        // the end, included
+      {8, 20 * 3600 + 30 * 60 + 1, false, false},   // a second after
+      {8, 12 * 3600, false, false},                 // inside the first row's league window
+      {8, 21 * 3600 + 30 * 60, false, true},
+      {2, 19 * 3600 + 30 * 60, false, false},  // inside the window, before the 3v3's open day
+  };
+  for (const auto& c : cases) {
+    Day(c.day);
+    SCServerTime t;
+    t.set_server_time(kMondayMidnight + c.clock);
+    h.Push(t);
+    h.Step();
+    CrossActivityView* view = Open();
+    ASSERT_NE(Card(view, 2), nullptr);
+    ASSERT_NE(Card(view, 3), nullptr);
+    EXPECT_EQ(Card(view, 2)->HasGoEffect(), c.arena) << c.day << " " << c.clock;
+    EXPECT_EQ(Card(view, 3)->HasGoEffect(), c.league) << c.day << " " << c.clock;
+    view->Close();
+    h.Step();
+    // The next case builds the window anew: its cards are new cells.
+    h.Advance(6);
+  }
 }
 
 }  // namespace

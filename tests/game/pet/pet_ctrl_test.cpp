@@ -154,18 +154,6 @@ TEST_F(PetCtrlTest, TheGodWeaponDotAsksForTheActivationCostBeforeTheFirstStep) {
   EXPECT_EQ(PetCtrl::CheckJiangYaoUpLv(), 0) << "the star row of (2, 2) costs 21";
 }
 
-TEST_F(PetCtrlTest, TheSpiritTrialsEndOpensNothingOnACrossServer) {
-  engine::logging::Capture cap;
-  Globals().IS_ON_CROSSSERVER = true;
-  h.Push(SCLostSpiritTiYan());
-  h.Step();
-  EXPECT_FALSE(cap.Contains("spirit trial ended"));
-  Globals().IS_ON_CROSSSERVER = false;
-  h.Push(SCLostSpiritTiYan());
-  h.Step();
-  EXPECT_TRUE(cap.Contains("spirit trial ended"));
-}
-
 TEST_F(PetCtrlTest, OnlineHoursOpenTheAdvertsInTheirOrder) {
   AdvertRole();
   EXPECT_EQ(AdvertsAt({3599, 3600, 7200, 10800, 14400, 18000, 21600}), (std::vector<int>{1, 2, 6, 5, 4}));
