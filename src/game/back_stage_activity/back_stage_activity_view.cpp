@@ -218,11 +218,16 @@ BackStageActivityView::~BackStageActivityView() = default;
 
 std::pair<std::vector<ActivitySetButton>, std::map<int, int>> BackStageActivityView::GetBtnsData() const {
   std::vector<ActivitySetButton> out;
+  std::map<int, int> idx;
   const BackStageActivityData* d = Data();
   if (!d) return {};
-  BsActList list = d->GetCommonShowActList();
-  for (const BsOpenAct& a : list.acts) out.push_back({a.act_id, a.act_name});
-  return {std::move(out), std::move(list.act_to_idx)};
+  // GetCommonShowActList's rows, read in place.
+  for (const BsOpenAct& a : d->GetAllOpenActsList()) {
+    if (!d->IsCommonListShowAct(a.act_id)) continue;
+    out.push_back({a.act_id, a.act_name});
+    idx[a.act_id] = static_cast<int>(out.size());
+  }
+  return {std::move(out), std::move(idx)};
 }
 
 bool BackStageActivityView::IsActRemind(int act_id) const { return RemindListHolds(act_id); }
