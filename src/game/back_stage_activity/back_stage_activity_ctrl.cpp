@@ -70,9 +70,10 @@ BackStageActivityCtrl::BackStageActivityCtrl() {
   data->req_act_cfg = [this](int cmd_id, int act_id) { ReqBackStageActCfg(cmd_id, act_id); };
   data->req_act_data = [this](int cmd_id, int act_id) { ReqBackStageActData(cmd_id, act_id); };
   data->do_remind = [this](int act_id) { DoRemindByActID(act_id); };
-  data->flush_hub_icon = [] {
-    if (MainuiCtrl::Instance) MainuiCtrl::Instance->UpdateIconListByViewName(ViewName::BackStageActivity);
+  update_icon = [](std::string_view name) {
+    if (MainuiCtrl::Instance) MainuiCtrl::Instance->UpdateIconListByViewName(name);
   };
+  data->flush_hub_icon = [this] { update_icon(ViewName::BackStageActivity); };
   for (std::string_view name : kShellViews) shell_views.push_back(MakeView<BackStageShellView>(name));
   RegisterAllRemind();
   RegisterAllProtocols();
@@ -266,12 +267,8 @@ void BackStageActivityCtrl::OnActData(const BsActData& d) {
   } else if (act_id == ID::FIRST_CHARGE_PAYBACK) {
     FlushMainUiPos();
   }
-  if (MainuiCtrl::Instance) {
-    if (BackStageActivityData::IsOldUserBackShowAct(act_id))
-      MainuiCtrl::Instance->UpdateIconListByViewName(ViewName::OldUserBackView);
-    if (BackStageActivityData::IsOldUserActiveShowAct(act_id))
-      MainuiCtrl::Instance->UpdateIconListByViewName(ViewName::OldUserActiveView);
-  }
+  if (BackStageActivityData::IsOldUserBackShowAct(act_id)) update_icon(ViewName::OldUserBackView);
+  if (BackStageActivityData::IsOldUserActiveShowAct(act_id)) update_icon(ViewName::OldUserActiveView);
   DoRemindByActID(act_id);
 }
 
@@ -296,8 +293,7 @@ void BackStageActivityCtrl::OnRecvMainRoleInfo() {
 }
 
 void BackStageActivityCtrl::FlushMainUiPos() {
-  if (!MainuiCtrl::Instance) return;
-  for (std::string_view name : kSetIcons) MainuiCtrl::Instance->UpdateIconListByViewName(name);
+  for (std::string_view name : kSetIcons) update_icon(name);
 }
 
 void BackStageActivityCtrl::ReqDataIfOpen(int act_id) {
