@@ -268,27 +268,8 @@ void BackStageActivityView::FlushPage(const nlohmann::json& param_t, int index) 
 }
 
 void BackStageActivityView::LoadCallBack(int index, int loaded_times) {
-  if (loaded_times <= 1 && GetBtnsData().first.empty()) {
-    // The list closes the window; nothing binds and no page is set up for a closed window.
-    CreateBtnsList(index);
-    self_closed_ = true;
-    return;
-  }
   ActivitySetWindow::LoadCallBack(index, loaded_times);
-  if (IsRankTab(index)) InitOperSportsRank();
-}
-
-void BackStageActivityView::OpenCallBack() {
-  self_closed_ = false;
-  ActivitySetWindow::OpenCallBack();
-}
-
-void BackStageActivityView::ShowIndexCallBack(int index) {
-  if (self_closed_) {
-    self_closed_ = false;
-    return;
-  }
-  ActivitySetWindow::ShowIndexCallBack(index);
+  if (!ClosedAtFirstLoad() && IsRankTab(index)) InitOperSportsRank();
 }
 
 void BackStageActivityView::OnFlush(const nlohmann::json& param_t, int index) {

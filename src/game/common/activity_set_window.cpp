@@ -42,9 +42,9 @@ ActivityPage* ActivitySetWindow::GetPage(int act_id) {
 
 void ActivitySetWindow::CreateBtnsList(int index) {
   if (!btns_list) {
-    const std::optional<XuiPlaceholder> row = GetPlaceholder(kBtnItemPh);
+    const std::optional<XuiPlaceholder> row = GetPlaceholder(BtnItemPh());
     nlohmann::json row_layout = row ? row->template_node : nlohmann::json();
-    btns_list = MakeLayoutList(*this, GetNode(kBtnArea), kBtnListPh, MakeButtonFactory(std::move(row_layout)),
+    btns_list = MakeLayoutList(*this, GetNode(BtnAreaNode()), BtnListPh(), MakeButtonFactory(std::move(row_layout)),
                                {.name = "operact_btn_list", .interval = kBtnInterval, .z = kBtnListZ});
     if (!btns_list) return;
     btns_list->SetSelectCallBack([this](BaseRender* cell, int position) { SelectItemCallback(cell, position); });
@@ -156,6 +156,9 @@ void ActivitySetWindow::FlushDateTxt(int act_id) {
 void ActivitySetWindow::LoadCallBack(int index, int loaded_times) {
   if (loaded_times <= 1) {
     CreateBtnsList(index);
+    // An empty list has closed the window: no hook of this load follows.
+    closed_at_first_load_ = btns_list && btns_list->GetCount() == 0;
+    if (closed_at_first_load_) return;
     refill_handles_.clear();
     for (const EventId<>& ev : RefillEvents())
       refill_handles_.emplace_back(GlobalEventSystem::Bind(ev, [this] { SetBtnsListData(); }));
@@ -166,13 +169,26 @@ void ActivitySetWindow::LoadCallBack(int index, int loaded_times) {
 }
 
 void ActivitySetWindow::OpenCallBack() {
+  if (closed_at_first_load_) {
+    Close();  // opened again with the list still empty
+    return;
+  }
   if (btns_list && def_index != 0)
     if (auto it = show_act_to_idx_t.find(def_index); it != show_act_to_idx_t.end())
       btns_list->SetSelectItemToTop(it->second);
   PlayOpenClose();
 }
 
-void ActivitySetWindow::ShowIndexCallBack(int index) { Flush(index, "all"); }
+void ActivitySetWindow::ShowIndexCallBack(int index) {
+  if (closed_at_first_load_) {
+    // Shown again before its release (or, loaded at once, right after that load): the load's
+    // skipped steps run now, and stop again while the list is still empty.
+    closed_at_first_load_ = false;
+    LoadCallBack(index, 1);
+    if (closed_at_first_load_) return;
+  }
+  Flush(index, "all");
+}
 
 void ActivitySetWindow::FlushKeys(const nlohmann::json& param_t, int index) {
   if (!param_t.is_object()) return;
@@ -228,4 +244,5 @@ void ActivitySetWindow::ReleaseCallBack() {
   remind_handle_ = ScopedBinding();
   selec_index = 1;
   show_act_to_idx_t.clear();
+  closed_at_first_load_ = false;
 }
