@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
+#include "game/common/act_request.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/language.h"
@@ -136,29 +137,18 @@ void BackStageActivityCtrl::ReqAllOpenBackStageActivity() {
 }
 
 void BackStageActivityCtrl::ReqBackStageActCfg(std::optional<int> cmd_id, int act_id) {
-  auto& req = NewProtocol<CSBackStageActivityReq>();
-  req.set_handle_type(OT::ACT_CONFIG);
-  req.set_cmd_id(cmd_id.value_or(1));
-  req.set_act_id(act_id);
-  SendProtocol(req);
+  SendProtocol(ActRequest(NewProtocol<CSBackStageActivityReq>(), OT::ACT_CONFIG, cmd_id, act_id));
 }
 
 void BackStageActivityCtrl::ReqBackStageActData(std::optional<int> cmd_id, int act_id) {
-  auto& req = NewProtocol<CSBackStageActivityReq>();
-  req.set_handle_type(OT::ACT_DATA);
-  req.set_cmd_id(cmd_id.value_or(1));
-  req.set_act_id(act_id);
-  SendProtocol(req);
+  SendProtocol(ActRequest(NewProtocol<CSBackStageActivityReq>(), OT::ACT_DATA, cmd_id, act_id));
 }
 
 void BackStageActivityCtrl::ReqBackStageActOpr(std::optional<int> cmd_id, int act_id, int award_index,
                                                std::optional<int> oper_type, int oper_time, std::int64_t dindan_id,
                                                std::int64_t role_id, int join_type,
                                                const std::vector<std::pair<int, int>>& params_t) {
-  auto& req = NewProtocol<CSBackStageActivityReq>();
-  req.set_handle_type(OT::ACT_HANDLE);
-  req.set_cmd_id(cmd_id.value_or(1));
-  req.set_act_id(act_id);
+  auto& req = ActRequest(NewProtocol<CSBackStageActivityReq>(), OT::ACT_HANDLE, cmd_id, act_id);
   req.set_award_index(award_index);
   if (oper_type) req.set_oper_type(*oper_type);
   req.set_oper_time(oper_time);

@@ -121,23 +121,11 @@ void BackStageActBtnRender::CreateSelectEffect() {
     return;
   }
   if (select_effect) return;
-  auto frame = engine::ImageView::Create(ResPath::GetCommon("toggle_4_select"));
-  if (!frame) {
-    ErrorLog("BaseRender:CreateSelectEffect fail");
-    return;
-  }
-  frame->SetScale9Enabled(true);
-  frame->SetCapInsets({45, 13, 83, 22});
-  frame->SetName("act_btn_select");
-  frame->SetContentSize(bg->GetContentSize());
-  frame->SetAnchorPoint({0.5, 0.5});
-  frame->SetPosition(bg->GetPosition());
-  engine::Node* parent = bg->GetParent() ? bg->GetParent() : this;
-  parent->AddChild(frame, 99);
+  select_effect = AddSelectFrame(*bg, *this, "act_btn_select");
+  if (!select_effect) return;
   // The name and the dot stay readable over the frame.
   for (const char* name : {"lbl_act_name", "img_remind"})
-    if (engine::Node* n = FindNode(name); n && n->GetParent() == parent) n->SetLocalZOrder(100);
-  select_effect = frame;
+    if (engine::Node* n = FindNode(name); n && n->GetParent() == select_effect->GetParent()) n->SetLocalZOrder(100);
 }
 
 // ---- Hub window ----

@@ -5,8 +5,10 @@
 #include "audio/audio_manager.h"
 #include "engine/log.h"
 #include "engine/text.h"
+#include "engine/widgets.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/res_path.h"
 #include "game/events/other_event_type.h"
 #include "runtime/format_text.h"
 
@@ -21,6 +23,24 @@ const ActivitySetButton* ButtonOf(const BaseRender* cell) {
 }
 
 }  // namespace
+
+engine::RefPtr<engine::Node> ActivitySetBtnCell::AddSelectFrame(engine::Node& bg, engine::Node& cell,
+                                                                std::string_view name) {
+  auto frame = engine::ImageView::Create(ResPath::GetCommon("toggle_4_select"));
+  if (!frame) {
+    ErrorLog("BaseRender:CreateSelectEffect fail");
+    return nullptr;
+  }
+  frame->SetScale9Enabled(true);
+  frame->SetCapInsets({45, 13, 83, 22});
+  frame->SetName(std::string(name));
+  frame->SetContentSize(bg.GetContentSize());
+  frame->SetAnchorPoint({0.5, 0.5});
+  frame->SetPosition(bg.GetPosition());
+  engine::Node* parent = bg.GetParent() ? bg.GetParent() : &cell;
+  parent->AddChild(frame, 99);
+  return frame;
+}
 
 ActivitySetWindow::ActivitySetWindow(std::string_view view_name) : XuiBaseView(view_name) { is_modal = true; }
 

@@ -32,6 +32,11 @@ class ActivitySetBtnCell {
  public:
   virtual ~ActivitySetBtnCell() = default;
   virtual void SetRemindVis(bool on) = 0;
+
+  // The selection frame of a set window's button: "toggle_4_select" stretched over the button's
+  // image `bg`, beside it at z 99 (in `cell` when the image has no parent); null when the
+  // picture is missing (logged).
+  static engine::RefPtr<engine::Node> AddSelectFrame(engine::Node& bg, engine::Node& cell, std::string_view name);
 };
 
 // A calendar day of an act's span; a field the schedule lacks is missing.
