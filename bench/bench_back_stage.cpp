@@ -102,6 +102,10 @@ void BM_TwoHundredOpenActsAndAHubRebuild(benchmark::State& state) {
     const double t2 = bench::Now();
     pair.Raw(t1 - t0);
     pair.Ours(t2 - t1);
+    // The in-memory server keeps every request; a socket would not, so the pile is dropped
+    // untimed (else its growth is what gets measured).
+    peer->TakeSent();
+    peer->TakeSentBytes();
   }
 }
 CLIENT_BENCHMARK(BM_TwoHundredOpenActsAndAHubRebuild)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -227,13 +227,6 @@ class Parser {
     return ValidUtf8(std::move(out));
   }
 
-  struct Field {
-    std::string key;  // empty for a positional field
-    std::int64_t index = 0;
-    bool int_key = false;
-    json value;
-  };
-
   static std::string KeyOfNumber(const json& n) {
     if (n.is_number_integer()) return std::to_string(n.get<std::int64_t>());
     const double d = n.get<double>();
@@ -241,11 +234,44 @@ class Parser {
     return n.dump();
   }
 
+  // The record is built as it is read: a list while every field is positional and not nil,
+  // turned into an object (keys "1".."n") at the first field that is not; fields apply in
+  // order, so later keys win and nil removes.
+  struct Building {
+    json arr;  // null until its first value (a record that turns keyed never allocates it)
+    json obj;
+    bool keyed = false;
+
+    void Keyed() {
+      if (keyed) return;
+      keyed = true;
+      obj = json::object();
+      std::size_t i = 0;
+      if (arr.is_array())
+        for (json& v : arr.get_ref<json::array_t&>()) obj[std::to_string(++i)] = std::move(v);
+      arr = json();
+    }
+    void Put(std::string key, json v) {
+      Keyed();
+      if (v.is_null()) {
+        obj.erase(key);
+      } else {
+        obj[std::move(key)] = std::move(v);
+      }
+    }
+    void Positional(std::int64_t index, json v) {
+      if (keyed || v.is_null()) {
+        Put(std::to_string(index), std::move(v));
+      } else {
+        arr.push_back(std::move(v));
+      }
+    }
+  };
+
   std::optional<json> Record(int depth) {
     if (depth > limits_.max_depth) return Fail("records nested deeper than the limit");
     ++pos_;  // '{'
-    std::vector<Field> fields;
-    bool only_positional = true;
+    Building rec;
     std::int64_t next_index = 1;
     while (true) {
       SkipSpace();
@@ -255,21 +281,18 @@ class Parser {
         break;
       }
       if (++field_count_ > limits_.max_fields) return Fail("more fields than the limit");
-      Field f;
       if (Peek() == '[') {
         ++pos_;
         SkipSpace();
-        std::optional<json> key;
+        std::string key;
         if (Peek() == '"' || Peek() == '\'') {
           std::optional<std::string> str = String();
           if (!str) return std::nullopt;
-          f.key = std::move(*str);
+          key = std::move(*str);
         } else if (Peek() == '-' || IsDigit(Peek()) || Peek() == '.') {
-          key = Number();
-          if (!key) return std::nullopt;
-          f.key = KeyOfNumber(*key);
-          f.int_key = key->is_number_integer() || f.key.find_first_not_of("-0123456789") == std::string::npos;
-          if (f.int_key) f.index = key->is_number_integer() ? key->get<std::int64_t>() : std::stoll(f.key);
+          std::optional<json> n = Number();
+          if (!n) return std::nullopt;
+          key = KeyOfNumber(*n);
         } else {
           return Fail("a key must be a number or a string");
         }
@@ -282,8 +305,7 @@ class Parser {
         SkipSpace();
         std::optional<json> v = Value(depth);
         if (!v) return std::nullopt;
-        f.value = std::move(*v);
-        only_positional = false;
+        rec.Put(std::move(key), std::move(*v));
       } else if (IsNameStart(Peek())) {
         const std::size_t at = pos_;
         const std::string_view name = Name();
@@ -294,26 +316,18 @@ class Parser {
           SkipSpace();
           std::optional<json> v = Value(depth);
           if (!v) return std::nullopt;
-          f.key = std::string(name);
-          f.value = std::move(*v);
-          only_positional = false;
+          rec.Put(std::string(name), std::move(*v));
         } else {
           pos_ = at;
           std::optional<json> v = Value(depth);
           if (!v) return std::nullopt;
-          f.value = std::move(*v);
-          f.int_key = true;
-          f.index = next_index++;
+          rec.Positional(next_index++, std::move(*v));
         }
       } else {
         std::optional<json> v = Value(depth);
         if (!v) return std::nullopt;
-        f.value = std::move(*v);
-        f.int_key = true;
-        f.index = next_index++;
+        rec.Positional(next_index++, std::move(*v));
       }
-      if (f.value.is_null()) only_positional = false;
-      fields.push_back(std::move(f));
       SkipSpace();
       if (Peek() == ',' || Peek() == ';') {
         ++pos_;
@@ -325,24 +339,12 @@ class Parser {
       }
       return Fail("fields must be separated by ',' or ';'");
     }
-    if (only_positional) {
-      json arr = json::array();
-      for (Field& f : fields) arr.push_back(std::move(f.value));
-      return arr;
-    }
-    json obj = json::object();
-    for (Field& f : fields) {
-      std::string key = f.key.empty() && f.int_key ? std::to_string(f.index) : std::move(f.key);
-      if (f.value.is_null()) {
-        obj.erase(key);
-      } else {
-        obj[std::move(key)] = std::move(f.value);
-      }
-    }
-    // Keyed exactly 1..n: a list after all.
-    bool list = true;
-    for (std::size_t i = 1; list && i <= obj.size(); ++i) list = obj.contains(std::to_string(i));
-    if (!list) return obj;
+    if (!rec.keyed) return rec.arr.is_null() ? json::array() : std::move(rec.arr);
+    json& obj = rec.obj;
+    // Keyed exactly 1..n: a list after all ("1" is the least of those keys as text).
+    bool list = obj.empty() || obj.begin().key() == "1";
+    for (std::size_t i = 2; list && i <= obj.size(); ++i) list = obj.contains(std::to_string(i));
+    if (!list) return std::move(obj);
     json arr = json::array();
     for (std::size_t i = 1; i <= obj.size(); ++i) arr.push_back(std::move(obj[std::to_string(i)]));
     return arr;

@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
+#include "game/common/act_request.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/language.h"
@@ -70,9 +71,10 @@ BackStageActivityCtrl::BackStageActivityCtrl() {
   data->req_act_cfg = [this](int cmd_id, int act_id) { ReqBackStageActCfg(cmd_id, act_id); };
   data->req_act_data = [this](int cmd_id, int act_id) { ReqBackStageActData(cmd_id, act_id); };
   data->do_remind = [this](int act_id) { DoRemindByActID(act_id); };
-  data->flush_hub_icon = [] {
-    if (MainuiCtrl::Instance) MainuiCtrl::Instance->UpdateIconListByViewName(ViewName::BackStageActivity);
+  update_icon = [](std::string_view name) {
+    if (MainuiCtrl::Instance) MainuiCtrl::Instance->UpdateIconListByViewName(name);
   };
+  data->flush_hub_icon = [this] { update_icon(ViewName::BackStageActivity); };
   for (std::string_view name : kShellViews) shell_views.push_back(MakeView<BackStageShellView>(name));
   RegisterAllRemind();
   RegisterAllProtocols();
@@ -135,29 +137,18 @@ void BackStageActivityCtrl::ReqAllOpenBackStageActivity() {
 }
 
 void BackStageActivityCtrl::ReqBackStageActCfg(std::optional<int> cmd_id, int act_id) {
-  auto& req = NewProtocol<CSBackStageActivityReq>();
-  req.set_handle_type(OT::ACT_CONFIG);
-  req.set_cmd_id(cmd_id.value_or(1));
-  req.set_act_id(act_id);
-  SendProtocol(req);
+  SendProtocol(ActRequest(NewProtocol<CSBackStageActivityReq>(), OT::ACT_CONFIG, cmd_id, act_id));
 }
 
 void BackStageActivityCtrl::ReqBackStageActData(std::optional<int> cmd_id, int act_id) {
-  auto& req = NewProtocol<CSBackStageActivityReq>();
-  req.set_handle_type(OT::ACT_DATA);
-  req.set_cmd_id(cmd_id.value_or(1));
-  req.set_act_id(act_id);
-  SendProtocol(req);
+  SendProtocol(ActRequest(NewProtocol<CSBackStageActivityReq>(), OT::ACT_DATA, cmd_id, act_id));
 }
 
 void BackStageActivityCtrl::ReqBackStageActOpr(std::optional<int> cmd_id, int act_id, int award_index,
                                                std::optional<int> oper_type, int oper_time, std::int64_t dindan_id,
                                                std::int64_t role_id, int join_type,
                                                const std::vector<std::pair<int, int>>& params_t) {
-  auto& req = NewProtocol<CSBackStageActivityReq>();
-  req.set_handle_type(OT::ACT_HANDLE);
-  req.set_cmd_id(cmd_id.value_or(1));
-  req.set_act_id(act_id);
+  auto& req = ActRequest(NewProtocol<CSBackStageActivityReq>(), OT::ACT_HANDLE, cmd_id, act_id);
   req.set_award_index(award_index);
   if (oper_type) req.set_oper_type(*oper_type);
   req.set_oper_time(oper_time);
@@ -266,12 +257,8 @@ void BackStageActivityCtrl::OnActData(const BsActData& d) {
   } else if (act_id == ID::FIRST_CHARGE_PAYBACK) {
     FlushMainUiPos();
   }
-  if (MainuiCtrl::Instance) {
-    if (BackStageActivityData::IsOldUserBackShowAct(act_id))
-      MainuiCtrl::Instance->UpdateIconListByViewName(ViewName::OldUserBackView);
-    if (BackStageActivityData::IsOldUserActiveShowAct(act_id))
-      MainuiCtrl::Instance->UpdateIconListByViewName(ViewName::OldUserActiveView);
-  }
+  if (BackStageActivityData::IsOldUserBackShowAct(act_id)) update_icon(ViewName::OldUserBackView);
+  if (BackStageActivityData::IsOldUserActiveShowAct(act_id)) update_icon(ViewName::OldUserActiveView);
   DoRemindByActID(act_id);
 }
 
@@ -296,8 +283,7 @@ void BackStageActivityCtrl::OnRecvMainRoleInfo() {
 }
 
 void BackStageActivityCtrl::FlushMainUiPos() {
-  if (!MainuiCtrl::Instance) return;
-  for (std::string_view name : kSetIcons) MainuiCtrl::Instance->UpdateIconListByViewName(name);
+  for (std::string_view name : kSetIcons) update_icon(name);
 }
 
 void BackStageActivityCtrl::ReqDataIfOpen(int act_id) {

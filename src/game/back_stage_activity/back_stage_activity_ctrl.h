@@ -4,6 +4,7 @@
 // dots, the HUD entry icons of the back-stage windows, the day-change re-requests and the
 // group-order invitation tip.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,9 @@ class BackStageActivityCtrl : public BaseController,
   void OpenConfirmJoinAlert(int oper_type, std::int64_t dindan_id, std::int64_t cost, int gift_type,
                             std::optional<int> join_type = std::nullopt);
   void OpenShowRewardView(const LaberRewardRow& data, double x, double y);
+
+  // Re-lays the HUD row of a window's entry icon (the HUD's by default; tests watch the calls).
+  std::function<void(std::string_view view_name)> update_icon;
 
   BackStageActivityData* GetData() const { return data.get(); }
   BackStageActivityView* GetView() const { return view.get(); }

@@ -59,16 +59,10 @@ constexpr std::array<int, 13> kOldUserBack{
     ID::OLDUSERBACK_RECOMMEND};
 constexpr std::array<int, 2> kOldUserActive{ID::OLDUSERBACK_CALLBACK, ID::OLDUSERBACK_BACKFRIENDCHARGE};
 
-std::string StrField(const nlohmann::json& rec, std::string_view key) {
-  auto it = rec.find(key);
-  return it != rec.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-std::int64_t IntField(const nlohmann::json& rec, std::string_view key) {
-  auto it = rec.find(key);
-  if (it == rec.end() || !it->is_number()) return 0;
-  if (it->is_number_integer()) return it->get<std::int64_t>();
-  const double d = it->get<double>();
+std::int64_t IntOf(const nlohmann::json& v) {
+  if (!v.is_number()) return 0;
+  if (v.is_number_integer()) return v.get<std::int64_t>();
+  const double d = v.get<double>();
   if (!std::isfinite(d)) return 0;
   if (d >= 9.2e18) return std::numeric_limits<std::int64_t>::max();
   if (d <= -9.2e18) return std::numeric_limits<std::int64_t>::min();
@@ -183,6 +177,8 @@ void BackStageActivityData::SetOpenActsList(const SCIssueBackStageActivity& msg)
   std::map<int, BsOpenAct> before = std::move(open_acts_rec_map);
   open_acts_list.clear();
   open_acts_rec_map.clear();
+  shown_due_.clear();
+  sort_due_ = false;
   for (const BsOpenActEntry& e : msg.open_acts_list()) open_acts_list.push_back(FromEntry(e));
   for (const auto& [act_id, e] : msg.open_acts_rec_map()) open_acts_rec_map.emplace(act_id, FromEntry(e));
   // Acts the new list no longer names are closed: their dots go, and the set windows rebuild.
@@ -205,6 +201,7 @@ void BackStageActivityData::AddOpenAct(const BsOpenActEntry& entry) {
   if (CheckActIsOpen(entry.act_id())) return;
   BsOpenAct a = FromEntry(entry);
   open_acts_rec_map.emplace(a.act_id, a);
+  SettleOrder();  // a new act waits at the end until the next configuration
   open_acts_list.push_back(a);
   if (req_act_cfg) req_act_cfg(a.cmd_id, a.act_id);
   if (a.act_id == ID::FIREWORK_RED_ENVELOP) FireFirework(a.act_id, true);
@@ -217,6 +214,7 @@ void BackStageActivityData::FireFirework(int act_id, bool open) {
 }
 
 void BackStageActivityData::DeleteAct(const BsOpenActEntry& info) {
+  SettleOrder();  // the closing calls run in list order
   const int act_id = info.act_id();
   if (act_id > 0) {
     auto it = std::find_if(open_acts_list.begin(), open_acts_list.end(),
@@ -281,14 +279,23 @@ void BackStageActivityData::SetBackStageActCfg(const SCIssueBackStageActivity& m
   if (rec) {
     BsActCfg cfg;
     cfg.act_id = act_id;
-    cfg.act_name = StrField(*rec, "act_name");
-    cfg.act_desc = StrField(*rec, "act_desc");
-    cfg.beg_time = IntField(*rec, "beg_time");
-    cfg.end_time = IntField(*rec, "end_time");
-    if (auto c = rec->find("config"); c != rec->end() && (c->is_object() || c->is_array())) cfg.config = std::move(*c);
-    if (auto own = rec->find("act_id");
-        own != rec->end() && (!own->is_number_integer() || own->get<std::int64_t>() != act_id))
-      LogOnce(act_id, "configuration names another act id " + own->dump());
+    // One pass over the record's few fields.
+    for (auto it = rec->begin(); it != rec->end(); ++it) {
+      const std::string_view key = it.key();
+      nlohmann::json& v = it.value();
+      if (key == "act_name" || key == "act_desc") {
+        if (v.is_string()) (key == "act_name" ? cfg.act_name : cfg.act_desc) = std::move(v.get_ref<std::string&>());
+      } else if (key == "beg_time") {
+        cfg.beg_time = IntOf(v);
+      } else if (key == "end_time") {
+        cfg.end_time = IntOf(v);
+      } else if (key == "config") {
+        if (v.is_object() || v.is_array()) cfg.config = std::move(v);
+      } else if (key == "act_id") {
+        if (!v.is_number_integer() || v.get<std::int64_t>() != act_id)
+          LogOnce(act_id, "configuration names another act id " + v.dump());
+      }
+    }
     const BsActCfg& stored = operate_acts_configs[act_id] = std::move(cfg);
     if (GetBackStageActBigType(act_id) == Kind::SPORTS_RANK) {
       if (const BsGroupHandlerSet* g = GetGroupHandlers(Kind::SPORTS_RANK); g && g->init_cfg) g->init_cfg(act_id);
@@ -296,23 +303,21 @@ void BackStageActivityData::SetBackStageActCfg(const SCIssueBackStageActivity& m
       s->init_cfg();
     }
     if (req_act_data) req_act_data(msg.cmd_id(), act_id);
-    auto copy = [&stored](BsOpenAct& a) {
-      a.act_name = stored.act_name;
-      a.act_desc = stored.act_desc;
-      const nlohmann::json& c = stored.config;
-      a.sort_prio.reset();
-      a.show_effec = false;
-      a.red_point = false;
-      if (!c.is_object()) return;
-      if (auto p = c.find("sort_prio"); p != c.end() && p->is_number()) a.sort_prio = p->get<double>();
-      if (auto e = c.find("show_effec"); e != c.end()) a.show_effec = !(e->is_boolean() && !e->get<bool>());
-      a.red_point = c.contains("red_point");
-    };
-    for (BsOpenAct& a : open_acts_list)
-      if (a.act_id == act_id) copy(a);
-    if (auto it = open_acts_rec_map.find(act_id); it != open_acts_rec_map.end()) copy(it->second);
+    BsOpenAct shown;
+    shown.act_name = stored.act_name;
+    shown.act_desc = stored.act_desc;
+    if (const nlohmann::json& c = stored.config; c.is_object()) {
+      if (auto p = c.find("sort_prio"); p != c.end() && p->is_number()) shown.sort_prio = p->get<double>();
+      if (auto e = c.find("show_effec"); e != c.end()) shown.show_effec = !(e->is_boolean() && !e->get<bool>());
+      shown.red_point = c.contains("red_point");
+    }
+    if (auto it = open_acts_rec_map.find(act_id); it != open_acts_rec_map.end()) CopyShownFields(shown, it->second);
+    shown_due_[act_id] = std::move(shown);
   }
-  SortOpenActs(act_id);
+  // A run of configurations (one per open act after a login) reaches the list's entries and
+  // sorts it once, when it is next read; the order is total, so that is the order sorting after
+  // each one would give.
+  sort_due_ = true;
   if (add_act_flag) {
     add_act_flag = false;
     GlobalEventSystem::Fire(BackStageActivityEventType::ADD_OPEN_ACT);
@@ -331,26 +336,29 @@ bool OpenActBefore(const BsOpenAct& a, const BsOpenAct& b) {
 }
 }  // namespace
 
-void BackStageActivityData::SortOpenActs(int changed_act_id) {
-  // Usually only the configured act's key changed: the rest stays in order and that act is put
-  // back at its place, which is where a full sort would put it.
-  std::vector<BsOpenAct> moved;
-  for (auto it = open_acts_list.begin(); it != open_acts_list.end();) {
-    if (it->act_id == changed_act_id) {
-      moved.push_back(std::move(*it));
-      it = open_acts_list.erase(it);
-    } else {
-      ++it;
-    }
+void BackStageActivityData::CopyShownFields(const BsOpenAct& from, BsOpenAct& to) {
+  to.act_name = from.act_name;
+  to.act_desc = from.act_desc;
+  to.sort_prio = from.sort_prio;
+  to.show_effec = from.show_effec;
+  to.red_point = from.red_point;
+}
+
+void BackStageActivityData::SettleOrder() const {
+  if (!shown_due_.empty()) {
+    for (BsOpenAct& a : open_acts_list)
+      if (auto it = shown_due_.find(a.act_id); it != shown_due_.end()) CopyShownFields(it->second, a);
+    shown_due_.clear();
   }
-  if (!std::is_sorted(open_acts_list.begin(), open_acts_list.end(), &OpenActBefore)) {
-    for (BsOpenAct& a : moved) open_acts_list.push_back(std::move(a));
+  if (!sort_due_) return;
+  sort_due_ = false;
+  if (!std::is_sorted(open_acts_list.begin(), open_acts_list.end(), &OpenActBefore))
     std::stable_sort(open_acts_list.begin(), open_acts_list.end(), &OpenActBefore);
-    return;
-  }
-  for (BsOpenAct& a : moved)
-    open_acts_list.insert(std::upper_bound(open_acts_list.begin(), open_acts_list.end(), a, &OpenActBefore),
-                          std::move(a));
+}
+
+const std::vector<BsOpenAct>& BackStageActivityData::GetAllOpenActsList() const {
+  SettleOrder();
+  return open_acts_list;
 }
 
 const BsActCfg* BackStageActivityData::GetActCfgByActID(int act_id) const {
@@ -381,7 +389,7 @@ bool BackStageActivityData::IsCommonPanelShowAct(int act_id) {
 
 BsActList BackStageActivityData::ListOf(bool (*in_set)(int)) const {
   BsActList out;
-  for (const BsOpenAct& a : open_acts_list) {
+  for (const BsOpenAct& a : GetAllOpenActsList()) {
     if (!in_set(a.act_id)) continue;
     out.acts.push_back(a);
     out.act_to_idx[a.act_id] = static_cast<int>(out.acts.size());
@@ -389,13 +397,16 @@ BsActList BackStageActivityData::ListOf(bool (*in_set)(int)) const {
   return out;
 }
 
+bool BackStageActivityData::IsCommonListShowAct(int act_id) const {
+  if (!IsCommonPanelShowAct(act_id)) return false;
+  if (act_id != ID::CHARGE_GIVE_GIFT && act_id != ID::CONSUME_GIVE_GIFT) return true;
+  return IsShowChargeConsumeGiveAct(act_id);
+}
+
 BsActList BackStageActivityData::GetCommonShowActList() const {
   BsActList out;
-  for (const BsOpenAct& a : open_acts_list) {
-    if (!IsCommonPanelShowAct(a.act_id)) continue;
-    if ((a.act_id == ID::CHARGE_GIVE_GIFT || a.act_id == ID::CONSUME_GIVE_GIFT) &&
-        !IsShowChargeConsumeGiveAct(a.act_id))
-      continue;
+  for (const BsOpenAct& a : GetAllOpenActsList()) {
+    if (!IsCommonListShowAct(a.act_id)) continue;
     out.acts.push_back(a);
     out.act_to_idx[a.act_id] = static_cast<int>(out.acts.size());
   }
@@ -543,7 +554,7 @@ void BackStageActivityData::SetDailyChargeData(const BsDailyRechargeData& data, 
     return &(*list)[static_cast<std::size_t>(grade - 1)];
   };
   if (const nlohmann::json* g = at(gold); g && g->is_number())
-    s.target_money = IntField(nlohmann::json{{"v", *g}}, "v");
+    s.target_money = IntOf(*g);
   if (const nlohmann::json* r = at(rewards)) {
     const std::optional<nlohmann::json> list =
         r->is_array() ? std::optional<nlohmann::json>(*r) : GetList1(nlohmann::json{{"l", *r}}, "l");
@@ -612,12 +623,8 @@ std::vector<std::string> BackStageActivityData::GetCommonRemindNames() const {
 }
 
 bool BackStageActivityData::IsMainuiActivityIconShow() const {
-  for (const BsOpenAct& a : open_acts_list) {
-    if (!IsCommonPanelShowAct(a.act_id)) continue;
-    if (a.act_id != ID::CHARGE_GIVE_GIFT && a.act_id != ID::CONSUME_GIVE_GIFT) return true;
-    if (IsShowChargeConsumeGiveAct(a.act_id)) return true;
-  }
-  return false;
+  return std::any_of(open_acts_list.begin(), open_acts_list.end(),
+                     [this](const BsOpenAct& a) { return IsCommonListShowAct(a.act_id); });
 }
 
 bool BackStageActivityData::AnyOpen(bool (*in_set)(int)) const {

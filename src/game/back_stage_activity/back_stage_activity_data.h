@@ -169,7 +169,9 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   void ClientDelActById(int act_id);
   bool CheckActIsOpen(int act_id) const { return open_acts_rec_map.count(act_id) != 0; }
   std::optional<int> GetOneOpenActCmdID(int act_id) const;
-  const std::vector<BsOpenAct>& GetAllOpenActsList() const { return open_acts_list; }
+  // The server's order until a configuration arrives; from then on entries with a sort key
+  // first, by key, then act id.
+  const std::vector<BsOpenAct>& GetAllOpenActsList() const;
 
   // ---- Configuration ----
   static std::optional<nlohmann::json> StrToTable(std::string_view text);
@@ -186,6 +188,8 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   static bool IsOldUserActiveShowAct(int act_id);
   static bool IsFestivalShowAct(int /*act_id*/) { return false; }
   static bool IsCommonPanelShowAct(int act_id);
+  // Whether the hub lists the open act (its set, and the give-gift acts while they show).
+  bool IsCommonListShowAct(int act_id) const;
   BsActList GetCommonShowActList() const;
   BsActList GetSpringFestivalActList() const;
   BsActList GetNationalDayActList() const;
@@ -260,14 +264,19 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
 
  private:
   void FinishTables();
-  void SortOpenActs(int changed_act_id);
+  void SettleOrder() const;
+  static void CopyShownFields(const BsOpenAct& from, BsOpenAct& to);
   BsActList ListOf(bool (*in_set)(int)) const;
   bool AnyOpen(bool (*in_set)(int)) const;
   void FireFirework(int act_id, bool open);
   const BsGroupHandlerSet* GroupOf(int act_id) const;
   void LogOnce(int act_id, std::string_view what);
 
-  std::vector<BsOpenAct> open_acts_list;
+  // Configurations reach it lazily (SettleOrder): the fields they give its entries, by act id,
+  // and the sort their keys call for.
+  mutable std::vector<BsOpenAct> open_acts_list;
+  mutable std::map<int, BsOpenAct> shown_due_;
+  mutable bool sort_due_ = false;
   std::map<int, BsOpenAct> open_acts_rec_map;
   std::map<int, BsActCfg> operate_acts_configs;
   std::map<int, bool> remind_list;

@@ -121,23 +121,11 @@ void BackStageActBtnRender::CreateSelectEffect() {
     return;
   }
   if (select_effect) return;
-  auto frame = engine::ImageView::Create(ResPath::GetCommon("toggle_4_select"));
-  if (!frame) {
-    ErrorLog("BaseRender:CreateSelectEffect fail");
-    return;
-  }
-  frame->SetScale9Enabled(true);
-  frame->SetCapInsets({45, 13, 83, 22});
-  frame->SetName("act_btn_select");
-  frame->SetContentSize(bg->GetContentSize());
-  frame->SetAnchorPoint({0.5, 0.5});
-  frame->SetPosition(bg->GetPosition());
-  engine::Node* parent = bg->GetParent() ? bg->GetParent() : this;
-  parent->AddChild(frame, 99);
+  select_effect = AddSelectFrame(*bg, *this, "act_btn_select");
+  if (!select_effect) return;
   // The name and the dot stay readable over the frame.
   for (const char* name : {"lbl_act_name", "img_remind"})
-    if (engine::Node* n = FindNode(name); n && n->GetParent() == parent) n->SetLocalZOrder(100);
-  select_effect = frame;
+    if (engine::Node* n = FindNode(name); n && n->GetParent() == select_effect->GetParent()) n->SetLocalZOrder(100);
 }
 
 // ---- Hub window ----
@@ -218,11 +206,16 @@ BackStageActivityView::~BackStageActivityView() = default;
 
 std::pair<std::vector<ActivitySetButton>, std::map<int, int>> BackStageActivityView::GetBtnsData() const {
   std::vector<ActivitySetButton> out;
+  std::map<int, int> idx;
   const BackStageActivityData* d = Data();
   if (!d) return {};
-  BsActList list = d->GetCommonShowActList();
-  for (const BsOpenAct& a : list.acts) out.push_back({a.act_id, a.act_name});
-  return {std::move(out), std::move(list.act_to_idx)};
+  // GetCommonShowActList's rows, read in place.
+  for (const BsOpenAct& a : d->GetAllOpenActsList()) {
+    if (!d->IsCommonListShowAct(a.act_id)) continue;
+    out.push_back({a.act_id, a.act_name});
+    idx[a.act_id] = static_cast<int>(out.size());
+  }
+  return {std::move(out), std::move(idx)};
 }
 
 bool BackStageActivityView::IsActRemind(int act_id) const { return RemindListHolds(act_id); }
@@ -263,27 +256,8 @@ void BackStageActivityView::FlushPage(const nlohmann::json& param_t, int index) 
 }
 
 void BackStageActivityView::LoadCallBack(int index, int loaded_times) {
-  if (loaded_times <= 1 && GetBtnsData().first.empty()) {
-    // The list closes the window; nothing binds and no page is set up for a closed window.
-    CreateBtnsList(index);
-    self_closed_ = true;
-    return;
-  }
   ActivitySetWindow::LoadCallBack(index, loaded_times);
-  if (IsRankTab(index)) InitOperSportsRank();
-}
-
-void BackStageActivityView::OpenCallBack() {
-  self_closed_ = false;
-  ActivitySetWindow::OpenCallBack();
-}
-
-void BackStageActivityView::ShowIndexCallBack(int index) {
-  if (self_closed_) {
-    self_closed_ = false;
-    return;
-  }
-  ActivitySetWindow::ShowIndexCallBack(index);
+  if (!ClosedAtFirstLoad() && IsRankTab(index)) InitOperSportsRank();
 }
 
 void BackStageActivityView::OnFlush(const nlohmann::json& param_t, int index) {

@@ -77,14 +77,11 @@ class BackStageActivityView : public ActivitySetWindow {
   void FlushPage(const nlohmann::json& param_t, int index) override;
   bool FlushPageFirst() const override { return true; }
   void LoadCallBack(int index, int loaded_times) override;
-  void OpenCallBack() override;
-  void ShowIndexCallBack(int index) override;
   void OnFlush(const nlohmann::json& param_t, int index) override;
   void ReleaseCallBack() override;
-
- private:
-  // The first load found nothing to list and closed the window: the load's later hooks skip.
-  bool self_closed_ = false;
+  std::string_view BtnAreaNode() const override { return "layout_backstage_set"; }
+  std::string_view BtnListPh() const override { return "ph_btn_list"; }
+  std::string_view BtnItemPh() const override { return "ph_btn_item"; }
 };
 
 // The daily recharge: the tier's target and awards, the claim (or the recharge shop while the

@@ -5,8 +5,10 @@
 #include "audio/audio_manager.h"
 #include "engine/log.h"
 #include "engine/text.h"
+#include "engine/widgets.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/res_path.h"
 #include "game/events/other_event_type.h"
 #include "runtime/format_text.h"
 
@@ -21,6 +23,24 @@ const ActivitySetButton* ButtonOf(const BaseRender* cell) {
 }
 
 }  // namespace
+
+engine::RefPtr<engine::Node> ActivitySetBtnCell::AddSelectFrame(engine::Node& bg, engine::Node& cell,
+                                                                std::string_view name) {
+  auto frame = engine::ImageView::Create(ResPath::GetCommon("toggle_4_select"));
+  if (!frame) {
+    ErrorLog("BaseRender:CreateSelectEffect fail");
+    return nullptr;
+  }
+  frame->SetScale9Enabled(true);
+  frame->SetCapInsets({45, 13, 83, 22});
+  frame->SetName(std::string(name));
+  frame->SetContentSize(bg.GetContentSize());
+  frame->SetAnchorPoint({0.5, 0.5});
+  frame->SetPosition(bg.GetPosition());
+  engine::Node* parent = bg.GetParent() ? bg.GetParent() : &cell;
+  parent->AddChild(frame, 99);
+  return frame;
+}
 
 ActivitySetWindow::ActivitySetWindow(std::string_view view_name) : XuiBaseView(view_name) { is_modal = true; }
 
@@ -42,9 +62,9 @@ ActivityPage* ActivitySetWindow::GetPage(int act_id) {
 
 void ActivitySetWindow::CreateBtnsList(int index) {
   if (!btns_list) {
-    const std::optional<XuiPlaceholder> row = GetPlaceholder(kBtnItemPh);
+    const std::optional<XuiPlaceholder> row = GetPlaceholder(BtnItemPh());
     nlohmann::json row_layout = row ? row->template_node : nlohmann::json();
-    btns_list = MakeLayoutList(*this, GetNode(kBtnArea), kBtnListPh, MakeButtonFactory(std::move(row_layout)),
+    btns_list = MakeLayoutList(*this, GetNode(BtnAreaNode()), BtnListPh(), MakeButtonFactory(std::move(row_layout)),
                                {.name = "operact_btn_list", .interval = kBtnInterval, .z = kBtnListZ});
     if (!btns_list) return;
     btns_list->SetSelectCallBack([this](BaseRender* cell, int position) { SelectItemCallback(cell, position); });
@@ -156,6 +176,9 @@ void ActivitySetWindow::FlushDateTxt(int act_id) {
 void ActivitySetWindow::LoadCallBack(int index, int loaded_times) {
   if (loaded_times <= 1) {
     CreateBtnsList(index);
+    // An empty list has closed the window: no hook of this load follows.
+    closed_at_first_load_ = btns_list && btns_list->GetCount() == 0;
+    if (closed_at_first_load_) return;
     refill_handles_.clear();
     for (const EventId<>& ev : RefillEvents())
       refill_handles_.emplace_back(GlobalEventSystem::Bind(ev, [this] { SetBtnsListData(); }));
@@ -166,13 +189,26 @@ void ActivitySetWindow::LoadCallBack(int index, int loaded_times) {
 }
 
 void ActivitySetWindow::OpenCallBack() {
+  if (closed_at_first_load_) {
+    Close();  // opened again with the list still empty
+    return;
+  }
   if (btns_list && def_index != 0)
     if (auto it = show_act_to_idx_t.find(def_index); it != show_act_to_idx_t.end())
       btns_list->SetSelectItemToTop(it->second);
   PlayOpenClose();
 }
 
-void ActivitySetWindow::ShowIndexCallBack(int index) { Flush(index, "all"); }
+void ActivitySetWindow::ShowIndexCallBack(int index) {
+  if (closed_at_first_load_) {
+    // Shown again before its release (or, loaded at once, right after that load): the load's
+    // skipped steps run now, and stop again while the list is still empty.
+    closed_at_first_load_ = false;
+    LoadCallBack(index, 1);
+    if (closed_at_first_load_) return;
+  }
+  Flush(index, "all");
+}
 
 void ActivitySetWindow::FlushKeys(const nlohmann::json& param_t, int index) {
   if (!param_t.is_object()) return;
@@ -228,4 +264,5 @@ void ActivitySetWindow::ReleaseCallBack() {
   remind_handle_ = ScopedBinding();
   selec_index = 1;
   show_act_to_idx_t.clear();
+  closed_at_first_load_ = false;
 }

@@ -32,6 +32,11 @@ class ActivitySetBtnCell {
  public:
   virtual ~ActivitySetBtnCell() = default;
   virtual void SetRemindVis(bool on) = 0;
+
+  // The selection frame of a set window's button: "toggle_4_select" stretched over the button's
+  // image `bg`, beside it at z 99 (in `cell` when the image has no parent); null when the
+  // picture is missing (logged).
+  static engine::RefPtr<engine::Node> AddSelectFrame(engine::Node& bg, engine::Node& cell, std::string_view name);
 };
 
 // A calendar day of an act's span; a field the schedule lacks is missing.
@@ -43,7 +48,8 @@ struct ActivityDate {
 
 class ActivitySetWindow : public XuiBaseView {
  public:
-  // The button list's node and the placeholders it is laid over.
+  // The button list's node and the placeholders it is laid over (the defaults of the virtual
+  // names below).
   static constexpr std::string_view kBtnArea = "layout_operact_set";
   static constexpr std::string_view kBtnListPh = "ph_operact_btn_list";
   static constexpr std::string_view kBtnItemPh = "ph_operact_btn_item";
@@ -87,6 +93,10 @@ class ActivitySetWindow : public XuiBaseView {
   // The act of a reminder name; nothing for other features' reminders.
   virtual std::optional<int> RemindNameActID(std::string_view remind_name) const = 0;
   virtual RenderFactory MakeButtonFactory(nlohmann::json row_layout) const = 0;
+  // The list's node names in the window's layout.
+  virtual std::string_view BtnAreaNode() const { return kBtnArea; }
+  virtual std::string_view BtnListPh() const { return kBtnListPh; }
+  virtual std::string_view BtnItemPh() const { return kBtnItemPh; }
   // The events after which the list is filled again.
   virtual std::vector<EventId<>> RefillEvents() const { return {}; }
   // A group entry standing for several acts: its id, and whether an act is a member.
@@ -115,6 +125,10 @@ class ActivitySetWindow : public XuiBaseView {
   // The date text's node.
   virtual std::string_view DateTxtNode() const { return "txt_operact_date"; }
 
+  // The first load found nothing to list and closed the window: it bound nothing and set up no
+  // page, and a derived window's own load steps skip too. Cleared when it is shown again.
+  bool ClosedAtFirstLoad() const { return closed_at_first_load_; }
+
   // One page object per act id, for the window's whole life (the constructor fills it).
   void AddPage(int act_id, std::unique_ptr<ActivityPage> page);
 
@@ -138,4 +152,5 @@ class ActivitySetWindow : public XuiBaseView {
 
   std::vector<ScopedBinding> refill_handles_;
   ScopedBinding remind_handle_;
+  bool closed_at_first_load_ = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "game/bag/item_data.h"
 #include "game/combine_server_sprint/combine_server_sprint_ctrl.h"
+#include "game/common/act_request.h"
 #include "game/common/alert.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
@@ -86,29 +87,18 @@ OperateActivityCtrl::~OperateActivityCtrl() {
 // ---- Requests ----
 
 void OperateActivityCtrl::ReqOperateActCfg(std::optional<int> cmd_id, int act_id) {
-  auto& req = NewProtocol<CSOperateActivityReq>();
-  req.set_handle_type(OT::ACT_CONFIG);
-  req.set_cmd_id(cmd_id.value_or(1));
-  req.set_act_id(act_id);
-  SendProtocol(req);
+  SendProtocol(ActRequest(NewProtocol<CSOperateActivityReq>(), OT::ACT_CONFIG, cmd_id, act_id));
 }
 
 void OperateActivityCtrl::ReqOperateActData(std::optional<int> cmd_id, int act_id) {
-  auto& req = NewProtocol<CSOperateActivityReq>();
-  req.set_handle_type(OT::ACT_DATA);
-  req.set_cmd_id(cmd_id.value_or(1));
-  req.set_act_id(act_id);
-  SendProtocol(req);
+  SendProtocol(ActRequest(NewProtocol<CSOperateActivityReq>(), OT::ACT_DATA, cmd_id, act_id));
 }
 
 void OperateActivityCtrl::ReqOperateActOpr(std::optional<int> cmd_id, int act_id, std::optional<int> award_index,
                                            std::optional<int> oper_type, std::optional<int> oper_time,
                                            std::optional<std::int64_t> dindan_id, std::optional<std::int64_t> role_id,
                                            std::optional<int> join_type) {
-  auto& req = NewProtocol<CSOperateActivityReq>();
-  req.set_handle_type(OT::ACT_HANDLE);
-  req.set_cmd_id(cmd_id.value_or(1));
-  req.set_act_id(act_id);
+  auto& req = ActRequest(NewProtocol<CSOperateActivityReq>(), OT::ACT_HANDLE, cmd_id, act_id);
   req.set_award_index(award_index.value_or(1));
   req.set_oper_type(oper_type.value_or(1));
   if (oper_time) req.set_oper_time(*oper_time);

@@ -133,21 +133,8 @@ void OperateActBtnRender::CreateSelectEffect() {
     return;
   }
   if (select_effect) return;
-  auto frame = engine::ImageView::Create(ResPath::GetCommon("toggle_4_select"));
-  if (!frame) {
-    ErrorLog("BaseRender:CreateSelectEffect fail");
-    return;
-  }
-  frame->SetScale9Enabled(true);
-  frame->SetCapInsets({45, 13, 83, 22});
-  frame->SetName("operact_btn_select");
-  frame->SetContentSize(bg->GetContentSize());
-  frame->SetAnchorPoint({0.5, 0.5});
-  frame->SetPosition(bg->GetPosition());
   // Beside the button image, under the name (z 100).
-  engine::Node* parent = bg->GetParent() ? bg->GetParent() : this;
-  parent->AddChild(frame, 99);
-  select_effect = frame;
+  select_effect = AddSelectFrame(*bg, *this, "operact_btn_select");
 }
 
 // ---- What both windows share ----

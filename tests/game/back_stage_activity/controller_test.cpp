@@ -3,12 +3,18 @@
 // confirmation.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "back_stage_fixture.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/common/alert.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/view_name.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "game/events/other_event_type.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -24,6 +30,18 @@ namespace E = BackStageActivityEventType;
 
 class BackStageCtrlTest : public BackStageTest {
  protected:
+  // The entry icons a refresh re-lays, in their order.
+  static constexpr std::array<std::string_view, 8> kIcons{ViewName::BackStageActivity, ViewName::SpringFestival,
+                                                          ViewName::LaberFestivalView, ViewName::OldUserBackView,
+                                                          ViewName::OldUserActiveView, ViewName::BackStageWorshipTree,
+                                                          ViewName::NationalDayActs,   ViewName::RechargeRebateView};
+
+  // Icon refreshes and closed lists land in `order`, which outlives the controller.
+  void WatchIcons() {
+    ctrl->update_icon = [this](std::string_view name) { order.emplace_back(name); };
+  }
+  std::vector<std::string> order;
+
   static bool TipShown() {
     MainUiIcon* tip = MainuiCtrl::Instance->GetTipIcon(MAINUI_TIP_TYPE::INVATE_PINGDAN);
     return tip && tip->IsVisible();
@@ -92,23 +110,50 @@ TEST_F(BackStageCtrlTest, MoneyAndGradeChangesRerunOnlyTheirRows) {
   }
 }
 
-TEST_F(BackStageCtrlTest, ADayChangeWithTheThreeDayActsClosedFiresTheClosedListThreeTimes) {
-  std::vector<std::string> order;
+TEST_F(BackStageCtrlTest, ADayChangeFiresTheClosedListsThenRelaysTheEightIconsInOrder) {
   ScopedBinding b(GlobalEventSystem::Bind(E::DELETE_CLOSE_ACT, [&] { order.push_back("closed"); }));
   OpenActs({{ID::CHARGE_GIVE_GIFT, 2}, {ID::DAY_NUM_CHARGE, 6}, {ID::LOGIN_SEND_GIFT, 7}});
   Requests();
+  WatchIcons();
   order.clear();
   data->GetChargeGiveOpenInfo().standard_flag = 0;
   GlobalEventSystem::Fire(OtherEventType::PASS_DAY);
   // The give-gift act counts a day and fires once; two of the three day acts are closed.
-  EXPECT_EQ(order.size(), 3u);
+  std::vector<std::string> want{"closed", "closed", "closed"};
+  want.insert(want.end(), kIcons.begin(), kIcons.end());
+  EXPECT_EQ(order, want);
   EXPECT_EQ(data->GetChargeGiveOpenInfo().opened_day, 2);
   EXPECT_EQ(ActsOf(OT::ACT_DATA), (std::vector<int>{ID::LOGIN_SEND_GIFT, ID::DAY_NUM_CHARGE}));
   data->GetChargeGiveOpenInfo().standard_flag = 1;
   order.clear();
   GlobalEventSystem::Fire(OtherEventType::PASS_DAY);
-  EXPECT_EQ(order.size(), 2u);
+  want.erase(want.begin());
+  EXPECT_EQ(order, want);
   EXPECT_EQ(ActsOf(OT::ACT_DATA), (std::vector<int>{ID::CHARGE_GIVE_GIFT, ID::LOGIN_SEND_GIFT, ID::DAY_NUM_CHARGE}));
+}
+
+TEST_F(BackStageCtrlTest, GiveGiftDataRelaysTheIconsOnlyWhenItTakesTheActOffTheHub) {
+  struct Case {
+    int act;
+    int opened_day;
+    int standard_flag;
+    bool relays;
+  };
+  OpenActs({{ID::CHARGE_GIVE_GIFT, 2}, {ID::CONSUME_GIVE_GIFT, 2}});
+  WatchIcons();
+  for (const Case& c : {Case{ID::CHARGE_GIVE_GIFT, 2, 0, true}, Case{ID::CHARGE_GIVE_GIFT, 2, 1, false},
+                        Case{ID::CHARGE_GIVE_GIFT, 1, 0, false}, Case{ID::CONSUME_GIVE_GIFT, 3, 0, true},
+                        Case{ID::CONSUME_GIVE_GIFT, 3, 1, false}}) {
+    order.clear();
+    BsActData d;
+    d.set_act_id(c.act);
+    d.set_cmd_id(2);
+    d.mutable_give_gift()->set_opened_day(c.opened_day);
+    d.mutable_give_gift()->set_standard_flag(c.standard_flag);
+    Data(d);
+    EXPECT_EQ(order, c.relays ? std::vector<std::string>(kIcons.begin(), kIcons.end()) : std::vector<std::string>{})
+        << c.act << " day " << c.opened_day << " flag " << c.standard_flag;
+  }
 }
 
 TEST_F(BackStageCtrlTest, TheDragonHaulDotFollowsTheAwardStateAndEachMessageFiresTheRecord) {

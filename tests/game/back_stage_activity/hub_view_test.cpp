@@ -28,10 +28,11 @@ class BackStageHubTest : public BackStageTest {
 TEST_F(BackStageHubTest, OpeningWithNothingToListClosesAtTheFirstLoadAndBindsNothing) {
   // The unlock check refuses the empty hub; the window opened directly closes itself.
   EXPECT_FALSE(ViewManager::Instance->Open(ViewName::BackStageActivity));
+  const std::size_t before = EventBus::Current()->HandlerCount(BackStageActivityEventType::ADD_OPEN_ACT.name);
   Hub()->Open(ID::DAILY_RECHARGE);
   h.Step(5);
   EXPECT_FALSE(Hub()->IsOpen());
-  const std::size_t before = EventBus::Current()->HandlerCount(BackStageActivityEventType::ADD_OPEN_ACT.name);
+  EXPECT_EQ(EventBus::Current()->HandlerCount(BackStageActivityEventType::ADD_OPEN_ACT.name), before);
   OpenActs({{ID::WISH_WELL, 1}});
   Config(ID::WISH_WELL, 1, "{act_name = 'w'}");
   EXPECT_EQ(EventBus::Current()->HandlerCount(BackStageActivityEventType::ADD_OPEN_ACT.name), before);

@@ -429,7 +429,7 @@ std::vector<CrossLeagueAwardRow> CrossLeagueAwardView::AreaRows(int area) {
   return rows;
 }
 
-CrossLeagueAwardView::CrossLeagueAwardView() : XuiBaseView(ViewName::CrossLeagueAwardView) {
+CrossLeagueAwardView::CrossLeagueAwardView() : PagedRankView(ViewName::CrossLeagueAwardView) {
   is_modal = true;
   is_async_load = true;
   is_any_click_close = true;
@@ -439,9 +439,7 @@ CrossLeagueAwardView::CrossLeagueAwardView() : XuiBaseView(ViewName::CrossLeague
 
 CrossLeagueAwardView::~CrossLeagueAwardView() = default;
 
-void CrossLeagueAwardView::LoadCallBack(int /*tab*/, int loaded_times) {
-  if (loaded_times != 1) return;
-  page_ = 1;
+void CrossLeagueAwardView::BuildLists() {
   list_ = MakeLayoutList<CrossLeagueAwardCell>(*this, GetNode("layout_list"), "ph_award_list", "ph_award_list",
                                                {.interval = 4, .z = 5});
   tabs_ =
@@ -451,50 +449,40 @@ void CrossLeagueAwardView::LoadCallBack(int /*tab*/, int loaded_times) {
     std::vector<CrossLeagueTab> tabs;
     for (int i = 1; i <= 4; ++i) tabs.push_back({Language::Get("CrossServerMatch", "awardName", i).value_or(""), i});
     tabs_->SetDataList(tabs);
-    tabs_->SetSelectCallBack([this](BaseRender* cell, int index) {
-      if (!cell || !cell->GetData().has_value()) return;
-      page_ = index;
-      ShowPage();
-      if (list_) list_->JumpToTop();
-    });
-    tabs_->SelectIndex(1);
   }
-  XUI::AddClickEventListener(GetNode("closeBtn"), [this](engine::Node*) { Close(); });
-  area_binding_ = ScopedBinding(
-      GlobalEventSystem::Bind(CrossServiceEvent::CrossServiceCrossLeagueAreaBack, [this] { BuildLists(); }));
-  // An answer that came while the window loaded is drawn from the model.
-  if (CrossLeagueData::Instance && CrossLeagueData::Instance->GetAreaList()) BuildLists();
+  rank_binding_ = ScopedBinding(
+      GlobalEventSystem::Bind(CrossServiceEvent::CrossServiceCrossLeagueAreaBack, [this] { DataReady(); }));
 }
 
-void CrossLeagueAwardView::BuildLists() {
+bool CrossLeagueAwardView::HasData() const {
+  return CrossLeagueData::Instance && CrossLeagueData::Instance->GetAreaList();
+}
+
+void CrossLeagueAwardView::Ask() {
+  if (Ctrl()) Ctrl()->SendCrossServerLeagueMyAreaReq();
+}
+
+void CrossLeagueAwardView::PrepareData() {
   for (int k = 1; k <= 3; ++k) pages_[k] = AreaRows(k);
   std::vector<CrossLeagueAwardRow> score;
   for (int j = 1; j <= 8; ++j) score.push_back({4, "", j});
   pages_[4] = std::move(score);
-  built_ = true;
-  ShowPage();
 }
 
-void CrossLeagueAwardView::ShowPage() {
-  if (!built_ || !list_) return;
-  list_->SetDataList(pages_[page_]);
-  Show(*this, "layout_title", page_ != 4);
-  Show(*this, "layout_jifen_title", page_ == 4);
+void CrossLeagueAwardView::ShowPage(int page) {
+  list_->SetDataList(pages_[page]);
+  Show(*this, "layout_title", page != 4);
+  Show(*this, "layout_jifen_title", page == 4);
 }
 
-void CrossLeagueAwardView::OpenCallBack() {
-  PlaySound();
-  if (Ctrl()) Ctrl()->SendCrossServerLeagueMyAreaReq();
+void CrossLeagueAwardView::OnPageChosen() {
+  if (list_) list_->JumpToTop();
 }
 
 void CrossLeagueAwardView::ShowIndexCallBack(int tab) { Flush(tab); }
-void CrossLeagueAwardView::CloseCallBack() { PlaySound(); }
 
 void CrossLeagueAwardView::ReleaseCallBack() {
-  area_binding_ = ScopedBinding();
-  list_.reset();
-  tabs_.reset();
-  built_ = false;
+  PagedRankView::ReleaseCallBack();
   pages_.clear();
 }
 
@@ -513,7 +501,7 @@ std::vector<CrossLeagueJiFenRow> CrossLeagueJiFenView::Page(int page) {
   return rows;
 }
 
-CrossLeagueJiFenView::CrossLeagueJiFenView() : XuiBaseView(ViewName::CrossLeagueJiFenView) {
+CrossLeagueJiFenView::CrossLeagueJiFenView() : PagedRankView(ViewName::CrossLeagueJiFenView) {
   is_modal = true;
   is_async_load = true;
   is_any_click_close = true;
@@ -523,9 +511,7 @@ CrossLeagueJiFenView::CrossLeagueJiFenView() : XuiBaseView(ViewName::CrossLeague
 
 CrossLeagueJiFenView::~CrossLeagueJiFenView() = default;
 
-void CrossLeagueJiFenView::LoadCallBack(int /*tab*/, int loaded_times) {
-  if (loaded_times != 1) return;
-  page_ = 1;
+void CrossLeagueJiFenView::BuildLists() {
   list_ = MakeLayoutList<CrossLeagueJiFenCell>(*this, GetNode("layout_list"), "ph_jifen_list", "ph_jifen_list",
                                                {.interval = 2, .z = 5});
   if (list_ && list_->GetView()) list_->GetView()->SetTouchEnabled(false);
@@ -535,42 +521,20 @@ void CrossLeagueJiFenView::LoadCallBack(int /*tab*/, int loaded_times) {
     std::vector<std::string> names;
     for (int i = 1; i <= 3; ++i) names.push_back(Language::Get("CrossServerMatch", "jifenName", i).value_or(""));
     tabs_->SetDataList(names);
-    tabs_->SetSelectCallBack([this](BaseRender* cell, int index) {
-      if (!cell || !cell->GetData().has_value()) return;
-      page_ = index;
-      ShowPage();
-    });
-    tabs_->SelectIndex(1);
   }
-  XUI::AddClickEventListener(GetNode("closeBtn"), [this](engine::Node*) { Close(); });
-  rank_binding_ = ScopedBinding(GlobalEventSystem::Bind(CrossServiceEvent::CrossServiceCrossLeagueRankBack, [this] {
-    built_ = true;
-    ShowPage();
-  }));
-  if (CrossLeagueData::Instance && !CrossLeagueData::Instance->GetRankList(1).empty()) {
-    built_ = true;
-    ShowPage();
-  }
+  rank_binding_ = ScopedBinding(
+      GlobalEventSystem::Bind(CrossServiceEvent::CrossServiceCrossLeagueRankBack, [this] { DataReady(); }));
 }
 
-void CrossLeagueJiFenView::ShowPage() {
-  if (!built_ || !list_) return;
-  list_->SetDataList(Page(page_));
+bool CrossLeagueJiFenView::HasData() const {
+  return CrossLeagueData::Instance && !CrossLeagueData::Instance->GetRankList(1).empty();
 }
 
-void CrossLeagueJiFenView::OpenCallBack() {
-  PlaySound();
+void CrossLeagueJiFenView::Ask() {
   if (Ctrl()) Ctrl()->SendCrossServerLeagueRankReq(1);
 }
 
-void CrossLeagueJiFenView::CloseCallBack() { PlaySound(); }
-
-void CrossLeagueJiFenView::ReleaseCallBack() {
-  rank_binding_ = ScopedBinding();
-  list_.reset();
-  tabs_.reset();
-  built_ = false;
-}
+void CrossLeagueJiFenView::ShowPage(int page) { list_->SetDataList(Page(page)); }
 
 // ---- bracket window ----
 

@@ -12,6 +12,7 @@
 #include "game/common/base_cell.h"
 #include "game/common/layout_cell.h"
 #include "game/common/list_view.h"
+#include "game/common/paged_rank_view.h"
 #include "game/common/tabbar.h"
 #include "game/common/xui_base_view.h"
 #include "game/cross_service_activity/corss_league_matches/cross_league_data.h"
@@ -145,56 +146,40 @@ class CrossLeagueJiFenCell : public LayoutCell {
   void CreateSelectEffect() override {}
 };
 
-class CrossLeagueAwardView : public XuiBaseView {
+class CrossLeagueAwardView : public PagedRankView {
  public:
   // The four rows of area k: the champion and the other finalist by state, then two without.
   static std::vector<CrossLeagueAwardRow> AreaRows(int area);
   CrossLeagueAwardView();
   ~CrossLeagueAwardView() override;
-  int GetPage() const { return page_; }
-  ListView* GetList() const { return list_.get(); }
-  ListView* GetTabs() const { return tabs_.get(); }
 
  protected:
-  void LoadCallBack(int tab, int loaded_times) override;
-  void OpenCallBack() override;
+  void BuildLists() override;
+  bool HasData() const override;
+  void Ask() override;
+  void PrepareData() override;
+  void ShowPage(int page) override;
+  void OnPageChosen() override;
   void ShowIndexCallBack(int tab) override;
-  void CloseCallBack() override;
   void ReleaseCallBack() override;
 
  private:
-  void BuildLists();
-  void ShowPage();
-  int page_ = 1;
-  bool built_ = false;
   std::map<int, std::vector<CrossLeagueAwardRow>> pages_;
-  std::unique_ptr<ListView> list_, tabs_;
-  ScopedBinding area_binding_;
 };
 
-class CrossLeagueJiFenView : public XuiBaseView {
+class CrossLeagueJiFenView : public PagedRankView {
  public:
   static constexpr int kPerPage = 8;
   // Page k of the score ranking of type 1: places 8(k - 1) + 1 to 8k, NoPost and 0 past its end.
   static std::vector<CrossLeagueJiFenRow> Page(int page);
   CrossLeagueJiFenView();
   ~CrossLeagueJiFenView() override;
-  int GetPage() const { return page_; }
-  ListView* GetList() const { return list_.get(); }
-  ListView* GetTabs() const { return tabs_.get(); }
 
  protected:
-  void LoadCallBack(int tab, int loaded_times) override;
-  void OpenCallBack() override;
-  void CloseCallBack() override;
-  void ReleaseCallBack() override;
-
- private:
-  void ShowPage();
-  int page_ = 1;
-  bool built_ = false;
-  std::unique_ptr<ListView> list_, tabs_;
-  ScopedBinding rank_binding_;
+  void BuildLists() override;
+  bool HasData() const override;
+  void Ask() override;
+  void ShowPage(int page) override;
 };
 
 class CrossLeagueMatchListView : public XuiBaseView {
