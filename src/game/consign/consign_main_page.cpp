@@ -61,7 +61,7 @@ void ConsignMainPage::InitPage(XuiBaseView* view) {
       style.normal = ResPath::GetCommon("toggle_2_normal");
       tabbar_ = std::make_unique<TabbarTwo>();
       tabbar_->Create(
-          holder, 30, holder->GetContentSize().height - 60, [this](int key) { OnSelectTab(key); }, titles, style);
+          holder, 30, holder->GetContentSize().height - 110, [this](int key) { OnSelectTab(key); }, titles, style);
       tabbar_->SetSpaceInterval(kTabSpace);
       if (tabbar_->GetView()) tabbar_->GetView()->SetName("consign_tabbar");
       tabbar_->ChangeToIndex(TabIndex::consign_buy_item);

@@ -51,7 +51,7 @@ void ConsignView::LoadCallBack(int tab, int loaded_times) {
     style.normal = ResPath::GetCommon("toggle_2_normal");
     tabbar_ = std::make_unique<TabbarTwo>();
     tabbar_->Create(
-        holder, 30, holder->GetContentSize().height - 60, [this](int key) { ChangeToIndex(key); }, titles, style);
+        holder, 30, holder->GetContentSize().height - 110, [this](int key) { ChangeToIndex(key); }, titles, style);
     if (tabbar_->GetView()) tabbar_->GetView()->SetName("consign_tabbar");
     // The records page lives in the bag's market tab only.
     tabbar_->SetToggleVisible(TabIndex::cosign_record, false);

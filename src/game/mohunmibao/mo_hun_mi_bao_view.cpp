@@ -207,7 +207,7 @@ void MoHunMiBaoView::LoadCallBack(int tab, int loaded_times) {
     std::vector<std::string> titles = ViewTabbar::Titles("MoHunMiBao", "TabGrop", std::size(kTabs));
     tabbar_ = std::make_unique<TabbarTwo>();
     tabbar_->Create(
-        root, ViewTabbar::kX, root->GetContentSize().height + ViewTabbar::kY,
+        root, ViewTabbar::kX, root->GetContentSize().height - 110,
         [this](int position) { OnTabChangeHandler(kTabs[position - 1]); }, titles);
     if (tabbar_->GetView()) tabbar_->GetView()->SetName("mohun_tabbar");
     // The unlock check knows the window's indexes 1 to 3.

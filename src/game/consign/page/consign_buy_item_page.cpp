@@ -190,6 +190,7 @@ void ConsignBuyItemPage::InitPage(XuiBaseView* view) {
   if (const std::optional<XuiPlaceholder> edit = view_->GetPlaceholder("ph_consign_edit_1"); root && edit) {
     edit_search_ = engine::EditBox::Create({edit->w, edit->h}, ResPath::GetCommon("bg_4"));
     edit_search_->SetPlaceHolder(Language::Text("Common", "EditPlaceHolder1"));
+    edit_search_->SetAnchorPoint({0, 0});
     edit_search_->SetPosition(edit->x, edit->y);
     edit_search_->SetName("edit_search");
     root->AddChild(edit_search_, 5);
