@@ -25,6 +25,7 @@ class ConsignSellView : public XuiBaseView {
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
+  void ShowIndexCallBack(int tab) override { Flush(tab); }
   void OnFlush(const nlohmann::json& param_t, int tab) override;
   void ReleaseCallBack() override;
 
