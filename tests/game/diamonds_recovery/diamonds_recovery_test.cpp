@@ -259,8 +259,8 @@ TEST_F(DiamondsRecoveryTest, ASuitOfThreeOpensA133HighPopupAndItsButtonHandsInTh
   EXPECT_TRUE(v->GetNode("layout_taozaunlist")->IsVisible());
   EXPECT_EQ(v->GetNode("tzbgPic")->GetContentSize().height, 133);
   EXPECT_EQ(page->GetPopupGrid()->GetCount(), 3);
-  // The popup's layer takes the next tap anywhere and closes it.
-  ASSERT_TRUE(h.Click(first->FindDescendantByName("taozhuanBtn")));
+  // A tap anywhere off the popup lands on its full-screen layer and closes it.
+  ASSERT_TRUE(h.Click(v->GetRootNode()->FindDescendantByName("tz_popup_layer")));
   h.Step();
   EXPECT_FALSE(v->GetNode("layout_taozaunlist")->IsVisible());
   EXPECT_TRUE(h.Sent<CSRecycleItem>().empty());
