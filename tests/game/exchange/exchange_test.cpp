@@ -154,9 +154,13 @@ TEST_F(ExchangeTest, TheFiftyFirstWaitingRequestIsRefusedAtOnce) {
 
 TEST_F(ExchangeTest, APutInOfAnItemNoLongerInTheBagAddsNothingAndTakingOutIndexZeroRenumbers) {
   ExchangeView* v = StartTrade();
-  ASSERT_TRUE(v && v->GetMyGrid());
-  Input(99);  // not in the bag
+  ASSERT_TRUE(v && v->GetMyGrid() && v->GetBagGrid());
+  BaseRender* tapped = v->GetBagGrid()->GetCell(0);
+  v->GetBagGrid()->OnCellTap(tapped);
+  v->GetBagGrid()->OnCellTap(tapped);
+  Input(99);  // not in the bag: nothing added, but the window still refreshes its offer
   EXPECT_TRUE(data().GetMyInputItemsList().empty());
+  EXPECT_TRUE(dynamic_cast<GridCell*>(tapped)->IsGrey()) << "the my_info refresh marks the tapped cell";
   Input(1, 0);  // refused
   EXPECT_TRUE(data().GetMyInputItemsList().empty());
   Input(1);
