@@ -1,5 +1,8 @@
 #include "game/common/base_cell.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 std::string ItemIconPath(int id) { return "res/xui/item/" + std::to_string(id) + ".png"; }
@@ -42,7 +45,10 @@ void BaseCell::OnFlush() {
   const int icon = !has ? 0 : item->stdItem ? item->stdItem->icon : item->icon ? item->icon : item->item_id;
   icon_->LoadTexture(has ? ItemIconPath(icon) : "");
   icon_->SetVisible(has);
-  quality_->LoadTexture(has ? ItemIconPath(ItemBgQualityOffset + item->quality) : "");
+  // A server's quality may be any number: the sum is taken wide and kept in range.
+  const auto frame = static_cast<int>(std::clamp<std::int64_t>(
+      std::int64_t{ItemBgQualityOffset} + (has ? item->quality : 0), 0, std::numeric_limits<int>::max()));
+  quality_->LoadTexture(has ? ItemIconPath(frame) : "");
   quality_->SetVisible(has);
   count_->SetString(has && item->num > 1 ? std::to_string(item->num) : "");
   bind_->SetVisible(has && item->is_bind != 0);

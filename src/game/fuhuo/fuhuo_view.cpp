@@ -115,7 +115,7 @@ std::vector<int> FuhuoView::LostItems(const std::vector<ConsignRecordInfo>& list
   const __int128 death = death_time;
   for (const ConsignRecordInfo& r : list) {
     const __int128 t = r.time;
-    if (t + 1 < death) break;  // more than a second before this death: an older one's
+    // Lists keep the server's order, which need not be by time: every record is looked at.
     if (t >= death && t <= death + 1) items.push_back(r.itemId);
   }
   return items;

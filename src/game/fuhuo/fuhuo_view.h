@@ -34,8 +34,8 @@ class FuhuoView : public XuiBaseView {
 
   FuhuoView();
 
-  // The items a lost-item list names for the death at `death_time`: records from that second to
-  // one second after it, walking newest first, until one more than a second older.
+  // The items a lost-item list names for the death at `death_time`: every record from that
+  // second to one second after it, in list order.
   static std::vector<int> LostItems(const std::vector<ConsignRecordInfo>& list, std::int64_t death_time);
   // x of a row of n cells in the drop list's placeholder: centred below five cells, else at the
   // placeholder's left.

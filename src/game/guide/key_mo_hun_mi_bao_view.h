@@ -6,17 +6,37 @@
 #include "game/guide/key_card_view.h"
 #include "runtime/event_system.h"
 
-// A good of the boss-coin shop as the card reads it: the item its cfg adds.
+// A good of the boss-coin shop: its goods entry (the item it adds, the boss coin and price it
+// costs, the purchases allowed, its kind and whether it may be reminded) and the shop's entry
+// for it (library index, the role's purchases, the position a buy names).
 struct MoHunMiBaoAddItem {
   int id = 0;
   int count = 0;
   int bind = 0;
 };
+struct MoHunMiBaoDelItem {
+  int type = 0;  // award type of the boss coin
+  int count = 0;
+};
 struct MoHunMiBaoGoodCfg {
   MoHunMiBaoAddItem addItem;
+  MoHunMiBaoDelItem delItem;
+  int buyNumLimit = 0;
+  int itemType = 0;  // 2 equipment, 3 and 4 reminded while places are left
+  int needShow = 0;
+};
+struct MoHunMiBaoUserData {
+  int shopIdx = 0;
+  int myBuyNum = 0;
+  int index = 0;
 };
 struct MoHunMiBaoGood {
   MoHunMiBaoGoodCfg cfg;
+  MoHunMiBaoUserData userdata;
+  // Purchases left; none for a good without a limit.
+  std::int64_t PlacesLeft() const {
+    return cfg.buyNumLimit > 0 ? static_cast<std::int64_t>(cfg.buyNumLimit) - userdata.myBuyNum : 0;
+  }
 };
 
 class KeyMoHunMiBaoView : public KeyCardView {

@@ -14,7 +14,10 @@
 #include "game/common/view_manager.h"
 #include "game/guide/guide_ctrl.h"
 #include "game/common/view_name.h"
+#include "game/consign/consign_ctrl.h"
+#include "game/consign/trade_tip_sources.h"
 #include "game/equip/equip_data.h"
+#include "game/exchange/exchange_ctrl.h"
 #include "game/guild/guild_ctrl.h"
 #include "game/guild/guild_tip_sources.h"
 #include "game/role/role_ctrl.h"
@@ -105,6 +108,15 @@ std::vector<int> TipsCtrl::GetTipActions(const ItemDataWrapper& item, int source
     case EquipTip::FROM_STORAGE_ON_GUILD_STORAGE:
       actions.push_back(EquipTip::HANDLE_GUILD_OUT);
       break;
+    case EquipTip::FROM_BAG_ON_BAG_SALE:
+      actions.push_back(EquipTip::HANDLE_CONSIGN);
+      break;
+    case EquipTip::FROM_EXCHANGE_BAG:
+      actions.push_back(EquipTip::HANDLE_INPUT);
+      break;
+    case EquipTip::FROM_EXCHANGE_MY:
+      actions.push_back(EquipTip::HANDLE_TAKEOUT);
+      break;
     default:  // a plain look or another role's item: nothing to do with it
       break;
   }
@@ -131,10 +143,22 @@ void TipsCtrl::ItemHandler(int action, const ItemDataWrapper& item, const nlohma
       break;
     }
     case EquipTip::HANDLE_INPUT:
-      TipsBagBridge::PutIntoStorage(item);
+      // The trade's bag offers the item to the trade; every other source to the warehouse.
+      if (source == EquipTip::FROM_EXCHANGE_BAG) {
+        if (item.series) ExchangeCtrl::InputItemReq(*item.series);
+      } else {
+        TipsBagBridge::PutIntoStorage(item);
+      }
       break;
     case EquipTip::HANDLE_TAKEOUT:
-      TipsBagBridge::TakeOutOfStorage(item);
+      if (source == EquipTip::FROM_EXCHANGE_MY) {
+        if (item.series) ExchangeCtrl::TakeOutItemReq(*item.series);
+      } else {
+        TipsBagBridge::TakeOutOfStorage(item);
+      }
+      break;
+    case EquipTip::HANDLE_CONSIGN:
+      if (ConsignCtrl::Instance) ConsignCtrl::Instance->OpenSellView(item);
       break;
     case EquipTip::HANDLE_GETWAY:
       if (!item_tip_) return;

@@ -345,13 +345,15 @@ TEST(FuhuoLandWar, OnlyLandWarScenesOutsideTheOrdinaryNineUseTheLandWarRevive) {
     EXPECT_EQ(CrossServiceZongHengDaLuCtrl::IsUseZongHengDaLuFuHuo(scene), used) << scene;
 }
 
-TEST(FuhuoLostItems, AWalkTakesTheRecordsOfTheDeathsSecondAndStopsAtAnOlderOne) {
-  // Newest first; the death is at 1000.
+TEST(FuhuoLostItems, EveryRecordOfTheDeathsSecondCountsWhateverTheListsOrder) {
+  // The death is at 1000; list 6 keeps the server's order, so an older record does not end it.
   const std::vector<ConsignRecordInfo> list = {
       {5, 1003, 1}, {5, 1001, 2}, {5, 1000, 3}, {5, 999, 4}, {5, 998, 5}, {5, 1000, 6},
   };
-  // 1003 is a later death's, 999 is within a second before (skipped), 998 ends the walk.
-  EXPECT_EQ(FuhuoView::LostItems(list, 1000), (std::vector<int>{2, 3}));
+  // 1003 is a later death's, 999 and 998 are older ones'.
+  EXPECT_EQ(FuhuoView::LostItems(list, 1000), (std::vector<int>{2, 3, 6}));
+  const std::vector<ConsignRecordInfo> oldest_first = {{6, 10, 7}, {6, 1000, 8}, {6, 1001, 9}};
+  EXPECT_EQ(FuhuoView::LostItems(oldest_first, 1000), (std::vector<int>{8, 9}));
   EXPECT_TRUE(FuhuoView::LostItems({}, 1000).empty());
   // Times at the ends of the range compare without overflow.
   constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();

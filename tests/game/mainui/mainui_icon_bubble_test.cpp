@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/render_unit.h"
+#include "game/combine_server/combine_server_data.h"
 #include "game/common/view_manager.h"
 #include "game/openserviceacitivity/open_server_activity_event_type.h"
 #include "game/common/view_name.h"
@@ -141,6 +142,7 @@ TEST_F(IconBubbleTest, ShopGoodsRaiseTheReminderAndAnnounceItOutsideSimpleMode) 
   std::vector<int> fired;
   const EventHandle hdl =
       GlobalEventSystem::Bind(MoHunMiBaoEvent::MoHunMiBaoRimind, [&](int f) { fired.push_back(f); });
+  CombineServerData::Instance->shopData = CommonShopRecord{MoHunMiBaoCtrl::kShopId, 1, {}, 0};
   ctrl->OnShopDataBack();
   EXPECT_EQ(ctrl->MoHunMiBaoRemind[0], 1);
   EXPECT_EQ(fired, std::vector<int>{1});

@@ -92,6 +92,14 @@ std::vector<const RecycleEntry*> DecomposeCtrl::GetRecycleItemsByType(int recycl
   return out;
 }
 
+std::vector<const RecycleEntry*> DecomposeCtrl::GetAllRecycleItemsByType(int recycle_type) const {
+  std::vector<const RecycleEntry*> out;
+  auto it = by_type_.find(recycle_type);
+  if (it == by_type_.end()) return out;
+  for (const RecycleEntry& e : it->second) out.push_back(&e);
+  return out;
+}
+
 const RecycleEntry* DecomposeCtrl::GetRecycleEntry(int item_id) const {
   auto it = by_item_.find(item_id);
   if (it == by_item_.end()) return nullptr;

@@ -34,6 +34,8 @@ class DecomposeCtrl : public BaseController, public Singleton<DecomposeCtrl, Sin
   // The entries of the type whose open-server and merge days are reached, in ascending item id;
   // callers match positions, so the order is part of the answer. Empty before the index exists.
   std::vector<const RecycleEntry*> GetRecycleItemsByType(int recycle_type) const;
+  // Every entry of the type, open or not, in ascending item id.
+  std::vector<const RecycleEntry*> GetAllRecycleItemsByType(int recycle_type) const;
   const RecycleEntry* GetRecycleEntry(int item_id) const;
   // The recycle types of the table, ascending.
   std::vector<int> GetRecycleTypes() const;

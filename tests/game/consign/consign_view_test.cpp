@@ -1,0 +1,352 @@
+// The market's windows: the bag's market tab with its three sub-tabs, the buy page's filters,
+// orders and purchase, the sell page's own listings, the records page and the listing dialog.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bag.pb.h"
+#include "consign.pb.h"
+#include "role.pb.h"
+#include "engine/text.h"
+#include "game/bag/bag_view.h"
+#include "game/bag/item_data.h"
+#include "game/common/alert.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/consign/consign_ctrl.h"
+#include "game/consign/consign_main_page.h"
+#include "game/consign/consign_sell_view.h"
+#include "game/consign/consign_view.h"
+#include "game/consign/page/consign_buy_item_page.h"
+#include "game/consign/page/consign_my_item_page.h"
+#include "support/floated_texts.h"
+#include "support/in_game_test.h"
+#include "support/offered_windows.h"
+
+namespace {
+
+ConsignListing Listing(std::uint32_t code, int item_id, std::int64_t remain, std::int64_t price = 100, int num = 1) {
+  ConsignListing l;
+  l.mutable_item_data()->mutable_series()->set_date(60);
+  l.mutable_item_data()->mutable_series()->set_code(code);
+  l.mutable_item_data()->set_item_id(item_id);
+  l.mutable_item_data()->set_num(num);
+  l.set_item_price(price);
+  l.set_item_handle(9000 + code);
+  l.set_remain_time(remain);
+  l.set_seller_name("卖家");
+  return l;
+}
+
+ConsignListingInfo Info(std::uint32_t code, int item_id, std::int64_t price) {
+  ConsignListingInfo l;
+  l.item_data.series = ItemSeries(60, code);
+  l.item_data.item_id = item_id;
+  l.item_data.num = 1;
+  l.item_data.stdItem = ItemData::Config(item_id);
+  l.item_price = price;
+  return l;
+}
+
+std::vector<std::uint32_t> Codes(const std::vector<ConsignListingInfo>& list) {
+  std::vector<std::uint32_t> out;
+  for (const auto& l : list) out.push_back(l.item_data.series ? l.item_data.series->code() : 0);
+  return out;
+}
+
+class ConsignViewTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    if (HasFatalFailure()) return;
+    test_support::OpenEveryWindow();
+  }
+  void Search(const std::vector<ConsignListing>& list) {
+    SCSearchConsignItems msg;
+    for (const auto& l : list) *msg.add_item_list() = l;
+    h.Push(msg);
+    h.Step(2);
+  }
+  void Mine(const std::vector<ConsignListing>& list) {
+    SCGetMyConsignItems msg;
+    for (const auto& l : list) *msg.add_item_list() = l;
+    h.Push(msg);
+    h.Step(2);
+  }
+  ConsignMainPage* OpenMarketTab() {
+    EXPECT_TRUE(ViewManager::Instance->Open(ViewName::Bag, TabIndex::bag_consign));
+    h.Step(4);
+    BagView* bag = h.Window<BagView>(ViewName::Bag);
+    return bag ? dynamic_cast<ConsignMainPage*>(bag->GetPage(TabIndex::bag_consign)) : nullptr;
+  }
+  ConsignBuyItemPage* Buy(ConsignMainPage* p) { return dynamic_cast<ConsignBuyItemPage*>(p->GetPage(1)); }
+  XuiBaseView* Bag() { return h.Window<XuiBaseView>(ViewName::Bag); }
+  bool Shown(const char* node) {
+    engine::Node* n = Bag() ? Bag()->GetNode(node) : nullptr;
+    return n && n->IsVisible();
+  }
+  std::string CellText(BaseRender* cell, const char* node) {
+    auto* t = cell ? dynamic_cast<engine::Text*>(cell->FindDescendantByName(node)) : nullptr;
+    return t ? t->GetString() : "<none>";
+  }
+};
+
+TEST_F(ConsignViewTest, EverySubTabAsksOwnListingsTheBuyTabAlsoSearchesAndOnlyItsLayoutShows) {
+  ConsignMainPage* page = OpenMarketTab();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(Shown("layout_buy_item"));
+  EXPECT_FALSE(Shown("layout_consign_item"));
+  EXPECT_FALSE(Shown("layout_consign_record"));
+  const std::size_t mine = h.Sent<CSGetMyConsignItemsReq>().size();
+  const std::size_t search = h.Sent<CSSearchConsignItemsReq>().size();
+  EXPECT_GE(search, 1u) << "the first flush of the buy tab searches";
+  ASSERT_TRUE(h.Click("consign_tabbar/toggle_2"));
+  h.Step(2);
+  EXPECT_EQ(h.Sent<CSGetMyConsignItemsReq>().size(), mine + 1);
+  EXPECT_EQ(h.Sent<CSSearchConsignItemsReq>().size(), search);
+  EXPECT_TRUE(Shown("layout_consign_item"));
+  EXPECT_FALSE(Shown("layout_buy_item"));
+  ASSERT_TRUE(h.Click("consign_tabbar/toggle_3"));
+  h.Step(2);
+  EXPECT_EQ(h.Sent<CSGetMyConsignItemsReq>().size(), mine + 2);
+  EXPECT_TRUE(Shown("layout_consign_record"));
+  ASSERT_TRUE(h.Click("consign_tabbar/toggle_1"));
+  h.Step(2);
+  EXPECT_EQ(h.Sent<CSGetMyConsignItemsReq>().size(), mine + 3);
+  EXPECT_EQ(h.Sent<CSSearchConsignItemsReq>().size(), search + 1);
+}
+
+TEST_F(ConsignViewTest, TheSearchMatchesLiterallyAndOnlyWhenItsButtonIsPressed) {
+  ConsignMainPage* page = OpenMarketTab();
+  ASSERT_NE(page, nullptr);
+  // 5004 is "烈火剑法(100%)".
+  Search({Listing(1, 5001, 3600), Listing(2, 5004, 3600), Listing(3, 5005, 3600)});
+  ConsignBuyItemPage* buy = Buy(page);
+  ASSERT_TRUE(buy && buy->GetGrid());
+  EXPECT_EQ(buy->GetGrid()->GetCount(), 3);
+  auto* edit = dynamic_cast<engine::EditBox*>(Bag()->GetRootNode()->FindDescendantByName("edit_search"));
+  ASSERT_NE(edit, nullptr);
+  edit->SetText("(");
+  h.Step();
+  EXPECT_EQ(buy->GetGrid()->GetCount(), 3) << "typing alone changes nothing";
+  ASSERT_TRUE(h.Click("btn_consign_search_1"));
+  h.Step();
+  EXPECT_EQ(buy->GetGrid()->GetCount(), 2) << "烈火剑法(100%) and 转生丹(小)";
+  for (const char* text : {"%", "(100%)", "剑法("}) {
+    edit->SetText(text);
+    ASSERT_TRUE(h.Click("btn_consign_search_1"));
+    EXPECT_EQ(buy->GetGrid()->GetCount(), 1) << text;
+  }
+  edit->SetText("%d");
+  ASSERT_TRUE(h.Click("btn_consign_search_1"));
+  EXPECT_EQ(buy->GetGrid()->GetCount(), 0);
+  edit->SetText("");
+  ASSERT_TRUE(h.Click("btn_consign_search_1"));
+  EXPECT_EQ(buy->GetGrid()->GetCount(), 3) << "an empty box drops the name filter";
+}
+
+TEST_F(ConsignViewTest, FiveOrdersWithListingsWithoutConfigLastByQuality) {
+  // 5001 quality 2, 5002 quality 3, 5003 quality 4; 999999 has no config.
+  const std::vector<ConsignListingInfo> list = {Info(1, 5002, 30), Info(2, 999999, 10), Info(3, 5001, 50),
+                                                Info(4, 5003, 20)};
+  struct Case {
+    int order;
+    std::vector<std::uint32_t> codes;
+  };
+  const Case cases[] = {{0, {2, 4, 1, 3}},  // item id descending
+                        {1, {2, 4, 1, 3}},  // price 10 20 30 50
+                        {2, {3, 1, 4, 2}},
+                        {3, {3, 1, 4, 2}},   // quality 2 3 4, no config last
+                        {4, {4, 1, 3, 2}}};  // quality 4 3 2, no config last
+  for (const Case& c : cases) {
+    std::vector<ConsignListingInfo> l = list;
+    ConsignBuyItemPage::SortListings(l, c.order);
+    EXPECT_EQ(Codes(l), c.codes) << "order " << c.order;
+  }
+}
+
+TEST_F(ConsignViewTest, AStackShowsItsPriceAndUnitPriceAndABuyAsksThenSendsSerialAndHandle) {
+  ConsignMainPage* page = OpenMarketTab();
+  ASSERT_NE(page, nullptr);
+  ConsignListing zero = Listing(2, 5001, 3600, 7, 0);
+  Search({Listing(1, 5003, 3600, 10, 3), zero});
+  ConsignBuyItemPage* buy = Buy(page);
+  ASSERT_TRUE(buy && buy->GetGrid() && buy->GetGrid()->GetCount() == 2);
+  BaseRender* cell = buy->GetGrid()->GetItemAt(1);  // 5003 sorts first (item id descending)
+  EXPECT_EQ(CellText(cell, "txt_price"), "10");
+  EXPECT_EQ(CellText(cell, "txt_remain_time"), "3");
+  EXPECT_EQ(CellText(buy->GetGrid()->GetItemAt(2), "txt_remain_time"), "7") << "a count of 0 shows the whole price";
+  ASSERT_TRUE(h.Click(cell->FindDescendantByName("btn_buy")));
+  h.Step(2);
+  ASSERT_TRUE(buy->GetAlert() && buy->GetAlert()->IsOpen());
+  EXPECT_TRUE(h.Sent<CSBuyConsignItemReq>().empty());
+  ASSERT_TRUE(h.Click("btn_alert_ok"));
+  h.Step();
+  const auto sent = h.Sent<CSBuyConsignItemReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].item_series().date(), 60u);
+  EXPECT_EQ(sent[0].item_series().code(), 1u);
+  EXPECT_EQ(sent[0].item_handle(), 9001);
+}
+
+TEST_F(ConsignViewTest, AListingWithinThirtySecondsGoesAtTheNextTwentySecondRebuild) {
+  ConsignMainPage* page = OpenMarketTab();
+  ASSERT_NE(page, nullptr);
+  Search({Listing(1, 5001, 45), Listing(2, 5001, 3600)});
+  ConsignBuyItemPage* buy = Buy(page);
+  ASSERT_TRUE(buy && buy->GetGrid());
+  EXPECT_EQ(buy->GetGrid()->GetCount(), 2);
+  h.Advance(17);  // 28 s left, but no rebuild yet
+  EXPECT_EQ(buy->GetGrid()->GetCount(), 2);
+  h.Advance(4);  // the 20-second rebuild
+  EXPECT_EQ(buy->GetGrid()->GetCount(), 1);
+}
+
+TEST_F(ConsignViewTest, TheGroupRowReappliesItsChosenChild) {
+  ConsignMainPage* page = OpenMarketTab();
+  ASSERT_NE(page, nullptr);
+  Search({Listing(1, 5001, 3600), Listing(2, 5003, 3600), Listing(3, 5004, 3600)});
+  ConsignBuyItemPage* buy = Buy(page);
+  ASSERT_TRUE(buy && buy->GetTree());
+  Accordion* tree = buy->GetTree();
+  tree->SetSelectChildIndex(2, 4);  // 部位 / 戒指
+  EXPECT_EQ(buy->consignType, 4);
+  EXPECT_EQ(buy->GetGrid()->GetCount(), 1);
+  tree->SetSelectChildIndex(1, 1);  // 全部
+  EXPECT_EQ(buy->consignType, 0);
+  EXPECT_EQ(buy->GetGrid()->GetCount(), 3);
+  ASSERT_TRUE(h.Click(tree->GetGroupItem(2)));
+  h.Step();
+  EXPECT_EQ(buy->consignType, 4);
+  EXPECT_EQ(buy->GetGrid()->GetCount(), 1);
+}
+
+TEST_F(ConsignViewTest, AnExpiredOwnListingShowsTimeOutAndIsTakenBackWithOperationOne) {
+  ConsignMainPage* page = OpenMarketTab();
+  ASSERT_NE(page, nullptr);
+  Mine({Listing(1, 5001, 0, 100, 1), Listing(2, 5003, 3600, 10, 3)});
+  ASSERT_TRUE(h.Click("consign_tabbar/toggle_2"));
+  h.Step(2);
+  auto* sell = dynamic_cast<ConsignMyItemPage*>(page->GetPage(2));
+  ASSERT_TRUE(sell && sell->GetListingGrid() && sell->GetListingGrid()->GetCount() == 2);
+  BaseRender* expired = sell->GetListingGrid()->GetItemAt(1);
+  BaseRender* running = sell->GetListingGrid()->GetItemAt(2);
+  EXPECT_EQ(CellText(expired, "txt_remain_time"), "已过期");
+  EXPECT_EQ(CellText(running, "txt_sell_price"), "3");
+  EXPECT_EQ(CellText(running, "txt_sell_price_2"), "10");
+  ASSERT_TRUE(h.Click(expired->FindDescendantByName("btn_remove")));
+  ASSERT_TRUE(h.Click(running->FindDescendantByName("btn_remove")));
+  h.Step();
+  const auto sent = h.Sent<CSCancelConsignItemReq>();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0].operation(), 1);
+  EXPECT_EQ(sent[0].item_handle(), 9001);
+  EXPECT_EQ(sent[1].operation(), 0);
+}
+
+TEST_F(ConsignViewTest, TheRecordsPageListsEveryDealOfTheFirstListBeforeTheSecond) {
+  SCConsignAllRecordIss all;
+  auto deal = [](ConsignRecordList* l, int type, std::int64_t t, const char* name) {
+    ConsignRecord* r = l->add_records();
+    r->set_type(type);
+    r->set_deal_time(t);
+    r->set_name(name);
+    r->mutable_item_data()->set_item_id(5001);
+    r->mutable_item_data()->set_num(2);
+  };
+  auto* two = all.add_record_list();
+  two->set_type(2);
+  deal(two, 2, 900, "晚");
+  auto* one = all.add_record_list();
+  one->set_type(1);
+  deal(one, 1, 100, "{openlink;1}");
+  deal(one, 1, 50, "早");
+  h.Push(all);
+  h.Step();
+  ConsignMainPage* page = OpenMarketTab();
+  ASSERT_NE(page, nullptr);
+  auto* records = dynamic_cast<ConsignRecordPage*>(page->GetPage(3));
+  ASSERT_TRUE(records && records->GetList());
+  const auto list = ConsignRecordPage::Records();
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].deal_time, 100);
+  EXPECT_EQ(list[1].deal_time, 50);
+  EXPECT_EQ(list[2].deal_time, 900);
+  EXPECT_EQ(records->GetList()->GetCount(), 3);
+  // Another player's name shows literally.
+  const std::string text = ConsignRecordRender::RecordText(list[0]);
+  EXPECT_NE(text.find("\\{openlink\\;1\\}"), std::string::npos) << text;
+}
+
+TEST(ConsignSellPrice, OnlyDigitsFromOneToTheLargestPriceAreAPrice) {
+  EXPECT_EQ(ConsignSellView::ParsePrice("120"), 120);
+  EXPECT_EQ(ConsignSellView::ParsePrice("2147483647"), 2147483647);
+  for (const char* bad : {"", "0", "-5", "12a", " 12", "2147483648", "99999999999", "1.5"})
+    EXPECT_FALSE(ConsignSellView::ParsePrice(bad)) << bad;
+  EXPECT_EQ(ConsignSellView::Tax(120), 12);
+}
+
+TEST_F(ConsignViewTest, TheListingDialogRefusesZeroEmptyAndTheEleventhListingAndSends120) {
+  ItemDataWrapper item;
+  item.item_id = 5001;
+  item.num = 1;
+  item.series = ItemSeries(50, 1);
+  ConsignCtrl::Instance->OpenSellView(item);
+  h.Step(2);
+  ConsignSellView* dialog = ConsignCtrl::Instance->GetSellView();
+  ASSERT_TRUE(dialog && dialog->IsOpen());
+  auto* edit = dialog->GetNode<engine::EditBox>("edit_sell_price");
+  ASSERT_NE(edit, nullptr);
+  for (const char* bad : {"", "0"}) {
+    edit->SetText(bad);
+    ASSERT_TRUE(h.Click("btn_sell_ok"));
+    h.Step();
+    EXPECT_TRUE(h.Sent<CSConsignItemReq>().empty()) << bad;
+  }
+  std::vector<ConsignListing> ten;
+  for (std::uint32_t i = 1; i <= 10; ++i) ten.push_back(Listing(100 + i, 5001, 3600));
+  Mine(ten);
+  edit->SetText("120");
+  ASSERT_TRUE(h.Click("btn_sell_ok"));
+  h.Step();
+  EXPECT_TRUE(h.Sent<CSConsignItemReq>().empty()) << "the eleventh listing";
+  const auto floated = test_support::FloatedErrorTexts();
+  ASSERT_FALSE(floated.empty());
+  EXPECT_NE(floated.back().find("10"), std::string::npos);
+  Mine({Listing(101, 5001, 3600)});
+  ASSERT_TRUE(h.Click("btn_sell_ok"));
+  h.Step();
+  const auto sent = h.Sent<CSConsignItemReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].item_price(), 120);
+  EXPECT_EQ(sent[0].item_series().date(), 50u);
+  EXPECT_EQ(sent[0].item_series().code(), 1u);
+  EXPECT_FALSE(dialog->IsOpen());
+}
+
+TEST_F(ConsignViewTest, TheMarketWindowShowsItsCoinsAsAPlainNumber) {
+  SCMainRoleAttrChange change;
+  auto* a = change.add_attrs();
+  a->set_key(12);
+  a->set_value(1234567);
+  h.Push(change);
+  h.Step();
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Consign));
+  h.Step(4);
+  ConsignView* view = ConsignCtrl::Instance->GetView();
+  ASSERT_TRUE(view && view->IsOpen());
+  auto* gold = view->GetNode<engine::Text>("txt_gold");
+  ASSERT_NE(gold, nullptr);
+  EXPECT_EQ(gold->GetString(), "1234567");
+  view->Close();
+  h.Step(2);
+  ConsignMainPage* page = OpenMarketTab();
+  ASSERT_NE(page, nullptr);
+  auto* tab_gold = Bag()->GetNode<engine::Text>("txt_gold");
+  ASSERT_NE(tab_gold, nullptr);
+  EXPECT_NE(tab_gold->GetString(), "1234567") << "the bag tab formats it";
+}
+
+}  // namespace

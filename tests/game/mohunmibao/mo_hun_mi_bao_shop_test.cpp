@@ -1,0 +1,273 @@
+// The boss-coin shop: the goods list made from shop 3's answer, the reminders and the quick
+// card, and the window's tabs, hints, refresh time, earnings and purchase.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "bag.pb.h"
+#include "combine_server.pb.h"
+#include "engine/text.h"
+#include "engine/widgets.h"
+#include "game/combine_server/combine_server_data.h"
+#include "game/common/obj_attr.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/events/mohunmibao_event.h"
+#include "game/guide/guide_ctrl.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mohunmibao/mo_hun_mi_bao_ctrl.h"
+#include "game/mohunmibao/mo_hun_mi_bao_view.h"
+#include "game/other/other_data.h"
+#include "role.pb.h"
+#include "support/in_game_test.h"
+#include "support/offered_windows.h"
+
+namespace {
+
+// Shop 3 of the shipped tables: grids 1-4 from library 1, 5-8 from 2, 9-14 from 3. Library 1:
+// 2073 (type 3, 100 of coin 1, 3 places), 2074 (type 3, 200, 2), 1021 (type 2, 300, 1), 2075
+// (type 4, 500 of coin 2, 1); library 2: 2080 (type 3), 2349 (type 4, no places), 1015 (type 2),
+// 2281 (type 3, not reminded); library 3: 2352 and 2353 (type 4), 2103 and 2102 (type 3).
+SCcommonShopData Shop(const std::vector<std::pair<int, int>>& entries, int shop_id = 3) {
+  SCcommonShopData msg;
+  CommonShopData* d = msg.mutable_shopdata();
+  d->set_shopid(shop_id);
+  d->set_shopsubidx(1);
+  for (const auto& [idx, bought] : entries) {
+    CommonShopItem* i = d->add_itemlist();
+    i->set_shopidx(idx);
+    i->set_mybuynum(bought);
+  }
+  return msg;
+}
+
+std::vector<std::pair<int, int>> Fourteen() {
+  std::vector<std::pair<int, int>> e;
+  for (int i = 0; i < 14; ++i) e.push_back({i % 4 + 1, 0});
+  return e;
+}
+
+MoHunMiBaoGood Good(int type, int places, int need_show = 1, int price = 10) {
+  MoHunMiBaoGood g;
+  g.cfg.addItem.id = 2073;
+  g.cfg.itemType = type;
+  g.cfg.buyNumLimit = places;
+  g.cfg.needShow = need_show;
+  g.cfg.delItem = {46, price};
+  return g;
+}
+
+class MoHunMiBaoShopTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    if (HasFatalFailure()) return;
+    test_support::OpenEveryWindow();
+    OtherData::Instance->open_server_day = 5;
+    bind_ = ScopedBinding(
+        GlobalEventSystem::Bind(MoHunMiBaoEvent::MoHunMiBaoRimind, [this](int v) { fired_.push_back(v); }));
+  }
+  void Push(const SCcommonShopData& msg) {
+    h.Push(msg);
+    h.Step(2);
+  }
+  void Attr(int key, std::int64_t value) {
+    SCMainRoleAttrChange change;
+    auto* a = change.add_attrs();
+    a->set_key(key);
+    a->set_value(value);
+    h.Push(change);
+    h.Step();
+  }
+  MoHunMiBaoCtrl& ctrl() { return *MoHunMiBaoCtrl::Instance; }
+  MoHunMiBaoView* Open(std::optional<int> tab = std::nullopt) {
+    ViewManager::Instance->Open(ViewName::MoHunMiBaoView, tab);
+    h.Step(2);
+    MoHunMiBaoView* v = ctrl().GetView();
+    EXPECT_TRUE(v && v->IsOpen());
+    return v;
+  }
+  std::vector<int> GoodIds(MoHunMiBaoView* v) {
+    std::vector<int> ids;
+    for (const std::any& a : v->GetGoodsGrid()->GetDataList())
+      ids.push_back(std::any_cast<MoHunMiBaoGood>(a).userdata.index);
+    return ids;
+  }
+  std::vector<int> fired_;
+  ScopedBinding bind_;
+};
+
+TEST_F(MoHunMiBaoShopTest, FourteenEntriesGiveTwelveGoodsAndAnotherShopChangesNothing) {
+  Push(Shop(Fourteen()));
+  ASSERT_EQ(ctrl().GetShowShopList().size(), 12u);
+  EXPECT_EQ(ctrl().GetShowShopList()[0].cfg.addItem.id, 2073);
+  EXPECT_EQ(ctrl().GetShowShopList()[8].cfg.addItem.id, 2352);
+  EXPECT_EQ(fired_, std::vector<int>{1});
+  Push(Shop({{1, 0}}, 5));
+  EXPECT_EQ(ctrl().GetShowShopList().size(), 12u);
+  EXPECT_EQ(fired_, std::vector<int>{1});
+  // A grid whose library lacks the index is skipped and the later goods move forward.
+  Push(Shop({{1, 0}, {9, 0}, {3, 0}}));
+  ASSERT_EQ(ctrl().GetShowShopList().size(), 2u);
+  EXPECT_EQ(ctrl().GetShowShopList()[1].cfg.addItem.id, 1021);
+  EXPECT_EQ(ctrl().GetShowShopList()[1].userdata.index, 3) << "a buy names the shop's position";
+}
+
+TEST_F(MoHunMiBaoShopTest, TheFirstServerDayRemindsOnlyTheFirstEightGoods) {
+  // Every good but the ninth (2352, type 4) is bought out.
+  std::vector<std::pair<int, int>> e;
+  for (int i = 0; i < 12; ++i) e.push_back({i % 4 + 1, 99});
+  e[8].second = 0;
+  OtherData::Instance->open_server_day = 1;
+  Push(Shop(e));
+  EXPECT_EQ(ctrl().MoHunMiBaoRemind[1], 0);
+  EXPECT_FALSE(ctrl().curShowItem);
+  OtherData::Instance->open_server_day = 2;
+  Push(Shop(e));
+  EXPECT_EQ(ctrl().MoHunMiBaoRemind[1], 1);
+  EXPECT_EQ(ctrl().curShowItemIndex, 9);
+}
+
+TEST_F(MoHunMiBaoShopTest, TheCurrentGoodIsTheFirstRemindedOfTheBestKindAndIsClearedWhenNoneIs) {
+  auto list = [](std::vector<MoHunMiBaoGood> goods) {
+    for (std::size_t i = 0; i < goods.size(); ++i) goods[i].userdata.index = static_cast<int>(i) + 1;
+    return goods;
+  };
+  // Places 2 (type 3) and 5 (type 4): the type-4 good.
+  ctrl().showShopList = list({Good(3, 0), Good(3, 1), Good(2, 0), Good(3, 0), Good(4, 1)});
+  ctrl().CheckItemsRemind();
+  EXPECT_EQ(ctrl().curShowItemIndex, 5);
+  EXPECT_EQ(ctrl().MoHunMiBaoRemind[1], 1);
+  EXPECT_EQ(ctrl().MoHunMiBaoRemind[2], 1);
+  // needShow other than 1 is never reminded; nothing left to remind clears the current good.
+  ctrl().showShopList = list({Good(3, 1, 0), Good(4, 1, 2), Good(4, 0)});
+  ctrl().CheckItemsRemind();
+  EXPECT_FALSE(ctrl().curShowItem);
+  EXPECT_FALSE(ctrl().curShowItemIndex);
+  EXPECT_EQ(ctrl().MoHunMiBaoRemind[1] + ctrl().MoHunMiBaoRemind[2] + ctrl().MoHunMiBaoRemind[3], 0);
+}
+
+TEST_F(MoHunMiBaoShopTest, SimpleModeRaisesNeitherBubbleNorCardAndAnOpenShopFiresTheBubbleOnly) {
+  MainuiCtrl::Instance->SetSimpleModel(true);
+  Push(Shop(Fourteen()));
+  EXPECT_TRUE(fired_.empty());
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::KeyMoHunMiBaoView));
+  MainuiCtrl::Instance->SetSimpleModel(false);
+  MoHunMiBaoView* v = Open();
+  ASSERT_TRUE(v);
+  fired_.clear();
+  Push(Shop(Fourteen()));
+  EXPECT_EQ(fired_, std::vector<int>{1});
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::KeyMoHunMiBaoView));
+  v->Close();
+  h.Step(2);
+  Push(Shop(Fourteen()));
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::KeyMoHunMiBaoView)) << "a closed shop offers the card";
+}
+
+TEST_F(MoHunMiBaoShopTest, TheWindowRerendersFromTheRebuiltListAndIndexThreeShowsGoodsNineToTwelve) {
+  MoHunMiBaoView* v = Open();
+  ASSERT_TRUE(v && v->GetGoodsGrid());
+  EXPECT_EQ(v->GetGoodsGrid()->GetCount(), 0) << "before the first answer";
+  Push(Shop(Fourteen()));
+  EXPECT_EQ(GoodIds(v), (std::vector<int>{1, 2, 3, 4}));
+  v->Close();
+  h.Step(2);
+  v = Open(3);
+  EXPECT_EQ(v->GetCurIndex(), 30);
+  EXPECT_EQ(GoodIds(v), (std::vector<int>{9, 10, 11, 12}));
+  v->Close();
+  h.Step(2);
+  v = Open(7);
+  EXPECT_EQ(v->GetCurIndex(), 10) << "an index outside 1-3 opens the first tab";
+}
+
+TEST(MoHunMiBaoHints, TheBuyHintSitsOverTheFirstAffordableGoodWithPlacesLeft) {
+  std::vector<MoHunMiBaoGood> goods = {Good(3, 1, 1, 500), Good(3, 0, 1, 10), Good(3, 1, 1, 100), Good(3, 1, 1, 50)};
+  EXPECT_EQ(MoHunMiBaoView::BuyHintX(goods, 100), 565);
+  EXPECT_EQ(MoHunMiBaoView::BuyHintX(goods, 50), 805);
+  EXPECT_FALSE(MoHunMiBaoView::BuyHintX(goods, 10));
+  EXPECT_FALSE(MoHunMiBaoView::HintLevel(299));
+  EXPECT_TRUE(MoHunMiBaoView::HintLevel(300));
+  EXPECT_TRUE(MoHunMiBaoView::HintLevel(350));
+  EXPECT_FALSE(MoHunMiBaoView::HintLevel(351));
+}
+
+TEST_F(MoHunMiBaoShopTest, ALevelThreeHundredRoleSeesTheBuyHintAt565AndLevel351None) {
+  Push(Shop(Fourteen()));
+  Attr(OBJ_ATTR::CREATURE_LEVEL, 300);
+  Attr(OBJ_ATTR::BOSSCOIN1, 300);  // covers 2073 (100) first
+  MoHunMiBaoView* v = Open();
+  ASSERT_TRUE(v);
+  engine::Node* hint = v->GetNode("layout_btn_tips");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->IsVisible());
+  EXPECT_EQ(hint->GetPosition().x, 85);
+  v->Close();
+  h.Step(2);
+  // Only the third good's 300 is covered once the first two are bought out.
+  std::vector<std::pair<int, int>> e = Fourteen();
+  e[0].second = 3;
+  e[1].second = 2;
+  Push(Shop(e));
+  v = Open();
+  EXPECT_TRUE(hint->IsVisible());
+  EXPECT_EQ(hint->GetPosition().x, 565);
+  v->Close();
+  h.Step(2);
+  Attr(OBJ_ATTR::CREATURE_LEVEL, 351);
+  v = Open();
+  EXPECT_FALSE(v->GetNode("layout_btn_tips")->IsVisible());
+  EXPECT_FALSE(v->GetNode("layout_tips")->IsVisible());
+}
+
+TEST(MoHunMiBaoRefresh, TheNextRefreshIsOneMinutePastTheNextHour) {
+  auto local = [](int hour, int minute) {
+    std::tm tm{};
+    tm.tm_year = 126;
+    tm.tm_mon = 0;
+    tm.tm_mday = 10;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_isdst = -1;
+    return static_cast<double>(std::mktime(&tm));
+  };
+  EXPECT_EQ(MoHunMiBaoView::RefreshText(local(14, 30)), "下次刷新时间：15:01");
+  EXPECT_EQ(MoHunMiBaoView::RefreshText(local(23, 30)), "下次刷新时间：0:01");
+}
+
+TEST(MoHunMiBaoEarnings, ACapOfZeroOrLessIsAnEmptyBar) {
+  EXPECT_EQ(MoHunMiBaoView::EarnPercent(50, 200), 25);
+  EXPECT_EQ(MoHunMiBaoView::EarnPercent(50, 0), 0);
+  EXPECT_EQ(MoHunMiBaoView::EarnPercent(50, -3), 0);
+}
+
+TEST_F(MoHunMiBaoShopTest, BuySendsTheShopPositionAndAGoodWithoutPlacesIsExchangedAndDisabled) {
+  Push(Shop(Fourteen()));
+  MoHunMiBaoView* v = Open(2);
+  ASSERT_TRUE(v && v->GetGoodsGrid()->GetCount() == 4);
+  // Place 6 is 2349 with no purchases allowed.
+  BaseRender* none = v->GetGoodsGrid()->GetItemAt(2);
+  auto* none_btn = dynamic_cast<engine::Button*>(none->FindDescendantByName("btn_buy"));
+  ASSERT_NE(none_btn, nullptr);
+  EXPECT_EQ(none_btn->GetTitleText(), "已兑换");
+  EXPECT_FALSE(none_btn->IsEnabled());
+  BaseRender* first = v->GetGoodsGrid()->GetItemAt(1);
+  ASSERT_TRUE(h.Click(first->FindDescendantByName("btn_buy")));
+  h.Step();
+  const auto sent = h.Sent<CSShopCommonBuy>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].shopid(), 3);
+  EXPECT_EQ(sent[0].shopidx(), 5);
+  EXPECT_EQ(sent[0].num(), 1);
+}
+
+TEST_F(MoHunMiBaoShopTest, TheBossPanelListsTheBossesOpenByTodaysDay) {
+  EXPECT_EQ(MoHunMiBaoView::BossesOf(2, 4).size(), 1u);
+  EXPECT_EQ(MoHunMiBaoView::BossesOf(2, 5).size(), 2u);
+  EXPECT_TRUE(MoHunMiBaoView::BossesOf(9, 5).empty());
+}
+
+}  // namespace
