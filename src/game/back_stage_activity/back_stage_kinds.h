@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/common/common_struct.h"
+#include "game/operate_activity/login_award_item.h"
 
 // ---- Races and rankings ----
 
@@ -203,12 +204,8 @@ struct BsLoginDayRec {
   bool need_makeup = false;
 };
 
-struct BsLoginAwardItem {
-  int item_id = 0;
-  int num = 0;
-  int is_bind = 0;
-  int sp_effect_id = 0;
-};
+// A login day's award as the login strips' cell draws it.
+using BsLoginAwardItem = LoginAwardItem;
 
 // ---- Give-gift days ----
 

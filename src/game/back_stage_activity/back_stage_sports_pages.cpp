@@ -543,7 +543,8 @@ void BackStageActWorldCupBossRender::OnFlush() {
   if (!cfg) return;
   if (auto* t = Child<engine::Text>(*this, "lbl_goods_name")) {
     t->SetString(cfg->name);
-    t->SetColor(Str2C3b(Hex6(cfg->color)));
+    const COLOR3B c = Str2C3b(Hex6(cfg->color));
+    t->SetColor(engine::Color3B{c.r, c.g, c.b});
   }
 }
 

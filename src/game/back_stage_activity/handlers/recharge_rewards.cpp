@@ -394,7 +394,8 @@ std::optional<std::vector<BsLoginAwardItem>> BackStageActivityData::GetContinuou
                             : static_cast<int>(Int(&a, "id"));
     item.num = static_cast<int>(std::clamp<std::int64_t>(Int(&a, "count"), 0, 1 << 30));
     item.is_bind = static_cast<int>(Int(&a, "bind"));
-    item.sp_effect_id = static_cast<int>(Int(&a, "effectId"));
+    if (const std::optional<std::int64_t> fx = bs_cfg::OptInt(&a, "effectId"))
+      item.sp_effect_id = static_cast<int>(std::clamp<std::int64_t>(*fx, 0, 1 << 30));
     out.push_back(item);
   }
   return out;
