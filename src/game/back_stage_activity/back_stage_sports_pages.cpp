@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/bag/item_data.h"
 #include "game/boss/boss_data.h"
@@ -28,96 +29,7 @@ namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
 
-BackStageActivityCtrl* Ctrl() { return BackStageActivityCtrl::Instance; }
-BackStageActivityData* Data() { return Ctrl() ? Ctrl()->GetData() : nullptr; }
-
-std::string Lang(std::string_view key) { return Language::Text("BackStageActivity", key); }
-std::string LangAt(std::string_view module, std::string_view key, int n) {
-  return Language::Get(module, key, n).value_or(std::string(key));
-}
-
-// Sends an act's operation through its open instance; nothing once the act has closed.
-void Operate(int act_id, int award_index, std::optional<int> oper_type = std::nullopt) {
-  BackStageActivityData* d = Data();
-  if (!d) return;
-  const std::optional<int> cmd = d->GetOneOpenActCmdID(act_id);
-  if (!cmd) return;
-  Ctrl()->ReqBackStageActOpr(*cmd, act_id, award_index, oper_type);
-}
-
-void AskData(int act_id) {
-  BackStageActivityData* d = Data();
-  if (!d) return;
-  if (const std::optional<int> cmd = d->GetOneOpenActCmdID(act_id)) Ctrl()->ReqBackStageActData(*cmd, act_id);
-}
-
-engine::RefPtr<engine::ImageView> Image(engine::Node* parent, std::string_view name, std::string path, double x,
-                                        double y, int z = 1) {
-  auto img = engine::MakeRef<engine::ImageView>();
-  img->SetName(std::string(name));
-  img->LoadTexture(std::move(path));
-  img->SetAnchorPoint({0.5, 0.5});
-  img->SetPosition({x, y});
-  parent->AddChild(img.get(), z);
-  return img;
-}
-
-engine::RefPtr<engine::Text> Label(engine::Node* parent, std::string_view name, double size, double x, double y,
-                                   engine::Vec2 anchor = {0.5, 0.5}, int z = 2) {
-  auto t = engine::Text::Create({}, size);
-  t->SetName(std::string(name));
-  t->SetAnchorPoint(anchor);
-  t->SetPosition({x, y});
-  parent->AddChild(t.get(), z);
-  return t;
-}
-
-engine::RefPtr<engine::RichText> Rich(engine::Node* parent, std::string_view name, double x, double y,
-                                      engine::Vec2 anchor = {0.5, 0.5}, int z = 2) {
-  auto r = engine::RichText::Create();
-  r->SetName(std::string(name));
-  r->SetAnchorPoint(anchor);
-  r->SetPosition({x, y});
-  parent->AddChild(r.get(), z);
-  return r;
-}
-
-engine::RefPtr<engine::Button> Btn(engine::Node* parent, std::string_view name, double x, double y, std::string title) {
-  auto b = engine::MakeRef<engine::Button>();
-  b->SetName(std::string(name));
-  b->LoadTextures(ResPath::GetCommon("btn_102"));
-  b->SetContentSize({130, 50});
-  b->SetAnchorPoint({0.5, 0.5});
-  b->SetPosition({x, y});
-  b->SetTitleText(std::move(title));
-  b->SetTitleFontSize(22);
-  parent->AddChild(b.get(), 3);
-  return b;
-}
-
-void RowBg(BaseRender& row, double w, double h) {
-  row.SetContentSize({w, h});
-  auto bg = Image(&row, "row_bg", ResPath::GetCommon("bg_list_panel"), w / 2, h / 2, 0);
-  bg->SetScale9Enabled(true);
-  bg->SetContentSize({w - 4, h - 4});
-}
-
-template <class T>
-T* Child(const engine::Node& row, std::string_view name) {
-  return dynamic_cast<T*>(row.GetChildByName(name));
-}
-void SetText(const engine::Node& row, std::string_view name, const std::string& text) {
-  if (auto* t = Child<engine::Text>(row, name)) t->SetString(text);
-}
-void ShowNode(const engine::Node& row, std::string_view name, bool on) {
-  if (engine::Node* n = row.GetChildByName(name)) n->SetVisible(on);
-}
-
-std::string Hex6(std::uint32_t colour) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%06x", colour & 0xFFFFFFu);
-  return buf;
-}
+using namespace bs_row;
 
 std::unique_ptr<ListView> ListAt(XuiBaseView& view, engine::Node* parent, std::string_view ph, RenderFactory f,
                                  ListView::Direction dir, double interval) {
@@ -544,7 +456,7 @@ void BackStageActWorldCupBossRender::OnFlush() {
   if (auto* t = Child<engine::Text>(*this, "lbl_goods_name")) {
     t->SetString(cfg->name);
     const COLOR3B c = Str2C3b(Hex6(cfg->color));
-    t->SetColor(engine::Color3B{c.r, c.g, c.b});
+    t->SetTextColor(engine::Color3B{c.r, c.g, c.b});
   }
 }
 
