@@ -210,7 +210,8 @@ BackStageActivityView::BackStageActivityView() : ActivitySetWindow(ViewName::Bac
                          std::vector<int>(back_stage_kinds::kSportsType.begin(), back_stage_kinds::kSportsType.end())});
   config_tab.push_back(E{"backstage_activity_ui_cfg", 7,
                          std::vector<int>(back_stage_kinds::kSportsRank.begin(), back_stage_kinds::kSportsRank.end())});
-  config_tab.push_back(E{"backstage_activity_ui_cfg", 40,
+  config_tab.push_back(E{"backstage_activity_ui_cfg",
+                         40,
                          {TabIndex::backstageact_new_charge_rank, TabIndex::backstageact_new_spend_rank}});
   config_tab.push_back(E{"backstage_activity_ui_cfg", 42, {TabIndex::backstageact_boss_atk_income}});
   config_tab.push_back(E{"backstage_activity_ui_cfg", 43, {TabIndex::backstageact_world_cup_boss}});

@@ -71,7 +71,8 @@ void BackStageActivityView::FlushRankView(int act_id) {
   if (great) desc.clear();
   if (img_desc) {
     img_desc->SetVisible(great);
-    if (great) img_desc->LoadTexture(ResPath::GetLimitedActivity(act_id == ID::GREATE_RECHARGE_RANK ? "text_50" : "text_51"));
+    if (great)
+      img_desc->LoadTexture(ResPath::GetLimitedActivity(act_id == ID::GREATE_RECHARGE_RANK ? "text_50" : "text_51"));
   }
   if (auto* r = GetNode<engine::RichText>("rich_rank_des")) RichTextUtil::ParseRichText(r, desc, 24, COLOR3B::YELLOW);
 

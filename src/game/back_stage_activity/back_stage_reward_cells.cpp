@@ -109,10 +109,18 @@ void BsLadderCellBase::OnFlush() {
   std::int64_t total = 0;
   if (d) {
     switch (act_id_) {
-      case ID::ACCUMULATE_RECHARGE: total = d->GetRechargeMoney(); break;
-      case ID::ACCUMULATE_SPEND: total = d->GetConsumeMoney(); break;
-      case ID::DAILY_CHARGE: total = d->GetDailyRechargeMoney(); break;
-      default: total = d->GetDailyConsumeMoney(); break;
+      case ID::ACCUMULATE_RECHARGE:
+        total = d->GetRechargeMoney();
+        break;
+      case ID::ACCUMULATE_SPEND:
+        total = d->GetConsumeMoney();
+        break;
+      case ID::DAILY_CHARGE:
+        total = d->GetDailyRechargeMoney();
+        break;
+      default:
+        total = d->GetDailyConsumeMoney();
+        break;
     }
   }
   // A tier without a threshold has nothing to count towards.
@@ -126,11 +134,11 @@ void BsLadderCellBase::OnFlush() {
     SetText(*this, "txt_need_name1", state == 0 ? need : std::string());
     ShowAwards(t->awards);
     SetText(*this, "txt_name_1", {});
-    SetRichText(*this, "txt_name_1",
-                t->money ? FormatText(Language::Text("Limited", act_id_ == ID::DAILY_CHARGE ? "Reward" : "Consume"),
-                                      *t->money)
-                         : std::string(),
-                20);
+    SetRichText(
+        *this, "txt_name_1",
+        t->money ? FormatText(Language::Text("Limited", act_id_ == ID::DAILY_CHARGE ? "Reward" : "Consume"), *t->money)
+                 : std::string(),
+        20);
     return;
   }
   ShowNode(*this, "btn_get_reward", state == 1);
@@ -139,9 +147,10 @@ void BsLadderCellBase::OnFlush() {
   if (engine::Node* panel = GetChildByName("layout_nodabiao")) SetText(*panel, "txt_need_name", need);
   ShowAwards(t->awards);
   SetRichText(*this, "txt_name",
-              t->money ? FormatText(LangAt("BackStageActivity", "NeedMoneyCond", act_id_ == ID::ACCUMULATE_RECHARGE ? 1 : 2),
-                                    *t->money)
-                       : std::string(),
+              t->money
+                  ? FormatText(LangAt("BackStageActivity", "NeedMoneyCond", act_id_ == ID::ACCUMULATE_RECHARGE ? 1 : 2),
+                               *t->money)
+                  : std::string(),
               20, COLOR3B::DEEP_ORANGE);
 }
 
@@ -169,7 +178,8 @@ void BackStageActMultiStagePaybackRender::OnFlush() {
   EnableNode(*this, "btn_get_reward", s->state == 1);
   SetText(*this, "txt_name", s->desc);
   const double payback = std::floor(static_cast<double>(s->money) * s->awardFactor);
-  const std::int64_t back = std::isfinite(payback) && std::fabs(payback) < 9e18 ? static_cast<std::int64_t>(payback) : 0;
+  const std::int64_t back =
+      std::isfinite(payback) && std::fabs(payback) < 9e18 ? static_cast<std::int64_t>(payback) : 0;
   SetRichText(*this, "txt_name_2",
               s->money > 0 ? FormatText(LangAt("BackStageActivity", "MultiPayback", 2), s->idx, s->money, back)
                            : FormatText(LangAt("BackStageActivity", "MultiPayback", 1), s->idx),
@@ -438,8 +448,9 @@ std::string BackStageDayNumChargeRender::NeedText(const BsTierRec& t) const {
 }
 void BackStageDayNumChargeRender::Titles(const BsTierRec& t) {
   const BackStageActivityData* d = Data();
-  SetText(*this, "txt_cond_title",
-          FormatText(LangAt("BackStageActivity", "DayNumTexts", 8), t.day_cond, d ? d->GetDayNumRechargeCntCond() : 1980));
+  SetText(
+      *this, "txt_cond_title",
+      FormatText(LangAt("BackStageActivity", "DayNumTexts", 8), t.day_cond, d ? d->GetDayNumRechargeCntCond() : 1980));
 }
 std::string BackStageDayNumSpendRender::NeedText(const BsTierRec& t) const {
   const BackStageActivityData* d = Data();
@@ -537,8 +548,8 @@ void NewBackStageContiAddupChargeItem::OnFlush() {
   claim_type_ = r->plan;
   Show(r->state, need, r->awards);
   SetText(*this, "txt_item_name", {});
-  SetRichText(*this, "rich_item_name", FormatText(LangAt("BackStageActivity", "NewContiAddupChargeTxts", 5), r->idx), 24,
-              COLOR3B::YELLOW);
+  SetRichText(*this, "rich_item_name", FormatText(LangAt("BackStageActivity", "NewContiAddupChargeTxts", 5), r->idx),
+              24, COLOR3B::YELLOW);
 }
 
 void BackStageFestivalContiAddupDayChargeItem::OnFlush() {
@@ -554,7 +565,8 @@ void BackStageFestivalContiAddupDayChargeItem::OnFlush() {
   claim_type_ = r->plan;
   Show(r->state, need, r->awards);
   SetText(*this, "txt_item_name", {});
-  SetRichText(*this, "rich_item_name", FormatText(LangAt("BackStageActivity", "NewContiAddupChargeTxts", 3), r->idx), 20);
+  SetRichText(*this, "rich_item_name", FormatText(LangAt("BackStageActivity", "NewContiAddupChargeTxts", 3), r->idx),
+              20);
 }
 
 // ---- Login day cell ----
@@ -623,8 +635,11 @@ void BackStageDiscountLimitItemRender::OnBuy() {
   nlohmann::json awards = nlohmann::json::array();
   for (const ItemDataWrapper& a : g->awards_t)
     awards.push_back({{"item_id", a.item_id}, {"num", a.num}, {"is_bind", a.is_bind}});
-  const nlohmann::json record{{"act_id", ID::DISCOUNT_LIMIT_BUY}, {"awards_t", std::move(awards)},
-                              {"now_price", g->now_price}, {"old_price", g->old_price}, {"rest_cnt", g->rest_cnt}};
+  const nlohmann::json record{{"act_id", ID::DISCOUNT_LIMIT_BUY},
+                              {"awards_t", std::move(awards)},
+                              {"now_price", g->now_price},
+                              {"old_price", g->old_price},
+                              {"rest_cnt", g->rest_cnt}};
   if (XuiBaseView* v = ViewManager::Instance->GetView(ViewName::QuickBuyTwo))
     v->Flush(0, "param", nlohmann::json::array({record}));
 }

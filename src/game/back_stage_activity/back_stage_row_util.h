@@ -43,7 +43,7 @@ inline void AskData(int act_id) {
 }
 
 inline engine::RefPtr<engine::ImageView> Image(engine::Node* parent, std::string_view name, std::string path, double x,
-                                        double y, int z = 1) {
+                                               double y, int z = 1) {
   auto img = engine::MakeRef<engine::ImageView>();
   img->SetName(std::string(name));
   img->LoadTexture(std::move(path));
@@ -54,7 +54,7 @@ inline engine::RefPtr<engine::ImageView> Image(engine::Node* parent, std::string
 }
 
 inline engine::RefPtr<engine::Text> Label(engine::Node* parent, std::string_view name, double size, double x, double y,
-                                   engine::Vec2 anchor = {0.5, 0.5}, int z = 2) {
+                                          engine::Vec2 anchor = {0.5, 0.5}, int z = 2) {
   auto t = engine::Text::Create({}, size);
   t->SetName(std::string(name));
   t->SetAnchorPoint(anchor);
@@ -64,7 +64,7 @@ inline engine::RefPtr<engine::Text> Label(engine::Node* parent, std::string_view
 }
 
 inline engine::RefPtr<engine::RichText> Rich(engine::Node* parent, std::string_view name, double x, double y,
-                                      engine::Vec2 anchor = {0.5, 0.5}, int z = 2) {
+                                             engine::Vec2 anchor = {0.5, 0.5}, int z = 2) {
   auto r = engine::RichText::Create();
   r->SetName(std::string(name));
   r->SetAnchorPoint(anchor);
@@ -73,7 +73,8 @@ inline engine::RefPtr<engine::RichText> Rich(engine::Node* parent, std::string_v
   return r;
 }
 
-inline engine::RefPtr<engine::Button> Btn(engine::Node* parent, std::string_view name, double x, double y, std::string title) {
+inline engine::RefPtr<engine::Button> Btn(engine::Node* parent, std::string_view name, double x, double y,
+                                          std::string title) {
   auto b = engine::MakeRef<engine::Button>();
   b->SetName(std::string(name));
   b->LoadTextures(ResPath::GetCommon("btn_102"));

@@ -122,7 +122,8 @@ void BackStageSportsItem::SetTimerCountDown() {
   const BsSportsTier* t = GetDataAs<BsSportsTier>();
   if (!t) return;
   const double server = TimeCtrl::ServerNow();
-  const std::int64_t now = server > 0 ? static_cast<std::int64_t>(server) : static_cast<std::int64_t>(std::time(nullptr));
+  const std::int64_t now =
+      server > 0 ? static_cast<std::int64_t>(server) : static_cast<std::int64_t>(std::time(nullptr));
   std::int64_t left = 0;
   if (BackStageActivityData::IsDailySports(t->act_id)) {
     const TimeCtrl::ClockTime c = TimeCtrl::ClockOf(now);
@@ -312,8 +313,8 @@ void BackStageActNewChargeRankPage::InitPage(XuiBaseView* view) {
 void BackStageActNewChargeRankPage::UpdateData(const nlohmann::json& /*param_t*/) {
   if (!view_) return;
   const BackStageActivityData* d = Data();
-  const std::optional<BsNewRankAwards>* a = d ? (charge_ ? &d->GetNewChargeRankAwards() : &d->GetNewSpendRankAwards())
-                                              : nullptr;
+  const std::optional<BsNewRankAwards>* a =
+      d ? (charge_ ? &d->GetNewChargeRankAwards() : &d->GetNewSpendRankAwards()) : nullptr;
   if (a && *a) {
     if (special_list_) special_list_->SetDataList((*a)->special_awards);
     if (rank_list_) rank_list_->SetDataList((*a)->rank_awards);
@@ -529,7 +530,8 @@ void BackStageActWorldCupBossPage::ShowData() {
   const std::optional<BsWorldCupScene>* scene = d ? &d->GetWorldCupBossRefrSceneInfo() : nullptr;
   std::string text;
   if (scene && *scene && (*scene)->name) {
-    text = FormatText(Lang("WorldCupBossRefr"), *(*scene)->name, (*scene)->pos_x.value_or(0), (*scene)->pos_y.value_or(0));
+    text =
+        FormatText(Lang("WorldCupBossRefr"), *(*scene)->name, (*scene)->pos_x.value_or(0), (*scene)->pos_y.value_or(0));
   } else {
     text = Lang("WorldCupBossNoRefr");
   }

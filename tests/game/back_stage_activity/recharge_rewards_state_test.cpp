@@ -161,7 +161,7 @@ TEST_F(BackStageRewardStateTest, ContinuousChargeAndLogin) {
   c.mutable_conti_addup()->set_extr_state(1);
   c.mutable_conti_addup()->set_day(1);
   Data(c);
-  EXPECT_EQ(data->GetContinousAddupLessDay(), 2);  // no day reached
+  EXPECT_EQ(data->GetContinousAddupLessDay(), 2);                                              // no day reached
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActContiAddupCharge), 1);  // extra alone
   Config(ID::CONTINUOUS_ADDUP_CHARGE, 1, "{act_name = 'c', config = {Awards = {{dailyRechargeNum = 1}}}}");
   Data(c);

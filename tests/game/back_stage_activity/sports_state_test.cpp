@@ -46,7 +46,10 @@ BsActData Race(std::int64_t value, std::vector<std::array<int, 3>> tiers, std::s
 class BackStageSportsStateTest : public BackStageTest {
  protected:
   void OpenRace() {
-    OpenActs({{ID::EXP_SPORTS, 4}, {ID::EXP_SPORTS_RANK, 4}, {ID::NEW_CHARGE_RANK, 4}, {ID::WORLD_CUP_BOSS, 4},
+    OpenActs({{ID::EXP_SPORTS, 4},
+              {ID::EXP_SPORTS_RANK, 4},
+              {ID::NEW_CHARGE_RANK, 4},
+              {ID::WORLD_CUP_BOSS, 4},
               {ID::BOSS_ATK_INCOME, 4}});
     Config(ID::EXP_SPORTS, 4, kRaceCfg);
   }
@@ -82,8 +85,7 @@ TEST_F(BackStageSportsStateTest, ASecondDataKeepsTextsAndAwardsButTakesTheTopOne
   ASSERT_TRUE(top.top1_name);
   EXPECT_EQ(*top.top1_name, "");
   EXPECT_FALSE(data->GetStandardSportsDataByActId(ID::EXP_SPORTS)->awards_info[1].top1_name);
-  Config(ID::EXP_SPORTS, 4,
-         "{act_name = 'x', config = {Awards = {{maxCount = 1, desc = 'changed', mailReward = 1}}}}");
+  Config(ID::EXP_SPORTS, 4, "{act_name = 'x', config = {Awards = {{maxCount = 1, desc = 'changed', mailReward = 1}}}}");
   Data(Race(2, {}, std::string("\xff名")));
   const BsSportsState* s = data->GetStandardSportsDataByActId(ID::EXP_SPORTS);
   EXPECT_EQ(s->awards_info.size(), 4u);
@@ -195,9 +197,11 @@ TEST_F(BackStageBossStateTest, TheNextAppearanceFollowsTheClockAndTheActsEnd) {
   const std::vector<int> times{36000, 72000};
   BossCfg(3 * 86400);
   At(14 * 3600);
-  EXPECT_EQ(data->GetBossAtkIncomeRefreshTime(&times), item(1) + FormatText(item(2), TimeUtil::FormatSecond2Str(72000, 2)));
+  EXPECT_EQ(data->GetBossAtkIncomeRefreshTime(&times),
+            item(1) + FormatText(item(2), TimeUtil::FormatSecond2Str(72000, 2)));
   At(22 * 3600);
-  EXPECT_EQ(data->GetBossAtkIncomeRefreshTime(&times), item(1) + FormatText(item(3), TimeUtil::FormatSecond2Str(36000, 2)));
+  EXPECT_EQ(data->GetBossAtkIncomeRefreshTime(&times),
+            item(1) + FormatText(item(3), TimeUtil::FormatSecond2Str(36000, 2)));
   BossCfg(22 * 3600 + 86400);  // exactly one day left
   EXPECT_EQ(data->GetBossAtkIncomeRefreshTime(&times), item(1) + item(4));
   const std::vector<int> none;

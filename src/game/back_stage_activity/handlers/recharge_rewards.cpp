@@ -25,8 +25,7 @@ std::int64_t RoleAttr(int key) { return RoleData::Instance ? RoleData::Instance-
 
 // States by server position (1..n); positions outside are logged and skipped.
 template <class Entry, class Apply>
-void ByPos(const google::protobuf::RepeatedPtrField<Entry>& list, std::size_t n, std::string_view what,
-           Apply apply) {
+void ByPos(const google::protobuf::RepeatedPtrField<Entry>& list, std::size_t n, std::string_view what, Apply apply) {
   for (const Entry& e : list) {
     if (e.pos() < 1 || static_cast<std::size_t>(e.pos()) > n) {
       Log("[BackStageActivityData] ", what, ": position ", e.pos(), " outside 1..", n);
@@ -250,8 +249,8 @@ void BackStageActivityData::SetContinousAddupChargeData(const BsContiAddupData& 
   if (!r.awar_info) return;
   for (BsContiAddupDayRec& day : *r.awar_info) {
     auto it = days.find(day.idx);
-    day.money = it != days.end() && it->second->has_money() ? std::optional<std::int64_t>(it->second->money())
-                                                            : std::nullopt;
+    day.money =
+        it != days.end() && it->second->has_money() ? std::optional<std::int64_t>(it->second->money()) : std::nullopt;
     day.state = it != days.end() ? it->second->state() : 0;
     day.client_rank = ClientRankOf(day.state);
   }
@@ -260,7 +259,8 @@ void BackStageActivityData::SetContinousAddupChargeData(const BsContiAddupData& 
 int BackStageActivityData::GetContinousAddupLessDay() const {
   if (!conti_addup_charge_data || !conti_addup_charge_data->awar_info) return 1;
   const auto& days = *conti_addup_charge_data->awar_info;
-  const auto reached = std::count_if(days.begin(), days.end(), [](const BsContiAddupDayRec& d) { return d.state != 0; });
+  const auto reached =
+      std::count_if(days.begin(), days.end(), [](const BsContiAddupDayRec& d) { return d.state != 0; });
   return conti_addup_charge_data->total_day.value_or(0) - static_cast<int>(reached);
 }
 
@@ -374,7 +374,7 @@ void BackStageActivityData::UpdateContinuousLoginData(const BsContinuousLoginRes
 }
 
 std::optional<std::vector<BsLoginAwardItem>> BackStageActivityData::GetContinuousLoginRewardData(int day,
-                                                                                                int kind) const {
+                                                                                                 int kind) const {
   const BsActCfg* cfg = GetActCfgByActID(ID::CONTINUOUS_LOGIN);
   if (!cfg || day < 1) return std::nullopt;
   const std::optional<nlohmann::json> awards = bs_cfg::List(&cfg->config, "Awards");
@@ -438,7 +438,8 @@ void BackStageActivityData::InitGiveGift(int act_id, std::vector<BsGiveGiftDay>&
       item.item_id = type > 0 ? ItemData::GetVirtualItemId(type).value_or(id) : id;
       if (ItemData::Instance) item.stdItem = ItemData::Instance->GetItemConfig(item.item_id);
       const nlohmann::json* special = Field(&a, "is_special");
-      if (special && !(special->is_boolean() && !special->get<bool>()) && !(special->is_number() && special->get<double>() == 0)) {
+      if (special && !(special->is_boolean() && !special->get<bool>()) &&
+          !(special->is_number() && special->get<double>() == 0)) {
         day.special_award = item;
         continue;
       }
@@ -578,7 +579,8 @@ void BackStageActivityData::InitSecretKeyTreasureCfgInfo() {
   secret_key_event_data.clear();
   if (const std::optional<nlohmann::json> events = bs_cfg::List(&cfg->config, "eventList"))
     for (const nlohmann::json& e : *events)
-      secret_key_event_data.push_back({static_cast<int>(Int(&e, "eventType")), Int(&e, "eventNum"), Str(&e, "desc"), 0});
+      secret_key_event_data.push_back(
+          {static_cast<int>(Int(&e, "eventType")), Int(&e, "eventNum"), Str(&e, "desc"), 0});
   std::vector<BsSecretKeyLine> lines;
   if (const std::optional<nlohmann::json> l = bs_cfg::List(&cfg->config, "lineAwards"))
     for (const nlohmann::json& e : *l) lines.push_back({0, bs_cfg::Items(&e, "awards", "line awards"), {}, 0});
@@ -586,8 +588,8 @@ void BackStageActivityData::InitSecretKeyTreasureCfgInfo() {
   std::vector<BsSecretKeyLine> achieve;
   if (const std::optional<nlohmann::json> l = bs_cfg::List(&cfg->config, "lineNumAwards"))
     for (const nlohmann::json& e : *l)
-      achieve.push_back({0, bs_cfg::Items(&e, "awards", "line-count awards"), Str(&e, "desc"),
-                         static_cast<int>(Int(&e, "lineNum"))});
+      achieve.push_back(
+          {0, bs_cfg::Items(&e, "awards", "line-count awards"), Str(&e, "desc"), static_cast<int>(Int(&e, "lineNum"))});
   secret_key_line_achieve_data = std::move(achieve);
   secret_key_treasure_cfg = BsSecretKeyCfg{Int(&cfg->config, "firstBuyCost"), Int(&cfg->config, "perBuyAddCost"),
                                            Int(&cfg->config, "choseNumCost")};
@@ -615,7 +617,8 @@ void BackStageActivityData::SetSecretKeyTreasureTotalData(const BsSecretKeyData&
   auto lines = [](std::optional<std::vector<BsSecretKeyLine>>& list,
                   const google::protobuf::RepeatedPtrField<BsPosState>& msg) {
     if (!list) return;
-    ByPos(msg, list->size(), "secret-key line", [&](std::size_t i, const BsPosState& s) { (*list)[i].state = s.state(); });
+    ByPos(msg, list->size(), "secret-key line",
+          [&](std::size_t i, const BsPosState& s) { (*list)[i].state = s.state(); });
   };
   lines(secret_key_line_achieve_data, d.line_achieve_info());
   lines(secret_key_line_award_data, d.line_award_info());

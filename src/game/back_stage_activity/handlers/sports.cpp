@@ -177,8 +177,7 @@ int BackStageActivityData::GetSportsAndRankIconIDByActID(int act_id) {
       {3, {ID::BLOOD_SPORTS, ID::DAILY_BLOOD_SPORTS, ID::BLOOD_SPORTS_RANK, ID::DAILY_BLOOD_SPORTS_RANK}},
       {4, {ID::SHIELD_SPORTS, ID::DAILY_SHIELD_SPORTS, ID::SHIELD_SPORTS_RANK, ID::DAILY_SHIELD_SPORTS_RANK}},
       {6, {ID::DIAMOND_SPORTS, ID::DAILY_DIAMOND_SPORTS, ID::DIAMOND_SPORTS_RANK, ID::DAILY_DIAMOND_SPORTS_RANK}},
-      {5,
-       {ID::SEALBEAD_SPORTS, ID::DAILY_SEALBEAD_SPORTS, ID::SEALBEAD_SPORTS_RANK, ID::DAILY_SEALBEAD_SPORTS_RANK}},
+      {5, {ID::SEALBEAD_SPORTS, ID::DAILY_SEALBEAD_SPORTS, ID::SEALBEAD_SPORTS_RANK, ID::DAILY_SEALBEAD_SPORTS_RANK}},
       {7, {ID::INJECT_SPORTS, ID::DAILY_INJECT_SPORTS, ID::INJECT_SPORTS_RANK, ID::DAILY_INJECT_SPORTS_RANK}},
       {8, {ID::SWING_SPORTS, ID::DAILY_SWING_SPORTS, ID::SWING_SPORTS_RANK, ID::DAILY_SWING_SPORTS_RANK}},
       {9,
@@ -269,8 +268,7 @@ void BackStageActivityData::SetSpringChargeRankData(const BsSpringChargeRankData
   if (!spring_charge_rank_data) return;
   spring_charge_rank_data->rank_list.clear();
   for (const BsRankPlayer& p : data.rank_list())
-    spring_charge_rank_data->rank_list.push_back(
-        {p.pos(), p.role_id(), engine::utf8::Valid(p.name()), p.money()});
+    spring_charge_rank_data->rank_list.push_back({p.pos(), p.role_id(), engine::utf8::Valid(p.name()), p.money()});
   spring_charge_rank_data->my_rank = data.my_rank();
   spring_charge_rank_data->my_money = data.my_money();
 }
