@@ -33,7 +33,8 @@ void ExpectTheRequests(const test_support::TempDir& dir, const std::string& clie
   EXPECT_TRUE(e2e::ServerSaw(server, "CSBackStageActivityReq",
                              {"handle_type: 4", "cmd_id: 4", "act_id: 150", "award_index: 2"}))
       << server;
-  EXPECT_TRUE(e2e::ServerSaw(server, "CSBackStageActivityReq", {"handle_type: 4", "cmd_id: 4", "act_id: 28"})) << server;
+  EXPECT_TRUE(e2e::ServerSaw(server, "CSBackStageActivityReq", {"handle_type: 4", "cmd_id: 4", "act_id: 28"}))
+      << server;
   EXPECT_TRUE(e2e::ServerSaw(server, "CSBackStageActivityReq",
                              {"handle_type: 4", "cmd_id: 4", "act_id: 42", "award_index: 1", "oper_type: 1"}))
       << server;

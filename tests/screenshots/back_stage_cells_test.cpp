@@ -98,7 +98,8 @@ TEST_F(BackStageCellsScreenshot, DayBoxesExploreAndTierRows) {
 TEST_F(BackStageCellsScreenshot, GoodsExchangeInvitationAndRecordRows) {
   Shoot<BackStageDiscountLimitItemRender>(BsDiscountLimitGood{Awards(1), 88, 188, 2}, "discount_limit_item");
   Shoot<BackStageActNewRepeatChargeRender>(BsNewRepeatChargeAward{1, Awards(2)}, "new_repeat_charge");
-  Shoot<BackStageSpenScoExchPaybackItem>(BsSpendscoreExchItem{"充值10元返还30%", 100, 2, 5}, "spend_score_exch_payback");
+  Shoot<BackStageSpenScoExchPaybackItem>(BsSpendscoreExchItem{"充值10元返还30%", 100, 2, 5},
+                                         "spend_score_exch_payback");
   Shoot<BackStageSpenScoExchCheckItem>(BsSpendscoreExchItem{"充值10元返还30%", 100, 2, 5}, "spend_score_exch_check");
   Shoot<BackStageActConvertAwarItem>(BsConvertAwardRec{1, Awards(2), {{1001, 50}}, Awards(1), 3, true}, "convert_awar");
   Shoot<BackStageFriendPinDanRender>(BsPinDanFriend{"好友甲", 5, false, 3}, "friend_pin_dan");

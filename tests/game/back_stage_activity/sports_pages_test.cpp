@@ -196,7 +196,8 @@ TEST_F(BackStageSportsPagesTest, TheRankingPanelLinesAndItsTierRows) {
   d.mutable_sports_rank()->set_cur_money(300);
   Data(d);
   h.Step(2);
-  const std::string cond = FormatText(Lang("SportsRankTexts", 4), BackStageActivityData::GetChargeOrSpendStr(ID::RECHARGE_RANK), 100);
+  const std::string cond =
+      FormatText(Lang("SportsRankTexts", 4), BackStageActivityData::GetChargeOrSpendStr(ID::RECHARGE_RANK), 100);
   EXPECT_EQ(RichText(Hub()->GetNode<engine::RichText>("rich_my_rank")), FormatText(Lang("SportsRankTexts", 2), cond));
   EXPECT_EQ(RichText(Hub()->GetNode<engine::RichText>("rich_rank_des")), "说明");
   EXPECT_EQ(Hub()->GetNode<engine::Text>("lbl_cur_my_money")->GetString(), "300");
