@@ -32,7 +32,7 @@ class BackStageCellsScreenshot : public WindowScreenshotTest {
     cell->SetPosition(120, 160);
     XuiBaseView::GetUiRoot()->AddChild(cell.get(), 500);
     cell->Build();
-    cell->SetData(std::move(row));
+    cell->BaseRender::SetData(std::move(row));
     ExpectNodeScreenshot(*cell, "back_stage_cell_" + name);
     cell->RemoveFromParent();
   }
@@ -88,6 +88,9 @@ TEST_F(BackStageCellsScreenshot, DayBoxesExploreAndTierRows) {
                                                   "festival_conti_addup_day_charge");
   auto award = engine::MakeRef<BackStageGiveGiftAwarRender>();
   Shoot(award, Item(1001, 3), "give_gift_awar");
+  // The login strips' award cell, shared with the operated login pages.
+  Shoot(engine::MakeRef<ContinuousLoginAwarCell>(), BsLoginAwardItem{1002, 2, 1, std::nullopt},
+        "continuous_login_awar");
   BsLoginDayRec day;
   day.day = 2;
   day.icon = 1001;
