@@ -98,8 +98,9 @@ template <class T>
 T* Child(const engine::Node& row, std::string_view name) {
   return dynamic_cast<T*>(row.GetChildByName(name));
 }
+// An unchanged text is not laid out again (countdowns re-set theirs every minute).
 inline void SetText(const engine::Node& row, std::string_view name, const std::string& text) {
-  if (auto* t = Child<engine::Text>(row, name)) t->SetString(text);
+  if (auto* t = Child<engine::Text>(row, name); t && t->GetString() != text) t->SetString(text);
 }
 inline void ShowNode(const engine::Node& row, std::string_view name, bool on) {
   if (engine::Node* n = row.GetChildByName(name)) n->SetVisible(on);
