@@ -4,6 +4,7 @@
 #include "back_stage_fixture.h"
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
+#include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/back_stage_sports_pages.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
@@ -345,7 +346,9 @@ TEST_F(BackStageSportsPagesTest, WinRecordsColourNamesAndShowMarkupAsText) {
   row->SetData(BsWinRecord{"x", 987654321, 1});
   EXPECT_EQ(RichText(dynamic_cast<engine::RichText*>(row->GetChildByName("rich_record_content"))), shown);
   EXPECT_FALSE(BackStageRecordRender::LineText({"x", 987654321, 1}));
-  EXPECT_EQ(std::string(colour).size(), 6u);
+  // Short colours are padded to six lowercase digits.
+  EXPECT_EQ(bs_row::Hex6(0xAB), "0000ab");
+  EXPECT_EQ(bs_row::Hex6(0xFF00CCu), "ff00cc");
 }
 
 }  // namespace
