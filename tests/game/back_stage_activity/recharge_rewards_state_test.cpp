@@ -138,6 +138,20 @@ TEST_F(BackStageRewardStateTest, PacksRepeatChargeAndTheSpendScoreShop) {
   shop.mutable_spend_score()->mutable_awar_info(1)->set_rest_cnt(1);
   Data(shop);
   EXPECT_TRUE(data->IsSpendScoreNeedRemind());  // score equal to the cost
+  // A purchase that leaves copies hands the changed good to its listeners.
+  int updated_rest = -1;
+  ScopedBinding upd(GlobalEventSystem::Bind(E::SPEND_SCORE_UPDATE_ITEM,
+                                            [&](const BsSpendScoreGoodsRec& g) { updated_rest = g.rest_cnt; }));
+  shop.mutable_spend_score()->mutable_awar_info(1)->set_rest_cnt(2);
+  Data(shop);
+  BsActResult one;
+  one.set_act_id(ID::SPEND_SCORE);
+  one.mutable_spend_score()->set_value(80);
+  one.mutable_spend_score()->set_idx(2);
+  one.mutable_spend_score()->set_rest_cnt(1);
+  Result(one);
+  EXPECT_EQ(updated_rest, 1);
+  EXPECT_EQ(data->GetSpendScoreShopData()->at(0).rest_cnt, 1);
   std::vector<std::string> order;
   ScopedBinding del(GlobalEventSystem::Bind(E::SPEND_SCORE_DEL_ITEM, [&] { order.push_back("del"); }));
   ScopedBinding change(GlobalEventSystem::Bind(E::SPEND_SCORE_DATA_CHANGE, [&] { order.push_back("change"); }));
@@ -235,6 +249,11 @@ TEST_F(BackStageRewardStateTest, GiveGiftDaysKeepTheirProgressRecord) {
 
 TEST_F(BackStageRewardStateTest, ExploreGiftsAndTheSecretKeyTotals) {
   OpenActs({{ID::TEN_TIME_EXPLORE_GIVE, 1}, {ID::SPRING_EXPLORE_GIFT, 1}, {ID::SECRET_KEY_TREASURE, 1}});
+  BsActData early;
+  early.set_act_id(ID::TEN_TIME_EXPLORE_GIVE);
+  early.mutable_ladder()->set_count(40);
+  Data(early);  // before the configuration: not even the count
+  EXPECT_EQ(data->GetTenTimeExploreGiveCnt(), 0);
   Config(ID::TEN_TIME_EXPLORE_GIVE, 1,
          "{act_name = 't', config = {nCount = 10, Gold = {100, 55}, Rewards = {{}, {}}, Describe = {'a'}}}");
   EXPECT_DOUBLE_EQ(data->GetTenTimeExploreGiveData().at(0).need_cnt, 10);

@@ -188,7 +188,7 @@ TEST_F(BackStageSportsPagesTest, TheRankingPanelLinesAndItsTierRows) {
          "{act_name = 'r', act_desc = '说明', config = {needMinValue = 100, Awards = {"
          "{desc = 'a', needMinValue = 5, awards = {{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, count = 1},"
          "{type = 0, id = 1003, count = 1}, {type = 0, id = 1001, count = 3}}}, {desc = 'b'}}}}");
-  Config(ID::GREATE_SPEND_RANK, 6, "{act_name = 'g', act_desc = '不显示', config = {}}");
+  Config(ID::GREATE_SPEND_RANK, 6, "{act_name = 'g', act_desc = '不显示', end_time = 4102444800, config = {}}");
   Config(ID::BLOOD_SPORTS_RANK_2, 6, "{act_name = 'b', config = {needMinValue = 7, needRechargeValue = 9}}");
   OpenHub(ID::RECHARGE_RANK);
   BsActData d;
@@ -221,8 +221,16 @@ TEST_F(BackStageSportsPagesTest, TheRankingPanelLinesAndItsTierRows) {
   two.awards.clear();
   row->SetData(two);
   EXPECT_EQ(row->CellCount(), 0u);
-  // Data of two rankings in one frame: only the selected one redraws.
+  // Data of two rankings in one frame: only the selected one redraws. Until B's data the panel
+  // shows A, while the time left already follows B.
+  const std::string a_line = RichText(Hub()->GetNode<engine::RichText>("rich_my_rank"));
   Select(ID::GREATE_SPEND_RANK);
+  h.Advance(1.1);
+  h.Step(2);
+  EXPECT_EQ(RichText(Hub()->GetNode<engine::RichText>("rich_my_rank")), a_line);
+  EXPECT_EQ(Hub()->GetNode<engine::Text>("lbl_rank_remain_time")->GetString(),
+            data->GetActRemainTimeStrByActId(ID::GREATE_SPEND_RANK).first);
+  EXPECT_FALSE(data->GetActRemainTimeStrByActId(ID::GREATE_SPEND_RANK).first.empty());
   BsActData g;
   g.set_act_id(ID::GREATE_SPEND_RANK);
   g.mutable_sports_rank()->set_my_rank(4);
