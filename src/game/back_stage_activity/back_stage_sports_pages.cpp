@@ -163,9 +163,11 @@ void BackStageSportsRankItem::CreateChild() {
   container_->SetPosition({360, 8});
   AddChild(container_.get(), 50);
   Label(this, "txt_min_des", 18, 110, 20, {0, 0.5});
-  auto bg = Image(this, "img_rank_des_bg", ResPath::GetCommon("bg_list_panel"), 110, kH - 40, 99);
+  auto bg = Image(this, "img_rank_des_bg", ResPath::GetCommon("bg_list_panel"), 50, 18, 99);
+  bg->SetScale9Enabled(true);
+  bg->SetContentSize({90, 26});
   bg->SetVisible(false);
-  Label(this, "txt_rank_des", 18, 110, kH - 40, {0.5, 0.5}, 100);
+  Label(this, "txt_rank_des", 16, 50, 18, {0.5, 0.5}, 100);
   Label(this, "txt_item_name", 20, 110, kH - 14, {0, 0.5});
   Label(this, "txt_item_name_2", 20, 110, kH / 2, {0, 0.5});
 }
