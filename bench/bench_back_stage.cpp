@@ -14,6 +14,7 @@
 #include "config/table_literal.h"
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
+#include "game/back_stage_activity/back_stage_sports_pages.h"
 #include "net/memory_transport.h"
 
 namespace {
@@ -109,6 +110,48 @@ void BM_TwoHundredOpenActsAndAHubRebuild(benchmark::State& state) {
   }
 }
 CLIENT_BENCHMARK(BM_TwoHundredOpenActsAndAHubRebuild)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The race page's list of 100 top-1 tiers, all of whose countdowns are re-armed on one tick,
+// paired with 100 plain cells flushed in the same run (budget 2x).
+void BM_RacePageHundredTiersAndCountdowns(benchmark::State& state) {
+  auto peer = std::make_shared<net::MemoryPeer>();
+  std::unique_ptr<App> app = StartInScene(kProgram, peer);
+  if (!BackStageActivityCtrl::Instance) {
+    state.SkipWithError("no back-stage controller");
+    return;
+  }
+  constexpr int kTiers = 100;
+  std::vector<BsSportsTier> tiers;
+  for (int i = 1; i <= kTiers; ++i) {
+    BsSportsTier t;
+    t.idx = i;
+    t.act_id = BACK_STAGE_ACT_ID::DAILY_EXP_SPORTS;
+    t.desc = "经验达到" + std::to_string(i * 1000);
+    t.top1_role_id = i;
+    t.top1_name = "冠军" + std::to_string(i);
+    tiers.push_back(std::move(t));
+  }
+  std::vector<int> plain(kTiers, 1);
+  ListView ours;
+  ours.Create(nullptr, 0, 0, 560, 400, MakeRenderFactory<BackStageSportsItem>());
+  ours.SetDataList(tiers);
+  std::vector<BackStageSportsItem*> rows;
+  for (BaseRender* c : ours.GetAllItems())
+    if (auto* row = dynamic_cast<BackStageSportsItem*>(c)) rows.push_back(row);
+  ListView raw;
+  raw.Create(nullptr, 0, 0, 560, 400, MakeRenderFactory<BaseRender>());
+  bench::Paired pair(state);
+  for (auto _ : state) {
+    const double t0 = bench::Now();
+    raw.SetDataList(plain);
+    const double t1 = bench::Now();
+    for (BackStageSportsItem* row : rows) row->SetTimerCountDown();
+    const double t2 = bench::Now();
+    pair.Raw(t1 - t0);
+    pair.Ours(t2 - t1);
+  }
+}
+CLIENT_BENCHMARK(BM_RacePageHundredTiersAndCountdowns)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

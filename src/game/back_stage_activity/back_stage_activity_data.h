@@ -5,6 +5,7 @@
 // kind registered. Kinds plug in through RegisterActHandlers / RegisterGroupHandlers, called by
 // the registration functions of handlers/handler_sets.inc in the constructor; the tables are
 // fixed once the constructor returns.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -19,6 +20,7 @@
 
 #include "back_stage_activity.pb.h"
 #include "game/back_stage_activity/back_stage_act_id.h"
+#include "game/back_stage_activity/back_stage_kinds.h"
 #include "game/common/activity_fetch_states.h"
 #include "game/common/common_struct.h"
 #include "game/common/view_ptr.h"
@@ -254,6 +256,8 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   // ---- Give-gift progress, read by the day change, the hub list and the HUD icon ----
   BsGiveGiftProgress& GetChargeGiveOpenInfo() { return charge_give_gift_open_info; }
   BsGiveGiftProgress& GetConsumeGiveOpenInfo() { return consume_give_gift_open_info; }
+
+#include "game/back_stage_activity/back_stage_kind_members.inc"
 
   // Starting values of fields the later state sets own.
   int turn_place = 1;

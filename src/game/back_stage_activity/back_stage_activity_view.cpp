@@ -9,6 +9,7 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/back_stage_activity/back_stage_sports_pages.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
 #include "game/common/res_path.h"
@@ -192,10 +193,29 @@ BackStageActivityView::BackStageActivityView() : ActivitySetWindow(ViewName::Bac
   texture_path_list.assign(kSheets.begin(), kSheets.end());
   using E = XuiConfigEntry;
   config_tab = {E{"common_ui_cfg", 1, {0}}, E{"backstage_activity_ui_cfg", 1, {0}},
-                E{"backstage_activity_ui_cfg", 2, {TabIndex::backstageact_daily_recharge}}, E{"common_ui_cfg", 2, {0}}};
+                E{"backstage_activity_ui_cfg", 2, {TabIndex::backstageact_daily_recharge}}};
+  config_tab.push_back(E{"backstage_activity_ui_cfg", 6,
+                         std::vector<int>(back_stage_kinds::kSportsType.begin(), back_stage_kinds::kSportsType.end())});
+  config_tab.push_back(E{"backstage_activity_ui_cfg", 7,
+                         std::vector<int>(back_stage_kinds::kSportsRank.begin(), back_stage_kinds::kSportsRank.end())});
+  config_tab.push_back(E{"backstage_activity_ui_cfg",
+                         40,
+                         {TabIndex::backstageact_new_charge_rank, TabIndex::backstageact_new_spend_rank}});
+  config_tab.push_back(E{"backstage_activity_ui_cfg", 42, {TabIndex::backstageact_boss_atk_income}});
+  config_tab.push_back(E{"backstage_activity_ui_cfg", 43, {TabIndex::backstageact_world_cup_boss}});
+  config_tab.push_back(E{"common_ui_cfg", 2, {0}});
+  sports_page_ = std::make_unique<BackStageSportsActPage>();
   for (int tab : PageTabs()) {
     if (tab == TabIndex::backstageact_daily_recharge) {
       AddPage(tab, std::make_unique<BackStageDailyChargePage>());
+    } else if (tab == TabIndex::backstageact_new_charge_rank) {
+      AddPage(tab, std::make_unique<BackStageActNewChargeRankPage>());
+    } else if (tab == TabIndex::backstageact_new_spend_rank) {
+      AddPage(tab, std::make_unique<BackStageActNewSpendRankPage>());
+    } else if (tab == TabIndex::backstageact_boss_atk_income) {
+      AddPage(tab, std::make_unique<BackStageActBossAtkIncomePage>());
+    } else if (tab == TabIndex::backstageact_world_cup_boss) {
+      AddPage(tab, std::make_unique<BackStageActWorldCupBossPage>());
     } else {
       AddPage(tab, std::make_unique<HostedTabPage>());
     }
@@ -249,10 +269,10 @@ void BackStageActivityView::ReqSportsRankData(int act_id) {
 
 void BackStageActivityView::FlushPage(const nlohmann::json& param_t, int index) {
   const BackStageActivityData* d = Data();
-  auto it = page_list.find(index);
+  ActivityPage* page = GetPage(index);
   // A page is updated only while its act has a configuration.
-  if (it == page_list.end() || !d || !d->GetActCfgByActID(index)) return;
-  it->second->UpdateData(param_t);
+  if (!page || !d || !d->GetActCfgByActID(index)) return;
+  page->UpdateData(param_t);
 }
 
 void BackStageActivityView::LoadCallBack(int index, int loaded_times) {
@@ -270,6 +290,16 @@ void BackStageActivityView::OnFlush(const nlohmann::json& param_t, int index) {
 void BackStageActivityView::ReleaseCallBack() {
   DeleteOperSportsRank();
   ActivitySetWindow::ReleaseCallBack();
+}
+
+ActivityPage* BackStageActivityView::GetSharedPage(int act_id) {
+  if (BackStageActivityData::GetBackStageActBigType(act_id) == BackStageActivityData::BackStageActBigType::SPORTS_TYPE)
+    return sports_page_.get();
+  return nullptr;
+}
+
+void BackStageActivityView::ReleaseSharedPages() {
+  if (sports_page_) sports_page_->DeleteMe();
 }
 
 // ---- Daily recharge page ----

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,8 @@
 #include "game/common/xui_base_view.h"
 #include "runtime/event_system.h"
 #include "runtime/timer_quest.h"
+
+class BackStageSportsActPage;
 
 // A tab button: the act's name, its red dot, the highlight effect and the selection frame. Its
 // root is named act_btn_<act id>.
@@ -62,10 +65,15 @@ class BackStageActivityView : public ActivitySetWindow {
   ~BackStageActivityView() override;
 
   BackStageActBtnRender* GetButton(int act_id) const;
-  // The ranking panel's hooks, filled by the rankings' own build.
-  virtual void InitOperSportsRank() {}
-  virtual void FlushRankView(int /*act_id*/) {}
-  virtual void DeleteOperSportsRank() {}
+  // The ranking panel, shared by every ranking tab (back_stage_rank_panel.cpp).
+  virtual void InitOperSportsRank();
+  virtual void FlushRankView(int act_id);
+  virtual void DeleteOperSportsRank();
+  void FlushSportsRankRemainTime();
+  void OnHelp();
+  ListView* GetSportsRankList() const { return sports_rank_list.get(); }
+  engine::ImageView* GetRankDescImage() const { return img_desc.get(); }
+  BackStageSportsActPage* GetSportsPage() const { return sports_page_.get(); }
 
  protected:
   std::pair<std::vector<ActivitySetButton>, std::map<int, int>> GetBtnsData() const override;
@@ -82,6 +90,15 @@ class BackStageActivityView : public ActivitySetWindow {
   std::string_view BtnAreaNode() const override { return "layout_backstage_set"; }
   std::string_view BtnListPh() const override { return "ph_btn_list"; }
   std::string_view BtnItemPh() const override { return "ph_btn_item"; }
+  ActivityPage* GetSharedPage(int act_id) override;
+  void ReleaseSharedPages() override;
+
+ private:
+  std::unique_ptr<BackStageSportsActPage> sports_page_;
+  std::unique_ptr<ListView> sports_rank_list;
+  engine::RefPtr<engine::ImageView> img_desc;
+  std::optional<int> last_id;
+  TimerHandle sport_timer;
 };
 
 // The daily recharge: the tier's target and awards, the claim (or the recharge shop while the

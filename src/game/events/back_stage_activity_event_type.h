@@ -22,6 +22,8 @@ struct DragonHaulInfo {
   DragonHaulMyInfo my_info;
 };
 
+struct BsSpendScoreGoodsRec;
+
 namespace BackStageActivityEventType {
 // The firework red-envelope activity opened (true) or was deleted (false).
 inline constexpr EventId<bool> SPRING_FIREWORK_OPEN_STATE{"BackStageActivityEventType.SPRING_FIREWORK_OPEN_STATE"};
@@ -59,4 +61,22 @@ inline constexpr EventId<> SECRET_KEY_TREASURE_DATA{"BackStageActivityEventType.
 inline constexpr EventId<> LUCKY_BUY_DATA{"BackStageActivityEventType.LUCKY_BUY_DATA"};
 inline constexpr EventId<> DAILY_CONSUME_CHANGE{"BackStageActivityEventType.DAILY_CONSUME_CHANGE"};
 inline constexpr EventId<> DAILY_ACCU_CHARGE_CHANGE{"BackStageActivityEventType.DAILY_ACCU_CHARGE_CHANGE"};
+inline constexpr EventId<> SPRING_CHARGE_RANK_DATA{"BackStageActivityEventType.SPRING_CHARGE_RANK_DATA"};
+inline constexpr EventId<> NEW_CHARGE_RANK_DATA{"BackStageActivityEventType.NEW_CHARGE_RANK_DATA"};
+inline constexpr EventId<> NEW_SPEND_RANK_DATA{"BackStageActivityEventType.NEW_SPEND_RANK_DATA"};
+inline constexpr EventId<> WORLD_CUP_BOSS_DATA{"BackStageActivityEventType.WORLD_CUP_BOSS_DATA"};
+inline constexpr EventId<> SPRING_SPEND_STANDARD_DATA{"BackStageActivityEventType.SPRING_SPEND_STANDARD_DATA"};
+inline constexpr EventId<> TIME_LIMIT_ONCE_CHARGE{"BackStageActivityEventType.TIME_LIMIT_ONCE_CHARGE"};
+inline constexpr EventId<> NEW_REPEAT_CHARGE_DATA{"BackStageActivityEventType.NEW_REPEAT_CHARGE_DATA"};
+inline constexpr EventId<> SPEND_SCORE_DEL_ITEM{"BackStageActivityEventType.SPEND_SCORE_DEL_ITEM"};
+inline constexpr EventId<> CONTINOUS_ADDUP_CHARGE_DATA{"BackStageActivityEventType.CONTINOUS_ADDUP_CHARGE_DATA"};
+inline constexpr EventId<> NEW_CONTI_ADDUP_CHARGE_DATA{"BackStageActivityEventType.NEW_CONTI_ADDUP_CHARGE_DATA"};
+inline constexpr EventId<> CONTINUOUS_LOGIN_DATA{"BackStageActivityEventType.CONTINUOUS_LOGIN_DATA"};
+inline constexpr EventId<> CHARGE_GIVE_GIFT_DATA{"BackStageActivityEventType.CHARGE_GIVE_GIFT_DATA"};
+inline constexpr EventId<> CONSUME_GIVE_GIFT_DATA{"BackStageActivityEventType.CONSUME_GIVE_GIFT_DATA"};
+inline constexpr EventId<> TEN_TIME_GIVE_DATA_CHANGE{"BackStageActivityEventType.TEN_TIME_GIVE_DATA_CHANGE"};
+inline constexpr EventId<> SPRING_EXPLORE_GIFT_DATA{"BackStageActivityEventType.SPRING_EXPLORE_GIFT_DATA"};
+// The spend-score good a purchase changed (its purchases left already updated).
+inline constexpr EventId<const BsSpendScoreGoodsRec&> SPEND_SCORE_UPDATE_ITEM{
+    "BackStageActivityEventType.SPEND_SCORE_UPDATE_ITEM"};
 }  // namespace BackStageActivityEventType

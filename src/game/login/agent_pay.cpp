@@ -25,7 +25,9 @@ std::int64_t Attr(const MainRoleVo& vo, int key, std::int64_t def) {
 bool AgentPay(std::int64_t role_id, const std::string& role_name, int amount_yuan, int server_id,
               const std::string& refusal) {
   AgentAdapter* adapter = AgentAdapter::Current();
-  if (role_id <= 0 || role_name.empty() || amount_yuan <= 0 || server_id <= 0 || !adapter) {
+  // A pay order is for a whole number of yuan a channel accepts.
+  if (role_id <= 0 || role_name.empty() || amount_yuan <= 0 || amount_yuan > kMaxPayYuan || server_id <= 0 ||
+      !adapter) {
     SysMsgCtrl::Float(refusal);
     return false;
   }

@@ -5,9 +5,12 @@
 
 struct AgentPayRequest;
 
+// The largest single purchase a pay order may carry.
+inline constexpr int kMaxPayYuan = 100000;
+
 // Checks the purchase (role id, role name, price and server), filling the rest from the account
 // and main role records, and hands it to the adapter. Shows the refusal and sends nothing
-// when a value is missing. true when the adapter took it.
+// when a value is missing or the amount is outside 1..kMaxPayYuan. true when the adapter took it.
 bool AgentPay(std::int64_t role_id, const std::string& role_name, int amount_yuan, int server_id,
               const std::string& refusal = "充值操作失败！");
 

@@ -1,0 +1,262 @@
+#pragma once
+// The records the race, ranking, boss and recharge-reward state sets of the back-stage model
+// keep. Positions (`idx`, days, tiers) count from 1, as the configuration lists them.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/common/common_struct.h"
+#include "game/operate_activity/login_award_item.h"
+
+// ---- Races and rankings ----
+
+struct BsSportsTier {
+  int idx = 0;
+  int cmd_id = 0;
+  int act_id = 0;
+  int state = 0;
+  int rest_cnt = 0;
+  int max_cnt = 0;  // -1: unlimited places
+  std::string desc;
+  int icon = 0;
+  std::vector<ItemDataWrapper> awards;
+  // Only on the top-1 tier (`mailReward` 1).
+  std::optional<std::int64_t> top1_role_id;
+  std::optional<std::string> top1_name;
+};
+
+struct BsSportsState {
+  std::int64_t value = 0;
+  std::vector<BsSportsTier> awards_info;
+};
+
+struct BsRankTier {
+  std::string desc;
+  int icon = 0;
+  nlohmann::json cond;
+  int act_id = 0;
+  std::optional<std::int64_t> need_min_value;
+  std::optional<std::int64_t> need_min_charge;
+  std::optional<std::string> rank_des;
+  std::vector<ItemDataWrapper> awards;
+};
+
+struct BsRankPlayerRec {
+  int rank = 0;
+  std::int64_t role_id = 0;
+  std::string name;
+  std::int64_t money = 0;
+};
+
+struct BsSpringChargeRank {
+  std::int64_t my_money = 0;
+  int my_rank = 0;
+  std::int64_t need_min_charge = 0;
+  std::vector<BsRankTier> rank_list_cfg;
+  std::vector<BsRankPlayerRec> rank_list;
+};
+
+struct BsNewRankRecord {
+  int my_rank = 0;
+  std::int64_t cur_money = 0;
+  int my_fetch_state = 0;
+};
+
+struct BsNewRankAwards {
+  std::string spec_des;
+  std::vector<ItemDataWrapper> special_awards;
+  std::vector<BsRankTier> rank_awards;
+};
+
+// ---- Bosses ----
+
+struct BsBossIncomeRow {
+  std::string desc;
+  std::vector<int> mob_time_list;
+  std::string name;
+  std::vector<ItemDataWrapper> awards;
+};
+
+struct BsWorldCupScene {
+  std::optional<int> pos_x;
+  std::optional<int> pos_y;
+  std::optional<std::string> name;
+};
+
+struct BsWorldCupGoodsRow {
+  int idx = 0;
+  int consume_type = 0;
+  std::int64_t consume_count = 0;
+  ItemDataWrapper award;
+  int rest_cnt = 0;
+};
+
+// ---- Ladders, packs and shops ----
+
+struct BsLadderTier {
+  int idx = 0;
+  std::optional<int> state;
+  std::optional<std::int64_t> money;  // the threshold
+  std::vector<ItemDataWrapper> awards;
+  std::optional<std::string> desc;  // the spring ladder's, when it has a threshold
+};
+
+struct BsLadder {
+  std::optional<std::vector<BsLadderTier>> data;
+  std::optional<std::int64_t> money;  // the player's total
+};
+
+struct BsPackRec {
+  int idx = 0;
+  std::optional<int> money;  // whole yuan, absent when the configuration's value is not one
+  std::string ingot;
+  std::vector<ItemDataWrapper> awards;
+};
+
+struct BsOncePackRec {
+  int idx = 0;
+  std::string desc;
+  std::optional<int> money;
+  std::vector<ItemDataWrapper> awards;
+  int state = 0;  // 0 not paid, 1 paid and claimable, 2 claimed
+};
+
+struct BsRepeatChargeRec {
+  std::int64_t gold = 0;
+  int limitCnt = 0;
+  std::vector<ItemDataWrapper> awards;
+};
+
+struct BsNewRepeatChargeRec {
+  std::int64_t need_money = 100;
+  int max_cnt = 10;
+  int own_cnt = 0;
+  int used_cnt = 0;
+};
+
+struct BsNewRepeatChargeAward {
+  int idx = 0;
+  std::vector<ItemDataWrapper> awards_t;
+};
+
+struct BsSpendScoreGoodsRec {
+  int idx = 0;
+  int limitNum = 0;
+  std::int64_t cost = 0;
+  int rest_cnt = 0;
+  std::vector<ItemDataWrapper> awards_t;
+};
+
+// ---- Continuous charge and login ----
+
+// The display order: claimable first, then not reached, then fetched.
+inline int ClientRankOf(int state) { return state == 0 ? 1 : state == 2 ? 0 : 2; }
+
+struct BsContiAddupDayRec {
+  int idx = 0;
+  std::int64_t need_num = 0;
+  std::optional<std::int64_t> money;
+  int state = 0;
+  std::vector<ItemDataWrapper> awards;
+  int client_rank = 1;
+};
+
+struct BsContiAddupRec {
+  int extr_state = 0;
+  int day = 0;
+  std::optional<int> total_day;
+  std::vector<ItemDataWrapper> extr_awards;
+  std::optional<std::vector<BsContiAddupDayRec>> awar_info;
+};
+
+struct BsNewContiDayRec {
+  int idx = 0;
+  int plan = 0;
+  int state = 0;
+  std::vector<ItemDataWrapper> awards;
+  int client_rank = 1;
+};
+
+struct BsNewContiPlanRec {
+  int day = 0;
+  int total_day = 0;
+  std::int64_t gold = 0;
+  std::vector<BsNewContiDayRec> awar_info;
+};
+
+struct BsNewContiAddupRec {
+  std::int64_t money = 0;
+  int plan_num = 0;
+  std::vector<BsNewContiPlanRec> plans;  // plan p at p - 1
+};
+
+struct BsLoginDayRec {
+  int day = 0;
+  int icon = 0;
+  int big_show = 0;
+  std::optional<int> vip_cond;
+  int state_1 = 0;
+  int state_2 = 0;
+  int get_lv = 0;
+  bool need_makeup = false;
+};
+
+// A login day's award as the login strips' cell draws it.
+using BsLoginAwardItem = LoginAwardItem;
+
+// ---- Give-gift days ----
+
+struct BsGiveGiftDay {
+  std::vector<ItemDataWrapper> normal_awards;
+  std::optional<ItemDataWrapper> special_award;
+};
+
+struct BsFetchState {
+  int state = 0;
+};
+
+// ---- Explore gifts and the secret-key totals ----
+
+struct BsExploreTier {
+  int idx = 0;
+  std::string desc;
+  double need_cnt = 0;
+  std::vector<ItemDataWrapper> awards;
+  int state = 0;
+  int max_cnt = 0;   // spring: 0 or less, no limit
+  int rest_cnt = 0;  // spring
+};
+
+struct BsSecretKeyNum {
+  int num = 0;
+  int state = 0;
+};
+
+struct BsSecretKeyEvent {
+  int eventType = 0;
+  std::int64_t eventNum = 0;
+  std::string text;
+  int state = 0;
+};
+
+struct BsSecretKeyLine {
+  int state = 0;
+  std::vector<ItemDataWrapper> award;
+  std::string str;
+  int line_num = 0;
+};
+
+struct BsSecretKeyCfg {
+  std::int64_t first_buy_cost = 0;
+  std::int64_t per_buy_add_cost = 0;
+  std::int64_t chose_num_cost = 0;
+};
+
+namespace SEVEN_DAYS_LOGIN_FETCH_STATE {
+inline constexpr int CANNOT = 0;
+inline constexpr int CAN = 1;
+inline constexpr int FETCHED = 2;
+}  // namespace SEVEN_DAYS_LOGIN_FETCH_STATE
