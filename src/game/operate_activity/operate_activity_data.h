@@ -469,6 +469,9 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   int GetHappyShopCanInputCnt() const;
   const std::vector<int>& GetHappyShopCartListData() const { return happy_shop_cart_data.shop_cart_list; }
   const std::optional<HappyShopCartCfg>& GetHappyShopCartCfg() const { return happy_shop_cart_cfg; }
+  // The goods of the schedule's ItemList, and one of them by its index.
+  std::vector<HappyShopGood> GetHappyShopCartShopItemList() const;
+  std::optional<HappyShopGood> GetHappyShopOneItemCfgByIdx(int idx) const;
 
   void InitConvertAwardConfig();
   void SetConvertAwardData(const OperateActData& d);

@@ -566,3 +566,15 @@ struct SpendscoreExchLine {
   std::string titleTxt;
   int restNum = 0;
 };
+
+// One day of a give-gift strip as its day box shows it (2 fetched).
+struct GiveGiftDayState {
+  int state = 0;
+};
+
+// A happy-shopping good: its award, price and index in the schedule's list.
+struct HappyShopGood {
+  AwardRecord award;
+  std::int64_t costNum = 0;
+  int itemIdx = 0;
+};
