@@ -98,7 +98,9 @@ TEST_F(ShopCellTest, ALimitedOfferIsTitledWithItsPriceAndPaysIt) {
   GameVoManager::Instance->GetUserVo().real_server_id = 0;
   EXPECT_FALSE(PayRealMoney(30));
   EXPECT_EQ(adapter->pays.size(), 2u);
-  EXPECT_EQ(test_support::FloatedErrorTexts().back(), "充值失败!!!");
+  const std::vector<std::string> floated = test_support::FloatedErrorTexts();
+  ASSERT_FALSE(floated.empty());
+  EXPECT_EQ(floated.back(), "充值失败!!!");
   AgentAdapter::SetCurrent(std::make_unique<DevAgentAdapter>());
 }
 
@@ -168,7 +170,9 @@ TEST_F(ShopCellTest, TheQuickBuySendsOneGoodAndRefusesASoldOutOne) {
       EXPECT_FALSE(view->IsOpen());
     } else {
       EXPECT_EQ(Handles().size(), before) << "nothing left: refused here";
-      EXPECT_EQ(test_support::FloatedErrorTexts().back(), FormatText(Language::Text("Common", "RestCount"), 0));
+      const std::vector<std::string> floated = test_support::FloatedErrorTexts();
+      ASSERT_FALSE(floated.empty()) << "the refusal says why";
+      EXPECT_EQ(floated.back(), FormatText(Language::Text("Common", "RestCount"), 0));
       vm->Close(ViewName::QuickBuyTwo);
       h.Step(2);
     }
