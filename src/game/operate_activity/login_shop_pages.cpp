@@ -147,10 +147,33 @@ void ContinuousLoginPage::SelectDay(int index) {
   }
   const auto normal = d->GetContinuousLoginRewardData(index, 1);
   if (normal) {
-    if (normal_) normal_->SetDataList(*normal);
     const auto extra = d->GetContinuousLoginRewardData(index, 2);
-    if (extra_) extra_->SetDataList(extra ? *extra : std::vector<LoginAwardItem>{});
+    // Fewer than five awards stand at the right of their strip.
+    auto fill = [this](ListView* list, std::string_view ph, const std::vector<LoginAwardItem>& items) {
+      if (!list) return;
+      list->SetDataList(items);
+      const std::optional<XuiPlaceholder> p = view_->GetPlaceholder(ph);
+      if (!p || !list->GetView()) return;
+      const double n = static_cast<double>(items.size());
+      const double gap = std::max(0.0, (p->w - 5 * BaseCell::kSize) / 4);
+      const double used = n * BaseCell::kSize + std::max(0.0, n - 1) * gap;
+      list->GetView()->SetPosition(items.size() < 5 ? p->x + (p->w - used) : p->x, p->y);
+    };
+    fill(normal_.get(), "ph_cl_normal", *normal);
+    fill(extra_.get(), "ph_cl_extra", extra ? *extra : std::vector<LoginAwardItem>{});
   }
+  if (!day_num_) {
+    if (engine::Node* holder = view_->GetNode("layout_cl_day")) {
+      day_num_ = NumberBar::Create();
+      day_num_->SetName("num_cl_day");
+      day_num_->SetRootPath("res/xui/welfare/dayNum_");
+      day_num_->SetGravity(NumberBarGravity::Center);
+      day_num_->SetSpace(-5);
+      day_num_->SetPosition({holder->GetContentSize().width / 2, holder->GetContentSize().height / 2});
+      holder->AddChild(day_num_, 2);
+    }
+  }
+  if (day_num_) day_num_->SetNumber(index);
   XUI::SetLayoutImgsGrey(view_->GetNode("btn_cl_normal"), rec.state_1 != S::CAN);
   XUI::SetLayoutImgsGrey(view_->GetNode("btn_cl_extra"), Vip() < rec.vip_cond || rec.state_2 != S::CAN);
   Text(view_, "txt_cl_cost", "");
@@ -170,6 +193,8 @@ void ContinuousLoginPage::DeleteMe() {
   days_.reset();
   normal_.reset();
   extra_.reset();
+  if (day_num_) day_num_->RemoveFromParent();
+  day_num_ = nullptr;
   view_ = nullptr;
 }
 

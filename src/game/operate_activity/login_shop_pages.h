@@ -11,6 +11,7 @@
 #include "game/common/activity_set_window.h"
 #include "game/common/grid_scroll.h"
 #include "game/common/list_view.h"
+#include "game/common/number_bar.h"
 #include "game/common/xui_base_view.h"
 #include "game/operate_activity/operate_activity_kinds.h"
 #include "runtime/event_system.h"
@@ -57,6 +58,7 @@ class ContinuousLoginPage : public ActivityPage {
  private:
   XuiBaseView* view_ = nullptr;
   std::unique_ptr<ListView> days_, normal_, extra_;
+  engine::RefPtr<NumberBar> day_num_;
   int selected_ = 1;
   ScopedBinding evt_;
   TimerHandle time_timer_;
