@@ -19,16 +19,29 @@ namespace {
 namespace ID = OPERATE_ACTIVITY_ID;
 namespace S = SEVEN_DAYS_LOGIN_FETCH_STATE;
 
+// A host that notes whether the recharge shop was already open when it closed.
+class OrderHost : public RecordingSetWindow {
+ public:
+  using RecordingSetWindow::RecordingSetWindow;
+  std::optional<bool> shop_open_at_close;
+
+ protected:
+  void CloseCallBack() override {
+    if (!shop_open_at_close) shop_open_at_close = ViewManager::Instance->IsOpen(ViewName::ChargePlatForm);
+    RecordingSetWindow::CloseCallBack();
+  }
+};
+
 class RewardShopPageTest : public OperateActTest {
  protected:
   void TearDown() override {
     host.reset();
     OperateActTest::TearDown();
   }
-  template <class Page>
+  template <class Page, class Window = RecordingSetWindow>
   Page* Host(int act_id, int entry, std::unique_ptr<Page> page = std::make_unique<Page>()) {
     Page* raw = page.get();
-    host = MakeView<RecordingSetWindow>(act_id, entry, std::move(page));
+    host = MakeView<Window>(act_id, entry, std::move(page));
     host->SetButtons({{act_id, "act"}});
     host->Open(act_id);
     h.Step(4);
@@ -70,7 +83,8 @@ TEST_F(RewardShopPageTest, TheContinuousRechargeListsTheOneDayToActOn) {
   nlohmann::json rows = nlohmann::json::array();
   for (int i = 0; i < 4; ++i) rows.push_back({{"dailyRechargeNum", 100}, {"awards", {Award(1001)}}});
   Open(ID::CONTINUOUS_ADDUP_CHARGE, {{"Awards", rows}});
-  auto* page = Host<OperActContiAddupChargePage>(ID::CONTINUOUS_ADDUP_CHARGE, OperActContiAddupChargePage::kEntry);
+  auto* page =
+      Host<OperActContiAddupChargePage, OrderHost>(ID::CONTINUOUS_ADDUP_CHARGE, OperActContiAddupChargePage::kEntry);
   ASSERT_TRUE(page->GetList());
   EXPECT_EQ(page->GetList()->GetCount(), 0) << "no record yet: no row";
 
@@ -88,10 +102,13 @@ TEST_F(RewardShopPageTest, TheContinuousRechargeListsTheOneDayToActOn) {
   Conti(4, {{100, 2}, {100, 2}, {100, 2}, {100, 2}});
   EXPECT_EQ(Ids(page->GetList()->GetDataList(), &ContiChargeDay::idx), std::vector<int>{4}) << "all fetched: the last";
 
-  // Go recharge: the activity window is closed when the shop opens.
+  // Go recharge: the activity window closes before the shop opens.
   page->OnClickChongzhiHandler();
   h.Step(2);
   EXPECT_EQ(host->closes, 1);
+  auto* order = dynamic_cast<OrderHost*>(host.get());
+  ASSERT_TRUE(order);
+  EXPECT_EQ(order->shop_open_at_close, false);
   EXPECT_FALSE(host->IsOpen());
   ASSERT_TRUE(ViewManager::Instance);
   EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
