@@ -5,11 +5,17 @@
 
 #include <string>
 
+#include "config/config_manager.h"
 #include "game/common/alert.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 #include "game/common/common_struct.h"
 #include "game/operate_activity/operate_activity_ctrl.h"
 #include "game/operate_activity/operate_activity_data.h"
+#include "game/operate_activity/login_shop_pages.h"
 #include "game/operate_activity/operate_activity_views.h"
+#include "runtime/status.h"
+#include "support/set_window_host.h"
 #include "support/sdl/window_screenshot.h"
 
 namespace {
@@ -69,6 +75,64 @@ TEST_F(OperateActShotTest, TheAddupChargeAwardAndConsumeGiftPages) {
   push("act_id: 46 addup_consume_gift { count: 260 state_t { idx: 1 state: 2 } state_t { idx: 2 state: 1 } }");
   ExpectWindowScreenshot(*ctrl().GetView(), ID::ADDUP_CHARGE_AWARD, "operate_addup_charge_award");
   ExpectWindowScreenshot(*ctrl().GetView(), ID::ADDUP_CONSUME_GIFT, "operate_addup_consume_gift");
+}
+
+// The happy-shopping cart pop-up with three goods in the cart and its discount.
+TEST_F(OperateActShotTest, TheCartPopUp) {
+  OperateActivityData* data = ctrl().GetData();
+  ASSERT_TRUE(data);
+  data->SetClock({[] { return 3; }, [] { return 5; }, [] { return 15 * 3600; }, {}, {}});
+  data->SetOperateActCfg(ID::HAPPY_SHOPPING_CART);
+  SCIssueOperateActivity m;
+  m.set_handle_type(OPERATE_ACT_OPERATE_TYPE::ACT_DATA);
+  ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(
+      "act_id: 22 happy_shop_cart { settled_cnt: 1 shop_cart_list: [1, 2, 3] }", m.mutable_act_data()));
+  h.Push(m);
+  h.Step();
+  ExpectWindowScreenshot(ViewName::HappyShopCart, std::nullopt, "operate_happy_shop_cart");
+}
+
+// The new charge and spend rank pages, which no window places, on the test's set window.
+TEST_F(OperateActShotTest, TheNewRankPages) {
+  OperateActivityData* data = ctrl().GetData();
+  ASSERT_TRUE(data);
+  data->SetClock({[] { return 3; }, [] { return 5; }, [] { return 15 * 3600; }, {}, {}});
+  const nlohmann::json award = {{"type", 0}, {"id", 2001}, {"count", 1}, {"bind", 1}};
+  for (int act : {ID::NEW_CHARGE_RANK, ID::NEW_SPEND_RANK}) {
+    nlohmann::json row = {{"act_id", act},
+                          {"act_name", "rank"},
+                          {"act_desc", "活动期间累计排名"},
+                          {"openday", {1, 7}},
+                          {"Awards",
+                           {{{"desc", "第一名"}, {"cond", {1, 1}}, {"awards", {award}}},
+                            {{"desc", "第二至十名"}, {"cond", {2, 10}}, {"awards", {award}}}}},
+                          {"exAward", {{"desc", "达标额外奖励"}, {"awards", {award, award}}}}};
+    const std::string path = "scripts/config/server/config/" + std::string(OperateActivityData::kTablePrefix) +
+                             std::to_string(act) + "_Config";
+    ConfigManager::Instance->cfg_list[path] = ConfigManager::CfgRecord{
+        std::make_shared<const nlohmann::json>(nlohmann::json::array({row})), Status::NowTime};
+    data->SetOperateActCfg(act);
+    SCIssueOperateActivity m;
+    m.set_handle_type(OPERATE_ACT_OPERATE_TYPE::ACT_DATA);
+    ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(
+        "act_id: " + std::to_string(act) + " new_rank { my_rank: 3 cur_money: 1880 my_fetch_state: 1 }",
+        m.mutable_act_data()));
+    h.Push(m);
+    h.Step();
+    std::unique_ptr<ActivityPage> page;
+    if (act == ID::NEW_CHARGE_RANK) {
+      page = std::make_unique<OperateActNewChargeRankPage>();
+    } else {
+      page = std::make_unique<OperateActNewSpendRankPage>();
+    }
+    ViewPtr<RecordingSetWindow> host =
+        MakeView<RecordingSetWindow>(act, act == ID::NEW_CHARGE_RANK ? 18 : 19, std::move(page));
+    host->SetButtons({{act, "rank"}});
+    ExpectWindowScreenshot(*host, act, act == ID::NEW_CHARGE_RANK ? "operate_new_charge_rank" : "operate_new_spend_rank");
+    host->Close();
+    h.Step(2);
+    ConfigManager::Instance->cfg_list.erase(path);
+  }
 }
 
 }  // namespace

@@ -18,3 +18,12 @@ inline constexpr int CNNOT = 0;
 inline constexpr int CAN = 1;
 inline constexpr int FETCHED = 2;
 }  // namespace PRAY_MONEY_TREE_FETCH_STATE
+
+// A login-reward day (the sign-in and continuous-login strips, the login send gift's day tiles).
+namespace SEVEN_DAYS_LOGIN_FETCH_STATE {
+inline constexpr int CANNOT = 0;
+inline constexpr int CAN = 1;
+inline constexpr int FETCHED = 2;
+}  // namespace SEVEN_DAYS_LOGIN_FETCH_STATE
+// A fully fetched login send gift day is marked with the ladder code and read as a login day.
+static_assert(SEVEN_DAYS_LOGIN_FETCH_STATE::FETCHED == DAILY_CHARGE_FETCH_ST::FETCHED);

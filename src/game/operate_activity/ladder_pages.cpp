@@ -1,5 +1,7 @@
 #include "game/operate_activity/ladder_pages.h"
 
+#include "game/operate_activity/operate_row_widgets.h"
+
 #include <algorithm>
 
 #include "engine/text.h"
@@ -23,54 +25,7 @@ namespace {
 
 namespace ID = OPERATE_ACTIVITY_ID;
 namespace E = OperateActivityEventType;
-
-OperateActivityData* Data() {
-  return OperateActivityCtrl::Instance ? OperateActivityCtrl::Instance->GetData() : nullptr;
-}
-
-void ReqData(int act_id) {
-  if (OperateActivityCtrl::Instance)
-    OperateActivityCtrl::Instance->ReqOperateActData(OperateActivityData::GetOneOpenActCmdID(act_id), act_id);
-}
-
-void Rich(XuiBaseView* view, std::string_view name, const std::string& text, bool centre = false) {
-  if (!view) return;
-  auto* rich = view->GetNode<engine::RichText>(name);
-  if (!rich) return;
-  if (centre) rich->SetAnchorPoint({0.5, rich->GetAnchorPoint().y});
-  RichTextUtil::ParseRichText(rich, text, 20);
-}
-
-std::string ActDesc(int act_id) {
-  const OperateActivityData* d = Data();
-  const OperateActCfg* cfg = d ? d->GetActCfgByActID(act_id) : nullptr;
-  return FormatText(Language::Text("OperateActivity", "ActInterp"), cfg ? cfg->act_desc : std::string());
-}
-
-std::unique_ptr<ListView> ListOver(XuiBaseView& view, std::string_view pane, std::string_view ph, RenderFactory rows,
-                                   ListView::Direction dir = ListView::Direction::Vertical, double interval = 4) {
-  auto list = MakeLayoutList(view, view.GetNode(pane), ph, std::move(rows),
-                             {.name = ph, .interval = interval, .direction = dir, .z = 10});
-  if (list) list->JumpToTop();
-  return list;
-}
-
-engine::RefPtr<NumberBar> DigitBar(engine::Node* parent, std::string_view name, std::string root, double x, double y) {
-  if (!parent) return nullptr;
-  auto bar = NumberBar::Create();
-  bar->SetName(std::string(name));
-  bar->SetRootPath(std::move(root));
-  bar->SetGravity(NumberBarGravity::Center);
-  bar->SetPosition({x, y});
-  bar->SetNumber(0);
-  parent->AddChild(bar.get(), 5);
-  return bar;
-}
-
-void Drop(engine::RefPtr<NumberBar>& bar) {
-  if (bar) bar->RemoveFromParent();
-  bar.reset();
-}
+using namespace operact_ui;
 
 template <class Row>
 std::vector<std::any> AsRows(const std::optional<std::vector<Row>>& rows) {

@@ -108,7 +108,7 @@ struct WeekendChargeEntry {
   int sort_key = 0;
 };
 
-class WeedkendChargeCell : public BaseRender {
+class WeedkendChargeCell : public OperateRow {
  public:
   static constexpr double kW = 560;
   static constexpr double kH = 110;
@@ -119,7 +119,6 @@ class WeedkendChargeCell : public BaseRender {
  protected:
   void CreateChild() override;
   void OnFlush() override;
-  void CreateSelectEffect() override {}
 
  private:
   std::vector<engine::RefPtr<BaseCell>> cells_;

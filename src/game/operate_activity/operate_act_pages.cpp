@@ -1,7 +1,9 @@
 #include "game/operate_activity/operate_act_pages.h"
 
 #include "game/common/tab_index.h"
+#include "game/operate_activity/conti_charge_pages.h"
 #include "game/operate_activity/ladder_pages.h"
+#include "game/operate_activity/login_shop_pages.h"
 
 std::unique_ptr<ActivityPage> MakeOperateActPage(int act_id) {
   switch (act_id) {
@@ -15,6 +17,18 @@ std::unique_ptr<ActivityPage> MakeOperateActPage(int act_id) {
       return std::make_unique<OperateAddupConsumeGiftPage>();
     case TabIndex::operact_daily_recharge:
       return std::make_unique<DailyChargePage>();
+    case TabIndex::operact_conti_addup_charge:
+      return std::make_unique<OperActContiAddupChargePage>();
+    case TabIndex::operact_conti_addup_charge_new:
+      return std::make_unique<OperActNewContiAddupChargePage>();
+    case TabIndex::operact_conti_addup_charge_new2:
+      return std::make_unique<OperActNewContiAddupChargePageTwo>();
+    case TabIndex::operact_conti_addup_charge_new3:
+      return std::make_unique<OperActNewContiAddupChargePageThree>();
+    case TabIndex::operact_addup_login:
+      return std::make_unique<OperateActAddupLoginPage>();
+    case TabIndex::operact_discount_limit_buy:
+      return std::make_unique<DiscountLimitBuyPage>();
     default:
       return std::make_unique<HostedTabPage>();
   }

@@ -19,6 +19,8 @@
 #include "game/login/login_consts.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
+#include "game/operate_activity/activity_quick_buy_view.h"
+#include "game/operate_activity/login_shop_pages.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/operate_activity_views.h"
@@ -44,7 +46,10 @@ OperateActivityCtrl::OperateActivityCtrl() {
   friend_pindan_view = MakeView<OperateActPopupView>(ViewName::FriendPinDan);
   first_charge_payback_view = MakeView<OperateActPopupView>(ViewName::FirstChargePayback);
   spendscore_exch_check_view = MakeView<OperateActPopupView>(ViewName::SpendscoreExchCheck);
-  my_shopping_cart_view = MakeView<OperateActPopupView>(ViewName::HappyShopCart);
+  my_shopping_cart_view = MakeView<MyShoppingCartView>();
+  // The shops' quick buys: one window of ours under both names.
+  quick_buy_two_view = MakeView<ActivityQuickBuyView>(ViewName::QuickBuyTwo);
+  quick_buy_acient_view = MakeView<ActivityQuickBuyView>(ViewName::QuickBuyAcientShop);
   award_pre_view = MakeView<OperateAwardPreView>();
   RegisterAllRemind();
   REGISTER_PROTOCOL(SCIssueOperateActivity, OnIssueOperateActivity);

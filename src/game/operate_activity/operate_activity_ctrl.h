@@ -22,6 +22,8 @@ class OperateActivityView;
 class OperateWeekendsActView;
 class OperateAwardPreView;
 class OperateActPopupView;
+class MyShoppingCartView;
+class ActivityQuickBuyView;
 class Alert;
 struct BagItemChange;
 
@@ -91,7 +93,9 @@ class OperateActivityCtrl : public BaseController, public Singleton<OperateActiv
   ViewPtr<OperateActPopupView> friend_pindan_view;
   ViewPtr<OperateActPopupView> first_charge_payback_view;
   ViewPtr<OperateActPopupView> spendscore_exch_check_view;
-  ViewPtr<OperateActPopupView> my_shopping_cart_view;
+  ViewPtr<MyShoppingCartView> my_shopping_cart_view;
+  ViewPtr<ActivityQuickBuyView> quick_buy_two_view;
+  ViewPtr<ActivityQuickBuyView> quick_buy_acient_view;
   ViewPtr<OperateAwardPreView> award_pre_view;
   ViewPtr<Alert> confirm_join_alert;
   ScopedNotify role_data_change_evt;

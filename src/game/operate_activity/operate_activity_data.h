@@ -20,6 +20,7 @@
 #include "game/common/activity_fetch_states.h"
 #include "game/common/common_struct.h"
 #include "game/common/view_ptr.h"
+#include "game/operate_activity/login_award_item.h"
 #include "game/operate_activity/operate_activity_kinds.h"
 #include "operate_activity.pb.h"
 #include "runtime/event_system.h"
@@ -468,6 +469,9 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   int GetHappyShopCanInputCnt() const;
   const std::vector<int>& GetHappyShopCartListData() const { return happy_shop_cart_data.shop_cart_list; }
   const std::optional<HappyShopCartCfg>& GetHappyShopCartCfg() const { return happy_shop_cart_cfg; }
+  // The goods of the schedule's ItemList, and one of them by its index.
+  std::vector<HappyShopGood> GetHappyShopCartShopItemList() const;
+  std::optional<HappyShopGood> GetHappyShopOneItemCfgByIdx(int idx) const;
 
   void InitConvertAwardConfig();
   void SetConvertAwardData(const OperateActData& d);
@@ -536,6 +540,129 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   std::string GetLegendryReputationNeddMinCond() const;
   std::string GetLegendryReputationMyMoney() const;
   std::string GetLegendryReputationMyRank() const;
+
+  // ---- Login rewards ----
+  void InitContinuousLoginBaseInfo();
+  void SetContinuousLoginGetGiftData(const OperateActData& d);
+  void UpdateContinuousLoginData(const OperateActResult& r);
+  void ClearContinuousLoginGetGiftData() { continuous_login_base_info.reset(); }
+  bool IsContinuousLoginGetGiftNeedRemind();
+  const std::optional<std::vector<ContinuousLoginDay>>& GetContinuousLoginBaseInfo() const {
+    return continuous_login_base_info;
+  }
+  int GetContinuousLoginTimes() const { return continuous_login_times.value_or(1); }
+  // Kind 1 the day's normal awards, any other its extra awards; nothing without the schedule,
+  // the day or the list.
+  std::optional<std::vector<LoginAwardItem>> GetContinuousLoginRewardData(int day, int kind) const;
+
+  void InitAddupLoginBaseInfo();
+  void SetAddUpLoginGetGiftData(const OperateActData& d);
+  void ClearAddupLoginGetGiftData();
+  bool IsAddupLoginGetGiftNeedRemind();
+  const std::optional<std::vector<AddupLoginDay>>& GetAddupLoginBaseInfo() const { return addup_login_base_info; }
+  int GetAddLoginTimes() const { return add_login_times.value_or(1); }
+  std::optional<std::vector<LoginAwardItem>> GetLoginRewardData(int day) const;
+  std::int64_t GetMakeupCost() const;
+  int GetMakeupFlag() const { return makeup_flag; }
+  int GetMakeupCnt() const { return makeup_cnt; }
+  bool IsSevenDaysLoginShow() const;
+
+  void InitAddupLoginData(const OperateActData& d);
+  void UpdateAddupLoginData(const OperateActResult& r);
+  void ClearAddupLoginData();
+  bool IsAddupLoginNeedRemind();
+  const std::optional<std::vector<AddupLoginTier>>& GetAddupLoginData() const { return addup_login_data; }
+  int GetAddupLoginDayNum() const { return addup_login_day_num.value_or(1); }
+
+  std::optional<std::vector<ProsperyRedEnveRow>> GetProsperyRedEnveAwards() const;
+
+  // ---- Continuous recharge and its plan variants (variant 1 to 3) ----
+  void SetContinousAddupChargeData(const OperateActData& d);
+  void ClearContinousAddupChargeData() { conti_addup_charge.reset(); }
+  bool IsContinousAddupCharNeedRemind();
+  const std::optional<ContiChargeState>& GetContinousAddupChargeData() const { return conti_addup_charge; }
+  int GetContinousAddupLessDay() const;
+
+  void InitNewContinousAddupChargeData() { InitNewConti(1); }
+  void InitNewContinousAddupChargeDataTwo() { InitNewConti(2); }
+  void InitNewContinousAddupChargeDataThree() { InitNewConti(3); }
+  void SetNewContinousAddupChargeData(const OperateActData& d) { SetNewConti(1, d); }
+  void SetNewContinousAddupChargeDataTwo(const OperateActData& d) { SetNewConti(2, d); }
+  void SetNewContinousAddupChargeDataThree(const OperateActData& d) { SetNewConti(3, d); }
+  void UpdateNewContinousAddupCharge(const OperateActResult& r) { UpdateNewConti(1, r); }
+  void UpdateNewContinousAddupChargeTwo(const OperateActResult& r) { UpdateNewConti(2, r); }
+  void UpdateNewContinousAddupChargeThree(const OperateActResult& r) { UpdateNewConti(3, r); }
+  bool IsNewContinousAddupCharNeedRemind() { return NewContiRemind(1); }
+  bool IsNewContinousAddupCharNeedRemindTwo() { return NewContiRemind(2); }
+  bool IsNewContinousAddupCharNeedRemindThree() { return NewContiRemind(3); }
+  void ClearNewContinousAddupChargeData() { new_conti[0].record.reset(); }
+  void ClearNewContinousAddupChargeDataTwo() { new_conti[1].record.reset(); }
+  void ClearNewContinousAddupChargeDataThree() { new_conti[2].record.reset(); }
+  // The variant's record; the plan (from 1); the tab labels; the per-plan flags.
+  const std::optional<NewContiChargeState>& GetNewContiRecord(int variant) const;
+  const NewContiChargePlan* GetNewContiPlan(int variant, int plan) const;
+  std::vector<std::string> GetNewContiNameTab(int variant) const;
+  const std::vector<int>& GetNewContiRemindFlags(int variant) const;
+  static int NewContiActId(int variant);
+  static int NewContiVariantOf(int act_id);
+
+  // ---- Shops: limited goods (variant 1, 2), spend score, secret shop, discount limit-buy,
+  // discount treasure, score exchange ----
+  void InitLimitGoodsInfo() { InitLimitGoods(1); }
+  void InitLimitGoodsInfoTwo() { InitLimitGoods(2); }
+  void SetLimitGoodsRestTime(const OperateActData& d) { SetLimitGoods(1, d); }
+  void SetLimitGoodsRestTimeTwo(const OperateActData& d) { SetLimitGoods(2, d); }
+  void ClearLimitGoodsData() { limit_goods[0] = {}; }
+  void ClearLimitGoodsDataTwo() { limit_goods[1] = {}; }
+  bool IsLimitGoodsNeedRemind() { return LimitGoodsRemind(1); }
+  bool IsLimitGoodsNeedRemindTwo() { return LimitGoodsRemind(2); }
+  const std::optional<std::vector<LimitGoodsOffer>>& GetLimitGoodsInfo() const { return limit_goods[0].rows; }
+  const std::optional<std::vector<LimitGoodsOffer>>& GetLimitGoodsInfoTwo() const { return limit_goods[1].rows; }
+  int GetLimitGoodsRestCount() const { return limit_goods[0].rest_time.value_or(10); }
+  int GetLimitGoodsRestCountTwo() const { return limit_goods[1].rest_time.value_or(10); }
+
+  void InitSpendScoreShopData(const OperateActData& d);
+  void UpdateSpendScoreData(const OperateActResult& r);
+  void ClearSpendScoreData();
+  bool IsSpendScoreNeedRemind();
+  const std::optional<std::vector<SpendScoreRow>>& GetSpendScoreShopData() const { return spend_score_shop_data; }
+  std::int64_t GetOwnSpendScoreVal() const { return own_spend_score; }
+  std::optional<int> GetAcientTempleBossInfo(int boss) const;
+
+  const OperateActCfg* GetSecretShopCfg() const;
+  void SetSecretShopData(const OperateActData& d);
+  void ClearSecretShopData() {}
+  bool IsSecretShopNeedRemind() { return true; }
+  const std::optional<std::vector<SecretShopRow>>& GetSecretShopItemsData() const { return secret_shop_items; }
+  double GetSecretShopRefrCD() const;
+  std::int64_t GetSecretShopRefrCost() const { return secret_shop_refr_cost; }
+  int GetSecretShopHandRefrCnt() const { return secret_shop_hand_refr_cnt; }
+
+  void InitDiscountLimitShopData(const OperateActData& d);
+  void UpdateDiscountLimitData(const OperateActResult& r);
+  void ClearDiscountLimitData() { discount_limit_shop_data.reset(); }
+  bool IsDiscountLimitNeedRemind();
+  const std::optional<std::vector<DiscountLimitRow>>& GetDiscountLimitShopData() const {
+    return discount_limit_shop_data;
+  }
+
+  void InitDiscountTreasureData(const OperateActData& d);
+  void UpdateDiscountTreasureData(const OperateActResult& r);
+  void ClearDiscountTreasureData() { discount_treasure_data.reset(); }
+  bool IsDiscountTreasureNeedRemind();
+  const std::optional<std::vector<DiscountTreasureRow>>& GetDiscountTreasureData() const {
+    return discount_treasure_data;
+  }
+
+  void InitSpendscoreExchage();
+  void SetSpendscoreExchageData(const OperateActData& d);
+  void ClearSpendscoreExchageData();
+  bool IsSpnedscoreExchangeNeedRemind();
+  const std::optional<std::vector<SpendscoreExchRow>>& GetSpendscoreExchangeItemData() const {
+    return spendscore_exchange_item_data;
+  }
+  std::optional<std::int64_t> GetOwnExchangeSpendscoreNum() const { return own_exchange_spendscore_num; }
+  std::vector<SpendscoreExchLine> GetSpendscoreExchangeAwardsInfo() const;
 
   // Seams for tests and the controller: the open-server day, today's week day, seconds since
   // the server's midnight, the server's epoch second and the midnight of today.
@@ -699,4 +826,50 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   TimerHandle daily_online_timer;
 
   LegendryReputationState legendry;
+
+  // Login rewards.
+  std::optional<std::vector<ContinuousLoginDay>> continuous_login_base_info;
+  std::optional<int> continuous_login_times;
+  std::optional<std::vector<AddupLoginDay>> addup_login_base_info;
+  std::optional<int> add_login_times;
+  int makeup_flag = 0;
+  int makeup_cnt = 0;
+  std::int64_t first_makeup_cost = 0;
+  std::int64_t spring_per_time_add_cost = 0;
+  std::optional<std::vector<AddupLoginTier>> addup_login_data;
+  std::optional<int> addup_login_day_num;
+
+  // Continuous recharge.
+  std::optional<ContiChargeState> conti_addup_charge;
+  struct NewContiVariant {
+    std::optional<NewContiChargeState> record;
+    std::vector<int> flags{0, 0, 0};
+  };
+  std::array<NewContiVariant, 3> new_conti;
+  void InitNewConti(int variant);
+  void SetNewConti(int variant, const OperateActData& d);
+  void UpdateNewConti(int variant, const OperateActResult& r);
+  bool NewContiRemind(int variant);
+
+  // Shops.
+  struct LimitGoodsState {
+    std::optional<std::vector<LimitGoodsOffer>> rows;
+    std::optional<int> rest_time;
+  };
+  std::array<LimitGoodsState, 2> limit_goods;
+  void InitLimitGoods(int variant);
+  void SetLimitGoods(int variant, const OperateActData& d);
+  bool LimitGoodsRemind(int variant) const;
+  std::optional<std::vector<SpendScoreRow>> spend_score_shop_data;
+  std::int64_t own_spend_score = 0;
+  std::vector<int> acient_temple_boss_info;
+  std::optional<double> secret_shop_refr_cd;
+  int secret_shop_hand_refr_cnt = 0;
+  std::int64_t secret_shop_refr_cost = 0;
+  std::optional<std::vector<SecretShopRow>> secret_shop_items;
+  std::optional<std::vector<DiscountLimitRow>> discount_limit_shop_data;
+  std::optional<std::vector<DiscountTreasureRow>> discount_treasure_data;
+  std::optional<std::vector<SpendscoreExchRow>> spendscore_exchange_item_data;
+  std::vector<SpendscoreExchTier> spendscore_exchange_awards_info;
+  std::optional<std::int64_t> own_exchange_spendscore_num;
 };

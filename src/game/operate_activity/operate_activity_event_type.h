@@ -67,4 +67,28 @@ inline constexpr EventId<> NEW_REPEAT_CHARGE_DATA{"OperateActivityEventType.NEW_
 inline constexpr EventId<> REPEAT_CHARGE_DATA{"OperateActivityEventType.REPEAT_CHARGE_DATA"};
 inline constexpr EventId<> NEW_CHARGE_RANK_DATA{"OperateActivityEventType.NEW_CHARGE_RANK_DATA"};
 inline constexpr EventId<> NEW_SPEND_RANK_DATA{"OperateActivityEventType.NEW_SPEND_RANK_DATA"};
+inline constexpr EventId<> CONTINUOUS_LOGIN_DATA{"OperateActivityEventType.CONTINUOUS_LOGIN_DATA"};
+inline constexpr EventId<> ADDUP_LOGIN_GIFT_DATA_CHANGE{"OperateActivityEventType.ADDUP_LOGIN_GIFT_DATA_CHANGE"};
+inline constexpr EventId<> ADDUP_LOGIN_DATA_CHANGE{"OperateActivityEventType.ADDUP_LOGIN_DATA_CHANGE"};
+inline constexpr EventId<> CONTINOUS_ADDUP_CHARGE_DATA{"OperateActivityEventType.CONTINOUS_ADDUP_CHARGE_DATA"};
+inline constexpr EventId<> NEW_CONTI_ADDUP_CHARGE_DATA{"OperateActivityEventType.NEW_CONTI_ADDUP_CHARGE_DATA"};
+inline constexpr EventId<> NEW_CONTI_ADDUP_CHARGE_DATA2{"OperateActivityEventType.NEW_CONTI_ADDUP_CHARGE_DATA2"};
+inline constexpr EventId<> NEW_CONTI_ADDUP_CHARGE_DATA3{"OperateActivityEventType.NEW_CONTI_ADDUP_CHARGE_DATA3"};
+// A plan variant's red-dot check ran: its per-plan flags are fresh.
+inline constexpr EventId<> NewContinousSubRemind{"OperateActivityEventType.NewContinousSubRemind"};
+inline constexpr EventId<> NewContinousSubRemind2{"OperateActivityEventType.NewContinousSubRemind2"};
+inline constexpr EventId<> NewContinousSubRemind3{"OperateActivityEventType.NewContinousSubRemind3"};
+inline constexpr EventId<> TIME_LIMITED_GOODS_DATA_CHANGE{"OperateActivityEventType.TIME_LIMITED_GOODS_DATA_CHANGE"};
+inline constexpr EventId<> TIME_LIMITED_GOODS_DATA_CHANGE_2{
+    "OperateActivityEventType.TIME_LIMITED_GOODS_DATA_CHANGE_2"};
+inline constexpr EventId<> SPEND_SCORE_DATA_CHANGE{"OperateActivityEventType.SPEND_SCORE_DATA_CHANGE"};
+// One good's stock changed (its index), or a good left the shop.
+inline constexpr EventId<int> SPEND_SCORE_UPDATE_ITEM{"OperateActivityEventType.SPEND_SCORE_UPDATE_ITEM"};
+inline constexpr EventId<> SPEND_SCORE_DEL_ITEM{"OperateActivityEventType.SPEND_SCORE_DEL_ITEM"};
+inline constexpr EventId<> SECRET_SHOP_DATA{"OperateActivityEventType.SECRET_SHOP_DATA"};
+inline constexpr EventId<> DISCOUNT_LIMIT_BUY_DATA_CHANGE{"OperateActivityEventType.DISCOUNT_LIMIT_BUY_DATA_CHANGE"};
+inline constexpr EventId<int> DISCOUNT_LIMIT_UPDATE_ITEM{"OperateActivityEventType.DISCOUNT_LIMIT_UPDATE_ITEM"};
+inline constexpr EventId<> DISCOUNT_LIMIT_DEL_ITEM{"OperateActivityEventType.DISCOUNT_LIMIT_DEL_ITEM"};
+inline constexpr EventId<> DISCOUNT_TREASURE_DATA_CHANGE{"OperateActivityEventType.DISCOUNT_TREASURE_DATA_CHANGE"};
+inline constexpr EventId<> SPENDSCORE_EXCH_PAYBACK_DATA{"OperateActivityEventType.SPENDSCORE_EXCH_PAYBACK_DATA"};
 }  // namespace OperateActivityEventType

@@ -1,5 +1,7 @@
 #include "game/operate_activity/operate_activity_items.h"
 
+#include "game/operate_activity/operate_row_widgets.h"
+
 #include <algorithm>
 
 #include "core/render_unit.h"
@@ -25,102 +27,8 @@
 namespace {
 
 namespace ID = OPERATE_ACTIVITY_ID;
+using namespace operact_ui;
 constexpr double kEffectFrameTime = 0.1;
-
-OperateActivityData* Data() {
-  return OperateActivityCtrl::Instance ? OperateActivityCtrl::Instance->GetData() : nullptr;
-}
-
-void Claim(int act_id, int index, std::optional<int> oper_type = std::nullopt) {
-  if (OperateActivityCtrl::Instance)
-    OperateActivityCtrl::Instance->ReqOperateActOpr(OperateActivityData::GetOneOpenActCmdID(act_id), act_id, index,
-                                                    oper_type);
-}
-
-engine::RefPtr<engine::ImageView> Image(engine::Node* parent, std::string_view name, std::string path, double x,
-                                        double y, int z = 1) {
-  auto img = engine::MakeRef<engine::ImageView>();
-  img->SetName(std::string(name));
-  img->LoadTexture(std::move(path));
-  img->SetAnchorPoint({0.5, 0.5});
-  img->SetPosition({x, y});
-  parent->AddChild(img.get(), z);
-  return img;
-}
-
-engine::RefPtr<engine::Text> Label(engine::Node* parent, std::string_view name, double size, double x, double y,
-                                   engine::Vec2 anchor = {0.5, 0.5}, int z = 2) {
-  auto t = engine::Text::Create({}, size);
-  t->SetName(std::string(name));
-  t->SetAnchorPoint(anchor);
-  t->SetPosition({x, y});
-  parent->AddChild(t.get(), z);
-  return t;
-}
-
-engine::RefPtr<engine::Button> Btn(engine::Node* parent, std::string_view name, double x, double y, std::string title) {
-  auto b = engine::MakeRef<engine::Button>();
-  b->SetName(std::string(name));
-  b->LoadTextures(ResPath::GetCommon("btn_102"));
-  b->SetContentSize({130, 50});
-  b->SetAnchorPoint({0.5, 0.5});
-  b->SetPosition({x, y});
-  b->SetTitleText(std::move(title));
-  b->SetTitleFontSize(22);
-  parent->AddChild(b.get(), 3);
-  return b;
-}
-
-void RowBg(BaseRender& row, double w, double h, int opacity = 255) {
-  row.SetContentSize({w, h});
-  auto bg = Image(&row, "row_bg", ResPath::GetCommon("bg_list_panel"), w / 2, h / 2, 0);
-  bg->SetScale9Enabled(true);
-  bg->SetContentSize({w - 4, h - 4});
-  bg->SetOpacity(opacity);
-}
-
-std::vector<engine::RefPtr<BaseCell>> Cells(engine::Node* parent, int n, double x0, double y, double gap,
-                                            std::string_view prefix = "item_") {
-  std::vector<engine::RefPtr<BaseCell>> cells;
-  for (int i = 0; i < n; ++i) {
-    auto cell = engine::MakeRef<BaseCell>();
-    cell->Build();
-    cell->SetName(std::string(prefix) + std::to_string(i + 1));
-    cell->SetScale(0.8);
-    cell->SetPosition(x0 + gap * i, y);
-    cell->SetVisible(false);
-    parent->AddChild(cell.get(), 99);
-    cells.push_back(cell);
-  }
-  return cells;
-}
-
-void ShowItems(std::vector<engine::RefPtr<BaseCell>>& cells, const std::vector<ItemDataWrapper>& items) {
-  for (std::size_t i = 0; i < cells.size(); ++i) {
-    cells[i]->SetVisible(i < items.size());
-    if (i < items.size()) cells[i]->SetData(items[i]);
-  }
-}
-
-template <class T>
-T* Child(const engine::Node& row, std::string_view name) {
-  return dynamic_cast<T*>(row.GetChildByName(name));
-}
-
-void SetText(const engine::Node& row, std::string_view name, const std::string& text) {
-  if (auto* t = Child<engine::Text>(row, name)) t->SetString(text);
-}
-
-void ShowNode(const engine::Node& row, std::string_view name, bool on) {
-  if (engine::Node* n = row.GetChildByName(name)) n->SetVisible(on);
-}
-
-void EnableNode(const engine::Node& row, std::string_view name, bool on) {
-  if (auto* b = Child<engine::Button>(row, name)) {
-    b->SetEnabled(on);
-    b->SetBright(on);
-  }
-}
 
 std::string LangEntry(std::string_view module, std::string_view key, int entry) {
   if (entry <= 0) return Language::Text(module, key);

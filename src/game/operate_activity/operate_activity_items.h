@@ -20,6 +20,12 @@
 #include "game/common/number_bar.h"
 #include "game/operate_activity/operate_activity_kinds.h"
 
+// A row of the operated lists: a cell without a selection highlight.
+class OperateRow : public BaseRender {
+ protected:
+  void CreateSelectEffect() override {}
+};
+
 // ---- Ladder rows ----
 
 // How a tier's state shows: the stamp that stands for it ("stamp_46" not reached, "stamp_48"
@@ -28,7 +34,7 @@ std::string LadderStampName(int state);
 
 // One day-number spend tier: five item cells, the qualifying days as digits, the state stamp,
 // the need text and the claim.
-class OperateDayNumSpendRender : public BaseRender {
+class OperateDayNumSpendRender : public OperateRow {
  public:
   static constexpr double kW = 560;
   static constexpr double kH = 110;
@@ -39,7 +45,6 @@ class OperateDayNumSpendRender : public BaseRender {
  protected:
   void CreateChild() override;
   void OnFlush() override;
-  void CreateSelectEffect() override {}
 
  private:
   std::vector<engine::RefPtr<BaseCell>> cells_;
@@ -59,7 +64,7 @@ struct LadderRowKind {
   bool condition_line = false;  // the day-number recharge's "days of N" line
 };
 
-class OperateLadderRender : public BaseRender {
+class OperateLadderRender : public OperateRow {
  public:
   static constexpr double kW = 560;
   static constexpr double kH = 110;
@@ -70,7 +75,6 @@ class OperateLadderRender : public BaseRender {
  protected:
   void CreateChild() override;
   void OnFlush() override;
-  void CreateSelectEffect() override {}
   // The amount the tier's need counts from.
   virtual std::int64_t Reached() const = 0;
 
@@ -96,7 +100,7 @@ OPERATE_LADDER_ROW(OperateDailySpendRender)
 #undef OPERATE_LADDER_ROW
 
 // A once-charge tier: a real-money price to pay, then a claim.
-class OperateActTimeLimitOnceRender : public BaseRender {
+class OperateActTimeLimitOnceRender : public OperateRow {
  public:
   static constexpr double kW = 560;
   static constexpr double kH = 110;
@@ -109,7 +113,6 @@ class OperateActTimeLimitOnceRender : public BaseRender {
  protected:
   void CreateChild() override;
   void OnFlush() override;
-  void CreateSelectEffect() override {}
 
  private:
   std::vector<engine::RefPtr<BaseCell>> cells_;
@@ -135,7 +138,7 @@ class OperateActNewRepeatChargeRender : public BaseRender {
 };
 
 // An addup charge award tier (the core's ladder row).
-class AddupChargeAwardItem : public BaseRender {
+class AddupChargeAwardItem : public OperateRow {
  public:
   static constexpr double kW = 560;
   static constexpr double kH = 110;
@@ -146,14 +149,13 @@ class AddupChargeAwardItem : public BaseRender {
  protected:
   void CreateChild() override;
   void OnFlush() override;
-  void CreateSelectEffect() override {}
 
  private:
   std::unique_ptr<ListView> awards_;
 };
 
 // A god-weapon standard tier: its conditions met of total, from the worn equipment.
-class GodWeaponStandardRender : public BaseRender {
+class GodWeaponStandardRender : public OperateRow {
  public:
   static constexpr double kW = 560;
   static constexpr double kH = 110;
@@ -165,7 +167,6 @@ class GodWeaponStandardRender : public BaseRender {
  protected:
   void CreateChild() override;
   void OnFlush() override;
-  void CreateSelectEffect() override {}
 
  private:
   std::unique_ptr<ListView> awards_;
@@ -178,7 +179,7 @@ struct ConsumeGiftEntry {
   int index = 0;
 };
 
-class OperactAddupConsumeGiftCell : public BaseRender {
+class OperactAddupConsumeGiftCell : public OperateRow {
  public:
   static constexpr double kW = 100;
   static constexpr double kH = 120;
@@ -190,7 +191,6 @@ class OperactAddupConsumeGiftCell : public BaseRender {
   void CreateChild() override;
   void OnFlush() override;
   void OnSelectChange(bool selected) override;
-  void CreateSelectEffect() override {}
 
  private:
   engine::RefPtr<engine::AnimSprite> box_effect_;
@@ -198,7 +198,7 @@ class OperactAddupConsumeGiftCell : public BaseRender {
 
 // ---- Race and ranking rows ----
 
-class OperateSportsItem : public BaseRender {
+class OperateSportsItem : public OperateRow {
  public:
   static constexpr double kW = 560;
   static constexpr double kH = 110;
@@ -209,7 +209,6 @@ class OperateSportsItem : public BaseRender {
  protected:
   void CreateChild() override;
   void OnFlush() override;
-  void CreateSelectEffect() override {}
 
  private:
   std::vector<engine::RefPtr<BaseCell>> cells_;
@@ -230,7 +229,7 @@ class RankAwardStrip {
   double size_ = 80;
 };
 
-class OperateSportsRankItem : public BaseRender {
+class OperateSportsRankItem : public OperateRow {
  public:
   static constexpr double kW = 560;
   static constexpr double kH = 110;
@@ -242,14 +241,13 @@ class OperateSportsRankItem : public BaseRender {
  protected:
   void CreateChild() override;
   void OnFlush() override;
-  void CreateSelectEffect() override {}
 
  private:
   RankAwardStrip strip_;
   engine::RefPtr<engine::ImageView> icon_;
 };
 
-class OperateMoneyRankItem : public BaseRender {
+class OperateMoneyRankItem : public OperateRow {
  public:
   static constexpr double kW = 560;
   static constexpr double kH = 90;
@@ -260,13 +258,12 @@ class OperateMoneyRankItem : public BaseRender {
  protected:
   void CreateChild() override;
   void OnFlush() override;
-  void CreateSelectEffect() override {}
 
  private:
   RankAwardStrip strip_;
 };
 
-class OperateActLegendryRepuRender : public BaseRender {
+class OperateActLegendryRepuRender : public OperateRow {
  public:
   static constexpr double kW = 560;
   static constexpr double kH = 90;
@@ -276,7 +273,6 @@ class OperateActLegendryRepuRender : public BaseRender {
  protected:
   void CreateChild() override;
   void OnFlush() override;
-  void CreateSelectEffect() override {}
 
  private:
   engine::RefPtr<BaseCell> cell_;

@@ -413,3 +413,168 @@ struct NewRankAwards {
   std::string spec_des;
   std::vector<ItemDataWrapper> special_awards;
 };
+
+// ---- Login rewards ----
+// A continuous-login day: the normal and the extra award's states (SEVEN_DAYS_LOGIN_FETCH_STATE)
+// and the VIP grade the extra award needs.
+struct ContinuousLoginDay {
+  int day = 0;
+  int icon = 0;
+  int state_1 = 0;
+  int state_2 = 0;
+  int vip_cond = 0;
+  bool need_makeup = false;
+};
+
+// A sign-in day; a day the login count has not reached may be signed by a paid make-up.
+struct AddupLoginDay {
+  int day = 0;
+  int icon = 0;
+  int state = 0;
+  bool need_makeup = false;
+};
+
+// A login-day tier.
+struct AddupLoginTier {
+  int idx = 0;
+  int cond = 0;
+  int state = 0;  // 0 not reached, 1 can fetch, 2 fetched
+  std::vector<ItemDataWrapper> awards;
+};
+
+struct ProsperyRedEnveRow {
+  std::string desc;
+  std::vector<ItemDataWrapper> awards;
+};
+
+// ---- Continuous recharge ----
+struct ContiChargeDay {
+  int idx = 0;
+  std::int64_t need_num = 0;
+  std::optional<std::int64_t> money;  // absent when the server counts nothing for the day
+  int state = 0;                      // DAILY_CHARGE_FETCH_ST
+  std::vector<ItemDataWrapper> awards;
+};
+
+struct ContiChargeState {
+  int day = 0;
+  int total_day = 0;
+  std::vector<ContiChargeDay> awar_info;
+};
+
+// A day of a plan; `getIndex` is the plan's highest reached day, written by the page.
+struct NewContiChargeDay {
+  int idx = 0;
+  int plan = 0;
+  int state = 0;
+  std::vector<ItemDataWrapper> awards;
+  std::optional<int> getIndex;
+};
+
+struct NewContiChargePlan {
+  std::int64_t gold = 0;  // the plan's daily target; 0 or less: the schedule names none usable
+  int total_day = 0;
+  int day = 0;
+  std::vector<NewContiChargeDay> awar_info;
+};
+
+struct NewContiChargeState {
+  std::int64_t money = 0;
+  std::vector<NewContiChargePlan> plans;  // plan i at i - 1
+  int plan_num() const { return static_cast<int>(plans.size()); }
+};
+
+// ---- Shops ----
+struct LimitGoodsOffer {
+  int idx = 0;
+  std::int64_t money = 0;  // yuan
+  std::string ingot;
+  std::vector<ItemDataWrapper> awards;
+};
+
+struct SpendScoreRow {
+  int idx = 0;
+  int limitNum = 0;
+  std::int64_t cost = 0;
+  int rest_cnt = 0;
+  std::vector<ItemDataWrapper> awards_t;
+};
+
+struct SecretShopGood {
+  int id = 0;
+  int count = 1;
+  int bind = 0;
+  std::int64_t price = 0;
+  int priceType = 0;
+  std::int64_t discprice = 0;
+  int discpriceType = 0;
+  std::optional<int> buyNumLimit;
+  int Limit() const { return buyNumLimit.value_or(1); }
+};
+
+// A good on offer: its schedule entry (none when the schedule has no entry at its key), its
+// position in the schedule's list (from 0) and how many are bought.
+struct SecretShopRow {
+  std::optional<SecretShopGood> cfg_data;
+  int index = 0;
+  int buy_num = 0;
+};
+
+struct DiscountLimitRow {
+  int idx = 0;
+  int limitNum = 0;
+  std::int64_t now_price = 0;
+  std::int64_t old_price = 0;
+  int rest_cnt = 0;
+  int icon = 1;
+  std::string name;
+  std::vector<ItemDataWrapper> awards_t;
+};
+
+struct DiscountTreasureRow {
+  int idx = 0;
+  int limitNum = 0;
+  std::int64_t need_money = 0;
+  int rest_cnt = 0;
+  std::string desc;
+  std::vector<ItemDataWrapper> awards;
+};
+
+struct SpendscoreExchRate {
+  int rateId = 0;
+  int backRate = 0;
+  int restNum = 0;
+};
+
+struct SpendscoreExchTier {
+  std::int64_t needRechargeGold = 0;
+  std::vector<SpendscoreExchRate> rates;
+};
+
+struct SpendscoreExchRow {
+  int limitNum = 0;
+  std::int64_t needScore = 0;
+  int rateId = 0;
+  int awardId = 0;
+  std::optional<int> restNum;  // none until a tier or the data gives it
+  std::int64_t needRechargeGold = 0;
+  int backRate = 30;
+  std::string titleTxt;
+};
+
+struct SpendscoreExchLine {
+  std::string titleTxt;
+  int restNum = 0;
+};
+
+// One day of a give-gift strip as its day box shows it (2 fetched).
+struct GiveGiftDayState {
+  int state = 0;
+};
+
+// A happy-shopping good: its award, price and index in the schedule's list.
+struct HappyShopGood {
+  AwardRecord award;
+  std::int64_t costNum = 0;
+  int itemIdx = 0;
+};

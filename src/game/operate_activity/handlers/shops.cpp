@@ -339,3 +339,25 @@ void RegisterShopSets(OperateActivityData& data) {
   data.RegisterSet(ID::COMBINE_SHOP_SPRINT, {.update = &D::UpdateSprintShopState, .names = "sprint shop"});
   data.RegisterSet(ID::XQTH_LIMITED_TIME_GIFT, {.update = &D::UpDataLimitedTimeGift, .names = "limited-time gift"});
 }
+
+std::vector<HappyShopGood> OperateActivityData::GetHappyShopCartShopItemList() const {
+  std::vector<HappyShopGood> goods;
+  const OperateActCfg* cfg = GetActCfgByActID(ID::HAPPY_SHOPPING_CART);
+  const nlohmann::json* items = cfg ? operact::List(cfg->config.get(), "ItemList") : nullptr;
+  for (std::size_t i = 1; items && i <= items->size(); ++i) {
+    const nlohmann::json* e = operact::At(items, i);
+    const std::vector<AwardRecord> award = ReadAwardRecords(nlohmann::json::array({*e}), "happy shopping goods");
+    HappyShopGood g;
+    if (!award.empty()) g.award = award.front();
+    g.costNum = operact::Int(e, "costNum");
+    g.itemIdx = static_cast<int>(operact::Int(e, "itemIdx", static_cast<std::int64_t>(i)));
+    goods.push_back(g);
+  }
+  return goods;
+}
+
+std::optional<HappyShopGood> OperateActivityData::GetHappyShopOneItemCfgByIdx(int idx) const {
+  for (const HappyShopGood& g : GetHappyShopCartShopItemList())
+    if (g.itemIdx == idx) return g;
+  return std::nullopt;
+}

@@ -1,0 +1,427 @@
+#include "game/operate_activity/login_shop_pages.h"
+
+#include <algorithm>
+
+#include "game/common/activity_fetch_states.h"
+#include "game/common/obj_attr.h"
+#include "game/common/view_name.h"
+#include "game/common/xui.h"
+#include "game/operate_activity/continuous_login_awar_cell.h"
+#include "game/operate_activity/login_recharge_items.h"
+#include "game/operate_activity/operate_activity_event_type.h"
+#include "game/operate_activity/operate_give_gift_awar_render.h"
+#include "game/operate_activity/operate_row_widgets.h"
+#include "game/operate_activity/shop_items.h"
+#include "game/role/role_data.h"
+
+namespace {
+
+namespace ID = OPERATE_ACTIVITY_ID;
+namespace E = OperateActivityEventType;
+namespace S = SEVEN_DAYS_LOGIN_FETCH_STATE;
+using namespace operact_ui;
+
+std::string Txt(std::string_view module, std::string_view key, int n) {
+  return Language::Get(module, key, n).value_or(std::string(key));
+}
+
+std::int64_t Vip() { return RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_VIP_GRADE) : 0; }
+
+void Text(XuiBaseView* view, std::string_view name, const std::string& text) {
+  if (!view) return;
+  if (auto* t = view->GetNode<engine::Text>(name)) t->SetString(text);
+}
+
+template <class Row>
+std::vector<std::any> AsAny(const std::optional<std::vector<Row>>& rows) {
+  std::vector<std::any> out;
+  if (rows) out.assign(rows->begin(), rows->end());
+  return out;
+}
+
+}  // namespace
+
+// ---- Add-up login ----
+
+std::vector<AddupLoginTier> OperateActAddupLoginPage::Sorted(std::vector<AddupLoginTier> tiers) {
+  auto rank = [](int state) { return state == 1 ? 0 : state == 0 ? 1 : 2; };
+  std::stable_sort(tiers.begin(), tiers.end(), [&](const AddupLoginTier& a, const AddupLoginTier& b) {
+    if (rank(a.state) != rank(b.state)) return rank(a.state) < rank(b.state);
+    return a.idx < b.idx;
+  });
+  return tiers;
+}
+
+void OperateActAddupLoginPage::InitPage(XuiBaseView* view) {
+  if (!view) return;
+  view_ = view;
+  list_ = ListOver(*view_, kPane, "ph_addup_login_list", MakeRenderFactory<OperateActAddupLoginRender>(),
+                   ListView::Direction::Vertical, 15);
+  evt_ = ScopedBinding(GlobalEventSystem::Bind(E::ADDUP_LOGIN_DATA_CHANGE, [this] { Refresh(); }));
+  Refresh();
+}
+
+void OperateActAddupLoginPage::Refresh() {
+  const OperateActivityData* d = Data();
+  if (!list_) return;
+  std::vector<AddupLoginTier> tiers;
+  if (d && d->GetAddupLoginData()) tiers = *d->GetAddupLoginData();
+  list_->SetDataList(Sorted(std::move(tiers)));
+}
+
+void OperateActAddupLoginPage::UpdateData(const nlohmann::json& /*param_t*/) {
+  Rich(view_, "rich_addup_login_desc", ActDesc(ID::ADDUP_LOGIN));
+}
+
+void OperateActAddupLoginPage::DeleteMe() {
+  evt_ = ScopedBinding();
+  list_.reset();
+  view_ = nullptr;
+}
+
+// ---- Continuous login ----
+
+int ContinuousLoginPage::DefaultDay(const std::vector<ContinuousLoginDay>& days, std::int64_t vip) {
+  int chosen = 1;
+  for (std::size_t i = 0; i < days.size(); ++i) {
+    const ContinuousLoginDay& d = days[i];
+    if (d.state_1 == S::CAN || (d.state_2 == S::CAN && d.vip_cond <= vip)) return static_cast<int>(i) + 1;
+    if (d.state_1 == S::FETCHED) chosen = static_cast<int>(i) + 1;
+  }
+  return chosen;
+}
+
+void ContinuousLoginPage::InitPage(XuiBaseView* view) {
+  if (!view) return;
+  view_ = view;
+  XUI::AddClickEventListener(view_->GetNode("btn_cl_normal"), [this](engine::Node*) { OnClaim(1); });
+  XUI::AddClickEventListener(view_->GetNode("btn_cl_extra"), [this](engine::Node*) { OnClaim(2); });
+  evt_ = ScopedBinding(GlobalEventSystem::Bind(E::CONTINUOUS_LOGIN_DATA, [this] { Refresh(); }));
+  time_timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest(
+      [this] {
+        OperateActivityData* d = Data();
+        Text(view_, "txt_cl_time", d ? d->GetActRemainTimeStrByActId(ID::CONTINUOUS_LOGIN) : "");
+      },
+      1));
+  days_ = ListOver(*view_, kPane, "ph_cl_days", MakeRenderFactory<SpringFestivalLoginAwardRender>(),
+                   ListView::Direction::Horizontal, 4);
+  if (days_) days_->SetSelectCallBack([this](BaseRender* /*cell*/, int i) { SelectDay(i); });
+  auto strip = [this](std::string_view ph) {
+    const std::optional<XuiPlaceholder> p = view_->GetPlaceholder(ph);
+    const double w = p ? p->w : 400;
+    auto list = ListOver(*view_, kPane, ph, MakeRenderFactory<ContinuousLoginAwarCell>(), ListView::Direction::Horizontal,
+                         std::max(0.0, (w - 5 * BaseCell::kSize) / 4));
+    return list;
+  };
+  normal_ = strip("ph_cl_normal");
+  extra_ = strip("ph_cl_extra");
+}
+
+void ContinuousLoginPage::UpdateData(const nlohmann::json& /*param_t*/) {
+  Refresh();
+  OperateActivityData* d = Data();
+  Text(view_, "txt_cl_time", d ? d->GetActRemainTimeStrByActId(ID::CONTINUOUS_LOGIN) : "");
+}
+
+void ContinuousLoginPage::Refresh() {
+  const OperateActivityData* d = Data();
+  if (!view_ || !d || !days_) return;
+  const std::vector<ContinuousLoginDay> days =
+      d->GetContinuousLoginBaseInfo() ? *d->GetContinuousLoginBaseInfo() : std::vector<ContinuousLoginDay>{};
+  days_->SetDataList(days);
+  const int day = DefaultDay(days, Vip());
+  select_timer_ = TimerHandle(GlobalTimerQuest::AddTimesTimer([this, day] { SelectDay(day); }, kSelectDelay, 1));
+}
+
+void ContinuousLoginPage::SelectDay(int index) {
+  select_timer_.Cancel();
+  const OperateActivityData* d = Data();
+  if (!view_ || !d || !d->GetContinuousLoginBaseInfo()) return;
+  const auto& days = *d->GetContinuousLoginBaseInfo();
+  if (index < 1 || index > static_cast<int>(days.size())) return;
+  selected_ = index;
+  const ContinuousLoginDay& rec = days[static_cast<std::size_t>(index - 1)];
+  if (days_) {
+    days_->ChangeToIndex(index);
+    days_->SetSelectItemToLeft(index);
+  }
+  const auto normal = d->GetContinuousLoginRewardData(index, 1);
+  if (normal) {
+    const auto extra = d->GetContinuousLoginRewardData(index, 2);
+    // Fewer than five awards stand at the right of their strip.
+    auto fill = [this](ListView* list, std::string_view ph, const std::vector<LoginAwardItem>& items) {
+      if (!list) return;
+      list->SetDataList(items);
+      const std::optional<XuiPlaceholder> p = view_->GetPlaceholder(ph);
+      if (!p || !list->GetView()) return;
+      const double n = static_cast<double>(items.size());
+      const double gap = std::max(0.0, (p->w - 5 * BaseCell::kSize) / 4);
+      const double used = n * BaseCell::kSize + std::max(0.0, n - 1) * gap;
+      list->GetView()->SetPosition(items.size() < 5 ? p->x + (p->w - used) : p->x, p->y);
+    };
+    fill(normal_.get(), "ph_cl_normal", *normal);
+    fill(extra_.get(), "ph_cl_extra", extra ? *extra : std::vector<LoginAwardItem>{});
+  }
+  if (!day_num_) {
+    if (engine::Node* holder = view_->GetNode("layout_cl_day")) {
+      day_num_ = NumberBar::Create();
+      day_num_->SetName("num_cl_day");
+      day_num_->SetRootPath("res/xui/welfare/dayNum_");
+      day_num_->SetGravity(NumberBarGravity::Center);
+      day_num_->SetSpace(-5);
+      day_num_->SetPosition({holder->GetContentSize().width / 2, holder->GetContentSize().height / 2});
+      holder->AddChild(day_num_, 2);
+    }
+  }
+  if (day_num_) day_num_->SetNumber(index);
+  XUI::SetLayoutImgsGrey(view_->GetNode("btn_cl_normal"), rec.state_1 != S::CAN);
+  XUI::SetLayoutImgsGrey(view_->GetNode("btn_cl_extra"), Vip() < rec.vip_cond || rec.state_2 != S::CAN);
+  Text(view_, "txt_cl_cost", "");
+  Text(view_, "txt_cl_cond", FormatText(Language::Text("OperateActivity", "VipCond"), rec.vip_cond));
+}
+
+void ContinuousLoginPage::OnClaim(int kind) {
+  if (selected_ < 1) return;
+  // Sent whatever the button's look: the server decides.
+  Claim(ID::CONTINUOUS_LOGIN, selected_, kind);
+}
+
+void ContinuousLoginPage::DeleteMe() {
+  evt_ = ScopedBinding();
+  time_timer_.Cancel();
+  select_timer_.Cancel();
+  days_.reset();
+  normal_.reset();
+  extra_.reset();
+  if (day_num_) day_num_->RemoveFromParent();
+  day_num_ = nullptr;
+  view_ = nullptr;
+}
+
+// ---- Discount limit-buy ----
+
+void DiscountLimitBuyPage::InitPage(XuiBaseView* view) {
+  if (!view) return;
+  view_ = view;
+  if (auto* n = view_->GetNode(kSoldOut)) n->SetVisible(false);
+  list_ = ListOver(*view_, kPane, "ph_discount_list", MakeRenderFactory<DiscountLimitItemRender>(),
+                   ListView::Direction::Vertical, 0);
+  if (list_) list_->SetTailMaskImg(engine::ImageView::Create(ResPath::GetCommon("part_116")));
+  Fill();
+  update_ = ScopedBinding(GlobalEventSystem::Bind(E::DISCOUNT_LIMIT_UPDATE_ITEM, [this](int idx) { OnShopItemUpdate(idx); }));
+  delete_ = ScopedBinding(GlobalEventSystem::Bind(E::DISCOUNT_LIMIT_DEL_ITEM, [this] { OnShopItemDelete(); }));
+  // A full record alone does not redraw the goods.
+  data_ = ScopedBinding(GlobalEventSystem::Bind(E::DISCOUNT_LIMIT_BUY_DATA_CHANGE, [] {}));
+}
+
+void DiscountLimitBuyPage::Fill() {
+  const OperateActivityData* d = Data();
+  if (!list_ || !d) return;
+  const auto& rows = d->GetDiscountLimitShopData();
+  list_->SetDataList(AsAny(rows));
+  list_->JumpToTop();
+  if (auto* n = view_->GetNode(kSoldOut)) n->SetVisible(rows && rows->empty());
+}
+
+void DiscountLimitBuyPage::OnShopItemUpdate(int idx) {
+  const OperateActivityData* d = Data();
+  if (!list_ || !d || !d->GetDiscountLimitShopData()) return;
+  const auto& rows = *d->GetDiscountLimitShopData();
+  auto row = std::find_if(rows.begin(), rows.end(), [idx](const DiscountLimitRow& r) { return r.idx == idx; });
+  if (row == rows.end()) return;
+  for (BaseRender* cell : list_->GetAllItems()) {
+    const auto* shown = cell->GetDataAs<DiscountLimitRow>();
+    if (shown && shown->idx == idx) {
+      cell->SetData(*row);
+      return;
+    }
+  }
+}
+
+void DiscountLimitBuyPage::OnShopItemDelete() { Fill(); }
+
+void DiscountLimitBuyPage::UpdateData(const nlohmann::json& /*param_t*/) {
+  Rich(view_, "rich_discount_desc", ActDesc(ID::DISCOUNT_LIMIT_BUY));
+}
+
+void DiscountLimitBuyPage::DeleteMe() {
+  update_ = ScopedBinding();
+  delete_ = ScopedBinding();
+  data_ = ScopedBinding();
+  list_.reset();
+  view_ = nullptr;
+}
+
+// ---- Timed list pages ----
+
+void OperateTimedListPage::InitPage(XuiBaseView* view) {
+  if (!view) return;
+  view_ = view;
+  list_ = ListOver(*view_, Pane(), ListPh(), Rows(), ListView::Direction::Vertical, 15);
+  evt_ = ScopedBinding(GlobalEventSystem::Bind(Event(), [this] { Refresh(); }));
+  timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushTime(); }, 1));
+  Refresh();
+}
+
+void OperateTimedListPage::Refresh() {
+  if (list_) list_->SetDataList(Data());
+}
+
+void OperateTimedListPage::FlushTime() {
+  OperateActivityData* d = operact_ui::Data();
+  const std::string left = d ? d->GetActRemainTimeStrByActId(ActId()) : std::string();
+  if (left.empty()) {
+    timer_.Cancel();
+    return;
+  }
+  Text(view_, TimeNode(), left);
+}
+
+void OperateTimedListPage::DeleteMe() {
+  evt_ = ScopedBinding();
+  timer_.Cancel();
+  list_.reset();
+  view_ = nullptr;
+}
+
+int ConvertAwardPage::ActId() const { return ID::CONVERT_AWARD; }
+EventId<> ConvertAwardPage::Event() const { return E::CONVERT_AWARD_DATA; }
+RenderFactory ConvertAwardPage::Rows() const { return MakeRenderFactory<OperateActConvertAwarItem>(); }
+std::vector<std::any> ConvertAwardPage::Data() const {
+  const OperateActivityData* d = operact_ui::Data();
+  return d ? AsAny(d->GetConvertAwardData()) : std::vector<std::any>{};
+}
+void ConvertAwardPage::UpdateData(const nlohmann::json& /*param_t*/) { ReqData(ID::CONVERT_AWARD); }
+
+int DiscountTreasurePage::ActId() const { return ID::DISCOUNT_TREASURE; }
+EventId<> DiscountTreasurePage::Event() const { return E::DISCOUNT_TREASURE_DATA_CHANGE; }
+RenderFactory DiscountTreasurePage::Rows() const { return MakeRenderFactory<OperActDiscountTreasureRender>(); }
+std::vector<std::any> DiscountTreasurePage::Data() const {
+  const OperateActivityData* d = operact_ui::Data();
+  return d ? AsAny(d->GetDiscountTreasureData()) : std::vector<std::any>{};
+}
+void DiscountTreasurePage::UpdateData(const nlohmann::json& /*param_t*/) {
+  const OperateActivityData* d = operact_ui::Data();
+  const OperateActCfg* cfg = d ? d->GetActCfgByActID(ID::DISCOUNT_TREASURE) : nullptr;
+  if (!view_) return;
+  if (auto* rich = view_->GetNode<engine::RichText>("rich_treasure_desc"))
+    RichTextUtil::ParseRichText(rich, "{color;ffff00;" + (cfg ? cfg->act_desc : std::string()) + "}", 24);
+}
+
+// ---- Cart pop-up ----
+
+MyShoppingCartView::MyShoppingCartView() : XuiBaseView(ViewName::HappyShopCart) {
+  is_any_click_close = true;
+  is_async_load = false;
+  for (const char* sheet : {"limit_activity", "boss", "charge", "combineserveractivity", "operate_activity", "vip",
+                            "shangcheng", "skill", "welfare", "openserviceacitivity"})
+    texture_path_list.push_back(std::string("res/xui/") + sheet + ".png");
+  config_tab = {XuiConfigEntry{"operate_activity_ui_cfg", kEntry, {0}}};
+}
+
+MyShoppingCartView::~MyShoppingCartView() = default;
+
+void MyShoppingCartView::LoadCallBack(int /*tab*/, int loaded_times) {
+  if (loaded_times != 1) return;
+  list_ = MakeLayoutList(*this, GetNode("layout_cart"), "ph_cart_list", MakeRenderFactory<OperateActMyShopCartRender>(),
+                         {.name = "cart_list", .interval = 3, .direction = ListView::Direction::Vertical, .z = 10});
+  SetCartListData();
+  evt_ = ScopedBinding(GlobalEventSystem::Bind(E::HAPPY_SHOP_CART_DATA, [this] { SetCartListData(); }));
+  XUI::AddClickEventListener(GetNode("btn_cart_settle"), [this](engine::Node*) { OnSettleCart(); });
+}
+
+void MyShoppingCartView::ShowIndexCallBack(int tab) { Flush(tab); }
+
+void MyShoppingCartView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) { SetCartListData(); }
+
+void MyShoppingCartView::SetCartListData() {
+  const OperateActivityData* d = operact_ui::Data();
+  if (!d) return;
+  const std::vector<int>& cart = d->GetHappyShopCartListData();
+  if (auto* empty = GetNode("txt_cart_empty")) empty->SetVisible(cart.empty());
+  const OperateActivityData::CartMoney money = d->GetHappyShopCartCostMoneyInfo();
+  auto set = [this](std::string_view node, const std::string& s) {
+    if (auto* t = GetNode<engine::Text>(node)) t->SetString(s);
+  };
+  set("txt_cart_total", FormatText(Txt("OperateActivity", "HappyShoppingCart", 1), money.total));
+  char discount[32];
+  std::snprintf(discount, sizeof discount, "%g", money.shown_discount);
+  set("txt_cart_discount", FormatText(Txt("OperateActivity", "HappyShoppingCart", 2), money.discounted, std::string(discount)));
+  set("txt_cart_settle", FormatText(Txt("OperateActivity", "HappyShoppingCart", 3), d->GetHappyShopCartRestCnt()));
+  if (list_) list_->SetDataList(cart);
+}
+
+void MyShoppingCartView::OnSettleCart() { Claim(ID::HAPPY_SHOPPING_CART, 1, 3); }
+
+void MyShoppingCartView::ReleaseCallBack() {
+  evt_ = ScopedBinding();
+  list_.reset();
+}
+
+// ---- New charge and spend ranks ----
+
+int OperateActNewChargeRankPage::ActId() const { return spend_ ? ID::NEW_SPEND_RANK : ID::NEW_CHARGE_RANK; }
+
+void OperateActNewChargeRankPage::InitPage(XuiBaseView* view) {
+  if (!view) return;
+  view_ = view;
+  const std::string pane = "layout_operact_page_" + std::to_string(Entry());
+  special_ = ListOver(*view_, pane, Node("ph_rank_special"), MakeRenderFactory<OperateGiveGiftAwarRender>(),
+                      ListView::Direction::Horizontal, 6);
+  tiers_ = ListOver(*view_, pane, Node("ph_rank_list"), MakeRenderFactory<OperateSportsRankItem>(),
+                    ListView::Direction::Vertical, 4);
+  evt_ = ScopedBinding(GlobalEventSystem::Bind(spend_ ? E::NEW_SPEND_RANK_DATA : E::NEW_CHARGE_RANK_DATA,
+                                               [this] { RefreshRank(); }));
+  timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushTime(); }, 1));
+  XUI::AddClickEventListener(view_->GetNode(Node("btn_rank_fetch")), [this](engine::Node*) { OnFetchAwards(); });
+  RefreshRank();
+  if (auto* help = view_->GetNode(Node("btn_rank_help"))) help->SetVisible(false);
+  if (auto* my = view_->GetNode(Node("txt_my_rank"))) my->SetAnchorPoint({0.5, 0.5});
+}
+
+void OperateActNewChargeRankPage::UpdateData(const nlohmann::json& /*param_t*/) {
+  const OperateActivityData* d = operact_ui::Data();
+  const OperateActCfg* cfg = d ? d->GetActCfgByActID(ActId()) : nullptr;
+  Rich(view_, Node("rich_rank_desc"), cfg ? cfg->act_desc : std::string());
+  if (d && cfg) {
+    const NewRankAwards& a = spend_ ? d->GetNewSpendRankAwards() : d->GetNewChargeRankAwards();
+    if (special_) special_->SetDataList(a.special_awards);
+    if (tiers_) tiers_->SetDataList(a.rank_awards);
+    Rich(view_, Node("rich_rank_spec"), a.spec_des);
+  }
+  ReqData(ActId());
+}
+
+void OperateActNewChargeRankPage::RefreshRank() {
+  const OperateActivityData* d = operact_ui::Data();
+  if (!view_ || !d) return;
+  const std::optional<NewRankData>& r = spend_ ? d->GetNewSpendRankData() : d->GetNewChargeRankData();
+  if (!r) return;
+  const std::string amount = FormatText(Txt("OperateActivity", "SportsRankTexts", spend_ ? 6 : 7), r->cur_money);
+  Text(view_, Node("txt_my_rank"), FormatText(Txt("OperateActivity", "SportsRankTexts", 1), r->my_rank, amount));
+  engine::Node* btn = view_->GetNode(Node("btn_rank_fetch"));
+  XUI::SetButtonEnabled(btn, r->my_fetch_state == 1);
+  if (auto* b = dynamic_cast<engine::Button*>(btn))
+    b->SetTitleText(Txt("OperateActivity", "FetchStateTexts", r->my_fetch_state == 2 ? 2 : 1));
+}
+
+void OperateActNewChargeRankPage::FlushTime() {
+  OperateActivityData* d = operact_ui::Data();
+  const std::string left = d ? d->GetActRemainTimeStrByActId(ActId()) : std::string();
+  if (left.empty()) {
+    timer_.Cancel();
+    Text(view_, Node("txt_rank_time"), "");
+    return;
+  }
+  Text(view_, Node("txt_rank_time"), left);
+}
+
+void OperateActNewChargeRankPage::OnFetchAwards() { Claim(ActId(), 1, 1); }
+
+void OperateActNewChargeRankPage::DeleteMe() {
+  evt_ = ScopedBinding();
+  timer_.Cancel();
+  special_.reset();
+  tiers_.reset();
+  view_ = nullptr;
+}

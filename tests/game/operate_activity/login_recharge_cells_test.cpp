@@ -1,0 +1,204 @@
+// The login-day tier, the online-time stage and the continuous recharge day rows: what a row
+// shows of its state and what its button sends.
+#include <gtest/gtest.h>
+
+#include "engine/text.h"
+#include "game/common/alert.h"
+#include "game/common/colours.h"
+#include "game/common/language.h"
+#include "game/common/xui_base_view.h"
+#include "game/operate_activity/login_recharge_items.h"
+#include "operate_activity_fixture.h"
+
+namespace {
+
+namespace ID = OPERATE_ACTIVITY_ID;
+
+class LoginRechargeCellTest : public OperateActTest {
+ protected:
+  void TearDown() override {
+    for (auto& c : hosted_) c->RemoveFromParent();
+    hosted_.clear();
+    OperateActTest::TearDown();
+  }
+  template <class Cell>
+  engine::RefPtr<Cell> Place(engine::RefPtr<Cell> cell) {
+    cell->SetPosition(100, 100);
+    XuiBaseView::GetUiRoot()->AddChild(cell, 500);
+    hosted_.push_back(cell);
+    cell->Build();
+    return cell;
+  }
+  static std::vector<ItemDataWrapper> Items(int n) {
+    std::vector<ItemDataWrapper> out(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) out[static_cast<std::size_t>(i)].item_id = 1001 + i;
+    return out;
+  }
+  static std::string Text(const engine::Node& row, const std::string& name) {
+    const auto* t = dynamic_cast<const engine::Text*>(row.FindDescendantByName(name));
+    return t ? t->GetString() : "<none>";
+  }
+  std::vector<CSOperateActivityReq> Handles() {
+    std::vector<CSOperateActivityReq> out;
+    for (const CSOperateActivityReq& r : h.Sent<CSOperateActivityReq>())
+      if (r.handle_type() == OPERATE_ACT_OPERATE_TYPE::ACT_HANDLE) out.push_back(r);
+    return out;
+  }
+  static LoginSendGiftStage Stage(std::int64_t cost, int day, int state) {
+    LoginSendGiftStage s;
+    s.online = 60;
+    s.cost_money = cost;
+    s.idx = 1;
+    s.day = day;
+    s.state = state;
+    return s;
+  }
+  static ContiChargeDay Day(int idx, std::optional<std::int64_t> money, int state) {
+    ContiChargeDay d;
+    d.idx = idx;
+    d.need_num = 100;
+    d.money = money;
+    d.state = state;
+    return d;
+  }
+  static std::string Txt(std::string_view key, int n) { return Language::Get("OperateActivity", key, n).value_or(""); }
+
+ private:
+  std::vector<engine::RefPtr<engine::Node>> hosted_;
+};
+
+TEST_F(LoginRechargeCellTest, ALoginDayTierShowsFiveAwardsItsNeedInColourAndClaims) {
+  OperateActData d;
+  d.set_act_id(ID::ADDUP_LOGIN);
+  d.mutable_addup_login()->set_login_day(3);
+  data->InitAddupLoginData(d);
+  auto row = Place(engine::MakeRef<OperateActAddupLoginRender>());
+  row->SetData(AddupLoginTier{2, 3, 1, Items(7)});
+  int shown = 0;
+  for (const auto& c : row->GetCells()) shown += c->IsVisible() ? 1 : 0;
+  EXPECT_EQ(shown, 5);
+  const auto* need = dynamic_cast<engine::Text*>(row->FindDescendantByName("txt_need"));
+  ASSERT_TRUE(need);
+  EXPECT_EQ(need->GetTextColor(), (engine::Color3B{COLOR3B::GREEN.r, COLOR3B::GREEN.g, COLOR3B::GREEN.b}))
+      << "a need equal to the login days is met";
+  auto* btn = dynamic_cast<engine::Button*>(row->FindDescendantByName("btn_claim"));
+  ASSERT_TRUE(btn);
+  EXPECT_TRUE(btn->IsEnabled());
+  ASSERT_TRUE(h.Click(btn));
+  ASSERT_EQ(Handles().size(), 1u);
+  EXPECT_EQ(Handles()[0].act_id(), ID::ADDUP_LOGIN);
+  EXPECT_EQ(Handles()[0].award_index(), 2);
+  EXPECT_EQ(Handles()[0].oper_type(), 1);
+
+  row->SetData(AddupLoginTier{2, 4, 2, Items(1)});
+  EXPECT_EQ(need->GetTextColor(), (engine::Color3B{COLOR3B::RED.r, COLOR3B::RED.g, COLOR3B::RED.b}));
+  EXPECT_FALSE(btn->IsEnabled());
+  EXPECT_EQ(btn->GetTitleText(), Txt("FetchStateTexts", 2));
+}
+
+TEST_F(LoginRechargeCellTest, AMissedStageAsksItsPriceFirstAndACurrentOneSendsAtOnce) {
+  Schedule(ID::LOGIN_SEND_GIFT,
+           {{"openday", {1, 30}},
+            {"Rewards", {{{{"online", 60}, {"goldGetConsumes", {{{"count", 30}}}}, {"awards", {{{"id", 1001}, {"count", 1}}}}}},
+                         {{{"online", 60}, {"awards", {{{"id", 1001}, {"count", 1}}}}}}}},
+            {"showReward", {{{"id", 1001}}}}});
+  Load(ID::LOGIN_SEND_GIFT);
+  OperateActData d;
+  d.set_act_id(ID::LOGIN_SEND_GIFT);
+  d.mutable_login_send_gift()->set_cur_day(2);
+  PushData(d);
+  ASSERT_EQ(data->GetLoginSendGiftCurDay(), 2);
+
+  auto past = Place(engine::MakeRef<NatiDayOnlineAwardRender>());
+  past->SetData(Stage(30, 1, 0));
+  // Taken before the claim: handing the shared confirmation out clears its action.
+  Alert* alert = data->GetAlertWnd();
+  ASSERT_TRUE(alert);
+  past->OnClaim();
+  EXPECT_TRUE(Handles().empty()) << "a paid claim waits for the confirmation";
+  EXPECT_NE(alert->GetLableString().find("30"), std::string::npos) << alert->GetLableString();
+  alert->OnClickOk();
+  h.Step(2);
+  ASSERT_EQ(Handles().size(), 1u);
+  EXPECT_EQ(Handles()[0].oper_type(), 2);
+  EXPECT_EQ(Handles()[0].oper_time(), 1);
+
+  auto now = Place(engine::MakeRef<NatiDayOnlineAwardRender>());
+  now->SetData(Stage(0, 2, 1));
+  now->OnClaim();
+  ASSERT_EQ(Handles().size(), 2u);
+  EXPECT_EQ(Handles()[1].oper_type(), 1);
+
+  auto later = Place(engine::MakeRef<NatiDayOnlineAwardRender>());
+  later->SetData(Stage(0, 3, 0));
+  EXPECT_EQ(Text(*later, "txt_state"), Txt("LoginSendGift", 3));
+  const auto* bar = dynamic_cast<engine::LoadingBar*>(later->FindDescendantByName("prog_online"));
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(bar->GetPercent(), 100);
+  EXPECT_EQ(NatiDayOnlineAwardRender::BarPercent(30, 0), 100) << "no online need: a full bar";
+  EXPECT_EQ(NatiDayOnlineAwardRender::BarPercent(30, 60), 50);
+}
+
+TEST_F(LoginRechargeCellTest, AContinuousRechargeDayNeedsOnlyOnItsCurrentDay) {
+  ContiChargeState rec;
+  rec.day = 2;
+  rec.total_day = 5;
+  struct Case {
+    ContiChargeDay row;
+    std::optional<std::int64_t> need;
+  };
+  const Case cases[] = {
+      {Day(3, 40, 0), 60},
+      {Day(3, std::nullopt, 0), std::nullopt},  // no money counted
+      {Day(4, 40, 0), std::nullopt},            // not the current day
+      {Day(3, 40, 1), std::nullopt},            // claimable
+      {Day(2, 100, 0), std::nullopt},           // met
+  };
+  for (const Case& c : cases) EXPECT_EQ(ContiAddupChargeItem::NeedOf(&rec, c.row), c.need) << "day " << c.row.idx;
+  EXPECT_EQ(ContiAddupChargeItem::StripX(1), (ContiAddupChargeItem::kListW - 80) / 2);
+  EXPECT_EQ(ContiAddupChargeItem::StripX(3), 0);
+
+  auto row = Place(engine::MakeRef<ContiAddupChargeItem>());
+  row->SetData(Day(2, 100, 1));
+  ASSERT_TRUE(h.Click(row->FindDescendantByName("btn_claim")));
+  ASSERT_EQ(Handles().size(), 1u);
+  EXPECT_EQ(Handles()[0].act_id(), ID::CONTINUOUS_ADDUP_CHARGE);
+  EXPECT_EQ(Handles()[0].award_index(), 2);
+  EXPECT_EQ(Handles()[0].oper_type(), 1);
+}
+
+TEST_F(LoginRechargeCellTest, APlanDayNeedsOrWaitsByItsRule) {
+  auto plan = [](std::int64_t gold, int day, int rows) {
+    NewContiChargePlan p;
+    p.gold = gold;
+    p.day = day;
+    for (int i = 1; i <= rows; ++i) p.awar_info.push_back(NewContiChargeDay{i, 1, 0, {}, std::nullopt});
+    return p;
+  };
+  auto row = [](int idx, int state = 0, int reached = 0) {
+    return NewContiChargeDay{idx, 1, state, {}, reached};
+  };
+  using L = NewContiAddupChargeItem;
+  // Before day 14: plan day 0, G 600, M 100.
+  EXPECT_EQ(L::LinesOf(1, row(1), plan(600, 0, 5), 100, 13).need, 500);
+  EXPECT_EQ(L::LinesOf(1, row(3), plan(600, 0, 5), 100, 13).wait, 2);
+  // Plan day 2, M at least G: day 2 is current, row 3 waits 1, nobody needs.
+  EXPECT_EQ(L::LinesOf(1, row(3), plan(600, 2, 5), 600, 13).wait, 1);
+  EXPECT_FALSE(L::LinesOf(1, row(2), plan(600, 2, 5), 600, 13).need);
+  // From day 14: G 100, R 2.
+  EXPECT_EQ(L::LinesOf(1, row(3, 0, 2), plan(100, 2, 5), 250, 14).need, 50);
+  EXPECT_EQ(L::LinesOf(1, row(4, 0, 2), plan(100, 2, 5), 250, 14).need, 150);
+  EXPECT_EQ(L::LinesOf(1, row(3, 0, 2), plan(100, 2, 5), 30, 14).need, 170);
+  EXPECT_FALSE(L::LinesOf(1, row(3, 0, 2), plan(100, 2, 5), 30, 14).wait);
+  // Day 14 switches only the first variant.
+  EXPECT_EQ(L::LinesOf(2, row(3, 0, 2), plan(100, 2, 5), 30, 14).need, 70) << "by the current day, not 170";
+  EXPECT_EQ(L::LinesOf(1, row(3, 0, 2), plan(100, 2, 5), 30, 13).need, 70);
+  // A plan without a usable target draws neither line.
+  for (std::int64_t g : {0, -5}) {
+    const L::Lines l = L::LinesOf(1, row(1), plan(g, 0, 5), 100, 13);
+    EXPECT_FALSE(l.need);
+    EXPECT_FALSE(l.wait);
+  }
+}
+
+}  // namespace

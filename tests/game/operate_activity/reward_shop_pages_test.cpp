@@ -1,0 +1,286 @@
+// The continuous recharge, plan, add-up login, continuous login, discount limit-buy and new-rank
+// pages on the set-window test host, and the cart pop-up: what each lists and sends.
+#include <gtest/gtest.h>
+
+#include "game/common/language.h"
+#include "game/common/obj_attr.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/operate_activity/conti_charge_pages.h"
+#include "game/operate_activity/login_shop_pages.h"
+#include "game/operate_activity/shop_items.h"
+#include "game/role/role_data.h"
+#include "operate_activity_fixture.h"
+#include "support/rich_plain.h"
+#include "support/set_window_host.h"
+
+namespace {
+
+namespace ID = OPERATE_ACTIVITY_ID;
+namespace S = SEVEN_DAYS_LOGIN_FETCH_STATE;
+
+// A host that notes whether the recharge shop was already open when it closed.
+class OrderHost : public RecordingSetWindow {
+ public:
+  using RecordingSetWindow::RecordingSetWindow;
+  std::optional<bool> shop_open_at_close;
+
+ protected:
+  void CloseCallBack() override {
+    if (!shop_open_at_close) shop_open_at_close = ViewManager::Instance->IsOpen(ViewName::ChargePlatForm);
+    RecordingSetWindow::CloseCallBack();
+  }
+};
+
+class RewardShopPageTest : public OperateActTest {
+ protected:
+  void TearDown() override {
+    host.reset();
+    OperateActTest::TearDown();
+  }
+  template <class Page, class Window = RecordingSetWindow>
+  Page* Host(int act_id, int entry, std::unique_ptr<Page> page = std::make_unique<Page>()) {
+    Page* raw = page.get();
+    host = MakeView<Window>(act_id, entry, std::move(page));
+    host->SetButtons({{act_id, "act"}});
+    host->Open(act_id);
+    h.Step(4);
+    return raw;
+  }
+  static nlohmann::json Award(int id) { return {{"type", 0}, {"id", id}, {"count", 1}}; }
+  void Open(int act_id, nlohmann::json row) {
+    if (!row.contains("week")) row["openday"] = {1, 30};
+    Schedule(act_id, std::move(row));
+    Load(act_id);
+  }
+  template <class Row>
+  static std::vector<int> Ids(const std::vector<std::any>& rows, int Row::*field) {
+    std::vector<int> out;
+    for (const std::any& a : rows)
+      if (const Row* r = std::any_cast<Row>(&a)) out.push_back(r->*field);
+    return out;
+  }
+  void Conti(int day, std::vector<std::pair<std::optional<std::int64_t>, int>> days) {
+    OperateActData d;
+    d.set_act_id(ID::CONTINUOUS_ADDUP_CHARGE);
+    d.mutable_conti_charge()->set_day(day);
+    for (auto [money, state] : days) {
+      auto* e = d.mutable_conti_charge()->add_awar_info();
+      if (money) e->set_money(*money);
+      e->set_state(state);
+    }
+    PushData(d);
+  }
+  std::string RichPlain(std::string_view node) {
+    auto* r = host->GetNode<engine::RichText>(node);
+    return r ? test_support::RichPlain(r) : "<none>";
+  }
+
+  ViewPtr<RecordingSetWindow> host;
+};
+
+TEST_F(RewardShopPageTest, TheContinuousRechargeListsTheOneDayToActOn) {
+  nlohmann::json rows = nlohmann::json::array();
+  for (int i = 0; i < 4; ++i) rows.push_back({{"dailyRechargeNum", 100}, {"awards", {Award(1001)}}});
+  Open(ID::CONTINUOUS_ADDUP_CHARGE, {{"Awards", rows}});
+  auto* page =
+      Host<OperActContiAddupChargePage, OrderHost>(ID::CONTINUOUS_ADDUP_CHARGE, OperActContiAddupChargePage::kEntry);
+  ASSERT_TRUE(page->GetList());
+  EXPECT_EQ(page->GetList()->GetCount(), 0) << "no record yet: no row";
+
+  Conti(2, {{100, 2}, {100, 2}, {40, 0}});
+  EXPECT_EQ(Ids(page->GetList()->GetDataList(), &ContiChargeDay::idx), std::vector<int>{3});
+  EXPECT_NE(RichPlain(OperActContiAddupChargePage::kMoney).find("100"), std::string::npos) << "the money of day 2";
+  auto* row = page->GetList()->GetItemAt(1);
+  const auto* need = dynamic_cast<engine::Text*>(row->FindDescendantByName("txt_need"));
+  ASSERT_TRUE(need);
+  EXPECT_TRUE(need->IsVisible());
+  EXPECT_NE(need->GetString().find("60"), std::string::npos) << need->GetString();
+
+  Conti(2, {{100, 2}, {100, 2}, {100, 1}});
+  EXPECT_EQ(Ids(page->GetList()->GetDataList(), &ContiChargeDay::idx), std::vector<int>{3}) << "the claimable day";
+  Conti(4, {{100, 2}, {100, 2}, {100, 2}, {100, 2}});
+  EXPECT_EQ(Ids(page->GetList()->GetDataList(), &ContiChargeDay::idx), std::vector<int>{4}) << "all fetched: the last";
+
+  // Go recharge: the activity window closes before the shop opens.
+  page->OnClickChongzhiHandler();
+  h.Step(2);
+  EXPECT_EQ(host->closes, 1);
+  auto* order = dynamic_cast<OrderHost*>(host.get());
+  ASSERT_TRUE(order);
+  EXPECT_EQ(order->shop_open_at_close, false);
+  EXPECT_FALSE(host->IsOpen());
+  ASSERT_TRUE(ViewManager::Instance);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
+  ViewManager::Instance->Close(ViewName::ChargePlatForm);
+}
+
+TEST_F(RewardShopPageTest, APlanPageKeepsItsPlanAndTellsItsDescriptionByDay) {
+  nlohmann::json plans = nlohmann::json::array();
+  for (int g : {600, 1980}) plans.push_back({{"Gold", g}, {"Awards", {{Award(1001)}, {Award(1002)}, {Award(1003)}}}});
+  Open(ID::CONTINUOUS_ADDUP_CHARGE_NEW, {{"Rewards", plans}, {"act_desc", "早"}, {"act_desc2", "晚"}});
+  day = 13;
+  auto* page = Host<OperActNewContiAddupChargePage>(ID::CONTINUOUS_ADDUP_CHARGE_NEW, 48);
+  ASSERT_TRUE(page->GetTabbar());
+  EXPECT_EQ(page->GetTabbar()->GetCount(), 2);
+  EXPECT_NE(RichPlain("rich_plan_desc_48").find("早"), std::string::npos);
+  page->GetTabbar()->SelectIndex(2);
+  EXPECT_EQ(page->GetSelectedPlan(), 2);
+
+  OperateActData d;
+  d.set_act_id(ID::CONTINUOUS_ADDUP_CHARGE_NEW);
+  d.mutable_new_conti_charge()->set_money(100);
+  d.mutable_new_conti_charge()->add_info_list()->set_day(0);
+  auto* p2 = d.mutable_new_conti_charge()->add_info_list();
+  p2->set_day(1);
+  for (int s : {2, 1, 0}) p2->add_state_t(s);
+  PushData(d);
+  EXPECT_EQ(page->GetSelectedPlan(), 2) << "plan 2 stays selected across data";
+  const auto rows = page->GetList()->GetDataList();
+  ASSERT_EQ(rows.size(), 3u);
+  for (const std::any& a : rows) {
+    const auto* r = std::any_cast<NewContiChargeDay>(&a);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->plan, 2);
+    EXPECT_EQ(r->getIndex, 2) << "the highest reached day";
+  }
+  // Plan 2's current day (1) is fetched: no dot; its day 2 is claimable but not current.
+  EXPECT_FALSE(page->GetTabbar()->GetToggle(2)->GetRemind());
+
+  day = 14;
+  host->Flush(ID::CONTINUOUS_ADDUP_CHARGE_NEW);
+  h.Step(2);
+  EXPECT_NE(RichPlain("rich_plan_desc_48").find("晚"), std::string::npos);
+}
+
+TEST_F(RewardShopPageTest, TheAddupLoginPageListsClaimableThenUnreachedThenFetched) {
+  nlohmann::json tiers = nlohmann::json::array();
+  for (int c : {1, 2, 3, 4}) tiers.push_back({{"cond", c}, {"awards", {Award(1001)}}});
+  week_day = 5;
+  Open(ID::ADDUP_LOGIN, {{"week", {5, 0}}, {"Awards", tiers}});
+  OperateActData d;
+  d.set_act_id(ID::ADDUP_LOGIN);
+  d.mutable_addup_login()->set_login_day(3);
+  for (int s : {2, 0, 1, 1}) d.mutable_addup_login()->add_state_t(s);
+  PushData(d);
+  auto* page = Host<OperateActAddupLoginPage>(ID::ADDUP_LOGIN, OperateActAddupLoginPage::kEntry);
+  ASSERT_TRUE(page->GetList());
+  EXPECT_EQ(Ids(page->GetList()->GetDataList(), &AddupLoginTier::idx), (std::vector<int>{3, 4, 2, 1}));
+  OperateActResult r;
+  r.set_act_id(ID::ADDUP_LOGIN);
+  r.set_idx(4);
+  r.set_state(2);
+  PushResult(r);
+  EXPECT_EQ(Ids(page->GetList()->GetDataList(), &AddupLoginTier::idx), (std::vector<int>{3, 2, 1, 4}))
+      << "the claimed tier joins the fetched ones in idx order";
+}
+
+TEST_F(RewardShopPageTest, TheContinuousLoginDefaultDaySkipsAVipLockedExtra) {
+  std::vector<ContinuousLoginDay> days(3);
+  for (int i = 0; i < 3; ++i) days[static_cast<std::size_t>(i)].day = i + 1;
+  days[0].state_1 = S::FETCHED;
+  days[1].state_2 = S::CAN;
+  days[1].vip_cond = 6;
+  days[2].state_1 = S::CAN;
+  EXPECT_EQ(ContinuousLoginPage::DefaultDay(days, 5), 3);
+  EXPECT_EQ(ContinuousLoginPage::DefaultDay(days, 6), 2);
+  days[2].state_1 = S::CANNOT;
+  EXPECT_EQ(ContinuousLoginPage::DefaultDay(days, 5), 1) << "the fetched day so far";
+
+  // On the host: the choice is selected by a short one-shot timer.
+  nlohmann::json rows = nlohmann::json::array();
+  for (int i = 1; i <= 3; ++i) rows.push_back({{"awards", {Award(1000 + i)}}, {"exAwards", {Award(2000 + i)}}, {"exVipCond", 0}});
+  Open(ID::CONTINUOUS_LOGIN, {{"Awards", rows}});
+  OperateActData d;
+  d.set_act_id(ID::CONTINUOUS_LOGIN);
+  d.mutable_continuous_login()->add_state_t()->set_state_1(S::FETCHED);
+  d.mutable_continuous_login()->add_state_t()->set_state_1(S::CAN);
+  PushData(d);
+  auto* page = Host<ContinuousLoginPage>(ID::CONTINUOUS_LOGIN, ContinuousLoginPage::kEntry);
+  host->Flush(ID::CONTINUOUS_LOGIN);
+  h.Step(1);
+  EXPECT_TRUE(page->IsSelectPending());
+  h.Advance(0.1);
+  h.Step(2);
+  EXPECT_FALSE(page->IsSelectPending());
+  EXPECT_EQ(page->GetSelected(), 2);
+  ASSERT_TRUE(page->GetNormal());
+  EXPECT_EQ(page->GetNormal()->GetCount(), 1);
+}
+
+TEST_F(RewardShopPageTest, TheDiscountPageRedrawsOneCellAndTellsWhenAllIsSoldOut) {
+  Open(ID::DISCOUNT_LIMIT_BUY, {{"itemList",
+                                 {{{"limitNum", 2}, {"needGoldNum", 300}, {"preNeedGoldNum", 600}, {"award", {Award(1001)}}},
+                                  {{"limitNum", 2}, {"needGoldNum", 30}, {"preNeedGoldNum", 60}, {"award", {Award(1002)}}}}}});
+  OperateActData d;
+  d.set_act_id(ID::DISCOUNT_LIMIT_BUY);
+  for (auto [idx, rest] : {std::pair{1, 2}, {2, 2}}) {
+    auto* e = d.mutable_idx_rest()->add_awar_info();
+    e->set_idx(idx);
+    e->set_rest_cnt(rest);
+  }
+  PushData(d);
+  auto* page = Host<DiscountLimitBuyPage>(ID::DISCOUNT_LIMIT_BUY, DiscountLimitBuyPage::kEntry);
+  ASSERT_EQ(page->GetList()->GetCount(), 2);
+  EXPECT_FALSE(host->GetNode(DiscountLimitBuyPage::kSoldOut)->IsVisible());
+  auto cell = [&](int i) { return dynamic_cast<DiscountLimitItemRender*>(page->GetList()->GetItemAt(i)); };
+  ASSERT_TRUE(cell(1) && cell(2));
+  const int first = cell(1)->flushes, second = cell(2)->flushes;
+  OperateActResult r;
+  r.set_act_id(ID::DISCOUNT_LIMIT_BUY);
+  r.set_idx(2);
+  r.set_rest_cnt(1);
+  PushResult(r);
+  EXPECT_EQ(cell(1)->flushes, first) << "the other good is not drawn again";
+  EXPECT_EQ(cell(2)->flushes, second + 1);
+  EXPECT_EQ(cell(2)->GetDataAs<DiscountLimitRow>()->rest_cnt, 1);
+  // A full record alone changes nothing on the page.
+  PushData(d);
+  EXPECT_EQ(cell(2)->GetDataAs<DiscountLimitRow>()->rest_cnt, 1);
+
+  for (int idx : {1, 2}) {
+    r.set_idx(idx);
+    r.set_rest_cnt(0);
+    PushResult(r);
+  }
+  h.Step(1);
+  EXPECT_EQ(page->GetList()->GetCount(), 0);
+  EXPECT_TRUE(host->GetNode(DiscountLimitBuyPage::kSoldOut)->IsVisible()) << "the last good sold out";
+}
+
+TEST_F(RewardShopPageTest, TheNewRankPageShowsTheStateOfItsRecord) {
+  Open(ID::NEW_CHARGE_RANK, {{"Awards", {{{"desc", "a"}, {"cond", {1, 3}}, {"awards", {Award(1001)}}}}},
+                            {"exAward", {{"desc", "特"}, {"awards", {Award(1002)}}}}});
+  auto* page = Host<OperateActNewChargeRankPage>(ID::NEW_CHARGE_RANK, 18);
+  host->Flush(ID::NEW_CHARGE_RANK);
+  h.Step(2);
+  auto* my = host->GetNode<engine::Text>("txt_my_rank_18");
+  ASSERT_TRUE(my);
+  EXPECT_NE(my->GetString().find("0"), std::string::npos);
+  auto* btn = dynamic_cast<engine::Button*>(host->GetNode("btn_rank_fetch_18"));
+  ASSERT_TRUE(btn);
+  EXPECT_FALSE(btn->IsEnabled());
+  EXPECT_EQ(btn->GetTitleText(), Language::Get("OperateActivity", "FetchStateTexts", 1).value_or(""));
+  EXPECT_EQ(page->GetSpecial()->GetCount(), 1);
+  EXPECT_EQ(page->GetTiers()->GetCount(), 1);
+
+  OperateActData d;
+  d.set_act_id(ID::NEW_CHARGE_RANK);
+  d.mutable_new_rank()->set_my_rank(2);
+  d.mutable_new_rank()->set_cur_money(500);
+  d.mutable_new_rank()->set_my_fetch_state(2);
+  PushData(d);
+  EXPECT_FALSE(btn->IsEnabled());
+  EXPECT_EQ(btn->GetTitleText(), Language::Get("OperateActivity", "FetchStateTexts", 2).value_or(""));
+  EXPECT_NE(my->GetString().find("500"), std::string::npos);
+
+  // The act closing empties the time and stops the timer.
+  EXPECT_TRUE(page->IsTimerRunning());
+  data->ClearActDataByActID(ID::NEW_CHARGE_RANK);
+  h.Advance(1.5);
+  h.Step(2);
+  EXPECT_FALSE(page->IsTimerRunning());
+  EXPECT_EQ(host->GetNode<engine::Text>("txt_rank_time_18")->GetString(), "");
+}
+
+}  // namespace
