@@ -47,3 +47,9 @@ void MainuiCrossService3v3RevivePane::SetShowRevivePane(double seconds) {
     if (done >= 1 && pane_) pane_->SetVisible(false);
   });
 }
+
+void MainuiCrossService3v3RevivePane::SetShow(bool show) {
+  if (show || !pane_) return;
+  fill_.Stop();
+  pane_->SetVisible(false);
+}
