@@ -42,9 +42,7 @@ MainRole* GetMainRole() { return Scene::Instance ? Scene::Instance->GetMainRole(
 
 std::int64_t RoleAttr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
 
-std::int64_t BagCount(int item_id) {
-  return ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(item_id) : 0;
-}
+std::int64_t BagCount(int item_id) { return ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(item_id) : 0; }
 
 // A text of the server's tips table; the key itself without one.
 std::string ServerTip(std::string_view key) {
@@ -179,8 +177,8 @@ void MainuiCrossChiJiSkillView::Init(MainuiMultiLayout* root) {
   MainuiPart::Init(root);
   if (!root) return;
   const double screen_w = Globals().Slot<GlobalData>().screen_w;
-  pane_ = MainuiMultiLayout::CreateMultiLayout(screen_w - 10 - 86 - VIEW_BORDER_RECT.r, 30 + 90, {1, 0}, {0, 0}, root,
-                                               10);
+  pane_ =
+      MainuiMultiLayout::CreateMultiLayout(screen_w - 10 - 86 - VIEW_BORDER_RECT.r, 30 + 90, {1, 0}, {0, 0}, root, 10);
   pane_->SetName("MainuiCrossChiJiSkillView");
   const ChiJiCfg cfg = ChiJiCfg::Read();
   // Five places: further entries have no button.

@@ -92,8 +92,8 @@ void ChiJiView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (engine::Node* marker = GetNode("selectArea")) {
     marker_start_ = marker->GetPosition();
     marker->SetVisible(false);
-    marker->RunAction(engine::RepeatForever::Create(engine::Sequence::Create(
-        {engine::ScaleTo::Create(1, 0.2), engine::ScaleTo::Create(0, 1.2)})));
+    marker->RunAction(engine::RepeatForever::Create(
+        engine::Sequence::Create({engine::ScaleTo::Create(1, 0.2), engine::ScaleTo::Create(0, 1.2)})));
   }
   const ChiJiCfg cfg = ChiJiCfg::Read();
   if (engine::Node* pane = GetNode("layout_award")) {
@@ -130,8 +130,10 @@ void ChiJiView::LoadCallBack(int /*tab*/, int loaded_times) {
   XUI::AddTouchEventListener(GetNode("img_bg"), [this](engine::Node*, XuiTouchEventType type,
                                                        const engine::Touch& touch) { OnMapTouch(type, touch); });
   Show(*this, "btn_add", false);
-  main_binding_ = ScopedBinding(GlobalEventSystem::Bind(CrossServiceEvent::ChiJiMainDataChange, [this] { FlushMain(); }));
-  enrol_binding_ = ScopedBinding(GlobalEventSystem::Bind(CrossServiceEvent::ChiJiEnrollStateChange, [this](int) { FlushEnrol(); }));
+  main_binding_ =
+      ScopedBinding(GlobalEventSystem::Bind(CrossServiceEvent::ChiJiMainDataChange, [this] { FlushMain(); }));
+  enrol_binding_ =
+      ScopedBinding(GlobalEventSystem::Bind(CrossServiceEvent::ChiJiEnrollStateChange, [this](int) { FlushEnrol(); }));
   range_binding_ =
       ScopedBinding(GlobalEventSystem::Bind(CrossServiceEvent::ChiJiDropRangeChange, [this] { SetDropRangeData(); }));
   if (RoleData::Instance)
