@@ -1,6 +1,7 @@
 #include "game/mainui/mainui_cross_boss_mijing_pane.h"
 
 #include "core/stage_consts.h"
+#include "engine/log.h"
 #include "engine/action.h"
 #include "game/common/alert.h"
 #include "game/common/language.h"
