@@ -185,7 +185,8 @@ CrossChiJiResultView::~CrossChiJiResultView() = default;
 
 void CrossChiJiResultView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
-  if (engine::Node* pane = GetNode("layout_award")) {
+  // The layout file's names are unique across its records: the award row is prefixed.
+  if (engine::Node* pane = GetNode("result_layout_award")) {
     cell_ = engine::MakeRef<BaseCell>();
     cell_->Build();
     cell_->SetName("chiji_result_cell");
