@@ -23,10 +23,8 @@ struct Asked {
 
 const std::vector<Asked>& Requests() {
   static const std::vector<Asked> asked = {
-      {"CSCrossEatChickenRankInfoReq", {}},
-      {"CSCrossEatChickenJoinOperReq", {"join_operate: 1"}},
-      {"CSCrossEatChickenSetDropRangeReq", {}},
-      {"CSCrossBossMiJing_getPanelInfo", {}},
+      {"CSCrossEatChickenRankInfoReq", {}},     {"CSCrossEatChickenJoinOperReq", {"join_operate: 1"}},
+      {"CSCrossEatChickenSetDropRangeReq", {}}, {"CSCrossBossMiJing_getPanelInfo", {}},
       {"CSCrossBossMiJing_Enter", {}},
   };
   return asked;

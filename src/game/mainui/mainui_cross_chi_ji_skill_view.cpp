@@ -1,6 +1,7 @@
 #include "game/mainui/mainui_cross_chi_ji_skill_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "config/named_tables.h"
 #include "config/table.h"
@@ -61,25 +62,35 @@ bool AimsAtNoTarget(int spell_type) {
 
 // ---- target cycling ----
 
-std::optional<std::int64_t> ChiJiSelectCycle::Pick(int group) {
-  if (scratch_.empty()) return std::nullopt;
-  std::vector<std::int64_t>& picked = memory_[static_cast<std::size_t>(group) % memory_.size()];
-  auto better = [](const Candidate& a, const Candidate* b) {
-    return !b || a.distance < b->distance || (a.distance == b->distance && a.id < b->id);
-  };
-  const Candidate* nearest = nullptr;
-  const Candidate* fresh = nullptr;
-  for (const Candidate& c : scratch_) {
-    if (better(c, nearest)) nearest = &c;
-    if (better(c, fresh) && std::find(picked.begin(), picked.end(), c.id) == picked.end()) fresh = &c;
-  }
-  if (!fresh) {
+void ChiJiSelectCycle::Begin(int group) {
+  picked_ = &memory_[static_cast<std::size_t>(group) % memory_.size()];
+  nearest_.reset();
+  fresh_.reset();
+}
+
+void ChiJiSelectCycle::Offer(std::int64_t id, int distance) {
+  if (!picked_) return;
+  const Candidate c{id, distance};
+  if (Better(c, nearest_)) nearest_ = c;
+  if (!Better(c, fresh_)) return;
+  // The memory is kept sorted, so asking it costs a binary search, and an empty one nothing.
+  const std::vector<std::int64_t>& picked = *picked_;
+  if (!picked.empty() && id >= picked.front() && id <= picked.back() &&
+      std::binary_search(picked.begin(), picked.end(), id))
+    return;
+  fresh_ = c;
+}
+
+std::optional<std::int64_t> ChiJiSelectCycle::Finish() {
+  std::vector<std::int64_t>* picked = std::exchange(picked_, nullptr);
+  if (!picked || !nearest_) return std::nullopt;
+  if (!fresh_) {
     // Every one was picked this round: start again at the nearest.
-    picked.clear();
-    fresh = nearest;
+    picked->clear();
+    fresh_ = nearest_;
   }
-  picked.push_back(fresh->id);
-  return fresh->id;
+  picked->insert(std::lower_bound(picked->begin(), picked->end(), fresh_->id), fresh_->id);
+  return fresh_->id;
 }
 
 // ---- skill button ----
@@ -257,6 +268,7 @@ void MainuiCrossChiJiSkillView::InitEvent() {
   events_.emplace_back(GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_COMMON_CD_CHANGE, [this] { OnCommonCd(); }));
   events_.emplace_back(
       GlobalEventSystem::Bind(KnapsackEventType::KNAPSACK_ITEM_CD, [this](int item_id) { OnItemCd(item_id); }));
+  potion_shown_[0] = potion_shown_[1] = -1;
   FlushPotions();
   for (auto& s : skills_) s->InitEvent();
 }
@@ -273,10 +285,13 @@ void MainuiCrossChiJiSkillView::FlushPotions() {
   for (int k = 0; k < 2; ++k) {
     MainUiIcon* icon = potions_[k].get();
     if (!icon) continue;
-    const std::int64_t n = BagCount(k == 0 ? kPotion1 : kPotion2);
-    // The badge shows only above 0 and caps at 99.
-    icon->SetRemindNumTxt(static_cast<int>(std::clamp<std::int64_t>(n, 0, 99)), 66, 68, 0);
-    icon->SetGrey(n <= 0);
+    const std::int64_t n = std::clamp<std::int64_t>(BagCount(k == 0 ? kPotion1 : kPotion2), 0, 99);
+    // Redrawn only when the shown count changes.
+    if (n == potion_shown_[k]) continue;
+    potion_shown_[k] = n;
+    // The badge shows only above 0 and caps at 99; the icon is in colour while a potion is held.
+    icon->SetRemindNumTxt(static_cast<int>(n), 66, 68, 0);
+    icon->SetGrey(n > 0);
   }
 }
 
@@ -391,7 +406,7 @@ SceneObj* MainuiCrossChiJiSkillView::SelectObj(std::initializer_list<int> types,
   Scene* scene = Scene::Instance;
   MainRole* role = GetMainRole();
   if (!scene || !role || types.size() == 0) return nullptr;
-  std::vector<ChiJiSelectCycle::Candidate>& list = cycle_.Scratch();
+  cycle_.Begin(*types.begin());
   const TilePoint at = role->GetLogicPos();
   for (int type : types) {
     for (SceneObj* obj : scene->GetObjListByType(type)) {
@@ -411,10 +426,10 @@ SceneObj* MainuiCrossChiJiSkillView::SelectObj(std::initializer_list<int> types,
           break;
       }
       if (!pass || obj->GetObjAlpha() <= 0) continue;
-      list.push_back({obj->GetObjId(), TileDistance(obj->GetLogicPos(), at)});
+      cycle_.Offer(obj->GetObjId(), TileDistance(obj->GetLogicPos(), at));
     }
   }
-  const std::optional<std::int64_t> id = cycle_.Pick(*types.begin());
+  const std::optional<std::int64_t> id = cycle_.Finish();
   if (!id) return nullptr;
   role->DoSelectSceneObj(*id, false);
   return scene->GetObjectByObjId(*id);

@@ -25,19 +25,23 @@ class SceneObj;
 // Allocation-free once its buffers have grown.
 class ChiJiSelectCycle {
  public:
+  // One pick: Begin, Offer each candidate that passed the filter, then Finish. Nothing is
+  // allocated once the group's memory has grown.
+  void Begin(int group);
+  void Offer(std::int64_t id, int distance);
+  // The pick, added to the group's memory; nothing when no candidate was offered.
+  std::optional<std::int64_t> Finish();
+
+ private:
   struct Candidate {
     std::int64_t id = 0;
     int distance = 0;
   };
-  std::vector<Candidate>& Scratch() {
-    scratch_.clear();
-    return scratch_;
+  static bool Better(const Candidate& a, const std::optional<Candidate>& b) {
+    return !b || a.distance < b->distance || (a.distance == b->distance && a.id < b->id);
   }
-  // Picks from Scratch() for the memory group; nothing when it is empty.
-  std::optional<std::int64_t> Pick(int group);
-
- private:
-  std::vector<Candidate> scratch_;
+  std::vector<std::int64_t>* picked_ = nullptr;
+  std::optional<Candidate> nearest_, fresh_;
   std::array<std::vector<std::int64_t>, 8> memory_{};
 };
 
@@ -133,6 +137,7 @@ class MainuiCrossChiJiSkillView : public MainuiPart {
   std::unique_ptr<MainuiSkillCommonItem> common_;
   std::unique_ptr<MainUiIcon> potions_[2];
   std::unique_ptr<MainUiIcon> pick_up_;
+  std::int64_t potion_shown_[2] = {-1, -1};
   std::optional<int> skill_touch_;
   ChiJiSkillItem* skill_touch_item_ = nullptr;
   std::optional<int> common_touch_;

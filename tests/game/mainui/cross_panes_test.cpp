@@ -207,6 +207,8 @@ TEST_F(ChiJiSkillPaneTest, PotionsCountTheBagAndAFullRoleUsesNone) {
   Bag({{MainuiCrossChiJiSkillView::kPotion2, 150}});
   skill().FlushPotions();
   EXPECT_FALSE(small->GetRemindTxt() && small->GetRemindTxt()->IsVisible()) << "0: no badge";
+  EXPECT_TRUE(small->GetIconImg()->IsGrey()) << "0: grey";
+  EXPECT_FALSE(big->GetIconImg()->IsGrey());
   ASSERT_NE(big->GetRemindTxt(), nullptr);
   EXPECT_TRUE(big->GetRemindTxt()->IsVisible());
   EXPECT_EQ(big->GetRemindTxt()->GetString(), "99");
