@@ -39,7 +39,10 @@ TEST_F(CrossArenasShots, ChiJiStateLine) {
   p.set_rest_time(59);
   h.Push(p);
   h.Step();
-  ExpectNodeScreenshot(*line->GetContainer(), "cross_chiji_state");
+  // The container is a 1-wide anchor; its background spans the lines.
+  engine::Node* bg = line->GetContainer()->GetChildByName("chiji_state_bg");
+  ASSERT_NE(bg, nullptr);
+  ExpectNodeScreenshot(*bg, "cross_chiji_state");
 }
 
 }  // namespace
