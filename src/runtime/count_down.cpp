@@ -61,11 +61,32 @@ double CountDowns::GetRemainTime(const std::string& key, double now) const {
 }
 
 void CountDowns::Update(double now) {
-  std::vector<std::pair<std::string, std::uint64_t>> due;
+  // The due list is kept between frames, its keys' buffers too, so a frame of running sweeps
+  // allocates nothing; a callback that updates again gets a list of its own.
+  using Due = std::vector<std::pair<std::string, std::uint64_t>>;
+  thread_local Due kept;
+  thread_local bool in_use = false;
+  Due local;
+  const bool reuse = !in_use;
+  Due& due = reuse ? kept : local;
+  struct Release {
+    bool on;
+    ~Release() {
+      if (on) in_use = false;
+    }
+  } release{reuse};
+  if (reuse) in_use = true;
+  std::size_t n = 0;
   for (const auto& [key, item] : items_) {
-    if (item.end <= now + kEpsilon || item.next <= now + kEpsilon) due.emplace_back(key, item.gen);
+    if (!(item.end <= now + kEpsilon || item.next <= now + kEpsilon)) continue;
+    if (n == due.size()) due.emplace_back();
+    due[n].first.assign(key);
+    due[n].second = item.gen;
+    ++n;
   }
-  for (const auto& [key, gen] : due) {
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::string& key = due[i].first;
+    const std::uint64_t gen = due[i].second;
     auto it = items_.find(key);
     if (it == items_.end() || it->second.gen != gen) continue;  // removed or replaced meanwhile
     Item& item = it->second;

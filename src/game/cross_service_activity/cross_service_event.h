@@ -60,4 +60,12 @@ inline constexpr EventId<> CrossServiceCrossLeagueAreaBack{"CrossServiceCrossLea
 inline constexpr EventId<> CrossServiceCrossLeagueMatchResultBack{"CrossServiceCrossLeagueMatchResultBack"};
 // The violent challenge's rankings or standing arrived.
 inline constexpr EventId<> CrossViolentChallengeDataChange{"CrossViolentChallengeDataChange"};
+// The battle royale's records: counts, queue and countdown; the enrol states (with the server's
+// remind state); the drop range; the match progress.
+inline constexpr EventId<> ChiJiMainDataChange{"ChiJiMainDataChange"};
+inline constexpr EventId<int> ChiJiEnrollStateChange{"ChiJiEnrollStateChange"};
+inline constexpr EventId<> ChiJiDropRangeChange{"ChiJiDropRangeChange"};
+inline constexpr EventId<> ChiJiTopStateChange{"ChiJiTopStateChange"};
+// The secret land's floor panel arrived.
+inline constexpr EventId<> CrossServiceBossMiJingLeftDataChange{"CrossServiceBossMiJingLeftDataChange"};
 }  // namespace CrossServiceEvent

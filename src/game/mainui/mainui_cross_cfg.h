@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <optional>
 
-// The cross-server scenes the HUD tells apart by id. These tables are known only by their
-// scene field; the values are ours.
+// The cross-server scenes the HUD tells apart by id, read from their tables' `sceneId` (-1,
+// logged once, when a table names none).
 struct CrossEatChickenCfg {
-  static constexpr int sceneId = 255;  // battle royale
+  static int SceneId();  // battle royale
 };
 struct CrossMutilArenaCfg {
-  static constexpr int sceneId = 276;  // multi-team arena
+  static int SceneId();  // multi-team arena
 };
 
 // Where an icon click walks the main role: the NPC, its scene and tile.

@@ -33,17 +33,22 @@ void MainuiCrossService3v3RevivePane::DeleteMe() {
 
 void MainuiCrossService3v3RevivePane::SetShowRevivePane(double seconds) {
   if (!pane_) return;
-  pane_->SetVisible(true);
   if (seconds <= 0) {
-    // Nothing to wait for: full bars, and no countdown to hide the pane.
+    // Nothing to wait for: the revive part goes at once rather than staying up forever.
     fill_.Stop();
-    for (auto& b : bars_)
-      if (b) b->SetPercent(100);
+    pane_->SetVisible(false);
     return;
   }
+  pane_->SetVisible(true);
   fill_.Start(seconds, [this](double done) {
     for (auto& b : bars_)
       if (b) b->SetPercent(done * 100);
     if (done >= 1 && pane_) pane_->SetVisible(false);
   });
+}
+
+void MainuiCrossService3v3RevivePane::SetShow(bool show) {
+  if (show || !pane_) return;
+  fill_.Stop();
+  pane_->SetVisible(false);
 }

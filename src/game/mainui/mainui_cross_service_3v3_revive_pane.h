@@ -12,6 +12,8 @@ class MainuiCrossService3v3RevivePane : public MainuiPart {
   void Init(MainuiMultiLayout* root) override;
   void DeleteMe() override;
   void SetShowRevivePane(double seconds);
+  // The arena pane set: hiding ends a running wait.
+  void SetShow(bool show);
   bool IsShown() const { return pane_ && pane_->IsVisible(); }
   // 0 .. 100, both bars alike.
   double GetPercent() const { return bars_[0] ? bars_[0]->GetPercent() : 0; }

@@ -15,6 +15,8 @@
 
 class MainuiFbActGuide : public MainuiPart {
  public:
+  // Cross-server panes reuse the size for their multi-layout.
+  static constexpr engine::Size Size{303, 280};
   // The guild secret-realm request behind button kind 12 (the guild feature's; kept until it lands).
   static constexpr int kGuildSecretRealmBtn = 12;
   // The escort run's buttons: auto-walk (its title counts the escort's cool-down) and give up.

@@ -731,10 +731,11 @@ void MainUiIconbar::OnChangMap(int scene_id, int scene_type) {
     auto arrow = [this](bool show) {
       if (icon_toggle_) icon_toggle_->GetView()->SetVisible(show);
     };
+    const int chiji = CrossEatChickenCfg::SceneId();
     if (scene_id == kArrowHiddenScene) {
       arrow(false);
       if (ctrl) ctrl->SetTopRightToggle(false);
-    } else if (scene_id >= CrossEatChickenCfg::sceneId && scene_id <= CrossEatChickenCfg::sceneId + 2) {
+    } else if (chiji > 0 && scene_id >= chiji && scene_id <= chiji + 2) {
       arrow(false);
       SetHideIconList(false);
     } else if (scene_id == kJingji3Scene) {

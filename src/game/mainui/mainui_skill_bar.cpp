@@ -1039,7 +1039,7 @@ void MainuiSkillBar::OnRoleDataChangeBack(int key) {
 // ---- visibility ----
 
 bool MainuiSkillBar::IsChiJiScene() const {
-  return Scene::Instance && Scene::Instance->GetSceneId() == CrossEatChickenCfg::sceneId;
+  return Scene::Instance && Scene::Instance->GetSceneId() == CrossEatChickenCfg::SceneId();
 }
 
 void MainuiSkillBar::OnToggle(bool open) {
@@ -1128,7 +1128,7 @@ void MainuiSkillBar::CancelAutoFightRemindEffect() {
 
 void MainuiSkillBar::OnChangMap(int scene_id, int /*scene_type*/) {
   if (!mt_layout_skill_) return;
-  const bool chiji = scene_id == CrossEatChickenCfg::sceneId;
+  const bool chiji = scene_id == CrossEatChickenCfg::SceneId();
   isChiJi = chiji;
   img_auto_fight_->SetVisible(!chiji);
   if (auto* b = GetBtn("target_icon")) b->SetVisible(!chiji);

@@ -302,7 +302,7 @@ void MainuiSmallParts::OpenClosePet() {
     SysMsgCtrl::Float(Language::Text("Mainui", "OnCrossServerTip"));
     return;
   }
-  if (Scene::Instance && Scene::Instance->GetSceneId() == CrossEatChickenCfg::sceneId) {
+  if (Scene::Instance && Scene::Instance->GetSceneId() == CrossEatChickenCfg::SceneId()) {
     SysMsgCtrl::Float(Language::Text("ChiJi", "petAlert"));
     return;
   }

@@ -115,7 +115,7 @@ void MainuiSmallParts::InitTopRightUi() {
 void MainuiSmallParts::DeleteTopRight() { server_time_handler.Cancel(); }
 
 void MainuiSmallParts::OnClickMinimap() {
-  if (Scene::Instance && Scene::Instance->GetSceneId() == CrossMutilArenaCfg::sceneId) return;
+  if (Scene::Instance && Scene::Instance->GetSceneId() == CrossMutilArenaCfg::SceneId()) return;
   if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::Map);
 }
 

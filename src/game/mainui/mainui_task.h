@@ -3,11 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/node.h"
 #include "game/mainui/mainui_part.h"
 #include "game/mainui/mainui_team.h"
 
 class MainuiTask : public MainuiPart {
  public:
+  // Cross-server panes reuse the size for their multi-layout.
+  static constexpr engine::Size Size{355, 260};
   explicit MainuiTask(MainuiView* view) : MainuiPart(view) {}
   void Init(MainuiMultiLayout* root) override;
   void DeleteMe() override;

@@ -58,6 +58,7 @@
 #include "game/mainui/mianui_cross_actibity_tips.h"
 #include "game/mainui/componment/mainui_arrow_btn.h"
 #include "game/mainui/supply_contention_score_ctrl.h"
+#include "game/mainui/componment/cross_pane_router.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
 
@@ -76,6 +77,7 @@ void MainuiView::ReleaseCallBack() {
 }
 
 void MainuiView::TearDownParts() {
+  cross_pane_router_ = nullptr;
   for (auto& part : mainui_part_list_) part->DeleteMe();
   mainui_part_list_.clear();
   if (gather_bar_) gather_bar_->DeleteMe();
@@ -181,6 +183,8 @@ void MainuiView::BuildParts() {
   zhdl_hp_ = CreateMainuiPart<MainUiCrossServiceZongHengDaLuHpPane>();
   endless_train_tip_ = CreateMainuiPart<MainUiCrossEndlessTrainBottTip>();
   kun_shou_zhi_di_ = CreateMainuiPart<MainUiCrossServiceKunShouZhiDiPane>();
+  // After every pane it shows.
+  cross_pane_router_ = CreateMainuiPart<CrossPaneRouter>();
 
   quest_activity_fb_list_ = {
       {ActiveFbType::Task, task_}, {ActiveFbType::Common, fb_act_guide_}, {ActiveFbType::Gongcheng, sbk_act_guide_}};
@@ -239,7 +243,7 @@ void MainuiView::OnFlush(const nlohmann::json& param_t, int /*tab*/) {
       if (icon_bar_) icon_bar_->UpdateTopLeftIcons();
     } else if (key == "skillbar_visible") {
       if (!skill_bar_) continue;
-      bool in_royale = Scene::Instance && Scene::Instance->GetSceneId() == CrossEatChickenCfg::sceneId;
+      bool in_royale = Scene::Instance && Scene::Instance->GetSceneId() == CrossEatChickenCfg::SceneId();
       bool visible = v.is_object() && v.value("visible", false);
       skill_bar_->SetVisible(in_royale ? false : visible);
     } else if (key == "sbk_act_open") {
@@ -405,7 +409,7 @@ void MainuiView::OnMainRoleDead() {
     death_mask_->SetVisible(false);
     mt_layout_root_->TextLayout()->AddChild(death_mask_, 900);
   }
-  if (death_mask_ && Scene::Instance && Scene::Instance->GetSceneId() == CrossMutilArenaCfg::sceneId)
+  if (death_mask_ && Scene::Instance && Scene::Instance->GetSceneId() == CrossMutilArenaCfg::SceneId())
     death_mask_->SetVisible(true);
 }
 

@@ -62,6 +62,7 @@ class MainUiCrossServiceZongHengDaLuHpPane;
 class MainUiCrossEndlessTrainBottTip;
 class MainUiCrossServiceKunShouZhiDiPane;
 class GatherBar;
+class CrossPaneRouter;
 
 // Screen insets; parts add l to positions from the left edge and subtract r from the right.
 struct ViewBorderRect {
@@ -112,6 +113,7 @@ class MainuiView : public XuiBaseView {
   // Every part in creation order.
   const std::vector<std::unique_ptr<MainuiPart>>& GetPartList() const { return mainui_part_list_; }
   engine::Node* GetDeathMask() const { return death_mask_.get(); }
+  CrossPaneRouter* GetCrossPaneRouter() const { return cross_pane_router_; }
 
   bool GetMenuIsShow() const { return show_menu_; }
   bool GetMenuStatus() const { return show_menu_; }
@@ -202,6 +204,7 @@ class MainuiView : public XuiBaseView {
   MainUiCrossServiceZongHengDaLuHpPane* zhdl_hp_ = nullptr;
   MainUiCrossEndlessTrainBottTip* endless_train_tip_ = nullptr;
   MainUiCrossServiceKunShouZhiDiPane* kun_shou_zhi_di_ = nullptr;
+  CrossPaneRouter* cross_pane_router_ = nullptr;
   ViewPtr<Alert> time_open_alert_;
   std::int64_t time_open_shown_minute_ = -1;  // the server minute of the last notice
 };

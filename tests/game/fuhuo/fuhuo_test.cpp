@@ -453,11 +453,13 @@ TEST_F(FuhuoArenaTest, ADeathInThe3v3ArenaShowsTheHudPaneForTheAcksSeconds) {
   EXPECT_NEAR(Pane()->GetPercent(), 50, 5);
   h.Advance(2);
   EXPECT_FALSE(Pane()->IsShown());
-  // No seconds to wait: the pane shows full and nothing hides it.
-  Push(Ack(0, "s1.山贼"));
-  h.Advance(3);
+  // No seconds to wait, also during a running wait: the pane goes at once.
+  Push(Ack(3, "s1.山贼"));
   EXPECT_TRUE(Pane()->IsShown());
-  EXPECT_DOUBLE_EQ(Pane()->GetPercent(), 100);
+  Push(Ack(0, "s1.山贼"));
+  EXPECT_FALSE(Pane()->IsShown());
+  h.Advance(3);
+  EXPECT_FALSE(Pane()->IsShown());
 }
 
 TEST_F(FuhuoTest, ASceneThatOpensNoWindowStillTakesTheAck) {

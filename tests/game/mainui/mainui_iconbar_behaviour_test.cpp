@@ -215,7 +215,7 @@ TEST_F(IconbarBehaviourTest, TheBattleRoyaleFoldsTheIconsWithoutTheControllersTo
   Globals().IS_ON_CROSSSERVER = true;
   Bar().OnCheckCrossServiceJingji(true);
   ASSERT_TRUE(MainuiCtrl::Instance->mainui_topright_is_toggle);
-  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, CrossEatChickenCfg::sceneId + 1, 0);
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, CrossEatChickenCfg::SceneId() + 1, 0);
   h.Advance(0.3);
   EXPECT_FALSE(Bar().GetToggle()->GetView()->IsVisible());
   EXPECT_FALSE(Bar().GetToggle()->GetInOn());

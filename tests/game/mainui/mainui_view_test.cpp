@@ -9,6 +9,7 @@
 #include "game/events/commonpanel_open_or_close_event.h"
 #include "game/events/main_ui_event_type.h"
 #include "game/events/other_event_type.h"
+#include "game/mainui/componment/cross_pane_router.h"
 #include "game/mainui/gather_bar.h"
 #include "game/mainui/mainui_boss_refresh_btn_tips.h"
 #include "game/mainui/mainui_chat.h"
@@ -88,7 +89,7 @@ TEST_F(HudRootTest, TheFirstOpenBuildsThePartsInOrderAndAnnouncesBeforeItReturns
             MainuiCrossChiJiSkillView, MainuiBossRefreshBtnTips, MainuiCrossService3v3Map,
             MainuiCrossService3v3LeftPane, MainuiCrossService3v3RevivePane, MainUiRedBagTips, MainuiRoleTopTips,
             MainuiCrossBossMijingPane, MainUiCrossServiceZongHengDaLuLeftPane, MainUiCrossServiceZongHengDaLuHpPane,
-            MainUiCrossEndlessTrainBottTip, MainUiCrossServiceKunShouZhiDiPane>();
+            MainUiCrossEndlessTrainBottTip, MainUiCrossServiceKunShouZhiDiPane, CrossPaneRouter>();
 
   std::vector<const std::type_info*> at_announce;
   int announced = 0;

@@ -1,0 +1,66 @@
+// The HUD cross panes' rows: which panes show in which scene.
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/cross_service_activity/cross_activity/cross_scene_ids.h"
+#include "game/cross_service_activity/cross_boss_mijing/cross_boss_mijing_ctrl.h"
+#include "game/cross_service_activity/cross_chiji/chi_ji_cfg.h"
+#include "game/mainui/componment/cross_pane_router.h"
+#include "game/mainui/mainui_cross_boss_mijing_pane.h"
+#include "game/mainui/mainui_cross_chi_ji_skill_view.h"
+#include "game/mainui/mainui_cross_chi_ji_state_view.h"
+#include "game/mainui/mainui_cross_service_3v3_left_pane.h"
+#include "game/mainui/mainui_cross_service_3v3_map.h"
+#include "game/mainui/mainui_cross_service_3v3_revive_pane.h"
+#include "game/mainui/mainui_view.h"
+
+namespace {
+
+void ChiJi(MainuiView& view, bool enter) {
+  auto [skill, state] = view.GetChiJiViews();
+  if (enter) {
+    if (skill) {
+      skill->InitEvent();
+      skill->SetVisible(true);
+    }
+    if (state) {
+      state->InitEvent();
+      state->SetVisible(true);
+    }
+    if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::CrossChiJiEquipView);
+    return;
+  }
+  if (skill) {
+    skill->SetVisible(false);
+    skill->RemoveEvent();
+  }
+  if (state) {
+    state->SetVisible(false);
+    state->RemoveEvent();
+  }
+  if (ViewManager::Instance) ViewManager::Instance->Close(ViewName::CrossChiJiEquipView);
+}
+
+void Arena3v3(MainuiView& view, bool show) {
+  auto [map, left, revive] = view.Get3v3View();
+  if (map) map->SetShow(show);
+  if (left) left->SetShow(show);
+  if (revive) revive->SetShow(show);
+}
+
+}  // namespace
+
+std::vector<CrossPaneRow> CrossPaneRows() {
+  return {
+      {"chiji", [](int scene) { return IsChiJiScene(scene); }, [](MainuiView& v) { ChiJi(v, true); },
+       [](MainuiView& v) { ChiJi(v, false); }},
+      {"mijing", [](int scene) { return CrossBossMijingCtrl::GetFloorBySceneId(scene) > 0; },
+       [](MainuiView& v) {
+         if (auto* p = v.GetCrossBossMiJingView()) p->SetShow(true);
+       },
+       [](MainuiView& v) {
+         if (auto* p = v.GetCrossBossMiJingView()) p->SetShow(false);
+       }},
+      {"3v3", [](int scene) { return IsCrossTableScene("CrossMutilArenaCfg", scene); },
+       [](MainuiView& v) { Arena3v3(v, true); }, [](MainuiView& v) { Arena3v3(v, false); }},
+  };
+}

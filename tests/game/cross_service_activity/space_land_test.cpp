@@ -1,0 +1,113 @@
+// The time-space land: the carousel arranged around the open land, the open stamps and the
+// enter button, the free-time countdown and the cost line, swipes and the enter request.
+#include <gtest/gtest.h>
+
+#include "engine/game_scene.h"
+#include "engine/widgets.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/cross_service_activity/space_land/space_land_ctrl.h"
+#include "game/cross_service_activity/space_land/space_land_view.h"
+#include "space_land.pb.h"
+#include "support/in_game_test.h"
+#include "support/offered_windows.h"
+
+namespace {
+
+class SpaceLandTest : public InGameTest {
+ protected:
+  SpaceLandView* Open() {
+    test_support::OpenEveryWindow();
+    ViewManager::Instance->Open(ViewName::SpaceLandView);
+    h.Step(2);
+    return h.Window<SpaceLandView>(ViewName::SpaceLandView);
+  }
+  void Data(int index, int left) {
+    SCSpaceDataBack msg;
+    msg.set_index(index);
+    msg.set_lefttime(left);
+    h.Push(msg);
+    h.Step();
+  }
+  std::string Title(SpaceLandView* v) { return v->GetNode<engine::Button>("enterBtn")->GetTitleText(); }
+};
+
+TEST_F(SpaceLandTest, TheOpenLandStandsInFrontAndAloneOpensTheButton) {
+  EXPECT_EQ(SpaceLandView::Arrangement(1), (std::array<int, 3>{3, 1, 2}));
+  EXPECT_EQ(SpaceLandView::Arrangement(2), (std::array<int, 3>{1, 2, 3}));
+  EXPECT_EQ(SpaceLandView::Arrangement(3), (std::array<int, 3>{2, 3, 1}));
+  SpaceLandView* v = Open();
+  ASSERT_NE(v, nullptr);
+  const auto asked = h.Sent<CSSpaceLandOpr>();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].index(), 1);
+  EXPECT_EQ(asked[0].type(), 0);
+  struct Case {
+    int index;
+    int centre;
+    bool open[3];
+    bool enabled;
+  } cases[] = {
+      {0, 1, {false, false, false}, false}, {4, 1, {true, true, true}, true}, {3, 3, {false, true, false}, true}};
+  for (const Case& c : cases) {
+    Data(c.index, 0);
+    EXPECT_EQ(v->CentreLand(), c.centre) << c.index;
+    for (int s = 1; s <= 3; ++s) EXPECT_EQ(v->CardInSlot(s)->is_open, c.open[s - 1]) << c.index << " slot " << s;
+    EXPECT_EQ(v->GetNode<engine::Button>("enterBtn")->IsEnabled(), c.enabled) << c.index;
+    EXPECT_DOUBLE_EQ(v->CardInSlot(2)->GetScaleX(), 1.1);
+  }
+  // A land index the table lacks changes nothing.
+  Data(5, 0);
+  EXPECT_EQ(SpaceLandCtrl::Instance->curLandIndex, 3);
+  EXPECT_EQ(v->CentreLand(), 3);
+}
+
+TEST_F(SpaceLandTest, FreeTimeCountsDownThenTheCostShows) {
+  SpaceLandView* v = Open();
+  ASSERT_NE(v, nullptr);
+  Data(1, 0);
+  EXPECT_EQ(Title(v), "进入地图");
+  EXPECT_TRUE(v->GetNode("text_consumes")->IsVisible());
+  Data(1, 2);
+  EXPECT_EQ(Title(v), "免费进入");
+  EXPECT_FALSE(v->GetNode("text_consumes")->IsVisible());
+  h.Advance(2.05);
+  EXPECT_EQ(Title(v), "进入地图");
+  EXPECT_TRUE(v->GetNode("text_consumes")->IsVisible());
+}
+
+TEST_F(SpaceLandTest, ASwipeTurnsOnceAndTheFrontLandIsEntered) {
+  SpaceLandView* v = Open();
+  ASSERT_NE(v, nullptr);
+  Data(2, 0);
+  engine::Node* pane = v->GetNode("clickPane");
+  ASSERT_NE(pane, nullptr);
+  const engine::Rect r = pane->GetBoundingBoxInWorld();
+  const engine::Vec2 at{r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
+  auto& input = engine::GameScene::Current()->Input();
+  // 50 is no swipe; 51 turns right once, however far the finger goes on.
+  input.TouchBegan(1, at);
+  input.TouchMoved(1, {at.x + 50, at.y});
+  EXPECT_EQ(v->CentreLand(), 2);
+  input.TouchMoved(1, {at.x + 51, at.y});
+  input.TouchMoved(1, {at.x + 200, at.y});
+  input.TouchEnded(1, {at.x + 200, at.y});
+  EXPECT_EQ(v->CentreLand(), 1) << "the left card moved to the centre";
+  h.Advance(0.35);
+  // Three turns bring the first arrangement back.
+  v->Rotate(-1);
+  v->Rotate(-1);
+  v->Rotate(-1);
+  EXPECT_EQ(v->CentreLand(), 1);
+  v->Rotate(-1);
+  EXPECT_EQ(v->CentreLand(), 2);
+  h.Advance(0.35);
+  ASSERT_TRUE(h.Click(v->GetNode("enterBtn")));
+  const auto sent = h.Sent<CSSpaceLandOpr>();
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent.back().index(), 2);
+  EXPECT_EQ(sent.back().type(), 2);
+  EXPECT_FALSE(v->IsOpen());
+}
+
+}  // namespace
