@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/common/activity_fetch_states.h"
 #include "game/common/common_struct.h"
 #include "game/operate_activity/login_award_item.h"
 
@@ -255,8 +256,3 @@ struct BsSecretKeyCfg {
   std::int64_t chose_num_cost = 0;
 };
 
-namespace SEVEN_DAYS_LOGIN_FETCH_STATE {
-inline constexpr int CANNOT = 0;
-inline constexpr int CAN = 1;
-inline constexpr int FETCHED = 2;
-}  // namespace SEVEN_DAYS_LOGIN_FETCH_STATE
