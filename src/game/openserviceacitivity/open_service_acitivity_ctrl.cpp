@@ -142,8 +142,9 @@ OpenServiceAcitivityCtrl::OpenServiceAcitivityCtrl() {
   Bind(OperateActivityEventType::OperateActivity_InItdata, [this](int) { UpdataOperateActivity(); });
   Bind(OperateActivityEventType::OperateActivity_Updata, [this](int) { UpdataOperateActivity(); });
 
+  // The unlock row negates the flag: the entry shows while some tab is open.
   FunOpenRules::Set(ViewName::OpenServiceAcitivity, [] {
-    return OpenServiceAcitivityData::Instance && !OpenServiceAcitivityData::Instance->GetIsAllTabNoVisible();
+    return !OpenServiceAcitivityData::Instance || OpenServiceAcitivityData::Instance->GetIsAllTabNoVisible();
   });
   GuideConditions::Set(ClientGuideConditionType::YBAwardFetch, [](const ClientGuideCondition& c) {
     const std::int64_t* v = std::get_if<std::int64_t>(&c.value);
@@ -165,7 +166,7 @@ OpenServiceAcitivityCtrl::~OpenServiceAcitivityCtrl() {
   item_data_change_callback.Reset();
   for (QuestHandle h : rank_change_timers_) GlobalTimerQuest::CancelQuest(h);
   rank_change_timers_.clear();
-  FunOpenRules::Set(ViewName::OpenServiceAcitivity, nullptr);
+  FunOpenRules::Clear(ViewName::OpenServiceAcitivity);
   GuideConditions::Clear(ClientGuideConditionType::YBAwardFetch);
   alert_.reset();
 }

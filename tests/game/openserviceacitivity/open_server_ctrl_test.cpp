@@ -23,10 +23,12 @@
 #include "game/openserviceacitivity/open_service_acitivity_view.h"
 #include "game/openserviceacitivity/xinqutehui/xin_qu_te_hui_views.h"
 #include "game/other/other_data.h"
+#include "browse.pb.h"
 #include "msg_options.pb.h"
 #include "openserviceacitivity.pb.h"
 #include "other.pb.h"
 #include "runtime/event_system.h"
+#include "runtime/fun_open_rules.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "support/zone_scope.h"
@@ -443,10 +445,67 @@ TEST_F(OpenServerCtrlTest, ARankDisplayAnswerAfterTheWindowLetGoTouchesNothing) 
   EXPECT_EQ(rows[0].name, "\xe7\x8e\x8b<b>");
   EXPECT_EQ(rows[2].from, 4);
   EXPECT_EQ(rows[2].to, 7);
+  // The top player's display was asked of the browse service.
+  EXPECT_FALSE(h.Sent<CSGetOutLinePlayerInfo>().empty());
   view->Close();
-  h.Advance(6);  // released
-  // Whatever the browse answer does later, the page no longer holds a display.
-  page->DeleteMe();
+  h.Advance(6);  // released: the display's nodes are gone
+  SCOutlineRoleEquipList answer;
+  answer.mutable_vo()->set_name("\xe7\x8e\x8b<b>");
+  h.Push(answer);
+  h.Step(3);  // under the address checker a write to a released node fails here
+  EXPECT_FALSE(view->IsOpen());
+}
+
+TEST_F(OpenServerCtrlTest, TheEntryRuleAnswersWhetherEveryTabIsClosed) {
+  // The unlock row negates the rule's flag: the HUD entry shows while some tab is open.
+  Day(3);
+  EXPECT_FALSE(FunOpenRules::Check(ViewName::OpenServiceAcitivity));
+  OtherData::Instance->open_server_day = 0;
+  Data().SetAllActsOpenStateInfo();
+  EXPECT_TRUE(FunOpenRules::Check(ViewName::OpenServiceAcitivity));
+}
+
+TEST_F(OpenServerCtrlTest, TheHudIconOpensTheWindowOnItsFirstOpenTab) {
+  Day(3);
   h.Step(3);
-  SUCCEED();
+  EXPECT_TRUE(ViewManager::Instance->CanShowUi(ViewName::OpenServiceAcitivity));
+  ASSERT_TRUE(h.Click("icon_OpenServiceAcitivity"));
+  h.Step(3);
+  auto* view = h.Window<OpenServiceAcitivityView>(ViewName::OpenServiceAcitivity);
+  ASSERT_TRUE(view && view->IsOpen());
+  EXPECT_EQ(view->GetShowIndex(), T::openserviceacitivity_charge_invest);
+}
+
+TEST_F(OpenServerCtrlTest, ARaceToggleShowsThatRacesRewardsAndItsFetchAsksTheServer) {
+  test_support::OpenEveryWindow();
+  Day(3);
+  OpenServiceAcitivityView* view = OpenWindow();
+  ASSERT_TRUE(view && view->IsOpen());
+  ASSERT_TRUE(h.Click("tabbar/toggle_3"));
+  h.Step(3);
+  EXPECT_EQ(view->GetShowIndex(), T::openserveract_pet_ath);
+  const auto asked = h.Sent<CSOpenSerRaceStandardReq>();
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.back().act_type(), OPEN_ATHLETICS_TYPE::Pet);
+  SCOpenServerRaceStandardAwardInfo info;
+  info.set_act_id(OPEN_ATHLETICS_TYPE::Pet);
+  auto* s = info.mutable_act_data()->add_standard_info();
+  s->set_idx(2);
+  s->set_rest_cnt(3);
+  s->set_state(1);
+  h.Push(info);
+  h.Step(3);
+  auto* page = dynamic_cast<OpenServiceLevelAthleticPage*>(view->GetPage(T::openserveract_pet_ath));
+  ASSERT_TRUE(page && page->GetList());
+  EXPECT_EQ(page->GetList()->GetCount(), 3);
+  BaseRender* first = page->GetList()->GetItemAt(1);
+  ASSERT_TRUE(first && first->GetDataAs<AthleticReward>());
+  EXPECT_EQ(first->GetDataAs<AthleticReward>()->idx, 2);
+  EXPECT_EQ(first->GetDataAs<AthleticReward>()->state, 1);
+  EXPECT_EQ(first->GetName(), "ath_award_1");
+  EXPECT_TRUE(first->IsVisibleInTree());
+  ASSERT_TRUE(h.Click("ath_award_1/ath_btn_fetch"));
+  const auto fetch = h.Sent<CSOpenSerRaceStandardAwardReq>();
+  ASSERT_EQ(fetch.size(), 1u);
+  EXPECT_EQ(fetch[0].index(), 2) << "the claimable tier sorts first";
 }

@@ -170,7 +170,8 @@ TEST_F(BagTipsTest, TheTrialTipOpensOnceInTheFirstWeekAndLeadsToTheGiftPage) {
   EXPECT_EQ(gifts->opened, std::vector<int>{TabIndex::openserviceacitivity_gift});
   ASSERT_FALSE(gifts->flushes.empty());
   EXPECT_EQ(gifts->flushes.back().first, TabIndex::openserviceacitivity_gift);
-  EXPECT_EQ(gifts->flushes.back().second["SelectData"]["key"], 0);  // no gift group on offer
+  // Ladder 1 of the open-server table is first among those on offer.
+  EXPECT_EQ(gifts->flushes.back().second["SelectData"]["key"], 1);
 
   expire(1301);  // a second expiry in the same run
   EXPECT_FALSE(tip->IsOpen());
