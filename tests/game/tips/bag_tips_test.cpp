@@ -13,6 +13,7 @@
 #include "game/common/tab_index.h"
 #include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
+#include "game/openserviceacitivity/open_service_acitivity_data.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/tips/bag_quick_use_view.h"
@@ -158,6 +159,8 @@ TEST_F(BagTipsTest, TheTrialTipOpensOnceInTheFirstWeekAndLeadsToTheGiftPage) {
   expire(1309);
   EXPECT_FALSE(tip->IsOpen());
   OtherData::Instance->open_server_day = 7;
+  // The open-server window opens only while one of its tabs is open that day.
+  OpenServiceAcitivityData::Instance->SetAllActsOpenStateInfo();
   expire(1310);
   EXPECT_FALSE(tip->IsOpen());
   expire(1309);
