@@ -91,3 +91,5 @@ void BM_OpenStatesAndBossGroups(benchmark::State& state) {
 BENCHMARK(BM_OpenStatesAndBossGroups)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+int main(int argc, char** argv) { return RunBenchAppMain(argc, argv, kProgram); }
