@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "engine/clock.h"
+#include "runtime/saturating.h"
 
 namespace {
 
@@ -102,4 +103,32 @@ std::string TimeUtil::FormatDateTime(std::int64_t unix_seconds) {
   char buf[64] = {};
   if (std::strftime(buf, sizeof buf, "%Y/%m/%d %H:%M", &tm) == 0) return {};
   return buf;
+}
+
+namespace {
+constexpr std::int64_t kLastCalendarSecond = 253402300799;  // 9999-12-31 23:59:59 UTC
+
+std::tm LocalTm(std::int64_t t) {
+  if (engine::Clock* clock = engine::Clock::Current()) return clock->LocalTime(t);
+  return engine::SystemClock().LocalTime(t);
+}
+}  // namespace
+
+TimeUtil::LocalDate TimeUtil::LocalDateOf(std::int64_t t) {
+  if (t < 0 || t > kLastCalendarSecond) return {};
+  const std::tm tm = LocalTm(t);
+  return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+std::int64_t TimeUtil::SecondsSinceMidnight(std::int64_t t) {
+  if (t < 0 || t > kLastCalendarSecond) return 0;
+  const std::tm tm = LocalTm(t);
+  return tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec;
+}
+
+std::int64_t TimeUtil::LocalMidnight(std::int64_t t) { return t - SecondsSinceMidnight(t); }
+
+std::int64_t TimeUtil::SecondsLeftToOpenDayEnd(int last_day, int today, std::int64_t now) {
+  const std::int64_t days = static_cast<std::int64_t>(last_day) + 1 - today;
+  return SaturatingSub(SaturatingMul(days, CONST_ONE_DAY_SEC), SecondsSinceMidnight(now));
 }

@@ -37,4 +37,23 @@ struct TimeUtil {
   // A moment as "%Y/%m/%d %H:%M" in the device's time zone. Moments before 1970 or past the
   // year 9999 show as those bounds.
   static std::string FormatDateTime(std::int64_t unix_seconds);
+
+  // The device's calendar (its time zone). The local midnight that starts the day of `t`.
+  static std::int64_t LocalMidnight(std::int64_t t);
+  // Seconds of `t` since that midnight.
+  static std::int64_t SecondsSinceMidnight(std::int64_t t);
+  struct LocalDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    int hour = 0;
+    int min = 0;
+    int sec = 0;
+  };
+  // `t` as a local date and time; all zero when the moment has no calendar date.
+  static LocalDate LocalDateOf(std::int64_t t);
+  // Seconds from `now` to the end of open-server day `last_day`, day `today` being the one `now`
+  // falls in: (last_day + 1 - today) days less the seconds since midnight. Saturates instead of
+  // overflowing on server-sized day numbers.
+  static std::int64_t SecondsLeftToOpenDayEnd(int last_day, int today, std::int64_t now);
 };

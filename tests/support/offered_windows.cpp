@@ -2,6 +2,7 @@
 
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
+#include "game/openserviceacitivity/open_service_acitivity_data.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "runtime/fun_open_rules.h"
@@ -14,6 +15,8 @@ void RaiseRoleForEveryEntry() {
     RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 350);
   }
   if (OtherData::Instance) OtherData::Instance->open_server_day = 10;
+  // The open-server entry follows its tabs' open states, decided anew for the day.
+  if (OpenServiceAcitivityData::Instance) OpenServiceAcitivityData::Instance->SetAllActsOpenStateInfo();
 }
 
 void OfferWindows(std::initializer_list<std::string_view> rules) {

@@ -29,6 +29,7 @@
 #include "game/events/other_event_type.h"
 #include "game/explore/explore_data.h"
 #include "game/openserviceacitivity/open_service_acitivity_data.h"
+#include "openserviceacitivity.pb.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/setting/setting_ctrl.h"
@@ -366,10 +367,18 @@ TEST_F(RecycleViewTest, TheGiftPaneShowsOnlyWhileTheFirstGiftOfGroupTwoIsNext) {
   RecycleView* view = Open();
   engine::Node* pane = view->GetNode("jiangMoGiftPane");
   EXPECT_FALSE(pane->IsVisible()) << "no purchase state yet";
-  OpenServiceAcitivityData::Instance->SetGiftGroups({{2, 3, 0}});
-  OpenServiceAcitivityData::Instance->SetOpenServerGiftState({{2, {1, 0}}});
+  // Ladder 2 of the open-server table has three gifts; the server names the next one to buy.
+  auto push_next = [this](int index) {
+    SCGetOpenServerGift msg;
+    OpenServerBuyInfoGroup* g = msg.add_buy_info_group();
+    g->set_gift_type(2);
+    g->set_index(index);
+    h.Push(msg);
+    h.Step();
+  };
+  push_next(1);
   EXPECT_TRUE(pane->IsVisible());
-  OpenServiceAcitivityData::Instance->SetOpenServerGiftState({{2, {2, 0}}});
+  push_next(2);
   EXPECT_FALSE(pane->IsVisible());
 }
 

@@ -14,6 +14,7 @@
 #include "game/mohunmibao/mo_hun_mi_bao_ctrl.h"
 #include "game/openserviceacitivity/open_server_activity_event_type.h"
 #include "game/pet/pet_event_type.h"
+#include "other.pb.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 
@@ -65,6 +66,11 @@ TEST_F(IconbarBubblesTest, TheShopBubbleWaitsForTheExpandedAreaAndItsReminder) {
 }
 
 TEST_F(IconbarBubblesTest, TheFirstRankBubbleShowsAtOnceAndLaterOnesAfterTheDelay) {
+  // The bubble stands by the open-server entry, which shows while one of its tabs is open.
+  SCOpenServerDays day;
+  day.set_open_server_day(3);
+  h.Push(day);
+  h.Step(2);
   GlobalEventSystem::Fire(OpenServerActivityEventType::OPENSERVER_ATHLETIC_RANK_CHANGE, 1);
   MainuiOpenSerAthleticRankBubble* bubble = Bar().GetOpenSerAthleticRankBubble();
   EXPECT_TRUE(bubble->IsVisible());

@@ -5,6 +5,7 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mohunmibao/mo_hun_mi_bao_ctrl.h"
 #include "game/openserviceacitivity/open_service_acitivity_data.h"
+#include "openserviceacitivity.pb.h"
 #include "support/in_game_test.h"
 
 namespace {
@@ -35,12 +36,25 @@ TEST_F(MoHunMiBaoTest, ABossGroupAwardWaitsForEveryKillAndAnUnfetchedReward) {
   ASSERT_TRUE(OpenServiceAcitivityData::Instance);
   OpenServiceAcitivityData& data = *OpenServiceAcitivityData::Instance;
   EXPECT_FALSE(data.GetXQTeHuiPageAwardState(1));
-  data.xq_tehui_boss_groups[1] = {true, 0};
-  data.xq_tehui_boss_groups[2] = {true, 2};
-  data.xq_tehui_boss_groups[3] = {false, 0};
+  // Both groups of the table (four bosses each) killed out; the second group's reward fetched.
+  auto push = [this](std::uint32_t first_mask) {
+    SCGetBossMsg msg;
+    BossGroupInfo* a = msg.add_boss_group();
+    a->set_group_index(1);
+    a->set_mark(first_mask);
+    BossGroupInfo* b = msg.add_boss_group();
+    b->set_group_index(2);
+    b->set_mark(0xF);
+    b->set_get_mark(2);
+    h.Push(msg);
+    h.Step();
+  };
+  push(0xF);
   EXPECT_TRUE(data.GetXQTeHuiPageAwardState(1));
   EXPECT_FALSE(data.GetXQTeHuiPageAwardState(2));
   EXPECT_FALSE(data.GetXQTeHuiPageAwardState(3));
+  push(0x7);  // the fourth boss of group 1 alive again
+  EXPECT_FALSE(data.GetXQTeHuiPageAwardState(1));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/common/tab_index.h"
 #include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
+#include "game/openserviceacitivity/open_service_acitivity_data.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/tips/bag_quick_use_view.h"
@@ -158,6 +159,8 @@ TEST_F(BagTipsTest, TheTrialTipOpensOnceInTheFirstWeekAndLeadsToTheGiftPage) {
   expire(1309);
   EXPECT_FALSE(tip->IsOpen());
   OtherData::Instance->open_server_day = 7;
+  // The open-server window opens only while one of its tabs is open that day.
+  OpenServiceAcitivityData::Instance->SetAllActsOpenStateInfo();
   expire(1310);
   EXPECT_FALSE(tip->IsOpen());
   expire(1309);
@@ -170,7 +173,8 @@ TEST_F(BagTipsTest, TheTrialTipOpensOnceInTheFirstWeekAndLeadsToTheGiftPage) {
   EXPECT_EQ(gifts->opened, std::vector<int>{TabIndex::openserviceacitivity_gift});
   ASSERT_FALSE(gifts->flushes.empty());
   EXPECT_EQ(gifts->flushes.back().first, TabIndex::openserviceacitivity_gift);
-  EXPECT_EQ(gifts->flushes.back().second["SelectData"]["key"], 0);  // no gift group on offer
+  // Ladder 1 of the open-server table is first among those on offer.
+  EXPECT_EQ(gifts->flushes.back().second["SelectData"]["key"], 1);
 
   expire(1301);  // a second expiry in the same run
   EXPECT_FALSE(tip->IsOpen());

@@ -129,8 +129,11 @@ void RecycleInfoPage::InitPage(XuiBaseView* window) {
   XUI::AddClickEventListener(view->GetNode("jiangMoGiftBtn"), [](engine::Node*) {
     if (!ViewManager::Instance) return;
     ViewManager::Instance->Open(ViewName::XinQuTeHuiView, TabIndex::xinqutehui_page10);
+    // The page selects by list position: the ladder's place among those on offer (0 selects nothing).
+    const int position =
+        OpenServiceAcitivityData::Instance ? OpenServiceAcitivityData::Instance->GetIndexByType(kGiftGroup) : 0;
     ViewManager::Instance->FlushView(ViewName::XinQuTeHuiView, TabIndex::xinqutehui_page10, "SelectData",
-                                     json{{"key", kGiftGroup}});
+                                     json{{"key", position}});
   });
   reward_num_binding_ = ScopedBinding(
       GlobalEventSystem::Bind(OtherEventType::RECYCLE_GETREWARD_NUM, [this](int, int) { SetCanGetProps(); }));

@@ -1,0 +1,511 @@
+// The open-server controller: its handlers' order, its requests at login and on each day
+// counter, the rank-change timers, the boss tracker and the fashion confirmation; the window's
+// tab bar as open states change; the pages' selection and display rules.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <google/protobuf/descriptor.h>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/scene_event_type.h"
+#include "game/common/alert.h"
+#include "game/common/remind_manager.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/events/boss_event_type.h"
+#include "game/events/other_event_type.h"
+#include "game/openserviceacitivity/open_server_activity_event_type.h"
+#include "game/openserviceacitivity/open_service_acitivity_ctrl.h"
+#include "game/openserviceacitivity/open_service_acitivity_data.h"
+#include "game/openserviceacitivity/open_service_acitivity_pages.h"
+#include "game/openserviceacitivity/open_service_acitivity_view.h"
+#include "game/openserviceacitivity/xinqutehui/xin_qu_te_hui_views.h"
+#include "game/other/other_data.h"
+#include "browse.pb.h"
+#include "msg_options.pb.h"
+#include "openserviceacitivity.pb.h"
+#include "other.pb.h"
+#include "runtime/event_system.h"
+#include "runtime/fun_open_rules.h"
+#include "support/in_game_test.h"
+#include "support/offered_windows.h"
+#include "support/zone_scope.h"
+
+namespace {
+namespace T = TabIndex;
+namespace E = OpenServerActivityEventType;
+constexpr std::int64_t kOpenUtc = 1714555800;  // 2024-05-01 09:30 UTC
+}  // namespace
+
+class OpenServerCtrlTest : public InGameTest {
+ protected:
+  OpenServiceAcitivityCtrl& Ctrl() { return *OpenServiceAcitivityCtrl::Instance; }
+  OpenServiceAcitivityData& Data() { return *OpenServiceAcitivityData::Instance; }
+  void Day(int day, int merged = 0) {
+    SCOpenServerDays msg;
+    msg.set_open_server_day(day);
+    msg.set_open_server_time(kOpenUtc);
+    msg.set_combined_server_day(merged);
+    h.Push(msg);
+    h.Step(2);
+  }
+  OpenServiceAcitivityView* OpenWindow(std::optional<int> tab = std::nullopt) {
+    ViewManager::Instance->Open(ViewName::OpenServiceAcitivity, tab);
+    h.Step(3);
+    return h.Window<OpenServiceAcitivityView>(ViewName::OpenServiceAcitivity);
+  }
+  void Fire(const std::map<int, bool>& changes) {
+    GlobalEventSystem::Fire(E::OPENSERVER_ACT_OPEN_CHANGE, changes);
+    h.Step(2);
+  }
+  const test_support::ZoneScope zone_{"UTC"};
+};
+
+// ---- handlers ----
+
+TEST_F(OpenServerCtrlTest, EveryHandlerStoresBeforeItsListenersHearAndIdsStayInTheBlock) {
+  // Each row: a message, the event it fires and what the listener must already read.
+  struct Row {
+    std::string name;
+    std::function<void()> push;
+    std::function<void(std::function<void()>)> listen;  // binds the row's event to the check
+    std::function<bool()> stored;
+  };
+  std::vector<ScopedBinding> bindings;
+  auto on = [&bindings](const auto& id) {
+    return [&bindings, &id](std::function<void()> check) {
+      bindings.emplace_back(GlobalEventSystem::Bind(id, [check](auto&&...) { check(); }));
+    };
+  };
+  auto push = [this](auto msg) { return [this, msg] { h.Push(msg); }; };
+  SCGetOpenServerGift gift;
+  auto* g = gift.add_buy_info_group();
+  g->set_gift_type(1);
+  g->set_index(2);
+  SCOpenServerRaceStandardAwardInfo race;
+  race.set_act_id(1);
+  race.mutable_act_data()->set_my_stage(7);
+  SCOpenServerRaceStandardGiftBack race_gift;
+  race_gift.set_act_id(3);
+  race_gift.set_pos(2);
+  SCOpenServerDailyAthleticRankIss rank;
+  rank.set_act_type(2);
+  rank.set_my_rank(5);
+  SCOpenServerGuildRedPack pack;
+  auto* p = pack.add_datalist();
+  p->set_pos(2);
+  p->set_guild_name("g");
+  SCOpenServiceChargeInvestDataBack invest;
+  invest.set_today_can_get_num(30);
+  SCOpenServerXunBaoReward xunbao;
+  xunbao.set_xunbao_count(9);
+  SCOpenServerJvBaoPen bowl;
+  bowl.set_used_cnt(2);
+  SCOpenSerBossScoreExchData score;
+  score.set_score_count(11);
+  SCOpenSerAllSerConsumeDataIss consume_all;
+  consume_all.set_all_ser_consume_cnt(77);
+  SCOpenSerCharSpendDataIss spend;
+  spend.set_type(1);
+  spend.set_my_money(5);
+  SCOpenSerSpendRandkDataIss spend_rank;
+  spend_rank.set_type(2);
+  spend_rank.mutable_rank_list_info()->set_my_rank(4);
+  SCGetBossMsg boss;
+  auto* bg = boss.add_boss_group();
+  bg->set_group_index(1);
+  bg->set_mark(1);
+  SCXQTHBossDetail detail;
+  detail.mutable_bossdetail()->set_groupindex(2);
+  SCOpenServerChargeReward charge;
+  charge.set_charge_money(321);
+  SCOpenSerConsumeData consume;
+  consume.set_gold(88);
+  SCOpenSerUpdataConsumeData consume_one;
+  consume_one.set_index(2);
+  consume_one.set_state(2);
+  SCOpenSerBuyItemOneData buy_one;
+  buy_one.set_index(3);
+  buy_one.set_num(4);
+  SCOpenSerItemExchange exchange;
+  exchange.mutable_exchangedata()->set_totalcharge(1000);
+  exchange.set_item_idx(1);
+  exchange.set_item_num(6);
+  SCOpenSerRebateData rebate;
+  rebate.set_gold(12);
+  SCXQTHGiftBagDataIss bags;
+  auto* slot = bags.mutable_xqth_gift_bag_info()->add_slots();
+  slot->set_idx(1);
+  slot->set_index(3);
+  SCXQTHBuyGiftBagBackIss bag_back;
+  bag_back.mutable_one()->set_idx(2);
+  bag_back.mutable_one()->set_index(2);
+
+  std::vector<Row> rows = {
+      {"gift", push(gift), on(E::OPENSERVER_GIFT_GIRD_BACK),
+       [&] { return Data().GetCanGiftDataByType(1).position == 2; }},
+      {"race", push(race), on(E::OPENSERVER_LEVEL_ATHLETIC),
+       [&] { return Data().GetOpenServerAthleticMyLv(1).my_state == 7; }},
+      {"race gift", push(race_gift), on(E::OPENSERVER_XQTH_GIFT_BAG_DATA),
+       [&] { return Data().GetOpenServerAthleticMyLv(3).pos == 2; }},
+      {"daily rank", push(rank), on(E::OPENSERVER_ATHLETIC_RANK_DATA),
+       [&] { return Data().GetAthleticMyRankInfo(2).rank == 5; }},
+      {"red pack", push(pack), on(E::OPENSERVER_GUILD_RED_PACK),
+       [&] { return Ctrl().GetGuildRedPackNames() && Ctrl().GetGuildRedPackNames()->at(2) == "g"; }},
+      {"invest", push(invest), on(E::OPENSERVER_CHARGE_INVEST_CHANGE),
+       [&] { return Data().GetOpenServerChargeInvestGoldNum().first == 30; }},
+      {"xunbao", push(xunbao), on(E::OPENSERVER_XUNBAO_CHARGE), [&] { return Data().GetXunBaoMoney() == 9; }},
+      {"bowl", push(bowl), on(E::OPENSERVER_JVBAOPEN), [&] { return Data().GetJvBaoUsedCnt() == 2; }},
+      {"score", push(score), on(E::BossScoreExchData), [&] { return Data().GetBossScoreCount() == 11; }},
+      {"all consume", push(consume_all), on(E::ALL_SER_CONSUME_GIFT_DATA),
+       [&] { return Data().GetOpenSerAllSerMoneyInfo().first == 77; }},
+      {"charge rank", push(spend), on(E::OPENSERVER_CHARGE_RANK),
+       [&] { return Data().GetChanrgeConsumeRankData(T::openserviceacitivity_charge_rank).my_money == 5; }},
+      {"spend rank", push(spend_rank), on(E::OPENSERVER_CONSUME_RANK),
+       [&] { return Data().GetSpendRankDataByType(2).my_rank == 4; }},
+      {"boss", push(boss), on(E::OPENSERVER_NATIONAL_BOSS_DATA),
+       [&] { return Ctrl().CheckBossState(1, 1) == 1 || Ctrl().CheckBossState(2, 1) == 1; }},
+      {"detail", push(detail), on(E::OPENSERVER_XQTH_BOSS_DETAIL),
+       [&] { return Ctrl().GetBossDetail() && Ctrl().GetBossDetail()->groupIndex == 2; }},
+      {"charge", push(charge), on(E::OPENSERVER_ADDUP_CHARGE), [&] { return Data().GetChargeMoney() == 321; }},
+      {"consume", push(consume), on(E::OPENSERVER_CONSUME_CHARGE), [&] { return Data().GetConsumeNum() == 88; }},
+      {"consume one", push(consume_one), on(E::OPENSERVER_CONSUME_CHARGE),
+       [&] { return Data().GetConsumeState(2) == 2; }},
+      {"buy one", push(buy_one), on(E::OPENSERVER_BUYITEM_CHARGE), [&] { return Data().GetBuyItem(3) == 4; }},
+      {"exchange", push(exchange), on(E::OPENSERVER_EXCHANGE_CHARGE),
+       [&] { return Data().GetExchangeData(1) == 6 && Data().GetExchangeTotals().total_jifen == 10; }},
+      {"rebate", push(rebate), on(E::OPENSERVER_REBATE_CHARGE), [&] { return Data().GetRechargeNum() == 12; }},
+      {"bags", push(bags), on(E::OPENSERVER_XQTH_GIFT_BAG_DATA), [&] { return Data().GetXQTHOneGiftBagData(1) == 3; }},
+      {"bag back", push(bag_back), on(E::OPENSERVER_XQTH_GIFT_BAG_DATA),
+       [&] { return Data().GetXQTHOneGiftBagData(2) == 2; }},
+  };
+  for (Row& r : rows) {
+    bindings.clear();
+    int heard = 0;
+    bool stored_first = true;
+    r.listen([&] {
+      ++heard;
+      stored_first = stored_first && r.stored();
+    });
+    r.push();
+    h.Step();
+    EXPECT_GE(heard, 1) << r.name;
+    EXPECT_TRUE(stored_first) << r.name << ": the listener read the old state";
+  }
+
+  // Every message of the file has an id of its block, none twice.
+  const google::protobuf::FileDescriptor* file = SCGetOpenServerGift::descriptor()->file();
+  std::set<int> ids;
+  int server = 0, requests = 0;
+  for (int i = 0; i < file->message_type_count(); ++i) {
+    const google::protobuf::Descriptor* d = file->message_type(i);
+    if (!d->options().HasExtension(msg_id)) continue;
+    const int id = d->options().GetExtension(msg_id);
+    EXPECT_TRUE(ids.insert(id).second) << d->name();
+    EXPECT_GE(id, 31000) << d->name();
+    EXPECT_LE(id, 31099) << d->name();
+    (d->name().rfind("SC", 0) == 0 ? server : requests) += 1;
+  }
+  EXPECT_EQ(server, 32);
+  EXPECT_EQ(requests, 37);
+}
+
+TEST_F(OpenServerCtrlTest, RequestSendersSendTheirDefaults) {
+  Ctrl().GetOpenServerFashionData();
+  Ctrl().BuyOpenSerRaceStandardGiftReq();
+  Ctrl().CSBuyXQTHGiftReq();
+  const auto fashion = h.Sent<CSGetOpenServerFashionData>();
+  ASSERT_FALSE(fashion.empty());
+  EXPECT_EQ(fashion.back().oper_type(), 0);
+  EXPECT_FALSE(fashion.back().has_awar_pos());
+  Ctrl().GetOpenServerFashionData(1, 2);
+  EXPECT_EQ(h.Sent<CSGetOpenServerFashionData>().back().awar_pos(), 2);
+  EXPECT_EQ(h.Sent<CSBuyOpenSerRaceStandardGiftReq>().back().pos(), 1);
+  EXPECT_EQ(h.Sent<::CSBuyXQTHGiftReq>().back().idx(), 1);
+}
+
+TEST_F(OpenServerCtrlTest, TwoRankChangesFireEachWithItsOwnTypeAndATrackAnswerOfAnotherTypeDoesNothing) {
+  std::vector<int> fired;
+  ScopedBinding b(GlobalEventSystem::Bind(E::OPENSERVER_ATHLETIC_RANK_CHANGE, [&](int ty) { fired.push_back(ty); }));
+  SCOpenSerAthleticRankChangeIss first;
+  first.set_ty(3);
+  h.Push(first);
+  h.Step();
+  h.Advance(0.3);
+  SCOpenSerAthleticRankChangeIss second;
+  second.set_ty(5);
+  h.Push(second);
+  h.Step();
+  h.Advance(0.6);
+  EXPECT_EQ(fired, std::vector<int>{3});
+  h.Advance(0.4);
+  EXPECT_EQ(fired, (std::vector<int>{3, 5}));
+  EXPECT_TRUE(Ctrl().GetOpenSerAthleticRankRemind());
+}
+
+TEST_F(OpenServerCtrlTest, PendingRankChangesDieWithTheController) {
+  std::vector<int> fired;
+  ScopedBinding b(GlobalEventSystem::Bind(E::OPENSERVER_ATHLETIC_RANK_CHANGE, [&](int ty) { fired.push_back(ty); }));
+  OpenServiceAcitivityCtrl* kept = OpenServiceAcitivityCtrl::Instance;
+  OpenServiceAcitivityData* kept_data = OpenServiceAcitivityData::Instance;
+  {
+    // A controller of its own (it replaces the game's while it lives).
+    OpenServiceAcitivityCtrl own;
+    SCOpenSerAthleticRankChangeIss change;
+    change.set_ty(4);
+    own.OnOpenSerAthleticRankChangeIss(change);
+    h.Advance(0.5);
+  }
+  OpenServiceAcitivityCtrl::Instance = kept;
+  OpenServiceAcitivityData::Instance = kept_data;
+  h.Advance(1);
+  EXPECT_TRUE(fired.empty());
+}
+
+// ---- day and login requests ----
+
+TEST_F(OpenServerCtrlTest, TheFirstDayPushAfterLoginAsksTheBossesAgainAndTheGiftsOnlyOnANeverMergedServer) {
+  // Login sent one boss request; the day push sends the second.
+  const std::size_t bosses = h.Sent<CSGetBossMsgReq>().size();
+  const std::size_t gifts = h.Sent<::CSGetOpenServerGiftReq>().size();
+  Day(3);
+  EXPECT_EQ(h.Sent<CSGetBossMsgReq>().size(), bosses + 1);
+  EXPECT_GE(bosses, 1u);
+  EXPECT_EQ(h.Sent<::CSGetOpenServerGiftReq>().size(), gifts + 1);
+  EXPECT_TRUE(h.Sent<CSReqOpenServerCharge>().size() <= 1u) << "only the login's";
+  EXPECT_TRUE(h.Sent<CSGetOpenServerAllSerConsumeData>().empty());
+  // Day 3: the daily ranks are open, each type asked once; the open races 1-5 asked.
+  EXPECT_EQ(h.Sent<CSOpenSerDailyAthleticRankReq>().size(), 8u);
+  std::vector<int> races;
+  for (const auto& r : h.Sent<CSOpenSerRaceStandardReq>()) races.push_back(r.act_type());
+  EXPECT_EQ(races, (std::vector<int>{1, 2, 3, 4, 5}));
+  Day(4, 2);
+  EXPECT_EQ(h.Sent<::CSGetOpenServerGiftReq>().size(), gifts + 1) << "a merged server";
+}
+
+// ---- the boss tracker and the fashion confirmation ----
+
+TEST_F(OpenServerCtrlTest, ASceneOfLivingLinkedBossesOpensTheTrackerOncePerBossAndAKilledOneClosesIt) {
+  test_support::OpenEveryWindow();
+  Day(3);
+  int opened = 0;
+  ScopedBinding b(GlobalEventSystem::Bind(BossEventType::OpenTrackBossView, [&] { ++opened; }));
+  // Group 2's bosses link to scene 2; two of them alive.
+  SCGetBossMsg msg;
+  auto* g = msg.add_boss_group();
+  g->set_group_index(2);
+  g->set_mark(0b0101);
+  h.Push(msg);
+  h.Step();
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 2, 0);
+  h.Step(2);
+  EXPECT_EQ(opened, 2);
+  XinQuTeHuiTrackBossView* tracker = Ctrl().GetTrackBossView();
+  ASSERT_TRUE(tracker);
+  EXPECT_TRUE(tracker->IsOpen());
+  EXPECT_EQ(tracker->GetTrackedSceneId(), 2);
+  // The same scene again: nothing more.
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 2, 0);
+  h.Step(2);
+  EXPECT_EQ(opened, 2);
+  // Every boss of scene 2 killed, and another scene change there.
+  g->set_mark(0xF);
+  h.Push(msg);
+  h.Step();
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 7, 0);
+  h.Step(2);
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 2, 0);
+  h.Step(2);
+  EXPECT_EQ(opened, 2);
+  EXPECT_FALSE(tracker->IsOpen());
+}
+
+TEST_F(OpenServerCtrlTest, BuyingFashionTwiceReusesOneConfirmationWithTheSecondTextAndAction) {
+  Ctrl().BuyFashion(300, 1, 2);
+  Alert* first = Ctrl().GetFashionAlert();
+  ASSERT_TRUE(first);
+  Ctrl().BuyFashion(900, 2, 0);
+  EXPECT_EQ(Ctrl().GetFashionAlert(), first);
+  EXPECT_NE(first->GetLableString().find("900"), std::string::npos);
+  h.Step(2);
+  first->OnClickOk();
+  h.Step();
+  const auto sent = h.Sent<CSGetOpenServerFashionData>();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back().oper_type(), 2);
+  EXPECT_EQ(sent.back().awar_pos(), 0);
+}
+
+// ---- the window's tabs ----
+
+TEST_F(OpenServerCtrlTest, HidingTheShownTabMovesToTheFirstOpenOneAndHidingTheLastClosesTheWindow) {
+  test_support::OpenEveryWindow();
+  Day(3);
+  OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_boss);
+  ASSERT_TRUE(view && view->IsOpen());
+  ASSERT_TRUE(view->GetTabbar());
+  EXPECT_EQ(view->GetShowIndex(), T::openserviceacitivity_boss);
+  EXPECT_FALSE(view->GetTabbar()->GetToggle(T::openserviceacitivity_gift)->IsVisible());
+  // A tab without a toggle changes no toggle.
+  Fire({{T::openserviceacitivity_jvbao_pen, false}});
+  EXPECT_EQ(view->GetShowIndex(), T::openserviceacitivity_boss);
+  // The shown tab closes: the first open one of the list (the investment) shows.
+  Fire({{T::openserviceacitivity_boss, false}});
+  EXPECT_EQ(view->GetShowIndex(), T::openserviceacitivity_charge_invest);
+  EXPECT_FALSE(view->GetTabbar()->GetToggle(T::openserviceacitivity_boss)->IsVisible());
+  // A tab that is not shown closing changes only its toggle.
+  Fire({{T::openserveract_pet_ath, false}});
+  EXPECT_EQ(view->GetShowIndex(), T::openserviceacitivity_charge_invest);
+  // No tab left.
+  OtherData::Instance->open_server_day = 0;
+  Data().SetAllActsOpenStateInfo();
+  h.Step(2);
+  EXPECT_FALSE(view->IsOpen());
+}
+
+TEST_F(OpenServerCtrlTest, TheWindowClosesAtOnceWhenNoTabIsOpen) {
+  test_support::OpenEveryWindow();
+  OtherData::Instance->open_server_day = 0;
+  Data().SetAllActsOpenStateInfo();
+  OpenServiceAcitivityView* view = OpenWindow();
+  ASSERT_TRUE(view);
+  EXPECT_FALSE(view->IsOpen());
+  EXPECT_FALSE(view->GetTabbar());
+}
+
+// ---- pages ----
+
+TEST_F(OpenServerCtrlTest, TheGiftPageSelectsByListPositionAndZeroSelectsNothing) {
+  test_support::OpenEveryWindow();
+  Day(3);
+  // The gift tab never shows on the bar: the window moves off it, and a later call shows it.
+  OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_gift);
+  ASSERT_TRUE(view && view->IsOpen());
+  EXPECT_EQ(view->GetShowIndex(), T::openserviceacitivity_charge_invest);
+  view->ChangeToIndex(T::openserviceacitivity_gift);
+  h.Step(3);
+  auto* page = dynamic_cast<OpenServiceAcitivityGiftPage*>(view->GetPage(T::openserviceacitivity_gift));
+  ASSERT_TRUE(page && page->GetList());
+  EXPECT_EQ(page->GetList()->GetCount(), 3);
+  const int before = page->GetSelectedPosition();
+  view->Flush(T::openserviceacitivity_gift, "SelectData", nlohmann::json{{"key", 0}});
+  h.Step(2);
+  h.Advance(0.2);
+  EXPECT_EQ(page->GetSelectedPosition(), before);
+  view->Flush(T::openserviceacitivity_gift, "SelectData", nlohmann::json{{"key", 3}});
+  h.Step(2);
+  EXPECT_EQ(page->GetSelectedPosition(), before) << "the selection waits a moment";
+  h.Advance(0.2);
+  EXPECT_EQ(page->GetSelectedPosition(), 3);
+  // The buy button asks for the selected ladder's next gift.
+  ASSERT_TRUE(h.Click(view->GetNode("gift_btn_buy")));
+  const auto buys = h.Sent<CSBuyOpenServerGiftReq>();
+  ASSERT_FALSE(buys.empty());
+  EXPECT_EQ(buys.back().type(), 3);
+  EXPECT_EQ(buys.back().index(), 1);
+}
+
+TEST_F(OpenServerCtrlTest, InvestmentSubTabsOfPeriodsNotRunningDrawGrey) {
+  test_support::OpenEveryWindow();
+  Day(3);
+  OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_charge_invest);
+  ASSERT_TRUE(view && view->IsOpen());
+  auto* page = dynamic_cast<OpenServiceChargeInvestPage*>(view->GetPage(T::openserviceacitivity_charge_invest));
+  ASSERT_TRUE(page && page->GetSubBar());
+  EXPECT_EQ(page->GetPeriod(), 1);
+  TabbarTwo* bar = page->GetSubBar();
+  ASSERT_EQ(bar->GetCount(), 3);
+  EXPECT_EQ(bar->GetToggle(1)->GetColor().r, 255);
+  EXPECT_EQ(bar->GetToggle(2)->GetColor().r, 255);
+  EXPECT_EQ(bar->GetToggle(3)->GetColor().r, 128) << "period 3 starts on day 5";
+  ASSERT_TRUE(h.Click(bar->GetToggle(3)));
+  EXPECT_EQ(page->GetPeriod(), 3) << "a grey period stays selectable";
+}
+
+TEST_F(OpenServerCtrlTest, ARankDisplayAnswerAfterTheWindowLetGoTouchesNothing) {
+  test_support::OpenEveryWindow();
+  Day(3);
+  SCOpenServerDailyAthleticRankIss rank;
+  rank.set_act_type(OPENSERVER_DAILY_RANK_TYPE::GodPlate);
+  auto* top = rank.add_rank_list_info();
+  top->set_rank(1);
+  top->set_name("\xe7\x8e\x8b<b>");
+  top->set_role_id(77);
+  h.Push(rank);
+  h.Step();
+  OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_athletic_rank);
+  ASSERT_TRUE(view && view->IsOpen());
+  auto* page = dynamic_cast<OpenServiceAthleticRankPage*>(view->GetPage(T::openserviceacitivity_athletic_rank));
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->GetRankType(), OPENSERVER_DAILY_RANK_TYPE::GodPlate);
+  const auto rows = OpenServiceAthleticRankPage::Rows(OPENSERVER_DAILY_RANK_TYPE::GodPlate);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].name, "\xe7\x8e\x8b<b>");
+  EXPECT_EQ(rows[2].from, 4);
+  EXPECT_EQ(rows[2].to, 7);
+  // The top player's display was asked of the browse service.
+  EXPECT_FALSE(h.Sent<CSGetOutLinePlayerInfo>().empty());
+  view->Close();
+  h.Advance(6);  // released: the display's nodes are gone
+  SCOutlineRoleEquipList answer;
+  answer.mutable_vo()->set_name("\xe7\x8e\x8b<b>");
+  h.Push(answer);
+  h.Step(3);  // under the address checker a write to a released node fails here
+  EXPECT_FALSE(view->IsOpen());
+}
+
+TEST_F(OpenServerCtrlTest, TheEntryRuleAnswersWhetherEveryTabIsClosed) {
+  // The unlock row negates the rule's flag: the HUD entry shows while some tab is open.
+  Day(3);
+  EXPECT_FALSE(FunOpenRules::Check(ViewName::OpenServiceAcitivity));
+  OtherData::Instance->open_server_day = 0;
+  Data().SetAllActsOpenStateInfo();
+  EXPECT_TRUE(FunOpenRules::Check(ViewName::OpenServiceAcitivity));
+}
+
+TEST_F(OpenServerCtrlTest, TheHudIconOpensTheWindowOnItsFirstOpenTab) {
+  Day(3);
+  h.Step(3);
+  EXPECT_TRUE(ViewManager::Instance->CanShowUi(ViewName::OpenServiceAcitivity));
+  ASSERT_TRUE(h.Click("icon_OpenServiceAcitivity"));
+  h.Step(3);
+  auto* view = h.Window<OpenServiceAcitivityView>(ViewName::OpenServiceAcitivity);
+  ASSERT_TRUE(view && view->IsOpen());
+  EXPECT_EQ(view->GetShowIndex(), T::openserviceacitivity_charge_invest);
+}
+
+TEST_F(OpenServerCtrlTest, ARaceToggleShowsThatRacesRewardsAndItsFetchAsksTheServer) {
+  test_support::OpenEveryWindow();
+  Day(3);
+  OpenServiceAcitivityView* view = OpenWindow();
+  ASSERT_TRUE(view && view->IsOpen());
+  ASSERT_TRUE(h.Click("tabbar/toggle_3"));
+  h.Step(3);
+  EXPECT_EQ(view->GetShowIndex(), T::openserveract_pet_ath);
+  const auto asked = h.Sent<CSOpenSerRaceStandardReq>();
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked.back().act_type(), OPEN_ATHLETICS_TYPE::Pet);
+  SCOpenServerRaceStandardAwardInfo info;
+  info.set_act_id(OPEN_ATHLETICS_TYPE::Pet);
+  auto* s = info.mutable_act_data()->add_standard_info();
+  s->set_idx(2);
+  s->set_rest_cnt(3);
+  s->set_state(1);
+  h.Push(info);
+  h.Step(3);
+  auto* page = dynamic_cast<OpenServiceLevelAthleticPage*>(view->GetPage(T::openserveract_pet_ath));
+  ASSERT_TRUE(page && page->GetList());
+  EXPECT_EQ(page->GetList()->GetCount(), 3);
+  BaseRender* first = page->GetList()->GetItemAt(1);
+  ASSERT_TRUE(first && first->GetDataAs<AthleticReward>());
+  EXPECT_EQ(first->GetDataAs<AthleticReward>()->idx, 2);
+  EXPECT_EQ(first->GetDataAs<AthleticReward>()->state, 1);
+  EXPECT_EQ(first->GetName(), "ath_award_1");
+  EXPECT_TRUE(first->IsVisibleInTree());
+  ASSERT_TRUE(h.Click("ath_award_1/ath_btn_fetch"));
+  const auto fetch = h.Sent<CSOpenSerRaceStandardAwardReq>();
+  ASSERT_EQ(fetch.size(), 1u);
+  EXPECT_EQ(fetch[0].index(), 2) << "the claimable tier sorts first";
+}
