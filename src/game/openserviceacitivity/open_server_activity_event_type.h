@@ -6,4 +6,6 @@ namespace OpenServerActivityEventType {
 inline constexpr EventId<int> OPENSERVER_ATHLETIC_RANK_CHANGE{"OPENSERVER_ATHLETIC_RANK_CHANGE"};
 // The open-server gift groups' purchase states were stored.
 inline constexpr EventId<> OPENSERVER_GIFT_GIRD_BACK{"OPENSERVER_GIFT_GIRD_BACK"};
+// The new-server boss groups changed.
+inline constexpr EventId<> OPENSERVER_NATIONAL_BOSS_DATA{"OPENSERVER_NATIONAL_BOSS_DATA"};
 }  // namespace OpenServerActivityEventType

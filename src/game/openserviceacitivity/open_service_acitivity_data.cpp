@@ -60,3 +60,21 @@ double OpenServiceAcitivityData::GetXQTHLimitedTimeRechargeTime() {
   const std::int64_t end = TimeCtrl::ZeroTimeOf(open) + static_cast<std::int64_t>(*days) * 86400;
   return static_cast<double>(end) - TimeCtrl::ServerNow();
 }
+
+const OpenServiceAcitivityData::NationalBossGroup* OpenServiceAcitivityData::FindCurPageBossData() const {
+  for (const NationalBossGroup& g : national_boss_groups)
+    if (g.reward_mark != 2) return &g;
+  return nullptr;
+}
+
+int OpenServiceAcitivityData::GetCurPageBossKillNum(const std::vector<NationalBossInfo>& boss_info) {
+  int n = 0;
+  for (const NationalBossInfo& b : boss_info)
+    if (b.is_kill == 1) ++n;
+  return n;
+}
+
+void OpenServiceAcitivityData::SetNationalBossData(std::vector<NationalBossGroup> groups) {
+  national_boss_groups = std::move(groups);
+  GlobalEventSystem::Fire(OpenServerActivityEventType::OPENSERVER_NATIONAL_BOSS_DATA);
+}

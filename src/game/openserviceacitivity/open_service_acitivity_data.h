@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -79,7 +80,25 @@ class OpenServiceAcitivityData : public Singleton<OpenServiceAcitivityData, Sing
     return open_server_gift_state;
   }
 
+  // A new-server boss-hunt group in the model's sorted order: its bosses and its reward mark
+  // (2: fetched).
+  struct NationalBossInfo {
+    int monster_id = 0;
+    int is_kill = 0;
+  };
+  struct NationalBossGroup {
+    std::string title;
+    std::vector<NationalBossInfo> boss_info;
+    int reward_mark = 0;
+  };
+  // The first group whose reward is not fetched, or nothing.
+  const NationalBossGroup* FindCurPageBossData() const;
+  static int GetCurPageBossKillNum(const std::vector<NationalBossInfo>& boss_info);
+  // Stores the groups and fires OPENSERVER_NATIONAL_BOSS_DATA.
+  void SetNationalBossData(std::vector<NationalBossGroup> groups);
+
   std::vector<OpenServerGiftGroup> gift_groups;
+  std::vector<NationalBossGroup> national_boss_groups;
   std::map<int, XQTeHuiBossGroup> xq_tehui_boss_groups;
   std::optional<std::map<int, OpenServerGiftState>> open_server_gift_state;
 
