@@ -11,7 +11,7 @@ constexpr double kMargin = 12;
 ChatTips2::ChatTips2() {
   root_ = engine::Layout::Create();
   root_->SetAnchorPoint({0.5, 0});
-  bg_ = engine::ImageView::Create(ResPath::GetCommonPath("chat_tips_bg"));
+  bg_ = engine::ImageView::Create(ResPath::GetCommon("chat_tips_bg"));
   bg_->SetScale9Enabled(true);
   bg_->SetAnchorPoint({0, 0});
   root_->AddChild(bg_);

@@ -119,7 +119,7 @@ void FbActGuideRewardRender::CreateChild() {
   count_->SetAnchorPoint({1, 0.5});
   count_->SetPosition(48 + 65, 52);
   AddChild(count_, 2);
-  stamp_ = engine::ImageView::Create(ResPath::GetCommonPath("stamp_37"));
+  stamp_ = engine::ImageView::Create(ResPath::GetCommon("stamp_37"));
   stamp_->SetScale(0.7);
   stamp_->SetPosition(55, 65);
   stamp_->SetVisible(false);
@@ -245,19 +245,19 @@ void MainuiFbActGuide::Init(MainuiMultiLayout* root) {
   exit_img_->SetPosition(w - 30, h - 30);
   exit_img_->SetVisible(false);
   tex->AddChild(exit_img_, 5);
-  prog_bg_ = engine::ImageView::Create(ResPath::GetCommonPath("prog_2"));
+  prog_bg_ = engine::ImageView::Create(ResPath::GetCommon("prog_2"));
   prog_bg_->SetScale9Enabled(true);
   prog_bg_->SetContentSize({210, 22});
   prog_bg_->SetPosition(w / 2, h - 100);
   prog_bg_->SetVisible(false);
   tex->AddChild(prog_bg_, 2);
-  prog_bar_ = engine::LoadingBar::Create(ResPath::GetCommonPath("prog_1_progress"), 100);
+  prog_bar_ = engine::LoadingBar::Create(ResPath::GetCommon("prog_1_progress"), 100);
   prog_bar_->SetContentSize({178, 13});
   prog_bar_->SetPosition(w / 2, h - 100);
   prog_bar_->SetVisible(false);
   tex->AddChild(prog_bar_, 3);
   for (int i = 0; i < 3; ++i) {
-    auto star = engine::ImageView::Create(ResPath::GetCommonPath("star_0_select"));
+    auto star = engine::ImageView::Create(ResPath::GetCommon("star_0_select"));
     star->SetVisible(false);
     tex->AddChild(star, 4);
     stars_.push_back(star);
@@ -365,7 +365,7 @@ void MainuiFbActGuide::InitContent() {
     prog_bar_->SetVisible(true);
     for (auto& s : stars_) s->SetVisible(true);
     text_block_->SetPositionY(h - 124);
-    list_bg_->LoadTexture(ResPath::GetCommonPath("task_bg"));
+    list_bg_->LoadTexture(ResPath::GetCommon("task_bg"));
     list_bg_->SetOpacity(120);
     line_shift_ = 10;
     now_act_id_ = d.actId;
@@ -762,7 +762,7 @@ void MainuiFbActGuide::CreateBtns() {
       continue;
     }
     ++i;
-    auto btn = engine::Button::Create(ResPath::GetCommonPath("btn_4"), ResPath::GetCommonPath("btn_4"));
+    auto btn = engine::Button::Create(ResPath::GetCommon("btn_4"), ResPath::GetCommon("btn_4"));
     btn->SetName("fb_guide_btn_" + std::to_string(i));
     btn->SetContentSize({110, 44});
     const double x = n == 1 ? 147.5 : 80 + static_cast<double>(i - 1) * 263.0 / static_cast<double>(n);
@@ -1100,12 +1100,12 @@ void MainuiFbActGuide::OnHunShouZhiDouCdTime() {
 void MainuiFbActGuide::SetDesertKillProgInfo(const std::string& line) {
   if (!kill_text_) {
     const double x = 147;
-    kill_bg_ = engine::ImageView::Create(ResPath::GetCommonPath("prog_2"));
+    kill_bg_ = engine::ImageView::Create(ResPath::GetCommon("prog_2"));
     kill_bg_->SetScale9Enabled(true);
     kill_bg_->SetContentSize({210, 26});
     kill_bg_->SetPosition(x, 100);
     layout_->TextureLayout()->AddChild(kill_bg_, 6);
-    kill_bar_ = engine::LoadingBar::Create(ResPath::GetCommonPath("prog_1_progress"), 0);
+    kill_bar_ = engine::LoadingBar::Create(ResPath::GetCommon("prog_1_progress"), 0);
     kill_bar_->SetContentSize({205, 18});
     kill_bar_->SetPosition(x, 100);
     layout_->TextureLayout()->AddChild(kill_bar_, 7);
@@ -1138,7 +1138,7 @@ void MainuiFbActGuide::FlushMagicCityOther(double seconds_left) {
 void MainuiFbActGuide::StarChange(int count) {
   star_count_ = std::clamp(count, 0, 3);
   for (std::size_t i = 0; i < stars_.size(); ++i)
-    stars_[i]->LoadTexture(ResPath::GetCommonPath(static_cast<int>(i) < star_count_ ? "star_0_select" : "star_0_lock"));
+    stars_[i]->LoadTexture(ResPath::GetCommon(static_cast<int>(i) < star_count_ ? "star_0_select" : "star_0_lock"));
 }
 
 void MainuiFbActGuide::UpdataMountFubenPane() {
@@ -1182,7 +1182,7 @@ void MainuiFbActGuide::UpdataManyPeoplePkPane(const std::vector<std::string>& li
       pk_pane_->AddChild(t);
       pk_rows_.push_back(t);
     }
-    pk_bar_ = engine::LoadingBar::Create(ResPath::GetCommonPath("prog_1_progress"), 0);
+    pk_bar_ = engine::LoadingBar::Create(ResPath::GetCommon("prog_1_progress"), 0);
     pk_bar_->SetContentSize({240, 18});
     pk_bar_->SetPosition(130, -80);
     pk_pane_->AddChild(pk_bar_);

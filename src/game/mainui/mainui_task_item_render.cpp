@@ -471,7 +471,7 @@ void MainuiSubTaskItemReander::OnRowClick() {
 
 void RecommendFightPosCell::CreateChild() {
   SetContentSize({kWidth, kHeight});
-  btn_ = engine::Button::Create(ResPath::GetCommonPath("btn_4"));
+  btn_ = engine::Button::Create(ResPath::GetCommon("btn_4"));
   btn_->SetScale9Enabled(true);
   btn_->SetContentSize({130, 34});
   btn_->SetPosition(kWidth / 2, kHeight / 2);
@@ -479,7 +479,7 @@ void RecommendFightPosCell::CreateChild() {
   btn_->SetTitleColor({0xff, 0xfa, 0xb6});
   btn_->AddClickEventListener([this](engine::Node*) { OnChoose(); });
   AddChild(btn_);
-  auto line = engine::ImageView::Create(ResPath::GetCommonPath("h_line1"));
+  auto line = engine::ImageView::Create(ResPath::GetCommon("h_line1"));
   line->SetScale9Enabled(true);
   line->SetContentSize({430, 2});
   line->SetPosition(kWidth / 2, 0);

@@ -110,7 +110,7 @@ void MainuiTeam::Init(MainuiMultiLayout* parent, double x, double y) {
   team_num_img_->SetAnchorPoint({0, 0.5});
   team_num_img_->SetPosition(37, 54);
   container_->AddChild(team_num_img_, 1);
-  remind_img_ = engine::ImageView::Create(ResPath::GetCommonPath("remind_bg"));
+  remind_img_ = engine::ImageView::Create(ResPath::GetCommon("remind_bg"));
   remind_img_->SetName("team_remind");
   remind_img_->SetAnchorPoint({0, 0.5});
   remind_img_->SetPosition(37, 54);
