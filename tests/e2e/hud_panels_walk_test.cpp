@@ -19,9 +19,11 @@ struct Shots {
 };
 
 std::string Steps(const Shots& s) {
-  return "on-fail the tracker did not show the main quest\n"
+  return "wait-log SCTaskList\n"
+         "chat-line /gm road:tracker\n"
+         "on-fail the tracker did not show the main quest\n"
          "wait task_listview\n"
-         "wait-log SCTaskChange\n"
+         "wait-log task_id: 4602\n"
          "sleep 1\n"
          "screenshot " +
          s.tracker +
@@ -38,6 +40,7 @@ std::string Steps(const Shots& s) {
          "\n"
          "click fight_pos_1\n"
          "wait-hidden fight_pos_1\n"
+         "chat-line /gm road:escort_guide\n"
          "on-fail the escort's guide panel did not show\n"
          "wait fb_guide_btn_1\n"
          "on-fail the auto-walk button did not count its cool-down down\n"

@@ -771,7 +771,8 @@ void MainuiFbActGuide::CreateBtns() {
     btn->SetTitleColor({255, 255, 255});
     std::string title;
     if (b.btnType == 1) {
-      title = FormatText(Entry("Fuben", "BtnsTexts", 1), kind_word);
+      const std::string leave = Entry("Fuben", "BtnsTexts", 1);
+      title = leave.find('%') != std::string::npos ? FormatText(leave, kind_word) : leave;
     } else if (b.btnType == 3) {
       title = Entry("Fuben", "BtnsTexts", 3);
     } else if (const nlohmann::json* row = ButtonRow(b.btnType)) {
