@@ -488,7 +488,7 @@ void MainuiFbActGuide::AddTextToRichText(const std::vector<std::string>* lines, 
   ActivityGuidePanelRecord& d = *show_data_;
   text_block_->SetVisible(true);
   std::string out;
-  if (!d.contentTitle.empty()) out += "{wordcolor;d3caa1;" + RichTextUtil::Escape(d.contentTitle) + "}{newline}";
+  if (!d.contentTitle.empty()) out += "{wordcolor;d3caa1;" + RichTextUtil::Escape(d.contentTitle) + "}\n";
   if (lines) {
     if (d.actId == ActiveFbID::CrossEndlessTrain) {
       if (!lines->empty()) UpdateEndlessLine(2, (*lines)[0], false);
@@ -501,7 +501,7 @@ void MainuiFbActGuide::AddTextToRichText(const std::vector<std::string>* lines, 
   const std::vector<std::string>& c = d.contentList;
   const std::size_t n = c.size();
   std::string body;
-  auto add = [&](std::size_t i) { body += indent + c[i] + "{newline}"; };
+  auto add = [&](std::size_t i) { body += indent + c[i] + "\n"; };
   switch (d.actId) {
     case ActiveFbID::DesertKillGod:
     case ActiveFbID::FengShanWarfare:
@@ -552,15 +552,15 @@ void MainuiFbActGuide::AddTextToRichText(const std::vector<std::string>* lines, 
   if (d.actId == 60 && n >= 4) GlobalEventSystem::Fire(CombineServerActiviType::BOSS_BIG_RANK_KILLER, c[3]);
   out += body;
   if (d.type == 1 && d.actId == ActiveFbID::MagicCity)
-    out += "{wordcolor;d3caa1;" + Word("MagicCity", "Guilde_Title") + "}{newline}  " +
-           Entry("MagicCity", "Content", d.page) + "{newline}";
+    out += "{wordcolor;d3caa1;" + Word("MagicCity", "Guilde_Title") + "}\n  " + Entry("MagicCity", "Content", d.page) +
+           "\n";
   if (d.type == 1 && d.actId == ActiveFbID::XuKongShiLian)
-    out += "{wordcolor;00ff00;" + Word("Fuben", "FirstTongGuan") + "}{newline}";
+    out += "{wordcolor;00ff00;" + Word("Fuben", "FirstTongGuan") + "}\n";
   if (d.type == 1 && d.actId == ActiveFbID::GuildShouWeiBoss)
-    out += "{wordcolor;00ff00;" + Word("Fuben", "TipsDesc") + "}{newline}";
+    out += "{wordcolor;00ff00;" + Word("Fuben", "TipsDesc") + "}\n";
   if (d.type == 1 && d.actId == ActiveFbID::SixProperty)
-    out += "{wordcolor;00ff00;" + Word("SixProperty", "SixPropertyDesc") + "}{newline}";
-  if (d.actId == ActiveFbID::MoBaiChengZhu) out = FormatText(Word("Worship", "ActvityDesc"), "") + "{newline}";
+    out += "{wordcolor;00ff00;" + Word("SixProperty", "SixPropertyDesc") + "}\n";
+  if (d.actId == ActiveFbID::MoBaiChengZhu) out = FormatText(Word("Worship", "ActvityDesc"), "") + "\n";
   if (d.actId == ActiveFbID::ManyPeoplePk) {
     UpdataManyPeoplePkPane(c);
     text_block_->SetVisible(false);
@@ -576,7 +576,7 @@ void MainuiFbActGuide::AddTextToRichText(const std::vector<std::string>* lines, 
 void MainuiFbActGuide::OnFlushText(const std::string& area) {
   if (!text_block_) return;
   RichTextUtil::ParseRichText(text_block_.get(),
-                              FormatText(Word("Worship", "ActvityDesc"), RichTextUtil::Escape(area)) + "{newline}", 20);
+                              FormatText(Word("Worship", "ActvityDesc"), RichTextUtil::Escape(area)) + "\n", 20);
 }
 
 void MainuiFbActGuide::StartEndlessLines() {
@@ -966,19 +966,16 @@ void MainuiFbActGuide::ClearAwards() {
 void MainuiFbActGuide::CreateAwards() {
   ClearAwards();
   if (!show_data_ || show_data_->awardList.empty()) return;
-  const bool star = show_data_->type == 1 &&
-                    (show_data_->actId == ActiveFbID::StrengthFb || show_data_->actId == ActiveFbID::MagicCity);
   const double text_h = text_block_->GetLaidOutSize().height;
-  const double bottom = Size.height - 62 - std::max(kMinListHeight, text_h + line_shift_ + 45 + 52.0 * 3);
-  (void)bottom;
+  // Rows under the text block, 59 apart (the award height 52 plus 7).
+  const double first = text_block_->GetPosition().y - text_h - 10 - AwardItemSize.height;
   int i = 0;
   for (const ActivityGuideAward& a : show_data_->awardList) {
     const int col = i % 3, row = i / 3;
     auto cell = engine::MakeRef<FbActGuideRewardRender>();
     cell->Build();
     cell->SetName("fb_guide_award_" + std::to_string(i + 1));
-    const double first = (star ? 67 : 95) - text_h;
-    cell->SetPosition(15 + 70.0 * col, Size.height - 62 - (Size.height - first) - 59.0 * row + 140);
+    cell->SetPosition(15 + 70.0 * col, first - 59.0 * row);
     cell->SetData(a);
     layout_->TextureLayout()->AddChild(cell, 5);
     award_list_.push_back(cell);

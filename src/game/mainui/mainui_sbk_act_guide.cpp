@@ -170,7 +170,7 @@ void MainuiSbkActGuide::UpdateData(const nlohmann::json& record) {
   holder_->SetString(holder != show_data_.end() && holder->is_string() ? holder->get<std::string>() : "");
   RichTextUtil::ParseRichText(
       header_.get(),
-      FormatText("{wordcolor;ffcc00;%18s%17s}{newline}", Language::Get("WangChengZhengBa", "GuildRank").value_or(""),
+      FormatText("{wordcolor;ffcc00;%18s%17s}\n", Language::Get("WangChengZhengBa", "GuildRank").value_or(""),
                  Language::Get("WangChengZhengBa", "JiFen").value_or("")),
       18);
   SetTemporaryCountDownTimer(JsonSeconds(show_data_, "temporary_time"));

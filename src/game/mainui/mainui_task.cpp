@@ -102,7 +102,10 @@ void MainuiTask::Init(MainuiMultiLayout* root) {
   sub_listview_.GetView()->SetName("sub_task_listview");
   sub_listview_.SetItemsInterval(4);
   sub_listview_.SetMinCount(4);
-  sub_listview_.SetTailMaskImg(engine::ImageView::Create(ResPath::GetMainui("part_116")));
+  auto tail = engine::ImageView::Create(ResPath::GetMainui("part_116"));
+  tail->SetScale9Enabled(true);
+  tail->SetContentSize({kSlideDistance, 20});
+  sub_listview_.SetTailMaskImg(tail);
   sub_listview_.SetSelectCallBack([](BaseRender* cell, int) {
     if (auto* row = dynamic_cast<MainuiSubTaskItemReander*>(cell)) row->OnRowClick();
   });

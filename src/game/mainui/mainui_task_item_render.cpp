@@ -136,6 +136,7 @@ void MainuiTaskItemReander::CreateChild() {
   AddChild(title_, 2);
   desc_ = engine::RichText::Create();
   desc_->SetName("task_desc");
+  desc_->SetWrapWidth(305);
   desc_->SetAnchorPoint({0, 0.5});
   desc_->SetPosition(80, kHeight - 62);
   AddChild(desc_, 2);
@@ -364,6 +365,9 @@ void MainuiSubTaskItemReander::CreateChild() {
   special_bg_->SetVisible(false);
   AddChild(special_bg_, -1);
   auto line = engine::ImageView::Create(ResPath::GetMainui("task_line"));
+  line->SetScale9Enabled(true);
+  line->SetContentSize({kWidth / 1.5, 2});
+  line->SetAnchorPoint({0.5, 0.5});
   line->SetPosition(kWidth / 2, 1);
   line->SetScaleX(1.5);
   AddChild(line);
@@ -381,13 +385,10 @@ void MainuiSubTaskItemReander::CreateChild() {
   AddChild(title_, 2);
   desc_ = engine::RichText::Create();
   desc_->SetName("sub_task_desc");
+  desc_->SetWrapWidth(246);
   desc_->SetAnchorPoint({0, 0.5});
   desc_->SetPosition(44, kHeight / 2);
   AddChild(desc_, 2);
-  glow_ = HandleRenderUnit::CreateEffect(kQuestEffect, this, 10);
-  glow_->SetScaleX(2);
-  glow_->SetScaleY(0.85);
-  glow_->SetVisible(false);
 }
 
 bool MainuiSubTaskItemReander::CompareGuideData(int id) const {
@@ -398,9 +399,22 @@ bool MainuiSubTaskItemReander::CompareGuideData(int id) const {
 
 bool MainuiSubTaskItemReander::IsGlowShown() const { return glow_ && glow_->IsVisible(); }
 
+// Made while shown only, stretched 2 x 0.85 over the row and above its other children.
+void MainuiSubTaskItemReander::SetGlow(bool show) {
+  if (!show) {
+    if (glow_) glow_->RemoveFromParent();
+    glow_ = nullptr;
+    return;
+  }
+  if (glow_) return;
+  glow_ = HandleRenderUnit::CreateEffect(kQuestEffect, this, 10);
+  glow_->SetScaleX(2);
+  glow_->SetScaleY(0.85);
+}
+
 void MainuiSubTaskItemReander::OnFlush() {
   special_bg_->SetVisible(false);
-  glow_->SetVisible(false);
+  SetGlow(false);
   const SubTaskEntry* e = GetDataAs<SubTaskEntry>();
   if (!e) return;
   if (e->task) {
@@ -433,7 +447,7 @@ void MainuiSubTaskItemReander::OnFlush() {
     rich_content_ = (k == 4 ? std::string("提交: ") : std::string()) +
                     FormatText(e->guide.name, RichTextUtil::Escape(TrimPatternString(group->title, "击杀")),
                                k == 4 ? "00ff00" : "ff0000", k);
-    glow_->SetVisible(e->guide.wndId == kBossHuntWnd && k == 4);
+    SetGlow(e->guide.wndId == kBossHuntWnd && k == 4);
   }
   RefreshRichTextContent(18);
 }

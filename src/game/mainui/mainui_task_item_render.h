@@ -92,6 +92,7 @@ class MainuiSubTaskItemReander : public MainuiTaskItemReander {
   void OnFlush() override;
 
  private:
+  void SetGlow(bool show);
   engine::RefPtr<engine::Layout> guide_node_;
   engine::RefPtr<engine::ImageView> type_icon_, special_bg_;
   engine::RefPtr<engine::AnimSprite> glow_;

@@ -147,7 +147,7 @@ TEST_F(HudGuidePanelTest, TheEscortCoolDownCountsOnTheAutoWalkButton) {
   r.contentList = {"护送中", "3", "第三行"};
   r.btnsTypeT = Buttons({5, 7, 1});
   guide()->InitShowData(r);
-  EXPECT_EQ(guide()->GetTextBlock().find("3{"), std::string::npos);
+  EXPECT_EQ(guide()->GetTextBlock().find('3'), std::string::npos);  // line 2 is the cool-down, no text
   EXPECT_NE(guide()->GetTextBlock().find("第三行"), std::string::npos);
   engine::Button* walk = guide()->GetButtons()[0];
   std::vector<std::string> titles;
