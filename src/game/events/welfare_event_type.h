@@ -19,4 +19,8 @@ inline constexpr EventId<> COLLECT_TASK_DATA_CHANGE{"COLLECT_TASK_DATA_CHANGE"};
 inline constexpr EventId<> DISCOUNT_GIFT_BAG_DATA_CHANGE{"DISCOUNT_GIFT_BAG_DATA_CHANGE"};
 // The daily double gift's state arrived.
 inline constexpr EventId<> DAILY_DOUBLE_DATA_CHANGE{"DAILY_DOUBLE_DATA_CHANGE"};
+// The one-yuan gift bags' states changed.
+inline constexpr EventId<> ONE_YUAN_GIFT_CHANGE{"ONE_YUAN_GIFT_CHANGE"};
+// Today's daily competition changed.
+inline constexpr EventId<> DAILY_COMPARE_DATA_CHANGE{"DAILY_COMPARE_DATA_CHANGE"};
 }  // namespace WelfareEventType

@@ -13,14 +13,8 @@
 #include "game/common/view_ptr.h"
 #include "game/common/xui_base_view.h"
 #include "game/task/task_data.h"
+#include "game/task/task_target.h"
 #include "runtime/scoped_notify.h"
-
-// Target kinds of a task target the window words.
-namespace TaskTarget {
-inline constexpr int Monster = 0;
-inline constexpr int SceneKillAnyMon = 1;
-inline constexpr int KillLevelMonster = 2;
-}  // namespace TaskTarget
 
 // One award of the turn: its item and the count scaled by the star level.
 class FumoRewardRender : public BaseRender {

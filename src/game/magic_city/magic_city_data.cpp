@@ -1,5 +1,8 @@
 #include "game/magic_city/magic_city_data.h"
 
+#include <algorithm>
+
+#include "config/named_tables.h"
 #include "config/server_tables.h"
 #include "engine/log.h"
 
@@ -17,4 +20,46 @@ std::optional<XuKongOffer> MagicCityData::GetBuyItem() {
       p != buy->end() && p->is_array() && !p->empty() && (*p)[0].is_object() && (*p)[0].contains("price"))
     o.price = ReadInt((*p)[0]["price"]);
   return o;
+}
+
+namespace {
+const nlohmann::json* StarRow(int page) {
+  TablePtr cfg = NamedTables::Get("MagicCityStarCfg");
+  if (!cfg || !cfg->is_object()) return nullptr;
+  auto it = cfg->find(std::to_string(page));
+  return it != cfg->end() && it->is_object() ? &*it : nullptr;
+}
+
+std::array<double, 3> Triple(const nlohmann::json* row, const char* key) {
+  std::array<double, 3> out{0, 0, 0};
+  if (!row) return out;
+  auto it = row->find(key);
+  if (it == row->end() || !it->is_array()) return out;
+  for (std::size_t i = 0; i < 3 && i < it->size(); ++i)
+    if ((*it)[i].is_number()) out[i] = (*it)[i].get<double>();
+  return out;
+}
+}  // namespace
+
+std::array<double, 3> MagicCityData::GetStarPercent(int page) {
+  std::array<double, 3> p = Triple(StarRow(page), "star_percent");
+  for (double& v : p) v = std::clamp(v, 0.0, 1.0);
+  return p;
+}
+
+double MagicCityData::GetTime(int page) {
+  const nlohmann::json* row = StarRow(page);
+  if (!row) return 0;
+  auto it = row->find("time");
+  return it != row->end() && it->is_number() ? it->get<double>() : 0;
+}
+
+int MagicCityData::GetstarNum(int page, double seconds_left) {
+  const nlohmann::json* row = StarRow(page);
+  if (!row) return 0;
+  const std::array<double, 3> limits = Triple(row, "star_limits");
+  int n = 0;
+  for (double l : limits)
+    if (seconds_left >= l && l > 0) ++n;
+  return n;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The void trial's floor ranking as the server last sent it.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +25,12 @@ struct XuKongOffer {
 
 class MagicCityData {
  public:
+  // MagicCityStarCfg, page -> {time, star_percent[3], star_limits[3]}: the magic city's total
+  // seconds, where its three stars stand on the time bar (0 to 1), and the seconds left each
+  // star needs. Without a row: no time (the panel counts 1), stars at 0, no star earned.
+  static std::array<double, 3> GetStarPercent(int page);
+  static double GetTime(int page);
+  static int GetstarNum(int page, double seconds_left);
   // SpaceTrialCfg.buyItem {id, item, price: [{price}]}; nothing without the row (logged once).
   static std::optional<XuKongOffer> GetBuyItem();
   void SetRankingList(std::vector<MagicCityRankRow> rows, int my_rank, std::int64_t my_score) {

@@ -1,10 +1,19 @@
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_ctrl.h"
 
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/log.h"
+#include "engine/platform/utf8.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 
 WangChengZhengBaCtrl::WangChengZhengBaCtrl() {
   if (Instance != this) return;
   data_ = std::make_unique<WangChengZhengBaData>();
+  REGISTER_PROTOCOL(SCGongChengGuideInfo, OnGongChengGuideInfo);
+  REGISTER_PROTOCOL(SCGongChengGuideClose, OnGongChengGuideClose);
 }
 
 WangChengZhengBaCtrl::~WangChengZhengBaCtrl() = default;
@@ -19,4 +28,33 @@ void WangChengZhengBaCtrl::GetWCZBMsg() {
 void WangChengZhengBaCtrl::SendGetGongChengGuildList() {
   ++gong_cheng_list_asks;
   Log("[WangChengZhengBaCtrl] no siege guild list request yet");
+}
+
+namespace {
+// Seconds as the panel counts them: negatives as 0, capped at a week.
+std::int64_t GuideSeconds(std::int64_t s) { return std::clamp<std::int64_t>(s, 0, 7 * 86400); }
+}  // namespace
+
+void WangChengZhengBaCtrl::OnGongChengGuideInfo(const SCGongChengGuideInfo& msg) {
+  ViewManager* vm = ViewManager::Instance;
+  if (!vm) return;
+  nlohmann::json record{{"remain_time", GuideSeconds(msg.remain_time())},
+                        {"temporary_time", GuideSeconds(msg.temporary_time())}};
+  if (msg.has_shoucheng_guild()) record["cur_guild_name"] = engine::utf8::Valid(msg.shoucheng_guild());
+  if (msg.has_rows() || msg.rows_size() > 0) {
+    nlohmann::json rows = nlohmann::json::array();
+    for (const GuildRankRow& r : msg.rows())
+      rows.push_back({{"guild_name", engine::utf8::Valid(r.guild_name())}, {"jifen", r.jifen()}});
+    record["other_guild_list"] = std::move(rows);
+  }
+  if (!guide_open_) {
+    guide_open_ = true;
+    vm->FlushView(ViewName::MainUi, 0, "sbk_act_open");
+  }
+  vm->FlushView(ViewName::MainUi, 0, "sbk_act_update", record);
+}
+
+void WangChengZhengBaCtrl::OnGongChengGuideClose(const SCGongChengGuideClose& /*msg*/) {
+  guide_open_ = false;
+  if (ViewManager::Instance) ViewManager::Instance->FlushView(ViewName::MainUi, 0, "sbk_act_close");
 }

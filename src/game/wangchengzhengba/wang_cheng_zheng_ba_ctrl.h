@@ -6,6 +6,7 @@
 #include "game/common/base_controller.h"
 #include "game/wangchengzhengba/wang_cheng_zheng_ba_data.h"
 #include "runtime/singleton_slot.h"
+#include "wangchengzhengba.pb.h"
 
 class WangChengZhengBaCtrl : public BaseController,
                              public Singleton<WangChengZhengBaCtrl, SingletonPolicy::ReplaceFirst> {
@@ -27,9 +28,16 @@ class WangChengZhengBaCtrl : public BaseController,
 
   // The siege statue's player record, from an offline inspection of show type GONG_CHENG.
   void OnSbkRoleVo(const BrowseRoleRecord& record) { sbk_role_vo_ = record; }
+
+  // The siege guide: the first info opens the HUD's siege panel ("sbk_act_open"), every info
+  // updates it ("sbk_act_update" with the record), the close ends it ("sbk_act_close").
+  void OnGongChengGuideInfo(const SCGongChengGuideInfo& msg);
+  void OnGongChengGuideClose(const SCGongChengGuideClose& msg);
+  bool IsGuideOpen() const { return guide_open_; }
   const std::optional<BrowseRoleRecord>& GetSbkRoleVo() const { return sbk_role_vo_; }
 
  private:
   std::unique_ptr<WangChengZhengBaData> data_;
   std::optional<BrowseRoleRecord> sbk_role_vo_;
+  bool guide_open_ = false;
 };

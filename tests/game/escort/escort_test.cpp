@@ -282,10 +282,15 @@ TEST_F(EscortWalkTest, TheGuideButtonsWalkAndGiveUpAndCountTheCoolDown) {
   ASSERT_TRUE(guide);
   auto* btn = dynamic_cast<engine::Button*>(Autopilot::FindNode("fb_guide_btn_1"));
   ASSERT_TRUE(btn);
+  // The cool-down shows from its first tick, one second after the line came.
+  EXPECT_EQ(btn->GetTitleText(), "自动押镖");
+  h.Advance(1.05);
   EXPECT_EQ(btn->GetTitleText(), "自动押镖(10s)");
-  h.Advance(3.05);
-  EXPECT_EQ(btn->GetTitleText(), "自动押镖(7s)");
-  h.Advance(7.2);
+  h.Advance(2);
+  EXPECT_EQ(btn->GetTitleText(), "自动押镖(8s)");
+  h.Advance(7);
+  EXPECT_EQ(btn->GetTitleText(), "自动押镖(1s)");
+  h.Advance(1);
   EXPECT_EQ(btn->GetTitleText(), "自动押镖");
   EXPECT_EQ(guide->GetEscortCountDown(), 0);
 

@@ -95,6 +95,7 @@ constexpr Stacked kMeant[] = {
     {"skill_bar_transmit_arrow", "auto_huicheng_btn",
      "the teleport-stone arrow flips the face of the stone button it sits on"},
     {"chat_lines", "record_main", "the voice button stands over the right end of the chat lines"},
+    {"sub_task_listview", "btn_task_switch", "the tracker's slide toggle stands on its list's right edge"},
 };
 
 bool Listed(const Piece& p, const Piece& q, const std::vector<Stacked>& list) {
@@ -132,8 +133,9 @@ TEST_F(HudLayoutTest, NothingIsDrawnOverAnotherOrCutByTheEdgeAtLevel260) {
   std::vector<Stacked> meant(std::begin(kMeant), std::end(kMeant));
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const Piece& p = pieces[i];
-    // The simple-mode bar waits wholly below the screen until simple mode slides it in.
-    if (p.rect.MaxY() <= 0) continue;
+    // The simple-mode bar waits wholly below the screen and the simple-mode chat wholly left of
+    // it until simple mode slides them in.
+    if (p.rect.MaxY() <= 0 || p.rect.MaxX() <= 0) continue;
     const bool on_screen = p.rect.MinX() >= screen.MinX() - kMargin && p.rect.MaxX() <= screen.MaxX() + kMargin &&
                            p.rect.MinY() >= screen.MinY() - kMargin && p.rect.MaxY() <= screen.MaxY() + kMargin;
     EXPECT_TRUE(on_screen) << Describe(p) << " leaves the 1136 x 640 screen";

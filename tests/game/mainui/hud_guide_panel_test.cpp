@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log.h"
+#include "game/common/alert.h"
+#include "game/events/commonpanel_open_or_close_event.h"
+#include "game/fuben/fuben_event_type.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_data.h"
+#include "game/mainui/mainui_fb_act_guide.h"
+#include "game/mainui/mainui_view.h"
+#include "runtime/event_system.h"
+#include "runtime/status.h"
+#include "runtime/time_util.h"
+#include "scene.pb.h"
+#include "support/in_game_test.h"
+#include "support/scoped_named_table.h"
+
+namespace {
+
+ActivityGuidePanelRecord Record(int act, int kind = 2) {
+  ActivityGuidePanelRecord r;
+  r.type = kind;
+  r.actId = act;
+  r.title = "活动";
+  return r;
+}
+
+std::vector<ActivityGuideButton> Buttons(std::vector<int> types) {
+  std::vector<ActivityGuideButton> out;
+  for (int t : types) out.push_back({t, 0});
+  return out;
+}
+
+class HudGuidePanelTest : public InGameTest {
+ protected:
+  MainuiFbActGuide* guide() { return MainuiCtrl::Instance->GetView()->GetFbActGuide(); }
+};
+
+TEST(GuidePercentTest, ServerFractionsNeverDivideByNothing) {
+  struct Case {
+    const char* done;
+    const char* total;
+    double want;
+  };
+  const Case cases[] = {{"3", "4", 75}, {"3", "0", 0}, {"3", "-2", 0}, {"3", "", 0},
+                        {"3", "4x", 0}, {"x", "4", 0}, {"9", "4", 100}};
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(Percent(c.done, c.total), c.want) << c.done << "/" << c.total;
+}
+
+TEST_F(HudGuidePanelTest, TheListBackgroundFollowsTheHeightRule) {
+  guide()->InitShowData(Record(70));
+  EXPECT_DOUBLE_EQ(guide()->GetListBgHeight(), MainuiFbActGuide::kMinListHeight);
+  ActivityGuidePanelRecord four = Record(70);
+  four.awardList = {{101, 1}, {102, 2}, {103, 3}, {104, 4}};
+  guide()->InitShowData(four);
+  ASSERT_EQ(guide()->GetAwardCells().size(), 4u);
+  EXPECT_DOUBLE_EQ(guide()->GetListBgHeight(), 40 + 45 + 52 * 2 + 20);
+  // Three in the first row, one in the second.
+  const auto& cells = guide()->GetAwardCells();
+  EXPECT_DOUBLE_EQ(cells[0]->GetPosition().y, cells[2]->GetPosition().y);
+  EXPECT_DOUBLE_EQ(cells[3]->GetPosition().x, cells[0]->GetPosition().x);
+  EXPECT_DOUBLE_EQ(cells[0]->GetPosition().y - cells[3]->GetPosition().y, 59);
+}
+
+TEST_F(HudGuidePanelTest, ButtonsStandSpreadOverThePanelAndAnEmptyListRemovesThem) {
+  struct Case {
+    std::vector<int> types;
+    std::vector<double> xs;
+  };
+  const Case cases[] = {{{1}, {147.5}}, {{1, 2}, {80, 211.5}}, {{1, 2, 3}, {80, 80 + 263.0 / 3, 80 + 526.0 / 3}}};
+  for (const Case& c : cases) {
+    ActivityGuidePanelRecord r = Record(70);
+    r.btnsTypeT = Buttons(c.types);
+    guide()->InitShowData(r);
+    const std::vector<double> xs = guide()->GetButtonXs();
+    ASSERT_EQ(xs.size(), c.xs.size());
+    for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], c.xs[i], 1e-9);
+  }
+  ActivityGuideUpdateRecord update;
+  update.state = 1;
+  guide()->FlushContent(update);
+  EXPECT_TRUE(guide()->GetButtons().empty());
+
+  engine::logging::Capture cap;
+  ActivityGuidePanelRecord bad = Record(70);
+  bad.btnsTypeT = Buttons({0, 21, 2});
+  guide()->InitShowData(bad);
+  EXPECT_EQ(guide()->GetButtons().size(), 1u);
+  EXPECT_TRUE(cap.Contains("button type 21 unknown"));
+}
+
+TEST_F(HudGuidePanelTest, AReopeningKeepsTheCollapseAndAnotherActivityExpands) {
+  guide()->InitShowData(Record(70));
+  guide()->OnClickArrawLeft();
+  h.Advance(0.4);
+  EXPECT_TRUE(guide()->IsCollapsed());
+  guide()->InitShowData(Record(70));
+  EXPECT_TRUE(guide()->IsCollapsed());
+  guide()->InitShowData(Record(71));
+  EXPECT_FALSE(guide()->IsCollapsed());
+  guide()->OnClickArrawLeft();
+  guide()->CleanData();
+  EXPECT_FALSE(guide()->IsCollapsed());
+}
+
+TEST_F(HudGuidePanelTest, ABossHomeRecordKeepsTheTrackerAndShowsTheExitIconFurtherRightForTypeTwo) {
+  ActivityGuidePanelRecord r = Record(70);
+  r.panel_type = ActivePanelType::TypeOne;
+  r.remainTime = Status::NowTime + 60;
+  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, r);
+  h.Step();
+  EXPECT_EQ(MainuiCtrl::Instance->GetView()->GetActivityFbType(), ActiveFbType::Task);
+  ASSERT_TRUE(guide()->GetBossHomeIcon());
+  EXPECT_TRUE(guide()->GetBossHomeIcon()->IsVisible());
+  const double one = guide()->GetBossHomeIcon()->GetPosition().x;
+  r.panel_type = ActivePanelType::TypeTwo;
+  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, r);
+  h.Step();
+  EXPECT_DOUBLE_EQ(guide()->GetBossHomeIcon()->GetPosition().x - one, 22);
+  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::CLOSE_PANEL);
+  h.Step();
+  EXPECT_FALSE(guide()->GetBossHomeIcon()->IsVisible());
+  EXPECT_EQ(MainuiCtrl::Instance->GetView()->GetActivityFbType(), ActiveFbType::Task);
+}
+
+TEST_F(HudGuidePanelTest, TheRemainingTimeTakesTheLongStyleFromAnHour) {
+  for (double secs : {3600.0, 3599.0}) {
+    ActivityGuidePanelRecord r = Record(70);
+    r.remainTitle = "剩余时间：";
+    r.remainTime = Status::NowTime + secs;
+    guide()->InitShowData(r);
+    EXPECT_EQ(guide()->GetRemainLine(), "剩余时间：" + TimeUtil::FormatSecond(secs, secs >= 3600 ? 3 : 2));
+  }
+  // The server's correction moves the end.
+  GlobalEventSystem::Fire(OtherEventType::ACT_FUBEN_REST_TIME, 70, Status::NowTime + 10);
+  EXPECT_NEAR(guide()->GetShowData()->remainTime, Status::NowTime + 10, 1e-6);
+}
+
+TEST_F(HudGuidePanelTest, TheEscortCoolDownCountsOnTheAutoWalkButton) {
+  ActivityGuidePanelRecord r = Record(ActiveFbID::ESCORT);
+  r.contentList = {"护送中", "3", "第三行"};
+  r.btnsTypeT = Buttons({5, 7, 1});
+  guide()->InitShowData(r);
+  EXPECT_EQ(guide()->GetTextBlock().find('3'), std::string::npos);  // line 2 is the cool-down, no text
+  EXPECT_NE(guide()->GetTextBlock().find("第三行"), std::string::npos);
+  engine::Button* walk = guide()->GetButtons()[0];
+  std::vector<std::string> titles;
+  for (int i = 0; i < 5; ++i) {
+    h.Advance(1);
+    titles.push_back(walk->GetTitleText());
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"自动押镖(3s)", "自动押镖(2s)", "自动押镖(1s)", "自动押镖", "自动押镖"}));
+  EXPECT_EQ(guide()->GetShowData()->contentList[1], "0");
+}
+
+TEST_F(HudGuidePanelTest, TheOccupationCountDownShowsOneLessThenEmptiesAndStartsAgainOnTheNextFill) {
+  ActivityGuidePanelRecord r = Record(ActiveFbID::FengShanWarfare);
+  r.remainTitle = "剩余时间：";
+  r.remainTime = Status::NowTime + 600;
+  r.contentList = {"占领中", "30/2"};
+  guide()->InitShowData(r);
+  EXPECT_NE(guide()->GetOccupationText().find(TimeUtil::FormatSecond(29)), std::string::npos);
+  h.Advance(29.05);
+  EXPECT_NE(guide()->GetOccupationText().find(TimeUtil::FormatSecond(0)), std::string::npos);
+  // A second after 0 the text empties; the main tick's next fill starts it again from 30.
+  h.Advance(1);
+  const std::string after = guide()->GetOccupationText();
+  EXPECT_TRUE(after.empty() || after.find(TimeUtil::FormatSecond(29)) != std::string::npos) << after;
+  h.Advance(1);
+  const std::string again = guide()->GetOccupationText();
+  EXPECT_TRUE(again.find(TimeUtil::FormatSecond(29)) != std::string::npos ||
+              again.find(TimeUtil::FormatSecond(28)) != std::string::npos)
+      << again;
+}
+
+TEST_F(HudGuidePanelTest, TheEndlessTrialsCircleStopsOnItsStopText) {
+  ActivityGuidePanelRecord r = Record(ActiveFbID::CrossEndlessTrain);
+  r.contentList = {"10", "20", "第三行"};
+  guide()->InitShowData(r);
+  h.Advance(2.05);
+  EXPECT_NE(guide()->GetLine2Text().find(TimeUtil::FormatSecond(8, 2)), std::string::npos);
+  ActivityGuideUpdateRecord u;
+  u.contentList = {"不再缩圈", ""};
+  guide()->FlushContent(u);
+  EXPECT_EQ(guide()->GetLine2Text(), "不再缩圈");
+  h.Advance(2);
+  EXPECT_EQ(guide()->GetLine2Text(), "不再缩圈");
+  EXPECT_NE(guide()->GetLine3Text().find(TimeUtil::FormatSecond(16, 2)), std::string::npos);
+}
+
+TEST_F(HudGuidePanelTest, TheMountDungeonEarnsStarsByTheSecondsLeft) {
+  ScopedNamedTable ride("RideFubenConfig");
+  ride.Set(std::make_shared<const nlohmann::json>(nlohmann::json{{"fubens", {{{"star", {100, 40, 10}}}}}}));
+  ActivityGuidePanelRecord r = Record(ActiveFbID::MountFuben);
+  r.page = 1;
+  r.remainTitle = "剩余时间：";
+  r.remainTime = Status::NowTime + 99.5;
+  r.contentList = {"坐骑副本"};
+  guide()->InitShowData(r);
+  EXPECT_EQ(guide()->GetMountFubenStar(), 3);
+  ASSERT_GE(guide()->GetShowData()->contentList.size(), 3u);  // its two lines at positions 2 and 3
+  h.Advance(5.05);
+  EXPECT_EQ(guide()->GetMountFubenStar(), 3);
+  h.Advance(5);
+  EXPECT_EQ(guide()->GetMountFubenStar(), 2);
+  h.Advance(30);
+  EXPECT_EQ(guide()->GetMountFubenStar(), 1);
+}
+
+TEST_F(HudGuidePanelTest, TheLeaveOfActivity68NamesTheSceneAndOkSendsTheQuit) {
+  ScopedNamedTable scenes("SceneForClientConfig");
+  scenes.Set(std::make_shared<const nlohmann::json>(nlohmann::json{{"1", {{"sceneName", "比奇城"}}}}));
+  ActivityGuidePanelRecord r = Record(68);
+  r.btnsTypeT = Buttons({1});
+  MainuiCtrl::Instance->GetView()->ChangeQuestActivity(ActiveFbType::Common);
+  guide()->InitShowData(r);
+  ASSERT_TRUE(h.Click(guide()->GetButtons()[0]));
+  h.Step(2);
+  ASSERT_TRUE(guide()->GetAlert());
+  EXPECT_NE(guide()->GetAlert()->GetLableString().find("比奇城"), std::string::npos);
+  EXPECT_EQ(guide()->GetAlert()->GetLableString().find("活动"), std::string::npos);
+  ASSERT_TRUE(h.Click("btn_alert_ok"));
+  h.Step(2);
+  auto sent = h.Sent<CSQuitActiveFuben>();
+  ASSERT_EQ(sent.size(), 1u);
+}
+
+TEST_F(HudGuidePanelTest, TheNextFloorButtonFollowsTheLastCondition) {
+  ActivityGuidePanelRecord r = Record(70);
+  r.btnsTypeT = Buttons({14, 2});
+  guide()->InitShowData(r);
+  engine::Button* next = guide()->GetButtons()[0];
+  EXPECT_TRUE(next->IsEnabled());
+  for (int s : {0, 1, 2, 1}) {
+    GlobalEventSystem::Fire(OtherEventType::FUBEN_ENTER_CONDITION_BOOL, s);
+    EXPECT_EQ(next->IsEnabled(), s == 1) << s;
+    EXPECT_TRUE(guide()->GetButtons()[1]->IsEnabled());
+  }
+}
+
+TEST_F(HudGuidePanelTest, AwardStatesStampTheirCellsAndAPositionWithoutOneIsSkipped) {
+  ActivityGuidePanelRecord r = Record(70);
+  r.awardList = {{101, 1}, {102, 2}};
+  guide()->InitShowData(r);
+  ActivityGuideUpdateRecord u;
+  u.awardStateT = {{1, 1}, {5, 1}};
+  engine::logging::Capture cap;
+  guide()->FlushContent(u);
+  EXPECT_TRUE(guide()->GetAwardCells()[0]->IsStampShown());
+  EXPECT_FALSE(guide()->GetAwardCells()[1]->IsStampShown());
+  EXPECT_TRUE(cap.Contains("position 5 without a cell"));
+  u.awardStateT = {{1, 0}};
+  guide()->FlushContent(u);
+  EXPECT_FALSE(guide()->GetAwardCells()[0]->IsStampShown());
+}
+
+}  // namespace

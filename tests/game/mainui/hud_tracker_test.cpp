@@ -1,0 +1,448 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "core/scene_event_type.h"
+#include "engine/log.h"
+#include "game/common/client_common_button_dic.h"
+#include "game/common/obj_attr.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/daily_compare/daily_compare_data.h"
+#include "game/events/object_event_type.h"
+#include "game/events/other_event_type.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_task.h"
+#include "game/mainui/mainui_team.h"
+#include "game/mainui/mainui_view.h"
+#include "game/misc_module/misc_ctrl.h"
+#include "game/misc_module/misc_data.h"
+#include "game/one_yuan_gift/one_yuan_gift_data.h"
+#include "game/openserviceacitivity/open_server_activity_event_type.h"
+#include "game/openserviceacitivity/open_service_acitivity_data.h"
+#include "game/other/other_data.h"
+#include "game/scene/obj/main_role.h"
+#include "game/scene/scene.h"
+#include "game/task/task_data.h"
+#include "game/task/task_target.h"
+#include "game/team/team_data.h"
+#include "game/time/time_ctrl.h"
+#include "misc.pb.h"
+#include "role.pb.h"
+#include "runtime/event_system.h"
+#include "runtime/script_globals.h"
+#include "runtime/time_util.h"
+#include "scene.pb.h"
+#include "support/floated_texts.h"
+#include "support/in_game_test.h"
+#include "support/login_road.h"
+#include "support/rich_plain.h"
+#include "support/scoped_named_table.h"
+
+namespace {
+
+TaskInfo Quest(int id, int type, int state, std::vector<TaskTargetCfg> targets = {},
+               std::vector<TaskProgress> progress = {}) {
+  TaskInfo t;
+  t.task_id = id;
+  t.task_state = state;
+  StdTask s;
+  s.id = id;
+  s.type = type;
+  s.name = "任务" + std::to_string(id);
+  s.target = std::move(targets);
+  t.std_task = s;
+  t.progress_list = std::move(progress);
+  return t;
+}
+
+class HudTrackerTest : public InGameTest {
+ protected:
+  MainuiView* view() { return MainuiCtrl::Instance->GetView(); }
+  MainuiTask* task() { return view()->GetTask(); }
+  MainuiTeam* team() { return task()->GetTeam(); }
+
+  void SetAttr(int key, std::int64_t value) {
+    SCMainRoleAttrChange msg;
+    auto* a = msg.add_attrs();
+    a->set_key(key);
+    a->set_value(value);
+    h.Push(msg);
+    h.Step();
+  }
+  void Enter(int scene) {
+    h.Push(test_support::EnterOf(scene, 60, 40));
+    h.Step(3);
+  }
+  void SetTasks(std::vector<TaskInfo> tasks) {
+    TaskData::Instance->SetTaskList(std::move(tasks));
+    h.Step();
+  }
+  void AwardInfo(std::int64_t rest, int index) {
+    SCTimeFreeAwardInfoBack msg;
+    msg.set_rest_time(rest);
+    msg.set_award_index(index);
+    h.Push(msg);
+    h.Step();
+  }
+  std::vector<std::string> SideTexts() {
+    std::vector<std::string> out;
+    for (const SubTaskEntry& e : task()->GetSubEntries())
+      out.push_back(e.task ? "task " + std::to_string(e.task->task_id) : e.guide.name);
+    return out;
+  }
+};
+
+// ---- team pane ----
+
+TEST_F(HudTrackerTest, TheMemberCountShowsATeamAndTheHintOnlyInALandWarSceneOutsideTheEndlessTrial) {
+  TeamData::Instance->SetMemberNum(3);
+  h.Step();
+  ASSERT_TRUE(team()->GetTeamNumImg()->IsVisible());
+  EXPECT_NE(team()->GetTeamNumImg()->GetPath().find("team_num_3"), std::string::npos);
+  EXPECT_FALSE(team()->GetRemindImg()->IsVisible());
+
+  TeamData::Instance->SetMemberNum(0);
+  h.Step();
+  EXPECT_FALSE(team()->GetTeamNumImg()->IsVisible());
+  EXPECT_FALSE(team()->GetRemindImg()->IsVisible());
+
+  ScopedNamedTable endless("CrossEndlessTrialsConfig");
+  endless.Set(std::make_shared<const nlohmann::json>(nlohmann::json{{"sceneId", 263}}));
+  Enter(62);  // a land-war scene
+  EXPECT_TRUE(team()->GetRemindImg()->IsVisible());
+  EXPECT_FALSE(team()->GetTeamNumImg()->IsVisible());
+  Enter(263);  // the endless trial, a land-war scene too
+  EXPECT_FALSE(team()->GetRemindImg()->IsVisible());
+}
+
+TEST_F(HudTrackerTest, SimpleModeNeedsLevel250AndHidesEveryPanesContainer) {
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, 249);
+  team()->OnChangeSimpleModel();
+  h.Step();
+  EXPECT_FALSE(MainuiCtrl::Instance->GetSimpleModel());
+  const auto floated = test_support::FloatedErrorTexts();
+  ASSERT_FALSE(floated.empty());
+  EXPECT_NE(floated.back().find("250"), std::string::npos);
+
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, 250);
+  team()->OnChangeSimpleModel();
+  h.Step();
+  EXPECT_TRUE(MainuiCtrl::Instance->GetSimpleModel());
+  for (const auto& pane : Globals().Slot<MainuiTeamLists>().panes) EXPECT_FALSE(pane->GetContainer()->IsVisible());
+}
+
+TEST_F(HudTrackerTest, PastTheLastAwardARoleThatRechargedSeesTheOverlordRoadButNotOnACrossServer) {
+  const std::int64_t now = TimeCtrl::ServerNowSeconds();
+  SetAttr(OBJ_ATTR::ACTOR_DRAW_GOLD_COUNT, 60);
+  AwardInfo(now + 10, 9);  // the shipped award list has four entries
+  EXPECT_FALSE(team()->GetTimeAwardItem()->IsVisible());
+  EXPECT_TRUE(team()->GetBaFuIcon()->IsVisible());
+
+  AwardInfo(now + 10, 2);
+  EXPECT_TRUE(team()->GetTimeAwardItem()->IsVisible());
+  EXPECT_FALSE(team()->GetBaFuIcon()->IsVisible());
+
+  Globals().IS_ON_CROSSSERVER = true;
+  AwardInfo(now + 10, 9);
+  EXPECT_FALSE(team()->GetTimeAwardItem()->IsVisible());
+  EXPECT_FALSE(team()->GetBaFuIcon()->IsVisible());
+  Globals().IS_ON_CROSSSERVER = false;
+}
+
+TEST_F(HudTrackerTest, TheAwardCountsDownToTheServerSecondAndAClickWhileCountingClaims) {
+  AwardInfo(TimeCtrl::ServerNowSeconds() + 65, 1);
+  MainuiTimeAwardItem* cell = team()->GetTimeAwardItem();
+  ASSERT_TRUE(cell->IsVisible());
+  EXPECT_TRUE(cell->IsCounting());
+  EXPECT_EQ(cell->GetCountDownText(), TimeUtil::FormatSecond(65, 2));
+  h.Advance(1);
+  EXPECT_EQ(cell->GetCountDownText(), TimeUtil::FormatSecond(64, 2));
+
+  cell->OnClick();
+  h.Step();
+  auto sent = h.Sent<CSGetTimeFreeAwardReq>();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back().type(), 1);
+
+  h.Advance(65);
+  EXPECT_FALSE(cell->IsCounting());
+  EXPECT_EQ(cell->GetCountDownText(), "");
+  EXPECT_TRUE(cell->GetFetchWord()->IsVisible());
+}
+
+TEST_F(HudTrackerTest, TheFirstFetchedOneYuanBagSwapsInTheCompetitionIconWithTodaysWord) {
+  MainUiIcon* gift = team()->GetOneYuanGiftIcon();
+  MainUiIcon* compare = team()->GetDailyCompareIcon();
+  EXPECT_FALSE(gift->IsVisible());  // no gift data yet
+  OneYuanGiftData::Get().SetGiftData({1, 1}, 0, 0);
+  h.Step();
+  EXPECT_TRUE(gift->IsVisible());
+  EXPECT_FALSE(compare->IsVisible());
+
+  DailyCompareData::Get().SetDailyCompareId(3);
+  OneYuanGiftData::Get().SetGiftData({2, 1}, 0, 0);
+  h.Step();
+  EXPECT_FALSE(gift->IsVisible());
+  EXPECT_TRUE(compare->IsVisible());
+  EXPECT_NE(gift->GetIconImg()->GetPath().find("icon_190_img"), std::string::npos);  // the second bag's art
+  EXPECT_NE(compare->GetBottomImg()->GetPath().find("icon_196_word"), std::string::npos);
+
+  // Ids outside the tables change no picture: a third bag and a tenth competition.
+  OneYuanGiftData::Get().SetGiftData({2, 2, 1}, 0, 0);
+  DailyCompareData::Get().SetDailyCompareId(10);
+  h.Step();
+  EXPECT_NE(gift->GetIconImg()->GetPath().find("icon_190_img"), std::string::npos);
+  EXPECT_NE(compare->GetBottomImg()->GetPath().find("icon_196_word"), std::string::npos);
+}
+
+TEST_F(HudTrackerTest, OnlyTheFirstPaneGlowsAndTheTutorialKeepsTheLastPanesButton) {
+  auto& lists = Globals().Slot<MainuiTeamLists>();
+  ASSERT_GE(lists.panes.size(), 1u);
+  MainuiTeam* first = lists.panes.front();
+  ASSERT_TRUE(first->GetBaFuIcon()->GetIconEffect());
+  for (std::size_t i = 1; i < lists.panes.size(); ++i) EXPECT_FALSE(lists.panes[i]->GetBaFuIcon()->GetIconEffect());
+
+  MainuiMultiLayout* root = view()->GetRootLayout();
+  auto a = MainuiMultiLayout::CreateMultiLayout(0, 0, {0, 0}, {10, 10}, root);
+  auto b = MainuiMultiLayout::CreateMultiLayout(0, 0, {0, 0}, {10, 10}, root);
+  auto* pa = new MainuiTeam();
+  auto* pb = new MainuiTeam();
+  pa->Init(a.get(), 0, 0);
+  pb->Init(b.get(), 0, 0);
+  EXPECT_FALSE(pb->GetBaFuIcon()->GetIconEffect());
+  engine::Node* b_btn = pb->GetTimeAwardItem()->GetMtView()->TextureLayout();
+  EXPECT_EQ(ClientCommonButtonDic::GetNode(CommonButtonType::NAV_TIMEFREEAWARD_BTN), b_btn);
+  // Deleting an older pane keeps the newest pane's registration and its list entries.
+  delete pa;
+  EXPECT_EQ(ClientCommonButtonDic::GetNode(CommonButtonType::NAV_TIMEFREEAWARD_BTN), b_btn);
+  EXPECT_EQ(lists.BtnArr.back().Get(), b_btn);
+  EXPECT_EQ(lists.PaneArr.size(), lists.BtnArr.size());
+  // Deleting the newest one hands the registration to the pane made before it.
+  delete pb;
+  engine::Node* now = ClientCommonButtonDic::GetNode(CommonButtonType::NAV_TIMEFREEAWARD_BTN);
+  ASSERT_NE(now, nullptr);
+  EXPECT_EQ(now, lists.BtnArr.back().Get());
+}
+
+// ---- tracker ----
+
+TEST_F(HudTrackerTest, GuideRowsFollowTheLevelAndTheReviewBuildShowsNone) {
+  SetTasks({Quest(22, TaskType::Main, TaskState::NotComplete), Quest(501, TaskType::Day, TaskState::NotComplete)});
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, 150);
+  EXPECT_EQ(SideTexts(), (std::vector<std::string>{"task 501", "提升{color;00ff00;VIP}", "我要{color;00ff00;挂机}"}));
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, 200);
+  std::vector<int> gtypes;
+  for (const SubTaskEntry& e : task()->GetSubEntries())
+    if (!e.task) gtypes.push_back(e.guide.gtype);
+  EXPECT_EQ(gtypes, (std::vector<int>{1, 2, 3, 4}));
+  Globals().IS_AUDIT_VERSION = true;
+  task()->OnTaskChange();
+  EXPECT_EQ(SideTexts(), (std::vector<std::string>{"task 501"}));
+  Globals().IS_AUDIT_VERSION = false;
+}
+
+namespace {
+
+// One new-server boss group in the open-server model, its kills in order, and the change event.
+void SetBossGroup(const std::string& title, const std::vector<int>& kills, int mark) {
+  OpenServerBossGroup g;
+  g.index = 1;
+  g.title = title;
+  g.mark = mark;
+  for (int k : kills) g.boss_info.push_back(XQTHBoss{k, 0, {}});
+  OpenServiceAcitivityData::Instance->MutableBossInfo() = {g};
+  GlobalEventSystem::Fire(OpenServerActivityEventType::OPENSERVER_NATIONAL_BOSS_DATA);
+}
+
+}  // namespace
+
+TEST_F(HudTrackerTest, TheBossHuntRowLeadsFromLevel110UntilEveryGroupIsFetched) {
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, 110);
+  SetTasks({Quest(501, TaskType::Day, TaskState::NotComplete)});
+  SetBossGroup("击杀魔龙", {1, 1, 1, 1}, 0);
+  h.Step();
+  ASSERT_FALSE(task()->GetSubEntries().empty());
+  EXPECT_EQ(task()->GetSubEntries().front().guide.gtype, 5);
+  auto* row = dynamic_cast<MainuiSubTaskItemReander*>(task()->GetSubList()->GetItemAt(1));
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->GetRichContent(), "提交: 击杀指定{color;00ff00;魔龙}{color;00ff00;(4/4)}");
+  EXPECT_TRUE(row->IsGlowShown());
+
+  SetBossGroup("击杀魔龙", {1, 1, 1, 0}, 0);
+  h.Step();
+  row = dynamic_cast<MainuiSubTaskItemReander*>(task()->GetSubList()->GetItemAt(1));
+  EXPECT_EQ(row->GetRichContent(), "击杀指定{color;00ff00;魔龙}{color;ff0000;(3/4)}");
+  EXPECT_FALSE(row->IsGlowShown());
+
+  SetBossGroup("击杀魔龙", {}, 2);
+  h.Step();
+  EXPECT_NE(task()->GetSubEntries().front().guide.gtype, 5);
+}
+
+TEST_F(HudTrackerTest, SideQuestsSortByTypeThenTheFurtherStateAndGateTwoQuestsByOpenDay) {
+  SetTasks({Quest(601, TaskType::Day, TaskState::Accept), Quest(602, TaskType::Day, TaskState::Complete),
+            Quest(603, 77, TaskState::Complete), Quest(4501, 9, TaskState::Accept), Quest(4502, 9, TaskState::Accept)});
+  auto ids = [&] {
+    std::vector<int> out;
+    for (const SubTaskEntry& e : task()->GetSubEntries())
+      if (e.task) out.push_back(e.task->task_id);
+    return out;
+  };
+  EXPECT_EQ(ids(), (std::vector<int>{602, 601, 603}));
+  const std::pair<int, std::vector<int>> days[] = {
+      {7, {602, 601, 603}}, {8, {602, 601, 603, 4501}}, {10, {602, 601, 603, 4501}}, {11, {602, 601, 603, 4501, 4502}}};
+  for (const auto& [day, want] : days) {
+    OtherData::Instance->open_server_day = day;
+    GlobalEventSystem::Fire(OtherEventType::PASS_DAY);
+    h.Step();
+    EXPECT_EQ(ids(), want) << "day " << day;
+  }
+}
+
+TEST_F(HudTrackerTest, AHidingSceneHidesTheMainRowUntilTheNextQuestChange) {
+  SetTasks({Quest(22, TaskType::Main, TaskState::NotComplete)});
+  engine::Node* row = task()->GetTaskList()->GetView();
+  ASSERT_TRUE(row->IsVisible());
+  Enter(113);
+  EXPECT_FALSE(row->IsVisible());
+  Enter(4);
+  EXPECT_FALSE(row->IsVisible());
+  SetTasks({Quest(22, TaskType::Main, TaskState::NotComplete)});
+  EXPECT_TRUE(row->IsVisible());
+
+  // A hidden tracker keeps the row hidden through quest changes until it shows again.
+  task()->SetVisible(false);
+  task()->OnTaskChange();
+  EXPECT_FALSE(row->IsVisible());
+  task()->SetVisible(true);
+  EXPECT_TRUE(row->IsVisible());
+}
+
+TEST_F(HudTrackerTest, TheSlideToggleReturnsFromWhereItStands) {
+  SetTasks({Quest(501, TaskType::Day, TaskState::NotComplete)});
+  MainuiMultiLayout* panel = task()->GetLayout();
+  const double home = *panel->getPositionX();
+  ASSERT_TRUE(h.Click("btn_task_switch"));
+  EXPECT_FALSE(task()->IsSwitchPressed());
+  h.Advance(0.1);
+  const double mid = *panel->getPositionX();
+  EXPECT_LT(mid, home);
+  EXPECT_GT(mid, home - MainuiTask::kSlideDistance);
+  task()->OnSwitchClick();  // the second press cuts the slide and turns back
+  EXPECT_TRUE(task()->IsSwitchPressed());
+  h.Advance(0.05);
+  EXPECT_GT(*panel->getPositionX(), mid);
+  h.Advance(0.3);
+  EXPECT_DOUBLE_EQ(*panel->getPositionX(), home);
+  task()->OnSwitchClick();
+  h.Advance(0.3);
+  EXPECT_DOUBLE_EQ(*panel->getPositionX(), home - MainuiTask::kSlideDistance);
+}
+
+TEST_F(HudTrackerTest, TheAutoFightHintPlaysForAStandingRoleOnItsQuestsScene) {
+  Enter(64);
+  SetTasks({Quest(22, TaskType::Main, TaskState::NotComplete)});
+  ChatTips2* hint = task()->GetTipBubble();
+  EXPECT_TRUE(hint->IsPlaying());
+  GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_PATH);
+  MainRole* role = Scene::Instance->GetMainRole();
+  ASSERT_TRUE(role);
+  role->SetIsAutoFight(true);
+  GlobalEventSystem::Fire(ObjectEventType::GUAJI_TYPE_CHANGE, true);
+  EXPECT_FALSE(hint->IsPlaying());
+  role->SetIsAutoFight(false);
+  GlobalEventSystem::Fire(ObjectEventType::MAIN_ROLE_MOVE_END);
+  EXPECT_TRUE(hint->IsPlaying());
+  Enter(4);
+  EXPECT_FALSE(hint->IsPlaying());
+}
+
+TEST_F(HudTrackerTest, OnACrossServerNothingOfTheTrackerShows) {
+  SetTasks({Quest(22, TaskType::Main, TaskState::NotComplete), Quest(501, TaskType::Day, TaskState::NotComplete)});
+  Globals().IS_ON_CROSSSERVER = true;
+  task()->OnTaskChange();
+  task()->SetVisible(true);
+  EXPECT_FALSE(task()->GetTaskList()->GetView()->IsVisible());
+  EXPECT_FALSE(task()->GetLayout()->isVisible());
+  Globals().IS_ON_CROSSSERVER = false;
+}
+
+// ---- rows ----
+
+TEST_F(HudTrackerTest, RowDescriptionsByTargetAndProgress) {
+  struct Case {
+    TaskTargetCfg target;
+    int task_id;
+    std::int64_t have;
+    std::string want;
+  };
+  TaskTargetCfg kill{TaskTarget::KillLevelMonster, 30, 10, "", "", std::nullopt};
+  TaskTargetCfg search2{TaskTarget::SearchScene, 4, 1, "a|b", "", std::nullopt};
+  TaskTargetCfg level{TaskTarget::ActorLevel, 0, 80, "", "", std::nullopt};
+  TaskTargetCfg unknown{999, 0, 1, "", "", std::nullopt};
+  const Case cases[] = {
+      {kill, 701, 3, "击杀30级怪物 {color;ff0000;(3/10)}"},
+      {kill, 701, 12, "击杀30级怪物 {color;00ff00;(10/10)}"},
+      {search2, 701, 0, "b"},
+      {level, 701, 0, "等级达到80级"},
+      {unknown, 701, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SetTasks({Quest(c.task_id, TaskType::Main, TaskState::NotComplete, {c.target}, {{1, c.have}})});
+    auto* row = dynamic_cast<MainuiTaskItemReander*>(task()->GetTaskList()->GetItemAt(1));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->GetRichContent(), c.want) << c.target.type << " " << c.have;
+  }
+}
+
+TEST_F(HudTrackerTest, ASideQuestShowsItsStateLabelOnlyWhenCompleteOrAcceptable) {
+  TaskTargetCfg kill{TaskTarget::KillLevelMonster, 30, 10, "", "", std::nullopt};
+  SetTasks({Quest(501, TaskType::Day, TaskState::NotComplete, {kill}, {{1, 3}})});
+  auto* row = dynamic_cast<MainuiSubTaskItemReander*>(task()->GetSubList()->GetItemAt(1));
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->GetRichContent().find("可提交"), std::string::npos);
+  SetTasks({Quest(501, TaskType::Day, TaskState::Complete, {kill}, {{1, 10}})});
+  row = dynamic_cast<MainuiSubTaskItemReander*>(task()->GetSubList()->GetItemAt(1));
+  EXPECT_NE(row->GetRichContent().find("{color;00ff00;(可提交)}"), std::string::npos);
+}
+
+TEST_F(HudTrackerTest, QuestWithFightPositionsOpensThePopUpAndAChoiceHidesItBeforeTheJump) {
+  SetTasks({Quest(3701, TaskType::Main, TaskState::NotComplete)});
+  task()->GetTaskList()->SelectIndex(1);
+  h.Step();
+  engine::Layout* pop = task()->GetFightPosLayer();
+  ASSERT_TRUE(pop);
+  EXPECT_TRUE(pop->IsVisible());
+  ASSERT_EQ(task()->GetFightPosList()->GetCount(), 3);
+  auto* cell = dynamic_cast<RecommendFightPosCell*>(task()->GetFightPosList()->GetItemAt(1));
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->GetButton()->GetTitleText(), "个人BOSS");
+  ASSERT_TRUE(h.Click(cell->GetButton()));
+  h.Step();
+  EXPECT_FALSE(pop->IsVisible());
+}
+
+TEST_F(HudTrackerTest, AQuestReachingState2ClosesItsWindowsOnEveryFlush) {
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, 300);
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Compose));
+  h.Step(3);
+  SetTasks({Quest(25, TaskType::Main, TaskState::Complete)});
+  h.Step();
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Compose));
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::Compose));
+  h.Step(3);
+  task()->GetTaskList()->GetItemAt(1)->Flush();
+  h.Step();
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Compose));
+}
+
+TEST(TrimPatternStringTest, RemovesEveryOccurrence) {
+  EXPECT_EQ(TrimPatternString("击杀魔龙击杀", "击杀"), "魔龙");
+  EXPECT_EQ(TrimPatternString("魔龙", ""), "魔龙");
+}
+
+}  // namespace
