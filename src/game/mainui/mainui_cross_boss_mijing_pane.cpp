@@ -136,7 +136,7 @@ void MainuiCrossBossMijingPane::Init(MainuiMultiLayout* root) {
   arrow_->SetTouchEnabled(true);
   arrow_->AddClickEventListener([this](engine::Node*) { OnSwitchClick(); });
   btn_container_->TextureLayout()->AddChild(arrow_, 10);
-  team_pane_.Init(btn_container_.get());
+  team_pane_.Init(btn_container_.get(), kPaneSize.width, 143);
 
   container_->setVisible(false);
   btn_container_->setVisible(false);
