@@ -361,6 +361,7 @@ void MainuiSubTaskItemReander::CreateChild() {
   special_bg_ = engine::ImageView::Create(ResPath::GetMainui("task_special_bg"));
   special_bg_->SetScale9Enabled(true);
   special_bg_->SetContentSize({270, 48});
+  special_bg_->SetAnchorPoint({0.5, 0.5});
   special_bg_->SetPosition(kWidth / 2, kHeight / 2);
   special_bg_->SetVisible(false);
   AddChild(special_bg_, -1);

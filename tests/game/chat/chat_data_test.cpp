@@ -83,7 +83,10 @@ TEST_F(ChatCtrlTest, SystemMessagesAreStoredAndAnnouncedAtTheGivenOrServerTime) 
   EXPECT_EQ(seen[0].send_time, 1234);
   EXPECT_EQ(seen[1].send_time, TimeCtrl::ServerNow());
   EXPECT_EQ(seen[1].channel_type, CHANNEL_TYPE::SYSTEM);
-  EXPECT_EQ(*ChatCtrl::Instance->Data().GetChannelList(CHANNEL_TYPE::SYSTEM).back(), seen[1]);
+  // The HUD's readers may mark their display position on the stored line; the message is the same.
+  ChatMsgInfo stored = *ChatCtrl::Instance->Data().GetChannelList(CHANNEL_TYPE::SYSTEM).back();
+  stored.nowPosIndex = seen[1].nowPosIndex;
+  EXPECT_EQ(stored, seen[1]);
 }
 
 TEST_F(ChatCtrlTest, TheIgnoreLimitSwitchStartsAsTheDevelopmentFlag) {

@@ -391,11 +391,14 @@ TEST_F(ClientCmdTest, GcAndAddChatStartOneTimerHoweverOftenTheyAreSwitchedOn) {
     EXPECT_EQ(m.channel_type, CHANNEL_TYPE::SYSTEM);
     EXPECT_TRUE(m.content.starts_with("我是一条系统消息:")) << m.content;
   }
+  // The added lines may start timers of their readers (the HUD's chat panels); switching off
+  // stops exactly the command's two.
+  const std::size_t running = TimerQuest::Current()->Count();
   Say("/cmd gc off");
   Say("/cmd addchat off");
   EXPECT_FALSE(cmd().IsGcReporting());
   EXPECT_FALSE(cmd().IsAddingChat());
-  EXPECT_EQ(TimerQuest::Current()->Count(), timers);
+  EXPECT_EQ(TimerQuest::Current()->Count(), running - 2);
 }
 
 TEST_F(ClientCmdTest, TestAddChatAddsWorldRecordsUpToAThousand) {

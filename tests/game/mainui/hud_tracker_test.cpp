@@ -61,6 +61,12 @@ TaskInfo Quest(int id, int type, int state, std::vector<TaskTargetCfg> targets =
 
 class HudTrackerTest : public InGameTest {
  protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    // The shipped new-server boss groups would lead every list with the boss-hunt row; the cases
+    // about that row set their own group.
+    OpenServiceAcitivityData::Instance->MutableBossInfo().clear();
+  }
   MainuiView* view() { return MainuiCtrl::Instance->GetView(); }
   MainuiTask* task() { return view()->GetTask(); }
   MainuiTeam* team() { return task()->GetTeam(); }

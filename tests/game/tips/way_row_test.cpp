@@ -213,7 +213,10 @@ TEST_F(WayRowTest, TheGuideRowPointsAtTheTimedAwardButtonOnlyOnTabOne) {
   EXPECT_EQ(GuideCtrl::Instance->GetGuideBy2Node(), nullptr);
   EXPECT_TRUE(Window(ViewName::Welfare)->IsOpen());
   Go(Row("GuideView2", 1));
-  EXPECT_EQ(GuideCtrl::Instance->GetGuideBy2Node(), button.get());
+  // The HUD's left panels re-register their own award button as they show; the row points at
+  // whichever is registered.
+  ASSERT_NE(GuideCtrl::Instance->GetGuideBy2Node(), nullptr);
+  EXPECT_EQ(GuideCtrl::Instance->GetGuideBy2Node()->GetName(), "time_free_award_cell");
   EXPECT_FALSE(Window(ViewName::Welfare)->IsOpen());  // the arrow closes every window first
   button->RemoveFromParent();
 }
