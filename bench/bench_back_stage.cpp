@@ -16,6 +16,7 @@
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_sports_pages.h"
 #include "net/memory_transport.h"
+#include "time.pb.h"
 
 namespace {
 
@@ -120,6 +121,11 @@ void BM_RacePageHundredTiersAndCountdowns(benchmark::State& state) {
     state.SkipWithError("no back-stage controller");
     return;
   }
+  // In the game the server's clock is known from the login on.
+  SCTimeAck clock;
+  clock.set_server_time(1'800'000'000);
+  peer->PushBytes(BenchFrame(clock));
+  app->Step();
   constexpr int kTiers = 100;
   std::vector<BsSportsTier> tiers;
   for (int i = 1; i <= kTiers; ++i) {

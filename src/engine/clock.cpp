@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 
 namespace engine {
 namespace {
@@ -16,9 +17,24 @@ Clock* Clock::Current() {
 void Clock::SetCurrent(Clock* c) { g_clock = c; }
 
 std::tm Clock::LocalTime(int64_t unix_seconds) const {
+  // Many rows ask for the same second in one frame, and the conversion is not cheap. The zone as
+  // the last tzset() left it is part of the key: a changed zone converts again.
+  struct Last {
+    bool set = false;
+    int64_t seconds = 0;
+    long zone = 0;
+    int daylight = 0;
+    const char* names[2] = {nullptr, nullptr};
+    std::tm tm{};
+  };
+  thread_local Last last;
+  if (last.set && last.seconds == unix_seconds && last.zone == ::timezone && last.daylight == ::daylight &&
+      last.names[0] == ::tzname[0] && last.names[1] == ::tzname[1])
+    return last.tm;
   std::time_t t = static_cast<std::time_t>(unix_seconds);
   std::tm out{};
   localtime_r(&t, &out);
+  last = {true, unix_seconds, ::timezone, ::daylight, {::tzname[0], ::tzname[1]}, out};
   return out;
 }
 

@@ -44,6 +44,14 @@ QuestHandle TimerQuest::AddTimesTimer(std::function<void()> fn, double interval,
 
 void TimerQuest::CancelQuest(QuestHandle handle) { quests_.erase(handle); }
 
+bool TimerQuest::Restart(QuestHandle handle, double delay) {
+  auto it = quests_.find(handle);
+  if (it == quests_.end()) return false;
+  it->second.next = Status::NowTime + std::max(0.0, delay);
+  it->second.added_tick = tick_;
+  return true;
+}
+
 void TimerQuest::Update(double now) {
   ++tick_;
   due_.clear();
@@ -82,6 +90,10 @@ QuestHandle GlobalTimerQuest::AddRunQuest(std::function<void()> fn, double inter
 QuestHandle GlobalTimerQuest::AddTimesTimer(std::function<void()> fn, double interval, int count) {
   TimerQuest* t = TimerQuest::Current();
   return t ? t->AddTimesTimer(std::move(fn), interval, count) : 0;
+}
+bool GlobalTimerQuest::Restart(QuestHandle handle, double delay) {
+  TimerQuest* t = TimerQuest::Current();
+  return t && t->Restart(handle, delay);
 }
 void GlobalTimerQuest::CancelQuest(QuestHandle handle) {
   if (TimerQuest* t = TimerQuest::Current()) t->CancelQuest(handle);

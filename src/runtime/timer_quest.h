@@ -25,6 +25,9 @@ class TimerQuest {
   QuestHandle AddRunQuest(std::function<void()> fn, double interval);
   QuestHandle AddTimesTimer(std::function<void()> fn, double interval, int count);
   void CancelQuest(QuestHandle handle);
+  // Starts a pending timer's wait again from now, as if it had just been added (it does not fire
+  // in this tick); false when the handle is not pending.
+  bool Restart(QuestHandle handle, double delay);
   bool HasQuest(QuestHandle handle) const { return quests_.count(handle) != 0; }
   std::size_t Count() const { return quests_.size(); }
 
@@ -51,6 +54,7 @@ struct GlobalTimerQuest {
   static QuestHandle AddRunQuest(std::function<void()> fn, double interval);
   static QuestHandle AddTimesTimer(std::function<void()> fn, double interval, int count);
   static void CancelQuest(QuestHandle handle);
+  static bool Restart(QuestHandle handle, double delay);
 };
 
 // Cancels its timer on destruction.
@@ -76,6 +80,8 @@ class TimerHandle {
     if (handle_) GlobalTimerQuest::CancelQuest(std::exchange(handle_, 0));
   }
   bool Active() const;
+  // Waits `delay` again from now while pending; false (and nothing done) when not pending.
+  bool Restart(double delay) { return handle_ && GlobalTimerQuest::Restart(handle_, delay); }
   QuestHandle get() const { return handle_; }
 
  private:

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/clock.h"
+#include "support/zone_scope.h"
 
 using namespace engine;
 
@@ -33,4 +34,23 @@ TEST(Clock, CurrentFallsBackToTheSystemClock) {
   EXPECT_EQ(Clock::Current(), &manual);
   Clock::SetCurrent(nullptr);
   EXPECT_EQ(Clock::Current(), system);
+}
+
+TEST(Clock, TheSystemClockConvertsASecondAgainOnceTheZoneChanges) {
+  const SystemClock system;
+  constexpr int64_t kSecond = 1714492800;  // 2024-04-30 16:00 UTC
+  {
+    test_support::ZoneScope utc("UTC");
+    EXPECT_EQ(system.LocalTime(kSecond).tm_hour, 16);
+    EXPECT_EQ(system.LocalTime(kSecond).tm_hour, 16);  // the remembered answer
+  }
+  {
+    test_support::ZoneScope cst("CST-8");
+    const std::tm t = system.LocalTime(kSecond);
+    EXPECT_EQ(t.tm_hour, 0);
+    EXPECT_EQ(t.tm_mday, 1);
+  }
+  test_support::ZoneScope utc("UTC");
+  EXPECT_EQ(system.LocalTime(kSecond + 1).tm_sec, 1);
+  EXPECT_EQ(system.LocalTime(kSecond).tm_hour, 16);
 }

@@ -183,3 +183,26 @@ TEST(StepPoolAndFps, StepsRunUntilDoneAndFpsCountsLastSecond) {
   EXPECT_EQ(n, 3);
   EXPECT_EQ(FpsSampleUtil::GetFps(), 60);
 }
+
+TEST(Timers, RestartWaitsAgainFromNowAndFailsOnceTheTimerHasFired) {
+  Layer l;
+  l.At(0);
+  int fired = 0;
+  TimerHandle h(GlobalTimerQuest::AddDelayTimer([&] { ++fired; }, 1.0));
+  l.At(0.9);
+  EXPECT_TRUE(h.Restart(1.0));  // now due at 1.9, not 1.0
+  l.At(1.0);
+  EXPECT_EQ(fired, 0);
+  l.At(1.9);
+  EXPECT_EQ(fired, 1);
+  EXPECT_FALSE(h.Restart(1.0));  // a fired one-shot is gone: the caller adds a new one
+  l.At(5.0);
+  EXPECT_EQ(fired, 1);
+  // A restart to 0 waits for the next tick.
+  TimerHandle z(GlobalTimerQuest::AddDelayTimer([&] { ++fired; }, 0.5));
+  l.At(5.2);
+  EXPECT_TRUE(z.Restart(0));
+  EXPECT_EQ(fired, 1);
+  l.At(5.21);
+  EXPECT_EQ(fired, 2);
+}

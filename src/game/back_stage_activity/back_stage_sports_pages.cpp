@@ -68,8 +68,8 @@ void BackStageSportsItem::CreateChild() {
   Label(this, "txt_item_name", 20, 110, kH - 14, {0, 0.5});
   Label(this, "txt_rest_title", 18, kW - 150, kH - 14, {0.5, 0.5});
   Label(this, "txt_rest_cnt", 18, kW - 70, kH - 14, {0.5, 0.5});
-  Label(this, "txt_fetch_awar_time", 18, kW - 150, 18, {0.5, 0.5}, 100);
-  Label(this, "txt_fetch_awar", 18, kW - 60, 18, {0.5, 0.5}, 100);
+  time_text_ = Label(this, "txt_fetch_awar_time", 18, kW - 150, 18, {0.5, 0.5}, 100);
+  fetch_text_ = Label(this, "txt_fetch_awar", 18, kW - 60, 18, {0.5, 0.5}, 100);
   Image(this, "img_state", ResPath::GetCommon("stamp_3"), kW - 70, kH / 2, 2);
   Btn(this, "btn_fetch", kW - 70, kH / 2, Lang("Fetch"));
   XUI::AddClickEventListener(GetChildByName("btn_fetch"), [this](engine::Node*) { OnFetchClicked(); });
@@ -96,15 +96,13 @@ void BackStageSportsItem::OnFlush() {
     if (stamp) stamp->SetVisible(t->top1_name->empty());
     SetText(*this, "txt_rest_title", Language::Text("OpenServiceAcitivity", "TopOne"));
     SetText(*this, "txt_rest_cnt", t->top1_name->empty() ? Language::Text("Common", "ZanWu") : *t->top1_name);
-    SetText(*this, "txt_fetch_awar_time", {});
-    SetText(*this, "txt_fetch_awar", {});
+    ShowCountdown(0);
     timer_.Cancel();
     if (!t->top1_name->empty()) SetTimerCountDown();
     return;
   }
   timer_.Cancel();
-  SetText(*this, "txt_fetch_awar_time", {});
-  SetText(*this, "txt_fetch_awar", {});
+  ShowCountdown(0);
   SetText(*this, "txt_rest_title", Lang("RestCnt"));
   SetText(*this, "txt_rest_cnt",
           t->max_cnt == -1 ? Language::Text("OpenServiceAcitivity", "NoLimit") : std::to_string(t->rest_cnt));
@@ -134,16 +132,23 @@ void BackStageSportsItem::SetTimerCountDown() {
     if (!cfg) return;
     left = SaturatingSub(cfg->end_time, now);
   }
-  timer_.Cancel();
-  timer_ = TimerHandle(GlobalTimerQuest::AddDelayTimer([this] { SetTimerCountDown(); }, kCountdownRearm));
   if (left <= 0) {
-    SetText(*this, "txt_fetch_awar_time", {});
-    SetText(*this, "txt_fetch_awar", {});
+    ShowCountdown(0);
     timer_.Cancel();
     return;
   }
-  SetText(*this, "txt_fetch_awar_time", TimeUtil::FormatSecond2Str(static_cast<double>(left), 0));
-  SetText(*this, "txt_fetch_awar", Language::Text("OpenServiceAcitivity", "Fetch"));
+  // Re-arming moves the pending timer rather than making a new one: every row re-arms at once.
+  if (!timer_.Restart(kCountdownRearm))
+    timer_ = TimerHandle(GlobalTimerQuest::AddDelayTimer([this] { SetTimerCountDown(); }, kCountdownRearm));
+  ShowCountdown(left);
+}
+
+void BackStageSportsItem::ShowCountdown(std::int64_t left) {
+  if (left == shown_left_) return;
+  shown_left_ = left;
+  const bool on = left > 0;
+  if (time_text_) time_text_->SetString(on ? TimeUtil::FormatSecond2Str(static_cast<double>(left), 0) : std::string());
+  if (fetch_text_) fetch_text_->SetString(on ? Language::Text("OpenServiceAcitivity", "Fetch") : std::string());
 }
 
 void BackStageSportsItem::OnFetchClicked() {

@@ -43,8 +43,15 @@ class BackStageSportsItem : public BaseRender {
   void CreateSelectEffect() override {}
 
  private:
+  void ShowCountdown(std::int64_t left);
+
   std::vector<engine::RefPtr<BaseCell>> cells_;
   engine::RefPtr<engine::ImageView> icon_;
+  engine::RefPtr<engine::Text> time_text_;
+  engine::RefPtr<engine::Text> fetch_text_;
+  // The seconds the countdown texts show (0: they are empty), so a re-arm within the same
+  // second writes nothing.
+  std::int64_t shown_left_ = 0;
   TimerHandle timer_;
 };
 
