@@ -191,9 +191,13 @@ void BackStageActivityData::SetOpenActsList(const SCIssueBackStageActivity& msg)
   }
   if (dropped) GlobalEventSystem::Fire(BackStageActivityEventType::DELETE_CLOSE_ACT);
   if (open_acts_list.empty()) return;
-  for (const BsOpenAct& a : std::vector<BsOpenAct>(open_acts_list)) {
-    if (req_act_cfg) req_act_cfg(a.cmd_id, a.act_id);
-    if (a.act_id == ID::FIREWORK_RED_ENVELOP) FireFirework(a.act_id, true);
+  // The requests may change the list: walk the ids as they stand now.
+  std::vector<std::pair<int, int>> ids;
+  ids.reserve(open_acts_list.size());
+  for (const BsOpenAct& a : open_acts_list) ids.emplace_back(a.cmd_id, a.act_id);
+  for (const auto& [cmd_id, act_id] : ids) {
+    if (req_act_cfg) req_act_cfg(cmd_id, act_id);
+    if (act_id == ID::FIREWORK_RED_ENVELOP) FireFirework(act_id, true);
   }
 }
 
@@ -553,8 +557,7 @@ void BackStageActivityData::SetDailyChargeData(const BsDailyRechargeData& data, 
     if (!list || grade < 1 || static_cast<std::size_t>(grade) > list->size()) return nullptr;
     return &(*list)[static_cast<std::size_t>(grade - 1)];
   };
-  if (const nlohmann::json* g = at(gold); g && g->is_number())
-    s.target_money = IntOf(*g);
+  if (const nlohmann::json* g = at(gold); g && g->is_number()) s.target_money = IntOf(*g);
   if (const nlohmann::json* r = at(rewards)) {
     const std::optional<nlohmann::json> list =
         r->is_array() ? std::optional<nlohmann::json>(*r) : GetList1(nlohmann::json{{"l", *r}}, "l");

@@ -53,10 +53,12 @@ bool IsRankTab(int tab) {
 
 void BackStageActBtnRender::CreateChild() {
   BuildFromLayout();
+  name_ = FindNode<engine::Text>("lbl_act_name");
+  remind_ = FindNode("img_remind");
   SetRemindVis(false);
-  if (auto* t = FindNode<engine::Text>("lbl_act_name")) {
-    t->EnableOutline({0, 0, 0}, 1);
-    t->SetTextColor(kNormalColour);
+  if (name_) {
+    name_->EnableOutline({0, 0, 0}, 1);
+    name_->SetTextColor(kNormalColour);
   }
   if (cache_select) {
     cache_select = false;
@@ -71,18 +73,15 @@ int BackStageActBtnRender::ActId() const {
 }
 
 void BackStageActBtnRender::SetRemindVis(bool visible) {
-  if (engine::Node* dot = FindNode("img_remind")) dot->SetVisible(visible);
+  if (remind_) remind_->SetVisible(visible);
 }
 
-bool BackStageActBtnRender::IsRemindVisible() const {
-  engine::Node* dot = FindNode("img_remind");
-  return dot && dot->IsVisible();
-}
+bool BackStageActBtnRender::IsRemindVisible() const { return remind_ && remind_->IsVisible(); }
 
 void BackStageActBtnRender::OnFlush() {
   const ActivitySetButton* b = GetDataAs<ActivitySetButton>();
   if (!b) return;
-  SetName("act_btn_" + std::to_string(b->act_id));
+  if (std::string name = "act_btn_" + std::to_string(b->act_id); GetName() != name) SetName(std::move(name));
   const BsOpenAct* entry = EntryOf(b->act_id);
   const bool effect = entry && entry->show_effec;
   if (effect && !effect_) {
@@ -93,13 +92,13 @@ void BackStageActBtnRender::OnFlush() {
     effect_->RemoveFromParent();
     effect_.reset();
   }
-  if (auto* t = FindNode<engine::Text>("lbl_act_name")) t->SetString(b->act_name);
+  if (name_ && name_->GetString() != b->act_name) name_->SetString(b->act_name);
   // Its own refresh also shows the configuration's dot; the window's re-reads take the list alone.
   SetRemindVis(RemindListHolds(b->act_id) || (entry && entry->red_point));
 }
 
 void BackStageActBtnRender::OnSelectChange(bool selected) {
-  if (auto* t = FindNode<engine::Text>("lbl_act_name")) t->SetTextColor(selected ? kSelectColour : kNormalColour);
+  if (name_) name_->SetTextColor(selected ? kSelectColour : kNormalColour);
   const bool became = selected && !was_selected_;
   was_selected_ = selected;
   const ActivitySetButton* b = GetDataAs<ActivitySetButton>();

@@ -44,6 +44,9 @@ class BackStageActBtnRender : public LayoutCell, public ActivitySetBtnCell {
 
  private:
   engine::RefPtr<engine::Node> effect_;
+  // Found once: the hub rebuilds every button whenever an act opens or closes.
+  engine::Text* name_ = nullptr;
+  engine::Node* remind_ = nullptr;
   bool was_selected_ = false;
 };
 
