@@ -212,6 +212,247 @@ TEST_F(OpenServerCtrlTest, EveryHandlerStoresBeforeItsListenersHearAndIdsStayInT
   EXPECT_EQ(requests, 37);
 }
 
+TEST_F(OpenServerCtrlTest, EveryHandlerRunsItsStepsInItsRowsOrder) {
+  Day(3);
+  // The trace of one message: its side steps and the events it fires, in order. The model is
+  // checked at the first of them.
+  std::vector<std::string> trace;
+  std::function<bool()> stored;
+  bool stored_first = true;
+  auto note = [&](const std::string& step) {
+    if (trace.empty() && stored) stored_first = stored();
+    trace.push_back(step);
+  };
+  Ctrl().SetStepObserver(note);
+  std::vector<ScopedBinding> bindings;
+  auto bind = [&](const auto& id, const char* name) {
+    bindings.emplace_back(GlobalEventSystem::Bind(id, [&note, name](auto&&...) { note(std::string("event ") + name); }));
+  };
+  bind(E::OPENSERVER_ACT_OPEN_CHANGE, "OPEN_CHANGE");
+  bind(E::OPENSERVER_ATHLETIC_RANK_CHANGE, "ATHLETIC_RANK_CHANGE");
+  bind(E::OPENSERVER_GIFT_GIRD_BACK, "GIFT_GIRD_BACK");
+  bind(E::OPENSERVER_LEVEL_ATHLETIC, "LEVEL_ATHLETIC");
+  bind(E::OPENSERVER_XQTH_GIFT_BAG_DATA, "XQTH_GIFT_BAG_DATA");
+  bind(E::OPENSERVER_ATHLETIC_RANK_DATA, "ATHLETIC_RANK_DATA");
+  bind(E::OPENSERVER_GUILD_RED_PACK, "GUILD_RED_PACK");
+  bind(E::OPENSERVER_CHARGE_INVEST_CHANGE, "CHARGE_INVEST_CHANGE");
+  bind(E::OPENSERVER_XUNBAO_CHARGE, "XUNBAO_CHARGE");
+  bind(E::OPENSERVER_JVBAOPEN, "JVBAOPEN");
+  bind(E::BossScoreExchData, "BossScoreExchData");
+  bind(E::ALL_SER_CONSUME_GIFT_DATA, "ALL_SER_CONSUME_GIFT_DATA");
+  bind(E::OPENSERVER_CHARGE_RANK, "CHARGE_RANK");
+  bind(E::OPENSERVER_CONSUME_RANK, "CONSUME_RANK");
+  bind(E::OPENSERVER_NATIONAL_BOSS_DATA, "NATIONAL_BOSS_DATA");
+  bind(E::OPENSERVER_XQTH_BOSS_DETAIL, "XQTH_BOSS_DETAIL");
+  bind(E::OPENSERVER_ADDUP_CHARGE, "ADDUP_CHARGE");
+  bind(E::OPENSERVER_CONSUME_CHARGE, "CONSUME_CHARGE");
+  bind(E::OPENSERVER_BUYITEM_CHARGE, "BUYITEM_CHARGE");
+  bind(E::OPENSERVER_EXCHANGE_CHARGE, "EXCHANGE_CHARGE");
+  bind(E::OPENSERVER_REBATE_CHARGE, "REBATE_CHARGE");
+  const auto tab = [](int t) { return "tab " + std::to_string(t); };
+  const std::string icon_open = "icon " + std::string(ViewName::OpenServiceAcitivity);
+  const std::string icon_offers = "icon " + std::string(ViewName::XinQuTeHuiView);
+
+  struct Row {
+    std::string name;
+    std::function<void()> push;
+    std::vector<std::string> steps;
+    std::function<bool()> stored;  // nothing for a message that keeps nothing
+  };
+  auto push = [this](auto msg) { return [this, msg] { h.Push(msg); }; };
+  SCGetOpenServerGift gift;
+  auto* g = gift.add_buy_info_group();
+  g->set_gift_type(1);
+  g->set_index(2);
+  SCOpenServerRaceStandardAwardInfo race;
+  race.set_act_id(2);
+  race.mutable_act_data()->set_my_stage(7);
+  SCOpenServerRaceStandardGiftBack race_gift;
+  race_gift.set_act_id(3);
+  race_gift.set_pos(2);
+  SCOpenServerDailyAthleticRankIss rank;
+  rank.set_act_type(2);
+  rank.set_my_rank(5);
+  SCOpenSerAthleticRankChangeIss change;
+  change.set_ty(4);
+  SCSbkFirstWinGuildIss guild;
+  guild.set_guild_name("first");
+  SCOpenServerGuildRedPack pack;
+  auto* p = pack.add_datalist();
+  p->set_pos(2);
+  p->set_guild_name("g");
+  SCOpenServiceChargeInvestDataBack invest;
+  invest.set_today_can_get_num(30);
+  SCOpenSerFashionDataIss fashion;
+  fashion.set_login_day(2);
+  SCOpenServerXunBaoReward xunbao;
+  xunbao.set_xunbao_count(9);
+  SCGetOpenServerXunBaoReward xunbao_one;
+  xunbao_one.set_reward_pos(1);
+  xunbao_one.set_state(2);
+  SCOpenServerJvBaoPen bowl;
+  bowl.set_used_cnt(2);
+  SCOpenSerBossScoreExchData score;
+  score.set_score_count(11);
+  SCOpenSerAllSerConsumeDataIss consume_all;
+  consume_all.set_all_ser_consume_cnt(77);
+  SCOpenSerAllSerConsumeGetAwardIss consume_all_one;
+  consume_all_one.set_awar_pos(1);
+  consume_all_one.set_awar_state(2);
+  SCOpenSerCharSpendDataIss spend;
+  spend.set_type(1);
+  spend.set_my_money(5);
+  SCOpenSerSpendRandkDataIss spend_rank;
+  spend_rank.set_type(2);
+  spend_rank.mutable_rank_list_info()->set_my_rank(4);
+  SCGetBossMsg boss;
+  auto* bg = boss.add_boss_group();
+  bg->set_group_index(1);
+  bg->set_mark(1);
+  SCXQTHBossDetail detail;
+  detail.mutable_bossdetail()->set_groupindex(2);
+  SCTrackBoss track;
+  track.mutable_bossdata()->set_type(1);
+  SCOpenServerChargeReward charge;
+  charge.set_charge_money(321);
+  SCGetOpenServerChargeReward charge_one;
+  charge_one.set_reward_pos(1);
+  charge_one.set_state(2);
+  SCOpenSerConsumeData consume;
+  consume.set_gold(88);
+  SCOpenSerUpdataConsumeData consume_one;
+  consume_one.set_index(2);
+  consume_one.set_state(2);
+  SCOpenSerBuyItemData buy;
+  auto* n = buy.add_num_list();
+  n->set_pos(5);
+  n->set_count(2);
+  SCOpenSerBuyItemOneData buy_one;
+  buy_one.set_index(3);
+  buy_one.set_num(4);
+  SCOpenSerItemExchangeData exchange_all;
+  auto* x = exchange_all.mutable_exchangedata()->add_itemexchange_info_t();
+  x->set_pos(2);
+  x->set_count(3);
+  SCOpenSerItemExchange exchange;
+  exchange.mutable_exchangedata()->set_totalcharge(1000);
+  exchange.set_item_idx(1);
+  exchange.set_item_num(6);
+  SCOpenSerRebateData rebate;
+  rebate.set_gold(12);
+  auto* rg = rebate.add_data_info();
+  rg->set_group(1);
+  auto* rs = rg->add_state();
+  rs->set_pos(2);
+  rs->set_state(0);
+  SCOpenSerRebateDataChange rebate_one;
+  rebate_one.set_index1(1);
+  rebate_one.set_index2(2);
+  rebate_one.set_state(1);
+  SCXQTHGiftBagDataIss bags;
+  auto* slot = bags.mutable_xqth_gift_bag_info()->add_slots();
+  slot->set_idx(1);
+  slot->set_index(3);
+  SCXQTHBuyGiftBagBackIss bag_back;
+  bag_back.mutable_one()->set_idx(2);
+  bag_back.mutable_one()->set_index(2);
+
+  namespace R = RemindName;
+  const std::vector<Row> rows = {
+      {"gift", push(gift), {tab(T::openserviceacitivity_gift), "event GIFT_GIRD_BACK", icon_open},
+       [&] { return Data().GetCanGiftDataByType(1).position == 2; }},
+      {"race", push(race), {"remind " + std::string(R::OpenServerAtkAth), "event LEVEL_ATHLETIC"},
+       [&] { return Data().GetOpenServerAthleticMyLv(2).my_state == 7; }},
+      {"race gift", push(race_gift), {"event XQTH_GIFT_BAG_DATA"},
+       [&] { return Data().GetOpenServerAthleticMyLv(3).pos == 2; }},
+      {"daily rank", push(rank), {"event ATHLETIC_RANK_DATA"}, [&] { return Data().GetAthleticMyRankInfo(2).rank == 5; }},
+      {"rank change", push(change), {}, nullptr},
+      // The siege tab open on day 3 closes once a guild has won it.
+      {"first win", push(guild), {tab(T::openserviceacitivity_lc_zb), "event OPEN_CHANGE", icon_open},
+       [&] { return Data().GetSbkFirstWinGuild() == "first"; }},
+      {"red pack", push(pack), {"event GUILD_RED_PACK"},
+       [&] { return Ctrl().GetGuildRedPackNames() && Ctrl().GetGuildRedPackNames()->at(2) == "g"; }},
+      {"invest", push(invest), {"remind " + std::string(R::OpenServiceChargeInvest), "event CHARGE_INVEST_CHANGE"},
+       [&] { return Data().GetOpenServerChargeInvestGoldNum().first == 30; }},
+      {"fashion",
+       push(fashion),
+       {"flush " + std::to_string(T::openserviceacitivity_fashion), "remind " + std::string(R::OpenServiceFashion),
+        tab(T::openserviceacitivity_fashion)},
+       [&] { return Data().GetOpenSerFashionData().login_day == 2; }},
+      {"xunbao", push(xunbao), {"event XUNBAO_CHARGE", "remind " + std::string(R::OpenServiceXunBao)},
+       [&] { return Data().GetXunBaoMoney() == 9; }},
+      {"xunbao one", push(xunbao_one), {"event XUNBAO_CHARGE", "remind " + std::string(R::OpenServiceXunBao)},
+       nullptr},
+      {"bowl",
+       push(bowl),
+       // The bowl's tab opens with its first data.
+       {tab(T::openserviceacitivity_jvbao_pen), "event OPEN_CHANGE", icon_open, "event JVBAOPEN",
+        "remind " + std::string(R::OpenServiceJvBaoPen)},
+       [&] { return Data().GetJvBaoUsedCnt() == 2; }},
+      {"score", push(score), {"event BossScoreExchData"}, [&] { return Data().GetBossScoreCount() == 11; }},
+      {"all consume",
+       push(consume_all),
+       {"event ALL_SER_CONSUME_GIFT_DATA", "remind " + std::string(R::OpenServiceAllSerConsume)},
+       [&] { return Data().GetOpenSerAllSerMoneyInfo().first == 77; }},
+      {"all consume one",
+       push(consume_all_one),
+       {"event ALL_SER_CONSUME_GIFT_DATA", "remind " + std::string(R::OpenServiceAllSerConsume)},
+       nullptr},
+      {"charge rank", push(spend), {"event CHARGE_RANK"},
+       [&] { return Data().GetChanrgeConsumeRankData(T::openserviceacitivity_charge_rank).my_money == 5; }},
+      {"spend rank", push(spend_rank), {"event CONSUME_RANK"}, [&] { return Data().GetSpendRankDataByType(2).my_rank == 4; }},
+      {"boss",
+       push(boss),
+       {"event NATIONAL_BOSS_DATA", "remind " + std::string(R::XinQuTeHuiBoss), icon_offers},
+       [&] { return Ctrl().CheckBossState(1, 1) == 1 || Ctrl().CheckBossState(2, 1) == 1; }},
+      {"detail", push(detail), {"event XQTH_BOSS_DETAIL"},
+       [&] { return Ctrl().GetBossDetail() && Ctrl().GetBossDetail()->groupIndex == 2; }},
+      {"track of another type", push(track), {}, nullptr},
+      {"charge",
+       push(charge),
+       {"event ADDUP_CHARGE", "remind " + std::string(R::XinQuTeHuiRecharge), icon_offers},
+       [&] { return Data().GetChargeMoney() == 321; }},
+      {"charge one",
+       push(charge_one),
+       {"event ADDUP_CHARGE", "remind " + std::string(R::XinQuTeHuiRecharge), icon_offers},
+       [&] { return Data().GetChargeRewardState(1) == 2; }},
+      {"consume", push(consume), {"event CONSUME_CHARGE", "remind " + std::string(R::XinQuTeHuiConsume)},
+       [&] { return Data().GetConsumeNum() == 88; }},
+      {"consume one", push(consume_one), {"event CONSUME_CHARGE", "remind " + std::string(R::XinQuTeHuiConsume)},
+       [&] { return Data().GetConsumeState(2) == 2; }},
+      {"buy", push(buy), {"event BUYITEM_CHARGE"}, [&] { return Data().GetBuyItem(5) == 2; }},
+      {"buy one", push(buy_one), {"event BUYITEM_CHARGE"}, [&] { return Data().GetBuyItem(3) == 4; }},
+      {"exchange all", push(exchange_all), {"event EXCHANGE_CHARGE", "remind " + std::string(R::XinQuTeHuiExchange)},
+       [&] { return Data().GetExchangeData(2) == 3; }},
+      {"exchange", push(exchange), {"event EXCHANGE_CHARGE", "remind " + std::string(R::XinQuTeHuiExchange)},
+       [&] { return Data().GetExchangeData(1) == 6 && Data().GetExchangeTotals().total_jifen == 10; }},
+      {"rebate", push(rebate), {"event REBATE_CHARGE", "remind " + std::string(R::XinQuTeHuiRebate)},
+       [&] { return Data().GetRechargeNum() == 12; }},
+      {"rebate one", push(rebate_one), {"event REBATE_CHARGE", "remind " + std::string(R::XinQuTeHuiRebate)},
+       [&] {
+         const RebateGroup* grp = Data().GetRebateGiftData(1);
+         return grp && grp->state.count(2) && grp->state.at(2) == 1;
+       }},
+      {"bags", push(bags), {"event XQTH_GIFT_BAG_DATA"}, [&] { return Data().GetXQTHOneGiftBagData(1) == 3; }},
+      {"bag back", push(bag_back), {"event XQTH_GIFT_BAG_DATA"}, [&] { return Data().GetXQTHOneGiftBagData(2) == 2; }},
+  };
+  for (const Row& r : rows) {
+    trace.clear();
+    stored = r.stored;
+    stored_first = true;
+    r.push();
+    h.Step();
+    EXPECT_EQ(trace, r.steps) << r.name;
+    EXPECT_TRUE(stored_first) << r.name << ": a step ran before the model was written";
+  }
+  // The rank change's event comes on its own, later.
+  trace.clear();
+  h.Advance(1);
+  EXPECT_EQ(trace, std::vector<std::string>{"event ATHLETIC_RANK_CHANGE"});
+  Ctrl().SetStepObserver(nullptr);
+  EXPECT_EQ(rows.size(), 32u) << "one row per server message";
+}
+
 TEST_F(OpenServerCtrlTest, RequestSendersSendTheirDefaults) {
   Ctrl().GetOpenServerFashionData();
   Ctrl().BuyOpenSerRaceStandardGiftReq();
