@@ -220,6 +220,7 @@ struct InvestCfgPeriod {
   OpenDayWindow cond;
   std::vector<std::vector<std::int64_t>> options;  // per option, its return on day 1, 2, ...
   std::vector<std::int64_t> needCost;              // per option, the deposit it takes
+  std::vector<std::int64_t> needRecharge;          // per option, the period's recharge it asks for
 };
 
 struct FashionRecord {

@@ -29,6 +29,9 @@
 #include "other.pb.h"
 #include "runtime/event_system.h"
 #include "runtime/fun_open_rules.h"
+#include "game/common/obj_attr.h"
+#include "game/role/role_display.h"
+#include "support/floated_texts.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "support/zone_scope.h"
@@ -684,21 +687,184 @@ TEST_F(OpenServerCtrlTest, TheGiftPageSelectsByListPositionAndZeroSelectsNothing
   EXPECT_EQ(buys.back().index(), 1);
 }
 
-TEST_F(OpenServerCtrlTest, InvestmentSubTabsOfPeriodsNotRunningDrawGrey) {
+TEST_F(OpenServerCtrlTest, InvestmentSubTabsGreyByPeriodAndAPeriodNotBegunIsRefused) {
   test_support::OpenEveryWindow();
   Day(3);
+  // Period 2 needs 1000 recharged; 600 are. Option 1 of period 1 was deposited into.
+  SCOpenServiceChargeInvestDataBack data;
+  auto* p1 = data.add_charge_invest_data_list();
+  p1->add_arr()->set_is_invest(1);
+  p1->add_arr();
+  auto* p2 = data.add_charge_invest_data_list();
+  p2->set_today_charge_num(600);
+  h.Push(data);
+  h.Step();
   OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_charge_invest);
   ASSERT_TRUE(view && view->IsOpen());
   auto* page = dynamic_cast<OpenServiceChargeInvestPage*>(view->GetPage(T::openserviceacitivity_charge_invest));
-  ASSERT_TRUE(page && page->GetSubBar());
-  EXPECT_EQ(page->GetPeriod(), 1);
+  ASSERT_TRUE(page && page->GetSubBar() && page->GetList());
+  // Periods begin on days 1, 3 and 5: on day 3 a flush selects the latest begun.
+  EXPECT_EQ(page->GetPeriod(), 2);
   TabbarTwo* bar = page->GetSubBar();
   ASSERT_EQ(bar->GetCount(), 3);
   EXPECT_EQ(bar->GetToggle(1)->GetColor().r, 255);
   EXPECT_EQ(bar->GetToggle(2)->GetColor().r, 255);
-  EXPECT_EQ(bar->GetToggle(3)->GetColor().r, 128) << "period 3 starts on day 5";
+  EXPECT_EQ(bar->GetToggle(3)->GetColor().r, 128);
   ASSERT_TRUE(h.Click(bar->GetToggle(3)));
-  EXPECT_EQ(page->GetPeriod(), 3) << "a grey period stays selectable";
+  EXPECT_EQ(page->GetPeriod(), 2) << "a period not begun is refused";
+  EXPECT_EQ(bar->GetCurSelectIndex(), 2);
+  const auto floated = test_support::FloatedErrorTexts();
+  ASSERT_FALSE(floated.empty());
+  EXPECT_EQ(floated.back(), "该期投资尚未开启");
+
+  // Period 2 begins today: the deposit stays open while the recharge is short, without its dot.
+  Accordion* list = page->GetList();
+  ASSERT_EQ(list->GetGroupCount(), 2);
+  auto* row = dynamic_cast<ChargeInvestBtnCell*>(list->GetGroupItem(1));
+  ASSERT_TRUE(row);
+  const ChargeInvestOptionRow* r = row->GetDataAs<ChargeInvestOptionRow>();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->needRecharge, 400);
+  EXPECT_EQ(r->shouyi_rate, 28) << "10 + 20 + ... + 70 = 280 over 1000";
+  auto* deposit = dynamic_cast<engine::Button*>(row->FindNode("invest_btn"));
+  ASSERT_TRUE(deposit);
+  EXPECT_TRUE(deposit->IsEnabled());
+  EXPECT_FALSE(row->FindNode("invest_cunru_tips")->IsVisible());
+  EXPECT_FALSE(dynamic_cast<engine::Text*>(row->FindNode("invest_txt_need"))->GetString().empty());
+  // The group row opens onto its returns, one child a day.
+  list->SetExpand(1, true);
+  h.Step();
+  ASSERT_TRUE(list->GetChildItem(1, 1));
+  EXPECT_EQ(list->GetChildItem(1, 1)->GetDataAs<ChargeInvestChildRow>()->gold_num, 10);
+  EXPECT_EQ(list->GetChildItem(1, 7)->GetDataAs<ChargeInvestChildRow>()->gold_num, 70);
+  ASSERT_TRUE(h.Click(deposit));
+  ASSERT_FALSE(h.Sent<CSGetOpenServiceChargeInvestReq>().empty());
+  EXPECT_EQ(h.Sent<CSGetOpenServiceChargeInvestReq>().back().type(), 1);
+
+  // Back on period 1, begun before today: every deposit is shut, titled by whether it was made.
+  ASSERT_TRUE(h.Click(bar->GetToggle(1)));
+  EXPECT_EQ(page->GetPeriod(), 1);
+  auto title = [&](int option) {
+    auto* cell = dynamic_cast<ChargeInvestBtnCell*>(list->GetGroupItem(option));
+    auto* b = cell ? dynamic_cast<engine::Button*>(cell->FindNode("invest_btn")) : nullptr;
+    EXPECT_TRUE(b && !b->IsEnabled()) << option;
+    return b ? b->GetTitleText() : std::string();
+  };
+  EXPECT_EQ(title(1), "已存入");
+  EXPECT_EQ(title(2), "已过期");
+}
+
+TEST_F(OpenServerCtrlTest, TheReturnListMarksEachDayByWhatIsDueAndLeft) {
+  Day(3);
+  // Option 1 of period 1 (100 a day from day 1), two days received; nothing from period 2.
+  SCOpenServiceChargeInvestDataBack data;
+  auto* p1 = data.add_charge_invest_data_list();
+  auto* o = p1->add_arr();
+  o->set_is_invest(1);
+  o->set_already_get_days(2);
+  h.Push(data);
+  h.Step();
+  const auto rows = OpenServiceChargeInvestPage::ReturnRows();
+  ASSERT_EQ(rows.size(), 7u);
+  struct Want {
+    int day, state;
+    bool red;
+  };
+  for (const Want& w : {Want{1, 5, false}, Want{2, 5, false}, Want{3, 2, false}, Want{4, 4, true}, Want{7, 4, true}}) {
+    const ChargeInvestDayRow& r = rows[static_cast<std::size_t>(w.day - 1)];
+    EXPECT_EQ(r.state, w.state) << "day " << w.day;
+    EXPECT_EQ(r.red, w.red) << "day " << w.day;
+  }
+  EXPECT_EQ(rows[2].all_shouyi, 100);
+  EXPECT_EQ(rows[2].haveNum, 100);
+  // The last day with nothing due is lost, not "still to come".
+  Day(7);
+  SCOpenServiceChargeInvestDataBack none;
+  h.Push(none);
+  h.Step();
+  const auto last = OpenServiceChargeInvestPage::ReturnRows();
+  ASSERT_EQ(last.size(), 7u);
+  EXPECT_EQ(last[6].state, 1);
+  EXPECT_TRUE(last[6].red);
+  // The pop-up draws them.
+  test_support::OpenEveryWindow();
+  ViewManager::Instance->Open(ViewName::OpenServiceChargeInvestAwardTips);
+  h.Step(3);
+  auto* tips = h.Window<XuiBaseView>(ViewName::OpenServiceChargeInvestAwardTips);
+  ASSERT_TRUE(tips && tips->IsOpen());
+  engine::Node* pane = tips->GetNode("layout_invest_award_tips");
+  ASSERT_TRUE(pane);
+  EXPECT_TRUE(pane->FindDescendantByName("invest_day_7"));
+}
+
+TEST_F(OpenServerCtrlTest, TheDailyRankListsEveryRankOfItsBandsAndShowsTheFirstHolderAsAModel) {
+  test_support::OpenEveryWindow();
+  Day(3);
+  SCOpenServerDailyAthleticRankIss rank;
+  rank.set_act_type(OPENSERVER_DAILY_RANK_TYPE::GodPlate);
+  rank.set_my_value(25);
+  auto* top = rank.add_rank_list_info();
+  top->set_rank(3);
+  top->set_name("\xe7\x8e\x8b<b>");
+  top->set_role_id(77);
+  h.Push(rank);
+  h.Step();
+  // Bands (first rank, ranks covered) (1, 1), (2, 2), (4, 7): ten rows, 4-10 alike.
+  const auto rows = OpenServiceAthleticRankPage::Rows(OPENSERVER_DAILY_RANK_TYPE::GodPlate);
+  ASSERT_EQ(rows.size(), 10u);
+  EXPECT_EQ(rows[1].rankCondDesc, rows[2].rankCondDesc);
+  EXPECT_EQ(rows[3].rankCondDesc, rows[9].rankCondDesc);
+  EXPECT_NE(rows[2].rankCondDesc, rows[3].rankCondDesc);
+  EXPECT_FALSE(rows[0].rank_info);
+  ASSERT_TRUE(rows[2].rank_info);
+  EXPECT_EQ(OpenServiceAthleticRankPage::TopRank(rows), 3) << "the first held rank is the top";
+
+  OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_athletic_rank);
+  ASSERT_TRUE(view && view->IsOpen());
+  auto* page = dynamic_cast<OpenServiceAthleticRankPage*>(view->GetPage(T::openserviceacitivity_athletic_rank));
+  ASSERT_TRUE(page && page->GetRoleDisplay());
+  EXPECT_EQ(page->GetRankType(), OPENSERVER_DAILY_RANK_TYPE::GodPlate);
+  auto text = [&](const char* name) { return view->GetNode<engine::Text>(name)->GetString(); };
+  EXPECT_EQ(text("rank_txt_top_name"), "\xe7\x8e\x8b<b>");
+  EXPECT_EQ(text("rank_txt_top_pos"), "第3名");
+  EXPECT_EQ(text("rank_txt_my_value"), "25") << "god plate values are shown bare";
+  EXPECT_EQ(text("rank_txt_my_rank"), "未上榜");
+  EXPECT_FALSE(view->GetNode("rank_img_default")->IsVisible());
+  ASSERT_FALSE(h.Sent<CSGetOutLinePlayerInfo>().empty());
+  // The offline record dresses the model.
+  SCOutlineRoleEquipList answer;
+  answer.mutable_vo()->set_name("\xe7\x8e\x8b<b>");
+  auto* attr = answer.mutable_vo()->add_attrs();
+  attr->set_key(OBJ_ATTR::ENTITY_MODEL_ID);
+  attr->set_value(1001);
+  h.Push(answer);
+  h.Step(2);
+  EXPECT_EQ(page->GetRoleDisplay()->GetModelId(), 1001);
+
+  // A ranking nobody holds shows the default picture and no model.
+  rank.clear_rank_list_info();
+  h.Push(rank);
+  h.Step(2);
+  EXPECT_TRUE(view->GetNode("rank_img_default")->IsVisible());
+  EXPECT_EQ(text("rank_txt_top_pos"), "虚位以待");
+}
+
+TEST_F(OpenServerCtrlTest, RankValuesOfStagedRankingsReadAsStageAndLevelAndAJumpSelectsItsSubTab) {
+  using P = std::pair<std::int64_t, std::int64_t>;
+  EXPECT_EQ(OpenServiceAthleticRankPage::StageAndLevel(0), (P{0, 0}));
+  EXPECT_EQ(OpenServiceAthleticRankPage::StageAndLevel(10), (P{1, 10}));
+  EXPECT_EQ(OpenServiceAthleticRankPage::StageAndLevel(11), (P{2, 1}));
+  EXPECT_EQ(OpenServiceAthleticRankPage::StageAndLevel(25), (P{3, 5}));
+  test_support::OpenEveryWindow();
+  Day(3);
+  OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_athletic_rank);
+  ASSERT_TRUE(view && view->IsOpen());
+  auto* page = dynamic_cast<OpenServiceAthleticRankPage*>(view->GetPage(T::openserviceacitivity_athletic_rank));
+  ASSERT_TRUE(page);
+  view->Flush(T::openserviceacitivity_athletic_rank, "jump_tab_index", nlohmann::json{{"index", 5}});
+  h.Step(2);
+  EXPECT_EQ(page->GetRankType(), OPENSERVER_DAILY_RANK_TYPE::Pet);
+  EXPECT_EQ(h.Sent<CSOpenSerDailyAthleticRankReq>().back().act_type(), OPENSERVER_DAILY_RANK_TYPE::Pet);
 }
 
 TEST_F(OpenServerCtrlTest, ARankDisplayAnswerAfterTheWindowLetGoTouchesNothing) {
@@ -714,22 +880,17 @@ TEST_F(OpenServerCtrlTest, ARankDisplayAnswerAfterTheWindowLetGoTouchesNothing) 
   h.Step();
   OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_athletic_rank);
   ASSERT_TRUE(view && view->IsOpen());
-  auto* page = dynamic_cast<OpenServiceAthleticRankPage*>(view->GetPage(T::openserviceacitivity_athletic_rank));
-  ASSERT_TRUE(page);
-  EXPECT_EQ(page->GetRankType(), OPENSERVER_DAILY_RANK_TYPE::GodPlate);
-  const auto rows = OpenServiceAthleticRankPage::Rows(OPENSERVER_DAILY_RANK_TYPE::GodPlate);
-  ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0].name, "\xe7\x8e\x8b<b>");
-  EXPECT_EQ(rows[2].from, 4);
-  EXPECT_EQ(rows[2].to, 7);
   // The top player's display was asked of the browse service.
   EXPECT_FALSE(h.Sent<CSGetOutLinePlayerInfo>().empty());
   view->Close();
   h.Advance(6);  // released: the display's nodes are gone
   SCOutlineRoleEquipList answer;
   answer.mutable_vo()->set_name("\xe7\x8e\x8b<b>");
+  auto* attr = answer.mutable_vo()->add_attrs();
+  attr->set_key(OBJ_ATTR::ENTITY_MODEL_ID);
+  attr->set_value(1001);
   h.Push(answer);
-  h.Step(3);  // under the address checker a write to a released node fails here
+  h.Step(3);  // under the address checker a write to a released display fails here
   EXPECT_FALSE(view->IsOpen());
 }
 
