@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "core/scene_event_type.h"
+#include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/common/view_ptr.h"
 #include "game/events/boss_event_type.h"
 #include "game/events/other_event_type.h"
 #include "game/openserviceacitivity/open_server_activity_event_type.h"
@@ -946,4 +948,140 @@ TEST_F(OpenServerCtrlTest, ARaceToggleShowsThatRacesRewardsAndItsFetchAsksTheSer
   const auto fetch = h.Sent<CSOpenSerRaceStandardAwardReq>();
   ASSERT_EQ(fetch.size(), 1u);
   EXPECT_EQ(fetch[0].index(), 2) << "the claimable tier sorts first";
+}
+
+TEST_F(OpenServerCtrlTest, TheRacePageFollowsItsRaceGiftPanelJumpAndLevelText) {
+  test_support::OpenEveryWindow();
+  Day(3);
+  OpenServiceAcitivityView* view = OpenWindow(T::openserveract_wing_ath);
+  ASSERT_TRUE(view && view->IsOpen());
+  ASSERT_EQ(view->GetShowIndex(), T::openserveract_wing_ath);
+  auto* page = dynamic_cast<OpenServiceLevelAthleticPage*>(view->GetPage(T::openserveract_wing_ath));
+  ASSERT_TRUE(page);
+  auto shown = [&](const char* name) { return view->GetNode(name)->IsVisible(); };
+  auto title = [&](const char* name) { return view->GetNode<engine::Button>(name)->GetTitleText(); };
+  EXPECT_TRUE(shown("ath_btn_buy"));
+  EXPECT_FALSE(shown("ath_second_panel"));
+  EXPECT_EQ(title("ath_btn_jump"), "翅膀争锋");
+  // Level refining is not open to a new role: the button says so and takes no touch.
+  EXPECT_EQ(title("ath_btn_refine"), "未开启");
+  EXPECT_FALSE(view->GetNode<engine::Button>("ath_btn_refine")->IsEnabled());
+  // One past the last gift: the last stays shown, the buy button gives way to the stamp.
+  SCOpenServerRaceStandardGiftBack sold;
+  sold.set_act_id(OPEN_ATHLETICS_TYPE::Wing);
+  sold.set_pos(4);
+  h.Push(sold);
+  h.Step(2);
+  EXPECT_FALSE(shown("ath_btn_buy"));
+  EXPECT_TRUE(shown("ath_img_sold"));
+  EXPECT_FALSE(view->GetNode<engine::Text>("ath_txt_gift_name")->GetString().empty());
+  // A gift answer for another race leaves the shown one alone.
+  SCOpenServerRaceStandardGiftBack other;
+  other.set_act_id(OPEN_ATHLETICS_TYPE::Attack);
+  other.set_pos(1);
+  h.Push(other);
+  h.Step(2);
+  EXPECT_TRUE(shown("ath_img_sold"));
+  // The wing race shows the bare stage; the seal-bead race stage and level.
+  SCOpenServerRaceStandardAwardInfo wing;
+  wing.set_act_id(OPEN_ATHLETICS_TYPE::Wing);
+  wing.mutable_act_data()->set_my_stage(4);
+  wing.mutable_act_data()->set_my_star(7);
+  h.Push(wing);
+  h.Step(2);
+  EXPECT_EQ(view->GetNode<engine::Text>("ath_txt_lv")->GetString(), "4");
+  view->ChangeToIndex(T::openserveract_soulbead_ath);
+  h.Step(3);
+  SCOpenServerRaceStandardAwardInfo bead = wing;
+  bead.set_act_id(OPEN_ATHLETICS_TYPE::SoulBead);
+  h.Push(bead);
+  h.Step(2);
+  EXPECT_EQ(view->GetNode<engine::Text>("ath_txt_lv")->GetString(), "4阶7段");
+
+  // The level race has no gift: its own panel stands there; its jump opens the pet ranking.
+  ASSERT_TRUE(h.Click("tabbar/toggle_3"));
+  h.Step(3);
+  ASSERT_EQ(view->GetShowIndex(), T::openserveract_pet_ath);
+  EXPECT_FALSE(shown("ath_gift_bg"));
+  EXPECT_FALSE(shown("ath_btn_buy"));
+  EXPECT_TRUE(shown("ath_second_panel"));
+  EXPECT_EQ(title("ath_btn_jump"), "等级争锋");
+  ASSERT_TRUE(h.Click(view->GetNode("ath_btn_jump")));
+  h.Step(3);
+  EXPECT_EQ(view->GetShowIndex(), T::openserviceacitivity_athletic_rank);
+  auto* rank = dynamic_cast<OpenServiceAthleticRankPage*>(view->GetPage(T::openserviceacitivity_athletic_rank));
+  ASSERT_TRUE(rank);
+  EXPECT_EQ(rank->GetRankType(), OPENSERVER_DAILY_RANK_TYPE::Pet);
+  // Every race has its jump row.
+  for (int type = 1; type <= 7; ++type) EXPECT_TRUE(OpenServiceLevelAthleticPage::JumpRow(type)) << type;
+  EXPECT_FALSE(OpenServiceLevelAthleticPage::JumpRow(8));
+}
+
+namespace {
+// A window holding one single-race page on its own layout entry (no window lists these pages).
+class SingleRaceHost : public XuiBaseView {
+ public:
+  SingleRaceHost(int entry, TabPage& page) : page_(page) {
+    is_async_load = false;
+    config_tab = {XuiConfigEntry{"openserviceacitivity_ui_cfg", 7, {0}},
+                  XuiConfigEntry{"openserviceacitivity_ui_cfg", entry, {0}}};
+  }
+  void LoadCallBack(int, int) override { page_.InitPage(this); }
+  void OnFlush(const nlohmann::json& param_t, int) override { page_.UpdateData(param_t); }
+  void ReleaseCallBack() override { page_.DeleteMe(); }
+
+ private:
+  TabPage& page_;
+};
+}  // namespace
+
+TEST_F(OpenServerCtrlTest, ASingleRacePageShowsItsRaceAndAsksForItOnAFullFlush) {
+  Day(3);
+  struct Case {
+    std::unique_ptr<OpenServiceSingleAthleticPage> page;
+    int entry;
+    int type;
+  };
+  std::vector<Case> cases;
+  cases.push_back({std::make_unique<OpenServiceDiamondAthleticPage>(), 8, OPEN_ATHLETICS_TYPE::Attack});
+  cases.push_back({std::make_unique<OpenServiceSealbeadAthleticPage>(), 9, OPEN_ATHLETICS_TYPE::NobelTitle});
+  cases.push_back({std::make_unique<OpenServiceWingAthleticPage>(), 10, OPEN_ATHLETICS_TYPE::Wing});
+  for (Case& c : cases) {
+    ViewPtr<SingleRaceHost> host = MakeView<SingleRaceHost>(c.entry, *c.page);
+    host->Open();
+    h.Step(3);
+    ASSERT_TRUE(c.page->GetList()) << c.type;
+    EXPECT_EQ(c.page->GetList()->GetCount(), 3) << c.type;
+    host->Flush();
+    h.Step(2);
+    const auto asked = h.Sent<CSGetOpenServerAthleticAwardInfoReq>();
+    ASSERT_FALSE(asked.empty()) << c.type;
+    EXPECT_EQ(asked.back().act_type(), c.type);
+    host->Flush(0, "other", nlohmann::json::object());
+    h.Step(2);
+    EXPECT_EQ(h.Sent<CSGetOpenServerAthleticAwardInfoReq>().size(), asked.size()) << "only a full flush asks";
+    host.reset();
+    h.Step(2);
+  }
+}
+
+TEST_F(OpenServerCtrlTest, TheGuildSiegeShowsItsDateAndThreeAwardRows) {
+  test_support::OpenEveryWindow();
+  Day(1);
+  OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_lc_zb);
+  ASSERT_TRUE(view && view->IsOpen());
+  ASSERT_EQ(view->GetShowIndex(), T::openserviceacitivity_lc_zb);
+  // The siege begins on day 3 of a server opened on 1 May.
+  EXPECT_EQ(view->GetNode<engine::Text>("txt_time_lczb")->GetString(), "开启时间：2024年5月3日");
+  auto* page = dynamic_cast<OpenServiceAcitivityLcZbPage*>(view->GetPage(T::openserviceacitivity_lc_zb));
+  ASSERT_TRUE(page);
+  const auto lists = Data().GetGCData();
+  for (int k = 1; k <= 3; ++k) {
+    OpenSerGuildFightAward* row = page->GetAwardRow(k);
+    ASSERT_TRUE(row) << k;
+    const std::size_t n =
+        std::min<std::size_t>(3, ItemData::AwardsToItems(lists[static_cast<std::size_t>(k - 1)]).size());
+    for (std::size_t j = 0; j < 3; ++j) EXPECT_EQ(row->GetCells()[j]->IsVisible(), j < n) << k << "/" << j;
+  }
+  ASSERT_TRUE(h.Click(view->GetNode("lczb_btn_go")));
 }
