@@ -1,6 +1,7 @@
 #include "game/openserviceacitivity/open_service_acitivity_pages.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "config/server_tables.h"
@@ -27,8 +28,10 @@
 #include "game/level_refine/level_refine_ctrl.h"
 #include "game/openserviceacitivity/open_server_activity_event_type.h"
 #include "game/openserviceacitivity/open_service_acitivity_ctrl.h"
+#include "game/other/other_data.h"
 #include "game/rankinglist/ranking_list_data.h"
 #include "game/role/role_display.h"
+#include "game/scene/scene.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/format_text.h"
@@ -40,6 +43,7 @@ namespace {
 using json = nlohmann::json;
 namespace E = OpenServerActivityEventType;
 constexpr double kCellStep = 90;
+constexpr double kAwardRowStep = 100;
 constexpr int kAwardCells = 6;
 
 OpenServiceAcitivityData* Model() { return OpenServiceAcitivityData::Instance; }
@@ -83,22 +87,27 @@ void OpenView(std::string_view view, std::optional<int> tab = std::nullopt) {
 }
 }  // namespace
 
-void ShowOpenServerAwards(const std::vector<engine::RefPtr<BaseCell>>& cells, const std::vector<AwardRecord>& awards) {
+void ShowOpenServerAwards(const std::vector<engine::RefPtr<BaseCell>>& cells, const std::vector<AwardRecord>& awards,
+                          std::size_t columns) {
   const std::vector<ItemDataWrapper> items = ItemData::AwardsToItems(awards);
   const std::size_t shown = std::min(items.size(), cells.size());
+  if (columns == 0) columns = std::max<std::size_t>(cells.size(), 1);
   engine::Node* pane = cells.empty() || !cells[0] ? nullptr : cells[0]->GetParent();
   const double width = pane ? pane->GetContentSize().width : 0;
   const double height = pane ? pane->GetContentSize().height : 0;
-  // Fewer than four are centred; a fuller row starts at the left edge.
-  const double row = static_cast<double>(shown) * kCellStep;
-  const double start = (shown < 4 ? (width - row) / 2 : 0) + kCellStep / 2;
+  // Fewer than four are centred; a fuller row starts at the left edge. Rows run downwards from
+  // the pane's middle.
+  const std::size_t first_row = std::min(shown, columns);
+  const double row = static_cast<double>(first_row) * kCellStep;
+  const double start = (first_row < 4 ? (width - row) / 2 : 0) + kCellStep / 2;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     BaseCell* cell = cells[i].get();
     if (!cell) continue;
     cell->SetVisible(i < shown);
     if (i >= shown) continue;
     cell->SetData(items[i]);
-    cell->SetPosition(start + static_cast<double>(i) * kCellStep, height / 2);
+    cell->SetPosition(start + static_cast<double>(i % columns) * kCellStep,
+                      height / 2 - static_cast<double>(i / columns) * kAwardRowStep);
   }
 }
 
@@ -878,13 +887,15 @@ void OpenServerLinkPage::InitPage(XuiBaseView* view) {
   DeleteMe();
   view_ = view;
   if (!view) return;
-  cells_ = MakeCells(view->GetNode(layout_ + "_awards"), kAwardCells, layout_ + "_cell_");
+  cells_ = MakeCells(view->GetNode(layout_ + "_awards"), CellCount(), layout_ + "_cell_");
   XUI::AddClickEventListener(view->GetNode(go_), [this](engine::Node*) { OnGo(); });
 }
 
+int OpenServerLinkPage::CellCount() const { return kAwardCells; }
+
 void OpenServerLinkPage::UpdateData(const json&) {
   if (!view_) return;
-  ShowOpenServerAwards(cells_, Awards());
+  ShowOpenServerAwards(cells_, Awards(), static_cast<std::size_t>(std::max(Columns(), 1)));
   Refresh();
 }
 
@@ -894,13 +905,21 @@ void OpenServerLinkPage::DeleteMe() {
   view_ = nullptr;
 }
 
-void OpenServiceAcitivityBossPage::OnGo() { OpenView(ViewName::Boss); }
+// The boss arrival's place: entry and result are the server's, so the window closes at once.
+void OpenServiceAcitivityBossPage::OnGo() {
+  TablePtr cfg = OpenServiceAcitivityData::OpenServerCfg();
+  const json* boss = cfg ? FindMember(*cfg, "BossArrives") : nullptr;
+  const int tele_id = boss ? LooseInt<int>(*boss, "teleId", 0) : 0;
+  if (tele_id > 0 && Scene::Instance) Scene::Instance->CommonSwitchTransmitSceneReq(tele_id);
+  else Log("[OpenServiceAcitivityBossPage] the boss arrival names no teleport");
+  if (ViewManager::Instance) ViewManager::Instance->Close(ViewName::OpenServiceAcitivity);
+}
 
 std::vector<AwardRecord> OpenServiceAcitivityBossPage::Awards() const {
   TablePtr cfg = OpenServiceAcitivityData::OpenServerCfg();
   const json* boss = cfg ? FindMember(*cfg, "BossArrives") : nullptr;
-  const json* awards = boss ? FindSetMember(*boss, "awards") : nullptr;
-  return awards ? ReadAwardRecords(*awards, "BossArrives.awards") : std::vector<AwardRecord>{};
+  const json* awards = boss ? FindSetMember(*boss, "Rewards") : nullptr;
+  return awards ? ReadAwardRecords(*awards, "BossArrives.Rewards") : std::vector<AwardRecord>{};
 }
 
 void OpenSerGuildFightAward::CreateChild() {
@@ -977,7 +996,13 @@ void OpenServerGuildCell::OnFlush() {
   SetName("guild_pack_" + std::to_string(GetIndex()));
   const GuildPackRow* r = GetDataAs<GuildPackRow>();
   if (!r) return;
-  SetText(FindNode("guildpack_txt_day"), FormatText(Language::Text("OpenServiceAcitivity", "RedPackDay"), r->pos));
+  // The packets of the sieges of days three, four and five; later rows keep the layout's text.
+  static constexpr std::array<std::string_view, 3> kDays = {"三", "四", "五"};
+  if (r->pos >= 1 && r->pos <= static_cast<int>(kDays.size()))
+    SetText(FindNode("guildpack_txt_day"), FormatText(Language::Text("OpenServiceAcitivity", "guildDay"),
+                                                      kDays[static_cast<std::size_t>(r->pos - 1)]));
+  SetText(FindNode("guildpack_txt_count"),
+          FormatText(Language::Text("OpenServiceAcitivity", "RedPackAmount"), r->count));
   SetText(FindNode("guildpack_txt_name"),
           r->guild.empty() ? Language::Text("OpenServiceAcitivity", "NoGuild") : r->guild);
 }
@@ -985,11 +1010,14 @@ void OpenServerGuildCell::OnFlush() {
 std::vector<GuildPackRow> OpenServerGuildPackPage::Rows() {
   std::vector<GuildPackRow> out;
   TablePtr cfg = OpenServiceAcitivityData::OpenServerCfg();
-  const json* rows = cfg ? FindSetMember(*cfg, "GuildSiegeRedPacket") : nullptr;
+  const json* pack = cfg ? FindMember(*cfg, "GuildSiegeRedPacket") : nullptr;
+  const json* rows = pack ? FindSetMember(*pack, "awards") : nullptr;
   if (!rows || !rows->is_array()) return out;
   const auto* names = Ctrl() ? &Ctrl()->GetGuildRedPackNames() : nullptr;
   for (std::size_t i = 0; i < rows->size(); ++i) {
-    GuildPackRow r{static_cast<int>(i) + 1, ""};
+    GuildPackRow r;
+    r.pos = static_cast<int>(i) + 1;
+    r.count = LooseInt<std::int64_t>((*rows)[i], "count", 0);
     if (names && *names)
       if (auto it = (*names)->find(r.pos); it != (*names)->end()) r.guild = it->second;
     out.push_back(std::move(r));
@@ -1019,11 +1047,28 @@ void OpenServerGuildPackPage::DeleteMe() {
   OpenServerLinkPage::DeleteMe();
 }
 
-void OpenServerGuildPackPage::OnGo() { OpenView(ViewName::Guild); }
+void OpenServerGuildPackPage::OnGo() {
+  if (ViewManager::Instance) ViewManager::Instance->Close(ViewName::OpenServiceAcitivity);
+  OpenView(ViewName::WangChengZhengBa);
+}
 
 void OpenServerRedBagRainPage::OnGo() { OpenView(ViewName::Activity); }
 
-void OpenServerXunBaoPage::OnGo() { OpenView(ViewName::Explore); }
+void OpenServerXunBaoPage::InitPage(XuiBaseView* view) {
+  OpenServerLinkPage::InitPage(view);
+  if (!view || !Model()) return;
+  // The second period has its own header.
+  TablePtr dmkj = NamedTables::Get("DmkjActivityConfig");
+  const int first_end = dmkj ? LooseInt<int>(*dmkj, "openActFirstEndDay", 0) : 0;
+  if (OtherData::Instance && OtherData::Instance->GetOpenServerDays() > first_end)
+    if (auto* header = view->GetNode<engine::ImageView>("xunbao_banner"))
+      header->LoadTexture(ResPath::GetOpenServerActivities("words_20"));
+}
+
+void OpenServerXunBaoPage::OnGo() {
+  OpenView(ViewName::Explore);
+  if (ViewManager::Instance) ViewManager::Instance->Close(ViewName::OpenServiceAcitivity);
+}
 
 std::vector<AwardRecord> OpenServerXunBaoPage::Awards() const {
   return OpenServiceAcitivityData::GetOpenSerExploreAwards();

@@ -24,8 +24,10 @@
 
 class XuiBaseView;
 
-// Shows the awards in the cells of a pane, centred while fewer than 4, from the left otherwise.
-void ShowOpenServerAwards(const std::vector<engine::RefPtr<BaseCell>>& cells, const std::vector<AwardRecord>& awards);
+// Shows the awards in the cells of a pane, `columns` to a row (0: all in one row); a first row of
+// fewer than 4 is centred, a fuller one starts at the left edge.
+void ShowOpenServerAwards(const std::vector<engine::RefPtr<BaseCell>>& cells, const std::vector<AwardRecord>& awards,
+                          std::size_t columns = 0);
 
 // Unbinds its events on destruction and on Reset.
 class PageEvents {
@@ -322,6 +324,9 @@ class OpenServerLinkPage : public TabPage {
   virtual void OnGo() = 0;
   virtual std::vector<AwardRecord> Awards() const { return {}; }
   virtual void Refresh() {}
+  // How many award cells the page shows, and how many stand in one row.
+  virtual int CellCount() const;
+  virtual int Columns() const { return CellCount(); }
   XuiBaseView* view_ = nullptr;
   std::vector<engine::RefPtr<BaseCell>> cells_;
   PageEvents events_;
@@ -337,6 +342,7 @@ class OpenServiceAcitivityBossPage : public OpenServerLinkPage {
  protected:
   void OnGo() override;
   std::vector<AwardRecord> Awards() const override;
+  int CellCount() const override { return 4; }
 };
 
 // One award row of the guild siege: up to three items at the row's cell placeholders.
@@ -386,7 +392,8 @@ class OpenServerGuildCell : public LayoutCell {
 
 struct GuildPackRow {
   int pos = 0;
-  std::string guild;  // "" while no guild holds the day
+  std::int64_t count = 0;  // the packet's amount
+  std::string guild;       // "" while no guild holds the day
 };
 
 class OpenServerGuildPackPage : public OpenServerLinkPage {
@@ -416,10 +423,13 @@ class OpenServerRedBagRainPage : public OpenServerLinkPage {
 class OpenServerXunBaoPage : public OpenServerLinkPage {
  public:
   OpenServerXunBaoPage() : OpenServerLinkPage("layout_xunbao", "xunbao_btn_go") {}
+  void InitPage(XuiBaseView* view) override;
 
  protected:
   void OnGo() override;
   std::vector<AwardRecord> Awards() const override;
+  int CellCount() const override { return 12; }
+  int Columns() const override { return 6; }
 };
 
 class OpenServiceAcitivityFashionPage : public OpenServerLinkPage {

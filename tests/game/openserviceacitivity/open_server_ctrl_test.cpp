@@ -31,8 +31,11 @@
 #include "other.pb.h"
 #include "runtime/event_system.h"
 #include "runtime/fun_open_rules.h"
+#include "scene.pb.h"
 #include "game/common/obj_attr.h"
 #include "game/role/role_display.h"
+#include "game/scene/obj/main_role.h"
+#include "game/scene/scene.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
@@ -544,6 +547,40 @@ TEST_F(OpenServerCtrlTest, PendingRankChangesDieWithTheController) {
   OpenServiceAcitivityData::Instance = kept_data;
   h.Advance(1);
   EXPECT_TRUE(fired.empty());
+}
+
+TEST_F(OpenServerCtrlTest, ARankChangeOfTypeZeroRaisesNothing) {
+  int fired = 0;
+  ScopedBinding b(GlobalEventSystem::Bind(E::OPENSERVER_ATHLETIC_RANK_CHANGE, [&](int) { ++fired; }));
+  SCOpenSerAthleticRankChangeIss change;
+  change.set_ty(0);
+  h.Push(change);
+  h.Step();
+  h.Advance(1);
+  EXPECT_EQ(fired, 0);
+  EXPECT_FALSE(Ctrl().GetOpenSerAthleticRankRemind());
+}
+
+TEST_F(OpenServerCtrlTest, ABossTrackOfTypeZeroStopsAutoFightAndWalksTheRoleToFightItsMonster) {
+  MainRole* role = Scene::Instance ? Scene::Instance->GetMainRole() : nullptr;
+  ASSERT_TRUE(role);
+  // (track type, walks to fight): only type 0 moves the role.
+  for (auto [type, walks] : {std::pair{1, false}, std::pair{0, true}}) {
+    role->SetIsAutoFight(true);
+    role->ClearPathInfo();
+    SCTrackBoss track;
+    OpenServerBossTrack* b = track.mutable_bossdata();
+    b->set_type(type);
+    b->set_sceneid(Scene::Instance->GetSceneId());
+    b->set_bossx(role->GetLogicPos().x + 2);
+    b->set_bossy(role->GetLogicPos().y);
+    b->set_monsterid(4001);
+    h.Push(track);
+    h.Step();
+    EXPECT_EQ(role->GetIsAutoFight(), !walks) << type;
+    EXPECT_EQ(role->GetMoveEndType(), walks ? MoveEndType::FightByMonsterIdAutoFight : MoveEndType::None) << type;
+    EXPECT_EQ(role->GetMoveEndTarget(), walks ? 4001 : 0) << type;
+  }
 }
 
 // ---- day and login requests ----
@@ -1084,4 +1121,103 @@ TEST_F(OpenServerCtrlTest, TheGuildSiegeShowsItsDateAndThreeAwardRows) {
     for (std::size_t j = 0; j < 3; ++j) EXPECT_EQ(row->GetCells()[j]->IsVisible(), j < n) << k << "/" << j;
   }
   ASSERT_TRUE(h.Click(view->GetNode("lczb_btn_go")));
+}
+
+namespace {
+// A window that only notes that it was opened.
+class StandInWindow : public XuiBaseView {
+ public:
+  explicit StandInWindow(std::string_view name) : XuiBaseView(name) {}
+  int opened = 0;
+
+ protected:
+  void OpenCallBack() override { ++opened; }
+};
+}  // namespace
+
+TEST_F(OpenServerCtrlTest, TheLinkTabsLeadToTheirPlaceAndCloseTheWindow) {
+  test_support::OpenEveryWindow();
+  Day(3);
+  ViewPtr<StandInWindow> siege = MakeView<StandInWindow>(ViewName::WangChengZhengBa);
+  ViewPtr<StandInWindow> explore = MakeView<StandInWindow>(ViewName::Explore);
+  const struct {
+    int tab;
+    const char* button;
+    StandInWindow* target;  // nothing: the boss arrival teleports
+  } cases[] = {{T::openserviceacitivity_boss, "boss_btn_go", nullptr},
+               {T::openserviceacitivity_guild_pack, "guildpack_btn_go", siege.get()},
+               {T::openserviceacitivity_xunbao, "xunbao_btn_go", explore.get()}};
+  for (const auto& c : cases) {
+    OpenServiceAcitivityView* view = OpenWindow(c.tab);
+    ASSERT_TRUE(view && view->IsOpen()) << c.button;
+    ASSERT_EQ(view->GetShowIndex(), c.tab) << c.button;
+    const std::size_t teleports = h.Sent<CSCommonSwitchTransmitScene>().size();
+    ASSERT_TRUE(h.Click(view->GetNode(c.button))) << c.button;
+    h.Step(2);
+    EXPECT_FALSE(view->IsOpen()) << c.button;
+    if (c.target) {
+      EXPECT_EQ(c.target->opened, 1) << c.button;
+      EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().size(), teleports) << c.button;
+    } else {
+      const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
+      ASSERT_EQ(sent.size(), teleports + 1);
+      EXPECT_EQ(sent.back().tele_id(), 2);
+    }
+  }
+}
+
+TEST_F(OpenServerCtrlTest, TheGuildPacketsShowTheirDayAmountAndTheGuildTheServerNamesByPosition) {
+  test_support::OpenEveryWindow();
+  Day(3);
+  OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_guild_pack);
+  ASSERT_TRUE(view && view->IsOpen());
+  EXPECT_FALSE(h.Sent<CSReqGetOpenServerGuildRedPack>().empty()) << "the tab asks for the names";
+  // A name, an empty name and no third entry.
+  SCOpenServerGuildRedPack pack;
+  auto* first = pack.add_datalist();
+  first->set_pos(1);
+  first->set_guild_name("沙城");
+  pack.add_datalist()->set_pos(2);
+  h.Push(pack);
+  h.Step(2);
+  const struct {
+    const char* day;
+    const char* amount;
+    const char* guild;
+  } rows[] = {
+      {"开服第三天", "1000钻石", "沙城"}, {"开服第四天", "2000钻石", "暂无"}, {"开服第五天", "3000钻石", "暂无"}};
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const std::string row = "guild_pack_" + std::to_string(i + 1);
+    engine::Node* cell = view->GetRootNode()->FindDescendantByName(row);
+    ASSERT_TRUE(cell) << row;
+    auto text = [&](const char* name) {
+      auto* t = dynamic_cast<engine::Text*>(cell->FindDescendantByName(name));
+      return t ? t->GetString() : std::string("<none>");
+    };
+    EXPECT_EQ(text("guildpack_txt_day"), rows[i].day) << row;
+    EXPECT_EQ(text("guildpack_txt_count"), rows[i].amount) << row;
+    EXPECT_EQ(text("guildpack_txt_name"), rows[i].guild) << row;
+  }
+}
+
+TEST_F(OpenServerCtrlTest, TheTreasureHuntShowsTwelvePrizesAndItsSecondPeriodsHeaderAfterTheFirstEnds) {
+  test_support::OpenEveryWindow();
+  // (day, header): the first period ends on day 3.
+  for (auto [day, second] : {std::pair{3, false}, std::pair{4, true}}) {
+    Day(day);
+    OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_xunbao);
+    ASSERT_TRUE(view && view->IsOpen()) << day;
+    ASSERT_EQ(view->GetShowIndex(), T::openserviceacitivity_xunbao) << day;
+    int shown = 0;
+    for (int k = 1; k <= 13; ++k)
+      if (engine::Node* cell = view->GetRootNode()->FindDescendantByName("layout_xunbao_cell_" + std::to_string(k));
+          cell && cell->IsVisible())
+        ++shown;
+    EXPECT_EQ(shown, 12) << day;
+    auto* header = view->GetNode<engine::ImageView>("xunbao_banner");
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->GetPath().find("words_20") != std::string::npos, second) << header->GetPath();
+    view->Close();
+    h.Advance(6);  // released, so the next opening loads the page again
+  }
 }
