@@ -333,9 +333,10 @@ void XuiBaseView::CreateUI(int tab) {
     if (e.node || !e.config || !IsValidIndex(e.tabs, tab)) continue;
     e.node = XUI::GeneratorUI(*e.config, root_node.get(), static_cast<int>(i + 1), lists);
     if (e.node && !e.visible) e.node->SetVisible(false);
-    loadstate_list[0] = XuiLoadState::Loaded;
-    loadstate_list[tab] = XuiLoadState::Loaded;
   }
+  // A tab whose records another tab already built is loaded all the same.
+  loadstate_list[0] = XuiLoadState::Loaded;
+  loadstate_list[tab] = XuiLoadState::Loaded;
   RegisterDefClose();
   ++loaded_times;
   CallLoadCallBack(tab, loaded_times);

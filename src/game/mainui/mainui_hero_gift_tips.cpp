@@ -7,10 +7,13 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/mainui/mianui_sa_ba_ke_tips.h"
+#include "game/openserviceacitivity/open_service_acitivity_data.h"
 #include "runtime/status.h"
 
 namespace {
 constexpr engine::Size kSize{260, 80};
+// The new-server ladder the offer points at.
+constexpr int kGiftGroup = 2;
 
 bool TabShows(std::string_view view, int tab) {
   return !ViewManager::Instance || ViewManager::Instance->CanShowUi(view, tab);
@@ -28,7 +31,15 @@ void MainuiHeroGiftTips::Init(engine::Node* text_layer) {
   go_btn_->SetPosition(kSize.width / 2, 22);
   go_btn_->AddClickEventListener([this](engine::Node*) {
     Hide();
-    if (ViewManager::Instance && !go_view_.empty()) ViewManager::Instance->Open(go_view_, go_tab_);
+    if (!ViewManager::Instance || go_view_.empty()) return;
+    ViewManager::Instance->Open(go_view_, go_tab_);
+    if (go_view_ != ViewName::XinQuTeHuiView) return;
+    // The gift page selects by list position: the ladder's place among those on offer (0 selects
+    // nothing once it is bought out).
+    const int position =
+        OpenServiceAcitivityData::Instance ? OpenServiceAcitivityData::Instance->GetIndexByType(kGiftGroup) : 0;
+    ViewManager::Instance->FlushView(ViewName::XinQuTeHuiView, TabIndex::xinqutehui_page10, "SelectData",
+                                     nlohmann::json{{"key", position}});
   });
   root_->AddChild(go_btn_, 2);
   text_layer->AddChild(root_, 10);

@@ -30,4 +30,8 @@ inline constexpr EventId<> OPENSERVER_CONSUME_CHARGE{"OPENSERVER_CONSUME_CHARGE"
 inline constexpr EventId<> OPENSERVER_BUYITEM_CHARGE{"OPENSERVER_BUYITEM_CHARGE"};
 inline constexpr EventId<> OPENSERVER_EXCHANGE_CHARGE{"OPENSERVER_EXCHANGE_CHARGE"};
 inline constexpr EventId<> OPENSERVER_REBATE_CHARGE{"OPENSERVER_REBATE_CHARGE"};
+// The single-race pages' own refreshes (nothing fires them yet).
+inline constexpr EventId<> OPENSERVER_DIAMOND_ATHLETIC{"OPENSERVER_DIAMOND_ATHLETIC"};
+inline constexpr EventId<> OPENSERVER_SEALBEAD_ATHLETIC{"OPENSERVER_SEALBEAD_ATHLETIC"};
+inline constexpr EventId<> OPENSERVER_WING_ATHLETIC{"OPENSERVER_WING_ATHLETIC"};
 }  // namespace OpenServerActivityEventType

@@ -34,10 +34,12 @@ namespace E = OpenServerActivityEventType;
 
 namespace {
 void Remind(std::string_view name) {
+  if (OpenServiceAcitivityCtrl::Instance) OpenServiceAcitivityCtrl::Instance->NoteStep("remind", name);
   if (RemindManager::Instance) RemindManager::Instance->DoRemind(name);
 }
 
 void Icon(std::string_view view) {
+  if (OpenServiceAcitivityCtrl::Instance) OpenServiceAcitivityCtrl::Instance->NoteStep("icon", view);
   if (MainuiCtrl::Instance) MainuiCtrl::Instance->UpdateIconListByViewName(view);
 }
 
@@ -356,7 +358,7 @@ void OpenServiceAcitivityCtrl::CSBuyXQTHGiftReq(int idx, int index) {
 
 void OpenServiceAcitivityCtrl::OnGetOpenServerGift(const SCGetOpenServerGift& msg) {
   data_->SetOpenServerGiftMsg(msg);
-  data_->SetOneActOpenStateByTabIndex(TabIndex::openserviceacitivity_gift);
+  ReDecideTab(TabIndex::openserviceacitivity_gift);
   GlobalEventSystem::Fire(E::OPENSERVER_GIFT_GIRD_BACK);
   CheckIconOpen();
 }
@@ -405,7 +407,7 @@ void OpenServiceAcitivityCtrl::OnOpenSerAthleticRankChangeIss(const SCOpenSerAth
 
 void OpenServiceAcitivityCtrl::OnSbkFirstWinGuildIss(const SCSbkFirstWinGuildIss& msg) {
   data_->SetSbkFirstWinGuild(msg);
-  data_->SetOneActOpenStateByTabIndex(TabIndex::openserviceacitivity_lc_zb);
+  ReDecideTab(TabIndex::openserviceacitivity_lc_zb);
 }
 
 void OpenServiceAcitivityCtrl::OnSCOpenServerGuildRedPack(const SCOpenServerGuildRedPack& msg) {
@@ -423,9 +425,10 @@ void OpenServiceAcitivityCtrl::OnOpenServiceChargeInvestDataBack(const SCOpenSer
 
 void OpenServiceAcitivityCtrl::OnOpenSerFashionDataIss(const SCOpenSerFashionDataIss& msg) {
   data_->SetOpenSerFashionData(msg);
+  NoteStep("flush", std::to_string(TabIndex::openserviceacitivity_fashion));
   if (view_) view_->Flush(TabIndex::openserviceacitivity_fashion);
   Remind(RemindName::OpenServiceFashion);
-  data_->SetOneActOpenStateByTabIndex(TabIndex::openserviceacitivity_fashion);
+  ReDecideTab(TabIndex::openserviceacitivity_fashion);
 }
 
 void OpenServiceAcitivityCtrl::OnOpenServerXunBaoReward(const SCOpenServerXunBaoReward& msg) {
@@ -442,7 +445,7 @@ void OpenServiceAcitivityCtrl::OnGetOpenServerXunBaoReward(const SCGetOpenServer
 
 void OpenServiceAcitivityCtrl::OnOpenSerJvBaoPenData(const SCOpenServerJvBaoPen& msg) {
   data_->SetJvBaoPenData(msg);
-  data_->SetOneActOpenStateByTabIndex(TabIndex::openserviceacitivity_jvbao_pen);
+  ReDecideTab(TabIndex::openserviceacitivity_jvbao_pen);
   GlobalEventSystem::Fire(E::OPENSERVER_JVBAOPEN);
   Remind(RemindName::OpenServiceJvBaoPen);
 }
@@ -580,6 +583,11 @@ void OpenServiceAcitivityCtrl::OnXQTHBuyGiftBagBackIss(const SCXQTHBuyGiftBagBac
 
 std::optional<bool> OpenServiceAcitivityCtrl::IsActOpenByTabIndex(int tab) const {
   return data_ ? data_->GetOneActOpenState(tab) : std::nullopt;
+}
+
+void OpenServiceAcitivityCtrl::ReDecideTab(int tab) {
+  NoteStep("tab", std::to_string(tab));
+  data_->SetOneActOpenStateByTabIndex(tab);
 }
 
 void OpenServiceAcitivityCtrl::CheckIconOpen() { Icon(ViewName::OpenServiceAcitivity); }

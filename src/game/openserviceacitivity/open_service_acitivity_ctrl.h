@@ -3,6 +3,7 @@
 // messages and requests, the requests sent after login and on each day counter, the red-dot
 // checks, the boss tracker and the fashion purchase confirmation.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -138,6 +139,12 @@ class OpenServiceAcitivityCtrl : public BaseController,
   void CloseXinQuTeHuiTrackBoss();
   int CheckBossState(int group_position, int boss_position) const;
   void CheckIconOpen();
+  // Tests follow a handler's side steps in order: "remind X", "icon X", "flush T", "tab T".
+  using StepObserver = std::function<void(const std::string&)>;
+  void SetStepObserver(StepObserver fn) { step_observer_ = std::move(fn); }
+  void NoteStep(std::string_view kind, std::string_view what) const {
+    if (step_observer_) step_observer_(std::string(kind) + " " + std::string(what));
+  }
   void UpdataOperateActivity();
   void BuyFashion(std::int64_t cost, int oper_type, int awar_pos);
   std::optional<int> GetRemindNum(std::string_view name) const;
@@ -188,6 +195,8 @@ class OpenServiceAcitivityCtrl : public BaseController,
   void OnXQTHBuyGiftBagBackIss(const SCXQTHBuyGiftBagBackIss& msg);
 
  private:
+  void ReDecideTab(int tab);
+  StepObserver step_observer_;
   void OpenTracker();
 
   std::unique_ptr<OpenServiceAcitivityData> data_;

@@ -126,6 +126,29 @@ struct SpendRankName {
   bool operator==(const SpendRankName&) const = default;
 };
 
+// One award row of the recharge or a spend ranking.
+struct OpenSerRankAwardRow {
+  int icon = 9;
+  std::string desc;
+  std::vector<AwardRecord> award;
+  int type = 0;
+  int cond = 0;
+};
+
+struct OpenSerRankAwardCfg {
+  std::int64_t needMinValue = 0;
+  std::vector<OpenSerRankAwardRow> rows;
+};
+
+// A boss of the daily boss-buff table with its buff and the player who last killed it.
+struct BossBuffRankRow {
+  int boss_id = 0;
+  bool is_show = false;
+  std::string buff_name;
+  std::string buff_text;
+  std::string role_kill_name;
+};
+
 // ---- gift ladders, bosses, reward tiers ----
 struct OpenServerGiftEntry {
   int getReward = 0;  // 1 bought
@@ -197,6 +220,7 @@ struct InvestCfgPeriod {
   OpenDayWindow cond;
   std::vector<std::vector<std::int64_t>> options;  // per option, its return on day 1, 2, ...
   std::vector<std::int64_t> needCost;              // per option, the deposit it takes
+  std::vector<std::int64_t> needRecharge;          // per option, the period's recharge it asks for
 };
 
 struct FashionRecord {
@@ -383,6 +407,12 @@ class OpenServiceAcitivityData : public Singleton<OpenServiceAcitivityData, Sing
   static std::pair<int, int> GetSpendRankLastingDay(int type);
   static bool CheckModalByType(int type);
   std::pair<std::string, std::optional<std::int64_t>> GetSpendRankRemainTimeStr(int type = 1);
+  // The recharge ranking's award rows, each holding only the awards that fit the main role.
+  static OpenSerRankAwardCfg GetRechangeRankCfg();
+  // A spend ranking's award rows; nothing for a type outside 1-3.
+  static OpenSerRankAwardCfg GetSpendRankCfg(int type = 1);
+  // The daily boss-buff bosses by id, with their buffs and last killers; and their count.
+  static std::pair<std::vector<BossBuffRankRow>, int> GetBossRanking();
 
   // ======== gift ladders, bosses, accumulated charge, treasure hunt ========
   void InitGiftData();

@@ -45,6 +45,7 @@ std::vector<InvestCfgPeriod> OpenServiceAcitivityData::InvestPeriods() {
           for (const nlohmann::json& a : *awards) amounts.push_back(NumberAs<std::int64_t>(a, "Awards").value_or(0));
         period.options.push_back(std::move(amounts));
         period.needCost.push_back(LooseInt<std::int64_t>(o, "needCost", 0));
+        period.needRecharge.push_back(LooseInt<std::int64_t>(o, "needRecharge", 0));
       }
     }
     out.push_back(std::move(period));

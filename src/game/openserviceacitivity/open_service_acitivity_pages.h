@@ -9,20 +9,25 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/common/accordion.h"
 #include "game/common/base_cell.h"
 #include "game/common/common_struct.h"
 #include "game/common/layout_cell.h"
 #include "game/common/list_view.h"
 #include "game/common/tab_page.h"
 #include "game/common/tabbar.h"
+#include "game/common/xui.h"
 #include "game/openserviceacitivity/open_service_acitivity_data.h"
 #include "runtime/event_system.h"
+#include "runtime/scoped_notify.h"
 #include "runtime/timer_quest.h"
 
 class XuiBaseView;
 
-// Shows the awards in the cells of a pane, centred while fewer than 4, from the left otherwise.
-void ShowOpenServerAwards(const std::vector<engine::RefPtr<BaseCell>>& cells, const std::vector<AwardRecord>& awards);
+// Shows the awards in the cells of a pane, `columns` to a row (0: all in one row); a first row of
+// fewer than 4 is centred, a fuller one starts at the left edge.
+void ShowOpenServerAwards(const std::vector<engine::RefPtr<BaseCell>>& cells, const std::vector<AwardRecord>& awards,
+                          std::size_t columns = 0);
 
 // Unbinds its events on destruction and on Reset.
 class PageEvents {
@@ -94,28 +99,77 @@ class OpenSevrAthleticAwardItem : public LayoutCell {
   TimerHandle timer_;
 };
 
-// The race page the seven race tabs share: the race's rewards, the player's level in it and the
-// race gift ladder.
+// The race page the seven race tabs share: the race's rewards, the player's level in it, the
+// race gift ladder, level refining and the jump to the race's daily rank.
 class OpenServiceLevelAthleticPage : public TabPage {
  public:
   void InitPage(XuiBaseView* view) override;
   void UpdateData(const nlohmann::json& param_t) override;
   void DeleteMe() override;
-  int GetActType() const { return act_type_; }
+  int GetActType() const { return cur_ty_; }
   ListView* GetList() const { return list_.get(); }
   // The rewards as shown: display rank high first, then reward position.
   static std::vector<AthleticReward> SortedRewards(int act_type);
+  // The daily-rank row a race jumps to: (sub-tab position, button title); nothing for a type
+  // without a row.
+  static std::optional<std::pair<int, std::string>> JumpRow(int act_type);
+  void OnOpenSerLvAthleticDataChange(int act_type);
+  void FlushGiftInfo(int act_type);
 
  private:
-  void Flush();
+  void OnJump();
   XuiBaseView* view_ = nullptr;
   std::unique_ptr<ListView> list_;
   std::vector<engine::RefPtr<BaseCell>> gift_cells_;
   PageEvents events_;
-  int act_type_ = 0;
+  int cur_ty_ = OPEN_ATHLETICS_TYPE::Pet;
+};
+
+// A page of one fixed race's rewards only, in a layout of its own.
+class OpenServiceSingleAthleticPage : public TabPage {
+ public:
+  OpenServiceSingleAthleticPage(int act_type, const EventId<>& event, std::string prefix, double spacing)
+      : act_type_(act_type), event_(event), prefix_(std::move(prefix)), spacing_(spacing) {}
+  void InitPage(XuiBaseView* view) override;
+  void UpdateData(const nlohmann::json& param_t) override;
+  void DeleteMe() override;
+  ListView* GetList() const { return list_.get(); }
+  int GetActType() const { return act_type_; }
+
+ private:
+  void Fill();
+  int act_type_;
+  const EventId<>& event_;
+  std::string prefix_;
+  double spacing_;
+  std::unique_ptr<ListView> list_;
+  PageEvents events_;
+};
+
+class OpenServiceDiamondAthleticPage : public OpenServiceSingleAthleticPage {
+ public:
+  OpenServiceDiamondAthleticPage();
+};
+
+class OpenServiceSealbeadAthleticPage : public OpenServiceSingleAthleticPage {
+ public:
+  OpenServiceSealbeadAthleticPage();
+};
+
+class OpenServiceWingAthleticPage : public OpenServiceSingleAthleticPage {
+ public:
+  OpenServiceWingAthleticPage();
 };
 
 // ---- daily ranks ----
+
+// One rank position: the band covering it and who holds it.
+struct AthleticRankRow {
+  int rank = 0;
+  std::string rankCondDesc;
+  std::vector<AwardRecord> awards;
+  std::optional<AthleticRankEntry> rank_info;
+};
 
 class OpenSevrAthleticRankItem : public LayoutCell {
  public:
@@ -131,58 +185,79 @@ class OpenSevrAthleticRankItem : public LayoutCell {
   std::vector<engine::RefPtr<BaseCell>> cells_;
 };
 
-struct AthleticRankRow {
-  int from = 0;
-  int to = 0;
-  std::string name;  // the holder of the band's first rank, "" when none
-  std::vector<AwardRecord> awards;
-};
+class RoleDisplay;
 
 class OpenServiceAthleticRankPage : public TabPage {
  public:
   void InitPage(XuiBaseView* view) override;
   void UpdateData(const nlohmann::json& param_t) override;
   void DeleteMe() override;
-  int GetRankType() const { return rank_type_; }
-  // The bands of the type's table entry with their holders; no rows without bands.
+  int GetRankType() const { return cur_ty_; }
+  // One row per rank from 1 to the last band's end; none without bands.
   static std::vector<AthleticRankRow> Rows(int rank_type);
-  // Whether the type's own window holds today (a sub-tab of a type not running is refused).
-  static bool TypeOpenToday(int rank_type);
-  struct TopPlayer;
+  // The smallest rank of the rows that has a holder; the last rank when none has, 0 without rows.
+  static int TopRank(const std::vector<AthleticRankRow>& rows);
+  // Whether the sub-tab at a position is refused today (its type's window does not hold).
+  static bool CheckTabModel(int position);
+  // A value shown as stage and level: v > 0 is stage (v - 1) / 10 + 1, level (v - 1) % 10 + 1.
+  static std::pair<std::int64_t, std::int64_t> StageAndLevel(std::int64_t value);
+  void ChangeToIndex(int position);
+  RoleDisplay* GetRoleDisplay() const { return top_ ? top_->display.get() : nullptr; }
+  TabbarTwo* GetSubBar() const { return tabbar_.get(); }
+  struct TopPlayer {
+    std::unique_ptr<RoleDisplay> display;
+    ScopedNotify pending;
+    ~TopPlayer();
+  };
 
  private:
-  void SelectType(int position);
-  void Flush();
-  void ShowTopPlayer();
+  void Refresh();
+  void FlushTime();
   XuiBaseView* view_ = nullptr;
-  std::unique_ptr<TabbarTwo> sub_bar_;
+  std::unique_ptr<TabbarTwo> tabbar_;
   std::unique_ptr<ListView> list_;
   std::shared_ptr<TopPlayer> top_;
   PageEvents events_;
   TimerHandle timer_;
-  int rank_type_ = 0;
+  int cur_ty_ = OPENSERVER_DAILY_RANK_TYPE::Elf;
 };
 
 // ---- charge investment ----
 
+// A group row (an option of the shown period) or one of its child rows (a return).
 struct ChargeInvestOptionRow {
   int period = 0;
   int option = 0;
-  std::int64_t need_cost = 0;
-  std::int64_t rate = 0;
+  std::int64_t needRecharge = 0;  // still missing for the period
+  std::int64_t needCost = 0;
+  std::int64_t shouyi_rate = 0;
   int is_invest = 0;
-  bool period_running = false;
+  bool period_past = false;  // the period began before today
 };
 
-class ChargeInvestBtnCell : public LayoutCell {
+struct ChargeInvestChildRow {
+  std::string name;
+  std::int64_t gold_num = 0;
+  std::int64_t shouyi_rate2 = 0;
+};
+
+class ChargeInvestBtnCell : public AccordionItemRender {
  public:
-  explicit ChargeInvestBtnCell(nlohmann::json layout) : LayoutCell(std::move(layout), {400, 80}) {}
+  ChargeInvestBtnCell(nlohmann::json group_layout, nlohmann::json child_layout, bool child)
+      : group_layout_(std::move(group_layout)), child_layout_(std::move(child_layout)) {
+    is_child = child;
+  }
   const char* Kind() const override { return "ChargeInvestBtnCell"; }
+  engine::Node* FindNode(std::string_view name) const;
 
  protected:
   void CreateChild() override;
   void OnFlush() override;
   void CreateSelectEffect() override {}
+
+ private:
+  nlohmann::json group_layout_, child_layout_;
+  XuiNodeList nodes_;
 };
 
 class ChargeInvestRewardCell : public LayoutCell {
@@ -196,29 +271,42 @@ class ChargeInvestRewardCell : public LayoutCell {
   void CreateSelectEffect() override {}
 };
 
+// One day of the return list: what is due, what is left of it, and its state text.
 struct ChargeInvestDayRow {
   int day = 0;
-  std::int64_t amount = 0;
-  std::int64_t claimed = 0;
+  std::int64_t all_shouyi = 0;
+  std::int64_t haveNum = 0;
+  int state = 0;  // 1-5
+  bool red = false;
 };
+
+class Accordion;
 
 class OpenServiceChargeInvestPage : public TabPage {
  public:
+  OpenServiceChargeInvestPage();
+  ~OpenServiceChargeInvestPage() override;
   void InitPage(XuiBaseView* view) override;
   void UpdateData(const nlohmann::json& param_t) override;
   void DeleteMe() override;
-  // Sub-tabs of periods not running today draw grey (they stay selectable).
-  static bool PeriodRunning(int period);
-  int GetPeriod() const { return period_; }
-  TabbarTwo* GetSubBar() const { return sub_bar_.get(); }
+  void SelectTabCallback(int position);
+  // Whether a period has begun by today.
+  static bool PeriodBegun(int period);
+  // The option rows of a period with their return rows.
+  static std::vector<std::pair<ChargeInvestOptionRow, std::vector<ChargeInvestChildRow>>> OptionRows(int period);
+  // The rows of the return list from the table's first day to its last.
+  static std::vector<ChargeInvestDayRow> ReturnRows();
+  int GetPeriod() const { return nowSelectIndex_; }
+  TabbarTwo* GetSubBar() const { return tabbar_.get(); }
+  Accordion* GetList() const { return btn_list_.get(); }
 
  private:
-  void Flush();
+  void UpdateDataList();
   XuiBaseView* view_ = nullptr;
-  std::unique_ptr<TabbarTwo> sub_bar_;
-  std::unique_ptr<ListView> list_;
+  std::unique_ptr<TabbarTwo> tabbar_;
+  std::unique_ptr<Accordion> btn_list_;
   PageEvents events_;
-  int period_ = 0;
+  int nowSelectIndex_ = 1;
 };
 
 // ---- the smaller tabs ----
@@ -236,6 +324,9 @@ class OpenServerLinkPage : public TabPage {
   virtual void OnGo() = 0;
   virtual std::vector<AwardRecord> Awards() const { return {}; }
   virtual void Refresh() {}
+  // How many award cells the page shows, and how many stand in one row.
+  virtual int CellCount() const;
+  virtual int Columns() const { return CellCount(); }
   XuiBaseView* view_ = nullptr;
   std::vector<engine::RefPtr<BaseCell>> cells_;
   PageEvents events_;
@@ -251,16 +342,41 @@ class OpenServiceAcitivityBossPage : public OpenServerLinkPage {
  protected:
   void OnGo() override;
   std::vector<AwardRecord> Awards() const override;
+  int CellCount() const override { return 4; }
 };
 
-class OpenServiceAcitivityLcZbPage : public OpenServerLinkPage {
+// One award row of the guild siege: up to three items at the row's cell placeholders.
+class OpenSerGuildFightAward : public BaseRender {
  public:
-  OpenServiceAcitivityLcZbPage() : OpenServerLinkPage("layout_lc_zb", "lczb_btn_go") {}
+  OpenSerGuildFightAward(nlohmann::json layout, engine::Size size) : layout_(std::move(layout)), size_(size) {}
+  const char* Kind() const override { return "OpenSerGuildFightAward"; }
+  const std::vector<engine::RefPtr<BaseCell>>& GetCells() const { return cells_; }
 
  protected:
-  void OnGo() override;
-  std::vector<AwardRecord> Awards() const override;
-  void Refresh() override;
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  nlohmann::json layout_;
+  engine::Size size_;
+  XuiNodeList nodes_;
+  XuiPhList phs_;
+  std::vector<engine::RefPtr<BaseCell>> cells_;
+};
+
+// The first guild siege: its date, description and the three award rows (taking part, the
+// winning guild's leader, its members), and a button to the siege's window.
+class OpenServiceAcitivityLcZbPage : public TabPage {
+ public:
+  void InitPage(XuiBaseView* view) override;
+  void UpdateData(const nlohmann::json&) override {}
+  void DeleteMe() override;
+  OpenSerGuildFightAward* GetAwardRow(int k) const;
+
+ private:
+  XuiBaseView* view_ = nullptr;
+  std::vector<engine::RefPtr<OpenSerGuildFightAward>> rows_;
 };
 
 class OpenServerGuildCell : public LayoutCell {
@@ -276,7 +392,8 @@ class OpenServerGuildCell : public LayoutCell {
 
 struct GuildPackRow {
   int pos = 0;
-  std::string guild;  // "" while no guild holds the day
+  std::int64_t count = 0;  // the packet's amount
+  std::string guild;       // "" while no guild holds the day
 };
 
 class OpenServerGuildPackPage : public OpenServerLinkPage {
@@ -306,10 +423,13 @@ class OpenServerRedBagRainPage : public OpenServerLinkPage {
 class OpenServerXunBaoPage : public OpenServerLinkPage {
  public:
   OpenServerXunBaoPage() : OpenServerLinkPage("layout_xunbao", "xunbao_btn_go") {}
+  void InitPage(XuiBaseView* view) override;
 
  protected:
   void OnGo() override;
   std::vector<AwardRecord> Awards() const override;
+  int CellCount() const override { return 12; }
+  int Columns() const override { return 6; }
 };
 
 class OpenServiceAcitivityFashionPage : public OpenServerLinkPage {

@@ -1,15 +1,21 @@
 // The model's races and rankings: seven races of growth tracks with their standard rewards and
 // gift ladders, the eight daily ranks, the recharge and spend rankings.
 #include <algorithm>
+#include <charconv>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
+#include "config/named_tables.h"
 #include "config/server_tables.h"
 #include "engine/log.h"
 #include "engine/platform/utf8.h"
+#include "game/boss/boss_data.h"
 #include "game/common/award_rows.h"
+#include "game/common/obj_attr.h"
 #include "game/common/language.h"
 #include "game/openserviceacitivity/open_service_acitivity_data.h"
+#include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "openserviceacitivity.pb.h"
 #include "runtime/saturating.h"
@@ -250,4 +256,66 @@ std::pair<std::string, std::optional<std::int64_t>> OpenServiceAcitivityData::Ge
       SaturatingSub(SaturatingAdd(*midnight, SaturatingMul(end, 86400)), TimeCtrl::ServerNowSeconds());
   if (left <= 0) return {"", left};
   return {title + TimeUtil::FormatSecond2Str(static_cast<double>(left), 1), left};
+}
+
+namespace {
+OpenSerRankAwardCfg ReadRankAwards(const nlohmann::json& rec, std::string_view what, bool fit_role) {
+  OpenSerRankAwardCfg out;
+  out.needMinValue = LooseInt<std::int64_t>(rec, "needMinValue", 0);
+  const nlohmann::json* rows = FindSetMember(rec, "Awards");
+  if (!rows || !rows->is_array()) return out;
+  const int prof = RoleData::Instance ? static_cast<int>(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_PROF)) : 0;
+  const int sex = RoleData::Instance ? static_cast<int>(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_SEX)) : 0;
+  for (const nlohmann::json& r : *rows) {
+    OpenSerRankAwardRow row;
+    row.desc = LooseText(r, "desc");
+    row.type = LooseInt<int>(r, "type", 0);
+    row.cond = LooseInt<int>(r, "cond", 0);
+    const nlohmann::json* awards = FindSetMember(r, "awards");
+    std::vector<AwardRecord> list = awards ? ReadAwardRecords(*awards, what) : std::vector<AwardRecord>{};
+    for (AwardRecord& a : list) {
+      const bool job_fits = !a.job || *a.job == 0 || *a.job == prof;
+      const bool sex_fits = !a.sex || *a.sex == sex;
+      if (!fit_role || (job_fits && sex_fits)) row.award.push_back(std::move(a));
+    }
+    out.rows.push_back(std::move(row));
+  }
+  return out;
+}
+}  // namespace
+
+OpenSerRankAwardCfg OpenServiceAcitivityData::GetRechangeRankCfg() {
+  TablePtr cfg = OpenServerCfg();
+  const nlohmann::json* rec = cfg ? FindSetMember(*cfg, "RechargeRank") : nullptr;
+  return rec ? ReadRankAwards(*rec, "RechargeRank.Awards", true) : OpenSerRankAwardCfg{};
+}
+
+OpenSerRankAwardCfg OpenServiceAcitivityData::GetSpendRankCfg(int type) {
+  const nlohmann::json* rec = SpendRankRecord(type);
+  return rec ? ReadRankAwards(*rec, "ConsumeRank.Awards", false) : OpenSerRankAwardCfg{};
+}
+
+std::pair<std::vector<BossBuffRankRow>, int> OpenServiceAcitivityData::GetBossRanking() {
+  std::vector<int> ids;
+  TablePtr t = NamedTables::Get("DailyBossBuffConfig");
+  const nlohmann::json* list = t ? FindMember(*t, "BossList") : nullptr;
+  if (list && list->is_object())
+    for (const auto& [key, row] : list->items()) {
+      int id = 0;
+      const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
+      if (ec == std::errc() && end == key.data() + key.size()) ids.push_back(id);
+    }
+  std::sort(ids.begin(), ids.end());
+  std::vector<BossBuffRankRow> out;
+  for (int id : ids) {
+    BossBuffRankRow r;
+    r.boss_id = id;
+    const std::optional<std::vector<int>> buffs = BossData::GetBoolHadBuffByBossId(id);
+    r.is_show = buffs && !buffs->empty();
+    if (buffs) std::tie(r.buff_name, r.buff_text) = BossData::GetShowText(*buffs);
+    if (BossData::Instance) r.role_kill_name = BossData::Instance->GetSkillBossRole(id);
+    out.push_back(std::move(r));
+  }
+  const int count = static_cast<int>(out.size());
+  return {std::move(out), count};
 }

@@ -263,11 +263,13 @@ OpenServiceAcitivityBossRankingBuffTips::OpenServiceAcitivityBossRankingBuffTips
 
 struct OpenServiceChargeInvestAwardTips::Rows {
   std::unique_ptr<ListView> list;
+  ScopedBinding change;
 };
 
 OpenServiceChargeInvestAwardTips::OpenServiceChargeInvestAwardTips()
     : XuiBaseView(ViewName::OpenServiceChargeInvestAwardTips) {
   is_modal = true;
+  is_any_click_close = true;
   is_async_load = false;
   config_tab = {XuiConfigEntry{"common_small_ui_cfg", 1, {0}}, XuiConfigEntry{"openserviceacitivity_ui_cfg", 28, {0}},
                 XuiConfigEntry{"common_small_ui_cfg", 2, {0}}};
@@ -277,20 +279,17 @@ OpenServiceChargeInvestAwardTips::~OpenServiceChargeInvestAwardTips() = default;
 
 void OpenServiceChargeInvestAwardTips::LoadCallBack(int, int) {
   rows_ = std::make_unique<Rows>();
-  rows_->list = MakeLayoutList<ChargeInvestRewardCell>(*this, GetNode("layout_invest_award_tips"), "ph_invest_day_list",
-                                                       "ph_invest_day_item", {.name = "invest_day_list", .z = 5});
+  rows_->list =
+      MakeLayoutList<ChargeInvestRewardCell>(*this, GetNode("layout_invest_award_tips"), "ph_invest_day_list",
+                                             "ph_invest_day_item", {.name = "invest_day_list", .interval = 10, .z = 5});
+  rows_->change = ScopedBinding(
+      GlobalEventSystem::Bind(OpenServerActivityEventType::OPENSERVER_CHARGE_INVEST_CHANGE, [this] { Flush(); }));
 }
 
 void OpenServiceChargeInvestAwardTips::OnFlush(const nlohmann::json&, int) {
-  if (!rows_ || !rows_->list || !Model()) return;
-  std::vector<ChargeInvestDayRow> rows;
-  int last = 0;
-  for (const InvestCfgPeriod& p : Data::InvestPeriods()) last = std::max(last, p.cond.last);
-  for (int day = 1; day <= last; ++day) {
-    const std::int64_t amount = Model()->GetOpenServerChargeInvestShouYiByDay(day);
-    if (amount > 0) rows.push_back({day, amount, Model()->GetOpenServerChargeInvestHaveShouYiByDay(day)});
-  }
-  rows_->list->SetDataList(rows);
+  if (!rows_ || !rows_->list) return;
+  rows_->list->SetDataList(OpenServiceChargeInvestPage::ReturnRows());
+  rows_->list->JumpToTop();
 }
 
 void OpenServiceChargeInvestAwardTips::ReleaseCallBack() { rows_.reset(); }

@@ -70,6 +70,7 @@ class OpenServiceChargeInvestAwardTips : public XuiBaseView {
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
+  void ShowIndexCallBack(int) override { Flush(); }
   void OnFlush(const nlohmann::json& params, int tab) override;
   void ReleaseCallBack() override;
 

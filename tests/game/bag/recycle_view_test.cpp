@@ -382,6 +382,28 @@ TEST_F(RecycleViewTest, TheGiftPaneShowsOnlyWhileTheFirstGiftOfGroupTwoIsNext) {
   EXPECT_FALSE(pane->IsVisible());
 }
 
+TEST_F(RecycleViewTest, TheGiftButtonSelectsLadderTwoByItsPlaceAmongTheLaddersOnOffer) {
+  RecycleView* view = Open();
+  // Ladder 1 is bought out, so ladder 2 is the first on offer; its first gift is next.
+  SCGetOpenServerGift msg;
+  OpenServerBuyInfoGroup* first = msg.add_buy_info_group();
+  first->set_gift_type(1);
+  first->set_index(3);
+  first->set_state(1);
+  OpenServerBuyInfoGroup* second = msg.add_buy_info_group();
+  second->set_gift_type(2);
+  second->set_index(1);
+  h.Push(msg);
+  h.Step();
+  ASSERT_EQ(OpenServiceAcitivityData::Instance->GetIndexByType(2), 1);
+  XuiBaseView* offers = ViewManager::Instance->GetView(ViewName::XinQuTeHuiView);
+  ASSERT_TRUE(offers);
+  ASSERT_TRUE(h.Click(view->GetNode("jiangMoGiftBtn")));
+  const nlohmann::json* pending = offers->GetPendingFlush(TabIndex::xinqutehui_page10);
+  ASSERT_TRUE(pending && pending->contains("SelectData"));
+  EXPECT_EQ((*pending)["SelectData"]["key"], 1) << "a list position, not the ladder's type";
+}
+
 TEST_F(RecycleViewTest, DailyCountersKeepRecycleClaimsAndSoulReturnsAndAnnounceTheClaims) {
   EXPECT_EQ(BossData::Instance->GetRecycleGetRewardTime(), (std::pair<int, int>{0, 0}));
   EXPECT_EQ(BossData::Instance->GetHuanHunTimes().maxnum, 0);

@@ -153,6 +153,20 @@ TEST_F(WindowTest, FlushDeliversTabZeroThenTheShownTab) {
   EXPECT_EQ(*v.GetPendingFlush(2), *v.GetPendingFlush(3));
 }
 
+TEST_F(WindowTest, ATabOfRecordsAlreadyBuiltShowsAndTakesItsFlushes) {
+  Log_ log;
+  TestView v(&log);
+  v.is_async_load = false;
+  // Tabs 1 and 2 share every record.
+  v.config_tab = {{kTestCfg, 1, {0}}, {kTestCfg, 2, {1, 2}}};
+  v.on_show = [&v](int tab) { v.Flush(tab); };
+  v.Open(1);
+  log.clear();
+  v.ChangeToIndex(2);
+  EXPECT_TRUE(v.IsLoadedIndex(2));
+  EXPECT_EQ(log, (Log_{"Load(2,2)", "Show(2)", "Flush(2)"}));
+}
+
 TEST_F(WindowTest, FlushOnAClosedWindowWaitsForTheTabToShow) {
   Log_ log;
   TestView v(&log);

@@ -14,6 +14,7 @@
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/cross_service_activity/cross_activity/cross_activity_data.h"
 #include "game/cross_service_activity/cross_service_event.h"
@@ -24,10 +25,13 @@
 #include "game/mainui/mainui_iconbar_state.h"
 #include "game/mainui/mainui_iconbar_timed.h"
 #include "game/mainui/mainui_view.h"
+#include "game/openserviceacitivity/open_service_acitivity_data.h"
 #include "game/other/other_data.h"
 #include "game/pet/pet_event_type.h"
 #include "game/role/role_data.h"
 #include "game/time_discount/time_discount_data.h"
+#include "openserviceacitivity.pb.h"
+#include "other.pb.h"
 #include "runtime/format_text.h"
 #include "runtime/script_globals.h"
 #include "support/in_game_test.h"
@@ -253,4 +257,45 @@ TEST_F(StateIconsTest, ThePetAdvertShowsBesideTheChargeAwardIconInTheFirstThreeD
   EXPECT_FALSE(tips->IsShown());
   GlobalEventSystem::Fire(PetEventType::SHOW_PET_GIFT_GONGGAO);
   EXPECT_FALSE(tips->IsShown());
+}
+
+TEST_F(StateIconsTest, TheNewServerGiftOfferSelectsLadderTwoByItsPlaceAmongTheLaddersOnOffer) {
+  // The first-charge gift is taken and the pet pack is not on offer: the bubble offers the new-server gifts.
+  ChargeFirstData::Instance->SetFirstChargeData({std::vector<int>{ChargeFirstData::kTaken}, {}, {}}, 0, 0);
+  SCOpenServerDays days;
+  days.set_open_server_day(3);
+  days.set_open_server_time(1714555800);
+  h.Push(days);
+  h.Step();
+  GlobalEventSystem::Fire(PetEventType::SHOW_PET_GIFT_GONGGAO);
+  MainuiHeroGiftTips* hud = State()->GetHeroGiftTips();
+  ASSERT_TRUE(hud && hud->GetRoot()->GetParent());
+  hud->GetRoot()->SetVisible(false);
+  // (ladder bought out, the page position the offer selects): ladder 2 moves up once ladder 1 is
+  // bought out, and selects nothing once it is bought out itself.
+  const std::pair<int, int> cases[] = {{0, 2}, {1, 1}, {2, 0}};
+  for (auto [bought_out, position] : cases) {
+    if (bought_out > 0) {
+      SCGetOpenServerGift msg;
+      OpenServerBuyInfoGroup* g = msg.add_buy_info_group();
+      g->set_gift_type(bought_out);
+      g->set_index(3);
+      g->set_state(1);
+      h.Push(msg);
+      h.Step();
+    }
+    ASSERT_EQ(OpenServiceAcitivityData::Instance->GetIndexByType(2), position);
+    // A fresh bubble on the HUD's own layer for each case: a hidden one stays away for half an hour.
+    MainuiHeroGiftTips tips;
+    tips.Init(hud->GetRoot()->GetParent());
+    tips.SetPos(hud->GetRoot()->GetPosition().x, hud->GetRoot()->GetPosition().y);
+    tips.SetShow();
+    ASSERT_EQ(tips.GetMessage(), Language::Text("Mainui", "HeroGiftNewServer"));
+    XuiBaseView* offers = ViewManager::Instance->GetView(ViewName::XinQuTeHuiView);
+    ASSERT_TRUE(offers);
+    ASSERT_TRUE(h.Click(tips.GetGoBtn()));
+    const nlohmann::json* pending = offers->GetPendingFlush(TabIndex::xinqutehui_page10);
+    ASSERT_TRUE(pending && pending->contains("SelectData")) << bought_out;
+    EXPECT_EQ((*pending)["SelectData"]["key"], position) << bought_out;
+  }
 }

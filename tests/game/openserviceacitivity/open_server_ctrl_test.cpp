@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "core/scene_event_type.h"
+#include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/common/view_ptr.h"
 #include "game/events/boss_event_type.h"
 #include "game/events/other_event_type.h"
 #include "game/openserviceacitivity/open_server_activity_event_type.h"
@@ -29,6 +31,12 @@
 #include "other.pb.h"
 #include "runtime/event_system.h"
 #include "runtime/fun_open_rules.h"
+#include "scene.pb.h"
+#include "game/common/obj_attr.h"
+#include "game/role/role_display.h"
+#include "game/scene/obj/main_role.h"
+#include "game/scene/scene.h"
+#include "support/floated_texts.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "support/zone_scope.h"
@@ -212,6 +220,283 @@ TEST_F(OpenServerCtrlTest, EveryHandlerStoresBeforeItsListenersHearAndIdsStayInT
   EXPECT_EQ(requests, 37);
 }
 
+TEST_F(OpenServerCtrlTest, EveryHandlerRunsItsStepsInItsRowsOrder) {
+  Day(3);
+  // The trace of one message: its side steps and the events it fires, in order. The model is
+  // checked at the first of them.
+  std::vector<std::string> trace;
+  std::function<bool()> stored;
+  bool stored_first = true;
+  auto note = [&](const std::string& step) {
+    if (trace.empty() && stored) stored_first = stored();
+    trace.push_back(step);
+  };
+  Ctrl().SetStepObserver(note);
+  std::vector<ScopedBinding> bindings;
+  auto bind = [&](const auto& id, const char* name) {
+    bindings.emplace_back(
+        GlobalEventSystem::Bind(id, [&note, name](auto&&...) { note(std::string("event ") + name); }));
+  };
+  bind(E::OPENSERVER_ACT_OPEN_CHANGE, "OPEN_CHANGE");
+  bind(E::OPENSERVER_ATHLETIC_RANK_CHANGE, "ATHLETIC_RANK_CHANGE");
+  bind(E::OPENSERVER_GIFT_GIRD_BACK, "GIFT_GIRD_BACK");
+  bind(E::OPENSERVER_LEVEL_ATHLETIC, "LEVEL_ATHLETIC");
+  bind(E::OPENSERVER_XQTH_GIFT_BAG_DATA, "XQTH_GIFT_BAG_DATA");
+  bind(E::OPENSERVER_ATHLETIC_RANK_DATA, "ATHLETIC_RANK_DATA");
+  bind(E::OPENSERVER_GUILD_RED_PACK, "GUILD_RED_PACK");
+  bind(E::OPENSERVER_CHARGE_INVEST_CHANGE, "CHARGE_INVEST_CHANGE");
+  bind(E::OPENSERVER_XUNBAO_CHARGE, "XUNBAO_CHARGE");
+  bind(E::OPENSERVER_JVBAOPEN, "JVBAOPEN");
+  bind(E::BossScoreExchData, "BossScoreExchData");
+  bind(E::ALL_SER_CONSUME_GIFT_DATA, "ALL_SER_CONSUME_GIFT_DATA");
+  bind(E::OPENSERVER_CHARGE_RANK, "CHARGE_RANK");
+  bind(E::OPENSERVER_CONSUME_RANK, "CONSUME_RANK");
+  bind(E::OPENSERVER_NATIONAL_BOSS_DATA, "NATIONAL_BOSS_DATA");
+  bind(E::OPENSERVER_XQTH_BOSS_DETAIL, "XQTH_BOSS_DETAIL");
+  bind(E::OPENSERVER_ADDUP_CHARGE, "ADDUP_CHARGE");
+  bind(E::OPENSERVER_CONSUME_CHARGE, "CONSUME_CHARGE");
+  bind(E::OPENSERVER_BUYITEM_CHARGE, "BUYITEM_CHARGE");
+  bind(E::OPENSERVER_EXCHANGE_CHARGE, "EXCHANGE_CHARGE");
+  bind(E::OPENSERVER_REBATE_CHARGE, "REBATE_CHARGE");
+  const auto tab = [](int t) { return "tab " + std::to_string(t); };
+  const std::string icon_open = "icon " + std::string(ViewName::OpenServiceAcitivity);
+  const std::string icon_offers = "icon " + std::string(ViewName::XinQuTeHuiView);
+
+  struct Row {
+    std::string name;
+    std::function<void()> push;
+    std::vector<std::string> steps;
+    std::function<bool()> stored;  // nothing for a message that keeps nothing
+  };
+  auto push = [this](auto msg) { return [this, msg] { h.Push(msg); }; };
+  SCGetOpenServerGift gift;
+  auto* g = gift.add_buy_info_group();
+  g->set_gift_type(1);
+  g->set_index(2);
+  SCOpenServerRaceStandardAwardInfo race;
+  race.set_act_id(2);
+  race.mutable_act_data()->set_my_stage(7);
+  SCOpenServerRaceStandardGiftBack race_gift;
+  race_gift.set_act_id(3);
+  race_gift.set_pos(2);
+  SCOpenServerDailyAthleticRankIss rank;
+  rank.set_act_type(2);
+  rank.set_my_rank(5);
+  SCOpenSerAthleticRankChangeIss change;
+  change.set_ty(4);
+  SCSbkFirstWinGuildIss guild;
+  guild.set_guild_name("first");
+  SCOpenServerGuildRedPack pack;
+  auto* p = pack.add_datalist();
+  p->set_pos(2);
+  p->set_guild_name("g");
+  SCOpenServiceChargeInvestDataBack invest;
+  invest.set_today_can_get_num(30);
+  SCOpenSerFashionDataIss fashion;
+  fashion.set_login_day(2);
+  SCOpenServerXunBaoReward xunbao;
+  xunbao.set_xunbao_count(9);
+  SCGetOpenServerXunBaoReward xunbao_one;
+  xunbao_one.set_reward_pos(1);
+  xunbao_one.set_state(2);
+  SCOpenServerJvBaoPen bowl;
+  bowl.set_used_cnt(2);
+  SCOpenSerBossScoreExchData score;
+  score.set_score_count(11);
+  SCOpenSerAllSerConsumeDataIss consume_all;
+  consume_all.set_all_ser_consume_cnt(77);
+  SCOpenSerAllSerConsumeGetAwardIss consume_all_one;
+  consume_all_one.set_awar_pos(1);
+  consume_all_one.set_awar_state(2);
+  SCOpenSerCharSpendDataIss spend;
+  spend.set_type(1);
+  spend.set_my_money(5);
+  SCOpenSerSpendRandkDataIss spend_rank;
+  spend_rank.set_type(2);
+  spend_rank.mutable_rank_list_info()->set_my_rank(4);
+  SCGetBossMsg boss;
+  auto* bg = boss.add_boss_group();
+  bg->set_group_index(1);
+  bg->set_mark(1);
+  SCXQTHBossDetail detail;
+  detail.mutable_bossdetail()->set_groupindex(2);
+  SCTrackBoss track;
+  track.mutable_bossdata()->set_type(1);
+  SCOpenServerChargeReward charge;
+  charge.set_charge_money(321);
+  SCGetOpenServerChargeReward charge_one;
+  charge_one.set_reward_pos(1);
+  charge_one.set_state(2);
+  SCOpenSerConsumeData consume;
+  consume.set_gold(88);
+  SCOpenSerUpdataConsumeData consume_one;
+  consume_one.set_index(2);
+  consume_one.set_state(2);
+  SCOpenSerBuyItemData buy;
+  auto* n = buy.add_num_list();
+  n->set_pos(5);
+  n->set_count(2);
+  SCOpenSerBuyItemOneData buy_one;
+  buy_one.set_index(3);
+  buy_one.set_num(4);
+  SCOpenSerItemExchangeData exchange_all;
+  auto* x = exchange_all.mutable_exchangedata()->add_itemexchange_info_t();
+  x->set_pos(2);
+  x->set_count(3);
+  SCOpenSerItemExchange exchange;
+  exchange.mutable_exchangedata()->set_totalcharge(1000);
+  exchange.set_item_idx(1);
+  exchange.set_item_num(6);
+  SCOpenSerRebateData rebate;
+  rebate.set_gold(12);
+  auto* rg = rebate.add_data_info();
+  rg->set_group(1);
+  auto* rs = rg->add_state();
+  rs->set_pos(2);
+  rs->set_state(0);
+  SCOpenSerRebateDataChange rebate_one;
+  rebate_one.set_index1(1);
+  rebate_one.set_index2(2);
+  rebate_one.set_state(1);
+  SCXQTHGiftBagDataIss bags;
+  auto* slot = bags.mutable_xqth_gift_bag_info()->add_slots();
+  slot->set_idx(1);
+  slot->set_index(3);
+  SCXQTHBuyGiftBagBackIss bag_back;
+  bag_back.mutable_one()->set_idx(2);
+  bag_back.mutable_one()->set_index(2);
+
+  namespace R = RemindName;
+  const std::vector<Row> rows = {
+      {"gift",
+       push(gift),
+       {tab(T::openserviceacitivity_gift), "event GIFT_GIRD_BACK", icon_open},
+       [&] { return Data().GetCanGiftDataByType(1).position == 2; }},
+      {"race",
+       push(race),
+       {"remind " + std::string(R::OpenServerAtkAth), "event LEVEL_ATHLETIC"},
+       [&] { return Data().GetOpenServerAthleticMyLv(2).my_state == 7; }},
+      {"race gift",
+       push(race_gift),
+       {"event XQTH_GIFT_BAG_DATA"},
+       [&] { return Data().GetOpenServerAthleticMyLv(3).pos == 2; }},
+      {"daily rank",
+       push(rank),
+       {"event ATHLETIC_RANK_DATA"},
+       [&] { return Data().GetAthleticMyRankInfo(2).rank == 5; }},
+      {"rank change", push(change), {}, nullptr},
+      // The siege tab open on day 3 closes once a guild has won it.
+      {"first win",
+       push(guild),
+       {tab(T::openserviceacitivity_lc_zb), "event OPEN_CHANGE", icon_open},
+       [&] { return Data().GetSbkFirstWinGuild() == "first"; }},
+      {"red pack",
+       push(pack),
+       {"event GUILD_RED_PACK"},
+       [&] { return Ctrl().GetGuildRedPackNames() && Ctrl().GetGuildRedPackNames()->at(2) == "g"; }},
+      {"invest",
+       push(invest),
+       {"remind " + std::string(R::OpenServiceChargeInvest), "event CHARGE_INVEST_CHANGE"},
+       [&] { return Data().GetOpenServerChargeInvestGoldNum().first == 30; }},
+      {"fashion",
+       push(fashion),
+       {"flush " + std::to_string(T::openserviceacitivity_fashion), "remind " + std::string(R::OpenServiceFashion),
+        tab(T::openserviceacitivity_fashion)},
+       [&] { return Data().GetOpenSerFashionData().login_day == 2; }},
+      {"xunbao",
+       push(xunbao),
+       {"event XUNBAO_CHARGE", "remind " + std::string(R::OpenServiceXunBao)},
+       [&] { return Data().GetXunBaoMoney() == 9; }},
+      {"xunbao one", push(xunbao_one), {"event XUNBAO_CHARGE", "remind " + std::string(R::OpenServiceXunBao)}, nullptr},
+      {"bowl",
+       push(bowl),
+       // The bowl's tab opens with its first data.
+       {tab(T::openserviceacitivity_jvbao_pen), "event OPEN_CHANGE", icon_open, "event JVBAOPEN",
+        "remind " + std::string(R::OpenServiceJvBaoPen)},
+       [&] { return Data().GetJvBaoUsedCnt() == 2; }},
+      {"score", push(score), {"event BossScoreExchData"}, [&] { return Data().GetBossScoreCount() == 11; }},
+      {"all consume",
+       push(consume_all),
+       {"event ALL_SER_CONSUME_GIFT_DATA", "remind " + std::string(R::OpenServiceAllSerConsume)},
+       [&] { return Data().GetOpenSerAllSerMoneyInfo().first == 77; }},
+      {"all consume one",
+       push(consume_all_one),
+       {"event ALL_SER_CONSUME_GIFT_DATA", "remind " + std::string(R::OpenServiceAllSerConsume)},
+       nullptr},
+      {"charge rank",
+       push(spend),
+       {"event CHARGE_RANK"},
+       [&] { return Data().GetChanrgeConsumeRankData(T::openserviceacitivity_charge_rank).my_money == 5; }},
+      {"spend rank",
+       push(spend_rank),
+       {"event CONSUME_RANK"},
+       [&] { return Data().GetSpendRankDataByType(2).my_rank == 4; }},
+      {"boss",
+       push(boss),
+       {"event NATIONAL_BOSS_DATA", "remind " + std::string(R::XinQuTeHuiBoss), icon_offers},
+       [&] { return Ctrl().CheckBossState(1, 1) == 1 || Ctrl().CheckBossState(2, 1) == 1; }},
+      {"detail",
+       push(detail),
+       {"event XQTH_BOSS_DETAIL"},
+       [&] { return Ctrl().GetBossDetail() && Ctrl().GetBossDetail()->groupIndex == 2; }},
+      {"track of another type", push(track), {}, nullptr},
+      {"charge",
+       push(charge),
+       {"event ADDUP_CHARGE", "remind " + std::string(R::XinQuTeHuiRecharge), icon_offers},
+       [&] { return Data().GetChargeMoney() == 321; }},
+      {"charge one",
+       push(charge_one),
+       {"event ADDUP_CHARGE", "remind " + std::string(R::XinQuTeHuiRecharge), icon_offers},
+       [&] { return Data().GetChargeRewardState(1) == 2; }},
+      {"consume",
+       push(consume),
+       {"event CONSUME_CHARGE", "remind " + std::string(R::XinQuTeHuiConsume)},
+       [&] { return Data().GetConsumeNum() == 88; }},
+      {"consume one",
+       push(consume_one),
+       {"event CONSUME_CHARGE", "remind " + std::string(R::XinQuTeHuiConsume)},
+       [&] { return Data().GetConsumeState(2) == 2; }},
+      {"buy", push(buy), {"event BUYITEM_CHARGE"}, [&] { return Data().GetBuyItem(5) == 2; }},
+      {"buy one", push(buy_one), {"event BUYITEM_CHARGE"}, [&] { return Data().GetBuyItem(3) == 4; }},
+      {"exchange all",
+       push(exchange_all),
+       {"event EXCHANGE_CHARGE", "remind " + std::string(R::XinQuTeHuiExchange)},
+       [&] { return Data().GetExchangeData(2) == 3; }},
+      {"exchange",
+       push(exchange),
+       {"event EXCHANGE_CHARGE", "remind " + std::string(R::XinQuTeHuiExchange)},
+       [&] { return Data().GetExchangeData(1) == 6 && Data().GetExchangeTotals().total_jifen == 10; }},
+      {"rebate",
+       push(rebate),
+       {"event REBATE_CHARGE", "remind " + std::string(R::XinQuTeHuiRebate)},
+       [&] { return Data().GetRechargeNum() == 12; }},
+      {"rebate one",
+       push(rebate_one),
+       {"event REBATE_CHARGE", "remind " + std::string(R::XinQuTeHuiRebate)},
+       [&] {
+         const RebateGroup* grp = Data().GetRebateGiftData(1);
+         return grp && grp->state.count(2) && grp->state.at(2) == 1;
+       }},
+      {"bags", push(bags), {"event XQTH_GIFT_BAG_DATA"}, [&] { return Data().GetXQTHOneGiftBagData(1) == 3; }},
+      {"bag back", push(bag_back), {"event XQTH_GIFT_BAG_DATA"}, [&] { return Data().GetXQTHOneGiftBagData(2) == 2; }},
+  };
+  for (const Row& r : rows) {
+    trace.clear();
+    stored = r.stored;
+    stored_first = true;
+    r.push();
+    h.Step();
+    EXPECT_EQ(trace, r.steps) << r.name;
+    EXPECT_TRUE(stored_first) << r.name << ": a step ran before the model was written";
+  }
+  // The rank change's event comes on its own, later.
+  trace.clear();
+  h.Advance(1);
+  EXPECT_EQ(trace, std::vector<std::string>{"event ATHLETIC_RANK_CHANGE"});
+  Ctrl().SetStepObserver(nullptr);
+  EXPECT_EQ(rows.size(), 32u) << "one row per server message";
+}
+
 TEST_F(OpenServerCtrlTest, RequestSendersSendTheirDefaults) {
   Ctrl().GetOpenServerFashionData();
   Ctrl().BuyOpenSerRaceStandardGiftReq();
@@ -262,6 +547,40 @@ TEST_F(OpenServerCtrlTest, PendingRankChangesDieWithTheController) {
   OpenServiceAcitivityData::Instance = kept_data;
   h.Advance(1);
   EXPECT_TRUE(fired.empty());
+}
+
+TEST_F(OpenServerCtrlTest, ARankChangeOfTypeZeroRaisesNothing) {
+  int fired = 0;
+  ScopedBinding b(GlobalEventSystem::Bind(E::OPENSERVER_ATHLETIC_RANK_CHANGE, [&](int) { ++fired; }));
+  SCOpenSerAthleticRankChangeIss change;
+  change.set_ty(0);
+  h.Push(change);
+  h.Step();
+  h.Advance(1);
+  EXPECT_EQ(fired, 0);
+  EXPECT_FALSE(Ctrl().GetOpenSerAthleticRankRemind());
+}
+
+TEST_F(OpenServerCtrlTest, ABossTrackOfTypeZeroStopsAutoFightAndWalksTheRoleToFightItsMonster) {
+  MainRole* role = Scene::Instance ? Scene::Instance->GetMainRole() : nullptr;
+  ASSERT_TRUE(role);
+  // (track type, walks to fight): only type 0 moves the role.
+  for (auto [type, walks] : {std::pair{1, false}, std::pair{0, true}}) {
+    role->SetIsAutoFight(true);
+    role->ClearPathInfo();
+    SCTrackBoss track;
+    OpenServerBossTrack* b = track.mutable_bossdata();
+    b->set_type(type);
+    b->set_sceneid(Scene::Instance->GetSceneId());
+    b->set_bossx(role->GetLogicPos().x + 2);
+    b->set_bossy(role->GetLogicPos().y);
+    b->set_monsterid(4001);
+    h.Push(track);
+    h.Step();
+    EXPECT_EQ(role->GetIsAutoFight(), !walks) << type;
+    EXPECT_EQ(role->GetMoveEndType(), walks ? MoveEndType::FightByMonsterIdAutoFight : MoveEndType::None) << type;
+    EXPECT_EQ(role->GetMoveEndTarget(), walks ? 4001 : 0) << type;
+  }
 }
 
 // ---- day and login requests ----
@@ -407,21 +726,184 @@ TEST_F(OpenServerCtrlTest, TheGiftPageSelectsByListPositionAndZeroSelectsNothing
   EXPECT_EQ(buys.back().index(), 1);
 }
 
-TEST_F(OpenServerCtrlTest, InvestmentSubTabsOfPeriodsNotRunningDrawGrey) {
+TEST_F(OpenServerCtrlTest, InvestmentSubTabsGreyByPeriodAndAPeriodNotBegunIsRefused) {
   test_support::OpenEveryWindow();
   Day(3);
+  // Period 2 needs 1000 recharged; 600 are. Option 1 of period 1 was deposited into.
+  SCOpenServiceChargeInvestDataBack data;
+  auto* p1 = data.add_charge_invest_data_list();
+  p1->add_arr()->set_is_invest(1);
+  p1->add_arr();
+  auto* p2 = data.add_charge_invest_data_list();
+  p2->set_today_charge_num(600);
+  h.Push(data);
+  h.Step();
   OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_charge_invest);
   ASSERT_TRUE(view && view->IsOpen());
   auto* page = dynamic_cast<OpenServiceChargeInvestPage*>(view->GetPage(T::openserviceacitivity_charge_invest));
-  ASSERT_TRUE(page && page->GetSubBar());
-  EXPECT_EQ(page->GetPeriod(), 1);
+  ASSERT_TRUE(page && page->GetSubBar() && page->GetList());
+  // Periods begin on days 1, 3 and 5: on day 3 a flush selects the latest begun.
+  EXPECT_EQ(page->GetPeriod(), 2);
   TabbarTwo* bar = page->GetSubBar();
   ASSERT_EQ(bar->GetCount(), 3);
   EXPECT_EQ(bar->GetToggle(1)->GetColor().r, 255);
   EXPECT_EQ(bar->GetToggle(2)->GetColor().r, 255);
-  EXPECT_EQ(bar->GetToggle(3)->GetColor().r, 128) << "period 3 starts on day 5";
+  EXPECT_EQ(bar->GetToggle(3)->GetColor().r, 128);
   ASSERT_TRUE(h.Click(bar->GetToggle(3)));
-  EXPECT_EQ(page->GetPeriod(), 3) << "a grey period stays selectable";
+  EXPECT_EQ(page->GetPeriod(), 2) << "a period not begun is refused";
+  EXPECT_EQ(bar->GetCurSelectIndex(), 2);
+  const auto floated = test_support::FloatedErrorTexts();
+  ASSERT_FALSE(floated.empty());
+  EXPECT_EQ(floated.back(), "该期投资尚未开启");
+
+  // Period 2 begins today: the deposit stays open while the recharge is short, without its dot.
+  Accordion* list = page->GetList();
+  ASSERT_EQ(list->GetGroupCount(), 2);
+  auto* row = dynamic_cast<ChargeInvestBtnCell*>(list->GetGroupItem(1));
+  ASSERT_TRUE(row);
+  const ChargeInvestOptionRow* r = row->GetDataAs<ChargeInvestOptionRow>();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->needRecharge, 400);
+  EXPECT_EQ(r->shouyi_rate, 28) << "10 + 20 + ... + 70 = 280 over 1000";
+  auto* deposit = dynamic_cast<engine::Button*>(row->FindNode("invest_btn"));
+  ASSERT_TRUE(deposit);
+  EXPECT_TRUE(deposit->IsEnabled());
+  EXPECT_FALSE(row->FindNode("invest_cunru_tips")->IsVisible());
+  EXPECT_FALSE(dynamic_cast<engine::Text*>(row->FindNode("invest_txt_need"))->GetString().empty());
+  // The group row opens onto its returns, one child a day.
+  list->SetExpand(1, true);
+  h.Step();
+  ASSERT_TRUE(list->GetChildItem(1, 1));
+  EXPECT_EQ(list->GetChildItem(1, 1)->GetDataAs<ChargeInvestChildRow>()->gold_num, 10);
+  EXPECT_EQ(list->GetChildItem(1, 7)->GetDataAs<ChargeInvestChildRow>()->gold_num, 70);
+  ASSERT_TRUE(h.Click(deposit));
+  ASSERT_FALSE(h.Sent<CSGetOpenServiceChargeInvestReq>().empty());
+  EXPECT_EQ(h.Sent<CSGetOpenServiceChargeInvestReq>().back().type(), 1);
+
+  // Back on period 1, begun before today: every deposit is shut, titled by whether it was made.
+  ASSERT_TRUE(h.Click(bar->GetToggle(1)));
+  EXPECT_EQ(page->GetPeriod(), 1);
+  auto title = [&](int option) {
+    auto* cell = dynamic_cast<ChargeInvestBtnCell*>(list->GetGroupItem(option));
+    auto* b = cell ? dynamic_cast<engine::Button*>(cell->FindNode("invest_btn")) : nullptr;
+    EXPECT_TRUE(b && !b->IsEnabled()) << option;
+    return b ? b->GetTitleText() : std::string();
+  };
+  EXPECT_EQ(title(1), "已存入");
+  EXPECT_EQ(title(2), "已过期");
+}
+
+TEST_F(OpenServerCtrlTest, TheReturnListMarksEachDayByWhatIsDueAndLeft) {
+  Day(3);
+  // Option 1 of period 1 (100 a day from day 1), two days received; nothing from period 2.
+  SCOpenServiceChargeInvestDataBack data;
+  auto* p1 = data.add_charge_invest_data_list();
+  auto* o = p1->add_arr();
+  o->set_is_invest(1);
+  o->set_already_get_days(2);
+  h.Push(data);
+  h.Step();
+  const auto rows = OpenServiceChargeInvestPage::ReturnRows();
+  ASSERT_EQ(rows.size(), 7u);
+  struct Want {
+    int day, state;
+    bool red;
+  };
+  for (const Want& w : {Want{1, 5, false}, Want{2, 5, false}, Want{3, 2, false}, Want{4, 4, true}, Want{7, 4, true}}) {
+    const ChargeInvestDayRow& r = rows[static_cast<std::size_t>(w.day - 1)];
+    EXPECT_EQ(r.state, w.state) << "day " << w.day;
+    EXPECT_EQ(r.red, w.red) << "day " << w.day;
+  }
+  EXPECT_EQ(rows[2].all_shouyi, 100);
+  EXPECT_EQ(rows[2].haveNum, 100);
+  // The last day with nothing due is lost, not "still to come".
+  Day(7);
+  SCOpenServiceChargeInvestDataBack none;
+  h.Push(none);
+  h.Step();
+  const auto last = OpenServiceChargeInvestPage::ReturnRows();
+  ASSERT_EQ(last.size(), 7u);
+  EXPECT_EQ(last[6].state, 1);
+  EXPECT_TRUE(last[6].red);
+  // The pop-up draws them.
+  test_support::OpenEveryWindow();
+  ViewManager::Instance->Open(ViewName::OpenServiceChargeInvestAwardTips);
+  h.Step(3);
+  auto* tips = h.Window<XuiBaseView>(ViewName::OpenServiceChargeInvestAwardTips);
+  ASSERT_TRUE(tips && tips->IsOpen());
+  engine::Node* pane = tips->GetNode("layout_invest_award_tips");
+  ASSERT_TRUE(pane);
+  EXPECT_TRUE(pane->FindDescendantByName("invest_day_7"));
+}
+
+TEST_F(OpenServerCtrlTest, TheDailyRankListsEveryRankOfItsBandsAndShowsTheFirstHolderAsAModel) {
+  test_support::OpenEveryWindow();
+  Day(3);
+  SCOpenServerDailyAthleticRankIss rank;
+  rank.set_act_type(OPENSERVER_DAILY_RANK_TYPE::GodPlate);
+  rank.set_my_value(25);
+  auto* top = rank.add_rank_list_info();
+  top->set_rank(3);
+  top->set_name("\xe7\x8e\x8b<b>");
+  top->set_role_id(77);
+  h.Push(rank);
+  h.Step();
+  // Bands (first rank, ranks covered) (1, 1), (2, 2), (4, 7): ten rows, 4-10 alike.
+  const auto rows = OpenServiceAthleticRankPage::Rows(OPENSERVER_DAILY_RANK_TYPE::GodPlate);
+  ASSERT_EQ(rows.size(), 10u);
+  EXPECT_EQ(rows[1].rankCondDesc, rows[2].rankCondDesc);
+  EXPECT_EQ(rows[3].rankCondDesc, rows[9].rankCondDesc);
+  EXPECT_NE(rows[2].rankCondDesc, rows[3].rankCondDesc);
+  EXPECT_FALSE(rows[0].rank_info);
+  ASSERT_TRUE(rows[2].rank_info);
+  EXPECT_EQ(OpenServiceAthleticRankPage::TopRank(rows), 3) << "the first held rank is the top";
+
+  OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_athletic_rank);
+  ASSERT_TRUE(view && view->IsOpen());
+  auto* page = dynamic_cast<OpenServiceAthleticRankPage*>(view->GetPage(T::openserviceacitivity_athletic_rank));
+  ASSERT_TRUE(page && page->GetRoleDisplay());
+  EXPECT_EQ(page->GetRankType(), OPENSERVER_DAILY_RANK_TYPE::GodPlate);
+  auto text = [&](const char* name) { return view->GetNode<engine::Text>(name)->GetString(); };
+  EXPECT_EQ(text("rank_txt_top_name"), "\xe7\x8e\x8b<b>");
+  EXPECT_EQ(text("rank_txt_top_pos"), "第3名");
+  EXPECT_EQ(text("rank_txt_my_value"), "25") << "god plate values are shown bare";
+  EXPECT_EQ(text("rank_txt_my_rank"), "未上榜");
+  EXPECT_FALSE(view->GetNode("rank_img_default")->IsVisible());
+  ASSERT_FALSE(h.Sent<CSGetOutLinePlayerInfo>().empty());
+  // The offline record dresses the model.
+  SCOutlineRoleEquipList answer;
+  answer.mutable_vo()->set_name("\xe7\x8e\x8b<b>");
+  auto* attr = answer.mutable_vo()->add_attrs();
+  attr->set_key(OBJ_ATTR::ENTITY_MODEL_ID);
+  attr->set_value(1001);
+  h.Push(answer);
+  h.Step(2);
+  EXPECT_EQ(page->GetRoleDisplay()->GetModelId(), 1001);
+
+  // A ranking nobody holds shows the default picture and no model.
+  rank.clear_rank_list_info();
+  h.Push(rank);
+  h.Step(2);
+  EXPECT_TRUE(view->GetNode("rank_img_default")->IsVisible());
+  EXPECT_EQ(text("rank_txt_top_pos"), "虚位以待");
+}
+
+TEST_F(OpenServerCtrlTest, RankValuesOfStagedRankingsReadAsStageAndLevelAndAJumpSelectsItsSubTab) {
+  using P = std::pair<std::int64_t, std::int64_t>;
+  EXPECT_EQ(OpenServiceAthleticRankPage::StageAndLevel(0), (P{0, 0}));
+  EXPECT_EQ(OpenServiceAthleticRankPage::StageAndLevel(10), (P{1, 10}));
+  EXPECT_EQ(OpenServiceAthleticRankPage::StageAndLevel(11), (P{2, 1}));
+  EXPECT_EQ(OpenServiceAthleticRankPage::StageAndLevel(25), (P{3, 5}));
+  test_support::OpenEveryWindow();
+  Day(3);
+  OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_athletic_rank);
+  ASSERT_TRUE(view && view->IsOpen());
+  auto* page = dynamic_cast<OpenServiceAthleticRankPage*>(view->GetPage(T::openserviceacitivity_athletic_rank));
+  ASSERT_TRUE(page);
+  view->Flush(T::openserviceacitivity_athletic_rank, "jump_tab_index", nlohmann::json{{"index", 5}});
+  h.Step(2);
+  EXPECT_EQ(page->GetRankType(), OPENSERVER_DAILY_RANK_TYPE::Pet);
+  EXPECT_EQ(h.Sent<CSOpenSerDailyAthleticRankReq>().back().act_type(), OPENSERVER_DAILY_RANK_TYPE::Pet);
 }
 
 TEST_F(OpenServerCtrlTest, ARankDisplayAnswerAfterTheWindowLetGoTouchesNothing) {
@@ -437,22 +919,17 @@ TEST_F(OpenServerCtrlTest, ARankDisplayAnswerAfterTheWindowLetGoTouchesNothing) 
   h.Step();
   OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_athletic_rank);
   ASSERT_TRUE(view && view->IsOpen());
-  auto* page = dynamic_cast<OpenServiceAthleticRankPage*>(view->GetPage(T::openserviceacitivity_athletic_rank));
-  ASSERT_TRUE(page);
-  EXPECT_EQ(page->GetRankType(), OPENSERVER_DAILY_RANK_TYPE::GodPlate);
-  const auto rows = OpenServiceAthleticRankPage::Rows(OPENSERVER_DAILY_RANK_TYPE::GodPlate);
-  ASSERT_EQ(rows.size(), 3u);
-  EXPECT_EQ(rows[0].name, "\xe7\x8e\x8b<b>");
-  EXPECT_EQ(rows[2].from, 4);
-  EXPECT_EQ(rows[2].to, 7);
   // The top player's display was asked of the browse service.
   EXPECT_FALSE(h.Sent<CSGetOutLinePlayerInfo>().empty());
   view->Close();
   h.Advance(6);  // released: the display's nodes are gone
   SCOutlineRoleEquipList answer;
   answer.mutable_vo()->set_name("\xe7\x8e\x8b<b>");
+  auto* attr = answer.mutable_vo()->add_attrs();
+  attr->set_key(OBJ_ATTR::ENTITY_MODEL_ID);
+  attr->set_value(1001);
   h.Push(answer);
-  h.Step(3);  // under the address checker a write to a released node fails here
+  h.Step(3);  // under the address checker a write to a released display fails here
   EXPECT_FALSE(view->IsOpen());
 }
 
@@ -508,4 +985,239 @@ TEST_F(OpenServerCtrlTest, ARaceToggleShowsThatRacesRewardsAndItsFetchAsksTheSer
   const auto fetch = h.Sent<CSOpenSerRaceStandardAwardReq>();
   ASSERT_EQ(fetch.size(), 1u);
   EXPECT_EQ(fetch[0].index(), 2) << "the claimable tier sorts first";
+}
+
+TEST_F(OpenServerCtrlTest, TheRacePageFollowsItsRaceGiftPanelJumpAndLevelText) {
+  test_support::OpenEveryWindow();
+  Day(3);
+  OpenServiceAcitivityView* view = OpenWindow(T::openserveract_wing_ath);
+  ASSERT_TRUE(view && view->IsOpen());
+  ASSERT_EQ(view->GetShowIndex(), T::openserveract_wing_ath);
+  auto* page = dynamic_cast<OpenServiceLevelAthleticPage*>(view->GetPage(T::openserveract_wing_ath));
+  ASSERT_TRUE(page);
+  auto shown = [&](const char* name) { return view->GetNode(name)->IsVisible(); };
+  auto title = [&](const char* name) { return view->GetNode<engine::Button>(name)->GetTitleText(); };
+  EXPECT_TRUE(shown("ath_btn_buy"));
+  EXPECT_FALSE(shown("ath_second_panel"));
+  EXPECT_EQ(title("ath_btn_jump"), "翅膀争锋");
+  // Level refining is not open to a new role: the button says so and takes no touch.
+  EXPECT_EQ(title("ath_btn_refine"), "未开启");
+  EXPECT_FALSE(view->GetNode<engine::Button>("ath_btn_refine")->IsEnabled());
+  // One past the last gift: the last stays shown, the buy button gives way to the stamp.
+  SCOpenServerRaceStandardGiftBack sold;
+  sold.set_act_id(OPEN_ATHLETICS_TYPE::Wing);
+  sold.set_pos(4);
+  h.Push(sold);
+  h.Step(2);
+  EXPECT_FALSE(shown("ath_btn_buy"));
+  EXPECT_TRUE(shown("ath_img_sold"));
+  EXPECT_FALSE(view->GetNode<engine::Text>("ath_txt_gift_name")->GetString().empty());
+  // A gift answer for another race leaves the shown one alone.
+  SCOpenServerRaceStandardGiftBack other;
+  other.set_act_id(OPEN_ATHLETICS_TYPE::Attack);
+  other.set_pos(1);
+  h.Push(other);
+  h.Step(2);
+  EXPECT_TRUE(shown("ath_img_sold"));
+  // The wing race shows the bare stage; the seal-bead race stage and level.
+  SCOpenServerRaceStandardAwardInfo wing;
+  wing.set_act_id(OPEN_ATHLETICS_TYPE::Wing);
+  wing.mutable_act_data()->set_my_stage(4);
+  wing.mutable_act_data()->set_my_star(7);
+  h.Push(wing);
+  h.Step(2);
+  EXPECT_EQ(view->GetNode<engine::Text>("ath_txt_lv")->GetString(), "4");
+  view->ChangeToIndex(T::openserveract_soulbead_ath);
+  h.Step(3);
+  SCOpenServerRaceStandardAwardInfo bead = wing;
+  bead.set_act_id(OPEN_ATHLETICS_TYPE::SoulBead);
+  h.Push(bead);
+  h.Step(2);
+  EXPECT_EQ(view->GetNode<engine::Text>("ath_txt_lv")->GetString(), "4阶7段");
+
+  // The level race has no gift: its own panel stands there; its jump opens the pet ranking.
+  ASSERT_TRUE(h.Click("tabbar/toggle_3"));
+  h.Step(3);
+  ASSERT_EQ(view->GetShowIndex(), T::openserveract_pet_ath);
+  EXPECT_FALSE(shown("ath_gift_bg"));
+  EXPECT_FALSE(shown("ath_btn_buy"));
+  EXPECT_TRUE(shown("ath_second_panel"));
+  EXPECT_EQ(title("ath_btn_jump"), "等级争锋");
+  ASSERT_TRUE(h.Click(view->GetNode("ath_btn_jump")));
+  h.Step(3);
+  EXPECT_EQ(view->GetShowIndex(), T::openserviceacitivity_athletic_rank);
+  auto* rank = dynamic_cast<OpenServiceAthleticRankPage*>(view->GetPage(T::openserviceacitivity_athletic_rank));
+  ASSERT_TRUE(rank);
+  EXPECT_EQ(rank->GetRankType(), OPENSERVER_DAILY_RANK_TYPE::Pet);
+  // Every race has its jump row.
+  for (int type = 1; type <= 7; ++type) EXPECT_TRUE(OpenServiceLevelAthleticPage::JumpRow(type)) << type;
+  EXPECT_FALSE(OpenServiceLevelAthleticPage::JumpRow(8));
+}
+
+namespace {
+// A window holding one single-race page on its own layout entry (no window lists these pages).
+class SingleRaceHost : public XuiBaseView {
+ public:
+  SingleRaceHost(int entry, TabPage& page) : page_(page) {
+    is_async_load = false;
+    config_tab = {XuiConfigEntry{"openserviceacitivity_ui_cfg", 7, {0}},
+                  XuiConfigEntry{"openserviceacitivity_ui_cfg", entry, {0}}};
+  }
+  void LoadCallBack(int, int) override { page_.InitPage(this); }
+  void OnFlush(const nlohmann::json& param_t, int) override { page_.UpdateData(param_t); }
+  void ReleaseCallBack() override { page_.DeleteMe(); }
+
+ private:
+  TabPage& page_;
+};
+}  // namespace
+
+TEST_F(OpenServerCtrlTest, ASingleRacePageShowsItsRaceAndAsksForItOnAFullFlush) {
+  Day(3);
+  struct Case {
+    std::unique_ptr<OpenServiceSingleAthleticPage> page;
+    int entry;
+    int type;
+  };
+  std::vector<Case> cases;
+  cases.push_back({std::make_unique<OpenServiceDiamondAthleticPage>(), 8, OPEN_ATHLETICS_TYPE::Attack});
+  cases.push_back({std::make_unique<OpenServiceSealbeadAthleticPage>(), 9, OPEN_ATHLETICS_TYPE::NobelTitle});
+  cases.push_back({std::make_unique<OpenServiceWingAthleticPage>(), 10, OPEN_ATHLETICS_TYPE::Wing});
+  for (Case& c : cases) {
+    ViewPtr<SingleRaceHost> host = MakeView<SingleRaceHost>(c.entry, *c.page);
+    host->Open();
+    h.Step(3);
+    ASSERT_TRUE(c.page->GetList()) << c.type;
+    EXPECT_EQ(c.page->GetList()->GetCount(), 3) << c.type;
+    host->Flush();
+    h.Step(2);
+    const auto asked = h.Sent<CSGetOpenServerAthleticAwardInfoReq>();
+    ASSERT_FALSE(asked.empty()) << c.type;
+    EXPECT_EQ(asked.back().act_type(), c.type);
+    host->Flush(0, "other", nlohmann::json::object());
+    h.Step(2);
+    EXPECT_EQ(h.Sent<CSGetOpenServerAthleticAwardInfoReq>().size(), asked.size()) << "only a full flush asks";
+    host.reset();
+    h.Step(2);
+  }
+}
+
+TEST_F(OpenServerCtrlTest, TheGuildSiegeShowsItsDateAndThreeAwardRows) {
+  test_support::OpenEveryWindow();
+  Day(1);
+  OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_lc_zb);
+  ASSERT_TRUE(view && view->IsOpen());
+  ASSERT_EQ(view->GetShowIndex(), T::openserviceacitivity_lc_zb);
+  // The siege begins on day 3 of a server opened on 1 May.
+  EXPECT_EQ(view->GetNode<engine::Text>("txt_time_lczb")->GetString(), "开启时间：2024年5月3日");
+  auto* page = dynamic_cast<OpenServiceAcitivityLcZbPage*>(view->GetPage(T::openserviceacitivity_lc_zb));
+  ASSERT_TRUE(page);
+  const auto lists = Data().GetGCData();
+  for (int k = 1; k <= 3; ++k) {
+    OpenSerGuildFightAward* row = page->GetAwardRow(k);
+    ASSERT_TRUE(row) << k;
+    const std::size_t n =
+        std::min<std::size_t>(3, ItemData::AwardsToItems(lists[static_cast<std::size_t>(k - 1)]).size());
+    for (std::size_t j = 0; j < 3; ++j) EXPECT_EQ(row->GetCells()[j]->IsVisible(), j < n) << k << "/" << j;
+  }
+  ASSERT_TRUE(h.Click(view->GetNode("lczb_btn_go")));
+}
+
+namespace {
+// A window that only notes that it was opened.
+class StandInWindow : public XuiBaseView {
+ public:
+  explicit StandInWindow(std::string_view name) : XuiBaseView(name) {}
+  int opened = 0;
+
+ protected:
+  void OpenCallBack() override { ++opened; }
+};
+}  // namespace
+
+TEST_F(OpenServerCtrlTest, TheLinkTabsLeadToTheirPlaceAndCloseTheWindow) {
+  test_support::OpenEveryWindow();
+  Day(3);
+  ViewPtr<StandInWindow> siege = MakeView<StandInWindow>(ViewName::WangChengZhengBa);
+  ViewPtr<StandInWindow> explore = MakeView<StandInWindow>(ViewName::Explore);
+  const struct {
+    int tab;
+    const char* button;
+    StandInWindow* target;  // nothing: the boss arrival teleports
+  } cases[] = {{T::openserviceacitivity_boss, "boss_btn_go", nullptr},
+               {T::openserviceacitivity_guild_pack, "guildpack_btn_go", siege.get()},
+               {T::openserviceacitivity_xunbao, "xunbao_btn_go", explore.get()}};
+  for (const auto& c : cases) {
+    OpenServiceAcitivityView* view = OpenWindow(c.tab);
+    ASSERT_TRUE(view && view->IsOpen()) << c.button;
+    ASSERT_EQ(view->GetShowIndex(), c.tab) << c.button;
+    const std::size_t teleports = h.Sent<CSCommonSwitchTransmitScene>().size();
+    ASSERT_TRUE(h.Click(view->GetNode(c.button))) << c.button;
+    h.Step(2);
+    EXPECT_FALSE(view->IsOpen()) << c.button;
+    if (c.target) {
+      EXPECT_EQ(c.target->opened, 1) << c.button;
+      EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().size(), teleports) << c.button;
+    } else {
+      const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
+      ASSERT_EQ(sent.size(), teleports + 1);
+      EXPECT_EQ(sent.back().tele_id(), 2);
+    }
+  }
+}
+
+TEST_F(OpenServerCtrlTest, TheGuildPacketsShowTheirDayAmountAndTheGuildTheServerNamesByPosition) {
+  test_support::OpenEveryWindow();
+  Day(3);
+  OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_guild_pack);
+  ASSERT_TRUE(view && view->IsOpen());
+  EXPECT_FALSE(h.Sent<CSReqGetOpenServerGuildRedPack>().empty()) << "the tab asks for the names";
+  // A name, an empty name and no third entry.
+  SCOpenServerGuildRedPack pack;
+  auto* first = pack.add_datalist();
+  first->set_pos(1);
+  first->set_guild_name("沙城");
+  pack.add_datalist()->set_pos(2);
+  h.Push(pack);
+  h.Step(2);
+  const struct {
+    const char* day;
+    const char* amount;
+    const char* guild;
+  } rows[] = {
+      {"开服第三天", "1000钻石", "沙城"}, {"开服第四天", "2000钻石", "暂无"}, {"开服第五天", "3000钻石", "暂无"}};
+  for (std::size_t i = 0; i < std::size(rows); ++i) {
+    const std::string row = "guild_pack_" + std::to_string(i + 1);
+    engine::Node* cell = view->GetRootNode()->FindDescendantByName(row);
+    ASSERT_TRUE(cell) << row;
+    auto text = [&](const char* name) {
+      auto* t = dynamic_cast<engine::Text*>(cell->FindDescendantByName(name));
+      return t ? t->GetString() : std::string("<none>");
+    };
+    EXPECT_EQ(text("guildpack_txt_day"), rows[i].day) << row;
+    EXPECT_EQ(text("guildpack_txt_count"), rows[i].amount) << row;
+    EXPECT_EQ(text("guildpack_txt_name"), rows[i].guild) << row;
+  }
+}
+
+TEST_F(OpenServerCtrlTest, TheTreasureHuntShowsTwelvePrizesAndItsSecondPeriodsHeaderAfterTheFirstEnds) {
+  test_support::OpenEveryWindow();
+  // (day, header): the first period ends on day 3.
+  for (auto [day, second] : {std::pair{3, false}, std::pair{4, true}}) {
+    Day(day);
+    OpenServiceAcitivityView* view = OpenWindow(T::openserviceacitivity_xunbao);
+    ASSERT_TRUE(view && view->IsOpen()) << day;
+    ASSERT_EQ(view->GetShowIndex(), T::openserviceacitivity_xunbao) << day;
+    int shown = 0;
+    for (int k = 1; k <= 13; ++k)
+      if (engine::Node* cell = view->GetRootNode()->FindDescendantByName("layout_xunbao_cell_" + std::to_string(k));
+          cell && cell->IsVisible())
+        ++shown;
+    EXPECT_EQ(shown, 12) << day;
+    auto* header = view->GetNode<engine::ImageView>("xunbao_banner");
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->GetPath().find("words_20") != std::string::npos, second) << header->GetPath();
+    view->Close();
+    h.Advance(6);  // released, so the next opening loads the page again
+  }
 }

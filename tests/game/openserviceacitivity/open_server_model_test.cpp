@@ -17,7 +17,11 @@
 #include "runtime/event_system.h"
 #include "runtime/fun_open_rules.h"
 #include "game/common/view_name.h"
+#include "game/boss/boss_data.h"
+#include "game/common/obj_attr.h"
+#include "game/role/role_data.h"
 #include "support/in_game_test.h"
+#include "support/scoped_named_table.h"
 #include "support/zone_scope.h"
 #include "time.pb.h"
 
@@ -241,6 +245,59 @@ TEST_F(OpenServerModelTest, SpendRankNamesStopAtTheFirstMissingRankAndItsTimeRun
   EXPECT_EQ(Data().GetSpendRankRemainTimeStr(1).second, 43200);
   Day(8);
   EXPECT_FALSE(Data().GetSpendRankRemainTimeStr(1).second);
+}
+
+TEST_F(OpenServerModelTest, RankAwardRowsKeepTableOrderAndTheRechargeRankKeepsOnlyWhatFitsTheRole) {
+  ScopedNamedTable cfg("OpenServerCfg");
+  nlohmann::json doc = *OpenServiceAcitivityData::OpenServerCfg();
+  doc["RechargeRank"] = nlohmann::json::parse(R"({"needMinValue": 500, "Awards": [
+      {"desc": "first", "awards": [{"type": 0, "id": 11, "count": 1, "job": 0, "sex": 1},
+                                   {"type": 0, "id": 12, "count": 2, "job": 2},
+                                   {"type": 0, "id": 13, "count": 3, "job": 3},
+                                   {"type": 0, "id": 14, "count": 4, "sex": 0}]},
+      {"desc": "second", "awards": [{"type": 0, "id": 15, "count": 5, "bind": 1}]}]})");
+  doc["ConsumeRank2"]["Awards"] = nlohmann::json::parse(
+      R"([{"desc": "a", "type": 2, "cond": 3, "awards": [{"type": 0, "id": 16, "count": 1, "job": 3}]}])");
+  cfg.Set(std::make_shared<const nlohmann::json>(std::move(doc)));
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_PROF, 2);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_SEX, 1);
+
+  const OpenSerRankAwardCfg recharge = OpenServiceAcitivityData::GetRechangeRankCfg();
+  EXPECT_EQ(recharge.needMinValue, 500);
+  ASSERT_EQ(recharge.rows.size(), 2u);
+  EXPECT_EQ(recharge.rows[0].desc, "first");
+  EXPECT_EQ(recharge.rows[0].icon, 9);
+  std::vector<int> ids;
+  for (const AwardRecord& a : recharge.rows[0].award) ids.push_back(a.id.value_or(0));
+  // Job 0 with the role's sex fits; job 2 fits profession 2; job 3 and the other sex do not.
+  EXPECT_EQ(ids, (std::vector<int>{11, 12}));
+  EXPECT_EQ(recharge.rows[1].award.at(0).bind, 1);
+
+  // The spend ranking shows its awards whoever the role is, with its row type and condition.
+  const OpenSerRankAwardCfg spend = OpenServiceAcitivityData::GetSpendRankCfg(2);
+  ASSERT_EQ(spend.rows.size(), 1u);
+  EXPECT_EQ(spend.rows[0].type, 2);
+  EXPECT_EQ(spend.rows[0].cond, 3);
+  EXPECT_EQ(spend.rows[0].award.size(), 1u);
+  EXPECT_TRUE(OpenServiceAcitivityData::GetSpendRankCfg(4).rows.empty());
+  EXPECT_TRUE(OpenServiceAcitivityData::GetSpendRankCfg(0).rows.empty());
+}
+
+TEST_F(OpenServerModelTest, TheBossBuffRankingListsBossesByIdWithTheirLastKillers) {
+  ScopedNamedTable buffs("DailyBossBuffConfig");
+  buffs.Set(std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({"BossList": {
+      "30": {"buffList": [901]}, "10": {"buffList": []}, "20": {"buffList": [903]}, "x": {"buffList": [1]}}})")));
+  BossData::Instance->SetBossDataRankingInfo({{20, "killer"}});
+  const auto [rows, count] = OpenServiceAcitivityData::GetBossRanking();
+  ASSERT_EQ(count, 3);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].boss_id, 10);
+  EXPECT_EQ(rows[1].boss_id, 20);
+  EXPECT_EQ(rows[2].boss_id, 30);
+  EXPECT_FALSE(rows[0].is_show);
+  EXPECT_TRUE(rows[1].is_show);
+  EXPECT_EQ(rows[1].role_kill_name, "killer");
+  EXPECT_EQ(rows[2].role_kill_name, "");
 }
 
 TEST_F(OpenServerModelTest, AChargeRankOfAnotherTypeChangesNothing) {
