@@ -452,6 +452,7 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   void SetTenTimeExploreGiveData(const OperateActData& d);
   void UpdateTenTimeExploreGiveData(const OperateActResult& r);
   const TenTimeExploreState& GetTenTimeExploreGiveData() const;
+  bool HasTenTimeExploreGiveData() const { return ten_time_explore_data.has_value(); }
 
   // ---- Shops ----
   void InitHappyShopCartData();
