@@ -151,7 +151,7 @@ std::optional<std::pair<int, int>> DoubleWeaponCompose() {
 
 std::vector<std::any> TierRows(const SportsTypeState& s) {
   const std::vector<SportsTier> sorted = operate_pages::SortedTiers(s.awards_info);
-  return {sorted.begin(), sorted.end()};
+  return std::vector<std::any>(sorted.begin(), sorted.end());
 }
 
 }  // namespace
