@@ -662,3 +662,19 @@ TEST_F(OperatePagesTest, TheResultPopUpRunsEachStoredActionOncePerTouchAndShowsB
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpendScoreTest, ACellsBuyButtonBuysThroughTheQuickBuyWindow) {
+  Push(500, {{1, 2}, {2, 1}});
+  auto* page = Host<OperateSpendScorePage>(ID::SPEND_SCORE, 10);
+  ASSERT_TRUE(h.Click(page->GetGrid()->GetItemAt(2)->FindDescendantByName("btn_buy")));
+  h.Step(4);
+  XuiBaseView* quick = ViewManager::Instance->GetView(ViewName::QuickBuyAcientShop);
+  ASSERT_TRUE(quick && quick->IsOpen());
+  ASSERT_TRUE(h.Click(quick->GetNode("btn_quick_buy")));
+  h.Step(2);
+  EXPECT_EQ(Ops(), (std::vector<std::array<int, 4>>{{ID::SPEND_SCORE, 2, 1, -1}}));
+}
+
+}  // namespace
