@@ -1,5 +1,7 @@
 #include "game/operate_activity/operate_activity_ctrl.h"
 
+#include "game/operate_activity/friend_pin_dan_view.h"
+
 #include <charconv>
 
 #include "engine/log.h"
@@ -44,7 +46,7 @@ OperateActivityCtrl::OperateActivityCtrl() {
     if (!view || !view->IsOpen()) return std::nullopt;
     return view->GetShowIndex();
   };
-  friend_pindan_view = MakeView<OperateActPopupView>(ViewName::FriendPinDan);
+  friend_pindan_view = MakeView<FriendPinDanView>();
   first_charge_payback_view = MakeView<OperateActPopupView>(ViewName::FirstChargePayback);
   spendscore_exch_check_view = MakeView<SpendscoreExchCheckView>(ViewName::SpendscoreExchCheck);
   my_shopping_cart_view = MakeView<MyShoppingCartView>();

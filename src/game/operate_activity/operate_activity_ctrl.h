@@ -23,6 +23,7 @@ class OperateWeekendsActView;
 class OperateAwardPreView;
 class OperateActPopupView;
 class SpendscoreExchCheckView;
+class FriendPinDanView;
 class MyShoppingCartView;
 class ActivityQuickBuyView;
 class Alert;
@@ -92,7 +93,7 @@ class OperateActivityCtrl : public BaseController, public Singleton<OperateActiv
   ViewPtr<OperateActivityView> view;
   ViewPtr<OperateWeekendsActView> weekends_act_view;
   std::unique_ptr<OperateActivityData> data;
-  ViewPtr<OperateActPopupView> friend_pindan_view;
+  ViewPtr<FriendPinDanView> friend_pindan_view;
   ViewPtr<OperateActPopupView> first_charge_payback_view;
   ViewPtr<SpendscoreExchCheckView> spendscore_exch_check_view;
   ViewPtr<MyShoppingCartView> my_shopping_cart_view;
