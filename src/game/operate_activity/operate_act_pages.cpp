@@ -4,6 +4,7 @@
 #include "game/operate_activity/conti_charge_pages.h"
 #include "game/operate_activity/ladder_pages.h"
 #include "game/operate_activity/login_shop_pages.h"
+#include "game/operate_activity/operate_draw_pages.h"
 #include "game/operate_activity/operate_pages.h"
 
 std::unique_ptr<ActivityPage> MakeOperateActPage(int act_id) {
@@ -46,6 +47,14 @@ std::unique_ptr<ActivityPage> MakeOperateActPage(int act_id) {
       return std::make_unique<GodWeaponStandardPage>();
     case TabIndex::operact_highest_explore:
       return std::make_unique<OperateHighestExplorePage>();
+    case TabIndex::operact_pray_money_tree:
+      return std::make_unique<OperateActPrayTreePage>();
+    case TabIndex::operact_wish_well:
+      return std::make_unique<OperateWishWellPage>();
+    case TabIndex::operact_pindan_qianggou:
+      return std::make_unique<PinDanQiangGouPage>();
+    case TabIndex::operact_super_group_purchase:
+      return std::make_unique<SuperGroupPurchasePage>();
     default:
       return std::make_unique<HostedTabPage>();
   }
