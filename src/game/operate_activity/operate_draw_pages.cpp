@@ -51,7 +51,8 @@ ItemDataWrapper AsItem(const GiveGiftItem& g) {
 }
 
 // Item cells at the placeholders `prefix` + 1 .. n of the page, under `pane`.
-std::vector<engine::RefPtr<BaseCell>> CellsAt(XuiBaseView& view, std::string_view pane, std::string_view prefix, int n) {
+std::vector<engine::RefPtr<BaseCell>> CellsAt(XuiBaseView& view, std::string_view pane, std::string_view prefix,
+                                              int n) {
   std::vector<engine::RefPtr<BaseCell>> out;
   engine::Node* parent = view.GetNode(pane);
   for (int i = 1; i <= n; ++i) {
@@ -76,12 +77,13 @@ void DropCells(std::vector<engine::RefPtr<BaseCell>>& cells) {
 // ---- Money tree ----
 
 std::string OperateActPrayTreePage::CostText(const nlohmann::json& exchange_entry, int cost_type) {
-  std::string text = std::to_string(operact::Int(&exchange_entry, "ExchangeCost")) + ShopData::GetMoneyTypeName(cost_type);
+  std::string text =
+      std::to_string(operact::Int(&exchange_entry, "ExchangeCost")) + ShopData::GetMoneyTypeName(cost_type);
   const nlohmann::json* consume = operact::At(operact::List(&exchange_entry, "consumes"), 1);
   if (consume)
     if (ItemConfigPtr cfg = ItemData::Config(static_cast<int>(operact::Int(consume, "id"))))
-      text += FormatText(Language::Text("OperateActivity", "PrayTreeItemCost"), cfg->name,
-                         operact::Int(consume, "count"));
+      text +=
+          FormatText(Language::Text("OperateActivity", "PrayTreeItemCost"), cfg->name, operact::Int(consume, "count"));
   return text;
 }
 
@@ -202,7 +204,8 @@ void OperateWishWellPage::InitPage(XuiBaseView* view) {
   const OperateActivityData* d = Data();
   const OperateActCfg* cfg = d ? d->GetActCfgByActID(ID::WISH_WELL) : nullptr;
   const nlohmann::json* shows = cfg ? operact::List(cfg->config.get(), "showItemList") : nullptr;
-  const std::vector<AwardRecord> awards = shows ? ReadAwardRecords(*shows, "wish well show items") : std::vector<AwardRecord>{};
+  const std::vector<AwardRecord> awards =
+      shows ? ReadAwardRecords(*shows, "wish well show items") : std::vector<AwardRecord>{};
   for (std::size_t i = 0; i < cells_.size() && i < awards.size(); ++i) {
     AwardRecord a = awards[i];
     cells_[i]->SetData(ItemData::AwardToItem(a));
@@ -339,7 +342,8 @@ void PinDanQiangGouPage::SelectTab(int tab) {
   if (mine_ && mine_->GetView()) mine_->GetView()->SetVisible(tab_ == 2);
   for (std::size_t i = 0; i < tabs_.size(); ++i)
     if (auto* b = dynamic_cast<engine::Button*>(tabs_[i].get()))
-      b->SetTitleColor(static_cast<int>(i) + 1 == tab_ ? engine::Color3B{255, 227, 140} : engine::Color3B{135, 122, 105});
+      b->SetTitleColor(static_cast<int>(i) + 1 == tab_ ? engine::Color3B{255, 227, 140}
+                                                       : engine::Color3B{135, 122, 105});
 }
 
 void PinDanQiangGouPage::OnDataChange() {

@@ -57,7 +57,8 @@ class DrawPagesTest : public OperateActTest {
   }
   std::vector<std::string> Floats() {
     std::vector<std::string> out;
-    for (const engine::RichText* t : SysMsgCtrl::Instance->GetTopRightTexts()) out.push_back(test_support::RichPlain(t));
+    for (const engine::RichText* t : SysMsgCtrl::Instance->GetTopRightTexts())
+      out.push_back(test_support::RichPlain(t));
     return out;
   }
 
@@ -76,7 +77,8 @@ class PrayTreeTest : public DrawPagesTest {
     json show = json::array();
     for (int i = 0; i < 9; ++i) show.push_back({{"id", 1001}, {"count", i + 1}});
     json rewards = json::array();
-    for (int i = 0; i < 3; ++i) rewards.push_back({{"buyCount", 100 * (i + 1)}, {"vipLevel", i}, {"Awards", {Award(1001)}}});
+    for (int i = 0; i < 3; ++i)
+      rewards.push_back({{"buyCount", 100 * (i + 1)}, {"vipLevel", i}, {"Awards", {Award(1001)}}});
     Open(ID::PRAY_MONEY_TREE, {{"ExchangeMoneyType", 9999},
                                {"Exchange", {{{"ExchangeCost", 20}}, {{"ExchangeCost", 180}}}},
                                {"Show", show},
@@ -212,8 +214,9 @@ TEST_F(WishWellTest, AWishIsAlwaysSentAndOnlyAWishLeftPlaysTheEffectFromItsStart
 // ---- Group orders ----
 
 TEST_F(DrawPagesTest, TheGroupOrderPageReturnsToItsFirstTabAndAsksAtEveryFlush) {
-  Open(ID::PINGDAN_QIANGGOU, {{"giftBagList", {{{"giftBagType", 1}, {"giftBagName", "a"}, {"giftBagNeedGoldNum", 100},
-                                                {"Awards", {Award(1001)}}}}}});
+  Open(ID::PINGDAN_QIANGGOU,
+       {{"giftBagList",
+         {{{"giftBagType", 1}, {"giftBagName", "a"}, {"giftBagNeedGoldNum", 100}, {"Awards", {Award(1001)}}}}}});
   OperateActData d;
   d.set_act_id(ID::PINGDAN_QIANGGOU);
   d.mutable_pin_dan();
@@ -250,8 +253,8 @@ TEST_F(DrawPagesTest, TheGroupOrderPageReturnsToItsFirstTabAndAsksAtEveryFlush) 
 // ---- Super group purchase ----
 
 TEST_F(DrawPagesTest, TheSuperGroupTiersFillByTheServersCountAndItsItemsKeepTheirScroll) {
-  for (auto [count, need, p] : std::vector<std::array<std::int64_t, 3>>{{0, 150, 0}, {100, 150, 66}, {900, 150, 100},
-                                                                         {5, 0, 100}})
+  for (auto [count, need, p] :
+       std::vector<std::array<std::int64_t, 3>>{{0, 150, 0}, {100, 150, 66}, {900, 150, 100}, {5, 0, 100}})
     EXPECT_EQ(SuperGroupPurchaseAwardRender::FillPercent(count, need), p) << count << "/" << need;
   json items = json::array();
   for (int i = 0; i < 8; ++i)
