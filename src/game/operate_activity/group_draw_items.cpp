@@ -17,6 +17,7 @@
 #include "game/society/society_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "core/stage_consts.h"
+#include "engine/log.h"
 #include "runtime/saturating.h"
 
 namespace {
@@ -425,7 +426,13 @@ void SuperGroupPurchaseAwardRender::OnFlush() {
   const GroupPurchaseTier* t = GetDataAs<GroupPurchaseTier>();
   if (!t) return;
   const OperateActivityData* d = Data();
+  // The strip position is known only once the list has placed the cell.
+  if (auto* dark = Child<engine::ImageView>(*this, "img_dark"))
+    dark->LoadTexture(ResPath::GetOperateActsRes("dark_" + std::to_string(index)));
+  if (bar_) bar_->SetTexture(ResPath::GetOperateActsRes("light_" + std::to_string(index)));
   ShowNode(*this, "img_claimed", t->state == 2);
+  if (t->buyCnt <= 0 && engine::logging::FirstTime("operact-super-tier-need-" + std::to_string(t->idx)))
+    Log("[SuperGroupPurchaseAwardRender] tier ", t->idx, " needs ", t->buyCnt, " purchases: shown full");
   const int fill = FillPercent(d ? d->GetSuperGroupPurchaseAllBuyTime() : 0, t->buyCnt);
   if (bar_) bar_->SetPercent(fill);
   SetText(*this, "txt_percent", std::to_string(fill) + "%");
