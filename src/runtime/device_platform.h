@@ -7,6 +7,10 @@
 
 struct DevicePlatform {
   std::string PLATFORM = "Android";
+  // Whether the client itself runs on an Android phone (layouts nudged for its fonts); never on
+  // the desktop, whatever PLATFORM plays as.
+  bool PLATFORM_IS_ANDROID = false;
 };
 
 inline std::string& PLATFORM() { return Globals().Slot<DevicePlatform>().PLATFORM; }
+inline bool& PLATFORM_IS_ANDROID() { return Globals().Slot<DevicePlatform>().PLATFORM_IS_ANDROID; }

@@ -1,5 +1,7 @@
 #include "game/operate_activity/operate_activity_ctrl.h"
 
+#include "game/operate_activity/friend_pin_dan_view.h"
+
 #include <charconv>
 
 #include "engine/log.h"
@@ -24,6 +26,7 @@
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/operate_activity_views.h"
+#include "game/operate_activity/spendscore_exch_check_view.h"
 #include "game/role/role_data.h"
 #include "runtime/fun_open_rules.h"
 #include "runtime/format_text.h"
@@ -43,9 +46,9 @@ OperateActivityCtrl::OperateActivityCtrl() {
     if (!view || !view->IsOpen()) return std::nullopt;
     return view->GetShowIndex();
   };
-  friend_pindan_view = MakeView<OperateActPopupView>(ViewName::FriendPinDan);
+  friend_pindan_view = MakeView<FriendPinDanView>();
   first_charge_payback_view = MakeView<OperateActPopupView>(ViewName::FirstChargePayback);
-  spendscore_exch_check_view = MakeView<OperateActPopupView>(ViewName::SpendscoreExchCheck);
+  spendscore_exch_check_view = MakeView<SpendscoreExchCheckView>(ViewName::SpendscoreExchCheck);
   my_shopping_cart_view = MakeView<MyShoppingCartView>();
   // The shops' quick buys: one window of ours under both names.
   quick_buy_two_view = MakeView<ActivityQuickBuyView>(ViewName::QuickBuyTwo);

@@ -22,6 +22,8 @@ class OperateActivityView;
 class OperateWeekendsActView;
 class OperateAwardPreView;
 class OperateActPopupView;
+class SpendscoreExchCheckView;
+class FriendPinDanView;
 class MyShoppingCartView;
 class ActivityQuickBuyView;
 class Alert;
@@ -79,6 +81,7 @@ class OperateActivityCtrl : public BaseController, public Singleton<OperateActiv
   OperateActivityView* GetView() const { return view.get(); }
   OperateWeekendsActView* GetWeekendsView() const { return weekends_act_view.get(); }
   OperateAwardPreView* GetAwardPreView() const { return award_pre_view.get(); }
+  SpendscoreExchCheckView* GetSpendscoreExchCheckView() const { return spendscore_exch_check_view.get(); }
   Alert* GetConfirmJoinAlert() const { return confirm_join_alert.get(); }
   int GetInvateTime() const { return time; }
 
@@ -90,9 +93,9 @@ class OperateActivityCtrl : public BaseController, public Singleton<OperateActiv
   ViewPtr<OperateActivityView> view;
   ViewPtr<OperateWeekendsActView> weekends_act_view;
   std::unique_ptr<OperateActivityData> data;
-  ViewPtr<OperateActPopupView> friend_pindan_view;
+  ViewPtr<FriendPinDanView> friend_pindan_view;
   ViewPtr<OperateActPopupView> first_charge_payback_view;
-  ViewPtr<OperateActPopupView> spendscore_exch_check_view;
+  ViewPtr<SpendscoreExchCheckView> spendscore_exch_check_view;
   ViewPtr<MyShoppingCartView> my_shopping_cart_view;
   ViewPtr<ActivityQuickBuyView> quick_buy_two_view;
   ViewPtr<ActivityQuickBuyView> quick_buy_acient_view;

@@ -20,6 +20,7 @@
 #include "game/common/activity_fetch_states.h"
 #include "game/common/common_struct.h"
 #include "game/common/view_ptr.h"
+#include "game/operate_activity/group_draw_kinds.h"
 #include "game/operate_activity/login_award_item.h"
 #include "game/operate_activity/operate_activity_kinds.h"
 #include "operate_activity.pb.h"
@@ -452,6 +453,7 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   void SetTenTimeExploreGiveData(const OperateActData& d);
   void UpdateTenTimeExploreGiveData(const OperateActResult& r);
   const TenTimeExploreState& GetTenTimeExploreGiveData() const;
+  bool HasTenTimeExploreGiveData() const { return ten_time_explore_data.has_value(); }
 
   // ---- Shops ----
   void InitHappyShopCartData();
@@ -664,6 +666,120 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   std::optional<std::int64_t> GetOwnExchangeSpendscoreNum() const { return own_exchange_spendscore_num; }
   std::vector<SpendscoreExchLine> GetSpendscoreExchangeAwardsInfo() const;
 
+  // ---- Boss activities: boss attack income, world-cup boss, treasure boss ----
+  std::optional<std::vector<DefendCityLine>> GetBossAtkIncomeData() const;
+  // The refresh text of one boss line's times of day.
+  std::string GetBossAtkIncomeRefreshTime(const nlohmann::json& times);
+  void ClearBossAtkIncome() {}
+  void SetWorldCupBossData(const OperateActData& d);
+  void UpdateWorldCupBossData(const OperateActResult& r);
+  bool IsWorldCupBossNeedRemind();
+  const std::optional<std::vector<WorldCupBossGoods>>& GetWorldCupBossData() const { return world_cup_boss_items; }
+  const std::optional<WorldCupBossPlace>& GetWorldCupBossRefrSceneInfo() const { return world_cup_boss_scene_info; }
+  bool IsOpActTreasureBossActive();
+  // The group's `Monsters` entry of the boss-hunter schedule (from 1); nothing without it.
+  const nlohmann::json* GetBossHunterBossCfg(int group) const;
+
+  // ---- Wish well, pray money trees, carnival ticket ----
+  void SetWishWellData(const OperateActData& d);
+  void ClearWishWellData();
+  bool IsWishWellNeedRemind();
+  int GetWishWellRestWishCnt() const { return wish_well_rest_cnt; }
+  int GetWishWellAlreadyGetCnt() const { return wish_well_already_get_cnt; }
+  const std::optional<std::vector<WinRecord>>& GetWishWellRecordData() const { return wish_well_records; }
+  // Whole seconds until the next wish, never below 0; nothing before data.
+  std::optional<int> GetWishWellAddCntRestTime() const;
+  bool IsGetAllWishCnt() const;
+  int GetWishWellRecordCap() const { return wish_well_save_cnt.value_or(50); }
+  int GetWishWellWishCap() const { return wish_well_max_cnt; }
+
+  enum class PrayMoneyBuyType { OneTime = 1, TenTime = 2 };
+  void InitPrayMoneyTreeCfgInfo();
+  void SetPrayMoneyTreeData(const OperateActData& d);
+  void UpdatePrayMoneyTreeData(const OperateActResult& r);
+  bool IsPrayMoneyTreeRemind();
+  void ClearPrayMoneyTreeData();
+  PrayTreeInfo GetPrayMoneyTreeCfgInfo() const { return pray_tree.value_or(PrayTreeInfo{}); }
+  std::pair<std::int64_t, std::int64_t> GetPrayMoneyAllSerData() const { return {pray_all_server_cnt, pray_pool_yb}; }
+  std::pair<std::vector<GiveGiftItem>, std::vector<PrayExtraAward>> GetPrayMoneyGetAwardsInfo() const;
+  void EmptyGetAwardsInfo();
+
+  void InitPrayMoneyTreeCfgInfoTwo();
+  void SetPrayMoneyTreeDataTwo(const OperateActData& d);
+  void UpdatePrayMoneyTreeDataTwo(const OperateActResult& r);
+  bool IsPrayMoneyTreeRemindTwo();
+  void ClearPrayMoneyTreeDataTwo();
+  PrayTreeInfo GetPrayMoneyTreeCfgInfoTwo() const { return pray_tree_two.value_or(PrayTreeInfo{}); }
+  std::int64_t GetPrayMoneyTreeTwoMyScore() const { return pray_two_score; }
+  std::vector<GiveGiftItem> GetPrayMoneyGetAwardsInfoTwo() const;
+  void EmptyGetAwardsInfoTwo();
+
+  void InitWeekendCarnivalTicketData() {}
+  void SetWeekendCarnivalTicketData(const OperateActData& d);
+  void UpdateWeekendCarnivalTicketData(const OperateActResult& r);
+  bool IsOpCarnivalTicket();
+  const std::optional<CarnivalTicketData>& GetWeekendCarnivalTicketData() const { return carnival_ticket_data; }
+
+  // ---- Group orders, group and super group purchases, lucky buy ----
+  void InitPinDanQiangGouCfgData();
+  void SetPinDanQiangGouData(const OperateActData& d);
+  void UpdatePinDanQiangGouData(const OperateActResult& r);
+  void ClearPinDanQiangGouData();
+  bool IsPinDanQiangGouNeedRemind();
+  const PinDanGift* GetPinDanQiangGouOneGiftCfg(int gift_type) const;
+  const std::optional<std::vector<PinDanOrder>>& GetCurPinDanList() const { return cur_din_dan_list; }
+  const std::optional<std::vector<PinDanOrder>>& GetMyPinDanList() const { return my_din_dan_list; }
+
+  void SetSuperGroupPurchaseData(const OperateActData& d);
+  void ClearSuperGroupPurchaseData();
+  bool IsSuperGroupPurchaseNeedRemind();
+  int GetSuperGroupChoiceItemNum() const { return choice_item_num.value_or(6); }
+  const std::map<int, GroupPurchaseTier>& GetSuperGroupPurchaseStandardData() const {
+    return super_group_standard_award_data;
+  }
+  std::int64_t GetSuperGroupPurchaseAllBuyTime() const { return super_all_server_buy_time; }
+  const std::vector<GroupPurchaseItem>& GetSuperGroupPurchaseChosenItems() const { return super_group_chose_items; }
+
+  void SetGroupPurchaseData(const OperateActData& d);
+  void ClearGroupPurchaseData();
+  bool IsGroupPurchaseNeedRemind();
+  const std::map<int, GroupPurchaseTier>& GetGroupPurchaseStandardData() const { return group_standard_award_data; }
+  int GetGroupPurchaseRestBuyTime() const { return group_rest_buy_time; }
+  std::int64_t GetGroupPurchaseAllBuyTime() const { return all_server_buy_time; }
+  GroupPurchaseItem GetGroupPurchaseChosenItem() const { return group_chose_item.value_or(GroupPurchaseItem{}); }
+  int GetChosenItemIdx() const { return group_chose_item ? group_chose_item->idx : 0; }
+
+  void InitLuckyBuyCfgInfo();
+  void SetLuckyBuyData(const OperateActData& d);
+  void ClearLuckyBuyData();
+  struct LuckyBuyCnt {
+    std::int64_t all = 0;
+    std::int64_t mine = 0;
+    std::int64_t cost = 0;
+  };
+  LuckyBuyCnt GetLuckyBuyCnt() const { return {lucky_buy_all_cnt, lucky_buy_my_cnt, lucky_buy_cur_cost}; }
+  std::pair<std::optional<ItemDataWrapper>, std::vector<ItemDataWrapper>> GetAwardsData() const {
+    return {lucky_buy_cur_group_award, lucky_buy_cur_daily_awards};
+  }
+  int GetLuckyBuyAwarOpenTime() const { return lucky_buy_cfg ? lucky_buy_cfg->open_award_time : 0; }
+  int GetLuckyBuyOpenedDay() const { return lucky_buy_opened_day; }
+
+  // ---- Add-up paybacks ----
+  void SetAddupRechargePaybackData(const OperateActData& d);
+  void SetAddupSpendPaybackData(const OperateActData& d);
+  bool IsAddupChargePaybackNeedRemind();
+  bool IsAddupSpendPaybackNeedRemind();
+  std::optional<std::vector<PaybackTier>> GetAddupRechargePaybackCfg() const;
+  std::optional<std::vector<PaybackTier>> GetAddupSpendPaybackCfg() const;
+  std::int64_t GetAddupRechargePaybackMoney() const { return addup_recharge_money.value_or(0); }
+  std::int64_t GetAddupSpendPaybackMoney() const { return addup_spend_money.value_or(0); }
+  double GetAddupRechargePaybackCnt() const;
+  double GetAddupSpendPaybackCnt() const;
+  // The payback an amount earns against tiers listed from the highest threshold down.
+  static double PaybackOf(std::optional<std::int64_t> money, const std::optional<std::vector<PaybackTier>>& tiers);
+  // The first-charge payback's fetch state as the server sent it.
+  std::optional<int> GetFirstChargePaybackState() const { return first_charge_payback_state; }
+
   // Seams for tests and the controller: the open-server day, today's week day, seconds since
   // the server's midnight, the server's epoch second and the midnight of today.
   struct Clock {
@@ -872,4 +988,41 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   std::optional<std::vector<SpendscoreExchRow>> spendscore_exchange_item_data;
   std::vector<SpendscoreExchTier> spendscore_exchange_awards_info;
   std::optional<std::int64_t> own_exchange_spendscore_num;
+
+  // Boss activities, draws, group orders and purchases, paybacks.
+  std::optional<WorldCupBossPlace> world_cup_boss_scene_info;
+  std::optional<std::vector<WorldCupBossGoods>> world_cup_boss_items;
+  std::optional<std::vector<WinRecord>> wish_well_records;
+  int wish_well_rest_cnt = 0;
+  int wish_well_already_get_cnt = 0;
+  std::optional<double> wish_well_add_stamp;  // client clock of the next wish
+  std::optional<int> wish_well_save_cnt;
+  int wish_well_max_cnt = 10;
+  bool wish_well_caps_set = false;
+  std::optional<PrayTreeInfo> pray_tree;
+  std::int64_t pray_all_server_cnt = 0;
+  std::int64_t pray_pool_yb = 0;
+  std::optional<PrayTreeInfo> pray_tree_two;
+  std::int64_t pray_two_score = 0;
+  std::optional<CarnivalTicketData> carnival_ticket_data;
+  std::optional<std::vector<PinDanGift>> pindan_cfg;
+  std::optional<std::vector<PinDanOrder>> cur_din_dan_list;
+  std::optional<std::vector<PinDanOrder>> my_din_dan_list;
+  std::vector<GroupPurchaseItem> super_group_chose_items;
+  std::map<int, GroupPurchaseTier> super_group_standard_award_data;
+  std::int64_t super_all_server_buy_time = 0;
+  std::optional<int> choice_item_num;
+  std::optional<GroupPurchaseItem> group_chose_item;
+  std::map<int, GroupPurchaseTier> group_standard_award_data;
+  int group_rest_buy_time = 0;
+  std::int64_t all_server_buy_time = 0;
+  std::optional<LuckyBuyCfg> lucky_buy_cfg;
+  int lucky_buy_opened_day = 1;
+  std::int64_t lucky_buy_all_cnt = 0;
+  std::int64_t lucky_buy_my_cnt = 0;
+  std::optional<ItemDataWrapper> lucky_buy_cur_group_award;
+  std::vector<ItemDataWrapper> lucky_buy_cur_daily_awards;
+  std::int64_t lucky_buy_cur_cost = 0;
+  std::optional<std::int64_t> addup_recharge_money;
+  std::optional<std::int64_t> addup_spend_money;
 };

@@ -91,4 +91,21 @@ inline constexpr EventId<int> DISCOUNT_LIMIT_UPDATE_ITEM{"OperateActivityEventTy
 inline constexpr EventId<> DISCOUNT_LIMIT_DEL_ITEM{"OperateActivityEventType.DISCOUNT_LIMIT_DEL_ITEM"};
 inline constexpr EventId<> DISCOUNT_TREASURE_DATA_CHANGE{"OperateActivityEventType.DISCOUNT_TREASURE_DATA_CHANGE"};
 inline constexpr EventId<> SPENDSCORE_EXCH_PAYBACK_DATA{"OperateActivityEventType.SPENDSCORE_EXCH_PAYBACK_DATA"};
+inline constexpr EventId<> WORLD_CUP_BOSS_DATA{"OperateActivityEventType.WORLD_CUP_BOSS_DATA"};
+inline constexpr EventId<> WISH_WELL_DATA_CHANGE{"OperateActivityEventType.WISH_WELL_DATA_CHANGE"};
+inline constexpr EventId<> PRAY_MONEY_TREE_DATA_CHANGE{"OperateActivityEventType.PRAY_MONEY_TREE_DATA_CHANGE"};
+inline constexpr EventId<> PRAY_MONEY_TREE_DATA_CHANGE_2{"OperateActivityEventType.PRAY_MONEY_TREE_DATA_CHANGE_2"};
+inline constexpr EventId<> WEEKEND_CARNIVAL_TICKET_ACTIVITY_DATA{
+    "OperateActivityEventType.WEEKEND_CARNIVAL_TICKET_ACTIVITY_DATA"};
+// A draw's result: its type (1 a draw) and the cell won.
+inline constexpr EventId<int, int> WEEKEND_CARNIVAL_TICKET_LOTTERY_DATA{
+    "OperateActivityEventType.WEEKEND_CARNIVAL_TICKET_LOTTERY_DATA"};
+inline constexpr EventId<> PIN_DAN_DATA_CHANGE{"OperateActivityEventType.PIN_DAN_DATA_CHANGE"};
+inline constexpr EventId<> SUPER_GROUP_PURCHASE_DATA_CHANGE{
+    "OperateActivityEventType.SUPER_GROUP_PURCHASE_DATA_CHANGE"};
+inline constexpr EventId<> GROUP_PURCHASE_DATA_CHANGE{"OperateActivityEventType.GROUP_PURCHASE_DATA_CHANGE"};
+inline constexpr EventId<> LUCKY_BUY_DATA{"OperateActivityEventType.LUCKY_BUY_DATA"};
+inline constexpr EventId<> ADDUP_RECHARGE_PAYBACK_DATA_CHANGE{
+    "OperateActivityEventType.ADDUP_RECHARGE_PAYBACK_DATA_CHANGE"};
+inline constexpr EventId<> ADDUP_SPEND_PAYBACK_DATA{"OperateActivityEventType.ADDUP_SPEND_PAYBACK_DATA"};
 }  // namespace OperateActivityEventType

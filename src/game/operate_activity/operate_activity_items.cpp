@@ -329,6 +329,7 @@ void GodWeaponStandardRender::CreateChild() {
 void GodWeaponStandardRender::OnFlush() {
   const GodWeaponStandardRow* r = GetDataAs<GodWeaponStandardRow>();
   if (!r) return;
+  SetName("godweapon_row_" + std::to_string(r->idx));
   if (auto* img = Child<engine::ImageView>(*this, "img_title"))
     img->LoadTexture(ResPath::GetOperateActsRes("godweapon_title_" + std::to_string(r->idx)));
   const int total = static_cast<int>(r->cond.size());
@@ -430,6 +431,7 @@ void OperateSportsItem::CreateChild() {
 void OperateSportsItem::OnFlush() {
   const SportsTier* t = GetDataAs<SportsTier>();
   if (!t) return;
+  SetName("sports_row_" + std::to_string(t->idx));
   const std::string icon = ResPath::GetOperateActsRes(
       "icon_" + std::to_string(OperateActivityData::GetSportsAndRankIconIDByActID(t->act_id)));
   if (!icon_) icon_ = Image(this, "img_icon", icon, 50, kH / 2, 100);

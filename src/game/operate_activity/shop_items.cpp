@@ -499,6 +499,7 @@ void OperatePrettyGiftBagRender::OnFlush() {
   const PrettyGiftBag* bag = GetDataAs<PrettyGiftBag>();
   const OperateActivityData* m = Data();
   if (!bag) return;
+  SetName("pretty_bag_" + std::to_string(bag->idx));
   if (auto* img = Child<engine::ImageView>(*this, "img_title"))
     img->LoadTexture(ResPath::GetOperateActsRes("pretty_gift_name" + std::to_string(bag->idx)));
   const PrettyGiftGoods* now = m ? m->GetPrettyGiftNowInfo(bag->idx) : nullptr;

@@ -37,6 +37,7 @@ class SocietyData : public Singleton<SocietyData, SingletonPolicy::ReplaceFirst>
   // The friend's role id; nothing for a name not on the friend list.
   std::optional<std::int64_t> GetFriendIdByName(std::string_view name) const;
   const std::vector<SocietyRole>& GetBlackList() const { return blacklist_; }
+  const std::vector<SocietyRole>& GetFriendList() const { return friends_; }
 
  private:
   std::vector<SocietyRole> friends_;

@@ -259,7 +259,7 @@ void OperateActivityData::InitPrettyGiftBagData(const OperateActData& d) {
     const nlohmann::json* b = operact::At(bags, i);
     PrettyGiftBag bag;
     bag.idx = static_cast<int>(i);
-    if (operact::Field(b, "priority")) bag.priority = SaturatingInt(operact::Int(b, "priority"));
+    if (operact::Field(b, "priority")) bag.priority = SaturatingInt(operact::Int(b, "priority", 1000));
     if (const nlohmann::json* od = operact::List(b, "open_day"); od && !od->empty())
       bag.open_day =
           std::pair<int, int>{SaturatingInt(operact::IntAt(od, 1)), SaturatingInt(operact::IntAt(od, od->size()))};

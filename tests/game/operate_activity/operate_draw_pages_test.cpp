@@ -1,0 +1,300 @@
+// The operated money tree, wish well, group-order and super group purchase pages on a set window
+// of the test's own: prays and their pop-up, the wish countdown and its requests, the order tabs,
+// and the purchase tiers and items.
+#include <gtest/gtest.h>
+
+#include "engine/text.h"
+#include "game/common/alert.h"
+#include "game/common/view_manager.h"
+#include "game/operate_activity/group_draw_items.h"
+#include "game/operate_activity/operate_activity_event_type.h"
+#include "game/operate_activity/operate_draw_pages.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
+#include "operate_activity_fixture.h"
+#include "runtime/status.h"
+#include "support/rich_plain.h"
+#include "support/set_window_host.h"
+
+namespace {
+
+namespace ID = OPERATE_ACTIVITY_ID;
+using json = nlohmann::json;
+
+class DrawPagesTest : public OperateActTest {
+ protected:
+  void TearDown() override {
+    host.reset();
+    OperateActTest::TearDown();
+  }
+  template <class Page>
+  Page* Host(int act_id, int entry) {
+    auto page = std::make_unique<Page>();
+    Page* raw = page.get();
+    host = MakeView<RecordingSetWindow>(act_id, entry, std::move(page));
+    host->SetButtons({{act_id, "act"}});
+    host->Open(act_id);
+    h.Step(4);
+    return raw;
+  }
+  static json Award(int id) { return {{"type", 0}, {"id", id}, {"count", 1}}; }
+  void Open(int act_id, json row) {
+    row["openday"] = {1, 30};
+    Schedule(act_id, std::move(row));
+    Load(act_id);
+  }
+  std::vector<std::array<int, 3>> Ops() {
+    std::vector<std::array<int, 3>> out;
+    const std::vector<CSOperateActivityReq> sent = h.Sent<CSOperateActivityReq>();
+    for (std::size_t i = ops_seen_; i < sent.size(); ++i)
+      if (sent[i].handle_type() == OPERATE_ACT_OPERATE_TYPE::ACT_HANDLE)
+        out.push_back({sent[i].award_index(), sent[i].oper_type(), sent[i].has_oper_time() ? sent[i].oper_time() : -1});
+    ops_seen_ = sent.size();
+    return out;
+  }
+  std::string Rich(std::string_view node) {
+    auto* r = host ? host->GetNode<engine::RichText>(node) : nullptr;
+    return r ? test_support::RichPlain(r) : "<none>";
+  }
+  std::vector<std::string> Floats() {
+    std::vector<std::string> out;
+    for (const engine::RichText* t : SysMsgCtrl::Instance->GetTopRightTexts())
+      out.push_back(test_support::RichPlain(t));
+    return out;
+  }
+
+  ViewPtr<RecordingSetWindow> host;
+
+ private:
+  std::size_t ops_seen_ = 0;
+};
+
+// ---- Money tree ----
+
+class PrayTreeTest : public DrawPagesTest {
+ protected:
+  void SetUp() override {
+    DrawPagesTest::SetUp();
+    json show = json::array();
+    for (int i = 0; i < 9; ++i) show.push_back({{"id", 1001}, {"count", i + 1}});
+    json rewards = json::array();
+    for (int i = 0; i < 3; ++i)
+      rewards.push_back({{"buyCount", 100 * (i + 1)}, {"vipLevel", i}, {"Awards", {Award(1001)}}});
+    Open(ID::PRAY_MONEY_TREE, {{"ExchangeMoneyType", 9999},
+                               {"Exchange", {{{"ExchangeCost", 20}}, {{"ExchangeCost", 180}}}},
+                               {"Show", show},
+                               {"Rewards", rewards}});
+  }
+  void Pray(std::vector<int> won, std::vector<std::pair<int, int>> extras) {
+    OperateActResult r;
+    r.set_act_id(ID::PRAY_MONEY_TREE);
+    r.set_oper_type(1);
+    auto* p = r.mutable_pray_tree();
+    for (int id : won) {
+      auto* i = p->add_buy_result_info();
+      i->set_item_id(id);
+      i->set_num(1);
+    }
+    for (auto [idx, cnt] : extras) {
+      auto* e = p->add_extr_awar_info();
+      e->set_buy_idx(idx);
+      e->set_awar_cnt(cnt);
+    }
+    PushResult(r);
+  }
+};
+
+TEST_F(PrayTreeTest, APrayWithExtrasOpensThePopUpOnceAndFloatsEachExtraInOrder) {
+  auto* page = Host<OperateActPrayTreePage>(ID::PRAY_MONEY_TREE, 16);
+  ASSERT_TRUE(page->GetResultWnd());
+  const std::size_t floats = Floats().size();
+  Pray({}, {{3, 50}});
+  EXPECT_FALSE(page->GetResultWnd()->IsOpen()) << "extras alone show nothing";
+  EXPECT_EQ(Floats().size(), floats);
+  Pray({1001, 1001}, {{2, 30}, {7, 90}});
+  h.Step(2);
+  EXPECT_TRUE(page->GetResultWnd()->IsOpen());
+  EXPECT_EQ(page->GetResultWnd()->GetData().size(), 2u);
+  const std::vector<std::string> now = Floats();
+  ASSERT_EQ(now.size(), floats + 2);
+  EXPECT_EQ(now[floats], "第2次祈福额外获得30元宝");
+  EXPECT_EQ(now[floats + 1], "第7次祈福额外获得90元宝");
+  page->GetResultWnd()->Close();
+  h.Step(2);
+  // The lists were emptied: a later refresh opens nothing.
+  GlobalEventSystem::Fire(OperateActivityEventType::PRAY_MONEY_TREE_DATA_CHANGE);
+  h.Step(2);
+  EXPECT_FALSE(page->GetResultWnd()->IsOpen());
+}
+
+TEST_F(PrayTreeTest, ThePageShowsEightItemsBarePricesAndAsksAtEveryRefresh) {
+  DataRequests();
+  auto* page = Host<OperateActPrayTreePage>(ID::PRAY_MONEY_TREE, 16);
+  EXPECT_EQ(DataRequests(), std::vector<int>{ID::PRAY_MONEY_TREE});
+  host->Flush(ID::PRAY_MONEY_TREE);
+  h.Step(2);
+  EXPECT_EQ(DataRequests(), std::vector<int>{ID::PRAY_MONEY_TREE});
+  ASSERT_EQ(page->GetShowCells().size(), 8u);
+  EXPECT_EQ(page->GetShowCells()[7]->GetDataAs<ItemDataWrapper>()->num, 8) << "the ninth item is not shown";
+  EXPECT_EQ(host->GetNode<engine::Text>("txt_pray_cost_1")->GetString(), "20") << "a money type without a name";
+  EXPECT_EQ(host->GetNode<engine::Text>("txt_pray_cost_2")->GetString(), "180");
+  // The pop-up's ten-times action and the buttons send the two pray kinds.
+  ASSERT_TRUE(h.Click(host->GetNode("btn_pray_ten")));
+  EXPECT_EQ(page->GetResultWnd()->GetOperType(), 2);
+  ASSERT_TRUE(h.Click(host->GetNode("btn_pray_one")));
+  page->GetResultWnd()->OnClickTenTimes();
+  EXPECT_EQ(Ops(), (std::vector<std::array<int, 3>>{{1, 1, 2}, {1, 1, 1}, {1, 1, 2}}));
+  // The third pool row claims award 3.
+  ASSERT_TRUE(page->GetPoolList());
+  BaseRender* row = page->GetPoolList()->GetItemAt(3);
+  ASSERT_TRUE(row);
+  dynamic_cast<OperateActPrayYBPoolRender*>(row)->OnFetchClicked();
+  EXPECT_EQ(Ops(), (std::vector<std::array<int, 3>>{{3, 2, -1}}));
+}
+
+// ---- Wish well ----
+
+class WishWellTest : public DrawPagesTest {
+ protected:
+  void SetUp() override {
+    DrawPagesTest::SetUp();
+    Open(ID::WISH_WELL, {{"maxCount", 5}, {"saveCount", 10}, {"showItemList", {Award(1001), Award(1002)}}});
+  }
+  void Push(int rest, int got, int seconds) {
+    OperateActData d;
+    d.set_act_id(ID::WISH_WELL);
+    d.mutable_wish_well()->set_rest_wish_cnt(rest);
+    d.mutable_wish_well()->set_already_get_cnt(got);
+    d.mutable_wish_well()->set_add_cnt_rest_time(seconds);
+    PushData(d);
+  }
+  void Tick() { h.Advance(1); }
+};
+
+TEST_F(WishWellTest, TheCountdownShowsWholeSecondsLeftAndAsksOncePerTickAtZero) {
+  auto* page = Host<OperateWishWellPage>(ID::WISH_WELL, 13);
+  Push(2, 1, 120);
+  EXPECT_EQ(page->GetShownLeft(), 120);
+  EXPECT_FALSE(Rich("rich_next_add_one_time").empty());
+  Tick();
+  EXPECT_EQ(page->GetShownLeft(), 119);
+  DataRequests();
+  Push(2, 1, 0);
+  EXPECT_TRUE(DataRequests().empty()) << "a data change never asks";
+  Push(2, 1, 0);
+  EXPECT_TRUE(DataRequests().empty());
+  Tick();
+  EXPECT_EQ(DataRequests(), std::vector<int>{ID::WISH_WELL});
+  Tick();
+  EXPECT_EQ(DataRequests(), std::vector<int>{ID::WISH_WELL});
+  // Every wish received: nothing more to count or ask.
+  Push(0, 5, 0);
+  Tick();
+  Tick();
+  EXPECT_TRUE(DataRequests().empty());
+  EXPECT_EQ(Rich("rich_next_add_one_time"), "");
+}
+
+TEST_F(WishWellTest, AWishIsAlwaysSentAndOnlyAWishLeftPlaysTheEffectFromItsStart) {
+  auto* page = Host<OperateWishWellPage>(ID::WISH_WELL, 13);
+  Push(0, 1, 60);
+  page->OnStartWishClick();
+  EXPECT_EQ(Ops(), (std::vector<std::array<int, 3>>{{1, 1, -1}}));
+  EXPECT_EQ(page->GetEffectPlays(), 0);
+  Push(1, 1, 60);
+  page->OnStartWishClick();
+  EXPECT_EQ(page->GetEffectPlays(), 1);
+  ASSERT_TRUE(page->GetEffect());
+  page->GetEffect()->Advance(0.35);
+  page->OnStartWishClick();
+  EXPECT_EQ(page->GetEffectPlays(), 2);
+  EXPECT_EQ(page->GetEffect()->GetFrameIndex(), 0) << "a second wish restarts the effect";
+  EXPECT_EQ(Ops().size(), 2u);
+}
+
+// ---- Group orders ----
+
+TEST_F(DrawPagesTest, TheGroupOrderPageReturnsToItsFirstTabAndAsksAtEveryFlush) {
+  Open(ID::PINGDAN_QIANGGOU,
+       {{"giftBagList",
+         {{{"giftBagType", 1}, {"giftBagName", "a"}, {"giftBagNeedGoldNum", 100}, {"Awards", {Award(1001)}}}}}});
+  OperateActData d;
+  d.set_act_id(ID::PINGDAN_QIANGGOU);
+  d.mutable_pin_dan();
+  PushData(d);
+  DataRequests();
+  auto* page = Host<PinDanQiangGouPage>(ID::PINGDAN_QIANGGOU, 30);
+  EXPECT_EQ(DataRequests(), std::vector<int>{ID::PINGDAN_QIANGGOU});
+  ASSERT_TRUE(page->GetOpenList() && page->GetMyList());
+  EXPECT_EQ(page->GetOpenList()->GetCount(), 1);
+  EXPECT_TRUE(page->IsTimerRunning());
+  page->SelectTab(2);
+  EXPECT_FALSE(page->GetOpenList()->GetView()->IsVisible());
+  EXPECT_TRUE(page->GetMyList()->GetView()->IsVisible());
+  host->Flush(ID::PINGDAN_QIANGGOU);
+  h.Step(2);
+  EXPECT_EQ(page->GetTab(), 1);
+  EXPECT_TRUE(page->GetOpenList()->GetView()->IsVisible());
+  EXPECT_EQ(DataRequests(), std::vector<int>{ID::PINGDAN_QIANGGOU});
+  // The order without one: the start request carries order -1 and join type 2.
+  auto* row = dynamic_cast<OperActPinDanRender*>(page->GetOpenList()->GetItemAt(1));
+  ASSERT_TRUE(row);
+  row->OnStart();
+  h.Step(2);
+  ASSERT_TRUE(ctrl->GetConfirmJoinAlert());
+  ctrl->GetConfirmJoinAlert()->OnClickOk();
+  h.Step(2);
+  const CSOperateActivityReq last = h.Sent<CSOperateActivityReq>().back();
+  EXPECT_EQ(last.dindan_id(), -1);
+  EXPECT_EQ(last.join_type(), 2);
+  EXPECT_EQ(last.award_index(), 1);
+  EXPECT_EQ(last.oper_type(), 1);
+}
+
+// ---- Super group purchase ----
+
+TEST_F(DrawPagesTest, TheSuperGroupTiersFillByTheServersCountAndItsItemsKeepTheirScroll) {
+  for (auto [count, need, p] :
+       std::vector<std::array<std::int64_t, 3>>{{0, 150, 0}, {100, 150, 66}, {900, 150, 100}, {5, 0, 100}})
+    EXPECT_EQ(SuperGroupPurchaseAwardRender::FillPercent(count, need), p) << count << "/" << need;
+  json items = json::array();
+  for (int i = 0; i < 8; ++i)
+    items.push_back({{"id", 1001}, {"count", 1}, {"buyLimit", 3}, {"nowPrice", 10}, {"oldPrice", 20}});
+  Open(ID::SUPER_GROUP_PURCHASE,
+       {{"itemList", items},
+        {"Rewards", {{{"buyCount", 50}, {"Awards", {Award(1001)}}}, {{"buyCount", 150}, {"Awards", {Award(1002)}}}}}});
+  auto push = [this] {
+    OperateActData d;
+    d.set_act_id(ID::SUPER_GROUP_PURCHASE);
+    auto* s = d.mutable_super_group_purchase();
+    s->set_all_server_buy_time(100);
+    for (int i = 1; i <= 8; ++i) {
+      auto* c = s->add_chosen_items_data();
+      c->set_key(i);
+      c->set_rest_buy_time(2);
+    }
+    for (int i = 1; i <= 2; ++i) {
+      auto* t = s->add_awar_info();
+      t->set_key(i);
+      t->set_idx(i);
+      t->set_state(i == 2 ? 1 : 2);
+    }
+    PushData(d);
+  };
+  push();
+  auto* page = Host<SuperGroupPurchasePage>(ID::SUPER_GROUP_PURCHASE, 27);
+  ASSERT_TRUE(page->GetItemGrid() && page->GetTierStrip());
+  EXPECT_EQ(page->GetItemGrid()->GetCount(), 8);
+  ASSERT_EQ(page->GetTierStrip()->GetCount(), 2);
+  auto* tier2 = dynamic_cast<SuperGroupPurchaseAwardRender*>(page->GetTierStrip()->GetItemAt(2));
+  ASSERT_TRUE(tier2);
+  tier2->OnColumnClick();
+  EXPECT_EQ(Ops(), (std::vector<std::array<int, 3>>{{2, 2, -1}}));
+  engine::ScrollView* view = page->GetItemGrid()->GetView();
+  const engine::Vec2 top = view->GetInnerContainerPosition();
+  view->SetInnerContainerPosition({top.x, top.y + 100});
+  const engine::Vec2 moved = view->GetInnerContainerPosition();
+  push();  // the answer to a purchase
+  EXPECT_EQ(view->GetInnerContainerPosition().y, moved.y);
+}
+
+}  // namespace
