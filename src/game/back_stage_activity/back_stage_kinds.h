@@ -256,3 +256,25 @@ struct BsSecretKeyCfg {
   std::int64_t chose_num_cost = 0;
 };
 
+// ---- Draws ----
+
+// One win of a draw's record list.
+struct BsDrawWinRec {
+  std::string player_name;
+  int item_id = 0;
+  int num = 0;
+};
+
+// The score wheel's (and luck turn's) configuration summary; icons_bag by position from 1.
+struct BsWheelCfgInfo {
+  std::int64_t per_play_cost = 0;
+  int save_count = 0;
+  std::vector<int> icons_bag;
+};
+
+struct BsScoreWheelState {
+  std::optional<BsWheelCfgInfo> cfg;
+  std::optional<std::int64_t> score;
+  std::vector<BsDrawWinRec> records;  // newest first
+  std::optional<int> place;
+};

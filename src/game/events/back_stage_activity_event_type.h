@@ -79,4 +79,11 @@ inline constexpr EventId<> SPRING_EXPLORE_GIFT_DATA{"BackStageActivityEventType.
 // The spend-score good a purchase changed (its purchases left already updated).
 inline constexpr EventId<const BsSpendScoreGoodsRec&> SPEND_SCORE_UPDATE_ITEM{
     "BackStageActivityEventType.SPEND_SCORE_UPDATE_ITEM"};
+// The score wheel's and the luck turn's win records (and score) changed; a turn's place arrived.
+inline constexpr EventId<> YB_WHEEL_RECORD_DATA_CHANGE{"BackStageActivityEventType.YB_WHEEL_RECORD_DATA_CHANGE"};
+inline constexpr EventId<> YB_WHEEL_TURN_PLACE_CHANGE{"BackStageActivityEventType.YB_WHEEL_TURN_PLACE_CHANGE"};
+inline constexpr EventId<> LUCK_TURN_WHEEL_RECORD_DATA_CHANGE{
+    "BackStageActivityEventType.LUCK_TURN_WHEEL_RECORD_DATA_CHANGE"};
+inline constexpr EventId<> LUCK_TURN_WHEEL_TURN_PLACE_CHANGE{
+    "BackStageActivityEventType.LUCK_TURN_WHEEL_TURN_PLACE_CHANGE"};
 }  // namespace BackStageActivityEventType
