@@ -256,6 +256,20 @@ struct BsSecretKeyCfg {
   std::int64_t chose_num_cost = 0;
 };
 
+// ---- Day counts ----
+
+struct BsDayNumTier {
+  int state = 0;
+  std::optional<int> day_cond;  // absent without `Days`
+  std::vector<ItemDataWrapper> awards;
+};
+
+struct BsDayNumState {
+  std::optional<std::vector<BsDayNumTier>> tiers;
+  std::optional<int> days;  // present exactly with the tiers
+  std::int64_t today = 0;
+};
+
 // ---- Draws ----
 
 // One win of a draw's record list.

@@ -1,5 +1,6 @@
 #include "game/back_stage_activity/back_stage_page_rows.h"
 
+#include "game/back_stage_activity/back_stage_day_num_pages.h"
 #include "game/back_stage_activity/back_stage_ladder_pages.h"
 #include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
 #include "game/back_stage_activity/back_stage_wheel_pages.h"
@@ -24,6 +25,8 @@ const std::vector<BsPageRow>& BackStagePageRows() {
       {TabIndex::backstageact_luck_turn, 11, &Make<BackStageActLuckTurnPage>},
       {TabIndex::backstageact_repeat_charge, 12, &Make<BackStageRepeatChargePage>},
       {TabIndex::backstageact_new_repeat_charge, 13, &Make<BackStageActNewRepeatChargePage>},
+      {TabIndex::backstageact_day_num_charge, 14, &Make<BackStageDayNumChargePage>},
+      {TabIndex::backstageact_day_num_spend, 15, &Make<BackStageDayNumSpendPage>},
   };
   return rows;
 }
