@@ -270,6 +270,26 @@ struct BsDayNumState {
   std::int64_t today = 0;
 };
 
+// ---- Secret shop ----
+
+// One good of the configuration's ItemList.
+struct BsSecretShopGood {
+  int id = 0;
+  int count = 0;
+  bool bind = false;
+  std::int64_t price = 0;
+  int priceType = 0;
+  std::int64_t discprice = 0;
+  int discpriceType = 0;
+  int buyNumLimit = 1;
+};
+
+struct BsSecretShopOffer {
+  std::optional<BsSecretShopGood> cfg_data;  // absent for a position the ItemList lacks
+  int index = 0;
+  int buy_num = 0;
+};
+
 // ---- Draws ----
 
 // One win of a draw's record list.

@@ -79,6 +79,7 @@ inline constexpr EventId<> SPRING_EXPLORE_GIFT_DATA{"BackStageActivityEventType.
 // The spend-score good a purchase changed (its purchases left already updated).
 inline constexpr EventId<const BsSpendScoreGoodsRec&> SPEND_SCORE_UPDATE_ITEM{
     "BackStageActivityEventType.SPEND_SCORE_UPDATE_ITEM"};
+inline constexpr EventId<> SECRET_SHOP_DATA{"BackStageActivityEventType.SECRET_SHOP_DATA"};
 inline constexpr EventId<> DAY_NUM_SPEND_CHANGE{"BackStageActivityEventType.DAY_NUM_SPEND_CHANGE"};
 // The score wheel's and the luck turn's win records (and score) changed; a turn's place arrived.
 inline constexpr EventId<> YB_WHEEL_RECORD_DATA_CHANGE{"BackStageActivityEventType.YB_WHEEL_RECORD_DATA_CHANGE"};
