@@ -2,6 +2,7 @@
 // The records the race, ranking, boss and recharge-reward state sets of the back-stage model
 // keep. Positions (`idx`, days, tiers) count from 1, as the configuration lists them.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -310,5 +311,36 @@ struct BsScoreWheelState {
   std::optional<BsWheelCfgInfo> cfg;
   std::optional<std::int64_t> score;
   std::vector<BsDrawWinRec> records;  // newest first
+  std::optional<int> place;
+};
+
+// The rising-cost wheels' configuration summary; icons_bag by wheel position from 1.
+struct BsNewLuckTurnAward {
+  ItemDataWrapper item;
+  int arr_idx = 0;  // the festival award's idx; its position on the plain wheel
+};
+
+struct BsNewLuckTurnCfg {
+  std::vector<std::int64_t> per_play_cost;
+  std::int64_t chargeFactor = 1;
+  std::int64_t chargeRate = 0;
+  std::int64_t spendFactor = 1;
+  std::int64_t spendRate = 0;
+  int total_cnt = 0;
+  std::vector<std::optional<BsNewLuckTurnAward>> icons_bag;
+};
+
+struct BsNewLuckTurnRec {
+  std::int64_t charge_money = 0;
+  std::int64_t spend_money = 0;
+  std::int64_t used_score = 0;
+  std::map<int, int> state_t;  // by position (festival: by award idx)
+};
+
+struct BsNewLuckTurnState {
+  std::optional<BsNewLuckTurnCfg> cfg;
+  std::optional<BsNewLuckTurnRec> info;
+  int cur_time = 1;
+  int fetched_cnt = 0;
   std::optional<int> place;
 };

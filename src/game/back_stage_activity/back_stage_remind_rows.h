@@ -144,7 +144,7 @@ inline constexpr std::array<BsRemindRow, 7> kOldUserPromoteNames{{
 
 // Reminder names whose check is not built yet: they count 0 until their state set lands and
 // takes them off this list.
-inline constexpr std::array<std::string_view, 66> kNotBuiltYet{
+inline constexpr std::array<std::string_view, 64> kNotBuiltYet{
     RN::BackStageActGroupPurchase,
     RN::BackStageActWishWell,
     RN::BackStageActAddupLogin,
@@ -167,10 +167,8 @@ inline constexpr std::array<std::string_view, 66> kNotBuiltYet{
     RN::BackStageActLegendryReputation,
     RN::BackStageActHappyShopCart,
     RN::BackStageActMultiPayback,
-    RN::BackStageActNewLuckTurn,
     RN::BackStageActFestivalLogin,
     RN::BackStageActFestivalNewConiAddupCharge,
-    RN::BackStageFestivalLuckTurn,
     RN::BackStageFestivalLimitBuy,
     RN::BackStageActAddupLoginGetGift2,
     RN::BackStageActProsperyRedEnv,

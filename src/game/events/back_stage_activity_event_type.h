@@ -88,4 +88,14 @@ inline constexpr EventId<> LUCK_TURN_WHEEL_RECORD_DATA_CHANGE{
     "BackStageActivityEventType.LUCK_TURN_WHEEL_RECORD_DATA_CHANGE"};
 inline constexpr EventId<> LUCK_TURN_WHEEL_TURN_PLACE_CHANGE{
     "BackStageActivityEventType.LUCK_TURN_WHEEL_TURN_PLACE_CHANGE"};
+// The rising-cost wheels: (wheel position, state) after an award's state changed; (0, 0) after
+// a data record (every cell).
+inline constexpr EventId<int, int> NEW_LUCK_TURN_WHEEL_DATA_CHANGE{
+    "BackStageActivityEventType.NEW_LUCK_TURN_WHEEL_DATA_CHANGE"};
+inline constexpr EventId<int, int> FESTIVAL_NEW_LUCK_TURN_WHEEL_DATA_CHANGE{
+    "BackStageActivityEventType.FESTIVAL_NEW_LUCK_TURN_WHEEL_DATA_CHANGE"};
+inline constexpr EventId<> NEW_LUCK_TURN_WHEEL_TURN_PLACE_CHANGE{
+    "BackStageActivityEventType.NEW_LUCK_TURN_WHEEL_TURN_PLACE_CHANGE"};
+inline constexpr EventId<> FESTIVAL_NEW_LUCK_TURN_WHEEL_TURN_PLACE_CHANGE{
+    "BackStageActivityEventType.FESTIVAL_NEW_LUCK_TURN_WHEEL_TURN_PLACE_CHANGE"};
 }  // namespace BackStageActivityEventType
