@@ -17,6 +17,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/events/back_stage_activity_event_type.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/status.h"
 #include "runtime/time_util.h"
@@ -518,6 +519,11 @@ TEST_F(BackStageWheelTest, TheKindsRegisterTheirHandlersAndEventRows) {
       {ID::DAILY_SPEND, &E::DAILY_CONSUME_CHANGE, false, true, true},
       {ID::YB_WHEEL, nullptr, true, true, true},
       {ID::LUCK_TURN, nullptr, true, true, true},
+      {ID::NEW_LUCK_TURN, nullptr, true, true, true},
+      {ID::FESTIVAL_LUCK_TURN, nullptr, true, true, true},
+      {ID::DAY_NUM_CHARGE, &E::DAY_NUM_RECHARGE_DATA_CHANGE, false, true, true},
+      {ID::DAY_NUM_SPEND, &E::DAY_NUM_SPEND_CHANGE, false, true, true},
+      {ID::SECRET_SHOP, &E::SECRET_SHOP_DATA, false, true, true},
   };
   for (const Row& r : rows) {
     const BsHandlerSet* s = data->GetActHandlers(r.act);
