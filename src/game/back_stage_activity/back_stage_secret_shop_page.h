@@ -6,13 +6,12 @@
 
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/common/activity_set_window.h"
+#include "game/common/alert.h"
 #include "game/common/base_cell.h"
 #include "game/common/base_render.h"
 #include "game/common/view_ptr.h"
 #include "runtime/event_system.h"
 #include "runtime/timer_quest.h"
-
-class Alert;
 
 class BackStageSecretRender : public BaseRender {
  public:
