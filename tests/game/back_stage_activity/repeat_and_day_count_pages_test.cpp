@@ -11,6 +11,8 @@
 #include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/common/language.h"
+#include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "runtime/format_text.h"
@@ -164,7 +166,7 @@ TEST_F(BackStageRepeatDayTest, DayCountTiersFollowTheirDataAndOnlyTheClaimedTier
   Data(DayNum(ID::DAY_NUM_CHARGE, 2, 500, {2, 1, 0}));
   ASSERT_TRUE(data->GetDayNumRechargeData());
   EXPECT_TRUE(data->IsDayNumRechargeNeedRemind());
-  EXPECT_EQ(data->GetRemindList().at(ID::DAY_NUM_CHARGE), true);
+  EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActDayNumCharge), 1);
 
   OpenHub(ID::DAY_NUM_CHARGE);
   auto* page = PageOf<BackStageDayNumChargePage>(ID::DAY_NUM_CHARGE);
