@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -463,8 +464,10 @@ TEST_F(BackStageWheelTest, TheResetTipCountsToTheNextMidnightAndTheHighlightFoll
   ASSERT_TRUE(tip);
   std::string text;
   for (const auto& seg : tip->GetElements()) text += seg.text;
-  EXPECT_NE(text.find(TimeUtil::FormatSecond2Str(BsScoreWheelPage::ResetTipSeconds(TimeCtrl::ServerNowSeconds()), 1)),
-            std::string::npos)
+  // The tip was drawn at most a second ago.
+  const int left = BsScoreWheelPage::ResetTipSeconds(TimeCtrl::ServerNowSeconds());
+  EXPECT_TRUE(text.find(TimeUtil::FormatSecond2Str(left, 1)) != std::string::npos ||
+              text.find(TimeUtil::FormatSecond2Str(left + 1, 1)) != std::string::npos)
       << text;
   auto* page = PageOf<BackStageActYBWheelPage>(ID::YB_WHEEL);
   EXPECT_TRUE(page->GetPulse()) << "a score of one turn pulses the start button";
@@ -474,6 +477,25 @@ TEST_F(BackStageWheelTest, TheResetTipCountsToTheNextMidnightAndTheHighlightFoll
   EXPECT_FALSE(page->GetPulse());
   EXPECT_EQ(Hub()->GetNode<engine::Text>("txt_my_yb_score")->GetString(), "2");
 }
+
+// The names the repeat-charge, day-count and secret-shop pages look up.
+const std::map<int, std::vector<std::string_view>> kOtherPageNames{
+    {ID::REPEAT_CHARGE,
+     {"layout_repeat_charge", "btn_charge_repeat", "rich_repeat_charge_rest", "ph_money_num_repeat",
+      "ph_money_num_repeat_2", "text_time_4"}},
+    {ID::NEW_REPEAT_CHARGE,
+     {"layout_new_repeat_charge", "ph_new_repeat_c_num_1", "ph_new_repeat_c_num_2", "ph_new_repeat_c_list",
+      "ph_new_repeat_c_item", "rich_new_repeat_c_cnt", "rich_new_repeat_used_cnt", "text_new_repeat_c_time"}},
+    {ID::DAY_NUM_CHARGE,
+     {"layout_day_num_charge", "rich_day_charge_num", "ph_list_day_num", "ph_day_num_award_item", "ph_money_num_daynum",
+      "text_time_6"}},
+    {ID::DAY_NUM_SPEND,
+     {"layout_day_num_spend", "rich_day_num_spend_num", "rich_day_num_spend_des", "ph_list_day_num_spend",
+      "ph_day_num_spend_award_item", "text_day_num_spend_time"}},
+    {ID::SECRET_SHOP,
+     {"layout_mysterious_item", "ph_shop_grid", "ph_item_info_panel", "btn_refresh", "text_secrect_shop_rest_time",
+      "txt_refresh_time", "rich_secret_shop_des"}},
+};
 
 TEST_F(BackStageWheelTest, EveryRowPageFindsTheNodesItLooksUpInItsLayoutEntry) {
   // Every name a row's page reads must exist in the hub's layout while its tab shows.
@@ -503,6 +525,8 @@ TEST_F(BackStageWheelTest, EveryRowPageFindsTheNodesItLooksUpInItsLayoutEntry) {
         EXPECT_TRUE(Hub()->GetNode(t.cell_parent)) << a;
         EXPECT_TRUE(Hub()->GetPlaceholder(t.cell_ph)) << a;
       }
+    } else if (auto it = kOtherPageNames.find(a); it != kOtherPageNames.end()) {
+      names.assign(it->second.begin(), it->second.end());
     } else {
       ADD_FAILURE() << "act " << a << " has no row page";
     }
