@@ -6,6 +6,7 @@
 
 #include "engine/action.h"
 #include "engine/log.h"
+#include "engine/rotation.h"
 
 namespace engine {
 namespace {
@@ -321,6 +322,18 @@ void Node::StepActions(double dt) {
   }
   stepping_actions_ = false;
   std::erase_if(actions_, [](const RefPtr<Action>& a) { return a->IsStopped(); });
+}
+
+void NormaliseRotation(Node& node) {
+  const double r = node.GetRotation();
+  if (!std::isfinite(r)) {
+    node.SetRotation(0);
+    return;
+  }
+  double folded = std::fmod(r, 360.0);
+  if (folded < 0) folded += 360.0;
+  if (folded >= 360.0) folded = 0;  // -1e-17 + 360 rounds to 360
+  node.SetRotation(folded);
 }
 
 }  // namespace engine

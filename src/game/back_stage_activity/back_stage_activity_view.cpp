@@ -9,6 +9,7 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/back_stage_activity/back_stage_page_rows.h"
 #include "game/back_stage_activity/back_stage_sports_pages.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
@@ -202,10 +203,14 @@ BackStageActivityView::BackStageActivityView() : ActivitySetWindow(ViewName::Bac
                          {TabIndex::backstageact_new_charge_rank, TabIndex::backstageact_new_spend_rank}});
   config_tab.push_back(E{"backstage_activity_ui_cfg", 42, {TabIndex::backstageact_boss_atk_income}});
   config_tab.push_back(E{"backstage_activity_ui_cfg", 43, {TabIndex::backstageact_world_cup_boss}});
+  for (const BsPageRow& r : BackStagePageRows())
+    config_tab.push_back(E{"backstage_activity_ui_cfg", r.layout_entry, {r.tab}});
   config_tab.push_back(E{"common_ui_cfg", 2, {0}});
   sports_page_ = std::make_unique<BackStageSportsActPage>();
   for (int tab : PageTabs()) {
-    if (tab == TabIndex::backstageact_daily_recharge) {
+    if (std::unique_ptr<ActivityPage> page = MakeBackStagePage(tab)) {
+      AddPage(tab, std::move(page));
+    } else if (tab == TabIndex::backstageact_daily_recharge) {
       AddPage(tab, std::make_unique<BackStageDailyChargePage>());
     } else if (tab == TabIndex::backstageact_new_charge_rank) {
       AddPage(tab, std::make_unique<BackStageActNewChargeRankPage>());

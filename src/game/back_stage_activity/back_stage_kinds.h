@@ -2,6 +2,7 @@
 // The records the race, ranking, boss and recharge-reward state sets of the back-stage model
 // keep. Positions (`idx`, days, tiers) count from 1, as the configuration lists them.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -256,3 +257,90 @@ struct BsSecretKeyCfg {
   std::int64_t chose_num_cost = 0;
 };
 
+// ---- Day counts ----
+
+struct BsDayNumTier {
+  int state = 0;
+  std::optional<int> day_cond;  // absent without `Days`
+  std::vector<ItemDataWrapper> awards;
+};
+
+struct BsDayNumState {
+  std::optional<std::vector<BsDayNumTier>> tiers;
+  std::optional<int> days;  // present exactly with the tiers
+  std::int64_t today = 0;
+};
+
+// ---- Secret shop ----
+
+// One good of the configuration's ItemList.
+struct BsSecretShopGood {
+  int id = 0;
+  int count = 0;
+  bool bind = false;
+  std::int64_t price = 0;
+  int priceType = 0;
+  std::int64_t discprice = 0;
+  int discpriceType = 0;
+  int buyNumLimit = 1;
+};
+
+struct BsSecretShopOffer {
+  std::optional<BsSecretShopGood> cfg_data;  // absent for a position the ItemList lacks
+  int index = 0;
+  int buy_num = 0;
+};
+
+// ---- Draws ----
+
+// One win of a draw's record list.
+struct BsDrawWinRec {
+  std::string player_name;
+  int item_id = 0;
+  int num = 0;
+};
+
+// The score wheel's (and luck turn's) configuration summary; icons_bag by position from 1.
+struct BsWheelCfgInfo {
+  std::int64_t per_play_cost = 0;
+  int save_count = 0;
+  std::vector<int> icons_bag;
+};
+
+struct BsScoreWheelState {
+  std::optional<BsWheelCfgInfo> cfg;
+  std::optional<std::int64_t> score;
+  std::vector<BsDrawWinRec> records;  // newest first
+  std::optional<int> place;
+};
+
+// The rising-cost wheels' configuration summary; icons_bag by wheel position from 1.
+struct BsNewLuckTurnAward {
+  ItemDataWrapper item;
+  int arr_idx = 0;  // the festival award's idx; its position on the plain wheel
+};
+
+struct BsNewLuckTurnCfg {
+  std::vector<std::int64_t> per_play_cost;
+  std::int64_t chargeFactor = 1;
+  std::int64_t chargeRate = 0;
+  std::int64_t spendFactor = 1;
+  std::int64_t spendRate = 0;
+  int total_cnt = 0;
+  std::vector<std::optional<BsNewLuckTurnAward>> icons_bag;
+};
+
+struct BsNewLuckTurnRec {
+  std::int64_t charge_money = 0;
+  std::int64_t spend_money = 0;
+  std::int64_t used_score = 0;
+  std::map<int, int> state_t;  // by position (festival: by award idx)
+};
+
+struct BsNewLuckTurnState {
+  std::optional<BsNewLuckTurnCfg> cfg;
+  std::optional<BsNewLuckTurnRec> info;
+  int cur_time = 1;
+  int fetched_cnt = 0;
+  std::optional<int> place;
+};

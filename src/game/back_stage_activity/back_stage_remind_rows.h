@@ -144,17 +144,13 @@ inline constexpr std::array<BsRemindRow, 7> kOldUserPromoteNames{{
 
 // Reminder names whose check is not built yet: they count 0 until their state set lands and
 // takes them off this list.
-inline constexpr std::array<std::string_view, 71> kNotBuiltYet{
-    RN::BackStageActDayNumCharge,
+inline constexpr std::array<std::string_view, 64> kNotBuiltYet{
     RN::BackStageActGroupPurchase,
     RN::BackStageActWishWell,
     RN::BackStageActAddupLogin,
-    RN::BackStageActYBWheel,
     RN::BackStageActPrayTree,
-    RN::BackStageActLuckTurn,
     RN::BackStageActJvBaoPen,
     RN::BackStageActPrayTree2,
-    RN::BackStageActDayNumSpend,
     RN::BackStageActSuperGroupPurchase,
     RN::BackStageActDiscountLimitBuy,
     RN::BackStageActDiscountTreasure,
@@ -164,7 +160,6 @@ inline constexpr std::array<std::string_view, 71> kNotBuiltYet{
     RN::BackStageActPindan,
     RN::BackStageActAddupChargePayback,
     RN::BackStageActAddupSpendPayback,
-    RN::BackStageActSecretShop,
     RN::BackStageActSpendscoreExchPayback,
     RN::BackStageActLoginSendGift,
     RN::BackStageActBossTreasure,
@@ -172,10 +167,8 @@ inline constexpr std::array<std::string_view, 71> kNotBuiltYet{
     RN::BackStageActLegendryReputation,
     RN::BackStageActHappyShopCart,
     RN::BackStageActMultiPayback,
-    RN::BackStageActNewLuckTurn,
     RN::BackStageActFestivalLogin,
     RN::BackStageActFestivalNewConiAddupCharge,
-    RN::BackStageFestivalLuckTurn,
     RN::BackStageFestivalLimitBuy,
     RN::BackStageActAddupLoginGetGift2,
     RN::BackStageActProsperyRedEnv,

@@ -442,22 +442,27 @@ void BsThreeStateRow::OnClaim() {
   Operate(act_id_, ClaimIndex(*t), OperType());
 }
 
+// A tier without a day target shows no need and no title: nothing subtracts from an absent value.
 std::string BackStageDayNumChargeRender::NeedText(const BsTierRec& t) const {
   const BackStageActivityData* d = Data();
-  return FormatText(LangAt("BackStageActivity", "DayNumTexts", 2), t.day_cond - (d ? d->GetRechargeDayNum() : 0));
+  if (!t.day_cond) return {};
+  return FormatText(LangAt("BackStageActivity", "DayNumTexts", 2), *t.day_cond - (d ? d->GetRechargeDayNum() : 0));
 }
 void BackStageDayNumChargeRender::Titles(const BsTierRec& t) {
   const BackStageActivityData* d = Data();
-  SetText(
-      *this, "txt_cond_title",
-      FormatText(LangAt("BackStageActivity", "DayNumTexts", 8), t.day_cond, d ? d->GetDayNumRechargeCntCond() : 1980));
+  SetText(*this, "txt_cond_title",
+          t.day_cond ? FormatText(LangAt("BackStageActivity", "DayNumTexts", 8), *t.day_cond,
+                                  d ? d->GetDayNumRechargeCntCond() : BackStageActivityData::kDayNumRechargeCntCond)
+                     : std::string());
 }
 std::string BackStageDayNumSpendRender::NeedText(const BsTierRec& t) const {
   const BackStageActivityData* d = Data();
-  return FormatText(LangAt("BackStageActivity", "DayNumTexts", 2), t.day_cond - (d ? d->GetSpendDayNum() : 0));
+  if (!t.day_cond) return {};
+  return FormatText(LangAt("BackStageActivity", "DayNumTexts", 2), *t.day_cond - (d ? d->GetSpendDayNum() : 0));
 }
 void BackStageDayNumSpendRender::Titles(const BsTierRec& t) {
-  SetText(*this, "txt_name", FormatText(LangAt("BackStageActivity", "DayNumTexts", 6), t.day_cond));
+  SetText(*this, "txt_name",
+          t.day_cond ? FormatText(LangAt("BackStageActivity", "DayNumTexts", 6), *t.day_cond) : std::string());
 }
 std::string BackStageGroupPurchaseAwardRender::NeedText(const BsTierRec& t) const {
   const BackStageActivityData* d = Data();

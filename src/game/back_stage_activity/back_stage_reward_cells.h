@@ -38,7 +38,7 @@ struct BsDiscountTreasureGood {
 struct BsTierRec {
   int idx = 0;
   int state = 0;
-  int day_cond = 0;
+  std::optional<int> day_cond;  // absent when the tier names no day target
   int buyCnt = 0;
   int cond = 0;
   std::string desc;

@@ -79,4 +79,23 @@ inline constexpr EventId<> SPRING_EXPLORE_GIFT_DATA{"BackStageActivityEventType.
 // The spend-score good a purchase changed (its purchases left already updated).
 inline constexpr EventId<const BsSpendScoreGoodsRec&> SPEND_SCORE_UPDATE_ITEM{
     "BackStageActivityEventType.SPEND_SCORE_UPDATE_ITEM"};
+inline constexpr EventId<> SECRET_SHOP_DATA{"BackStageActivityEventType.SECRET_SHOP_DATA"};
+inline constexpr EventId<> DAY_NUM_SPEND_CHANGE{"BackStageActivityEventType.DAY_NUM_SPEND_CHANGE"};
+// The score wheel's and the luck turn's win records (and score) changed; a turn's place arrived.
+inline constexpr EventId<> YB_WHEEL_RECORD_DATA_CHANGE{"BackStageActivityEventType.YB_WHEEL_RECORD_DATA_CHANGE"};
+inline constexpr EventId<> YB_WHEEL_TURN_PLACE_CHANGE{"BackStageActivityEventType.YB_WHEEL_TURN_PLACE_CHANGE"};
+inline constexpr EventId<> LUCK_TURN_WHEEL_RECORD_DATA_CHANGE{
+    "BackStageActivityEventType.LUCK_TURN_WHEEL_RECORD_DATA_CHANGE"};
+inline constexpr EventId<> LUCK_TURN_WHEEL_TURN_PLACE_CHANGE{
+    "BackStageActivityEventType.LUCK_TURN_WHEEL_TURN_PLACE_CHANGE"};
+// The rising-cost wheels: (wheel position, state) after an award's state changed; (0, 0) after
+// a data record (every cell).
+inline constexpr EventId<int, int> NEW_LUCK_TURN_WHEEL_DATA_CHANGE{
+    "BackStageActivityEventType.NEW_LUCK_TURN_WHEEL_DATA_CHANGE"};
+inline constexpr EventId<int, int> FESTIVAL_NEW_LUCK_TURN_WHEEL_DATA_CHANGE{
+    "BackStageActivityEventType.FESTIVAL_NEW_LUCK_TURN_WHEEL_DATA_CHANGE"};
+inline constexpr EventId<> NEW_LUCK_TURN_WHEEL_TURN_PLACE_CHANGE{
+    "BackStageActivityEventType.NEW_LUCK_TURN_WHEEL_TURN_PLACE_CHANGE"};
+inline constexpr EventId<> FESTIVAL_NEW_LUCK_TURN_WHEEL_TURN_PLACE_CHANGE{
+    "BackStageActivityEventType.FESTIVAL_NEW_LUCK_TURN_WHEEL_TURN_PLACE_CHANGE"};
 }  // namespace BackStageActivityEventType

@@ -1,0 +1,40 @@
+#include "game/back_stage_activity/back_stage_page_rows.h"
+
+#include "game/back_stage_activity/back_stage_day_num_pages.h"
+#include "game/back_stage_activity/back_stage_ladder_pages.h"
+#include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
+#include "game/back_stage_activity/back_stage_secret_shop_page.h"
+#include "game/back_stage_activity/back_stage_wheel_pages.h"
+#include "game/common/tab_index.h"
+
+namespace {
+
+template <class Page>
+std::unique_ptr<ActivityPage> Make() {
+  return std::make_unique<Page>();
+}
+
+}  // namespace
+
+const std::vector<BsPageRow>& BackStagePageRows() {
+  static const std::vector<BsPageRow> rows{
+      {TabIndex::backstageact_accumulate_recharge, 4, &Make<BackStageActAccumuChargePage>},
+      {TabIndex::backstageact_accumulate_spend, 5, &Make<BackStageActAccumuSpendPage>},
+      {TabIndex::backstageact_daily_charge, 8, &Make<BackStageActDailyAccChargePage>},
+      {TabIndex::backstageact_daily_consume, 9, &Make<BackStageActDailyAccConsumePage>},
+      {TabIndex::backstageact_yb_wheel, 10, &Make<BackStageActYBWheelPage>},
+      {TabIndex::backstageact_luck_turn, 11, &Make<BackStageActLuckTurnPage>},
+      {TabIndex::backstageact_repeat_charge, 12, &Make<BackStageRepeatChargePage>},
+      {TabIndex::backstageact_new_repeat_charge, 13, &Make<BackStageActNewRepeatChargePage>},
+      {TabIndex::backstageact_day_num_charge, 14, &Make<BackStageDayNumChargePage>},
+      {TabIndex::backstageact_day_num_spend, 15, &Make<BackStageDayNumSpendPage>},
+      {TabIndex::backstageact_secret_shop, 16, &Make<BackStageSecretShopPage>},
+  };
+  return rows;
+}
+
+std::unique_ptr<ActivityPage> MakeBackStagePage(int tab) {
+  for (const BsPageRow& r : BackStagePageRows())
+    if (r.tab == tab) return r.make();
+  return nullptr;
+}

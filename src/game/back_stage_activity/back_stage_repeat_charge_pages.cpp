@@ -1,0 +1,143 @@
+#include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
+
+#include <string>
+
+#include "engine/text.h"
+#include "game/back_stage_activity/back_stage_reward_cells.h"
+#include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/common/res_path.h"
+#include "game/common/rich_text_util.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/common/xui.h"
+#include "game/common/xui_base_view.h"
+#include "game/events/back_stage_activity_event_type.h"
+#include "runtime/format_text.h"
+
+namespace {
+namespace ID = BACK_STAGE_ACT_ID;
+namespace E = BackStageActivityEventType;
+
+// A centred digit bar at a placeholder of the window, under the layout.
+engine::RefPtr<NumberBar> BarAt(XuiBaseView& view, engine::Node* layout, std::string_view ph, std::string prefix,
+                                double space, int z, std::optional<int> tag) {
+  const std::optional<XuiPlaceholder> p = view.GetPlaceholder(ph);
+  if (!p || !layout) return nullptr;
+  auto bar = NumberBar::Create();
+  bar->SetName(std::string(ph) + "_bar");
+  bar->SetRootPath(std::move(prefix));
+  bar->SetGravity(NumberBarGravity::Center);
+  bar->SetSpace(space);
+  bar->SetPosition(p->x + p->w / 2, p->y + p->h / 2);
+  layout->AddChild(bar.get(), z);
+  if (tag) bar->SetTag(*tag);
+  return bar;
+}
+
+void Remove(engine::RefPtr<NumberBar>& bar) {
+  if (bar) bar->RemoveFromParent();
+  bar = nullptr;
+}
+
+}  // namespace
+
+// ---- Repeat charge ----
+
+void BackStageRepeatChargePage::InitPage(XuiBaseView* view) {
+  DeleteMe();
+  view_ = view;
+  if (!view_) return;
+  engine::Node* layout = view_->GetNode("layout_repeat_charge");
+  engine::Node* btn = view_->GetNode("btn_charge_repeat");
+  if (layout && btn) row_.Create(layout, btn->GetPosition().x, btn->GetPosition().y + 70, 100, {.effect = "7"});
+  sum_ = BarAt(*view_, layout, "ph_money_num_repeat", ResPath::GetFightResPath("y_"), -5, 300, 300);
+  rest_ = BarAt(*view_, layout, "ph_money_num_repeat_2", ResPath::GetCommon("num_100_"), -2, 300, 300);
+  if (rest_) rest_->SetScale(1.2);
+  // The award row shows the configuration present at set-up.
+  const BackStageActivityData* d = bs_row::Data();
+  if (d && d->GetRepeatChargeBaseData()) row_.SetAwards(d->GetRepeatChargeBaseData()->awards);
+  XUI::AddClickEventListener(btn, [this](engine::Node*) { OnChargeClick(); });
+  binding_ = ScopedBinding(GlobalEventSystem::Bind(E::REPEAT_CHARGE_DATA_CHANGE, [this] { Refresh(); }));
+  time_.Start(view_, ID::REPEAT_CHARGE, "text_time_4");
+  Refresh();
+}
+
+void BackStageRepeatChargePage::Refresh() {
+  if (!view_) return;
+  time_.Flush();
+  const BackStageActivityData* d = bs_row::Data();
+  if (!d || !d->GetRepeatChargeBaseData()) return;
+  const int rest = d->GetRepeatChargeRestCount();
+  if (sum_) sum_->SetNumber(d->GetRepeatChargeBaseData()->gold);
+  if (rest_) rest_->SetNumber(rest);
+  // Greyed only: the button still leads to the recharge shop.
+  XUI::SetLayoutImgsGrey(view_->GetNode("btn_charge_repeat"), rest <= 0);
+}
+
+void BackStageRepeatChargePage::OnChargeClick() {
+  if (!view_) return;
+  view_->Close();
+  if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ChargePlatForm);
+}
+
+void BackStageRepeatChargePage::DeleteMe() {
+  binding_ = ScopedBinding();
+  time_.Cancel();
+  row_.Delete();
+  Remove(sum_);
+  Remove(rest_);
+  view_ = nullptr;
+}
+
+// ---- New repeat charge ----
+
+void BackStageActNewRepeatChargePage::InitPage(XuiBaseView* view) {
+  DeleteMe();
+  view_ = view;
+  if (!view_) return;
+  engine::Node* layout = view_->GetNode("layout_new_repeat_charge");
+  const BackStageActivityData* d = bs_row::Data();
+  const BsNewRepeatChargeRec rec = d ? d->GetNewRepeatChargeData() : BsNewRepeatChargeRec{};
+  need_ = BarAt(*view_, layout, "ph_new_repeat_c_num_1", ResPath::GetCommon("num_100_"), -5, 90, std::nullopt);
+  if (need_) need_->SetNumber(rec.need_money);
+  left_ = BarAt(*view_, layout, "ph_new_repeat_c_num_2", ResPath::GetCommon("num_100_"), -5, 90, std::nullopt);
+  if (left_) left_->SetNumber(rec.max_cnt);
+  const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_new_repeat_c_list");
+  const std::optional<XuiPlaceholder> cell = view_->GetPlaceholder("ph_new_repeat_c_item");
+  if (ph && layout) {
+    list_ = std::make_unique<ListView>();
+    list_->Create(layout, ph->x + 1, ph->y, ph->w - 2, ph->h, MakeRenderFactory<BackStageActNewRepeatChargeRender>(),
+                  ListView::Direction::Horizontal, 90);
+    // Three choices fill the width.
+    const double w = cell ? cell->w : BackStageActNewRepeatChargeRender::kW;
+    list_->SetItemsInterval(std::max(0.0, (ph->w - 2 - 3 * w) / 3));
+    if (list_->GetView()) list_->GetView()->SetName("ph_new_repeat_c_list_list");
+  }
+  binding_ = ScopedBinding(GlobalEventSystem::Bind(E::NEW_REPEAT_CHARGE_DATA, [this] { Refresh(); }));
+  time_.Start(view_, ID::NEW_REPEAT_CHARGE, "text_new_repeat_c_time");
+  Refresh();
+}
+
+void BackStageActNewRepeatChargePage::Refresh() {
+  if (!view_) return;
+  const BackStageActivityData* d = bs_row::Data();
+  const BsNewRepeatChargeRec rec = d ? d->GetNewRepeatChargeData() : BsNewRepeatChargeRec{};
+  auto rich = [this](std::string_view name, const std::string& text) {
+    if (auto* r = view_->GetNode<engine::RichText>(name)) RichTextUtil::ParseRichText(r, text, 22);
+  };
+  rich("rich_new_repeat_c_cnt", FormatText(bs_row::LangAt("BackStageActivity", "NewRepeatChargeTxts", 1), rec.own_cnt));
+  rich("rich_new_repeat_used_cnt",
+       FormatText(bs_row::LangAt("BackStageActivity", "NewRepeatChargeTxts", 2), rec.used_cnt));
+  if (left_) left_->SetNumber(static_cast<std::int64_t>(rec.max_cnt) - rec.own_cnt);
+  time_.Flush();
+  if (list_) list_->SetDataList(d ? d->GetNewRepeatChargeAwards() : std::vector<BsNewRepeatChargeAward>{});
+}
+
+void BackStageActNewRepeatChargePage::DeleteMe() {
+  binding_ = ScopedBinding();
+  time_.Cancel();
+  Remove(need_);
+  Remove(left_);
+  list_.reset();
+  view_ = nullptr;
+}

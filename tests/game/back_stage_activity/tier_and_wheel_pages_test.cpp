@@ -1,0 +1,556 @@
+// The shared page helpers, the recharge and spend tier pages and the score wheels.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "back_stage_fixture.h"
+#include "engine/log.h"
+#include "engine/platform/random.h"
+#include "engine/rotation.h"
+#include "engine/text.h"
+#include "game/back_stage_activity/back_stage_activity_view.h"
+#include "game/back_stage_activity/back_stage_ladder_pages.h"
+#include "game/back_stage_activity/back_stage_page_helpers.h"
+#include "game/back_stage_activity/back_stage_page_rows.h"
+#include "game/back_stage_activity/back_stage_wheel_pages.h"
+#include "game/bag/item_data.h"
+#include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/events/back_stage_activity_event_type.h"
+#include "game/time/time_ctrl.h"
+#include "runtime/status.h"
+#include "runtime/time_util.h"
+#include "support/zone_scope.h"
+#include "time.pb.h"
+
+namespace {
+
+namespace ID = BACK_STAGE_ACT_ID;
+namespace OT = BACK_STAGE_OPERATE_TYPE;
+
+ItemDataWrapper Item(int id) {
+  ItemDataWrapper w;
+  w.item_id = id;
+  w.num = 1;
+  if (ItemData::Instance) w.stdItem = ItemData::Instance->GetItemConfig(id);
+  return w;
+}
+
+// ---- Helpers ----
+
+TEST(BackStagePageHelpersTest, PrependCappedPutsTheMessagesLastFirstAndDropsTheOldest) {
+  struct Case {
+    std::vector<char> held;
+    std::vector<char> rows;
+    int cap;
+    std::vector<char> want;
+  };
+  const Case cases[] = {
+      {{'x', 'y'}, {'a', 'b', 'c'}, 10, {'c', 'b', 'a', 'x', 'y'}},
+      {{'x', 'y'}, {'a', 'b', 'c'}, 4, {'c', 'b', 'a', 'x'}},
+      {{'x', 'y', 'z'}, {'a', 'b', 'c'}, 3, {'c', 'b', 'a'}},
+      {{'x'}, {}, 1, {'x'}},
+      {{'x'}, {'a'}, -1, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<char> list = c.held;
+    PrependCapped(list, c.rows, c.cap);
+    EXPECT_EQ(list, c.want) << "cap " << c.cap;
+  }
+}
+
+TEST(BackStagePageHelpersTest, NormaliseRotationFoldsIntoOneTurnWithoutAVisibleChange) {
+  const std::pair<double, double> cases[] = {{0, 0},    {45, 45},       {725, 5}, {-30, 330},   {360, 0},
+                                             {-720, 0}, {1e-17, 1e-17}, {NAN, 0}, {INFINITY, 0}};
+  for (const auto& [from, want] : cases) {
+    auto n = engine::MakeRef<engine::Node>();
+    n->SetRotation(from);
+    engine::NormaliseRotation(*n);
+    EXPECT_GE(n->GetRotation(), 0) << from;
+    EXPECT_LT(n->GetRotation(), 360) << from;
+    EXPECT_NEAR(n->GetRotation(), want, 1e-9) << from;
+  }
+}
+
+class BackStagePagesTest : public BackStageTest {
+ protected:
+  BackStageActivityView* Hub() { return ctrl->GetView(); }
+  void OpenHub(int tab) {
+    ASSERT_TRUE(ViewManager::Instance->Open(ViewName::BackStageActivity, tab));
+    h.Step(5);
+    ASSERT_EQ(Hub()->GetShowIndex(), tab);
+  }
+  template <class Page>
+  Page* PageOf(int tab) {
+    return dynamic_cast<Page*>(Hub()->GetPage(tab));
+  }
+  static std::string LadderCfg(std::int64_t end) {
+    return "{act_name = 'l', end_time = " + std::to_string(end) +
+           ", config = {Gold = {100, 200, 300, 400}, Rewards = {{{type = 0, id = 1001, count = 1}},"
+           "{{type = 0, id = 1002, count = 1}}, {{type = 0, id = 1003, count = 1}}, {{type = 0, id = 1001, count = "
+           "2}}}}}";
+  }
+  static BsActData Ladder(int act, std::vector<int> states, std::int64_t count = 150) {
+    BsActData d;
+    d.set_act_id(act);
+    d.set_cmd_id(7);
+    d.mutable_ladder()->set_count(count);
+    for (std::size_t i = 0; i < states.size(); ++i) {
+      BsPosState* s = d.mutable_ladder()->add_state_t();
+      s->set_pos(static_cast<int>(i) + 1);
+      s->set_state(states[i]);
+    }
+    return d;
+  }
+  void OpenLadder(int act, std::int64_t end = 4102444800) {
+    OpenActs({{act, 7}});
+    Config(act, 7, LadderCfg(end));
+    OpenHub(act);
+  }
+  std::string TextNode(std::string_view name) {
+    auto* t = Hub()->GetNode<engine::Text>(name);
+    return t ? t->GetString() : "<none>";
+  }
+  const test_support::ZoneScope zone_{"UTC"};
+};
+
+TEST_F(BackStagePagesTest, AwardRowReusesItsCellsAndShowsExactlyTheGradesAwards) {
+  auto parent = engine::MakeRef<engine::Node>();
+  AwardRow row;
+  row.Create(parent.get(), 300, 100, 100, {.cell_w = 80, .gap = 8, .effect = "7"});
+  row.SetAwards({Item(1001), Item(1002), Item(1003), Item(1001), Item(1002)});
+  ASSERT_EQ(row.Cells().size(), 5u);
+  const BaseCell* first = row.Cells()[0].get();
+  row.SetAwards({Item(1003), Item(1002), Item(1001)});
+  EXPECT_EQ(row.Cells()[0].get(), first);
+  EXPECT_EQ(row.ShownCount(), 3);
+  EXPECT_DOUBLE_EQ(row.Container()->GetContentSize().width, 256);
+  for (int i = 0; i < 3; ++i) EXPECT_DOUBLE_EQ(row.Cells()[i]->GetPosition().x, 88.0 * i);
+  row.SetAwards({});  // an empty list leaves the row
+  EXPECT_EQ(row.ShownCount(), 3);
+
+  AwardRow removing;
+  removing.Create(parent.get(), 0, 0, 1, {.remove_extras = true});
+  removing.SetAwards({Item(1001), Item(1002)});
+  removing.SetAwards({Item(1003)});
+  EXPECT_EQ(removing.Cells().size(), 1u);
+  EXPECT_EQ(removing.Container()->GetChildren().size(), 1u);
+  row.Delete();
+  removing.Delete();
+  EXPECT_TRUE(parent->GetChildren().empty());
+}
+
+// ---- Tier pages ----
+
+TEST_F(BackStagePagesTest, TheTierListScrollsToTheFirstClaimableTierAfterAFifthOfASecond) {
+  OpenLadder(ID::ACCUMULATE_RECHARGE);
+  auto* page = PageOf<BackStageActAccumuChargePage>(ID::ACCUMULATE_RECHARGE);
+  ASSERT_TRUE(page && page->GetList());
+  h.Advance(0.3);  // the set-up's own scroll, before data
+  EXPECT_EQ(page->LastScrollTarget(), 1);
+  EXPECT_EQ(page->GetList()->GetCount(), 0);
+
+  Data(Ladder(ID::ACCUMULATE_RECHARGE, {0, 1, 0, 1}));
+  EXPECT_EQ(page->GetList()->GetCount(), 4);
+  EXPECT_TRUE(page->IsScrollPending());
+  h.Advance(0.1);
+  EXPECT_EQ(page->LastScrollTarget(), 1) << "scrolled before 0.2 s";
+  h.Advance(0.15);
+  EXPECT_EQ(page->LastScrollTarget(), 2);
+  EXPECT_FALSE(page->IsScrollPending());
+
+  // Tier 3 claimable, then none within 0.2 s: one scroll, to 3.
+  Data(Ladder(ID::ACCUMULATE_RECHARGE, {2, 2, 1, 0}));
+  h.Advance(0.1);
+  Data(Ladder(ID::ACCUMULATE_RECHARGE, {2, 2, 2, 0}));
+  h.Advance(0.15);
+  EXPECT_EQ(page->LastScrollTarget(), 3);
+  EXPECT_FALSE(page->IsScrollPending());
+  h.Advance(0.3);
+  EXPECT_EQ(page->LastScrollTarget(), 3);
+
+  EXPECT_EQ(BsLadderPage::TargetPosition(nullptr), 1);
+  const std::vector<BsLadderTier> none;
+  EXPECT_EQ(BsLadderPage::TargetPosition(&none), 1);
+}
+
+TEST_F(BackStagePagesTest, TheTimeLabelKeepsItsLastTextOnceTheActHasEnded) {
+  const std::int64_t now = TimeCtrl::ServerNowSeconds();
+  OpenLadder(ID::DAILY_CHARGE, now + 3);
+  auto* page = PageOf<BackStageActDailyAccChargePage>(ID::DAILY_CHARGE);
+  ASSERT_TRUE(page);
+  Data(Ladder(ID::DAILY_CHARGE, {1, 0, 0, 0}, 180));
+  EXPECT_EQ(TextNode("txt_daily_recharge_num"), "180");
+  const std::string shown = TextNode("text_daily_recharge_time");
+  EXPECT_FALSE(shown.empty());
+  EXPECT_TRUE(page->IsTimerRunning());
+  h.Advance(4.5);
+  EXPECT_FALSE(page->IsTimerRunning());
+  const std::string last = TextNode("text_daily_recharge_time");
+  EXPECT_FALSE(last.empty());
+  Data(Ladder(ID::DAILY_CHARGE, {1, 1, 0, 0}, 250));
+  h.Advance(1.5);
+  EXPECT_EQ(TextNode("text_daily_recharge_time"), last);
+  EXPECT_EQ(TextNode("txt_daily_recharge_num"), "250");
+}
+
+TEST_F(BackStagePagesTest, TheGoButtonsCloseTheHubAndOpenTheirShop) {
+  struct Case {
+    int act;
+    const char* button;
+    std::string_view target;
+  };
+  const Case cases[] = {{ID::ACCUMULATE_RECHARGE, "btn_recharge_1", ViewName::ChargePlatForm},
+                        {ID::ACCUMULATE_SPEND, "btn_recharge_2", ViewName::Shop}};
+  for (const Case& c : cases) {
+    OpenLadder(c.act);
+    engine::logging::Capture cap;
+    ASSERT_TRUE(h.Click(c.button)) << c.button;
+    h.Step(3);
+    EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::BackStageActivity)) << c.button;
+    // The shop window is not built here: opening it logs that no window has its name.
+    EXPECT_TRUE(ViewManager::Instance->IsOpen(c.target) ||
+                cap.Contains("no window registered as [" + std::string(c.target) + "]"))
+        << c.button;
+    ViewManager::Instance->Close(c.target);
+    h.Step(3);
+  }
+}
+
+TEST_F(BackStagePagesTest, ATierPageSetUpAgainLeavesNothingOfItsFirstSetUp) {
+  OpenLadder(ID::DAILY_SPEND);
+  Data(Ladder(ID::DAILY_SPEND, {1, 0, 0, 0}));
+  auto* page = PageOf<BackStageActDailyAccConsumePage>(ID::DAILY_SPEND);
+  ASSERT_TRUE(page && page->GetList());
+  engine::Node* layout = Hub()->GetNode("layout_daily_consume");
+  ASSERT_TRUE(layout);
+  const std::size_t children = layout->GetChildren().size();
+  page->DeleteMe();
+  EXPECT_FALSE(page->GetList());
+  EXPECT_FALSE(page->IsTimerRunning());
+  page->InitPage(Hub());
+  h.Step(2);
+  EXPECT_EQ(layout->GetChildren().size(), children);
+  ASSERT_TRUE(page->GetList());
+  EXPECT_EQ(page->GetList()->GetCount(), 4);
+}
+
+// ---- Score wheels ----
+
+class BackStageWheelTest : public BackStagePagesTest {
+ protected:
+  static std::string WheelCfg(int cost, int save) {
+    std::string items;
+    for (int i = 1; i <= 14; ++i) items += "{icon = " + std::to_string(100 + i) + "},";
+    return "{act_name = 'w', act_desc = 'desc', end_time = 4102444800, config = {everyPlayCosumeScore = " +
+           std::to_string(cost) + ", saveCount = " + std::to_string(save) + ", itemList = {" + items + "}}}";
+  }
+  static BsActData WheelData(int act, std::int64_t score, std::vector<std::string> names) {
+    BsActData d;
+    d.set_act_id(act);
+    d.set_cmd_id(9);
+    d.mutable_score_wheel()->set_cur_yb_score(score);
+    for (const std::string& n : names) {
+      BsDrawWin* w = d.mutable_score_wheel()->add_record_list();
+      w->set_player_name(n);
+      w->set_item_id(1001);
+      w->set_num(1);
+    }
+    return d;
+  }
+  static BsActResult Turn(int act, int oper, int place, std::int64_t score = 0) {
+    BsActResult r;
+    r.set_act_id(act);
+    r.set_cmd_id(9);
+    r.mutable_score_wheel()->set_oper_type(oper);
+    r.mutable_score_wheel()->set_awar_idx(place);
+    r.mutable_score_wheel()->set_cur_yb_score(score);
+    return r;
+  }
+  void OpenWheel(int act, int cost = 10, int save = 5) {
+    OpenActs({{act, 9}});
+    Config(act, 9, WheelCfg(cost, save));
+  }
+  std::vector<int> Opers() {
+    std::vector<int> out;
+    for (const CSBackStageActivityReq& r : Requests())
+      if (r.handle_type() == OT::ACT_HANDLE) out.push_back(r.has_oper_type() ? r.oper_type() : -1);
+    return out;
+  }
+  static std::vector<std::string> Names(const std::vector<BsDrawWinRec>& recs) {
+    std::vector<std::string> out;
+    for (const BsDrawWinRec& r : recs) out.push_back(r.player_name);
+    return out;
+  }
+};
+
+TEST_F(BackStageWheelTest, RecordsGoInFrontNewestFirstAndTheListKeepsItsSaveCount) {
+  OpenWheel(ID::YB_WHEEL, 10, 4);
+  Data(WheelData(ID::YB_WHEEL, 3, {"y", "x"}));
+  EXPECT_EQ(Names(data->GetYBWheelRecordList()), (std::vector<std::string>{"x", "y"}));
+  Data(WheelData(ID::YB_WHEEL, 3, {"a", "b", "c"}));
+  EXPECT_EQ(Names(data->GetYBWheelRecordList()), (std::vector<std::string>{"c", "b", "a", "x"}));
+  // A bad name is made valid text at the handler.
+  Data(WheelData(ID::YB_WHEEL, 3, {std::string("\xff\xfe", 2)}));
+  EXPECT_FALSE(data->GetYBWheelRecordList().front().player_name.empty());
+  EXPECT_EQ(data->GetYBWheelRecordList().size(), 4u);
+}
+
+TEST_F(BackStageWheelTest, DataBeforeTheConfigurationAndPlacesOutsideTheWheelChangeNothing) {
+  OpenActs({{ID::LUCK_TURN, 9}, {ID::YB_WHEEL, 9}});
+  int records = 0, places = 0;
+  ScopedBinding r1(
+      GlobalEventSystem::Bind(BackStageActivityEventType::LUCK_TURN_WHEEL_RECORD_DATA_CHANGE, [&] { ++records; }));
+  ScopedBinding r2(
+      GlobalEventSystem::Bind(BackStageActivityEventType::LUCK_TURN_WHEEL_TURN_PLACE_CHANGE, [&] { ++places; }));
+  Data(WheelData(ID::LUCK_TURN, 50, {"a"}));
+  EXPECT_EQ(records, 0);
+  EXPECT_TRUE(data->GetLuckTurnRecordList().empty());
+  EXPECT_EQ(data->GetLuckOwnYBScore(), 0);
+  Config(ID::LUCK_TURN, 9, WheelCfg(10, 5));
+  Result(Turn(ID::LUCK_TURN, 1, 13, 40));
+  Result(Turn(ID::LUCK_TURN, 3, 0, 40));
+  EXPECT_EQ(places, 0);
+  EXPECT_EQ(data->GetLuckTurnPlace(), 1);
+  EXPECT_EQ(data->GetLuckOwnYBScore(), 0);
+  Result(Turn(ID::LUCK_TURN, 1, 12, 40));
+  EXPECT_EQ(places, 1);
+  EXPECT_EQ(data->GetLuckTurnPlace(), 12);
+  Result(Turn(ID::LUCK_TURN, 2, 0, 30));  // the end of a spin: the score only
+  EXPECT_EQ(places, 1);
+  EXPECT_EQ(data->GetLuckOwnYBScore(), 30);
+  Config(ID::YB_WHEEL, 9, WheelCfg(10, 5));
+  Result(Turn(ID::YB_WHEEL, 1, 9, 40));
+  EXPECT_EQ(data->GetYBWheelTurnPlace(), 1);
+}
+
+TEST_F(BackStageWheelTest, TheDotNeedsTheScoreOfOneTurn) {
+  OpenWheel(ID::YB_WHEEL, 10);
+  EXPECT_FALSE(data->IsYBWheelNeedRemind());
+  Data(WheelData(ID::YB_WHEEL, 9, {}));
+  EXPECT_FALSE(data->IsYBWheelNeedRemind());
+  Data(WheelData(ID::YB_WHEEL, 10, {}));
+  EXPECT_TRUE(data->IsYBWheelNeedRemind());
+  EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActYBWheel), 1);
+}
+
+TEST_F(BackStageWheelTest, TurnRequestsFollowTheOptionsAndTheEndFollowsThePlace) {
+  OpenWheel(ID::YB_WHEEL);
+  OpenHub(ID::YB_WHEEL);
+  auto* page = PageOf<BackStageActYBWheelPage>(ID::YB_WHEEL);
+  ASSERT_TRUE(page);
+  EXPECT_FALSE(Hub()->GetNode("btn_yb_wheel_tip")->IsVisible());
+  Opers();
+  ASSERT_TRUE(h.Click("btn_start_turn"));
+  ASSERT_TRUE(h.Click("btn_start_turn"));
+  EXPECT_EQ(Opers(), (std::vector<int>{1, 1}));
+
+  // A place spins 5 s, then the end goes out.
+  Result(Turn(ID::YB_WHEEL, 1, 3, 20));
+  EXPECT_FALSE(Hub()->GetNode<engine::Button>("btn_start_turn")->IsEnabled());
+  h.Advance(4.8);
+  EXPECT_TRUE(Opers().empty());
+  h.Advance(0.4);
+  EXPECT_EQ(Opers(), std::vector<int>{2});
+  EXPECT_TRUE(Hub()->GetNode<engine::Button>("btn_start_turn")->IsEnabled());
+
+  // Ten turns: one request a second.
+  ASSERT_TRUE(h.Click("layout_turn_10"));
+  EXPECT_TRUE(Hub()->GetNode("img_hook1")->IsVisible());
+  ASSERT_TRUE(h.Click("btn_start_turn"));
+  ASSERT_TRUE(h.Click("btn_start_turn"));
+  EXPECT_EQ(Opers(), std::vector<int>{3});
+  h.Advance(1.1);
+  ASSERT_TRUE(h.Click("btn_start_turn"));
+  EXPECT_EQ(Opers(), std::vector<int>{3});
+
+  // With an option the end follows 0.35 s after the place.
+  Result(Turn(ID::YB_WHEEL, 3, 5, 20));
+  h.Advance(0.25);
+  EXPECT_TRUE(Opers().empty());
+  h.Advance(0.2);
+  EXPECT_EQ(Opers(), std::vector<int>{2});
+
+  // Closed: neither turns nor ends go out.
+  page->is_ten_turn = false;
+  Entry(OT::DEL_ACT, ID::YB_WHEEL, 9);
+  page->OnStartTurnClick();
+  page->RotateToTargetPos(2);
+  h.Advance(5.5);
+  EXPECT_TRUE(Opers().empty());
+}
+
+TEST_F(BackStageWheelTest, TheLuckTurnEndsFourSecondsAfterItsPlaceOnThatCellAlone) {
+  OpenWheel(ID::LUCK_TURN);
+  OpenHub(ID::LUCK_TURN);
+  auto* page = PageOf<BackStageActLuckTurnPage>(ID::LUCK_TURN);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->GetCells().size(), 12u);
+  Opers();
+  Result(Turn(ID::LUCK_TURN, 1, 7, 20));
+  EXPECT_TRUE(page->IsHighlightRunning());
+  h.Advance(3.8);
+  EXPECT_TRUE(Opers().empty());
+  h.Advance(0.4);
+  EXPECT_EQ(Opers(), std::vector<int>{2});
+  EXPECT_FALSE(page->IsHighlightRunning());
+  for (const auto& c : page->GetCells()) EXPECT_EQ(c->IsSelecStampVisible(), c->GetIndex() == 7) << c->GetIndex();
+  EXPECT_NEAR(page->GetPointer()->GetRotation() - 360 * std::floor(page->GetPointer()->GetRotation() / 360), 180, 1e-6);
+}
+
+TEST_F(BackStageWheelTest, PointersStopOnTheDrawnPlaceAndNeverTurnBack) {
+  // Four spins: the client clock stays below the heartbeat's 30 s, so the test connection holds.
+  OpenWheel(ID::YB_WHEEL);
+  OpenHub(ID::YB_WHEEL);
+  auto* yb = PageOf<BackStageActYBWheelPage>(ID::YB_WHEEL);
+  ASSERT_TRUE(yb && yb->GetPointer());
+  auto folded = [](double r) { return r - 360 * std::floor(r / 360); };
+  for (std::uint64_t seed : {7u, 42u}) {
+    engine::Random::Seed(seed);
+    for (int p : {8, 1}) {
+      ASSERT_TRUE(yb->GetPointer());
+      double last = folded(yb->GetPointer()->GetRotation());
+      Result(Turn(ID::YB_WHEEL, 1, p));
+      bool backwards = false;
+      for (int f = 0; f < 37; ++f) {
+        h.Advance(0.14);
+        ASSERT_TRUE(yb->GetPointer());
+        const double now = yb->GetPointer()->GetRotation();
+        backwards |= now + 1e-9 < last;
+        last = now;
+      }
+      EXPECT_FALSE(backwards) << "seed " << seed << " place " << p;
+      const double off = std::remainder(folded(yb->GetPointer()->GetRotation()) - (p - 1) * 45.0, 360.0);
+      EXPECT_LE(std::abs(off), 16.0) << "seed " << seed << " place " << p;
+      h.Advance(0.3);
+    }
+  }
+}
+
+TEST_F(BackStageWheelTest, TheResetTipCountsToTheNextMidnightAndTheHighlightFollowsThePointer) {
+  const std::int64_t midnight = 1'799'020'800;  // a UTC midnight
+  EXPECT_EQ(BsScoreWheelPage::ResetTipSeconds(midnight), 86400);
+  EXPECT_EQ(BsScoreWheelPage::ResetTipSeconds(midnight + 86399), 1);
+  EXPECT_EQ(BsScoreWheelPage::ResetTipSeconds(midnight + 3600), 82800);
+  const std::pair<double, int> marks[] = {{0, 0},  {30, 1},   {45, 2},  {50, 2}, {55, 3},
+                                          {90, 4}, {331, 13}, {360, 0}, {390, 1}};
+  for (const auto& [r, cell] : marks) EXPECT_EQ(BsScoreWheelPage::HighlightCell(r), cell) << r;
+
+  OpenWheel(ID::YB_WHEEL, 10);
+  OpenHub(ID::YB_WHEEL);
+  Data(WheelData(ID::YB_WHEEL, 12, {"a"}));
+  auto* tip = Hub()->GetNode<engine::RichText>("rich_clean_tip");
+  ASSERT_TRUE(tip);
+  std::string text;
+  for (const auto& seg : tip->GetElements()) text += seg.text;
+  // The tip was drawn at most a second ago.
+  const int left = BsScoreWheelPage::ResetTipSeconds(TimeCtrl::ServerNowSeconds());
+  EXPECT_TRUE(text.find(TimeUtil::FormatSecond2Str(left, 1)) != std::string::npos ||
+              text.find(TimeUtil::FormatSecond2Str(left + 1, 1)) != std::string::npos)
+      << text;
+  auto* page = PageOf<BackStageActYBWheelPage>(ID::YB_WHEEL);
+  EXPECT_TRUE(page->GetPulse()) << "a score of one turn pulses the start button";
+  ASSERT_TRUE(page->GetRecordList());
+  EXPECT_EQ(page->GetRecordList()->GetCount(), 1);
+  Data(WheelData(ID::YB_WHEEL, 2, {}));
+  EXPECT_FALSE(page->GetPulse());
+  EXPECT_EQ(Hub()->GetNode<engine::Text>("txt_my_yb_score")->GetString(), "2");
+}
+
+// The names the repeat-charge, day-count and secret-shop pages look up.
+const std::map<int, std::vector<std::string_view>> kOtherPageNames{
+    {ID::REPEAT_CHARGE,
+     {"layout_repeat_charge", "btn_charge_repeat", "rich_repeat_charge_rest", "ph_money_num_repeat",
+      "ph_money_num_repeat_2", "text_time_4"}},
+    {ID::NEW_REPEAT_CHARGE,
+     {"layout_new_repeat_charge", "ph_new_repeat_c_num_1", "ph_new_repeat_c_num_2", "ph_new_repeat_c_list",
+      "ph_new_repeat_c_item", "rich_new_repeat_c_cnt", "rich_new_repeat_used_cnt", "text_new_repeat_c_time"}},
+    {ID::DAY_NUM_CHARGE,
+     {"layout_day_num_charge", "rich_day_charge_num", "ph_list_day_num", "ph_day_num_award_item", "ph_money_num_daynum",
+      "text_time_6"}},
+    {ID::DAY_NUM_SPEND,
+     {"layout_day_num_spend", "rich_day_num_spend_num", "rich_day_num_spend_des", "ph_list_day_num_spend",
+      "ph_day_num_spend_award_item", "text_day_num_spend_time"}},
+    {ID::SECRET_SHOP,
+     {"layout_mysterious_item", "ph_shop_grid", "ph_item_info_panel", "btn_refresh", "text_secrect_shop_rest_time",
+      "txt_refresh_time", "rich_secret_shop_des"}},
+};
+
+TEST_F(BackStageWheelTest, EveryRowPageFindsTheNodesItLooksUpInItsLayoutEntry) {
+  // Every name a row's page reads must exist in the hub's layout while its tab shows.
+  std::vector<int> acts;
+  for (const BsPageRow& r : BackStagePageRows()) acts.push_back(r.tab);
+  std::vector<std::pair<int, int>> open;
+  for (int a : acts) open.push_back({a, 9});
+  OpenActs(open);
+  for (int a : acts) Config(a, 9, WheelCfg(10, 5));
+  for (int a : acts) {
+    OpenHub(a);
+    std::vector<std::string_view> names;
+    if (auto* l = PageOf<BsLadderPage>(a)) {
+      const BsLadderPageTraits& t = l->Traits();
+      names = {t.list_ph, t.cell_ph, t.layout, t.time_label};
+      if (!t.sum_label.empty()) names.push_back(t.sum_label);
+      if (!t.button.empty()) names.push_back(t.button);
+    } else if (auto* w = PageOf<BsScoreWheelPage>(a)) {
+      const BsScoreWheelTraits& t = w->Traits();
+      names = {t.layout,      t.pointer,  t.start_btn, t.charge_btn,   t.help_btn,   t.cancel_area,
+               t.cancel_tick, t.ten_area, t.ten_tick,  t.cost,         t.score_text, t.time_text,
+               t.reset_tip,   t.desc,     t.record_ph, t.record_row_ph};
+      std::vector<std::string> pos;
+      for (int i = 1; i <= t.positions; ++i) pos.push_back(std::string(t.position_prefix) + std::to_string(i));
+      for (const std::string& p : pos) EXPECT_TRUE(Hub()->GetNode(p) || Hub()->GetPlaceholder(p)) << a << ": " << p;
+      if (t.cells) {
+        EXPECT_TRUE(Hub()->GetNode(t.cell_parent)) << a;
+        EXPECT_TRUE(Hub()->GetPlaceholder(t.cell_ph)) << a;
+      }
+    } else if (auto it = kOtherPageNames.find(a); it != kOtherPageNames.end()) {
+      names.assign(it->second.begin(), it->second.end());
+    } else {
+      ADD_FAILURE() << "act " << a << " has no row page";
+    }
+    for (std::string_view n : names) EXPECT_TRUE(Hub()->GetNode(n) || Hub()->GetPlaceholder(n)) << a << ": " << n;
+    ViewManager::Instance->Close(ViewName::BackStageActivity);
+    h.Step(3);
+  }
+}
+
+TEST_F(BackStageWheelTest, TheKindsRegisterTheirHandlersAndEventRows) {
+  namespace E = BackStageActivityEventType;
+  struct Row {
+    int act;
+    const EventId<>* event;  // null: the kind fires its own
+    bool init, update, clear;
+  };
+  const Row rows[] = {
+      {ID::ACCUMULATE_RECHARGE, &E::TIME_LIMITED_HEAP_RECHARGE_CHANGE, false, true, true},
+      {ID::ACCUMULATE_SPEND, &E::TIME_LIMITED_HEAP_CONSUME_CHANGE, false, true, true},
+      {ID::DAILY_CHARGE, &E::DAILY_ACCU_CHARGE_CHANGE, false, true, true},
+      {ID::DAILY_SPEND, &E::DAILY_CONSUME_CHANGE, false, true, true},
+      {ID::YB_WHEEL, nullptr, true, true, true},
+      {ID::LUCK_TURN, nullptr, true, true, true},
+      {ID::NEW_LUCK_TURN, nullptr, true, true, true},
+      {ID::FESTIVAL_LUCK_TURN, nullptr, true, true, true},
+      {ID::DAY_NUM_CHARGE, &E::DAY_NUM_RECHARGE_DATA_CHANGE, false, true, true},
+      {ID::DAY_NUM_SPEND, &E::DAY_NUM_SPEND_CHANGE, false, true, true},
+      {ID::SECRET_SHOP, &E::SECRET_SHOP_DATA, false, true, true},
+  };
+  for (const Row& r : rows) {
+    const BsHandlerSet* s = data->GetActHandlers(r.act);
+    ASSERT_TRUE(s) << r.act;
+    EXPECT_EQ(s->event, r.event) << r.act;
+    EXPECT_EQ(static_cast<bool>(s->init_cfg), r.init) << r.act;
+    EXPECT_TRUE(s->set_data) << r.act;
+    EXPECT_EQ(static_cast<bool>(s->update), r.update) << r.act;
+    EXPECT_TRUE(s->check) << r.act;
+    EXPECT_EQ(static_cast<bool>(s->clear), r.clear) << r.act;
+    EXPECT_FALSE(s->remind.empty()) << r.act;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The hub's tier, wheel, repeat-charge, day-count and secret-shop pages with pushed data.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "back_stage_activity.pb.h"
+#include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "support/sdl/window_screenshot.h"
+
+namespace {
+
+namespace ID = BACK_STAGE_ACT_ID;
+namespace OT = BACK_STAGE_OPERATE_TYPE;
+
+const std::string kAwards =
+    "{{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, count = 2}, {type = 0, id = 1003, count = 1}}";
+
+std::string Cfg(const std::string& config) {
+  return "{act_name = '活动', act_desc = '活动说明', end_time = 4102444800, config = {" + config + "}}";
+}
+
+std::string LadderCfg() {
+  return Cfg("Gold = {100, 300, 600}, Days = {1, 3, 5}, Rewards = {" + kAwards + ", " + kAwards + ", " + kAwards + "}");
+}
+
+std::string WheelCfg() {
+  std::string items;
+  for (int icon : {10001, 10002, 10003, 10004, 10005, 10008, 10010, 10012, 1001, 100000, 100001, 100002})
+    items += "{icon = " + std::to_string(icon) + "},";
+  return Cfg("everyPlayCosumeScore = 10, saveCount = 20, itemList = {" + items + "}");
+}
+
+class BackStagePagesShotTest : public WindowScreenshotTest {
+ protected:
+  void Push(const SCIssueBackStageActivity& m) {
+    h.Push(m);
+    h.Step();
+  }
+  void Open(int act, const std::string& cfg) {
+    SCIssueBackStageActivity all;
+    all.set_handle_type(OT::ALL_OPEN_ACTS);
+    BsOpenActEntry* e = all.add_open_acts_list();
+    e->set_act_id(act);
+    e->set_cmd_id(3);
+    (*all.mutable_open_acts_rec_map())[act] = *e;
+    Push(all);
+    SCIssueBackStageActivity c;
+    c.set_handle_type(OT::ACT_CONFIG);
+    c.set_act_id(act);
+    c.set_cmd_id(3);
+    c.set_act_config(cfg);
+    Push(c);
+  }
+  void Data(BsActData d, int act) {
+    d.set_act_id(act);
+    d.set_cmd_id(3);
+    SCIssueBackStageActivity m;
+    m.set_handle_type(OT::ACT_DATA);
+    *m.mutable_act_data() = d;
+    Push(m);
+  }
+  static void States(google::protobuf::RepeatedPtrField<BsPosState>* list, std::vector<int> states) {
+    for (std::size_t i = 0; i < states.size(); ++i) {
+      BsPosState* s = list->Add();
+      s->set_pos(static_cast<int>(i) + 1);
+      s->set_state(states[i]);
+    }
+  }
+  void Shoot(int act, const std::string& name) {
+    ExpectWindowScreenshot(ViewName::BackStageActivity, act, name);
+    ViewManager::Instance->Close(ViewName::BackStageActivity);
+    h.Step(3);
+  }
+};
+
+TEST_F(BackStagePagesShotTest, TheTierPages) {
+  for (const auto& [act, name] :
+       std::vector<std::pair<int, std::string>>{{ID::ACCUMULATE_RECHARGE, "back_stage_accumulate_recharge"},
+                                                {ID::ACCUMULATE_SPEND, "back_stage_accumulate_spend"},
+                                                {ID::DAILY_CHARGE, "back_stage_daily_charge"},
+                                                {ID::DAILY_SPEND, "back_stage_daily_consume"}}) {
+    Open(act, LadderCfg());
+    BsActData d;
+    d.mutable_ladder()->set_count(320);
+    States(d.mutable_ladder()->mutable_state_t(), {2, 1, 0});
+    Data(d, act);
+    Shoot(act, name);
+  }
+}
+
+TEST_F(BackStagePagesShotTest, TheScoreWheels) {
+  for (const auto& [act, name] : std::vector<std::pair<int, std::string>>{{ID::YB_WHEEL, "back_stage_yb_wheel"},
+                                                                          {ID::LUCK_TURN, "back_stage_luck_turn"}}) {
+    Open(act, WheelCfg());
+    BsActData d;
+    d.mutable_score_wheel()->set_cur_yb_score(25);
+    for (const char* who : {"甲", "乙", "丙"}) {
+      BsDrawWin* w = d.mutable_score_wheel()->add_record_list();
+      w->set_player_name(who);
+      w->set_item_id(1001);
+      w->set_num(2);
+    }
+    Data(d, act);
+    Shoot(act, name);
+  }
+}
+
+TEST_F(BackStagePagesShotTest, TheRepeatChargePages) {
+  Open(ID::REPEAT_CHARGE, Cfg("Gold = 600, LimitCount = 5, Rewards = " + kAwards));
+  BsActData rest;
+  rest.mutable_rest_time()->set_rest_time(3);
+  Data(rest, ID::REPEAT_CHARGE);
+  Shoot(ID::REPEAT_CHARGE, "back_stage_repeat_charge");
+
+  Open(ID::NEW_REPEAT_CHARGE,
+       Cfg("needRechargeGold = 300, maxRechargeCount = 8, Rewards = {" + kAwards + ", " + kAwards + "}"));
+  BsActData counts;
+  counts.mutable_new_repeat_charge()->set_own_cnt(3);
+  counts.mutable_new_repeat_charge()->set_used_cnt(1);
+  Data(counts, ID::NEW_REPEAT_CHARGE);
+  Shoot(ID::NEW_REPEAT_CHARGE, "back_stage_new_repeat_charge");
+}
+
+TEST_F(BackStagePagesShotTest, TheDayCountPages) {
+  for (const auto& [act, name] : std::vector<std::pair<int, std::string>>{
+           {ID::DAY_NUM_CHARGE, "back_stage_day_num_charge"}, {ID::DAY_NUM_SPEND, "back_stage_day_num_spend"}}) {
+    Open(act, LadderCfg());
+    BsActData d;
+    d.mutable_day_num()->set_day_num(2);
+    d.mutable_day_num()->set_count(500);
+    States(d.mutable_day_num()->mutable_state_t(), {2, 1, 0});
+    Data(d, act);
+    Shoot(act, name);
+  }
+}
+
+TEST_F(BackStagePagesShotTest, TheSecretShop) {
+  Open(ID::SECRET_SHOP,
+       Cfg("refreshConsume = {{type = 3, id = 0, count = 20}}, ItemList = {"
+           "{id = 1001, count = 2, price = 100, priceType = 3, discprice = 60, discpriceType = 3, buyNumLimit = 2},"
+           "{id = 1002, count = 1, price = 50, priceType = 2, discprice = 30, discpriceType = 0},"
+           "{id = 1003, count = 1, price = 10, priceType = 3, discprice = 5, discpriceType = 2}}"));
+  BsActData d;
+  d.mutable_secret_shop()->set_refr_cd(3600);
+  for (const auto& [pos, bought] : std::vector<std::pair<int, int>>{{1, 2}, {2, 0}, {3, 0}}) {
+    BsSecretShopItem* e = d.mutable_secret_shop()->add_items_info();
+    e->set_pos(pos);
+    e->set_buy_num(bought);
+  }
+  Data(d, ID::SECRET_SHOP);
+  Shoot(ID::SECRET_SHOP, "back_stage_secret_shop");
+}
+
+}  // namespace
