@@ -543,9 +543,10 @@ void OperAddupSpendPaybackPage::OnData() {
   const OperateActivityData* d = Data();
   if (!d || !view_) return;
   if (auto* r = view_->GetNode<engine::RichText>("rich_spend_payback_money"))
-    RichTextUtil::ParseRichText(r, FormatText(Entry("AddSpendPayback", 1), d->GetAddupSpendPaybackMoney()), 24);
+    RichTextUtil::ParseRichText(
+        r, FormatText(Language::Text("OperateActivity", "SpendGiveMyMoney"), d->GetAddupSpendPaybackMoney()), 24);
   if (auto* r = view_->GetNode<engine::RichText>("rich_spend_payback_cnt"))
-    RichTextUtil::ParseRichText(r, FormatText(Entry("AddSpendPayback", 2), NumText(d->GetAddupSpendPaybackCnt())), 24);
+    RichTextUtil::ParseRichText(r, FormatText(Entry("AddChargePayback", 2), NumText(d->GetAddupSpendPaybackCnt())), 24);
 }
 
 void OperAddupSpendPaybackPage::DeleteMe() {

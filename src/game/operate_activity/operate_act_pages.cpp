@@ -1,6 +1,7 @@
 #include "game/operate_activity/operate_act_pages.h"
 
 #include "game/common/tab_index.h"
+#include "game/operate_activity/boss_draw_pages.h"
 #include "game/operate_activity/conti_charge_pages.h"
 #include "game/operate_activity/ladder_pages.h"
 #include "game/operate_activity/login_shop_pages.h"
@@ -29,6 +30,14 @@ std::unique_ptr<ActivityPage> MakeOperateActPage(int act_id) {
       return std::make_unique<OperateActAddupLoginPage>();
     case TabIndex::operact_discount_limit_buy:
       return std::make_unique<DiscountLimitBuyPage>();
+    case TabIndex::operact_boss_hunter:
+      return std::make_unique<OperateBossHunterPage>();
+    case TabIndex::operact_boss_atk_income:
+      return std::make_unique<OperateActBossAtkIncomePage>();
+    case TabIndex::operact_acient_temple:
+      return std::make_unique<OperateAcientTemplePage>();
+    case TabIndex::operact_carnival_ticket:
+      return std::make_unique<OperCarnivalTicketPage>();
     default:
       return std::make_unique<HostedTabPage>();
   }
