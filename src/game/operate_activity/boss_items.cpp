@@ -85,7 +85,7 @@ void OperateActBossHunterRender::CreateChild() {
   Label(this, "txt_boss_name", 20, kW / 2, kH - 24);
   Label(this, "txt_boss_scene", 18, kW / 2, kH - 50);
   for (int i = 1; i <= 3; ++i)
-    Image(this, "img_stamp_" + std::to_string(i), ResPath::GetCommon("stamp_20"), kW / 4 * i, 140, 8)
+    Image(this, "img_stamp_" + std::to_string(i), ResPath::GetCommon("stamp_20"), kW / 4 * i, kH - 110, 8)
         ->SetVisible(false);
   normal_cell_ = Cells(this, 1, 16, 96, 0, "normal_item_").front();
   normal_cell_->SetScale(0.7);
