@@ -144,6 +144,57 @@ TEST_F(BossDrawPageTest, APassedRefreshAsksOnceASecondUntilALaterStampArrives) {
   data->bossHunterRenderTips2 = false;
 }
 
+TEST_F(BossDrawPageTest, AServerAwardIndexOutsideItsListHidesOnlyItsCell) {
+  BossHunterSchedule();
+  auto* page = Host<OperateBossHunterPage>(ID::BOSS_HUNTER, OperateBossHunterPage::kEntry);
+  struct Case {
+    int normal_i, extra_i, extra_j;
+    bool normal, lottery;
+  };
+  for (const Case& c : {Case{1, 1, 1, true, true}, Case{9, 1, 1, false, true}, Case{1, 4, 1, true, false},
+                        Case{1, 1, 0, true, false}, Case{-3, 1, 7, false, false}}) {
+    OperateActData d;
+    d.set_act_id(ID::BOSS_HUNTER);
+    d.mutable_boss_hunter()->set_refresh_time(60);
+    auto* g = d.mutable_boss_hunter()->add_info_list();
+    g->set_group_idx(1);
+    g->set_idx(1);
+    g->set_state_1(1);
+    g->set_normal_i(c.normal_i);
+    g->set_extra_i(c.extra_i);
+    g->set_extra_j(c.extra_j);
+    PushData(d);
+    OperateActBossHunterRender* row = page->GetRow(1);
+    ASSERT_TRUE(row);
+    const auto shown = [&](const char* name) {
+      const engine::Node* n = row->FindDescendantByName(name);
+      return n && n->IsVisible();
+    };
+    EXPECT_EQ(shown("normal_item_1"), c.normal) << c.normal_i << " " << c.extra_i << " " << c.extra_j;
+    EXPECT_EQ(shown("lottery_item_1"), c.lottery) << c.normal_i << " " << c.extra_i << " " << c.extra_j;
+    // The rest of the row is drawn all the same.
+    EXPECT_TRUE(shown("btn_get_award"));
+    EXPECT_TRUE(shown("img_stamp_1"));
+  }
+}
+
+TEST_F(BossDrawPageTest, TheLuckyBuyClosesWithinASecondOfTheAwardTime) {
+  nlohmann::json row = OpenDay(1, 9);
+  row["AwardTime"] = 20 * 3600;
+  row["buyCost"] = {10};
+  Schedule(ID::LUCKY_BUY, row);
+  Load(ID::LUCKY_BUY);
+  short_time = 20 * 3600 - 1;
+  auto* page = Host<LuckyBuyPage>(ID::LUCKY_BUY, LuckyBuyPage::kEntry);
+  auto* buy = host->GetNode<engine::Button>("btn_lucky_buy");
+  ASSERT_TRUE(buy);
+  page->TimerStep();
+  EXPECT_TRUE(buy->IsEnabled()) << "a second before the award time";
+  short_time = 20 * 3600;
+  h.Advance(1.05);
+  EXPECT_FALSE(buy->IsEnabled()) << "at the award time, within a second";
+}
+
 TEST_F(BossDrawPageTest, AGoButtonWithoutATeleportSendsNothingAndKeepsTheWindow) {
   Schedule(ID::BOSS_ATK_INCOME, OpenDay(1, 9));
   Load(ID::BOSS_ATK_INCOME);
