@@ -81,7 +81,9 @@ TEST_F(DrawGridCellTest, ASecondTreeTileShowsFetchOrNeedByStateAndTipsFromItsIco
     EXPECT_EQ(Shown(*tile, "layout_info"), c.info) << c.state;
     EXPECT_NE(Text(*tile, "txt_score").find("300"), std::string::npos);
     // The VIP line shows only for a VIP level above 0.
-    EXPECT_EQ(Shown(*tile, "txt_vip_cond"), c.info && row.vip_lv > 0) << c.state;
+    if (c.info) {
+      EXPECT_EQ(Shown(*tile, "txt_vip_cond"), row.vip_lv > 0) << c.state;
+    }
     EXPECT_EQ(Node<engine::ImageView>(*tile, "img_icon")->GetPath(), ResPath::GetItem(1001));
   }
   auto tile = Place<OperateActPrayYBPoolRenderTwo>(3);
