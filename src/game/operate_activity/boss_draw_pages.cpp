@@ -543,9 +543,10 @@ void OperAddupSpendPaybackPage::OnData() {
   const OperateActivityData* d = Data();
   if (!d || !view_) return;
   if (auto* r = view_->GetNode<engine::RichText>("rich_spend_payback_money"))
-    RichTextUtil::ParseRichText(r, FormatText(Entry("AddSpendPayback", 1), d->GetAddupSpendPaybackMoney()), 24);
+    RichTextUtil::ParseRichText(
+        r, FormatText(Language::Text("OperateActivity", "SpendGiveMyMoney"), d->GetAddupSpendPaybackMoney()), 24);
   if (auto* r = view_->GetNode<engine::RichText>("rich_spend_payback_cnt"))
-    RichTextUtil::ParseRichText(r, FormatText(Entry("AddSpendPayback", 2), NumText(d->GetAddupSpendPaybackCnt())), 24);
+    RichTextUtil::ParseRichText(r, FormatText(Entry("AddChargePayback", 2), NumText(d->GetAddupSpendPaybackCnt())), 24);
 }
 
 void OperAddupSpendPaybackPage::DeleteMe() {
@@ -609,8 +610,10 @@ void FirstChargePaybackView::LoadCallBack(int /*tab*/, int /*loaded_times*/) {
   const OperateActCfg* cfg = d ? d->GetActCfgByActID(ID::FIRST_CHARGE_PAYBACK) : nullptr;
   // Taken once, at this load: a later schedule change shows at the next load.
   const std::int64_t precent = cfg ? operact::Int(cfg->config.get(), "precent") : 0;
-  percent_ = DigitBar(GetNode("layout_first_charge_payback"), "num_first_charge_percent",
-                      ResPath::GetScene("fb_num_101_"), 450, 330);
+  // The digit bar takes the images' common prefix, without the extension the builder adds.
+  std::string digits = ResPath::GetScene("fb_num_101_");
+  if (digits.size() > 4 && digits.ends_with(".png")) digits.resize(digits.size() - 4);
+  percent_ = DigitBar(GetNode("layout_first_charge_payback"), "num_first_charge_percent", digits, 450, 330);
   if (percent_) {
     percent_->SetSpace(-3);
     percent_->SetNumber(precent);

@@ -184,8 +184,8 @@ class LuckyBuyPage : public ActivityPage {
 
 class OperAddupSpendPaybackPage : public ActivityPage {
  public:
-  static constexpr int kEntry = 40;
-  static constexpr std::string_view kPane = "layout_operact_page_40";
+  static constexpr int kEntry = 43;
+  static constexpr std::string_view kPane = "layout_operact_page_43";
   static constexpr int kTierTexts = 3;
   void InitPage(XuiBaseView* view) override;
   void UpdateData(const nlohmann::json& param_t) override;

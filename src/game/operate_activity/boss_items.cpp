@@ -85,13 +85,14 @@ void OperateActBossHunterRender::CreateChild() {
   Label(this, "txt_boss_name", 20, kW / 2, kH - 24);
   Label(this, "txt_boss_scene", 18, kW / 2, kH - 50);
   for (int i = 1; i <= 3; ++i)
-    Image(this, "img_stamp_" + std::to_string(i), ResPath::GetCommon("stamp_20"), 60.0 * i, 150, 8)->SetVisible(false);
-  normal_cell_ = Cells(this, 1, 30, 110, 0, "normal_item_").front();
+    Image(this, "img_stamp_" + std::to_string(i), ResPath::GetCommon("stamp_20"), kW / 4 * i, kH - 110, 8)
+        ->SetVisible(false);
+  normal_cell_ = Cells(this, 1, 16, 96, 0, "normal_item_").front();
   normal_cell_->SetScale(0.7);
-  lottery_cell_ = Cells(this, 1, 150, 110, 0, "lottery_item_").front();
+  lottery_cell_ = Cells(this, 1, kW - 76, 96, 0, "lottery_item_").front();
   lottery_cell_->SetScale(0.7);
   auto get = Btn(this, "btn_get_award", kW / 2, 70, Language::Text("OperateActivity", "Claim"));
-  Image(get.get(), "img_remind_flag", ResPath::GetMainui("remind_flag"), 120, 46, 5)->SetVisible(false);
+  Image(get.get(), "img_remind_flag", ResPath::GetMainui("remind_flag"), 124, 46, 5)->SetVisible(false);
   Btn(this, "btn_lottery", kW / 2, 70, "");
   Btn(this, "btn_go", 60, 24, Language::Text("OperateActivity", "BossHunterGo"))->SetContentSize({100, 40});
   Btn(this, "btn_refresh", kW - 60, 24, Language::Text("OperateActivity", "BossHunterRefresh"))

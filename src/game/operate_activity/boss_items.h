@@ -28,8 +28,8 @@ struct BossHunterLook {
 // A boss-hunter group: index = group (1 to 3), data = its `Monsters` entry.
 class OperateActBossHunterRender : public OperateRow {
  public:
-  static constexpr double kW = 240;
-  static constexpr double kH = 380;
+  static constexpr double kW = 180;
+  static constexpr double kH = 330;
   const char* Kind() const override { return "OperateActBossHunterRender"; }
   ~OperateActBossHunterRender() override;
   static BossHunterLook Look(int state_1, int state_2);

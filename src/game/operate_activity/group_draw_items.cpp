@@ -248,6 +248,7 @@ void OperActPinDanRender::CreateChild() {
 void OperActPinDanRender::OnFlush() {
   const PinDanOrder* o = GetDataAs<PinDanOrder>();
   if (!o) return;
+  SetName("pindan_row_" + std::to_string(o->gift_type));
   const PinDanGift* gift = DrawCommon(*o);
   if (!gift) return;
   price_ = gift->price;
@@ -352,6 +353,7 @@ void FriendPinDanRender::CreateChild() {
 void FriendPinDanRender::OnFlush() {
   const PinDanFriend* f = GetDataAs<PinDanFriend>();
   if (!f) return;
+  SetName("friend_pindan_" + std::to_string(f->role_id));
   SetText(*this, "txt_friend_name", f->name);
   SetText(*this, "txt_friend_state", f->is_in ? Language::Text("OperateActivity", "PinDanJoined") : std::string());
   ShowNode(*this, "btn_invite", !f->is_in);

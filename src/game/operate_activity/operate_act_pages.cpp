@@ -1,6 +1,7 @@
 #include "game/operate_activity/operate_act_pages.h"
 
 #include "game/common/tab_index.h"
+#include "game/operate_activity/boss_draw_pages.h"
 #include "game/operate_activity/conti_charge_pages.h"
 #include "game/operate_activity/ladder_pages.h"
 #include "game/operate_activity/login_shop_pages.h"
@@ -55,6 +56,14 @@ std::unique_ptr<ActivityPage> MakeOperateActPage(int act_id) {
       return std::make_unique<PinDanQiangGouPage>();
     case TabIndex::operact_super_group_purchase:
       return std::make_unique<SuperGroupPurchasePage>();
+    case TabIndex::operact_boss_hunter:
+      return std::make_unique<OperateBossHunterPage>();
+    case TabIndex::operact_boss_atk_income:
+      return std::make_unique<OperateActBossAtkIncomePage>();
+    case TabIndex::operact_acient_temple:
+      return std::make_unique<OperateAcientTemplePage>();
+    case TabIndex::operact_carnival_ticket:
+      return std::make_unique<OperCarnivalTicketPage>();
     default:
       return std::make_unique<HostedTabPage>();
   }

@@ -1,5 +1,6 @@
 #include "game/operate_activity/operate_activity_ctrl.h"
 
+#include "game/operate_activity/boss_draw_pages.h"
 #include "game/operate_activity/friend_pin_dan_view.h"
 
 #include <charconv>
@@ -47,7 +48,7 @@ OperateActivityCtrl::OperateActivityCtrl() {
     return view->GetShowIndex();
   };
   friend_pindan_view = MakeView<FriendPinDanView>();
-  first_charge_payback_view = MakeView<OperateActPopupView>(ViewName::FirstChargePayback);
+  first_charge_payback_view = MakeView<FirstChargePaybackView>();
   spendscore_exch_check_view = MakeView<SpendscoreExchCheckView>(ViewName::SpendscoreExchCheck);
   my_shopping_cart_view = MakeView<MyShoppingCartView>();
   // The shops' quick buys: one window of ours under both names.

@@ -24,6 +24,7 @@ class OperateAwardPreView;
 class OperateActPopupView;
 class SpendscoreExchCheckView;
 class FriendPinDanView;
+class FirstChargePaybackView;
 class MyShoppingCartView;
 class ActivityQuickBuyView;
 class Alert;
@@ -94,7 +95,7 @@ class OperateActivityCtrl : public BaseController, public Singleton<OperateActiv
   ViewPtr<OperateWeekendsActView> weekends_act_view;
   std::unique_ptr<OperateActivityData> data;
   ViewPtr<FriendPinDanView> friend_pindan_view;
-  ViewPtr<OperateActPopupView> first_charge_payback_view;
+  ViewPtr<FirstChargePaybackView> first_charge_payback_view;
   ViewPtr<SpendscoreExchCheckView> spendscore_exch_check_view;
   ViewPtr<MyShoppingCartView> my_shopping_cart_view;
   ViewPtr<ActivityQuickBuyView> quick_buy_two_view;

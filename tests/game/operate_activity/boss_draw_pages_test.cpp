@@ -1,0 +1,403 @@
+// The boss pages, the carnival ticket's light draw, the give-gift pages and the first-charge
+// payback pop-up, on the set-window test host: countdowns, requests, the light and its collect.
+#include <gtest/gtest.h>
+
+#include "game/common/language.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/operate_activity/boss_draw_pages.h"
+#include "game/operate_activity/operate_activity_event_type.h"
+#include "operate_activity_fixture.h"
+#include "runtime/event_system.h"
+#include "support/set_window_host.h"
+
+namespace {
+
+namespace ID = OPERATE_ACTIVITY_ID;
+
+class BossDrawPageTest : public OperateActTest {
+ protected:
+  void TearDown() override {
+    host.reset();
+    OperateActTest::TearDown();
+  }
+  template <class Page>
+  Page* Host(int act_id, int entry) {
+    auto page = std::make_unique<Page>();
+    Page* raw = page.get();
+    host = MakeView<RecordingSetWindow>(act_id, entry, std::move(page));
+    host->SetButtons({{act_id, "act"}});
+    host->Open(act_id);
+    h.Step(4);
+    return raw;
+  }
+  std::vector<CSOperateActivityReq> Handles(int act_id) {
+    std::vector<CSOperateActivityReq> out;
+    for (const CSOperateActivityReq& r : h.Sent<CSOperateActivityReq>())
+      if (r.handle_type() == OPERATE_ACT_OPERATE_TYPE::ACT_HANDLE && r.act_id() == act_id) out.push_back(r);
+    return out;
+  }
+  int DataReqs(int act_id) {
+    int n = 0;
+    for (int id : DataRequests()) n += id == act_id;
+    return n;
+  }
+  std::string Text(std::string_view name) {
+    auto* t = host->GetNode<engine::Text>(name);
+    return t ? t->GetString() : "<none>";
+  }
+  void BossHunterData(int refresh_in) {
+    OperateActData d;
+    d.set_act_id(ID::BOSS_HUNTER);
+    d.mutable_boss_hunter()->set_refresh_time(refresh_in);
+    auto* g = d.mutable_boss_hunter()->add_info_list();
+    g->set_group_idx(1);
+    g->set_idx(1);
+    g->set_state_1(1);
+    g->set_normal_i(1);
+    PushData(d);
+  }
+  void Carnival(int btn, int left, std::int64_t total) {
+    OperateActData d;
+    d.set_act_id(ID::WEEKEND_CARNIVAL_TICKET);
+    d.mutable_carnival_ticket()->set_btnstate(btn);
+    d.mutable_carnival_ticket()->set_lefttime(left);
+    d.mutable_carnival_ticket()->set_total(total);
+    PushData(d);
+  }
+  void Lottery(int type, int index) {
+    OperateActResult r;
+    r.set_act_id(ID::WEEKEND_CARNIVAL_TICKET);
+    r.mutable_carnival_ticket()->set_type(type);
+    r.mutable_carnival_ticket()->set_index(index);
+    PushResult(r);
+  }
+  int Collects() {
+    int n = 0;
+    for (const auto& r : Handles(ID::WEEKEND_CARNIVAL_TICKET)) n += r.award_index() == 2;
+    return n;
+  }
+  void BossHunterSchedule(bool with_tele = true) {
+    nlohmann::json boss = {{"bossId", 1}, {"sceneId", 1}};
+    if (with_tele) boss["teleId"] = 12;
+    nlohmann::json group = {
+        {"boss", {boss}},
+        {"award", {{{"award", {{{"type", 0}, {"id", 1001}, {"count", 1}}}}}}},
+        {"circleAward", {{{"icon", 1001}, {"items", {{{"award", {{{"type", 0}, {"id", 1002}, {"count", 1}}}}}}}}}},
+        {"cost", {{{"type", 3}, {"count", 50}}}},
+        {"refreshCost", {{{"type", 3}, {"count", 20}}}}};
+    nlohmann::json row = OpenDay(1, 9);
+    row["Monsters"] = {group, group, group};
+    Schedule(ID::BOSS_HUNTER, row);
+    Load(ID::BOSS_HUNTER);
+  }
+
+  ViewPtr<RecordingSetWindow> host;
+};
+
+TEST_F(BossDrawPageTest, TheBossHunterCountdownStopsWithoutDataAndIsSetOnceWhenItComes) {
+  BossHunterSchedule();
+  auto* page = Host<OperateBossHunterPage>(ID::BOSS_HUNTER, OperateBossHunterPage::kEntry);
+  EXPECT_FALSE(page->IsTimerRunning()) << "no stamp: stopped at once";
+  BossHunterData(60);
+  const std::string line = Text("txt_boss_hunter_refresh");
+  EXPECT_NE(line.find("00:0"), std::string::npos) << line;
+  EXPECT_FALSE(page->IsTimerRunning()) << "not restarted by the data";
+  h.Advance(3);
+  EXPECT_EQ(Text("txt_boss_hunter_refresh"), line) << "frozen until the next message";
+}
+
+TEST_F(BossDrawPageTest, APassedRefreshAsksOnceASecondUntilALaterStampArrives) {
+  BossHunterSchedule();
+  BossHunterData(2);
+  auto* page = Host<OperateBossHunterPage>(ID::BOSS_HUNTER, OperateBossHunterPage::kEntry);
+  ASSERT_TRUE(page->IsTimerRunning());
+  DataRequests();
+  h.Advance(1.1);
+  EXPECT_EQ(DataReqs(ID::BOSS_HUNTER), 0) << "still counting";
+  h.Advance(4);
+  const int asked = DataReqs(ID::BOSS_HUNTER);
+  EXPECT_GE(asked, 2);
+  EXPECT_LE(asked, 4) << "about once a second";
+  // The same past stamp again: the event asks nothing itself.
+  BossHunterData(0);
+  EXPECT_EQ(DataReqs(ID::BOSS_HUNTER), 0);
+  BossHunterData(60);
+  h.Advance(3);
+  EXPECT_EQ(DataReqs(ID::BOSS_HUNTER), 0) << "a later stamp stops the asking";
+  // Ticking one row's do-not-ask box and cancelling makes every row's next lottery send at once.
+  OperateActBossHunterRender* row = page->GetRow(1);
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->GetTeleId(), 12);
+  row->OnLottery();
+  h.Step(3);
+  ASSERT_TRUE(row->GetLotteryAlert());
+  EXPECT_TRUE(Handles(ID::BOSS_HUNTER).empty()) << "asked first";
+  row->SetIsNolongerTip2(true);
+  row->GetLotteryAlert()->OnClickCancel();
+  h.Step();
+  EXPECT_TRUE(Handles(ID::BOSS_HUNTER).empty());
+  page->GetRow(3)->OnLottery();
+  ASSERT_EQ(Handles(ID::BOSS_HUNTER).size(), 1u);
+  EXPECT_EQ(Handles(ID::BOSS_HUNTER)[0].award_index(), 3);
+  EXPECT_EQ(Handles(ID::BOSS_HUNTER)[0].oper_type(), 2);
+  data->bossHunterRenderTips2 = false;
+}
+
+TEST_F(BossDrawPageTest, AServerAwardIndexOutsideItsListHidesOnlyItsCell) {
+  BossHunterSchedule();
+  auto* page = Host<OperateBossHunterPage>(ID::BOSS_HUNTER, OperateBossHunterPage::kEntry);
+  struct Case {
+    int normal_i, extra_i, extra_j;
+    bool normal, lottery;
+  };
+  for (const Case& c : {Case{1, 1, 1, true, true}, Case{9, 1, 1, false, true}, Case{1, 4, 1, true, false},
+                        Case{1, 1, 0, true, false}, Case{-3, 1, 7, false, false}}) {
+    OperateActData d;
+    d.set_act_id(ID::BOSS_HUNTER);
+    d.mutable_boss_hunter()->set_refresh_time(60);
+    auto* g = d.mutable_boss_hunter()->add_info_list();
+    g->set_group_idx(1);
+    g->set_idx(1);
+    g->set_state_1(1);
+    g->set_normal_i(c.normal_i);
+    g->set_extra_i(c.extra_i);
+    g->set_extra_j(c.extra_j);
+    PushData(d);
+    OperateActBossHunterRender* row = page->GetRow(1);
+    ASSERT_TRUE(row);
+    const auto shown = [&](const char* name) {
+      const engine::Node* n = row->FindDescendantByName(name);
+      return n && n->IsVisible();
+    };
+    EXPECT_EQ(shown("normal_item_1"), c.normal) << c.normal_i << " " << c.extra_i << " " << c.extra_j;
+    EXPECT_EQ(shown("lottery_item_1"), c.lottery) << c.normal_i << " " << c.extra_i << " " << c.extra_j;
+    // The rest of the row is drawn all the same.
+    EXPECT_TRUE(shown("btn_get_award"));
+    EXPECT_TRUE(shown("img_stamp_1"));
+  }
+}
+
+TEST_F(BossDrawPageTest, TheLuckyBuyClosesWithinASecondOfTheAwardTime) {
+  nlohmann::json row = OpenDay(1, 9);
+  row["AwardTime"] = 20 * 3600;
+  row["buyCost"] = {10};
+  Schedule(ID::LUCKY_BUY, row);
+  Load(ID::LUCKY_BUY);
+  short_time = 20 * 3600 - 1;
+  auto* page = Host<LuckyBuyPage>(ID::LUCKY_BUY, LuckyBuyPage::kEntry);
+  auto* buy = host->GetNode<engine::Button>("btn_lucky_buy");
+  ASSERT_TRUE(buy);
+  page->TimerStep();
+  EXPECT_TRUE(buy->IsEnabled()) << "a second before the award time";
+  short_time = 20 * 3600;
+  h.Advance(1.05);
+  EXPECT_FALSE(buy->IsEnabled()) << "at the award time, within a second";
+}
+
+TEST_F(BossDrawPageTest, AGoButtonWithoutATeleportSendsNothingAndKeepsTheWindow) {
+  Schedule(ID::BOSS_ATK_INCOME, OpenDay(1, 9));
+  Load(ID::BOSS_ATK_INCOME);
+  auto* page = Host<OperateActBossAtkIncomePage>(ID::BOSS_ATK_INCOME, OperateActBossAtkIncomePage::kEntry);
+  const std::size_t before = h.SentIds().size();
+  page->OnGo();
+  h.Step();
+  EXPECT_EQ(h.SentIds().size(), before);
+  EXPECT_TRUE(host->IsOpen());
+}
+
+TEST_F(BossDrawPageTest, TheTempleScoreLineStaysAcrossASpendScoreAnswer) {
+  nlohmann::json row = Week(0, 6);
+  row["MonsterScore"] = {{{"monsterId", 990123}, {"totalCount", 5}}, {{"monsterId", 990123}}, {{"monsterId", 990123}}};
+  row["Items"] = {{{"cond", {1, 99}}, {"itemList", nlohmann::json::array()}}};
+  Schedule(ID::SPEND_SCORE, row);
+  Load(ID::SPEND_SCORE);
+  Table("monster/MonsterClass/990123", nlohmann::json::array({{{"name", "古神"}, {"level", 60}}}));
+  auto* page = Host<OperateAcientTemplePage>(ID::ACIENT_TEMPLE, OperateAcientTemplePage::kEntry);
+  const std::string score = Text("txt_acient_temple_score");
+  OperateActData d;
+  d.set_act_id(ID::SPEND_SCORE);
+  d.mutable_spend_score()->set_value(999);
+  d.mutable_spend_score()->add_boss_info(2);
+  d.mutable_spend_score()->add_boss_info(4);
+  PushData(d);
+  EXPECT_EQ(Text("txt_acient_temple_score"), score) << "held from the last flush";
+  ASSERT_TRUE(page->GetList());
+  const std::vector<BaseRender*> rows = page->GetList()->GetAllItems();
+  ASSERT_EQ(rows.size(), 3u);
+  auto line = [](BaseRender* r, const char* n) {
+    auto* t = dynamic_cast<engine::Text*>(r->FindDescendantByName(n));
+    return t ? t->GetString() : std::string("<none>");
+  };
+  EXPECT_NE(line(rows[0], "txt_temple_boss").find("古神"), std::string::npos);
+  EXPECT_NE(line(rows[0], "txt_temple_count").find("2/5"), std::string::npos);
+  EXPECT_NE(line(rows[1], "txt_temple_count").find("4/10"), std::string::npos);
+  EXPECT_NE(line(rows[2], "txt_temple_boss").find("古神"), std::string::npos);
+  EXPECT_EQ(line(rows[2], "txt_temple_count"), "") << "no count: only the first line";
+  host->Flush(ID::ACIENT_TEMPLE);
+  h.Step(2);
+  EXPECT_NE(Text("txt_acient_temple_score").find("999"), std::string::npos) << "a flush takes the new score";
+}
+
+TEST_F(BossDrawPageTest, TheCarnivalTilesAndDrawButtonFollowTheRecord) {
+  nlohmann::json row = Week(0, 6);
+  row["rateList"] = nlohmann::json::array();
+  for (int i = 1; i <= 12; ++i)
+    row["rateList"].push_back(i % 2 ? nlohmann::json{{"rate", 0.5}} : nlohmann::json{{"value", 888}});
+  Schedule(ID::WEEKEND_CARNIVAL_TICKET, row);
+  Load(ID::WEEKEND_CARNIVAL_TICKET);
+  EXPECT_EQ(OperateCarnivalTicketCell::TileText({{"rate", 0.5}}), (std::pair<std::string, bool>{"50%", true}));
+  EXPECT_EQ(OperateCarnivalTicketCell::TileText({{"rate", 0.05}}), (std::pair<std::string, bool>{"5%", true}));
+  EXPECT_EQ(OperateCarnivalTicketCell::TileText({{"value", 888}}), (std::pair<std::string, bool>{"888", false}));
+  Host<OperCarnivalTicketPage>(ID::WEEKEND_CARNIVAL_TICKET, OperCarnivalTicketPage::kEntry);
+  auto* tile = dynamic_cast<engine::Text*>(
+      host->GetNode(OperCarnivalTicketPage::kPane)->FindDescendantByName("txt_carnival_tile"));
+  ASSERT_TRUE(tile);
+  EXPECT_EQ(tile->GetString(), "50%");
+  EXPECT_EQ(tile->GetTextColor(), (engine::Color3B{COLOR3B::YELLOW.r, COLOR3B::YELLOW.g, COLOR3B::YELLOW.b}));
+  auto* btn = host->GetNode<engine::Button>("btn_carnival_draw");
+  ASSERT_TRUE(btn);
+  Carnival(1, 3, 999);
+  EXPECT_FALSE(btn->IsEnabled());
+  Carnival(1, 3, 1000);
+  EXPECT_TRUE(btn->IsEnabled());
+  Carnival(0, 3, 5000);
+  EXPECT_FALSE(btn->IsEnabled());
+}
+
+TEST_F(BossDrawPageTest, WithSkipAResultLightsItsCellAndCollectsAtOnce) {
+  auto* page = Host<OperCarnivalTicketPage>(ID::WEEKEND_CARNIVAL_TICKET, OperCarnivalTicketPage::kEntry);
+  page->OnSkipClick();
+  ASSERT_TRUE(page->skip);
+  page->OnDrawClick();
+  h.Step();
+  EXPECT_FALSE(page->IsLightRunning());
+  Lottery(2, 5);
+  EXPECT_EQ(Collects(), 0) << "another type only replaces the stored result";
+  Lottery(1, 7);
+  EXPECT_EQ(page->LitCell(), 7);
+  EXPECT_EQ(Collects(), 1);
+}
+
+TEST_F(BossDrawPageTest, WithoutSkipTheLightStopsAfterTheSecondLapOnTheWinningCell) {
+  auto* page = Host<OperCarnivalTicketPage>(ID::WEEKEND_CARNIVAL_TICKET, OperCarnivalTicketPage::kEntry);
+  page->OnDrawClick();
+  ASSERT_TRUE(page->IsLightRunning());
+  Lottery(1, 1);
+  for (int i = 0; i < 400 && page->IsLightRunning(); ++i) h.Step();
+  EXPECT_FALSE(page->IsLightRunning());
+  EXPECT_EQ(page->GetLaps(), 0);
+  EXPECT_EQ(page->GetLightPos(), 1);
+  EXPECT_EQ(Collects(), 0) << "the collect waits";
+  h.Advance(0.3);
+  EXPECT_EQ(page->LitCell(), 1);
+  EXPECT_EQ(Collects(), 1);
+}
+
+TEST_F(BossDrawPageTest, TheLightWaitsForThisDrawsResultAndGivesUpWithoutOne) {
+  auto* page = Host<OperCarnivalTicketPage>(ID::WEEKEND_CARNIVAL_TICKET, OperCarnivalTicketPage::kEntry);
+  // A first draw completes on cell 4.
+  page->OnDrawClick();
+  Lottery(1, 4);
+  for (int i = 0; i < 400 && (page->IsLightRunning() || page->IsCollectPending()); ++i) h.Step();
+  ASSERT_EQ(Collects(), 1);
+  // A second draw with a slow answer: the old result must not stop the light.
+  page->OnDrawClick();
+  h.Advance(3);
+  EXPECT_TRUE(page->IsLightRunning()) << "still waiting for its own result";
+  EXPECT_EQ(Collects(), 1);
+  // A late answer, after the laps ran out: the light still finds the cell and collects once.
+  Lottery(1, 9);
+  for (int i = 0; i < 400 && (page->IsLightRunning() || page->IsCollectPending()); ++i) h.Step();
+  EXPECT_FALSE(page->IsLightRunning());
+  EXPECT_EQ(page->LitCell(), 9);
+  EXPECT_EQ(Collects(), 2);
+  // No answer at all: the light stops after the wait, lights nothing and collects nothing.
+  page->OnDrawClick();
+  h.Advance(OperCarnivalTicketPage::kAnswerWait + 1);
+  EXPECT_FALSE(page->IsLightRunning());
+  EXPECT_EQ(page->LitCell(), 0);
+  EXPECT_EQ(Collects(), 2);
+}
+
+TEST_F(BossDrawPageTest, ReleasingThePageWhileTheLightRunsStopsItWithoutACollect) {
+  auto* page = Host<OperCarnivalTicketPage>(ID::WEEKEND_CARNIVAL_TICKET, OperCarnivalTicketPage::kEntry);
+  page->OnDrawClick();
+  Lottery(1, 6);
+  h.Step(3);
+  ASSERT_TRUE(page->IsLightRunning());
+  host->Close();
+  h.Step(3);
+  host.reset();
+  h.Advance(5);
+  EXPECT_EQ(Collects(), 0);
+}
+
+TEST_F(BossDrawPageTest, GiveGiftStripsCentreFewDaysAndTheFetchFollowsTheDay) {
+  const double w = 560;
+  const double box = 80;
+  EXPECT_DOUBLE_EQ(ChargeGiveGiftPage::StripX(w, box, 7), 0);
+  EXPECT_DOUBLE_EQ(ChargeGiveGiftPage::StripX(w, box, 5), 0);
+  const double spacing = (w - 5 * box) / 4;
+  EXPECT_DOUBLE_EQ(ChargeGiveGiftPage::StripX(w, box, 3), (w - (3 * box + 2 * spacing)) / 2);
+
+  for (const int state : {1, 2}) {
+    nlohmann::json row = OpenDay(1, 9);
+    row["rechargeGoldNum"] = 500;
+    row["dailyReward"] = {nlohmann::json::array(), nlohmann::json::array(), nlohmann::json::array()};
+    Schedule(ID::CHARGE_GIVE_GIFT, row);
+    Load(ID::CHARGE_GIVE_GIFT);
+    OperateActData d;
+    d.set_act_id(ID::CHARGE_GIVE_GIFT);
+    d.set_opened_day(2);
+    for (int day = 1; day <= 3; ++day) {
+      auto* e = d.mutable_give_gift()->add_fetch_state_t();
+      e->set_idx(day);
+      e->set_state(day == 2 ? state : 2);
+    }
+    PushData(d);
+    auto* page = Host<ChargeGiveGiftPage>(ID::CHARGE_GIVE_GIFT, ChargeGiveGiftPage::kEntry);
+    engine::Node* fetch = host->GetNode("btn_charge_give_fetch");
+    ASSERT_TRUE(fetch);
+    EXPECT_EQ(fetch->IsVisible(), state == 1) << state;
+    EXPECT_EQ(Text("txt_charge_give_time"), "") << "no countdown from day 2";
+    EXPECT_FALSE(page->IsTimerRunning());
+    ASSERT_TRUE(page->GetTargetBar());
+    EXPECT_EQ(page->GetTargetBar()->GetNumber(), 500);
+    host.reset();
+  }
+}
+
+TEST_F(BossDrawPageTest, ThePaybackPopUpKeepsItsShareAndClosesOnceFetched) {
+  nlohmann::json row = OpenDay(1, 9);
+  row["precent"] = 30;
+  Schedule(ID::FIRST_CHARGE_PAYBACK, row);
+  Load(ID::FIRST_CHARGE_PAYBACK);
+  data->SetOpenActsList({[] {
+    OperateActRef r;
+    r.set_act_id(ID::FIRST_CHARGE_PAYBACK);
+    return r;
+  }()});
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::FirstChargePayback));
+  h.Step(4);
+  auto* view = dynamic_cast<FirstChargePaybackView*>(ViewManager::Instance->GetView(ViewName::FirstChargePayback));
+  ASSERT_TRUE(view && view->IsOpen());
+  ASSERT_TRUE(view->GetPercentBar());
+  EXPECT_EQ(view->GetPercentBar()->GetNumber(), 30);
+  row["precent"] = 50;
+  Schedule(ID::FIRST_CHARGE_PAYBACK, row);
+  Load(ID::FIRST_CHARGE_PAYBACK);
+  EXPECT_EQ(view->GetPercentBar()->GetNumber(), 30) << "taken when built";
+  GlobalEventSystem::Fire(OperateActivityEventType::DELETE_CLOSE_ACT);
+  h.Step(2);
+  EXPECT_TRUE(view->IsOpen()) << "not fetched yet";
+  OperateActData d;
+  d.set_act_id(ID::FIRST_CHARGE_PAYBACK);
+  d.mutable_first_charge_payback()->set_fetch_state(2);
+  PushData(d);
+  GlobalEventSystem::Fire(OperateActivityEventType::DELETE_CLOSE_ACT);
+  h.Step(3);
+  EXPECT_FALSE(view->IsOpen());
+}
+
+}  // namespace
