@@ -120,7 +120,8 @@ void MainuiLandGiftTips::OnSevenDaysInfoChange() {
   SetPos();
   std::vector<int> states;
   if (WelfareData::Instance)
-    for (const WelfareData::AddupLoginDay& d : WelfareData::Instance->GetAddupLoginBaseInfo()) states.push_back(d.state);
+    for (const WelfareData::AddupLoginDay& d : WelfareData::Instance->GetAddupLoginBaseInfo())
+      states.push_back(d.state);
   const std::optional<Target> target = FindTarget(states);
   TablePtr cfg = AwardCfg();
   const std::size_t rows = cfg ? cfg->size() : 0;

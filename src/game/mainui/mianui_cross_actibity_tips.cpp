@@ -48,8 +48,9 @@ void MianuiCrossActibityTips::Init(MainuiMultiLayout* root) {
   MainuiPart::Init(root);
   qualify_bindings_.emplace_back(
       GlobalEventSystem::Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); }));
-  qualify_bindings_.emplace_back(GlobalEventSystem::Bind(
-      ObjectEventType::MAIN_ROLE_ATTR_CHANGE, [this](int key, std::int64_t, std::int64_t) { RoleDataChangeCallback(key); }));
+  qualify_bindings_.emplace_back(
+      GlobalEventSystem::Bind(ObjectEventType::MAIN_ROLE_ATTR_CHANGE,
+                              [this](int key, std::int64_t, std::int64_t) { RoleDataChangeCallback(key); }));
   Bind(OtherEventType::TIME_DAY, [this] { CheckDJS(); });
   Bind(MainUIEventType::MAINUI_SIMPLE_CHANGE, [this] { OnChangeModel(); });
 }
@@ -113,8 +114,7 @@ void MianuiCrossActibityTips::CheckDJS() {
   const int d = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
   if (!btn_ || d == 0) return;
   if (d >= 1 && d < CROSS_ACTIVITY_OPEN_DAY) {
-    Caption(std::to_string(CROSS_ACTIVITY_OPEN_DAY - d) + Language::Text("WangChengZhengBa", "DayAfter"), false,
-            true);
+    Caption(std::to_string(CROSS_ACTIVITY_OPEN_DAY - d) + Language::Text("WangChengZhengBa", "DayAfter"), false, true);
     zhengba_timer_delay_time = 60;
   } else if (d >= CROSS_ACTIVITY_OPEN_DAY) {
     const bool synced = TimeCtrl::Instance && TimeCtrl::Instance->GetServerTime().second;
@@ -159,9 +159,8 @@ void MianuiCrossActibityTips::CheckDJS() {
                 cur->cfg && !cur->cfg->activities.empty() ? &cur->cfg->activities.front() : nullptr;
             if (first && k >= 1 && k <= first->openTimes.size()) {
               const ActOpenTime& w = first->openTimes[k - 1];
-              const std::int64_t left =
-                  std::max<std::int64_t>(0, CrossActivityData::GetTargetTime(w.start_h, w.start_m) -
-                                                CrossActivityData::NowTime());
+              const std::int64_t left = std::max<std::int64_t>(
+                  0, CrossActivityData::GetTargetTime(w.start_h, w.start_m) - CrossActivityData::NowTime());
               const TimeParts p = TimeUtil::Format2TableDHM(static_cast<double>(left));
               Caption(std::to_string(p.hour) + Language::GetByKey("Common", "TimeList", "h").value_or("") +
                           std::to_string(p.min) + Language::GetByKey("Common", "TimeList", "min").value_or(""),

@@ -268,8 +268,8 @@ TEST_F(HudTipsTest, LuckyDropsSplitBothHalvesWithOrWithoutAVipRecord) {
     std::int64_t left;
   };
   const Case cases[] = {
-      {5 | (5 << 16), 2, 2}, {5 | (5 << 16), 0, 0}, {5 | (5 << 16), -3, 0},
-      {7, 0, 7},             {3 << 16, 0, -3},      {0xffffffff, 0, 0},
+      {5 | (5 << 16), 2, 2}, {5 | (5 << 16), 0, 0}, {5 | (5 << 16), -3, 0}, {7, 0, 7},
+      {3 << 16, 0, -3},      {0xffffffff, 0, 0},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MainuiLuckyRateTips::DropsLeft(c.packed, c.bonus), c.left) << c.packed << " " << c.bonus;
