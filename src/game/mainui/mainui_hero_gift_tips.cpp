@@ -21,6 +21,7 @@ void MainuiHeroGiftTips::Init(engine::Node* text_layer) {
   auto bg = engine::ImageView::Create(ResPath::GetCommon("chat_tips_bg"));
   bg->SetName("hero_gift_tips_bg");
   bg->SetScale9Enabled(true);
+  bg->SetAnchorPoint({0.5, 0.5});
   bg->SetContentSize(kSize);
   bg->SetScaleY(-1);
   bg->SetPosition(kSize.width / 2, kSize.height / 2);

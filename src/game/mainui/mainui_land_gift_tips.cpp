@@ -19,6 +19,7 @@
 #include "game/events/welfare_event_type.h"
 #include "game/guide/guide_data.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_func_note_view.h"
 #include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
 #include "game/welfare/welfare_data.h"
@@ -44,12 +45,14 @@ void MainuiLandGiftTips::Init(MainuiMultiLayout* root) {
   tex->AddChild(layout_, 0);
   auto bg = engine::ImageView::Create(ResPath::GetMainui("func_note_bg"));
   bg->SetName("land_gift_tips_bg");
+  bg->SetAnchorPoint({0.5, 0.5});
   bg->SetPosition(kSize.width / 2, kSize.height / 2);
   bg->SetTouchEnabled(true);
   bg->AddClickEventListener([this](engine::Node*) { OnClickBtn(); });
   layout_->AddChild(bg, 0);
   gift_ = engine::ImageView::Create(ResPath::DefTexture());
   gift_->SetName("land_gift_tips_gift");
+  gift_->SetAnchorPoint({0.5, 0.5});
   gift_->SetPosition(kSize.width / 2, kSize.height / 2 + 12);
   layout_->AddChild(gift_, 1);
   desc_ = engine::Text::Create({}, 18);
@@ -86,6 +89,14 @@ void MainuiLandGiftTips::SetPos() {
   const double w = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetWidth() : 0;
   const double h = HandleRenderUnit::Instance ? HandleRenderUnit::Instance->GetHeight() : 0;
   const bool notes_done = GuideData::GetNowFuncNoteTipData().isEnd;
+  // The function notice stands left of the skill bar's right column, so the gift takes its place
+  // or the place left of it, as far from it as the two would stand at the screen's edge.
+  const MainuiFuncNoteView* notes = view_ ? view_->GetFuncNoteView() : nullptr;
+  if (const engine::Node* cell = notes ? notes->GetCellView() : nullptr) {
+    const engine::Vec2 p = cell->GetPosition();
+    layout_->SetPosition(notes_done ? p.x : p.x - (193 - 70), p.y);
+    return;
+  }
   layout_->SetPosition(w - (notes_done ? 70 : 193) - VIEW_BORDER_RECT.r, h - 235);
 }
 

@@ -21,6 +21,7 @@ engine::RefPtr<engine::Layout> MakeHudBubble(const std::string& name, engine::Si
   root->SetAnchorPoint({0.5, 0.5});
   auto bg = engine::ImageView::Create(ResPath::GetMainui("common_bg"));
   bg->SetScale9Enabled(true);
+  bg->SetAnchorPoint({0.5, 0.5});
   bg->SetContentSize(size);
   bg->SetPosition(size.width / 2, size.height / 2);
   root->AddChild(bg, -1);
