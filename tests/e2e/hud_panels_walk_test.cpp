@@ -1,6 +1,7 @@
 // The HUD's left panels end to end: the tracker with its slide toggle and the main quest's
 // fight-position pop-up, the escort's guide panel counting its cool-down down and left through
-// its confirmation, and the siege guide opened and closed by the server. Headless and in a
+// its confirmation, the siege guide opened and closed by the server, a role-top message that
+// hides by itself, and the simple-mode chat opening the chat window on a tap. Headless and in a
 // window under Xvfb.
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace {
 using e2e::ReadAll;
 
 struct Shots {
-  std::string tracker, popup, guide, siege;
+  std::string tracker, popup, guide, siege, chat;
 };
 
 std::string Steps(const Shots& s) {
@@ -63,7 +64,25 @@ std::string Steps(const Shots& s) {
          s.siege +
          "\n"
          "on-fail the siege guide did not close\n"
-         "wait-hidden sbk_holder\n";
+         "wait-hidden sbk_holder\n"
+         "on-fail the role-top message did not come or did not hide\n"
+         "chat-line /gm road:role_top\n"
+         "wait role_top_tips\n"
+         "wait-hidden role_top_tips\n"
+         "on-fail simple mode did not show the chat panel\n"
+         "chat-line /gm road:simple\n"
+         "wait-log SCChannelChatAck\n"
+         "sleep 1\n"
+         "click btn_simple_model\n"
+         "wait mt_layout_chat_root\n"
+         "sleep 0.5\n"
+         "screenshot " +
+         s.chat +
+         "\n"
+         "on-fail a tap on the simple-mode chat did not open the chat window\n"
+         "click simple_chat_list\n"
+         "wait chat_input_edit\n"
+         "close Chat\n";
 }
 
 void ExpectWalked(const test_support::TempDir& dir, int code) {
@@ -85,7 +104,7 @@ TEST(HudPanelsWalk, HeadlessTrackerGuideAndSiege) {
   test_support::TempDir dir;
   const auto p = [&](const char* n) { return (dir.path() / n).string(); };
   const int code = e2e::PlayInFirstScene(dir, "tracker", "追踪行者",
-                                         Steps({p("a.png"), p("b.png"), p("c.png"), p("d.png")}), Options(false));
+                                         Steps({p("a.png"), p("b.png"), p("c.png"), p("d.png"), p("e.png")}), Options(false));
   ExpectWalked(dir, code);
 }
 
@@ -95,10 +114,11 @@ TEST(HudPanelsWalk, WindowDrawsThePanels) {
   const Shots s{e2e::KeptScreenshot("road_hud_tracker.png").string(),
                 e2e::KeptScreenshot("road_hud_fight_pos.png").string(),
                 e2e::KeptScreenshot("road_hud_guide_panel.png").string(),
-                e2e::KeptScreenshot("road_hud_siege_panel.png").string()};
+                e2e::KeptScreenshot("road_hud_siege_panel.png").string(),
+                e2e::KeptScreenshot("road_hud_simple_chat.png").string()};
   const int code = e2e::PlayInFirstScene(dir, "tracker", "追踪观者", Steps(s), Options(true));
   ExpectWalked(dir, code);
-  for (const std::string& shot : {s.tracker, s.popup, s.guide, s.siege})
+  for (const std::string& shot : {s.tracker, s.popup, s.guide, s.siege, s.chat})
     EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
 }
 
