@@ -128,7 +128,7 @@ TEST_F(HudPanelsScreenshotTest, BossHomeExitIconAndManyPeoplePkPane) {
   home.title = "首领之家";
   home.panel_type = ActivePanelType::TypeOne;
   home.remainTime = Status::NowTime + 90;
-  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, home);
+  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, std::make_shared<ActivityGuidePanelRecord>(home));
   h.Step(2);
   MainuiFbActGuide* guide = view()->GetFbActGuide();
   ASSERT_TRUE(guide->GetBossHomeIcon() && guide->GetBossHomeIcon()->IsVisible());
@@ -141,7 +141,7 @@ TEST_F(HudPanelsScreenshotTest, BossHomeExitIconAndManyPeoplePkPane) {
   pk.actId = ActiveFbID::ManyPeoplePk;
   pk.title = "多人竞技";
   pk.contentList = {"我方：3人", "敌方：2人", "击杀：5", "6/10", "{color;00ff00;坚持到最后即可获胜}"};
-  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, pk);
+  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, std::make_shared<ActivityGuidePanelRecord>(pk));
   h.Step(2);
   engine::Node* pane = view()->GetRootNode()->FindDescendantByName("fb_guide_pk_pane");
   ASSERT_TRUE(pane && pane->IsVisible());

@@ -332,9 +332,10 @@ void MainuiFbActGuide::OnClickArrawRight() {
   arrow_right_->SetVisible(false);
 }
 
-void MainuiFbActGuide::InitShowData(const ActivityGuidePanelRecord& record) {
-  if (!layout_) return;
-  show_data_ = record;
+void MainuiFbActGuide::InitShowData(std::shared_ptr<ActivityGuidePanelRecord> shared) {
+  if (!layout_ || !shared) return;
+  show_data_ = std::move(shared);
+  const ActivityGuidePanelRecord& record = *show_data_;
   DelCountDownTimer();
   timer2_.Cancel();
   timer3_.Cancel();
