@@ -452,3 +452,36 @@ TEST(TrimPatternStringTest, RemovesEveryOccurrence) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tutorial's list step finds a row by its quest id (or a guide row by its guide id) and
+// frames the row's guide node.
+TEST_F(HudTrackerTest, TheTutorialFindsTrackerRowsByQuestOrGuideIdAndFramesTheirNode) {
+  SetTasks({Quest(22, TaskType::Main, TaskState::NotComplete), Quest(501, TaskType::Day, TaskState::NotComplete)});
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, 150);
+  auto* main_row = dynamic_cast<MainuiTaskItemReander*>(task()->GetTaskList()->GetItemAt(1));
+  ASSERT_TRUE(main_row);
+  EXPECT_TRUE(main_row->CompareGuideData(22));
+  EXPECT_FALSE(main_row->CompareGuideData(501));
+  std::vector<MainuiSubTaskItemReander*> rows;
+  for (BaseRender* r : task()->GetSubList()->GetAllItems())
+    if (auto* row = dynamic_cast<MainuiSubTaskItemReander*>(r); row && row->GetDataAs<SubTaskEntry>())
+      rows.push_back(row);
+  ASSERT_GE(rows.size(), 2u);
+  const SubTaskEntry* guide_entry = rows[1]->GetDataAs<SubTaskEntry>();
+  ASSERT_TRUE(guide_entry && !guide_entry->task);
+  struct Case {
+    std::size_t row;
+    int id;
+    bool match;
+  };
+  const Case cases[] = {{0, 501, true}, {0, 22, false}, {1, guide_entry->guide.guide_id, true}, {1, 501, false}};
+  for (const Case& c : cases) EXPECT_EQ(rows[c.row]->CompareGuideData(c.id), c.match) << c.row << " " << c.id;
+  for (MainuiSubTaskItemReander* row : rows) {
+    ASSERT_TRUE(row->GetGuideView());
+    EXPECT_EQ(row->GetGuideView()->GetParent(), row);
+  }
+}
+
+}  // namespace
