@@ -47,7 +47,7 @@ void BM_PanelOpen10Lines10Awards(benchmark::State& state) {
   }
   int fired = 0;
   ScopedBinding b(GlobalEventSystem::Bind(CommonpanelOpenOrCloseEvent::OPEN_PANEL,
-                                          [&](const ActivityGuidePanelRecord&) { ++fired; }));
+                                          [&](const std::shared_ptr<ActivityGuidePanelRecord>&) { ++fired; }));
   int round = 0;
   bench::Paired paired(state);
   for (auto _ : state) {

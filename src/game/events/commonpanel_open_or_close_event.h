@@ -1,6 +1,7 @@
 #pragma once
 // The activity guide panel of the dungeon or activity the player is in: opened with its record,
 // refreshed with an update record, closed with nothing.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,8 @@ struct ActivityGuideUpdateRecord {
 };
 
 namespace CommonpanelOpenOrCloseEvent {
-inline constexpr EventId<ActivityGuidePanelRecord> OPEN_PANEL{"OPEN_PANEL"};
+// The model's record itself: the panel's writes (time, state, buttons, lines) are the model's.
+inline constexpr EventId<std::shared_ptr<ActivityGuidePanelRecord>> OPEN_PANEL{"OPEN_PANEL"};
 inline constexpr EventId<ActivityGuideUpdateRecord> FLUSH_PANEL{"FLUSH_PANEL"};
 inline constexpr EventId<> CLOSE_PANEL{"CLOSE_PANEL"};
 }  // namespace CommonpanelOpenOrCloseEvent

@@ -268,7 +268,7 @@ void FubenCtrl::OnCommonActivityFubenOpen(const SCCommonActivityFubenOpen& msg) 
   std::shared_ptr<ActivityGuidePanelRecord> record = RecordOf(msg);
   // Readers of the event may ask the model for the record, so it is stored first.
   data_->SetFubenInitShowData(record);
-  Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, *record);
+  Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, record);
   is_fuben_opened_ = true;
   const int id = msg.id();
   if (Scene::Instance && Scene::Instance->GetSceneId() == kGuildActivitySceneId) {

@@ -9,6 +9,7 @@
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/events/mohunmibao_event.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
 #include "runtime/status.h"
@@ -120,6 +121,8 @@ MainuiShuangDaoBubble::MainuiShuangDaoBubble(double text_offset, std::optional<s
   close_btn_->SetPosition(kWidth - 55, 22);
   close_btn_->AddClickEventListener([this](engine::Node*) { Close(); });
   root_->AddChild(close_btn_, 2);
+  // The boss-coin shop window tells of its goods itself.
+  shop_open_ = ScopedBinding(GlobalEventSystem::Bind(MoHunMiBaoEvent::MoHunMiBaoWinOpen, [this] { Close(); }));
 }
 
 MainuiShuangDaoBubble::~MainuiShuangDaoBubble() {

@@ -59,4 +59,5 @@ class MainuiShuangDaoBubble {
   engine::RefPtr<engine::RichText> text_;
   engine::RefPtr<engine::Button> up_btn_, close_btn_;
   std::optional<double> close_time_;
+  ScopedBinding shop_open_;
 };

@@ -120,6 +120,7 @@ void FbActGuideRewardRender::CreateChild() {
   count_->SetPosition(48 + 65, 52);
   AddChild(count_, 2);
   stamp_ = engine::ImageView::Create(ResPath::GetCommon("stamp_37"));
+  stamp_->SetAnchorPoint({0.5, 0.5});
   stamp_->SetScale(0.7);
   stamp_->SetPosition(55, 65);
   stamp_->SetVisible(false);
@@ -188,6 +189,7 @@ void MainuiFbActGuide::Init(MainuiMultiLayout* root) {
 
   title_bg_ = engine::ImageView::Create(ResPath::GetMainui("task_btn_bg1"));
   title_bg_->SetScale9Enabled(true);
+  title_bg_->SetAnchorPoint({0.5, 0.5});
   title_bg_->SetContentSize({294, 42});
   title_bg_->SetPosition(w / 2, h - 42);
   tex->AddChild(title_bg_, 1);
@@ -240,6 +242,7 @@ void MainuiFbActGuide::Init(MainuiMultiLayout* root) {
   text->AddChild(message_block_);
   exit_img_ = engine::ImageView::Create(ResPath::GetMainui("btn_exit"));
   exit_img_->SetName("fb_guide_exit");
+  exit_img_->SetAnchorPoint({0.5, 0.5});
   exit_img_->SetTouchEnabled(true);
   exit_img_->AddClickEventListener([this](engine::Node*) { ExitFuben(); });
   exit_img_->SetPosition(w - 30, h - 30);
@@ -247,17 +250,20 @@ void MainuiFbActGuide::Init(MainuiMultiLayout* root) {
   tex->AddChild(exit_img_, 5);
   prog_bg_ = engine::ImageView::Create(ResPath::GetCommon("prog_2"));
   prog_bg_->SetScale9Enabled(true);
+  prog_bg_->SetAnchorPoint({0.5, 0.5});
   prog_bg_->SetContentSize({210, 22});
   prog_bg_->SetPosition(w / 2, h - 100);
   prog_bg_->SetVisible(false);
   tex->AddChild(prog_bg_, 2);
   prog_bar_ = engine::LoadingBar::Create(ResPath::GetCommon("prog_1_progress"), 100);
   prog_bar_->SetContentSize({178, 13});
+  prog_bar_->SetAnchorPoint({0.5, 0.5});
   prog_bar_->SetPosition(w / 2, h - 100);
   prog_bar_->SetVisible(false);
   tex->AddChild(prog_bar_, 3);
   for (int i = 0; i < 3; ++i) {
     auto star = engine::ImageView::Create(ResPath::GetCommon("star_0_select"));
+    star->SetAnchorPoint({0.5, 0.5});
     star->SetVisible(false);
     tex->AddChild(star, 4);
     stars_.push_back(star);
@@ -326,9 +332,10 @@ void MainuiFbActGuide::OnClickArrawRight() {
   arrow_right_->SetVisible(false);
 }
 
-void MainuiFbActGuide::InitShowData(const ActivityGuidePanelRecord& record) {
-  if (!layout_) return;
-  show_data_ = record;
+void MainuiFbActGuide::InitShowData(std::shared_ptr<ActivityGuidePanelRecord> shared) {
+  if (!layout_ || !shared) return;
+  show_data_ = std::move(shared);
+  const ActivityGuidePanelRecord& record = *show_data_;
   DelCountDownTimer();
   timer2_.Cancel();
   timer3_.Cancel();
@@ -1100,11 +1107,13 @@ void MainuiFbActGuide::SetDesertKillProgInfo(const std::string& line) {
     const double x = 147;
     kill_bg_ = engine::ImageView::Create(ResPath::GetCommon("prog_2"));
     kill_bg_->SetScale9Enabled(true);
+    kill_bg_->SetAnchorPoint({0.5, 0.5});
     kill_bg_->SetContentSize({210, 26});
     kill_bg_->SetPosition(x, 100);
     layout_->TextureLayout()->AddChild(kill_bg_, 6);
     kill_bar_ = engine::LoadingBar::Create(ResPath::GetCommon("prog_1_progress"), 0);
     kill_bar_->SetContentSize({205, 18});
+    kill_bar_->SetAnchorPoint({0.5, 0.5});
     kill_bar_->SetPosition(x, 100);
     layout_->TextureLayout()->AddChild(kill_bar_, 7);
     kill_text_ = engine::Text::Create("", 18);
@@ -1182,6 +1191,7 @@ void MainuiFbActGuide::UpdataManyPeoplePkPane(const std::vector<std::string>& li
     }
     pk_bar_ = engine::LoadingBar::Create(ResPath::GetCommon("prog_1_progress"), 0);
     pk_bar_->SetContentSize({240, 18});
+    pk_bar_->SetAnchorPoint({0.5, 0.5});
     pk_bar_->SetPosition(130, -80);
     pk_pane_->AddChild(pk_bar_);
     pk_bar_text_ = engine::Text::Create("", 20);

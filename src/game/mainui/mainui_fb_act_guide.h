@@ -67,7 +67,12 @@ class MainuiFbActGuide : public MainuiPart {
   void DeleteMe() override;
   // The panel and its button column together; the boss-home layer keeps its own visibility.
   void SetVisible(bool flag);
-  void InitShowData(const ActivityGuidePanelRecord& record);
+  // Keeps the record itself: its writes are the owner's.
+  void InitShowData(std::shared_ptr<ActivityGuidePanelRecord> record);
+  // A copy of its own (a panel without a model behind it).
+  void InitShowData(const ActivityGuidePanelRecord& record) {
+    InitShowData(std::make_shared<ActivityGuidePanelRecord>(record));
+  }
   void InitBossHomeShowData(const ActivityGuidePanelRecord& record);
   void CleanData();
   void FlushContent(const ActivityGuideUpdateRecord& record);
@@ -83,7 +88,7 @@ class MainuiFbActGuide : public MainuiPart {
   void ExitFuben();
   void OnExitBossHome();
 
-  const std::optional<ActivityGuidePanelRecord>& GetShowData() const { return show_data_; }
+  const std::shared_ptr<ActivityGuidePanelRecord>& GetShowData() const { return show_data_; }
   // Guild secret-realm choices sent, in order.
   const std::vector<int>& GetSecretRealmActions() const { return secret_realm_actions_; }
   int GetEscortCountDown() const { return escort_cd_; }
@@ -159,7 +164,7 @@ class MainuiFbActGuide : public MainuiPart {
   std::unique_ptr<MainUiIcon> cd_exit_btn_;
   MainuiTeam team_;
 
-  std::optional<ActivityGuidePanelRecord> show_data_;
+  std::shared_ptr<ActivityGuidePanelRecord> show_data_;
   std::optional<ActivityGuidePanelRecord> show_bosshome_data_;
   int now_act_id_ = -1;
   bool collapsed_ = false;

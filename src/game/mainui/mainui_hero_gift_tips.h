@@ -1,9 +1,9 @@
 #pragma once
-// The hero-gift bubble beside the charge-award icon: one offer at a time with a go button.
-// It hides itself after a minute, and after any hide it stays away for half an hour.
-#include <optional>
+// The hero-gift bubble beside the charge-award icon: one of three offers with a go button. It
+// closes itself after a minute; every close rests it for half an hour on its own timer, and the
+// first rest to end lets it show again.
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "engine/node.h"
 #include "engine/text.h"
@@ -14,6 +14,7 @@ class MainuiHeroGiftTips {
  public:
   static constexpr double kShowTime = 60;
   static constexpr double kBlockTime = 1800;
+  static constexpr engine::Size kSize{240, 115};
 
   MainuiHeroGiftTips() = default;
   ~MainuiHeroGiftTips() { DeleteMe(); }
@@ -23,22 +24,25 @@ class MainuiHeroGiftTips {
   void Init(engine::Node* text_layer);
   void DeleteMe();
   void SetPos(double x, double y);
-  // Picks the offer and shows it, unless a hide was less than kBlockTime ago.
+  // Picks the offer by the first rule that holds and shows it, unless a rest runs.
   void SetShow();
+  void OnClickBtn();
+  void OnClickCloseBtn();
 
   bool IsShown() const { return root_ && root_->IsVisible(); }
-  std::string GetMessage() const { return msg_ ? msg_->GetString() : std::string(); }
+  bool IsCanShow() const { return isCanShow; }
+  int GetGotoType() const { return gotoType; }
+  std::string GetMessage() const;
   engine::Node* GetRoot() const { return root_.get(); }
   engine::Node* GetGoBtn() const { return go_btn_.get(); }
 
  private:
-  void Hide();
-
   engine::RefPtr<engine::Layout> root_;
-  engine::RefPtr<engine::Text> msg_;
+  engine::RefPtr<engine::RichText> msg_;
   engine::RefPtr<engine::Button> go_btn_;
-  std::string go_view_;
-  std::optional<int> go_tab_;
-  std::optional<double> hidden_at_;
-  TimerHandle hide_timer_;
+  std::string text_;
+  bool isCanShow = true;
+  int gotoType = 0;
+  TimerHandle close_timer_;
+  std::vector<TimerHandle> rest_timers_;
 };

@@ -306,7 +306,7 @@ void MainUiIconbarTimed::CheckWangChengZhengBa() {
     }
     if (synced && sbk_tips_) {
       SetWangChengZhengBaTipsPos();
-      sbk_tips_->OnCheck(interval, open && open->days == 0);
+      sbk_tips_->OnCheck(interval);
     }
   }
   Arm(zhengba_, bar_->zhengba_timer_delay_time, &MainUiIconbarTimed::CheckWangChengZhengBa);

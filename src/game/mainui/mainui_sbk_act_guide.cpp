@@ -89,6 +89,7 @@ void MainuiSbkActGuide::Init(MainuiMultiLayout* root) {
   engine::Layout* text = layout_->TextLayout();
   auto title_bg = engine::ImageView::Create(ResPath::GetMainui("task_btn_bg1"));
   title_bg->SetScale9Enabled(true);
+  title_bg->SetAnchorPoint({0.5, 0.5});
   title_bg->SetContentSize({294, 42});
   title_bg->SetPosition(w / 2, h - 21);
   tex->AddChild(title_bg);

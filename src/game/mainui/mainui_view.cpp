@@ -193,8 +193,9 @@ void MainuiView::BuildParts() {
     bindings_.emplace_back(GlobalEventSystem::Bind(id, std::forward<decltype(fn)>(fn)));
   };
   bind(OtherEventType::GATHER_EVENT, [this](double seconds) { GatherBarShow(seconds); });
-  bind(CommonpanelOpenOrCloseEvent::OPEN_PANEL,
-       [this](const ActivityGuidePanelRecord& record) { OpenFubenGuideView(record); });
+  bind(CommonpanelOpenOrCloseEvent::OPEN_PANEL, [this](const std::shared_ptr<ActivityGuidePanelRecord>& record) {
+    if (record) OpenFubenGuideView(record);
+  });
   bind(CommonpanelOpenOrCloseEvent::FLUSH_PANEL,
        [this](const ActivityGuideUpdateRecord& record) { FlushGuideView(record); });
   bind(CommonpanelOpenOrCloseEvent::CLOSE_PANEL, [this] { CloseFubenGuideView(); });
@@ -281,10 +282,11 @@ void MainuiView::OnChangeModel() {
 
 void MainuiView::OnRecvMainRoleInfo() { ChangeQuestActivity(ActiveFbType::Task); }
 
-void MainuiView::OpenFubenGuideView(const ActivityGuidePanelRecord& record) {
+void MainuiView::OpenFubenGuideView(const std::shared_ptr<ActivityGuidePanelRecord>& shared) {
+  const ActivityGuidePanelRecord& record = *shared;
   if (record.panel_type == ActivePanelType::NotType || record.panel_type == ActivePanelType::TypeTwo) {
     ChangeQuestActivity(ActiveFbType::Common);
-    if (fb_act_guide_) fb_act_guide_->InitShowData(record);
+    if (fb_act_guide_) fb_act_guide_->InitShowData(shared);
     if (MainuiCtrl::Instance) MainuiCtrl::Instance->PushChatToggle();
   }
   if (record.panel_type == ActivePanelType::TypeOne || record.panel_type == ActivePanelType::TypeTwo) {

@@ -151,7 +151,7 @@ class MainuiView : public XuiBaseView {
   void ComopleteAction();
   void RemindGroupChange(const std::string& group, int count);
   void RoleDataChangeCallback(int key, std::int64_t value);
-  void OpenFubenGuideView(const ActivityGuidePanelRecord& record);
+  void OpenFubenGuideView(const std::shared_ptr<ActivityGuidePanelRecord>& record);
   void FlushGuideView(const ActivityGuideUpdateRecord& record);
   void CloseFubenGuideView();
   void OnMainRoleDead();

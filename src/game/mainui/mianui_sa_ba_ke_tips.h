@@ -1,11 +1,14 @@
 #pragma once
-// The siege bubble beside the siege icon: a sign-up reminder for guild leaders and, on a siege
-// day, the start notice. The icon bar's siege check drives it with the seconds between its runs.
+// The siege bubble beside the siege icon: a sign-up reminder for guild leaders and, once per
+// siege, the start notice. The icon bar's siege check drives it with the seconds between its
+// runs; every check hides it first, so the reminder is shown again on each check while it holds.
 #include <string>
+#include <vector>
 
 #include "engine/node.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "runtime/event_system.h"
 
 // A hidden HUD bubble: a centred layout of the size over a stretched plate.
 engine::RefPtr<engine::Layout> MakeHudBubble(const std::string& name, engine::Size size);
@@ -27,11 +30,16 @@ class MianuiSaBaKeTips {
   // Shows or hides the message part (the arrow folds it away).
   void SetTipsVisible(bool flag);
   // Adds the seconds to the counter and decides again what the bubble says.
-  void OnCheck(double seconds, bool siege_today);
+  void OnCheck(double seconds);
+  void OnCheckTime();
+  void OnCheckBaoMingTips();
+  void OnClickBg();
+  void OnClickCloseBtn();
 
   bool IsShown() const { return root_ && root_->IsVisible(); }
   std::string GetMessage() const { return msg_ ? msg_->GetString() : std::string(); }
   double GetCounter() const { return counter_; }
+  bool IsStartNoticeGiven() const { return start_notice_shown_; }
   engine::Node* GetRoot() const { return root_.get(); }
   engine::Node* GetCloseBtn() const { return close_btn_.get(); }
 
@@ -39,6 +47,7 @@ class MianuiSaBaKeTips {
   void Show(const std::string& text);
   void Hide();
 
+  std::vector<ScopedBinding> bindings_;
   engine::RefPtr<engine::Layout> root_;
   engine::RefPtr<engine::Text> msg_;
   engine::RefPtr<engine::Button> close_btn_;

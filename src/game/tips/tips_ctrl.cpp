@@ -1,5 +1,7 @@
 #include "game/tips/tips_ctrl.h"
 
+#include "game/common/desc_tip.h"
+
 #include <string>
 
 #include "engine/log.h"
@@ -286,6 +288,11 @@ void TipsCtrl::OpenLuckyRatePane() {
       BossData::Instance ? BossData::Instance->GetLuckyRateData() : std::nullopt;
   if (!r || !SysMsgCtrl::Instance) return;
   SysMsgCtrl::Instance->FloatingTopRightText(FormatText(Language::Text("Boss", "LuckyRateTip"), ItemName(r->itemId)));
+}
+
+void TipsCtrl::OpenLuckyRateTips() {
+  if (DescTip::Instance)
+    DescTip::Instance->SetContent(Language::Text("Tip", "LuckyRateExplain"), Language::Text("Tip", "LuckyRateTitle"));
 }
 
 void TipsCtrl::OpenWaBaoItemPane() {

@@ -79,6 +79,8 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl, SingletonPoli
   // The boss model's last lucky reward and last dig rewards, floated at the top right.
   void OpenLuckyRatePane();
   void OpenWaBaoItemPane();
+  // What lucky and super-lucky drops are, in the description pop-up.
+  void OpenLuckyRateTips();
 
   // The bag's shortage and offer tips live with the other tips; the bag opens them by name,
   // the trial-equipment tip and the quick-use window through these.

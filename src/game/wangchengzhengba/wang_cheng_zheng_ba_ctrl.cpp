@@ -6,8 +6,10 @@
 
 #include "engine/log.h"
 #include "engine/platform/utf8.h"
+#include "game/common/language.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/sysmsg/sys_msg_ctrl.h"
 
 WangChengZhengBaCtrl::WangChengZhengBaCtrl() {
   if (Instance != this) return;
@@ -28,6 +30,10 @@ void WangChengZhengBaCtrl::GetWCZBMsg() {
 void WangChengZhengBaCtrl::SendGetGongChengGuildList() {
   ++gong_cheng_list_asks;
   Log("[WangChengZhengBaCtrl] no siege guild list request yet");
+}
+
+void WangChengZhengBaCtrl::showCityCompetiTips() {
+  SysMsgCtrl::Float(Language::Get("Guild", "GuildGongChengTips", 2).value_or(""));
 }
 
 namespace {

@@ -25,6 +25,8 @@ class WangChengZhengBaCtrl : public BaseController,
   static void SendGetGongChengGuildList();
   static inline int wczb_msg_asks = 0;
   static inline int gong_cheng_list_asks = 0;
+  // Announces that the siege has begun (a floating message).
+  static void showCityCompetiTips();
 
   // The siege statue's player record, from an offline inspection of show type GONG_CHENG.
   void OnSbkRoleVo(const BrowseRoleRecord& record) { sbk_role_vo_ = record; }

@@ -21,6 +21,8 @@ struct SiegeDate {
 namespace GongchengEventType {
 // The siege's post holders arrived.
 inline constexpr EventId<> GONGCHENG_ROLE_VO_BACK{"GongchengEventType.GONGCHENG_ROLE_VO_BACK"};
+// The guilds signed up for the siege changed.
+inline constexpr EventId<> GONGCHENG_GUILD_LIST{"GongchengEventType.GONGCHENG_GUILD_LIST"};
 }  // namespace GongchengEventType
 
 // The holder of a siege post (1: the city's manager).

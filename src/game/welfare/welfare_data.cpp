@@ -1,7 +1,9 @@
 #include "game/welfare/welfare_data.h"
 
 #include <cmath>
+#include <utility>
 
+#include "game/events/welfare_event_type.h"
 #include "runtime/status.h"
 
 std::int64_t WelfareData::GetOnlineTime() const {
@@ -13,4 +15,9 @@ std::int64_t WelfareData::GetOnlineTime() const {
 void WelfareData::SetOnlineTime(std::int64_t online, double now) {
   online_ = online;
   taken_at_ = now;
+}
+
+void WelfareData::SetAddupLoginBaseInfo(std::vector<AddupLoginDay> days) {
+  addup_login_days_ = std::move(days);
+  GlobalEventSystem::Fire(WelfareEventType::SEVEN_DAYS_LOGIN_DATA_CHANGE);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The welfare model as far as others read it: the role's online time.
+// The welfare model as far as others read it: the role's online time and the days of the
+// cumulative login gift.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "runtime/singleton_slot.h"
 
@@ -15,7 +17,17 @@ class WelfareData : public Singleton<WelfareData, SingletonPolicy::ReplaceFirst>
   // The main-role info's online seconds, taken at the client time `now`.
   void SetOnlineTime(std::int64_t online, double now);
 
+  // One day of the cumulative login gift: 0 not yet open, 1 can be fetched, 2 fetched.
+  struct AddupLoginDay {
+    int state = 0;
+  };
+  // The days in day order; none before the first record.
+  const std::vector<AddupLoginDay>& GetAddupLoginBaseInfo() const { return addup_login_days_; }
+  // Stores the days and fires SEVEN_DAYS_LOGIN_DATA_CHANGE.
+  void SetAddupLoginBaseInfo(std::vector<AddupLoginDay> days);
+
  private:
   std::int64_t online_ = 0;
   std::optional<double> taken_at_;
+  std::vector<AddupLoginDay> addup_login_days_;
 };

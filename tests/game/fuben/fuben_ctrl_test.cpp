@@ -57,9 +57,12 @@ TEST_F(FubenCtrlTest, AnOpeningPanelReachesTheHudAsItsRecordAndTheCloseEndsIt) {
   std::vector<ActivityGuidePanelRecord> opened;
   int closed = 0;
   bool stored_before_fire = false;
-  ScopedBinding b1(
-      GlobalEventSystem::Bind(CommonpanelOpenOrCloseEvent::OPEN_PANEL, [&](const ActivityGuidePanelRecord& r) {
-        opened.push_back(r);
+  bool shares_model_record = false;
+  ScopedBinding b1(GlobalEventSystem::Bind(
+      CommonpanelOpenOrCloseEvent::OPEN_PANEL, [&](const std::shared_ptr<ActivityGuidePanelRecord>& r) {
+        opened.push_back(*r);
+        // The model's record itself, not a copy.
+        shares_model_record = r == FubenCtrl::Instance->GetFubenInitShowData();
         stored_before_fire = FubenCtrl::Instance->GetFubenInitShowData() != nullptr;
       }));
   ScopedBinding b2(GlobalEventSystem::Bind(CommonpanelOpenOrCloseEvent::CLOSE_PANEL, [&] { ++closed; }));
@@ -84,6 +87,7 @@ TEST_F(FubenCtrlTest, AnOpeningPanelReachesTheHudAsItsRecordAndTheCloseEndsIt) {
   const double pushed_at = Status::NowTime;
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_TRUE(stored_before_fire);
+  EXPECT_TRUE(shares_model_record);
   const ActivityGuidePanelRecord& r = opened[0];
   EXPECT_EQ(r.type, 2);
   EXPECT_EQ(r.actId, 14);
@@ -150,12 +154,13 @@ TEST_F(FubenPanelTest, TheRecordIsStoredWithItsEndBeforeTheOpenFiresAndTheIdsFol
   h.Step();
   double stored_end = -1, arrival = -1;
   int act_id_in_handler = -1;
-  ScopedBinding b(
-      GlobalEventSystem::Bind(CommonpanelOpenOrCloseEvent::OPEN_PANEL, [&](const ActivityGuidePanelRecord&) {
-        arrival = Status::NowTime;
-        if (auto r = FubenCtrl::Instance->GetFubenInitShowData()) stored_end = r->remainTime;
-        act_id_in_handler = FubenCtrl::Instance->GetActId();
-      }));
+  ScopedBinding b(GlobalEventSystem::Bind(CommonpanelOpenOrCloseEvent::OPEN_PANEL,
+                                          [&](const std::shared_ptr<ActivityGuidePanelRecord>&) {
+                                            arrival = Status::NowTime;
+                                            if (auto r = FubenCtrl::Instance->GetFubenInitShowData())
+                                              stored_end = r->remainTime;
+                                            act_id_in_handler = FubenCtrl::Instance->GetActId();
+                                          }));
   h.Push(Open(ActiveFbID::MountFuben, 600, 2));
   h.Step();
   EXPECT_DOUBLE_EQ(stored_end, arrival + 600);
@@ -340,7 +345,7 @@ TEST_F(FubenPanelTest, ASecondControllerIsInertAndLeavesTheFirstInPlace) {
   FubenCtrl* first = FubenCtrl::Instance;
   int opened = 0;
   ScopedBinding b(GlobalEventSystem::Bind(CommonpanelOpenOrCloseEvent::OPEN_PANEL,
-                                          [&](const ActivityGuidePanelRecord&) { ++opened; }));
+                                          [&](const std::shared_ptr<ActivityGuidePanelRecord>&) { ++opened; }));
   {
     FubenCtrl second;
     EXPECT_EQ(FubenCtrl::Instance, first);

@@ -113,14 +113,14 @@ TEST_F(HudGuidePanelTest, ABossHomeRecordKeepsTheTrackerAndShowsTheExitIconFurth
   ActivityGuidePanelRecord r = Record(70);
   r.panel_type = ActivePanelType::TypeOne;
   r.remainTime = Status::NowTime + 60;
-  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, r);
+  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, std::make_shared<ActivityGuidePanelRecord>(r));
   h.Step();
   EXPECT_EQ(MainuiCtrl::Instance->GetView()->GetActivityFbType(), ActiveFbType::Task);
   ASSERT_TRUE(guide()->GetBossHomeIcon());
   EXPECT_TRUE(guide()->GetBossHomeIcon()->IsVisible());
   const double one = guide()->GetBossHomeIcon()->GetPosition().x;
   r.panel_type = ActivePanelType::TypeTwo;
-  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, r);
+  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, std::make_shared<ActivityGuidePanelRecord>(r));
   h.Step();
   EXPECT_DOUBLE_EQ(guide()->GetBossHomeIcon()->GetPosition().x - one, 22);
   GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::CLOSE_PANEL);

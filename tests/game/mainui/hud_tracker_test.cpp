@@ -10,6 +10,8 @@
 #include "game/common/client_common_button_dic.h"
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
+#include "game/common/view_ptr.h"
+#include "game/common/xui_base_view.h"
 #include "game/common/view_name.h"
 #include "game/daily_compare/daily_compare_data.h"
 #include "game/events/object_event_type.h"
@@ -446,9 +448,87 @@ TEST_F(HudTrackerTest, AQuestReachingState2ClosesItsWindowsOnEveryFlush) {
   EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::Compose));
 }
 
+// A window that keeps the flushes it was given.
+class FlushKeepingWindow : public XuiBaseView {
+ public:
+  explicit FlushKeepingWindow(std::string_view name) : XuiBaseView(name) {}
+  std::vector<nlohmann::json> flushes;
+
+ protected:
+  void OnFlush(const nlohmann::json& param_t, int) override { flushes.push_back(param_t); }
+};
+
+TEST_F(HudTrackerTest, TheRecycleQuestInProgressOpensItsTargetWindowBesideTheRowAndOnceCompleteRunsTheQuest) {
+  ViewPtr<FlushKeepingWindow> target = MakeView<FlushKeepingWindow>(ViewName::RecycleTaskTargetView);
+  MainRole* role = Scene::Instance->GetMainRole();
+  ASSERT_TRUE(role);
+  TaskTargetCfg recycle{TaskTarget::OneOfItems, 0, 1, "", "", std::nullopt};
+  TaskInfo quest = Quest(SpecialTaskIdMap::RecycleTask, TaskType::Day, TaskState::NotComplete, {recycle}, {{1, 0}});
+  quest.npc = TaskNpc{1, "村长", {1, 64, 42}};
+  SetTasks({quest});
+  auto* row = dynamic_cast<MainuiSubTaskItemReander*>(task()->GetSubList()->GetItemAt(1));
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(row->GetDataAs<SubTaskEntry>() && row->GetDataAs<SubTaskEntry>()->task);
+  ASSERT_EQ(row->GetDataAs<SubTaskEntry>()->task->task_id, SpecialTaskIdMap::RecycleTask);
+
+  task()->GetSubList()->SelectIndex(1);
+  h.Step(3);
+  ASSERT_TRUE(target->IsOpen());
+  ASSERT_FALSE(target->flushes.empty());
+  const nlohmann::json& flush = target->flushes.back();
+  ASSERT_TRUE(flush.contains("adjust_pos")) << flush.dump();
+  EXPECT_EQ(flush["adjust_pos"].value("node", std::string()), row->GetName());
+  EXPECT_NE(role->GetMoveEndTarget(), SpecialTaskIdMap::RecycleTask) << "the quest itself did not run";
+
+  target->Close();
+  h.Step(2);
+  const std::size_t flushed = target->flushes.size();
+  quest.task_state = TaskState::Complete;
+  SetTasks({quest});
+  task()->GetSubList()->SelectIndex(1);
+  h.Step(3);
+  EXPECT_FALSE(target->IsOpen());
+  EXPECT_EQ(target->flushes.size(), flushed);
+  EXPECT_EQ(role->GetMoveEndType(), MoveEndType::NpcTask);
+  EXPECT_EQ(role->GetMoveEndTarget(), SpecialTaskIdMap::RecycleTask);
+}
+
 TEST(TrimPatternStringTest, RemovesEveryOccurrence) {
   EXPECT_EQ(TrimPatternString("击杀魔龙击杀", "击杀"), "魔龙");
   EXPECT_EQ(TrimPatternString("魔龙", ""), "魔龙");
+}
+
+}  // namespace
+
+namespace {
+
+// The tutorial's list step finds a row by its quest id (or a guide row by its guide id) and
+// frames the row's guide node.
+TEST_F(HudTrackerTest, TheTutorialFindsTrackerRowsByQuestOrGuideIdAndFramesTheirNode) {
+  SetTasks({Quest(22, TaskType::Main, TaskState::NotComplete), Quest(501, TaskType::Day, TaskState::NotComplete)});
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, 150);
+  auto* main_row = dynamic_cast<MainuiTaskItemReander*>(task()->GetTaskList()->GetItemAt(1));
+  ASSERT_TRUE(main_row);
+  EXPECT_TRUE(main_row->CompareGuideData(22));
+  EXPECT_FALSE(main_row->CompareGuideData(501));
+  std::vector<MainuiSubTaskItemReander*> rows;
+  for (BaseRender* r : task()->GetSubList()->GetAllItems())
+    if (auto* row = dynamic_cast<MainuiSubTaskItemReander*>(r); row && row->GetDataAs<SubTaskEntry>())
+      rows.push_back(row);
+  ASSERT_GE(rows.size(), 2u);
+  const SubTaskEntry* guide_entry = rows[1]->GetDataAs<SubTaskEntry>();
+  ASSERT_TRUE(guide_entry && !guide_entry->task);
+  struct Case {
+    std::size_t row;
+    int id;
+    bool match;
+  };
+  const Case cases[] = {{0, 501, true}, {0, 22, false}, {1, guide_entry->guide.guide_id, true}, {1, 501, false}};
+  for (const Case& c : cases) EXPECT_EQ(rows[c.row]->CompareGuideData(c.id), c.match) << c.row << " " << c.id;
+  for (MainuiSubTaskItemReander* row : rows) {
+    ASSERT_TRUE(row->GetGuideView());
+    EXPECT_EQ(row->GetGuideView()->GetParent(), row);
+  }
 }
 
 }  // namespace

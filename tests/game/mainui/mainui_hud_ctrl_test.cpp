@@ -295,7 +295,7 @@ TEST_F(HudCtrlTest, AGuideRefreshNeedsAShownPanelAndReplacesOnlyItsLines) {
   update.contentList = {"a2", "b2", "c2"};
   update.state = 2;
   guide->FlushContent(update);
-  EXPECT_FALSE(guide->GetShowData().has_value());
+  EXPECT_FALSE(guide->GetShowData() != nullptr);
   ActivityGuidePanelRecord rec;
   rec.contentList = {"a", "b"};
   guide->InitShowData(rec);
@@ -305,7 +305,7 @@ TEST_F(HudCtrlTest, AGuideRefreshNeedsAShownPanelAndReplacesOnlyItsLines) {
   EXPECT_EQ(guide->GetShowData()->contentList, (std::vector<std::string>{"a2", "b2"}));
   EXPECT_EQ(guide->GetShowData()->state, 2);
   guide->CleanData();
-  EXPECT_FALSE(guide->GetShowData().has_value());
+  EXPECT_FALSE(guide->GetShowData() != nullptr);
 }
 
 TEST_F(HudCtrlTest, TheRevivePaneFillsOverTheServersSeconds) {

@@ -114,12 +114,15 @@ TEST_F(TimedIconsTest, TheSiegeIconFollowsTheSiegeDay) {
     EXPECT_TRUE(Plate(icon));
     EXPECT_EQ(Timed()->PendingDelay("zhengba"), c.interval) << c.h << ":" << c.m;
     EXPECT_TRUE(icon->GetIconEffect());
+    // The bubble gives the start notice while the siege runs, and no other check shows it.
+    ASSERT_TRUE(Timed()->GetSbkTips());
+    const bool running = c.h == 19;
+    EXPECT_EQ(Timed()->GetSbkTips()->IsShown(), running) << c.h << ":" << c.m;
+    if (running) {
+      EXPECT_EQ(Timed()->GetSbkTips()->GetMessage(), *Language::Get("Guild", "GuildGongChengTips", 2));
+    }
   }
   EXPECT_TRUE(Bar().zhengba_effect_is_play);
-  // The bubble was made and told of the siege day: its start notice shows.
-  ASSERT_TRUE(Timed()->GetSbkTips());
-  EXPECT_TRUE(Timed()->GetSbkTips()->IsShown());
-  EXPECT_EQ(Timed()->GetSbkTips()->GetMessage(), *Language::Get("Guild", "GuildGongChengTips", 2));
 }
 
 // Outside a siege day the bubble reminds a guild's leaders to sign up, while their guild of level
@@ -162,10 +165,10 @@ TEST_F(TimedIconsTest, TheSiegeBubbleRemindsOnlyLeadersOfAGuildNotYetInTheSiege)
     WangChengZhengBaData::Instance->siege_guild_list =
         c.signed_up ? std::vector<std::int64_t>{9} : std::vector<std::int64_t>{};
     if (closed) {
-      tips->OnCheck(60, false);  // within the hour of the close: no reminder
+      tips->OnCheck(60);  // within the hour of the close: no reminder
       EXPECT_FALSE(tips->IsShown());
     }
-    tips->OnCheck(MianuiSaBaKeTips::kRemindEvery, false);
+    tips->OnCheck(MianuiSaBaKeTips::kRemindEvery);
     EXPECT_EQ(tips->IsShown(), c.reminded);
     if (c.reminded) {
       EXPECT_EQ(tips->GetMessage(), *Language::Get("Guild", "GuildGongChengTips", 1));

@@ -143,7 +143,7 @@ TEST_F(HudRootTest, TheSupplyContentionPanelHidesTheIconBarUntilAnyClose) {
     ActivityGuidePanelRecord rec;
     rec.actId = c.act_id;
     rec.panel_type = c.panel_type;
-    GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, rec);
+    GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, std::make_shared<ActivityGuidePanelRecord>(rec));
     const bool hid = !routes_.empty() && routes_.front() == "iconbar.SetShowIconbar(false)";
     EXPECT_EQ(hid, c.hides) << "act " << c.act_id << " panel " << c.panel_type;
     routes_.clear();
@@ -160,13 +160,14 @@ TEST_F(HudRootTest, ThePlainGuidePanelTucksTheChatStripAndTheCloseBringsItBack) 
   Build();
   ActivityGuidePanelRecord boss_home;
   boss_home.panel_type = ActivePanelType::TypeOne;
-  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, boss_home);
+  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL,
+                          std::make_shared<ActivityGuidePanelRecord>(boss_home));
   EXPECT_FALSE(ctrl_->mainui_chat_is_toggle);
   EXPECT_EQ(view_->GetActivityFbType(), ActiveFbType::Task);
 
   ActivityGuidePanelRecord guide;
   guide.panel_type = ActivePanelType::NotType;
-  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, guide);
+  GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, std::make_shared<ActivityGuidePanelRecord>(guide));
   EXPECT_TRUE(ctrl_->mainui_chat_is_toggle);
   EXPECT_EQ(view_->GetActivityFbType(), ActiveFbType::Common);
   GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::CLOSE_PANEL);
