@@ -172,7 +172,7 @@ TEST_F(CrossPalaceTest, CardsGateOnTheHomeServersDayAndColourTheCostByGold) {
   ASSERT_NE(wait, nullptr);
   EXPECT_TRUE(wait->IsVisible());
   EXPECT_EQ(wait->GetString(), FormatText(Language::Text("Common", "DayOpenCond"), 3)) << "day 7 on home day 4";
-  EXPECT_FALSE(v->GetCard(2)->FindNode("go_btn")->IsVisible());
+  EXPECT_EQ(Find<engine::Node>("palace_card_2/go_btn"), nullptr);
   const auto colour = [](const char* path) {
     const engine::Color3B c = Find<engine::Text>(path)->GetColor();
     return std::tuple{c.r, c.g, c.b};
@@ -197,10 +197,6 @@ TEST_F(CrossPalaceTest, CardsGateOnTheHomeServersDayAndColourTheCostByGold) {
   EXPECT_DOUBLE_EQ(m3->GetPosition().y - m1->GetPosition().y, -55);
   EXPECT_DOUBLE_EQ(m4->GetScale(), 0.7);
   EXPECT_DOUBLE_EQ(v->GetCard(2)->GetModel()->GetPosition().y - m1->GetPosition().y, -75);
-  ASSERT_TRUE(h.Click("palace_card_1/go_btn"));
-  const auto sent = h.Sent<CSEnterHuanMieBoss>();
-  ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(sent[0].index(), 1);
 }
 
 TEST_F(CrossPalaceTest, TheFirstTimersOfALoadBringTheNewestBossesIntoViewOnce) {
@@ -231,8 +227,12 @@ TEST_F(CrossPalaceTest, TheFirstTimersOfALoadBringTheNewestBossesIntoViewOnce) {
   EXPECT_FALSE(v->IsShowNewBossPending()) << "the jump is decided once either way";
 }
 
-TEST_F(CrossPalaceTest, TheEquipmentNeedCountsPiecesOfTheTier) {
+TEST_F(CrossPalaceTest, TheEquipmentNeedCountsPiecesOfTheTierAndGoEntersByPosition) {
   Open(10, 0);
+  ASSERT_TRUE(h.Click("palace_card_3/go_btn"));
+  const auto sent = h.Sent<CSEnterHuanMieBoss>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].index(), 3);
   auto* need = Find<engine::RichText>("palace_card_1/need_text");
   ASSERT_NE(need, nullptr);
   std::string plain;

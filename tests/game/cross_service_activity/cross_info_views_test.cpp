@@ -23,8 +23,8 @@ class CrossInfoViewsTest : public InGameTest {
   }
   static int ShownCells(XuiBaseView* v) {
     int shown = 0;
-    for (engine::Node* c : v->GetNode("infoAwardPane")->GetChildren())
-      if (dynamic_cast<BaseCell*>(c) && c->IsVisible()) ++shown;
+    for (const auto& c : v->GetNode("infoAwardPane")->GetChildren())
+      if (dynamic_cast<BaseCell*>(c.get()) && c->IsVisible()) ++shown;
     return shown;
   }
   static TablePtr Awards(int n) {
