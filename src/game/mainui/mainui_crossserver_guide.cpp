@@ -149,6 +149,7 @@ double MainuiCrossserverGuide::ListHeight(std::size_t rows) {
 }
 
 void MainuiCrossserverGuide::ShowRows(std::vector<CrossGuideRow> rows) {
+  const bool recount = rows.size() != rows_.size();
   rows_ = std::move(rows);
   list_.SetDataList(rows_);
   const bool any = !rows_.empty();
@@ -156,6 +157,8 @@ void MainuiCrossserverGuide::ShowRows(std::vector<CrossGuideRow> rows) {
   v->SetVisible(any);
   arrow_->SetVisible(any);
   v->SetContentSize({kListW, ListHeight(rows_.size())});
+  // Filled from the top; a poll with the same count keeps where the player scrolled.
+  if (recount) list_.JumpToTop();
 }
 
 void MainuiCrossserverGuide::OnSceneLoading(int scene_id) {
