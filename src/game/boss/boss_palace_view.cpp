@@ -21,6 +21,9 @@
 #include "game/common/xui.h"
 #include "game/equip/equip_data.h"
 #include "game/other/other_data.h"
+#include "game/role/role_data.h"
+#include "game/common/obj_attr.h"
+#include "runtime/saturating.h"
 #include "runtime/format_text.h"
 #include "runtime/status.h"
 #include "runtime/time_util.h"
@@ -68,9 +71,10 @@ void HuanMieMoGongCell::OnFlush() {
   const PalaceBossRow* row = GetDataAs<PalaceBossRow>();
   if (!row) return;
   SetName("palace_card_" + std::to_string(GetIndex()));
+  PlaceModel();
   if (model_ && !row->bossId.empty())
     if (std::optional<MonsterRecord> m = BossData::GetMosterRecord(row->bossId.front())) model_->Show(m->modelid);
-  const int day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
+  const int day = OpenDay();
   const bool open = row->openServerDay <= day;
   for (const char* name : {"go_btn", "btn_bg"})
     if (engine::Node* b = FindNode(name)) b->SetVisible(open);
@@ -87,9 +91,8 @@ void HuanMieMoGongCell::OnFlush() {
         icon->SetScale(0.4);
       }
     if (auto* count = FindNode<engine::Text>("count")) {
-      const std::int64_t have = ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(row->cost->id) : 0;
       count->SetString(std::to_string(row->cost->count));
-      count->SetColor(C3(have >= row->cost->count ? COLOR3B::GREEN : COLOR3B::RED));
+      count->SetColor(C3(CanPay(*row->cost) ? COLOR3B::GREEN : COLOR3B::RED));
     }
   }
   if (auto* need = FindNode<engine::RichText>("need_text")) {
@@ -101,7 +104,7 @@ void HuanMieMoGongCell::OnFlush() {
   }
   if (auto* bg = FindNode<engine::ImageView>("cellbg")) {
     const engine::Size box = bg->GetContentSize();
-    bg->LoadTexture(ResPath::GetBigPainting("huanmie_mogong_" + std::to_string(GetIndex()), true));
+    bg->LoadTexture(PaintingPath());
     bg->SetContentSize(box);
   }
 }
@@ -124,6 +127,17 @@ void HuanMieMoGongCell::SetBossTime(const PalaceBossTime& t) {
   }
 }
 
+int HuanMieMoGongCell::OpenDay() const { return OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0; }
+
+bool HuanMieMoGongCell::CanPay(const ServerConsume& cost) const {
+  const std::int64_t have = ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(cost.id) : 0;
+  return have >= cost.count;
+}
+
+std::string HuanMieMoGongCell::PaintingPath() const {
+  return ResPath::GetBigPainting("huanmie_mogong_" + std::to_string(GetIndex()), true);
+}
+
 void HuanMieMoGongCell::Tick() {
   auto* djs = FindNode<engine::Text>("djs");
   if (count_down_ <= 0) {
@@ -140,6 +154,40 @@ void HuanMieMoGongCell::Tick() {
 
 void HuanMieMoGongCell::OnClickGo() {
   if (BossCtrl::Instance) BossCtrl::Instance->CSEnterMieHunBoss(GetIndex());
+}
+
+// ---- the cross card ----
+
+int CrossHuanMieMoGongCell::OpenDay() const {
+  // A cross server's own day says nothing of the home server's.
+  return RoleData::Instance ? SaturatingInt(RoleData::Instance->GetAttr(OBJ_ATTR::PROP_ACTOR_NSERVER_OPENDAY)) : 0;
+}
+
+bool CrossHuanMieMoGongCell::CanPay(const ServerConsume& cost) const {
+  return RoleData::Instance && RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GOLD) >= cost.count;
+}
+
+std::string CrossHuanMieMoGongCell::PaintingPath() const {
+  const int n = GetIndex();
+  return ResPath::GetBigPainting("huanmie_mogong_cross_" + std::to_string(n <= 2 ? 1 : n - 1), true);
+}
+
+void CrossHuanMieMoGongCell::PlaceModel() {
+  engine::Node* pane = FindNode("layout_boss");
+  if (!pane) return;
+  struct Place {
+    double dx, dy, scale;
+  };
+  // The paintings leave each boss its own spot.
+  static constexpr Place kPlaces[] = {{0, 0, 1}, {0, 0, 1}, {0, -75, 1}, {-50, -55, 0.6}, {20, -55, 0.7}, {0, -80, 1}};
+  const int n = GetIndex();
+  const Place p = n >= 0 && n < static_cast<int>(std::size(kPlaces)) ? kPlaces[n] : kPlaces[0];
+  const engine::Size s = pane->GetContentSize();
+  if (!model_ || model_->GetScale() != p.scale)
+    model_ = std::make_unique<ModelAnimate>(
+        pane, engine::Vec2{s.width / 2 + p.dx, s.height / 4 + p.dy}, p.scale, GameMath::DirDownLeft,
+        FrameTime::RoleStand, [](int model, int d) { return ResPath::GetMonsterAnimPath(model, "stand", d); });
+  else model_->SetPosition({s.width / 2 + p.dx, s.height / 4 + p.dy});
 }
 
 // ---- window ----
@@ -185,21 +233,24 @@ void PalaceViewBase::RequestTimers() {
 
 void PalaceViewBase::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
-  engine::Node* strip = GetNode("layout_boss_list");
+  engine::Node* strip = GetNode(StripName());
   if (!strip) return;
-  const nlohmann::json row = GetPlaceholder("ph_floor_cell").value_or(XuiPlaceholder{}).template_node;
+  const nlohmann::json row = GetPlaceholder(CellPlaceholder()).value_or(XuiPlaceholder{}).template_node;
   const engine::Size s = strip->GetContentSize();
   list_view_ = std::make_unique<ListView>();
   list_view_->Create(
-      strip, 0, 0, s.width, s.height,
-      [row, this] { return engine::RefPtr<BaseRender>(engine::MakeRef<HuanMieMoGongCell>(row, this)); },
-      ListView::Direction::Horizontal, 1);
-  list_view_->SetItemsInterval(5);
+      strip, 0, 0, s.width, s.height, [row, this] { return MakeCell(row); }, ListView::Direction::Horizontal, 1);
+  // The cross cards sit edge to edge, 334 apart.
+  if (list_ == 1) list_view_->SetItemsInterval(5);
   first_req_ = GlobalTimerQuest::AddDelayTimer(
       [] {
         if (BossCtrl::Instance) BossCtrl::Instance->CSReqMeiHunMoGongInfo();
       },
       0.3);
+}
+
+engine::RefPtr<BaseRender> PalaceViewBase::MakeCell(const nlohmann::json& layout) {
+  return engine::MakeRef<HuanMieMoGongCell>(layout, this);
 }
 
 void PalaceViewBase::ShowIndexCallBack(int tab) { Flush(tab); }
@@ -221,7 +272,48 @@ void PalaceViewBase::ReleaseCallBack() {
 
 HuanMieMoGongView::HuanMieMoGongView() : PalaceViewBase(ViewName::HuanMieMoGongView, 1) {}
 
-CrossHuanMieMoGongView::CrossHuanMieMoGongView() : PalaceViewBase(ViewName::CrossHuanMieMoGongView, 2) {}
+CrossHuanMieMoGongView::CrossHuanMieMoGongView() : PalaceViewBase(ViewName::CrossHuanMieMoGongView, 2) {
+  title_path = ResPath::GetCrossActivityPath("title11");
+  config_tab[1] = XuiConfigEntry{"huan_mie_mo_gong_ui_cfg", 2, {0}};
+}
+
+engine::RefPtr<BaseRender> CrossHuanMieMoGongView::MakeCell(const nlohmann::json& layout) {
+  return engine::MakeRef<CrossHuanMieMoGongCell>(layout, this);
+}
+
+void CrossHuanMieMoGongView::LoadCallBack(int tab, int loaded_times) {
+  PalaceViewBase::LoadCallBack(tab, loaded_times);
+  if (loaded_times > 1 || !list_view_ || !list_view_->GetView()) return;
+  list_view_->GetView()->AddScrollListener([this](engine::ScrollView::ScrollNotice) { UpdateArrows(); });
+  show_new_boss_ = true;
+  UpdateArrows();
+}
+
+void CrossHuanMieMoGongView::UpdateArrows() {
+  if (!list_view_ || !list_view_->GetView()) return;
+  const double x = list_view_->GetView()->GetInnerContainerPosition().x;
+  if (engine::Node* l = GetNode("leftBtn")) l->SetVisible(x < 0);
+  if (engine::Node* r = GetNode("rightBtn")) r->SetVisible(x > -CrossHuanMieMoGongCell::kWidth);
+}
+
+void CrossHuanMieMoGongView::SetBossTime(const std::vector<PalaceBossTime>& info) {
+  PalaceViewBase::SetBossTime(info);
+  if (!show_new_boss_ || !list_view_ || !list_view_->GetView()) return;
+  show_new_boss_ = false;
+  const std::vector<PalaceBossRow> rows = GetPalaceRows(list_);
+  const int day =
+      RoleData::Instance ? SaturatingInt(RoleData::Instance->GetAttr(OBJ_ATTR::PROP_ACTOR_NSERVER_OPENDAY)) : 0;
+  if (rows.empty() || day < rows.back().openServerDay) return;
+  engine::ListView* v = list_view_->GetView();
+  const double x = (static_cast<double>(rows.size()) - 3) * -CrossHuanMieMoGongCell::kWidth;
+  v->SetInnerContainerPosition({x, v->GetInnerContainerPosition().y});
+  UpdateArrows();
+}
+
+void CrossHuanMieMoGongView::ReleaseCallBack() {
+  PalaceViewBase::ReleaseCallBack();
+  show_new_boss_ = true;
+}
 
 void CrossHuanMieMoGongView::OnFlush(const nlohmann::json& params, int tab) {
   PalaceViewBase::OnFlush(params, tab);

@@ -35,26 +35,49 @@ class PalaceViewBase;
 class HuanMieMoGongCell : public LayoutCell {
  public:
   static constexpr double kAwardStep = 85;
-  HuanMieMoGongCell(nlohmann::json layout, PalaceViewBase* owner)
-      : LayoutCell(std::move(layout), {260, 460}), owner_(owner) {}
+  HuanMieMoGongCell(nlohmann::json layout, PalaceViewBase* owner, engine::Size size = {260, 460})
+      : LayoutCell(std::move(layout), size), owner_(owner) {}
   ~HuanMieMoGongCell() override;
   const char* Kind() const override { return "HuanMieMoGongCell"; }
   void SetBossTime(const PalaceBossTime& t);
   int CountDown() const { return count_down_; }
   void OnClickGo();
+  ModelAnimate* GetModel() const { return model_.get(); }
 
  protected:
   void CreateChild() override;
   void OnFlush() override;
   void CreateSelectEffect() override {}
+  // What the two palaces draw apart.
+  virtual int OpenDay() const;
+  virtual bool CanPay(const ServerConsume& cost) const;
+  virtual std::string PaintingPath() const;
+  virtual void PlaceModel() {}
+
+  std::unique_ptr<ModelAnimate> model_;
 
  private:
   void Tick();
   PalaceViewBase* owner_;
-  std::unique_ptr<ModelAnimate> model_;
   std::vector<engine::RefPtr<BaseCell>> cells_;
   int count_down_ = 0;
   TimerHandle timer_;
+};
+
+// The cross palace's card: its model placed by position, its own paintings, the cost against the
+// role's gold and the home server's open day.
+class CrossHuanMieMoGongCell : public HuanMieMoGongCell {
+ public:
+  static constexpr double kWidth = 334;
+  CrossHuanMieMoGongCell(nlohmann::json layout, PalaceViewBase* owner)
+      : HuanMieMoGongCell(std::move(layout), owner, {kWidth, 470}) {}
+  const char* Kind() const override { return "CrossHuanMieMoGongCell"; }
+
+ protected:
+  int OpenDay() const override;
+  bool CanPay(const ServerConsume& cost) const override;
+  std::string PaintingPath() const override;
+  void PlaceModel() override;
 };
 
 class PalaceViewBase : public XuiBaseView {
@@ -66,9 +89,10 @@ class PalaceViewBase : public XuiBaseView {
   ~PalaceViewBase() override;
 
   static std::vector<PalaceBossRow> GetPalaceRows(int list);
-  void SetBossTime(const std::vector<PalaceBossTime>& info);
+  virtual void SetBossTime(const std::vector<PalaceBossTime>& info);
   void RequestTimers();
   HuanMieMoGongCell* GetCard(int index) const;
+  ListView* GetList() const { return list_view_.get(); }
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
@@ -77,6 +101,11 @@ class PalaceViewBase : public XuiBaseView {
   void OpenCallBack() override;
   void CloseCallBack() override;
   void ReleaseCallBack() override;
+
+  // The strip, its cell placeholder and the cell factory of the palace.
+  virtual const char* StripName() const { return "layout_boss_list"; }
+  virtual const char* CellPlaceholder() const { return "ph_floor_cell"; }
+  virtual engine::RefPtr<BaseRender> MakeCell(const nlohmann::json& layout);
 
   int list_ = 1;
   std::unique_ptr<ListView> list_view_;
@@ -89,11 +118,24 @@ class HuanMieMoGongView : public PalaceViewBase {
   HuanMieMoGongView();
 };
 
-// The cross-server twin on the second list; it asks again 0.5 s after each flush.
+// The cross-server twin on the second list: three cards in view, arrows following the strip's
+// offset, and once per load the first timers bring the newest three bosses into view when the
+// last one is open. It asks again 0.5 s after each flush.
 class CrossHuanMieMoGongView : public PalaceViewBase {
  public:
   CrossHuanMieMoGongView();
+  void SetBossTime(const std::vector<PalaceBossTime>& info) override;
+  void UpdateArrows();
+  bool IsShowNewBossPending() const { return show_new_boss_; }
 
  protected:
+  void LoadCallBack(int tab, int loaded_times) override;
   void OnFlush(const nlohmann::json& params, int tab) override;
+  void ReleaseCallBack() override;
+  const char* StripName() const override { return "layout_cross_boss_list"; }
+  const char* CellPlaceholder() const override { return "ph_cross_boss_cell"; }
+  engine::RefPtr<BaseRender> MakeCell(const nlohmann::json& layout) override;
+
+ private:
+  bool show_new_boss_ = true;
 };

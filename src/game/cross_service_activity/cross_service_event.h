@@ -68,4 +68,13 @@ inline constexpr EventId<> ChiJiDropRangeChange{"ChiJiDropRangeChange"};
 inline constexpr EventId<> ChiJiTopStateChange{"ChiJiTopStateChange"};
 // The secret land's floor panel arrived.
 inline constexpr EventId<> CrossServiceBossMiJingLeftDataChange{"CrossServiceBossMiJingLeftDataChange"};
+// The nation war's records: the info (also after a gift-state message), the two rankings and the
+// tank record.
+inline constexpr EventId<> FengShanWarfareDataChange{"FengShanWarfareDataChange"};
+inline constexpr EventId<> FengShanWarfareCountryRankData{"FengShanWarfareCountryRankData"};
+inline constexpr EventId<> FengShanWarfarePersonalRankData{"FengShanWarfarePersonalRankData"};
+inline constexpr EventId<> FengShanWarfareTankData{"FengShanWarfareTankData"};
+// The two-team melee's info and rank records.
+inline constexpr EventId<> CrossServiceManyPeoplePkChange{"CrossServiceManyPeoplePkChange"};
+inline constexpr EventId<> CrossServiceManyPeoplePkRankChange{"CrossServiceManyPeoplePkRankChange"};
 }  // namespace CrossServiceEvent

@@ -1,9 +1,16 @@
 #pragma once
-// The nation war's named tab button: a plain text as data shows in `btnName`; while selected the
-// selection background shows and the name turns gold.
+// The nation war's named tab button, also used as a plain tab by other windows. As data a plain
+// text shows in `btnName`; a tab record also lights `readPosPic` from the gift checks (tab 1 the
+// union and winner's gifts, any other the personal gift). While selected the selection background
+// shows and the name turns gold.
 #include <string>
 
 #include "game/common/layout_cell.h"
+
+struct FengShanWarfareTab {
+  int index = 0;
+  std::string btnText;
+};
 
 class FengShanWarfareBtnCell : public LayoutCell {
  public:
@@ -13,7 +20,7 @@ class FengShanWarfareBtnCell : public LayoutCell {
   const char* Kind() const override { return "FengShanWarfareBtnCell"; }
 
  protected:
-  void CreateChild() override { BuildFromLayout(); }
+  void CreateChild() override;
   void OnFlush() override;
   void CreateSelectEffect() override {}
   void OnSelectChange(bool selected) override;

@@ -311,22 +311,15 @@ void MainuiCrossChiJiSkillView::OnItemCd(int item_id) {
 
 void MainuiCrossChiJiSkillView::OnSkillTouch(ChiJiSkillItem& item, engine::TouchPhase phase,
                                              const engine::Touch& touch) {
-  const bool follows = skill_touch_ && *skill_touch_ == touch.id;
-  const bool ends = phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Cancelled;
-  // During an input limit new presses are ignored, but the tracked finger's end still lets go:
-  // otherwise a finger resting on a button as the limit starts would hold every button dead.
-  if (Scene::Instance && Scene::Instance->GetIsLimitUserInput() && !(follows && ends)) return;
+  if (!skill_press_.Take(phase, touch, Scene::Instance && Scene::Instance->GetIsLimitUserInput())) return;
   if (phase == engine::TouchPhase::Began) {
-    if (skill_touch_) return;
-    skill_touch_ = touch.id;
     skill_touch_item_ = &item;
     DoSkill(item);
     item.GetMtView().setScale(kPressScale);
     return;
   }
-  if (!follows) return;
   if (skill_touch_item_) skill_touch_item_->GetMtView().setScale(1);
-  skill_touch_.reset();
+  skill_press_.Release();
   skill_touch_item_ = nullptr;
 }
 

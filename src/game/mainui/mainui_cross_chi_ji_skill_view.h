@@ -13,6 +13,7 @@
 #include "engine/widgets.h"
 #include "game/bag/item_data.h"
 #include "game/cross_service_activity/cross_chiji/chi_ji_cfg.h"
+#include "game/mainui/hud_press.h"
 #include "game/mainui/mainui_part.h"
 #include "runtime/count_down.h"
 
@@ -138,7 +139,7 @@ class MainuiCrossChiJiSkillView : public MainuiPart {
   std::unique_ptr<MainUiIcon> potions_[2];
   std::unique_ptr<MainUiIcon> pick_up_;
   std::int64_t potion_shown_[2] = {-1, -1};
-  std::optional<int> skill_touch_;
+  HudPress skill_press_;
   ChiJiSkillItem* skill_touch_item_ = nullptr;
   std::optional<int> common_touch_;
   engine::Vec2 common_start_{};

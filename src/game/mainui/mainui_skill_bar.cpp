@@ -472,14 +472,8 @@ void MainuiSkillBar::ChangeSkillModel() {
 bool MainuiSkillBar::IsInputLimited() const { return Scene::Instance && Scene::Instance->GetIsLimitUserInput(); }
 
 bool MainuiSkillBar::TakeTouch(engine::TouchPhase phase, const engine::Touch& touch, MainuiSkillItem* cell) {
-  const bool follows = touch_id_ && *touch_id_ == touch.id;
-  // A limit (a cut-scene) ignores new touches, never the end of the one followed: a finger
-  // resting on a button as the limit starts would otherwise hold every button dead.
-  const bool ends = phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Cancelled;
-  if (IsInputLimited() && !(ends && follows)) return false;
-  if (phase != engine::TouchPhase::Began) return follows;
-  if (touch_id_) return false;
-  touch_id_ = touch.id;
+  if (!press_.Take(phase, touch, IsInputLimited())) return false;
+  if (phase != engine::TouchPhase::Began) return true;
   touch_cell_ = cell;
   touch_began_point_ = touch.location;
   is_touch_moved_ = false;
@@ -487,7 +481,7 @@ bool MainuiSkillBar::TakeTouch(engine::TouchPhase phase, const engine::Touch& to
 }
 
 void MainuiSkillBar::ReleaseTouch() {
-  touch_id_.reset();
+  press_.Release();
   touch_cell_ = nullptr;
 }
 

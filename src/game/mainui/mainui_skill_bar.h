@@ -18,6 +18,7 @@
 #include "game/common/list_view.h"
 #include "game/common/xui_base_view.h"
 #include "game/mainui/chat_tips.h"
+#include "game/mainui/hud_press.h"
 #include "game/mainui/mainui_part.h"
 #include "game/mainui/mainui_skill_item.h"
 #include "game/mainui/nav_fun_cell.h"
@@ -211,7 +212,7 @@ class MainuiSkillBar : public MainuiPart {
   int skillModel = 1;
 
   // The one followed touch.
-  std::optional<int> touch_id_;
+  HudPress press_;
   engine::Vec2 touch_began_point_;
   double began_x_ = 0, began_y_ = 0, began_angle_ = 0;
   bool is_touch_moved_ = false;

@@ -140,7 +140,7 @@ void MainuiView::LoadCallBack(int /*tab*/, int loaded_times) {
 
 void MainuiView::BuildParts() {
   task_ = CreateMainuiPart<MainuiTask>();
-  CreateMainuiPart<MainuiCrossserverGuide>();
+  crossserver_guide_ = CreateMainuiPart<MainuiCrossserverGuide>();
   CreateMainuiPart<MainuiRoleRange>();
   func_note_view_ = CreateMainuiPart<MainuiFuncNoteView>();
   CreateMainuiPart<MainuiLandGiftTips>();

@@ -86,6 +86,7 @@ class MainuiView : public XuiBaseView {
   MainuiSimpleChat* GetSimpleChat() const { return simple_chat_; }
   MainuiHpMpBar* GetHpMpBar() const { return hp_mp_bar_; }
   MainuiTask* GetTask() const { return task_; }
+  MainuiCrossserverGuide* GetCrossserverGuide() const { return crossserver_guide_; }
   MainuiFbActGuide* GetFbActGuide() const { return fb_act_guide_; }
   MainuiSbkActGuide* GetSbkActGuide() const { return sbk_act_guide_; }
   MainuiFuncNoteView* GetFuncNoteView() const { return func_note_view_; }
@@ -192,6 +193,7 @@ class MainuiView : public XuiBaseView {
   MainuiChat* chat_ = nullptr;
   MainuiSimpleChat* simple_chat_ = nullptr;
   MainuiJoystick* joystick_ = nullptr;
+  MainuiCrossserverGuide* crossserver_guide_ = nullptr;
   MainuiFbActGuide* fb_act_guide_ = nullptr;
   MainuiSbkActGuide* sbk_act_guide_ = nullptr;
   MainuiCrossChiJiStateView* chi_ji_state_ = nullptr;

@@ -13,7 +13,14 @@
 #include "game/boss/boss_welkin_view.h"
 #include "game/common/language.h"
 #include "game/common/view_manager.h"
+#include "game/common/obj_attr.h"
 #include "game/common/view_name.h"
+#include "game/common/model_animate.h"
+#include "game/role/role_data.h"
+#include "engine/list_view.h"
+#include "game/common/colours.h"
+#include "game/common/res_path.h"
+#include "runtime/format_text.h"
 #include "other.pb.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
@@ -137,6 +144,100 @@ TEST_F(BossPalaceTest, WelkinRewardsPutTheExtraIndexBeforeTheFloorsOwn) {
   auto ph_x = [](double cell_x) { return cell_x; };
   EXPECT_DOUBLE_EQ(ph_x(view->GetCell(1)->GetPosition().x), 50 + 160);  // one reward sits 160 right
   EXPECT_EQ(Find<engine::Text>("txt_desc")->GetString(), "十二宫第1层奖励");
+}
+
+// The cross palace: five shipped bosses on days 5, 7, 9, 10 (cost 2, 4, 6, 8 gold), three cards
+// in view.
+class CrossPalaceTest : public BossPalaceTest {
+ protected:
+  CrossHuanMieMoGongView* Open(int home_day, std::int64_t gold) {
+    RoleData::Instance->SetAttr(OBJ_ATTR::PROP_ACTOR_NSERVER_OPENDAY, home_day);
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, gold);
+    ViewManager::Instance->Open(ViewName::CrossHuanMieMoGongView);
+    h.Step(2);
+    return h.Window<CrossHuanMieMoGongView>(ViewName::CrossHuanMieMoGongView);
+  }
+  static double Offset(CrossHuanMieMoGongView* v) { return v->GetList()->GetView()->GetInnerContainerPosition().x; }
+  static std::pair<bool, bool> Arrows(CrossHuanMieMoGongView* v) {
+    return {v->GetNode("leftBtn")->IsVisible(), v->GetNode("rightBtn")->IsVisible()};
+  }
+};
+
+TEST_F(CrossPalaceTest, CardsGateOnTheHomeServersDayAndColourTheCostByGold) {
+  CrossHuanMieMoGongView* v = Open(4, 4);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->title_path, ResPath::GetCrossActivityPath("title11"));
+  ASSERT_NE(v->GetCard(2), nullptr);
+  auto* wait = Find<engine::Text>("palace_card_2/text_not_open");
+  ASSERT_NE(wait, nullptr);
+  EXPECT_TRUE(wait->IsVisible());
+  EXPECT_EQ(wait->GetString(), FormatText(Language::Text("Common", "DayOpenCond"), 3)) << "day 7 on home day 4";
+  EXPECT_EQ(Find<engine::Node>("palace_card_2/go_btn"), nullptr);
+  const auto colour = [](const char* path) {
+    const engine::Color3B c = Find<engine::Text>(path)->GetColor();
+    return std::tuple{c.r, c.g, c.b};
+  };
+  const auto green = std::tuple{COLOR3B::GREEN.r, COLOR3B::GREEN.g, COLOR3B::GREEN.b};
+  const auto red = std::tuple{COLOR3B::RED.r, COLOR3B::RED.g, COLOR3B::RED.b};
+  EXPECT_EQ(colour("palace_card_2/count"), green) << "4 gold pays 4";
+  EXPECT_EQ(colour("palace_card_3/count"), red) << "4 gold does not pay 6";
+  // Paintings 1, 1, 2, 3 and the models placed by position.
+  const auto painting = [](int card) {
+    return Find<engine::ImageView>("palace_card_" + std::to_string(card) + "/cellbg")->GetPath();
+  };
+  EXPECT_EQ(painting(1), ResPath::GetBigPainting("huanmie_mogong_cross_1", true));
+  EXPECT_EQ(painting(2), ResPath::GetBigPainting("huanmie_mogong_cross_1", true));
+  EXPECT_EQ(painting(4), ResPath::GetBigPainting("huanmie_mogong_cross_3", true));
+  const ModelAnimate* m1 = v->GetCard(1)->GetModel();
+  const ModelAnimate* m3 = v->GetCard(3)->GetModel();
+  const ModelAnimate* m4 = v->GetCard(4)->GetModel();
+  ASSERT_TRUE(m1 && m3 && m4);
+  EXPECT_DOUBLE_EQ(m3->GetScale(), 0.6);
+  EXPECT_DOUBLE_EQ(m3->GetPosition().x - m1->GetPosition().x, -50);
+  EXPECT_DOUBLE_EQ(m3->GetPosition().y - m1->GetPosition().y, -55);
+  EXPECT_DOUBLE_EQ(m4->GetScale(), 0.7);
+  EXPECT_DOUBLE_EQ(v->GetCard(2)->GetModel()->GetPosition().y - m1->GetPosition().y, -75);
+}
+
+TEST_F(CrossPalaceTest, TheFirstTimersOfALoadBringTheNewestBossesIntoViewOnce) {
+  CrossHuanMieMoGongView* v = Open(10, 0);
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(Arrows(v), std::pair(false, true)) << "at the start only the right arrow";
+  const std::size_t before = Requests();
+  h.Advance(0.6);
+  EXPECT_GT(Requests(), before) << "asked 0.5 s after the flush";
+  PushTimes({{1, 0}, {2, 0}});
+  EXPECT_DOUBLE_EQ(Offset(v), -334) << "four bosses, the last open";
+  EXPECT_EQ(Arrows(v), std::pair(true, false));
+  EXPECT_FALSE(v->IsShowNewBossPending());
+  EXPECT_EQ(Find<engine::Text>("palace_card_2/djs")->GetString(), "已刷新");
+  EXPECT_EQ(Find<engine::Text>("palace_card_3/djs")->GetString(), "") << "a short list leaves the rest";
+  v->GetList()->GetView()->SetInnerContainerPosition({-100, 0});
+  EXPECT_EQ(Arrows(v), std::pair(true, true)) << "between the ends both";
+  PushTimes({{1, 0}});
+  EXPECT_DOUBLE_EQ(Offset(v), -100) << "later timers leave the list";
+  // A new load jumps again; a last boss not open yet keeps the start.
+  ViewManager::Instance->Close(ViewName::CrossHuanMieMoGongView);
+  h.Step(2);
+  v->Release();
+  v = Open(9, 0);
+  ASSERT_NE(v, nullptr);
+  PushTimes({{1, 0}});
+  EXPECT_DOUBLE_EQ(Offset(v), 0) << "day 9 does not open the day-10 boss";
+  EXPECT_FALSE(v->IsShowNewBossPending()) << "the jump is decided once either way";
+}
+
+TEST_F(CrossPalaceTest, TheEquipmentNeedCountsPiecesOfTheTierAndGoEntersByPosition) {
+  Open(10, 0);
+  ASSERT_TRUE(h.Click("palace_card_3/go_btn"));
+  const auto sent = h.Sent<CSEnterHuanMieBoss>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].index(), 3);
+  auto* need = Find<engine::RichText>("palace_card_1/need_text");
+  ASSERT_NE(need, nullptr);
+  std::string plain;
+  for (const engine::RichText::Placed& p : need->GetPlaced()) plain += p.text;
+  EXPECT_EQ(plain, "0/8件5阶幻装或灭装") << "nothing worn";
 }
 
 }  // namespace

@@ -26,10 +26,6 @@ CrossInfoView::~CrossInfoView() = default;
 void CrossInfoView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
   if (auto* t = GetNode<engine::Text>("infoMessageText")) t->SetString(Language::Text("CrossActivity", text_key_));
-  std::vector<AwardRecord> awards;
-  if (const TablePtr cfg = NamedTables::Get(table_))
-    if (const nlohmann::json* list = FindMember(*cfg, "showAwards")) awards = ReadAwardRecords(*list, table_);
-  const std::vector<ItemDataWrapper> items = ItemData::AwardsToItems(awards);
   if (engine::Node* pane = GetNode("infoAwardPane")) {
     for (std::size_t k = 0; k < cells_.size(); ++k) {
       auto cell = engine::MakeRef<BaseCell>();
@@ -38,14 +34,27 @@ void CrossInfoView::LoadCallBack(int /*tab*/, int loaded_times) {
       const int col = static_cast<int>(k) % per_row_;
       const int row = static_cast<int>(k) / per_row_;
       cell->SetPosition(col * 90.0, pane->GetContentSize().height - (row + 1) * 90.0);
-      cell->SetVisible(k < items.size());
-      if (k < items.size()) cell->SetData(items[k]);
+      cell->SetVisible(false);
       pane->AddChild(cell, 1);
       cells_[k] = std::move(cell);
     }
   }
   // The way there comes with the activity itself.
   XUI::AddClickEventListener(GetNode("infoGoBtn"), [](engine::Node*) {});
+}
+
+void CrossInfoView::ShowIndexCallBack(int tab) { Flush(tab); }
+
+void CrossInfoView::OnFlush(const nlohmann::json& /*params*/, int /*tab*/) {
+  std::vector<AwardRecord> awards;
+  if (const TablePtr cfg = NamedTables::Get(table_))
+    if (const nlohmann::json* list = FindMember(*cfg, "showAwards")) awards = ReadAwardRecords(*list, table_);
+  const std::vector<ItemDataWrapper> items = ItemData::AwardsToItems(awards);
+  for (std::size_t k = 0; k < cells_.size(); ++k) {
+    if (!cells_[k]) continue;
+    cells_[k]->SetVisible(k < items.size());
+    if (k < items.size()) cells_[k]->SetData(items[k]);
+  }
 }
 
 void CrossInfoView::OpenCallBack() {

@@ -16,6 +16,8 @@ class CrossInfoView : public XuiBaseView {
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
+  void ShowIndexCallBack(int tab) override;
+  void OnFlush(const nlohmann::json& params, int tab) override;
   void OpenCallBack() override;
   void CloseCallBack() override;
   void ReleaseCallBack() override;

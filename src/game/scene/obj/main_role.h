@@ -25,6 +25,8 @@ inline constexpr int AutoEscort = 4;
 inline constexpr int MovetoCrossServiceEscort = 5;
 inline constexpr int PickItemAutoFight = 6;
 inline constexpr int MovetoCrossService3v3 = 7;
+// Walks to a monster and attacks it on arrival, leaving auto-fight off.
+inline constexpr int FightByMonsterIdNotAutoFight = 8;
 }  // namespace MoveEndType
 
 // What the current path leads to: the task whose target it walks to (absent for other paths).

@@ -1,0 +1,67 @@
+// The 3v3 arena's mini map: six portraits at most at their tiles' scaled centres, and the four
+// towers filled by their HP, a tower left out of a message emptied where it stood.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/render_unit.h"
+#include "cross_3v3.pb.h"
+#include "engine/widgets.h"
+#include "game/mainui/mainui_cross_service_3v3_map.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_view.h"
+#include "support/in_game_test.h"
+
+namespace {
+
+class Cross3v3MapTest : public InGameTest {
+ protected:
+  MainuiCrossService3v3Map& map() { return *std::get<0>(MainuiCtrl::Instance->GetView()->Get3v3View()); }
+  engine::Node* Portrait(int k) { return map().GetContainer()->FindDescendantByName("role_" + std::to_string(k)); }
+  void Push(int roles, const std::vector<std::pair<int, int>>& towers) {
+    SC3v3MapInfo msg;
+    for (int i = 0; i < roles; ++i) {
+      Cross3v3MapRole* r = msg.add_roledataarr();
+      r->set_avatar(1);
+      r->set_x(i);
+      r->set_y(0);
+    }
+    for (auto [id, hp] : towers) {
+      Cross3v3MapMonster* m = msg.add_monsterdataarr();
+      m->set_monsterid(id);
+      m->set_hp(hp);
+    }
+    h.Push(msg);
+    h.Step();
+  }
+};
+
+TEST_F(Cross3v3MapTest, PortraitsStandAtTheirTilesScaledCentreAndASeventhRoleIsNotShown) {
+  ASSERT_NE(map().GetContainer(), nullptr);
+  Push(7, {});
+  const HandleRenderUnit& stage = *HandleRenderUnit::Instance;
+  const engine::Vec2 p = Portrait(1)->GetPosition();
+  EXPECT_EQ(p.x, std::floor(0.02 * stage.GetTileWidth())) << "tile (0, 0)";
+  EXPECT_EQ(p.y, std::floor(0.02 * stage.GetTileHeight()));
+  EXPECT_TRUE(Portrait(6)->IsVisible());
+  EXPECT_EQ(map().GetContainer()->FindDescendantByName("role_7"), nullptr) << "six portraits only";
+  Push(2, {});
+  EXPECT_FALSE(Portrait(3)->IsVisible());
+}
+
+TEST_F(Cross3v3MapTest, TowersFillByHpAndAMissingOneEmptiesWhereItStood) {
+  EXPECT_EQ(map().GetTa(1, 1)->GetFill(), -1) << "no fill before the first message";
+  EXPECT_EQ(map().GetTa(3, 1), nullptr);
+  Push(0, {{60101, 80}, {60102, 40}, {60201, 100}, {60202, 20}, {7, 5}});
+  EXPECT_DOUBLE_EQ(map().GetTa(1, 1)->GetFill(), 0.8);
+  EXPECT_DOUBLE_EQ(map().GetTa(2, 2)->GetFill(), 0.2);
+  EXPECT_EQ(map().GetTa(1, 1)->GetView()->GetPosition().x, 264);
+  EXPECT_EQ(map().GetTa(2, 1)->GetView()->GetPosition().y, 187);
+  EXPECT_NE(map().GetTa(1, 1)->GetView()->FindDescendantByName("fill"), nullptr);
+  Push(0, {{60101, 70}, {60201, 300}});
+  EXPECT_DOUBLE_EQ(map().GetTa(1, 2)->GetFill(), 0) << "left out: empty";
+  EXPECT_EQ(map().GetTa(1, 2)->GetView()->GetPosition().x, 234) << "and where it stood";
+  EXPECT_DOUBLE_EQ(map().GetTa(2, 1)->GetFill(), 1) << "an hp above 100 fills it";
+}
+
+}  // namespace
