@@ -17,6 +17,8 @@
 #include "game/cross_service_activity/cross_activity/cross_scene_ids.h"
 #include "game/cross_service_activity/cross_service_event.h"
 #include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_rank_view.h"
+#include "game/cross_service_zonghengdalu/win/cross_zong_heng_da_lu_gong_chen_left_view.h"
+#include "game/cross_service_zonghengdalu/win/mainui_cross_zongheng_wa_kuang_btn.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
@@ -67,6 +69,8 @@ CrossServiceZongHengDaLuCtrl::CrossServiceZongHengDaLuCtrl() {
   data_ = std::make_unique<CrossServiceZongHengDaLuData>();
   awards_view_ = MakeView<CrossServiceZongHengDaLuAwardsView>();
   rank_view_ = MakeView<CrossServiceZongHengDaLuRankView>();
+  gong_chen_view_ = MakeView<CrossZongHengDaLuGongChenLeftView>();
+  wa_kuang_btn_ = MakeView<MainuiCrossZonghengWaKuangBtn>();
   cd_tip_view_ = MakeView<EndlessTrainCdTipView>();
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
   if (RemindManager::Instance) {
@@ -94,6 +98,8 @@ CrossServiceZongHengDaLuCtrl::CrossServiceZongHengDaLuCtrl() {
 CrossServiceZongHengDaLuCtrl::~CrossServiceZongHengDaLuCtrl() {
   awards_view_.reset();
   rank_view_.reset();
+  gong_chen_view_.reset();
+  wa_kuang_btn_.reset();
   cd_tip_view_.reset();
   data_.reset();
 }
@@ -290,7 +296,10 @@ void CrossServiceZongHengDaLuCtrl::OnSCZongHengDaLuMyMineralData(const SCZongHen
 
 void CrossServiceZongHengDaLuCtrl::OnSCZongHengDaLuMineralState(const SCZongHengDaLuMineralState& msg) {
   data_->mineralState = msg.state();
+  const bool carrying_changed = msg.has_have_mineral() && msg.have_mineral() != data_->haveMineral;
+  if (msg.has_have_mineral()) data_->haveMineral = msg.have_mineral();
   Fire(CrossServiceEvent::CrossServiceZongHengDaLuMineralState);
+  if (carrying_changed) Fire(CrossServiceEvent::CrossServiceZongHengDaLuFindNpc);
 }
 
 void CrossServiceZongHengDaLuCtrl::OnCrossEndlessTrainInfoIss(const SCCrossEndlessTrainInfoIss& msg) {

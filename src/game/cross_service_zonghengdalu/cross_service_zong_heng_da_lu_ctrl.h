@@ -18,6 +18,8 @@
 
 class CrossServiceZongHengDaLuRankView;
 class CrossServiceZongHengDaLuAwardsView;
+class CrossZongHengDaLuGongChenLeftView;
+class MainuiCrossZonghengWaKuangBtn;
 
 class CrossServiceZongHengDaLuCtrl : public BaseController,
                                      public Singleton<CrossServiceZongHengDaLuCtrl, SingletonPolicy::ReplaceFirst> {
@@ -105,11 +107,15 @@ class CrossServiceZongHengDaLuCtrl : public BaseController,
   CrossServiceZongHengDaLuRankView* GetRankView() const { return rank_view_.get(); }
   CrossServiceZongHengDaLuAwardsView* GetAwardsView() const { return awards_view_.get(); }
   EndlessTrainCdTipView* GetEndlessTrainCdTipView() const { return cd_tip_view_.get(); }
+  CrossZongHengDaLuGongChenLeftView* GetGongChenView() const { return gong_chen_view_.get(); }
+  MainuiCrossZonghengWaKuangBtn* GetWaKuangBtn() const { return wa_kuang_btn_.get(); }
 
  private:
   std::unique_ptr<CrossServiceZongHengDaLuData> data_;
   ViewPtr<CrossServiceZongHengDaLuAwardsView> awards_view_;
   ViewPtr<CrossServiceZongHengDaLuRankView> rank_view_;
+  ViewPtr<CrossZongHengDaLuGongChenLeftView> gong_chen_view_;
+  ViewPtr<MainuiCrossZonghengWaKuangBtn> wa_kuang_btn_;
   ViewPtr<EndlessTrainCdTipView> cd_tip_view_;
   // The local midnight last seen by the boss-refresh check, and the (hour, minute) entries
   // already announced that day.

@@ -1,0 +1,45 @@
+// The land war in the field end to end (tools/walks/landwar_field.walk): on the camp floor at
+// the siege hour the HUD's left pane with its siege button, the gate and chest pane and the
+// mining button; the siege target window's recommended camp walks the role to its city, and the
+// mining button, the role carrying ore, to the delivery NPC. Headless and in a window.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "road_run.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using e2e::ReadAll;
+
+constexpr const char* kShots[] = {"road_land_war_field_hud.png", "road_land_war_siege_target.png"};
+
+void ExpectTheWalks(const test_support::TempDir& dir, const std::string& client) {
+  EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
+  const std::string server = ReadAll(dir.path() / "devserver.log");
+  EXPECT_GE(e2e::Count(server, "\"msg\":\"CSReqGetZongHengDaLuCampData\""), 1u) << "the window asks the camps";
+  EXPECT_GE(e2e::Count(server, "\"msg\":\"CSMoveReq\""), 2u) << "to the camp's city, then to the NPC";
+}
+
+TEST(LandWarFieldWalk, HeadlessTheSiegeTargetAndTheMiningButtonWalkTheRole) {
+  test_support::TempDir dir;
+  const int code = e2e::PlayWalk(dir, "landwar_field");
+  const std::string client = ReadAll(dir.path() / "client.log");
+  ASSERT_EQ(code, 0) << client;
+  ExpectTheWalks(dir, client);
+}
+
+TEST(LandWarFieldWalk, WindowDrawsTheHudPanesAndTheSiegeTargetWindow) {
+  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  test_support::TempDir dir;
+  const std::filesystem::path shots = e2e::KeptScreenshot(kShots[0]).parent_path();
+  const int code = e2e::PlayWalk(dir, "landwar_field", {.window = true, .shots = shots});
+  const std::string client = ReadAll(dir.path() / "client.log");
+  ASSERT_EQ(code, 0) << client;
+  ExpectTheWalks(dir, client);
+  for (const char* shot : kShots) EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
+}
+
+}  // namespace
