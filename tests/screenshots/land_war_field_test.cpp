@@ -1,0 +1,97 @@
+// The land war's HUD panes and in-scene windows, and the HUD's cross back button, beast-battle
+// pane, endless-train tip, boss refresh row and pet gift bubble.
+#include <gtest/gtest.h>
+
+#include "cross_service_zonghengdalu.pb.h"
+#include "game/common/obj_attr.h"
+#include "game/common/view_name.h"
+#include "game/events/boss_event_type.h"
+#include "game/kunshouzhidou/kun_shou_zhi_dou_data.h"
+#include "game/mainui/mainui_boss_head_tips.h"
+#include "game/mainui/mainui_boss_refresh_btn_tips.h"
+#include "game/mainui/mainui_cross_back_btn.h"
+#include "game/mainui/mainui_cross_endless_train_bott_tip.h"
+#include "game/mainui/mainui_cross_service_kun_shou_zhi_di_pane.h"
+#include "game/mainui/mainui_cross_service_zong_heng_da_lu_hp_pane.h"
+#include "game/mainui/mainui_cross_service_zong_heng_da_lu_left_pane.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_head_bar.h"
+#include "game/mainui/mainui_view.h"
+#include "game/pet/pet_data.h"
+#include "game/role/role_data.h"
+#include "pet.pb.h"
+#include "runtime/event_system.h"
+#include "runtime/script_globals.h"
+#include "support/sdl/window_screenshot.h"
+
+namespace {
+
+class LandWarFieldShots : public WindowScreenshotTest {
+ protected:
+  MainuiView& view() { return *MainuiCtrl::Instance->GetView(); }
+  template <class T>
+  T* Part() {
+    for (const auto& p : view().GetPartList())
+      if (auto* t = dynamic_cast<T*>(p.get())) return t;
+    return nullptr;
+  }
+};
+
+TEST_F(LandWarFieldShots, SiegeTargetWindow) {
+  SCZongHengDaLuCityCampInfo camp;
+  for (int id : {2, 5, 6}) camp.mutable_campdata()->add_teamidarr(id);
+  h.Push(camp);
+  h.Step();
+  ExpectWindowScreenshot(ViewName::CrossZongHengDaLuGongChenLeftView, std::nullopt, "land_war_siege_target");
+}
+
+TEST_F(LandWarFieldShots, LeftAndGatePanes) {
+  auto [left, hp] = view().GetZongHengDaLuView();
+  ASSERT_TRUE(left && hp);
+  left->SetShow(true);
+  hp->SetShow(true);
+  h.Step(2);
+  ExpectNodeScreenshot(*left->GetLayout()->TextureLayout(), "hud_land_war_left_pane");
+  ExpectNodeScreenshot(*hp->GetContainer(), "hud_land_war_gate_pane");
+}
+
+TEST_F(LandWarFieldShots, BackButtonBeastPaneAndEndlessTip) {
+  Globals().IS_ON_CROSSSERVER = true;
+  auto* back = Part<MainuiCrossBackBtn>();
+  ASSERT_TRUE(back);
+  back->OnChangMap();
+  h.Step();
+  ExpectNodeScreenshot(*back->GetButton()->GetView()->TextureLayout(), "hud_cross_back_btn");
+  Globals().IS_ON_CROSSSERVER = false;
+  KunShouZhiDouData::Instance->SetKunShouZhiDouBossStat({2, 1});
+  auto* beast = view().GetKunShouZhiDiView();
+  beast->SetShow(true);
+  h.Step();
+  ExpectNodeScreenshot(*beast->GetContainer(), "hud_kunshouzhidou_pane");
+  auto* tip = view().GetCrossEndlessTrainBottTip();
+  tip->SetShow(true);
+  tip->OnFlushShow(1);
+  h.Step();
+  ExpectNodeScreenshot(*tip->GetLayout()->TextureLayout(), "hud_endless_train_tip");
+}
+
+TEST_F(LandWarFieldShots, BossRefreshRowAndGiftBubble) {
+  auto* row = Part<MainuiBossRefreshBtnTips>();
+  ASSERT_TRUE(row);
+  GlobalEventSystem::Fire(BossEventType::RefreshBoss, 53001);
+  h.Step();
+  ExpectNodeScreenshot(*row->GetRow(), "hud_boss_refresh_row");
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 160);
+  SCPetPrettyGiftInfoIss packs;
+  auto* g = packs.add_gift_info_list();
+  g->set_group(1);
+  g->set_index(1);
+  PetData::Instance->SetPetPrettyGiftData(packs);
+  MainuiBossGiftTips* bubble = view().GetHeadbar()->GetBossGiftTips();
+  ASSERT_TRUE(bubble);
+  bubble->SetShow();
+  h.Step();
+  ExpectNodeScreenshot(*bubble->GetView(), "hud_boss_gift_bubble");
+}
+
+}  // namespace
