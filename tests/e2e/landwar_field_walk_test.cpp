@@ -1,7 +1,7 @@
 // The land war in the field end to end (tools/walks/landwar_field.walk): on the camp floor at
 // the siege hour the HUD's left pane with its siege button, the gate and chest pane and the
 // mining button; the siege target window's recommended camp walks the role to its city, and the
-// mining button, the role carrying ore, to the delivery NPC. Headless and in a window.
+// ore hand-in window hands the ore in. Headless and in a window.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,16 +14,18 @@ namespace {
 
 using e2e::ReadAll;
 
-constexpr const char* kShots[] = {"road_land_war_field_hud.png", "road_land_war_siege_target.png"};
+constexpr const char* kShots[] = {"road_land_war_field_hud.png", "road_land_war_siege_target.png",
+                                  "road_land_war_ore_upload.png"};
 
 void ExpectTheWalks(const test_support::TempDir& dir, const std::string& client) {
   EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
   const std::string server = ReadAll(dir.path() / "devserver.log");
   EXPECT_GE(e2e::Count(server, "\"msg\":\"CSReqGetZongHengDaLuCampData\""), 1u) << "the window asks the camps";
-  EXPECT_GE(e2e::Count(server, "\"msg\":\"CSMoveReq\""), 2u) << "to the camp's city, then to the NPC";
+  EXPECT_GE(e2e::Count(server, "\"msg\":\"CSMoveReq\""), 1u) << "to the camp's city";
+  EXPECT_EQ(e2e::Count(server, "\"msg\":\"CSReqGetZongHengDaLuMineralUpload\""), 1u) << server;
 }
 
-TEST(LandWarFieldWalk, HeadlessTheSiegeTargetAndTheMiningButtonWalkTheRole) {
+TEST(LandWarFieldWalk, HeadlessTheSiegeTargetWalksTheRoleAndTheOreIsHandedIn) {
   test_support::TempDir dir;
   const int code = e2e::PlayWalk(dir, "landwar_field");
   const std::string client = ReadAll(dir.path() / "client.log");

@@ -19,6 +19,7 @@
 #include "game/mainui/mainui_view.h"
 #include "game/pet/pet_data.h"
 #include "game/role/role_data.h"
+#include "game/time/time_ctrl.h"
 #include "pet.pb.h"
 #include "runtime/event_system.h"
 #include "runtime/script_globals.h"
@@ -50,6 +51,8 @@ TEST_F(LandWarFieldShots, LeftAndGatePanes) {
   ASSERT_TRUE(left && hp);
   left->SetShow(true);
   hp->SetShow(true);
+  // The gate's blocks show during the siege only.
+  hp->FlushTimeAt(TimeCtrl::ZeroTimeOf(1800000000) + 20 * 3600 + 10 * 60);
   h.Step(2);
   ExpectNodeScreenshot(*left->GetLayout()->TextureLayout(), "hud_land_war_left_pane");
   ExpectNodeScreenshot(*hp->GetContainer(), "hud_land_war_gate_pane");
@@ -90,6 +93,7 @@ TEST_F(LandWarFieldShots, BossRefreshRowAndGiftBubble) {
   MainuiBossGiftTips* bubble = view().GetHeadbar()->GetBossGiftTips();
   ASSERT_TRUE(bubble);
   bubble->SetShow();
+  view().GetHeadbar()->GetMonsterLayout()->setVisible(true);
   h.Step();
   ExpectNodeScreenshot(*bubble->GetView(), "hud_boss_gift_bubble");
 }

@@ -19,6 +19,7 @@
 #include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_rank_view.h"
 #include "game/cross_service_zonghengdalu/win/cross_zong_heng_da_lu_gong_chen_left_view.h"
 #include "game/cross_service_zonghengdalu/win/mainui_cross_zongheng_wa_kuang_btn.h"
+#include "game/cross_service_zonghengdalu/win/zhong_heng_da_lu_npc_upload_view.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
@@ -70,6 +71,7 @@ CrossServiceZongHengDaLuCtrl::CrossServiceZongHengDaLuCtrl() {
   awards_view_ = MakeView<CrossServiceZongHengDaLuAwardsView>();
   rank_view_ = MakeView<CrossServiceZongHengDaLuRankView>();
   gong_chen_view_ = MakeView<CrossZongHengDaLuGongChenLeftView>();
+  upload_view_ = MakeView<ZhongHengDaLuNpcUploadView>();
   wa_kuang_btn_ = MakeView<MainuiCrossZonghengWaKuangBtn>();
   cd_tip_view_ = MakeView<EndlessTrainCdTipView>();
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
@@ -99,6 +101,7 @@ CrossServiceZongHengDaLuCtrl::~CrossServiceZongHengDaLuCtrl() {
   awards_view_.reset();
   rank_view_.reset();
   gong_chen_view_.reset();
+  upload_view_.reset();
   wa_kuang_btn_.reset();
   cd_tip_view_.reset();
   data_.reset();

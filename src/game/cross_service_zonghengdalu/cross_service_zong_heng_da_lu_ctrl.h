@@ -20,6 +20,7 @@ class CrossServiceZongHengDaLuRankView;
 class CrossServiceZongHengDaLuAwardsView;
 class CrossZongHengDaLuGongChenLeftView;
 class MainuiCrossZonghengWaKuangBtn;
+class ZhongHengDaLuNpcUploadView;
 
 class CrossServiceZongHengDaLuCtrl : public BaseController,
                                      public Singleton<CrossServiceZongHengDaLuCtrl, SingletonPolicy::ReplaceFirst> {
@@ -115,6 +116,7 @@ class CrossServiceZongHengDaLuCtrl : public BaseController,
   ViewPtr<CrossServiceZongHengDaLuAwardsView> awards_view_;
   ViewPtr<CrossServiceZongHengDaLuRankView> rank_view_;
   ViewPtr<CrossZongHengDaLuGongChenLeftView> gong_chen_view_;
+  ViewPtr<ZhongHengDaLuNpcUploadView> upload_view_;
   ViewPtr<MainuiCrossZonghengWaKuangBtn> wa_kuang_btn_;
   ViewPtr<EndlessTrainCdTipView> cd_tip_view_;
   // The local midnight last seen by the boss-refresh check, and the (hour, minute) entries

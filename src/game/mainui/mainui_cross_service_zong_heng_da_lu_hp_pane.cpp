@@ -182,9 +182,11 @@ void MainUiCrossServiceZongHengDaLuHpPane::OnRecvMainRoleInfo() {
   if (chest_) chest_->SetVisible(false);
 }
 
-void MainUiCrossServiceZongHengDaLuHpPane::FlushTime() {
+void MainUiCrossServiceZongHengDaLuHpPane::FlushTime() { FlushTimeAt(TimeCtrl::ServerNowSeconds()); }
+
+void MainUiCrossServiceZongHengDaLuHpPane::FlushTimeAt(std::int64_t server_seconds) {
   if (!chest_) return;
-  const TimeCtrl::ClockTime c = TimeCtrl::ClockOf(TimeCtrl::ServerNowSeconds());
+  const TimeCtrl::ClockTime c = TimeCtrl::ClockOf(server_seconds);
   const std::optional<zhdl_cfg::Treasure> t = zhdl_cfg::TreasureCfg();
   const std::optional<int> left =
       t ? ChestCountdown(c.hour, c.minute, c.second, t->openHour, t->openMinute) : std::nullopt;

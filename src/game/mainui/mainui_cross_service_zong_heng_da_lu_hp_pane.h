@@ -29,6 +29,8 @@ class MainUiCrossServiceZongHengDaLuHpPane : public MainuiPart {
   void UpdataPane();
   void OnRecvMainRoleInfo();
   void FlushTime();
+  // The same at a server time of epoch seconds.
+  void FlushTimeAt(std::int64_t server_seconds);
   void SetBaoXiangShow(bool visible);
   void ClickTipIconHandler();
   void OnClickBtn(int block);

@@ -164,9 +164,11 @@ void MainUiCrossServiceZongHengDaLuLeftPane::OnDataChange() {
   }
 }
 
-void MainUiCrossServiceZongHengDaLuLeftPane::FlushTime() {
+void MainUiCrossServiceZongHengDaLuLeftPane::FlushTime() { FlushTimeAt(TimeCtrl::ServerNowSeconds()); }
+
+void MainUiCrossServiceZongHengDaLuLeftPane::FlushTimeAt(std::int64_t server_seconds) {
   if (!root_layout_) return;
-  const TimeCtrl::ClockTime c = TimeCtrl::ClockOf(TimeCtrl::ServerNowSeconds());
+  const TimeCtrl::ClockTime c = TimeCtrl::ClockOf(server_seconds);
   const SiegeLine line = SiegeTitle(c.hour, c.minute, c.second);
   engine::AnimSprite* hl = highlights_[2].get();
   if (line.running) {

@@ -33,6 +33,8 @@ class MainUiCrossServiceZongHengDaLuLeftPane : public MainuiPart {
   bool IsShown() const { return root_layout_ && root_layout_->isVisible(); }
   void OnDataChange();
   void FlushTime();
+  // The same at a server time of epoch seconds.
+  void FlushTimeAt(std::int64_t server_seconds);
   void OnSwitchClick();
   void OnShowGongChenPane();
   void OnChangeModel();

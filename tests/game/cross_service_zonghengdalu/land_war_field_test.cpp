@@ -14,6 +14,8 @@
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/common/xui_base_view.h"
+#include "engine/text.h"
 #include "game/cross_service_activity/cross_service_event.h"
 #include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_ctrl.h"
 #include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_data.h"
@@ -398,6 +400,30 @@ TEST_F(LandWarFieldTest, OpenedBeforeAnyMiningStateTheButtonShowsNothing) {
   ASSERT_GT(btn->GetLoadedTimes(), 0);
   EXPECT_FALSE(btn->IsButtonShown());
   ViewManager::Instance->Close(ViewName::MainuiCrossZonghengWaKuangBtn);
+}
+
+// ---- ore hand-in window ----
+
+TEST_F(LandWarFieldTest, HandInAndGoMiningEachSendTheHandInOnceAndClose) {
+  ScopedNamedTable mining("CrossMiningCfg");
+  const TilePoint to = Near();
+  mining.Set(std::make_shared<const json>(json{{"minePos", {1, to.x, to.y}}, {"mine", {{{"monsterId", 2404}}}}}));
+  for (const char* button : {"btn_upload", "layout_btn"}) {
+    const std::size_t before = h.Sent<CSReqGetZongHengDaLuMineralUpload>().size();
+    ASSERT_TRUE(ViewManager::Instance->Open(ViewName::ZhongHengDaLuNpcUploadView));
+    h.Step(2);
+    XuiBaseView* win = ViewManager::Instance->GetView(ViewName::ZhongHengDaLuNpcUploadView);
+    SCZongHengDaLuMyMineralData ore;
+    ore.mutable_mymineraldata()->set_mynum(64);
+    h.Push(ore);
+    h.Step();
+    EXPECT_EQ(win->GetNode<engine::Text>("myNum")->GetString(), "已采集矿石：64");
+    ASSERT_TRUE(h.Click(win->GetNode(button))) << button;
+    h.Step(2);
+    EXPECT_EQ(h.Sent<CSReqGetZongHengDaLuMineralUpload>().size(), before + 1) << button;
+    EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::ZhongHengDaLuNpcUploadView)) << button;
+  }
+  EXPECT_EQ(role().GetMoveEndType(), MoveEndType::AiMining) << "the go-mining link walks to the mine";
 }
 
 // ---- router rows ----
