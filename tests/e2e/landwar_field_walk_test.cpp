@@ -1,7 +1,8 @@
 // The land war in the field end to end (tools/walks/landwar_field.walk): on the camp floor at
 // the siege hour the HUD's left pane with its siege button, the gate and chest pane and the
 // mining button; the siege target window's recommended camp walks the role to its city, and the
-// ore hand-in window hands the ore in. Headless and in a window.
+// ore hand-in window hands the ore in; the bounty's entry pane opens its task list and its
+// window claims a task. Headless and in a window.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +16,8 @@ namespace {
 using e2e::ReadAll;
 
 constexpr const char* kShots[] = {"road_land_war_field_hud.png", "road_land_war_siege_target.png",
-                                  "road_land_war_ore_upload.png"};
+                                  "road_land_war_ore_upload.png", "road_land_war_bounty_list.png",
+                                  "road_land_war_bounty.png"};
 
 void ExpectTheWalks(const test_support::TempDir& dir, const std::string& client) {
   EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
@@ -23,6 +25,7 @@ void ExpectTheWalks(const test_support::TempDir& dir, const std::string& client)
   EXPECT_GE(e2e::Count(server, "\"msg\":\"CSReqGetZongHengDaLuCampData\""), 1u) << "the window asks the camps";
   EXPECT_GE(e2e::Count(server, "\"msg\":\"CSMoveReq\""), 1u) << "to the camp's city";
   EXPECT_EQ(e2e::Count(server, "\"msg\":\"CSReqGetZongHengDaLuMineralUpload\""), 1u) << server;
+  EXPECT_EQ(e2e::Count(server, "\"msg\":\"CSReqDoCrossDailyRewdTask\""), 1u) << "one claim";
 }
 
 TEST(LandWarFieldWalk, HeadlessTheSiegeTargetWalksTheRoleAndTheOreIsHandedIn) {

@@ -1,8 +1,10 @@
 // The land war's HUD panes and in-scene windows, and the HUD's cross back button, beast-battle
-// pane, endless-train tip, boss refresh row and pet gift bubble.
+// pane, endless-train tip, boss refresh row and pet gift bubble; the daily bounty's panes and rank
+// window.
 #include <gtest/gtest.h>
 
 #include "cross_service_zonghengdalu.pb.h"
+#include "crossland_dailyrewd.pb.h"
 #include "game/common/obj_attr.h"
 #include "game/common/view_name.h"
 #include "game/events/boss_event_type.h"
@@ -96,6 +98,31 @@ TEST_F(LandWarFieldShots, BossRefreshRowAndGiftBubble) {
   view().GetHeadbar()->GetMonsterLayout()->setVisible(true);
   h.Step();
   ExpectNodeScreenshot(*bubble->GetView(), "hud_boss_gift_bubble");
+}
+
+TEST_F(LandWarFieldShots, DailyBountyPanesAndRankWindow) {
+  SCCrossDailyRewdViewInfo info;
+  auto* v = info.mutable_dailyrewd_view_info();
+  v->set_tcmp_id(2);
+  v->set_tcmp_name("白虎阵营");
+  for (int s : {1, 0, 0}) v->add_task_info()->set_tsk_st(s);
+  h.Push(info);
+  SCCrossDailyRewdBossInfo hp;
+  hp.add_boss_info_t(1500);
+  hp.add_boss_info_t(0);
+  h.Push(hp);
+  SCCrossDailyRewdRankInfo rank;
+  rank.set_type(2);
+  for (const char* name : {"白虎阵营", "青龙阵营"}) {
+    auto* e = rank.add_rankarr();
+    e->set_name(name);
+    e->set_score(900);
+  }
+  h.Push(rank);
+  h.Step();
+  ExpectWindowScreenshot(ViewName::CrossSerDailyRewdBossInfoView, std::nullopt, "daily_bounty_boss_pane");
+  ExpectWindowScreenshot(ViewName::CrossSerDailyRewdInfoEntryView, std::nullopt, "daily_bounty_entry_pane");
+  ExpectWindowScreenshot(ViewName::CrossLandDailyRewdRankView, std::nullopt, "daily_bounty_rank");
 }
 
 }  // namespace

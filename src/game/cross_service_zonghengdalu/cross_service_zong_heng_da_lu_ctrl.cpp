@@ -16,8 +16,12 @@
 #include "game/common/view_name.h"
 #include "game/cross_service_activity/cross_activity/cross_scene_ids.h"
 #include "game/cross_service_activity/cross_service_event.h"
+#include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_activity_view.h"
 #include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_rank_view.h"
+#include "game/cross_service_zonghengdalu/win/cross_service_zong_heng_da_lu_help_views.h"
+#include "game/cross_service_zonghengdalu/win/cross_zong_heng_da_lu_cong_lin_views.h"
 #include "game/cross_service_zonghengdalu/win/cross_zong_heng_da_lu_gong_chen_left_view.h"
+#include "game/cross_service_zonghengdalu/win/cross_zong_heng_da_lu_team_left_view.h"
 #include "game/cross_service_zonghengdalu/win/mainui_cross_zongheng_wa_kuang_btn.h"
 #include "game/cross_service_zonghengdalu/win/zhong_heng_da_lu_npc_upload_view.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -68,9 +72,15 @@ bool CrossServiceZongHengDaLuCtrl::IsCrossEndlessTrainScene(int scene_id) {
 CrossServiceZongHengDaLuCtrl::CrossServiceZongHengDaLuCtrl() {
   if (Instance != this) return;
   data_ = std::make_unique<CrossServiceZongHengDaLuData>();
+  strategy_view_ = MakeView<CrossServiceZongHengDaLuView>();
+  activity_view_ = MakeView<CrossServiceZongHengDaLuActivityView>();
   awards_view_ = MakeView<CrossServiceZongHengDaLuAwardsView>();
   rank_view_ = MakeView<CrossServiceZongHengDaLuRankView>();
+  cong_lin_left_view_ = MakeView<CrossZongHengDaLuCongLinLeftView>();
+  cong_lin_view_ = MakeView<CrossZongHengDaLuCongLinView>();
   gong_chen_view_ = MakeView<CrossZongHengDaLuGongChenLeftView>();
+  team_left_view_ = MakeView<CrossZongHengDaLuTeamLeftView>();
+  help_view_ = MakeView<CrossServiceZongHengDaLuHelpView>();
   upload_view_ = MakeView<ZhongHengDaLuNpcUploadView>();
   wa_kuang_btn_ = MakeView<MainuiCrossZonghengWaKuangBtn>();
   cd_tip_view_ = MakeView<EndlessTrainCdTipView>();
@@ -98,6 +108,12 @@ CrossServiceZongHengDaLuCtrl::CrossServiceZongHengDaLuCtrl() {
 }
 
 CrossServiceZongHengDaLuCtrl::~CrossServiceZongHengDaLuCtrl() {
+  strategy_view_.reset();
+  activity_view_.reset();
+  cong_lin_left_view_.reset();
+  cong_lin_view_.reset();
+  team_left_view_.reset();
+  help_view_.reset();
   awards_view_.reset();
   rank_view_.reset();
   gong_chen_view_.reset();

@@ -16,6 +16,12 @@
 #include "runtime/singleton_slot.h"
 #include "runtime/timer_quest.h"
 
+class CrossServiceZongHengDaLuView;
+class CrossServiceZongHengDaLuActivityView;
+class CrossZongHengDaLuCongLinLeftView;
+class CrossZongHengDaLuCongLinView;
+class CrossZongHengDaLuTeamLeftView;
+class CrossServiceZongHengDaLuHelpView;
 class CrossServiceZongHengDaLuRankView;
 class CrossServiceZongHengDaLuAwardsView;
 class CrossZongHengDaLuGongChenLeftView;
@@ -105,6 +111,7 @@ class CrossServiceZongHengDaLuCtrl : public BaseController,
   void OnCrossEndlessTrainBossStateIss(const SCCrossEndlessTrainBossStateIss& msg);
 
   CrossServiceZongHengDaLuData* GetData() const { return data_.get(); }
+  CrossServiceZongHengDaLuActivityView* GetActivityView() const { return activity_view_.get(); }
   CrossServiceZongHengDaLuRankView* GetRankView() const { return rank_view_.get(); }
   CrossServiceZongHengDaLuAwardsView* GetAwardsView() const { return awards_view_.get(); }
   EndlessTrainCdTipView* GetEndlessTrainCdTipView() const { return cd_tip_view_.get(); }
@@ -113,9 +120,15 @@ class CrossServiceZongHengDaLuCtrl : public BaseController,
 
  private:
   std::unique_ptr<CrossServiceZongHengDaLuData> data_;
+  ViewPtr<CrossServiceZongHengDaLuView> strategy_view_;
+  ViewPtr<CrossServiceZongHengDaLuActivityView> activity_view_;
   ViewPtr<CrossServiceZongHengDaLuAwardsView> awards_view_;
   ViewPtr<CrossServiceZongHengDaLuRankView> rank_view_;
+  ViewPtr<CrossZongHengDaLuCongLinLeftView> cong_lin_left_view_;
+  ViewPtr<CrossZongHengDaLuCongLinView> cong_lin_view_;
   ViewPtr<CrossZongHengDaLuGongChenLeftView> gong_chen_view_;
+  ViewPtr<CrossZongHengDaLuTeamLeftView> team_left_view_;
+  ViewPtr<CrossServiceZongHengDaLuHelpView> help_view_;
   ViewPtr<ZhongHengDaLuNpcUploadView> upload_view_;
   ViewPtr<MainuiCrossZonghengWaKuangBtn> wa_kuang_btn_;
   ViewPtr<EndlessTrainCdTipView> cd_tip_view_;

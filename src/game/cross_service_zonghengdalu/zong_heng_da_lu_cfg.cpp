@@ -68,6 +68,11 @@ std::optional<Floor> FloorOf(std::int64_t camp) {
   r.gateBossId = IntOf(*f, "gateBossId");
   if (auto it = f->find("boss"); it != f->end() && it->is_array() && !it->empty())
     r.generalId = IntOf((*it)[0], "monsterId");
+  if (auto it = f->find("npc"); it != f->end() && it->is_object()) {
+    r.npcX = IntOf(*it, "posx");
+    r.npcY = IntOf(*it, "posy");
+    r.npcId = IntOf(*it, "id");
+  }
   return r;
 }
 
@@ -106,6 +111,9 @@ std::optional<Treasure> TreasureCfg() {
       t.monsterId = m->is_array() && !m->empty() ? IntOf((*m)[0], "monsterId") : IntOf(*m, "monsterId");
     }
   }
+  if (auto it = cfg->find("npcPos"); it != cfg->end())
+    if (const std::optional<ScenePos> pos = PosOf(*it)) t.npcPos = *pos;
+  t.npcId = IntOf(*cfg, "npcId");
   return t;
 }
 

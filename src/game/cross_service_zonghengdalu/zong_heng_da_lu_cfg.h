@@ -23,6 +23,10 @@ struct Floor {
   int backY = 0;
   int gateBossId = 0;
   int generalId = 0;
+  // The camp's NPC on the floor (`npc`).
+  int npcX = 0;
+  int npcY = 0;
+  int npcId = 0;
 };
 
 struct Treasure {
@@ -31,6 +35,9 @@ struct Treasure {
   int openHour = 0;
   int openMinute = 0;
   int monsterId = 0;
+  // The NPC the forest window walks to.
+  ScenePos npcPos;
+  int npcId = 0;
 };
 
 struct Mining {
