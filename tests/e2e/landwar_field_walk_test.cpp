@@ -2,7 +2,8 @@
 // the siege hour the HUD's left pane with its siege button, the gate and chest pane and the
 // mining button; the siege target window's recommended camp walks the role to its city, and the
 // ore hand-in window hands the ore in; the bounty's entry pane opens its task list and its
-// window claims a task. Headless and in a window.
+// window claims a task; the souls are saved, the camp gift claimed, and the activity, strategy
+// and help windows drawn. Headless and in a window.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,9 +16,11 @@ namespace {
 
 using e2e::ReadAll;
 
-constexpr const char* kShots[] = {"road_land_war_field_hud.png", "road_land_war_siege_target.png",
-                                  "road_land_war_ore_upload.png", "road_land_war_bounty_list.png",
-                                  "road_land_war_bounty.png"};
+constexpr const char* kShots[] = {
+    "road_land_war_field_hud.png",         "road_land_war_siege_target.png",  "road_land_war_ore_upload.png",
+    "road_land_war_bounty_list.png",       "road_land_war_bounty.png",        "road_land_war_forest.png",
+    "road_land_war_forest_info.png",       "road_land_war_camp_standing.png", "road_land_war_activity_camp.png",
+    "road_land_war_activity_personal.png", "road_land_war_strategy.png",      "road_land_war_help.png"};
 
 void ExpectTheWalks(const test_support::TempDir& dir, const std::string& client) {
   EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
@@ -26,6 +29,7 @@ void ExpectTheWalks(const test_support::TempDir& dir, const std::string& client)
   EXPECT_GE(e2e::Count(server, "\"msg\":\"CSMoveReq\""), 1u) << "to the camp's city";
   EXPECT_EQ(e2e::Count(server, "\"msg\":\"CSReqGetZongHengDaLuMineralUpload\""), 1u) << server;
   EXPECT_EQ(e2e::Count(server, "\"msg\":\"CSReqDoCrossDailyRewdTask\""), 1u) << "one claim";
+  EXPECT_EQ(e2e::Count(server, "\"msg\":\"CSReqSendCongLinExChangeNum\""), 1u) << "one confirmed save";
 }
 
 TEST(LandWarFieldWalk, HeadlessTheSiegeTargetWalksTheRoleAndTheOreIsHandedIn) {

@@ -130,7 +130,9 @@ TEST_F(DailyRewdWindowsTest, TheCardsButtonsFollowTheTaskStateAndAClaimWaitsForT
     EXPECT_EQ(card->GetGoButton()->IsVisible(), c.go) << c.card;
     EXPECT_EQ(card->GetClaimButton()->IsVisible(), c.claim) << c.card;
     EXPECT_EQ(card->GetClaimButton()->IsEnabled(), c.enabled) << c.card;
-    if (c.claim) EXPECT_EQ(card->GetClaimButton()->GetTitleText(), c.title) << c.card;
+    if (c.claim) {
+      EXPECT_EQ(card->GetClaimButton()->GetTitleText(), c.title) << c.card;
+    }
   }
   ASSERT_TRUE(Card(1)->GetItemCell(1) && Card(1)->GetItemCell(2));
   EXPECT_TRUE(Card(1)->GetItemCell(1)->IsVisible()) << "the task's one award";
@@ -143,7 +145,8 @@ TEST_F(DailyRewdWindowsTest, TheCardsButtonsFollowTheTaskStateAndAClaimWaitsForT
   EXPECT_EQ(sent[0].optype(), 1);
   h.Step();
   EXPECT_EQ(Card(2)->GetClaimButton()->GetTitleText(), "领奖") << "nothing changes before the answer";
-  EXPECT_FALSE(h.Click(Card(3)->GetClaimButton())) << "a done task's button takes no tap";
+  h.Click(Card(3)->GetClaimButton());
+  EXPECT_EQ(h.Sent<CSReqDoCrossDailyRewdTask>().size(), 1u) << "a done task's button takes no tap";
 
   SCCrossDailyRewdTaskState done;
   for (int s : {0, 2, 2}) done.add_state_t()->set_tsk_st(s);
