@@ -22,6 +22,7 @@
 #include "game/cross_service_zonghengdalu/win/cross_zong_heng_da_lu_cong_lin_views.h"
 #include "game/cross_service_zonghengdalu/win/cross_zong_heng_da_lu_gong_chen_left_view.h"
 #include "game/cross_service_zonghengdalu/win/cross_zong_heng_da_lu_team_left_view.h"
+#include "game/cross_service_zonghengdalu/win/zhong_heng_da_lu_boss_refresh_tips_view.h"
 #include "game/cross_service_zonghengdalu/win/mainui_cross_zongheng_wa_kuang_btn.h"
 #include "game/cross_service_zonghengdalu/win/zhong_heng_da_lu_npc_upload_view.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -81,6 +82,7 @@ CrossServiceZongHengDaLuCtrl::CrossServiceZongHengDaLuCtrl() {
   gong_chen_view_ = MakeView<CrossZongHengDaLuGongChenLeftView>();
   team_left_view_ = MakeView<CrossZongHengDaLuTeamLeftView>();
   help_view_ = MakeView<CrossServiceZongHengDaLuHelpView>();
+  boss_tip_view_ = MakeView<ZhongHengDaLuBossRefreshTipsView>();
   upload_view_ = MakeView<ZhongHengDaLuNpcUploadView>();
   wa_kuang_btn_ = MakeView<MainuiCrossZonghengWaKuangBtn>();
   cd_tip_view_ = MakeView<EndlessTrainCdTipView>();
@@ -114,6 +116,7 @@ CrossServiceZongHengDaLuCtrl::~CrossServiceZongHengDaLuCtrl() {
   cong_lin_view_.reset();
   team_left_view_.reset();
   help_view_.reset();
+  boss_tip_view_.reset();
   awards_view_.reset();
   rank_view_.reset();
   gong_chen_view_.reset();

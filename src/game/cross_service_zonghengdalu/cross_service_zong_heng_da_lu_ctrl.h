@@ -22,6 +22,7 @@ class CrossZongHengDaLuCongLinLeftView;
 class CrossZongHengDaLuCongLinView;
 class CrossZongHengDaLuTeamLeftView;
 class CrossServiceZongHengDaLuHelpView;
+class ZhongHengDaLuBossRefreshTipsView;
 class CrossServiceZongHengDaLuRankView;
 class CrossServiceZongHengDaLuAwardsView;
 class CrossZongHengDaLuGongChenLeftView;
@@ -129,6 +130,7 @@ class CrossServiceZongHengDaLuCtrl : public BaseController,
   ViewPtr<CrossZongHengDaLuGongChenLeftView> gong_chen_view_;
   ViewPtr<CrossZongHengDaLuTeamLeftView> team_left_view_;
   ViewPtr<CrossServiceZongHengDaLuHelpView> help_view_;
+  ViewPtr<ZhongHengDaLuBossRefreshTipsView> boss_tip_view_;
   ViewPtr<ZhongHengDaLuNpcUploadView> upload_view_;
   ViewPtr<MainuiCrossZonghengWaKuangBtn> wa_kuang_btn_;
   ViewPtr<EndlessTrainCdTipView> cd_tip_view_;

@@ -16,6 +16,10 @@
 #include "game/cross_service_zonghengdalu/win/cross_service_zong_heng_da_lu_help_views.h"
 #include "game/cross_service_zonghengdalu/win/cross_zong_heng_da_lu_cong_lin_views.h"
 #include "game/cross_service_zonghengdalu/win/cross_zong_heng_da_lu_team_left_view.h"
+#include "game/cross_service_zonghengdalu/win/zhong_heng_da_lu_boss_refresh_tips_view.h"
+#include "game/common/view_ptr.h"
+#include "runtime/script_globals.h"
+#include "scene.pb.h"
 #include "game/scene/obj/main_role.h"
 #include "game/scene/scene.h"
 #include "support/in_game_test.h"
@@ -276,6 +280,38 @@ TEST_F(LandWarWindowsTest, EachStrategyTextSitsAtTheTopOfItsPane) {
     EXPECT_FALSE(s.empty()) << i;
     EXPECT_EQ(t->GetPosition().y, pane->GetInnerContainerSize().height) << "the text's top at the inner top";
   }
+}
+
+// ---- boss-refresh tip ----
+
+TEST_F(LandWarWindowsTest, TheBossTipShowsItsRewardsAndGoesHomeByTeleportOrToTheBossWindow) {
+  ScopedNamedTable awards("CrossServerZongHengDaLuBossRefreshAwardsCfg");
+  awards.Set(std::make_shared<const json>(json{{"showAwards", {Award(1231), Award(2281, 5)}}}));
+  auto& tip = Open<ZhongHengDaLuBossRefreshTipsView>(ViewName::ZhongHengDaLuBossRefreshTipsView);
+  for (int k = 1; k <= 5; ++k) {
+    ASSERT_TRUE(tip.GetCell(k)) << k;
+    EXPECT_EQ(tip.GetCell(k)->IsVisible(), k <= 2) << "two rewards: " << k;
+  }
+  Globals().IS_ON_CROSSSERVER = false;
+  ASSERT_TRUE(h.Click(tip.GetNode("zhdl_tip_btn")));
+  const auto tele = h.Sent<CSCommonSwitchTransmitScene>();
+  ASSERT_EQ(tele.size(), 1u) << "home asks the land war's entry teleport";
+  EXPECT_EQ(tele[0].tele_id(), 332);
+  EXPECT_FALSE(tip.IsOpen());
+
+  Globals().IS_ON_CROSSSERVER = true;
+  // The boss window is another item's; a stand-in under its name shows the tip opens it.
+  class BossStandIn : public XuiBaseView {
+   public:
+    BossStandIn() : XuiBaseView(ViewName::CrossServiceZongHengDaLuBossView) {}
+  };
+  ViewPtr<BossStandIn> boss = MakeView<BossStandIn>();
+  Open<ZhongHengDaLuBossRefreshTipsView>(ViewName::ZhongHengDaLuBossRefreshTipsView);
+  ASSERT_TRUE(h.Click(tip.GetNode("zhdl_tip_btn")));
+  Globals().IS_ON_CROSSSERVER = false;
+  EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().size(), 1u) << "no teleport on a cross server";
+  EXPECT_TRUE(boss->IsOpen()) << "the boss window opens on a cross server";
+  EXPECT_FALSE(tip.IsOpen());
 }
 
 }  // namespace
