@@ -18,6 +18,7 @@
 #include "game/cross_service_activity/cross_service_event.h"
 #include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_activity_view.h"
 #include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_rank_view.h"
+#include "game/cross_service_zonghengdalu/win/cross_service_endless_train_view.h"
 #include "game/cross_service_zonghengdalu/win/cross_service_zong_heng_da_lu_help_views.h"
 #include "game/cross_service_zonghengdalu/win/cross_zong_heng_da_lu_cong_lin_views.h"
 #include "game/cross_service_zonghengdalu/win/cross_zong_heng_da_lu_gong_chen_left_view.h"
@@ -85,6 +86,7 @@ CrossServiceZongHengDaLuCtrl::CrossServiceZongHengDaLuCtrl() {
   boss_tip_view_ = MakeView<ZhongHengDaLuBossRefreshTipsView>();
   upload_view_ = MakeView<ZhongHengDaLuNpcUploadView>();
   wa_kuang_btn_ = MakeView<MainuiCrossZonghengWaKuangBtn>();
+  endless_view_ = MakeView<CrossServiceEndlessTrainView>();
   cd_tip_view_ = MakeView<EndlessTrainCdTipView>();
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
   if (RemindManager::Instance) {
@@ -122,6 +124,7 @@ CrossServiceZongHengDaLuCtrl::~CrossServiceZongHengDaLuCtrl() {
   gong_chen_view_.reset();
   upload_view_.reset();
   wa_kuang_btn_.reset();
+  endless_view_.reset();
   cd_tip_view_.reset();
   data_.reset();
 }

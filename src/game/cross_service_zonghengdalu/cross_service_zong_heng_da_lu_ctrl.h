@@ -23,6 +23,7 @@ class CrossZongHengDaLuCongLinView;
 class CrossZongHengDaLuTeamLeftView;
 class CrossServiceZongHengDaLuHelpView;
 class ZhongHengDaLuBossRefreshTipsView;
+class CrossServiceEndlessTrainView;
 class CrossServiceZongHengDaLuRankView;
 class CrossServiceZongHengDaLuAwardsView;
 class CrossZongHengDaLuGongChenLeftView;
@@ -133,6 +134,7 @@ class CrossServiceZongHengDaLuCtrl : public BaseController,
   ViewPtr<ZhongHengDaLuBossRefreshTipsView> boss_tip_view_;
   ViewPtr<ZhongHengDaLuNpcUploadView> upload_view_;
   ViewPtr<MainuiCrossZonghengWaKuangBtn> wa_kuang_btn_;
+  ViewPtr<CrossServiceEndlessTrainView> endless_view_;
   ViewPtr<EndlessTrainCdTipView> cd_tip_view_;
   // The local midnight last seen by the boss-refresh check, and the (hour, minute) entries
   // already announced that day.

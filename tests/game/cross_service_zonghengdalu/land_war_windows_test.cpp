@@ -13,6 +13,7 @@
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/cross_service_zonghengdalu/win/cross_service_endless_train_view.h"
 #include "game/cross_service_zonghengdalu/win/cross_service_zong_heng_da_lu_help_views.h"
 #include "game/cross_service_zonghengdalu/win/cross_zong_heng_da_lu_cong_lin_views.h"
 #include "game/cross_service_zonghengdalu/win/cross_zong_heng_da_lu_team_left_view.h"
@@ -312,6 +313,36 @@ TEST_F(LandWarWindowsTest, TheBossTipShowsItsRewardsAndGoesHomeByTeleportOrToThe
   EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().size(), 1u) << "no teleport on a cross server";
   EXPECT_TRUE(boss->IsOpen()) << "the boss window opens on a cross server";
   EXPECT_FALSE(tip.IsOpen());
+}
+
+// ---- endless train ----
+
+TEST_F(LandWarWindowsTest, TheEndlessTrainWindowAsksOnEachOpenAndEnterAlwaysSends) {
+  const auto asked = h.Sent<CSCrossEndlessTrainInfoReq>().size();
+  auto& v = Open<CrossServiceEndlessTrainView>(ViewName::CrossServerEndlessTrainView);
+  v.Close();
+  h.Step();
+  Open<CrossServiceEndlessTrainView>(ViewName::CrossServerEndlessTrainView);
+  EXPECT_EQ(h.Sent<CSCrossEndlessTrainInfoReq>().size(), asked + 2) << "two opens, two requests";
+  EXPECT_FALSE(v.GetCells().empty()) << "the endless train's row shows its rewards";
+  const struct {
+    int state;
+    const char* tips;
+    const char* button;
+  } cases[] = {{0, "每天17:20分开启", "未开启"}, {2, "每天17:20分开启", "未开启"}, {1, "活动已开启", "进入试炼"}};
+  std::size_t sent = 0;
+  for (const auto& c : cases) {
+    SCCrossEndlessTrainInfoIss msg;
+    msg.set_act_state(c.state);
+    h.Push(msg);
+    h.Step();
+    EXPECT_EQ(TextOf(v, "txt_act_tips"), c.tips) << c.state;
+    auto* btn = v.GetNode<engine::Button>("btn_enter_act");
+    ASSERT_TRUE(btn);
+    EXPECT_EQ(btn->GetTitleText(), c.button) << c.state;
+    ASSERT_TRUE(h.Click(btn));
+    EXPECT_EQ(h.Sent<CSEnterCrossEndlessTrainReq>().size(), ++sent) << "the server decides: " << c.state;
+  }
 }
 
 }  // namespace
