@@ -20,7 +20,8 @@ constexpr const char* kShots[] = {
     "road_land_war_field_hud.png",         "road_land_war_siege_target.png",  "road_land_war_ore_upload.png",
     "road_land_war_bounty_list.png",       "road_land_war_bounty.png",        "road_land_war_forest.png",
     "road_land_war_forest_info.png",       "road_land_war_camp_standing.png", "road_land_war_activity_camp.png",
-    "road_land_war_activity_personal.png", "road_land_war_strategy.png",      "road_land_war_help.png"};
+    "road_land_war_activity_personal.png", "road_land_war_strategy.png",      "road_land_war_help.png",
+    "road_land_war_endless_train.png"};
 
 void ExpectTheWalks(const test_support::TempDir& dir, const std::string& client) {
   EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
@@ -30,6 +31,7 @@ void ExpectTheWalks(const test_support::TempDir& dir, const std::string& client)
   EXPECT_EQ(e2e::Count(server, "\"msg\":\"CSReqGetZongHengDaLuMineralUpload\""), 1u) << server;
   EXPECT_EQ(e2e::Count(server, "\"msg\":\"CSReqDoCrossDailyRewdTask\""), 1u) << "one claim";
   EXPECT_EQ(e2e::Count(server, "\"msg\":\"CSReqSendCongLinExChangeNum\""), 1u) << "one confirmed save";
+  EXPECT_EQ(e2e::Count(server, "\"msg\":\"CSEnterCrossEndlessTrainReq\""), 1u) << "one enter request";
 }
 
 TEST(LandWarFieldWalk, HeadlessTheSiegeTargetWalksTheRoleAndTheOreIsHandedIn) {
