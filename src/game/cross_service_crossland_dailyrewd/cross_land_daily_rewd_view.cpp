@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "audio/audio_manager.h"
+#include "core/stage_consts.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
@@ -20,6 +21,7 @@
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/scene/scene.h"
 #include "runtime/format_text.h"
+#include "runtime/script_globals.h"
 #include "runtime/status.h"
 
 namespace {
@@ -271,8 +273,8 @@ void CrossLandDailyRewdInfoView::ReleaseCallBack() {
 
 // ---- the in-scene panes ----
 
-DailyRewdPane::DailyRewdPane(std::string_view name, int record, std::string_view root)
-    : XuiBaseView(name), root_(root) {
+DailyRewdPane::DailyRewdPane(std::string_view name, int record, std::string_view root, double above)
+    : XuiBaseView(name), root_(root), above_(above) {
   is_modal = false;
   is_async_load = true;
   zorder = -1;
@@ -285,9 +287,12 @@ void DailyRewdPane::LoadCallBack(int, int loaded_times) {
   if (loaded_times != 1) return;
   if (engine::Node* layout = GetNode(root_)) {
     // The window's root stands at the screen's centre; the pane sits at the left edge.
+    // The window's root stands at the screen's centre; the pane sits over the scene left of the
+    // role, clear of the HUD's side panels.
+    const GlobalData& g = Globals().Slot<GlobalData>();
     const engine::Node* root = GetRootNode();
     const engine::Vec2 origin = root ? root->ConvertToWorldSpace({0, 0}) : engine::Vec2{};
-    layout->SetPosition(kLeft - origin.x, kUp - origin.y);
+    layout->SetPosition(g.screen_w / 2 + kLeftOfCentre - origin.x, g.screen_h / 2 + above_ - origin.y);
   }
 }
 
@@ -296,7 +301,7 @@ void DailyRewdPane::CloseCallBack() { PlaySound(); }
 void DailyRewdPane::ShowIndexCallBack(int tab) { Flush(tab); }
 
 CrossLandDailyRewdInfoEntryView::CrossLandDailyRewdInfoEntryView()
-    : DailyRewdPane(ViewName::CrossSerDailyRewdInfoEntryView, 4, "layout_dailyrewd_entry") {}
+    : DailyRewdPane(ViewName::CrossSerDailyRewdInfoEntryView, 4, "layout_dailyrewd_entry", 60) {}
 
 void CrossLandDailyRewdInfoEntryView::LoadCallBack(int tab, int loaded_times) {
   DailyRewdPane::LoadCallBack(tab, loaded_times);
@@ -310,7 +315,7 @@ void CrossLandDailyRewdInfoEntryView::LoadCallBack(int tab, int loaded_times) {
 }
 
 CrossLandDailyRewdBossInfoView::CrossLandDailyRewdBossInfoView()
-    : DailyRewdPane(ViewName::CrossSerDailyRewdBossInfoView, 5, "layout_dailyrewd_boss") {}
+    : DailyRewdPane(ViewName::CrossSerDailyRewdBossInfoView, 5, "layout_dailyrewd_boss", -110) {}
 
 CrossLandDailyRewdBossInfoView::~CrossLandDailyRewdBossInfoView() = default;
 

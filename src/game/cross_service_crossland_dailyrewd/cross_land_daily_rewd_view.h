@@ -110,14 +110,14 @@ class CrossLandDailyRewdInfoView : public XuiBaseView {
   TimerHandle timer_;
 };
 
-// A small window under the others whose touches pass through, left of the screen's middle.
+// A small window under the others whose touches pass through, over the scene left of the role.
 class DailyRewdPane : public XuiBaseView {
  public:
-  static constexpr double kLeft = 20;
-  static constexpr double kUp = 330;
+  static constexpr double kLeftOfCentre = -200;
 
  protected:
-  DailyRewdPane(std::string_view name, int record, std::string_view root);
+  // `above` the screen's centre, the entry pane over the boss pane.
+  DailyRewdPane(std::string_view name, int record, std::string_view root, double above);
   void LoadCallBack(int tab, int loaded_times) override;
   void OpenCallBack() override;
   void CloseCallBack() override;
@@ -125,6 +125,7 @@ class DailyRewdPane : public XuiBaseView {
 
  private:
   std::string root_;
+  double above_ = 0;
 };
 
 class CrossLandDailyRewdInfoEntryView : public DailyRewdPane {
