@@ -97,7 +97,7 @@ class DailyRewdWindowsTest : public InGameTest {
   template <class T>
   T& Open(std::string_view name, std::optional<int> tab = std::nullopt) {
     EXPECT_TRUE(ViewManager::Instance->Open(name, tab)) << name;
-    h.Step(3);
+    h.Step(5);
     return *h.Window<T>(name);
   }
   CrossLandDailyRewdRender* Card(int n) {

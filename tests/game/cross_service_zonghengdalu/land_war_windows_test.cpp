@@ -10,6 +10,7 @@
 #include "engine/list_view.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -21,6 +22,7 @@
 #include "game/common/view_ptr.h"
 #include "runtime/script_globals.h"
 #include "scene.pb.h"
+#include "game/role/role_data.h"
 #include "game/scene/obj/main_role.h"
 #include "game/scene/scene.h"
 #include "support/in_game_test.h"
@@ -228,9 +230,10 @@ TEST_F(LandWarWindowsTest, TheRoleLinesFollowTheRoleRecordAndTheGoWalksToTheCamp
   for (int c = 1; c <= 8; ++c)
     rows.push_back(json{{"sceneId", 1}, {"npc", {{"posx", to.x}, {"posy", to.y}, {"id", 190 + c}}}});
   floors.Set(std::make_shared<const json>(json{{"floors", rows}}));
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CAMP, 0);
   ASSERT_TRUE(h.Click(v.GetNode("btn1")));
   EXPECT_EQ(role().GetMoveEndType(), MoveEndType::NpcTask);
-  EXPECT_EQ(role().GetMoveEndTarget(), 191) << "the road role's camp 0 counts as 1";
+  EXPECT_EQ(role().GetMoveEndTarget(), 191) << "camp 0 counts as 1";
   EXPECT_FALSE(v.IsOpen());
 }
 
