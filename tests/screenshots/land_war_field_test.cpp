@@ -6,6 +6,7 @@
 #include "cross_service_zonghengdalu.pb.h"
 #include "crossland_dailyrewd.pb.h"
 #include "game/common/obj_attr.h"
+#include "game/common/tab_index.h"
 #include "game/common/view_name.h"
 #include "game/events/boss_event_type.h"
 #include "game/kunshouzhidou/kun_shou_zhi_dou_data.h"
@@ -123,6 +124,44 @@ TEST_F(LandWarFieldShots, DailyBountyPanesAndRankWindow) {
   ExpectWindowScreenshot(ViewName::CrossSerDailyRewdBossInfoView, std::nullopt, "daily_bounty_boss_pane");
   ExpectWindowScreenshot(ViewName::CrossSerDailyRewdInfoEntryView, std::nullopt, "daily_bounty_entry_pane");
   ExpectWindowScreenshot(ViewName::CrossLandDailyRewdRankView, std::nullopt, "daily_bounty_rank");
+}
+
+TEST_F(LandWarFieldShots, DailyBountyWindows) {
+  SCCrossDailyRewdViewInfo info;
+  auto* v = info.mutable_dailyrewd_view_info();
+  v->set_tcmp_id(2);
+  v->set_tcmp_name("白虎阵营");
+  for (int s : {1, 0, 2}) {
+    auto* t = v->add_task_info();
+    t->set_tsk_st(s);
+    t->set_prog_num(3);
+    t->set_boss_st(90);
+  }
+  h.Push(info);
+  h.Step();
+  ExpectWindowScreenshot(ViewName::CrossServerDailyRewdView, std::nullopt, "daily_bounty");
+  ExpectWindowScreenshot(ViewName::CrossServerDailyRewdInfoListView, std::nullopt, "daily_bounty_tasks");
+}
+
+TEST_F(LandWarFieldShots, LandWarWindows) {
+  SCZongHengDaLuRankGiftInfo gift;
+  gift.mutable_rankgiftdata()->set_myranknum(7);
+  gift.mutable_rankgiftdata()->set_myrankgiftstate(1);
+  gift.mutable_rankgiftdata()->set_myteamranknum(2);
+  gift.mutable_rankgiftdata()->set_myteamscore(3200);
+  h.Push(gift);
+  h.Step();
+  ExpectWindowScreenshot(ViewName::CrossServiceZongHengDaLuActivityView, TabIndex::cross_zonghengdalu_1,
+                         "land_war_activity_camp");
+  ExpectWindowScreenshot(ViewName::CrossServiceZongHengDaLuActivityView, TabIndex::cross_zonghengdalu_2,
+                         "land_war_activity_personal");
+  ExpectWindowScreenshot(ViewName::CrossZongHengDaLuCongLinLeftView, std::nullopt, "land_war_forest_info");
+  ExpectWindowScreenshot(ViewName::CrossZongHengDaLuCongLinView, std::nullopt, "land_war_forest");
+  ExpectWindowScreenshot(ViewName::CrossZongHengDaLuTeamLeftView, std::nullopt, "land_war_camp_standing");
+  ExpectWindowScreenshot(ViewName::CrossServiceZongHengDaLuView, std::nullopt, "land_war_strategy");
+  ExpectWindowScreenshot(ViewName::CrossServiceZongHengDaLuHelpView, std::nullopt, "land_war_help");
+  ExpectWindowScreenshot(ViewName::ZhongHengDaLuBossRefreshTipsView, std::nullopt, "land_war_boss_tip");
+  ExpectWindowScreenshot(ViewName::CrossServerEndlessTrainView, std::nullopt, "land_war_endless_train");
 }
 
 }  // namespace
