@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/named_tables.h"
+#include "cross_activity.pb.h"
 #include "crossland_dailyrewd.pb.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
@@ -46,7 +47,15 @@ class DailyRewdWindowsTest : public InGameTest {
     test_support::OpenEveryWindow();
     RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CAMP, 3);
     UseTable(1);
+    // The bounty runs, so the controller's pane check keeps the panes open in scene 1.
+    SCCrossServiceActivityState running;
+    auto* e = running.add_activitystate();
+    e->set_id(8);
+    e->set_state(1);
+    h.Push(running);
+    h.Step();
   }
+  std::size_t ViewAsks() { return h.Sent<CSReqGetCrossDailyRewdViewInfo>().size(); }
   MainRole& role() { return *Scene::Instance->GetMainRole(); }
   CrossLandDailyRewdData& data() { return *CrossLandDailyRewdData::Instance; }
   // Camp 2's monsters (shipped records 3102, 3202, 3302) stand next to the role in scene 1; the
@@ -73,6 +82,7 @@ class DailyRewdWindowsTest : public InGameTest {
                {{"num", 1}, {"addScore", 20}}}},
              {"campCfg", camps}}));
     CrossLandDailyRewdCtrl::Instance->SetSelfCampSceneIdMap();
+    CrossLandDailyRewdCtrl::Instance->ReadSceneLists();
   }
   void ViewInfo(std::vector<std::pair<int, int>> tasks, const std::string& name = "白虎阵营", int boss_st = 30) {
     SCCrossDailyRewdViewInfo msg;
@@ -113,8 +123,9 @@ class DailyRewdWindowsTest : public InGameTest {
 };
 
 TEST_F(DailyRewdWindowsTest, TheCardsButtonsFollowTheTaskStateAndAClaimWaitsForTheAnswer) {
+  const std::size_t asked = ViewAsks();
   auto& view = Open<CrossLandDailyRewdView>(ViewName::CrossServerDailyRewdView);
-  EXPECT_EQ(h.Sent<CSReqGetCrossDailyRewdViewInfo>().size(), 1u) << "asked on open";
+  EXPECT_EQ(ViewAsks(), asked + 1) << "asked on open";
   ASSERT_TRUE(view.GetList());
   EXPECT_EQ(view.GetList()->GetCount(), 0) << "empty before the first answer";
   ViewInfo({{0, 3}, {1, 1}, {2, 1}});
@@ -157,7 +168,7 @@ TEST_F(DailyRewdWindowsTest, TheCardsButtonsFollowTheTaskStateAndAClaimWaitsForT
 
   view.Close();
   Open<CrossLandDailyRewdView>(ViewName::CrossServerDailyRewdView);
-  EXPECT_EQ(h.Sent<CSReqGetCrossDailyRewdViewInfo>().size(), 2u) << "asked again on each open";
+  EXPECT_EQ(ViewAsks(), asked + 2) << "asked again on each open";
 }
 
 TEST_F(DailyRewdWindowsTest, TheGoButtonWalksToTheTasksMonsterAndTheRankButtonOpensTheClaimPage) {
@@ -217,8 +228,9 @@ TEST_F(DailyRewdWindowsTest, TheCountdownShowsUntilTheRefreshMomentAndThePresent
 
 TEST_F(DailyRewdWindowsTest, TheTaskRowsButtonWalksToTheMonsterOrTheBountyNpcAndCloses) {
   ViewInfo({{0, 0}, {1, 1}, {2, 1}});
+  const std::size_t asked = ViewAsks();
   auto& list = Open<CrossLandDailyRewdInfoView>(ViewName::CrossServerDailyRewdInfoListView);
-  EXPECT_EQ(h.Sent<CSReqGetCrossDailyRewdViewInfo>().size(), 1u);
+  EXPECT_EQ(ViewAsks(), asked + 1);
   const char* titles[] = {"前往", "完成", "已完成"};
   for (int n = 1; n <= 3; ++n) {
     ASSERT_TRUE(Row(n) && Row(n)->GetButton()) << n;
