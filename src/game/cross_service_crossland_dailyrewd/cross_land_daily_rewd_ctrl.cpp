@@ -14,6 +14,7 @@
 #include "game/common/view_name.h"
 #include "game/cross_service_activity/cross_activity/cross_activity_data.h"
 #include "game/cross_service_activity/cross_service_event.h"
+#include "game/cross_service_crossland_dailyrewd/cross_land_daily_rewd_view.h"
 #include "game/events/object_event_type.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
@@ -33,6 +34,11 @@ CrossLandDailyRewdCtrl::CrossLandDailyRewdCtrl() {
   if (Instance != this) return;
   ReadSceneLists();
   data_ = std::make_unique<CrossLandDailyRewdData>();
+  view_ = MakeView<CrossLandDailyRewdView>();
+  info_view_ = MakeView<CrossLandDailyRewdInfoView>();
+  entry_view_ = MakeView<CrossLandDailyRewdInfoEntryView>();
+  boss_view_ = MakeView<CrossLandDailyRewdBossInfoView>();
+  rank_view_ = MakeView<CrossLandDailyRewdRankView>();
   if (RemindManager::Instance)
     RemindManager::Instance->RegisterCheckRemind([this](std::string_view n) { return GetRemindNum(n); },
                                                  RemindName::CrossLandDailyRewd);
@@ -61,7 +67,14 @@ void CrossLandDailyRewdCtrl::ReadSceneLists() {
   BossHpShowMapId = SceneList("hpSceneIdList");
 }
 
-CrossLandDailyRewdCtrl::~CrossLandDailyRewdCtrl() { data_.reset(); }
+CrossLandDailyRewdCtrl::~CrossLandDailyRewdCtrl() {
+  view_.reset();
+  info_view_.reset();
+  entry_view_.reset();
+  boss_view_.reset();
+  rank_view_.reset();
+  data_.reset();
+}
 
 void CrossLandDailyRewdCtrl::OnRecvMainRoleInfo() {
   SetSelfCampSceneIdMap();

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/common/base_controller.h"
+#include "game/common/view_ptr.h"
 #include "game/cross_service_crossland_dailyrewd/cross_land_daily_rewd_data.h"
 #include "runtime/singleton_slot.h"
 
@@ -15,6 +16,11 @@ class SCCrossDailyRewdTaskState;
 class SCCrossDailyRewdMyInfo;
 class SCCrossDailyRewdRankInfo;
 class SCCrossDailyRewdBossInfo;
+class CrossLandDailyRewdView;
+class CrossLandDailyRewdInfoView;
+class CrossLandDailyRewdInfoEntryView;
+class CrossLandDailyRewdBossInfoView;
+class CrossLandDailyRewdRankView;
 
 class CrossLandDailyRewdCtrl : public BaseController,
                                public Singleton<CrossLandDailyRewdCtrl, SingletonPolicy::ReplaceFirst> {
@@ -61,4 +67,9 @@ class CrossLandDailyRewdCtrl : public BaseController,
   std::set<int> InfoEntryShowMapId;
   std::set<int> BossHpShowMapId;
   std::unique_ptr<CrossLandDailyRewdData> data_;
+  ViewPtr<CrossLandDailyRewdView> view_;
+  ViewPtr<CrossLandDailyRewdInfoView> info_view_;
+  ViewPtr<CrossLandDailyRewdInfoEntryView> entry_view_;
+  ViewPtr<CrossLandDailyRewdBossInfoView> boss_view_;
+  ViewPtr<CrossLandDailyRewdRankView> rank_view_;
 };

@@ -16,7 +16,16 @@
 #include "game/common/view_name.h"
 #include "game/cross_service_activity/cross_activity/cross_scene_ids.h"
 #include "game/cross_service_activity/cross_service_event.h"
+#include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_activity_view.h"
 #include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_rank_view.h"
+#include "game/cross_service_zonghengdalu/win/cross_service_endless_train_view.h"
+#include "game/cross_service_zonghengdalu/win/cross_service_zong_heng_da_lu_help_views.h"
+#include "game/cross_service_zonghengdalu/win/cross_zong_heng_da_lu_cong_lin_views.h"
+#include "game/cross_service_zonghengdalu/win/cross_zong_heng_da_lu_gong_chen_left_view.h"
+#include "game/cross_service_zonghengdalu/win/cross_zong_heng_da_lu_team_left_view.h"
+#include "game/cross_service_zonghengdalu/win/zhong_heng_da_lu_boss_refresh_tips_view.h"
+#include "game/cross_service_zonghengdalu/win/mainui_cross_zongheng_wa_kuang_btn.h"
+#include "game/cross_service_zonghengdalu/win/zhong_heng_da_lu_npc_upload_view.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
@@ -65,8 +74,19 @@ bool CrossServiceZongHengDaLuCtrl::IsCrossEndlessTrainScene(int scene_id) {
 CrossServiceZongHengDaLuCtrl::CrossServiceZongHengDaLuCtrl() {
   if (Instance != this) return;
   data_ = std::make_unique<CrossServiceZongHengDaLuData>();
+  strategy_view_ = MakeView<CrossServiceZongHengDaLuView>();
+  activity_view_ = MakeView<CrossServiceZongHengDaLuActivityView>();
   awards_view_ = MakeView<CrossServiceZongHengDaLuAwardsView>();
   rank_view_ = MakeView<CrossServiceZongHengDaLuRankView>();
+  cong_lin_left_view_ = MakeView<CrossZongHengDaLuCongLinLeftView>();
+  cong_lin_view_ = MakeView<CrossZongHengDaLuCongLinView>();
+  gong_chen_view_ = MakeView<CrossZongHengDaLuGongChenLeftView>();
+  team_left_view_ = MakeView<CrossZongHengDaLuTeamLeftView>();
+  help_view_ = MakeView<CrossServiceZongHengDaLuHelpView>();
+  boss_tip_view_ = MakeView<ZhongHengDaLuBossRefreshTipsView>();
+  upload_view_ = MakeView<ZhongHengDaLuNpcUploadView>();
+  wa_kuang_btn_ = MakeView<MainuiCrossZonghengWaKuangBtn>();
+  endless_view_ = MakeView<CrossServiceEndlessTrainView>();
   cd_tip_view_ = MakeView<EndlessTrainCdTipView>();
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
   if (RemindManager::Instance) {
@@ -92,8 +112,19 @@ CrossServiceZongHengDaLuCtrl::CrossServiceZongHengDaLuCtrl() {
 }
 
 CrossServiceZongHengDaLuCtrl::~CrossServiceZongHengDaLuCtrl() {
+  strategy_view_.reset();
+  activity_view_.reset();
+  cong_lin_left_view_.reset();
+  cong_lin_view_.reset();
+  team_left_view_.reset();
+  help_view_.reset();
+  boss_tip_view_.reset();
   awards_view_.reset();
   rank_view_.reset();
+  gong_chen_view_.reset();
+  upload_view_.reset();
+  wa_kuang_btn_.reset();
+  endless_view_.reset();
   cd_tip_view_.reset();
   data_.reset();
 }
@@ -290,7 +321,10 @@ void CrossServiceZongHengDaLuCtrl::OnSCZongHengDaLuMyMineralData(const SCZongHen
 
 void CrossServiceZongHengDaLuCtrl::OnSCZongHengDaLuMineralState(const SCZongHengDaLuMineralState& msg) {
   data_->mineralState = msg.state();
+  const bool carrying_changed = msg.has_have_mineral() && msg.have_mineral() != data_->haveMineral;
+  if (msg.has_have_mineral()) data_->haveMineral = msg.have_mineral();
   Fire(CrossServiceEvent::CrossServiceZongHengDaLuMineralState);
+  if (carrying_changed) Fire(CrossServiceEvent::CrossServiceZongHengDaLuFindNpc);
 }
 
 void CrossServiceZongHengDaLuCtrl::OnCrossEndlessTrainInfoIss(const SCCrossEndlessTrainInfoIss& msg) {

@@ -16,8 +16,19 @@
 #include "runtime/singleton_slot.h"
 #include "runtime/timer_quest.h"
 
+class CrossServiceZongHengDaLuView;
+class CrossServiceZongHengDaLuActivityView;
+class CrossZongHengDaLuCongLinLeftView;
+class CrossZongHengDaLuCongLinView;
+class CrossZongHengDaLuTeamLeftView;
+class CrossServiceZongHengDaLuHelpView;
+class ZhongHengDaLuBossRefreshTipsView;
+class CrossServiceEndlessTrainView;
 class CrossServiceZongHengDaLuRankView;
 class CrossServiceZongHengDaLuAwardsView;
+class CrossZongHengDaLuGongChenLeftView;
+class MainuiCrossZonghengWaKuangBtn;
+class ZhongHengDaLuNpcUploadView;
 
 class CrossServiceZongHengDaLuCtrl : public BaseController,
                                      public Singleton<CrossServiceZongHengDaLuCtrl, SingletonPolicy::ReplaceFirst> {
@@ -102,14 +113,28 @@ class CrossServiceZongHengDaLuCtrl : public BaseController,
   void OnCrossEndlessTrainBossStateIss(const SCCrossEndlessTrainBossStateIss& msg);
 
   CrossServiceZongHengDaLuData* GetData() const { return data_.get(); }
+  CrossServiceZongHengDaLuActivityView* GetActivityView() const { return activity_view_.get(); }
   CrossServiceZongHengDaLuRankView* GetRankView() const { return rank_view_.get(); }
   CrossServiceZongHengDaLuAwardsView* GetAwardsView() const { return awards_view_.get(); }
   EndlessTrainCdTipView* GetEndlessTrainCdTipView() const { return cd_tip_view_.get(); }
+  CrossZongHengDaLuGongChenLeftView* GetGongChenView() const { return gong_chen_view_.get(); }
+  MainuiCrossZonghengWaKuangBtn* GetWaKuangBtn() const { return wa_kuang_btn_.get(); }
 
  private:
   std::unique_ptr<CrossServiceZongHengDaLuData> data_;
+  ViewPtr<CrossServiceZongHengDaLuView> strategy_view_;
+  ViewPtr<CrossServiceZongHengDaLuActivityView> activity_view_;
   ViewPtr<CrossServiceZongHengDaLuAwardsView> awards_view_;
   ViewPtr<CrossServiceZongHengDaLuRankView> rank_view_;
+  ViewPtr<CrossZongHengDaLuCongLinLeftView> cong_lin_left_view_;
+  ViewPtr<CrossZongHengDaLuCongLinView> cong_lin_view_;
+  ViewPtr<CrossZongHengDaLuGongChenLeftView> gong_chen_view_;
+  ViewPtr<CrossZongHengDaLuTeamLeftView> team_left_view_;
+  ViewPtr<CrossServiceZongHengDaLuHelpView> help_view_;
+  ViewPtr<ZhongHengDaLuBossRefreshTipsView> boss_tip_view_;
+  ViewPtr<ZhongHengDaLuNpcUploadView> upload_view_;
+  ViewPtr<MainuiCrossZonghengWaKuangBtn> wa_kuang_btn_;
+  ViewPtr<CrossServiceEndlessTrainView> endless_view_;
   ViewPtr<EndlessTrainCdTipView> cd_tip_view_;
   // The local midnight last seen by the boss-refresh check, and the (hour, minute) entries
   // already announced that day.

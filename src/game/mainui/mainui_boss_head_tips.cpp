@@ -10,6 +10,7 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/mohunmibao_event.h"
+#include "game/pet/pet_data.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
 #include "runtime/status.h"
@@ -36,52 +37,78 @@ void MainuiBossGiftTips::Init(MainuiMultiLayout* parent) {
   if (!parent || !parent->TextLayout()) return;
   root_ = engine::Layout::Create();
   root_->SetName("boss_gift_tips");
-  root_->SetContentSize({240, 80});
-  root_->SetPosition(40, -180);
+  root_->SetContentSize({75, 105});
+  root_->SetPosition(125, -40);
   root_->SetVisible(false);
-  auto bg = engine::ImageView::Create(ResPath::GetCommon("icon_tips_bg"));
+  auto bg = engine::ImageView::Create(ResPath::GetCommon("chat_tips_bg"));
+  bg->SetName("boss_gift_tips_bg");
   bg->SetScale9Enabled(true);
-  bg->SetContentSize({240, 80});
-  bg->SetAnchorPoint({0, 0});
+  bg->SetCapInsets({37, 9, 5, 5});
+  bg->SetContentSize({210, 100});
+  bg->SetAnchorPoint({0.5, 0.5});
+  // Upside down: the pointer faces the boss head above.
+  bg->SetScaleY(-1);
+  bg->SetPosition(37.5, 52.5);
   root_->AddChild(bg);
   auto text = engine::RichText::Create();
-  RichTextUtil::ParseRichText(text.get(), Language::Text("Pet", "BuyPetText"), 18);
-  text->SetPosition(120, 55);
-  root_->AddChild(text);
-  auto btn = engine::Button::Create(ResPath::GetCommon("btn_103"));
-  btn->SetName("boss_gift_tips_go");
-  btn->SetTitleText(Language::Text("Pet", "GoToText"));
-  btn->SetContentSize({100, 36});
-  btn->SetAnchorPoint({0.5, 0.5});
-  btn->SetPosition(120, 20);
-  btn->AddClickEventListener([this](engine::Node*) {
+  text->SetName("boss_gift_tips_text");
+  text->SetContentSize({196, 22});
+  RichTextUtil::ParseRichText(text.get(), Language::Text("Pet", "BuyPetText"), 20);
+  text->SetAnchorPoint({0.5, 0.5});
+  text->SetPosition(37.5, 70);
+  root_->AddChild(text, 1);
+  btn_ = engine::Button::Create(ResPath::GetCommon("btn_3"));
+  btn_->SetName("boss_gift_tips_go");
+  btn_->SetTitleText(Language::Text("Pet", "GoToText"));
+  btn_->SetTitleFontSize(20);
+  btn_->SetTitleColor({0xff, 0xec, 0xc2});
+  btn_->SetContentSize({100, 36});
+  btn_->SetAnchorPoint({0.5, 0.5});
+  btn_->SetPosition(37.5, 28);
+  btn_->AddClickEventListener([this](engine::Node*) {
     Close();
     OpenView(ViewName::PetPrettyGift);
   });
-  root_->AddChild(btn);
-  parent->TextLayout()->AddChild(root_, 50);
+  root_->AddChild(btn_, 2);
+  parent->TextLayout()->AddChild(root_, 999);
+}
+
+bool MainuiBossGiftTips::Eligible() {
+  const std::int64_t level = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) : 0;
+  if (level < kMinLevel || !PetData::Instance) return false;
+  for (int tab = TabIndex::pet_pretty_gift_1; tab <= TabIndex::pet_pretty_gift_7; ++tab)
+    if (PetData::Instance->GetPetPrettyGiftTabShow(tab)) return true;
+  return false;
 }
 
 void MainuiBossGiftTips::SetShow() {
-  if (!root_ || IsShown()) return;
-  if (forbid_until_ && Status::NowTime < *forbid_until_) return;
-  const std::int64_t level = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) : 0;
+  if (!root_) return;
   const int scene = Scene::Instance ? Scene::Instance->GetSceneId() : 0;
-  if (level < kMinLevel || (scene >= 131 && scene <= 134)) return;
+  if (scene >= 131 && scene <= 134) {
+    // Hidden at once; a running close timer still ends in the rest.
+    root_->SetVisible(false);
+    return;
+  }
+  if (!Eligible() || !is_can_show_) return;
   root_->SetVisible(true);
   close_timer_ = GlobalTimerQuest::AddDelayTimer([this] { Close(); }, kShowSeconds);
 }
 
 void MainuiBossGiftTips::Close() {
   close_timer_.Cancel();
-  forbid_until_ = Status::NowTime + kForbidSeconds;
+  is_can_show_ = false;
   if (root_) root_->SetVisible(false);
+  // Each close starts a rest; the one that ends first allows the bubble again.
+  if (!rest_timer_.Active())
+    rest_timer_ = GlobalTimerQuest::AddDelayTimer([this] { is_can_show_ = true; }, kForbidSeconds);
 }
 
 void MainuiBossGiftTips::DeleteMe() {
   close_timer_.Cancel();
+  rest_timer_.Cancel();
   if (root_) root_->RemoveFromParent();
   root_ = nullptr;
+  btn_ = nullptr;
 }
 
 // ---- MainuiShuangDaoBubble --------------------------------------------------------------------

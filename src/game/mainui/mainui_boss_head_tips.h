@@ -9,9 +9,9 @@
 #include "runtime/event_system.h"
 #include "runtime/timer_quest.h"
 
-// The pet gift tip: shown at most once an hour, from level 160, never in scenes 131 to 134;
-// a shown tip closes itself after 60 s. Whether the pet gift window has a tab to offer is the
-// pet feature's and not asked here.
+// The pet gift bubble: from level 160 while a pet gift tab has packs to sell, never in scenes
+// 131 to 134. It hides 60 s after the last request that showed it or on its button, then rests
+// for an hour.
 class MainuiBossGiftTips {
  public:
   static constexpr int kMinLevel = 160;
@@ -27,13 +27,18 @@ class MainuiBossGiftTips {
   void SetShow();
   void Close();
   bool IsShown() const { return root_ && root_->IsVisible(); }
+  bool IsCanShow() const { return is_can_show_; }
   engine::Node* GetView() const { return root_.get(); }
+  engine::Button* GetButton() const { return btn_.get(); }
   void DeleteMe();
 
  private:
+  static bool Eligible();
   engine::RefPtr<engine::Layout> root_;
+  engine::RefPtr<engine::Button> btn_;
   TimerHandle close_timer_;
-  std::optional<double> forbid_until_;
+  TimerHandle rest_timer_;
+  bool is_can_show_ = true;
 };
 
 // The dual-blade bubble: opens only when never closed or an hour after its last close.

@@ -5,6 +5,8 @@ namespace EntityState {
 inline constexpr int StateDeath = 0;
 inline constexpr int StateRide = 1;
 inline constexpr int StatePk = 2;
+// Dead in the endless train and walking as a soul.
+inline constexpr int StateSoul = 3;
 }  // namespace EntityState
 
 // Kinds of worn looks. Kind k's ids sit in the attribute PROP_ACTOR_USING_SHOW_FATION<k>.

@@ -12,6 +12,12 @@
 #include "game/mainui/mainui_cross_service_3v3_map.h"
 #include "game/mainui/mainui_cross_service_3v3_revive_pane.h"
 #include "game/mainui/mainui_view.h"
+#include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_ctrl.h"
+#include "game/kunshouzhidou/kun_shou_zhi_dou_ctrl.h"
+#include "game/mainui/mainui_cross_endless_train_bott_tip.h"
+#include "game/mainui/mainui_cross_service_kun_shou_zhi_di_pane.h"
+#include "game/mainui/mainui_cross_service_zong_heng_da_lu_hp_pane.h"
+#include "game/mainui/mainui_cross_service_zong_heng_da_lu_left_pane.h"
 
 namespace {
 
@@ -47,6 +53,20 @@ void Arena3v3(MainuiView& view, bool show) {
   if (revive) revive->SetShow(show);
 }
 
+void LandWarLeft(MainuiView& view, bool show) {
+  if (auto* p = std::get<0>(view.GetZongHengDaLuView())) p->SetShow(show);
+}
+
+void LandWarHp(MainuiView& view, bool show) {
+  if (auto* p = std::get<1>(view.GetZongHengDaLuView())) p->SetShow(show);
+}
+
+void Mining(bool open) {
+  if (!ViewManager::Instance) return;
+  if (open) ViewManager::Instance->Open(ViewName::MainuiCrossZonghengWaKuangBtn);
+  else ViewManager::Instance->Close(ViewName::MainuiCrossZonghengWaKuangBtn);
+}
+
 }  // namespace
 
 std::vector<CrossPaneRow> CrossPaneRows() {
@@ -62,5 +82,29 @@ std::vector<CrossPaneRow> CrossPaneRows() {
        }},
       {"3v3", [](int scene) { return IsCrossTableScene("CrossMutilArenaCfg", scene); },
        [](MainuiView& v) { Arena3v3(v, true); }, [](MainuiView& v) { Arena3v3(v, false); }},
+      {"landwar_left",
+       [](int scene) {
+         return CrossServiceZongHengDaLuCtrl::IsZongHengDaLuMap(scene) &&
+                !CrossServiceZongHengDaLuCtrl::IsHideLeftPanelScene(scene);
+       },
+       [](MainuiView& v) { LandWarLeft(v, true); }, [](MainuiView& v) { LandWarLeft(v, false); }},
+      {"landwar_hp", [](int scene) { return CrossServiceZongHengDaLuCtrl::IsZongHengDaLuMap(scene); },
+       [](MainuiView& v) { LandWarHp(v, true); }, [](MainuiView& v) { LandWarHp(v, false); }},
+      {"landwar_mining", [](int scene) { return CrossServiceZongHengDaLuCtrl::IsZongHengDaLuMap(scene); },
+       [](MainuiView&) { Mining(true); }, [](MainuiView&) { Mining(false); }},
+      {"kunshouzhidou", [](int scene) { return KunShouZhiDouCtrl::IsKunShouZhiDouMap(scene); },
+       [](MainuiView& v) {
+         if (auto* p = v.GetKunShouZhiDiView()) p->SetShow(true);
+       },
+       [](MainuiView& v) {
+         if (auto* p = v.GetKunShouZhiDiView()) p->SetShow(false);
+       }},
+      {"endless_train", [](int scene) { return CrossServiceZongHengDaLuCtrl::IsCrossEndlessTrainScene(scene); },
+       [](MainuiView& v) {
+         if (auto* p = v.GetCrossEndlessTrainBottTip()) p->SetShow(true);
+       },
+       [](MainuiView& v) {
+         if (auto* p = v.GetCrossEndlessTrainBottTip()) p->SetShow(false);
+       }},
   };
 }

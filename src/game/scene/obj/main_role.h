@@ -25,8 +25,11 @@ inline constexpr int AutoEscort = 4;
 inline constexpr int MovetoCrossServiceEscort = 5;
 inline constexpr int PickItemAutoFight = 6;
 inline constexpr int MovetoCrossService3v3 = 7;
+inline constexpr int CollectById = 8;
+inline constexpr int AiMining = 9;
+inline constexpr int Fight = 10;
 // Walks to a monster and attacks it on arrival, leaving auto-fight off.
-inline constexpr int FightByMonsterIdNotAutoFight = 8;
+inline constexpr int FightByMonsterIdNotAutoFight = 11;
 }  // namespace MoveEndType
 
 // What the current path leads to: the task whose target it walks to (absent for other paths).

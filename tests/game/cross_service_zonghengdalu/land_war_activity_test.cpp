@@ -1,0 +1,210 @@
+// The land-war activity window: its query on each open, the camp tab's red dot, the guide
+// pages' pictures, empty slots, rewards strip, go walks and show-awards targets.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cross_service_zonghengdalu.pb.h"
+#include "engine/widgets.h"
+#include "game/common/obj_attr.h"
+#include "game/common/tab_index.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_activity_view.h"
+#include "game/cross_service_zonghengdalu/page/zong_heng_da_lu_guide_pages.h"
+#include "game/role/role_data.h"
+#include "game/scene/obj/main_role.h"
+#include "game/scene/scene.h"
+#include "support/in_game_test.h"
+#include "support/offered_windows.h"
+#include "support/scoped_named_table.h"
+
+namespace {
+
+using nlohmann::json;
+
+class LandWarActivityTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    if (HasFatalFailure()) return;
+    test_support::OpenEveryWindow();
+  }
+  CrossServiceZongHengDaLuActivityView* view() {
+    return h.Window<CrossServiceZongHengDaLuActivityView>(ViewName::CrossServiceZongHengDaLuActivityView);
+  }
+  void OpenAt(int tab) {
+    ASSERT_TRUE(ViewManager::Instance->Open(ViewName::CrossServiceZongHengDaLuActivityView, tab));
+    h.Step(2);
+  }
+  template <class Page>
+  Page* PageAt(int tab) {
+    return dynamic_cast<Page*>(view()->GetPage(tab));
+  }
+  void Gift(int rank, int state) {
+    SCZongHengDaLuRankGiftInfo msg;
+    msg.mutable_rankgiftdata()->set_myranknum(rank);
+    msg.mutable_rankgiftdata()->set_myrankgiftstate(state);
+    h.Push(msg);
+    h.Step();
+  }
+  int GiftQueries() {
+    int n = 0;
+    for (const auto& m : h.Sent<CSReqSendZongHengDaLuRankGift>()) n += m.type() == 0 ? 1 : 0;
+    return n;
+  }
+  MainRole& role() { return *Scene::Instance->GetMainRole(); }
+};
+
+TEST_F(LandWarActivityTest, EachOpenAsksTheRankRecordAndTheCampTabsDotFollowsTheReminder) {
+  const int before = GiftQueries();
+  OpenAt(TabIndex::cross_zonghengdalu_1);
+  view()->Close();
+  h.Step();
+  OpenAt(TabIndex::cross_zonghengdalu_1);
+  EXPECT_EQ(GiftQueries(), before + 2) << "two opens, two queries";
+
+  Tabbar* bar = view()->GetTabbar().GetBar();
+  ASSERT_NE(bar, nullptr);
+  const auto dot = [&] {
+    return bar->GetToggleByIndex(view()->GetTabbar().PositionOf(TabIndex::cross_zonghengdalu_1))->GetRemind();
+  };
+  EXPECT_FALSE(dot());
+  Gift(3, 1);
+  EXPECT_TRUE(dot()) << "a claimable personal rank gift";
+  auto* team = PageAt<CrossServiceZongHengDaLuTeamPage>(TabIndex::cross_zonghengdalu_1);
+  ASSERT_TRUE(team);
+  ASSERT_TRUE(view()->GetNode("zyBtnTips"));
+  EXPECT_TRUE(view()->GetNode("zyBtnTips")->IsVisible()) << "the show-awards tip follows the same rule";
+  Gift(3, 2);
+  EXPECT_FALSE(dot());
+  EXPECT_FALSE(view()->GetNode("zyBtnTips")->IsVisible());
+  view()->Close();
+}
+
+TEST_F(LandWarActivityTest, TheCellsPictureIsTheEmptySlotsForId99AndTheRowsPicBgOtherwise) {
+  const struct {
+    int id, pic;
+    const char* path;
+  } cases[] = {{99, 3, "res/xui/painting/cross_activity_bg99.jpg"},
+               {99, 99, "res/xui/painting/cross_activity_bg99.jpg"},
+               {5, 3, "res/xui/painting/zhdl_activity_bg_3.jpg"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(CrossServiceZongHengDaLuActivityCell::PicturePath(c.id, c.pic), c.path) << c.id << " " << c.pic;
+}
+
+TEST_F(LandWarActivityTest, ThreeRowsLeaveTwoEmptySlotsThatNeverStayChosen) {
+  OpenAt(TabIndex::cross_zonghengdalu_1);
+  auto* team = PageAt<CrossServiceZongHengDaLuTeamPage>(TabIndex::cross_zonghengdalu_1);
+  ASSERT_TRUE(team && team->GetList());
+  ASSERT_EQ(team->GetList()->GetCount(), 5) << "three camp rows and two empty slots";
+  for (int i = 4; i <= 5; ++i) {
+    const auto* e = team->GetList()->GetItemAt(i)->GetDataAs<ZhdlGuideEntry>();
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->id, ZhdlGuideEntry::kFiller);
+    EXPECT_EQ(e->index, i);
+  }
+  EXPECT_EQ(team->GetChosen(), 1) << "every show chooses entry 1";
+  ASSERT_TRUE(h.Click(team->GetList()->GetItemAt(2)));
+  EXPECT_EQ(team->GetChosen(), 2);
+  ASSERT_TRUE(team->GetMessage());
+  std::string shown;
+  for (const auto& seg : team->GetMessage()->GetElements()) shown += seg.text;
+  ASSERT_TRUE(h.Click(team->GetList()->GetItemAt(4)));
+  EXPECT_EQ(team->GetChosen(), 2) << "an empty slot keeps the previous entry";
+  EXPECT_EQ(team->GetList()->GetCurSelectIndex(), 2);
+  std::string after;
+  for (const auto& seg : team->GetMessage()->GetElements()) after += seg.text;
+  EXPECT_EQ(after, shown);
+  EXPECT_NE(shown.find("阵营积分"), std::string::npos) << shown;
+  view()->Close();
+}
+
+TEST_F(LandWarActivityTest, ThePersonalRewardsStandCentredAndNeverPastTheFiveCells) {
+  using P = CrossServiceZongHengDaLuPersonalPage;
+  EXPECT_EQ(P::RewardXs(4), (std::vector<double>{46.5, 131.5, 216.5, 301.5}));
+  EXPECT_EQ(P::RewardXs(1), (std::vector<double>{174}));
+  EXPECT_EQ(P::RewardXs(7), (std::vector<double>{4, 89, 174, 259, 344})) << "seven rewards show five";
+  EXPECT_TRUE(P::RewardXs(0).empty());
+
+  OpenAt(TabIndex::cross_zonghengdalu_2);
+  auto* page = PageAt<P>(TabIndex::cross_zonghengdalu_2);
+  ASSERT_TRUE(page && page->GetList());
+  ASSERT_TRUE(h.Click(page->GetList()->GetItemAt(2)));  // the forest row: four rewards
+  for (int k = 1; k <= 5; ++k) {
+    ASSERT_TRUE(page->GetRewardCell(k));
+    EXPECT_EQ(page->GetRewardCell(k)->IsVisible(), k <= 4) << k;
+  }
+  EXPECT_EQ(page->GetRewardCell(4)->GetPosition().x, 301.5);
+  view()->Close();
+}
+
+TEST_F(LandWarActivityTest, TheGoButtonWalksToTheCampsNpcTheChestOrTheEntrysNpcAndCloses) {
+  const TilePoint at = role().GetLogicPos();
+  const int x = at.x + 2, y = at.y;
+  ScopedNamedTable guide("CrossZongHengDaLuActivityGuideCfg");
+  guide.Set(std::make_shared<const json>(
+      json::array({json{{"id", 6},
+                        {"type", 2},
+                        {"npcs",
+                         {{{"sceneId", 1}, {"x", x}, {"y", y}, {"npcId", 321}},
+                          {{"sceneId", 1}, {"x", x}, {"y", y}, {"npcId", 322}}}}},
+                   json{{"id", 4}, {"type", 2}, {"npc", {{"scene", 1}, {"posx", x}, {"posy", y}, {"id", 181}}}}})));
+  ScopedNamedTable treasure("CrossTreasureCfg");
+  treasure.Set(std::make_shared<const json>(
+      json{{"sceneId", 1}, {"sceneIdList", {1}}, {"boss", {{{"monster", {{"monsterId", 2403}}}}}}}));
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CAMP, 0);
+  OpenAt(TabIndex::cross_zonghengdalu_2);
+  ASSERT_TRUE(h.Click("grGoToBtn"));
+  EXPECT_EQ(role().GetMoveEndType(), MoveEndType::NpcTask);
+  EXPECT_EQ(role().GetMoveEndTarget(), 321) << "camp 0 takes camp 1's NPC";
+  EXPECT_FALSE(view()->IsOpen());
+
+  const struct {
+    int x, y, end_type, target;
+  } chests[] = {{0, 0, MoveEndType::NpcTask, 181}, {x, y, MoveEndType::CollectById, 2403}};
+  for (const auto& c : chests) {
+    SCZongHengDaLuBaoXiangInfo box;
+    box.mutable_baoxianginfo()->set_x(c.x);
+    box.mutable_baoxianginfo()->set_y(c.y);
+    h.Push(box);
+    h.Step();
+    role().ClearPathInfo();
+    OpenAt(TabIndex::cross_zonghengdalu_2);
+    auto* page = PageAt<CrossServiceZongHengDaLuPersonalPage>(TabIndex::cross_zonghengdalu_2);
+    ASSERT_TRUE(h.Click(page->GetList()->GetItemAt(2)));
+    ASSERT_TRUE(h.Click("grGoToBtn"));
+    EXPECT_EQ(role().GetMoveEndType(), c.end_type) << c.x;
+    EXPECT_EQ(role().GetMoveEndTarget(), c.target) << c.x;
+  }
+}
+
+TEST_F(LandWarActivityTest, TheShowAwardsButtonOpensTheRewardOfTheChosenCampRow) {
+  using T = ZhdlAwardTarget;
+  const std::string_view rank = ViewName::CrossServiceZongHengDaLuRankView;
+  const struct {
+    int position;
+    T target;
+  } cases[] = {{1, {rank, TabIndex::zonghengdalu_rank_page3}},        {2, {rank, TabIndex::zonghengdalu_rank_page3}},
+               {3, {rank, TabIndex::zonghengdalu_rank_page4}},        {4, {rank, TabIndex::zonghengdalu_rank_page5}},
+               {5, {ViewName::ManyPeoplePkRewardView, std::nullopt}}, {6, {rank, TabIndex::zonghengdalu_rank_page6}}};
+  for (const auto& c : cases)
+    EXPECT_EQ(CrossServiceZongHengDaLuTeamPage::ShowAwardTarget(c.position), c.target) << c.position;
+
+  OpenAt(TabIndex::cross_zonghengdalu_1);
+  auto* team = PageAt<CrossServiceZongHengDaLuTeamPage>(TabIndex::cross_zonghengdalu_1);
+  ASSERT_TRUE(h.Click(team->GetList()->GetItemAt(3)));
+  ASSERT_TRUE(h.Click("showAwardsBtn"));
+  h.Step(2);
+  XuiBaseView* rank_view = ViewManager::Instance->GetView(rank);
+  ASSERT_TRUE(rank_view);
+  EXPECT_TRUE(rank_view->IsOpen());
+  EXPECT_EQ(rank_view->GetShowIndex(), TabIndex::zonghengdalu_rank_page4) << "the mineral ranking";
+  EXPECT_TRUE(view()->IsOpen()) << "the activity window stays behind";
+  rank_view->Close();
+  view()->Close();
+}
+
+}  // namespace

@@ -1,0 +1,540 @@
+// The land war in the field: the siege target window, the HUD's land-war left pane, the gate
+// and chest pane, the mining button, the router rows that show them, the cross back button, the
+// beast-battle pane and the endless train's bottom tip.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/named_tables.h"
+#include "core/scene_event_type.h"
+#include "cross_service_zonghengdalu.pb.h"
+#include "engine/log.h"
+#include "game/common/obj_attr.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/common/xui_base_view.h"
+#include "engine/text.h"
+#include "game/cross_service_activity/cross_service_event.h"
+#include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_ctrl.h"
+#include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_data.h"
+#include "game/cross_service_zonghengdalu/win/cross_zong_heng_da_lu_gong_chen_left_view.h"
+#include "game/cross_service_zonghengdalu/win/mainui_cross_zongheng_wa_kuang_btn.h"
+#include "game/cross_service_zonghengdalu/zong_heng_da_lu_cfg.h"
+#include "game/events/main_ui_event_type.h"
+#include "game/kunshouzhidou/kun_shou_zhi_dou_data.h"
+#include "game/mainui/mainui_cross_back_btn.h"
+#include "game/mainui/mainui_cross_endless_train_bott_tip.h"
+#include "game/mainui/mainui_cross_service_kun_shou_zhi_di_pane.h"
+#include "game/mainui/mainui_cross_service_zong_heng_da_lu_hp_pane.h"
+#include "game/mainui/mainui_cross_service_zong_heng_da_lu_left_pane.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_view.h"
+#include "game/role/entity_state.h"
+#include "game/role/role_data.h"
+#include "game/scene/obj/main_role.h"
+#include "game/scene/scene.h"
+#include "game/time/time_ctrl.h"
+#include "runtime/event_system.h"
+#include "runtime/script_globals.h"
+#include "scene.pb.h"
+#include "support/floated_texts.h"
+#include "support/in_game_test.h"
+#include "support/scoped_named_table.h"
+#include "time.pb.h"
+
+namespace {
+
+using nlohmann::json;
+
+class LandWarFieldTest : public InGameTest {
+ protected:
+  MainuiView& view() { return *MainuiCtrl::Instance->GetView(); }
+  MainUiCrossServiceZongHengDaLuLeftPane& left() { return *std::get<0>(view().GetZongHengDaLuView()); }
+  MainUiCrossServiceZongHengDaLuHpPane& hp() { return *std::get<1>(view().GetZongHengDaLuView()); }
+  CrossServiceZongHengDaLuData& data() { return *CrossServiceZongHengDaLuData::Instance; }
+  MainRole& role() { return *Scene::Instance->GetMainRole(); }
+  template <class T>
+  T& Part() {
+    for (const auto& p : view().GetPartList())
+      if (auto* t = dynamic_cast<T*>(p.get())) return *t;
+    ADD_FAILURE() << "no such HUD part";
+    throw std::runtime_error("no part");
+  }
+  void At(int hour, int minute, int second = 0) {
+    SCServerTime msg;
+    msg.set_server_time(TimeCtrl::ZeroTimeOf(1800000000) + hour * 3600 + minute * 60 + second);
+    h.Push(msg);
+    h.Step();
+  }
+  void Enter(int scene_id) {
+    SCEnterScene enter;
+    enter.set_scene_id(scene_id);
+    enter.set_pos_x(20);
+    enter.set_pos_y(15);
+    h.Push(enter);
+    h.Step(3);
+  }
+  // A tile next to the role in the current scene, so walks there are taken.
+  TilePoint Near() {
+    const TilePoint at = role().GetLogicPos();
+    return {at.x + 2, at.y};
+  }
+  void Camps(std::vector<int> standing, std::vector<std::pair<int, int>> ranks = {}) {
+    SCZongHengDaLuCityCampInfo camp;
+    for (int id : standing) camp.mutable_campdata()->add_teamidarr(id);
+    h.Push(camp);
+    if (!ranks.empty()) {
+      SCZongHengDaLuCityCampRankInfo r;
+      for (auto [rank, id] : ranks) {
+        auto* e = r.mutable_campdata()->add_rankdata();
+        e->set_ranknum(rank);
+        e->set_campid(id);
+      }
+      h.Push(r);
+    }
+    h.Step();
+  }
+};
+
+// ---- siege target window ----
+
+TEST_F(LandWarFieldTest, BeforeAnyCampMessageEveryOtherCampHasFallenAndNoneIsRecommended) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CAMP, 0);
+  const auto entries = CrossZongHengDaLuGongChenLeftView::BuildEntries(zhdl_cfg::PlayerCamp());
+  ASSERT_EQ(entries.size(), 7u) << "camp 0 is camp 1 and leaves itself out";
+  for (const auto& e : entries) {
+    EXPECT_NE(e.id, 1);
+    EXPECT_TRUE(e.kill) << e.id;
+    EXPECT_EQ(e.targetId, 0);
+  }
+}
+
+TEST_F(LandWarFieldTest, TheRecommendedCampIsNeverOwnNorFallenAndTheSecondScanStartsAtOne) {
+  const struct {
+    int camp;
+    std::vector<int> standing;
+    int target;
+  } cases[] = {
+      {3, {3, 5, 7}, 5},  // ranks equal ids: scan from 3, skipping itself
+      {3, {3}, 0},        // only the own general stands
+      {8, {2, 8}, 2},     // ranked last: the first scan sees only 8, the second starts at 1
+      {4, {1, 2, 4}, 1},  // nothing from 4 on: again from 1
+      {2, {}, 0},
+  };
+  for (const auto& c : cases) {
+    Camps(c.standing);
+    const auto entries = CrossZongHengDaLuGongChenLeftView::BuildEntries(c.camp);
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.front().targetId, c.target) << "camp " << c.camp;
+    for (const auto& e : entries) {
+      EXPECT_NE(e.id, c.camp);
+      if (e.id == c.target) {
+        EXPECT_FALSE(e.kill) << "a recommended camp stands";
+      }
+    }
+  }
+  // The scan runs from the own rank number over camp ids: camp 6 ranked 2nd finds camp 3 first.
+  Camps({3, 6, 7}, {{1, 7}, {2, 6}, {3, 3}});
+  EXPECT_EQ(CrossZongHengDaLuGongChenLeftView::BuildEntries(6).front().targetId, 3);
+}
+
+TEST_F(LandWarFieldTest, TheSiegeWindowStandsBesideTheLeftPaneAndItsCampWalksToTheCityAndCloses) {
+  ScopedNamedTable floors("CrossCampBattleConfig");
+  const TilePoint to = Near();
+  json rows = json::array();
+  for (int c = 1; c <= 8; ++c) rows.push_back({{"sceneId", 1}, {"backCity", {to.x, to.y}}, {"gateBossId", 2401}});
+  floors.Set(std::make_shared<const json>(json{{"floors", rows}, {"validTime", {{20, 0}, {21, 0}}}}));
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CAMP, 1);
+  Camps({2, 3});
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::CrossZongHengDaLuGongChenLeftView));
+  h.Step(2);
+  auto* win = dynamic_cast<CrossZongHengDaLuGongChenLeftView*>(
+      ViewManager::Instance->GetView(ViewName::CrossZongHengDaLuGongChenLeftView));
+  ASSERT_NE(win, nullptr);
+  EXPECT_FALSE(h.Sent<CSReqGetZongHengDaLuCampData>().empty()) << "opening asks the camp record";
+  ViewManager::Instance->FlushView(ViewName::CrossZongHengDaLuGongChenLeftView, 0, "paneState", json::array({true}));
+  h.Step();
+  const double in = win->GetPanel()->GetPosition().x;
+  ViewManager::Instance->FlushView(ViewName::CrossZongHengDaLuGongChenLeftView, 0, "paneState", json::array({false}));
+  h.Step();
+  EXPECT_DOUBLE_EQ(win->GetPanel()->GetPosition().x, in - 260);
+
+  ASSERT_EQ(win->GetGrid()->GetCount(), 7);
+  auto* cell = dynamic_cast<CrossZongHengDaLuGongChenBtnCell*>(win->GetGrid()->GetItemAt(1));
+  ASSERT_NE(cell, nullptr);
+  EXPECT_TRUE(cell->GetButton()->IsEnabled()) << "camp 2 stands";
+  auto* fallen = dynamic_cast<CrossZongHengDaLuGongChenBtnCell*>(win->GetGrid()->GetItemAt(3));
+  EXPECT_FALSE(fallen->GetButton()->IsEnabled()) << "camp 4 has fallen";
+  role().SetIsAutoFight(true);
+  ASSERT_TRUE(h.Click(cell->GetButton()));
+  h.Step(2);
+  EXPECT_FALSE(role().GetIsAutoFight());
+  EXPECT_TRUE(role().GetIsPathing()) << "walking to the camp's city";
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::CrossZongHengDaLuGongChenLeftView));
+}
+
+// ---- left pane ----
+
+TEST_F(LandWarFieldTest, TheExchangeProgressCountsBothExchangesAndEmptiesAtTheirLimits) {
+  EXPECT_NE(left().GetBody(2).find("(0/15)"), std::string::npos) << "before any answer: 0 of 10 + 5";
+  SCCongLinExChangeInfo msg;
+  msg.set_exchangenum1(10);
+  msg.set_exchangenum2(5);
+  h.Push(msg);
+  h.Step();
+  EXPECT_EQ(left().GetBody(2).find('('), std::string::npos) << left().GetBody(2);
+  msg.set_exchangenum1(2147483647);
+  msg.set_exchangenum2(2147483647);
+  h.Push(msg);
+  h.Step();
+  EXPECT_NE(left().GetBody(2).find("(4294967294/15)"), std::string::npos) << "summed without wrapping";
+}
+
+TEST_F(LandWarFieldTest, TheSiegeLineCountsDownThenRunsWithItsButtonThenEnds) {
+  const struct {
+    int h, m, s;
+    bool running;
+    std::string contains;
+  } cases[] = {
+      {18, 54, 30, false, "01时05分"},  // 1 h 5 min 30 s: minutes rounded down
+      {19, 59, 59, false, "00时00分"},  {20, 0, 0, true, ""},
+      {20, 59, 59, true, ""},           {21, 0, 0, false, "今日已结束"},  // the end minute no longer counts
+      {23, 59, 0, false, "今日已结束"},
+  };
+  for (const auto& c : cases) {
+    At(c.h, c.m, c.s);
+    left().FlushTime();
+    EXPECT_EQ(left().GetSiegeBtn()->IsVisible(), c.running) << c.h << ":" << c.m;
+    EXPECT_EQ(left().GetHighlight(3)->IsVisible(), c.running);
+    if (c.running) {
+      EXPECT_EQ(left().GetTitle(3), "攻城战");
+    } else {
+      EXPECT_NE(left().GetTitle(3).find(c.contains), std::string::npos) << left().GetTitle(3);
+    }
+  }
+}
+
+TEST_F(LandWarFieldTest, TheSiegeButtonOpensTheTargetWindowAtThePanesSide) {
+  At(20, 10);
+  left().FlushTime();
+  left().SetShow(true);
+  h.Step();
+  ASSERT_TRUE(h.Click("MainUiCrossServiceZongHengDaLuLeftPane/btn_siege"));
+  h.Step(2);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::CrossZongHengDaLuGongChenLeftView));
+  ViewManager::Instance->Close(ViewName::CrossZongHengDaLuGongChenLeftView);
+}
+
+TEST_F(LandWarFieldTest, SimpleModeAndTheHiddenScenesKeepThePaneHidden) {
+  MainuiCtrl::Instance->SetSimpleModel(true);
+  h.Step();
+  left().SetShow(true);
+  EXPECT_FALSE(left().IsShown()) << "simple mode wins";
+  // Leaving simple mode in a scene that is no land-war map leaves the pane as it was.
+  MainuiCtrl::Instance->SetSimpleModel(false);
+  h.Step();
+  EXPECT_FALSE(left().IsShown());
+  Enter(213);
+  EXPECT_TRUE(left().IsShown()) << "the row shows it on a land-war map";
+  MainuiCtrl::Instance->SetSimpleModel(true);
+  h.Step();
+  EXPECT_FALSE(left().IsShown());
+  MainuiCtrl::Instance->SetSimpleModel(false);
+  h.Step();
+  EXPECT_TRUE(left().IsShown()) << "back from simple mode on 213";
+}
+
+TEST_F(LandWarFieldTest, ASlideDuringASlideRestartsFromWhereThePaneIs) {
+  left().SetShow(true);
+  ASSERT_TRUE(left().IsToggle());
+  ASSERT_TRUE(h.Click("MainUiCrossServiceZongHengDaLuLeftPane/arrow"));
+  h.Step(3);
+  EXPECT_FALSE(left().IsToggle());
+  const double mid = left().GetLayout()->getPositionX().value_or(0);
+  EXPECT_LT(mid, 0);
+  EXPECT_GT(mid, -260);
+  left().OnSwitchClick();
+  h.Step(30);
+  EXPECT_TRUE(left().IsToggle());
+  EXPECT_DOUBLE_EQ(left().GetLayout()->getPositionX().value_or(-1), 0) << "the new slide ends home";
+  left().OnSwitchClick();
+  h.Step(30);
+  EXPECT_DOUBLE_EQ(left().GetLayout()->getPositionX().value_or(0), -260);
+}
+
+// ---- gate and chest pane ----
+
+TEST_F(LandWarFieldTest, GateBarsStartAtTheDefaultAndPlayTheEffectOnlyOnAChange) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CAMP, 0);
+  hp().SetShow(true);
+  EXPECT_EQ(hp().GetPercentText(1), "0%") << "1 of 1000";
+  EXPECT_EQ(hp().GetPercentText(2), "0%") << "1 of 500";
+  SCZongHengDaLuCityGateHp msg;
+  msg.mutable_hpdata()->set_citygatehp(800);
+  msg.mutable_hpdata()->set_generalhp(250);
+  h.Push(msg);
+  h.Step();
+  EXPECT_EQ(hp().GetPercentText(1), "80%");
+  EXPECT_EQ(hp().GetPercentText(2), "50%");
+  EXPECT_EQ(hp().GetEffectPlays(1), 0) << "the first real value after a 0 plays nothing";
+  msg.mutable_hpdata()->set_citygatehp(799);
+  h.Push(msg);
+  h.Step();
+  EXPECT_EQ(hp().GetPercentText(1), "79%");
+  EXPECT_EQ(hp().GetEffectPlays(1), 1);
+  EXPECT_EQ(hp().GetEffectPlays(2), 0) << "the general did not change";
+  // Server numbers past the maximum or below 0 stay within 0 to 100.
+  msg.mutable_hpdata()->set_citygatehp(INT64_MAX);
+  msg.mutable_hpdata()->set_generalhp(INT64_MIN);
+  h.Push(msg);
+  h.Step();
+  EXPECT_EQ(hp().GetPercentText(1), "100%");
+  EXPECT_EQ(hp().GetPercentText(2), "0%");
+}
+
+TEST_F(LandWarFieldTest, AMissingOrZeroMaximumCountsAsOneHundred) {
+  EXPECT_EQ(zhdl_cfg::HpPercent(50, std::nullopt), 50);
+  EXPECT_EQ(zhdl_cfg::HpPercent(50, 0), 50);
+  EXPECT_EQ(zhdl_cfg::HpPercent(50, -7), 50);
+  EXPECT_EQ(zhdl_cfg::HpPercent(1, 1000), 0);
+  EXPECT_EQ(zhdl_cfg::MonsterMaxHp(2403), std::nullopt) << "a monster without a type-5 attribute";
+  EXPECT_EQ(zhdl_cfg::MonsterMaxHp(2401), 1000);
+}
+
+TEST_F(LandWarFieldTest, TheChestCountsDownOnlyWithinItsOwnHour) {
+  using P = MainUiCrossServiceZongHengDaLuHpPane;
+  const struct {
+    int h, m, s, open_h, open_m;
+    std::optional<int> left;
+  } cases[] = {
+      {20, 25, 0, 20, 30, 300},
+      {20, 29, 59, 20, 30, 1},
+      {20, 30, 0, 20, 30, 0},
+      {23, 0, 0, 20, 30, 0},
+      {20, 24, 59, 20, 30, std::nullopt},
+      {19, 58, 0, 20, 2, std::nullopt},  // never into the hour before
+      {20, 0, 30, 20, 2, 90},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(P::ChestCountdown(c.h, c.m, c.s, c.open_h, c.open_m), c.left) << c.h << ":" << c.m << ":" << c.s;
+}
+
+TEST_F(LandWarFieldTest, TheChestIconShowsOnlyOnTheTreasureScenesAndWalksToTheChest) {
+  ScopedNamedTable treasure("CrossTreasureCfg");
+  const TilePoint to = Near();
+  treasure.Set(std::make_shared<const json>(json{{"sceneId", 1},
+                                                 {"sceneIdList", {213}},
+                                                 {"openTime", {20, 30}},
+                                                 {"boss", {{{"monster", {{"monsterId", 2403}}}}}}}));
+  At(20, 40);
+  SCZongHengDaLuBaoXiangInfo box;
+  box.mutable_baoxianginfo()->set_state(1);
+  h.Push(box);
+  h.Step();
+  hp().SetBaoXiangShow(true);
+  EXPECT_FALSE(hp().GetChestIcon()->IsVisible()) << "scene 1 is outside sceneIdList";
+  hp().ClickTipIconHandler();
+  EXPECT_EQ(test_support::FloatedErrorTexts().back(), "宝箱尚未出现") << "no chest position yet";
+  EXPECT_FALSE(role().GetIsPathing());
+  box.mutable_baoxianginfo()->set_x(to.x);
+  box.mutable_baoxianginfo()->set_y(to.y);
+  h.Push(box);
+  h.Step();
+  hp().ClickTipIconHandler();
+  EXPECT_EQ(role().GetMoveEndType(), MoveEndType::CollectById);
+  EXPECT_EQ(role().GetMoveEndTarget(), 2403);
+}
+
+// ---- mining button ----
+
+TEST_F(LandWarFieldTest, TheMiningButtonFollowsTheStateAndWalksToTheMineOrTheDeliveryNpc) {
+  ScopedNamedTable mining("CrossMiningCfg");
+  const TilePoint to = Near();
+  mining.Set(std::make_shared<const json>(
+      json{{"minePos", {1, to.x, to.y}},
+           {"mine", {{{"monsterId", 2404}}}},
+           {"npcInfo", {{{"npcPos", {1, to.x, to.y}}, {"npcId", 171}}, {{"npcPos", {1, 5, 5}}, {"npcId", 172}}}}}));
+  auto* btn = CrossServiceZongHengDaLuCtrl::Instance->GetWaKuangBtn();
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::MainuiCrossZonghengWaKuangBtn));
+  SCZongHengDaLuMineralState state;
+  state.set_state(1);
+  h.Push(state);  // arrives while the button still loads
+  h.Step();
+  h.Step(5);
+  ASSERT_GT(btn->GetLoadedTimes(), 0);
+  EXPECT_TRUE(btn->IsButtonShown()) << "shown at the first flush after loading";
+  EXPECT_FALSE(btn->HasGet());
+  ASSERT_TRUE(h.Click(btn->GetNode("btn_find_boss")));
+  EXPECT_EQ(role().GetMoveEndType(), MoveEndType::AiMining);
+  EXPECT_EQ(role().GetMoveEndTarget(), 2404);
+
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_CAMP, 0);
+  state.set_have_mineral(true);
+  int find = 0;
+  ScopedBinding b(GlobalEventSystem::Bind(CrossServiceEvent::CrossServiceZongHengDaLuFindNpc, [&] { ++find; }));
+  h.Push(state);
+  h.Push(state);
+  h.Step();
+  EXPECT_EQ(find, 1) << "fired when the carrying flag changes only";
+  EXPECT_TRUE(btn->HasGet());
+  role().ClearPathInfo();
+  btn->OnClick();
+  EXPECT_EQ(role().GetMoveEndType(), MoveEndType::NpcTask);
+  EXPECT_EQ(role().GetMoveEndTarget(), 171) << "camp 0 hands in at camp 1's NPC";
+
+  state.set_state(0);
+  state.clear_have_mineral();
+  h.Push(state);
+  h.Step();
+  EXPECT_FALSE(btn->IsButtonShown());
+  EXPECT_TRUE(data().haveMineral) << "an absent flag keeps the last";
+  ViewManager::Instance->Close(ViewName::MainuiCrossZonghengWaKuangBtn);
+}
+
+TEST_F(LandWarFieldTest, OpenedBeforeAnyMiningStateTheButtonShowsNothing) {
+  auto* btn = CrossServiceZongHengDaLuCtrl::Instance->GetWaKuangBtn();
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::MainuiCrossZonghengWaKuangBtn));
+  h.Step(5);
+  ASSERT_GT(btn->GetLoadedTimes(), 0);
+  EXPECT_FALSE(btn->IsButtonShown());
+  ViewManager::Instance->Close(ViewName::MainuiCrossZonghengWaKuangBtn);
+}
+
+// ---- ore hand-in window ----
+
+TEST_F(LandWarFieldTest, HandInAndGoMiningEachSendTheHandInOnceAndClose) {
+  ScopedNamedTable mining("CrossMiningCfg");
+  const TilePoint to = Near();
+  mining.Set(std::make_shared<const json>(json{{"minePos", {1, to.x, to.y}}, {"mine", {{{"monsterId", 2404}}}}}));
+  for (const char* button : {"btn_upload", "layout_btn"}) {
+    const std::size_t before = h.Sent<CSReqGetZongHengDaLuMineralUpload>().size();
+    ASSERT_TRUE(ViewManager::Instance->Open(ViewName::ZhongHengDaLuNpcUploadView));
+    h.Step(2);
+    XuiBaseView* win = ViewManager::Instance->GetView(ViewName::ZhongHengDaLuNpcUploadView);
+    SCZongHengDaLuMyMineralData ore;
+    ore.mutable_mymineraldata()->set_mynum(64);
+    h.Push(ore);
+    h.Step();
+    EXPECT_EQ(win->GetNode<engine::Text>("myNum")->GetString(), "已采集矿石：64");
+    ASSERT_TRUE(h.Click(win->GetNode(button))) << button;
+    h.Step(2);
+    EXPECT_EQ(h.Sent<CSReqGetZongHengDaLuMineralUpload>().size(), before + 1) << button;
+    EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::ZhongHengDaLuNpcUploadView)) << button;
+  }
+  EXPECT_EQ(role().GetMoveEndType(), MoveEndType::AiMining) << "the go-mining link walks to the mine";
+}
+
+// ---- router rows ----
+
+TEST_F(LandWarFieldTest, ALandWarMapShowsBothPanesAndOpensTheMiningButtonAndLeavingUndoesIt) {
+  Enter(213);
+  EXPECT_TRUE(left().IsShown());
+  EXPECT_TRUE(hp().IsContainerShown());
+  EXPECT_TRUE(hp().HasTimer());
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::MainuiCrossZonghengWaKuangBtn));
+  Enter(280);
+  EXPECT_FALSE(left().IsShown());
+  EXPECT_FALSE(hp().IsContainerShown());
+  EXPECT_FALSE(hp().HasTimer());
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::MainuiCrossZonghengWaKuangBtn));
+  EXPECT_TRUE(view().GetKunShouZhiDiView()->IsShown()) << "280 is the beast battle";
+  Enter(1);
+  EXPECT_FALSE(view().GetKunShouZhiDiView()->IsShown());
+}
+
+// ---- back button ----
+
+TEST_F(LandWarFieldTest, TheBackButtonShowsOnlyOnACrossServerOutsideTheBattles) {
+  auto& back = Part<MainuiCrossBackBtn>();
+  EXPECT_FALSE(back.IsShown()) << "home server";
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 1, 0);
+  EXPECT_FALSE(back.IsShown());
+  Globals().IS_ON_CROSSSERVER = true;
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 1, 0);
+  EXPECT_TRUE(back.IsShown());
+  MainuiCtrl::Instance->SetSimpleModel(true);
+  h.Step();
+  EXPECT_FALSE(back.IsShown());
+  MainuiCtrl::Instance->SetSimpleModel(false);
+  h.Step();
+  EXPECT_TRUE(back.IsShown()) << "leaving simple mode shows it again";
+  Enter(280);
+  EXPECT_FALSE(back.IsShown()) << "the beast battle is an instanced battle";
+  for (int id : {229, 243, 252, 275, 255, 280}) EXPECT_TRUE(MainuiCrossBackBtn::IsHiddenScene(id)) << id;
+  // 276 is the 3v3 arena in these tables, so hidden here.
+  for (int id : {198, 213, 300}) EXPECT_FALSE(MainuiCrossBackBtn::IsHiddenScene(id)) << id;
+  Globals().IS_ON_CROSSSERVER = false;
+}
+
+TEST_F(LandWarFieldTest, TheBackButtonReturnsByTheScene) {
+  using T = MainuiCrossBackBtn::ReturnTarget;
+  EXPECT_EQ(MainuiCrossBackBtn::ReturnFor(198), (T{T::Walk, 30, 42}));
+  EXPECT_EQ(MainuiCrossBackBtn::ReturnFor(261), (T{T::Walk, 28, 44}));
+  EXPECT_EQ(MainuiCrossBackBtn::ReturnFor(213), (T{T::CampReturn}));
+  EXPECT_EQ(MainuiCrossBackBtn::ReturnFor(276), (T{T::Walk, 24, 50}));
+  EXPECT_EQ(MainuiCrossBackBtn::ReturnFor(300), (T{T::Teleport}));
+  Part<MainuiCrossBackBtn>().OnClickBtn();  // scene 1: the teleport home
+  ASSERT_FALSE(h.Sent<CSCommonSwitchTransmitScene>().empty());
+  EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().back().tele_id(), 137);
+}
+
+// ---- beast-battle pane ----
+
+TEST_F(LandWarFieldTest, TheBeastPaneTitleAndGoFollowTheBossState) {
+  ScopedNamedTable beast("CrossBeastBattleCfg");
+  const TilePoint to = Near();
+  beast.Set(std::make_shared<const json>(json{{"sceneId", 1},
+                                              {"eliteMonsters", {{{"initParam", 2}, {"pos", {to.x, to.y}}}}},
+                                              {"campCfg",
+                                               {{{"teleport", {{"sceneId", 1}, {"posX", 3}, {"posY", 3}}}},
+                                                {{"teleport", {{"sceneId", 1}, {"posX", to.x}, {"posY", to.y}}}}}}}));
+  auto& pane = *view().GetKunShouZhiDiView();
+  EXPECT_TRUE(pane.GetGoBtn()->IsVisible()) << "before any state";
+  pane.OnGoToBoss();
+  EXPECT_FALSE(role().GetIsPathing()) << "no state: nothing to walk to";
+  const struct {
+    int index, state;
+    bool go;
+    std::string title;
+  } cases[] = {{5, 1, false, "全部首领已被击杀"},
+               {5, 0, false, "全部首领已被击杀"},
+               {2, 1, true, "首领已被击杀，前往传送点"},
+               {2, 0, true, "精英首领已刷新，速去击杀"}};
+  for (const auto& c : cases) {
+    KunShouZhiDouData::Instance->SetKunShouZhiDouBossStat({c.index, c.state});
+    GlobalEventSystem::Fire(CrossServiceEvent::CrossServiceKunShouZhiDouBossDataChange);
+    EXPECT_EQ(pane.GetGoBtn()->IsVisible(), c.go) << c.index << "/" << c.state;
+    EXPECT_EQ(pane.GetTitle(), c.title);
+  }
+  pane.OnGoToBoss();  // {2, 0}: to the elite monster
+  EXPECT_TRUE(role().GetIsPathing());
+  role().ClearPathInfo();
+  KunShouZhiDouData::Instance->SetKunShouZhiDouBossStat({3, 1});
+  pane.OnGoToBoss();
+  EXPECT_FALSE(role().GetIsPathing()) << "index 3 has no elite monster";
+}
+
+// ---- endless train ----
+
+TEST_F(LandWarFieldTest, TheBottomTipFollowsTheBossAndTheSoulState) {
+  auto& tip = *view().GetCrossEndlessTrainBottTip();
+  GlobalEventSystem::Fire(CrossServiceEvent::EndlessTrainBossStateChange, 2, 1, 1);
+  EXPECT_EQ(tip.GetText(), "地图上随机刷宝箱，勇士需自行探索");
+  EXPECT_FALSE(tip.GetIcon()->IsVisible());
+  GlobalEventSystem::Fire(CrossServiceEvent::EndlessTrainBossStateChange, 1, 1, 1);
+  EXPECT_EQ(tip.GetText(), "BOSS存活，请勇士速速前往击杀");
+  EXPECT_TRUE(tip.GetIcon()->IsVisible());
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_STATE, std::int64_t{1} << EntityState::StateSoul);
+  h.Step();
+  EXPECT_EQ(tip.GetText(), "每隔100秒随机复活1-3个元体，自行击杀两个玩家亦可复活") << "no boss message needed";
+  EXPECT_FALSE(tip.GetIcon()->IsVisible());
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_STATE, 0);
+  h.Step();
+  EXPECT_EQ(tip.GetText(), "BOSS存活，请勇士速速前往击杀") << "the kept boss state decides again";
+  GlobalEventSystem::Fire(CrossServiceEvent::EndlessTrainBossStateChange, 1, 1, 99);
+  EXPECT_EQ(tip.GetSoulIndex(), 3) << "kept at the list's length";
+}
+
+}  // namespace

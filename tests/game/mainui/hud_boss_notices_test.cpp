@@ -1,0 +1,196 @@
+// The HUD's boss refresh row (four slots of notices that open the boss refresh tip) and the pet
+// gift bubble under a slowly fought boss.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/boss/boss_ctrl.h"
+#include "game/boss/boss_data.h"
+#include "game/common/obj_attr.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/events/boss_event_type.h"
+#include "game/mainui/mainui_boss_head_tips.h"
+#include "game/mainui/mainui_boss_refresh_btn_tips.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_head_bar.h"
+#include "game/mainui/mainui_view.h"
+#include "game/other/other_data.h"
+#include "game/pet/pet_data.h"
+#include "game/role/role_data.h"
+#include "game/setting/setting_ctrl.h"
+#include "game/time/time_ctrl.h"
+#include "pet.pb.h"
+#include "setting.pb.h"
+#include "runtime/event_system.h"
+#include "support/in_game_test.h"
+#include "time.pb.h"
+
+namespace {
+
+class BossRefreshRowTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    if (HasFatalFailure()) return;
+    // The settings block: every notice switched on until a test turns one off.
+    h.Push(SCSystemSettings{});
+    OtherData::Instance->open_server_day = 10;
+    h.Step();
+  }
+  MainuiBossRefreshBtnTips& row() {
+    for (const auto& p : MainuiCtrl::Instance->GetView()->GetPartList())
+      if (auto* r = dynamic_cast<MainuiBossRefreshBtnTips*>(p.get())) return *r;
+    throw std::runtime_error("no boss refresh row");
+  }
+  void At(std::int64_t offset) {
+    SCServerTime msg;
+    msg.set_server_time(1800000000 + offset);
+    h.Push(msg);
+    h.Step();
+  }
+  // The shown slots' boss ids and x positions, in slot order.
+  std::vector<std::pair<int, double>> Shown() {
+    std::vector<std::pair<int, double>> out;
+    for (int i = 0; i < MainuiBossRefreshBtnTips::kSlots; ++i) {
+      MainUiBossIcon* s = row().GetSlot(i);
+      if (s->IsVisible()) out.emplace_back(s->GetBtnData()->bossId, s->GetView()->GetPosition().x);
+    }
+    return out;
+  }
+  int TipBoss() { return BossData::Instance->GetRefreshTips().bossId; }
+};
+
+TEST_F(BossRefreshRowTest, ASwitchedOffNoticeAddsNothingAndASealBossAlwaysShows) {
+  SettingCtrl::Instance->SetBossRevive(1, false);
+  GlobalEventSystem::Fire(BossEventType::RefreshBoss, 50001);
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_EQ(TipBoss(), 0) << "no tip either";
+  GlobalEventSystem::Fire(BossEventType::RefreshBoss, 53001);
+  EXPECT_EQ(Shown(), (std::vector<std::pair<int, double>>{{53001, 0}}));
+  EXPECT_EQ(BossData::Instance->GetRefreshTips().type, 6);
+  EXPECT_EQ(TipBoss(), 53001);
+  EXPECT_EQ(row().GetSlot(0)->GetWordPath(), "res/xui/mainui/boss_tip_word3.png");
+  SettingCtrl::Instance->SetBossRevive(1, true);
+  GlobalEventSystem::Fire(BossEventType::RefreshBoss, 50001);
+  EXPECT_EQ(BossData::Instance->GetRefreshTips().type, 1) << "page 1, switched on";
+  GlobalEventSystem::Fire(BossEventType::RefreshBoss, 50011);
+  EXPECT_EQ(BossData::Instance->GetRefreshTips().type, 2) << "found on page 2";
+}
+
+TEST_F(BossRefreshRowTest, AFifthNoticeReplacesTheOldestAndTheSameBossTakesTwoSlots) {
+  SettingCtrl::Instance->SetBossRevive(1, true);
+  SettingCtrl::Instance->SetBossRevive(2, true);
+  At(0);
+  GlobalEventSystem::Fire(BossEventType::RefreshBoss, 50001);
+  At(10);
+  GlobalEventSystem::Fire(BossEventType::RefreshBoss, 50001);
+  At(20);
+  GlobalEventSystem::Fire(BossEventType::RefreshBoss, 53001);
+  At(30);
+  GlobalEventSystem::Fire(BossEventType::RefreshBoss, 50002);
+  EXPECT_EQ(Shown(), (std::vector<std::pair<int, double>>{{50001, 0}, {50001, 80}, {53001, 160}, {50002, 240}}));
+  At(40);
+  GlobalEventSystem::Fire(BossEventType::RefreshBoss, 53001);
+  EXPECT_EQ(row().GetSlot(0)->GetBtnData()->bossId, 53001) << "slot 1 was updated longest ago";
+  EXPECT_EQ(row().GetSlot(0)->GetUpdataTime(), 1800000040);
+  // Closing the tip of 50001 hides only the first slot holding it.
+  GlobalEventSystem::Fire(BossEventType::RefreshBoss, 50001);  // into slot 2, the oldest now
+  GlobalEventSystem::Fire(BossEventType::CloseBossReliveTips);
+  EXPECT_EQ(Shown(), (std::vector<std::pair<int, double>>{{53001, 0}, {53001, 80}, {50002, 160}}));
+}
+
+TEST_F(BossRefreshRowTest, SlotsAreChosenByAgeWithTheEarlierWinningTies) {
+  using R = MainuiBossRefreshBtnTips;
+  EXPECT_EQ(R::ChooseSlot({5, 0, 3, 0}, 9), 1) << "a never used slot first";
+  EXPECT_EQ(R::ChooseSlot({5, 3, 3, 7}, 9), 1) << "oldest, the earlier of equals";
+  EXPECT_EQ(R::ChooseSlot({9, 9, 9, 9}, 9), 3) << "age 0 always yields to the next slot";
+  EXPECT_EQ(R::ChooseSlot({INT64_MAX, 1, 1, 1}, INT64_MIN), 3) << "a clock behind every slot: all age 0";
+}
+
+TEST_F(BossRefreshRowTest, ClosingASpriteTipHidesItsButtonAndTheRestCloseUp) {
+  SettingCtrl::Instance->SetSpriteBossRevive(1, true);
+  GlobalEventSystem::Fire(BossEventType::RefreshBoss, 53001);
+  GlobalEventSystem::Fire(BossEventType::BossReliveChange, 51001);
+  EXPECT_EQ(BossData::Instance->GetRefreshTips().type, 5);
+  EXPECT_EQ(row().GetSlot(1)->GetWordPath(), "res/xui/mainui/boss_tip_word2.png");
+  GlobalEventSystem::Fire(BossEventType::RefreshBoss, 53001);
+  GlobalEventSystem::Fire(BossEventType::BossReliveChange, 51001);
+  BossRefreshTipRecord sprite = *row().GetSlot(1)->GetBtnData();
+  BossCtrl::Instance->UpdataRefreshTips(sprite);
+  GlobalEventSystem::Fire(BossEventType::CloseBossReliveTips);
+  EXPECT_EQ(Shown(), (std::vector<std::pair<int, double>>{{53001, 0}, {53001, 80}, {51001, 160}}));
+}
+
+TEST_F(BossRefreshRowTest, SimpleModeAddsNothing) {
+  MainuiCtrl::Instance->SetSimpleModel(true);
+  h.Step();
+  GlobalEventSystem::Fire(BossEventType::RefreshBoss, 53001);
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_EQ(TipBoss(), 0);
+  MainuiCtrl::Instance->SetSimpleModel(false);
+}
+
+// ---- pet gift bubble ----
+
+class GiftBubbleTest : public InGameTest {
+ protected:
+  MainuiBossGiftTips& bubble() { return *MainuiCtrl::Instance->GetView()->GetHeadbar()->GetBossGiftTips(); }
+  void Packs(int state) {
+    SCPetPrettyGiftInfoIss msg;
+    auto* g = msg.add_gift_info_list();
+    g->set_group(1);
+    g->set_index(1);
+    g->set_state(state);
+    PetData::Instance->SetPetPrettyGiftData(msg);
+  }
+};
+
+TEST_F(GiftBubbleTest, TheBubbleNeedsLevel160AndAPackToSell) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 159);
+  Packs(0);
+  bubble().SetShow();
+  EXPECT_FALSE(bubble().IsShown());
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 160);
+  Packs(2);
+  bubble().SetShow();
+  EXPECT_FALSE(bubble().IsShown()) << "every pack bought";
+  Packs(0);
+  bubble().SetShow();
+  EXPECT_TRUE(bubble().IsShown());
+}
+
+TEST_F(GiftBubbleTest, SixtySecondsAloneHideItEachShowRenewsThemAndTheHourRests) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 160);
+  Packs(0);
+  bubble().SetShow();
+  h.Advance(50);
+  bubble().SetShow();  // renews the 60 s
+  h.Advance(50);
+  EXPECT_TRUE(bubble().IsShown());
+  h.Advance(11);
+  EXPECT_FALSE(bubble().IsShown());
+  EXPECT_FALSE(bubble().IsCanShow());
+  bubble().SetShow();
+  EXPECT_FALSE(bubble().IsShown()) << "resting";
+  h.Advance(3600);
+  bubble().SetShow();
+  EXPECT_TRUE(bubble().IsShown());
+}
+
+TEST_F(GiftBubbleTest, ItsButtonOpensThePetGiftWindowAndRests) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 160);
+  Packs(0);
+  bubble().SetShow();
+  // The bubble stands on the boss head, shown while a boss is targeted.
+  MainuiCtrl::Instance->GetView()->GetHeadbar()->GetMonsterLayout()->setVisible(true);
+  ASSERT_TRUE(bubble().GetButton());
+  ASSERT_TRUE(h.Click(bubble().GetButton()));
+  h.Step(2);
+  EXPECT_FALSE(bubble().IsShown());
+  EXPECT_FALSE(bubble().IsCanShow());
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::PetPrettyGift));
+  ViewManager::Instance->Close(ViewName::PetPrettyGift);
+}
+
+}  // namespace
