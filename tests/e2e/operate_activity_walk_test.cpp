@@ -28,7 +28,7 @@ std::string Steps(const std::string& shots) {
       "wait operact_btn_1\n";
   if (!shots.empty()) s += "screenshot " + shots + "/operate_activity_exp_sports.png\n";
   s += "click operact_btn_1000\n"
-       "wait layout_operact_page_69\n";
+       "wait layout_exp_sports_standardgroup\n";
   if (!shots.empty()) s += "screenshot " + shots + "/operate_activity_standard_group.png\n";
   s += "close OperateActivity\n"
        "on-fail the invitation tip never showed\n"
