@@ -46,6 +46,12 @@ std::string Steps(const Shots& s) {
          "click boss_tab_boss_rare\n"
          "on-fail the waiting hunt boss showed no refresh countdown\n"
          "wait-text-in page2_time_text 后刷新\n"
+         // The tab's answer moves the dig boss's dig time, which brings up the HUD's dig reminder
+         // over the window: it is closed before the row is clicked.
+         "on-fail the moved dig time brought up no dig reminder\n"
+         "wait btn_refresh_close\n"
+         "click btn_refresh_close\n"
+         "wait-hidden btn_refresh_close\n"
          "sleep 2\n"
          "click hunt_boss_50002\n"
          "on-fail the standing boss's dig pane did not open\n"

@@ -62,10 +62,14 @@ void ExpectWalked(const test_support::TempDir& dir, int code) {
   const std::string server = ReadAll(dir.path() / "devserver.log");
   const std::vector<int> ids = DataRequests(server);
   ASSERT_FALSE(ids.empty()) << server;
-  // The login asks in ascending act id; the treasure drop asks once more when its draw is due.
-  const auto drop = std::find(ids.begin(), ids.end(), 20);
-  ASSERT_NE(drop, ids.end());
-  const std::vector<int> login(ids.begin(), std::find(drop + 1, ids.end(), 20));
+  // The login asks each act once, in ascending act id; the pages the walk opens and the treasure
+  // drop's due draw ask again later, so the login's run ends at the first act asked twice.
+  std::vector<int> login;
+  for (int id : ids) {
+    if (std::find(login.begin(), login.end(), id) != login.end()) break;
+    login.push_back(id);
+  }
+  ASSERT_NE(std::find(login.begin(), login.end(), 20), login.end()) << server;
   EXPECT_TRUE(std::is_sorted(login.begin(), login.end())) << server;
   EXPECT_EQ(std::count(ids.begin(), ids.end(), 20), 2) << server;
 }

@@ -286,7 +286,6 @@ DailyRewdPane::DailyRewdPane(std::string_view name, int record, std::string_view
 void DailyRewdPane::LoadCallBack(int, int loaded_times) {
   if (loaded_times != 1) return;
   if (engine::Node* layout = GetNode(root_)) {
-    // The window's root stands at the screen's centre; the pane sits at the left edge.
     // The window's root stands at the screen's centre; the pane sits over the scene left of the
     // role, clear of the HUD's side panels.
     const GlobalData& g = Globals().Slot<GlobalData>();

@@ -13,6 +13,7 @@
 #include "game/other/other_data.h"
 #include "game/time/time_ctrl.h"
 #include "support/in_game_test.h"
+#include "support/scoped_named_table.h"
 #include "time.pb.h"
 
 namespace {
@@ -38,22 +39,18 @@ class ZongHengDaLuActivityTest : public InGameTest {
   void SetUp() override {
     InGameTest::SetUp();
     if (HasFatalFailure()) return;
-    NamedTables::Set("CrossZongHengDaLuActivityOpenCfg", std::make_shared<const json>(json{{"openDay", 2}}));
+    open_cfg_.Set(std::make_shared<const json>(json{{"openDay", 2}}));
     const json every_day = json::array({1, 1, 1, 1, 1, 1, 1});
     // Activity 1 from 20:00 to 20:30, activity 2 from 21:00 to 21:30; activity 3 opens on day 9.
-    NamedTables::Set(
-        "CrossZongHengDaLuActivityGuideCfg",
-        std::make_shared<const json>(json::array({
-            {{"id", 1}, {"openTimes", {{"weeks", every_day}, {"validTime", {{20, 0}, {20, 30}}}}}},
-            {{"id", 2}, {"openTimes", {{"weeks", every_day}, {"validTime", {{21, 0}, {21, 30}}}}}},
-            {{"id", 3}, {"openTimes", {{"openday", 9}, {"weeks", every_day}, {"validTime", {{0, 0}, {23, 59}}}}}},
-        })));
+    guide_cfg_.Set(std::make_shared<const json>(json::array({
+        {{"id", 1}, {"openTimes", {{"weeks", every_day}, {"validTime", {{20, 0}, {20, 30}}}}}},
+        {{"id", 2}, {"openTimes", {{"weeks", every_day}, {"validTime", {{21, 0}, {21, 30}}}}}},
+        {{"id", 3}, {"openTimes", {{"openday", 9}, {"weeks", every_day}, {"validTime", {{0, 0}, {23, 59}}}}}},
+    })));
   }
-  void TearDown() override {
-    NamedTables::Set("CrossZongHengDaLuActivityOpenCfg", nullptr);
-    NamedTables::Set("CrossZongHengDaLuActivityGuideCfg", nullptr);
-    InGameTest::TearDown();
-  }
+  // Put back the shipped tables: the guide pages of later tests read them.
+  ScopedNamedTable open_cfg_{"CrossZongHengDaLuActivityOpenCfg"};
+  ScopedNamedTable guide_cfg_{"CrossZongHengDaLuActivityGuideCfg"};
   void At(int hour, int minute) {
     SCServerTime msg;
     msg.set_server_time(TimeCtrl::ZeroTimeOf(1800000000) + hour * 3600 + minute * 60);
@@ -109,12 +106,11 @@ TEST_F(ZongHengDaLuActivityTest, NothingRunsBeforeTheLandWarsDayOrARowsOwnDayOrO
   json off_today = json::array({1, 1, 1, 1, 1, 1, 1});
   const std::int64_t day = TimeCtrl::ZeroTimeOf(1800000000);
   off_today[static_cast<std::size_t>(TimeCtrl::WeekDayOf(day))] = 0;
-  NamedTables::Set("CrossZongHengDaLuActivityGuideCfg",
-                   std::make_shared<const json>(json::array(
-                       {{{"id", 1}, {"openTimes", {{"weeks", off_today}, {"validTime", {{0, 0}, {23, 59}}}}}},
-                        {{"id", 2}, {"openTimes", {{"weeks", "bad"}, {"validTime", {{0, 0}, {23, 59}}}}}}})));
+  guide_cfg_.Set(std::make_shared<const json>(
+      json::array({{{"id", 1}, {"openTimes", {{"weeks", off_today}, {"validTime", {{0, 0}, {23, 59}}}}}},
+                   {{"id", 2}, {"openTimes", {{"weeks", "bad"}, {"validTime", {{0, 0}, {23, 59}}}}}}})));
   EXPECT_FALSE(CrossServiceZongHengDaLuData::GetActOpenStateInfo());
-  NamedTables::Set("CrossZongHengDaLuActivityGuideCfg", nullptr);
+  guide_cfg_.Set(nullptr);
   EXPECT_FALSE(CrossServiceZongHengDaLuData::GetActOpenStateInfo());
 }
 

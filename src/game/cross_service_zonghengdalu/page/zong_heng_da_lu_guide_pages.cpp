@@ -82,7 +82,7 @@ void ZhdlGuidePage::InitPage(XuiBaseView* view) {
   DeleteMe();
   view_ = view;
   if (!view_) return;
-  list_ = MakeLayoutList<CrossServiceZongHengDaLuActivityCell>(*view_, view_->GetNode(ListArea()), ListArea(), CellPh(),
+  list_ = MakeLayoutList<CrossServiceZongHengDaLuActivityCell>(*view_, view_->GetNode(PageRoot()), ListArea(), CellPh(),
                                                                {.z = 10});
   if (list_) list_->SetSelectCallBack([this](BaseRender* cell, int index) { SelectListCallback(cell, index); });
   InitOwn();
