@@ -704,7 +704,7 @@ void OperDiscountPaybackGiftBagPage::InitPage(XuiBaseView* view) {
     if (number_) number_->SetSpace(-12);
   }
   if (auto* total = view_->GetNode<engine::RichText>("totalBack")) total->SetAnchorPoint({1, 0.5});
-  XUI::AddClickEventListener(view_->GetNode("btn_buy"), [this](engine::Node*) { OnBuy(); });
+  XUI::AddClickEventListener(view_->GetNode("btn_payback_buy"), [this](engine::Node*) { OnBuy(); });
   binding_ = ScopedBinding(GlobalEventSystem::Bind(E::DISCOUNT_PAYBACK_GIFT_BAG_DATA, [this] { Refresh(); }));
   Refresh();
 }
@@ -725,9 +725,9 @@ void OperDiscountPaybackGiftBagPage::Refresh() {
   ShowItems(cells_, items);
   if (number_) number_->SetNumber(show.number);
   ShowAt(view_, "layout_normal_state", !show.all_bought);
-  ShowAt(view_, "img_has_buy", show.all_bought);
-  TextAt(view_, "cur_price", std::to_string(show.cur_price));
-  XUI::SetStrikethrough(view_->GetNode("old_price"), std::to_string(show.old_price), {255, 0, 0});
+  ShowAt(view_, "img_payback_has_buy", show.all_bought);
+  TextAt(view_, "payback_cur_price", std::to_string(show.cur_price));
+  XUI::SetStrikethrough(view_->GetNode("payback_old_price"), std::to_string(show.old_price), {255, 0, 0});
   if (!show.all_bought)
     if (auto* img = view_->GetNode<engine::ImageView>("img_num"))
       img->LoadTexture(ResPath::GetLimitedActivity("num_" + std::to_string(show.discount)));

@@ -290,7 +290,7 @@ TEST_F(StateIconsTest, TheNewServerGiftOfferSelectsLadderTwoByItsPlaceAmongTheLa
     tips.Init(hud->GetRoot()->GetParent());
     tips.SetPos(hud->GetRoot()->GetPosition().x, hud->GetRoot()->GetPosition().y);
     tips.SetShow();
-    ASSERT_EQ(tips.GetMessage(), Language::Text("Mainui", "HeroGiftNewServer"));
+    ASSERT_EQ(tips.GetMessage(), Language::Get("Pet", "BuyPetGiftGuanGao", 3).value_or("?"));
     XuiBaseView* offers = ViewManager::Instance->GetView(ViewName::XinQuTeHuiView);
     ASSERT_TRUE(offers);
     ASSERT_TRUE(h.Click(tips.GetGoBtn()));

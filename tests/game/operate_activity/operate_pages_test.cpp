@@ -511,14 +511,14 @@ TEST_F(OperatePagesTest, TheDiscountPaybackPageBuysTheNextPack) {
   EXPECT_EQ(Rich("totalBack"), "返钻总值: 100");
   ASSERT_TRUE(page->GetNumber());
   EXPECT_EQ(page->GetNumber()->GetNumber(), 150);
-  EXPECT_EQ(Text("cur_price"), "30");
-  ASSERT_TRUE(h.Click(host->GetNode("btn_buy")));
+  EXPECT_EQ(Text("payback_cur_price"), "30");
+  ASSERT_TRUE(h.Click(host->GetNode("btn_payback_buy")));
   EXPECT_EQ(Ops(), (std::vector<std::array<int, 4>>{{ID::DISCOUNT_PAYBACK_GIFT_BAG, 2, 1, -1}}));
   d.mutable_discount_payback_gift_bag()->set_bought_idx(7);
   PushData(d);
   EXPECT_FALSE(Visible("layout_normal_state"));
-  EXPECT_TRUE(Visible("img_has_buy"));
-  EXPECT_EQ(Text("cur_price"), "0");
+  EXPECT_TRUE(Visible("img_payback_has_buy"));
+  EXPECT_EQ(Text("payback_cur_price"), "0");
 }
 
 TEST_F(OperatePagesTest, PrettyBagsAreFilteredByDayAndSortedByPriorityThenBag) {
