@@ -13,6 +13,7 @@
 #include "game/other/other_data.h"
 #include "game/time/time_ctrl.h"
 #include "support/in_game_test.h"
+#include "support/scoped_named_table.h"
 #include "time.pb.h"
 
 namespace {
@@ -38,21 +39,14 @@ class ZongHengDaLuActivityTest : public InGameTest {
   void SetUp() override {
     InGameTest::SetUp();
     if (HasFatalFailure()) return;
-    NamedTables::Set("CrossZongHengDaLuActivityOpenCfg", std::make_shared<const json>(json{{"openDay", 2}}));
+    open_cfg_.Set(std::make_shared<const json>(json{{"openDay", 2}}));
     const json every_day = json::array({1, 1, 1, 1, 1, 1, 1});
     // Activity 1 from 20:00 to 20:30, activity 2 from 21:00 to 21:30; activity 3 opens on day 9.
-    NamedTables::Set(
-        "CrossZongHengDaLuActivityGuideCfg",
-        std::make_shared<const json>(json::array({
-            {{"id", 1}, {"openTimes", {{"weeks", every_day}, {"validTime", {{20, 0}, {20, 30}}}}}},
-            {{"id", 2}, {"openTimes", {{"weeks", every_day}, {"validTime", {{21, 0}, {21, 30}}}}}},
-            {{"id", 3}, {"openTimes", {{"openday", 9}, {"weeks", every_day}, {"validTime", {{0, 0}, {23, 59}}}}}},
-        })));
-  }
-  void TearDown() override {
-    NamedTables::Set("CrossZongHengDaLuActivityOpenCfg", nullptr);
-    NamedTables::Set("CrossZongHengDaLuActivityGuideCfg", nullptr);
-    InGameTest::TearDown();
+    guide_cfg_.Set(std::make_shared<const json>(json::array({
+        {{"id", 1}, {"openTimes", {{"weeks", every_day}, {"validTime", {{20, 0}, {20, 30}}}}}},
+        {{"id", 2}, {"openTimes", {{"weeks", every_day}, {"validTime", {{21, 0}, {21, 30}}}}}},
+        {{"id", 3}, {"openTimes", {{"openday", 9}, {"weeks", every_day}, {"validTime", {{0, 0}, {23, 59}}}}}},
+    })));
   }
   void At(int hour, int minute) {
     SCServerTime msg;
@@ -61,6 +55,9 @@ class ZongHengDaLuActivityTest : public InGameTest {
     h.Step();
   }
   CrossServiceZongHengDaLuCtrl& ctrl() { return *CrossServiceZongHengDaLuCtrl::Instance; }
+  // The shipped tables come back for the next case in the process.
+  ScopedNamedTable open_cfg_{"CrossZongHengDaLuActivityOpenCfg"};
+  ScopedNamedTable guide_cfg_{"CrossZongHengDaLuActivityGuideCfg"};
 };
 
 TEST_F(ZongHengDaLuActivityTest, TheTipsAreAskedOncePerNewActivityAndNotForTheSameOneAfterAPause) {
