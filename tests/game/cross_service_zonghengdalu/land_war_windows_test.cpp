@@ -103,6 +103,7 @@ TEST_F(LandWarWindowsTest, BothForestWindowsShowTheFullLimitsBeforeTheFirstAnswe
 TEST_F(LandWarWindowsTest, TheSoulCountFollowsTheBagAndOnlyAConfirmedSaveSends) {
   auto& ex = Open<CrossZongHengDaLuCongLinView>(ViewName::CrossZongHengDaLuCongLinView, 6);
   EXPECT_EQ(TextOf(ex, "myNumText"), "拥有丛林魂魄：0");
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);  // room for the souls
   SCAddOneItemToBag add;
   add.mutable_equip()->mutable_series()->set_code(77);
   add.mutable_equip()->set_item_id(3260);
