@@ -159,10 +159,11 @@ TEST_F(LandWarBossTest, ConditionsFollowTheRowsTeleportAndTheGoButtonWalksToTheB
            {"sceneId", 177},
            {"npcInfo", {{"sceneId", 1}, {"x", x}, {"y", y}, {"npcId", 141}}}},
       json{{"tabidx", 2}, {"title", "no boss id"}},
+      json{{"bossId", 424242}, {"tabidx", 2}, {"title", "宝石魔窟"}, {"sceneId", 177}},
   })));
   auto* v = Open();
   ASSERT_TRUE(v && v->GetBossPage());
-  EXPECT_EQ(Asked(), (std::vector<int>{2018, 2019, 1232})) << "a row without a boss id is skipped";
+  EXPECT_EQ(Asked(), (std::vector<int>{2018, 2019, 1232, 424242})) << "a row without a boss id is skipped";
   // 2018: two clauses of teleport 9103, two points; its walk has no NPC.
   EXPECT_TRUE(Shown(v, "img_point_1"));
   EXPECT_TRUE(Shown(v, "img_point_2"));
@@ -191,6 +192,19 @@ TEST_F(LandWarBossTest, ConditionsFollowTheRowsTeleportAndTheGoButtonWalksToTheB
   EXPECT_EQ(role().GetMoveEndTarget(), 141);
   EXPECT_EQ(page(v).GetSelectGroup(), 2);
   EXPECT_EQ(page(v).GetSelectPos(), 1);
+
+  // A boss whose monster has no record: listed as "--", no model, no walk.
+  ASSERT_TRUE(page(v).GetModel() && page(v).GetModel()->GetSprite());
+  page(v).GetList()->SelectChild(2, 2);
+  h.Step();
+  ASSERT_TRUE(page(v).GetShown());
+  EXPECT_EQ(page(v).GetShown()->name, "--");
+  EXPECT_FALSE(page(v).GetModel()->GetSprite()->IsVisible()) << "the last boss's model does not stay";
+  EXPECT_FALSE(Shown(v, "goBtn"));
+  page(v).GetList()->SelectChild(1, 1);
+  h.Step();
+  ASSERT_TRUE(page(v).GetModel()->GetSprite());
+  EXPECT_TRUE(page(v).GetModel()->GetSprite()->IsVisible()) << "a boss with a record shows its model again";
 }
 
 TEST(LandWarBossRules, UpUnlessARefreshLiesAheadAndOnePointPerClauseUpToThree) {

@@ -322,7 +322,11 @@ void CrossServiceZongHengDaLuBossRarePage::ShowBoss(const zhdl_boss::BossEntry& 
   // 3. The row's own message, its right edge where the layout anchors it.
   if (auto* t = view_->GetNode<engine::RichText>(kMessage))
     RichTextUtil::ParseRichText(t, cfg.bossMessage.value_or(""), kMessageSize, COLOR3B::BRIGHT_GREEN);
-  // 4. Model.
+  // 4. Model; a monster without a record shows none.
+  if (model_ && !entry.bossInfo) {
+    if (engine::AnimSprite* sprite = model_->GetSprite()) sprite->SetVisible(false);
+    shown_model_ = 0;
+  }
   if (model_ && entry.bossInfo && entry.bossInfo->modelid != shown_model_) {
     model_->SetDir(entry.bossInfo->dir ? GameMath::DirDown : GameMath::DirDownLeft);
     model_->Show(entry.bossInfo->modelid);
