@@ -3,7 +3,7 @@
 // mining button; the siege target window's recommended camp walks the role to its city, and the
 // ore hand-in window hands the ore in; the bounty's entry pane opens its task list and its
 // window claims a task; the souls are saved, the camp gift claimed, and the activity, strategy
-// and help windows drawn. Headless and in a window.
+// and help windows and the boss window drawn. Headless and in a window.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,12 +16,13 @@ namespace {
 
 using e2e::ReadAll;
 
-constexpr const char* kShots[] = {
-    "road_land_war_field_hud.png",         "road_land_war_siege_target.png",  "road_land_war_ore_upload.png",
-    "road_land_war_bounty_list.png",       "road_land_war_bounty.png",        "road_land_war_forest.png",
-    "road_land_war_forest_info.png",       "road_land_war_camp_standing.png", "road_land_war_activity_camp.png",
-    "road_land_war_activity_personal.png", "road_land_war_strategy.png",      "road_land_war_help.png",
-    "road_land_war_endless_train.png"};
+constexpr const char* kShots[] = {"road_land_war_field_hud.png",     "road_land_war_siege_target.png",
+                                  "road_land_war_ore_upload.png",    "road_land_war_bounty_list.png",
+                                  "road_land_war_bounty.png",        "road_land_war_forest.png",
+                                  "road_land_war_forest_info.png",   "road_land_war_camp_standing.png",
+                                  "road_land_war_activity_camp.png", "road_land_war_activity_personal.png",
+                                  "road_land_war_strategy.png",      "road_land_war_help.png",
+                                  "road_land_war_boss.png",          "road_land_war_endless_train.png"};
 
 void ExpectTheWalks(const test_support::TempDir& dir, const std::string& client) {
   EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
@@ -32,6 +33,7 @@ void ExpectTheWalks(const test_support::TempDir& dir, const std::string& client)
   EXPECT_EQ(e2e::Count(server, "\"msg\":\"CSReqDoCrossDailyRewdTask\""), 1u) << "one claim";
   EXPECT_EQ(e2e::Count(server, "\"msg\":\"CSReqSendCongLinExChangeNum\""), 1u) << "one confirmed save";
   EXPECT_EQ(e2e::Count(server, "\"msg\":\"CSEnterCrossEndlessTrainReq\""), 1u) << "one enter request";
+  EXPECT_EQ(e2e::Count(server, "\"msg\":\"CSGetBossRefreshTimeReq\""), 3u) << "one refresh question per boss";
 }
 
 TEST(LandWarFieldWalk, HeadlessTheSiegeTargetWalksTheRoleAndTheOreIsHandedIn) {

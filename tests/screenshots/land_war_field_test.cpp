@@ -161,6 +161,7 @@ TEST_F(LandWarFieldShots, LandWarWindows) {
   ExpectWindowScreenshot(ViewName::CrossServiceZongHengDaLuView, std::nullopt, "land_war_strategy");
   ExpectWindowScreenshot(ViewName::CrossServiceZongHengDaLuHelpView, std::nullopt, "land_war_help");
   ExpectWindowScreenshot(ViewName::ZhongHengDaLuBossRefreshTipsView, std::nullopt, "land_war_boss_tip");
+  ExpectWindowScreenshot(ViewName::CrossServiceZongHengDaLuBossView, std::nullopt, "land_war_boss");
   ExpectWindowScreenshot(ViewName::CrossServerEndlessTrainView, std::nullopt, "land_war_endless_train");
 }
 

@@ -285,13 +285,14 @@ DailyRewdPane::DailyRewdPane(std::string_view name, int record, std::string_view
 
 void DailyRewdPane::LoadCallBack(int, int loaded_times) {
   if (loaded_times != 1) return;
-  if (engine::Node* layout = GetNode(root_)) {
+  engine::Node* root = GetRootNode();
+  if (engine::Node* layout = GetNode(root_); layout && root) {
     // The window's root stands at the screen's centre; the pane sits over the scene left of the
-    // role, clear of the HUD's side panels.
+    // role, clear of the HUD's side panels. The root moves, so the window's bounds go with it.
     const GlobalData& g = Globals().Slot<GlobalData>();
-    const engine::Node* root = GetRootNode();
-    const engine::Vec2 origin = root ? root->ConvertToWorldSpace({0, 0}) : engine::Vec2{};
-    layout->SetPosition(g.screen_w / 2 + kLeftOfCentre - origin.x, g.screen_h / 2 + above_ - origin.y);
+    const engine::Vec2 at = layout->ConvertToWorldSpace({0, 0});
+    const engine::Vec2 pos = root->GetPosition();
+    root->SetPosition(pos.x + g.screen_w / 2 + kLeftOfCentre - at.x, pos.y + g.screen_h / 2 + above_ - at.y);
   }
 }
 

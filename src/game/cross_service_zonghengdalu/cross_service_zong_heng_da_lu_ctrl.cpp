@@ -19,6 +19,7 @@
 #include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_activity_view.h"
 #include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_rank_view.h"
 #include "game/cross_service_zonghengdalu/win/cross_service_endless_train_view.h"
+#include "game/cross_service_zonghengdalu/win/cross_service_zong_heng_da_lu_boss_view.h"
 #include "game/cross_service_zonghengdalu/win/cross_service_zong_heng_da_lu_help_views.h"
 #include "game/cross_service_zonghengdalu/win/cross_zong_heng_da_lu_cong_lin_views.h"
 #include "game/cross_service_zonghengdalu/win/cross_zong_heng_da_lu_gong_chen_left_view.h"
@@ -82,6 +83,7 @@ CrossServiceZongHengDaLuCtrl::CrossServiceZongHengDaLuCtrl() {
   cong_lin_view_ = MakeView<CrossZongHengDaLuCongLinView>();
   gong_chen_view_ = MakeView<CrossZongHengDaLuGongChenLeftView>();
   team_left_view_ = MakeView<CrossZongHengDaLuTeamLeftView>();
+  boss_view_ = MakeView<CrossServiceZongHengDaLuBossView>();
   help_view_ = MakeView<CrossServiceZongHengDaLuHelpView>();
   boss_tip_view_ = MakeView<ZhongHengDaLuBossRefreshTipsView>();
   upload_view_ = MakeView<ZhongHengDaLuNpcUploadView>();

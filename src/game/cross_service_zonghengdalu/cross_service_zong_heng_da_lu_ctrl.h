@@ -21,6 +21,7 @@ class CrossServiceZongHengDaLuActivityView;
 class CrossZongHengDaLuCongLinLeftView;
 class CrossZongHengDaLuCongLinView;
 class CrossZongHengDaLuTeamLeftView;
+class CrossServiceZongHengDaLuBossView;
 class CrossServiceZongHengDaLuHelpView;
 class ZhongHengDaLuBossRefreshTipsView;
 class CrossServiceEndlessTrainView;
@@ -130,6 +131,7 @@ class CrossServiceZongHengDaLuCtrl : public BaseController,
   ViewPtr<CrossZongHengDaLuCongLinView> cong_lin_view_;
   ViewPtr<CrossZongHengDaLuGongChenLeftView> gong_chen_view_;
   ViewPtr<CrossZongHengDaLuTeamLeftView> team_left_view_;
+  ViewPtr<CrossServiceZongHengDaLuBossView> boss_view_;
   ViewPtr<CrossServiceZongHengDaLuHelpView> help_view_;
   ViewPtr<ZhongHengDaLuBossRefreshTipsView> boss_tip_view_;
   ViewPtr<ZhongHengDaLuNpcUploadView> upload_view_;

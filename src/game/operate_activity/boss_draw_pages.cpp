@@ -114,8 +114,16 @@ OperateActBossHunterRender* OperateBossHunterPage::GetRow(int group) const {
 
 void OperateBossHunterPage::OnUpdateInfo() {
   FlushTime(false);
-  for (auto& row : rows_)
-    if (row) row->Flush();
+  // A page built before its schedule arrived has rows without their group; they take it with
+  // the first data after it, or their buttons would stay drawn and send nothing.
+  const OperateActivityData* d = Data();
+  for (int g = 1; g <= kGroups; ++g) {
+    auto& row = rows_[static_cast<std::size_t>(g - 1)];
+    if (!row) continue;
+    if (!row->GetDataAs<nlohmann::json>())
+      if (const nlohmann::json* cfg = d ? d->GetBossHunterBossCfg(g) : nullptr) row->SetData(*cfg);
+    row->Flush();
+  }
 }
 
 void OperateBossHunterPage::FlushTime(bool from_timer) {

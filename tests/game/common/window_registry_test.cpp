@@ -55,8 +55,9 @@ TEST_F(InGameTest, ARefusedOpenFloatsItsMessageAndASilentOneFloatsNothing) {
     EXPECT_EQ(ViewManager::Instance->CanShowUi(ViewName::Bag, 2), c.answer.ok);
     EXPECT_EQ(FloatedErrorTexts(), c.floated);
     ViewManager::Instance->Close(ViewName::Bag);
+    // The check holds this case's counter: it goes with the case, before the next frames run.
+    ViewManager::Instance->RegisterCheckFunOpen(nullptr);
   }
-  ViewManager::Instance->RegisterCheckFunOpen(nullptr);
 }
 
 TEST_F(InGameTest, CloseAllViewKeepsTheNamedWindowsAndTheHudRoot) {

@@ -58,6 +58,9 @@ class ZongHengDaLuActivityTest : public InGameTest {
     h.Step();
   }
   CrossServiceZongHengDaLuCtrl& ctrl() { return *CrossServiceZongHengDaLuCtrl::Instance; }
+  // The shipped tables come back for the next case in the process.
+  ScopedNamedTable open_cfg_{"CrossZongHengDaLuActivityOpenCfg"};
+  ScopedNamedTable guide_cfg_{"CrossZongHengDaLuActivityGuideCfg"};
 };
 
 TEST_F(ZongHengDaLuActivityTest, TheTipsAreAskedOncePerNewActivityAndNotForTheSameOneAfterAPause) {

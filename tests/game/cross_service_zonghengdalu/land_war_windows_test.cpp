@@ -19,7 +19,6 @@
 #include "game/cross_service_zonghengdalu/win/cross_zong_heng_da_lu_cong_lin_views.h"
 #include "game/cross_service_zonghengdalu/win/cross_zong_heng_da_lu_team_left_view.h"
 #include "game/cross_service_zonghengdalu/win/zhong_heng_da_lu_boss_refresh_tips_view.h"
-#include "game/common/view_ptr.h"
 #include "runtime/script_globals.h"
 #include "scene.pb.h"
 #include "game/role/role_data.h"
@@ -104,7 +103,7 @@ TEST_F(LandWarWindowsTest, BothForestWindowsShowTheFullLimitsBeforeTheFirstAnswe
 TEST_F(LandWarWindowsTest, TheSoulCountFollowsTheBagAndOnlyAConfirmedSaveSends) {
   auto& ex = Open<CrossZongHengDaLuCongLinView>(ViewName::CrossZongHengDaLuCongLinView, 6);
   EXPECT_EQ(TextOf(ex, "myNumText"), "拥有丛林魂魄：0");
-  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);  // the road's role has no bag cells
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);  // room for the souls
   SCAddOneItemToBag add;
   add.mutable_equip()->mutable_series()->set_code(77);
   add.mutable_equip()->set_item_id(3260);
@@ -305,17 +304,12 @@ TEST_F(LandWarWindowsTest, TheBossTipShowsItsRewardsAndGoesHomeByTeleportOrToThe
   EXPECT_FALSE(tip.IsOpen());
 
   Globals().IS_ON_CROSSSERVER = true;
-  // The boss window is another item's; a stand-in under its name shows the tip opens it.
-  class BossStandIn : public XuiBaseView {
-   public:
-    BossStandIn() : XuiBaseView(ViewName::CrossServiceZongHengDaLuBossView) {}
-  };
-  ViewPtr<BossStandIn> boss = MakeView<BossStandIn>();
   Open<ZhongHengDaLuBossRefreshTipsView>(ViewName::ZhongHengDaLuBossRefreshTipsView);
   ASSERT_TRUE(h.Click(tip.GetNode("zhdl_tip_btn")));
   Globals().IS_ON_CROSSSERVER = false;
   EXPECT_EQ(h.Sent<CSCommonSwitchTransmitScene>().size(), 1u) << "no teleport on a cross server";
-  EXPECT_TRUE(boss->IsOpen()) << "the boss window opens on a cross server";
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::CrossServiceZongHengDaLuBossView))
+      << "the boss window opens on a cross server";
   EXPECT_FALSE(tip.IsOpen());
 }
 

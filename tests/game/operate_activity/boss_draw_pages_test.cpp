@@ -178,6 +178,26 @@ TEST_F(BossDrawPageTest, AServerAwardIndexOutsideItsListHidesOnlyItsCell) {
   }
 }
 
+TEST_F(BossDrawPageTest, APageOpenedBeforeItsScheduleTakesItsGroupsWithTheNextDataAndClaims) {
+  data->ClearActDataByActID(ID::BOSS_HUNTER);  // the schedule answer is still on its way
+  auto* page = Host<OperateBossHunterPage>(ID::BOSS_HUNTER, OperateBossHunterPage::kEntry);
+  OperateActBossHunterRender* row = page->GetRow(1);
+  ASSERT_TRUE(row);
+  row->OnGetAward();
+  EXPECT_TRUE(Handles(ID::BOSS_HUNTER).empty()) << "no group yet: nothing to claim";
+  BossHunterSchedule();
+  BossHunterData(60);
+  const engine::Node* flag = row->FindDescendantByName("img_remind_flag");
+  ASSERT_TRUE(flag);
+  EXPECT_TRUE(flag->IsVisible()) << "the claimable award shows once the group is known";
+  EXPECT_FALSE(row->FindDescendantByName("btn_lottery")->IsVisible()) << "state 1: no lottery over the claim";
+  row->OnGetAward();
+  const auto sent = Handles(ID::BOSS_HUNTER);
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].award_index(), 1);
+  EXPECT_EQ(sent[0].oper_type(), 1);
+}
+
 TEST_F(BossDrawPageTest, TheLuckyBuyClosesWithinASecondOfTheAwardTime) {
   nlohmann::json row = OpenDay(1, 9);
   row["AwardTime"] = 20 * 3600;

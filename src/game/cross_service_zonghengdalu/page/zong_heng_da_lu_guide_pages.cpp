@@ -82,7 +82,8 @@ void ZhdlGuidePage::InitPage(XuiBaseView* view) {
   DeleteMe();
   view_ = view;
   if (!view_) return;
-  list_ = MakeLayoutList<CrossServiceZongHengDaLuActivityCell>(*view_, view_->GetNode(PageRoot()), ListArea(), CellPh(),
+  // The list stands in the guide's layout over its area placeholder (a placeholder is no node).
+  list_ = MakeLayoutList<CrossServiceZongHengDaLuActivityCell>(*view_, view_->GetNode(Root()), ListArea(), CellPh(),
                                                                {.z = 10});
   if (list_) list_->SetSelectCallBack([this](BaseRender* cell, int index) { SelectListCallback(cell, index); });
   InitOwn();

@@ -65,8 +65,8 @@ class ZhdlGuidePage : public TabPage {
   virtual void InitOwn() = 0;
   virtual void OnChosen(const ZhdlGuideEntry&) {}
   virtual void AfterBuild() {}
-  // Node names: the page's layout root, the list area, its cell placeholder, the text pane.
-  virtual std::string_view PageRoot() const = 0;
+  // Node names: the guide's layout, its list area and cell placeholders, the text pane.
+  virtual std::string_view Root() const = 0;
   virtual std::string_view ListArea() const = 0;
   virtual std::string_view CellPh() const = 0;
   virtual std::string_view MessagePane() const = 0;
@@ -93,7 +93,7 @@ class CrossServiceZongHengDaLuTeamPage : public ZhdlGuidePage {
  protected:
   void InitOwn() override;
   void AfterBuild() override { OnGiftDataChange(); }
-  std::string_view PageRoot() const override { return "zhdl_team_guide"; }
+  std::string_view Root() const override { return "zhdl_team_guide"; }
   std::string_view ListArea() const override { return "zyItemList"; }
   std::string_view CellPh() const override { return "zyItemCell"; }
   std::string_view MessagePane() const override { return "zyMessagePane"; }
@@ -117,7 +117,7 @@ class CrossServiceZongHengDaLuPersonalPage : public ZhdlGuidePage {
  protected:
   void InitOwn() override;
   void OnChosen(const ZhdlGuideEntry& e) override;
-  std::string_view PageRoot() const override { return "zhdl_personal_guide"; }
+  std::string_view Root() const override { return "zhdl_personal_guide"; }
   std::string_view ListArea() const override { return "grItemList"; }
   std::string_view CellPh() const override { return "grItemCell"; }
   std::string_view MessagePane() const override { return "grMessagePane"; }
