@@ -48,9 +48,6 @@ class ZongHengDaLuActivityTest : public InGameTest {
         {{"id", 3}, {"openTimes", {{"openday", 9}, {"weeks", every_day}, {"validTime", {{0, 0}, {23, 59}}}}}},
     })));
   }
-  // Put back the shipped tables: the guide pages of later tests read them.
-  ScopedNamedTable open_cfg_{"CrossZongHengDaLuActivityOpenCfg"};
-  ScopedNamedTable guide_cfg_{"CrossZongHengDaLuActivityGuideCfg"};
   void At(int hour, int minute) {
     SCServerTime msg;
     msg.set_server_time(TimeCtrl::ZeroTimeOf(1800000000) + hour * 3600 + minute * 60);
