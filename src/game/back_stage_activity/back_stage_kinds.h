@@ -344,3 +344,43 @@ struct BsNewLuckTurnState {
   int fetched_cnt = 0;
   std::optional<int> place;
 };
+
+// ---- Paybacks ----
+
+// One stage of an add-up payback: from rechargeLimitNum on (recharged or spent), awardFactor of
+// the sum comes back.
+struct BsPaybackStage {
+  std::string desc;
+  std::string desc2;
+  std::int64_t rechargeLimitNum = 0;
+  double awardFactor = 0;
+};
+
+// One stage of the multi-stage payback, from the configuration, with the player's state.
+struct BsMultiPaybackStage {
+  int idx = 0;
+  int state = 0;
+  std::int64_t money = 0;
+  double awardFactor = 0;
+  std::string desc;
+  int client_rank = 1;  // 0 claimed, 1 not yet reached, 2 claimable
+};
+
+// ---- Treasure bowl ----
+
+// One use of the bowl as the record shows it (the name made valid UTF-8).
+struct BsJvBaoRec {
+  std::string player_name;
+  std::int64_t cost_money = 0;
+  std::int64_t get_money = 0;
+};
+// One use's step: the recharge needed before it and its gold cost.
+struct BsJvBaoStep {
+  std::int64_t needRechargeGoldNum = 0;
+  std::int64_t costGoldNum = 0;
+};
+struct BsJvBaoCfg {
+  int maxCount = 0;
+  int saveCount = 0;
+  std::vector<BsJvBaoStep> awrads;
+};
