@@ -5,6 +5,7 @@
 #include "game/back_stage_activity/back_stage_payback_pages.h"
 #include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
 #include "game/back_stage_activity/back_stage_secret_shop_page.h"
+#include "game/back_stage_activity/back_stage_shopping_cart.h"
 #include "game/back_stage_activity/back_stage_treasure_bowl_page.h"
 #include "game/back_stage_activity/back_stage_wheel_pages.h"
 #include "game/common/tab_index.h"
@@ -35,6 +36,7 @@ const std::vector<BsPageRow>& BackStagePageRows() {
       {TabIndex::backstageact_addup_recharge_payback, 18, &Make<SpringBackStageAddupChargePayPage>},
       {TabIndex::backstageact_multi_stage_payback, 19, &Make<BackStageActMultiStagePayback>},
       {TabIndex::backstageact_jvbao_pen, 20, &Make<BackStageJvBaoPenPage>},
+      {TabIndex::backstageact_happy_shopping_cart, 21, &Make<BackStageActHappyShoppingPage>},
   };
   return rows;
 }

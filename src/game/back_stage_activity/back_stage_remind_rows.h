@@ -144,7 +144,7 @@ inline constexpr std::array<BsRemindRow, 7> kOldUserPromoteNames{{
 
 // Reminder names whose check is not built yet: they count 0 until their state set lands and
 // takes them off this list.
-inline constexpr std::array<std::string_view, 59> kNotBuiltYet{
+inline constexpr std::array<std::string_view, 58> kNotBuiltYet{
     RN::BackStageActGroupPurchase,
     RN::BackStageActWishWell,
     RN::BackStageActAddupLogin,
@@ -162,7 +162,6 @@ inline constexpr std::array<std::string_view, 59> kNotBuiltYet{
     RN::BackStageActBossTreasure,
     RN::BackStageActRotatePanelAward,
     RN::BackStageActLegendryReputation,
-    RN::BackStageActHappyShopCart,
     RN::BackStageActFestivalLogin,
     RN::BackStageActFestivalNewConiAddupCharge,
     RN::BackStageFestivalLimitBuy,

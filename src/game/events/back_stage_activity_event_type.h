@@ -103,4 +103,6 @@ inline constexpr EventId<> ADDUP_SPEND_PAYBACK_DATA{"BackStageActivityEventType.
 inline constexpr EventId<> ADDUP_RECHARGE_PAYBACK_DATA_CHANGE{
     "BackStageActivityEventType.ADDUP_RECHARGE_PAYBACK_DATA_CHANGE"};
 inline constexpr EventId<> MULTI_PAYBACK_DATA{"BackStageActivityEventType.MULTI_PAYBACK_DATA"};
+// The happy-shopping cart changed (data or an add, remove or settle answer).
+inline constexpr EventId<> HAPPY_SHOP_CART_DATA{"BackStageActivityEventType.HAPPY_SHOP_CART_DATA"};
 }  // namespace BackStageActivityEventType

@@ -23,10 +23,12 @@ const std::string kCfg =
     kAwards + ", " + kAwards +
     "}, LimitCount = 5, needRechargeGold = 300, maxRechargeCount = 8, everyPlayCosumeScore = 10, saveCount = 20, "
     "itemList = {{icon = 1001, idx = 1}, {icon = 1002, idx = 2}}, chargeFactor = 10, spendFactor = 5, "
-    "ItemList = {{id = 1001, count = 2, price = 100, priceType = 3, discprice = 60, discpriceType = 3}}, "
+    "ItemList = {{type = 0, id = 1001, count = 2, price = 100, priceType = 3, discprice = 60, discpriceType = 3, "
+    "costNum = 30, itemIdx = 4}}, "
     "refreshConsume = {{type = 3, id = 0, count = 20}}, "
     "Awards = {{desc = 'a', rechargeLimitNum = 500, awardFactor = 0.1}, {desc = 'b', awardFactor = 0.2}}, "
-    "maxCount = 3, awrads = {{needRechargeGoldNum = 100, costGoldNum = 50}}}}";
+    "maxCount = 3, awrads = {{needRechargeGoldNum = 100, costGoldNum = 50}}, limitBuyNum = 2, limitItemNum = 5, "
+    "discountList = {{num = 2, discount = 0.8}}}}";
 
 class BackStageKindsAtExtremesTest : public BackStageTest {};
 
@@ -48,7 +50,8 @@ TEST_F(BackStageKindsAtExtremesTest, EveryKindTakesItsRecordsAtEachExtremeWithIt
                       ID::ADDUP_CHARGE_PAYBACK,
                       ID::SPRING_ADDUP_CHARGE_PAYBACK,
                       ID::MULTI_STAGE_PAYBACK,
-                      ID::JVBAO_PEN};
+                      ID::JVBAO_PEN,
+                      ID::HAPPY_SHOPPING_CART};
   std::vector<std::pair<int, int>> open;
   for (int a : acts) open.push_back({a, 3});
   OpenActs(open);

@@ -492,6 +492,9 @@ const std::map<int, std::vector<std::string_view>> kOtherPageNames{
      {"layout_jvbao_pen", "ph_jvbao_record_list", "ph_jvbao_record_content", "ph_jvbao_numbar", "btn_jvbao_earn",
       "btn_jvbao_charge", "txt_jvbao_charge", "layout_jvbao_cost", "txt_jvbao_cost", "txt_jvbao_need",
       "rich_jvbao_reason", "text_jvbao_rest_time"}},
+    {ID::HAPPY_SHOPPING_CART,
+     {"layout_happy_shopping", "ph_happy_shop_cart_list", "ph_happy_shop_item", "txt_cart_item_num", "img_cart_remind",
+      "rich_cart_cost_info", "btn_my_shop_cart", "txt_happy_shopping_rest_time"}},
 };
 
 TEST_F(BackStageWheelTest, EveryRowPageFindsTheNodesItLooksUpInItsLayoutEntry) {
@@ -557,6 +560,7 @@ TEST_F(BackStageWheelTest, TheKindsRegisterTheirHandlersAndEventRows) {
       {ID::SPRING_ADDUP_CHARGE_PAYBACK, nullptr, false, false, false},
       {ID::MULTI_STAGE_PAYBACK, &E::MULTI_PAYBACK_DATA, true, true, false},
       {ID::JVBAO_PEN, &E::JV_BAO_PEN_DATA_CHANGE, true, false, true},
+      {ID::HAPPY_SHOPPING_CART, &E::HAPPY_SHOP_CART_DATA, true, true, true},
   };
   for (const Row& r : rows) {
     const BsHandlerSet* s = data->GetActHandlers(r.act);
