@@ -200,4 +200,22 @@ TEST_F(BackStagePagesShotTest, ThePaybacksAndTheTreasureBowl) {
   Shoot(ID::JVBAO_PEN, "back_stage_jvbao_pen");
 }
 
+TEST_F(BackStagePagesShotTest, TheHappyShoppingCartAndItsWindow) {
+  Open(ID::HAPPY_SHOPPING_CART,
+       Cfg("limitBuyNum = 3, limitItemNum = 5, discountList = {{num = 2, discount = 0.8}}, ItemList = {"
+           "{type = 0, id = 1001, count = 1, costNum = 100, itemIdx = 1},"
+           "{type = 0, id = 1002, count = 1, costNum = 200, itemIdx = 2},"
+           "{type = 0, id = 1003, count = 1, costNum = 300, itemIdx = 3},"
+           "{type = 0, id = 1001, count = 5, costNum = 450, itemIdx = 4}}"));
+  BsActData d;
+  d.mutable_happy_cart()->set_settled_cnt(1);
+  d.mutable_happy_cart()->add_shop_cart_list(1);
+  d.mutable_happy_cart()->add_shop_cart_list(3);
+  Data(d, ID::HAPPY_SHOPPING_CART);
+  Shoot(ID::HAPPY_SHOPPING_CART, "back_stage_happy_shopping_cart");
+  ExpectWindowScreenshot(ViewName::HappyShopCart2, 0, "back_stage_shopping_cart_window");
+  ViewManager::Instance->Close(ViewName::HappyShopCart2);
+  h.Step(3);
+}
+
 }  // namespace

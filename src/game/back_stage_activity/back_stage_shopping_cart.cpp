@@ -43,9 +43,9 @@ void BsHapShopCellBase::CreateChild() {
   cell_->SetName("ph_item_cell");
   cell_->SetPosition(kW / 2 - 40, kH - 90);
   AddChild(cell_.get(), 5);
-  Label(this, "lbl_item_name", 18, kW / 2, kH - 100);
-  Image(this, "img_cost_gold", ResPath::GetCommon("gold"), kW / 2 - 30, 58, 3);
-  Label(this, "txt_cost_price", 18, kW / 2 - 12, 58, {0, 0.5});
+  Label(this, "lbl_item_name", 18, kW / 2, kH - 104);
+  Image(this, "img_cost_gold", ResPath::GetCommon("gold"), kW / 2 - 30, 62, 3);
+  Label(this, "txt_cost_price", 18, kW / 2 - 12, 62, {0, 0.5});
 }
 
 bool BsHapShopCellBase::ShowGood(const BsHapShopGood& g) {

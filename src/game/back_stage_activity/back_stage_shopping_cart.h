@@ -18,7 +18,7 @@
 class BsHapShopCellBase : public BaseRender {
  public:
   static constexpr double kW = 180;
-  static constexpr double kH = 150;
+  static constexpr double kH = 190;
 
  protected:
   void CreateChild() override;
