@@ -37,15 +37,19 @@ std::string ShownDiscount(double v) {
 // ---- Cells ----
 
 void BsHapShopCellBase::CreateChild() {
-  RowBg(*this, kW, kH);
+  const bool line = IsLine();
+  const double w = line ? kLineW : kW;
+  const double h = line ? kLineH : kH;
+  RowBg(*this, w, h);
   cell_ = engine::MakeRef<BaseCell>();
   cell_->Build();
   cell_->SetName("ph_item_cell");
-  cell_->SetPosition(kW / 2 - 40, kH - 90);
+  cell_->SetPosition(line ? 20 : w / 2 - 40, line ? 10 : h - 90);
   AddChild(cell_.get(), 5);
-  Label(this, "lbl_item_name", 18, kW / 2, kH - 104);
-  Image(this, "img_cost_gold", ResPath::GetCommon("gold"), kW / 2 - 30, 62, 3);
-  Label(this, "txt_cost_price", 18, kW / 2 - 12, 62, {0, 0.5});
+  Label(this, "lbl_item_name", 18, line ? 120 : w / 2, line ? 66 : h - 104,
+        line ? engine::Vec2{0, 0.5} : engine::Vec2{0.5, 0.5});
+  Image(this, "img_cost_gold", ResPath::GetCommon("gold"), line ? 132 : w / 2 - 30, line ? 34 : 62, 3);
+  Label(this, "txt_cost_price", 18, line ? 150 : w / 2 - 12, line ? 34 : 62, {0, 0.5});
 }
 
 bool BsHapShopCellBase::ShowGood(const BsHapShopGood& g) {
@@ -90,7 +94,7 @@ void BackStageHapShopItem::OnAdd() {
 
 void BackStageActMyShopCartRender::CreateChild() {
   BsHapShopCellBase::CreateChild();
-  auto btn = Btn(this, "buyBtn", kW / 2, 26, CartText(6));
+  auto btn = Btn(this, "buyBtn", kLineW - 80, kLineH / 2, CartText(6));
   XUI::AddClickEventListener(btn.get(), [this](engine::Node*) { OnRemove(); });
 }
 

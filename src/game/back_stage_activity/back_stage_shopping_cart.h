@@ -19,9 +19,14 @@ class BsHapShopCellBase : public BaseRender {
  public:
   static constexpr double kW = 180;
   static constexpr double kH = 190;
+  // A cart line lies across the cart window.
+  static constexpr double kLineW = 600;
+  static constexpr double kLineH = 100;
 
  protected:
   void CreateChild() override;
+  // Goods cells stand in a grid; cart lines run across the window.
+  virtual bool IsLine() const { return false; }
   void CreateSelectEffect() override {}
   // Draws the good; false (nothing drawn) when it has no item configuration.
   bool ShowGood(const BsHapShopGood& g);
@@ -51,6 +56,7 @@ class BackStageActMyShopCartRender : public BsHapShopCellBase {
 
  protected:
   void CreateChild() override;
+  bool IsLine() const override { return true; }
   void OnFlush() override;
 };
 
