@@ -418,3 +418,12 @@ struct BsHapShopCost {
   std::int64_t discounted = 0;  // 0 when no discount applies to the count
   double shown = 0;             // the discount as shown (0.8 shows 8)
 };
+
+// ---- Customized gift ----
+
+struct BsCustomGiftState {
+  int bought_cnt = 0;
+  int can_fetch_cnt = 0;  // paid and not yet fetched
+  int fetched_cnt = 0;
+  std::map<int, int> extra_info;  // slot position -> chosen option position
+};

@@ -144,7 +144,7 @@ inline constexpr std::array<BsRemindRow, 7> kOldUserPromoteNames{{
 
 // Reminder names whose check is not built yet: they count 0 until their state set lands and
 // takes them off this list.
-inline constexpr std::array<std::string_view, 58> kNotBuiltYet{
+inline constexpr std::array<std::string_view, 57> kNotBuiltYet{
     RN::BackStageActGroupPurchase,
     RN::BackStageActWishWell,
     RN::BackStageActAddupLogin,
@@ -169,7 +169,6 @@ inline constexpr std::array<std::string_view, 58> kNotBuiltYet{
     RN::BackStageActProsperyRedEnv,
     RN::BackStageActTreasureDrop2,
     RN::BackStageSpringFireworkRed,
-    RN::BackStageCustomizedGift,
     RN::BackStageOldUserLogin,
     RN::BackStageOldUserAddupCharge,
     RN::BackStageOldUserInvestPlan,

@@ -105,4 +105,6 @@ inline constexpr EventId<> ADDUP_RECHARGE_PAYBACK_DATA_CHANGE{
 inline constexpr EventId<> MULTI_PAYBACK_DATA{"BackStageActivityEventType.MULTI_PAYBACK_DATA"};
 // The happy-shopping cart changed (data or an add, remove or settle answer).
 inline constexpr EventId<> HAPPY_SHOP_CART_DATA{"BackStageActivityEventType.HAPPY_SHOP_CART_DATA"};
+// The customized gifts' states changed.
+inline constexpr EventId<> CUSTOMIZED_GIFT_DATA{"BackStageActivityEventType.CUSTOMIZED_GIFT_DATA"};
 }  // namespace BackStageActivityEventType

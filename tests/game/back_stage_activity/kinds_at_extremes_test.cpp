@@ -51,7 +51,8 @@ TEST_F(BackStageKindsAtExtremesTest, EveryKindTakesItsRecordsAtEachExtremeWithIt
                       ID::SPRING_ADDUP_CHARGE_PAYBACK,
                       ID::MULTI_STAGE_PAYBACK,
                       ID::JVBAO_PEN,
-                      ID::HAPPY_SHOPPING_CART};
+                      ID::HAPPY_SHOPPING_CART,
+                      ID::CUSTOMIZED_GIFT};
   std::vector<std::pair<int, int>> open;
   for (int a : acts) open.push_back({a, 3});
   OpenActs(open);

@@ -386,4 +386,77 @@ TEST_F(BackStageBowlTest, RecordRowsColourOwnAndOtherNamesAndEscapeThem) {
   EXPECT_NE(shown.find("{openlink;x}"), std::string::npos) << shown;
 }
 
+// ---- Customized gift ----
+
+TEST_F(BackStagePaybackTest, TheCustomizedGiftClosesOnceEveryGiftIsFetchedToItsLimit) {
+  const std::string cfg =
+      "{act_name = 'g', end_time = 4102444800, config = {itemList = {"
+      "{desc_name = 'a', needRechargeGoldNum = 60, limitNum = 1, awardItem = {type = 0, id = 1001, count = 1}},"
+      "{desc_name = 'b', needRechargeGoldNum = 120, limitNum = 2, awardItem = {type = 0, id = 1002, count = 1}}}}}";
+  auto open = [&] {
+    OpenActs({{ID::CUSTOMIZED_GIFT, 8}});
+    Config(ID::CUSTOMIZED_GIFT, 8, cfg);
+  };
+  auto data_of = [](const std::vector<std::pair<int, int>>& fetched) {
+    BsActData d;
+    d.set_act_id(ID::CUSTOMIZED_GIFT);
+    d.set_cmd_id(8);
+    d.mutable_customized_gift();
+    for (const auto& [pos, n] : fetched) {
+      BsCustomizedGiftState* g = d.mutable_customized_gift()->add_gift_info();
+      g->set_pos(pos);
+      g->set_fetched_cnt(n);
+    }
+    return d;
+  };
+  struct Case {
+    std::vector<std::pair<int, int>> fetched;  // gift position -> fetched count
+    bool closes;
+  };
+  const Case cases[] = {
+      {{{1, 1}, {2, 2}}, true},
+      {{{1, 1}, {2, 1}}, false},
+      {{{1, 1}}, false},  // gift 2 without a state counts 0
+      {{}, false},        // an empty list closes nothing
+  };
+  for (const Case& c : cases) {
+    open();
+    Data(data_of(c.fetched));
+    EXPECT_EQ(!data->CheckActIsOpen(ID::CUSTOMIZED_GIFT), c.closes) << c.fetched.size();
+  }
+
+  // A fetch answer for a gift the server sent no state for starts it unpaid.
+  open();
+  Data(data_of({}));
+  BsActResult r;
+  r.set_act_id(ID::CUSTOMIZED_GIFT);
+  r.set_cmd_id(8);
+  r.mutable_customized_gift()->set_idx1(2);
+  r.mutable_customized_gift()->set_oper_type(1);
+  BsSlotChoice* choice = r.mutable_customized_gift()->add_info();
+  choice->set_slot(1);
+  choice->set_option(3);
+  Result(r);
+  ASSERT_TRUE(data->GetCustomizedGiftData());
+  const BsCustomGiftState& two = data->GetCustomizedGiftData()->at(2);
+  EXPECT_EQ(two.can_fetch_cnt, 0);
+  EXPECT_EQ(two.extra_info.at(1), 3);
+  EXPECT_FALSE(data->IsCustomizedGiftNeedRemind()) << "an unpaid gift lights nothing";
+  r.mutable_customized_gift()->set_idx1(9);  // no such gift
+  Result(r);
+  EXPECT_FALSE(data->GetCustomizedGiftData()->count(9));
+  r.mutable_customized_gift()->set_idx1(1);
+  r.mutable_customized_gift()->set_oper_type(2);
+  r.mutable_customized_gift()->set_can_fetch_cnt(1);
+  r.mutable_customized_gift()->set_fetched_cnt(0);
+  Result(r);
+  EXPECT_TRUE(data->IsCustomizedGiftNeedRemind());
+  EXPECT_TRUE(data->CheckActIsOpen(ID::CUSTOMIZED_GIFT));
+
+  // Without a configuration nothing closes, whatever the states.
+  Entry(OT::DEL_ACT, ID::CUSTOMIZED_GIFT, 8);
+  OpenActs({{ID::CUSTOMIZED_GIFT, 8}});
+  EXPECT_FALSE(data->IsCustomizedGiftAllFetched());
+}
+
 }  // namespace

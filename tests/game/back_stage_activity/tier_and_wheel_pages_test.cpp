@@ -561,6 +561,7 @@ TEST_F(BackStageWheelTest, TheKindsRegisterTheirHandlersAndEventRows) {
       {ID::MULTI_STAGE_PAYBACK, &E::MULTI_PAYBACK_DATA, true, true, false},
       {ID::JVBAO_PEN, &E::JV_BAO_PEN_DATA_CHANGE, true, false, true},
       {ID::HAPPY_SHOPPING_CART, &E::HAPPY_SHOP_CART_DATA, true, true, true},
+      {ID::CUSTOMIZED_GIFT, &E::CUSTOMIZED_GIFT_DATA, false, true, true},
   };
   for (const Row& r : rows) {
     const BsHandlerSet* s = data->GetActHandlers(r.act);
