@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "back_stage_activity.pb.h"
@@ -152,6 +153,69 @@ TEST_F(BackStagePagesShotTest, TheSecretShop) {
   }
   Data(d, ID::SECRET_SHOP);
   Shoot(ID::SECRET_SHOP, "back_stage_secret_shop");
+}
+
+TEST_F(BackStagePagesShotTest, ThePaybacksAndTheTreasureBowl) {
+  const std::string stages =
+      Cfg("Awards = {{desc = '累计5000元宝', rechargeLimitNum = 5000, awardFactor = 0.2},"
+          "{desc = '累计2000元宝', rechargeLimitNum = 2000, awardFactor = 0.15},"
+          "{desc = '累计500元宝', rechargeLimitNum = 500, awardFactor = 0.075}}");
+  for (const auto& [act, name] :
+       std::vector<std::pair<int, std::string>>{{ID::ADDUP_SPEND_PAYBACK, "back_stage_addup_spend_payback"},
+                                                {ID::ADDUP_CHARGE_PAYBACK, "back_stage_addup_charge_payback"}}) {
+    Open(act, stages);
+    BsActData d;
+    d.mutable_addup_payback()->set_my_money(2345);
+    Data(d, act);
+    Shoot(act, name);
+  }
+
+  Open(ID::MULTI_STAGE_PAYBACK,
+       Cfg("Awards = {{desc = '第一次充值', awardFactor = 0.5},"
+           "{desc = '第二次充值', awardFactor = 0.3}, {desc = '第三次充值', awardFactor = 0.2}}"));
+  BsActData multi;
+  multi.mutable_multi_payback()->set_count(1);
+  for (const auto& [pos, state, money] : std::vector<std::tuple<int, int, int>>{{1, 2, 600}, {2, 1, 300}}) {
+    BsMultiPaybackStageState* e = multi.mutable_multi_payback()->add_info_list();
+    e->set_pos(pos);
+    e->set_state(state);
+    e->set_money(money);
+  }
+  Data(multi, ID::MULTI_STAGE_PAYBACK);
+  Shoot(ID::MULTI_STAGE_PAYBACK, "back_stage_multi_stage_payback");
+
+  Open(ID::JVBAO_PEN,
+       Cfg("maxCount = 3, saveCount = 10, awrads = {{needRechargeGoldNum = 100, costGoldNum = 50},"
+           "{needRechargeGoldNum = 500, costGoldNum = 200}, {needRechargeGoldNum = 1000, costGoldNum = 400}}"));
+  BsActData bowl;
+  bowl.mutable_jvbao_pen()->set_charge_money(300);
+  bowl.mutable_jvbao_pen()->set_used_cnt(1);
+  for (const char* who : {"甲", "乙", "丙"}) {
+    BsJvBaoRecord* r = bowl.mutable_jvbao_pen()->add_record_list();
+    r->set_player_name(who);
+    r->set_cost_money(50);
+    r->set_get_money(88);
+  }
+  Data(bowl, ID::JVBAO_PEN);
+  Shoot(ID::JVBAO_PEN, "back_stage_jvbao_pen");
+}
+
+TEST_F(BackStagePagesShotTest, TheHappyShoppingCartAndItsWindow) {
+  Open(ID::HAPPY_SHOPPING_CART,
+       Cfg("limitBuyNum = 3, limitItemNum = 5, discountList = {{num = 2, discount = 0.8}}, ItemList = {"
+           "{type = 0, id = 1001, count = 1, costNum = 100, itemIdx = 1},"
+           "{type = 0, id = 1002, count = 1, costNum = 200, itemIdx = 2},"
+           "{type = 0, id = 1003, count = 1, costNum = 300, itemIdx = 3},"
+           "{type = 0, id = 1001, count = 5, costNum = 450, itemIdx = 4}}"));
+  BsActData d;
+  d.mutable_happy_cart()->set_settled_cnt(1);
+  d.mutable_happy_cart()->add_shop_cart_list(1);
+  d.mutable_happy_cart()->add_shop_cart_list(3);
+  Data(d, ID::HAPPY_SHOPPING_CART);
+  Shoot(ID::HAPPY_SHOPPING_CART, "back_stage_happy_shopping_cart");
+  ExpectWindowScreenshot(ViewName::HappyShopCart2, 0, "back_stage_shopping_cart_window");
+  ViewManager::Instance->Close(ViewName::HappyShopCart2);
+  h.Step(3);
 }
 
 }  // namespace

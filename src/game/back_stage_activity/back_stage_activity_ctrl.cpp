@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
+#include "game/back_stage_activity/back_stage_shopping_cart.h"
 #include "game/common/act_request.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
@@ -34,10 +35,9 @@ const std::array<std::string_view, 8> BackStageActivityCtrl::kSetIcons{
 namespace {
 
 // Windows 2 to 19, each a shell until its own window lands.
-constexpr std::array<std::string_view, 18> kShellViews{ViewName::FriendPinDan2,
+constexpr std::array<std::string_view, 17> kShellViews{ViewName::FriendPinDan2,
                                                        ViewName::FirstChargePayback2,
                                                        ViewName::SpendscoreExchCheck2,
-                                                       ViewName::HappyShopCart2,
                                                        ViewName::NationalDayActs,
                                                        ViewName::SpringFestival,
                                                        ViewName::SpringFireworkRedEnvelopRob,
@@ -76,6 +76,7 @@ BackStageActivityCtrl::BackStageActivityCtrl() {
   };
   data->flush_hub_icon = [this] { update_icon(ViewName::BackStageActivity); };
   for (std::string_view name : kShellViews) shell_views.push_back(MakeView<BackStageShellView>(name));
+  shopping_cart_view = MakeView<BackStageShoppingCartView>();
   RegisterAllRemind();
   RegisterAllProtocols();
   dragon_haul_info = {};
@@ -106,6 +107,7 @@ BackStageActivityCtrl::~BackStageActivityCtrl() {
   data.reset();
   view.reset();
   shell_views.clear();
+  shopping_cart_view.reset();
   labaer_active_reward_tip.reset();
   confirm_join_alert.reset();
 }

@@ -22,6 +22,7 @@
 
 class BackStageActivityView;
 class BackStageShellView;
+class BackStageShoppingCartView;
 class LaberRewardTips;
 struct LaberRewardRow;
 class Alert;
@@ -90,7 +91,8 @@ class BackStageActivityCtrl : public BaseController,
 
   ViewPtr<BackStageActivityView> view;
   std::unique_ptr<BackStageActivityData> data;
-  std::vector<ViewPtr<BackStageShellView>> shell_views;  // windows 2 to 19, in their order
+  std::vector<ViewPtr<BackStageShellView>> shell_views;  // windows 2 to 19 not built yet, in their order
+  ViewPtr<BackStageShoppingCartView> shopping_cart_view;
   ViewPtr<LaberRewardTips> labaer_active_reward_tip;
   ViewPtr<Alert> confirm_join_alert;
   DragonHaulInfo dragon_haul_info;

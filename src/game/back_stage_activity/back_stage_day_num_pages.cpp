@@ -39,7 +39,7 @@ void BackStageDayNumChargePage::InitPage(XuiBaseView* view) {
     if (const std::optional<XuiPlaceholder> p = view_->GetPlaceholder("ph_money_num_daynum")) {
       target_ = NumberBar::Create();
       target_->SetName("day_num_target_bar");
-      target_->SetRootPath(ResPath::GetCommon("num_100_"));
+      target_->SetRootPath(ResPath::GetCommonPath("num_100_"));
       target_->SetSpace(-3);
       target_->SetGravity(NumberBarGravity::Center);
       target_->SetScale(1.2);

@@ -3,6 +3,7 @@
 // keep. Positions (`idx`, days, tiers) count from 1, as the configuration lists them.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,6 +80,7 @@ struct BsBossIncomeRow {
   std::string desc;
   std::vector<int> mob_time_list;
   std::string name;
+  int icon = 1;  // the monster's icon, 1 without one above 0
   std::vector<ItemDataWrapper> awards;
 };
 
@@ -343,4 +345,85 @@ struct BsNewLuckTurnState {
   int cur_time = 1;
   int fetched_cnt = 0;
   std::optional<int> place;
+};
+
+// ---- Paybacks ----
+
+// One stage of an add-up payback: from rechargeLimitNum on (recharged or spent), awardFactor of
+// the sum comes back.
+struct BsPaybackStage {
+  std::string desc;
+  std::string desc2;
+  std::int64_t rechargeLimitNum = 0;
+  double awardFactor = 0;
+};
+
+// One stage of the multi-stage payback, from the configuration, with the player's state.
+struct BsMultiPaybackStage {
+  int idx = 0;
+  int state = 0;
+  std::int64_t money = 0;
+  double awardFactor = 0;
+  std::string desc;
+  int client_rank = 1;  // 0 claimed, 1 not yet reached, 2 claimable
+};
+
+// ---- Treasure bowl ----
+
+// One use of the bowl as the record shows it (the name made valid UTF-8).
+struct BsJvBaoRec {
+  std::string player_name;
+  std::int64_t cost_money = 0;
+  std::int64_t get_money = 0;
+};
+// One use's step: the recharge needed before it and its gold cost.
+struct BsJvBaoStep {
+  std::int64_t needRechargeGoldNum = 0;
+  std::int64_t costGoldNum = 0;
+};
+struct BsJvBaoCfg {
+  int maxCount = 0;
+  int saveCount = 0;
+  std::vector<BsJvBaoStep> awrads;
+};
+
+// ---- Rich man ----
+
+// The awards shown on the board by lap: lap -> cell index -> item. Cells that share an award
+// share its item.
+using BsRichManShowAwards = std::map<int, std::map<int, std::shared_ptr<const ItemDataWrapper>>>;
+
+// ---- Happy-shopping cart ----
+
+// A good of the cart's ItemList (by position from 1): its award, price and the index an add sends.
+struct BsHapShopGood {
+  int pos = 0;
+  AwardRecord award;
+  std::int64_t costNum = 0;
+  int itemIdx = 0;
+};
+struct BsHapShopCartCfg {
+  std::optional<std::vector<BsHapShopGood>> items;  // absent without an ItemList
+  std::map<int, double> count_discount;             // an item count -> its discount
+  int limitBuyNum = 0;
+  int limitItemNum = 0;
+  bool configured = false;  // false: the empty record a config init without configuration leaves
+};
+struct BsHapShopCartData {
+  int settled_cnt = 0;
+  std::vector<int> shop_cart_list;
+};
+struct BsHapShopCost {
+  std::int64_t total = 0;
+  std::int64_t discounted = 0;  // 0 when no discount applies to the count
+  double shown = 0;             // the discount as shown (0.8 shows 8)
+};
+
+// ---- Customized gift ----
+
+struct BsCustomGiftState {
+  int bought_cnt = 0;
+  int can_fetch_cnt = 0;  // paid and not yet fetched
+  int fetched_cnt = 0;
+  std::map<int, int> extra_info;  // slot position -> chosen option position
 };

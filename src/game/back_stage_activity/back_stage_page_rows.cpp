@@ -2,8 +2,11 @@
 
 #include "game/back_stage_activity/back_stage_day_num_pages.h"
 #include "game/back_stage_activity/back_stage_ladder_pages.h"
+#include "game/back_stage_activity/back_stage_payback_pages.h"
 #include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
 #include "game/back_stage_activity/back_stage_secret_shop_page.h"
+#include "game/back_stage_activity/back_stage_shopping_cart.h"
+#include "game/back_stage_activity/back_stage_treasure_bowl_page.h"
 #include "game/back_stage_activity/back_stage_wheel_pages.h"
 #include "game/common/tab_index.h"
 
@@ -29,6 +32,11 @@ const std::vector<BsPageRow>& BackStagePageRows() {
       {TabIndex::backstageact_day_num_charge, 14, &Make<BackStageDayNumChargePage>},
       {TabIndex::backstageact_day_num_spend, 15, &Make<BackStageDayNumSpendPage>},
       {TabIndex::backstageact_secret_shop, 16, &Make<BackStageSecretShopPage>},
+      {TabIndex::backstageact_addup_spend_payback, 17, &Make<BackStageAddupSpendPaybackPage>},
+      {TabIndex::backstageact_addup_recharge_payback, 18, &Make<SpringBackStageAddupChargePayPage>},
+      {TabIndex::backstageact_multi_stage_payback, 19, &Make<BackStageActMultiStagePayback>},
+      {TabIndex::backstageact_jvbao_pen, 20, &Make<BackStageJvBaoPenPage>},
+      {TabIndex::backstageact_happy_shopping_cart, 21, &Make<BackStageActHappyShoppingPage>},
   };
   return rows;
 }

@@ -144,12 +144,11 @@ inline constexpr std::array<BsRemindRow, 7> kOldUserPromoteNames{{
 
 // Reminder names whose check is not built yet: they count 0 until their state set lands and
 // takes them off this list.
-inline constexpr std::array<std::string_view, 64> kNotBuiltYet{
+inline constexpr std::array<std::string_view, 57> kNotBuiltYet{
     RN::BackStageActGroupPurchase,
     RN::BackStageActWishWell,
     RN::BackStageActAddupLogin,
     RN::BackStageActPrayTree,
-    RN::BackStageActJvBaoPen,
     RN::BackStageActPrayTree2,
     RN::BackStageActSuperGroupPurchase,
     RN::BackStageActDiscountLimitBuy,
@@ -158,24 +157,18 @@ inline constexpr std::array<std::string_view, 64> kNotBuiltYet{
     RN::BackStageActConvertAward,
     RN::BackStageActTreasureDrop,
     RN::BackStageActPindan,
-    RN::BackStageActAddupChargePayback,
-    RN::BackStageActAddupSpendPayback,
     RN::BackStageActSpendscoreExchPayback,
     RN::BackStageActLoginSendGift,
     RN::BackStageActBossTreasure,
     RN::BackStageActRotatePanelAward,
     RN::BackStageActLegendryReputation,
-    RN::BackStageActHappyShopCart,
-    RN::BackStageActMultiPayback,
     RN::BackStageActFestivalLogin,
     RN::BackStageActFestivalNewConiAddupCharge,
     RN::BackStageFestivalLimitBuy,
     RN::BackStageActAddupLoginGetGift2,
     RN::BackStageActProsperyRedEnv,
-    RN::BackStageActSpringChargePayback,
     RN::BackStageActTreasureDrop2,
     RN::BackStageSpringFireworkRed,
-    RN::BackStageCustomizedGift,
     RN::BackStageOldUserLogin,
     RN::BackStageOldUserAddupCharge,
     RN::BackStageOldUserInvestPlan,

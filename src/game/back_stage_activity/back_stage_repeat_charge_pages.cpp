@@ -50,8 +50,8 @@ void BackStageRepeatChargePage::InitPage(XuiBaseView* view) {
   engine::Node* layout = view_->GetNode("layout_repeat_charge");
   engine::Node* btn = view_->GetNode("btn_charge_repeat");
   if (layout && btn) row_.Create(layout, btn->GetPosition().x, btn->GetPosition().y + 70, 100, {.effect = "7"});
-  sum_ = BarAt(*view_, layout, "ph_money_num_repeat", ResPath::GetFightResPath("y_"), -5, 300, 300);
-  rest_ = BarAt(*view_, layout, "ph_money_num_repeat_2", ResPath::GetCommon("num_100_"), -2, 300, 300);
+  sum_ = BarAt(*view_, layout, "ph_money_num_repeat", ResPath::GetFightRoot("y_"), -5, 300, 300);
+  rest_ = BarAt(*view_, layout, "ph_money_num_repeat_2", ResPath::GetCommonPath("num_100_"), -2, 300, 300);
   if (rest_) rest_->SetScale(1.2);
   // The award row shows the configuration present at set-up.
   const BackStageActivityData* d = bs_row::Data();
@@ -98,9 +98,9 @@ void BackStageActNewRepeatChargePage::InitPage(XuiBaseView* view) {
   engine::Node* layout = view_->GetNode("layout_new_repeat_charge");
   const BackStageActivityData* d = bs_row::Data();
   const BsNewRepeatChargeRec rec = d ? d->GetNewRepeatChargeData() : BsNewRepeatChargeRec{};
-  need_ = BarAt(*view_, layout, "ph_new_repeat_c_num_1", ResPath::GetCommon("num_100_"), -5, 90, std::nullopt);
+  need_ = BarAt(*view_, layout, "ph_new_repeat_c_num_1", ResPath::GetCommonPath("num_100_"), -5, 90, std::nullopt);
   if (need_) need_->SetNumber(rec.need_money);
-  left_ = BarAt(*view_, layout, "ph_new_repeat_c_num_2", ResPath::GetCommon("num_100_"), -5, 90, std::nullopt);
+  left_ = BarAt(*view_, layout, "ph_new_repeat_c_num_2", ResPath::GetCommonPath("num_100_"), -5, 90, std::nullopt);
   if (left_) left_->SetNumber(rec.max_cnt);
   const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_new_repeat_c_list");
   const std::optional<XuiPlaceholder> cell = view_->GetPlaceholder("ph_new_repeat_c_item");

@@ -446,7 +446,8 @@ void BsThreeStateRow::OnClaim() {
 std::string BackStageDayNumChargeRender::NeedText(const BsTierRec& t) const {
   const BackStageActivityData* d = Data();
   if (!t.day_cond) return {};
-  return FormatText(LangAt("BackStageActivity", "DayNumTexts", 2), *t.day_cond - (d ? d->GetRechargeDayNum() : 0));
+  return FormatText(LangAt("BackStageActivity", "DayNumTexts", 2),
+                    std::int64_t{*t.day_cond} - (d ? d->GetRechargeDayNum() : 0));
 }
 void BackStageDayNumChargeRender::Titles(const BsTierRec& t) {
   const BackStageActivityData* d = Data();
@@ -458,7 +459,8 @@ void BackStageDayNumChargeRender::Titles(const BsTierRec& t) {
 std::string BackStageDayNumSpendRender::NeedText(const BsTierRec& t) const {
   const BackStageActivityData* d = Data();
   if (!t.day_cond) return {};
-  return FormatText(LangAt("BackStageActivity", "DayNumTexts", 2), *t.day_cond - (d ? d->GetSpendDayNum() : 0));
+  return FormatText(LangAt("BackStageActivity", "DayNumTexts", 2),
+                    std::int64_t{*t.day_cond} - (d ? d->GetSpendDayNum() : 0));
 }
 void BackStageDayNumSpendRender::Titles(const BsTierRec& t) {
   SetText(*this, "txt_name",

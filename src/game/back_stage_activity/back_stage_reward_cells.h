@@ -20,13 +20,6 @@
 #include "game/operate_activity/continuous_login_awar_cell.h"
 
 // The records of the rows whose state sets the neighbouring sets build.
-struct BsMultiPaybackStage {
-  int idx = 0;
-  int state = 0;
-  std::int64_t money = 0;
-  double awardFactor = 0;
-  std::string desc;
-};
 struct BsDiscountTreasureGood {
   int idx = 0;
   std::string desc;

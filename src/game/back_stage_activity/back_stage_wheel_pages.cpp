@@ -270,6 +270,10 @@ void BsScoreWheelPage::FlushInfo() {
     for (const BsDrawWinRec& r : recs) rows.push_back({r.player_name, r.item_id, r.num});
     record_list_->SetDataList(rows);
     record_list_->JumpToTop();
+    // Rows by position, newest first, for walks to find.
+    for (int i = 1; i <= record_list_->GetCount(); ++i)
+      if (BaseRender* row = record_list_->GetItemAt(i))
+        row->SetName(std::string(traits_.record_ph) + "_row_" + std::to_string(i));
   }
 }
 

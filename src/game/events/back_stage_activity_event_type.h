@@ -98,4 +98,13 @@ inline constexpr EventId<> NEW_LUCK_TURN_WHEEL_TURN_PLACE_CHANGE{
     "BackStageActivityEventType.NEW_LUCK_TURN_WHEEL_TURN_PLACE_CHANGE"};
 inline constexpr EventId<> FESTIVAL_NEW_LUCK_TURN_WHEEL_TURN_PLACE_CHANGE{
     "BackStageActivityEventType.FESTIVAL_NEW_LUCK_TURN_WHEEL_TURN_PLACE_CHANGE"};
+// The paybacks' data arrived.
+inline constexpr EventId<> ADDUP_SPEND_PAYBACK_DATA{"BackStageActivityEventType.ADDUP_SPEND_PAYBACK_DATA"};
+inline constexpr EventId<> ADDUP_RECHARGE_PAYBACK_DATA_CHANGE{
+    "BackStageActivityEventType.ADDUP_RECHARGE_PAYBACK_DATA_CHANGE"};
+inline constexpr EventId<> MULTI_PAYBACK_DATA{"BackStageActivityEventType.MULTI_PAYBACK_DATA"};
+// The happy-shopping cart changed (data or an add, remove or settle answer).
+inline constexpr EventId<> HAPPY_SHOP_CART_DATA{"BackStageActivityEventType.HAPPY_SHOP_CART_DATA"};
+// The customized gifts' states changed.
+inline constexpr EventId<> CUSTOMIZED_GIFT_DATA{"BackStageActivityEventType.CUSTOMIZED_GIFT_DATA"};
 }  // namespace BackStageActivityEventType

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "back_stage_fixture.h"
+#include "game/boss/boss_data.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/events/back_stage_activity_event_type.h"
@@ -16,6 +17,7 @@
 namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
+namespace OT = BACK_STAGE_OPERATE_TYPE;
 namespace FS = STANDARD_SPROTS_FETCH_STATE;
 
 constexpr const char* kRaceCfg =
@@ -212,6 +214,71 @@ TEST_F(BackStageBossStateTest, TheNextAppearanceFollowsTheClockAndTheActsEnd) {
   ASSERT_EQ(rows->size(), 1u);
   EXPECT_EQ(rows->front().name, "");  // an unknown monster
   EXPECT_EQ(rows->front().mob_time_list, times);
+}
+
+TEST_F(BackStageBossStateTest, TheDefendCityNamesItsNextRefreshFromItsOwnEndAndItsBossRows) {
+  OpenActs({{ID::DEFEND_CITY, 4}, {ID::BOSS_ATK_INCOME, 4}});
+  auto item = [](int n) { return Language::Get("BackStageActivity", "BossAtkIncomeRefrTime", n).value(); };
+  const std::vector<int> times{9 * 3600, 12 * 3600};
+  auto defend = [this](std::int64_t end_offset) {
+    Config(ID::DEFEND_CITY, 4,
+           "{act_name = 'c', end_time = " + std::to_string(kMonday + end_offset) +
+               ", config = {BossList = {{desc = '守城', mob_time_list = {32400, 43200}, boss = {{monsterId = 1003}}},"
+               " {desc = '无名', boss = {{monsterId = 999999}}}}}}");
+  };
+  BossCfg(0);  // the boss income has ended: its end must not count for the defend city
+  defend(3 * 86400);
+  struct Case {
+    int now;
+    std::string want;
+  };
+  const Case cases[] = {
+      {10 * 3600, item(1) + FormatText(item(2), TimeUtil::FormatSecond2Str(12 * 3600, 2))},
+      {13 * 3600, item(1) + FormatText(item(3), TimeUtil::FormatSecond2Str(9 * 3600, 2))},
+  };
+  for (const Case& c : cases) {
+    At(c.now);
+    EXPECT_EQ(data->GetDefendCityRefreshTime(&times), c.want) << c.now;
+  }
+  defend(13 * 3600 + 86400);  // one day left at 13:00
+  EXPECT_EQ(data->GetDefendCityRefreshTime(&times), item(1) + item(4));
+  EXPECT_EQ(data->GetDefendCityRefreshTime(nullptr), "");
+
+  const std::optional<std::vector<BsBossIncomeRow>> rows = data->GetDefendCityData();
+  ASSERT_TRUE(rows);
+  ASSERT_EQ(rows->size(), 2u);
+  EXPECT_EQ(rows->at(0).mob_time_list, times);
+  const TablePtr m = BossData::GetMosterCfg(1003);
+  ASSERT_TRUE(m);
+  EXPECT_EQ(rows->at(0).name, m->value("name", std::string()));
+  const std::int64_t icon = m->value("icon", std::int64_t{0});
+  EXPECT_EQ(rows->at(0).icon, icon > 0 ? icon : 1);
+  EXPECT_EQ(rows->at(1).name, "");
+  EXPECT_EQ(rows->at(1).icon, 1);
+  Entry(OT::DEL_ACT, ID::DEFEND_CITY, 4);
+  EXPECT_FALSE(data->GetDefendCityData());
+}
+
+TEST_F(BackStageBossStateTest, ARichManLapNamedByALaterGroupKeepsOnlyThatGroupsCells) {
+  OpenActs({{ID::RICH_MAN, 4}});
+  Config(ID::RICH_MAN, 4,
+         "{act_name = 'r', config = {maxCircleNum = 5, AwardsList = {"
+         "{circleList = {1, 2}, awards = {{award = {type = 0, id = 1001, count = 1}, idxList = {3, 7}},"
+         " {award = {type = 0, id = 1002, count = 2}, idxList = {9}}}},"
+         "{circleList = {2}, awards = {{award = {type = 0, id = 1003, count = 1}, idxList = {4}}}}}}}");
+  EXPECT_EQ(data->richman_max_circle, 5);
+  const BsRichManShowAwards& laps = data->richman_showaward_cfg_map;
+  ASSERT_EQ(laps.size(), 2u);
+  ASSERT_EQ(laps.at(1).size(), 3u);
+  EXPECT_EQ(laps.at(1).at(3)->item_id, 1001);
+  EXPECT_EQ(laps.at(1).at(3), laps.at(1).at(7)) << "cells that share an award share its item";
+  EXPECT_EQ(laps.at(1).at(9)->num, 2);
+  ASSERT_EQ(laps.at(2).size(), 1u) << "lap 2 keeps only the later group's cell";
+  EXPECT_EQ(laps.at(2).at(4)->item_id, 1003);
+
+  Config(ID::RICH_MAN, 4, "{act_name = 'r', config = {}}");  // an empty configuration changes nothing
+  EXPECT_EQ(data->richman_showaward_cfg_map.size(), 2u);
+  EXPECT_EQ(data->richman_max_circle, 5);
 }
 
 TEST_F(BackStageBossStateTest, WorldCupGoodsCountsTheDotAndAReopenedInstanceBuildsAgain) {

@@ -479,6 +479,22 @@ const std::map<int, std::vector<std::string_view>> kOtherPageNames{
     {ID::SECRET_SHOP,
      {"layout_mysterious_item", "ph_shop_grid", "ph_item_info_panel", "btn_refresh", "text_secrect_shop_rest_time",
       "txt_refresh_time", "rich_secret_shop_des"}},
+    {ID::ADDUP_SPEND_PAYBACK,
+     {"btn_yuanbao_spend_addup", "txt_s_stage_title_1", "txt_s_stage_back_per_1", "rich_my_addup_spend",
+      "rich_my_s_addup_back_cnt", "addup_spend_pb_rest_time"}},
+    {ID::ADDUP_CHARGE_PAYBACK,
+     {"btn_yuanbao_charge_addup", "txt_stage_title_1", "txt_stage_back_per_1", "rich_my_addup_charge",
+      "rich_my_addup_back_cnt", "spring_act_rest_time_4"}},
+    {ID::MULTI_STAGE_PAYBACK,
+     {"layout_multi_stage_payback", "ph_multi_payback_list", "ph_multi_payback_item", "btn_multi_payback_recharge",
+      "rich_multi_payback_tip", "rich_multi_payback_desc", "text_time_multi_payback"}},
+    {ID::JVBAO_PEN,
+     {"layout_jvbao_pen", "ph_jvbao_record_list", "ph_jvbao_record_content", "ph_jvbao_numbar", "btn_jvbao_earn",
+      "btn_jvbao_charge", "txt_jvbao_charge", "layout_jvbao_cost", "txt_jvbao_cost", "txt_jvbao_need",
+      "rich_jvbao_reason", "text_jvbao_rest_time"}},
+    {ID::HAPPY_SHOPPING_CART,
+     {"layout_happy_shopping", "ph_happy_shop_cart_list", "ph_happy_shop_item", "txt_cart_item_num", "img_cart_remind",
+      "rich_cart_cost_info", "btn_my_shop_cart", "txt_happy_shopping_rest_time"}},
 };
 
 TEST_F(BackStageWheelTest, EveryRowPageFindsTheNodesItLooksUpInItsLayoutEntry) {
@@ -539,6 +555,13 @@ TEST_F(BackStageWheelTest, TheKindsRegisterTheirHandlersAndEventRows) {
       {ID::DAY_NUM_CHARGE, &E::DAY_NUM_RECHARGE_DATA_CHANGE, false, true, true},
       {ID::DAY_NUM_SPEND, &E::DAY_NUM_SPEND_CHANGE, false, true, true},
       {ID::SECRET_SHOP, &E::SECRET_SHOP_DATA, false, true, true},
+      {ID::ADDUP_SPEND_PAYBACK, &E::ADDUP_SPEND_PAYBACK_DATA, false, false, false},
+      {ID::ADDUP_CHARGE_PAYBACK, &E::ADDUP_RECHARGE_PAYBACK_DATA_CHANGE, false, false, false},
+      {ID::SPRING_ADDUP_CHARGE_PAYBACK, nullptr, false, false, false},
+      {ID::MULTI_STAGE_PAYBACK, &E::MULTI_PAYBACK_DATA, true, true, false},
+      {ID::JVBAO_PEN, &E::JV_BAO_PEN_DATA_CHANGE, true, false, true},
+      {ID::HAPPY_SHOPPING_CART, &E::HAPPY_SHOP_CART_DATA, true, true, true},
+      {ID::CUSTOMIZED_GIFT, &E::CUSTOMIZED_GIFT_DATA, false, true, true},
   };
   for (const Row& r : rows) {
     const BsHandlerSet* s = data->GetActHandlers(r.act);

@@ -298,7 +298,17 @@ void BackStageActivityData::SetNewRank(std::optional<BsNewRankRecord>& rec, cons
 // ---- Boss attack income ----
 
 std::optional<std::vector<BsBossIncomeRow>> BackStageActivityData::GetBossAtkIncomeData() const {
-  const BsActCfg* cfg = GetActCfgByActID(ID::BOSS_ATK_INCOME);
+  return BossRows(ID::BOSS_ATK_INCOME);
+}
+
+std::optional<std::vector<BsBossIncomeRow>> BackStageActivityData::GetDefendCityData() const {
+  return BossRows(ID::DEFEND_CITY);
+}
+
+// The boss rows of a kind's `BossList`: desc, the times of the day, the first boss's monster name
+// and icon (1 without an icon above 0) and the awards.
+std::optional<std::vector<BsBossIncomeRow>> BackStageActivityData::BossRows(int act_id) const {
+  const BsActCfg* cfg = GetActCfgByActID(act_id);
   if (!cfg) return std::nullopt;
   std::vector<BsBossIncomeRow> rows;
   const std::optional<nlohmann::json> bosses = bs_cfg::List(&cfg->config, "BossList");
@@ -313,7 +323,11 @@ std::optional<std::vector<BsBossIncomeRow>> BackStageActivityData::GetBossAtkInc
     if (const std::optional<nlohmann::json> mons = bs_cfg::List(&b, "boss"); mons && !mons->empty()) {
       const std::int64_t id = Int(&(*mons)[0], "monsterId");
       if (id > 0 && id <= INT32_MAX)
-        if (TablePtr m = BossData::GetMosterCfg(static_cast<int>(id))) r.name = Str(m.get(), "name");
+        if (TablePtr m = BossData::GetMosterCfg(static_cast<int>(id))) {
+          r.name = Str(m.get(), "name");
+          const std::int64_t icon = Int(m.get(), "icon");
+          if (icon > 0 && icon <= INT32_MAX) r.icon = static_cast<int>(icon);
+        }
     }
     r.awards = bs_cfg::Items(&b, "awards", "boss income awards");
     rows.push_back(std::move(r));
@@ -322,12 +336,20 @@ std::optional<std::vector<BsBossIncomeRow>> BackStageActivityData::GetBossAtkInc
 }
 
 std::string BackStageActivityData::GetBossAtkIncomeRefreshTime(const std::vector<int>* times) const {
+  return RefreshTimeText(ID::BOSS_ATK_INCOME, times);
+}
+
+std::string BackStageActivityData::GetDefendCityRefreshTime(const std::vector<int>* times) const {
+  return RefreshTimeText(ID::DEFEND_CITY, times);
+}
+
+std::string BackStageActivityData::RefreshTimeText(int act_id, const std::vector<int>* times) const {
   if (!times) return {};
   auto item = [](int n) { return Language::Get("BackStageActivity", "BossAtkIncomeRefrTime", n).value_or(""); };
   const int now = ActivityData::GetNowShortTime();
   for (int t : *times)
     if (t > now) return item(1) + FormatText(item(2), TimeUtil::FormatSecond2Str(t, 2));
-  const std::int64_t left = GetActRemainTimeStrByActId(ID::BOSS_ATK_INCOME).second;
+  const std::int64_t left = GetActRemainTimeStrByActId(act_id).second;
   // The list's first time is the next day's first appearance; without one there is none to name.
   if (left > 86400 && !times->empty())
     return item(1) + FormatText(item(3), TimeUtil::FormatSecond2Str(times->front(), 2));

@@ -1,0 +1,176 @@
+#include "game/back_stage_activity/back_stage_payback_pages.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "engine/text.h"
+#include "game/back_stage_activity/back_stage_reward_cells.h"
+#include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/common/colours.h"
+#include "game/common/rich_text_util.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/common/xui.h"
+#include "game/common/xui_base_view.h"
+#include "game/events/back_stage_activity_event_type.h"
+#include "runtime/format_text.h"
+
+namespace {
+namespace ID = BACK_STAGE_ACT_ID;
+namespace E = BackStageActivityEventType;
+using D = BackStageActivityData;
+
+std::string Shortest(double v) {
+  if (!std::isfinite(v)) return "0";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14g", v);
+  return buf;
+}
+
+}  // namespace
+
+const BsAddupPaybackTraits BackStageAddupSpendPaybackPage::kTraits{
+    ID::ADDUP_SPEND_PAYBACK,
+    &E::ADDUP_SPEND_PAYBACK_DATA,
+    "btn_yuanbao_spend_addup",
+    ViewName::Shop,
+    1,
+    "txt_s_stage_title_",
+    "txt_s_stage_back_per_",
+    "rich_my_addup_spend",
+    "SpendGiveMyMoney",
+    &D::GetAddupSpendPaybackMoney,
+    "rich_my_s_addup_back_cnt",
+    &D::GetAddupSpendPaybackCnt,
+    &D::GetAddupSpendPaybackCfg,
+    "addup_spend_pb_rest_time",
+};
+
+const BsAddupPaybackTraits SpringBackStageAddupChargePayPage::kTraits{
+    ID::ADDUP_CHARGE_PAYBACK,
+    &E::ADDUP_RECHARGE_PAYBACK_DATA_CHANGE,
+    "btn_yuanbao_charge_addup",
+    ViewName::ChargePlatForm,
+    0,
+    "txt_stage_title_",
+    "txt_stage_back_per_",
+    "rich_my_addup_charge",
+    "ChargeGiveMyMoney",
+    &D::GetAddupRechargePaybackMoney,
+    "rich_my_addup_back_cnt",
+    &D::GetAddupRechargePaybackCnt,
+    &D::GetAddupRechargePaybackCfg,
+    "spring_act_rest_time_4",
+};
+
+std::string BsAddupPaybackPage::PercentText(double factor) { return Shortest(factor * 100); }
+std::string BsAddupPaybackPage::AmountText(double amount) { return Shortest(amount); }
+
+void BsAddupPaybackPage::InitPage(XuiBaseView* view) {
+  if (view_ || !view) return;
+  view_ = view;
+  XUI::AddClickEventListener(view_->GetNode(traits_.button), [this](engine::Node*) { OnGoClick(); });
+  binding_ = ScopedBinding(GlobalEventSystem::Bind(*traits_.event, [this] { RefreshInfo(); }));
+  // The label is written every second, the empty text after the end too, until DeleteMe.
+  time_.Start(view_, traits_.act_id, std::string(traits_.time_label), RemainTimeTimer::Mode::WriteEvery);
+}
+
+void BsAddupPaybackPage::UpdateData(const nlohmann::json& /*param_t*/) {
+  if (!view_) return;
+  FillStages();
+  // The data is asked for even while the act gives no open instance (cmd 1 then).
+  if (BackStageActivityData* d = bs_row::Data())
+    bs_row::Ctrl()->ReqBackStageActData(d->GetOneOpenActCmdID(traits_.act_id).value_or(1), traits_.act_id);
+  time_.Flush();
+}
+
+void BsAddupPaybackPage::FillStages() {
+  const BackStageActivityData* d = bs_row::Data();
+  const std::optional<std::vector<BsPaybackStage>> stages = d ? (d->*traits_.stages)() : std::nullopt;
+  if (!stages) return;
+  for (std::size_t i = 0; i < stages->size(); ++i) {
+    const std::string n = std::to_string(i + 1);
+    auto* title = view_->GetNode<engine::Text>(std::string(traits_.title_prefix) + n);
+    if (!title) continue;
+    title->SetString((*stages)[i].desc);
+    if (auto* per = view_->GetNode<engine::Text>(std::string(traits_.percent_prefix) + n))
+      per->SetString(PercentText((*stages)[i].awardFactor) + "%");
+  }
+}
+
+void BsAddupPaybackPage::RefreshInfo() {
+  if (!view_) return;
+  const BackStageActivityData* d = bs_row::Data();
+  if (auto* r = view_->GetNode<engine::RichText>(traits_.money_rich))
+    RichTextUtil::ParseRichText(r, FormatText(bs_row::Lang(traits_.money_text), d ? (d->*traits_.money)() : 0), 24);
+  if (auto* r = view_->GetNode<engine::RichText>(traits_.payback_rich))
+    RichTextUtil::ParseRichText(
+        r, FormatText(bs_row::Lang("AddChargePayback"), AmountText(d ? (d->*traits_.payback)() : 0)), 24);
+}
+
+void BsAddupPaybackPage::OnGoClick() {
+  if (!view_) return;
+  view_->Close();
+  if (!ViewManager::Instance) return;
+  if (traits_.target_tab > 0) ViewManager::Instance->Open(traits_.target_view, traits_.target_tab);
+  else ViewManager::Instance->Open(traits_.target_view);
+}
+
+void BsAddupPaybackPage::DeleteMe() {
+  binding_ = ScopedBinding();
+  time_.Cancel();
+  view_ = nullptr;
+}
+
+// ---- Multi-stage payback ----
+
+void BackStageActMultiStagePayback::InitPage(XuiBaseView* view) {
+  if (view_ || !view) return;
+  view_ = view;
+  engine::Node* layout = view_->GetNode("layout_multi_stage_payback");
+  const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_multi_payback_list");
+  if (!list_ && ph && layout) {
+    list_ = std::make_unique<ListView>();
+    list_->Create(layout, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<BackStageActMultiStagePaybackRender>(),
+                  ListView::Direction::Vertical, 50);
+    list_->SetItemsInterval(15);
+    if (list_->GetView()) list_->GetView()->SetName("ph_multi_payback_list_list");
+  }
+  XUI::AddClickEventListener(view_->GetNode("btn_multi_payback_recharge"), [this](engine::Node*) {
+    if (!view_) return;
+    view_->Close();
+    if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ChargePlatForm);
+  });
+  binding_ = ScopedBinding(GlobalEventSystem::Bind(E::MULTI_PAYBACK_DATA, [this] { Refresh(); }));
+  Refresh();
+  time_.Start(view_, ID::MULTI_STAGE_PAYBACK, "text_time_multi_payback");
+}
+
+void BackStageActMultiStagePayback::Refresh() {
+  if (!view_) return;
+  const BackStageActivityData* d = bs_row::Data();
+  if (list_) {
+    const auto* stages = d ? &d->GetMultiPaybackData() : nullptr;
+    list_->SetDataList(stages && *stages ? **stages : std::vector<BsMultiPaybackStage>{});
+  }
+  if (auto* r = view_->GetNode<engine::RichText>("rich_multi_payback_tip"))
+    RichTextUtil::ParseRichText(
+        r, FormatText(bs_row::LangAt("BackStageActivity", "MultiPayback", 3), d ? d->GetMultiPaybackRestAwarCnt() : 3),
+        24, COLOR3B::YELLOW);
+}
+
+void BackStageActMultiStagePayback::UpdateData(const nlohmann::json& /*param_t*/) {
+  if (!view_) return;
+  const BackStageActivityData* d = bs_row::Data();
+  const BsActCfg* cfg = d ? d->GetActCfgByActID(ID::MULTI_STAGE_PAYBACK) : nullptr;
+  if (auto* r = view_->GetNode<engine::RichText>("rich_multi_payback_desc"))
+    RichTextUtil::ParseRichText(r, cfg ? cfg->act_desc : std::string(), 24, COLOR3B::YELLOW);
+}
+
+void BackStageActMultiStagePayback::DeleteMe() {
+  binding_ = ScopedBinding();
+  time_.Cancel();
+  list_.reset();
+  view_ = nullptr;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The payback pages of the hub: the add-up spend and charge paybacks (stages of a share paid
+// back from a sum on, the sum so far and what it earns; they only ask for the data), and the
+// multi-stage payback (stages claimed one by one, with the stages left).
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/back_stage_activity/back_stage_page_helpers.h"
+#include "game/common/activity_set_window.h"
+#include "game/common/list_view.h"
+#include "runtime/event_system.h"
+
+struct BsAddupPaybackTraits {
+  int act_id;
+  const EventId<>* event;
+  std::string_view button;
+  std::string_view target_view;
+  int target_tab;                 // 0: the window's own first tab
+  std::string_view title_prefix;  // stage i's title node is the prefix followed by i
+  std::string_view percent_prefix;
+  std::string_view money_rich;
+  std::string_view money_text;  // key of BackStageActivity
+  std::int64_t (BackStageActivityData::*money)() const;
+  std::string_view payback_rich;
+  double (BackStageActivityData::*payback)() const;
+  std::optional<std::vector<BsPaybackStage>> (BackStageActivityData::*stages)() const;
+  std::string_view time_label;
+};
+
+class BsAddupPaybackPage : public ActivityPage {
+ public:
+  void InitPage(XuiBaseView* view) override;
+  void UpdateData(const nlohmann::json& param_t) override;
+  void DeleteMe() override;
+  void OnGoClick();
+  bool IsTimerRunning() const { return time_.Running(); }
+  // A share as the stage rows print it: 100 × the factor, at most 14 significant digits, no
+  // trailing zeros (0.15 → "15", 0.075 → "7.5").
+  static std::string PercentText(double factor);
+  // A payback amount as the texts print it ("185.1", "450").
+  static std::string AmountText(double amount);
+
+ protected:
+  explicit BsAddupPaybackPage(const BsAddupPaybackTraits& traits) : traits_(traits) {}
+
+ private:
+  void FillStages();
+  void RefreshInfo();
+
+  const BsAddupPaybackTraits& traits_;
+  XuiBaseView* view_ = nullptr;
+  ScopedBinding binding_;
+  RemainTimeTimer time_;
+};
+
+class BackStageAddupSpendPaybackPage : public BsAddupPaybackPage {
+ public:
+  static const BsAddupPaybackTraits kTraits;
+  BackStageAddupSpendPaybackPage() : BsAddupPaybackPage(kTraits) {}
+};
+// The hub page of the add-up charge payback, whatever its name says.
+class SpringBackStageAddupChargePayPage : public BsAddupPaybackPage {
+ public:
+  static const BsAddupPaybackTraits kTraits;
+  SpringBackStageAddupChargePayPage() : BsAddupPaybackPage(kTraits) {}
+};
+
+class BackStageActMultiStagePayback : public ActivityPage {
+ public:
+  void InitPage(XuiBaseView* view) override;
+  void UpdateData(const nlohmann::json& param_t) override;
+  void DeleteMe() override;
+  ListView* GetList() const { return list_.get(); }
+  bool IsTimerRunning() const { return time_.Running(); }
+
+ private:
+  void Refresh();
+
+  XuiBaseView* view_ = nullptr;
+  std::unique_ptr<ListView> list_;
+  ScopedBinding binding_;
+  RemainTimeTimer time_;
+};

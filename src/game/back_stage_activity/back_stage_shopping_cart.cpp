@@ -1,0 +1,252 @@
+#include "game/back_stage_activity/back_stage_shopping_cart.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "engine/text.h"
+#include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/bag/item_data.h"
+#include "game/common/colours.h"
+#include "game/common/language.h"
+#include "game/common/res_path.h"
+#include "game/common/rich_text_util.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/common/xui.h"
+#include "game/events/back_stage_activity_event_type.h"
+#include "runtime/format_text.h"
+#include "runtime/timer_quest.h"
+
+namespace {
+namespace ID = BACK_STAGE_ACT_ID;
+namespace E = BackStageActivityEventType;
+using namespace bs_row;
+
+std::string CartText(int n) { return LangAt("BackStageActivity", "HappyShoppingCart", n); }
+
+// A shown discount (8, 5.5) without trailing zeros.
+std::string ShownDiscount(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.14g", std::isfinite(v) ? v : 0.0);
+  return buf;
+}
+
+}  // namespace
+
+// ---- Cells ----
+
+void BsHapShopCellBase::CreateChild() {
+  const bool line = IsLine();
+  const double w = line ? kLineW : kW;
+  const double h = line ? kLineH : kH;
+  RowBg(*this, w, h);
+  cell_ = engine::MakeRef<BaseCell>();
+  cell_->Build();
+  cell_->SetName("ph_item_cell");
+  cell_->SetPosition(line ? 20 : w / 2 - 40, line ? 10 : h - 90);
+  AddChild(cell_.get(), 5);
+  Label(this, "lbl_item_name", 18, line ? 120 : w / 2, line ? 66 : h - 104,
+        line ? engine::Vec2{0, 0.5} : engine::Vec2{0.5, 0.5});
+  Image(this, "img_cost_gold", ResPath::GetCommon("gold"), line ? 132 : w / 2 - 30, line ? 34 : 62, 3);
+  Label(this, "txt_cost_price", 18, line ? 150 : w / 2 - 12, line ? 34 : 62, {0, 0.5});
+}
+
+bool BsHapShopCellBase::ShowGood(const BsHapShopGood& g) {
+  // The good's award fills the displayable item in place.
+  ItemDataWrapper item = ItemData::AwardToItem(g.award);
+  const ItemConfigPtr cfg = item.item_id > 0 ? ItemData::Config(item.item_id) : nullptr;
+  if (!cfg) return false;
+  if (cell_) cell_->SetData(item);
+  if (auto* name = Child<engine::Text>(*this, "lbl_item_name")) {
+    name->SetString(cfg->name);
+    const COLOR3B c = Str2C3b(Hex6(cfg->color));
+    name->SetTextColor({c.r, c.g, c.b});
+  }
+  SetText(*this, "txt_cost_price", std::to_string(g.costNum));
+  return true;
+}
+
+void BackStageHapShopItem::CreateChild() {
+  BsHapShopCellBase::CreateChild();
+  auto btn = Btn(this, "buyBtn", kW / 2, 26, CartText(5));
+  btn->SetScale9Enabled(true);
+  btn->SetContentSize({126, 49});
+  XUI::AddClickEventListener(btn.get(), [this](engine::Node*) { OnAdd(); });
+  FlushRemind();
+}
+
+void BackStageHapShopItem::OnFlush() {
+  if (const BsHapShopGood* g = GetDataAs<BsHapShopGood>()) ShowGood(*g);
+  FlushRemind();
+}
+
+void BackStageHapShopItem::FlushRemind() {
+  if (!GetDataAs<BsHapShopGood>()) return;
+  if (!mark_) mark_ = Image(this, "img_remind_flag", ResPath::GetMainui("remind_flag"), kW - 14, kH - 14, 20);
+  const BackStageActivityData* d = Data();
+  mark_->SetVisible(d && d->GetHappyShopCanInputCnt() > 0);
+}
+
+void BackStageHapShopItem::OnAdd() {
+  if (const BsHapShopGood* g = GetDataAs<BsHapShopGood>()) Operate(ID::HAPPY_SHOPPING_CART, g->itemIdx, 1);
+}
+
+void BackStageActMyShopCartRender::CreateChild() {
+  BsHapShopCellBase::CreateChild();
+  auto btn = Btn(this, "buyBtn", kLineW - 80, kLineH / 2, CartText(6));
+  XUI::AddClickEventListener(btn.get(), [this](engine::Node*) { OnRemove(); });
+}
+
+void BackStageActMyShopCartRender::OnFlush() {
+  const int* pos = GetDataAs<int>();
+  const BackStageActivityData* d = Data();
+  if (!pos || !d) return;
+  if (const BsHapShopGood* g = d->GetHappyShopOneItemCfgByIdx(*pos)) ShowGood(*g);
+}
+
+void BackStageActMyShopCartRender::OnRemove() {
+  if (const int* pos = GetDataAs<int>()) Operate(ID::HAPPY_SHOPPING_CART, *pos, 2);
+}
+
+// ---- Page ----
+
+std::string BackStageActHappyShoppingPage::CostLine(const BsHapShopCost& c) {
+  if (c.total == 0) return {};
+  return FormatText(CartText(4), c.total, c.discounted != 0 ? c.discounted : c.total);
+}
+
+void BackStageActHappyShoppingPage::InitPage(XuiBaseView* view) {
+  if (view_ || !view) return;
+  view_ = view;
+  for (const char* n : {"txt_cart_item_num", "img_cart_remind"})
+    if (engine::Node* node = view_->GetNode(n)) node->SetVisible(false);
+  engine::Node* layout = view_->GetNode("layout_happy_shopping");
+  const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_happy_shop_cart_list");
+  const std::optional<XuiPlaceholder> item = view_->GetPlaceholder("ph_happy_shop_item");
+  if (!grid_ && layout && ph && item) {
+    grid_ = std::make_unique<GridScroll>();
+    grid_->Create(layout, ph->x, ph->y, ph->w, ph->h, 3, item->w, item->h + 10,
+                  MakeRenderFactory<BackStageHapShopItem>(), 50);
+    if (grid_->GetView()) grid_->GetView()->SetName("ph_happy_shop_cart_list_grid");
+    const BackStageActivityData* d = Data();
+    const std::vector<BsHapShopGood>* goods = d ? d->GetHappyShopCartShopItemList() : nullptr;
+    grid_->SetDataList(goods ? *goods : std::vector<BsHapShopGood>{});
+    grid_->JumpToTop();
+    // Cells by ItemList position, for walks to find.
+    for (int i = 1; i <= grid_->GetCount(); ++i)
+      if (BaseRender* c = grid_->GetItemAt(i)) c->SetName("goods_" + std::to_string(i));
+  }
+  XUI::AddClickEventListener(view_->GetNode("btn_my_shop_cart"), [](engine::Node*) {
+    if (!ViewManager::Instance) return;
+    ViewManager::Instance->Open(ViewName::HappyShopCart2);
+    ViewManager::Instance->FlushView(ViewName::HappyShopCart2, 0);
+  });
+  binding_ = ScopedBinding(GlobalEventSystem::Bind(E::HAPPY_SHOP_CART_DATA, [this] { Refresh(); }));
+  timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { Tick(); }, 1));
+  Refresh();
+}
+
+void BackStageActHappyShoppingPage::Tick() {
+  if (!view_) return;
+  const BackStageActivityData* d = Data();
+  const std::string left = d ? d->GetActRemainTimeStrByActId(ID::HAPPY_SHOPPING_CART).first : std::string();
+  // The first empty text stops the timer for good and leaves the label as it was.
+  if (left.empty()) {
+    timer_.Cancel();
+    return;
+  }
+  if (auto* t = view_->GetNode<engine::Text>("txt_happy_shopping_rest_time"))
+    t->SetString(Language::Text("Common", "RemainTime") + ":" + left);
+}
+
+void BackStageActHappyShoppingPage::Refresh() {
+  if (!view_) return;
+  Tick();
+  const BackStageActivityData* d = Data();
+  const int n = d ? d->GetHappyShopCartHasCnt() : 0;
+  if (auto* t = view_->GetNode<engine::Text>("txt_cart_item_num")) {
+    t->SetString(std::to_string(n));
+    t->SetVisible(n > 0);
+  }
+  if (engine::Node* m = view_->GetNode("img_cart_remind")) m->SetVisible(n > 0);
+  if (auto* r = view_->GetNode<engine::RichText>("rich_cart_cost_info"))
+    RichTextUtil::ParseRichText(r, CostLine(d ? d->GetHappyShopCartCostMoneyInfo() : BsHapShopCost{}), 20,
+                                COLOR3B::GREEN);
+  if (grid_)
+    for (BaseRender* c : grid_->GetAllItems())
+      if (auto* cell = dynamic_cast<BackStageHapShopItem*>(c)) cell->FlushRemind();
+}
+
+void BackStageActHappyShoppingPage::DeleteMe() {
+  binding_ = ScopedBinding();
+  timer_.Cancel();
+  grid_.reset();
+  view_ = nullptr;
+}
+
+// ---- Cart window ----
+
+BackStageShoppingCartView::BackStageShoppingCartView() : XuiBaseView(ViewName::HappyShopCart2) {
+  is_any_click_close = true;
+  is_async_load = false;
+  is_modal = true;
+  config_tab = {XuiConfigEntry{"backstage_activity_ui_cfg", kLayoutEntry, {0}}};
+  texture_path_list = {"res/xui/limit_activity.png",   "res/xui/boss.png",
+                       "res/xui/charge.png",           "res/xui/combineserveractivity.png",
+                       "res/xui/operate_activity.png", "res/xui/vip.png",
+                       "res/xui/shangcheng.png",       "res/xui/skill.png",
+                       "res/xui/welfare.png",          "res/xui/openserviceacitivity.png"};
+}
+
+void BackStageShoppingCartView::LoadCallBack(int /*tab*/, int loaded_times) {
+  if (loaded_times > 1) return;
+  engine::Node* layout = GetNode("layout_my_shop_cart");
+  const std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_my_shop_cart_list");
+  if (!list_ && layout && ph) {
+    list_ = std::make_unique<ListView>();
+    list_->Create(layout, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<BackStageActMyShopCartRender>(),
+                  ListView::Direction::Vertical, 50);
+    list_->SetItemsInterval(3);
+    if (list_->GetView()) list_->GetView()->SetName("ph_my_shop_cart_list_list");
+  }
+  for (const char* n : {"rich_cart_total_cost", "rich_cart_discount_cost"})
+    if (engine::Node* r = GetNode(n)) r->SetAnchorPoint({r->GetAnchorPoint().x, 0.5});
+  binding_ = ScopedBinding(GlobalEventSystem::Bind(E::HAPPY_SHOP_CART_DATA, [this] { Fill(); }));
+  XUI::AddClickEventListener(GetNode("btn_my_shop_cart_settle"),
+                             [](engine::Node*) { Operate(ID::HAPPY_SHOPPING_CART, 1, 3); });
+  Fill();
+}
+
+void BackStageShoppingCartView::ShowIndexCallBack(int tab) { Flush(tab); }
+
+void BackStageShoppingCartView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) { Fill(); }
+
+void BackStageShoppingCartView::Fill() {
+  const BackStageActivityData* d = Data();
+  static const std::vector<int> kEmpty;
+  const std::vector<int>& cart = d ? d->GetHappyShopCartListData() : kEmpty;
+  if (engine::Node* e = GetNode("txt_cart_empty")) e->SetVisible(cart.empty());
+  const BsHapShopCost c = d ? d->GetHappyShopCartCostMoneyInfo() : BsHapShopCost{};
+  if (auto* r = GetNode<engine::RichText>("rich_cart_total_cost"))
+    RichTextUtil::ParseRichText(r, FormatText(CartText(1), c.total), 20);
+  if (auto* r = GetNode<engine::RichText>("rich_cart_discount_cost"))
+    RichTextUtil::ParseRichText(r, FormatText(CartText(2), c.discounted, ShownDiscount(c.shown)), 20);
+  if (auto* r = GetNode<engine::RichText>("rich_cart_rest_cnt"))
+    RichTextUtil::ParseRichText(r, RichTextUtil::Escape(FormatText(CartText(3), d ? d->GetHappyShopCartRestCnt() : 0)),
+                                20);
+  if (!list_) return;
+  list_->SetDataList(cart);
+  for (int i = 1; i <= list_->GetCount(); ++i)
+    if (BaseRender* row = list_->GetItemAt(i)) row->SetName("cart_line_" + std::to_string(i));
+}
+
+void BackStageShoppingCartView::ReleaseCallBack() {
+  binding_ = ScopedBinding();
+  list_.reset();
+}
+
+XuiUiNode BackStageShoppingCartView::OnGetUiNode(std::string_view name) {
+  if (XuiUiNode n = XuiBaseView::OnGetUiNode(name)) return n;
+  return {};
+}

@@ -1,0 +1,154 @@
+#include "game/back_stage_activity/back_stage_treasure_bowl_page.h"
+
+#include <string>
+
+#include "engine/text.h"
+#include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/common/game_vo_manager.h"
+#include "game/common/obj_attr.h"
+#include "game/common/res_path.h"
+#include "game/common/rich_text_util.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/common/xui.h"
+#include "game/common/xui_base_view.h"
+#include "game/events/back_stage_activity_event_type.h"
+#include "game/role/role_data.h"
+#include "runtime/format_text.h"
+
+namespace {
+namespace ID = BACK_STAGE_ACT_ID;
+namespace E = BackStageActivityEventType;
+
+std::int64_t RoleGold() { return RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GOLD) : 0; }
+
+}  // namespace
+
+std::string JvBaoBackStageRecordRender::LineText(const BsJvBaoRec& r) {
+  const GameVoManager* vo = GameVoManager::Instance;
+  const bool own = vo && r.player_name == vo->GetMainRoleVo().name;
+  const std::string colour = own ? "CCCCCC" : "FFFF00";
+  return FormatText(bs_row::Lang("JvBaoTxt"), colour, colour, RichTextUtil::Escape(r.player_name), colour, r.cost_money,
+                    r.get_money);
+}
+
+void JvBaoBackStageRecordRender::CreateChild() {
+  SetContentSize({kW, kH});
+  bs_row::Rich(this, "rich_jvbao_record", 0, kH / 2, {0, 0.5});
+}
+
+void JvBaoBackStageRecordRender::OnFlush() {
+  const BsJvBaoRec* r = GetDataAs<BsJvBaoRec>();
+  if (!r) return;
+  if (auto* t = bs_row::Child<engine::RichText>(*this, "rich_jvbao_record"))
+    RichTextUtil::ParseRichText(t, LineText(*r), 18);
+}
+
+BackStageJvBaoPenPage::Shown BackStageJvBaoPenPage::Compute(const BackStageActivityData::JvBaoPenView& v,
+                                                            std::int64_t gold) {
+  Shown s;
+  s.rest_cnt = v.rest_cnt;
+  s.charge_text = FormatText(bs_row::Lang("JvBaoYBNum"), v.charge_money);
+  if (v.rest_cnt <= 0) return s;
+  s.cost_group = true;
+  s.cost = v.step ? v.step->costGoldNum : 0;
+  if (s.cost == 0) {
+    s.need_text = "0";
+    return s;
+  }
+  const std::int64_t need = v.step->needRechargeGoldNum;
+  // A player short of both sees the missing recharge first.
+  if (v.charge_money < need)
+    s.reason = FormatText(bs_row::LangAt("BackStageActivity", "JvBaoRichContents", 1), need - v.charge_money);
+  else if (gold < s.cost)
+    s.reason = FormatText(bs_row::LangAt("BackStageActivity", "JvBaoRichContents", 2), s.cost - gold);
+  s.need_text = FormatText(bs_row::Lang("JvBaoYBNum"), need);
+  return s;
+}
+
+void BackStageJvBaoPenPage::InitPage(XuiBaseView* view) {
+  if (view_ || !view) return;
+  view_ = view;
+  CreateRecordList();
+  CreateRestCntNumberBar();
+  if (auto* r = view_->GetNode<engine::RichText>("rich_jvbao_reason")) r->SetAnchorPoint({0.5, 0.5});
+  XUI::AddClickEventListener(view_->GetNode("btn_jvbao_earn"), [this](engine::Node*) { OnEarnMoneyClick(); });
+  XUI::AddClickEventListener(view_->GetNode("btn_jvbao_charge"), [this](engine::Node*) { OnChargeMoneyClick(); });
+  binding_ = ScopedBinding(GlobalEventSystem::Bind(E::JV_BAO_PEN_DATA_CHANGE, [this] { FlushInfo(); }));
+  if (RoleData::Instance)
+    attr_token_ = RoleData::Instance->NotifyAttrChange([this](int key, std::int64_t, std::int64_t) {
+      if (key == OBJ_ATTR::ACTOR_GOLD) FlushInfo();
+    });
+  time_.Start(view_, ID::JVBAO_PEN, "text_jvbao_rest_time", RemainTimeTimer::Mode::WriteEvery);
+  FlushInfo();
+}
+
+void BackStageJvBaoPenPage::CreateRecordList() {
+  engine::Node* layout = view_->GetNode("layout_jvbao_pen");
+  const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_jvbao_record_list");
+  if (records_ || !ph || !layout) return;
+  records_ = std::make_unique<ListView>();
+  records_->Create(layout, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<JvBaoBackStageRecordRender>(),
+                   ListView::Direction::Vertical, 100);
+  records_->SetItemsInterval(5);
+  if (records_->GetView()) records_->GetView()->SetName("ph_jvbao_record_list_list");
+}
+
+void BackStageJvBaoPenPage::CreateRestCntNumberBar() {
+  engine::Node* layout = view_->GetNode("layout_jvbao_pen");
+  const std::optional<XuiPlaceholder> p = view_->GetPlaceholder("ph_jvbao_numbar");
+  if (rest_bar_ || !p || !layout) return;
+  rest_bar_ = NumberBar::Create();
+  rest_bar_->SetName("jvbao_rest_bar");
+  // The VIP digit set: "res/xui/vip/vip_" without the extension.
+  const std::string vip = ResPath::GetVipResPath("vip_");
+  rest_bar_->SetRootPathEx(vip.substr(0, vip.size() - 4));
+  rest_bar_->SetSpace(-3);
+  rest_bar_->SetGravity(NumberBarGravity::Center);
+  rest_bar_->SetPosition(p->x + p->w / 2, p->y + p->h / 2);
+  rest_bar_->SetNumber(0);
+  layout->AddChild(rest_bar_.get(), 300);
+}
+
+void BackStageJvBaoPenPage::FlushInfo() {
+  if (!view_) return;
+  const BackStageActivityData* d = bs_row::Data();
+  if (!d) return;
+  const BackStageActivityData::JvBaoPenView v = d->GetJvBaoPenData();
+  if (records_ && v.records) records_->SetDataList(*v.records);
+  const Shown s = Compute(v, RoleGold());
+  if (rest_bar_) rest_bar_->SetNumber(s.rest_cnt);
+  if (auto* t = view_->GetNode<engine::Text>("txt_jvbao_charge")) t->SetString(s.charge_text);
+  if (engine::Node* g = view_->GetNode("layout_jvbao_cost")) g->SetVisible(s.cost_group);
+  if (!s.cost_group) return;
+  if (auto* t = view_->GetNode<engine::Text>("txt_jvbao_cost")) t->SetString(std::to_string(s.cost));
+  if (auto* t = view_->GetNode<engine::Text>("txt_jvbao_need")) t->SetString(s.need_text);
+  if (auto* r = view_->GetNode<engine::RichText>("rich_jvbao_reason")) RichTextUtil::ParseRichText(r, s.reason, 20);
+  if (engine::Node* b = view_->GetNode("btn_jvbao_earn")) b->SetVisible(s.reason.empty());
+}
+
+void BackStageJvBaoPenPage::OnEarnMoneyClick() {
+  if (BackStageActivityData* d = bs_row::Data())
+    if (const std::optional<int> cmd = d->GetOneOpenActCmdID(ID::JVBAO_PEN))
+      bs_row::Ctrl()->ReqBackStageActOpr(*cmd, ID::JVBAO_PEN);
+}
+
+void BackStageJvBaoPenPage::OnChargeMoneyClick() {
+  if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ChargePlatForm);
+}
+
+void BackStageJvBaoPenPage::UpdateData(const nlohmann::json& /*param_t*/) {
+  if (!view_) return;
+  bs_row::AskData(ID::JVBAO_PEN);
+  time_.Flush();
+}
+
+void BackStageJvBaoPenPage::DeleteMe() {
+  binding_ = ScopedBinding();
+  attr_token_.Reset();
+  time_.Cancel();
+  records_.reset();
+  if (rest_bar_) rest_bar_->RemoveFromParent();
+  rest_bar_ = nullptr;
+  view_ = nullptr;
+}
