@@ -1,4 +1,4 @@
-// The back-stage reward pages end to end (tools/walks/s58b.walk): a tier claim, a score-wheel
+// The back-stage reward pages end to end (tools/walks/back_stage_rewards.walk): a tier claim, a score-wheel
 // spin with its end, a secret buy and a treasure-bowl use; headless and in a window under Xvfb.
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ void ExpectTheRequests(const test_support::TempDir& dir, const std::string& clie
 
 TEST(BackStageRewardsWalk, HeadlessClaimsSpinsBuysAndUsesTheBowl) {
   test_support::TempDir dir;
-  const int code = e2e::PlayWalk(dir, "s58b");
+  const int code = e2e::PlayWalk(dir, "back_stage_rewards");
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   ExpectTheRequests(dir, client);
@@ -41,7 +41,7 @@ TEST(BackStageRewardsWalk, WindowDrawsTheTierWheelShopAndBowlPages) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_back_stage_rewards_tiers.png").parent_path();
-  const int code = e2e::PlayWalk(dir, "s58b", {.window = true, .shots = shots});
+  const int code = e2e::PlayWalk(dir, "back_stage_rewards", {.window = true, .shots = shots});
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   ExpectTheRequests(dir, client);

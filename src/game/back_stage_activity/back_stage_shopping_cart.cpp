@@ -157,7 +157,7 @@ void BackStageActHappyShoppingPage::Tick() {
     return;
   }
   if (auto* t = view_->GetNode<engine::Text>("txt_happy_shopping_rest_time"))
-    t->SetString(Language::Text("Common", "RemainTime") + ":" + left);
+    t->SetString(Language::Text("Common", "RemainTime") + left);
 }
 
 void BackStageActHappyShoppingPage::Refresh() {
