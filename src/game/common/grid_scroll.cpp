@@ -45,9 +45,13 @@ void GridScroll::Create(engine::Node* parent, double x, double y, double w, doub
   if (parent) parent->AddChild(view_, z);
 }
 
-void GridScroll::SetDataList(std::vector<std::any> list) {
+void GridScroll::SetDataList(std::vector<std::any> list) { SetRows(std::move(list), nullptr); }
+
+void GridScroll::SetRows(std::vector<std::any> list, SameRowFn same) {
   data_list_ = std::move(list);
   if (!view_ || !factory_) return;
+  // The places are laid out below from the cells' order, so moving a cell is enough.
+  MatchCellsToRows(cells_, data_list_, same, kept_);
   while (cells_.size() > data_list_.size()) {
     DiscardCell(cells_.back());
     cells_.pop_back();
@@ -63,7 +67,7 @@ void GridScroll::SetDataList(std::vector<std::any> list) {
     BaseRender* cell = cells_[i].get();
     cell->SetIndex(static_cast<int>(i) + 1);
     cell->SetClickHandler([this](BaseRender* c) { SelectIndex(c->GetIndex()); });
-    cell->SetData(data_list_[i]);
+    if (!kept_[i]) cell->SetData(data_list_[i]);
   }
   if (cur_index_ > GetCount()) cur_index_ = 0;
   for (std::size_t i = 0; i < cells_.size(); ++i) cells_[i]->SetSelect(static_cast<int>(i) + 1 == cur_index_);
