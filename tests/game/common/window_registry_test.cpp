@@ -55,8 +55,9 @@ TEST_F(InGameTest, ARefusedOpenFloatsItsMessageAndASilentOneFloatsNothing) {
     EXPECT_EQ(ViewManager::Instance->CanShowUi(ViewName::Bag, 2), c.answer.ok);
     EXPECT_EQ(FloatedErrorTexts(), c.floated);
     ViewManager::Instance->Close(ViewName::Bag);
+    // The check holds this round's locals: the HUD's timers may ask it before the next round.
+    ViewManager::Instance->RegisterCheckFunOpen(nullptr);
   }
-  ViewManager::Instance->RegisterCheckFunOpen(nullptr);
 }
 
 TEST_F(InGameTest, CloseAllViewKeepsTheNamedWindowsAndTheHudRoot) {
