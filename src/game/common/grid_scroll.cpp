@@ -66,8 +66,10 @@ void GridScroll::SetRows(std::vector<std::any> list, SameRowFn same) {
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     BaseRender* cell = cells_[i].get();
     cell->SetIndex(static_cast<int>(i) + 1);
+    // A kept cell holds this grid's handler already (it reads the index when tapped).
+    if (kept_[i]) continue;
     cell->SetClickHandler([this](BaseRender* c) { SelectIndex(c->GetIndex()); });
-    if (!kept_[i]) cell->SetData(data_list_[i]);
+    cell->SetData(data_list_[i]);
   }
   if (cur_index_ > GetCount()) cur_index_ = 0;
   for (std::size_t i = 0; i < cells_.size(); ++i) cells_[i]->SetSelect(static_cast<int>(i) + 1 == cur_index_);

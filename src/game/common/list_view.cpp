@@ -54,10 +54,12 @@ void ListView::Rebuild() {
   }
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     BaseRender* cell = cells_[i].get();
+    const bool kept = i < kept_.size() && kept_[i];
     cell->SetIndex(static_cast<int>(i) + 1);
-    cell->SetClickHandler([this](BaseRender* c) { SelectIndex(c->GetIndex()); });
+    // A kept cell holds this list's handler already (it reads the index when tapped).
+    if (!kept) cell->SetClickHandler([this](BaseRender* c) { SelectIndex(c->GetIndex()); });
     if (i < data_list_.size()) {
-      if (!kept_[i]) cell->SetData(data_list_[i]);
+      if (!kept) cell->SetData(data_list_[i]);
     } else if (cell->data.has_value()) {
       cell->SetData(std::any());
     }
