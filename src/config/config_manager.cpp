@@ -1,5 +1,6 @@
 #include "config/config_manager.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -22,6 +23,28 @@ std::string Join(std::string_view root, std::string_view rest) {
   std::string out(root);
   out += rest;
   return out;
+}
+
+// A path as its root and the rest, ordered as the joined text: a cached table is found without
+// building its path.
+struct SplitPath {
+  std::string_view root, rest;
+};
+int Compare(std::string_view s, const SplitPath& p) {
+  const std::size_t n = std::min(s.size(), p.root.size());
+  if (const int c = s.substr(0, n).compare(p.root.substr(0, n)); c != 0) return c;
+  if (s.size() < p.root.size()) return -1;
+  return s.substr(p.root.size()).compare(p.rest);
+}
+bool operator<(const std::string& a, const SplitPath& b) { return Compare(a, b) < 0; }
+bool operator<(const SplitPath& a, const std::string& b) { return Compare(b, a) > 0; }
+
+template <class Map>
+TablePtr CachedAt(Map& list, std::string_view root, std::string_view rest) {
+  auto it = list.find(SplitPath{root, rest});
+  if (it == list.end()) return nullptr;
+  it->second.time = Status::NowTime;
+  return it->second.cfg;
 }
 
 bool TableFileExists(std::string_view path) {
@@ -77,7 +100,12 @@ TablePtr ConfigManager::GetConfig(std::string_view path) {
   return file->yield;
 }
 
-TablePtr ConfigManager::GetServerConfig(std::string_view path) { return GetConfig(Join(kServerRoot, path)); }
+TablePtr ConfigManager::GetServerConfig(std::string_view path) {
+  if (!active_) return nullptr;
+  // Most reads are of a table already cached.
+  if (TablePtr hit = CachedAt(cfg_list, kServerRoot, path)) return hit;
+  return GetConfig(Join(kServerRoot, path));
+}
 TablePtr ConfigManager::GetServerConfigEx(std::string_view path) { return GetServerConfig(path); }
 TablePtr ConfigManager::GetAutoConfig(std::string_view name) { return GetConfig(Join(kAutoRoot, name)); }
 TablePtr ConfigManager::GetUiConfig(std::string_view name) { return GetConfig(Join(kUiRoot, name)); }

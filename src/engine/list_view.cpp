@@ -142,6 +142,16 @@ void ListView::MoveFirstToEnd() {
   DoLayout();
 }
 
+bool ListView::ReorderItems(std::vector<RefPtr<Node>> order) {
+  if (order.size() != items_.size()) return false;
+  for (const RefPtr<Node>& item : order)
+    if (!item || item->GetParent() != inner_.get()) return false;
+  const Node* selected = selected_ >= 0 ? items_[static_cast<std::size_t>(selected_)].get() : nullptr;
+  items_ = std::move(order);
+  if (selected) selected_ = GetIndex(selected);
+  return true;
+}
+
 Node* ListView::GetItem(int index) const {
   if (index < 0 || index >= static_cast<int>(items_.size())) return nullptr;
   return items_[static_cast<std::size_t>(index)].get();

@@ -67,6 +67,10 @@ class ListView : public ScrollView {
   // Replacing the data never calls the selection listener; the selection is cleared.
   void RemoveAllItems();
   void MoveFirstToEnd();
+  // The list's own items in a new order (the selection follows its item); a list of another
+  // length or holding a node that is not an item changes nothing and answers false. Lay out
+  // with DoLayout.
+  bool ReorderItems(std::vector<RefPtr<Node>> order);
   Node* GetItem(int index) const;
   const std::vector<RefPtr<Node>>& GetItems() const { return items_; }
   int GetIndex(const Node* item) const;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/config_manager.h"
 #include "config/named_tables.h"
@@ -37,6 +38,22 @@ TEST_F(Loader, TableStaysForItsIdleTimeThenIsReadAgainWhileAnOldHolderKeepsIt) {
   EXPECT_NE(second, first);
   EXPECT_EQ(*second, *first);
   EXPECT_EQ((*first)[0]["name"], "木剑");  // the old holder's table is still whole
+}
+
+TEST_F(Loader, ACachedServerTableIsFoundByItsWholePathAmongPathsSharingItsStart) {
+  // Keys that are prefixes of each other, and one shorter than the server root itself.
+  const std::vector<std::string> keys = {kServer + "item",   kServer + "item/sword", kServer + "item/swords",
+                                         kServer + "item/s", kServer + "itemx",      "scripts/config/server/conf",
+                                         "scripts/config/zz"};
+  std::vector<TablePtr> tables;
+  for (const std::string& key : keys) {
+    tables.push_back(std::make_shared<const nlohmann::json>(key));
+    mgr.cfg_list[key] = {tables.back(), 0};
+  }
+  for (std::size_t i = 0; i < 5; ++i)
+    EXPECT_EQ(mgr.GetServerConfig(keys[i].substr(kServer.size())), tables[i]) << keys[i];
+  EXPECT_FALSE(mgr.GetServerConfig("item/sw")) << "no such table";
+  EXPECT_FALSE(mgr.GetServerConfig(""));
 }
 
 TEST_F(Loader, OneSweepDropsEveryIdleRecordAndKeepsTheRecentOne) {

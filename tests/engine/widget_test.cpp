@@ -154,6 +154,25 @@ TEST_F(ListViewTest, SelectionOnlyFromATouchOrAnExplicitSelect) {
   EXPECT_EQ(list_->GetInnerContainerPosition(), Vec2(0, 0));
 }
 
+TEST_F(ListViewTest, ReorderingTakesOnlyItsOwnItemsAndTheSelectionFollowsItsItem) {
+  Fill({30, 60, 40});
+  std::vector<RefPtr<Node>> items = list_->GetItems();
+  list_->SelectItem(0);
+  // Not a reordering: too short, a stranger, an empty place.
+  EXPECT_FALSE(list_->ReorderItems({items[1], items[0]}));
+  EXPECT_FALSE(list_->ReorderItems({items[2], Layout::Create(), items[0]}));
+  EXPECT_FALSE(list_->ReorderItems({items[2], nullptr, items[0]}));
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(list_->GetItem(i), items[static_cast<std::size_t>(i)].get());
+
+  EXPECT_TRUE(list_->ReorderItems({items[2], items[0], items[1]}));
+  EXPECT_EQ(list_->GetItem(0), items[2].get());
+  EXPECT_EQ(list_->GetCurSelectedIndex(), 1);
+  list_->DoLayout();
+  // The 40-high row now on top, the 30-high one below it.
+  EXPECT_EQ(items[2]->GetPosition(), Vec2(0, 110));
+  EXPECT_EQ(items[0]->GetPosition(), Vec2(0, 70));
+}
+
 TEST_F(ListViewTest, ScrollListenersHearMovesAndTheEdgesADragReaches) {
   Fill({50, 50, 50});  // 170 high in a view of 100: the offset runs from -70 (top) to 0
   std::vector<ScrollView::ScrollNotice> heard;

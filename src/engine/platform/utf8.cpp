@@ -6,9 +6,13 @@
 namespace engine::utf8 {
 namespace {
 
-// Calls emit(cp) for each code point; ill-formed subparts emit kReplacement.
-template <class F>
-void Walk(std::string_view text, F&& emit) {
+struct NoneBad {
+  void operator()() const {}
+};
+
+// Calls emit(cp) for each code point; ill-formed subparts call bad() and emit kReplacement.
+template <class F, class B = NoneBad>
+void Walk(std::string_view text, F&& emit, B&& bad = B{}) {
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
   const std::size_t n = text.size();
   std::size_t i = 0;
@@ -36,6 +40,7 @@ void Walk(std::string_view text, F&& emit) {
       if (b == 0xF0) lo = 0x90;  // overlong
       if (b == 0xF4) hi = 0x8F;  // above U+10FFFF
     } else {
+      bad();
       emit(kReplacement);
       ++i;
       continue;
@@ -52,6 +57,7 @@ void Walk(std::string_view text, F&& emit) {
       }
       cp = (cp << 6) | (c & 0x3F);
     }
+    if (!ok) bad();
     emit(ok ? cp : kReplacement);
     i = j;  // on failure resume at the offending byte
   }
@@ -132,6 +138,12 @@ std::string Encode(const std::vector<char32_t>& cps) {
 }
 
 std::string Valid(std::string_view text) {
+  // Well-formed text, nearly all of it, comes back as it is: the walk emits only code points
+  // that encode back to the same bytes.
+  bool bad = false;
+  Walk(
+      text, [](char32_t) {}, [&bad] { bad = true; });
+  if (!bad) return std::string(text);
   std::string out;
   out.reserve(text.size());
   Walk(text, [&](char32_t cp) { Append(out, cp); });

@@ -278,29 +278,40 @@ std::optional<nlohmann::json> BackStageActivityData::StrToTable(std::string_view
 
 void BackStageActivityData::SetBackStageActCfg(const SCIssueBackStageActivity& msg) {
   const int act_id = msg.act_id();
-  std::optional<nlohmann::json> rec = StrToTable(msg.act_config());
-  if (rec && !rec->is_object()) rec = nlohmann::json::object();  // an empty or positional record: no fields
-  if (rec) {
-    BsActCfg cfg;
-    cfg.act_id = act_id;
-    // One pass over the record's few fields.
-    for (auto it = rec->begin(); it != rec->end(); ++it) {
-      const std::string_view key = it.key();
-      nlohmann::json& v = it.value();
-      if (key == "act_name" || key == "act_desc") {
-        if (v.is_string()) (key == "act_name" ? cfg.act_name : cfg.act_desc) = std::move(v.get_ref<std::string&>());
-      } else if (key == "beg_time") {
-        cfg.beg_time = IntOf(v);
-      } else if (key == "end_time") {
-        cfg.end_time = IntOf(v);
-      } else if (key == "config") {
-        if (v.is_object() || v.is_array()) cfg.config = std::move(v);
-      } else if (key == "act_id") {
-        if (!v.is_number_integer() || v.get<std::int64_t>() != act_id)
-          LogOnce(act_id, "configuration names another act id " + v.dump());
+  // The open list asks for every act's configuration again, and most come back unchanged: the
+  // stored record of the same text stands, and only what follows a configuration runs again.
+  const BsActCfg* stored = nullptr;
+  if (auto it = operate_acts_configs.find(act_id);
+      it != operate_acts_configs.end() && it->second.text == msg.act_config())
+    stored = &it->second;
+  if (!stored) {
+    std::optional<nlohmann::json> rec = StrToTable(msg.act_config());
+    if (rec && !rec->is_object()) rec = nlohmann::json::object();  // an empty or positional record: no fields
+    if (rec) {
+      BsActCfg cfg;
+      cfg.act_id = act_id;
+      cfg.text = msg.act_config();
+      // One pass over the record's few fields.
+      for (auto it = rec->begin(); it != rec->end(); ++it) {
+        const std::string_view key = it.key();
+        nlohmann::json& v = it.value();
+        if (key == "act_name" || key == "act_desc") {
+          if (v.is_string()) (key == "act_name" ? cfg.act_name : cfg.act_desc) = std::move(v.get_ref<std::string&>());
+        } else if (key == "beg_time") {
+          cfg.beg_time = IntOf(v);
+        } else if (key == "end_time") {
+          cfg.end_time = IntOf(v);
+        } else if (key == "config") {
+          if (v.is_object() || v.is_array()) cfg.config = std::move(v);
+        } else if (key == "act_id") {
+          if (!v.is_number_integer() || v.get<std::int64_t>() != act_id)
+            LogOnce(act_id, "configuration names another act id " + v.dump());
+        }
       }
+      stored = &(operate_acts_configs[act_id] = std::move(cfg));
     }
-    const BsActCfg& stored = operate_acts_configs[act_id] = std::move(cfg);
+  }
+  if (stored) {
     if (GetBackStageActBigType(act_id) == Kind::SPORTS_RANK) {
       if (const BsGroupHandlerSet* g = GetGroupHandlers(Kind::SPORTS_RANK); g && g->init_cfg) g->init_cfg(act_id);
     } else if (const BsHandlerSet* s = GetActHandlers(act_id); s && s->init_cfg) {
@@ -308,9 +319,9 @@ void BackStageActivityData::SetBackStageActCfg(const SCIssueBackStageActivity& m
     }
     if (req_act_data) req_act_data(msg.cmd_id(), act_id);
     BsOpenAct shown;
-    shown.act_name = stored.act_name;
-    shown.act_desc = stored.act_desc;
-    if (const nlohmann::json& c = stored.config; c.is_object()) {
+    shown.act_name = stored->act_name;
+    shown.act_desc = stored->act_desc;
+    if (const nlohmann::json& c = stored->config; c.is_object()) {
       if (auto p = c.find("sort_prio"); p != c.end() && p->is_number()) shown.sort_prio = p->get<double>();
       if (auto e = c.find("show_effec"); e != c.end()) shown.show_effec = !(e->is_boolean() && !e->get<bool>());
       shown.red_point = c.contains("red_point");

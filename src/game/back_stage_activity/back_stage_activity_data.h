@@ -66,6 +66,7 @@ struct BsActCfg {
   std::int64_t beg_time = 0;
   std::int64_t end_time = 0;
   nlohmann::json config = nlohmann::json::object();
+  std::string text;  // as the server sent it: the same text again reads to the same record
 };
 
 // A list of a set's open acts and act id -> position (from 1).

@@ -1,5 +1,6 @@
 #include "game/common/base_render.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/node_cleaner.h"
@@ -79,4 +80,38 @@ void DiscardCell(engine::RefPtr<BaseRender> cell) {
   } else {
     cell->RemoveFromParent();
   }
+}
+
+bool MatchCellsToRows(std::vector<engine::RefPtr<BaseRender>>& cells, const std::vector<std::any>& rows, SameRowFn same,
+                      std::vector<char>& kept) {
+  kept.assign(rows.size(), 0);
+  const std::size_t n = cells.size();
+  if (!same || n == 0 || rows.empty() || !cells.front()->DrawsFromRowAlone()) return false;
+  // How far past the last match a row is looked for: a few rows inserted or removed together.
+  constexpr std::size_t kLook = 8;
+  const std::size_t m = std::min(rows.size(), n);
+  std::vector<engine::RefPtr<BaseRender>> placed(n);
+  bool moved = false;
+  std::size_t next = 0;  // the old place after the last match
+  for (std::size_t i = 0; i < m; ++i) {
+    for (std::size_t k = next; k < std::min(n, next + kLook); ++k) {
+      // A taken cell's old place is empty.
+      if (!cells[k] || !same(cells[k]->data, rows[i])) continue;
+      placed[i] = std::move(cells[k]);
+      kept[i] = 1;
+      moved = moved || k != i;
+      next = k + 1;
+      break;
+    }
+  }
+  // The other rows take the cells left in their old order; the rest go to the end.
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (placed[i]) continue;
+    while (!cells[from]) ++from;
+    moved = moved || from != i;
+    placed[i] = std::move(cells[from++]);
+  }
+  cells = std::move(placed);
+  return moved;
 }

@@ -5,6 +5,7 @@
 // and lists hand removed cells to the NodeCleaner.
 #include <any>
 #include <functional>
+#include <vector>
 
 #include "engine/widgets.h"
 
@@ -51,6 +52,11 @@ class BaseRender : public engine::Layout {
 
   const char* Kind() const override { return "BaseRender"; }
 
+  // A cell drawn from its row alone (not from its place in the list, nor from state that may
+  // change while it shows) answers true: a list handed an equal row again may then move the
+  // cell with its row instead of drawing it anew.
+  virtual bool DrawsFromRowAlone() const { return false; }
+
   std::any data;
   int index = 0;
   bool is_select = false;
@@ -79,6 +85,23 @@ template <class Cell>
 RenderFactory MakeRenderFactory() {
   return [] { return engine::RefPtr<BaseRender>(engine::MakeRef<Cell>()); };
 }
+
+// Whether two rows are equal; lists know it for row types with ==.
+using SameRowFn = bool (*)(const std::any& a, const std::any& b);
+template <class T>
+bool SameRowOf(const std::any& a, const std::any& b) {
+  const T* x = std::any_cast<T>(&a);
+  const T* y = std::any_cast<T>(&b);
+  return x && y && *x == *y;
+}
+
+// Reorders `cells` so that each of the first rows.size() places holds, where one exists, a cell
+// of DrawsFromRowAlone that already shows an equal row (kept[i] is then true and the cell needs
+// no drawing); the other rows take the remaining cells in their old order, and cells left over
+// go to the end. Rows are looked for near where the previous match was found, so an insertion,
+// a removal or a shift costs one comparison a row. Answers whether any cell changed place.
+bool MatchCellsToRows(std::vector<engine::RefPtr<BaseRender>>& cells, const std::vector<std::any>& rows, SameRowFn same,
+                      std::vector<char>& kept);
 
 // Takes a cell out of its list: it leaves the scene now and is dropped at the end of the frame,
 // since the caller may be inside one of the cell's own callbacks.

@@ -168,6 +168,7 @@ struct ItemDataWrapper {
   int use_time = 0;
   // The item's config row, attached by the bag model; null until then.
   std::shared_ptr<const ItemConfig> stdItem;
+  friend bool operator==(const ItemDataWrapper&, const ItemDataWrapper&) = default;
 };
 
 struct MailInfoStruct {

@@ -45,9 +45,13 @@ void GridScroll::Create(engine::Node* parent, double x, double y, double w, doub
   if (parent) parent->AddChild(view_, z);
 }
 
-void GridScroll::SetDataList(std::vector<std::any> list) {
+void GridScroll::SetDataList(std::vector<std::any> list) { SetRows(std::move(list), nullptr); }
+
+void GridScroll::SetRows(std::vector<std::any> list, SameRowFn same) {
   data_list_ = std::move(list);
   if (!view_ || !factory_) return;
+  // The places are laid out below from the cells' order, so moving a cell is enough.
+  MatchCellsToRows(cells_, data_list_, same, kept_);
   while (cells_.size() > data_list_.size()) {
     DiscardCell(cells_.back());
     cells_.pop_back();
@@ -62,6 +66,8 @@ void GridScroll::SetDataList(std::vector<std::any> list) {
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     BaseRender* cell = cells_[i].get();
     cell->SetIndex(static_cast<int>(i) + 1);
+    // A kept cell holds this grid's handler already (it reads the index when tapped).
+    if (kept_[i]) continue;
     cell->SetClickHandler([this](BaseRender* c) { SelectIndex(c->GetIndex()); });
     cell->SetData(data_list_[i]);
   }

@@ -2,6 +2,7 @@
 // A vertically scrolling grid of cells of one cell class, `col` cells a row, rows and cells
 // addressed from 1 as in ListView. Replacing the data never calls the selection callback.
 #include <any>
+#include <concepts>
 #include <functional>
 #include <vector>
 
@@ -35,9 +36,16 @@ class GridScroll {
   void SetSelectCallBack(SelectCallBack fn) { select_callback_ = std::move(fn); }
 
   void SetDataList(std::vector<std::any> list);
+  // Rows of a type with == move a cell of DrawsFromRowAlone that already shows an equal row
+  // to that row's place instead of drawing a cell anew.
   template <class T>
   void SetDataList(const std::vector<T>& rows) {
-    SetDataList(std::vector<std::any>(rows.begin(), rows.end()));
+    std::vector<std::any> list(rows.begin(), rows.end());
+    if constexpr (std::equality_comparable<T>) {
+      SetRows(std::move(list), &SameRowOf<T>);
+    } else {
+      SetRows(std::move(list), nullptr);
+    }
   }
   const std::vector<std::any>& GetDataList() const { return data_list_; }
 
@@ -53,6 +61,7 @@ class GridScroll {
   std::vector<BaseRender*> GetAllItems() const;
 
  private:
+  void SetRows(std::vector<std::any> list, SameRowFn same);
   void Layout();
 
   engine::RefPtr<TapScrollView> view_;
@@ -60,6 +69,7 @@ class GridScroll {
   int col_ = 1;
   double cell_w_ = 0, cell_h_ = 0;
   std::vector<std::any> data_list_;
+  std::vector<char> kept_;  // per row: its cell already shows it
   std::vector<engine::RefPtr<BaseRender>> cells_;
   SelectCallBack select_callback_;
   int cur_index_ = 0;

@@ -24,14 +24,21 @@ void ListView::Create(engine::Node* parent, double x, double y, double w, double
   if (parent) parent->AddChild(view_, z);
 }
 
-void ListView::SetDataList(std::vector<std::any> list) {
+void ListView::SetDataList(std::vector<std::any> list) { SetRows(std::move(list), nullptr); }
+
+void ListView::SetRows(std::vector<std::any> list, SameRowFn same) {
   data_list_ = std::move(list);
+  same_row_ = same;
   Rebuild();
 }
 
 void ListView::Rebuild() {
   if (!view_ || !factory_) return;
   const std::size_t rows = std::max(data_list_.size(), static_cast<std::size_t>(std::max(min_count_, 0)));
+  if (MatchCellsToRows(cells_, data_list_, same_row_, kept_)) {
+    std::vector<engine::RefPtr<engine::Node>> order(cells_.begin(), cells_.end());
+    view_->ReorderItems(std::move(order));
+  }
   while (cells_.size() > rows) {
     engine::RefPtr<BaseRender> cell = cells_.back();
     cells_.pop_back();
@@ -47,10 +54,12 @@ void ListView::Rebuild() {
   }
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     BaseRender* cell = cells_[i].get();
+    const bool kept = i < kept_.size() && kept_[i];
     cell->SetIndex(static_cast<int>(i) + 1);
-    cell->SetClickHandler([this](BaseRender* c) { SelectIndex(c->GetIndex()); });
+    // A kept cell holds this list's handler already (it reads the index when tapped).
+    if (!kept) cell->SetClickHandler([this](BaseRender* c) { SelectIndex(c->GetIndex()); });
     if (i < data_list_.size()) {
-      cell->SetData(data_list_[i]);
+      if (!kept) cell->SetData(data_list_[i]);
     } else if (cell->data.has_value()) {
       cell->SetData(std::any());
     }

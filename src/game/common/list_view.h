@@ -3,6 +3,7 @@
 // cells are addressed from 1. Replacing the data never calls the selection callback; a tap on a
 // cell (or SelectIndex) does.
 #include <any>
+#include <concepts>
 #include <functional>
 #include <vector>
 
@@ -28,9 +29,16 @@ class ListView {
   // Cells are reused in order; surplus cells leave at the end of the frame. A selection whose
   // row still exists stays marked.
   void SetDataList(std::vector<std::any> list);
+  // Rows of a type with == move a cell of DrawsFromRowAlone that already shows an equal row
+  // to that row's place instead of drawing a cell anew.
   template <class T>
   void SetDataList(const std::vector<T>& rows) {
-    SetDataList(std::vector<std::any>(rows.begin(), rows.end()));
+    std::vector<std::any> list(rows.begin(), rows.end());
+    if constexpr (std::equality_comparable<T>) {
+      SetRows(std::move(list), &SameRowOf<T>);
+    } else {
+      SetRows(std::move(list), nullptr);
+    }
   }
   const std::vector<std::any>& GetDataList() const { return data_list_; }
 
@@ -62,6 +70,7 @@ class ListView {
   void SetMinCount(int n);
 
  private:
+  void SetRows(std::vector<std::any> list, SameRowFn same);
   void Rebuild();
   void OnTapped(int zero_based);
 
@@ -69,6 +78,8 @@ class ListView {
   RenderFactory factory_;
   Direction direction_ = Direction::Vertical;
   std::vector<std::any> data_list_;
+  SameRowFn same_row_ = nullptr;
+  std::vector<char> kept_;  // per row: its cell already shows it
   std::vector<engine::RefPtr<BaseRender>> cells_;
   engine::RefPtr<engine::Node> tail_mask_;
   SelectCallBack select_callback_;

@@ -8,32 +8,33 @@
 
 void RemindManager::RegisterCheckRemind(CheckFn check, std::string_view name, bool /*flag*/, int /*extra*/) {
   if (!check || name.empty()) return;
+  auto shared = std::make_shared<const CheckFn>(std::move(check));
   auto it = reminds_.find(name);
   if (it == reminds_.end()) {
-    reminds_.emplace(std::string(name), Entry{std::move(check), 0});
+    reminds_.emplace(std::string(name), Entry{std::move(shared)});
     return;
   }
-  it->second.check = std::move(check);
+  it->second.check = std::move(shared);
 }
 
 void RemindManager::DoRemind(std::string_view name) {
   auto it = reminds_.find(name);
   if (it == reminds_.end()) return;
+  // Entries are never erased, so the entry and its key outlive the call.
+  Entry& entry = it->second;
+  const std::string& key = it->first;
   // A check that asks for its own name again would loop; the running evaluation answers it.
-  if (running_.count(name)) {
-    if (engine::logging::FirstTime("DoRemind nested:" + std::string(name)))
-      Log("RemindManager:DoRemind nested for [", name, "]");
+  if (entry.running) {
+    if (engine::logging::FirstTime("DoRemind nested:" + key)) Log("RemindManager:DoRemind nested for [", key, "]");
     return;
   }
-  const std::string key = it->first;
-  running_.insert(key);
-  // The check may register or drop entries; keep it alive for the call.
-  auto check = std::make_shared<CheckFn>(it->second.check);
+  // The check may register another for its name meanwhile; this one is kept to its end.
+  const std::shared_ptr<const CheckFn> check = entry.check;
+  entry.running = true;
   const int count = (*check)(key);
-  running_.erase(key);
-  it = reminds_.find(key);
-  if (it == reminds_.end() || it->second.count == count) return;
-  it->second.count = count;
+  entry.running = false;
+  if (entry.count == count) return;
+  entry.count = count;
   GlobalEventSystem::Fire(OtherEventType::REMIND_CAHANGE, key, count);
   UpdateGroupsOf(key);
 }

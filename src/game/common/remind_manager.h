@@ -3,7 +3,7 @@
 // Only changed counts are published (REMIND_CAHANGE, REMINDGROUP_CAHANGE of OtherEventType).
 #include <functional>
 #include <map>
-#include <set>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,8 +34,10 @@ class RemindManager : public Singleton<RemindManager, SingletonPolicy::ReplaceFi
 
  private:
   struct Entry {
-    CheckFn check;
+    // Shared, so that a check replaced while it runs lives to its end.
+    std::shared_ptr<const CheckFn> check;
     int count = 0;
+    bool running = false;
   };
   struct Group {
     std::vector<std::string> names;
@@ -46,5 +48,4 @@ class RemindManager : public Singleton<RemindManager, SingletonPolicy::ReplaceFi
 
   std::map<std::string, Entry, std::less<>> reminds_;
   std::map<std::string, Group, std::less<>> groups_;
-  std::set<std::string, std::less<>> running_;
 };

@@ -64,33 +64,51 @@ bool AimsAtNoTarget(int spell_type) {
 
 void ChiJiSelectCycle::Begin(int group) {
   picked_ = &memory_[static_cast<std::size_t>(group) % memory_.size()];
-  nearest_.reset();
-  fresh_.reset();
-}
-
-void ChiJiSelectCycle::Offer(std::int64_t id, int distance) {
-  if (!picked_) return;
-  const Candidate c{id, distance};
-  if (Better(c, nearest_)) nearest_ = c;
-  if (!Better(c, fresh_)) return;
-  // The memory is kept sorted, so asking it costs a binary search, and an empty one nothing.
-  const std::vector<std::int64_t>& picked = *picked_;
-  if (!picked.empty() && id >= picked.front() && id <= picked.back() &&
-      std::binary_search(picked.begin(), picked.end(), id))
-    return;
-  fresh_ = c;
+  nearest_ = {};
+  fresh_ = {};
 }
 
 std::optional<std::int64_t> ChiJiSelectCycle::Finish() {
-  std::vector<std::int64_t>* picked = std::exchange(picked_, nullptr);
-  if (!picked || !nearest_) return std::nullopt;
-  if (!fresh_) {
+  IdSet* picked = std::exchange(picked_, nullptr);
+  if (!picked || !nearest_.set) return std::nullopt;
+  if (!fresh_.set) {
     // Every one was picked this round: start again at the nearest.
-    picked->clear();
+    picked->Clear();
     fresh_ = nearest_;
   }
-  picked->insert(std::lower_bound(picked->begin(), picked->end(), fresh_->id), fresh_->id);
-  return fresh_->id;
+  picked->Insert(fresh_.id);
+  return fresh_.id;
+}
+
+void ChiJiSelectCycle::IdSet::Insert(std::int64_t id) {
+  if (Contains(id)) return;
+  if (id == kFree) {
+    holds_free_ = true;
+    ++size_;
+    return;
+  }
+  // At most half full, so a probe meets a free slot soon.
+  if ((size_ + 1) * 2 > slots_.size()) {
+    std::vector<std::int64_t> old = std::move(slots_);
+    slots_.assign(std::max<std::size_t>(16, old.size() * 2), kFree);
+    mask_ = slots_.size() - 1;
+    for (std::int64_t kept : old) {
+      if (kept == kFree) continue;
+      std::size_t i = Slot(kept);
+      while (slots_[i] != kFree) i = (i + 1) & mask_;
+      slots_[i] = kept;
+    }
+  }
+  std::size_t i = Slot(id);
+  while (slots_[i] != kFree) i = (i + 1) & mask_;
+  slots_[i] = id;
+  ++size_;
+}
+
+void ChiJiSelectCycle::IdSet::Clear() {
+  std::fill(slots_.begin(), slots_.end(), kFree);
+  size_ = 0;
+  holds_free_ = false;
 }
 
 // ---- skill button ----

@@ -4,6 +4,7 @@
 // the common attack, whose vertical swipes cycle the selected target.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,7 +30,12 @@ class ChiJiSelectCycle {
   // One pick: Begin, Offer each candidate that passed the filter, then Finish. Nothing is
   // allocated once the group's memory has grown.
   void Begin(int group);
-  void Offer(std::int64_t id, int distance);
+  // Called once per scene object and frame, so kept inline.
+  void Offer(std::int64_t id, int distance) {
+    if (!picked_) return;
+    if (Better(id, distance, nearest_)) nearest_ = {id, distance, true};
+    if (Better(id, distance, fresh_) && !picked_->Contains(id)) fresh_ = {id, distance, true};
+  }
   // The pick, added to the group's memory; nothing when no candidate was offered.
   std::optional<std::int64_t> Finish();
 
@@ -37,13 +43,39 @@ class ChiJiSelectCycle {
   struct Candidate {
     std::int64_t id = 0;
     int distance = 0;
+    bool set = false;
   };
-  static bool Better(const Candidate& a, const std::optional<Candidate>& b) {
-    return !b || a.distance < b->distance || (a.distance == b->distance && a.id < b->id);
+  static bool Better(std::int64_t id, int distance, const Candidate& b) {
+    return !b.set || distance < b.distance || (distance == b.distance && id < b.id);
   }
-  std::vector<std::int64_t>* picked_ = nullptr;
-  std::optional<Candidate> nearest_, fresh_;
-  std::array<std::vector<std::int64_t>, 8> memory_{};
+  // The ids picked in a round: open addressing, so asking costs a probe or two and a cleared
+  // set keeps its room.
+  class IdSet {
+   public:
+    bool Contains(std::int64_t id) const {
+      if (id == kFree) return holds_free_;
+      if (slots_.empty()) return false;
+      for (std::size_t i = Slot(id);; i = (i + 1) & mask_) {
+        if (slots_[i] == id) return true;
+        if (slots_[i] == kFree) return false;
+      }
+    }
+    void Insert(std::int64_t id);
+    void Clear();
+
+   private:
+    static constexpr std::int64_t kFree = std::numeric_limits<std::int64_t>::min();
+    std::size_t Slot(std::int64_t id) const {
+      return static_cast<std::size_t>((static_cast<std::uint64_t>(id) * 0x9E3779B97F4A7C15ull) >> 32) & mask_;
+    }
+    std::vector<std::int64_t> slots_;
+    std::size_t mask_ = 0;
+    std::size_t size_ = 0;
+    bool holds_free_ = false;
+  };
+  IdSet* picked_ = nullptr;
+  Candidate nearest_, fresh_;
+  std::array<IdSet, 8> memory_{};
 };
 
 class ChiJiSkillItem {

@@ -33,6 +33,7 @@ class RecordRender : public OperateRow {
   static constexpr double kW = 420;
   static constexpr double kH = 30;
   const char* Kind() const override { return "RecordRender"; }
+  bool DrawsFromRowAlone() const override { return true; }
   // The line's markup; nothing when the item has no config.
   static std::optional<std::string> LineText(const WinRecord& r);
 

@@ -1,7 +1,9 @@
 #include "game/operate_activity/operate_activity_data.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "config/config_manager.h"
 #include "engine/log.h"
@@ -69,6 +71,23 @@ template <class A>
 bool In(const A& a, int id) {
   return std::find(a.begin(), a.end(), id) != a.end();
 }
+
+// The race and ranking kinds by act id, asked several times per data message: 1 a race, 10 + n
+// a ranking of layout n, 0 anything else.
+constexpr int kKindIds = 1 + std::max({*std::max_element(kRaces.begin(), kRaces.end()),
+                                       *std::max_element(kRankLayout1.begin(), kRankLayout1.end()),
+                                       *std::max_element(kRankLayout2.begin(), kRankLayout2.end()),
+                                       *std::max_element(kRankLayout3.begin(), kRankLayout3.end())});
+constexpr std::array<std::uint8_t, kKindIds> kKindOf = [] {
+  std::array<std::uint8_t, kKindIds> t{};
+  // The earlier lists win where an id stands in two.
+  for (int id : kRankLayout3) t[static_cast<std::size_t>(id)] = 13;
+  for (int id : kRankLayout2) t[static_cast<std::size_t>(id)] = 12;
+  for (int id : kRankLayout1) t[static_cast<std::size_t>(id)] = 11;
+  for (int id : kRaces) t[static_cast<std::size_t>(id)] = 1;
+  return t;
+}();
+int KindOf(int act_id) { return act_id >= 0 && act_id < kKindIds ? kKindOf[static_cast<std::size_t>(act_id)] : 0; }
 
 constexpr std::array<std::string_view, 22> kRaceRemindNames = {
     "OpActExpSports",         "OpActBossSports",          "OpActBloodSports",         "OpActShieldSports",
@@ -207,15 +226,15 @@ const ActHandlerSet* OperateActivityData::SetFor(int act_id, BigTypeKey race_key
 // ---- Classification ----
 
 OperateActivityData::OperateActBigType OperateActivityData::GetOperateActBigType(int act_id) {
-  if (In(kRaces, act_id)) return OperateActBigType::SPORTS_TYPE;
-  if (GetSportsRankType(act_id)) return OperateActBigType::SPORTS_RANK;
+  const int kind = KindOf(act_id);
+  if (kind == 1) return OperateActBigType::SPORTS_TYPE;
+  if (kind > 10) return OperateActBigType::SPORTS_RANK;
   return OperateActBigType::OTHER;
 }
 
 std::optional<int> OperateActivityData::GetSportsRankType(int act_id) {
-  if (In(kRankLayout1, act_id)) return 1;
-  if (In(kRankLayout2, act_id)) return 2;
-  if (In(kRankLayout3, act_id)) return 3;
+  const int kind = KindOf(act_id);
+  if (kind > 10) return kind - 10;
   return std::nullopt;
 }
 

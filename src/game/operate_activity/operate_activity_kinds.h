@@ -498,6 +498,7 @@ struct SpendScoreRow {
   std::int64_t cost = 0;
   int rest_cnt = 0;
   std::vector<ItemDataWrapper> awards_t;
+  friend bool operator==(const SpendScoreRow&, const SpendScoreRow&) = default;
 };
 
 struct SecretShopGood {

@@ -55,6 +55,7 @@ class SpendScoreItemRender : public BaseRender {
   static constexpr double kW = 200;
   static constexpr double kH = 240;
   const char* Kind() const override { return "SpendScoreItemRender"; }
+  bool DrawsFromRowAlone() const override { return true; }
   void OnClickBuyBtn();
 
  protected:

@@ -111,6 +111,38 @@ TEST_F(BackStageModelTest, TheConfigurationTextIsDataAndABadOneIsStoredNowhere) 
   EXPECT_EQ(log.Lines().size(), 0u);
 }
 
+TEST_F(BackStageModelTest, AnUnchangedConfigurationKeepsItsRecordAndStillRunsWhatFollowsIt) {
+  OpenActs({{ID::WISH_WELL, 1}, {ID::SPEND_SCORE, 1}});
+  const std::string wish = "{act_name = 'a', end_time = 10, config = {sort_prio = 9, Gold = {60, 300}}}";
+  Config(ID::WISH_WELL, 1, wish);
+  Config(ID::SPEND_SCORE, 1, "{act_name = 'b', config = {sort_prio = 5}}");
+  const BsActCfg* first = data->GetActCfgByActID(ID::WISH_WELL);
+  ASSERT_TRUE(first);
+  Requests();
+  // The open list again (its entries come back without names) and the same texts after it.
+  OpenActs({{ID::WISH_WELL, 1}, {ID::SPEND_SCORE, 1}});
+  EXPECT_EQ(ActsOf(OT::ACT_CONFIG), (std::vector<int>{ID::WISH_WELL, ID::SPEND_SCORE}));
+  Config(ID::WISH_WELL, 1, wish);
+  Config(ID::SPEND_SCORE, 1, "{act_name = 'b', config = {sort_prio = 5}}");
+  EXPECT_EQ(data->GetActCfgByActID(ID::WISH_WELL), first) << "the record stands";
+  EXPECT_EQ(first->config["Gold"][1], 300);
+  EXPECT_EQ(first->end_time, 10);
+  EXPECT_EQ(ActsOf(OT::ACT_DATA), (std::vector<int>{ID::WISH_WELL, ID::SPEND_SCORE})) << "data asked again";
+  ASSERT_EQ(Ids(data->GetAllOpenActsList()), (std::vector<int>{ID::SPEND_SCORE, ID::WISH_WELL}));
+  EXPECT_EQ(data->GetAllOpenActsList()[1].act_name, "a");
+
+  // Another text is read again; so is the same one once the act has closed and opened again.
+  Config(ID::WISH_WELL, 1, "{act_name = 'c', config = {sort_prio = 1, Gold = {60, 900}}}");
+  EXPECT_EQ(data->GetActCfgByActID(ID::WISH_WELL)->config["Gold"][1], 900);
+  EXPECT_EQ(Ids(data->GetAllOpenActsList()), (std::vector<int>{ID::WISH_WELL, ID::SPEND_SCORE}));
+  Entry(OT::DEL_ACT, ID::WISH_WELL, 1);
+  EXPECT_FALSE(data->GetActCfgByActID(ID::WISH_WELL));
+  Entry(OT::ADD_ACT, ID::WISH_WELL, 1);
+  Config(ID::WISH_WELL, 1, wish);
+  ASSERT_TRUE(data->GetActCfgByActID(ID::WISH_WELL));
+  EXPECT_EQ(data->GetActCfgByActID(ID::WISH_WELL)->config["Gold"][1], 300);
+}
+
 TEST_F(BackStageModelTest, TheRemainingTimeCountsToTheEndAndIsEmptyWithoutARecord) {
   EXPECT_EQ(data->GetActRemainTimeStrByActId(ID::DAILY_RECHARGE), (std::pair<std::string, std::int64_t>{"", 0}));
   OpenActs({{ID::WISH_WELL, 1}});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,16 +18,30 @@ class RowRender : public BaseRender {
   RowRender() { SetContentSize({100, 40}); }
   std::string shown;
   int flushes = 0;
+  static inline int all_flushes = 0;  // of every row, also of the ones a list dropped since
   std::vector<bool> select_changes;
 
  protected:
   void OnFlush() override {
     ++flushes;
+    ++all_flushes;
     const std::string* s = GetDataAs<std::string>();
     shown = s ? *s : "";
   }
   void OnSelectChange(bool on) override { select_changes.push_back(on); }
 };
+
+// A row drawn from its text alone, which a list may move instead of drawing again.
+class TextRender : public RowRender {
+ public:
+  bool DrawsFromRowAlone() const override { return true; }
+};
+
+int Draws(const std::vector<BaseRender*>& cells) {
+  int n = 0;
+  for (BaseRender* c : cells) n += static_cast<RowRender*>(c)->flushes;
+  return n;
+}
 
 std::vector<std::string> Rows(int n) {
   std::vector<std::string> out;
@@ -143,6 +158,100 @@ TEST_F(ListViewTest, GridScrollPlacesByColumnsAndSelectsOnTap) {
   EXPECT_EQ(picked, (std::vector<int>{3, 4}));
   EXPECT_EQ(grid.GetItemAt(7)->GetPosition().x, 0);
   EXPECT_EQ(grid.GetItemAt(5)->GetPosition().x, 100);
+}
+
+TEST_F(ListViewTest, CellsDrawnFromTheirRowMoveWithAnEqualRowInsteadOfDrawingAgain) {
+  using V = std::vector<std::string>;
+  const V twelve = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
+  struct Case {
+    const char* what;
+    V before, after;
+    int draws;        // cells drawn by the second data set
+    bool same_cells;  // every row of both sets is still shown by the cell that showed it
+  };
+  const Case cases[] = {
+      {"the same rows", {"a", "b", "c", "d", "e"}, {"a", "b", "c", "d", "e"}, 0, true},
+      {"a new one on top, the oldest gone", {"a", "b", "c", "d", "e"}, {"n", "a", "b", "c", "d"}, 1, true},
+      {"one removed from the middle", {"a", "b", "c", "d", "e"}, {"a", "b", "d", "e"}, 0, true},
+      {"two removed together", {"a", "b", "c", "d", "e"}, {"a", "d", "e"}, 0, true},
+      {"one taking a removed one's place", {"a", "b", "c", "d"}, {"a", "x", "c", "d"}, 1, true},
+      {"one appended", {"a", "b", "c"}, {"a", "b", "c", "d"}, 1, true},
+      {"every row new", {"a", "b", "c"}, {"x", "y", "z"}, 3, false},
+      {"two swapped", {"a", "b", "c"}, {"b", "a", "c"}, 1, false},
+      {"the last moved far to the top", twelve, V{"l", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"}, 1,
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ListView list;
+    list.Create(root_, 0, 0, 100, 120, MakeRenderFactory<TextRender>());
+    list.SetDataList(c.before);
+    std::map<std::string, BaseRender*> shown_by;
+    for (BaseRender* cell : list.GetAllItems()) shown_by[static_cast<RowRender*>(cell)->shown] = cell;
+    const int before = RowRender::all_flushes;
+
+    list.SetDataList(c.after);
+    EXPECT_EQ(RowRender::all_flushes - before, c.draws);
+    ASSERT_EQ(list.GetAllItems().size(), c.after.size());
+    double above = 1e9;
+    for (std::size_t i = 0; i < c.after.size(); ++i) {
+      BaseRender* cell = list.GetItemAt(static_cast<int>(i) + 1);
+      EXPECT_EQ(static_cast<RowRender*>(cell)->shown, c.after[i]) << i;
+      EXPECT_EQ(cell->GetIndex(), static_cast<int>(i) + 1);
+      // The scrolled list holds them in the same order, top to bottom.
+      EXPECT_EQ(list.GetView()->GetItem(static_cast<int>(i)), cell) << i;
+      EXPECT_LT(cell->GetPosition().y, above) << i;
+      above = cell->GetPosition().y;
+      if (c.same_cells && shown_by.contains(c.after[i])) {
+        EXPECT_EQ(cell, shown_by[c.after[i]]) << i;
+      }
+    }
+    // A tap on the top row picks the row now on top.
+    std::vector<int> picked;
+    list.SetSelectCallBack([&](BaseRender* cell, int i) {
+      picked.push_back(i);
+      EXPECT_EQ(static_cast<RowRender*>(cell)->shown, c.after.front());
+    });
+    backend_.Tap({50, 100});
+    EXPECT_EQ(picked, (std::vector<int>{1}));
+  }
+}
+
+TEST_F(ListViewTest, CellsThatReadMoreThanTheirRowAreDrawnAgainOnEveryDataSet) {
+  // A cell drawing its place, or rows handed over as bare values, keep the old rule.
+  ListView placed;
+  placed.Create(root_, 0, 0, 100, 120, MakeRenderFactory<RowRender>());
+  placed.SetDataList(Rows(4));
+  placed.SetDataList(Rows(4));
+  EXPECT_EQ(Draws(placed.GetAllItems()), 8);
+
+  ListView bare;
+  bare.Create(root_, 0, 0, 100, 120, MakeRenderFactory<TextRender>());
+  const std::vector<std::string> rows = Rows(4);
+  bare.SetDataList(std::vector<std::any>(rows.begin(), rows.end()));
+  bare.SetDataList(std::vector<std::any>(rows.begin(), rows.end()));
+  EXPECT_EQ(Draws(bare.GetAllItems()), 8);
+}
+
+TEST_F(ListViewTest, AGridMovesItsCellsWithTheirRowsAndPlacesThemByTheNewOrder) {
+  GridScroll grid;
+  grid.Create(root_, 0, 0, 300, 80, 3, 100, 40, MakeRenderFactory<TextRender>());
+  grid.SetDataList(Rows(7));
+  BaseRender* fourth = grid.GetItemAt(4);
+  const int before = RowRender::all_flushes;
+  std::vector<std::string> rows = Rows(7);
+  rows.erase(rows.begin() + 1);  // row2 leaves: the rest move up one place
+  grid.SetDataList(rows);
+  EXPECT_EQ(RowRender::all_flushes, before);
+  ASSERT_EQ(grid.GetCount(), 6);
+  for (int i = 1; i <= 6; ++i) EXPECT_EQ(static_cast<RowRender*>(grid.GetItemAt(i))->shown, rows[i - 1]) << i;
+  EXPECT_EQ(grid.GetItemAt(3), fourth);
+  EXPECT_EQ(fourth->GetPosition().x, grid.GetItemAt(6)->GetPosition().x);
+  EXPECT_GT(fourth->GetPosition().y, grid.GetItemAt(6)->GetPosition().y);
+  std::vector<int> picked;
+  grid.SetSelectCallBack([&](BaseRender*, int i) { picked.push_back(i); });
+  backend_.Tap({250, 60});
+  EXPECT_EQ(picked, (std::vector<int>{3}));
 }
 
 TEST_F(ListViewTest, PagedGridIndexMath) {

@@ -88,6 +88,26 @@ TEST(RemindManager, ACheckThatAsksForItsOwnNameDoesNotRecurse) {
   rm.DoRemind(RemindName::Mail);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(rm.GetRemind(RemindName::Mail), 1);
+  // Once it has answered, the name runs again.
+  rm.DoRemind(RemindName::Mail);
+  EXPECT_EQ(calls, 2);
+}
+
+TEST(RemindManager, ACheckReplacedWhileItRunsFinishesAndTheNewOneAnswersNext) {
+  Runtime rt;
+  RemindManager rm;
+  Recorder rec;
+  std::string kept = "the first check's own state";
+  rm.RegisterCheckRemind(
+      [&rm, kept](std::string_view) {
+        rm.RegisterCheckRemind([](std::string_view) { return 2; }, RemindName::Mail);
+        // Still whole after its replacement (ASan watches the captured text).
+        return kept.empty() ? 0 : 1;
+      },
+      RemindName::Mail);
+  rm.DoRemind(RemindName::Mail);
+  rm.DoRemind(RemindName::Mail);
+  EXPECT_EQ(rec.reminds, (std::vector<Change>{{"Mail", 1}, {"Mail", 2}}));
 }
 
 TEST(RemindManager, TheExtraArgumentsCallersPassChangeNothing) {

@@ -2,6 +2,10 @@
 // pane and state line, and the secret land's floor pane.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -154,6 +158,47 @@ TEST_F(CrossPanesTest, TheFloorAndArenaRowsShowTheirPanesAndHideThemOnLeaving) {
 }
 
 // ---- the skill pane ----
+
+TEST(ChiJiSelectCycle, PicksNearestFirstByIdOnTiesAndStartsAgainOnceAllWerePicked) {
+  struct Obj {
+    std::int64_t id;
+    int distance;
+  };
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  // Extreme ids too: any id the scene holds is a candidate.
+  const std::vector<Obj> objs = {{5, 3}, {kMax, 1}, {kMin, 3}, {0, 2}, {-7, 2}, {9, 9}};
+  const std::vector<std::int64_t> round = {kMax, -7, 0, kMin, 5, 9};
+  ChiJiSelectCycle cycle;
+  auto pick = [&](int group, const std::vector<Obj>& offered) {
+    cycle.Begin(group);
+    for (const Obj& o : offered) cycle.Offer(o.id, o.distance);
+    return cycle.Finish();
+  };
+  std::vector<std::int64_t> picked;
+  for (std::size_t i = 0; i < round.size() * 2; ++i) picked.push_back(pick(1, objs).value_or(-1));
+  std::vector<std::int64_t> twice = round;
+  twice.insert(twice.end(), round.begin(), round.end());
+  EXPECT_EQ(picked, twice);
+  // Groups keep their own rounds; no candidate picks nothing and leaves the round alone.
+  EXPECT_EQ(pick(2, objs), kMax);
+  EXPECT_EQ(pick(2, {}), std::nullopt);
+  EXPECT_EQ(pick(2, objs), -7);
+  EXPECT_EQ(pick(1, objs), kMax);
+  // An object that left no longer counts; one that came nearer is picked next.
+  EXPECT_EQ(pick(1, {{5, 3}, {-7, 2}, {0, 2}, {9, 0}}), 9);
+  EXPECT_EQ(pick(1, {{5, 3}, {-7, 2}, {0, 2}}), -7);
+
+  // A round of many: each once, nearest first, then the nearest again.
+  std::vector<Obj> many;
+  for (int i = 0; i < 500; ++i) many.push_back({1000 + (i * 7919) % 500, (i * 37) % 50});
+  std::vector<Obj> order = many;
+  std::sort(order.begin(), order.end(), [](const Obj& a, const Obj& b) {
+    return a.distance < b.distance || (a.distance == b.distance && a.id < b.id);
+  });
+  for (std::size_t i = 0; i < order.size(); ++i) ASSERT_EQ(pick(3, many), order[i].id) << i;
+  EXPECT_EQ(pick(3, many), order.front().id);
+}
 
 class ChiJiSkillPaneTest : public CrossPanesTest {
  protected:
