@@ -144,19 +144,15 @@ inline constexpr std::array<BsRemindRow, 7> kOldUserPromoteNames{{
 
 // Reminder names whose check is not built yet: they count 0 until their state set lands and
 // takes them off this list.
-inline constexpr std::array<std::string_view, 64> kNotBuiltYet{
-    RN::BackStageActGroupPurchase,
-    RN::BackStageActWishWell,
+inline constexpr std::array<std::string_view, 59> kNotBuiltYet{
     RN::BackStageActAddupLogin,
     RN::BackStageActPrayTree,
     RN::BackStageActJvBaoPen,
     RN::BackStageActPrayTree2,
-    RN::BackStageActSuperGroupPurchase,
     RN::BackStageActDiscountLimitBuy,
     RN::BackStageActDiscountTreasure,
     RN::BackStageActAddupLoginGetGift,
     RN::BackStageActConvertAward,
-    RN::BackStageActTreasureDrop,
     RN::BackStageActPindan,
     RN::BackStageActAddupChargePayback,
     RN::BackStageActAddupSpendPayback,
@@ -173,7 +169,6 @@ inline constexpr std::array<std::string_view, 64> kNotBuiltYet{
     RN::BackStageActAddupLoginGetGift2,
     RN::BackStageActProsperyRedEnv,
     RN::BackStageActSpringChargePayback,
-    RN::BackStageActTreasureDrop2,
     RN::BackStageSpringFireworkRed,
     RN::BackStageCustomizedGift,
     RN::BackStageOldUserLogin,

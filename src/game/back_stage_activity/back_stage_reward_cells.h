@@ -34,16 +34,6 @@ struct BsDiscountTreasureGood {
   int rest_cnt = 0;
   std::vector<ItemDataWrapper> awards;
 };
-// Day-count, group-purchase and login tiers.
-struct BsTierRec {
-  int idx = 0;
-  int state = 0;
-  std::optional<int> day_cond;  // absent when the tier names no day target
-  int buyCnt = 0;
-  int cond = 0;
-  std::string desc;
-  std::vector<ItemDataWrapper> awards;
-};
 struct BsFestivalContiDay {
   int idx = 0;
   int plan = 1;
@@ -82,13 +72,6 @@ struct BsPinDanFriend {
   std::int64_t role_id = 0;
   bool is_in = false;
   std::int64_t dindan_id = 0;
-};
-struct BsSuperGroupItem {
-  ItemDataWrapper item;
-  std::int64_t now_price = 0;
-  std::int64_t old_price = 0;
-  int rest_buy_time = 0;
-  int idx = 0;
 };
 
 // The failure text of the paid-pack rows' purchase step.

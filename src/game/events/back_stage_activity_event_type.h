@@ -98,4 +98,15 @@ inline constexpr EventId<> NEW_LUCK_TURN_WHEEL_TURN_PLACE_CHANGE{
     "BackStageActivityEventType.NEW_LUCK_TURN_WHEEL_TURN_PLACE_CHANGE"};
 inline constexpr EventId<> FESTIVAL_NEW_LUCK_TURN_WHEEL_TURN_PLACE_CHANGE{
     "BackStageActivityEventType.FESTIVAL_NEW_LUCK_TURN_WHEEL_TURN_PLACE_CHANGE"};
+inline constexpr EventId<> SUPER_GROUP_PURCHASE_DATA_CHANGE{
+    "BackStageActivityEventType.SUPER_GROUP_PURCHASE_DATA_CHANGE"};
+// The treasure-drop grids: a data record replaced the grid; a result took cell (row, column),
+// with that column's taken count after it; kind 2's counter reached a time threshold.
+inline constexpr EventId<> TREASURE_DROP_AWARD_POOL_DATA{"BackStageActivityEventType.TREASURE_DROP_AWARD_POOL_DATA"};
+inline constexpr EventId<int, int, int> TREASURE_DROP_CHOUJIANG_BACK{
+    "BackStageActivityEventType.TREASURE_DROP_CHOUJIANG_BACK"};
+inline constexpr EventId<> TREASURE_DROP_AWARD_POOL_DATA2{"BackStageActivityEventType.TREASURE_DROP_AWARD_POOL_DATA2"};
+inline constexpr EventId<int, int, int> TREASURE_DROP_CHOUJIANG_BACK2{
+    "BackStageActivityEventType.TREASURE_DROP_CHOUJIANG_BACK2"};
+inline constexpr EventId<> TREASURE_DROP_HAD_CNT_ADD2{"BackStageActivityEventType.TREASURE_DROP_HAD_CNT_ADD2"};
 }  // namespace BackStageActivityEventType
