@@ -4,6 +4,7 @@
 #include "game/back_stage_activity/back_stage_ladder_pages.h"
 #include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
 #include "game/back_stage_activity/back_stage_secret_shop_page.h"
+#include "game/back_stage_activity/back_stage_treasure_drop_page.h"
 #include "game/back_stage_activity/back_stage_wheel_pages.h"
 #include "game/common/tab_index.h"
 
@@ -29,6 +30,7 @@ const std::vector<BsPageRow>& BackStagePageRows() {
       {TabIndex::backstageact_day_num_charge, 14, &Make<BackStageDayNumChargePage>},
       {TabIndex::backstageact_day_num_spend, 15, &Make<BackStageDayNumSpendPage>},
       {TabIndex::backstageact_secret_shop, 16, &Make<BackStageSecretShopPage>},
+      {TabIndex::backstageact_treasure_drop, 39, &Make<BackStageActTreasureDropPage>},
   };
   return rows;
 }
