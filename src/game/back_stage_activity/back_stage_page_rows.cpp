@@ -1,6 +1,7 @@
 #include "game/back_stage_activity/back_stage_page_rows.h"
 
 #include "game/back_stage_activity/back_stage_day_num_pages.h"
+#include "game/back_stage_activity/back_stage_group_purchase_pages.h"
 #include "game/back_stage_activity/back_stage_ladder_pages.h"
 #include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
 #include "game/back_stage_activity/back_stage_secret_shop_page.h"
@@ -31,6 +32,8 @@ const std::vector<BsPageRow>& BackStagePageRows() {
       {TabIndex::backstageact_day_num_spend, 15, &Make<BackStageDayNumSpendPage>},
       {TabIndex::backstageact_secret_shop, 16, &Make<BackStageSecretShopPage>},
       {TabIndex::backstageact_treasure_drop, 39, &Make<BackStageActTreasureDropPage>},
+      {TabIndex::backstageact_group_purchase, 38, &Make<BackStageGroupPurchasePage>},
+      {TabIndex::backstageact_super_group_purchase, 37, &Make<BackStageSuperGroupPurchasePage>},
   };
   return rows;
 }

@@ -299,7 +299,7 @@ class BackStageGroupPurchaseAwardRender : public BsThreeStateRow {
  protected:
   std::string NeedText(const BsTierRec& t) const override;
   void Titles(const BsTierRec& t) override;
-  int ClaimIndex(const BsTierRec&) const override { return GetIndex(); }
+  // The tier's idx (its place in Rewards), which the server's records name.
   std::optional<int> OperType() const override { return 2; }
 };
 class BackStageActAddupLoginRender : public BsThreeStateRow {
