@@ -7,6 +7,7 @@
 #include "game/back_stage_activity/back_stage_secret_shop_page.h"
 #include "game/back_stage_activity/back_stage_treasure_drop_page.h"
 #include "game/back_stage_activity/back_stage_wheel_pages.h"
+#include "game/back_stage_activity/back_stage_wish_well_page.h"
 #include "game/common/tab_index.h"
 
 namespace {
@@ -34,6 +35,7 @@ const std::vector<BsPageRow>& BackStagePageRows() {
       {TabIndex::backstageact_treasure_drop, 39, &Make<BackStageActTreasureDropPage>},
       {TabIndex::backstageact_group_purchase, 38, &Make<BackStageGroupPurchasePage>},
       {TabIndex::backstageact_super_group_purchase, 37, &Make<BackStageSuperGroupPurchasePage>},
+      {TabIndex::backstageact_wish_well, 36, &Make<BackStageWishWellPage>},
   };
   return rows;
 }
