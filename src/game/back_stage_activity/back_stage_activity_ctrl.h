@@ -22,6 +22,7 @@
 
 class BackStageActivityView;
 class BackStageShellView;
+class BackStageFirstChargePaybackView;
 class LaberRewardTips;
 struct LaberRewardRow;
 class Alert;
@@ -91,6 +92,7 @@ class BackStageActivityCtrl : public BaseController,
   ViewPtr<BackStageActivityView> view;
   std::unique_ptr<BackStageActivityData> data;
   std::vector<ViewPtr<BackStageShellView>> shell_views;  // windows 2 to 19, in their order
+  ViewPtr<BackStageFirstChargePaybackView> first_charge_view;
   ViewPtr<LaberRewardTips> labaer_active_reward_tip;
   ViewPtr<Alert> confirm_join_alert;
   DragonHaulInfo dragon_haul_info;

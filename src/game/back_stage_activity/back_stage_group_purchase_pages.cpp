@@ -211,7 +211,6 @@ void BackStageSuperGroupPurchasePage::Refresh() {
   const std::string total = std::to_string(d->GetSuperGroupPurchaseAllBuyTime());
   if (auto* r = view_->GetNode<engine::RichText>("rich_super_total_buy_time"))
     RichTextUtil::ParseRichText(r, total, 20);
-  else if (auto* t = view_->GetNode<engine::Text>("rich_super_total_buy_time")) t->SetString(total);
   if (items_) {
     items_->SetDataList(d->GetSuperGroupPurchaseChosenItems());
     if (!scrolled_) items_->JumpToTop();

@@ -1,6 +1,7 @@
 #include "game/back_stage_activity/back_stage_page_rows.h"
 
 #include "game/back_stage_activity/back_stage_day_num_pages.h"
+#include "game/back_stage_activity/back_stage_first_charge_payback.h"
 #include "game/back_stage_activity/back_stage_group_purchase_pages.h"
 #include "game/back_stage_activity/back_stage_ladder_pages.h"
 #include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
@@ -36,6 +37,7 @@ const std::vector<BsPageRow>& BackStagePageRows() {
       {TabIndex::backstageact_group_purchase, 38, &Make<BackStageGroupPurchasePage>},
       {TabIndex::backstageact_super_group_purchase, 37, &Make<BackStageSuperGroupPurchasePage>},
       {TabIndex::backstageact_wish_well, 36, &Make<BackStageWishWellPage>},
+      {TabIndex::backstageact_first_charge_payback, 35, &Make<BackStageFirstChargePaybackPage>},
   };
   return rows;
 }

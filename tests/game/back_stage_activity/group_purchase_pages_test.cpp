@@ -83,6 +83,13 @@ class BackStageGroupPurchasePagesTest : public BackStageTest {
       if (r.handle_type() == OT::ACT_HANDLE) out.push_back({r.award_index(), r.oper_type()});
     return out;
   }
+  std::string RichOf(std::string_view name) {
+    auto* r = Hub()->GetNode<engine::RichText>(name);
+    if (!r) return "<none>";
+    std::string s;
+    for (const auto& seg : r->GetElements()) s += seg.text;
+    return s;
+  }
   std::string TextOf(std::string_view name) {
     auto* t = Hub()->GetNode<engine::Text>(name);
     return t ? t->GetString() : "<none>";
@@ -136,7 +143,7 @@ TEST_F(BackStageGroupPurchasePagesTest, TheSuperPageShrinksItsGoodsAndDisablesAG
   auto* page = dynamic_cast<BackStageSuperGroupPurchasePage*>(Hub()->GetPage(ID::SUPER_GROUP_PURCHASE));
   ASSERT_TRUE(page && page->GetItemGrid() && page->GetTierGrid());
   EXPECT_EQ(page->GetItemGrid()->GetCount(), 3);
-  EXPECT_EQ(TextOf("rich_super_total_buy_time"), "20");
+  EXPECT_EQ(RichOf("rich_super_total_buy_time"), "20");
   auto* sold_out = Find<engine::Button>(page->GetItemGrid()->GetItemAt(2), "btn_group_buy");
   auto* open = Find<engine::Button>(page->GetItemGrid()->GetItemAt(1), "btn_group_buy");
   ASSERT_TRUE(sold_out && open);
