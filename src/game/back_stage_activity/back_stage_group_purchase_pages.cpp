@@ -1,5 +1,7 @@
 #include "game/back_stage_activity/back_stage_group_purchase_pages.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/text.h"
@@ -48,8 +50,11 @@ void SuperBackStageGroupPurchaseAwardRender::CreateChild() {
   Label(this, "txt_need_name", 16, kW / 2, 14);
   Btn(this, "btn_get_reward", kW / 2, 14, LangAt("BackStageActivity", "FetchStateTexts", 1))->SetScale(0.6);
   XUI::AddClickEventListener(GetChildByName("btn_get_reward"), [this](engine::Node*) { OnClaim(); });
-  Image(this, "img_standard", ResPath::GetCommon("stamp_10"), kW - 30, kH - 30, 6)->SetVisible(false);
-  Image(this, "img_not_standard", ResPath::GetCommon("stamp_11"), kW - 30, kH - 30, 6)->SetVisible(false);
+  for (const auto& [name, stamp] : {std::pair{"img_standard", "stamp_10"}, std::pair{"img_not_standard", "stamp_11"}}) {
+    auto img = Image(this, name, ResPath::GetCommon(stamp), kW - 32, kH - 40, 6);
+    img->SetScale(0.5);
+    img->SetVisible(false);
+  }
   // The award row sits on its container's bottom centre.
   awards_.Create(this, kW / 2, 24, 4,
                  AwardRow::Style{.cell_w = kAwardSize, .gap = kAwardGap, .height = kAwardSize, .remove_extras = true});
@@ -180,7 +185,14 @@ void BackStageSuperGroupPurchasePage::InitPage(XuiBaseView* view) {
       [] { return engine::MakeRef<SuperBackStageGroupPurchaseAwardRender>(); }, "super_group_tier_grid");
   items_ = grid(
       "ph_list_super_group_purchase", "ph_super_group_buy_item", 3,
-      [] { return engine::MakeRef<BackStageSuperGroupChosenItem>(); }, "super_group_item_grid");
+      [this] {
+        // The good's cell is drawn for a wider row: it shrinks to the grid's column.
+        auto c = engine::MakeRef<BackStageSuperGroupChosenItem>();
+        const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_super_group_buy_item");
+        if (ph && ph->w > 0) c->SetScale(std::min(1.0, ph->w / BackStageSuperGroupChosenItem::kW));
+        return c;
+      },
+      "super_group_item_grid");
   if (tiers_) {
     tiers_->SetDataList(TiersOf(Data() ? Data()->GetSuperGroupPurchaseStandardData() : std::nullopt));
     tiers_->JumpToTop();
