@@ -14,6 +14,8 @@
 #include "game/common/language.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/common/view_ptr.h"
+#include "game/common/xui_base_view.h"
 #include "runtime/format_text.h"
 #include "runtime/time_util.h"
 
@@ -32,6 +34,22 @@ std::string Cfg(int cost) {
   return "{act_name = 't', end_time = 4102444800, config = {CostMoney = " + std::to_string(cost) +
          ", RefreshCostMoney = 3, itemList = {" + rows + "}}}";
 }
+
+// The festival grid's page outside its festival window: a plain window on the hub grid's layout
+// (the same node names).
+class GridHost : public XuiBaseView {
+ public:
+  explicit GridHost(TabPage& page) : page_(page) {
+    is_async_load = false;
+    config_tab = {XuiConfigEntry{"backstage_activity_ui_cfg", 39, {0}}};
+  }
+  void LoadCallBack(int /*tab*/, int /*loaded_times*/) override { page_.InitPage(this); }
+  void OnFlush(const nlohmann::json& param_t, int /*tab*/) override { page_.UpdateData(param_t); }
+  void ReleaseCallBack() override { page_.DeleteMe(); }
+
+ private:
+  TabPage& page_;
+};
 
 std::string Lang(const char* key, int n) { return Language::Get("BackStageActivity", key, n).value_or("?"); }
 
@@ -204,6 +222,51 @@ TEST_F(BackStageTreasureDropPageTest, TheRefillLineCountsDownAndReadsItsSecondTe
   EXPECT_EQ(TextOf("text_treasure_drop_add_time"),
             FormatText(Lang("TreasureDropAddOneTime", 1), TimeUtil::FormatSecond2Str(89, 1)));
   EXPECT_TRUE(ShownNode("btn_treasure_drop_tip"));
+}
+
+TEST_F(BackStageTreasureDropPageTest, TheFestivalGridIgnoresQuickPressesReportsItsEffectsEndAndFallsByItsStep) {
+  OpenActs({{ID::TREASURE_DROP2, 8}});
+  Config(ID::TREASURE_DROP2, 8, Cfg(20).substr(0, Cfg(20).size() - 2) + ", DefaultCount = 1}}");
+  BackStageActTreasureDropPageTwo page;
+  ViewPtr<GridHost> host = MakeView<GridHost>(page);
+  host->Open();
+  h.Step(3);
+  BsActData d = Grid(0, 0, {{1, 4}});
+  d.set_act_id(ID::TREASURE_DROP2);
+  d.mutable_treasure_drop()->set_active_val(0);
+  Data(d);
+  Requests();
+  EXPECT_FALSE(host->GetNode("btn_treasure_drop_tip")->IsVisible());
+  ASSERT_TRUE(page.CellAt(2, 4));
+  EXPECT_DOUBLE_EQ(page.CellAt(2, 4)->GetPosition().y, page.CellAt(2, 4)->GetDefaultPosY() - 82);
+  // One free draw; a second press 0.1 s later is ignored, not taken as a paid draw.
+  page.OnChouJiang();
+  h.Advance(0.1);
+  page.OnChouJiang();
+  h.Step(2);
+  std::vector<std::pair<int, int>> ops;
+  for (const CSBackStageActivityReq& r : Requests())
+    if (r.handle_type() == OT::ACT_HANDLE) ops.push_back({r.oper_type(), r.oper_time()});
+  EXPECT_EQ(ops, (std::vector<std::pair<int, int>>{{1, 0}}));
+  EXPECT_FALSE(page.GetDrawAlert());
+
+  BsActResult r = Drawn(1, 3, 1);
+  r.set_act_id(ID::TREASURE_DROP2);
+  r.mutable_treasure_drop()->set_oper_type(1);
+  Result(r);
+  h.Advance(2.5);
+  ops.clear();
+  for (const CSBackStageActivityReq& q : Requests())
+    if (q.handle_type() == OT::ACT_HANDLE) ops.push_back({q.oper_type(), q.oper_time()});
+  EXPECT_EQ(ops, (std::vector<std::pair<int, int>>{{2, 0}})) << "the effect's end is reported";
+  // On this layout (the hub's rows) the festival step falls short of a whole row.
+  EXPECT_DOUBLE_EQ(page.CellAt(2, 3)->GetPosition().y, page.CellAt(2, 3)->GetDefaultPosY() - 82);
+  EXPECT_FALSE(page.CellAt(1, 3)->IsVisible());
+  page.OnResetTreasurePool();
+  ASSERT_TRUE(page.GetRefreshAlert());
+  EXPECT_EQ(page.GetRefreshAlert()->GetLableString(), FormatText(Lang("TreasurDropCostYb2", 2), 3));
+  host->Close();
+  h.Step(3);
 }
 
 }  // namespace
