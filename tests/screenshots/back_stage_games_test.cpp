@@ -1,5 +1,5 @@
-// The hub's treasure-drop grid, group purchases, wish well and first-charge payback with pushed
-// data, and the first-charge pop-up.
+// The hub's treasure-drop grid, group purchases, wish well, convert award and first-charge
+// payback with pushed data, and the first-charge pop-up.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -145,6 +145,21 @@ TEST_F(BackStageGamesShotTest, TheFirstChargePaybackPageAndPopUp) {
   Data(d, ID::FIRST_CHARGE_PAYBACK);
   Shoot(ID::FIRST_CHARGE_PAYBACK, "back_stage_first_charge_payback");
   ExpectWindowScreenshot(ViewName::FirstChargePayback2, std::nullopt, "back_stage_first_charge_payback_popup");
+}
+
+TEST_F(BackStageGamesShotTest, TheConvertAward) {
+  Open(ID::CONVERT_AWARD,
+       Cfg("itemList = {{consumes = {{type = 0, id = 1001, count = 2}, {type = 10, id = 0, count = 50}}, awards = "
+           "{{type = 0, id = 1002, count = 1}, {type = 0, id = 1003, count = 1}}}, {consumes = {{type = 0, id = 1003, "
+           "count = 1}}, awards = {{type = 0, id = 1001, count = 3}}}}"));
+  BsActData d;
+  for (const auto& [idx, rest] : std::vector<std::pair<int, int>>{{1, -1}, {2, 3}}) {
+    BsConvertRest* r = d.mutable_convert_award()->add_awar_info();
+    r->set_idx(idx);
+    r->set_rest_cnt(rest);
+  }
+  Data(d, ID::CONVERT_AWARD);
+  Shoot(ID::CONVERT_AWARD, "back_stage_convert_award");
 }
 
 }  // namespace

@@ -443,3 +443,19 @@ struct BsWishWellState {
   std::optional<int> save_count;                     // fixed by the first record after a clear
   std::optional<int> max_count;
 };
+
+// ---- Convert award ----
+
+struct BsConvertMoney {
+  int icon_id = 0;
+  std::int64_t count = 0;
+  std::optional<int> money_attr;  // the role attribute holding that money
+};
+struct BsConvertAwardRec {
+  int idx = 0;
+  std::vector<ItemDataWrapper> convert_item;
+  std::vector<BsConvertMoney> convert_money;
+  std::vector<ItemDataWrapper> awards_t;
+  int rest_cnt = 0;  // -1: no limit
+  bool can_convert = false;
+};

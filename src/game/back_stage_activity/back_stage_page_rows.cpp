@@ -1,5 +1,6 @@
 #include "game/back_stage_activity/back_stage_page_rows.h"
 
+#include "game/back_stage_activity/back_stage_convert_award_page.h"
 #include "game/back_stage_activity/back_stage_day_num_pages.h"
 #include "game/back_stage_activity/back_stage_first_charge_payback.h"
 #include "game/back_stage_activity/back_stage_group_purchase_pages.h"
@@ -38,6 +39,7 @@ const std::vector<BsPageRow>& BackStagePageRows() {
       {TabIndex::backstageact_super_group_purchase, 37, &Make<BackStageSuperGroupPurchasePage>},
       {TabIndex::backstageact_wish_well, 36, &Make<BackStageWishWellPage>},
       {TabIndex::backstageact_first_charge_payback, 35, &Make<BackStageFirstChargePaybackPage>},
+      {TabIndex::backstageact_convert_award, 34, &Make<BackStageConvertAwardPage>},
   };
   return rows;
 }

@@ -144,7 +144,7 @@ inline constexpr std::array<BsRemindRow, 7> kOldUserPromoteNames{{
 
 // Reminder names whose check is not built yet: they count 0 until their state set lands and
 // takes them off this list.
-inline constexpr std::array<std::string_view, 59> kNotBuiltYet{
+inline constexpr std::array<std::string_view, 58> kNotBuiltYet{
     RN::BackStageActAddupLogin,
     RN::BackStageActPrayTree,
     RN::BackStageActJvBaoPen,
@@ -152,7 +152,6 @@ inline constexpr std::array<std::string_view, 59> kNotBuiltYet{
     RN::BackStageActDiscountLimitBuy,
     RN::BackStageActDiscountTreasure,
     RN::BackStageActAddupLoginGetGift,
-    RN::BackStageActConvertAward,
     RN::BackStageActPindan,
     RN::BackStageActAddupChargePayback,
     RN::BackStageActAddupSpendPayback,

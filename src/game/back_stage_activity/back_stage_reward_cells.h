@@ -55,18 +55,6 @@ struct BsSpendscoreExchItem {
   int restNum = 0;
   int awardId = 0;
 };
-struct BsConvertMoney {
-  int icon_id = 0;
-  std::int64_t count = 0;
-};
-struct BsConvertAwardRec {
-  int idx = 0;
-  std::vector<ItemDataWrapper> convert_item;
-  std::vector<BsConvertMoney> convert_money;
-  std::vector<ItemDataWrapper> awards_t;
-  int rest_cnt = 0;  // -1: no limit
-  bool can_convert = false;
-};
 struct BsPinDanFriend {
   std::string name;
   std::int64_t role_id = 0;

@@ -98,6 +98,7 @@ inline constexpr EventId<> NEW_LUCK_TURN_WHEEL_TURN_PLACE_CHANGE{
     "BackStageActivityEventType.NEW_LUCK_TURN_WHEEL_TURN_PLACE_CHANGE"};
 inline constexpr EventId<> FESTIVAL_NEW_LUCK_TURN_WHEEL_TURN_PLACE_CHANGE{
     "BackStageActivityEventType.FESTIVAL_NEW_LUCK_TURN_WHEEL_TURN_PLACE_CHANGE"};
+inline constexpr EventId<> CONVERT_AWARD_DATA{"BackStageActivityEventType.CONVERT_AWARD_DATA"};
 inline constexpr EventId<> FIRST_CHARGE_PAYBACK_DATA{"BackStageActivityEventType.FIRST_CHARGE_PAYBACK_DATA"};
 inline constexpr EventId<> SUPER_GROUP_PURCHASE_DATA_CHANGE{
     "BackStageActivityEventType.SUPER_GROUP_PURCHASE_DATA_CHANGE"};

@@ -269,7 +269,7 @@ TEST_F(BackStageRewardCellsTest, GoodsExchangeAndInvitationRows) {
   EXPECT_EQ(TextOf(*convert, "txt_rest_cnt"), "");
   EXPECT_TRUE(Enabled(*convert, "btn_convert"));
   EXPECT_FALSE(Visible(*convert, "layout_need_money"));
-  c.convert_money = {{1001, 5}, {1002, 9}};
+  c.convert_money = {{1001, 5, std::nullopt}, {1002, 9, std::nullopt}};
   convert->SetData(c);
   EXPECT_EQ(TextOf(*convert, "txt_money_count"), "5");
   BsPinDanFriend f{"友", 5, true, 3};

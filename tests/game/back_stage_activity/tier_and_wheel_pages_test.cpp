@@ -500,6 +500,8 @@ const std::map<int, std::vector<std::string_view>> kOtherPageNames{
     {ID::WISH_WELL,
      {"layout_wish_well", "layout_wish_well_click", "ph_wish_well_effec", "ph_wish_record_list", "ph_record_content",
       "rich_wish_cnt", "rich_wish_add_time", "text_wish_well_rest_time", "rich_wish_well_des"}},
+    {ID::CONVERT_AWARD,
+     {"layout_convert_award", "ph_convert_awar_list", "ph_convert_awar_item", "text_convert_awar_time"}},
     {ID::FIRST_CHARGE_PAYBACK,
      {"layout_first_charge_payback", "ph_first_charge_payback_num_bar", "btn_charge_repeat_first",
       "txt_first_charge_payback_rest_time"}},

@@ -1,5 +1,10 @@
-// The group purchase state sets: one offered good, or several, and the server-wide count tiers.
+// The group purchase state sets (one offered good, or several, and the server-wide count tiers)
+// and the convert award's.
 #include <algorithm>
+
+#include "game/bag/item_data.h"
+#include "game/common/obj_attr.h"
+#include "game/role/role_data.h"
 
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
@@ -125,6 +130,97 @@ bool BackStageActivityData::AnyTierClaimable(const std::optional<std::map<int, B
   return tiers && std::any_of(tiers->begin(), tiers->end(), [](const auto& kv) { return kv.second.state == 1; });
 }
 
+// ---- Convert award ----
+
+std::optional<int> BackStageActivityData::GetMoneyObjAttrIndex(int award_type) {
+  switch (award_type) {
+    case tagAwardType::qatBindMoney:
+      return OBJ_ATTR::ACTOR_BIND_COIN;
+    case tagAwardType::qatMoney:
+      return OBJ_ATTR::ACTOR_COIN;
+    case tagAwardType::qatBindYb:
+      return OBJ_ATTR::ACTOR_BIND_GOLD;
+    case tagAwardType::qatYuanbao:
+      return OBJ_ATTR::ACTOR_GOLD;
+    default:
+      return std::nullopt;
+  }
+}
+
+void BackStageActivityData::InitConvertAwardConfig() {
+  const BsActCfg* cfg = GetActCfgByActID(ID::CONVERT_AWARD);
+  const std::optional<nlohmann::json> list = cfg ? bs_cfg::List(&cfg->config, "itemList") : std::nullopt;
+  if (!list || list->empty()) return;
+  std::vector<BsConvertAwardRec> entries;
+  int idx = 0;
+  for (const nlohmann::json& row : *list) {
+    BsConvertAwardRec e;
+    e.idx = ++idx;
+    e.awards_t = bs_cfg::Items(&row, "awards", "convert award");
+    if (const std::optional<nlohmann::json> consumes = bs_cfg::List(&row, "consumes"))
+      for (const nlohmann::json& c : *consumes) {
+        const int type = ClampInt(bs_cfg::Int(&c, "type"));
+        const int id = ClampInt(bs_cfg::Int(&c, "id"));
+        const std::int64_t count = bs_cfg::Int(&c, "count");
+        if (type == 0) {
+          ItemDataWrapper item;
+          item.item_id = id;
+          item.num = ClampInt(count);
+          item.is_bind = ClampInt(bs_cfg::Int(&c, "bind"));
+          e.convert_item.push_back(item);
+          continue;
+        }
+        BsConvertMoney m;
+        m.count = count;
+        m.money_attr = GetMoneyObjAttrIndex(type);
+        if (const std::optional<int> virt = ItemData::GetVirtualItemId(type))
+          if (const ItemConfigPtr item = ItemData::Config(*virt)) m.icon_id = item->icon;
+        e.convert_money.push_back(m);
+      }
+    entries.push_back(std::move(e));
+  }
+  convert_award_ = std::move(entries);
+}
+
+void BackStageActivityData::SetConvertAwardData(const BsConvertAwardData& d) {
+  if (!convert_award_) return;
+  for (const BsConvertRest& r : d.awar_info())
+    for (BsConvertAwardRec& e : *convert_award_)
+      if (e.idx == r.idx()) e.rest_cnt = r.rest_cnt();
+  SetConvertAwardCanConvert();
+}
+
+void BackStageActivityData::UpdateConvertAwardData(const BsConvertRest& r) {
+  if (!convert_award_) return;
+  for (BsConvertAwardRec& e : *convert_award_)
+    if (e.idx == r.idx()) e.rest_cnt = r.rest_cnt();
+  SetConvertAwardCanConvert();
+}
+
+// Every item in the bag in its number, every money in the purse, and an exchange left (-1: no
+// limit). A money kind without a role attribute cannot be paid.
+void BackStageActivityData::SetConvertAwardCanConvert() {
+  if (!convert_award_) return;
+  const ItemData* bag = ItemData::Instance;
+  const RoleData* role = RoleData::Instance;
+  for (BsConvertAwardRec& e : *convert_award_) {
+    const bool items = std::all_of(e.convert_item.begin(), e.convert_item.end(), [bag](const ItemDataWrapper& i) {
+      return bag && bag->GetItemNumInBagById(i.item_id) >= i.num;
+    });
+    const bool money = std::all_of(e.convert_money.begin(), e.convert_money.end(), [role](const BsConvertMoney& m) {
+      return role && m.money_attr && m.count <= role->GetAttr(*m.money_attr);
+    });
+    e.can_convert = items && money && (e.rest_cnt == -1 || e.rest_cnt > 0);
+  }
+}
+
+bool BackStageActivityData::IsConvetAwardNeedRemind() {
+  if (!convert_award_ || convert_award_->empty()) return false;
+  SetConvertAwardCanConvert();
+  return std::any_of(convert_award_->begin(), convert_award_->end(),
+                     [](const BsConvertAwardRec& e) { return e.can_convert; });
+}
+
 void RegisterBsGroupPurchaseSets(BackStageActivityData& data) {
   BackStageActivityData* d = &data;
   {
@@ -149,5 +245,17 @@ void RegisterBsGroupPurchaseSets(BackStageActivityData& data) {
     s.data_kind = BsActData::kSuperGroupPurchase;
     s.result_kind = BsActResult::kSuperGroupPurchase;
     data.RegisterActHandlers(ID::SUPER_GROUP_PURCHASE, std::move(s));
+  }
+  {
+    BsHandlerSet s;
+    s.init_cfg = [d] { d->InitConvertAwardConfig(); };
+    s.set_data = [d](const BsActData& a) { d->SetConvertAwardData(a.convert_award()); };
+    s.update = [d](const BsActResult& r) { d->UpdateConvertAwardData(r.convert_award()); };
+    s.check = [d] { return d->IsConvetAwardNeedRemind(); };
+    s.clear = [d] { d->ClearConvertAwardData(); };
+    s.event = &E::CONVERT_AWARD_DATA;
+    s.data_kind = BsActData::kConvertAward;
+    s.result_kind = BsActResult::kConvertAward;
+    data.RegisterActHandlers(ID::CONVERT_AWARD, std::move(s));
   }
 }
