@@ -104,7 +104,8 @@ TEST_F(BackStageCellsScreenshot, GoodsExchangeInvitationAndRecordRows) {
   Shoot<BackStageSpenScoExchPaybackItem>(BsSpendscoreExchItem{"充值10元返还30%", 100, 2, 5},
                                          "spend_score_exch_payback");
   Shoot<BackStageSpenScoExchCheckItem>(BsSpendscoreExchItem{"充值10元返还30%", 100, 2, 5}, "spend_score_exch_check");
-  Shoot<BackStageActConvertAwarItem>(BsConvertAwardRec{1, Awards(2), {{1001, 50}}, Awards(1), 3, true}, "convert_awar");
+  Shoot<BackStageActConvertAwarItem>(BsConvertAwardRec{1, Awards(2), {{1001, 50, std::nullopt}}, Awards(1), 3, true},
+                                     "convert_awar");
   Shoot<BackStageFriendPinDanRender>(BsPinDanFriend{"好友甲", 5, false, 3}, "friend_pin_dan");
   Shoot<BackStageSuperGroupChosenItem>(BsSuperGroupItem{Item(1002), 98, 198, 1, 1}, "super_group_chosen");
   Shoot<BackStageRecordRender>(BsWinRecord{"{openLink;1;别点}", 1001, 3}, "record");

@@ -14,6 +14,7 @@
 #include "game/common/remind_name.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/tab_index.h"
+#include "game/back_stage_activity/back_stage_first_charge_payback.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/other_event_type.h"
@@ -35,8 +36,7 @@ const std::array<std::string_view, 8> BackStageActivityCtrl::kSetIcons{
 namespace {
 
 // Windows 2 to 19, each a shell until its own window lands.
-constexpr std::array<std::string_view, 17> kShellViews{ViewName::FriendPinDan2,
-                                                       ViewName::FirstChargePayback2,
+constexpr std::array<std::string_view, 16> kShellViews{ViewName::FriendPinDan2,
                                                        ViewName::SpendscoreExchCheck2,
                                                        ViewName::NationalDayActs,
                                                        ViewName::SpringFestival,
@@ -77,6 +77,7 @@ BackStageActivityCtrl::BackStageActivityCtrl() {
   data->flush_hub_icon = [this] { update_icon(ViewName::BackStageActivity); };
   for (std::string_view name : kShellViews) shell_views.push_back(MakeView<BackStageShellView>(name));
   shopping_cart_view = MakeView<BackStageShoppingCartView>();
+  first_charge_view = MakeView<BackStageFirstChargePaybackView>();
   RegisterAllRemind();
   RegisterAllProtocols();
   dragon_haul_info = {};
@@ -108,6 +109,7 @@ BackStageActivityCtrl::~BackStageActivityCtrl() {
   view.reset();
   shell_views.clear();
   shopping_cart_view.reset();
+  first_charge_view.reset();
   labaer_active_reward_tip.reset();
   confirm_join_alert.reset();
 }

@@ -23,6 +23,7 @@
 class BackStageActivityView;
 class BackStageShellView;
 class BackStageShoppingCartView;
+class BackStageFirstChargePaybackView;
 class LaberRewardTips;
 struct LaberRewardRow;
 class Alert;
@@ -93,6 +94,7 @@ class BackStageActivityCtrl : public BaseController,
   std::unique_ptr<BackStageActivityData> data;
   std::vector<ViewPtr<BackStageShellView>> shell_views;  // windows 2 to 19 not built yet, in their order
   ViewPtr<BackStageShoppingCartView> shopping_cart_view;
+  ViewPtr<BackStageFirstChargePaybackView> first_charge_view;
   ViewPtr<LaberRewardTips> labaer_active_reward_tip;
   ViewPtr<Alert> confirm_join_alert;
   DragonHaulInfo dragon_haul_info;

@@ -13,6 +13,7 @@
 #include "game/common/activity_fetch_states.h"
 #include "game/common/common_struct.h"
 #include "game/operate_activity/login_award_item.h"
+#include "runtime/timer_quest.h"
 
 // ---- Races and rankings ----
 
@@ -426,4 +427,118 @@ struct BsCustomGiftState {
   int can_fetch_cnt = 0;  // paid and not yet fetched
   int fetched_cnt = 0;
   std::map<int, int> extra_info;  // slot position -> chosen option position
+};
+
+// ---- Group purchases ----
+
+// A tier row: day-count, group-purchase and login tiers; the group purchases key their tiers by
+// `idx`, the tier's position in the configuration's Rewards.
+struct BsTierRec {
+  int idx = 0;
+  int state = 0;
+  std::optional<int> day_cond;  // absent when the tier names no day target
+  int buyCnt = 0;
+  int cond = 0;
+  std::string desc;
+  std::vector<ItemDataWrapper> awards;
+};
+
+// The group purchase's offered good; item_id 0 while no itemList element was named.
+struct BsGroupItem {
+  int item_id = 0;
+  int num = 0;
+  int is_bind = 0;
+  std::int64_t now_price = 0;
+  std::int64_t old_price = 0;
+  int idx = 0;
+};
+
+struct BsSuperGroupItem {
+  ItemDataWrapper item;
+  std::int64_t now_price = 0;
+  std::int64_t old_price = 0;
+  int rest_buy_time = 0;
+  int idx = 0;
+};
+
+struct BsGroupPurchaseState {
+  std::optional<BsGroupItem> item;  // present from the record that built the state
+  std::optional<std::map<int, BsTierRec>> tiers;
+  int rest_buy_time = 0;
+  std::int64_t all_server_buy_time = 0;
+};
+
+struct BsSuperGroupPurchaseState {
+  std::optional<std::vector<BsSuperGroupItem>> items;
+  std::optional<std::map<int, BsTierRec>> tiers;
+  std::int64_t all_server_buy_time = 0;
+};
+
+// ---- Treasure-drop grids ----
+
+struct BsTreasureDropEntry {
+  int awar_id = 0;
+  int is_special = 0;
+  int state = 0;  // 1 once taken
+  int col = 0;
+  std::optional<ItemDataWrapper> award;  // absent when the row's list lacks awar_id
+};
+
+struct BsTreasureDropCfg {
+  std::int64_t default_count = 0;
+  std::int64_t max_count = 0;
+  std::int64_t cost_money = 0;
+  std::int64_t refresh_cost = 0;  // kind 1: per cell left; kind 2: flat
+  nlohmann::json normal = nlohmann::json::array();
+  nlohmann::json special = nlohmann::json::array();
+  std::vector<std::int64_t> pre_time;
+  std::vector<std::int64_t> pre_activity;
+};
+
+// One grid kind's state. Kind 1 counts its free draws on the server and refills by a deadline;
+// kind 2 counts its own accumulated seconds against the thresholds.
+struct BsTreasureDropState {
+  static constexpr int kRows = 4;
+  static constexpr int kCols = 6;
+  std::optional<BsTreasureDropCfg> cfg;
+  std::vector<std::vector<BsTreasureDropEntry>> grid;  // by row from the bottom, then column
+  std::optional<std::vector<int>> col_taken;           // six counts from config init
+  std::optional<int> cells_left;
+  int last_taken = 0;
+  // kind 1
+  std::optional<int> rest_use_time;
+  std::optional<double> deadline;  // client clock; a non-positive received value as it came
+  // kind 2
+  std::optional<int> used;
+  std::optional<std::int64_t> counter;
+  std::int64_t active_val = 0;
+  std::optional<std::int64_t> owned;
+  TimerHandle timer;  // kind 1's refill check, kind 2's counter
+};
+
+// ---- Wish well ----
+
+struct BsWishWellState {
+  std::optional<int> already_get_cnt;
+  std::optional<int> rest_wish_cnt;
+  std::optional<double> next_wish_at;                // client clock
+  std::optional<std::vector<BsDrawWinRec>> records;  // newest first
+  std::optional<int> save_count;                     // fixed by the first record after a clear
+  std::optional<int> max_count;
+};
+
+// ---- Convert award ----
+
+struct BsConvertMoney {
+  int icon_id = 0;
+  std::int64_t count = 0;
+  std::optional<int> money_attr;  // the role attribute holding that money
+};
+struct BsConvertAwardRec {
+  int idx = 0;
+  std::vector<ItemDataWrapper> convert_item;
+  std::vector<BsConvertMoney> convert_money;
+  std::vector<ItemDataWrapper> awards_t;
+  int rest_cnt = 0;  // -1: no limit
+  bool can_convert = false;
 };

@@ -1,13 +1,18 @@
 #include "game/back_stage_activity/back_stage_page_rows.h"
 
+#include "game/back_stage_activity/back_stage_convert_award_page.h"
 #include "game/back_stage_activity/back_stage_day_num_pages.h"
+#include "game/back_stage_activity/back_stage_first_charge_payback.h"
+#include "game/back_stage_activity/back_stage_group_purchase_pages.h"
 #include "game/back_stage_activity/back_stage_ladder_pages.h"
 #include "game/back_stage_activity/back_stage_payback_pages.h"
 #include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
 #include "game/back_stage_activity/back_stage_secret_shop_page.h"
 #include "game/back_stage_activity/back_stage_shopping_cart.h"
 #include "game/back_stage_activity/back_stage_treasure_bowl_page.h"
+#include "game/back_stage_activity/back_stage_treasure_drop_page.h"
 #include "game/back_stage_activity/back_stage_wheel_pages.h"
+#include "game/back_stage_activity/back_stage_wish_well_page.h"
 #include "game/common/tab_index.h"
 
 namespace {
@@ -37,6 +42,12 @@ const std::vector<BsPageRow>& BackStagePageRows() {
       {TabIndex::backstageact_multi_stage_payback, 19, &Make<BackStageActMultiStagePayback>},
       {TabIndex::backstageact_jvbao_pen, 20, &Make<BackStageJvBaoPenPage>},
       {TabIndex::backstageact_happy_shopping_cart, 21, &Make<BackStageActHappyShoppingPage>},
+      {TabIndex::backstageact_treasure_drop, 39, &Make<BackStageActTreasureDropPage>},
+      {TabIndex::backstageact_group_purchase, 38, &Make<BackStageGroupPurchasePage>},
+      {TabIndex::backstageact_super_group_purchase, 37, &Make<BackStageSuperGroupPurchasePage>},
+      {TabIndex::backstageact_wish_well, 36, &Make<BackStageWishWellPage>},
+      {TabIndex::backstageact_first_charge_payback, 35, &Make<BackStageFirstChargePaybackPage>},
+      {TabIndex::backstageact_convert_award, 34, &Make<BackStageConvertAwardPage>},
   };
   return rows;
 }

@@ -144,18 +144,13 @@ inline constexpr std::array<BsRemindRow, 7> kOldUserPromoteNames{{
 
 // Reminder names whose check is not built yet: they count 0 until their state set lands and
 // takes them off this list.
-inline constexpr std::array<std::string_view, 57> kNotBuiltYet{
-    RN::BackStageActGroupPurchase,
-    RN::BackStageActWishWell,
+inline constexpr std::array<std::string_view, 51> kNotBuiltYet{
     RN::BackStageActAddupLogin,
     RN::BackStageActPrayTree,
     RN::BackStageActPrayTree2,
-    RN::BackStageActSuperGroupPurchase,
     RN::BackStageActDiscountLimitBuy,
     RN::BackStageActDiscountTreasure,
     RN::BackStageActAddupLoginGetGift,
-    RN::BackStageActConvertAward,
-    RN::BackStageActTreasureDrop,
     RN::BackStageActPindan,
     RN::BackStageActSpendscoreExchPayback,
     RN::BackStageActLoginSendGift,
@@ -167,7 +162,6 @@ inline constexpr std::array<std::string_view, 57> kNotBuiltYet{
     RN::BackStageFestivalLimitBuy,
     RN::BackStageActAddupLoginGetGift2,
     RN::BackStageActProsperyRedEnv,
-    RN::BackStageActTreasureDrop2,
     RN::BackStageSpringFireworkRed,
     RN::BackStageOldUserLogin,
     RN::BackStageOldUserAddupCharge,

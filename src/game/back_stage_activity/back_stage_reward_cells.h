@@ -27,16 +27,6 @@ struct BsDiscountTreasureGood {
   int rest_cnt = 0;
   std::vector<ItemDataWrapper> awards;
 };
-// Day-count, group-purchase and login tiers.
-struct BsTierRec {
-  int idx = 0;
-  int state = 0;
-  std::optional<int> day_cond;  // absent when the tier names no day target
-  int buyCnt = 0;
-  int cond = 0;
-  std::string desc;
-  std::vector<ItemDataWrapper> awards;
-};
 struct BsFestivalContiDay {
   int idx = 0;
   int plan = 1;
@@ -58,30 +48,11 @@ struct BsSpendscoreExchItem {
   int restNum = 0;
   int awardId = 0;
 };
-struct BsConvertMoney {
-  int icon_id = 0;
-  std::int64_t count = 0;
-};
-struct BsConvertAwardRec {
-  int idx = 0;
-  std::vector<ItemDataWrapper> convert_item;
-  std::vector<BsConvertMoney> convert_money;
-  std::vector<ItemDataWrapper> awards_t;
-  int rest_cnt = 0;  // -1: no limit
-  bool can_convert = false;
-};
 struct BsPinDanFriend {
   std::string name;
   std::int64_t role_id = 0;
   bool is_in = false;
   std::int64_t dindan_id = 0;
-};
-struct BsSuperGroupItem {
-  ItemDataWrapper item;
-  std::int64_t now_price = 0;
-  std::int64_t old_price = 0;
-  int rest_buy_time = 0;
-  int idx = 0;
 };
 
 // The failure text of the paid-pack rows' purchase step.
@@ -309,7 +280,7 @@ class BackStageGroupPurchaseAwardRender : public BsThreeStateRow {
  protected:
   std::string NeedText(const BsTierRec& t) const override;
   void Titles(const BsTierRec& t) override;
-  int ClaimIndex(const BsTierRec&) const override { return GetIndex(); }
+  // The tier's idx (its place in Rewards), which the server's records name.
   std::optional<int> OperType() const override { return 2; }
 };
 class BackStageActAddupLoginRender : public BsThreeStateRow {

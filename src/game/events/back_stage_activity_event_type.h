@@ -107,4 +107,17 @@ inline constexpr EventId<> MULTI_PAYBACK_DATA{"BackStageActivityEventType.MULTI_
 inline constexpr EventId<> HAPPY_SHOP_CART_DATA{"BackStageActivityEventType.HAPPY_SHOP_CART_DATA"};
 // The customized gifts' states changed.
 inline constexpr EventId<> CUSTOMIZED_GIFT_DATA{"BackStageActivityEventType.CUSTOMIZED_GIFT_DATA"};
+inline constexpr EventId<> CONVERT_AWARD_DATA{"BackStageActivityEventType.CONVERT_AWARD_DATA"};
+inline constexpr EventId<> FIRST_CHARGE_PAYBACK_DATA{"BackStageActivityEventType.FIRST_CHARGE_PAYBACK_DATA"};
+inline constexpr EventId<> SUPER_GROUP_PURCHASE_DATA_CHANGE{
+    "BackStageActivityEventType.SUPER_GROUP_PURCHASE_DATA_CHANGE"};
+// The treasure-drop grids: a data record replaced the grid; a result took cell (row, column),
+// with that column's taken count after it; kind 2's counter reached a time threshold.
+inline constexpr EventId<> TREASURE_DROP_AWARD_POOL_DATA{"BackStageActivityEventType.TREASURE_DROP_AWARD_POOL_DATA"};
+inline constexpr EventId<int, int, int> TREASURE_DROP_CHOUJIANG_BACK{
+    "BackStageActivityEventType.TREASURE_DROP_CHOUJIANG_BACK"};
+inline constexpr EventId<> TREASURE_DROP_AWARD_POOL_DATA2{"BackStageActivityEventType.TREASURE_DROP_AWARD_POOL_DATA2"};
+inline constexpr EventId<int, int, int> TREASURE_DROP_CHOUJIANG_BACK2{
+    "BackStageActivityEventType.TREASURE_DROP_CHOUJIANG_BACK2"};
+inline constexpr EventId<> TREASURE_DROP_HAD_CNT_ADD2{"BackStageActivityEventType.TREASURE_DROP_HAD_CNT_ADD2"};
 }  // namespace BackStageActivityEventType

@@ -416,9 +416,9 @@ TEST_F(BackStageModelTest, GroupKindsRunTheirSharedSetWithTheActIdAndTheTablesSt
 
   BsHandlerSet late;
   late.check = [] { return true; };
-  model.RegisterActHandlers(ID::WISH_WELL, std::move(late));
-  ASSERT_TRUE(model.GetActHandlers(ID::WISH_WELL));
-  EXPECT_FALSE(model.GetActHandlers(ID::WISH_WELL)->check);
+  model.RegisterActHandlers(ID::WORSHIP_TREE, std::move(late));
+  ASSERT_TRUE(model.GetActHandlers(ID::WORSHIP_TREE));
+  EXPECT_FALSE(model.GetActHandlers(ID::WORSHIP_TREE)->check);
 }
 
 TEST_F(BackStageModelTest, GiveGiftDataThatTakesTheActOffTheHubRelaysTheHudIcon) {

@@ -221,7 +221,13 @@ TEST_F(BackStageRewardCellsTest, TierRowsContinuousRowsAndDayBoxes) {
   BsTierRec t;
   t.state = 0;
   t.buyCnt = 10;
-  data->group_purchase_all_buy_time = 12;
+  OpenActs({{ID::GROUP_PURCHASE, 5}});
+  Config(ID::GROUP_PURCHASE, 5, "{act_name = 'n', end_time = 4102444800, config = {itemList = {}, Rewards = {}}}");
+  BsActData d;
+  d.set_act_id(ID::GROUP_PURCHASE);
+  d.mutable_group_purchase()->set_all_server_buy_time(12);
+  Data(d);
+  ASSERT_EQ(data->GetGroupPurchaseAllBuyTime(), 12);
   auto group = Make<BackStageGroupPurchaseAwardRender>(t);
   EXPECT_EQ(TextOf(*group, "txt_need_name"), Language::Get("BackStageActivity", "GroupPurchaseTexts", 6).value());
   t.awards = {Item(1001), Item(1002), Item(1003), Item(1001)};
@@ -263,7 +269,7 @@ TEST_F(BackStageRewardCellsTest, GoodsExchangeAndInvitationRows) {
   EXPECT_EQ(TextOf(*convert, "txt_rest_cnt"), "");
   EXPECT_TRUE(Enabled(*convert, "btn_convert"));
   EXPECT_FALSE(Visible(*convert, "layout_need_money"));
-  c.convert_money = {{1001, 5}, {1002, 9}};
+  c.convert_money = {{1001, 5, std::nullopt}, {1002, 9, std::nullopt}};
   convert->SetData(c);
   EXPECT_EQ(TextOf(*convert, "txt_money_count"), "5");
   BsPinDanFriend f{"友", 5, true, 3};

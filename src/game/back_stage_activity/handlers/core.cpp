@@ -81,6 +81,7 @@ void RegisterBsCoreSets(BackStageActivityData& data) {
     BsHandlerSet payback;
     payback.set_data = [d](const BsActData& a) { d->SetFirstChargePaybackData(a.first_charge_payback()); };
     payback.data_kind = BsActData::kFirstChargePayback;
+    payback.event = &BackStageActivityEventType::FIRST_CHARGE_PAYBACK_DATA;
     data.RegisterActHandlers(ID::FIRST_CHARGE_PAYBACK, std::move(payback));
   }
   {
