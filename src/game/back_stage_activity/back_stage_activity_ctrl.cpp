@@ -36,22 +36,13 @@ const std::array<std::string_view, 8> BackStageActivityCtrl::kSetIcons{
 namespace {
 
 // Windows 2 to 19, each a shell until its own window lands.
-constexpr std::array<std::string_view, 16> kShellViews{ViewName::FriendPinDan2,
-                                                       ViewName::SpendscoreExchCheck2,
-                                                       ViewName::NationalDayActs,
-                                                       ViewName::SpringFestival,
-                                                       ViewName::SpringFireworkRedEnvelopRob,
-                                                       ViewName::SpringSendFireworkRedEnvelop,
-                                                       ViewName::CustomizedGiftOperView,
-                                                       ViewName::LaberFestivalView,
-                                                       ViewName::SelectGoldenAntitheticGiftView,
-                                                       ViewName::OldUserBackView,
-                                                       ViewName::OldUserActiveView,
-                                                       ViewName::BackStageWorshipTree,
-                                                       ViewName::BackStageWishExplore,
-                                                       ViewName::DragonHaulNpcView,
-                                                       ViewName::DrgonHaulRankView,
-                                                       ViewName::RechargeRebateView};
+constexpr std::array<std::string_view, 16> kShellViews{
+    ViewName::FriendPinDan2,          ViewName::SpendscoreExchCheck2,        ViewName::NationalDayActs,
+    ViewName::SpringFestival,         ViewName::SpringFireworkRedEnvelopRob, ViewName::SpringSendFireworkRedEnvelop,
+    ViewName::CustomizedGiftOperView, ViewName::LaberFestivalView,           ViewName::SelectGoldenAntitheticGiftView,
+    ViewName::OldUserBackView,        ViewName::OldUserActiveView,           ViewName::BackStageWorshipTree,
+    ViewName::BackStageWishExplore,   ViewName::DragonHaulNpcView,           ViewName::DrgonHaulRankView,
+    ViewName::RechargeRebateView};
 
 // The one link an invitation may follow: the group-order tab of the hub (or of the operated
 // week-day window, where the operated framework runs the same group orders).

@@ -5,10 +5,8 @@ void FengShanWarfareData::SetCountryRankData(const std::vector<FengShanWarfareCo
   std::vector<FengShanWarfareCountryScore> others;
   std::int64_t occupier = 0;
   for (const FengShanWarfareCountryScore& e : list) {
-    if (e.countryId == occupy_country_id)
-      occupier = e.score;
-    else
-      others.push_back(e);
+    if (e.countryId == occupy_country_id) occupier = e.score;
+    else others.push_back(e);
   }
   countryRankData.occupyCountryScore = occupier;
   countryRankData.occupyCountryId = occupy_country_id;

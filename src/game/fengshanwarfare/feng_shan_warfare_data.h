@@ -36,7 +36,7 @@ struct FengShanWarfareInfoRecord {
 struct FengShanWarfareUnionRankRecord {
   int occupyCountryId = 0;
   std::int64_t occupyCountryScore = 0;
-  std::optional<std::vector<FengShanWarfareCountryScore>> rankData;  // every union but the occupier
+  std::optional<std::vector<FengShanWarfareCountryScore>> rankData;         // every union but the occupier
   std::optional<std::vector<FengShanWarfareCountryScore>> countryRankData;  // the whole list
 };
 struct FengShanWarfarePersonalRankRecord {

@@ -74,10 +74,8 @@ std::string RankText(int rank) { return FormatText(Language::Text("FengShanWarfa
 template <class T>
 void Fill(const std::unique_ptr<ListView>& list, const std::optional<std::vector<T>>& rows) {
   if (!list) return;
-  if (rows)
-    list->SetDataList(*rows);
-  else
-    list->SetDataList(std::vector<std::any>{});
+  if (rows) list->SetDataList(*rows);
+  else list->SetDataList(std::vector<std::any>{});
 }
 
 }  // namespace
@@ -183,8 +181,8 @@ void FengShanWarfareJiFenRankCell::OnFlush() {
 // ---- the shared tab frame ----
 
 void FengShanWarfareScoreViewBase::BuildTabs(std::string_view root, const std::vector<std::any>& tabs) {
-  tab_list_ = MakeLayoutList<FengShanWarfareBtnCell>(*this, GetNode(root), "tabbarPane",
-                                                     "tabbarItem", {.name = "fsw_tab_list", .interval = kTabSpacing, .z = 10});
+  tab_list_ = MakeLayoutList<FengShanWarfareBtnCell>(*this, GetNode(root), "tabbarPane", "tabbarItem",
+                                                     {.name = "fsw_tab_list", .interval = kTabSpacing, .z = 10});
   if (!tab_list_) return;
   tab_list_->SetDataList(tabs);
   tab_list_->JumpToTop();
@@ -197,10 +195,8 @@ void FengShanWarfareScoreViewBase::SelectPage(int page) {
   if (engine::Node* n = GetNode("lianmenPane")) n->SetVisible(page == 1);
   if (engine::Node* n = GetNode("myPane")) n->SetVisible(page != 1);
   if (!FengShanWarfareCtrl::Instance) return;
-  if (page == 1)
-    FengShanWarfareCtrl::Instance->GetFengShanWarfareUnionRankInfo();
-  else
-    FengShanWarfareCtrl::Instance->GetFengShanWarfarePersonalRankInfo();
+  if (page == 1) FengShanWarfareCtrl::Instance->GetFengShanWarfareUnionRankInfo();
+  else FengShanWarfareCtrl::Instance->GetFengShanWarfarePersonalRankInfo();
 }
 
 void FengShanWarfareScoreViewBase::OpenCallBack() { PlaySound(); }
@@ -215,7 +211,8 @@ void FengShanWarfareScoreViewBase::ReleaseCallBack() {
 
 // ---- the score window ----
 
-FengShanWarfareJiFenView::FengShanWarfareJiFenView() : FengShanWarfareScoreViewBase(ViewName::FengShanWarfareJiFenView) {
+FengShanWarfareJiFenView::FengShanWarfareJiFenView()
+    : FengShanWarfareScoreViewBase(ViewName::FengShanWarfareJiFenView) {
   is_modal = true;
   is_async_load = false;
   texture_path_list = {"res/xui/tank.png"};
@@ -280,15 +277,15 @@ void FengShanWarfareJiFenView::LoadCallBack(int /*tab*/, int loaded_times) {
                                                                "zhanlingItemPane", {.name = "fsw_zhanling_list"});
   other_list_ = MakeLayoutList<FengShanWarfareZhanLingCell>(*this, GetNode("lianmenPane"), "otherPane",
                                                             "zhanlingItemPane", {.name = "fsw_union_list"});
-  one_list_ =
-      MakeLayoutList<FengShanWarfareRankCell>(*this, GetNode("myPane"), "onePane", "myItemPane", {.name = "fsw_one_list"});
+  one_list_ = MakeLayoutList<FengShanWarfareRankCell>(*this, GetNode("myPane"), "onePane", "myItemPane",
+                                                      {.name = "fsw_one_list"});
   rank_list_ = MakeLayoutList<FengShanWarfareRankCell>(*this, GetNode("myPane"), "rankPane", "myItemPane",
                                                        {.name = "fsw_rank_list"});
   for (ListView* l : {zhanling_list_.get(), other_list_.get(), one_list_.get(), rank_list_.get()})
     if (l) l->JumpToTop();
-  for (const EventId<>* e : {&CrossServiceEvent::FengShanWarfareCountryRankData,
-                             &CrossServiceEvent::FengShanWarfarePersonalRankData,
-                             &CrossServiceEvent::FengShanWarfareDataChange})
+  for (const EventId<>* e :
+       {&CrossServiceEvent::FengShanWarfareCountryRankData, &CrossServiceEvent::FengShanWarfarePersonalRankData,
+        &CrossServiceEvent::FengShanWarfareDataChange})
     bindings_.emplace_back(GlobalEventSystem::Bind(*e, [this] { RefreshPane(); }));
 }
 

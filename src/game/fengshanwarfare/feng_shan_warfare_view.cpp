@@ -103,8 +103,8 @@ void FengShanWarfareView::CloseCallBack() { PlaySound(); }
 void FengShanWarfareView::ShowIndexCallBack(int tab) { Flush(tab); }
 
 void FengShanWarfareView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
-  ScrollRuleText(GetNode<engine::ScrollView>("messagePane"), Language::Text("FengShanWarfare", "FengShanWarfareMessage"),
-                 kRuleWidth, kRuleFont, COLOR3B::WHITE);
+  ScrollRuleText(GetNode<engine::ScrollView>("messagePane"),
+                 Language::Text("FengShanWarfare", "FengShanWarfareMessage"), kRuleWidth, kRuleFont, COLOR3B::WHITE);
   UpdataPane();
   if (other_list_) other_list_->JumpToTop();
 }
@@ -119,7 +119,8 @@ void FengShanWarfareView::UpdataPane() {
   SetText(*this, "needNumText", NeedText(info.haoYiNum));
   if (other_list_) other_list_->SetDataList(info.countryData);
   if (engine::Node* dot = GetNode("redPic"))
-    dot->SetVisible(FengShanWarfareCtrl::CheackWinGiftTips() == 1 || FengShanWarfareCtrl::CheackPersonalGiftTips() == 1);
+    dot->SetVisible(FengShanWarfareCtrl::CheackWinGiftTips() == 1 ||
+                    FengShanWarfareCtrl::CheackPersonalGiftTips() == 1);
 }
 
 void FengShanWarfareView::ReleaseCallBack() {
@@ -143,7 +144,8 @@ TankMasterView::~TankMasterView() = default;
 void TankMasterView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
   XUI::AddClickEventListener(GetNode("openTankBtn"), [](engine::Node*) {
-    if (FengShanWarfareCtrl::Instance) FengShanWarfareCtrl::Instance->GetFengShanWarfareTakeTank(FengShanWarfareCtrl::kTakeTank);
+    if (FengShanWarfareCtrl::Instance)
+      FengShanWarfareCtrl::Instance->GetFengShanWarfareTakeTank(FengShanWarfareCtrl::kTakeTank);
   });
   tank_binding_ =
       ScopedBinding(GlobalEventSystem::Bind(CrossServiceEvent::FengShanWarfareTankData, [this] { UpdataPane(); }));

@@ -68,7 +68,9 @@ MainUiCrossService3v3RoleIcon::MainUiCrossService3v3RoleIcon(engine::Node* paren
 }
 
 void MainUiCrossService3v3RoleIcon::UpdataRoleData(const Cross3v3LeftMember& entry) {
-  if (head_) head_->LoadTexture(ResPath::GetRoleHead("big_head_" + std::to_string(static_cast<std::int64_t>(entry.avatar) + entry.sex)));
+  if (head_)
+    head_->LoadTexture(
+        ResPath::GetRoleHead("big_head_" + std::to_string(static_cast<std::int64_t>(entry.avatar) + entry.sex)));
   if (name_) name_->SetString(entry.roleName);
   if (hp_) hp_->SetPercent(Clamp(entry.hp));
   cdTime = entry.time;
@@ -98,10 +100,10 @@ MainUiCrossService3v3MonsterIcon::MainUiCrossService3v3MonsterIcon(engine::Node*
   container_ = engine::Layout::Create();
   container_->SetName(name);
   container_->SetContentSize(kIconSize);
-  auto frame = AddImage(container_.get(), ResPath::GetCommon("cross_activity_3v3_pane1"), kIconSize.width / 2, 70,
-                        kIconScale);
-  auto pic = AddImage(container_.get(), ResPath::GetMainui("cross_activity_3v3_pic2"), kIconSize.width / 2, 70,
-                      kIconScale, 2);
+  auto frame =
+      AddImage(container_.get(), ResPath::GetCommon("cross_activity_3v3_pane1"), kIconSize.width / 2, 70, kIconScale);
+  auto pic =
+      AddImage(container_.get(), ResPath::GetMainui("cross_activity_3v3_pic2"), kIconSize.width / 2, 70, kIconScale, 2);
   pic->SetName("monsterPic");
   for (engine::ImageView* n : {frame.get(), pic.get()}) {
     n->SetTouchEnabled(true);
@@ -115,7 +117,8 @@ MainUiCrossService3v3MonsterIcon::MainUiCrossService3v3MonsterIcon(engine::Node*
 void MainUiCrossService3v3MonsterIcon::UpdataMonsterData(const Cross3v3LeftMonsterRecord& entry) {
   obj_id_ = entry.obj_id;
   if (name_img_)
-    name_img_->LoadTexture(ResPath::GetMainui(entry.isMyTeam ? "cross_activity_3v3_text3" : "cross_activity_3v3_text1"));
+    name_img_->LoadTexture(
+        ResPath::GetMainui(entry.isMyTeam ? "cross_activity_3v3_text3" : "cross_activity_3v3_text1"));
   if (hp_) hp_->SetPercent(Clamp(entry.hp));
 }
 
@@ -145,11 +148,11 @@ void MainuiCrossService3v3LeftPane::Init(MainuiMultiLayout* root) {
   container_->SetVisible(false);
   root->TextLayout()->AddChild(container_, 999);
   for (int k = 0; k < kPerRow; ++k) {
-    team1Arr[static_cast<std::size_t>(k)] = std::make_unique<MainUiCrossService3v3RoleIcon>(
-        container_.get(), 1, "team1_" + std::to_string(k + 1));
+    team1Arr[static_cast<std::size_t>(k)] =
+        std::make_unique<MainUiCrossService3v3RoleIcon>(container_.get(), 1, "team1_" + std::to_string(k + 1));
     team1Arr[static_cast<std::size_t>(k)]->GetView()->SetPosition(10 + kSlotGap * k, 115);
-    team2Arr[static_cast<std::size_t>(k)] = std::make_unique<MainUiCrossService3v3RoleIcon>(
-        container_.get(), 2, "team2_" + std::to_string(k + 1));
+    team2Arr[static_cast<std::size_t>(k)] =
+        std::make_unique<MainUiCrossService3v3RoleIcon>(container_.get(), 2, "team2_" + std::to_string(k + 1));
     team2Arr[static_cast<std::size_t>(k)]->GetView()->SetPosition(10 + kSlotGap * k, 5);
   }
   monsterPane = std::make_unique<MainUiCrossService3v3MonsterIcon>(container_.get(), "monster");

@@ -52,7 +52,8 @@ void ManyPeoplePkCtrl::OnGetManyPeoplePkRankInfo(const SCGetManyPeoplePkRankInfo
   list.reserve(static_cast<std::size_t>(msg.rankdata_size()));
   for (const auto& e : msg.rankdata())
     list.push_back({engine::utf8::Valid(e.rolename()), e.teamnum(), e.killnum(), e.mineralnum(), e.scorenum(), false});
-  data->SetManyPeoplePkRankInfo(std::move(list), msg.winteam(), RoleData::Instance ? RoleData::Instance->GetName() : "");
+  data->SetManyPeoplePkRankInfo(std::move(list), msg.winteam(),
+                                RoleData::Instance ? RoleData::Instance->GetName() : "");
   Fire(CrossServiceEvent::CrossServiceManyPeoplePkRankChange);
   Remind();
 }

@@ -101,7 +101,8 @@ ManyPeoplePkView::ManyPeoplePkView() : XuiBaseView(ViewName::ManyPeoplePkView) {
   texture_path_list = {"res/xui/manypeoplepk.png"};
   title_path = ResPath::GetManyPeoplePkPath("title1");
   using E = XuiConfigEntry;
-  config_tab = {E{"common_ui_cfg", 1, {0}}, E{"cross_server_many_people_pk_ui_cfg", 1, {0}}, E{"common_ui_cfg", 2, {0}}};
+  config_tab = {E{"common_ui_cfg", 1, {0}}, E{"cross_server_many_people_pk_ui_cfg", 1, {0}},
+                E{"common_ui_cfg", 2, {0}}};
 }
 
 ManyPeoplePkView::~ManyPeoplePkView() = default;
@@ -113,7 +114,8 @@ BaseCell* ManyPeoplePkView::GetAwardCell(int n) const {
 void ManyPeoplePkView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
   if (engine::Node* row = GetNode("rewardPane"))
-    for (std::size_t k = 0; k < cells_.size(); ++k) cells_[k] = MakeItemCell(row, "mppk_award_" + std::to_string(k + 1), 1);
+    for (std::size_t k = 0; k < cells_.size(); ++k)
+      cells_[k] = MakeItemCell(row, "mppk_award_" + std::to_string(k + 1), 1);
   if (engine::Node* pane = GetNode("timeText")) {
     state_text_ = engine::RichText::Create();
     state_text_->SetName("mppk_state");
@@ -130,8 +132,8 @@ void ManyPeoplePkView::LoadCallBack(int /*tab*/, int loaded_times) {
   });
   for (const char* n : {"goGiftBtn", "redPic"})
     if (engine::Node* node = GetNode(n)) node->SetVisible(false);
-  info_binding_ =
-      ScopedBinding(GlobalEventSystem::Bind(CrossServiceEvent::CrossServiceManyPeoplePkChange, [this] { FlushState(); }));
+  info_binding_ = ScopedBinding(
+      GlobalEventSystem::Bind(CrossServiceEvent::CrossServiceManyPeoplePkChange, [this] { FlushState(); }));
 }
 
 void ManyPeoplePkView::OpenCallBack() {
@@ -264,7 +266,8 @@ std::vector<AwardRecord> ManyPeoplePkRewardCell::AwardOf(bool is_win, int p) {
       continue;
     }
     if ((*cond)[0].get<std::int64_t>() <= p && p <= (*cond)[1].get<std::int64_t>())
-      return tier.contains("award") ? ReadAwardRecords(tier["award"], "CrossMultiPKConfig Awards") : std::vector<AwardRecord>{};
+      return tier.contains("award") ? ReadAwardRecords(tier["award"], "CrossMultiPKConfig Awards")
+                                    : std::vector<AwardRecord>{};
   }
   return {};
 }
@@ -365,8 +368,8 @@ void ManyPeoplePkRewardView::LoadCallBack(int /*tab*/, int loaded_times) {
     tab_list_->SelectIndex(1);
   }
   XUI::AddClickEventListener(GetNode("yesBtn"), [this](engine::Node*) { Close(); });
-  rank_binding_ =
-      ScopedBinding(GlobalEventSystem::Bind(CrossServiceEvent::CrossServiceManyPeoplePkRankChange, [this] { Refresh(); }));
+  rank_binding_ = ScopedBinding(
+      GlobalEventSystem::Bind(CrossServiceEvent::CrossServiceManyPeoplePkRankChange, [this] { Refresh(); }));
   info_binding_ =
       ScopedBinding(GlobalEventSystem::Bind(CrossServiceEvent::CrossServiceManyPeoplePkChange, [this] { Refresh(); }));
 }

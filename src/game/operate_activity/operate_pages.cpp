@@ -76,8 +76,7 @@ bool InRange(const nlohmann::json* range, int day) {
 
 // A list of item cells `gap` apart over a placeholder of the page.
 std::unique_ptr<ListView> CellStrip(XuiBaseView& view, std::string_view pane, std::string_view ph, double gap) {
-  return ListOver(view, pane, ph, MakeRenderFactory<OperateGiveGiftAwarRender>(), ListView::Direction::Horizontal,
-                  gap);
+  return ListOver(view, pane, ph, MakeRenderFactory<OperateGiveGiftAwarRender>(), ListView::Direction::Horizontal, gap);
 }
 
 // A grid laid over a placeholder of the page, under the page's holder.
@@ -134,8 +133,8 @@ std::string DateSpanText(int act_id) {
   const std::tm e = clock->LocalTime(span->end);
   if (d->IsOneDayAct(act_id))
     return FormatText(Language::Text("Common", "ActTimeTxt2"), s.tm_year + 1900, s.tm_mon + 1, s.tm_mday);
-  return FormatText(Language::Text("Common", "ActTimeTxt"), s.tm_year + 1900, s.tm_mon + 1, s.tm_mday,
-                    e.tm_year + 1900, e.tm_mon + 1, e.tm_mday);
+  return FormatText(Language::Text("Common", "ActTimeTxt"), s.tm_year + 1900, s.tm_mon + 1, s.tm_mday, e.tm_year + 1900,
+                    e.tm_mon + 1, e.tm_mday);
 }
 
 }  // namespace operate_pages
@@ -498,8 +497,8 @@ void TenTimeExplGivePage::Refresh() {
   if (!config) return;
   const int first = cfg->week ? cfg->week->first : static_cast<int>(operact::IntAt(operact::List(config, "week"), 1));
   const int day = SpanDay(d->WeekDay(), first);
-  const nlohmann::json* day_entry = day >= 1 ? operact::At(operact::List(config, "Awards"), static_cast<std::size_t>(day))
-                                             : nullptr;
+  const nlohmann::json* day_entry =
+      day >= 1 ? operact::At(operact::List(config, "Awards"), static_cast<std::size_t>(day)) : nullptr;
   if (!day_entry) return;
   const nlohmann::json* items = operact::List(day_entry, "Items");
   const int open_day = d->OpenServerDay();
@@ -790,7 +789,8 @@ void DreamDragonBossPage::InitPage(XuiBaseView* view) {
   if (view_ || !view) return;
   view_ = view;
   list_ = CellStrip(*view_, "layout_dream_dragon_boss", "ph_list_dream_drgon_boss", 20);
-  if (list_) list_->SetDataList(Items(operact::List(Config(ID::DREAM_DRAGON_BOSS), "ShowAwards"), "dream dragon awards"));
+  if (list_)
+    list_->SetDataList(Items(operact::List(Config(ID::DREAM_DRAGON_BOSS), "ShowAwards"), "dream dragon awards"));
   XUI::AddClickEventListener(view_->GetNode("btn_go_dream_dragon_boss"), [this](engine::Node*) { OnGo(); });
 }
 
@@ -843,8 +843,8 @@ void OperateTreasureBossPage::OnGo() {
   if (!alert_) {
     alert_ = MakeView<Alert>();
     // The cost is read once: the dialog keeps the first click's text for the page's life.
-    alert_->SetLableString(
-        FormatText(Language::Text("OperateActivity", "TreasureBossTip"), operact::Int(Config(ID::TREASURE_BOSS), "costNum")));
+    alert_->SetLableString(FormatText(Language::Text("OperateActivity", "TreasureBossTip"),
+                                      operact::Int(Config(ID::TREASURE_BOSS), "costNum")));
     alert_->SetOkFunc([] {
       if (OperateActivityCtrl::Instance)
         OperateActivityCtrl::Instance->ReqOperateActOpr(OperateActivityData::GetOneOpenActCmdID(ID::TREASURE_BOSS),
@@ -907,8 +907,8 @@ void OperateHighestExplorePage::InitPage(XuiBaseView* view) {
   for (int i = 0; i < 3; ++i) {
     const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_hexplore_numbar" + std::to_string(i + 1));
     if (!holder || !ph) continue;
-    auto bar = DigitBar(holder, "hexplore_numbar" + std::to_string(i + 1), "res/xui/vip/vip_1_",
-                        ph->x + ph->w / 2, ph->y + ph->h / 2);
+    auto bar = DigitBar(holder, "hexplore_numbar" + std::to_string(i + 1), "res/xui/vip/vip_1_", ph->x + ph->w / 2,
+                        ph->y + ph->h / 2);
     bar->SetSpace(-1);
     bar->SetScale(0.6);
     bars_[static_cast<std::size_t>(i)] = bar;

@@ -189,7 +189,7 @@ struct DiscountPaybackShow {
   std::int64_t cur_price = 0;
   std::int64_t old_price = 0;
   int discount = 0;
-  int award_index = 0;  // the pack a buy asks for (0: none)
+  int award_index = 0;   // the pack a buy asks for (0: none)
   nlohmann::json award;  // the shown pack's contents
 };
 

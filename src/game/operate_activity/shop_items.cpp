@@ -131,7 +131,8 @@ void OperateActLimitGoodsRender::OnFlush() {
   SetText(*this, "txt_ingot", o->ingot);
   if (auto* img = Child<engine::ImageView>(*this, "img_box"))
     img->LoadTexture(ResPath::GetLimitedActivity("box_" + std::to_string(o->idx)));
-  if (auto* b = Child<engine::Button>(*this, "btn_buy")) b->SetTitleText(std::string(kPricePrefix) + std::to_string(o->money));
+  if (auto* b = Child<engine::Button>(*this, "btn_buy"))
+    b->SetTitleText(std::string(kPricePrefix) + std::to_string(o->money));
 }
 
 void OperateActLimitGoodsRender::OnBuyClick() {
@@ -232,7 +233,7 @@ void DiscountLimitItemRender::OnClickBuyBtn() {
   if (!r || r->rest_cnt <= 0) return;
   const ItemDataWrapper first = r->awards_t.empty() ? ItemDataWrapper{} : r->awards_t.front();
   OpenQuickBuy(ViewName::QuickBuyTwo, ActivityQuickBuyView::Offer(ID::DISCOUNT_LIMIT_BUY, r->idx, r->rest_cnt,
-                                                                   r->now_price, first.item_id, first.num));
+                                                                  r->now_price, first.item_id, first.num));
 }
 
 // ---- Discount treasure ----
@@ -250,7 +251,8 @@ void OperActDiscountTreasureRender::OnFlush() {
   const DiscountTreasureRow* r = GetDataAs<DiscountTreasureRow>();
   if (!r) return;
   ShowItems(cells_, r->awards);
-  SetText(*this, "txt_cond", FormatText(Language::Text("OperateActivity", "DiscountTreasureDesc"), r->desc, r->need_money, r->rest_cnt));
+  SetText(*this, "txt_cond",
+          FormatText(Language::Text("OperateActivity", "DiscountTreasureDesc"), r->desc, r->need_money, r->rest_cnt));
   SetText(*this, "txt_name", r->desc);
 }
 
@@ -260,7 +262,9 @@ void OperActDiscountTreasureRender::GetReward() {
 
 // ---- Secret shop ----
 
-bool OperSecretRender::SoldOut(const SecretShopRow& row) { return row.cfg_data && row.buy_num >= row.cfg_data->Limit(); }
+bool OperSecretRender::SoldOut(const SecretShopRow& row) {
+  return row.cfg_data && row.buy_num >= row.cfg_data->Limit();
+}
 
 void OperSecretRender::CreateChild() {
   RowBg(*this, kW, kH);
@@ -306,9 +310,9 @@ void OperSecretRender::BuyShopItem() {
   ItemConfigPtr cfg = ItemData::Config(g.id);
   char colour[8];
   std::snprintf(colour, sizeof colour, "%06x", cfg ? static_cast<unsigned>(cfg->color) & 0xffffffu : 0xffffffu);
-  const std::string text = FormatText(Language::Text("CombineServerActivity", "ShenMi_Shop"),
-                                      ShopData::GetMoneyTypeName(g.discpriceType), g.discprice, std::string(colour),
-                                      cfg ? cfg->name : std::string(), g.count);
+  const std::string text =
+      FormatText(Language::Text("CombineServerActivity", "ShenMi_Shop"), ShopData::GetMoneyTypeName(g.discpriceType),
+                 g.discprice, std::string(colour), cfg ? cfg->name : std::string(), g.count);
   Alert* alert = m->GetAlertWnd();
   if (!alert) return;
   alert->SetShowCheckBox(true);
@@ -403,7 +407,8 @@ void SpendScoreExchaPaybackItemRender::OnClickBuyBtn() {
   Alert* alert = m->GetAlertWndTwo();
   if (!alert) return;
   const int award = r->awardId;
-  alert->SetLableString(FormatText(Entry("OperateActivity", "SpendscoreExchangePaybackTxts", 2), r->needScore, r->titleTxt));
+  alert->SetLableString(
+      FormatText(Entry("OperateActivity", "SpendscoreExchangePaybackTxts", 2), r->needScore, r->titleTxt));
   alert->SetOkFunc([award] { Claim(ID::SPENDSCORE_EXCHANGE_PAYBACK, award, 1); });
   alert->Open();
 }
@@ -546,7 +551,8 @@ void OperDiscountPaybackGiftBagItem::OnFlush() {
   if (engine::Node* panel = GetChildByName("layout_price"))
     SetText(*panel, "txt_price", FormatText(Entry("OperateActivity", "DiscountPaybackGiftBagTxts", 3), b->needGoldNum));
   const std::string numeral = Language::Get("Common", "ChnNumTxt", index).value_or(std::to_string(index));
-  SetText(*this, "txt_title", FormatText(Entry("OperateActivity", "DiscountPaybackGiftBagTxts", 1), numeral, b->backGoldNum));
+  SetText(*this, "txt_title",
+          FormatText(Entry("OperateActivity", "DiscountPaybackGiftBagTxts", 1), numeral, b->backGoldNum));
   if (list_) list_->SetDataList(b->award);
 }
 

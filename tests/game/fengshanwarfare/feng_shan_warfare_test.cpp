@@ -134,8 +134,10 @@ TEST_F(FengShanWarfareTest, TheUnionRankSplitsTheOccupierFromTheOthers) {
 }
 
 TEST_F(FengShanWarfareTest, TheMainWindowShowsTheUnionItsNextTankAndTheOtherUnions) {
-  const struct { std::int64_t score; const char* need; } needs[] = {
-      {0, "1000"}, {1000, "2000"}, {5999, "1"}, {6000, "已达上限"}, {INT64_MIN, "9223372036854775807"}};
+  const struct {
+    std::int64_t score;
+    const char* need;
+  } needs[] = {{0, "1000"}, {1000, "2000"}, {5999, "1"}, {6000, "已达上限"}, {INT64_MIN, "9223372036854775807"}};
   for (const auto& c : needs) EXPECT_EQ(FengShanWarfareView::NeedText(c.score), c.need) << c.score;
 
   auto* view = h.Window<FengShanWarfareView>(ViewName::FengShanWarfareView);

@@ -104,7 +104,8 @@ TEST_F(ManyPeoplePkTest, TheMainWindowShowsEnrolOrRewardsByStateAndFourOfSixRewa
   Info(4, 1);
   EXPECT_FALSE(view->GetNode("goBtn")->IsVisible());
   EXPECT_FALSE(view->GetNode("goGiftBtn")->IsVisible()) << "rewardSate 1 outside state 3";
-  EXPECT_EQ(test_support::RichPlain(dynamic_cast<engine::RichText*>(view->GetNode("timeText")->FindDescendantByName("mppk_state"))),
+  EXPECT_EQ(test_support::RichPlain(
+                dynamic_cast<engine::RichText*>(view->GetNode("timeText")->FindDescendantByName("mppk_state"))),
             "对战进行中");
   Info(3, 1);
   EXPECT_TRUE(view->GetNode("goGiftBtn")->IsVisible());
@@ -195,8 +196,11 @@ TEST_F(ManyPeoplePkTest, TheRewardWindowShowsTheTabsListTheRowsRewardAndThePlaye
 }
 
 TEST(ManyPeoplePkStripTest, MoreItemsThanCellsShowOnlyTheCellsCentredOnTheirCount) {
-  const struct { std::size_t items, cells; double x0; std::size_t shown; } cases[] = {
-      {6, 4, 10, 4}, {1, 4, 137, 1}, {0, 3, 100, 0}, {3, 3, 10, 3}};
+  const struct {
+    std::size_t items, cells;
+    double x0;
+    std::size_t shown;
+  } cases[] = {{6, 4, 10, 4}, {1, 4, 137, 1}, {0, 3, 100, 0}, {3, 3, 10, 3}};
   for (const auto& c : cases) {
     const double gap = c.cells == 4 ? 85 : 60;
     const double width = c.cells == 4 ? 340 : 180;

@@ -335,12 +335,13 @@ TEST_F(TenTimeTest, TheGoodsOfTheDayKeepTheirPositionsAndTheSpecialGoodsIsTheFir
   ASSERT_TRUE(btn3);
   EXPECT_FALSE(btn3->IsEnabled()) << "200 needed, 60 held";
   ASSERT_TRUE(h.Click(first->FindDescendantByName("exchangeBtn")));
-  EXPECT_EQ(Ops(), (std::vector<std::array<int, 4>>{{ID::TEN_TIME_EXPLORE_GIVE, 2, 2, 1}, {ID::TEN_TIME_EXPLORE_GIVE, 1, 1, 1}}));
+  EXPECT_EQ(Ops(), (std::vector<std::array<int, 4>>{{ID::TEN_TIME_EXPLORE_GIVE, 2, 2, 1},
+                                                    {ID::TEN_TIME_EXPLORE_GIVE, 1, 1, 1}}));
   Push(60, {0, 4, 0}, {1, 1});
   EXPECT_EQ(dynamic_cast<engine::Text*>(page->GetGrid()->GetItemAt(1)->FindDescendantByName("left_times"))->GetString(),
             "剩余0个");
-  EXPECT_TRUE(dynamic_cast<engine::Button*>(page->GetGrid()->GetItemAt(1)->FindDescendantByName("exchangeBtn"))
-                  ->IsEnabled());
+  EXPECT_TRUE(
+      dynamic_cast<engine::Button*>(page->GetGrid()->GetItemAt(1)->FindDescendantByName("exchangeBtn"))->IsEnabled());
   // Everything bought: the last goods with the mark, prices 0, no buy.
   EXPECT_TRUE(Visible("img_has_buy"));
   EXPECT_FALSE(Visible("btn_buy"));
@@ -379,7 +380,8 @@ class SpendScoreTest : public OperatePagesTest {
   void SetUp() override {
     OperatePagesTest::SetUp();
     json goods = json::array();
-    for (int i = 0; i < 6; ++i) goods.push_back({{"limitNum", 3}, {"needScore", 10 * (i + 1)}, {"award", {Award(1001)}}});
+    for (int i = 0; i < 6; ++i)
+      goods.push_back({{"limitNum", 3}, {"needScore", 10 * (i + 1)}, {"award", {Award(1001)}}});
     Open(ID::SPEND_SCORE, {{"Items", {{{"cond", {1, 30}}, {"itemList", goods}}}}});
   }
   void Push(std::int64_t score, std::vector<std::pair<int, int>> rows) {
@@ -450,7 +452,8 @@ TEST_F(SpendScoreTest, TheCheckWindowListsEveryRateOfEveryTierAndLeadsToTheRecha
   ASSERT_TRUE(check->GetList());
   std::vector<std::string> titles;
   for (const std::any& a : check->GetList()->GetDataList())
-    if (const auto* l = std::any_cast<SpendscoreExchLine>(&a)) titles.push_back(l->titleTxt + ":" + std::to_string(l->restNum));
+    if (const auto* l = std::any_cast<SpendscoreExchLine>(&a))
+      titles.push_back(l->titleTxt + ":" + std::to_string(l->restNum));
   EXPECT_EQ(titles, (std::vector<std::string>{"tier1rate1:11", "tier1rate2:12", "tier1rate3:13", "tier2rate1:21",
                                               "tier2rate2:22", "tier2rate3:23"}));
   Globals().IS_ON_CROSSSERVER = true;
@@ -470,9 +473,10 @@ TEST_F(SpendScoreTest, TheCheckWindowListsEveryRateOfEveryTierAndLeadsToTheRecha
 // ---- Gift bags ----
 
 TEST_F(OperatePagesTest, TheDiscountPaybackShowsTheNextPackAndClampsTheBoughtCount) {
-  const json packs = {{{"needGoldNum", 10}, {"oldGoldNum", 20}, {"discount", 5}, {"backGoldNum", 100}, {"award", {Award(1001)}}},
-                      {{"needGoldNum", 30}, {"oldGoldNum", 60}, {"discount", 5}, {"backGoldNum", 250}, {"award", {Award(1002)}}},
-                      {{"needGoldNum", 50}, {"oldGoldNum", 90}, {"discount", 6}, {"backGoldNum", 450}, {"award", {Award(1003)}}}};
+  const json packs = {
+      {{"needGoldNum", 10}, {"oldGoldNum", 20}, {"discount", 5}, {"backGoldNum", 100}, {"award", {Award(1001)}}},
+      {{"needGoldNum", 30}, {"oldGoldNum", 60}, {"discount", 5}, {"backGoldNum", 250}, {"award", {Award(1002)}}},
+      {{"needGoldNum", 50}, {"oldGoldNum", 90}, {"discount", 6}, {"backGoldNum", 450}, {"award", {Award(1003)}}}};
   struct Case {
     int bought;
     bool all;
@@ -500,8 +504,9 @@ TEST_F(OperatePagesTest, TheDiscountPaybackShowsTheNextPackAndClampsTheBoughtCou
 }
 
 TEST_F(OperatePagesTest, TheDiscountPaybackPageBuysTheNextPack) {
-  const json packs = {{{"needGoldNum", 10}, {"oldGoldNum", 20}, {"discount", 5}, {"backGoldNum", 100}, {"award", {Award(1001)}}},
-                      {{"needGoldNum", 30}, {"oldGoldNum", 60}, {"discount", 5}, {"backGoldNum", 250}, {"award", {Award(1002)}}}};
+  const json packs = {
+      {{"needGoldNum", 10}, {"oldGoldNum", 20}, {"discount", 5}, {"backGoldNum", 100}, {"award", {Award(1001)}}},
+      {{"needGoldNum", 30}, {"oldGoldNum", 60}, {"discount", 5}, {"backGoldNum", 250}, {"award", {Award(1002)}}}};
   Open(ID::DISCOUNT_PAYBACK_GIFT_BAG, {{"Awards", {{{"cond", {1, 30}}, {"Items", packs}}}}});
   OperateActData d;
   d.set_act_id(ID::DISCOUNT_PAYBACK_GIFT_BAG);
