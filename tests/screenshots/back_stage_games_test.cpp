@@ -10,12 +10,11 @@
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
-#include "support/sdl/window_screenshot.h"
+#include "screenshots/back_stage_act_shot_test.h"
 
 namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
-namespace OT = BACK_STAGE_OPERATE_TYPE;
 
 std::string Cfg(const std::string& config) {
   return "{act_name = '活动', act_desc = '活动说明', end_time = 4102444800, config = {" + config + "}}";
@@ -37,35 +36,8 @@ const std::string kGroupCfg = Cfg(
     "{buyCount = 10, Awards = {{type = 0, id = 1001, count = 1}}}, {buyCount = 50, Awards = {{type = 0, id = 1002, "
     "count = 1}, {type = 0, id = 1003, count = 1}}}, {buyCount = 90, Awards = {{type = 0, id = 1003, count = 2}}}}");
 
-class BackStageGamesShotTest : public WindowScreenshotTest {
+class BackStageGamesShotTest : public BackStageActShotTest {
  protected:
-  void Push(const SCIssueBackStageActivity& m) {
-    h.Push(m);
-    h.Step();
-  }
-  void Open(int act, const std::string& cfg) {
-    SCIssueBackStageActivity all;
-    all.set_handle_type(OT::ALL_OPEN_ACTS);
-    BsOpenActEntry* e = all.add_open_acts_list();
-    e->set_act_id(act);
-    e->set_cmd_id(3);
-    (*all.mutable_open_acts_rec_map())[act] = *e;
-    Push(all);
-    SCIssueBackStageActivity c;
-    c.set_handle_type(OT::ACT_CONFIG);
-    c.set_act_id(act);
-    c.set_cmd_id(3);
-    c.set_act_config(cfg);
-    Push(c);
-  }
-  void Data(BsActData d, int act) {
-    d.set_act_id(act);
-    d.set_cmd_id(3);
-    SCIssueBackStageActivity m;
-    m.set_handle_type(OT::ACT_DATA);
-    *m.mutable_act_data() = d;
-    Push(m);
-  }
   static void Tiers(google::protobuf::RepeatedPtrField<BsGroupTierState>* out) {
     for (const auto& [idx, state] : std::vector<std::pair<int, int>>{{1, 2}, {2, 1}, {3, 0}}) {
       BsGroupTierState* t = out->Add();

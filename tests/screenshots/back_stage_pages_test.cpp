@@ -9,12 +9,11 @@
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
-#include "support/sdl/window_screenshot.h"
+#include "screenshots/back_stage_act_shot_test.h"
 
 namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
-namespace OT = BACK_STAGE_OPERATE_TYPE;
 
 const std::string kAwards =
     "{{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, count = 2}, {type = 0, id = 1003, count = 1}}";
@@ -34,35 +33,8 @@ std::string WheelCfg() {
   return Cfg("everyPlayCosumeScore = 10, saveCount = 20, itemList = {" + items + "}");
 }
 
-class BackStagePagesShotTest : public WindowScreenshotTest {
+class BackStagePagesShotTest : public BackStageActShotTest {
  protected:
-  void Push(const SCIssueBackStageActivity& m) {
-    h.Push(m);
-    h.Step();
-  }
-  void Open(int act, const std::string& cfg) {
-    SCIssueBackStageActivity all;
-    all.set_handle_type(OT::ALL_OPEN_ACTS);
-    BsOpenActEntry* e = all.add_open_acts_list();
-    e->set_act_id(act);
-    e->set_cmd_id(3);
-    (*all.mutable_open_acts_rec_map())[act] = *e;
-    Push(all);
-    SCIssueBackStageActivity c;
-    c.set_handle_type(OT::ACT_CONFIG);
-    c.set_act_id(act);
-    c.set_cmd_id(3);
-    c.set_act_config(cfg);
-    Push(c);
-  }
-  void Data(BsActData d, int act) {
-    d.set_act_id(act);
-    d.set_cmd_id(3);
-    SCIssueBackStageActivity m;
-    m.set_handle_type(OT::ACT_DATA);
-    *m.mutable_act_data() = d;
-    Push(m);
-  }
   static void States(google::protobuf::RepeatedPtrField<BsPosState>* list, std::vector<int> states) {
     for (std::size_t i = 0; i < states.size(); ++i) {
       BsPosState* s = list->Add();
