@@ -285,15 +285,24 @@ void MainUiIconbar::UpdateIconPos() {
   UpdateLayoutOpenSerAthleticRankBubble(false);
 }
 
+void MainUiIconbar::SetTop1FirstRowShort(bool shortened) {
+  if (top1_first_row_short_ == shortened) return;
+  top1_first_row_short_ = shortened;
+  PlaceTop1Icons();
+}
+
 engine::Vec2 MainUiIconbar::Top1Slot(int k) const {
-  if (k < kTop1PerRow) return {530 - 75.0 * k, 160};
-  k -= kTop1PerRow;
+  const int first_row = kTop1PerRow - (top1_first_row_short_ ? 1 : 0);
+  if (k < first_row) return {530 - 75.0 * k, 160};
+  k -= first_row;
   for (int row = 1;; ++row) {
     // The row shares its height with top2's row above it and continues left of its icons, a slot
     // apart so a corner tag on top2's last icon stays clear.
     const int beside = std::clamp(top2_placed_ - kTop2PerRow * (row - 1), 0, kTop2PerRow);
     const double start = Top2X(kTop2PerRow * (row - 1)) - 75.0 * (beside > 0 ? beside + 1 : 0);
-    const int room = start < kLowerRowMinX ? 0 : static_cast<int>((start - kLowerRowMinX) / 75) + 1;
+    // The cross-activity icon's caption hangs down beside the first lower row's leftmost slot.
+    const double min_x = kLowerRowMinX + (top1_first_row_short_ && row == 1 ? 75 : 0);
+    const int room = start < min_x ? 0 : static_cast<int>((start - min_x) / 75) + 1;
     if (k < room) return {start - 75.0 * k, 160 - 90.0 * row};
     k -= room;
   }

@@ -50,6 +50,10 @@ class MainUiIconbar : public MainuiPart {
   static constexpr int kTop1PerRow = 7;
   static constexpr int kCrossPerRow = 15;
   static constexpr int kTop2PerRow = 10;
+  // The cross-activity icon keeps a fixed place on the leftmost slot of top1's first row; while it
+  // shows, that row and the one below hold one icon fewer and the rest move down instead of
+  // hiding under it.
+  void SetTop1FirstRowShort(bool shortened);
   // Icons that keep a place of their own, above the role's head between the top-left line and the
   // skill bar, clear of every row: a top2 row marked is_pos_spec (in the top2 layer) and the two
   // icons made outside the table (in the botMid layer).
@@ -255,7 +259,8 @@ class MainUiIconbar : public MainuiPart {
   ScopedNotify role_attr_token_;
   std::vector<ClientCommonButtonDic::Token> tokens_;
   std::map<std::string, int, std::less<>> layout_counts_;
-  int top2_placed_ = 0;  // icons the last top2 layout placed in its rows
+  int top2_placed_ = 0;                // icons the last top2 layout placed in its rows
+  bool top1_first_row_short_ = false;  // a fixed icon stands on the first row's leftmost slot
   std::vector<MainUiIcon*> extra_icons_;
   TimerHandle achieve_change_timer_;
 };

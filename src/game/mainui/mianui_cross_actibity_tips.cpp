@@ -19,6 +19,7 @@
 #include "game/events/other_event_type.h"
 #include "game/mainui/componment/mainui_icon.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_view.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
@@ -90,11 +91,11 @@ void MianuiCrossActibityTips::OnCheck() {
 void MianuiCrossActibityTips::CheckCrosserver() {
   if (SimpleMode() || !btn_) return;
   if (Globals().IS_ON_CROSSSERVER) {
-    btn_->SetVisible(false);
+    ShowBtn(false);
     ClearDJS();
     return;
   }
-  btn_->SetVisible(true);
+  ShowBtn(true);
 }
 
 void MianuiCrossActibityTips::Caption(const std::string& text, bool yellow, std::optional<bool> plate) {
@@ -106,7 +107,7 @@ void MianuiCrossActibityTips::Caption(const std::string& text, bool yellow, std:
 void MianuiCrossActibityTips::CheckDJS() {
   if (SimpleMode()) return;
   if (btn_ && Globals().IS_ON_CROSSSERVER) {
-    btn_->SetVisible(false);
+    ShowBtn(false);
     ClearDJS();
     return;
   }
@@ -119,10 +120,10 @@ void MianuiCrossActibityTips::CheckDJS() {
   } else if (d >= CROSS_ACTIVITY_OPEN_DAY) {
     const bool synced = TimeCtrl::Instance && TimeCtrl::Instance->GetServerTime().second;
     if (!synced) {
-      btn_->SetVisible(false);
+      ShowBtn(false);
       zhengba_timer_delay_time = 3;
     } else {
-      btn_->SetVisible(true);
+      ShowBtn(true);
       const std::optional<CurCrossActivity> cur =
           CrossActivityData::Instance ? CrossActivityData::Instance->GetCurCrossActivity() : std::nullopt;
       if (cur) {
@@ -199,6 +200,12 @@ void MianuiCrossActibityTips::ClearDJS() {
 
 void MianuiCrossActibityTips::ClearEvent() { qualify_bindings_.clear(); }
 
+void MianuiCrossActibityTips::ShowBtn(bool show) {
+  btn_->SetVisible(show);
+  // The icon stands where top1's first row ends; the row makes room while it shows.
+  if (MainUiIconbar* bar = GetView() ? GetView()->GetIconbar() : nullptr) bar->SetTop1FirstRowShort(show);
+}
+
 void MianuiCrossActibityTips::OnClickBtn() {
   if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::CrossActivityView, tabIndex);
   if (btn_) btn_->StopIconEffect();
@@ -206,7 +213,7 @@ void MianuiCrossActibityTips::OnClickBtn() {
 
 void MianuiCrossActibityTips::OnChangeModel() {
   if (SimpleMode()) {
-    if (btn_) btn_->SetVisible(false);
+    if (btn_) ShowBtn(false);
     return;
   }
   CheckCrosserver();

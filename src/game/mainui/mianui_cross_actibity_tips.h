@@ -47,6 +47,7 @@ class MianuiCrossActibityTips : public MainuiPart {
 
  private:
   void Caption(const std::string& text, bool yellow, std::optional<bool> plate);
+  void ShowBtn(bool show);
 
   std::unique_ptr<MainUiIcon> btn_;
   int tabIndex;

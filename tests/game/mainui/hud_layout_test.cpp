@@ -8,16 +8,19 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/node.h"
 #include "engine/widgets.h"
+#include "game/common/obj_attr.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_skill_item.h"
 #include "game/mainui/mainui_view.h"
 #include "support/hud_at_level.h"
+#include "role.pb.h"
 #include "support/in_game_test.h"
 
 namespace {
@@ -104,6 +107,25 @@ bool Listed(const Piece& p, const Piece& q, const std::vector<Stacked>& list) {
   });
 }
 
+void ExpectNothingStackedOrCut(const std::vector<Piece>& pieces) {
+  const engine::Rect screen{0, 0, 1136, 640};
+  const std::vector<Stacked> meant(std::begin(kMeant), std::end(kMeant));
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const Piece& p = pieces[i];
+    // The simple-mode bar waits wholly below the screen and the simple-mode chat wholly left of
+    // it until simple mode slides them in.
+    if (p.rect.MaxY() <= 0 || p.rect.MaxX() <= 0) continue;
+    const bool on_screen = p.rect.MinX() >= screen.MinX() - kMargin && p.rect.MaxX() <= screen.MaxX() + kMargin &&
+                           p.rect.MinY() >= screen.MinY() - kMargin && p.rect.MaxY() <= screen.MaxY() + kMargin;
+    EXPECT_TRUE(on_screen) << Describe(p) << " leaves the 1136 x 640 screen";
+    for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+      const Piece& q = pieces[j];
+      if (!Overlap(p.rect, q.rect) || Listed(p, q, meant)) continue;
+      ADD_FAILURE() << Describe(p) << " and " << Describe(q) << " are drawn over each other";
+    }
+  }
+}
+
 class HudLayoutTest : public InGameTest {
  protected:
   void SetUp() override {
@@ -129,21 +151,30 @@ TEST_F(HudLayoutTest, NothingIsDrawnOverAnotherOrCutByTheEdgeAtLevel260) {
         "icon_CompleteBag", "icon_HunJiEqView", "icon_SevenDayActView", "mainrole_vip_entry", "mainui_func_note"})
     EXPECT_TRUE(std::any_of(pieces.begin(), pieces.end(), [&](const Piece& p) { return p.name == name; })) << name;
 
-  const engine::Rect screen{0, 0, 1136, 640};
-  std::vector<Stacked> meant(std::begin(kMeant), std::end(kMeant));
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const Piece& p = pieces[i];
-    // The simple-mode bar waits wholly below the screen and the simple-mode chat wholly left of
-    // it until simple mode slides them in.
-    if (p.rect.MaxY() <= 0 || p.rect.MaxX() <= 0) continue;
-    const bool on_screen = p.rect.MinX() >= screen.MinX() - kMargin && p.rect.MaxX() <= screen.MaxX() + kMargin &&
-                           p.rect.MinY() >= screen.MinY() - kMargin && p.rect.MaxY() <= screen.MaxY() + kMargin;
-    EXPECT_TRUE(on_screen) << Describe(p) << " leaves the 1136 x 640 screen";
-    for (std::size_t j = i + 1; j < pieces.size(); ++j) {
-      const Piece& q = pieces[j];
-      if (!Overlap(p.rect, q.rect) || Listed(p, q, meant)) continue;
-      ADD_FAILURE() << Describe(p) << " and " << Describe(q) << " are drawn over each other";
-    }
+  ExpectNothingStackedOrCut(pieces);
+}
+
+// At level 300 and the first rebirth circle the cross-activity icon takes its fixed place at the
+// left end of top1's first row; the row gives that slot up instead of hiding an icon under it.
+TEST_F(HudLayoutTest, TheCrossActivityIconOfALevel300RoleCoversNoIcon) {
+  SCMainRoleAttrChange msg;
+  for (auto [key, value] : {std::pair{OBJ_ATTR::CREATURE_LEVEL, 300}, std::pair{OBJ_ATTR::ACTOR_CIRCLE, 1}}) {
+    auto* a = msg.add_attrs();
+    a->set_key(key);
+    a->set_value(value);
+  }
+  h.Push(msg);
+  h.Step();
+  const std::vector<Piece> pieces = Pieces();
+  auto named = [&](std::string_view name) {
+    return std::find_if(pieces.begin(), pieces.end(), [&](const Piece& p) { return p.name == name; });
+  };
+  const auto cross = named("cross_activity_tips_icon");
+  ASSERT_NE(cross, pieces.end());
+  ASSERT_NE(named("icon_DiamondsRecoveryView"), pieces.end());
+  for (const Piece& p : pieces) {
+    if (&p == &*cross) continue;
+    EXPECT_FALSE(Overlap(p.rect, cross->rect)) << Describe(p) << " lies under " << Describe(*cross);
   }
 }
 

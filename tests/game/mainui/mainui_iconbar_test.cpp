@@ -29,6 +29,9 @@ class IconbarTest : public InGameTest {
                                 ViewName::LevelRefineView, ViewName::LimitGiftBagView, ViewName::TimeDiscountView});
     MainuiCtrl::Instance->GetView()->GetIconbar()->UpdateIconPos();
     h.Step();  // the relayouts the level rise asked for
+    // The risen role's cross-activity icon claims top1's first slot; these tests check the rows'
+    // own arithmetic, and the claim has its test below.
+    Bar().SetTop1FirstRowShort(false);
   }
   MainUiIconbar& Bar() { return *MainuiCtrl::Instance->GetView()->GetIconbar(); }
   MainUiIcon* IconOf(std::string_view area, std::string_view view) {
@@ -84,6 +87,18 @@ TEST_F(IconbarTest, AnIconThatMayNotShowGivesUpItsSlot) {
   EXPECT_FALSE(IconOf("top1", ViewName::Hallow)->IsVisible());
   EXPECT_EQ(IconOf("top1", ViewName::PetZuLin)->GetPosition(), (engine::Vec2{230, 160}));
   EXPECT_EQ(IconOf("top1", ViewName::SevenDayActView)->GetPosition(), (engine::Vec2{225, -110}));
+}
+
+// While the cross-activity icon stands at the left end of top1's first row, that row ends a
+// slot early and the row below starts a slot further right.
+TEST_F(IconbarTest, TheCrossActivityIconShortensTopOnesFirstTwoRows) {
+  Bar().SetTop1FirstRowShort(true);
+  EXPECT_EQ(IconOf("top1", ViewName::Shop)->GetPosition(), (engine::Vec2{530, 160}));
+  EXPECT_EQ(IconOf("top1", ViewName::PetZuLin)->GetPosition(), (engine::Vec2{155, 160}));  // now the row's last
+  EXPECT_EQ(IconOf("top1", ViewName::TimeLimitTaskView)->GetPosition(), (engine::Vec2{300, -20}));
+  EXPECT_EQ(IconOf("top1", ViewName::CollectTaskView)->GetPosition(), (engine::Vec2{225, -20}));
+  Bar().SetTop1FirstRowShort(false);
+  EXPECT_EQ(IconOf("top1", ViewName::TimeLimitTaskView)->GetPosition(), (engine::Vec2{80, 160}));
 }
 
 // Top1's lower rows stand beside top2's: when top2 lays out fewer icons, they follow at once.
