@@ -29,6 +29,7 @@ struct Shape {
   Extreme e = Extreme::kZero;
   std::size_t text_bytes = kLongTextBytes;
   int entries = kManyEntries;
+  int variant = 0;  // which member of each oneof is set, see Fill
 };
 
 // Fields models key their entries by (ids, indexes, slots, positions, an item's series date and
@@ -211,10 +212,23 @@ void Fill(Message& msg, const Shape& s, int depth, int entry) {
   const Descriptor& d = *msg.GetDescriptor();
   for (int i = 0; i < d.field_count(); ++i) {
     const FieldDescriptor& f = *d.field(i);
-    // One member of a oneof: the last set would clear the others.
-    if (f.containing_oneof() && f.index_in_oneof() != 0) continue;
+    // One member of a oneof, as the last set would clear the others: the variant's, moved on by
+    // the entry, so the entries of a list hold different members.
+    if (const google::protobuf::OneofDescriptor* oneof = f.containing_oneof();
+        oneof && f.index_in_oneof() != (s.variant + entry) % oneof->field_count())
+      continue;
     SetField(msg, f, s, depth, entry);
   }
+}
+
+// The most members of one oneof anywhere in the message, down to the depth Fill reaches.
+int WidestOneof(const Descriptor& d, int depth) {
+  int widest = 1;
+  for (int i = 0; i < d.oneof_decl_count(); ++i) widest = std::max(widest, d.oneof_decl(i)->field_count());
+  if (depth >= kMaxDepth) return widest;
+  for (int i = 0; i < d.field_count(); ++i)
+    if (const Descriptor* sub = d.field(i)->message_type()) widest = std::max(widest, WidestOneof(*sub, depth + 1));
+  return widest;
 }
 
 }  // namespace
@@ -254,7 +268,13 @@ std::vector<ServerMessage> ServerMessages() {
   return out;
 }
 
-void FillAtExtreme(Message& msg, Extreme e) { Fill(msg, Shape{e}, 0, 0); }
+void FillAtExtreme(Message& msg, Extreme e, int variant) {
+  Shape s{e};
+  s.variant = variant;
+  Fill(msg, s, 0, 0);
+}
+
+int OneofVariants(const Descriptor& d) { return WidestOneof(d, 0); }
 
 void SetAtExtreme(Message& msg, const FieldDescriptor& f, Extreme e) { SetField(msg, f, Shape{e}, 0, 0); }
 
@@ -264,15 +284,19 @@ std::vector<std::pair<std::uint16_t, std::string>> ExtremeSequence(Extreme e) {
   std::vector<std::pair<std::uint16_t, std::string>> out;
   for (const ServerMessage& m : ServerMessages()) {
     std::unique_ptr<Message> msg(factory->GetPrototype(m.descriptor)->New());
-    Shape s{e};
-    for (;;) {
-      msg->Clear();
-      Fill(*msg, s, 0, 0);
-      if (msg->ByteSizeLong() <= kBudget || (s.entries == 1 && s.text_bytes <= 16)) break;
-      if (s.entries > 1) s.entries /= 2;
-      else s.text_bytes /= 2;
+    const int variants = OneofVariants(*m.descriptor);
+    for (int v = 0; v < variants; ++v) {
+      Shape s{e};
+      s.variant = v;
+      for (;;) {
+        msg->Clear();
+        Fill(*msg, s, 0, 0);
+        if (msg->ByteSizeLong() <= kBudget || (s.entries == 1 && s.text_bytes <= 16)) break;
+        if (s.entries > 1) s.entries /= 2;
+        else s.text_bytes /= 2;
+      }
+      out.emplace_back(m.id, msg->SerializeAsString());
     }
-    out.emplace_back(m.id, msg->SerializeAsString());
   }
   return out;
 }

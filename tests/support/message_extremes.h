@@ -39,13 +39,16 @@ struct ServerMessage {
 std::vector<ServerMessage> ServerMessages();
 
 // Every field of the message at the extreme, sub-messages too (down to a few levels, so a
-// message that holds its own type stays finite).
-void FillAtExtreme(google::protobuf::Message& msg, Extreme e);
+// message that holds its own type stays finite). Of each oneof one member is set: member
+// `variant` (modulo the oneof's size), moved on by one per entry of the list it stands in.
+void FillAtExtreme(google::protobuf::Message& msg, Extreme e, int variant = 0);
+// How many variants reach every member of every oneof in the message: the widest oneof's size.
+int OneofVariants(const google::protobuf::Descriptor& d);
 // One field at the extreme: a singular field set, a repeated one given its entries.
 void SetAtExtreme(google::protobuf::Message& msg, const google::protobuf::FieldDescriptor& f, Extreme e);
 
-// Every server message at the extreme, encoded, in id order; each body fits one frame (fewer
-// entries, then shorter texts, where the whole would not).
+// Every server message at the extreme, encoded, in id order, once per oneof variant; each body
+// fits one frame (fewer entries, then shorter texts, where the whole would not).
 std::vector<std::pair<std::uint16_t, std::string>> ExtremeSequence(Extreme e);
 
 }  // namespace test_support

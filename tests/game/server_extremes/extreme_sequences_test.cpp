@@ -3,7 +3,12 @@
 // a bad index that any of them reaches stops the test.
 #include <gtest/gtest.h>
 
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -53,6 +58,55 @@ TEST(ExtremeSequences, ManyEntriesDifferInTheFieldsModelsKeyBy) {
   EXPECT_EQ(ids.size(), bag.item_list().size());
   EXPECT_EQ(indexes.size(), bag.item_list().size());
   EXPECT_EQ(series.size(), bag.item_list().size());
+}
+
+// The oneofs outside other oneofs' members, with their sizes, down to the depth the filler fills.
+void OneofsOf(const google::protobuf::Descriptor& d, int depth,
+              std::map<const google::protobuf::OneofDescriptor*, int>& out) {
+  for (int i = 0; i < d.oneof_decl_count(); ++i) out[d.oneof_decl(i)] = d.oneof_decl(i)->field_count();
+  if (depth >= 5) return;
+  for (int i = 0; i < d.field_count(); ++i) {
+    const google::protobuf::FieldDescriptor& f = *d.field(i);
+    if (f.message_type() && !f.containing_oneof()) OneofsOf(*f.message_type(), depth + 1, out);
+  }
+}
+
+void MembersSet(const google::protobuf::Message& m, std::set<const google::protobuf::FieldDescriptor*>& out) {
+  const google::protobuf::Reflection& r = *m.GetReflection();
+  std::vector<const google::protobuf::FieldDescriptor*> fields;
+  r.ListFields(m, &fields);
+  for (const google::protobuf::FieldDescriptor* f : fields) {
+    if (f->containing_oneof()) out.insert(f);
+    if (f->cpp_type() != google::protobuf::FieldDescriptor::CPPTYPE_MESSAGE) continue;
+    if (!f->is_repeated()) MembersSet(r.GetMessage(m, f), out);
+    else
+      for (int i = 0; i < r.FieldSize(m, f); ++i) MembersSet(r.GetRepeatedMessage(m, f, i), out);
+  }
+}
+
+// Every member of every oneof is played, not only the first: a kind's handler that only its own
+// member reaches meets the extremes too.
+TEST(ExtremeSequences, EveryMemberOfEachOneofIsPlayed) {
+  std::map<std::uint16_t, const google::protobuf::Descriptor*> by_id;
+  for (const test_support::ServerMessage& m : test_support::ServerMessages()) by_id[m.id] = m.descriptor;
+  for (test_support::Extreme e : {test_support::Extreme::kMax, test_support::Extreme::kManyEntries}) {
+    std::map<std::uint16_t, std::set<const google::protobuf::FieldDescriptor*>> seen;
+    for (const auto& [id, body] : test_support::ExtremeSequence(e)) {
+      std::unique_ptr<google::protobuf::Message> msg(
+          google::protobuf::MessageFactory::generated_factory()->GetPrototype(by_id.at(id))->New());
+      ASSERT_TRUE(msg->ParseFromString(body)) << id;
+      MembersSet(*msg, seen[id]);
+    }
+    for (const auto& [id, descriptor] : by_id) {
+      std::map<const google::protobuf::OneofDescriptor*, int> oneofs;
+      OneofsOf(*descriptor, 0, oneofs);
+      for (const auto& [oneof, size] : oneofs)
+        for (int i = 0; i < size; ++i)
+          EXPECT_TRUE(seen[id].contains(oneof->field(i)))
+              << descriptor->full_name() << " never carries " << oneof->field(i)->full_name() << " ("
+              << test_support::ExtremeName(e) << ")";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachExtreme, ExtremeSequences, ::testing::ValuesIn(test_support::kExtremes),
