@@ -1,4 +1,4 @@
-// The hub's tier, wheel, repeat-charge, day-count and secret-shop pages with pushed data.
+// The hub's tier, wheel, rising-cost wheel, repeat-charge, day-count and secret-shop pages with pushed data.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -79,6 +79,23 @@ TEST_F(BackStagePagesShotTest, TheScoreWheels) {
     Data(d, act);
     Shoot(act, name);
   }
+}
+
+TEST_F(BackStagePagesShotTest, TheRisingCostWheel) {
+  std::string items;
+  for (int id : {10001, 10002, 10003, 10004, 10005, 10008, 10010, 1001})
+    items += "{awards = {{type = 0, id = " + std::to_string(id) + ", count = 1}}},";
+  Open(ID::NEW_LUCK_TURN, Cfg("costNumList = {10, 20, 40}, goldRechargeScoreFactor = 100, goldRechargeFactorScore = "
+                              "10, goldConsumeScoreFactor = 200, goldConsumeFactorScore = 5, itemList = {" +
+                              items + "}"));
+  BsActData d;
+  BsNewLuckTurnInfo* i = d.mutable_new_luck_turn()->mutable_info();
+  i->set_charge_money(950);
+  i->set_spend_money(450);
+  i->set_used_score(50);
+  States(i->mutable_state_t(), {1, 0, 1, 0, 0, 0, 0, 0});
+  Data(d, ID::NEW_LUCK_TURN);
+  Shoot(ID::NEW_LUCK_TURN, "back_stage_new_luck_turn");
 }
 
 TEST_F(BackStagePagesShotTest, TheRepeatChargePages) {

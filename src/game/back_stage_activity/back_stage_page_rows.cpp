@@ -7,6 +7,7 @@
 #include "game/back_stage_activity/back_stage_ladder_pages.h"
 #include "game/back_stage_activity/back_stage_payback_pages.h"
 #include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
+#include "game/back_stage_activity/back_stage_rising_wheel_pages.h"
 #include "game/back_stage_activity/back_stage_secret_shop_page.h"
 #include "game/back_stage_activity/back_stage_shopping_cart.h"
 #include "game/back_stage_activity/back_stage_treasure_bowl_page.h"
@@ -48,6 +49,7 @@ const std::vector<BsPageRow>& BackStagePageRows() {
       {TabIndex::backstageact_wish_well, 36, &Make<BackStageWishWellPage>},
       {TabIndex::backstageact_first_charge_payback, 35, &Make<BackStageFirstChargePaybackPage>},
       {TabIndex::backstageact_convert_award, 34, &Make<BackStageConvertAwardPage>},
+      {TabIndex::backstageact_luck_turn_wheel_new, 49, &Make<BackStageActNewLuckTurnPage>},
   };
   return rows;
 }

@@ -15,6 +15,7 @@
 #include "game/back_stage_activity/back_stage_ladder_pages.h"
 #include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/back_stage_activity/back_stage_page_rows.h"
+#include "game/back_stage_activity/back_stage_rising_wheel_pages.h"
 #include "game/back_stage_activity/back_stage_wheel_pages.h"
 #include "game/bag/item_data.h"
 #include "game/common/remind_manager.h"
@@ -551,6 +552,16 @@ TEST_F(BackStageWheelTest, EveryRowPageFindsTheNodesItLooksUpInItsLayoutEntry) {
         EXPECT_TRUE(Hub()->GetNode(t.cell_parent)) << a;
         EXPECT_TRUE(Hub()->GetPlaceholder(t.cell_ph)) << a;
       }
+    } else if (auto* rw = PageOf<BsRisingWheelPage>(a)) {
+      const BsRisingWheelTraits& t = rw->Traits();
+      names = {t.layout,    t.arrow,       t.start_btn, t.cancel_area, t.effect_ph,
+               t.cost_text, t.points_text, t.rest_text, t.spend_text,  t.time_text};
+      if (!t.charge_text.empty()) names.push_back(t.charge_text);
+      std::vector<std::string> parts;
+      for (int i = 1; i <= 8; ++i) parts.push_back(std::string(t.cell_prefix) + std::to_string(i));
+      for (int i = 1; i <= t.bars; ++i)
+        parts.push_back(std::string(t.bar_prefix) + std::to_string(i) + std::string(t.bar_suffix));
+      for (const std::string& p : parts) EXPECT_TRUE(Hub()->GetPlaceholder(p)) << a << ": " << p;
     } else if (auto it = kOtherPageNames.find(a); it != kOtherPageNames.end()) {
       names.assign(it->second.begin(), it->second.end());
     } else {
