@@ -50,6 +50,7 @@ std::optional<std::pair<int, int>> Cond(const nlohmann::json& band) {
 void CombineServerSprintBtnCell::OnFlush() {
   const SprintBtnRecord* r = GetDataAs<SprintBtnRecord>();
   if (!r) return;
+  SetName("sprint_btn_" + std::to_string(r->index));
   if (auto* t = FindNode<engine::Text>("eqName")) t->SetString(r->name);
   OnSelectChange(IsSelect());
   CheckTips();

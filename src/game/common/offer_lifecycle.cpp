@@ -3,10 +3,15 @@
 #include "core/login_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/events/other_event_type.h"
-#include "game/mainui/mainui_ctrl.h"
-#include "game/time/time_ctrl.h"
 
-std::int64_t OfferNow() { return TimeCtrl::ServerNowSeconds(); }
+namespace {
+std::function<void(std::string_view)>& IconRelay() {
+  static std::function<void(std::string_view)> fn;
+  return fn;
+}
+}  // namespace
+
+void OfferLifecycle::SetIconRelay(std::function<void(std::string_view view)> fn) { IconRelay() = std::move(fn); }
 
 OfferLifecycle::OfferLifecycle(BaseController& ctrl, std::function<void()> send, Refresh refresh)
     : ctrl_(ctrl), send_(std::move(send)) {
@@ -24,7 +29,7 @@ void OfferLifecycle::OnRoleInit() {
 
 void OfferLifecycle::Announce(const OfferAnnounce& steps) {
   if (steps.event) GlobalEventSystem::Fire(*steps.event);
-  if (!steps.icon_view.empty() && MainuiCtrl::Instance) MainuiCtrl::Instance->UpdateIconListByViewName(steps.icon_view);
+  if (!steps.icon_view.empty() && IconRelay()) IconRelay()(steps.icon_view);
   if (RemindManager::Instance)
     for (std::string_view name : steps.reminds) RemindManager::Instance->DoRemind(name);
 }

@@ -17,7 +17,7 @@
 #include "runtime/event_system.h"
 
 // Now, for comparing offer end times: the server clock in whole seconds, so a device clock set
-// wrong neither ends an offer early nor keeps it running.
+// wrong neither ends an offer early nor keeps it running. Defined with the clock (game/time).
 std::int64_t OfferNow();
 
 // What a stored data message announces, in this order; an empty step is skipped.
@@ -47,6 +47,8 @@ class OfferLifecycle {
     Announce(steps);
   }
   static void Announce(const OfferAnnounce& steps);
+  // How an icon row is re-laid by window name: the HUD sets it while it lives.
+  static void SetIconRelay(std::function<void(std::string_view view)> fn);
 
  private:
   void OnRoleInit();

@@ -16,6 +16,9 @@
 #include "game/common/view_name.h"
 #include "game/events/other_event_type.h"
 #include "game/events/welfare_event_type.h"
+#include "game/combine_server/combine_server_ctrl.h"
+#include "game/combine_server_sprint/combine_server_sprint_ctrl.h"
+#include "game/daily_compare/daily_compare_ctrl.h"
 #include "game/goddess_blessing/goddess_blessing_ctrl.h"
 #include "game/goddess_blessing/goddess_blessing_data.h"
 #include "game/time/time_ctrl.h"
@@ -124,6 +127,27 @@ TEST_F(OfferLifecycleTest, ASecondOfferControllerOrModelLogsItsTextAndTakesTheIn
     EXPECT_EQ(cap.ErrorsContaining("[GoddessBlessingCtrl]:Attempt to create singleton twice!"), 1u);
     EXPECT_EQ(cap.ErrorsContaining("[GoddessBlessingData]:Attempt to create singleton twice!"), 1u);
     EXPECT_EQ(GoddessBlessingCtrl::Instance, second.get());
+  }
+  {
+    engine::logging::Capture cap;
+    auto second = std::make_unique<CombineServerCtrl>();
+    EXPECT_EQ(cap.ErrorsContaining("[CombineServerCtrl]:Attempt to create singleton twice!"), 1u);
+    EXPECT_EQ(cap.ErrorsContaining("[CombineServerData] Attemp to create a singleton twice !"), 1u);
+    EXPECT_EQ(CombineServerData::Instance, second->GetData());
+  }
+  {
+    engine::logging::Capture cap;
+    auto second = std::make_unique<CombineServerSprintCtrl>();
+    EXPECT_EQ(cap.ErrorsContaining("[CombineServerSprintCtrl]:Attempt to create singleton twice!"), 1u);
+    EXPECT_EQ(cap.ErrorsContaining("[CombineServerSprintData] Attemp to create a singleton twice !"), 1u);
+    EXPECT_EQ(CombineServerSprintCtrl::Instance, second.get());
+  }
+  {
+    engine::logging::Capture cap;
+    auto second = std::make_unique<DailyCompareCtrl>();
+    EXPECT_EQ(cap.ErrorsContaining("[DailyCompareCtrl]:Attempt to create singleton twice!"), 1u);
+    EXPECT_EQ(cap.ErrorsContaining("[DailyCompareData]:Attempt to create singleton twice!"), 1u);
+    EXPECT_EQ(DailyCompareCtrl::Instance, second.get());
   }
 }
 

@@ -36,6 +36,7 @@ void CombineServerBtnCell::CreateChild() { BuildFromLayout(); }
 void CombineServerBtnCell::OnFlush() {
   const CombineBtnRow* row = GetDataAs<CombineBtnRow>();
   if (!row) return;
+  SetName("combine_btn_" + std::to_string(row->index));
   if (auto* t = FindNode<engine::Text>("eqName")) t->SetString(row->name);
   OnSelectChange(IsSelect());
   CheckTips();
@@ -99,6 +100,7 @@ CombineServerLoginCell::~CombineServerLoginCell() = default;
 void CombineServerLoginCell::OnFlush() {
   const CombineRewardListRow* row = Row();
   if (!row) return;
+  SetName("combine_login_" + std::to_string(row->index));
   ShowItems(BandAwards(GetCombineServerCfg().login, row->row, "loginCfg"));
   ShowState(row->state == 0, row->state == 1 || row->state == CombineServerData::kLoginLate,
             row->state == CombineServerData::kLoginFetched);
@@ -143,6 +145,7 @@ std::optional<std::int64_t> CombineServerReChargeCell::NeedCharge(int gold, int 
 void CombineServerReChargeCell::OnFlush() {
   const CombineRewardListRow* row = Row();
   if (!row) return;
+  SetName("combine_charge_" + std::to_string(row->index));
   const CombineServerCfgView& cfg = GetCombineServerCfg();
   ShowItems(BandAwards(cfg.charge, row->row, "ConRechargeConfig"));
   ShowState(row->state == 0, row->state == 1, row->state == 2);

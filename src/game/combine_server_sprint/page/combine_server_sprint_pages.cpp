@@ -58,6 +58,7 @@ void SprintTierCellBase::CreateChild() {
 void SprintTierCellBase::OnFlush() {
   const SprintTierRow* row = Row();
   if (!row) return;
+  SetName("sprint_tier_" + std::to_string(row->index));
   const std::vector<ItemDataWrapper> items = ItemData::AwardsToItems(row->awards);
   for (std::size_t i = 0; i < items_.size(); ++i) {
     items_[i]->SetVisible(i < items.size());
