@@ -92,13 +92,24 @@ void CombineServerView::SelectBtnListCallback(BaseRender* item, int position) {
 }
 
 void CombineServerView::UpdataBtn() {
-  btnData.clear();
+  std::vector<CombineBtnRow> rows;
   for (int i = 1; i <= kTabs; ++i) {
     std::optional<std::string> title = Language::Get("CombineServerActivity", "TabGrop", i);
     if (!title) break;
-    btnData.push_back({std::move(*title), i});
+    rows.push_back({std::move(*title), i});
   }
-  if (btn_list_) btn_list_->SetDataList(btnData);
+  if (!btn_list_) {
+    btnData = std::move(rows);
+    return;
+  }
+  // The same buttons again (a red dot changed): only their dots are read anew.
+  if (rows == btnData && btn_list_->GetCount() == static_cast<int>(rows.size())) {
+    for (BaseRender* cell : btn_list_->GetAllItems())
+      if (auto* btn = dynamic_cast<CombineServerBtnCell*>(cell)) btn->CheckTips();
+    return;
+  }
+  btnData = std::move(rows);
+  btn_list_->SetDataList(btnData);
 }
 
 void CombineServerView::CloseCallBack() {

@@ -163,8 +163,12 @@ bool CombineServerSprintView::GetBtnName(int act_id, int page) {
   const auto record =
       OperateActivityData::Instance ? OperateActivityData::Instance->GetOperateActData(act_id) : nullptr;
   if (!record) return false;
-  std::optional<nlohmann::json> bands = GetList1(*row, "Awards");
-  if (!bands) return false;
+  // Read in place: the bands with their targets are the bulk of the row.
+  auto awards = row->find("Awards");
+  std::optional<nlohmann::json> converted;
+  if (awards != row->end() && !awards->is_array()) converted = GetList1(*row, "Awards");
+  const nlohmann::json* bands = converted ? &*converted : (awards != row->end() ? &*awards : nullptr);
+  if (!bands || !bands->is_array()) return false;
   for (const nlohmann::json& band : *bands) {
     if (!band.is_object()) continue;
     const std::optional<std::pair<int, int>> cond = Cond(band);
@@ -174,6 +178,7 @@ bool CombineServerSprintView::GetBtnName(int act_id, int page) {
 }
 
 void CombineServerSprintView::UpdataBtn() {
+  const std::vector<SprintBtnRecord> before = std::move(btnData);
   btnData.clear();
   const int fixed_ids[] = {ID::COMBINE_SPRINT_CHARGE, ID::COMBINE_SPRINT_COST, ID::COMBINE_SHOP_SPRINT};
   for (int page = 1; page <= 3; ++page) btnData.push_back({Text("TabGrop", page), 0, page, fixed_ids[page - 1], 0});
@@ -186,7 +191,14 @@ void CombineServerSprintView::UpdataBtn() {
       btnData.push_back({FormatText(Text("TabGrop", 5), Text("GiftIndexName", static_cast<int>(k) + 1)), 0, 5,
                          kGifts[k], static_cast<int>(k) + 1});
   for (std::size_t i = 0; i < btnData.size(); ++i) btnData[i].index = static_cast<int>(i) + 1;
-  if (btn_list_) btn_list_->SetDataList(btnData);
+  if (!btn_list_) return;
+  // The same buttons again (a red dot changed): only their dots are read anew.
+  if (btnData == before && btn_list_->GetCount() == static_cast<int>(btnData.size())) {
+    for (BaseRender* cell : btn_list_->GetAllItems())
+      if (auto* btn = dynamic_cast<CombineServerSprintBtnCell*>(cell)) btn->CheckTips();
+    return;
+  }
+  btn_list_->SetDataList(btnData);
 }
 
 void CombineServerSprintView::SelectBtnListCallback(BaseRender* cell, int position) {
