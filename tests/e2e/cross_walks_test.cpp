@@ -53,7 +53,7 @@ const CrossWalk kWalks[] = {
      {"road_cross_boss_temple.png", "road_cross_boss_temple_exchange.png", "road_cross_tower.png",
       "road_cross_tower_ranking.png"}},
     {"cross_gem_shop",
-     {{"CSShopCommonRefresh", {"shopId: 7"}}, {"CSShopCommonBuy", {"shopId: 7", "shopIDX: 1"}}},
+     {{"CSShopCommonRefresh", {"shopId: 2"}}, {"CSShopCommonBuy", {"shopId: 2", "shopIDX: 1"}}},
      {"road_cross_gem_shop.png", "road_quick_buy_combine.png"}},
     {"cross_bulletin",
      {},

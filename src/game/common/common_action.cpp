@@ -9,3 +9,9 @@ void CommonAction::ShowScaleAction(engine::Node* node, double scale, double time
   node->RunAction(engine::RepeatForever::Create(
       engine::Sequence::Create({engine::ScaleTo::Create(time, scale), engine::ScaleTo::Create(time, 1)})));
 }
+
+void CommonAction::ShowMoveAction(engine::Node* node, double dx, double dy, double time) {
+  if (!node) return;
+  node->RunAction(engine::RepeatForever::Create(engine::Sequence::Create(
+      {engine::MoveBy::Create(time, engine::Vec2{dx, dy}), engine::MoveBy::Create(time, engine::Vec2{-dx, -dy})})));
+}

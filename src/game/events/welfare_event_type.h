@@ -23,4 +23,12 @@ inline constexpr EventId<> DAILY_DOUBLE_DATA_CHANGE{"DAILY_DOUBLE_DATA_CHANGE"};
 inline constexpr EventId<> ONE_YUAN_GIFT_CHANGE{"ONE_YUAN_GIFT_CHANGE"};
 // Today's daily competition changed.
 inline constexpr EventId<> DAILY_COMPARE_DATA_CHANGE{"DAILY_COMPARE_DATA_CHANGE"};
+// The overlord road's data arrived: free shop (data and buy results), gift bags, lottery state,
+// a draw's result, a fetched lottery award, a boss type's counters.
+inline constexpr EventId<> BA_FU_FREE_SHOP_DATA_CHANGE{"BA_FU_FREE_SHOP_DATA_CHANGE"};
+inline constexpr EventId<> BA_FU_GIFT_BAG_DATA_CHANGE{"BA_FU_GIFT_BAG_DATA_CHANGE"};
+inline constexpr EventId<> BA_FU_EXPLORE_DATA_CHANGE{"BA_FU_EXPLORE_DATA_CHANGE"};
+inline constexpr EventId<> BA_FU_EXPLORE_DRAW_RESULT{"BA_FU_EXPLORE_DRAW_RESULT"};
+inline constexpr EventId<> BA_FU_EXPLORE_GET_AWARD_RESULT{"BA_FU_EXPLORE_GET_AWARD_RESULT"};
+inline constexpr EventId<> BA_FU_GOD_EQUIP_BOSS_DATA_CHANGE{"BA_FU_GOD_EQUIP_BOSS_DATA_CHANGE"};
 }  // namespace WelfareEventType

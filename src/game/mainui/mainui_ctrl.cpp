@@ -22,6 +22,7 @@
 #include "game/mainui/mainui_view.h"
 #include "game/scene/obj/main_role.h"
 #include "game/scene/scene.h"
+#include "game/common/offer_lifecycle.h"
 #include "mainui.pb.h"
 #include "runtime/script_globals.h"
 
@@ -29,6 +30,7 @@ MainuiCtrl::MainuiCtrl() {
   XuiBaseView::SetHudTogglesSource([this] {
     return XuiBaseView::HudToggles{mainui_navbtn_is_toggle, mainui_topright_is_toggle};
   });
+  OfferLifecycle::SetIconRelay([this](std::string_view view) { UpdateIconListByViewName(view); });
   data_ = std::make_unique<MainuiData>();
   view_ = MakeView<MainuiView>();
   REGISTER_PROTOCOL(SCPKModeChange, OnPKModeChange);
@@ -39,7 +41,10 @@ MainuiCtrl::MainuiCtrl() {
 }
 
 MainuiCtrl::~MainuiCtrl() {
-  if (Instance == this) XuiBaseView::SetHudTogglesSource({});
+  if (Instance == this) {
+    XuiBaseView::SetHudTogglesSource({});
+    OfferLifecycle::SetIconRelay({});
+  }
   view_.reset();
   data_.reset();
   EntryIconsDic::Clear();

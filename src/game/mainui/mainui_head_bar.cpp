@@ -21,6 +21,8 @@
 #include "game/events/object_event_type.h"
 #include "game/events/welfare_event_type.h"
 #include "game/goddess_blessing/goddess_blessing_data.h"
+#include "game/goddess_blessing/goddess_blessing_ctrl.h"
+#include "game/goddess_blessing/goddess_blessing_view.h"
 #include "game/mainui/hud_centred.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
@@ -425,7 +427,11 @@ void MainuiHeadBar::OnObjBuffChange(std::int64_t obj_id) { buff_btn_.OnObjBuffCh
 
 void MainuiHeadBar::OnClickBuff() { MainuiBuffButton::OpenMainRoleBuffTip(); }
 
-void MainuiHeadBar::OnClickGoddessBlessing() { OpenView(ViewName::GoddessBlessingView); }
+// The unlock check refuses the window while the blessing runs, which is when this button shows.
+void MainuiHeadBar::OnClickGoddessBlessing() {
+  if (GoddessBlessingCtrl::Instance && GoddessBlessingCtrl::Instance->GetView())
+    GoddessBlessingCtrl::Instance->GetView()->Open();
+}
 
 void MainuiHeadBar::CheckShowGoddessBlessSmallIcon() {
   if (!goddess_btn_) return;

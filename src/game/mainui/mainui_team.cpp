@@ -283,7 +283,7 @@ void MainuiTeam::IsShowOneYuanGiftIcon() {
 
 void MainuiTeam::UpdateDailyCompareIcon() {
   if (!daily_compare_icon_) return;
-  const int id = DailyCompareData::Get().GetDailyCompareId();
+  const int id = DailyCompareData::Instance ? DailyCompareData::Instance->GetDailyCompareId() : 1;
   if (id < 1 || static_cast<std::size_t>(id) > DailyCompareShowIconResID.size()) return;
   daily_compare_icon_->SetBottomPath(
       ResPath::GetMainui("icon_" + std::string(DailyCompareShowIconResID[static_cast<std::size_t>(id - 1)]) + "_word"));

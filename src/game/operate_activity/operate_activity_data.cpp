@@ -507,9 +507,11 @@ std::vector<OperateActRef> OperateActivityData::GetSpringFestivalActList() const
 void OperateActivityData::SetOperateActData(const OperateActData& act_data) {
   const int act_id = act_data.act_id();
   if (const ActHandlerSet* s = SetFor(act_id, BigTypeKey::SportsType); s && s->set) (this->*s->set)(act_data);
+  // Stored before the red dot and the event, so checks and listeners that read the raw record
+  // (the pre-merge sprint's) see this message.
+  operate_dataById[act_id] = MakeRaw(act_data);
   DoRemindByActID(act_id);
   FireEventByActId(act_id);
-  operate_dataById[act_id] = MakeRaw(act_data);
 }
 
 void OperateActivityData::UpdateOperateActData(const OperateActResult& result) {

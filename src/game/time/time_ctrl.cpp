@@ -7,6 +7,7 @@
 
 #include "config/startup_config.h"
 #include "core/login_event_type.h"
+#include "game/common/offer_lifecycle.h"
 #include "engine/clock.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/server_time_base.h"
@@ -46,6 +47,9 @@ double TimeCtrl::ServerNow() {
   if (Instance) return Instance->GetServerTime().first;
   return GLOBAL_CONFIG().ServerNow(Status::NowTime);
 }
+
+// The offers' clock (game/common/offer_lifecycle.h) is the server's.
+std::int64_t OfferNow() { return TimeCtrl::ServerNowSeconds(); }
 
 std::int64_t TimeCtrl::WholeSeconds(double seconds) {
   const double t = std::floor(seconds);

@@ -191,7 +191,7 @@ TEST_F(HudTrackerTest, TheFirstFetchedOneYuanBagSwapsInTheCompetitionIconWithTod
   EXPECT_TRUE(gift->IsVisible());
   EXPECT_FALSE(compare->IsVisible());
 
-  DailyCompareData::Get().SetDailyCompareId(3);
+  DailyCompareData::Instance->SetDailyCompareId(3);
   OneYuanGiftData::Get().SetGiftData({2, 1}, 0, 0);
   h.Step();
   EXPECT_FALSE(gift->IsVisible());
@@ -201,7 +201,7 @@ TEST_F(HudTrackerTest, TheFirstFetchedOneYuanBagSwapsInTheCompetitionIconWithTod
 
   // Ids outside the tables change no picture: a third bag and a tenth competition.
   OneYuanGiftData::Get().SetGiftData({2, 2, 1}, 0, 0);
-  DailyCompareData::Get().SetDailyCompareId(10);
+  DailyCompareData::Instance->SetDailyCompareId(10);
   h.Step();
   EXPECT_NE(gift->GetIconImg()->GetPath().find("icon_190_img"), std::string::npos);
   EXPECT_NE(compare->GetBottomImg()->GetPath().find("icon_196_word"), std::string::npos);
