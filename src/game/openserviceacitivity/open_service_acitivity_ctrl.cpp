@@ -134,6 +134,8 @@ OpenServiceAcitivityCtrl::OpenServiceAcitivityCtrl() {
     std::vector<std::string> group;
     for (const auto& r : OpenServiceAcitivityData::TabIndexToRemindName) group.emplace_back(r.remind);
     RemindManager::Instance->SetRemindGroup(RemindGroupName::OpenServiceAcitivityView, std::move(group));
+    std::vector<std::string> offers(std::begin(kOfferReminds), std::end(kOfferReminds));
+    RemindManager::Instance->SetRemindGroup(RemindGroupName::XinQuTeHuiView, std::move(offers));
   }
   if (RoleData::Instance)
     role_attr_change_callback = RoleData::Instance->NotifyAttrChange(
@@ -147,6 +149,9 @@ OpenServiceAcitivityCtrl::OpenServiceAcitivityCtrl() {
   // The unlock row negates the flag: the entry shows while some tab is open.
   FunOpenRules::Set(ViewName::OpenServiceAcitivity, [] {
     return !OpenServiceAcitivityData::Instance || OpenServiceAcitivityData::Instance->GetIsAllTabNoVisible();
+  });
+  FunOpenRules::Set(ViewName::XinQuTeHuiView, [] {
+    return OpenServiceAcitivityData::Instance && OpenServiceAcitivityData::Instance->CheckXQTHBtn();
   });
   GuideConditions::Set(ClientGuideConditionType::YBAwardFetch, [](const ClientGuideCondition& c) {
     const std::int64_t* v = std::get_if<std::int64_t>(&c.value);
@@ -169,6 +174,7 @@ OpenServiceAcitivityCtrl::~OpenServiceAcitivityCtrl() {
   for (QuestHandle h : rank_change_timers_) GlobalTimerQuest::CancelQuest(h);
   rank_change_timers_.clear();
   FunOpenRules::Clear(ViewName::OpenServiceAcitivity);
+  FunOpenRules::Clear(ViewName::XinQuTeHuiView);
   GuideConditions::Clear(ClientGuideConditionType::YBAwardFetch);
   alert_.reset();
 }
