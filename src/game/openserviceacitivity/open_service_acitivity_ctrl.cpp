@@ -20,6 +20,7 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/openserviceacitivity/open_server_activity_event_type.h"
 #include "game/openserviceacitivity/open_service_acitivity_view.h"
+#include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page5.h"
 #include "game/openserviceacitivity/xinqutehui/xin_qu_te_hui_views.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/other/other_data.h"
@@ -85,6 +86,7 @@ OpenServiceAcitivityCtrl::OpenServiceAcitivityCtrl() {
   buff_tips_ = MakeView<OpenServiceAcitivityBossRankingBuffTips>();
   xinqutehui_view_ = MakeView<XinQuTeHuiView>();
   track_boss_view_ = MakeView<XinQuTeHuiTrackBossView>();
+  quick_exchange_view_ = MakeView<QuickExchange2View>();
   invest_award_tips_ = MakeView<OpenServiceChargeInvestAwardTips>();
 
   REGISTER_PROTOCOL(SCGetOpenServerGift, OnGetOpenServerGift);
@@ -169,6 +171,7 @@ OpenServiceAcitivityCtrl::~OpenServiceAcitivityCtrl() {
   buff_tips_.reset();
   xinqutehui_view_.reset();
   track_boss_view_.reset();
+  quick_exchange_view_.reset();
   role_attr_change_callback.Reset();
   item_data_change_callback.Reset();
   for (QuestHandle h : rank_change_timers_) GlobalTimerQuest::CancelQuest(h);

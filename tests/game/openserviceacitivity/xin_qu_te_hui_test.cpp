@@ -17,7 +17,9 @@
 #include "game/openserviceacitivity/open_service_acitivity_ctrl.h"
 #include "game/openserviceacitivity/open_service_acitivity_data.h"
 #include "game/openserviceacitivity/xinqutehui/cell/xin_qu_te_hui_boss_cells.h"
+#include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_ladder_pages.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page1.h"
+#include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page5.h"
 #include "game/openserviceacitivity/xinqutehui/xin_qu_te_hui_views.h"
 #include "game/other/other_data.h"
 #include "openserviceacitivity.pb.h"
@@ -426,4 +428,190 @@ TEST_F(XinQuTeHuiTest, TheTrackerSendsATapAndClosesWhenItsLastBossDiesAndLetsGoO
   EXPECT_FALSE(tracker->IsOpen());
   h.Advance(tracker->release_delay_time + 0.5);
   EXPECT_FALSE(ClientCommonButtonDic::GetNode(CommonButtonType::XUANG_SHANG_BOSS_MONSTER_LIST));
+}
+
+// ---- the reward ladders ----
+
+namespace {
+bool Enabled(engine::Node* n) {
+  auto* w = dynamic_cast<engine::Widget*>(n);
+  return w && w->IsEnabled();
+}
+}  // namespace
+
+TEST_F(XinQuTeHuiTest, SpendGiftsMoveToTheLowestUnfetchedTierAfterEachAnswerAndHideAFetchedClaim) {
+  XinQuTeHuiView* v = Open(T::xinqutehui_page2);
+  auto* page = v ? dynamic_cast<XinQuTeHuiPage2*>(v->GetPage(T::xinqutehui_page2)) : nullptr;
+  ASSERT_TRUE(page && page->GetGrid());
+  const std::size_t asked = h.Sent<CSReqOpenServerConsumeInfo>().size();
+  EXPECT_GE(asked, 1u);
+  v->Flush(T::xinqutehui_page2);
+  h.Step(2);
+  EXPECT_EQ(h.Sent<CSReqOpenServerConsumeInfo>().size(), asked + 1) << "each flush asks";
+  auto consume = [this](std::vector<int> states) {
+    SCOpenSerConsumeData msg;
+    msg.set_gold(900);
+    for (std::size_t i = 0; i < states.size(); ++i) {
+      auto* s = msg.add_state_list();
+      s->set_pos(static_cast<int>(i) + 1);
+      s->set_state(states[i]);
+    }
+    h.Push(msg);
+    h.Step(2);
+  };
+  consume({2, 2});
+  EXPECT_EQ(page->GetSelectIndex(), 1) << "all fetched: the selection stays";
+  EXPECT_FALSE(v->GetNode("getBtn")->IsVisible());
+  // The player picks tier 2; the next answer moves back to tier 1, not yet fetched.
+  consume({0, 1});
+  ASSERT_TRUE(h.Click(page->GetGrid()->GetItemAt(2)));
+  h.Step();
+  ASSERT_EQ(page->GetSelectIndex(), 2);
+  EXPECT_TRUE(v->GetNode("getBtn")->IsVisible());
+  EXPECT_TRUE(Enabled(v->GetNode("getBtn")));
+  consume({0, 2});
+  EXPECT_EQ(page->GetSelectIndex(), 1);
+  EXPECT_FALSE(Enabled(v->GetNode("getBtn"))) << "tier 1 not reached";
+}
+
+TEST_F(XinQuTeHuiTest, RewardCellsShowTheFirstSixCentredInTheirStrip) {
+  auto pane = engine::Layout::Create();
+  const std::vector<engine::RefPtr<BaseCell>> cells = xqth::MakeRewardCells(pane.get(), "c");
+  auto awards = [](int n) {
+    std::vector<AwardRecord> out(static_cast<std::size_t>(n));
+    for (AwardRecord& a : out) {
+      a.type = 0;
+      a.id = 2001;
+      a.count = 1;
+    }
+    return out;
+  };
+  struct Row {
+    int awards;
+    int shown;
+    double first_x;
+  };
+  for (const Row& r : {Row{8, 6, 40}, Row{2, 2, 210}, Row{6, 6, 40}, Row{1, 1, 252}}) {
+    xqth::ShowRewards(cells, awards(r.awards));
+    int shown = 0;
+    for (const auto& c : cells) shown += c->IsVisible() ? 1 : 0;
+    EXPECT_EQ(shown, r.shown) << r.awards;
+    EXPECT_EQ(cells[0]->GetPosition().x, r.first_x) << r.awards;
+    if (r.shown > 1) {
+      EXPECT_EQ(cells[1]->GetPosition().x - cells[0]->GetPosition().x, 85);
+    }
+  }
+}
+
+TEST_F(XinQuTeHuiTest, TheRebateDisablesEveryClaimBeforeItsAnswerAndFollowsTheAnswerAfter) {
+  XinQuTeHuiView* v = Open(T::xinqutehui_page7);
+  auto* page = v ? dynamic_cast<XinQuTeHuiPage7*>(v->GetPage(T::xinqutehui_page7)) : nullptr;
+  ASSERT_TRUE(page && page->GetGrid());
+  ASSERT_EQ(page->GetGrid()->GetCount(), 3) << "rebate group 1's three tiers";
+  for (BaseRender* cell : page->GetGrid()->GetAllItems()) {
+    EXPECT_FALSE(Enabled(cell->FindDescendantByName("lcgetBtn")));
+    auto* day = dynamic_cast<engine::Text*>(cell->FindDescendantByName("dayText"));
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->GetString().rfind("(0/", 0), 0u) << day->GetString();
+  }
+  SCOpenSerRebateData msg;
+  auto* g = msg.add_data_info();
+  g->set_group(1);
+  g->set_day(3);
+  for (auto [pos, state] : {std::pair{1, 2}, std::pair{2, 1}, std::pair{3, 0}}) {
+    auto* s = g->add_state();
+    s->set_pos(pos);
+    s->set_state(state);
+  }
+  h.Push(msg);
+  h.Step(2);
+  BaseRender* second = page->GetGrid()->GetItemAt(2);
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(Enabled(second->FindDescendantByName("lcgetBtn")));
+  EXPECT_FALSE(page->GetGrid()->GetItemAt(1)->FindDescendantByName("lcgetBtn")->IsVisible());
+  EXPECT_TRUE(page->GetGrid()->GetItemAt(1)->FindDescendantByName("lcGetPic")->IsVisible());
+  ASSERT_TRUE(h.Click(second->FindDescendantByName("lcgetBtn")));
+  h.Step();
+  const auto sent = h.Sent<CSReqGetOpenServerRebateGift>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].index(), 1);
+  EXPECT_EQ(sent[0].pos(), 2);
+}
+
+TEST_F(XinQuTeHuiTest, AccumulatedRechargeRowsSortClaimableThenUnreachedThenFetched) {
+  SCOpenServerChargeReward msg;
+  for (auto [pos, state] : {std::pair{1, 2}, std::pair{2, 0}, std::pair{3, 1}}) {
+    auto* s = msg.add_reward_state();
+    s->set_pos(pos);
+    s->set_state(state);
+  }
+  h.Push(msg);
+  h.Step(2);
+  std::vector<int> keys;
+  for (const RechargeRow& r : XinQuTeHuiPage9::SortedRows(Data())) keys.push_back(r.sortIndex);
+  EXPECT_EQ(keys, (std::vector<int>{100003, 200002, 300001}));
+}
+
+// ---- the points exchange ----
+
+TEST_F(XinQuTeHuiTest, TheExchangeListsReportedItemsMarksWhatTheCoinsCannotPayAndHandsOneToTheQuickExchange) {
+  XinQuTeHuiView* v = Open(T::xinqutehui_page5);
+  auto* page = v ? dynamic_cast<XinQuTeHuiPage5*>(v->GetPage(T::xinqutehui_page5)) : nullptr;
+  ASSERT_TRUE(page && page->GetGrid());
+  EXPECT_EQ(page->GetGrid()->GetCount(), 0) << "nothing before the answer";
+  // 2500 diamonds and 55 boss points give 30 coins; 12 spent leave 18.
+  SCOpenSerItemExchangeData msg;
+  auto* d = msg.mutable_exchangedata();
+  d->set_totalcharge(2500);
+  d->set_boss_jifen(55);
+  d->set_has_use(12);
+  for (auto [pos, count] : {std::pair{1, 5}, std::pair{2, 0}, std::pair{3, 9}}) {
+    auto* n = d->add_itemexchange_info_t();
+    n->set_pos(pos);
+    n->set_count(count);
+  }
+  h.Push(msg);
+  h.Step(2);
+  std::vector<int> listed;
+  for (const ExchangeItemRow& r : XinQuTeHuiPage5::Rows(Data())) listed.push_back(r.index);
+  EXPECT_EQ(listed, (std::vector<int>{1, 3})) << "a count of 0 and an unreported item are left out";
+  ASSERT_EQ(page->GetGrid()->GetCount(), 2);
+  BaseRender* cheap = page->GetGrid()->GetItemAt(1);
+  BaseRender* dear = page->GetGrid()->GetItemAt(2);
+  EXPECT_TRUE(Enabled(cheap->FindDescendantByName("exchangeBtn")));
+  EXPECT_FALSE(Enabled(dear->FindDescendantByName("exchangeBtn"))) << "120 coins, 18 left";
+  auto* cost = dynamic_cast<engine::Text*>(dear->FindDescendantByName("text_consume"));
+  ASSERT_TRUE(cost);
+  EXPECT_EQ(cost->GetTextColor(), (engine::Color3B{0xff, 0, 0}));
+  EXPECT_EQ(dynamic_cast<engine::Text*>(dear->FindDescendantByName("left_times"))->GetString(), "无限制");
+  EXPECT_EQ(dynamic_cast<engine::Text*>(cheap->FindDescendantByName("left_times"))->GetString(), "剩余5个");
+
+  ASSERT_TRUE(h.Click(cheap->FindDescendantByName("exchangeBtn")));
+  h.Step(3);
+  auto* quick = h.Window<QuickExchange2View>(ViewName::QuickExchange2);
+  ASSERT_TRUE(quick && quick->IsOpen());
+  EXPECT_EQ(quick->GetIndex(), 1);
+  ASSERT_TRUE(h.Click("qe_btn_plus"));
+  h.Step();
+  ASSERT_TRUE(h.Click("qe_btn_max"));
+  h.Step();
+  EXPECT_EQ(quick->GetNum(), 1) << "18 coins at 10 a piece buy one";
+  ASSERT_TRUE(h.Click("qe_btn_ok"));
+  h.Step();
+  const auto sent = h.Sent<CSOpenSerItemExchangeReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].index(), 1);
+  EXPECT_EQ(sent[0].num(), 1);
+  EXPECT_FALSE(quick->IsOpen());
+}
+
+TEST_F(XinQuTeHuiTest, EventDatesStartOnTheOpenDayOrTheDayAfterAcrossAMonthsEnd) {
+  SCOpenServerDays msg;
+  msg.set_open_server_day(1);
+  msg.set_open_server_time(1717149600);  // 2024-05-31 10:00 UTC
+  h.Push(msg);
+  h.Step(2);
+  EXPECT_EQ(xqth::EventDatesText(false).find("2024年05月31日"), 0u + std::string("活动时间：").size());
+  EXPECT_NE(xqth::EventDatesText(true).find("2024年06月01日-2024年06月06日"), std::string::npos)
+      << xqth::EventDatesText(true);
 }

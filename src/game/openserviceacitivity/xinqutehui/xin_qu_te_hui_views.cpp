@@ -24,7 +24,9 @@
 #include "game/openserviceacitivity/open_service_acitivity_ctrl.h"
 #include "game/openserviceacitivity/open_service_acitivity_data.h"
 #include "game/openserviceacitivity/open_service_acitivity_pages.h"
+#include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_ladder_pages.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page1.h"
+#include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page5.h"
 #include "game/other/other_data.h"
 #include "runtime/format_text.h"
 #include "runtime/script_globals.h"
@@ -133,6 +135,10 @@ XinQuTeHuiView::XinQuTeHuiView() : XuiBaseView(ViewName::XinQuTeHuiView) {
     if (r.tab > T::xinqutehui_page9) config_tab.push_back(Entry{cfg, r.layout, {r.tab}});
 
   page_list_[T::xinqutehui_page1] = std::make_unique<XinQuTeHuiPage1>();
+  page_list_[T::xinqutehui_page2] = std::make_unique<XinQuTeHuiPage2>();
+  page_list_[T::xinqutehui_page5] = std::make_unique<XinQuTeHuiPage5>();
+  page_list_[T::xinqutehui_page7] = std::make_unique<XinQuTeHuiPage7>();
+  page_list_[T::xinqutehui_page9] = std::make_unique<XinQuTeHuiPage9>();
   page_list_[T::xinqutehui_page10] = std::make_unique<OpenServiceAcitivityGiftPage>();
   // Pages still to come keep their window and count their flushes.
   for (int tab : AllPages())
@@ -206,7 +212,8 @@ void XinQuTeHuiView::LoadCallBack(int tab, int loaded_times) {
     if (btn_list_)
       btn_list_->SetSelectCallBack([this](BaseRender* cell, int) {
         const XinQuTeHuiBtnData* d = cell ? cell->GetDataAs<XinQuTeHuiBtnData>() : nullptr;
-        if (d) ChangeToIndex(d->index);
+        // The page shown already keeps its flush: each one asks the server again.
+        if (d && d->index != GetShowIndex()) ChangeToIndex(d->index);
       });
     remind_event_ =
         GlobalEventSystem::Bind(OtherEventType::REMIND_CAHANGE, [this](const std::string&, int) { UpdataBtn(); });
