@@ -19,6 +19,7 @@
 #include "game/openserviceacitivity/xinqutehui/cell/xin_qu_te_hui_boss_cells.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_ladder_pages.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page1.h"
+#include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page10.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page5.h"
 #include "game/openserviceacitivity/xinqutehui/xin_qu_te_hui_views.h"
 #include "game/other/other_data.h"
@@ -614,4 +615,45 @@ TEST_F(XinQuTeHuiTest, EventDatesStartOnTheOpenDayOrTheDayAfterAcrossAMonthsEnd)
   EXPECT_EQ(xqth::EventDatesText(false).find("2024年05月31日"), 0u + std::string("活动时间：").size());
   EXPECT_NE(xqth::EventDatesText(true).find("2024年06月01日-2024年06月06日"), std::string::npos)
       << xqth::EventDatesText(true);
+}
+
+// ---- the daily gift bags ----
+
+TEST_F(XinQuTeHuiTest, AGiftBagSlotPastItsLadderShowsItsLastBagSoldOutAndADayWithoutRowsKeepsTheList) {
+  XinQuTeHuiView* v = Open(T::xinqutehui_page1);
+  ASSERT_TRUE(v);
+  v->ChangeToIndex(T::xinqutehui_page4);  // no button lists it: asked while open
+  h.Step(3);
+  auto* page = dynamic_cast<XinQuTeHuiPage10*>(v->GetPage(T::xinqutehui_page4));
+  ASSERT_TRUE(page && page->GetList());
+  // Slot 1 has bought its ladder of four; slot 2 has no entry and starts at its first bag.
+  SCXQTHGiftBagDataIss msg;
+  auto* s = msg.mutable_xqth_gift_bag_info()->add_slots();
+  s->set_idx(1);
+  s->set_index(5);
+  h.Push(msg);
+  h.Step(2);
+  ASSERT_EQ(page->GetList()->GetCount(), 2);
+  BaseRender* sold = page->GetList()->GetItemAt(1);
+  BaseRender* fresh = page->GetList()->GetItemAt(2);
+  EXPECT_EQ(dynamic_cast<engine::Text*>(sold->FindDescendantByName("txt_name"))->GetString(), "第3天礼包1-4");
+  EXPECT_TRUE(sold->FindDescendantByName("img_stamp")->IsVisible());
+  EXPECT_FALSE(Enabled(sold->FindDescendantByName("buyBtn10")));
+  EXPECT_EQ(dynamic_cast<engine::Text*>(fresh->FindDescendantByName("txt_name"))->GetString(), "第3天礼包2-1");
+  EXPECT_FALSE(fresh->FindDescendantByName("img_stamp")->IsVisible());
+  ASSERT_TRUE(h.Click(fresh->FindDescendantByName("buyBtn10")));
+  h.Step();
+  const auto sent = h.Sent<CSBuyXQTHGiftReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].idx(), 2);
+  EXPECT_EQ(sent[0].index(), 1);
+  // A message with neither payload changes nothing; a day the table lacks keeps the list.
+  h.Push(SCXQTHGiftBagDataIss());
+  Day(9);
+  v->Flush(T::xinqutehui_page4);
+  h.Step(2);
+  ASSERT_EQ(page->GetList()->GetCount(), 2);
+  EXPECT_EQ(dynamic_cast<engine::Text*>(page->GetList()->GetItemAt(1)->FindDescendantByName("txt_name"))->GetString(),
+            "第3天礼包1-4");
+  EXPECT_EQ(Data().GetXQTHOneGiftBagData(1), 5);
 }

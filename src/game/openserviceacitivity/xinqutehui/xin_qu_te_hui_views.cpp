@@ -26,6 +26,7 @@
 #include "game/openserviceacitivity/open_service_acitivity_pages.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_ladder_pages.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page1.h"
+#include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page10.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page5.h"
 #include "game/other/other_data.h"
 #include "runtime/format_text.h"
@@ -136,6 +137,8 @@ XinQuTeHuiView::XinQuTeHuiView() : XuiBaseView(ViewName::XinQuTeHuiView) {
 
   page_list_[T::xinqutehui_page1] = std::make_unique<XinQuTeHuiPage1>();
   page_list_[T::xinqutehui_page2] = std::make_unique<XinQuTeHuiPage2>();
+  // The fourth tab shows the daily gift bags; no button lists it.
+  page_list_[T::xinqutehui_page4] = std::make_unique<XinQuTeHuiPage10>();
   page_list_[T::xinqutehui_page5] = std::make_unique<XinQuTeHuiPage5>();
   page_list_[T::xinqutehui_page7] = std::make_unique<XinQuTeHuiPage7>();
   page_list_[T::xinqutehui_page9] = std::make_unique<XinQuTeHuiPage9>();
