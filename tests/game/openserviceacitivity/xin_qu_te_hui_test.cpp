@@ -18,11 +18,16 @@
 #include "game/openserviceacitivity/open_service_acitivity_data.h"
 #include "game/openserviceacitivity/xinqutehui/cell/xin_qu_te_hui_boss_cells.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_ladder_pages.h"
+#include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_link_pages.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page1.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page10.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page5.h"
 #include "game/openserviceacitivity/xinqutehui/xin_qu_te_hui_views.h"
+#include "game/common/common_data_manager.h"
+#include "game/common/obj_attr.h"
 #include "game/other/other_data.h"
+#include "game/role/role_data.h"
+#include "game/time/time_ctrl.h"
 #include "openserviceacitivity.pb.h"
 #include "other.pb.h"
 #include "runtime/fun_open_rules.h"
@@ -656,4 +661,48 @@ TEST_F(XinQuTeHuiTest, AGiftBagSlotPastItsLadderShowsItsLastBagSoldOutAndADayWit
   EXPECT_EQ(dynamic_cast<engine::Text*>(page->GetList()->GetItemAt(1)->FindDescendantByName("txt_name"))->GetString(),
             "第3天礼包1-4");
   EXPECT_EQ(Data().GetXQTHOneGiftBagData(1), 5);
+}
+
+// ---- the link pages ----
+
+TEST_F(XinQuTeHuiTest, TheBuyBackPageOpensItsWindowAtTabOneOnlyWhenTheUnlockCheckAllows) {
+  bool allowed = false;
+  ViewManager::Instance->RegisterCheckFunOpen([&allowed](std::string_view view, std::optional<int>) {
+    ViewManager::FunOpenAnswer a;
+    a.ok = allowed || view != ViewName::DiamondsRecoveryView;
+    return a;
+  });
+  XinQuTeHuiView* v = Open(T::xinqutehui_page6);
+  ASSERT_TRUE(v && v->IsOpen());
+  XuiBaseView* recovery = ViewManager::Instance->GetView(ViewName::DiamondsRecoveryView);
+  ASSERT_TRUE(recovery);
+  ASSERT_TRUE(h.Click("gotoDiamondsBtn"));
+  h.Step(3);
+  EXPECT_FALSE(recovery->IsOpen());
+  allowed = true;
+  ASSERT_TRUE(h.Click("gotoDiamondsBtn"));
+  h.Step(3);
+  EXPECT_TRUE(recovery->IsOpen());
+  EXPECT_EQ(recovery->GetShowIndex(), 1);
+}
+
+TEST_F(XinQuTeHuiTest, ThePrivilegePageCountsDownEachCardAndShowsTheOpenTextWhenItRunsOut) {
+  // The gold card ends 90 seconds after the clock's noon; the silver one never bought.
+  const std::int64_t now = TimeCtrl::ServerNowSeconds();
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GOLD, now + 90 - (CommonDataManager::changeShortTimeToLongTime(0)));
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_SILVER, 0);
+  XinQuTeHuiView* v = Open(T::xinqutehui_page8);
+  auto* page = v ? dynamic_cast<XinQuTeHuiPage8*>(v->GetPage(T::xinqutehui_page8)) : nullptr;
+  ASSERT_TRUE(page && page->GetTabbar());
+  auto text = [v] { return dynamic_cast<engine::Text*>(v->GetNode("messageText"))->GetString(); };
+  const std::int64_t first = page->GetCdTime();
+  EXPECT_GE(first, 85);
+  EXPECT_NE(text().find("分"), std::string::npos) << text();
+  h.Advance(2.05);
+  EXPECT_EQ(page->GetCdTime(), first - 2) << "one second a tick";
+  page->GetTabbar()->SelectIndex(2);
+  h.Step();
+  EXPECT_LE(page->GetCdTime(), 0);
+  EXPECT_EQ(text(), "开通白银特权，尊享多项特权");
+  EXPECT_EQ(XinQuTeHuiPage8::RemainText(90061), "1天1时1分1秒");
 }

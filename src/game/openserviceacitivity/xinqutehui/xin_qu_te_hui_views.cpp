@@ -25,6 +25,7 @@
 #include "game/openserviceacitivity/open_service_acitivity_data.h"
 #include "game/openserviceacitivity/open_service_acitivity_pages.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_ladder_pages.h"
+#include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_link_pages.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page1.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page10.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page5.h"
@@ -139,8 +140,11 @@ XinQuTeHuiView::XinQuTeHuiView() : XuiBaseView(ViewName::XinQuTeHuiView) {
   page_list_[T::xinqutehui_page2] = std::make_unique<XinQuTeHuiPage2>();
   // The fourth tab shows the daily gift bags; no button lists it.
   page_list_[T::xinqutehui_page4] = std::make_unique<XinQuTeHuiPage10>();
+  page_list_[T::xinqutehui_page3] = std::make_unique<XinQuTeHuiPage3>();
   page_list_[T::xinqutehui_page5] = std::make_unique<XinQuTeHuiPage5>();
+  page_list_[T::xinqutehui_page6] = std::make_unique<XinQuTeHuiPage6>();
   page_list_[T::xinqutehui_page7] = std::make_unique<XinQuTeHuiPage7>();
+  page_list_[T::xinqutehui_page8] = std::make_unique<XinQuTeHuiPage8>();
   page_list_[T::xinqutehui_page9] = std::make_unique<XinQuTeHuiPage9>();
   page_list_[T::xinqutehui_page10] = std::make_unique<OpenServiceAcitivityGiftPage>();
   // Pages still to come keep their window and count their flushes.
