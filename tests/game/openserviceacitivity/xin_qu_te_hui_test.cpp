@@ -706,3 +706,25 @@ TEST_F(XinQuTeHuiTest, ThePrivilegePageCountsDownEachCardAndShowsTheOpenTextWhen
   EXPECT_EQ(text(), "开通白银特权，尊享多项特权");
   EXPECT_EQ(XinQuTeHuiPage8::RemainText(90061), "1天1时1分1秒");
 }
+
+TEST_F(XinQuTeHuiTest, ATapOnAPageButtonShowsThatPageAlsoAfterATeleportClosedTheWindow) {
+  XinQuTeHuiView* v = Open(T::xinqutehui_page1);
+  ASSERT_TRUE(v);
+  SCXQTHBossDetail detail;
+  detail.mutable_bossdetail()->set_groupindex(2);
+  detail.mutable_bossdetail()->set_monsterindex(1);
+  h.Push(detail);
+  h.Step(2);
+  ASSERT_TRUE(h.Click("xqth_tele_1/btn"));
+  h.Step(2);
+  ASSERT_FALSE(v->IsOpen());
+  ASSERT_TRUE(h.Click("icon_XinQuTeHuiView"));
+  h.Step(3);
+  ASSERT_TRUE(v->IsOpen());
+  ASSERT_TRUE(h.Click("xqth_btn_10"));
+  h.Step(3);
+  EXPECT_EQ(v->GetShowIndex(), T::xinqutehui_page10);
+  ASSERT_TRUE(h.Click("xqth_btn_5"));
+  h.Step(3);
+  EXPECT_EQ(v->GetShowIndex(), T::xinqutehui_page5);
+}

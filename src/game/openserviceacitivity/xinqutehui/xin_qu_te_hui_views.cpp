@@ -99,6 +99,8 @@ bool XinQuTeHuiBtnCell::PageTips(int tab, const OpenServiceAcitivityData& d) {
 void XinQuTeHuiBtnCell::OnFlush() {
   const XinQuTeHuiBtnData* d = GetDataAs<XinQuTeHuiBtnData>();
   if (!d) return;
+  // Walks and guides reach a page's button by its tab.
+  SetName("xqth_btn_" + std::to_string(d->index));
   if (auto* t = FindNode<engine::Text>("eqName")) t->SetString(d->name);
   OnSelectChange(IsSelect());
   CheckTips();

@@ -26,7 +26,7 @@ struct XinQuTeHuiBtnData {
 
 class XinQuTeHuiBtnCell : public LayoutCell {
  public:
-  explicit XinQuTeHuiBtnCell(nlohmann::json layout) : LayoutCell(std::move(layout), {170, 60}) {}
+  explicit XinQuTeHuiBtnCell(nlohmann::json layout) : LayoutCell(std::move(layout), {170, 50}) {}
   const char* Kind() const override { return "XinQuTeHuiBtnCell"; }
   // Whether the page's red dot shows: the page's own check, always on the limited recharge.
   static bool PageTips(int tab, const OpenServiceAcitivityData& data);

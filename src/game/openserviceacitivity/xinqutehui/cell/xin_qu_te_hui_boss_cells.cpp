@@ -44,6 +44,7 @@ void XinQuTeHuiBossCell::CreateChild() {
 void XinQuTeHuiBossCell::OnFlush() {
   const XQTHBoss* boss = GetDataAs<XQTHBoss>();
   if (!boss) return;
+  SetName("xqth_boss_" + std::to_string(GetIndex()));
   const std::optional<MonsterRecord> m = BossData::GetMosterRecord(boss->monster_id);
   if (auto* name = FindNode<engine::Text>("bossName")) {
     // A boss the monster table lacks shows no name and no model.
@@ -93,6 +94,7 @@ void XinQuTeHuiBossTeleBtn::CreateChild() {
 void XinQuTeHuiBossTeleBtn::OnFlush() {
   const XinQuTeHuiTrackLink* link = GetDataAs<XinQuTeHuiTrackLink>();
   if (!link) return;
+  SetName("xqth_tele_" + std::to_string(GetIndex()));
   SetText(FindNode("btnText"), link->btnName);
   SetText(FindNode("btnText2"), link->btnName);
   const std::optional<TeleportCheck> check =

@@ -108,6 +108,8 @@ void XinQuTeHuiPage1::UpdateData(const json& param_t) {
   };
   if (const std::optional<int> p = number("jump_monster_page", "page")) target = *p;
   if (const std::optional<int> id = number("jump_monster_id", "id")) target = GetBossPageById(*id);
+  // A pop-up left open when a teleport closed the window would lie over the reopened window.
+  Show(view_ ? view_->GetNode("layout_bossMap") : nullptr, false);
   FlushPageView(target);
 }
 

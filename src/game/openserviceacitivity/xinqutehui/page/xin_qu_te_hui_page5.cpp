@@ -79,6 +79,7 @@ void XinQuTeHuiExchangeCell::CreateChild() {
 void XinQuTeHuiExchangeCell::OnFlush() {
   const ExchangeItemRow* r = GetDataAs<ExchangeItemRow>();
   if (!r) return;
+  SetName("xqth_exchange_" + std::to_string(r->index));
   const std::vector<AwardRecord> awards = RowAwards(r->config);
   if (auto* name = FindNode<engine::Text>("item_name")) {
     ItemConfigPtr cfg = awards.empty() ? nullptr : ItemData::Config(awards.front().id.value_or(0));
