@@ -425,7 +425,7 @@ TEST_F(XinQuTeHuiTest, TheTrackerSendsATapAndClosesWhenItsLastBossDiesAndLetsGoO
   EXPECT_EQ(sent.back().sceneid(), 2);
   EXPECT_EQ(sent.back().monsterid(), 2004);
   // Folded, it keeps its small button until the next flush.
-  ASSERT_TRUE(h.Click("btn_close"));
+  ASSERT_TRUE(h.Click("trackboss_btn_close"));
   h.Step();
   EXPECT_FALSE(tracker->GetNode("layout_panel")->IsVisible());
   EXPECT_TRUE(tracker->GetNode("btn_track_boss")->IsVisible());

@@ -353,7 +353,7 @@ void XinQuTeHuiTrackBossView::ShowPanel(bool panel) {
 }
 
 void XinQuTeHuiTrackBossView::LoadCallBack(int, int) {
-  XUI::AddClickEventListener(GetNode("btn_close"), [this](engine::Node*) { ShowPanel(false); });
+  XUI::AddClickEventListener(GetNode("trackboss_btn_close"), [this](engine::Node*) { ShowPanel(false); });
   XUI::AddClickEventListener(GetNode("btn_track_boss"), [this](engine::Node*) {
     ShowPanel(true);
     GlobalEventSystem::Fire(BossEventType::OpenTrackBossView);
