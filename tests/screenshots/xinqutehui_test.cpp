@@ -1,5 +1,5 @@
 // Screenshots of the new-server offers window's pages on open-server day 3 (the boss hunt, spend
-// gifts, the daily gift bags, the points exchange with its quick exchange, the recharge rebate,
+// gifts, the shop and buy-back links, the privilege cards, the daily gift bags, the points exchange with its quick exchange, the recharge rebate,
 // accumulated recharge and the open-server gift ladder) and of the boss tracker.
 #include <gtest/gtest.h>
 
@@ -58,6 +58,18 @@ TEST_F(XinQuTeHuiShotTest, BossHunt) {
 
 TEST_F(XinQuTeHuiShotTest, SpendGifts) {
   ExpectWindowScreenshot(ViewName::XinQuTeHuiView, TabIndex::xinqutehui_page2, "xinqutehui_consume");
+}
+
+TEST_F(XinQuTeHuiShotTest, ShopLink) {
+  ExpectWindowScreenshot(ViewName::XinQuTeHuiView, TabIndex::xinqutehui_page3, "xinqutehui_shop");
+}
+
+TEST_F(XinQuTeHuiShotTest, BuyBackLink) {
+  ExpectWindowScreenshot(ViewName::XinQuTeHuiView, TabIndex::xinqutehui_page6, "xinqutehui_recovery");
+}
+
+TEST_F(XinQuTeHuiShotTest, PrivilegeCards) {
+  ExpectWindowScreenshot(ViewName::XinQuTeHuiView, TabIndex::xinqutehui_page8, "xinqutehui_privilege");
 }
 
 TEST_F(XinQuTeHuiShotTest, PointsExchange) {
