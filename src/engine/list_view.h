@@ -28,6 +28,9 @@ class ScrollView : public Layout {
   // Clamped to the scrollable range.
   void SetInnerContainerPosition(Vec2 p);
   Vec2 GetInnerContainerPosition() const { return inner_->GetPosition(); }
+  // The horizontal offset alone (clamped like the position); y stays.
+  void SetInnerContainerPositionX(double x) { SetInnerContainerPosition({x, inner_->GetPosition().y}); }
+  double GetInnerContainerPositionX() const { return inner_->GetPosition().x; }
   void JumpToTop();
   void JumpToBottom();
   void JumpToLeft();

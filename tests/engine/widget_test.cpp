@@ -133,6 +133,24 @@ TEST_F(ListViewTest, RowsOfDifferentHeightsStackFromTheTop) {
   EXPECT_EQ(list_->GetInnerContainerSize().height, 10 + 40 + 30 + 20);
 }
 
+TEST_F(ListViewTest, AHorizontalOffsetAloneKeepsYAndStaysInTheScrollableRange) {
+  list_->SetDirection(ScrollView::Direction::Horizontal);
+  for (int i = 0; i < 4; ++i) {
+    auto row = Layout::Create();
+    row->SetContentSize({90, 100});
+    list_->PushBackCustomItem(row);
+  }
+  const double y = list_->GetInnerContainerPosition().y;
+  list_->SetInnerContainerPositionX(-72);
+  EXPECT_EQ(list_->GetInnerContainerPositionX(), -72);
+  EXPECT_EQ(list_->GetInnerContainerPosition().y, y);
+  const double right_edge = list_->GetContentSize().width - list_->GetInnerContainerSize().width;
+  list_->SetInnerContainerPositionX(-5000);
+  EXPECT_EQ(list_->GetInnerContainerPositionX(), right_edge);
+  list_->SetInnerContainerPositionX(40);
+  EXPECT_EQ(list_->GetInnerContainerPositionX(), 0);
+}
+
 TEST_F(ListViewTest, SelectionOnlyFromATouchOrAnExplicitSelect) {
   Fill({50, 50, 50});
   list_->SelectItem(2);

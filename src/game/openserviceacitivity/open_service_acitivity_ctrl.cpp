@@ -20,6 +20,7 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/openserviceacitivity/open_server_activity_event_type.h"
 #include "game/openserviceacitivity/open_service_acitivity_view.h"
+#include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page5.h"
 #include "game/openserviceacitivity/xinqutehui/xin_qu_te_hui_views.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/other/other_data.h"
@@ -85,6 +86,7 @@ OpenServiceAcitivityCtrl::OpenServiceAcitivityCtrl() {
   buff_tips_ = MakeView<OpenServiceAcitivityBossRankingBuffTips>();
   xinqutehui_view_ = MakeView<XinQuTeHuiView>();
   track_boss_view_ = MakeView<XinQuTeHuiTrackBossView>();
+  quick_exchange_view_ = MakeView<QuickExchange2View>();
   invest_award_tips_ = MakeView<OpenServiceChargeInvestAwardTips>();
 
   REGISTER_PROTOCOL(SCGetOpenServerGift, OnGetOpenServerGift);
@@ -134,6 +136,8 @@ OpenServiceAcitivityCtrl::OpenServiceAcitivityCtrl() {
     std::vector<std::string> group;
     for (const auto& r : OpenServiceAcitivityData::TabIndexToRemindName) group.emplace_back(r.remind);
     RemindManager::Instance->SetRemindGroup(RemindGroupName::OpenServiceAcitivityView, std::move(group));
+    std::vector<std::string> offers(std::begin(kOfferReminds), std::end(kOfferReminds));
+    RemindManager::Instance->SetRemindGroup(RemindGroupName::XinQuTeHuiView, std::move(offers));
   }
   if (RoleData::Instance)
     role_attr_change_callback = RoleData::Instance->NotifyAttrChange(
@@ -147,6 +151,9 @@ OpenServiceAcitivityCtrl::OpenServiceAcitivityCtrl() {
   // The unlock row negates the flag: the entry shows while some tab is open.
   FunOpenRules::Set(ViewName::OpenServiceAcitivity, [] {
     return !OpenServiceAcitivityData::Instance || OpenServiceAcitivityData::Instance->GetIsAllTabNoVisible();
+  });
+  FunOpenRules::Set(ViewName::XinQuTeHuiView, [] {
+    return OpenServiceAcitivityData::Instance && OpenServiceAcitivityData::Instance->CheckXQTHBtn();
   });
   GuideConditions::Set(ClientGuideConditionType::YBAwardFetch, [](const ClientGuideCondition& c) {
     const std::int64_t* v = std::get_if<std::int64_t>(&c.value);
@@ -164,11 +171,13 @@ OpenServiceAcitivityCtrl::~OpenServiceAcitivityCtrl() {
   buff_tips_.reset();
   xinqutehui_view_.reset();
   track_boss_view_.reset();
+  quick_exchange_view_.reset();
   role_attr_change_callback.Reset();
   item_data_change_callback.Reset();
   for (QuestHandle h : rank_change_timers_) GlobalTimerQuest::CancelQuest(h);
   rank_change_timers_.clear();
   FunOpenRules::Clear(ViewName::OpenServiceAcitivity);
+  FunOpenRules::Clear(ViewName::XinQuTeHuiView);
   GuideConditions::Clear(ClientGuideConditionType::YBAwardFetch);
   alert_.reset();
 }

@@ -56,6 +56,7 @@ class OpenServiceAcitivityView;
 class OpenServiceAcitivityBossRankingBuffTips;
 class XinQuTeHuiView;
 class XinQuTeHuiTrackBossView;
+class QuickExchange2View;
 class OpenServiceChargeInvestAwardTips;
 class Alert;
 
@@ -204,6 +205,7 @@ class OpenServiceAcitivityCtrl : public BaseController,
   ViewPtr<OpenServiceAcitivityBossRankingBuffTips> buff_tips_;
   ViewPtr<XinQuTeHuiView> xinqutehui_view_;
   ViewPtr<XinQuTeHuiTrackBossView> track_boss_view_;
+  ViewPtr<QuickExchange2View> quick_exchange_view_;
   ViewPtr<OpenServiceChargeInvestAwardTips> invest_award_tips_;
   std::unique_ptr<Alert> alert_;
 

@@ -143,6 +143,10 @@ void OpenServiceAcitivityData::InitBossData() {
     g.go_to = LooseInt<int>(row, "open", 0);
     const nlohmann::json* show = FindSetMember(row, "showBoss");
     const nlohmann::json* links = FindSetMember(row, "linkConfig");
+    // The offers page lays four bosses to a group; another count still shows, out of step.
+    if (!show || !show->is_array() || show->size() != 4)
+      ErrorLog("[OpenServiceAcitivityData] OpenServerBossConfig group ", g.index, " has ",
+               show && show->is_array() ? show->size() : 0, " showBoss entries, not 4");
     if (show && show->is_array()) {
       for (std::size_t b = 0; b < show->size(); ++b) {
         XQTHBoss boss;

@@ -195,8 +195,11 @@ int OpenServiceAcitivityData::CheckXQTHRebate() const {
   if (!CheckOpenXQTH()) return 0;
   const RebateGroup* g = GetRebateGiftData(1);
   TablePtr table = GetServerCfg("OpenServerContinuousRechargeConfig");
-  if (!g || !table || !table->is_array()) return 0;
-  for (std::size_t i = 0; i < table->size(); ++i) {
+  if (!g || !table || !table->is_array() || table->empty()) return 0;
+  // The tiers of group 1: its `Days` list (the record lists the groups, not the tiers).
+  const nlohmann::json* days = (*table)[0].is_object() ? FindSetMember((*table)[0], "Days") : nullptr;
+  const std::size_t tiers = days && days->is_array() ? days->size() : 0;
+  for (std::size_t i = 0; i < tiers; ++i) {
     auto it = g->state.find(static_cast<int>(i) + 1);
     if (it != g->state.end() && it->second == 1) return 1;
   }

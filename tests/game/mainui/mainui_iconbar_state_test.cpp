@@ -297,5 +297,8 @@ TEST_F(StateIconsTest, TheNewServerGiftOfferSelectsLadderTwoByItsPlaceAmongTheLa
     const nlohmann::json* pending = offers->GetPendingFlush(TabIndex::xinqutehui_page10);
     ASSERT_TRUE(pending && pending->contains("SelectData")) << bought_out;
     EXPECT_EQ((*pending)["SelectData"]["key"], position) << bought_out;
+    // The offers window opens for real: the next case starts from it closed.
+    offers->Close();
+    h.Step(2);
   }
 }

@@ -1,0 +1,730 @@
+// The new-server offers window: its page buttons by day and offer, the opening selection and the
+// red dots; the boss page's strip, slide, swipe, claim and location pop-up with its teleport
+// buttons; and the boss tracker.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/scene_event_type.h"
+#include "engine/game_scene.h"
+#include "engine/list_view.h"
+#include "engine/text.h"
+#include "game/common/client_common_button_dic.h"
+#include "game/common/remind_manager.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/openserviceacitivity/open_service_acitivity_ctrl.h"
+#include "game/openserviceacitivity/open_service_acitivity_data.h"
+#include "game/openserviceacitivity/xinqutehui/cell/xin_qu_te_hui_boss_cells.h"
+#include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_ladder_pages.h"
+#include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_link_pages.h"
+#include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page1.h"
+#include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page10.h"
+#include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page5.h"
+#include "game/openserviceacitivity/xinqutehui/xin_qu_te_hui_views.h"
+#include "game/common/common_data_manager.h"
+#include "game/common/obj_attr.h"
+#include "game/other/other_data.h"
+#include "game/role/role_data.h"
+#include "game/time/time_ctrl.h"
+#include "openserviceacitivity.pb.h"
+#include "other.pb.h"
+#include "runtime/fun_open_rules.h"
+#include "runtime/script_globals.h"
+#include "scene.pb.h"
+#include "support/in_game_test.h"
+#include "support/offered_windows.h"
+#include "support/scoped_named_table.h"
+#include "support/zone_scope.h"
+
+namespace {
+namespace T = TabIndex;
+constexpr std::int64_t kOpenUtc = 1714555800;       // 2024-05-01 09:30 UTC
+constexpr std::int64_t kOpenMidnight = 1714521600;  // 2024-05-01 00:00 UTC
+
+// Three groups of four; group g's boss b lives in scene g (the last boss of group 3 also in 1).
+nlohmann::json ThreeGroups() {
+  nlohmann::json groups = nlohmann::json::array();
+  for (int g = 1; g <= 3; ++g) {
+    nlohmann::json row;
+    row["title"] = "group" + std::to_string(g);
+    row["awards"] =
+        nlohmann::json::parse(R"([{"type": 0, "id": 2001, "count": 1}, {"type": 0, "id": 2073, "count": 2}])");
+    row["showBoss"] = nlohmann::json::array();
+    row["linkConfig"] = nlohmann::json::array();
+    for (int b = 1; b <= 4; ++b) {
+      const int monster = 1000 * g + b;
+      row["showBoss"].push_back(monster);
+      nlohmann::json links = nlohmann::json::array({{{"sceneId", g}, {"teleId", 100 + b}, {"monsterId", monster}}});
+      if (g == 3 && b == 4) links.push_back({{"sceneId", 1}, {"teleId", 200}, {"monsterId", monster}});
+      row["linkConfig"].push_back(links);
+    }
+    groups.push_back(row);
+  }
+  return {{"activityDesc", "desc"}, {"groups", groups}};
+}
+}  // namespace
+
+class XinQuTeHuiTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    test_support::OpenEveryWindow();
+    bosses_.Set(std::make_shared<const nlohmann::json>(ThreeGroups()));
+    Data().InitBossData();
+    Day(3);
+    Bosses({});
+  }
+  void TearDown() override {
+    Globals().IS_AUDIT_VERSION = false;
+    InGameTest::TearDown();
+  }
+  OpenServiceAcitivityCtrl& Ctrl() { return *OpenServiceAcitivityCtrl::Instance; }
+  OpenServiceAcitivityData& Data() { return *OpenServiceAcitivityData::Instance; }
+  // The server's day and its clock at noon of that day.
+  void Day(int day) {
+    SCOpenServerDays msg;
+    msg.set_open_server_day(day);
+    msg.set_open_server_time(kOpenUtc);
+    h.Push(msg);
+    SCServerTime clock;
+    clock.set_server_time(kOpenMidnight + (day - 1) * 86400 + 12 * 3600);
+    h.Push(clock);
+    h.Step(2);
+  }
+  // Per group: (index, kill bits, group reward mark, extra mark); the groups not named alive and
+  // unclaimed, as the server reports every group.
+  void Bosses(const std::vector<std::tuple<int, std::uint32_t, int, int>>& groups) {
+    SCGetBossMsg msg;
+    for (int index = 1; index <= 3; ++index) {
+      std::tuple<int, std::uint32_t, int, int> row{index, 0, 0, 0};
+      for (const auto& g : groups)
+        if (std::get<0>(g) == index) row = g;
+      auto* g = msg.add_boss_group();
+      g->set_group_index(index);
+      g->set_mark(std::get<1>(row));
+      g->set_get_mark(std::get<2>(row));
+      g->set_get_extramark(std::get<3>(row));
+    }
+    h.Push(msg);
+    h.Step(2);
+  }
+  XinQuTeHuiView* Open(std::optional<int> tab = std::nullopt) {
+    ViewManager::Instance->Open(ViewName::XinQuTeHuiView, tab);
+    h.Step(3);
+    return h.Window<XinQuTeHuiView>(ViewName::XinQuTeHuiView);
+  }
+  XinQuTeHuiPage1* BossPage(XinQuTeHuiView* v) { return v ? dynamic_cast<XinQuTeHuiPage1*>(v->GetPage(1)) : nullptr; }
+  // Every strip position the page takes over the next second, changes only.
+  std::vector<double> StripPath(XinQuTeHuiPage1& page) {
+    std::vector<double> xs{page.GetStripX()};
+    for (int f = 0; f < 60; ++f) {
+      h.Step();
+      if (page.GetStripX() != xs.back()) xs.push_back(page.GetStripX());
+    }
+    return xs;
+  }
+  void Swipe(engine::Node* pane, double dx) {
+    engine::GameScene* scene = engine::GameScene::Current();
+    ASSERT_TRUE(scene && pane);
+    const engine::Size s = pane->GetContentSize();
+    const engine::Vec2 at = pane->ConvertToWorldSpace({s.width / 2, s.height / 2});
+    scene->Input().TouchBegan(90, at);
+    h.Step();
+    scene->Input().TouchMoved(90, {at.x + dx / 2, at.y});
+    scene->Input().TouchMoved(90, {at.x + dx, at.y});
+    scene->Input().TouchEnded(90, {at.x + dx, at.y});
+  }
+
+  ScopedNamedTable bosses_{"OpenServerBossConfig"};
+  const test_support::ZoneScope zone_{"UTC"};
+};
+
+// ---- the window ----
+
+TEST_F(XinQuTeHuiTest, TheEntryShowsThroughDayEightWithEverythingFetchedAndNotOnDayNine) {
+  Bosses({{1, 0xF, 2, 2}, {2, 0xF, 2, 2}, {3, 0xF, 2, 2}});
+  SCOpenServerChargeReward tiers;
+  for (int t = 1; t <= 20; ++t) {
+    auto* s = tiers.add_reward_state();
+    s->set_pos(t);
+    s->set_state(2);
+  }
+  h.Push(tiers);
+  h.Step(2);
+  ASSERT_FALSE(Data().IsShowXQTHRechargeBtn()) << "every accumulated-recharge tier fetched";
+  Day(8);
+  EXPECT_TRUE(FunOpenRules::Check(ViewName::XinQuTeHuiView));
+  ASSERT_TRUE(Open());
+  EXPECT_TRUE(h.Window<XinQuTeHuiView>(ViewName::XinQuTeHuiView)->IsOpen());
+  Day(9);
+  EXPECT_EQ(FunOpenRules::Check(ViewName::XinQuTeHuiView),
+            OpenServiceAcitivityData::CheckXQTHLimitedTimeGiftBtn() ||
+                OpenServiceAcitivityData::CheckOpenXQTHLimitedTimeRecharge());
+  EXPECT_FALSE(FunOpenRules::Check(ViewName::XinQuTeHuiView)) << "no limited offer runs on the road";
+}
+
+TEST_F(XinQuTeHuiTest, ButtonsFollowThePageNameOrderAndEachPagesRule) {
+  auto tabs = [this](int day, bool audit) {
+    std::vector<int> out;
+    for (const XinQuTeHuiBtnData& b : XinQuTeHuiView::ListedButtons(day, audit, Data())) out.push_back(b.index);
+    return out;
+  };
+  // Groups open, gifts unbought, recharge tiers unfetched; no limited offer runs.
+  const bool gifts = Data().IsShowGiftTab();
+  std::vector<int> day7 = {1, 2, 3, 5, 6, 7, 8, 9};
+  if (gifts) day7.push_back(10);
+  EXPECT_EQ(tabs(7, false), day7);
+  std::vector<int> day8 = {1, 9};
+  if (gifts) day8.push_back(10);
+  Day(8);
+  EXPECT_EQ(tabs(8, false), day8) << "pages 2, 3, 5 to 8 end with day 7";
+  EXPECT_EQ(tabs(8, true), (std::vector<int>{1})) << "the store-review build lists the boss page alone";
+  Bosses({{1, 0xF, 2, 2}, {2, 0xF, 2, 2}, {3, 0xF, 2, 2}});
+  EXPECT_EQ(tabs(8, true), (std::vector<int>{1})) << "also with every group fetched";
+  EXPECT_EQ(tabs(8, false).front(), 9) << "a fetched boss hunt has no button";
+  // Names come from the page-name table by tab.
+  const std::vector<XinQuTeHuiBtnData> named = XinQuTeHuiView::ListedButtons(8, false, Data());
+  ASSERT_FALSE(named.empty());
+  EXPECT_EQ(named.front().name, "累计充值");
+}
+
+TEST_F(XinQuTeHuiTest, OpeningSelectsTheAskedPageWhenListedAndOtherwiseTheFirstButton) {
+  Globals().IS_AUDIT_VERSION = false;
+  Data().SetXinQuTeHuiTips(1);
+  XinQuTeHuiView* v = Open(T::xinqutehui_page7);
+  ASSERT_TRUE(v);
+  EXPECT_EQ(v->GetShowIndex(), T::xinqutehui_page7);
+  EXPECT_EQ(v->GetBtnData().at(static_cast<std::size_t>(v->GetSelectPageIndex() - 1)).index, 7);
+  EXPECT_EQ(Data().GetXinQuTeHuiTips(), 0) << "no limited recharge: the window's own dot goes out";
+  EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::XinQuTeHui), 0);
+  v->Close();
+  h.Step(2);
+  EXPECT_EQ(v->GetSelectPageIndex(), 0);
+  // Page 4 has no button: the first listed one is shown.
+  v = Open(T::xinqutehui_page4);
+  EXPECT_EQ(v->GetSelectPageIndex(), 0);
+  EXPECT_EQ(v->GetShowIndex(), v->GetBtnData().front().index);
+  // A tap on another button shows its page.
+  ASSERT_TRUE(v->GetBtnList());
+  BaseRender* third = v->GetBtnList()->GetItemAt(3);
+  ASSERT_TRUE(third);
+  ASSERT_TRUE(h.Click(third));
+  h.Step(2);
+  EXPECT_EQ(v->GetShowIndex(), v->GetBtnData().at(2).index);
+  EXPECT_EQ(
+      XinQuTeHuiView::PagePictures(T::xinqutehui_page4),
+      std::make_pair(std::string("res/xui/painting/xfth_bg14.jpg"), std::string("res/xui/painting/xfth_bg15.jpg")));
+  EXPECT_EQ(XinQuTeHuiView::PagePictures(T::xinqutehui_page11).first, "res/xui/painting/xfth_bg17.png");
+  EXPECT_EQ(XinQuTeHuiView::PagePictures(T::xinqutehui_page8), std::make_pair(std::string(), std::string()));
+}
+
+TEST_F(XinQuTeHuiTest, PageButtonsShowTheirOwnRedDotsAndTheLimitedRechargeAlways) {
+  Bosses({{2, 0xF, 0, 0}});
+  ASSERT_EQ(Data().CheckXQTHBoss(), 1);
+  struct Row {
+    int tab;
+    bool dot;
+  };
+  for (const Row& r : {Row{1, true}, Row{3, false}, Row{4, false}, Row{6, false}, Row{8, false}, Row{10, false},
+                       Row{11, false}, Row{12, true}})
+    EXPECT_EQ(XinQuTeHuiBtnCell::PageTips(r.tab, Data()), r.dot) << "tab " << r.tab;
+  Bosses({{2, 0xF, 2, 0}});
+  EXPECT_FALSE(XinQuTeHuiBtnCell::PageTips(1, Data())) << "a fetched group counts no more";
+  // The drawn cell follows its page's check when the list rebuilds.
+  XinQuTeHuiView* v = Open(T::xinqutehui_page1);
+  ASSERT_TRUE(v && v->GetBtnList());
+  BaseRender* boss_btn = v->GetBtnList()->GetItemAt(1);
+  ASSERT_TRUE(boss_btn);
+  engine::Node* dot = boss_btn->FindDescendantByName("tipsPic");
+  ASSERT_TRUE(dot);
+  EXPECT_FALSE(dot->IsVisible());
+  Bosses({{1, 0xF, 0, 0}});
+  RemindManager::Instance->DoRemind(RemindName::XinQuTeHuiBoss);
+  h.Step(2);
+  boss_btn = v->GetBtnList()->GetItemAt(1);
+  EXPECT_TRUE(boss_btn->FindDescendantByName("tipsPic")->IsVisible());
+}
+
+// ---- the boss page ----
+
+TEST_F(XinQuTeHuiTest, TheStripRestsOnTheFirstOpenGroupAfterItsDelayAndSlidesInTenStepsOf72) {
+  Bosses({{1, 0xF, 2, 0}, {2, 0xF, 2, 0}});
+  XinQuTeHuiPage1* page = BossPage(Open(T::xinqutehui_page1));
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->GetNowPage(), 3);
+  EXPECT_TRUE(page->IsDelayMovePending());
+  EXPECT_EQ(page->GetStripX(), 0) << "the strip waits at its start";
+  h.Advance(0.35);
+  EXPECT_EQ(page->GetStripX(), -1440);
+  EXPECT_EQ(Ctrl().xinqutehuiCurPage, 3);
+
+  ASSERT_TRUE(h.Click("leftBtn"));
+  const std::vector<double> path = StripPath(*page);
+  ASSERT_EQ(path.size(), 11u) << "ten moves";
+  for (std::size_t i = 1; i < path.size(); ++i) EXPECT_EQ(path[i] - path[i - 1], 72) << "step " << i;
+  EXPECT_EQ(path.back(), XinQuTeHuiPage1::RestX(2));
+  EXPECT_EQ(page->GetNowPage(), 2);
+  EXPECT_FALSE(page->IsSliding());
+}
+
+TEST_F(XinQuTeHuiTest, ASwipeTurnsTheGroupOnlyPastTheThresholdAndNotPastEitherEnd) {
+  XinQuTeHuiView* v = Open(T::xinqutehui_page1);
+  XinQuTeHuiPage1* page = BossPage(v);
+  ASSERT_TRUE(page);
+  h.Advance(0.35);
+  ASSERT_EQ(page->GetNowPage(), 1);
+  engine::Node* pane = v->GetNode("clickPane");
+  struct Row {
+    double dx;
+    int page;
+  };
+  // Finger to the left moves to later groups; 150 is short of the turn.
+  for (const Row& r : {Row{-150, 1}, Row{120, 1}, Row{-250, 2}, Row{-210, 3}, Row{-300, 3}, Row{180, 3}, Row{260, 2}}) {
+    Swipe(pane, r.dx);
+    h.Advance(0.7);
+    EXPECT_EQ(page->GetNowPage(), r.page) << "swipe " << r.dx;
+    EXPECT_EQ(page->GetStripX(), XinQuTeHuiPage1::RestX(r.page)) << "swipe " << r.dx;
+  }
+}
+
+TEST_F(XinQuTeHuiTest, TheClaimNamesTheShownGroupsConfigIndexAfterAReSort) {
+  // Group 1 fully fetched sorts last; group 2, all killed, is shown first.
+  Bosses({{1, 0xF, 2, 2}, {2, 0xF, 0, 0}});
+  ASSERT_EQ(Data().GetBossInfo().front().index, 2);
+  XinQuTeHuiPage1* page = BossPage(Open(T::xinqutehui_page1));
+  ASSERT_TRUE(page);
+  h.Advance(0.35);
+  ASSERT_EQ(page->GetNowPage(), 1);
+  ASSERT_TRUE(h.Click("bossGetGiftBtn"));
+  h.Step();
+  const auto sent = h.Sent<CSGetBossRewardReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].reward_id(), 2);
+  EXPECT_EQ(sent[0].reward_type(), 0);
+}
+
+TEST_F(XinQuTeHuiTest, AMapButtonAsksItsGroupAndPlaceAndTheAnswerFillsThatGroupsPopUp) {
+  Bosses({{1, 0xF, 2, 2}});  // group 1 now sorts last: the strip starts with group 2
+  XinQuTeHuiView* v = Open(T::xinqutehui_page1);
+  XinQuTeHuiPage1* page = BossPage(v);
+  ASSERT_TRUE(page && page->GetBossList());
+  h.Advance(0.35);
+  ASSERT_TRUE(h.Click("rightBtn"));
+  h.Advance(0.7);
+  // The sixth cell is group 3's second boss.
+  BaseRender* cell = page->GetBossList()->GetItemAt(6);
+  ASSERT_TRUE(cell);
+  ASSERT_TRUE(h.Click(cell->FindDescendantByName("btn_map")));
+  h.Step();
+  const auto asked = h.Sent<CSXQTHBossDetail>();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].groupindex(), 3);
+  EXPECT_EQ(asked[0].monsterindex(), 2);
+
+  // An answer for group index 2, boss 4, fills group 2's links with their counts.
+  SCXQTHBossDetail detail;
+  detail.mutable_bossdetail()->set_groupindex(2);
+  detail.mutable_bossdetail()->set_monsterindex(4);
+  auto* n = detail.mutable_bossdetail()->add_num_list();
+  n->set_pos(1);
+  n->set_count(7);
+  h.Push(detail);
+  h.Step(2);
+  ASSERT_TRUE(page->GetTeleList());
+  ASSERT_EQ(page->GetTeleList()->GetCount(), 1);
+  const auto* row = page->GetTeleList()->GetItemAt(1)->GetDataAs<XinQuTeHuiTrackLink>();
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->sceneId, 2);
+  EXPECT_EQ(row->monsterId, 2004);
+  EXPECT_EQ(row->teleId, 104);
+  EXPECT_NE(row->btnName.find("(7)"), std::string::npos);
+  EXPECT_TRUE(v->GetNode("layout_bossMap")->IsVisible());
+  EXPECT_EQ(v->GetNode("img9_itemtips_bg")->GetContentSize().height, 20 + 57);
+
+  // A group or boss the table lacks shows nothing.
+  ASSERT_TRUE(h.Click("layout_touch_1"));
+  h.Step();
+  ASSERT_FALSE(v->GetNode("layout_bossMap")->IsVisible());
+  for (auto [group, boss] : {std::pair{9, 1}, std::pair{2, 5}, std::pair{2, 0}}) {
+    detail.mutable_bossdetail()->set_groupindex(group);
+    detail.mutable_bossdetail()->set_monsterindex(boss);
+    h.Push(detail);
+    h.Step(2);
+    EXPECT_FALSE(v->GetNode("layout_bossMap")->IsVisible()) << group << "/" << boss;
+  }
+}
+
+TEST_F(XinQuTeHuiTest, ATeleportButtonTeleportsClosesAndTracksOnceAfterItsDelay) {
+  XinQuTeHuiView* v = Open(T::xinqutehui_page1);
+  XinQuTeHuiPage1* page = BossPage(v);
+  ASSERT_TRUE(page);
+  SCXQTHBossDetail detail;
+  detail.mutable_bossdetail()->set_groupindex(3);
+  detail.mutable_bossdetail()->set_monsterindex(4);
+  h.Push(detail);
+  h.Step(2);
+  ASSERT_TRUE(page->GetTeleList());
+  ASSERT_EQ(page->GetTeleList()->GetCount(), 2) << "group 3's last boss has two links";
+  // The first link leads to scene 3, where the role is not: tracking waits for the delay.
+  auto tap_first = [&] {
+    BaseRender* first = page->GetTeleList()->GetItemAt(1);
+    ASSERT_TRUE(first);
+    engine::Node* btn = first->FindDescendantByName("btn");
+    ASSERT_TRUE(btn && btn->IsVisible());
+    EXPECT_FALSE(first->FindDescendantByName("btn2")->IsVisible());
+    ASSERT_TRUE(h.Click(btn));
+    h.Step();
+  };
+  tap_first();
+  const auto teleports = h.Sent<CSCommonSwitchTransmitScene>();
+  ASSERT_FALSE(teleports.empty());
+  EXPECT_EQ(teleports.back().tele_id(), 104);
+  EXPECT_FALSE(v->IsOpen());
+  EXPECT_TRUE(h.Sent<CSTrackBossReq>().empty());
+  // Opened again before the delay, a second tap replaces the pending request.
+  v = Open(T::xinqutehui_page1);
+  h.Push(detail);
+  h.Step(2);
+  tap_first();
+  h.Advance(0.6);
+  const auto tracks = h.Sent<CSTrackBossReq>();
+  ASSERT_EQ(tracks.size(), 1u);
+  EXPECT_EQ(tracks[0].type(), 0);
+  EXPECT_EQ(tracks[0].sceneid(), 3);
+  EXPECT_EQ(tracks[0].monsterid(), 3004);
+}
+
+// ---- the tracker ----
+
+TEST_F(XinQuTeHuiTest, TrackerRowsListLivingBossesFirstEachInGroupOrder) {
+  // Scene 1 holds group 1's four bosses and group 3's last one.
+  Bosses({{1, 0b0011, 0, 0}});
+  std::vector<std::pair<int, int>> got;
+  for (const TrackBossRow& r : XinQuTeHuiTrackBossView::BossRows(1, Data())) got.emplace_back(r.monsterId, r.is_kill);
+  EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{1003, 0}, {1004, 0}, {3004, 0}, {1001, 1}, {1002, 1}}));
+}
+
+TEST_F(XinQuTeHuiTest, TheTrackerSendsATapAndClosesWhenItsLastBossDiesAndLetsGoOfItsGuideTarget) {
+  XinQuTeHuiTrackBossView* tracker = Ctrl().GetTrackBossView();
+  ASSERT_TRUE(tracker);
+  Bosses({{2, 0b0111, 0, 0}});
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 2, 0);
+  h.Step(3);
+  ASSERT_TRUE(tracker->IsOpen());
+  ASSERT_TRUE(tracker->GetBossList());
+  EXPECT_TRUE(ClientCommonButtonDic::GetNode(CommonButtonType::XUANG_SHANG_BOSS_MONSTER_LIST));
+  BaseRender* first = tracker->GetBossList()->GetItemAt(1);
+  ASSERT_TRUE(first);
+  ASSERT_TRUE(h.Click(first->FindDescendantByName("bossName")));
+  h.Step();
+  const auto sent = h.Sent<CSTrackBossReq>();
+  ASSERT_FALSE(sent.empty());
+  EXPECT_EQ(sent.back().type(), 0);
+  EXPECT_EQ(sent.back().sceneid(), 2);
+  EXPECT_EQ(sent.back().monsterid(), 2004);
+  // Folded, it keeps its small button until the next flush.
+  ASSERT_TRUE(h.Click("trackboss_btn_close"));
+  h.Step();
+  EXPECT_FALSE(tracker->GetNode("layout_panel")->IsVisible());
+  EXPECT_TRUE(tracker->GetNode("btn_track_boss")->IsVisible());
+  // The last living boss of the scene dies.
+  Bosses({{2, 0xF, 0, 0}});
+  EXPECT_FALSE(tracker->IsOpen());
+  h.Advance(tracker->release_delay_time + 0.5);
+  EXPECT_FALSE(ClientCommonButtonDic::GetNode(CommonButtonType::XUANG_SHANG_BOSS_MONSTER_LIST));
+}
+
+// ---- the reward ladders ----
+
+namespace {
+bool Enabled(engine::Node* n) {
+  auto* w = dynamic_cast<engine::Widget*>(n);
+  return w && w->IsEnabled();
+}
+}  // namespace
+
+TEST_F(XinQuTeHuiTest, SpendGiftsMoveToTheLowestUnfetchedTierAfterEachAnswerAndHideAFetchedClaim) {
+  XinQuTeHuiView* v = Open(T::xinqutehui_page2);
+  auto* page = v ? dynamic_cast<XinQuTeHuiPage2*>(v->GetPage(T::xinqutehui_page2)) : nullptr;
+  ASSERT_TRUE(page && page->GetGrid());
+  const std::size_t asked = h.Sent<CSReqOpenServerConsumeInfo>().size();
+  EXPECT_GE(asked, 1u);
+  v->Flush(T::xinqutehui_page2);
+  h.Step(2);
+  EXPECT_EQ(h.Sent<CSReqOpenServerConsumeInfo>().size(), asked + 1) << "each flush asks";
+  auto consume = [this](std::vector<int> states) {
+    SCOpenSerConsumeData msg;
+    msg.set_gold(900);
+    for (std::size_t i = 0; i < states.size(); ++i) {
+      auto* s = msg.add_state_list();
+      s->set_pos(static_cast<int>(i) + 1);
+      s->set_state(states[i]);
+    }
+    h.Push(msg);
+    h.Step(2);
+  };
+  consume({2, 2});
+  EXPECT_EQ(page->GetSelectIndex(), 1) << "all fetched: the selection stays";
+  EXPECT_FALSE(v->GetNode("getBtn")->IsVisible());
+  // The player picks tier 2; the next answer moves back to tier 1, not yet fetched.
+  consume({0, 1});
+  ASSERT_TRUE(h.Click(page->GetGrid()->GetItemAt(2)));
+  h.Step();
+  ASSERT_EQ(page->GetSelectIndex(), 2);
+  EXPECT_TRUE(v->GetNode("getBtn")->IsVisible());
+  EXPECT_TRUE(Enabled(v->GetNode("getBtn")));
+  consume({0, 2});
+  EXPECT_EQ(page->GetSelectIndex(), 1);
+  EXPECT_FALSE(Enabled(v->GetNode("getBtn"))) << "tier 1 not reached";
+}
+
+TEST_F(XinQuTeHuiTest, RewardCellsShowTheFirstSixCentredInTheirStrip) {
+  auto pane = engine::Layout::Create();
+  const std::vector<engine::RefPtr<BaseCell>> cells = xqth::MakeRewardCells(pane.get(), "c");
+  auto awards = [](int n) {
+    std::vector<AwardRecord> out(static_cast<std::size_t>(n));
+    for (AwardRecord& a : out) {
+      a.type = 0;
+      a.id = 2001;
+      a.count = 1;
+    }
+    return out;
+  };
+  struct Row {
+    int awards;
+    int shown;
+    double first_x;
+  };
+  for (const Row& r : {Row{8, 6, 40}, Row{2, 2, 210}, Row{6, 6, 40}, Row{1, 1, 252}}) {
+    xqth::ShowRewards(cells, awards(r.awards));
+    int shown = 0;
+    for (const auto& c : cells) shown += c->IsVisible() ? 1 : 0;
+    EXPECT_EQ(shown, r.shown) << r.awards;
+    EXPECT_EQ(cells[0]->GetPosition().x, r.first_x) << r.awards;
+    if (r.shown > 1) {
+      EXPECT_EQ(cells[1]->GetPosition().x - cells[0]->GetPosition().x, 85);
+    }
+  }
+}
+
+TEST_F(XinQuTeHuiTest, TheRebateDisablesEveryClaimBeforeItsAnswerAndFollowsTheAnswerAfter) {
+  XinQuTeHuiView* v = Open(T::xinqutehui_page7);
+  auto* page = v ? dynamic_cast<XinQuTeHuiPage7*>(v->GetPage(T::xinqutehui_page7)) : nullptr;
+  ASSERT_TRUE(page && page->GetGrid());
+  ASSERT_EQ(page->GetGrid()->GetCount(), 3) << "rebate group 1's three tiers";
+  for (BaseRender* cell : page->GetGrid()->GetAllItems()) {
+    EXPECT_FALSE(Enabled(cell->FindDescendantByName("lcgetBtn")));
+    auto* day = dynamic_cast<engine::Text*>(cell->FindDescendantByName("dayText"));
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->GetString().rfind("(0/", 0), 0u) << day->GetString();
+  }
+  SCOpenSerRebateData msg;
+  auto* g = msg.add_data_info();
+  g->set_group(1);
+  g->set_day(3);
+  for (auto [pos, state] : {std::pair{1, 2}, std::pair{2, 1}, std::pair{3, 0}}) {
+    auto* s = g->add_state();
+    s->set_pos(pos);
+    s->set_state(state);
+  }
+  h.Push(msg);
+  h.Step(2);
+  BaseRender* second = page->GetGrid()->GetItemAt(2);
+  ASSERT_TRUE(second);
+  EXPECT_TRUE(Enabled(second->FindDescendantByName("lcgetBtn")));
+  EXPECT_FALSE(page->GetGrid()->GetItemAt(1)->FindDescendantByName("lcgetBtn")->IsVisible());
+  EXPECT_TRUE(page->GetGrid()->GetItemAt(1)->FindDescendantByName("lcGetPic")->IsVisible());
+  ASSERT_TRUE(h.Click(second->FindDescendantByName("lcgetBtn")));
+  h.Step();
+  const auto sent = h.Sent<CSReqGetOpenServerRebateGift>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].index(), 1);
+  EXPECT_EQ(sent[0].pos(), 2);
+}
+
+TEST_F(XinQuTeHuiTest, AccumulatedRechargeRowsSortClaimableThenUnreachedThenFetched) {
+  SCOpenServerChargeReward msg;
+  for (auto [pos, state] : {std::pair{1, 2}, std::pair{2, 0}, std::pair{3, 1}}) {
+    auto* s = msg.add_reward_state();
+    s->set_pos(pos);
+    s->set_state(state);
+  }
+  h.Push(msg);
+  h.Step(2);
+  std::vector<int> keys;
+  for (const RechargeRow& r : XinQuTeHuiPage9::SortedRows(Data())) keys.push_back(r.sortIndex);
+  EXPECT_EQ(keys, (std::vector<int>{100003, 200002, 300001}));
+}
+
+// ---- the points exchange ----
+
+TEST_F(XinQuTeHuiTest, TheExchangeListsReportedItemsMarksWhatTheCoinsCannotPayAndHandsOneToTheQuickExchange) {
+  XinQuTeHuiView* v = Open(T::xinqutehui_page5);
+  auto* page = v ? dynamic_cast<XinQuTeHuiPage5*>(v->GetPage(T::xinqutehui_page5)) : nullptr;
+  ASSERT_TRUE(page && page->GetGrid());
+  EXPECT_EQ(page->GetGrid()->GetCount(), 0) << "nothing before the answer";
+  // 2500 diamonds and 55 boss points give 30 coins; 12 spent leave 18.
+  SCOpenSerItemExchangeData msg;
+  auto* d = msg.mutable_exchangedata();
+  d->set_totalcharge(2500);
+  d->set_boss_jifen(55);
+  d->set_has_use(12);
+  for (auto [pos, count] : {std::pair{1, 5}, std::pair{2, 0}, std::pair{3, 9}}) {
+    auto* n = d->add_itemexchange_info_t();
+    n->set_pos(pos);
+    n->set_count(count);
+  }
+  h.Push(msg);
+  h.Step(2);
+  std::vector<int> listed;
+  for (const ExchangeItemRow& r : XinQuTeHuiPage5::Rows(Data())) listed.push_back(r.index);
+  EXPECT_EQ(listed, (std::vector<int>{1, 3})) << "a count of 0 and an unreported item are left out";
+  ASSERT_EQ(page->GetGrid()->GetCount(), 2);
+  BaseRender* cheap = page->GetGrid()->GetItemAt(1);
+  BaseRender* dear = page->GetGrid()->GetItemAt(2);
+  EXPECT_TRUE(Enabled(cheap->FindDescendantByName("exchangeBtn")));
+  EXPECT_FALSE(Enabled(dear->FindDescendantByName("exchangeBtn"))) << "120 coins, 18 left";
+  auto* cost = dynamic_cast<engine::Text*>(dear->FindDescendantByName("text_consume"));
+  ASSERT_TRUE(cost);
+  EXPECT_EQ(cost->GetTextColor(), (engine::Color3B{0xff, 0, 0}));
+  EXPECT_EQ(dynamic_cast<engine::Text*>(dear->FindDescendantByName("left_times"))->GetString(), "无限制");
+  EXPECT_EQ(dynamic_cast<engine::Text*>(cheap->FindDescendantByName("left_times"))->GetString(), "剩余5个");
+
+  ASSERT_TRUE(h.Click(cheap->FindDescendantByName("exchangeBtn")));
+  h.Step(3);
+  auto* quick = h.Window<QuickExchange2View>(ViewName::QuickExchange2);
+  ASSERT_TRUE(quick && quick->IsOpen());
+  EXPECT_EQ(quick->GetIndex(), 1);
+  ASSERT_TRUE(h.Click("qe_btn_plus"));
+  h.Step();
+  ASSERT_TRUE(h.Click("qe_btn_max"));
+  h.Step();
+  EXPECT_EQ(quick->GetNum(), 1) << "18 coins at 10 a piece buy one";
+  ASSERT_TRUE(h.Click("qe_btn_ok"));
+  h.Step();
+  const auto sent = h.Sent<CSOpenSerItemExchangeReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].index(), 1);
+  EXPECT_EQ(sent[0].num(), 1);
+  EXPECT_FALSE(quick->IsOpen());
+}
+
+TEST_F(XinQuTeHuiTest, EventDatesStartOnTheOpenDayOrTheDayAfterAcrossAMonthsEnd) {
+  SCOpenServerDays msg;
+  msg.set_open_server_day(1);
+  msg.set_open_server_time(1717149600);  // 2024-05-31 10:00 UTC
+  h.Push(msg);
+  h.Step(2);
+  EXPECT_EQ(xqth::EventDatesText(false).find("2024年05月31日"), 0u + std::string("活动时间：").size());
+  EXPECT_NE(xqth::EventDatesText(true).find("2024年06月01日-2024年06月06日"), std::string::npos)
+      << xqth::EventDatesText(true);
+}
+
+// ---- the daily gift bags ----
+
+TEST_F(XinQuTeHuiTest, AGiftBagSlotPastItsLadderShowsItsLastBagSoldOutAndADayWithoutRowsKeepsTheList) {
+  XinQuTeHuiView* v = Open(T::xinqutehui_page1);
+  ASSERT_TRUE(v);
+  v->ChangeToIndex(T::xinqutehui_page4);  // no button lists it: asked while open
+  h.Step(3);
+  auto* page = dynamic_cast<XinQuTeHuiPage10*>(v->GetPage(T::xinqutehui_page4));
+  ASSERT_TRUE(page && page->GetList());
+  // Slot 1 has bought its ladder of four; slot 2 has no entry and starts at its first bag.
+  SCXQTHGiftBagDataIss msg;
+  auto* s = msg.mutable_xqth_gift_bag_info()->add_slots();
+  s->set_idx(1);
+  s->set_index(5);
+  h.Push(msg);
+  h.Step(2);
+  ASSERT_EQ(page->GetList()->GetCount(), 2);
+  BaseRender* sold = page->GetList()->GetItemAt(1);
+  BaseRender* fresh = page->GetList()->GetItemAt(2);
+  EXPECT_EQ(dynamic_cast<engine::Text*>(sold->FindDescendantByName("txt_name"))->GetString(), "第3天礼包1-4");
+  EXPECT_TRUE(sold->FindDescendantByName("img_stamp")->IsVisible());
+  EXPECT_FALSE(Enabled(sold->FindDescendantByName("buyBtn10")));
+  EXPECT_EQ(dynamic_cast<engine::Text*>(fresh->FindDescendantByName("txt_name"))->GetString(), "第3天礼包2-1");
+  EXPECT_FALSE(fresh->FindDescendantByName("img_stamp")->IsVisible());
+  ASSERT_TRUE(h.Click(fresh->FindDescendantByName("buyBtn10")));
+  h.Step();
+  const auto sent = h.Sent<CSBuyXQTHGiftReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].idx(), 2);
+  EXPECT_EQ(sent[0].index(), 1);
+  // A message with neither payload changes nothing; a day the table lacks keeps the list.
+  h.Push(SCXQTHGiftBagDataIss());
+  Day(9);
+  v->Flush(T::xinqutehui_page4);
+  h.Step(2);
+  ASSERT_EQ(page->GetList()->GetCount(), 2);
+  EXPECT_EQ(dynamic_cast<engine::Text*>(page->GetList()->GetItemAt(1)->FindDescendantByName("txt_name"))->GetString(),
+            "第3天礼包1-4");
+  EXPECT_EQ(Data().GetXQTHOneGiftBagData(1), 5);
+}
+
+// ---- the link pages ----
+
+TEST_F(XinQuTeHuiTest, TheBuyBackPageOpensItsWindowAtTabOneOnlyWhenTheUnlockCheckAllows) {
+  bool allowed = false;
+  ViewManager::Instance->RegisterCheckFunOpen([&allowed](std::string_view view, std::optional<int>) {
+    ViewManager::FunOpenAnswer a;
+    a.ok = allowed || view != ViewName::DiamondsRecoveryView;
+    return a;
+  });
+  XinQuTeHuiView* v = Open(T::xinqutehui_page6);
+  ASSERT_TRUE(v && v->IsOpen());
+  XuiBaseView* recovery = ViewManager::Instance->GetView(ViewName::DiamondsRecoveryView);
+  ASSERT_TRUE(recovery);
+  ASSERT_TRUE(h.Click("gotoDiamondsBtn"));
+  h.Step(3);
+  EXPECT_FALSE(recovery->IsOpen());
+  allowed = true;
+  ASSERT_TRUE(h.Click("gotoDiamondsBtn"));
+  h.Step(3);
+  EXPECT_TRUE(recovery->IsOpen());
+  EXPECT_EQ(recovery->GetShowIndex(), 1);
+}
+
+TEST_F(XinQuTeHuiTest, ThePrivilegePageCountsDownEachCardAndShowsTheOpenTextWhenItRunsOut) {
+  // The gold card ends 90 seconds after the clock's noon; the silver one never bought.
+  const std::int64_t now = TimeCtrl::ServerNowSeconds();
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GOLD, now + 90 - (CommonDataManager::changeShortTimeToLongTime(0)));
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_SILVER, 0);
+  XinQuTeHuiView* v = Open(T::xinqutehui_page8);
+  auto* page = v ? dynamic_cast<XinQuTeHuiPage8*>(v->GetPage(T::xinqutehui_page8)) : nullptr;
+  ASSERT_TRUE(page && page->GetTabbar());
+  auto text = [v] { return dynamic_cast<engine::Text*>(v->GetNode("messageText"))->GetString(); };
+  const std::int64_t first = page->GetCdTime();
+  EXPECT_GE(first, 85);
+  EXPECT_NE(text().find("分"), std::string::npos) << text();
+  h.Advance(2.05);
+  EXPECT_EQ(page->GetCdTime(), first - 2) << "one second a tick";
+  page->GetTabbar()->SelectIndex(2);
+  h.Step();
+  EXPECT_LE(page->GetCdTime(), 0);
+  EXPECT_EQ(text(), "开通白银特权，尊享多项特权");
+  EXPECT_EQ(XinQuTeHuiPage8::RemainText(90061), "1天1时1分1秒");
+}
+
+TEST_F(XinQuTeHuiTest, ATapOnAPageButtonShowsThatPageAlsoAfterATeleportClosedTheWindow) {
+  XinQuTeHuiView* v = Open(T::xinqutehui_page1);
+  ASSERT_TRUE(v);
+  SCXQTHBossDetail detail;
+  detail.mutable_bossdetail()->set_groupindex(2);
+  detail.mutable_bossdetail()->set_monsterindex(1);
+  h.Push(detail);
+  h.Step(2);
+  ASSERT_TRUE(h.Click("xqth_tele_1/btn"));
+  h.Step(2);
+  ASSERT_FALSE(v->IsOpen());
+  ASSERT_TRUE(h.Click("icon_XinQuTeHuiView"));
+  h.Step(3);
+  ASSERT_TRUE(v->IsOpen());
+  ASSERT_TRUE(h.Click("xqth_btn_10"));
+  h.Step(3);
+  EXPECT_EQ(v->GetShowIndex(), T::xinqutehui_page10);
+  ASSERT_TRUE(h.Click("xqth_btn_5"));
+  h.Step(3);
+  EXPECT_EQ(v->GetShowIndex(), T::xinqutehui_page5);
+}
