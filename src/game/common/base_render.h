@@ -4,6 +4,7 @@
 // counted nodes, so a cell removed inside its own callback lives until the callback returns,
 // and lists hand removed cells to the NodeCleaner.
 #include <any>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -102,6 +103,40 @@ bool SameRowOf(const std::any& a, const std::any& b) {
 // a removal or a shift costs one comparison a row. Answers whether any cell changed place.
 bool MatchCellsToRows(std::vector<engine::RefPtr<BaseRender>>& cells, const std::vector<std::any>& rows, SameRowFn same,
                       std::vector<char>& kept);
+// The same over rows the caller holds in its own form: whether a cell's data equals row i.
+using SameRowAt = std::function<bool(const std::any& cell_data, std::size_t row)>;
+bool MatchCellsToRows(std::vector<engine::RefPtr<BaseRender>>& cells, std::size_t rows, const SameRowAt& same,
+                      std::vector<char>& kept);
+
+// The list a typed refill leaves after MatchCellsToRows: a kept row takes over the entry its
+// cell was drawn from in the old list (its cell's old index), the other rows are copied in, so an
+// unchanged row is not copied again.
+template <class T>
+std::vector<std::any> RowsAfterMatch(const std::vector<T>& rows, const std::vector<engine::RefPtr<BaseRender>>& cells,
+                                     const std::vector<char>& kept, std::vector<std::any>& old) {
+  std::vector<std::any> out;
+  out.reserve(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (i < kept.size() && kept[i] && i < cells.size()) {
+      const std::size_t from = static_cast<std::size_t>(cells[i]->GetIndex() - 1);
+      const T* was = from < old.size() ? std::any_cast<T>(&old[from]) : nullptr;
+      if (was && *was == rows[i]) {
+        out.push_back(std::move(old[from]));
+        continue;
+      }
+    }
+    out.emplace_back(rows[i]);
+  }
+  return out;
+}
+
+template <class T>
+SameRowAt SameRowAtOf(const std::vector<T>& rows) {
+  return [&rows](const std::any& cell, std::size_t i) {
+    const T* x = std::any_cast<T>(&cell);
+    return x && *x == rows[i];
+  };
+}
 
 // Takes a cell out of its list: it leaves the scene now and is dropped at the end of the frame,
 // since the caller may be inside one of the cell's own callbacks.

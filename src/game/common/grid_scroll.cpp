@@ -52,6 +52,10 @@ void GridScroll::SetRows(std::vector<std::any> list, SameRowFn same) {
   if (!view_ || !factory_) return;
   // The places are laid out below from the cells' order, so moving a cell is enough.
   MatchCellsToRows(cells_, data_list_, same, kept_);
+  ApplyRows();
+}
+
+void GridScroll::ApplyRows() {
   while (cells_.size() > data_list_.size()) {
     DiscardCell(cells_.back());
     cells_.pop_back();

@@ -38,14 +38,19 @@ class GridScroll {
   void SetDataList(std::vector<std::any> list);
   // Rows of a type with == move a cell of DrawsFromRowAlone that already shows an equal row
   // to that row's place instead of drawing a cell anew.
+  // Such rows are compared as they are given and a kept one is not copied again.
   template <class T>
   void SetDataList(const std::vector<T>& rows) {
-    std::vector<std::any> list(rows.begin(), rows.end());
     if constexpr (std::equality_comparable<T>) {
-      SetRows(std::move(list), &SameRowOf<T>);
-    } else {
-      SetRows(std::move(list), nullptr);
+      if (view_ && factory_) {
+        MatchCellsToRows(cells_, rows.size(), SameRowAtOf(rows), kept_);
+        std::vector<std::any> old = std::move(data_list_);
+        data_list_ = RowsAfterMatch(rows, cells_, kept_, old);
+        ApplyRows();
+        return;
+      }
     }
+    SetRows(std::vector<std::any>(rows.begin(), rows.end()), nullptr);
   }
   const std::vector<std::any>& GetDataList() const { return data_list_; }
 
@@ -62,6 +67,8 @@ class GridScroll {
 
  private:
   void SetRows(std::vector<std::any> list, SameRowFn same);
+  // After the match: the cells for the rows, drawn where not kept, and laid out.
+  void ApplyRows();
   void Layout();
 
   engine::RefPtr<TapScrollView> view_;

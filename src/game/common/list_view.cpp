@@ -34,8 +34,12 @@ void ListView::SetRows(std::vector<std::any> list, SameRowFn same) {
 
 void ListView::Rebuild() {
   if (!view_ || !factory_) return;
+  ApplyRows(MatchCellsToRows(cells_, data_list_, same_row_, kept_));
+}
+
+void ListView::ApplyRows(bool moved) {
   const std::size_t rows = std::max(data_list_.size(), static_cast<std::size_t>(std::max(min_count_, 0)));
-  if (MatchCellsToRows(cells_, data_list_, same_row_, kept_)) {
+  if (moved) {
     std::vector<engine::RefPtr<engine::Node>> order(cells_.begin(), cells_.end());
     view_->ReorderItems(std::move(order));
   }

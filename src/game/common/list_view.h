@@ -31,13 +31,21 @@ class ListView {
   void SetDataList(std::vector<std::any> list);
   // Rows of a type with == move a cell of DrawsFromRowAlone that already shows an equal row
   // to that row's place instead of drawing a cell anew.
+  // Such rows are compared as they are given and a kept one is not copied again.
   template <class T>
   void SetDataList(const std::vector<T>& rows) {
-    std::vector<std::any> list(rows.begin(), rows.end());
     if constexpr (std::equality_comparable<T>) {
-      SetRows(std::move(list), &SameRowOf<T>);
+      same_row_ = &SameRowOf<T>;
+      if (view_ && factory_) {
+        const bool moved = MatchCellsToRows(cells_, rows.size(), SameRowAtOf(rows), kept_);
+        std::vector<std::any> old = std::move(data_list_);
+        data_list_ = RowsAfterMatch(rows, cells_, kept_, old);
+        ApplyRows(moved);
+        return;
+      }
+      data_list_.assign(rows.begin(), rows.end());
     } else {
-      SetRows(std::move(list), nullptr);
+      SetRows(std::vector<std::any>(rows.begin(), rows.end()), nullptr);
     }
   }
   const std::vector<std::any>& GetDataList() const { return data_list_; }
@@ -72,6 +80,8 @@ class ListView {
  private:
   void SetRows(std::vector<std::any> list, SameRowFn same);
   void Rebuild();
+  // After the match (`moved`: cells changed places): the cells for the rows, drawn where not kept.
+  void ApplyRows(bool moved);
   void OnTapped(int zero_based);
 
   engine::RefPtr<engine::ListView> view_;

@@ -49,6 +49,51 @@ std::vector<std::string> Rows(int n) {
   return out;
 }
 
+// A row that counts its copies; lists hold rows in std::any, which copies on every assignment.
+struct Counted {
+  std::string s;
+  static inline int copies = 0;
+  explicit Counted(std::string v) : s(std::move(v)) {}
+  Counted(const Counted& o) : s(o.s) { ++copies; }
+  Counted& operator=(const Counted& o) {
+    s = o.s;
+    ++copies;
+    return *this;
+  }
+  Counted(Counted&&) = default;
+  Counted& operator=(Counted&&) = default;
+  bool operator==(const Counted& o) const { return s == o.s; }
+};
+
+class CountedRender : public BaseRender {
+ public:
+  CountedRender() { SetContentSize({100, 40}); }
+  bool DrawsFromRowAlone() const override { return true; }
+  std::string shown;
+
+ protected:
+  void OnFlush() override {
+    const Counted* c = GetDataAs<Counted>();
+    shown = c ? c->s : "";
+  }
+};
+
+std::vector<Counted> CountedRows(std::vector<std::string> names) {
+  std::vector<Counted> out;
+  for (std::string& n : names) out.emplace_back(std::move(n));
+  return out;
+}
+
+template <class List>
+std::vector<std::string> Held(const List& list) {
+  std::vector<std::string> out;
+  for (const std::any& a : list.GetDataList()) {
+    const Counted* c = std::any_cast<Counted>(&a);
+    out.push_back(c ? c->s : "<not a row>");
+  }
+  return out;
+}
+
 struct Selected {
   std::vector<int> indices;
   std::vector<BaseRender*> cells;
@@ -215,6 +260,32 @@ TEST_F(ListViewTest, CellsDrawnFromTheirRowMoveWithAnEqualRowInsteadOfDrawingAga
     backend_.Tap({50, 100});
     EXPECT_EQ(picked, (std::vector<int>{1}));
   }
+}
+
+TEST_F(ListViewTest, AnUnchangedRowIsNotCopiedAgainAndTheListStillHoldsEveryRow) {
+  using V = std::vector<std::string>;
+  ListView list;
+  list.Create(root_, 0, 0, 100, 120, MakeRenderFactory<CountedRender>());
+  list.SetDataList(CountedRows({"a", "b", "c", "d", "e"}));
+  const std::vector<Counted> after = CountedRows({"n", "a", "b", "c", "d"});
+  Counted::copies = 0;
+  list.SetDataList(after);
+  // The new row: once into the list, once into its cell; the four kept ones not at all.
+  EXPECT_EQ(Counted::copies, 2);
+  EXPECT_EQ(Held(list), (V{"n", "a", "b", "c", "d"}));
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(static_cast<CountedRender*>(list.GetItemAt(i))->shown, after[i - 1].s);
+
+  GridScroll grid;
+  grid.Create(root_, 0, 0, 300, 80, 3, 100, 40, MakeRenderFactory<CountedRender>());
+  grid.SetDataList(CountedRows({"a", "b", "c", "d", "e", "f"}));
+  Counted::copies = 0;
+  grid.SetDataList(CountedRows({"a", "c", "d", "e", "f"}));
+  EXPECT_EQ(Counted::copies, 0);
+  EXPECT_EQ(Held(grid), (V{"a", "c", "d", "e", "f"}));
+  // A changed row is taken as given and drawn.
+  grid.SetDataList(CountedRows({"a", "c", "x", "e", "f"}));
+  EXPECT_EQ(Held(grid), (V{"a", "c", "x", "e", "f"}));
+  EXPECT_EQ(static_cast<CountedRender*>(grid.GetItemAt(3))->shown, "x");
 }
 
 TEST_F(ListViewTest, CellsThatReadMoreThanTheirRowAreDrawnAgainOnEveryDataSet) {
