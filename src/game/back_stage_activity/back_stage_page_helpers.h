@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/widgets.h"
@@ -96,4 +97,24 @@ void PrependCapped(List& list, const Rows& rows, int cap) {
   list.insert(list.begin(), rows.rbegin(), rows.rend());
   const long over = static_cast<long>(list.size()) - std::max(cap, 0);
   if (over > 0) BackStageActivityData::DelListOverFloodCnt(list, static_cast<int>(over));
+}
+
+// The order of tier lists that claim by a stored index: claimable tiers, then those not reached,
+// then the fetched ones, each group by idx. The model's list keeps configuration order.
+struct TierOrder {
+  template <class Tier>
+  bool operator()(const Tier& a, const Tier& b) const {
+    return Key(a.state, a.idx) < Key(b.state, b.idx);
+  }
+
+ private:
+  static std::tuple<int, long long, int> Key(int state, int idx) {
+    const bool fetched = state == 2;
+    return {fetched ? 1 : 0, fetched ? 0 : -static_cast<long long>(state), idx};
+  }
+};
+template <class Tier>
+std::vector<Tier> SortedByTierOrder(std::vector<Tier> tiers) {
+  std::stable_sort(tiers.begin(), tiers.end(), TierOrder{});
+  return tiers;
 }

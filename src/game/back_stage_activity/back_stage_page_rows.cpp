@@ -5,6 +5,8 @@
 #include "game/back_stage_activity/back_stage_first_charge_payback.h"
 #include "game/back_stage_activity/back_stage_group_purchase_pages.h"
 #include "game/back_stage_activity/back_stage_ladder_pages.h"
+#include "game/back_stage_activity/back_stage_login_pages.h"
+#include "game/back_stage_activity/back_stage_lucky_buy_page.h"
 #include "game/back_stage_activity/back_stage_payback_pages.h"
 #include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
 #include "game/back_stage_activity/back_stage_secret_shop_page.h"
@@ -48,6 +50,10 @@ const std::vector<BsPageRow>& BackStagePageRows() {
       {TabIndex::backstageact_wish_well, 36, &Make<BackStageWishWellPage>},
       {TabIndex::backstageact_first_charge_payback, 35, &Make<BackStageFirstChargePaybackPage>},
       {TabIndex::backstageact_convert_award, 34, &Make<BackStageConvertAwardPage>},
+      // The login, lucky-buy and gift-set pages.
+      {TabIndex::backstageact_continuous_login, 22, &Make<BackStageContinuousLoginPage>},
+      {TabIndex::backstageact_addup_login, 23, &Make<BackStageActAddupLoginPage>},
+      {TabIndex::backstageact_lucky_buy, 24, &Make<BackStageLuckyBuyPage>},
   };
   return rows;
 }

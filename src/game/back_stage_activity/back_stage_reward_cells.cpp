@@ -477,13 +477,15 @@ void BackStageGroupPurchaseAwardRender::Titles(const BsTierRec& t) {
 }
 std::string BackStageActAddupLoginRender::NeedText(const BsTierRec& t) const {
   const BackStageActivityData* d = Data();
-  return FormatText(LangAt("BackStageActivity", "AddupLoginTexts", 1), t.cond - (d ? d->GetAddupLoginDayNum() : 1));
+  // 64-bit: a server day count at the int range's end does not overflow.
+  return FormatText(LangAt("BackStageActivity", "AddupLoginTexts", 1),
+                    std::int64_t{t.cond} - (d ? d->GetAddupLoginDayNum() : 1));
 }
 void BackStageActAddupLoginRender::Titles(const BsTierRec& t) { SetText(*this, "txt_name", t.desc); }
 std::string BackStageActFestivalAddupLoginRender::NeedText(const BsTierRec& t) const {
   const BackStageActivityData* d = Data();
   return FormatText(LangAt("BackStageActivity", "AddupLoginTexts", 1),
-                    t.cond - (d ? d->GetFestivalAddupLoginDayNum() : 1));
+                    std::int64_t{t.cond} - (d ? d->GetFestivalAddupLoginDayNum() : 1));
 }
 void BackStageActFestivalAddupLoginRender::Titles(const BsTierRec& t) { SetText(*this, "txt_name", t.desc); }
 

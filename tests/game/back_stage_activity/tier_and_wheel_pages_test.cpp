@@ -521,6 +521,16 @@ const std::map<int, std::vector<std::string_view>> kOtherPageNames{
     {ID::FIRST_CHARGE_PAYBACK,
      {"layout_first_charge_payback", "ph_first_charge_payback_num_bar", "btn_charge_repeat_first",
       "txt_first_charge_payback_rest_time"}},
+    {ID::CONTINUOUS_LOGIN,
+     {"layout_continuous_login", "btn_fetch_gift_norm", "btn_fetch_gift_extr", "continuous_login_rest_time_1",
+      "ph_conti_day_list", "ph_conti_day_item_start", "ph_conti_award_list_1", "ph_conti_award_list_2", "ph_cn_cell_1",
+      "ph_continuous_day_num", "txt_continuous_cost_money", "txt_continuous_extr_cond"}},
+    {ID::ADDUP_LOGIN,
+     {"layout_addup_login", "ph_list_addup_login", "ph_addup_login_award_item", "txt_addup_login_time"}},
+    {ID::LUCKY_BUY,
+     {"layout_lucky_buy", "ph_lucky_buy_awards_container", "ph_lucky_buy_special_cell", "rich_lucky_buy_rule",
+      "btn_lucky_buy", "txt_lucky_buy_rest_time", "txt_lucky_buy_all_cnt", "txt_lucky_buy_my_cnt",
+      "txt_lucky_buy_cost"}},
 };
 
 TEST_F(BackStageWheelTest, EveryRowPageFindsTheNodesItLooksUpInItsLayoutEntry) {

@@ -1,0 +1,26 @@
+#pragma once
+// State records of the login, lucky-buy and gift-set kinds.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "game/common/common_struct.h"
+
+// ---- Lucky buy ----
+
+struct BsLuckyBuyCfg {
+  std::vector<std::int64_t> buy_cost;  // by act day
+  int award_time = 0;                  // seconds since midnight from which buying closes
+  std::vector<ItemDataWrapper> special;
+  std::vector<std::vector<ItemDataWrapper>> pools;
+};
+
+struct BsLuckyBuyState {
+  std::optional<BsLuckyBuyCfg> cfg;
+  int day = 1;
+  std::int64_t all_buy_cnt = 0;
+  std::int64_t my_buy_cnt = 0;
+  std::int64_t today_cost = 0;
+  std::optional<ItemDataWrapper> today_special;
+  std::optional<std::vector<ItemDataWrapper>> today_pool;
+};
