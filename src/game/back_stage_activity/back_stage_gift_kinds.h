@@ -2,6 +2,7 @@
 // State records of the login, lucky-buy and gift-set kinds.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "game/common/common_struct.h"
@@ -23,4 +24,23 @@ struct BsLuckyBuyState {
   std::int64_t today_cost = 0;
   std::optional<ItemDataWrapper> today_special;
   std::optional<std::vector<ItemDataWrapper>> today_pool;
+};
+
+// ---- Penalty shoot ----
+
+struct BsTwelveYardRow {
+  std::string name;
+  int obstacle_h = 0;
+  std::int64_t get_n = 0;
+};
+
+struct BsTwelveYardShootRec {
+  std::int64_t awardpool_n = 0;
+  int obstacle_h = 0;
+  std::optional<int> ball_lv;
+  std::optional<double> rest_at;  // deadline on the client clock; none for a rest_time of -1
+  std::int64_t today_charge = 0;
+  std::vector<BsTwelveYardRow> record_list;  // oldest first
+  std::optional<int> refr_n;
+  std::int64_t get_n = 0;
 };

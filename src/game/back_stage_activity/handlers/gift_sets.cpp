@@ -1,13 +1,16 @@
-// The state sets of the add-up login and the lucky buy.
+// The state sets of the add-up login, the lucky buy and the penalty shoot.
 #include <algorithm>
 
 #include "engine/log.h"
+#include "engine/platform/utf8.h"
+#include "runtime/status.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
 #include "game/common/language.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "runtime/format_text.h"
+#include "runtime/saturating.h"
 
 namespace {
 
@@ -98,6 +101,116 @@ void BackStageActivityData::SetLuckyBuyData(const BsLuckyBuyData& d) {
   lucky_buy_.today_cost = cost ? *cost : 0;
 }
 
+// ---- Penalty shoot ----
+
+namespace {
+
+std::optional<double> Deadline(int rest_time) {
+  if (rest_time < 0) return std::nullopt;
+  return Status::NowTime + rest_time;
+}
+
+template <class Rows>
+void AppendCapped(std::vector<BsTwelveYardRow>& list, const Rows& rows, bool cap) {
+  for (const BsTwelveYardRec& r : rows) list.push_back({engine::utf8::Valid(r.name()), r.obstacle_h(), r.get_n()});
+  const long over = static_cast<long>(list.size()) - BackStageActivityData::kTwelveYardRecordCap;
+  if (cap && over > 0) BackStageActivityData::DelListOverFloodCnt2(list, static_cast<int>(over));
+}
+
+}  // namespace
+
+void BackStageActivityData::SetTwelveYardShootData(const BsTwelveYardShootData& d) {
+  if (!twelveyard_shoot_info_) {
+    BsTwelveYardShootRec r;
+    r.awardpool_n = d.awardpool_n();
+    r.obstacle_h = d.obstacle_h();
+    r.ball_lv = d.ball_lv();
+    r.rest_at = Deadline(d.rest_time());
+    r.today_charge = d.today_charge();
+    r.refr_n = d.refr_n();
+    r.get_n = 0;
+    // The first list is taken whole.
+    AppendCapped(r.record_list, d.record_list(), false);
+    twelveyard_shoot_info_ = std::move(r);
+  } else {
+    BsTwelveYardShootRec& r = *twelveyard_shoot_info_;
+    r.awardpool_n = d.awardpool_n();
+    r.obstacle_h = d.obstacle_h();
+    r.ball_lv = d.ball_lv();
+    r.rest_at = Deadline(d.rest_time());
+    r.today_charge = d.today_charge();
+    AppendCapped(r.record_list, d.record_list(), true);
+  }
+  twelveyard_shoot_ball_lv = d.ball_lv();
+  GlobalEventSystem::Fire(E::TWELVEYARD_SHOOT_DATA);
+}
+
+void BackStageActivityData::UpdateTwelveYardShootData(const BsTwelveYardShootResult& r) {
+  if (!twelveyard_shoot_info_) {
+    LogOnce(ID::TWELVE_YARD_SHOOT, "a result before the first record");
+    return;
+  }
+  BsTwelveYardShootRec& s = *twelveyard_shoot_info_;
+  switch (r.oper_type()) {
+    case 1:
+      if (r.has_ball_lv()) s.ball_lv = r.ball_lv();
+      if (r.has_awardpool_n()) s.awardpool_n = r.awardpool_n();
+      twelveyard_shoot_ball_lv = s.ball_lv;
+      GlobalEventSystem::Fire(E::TWELVEYARD_SHOOT_DATA);
+      return;
+    case 2:
+      if (r.has_awardpool_n()) s.awardpool_n = r.awardpool_n();
+      if (r.has_obstacle_h()) s.obstacle_h = r.obstacle_h();
+      if (r.has_ball_lv()) s.ball_lv = r.ball_lv();
+      if (r.has_rest_time()) s.rest_at = Deadline(r.rest_time());
+      s.get_n = r.get_n();
+      AppendCapped(s.record_list, r.record_list(), true);
+      // The level copy stays: the flight reads the level kicked with.
+      GlobalEventSystem::Fire(E::TWELVEYARD_SHOOT_PLAY);
+      return;
+    case 4:
+      if (r.has_awardpool_n()) s.awardpool_n = r.awardpool_n();
+      if (r.has_obstacle_h()) s.obstacle_h = r.obstacle_h();
+      if (r.has_ball_lv()) s.ball_lv = r.ball_lv();
+      if (r.has_rest_time()) s.rest_at = Deadline(r.rest_time());
+      if (r.has_refr_n()) s.refr_n = r.refr_n();
+      twelveyard_shoot_ball_lv = s.ball_lv;
+      GlobalEventSystem::Fire(E::TWELVEYARD_SHOOT_DATA);
+      return;
+    default:
+      return;  // 3, after a goal: nothing to take
+  }
+}
+
+const nlohmann::json* BackStageActivityData::GetTwelveYardShootCfg() const {
+  const BsActCfg* cfg = GetActCfgByActID(ID::TWELVE_YARD_SHOOT);
+  return cfg ? &cfg->config : nullptr;
+}
+
+std::pair<const nlohmann::json*, const nlohmann::json*> BackStageActivityData::GetTwelYardShootOneCfg() const {
+  const nlohmann::json* cfg = GetTwelveYardShootCfg();
+  if (!cfg || !twelveyard_shoot_info_) return {nullptr, nullptr};
+  const nlohmann::json* awards = bs_cfg::Field(cfg, "Awards");
+  if (!awards || !awards->is_array()) return {nullptr, nullptr};
+  for (const nlohmann::json& e : *awards) {
+    if (bs_cfg::OptInt(&e, "high") != std::optional<std::int64_t>(twelveyard_shoot_info_->obstacle_h)) continue;
+    const nlohmann::json* balls = bs_cfg::Field(&e, "ballList");
+    const int lv = twelveyard_shoot_info_->ball_lv.value_or(1);
+    const nlohmann::json* ball = balls && lv >= 1 ? bs_cfg::At(*balls, static_cast<std::size_t>(lv)) : nullptr;
+    return {&e, ball};
+  }
+  return {nullptr, nullptr};
+}
+
+std::int64_t BackStageActivityData::GetTwelveYardShootRefrCost() const {
+  const nlohmann::json* cfg = GetTwelveYardShootCfg();
+  if (!cfg) return 0;
+  const std::int64_t base = bs_cfg::Int(cfg, "refreshCost");
+  if (!twelveyard_shoot_info_) return base;
+  return SaturatingAdd(base, SaturatingMul(std::int64_t{twelveyard_shoot_info_->refr_n.value_or(0)},
+                                           bs_cfg::Int(cfg, "refreshCostAdd")));
+}
+
 void RegisterBsGiftSets(BackStageActivityData& data) {
   BackStageActivityData* d = &data;
   {
@@ -117,5 +230,15 @@ void RegisterBsGiftSets(BackStageActivityData& data) {
     s.clear = [d] { d->ClearLuckyBuyData(); };
     s.data_kind = BsActData::kLuckyBuy;
     data.RegisterActHandlers(ID::LUCKY_BUY, std::move(s));
+  }
+  {
+    BsHandlerSet s;
+    s.set_data = [d](const BsActData& a) { d->SetTwelveYardShootData(a.twelveyard_shoot_info()); };
+    s.update = [d](const BsActResult& r) { d->UpdateTwelveYardShootData(r.twelveyard_shoot()); };
+    s.check = [d] { return d->IsTwelveYardShootNeedRemind(); };
+    s.clear = [d] { d->ClearTwelveYardShootData(); };
+    s.data_kind = BsActData::kTwelveyardShootInfo;
+    s.result_kind = BsActResult::kTwelveyardShoot;
+    data.RegisterActHandlers(ID::TWELVE_YARD_SHOOT, std::move(s));
   }
 }
