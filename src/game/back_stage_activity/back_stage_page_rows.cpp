@@ -15,6 +15,7 @@
 #include "game/back_stage_activity/back_stage_shopping_cart.h"
 #include "game/back_stage_activity/back_stage_treasure_bowl_page.h"
 #include "game/back_stage_activity/back_stage_treasure_drop_page.h"
+#include "game/back_stage_activity/back_stage_twelve_yard_page.h"
 #include "game/back_stage_activity/back_stage_wheel_pages.h"
 #include "game/back_stage_activity/back_stage_wish_well_page.h"
 #include "game/common/tab_index.h"
@@ -60,6 +61,7 @@ const std::vector<BsPageRow>& BackStagePageRows() {
       {TabIndex::backstageact_limit_time_goods, 26, &Make<BackStageActLimitGoodsPage>},
       {TabIndex::backstageact_limit_time_goods_2, 27, &Make<BackStageActLimitGoodsTwo>},
       {TabIndex::backstageact_time_limit_once_charge, 28, &Make<BackStageActTimeLimitOnceCharge>},
+      {TabIndex::backstageact_12yard_shoot, 29, &Make<BackStageTwelveYardShootPage>},
   };
   return rows;
 }

@@ -56,7 +56,8 @@ TEST_F(BackStageKindsAtExtremesTest, EveryKindTakesItsRecordsAtEachExtremeWithIt
                       ID::CUSTOMIZED_GIFT,
                       ID::CONTINUOUS_LOGIN,
                       ID::ADDUP_LOGIN,
-                      ID::LUCKY_BUY};
+                      ID::LUCKY_BUY,
+                      ID::TWELVE_YARD_SHOOT};
   std::vector<std::pair<int, int>> open;
   for (int a : acts) open.push_back({a, 3});
   OpenActs(open);
