@@ -147,7 +147,7 @@ void BackStageContinuousLoginPage::SetDayNumber(int day) {
     if (!layout || !ph) return;
     day_num_ = NumberBar::Create();
     day_num_->SetName("continuous_day_num");
-    day_num_->SetRootPathEx(ResPath::GetWelfare("dayNum_"));
+    day_num_->SetRootPathEx(DigitPrefix(ResPath::GetWelfare("dayNum_")));
     day_num_->SetGravity(NumberBarGravity::Center);
     day_num_->SetSpace(-5);
     day_num_->SetPosition(ph->x + ph->w / 2, ph->y + ph->h / 2);

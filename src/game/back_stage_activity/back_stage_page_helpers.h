@@ -118,3 +118,9 @@ std::vector<Tier> SortedByTierOrder(std::vector<Tier> tiers) {
   std::stable_sort(tiers.begin(), tiers.end(), TierOrder{});
   return tiers;
 }
+
+// A digit bar's image prefix from a folder builder's path ("…/y_.png" → "…/y_").
+inline std::string DigitPrefix(std::string path) {
+  if (path.size() > 4 && path.ends_with(".png")) path.resize(path.size() - 4);
+  return path;
+}

@@ -150,6 +150,9 @@ void BackStageTwelveYardShootPage::InitPage(XuiBaseView* view) {
     ball_->SetTouchEnabled(true);
     XUI::AddClickEventListener(ball_, [this](engine::Node*) { OnKickClick(); });
   }
+  // Both panels open on demand.
+  for (const char* n : {"layout_touch_12yard_shoot1", "layout_touch_12yard_shoot2"})
+    if (engine::Node* p = view_->GetNode(n)) p->SetVisible(false);
   engine::Node* panel = view_->GetNode("layout_touch_12yard_shoot1");
   if (const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("record_12yardshoot_list"); ph && panel) {
     records_ = std::make_unique<ListView>();
@@ -163,7 +166,7 @@ void BackStageTwelveYardShootPage::InitPage(XuiBaseView* view) {
     if (const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_shoot_awardnum")) {
       award_num_ = NumberBar::Create();
       award_num_->SetName("shoot_award_num");
-      award_num_->SetRootPath(ResPath::GetFightResPath("y_"));
+      award_num_->SetRootPath(DigitPrefix(ResPath::GetFightResPath("y_")));
       award_num_->SetSpace(-8);
       award_num_->SetNumber(0);
       award_num_->SetPosition(ph->x + ph->w / 2, ph->y + ph->h / 2);
