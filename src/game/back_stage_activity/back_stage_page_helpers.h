@@ -2,6 +2,8 @@
 // What the back-stage pages share beyond the rows: the act's remaining-time label on a 1-second
 // timer, a centred row of award cells, and prepending records to a capped list.
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -123,4 +125,16 @@ std::vector<Tier> SortedByTierOrder(std::vector<Tier> tiers) {
 inline std::string DigitPrefix(std::string path) {
   if (path.size() > 4 && path.ends_with(".png")) path.resize(path.size() - 4);
   return path;
+}
+
+// A plain quotient as text: whole numbers without a point, others with their decimals and no
+// trailing zeros (7, 6.5, 0.333333); never an exponent.
+inline std::string PlainNumber(double v) {
+  if (!std::isfinite(v)) return "0";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.6f", v);
+  std::string s = buf;
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s == "-0" ? "0" : s;
 }

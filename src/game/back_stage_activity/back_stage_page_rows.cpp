@@ -13,6 +13,7 @@
 #include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
 #include "game/back_stage_activity/back_stage_secret_shop_page.h"
 #include "game/back_stage_activity/back_stage_shopping_cart.h"
+#include "game/back_stage_activity/back_stage_ten_time_page.h"
 #include "game/back_stage_activity/back_stage_treasure_bowl_page.h"
 #include "game/back_stage_activity/back_stage_treasure_drop_page.h"
 #include "game/back_stage_activity/back_stage_twelve_yard_page.h"
@@ -62,6 +63,7 @@ const std::vector<BsPageRow>& BackStagePageRows() {
       {TabIndex::backstageact_limit_time_goods_2, 27, &Make<BackStageActLimitGoodsTwo>},
       {TabIndex::backstageact_time_limit_once_charge, 28, &Make<BackStageActTimeLimitOnceCharge>},
       {TabIndex::backstageact_12yard_shoot, 29, &Make<BackStageTwelveYardShootPage>},
+      {TabIndex::backstageact_ten_time_expl_give, 30, &Make<BackStageTenTimeExplGivePage>},
   };
   return rows;
 }

@@ -29,7 +29,7 @@ const std::string kCfg =
     "Awards = {{desc = 'a', rechargeLimitNum = 500, awardFactor = 0.1}, {desc = 'b', awardFactor = 0.2}}, "
     "maxCount = 3, awrads = {{needRechargeGoldNum = 100, costGoldNum = 50}}, limitBuyNum = 2, limitItemNum = 5, "
     "discountList = {{num = 2, discount = 0.8}}, buyCost = {10, 20}, AwardTime = 36000, dailySpecialItems = " +
-    kAwards + ", dailyItems = {" + kAwards + "}}}";
+    kAwards + ", dailyItems = {" + kAwards + "}, nCount = 10, Money = {6, 30}}}";
 
 class BackStageKindsAtExtremesTest : public BackStageTest {};
 
@@ -57,7 +57,11 @@ TEST_F(BackStageKindsAtExtremesTest, EveryKindTakesItsRecordsAtEachExtremeWithIt
                       ID::CONTINUOUS_LOGIN,
                       ID::ADDUP_LOGIN,
                       ID::LUCKY_BUY,
-                      ID::TWELVE_YARD_SHOOT};
+                      ID::TWELVE_YARD_SHOOT,
+                      ID::TEN_TIME_EXPLORE_GIVE,
+                      ID::TIME_LIMIT_GOODS,
+                      ID::TIME_LIMIT_GOODS_2,
+                      ID::TIME_LIMIT_ONCE_CHARGE};
   std::vector<std::pair<int, int>> open;
   for (int a : acts) open.push_back({a, 3});
   OpenActs(open);

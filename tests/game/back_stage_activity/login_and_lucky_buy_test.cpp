@@ -11,6 +11,7 @@
 #include "game/back_stage_activity/back_stage_login_pages.h"
 #include "game/back_stage_activity/back_stage_lucky_buy_page.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
+#include "game/back_stage_activity/back_stage_ten_time_page.h"
 #include "game/common/activity_fetch_states.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
@@ -390,3 +391,98 @@ TEST_F(BackStageLuckyBuyTest, ThePageShowsTodaysPoolInARowOfItsSizeAndBuysOnlyWh
 }
 
 }  // namespace
+
+// ---- Ten-time explore give ----
+
+namespace {
+
+class BackStageTenTimeTest : public BackStageLoginPagesTest {
+ protected:
+  void OpenTen(const std::string& n_count) {
+    OpenActs({{ID::TEN_TIME_EXPLORE_GIVE, 4}});
+    Config(ID::TEN_TIME_EXPLORE_GIVE, 4,
+           "{act_name = 't', end_time = 4102444800, config = {nCount = " + n_count +
+               ", Gold = {50, 100, 120}, Describe = {'a', 'b', 'c'}, Rewards = {" + Awards(1) + ", " + Awards(2) +
+               ", " + Awards(1) + "}}}");
+  }
+  static BsActData Count(std::int64_t count, std::vector<int> states) {
+    BsActData d;
+    d.set_act_id(ID::TEN_TIME_EXPLORE_GIVE);
+    d.mutable_ladder()->set_count(count);
+    for (std::size_t i = 0; i < states.size(); ++i) {
+      BsPosState* s = d.mutable_ladder()->add_state_t();
+      s->set_pos(static_cast<int>(i) + 1);
+      s->set_state(states[i]);
+    }
+    return d;
+  }
+  std::string Rich(std::string_view name) {
+    auto* r = Hub()->GetNode<engine::RichText>(name);
+    std::string s;
+    if (r)
+      for (const auto& seg : r->GetElements()) s += seg.text;
+    return s;
+  }
+  std::string NeedOf(BackStageTenTimeExplGivePage* page, int idx) {
+    for (BaseRender* row : page->GetList()->GetAllItems())
+      if (const BsExploreTier* t = row->GetDataAs<BsExploreTier>(); t && t->idx == idx) {
+        auto* text = dynamic_cast<engine::Text*>(row->FindDescendantByName("txt_need_name"));
+        return text ? text->GetString() : "<none>";
+      }
+    return "<no row>";
+  }
+};
+
+}  // namespace
+
+TEST(BackStagePlainNumber, QuotientsPrintWithoutTrailingZerosOrExponents) {
+  EXPECT_EQ(PlainNumber(7), "7");
+  EXPECT_EQ(PlainNumber(6.5), "6.5");
+  EXPECT_EQ(PlainNumber(3.5), "3.5");
+  EXPECT_EQ(PlainNumber(1234567), "1234567");
+  EXPECT_EQ(PlainNumber(-0.0), "0");
+  EXPECT_EQ(PlainNumber(std::nan("")), "0");
+}
+
+TEST_F(BackStageTenTimeTest, ExploresAreAPlainQuotientAndTiersListClaimableFirst) {
+  OpenTen("10");
+  auto* page = Open<BackStageTenTimeExplGivePage>(ID::TEN_TIME_EXPLORE_GIVE);
+  ASSERT_TRUE(page && page->GetList());
+  const std::string need = Language::Text("BackStageActivity", "NeedCntStr");
+  Data(Count(70, {0, 2, 1}));
+  EXPECT_EQ(Rich("rich_10_time_give_des2"), FormatText(Language::Text("BackStageActivity", "TenExploreCnt"), "7"));
+  EXPECT_EQ(NeedOf(page, 1), "") << "50 / 10 reached";
+  EXPECT_EQ(NeedOf(page, 3), FormatText(need, "5"));
+  std::vector<int> order;
+  for (const std::any& a : page->GetList()->GetDataList()) order.push_back(std::any_cast<BsExploreTier>(a).idx);
+  EXPECT_EQ(order, (std::vector<int>{3, 1, 2}));
+  Data(Count(65, {0, 0, 0}));
+  EXPECT_EQ(Rich("rich_10_time_give_des2"), FormatText(Language::Text("BackStageActivity", "TenExploreCnt"), "6.5"));
+  EXPECT_EQ(NeedOf(page, 2), FormatText(need, "3.5"));
+}
+
+TEST_F(BackStageTenTimeTest, AUnitOfZeroOrLessCountsAsOne) {
+  for (const char* n : {"0", "-5"}) {
+    OpenTen(n);
+    EXPECT_EQ(data->GetTenTimeExploreGiveUnit(), 1) << n;
+    ASSERT_EQ(data->GetTenTimeExploreGiveData().size(), 3u);
+    EXPECT_EQ(data->GetTenTimeExploreGiveData()[0].need_cnt, 50) << n;
+    Entry(OT::DEL_ACT, ID::TEN_TIME_EXPLORE_GIVE, 4);
+  }
+}
+
+TEST_F(BackStageTenTimeTest, TheGoButtonOpensTheTreasureHuntAndClosesTheHub) {
+  OpenTen("10");
+  auto* page = Open<BackStageTenTimeExplGivePage>(ID::TEN_TIME_EXPLORE_GIVE);
+  ASSERT_TRUE(page);
+  // The treasure hunt's own gates decide whether it opens on this role; the page asks for it
+  // either way, and the hub closes after.
+  const bool can = ViewManager::Instance->Open(ViewName::Explore);
+  if (can) ViewManager::Instance->Close(ViewName::Explore);
+  h.Step(3);
+  ASSERT_TRUE(ViewManager::Instance->IsOpen(ViewName::BackStageActivity));
+  page->OnGoExplore();
+  h.Step(3);
+  EXPECT_EQ(ViewManager::Instance->IsOpen(ViewName::Explore), can);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::BackStageActivity));
+}
