@@ -61,7 +61,8 @@ TEST_F(BackStageKindsAtExtremesTest, EveryKindTakesItsRecordsAtEachExtremeWithIt
                       ID::TEN_TIME_EXPLORE_GIVE,
                       ID::TIME_LIMIT_GOODS,
                       ID::TIME_LIMIT_GOODS_2,
-                      ID::TIME_LIMIT_ONCE_CHARGE};
+                      ID::TIME_LIMIT_ONCE_CHARGE,
+                      ID::BUILD_ROCKET};
   std::vector<std::pair<int, int>> open;
   for (int a : acts) open.push_back({a, 3});
   OpenActs(open);

@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/platform/utf8.h"
 #include "runtime/status.h"
+#include "runtime/timer_quest.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
@@ -211,6 +212,33 @@ std::int64_t BackStageActivityData::GetTwelveYardShootRefrCost() const {
                                            bs_cfg::Int(cfg, "refreshCostAdd")));
 }
 
+// ---- Rocket build ----
+
+void BackStageActivityData::SetBuildRocketData(const BsBuildRocketInfo& d) {
+  build_rocket_info = d;
+  // -1 stays a number meaning "none".
+  if (d.rest_time() != -1) {
+    build_rocket_deadline = Status::NowTime + d.rest_time();
+    CreateRocketTimer();
+  } else {
+    build_rocket_deadline.reset();
+    DeleteRocketTimer();
+  }
+  GlobalEventSystem::Fire(E::BUILD_ROCKET_DATA);
+}
+
+void BackStageActivityData::CreateRocketTimer() {
+  if (rocket_timer.Active()) return;
+  rocket_timer = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { CheckRocketCd(); }, 1));
+}
+
+void BackStageActivityData::CheckRocketCd() {
+  // A 1 ms allowance for the frame clock's float sums: the tick at the deadline is due.
+  if (!build_rocket_info || !build_rocket_deadline || *build_rocket_deadline - Status::NowTime > 1e-3) return;
+  if (const std::optional<int> cmd = GetOneOpenActCmdID(ID::BUILD_ROCKET); cmd && req_act_data)
+    req_act_data(*cmd, ID::BUILD_ROCKET);
+}
+
 void RegisterBsGiftSets(BackStageActivityData& data) {
   BackStageActivityData* d = &data;
   {
@@ -240,5 +268,17 @@ void RegisterBsGiftSets(BackStageActivityData& data) {
     s.data_kind = BsActData::kTwelveyardShootInfo;
     s.result_kind = BsActResult::kTwelveyardShoot;
     data.RegisterActHandlers(ID::TWELVE_YARD_SHOOT, std::move(s));
+  }
+  {
+    // The national-day set brings the rest of this act's handlers.
+    BsHandlerSet s;
+    s.set_data = [d](const BsActData& a) { d->SetBuildRocketData(a.build_rocket_info()); };
+    s.clear = [d] {
+      d->DeleteRocketTimer();
+      d->build_rocket_info.reset();
+      d->build_rocket_deadline.reset();
+    };
+    s.data_kind = BsActData::kBuildRocketInfo;
+    data.RegisterActHandlers(ID::BUILD_ROCKET, std::move(s));
   }
 }
