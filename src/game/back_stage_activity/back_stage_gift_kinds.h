@@ -44,3 +44,18 @@ struct BsTwelveYardShootRec {
   std::optional<int> refr_n;
   std::int64_t get_n = 0;
 };
+
+// ---- Legendary reputation ----
+
+struct BsLegendTier {
+  int idx = 0;
+  int state = 0;
+  std::optional<std::int64_t> gold_cond;  // absent when Gold gives none
+  bool personal = true;
+  std::vector<ItemDataWrapper> awards;
+};
+
+struct BsLegendRankRow {
+  std::vector<ItemDataWrapper> awards;
+  std::string player_name;
+};

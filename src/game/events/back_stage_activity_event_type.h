@@ -107,6 +107,10 @@ inline constexpr EventId<> MULTI_PAYBACK_DATA{"BackStageActivityEventType.MULTI_
 inline constexpr EventId<> HAPPY_SHOP_CART_DATA{"BackStageActivityEventType.HAPPY_SHOP_CART_DATA"};
 // The customized gifts' states changed.
 inline constexpr EventId<> CUSTOMIZED_GIFT_DATA{"BackStageActivityEventType.CUSTOMIZED_GIFT_DATA"};
+// The legendary reputation fires its own: after a data record, and after every result.
+inline constexpr EventId<> LEGENDRY_REPUTATION_ALLDATA{"BackStageActivityEventType.LEGENDRY_REPUTATION_ALLDATA"};
+inline constexpr EventId<> LEGENDRY_REPUTATION_PERSONAL_DATA{
+    "BackStageActivityEventType.LEGENDRY_REPUTATION_PERSONAL_DATA"};
 // The rocket build's record, after every data record.
 inline constexpr EventId<> BUILD_ROCKET_DATA{"BackStageActivityEventType.BUILD_ROCKET_DATA"};
 // The penalty shoot fires its own: a refresh, and a kick's flight.
