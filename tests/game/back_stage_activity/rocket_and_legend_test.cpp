@@ -136,7 +136,8 @@ TEST_F(BackStageLegendTest, ThresholdsFillTheLastTiersPlacesBeyondTheRowsAreNotR
   int all = 0, personal = 0;
   ScopedBinding a(GlobalEventSystem::Bind(E::LEGENDRY_REPUTATION_ALLDATA, [&] { ++all; }));
   ScopedBinding b(GlobalEventSystem::Bind(E::LEGENDRY_REPUTATION_PERSONAL_DATA, [&] { ++personal; }));
-  for (const auto& [place, ranked] : {std::pair{1, true}, std::pair{5, true}, std::pair{6, false}, std::pair{0, false}}) {
+  for (const auto& [place, ranked] :
+       {std::pair{1, true}, std::pair{5, true}, std::pair{6, false}, std::pair{0, false}}) {
     Data(Record(900, place, {0, 1}, {"{openlink;x}", "b"}));
     EXPECT_EQ(data->GetLegendryReputationMyRank(),
               ranked ? FormatText(Legend(3), place) : Language::Text("BackStageActivity", "NotInRank"))
@@ -161,8 +162,9 @@ TEST_F(BackStageLegendTest, ThresholdsFillTheLastTiersPlacesBeyondTheRowsAreNotR
 
 TEST_F(BackStageLegendTest, AnEmptyGoldLeavesTheThresholdsAbsent) {
   OpenActs({{ID::LEGENDRY_REPUTATION, 7}});
-  Config(ID::LEGENDRY_REPUTATION, 7,
-         "{act_name = 'l', end_time = 4102444800, config = {Gold = {}, Rewards = {{{type = 0, id = 1001, count = 1}}}}}");
+  Config(
+      ID::LEGENDRY_REPUTATION, 7,
+      "{act_name = 'l', end_time = 4102444800, config = {Gold = {}, Rewards = {{{type = 0, id = 1001, count = 1}}}}}");
   ASSERT_TRUE(data->GetLegendryReputationPersonalInfo());
   EXPECT_FALSE(data->GetLegendryReputationPersonalInfo()->front().gold_cond);
   EXPECT_EQ(data->GetLegendryReputationMyRank(), Language::Text("BackStageActivity", "NotInRank"));
