@@ -235,3 +235,24 @@ TEST_F(BackStageTwelveYardTest, APassedDeadlineAsksOnceASecondAndNoCountdownAsks
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BackStageTwelveYardTest, AKickRowShowsThePlayersMarkupAsText) {
+  auto row = engine::MakeRef<TwelveYardRecItem>();
+  row->Build();
+  std::string shown;
+  auto text = [&] {
+    shown.clear();
+    auto* r = dynamic_cast<engine::RichText*>(row->GetChildByName("txt_desc"));
+    if (r)
+      for (const auto& seg : r->GetElements()) shown += seg.text;
+    return shown;
+  };
+  row->SetData(BsTwelveYardRow{"{openlink;x}", 2, 0});
+  EXPECT_NE(text().find("{openlink;x}"), std::string::npos) << shown;
+  row->SetData(BsTwelveYardRow{"a", 3, 500});
+  EXPECT_NE(text().find("500"), std::string::npos) << "a goal names its diamonds";
+}
+
+}  // namespace
