@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "back_stage_fixture.h"
+#include "engine/list_view.h"
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_login_pages.h"
@@ -379,6 +380,10 @@ TEST_F(BackStageLuckyBuyTest, ThePageShowsTodaysPoolInARowOfItsSizeAndBuysOnlyWh
   EXPECT_EQ(page->GetSpecialCell()->GetItem()->item_id, 1002);
   ASSERT_TRUE(page->GetRule());
   EXPECT_EQ(page->GetRule()->GetLineCount(), 2u) << "a##b";
+  // The rule's wrap width fits its scroll view: no line starts left of the view.
+  auto* sv = Hub()->GetNode<engine::ScrollView>("rich_lucky_buy_rule");
+  ASSERT_TRUE(sv);
+  EXPECT_GE(sv->GetContentSize().width, BackStageLuckyBuyPage::kRuleWidth);
   page->OnLuckyBuyClick();
   const auto sent = Opers();
   ASSERT_EQ(sent.size(), 1u);
