@@ -22,6 +22,7 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
 #include "game/role/role_data.h"
+#include "game/back_stage_activity/back_stage_customized_gift.h"
 #include "runtime/format_text.h"
 #include "runtime/fun_open_rules.h"
 
@@ -36,13 +37,21 @@ const std::array<std::string_view, 8> BackStageActivityCtrl::kSetIcons{
 namespace {
 
 // Windows 2 to 19, each a shell until its own window lands.
-constexpr std::array<std::string_view, 16> kShellViews{
-    ViewName::FriendPinDan2,          ViewName::SpendscoreExchCheck2,        ViewName::NationalDayActs,
-    ViewName::SpringFestival,         ViewName::SpringFireworkRedEnvelopRob, ViewName::SpringSendFireworkRedEnvelop,
-    ViewName::CustomizedGiftOperView, ViewName::LaberFestivalView,           ViewName::SelectGoldenAntitheticGiftView,
-    ViewName::OldUserBackView,        ViewName::OldUserActiveView,           ViewName::BackStageWorshipTree,
-    ViewName::BackStageWishExplore,   ViewName::DragonHaulNpcView,           ViewName::DrgonHaulRankView,
-    ViewName::RechargeRebateView};
+constexpr std::array<std::string_view, 15> kShellViews{ViewName::FriendPinDan2,
+                                                       ViewName::SpendscoreExchCheck2,
+                                                       ViewName::NationalDayActs,
+                                                       ViewName::SpringFestival,
+                                                       ViewName::SpringFireworkRedEnvelopRob,
+                                                       ViewName::SpringSendFireworkRedEnvelop,
+                                                       ViewName::LaberFestivalView,
+                                                       ViewName::SelectGoldenAntitheticGiftView,
+                                                       ViewName::OldUserBackView,
+                                                       ViewName::OldUserActiveView,
+                                                       ViewName::BackStageWorshipTree,
+                                                       ViewName::BackStageWishExplore,
+                                                       ViewName::DragonHaulNpcView,
+                                                       ViewName::DrgonHaulRankView,
+                                                       ViewName::RechargeRebateView};
 
 // The one link an invitation may follow: the group-order tab of the hub (or of the operated
 // week-day window, where the operated framework runs the same group orders).
@@ -69,6 +78,8 @@ BackStageActivityCtrl::BackStageActivityCtrl() {
   for (std::string_view name : kShellViews) shell_views.push_back(MakeView<BackStageShellView>(name));
   shopping_cart_view = MakeView<BackStageShoppingCartView>();
   first_charge_view = MakeView<BackStageFirstChargePaybackView>();
+  // The gift sets' own windows.
+  customized_gift_oper_view = MakeView<CustomizedGiftOperateView>();
   RegisterAllRemind();
   RegisterAllProtocols();
   dragon_haul_info = {};
@@ -101,6 +112,7 @@ BackStageActivityCtrl::~BackStageActivityCtrl() {
   shell_views.clear();
   shopping_cart_view.reset();
   first_charge_view.reset();
+  customized_gift_oper_view.reset();
   labaer_active_reward_tip.reset();
   confirm_join_alert.reset();
 }

@@ -22,6 +22,7 @@
 
 class BackStageActivityView;
 class BackStageShellView;
+class CustomizedGiftOperateView;
 class BackStageShoppingCartView;
 class BackStageFirstChargePaybackView;
 class LaberRewardTips;
@@ -95,6 +96,7 @@ class BackStageActivityCtrl : public BaseController,
   std::vector<ViewPtr<BackStageShellView>> shell_views;  // windows 2 to 19 not built yet, in their order
   ViewPtr<BackStageShoppingCartView> shopping_cart_view;
   ViewPtr<BackStageFirstChargePaybackView> first_charge_view;
+  ViewPtr<CustomizedGiftOperateView> customized_gift_oper_view;
   ViewPtr<LaberRewardTips> labaer_active_reward_tip;
   ViewPtr<Alert> confirm_join_alert;
   DragonHaulInfo dragon_haul_info;

@@ -542,3 +542,5 @@ struct BsConvertAwardRec {
   int rest_cnt = 0;  // -1: no limit
   bool can_convert = false;
 };
+
+#include "game/back_stage_activity/back_stage_gift_kinds.h"

@@ -2,8 +2,11 @@
 // What the back-stage pages share beyond the rows: the act's remaining-time label on a 1-second
 // timer, a centred row of award cells, and prepending records to a capped list.
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/widgets.h"
@@ -96,4 +99,42 @@ void PrependCapped(List& list, const Rows& rows, int cap) {
   list.insert(list.begin(), rows.rbegin(), rows.rend());
   const long over = static_cast<long>(list.size()) - std::max(cap, 0);
   if (over > 0) BackStageActivityData::DelListOverFloodCnt(list, static_cast<int>(over));
+}
+
+// The order of tier lists that claim by a stored index: claimable tiers, then those not reached,
+// then the fetched ones, each group by idx. The model's list keeps configuration order.
+struct TierOrder {
+  template <class Tier>
+  bool operator()(const Tier& a, const Tier& b) const {
+    return Key(a.state, a.idx) < Key(b.state, b.idx);
+  }
+
+ private:
+  static std::tuple<int, long long, int> Key(int state, int idx) {
+    const bool fetched = state == 2;
+    return {fetched ? 1 : 0, fetched ? 0 : -static_cast<long long>(state), idx};
+  }
+};
+template <class Tier>
+std::vector<Tier> SortedByTierOrder(std::vector<Tier> tiers) {
+  std::stable_sort(tiers.begin(), tiers.end(), TierOrder{});
+  return tiers;
+}
+
+// A digit bar's image prefix from a folder builder's path ("…/y_.png" → "…/y_").
+inline std::string DigitPrefix(std::string path) {
+  if (path.size() > 4 && path.ends_with(".png")) path.resize(path.size() - 4);
+  return path;
+}
+
+// A plain quotient as text: whole numbers without a point, others with their decimals and no
+// trailing zeros (7, 6.5, 0.333333); never an exponent.
+inline std::string PlainNumber(double v) {
+  if (!std::isfinite(v)) return "0";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.6f", v);
+  std::string s = buf;
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s == "-0" ? "0" : s;
 }

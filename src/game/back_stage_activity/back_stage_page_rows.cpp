@@ -1,17 +1,23 @@
 #include "game/back_stage_activity/back_stage_page_rows.h"
 
 #include "game/back_stage_activity/back_stage_convert_award_page.h"
+#include "game/back_stage_activity/back_stage_customized_gift.h"
 #include "game/back_stage_activity/back_stage_day_num_pages.h"
 #include "game/back_stage_activity/back_stage_first_charge_payback.h"
 #include "game/back_stage_activity/back_stage_group_purchase_pages.h"
 #include "game/back_stage_activity/back_stage_ladder_pages.h"
+#include "game/back_stage_activity/back_stage_login_pages.h"
+#include "game/back_stage_activity/back_stage_lucky_buy_page.h"
+#include "game/back_stage_activity/back_stage_pack_pages.h"
 #include "game/back_stage_activity/back_stage_payback_pages.h"
 #include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
 #include "game/back_stage_activity/back_stage_rising_wheel_pages.h"
 #include "game/back_stage_activity/back_stage_secret_shop_page.h"
 #include "game/back_stage_activity/back_stage_shopping_cart.h"
+#include "game/back_stage_activity/back_stage_ten_time_page.h"
 #include "game/back_stage_activity/back_stage_treasure_bowl_page.h"
 #include "game/back_stage_activity/back_stage_treasure_drop_page.h"
+#include "game/back_stage_activity/back_stage_twelve_yard_page.h"
 #include "game/back_stage_activity/back_stage_wheel_pages.h"
 #include "game/back_stage_activity/back_stage_wish_well_page.h"
 #include "game/common/tab_index.h"
@@ -50,6 +56,16 @@ const std::vector<BsPageRow>& BackStagePageRows() {
       {TabIndex::backstageact_first_charge_payback, 35, &Make<BackStageFirstChargePaybackPage>},
       {TabIndex::backstageact_convert_award, 34, &Make<BackStageConvertAwardPage>},
       {TabIndex::backstageact_luck_turn_wheel_new, 49, &Make<BackStageActNewLuckTurnPage>},
+      // The login, lucky-buy and gift-set pages.
+      {TabIndex::backstageact_continuous_login, 22, &Make<BackStageContinuousLoginPage>},
+      {TabIndex::backstageact_addup_login, 23, &Make<BackStageActAddupLoginPage>},
+      {TabIndex::backstageact_lucky_buy, 24, &Make<BackStageLuckyBuyPage>},
+      {TabIndex::backstageact_customized_gift, 25, &Make<BackStageCustomizedGiftPage>},
+      {TabIndex::backstageact_limit_time_goods, 26, &Make<BackStageActLimitGoodsPage>},
+      {TabIndex::backstageact_limit_time_goods_2, 27, &Make<BackStageActLimitGoodsTwo>},
+      {TabIndex::backstageact_time_limit_once_charge, 28, &Make<BackStageActTimeLimitOnceCharge>},
+      {TabIndex::backstageact_12yard_shoot, 29, &Make<BackStageTwelveYardShootPage>},
+      {TabIndex::backstageact_ten_time_expl_give, 30, &Make<BackStageTenTimeExplGivePage>},
   };
   return rows;
 }

@@ -144,8 +144,7 @@ inline constexpr std::array<BsRemindRow, 7> kOldUserPromoteNames{{
 
 // Reminder names whose check is not built yet: they count 0 until their state set lands and
 // takes them off this list.
-inline constexpr std::array<std::string_view, 51> kNotBuiltYet{
-    RN::BackStageActAddupLogin,
+inline constexpr std::array<std::string_view, 49> kNotBuiltYet{
     RN::BackStageActPrayTree,
     RN::BackStageActPrayTree2,
     RN::BackStageActDiscountLimitBuy,
@@ -156,7 +155,6 @@ inline constexpr std::array<std::string_view, 51> kNotBuiltYet{
     RN::BackStageActLoginSendGift,
     RN::BackStageActBossTreasure,
     RN::BackStageActRotatePanelAward,
-    RN::BackStageActLegendryReputation,
     RN::BackStageActFestivalLogin,
     RN::BackStageActFestivalNewConiAddupCharge,
     RN::BackStageFestivalLimitBuy,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
@@ -393,9 +394,7 @@ void BackStageTenTimeExplGiveRender::OnFlush() {
   const double unit = d ? d->GetTenTimeExploreGiveUnit() : 1;
   const double have = d && unit != 0 ? static_cast<double>(d->GetTenTimeExploreGiveCnt()) / unit : 0;
   const double need = t->need_cnt - have;
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", need);
-  SetText(*this, "txt_need_name", need > 0 ? FormatText(Lang("NeedCntStr"), std::string(buf)) : std::string());
+  SetText(*this, "txt_need_name", need > 0 ? FormatText(Lang("NeedCntStr"), PlainNumber(need)) : std::string());
   if (awards_) awards_->SetDataList(t->awards);
   SetRichText(*this, "txt_name", t->desc, 20, COLOR3B::DEEP_ORANGE);
 }
@@ -477,13 +476,15 @@ void BackStageGroupPurchaseAwardRender::Titles(const BsTierRec& t) {
 }
 std::string BackStageActAddupLoginRender::NeedText(const BsTierRec& t) const {
   const BackStageActivityData* d = Data();
-  return FormatText(LangAt("BackStageActivity", "AddupLoginTexts", 1), t.cond - (d ? d->GetAddupLoginDayNum() : 1));
+  // 64-bit: a server day count at the int range's end does not overflow.
+  return FormatText(LangAt("BackStageActivity", "AddupLoginTexts", 1),
+                    std::int64_t{t.cond} - (d ? d->GetAddupLoginDayNum() : 1));
 }
 void BackStageActAddupLoginRender::Titles(const BsTierRec& t) { SetText(*this, "txt_name", t.desc); }
 std::string BackStageActFestivalAddupLoginRender::NeedText(const BsTierRec& t) const {
   const BackStageActivityData* d = Data();
   return FormatText(LangAt("BackStageActivity", "AddupLoginTexts", 1),
-                    t.cond - (d ? d->GetFestivalAddupLoginDayNum() : 1));
+                    std::int64_t{t.cond} - (d ? d->GetFestivalAddupLoginDayNum() : 1));
 }
 void BackStageActFestivalAddupLoginRender::Titles(const BsTierRec& t) { SetText(*this, "txt_name", t.desc); }
 

@@ -107,6 +107,17 @@ inline constexpr EventId<> MULTI_PAYBACK_DATA{"BackStageActivityEventType.MULTI_
 inline constexpr EventId<> HAPPY_SHOP_CART_DATA{"BackStageActivityEventType.HAPPY_SHOP_CART_DATA"};
 // The customized gifts' states changed.
 inline constexpr EventId<> CUSTOMIZED_GIFT_DATA{"BackStageActivityEventType.CUSTOMIZED_GIFT_DATA"};
+// The legendary reputation fires its own: after a data record, and after every result.
+inline constexpr EventId<> LEGENDRY_REPUTATION_ALLDATA{"BackStageActivityEventType.LEGENDRY_REPUTATION_ALLDATA"};
+inline constexpr EventId<> LEGENDRY_REPUTATION_PERSONAL_DATA{
+    "BackStageActivityEventType.LEGENDRY_REPUTATION_PERSONAL_DATA"};
+// The rocket build's record, after every data record.
+inline constexpr EventId<> BUILD_ROCKET_DATA{"BackStageActivityEventType.BUILD_ROCKET_DATA"};
+// The penalty shoot fires its own: a refresh, and a kick's flight.
+inline constexpr EventId<> TWELVEYARD_SHOOT_DATA{"BackStageActivityEventType.TWELVEYARD_SHOOT_DATA"};
+inline constexpr EventId<> TWELVEYARD_SHOOT_PLAY{"BackStageActivityEventType.TWELVEYARD_SHOOT_PLAY"};
+// A row of the customized gift's choice window picked an option: (slot, option).
+inline constexpr EventId<int, int> CUSTOMIZED_GIFT_SELECT_EVT{"BackStageActivityEventType.CUSTOMIZED_GIFT_SELECT_EVT"};
 inline constexpr EventId<> CONVERT_AWARD_DATA{"BackStageActivityEventType.CONVERT_AWARD_DATA"};
 inline constexpr EventId<> FIRST_CHARGE_PAYBACK_DATA{"BackStageActivityEventType.FIRST_CHARGE_PAYBACK_DATA"};
 inline constexpr EventId<> SUPER_GROUP_PURCHASE_DATA_CHANGE{

@@ -12,6 +12,7 @@
 #include "game/common/xui.h"
 #include "game/guild/guild_tip_sources.h"
 #include "game/role/role_data.h"
+#include "game/tips/item_tip_panel.h"
 #include "game/tips/tips_ctrl.h"
 #include "game/tips/way_row.h"
 #include "runtime/format_text.h"
@@ -100,12 +101,13 @@ void ItemTip::OnFlush(const nlohmann::json&, int) {
   const ItemConfig* cfg = item_.stdItem.get();
   if (cell_) cell_->SetData(item_);
   ItemData* items = ItemData::Instance;
+  // The texts the embedded panel shows too.
+  const ItemTipPanel::Texts texts = ItemTipPanel::TextsOf(item_);
   if (engine::Text* name = GetNode<engine::Text>("txt_item_name")) {
-    name->SetString(cfg ? cfg->name : "");
+    name->SetString(texts.name);
     if (items) name->SetTextColor(C3(items->GetItemColor(item_.item_id)));
   }
-  if (engine::Text* type = GetNode<engine::Text>("txt_item_type"))
-    type->SetString(cfg ? ItemData::GetItemTypeName(cfg->type) : "");
+  if (engine::Text* type = GetNode<engine::Text>("txt_item_type")) type->SetString(texts.type);
   const auto [need_level, need_circle] = ItemData::GetItemLevel(item_.item_id);
   const std::int64_t level = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) : 0;
   const std::int64_t circle = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_CIRCLE) : 0;
@@ -120,7 +122,7 @@ void ItemTip::OnFlush(const nlohmann::json&, int) {
     t->SetTextColor(C3(circle >= need_circle ? COLOR3B::WHITE : COLOR3B::RED));
   }
   if (engine::RichText* desc = GetNode<engine::RichText>("rich_item_desc"))
-    RichTextUtil::ParseRichText(desc, RichTextUtil::Escape(cfg ? cfg->desc : ""), 20, COLOR3B::OLIVE);
+    RichTextUtil::ParseRichText(desc, texts.desc, 20, COLOR3B::OLIVE);
   if (engine::RichText* attrs = GetNode<engine::RichText>("rich_item_attrs")) {
     attrs->SetVisible(!way_);
     RichTextUtil::ParseRichText(attrs, cfg ? RoleData::FormatAttrContent(cfg->staitcAttrs) : "", 20);

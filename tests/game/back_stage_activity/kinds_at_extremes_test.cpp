@@ -28,7 +28,8 @@ const std::string kCfg =
     "refreshConsume = {{type = 3, id = 0, count = 20}}, "
     "Awards = {{desc = 'a', rechargeLimitNum = 500, awardFactor = 0.1}, {desc = 'b', awardFactor = 0.2}}, "
     "maxCount = 3, awrads = {{needRechargeGoldNum = 100, costGoldNum = 50}}, limitBuyNum = 2, limitItemNum = 5, "
-    "discountList = {{num = 2, discount = 0.8}}}}";
+    "discountList = {{num = 2, discount = 0.8}}, buyCost = {10, 20}, AwardTime = 36000, dailySpecialItems = " +
+    kAwards + ", dailyItems = {" + kAwards + "}, nCount = 10, Money = {6, 30}, needMinValue = 100}}";
 
 class BackStageKindsAtExtremesTest : public BackStageTest {};
 
@@ -52,7 +53,17 @@ TEST_F(BackStageKindsAtExtremesTest, EveryKindTakesItsRecordsAtEachExtremeWithIt
                       ID::MULTI_STAGE_PAYBACK,
                       ID::JVBAO_PEN,
                       ID::HAPPY_SHOPPING_CART,
-                      ID::CUSTOMIZED_GIFT};
+                      ID::CUSTOMIZED_GIFT,
+                      ID::CONTINUOUS_LOGIN,
+                      ID::ADDUP_LOGIN,
+                      ID::LUCKY_BUY,
+                      ID::TWELVE_YARD_SHOOT,
+                      ID::TEN_TIME_EXPLORE_GIVE,
+                      ID::TIME_LIMIT_GOODS,
+                      ID::TIME_LIMIT_GOODS_2,
+                      ID::TIME_LIMIT_ONCE_CHARGE,
+                      ID::BUILD_ROCKET,
+                      ID::LEGENDRY_REPUTATION};
   std::vector<std::pair<int, int>> open;
   for (int a : acts) open.push_back({a, 3});
   OpenActs(open);

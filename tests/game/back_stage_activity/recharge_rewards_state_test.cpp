@@ -260,7 +260,7 @@ TEST_F(BackStageRewardStateTest, ExploreGiftsAndTheSecretKeyTotals) {
   EXPECT_DOUBLE_EQ(data->GetTenTimeExploreGiveData().at(1).need_cnt, 5.5);
   EXPECT_EQ(data->GetTenTimeExploreGiveData().at(1).desc, "");
   Config(ID::TEN_TIME_EXPLORE_GIVE, 1, "{act_name = 't', config = {nCount = 0, Gold = {100}, Rewards = {{}}}}");
-  EXPECT_DOUBLE_EQ(data->GetTenTimeExploreGiveData().at(0).need_cnt, 0);  // a unit of 0: reached
+  EXPECT_DOUBLE_EQ(data->GetTenTimeExploreGiveData().at(0).need_cnt, 100);  // a unit of 0 counts as 1
   Config(ID::SPRING_EXPLORE_GIFT, 1,
          "{act_name = 's', config = {Awards = {{needValue = 5, maxCount = 0}, {needValue = 9, maxCount = 3}}}}");
   BsActData sp;

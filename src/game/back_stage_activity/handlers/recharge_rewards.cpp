@@ -485,7 +485,12 @@ void BackStageActivityData::InitTenTimeExploreGiveData() {
   ten_time_explore_data.clear();
   const BsActCfg* cfg = GetActCfgByActID(ID::TEN_TIME_EXPLORE_GIVE);
   if (!cfg) return;
-  const double unit = bs_cfg::Num(&cfg->config, "nCount", 1);
+  double unit = bs_cfg::Num(&cfg->config, "nCount", 1);
+  // A unit of 0 or less would divide by nothing: it counts as 1.
+  if (!(unit > 0)) {
+    LogOnce(ID::TEN_TIME_EXPLORE_GIVE, "nCount not above 0 counts as 1");
+    unit = 1;
+  }
   ten_time_explore_unit = unit;
   const std::optional<nlohmann::json> rewards = bs_cfg::List(&cfg->config, "Rewards");
   const std::optional<nlohmann::json> gold = bs_cfg::List(&cfg->config, "Gold");
@@ -497,8 +502,7 @@ void BackStageActivityData::InitTenTimeExploreGiveData() {
       if (const nlohmann::json* e = bs_cfg::At(*describe, i); e && e->is_string()) t.desc = e->get<std::string>();
     const nlohmann::json* g = gold ? bs_cfg::At(*gold, i) : nullptr;
     const double need = g && g->is_number() ? g->get<double>() : 0;
-    // A unit of 0 makes every tier reached.
-    t.need_cnt = unit != 0 ? need / unit : 0;
+    t.need_cnt = need / unit;
     t.awards = bs_cfg::Items(bs_cfg::At(*rewards, i), "ten-time explore awards");
     ten_time_explore_data.push_back(std::move(t));
   }

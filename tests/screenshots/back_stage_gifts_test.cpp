@@ -1,0 +1,98 @@
+// The hub's add-up login, lucky buy, customized gift and paid packs with pushed data, and the
+// customized gift's choice window opened directly.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "back_stage_activity.pb.h"
+#include "game/back_stage_activity/back_stage_activity_ctrl.h"
+#include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/back_stage_activity/back_stage_customized_gift.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "screenshots/back_stage_act_shot_test.h"
+
+namespace {
+
+namespace ID = BACK_STAGE_ACT_ID;
+
+std::string Cfg(const std::string& config) {
+  return "{act_name = '活动', act_desc = '活动说明##第二行', end_time = 4102444800, config = {" + config + "}}";
+}
+const std::string kAwards = "{{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, count = 2}}";
+std::string Option(int id, int money) {
+  return "{type = 0, id = " + std::to_string(id) + ", count = 1, money = " + std::to_string(money) + "}";
+}
+const std::string kGiftCfg =
+    Cfg("itemList = {{desc_name = '自选礼包', limitNum = 2, needRechargeGoldNum = 60, awardItem = " + Option(1001, 20) +
+        ", otherItemList = {{" + Option(1002, 10) + ", " + Option(1003, 30) + ", " + Option(1001, 5) + "}, {" +
+        Option(1002, 7) + ", " + Option(1003, 8) + "}}}}");
+
+class BackStageGiftsShotTest : public BackStageActShotTest {
+ protected:
+  void Shoot(int act, const std::string& name) {
+    ExpectWindowScreenshot(ViewName::BackStageActivity, act, name);
+    ViewManager::Instance->Close(ViewName::BackStageActivity);
+    h.Step(3);
+  }
+};
+
+TEST_F(BackStageGiftsShotTest, TheAddupLogin) {
+  Open(ID::ADDUP_LOGIN, Cfg("Awards = {{cond = 1, awards = " + kAwards + "}, {cond = 3, awards = " + kAwards +
+                            "}, {cond = 7, awards = " + kAwards + "}}"));
+  BsActData d;
+  d.mutable_addup_login()->set_login_day(3);
+  for (const auto& [pos, state] : {std::pair{1, 2}, std::pair{2, 1}, std::pair{3, 0}}) {
+    BsPosState* s = d.mutable_addup_login()->add_state_t();
+    s->set_pos(pos);
+    s->set_state(state);
+  }
+  Data(d, ID::ADDUP_LOGIN);
+  Shoot(ID::ADDUP_LOGIN, "back_stage_addup_login");
+}
+
+TEST_F(BackStageGiftsShotTest, TheLuckyBuy) {
+  Open(ID::LUCKY_BUY, Cfg("buyCost = {10, 20}, AwardTime = 86399, dailySpecialItems = " + kAwards +
+                          ", dailyItems = {{{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, count = 1},"
+                          " {type = 0, id = 1003, count = 1}}}"));
+  BsActData d;
+  d.mutable_lucky_buy()->set_act_opened_day(1);
+  d.mutable_lucky_buy()->set_all_buy_cnt(120);
+  d.mutable_lucky_buy()->set_my_buy_cnt(3);
+  Data(d, ID::LUCKY_BUY);
+  Shoot(ID::LUCKY_BUY, "back_stage_lucky_buy");
+}
+
+TEST_F(BackStageGiftsShotTest, TheCustomizedGiftAndItsChoiceWindow) {
+  Open(ID::CUSTOMIZED_GIFT, kGiftCfg);
+  BsActData d;
+  BsCustomizedGiftState* g = d.mutable_customized_gift()->add_gift_info();
+  g->set_pos(1);
+  g->set_can_fetch_cnt(1);
+  Data(d, ID::CUSTOMIZED_GIFT);
+  Shoot(ID::CUSTOMIZED_GIFT, "back_stage_customized_gift");
+  auto* win = h.Window<CustomizedGiftOperateView>(ViewName::CustomizedGiftOperView);
+  ASSERT_TRUE(win);
+  const BackStageActivityData* data = BackStageActivityCtrl::Instance->GetData();
+  win->SetCurData(BackStageCustomizedGiftPage::Rows(*data).front());
+  ExpectWindowScreenshot(ViewName::CustomizedGiftOperView, std::nullopt, "back_stage_customized_gift_choice");
+}
+
+TEST_F(BackStageGiftsShotTest, ThePaidPacks) {
+  const std::string packs =
+      Cfg("Money = {6, 30, 98}, Gold = {60, 300, 980}, Rewards = {" + kAwards + ", " + kAwards + ", " + kAwards + "}");
+  Open(ID::TIME_LIMIT_GOODS, packs);
+  Shoot(ID::TIME_LIMIT_GOODS, "back_stage_limit_goods");
+  Open(ID::TIME_LIMIT_GOODS_2, packs);
+  Shoot(ID::TIME_LIMIT_GOODS_2, "back_stage_limit_goods_two");
+  Open(ID::TIME_LIMIT_ONCE_CHARGE, Cfg("Awards = {{desc = '首档', Money = 6, Rewards = " + kAwards +
+                                       "}, {desc = '二档', Money = 30, Rewards = " + kAwards + "}}"));
+  BsActData d;
+  BsPosState* s = d.mutable_once_charge()->add_state_t();
+  s->set_pos(2);
+  s->set_state(1);
+  Data(d, ID::TIME_LIMIT_ONCE_CHARGE);
+  Shoot(ID::TIME_LIMIT_ONCE_CHARGE, "back_stage_once_charge");
+}
+
+}  // namespace
