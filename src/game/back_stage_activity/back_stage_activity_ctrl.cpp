@@ -4,6 +4,8 @@
 
 #include "engine/log.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
+#include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
+#include "game/back_stage_activity/festival_sets/spring_firework.h"
 #include "game/back_stage_activity/back_stage_shopping_cart.h"
 #include "game/common/act_request.h"
 #include "game/bag/item_data.h"
@@ -28,20 +30,20 @@
 namespace ID = BACK_STAGE_ACT_ID;
 namespace OT = BACK_STAGE_OPERATE_TYPE;
 
-const std::array<std::string_view, 8> BackStageActivityCtrl::kSetIcons{
-    ViewName::BackStageActivity, ViewName::SpringFestival,    ViewName::LaberFestivalView,
-    ViewName::OldUserBackView,   ViewName::OldUserActiveView, ViewName::BackStageWorshipTree,
-    ViewName::NationalDayActs,   ViewName::RechargeRebateView};
+const std::array<std::string_view, 9> BackStageActivityCtrl::kSetIcons{
+    ViewName::BackStageActivity, ViewName::SpringFestival,     ViewName::LaberFestivalView,
+    ViewName::OldUserBackView,   ViewName::OldUserActiveView,  ViewName::BackStageWorshipTree,
+    ViewName::NationalDayActs,   ViewName::RechargeRebateView, ViewName::BackStageWishExplore};
 
 namespace {
 
 // Windows 2 to 19, each a shell until its own window lands.
-constexpr std::array<std::string_view, 16> kShellViews{
-    ViewName::FriendPinDan2,          ViewName::SpendscoreExchCheck2,        ViewName::NationalDayActs,
-    ViewName::SpringFestival,         ViewName::SpringFireworkRedEnvelopRob, ViewName::SpringSendFireworkRedEnvelop,
-    ViewName::CustomizedGiftOperView, ViewName::LaberFestivalView,           ViewName::SelectGoldenAntitheticGiftView,
-    ViewName::OldUserBackView,        ViewName::OldUserActiveView,           ViewName::BackStageWorshipTree,
-    ViewName::BackStageWishExplore,   ViewName::DragonHaulNpcView,           ViewName::DrgonHaulRankView,
+constexpr std::array<std::string_view, 11> kShellViews{
+    ViewName::FriendPinDan2,          ViewName::SpendscoreExchCheck2,
+    ViewName::CustomizedGiftOperView, ViewName::SelectGoldenAntitheticGiftView,
+    ViewName::OldUserBackView,        ViewName::OldUserActiveView,
+    ViewName::BackStageWorshipTree,   ViewName::BackStageWishExplore,
+    ViewName::DragonHaulNpcView,      ViewName::DrgonHaulRankView,
     ViewName::RechargeRebateView};
 
 // The one link an invitation may follow: the group-order tab of the hub (or of the operated
@@ -69,6 +71,11 @@ BackStageActivityCtrl::BackStageActivityCtrl() {
   for (std::string_view name : kShellViews) shell_views.push_back(MakeView<BackStageShellView>(name));
   shopping_cart_view = MakeView<BackStageShoppingCartView>();
   first_charge_view = MakeView<BackStageFirstChargePaybackView>();
+  spring_festival_view = MakeView<SpringFestivalActView>();
+  national_day_view = MakeView<NationalDayActsView>();
+  laber_festival_view = MakeView<BackStageLaberFestivalActView>();
+  firework_rob_view = MakeView<RobFireworkRedEnvelopView>();
+  firework_send_view = MakeView<SendFireworkRedEnvelopView>();
   RegisterAllRemind();
   RegisterAllProtocols();
   dragon_haul_info = {};
@@ -101,6 +108,11 @@ BackStageActivityCtrl::~BackStageActivityCtrl() {
   shell_views.clear();
   shopping_cart_view.reset();
   first_charge_view.reset();
+  spring_festival_view.reset();
+  national_day_view.reset();
+  laber_festival_view.reset();
+  firework_rob_view.reset();
+  firework_send_view.reset();
   labaer_active_reward_tip.reset();
   confirm_join_alert.reset();
 }
@@ -180,6 +192,12 @@ void BackStageActivityCtrl::RegisterAllRemind() {
                             name);
   std::vector<std::string> group = data->GetCommonRemindNames();
   rm->SetRemindGroup(RemindGroupName::BackStageActivity, std::move(group));
+  rm->SetRemindGroup(RemindGroupName::SpringFestival,
+                     data->GetSetRemindNames(&BackStageActivityData::IsSpringFestival));
+  rm->SetRemindGroup(RemindGroupName::NationalDayActs,
+                     data->GetSetRemindNames(&BackStageActivityData::IsNationalDayAct));
+  rm->SetRemindGroup(RemindGroupName::LaberFestivalView,
+                     data->GetSetRemindNames(&BackStageActivityData::IsLaberFestivalShowAct));
 }
 
 std::optional<int> BackStageActivityCtrl::GetRemindNum(std::string_view remind_name) {

@@ -107,6 +107,13 @@ inline constexpr EventId<> MULTI_PAYBACK_DATA{"BackStageActivityEventType.MULTI_
 inline constexpr EventId<> HAPPY_SHOP_CART_DATA{"BackStageActivityEventType.HAPPY_SHOP_CART_DATA"};
 // The customized gifts' states changed.
 inline constexpr EventId<> CUSTOMIZED_GIFT_DATA{"BackStageActivityEventType.CUSTOMIZED_GIFT_DATA"};
+// The firework red envelopes' data or a send or rob arrived.
+inline constexpr EventId<> SPRING_FIREWORK_RED_ENVELOP{"BackStageActivityEventType.SPRING_FIREWORK_RED_ENVELOP"};
+// The spring add-up login acts' days changed (the hub's act, the spring window's act).
+inline constexpr EventId<> ADDUP_LOGIN_GIFT_DATA_CHANGE{"BackStageActivityEventType.ADDUP_LOGIN_GIFT_DATA_CHANGE"};
+inline constexpr EventId<> ADDUP_LOGIN_GIFT_DATA_CHANGE2{"BackStageActivityEventType.ADDUP_LOGIN_GIFT_DATA_CHANGE2"};
+// The festival bounty's data arrived (its boss may have died or come back).
+inline constexpr EventId<> FESTIVAL_SPECIAL_BOUNTY_DATA{"BackStageActivityEventType.FESTIVAL_SPECIAL_BOUNTY_DATA"};
 inline constexpr EventId<> CONVERT_AWARD_DATA{"BackStageActivityEventType.CONVERT_AWARD_DATA"};
 inline constexpr EventId<> FIRST_CHARGE_PAYBACK_DATA{"BackStageActivityEventType.FIRST_CHARGE_PAYBACK_DATA"};
 inline constexpr EventId<> SUPER_GROUP_PURCHASE_DATA_CHANGE{
