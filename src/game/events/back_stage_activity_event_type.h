@@ -112,6 +112,9 @@ inline constexpr EventId<> SPRING_FIREWORK_RED_ENVELOP{"BackStageActivityEventTy
 // The spring add-up login acts' days changed (the hub's act, the spring window's act).
 inline constexpr EventId<> ADDUP_LOGIN_GIFT_DATA_CHANGE{"BackStageActivityEventType.ADDUP_LOGIN_GIFT_DATA_CHANGE"};
 inline constexpr EventId<> ADDUP_LOGIN_GIFT_DATA_CHANGE2{"BackStageActivityEventType.ADDUP_LOGIN_GIFT_DATA_CHANGE2"};
+// The spring charge payback's sum arrived.
+inline constexpr EventId<> SPRING_RECHARGE_PAYBACK_DATA_CHANGE{
+    "BackStageActivityEventType.SPRING_RECHARGE_PAYBACK_DATA_CHANGE"};
 // The festival bounty's data arrived (its boss may have died or come back).
 inline constexpr EventId<> FESTIVAL_SPECIAL_BOUNTY_DATA{"BackStageActivityEventType.FESTIVAL_SPECIAL_BOUNTY_DATA"};
 inline constexpr EventId<> CONVERT_AWARD_DATA{"BackStageActivityEventType.CONVERT_AWARD_DATA"};

@@ -52,7 +52,9 @@ TEST_F(BackStageKindsAtExtremesTest, EveryKindTakesItsRecordsAtEachExtremeWithIt
                       ID::MULTI_STAGE_PAYBACK,
                       ID::JVBAO_PEN,
                       ID::HAPPY_SHOPPING_CART,
-                      ID::CUSTOMIZED_GIFT};
+                      ID::CUSTOMIZED_GIFT,
+                      ID::ADDUP_LOGIN_GET_GIFT,
+                      ID::ADDUP_LOGIN_GET_GIFT2};
   std::vector<std::pair<int, int>> open;
   for (int a : acts) open.push_back({a, 3});
   OpenActs(open);

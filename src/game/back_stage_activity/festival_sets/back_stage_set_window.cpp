@@ -4,6 +4,7 @@
 #include "game/back_stage_activity/back_stage_treasure_drop_page.h"
 #include "game/back_stage_activity/festival_sets/spring_firework.h"
 #include "game/back_stage_activity/festival_sets/spring_login_page.h"
+#include "game/back_stage_activity/festival_sets/spring_payback_page.h"
 #include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/view_name.h"
@@ -113,6 +114,7 @@ SpringFestivalActView::SpringFestivalActView()
     if (act == ID::FIREWORK_RED_ENVELOP) AddPage(act, std::make_unique<SpringFireworkRedEnvelopPage>());
     else if (act == ID::TREASURE_DROP2) AddPage(act, std::make_unique<BackStageActTreasureDropPageTwo>());
     else if (act == ID::ADDUP_LOGIN_GET_GIFT2) AddPage(act, std::make_unique<SpringBackStageAddupLoginPageTwo>());
+    else if (act == ID::SPRING_ADDUP_CHARGE_PAYBACK) AddPage(act, std::make_unique<BackStageSpringChargePaybackPage>());
     else AddHostedPage(act);
   }
 }
