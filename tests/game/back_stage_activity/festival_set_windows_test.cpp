@@ -77,17 +77,17 @@ TEST_F(FestivalSetWindowsTest, TheSpringWindowOpenedOnAListedTabSelectsItsButton
 }
 
 TEST_F(FestivalSetWindowsTest, OpeningWithoutATabEndsOnTheFirstActWithOneSetUpAndOneUpdate) {
-  OpenConfigured({ID::SPRING_PRETTY_GIFT, ID::SPRING_CHARGE_RANK});
+  OpenConfigured({ID::SPRING_PRETTY_GIFT, ID::SPRING_SPEND_STANDARD});
   OpenWindow(Spring());
-  EXPECT_EQ(Spring()->GetShowIndex(), ID::SPRING_CHARGE_RANK);
-  EXPECT_EQ(PageOf(Spring(), ID::SPRING_CHARGE_RANK)->init_count, 1);
-  EXPECT_EQ(PageOf(Spring(), ID::SPRING_CHARGE_RANK)->update_count, 1);
+  EXPECT_EQ(Spring()->GetShowIndex(), ID::SPRING_SPEND_STANDARD);
+  EXPECT_EQ(PageOf(Spring(), ID::SPRING_SPEND_STANDARD)->init_count, 1);
+  EXPECT_EQ(PageOf(Spring(), ID::SPRING_SPEND_STANDARD)->update_count, 1);
   // Tab 0 was loaded on the way; the first act's tab superseded it.
   EXPECT_EQ(PageOf(Spring(), ID::SPRING_PRETTY_GIFT)->init_count, 0);
   // Re-pressing the shown button refreshes its page again.
-  ASSERT_TRUE(h.Click(Spring()->GetButton(ID::SPRING_CHARGE_RANK)));
+  ASSERT_TRUE(h.Click(Spring()->GetButton(ID::SPRING_SPEND_STANDARD)));
   h.Step(2);
-  EXPECT_EQ(PageOf(Spring(), ID::SPRING_CHARGE_RANK)->update_count, 2);
+  EXPECT_EQ(PageOf(Spring(), ID::SPRING_SPEND_STANDARD)->update_count, 2);
 }
 
 TEST_F(FestivalSetWindowsTest, TheSpringColumnFollowsTheSetByPositionAndClosesWhenItEmpties) {
@@ -144,9 +144,9 @@ TEST_F(FestivalSetWindowsTest, AMemberWithoutAPageGetsAButtonAndAnEmptyPageArea)
 }
 
 TEST_F(FestivalSetWindowsTest, TheSpringPageIsUpdatedBeforeItsActIsConfiguredTheNationalPageIsNot) {
-  OpenActs({{ID::SPRING_CHARGE_RANK, 1}, {ID::BUILD_ROCKET, 1}});
-  OpenWindow(Spring(), ID::SPRING_CHARGE_RANK);
-  EXPECT_GE(PageOf(Spring(), ID::SPRING_CHARGE_RANK)->update_count, 1);
+  OpenActs({{ID::SPRING_SPEND_STANDARD, 1}, {ID::BUILD_ROCKET, 1}});
+  OpenWindow(Spring(), ID::SPRING_SPEND_STANDARD);
+  EXPECT_GE(PageOf(Spring(), ID::SPRING_SPEND_STANDARD)->update_count, 1);
   OpenWindow(National(), ID::BUILD_ROCKET);
   ASSERT_TRUE(National()->IsOpen());
   BsHostedPage* rocket = PageOf(National(), ID::BUILD_ROCKET);
