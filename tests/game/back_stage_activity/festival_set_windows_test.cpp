@@ -77,17 +77,17 @@ TEST_F(FestivalSetWindowsTest, TheSpringWindowOpenedOnAListedTabSelectsItsButton
 }
 
 TEST_F(FestivalSetWindowsTest, OpeningWithoutATabEndsOnTheFirstActWithOneSetUpAndOneUpdate) {
-  OpenConfigured({ID::SPRING_PRETTY_GIFT, ID::SPRING_SPEND_STANDARD});
+  OpenConfigured({ID::SPRING_EXPLORE_GIFT, ID::MONEY_SEND_GOD_COME});
   OpenWindow(Spring());
-  EXPECT_EQ(Spring()->GetShowIndex(), ID::SPRING_SPEND_STANDARD);
-  EXPECT_EQ(PageOf(Spring(), ID::SPRING_SPEND_STANDARD)->init_count, 1);
-  EXPECT_EQ(PageOf(Spring(), ID::SPRING_SPEND_STANDARD)->update_count, 1);
+  EXPECT_EQ(Spring()->GetShowIndex(), ID::MONEY_SEND_GOD_COME);
+  EXPECT_EQ(PageOf(Spring(), ID::MONEY_SEND_GOD_COME)->init_count, 1);
+  EXPECT_EQ(PageOf(Spring(), ID::MONEY_SEND_GOD_COME)->update_count, 1);
   // Tab 0 was loaded on the way; the first act's tab superseded it.
-  EXPECT_EQ(PageOf(Spring(), ID::SPRING_PRETTY_GIFT)->init_count, 0);
+  EXPECT_EQ(PageOf(Spring(), ID::SPRING_EXPLORE_GIFT)->init_count, 0);
   // Re-pressing the shown button refreshes its page again.
-  ASSERT_TRUE(h.Click(Spring()->GetButton(ID::SPRING_SPEND_STANDARD)));
+  ASSERT_TRUE(h.Click(Spring()->GetButton(ID::MONEY_SEND_GOD_COME)));
   h.Step(2);
-  EXPECT_EQ(PageOf(Spring(), ID::SPRING_SPEND_STANDARD)->update_count, 2);
+  EXPECT_EQ(PageOf(Spring(), ID::MONEY_SEND_GOD_COME)->update_count, 2);
 }
 
 TEST_F(FestivalSetWindowsTest, TheSpringColumnFollowsTheSetByPositionAndClosesWhenItEmpties) {
@@ -144,9 +144,9 @@ TEST_F(FestivalSetWindowsTest, AMemberWithoutAPageGetsAButtonAndAnEmptyPageArea)
 }
 
 TEST_F(FestivalSetWindowsTest, TheSpringPageIsUpdatedBeforeItsActIsConfiguredTheNationalPageIsNot) {
-  OpenActs({{ID::SPRING_SPEND_STANDARD, 1}, {ID::BUILD_ROCKET, 1}});
-  OpenWindow(Spring(), ID::SPRING_SPEND_STANDARD);
-  EXPECT_GE(PageOf(Spring(), ID::SPRING_SPEND_STANDARD)->update_count, 1);
+  OpenActs({{ID::MONEY_SEND_GOD_COME, 1}, {ID::BUILD_ROCKET, 1}});
+  OpenWindow(Spring(), ID::MONEY_SEND_GOD_COME);
+  EXPECT_GE(PageOf(Spring(), ID::MONEY_SEND_GOD_COME)->update_count, 1);
   OpenWindow(National(), ID::BUILD_ROCKET);
   ASSERT_TRUE(National()->IsOpen());
   BsHostedPage* rocket = PageOf(National(), ID::BUILD_ROCKET);

@@ -6,6 +6,7 @@
 #include "game/back_stage_activity/festival_sets/spring_login_page.h"
 #include "game/back_stage_activity/festival_sets/spring_payback_page.h"
 #include "game/back_stage_activity/festival_sets/spring_rank_page.h"
+#include "game/back_stage_activity/festival_sets/spring_spend_page.h"
 #include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/view_name.h"
@@ -117,6 +118,7 @@ SpringFestivalActView::SpringFestivalActView()
     else if (act == ID::ADDUP_LOGIN_GET_GIFT2) AddPage(act, std::make_unique<SpringBackStageAddupLoginPageTwo>());
     else if (act == ID::SPRING_ADDUP_CHARGE_PAYBACK) AddPage(act, std::make_unique<BackStageSpringChargePaybackPage>());
     else if (act == ID::SPRING_CHARGE_RANK) AddPage(act, std::make_unique<SpringAddupChargeRankPage>());
+    else if (act == ID::SPRING_SPEND_STANDARD) AddPage(act, std::make_unique<SpringAddupSpendPage>());
     else AddHostedPage(act);
   }
 }
