@@ -38,7 +38,7 @@ TEST_F(BackStageShotTest, TheRewardTipWithThreeAwards) {
 }
 
 TEST_F(BackStageShotTest, ASetWindowShell) {
-  XuiBaseView* shell = ViewManager::Instance->GetView(ViewName::SpringFestival);
+  XuiBaseView* shell = ViewManager::Instance->GetView(ViewName::FriendPinDan2);
   ASSERT_TRUE(shell);
   ExpectWindowScreenshot(*shell, std::nullopt, "back_stage_shell");
 }

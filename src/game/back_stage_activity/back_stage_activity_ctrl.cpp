@@ -4,6 +4,8 @@
 
 #include "engine/log.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
+#include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
+#include "game/back_stage_activity/festival_sets/spring_firework.h"
 #include "game/back_stage_activity/back_stage_shopping_cart.h"
 #include "game/common/act_request.h"
 #include "game/bag/item_data.h"
@@ -29,29 +31,15 @@
 namespace ID = BACK_STAGE_ACT_ID;
 namespace OT = BACK_STAGE_OPERATE_TYPE;
 
-const std::array<std::string_view, 8> BackStageActivityCtrl::kSetIcons{
-    ViewName::BackStageActivity, ViewName::SpringFestival,    ViewName::LaberFestivalView,
-    ViewName::OldUserBackView,   ViewName::OldUserActiveView, ViewName::BackStageWorshipTree,
-    ViewName::NationalDayActs,   ViewName::RechargeRebateView};
+const std::array<std::string_view, 9> BackStageActivityCtrl::kSetIcons{
+    ViewName::BackStageActivity, ViewName::SpringFestival,     ViewName::LaberFestivalView,
+    ViewName::OldUserBackView,   ViewName::OldUserActiveView,  ViewName::BackStageWorshipTree,
+    ViewName::NationalDayActs,   ViewName::RechargeRebateView, ViewName::BackStageWishExplore};
 
 namespace {
 
 // Windows 2 to 19, each a shell until its own window lands.
-constexpr std::array<std::string_view, 15> kShellViews{ViewName::FriendPinDan2,
-                                                       ViewName::SpendscoreExchCheck2,
-                                                       ViewName::NationalDayActs,
-                                                       ViewName::SpringFestival,
-                                                       ViewName::SpringFireworkRedEnvelopRob,
-                                                       ViewName::SpringSendFireworkRedEnvelop,
-                                                       ViewName::LaberFestivalView,
-                                                       ViewName::SelectGoldenAntitheticGiftView,
-                                                       ViewName::OldUserBackView,
-                                                       ViewName::OldUserActiveView,
-                                                       ViewName::BackStageWorshipTree,
-                                                       ViewName::BackStageWishExplore,
-                                                       ViewName::DragonHaulNpcView,
-                                                       ViewName::DrgonHaulRankView,
-                                                       ViewName::RechargeRebateView};
+constexpr std::array<std::string_view, 10> kShellViews{ViewName::FriendPinDan2, ViewName::SpendscoreExchCheck2, ViewName::SelectGoldenAntitheticGiftView, ViewName::OldUserBackView, ViewName::OldUserActiveView, ViewName::BackStageWorshipTree, ViewName::BackStageWishExplore, ViewName::DragonHaulNpcView, ViewName::DrgonHaulRankView, ViewName::RechargeRebateView};
 
 // The one link an invitation may follow: the group-order tab of the hub (or of the operated
 // week-day window, where the operated framework runs the same group orders).
@@ -80,6 +68,11 @@ BackStageActivityCtrl::BackStageActivityCtrl() {
   first_charge_view = MakeView<BackStageFirstChargePaybackView>();
   // The gift sets' own windows.
   customized_gift_oper_view = MakeView<CustomizedGiftOperateView>();
+  spring_festival_view = MakeView<SpringFestivalActView>();
+  national_day_view = MakeView<NationalDayActsView>();
+  laber_festival_view = MakeView<BackStageLaberFestivalActView>();
+  firework_rob_view = MakeView<RobFireworkRedEnvelopView>();
+  firework_send_view = MakeView<SendFireworkRedEnvelopView>();
   RegisterAllRemind();
   RegisterAllProtocols();
   dragon_haul_info = {};
@@ -113,6 +106,11 @@ BackStageActivityCtrl::~BackStageActivityCtrl() {
   shopping_cart_view.reset();
   first_charge_view.reset();
   customized_gift_oper_view.reset();
+  spring_festival_view.reset();
+  national_day_view.reset();
+  laber_festival_view.reset();
+  firework_rob_view.reset();
+  firework_send_view.reset();
   labaer_active_reward_tip.reset();
   confirm_join_alert.reset();
 }
@@ -192,6 +190,12 @@ void BackStageActivityCtrl::RegisterAllRemind() {
                             name);
   std::vector<std::string> group = data->GetCommonRemindNames();
   rm->SetRemindGroup(RemindGroupName::BackStageActivity, std::move(group));
+  rm->SetRemindGroup(RemindGroupName::SpringFestival,
+                     data->GetSetRemindNames(&BackStageActivityData::IsSpringFestival));
+  rm->SetRemindGroup(RemindGroupName::NationalDayActs,
+                     data->GetSetRemindNames(&BackStageActivityData::IsNationalDayAct));
+  rm->SetRemindGroup(RemindGroupName::LaberFestivalView,
+                     data->GetSetRemindNames(&BackStageActivityData::IsLaberFestivalShowAct));
 }
 
 std::optional<int> BackStageActivityCtrl::GetRemindNum(std::string_view remind_name) {

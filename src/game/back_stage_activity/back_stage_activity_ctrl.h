@@ -27,6 +27,11 @@ class BackStageShoppingCartView;
 class BackStageFirstChargePaybackView;
 class LaberRewardTips;
 struct LaberRewardRow;
+class SpringFestivalActView;
+class NationalDayActsView;
+class BackStageLaberFestivalActView;
+class RobFireworkRedEnvelopView;
+class SendFireworkRedEnvelopView;
 class Alert;
 struct BagItemChange;
 
@@ -35,7 +40,8 @@ class BackStageActivityCtrl : public BaseController,
  public:
   static constexpr std::string_view kTwiceText = "[BackStageActivityCtrl] attempt to create singleton twice!";
   // The eight entry icons refreshed together, in order.
-  static const std::array<std::string_view, 8> kSetIcons;
+  // The HUD icons refreshed after every change of the open list, the wish meteor's last.
+  static const std::array<std::string_view, 9> kSetIcons;
 
   BackStageActivityCtrl();
   ~BackStageActivityCtrl() override;
@@ -81,6 +87,11 @@ class BackStageActivityCtrl : public BaseController,
   const DragonHaulInfo& GetDragonHaulInfo() const { return dragon_haul_info; }
   Alert* GetConfirmJoinAlert() const { return confirm_join_alert.get(); }
   LaberRewardTips* GetRewardTips() const { return labaer_active_reward_tip.get(); }
+  SpringFestivalActView* GetSpringView() const { return spring_festival_view.get(); }
+  NationalDayActsView* GetNationalView() const { return national_day_view.get(); }
+  BackStageLaberFestivalActView* GetLaberView() const { return laber_festival_view.get(); }
+  RobFireworkRedEnvelopView* GetFireworkRobView() const { return firework_rob_view.get(); }
+  SendFireworkRedEnvelopView* GetFireworkSendView() const { return firework_send_view.get(); }
   int GetInvateTime() const { return time; }
 
  private:
@@ -98,6 +109,11 @@ class BackStageActivityCtrl : public BaseController,
   ViewPtr<BackStageFirstChargePaybackView> first_charge_view;
   ViewPtr<CustomizedGiftOperateView> customized_gift_oper_view;
   ViewPtr<LaberRewardTips> labaer_active_reward_tip;
+  ViewPtr<SpringFestivalActView> spring_festival_view;
+  ViewPtr<NationalDayActsView> national_day_view;
+  ViewPtr<BackStageLaberFestivalActView> laber_festival_view;
+  ViewPtr<RobFireworkRedEnvelopView> firework_rob_view;
+  ViewPtr<SendFireworkRedEnvelopView> firework_send_view;
   ViewPtr<Alert> confirm_join_alert;
   DragonHaulInfo dragon_haul_info;
   int time = 0;

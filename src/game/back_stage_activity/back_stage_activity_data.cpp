@@ -636,6 +636,13 @@ std::vector<std::string> BackStageActivityData::GetCommonRemindNames() const {
   return out;
 }
 
+std::vector<std::string> BackStageActivityData::GetSetRemindNames(bool (*in_set)(int)) const {
+  std::vector<std::string> out;
+  for (const auto& [act_id, name] : act_remind_name_)
+    if (in_set(act_id)) out.emplace_back(name);
+  return out;
+}
+
 bool BackStageActivityData::IsMainuiActivityIconShow() const {
   return std::any_of(open_acts_list.begin(), open_acts_list.end(),
                      [this](const BsOpenAct& a) { return IsCommonListShowAct(a.act_id); });

@@ -6,6 +6,7 @@
 // the registration functions of handlers/handler_sets.inc in the constructor; the tables are
 // fixed once the constructor returns.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -236,6 +237,8 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   const std::map<int, bool>& GetRemindList() const { return remind_list; }
   // The reminder names of the acts the hub lists (its HUD icon's group).
   std::vector<std::string> GetCommonRemindNames() const;
+  // The reminder names of a set's acts (a set window's HUD icon group).
+  std::vector<std::string> GetSetRemindNames(bool (*in_set)(int)) const;
   bool IsMainuiActivityIconShow() const;
   bool IsShowSpringFestival() const;
   bool IsShowNationalDayActIcon() const;
@@ -259,12 +262,14 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   BsGiveGiftProgress& GetConsumeGiveOpenInfo() { return consume_give_gift_open_info; }
 
 #include "game/back_stage_activity/back_stage_kind_members.inc"
+#include "game/back_stage_activity/back_stage_spring_members.inc"
 
   // Starting values of fields the later state sets own.
   int turn_place = 1;
   std::int64_t boss_treasure_refr_cost_first = 10;
   std::int64_t boss_treasure_refr_cost_add = 10;
   int festival_bounty_boss_alive = 1;
+  bool GetFestivalBountyBossAlive() const { return festival_bounty_boss_alive == 1; }
   int is_backplayer = 0;
 
  private:

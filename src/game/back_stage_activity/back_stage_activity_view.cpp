@@ -93,9 +93,33 @@ void BackStageActBtnRender::OnFlush() {
     effect_->RemoveFromParent();
     effect_.reset();
   }
+  if (b->act_id == ID::FESTIVAL_SPECIAL_BOUNTY) {
+    if (!bounty_binding_.get()) {
+      bounty_binding_ = ScopedBinding(
+          GlobalEventSystem::Bind(BackStageActivityEventType::FESTIVAL_SPECIAL_BOUNTY_DATA, [this] { SetStampVis(); }));
+      if (!stamp_) {
+        stamp_ = engine::ImageView::Create(ResPath::GetCommon("stamp_19"));
+        if (stamp_) {
+          stamp_->SetName("act_btn_stamp");
+          stamp_->SetAnchorPoint({0.5, 0.5});
+          stamp_->SetPosition(GetContentSize().width * 0.5, GetContentSize().height * 0.5);
+          AddChild(stamp_, 101);
+        }
+      }
+    }
+    SetStampVis();
+  } else if (stamp_) {
+    stamp_->SetVisible(false);
+  }
   if (name_ && name_->GetString() != b->act_name) name_->SetString(b->act_name);
   // Its own refresh also shows the configuration's dot; the window's re-reads take the list alone.
   SetRemindVis(RemindListHolds(b->act_id) || (entry && entry->red_point));
+}
+
+void BackStageActBtnRender::SetStampVis() {
+  if (!stamp_) return;
+  const BackStageActivityData* d = Data();
+  stamp_->SetVisible(ActId() == ID::FESTIVAL_SPECIAL_BOUNTY && d && !d->GetFestivalBountyBossAlive());
 }
 
 void BackStageActBtnRender::OnSelectChange(bool selected) {
@@ -116,7 +140,7 @@ void BackStageActBtnRender::OnSelectChange(bool selected) {
 }
 
 void BackStageActBtnRender::CreateSelectEffect() {
-  engine::Node* bg = IsBuilt() ? FindNode("img_act_btn_bg") : nullptr;
+  engine::Node* bg = IsBuilt() ? FindNode(BgNodeName()) : nullptr;
   if (!bg) {
     cache_select = true;
     return;
@@ -401,7 +425,8 @@ void BackStageDailyChargePage::OnClickGet() {
 
 LaberRewardTips::LaberRewardTips() : XuiBaseView(ViewName::LaberActiveRewardTip) {
   is_any_click_close = true;
-  config_tab = {XuiConfigEntry{"backstage_activity_ui_cfg", 3, {0}}};
+  can_penetrate = true;
+  config_tab = {XuiConfigEntry{"backstage_laber_festival_ui_cfg", 7, {0}}};
 }
 
 LaberRewardTips::~LaberRewardTips() = default;
@@ -410,35 +435,47 @@ void LaberRewardTips::SetData(const LaberRewardRow& row, double x, double y) {
   row_ = row;
   x_ = x;
   y_ = y;
-  // The window's root stands at the screen's centre plus this offset: the tip centres on the point.
-  engine::Node* ui = GetUiRoot();
-  const engine::Size screen = ui ? ui->GetContentSize() : engine::Size{0, 0};
-  SetRootNodeOffPos({x - screen.width * 0.5, y - screen.height * 0.5});
-  if (GetRootNode()) GetRootNode()->SetPosition(x, y);
   if (IsOpen()) Flush();
 }
 
-void LaberRewardTips::LoadCallBack(int /*tab*/, int /*loaded_times*/) {}
-
-void LaberRewardTips::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
-  engine::Node* root = GetNode("layout_reward_tip");
-  if (!root) return;
-  for (auto& c : cells_) c->RemoveFromParent();
-  cells_.clear();
-  double at = 8;
-  for (const ItemDataWrapper& item : row_.awards) {
-    auto cell = engine::MakeRef<BaseCell>();
-    cell->Build();
-    cell->SetName("reward_tip_cell_" + std::to_string(cells_.size() + 1));
-    cell->SetData(item);
-    cell->SetPosition(at, 8);
-    at += 84;
-    root->AddChild(cell.get(), 10);
-    cells_.push_back(cell);
+void LaberRewardTips::LoadCallBack(int /*tab*/, int loaded_times) {
+  if (loaded_times > 1) return;
+  // The background grows to the right from its left edge.
+  if (engine::Node* bg = GetNode("reward_bg")) {
+    bg->SetAnchorPoint({0, 0.5});
+    bg->SetPositionX(bg->GetPosition().x - bg->GetContentSize().width * 0.5);
+  }
+  engine::Node* layout = GetNode("layout_laber_active_reward_tips");
+  const std::optional<XuiPlaceholder> ph = GetPlaceholder("award_list_1");
+  if (!layout || !ph) return;
+  award_list_ = std::make_unique<ListView>();
+  award_list_->Create(layout, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<BaseCell>(),
+                      ListView::Direction::Horizontal, 100);
+  award_list_->SetItemsInterval(kGap);
+  if (engine::Node* v = award_list_->GetView()) {
+    v->SetAnchorPoint({0, 0});
+    v->SetName("reward_tip_award_list");
   }
 }
 
-void LaberRewardTips::ReleaseCallBack() { cells_.clear(); }
+void LaberRewardTips::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
+  if (!row_) return;
+  const double n = static_cast<double>(row_->awards.size());
+  const double w = n > 0 ? kCell * n + kGap * (n - 1) : 0;
+  if (award_list_) {
+    award_list_->SetDataList(row_->awards);
+    if (engine::Node* v = award_list_->GetView()) v->SetContentSize({w, kCell});
+  }
+  if (engine::Node* bg = GetNode("reward_bg")) bg->SetContentSize({w + 36, 160});
+  if (engine::Node* layout = GetNode("layout_laber_active_reward_tips")) {
+    engine::Node* parent = layout->GetParent();
+    const engine::Vec2 at{x_ - 230, y_ - 160};
+    layout->SetPosition(parent ? parent->ConvertToNodeSpace(at) : at);
+  }
+  if (auto* t = GetNode<engine::Text>("txt_extr_val")) t->SetString(std::to_string(row_->add_val) + "个");
+}
+
+void LaberRewardTips::ReleaseCallBack() { award_list_.reset(); }
 
 // ---- Shells ----
 

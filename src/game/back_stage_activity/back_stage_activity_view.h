@@ -15,6 +15,7 @@
 #include "game/common/base_cell.h"
 #include "game/common/common_struct.h"
 #include "game/common/layout_cell.h"
+#include "game/common/list_view.h"
 #include "game/common/xui_base_view.h"
 #include "runtime/event_system.h"
 #include "runtime/timer_quest.h"
@@ -34,9 +35,14 @@ class BackStageActBtnRender : public LayoutCell, public ActivitySetBtnCell {
   bool IsRemindVisible() const;
   int ActId() const;
   engine::Node* GetEffect() const { return effect_.get(); }
+  // The special bounty's stamp: shown while its boss is dead; null on other acts' buttons.
+  engine::Node* GetStamp() const { return stamp_.get(); }
+  void SetStampVis();
   bool cache_select = false;
 
  protected:
+  // The button's image, which the selection frame covers.
+  virtual std::string_view BgNodeName() const { return "img_act_btn_bg"; }
   void CreateChild() override;
   void OnFlush() override;
   void OnSelectChange(bool selected) override;
@@ -44,6 +50,8 @@ class BackStageActBtnRender : public LayoutCell, public ActivitySetBtnCell {
 
  private:
   engine::RefPtr<engine::Node> effect_;
+  engine::RefPtr<engine::Node> stamp_;
+  ScopedBinding bounty_binding_;
   // Found once: the hub rebuilds every button whenever an act opens or closes.
   engine::Text* name_ = nullptr;
   engine::Node* remind_ = nullptr;
@@ -132,27 +140,32 @@ struct LaberRewardRow {
   std::int64_t add_val = 0;
 };
 
-// The reward tip: the row's award cells at a screen point.
+// The reward tip of a daily-active goal: its award cells in a row whose background grows to the
+// right with them, and the goal's add value, beside the point it was opened at.
 class LaberRewardTips : public XuiBaseView {
  public:
+  static constexpr double kCell = 76;
+  static constexpr double kGap = 8;
   LaberRewardTips();
   ~LaberRewardTips() override;
   void SetData(const LaberRewardRow& row, double x, double y);
-  const LaberRewardRow& GetRow() const { return row_; }
-  // The screen point the tip centres on.
+  const std::optional<LaberRewardRow>& GetRow() const { return row_; }
+  // The screen point the tip was opened at.
   std::pair<double, double> GetPoint() const { return {x_, y_}; }
+  ListView* GetAwardList() const { return award_list_.get(); }
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;
   void ShowIndexCallBack(int tab) override { Flush(tab); }
   void OnFlush(const nlohmann::json& param_t, int tab) override;
+  void CloseCallBack() override { row_.reset(); }
   void ReleaseCallBack() override;
 
  private:
-  LaberRewardRow row_;
+  std::optional<LaberRewardRow> row_;
   double x_ = 0;
   double y_ = 0;
-  std::vector<engine::RefPtr<BaseCell>> cells_;
+  std::unique_ptr<ListView> award_list_;
 };
 
 // A window of the framework whose own build comes later: the common frame, and one log line

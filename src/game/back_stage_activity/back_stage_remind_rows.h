@@ -144,12 +144,11 @@ inline constexpr std::array<BsRemindRow, 7> kOldUserPromoteNames{{
 
 // Reminder names whose check is not built yet: they count 0 until their state set lands and
 // takes them off this list.
-inline constexpr std::array<std::string_view, 49> kNotBuiltYet{
+inline constexpr std::array<std::string_view, 46> kNotBuiltYet{
     RN::BackStageActPrayTree,
     RN::BackStageActPrayTree2,
     RN::BackStageActDiscountLimitBuy,
     RN::BackStageActDiscountTreasure,
-    RN::BackStageActAddupLoginGetGift,
     RN::BackStageActPindan,
     RN::BackStageActSpendscoreExchPayback,
     RN::BackStageActLoginSendGift,
@@ -158,9 +157,7 @@ inline constexpr std::array<std::string_view, 49> kNotBuiltYet{
     RN::BackStageActFestivalLogin,
     RN::BackStageActFestivalNewConiAddupCharge,
     RN::BackStageFestivalLimitBuy,
-    RN::BackStageActAddupLoginGetGift2,
     RN::BackStageActProsperyRedEnv,
-    RN::BackStageSpringFireworkRed,
     RN::BackStageOldUserLogin,
     RN::BackStageOldUserAddupCharge,
     RN::BackStageOldUserInvestPlan,

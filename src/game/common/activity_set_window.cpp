@@ -65,11 +65,14 @@ void ActivitySetWindow::CreateBtnsList(int index) {
     const std::optional<XuiPlaceholder> row = GetPlaceholder(BtnItemPh());
     nlohmann::json row_layout = row ? row->template_node : nlohmann::json();
     btns_list = MakeLayoutList(*this, GetNode(BtnAreaNode()), BtnListPh(), MakeButtonFactory(std::move(row_layout)),
-                               {.name = "operact_btn_list", .interval = kBtnInterval, .z = kBtnListZ});
+                               {.name = "operact_btn_list", .interval = set_policy.btn_interval, .z = kBtnListZ});
     if (!btns_list) return;
+    if (set_policy.list_anchor && btns_list->GetView())
+      btns_list->GetView()->SetAnchorPoint({set_policy.list_anchor->first, set_policy.list_anchor->second});
     btns_list->SetSelectCallBack([this](BaseRender* cell, int position) { SelectItemCallback(cell, position); });
   }
-  SetBtnsListData(index);
+  if (set_policy.fill_with_loaded_tab) SetBtnsListData(index);
+  else SetBtnsListData();
 }
 
 void ActivitySetWindow::SetBtnsListData(std::optional<int> act_id) {
@@ -100,6 +103,7 @@ void ActivitySetWindow::SelectItemCallback(BaseRender* cell, int position) {
   // A window that is opening (its tab is set, it is not shown yet) shows the act as well.
   if (IsOpen()) ChangeToIndex(act_id);
   else if (GetShowIndex() >= 0) ShowIndex(act_id);
+  if (set_policy.select_flushes && GetShowIndex() == act_id) Flush(act_id);
   ReqSportsRankData(act_id);
 }
 
@@ -193,9 +197,15 @@ void ActivitySetWindow::OpenCallBack() {
     Close();  // opened again with the list still empty
     return;
   }
-  if (btns_list && def_index != 0)
-    if (auto it = show_act_to_idx_t.find(def_index); it != show_act_to_idx_t.end())
-      btns_list->SetSelectItemToTop(it->second);
+  if (btns_list && set_policy.open_selects_first) {
+    if (btns_list->GetCount() > 0) {
+      btns_list->SelectIndex(1);
+      btns_list->SetSelectItemToTop(1);
+    }
+  } else if (btns_list && def_index != 0) {
+    auto it = show_act_to_idx_t.find(def_index);
+    btns_list->SetSelectItemToTop(it == show_act_to_idx_t.end() ? 1 : it->second);
+  }
   PlayOpenClose();
 }
 
@@ -217,7 +227,7 @@ void ActivitySetWindow::FlushKeys(const nlohmann::json& param_t, int index) {
     if (key == "all") {
       MoveToAct(index);
       FlushRemind();
-    } else if (key == "link_open") {
+    } else if (key == "link_open" && set_policy.link_open_key) {
       const nlohmann::json& v = it.value();
       const int act_id = v.is_object() && v.contains("idx") && v["idx"].is_number_integer() ? v["idx"].get<int>() : 0;
       if (btns_list) {

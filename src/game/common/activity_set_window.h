@@ -46,6 +46,21 @@ struct ActivityDate {
   std::optional<int> day;
 };
 
+// Where set windows differ in the skeleton's own steps; a window sets it in its constructor.
+struct ActivitySetPolicy {
+  double btn_interval = 4;
+  // The list's anchor point; unset keeps the list's own.
+  std::optional<std::pair<double, double>> list_anchor;
+  // The first fill selects the tab being loaded when it is listed (else the kept position).
+  bool fill_with_loaded_tab = true;
+  // Selecting a button also asks a refresh of its tab, the tab already shown included.
+  bool select_flushes = false;
+  // Every opening selects button 1 and brings it into view (else the first act scrolls to the top).
+  bool open_selects_first = false;
+  // The flush keys the window understands.
+  bool link_open_key = true;
+};
+
 class ActivitySetWindow : public XuiBaseView {
  public:
   // The button list's node and the placeholders it is laid over (the defaults of the virtual
@@ -139,6 +154,7 @@ class ActivitySetWindow : public XuiBaseView {
   void CloseCallBack() override;
   void ReleaseCallBack() override;
 
+  ActivitySetPolicy set_policy;
   std::map<int, std::unique_ptr<ActivityPage>> page_list;
   std::unique_ptr<ListView> btns_list;
   std::map<int, int> show_act_to_idx_t;

@@ -418,10 +418,11 @@ void XuiBaseView::asyncLoadComplete() {
     CreateTopTitle();
     CreateWndFrameEffect();
   }
+  const unsigned serial = show_serial_;
   CallLoadCallBack(tab, loaded_times);
-  if (tab == show_index) {
+  if (tab == show_index && serial == show_serial_) {
     CallShowIndexCallBack(tab);
-    FlushIndex(tab);
+    if (serial == show_serial_) FlushIndex(tab);
   }
   if (next_load_index) {
     const int next = *next_load_index;
@@ -439,13 +440,16 @@ void XuiBaseView::ShowIndex(std::optional<int> tab, bool force) {
     return;
   }
   const int t = *tab;
+  const unsigned serial = ++show_serial_;
   Load(t);
+  // A load hook that moved to another tab has shown that one: this tab is not shown.
+  if (serial != show_serial_) return;
   show_index = t;
   for (XuiConfigEntry& e : config_tab)
     if (e.node) e.node->SetVisible(e.visible && IsValidIndex(e.tabs, t));
   if (IsLoadedIndex(t)) {
     CallShowIndexCallBack(t);
-    FlushIndex(t);
+    if (serial == show_serial_) FlushIndex(t);
   }
 }
 
@@ -575,11 +579,12 @@ void XuiBaseView::Flush(const std::vector<int>& tabs, std::string_view key, cons
   delay_flush_timer = GlobalTimerQuest::AddDelayTimer([this, bound] { OnDelayFlush(bound); }, 0);
 }
 
-void XuiBaseView::OnDelayFlush(int bound_tab) {
+void XuiBaseView::OnDelayFlush(int /*bound_tab*/) {
   delay_flush_timer.Cancel();
-  if (!is_popup || !IsLoadedIndex(bound_tab)) return;
+  // The tab shown now: a tab left since the refresh was asked keeps it until it shows again.
+  if (!is_popup || !IsLoadedIndex(show_index)) return;
   FlushIndex(0);
-  FlushIndex(bound_tab);
+  FlushIndex(show_index);
 }
 
 void XuiBaseView::FlushIndex(int tab) {

@@ -251,6 +251,8 @@ class XuiBaseView {
   int loaded_times = 0;
   std::optional<int> next_load_index;
   int show_index = -1;
+  // Counts the tab changes: a hook that changed the tab again supersedes the one it ran for.
+  unsigned show_serial_ = 0;
   bool is_popup = false;
   engine::RefPtr<engine::Node> wnd_title_effec, wnd_effec_l, wnd_effec_r;
 

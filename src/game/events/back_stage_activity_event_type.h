@@ -118,6 +118,16 @@ inline constexpr EventId<> TWELVEYARD_SHOOT_DATA{"BackStageActivityEventType.TWE
 inline constexpr EventId<> TWELVEYARD_SHOOT_PLAY{"BackStageActivityEventType.TWELVEYARD_SHOOT_PLAY"};
 // A row of the customized gift's choice window picked an option: (slot, option).
 inline constexpr EventId<int, int> CUSTOMIZED_GIFT_SELECT_EVT{"BackStageActivityEventType.CUSTOMIZED_GIFT_SELECT_EVT"};
+// The firework red envelopes' data or a send or rob arrived.
+inline constexpr EventId<> SPRING_FIREWORK_RED_ENVELOP{"BackStageActivityEventType.SPRING_FIREWORK_RED_ENVELOP"};
+// The spring add-up login acts' days changed (the hub's act, the spring window's act).
+inline constexpr EventId<> ADDUP_LOGIN_GIFT_DATA_CHANGE{"BackStageActivityEventType.ADDUP_LOGIN_GIFT_DATA_CHANGE"};
+inline constexpr EventId<> ADDUP_LOGIN_GIFT_DATA_CHANGE2{"BackStageActivityEventType.ADDUP_LOGIN_GIFT_DATA_CHANGE2"};
+// The spring charge payback's sum arrived.
+inline constexpr EventId<> SPRING_RECHARGE_PAYBACK_DATA_CHANGE{
+    "BackStageActivityEventType.SPRING_RECHARGE_PAYBACK_DATA_CHANGE"};
+// The festival bounty's data arrived (its boss may have died or come back).
+inline constexpr EventId<> FESTIVAL_SPECIAL_BOUNTY_DATA{"BackStageActivityEventType.FESTIVAL_SPECIAL_BOUNTY_DATA"};
 inline constexpr EventId<> CONVERT_AWARD_DATA{"BackStageActivityEventType.CONVERT_AWARD_DATA"};
 inline constexpr EventId<> FIRST_CHARGE_PAYBACK_DATA{"BackStageActivityEventType.FIRST_CHARGE_PAYBACK_DATA"};
 inline constexpr EventId<> SUPER_GROUP_PURCHASE_DATA_CHANGE{

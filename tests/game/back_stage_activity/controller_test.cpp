@@ -30,11 +30,11 @@ namespace E = BackStageActivityEventType;
 
 class BackStageCtrlTest : public BackStageTest {
  protected:
-  // The entry icons a refresh re-lays, in their order.
-  static constexpr std::array<std::string_view, 8> kIcons{ViewName::BackStageActivity, ViewName::SpringFestival,
-                                                          ViewName::LaberFestivalView, ViewName::OldUserBackView,
-                                                          ViewName::OldUserActiveView, ViewName::BackStageWorshipTree,
-                                                          ViewName::NationalDayActs,   ViewName::RechargeRebateView};
+  // The entry icons a refresh re-lays, in their order: the wish meteor's last.
+  static constexpr std::array<std::string_view, 9> kIcons{
+      ViewName::BackStageActivity, ViewName::SpringFestival,     ViewName::LaberFestivalView,
+      ViewName::OldUserBackView,   ViewName::OldUserActiveView,  ViewName::BackStageWorshipTree,
+      ViewName::NationalDayActs,   ViewName::RechargeRebateView, ViewName::BackStageWishExplore};
 
   // Icon refreshes and closed lists land in `order`, which outlives the controller.
   void WatchIcons() {

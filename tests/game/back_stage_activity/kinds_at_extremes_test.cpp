@@ -63,7 +63,9 @@ TEST_F(BackStageKindsAtExtremesTest, EveryKindTakesItsRecordsAtEachExtremeWithIt
                       ID::TIME_LIMIT_GOODS_2,
                       ID::TIME_LIMIT_ONCE_CHARGE,
                       ID::BUILD_ROCKET,
-                      ID::LEGENDRY_REPUTATION};
+                      ID::LEGENDRY_REPUTATION,
+                      ID::ADDUP_LOGIN_GET_GIFT,
+                      ID::ADDUP_LOGIN_GET_GIFT2};
   std::vector<std::pair<int, int>> open;
   for (int a : acts) open.push_back({a, 3});
   OpenActs(open);

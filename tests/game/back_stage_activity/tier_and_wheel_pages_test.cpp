@@ -645,11 +645,14 @@ TEST_F(BackStageWheelTest, TheKindsRegisterTheirHandlersAndEventRows) {
       {ID::SECRET_SHOP, &E::SECRET_SHOP_DATA, false, true, true},
       {ID::ADDUP_SPEND_PAYBACK, &E::ADDUP_SPEND_PAYBACK_DATA, false, false, false},
       {ID::ADDUP_CHARGE_PAYBACK, &E::ADDUP_RECHARGE_PAYBACK_DATA_CHANGE, false, false, false},
-      {ID::SPRING_ADDUP_CHARGE_PAYBACK, nullptr, false, false, false},
+      {ID::SPRING_ADDUP_CHARGE_PAYBACK, &E::SPRING_RECHARGE_PAYBACK_DATA_CHANGE, false, false, false},
       {ID::MULTI_STAGE_PAYBACK, &E::MULTI_PAYBACK_DATA, true, true, false},
       {ID::JVBAO_PEN, &E::JV_BAO_PEN_DATA_CHANGE, true, false, true},
       {ID::HAPPY_SHOPPING_CART, &E::HAPPY_SHOP_CART_DATA, true, true, true},
       {ID::CUSTOMIZED_GIFT, &E::CUSTOMIZED_GIFT_DATA, false, true, true},
+      {ID::FIREWORK_RED_ENVELOP, &E::SPRING_FIREWORK_RED_ENVELOP, true, true, false},
+      {ID::ADDUP_LOGIN_GET_GIFT, &E::ADDUP_LOGIN_GIFT_DATA_CHANGE, true, true, true},
+      {ID::ADDUP_LOGIN_GET_GIFT2, &E::ADDUP_LOGIN_GIFT_DATA_CHANGE2, true, true, true},
   };
   for (const Row& r : rows) {
     const BsHandlerSet* s = data->GetActHandlers(r.act);

@@ -86,12 +86,14 @@ class TestView : public XuiBaseView {
   explicit TestView(std::vector<std::string>* log, std::string_view name = {}) : XuiBaseView(name), log_(log) {}
 
   std::function<void(int)> on_show;
+  std::function<void(int)> on_load;
   std::function<void()> on_open;
   std::vector<std::pair<int, nlohmann::json>> flushes;
 
  protected:
   void LoadCallBack(int tab, int times) override {
     log_->push_back("Load(" + std::to_string(tab) + "," + std::to_string(times) + ")");
+    if (on_load) on_load(tab);
   }
   void OpenCallBack() override {
     log_->push_back("Open");

@@ -111,7 +111,7 @@ void RegisterBsPaybackSets(BackStageActivityData& data) {
            Addup{ID::ADDUP_CHARGE_PAYBACK, &BackStageActivityData::SetAddupRechargePaybackData,
                  &BackStageActivityData::IsAddupChargePaybackNeedRemind, &E::ADDUP_RECHARGE_PAYBACK_DATA_CHANGE},
            Addup{ID::SPRING_ADDUP_CHARGE_PAYBACK, &BackStageActivityData::SetSpringAddupRechargePaybackData,
-                 &BackStageActivityData::IsSpringAddupChargePaybackNeedRemind, nullptr},
+                 &BackStageActivityData::IsSpringAddupChargePaybackNeedRemind, &E::SPRING_RECHARGE_PAYBACK_DATA_CHANGE},
        }) {
     BsHandlerSet s;
     s.set_data = [d, set = a.set](const BsActData& r) { (d->*set)(r.addup_payback()); };
