@@ -29,10 +29,10 @@ TEST(CombineServerSprintWalk, HeadlessOpensTheSprintAndFetchesATier) {
 TEST(CombineServerSprintWalk, WindowDrawsTheSprintWindow) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
-  const std::filesystem::path shots = e2e::KeptScreenshot("combine_server_sprint.png").parent_path();
-  std::filesystem::remove(shots / "combine_server_sprint.png");
+  const std::filesystem::path shots = e2e::KeptScreenshot("road_combine_server_sprint.png").parent_path();
+  std::filesystem::remove(shots / "road_combine_server_sprint.png");
   ExpectWalked(dir, e2e::PlayWalk(dir, "combine_server_sprint", {.window = true, .shots = shots}));
-  EXPECT_TRUE(std::filesystem::exists(shots / "combine_server_sprint.png"));
+  EXPECT_TRUE(std::filesystem::exists(shots / "road_combine_server_sprint.png"));
   EXPECT_TRUE(e2e::LabelledBoxes(ReadAll(dir.path() / "client.log")).empty());
 }
 

@@ -29,8 +29,9 @@ TEST(CombineServerWalk, HeadlessFollowsThePopUpAndFetchesALateGift) {
 TEST(CombineServerWalk, WindowDrawsThePopUpAndTheRechargeAndLoginTabs) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
-  const std::filesystem::path shots = e2e::KeptScreenshot("combine_server_pop.png").parent_path();
-  const char* names[] = {"combine_server_pop.png", "combine_server_charge.png", "combine_server_login.png"};
+  const std::filesystem::path shots = e2e::KeptScreenshot("road_combine_server_pop.png").parent_path();
+  const char* names[] = {"road_combine_server_pop.png", "road_combine_server_charge.png",
+                         "road_combine_server_login.png"};
   for (const char* name : names) std::filesystem::remove(shots / name);
   ExpectWalked(dir, e2e::PlayWalk(dir, "combine_server", {.window = true, .shots = shots}));
   for (const char* name : names) EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;

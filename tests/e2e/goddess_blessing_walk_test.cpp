@@ -31,10 +31,10 @@ TEST(GoddessBlessingWalk, HeadlessBuysTheBlessingAndSeesItRun) {
 TEST(GoddessBlessingWalk, WindowDrawsTheOfferAndTheRunningBlessing) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
-  const std::filesystem::path shots = e2e::KeptScreenshot("goddess_blessing_offer.png").parent_path();
-  std::filesystem::remove(shots / "goddess_blessing_running.png");
+  const std::filesystem::path shots = e2e::KeptScreenshot("road_goddess_blessing_offer.png").parent_path();
+  std::filesystem::remove(shots / "road_goddess_blessing_running.png");
   ExpectWalked(dir, e2e::PlayWalk(dir, "goddess_blessing", {.window = true, .shots = shots}));
-  for (const char* name : {"goddess_blessing_offer.png", "goddess_blessing_running.png"})
+  for (const char* name : {"road_goddess_blessing_offer.png", "road_goddess_blessing_running.png"})
     EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
   EXPECT_TRUE(e2e::LabelledBoxes(ReadAll(dir.path() / "client.log")).empty());
 }

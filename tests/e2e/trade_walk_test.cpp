@@ -14,11 +14,12 @@ namespace {
 
 using e2e::ReadAll;
 
-const char* const kShots[] = {"road_trade_market_buy.png", "road_trade_market_sell.png", "road_trade_sell_dialog.png",
-                              "road_trade_market_records.png", "road_trade_market_window.png", "road_trade_exchange.png",
-                              "road_trade_buyback_1.png", "road_trade_buyback_2.png", "road_trade_buyback_3.png",
-                              "road_trade_buyback_4.png", "road_trade_buyback_5.png", "road_trade_buyback_6.png",
-                              "road_trade_mohun_1.png", "road_trade_mohun_2.png", "road_trade_mohun_3.png"};
+const char* const kShots[] = {
+    "road_trade_market_buy.png",     "road_trade_market_sell.png",   "road_trade_sell_dialog.png",
+    "road_trade_market_records.png", "road_trade_market_window.png", "road_trade_exchange.png",
+    "road_trade_buyback_1.png",      "road_trade_buyback_2.png",     "road_trade_buyback_3.png",
+    "road_trade_buyback_4.png",      "road_trade_buyback_5.png",     "road_trade_buyback_6.png",
+    "road_trade_mohun_1.png",        "road_trade_mohun_2.png",       "road_trade_mohun_3.png"};
 
 // The requests the walk's windows send, the trade's in the order the player acts.
 void ExpectTheRequests(const test_support::TempDir& dir, const std::string& client) {
@@ -27,9 +28,9 @@ void ExpectTheRequests(const test_support::TempDir& dir, const std::string& clie
   EXPECT_NE(server.find("\"msg\":\"CSBuyConsignItemReq\""), std::string::npos) << server;
   EXPECT_NE(server.find("item_price: 120"), std::string::npos) << "the listing's price";
   std::size_t at = 0;
-  for (const char* step : {"\"msg\":\"CSRespondExchangeReq\"", "\"msg\":\"CSAddExchangeItemReq\"",
-                           "\"msg\":\"CSLockingExchangeReq\"", "\"msg\":\"CSSureExchangeReq\"",
-                           "\"msg\":\"CSCancleExchangeReq\""}) {
+  for (const char* step :
+       {"\"msg\":\"CSRespondExchangeReq\"", "\"msg\":\"CSAddExchangeItemReq\"", "\"msg\":\"CSLockingExchangeReq\"",
+        "\"msg\":\"CSSureExchangeReq\"", "\"msg\":\"CSCancleExchangeReq\""}) {
     const std::size_t next = server.find(step, at);
     ASSERT_NE(next, std::string::npos) << step << " after the earlier steps";
     at = next;

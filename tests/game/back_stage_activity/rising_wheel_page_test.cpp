@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "back_stage_fixture.h"
+#include "engine/log.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_rising_wheel_pages.h"
+#include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 
@@ -132,6 +134,60 @@ TEST_F(RisingWheelPageTest, ATurnSpinsToTheDrawnAwardAndReportsTheStopThreeSecon
   page->OnStartTurnClick();
   h.Advance(3.2);
   EXPECT_TRUE(Opers().empty());
+}
+
+// The labour-day window's festival wheel: spend alone, awards placed by their showpos and stamped
+// by their idx, and the go-spend button to the shop.
+class FestivalWheelPageTest : public BackStageTest {};
+
+TEST_F(FestivalWheelPageTest, PlacesByShowPosStampsByIdxAndSendsThePlayerToTheShop) {
+  std::string items;
+  const int showpos[] = {3, 1, 2, 8, 7, 6, 5, 4};
+  for (int i = 0; i < 8; ++i)
+    items += "{idx = " + std::to_string(11 + i) + ", showpos = " + std::to_string(showpos[i]) +
+             ", awards = {{type = 0, id = 1001, count = " + std::to_string(i + 1) + "}}},";
+  OpenActs({{ID::FESTIVAL_LUCK_TURN, 4}});
+  Config(ID::FESTIVAL_LUCK_TURN, 4,
+         "{act_name = 'f', end_time = 4102444800, config = {costNumList = {10, 20}, goldConsumeScoreFactor = 200, "
+         "goldConsumeFactorScore = 5, itemList = {" +
+             items + "}}}");
+  BsActData d;
+  d.set_act_id(ID::FESTIVAL_LUCK_TURN);
+  d.set_cmd_id(4);
+  BsNewLuckTurnInfo* i = d.mutable_new_luck_turn()->mutable_info();
+  i->set_charge_money(5000);  // recharging gives no points here
+  i->set_spend_money(450);
+  BsPosState* won = i->add_state_t();
+  won->set_pos(12);  // the award of idx 12 stands at position 1
+  won->set_state(1);
+  Data(d);
+  BackStageLaberFestivalActView* laber = ctrl->GetLaberView();
+  ASSERT_TRUE(laber);
+  laber->Open(ID::FESTIVAL_LUCK_TURN);
+  h.Step(6);
+  auto* page = dynamic_cast<BackStageActFestivalNewLuckTurnPage*>(laber->GetPage(ID::FESTIVAL_LUCK_TURN));
+  ASSERT_TRUE(page);
+  ASSERT_EQ(page->GetCells().size(), 8u);
+  std::vector<int> counts, stamped;
+  for (const auto& c : page->GetCells()) {
+    counts.push_back(c->GetItem() ? c->GetItem()->num : 0);
+    if (c->IsFetchedStampVisible()) stamped.push_back(c->GetIndex());
+  }
+  EXPECT_EQ(counts, (std::vector<int>{2, 3, 1, 8, 7, 6, 5, 4}));
+  EXPECT_EQ(stamped, std::vector<int>{1});
+  std::vector<std::int64_t> bars;
+  for (const auto& b : page->GetBars()) bars.push_back(b->GetNumber());
+  EXPECT_EQ(bars, (std::vector<std::int64_t>{200, 5}));
+  auto* points = laber->GetNode<engine::Text>("txt_new_luck_turn_4_festival");
+  ASSERT_TRUE(points);
+  EXPECT_EQ(points->GetString(), "10");  // 2 spend steps x 5
+
+  engine::logging::Capture cap;
+  ASSERT_TRUE(h.Click("btn_luck_turn_go_spend_festival"));
+  h.Step(3);
+  EXPECT_FALSE(laber->IsOpen());
+  // The shop window is not built in this program: opening it logs that no window has its name.
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::Shop) || cap.Contains("no window registered as [Shop]"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 
+#include "game/back_stage_activity/back_stage_rising_wheel_pages.h"
+
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
 #include "game/back_stage_activity/back_stage_treasure_drop_page.h"
 #include "game/back_stage_activity/festival_sets/spring_firework.h"
@@ -197,8 +199,10 @@ BackStageLaberFestivalActView::BackStageLaberFestivalActView()
   for (int act : {ID::LABER_FUFEI_CHARGE, ID::LABER_FUFEI_COST, ID::LABER_FUFEI_SHOP, ID::LABER_FUFEI_LOTTERY,
                   ID::LABER_DAILY_SIGNUP, ID::LABER_DAILY_ACTIVE, ID::LABER_RANDOM_BOSS, ID::SPRING_MONSTER_COME,
                   ID::FESTIVAL_LOGIN, ID::FESTIVAL_CHARGE, ID::FESTIVAL_LIMIT_BUY, ID::FESTIVAL_LUCK_TURN,
-                  ID::FESTIVAL_SPECIAL_BOUNTY})
-    AddHostedPage(act);
+                  ID::FESTIVAL_SPECIAL_BOUNTY}) {
+    if (act == ID::FESTIVAL_LUCK_TURN) AddPage(act, std::make_unique<BackStageActFestivalNewLuckTurnPage>());
+    else AddHostedPage(act);
+  }
   promote_ability_page->New();
 }
 

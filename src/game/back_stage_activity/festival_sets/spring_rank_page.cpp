@@ -30,7 +30,7 @@ const BsRankTier* RowCovering(const std::vector<BsRankTier>& rows, int p) {
 
 // ---- Rows ----
 
-void BackStageSpringAddupCharRankItemTwo::CreateChild() {
+void SpringChargeRankRow::CreateChild() {
   BuildFromLayout();
   if (engine::Node* ph = FindNode("ph_cells_list")) {
     cells_ = std::make_unique<ListView>();
@@ -40,7 +40,7 @@ void BackStageSpringAddupCharRankItemTwo::CreateChild() {
   }
 }
 
-void BackStageSpringAddupCharRankItemTwo::OnFlush() {
+void SpringChargeRankRow::OnFlush() {
   const auto* r = GetDataAs<BsCharRankRow>();
   if (!r) return;
   if (std::string name = "char_rank_row_" + std::to_string(r->idx); GetName() != name) SetName(std::move(name));
@@ -94,14 +94,13 @@ void SpringAddupChargeRankPage::InitPage(XuiBaseView* view) {
   if (!view_) return;
   engine::Node* layout = view_->GetNode("layout_spring_addup_char_rank");
   if (const std::optional<XuiPlaceholder> one = view_->GetPlaceholder("ph_spring_char_rank_item1"); one && layout) {
-    first_ = engine::MakeRef<BackStageSpringAddupCharRankItemOne>(one->template_node);
+    first_ = engine::MakeRef<SpringChargeRankFirstRow>(one->template_node);
     first_->Build();
     first_->SetPosition(one->x, one->y);
     layout->AddChild(first_.get(), 101);
   }
-  list_ = MakeLayoutList<BackStageSpringAddupCharRankItemTwo>(
-      *view_, layout, "ph_spring_char_rank_list", "ph_spring_char_rank_item2",
-      {.name = "spring_char_rank_list", .interval = 4, .z = 100});
+  list_ = MakeLayoutList<SpringChargeRankRow>(*view_, layout, "ph_spring_char_rank_list", "ph_spring_char_rank_item2",
+                                              {.name = "spring_char_rank_list", .interval = 4, .z = 100});
   binding_ = ScopedBinding(GlobalEventSystem::Bind(E::SPRING_CHARGE_RANK_DATA, [this] { OnDataBackChange(); }));
   timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushRemainTime(); }, 1));
   if (auto* r = view_->GetNode<engine::RichText>("rich_spring_addup_char_rank_des")) r->SetVerticalSpace(1);

@@ -21,11 +21,12 @@ struct BsCharRankRow {
   std::optional<std::string> name;
 };
 
-// A place's row: the holder (or "虚位以待"), the crown of places 1 to 3 or the number, the rewards.
-class BackStageSpringAddupCharRankItemTwo : public LayoutCell {
+// A place's row of this page (from its layout row): the holder (or "虚位以待"), the crown of places
+// 1 to 3 or the number, the rewards.
+class SpringChargeRankRow : public LayoutCell {
  public:
-  explicit BackStageSpringAddupCharRankItemTwo(nlohmann::json layout) : LayoutCell(std::move(layout), {540, 90}) {}
-  const char* Kind() const override { return "BackStageSpringAddupCharRankItemTwo"; }
+  explicit SpringChargeRankRow(nlohmann::json layout) : LayoutCell(std::move(layout), {540, 90}) {}
+  const char* Kind() const override { return "SpringChargeRankRow"; }
 
  protected:
   void CreateChild() override;
@@ -37,10 +38,10 @@ class BackStageSpringAddupCharRankItemTwo : public LayoutCell {
 };
 
 // The first place's row: the same as the others, in its own place.
-class BackStageSpringAddupCharRankItemOne : public BackStageSpringAddupCharRankItemTwo {
+class SpringChargeRankFirstRow : public SpringChargeRankRow {
  public:
-  using BackStageSpringAddupCharRankItemTwo::BackStageSpringAddupCharRankItemTwo;
-  const char* Kind() const override { return "BackStageSpringAddupCharRankItemOne"; }
+  using SpringChargeRankRow::SpringChargeRankRow;
+  const char* Kind() const override { return "SpringChargeRankFirstRow"; }
 };
 
 class SpringAddupChargeRankPage : public ActivityPage {
@@ -61,7 +62,7 @@ class SpringAddupChargeRankPage : public ActivityPage {
   void FlushRemainTime();
 
   XuiBaseView* view_ = nullptr;
-  engine::RefPtr<BackStageSpringAddupCharRankItemOne> first_;
+  engine::RefPtr<SpringChargeRankFirstRow> first_;
   std::unique_ptr<ListView> list_;
   ScopedBinding binding_;
   TimerHandle timer_;
