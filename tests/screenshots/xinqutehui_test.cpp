@@ -1,6 +1,6 @@
 // Screenshots of the new-server offers window's pages on open-server day 3 (the boss hunt, spend
-// gifts, the shop and buy-back links, the privilege cards, the daily gift bags, the points exchange with its quick exchange, the recharge rebate,
-// accumulated recharge and the open-server gift ladder) and of the boss tracker.
+// gifts, the shop and buy-back links, the privilege cards, the daily gift bags, the points exchange with its quick
+// exchange, the recharge rebate, accumulated recharge and the open-server gift ladder) and of the boss tracker.
 #include <gtest/gtest.h>
 
 #include "core/scene_event_type.h"
