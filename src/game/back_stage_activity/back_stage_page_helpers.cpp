@@ -42,6 +42,8 @@ void RemainTimeTimer::Flush() {
     timer_.Cancel();
     return;
   }
+  // The label is optional in some layouts: a window without it is not asked for it.
+  if (!view_->GetNodeList().count(label_)) return;
   if (auto* t = view_->GetNode<engine::Text>(label_)) {
     const std::string text = left.empty() ? left : PrefixText(prefix_) + left;
     if (t->GetString() != text) t->SetString(text);

@@ -55,7 +55,7 @@ void SpringFireworkRedEnvelopPage::InitPage(XuiBaseView* view) {
   DeleteMe();
   view_ = view;
   if (!view_) return;
-  timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushRemainTime(); }, 1));
+  remain_.Start(view_, ID::FIREWORK_RED_ENVELOP, "spring_firework_red_rest_time", RemainTimeTimer::Mode::WriteEvery);
   XUI::AddClickEventListener(view_->GetNode("btn_spring_fireworkred_1"), [this](engine::Node*) { OnGo(); });
   // The send window's way in: shown while an envelope is left to send.
   XUI::AddClickEventListener(view_->GetNode("btn_spring_fireworkred_send"), [](engine::Node*) {
@@ -71,12 +71,12 @@ void SpringFireworkRedEnvelopPage::UpdateData(const nlohmann::json& /*param_t*/)
     if (auto* r = view_->GetNode<engine::RichText>("rich_spring_fireworkred_des"))
       RichTextUtil::ParseRichText(r, cfg->act_desc, 20, COLOR3B::YELLOW);
   FlushCount();
-  FlushRemainTime();
+  remain_.Flush();
 }
 
 void SpringFireworkRedEnvelopPage::DeleteMe() {
   binding_ = ScopedBinding();
-  timer_.Cancel();
+  remain_.Cancel();
   view_ = nullptr;
 }
 
@@ -86,13 +86,6 @@ void SpringFireworkRedEnvelopPage::FlushCount() {
   const BackStageActivityData* d = Data();
   if (engine::Node* send = view_->GetNode("btn_spring_fireworkred_send"))
     send->SetVisible(d && d->GetFireworkRedEnvelopRestCnt() > 0);
-}
-
-void SpringFireworkRedEnvelopPage::FlushRemainTime() {
-  if (!view_ || !view_->GetNodeList().count("spring_firework_red_rest_time")) return;
-  const BackStageActivityData* d = Data();
-  if (auto* t = view_->GetNode<engine::Text>("spring_firework_red_rest_time"))
-    t->SetString(d ? d->GetActRemainTimeStrByActId(ID::FIREWORK_RED_ENVELOP).first : std::string());
 }
 
 void SpringFireworkRedEnvelopPage::OnGo() {

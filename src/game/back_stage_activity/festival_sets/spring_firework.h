@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 
+#include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/common/activity_set_window.h"
 #include "game/common/grid_scroll.h"
@@ -26,12 +27,11 @@ class SpringFireworkRedEnvelopPage : public ActivityPage {
 
  private:
   void FlushCount();
-  void FlushRemainTime();
   void OnGo();
 
   XuiBaseView* view_ = nullptr;
   ScopedBinding binding_;
-  TimerHandle timer_;
+  RemainTimeTimer remain_;
 };
 
 // An envelope on offer: its count and its sender.

@@ -81,7 +81,7 @@ void SpringBackStageAddupLoginPageTwo::InitPage(XuiBaseView* view) {
   first_change_ = true;
   XUI::AddClickEventListener(view_->GetNode("btn_fetch_gift2"), [this](engine::Node*) { OnFetch(); });
   binding_ = ScopedBinding(GlobalEventSystem::Bind(E::ADDUP_LOGIN_GIFT_DATA_CHANGE2, [this] { OnInfoChange(); }));
-  timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushRemainTime(); }, 1));
+  remain_.Start(view_, ID::ADDUP_LOGIN_GET_GIFT2, "spring_act_rest_time2_1", RemainTimeTimer::Mode::WriteEvery);
   days_ = MakeLayoutList<BackStageSprinFestiLoginAwardRenderTwo>(
       *view_, view_->GetNode("spring_addup_login2"), "ph_day_list2", "ph_day_item_start2",
       {.name = "spring_login_day_list", .direction = ListView::Direction::Horizontal, .z = 100});
@@ -92,7 +92,7 @@ void SpringBackStageAddupLoginPageTwo::InitPage(XuiBaseView* view) {
 void SpringBackStageAddupLoginPageTwo::UpdateData(const nlohmann::json& /*param_t*/) {
   if (!view_) return;
   OnInfoChange();
-  FlushRemainTime();
+  remain_.Flush();
   const BackStageActivityData* d = Data();
   const BsActCfg* cfg = d ? d->GetActCfgByActID(ID::ADDUP_LOGIN_GET_GIFT2) : nullptr;
   if (auto* r = view_->GetNode<engine::RichText>("rich_springact_login_des"))
@@ -101,7 +101,7 @@ void SpringBackStageAddupLoginPageTwo::UpdateData(const nlohmann::json& /*param_
 
 void SpringBackStageAddupLoginPageTwo::DeleteMe() {
   binding_ = ScopedBinding();
-  timer_.Cancel();
+  remain_.Cancel();
   delayed_select_.Cancel();
   days_.reset();
   for (auto& c : cells_) c->RemoveFromParent();
@@ -110,13 +110,6 @@ void SpringBackStageAddupLoginPageTwo::DeleteMe() {
   current_.reset();
   selected_pos_ = 1;
   view_ = nullptr;
-}
-
-void SpringBackStageAddupLoginPageTwo::FlushRemainTime() {
-  if (!view_ || !view_->GetNodeList().count("spring_act_rest_time2_1")) return;
-  const BackStageActivityData* d = Data();
-  if (auto* t = view_->GetNode<engine::Text>("spring_act_rest_time2_1"))
-    t->SetString(d ? d->GetActRemainTimeStrByActId(ID::ADDUP_LOGIN_GET_GIFT2).first : std::string());
 }
 
 void SpringBackStageAddupLoginPageTwo::OnInfoChange() {

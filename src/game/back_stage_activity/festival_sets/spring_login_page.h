@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/common/activity_set_window.h"
 #include "game/common/base_cell.h"
@@ -43,7 +44,6 @@ class SpringBackStageAddupLoginPageTwo : public ActivityPage {
 
  private:
   void OnInfoChange();
-  void FlushRemainTime();
   void SelectDay(BaseRender* cell, int position);
   void ShowRewards(int day);
 
@@ -55,6 +55,6 @@ class SpringBackStageAddupLoginPageTwo : public ActivityPage {
   bool first_change_ = true;
   ViewPtr<Alert> alert_;
   ScopedBinding binding_;
-  TimerHandle timer_;
+  RemainTimeTimer remain_;
   TimerHandle delayed_select_;
 };

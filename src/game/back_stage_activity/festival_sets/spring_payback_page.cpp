@@ -28,10 +28,11 @@ void BackStageSpringChargePaybackPage::InitPage(XuiBaseView* view) {
   view_ = view;
   if (!view_) return;
   binding_ = ScopedBinding(GlobalEventSystem::Bind(E::SPRING_RECHARGE_PAYBACK_DATA_CHANGE, [this] { OnInfoChange(); }));
-  timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushRemainTime(); }, 1));
+  remain_.Start(view_, ID::SPRING_ADDUP_CHARGE_PAYBACK, "spring_chargepayback_rest_time",
+                RemainTimeTimer::Mode::WriteEvery);
   XUI::AddClickEventListener(view_->GetNode("btn_spring_chargepayback_1"),
                              [this](engine::Node*) { OnClickChongzhiHandler(); });
-  FlushRemainTime();
+  remain_.Flush();
   OnInfoChange();
 }
 
@@ -47,7 +48,7 @@ void BackStageSpringChargePaybackPage::UpdateData(const nlohmann::json& /*param_
 
 void BackStageSpringChargePaybackPage::DeleteMe() {
   binding_ = ScopedBinding();
-  timer_.Cancel();
+  remain_.Cancel();
   view_ = nullptr;
 }
 
@@ -72,13 +73,6 @@ void BackStageSpringChargePaybackPage::FlushCfgInfo() {
     SetText(view_, "txt_spring_charpayback_rate" + n, FormatText("%s", t.awardFactor * 100) + "%");
     SetText(view_, "txt_spring_charpayback_des" + n, t.desc2);
   }
-}
-
-void BackStageSpringChargePaybackPage::FlushRemainTime() {
-  if (!view_ || !view_->GetNodeList().count("spring_chargepayback_rest_time")) return;
-  const BackStageActivityData* d = Data();
-  SetText(view_, "spring_chargepayback_rest_time",
-          d ? d->GetActRemainTimeStrByActId(ID::SPRING_ADDUP_CHARGE_PAYBACK).first : std::string());
 }
 
 void BackStageSpringChargePaybackPage::OnClickChongzhiHandler() {

@@ -102,7 +102,7 @@ void SpringAddupChargeRankPage::InitPage(XuiBaseView* view) {
   list_ = MakeLayoutList<SpringChargeRankRow>(*view_, layout, "ph_spring_char_rank_list", "ph_spring_char_rank_item2",
                                               {.name = "spring_char_rank_list", .interval = 4, .z = 100});
   binding_ = ScopedBinding(GlobalEventSystem::Bind(E::SPRING_CHARGE_RANK_DATA, [this] { OnDataBackChange(); }));
-  timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushRemainTime(); }, 1));
+  remain_.Start(view_, ID::SPRING_CHARGE_RANK, "spring_addup_char_rank_rest_time", RemainTimeTimer::Mode::WriteEvery);
   if (auto* r = view_->GetNode<engine::RichText>("rich_spring_addup_char_rank_des")) r->SetVerticalSpace(1);
 }
 
@@ -113,23 +113,16 @@ void SpringAddupChargeRankPage::UpdateData(const nlohmann::json& /*param_t*/) {
   if (const BsActCfg* cfg = d ? d->GetActCfgByActID(ID::SPRING_CHARGE_RANK) : nullptr)
     if (auto* r = view_->GetNode<engine::RichText>("rich_spring_addup_char_rank_des"))
       RichTextUtil::ParseRichText(r, cfg->act_desc, 20, COLOR3B::YELLOW);
-  FlushRemainTime();
+  remain_.Flush();
 }
 
 void SpringAddupChargeRankPage::DeleteMe() {
   binding_ = ScopedBinding();
-  timer_.Cancel();
+  remain_.Cancel();
   list_.reset();
   if (first_) first_->RemoveFromParent();
   first_.reset();
   view_ = nullptr;
-}
-
-void SpringAddupChargeRankPage::FlushRemainTime() {
-  if (!view_ || !view_->GetNodeList().count("spring_addup_char_rank_rest_time")) return;
-  const BackStageActivityData* d = Data();
-  if (auto* t = view_->GetNode<engine::Text>("spring_addup_char_rank_rest_time"))
-    t->SetString(d ? d->GetActRemainTimeStrByActId(ID::SPRING_CHARGE_RANK).first : std::string());
 }
 
 void SpringAddupChargeRankPage::OnDataBackChange() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/back_stage_activity/back_stage_kinds.h"
 #include "game/common/activity_set_window.h"
 #include "game/common/layout_cell.h"
@@ -59,11 +60,10 @@ class SpringAddupChargeRankPage : public ActivityPage {
 
  private:
   void OnDataBackChange();
-  void FlushRemainTime();
 
   XuiBaseView* view_ = nullptr;
   engine::RefPtr<SpringChargeRankFirstRow> first_;
   std::unique_ptr<ListView> list_;
   ScopedBinding binding_;
-  TimerHandle timer_;
+  RemainTimeTimer remain_;
 };

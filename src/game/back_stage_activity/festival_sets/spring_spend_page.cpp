@@ -74,7 +74,7 @@ void SpringAddupSpendPage::InitPage(XuiBaseView* view) {
       *view_, view_->GetNode("layout_spring_addupspend"), "ph_list_spring_addupspend", "ph_spring_addupspend_item",
       {.name = "spring_addupspend_list", .interval = 4, .z = 100});
   binding_ = ScopedBinding(GlobalEventSystem::Bind(E::SPRING_SPEND_STANDARD_DATA, [this] { OnDataBackChange(); }));
-  timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushRemainTime(); }, 1));
+  remain_.Start(view_, ID::SPRING_SPEND_STANDARD, "txt_spring_addupspend_rest_time", RemainTimeTimer::Mode::WriteEvery);
   if (auto* r = view_->GetNode<engine::RichText>("rich_spring_addupspend_des")) r->SetVerticalSpace(1);
 }
 
@@ -84,22 +84,15 @@ void SpringAddupSpendPage::UpdateData(const nlohmann::json& /*param_t*/) {
   if (const BsActCfg* cfg = d ? d->GetActCfgByActID(ID::SPRING_SPEND_STANDARD) : nullptr)
     if (auto* r = view_->GetNode<engine::RichText>("rich_spring_addupspend_des"))
       RichTextUtil::ParseRichText(r, cfg->act_desc, 20, COLOR3B::YELLOW);
-  FlushRemainTime();
+  remain_.Flush();
   OnDataBackChange();
 }
 
 void SpringAddupSpendPage::DeleteMe() {
   binding_ = ScopedBinding();
-  timer_.Cancel();
+  remain_.Cancel();
   list_.reset();
   view_ = nullptr;
-}
-
-void SpringAddupSpendPage::FlushRemainTime() {
-  if (!view_ || !view_->GetNodeList().count("txt_spring_addupspend_rest_time")) return;
-  const BackStageActivityData* d = Data();
-  if (auto* t = view_->GetNode<engine::Text>("txt_spring_addupspend_rest_time"))
-    t->SetString(d ? d->GetActRemainTimeStrByActId(ID::SPRING_SPEND_STANDARD).first : std::string());
 }
 
 void SpringAddupSpendPage::OnDataBackChange() {

@@ -3,6 +3,7 @@
 // and claim, in configuration order.
 #include <memory>
 
+#include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/common/activity_set_window.h"
 #include "game/common/layout_cell.h"
 #include "game/common/list_view.h"
@@ -34,10 +35,9 @@ class SpringAddupSpendPage : public ActivityPage {
 
  private:
   void OnDataBackChange();
-  void FlushRemainTime();
 
   XuiBaseView* view_ = nullptr;
   std::unique_ptr<ListView> list_;
   ScopedBinding binding_;
-  TimerHandle timer_;
+  RemainTimeTimer remain_;
 };
