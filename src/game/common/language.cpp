@@ -1,7 +1,10 @@
 #include "game/common/language.h"
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -12,10 +15,27 @@
 #include "runtime/script_globals.h"
 
 namespace {
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+};
+template <class V>
+using TextMap = std::unordered_map<std::string, V, TextHash, std::equal_to<>>;
+
 struct LanguageStore {
   bool loaded = false;
   nlohmann::json texts = nlohmann::json::object();
+  // Texts are read on every window build and red-dot pass: hashed, found without a copy of the key.
+  TextMap<TextMap<const nlohmann::json*>> index;
 };
+
+void BuildIndex(LanguageStore& store) {
+  for (auto m = store.texts.begin(); m != store.texts.end(); ++m) {
+    if (!m->is_object()) continue;
+    TextMap<const nlohmann::json*>& keys = store.index[m.key()];
+    for (auto k = m->begin(); k != m->end(); ++k) keys.emplace(k.key(), &*k);
+  }
+}
 
 std::string FilePath(const std::string& name) { return std::string(Language::kDir) + "/" + name; }
 
@@ -55,16 +75,17 @@ bool ReadAll(LanguageStore& store) {
       }
     }
   }
+  BuildIndex(store);
   return ok;
 }
 
 const nlohmann::json* Find(std::string_view module, std::string_view key) {
   LanguageStore& store = Globals().Slot<LanguageStore>();
   if (!store.loaded) ReadAll(store);
-  auto m = store.texts.find(module);
-  if (m == store.texts.end() || !m->is_object()) return nullptr;
-  auto k = m->find(key);
-  return k == m->end() ? nullptr : &*k;
+  auto m = store.index.find(module);
+  if (m == store.index.end()) return nullptr;
+  auto k = m->second.find(key);
+  return k == m->second.end() ? nullptr : k->second;
 }
 }  // namespace
 
