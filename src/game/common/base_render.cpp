@@ -15,6 +15,7 @@ void BaseRender::Build() {
 
 void BaseRender::SetData(std::any row) {
   data = std::move(row);
+  list_row_ = false;
   Flush();
 }
 
@@ -90,38 +91,4 @@ bool MatchCellsToRows(std::vector<engine::RefPtr<BaseRender>>& cells, const std:
   }
   return MatchCellsToRows(
       cells, rows.size(), [&rows, same](const std::any& cell, std::size_t i) { return same(cell, rows[i]); }, kept);
-}
-
-bool MatchCellsToRows(std::vector<engine::RefPtr<BaseRender>>& cells, std::size_t row_count, const SameRowAt& same,
-                      std::vector<char>& kept) {
-  kept.assign(row_count, 0);
-  const std::size_t n = cells.size();
-  if (!same || n == 0 || row_count == 0 || !cells.front()->DrawsFromRowAlone()) return false;
-  // How far past the last match a row is looked for: a few rows inserted or removed together.
-  constexpr std::size_t kLook = 8;
-  const std::size_t m = std::min(row_count, n);
-  std::vector<engine::RefPtr<BaseRender>> placed(n);
-  bool moved = false;
-  std::size_t next = 0;  // the old place after the last match
-  for (std::size_t i = 0; i < m; ++i) {
-    for (std::size_t k = next; k < std::min(n, next + kLook); ++k) {
-      // A taken cell's old place is empty.
-      if (!cells[k] || !same(cells[k]->data, i)) continue;
-      placed[i] = std::move(cells[k]);
-      kept[i] = 1;
-      moved = moved || k != i;
-      next = k + 1;
-      break;
-    }
-  }
-  // The other rows take the cells left in their old order; the rest go to the end.
-  std::size_t from = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (placed[i]) continue;
-    while (!cells[from]) ++from;
-    moved = moved || from != i;
-    placed[i] = std::move(cells[from++]);
-  }
-  cells = std::move(placed);
-  return moved;
 }

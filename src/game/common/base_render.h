@@ -3,6 +3,7 @@
 // CreateChild (once, before the first flush) and draw `data` in OnFlush. Cells are reference
 // counted nodes, so a cell removed inside its own callback lives until the callback returns,
 // and lists hand removed cells to the NodeCleaner.
+#include <algorithm>
 #include <any>
 #include <cstddef>
 #include <functional>
@@ -28,6 +29,10 @@ class BaseRender : public engine::Layout {
   }
   // Draws the row again (after a change the cell cannot see).
   void Flush();
+  // Set by the list that owns the cell once the cell shows its entry of the list's rows; any
+  // later SetData clears it (the cell then shows a row the list does not hold).
+  void MarkListRow() { list_row_ = true; }
+  bool ShowsListRow() const { return list_row_; }
 
   void SetIndex(int i) { index = i; }
   int GetIndex() const { return index; }
@@ -76,6 +81,7 @@ class BaseRender : public engine::Layout {
 
  private:
   bool built_ = false;
+  bool list_row_ = false;
   ClickHandler click_handler_;
 };
 
@@ -103,35 +109,82 @@ bool SameRowOf(const std::any& a, const std::any& b) {
 // a removal or a shift costs one comparison a row. Answers whether any cell changed place.
 bool MatchCellsToRows(std::vector<engine::RefPtr<BaseRender>>& cells, const std::vector<std::any>& rows, SameRowFn same,
                       std::vector<char>& kept);
-// The same over rows the caller holds in its own form: whether a cell's data equals row i.
-using SameRowAt = std::function<bool(const std::any& cell_data, std::size_t row)>;
-bool MatchCellsToRows(std::vector<engine::RefPtr<BaseRender>>& cells, std::size_t rows, const SameRowAt& same,
-                      std::vector<char>& kept);
+// The same over rows the caller holds in its own form: same(cell data, i) tells whether a cell's
+// data equals row i, and on_keep(i, cell) hears of each cell kept for row i while the cell is at
+// hand. A template, so a typed refill compares without a call through a pointer.
+struct NoKeepHook {
+  void operator()(std::size_t /*row*/, const BaseRender& /*cell*/) const {}
+};
+template <class Same, class OnKeep = NoKeepHook>
+bool MatchCellsToRows(std::vector<engine::RefPtr<BaseRender>>& cells, std::size_t row_count, const Same& same,
+                      std::vector<char>& kept, const OnKeep& on_keep = {}) {
+  kept.assign(row_count, 0);
+  const std::size_t n = cells.size();
+  if (n == 0 || row_count == 0 || !cells.front()->DrawsFromRowAlone()) return false;
+  // How far past the last match a row is looked for: a few rows inserted or removed together.
+  constexpr std::size_t kLook = 8;
+  const std::size_t m = std::min(row_count, n);
+  std::vector<engine::RefPtr<BaseRender>> placed(n);
+  bool moved = false;
+  std::size_t next = 0;  // the old place after the last match
+  for (std::size_t i = 0; i < m; ++i) {
+    for (std::size_t k = next; k < std::min(n, next + kLook); ++k) {
+      // A taken cell's old place is empty.
+      if (!cells[k] || !same(cells[k]->data, i)) continue;
+      placed[i] = std::move(cells[k]);
+      kept[i] = 1;
+      on_keep(i, *placed[i]);
+      moved = moved || k != i;
+      next = k + 1;
+      break;
+    }
+  }
+  // The other rows take the cells left in their old order; the rest go to the end.
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (placed[i]) continue;
+    while (!cells[from]) ++from;
+    moved = moved || from != i;
+    placed[i] = std::move(cells[from++]);
+  }
+  cells = std::move(placed);
+  return moved;
+}
 
-// The list a typed refill leaves after MatchCellsToRows: a kept row takes over the entry its
-// cell was drawn from in the old list (its cell's old index), the other rows are copied in, so an
-// unchanged row is not copied again.
+// A typed refill's match: the cells as MatchCellsToRows leaves them and, per row, the entry of
+// the old list its kept cell still shows (ShowsListRow), or kNoEntry.
+inline constexpr std::size_t kNoEntry = static_cast<std::size_t>(-1);
+template <class Same>
+bool MatchCellsToEntries(std::vector<engine::RefPtr<BaseRender>>& cells, std::size_t row_count, const Same& same,
+                         std::vector<char>& kept, std::vector<std::size_t>& entry) {
+  entry.assign(row_count, kNoEntry);
+  return MatchCellsToRows(cells, row_count, same, kept, [&entry](std::size_t i, const BaseRender& cell) {
+    if (cell.ShowsListRow() && cell.GetIndex() > 0) entry[i] = static_cast<std::size_t>(cell.GetIndex() - 1);
+  });
+}
+
+// The list a typed refill leaves: a row whose kept cell still shows its old entry takes that
+// entry over, equal to the row since the cell's data is; the other rows are copied in. So an
+// unchanged row is neither copied nor compared again.
 template <class T>
-std::vector<std::any> RowsAfterMatch(const std::vector<T>& rows, const std::vector<engine::RefPtr<BaseRender>>& cells,
-                                     const std::vector<char>& kept, std::vector<std::any>& old) {
+std::vector<std::any> RowsAfterMatch(const std::vector<T>& rows, const std::vector<std::size_t>& entry,
+                                     std::vector<std::any>& old) {
   std::vector<std::any> out;
   out.reserve(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (i < kept.size() && kept[i] && i < cells.size()) {
-      const std::size_t from = static_cast<std::size_t>(cells[i]->GetIndex() - 1);
-      const T* was = from < old.size() ? std::any_cast<T>(&old[from]) : nullptr;
-      if (was && *was == rows[i]) {
-        out.push_back(std::move(old[from]));
-        continue;
-      }
+    const std::size_t from = i < entry.size() ? entry[i] : kNoEntry;
+    if (from < old.size() && old[from].has_value()) {
+      out.push_back(std::move(old[from]));
+    } else {
+      out.emplace_back(rows[i]);
     }
-    out.emplace_back(rows[i]);
   }
   return out;
 }
 
+// Whether a cell's data equals row i of rows.
 template <class T>
-SameRowAt SameRowAtOf(const std::vector<T>& rows) {
+auto SameRowAtOf(const std::vector<T>& rows) {
   return [&rows](const std::any& cell, std::size_t i) {
     const T* x = std::any_cast<T>(&cell);
     return x && *x == rows[i];

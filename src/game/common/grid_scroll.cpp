@@ -67,31 +67,37 @@ void GridScroll::ApplyRows() {
     view_->AddToContainer(cell);
     cells_.push_back(cell);
   }
+  if (cur_index_ > GetCount()) cur_index_ = 0;
+  // One pass over the cells (each may be far from the last in memory): index, data, selection
+  // and place.
+  const double top = SizeContainer();
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     BaseRender* cell = cells_[i].get();
     cell->SetIndex(static_cast<int>(i) + 1);
     // A kept cell holds this grid's handler already (it reads the index when tapped).
-    if (kept_[i]) continue;
-    cell->SetClickHandler([this](BaseRender* c) { SelectIndex(c->GetIndex()); });
-    cell->SetData(data_list_[i]);
+    if (!kept_[i]) {
+      cell->SetClickHandler([this](BaseRender* c) { SelectIndex(c->GetIndex()); });
+      cell->SetData(data_list_[i]);
+    }
+    cell->MarkListRow();
+    cell->SetSelect(static_cast<int>(i) + 1 == cur_index_);
+    Place(i, top);
   }
-  if (cur_index_ > GetCount()) cur_index_ = 0;
-  for (std::size_t i = 0; i < cells_.size(); ++i) cells_[i]->SetSelect(static_cast<int>(i) + 1 == cur_index_);
-  Layout();
 }
 
-void GridScroll::Layout() {
+double GridScroll::SizeContainer() {
   const int rows = (static_cast<int>(cells_.size()) + col_ - 1) / col_;
   const engine::Size view = view_->GetContentSize();
   view_->SetInnerContainerSize({view.width, rows * cell_h_});
-  const double top = view_->GetInnerContainerSize().height;
-  for (std::size_t i = 0; i < cells_.size(); ++i) {
-    const int r = static_cast<int>(i) / col_, c = static_cast<int>(i) % col_;
-    BaseRender* cell = cells_[i].get();
-    const engine::Size s = cell->GetContentSize();
-    const engine::Vec2 a = cell->GetAnchorPoint();
-    cell->SetPosition(c * cell_w_ + a.x * s.width, top - (r + 1) * cell_h_ + a.y * s.height);
-  }
+  return view_->GetInnerContainerSize().height;
+}
+
+void GridScroll::Place(std::size_t i, double top) {
+  const int r = static_cast<int>(i) / col_, c = static_cast<int>(i) % col_;
+  BaseRender* cell = cells_[i].get();
+  const engine::Size s = cell->GetContentSize();
+  const engine::Vec2 a = cell->GetAnchorPoint();
+  cell->SetPosition(c * cell_w_ + a.x * s.width, top - (r + 1) * cell_h_ + a.y * s.height);
 }
 
 void GridScroll::SelectIndex(int i) {

@@ -43,9 +43,10 @@ class GridScroll {
   void SetDataList(const std::vector<T>& rows) {
     if constexpr (std::equality_comparable<T>) {
       if (view_ && factory_) {
-        MatchCellsToRows(cells_, rows.size(), SameRowAtOf(rows), kept_);
+        std::vector<std::size_t> entry;
+        MatchCellsToEntries(cells_, rows.size(), SameRowAtOf(rows), kept_, entry);
         std::vector<std::any> old = std::move(data_list_);
-        data_list_ = RowsAfterMatch(rows, cells_, kept_, old);
+        data_list_ = RowsAfterMatch(rows, entry, old);
         ApplyRows();
         return;
       }
@@ -69,7 +70,9 @@ class GridScroll {
   void SetRows(std::vector<std::any> list, SameRowFn same);
   // After the match: the cells for the rows, drawn where not kept, and laid out.
   void ApplyRows();
-  void Layout();
+  // The inner container sized for the cells; answers its height (the top of the first row).
+  double SizeContainer();
+  void Place(std::size_t i, double top);
 
   engine::RefPtr<TapScrollView> view_;
   RenderFactory factory_;

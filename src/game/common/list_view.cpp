@@ -64,6 +64,7 @@ void ListView::ApplyRows(bool moved) {
     if (!kept) cell->SetClickHandler([this](BaseRender* c) { SelectIndex(c->GetIndex()); });
     if (i < data_list_.size()) {
       if (!kept) cell->SetData(data_list_[i]);
+      cell->MarkListRow();
     } else if (cell->data.has_value()) {
       cell->SetData(std::any());
     }

@@ -37,9 +37,10 @@ class ListView {
     if constexpr (std::equality_comparable<T>) {
       same_row_ = &SameRowOf<T>;
       if (view_ && factory_) {
-        const bool moved = MatchCellsToRows(cells_, rows.size(), SameRowAtOf(rows), kept_);
+        std::vector<std::size_t> entry;
+        const bool moved = MatchCellsToEntries(cells_, rows.size(), SameRowAtOf(rows), kept_, entry);
         std::vector<std::any> old = std::move(data_list_);
-        data_list_ = RowsAfterMatch(rows, cells_, kept_, old);
+        data_list_ = RowsAfterMatch(rows, entry, old);
         ApplyRows(moved);
         return;
       }

@@ -288,6 +288,29 @@ TEST_F(ListViewTest, AnUnchangedRowIsNotCopiedAgainAndTheListStillHoldsEveryRow)
   EXPECT_EQ(static_cast<CountedRender*>(grid.GetItemAt(3))->shown, "x");
 }
 
+TEST_F(ListViewTest, ARowACellWasGivenOutsideItsListIsTakenAsGivenAtTheNextRefill) {
+  using V = std::vector<std::string>;
+  ListView list;
+  list.Create(root_, 0, 0, 100, 120, MakeRenderFactory<CountedRender>());
+  GridScroll grid;
+  grid.Create(root_, 0, 0, 300, 80, 3, 100, 40, MakeRenderFactory<CountedRender>());
+  list.SetDataList(CountedRows({"a", "b", "c"}));
+  grid.SetDataList(CountedRows({"a", "b", "c"}));
+  // A page redraws one cell itself; the list still holds the old row there.
+  list.GetItemAt(2)->SetData(Counted("x"));
+  grid.GetItemAt(2)->SetData(Counted("x"));
+  list.SetDataList(CountedRows({"a", "x", "c"}));
+  grid.SetDataList(CountedRows({"a", "x", "c"}));
+  // The cell already shows the row and is kept, but the list takes the row as given.
+  EXPECT_EQ(Held(list), (V{"a", "x", "c"}));
+  EXPECT_EQ(Held(grid), (V{"a", "x", "c"}));
+  // From then on the kept cell shows its list entry again: a refill takes that entry over.
+  Counted::copies = 0;
+  list.SetDataList(CountedRows({"a", "x", "c"}));
+  EXPECT_EQ(Counted::copies, 0);
+  EXPECT_EQ(Held(list), (V{"a", "x", "c"}));
+}
+
 TEST_F(ListViewTest, CellsThatReadMoreThanTheirRowAreDrawnAgainOnEveryDataSet) {
   // A cell drawing its place, or rows handed over as bare values, keep the old rule.
   ListView placed;
