@@ -8,6 +8,7 @@
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/back_stage_customized_gift.h"
+#include "game/back_stage_activity/back_stage_golden_antithetic_page.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "screenshots/back_stage_act_shot_test.h"
@@ -93,6 +94,33 @@ TEST_F(BackStageGiftsShotTest, ThePaidPacks) {
   s->set_state(1);
   Data(d, ID::TIME_LIMIT_ONCE_CHARGE);
   Shoot(ID::TIME_LIMIT_ONCE_CHARGE, "back_stage_once_charge");
+}
+
+TEST_F(BackStageGiftsShotTest, ThePickCellSuperAwardChoice) {
+  std::string cells;
+  for (int k = 1; k <= 36; ++k) cells += "{lib = 1, needEffect = 1},";
+  Open(ID::GOLDEN_ANTITHETIC, Cfg("itemList = {" + cells + "}, normalItemList = {" + kAwards +
+                                  "}, superItemList = {{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, "
+                                  "count = 1}, {type = 0, id = 1003, count = 1}, {type = 0, id = 1001, count = 9}},"
+                                  " everyChoiceCost = 10, costAddStart = 3, everyChoiceAdd = 5, totalRefreshCost = 50,"
+                                  " superRelation = {{result = {2, 4}}}, superAwardCost = 88"));
+  BsActData d;
+  BsGoldenAntitheticData* g = d.mutable_golden_antithetic();
+  for (int k = 1; k <= 36; ++k) {
+    BsGoldenAward* a = g->add_awardarr();
+    a->set_pos(k);
+    a->set_index(1 + k % 2);
+  }
+  BsGoldenSuperState* st = g->add_superstatearr();
+  st->set_pos(1);
+  st->set_state(1);
+  for (int k = 1; k <= 4; ++k) {
+    BsGoldenSuperAward* a = g->add_superawardarr();
+    a->set_pos(k);
+    a->set_index(k);
+  }
+  Data(d, ID::GOLDEN_ANTITHETIC);
+  ExpectWindowScreenshot(ViewName::SelectGoldenAntitheticGiftView, std::nullopt, "back_stage_golden_choice");
 }
 
 }  // namespace
