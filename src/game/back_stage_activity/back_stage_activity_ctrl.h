@@ -24,6 +24,7 @@ class BackStageActivityView;
 class BackStageShellView;
 class CustomizedGiftOperateView;
 class SelectGoldenAntitheticGiftView;
+class BackStageWorshipTreeView;
 class BackStageShoppingCartView;
 class BackStageFirstChargePaybackView;
 class LaberRewardTips;
@@ -110,6 +111,7 @@ class BackStageActivityCtrl : public BaseController,
   ViewPtr<BackStageFirstChargePaybackView> first_charge_view;
   ViewPtr<CustomizedGiftOperateView> customized_gift_oper_view;
   ViewPtr<SelectGoldenAntitheticGiftView> golden_choice_view;
+  ViewPtr<BackStageWorshipTreeView> worship_tree_view;
   ViewPtr<LaberRewardTips> labaer_active_reward_tip;
   ViewPtr<SpringFestivalActView> spring_festival_view;
   ViewPtr<NationalDayActsView> national_day_view;
