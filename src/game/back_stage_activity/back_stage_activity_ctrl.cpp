@@ -41,10 +41,10 @@ const std::array<std::string_view, 9> BackStageActivityCtrl::kSetIcons{
 namespace {
 
 // Windows 2 to 19, each a shell until its own window lands.
-constexpr std::array<std::string_view, 8> kShellViews{
-    ViewName::FriendPinDan2,     ViewName::SpendscoreExchCheck2, ViewName::OldUserBackView,
-    ViewName::OldUserActiveView, ViewName::BackStageWishExplore, ViewName::DragonHaulNpcView,
-    ViewName::DrgonHaulRankView, ViewName::RechargeRebateView};
+constexpr std::array<std::string_view, 8> kShellViews{ViewName::FriendPinDan2,        ViewName::SpendscoreExchCheck2,
+                                                      ViewName::OldUserBackView,      ViewName::OldUserActiveView,
+                                                      ViewName::BackStageWishExplore, ViewName::DragonHaulNpcView,
+                                                      ViewName::DrgonHaulRankView,    ViewName::RechargeRebateView};
 
 // The one link an invitation may follow: the group-order tab of the hub (or of the operated
 // week-day window, where the operated framework runs the same group orders).

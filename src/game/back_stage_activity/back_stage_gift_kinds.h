@@ -72,7 +72,7 @@ struct BsWorshipRow {
 };
 
 struct BsWorshipTreeRec {
-  double rest_time = -1;  // a deadline on the client clock; 0 passed, -1 none
+  double rest_time = -1;     // a deadline on the client clock; 0 passed, -1 none
   std::set<int> shake_show;  // slots 1-10 still hanging
   std::int64_t my_worship_cnt = 0;
   std::int64_t all_worship_cnt = 0;
