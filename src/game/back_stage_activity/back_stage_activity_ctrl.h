@@ -25,6 +25,7 @@ class BackStageShellView;
 class CustomizedGiftOperateView;
 class SelectGoldenAntitheticGiftView;
 class BackStageWorshipTreeView;
+class RechargeRebateView;
 class BackStageShoppingCartView;
 class BackStageFirstChargePaybackView;
 class LaberRewardTips;
@@ -112,6 +113,7 @@ class BackStageActivityCtrl : public BaseController,
   ViewPtr<CustomizedGiftOperateView> customized_gift_oper_view;
   ViewPtr<SelectGoldenAntitheticGiftView> golden_choice_view;
   ViewPtr<BackStageWorshipTreeView> worship_tree_view;
+  ViewPtr<RechargeRebateView> recharge_rebate_view;
   ViewPtr<LaberRewardTips> labaer_active_reward_tip;
   ViewPtr<SpringFestivalActView> spring_festival_view;
   ViewPtr<NationalDayActsView> national_day_view;
