@@ -65,7 +65,7 @@ void Rich(XuiBaseView* view, std::string_view name, const std::string& text, dou
 void OperActGoldenAntitheticCell::CreateChild() {
   SetContentSize({kW, kH});
   SetAnchorPoint({0.5, 0.5});
-  frame_ = bs_row::Image(this, "golden_cell_frame", ResPath::GetCommon("cell_bg_big"), kW / 2, kH / 2, 0);
+  frame_ = bs_row::Image(this, "golden_cell_frame", ResPath::GetCommon("cell_bg_2"), kW / 2, kH / 2, 0);
   frame_->SetVisible(false);
   item_ = engine::MakeRef<BaseCell>();
   item_->Build();
