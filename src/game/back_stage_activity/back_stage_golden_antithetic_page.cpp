@@ -65,8 +65,11 @@ void Rich(XuiBaseView* view, std::string_view name, const std::string& text, dou
 void OperActGoldenAntitheticCell::CreateChild() {
   SetContentSize({kW, kH});
   SetAnchorPoint({0.5, 0.5});
-  frame_ = bs_row::Image(this, "golden_cell_frame", ResPath::GetCommon("cell_bg_2"), kW / 2, kH / 2, 0);
-  frame_->SetVisible(false);
+  auto frame = bs_row::Image(this, "golden_cell_frame", ResPath::GetCommon("cell_bg_2"), kW / 2, kH / 2, 0);
+  frame->SetScale9Enabled(true);
+  frame->SetContentSize({kW + 8, kH + 8});
+  frame->SetVisible(false);
+  frame_ = frame;
   item_ = engine::MakeRef<BaseCell>();
   item_->Build();
   item_->SetName("golden_cell_item");
