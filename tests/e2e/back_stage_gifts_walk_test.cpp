@@ -33,7 +33,7 @@ void ExpectTheRequests(const test_support::TempDir& dir, const std::string& clie
       << server;
 }
 
-TEST(BackStageGiftsWalk, HeadlessClaimsALoginDayAndScoresAPenalty) {
+TEST(BackStageGiftsWalk, HeadlessClaimsScoresPicksShakesAndReadsTheRebate) {
   test_support::TempDir dir;
   const int code = e2e::PlayWalk(dir, "back_stage_gifts");
   const std::string client = ReadAll(dir.path() / "client.log");
@@ -41,7 +41,7 @@ TEST(BackStageGiftsWalk, HeadlessClaimsALoginDayAndScoresAPenalty) {
   ExpectTheRequests(dir, client);
 }
 
-TEST(BackStageGiftsWalk, WindowDrawsTheStampedDayAndThePenaltyResult) {
+TEST(BackStageGiftsWalk, WindowDrawsTheDayPenaltyPickTreeAndRebate) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_back_stage_continuous_login.png").parent_path();
