@@ -1,5 +1,6 @@
 // The back-stage gift sets end to end (tools/walks/back_stage_gifts.walk): a continuous-login
-// claim and a penalty kick from the hub; headless and in a window under Xvfb.
+// claim, a penalty kick and a cell pick from the hub, a shake of the worship tree and the rebate
+// window from their HUD icons; headless and in a window under Xvfb.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,9 +25,15 @@ void ExpectTheRequests(const test_support::TempDir& dir, const std::string& clie
   EXPECT_TRUE(e2e::ServerSaw(server, "CSBackStageActivityReq",
                              {"handle_type: 4", "cmd_id: 5", "act_id: 53", "award_index: 1", "oper_type: 3"}))
       << server;
+  EXPECT_TRUE(e2e::ServerSaw(server, "CSBackStageActivityReq",
+                             {"handle_type: 4", "cmd_id: 5", "act_id: 51", "award_index: 1", "oper_time: 1"}))
+      << server;
+  EXPECT_TRUE(e2e::ServerSaw(server, "CSBackStageActivityReq",
+                             {"handle_type: 4", "cmd_id: 5", "act_id: 60", "award_index: 1", "oper_type: 3"}))
+      << server;
 }
 
-TEST(BackStageGiftsWalk, HeadlessClaimsALoginDayAndScoresAPenalty) {
+TEST(BackStageGiftsWalk, HeadlessClaimsScoresPicksShakesAndReadsTheRebate) {
   test_support::TempDir dir;
   const int code = e2e::PlayWalk(dir, "back_stage_gifts");
   const std::string client = ReadAll(dir.path() / "client.log");
@@ -34,7 +41,7 @@ TEST(BackStageGiftsWalk, HeadlessClaimsALoginDayAndScoresAPenalty) {
   ExpectTheRequests(dir, client);
 }
 
-TEST(BackStageGiftsWalk, WindowDrawsTheStampedDayAndThePenaltyResult) {
+TEST(BackStageGiftsWalk, WindowDrawsTheDayPenaltyPickTreeAndRebate) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_back_stage_continuous_login.png").parent_path();
@@ -44,6 +51,9 @@ TEST(BackStageGiftsWalk, WindowDrawsTheStampedDayAndThePenaltyResult) {
   ExpectTheRequests(dir, client);
   EXPECT_TRUE(std::filesystem::exists(shots / "road_back_stage_continuous_login.png"));
   EXPECT_TRUE(std::filesystem::exists(shots / "road_back_stage_penalty_shoot.png"));
+  for (const char* shot :
+       {"road_back_stage_pick_cell.png", "road_back_stage_worship_tree.png", "road_back_stage_recharge_rebate.png"})
+    EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The hub's add-up login, lucky buy, customized gift and paid packs with pushed data, and the
-// customized gift's choice window opened directly.
+// The hub's add-up login, lucky buy, customized gift, paid packs and pick-cell board with pushed
+// data, the two choice windows opened directly, the worship tree with its award panel and the
+// recharge rebate window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,9 @@
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/back_stage_customized_gift.h"
+#include "game/back_stage_activity/back_stage_golden_antithetic_page.h"
+#include "game/back_stage_activity/back_stage_worship_tree.h"
+#include "game/role/role_data.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "screenshots/back_stage_act_shot_test.h"
@@ -29,6 +33,10 @@ const std::string kGiftCfg =
         Option(1002, 7) + ", " + Option(1003, 8) + "}}}}");
 
 class BackStageGiftsShotTest : public BackStageActShotTest {
+ public:
+  using BackStageActShotTest::Data;
+  using BackStageActShotTest::Open;
+
  protected:
   void Shoot(int act, const std::string& name) {
     ExpectWindowScreenshot(ViewName::BackStageActivity, act, name);
@@ -93,6 +101,91 @@ TEST_F(BackStageGiftsShotTest, ThePaidPacks) {
   s->set_state(1);
   Data(d, ID::TIME_LIMIT_ONCE_CHARGE);
   Shoot(ID::TIME_LIMIT_ONCE_CHARGE, "back_stage_once_charge");
+}
+
+void OpenPickCell(BackStageGiftsShotTest& t, bool pending);
+
+TEST_F(BackStageGiftsShotTest, ThePickCellSuperAwardChoice) {
+  OpenPickCell(*this, true);
+  ExpectWindowScreenshot(ViewName::SelectGoldenAntitheticGiftView, std::nullopt, "back_stage_golden_choice");
+}
+
+TEST_F(BackStageGiftsShotTest, ThePickCellBoard) {
+  OpenPickCell(*this, false);
+  Shoot(ID::GOLDEN_ANTITHETIC, "back_stage_golden_board");
+}
+
+TEST_F(BackStageGiftsShotTest, TheWorshipTreeAndItsAwardPanel) {
+  std::string hanging;
+  for (int i = 1; i <= 10; ++i) hanging += "{type = 0, id = " + std::to_string(1001 + i % 3) + ", count = 1},";
+  Open(ID::WORSHIP_TREE, Cfg("consume = {{{type = 0, id = 0, count = 100}}, {{type = 0, id = 0, count = 900}}},"
+                             " gold = {10, 30, 60}, itemList = {{}, {}, {}, {" +
+                             hanging + "}}"));
+  BsActData d;
+  BsWorshipTreeData* t = d.mutable_worship_tree_info();
+  t->set_rest_time(3600);
+  for (int i = 1; i <= 10; ++i)
+    if (i != 4) t->add_shake_show(i);
+  t->set_my_worship_cnt(12);
+  t->set_my_shake_cnt(1);
+  t->set_free_worship_cnt(1);
+  for (int i = 0; i < 6; ++i) {
+    BsWorshipTreeRow* r = t->add_record_list();
+    r->set_player_name("神树玩家" + std::to_string(i));
+    r->set_item_id(1001 + i % 3);
+    r->set_num(i + 1);
+    r->set_is_special(i == 2 ? 1 : 0);
+  }
+  Data(d, ID::WORSHIP_TREE);
+  ExpectWindowScreenshot(ViewName::BackStageWorshipTree, std::nullopt, "back_stage_worship_tree");
+  SCIssueBackStageActivity res;
+  res.set_handle_type(BACK_STAGE_OPERATE_TYPE::ACT_HANDLE);
+  res.mutable_act_op_result_list()->set_act_id(ID::WORSHIP_TREE);
+  for (int i = 0; i < 6; ++i) {
+    BsWorshipTreeRow* a = res.mutable_act_op_result_list()->mutable_worship_tree()->add_worship_get_awards();
+    a->set_item_id(1001 + i % 3);
+    a->set_num(i + 1);
+    a->set_is_special(i == 0 ? 1 : 0);
+  }
+  Push(res);
+  auto* win = h.Window<BackStageWorshipTreeView>(ViewName::BackStageWorshipTree);
+  ASSERT_TRUE(win);
+  win->OpenGetAwardsShow();
+  ExpectWindowScreenshot(ViewName::BackStageWorshipTree, std::nullopt, "back_stage_worship_tree_awards");
+}
+
+TEST_F(BackStageGiftsShotTest, TheRechargeRebate) {
+  RoleData::Instance->real_charge_gold_today = 12340;
+  ExpectWindowScreenshot(ViewName::RechargeRebateView, std::nullopt, "back_stage_recharge_rebate");
+}
+
+void OpenPickCell(BackStageGiftsShotTest& t, bool pending) {
+  std::string cells;
+  for (int k = 1; k <= 36; ++k) cells += "{lib = 1, needEffect = 1},";
+  t.Open(ID::GOLDEN_ANTITHETIC,
+         Cfg("itemList = {" + cells + "}, normalItemList = {" + kAwards +
+             "}, superItemList = {{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, "
+             "count = 1}, {type = 0, id = 1003, count = 1}, {type = 0, id = 1001, count = 9}},"
+             " everyChoiceCost = 10, costAddStart = 3, everyChoiceAdd = 5, totalRefreshCost = 50,"
+             " superRelation = {{result = {2, 4}}}, superAwardCost = 88"));
+  BsActData d;
+  BsGoldenAntitheticData* g = d.mutable_golden_antithetic();
+  g->set_timenum(4);
+  for (int k = 1; k <= 36; ++k) {
+    BsGoldenAward* a = g->add_awardarr();
+    a->set_pos(k);
+    a->set_index(1 + k % 2);
+    a->set_state(k % 5 == 0 ? 1 : 0);
+  }
+  BsGoldenSuperState* st = g->add_superstatearr();
+  st->set_pos(1);
+  st->set_state(pending ? 1 : 0);
+  for (int k = 1; k <= 4; ++k) {
+    BsGoldenSuperAward* a = g->add_superawardarr();
+    a->set_pos(k);
+    a->set_index(k);
+  }
+  t.Data(d, ID::GOLDEN_ANTITHETIC);
 }
 
 }  // namespace

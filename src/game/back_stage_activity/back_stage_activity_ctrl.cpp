@@ -25,6 +25,9 @@
 #include "game/mainui/mainui_data.h"
 #include "game/role/role_data.h"
 #include "game/back_stage_activity/back_stage_customized_gift.h"
+#include "game/back_stage_activity/back_stage_golden_antithetic_page.h"
+#include "game/back_stage_activity/back_stage_worship_tree.h"
+#include "game/back_stage_activity/recharge_rebate_view.h"
 #include "runtime/format_text.h"
 #include "runtime/fun_open_rules.h"
 
@@ -39,11 +42,10 @@ const std::array<std::string_view, 9> BackStageActivityCtrl::kSetIcons{
 namespace {
 
 // Windows 2 to 19, each a shell until its own window lands.
-constexpr std::array<std::string_view, 10> kShellViews{
-    ViewName::FriendPinDan2,        ViewName::SpendscoreExchCheck2, ViewName::SelectGoldenAntitheticGiftView,
-    ViewName::OldUserBackView,      ViewName::OldUserActiveView,    ViewName::BackStageWorshipTree,
-    ViewName::BackStageWishExplore, ViewName::DragonHaulNpcView,    ViewName::DrgonHaulRankView,
-    ViewName::RechargeRebateView};
+constexpr std::array<std::string_view, 7> kShellViews{ViewName::FriendPinDan2,        ViewName::SpendscoreExchCheck2,
+                                                      ViewName::OldUserBackView,      ViewName::OldUserActiveView,
+                                                      ViewName::BackStageWishExplore, ViewName::DragonHaulNpcView,
+                                                      ViewName::DrgonHaulRankView};
 
 // The one link an invitation may follow: the group-order tab of the hub (or of the operated
 // week-day window, where the operated framework runs the same group orders).
@@ -72,6 +74,9 @@ BackStageActivityCtrl::BackStageActivityCtrl() {
   first_charge_view = MakeView<BackStageFirstChargePaybackView>();
   // The gift sets' own windows.
   customized_gift_oper_view = MakeView<CustomizedGiftOperateView>();
+  golden_choice_view = MakeView<SelectGoldenAntitheticGiftView>();
+  worship_tree_view = MakeView<BackStageWorshipTreeView>();
+  recharge_rebate_view = MakeView<RechargeRebateView>();
   spring_festival_view = MakeView<SpringFestivalActView>();
   national_day_view = MakeView<NationalDayActsView>();
   laber_festival_view = MakeView<BackStageLaberFestivalActView>();
@@ -110,6 +115,9 @@ BackStageActivityCtrl::~BackStageActivityCtrl() {
   shopping_cart_view.reset();
   first_charge_view.reset();
   customized_gift_oper_view.reset();
+  golden_choice_view.reset();
+  worship_tree_view.reset();
+  recharge_rebate_view.reset();
   spring_festival_view.reset();
   national_day_view.reset();
   laber_festival_view.reset();

@@ -23,6 +23,9 @@
 class BackStageActivityView;
 class BackStageShellView;
 class CustomizedGiftOperateView;
+class SelectGoldenAntitheticGiftView;
+class BackStageWorshipTreeView;
+class RechargeRebateView;
 class BackStageShoppingCartView;
 class BackStageFirstChargePaybackView;
 class LaberRewardTips;
@@ -108,6 +111,9 @@ class BackStageActivityCtrl : public BaseController,
   ViewPtr<BackStageShoppingCartView> shopping_cart_view;
   ViewPtr<BackStageFirstChargePaybackView> first_charge_view;
   ViewPtr<CustomizedGiftOperateView> customized_gift_oper_view;
+  ViewPtr<SelectGoldenAntitheticGiftView> golden_choice_view;
+  ViewPtr<BackStageWorshipTreeView> worship_tree_view;
+  ViewPtr<RechargeRebateView> recharge_rebate_view;
   ViewPtr<LaberRewardTips> labaer_active_reward_tip;
   ViewPtr<SpringFestivalActView> spring_festival_view;
   ViewPtr<NationalDayActsView> national_day_view;

@@ -687,13 +687,24 @@ void BackStageActivityData::UpdateGoldenAntitheticData(const BsGoldenAntitheticR
   if (!goldenAntithetic_data_info) return;
   BsGoldenAntitheticState& s = *goldenAntithetic_data_info;
   if (r.type() == 1) {
+    const auto cell = s.awardArr.find(r.classindex());
+    if (cell == s.awardArr.end()) {
+      // A cell off the board: the whole answer is suspect.
+      LogOnce(ID::GOLDEN_ANTITHETIC, "result for a cell off the board ignored");
+      return;
+    }
     s.timeNum = r.timenum();
-    if (auto it = s.awardArr.find(r.classindex()); it != s.awardArr.end()) it->second = {r.posindex(), r.state()};
+    cell->second = {r.posindex(), r.state()};
     for (const BsGoldenSuperState& e : r.superstatearr())
       if (auto it = s.superStateArr.find(e.pos()); it != s.superStateArr.end()) it->second = e.state();
   } else if (r.type() == 3) {
+    const auto choice = s.superStateArr.find(r.superstateindex());
+    if (choice == s.superStateArr.end()) {
+      LogOnce(ID::GOLDEN_ANTITHETIC, "result for an unlisted super-award choice ignored");
+      return;
+    }
     for (const BsGoldenSuperAward& e : r.superawardarr())
       if (auto it = s.superAwardArr.find(e.pos()); it != s.superAwardArr.end()) it->second.state = e.state();
-    if (auto it = s.superStateArr.find(r.superstateindex()); it != s.superStateArr.end()) it->second = r.superstate();
+    choice->second = r.superstate();
   }
 }

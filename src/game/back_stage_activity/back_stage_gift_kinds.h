@@ -2,6 +2,7 @@
 // State records of the login, lucky-buy and gift-set kinds.
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,4 +59,25 @@ struct BsLegendTier {
 struct BsLegendRankRow {
   std::vector<ItemDataWrapper> awards;
   std::string player_name;
+};
+
+// ---- Worship tree ----
+
+// A record row: another player's award (with a name) or one of the player's own (without).
+struct BsWorshipRow {
+  std::string player_name;
+  int item_id = 0;
+  int num = 0;
+  int is_special = 0;
+};
+
+struct BsWorshipTreeRec {
+  double rest_time = -1;     // a deadline on the client clock; 0 passed, -1 none
+  std::set<int> shake_show;  // slots 1-10 still hanging
+  std::int64_t my_worship_cnt = 0;
+  std::int64_t all_worship_cnt = 0;
+  int my_shake_cnt = 0;
+  int used_shake_cnt = 0;
+  int free_worship_cnt = 0;
+  std::vector<BsWorshipRow> record_list;  // all players', oldest first
 };

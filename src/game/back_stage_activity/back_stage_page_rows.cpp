@@ -15,6 +15,7 @@
 #include "game/back_stage_activity/back_stage_secret_shop_page.h"
 #include "game/back_stage_activity/back_stage_shopping_cart.h"
 #include "game/back_stage_activity/back_stage_ten_time_page.h"
+#include "game/back_stage_activity/back_stage_golden_antithetic_page.h"
 #include "game/back_stage_activity/back_stage_treasure_bowl_page.h"
 #include "game/back_stage_activity/back_stage_treasure_drop_page.h"
 #include "game/back_stage_activity/back_stage_twelve_yard_page.h"
@@ -66,6 +67,8 @@ const std::vector<BsPageRow>& BackStagePageRows() {
       {TabIndex::backstageact_time_limit_once_charge, 28, &Make<BackStageActTimeLimitOnceCharge>},
       {TabIndex::backstageact_12yard_shoot, 29, &Make<BackStageTwelveYardShootPage>},
       {TabIndex::backstageact_ten_time_expl_give, 30, &Make<BackStageTenTimeExplGivePage>},
+      // The pick-cell draw.
+      {TabIndex::backstageact_golden_antithetic, 46, &Make<OperActGoldenAntithetic>},
   };
   return rows;
 }

@@ -56,6 +56,8 @@ void ListView::ApplyRows(bool moved) {
     cells_.push_back(cell);
     view_->PushBackCustomItem(cell);
   }
+  // Cells that resize as they draw ask for a layout: the one below serves them all.
+  filling_ = true;
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     BaseRender* cell = cells_[i].get();
     const bool kept = i < kept_.size() && kept_[i];
@@ -69,9 +71,22 @@ void ListView::ApplyRows(bool moved) {
       cell->SetData(std::any());
     }
   }
+  filling_ = false;
   if (cur_index_ > GetCount()) cur_index_ = 0;
   for (std::size_t i = 0; i < cells_.size(); ++i) cells_[i]->SetSelect(static_cast<int>(i) + 1 == cur_index_);
+  Layout();
+}
+
+void ListView::Layout() {
   view_->DoLayout();
+  ++layouts_;
+  if (jump_end_ == JumpEnd::Top) JumpToTop();
+  if (jump_end_ == JumpEnd::Bottom) JumpToBottom();
+}
+
+void ListView::RequestLayout() {
+  if (!view_ || filling_) return;
+  Layout();
 }
 
 void ListView::OnTapped(int zero_based) {
@@ -111,6 +126,15 @@ void ListView::JumpToTop() {
     view_->JumpToTop();
   } else {
     view_->JumpToLeft();
+  }
+}
+
+void ListView::JumpToBottom() {
+  if (!view_) return;
+  if (direction_ == Direction::Vertical) {
+    view_->JumpToBottom();
+  } else {
+    view_->JumpToRight();
   }
 }
 

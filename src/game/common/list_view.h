@@ -62,6 +62,17 @@ class ListView {
   void SetSelectItemToTop(int i);
   void SetSelectItemToLeft(int i) { SetSelectItemToTop(i); }
   void JumpToTop();
+  // The far end: the bottom of a vertical list, the right of a horizontal one.
+  void JumpToBottom();
+  // After every fill and every requested layout the view jumps to that end.
+  enum class JumpEnd { None, Top, Bottom };
+  void SetJumpDirection(JumpEnd end) { jump_end_ = end; }
+
+  // A cell whose size changed as it drew asks for this. Inside a fill the list lays out once,
+  // when the fill ends (never per cell); outside one, at once.
+  void RequestLayout();
+  // The layout passes this list ran (fills and requests).
+  int GetLayoutCount() const { return layouts_; }
   // Halts a running scroll where it stands.
   void StopAutoScroll();
 
@@ -84,6 +95,7 @@ class ListView {
   // After the match (`moved`: cells changed places): the cells for the rows, drawn where not kept.
   void ApplyRows(bool moved);
   void OnTapped(int zero_based);
+  void Layout();
 
   engine::RefPtr<engine::ListView> view_;
   RenderFactory factory_;
@@ -97,4 +109,7 @@ class ListView {
   int cur_index_ = 0;
   int min_count_ = 0;
   int delay_create_count_ = 0;
+  JumpEnd jump_end_ = JumpEnd::None;
+  bool filling_ = false;
+  int layouts_ = 0;
 };

@@ -2,6 +2,7 @@
 // Events of the back-stage activities. Names are qualified: the bus keys channels by name and the
 // operated activities have events of the same short names.
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,12 @@ inline constexpr EventId<> TWELVEYARD_SHOOT_DATA{"BackStageActivityEventType.TWE
 inline constexpr EventId<> TWELVEYARD_SHOOT_PLAY{"BackStageActivityEventType.TWELVEYARD_SHOOT_PLAY"};
 // A row of the customized gift's choice window picked an option: (slot, option).
 inline constexpr EventId<int, int> CUSTOMIZED_GIFT_SELECT_EVT{"BackStageActivityEventType.CUSTOMIZED_GIFT_SELECT_EVT"};
+// The pick-cell draw's record changed (data or a result).
+inline constexpr EventId<> GOLDEN_ANTITHETIC_DATA{"BackStageActivityEventType.GOLDEN_ANTITHETIC_DATA"};
+// The worship tree fires its own: a record that dropped no slot, or one that dropped
+// (slot, the slots shown before).
+inline constexpr EventId<> WORSHIP_TREE_DATA{"BackStageActivityEventType.WORSHIP_TREE_DATA"};
+inline constexpr EventId<int, const std::set<int>&> WORSHIP_TREE_PLAY{"BackStageActivityEventType.WORSHIP_TREE_PLAY"};
 // The firework red envelopes' data or a send or rob arrived.
 inline constexpr EventId<> SPRING_FIREWORK_RED_ENVELOP{"BackStageActivityEventType.SPRING_FIREWORK_RED_ENVELOP"};
 // The spring add-up login acts' days changed (the hub's act, the spring window's act).

@@ -29,7 +29,13 @@ const std::string kCfg =
     "Awards = {{desc = 'a', rechargeLimitNum = 500, awardFactor = 0.1}, {desc = 'b', awardFactor = 0.2}}, "
     "maxCount = 3, awrads = {{needRechargeGoldNum = 100, costGoldNum = 50}}, limitBuyNum = 2, limitItemNum = 5, "
     "discountList = {{num = 2, discount = 0.8}}, buyCost = {10, 20}, AwardTime = 36000, dailySpecialItems = " +
-    kAwards + ", dailyItems = {" + kAwards + "}, nCount = 10, Money = {6, 30}, needMinValue = 100}}";
+    kAwards + ", dailyItems = {" + kAwards +
+    "}, nCount = 10, Money = {6, 30}, needMinValue = 100, "
+    "normalItemList = {" +
+    kAwards + "}, superItemList = " + kAwards +
+    ", everyChoiceCost = 10, costAddStart = 3, "
+    "everyChoiceAdd = 5, totalRefreshCost = 50, superRelation = {{result = {1, 2}}}, superAwardCost = 8, "
+    "consume = {{{type = 0, id = 0, count = 10}}, {{type = 0, id = 0, count = 90}}}, gold = {10, 30}}}";
 
 class BackStageKindsAtExtremesTest : public BackStageTest {};
 
@@ -65,7 +71,8 @@ TEST_F(BackStageKindsAtExtremesTest, EveryKindTakesItsRecordsAtEachExtremeWithIt
                       ID::BUILD_ROCKET,
                       ID::LEGENDRY_REPUTATION,
                       ID::ADDUP_LOGIN_GET_GIFT,
-                      ID::ADDUP_LOGIN_GET_GIFT2};
+                      ID::ADDUP_LOGIN_GET_GIFT2,
+                      ID::GOLDEN_ANTITHETIC};
   std::vector<std::pair<int, int>> open;
   for (int a : acts) open.push_back({a, 3});
   OpenActs(open);
@@ -100,6 +107,26 @@ TEST_F(BackStageKindsAtExtremesTest, EveryKindTakesItsRecordsAtEachExtremeWithIt
     }
     ViewManager::Instance->Close(ViewName::BackStageActivity);
     h.Step(3);
+  }
+}
+
+TEST_F(BackStageKindsAtExtremesTest, TheWorshipTreeWindowTakesItsRecordsAtEachExtreme) {
+  OpenActs({{ID::WORSHIP_TREE, 3}});
+  Config(ID::WORSHIP_TREE, 3, kCfg);
+  ViewManager::Instance->Open(ViewName::BackStageWorshipTree);
+  h.Step(3);
+  for (test_support::Extreme e : test_support::kExtremes) {
+    SCOPED_TRACE(std::string(test_support::ExtremeName(e)));
+    BsActData d;
+    test_support::FillAtExtreme(*d.mutable_worship_tree_info(), e);
+    d.set_act_id(ID::WORSHIP_TREE);
+    Data(d);
+    BsActResult r;
+    test_support::FillAtExtreme(*r.mutable_worship_tree(), e);
+    r.set_act_id(ID::WORSHIP_TREE);
+    Result(r);
+    h.Advance(2.5);  // the shows run to their ends
+    ASSERT_TRUE(ctrl->GetData()) << "the model stays";
   }
 }
 

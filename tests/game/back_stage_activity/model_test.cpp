@@ -416,9 +416,9 @@ TEST_F(BackStageModelTest, GroupKindsRunTheirSharedSetWithTheActIdAndTheTablesSt
 
   BsHandlerSet late;
   late.check = [] { return true; };
-  model.RegisterActHandlers(ID::WORSHIP_TREE, std::move(late));
-  ASSERT_TRUE(model.GetActHandlers(ID::WORSHIP_TREE));
-  EXPECT_FALSE(model.GetActHandlers(ID::WORSHIP_TREE)->check);
+  model.RegisterActHandlers(ID::MOON_WORSHIP, std::move(late));
+  ASSERT_TRUE(model.GetActHandlers(ID::MOON_WORSHIP));
+  EXPECT_FALSE(model.GetActHandlers(ID::MOON_WORSHIP)->check);
 }
 
 TEST_F(BackStageModelTest, GiveGiftDataThatTakesTheActOffTheHubRelaysTheHudIcon) {

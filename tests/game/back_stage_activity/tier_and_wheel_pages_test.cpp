@@ -573,6 +573,11 @@ const std::map<int, std::vector<std::string_view>> kOtherPageNames{
      {"layout_lucky_buy", "ph_lucky_buy_awards_container", "ph_lucky_buy_special_cell", "rich_lucky_buy_rule",
       "btn_lucky_buy", "txt_lucky_buy_rest_time", "txt_lucky_buy_all_cnt", "txt_lucky_buy_my_cnt",
       "txt_lucky_buy_cost"}},
+    {ID::GOLDEN_ANTITHETIC,
+     {"layout_golden_antithetic", "golden_antithetic_itemPane", "golden_antithetic_bigPane1",
+      "golden_antithetic_bigPane4", "rich_golden_antithetic_desc", "rich_golden_antithetic_time",
+      "rich_golden_antithetic_price", "rich_golden_antithetic_reset", "btn_golden_antithetic_pick",
+      "btn_golden_antithetic_reset"}},
 };
 
 TEST_F(BackStageWheelTest, EveryRowPageFindsTheNodesItLooksUpInItsLayoutEntry) {

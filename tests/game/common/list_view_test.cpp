@@ -94,6 +94,21 @@ std::vector<std::string> Held(const List& list) {
   return out;
 }
 
+// A row as tall as its number, which asks its list to lay out again once it has its height.
+class TallRender : public BaseRender {
+ public:
+  ListView* list = nullptr;
+  static inline int asks = 0;
+
+ protected:
+  void OnFlush() override {
+    const int* h = GetDataAs<int>();
+    SetContentSize({100, h ? static_cast<double>(*h) : 0.0});
+    ++asks;
+    if (list) list->RequestLayout();
+  }
+};
+
 struct Selected {
   std::vector<int> indices;
   std::vector<BaseRender*> cells;
@@ -137,6 +152,47 @@ TEST_F(ListViewTest, ReplacingTheDataNeverSelectsButATapDoes) {
   list.SelectIndex(1);
   list.SelectIndex(9);
   EXPECT_EQ(sel.indices, (std::vector<int>{2, 1}));
+}
+
+TEST_F(ListViewTest, CellsThatResizeAsTheyDrawAreLaidOutOnceAfterTheFillAndTheListCanKeepToItsBottom) {
+  ListView list;
+  list.Create(root_, 0, 0, 100, 120, [&list] {
+    auto c = engine::MakeRef<TallRender>();
+    c->list = &list;
+    return engine::RefPtr<BaseRender>(c);
+  });
+  list.SetItemsInterval(4);
+  std::vector<int> heights;
+  for (int i = 0; i < 50; ++i) heights.push_back(20 + (i * 7) % 30);
+  TallRender::asks = 0;
+  const int before = list.GetLayoutCount();
+  list.SetDataList(heights);
+  EXPECT_EQ(TallRender::asks, 50);
+  EXPECT_EQ(list.GetLayoutCount(), before + 1) << "one pass for the fill, none inside it";
+  // Each row stands under the one before at its own height.
+  double total = 0;
+  for (int h : heights) total += h;
+  total += 4 * 49;
+  engine::ListView* view = list.GetView();
+  EXPECT_DOUBLE_EQ(view->GetInnerContainerSize().height, total);
+  for (int i = 2; i <= 50; ++i) {
+    const BaseRender* above = list.GetItemAt(i - 1);
+    const BaseRender* row = list.GetItemAt(i);
+    EXPECT_DOUBLE_EQ(row->GetPosition().y + row->GetContentSize().height + 4, above->GetPosition().y) << i;
+  }
+
+  // Outside a fill the request lays out at once; a bottom-bound list then shows its last row.
+  list.SetJumpDirection(ListView::JumpEnd::Bottom);
+  list.GetItemAt(1)->SetContentSize({100, 100});
+  list.RequestLayout();
+  EXPECT_EQ(list.GetLayoutCount(), before + 2);
+  EXPECT_DOUBLE_EQ(view->GetInnerContainerSize().height, total + 100 - heights[0]);
+  EXPECT_DOUBLE_EQ(view->GetInnerContainerPosition().y, 0) << "the bottom end shows";
+  list.SetDataList(std::vector<int>(heights.begin(), heights.begin() + 10));
+  EXPECT_DOUBLE_EQ(view->GetInnerContainerPosition().y, 0) << "and stays shown after a fill";
+  list.SetJumpDirection(ListView::JumpEnd::Top);
+  list.RequestLayout();
+  EXPECT_DOUBLE_EQ(view->GetInnerContainerPosition().y, 120 - view->GetInnerContainerSize().height);
 }
 
 TEST_F(ListViewTest, DisabledCellsAndDragsDoNotSelect) {

@@ -135,8 +135,13 @@ TEST(LayoutLint, ShippedLayoutsUseKnownTypesAndUniqueNames) {
       static const std::set<std::string> kCross3v3Names = {"prog9_vip", "giftPic", "maxPic"};
       // One-record cross windows of one file with the same close, go, list and tab nodes.
       static const std::set<std::string> kCrossWindowNames = {"goBtn", "closeBtn", "layout_list", "tabbarPane"};
+      // The common frames (the full one and the middle one) each carry the frame's names: a window
+      // loads one of them.
+      static const std::set<std::string> kFrameNames = {"frame_window", "img_wnd_title", "txt_win_title_name",
+                                                        "btn_close_window"};
       const std::string stem = f.path().stem().string();
       const bool shared = (stem == "fuben_view_ui_cfg" && kIconNames.count(name) > 0) ||
+                          (stem == "common_ui_cfg" && kFrameNames.count(name) > 0) ||
                           (stem == "charge_ui_cfg" && kChargeNames.count(name) > 0) ||
                           ((stem == "vor_lan_zhan_ling_ui_cfg" || stem == "cross_zonghendalu_ui_cfg") &&
                            kOneRecordWindowNames.count(name) > 0) ||

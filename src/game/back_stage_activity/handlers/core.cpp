@@ -90,6 +90,7 @@ void RegisterBsCoreSets(BackStageActivityData& data) {
     pick.update = [d](const BsActResult& r) { d->UpdateGoldenAntitheticData(r.golden_antithetic()); };
     pick.data_kind = BsActData::kGoldenAntithetic;
     pick.result_kind = BsActResult::kGoldenAntithetic;
+    pick.event = &BackStageActivityEventType::GOLDEN_ANTITHETIC_DATA;
     data.RegisterActHandlers(ID::GOLDEN_ANTITHETIC, std::move(pick));
   }
 }
