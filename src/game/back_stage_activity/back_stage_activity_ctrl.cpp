@@ -17,6 +17,8 @@
 #include "game/common/rich_text_util.h"
 #include "game/common/tab_index.h"
 #include "game/back_stage_activity/back_stage_first_charge_payback.h"
+#include "game/back_stage_activity/back_stage_group_order_pages.h"
+#include "game/back_stage_activity/back_stage_spend_score_pages.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/other_event_type.h"
@@ -39,11 +41,14 @@ const std::array<std::string_view, 9> BackStageActivityCtrl::kSetIcons{
 namespace {
 
 // Windows 2 to 19, each a shell until its own window lands.
-constexpr std::array<std::string_view, 10> kShellViews{
-    ViewName::FriendPinDan2,        ViewName::SpendscoreExchCheck2, ViewName::SelectGoldenAntitheticGiftView,
-    ViewName::OldUserBackView,      ViewName::OldUserActiveView,    ViewName::BackStageWorshipTree,
-    ViewName::BackStageWishExplore, ViewName::DragonHaulNpcView,    ViewName::DrgonHaulRankView,
-    ViewName::RechargeRebateView};
+constexpr std::array<std::string_view, 8> kShellViews{ViewName::SelectGoldenAntitheticGiftView,
+                                                      ViewName::OldUserBackView,
+                                                      ViewName::OldUserActiveView,
+                                                      ViewName::BackStageWorshipTree,
+                                                      ViewName::BackStageWishExplore,
+                                                      ViewName::DragonHaulNpcView,
+                                                      ViewName::DrgonHaulRankView,
+                                                      ViewName::RechargeRebateView};
 
 // The one link an invitation may follow: the group-order tab of the hub (or of the operated
 // week-day window, where the operated framework runs the same group orders).
@@ -70,6 +75,9 @@ BackStageActivityCtrl::BackStageActivityCtrl() {
   for (std::string_view name : kShellViews) shell_views.push_back(MakeView<BackStageShellView>(name));
   shopping_cart_view = MakeView<BackStageShoppingCartView>();
   first_charge_view = MakeView<BackStageFirstChargePaybackView>();
+  // The spend-score exchange's and the group orders' windows.
+  spendscore_check_view = MakeView<BackStageSpendscoreExchCheckView>();
+  friend_pin_dan_view = MakeView<BackStageFriendPinDanView>();
   // The gift sets' own windows.
   customized_gift_oper_view = MakeView<CustomizedGiftOperateView>();
   spring_festival_view = MakeView<SpringFestivalActView>();
@@ -109,6 +117,8 @@ BackStageActivityCtrl::~BackStageActivityCtrl() {
   shell_views.clear();
   shopping_cart_view.reset();
   first_charge_view.reset();
+  spendscore_check_view.reset();
+  friend_pin_dan_view.reset();
   customized_gift_oper_view.reset();
   spring_festival_view.reset();
   national_day_view.reset();

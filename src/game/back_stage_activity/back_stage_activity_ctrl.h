@@ -25,6 +25,8 @@ class BackStageShellView;
 class CustomizedGiftOperateView;
 class BackStageShoppingCartView;
 class BackStageFirstChargePaybackView;
+class BackStageSpendscoreExchCheckView;
+class BackStageFriendPinDanView;
 class LaberRewardTips;
 struct LaberRewardRow;
 class SpringFestivalActView;
@@ -107,6 +109,8 @@ class BackStageActivityCtrl : public BaseController,
   std::vector<ViewPtr<BackStageShellView>> shell_views;  // windows 2 to 19 not built yet, in their order
   ViewPtr<BackStageShoppingCartView> shopping_cart_view;
   ViewPtr<BackStageFirstChargePaybackView> first_charge_view;
+  ViewPtr<BackStageSpendscoreExchCheckView> spendscore_check_view;
+  ViewPtr<BackStageFriendPinDanView> friend_pin_dan_view;
   ViewPtr<CustomizedGiftOperateView> customized_gift_oper_view;
   ViewPtr<LaberRewardTips> labaer_active_reward_tip;
   ViewPtr<SpringFestivalActView> spring_festival_view;

@@ -1,9 +1,12 @@
 #include "game/back_stage_activity/back_stage_page_rows.h"
 
+#include "game/back_stage_activity/back_stage_conti_addup_pages.h"
 #include "game/back_stage_activity/back_stage_convert_award_page.h"
 #include "game/back_stage_activity/back_stage_customized_gift.h"
 #include "game/back_stage_activity/back_stage_day_num_pages.h"
 #include "game/back_stage_activity/back_stage_first_charge_payback.h"
+#include "game/back_stage_activity/back_stage_give_gift_pages.h"
+#include "game/back_stage_activity/back_stage_group_order_pages.h"
 #include "game/back_stage_activity/back_stage_group_purchase_pages.h"
 #include "game/back_stage_activity/back_stage_ladder_pages.h"
 #include "game/back_stage_activity/back_stage_login_pages.h"
@@ -13,6 +16,7 @@
 #include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
 #include "game/back_stage_activity/back_stage_rising_wheel_pages.h"
 #include "game/back_stage_activity/back_stage_secret_shop_page.h"
+#include "game/back_stage_activity/back_stage_spend_score_pages.h"
 #include "game/back_stage_activity/back_stage_shopping_cart.h"
 #include "game/back_stage_activity/back_stage_ten_time_page.h"
 #include "game/back_stage_activity/back_stage_treasure_bowl_page.h"
@@ -66,6 +70,13 @@ const std::vector<BsPageRow>& BackStagePageRows() {
       {TabIndex::backstageact_time_limit_once_charge, 28, &Make<BackStageActTimeLimitOnceCharge>},
       {TabIndex::backstageact_12yard_shoot, 29, &Make<BackStageTwelveYardShootPage>},
       {TabIndex::backstageact_ten_time_expl_give, 30, &Make<BackStageTenTimeExplGivePage>},
+      // The spend-score pages, add-up plans, give-gift pages, group orders and games.
+      {TabIndex::backstageact_spend_score, 32, &Make<BackStageSpendScorePage>},
+      {TabIndex::backstageact_spendscore_exch_payback, 33, &Make<BackStageActSpendscoreExchPaybackPage>},
+      {TabIndex::backstageact_conti_addup_charge, 62, &Make<BackStageActContiAddupChargePage>},
+      {TabIndex::backstageact_charge_give, 63, &Make<BackStageChargeGiveGiftPage>},
+      {TabIndex::backstageact_consume_give, 64, &Make<BackStageConsumeGiveGiftPage>},
+      {TabIndex::backstageact_pindan_qianggou, 65, &Make<BackStagePinDanQiangGouPage>},
   };
   return rows;
 }

@@ -141,4 +141,8 @@ inline constexpr EventId<> TREASURE_DROP_AWARD_POOL_DATA2{"BackStageActivityEven
 inline constexpr EventId<int, int, int> TREASURE_DROP_CHOUJIANG_BACK2{
     "BackStageActivityEventType.TREASURE_DROP_CHOUJIANG_BACK2"};
 inline constexpr EventId<> TREASURE_DROP_HAD_CNT_ADD2{"BackStageActivityEventType.TREASURE_DROP_HAD_CNT_ADD2"};
+// The spend-score exchange's data or an exchange's answer arrived.
+inline constexpr EventId<> SPENDSCORE_EXCH_PAYBACK_DATA{"BackStageActivityEventType.SPENDSCORE_EXCH_PAYBACK_DATA"};
+// The group orders' data or an open, join, invite or finish arrived.
+inline constexpr EventId<> PIN_DAN_DATA_CHANGE{"BackStageActivityEventType.PIN_DAN_DATA_CHANGE"};
 }  // namespace BackStageActivityEventType

@@ -29,7 +29,10 @@ const std::string kCfg =
     "Awards = {{desc = 'a', rechargeLimitNum = 500, awardFactor = 0.1}, {desc = 'b', awardFactor = 0.2}}, "
     "maxCount = 3, awrads = {{needRechargeGoldNum = 100, costGoldNum = 50}}, limitBuyNum = 2, limitItemNum = 5, "
     "discountList = {{num = 2, discount = 0.8}}, buyCost = {10, 20}, AwardTime = 36000, dailySpecialItems = " +
-    kAwards + ", dailyItems = {" + kAwards + "}, nCount = 10, Money = {6, 30}, needMinValue = 100}}";
+    kAwards + ", dailyItems = {" + kAwards + "}, nCount = 10, Money = {6, 30}, needMinValue = 100, " +
+    "rechargeGoldNum = 100, exAwards = " + kAwards + ", dailyReward = {" + kAwards + ", " + kAwards +
+    "}, giftBagList = {{giftBagType = 1, giftBagName = 'g', giftBagNeedGoldNum = 10, Awards = " + kAwards +
+    ", precentBack = {{discount = 1, disCountNum = 5}}}}}}";
 
 class BackStageKindsAtExtremesTest : public BackStageTest {};
 
@@ -65,7 +68,13 @@ TEST_F(BackStageKindsAtExtremesTest, EveryKindTakesItsRecordsAtEachExtremeWithIt
                       ID::BUILD_ROCKET,
                       ID::LEGENDRY_REPUTATION,
                       ID::ADDUP_LOGIN_GET_GIFT,
-                      ID::ADDUP_LOGIN_GET_GIFT2};
+                      ID::ADDUP_LOGIN_GET_GIFT2,
+                      ID::SPEND_SCORE,
+                      ID::SPENDSCORE_EXCH_PAYBACK,
+                      ID::CONTINUOUS_ADDUP_CHARGE,
+                      ID::CHARGE_GIVE_GIFT,
+                      ID::CONSUME_GIVE_GIFT,
+                      ID::PINGDAN_QIANGGOU};
   std::vector<std::pair<int, int>> open;
   for (int a : acts) open.push_back({a, 3});
   OpenActs(open);

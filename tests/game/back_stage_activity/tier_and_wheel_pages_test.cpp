@@ -573,6 +573,30 @@ const std::map<int, std::vector<std::string_view>> kOtherPageNames{
      {"layout_lucky_buy", "ph_lucky_buy_awards_container", "ph_lucky_buy_special_cell", "rich_lucky_buy_rule",
       "btn_lucky_buy", "txt_lucky_buy_rest_time", "txt_lucky_buy_all_cnt", "txt_lucky_buy_my_cnt",
       "txt_lucky_buy_cost"}},
+    // The spend-score pages, add-up plans, give-gift pages, group orders and games.
+    {ID::SPEND_SCORE,
+     {"layout_spend_score", "rich_own_spend_score", "ph_spend_score_info_list", "ph_spend_score_item", "text_time_5"}},
+    {ID::SPENDSCORE_EXCH_PAYBACK,
+     {"layout_spendscore_exchange", "ph_spendscore_exch_list", "ph_spendscore_exch_item", "rich_spendscore_exch_num",
+      "rich_spendscore_exch_des", "spendscore_exch_rest_time", "btn_spendsocre_exch_check"}},
+    {ID::CONTINUOUS_ADDUP_CHARGE,
+     {"layout_conti_addup_charge", "ph_conti_addup_c_spec_awar_list", "ph_conti_addup_c_ex_cell",
+      "ph_conti_addup_c_list", "ph_conti_addup_c_item", "rich_conti_addup_c_extr_awar_title",
+      "rich_conti_addup_c_money", "btn_conti_addup_c_sp_awar_get", "btn_conti_addup_c_go_charge",
+      "rich_conti_addup_c_des", "rich_conti_addup_c_extr_awar_less_day", "lbl_conti_addup_c_rest_time"}},
+    {ID::CHARGE_GIVE_GIFT,
+     {"layout_charge_give_gift", "txt_charge_give_charge_money", "btn_charge_give_charge", "btn_charge_give_fetch",
+      "btn_charge_give_tip", "rich_charge_give_tip", "text_charge_give_time", "ph_charge_give_normal_awards_list",
+      "ph_charge_give_nor_award", "ph_fetch_state_list", "ph_fetch_state_item", "ph_charge_give_spec_cell",
+      "ph_charge_give_num_bar", "ph_charge_give_num_bar_2"}},
+    {ID::PINGDAN_QIANGGOU,
+     {"layout_pindan_qianggou", "layout_pd_tabbar", "ph_pd_qianggou_list", "ph_pd_qianggou_item",
+      "ph_my_pd_qianggou_item", "rich_pd_qianggou_des", "text_pd_qianggou_time"}},
+    {ID::CONSUME_GIVE_GIFT,
+     {"layout_consume_give_gift", "txt_consume_give_my_money", "btn_consume_give_charge", "btn_consume_give_fetch",
+      "btn_consume_give_tip", "rich_consume_give_tip", "text_consume_give_time", "ph_consume_give_normal_awards_list",
+      "ph_consume_give_nor_award", "ph_fetch_state_list_2", "ph_fetch_state_item_2", "ph_consume_give_spec_cell",
+      "ph_consume_give_num_bar", "ph_consume_give_num_bar_2"}},
 };
 
 TEST_F(BackStageWheelTest, EveryRowPageFindsTheNodesItLooksUpInItsLayoutEntry) {
@@ -653,6 +677,8 @@ TEST_F(BackStageWheelTest, TheKindsRegisterTheirHandlersAndEventRows) {
       {ID::FIREWORK_RED_ENVELOP, &E::SPRING_FIREWORK_RED_ENVELOP, true, true, false},
       {ID::ADDUP_LOGIN_GET_GIFT, &E::ADDUP_LOGIN_GIFT_DATA_CHANGE, true, true, true},
       {ID::ADDUP_LOGIN_GET_GIFT2, &E::ADDUP_LOGIN_GIFT_DATA_CHANGE2, true, true, true},
+      {ID::SPENDSCORE_EXCH_PAYBACK, &E::SPENDSCORE_EXCH_PAYBACK_DATA, true, true, true},
+      {ID::PINGDAN_QIANGGOU, &E::PIN_DAN_DATA_CHANGE, true, true, true},
   };
   for (const Row& r : rows) {
     const BsHandlerSet* s = data->GetActHandlers(r.act);
