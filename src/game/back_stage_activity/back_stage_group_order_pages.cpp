@@ -93,7 +93,7 @@ const BsPinDanGiftCfg* BsPinDanRowBase::DrawCommon(const BsPinDanOrderRec& o) {
     if (i < gift->awards.size()) cells_[i]->SetData(gift->awards[i]);
   }
   SetText(*this, "txt_name_1", gift->gift_name);
-  SetText(*this, "txt_price", std::to_string(gift->price));
+  if (engine::Node* price = GetChildByName("layout_price")) SetText(*price, "txt_price", std::to_string(gift->price));
   if (auto* r = Child<engine::RichText>(*this, "txt_start_player"))
     RichTextUtil::ParseRichText(
         r, o.beginner.empty() ? std::string() : FormatText(Lang("PinDanBeginner"), RichTextUtil::Escape(o.beginner)),

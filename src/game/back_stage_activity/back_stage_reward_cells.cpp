@@ -797,6 +797,7 @@ void BackStageFriendPinDanRender::CreateChild() {
 void BackStageFriendPinDanRender::OnFlush() {
   const BsPinDanFriend* f = GetDataAs<BsPinDanFriend>();
   if (!f) return;
+  SetName("friend_pindan_" + std::to_string(f->role_id));
   ShowNode(*this, "btn_invite", !f->is_in);
   SetText(*this, "txt_pindan_state", f->is_in ? Lang("PinDanJoined") : std::string());
   SetText(*this, "txt_pindan_friend_name", f->name);
