@@ -13,6 +13,7 @@
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_group_order_pages.h"
+#include "game/back_stage_activity/back_stage_secret_key_page.h"
 #include "game/back_stage_activity/back_stage_spend_score_pages.h"
 #include "game/society/society_data.h"
 #include "game/common/obj_attr.h"
@@ -261,6 +262,38 @@ TEST_F(BackStageGamesShotTest, TheGroupOrdersAndTheFriendsWindow) {
   h.Step(3);
   ExpectWindowScreenshot(ViewName::FriendPinDan2, std::nullopt, "back_stage_friend_pindan");
   ViewManager::Instance->Close(ViewName::FriendPinDan2);
+  ViewManager::Instance->Close(ViewName::BackStageActivity);
+  h.Step(3);
+}
+
+TEST_F(BackStageGamesShotTest, TheSecretKeyTreasureAndItsSecretAwards) {
+  const std::string award = "{{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, count = 2}}";
+  std::string lines;
+  for (int i = 0; i < 16; ++i) lines += "{awards = " + award + "},";
+  Open(ID::SECRET_KEY_TREASURE, Cfg("firstBuyCountCost = 100, preCountAddCost = 50, ChoiceNumCostScore = 30, "
+                                    "eventList = {{eventType = 1, eventNum = 50}, {eventType = 2, eventNum = 1000}}, "
+                                    "lineList = {" +
+                                    lines + "}, exLineAwards = {{lineNum = 2, awards = " + award +
+                                    "}, {lineNum = 5, awards = {{type = 0, id = 1003, count = 1}}}}"));
+  BsActData d;
+  BsSecretKeyData* k = d.mutable_secret_key();
+  k->set_get_cnt(5);
+  k->set_used_cnt(2);
+  k->set_rest_score(90);
+  k->set_cost_money(1200);
+  for (int n : {3, 9, 17, 25, 33}) k->add_got_number_info()->set_pos(n);
+  BsPosState* line = k->add_line_award_info();
+  line->set_pos(1);
+  line->set_state(1);
+  Data(d, ID::SECRET_KEY_TREASURE);
+  ExpectWindowScreenshot(ViewName::BackStageActivity, ID::SECRET_KEY_TREASURE, "back_stage_secret_key");
+  auto* page = dynamic_cast<BackStageActSecretKeyTreasure*>(
+      BackStageActivityCtrl::Instance->GetView()->GetPage(ID::SECRET_KEY_TREASURE));
+  ASSERT_TRUE(page);
+  page->SetSmallWndsVisible(true, 2);
+  ExpectWindowScreenshot(ViewName::BackStageActivity, ID::SECRET_KEY_TREASURE, "back_stage_secret_key_awards");
+  page->SetSmallWndsVisible(true, 1);
+  ExpectWindowScreenshot(ViewName::BackStageActivity, ID::SECRET_KEY_TREASURE, "back_stage_secret_key_events");
   ViewManager::Instance->Close(ViewName::BackStageActivity);
   h.Step(3);
 }

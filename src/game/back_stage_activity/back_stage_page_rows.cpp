@@ -15,6 +15,7 @@
 #include "game/back_stage_activity/back_stage_payback_pages.h"
 #include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
 #include "game/back_stage_activity/back_stage_rising_wheel_pages.h"
+#include "game/back_stage_activity/back_stage_secret_key_page.h"
 #include "game/back_stage_activity/back_stage_secret_shop_page.h"
 #include "game/back_stage_activity/back_stage_spend_score_pages.h"
 #include "game/back_stage_activity/back_stage_shopping_cart.h"
@@ -77,6 +78,7 @@ const std::vector<BsPageRow>& BackStagePageRows() {
       {TabIndex::backstageact_charge_give, 63, &Make<BackStageChargeGiveGiftPage>},
       {TabIndex::backstageact_consume_give, 64, &Make<BackStageConsumeGiveGiftPage>},
       {TabIndex::backstageact_pindan_qianggou, 65, &Make<BackStagePinDanQiangGouPage>},
+      {TabIndex::backstageact_secret_key_treasure, 66, &Make<BackStageActSecretKeyTreasure>},
   };
   return rows;
 }
