@@ -596,4 +596,20 @@ struct BsPinDanOrderRec {
   bool is_self_in = false;
 };
 
+// ---- Dice board ----
+
+struct BsRichManRec {
+  std::int64_t charge_money = 0;
+  int buy_cnt = 0;
+  int used_cnt = 0;
+  int circle = 0;
+  int pos = 1;                           // 1-24
+  std::vector<int> circle_awards_state;  // the five lap chests
+  std::int64_t own_dice = 0;
+};
+struct BsRichManCellRec {
+  int circle = 0;
+  int pos = 0;
+};
+
 #include "game/back_stage_activity/back_stage_gift_kinds.h"

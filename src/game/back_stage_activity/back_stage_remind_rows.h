@@ -144,7 +144,7 @@ inline constexpr std::array<BsRemindRow, 7> kOldUserPromoteNames{{
 
 // Reminder names whose check is not built yet: they count 0 until their state set lands and
 // takes them off this list.
-inline constexpr std::array<std::string_view, 44> kNotBuiltYet{
+inline constexpr std::array<std::string_view, 43> kNotBuiltYet{
     RN::BackStageActPrayTree,
     RN::BackStageActPrayTree2,
     RN::BackStageActDiscountLimitBuy,
@@ -163,7 +163,6 @@ inline constexpr std::array<std::string_view, 44> kNotBuiltYet{
     RN::BackStageOldUserShop,
     RN::BackStageOldUserBackFriendCharge,
     RN::BackStageOldUserCallbackFriend,
-    RN::BackStageRichMan,
     RN::BackStageWorshipTree,
     RN::BackStageBuildRocket,
     RN::BackStageMoonExplore,

@@ -32,7 +32,9 @@ const std::string kCfg =
     kAwards + ", dailyItems = {" + kAwards + "}, nCount = 10, Money = {6, 30}, needMinValue = 100, " +
     "rechargeGoldNum = 100, exAwards = " + kAwards + ", dailyReward = {" + kAwards + ", " + kAwards +
     "}, giftBagList = {{giftBagType = 1, giftBagName = 'g', giftBagNeedGoldNum = 10, Awards = " + kAwards +
-    ", precentBack = {{discount = 1, disCountNum = 5}}}}}}";
+    ", precentBack = {{discount = 1, disCountNum = 5}}}}, everyRechargeNum = 100, circleGridNum = 24, " +
+    "maxCircleNum = 2, AwardsList = {{circleList = {0, 1}, awards = {{award = {type = 0, id = 1001, count = 1}, " +
+    "idxList = {1, 2}}}}}}}";
 
 class BackStageKindsAtExtremesTest : public BackStageTest {};
 
@@ -74,7 +76,8 @@ TEST_F(BackStageKindsAtExtremesTest, EveryKindTakesItsRecordsAtEachExtremeWithIt
                       ID::CONTINUOUS_ADDUP_CHARGE,
                       ID::CHARGE_GIVE_GIFT,
                       ID::CONSUME_GIVE_GIFT,
-                      ID::PINGDAN_QIANGGOU};
+                      ID::PINGDAN_QIANGGOU,
+                      ID::RICH_MAN};
   std::vector<std::pair<int, int>> open;
   for (int a : acts) open.push_back({a, 3});
   OpenActs(open);
