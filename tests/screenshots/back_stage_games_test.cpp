@@ -285,6 +285,9 @@ TEST_F(BackStageGamesShotTest, TheSecretKeyTreasureAndItsSecretAwards) {
   BsPosState* line = k->add_line_award_info();
   line->set_pos(1);
   line->set_state(1);
+  // The page fills itself when data arrives while it shows.
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::BackStageActivity, ID::SECRET_KEY_TREASURE));
+  h.Step(5);
   Data(d, ID::SECRET_KEY_TREASURE);
   ExpectWindowScreenshot(ViewName::BackStageActivity, ID::SECRET_KEY_TREASURE, "back_stage_secret_key");
   auto* page = dynamic_cast<BackStageActSecretKeyTreasure*>(
