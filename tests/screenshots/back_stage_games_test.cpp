@@ -207,6 +207,31 @@ TEST_F(BackStageGamesShotTest, TheAddUpPlans) {
   Shoot(ID::CONTINUOUS_ADDUP_CHARGE, "back_stage_conti_addup_charge");
 }
 
+TEST_F(BackStageGamesShotTest, TheNewAddUpPlanInTheSpringWindow) {
+  std::string plans;
+  for (int p = 1; p <= 2; ++p)
+    plans += "{Gold = " + std::to_string(p * 300) +
+             ", Awards = {{{type = 0, id = 1001, count = 1}}, {{type = 0, id = 1002, count = 2}}, {{type = 0, id = "
+             "1003, count = 1}}}},";
+  Open(ID::CONTINUOUS_ADDUP_CHARGE_NEW, Cfg("Rewards = {" + plans + "}"));
+  BsActData d;
+  d.mutable_new_conti_addup()->set_money(120);
+  BsNewContiAddupPlan* plan = d.mutable_new_conti_addup()->add_info_list();
+  plan->set_pos(1);
+  plan->set_day(1);
+  int pos = 0;
+  for (int state : {2, 0, 0}) {
+    BsPosState* s = plan->add_state_t();
+    s->set_pos(++pos);
+    s->set_state(state);
+  }
+  Data(d, ID::CONTINUOUS_ADDUP_CHARGE_NEW);
+  ExpectWindowScreenshot(ViewName::SpringFestival, ID::CONTINUOUS_ADDUP_CHARGE_NEW,
+                         "back_stage_spring_conti_addup_new");
+  ViewManager::Instance->Close(ViewName::SpringFestival);
+  h.Step(3);
+}
+
 TEST_F(BackStageGamesShotTest, TheGiveGiftPages) {
   std::string rows;
   for (int d = 1; d <= 3; ++d)
