@@ -1,14 +1,24 @@
-// The hub's treasure-drop grid, group purchases, wish well, convert award and first-charge
-// payback with pushed data, and the first-charge pop-up.
+// The hub's treasure-drop grid, group purchases, wish well, convert award, first-charge
+// payback, spend-score shop and exchange, add-up plans, give-gift pages and group orders with
+// pushed data, and the first-charge pop-up, the ticket check and the friends window.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "back_stage_activity.pb.h"
+#include "game/back_stage_activity/back_stage_activity_ctrl.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/back_stage_activity/back_stage_activity_view.h"
+#include "game/back_stage_activity/back_stage_group_order_pages.h"
+#include "game/back_stage_activity/back_stage_secret_key_page.h"
+#include "game/back_stage_activity/back_stage_spend_score_pages.h"
+#include "game/society/society_data.h"
+#include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
+#include "game/role/role_data.h"
 #include "game/common/view_name.h"
 #include "screenshots/back_stage_act_shot_test.h"
 
@@ -132,6 +142,188 @@ TEST_F(BackStageGamesShotTest, TheConvertAward) {
   }
   Data(d, ID::CONVERT_AWARD);
   Shoot(ID::CONVERT_AWARD, "back_stage_convert_award");
+}
+
+TEST_F(BackStageGamesShotTest, TheSpendScoreShopExchangeAndTicketCheck) {
+  Open(ID::SPEND_SCORE,
+       Cfg("itemList = {{needScore = 100, limitNum = 3, award = {{type = 0, id = 1001, count = 1}}}, {needScore = 250, "
+           "limitNum = 1, award = {{type = 0, id = 1002, count = 2}}}, {needScore = 40, limitNum = 5, award = {{type "
+           "= 0, id = 1003, count = 1}}}}"));
+  BsActData shop;
+  shop.mutable_spend_score()->set_value(320);
+  for (const auto& [pos, rest] : std::vector<std::pair<int, int>>{{1, 3}, {2, 1}, {3, 4}}) {
+    BsSpendScoreGoods* g = shop.mutable_spend_score()->add_awar_info();
+    g->set_pos(pos);
+    g->set_rest_cnt(rest);
+  }
+  Data(shop, ID::SPEND_SCORE);
+  Shoot(ID::SPEND_SCORE, "back_stage_spend_score");
+
+  Open(ID::SPENDSCORE_EXCH_PAYBACK,
+       Cfg("itemList = {{awardId = 1, needScore = 100, limitNum = 2, rateId = 1}, {awardId = 2, needScore = 300, "
+           "limitNum = 1, rateId = 2}}, Awards = {{needRechargeGold = 100, precentBack = {{rateId = 1, backRate = "
+           "20}}}, {needRechargeGold = 500, precentBack = {{rateId = 1, backRate = 30}, {rateId = 2, backRate = "
+           "50}}}}"));
+  BsActData ex;
+  ex.mutable_spendscore_exch()->set_spendscore(260);
+  ex.mutable_spendscore_exch()->add_item_info(2);
+  ex.mutable_spendscore_exch()->add_item_info(0);
+  ex.mutable_spendscore_exch()->add_payback_info()->add_nums(1);
+  BsPaybackTickets* t = ex.mutable_spendscore_exch()->add_payback_info();
+  t->add_nums(0);
+  t->add_nums(2);
+  Data(ex, ID::SPENDSCORE_EXCH_PAYBACK);
+  ExpectWindowScreenshot(ViewName::BackStageActivity, ID::SPENDSCORE_EXCH_PAYBACK, "back_stage_spendscore_exchange");
+  auto* page = dynamic_cast<BackStageActSpendscoreExchPaybackPage*>(
+      BackStageActivityCtrl::Instance->GetView()->GetPage(ID::SPENDSCORE_EXCH_PAYBACK));
+  ASSERT_TRUE(page);
+  page->OnCheck();
+  h.Step(3);
+  ExpectWindowScreenshot(ViewName::SpendscoreExchCheck2, std::nullopt, "back_stage_spendscore_exch_check");
+  ViewManager::Instance->Close(ViewName::SpendscoreExchCheck2);
+  ViewManager::Instance->Close(ViewName::BackStageActivity);
+  h.Step(3);
+}
+
+TEST_F(BackStageGamesShotTest, TheAddUpPlans) {
+  std::string days;
+  for (int i = 1; i <= 4; ++i)
+    days += "{dailyRechargeNum = " + std::to_string(i * 100) +
+            ", awards = {{type = 0, id = 1001, count = 1}, {type = 0, "
+            "id = 1002, count = 2}}},";
+  Open(ID::CONTINUOUS_ADDUP_CHARGE,
+       Cfg("Awards = {" + days + "}, exAwards = {{type = 0, id = 1003, count = 1}, {type = 0, id = 1001, count = 5}}"));
+  BsActData d;
+  d.mutable_conti_addup()->set_day(3);
+  d.mutable_conti_addup()->set_extr_state(0);
+  int pos = 0;
+  for (const auto& [state, money] : std::vector<std::pair<int, int>>{{2, 120}, {1, 260}, {0, 80}, {0, 0}}) {
+    BsContiAddupDay* e = d.mutable_conti_addup()->add_awar_info();
+    e->set_pos(++pos);
+    e->set_state(state);
+    e->set_money(money);
+  }
+  Data(d, ID::CONTINUOUS_ADDUP_CHARGE);
+  Shoot(ID::CONTINUOUS_ADDUP_CHARGE, "back_stage_conti_addup_charge");
+}
+
+TEST_F(BackStageGamesShotTest, TheNewAddUpPlanInTheSpringWindow) {
+  std::string plans;
+  for (int p = 1; p <= 2; ++p)
+    plans += "{Gold = " + std::to_string(p * 300) +
+             ", Awards = {{{type = 0, id = 1001, count = 1}}, {{type = 0, id = 1002, count = 2}}, {{type = 0, id = "
+             "1003, count = 1}}}},";
+  Open(ID::CONTINUOUS_ADDUP_CHARGE_NEW, Cfg("Rewards = {" + plans + "}"));
+  BsActData d;
+  d.mutable_new_conti_addup()->set_money(120);
+  BsNewContiAddupPlan* plan = d.mutable_new_conti_addup()->add_info_list();
+  plan->set_pos(1);
+  plan->set_day(1);
+  int pos = 0;
+  for (int state : {2, 0, 0}) {
+    BsPosState* s = plan->add_state_t();
+    s->set_pos(++pos);
+    s->set_state(state);
+  }
+  Data(d, ID::CONTINUOUS_ADDUP_CHARGE_NEW);
+  ExpectWindowScreenshot(ViewName::SpringFestival, ID::CONTINUOUS_ADDUP_CHARGE_NEW,
+                         "back_stage_spring_conti_addup_new");
+  ViewManager::Instance->Close(ViewName::SpringFestival);
+  h.Step(3);
+}
+
+TEST_F(BackStageGamesShotTest, TheGiveGiftPages) {
+  std::string rows;
+  for (int d = 1; d <= 3; ++d)
+    rows += "{{type = 0, id = 1003, count = 1, is_special = 1}, {type = 0, id = 1001, count = " + std::to_string(d) +
+            "}, {type = 0, id = 1002, count = 1}},";
+  for (const auto& [act, name] :
+       std::vector<std::pair<int, std::string>>{{ID::CHARGE_GIVE_GIFT, "back_stage_charge_give_gift"},
+                                                {ID::CONSUME_GIVE_GIFT, "back_stage_consume_give_gift"}}) {
+    Open(act, Cfg("rechargeGoldNum = 680, dailyReward = {" + rows + "}"));
+    BsActData d;
+    d.mutable_give_gift()->set_my_money(300);
+    d.mutable_give_gift()->set_opened_day(2);
+    d.mutable_give_gift()->set_standard_flag(1);
+    int pos = 0;
+    for (int state : {2, 1, 0}) {
+      BsPosState* s = d.mutable_give_gift()->add_fetch_state_t();
+      s->set_pos(++pos);
+      s->set_state(state);
+    }
+    Data(d, act);
+    Shoot(act, name);
+  }
+}
+
+TEST_F(BackStageGamesShotTest, TheGroupOrdersAndTheFriendsWindow) {
+  Open(ID::PINGDAN_QIANGGOU,
+       Cfg("giftBagList = {{giftBagType = 1, giftBagName = '超值礼包', giftBagNeedGoldNum = 600, Awards = {{type = 0, "
+           "id = 1001, count = 1}, {type = 0, id = 1002, count = 2}}, precentBack = {{discount = 9, disCountNum = "
+           "60}, {discount = 8, disCountNum = 120}}}, {giftBagType = 2, giftBagName = '豪华礼包', giftBagNeedGoldNum = "
+           "980, Awards = {{type = 0, id = 1003, count = 1}}}}"));
+  const std::int64_t self = RoleData::Instance->GetAttr(OBJ_ATTR::ENTITY_ID);
+  BsActData d;
+  BsPinDanOrder& o = (*d.mutable_pin_dan()->mutable_cur_din_dan_list())[1];
+  o.set_dindan_id(77);
+  o.set_beginner("我");
+  for (const auto& [id, name, beginner] :
+       std::vector<std::tuple<std::int64_t, std::string, int>>{{self, "我", 1}, {6001, "朋友甲", 0}}) {
+    BsPinDanMember* m = o.add_info_list();
+    m->set_role_id(id);
+    m->set_player_name(name);
+    m->set_sex(1);
+    m->set_is_beginner(beginner);
+  }
+  Data(d, ID::PINGDAN_QIANGGOU);
+  ExpectWindowScreenshot(ViewName::BackStageActivity, ID::PINGDAN_QIANGGOU, "back_stage_pindan_qianggou");
+  auto* page = dynamic_cast<BackStagePinDanQiangGouPage*>(
+      BackStageActivityCtrl::Instance->GetView()->GetPage(ID::PINGDAN_QIANGGOU));
+  ASSERT_TRUE(page && page->GetCurList());
+  auto* cell = dynamic_cast<BackStagePinDanRender*>(page->GetCurList()->GetItemAt(1));
+  ASSERT_TRUE(cell);
+  SocietyData::Instance->SetFriendList({{6001, "朋友甲", 1, 1, 30}, {6002, "朋友乙", 0, 2, 40}});
+  cell->OnInvite();
+  h.Step(3);
+  ExpectWindowScreenshot(ViewName::FriendPinDan2, std::nullopt, "back_stage_friend_pindan");
+  ViewManager::Instance->Close(ViewName::FriendPinDan2);
+  ViewManager::Instance->Close(ViewName::BackStageActivity);
+  h.Step(3);
+}
+
+TEST_F(BackStageGamesShotTest, TheSecretKeyTreasureAndItsSecretAwards) {
+  const std::string award = "{{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, count = 2}}";
+  std::string lines;
+  for (int i = 0; i < 16; ++i) lines += "{awards = " + award + "},";
+  Open(ID::SECRET_KEY_TREASURE, Cfg("firstBuyCountCost = 100, preCountAddCost = 50, ChoiceNumCostScore = 30, "
+                                    "eventList = {{eventType = 1, eventNum = 50}, {eventType = 2, eventNum = 1000}}, "
+                                    "lineList = {" +
+                                    lines + "}, exLineAwards = {{lineNum = 2, awards = " + award +
+                                    "}, {lineNum = 5, awards = {{type = 0, id = 1003, count = 1}}}}"));
+  BsActData d;
+  BsSecretKeyData* k = d.mutable_secret_key();
+  k->set_get_cnt(5);
+  k->set_used_cnt(2);
+  k->set_rest_score(90);
+  k->set_cost_money(1200);
+  for (int n : {3, 9, 17, 25, 33}) k->add_got_number_info()->set_pos(n);
+  BsPosState* line = k->add_line_award_info();
+  line->set_pos(1);
+  line->set_state(1);
+  // The page fills itself when data arrives while it shows.
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::BackStageActivity, ID::SECRET_KEY_TREASURE));
+  h.Step(5);
+  Data(d, ID::SECRET_KEY_TREASURE);
+  ExpectWindowScreenshot(ViewName::BackStageActivity, ID::SECRET_KEY_TREASURE, "back_stage_secret_key");
+  auto* page = dynamic_cast<BackStageActSecretKeyTreasure*>(
+      BackStageActivityCtrl::Instance->GetView()->GetPage(ID::SECRET_KEY_TREASURE));
+  ASSERT_TRUE(page);
+  page->SetSmallWndsVisible(true, 2);
+  ExpectWindowScreenshot(ViewName::BackStageActivity, ID::SECRET_KEY_TREASURE, "back_stage_secret_key_awards");
+  page->SetSmallWndsVisible(true, 1);
+  ExpectWindowScreenshot(ViewName::BackStageActivity, ID::SECRET_KEY_TREASURE, "back_stage_secret_key_events");
+  ViewManager::Instance->Close(ViewName::BackStageActivity);
+  h.Step(3);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "game/common/rich_text_util.h"
 #include "game/common/tab_index.h"
 #include "game/back_stage_activity/back_stage_first_charge_payback.h"
+#include "game/back_stage_activity/back_stage_group_order_pages.h"
+#include "game/back_stage_activity/back_stage_spend_score_pages.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/other_event_type.h"
@@ -42,8 +44,7 @@ const std::array<std::string_view, 9> BackStageActivityCtrl::kSetIcons{
 namespace {
 
 // Windows 2 to 19, each a shell until its own window lands.
-constexpr std::array<std::string_view, 7> kShellViews{ViewName::FriendPinDan2,        ViewName::SpendscoreExchCheck2,
-                                                      ViewName::OldUserBackView,      ViewName::OldUserActiveView,
+constexpr std::array<std::string_view, 5> kShellViews{ViewName::OldUserBackView, ViewName::OldUserActiveView,
                                                       ViewName::BackStageWishExplore, ViewName::DragonHaulNpcView,
                                                       ViewName::DrgonHaulRankView};
 
@@ -72,6 +73,9 @@ BackStageActivityCtrl::BackStageActivityCtrl() {
   for (std::string_view name : kShellViews) shell_views.push_back(MakeView<BackStageShellView>(name));
   shopping_cart_view = MakeView<BackStageShoppingCartView>();
   first_charge_view = MakeView<BackStageFirstChargePaybackView>();
+  // The spend-score exchange's and the group orders' windows.
+  spendscore_check_view = MakeView<BackStageSpendscoreExchCheckView>();
+  friend_pin_dan_view = MakeView<BackStageFriendPinDanView>();
   // The gift sets' own windows.
   customized_gift_oper_view = MakeView<CustomizedGiftOperateView>();
   golden_choice_view = MakeView<SelectGoldenAntitheticGiftView>();
@@ -114,6 +118,8 @@ BackStageActivityCtrl::~BackStageActivityCtrl() {
   shell_views.clear();
   shopping_cart_view.reset();
   first_charge_view.reset();
+  spendscore_check_view.reset();
+  friend_pin_dan_view.reset();
   customized_gift_oper_view.reset();
   golden_choice_view.reset();
   worship_tree_view.reset();

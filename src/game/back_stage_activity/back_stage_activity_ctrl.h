@@ -28,6 +28,8 @@ class BackStageWorshipTreeView;
 class RechargeRebateView;
 class BackStageShoppingCartView;
 class BackStageFirstChargePaybackView;
+class BackStageSpendscoreExchCheckView;
+class BackStageFriendPinDanView;
 class LaberRewardTips;
 struct LaberRewardRow;
 class SpringFestivalActView;
@@ -110,6 +112,8 @@ class BackStageActivityCtrl : public BaseController,
   std::vector<ViewPtr<BackStageShellView>> shell_views;  // windows 2 to 19 not built yet, in their order
   ViewPtr<BackStageShoppingCartView> shopping_cart_view;
   ViewPtr<BackStageFirstChargePaybackView> first_charge_view;
+  ViewPtr<BackStageSpendscoreExchCheckView> spendscore_check_view;
+  ViewPtr<BackStageFriendPinDanView> friend_pin_dan_view;
   ViewPtr<CustomizedGiftOperateView> customized_gift_oper_view;
   ViewPtr<SelectGoldenAntitheticGiftView> golden_choice_view;
   ViewPtr<BackStageWorshipTreeView> worship_tree_view;

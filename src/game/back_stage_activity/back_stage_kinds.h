@@ -543,4 +543,73 @@ struct BsConvertAwardRec {
   bool can_convert = false;
 };
 
+// An exchange entry of the spend-score exchange (itemList order), also a payback ticket row of
+// its check window (titleTxt and restNum only).
+struct BsSpendscoreExchItem {
+  std::string titleTxt;
+  std::int64_t needScore = 0;
+  int restNum = 0;
+  int awardId = 0;
+  int limitNum = 0;
+  int rateId = 0;
+  std::int64_t needRechargeGold = 0;
+  std::int64_t backRate = 30;
+};
+// One payback rate of an Awards entry of the exchange: the tickets held of it.
+struct BsSpendscoreRate {
+  int rateId = 0;
+  std::int64_t backRate = 0;
+  int restNum = 0;
+};
+struct BsSpendscoreAward {
+  std::int64_t needRechargeGold = 0;
+  std::vector<BsSpendscoreRate> precentBack;
+};
+
+// ---- Group orders ----
+
+struct BsPinDanMemberRec {
+  std::int64_t role_id = 0;
+  std::string player_name;
+  int sex = 0;
+  int is_beginner = 0;  // 0: joined; otherwise the one who opened the order
+};
+// One step of a gift's discount, by member count.
+struct BsPinDanDiscount {
+  int discount = 0;  // the grade of its image
+  std::int64_t disCountNum = 0;
+};
+struct BsPinDanGiftCfg {
+  int gift_type = 0;
+  std::string gift_name;
+  std::int64_t price = 0;
+  std::vector<BsPinDanDiscount> percent_back;
+  std::vector<ItemDataWrapper> awards;
+};
+// A current order of a gift type (dindan_id -1 and no members: none), or a finished one.
+struct BsPinDanOrderRec {
+  int gift_type = 0;
+  std::int64_t dindan_id = -1;
+  std::optional<std::vector<BsPinDanMemberRec>> info_list;
+  std::string beginner;
+  std::int64_t role_id = 0;
+  bool is_self_in = false;
+};
+
+// ---- Dice board ----
+
+struct BsRichManRec {
+  std::int64_t charge_money = 0;
+  int buy_cnt = 0;
+  int used_cnt = 0;
+  int circle = 0;
+  int pos = 1;                           // 1-24
+  std::vector<int> circle_awards_state;  // the five lap chests
+  std::int64_t own_dice = 0;
+};
+struct BsRichManCellRec {
+  int circle = 0;
+  int pos = 0;
+};
+
 #include "game/back_stage_activity/back_stage_gift_kinds.h"

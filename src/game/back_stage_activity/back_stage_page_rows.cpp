@@ -1,9 +1,12 @@
 #include "game/back_stage_activity/back_stage_page_rows.h"
 
+#include "game/back_stage_activity/back_stage_conti_addup_pages.h"
 #include "game/back_stage_activity/back_stage_convert_award_page.h"
 #include "game/back_stage_activity/back_stage_customized_gift.h"
 #include "game/back_stage_activity/back_stage_day_num_pages.h"
 #include "game/back_stage_activity/back_stage_first_charge_payback.h"
+#include "game/back_stage_activity/back_stage_give_gift_pages.h"
+#include "game/back_stage_activity/back_stage_group_order_pages.h"
 #include "game/back_stage_activity/back_stage_group_purchase_pages.h"
 #include "game/back_stage_activity/back_stage_ladder_pages.h"
 #include "game/back_stage_activity/back_stage_login_pages.h"
@@ -12,7 +15,9 @@
 #include "game/back_stage_activity/back_stage_payback_pages.h"
 #include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
 #include "game/back_stage_activity/back_stage_rising_wheel_pages.h"
+#include "game/back_stage_activity/back_stage_secret_key_page.h"
 #include "game/back_stage_activity/back_stage_secret_shop_page.h"
+#include "game/back_stage_activity/back_stage_spend_score_pages.h"
 #include "game/back_stage_activity/back_stage_shopping_cart.h"
 #include "game/back_stage_activity/back_stage_ten_time_page.h"
 #include "game/back_stage_activity/back_stage_golden_antithetic_page.h"
@@ -69,6 +74,14 @@ const std::vector<BsPageRow>& BackStagePageRows() {
       {TabIndex::backstageact_ten_time_expl_give, 30, &Make<BackStageTenTimeExplGivePage>},
       // The pick-cell draw.
       {TabIndex::backstageact_golden_antithetic, 46, &Make<OperActGoldenAntithetic>},
+      // The spend-score pages, add-up plans, give-gift pages, group orders and games.
+      {TabIndex::backstageact_spend_score, 32, &Make<BackStageSpendScorePage>},
+      {TabIndex::backstageact_spendscore_exch_payback, 33, &Make<BackStageActSpendscoreExchPaybackPage>},
+      {TabIndex::backstageact_conti_addup_charge, 62, &Make<BackStageActContiAddupChargePage>},
+      {TabIndex::backstageact_charge_give, 63, &Make<BackStageChargeGiveGiftPage>},
+      {TabIndex::backstageact_consume_give, 64, &Make<BackStageConsumeGiveGiftPage>},
+      {TabIndex::backstageact_pindan_qianggou, 65, &Make<BackStagePinDanQiangGouPage>},
+      {TabIndex::backstageact_secret_key_treasure, 66, &Make<BackStageActSecretKeyTreasure>},
   };
   return rows;
 }

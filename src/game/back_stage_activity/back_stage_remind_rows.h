@@ -144,13 +144,11 @@ inline constexpr std::array<BsRemindRow, 7> kOldUserPromoteNames{{
 
 // Reminder names whose check is not built yet: they count 0 until their state set lands and
 // takes them off this list.
-inline constexpr std::array<std::string_view, 45> kNotBuiltYet{
+inline constexpr std::array<std::string_view, 42> kNotBuiltYet{
     RN::BackStageActPrayTree,
     RN::BackStageActPrayTree2,
     RN::BackStageActDiscountLimitBuy,
     RN::BackStageActDiscountTreasure,
-    RN::BackStageActPindan,
-    RN::BackStageActSpendscoreExchPayback,
     RN::BackStageActLoginSendGift,
     RN::BackStageActBossTreasure,
     RN::BackStageActRotatePanelAward,
@@ -165,7 +163,6 @@ inline constexpr std::array<std::string_view, 45> kNotBuiltYet{
     RN::BackStageOldUserShop,
     RN::BackStageOldUserBackFriendCharge,
     RN::BackStageOldUserCallbackFriend,
-    RN::BackStageRichMan,
     RN::BackStageBuildRocket,
     RN::BackStageMoonExplore,
     RN::BackStageStarSailGift,

@@ -695,6 +695,7 @@ void BackStageSpenScoExchPaybackItem::CreateChild() {
 }
 
 void BackStageSpenScoExchPaybackItem::OnFlush() {
+  shown_ = std::make_shared<int>(0);
   const BsSpendscoreExchItem* r = GetDataAs<BsSpendscoreExchItem>();
   if (!r) return;
   SetText(*this, "lbl_item_name", r->titleTxt);
@@ -712,8 +713,11 @@ void BackStageSpenScoExchPaybackItem::OnBuy() {
   alert->SetLableString(FormatText(LangAt("BackStageActivity", "SpendscoreExchangePaybackTxts", 2), r->needScore,
                                    RichTextUtil::Escape(r->titleTxt)));
   const int award = r->awardId;
-  // The instance is looked up when the player confirms: the act may have closed meanwhile.
-  alert->SetOkFunc([award] { Operate(ID::SPENDSCORE_EXCH_PAYBACK, award, 1); });
+  // The instance is looked up when the player confirms: the act may have closed meanwhile. A row
+  // refilled or gone since sends nothing.
+  alert->SetOkFunc([award, shown = std::weak_ptr<int>(shown_)] {
+    if (!shown.expired()) Operate(ID::SPENDSCORE_EXCH_PAYBACK, award, 1);
+  });
   alert->Open();
 }
 
@@ -793,6 +797,7 @@ void BackStageFriendPinDanRender::CreateChild() {
 void BackStageFriendPinDanRender::OnFlush() {
   const BsPinDanFriend* f = GetDataAs<BsPinDanFriend>();
   if (!f) return;
+  SetName("friend_pindan_" + std::to_string(f->role_id));
   ShowNode(*this, "btn_invite", !f->is_in);
   SetText(*this, "txt_pindan_state", f->is_in ? Lang("PinDanJoined") : std::string());
   SetText(*this, "txt_pindan_friend_name", f->name);

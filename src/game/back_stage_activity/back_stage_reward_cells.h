@@ -42,12 +42,6 @@ struct BsDiscountLimitGood {
   std::int64_t old_price = 0;
   int rest_cnt = 0;
 };
-struct BsSpendscoreExchItem {
-  std::string titleTxt;
-  std::int64_t needScore = 0;
-  int restNum = 0;
-  int awardId = 0;
-};
 struct BsPinDanFriend {
   std::string name;
   std::int64_t role_id = 0;
@@ -408,6 +402,11 @@ class BackStageSpenScoExchPaybackItem : public BsFramedGoodsRow {
  protected:
   void CreateChild() override;
   void OnFlush() override;
+
+ private:
+  // The shared dialog outlives the row: its OK holds this weakly, and a refill or the row's end
+  // retires it.
+  std::shared_ptr<int> shown_ = std::make_shared<int>(0);
 };
 
 class BackStageSpenScoExchCheckItem : public BaseRender {

@@ -24,6 +24,7 @@ struct DragonHaulInfo {
 };
 
 struct BsSpendScoreGoodsRec;
+struct BsRichManCellRec;
 
 namespace BackStageActivityEventType {
 // The firework red-envelope activity opened (true) or was deleted (false).
@@ -148,4 +149,13 @@ inline constexpr EventId<> TREASURE_DROP_AWARD_POOL_DATA2{"BackStageActivityEven
 inline constexpr EventId<int, int, int> TREASURE_DROP_CHOUJIANG_BACK2{
     "BackStageActivityEventType.TREASURE_DROP_CHOUJIANG_BACK2"};
 inline constexpr EventId<> TREASURE_DROP_HAD_CNT_ADD2{"BackStageActivityEventType.TREASURE_DROP_HAD_CNT_ADD2"};
+// The spend-score exchange's data or an exchange's answer arrived.
+inline constexpr EventId<> SPENDSCORE_EXCH_PAYBACK_DATA{"BackStageActivityEventType.SPENDSCORE_EXCH_PAYBACK_DATA"};
+// The group orders' data or an open, join, invite or finish arrived.
+inline constexpr EventId<> PIN_DAN_DATA_CHANGE{"BackStageActivityEventType.PIN_DAN_DATA_CHANGE"};
+// The dice board: a roll's answer (the walk starts), a data change, a second roll's cells.
+inline constexpr EventId<> RICH_MAN_DICES{"BackStageActivityEventType.RICH_MAN_DICES"};
+inline constexpr EventId<> RICH_MAN_DATA{"BackStageActivityEventType.RICH_MAN_DATA"};
+inline constexpr EventId<const std::vector<BsRichManCellRec>&> RICH_MAN_DATA2{
+    "BackStageActivityEventType.RICH_MAN_DATA2"};
 }  // namespace BackStageActivityEventType

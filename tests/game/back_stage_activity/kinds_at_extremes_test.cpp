@@ -29,8 +29,12 @@ const std::string kCfg =
     "Awards = {{desc = 'a', rechargeLimitNum = 500, awardFactor = 0.1}, {desc = 'b', awardFactor = 0.2}}, "
     "maxCount = 3, awrads = {{needRechargeGoldNum = 100, costGoldNum = 50}}, limitBuyNum = 2, limitItemNum = 5, "
     "discountList = {{num = 2, discount = 0.8}}, buyCost = {10, 20}, AwardTime = 36000, dailySpecialItems = " +
-    kAwards + ", dailyItems = {" + kAwards +
-    "}, nCount = 10, Money = {6, 30}, needMinValue = 100, "
+    kAwards + ", dailyItems = {" + kAwards + "}, nCount = 10, Money = {6, 30}, needMinValue = 100, " +
+    "rechargeGoldNum = 100, exAwards = " + kAwards + ", dailyReward = {" + kAwards + ", " + kAwards +
+    "}, giftBagList = {{giftBagType = 1, giftBagName = 'g', giftBagNeedGoldNum = 10, Awards = " + kAwards +
+    ", precentBack = {{discount = 1, disCountNum = 5}}}}, everyRechargeNum = 100, circleGridNum = 24, " +
+    "maxCircleNum = 2, AwardsList = {{circleList = {0, 1}, awards = {{award = {type = 0, id = 1001, count = 1}, " +
+    "idxList = {1, 2}}}}}, " +
     "normalItemList = {" +
     kAwards + "}, superItemList = " + kAwards +
     ", everyChoiceCost = 10, costAddStart = 3, "
@@ -72,7 +76,14 @@ TEST_F(BackStageKindsAtExtremesTest, EveryKindTakesItsRecordsAtEachExtremeWithIt
                       ID::LEGENDRY_REPUTATION,
                       ID::ADDUP_LOGIN_GET_GIFT,
                       ID::ADDUP_LOGIN_GET_GIFT2,
-                      ID::GOLDEN_ANTITHETIC};
+                      ID::GOLDEN_ANTITHETIC,
+                      ID::SPEND_SCORE,
+                      ID::SPENDSCORE_EXCH_PAYBACK,
+                      ID::CONTINUOUS_ADDUP_CHARGE,
+                      ID::CHARGE_GIVE_GIFT,
+                      ID::CONSUME_GIVE_GIFT,
+                      ID::PINGDAN_QIANGGOU,
+                      ID::RICH_MAN};
   std::vector<std::pair<int, int>> open;
   for (int a : acts) open.push_back({a, 3});
   OpenActs(open);

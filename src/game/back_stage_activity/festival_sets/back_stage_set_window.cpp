@@ -4,6 +4,7 @@
 
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
 #include "game/back_stage_activity/back_stage_treasure_drop_page.h"
+#include "game/back_stage_activity/back_stage_conti_addup_pages.h"
 #include "game/back_stage_activity/festival_sets/spring_firework.h"
 #include "game/back_stage_activity/festival_sets/spring_login_page.h"
 #include "game/back_stage_activity/festival_sets/spring_payback_page.h"
@@ -121,6 +122,8 @@ SpringFestivalActView::SpringFestivalActView()
     else if (act == ID::SPRING_ADDUP_CHARGE_PAYBACK) AddPage(act, std::make_unique<BackStageSpringChargePaybackPage>());
     else if (act == ID::SPRING_CHARGE_RANK) AddPage(act, std::make_unique<SpringAddupChargeRankPage>());
     else if (act == ID::SPRING_SPEND_STANDARD) AddPage(act, std::make_unique<SpringAddupSpendPage>());
+    else if (act == ID::CONTINUOUS_ADDUP_CHARGE_NEW)
+      AddPage(act, std::make_unique<BackStageActNewContiAddupChargePage>());
     else AddHostedPage(act);
   }
 }

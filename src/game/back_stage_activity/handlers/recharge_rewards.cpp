@@ -582,21 +582,32 @@ void BackStageActivityData::InitSecretKeyTreasureCfgInfo() {
   secret_key_num_pool_info = std::move(pool);
   secret_key_event_data.clear();
   if (const std::optional<nlohmann::json> events = bs_cfg::List(&cfg->config, "eventList"))
-    for (const nlohmann::json& e : *events)
-      secret_key_event_data.push_back(
-          {static_cast<int>(Int(&e, "eventType")), Int(&e, "eventNum"), Str(&e, "desc"), 0});
+    for (const nlohmann::json& e : *events) {
+      const int type = static_cast<int>(Int(&e, "eventType"));
+      const std::int64_t num = Int(&e, "eventNum");
+      const std::string fmt = Language::Get("BackStageActivity", "SecretKeyTreasureEventStr", type).value_or("%d");
+      secret_key_event_data.push_back({type, num, FormatText(fmt, num), 0});
+    }
+  // A line award shows the first of its awards; a secret award every one of its awards.
   std::vector<BsSecretKeyLine> lines;
-  if (const std::optional<nlohmann::json> l = bs_cfg::List(&cfg->config, "lineAwards"))
-    for (const nlohmann::json& e : *l) lines.push_back({0, bs_cfg::Items(&e, "awards", "line awards"), {}, 0});
+  if (const std::optional<nlohmann::json> l = bs_cfg::List(&cfg->config, "lineList"))
+    for (const nlohmann::json& e : *l) {
+      std::vector<ItemDataWrapper> items = bs_cfg::Items(&e, "awards", "line awards");
+      if (items.size() > 1) items.resize(1);
+      lines.push_back({0, std::move(items), {}, 0});
+    }
   secret_key_line_award_data = std::move(lines);
   std::vector<BsSecretKeyLine> achieve;
-  if (const std::optional<nlohmann::json> l = bs_cfg::List(&cfg->config, "lineNumAwards"))
-    for (const nlohmann::json& e : *l)
-      achieve.push_back(
-          {0, bs_cfg::Items(&e, "awards", "line-count awards"), Str(&e, "desc"), static_cast<int>(Int(&e, "lineNum"))});
+  if (const std::optional<nlohmann::json> l = bs_cfg::List(&cfg->config, "exLineAwards"))
+    for (const nlohmann::json& e : *l) {
+      const int line_num = static_cast<int>(std::clamp<std::int64_t>(Int(&e, "lineNum"), INT32_MIN, INT32_MAX));
+      achieve.push_back({0, bs_cfg::Items(&e, "awards", "line-count awards"),
+                         FormatText(Language::Text("BackStageActivity", "SecretKeyTreasureLineAchieve"), line_num),
+                         line_num});
+    }
   secret_key_line_achieve_data = std::move(achieve);
-  secret_key_treasure_cfg = BsSecretKeyCfg{Int(&cfg->config, "firstBuyCost"), Int(&cfg->config, "perBuyAddCost"),
-                                           Int(&cfg->config, "choseNumCost")};
+  secret_key_treasure_cfg = BsSecretKeyCfg{Int(&cfg->config, "firstBuyCountCost"), Int(&cfg->config, "preCountAddCost"),
+                                           Int(&cfg->config, "ChoiceNumCostScore")};
 }
 
 void BackStageActivityData::SetSecretKeyTreasureData(const BsSecretKeyData& d) {

@@ -1,0 +1,195 @@
+// The continuous add-up charge plans: the day order, the money of the shown day, the extra award,
+// the time label, and the new kind's first plan in the spring window's tab.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "back_stage_fixture.h"
+#include "engine/text.h"
+#include "engine/widgets.h"
+#include "game/back_stage_activity/back_stage_activity_view.h"
+#include "game/back_stage_activity/back_stage_conti_addup_pages.h"
+#include "game/back_stage_activity/back_stage_page_helpers.h"
+#include "game/common/language.h"
+#include "game/common/rich_text_util.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/common/view_ptr.h"
+#include "runtime/format_text.h"
+
+namespace {
+
+namespace ID = BACK_STAGE_ACT_ID;
+namespace OT = BACK_STAGE_OPERATE_TYPE;
+
+std::string Lang(const char* key, int n) { return Language::Get("BackStageActivity", key, n).value_or("?"); }
+std::string Plain(const std::string& rich) {
+  auto probe = engine::MakeRef<engine::RichText>();
+  RichTextUtil::ParseRichText(probe.get(), rich, 20);
+  std::string s;
+  for (const auto& seg : probe->GetElements()) s += seg.text;
+  return s;
+}
+
+// A page outside its window: a plain window on one layout entry.
+class PageHost : public XuiBaseView {
+ public:
+  PageHost(TabPage& page, std::string table, int entry) : page_(page) {
+    is_async_load = false;
+    config_tab = {XuiConfigEntry{std::move(table), entry, {0}}};
+  }
+  void LoadCallBack(int /*tab*/, int /*loaded_times*/) override { page_.InitPage(this); }
+  void OnFlush(const nlohmann::json& param_t, int /*tab*/) override { page_.UpdateData(param_t); }
+  void ReleaseCallBack() override { page_.DeleteMe(); }
+
+ private:
+  TabPage& page_;
+};
+
+class BackStageContiAddupPagesTest : public BackStageTest {
+ protected:
+  BackStageActivityView* Hub() { return ctrl->GetView(); }
+  std::string RichOf(XuiBaseView& view, std::string_view name) {
+    auto* r = view.GetNode<engine::RichText>(name);
+    if (!r) return "<none>";
+    std::string s;
+    for (const auto& seg : r->GetElements()) s += seg.text;
+    return s;
+  }
+  std::vector<CSBackStageActivityReq> Oprs() {
+    std::vector<CSBackStageActivityReq> out;
+    for (const CSBackStageActivityReq& r : Requests())
+      if (r.handle_type() == OT::ACT_HANDLE) out.push_back(r);
+    return out;
+  }
+};
+
+template <class Day>
+std::vector<int> Order(ListView* list) {
+  std::vector<int> out;
+  for (int i = 1; list && i <= list->GetCount(); ++i)
+    if (const Day* d = list->GetItemAt(i)->GetDataAs<Day>()) out.push_back(d->idx);
+  return out;
+}
+
+TEST_F(BackStageContiAddupPagesTest, DaysListClaimableThenUnreachedThenClaimedAndADayPastTheEndShowsTheLast) {
+  OpenActs({{ID::CONTINUOUS_ADDUP_CHARGE, 3}});
+  std::string days;
+  for (int i = 1; i <= 4; ++i)
+    days += "{dailyRechargeNum = " + std::to_string(i * 100) + ", awards = {{type = 0, id = 1001, count = 1}}},";
+  Config(ID::CONTINUOUS_ADDUP_CHARGE, 3,
+         "{act_name = 'c', end_time = 4102444800, config = {Awards = {" + days +
+             "}, exAwards = {{type = 0, id = 1002, count = 1}, {type = 0, id = 1003, count = 1}}}}");
+  auto record = [](int day, int extra, const std::vector<std::pair<int, std::int64_t>>& states) {
+    BsActData d;
+    d.set_act_id(ID::CONTINUOUS_ADDUP_CHARGE);
+    d.mutable_conti_addup()->set_day(day);
+    d.mutable_conti_addup()->set_extr_state(extra);
+    int pos = 0;
+    for (const auto& [state, money] : states) {
+      BsContiAddupDay* e = d.mutable_conti_addup()->add_awar_info();
+      e->set_pos(++pos);
+      e->set_state(state);
+      e->set_money(money);
+    }
+    return d;
+  };
+  Data(record(9, 0, {{2, 150}, {1, 260}, {0, 30}, {1, 470}}));
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::BackStageActivity, ID::CONTINUOUS_ADDUP_CHARGE));
+  h.Step(5);
+  auto* page = dynamic_cast<BackStageActContiAddupChargePage*>(Hub()->GetPage(ID::CONTINUOUS_ADDUP_CHARGE));
+  ASSERT_TRUE(page && page->GetDayList());
+  EXPECT_EQ(Order<BsContiAddupDayRec>(page->GetDayList()), (std::vector<int>{2, 4, 3, 1}));
+  ASSERT_TRUE(data->GetContinousAddupChargeData()->awar_info);
+  EXPECT_EQ((*data->GetContinousAddupChargeData()->awar_info)[0].idx, 1) << "the model keeps configuration order";
+  EXPECT_EQ(RichOf(*Hub(), "rich_conti_addup_c_money"), Plain(FormatText(Lang("DayNumTexts", 4), 470)))
+      << "day 9 of 4 shows day 4's money";
+  auto* extra = Hub()->GetNode<engine::Button>("btn_conti_addup_c_sp_awar_get");
+  ASSERT_TRUE(extra);
+  EXPECT_FALSE(extra->IsVisible());
+  EXPECT_EQ(RichOf(*Hub(), "rich_conti_addup_c_extr_awar_less_day"),
+            Plain(FormatText(Lang("ContiAddupChargeTxts", 4), 1)));
+  ASSERT_TRUE(page->GetExtraList());
+  EXPECT_EQ(page->GetExtraList()->GetCount(), 2);
+  EXPECT_EQ(RichOf(*Hub(), "rich_conti_addup_c_extr_awar_title"),
+            Plain(FormatText(Lang("ContiAddupChargeTxts", 1), 4)));
+  // The label: the remaining-time prefix, one full-width colon and the act's time.
+  auto* time = Hub()->GetNode<engine::Text>("lbl_conti_addup_c_rest_time");
+  ASSERT_TRUE(time);
+  const std::string left = data->GetActRemainTimeStrByActId(ID::CONTINUOUS_ADDUP_CHARGE).first;
+  ASSERT_FALSE(left.empty());
+  EXPECT_EQ(time->GetString(), "剩余时间：" + left);
+  // Day 3 within the plan shows its own money; the extra award claimable, then claimed: a click
+  // claims in both states with {1, oper 2}.
+  Data(record(3, 1, {{2, 150}, {1, 260}, {0, 30}, {1, 470}}));
+  EXPECT_EQ(RichOf(*Hub(), "rich_conti_addup_c_money"), Plain(FormatText(Lang("DayNumTexts", 4), 30)));
+  EXPECT_TRUE(extra->IsVisible());
+  EXPECT_EQ(extra->GetTitleText(), Lang("FetchStateTexts", 1));
+  EXPECT_EQ(RichOf(*Hub(), "rich_conti_addup_c_extr_awar_less_day"), "");
+  Data(record(3, 2, {{2, 150}, {2, 260}, {0, 30}, {1, 470}}));
+  EXPECT_EQ(extra->GetTitleText(), Lang("FetchStateTexts", 2));
+  EXPECT_EQ(Order<BsContiAddupDayRec>(page->GetDayList()), (std::vector<int>{4, 3, 1, 2}));
+  Requests();
+  ASSERT_TRUE(h.Click(extra));
+  h.Step(2);
+  std::vector<CSBackStageActivityReq> sent = Oprs();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].award_index(), 1);
+  EXPECT_EQ(sent[0].oper_type(), 2);
+}
+
+TEST_F(BackStageContiAddupPagesTest, TheNewKindListsItsFirstPlanOnlyAndClaimsWithPlanOne) {
+  OpenActs({{ID::CONTINUOUS_ADDUP_CHARGE_NEW, 4}});
+  std::string plans;
+  for (int p = 1; p <= 3; ++p)
+    plans += "{Gold = " + std::to_string(p * 100) +
+             ", Awards = {{{type = 0, id = 1001, count = 1}}, {{type = 0, id = 1002, count = 1}}, "
+             "{{type = 0, id = 1003, count = 1}}}},";
+  Config(ID::CONTINUOUS_ADDUP_CHARGE_NEW, 4,
+         "{act_name = 'n', end_time = 4102444800, config = {Rewards = {" + plans + "}}}");
+  BsActData d;
+  d.set_act_id(ID::CONTINUOUS_ADDUP_CHARGE_NEW);
+  d.mutable_new_conti_addup()->set_money(60);
+  const std::vector<std::vector<int>> states{{2, 1, 0}, {1, 1, 1}, {1, 0, 0}};
+  int plan_pos = 0;
+  for (const std::vector<int>& plan : states) {
+    BsNewContiAddupPlan* p = d.mutable_new_conti_addup()->add_info_list();
+    p->set_pos(++plan_pos);
+    p->set_day(2);
+    int pos = 0;
+    for (int s : plan) {
+      BsPosState* st = p->add_state_t();
+      st->set_pos(++pos);
+      st->set_state(s);
+    }
+  }
+  Data(d);
+  BackStageActNewContiAddupChargePage page;
+  ViewPtr<PageHost> host = MakeView<PageHost>(page, "backstagespring_festival_act_ui_cfg", 19);
+  host->Open();
+  h.Step(3);
+  ASSERT_TRUE(page.GetDayList());
+  EXPECT_EQ(Order<BsNewContiDayRec>(page.GetDayList()), (std::vector<int>{2, 3, 1}));
+  for (int i = 1; i <= page.GetDayList()->GetCount(); ++i)
+    EXPECT_EQ(page.GetDayList()->GetItemAt(i)->GetDataAs<BsNewContiDayRec>()->plan, 1);
+  EXPECT_EQ(RichOf(*host, "rich_conti_addup_c_day_new"), Plain(FormatText(Lang("DayNumTexts", 9), 2)));
+  EXPECT_EQ(RichOf(*host, "rich_conti_addup_c_money_new"), Plain(FormatText(Lang("DayNumTexts", 4), 60)));
+  // The claimable day claims with its idx and plan 1.
+  auto* claim = dynamic_cast<engine::Button*>(page.GetDayList()->GetItemAt(1)->GetChildByName("btn_get_reward"));
+  ASSERT_TRUE(claim && claim->IsVisible());
+  Requests();
+  ASSERT_TRUE(h.Click(claim));
+  h.Step(2);
+  std::vector<CSBackStageActivityReq> sent = Oprs();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].act_id(), ID::CONTINUOUS_ADDUP_CHARGE_NEW);
+  EXPECT_EQ(sent[0].award_index(), 2);
+  EXPECT_EQ(sent[0].oper_type(), 1);
+  // Every flush asks for the data again.
+  host->Flush(0);
+  h.Step(2);
+  EXPECT_EQ(ActsOf(OT::ACT_DATA), (std::vector<int>{ID::CONTINUOUS_ADDUP_CHARGE_NEW}));
+}
+
+}  // namespace

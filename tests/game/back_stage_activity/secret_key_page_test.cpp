@@ -1,0 +1,205 @@
+// The secret-key treasure: its configuration, the draw with a key or a bought one, the chosen
+// number and its reset at a flush, the drawn numbers and events, and the secret-award rows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "back_stage_fixture.h"
+#include "engine/text.h"
+#include "game/back_stage_activity/back_stage_activity_view.h"
+#include "game/back_stage_activity/back_stage_secret_key_page.h"
+#include "game/common/language.h"
+#include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "runtime/format_text.h"
+
+namespace {
+
+namespace ID = BACK_STAGE_ACT_ID;
+namespace OT = BACK_STAGE_OPERATE_TYPE;
+
+const std::string kAward = "{{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, count = 1}}";
+const std::string kCfg =
+    "{act_name = 'k', end_time = 4102444800, config = {firstBuyCountCost = 100, preCountAddCost = 50, "
+    "ChoiceNumCostScore = 30, eventList = {{eventType = 2, eventNum = 1000}, {eventType = 1, eventNum = 50}}, "
+    "lineList = {{awards = " +
+    kAward + "}, {awards = " + kAward + "}}, exLineAwards = {{lineNum = 2, awards = " + kAward + "}}}}";
+
+class BackStageSecretKeyTest : public BackStageTest {
+ protected:
+  void Open() {
+    OpenActs({{ID::SECRET_KEY_TREASURE, 6}});
+    Config(ID::SECRET_KEY_TREASURE, 6, kCfg);
+  }
+  static BsActData Keys(int got, int used, int bought, int can_buy, std::int64_t money = 0) {
+    BsActData d;
+    d.set_act_id(ID::SECRET_KEY_TREASURE);
+    BsSecretKeyData* k = d.mutable_secret_key();
+    k->set_get_cnt(got);
+    k->set_used_cnt(used);
+    k->set_buy_cnt(bought);
+    k->set_can_buy(can_buy);
+    k->set_cost_money(money);
+    k->set_rest_score(90);
+    return d;
+  }
+  BackStageActSecretKeyTreasure* OpenPage() {
+    EXPECT_TRUE(ViewManager::Instance->Open(ViewName::BackStageActivity, ID::SECRET_KEY_TREASURE));
+    h.Step(5);
+    return dynamic_cast<BackStageActSecretKeyTreasure*>(ctrl->GetView()->GetPage(ID::SECRET_KEY_TREASURE));
+  }
+  std::string Text(std::string_view name) {
+    auto* t = ctrl->GetView()->GetNode<engine::Text>(name);
+    return t ? t->GetString() : "<none>";
+  }
+  std::vector<CSBackStageActivityReq> Oprs() {
+    std::vector<CSBackStageActivityReq> out;
+    for (const CSBackStageActivityReq& r : Requests())
+      if (r.handle_type() == OT::ACT_HANDLE) out.push_back(r);
+    return out;
+  }
+};
+
+TEST_F(BackStageSecretKeyTest, TheConfigurationBuildsThePoolLinesSecretAwardsAndEvents) {
+  Open();
+  ASSERT_TRUE(data->GetSecretKeyTreasureCfg());
+  EXPECT_EQ(data->GetSecretKeyTreasureCfg()->first_buy_cost, 100);
+  EXPECT_EQ(data->GetSecretKeyTreasureCfg()->per_buy_add_cost, 50);
+  EXPECT_EQ(data->GetSecretKeyTreasureCfg()->chose_num_cost, 30);
+  ASSERT_TRUE(data->GetSecretKeyNumPool());
+  EXPECT_EQ(data->GetSecretKeyNumPool()->size(), 49u);
+  ASSERT_TRUE(data->GetSecretKeyLineAwardData());
+  ASSERT_EQ(data->GetSecretKeyLineAwardData()->size(), 2u);
+  EXPECT_EQ((*data->GetSecretKeyLineAwardData())[0].award.size(), 1u) << "a line shows its first award";
+  ASSERT_TRUE(data->GetSecretKeyLineAchieveData());
+  ASSERT_EQ(data->GetSecretKeyLineAchieveData()->size(), 1u);
+  const BsSecretKeyLine& secret = (*data->GetSecretKeyLineAchieveData())[0];
+  EXPECT_EQ(secret.award.size(), 2u);
+  EXPECT_EQ(secret.line_num, 2);
+  EXPECT_EQ(secret.str, FormatText(Language::Text("BackStageActivity", "SecretKeyTreasureLineAchieve"), 2));
+  ASSERT_EQ(data->GetSecretKeyEventData().size(), 2u);
+  EXPECT_EQ(data->GetSecretKeyEventData()[0].text,
+            FormatText(Language::Get("BackStageActivity", "SecretKeyTreasureEventStr", 2).value_or("?"), 1000));
+  // Spending 999 does not reach an event of 1000; 1000 does.
+  Data(Keys(2, 5, 0, 0, 999));
+  EXPECT_EQ(data->GetSecretKeyEventData()[0].state, 0);
+  Data(Keys(2, 5, 0, 0, 1000));
+  EXPECT_EQ(data->GetSecretKeyEventData()[0].state, 1);
+}
+
+TEST_F(BackStageSecretKeyTest, ADrawWithoutKeysAsksThePriceOfTheNextKeyAndAFlushForgetsTheChosenNumber) {
+  Open();
+  Data(Keys(3, 3, 2, 1));
+  BackStageActSecretKeyTreasure* page = OpenPage();
+  ASSERT_TRUE(page);
+  Requests();
+  // No key left, buying allowed: the dialog at 100 + 2 × 50, then {1, oper 1, oper_time 0}.
+  page->OnChouQuNum();
+  h.Step(2);
+  EXPECT_TRUE(Oprs().empty());
+  ASSERT_TRUE(page->GetBuyAlert());
+  EXPECT_EQ(page->GetBuyAlert()->GetLableString(),
+            FormatText(Language::Text("BackStageActivity", "SecretKeyTreasureCostMoney"), 200));
+  ASSERT_TRUE(h.Click("btn_alert_ok"));
+  h.Step(2);
+  std::vector<CSBackStageActivityReq> sent = Oprs();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].award_index(), 1);
+  EXPECT_EQ(sent[0].oper_type(), 1);
+  EXPECT_EQ(sent[0].oper_time(), 0);
+  // Buying not allowed: the draw goes at once.
+  Data(Keys(3, 3, 2, 0));
+  page->OnChouQuNum();
+  h.Step(2);
+  EXPECT_EQ(Oprs().size(), 1u);
+  // No number chosen: {0, oper 2, oper_time 0}; a chosen one goes until the next flush.
+  page->OnDinChouNum();
+  sent = Oprs();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].award_index(), 0);
+  EXPECT_EQ(sent[0].oper_type(), 2);
+  EXPECT_EQ(sent[0].oper_time(), 0);
+  page->OnInputNumDinChou();
+  ASSERT_TRUE(page->GetKeypad() && page->GetKeypad()->IsVisible());
+  page->GetKeypad()->PressDigit(1);
+  page->GetKeypad()->PressDigit(7);
+  page->GetKeypad()->PressOk();
+  EXPECT_EQ(page->GetChosenNum(), 17);
+  EXPECT_EQ(Text("txt_secret_key_chose_num"), "17");
+  page->OnDinChouNum();
+  sent = Oprs();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].award_index(), 17);
+  ctrl->GetView()->Flush(ID::SECRET_KEY_TREASURE);
+  h.Step(3);
+  EXPECT_EQ(Text("txt_secret_key_chose_num"), Language::Text("BackStageActivity", "SecretKeyTreasureInput"));
+  Requests();
+  page->OnDinChouNum();
+  sent = Oprs();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].award_index(), 0) << "the prompt shows: no number is chosen";
+}
+
+TEST_F(BackStageSecretKeyTest, ADrawnNumberIsMarkedAndShownAndTheKeysReadUsedOfEarned) {
+  Open();
+  BsActData d = Keys(5, 2, 0, 0);
+  for (int n : {3, 60, 9}) d.mutable_secret_key()->add_got_number_info()->set_pos(n);
+  Data(d);
+  BackStageActSecretKeyTreasure* page = OpenPage();
+  ASSERT_TRUE(page && page->GetGrid());
+  Data(d);
+  EXPECT_EQ(Text("txt_secret_key_use_time"), "2/5");
+  EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::BackStageActSecretKey), 1);
+  std::vector<int> drawn;
+  for (const BsSecretKeyNum& n : *data->GetSecretKeyNumPool())
+    if (n.state == 1) drawn.push_back(n.num);
+  EXPECT_EQ(drawn, (std::vector<int>{3, 9})) << "a number outside 1..49 marks nothing";
+  BsActResult r;
+  r.set_act_id(ID::SECRET_KEY_TREASURE);
+  *r.mutable_secret_key() = Keys(5, 3, 0, 0).secret_key();
+  r.mutable_secret_key()->set_get_num(17);
+  Result(r);
+  EXPECT_EQ((*data->GetSecretKeyNumPool())[16].state, 1);
+  EXPECT_EQ(Text("txt_secret_key_cur_num"), "17");
+  ASSERT_EQ(page->GetGrid()->GetCount(), 49);
+  BaseRender* cell = page->GetGrid()->GetItemAt(17);
+  ASSERT_TRUE(cell);
+  EXPECT_TRUE(cell->GetChildByName("img_fetched_stamp")->IsVisible());
+  EXPECT_FALSE(page->GetGrid()->GetItemAt(18)->GetChildByName("img_fetched_stamp")->IsVisible());
+  EXPECT_EQ(page->GetLineCells().size(), 16u);
+  // The event and secret-award windows, one at a time.
+  page->SetSmallWndsVisible(true, 1);
+  EXPECT_TRUE(ctrl->GetView()->GetNode("layout_secret_key_evt")->IsVisible());
+  EXPECT_FALSE(ctrl->GetView()->GetNode("layout_secret_key_big_award")->IsVisible());
+  ASSERT_TRUE(page->GetEventList());
+  EXPECT_EQ(page->GetEventList()->GetCount(), 2);
+  page->SetSmallWndsVisible(true, 2);
+  EXPECT_FALSE(ctrl->GetView()->GetNode("layout_secret_key_evt")->IsVisible());
+  EXPECT_TRUE(ctrl->GetView()->GetNode("layout_secret_key_big_award")->IsVisible());
+}
+
+TEST_F(BackStageSecretKeyTest, ASecretAwardRowLaysItsCellsSideBySideAndDropsTheExtraOnes) {
+  auto row = engine::MakeRef<BackStageSecretKeySecretAwardRender>();
+  XuiBaseView::GetUiRoot()->AddChild(row.get(), 500);
+  row->Build();
+  std::vector<ItemDataWrapper> three(3);
+  for (int i = 0; i < 3; ++i) three[static_cast<std::size_t>(i)].item_id = 1001 + i;
+  row->SetAwardCells(three);
+  ASSERT_TRUE(row->GetContainer());
+  EXPECT_DOUBLE_EQ(row->GetContainer()->GetContentSize().width, 244);
+  ASSERT_EQ(row->GetCells().size(), 3u);
+  const std::vector<double> xs{0, 82, 164};
+  for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_DOUBLE_EQ(row->GetCells()[i]->GetPosition().x, xs[i]) << i;
+  BaseCell* first = row->GetCells()[0].get();
+  row->SetAwardCells({three[2]});
+  ASSERT_EQ(row->GetCells().size(), 1u);
+  EXPECT_EQ(row->GetCells()[0].get(), first);
+  EXPECT_EQ(row->GetCells()[0]->GetItem()->item_id, 1003);
+  EXPECT_DOUBLE_EQ(row->GetContainer()->GetContentSize().width, 80);
+  row->RemoveFromParent();
+}
+
+}  // namespace
