@@ -34,9 +34,7 @@ const std::string kCfg =
     "}, giftBagList = {{giftBagType = 1, giftBagName = 'g', giftBagNeedGoldNum = 10, Awards = " + kAwards +
     ", precentBack = {{discount = 1, disCountNum = 5}}}}, everyRechargeNum = 100, circleGridNum = 24, " +
     "maxCircleNum = 2, AwardsList = {{circleList = {0, 1}, awards = {{award = {type = 0, id = 1001, count = 1}, " +
-    "idxList = {1, 2}}}}}, " +
-    "normalItemList = {" +
-    kAwards + "}, superItemList = " + kAwards +
+    "idxList = {1, 2}}}}}, " + "normalItemList = {" + kAwards + "}, superItemList = " + kAwards +
     ", everyChoiceCost = 10, costAddStart = 3, "
     "everyChoiceAdd = 5, totalRefreshCost = 50, superRelation = {{result = {1, 2}}}, superAwardCost = 8, "
     "consume = {{{type = 0, id = 0, count = 10}}, {{type = 0, id = 0, count = 90}}}, gold = {10, 30}}}";
