@@ -64,6 +64,15 @@ TEST_F(BackStagePagesShotTest, TheTierPages) {
   }
 }
 
+TEST_F(BackStagePagesShotTest, TheDailyRechargeGrade) {
+  Open(ID::DAILY_RECHARGE, Cfg("Gold = {60, 300}, Rewards = {" + kAwards + ", " + kAwards + "}"));
+  BsActData d;
+  d.mutable_daily_recharge()->set_grade(1);
+  d.mutable_daily_recharge()->set_state(1);
+  Data(d, ID::DAILY_RECHARGE);
+  Shoot(ID::DAILY_RECHARGE, "back_stage_daily_recharge");
+}
+
 TEST_F(BackStagePagesShotTest, TheScoreWheels) {
   for (const auto& [act, name] : std::vector<std::pair<int, std::string>>{{ID::YB_WHEEL, "back_stage_yb_wheel"},
                                                                           {ID::LUCK_TURN, "back_stage_luck_turn"}}) {
