@@ -7,6 +7,7 @@
 
 #include "back_stage_activity.pb.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "screenshots/back_stage_act_shot_test.h"
@@ -71,6 +72,39 @@ TEST_F(BackStagePagesShotTest, TheDailyRechargeGrade) {
   d.mutable_daily_recharge()->set_state(1);
   Data(d, ID::DAILY_RECHARGE);
   Shoot(ID::DAILY_RECHARGE, "back_stage_daily_recharge");
+}
+
+TEST_F(BackStagePagesShotTest, TheDiscountShopsAndTheQuickBuy) {
+  const std::string goods =
+      "itemList = {{needGoldNum = 88, preNeedGoldNum = 188, describe = '超值宝箱', award = " + kAwards +
+      "}, {needGoldNum = 288, preNeedGoldNum = 588, describe = '豪华宝箱', award = " + kAwards + "}}";
+  for (const auto& [act, name] :
+       std::vector<std::pair<int, std::string>>{{ID::DISCOUNT_LIMIT_BUY, "back_stage_discount_limit_buy"},
+                                                {ID::DISCOUNT_TREASURE, "back_stage_discount_treasure"}}) {
+    Open(act, Cfg(goods));
+    BsActData d;
+    for (int idx : {1, 2}) {
+      BsDiscountGood* g = d.mutable_discount_shop()->add_awar_info();
+      g->set_idx(idx);
+      g->set_rest_cnt(idx + 1);
+    }
+    Data(d, act);
+    Shoot(act, name);
+  }
+  // The quick buy of a limit-buy good, as its cell flushes it.
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::QuickBuyTwo));
+  BsDiscountLimitGood good;
+  good.idx = 1;
+  good.now_price = 88;
+  good.old_price = 188;
+  good.rest_cnt = 2;
+  ItemDataWrapper item;
+  item.item_id = 1001;
+  item.num = 2;
+  good.awards_t = {item};
+  ViewManager::Instance->FlushView(ViewName::QuickBuyTwo, 0, "param",
+                                   nlohmann::json::array({BackStageDiscountLimitItemRender::QuickBuyEntry(good)}));
+  ExpectWindowScreenshot(ViewName::QuickBuyTwo, 0, "back_stage_quick_buy_two");
 }
 
 TEST_F(BackStagePagesShotTest, TheScoreWheels) {

@@ -276,6 +276,40 @@ struct BsDayNumState {
 
 // ---- Secret shop ----
 
+// The discount shops' goods, by their position idx in the configuration's itemList. limitNum is
+// carried as configured (the plain shops read nothing of it).
+struct BsDiscountTreasureGood {
+  int idx = 0;
+  std::string desc;
+  std::int64_t need_money = 0;
+  int rest_cnt = 0;
+  std::vector<ItemDataWrapper> awards;
+  nlohmann::json limitNum;
+};
+struct BsDiscountLimitGood {
+  std::vector<ItemDataWrapper> awards_t;
+  std::int64_t now_price = 0;
+  std::int64_t old_price = 0;
+  int rest_cnt = 0;
+  int idx = 0;
+  nlohmann::json limitNum;
+};
+// A festival bag's purchase band: VIP grades lo..hi (inclusive) may buy num.
+struct BsVipBuyBand {
+  int lo = 0;
+  int hi = 0;
+  int num = 0;
+};
+// A festival gift bag; rest_cnt counts the purchases made.
+struct BsFestivalGiftBag {
+  int idx = 0;
+  std::vector<BsVipBuyBand> limitNum;
+  std::int64_t now_price = 0;
+  std::int64_t old_price = 0;
+  int rest_cnt = 0;
+  std::vector<ItemDataWrapper> awards_t;
+};
+
 // One good of the configuration's ItemList.
 struct BsSecretShopGood {
   int id = 0;

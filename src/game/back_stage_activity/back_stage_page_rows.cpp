@@ -3,6 +3,7 @@
 #include "game/back_stage_activity/back_stage_convert_award_page.h"
 #include "game/back_stage_activity/back_stage_customized_gift.h"
 #include "game/back_stage_activity/back_stage_daily_charge_page.h"
+#include "game/back_stage_activity/back_stage_discount_pages.h"
 #include "game/back_stage_activity/back_stage_day_num_pages.h"
 #include "game/back_stage_activity/back_stage_first_charge_payback.h"
 #include "game/back_stage_activity/back_stage_group_purchase_pages.h"
@@ -69,6 +70,8 @@ const std::vector<BsPageRow>& BackStagePageRows() {
       {TabIndex::backstageact_ten_time_expl_give, 30, &Make<BackStageTenTimeExplGivePage>},
       // The daily grade, the discount shops and the pray trees.
       {TabIndex::backstageact_daily_recharge, 2, &Make<BackStageDailyChargePage>},
+      {TabIndex::backstageact_discount_limit_buy, 41, &Make<BackStageDiscountLimitBuyPage>},
+      {TabIndex::backstageact_discount_treasure, 44, &Make<BackStageDiscountTreasurePage>},
   };
   return rows;
 }

@@ -144,11 +144,9 @@ inline constexpr std::array<BsRemindRow, 7> kOldUserPromoteNames{{
 
 // Reminder names whose check is not built yet: they count 0 until their state set lands and
 // takes them off this list.
-inline constexpr std::array<std::string_view, 46> kNotBuiltYet{
+inline constexpr std::array<std::string_view, 43> kNotBuiltYet{
     RN::BackStageActPrayTree,
     RN::BackStageActPrayTree2,
-    RN::BackStageActDiscountLimitBuy,
-    RN::BackStageActDiscountTreasure,
     RN::BackStageActPindan,
     RN::BackStageActSpendscoreExchPayback,
     RN::BackStageActLoginSendGift,
@@ -156,7 +154,6 @@ inline constexpr std::array<std::string_view, 46> kNotBuiltYet{
     RN::BackStageActRotatePanelAward,
     RN::BackStageActFestivalLogin,
     RN::BackStageActFestivalNewConiAddupCharge,
-    RN::BackStageFestivalLimitBuy,
     RN::BackStageActProsperyRedEnv,
     RN::BackStageOldUserLogin,
     RN::BackStageOldUserAddupCharge,

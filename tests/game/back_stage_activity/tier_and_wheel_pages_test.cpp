@@ -580,6 +580,12 @@ TEST_F(BackStageWheelTest, TheResetTipCountsToTheNextMidnightAndTheHighlightFoll
 // The names the repeat-charge, day-count and secret-shop pages look up.
 const std::map<int, std::vector<std::string_view>> kOtherPageNames{
     {ID::DAILY_RECHARGE, {"layout_charge_everyday", "btn_charge_every_day", "img_recharge", "ph_money_num"}},
+    {ID::DISCOUNT_LIMIT_BUY,
+     {"layout_discount_limit_buy", "ph_dis_limit_buy_list", "ph_dis_limit_buy_item", "dis_limit_buy_rest_time",
+      "rich_dis_limit_buy_des"}},
+    {ID::DISCOUNT_TREASURE,
+     {"layout_discount_treasure", "ph_discount_treasure_list", "ph_discount_treasure_item",
+      "text_discount_treasure_time"}},
     {ID::REPEAT_CHARGE,
      {"layout_repeat_charge", "btn_charge_repeat", "rich_repeat_charge_rest", "ph_money_num_repeat",
       "ph_money_num_repeat_2", "text_time_4"}},
@@ -768,6 +774,9 @@ TEST_F(BackStageWheelTest, TheKindsRegisterTheirHandlersAndEventRows) {
       {ID::FIREWORK_RED_ENVELOP, &E::SPRING_FIREWORK_RED_ENVELOP, true, true, false},
       {ID::ADDUP_LOGIN_GET_GIFT, &E::ADDUP_LOGIN_GIFT_DATA_CHANGE, true, true, true},
       {ID::ADDUP_LOGIN_GET_GIFT2, &E::ADDUP_LOGIN_GIFT_DATA_CHANGE2, true, true, true},
+      {ID::DISCOUNT_LIMIT_BUY, &E::DISCOUNT_LIMIT_BUY_DATA_CHANGE, false, true, true},
+      {ID::DISCOUNT_TREASURE, &E::DISCOUNT_TREASURE_DATA_CHANGE, false, true, true},
+      {ID::FESTIVAL_LIMIT_BUY, &E::FESTIVAL_LIMIT_BUY_DATA, false, true, true},
   };
   for (const Row& r : rows) {
     const BsHandlerSet* s = data->GetActHandlers(r.act);
