@@ -12,6 +12,7 @@
 #include "game/back_stage_activity/back_stage_lucky_buy_page.h"
 #include "game/back_stage_activity/back_stage_pack_pages.h"
 #include "game/back_stage_activity/back_stage_payback_pages.h"
+#include "game/back_stage_activity/back_stage_pray_tree_pages.h"
 #include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
 #include "game/back_stage_activity/back_stage_rising_wheel_pages.h"
 #include "game/back_stage_activity/back_stage_secret_shop_page.h"
@@ -72,6 +73,8 @@ const std::vector<BsPageRow>& BackStagePageRows() {
       {TabIndex::backstageact_daily_recharge, 2, &Make<BackStageDailyChargePage>},
       {TabIndex::backstageact_discount_limit_buy, 41, &Make<BackStageDiscountLimitBuyPage>},
       {TabIndex::backstageact_discount_treasure, 44, &Make<BackStageDiscountTreasurePage>},
+      {TabIndex::backstageact_pray_money_tree, 45, &Make<BackStageActPrayTreePage>},
+      {TabIndex::backstageact_pray_money_tree_2, 59, &Make<BackStageActPrayTreePageTwo>},
   };
   return rows;
 }

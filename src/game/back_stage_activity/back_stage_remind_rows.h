@@ -144,9 +144,7 @@ inline constexpr std::array<BsRemindRow, 7> kOldUserPromoteNames{{
 
 // Reminder names whose check is not built yet: they count 0 until their state set lands and
 // takes them off this list.
-inline constexpr std::array<std::string_view, 43> kNotBuiltYet{
-    RN::BackStageActPrayTree,
-    RN::BackStageActPrayTree2,
+inline constexpr std::array<std::string_view, 41> kNotBuiltYet{
     RN::BackStageActPindan,
     RN::BackStageActSpendscoreExchPayback,
     RN::BackStageActLoginSendGift,

@@ -583,6 +583,14 @@ const std::map<int, std::vector<std::string_view>> kOtherPageNames{
     {ID::DISCOUNT_LIMIT_BUY,
      {"layout_discount_limit_buy", "ph_dis_limit_buy_list", "ph_dis_limit_buy_item", "dis_limit_buy_rest_time",
       "rich_dis_limit_buy_des"}},
+    {ID::PRAY_MONEY_TREE,
+     {"layout_pray_money_tree", "ph_pray_cell_1", "ph_pray_cell_7", "ph_yb_award_render", "ph_yb_award_1",
+      "ph_yb_award_6", "btn_pray_one", "btn_pray_ten", "btn_praytree_help", "rich_pray_des", "txt_pray_cost_1",
+      "txt_pray_cost_2", "txt_all_serv_pray_time", "txt_awar_pool_yb_cnt", "txt_pray_rest_time"}},
+    {ID::PRAY_MONEY_TREE_2,
+     {"layout_pray_money_tree_2", "ph_pray2_cell_1", "ph_pray2_cell_7", "ph_pray2_grid", "ph_yb2_award_render",
+      "btn_pray2_one", "btn_pray2_ten", "btn_praytree2_help", "rich_pray2_des", "txt_pray2_cost_1", "txt_pray2_cost_2",
+      "txt_pray2_my_score", "txt_pray2_rest_time"}},
     {ID::DISCOUNT_TREASURE,
      {"layout_discount_treasure", "ph_discount_treasure_list", "ph_discount_treasure_item",
       "text_discount_treasure_time"}},
@@ -777,6 +785,8 @@ TEST_F(BackStageWheelTest, TheKindsRegisterTheirHandlersAndEventRows) {
       {ID::DISCOUNT_LIMIT_BUY, &E::DISCOUNT_LIMIT_BUY_DATA_CHANGE, false, true, true},
       {ID::DISCOUNT_TREASURE, &E::DISCOUNT_TREASURE_DATA_CHANGE, false, true, true},
       {ID::FESTIVAL_LIMIT_BUY, &E::FESTIVAL_LIMIT_BUY_DATA, false, true, true},
+      {ID::PRAY_MONEY_TREE, &E::PRAY_MONEY_TREE_DATA_CHANGE, true, true, true},
+      {ID::PRAY_MONEY_TREE_2, &E::PRAY_MONEY_TREE_DATA_CHANGE_2, true, true, true},
   };
   for (const Row& r : rows) {
     const BsHandlerSet* s = data->GetActHandlers(r.act);
