@@ -7,7 +7,9 @@
 
 #include "back_stage_activity.pb.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/back_stage_activity/back_stage_pray_tree_pages.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
+#include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "screenshots/back_stage_act_shot_test.h"
@@ -105,6 +107,61 @@ TEST_F(BackStagePagesShotTest, TheDiscountShopsAndTheQuickBuy) {
   ViewManager::Instance->FlushView(ViewName::QuickBuyTwo, 0, "param",
                                    nlohmann::json::array({BackStageDiscountLimitItemRender::QuickBuyEntry(good)}));
   ExpectWindowScreenshot(ViewName::QuickBuyTwo, 0, "back_stage_quick_buy_two");
+}
+
+TEST_F(BackStagePagesShotTest, ThePrayTreesAndTheirResultWindow) {
+  std::string tiers;
+  for (int i = 1; i <= 8; ++i)
+    tiers += "{vipLevel = " + std::to_string(i % 3) +
+             ", icon = 1001, Tips = '档位', buyCount = " + std::to_string(i * 10) +
+             ", needScore = " + std::to_string(i * 100) + ", Awards = {{id = 1001, count = 2}}},";
+  const std::string cfg =
+      Cfg("ExchangeMoneyType = 3, Exchange = {{ExchangeCost = 50, consumes = {{type = 0, id = 1003, count = 1}}}, "
+          "{ExchangeCost = 450}}, Show = {{id = 1001, count = 1}, {id = 1002, count = 2}, {id = 1003, count = 1}, "
+          "{id = 10001, count = 1}, {id = 10002, count = 1}, {id = 10003, count = 1}, {id = 10004, count = 1}}, "
+          "Rewards = {" +
+          tiers + "}");
+  for (const auto& [act, name] :
+       std::vector<std::pair<int, std::string>>{{ID::PRAY_MONEY_TREE, "back_stage_pray_money_tree"},
+                                                {ID::PRAY_MONEY_TREE_2, "back_stage_pray_money_tree_2"}}) {
+    Open(act, cfg);
+    BsActData d;
+    d.mutable_pray_tree()->set_all_server_buy_time(35);
+    d.mutable_pray_tree()->set_awar_pool_yb_cnt(8800);
+    d.mutable_pray_tree()->set_my_score(260);
+    int pos = 1;
+    for (int st : {2, 1, 0}) {
+      BsPosState* s = d.mutable_pray_tree()->add_awar_pool_state_t();
+      s->set_pos(pos++);
+      s->set_state(st);
+    }
+    Data(d, act);
+    Shoot(act, name);
+  }
+  // A pray's answer opens the result window over the first tree.
+  Open(ID::PRAY_MONEY_TREE, cfg);
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::BackStageActivity, ID::PRAY_MONEY_TREE));
+  h.Step(5);
+  SCIssueBackStageActivity m;
+  m.set_handle_type(BACK_STAGE_OPERATE_TYPE::ACT_HANDLE);
+  BsActResult* r = m.mutable_act_op_result_list();
+  r->set_act_id(ID::PRAY_MONEY_TREE);
+  r->set_cmd_id(3);
+  r->mutable_pray_tree()->set_oper_type(1);
+  for (int id : {1001, 1002, 1003, 10001, 10002, 10003}) {
+    BsPrayAward* a = r->mutable_pray_tree()->add_buy_result_info();
+    a->set_item_id(id);
+    a->set_num(1);
+  }
+  Push(m);
+  h.Step(5);
+  auto* page = dynamic_cast<BsPrayTreePage*>(
+      ViewManager::Instance->GetView(ViewName::BackStageActivity)
+          ? static_cast<BackStageActivityView*>(ViewManager::Instance->GetView(ViewName::BackStageActivity))
+                ->GetPage(ID::PRAY_MONEY_TREE)
+          : nullptr);
+  ASSERT_TRUE(page && page->GetResultWnd() && page->GetResultWnd()->IsOpen());
+  ExpectWindowScreenshot(*page->GetResultWnd(), std::nullopt, "back_stage_pray_result");
 }
 
 TEST_F(BackStagePagesShotTest, TheScoreWheels) {

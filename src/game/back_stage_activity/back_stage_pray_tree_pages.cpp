@@ -56,8 +56,11 @@ void BsPrayPoolRender::CreateChild() {
   cond->SetName("layout_cond");
   cond->SetContentSize({kW, 50});
   AddChild(cond.get(), 3);
-  bs_row::Label(cond.get(), "txt_buy_cnt", 18, kW / 2, 36);
-  bs_row::Label(cond.get(), "txt_vip", 16, kW / 2, 12);
+  bs_row::Label(cond.get(), "txt_buy_cnt", 18, kW / 2, 40);
+  // The VIP condition wraps within the cell.
+  auto vip = bs_row::Label(cond.get(), "txt_vip", 13, kW / 2, 14);
+  vip->SetTextAreaSize({kW, 30});
+  vip->SetTextHorizontalAlignment(engine::Text::HAlign::Center);
   bs_row::Btn(this, "btn_fetch", kW / 2, 26, Language::Text("BackStageActivity", "DailyGet"));
   XUI::AddClickEventListener(GetChildByName("btn_fetch"), [this](engine::Node*) { OnFetchClicked(); });
 }
