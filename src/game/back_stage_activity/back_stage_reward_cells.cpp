@@ -640,9 +640,8 @@ void BackStageDiscountLimitItemRender::OnFlush() {
 void BackStageDiscountLimitItemRender::OnBuy() {
   const BsDiscountLimitGood* g = GetDataAs<BsDiscountLimitGood>();
   if (!g || g->rest_cnt <= 0 || !ViewManager::Instance) return;
-  ViewManager::Instance->Open(ViewName::QuickBuyTwo);
-  if (XuiBaseView* v = ViewManager::Instance->GetView(ViewName::QuickBuyTwo))
-    v->Flush(0, "param", nlohmann::json::array({QuickBuyEntry(*g)}));
+  if (ViewManager::Instance->Open(ViewName::QuickBuyTwo))
+    ViewManager::Instance->FlushView(ViewName::QuickBuyTwo, 0, "param", nlohmann::json::array({QuickBuyEntry(*g)}));
 }
 
 nlohmann::json BackStageDiscountLimitItemRender::QuickBuyEntry(const BsDiscountLimitGood& g) {
