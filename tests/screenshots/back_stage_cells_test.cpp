@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/back_stage_activity/back_stage_discount_pages.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/back_stage_sports_pages.h"
 #include "game/bag/item_data.h"
@@ -60,7 +61,8 @@ TEST_F(BackStageCellsScreenshot, LadderPackAndGoodsRows) {
   Shoot<BackStageActLimitGoodsRender>(BsPackRec{1, 6, "内含60元宝", Awards(2)}, "limit_goods");
   Shoot<BackStageActLimitGoodsRenderTwo>(BsPackRec{2, 30, "内含300元宝", Awards(4)}, "limit_goods_two");
   Shoot<BackStageActTimeLimitOnceRender>(BsOncePackRec{1, "一次性礼包", 12, Awards(2), 0}, "time_limit_once");
-  Shoot<BackStageDiscountTreasureRender>(BsDiscountTreasureGood{1, "折扣宝藏", 188, 2, Awards(3)}, "discount_treasure");
+  Shoot<BackStageDiscountTreasureRender>(BsDiscountTreasureGood{1, "折扣宝藏", 188, 2, Awards(3), {}},
+                                         "discount_treasure");
   Shoot<BackStageSpendScoreItemRender>(BsSpendScoreGoodsRec{1, 3, 50, 2, Awards(1)}, "spend_score_item");
 }
 
@@ -99,7 +101,7 @@ TEST_F(BackStageCellsScreenshot, DayBoxesExploreAndTierRows) {
 }
 
 TEST_F(BackStageCellsScreenshot, GoodsExchangeInvitationAndRecordRows) {
-  Shoot<BackStageDiscountLimitItemRender>(BsDiscountLimitGood{Awards(1), 88, 188, 2}, "discount_limit_item");
+  Shoot<BackStageDiscountLimitItemRender>(BsDiscountLimitGood{Awards(1), 88, 188, 2, 1, {}}, "discount_limit_item");
   Shoot<BackStageActNewRepeatChargeRender>(BsNewRepeatChargeAward{1, Awards(2)}, "new_repeat_charge");
   Shoot<BackStageSpenScoExchPaybackItem>(BsSpendscoreExchItem{"充值10元返还30%", 100, 2, 5},
                                          "spend_score_exch_payback");
@@ -109,6 +111,12 @@ TEST_F(BackStageCellsScreenshot, GoodsExchangeInvitationAndRecordRows) {
   Shoot<BackStageFriendPinDanRender>(BsPinDanFriend{"好友甲", 5, false, 3}, "friend_pin_dan");
   Shoot<BackStageSuperGroupChosenItem>(BsSuperGroupItem{Item(1002), 98, 198, 1, 1}, "super_group_chosen");
   Shoot<BackStageRecordRender>(BsWinRecord{"{openLink;1;别点}", 1001, 3}, "record");
+}
+
+TEST_F(BackStageCellsScreenshot, FestivalGiftBags) {
+  const BsFestivalGiftBag bag{1, {{0, 15, 3}}, 88, 188, 1, Awards(5)};
+  Shoot<FestivalDiscountGiftBagItem>(bag, "festival_gift_bag_item");
+  Shoot<BackStageFestivalGiftBagRender>(bag, "festival_gift_bag", 2);
 }
 
 }  // namespace

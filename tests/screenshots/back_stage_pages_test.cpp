@@ -7,6 +7,9 @@
 
 #include "back_stage_activity.pb.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/back_stage_activity/back_stage_pray_tree_pages.h"
+#include "game/back_stage_activity/back_stage_reward_cells.h"
+#include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "screenshots/back_stage_act_shot_test.h"
@@ -62,6 +65,103 @@ TEST_F(BackStagePagesShotTest, TheTierPages) {
     Data(d, act);
     Shoot(act, name);
   }
+}
+
+TEST_F(BackStagePagesShotTest, TheDailyRechargeGrade) {
+  Open(ID::DAILY_RECHARGE, Cfg("Gold = {60, 300}, Rewards = {" + kAwards + ", " + kAwards + "}"));
+  BsActData d;
+  d.mutable_daily_recharge()->set_grade(1);
+  d.mutable_daily_recharge()->set_state(1);
+  Data(d, ID::DAILY_RECHARGE);
+  Shoot(ID::DAILY_RECHARGE, "back_stage_daily_recharge");
+}
+
+TEST_F(BackStagePagesShotTest, TheDiscountShopsAndTheQuickBuy) {
+  const std::string goods =
+      "itemList = {{needGoldNum = 88, preNeedGoldNum = 188, describe = '超值宝箱', award = " + kAwards +
+      "}, {needGoldNum = 288, preNeedGoldNum = 588, describe = '豪华宝箱', award = " + kAwards + "}}";
+  for (const auto& [act, name] :
+       std::vector<std::pair<int, std::string>>{{ID::DISCOUNT_LIMIT_BUY, "back_stage_discount_limit_buy"},
+                                                {ID::DISCOUNT_TREASURE, "back_stage_discount_treasure"}}) {
+    Open(act, Cfg(goods));
+    BsActData d;
+    for (int idx : {1, 2}) {
+      BsDiscountGood* g = d.mutable_discount_shop()->add_awar_info();
+      g->set_idx(idx);
+      g->set_rest_cnt(idx + 1);
+    }
+    Data(d, act);
+    Shoot(act, name);
+  }
+  // The quick buy of a limit-buy good, as its cell flushes it.
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::QuickBuyTwo));
+  BsDiscountLimitGood good;
+  good.idx = 1;
+  good.now_price = 88;
+  good.old_price = 188;
+  good.rest_cnt = 2;
+  ItemDataWrapper item;
+  item.item_id = 1001;
+  item.num = 2;
+  good.awards_t = {item};
+  ViewManager::Instance->FlushView(ViewName::QuickBuyTwo, 0, "param",
+                                   nlohmann::json::array({BackStageDiscountLimitItemRender::QuickBuyEntry(good)}));
+  ExpectWindowScreenshot(ViewName::QuickBuyTwo, 0, "back_stage_quick_buy_two");
+}
+
+TEST_F(BackStagePagesShotTest, ThePrayTreesAndTheirResultWindow) {
+  std::string tiers;
+  for (int i = 1; i <= 8; ++i)
+    tiers += "{vipLevel = " + std::to_string(i % 3) +
+             ", icon = 1001, Tips = '档位', buyCount = " + std::to_string(i * 10) +
+             ", needScore = " + std::to_string(i * 100) + ", Awards = {{id = 1001, count = 2}}},";
+  const std::string cfg =
+      Cfg("ExchangeMoneyType = 3, Exchange = {{ExchangeCost = 50, consumes = {{type = 0, id = 1003, count = 1}}}, "
+          "{ExchangeCost = 450}}, Show = {{id = 1001, count = 1}, {id = 1002, count = 2}, {id = 1003, count = 1}, "
+          "{id = 10001, count = 1}, {id = 10002, count = 1}, {id = 10003, count = 1}, {id = 10004, count = 1}}, "
+          "Rewards = {" +
+          tiers + "}");
+  for (const auto& [act, name] :
+       std::vector<std::pair<int, std::string>>{{ID::PRAY_MONEY_TREE, "back_stage_pray_money_tree"},
+                                                {ID::PRAY_MONEY_TREE_2, "back_stage_pray_money_tree_2"}}) {
+    Open(act, cfg);
+    BsActData d;
+    d.mutable_pray_tree()->set_all_server_buy_time(35);
+    d.mutable_pray_tree()->set_awar_pool_yb_cnt(8800);
+    d.mutable_pray_tree()->set_my_score(260);
+    int pos = 1;
+    for (int st : {2, 1, 0}) {
+      BsPosState* s = d.mutable_pray_tree()->add_awar_pool_state_t();
+      s->set_pos(pos++);
+      s->set_state(st);
+    }
+    Data(d, act);
+    Shoot(act, name);
+  }
+  // A pray's answer opens the result window over the first tree.
+  Open(ID::PRAY_MONEY_TREE, cfg);
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::BackStageActivity, ID::PRAY_MONEY_TREE));
+  h.Step(5);
+  SCIssueBackStageActivity m;
+  m.set_handle_type(BACK_STAGE_OPERATE_TYPE::ACT_HANDLE);
+  BsActResult* r = m.mutable_act_op_result_list();
+  r->set_act_id(ID::PRAY_MONEY_TREE);
+  r->set_cmd_id(3);
+  r->mutable_pray_tree()->set_oper_type(1);
+  for (int id : {1001, 1002, 1003, 10001, 10002, 10003}) {
+    BsPrayAward* a = r->mutable_pray_tree()->add_buy_result_info();
+    a->set_item_id(id);
+    a->set_num(1);
+  }
+  Push(m);
+  h.Step(5);
+  auto* page = dynamic_cast<BsPrayTreePage*>(
+      ViewManager::Instance->GetView(ViewName::BackStageActivity)
+          ? static_cast<BackStageActivityView*>(ViewManager::Instance->GetView(ViewName::BackStageActivity))
+                ->GetPage(ID::PRAY_MONEY_TREE)
+          : nullptr);
+  ASSERT_TRUE(page && page->GetResultWnd() && page->GetResultWnd()->IsOpen());
+  ExpectWindowScreenshot(*page->GetResultWnd(), std::nullopt, "back_stage_pray_result");
 }
 
 TEST_F(BackStagePagesShotTest, TheScoreWheels) {

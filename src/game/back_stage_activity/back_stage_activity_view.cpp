@@ -216,8 +216,7 @@ BackStageActivityView::BackStageActivityView() : ActivitySetWindow(ViewName::Bac
   title_path = ResPath::GetOperateActsRes("wnd_title3");
   texture_path_list.assign(kSheets.begin(), kSheets.end());
   using E = XuiConfigEntry;
-  config_tab = {E{"common_ui_cfg", 1, {0}}, E{"backstage_activity_ui_cfg", 1, {0}},
-                E{"backstage_activity_ui_cfg", 2, {TabIndex::backstageact_daily_recharge}}};
+  config_tab = {E{"common_ui_cfg", 1, {0}}, E{"backstage_activity_ui_cfg", 1, {0}}};
   config_tab.push_back(E{"backstage_activity_ui_cfg", 6,
                          std::vector<int>(back_stage_kinds::kSportsType.begin(), back_stage_kinds::kSportsType.end())});
   config_tab.push_back(E{"backstage_activity_ui_cfg", 7,
@@ -234,8 +233,6 @@ BackStageActivityView::BackStageActivityView() : ActivitySetWindow(ViewName::Bac
   for (int tab : PageTabs()) {
     if (std::unique_ptr<ActivityPage> page = MakeBackStagePage(tab)) {
       AddPage(tab, std::move(page));
-    } else if (tab == TabIndex::backstageact_daily_recharge) {
-      AddPage(tab, std::make_unique<BackStageDailyChargePage>());
     } else if (tab == TabIndex::backstageact_new_charge_rank) {
       AddPage(tab, std::make_unique<BackStageActNewChargeRankPage>());
     } else if (tab == TabIndex::backstageact_new_spend_rank) {
@@ -328,97 +325,6 @@ ActivityPage* BackStageActivityView::GetSharedPage(int act_id) {
 
 void BackStageActivityView::ReleaseSharedPages() {
   if (sports_page_) sports_page_->DeleteMe();
-}
-
-// ---- Daily recharge page ----
-
-BackStageDailyChargePage::~BackStageDailyChargePage() { timer_.Cancel(); }
-
-void BackStageDailyChargePage::InitPage(XuiBaseView* view) {
-  DeleteMe();
-  view_ = view;
-  if (!view_) return;
-  engine::Node* page = view_->GetNode("layout_daily_recharge");
-  for (int i = 1; i <= kAwardCells; ++i) {
-    const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_daily_award_" + std::to_string(i));
-    if (!ph || !page) continue;
-    auto cell = engine::MakeRef<BaseCell>();
-    cell->Build();
-    cell->SetName("daily_award_" + std::to_string(i));
-    cell->SetPosition(ph->x, ph->y);
-    cell->SetVisible(false);
-    page->AddChild(cell.get(), 10);
-    cells_.push_back(cell);
-  }
-  XUI::AddClickEventListener(view_->GetNode("btn_daily_get"), [this](engine::Node*) { OnClickGet(); });
-  data_binding_ = ScopedBinding(
-      GlobalEventSystem::Bind(BackStageActivityEventType::DAILY_CHARGE_DATA_CHANGE, [this] { Refresh(); }));
-  timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushTime(); }, 1));
-  Refresh();
-}
-
-void BackStageDailyChargePage::UpdateData(const nlohmann::json& /*param_t*/) {
-  Refresh();
-  BackStageActivityData* d = Data();
-  if (!d || !Ctrl()) return;
-  if (const std::optional<int> cmd = d->GetOneOpenActCmdID(ID::DAILY_RECHARGE))
-    Ctrl()->ReqBackStageActData(*cmd, ID::DAILY_RECHARGE);
-}
-
-void BackStageDailyChargePage::DeleteMe() {
-  data_binding_ = ScopedBinding();
-  timer_.Cancel();
-  for (auto& c : cells_) c->RemoveFromParent();
-  cells_.clear();
-  view_ = nullptr;
-}
-
-void BackStageDailyChargePage::Refresh() {
-  if (!view_) return;
-  const BackStageActivityData* d = Data();
-  const std::optional<BsDailyChargeState>* s = d ? &d->GetDailyChargeData() : nullptr;
-  const BsDailyChargeState* st = s && *s ? &**s : nullptr;
-  if (auto* t = view_->GetNode<engine::Text>("txt_daily_target"))
-    t->SetString(st ? FormatText(Language::Text("BackStageActivity", "DailyTarget"), st->target_money) : std::string());
-  for (std::size_t i = 0; i < cells_.size(); ++i) {
-    const bool has = st && i < st->awards.size();
-    if (has) cells_[i]->SetData(st->awards[i]);
-    cells_[i]->SetVisible(has);
-  }
-  if (auto* b = view_->GetNode<engine::Button>("btn_daily_get")) {
-    const int state = st ? st->state : DAILY_CHARGE_FETCH_ST::CNNOT;
-    const std::string key = state == DAILY_CHARGE_FETCH_ST::CAN       ? "DailyGet"
-                            : state == DAILY_CHARGE_FETCH_ST::FETCHED ? "DailyFetched"
-                                                                      : "DailyCharge";
-    b->SetTitleText(Language::Text("BackStageActivity", key));
-    b->SetTouchEnabled(state != DAILY_CHARGE_FETCH_ST::FETCHED);
-  }
-  FlushTime();
-}
-
-void BackStageDailyChargePage::FlushTime() {
-  if (!view_) return;
-  const BackStageActivityData* d = Data();
-  const std::string left = d ? d->GetActRemainTimeStrByActId(ID::DAILY_RECHARGE).first : std::string();
-  if (left.empty()) {
-    timer_.Cancel();
-    return;
-  }
-  if (auto* t = view_->GetNode<engine::Text>("lbl_daily_rest_time"))
-    t->SetString(Language::Text("BackStageActivity", "RemainTime") + left);
-}
-
-void BackStageDailyChargePage::OnClickGet() {
-  const BackStageActivityData* d = Data();
-  if (!d || !Ctrl()) return;
-  const std::optional<BsDailyChargeState>& s = d->GetDailyChargeData();
-  if (s && s->state == DAILY_CHARGE_FETCH_ST::CNNOT) {
-    if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ChargePlatForm);
-    return;
-  }
-  const std::optional<int> cmd = d->GetOneOpenActCmdID(ID::DAILY_RECHARGE);
-  if (!s || !cmd) return;
-  Ctrl()->ReqBackStageActOpr(*cmd, ID::DAILY_RECHARGE, s->grade);
 }
 
 // ---- Reward tip ----

@@ -112,28 +112,6 @@ class BackStageActivityView : public ActivitySetWindow {
   TimerHandle sport_timer;
 };
 
-// The daily recharge: the tier's target and awards, the claim (or the recharge shop while the
-// target is not met) and the time left.
-class BackStageDailyChargePage : public ActivityPage {
- public:
-  static constexpr int kAwardCells = 4;
-  ~BackStageDailyChargePage() override;
-  void InitPage(XuiBaseView* view) override;
-  void UpdateData(const nlohmann::json& param_t) override;
-  void DeleteMe() override;
-  bool IsTimerRunning() const { return timer_.Active(); }
-
- private:
-  void Refresh();
-  void FlushTime();
-  void OnClickGet();
-
-  XuiBaseView* view_ = nullptr;
-  std::vector<engine::RefPtr<BaseCell>> cells_;
-  ScopedBinding data_binding_;
-  TimerHandle timer_;
-};
-
 // A row the reward tip shows: its awards and extra value.
 struct LaberRewardRow {
   std::vector<ItemDataWrapper> awards;

@@ -207,7 +207,7 @@ void OperActGoldenAntithetic::FlushTime() {
     timer_done_ = true;
     return;
   }
-  Rich(view_, "rich_golden_antithetic_time", Language::Text("Common", "RemainTime") + ":" + left, 20, COLOR3B::GREEN);
+  Rich(view_, "rich_golden_antithetic_time", Language::Text("Common", "RemainTime") + left, 20, COLOR3B::GREEN);
 }
 
 void OperActGoldenAntithetic::FlushPageView() {

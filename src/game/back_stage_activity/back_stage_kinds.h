@@ -276,6 +276,63 @@ struct BsDayNumState {
 
 // ---- Secret shop ----
 
+// The pray trees: a pool tier (its awards those that fit the main role, its tip every award's
+// line), an extra award of a pray, and a tree's record from its configuration and last pray.
+struct BsPrayPoolTier {
+  int state = 0;
+  std::vector<ItemDataWrapper> awards;
+  std::int64_t buy_cnt = 0;  // the threshold: prays, or the second tree's score
+  int vip_lv = 0;
+  int icon = 0;
+  std::string tips;
+};
+struct BsPrayExtraAwardRec {
+  int buy_idx = 0;
+  int awar_cnt = 0;
+};
+struct BsPrayTreeInfo {
+  int cost_type = 0;
+  nlohmann::json exchange = nlohmann::json::array();
+  std::vector<ItemDataWrapper> show_item_list;
+  std::vector<BsPrayPoolTier> yb_pool_info;
+  std::vector<ItemDataWrapper> get_awrds_info;
+  std::vector<BsPrayExtraAwardRec> extra_awars_info;
+};
+
+// The discount shops' goods, by their position idx in the configuration's itemList. limitNum is
+// carried as configured (the plain shops read nothing of it).
+struct BsDiscountTreasureGood {
+  int idx = 0;
+  std::string desc;
+  std::int64_t need_money = 0;
+  int rest_cnt = 0;
+  std::vector<ItemDataWrapper> awards;
+  nlohmann::json limitNum;
+};
+struct BsDiscountLimitGood {
+  std::vector<ItemDataWrapper> awards_t;
+  std::int64_t now_price = 0;
+  std::int64_t old_price = 0;
+  int rest_cnt = 0;
+  int idx = 0;
+  nlohmann::json limitNum;
+};
+// A festival bag's purchase band: VIP grades lo..hi (inclusive) may buy num.
+struct BsVipBuyBand {
+  int lo = 0;
+  int hi = 0;
+  int num = 0;
+};
+// A festival gift bag; rest_cnt counts the purchases made.
+struct BsFestivalGiftBag {
+  int idx = 0;
+  std::vector<BsVipBuyBand> limitNum;
+  std::int64_t now_price = 0;
+  std::int64_t old_price = 0;
+  int rest_cnt = 0;
+  std::vector<ItemDataWrapper> awards_t;
+};
+
 // One good of the configuration's ItemList.
 struct BsSecretShopGood {
   int id = 0;

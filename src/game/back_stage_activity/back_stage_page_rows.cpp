@@ -3,6 +3,8 @@
 #include "game/back_stage_activity/back_stage_conti_addup_pages.h"
 #include "game/back_stage_activity/back_stage_convert_award_page.h"
 #include "game/back_stage_activity/back_stage_customized_gift.h"
+#include "game/back_stage_activity/back_stage_daily_charge_page.h"
+#include "game/back_stage_activity/back_stage_discount_pages.h"
 #include "game/back_stage_activity/back_stage_day_num_pages.h"
 #include "game/back_stage_activity/back_stage_first_charge_payback.h"
 #include "game/back_stage_activity/back_stage_give_gift_pages.h"
@@ -13,6 +15,7 @@
 #include "game/back_stage_activity/back_stage_lucky_buy_page.h"
 #include "game/back_stage_activity/back_stage_pack_pages.h"
 #include "game/back_stage_activity/back_stage_payback_pages.h"
+#include "game/back_stage_activity/back_stage_pray_tree_pages.h"
 #include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
 #include "game/back_stage_activity/back_stage_rising_wheel_pages.h"
 #include "game/back_stage_activity/back_stage_secret_key_page.h"
@@ -82,6 +85,12 @@ const std::vector<BsPageRow>& BackStagePageRows() {
       {TabIndex::backstageact_consume_give, 64, &Make<BackStageConsumeGiveGiftPage>},
       {TabIndex::backstageact_pindan_qianggou, 65, &Make<BackStagePinDanQiangGouPage>},
       {TabIndex::backstageact_secret_key_treasure, 66, &Make<BackStageActSecretKeyTreasure>},
+      // The daily grade, the discount shops and the pray trees.
+      {TabIndex::backstageact_daily_recharge, 2, &Make<BackStageDailyChargePage>},
+      {TabIndex::backstageact_discount_limit_buy, 41, &Make<BackStageDiscountLimitBuyPage>},
+      {TabIndex::backstageact_discount_treasure, 44, &Make<BackStageDiscountTreasurePage>},
+      {TabIndex::backstageact_pray_money_tree, 45, &Make<BackStageActPrayTreePage>},
+      {TabIndex::backstageact_pray_money_tree_2, 59, &Make<BackStageActPrayTreePageTwo>},
   };
   return rows;
 }

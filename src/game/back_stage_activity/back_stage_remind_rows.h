@@ -144,17 +144,12 @@ inline constexpr std::array<BsRemindRow, 7> kOldUserPromoteNames{{
 
 // Reminder names whose check is not built yet: they count 0 until their state set lands and
 // takes them off this list.
-inline constexpr std::array<std::string_view, 42> kNotBuiltYet{
-    RN::BackStageActPrayTree,
-    RN::BackStageActPrayTree2,
-    RN::BackStageActDiscountLimitBuy,
-    RN::BackStageActDiscountTreasure,
+inline constexpr std::array<std::string_view, 37> kNotBuiltYet{
     RN::BackStageActLoginSendGift,
     RN::BackStageActBossTreasure,
     RN::BackStageActRotatePanelAward,
     RN::BackStageActFestivalLogin,
     RN::BackStageActFestivalNewConiAddupCharge,
-    RN::BackStageFestivalLimitBuy,
     RN::BackStageActProsperyRedEnv,
     RN::BackStageOldUserLogin,
     RN::BackStageOldUserAddupCharge,

@@ -14,6 +14,7 @@
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/login/agent_pay.h"
+#include "game/operate_activity/activity_quick_buy_view.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "runtime/format_text.h"
 #include "runtime/saturating.h"
@@ -639,17 +640,22 @@ void BackStageDiscountLimitItemRender::OnFlush() {
 void BackStageDiscountLimitItemRender::OnBuy() {
   const BsDiscountLimitGood* g = GetDataAs<BsDiscountLimitGood>();
   if (!g || g->rest_cnt <= 0 || !ViewManager::Instance) return;
-  ViewManager::Instance->Open(ViewName::QuickBuyTwo);
+  if (ViewManager::Instance->Open(ViewName::QuickBuyTwo))
+    ViewManager::Instance->FlushView(ViewName::QuickBuyTwo, 0, "param", nlohmann::json::array({QuickBuyEntry(*g)}));
+}
+
+nlohmann::json BackStageDiscountLimitItemRender::QuickBuyEntry(const BsDiscountLimitGood& g) {
+  const ItemDataWrapper* first = g.awards_t.empty() ? nullptr : &g.awards_t.front();
+  nlohmann::json e = ActivityQuickBuyView::Offer(ID::DISCOUNT_LIMIT_BUY, g.idx, g.rest_cnt, g.now_price,
+                                                 first ? first->item_id : 0, first ? first->num : 1);
+  // The quick-buy window buys a back-stage entry through the back-stage request.
+  e["back_stage"] = true;
+  e["old_price"] = g.old_price;
   nlohmann::json awards = nlohmann::json::array();
-  for (const ItemDataWrapper& a : g->awards_t)
+  for (const ItemDataWrapper& a : g.awards_t)
     awards.push_back({{"item_id", a.item_id}, {"num", a.num}, {"is_bind", a.is_bind}});
-  const nlohmann::json record{{"act_id", ID::DISCOUNT_LIMIT_BUY},
-                              {"awards_t", std::move(awards)},
-                              {"now_price", g->now_price},
-                              {"old_price", g->old_price},
-                              {"rest_cnt", g->rest_cnt}};
-  if (XuiBaseView* v = ViewManager::Instance->GetView(ViewName::QuickBuyTwo))
-    v->Flush(0, "param", nlohmann::json::array({record}));
+  e["awards_t"] = std::move(awards);
+  return e;
 }
 
 void BackStageActNewRepeatChargeRender::CreateChild() {

@@ -20,13 +20,6 @@
 #include "game/operate_activity/continuous_login_awar_cell.h"
 
 // The records of the rows whose state sets the neighbouring sets build.
-struct BsDiscountTreasureGood {
-  int idx = 0;
-  std::string desc;
-  std::int64_t need_money = 0;
-  int rest_cnt = 0;
-  std::vector<ItemDataWrapper> awards;
-};
 struct BsFestivalContiDay {
   int idx = 0;
   int plan = 1;
@@ -35,12 +28,6 @@ struct BsFestivalContiDay {
   int day_cond = 0;
   std::int64_t gold = 0;
   std::vector<ItemDataWrapper> awards;
-};
-struct BsDiscountLimitGood {
-  std::vector<ItemDataWrapper> awards_t;
-  std::int64_t now_price = 0;
-  std::int64_t old_price = 0;
-  int rest_cnt = 0;
 };
 struct BsPinDanFriend {
   std::string name;
@@ -366,6 +353,8 @@ class BackStageDiscountLimitItemRender : public BsFramedGoodsRow {
  public:
   static constexpr double kW = 270;
   static constexpr double kH = 140;
+  // The entry QuickBuyTwo is flushed with ("param" = [entry]).
+  static nlohmann::json QuickBuyEntry(const BsDiscountLimitGood& g);
   const char* Kind() const override { return "BackStageDiscountLimitItemRender"; }
   void OnBuy();
 

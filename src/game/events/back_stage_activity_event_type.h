@@ -25,6 +25,8 @@ struct DragonHaulInfo {
 
 struct BsSpendScoreGoodsRec;
 struct BsRichManCellRec;
+struct BsDiscountLimitGood;
+struct BsFestivalGiftBag;
 
 namespace BackStageActivityEventType {
 // The firework red-envelope activity opened (true) or was deleted (false).
@@ -134,6 +136,16 @@ inline constexpr EventId<> ADDUP_LOGIN_GIFT_DATA_CHANGE2{"BackStageActivityEvent
 // The spring charge payback's sum arrived.
 inline constexpr EventId<> SPRING_RECHARGE_PAYBACK_DATA_CHANGE{
     "BackStageActivityEventType.SPRING_RECHARGE_PAYBACK_DATA_CHANGE"};
+// The discount shops: the data-changed events, the limit-buy good a purchase changed (or removed,
+// when none is left), and the festival bag a purchase changed.
+inline constexpr EventId<> DISCOUNT_LIMIT_BUY_DATA_CHANGE{"BackStageActivityEventType.DISCOUNT_LIMIT_BUY_DATA_CHANGE"};
+inline constexpr EventId<const BsDiscountLimitGood&> DISCOUNT_LIMIT_UPDATE_ITEM{
+    "BackStageActivityEventType.DISCOUNT_LIMIT_UPDATE_ITEM"};
+inline constexpr EventId<> DISCOUNT_LIMIT_DEL_ITEM{"BackStageActivityEventType.DISCOUNT_LIMIT_DEL_ITEM"};
+inline constexpr EventId<> DISCOUNT_TREASURE_DATA_CHANGE{"BackStageActivityEventType.DISCOUNT_TREASURE_DATA_CHANGE"};
+inline constexpr EventId<> FESTIVAL_LIMIT_BUY_DATA{"BackStageActivityEventType.FESTIVAL_LIMIT_BUY_DATA"};
+inline constexpr EventId<const BsFestivalGiftBag&> FESTIVAL_DISCOUNT_LIMIT_UPDATE_ITEM{
+    "BackStageActivityEventType.FESTIVAL_DISCOUNT_LIMIT_UPDATE_ITEM"};
 // The festival bounty's data arrived (its boss may have died or come back).
 inline constexpr EventId<> FESTIVAL_SPECIAL_BOUNTY_DATA{"BackStageActivityEventType.FESTIVAL_SPECIAL_BOUNTY_DATA"};
 inline constexpr EventId<> CONVERT_AWARD_DATA{"BackStageActivityEventType.CONVERT_AWARD_DATA"};

@@ -4,6 +4,8 @@
 #include <limits>
 
 #include "engine/text.h"
+#include "game/back_stage_activity/back_stage_activity_ctrl.h"
+#include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/common/language.h"
 #include "game/common/xui.h"
 #include "game/operate_activity/operate_activity_ctrl.h"
@@ -30,10 +32,12 @@ const nlohmann::json* OfferOf(const nlohmann::json& param) {
 }  // namespace
 
 ActivityQuickBuyView::ActivityQuickBuyView(std::string_view view_name)
-    : QuickBuyView(view_name, {XuiConfigEntry{"common_small_ui_cfg", 1, {0}}, XuiConfigEntry{"quick_buy_ui_cfg", 1, {0}},
-                               XuiConfigEntry{"common_small_ui_cfg", 2, {0}}}) {}
+    : QuickBuyView(view_name,
+                   {XuiConfigEntry{"common_small_ui_cfg", 1, {0}}, XuiConfigEntry{"quick_buy_ui_cfg", 1, {0}},
+                    XuiConfigEntry{"common_small_ui_cfg", 2, {0}}}) {}
 
-nlohmann::json ActivityQuickBuyView::Offer(int act_id, int idx, int rest_cnt, std::int64_t price, int item_id, int num) {
+nlohmann::json ActivityQuickBuyView::Offer(int act_id, int idx, int rest_cnt, std::int64_t price, int item_id,
+                                           int num) {
   return {{"act_id", act_id}, {"idx", idx}, {"rest_cnt", rest_cnt}, {"price", price}, {"item", item_id}, {"num", num}};
 }
 
@@ -42,6 +46,8 @@ void ActivityQuickBuyView::OnFlush(const nlohmann::json& param_t, int tab) {
     const nlohmann::json* o = OfferOf(param_t["param"]);
     act_id_ = o ? IntOf(*o, "act_id") : 0;
     rest_cnt_ = o ? IntOf(*o, "rest_cnt") : 0;
+    const auto flag = o ? o->find("back_stage") : nlohmann::json::const_iterator();
+    back_stage_ = o && flag != o->end() && flag->is_boolean() && flag->get<bool>();
   }
   QuickBuyView::OnFlush(param_t, tab);
 }
@@ -70,8 +76,19 @@ std::int64_t ActivityQuickBuyView::MoneyHeld(const ShopColumnEntry& /*entry*/) c
 }
 
 void ActivityQuickBuyView::Buy(const ShopColumnEntry& entry, int /*count*/) {
-  if (rest_cnt_ <= 0 || act_id_ <= 0 || !OperateActivityCtrl::Instance) return;
-  OperateActivityCtrl::Instance->ReqOperateActOpr(OperateActivityData::GetOneOpenActCmdID(act_id_), act_id_, entry.id, 1);
+  if (rest_cnt_ <= 0 || act_id_ <= 0) return;
+  if (back_stage_) {
+    BackStageActivityCtrl* bs = BackStageActivityCtrl::Instance;
+    BackStageActivityData* data = bs ? bs->GetData() : nullptr;
+    // Only the back-stage limit-buy sells through this window; a closed act sends nothing.
+    if (!data || act_id_ != BACK_STAGE_ACT_ID::DISCOUNT_LIMIT_BUY) return;
+    if (const std::optional<int> cmd = data->GetOneOpenActCmdID(act_id_))
+      bs->ReqBackStageActOpr(*cmd, act_id_, entry.id);
+    return;
+  }
+  if (!OperateActivityCtrl::Instance) return;
+  OperateActivityCtrl::Instance->ReqOperateActOpr(OperateActivityData::GetOneOpenActCmdID(act_id_), act_id_, entry.id,
+                                                  1);
 }
 
 void ActivityQuickBuyView::OnClickOk() {

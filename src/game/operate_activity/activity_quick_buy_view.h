@@ -2,7 +2,8 @@
 // The quick-buy window of the operated shops, opened under QuickBuyTwo (discount limit-buy) and
 // QuickBuyAcientShop (spend score): one good of an act, its price and the purchases left; OK
 // sends the act's purchase of one and closes, and a good with nothing left is refused here. The
-// server answers with the good's new stock.
+// server answers with the good's new stock. An offer flushed with "back_stage" true is a
+// back-stage discount entry and is bought through the back-stage request with its idx.
 #include <cstdint>
 #include <string_view>
 
@@ -22,6 +23,7 @@ class ActivityQuickBuyView : public QuickBuyView {
 
   int GetActId() const { return act_id_; }
   int GetRestCount() const { return rest_cnt_; }
+  bool IsBackStageOffer() const { return back_stage_; }
   // OK: refused with the stock text when nothing is left, else the purchase.
   void OnClickOk();
 
@@ -36,4 +38,5 @@ class ActivityQuickBuyView : public QuickBuyView {
  private:
   int act_id_ = 0;
   int rest_cnt_ = 0;
+  bool back_stage_ = false;
 };

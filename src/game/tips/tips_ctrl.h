@@ -59,6 +59,10 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl, SingletonPoli
   void OpenWingEqpTip(const WingEqpTip& tip);
   const std::optional<WingEqpTip>& GetWingEqpTip() const { return wing_eqp_tip_; }
 
+  // A pray tree tier's tip (rich text), shown in the description window.
+  void OpenPrayTreeTip(const std::string& rich_text);
+  const std::optional<std::string>& GetPrayTreeTip() const { return pray_tree_tip_; }
+
   // The step tip of a compose track (the preview cells and the artifact pages open it).
   void OpenArtifactEqpTip(const ArtifactEqpTipData& data, ArtifactEqpTipOptions options = {});
   ArtifactEqpTipView* GetArtifactEqpTip() const { return artifact_eqp_tip_.get(); }
@@ -100,6 +104,7 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl, SingletonPoli
   void ShowPowerAlert(std::string text, const VipTipRecord& record);
 
   std::optional<WingEqpTip> wing_eqp_tip_;
+  std::optional<std::string> pray_tree_tip_;
   ViewPtr<ItemTip> item_tip_;
   ViewPtr<ExpItemTip> exp_item_tip_;
   ViewPtr<Alert> vip_alert_;

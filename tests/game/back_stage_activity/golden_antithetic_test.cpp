@@ -130,6 +130,10 @@ TEST_F(BackStageGoldenTest, TheBoardShowsItsCellsPricesAndSendsPicksAndResetsOnl
   EXPECT_EQ(page->GetSuperCell(3)->GetItemCell()->GetItem()->item_id, 1003);
   EXPECT_NE(RichOf("rich_golden_antithetic_price").find("15"), std::string::npos) << "timeNum 3";
   EXPECT_NE(RichOf("rich_golden_antithetic_reset").find("50"), std::string::npos);
+  // The time left after the shipped prefix, which brings its own colon.
+  const std::string time = RichOf("rich_golden_antithetic_time");
+  EXPECT_EQ(time.rfind("剩余时间：", 0), 0u) << time;
+  EXPECT_EQ(time.find("：:"), std::string::npos) << time;
 
   Requests();
   page->OnClickBtn();

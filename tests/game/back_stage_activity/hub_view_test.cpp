@@ -5,6 +5,7 @@
 
 #include "back_stage_fixture.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
+#include "game/back_stage_activity/back_stage_daily_charge_page.h"
 #include "game/common/remind_manager.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
@@ -40,7 +41,7 @@ TEST_F(BackStageHubTest, OpeningWithNothingToListClosesAtTheFirstLoadAndBindsNot
   // The daily page was never set up on the closed window.
   auto* daily = dynamic_cast<BackStageDailyChargePage*>(Hub()->GetPage(ID::DAILY_RECHARGE));
   ASSERT_TRUE(daily);
-  EXPECT_FALSE(daily->IsTimerRunning());
+  EXPECT_FALSE(daily->HasWindow());
 }
 
 TEST_F(BackStageHubTest, TheSelectionIsKeptByPositionAcrossClosesAndArrivals) {
@@ -113,11 +114,11 @@ TEST_F(BackStageHubTest, TheDailyPageClaimsItsTierAndAReleaseLetsEveryPageGo) {
   ASSERT_TRUE(Hub()->IsOpen());
   EXPECT_EQ(Hub()->GetShowIndex(), ID::DAILY_RECHARGE);
   EXPECT_EQ(Hub()->GetPageList().size(), 52u);
-  auto* target = Hub()->GetNode<engine::Text>("txt_daily_target");
-  ASSERT_TRUE(target);
-  EXPECT_NE(target->GetString().find("60"), std::string::npos);
+  auto* daily = dynamic_cast<BackStageDailyChargePage*>(Hub()->GetPage(ID::DAILY_RECHARGE));
+  ASSERT_TRUE(daily && daily->GetTargetBar());
+  EXPECT_EQ(daily->GetTargetBar()->GetNumber(), 60);
   Requests();
-  ASSERT_TRUE(h.Click("btn_daily_get"));
+  ASSERT_TRUE(h.Click("btn_charge_every_day"));
   std::vector<CSBackStageActivityReq> sent = Requests();
   ASSERT_FALSE(sent.empty());
   EXPECT_EQ(sent.back().handle_type(), OT::ACT_HANDLE);

@@ -22,7 +22,9 @@ const std::string kCfg =
     "Rewards = {" +
     kAwards + ", " + kAwards +
     "}, LimitCount = 5, needRechargeGold = 300, maxRechargeCount = 8, everyPlayCosumeScore = 10, saveCount = 20, "
-    "itemList = {{icon = 1001, idx = 1}, {icon = 1002, idx = 2}}, chargeFactor = 10, spendFactor = 5, "
+    "itemList = {{icon = 1001, idx = 1, needGoldNum = 10, limitNum = {{cond = {0, 15}, num = 2}}, award = " +
+    kAwards +
+    "}, {icon = 1002, idx = 2}}, chargeFactor = 10, spendFactor = 5, "
     "ItemList = {{type = 0, id = 1001, count = 2, price = 100, priceType = 3, discprice = 60, discpriceType = 3, "
     "costNum = 30, itemIdx = 4}}, "
     "refreshConsume = {{type = 3, id = 0, count = 20}}, "
@@ -81,7 +83,11 @@ TEST_F(BackStageKindsAtExtremesTest, EveryKindTakesItsRecordsAtEachExtremeWithIt
                       ID::CHARGE_GIVE_GIFT,
                       ID::CONSUME_GIVE_GIFT,
                       ID::PINGDAN_QIANGGOU,
-                      ID::RICH_MAN};
+                      ID::RICH_MAN,
+                      ID::DAILY_RECHARGE,
+                      ID::DISCOUNT_LIMIT_BUY,
+                      ID::DISCOUNT_TREASURE,
+                      ID::FESTIVAL_LIMIT_BUY};
   std::vector<std::pair<int, int>> open;
   for (int a : acts) open.push_back({a, 3});
   OpenActs(open);

@@ -260,7 +260,7 @@ TEST_F(BackStageRewardCellsTest, TierRowsContinuousRowsAndDayBoxes) {
 }
 
 TEST_F(BackStageRewardCellsTest, GoodsExchangeAndInvitationRows) {
-  BsDiscountLimitGood g{{Item(1001)}, 8, 20, 0};
+  BsDiscountLimitGood g{{Item(1001)}, 8, 20, 0, 1, {}};
   auto discount = Make<BackStageDiscountLimitItemRender>(g);
   EXPECT_EQ(TextOf(*discount, "txt_rest_buy_time"), "");
   EXPECT_FALSE(Enabled(*discount, "buyBtn"));

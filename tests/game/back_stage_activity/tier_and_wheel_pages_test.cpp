@@ -12,6 +12,7 @@
 #include "engine/rotation.h"
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
+#include "game/back_stage_activity/back_stage_daily_charge_page.h"
 #include "game/back_stage_activity/back_stage_ladder_pages.h"
 #include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/back_stage_activity/back_stage_page_rows.h"
@@ -221,6 +222,119 @@ TEST_F(BackStagePagesTest, TheGoButtonsCloseTheHubAndOpenTheirShop) {
     ViewManager::Instance->Close(c.target);
     h.Step(3);
   }
+}
+
+// ---- Daily recharge grade ----
+
+class BackStageDailyGradeTest : public BackStagePagesTest {
+ protected:
+  // Three grades: five awards, then three, then one.
+  static constexpr const char* kCfg =
+      "{act_name = 'd', end_time = 4102444800, config = {Gold = {60, 300, 900}, Rewards = {"
+      "{{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, count = 1}, {type = 0, id = 1003, count = 1},"
+      " {type = 0, id = 1001, count = 2}, {type = 0, id = 1002, count = 2}},"
+      "{{type = 0, id = 1003, count = 1}, {type = 0, id = 1002, count = 1}, {type = 0, id = 1001, count = 1}},"
+      "{{type = 0, id = 1001, count = 9}}}}}";
+  static BsActData Grade(int grade, int state) {
+    BsActData d;
+    d.set_act_id(ID::DAILY_RECHARGE);
+    d.set_cmd_id(7);
+    d.mutable_daily_recharge()->set_grade(grade);
+    d.mutable_daily_recharge()->set_state(state);
+    return d;
+  }
+  void OpenGrade(int grade, int state) {
+    OpenActs({{ID::DAILY_RECHARGE, 7}});
+    Config(ID::DAILY_RECHARGE, 7, kCfg);
+    Data(Grade(grade, state));
+    OpenHub(ID::DAILY_RECHARGE);
+  }
+  BackStageDailyChargePage* Page() { return PageOf<BackStageDailyChargePage>(ID::DAILY_RECHARGE); }
+};
+
+TEST_F(BackStageDailyGradeTest, TheGradesStateNamesItsImageItsButtonAndWhatAClickDoes) {
+  struct Case {
+    int grade, state;
+    const char* image;
+    bool enabled, grey;
+    bool claims;  // else a click on an enabled button opens the recharge shop
+  };
+  const Case cases[] = {
+      {1, 0, "res/xui/vip/text_bg.png", true, false, false},
+      {1, 1, "res/xui/common/stamp_14.png", true, false, true},
+      {2, 2, "res/xui/common/stamp_47.png", false, false, false},
+      {3, 2, "res/xui/common/stamp_47.png", false, true, false},
+  };
+  OpenGrade(1, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "grade " << c.grade << " state " << c.state);
+    Data(Grade(c.grade, c.state));
+    h.Step(2);
+    auto* img = Hub()->GetNode<engine::ImageView>("img_recharge");
+    auto* btn = Hub()->GetNode<engine::Button>("btn_charge_every_day");
+    ASSERT_TRUE(img && btn);
+    EXPECT_EQ(img->GetPath(), c.image);
+    EXPECT_EQ(btn->IsEnabled(), c.enabled);
+    EXPECT_EQ(btn->IsBright(), !c.grey);
+    Requests();
+    engine::logging::Capture cap;
+    h.Click("btn_charge_every_day");
+    h.Step(2);
+    const std::vector<CSBackStageActivityReq> sent = Requests();
+    const bool shop = ViewManager::Instance->IsOpen(ViewName::ChargePlatForm) ||
+                      cap.Contains("no window registered as [ChargePlatForm]");
+    EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::BackStageActivity));
+    EXPECT_EQ(shop, c.enabled && !c.claims);
+    if (c.claims) {
+      ASSERT_EQ(sent.size(), 1u);
+      EXPECT_EQ(sent[0].handle_type(), OT::ACT_HANDLE);
+      EXPECT_EQ(sent[0].cmd_id(), 7);
+      EXPECT_EQ(sent[0].award_index(), c.grade);
+    } else {
+      EXPECT_TRUE(sent.empty());
+    }
+    ViewManager::Instance->Close(ViewName::ChargePlatForm);
+    h.Step(2);
+  }
+}
+
+TEST_F(BackStageDailyGradeTest, AGradeOfFiveAwardsThenOneOfThreeShowsExactlyThreeInARowAndARebuildLeavesNothing) {
+  OpenGrade(1, 0);
+  BackStageDailyChargePage* page = Page();
+  ASSERT_TRUE(page && page->GetTargetBar());
+  EXPECT_EQ(page->Awards().ShownCount(), 5);
+  EXPECT_EQ(page->GetTargetBar()->GetNumber(), 60);
+  Data(Grade(2, 0));
+  h.Step(2);
+  EXPECT_EQ(page->GetTargetBar()->GetNumber(), 300);
+  ASSERT_EQ(page->Awards().ShownCount(), 3);
+  EXPECT_DOUBLE_EQ(page->Awards().Container()->GetContentSize().width, 256);
+  const double xs[] = {0, 88, 176};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_DOUBLE_EQ(page->Awards().Cells()[i]->GetPosition().x, xs[i]);
+    EXPECT_TRUE(page->Awards().Cells()[i]->IsVisible());
+  }
+  for (std::size_t i = 3; i < page->Awards().Cells().size(); ++i) EXPECT_FALSE(page->Awards().Cells()[i]->IsVisible());
+  // The row stands 70 above the claim button.
+  engine::Node* btn = Hub()->GetNode("btn_charge_every_day");
+  ASSERT_TRUE(btn);
+  EXPECT_DOUBLE_EQ(page->Awards().Container()->GetPosition().y, btn->GetPosition().y + 70);
+
+  engine::Node* layout = Hub()->GetNode("layout_charge_everyday");
+  ASSERT_TRUE(layout);
+  const std::size_t children = layout->GetChildren().size();
+  page->DeleteMe();
+  EXPECT_FALSE(page->HasWindow());
+  EXPECT_FALSE(page->GetTargetBar());
+  EXPECT_LT(layout->GetChildren().size(), children);
+  // A data event while released reaches nothing.
+  Data(Grade(3, 1));
+  page->InitPage(Hub());
+  h.Step(2);
+  EXPECT_EQ(layout->GetChildren().size(), children);
+  EXPECT_EQ(page->Awards().ShownCount(), 1);
+  EXPECT_EQ(page->GetTargetBar()->GetNumber(), 900);
+  EXPECT_EQ(layout->GetChildByTag(BackStageDailyChargePage::kNumberBarTag), page->GetTargetBar());
 }
 
 TEST_F(BackStagePagesTest, ATierPageSetUpAgainLeavesNothingOfItsFirstSetUp) {
@@ -465,6 +579,21 @@ TEST_F(BackStageWheelTest, TheResetTipCountsToTheNextMidnightAndTheHighlightFoll
 
 // The names the repeat-charge, day-count and secret-shop pages look up.
 const std::map<int, std::vector<std::string_view>> kOtherPageNames{
+    {ID::DAILY_RECHARGE, {"layout_charge_everyday", "btn_charge_every_day", "img_recharge", "ph_money_num"}},
+    {ID::DISCOUNT_LIMIT_BUY,
+     {"layout_discount_limit_buy", "ph_dis_limit_buy_list", "ph_dis_limit_buy_item", "dis_limit_buy_rest_time",
+      "rich_dis_limit_buy_des"}},
+    {ID::PRAY_MONEY_TREE,
+     {"layout_pray_money_tree", "ph_pray_cell_1", "ph_pray_cell_7", "ph_yb_award_render", "ph_yb_award_1",
+      "ph_yb_award_6", "btn_pray_one", "btn_pray_ten", "btn_praytree_help", "rich_pray_des", "txt_pray_cost_1",
+      "txt_pray_cost_2", "txt_all_serv_pray_time", "txt_awar_pool_yb_cnt", "txt_pray_rest_time"}},
+    {ID::PRAY_MONEY_TREE_2,
+     {"layout_pray_money_tree_2", "ph_pray2_cell_1", "ph_pray2_cell_7", "ph_pray2_grid", "ph_yb2_award_render",
+      "btn_pray2_one", "btn_pray2_ten", "btn_praytree2_help", "rich_pray2_des", "txt_pray2_cost_1", "txt_pray2_cost_2",
+      "txt_pray2_my_score", "txt_pray2_rest_time"}},
+    {ID::DISCOUNT_TREASURE,
+     {"layout_discount_treasure", "ph_discount_treasure_list", "ph_discount_treasure_item",
+      "text_discount_treasure_time"}},
     {ID::REPEAT_CHARGE,
      {"layout_repeat_charge", "btn_charge_repeat", "rich_repeat_charge_rest", "ph_money_num_repeat",
       "ph_money_num_repeat_2", "text_time_4"}},
@@ -694,6 +823,11 @@ TEST_F(BackStageWheelTest, TheKindsRegisterTheirHandlersAndEventRows) {
       {ID::ADDUP_LOGIN_GET_GIFT2, &E::ADDUP_LOGIN_GIFT_DATA_CHANGE2, true, true, true},
       {ID::SPENDSCORE_EXCH_PAYBACK, &E::SPENDSCORE_EXCH_PAYBACK_DATA, true, true, true},
       {ID::PINGDAN_QIANGGOU, &E::PIN_DAN_DATA_CHANGE, true, true, true},
+      {ID::DISCOUNT_LIMIT_BUY, &E::DISCOUNT_LIMIT_BUY_DATA_CHANGE, false, true, true},
+      {ID::DISCOUNT_TREASURE, &E::DISCOUNT_TREASURE_DATA_CHANGE, false, true, true},
+      {ID::FESTIVAL_LIMIT_BUY, &E::FESTIVAL_LIMIT_BUY_DATA, false, true, true},
+      {ID::PRAY_MONEY_TREE, &E::PRAY_MONEY_TREE_DATA_CHANGE, true, true, true},
+      {ID::PRAY_MONEY_TREE_2, &E::PRAY_MONEY_TREE_DATA_CHANGE_2, true, true, true},
   };
   for (const Row& r : rows) {
     const BsHandlerSet* s = data->GetActHandlers(r.act);
