@@ -1,4 +1,4 @@
-// The back-stage discount limit-buy and pray tree end to end (tools/walks/s58c.walk): a good bought
+// The back-stage discount limit-buy and pray tree end to end (tools/walks/back_stage_shops.walk): a good bought
 // through the quick-buy window and a pray with its result window; headless and in a window under
 // Xvfb.
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ void ExpectTheRequests(const test_support::TempDir& dir, const std::string& clie
 
 TEST(BackStageShopsWalk, HeadlessBuysAGoodAndPraysOnce) {
   test_support::TempDir dir;
-  const int code = e2e::PlayWalk(dir, "s58c");
+  const int code = e2e::PlayWalk(dir, "back_stage_shops");
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   ExpectTheRequests(dir, client);
@@ -40,7 +40,7 @@ TEST(BackStageShopsWalk, WindowDrawsTheBoughtGoodAndThePrayResult) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_back_stage_shops_limit_buy.png").parent_path();
-  const int code = e2e::PlayWalk(dir, "s58c", {.window = true, .shots = shots});
+  const int code = e2e::PlayWalk(dir, "back_stage_shops", {.window = true, .shots = shots});
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   ExpectTheRequests(dir, client);

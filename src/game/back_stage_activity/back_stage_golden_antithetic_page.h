@@ -123,7 +123,7 @@ class SelectGoldenAntitheticGiftCell : public BaseRender {
 class SelectGoldenAntitheticGiftView : public XuiBaseView {
  public:
   // Entry of this window in the hub's layout table.
-  static constexpr int kEntry = 47;
+  static constexpr int kEntry = 60;
   static constexpr int kChoices = 2;
   SelectGoldenAntitheticGiftView();
   ~SelectGoldenAntitheticGiftView() override;
