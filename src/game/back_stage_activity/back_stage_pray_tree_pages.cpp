@@ -146,10 +146,8 @@ void BsPrayTreePage::InitPage(XuiBaseView* view) {
   view_ = view;
   CreateShowItemsList();
   result_ = MakeView<AwardResultWnd>();
-  const int one = static_cast<int>(BuyType::OneTime);
-  const int ten = static_cast<int>(BuyType::TenTime);
-  result_->SetTenTimeFunc([this, ten] { Send(1, 1, ten); });
-  if (!traits_.second) result_->SetOneMoreTimeFunc([this, one] { Send(1, 1, one); });
+  result_->SetTenTimeFunc([this] { Send(1, 1, static_cast<int>(BuyType::TenTime)); });
+  if (!traits_.second) result_->SetOneMoreTimeFunc([this] { Send(1, 1, static_cast<int>(BuyType::OneTime)); });
   XUI::AddClickEventListener(view_->GetNode(traits_.one_btn), [this](engine::Node*) { OnPrayOneTime(); });
   XUI::AddClickEventListener(view_->GetNode(traits_.ten_btn), [this](engine::Node*) { OnPrayTenTime(); });
   XUI::AddClickEventListener(view_->GetNode(traits_.help_btn), [this](engine::Node*) { OnHelp(); });
