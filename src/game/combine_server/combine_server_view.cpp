@@ -54,14 +54,9 @@ TabPage* CombineServerView::GetPage(int tab) const {
 
 void CombineServerView::LoadCallBack(int tab, int loaded_times) {
   if (loaded_times <= 1 && !btn_list_) {
-    engine::Node* pane = GetNode("leftPane");
-    const std::optional<XuiPlaceholder> ph = GetPlaceholder("btn_cell");
-    if (pane && ph) {
-      const engine::Size size = pane->GetContentSize();
-      btn_list_ = std::make_unique<ListView>();
-      btn_list_->Create(pane, 0, 0, size.width, size.height, LayoutRowFactory<CombineServerBtnCell>(ph->template_node));
-      btn_list_->GetView()->SetName("combine_btn_list");
-      btn_list_->SetItemsInterval(5);
+    btn_list_ =
+        MakePaneList<CombineServerBtnCell>(*this, "leftPane", "btn_cell", {.name = "combine_btn_list", .interval = 5});
+    if (btn_list_) {
       btn_list_->SetSelectCallBack([this](BaseRender* item, int position) { SelectBtnListCallback(item, position); });
     }
     remind_evt_ =

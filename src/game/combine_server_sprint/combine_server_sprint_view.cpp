@@ -106,15 +106,9 @@ SprintPage* CombineServerSprintView::GetPage(int page) const {
 
 void CombineServerSprintView::LoadCallBack(int tab, int loaded_times) {
   if (loaded_times <= 1 && !btn_list_) {
-    engine::Node* pane = GetNode("leftPane");
-    const std::optional<XuiPlaceholder> ph = GetPlaceholder("btn_cell");
-    if (pane && ph) {
-      const engine::Size size = pane->GetContentSize();
-      btn_list_ = std::make_unique<ListView>();
-      btn_list_->Create(pane, 0, 0, size.width, size.height,
-                        LayoutRowFactory<CombineServerSprintBtnCell>(ph->template_node));
-      btn_list_->GetView()->SetName("sprint_btn_list");
-      btn_list_->SetItemsInterval(5);
+    btn_list_ = MakePaneList<CombineServerSprintBtnCell>(*this, "leftPane", "btn_cell",
+                                                         {.name = "sprint_btn_list", .interval = 5});
+    if (btn_list_) {
       btn_list_->SetSelectCallBack([this](BaseRender* cell, int position) { SelectBtnListCallback(cell, position); });
     }
     XUI::AddClickEventListener(GetNode("helpBtn"), [this](engine::Node*) { OnShowHelp(); });

@@ -31,3 +31,15 @@ std::unique_ptr<ListView> MakeLayoutList(XuiBaseView& view, engine::Node* parent
   if (!parent || !area) return nullptr;
   return Make(parent, *area, make_factory(view.GetPlaceholder(row_ph).value_or(XuiPlaceholder{}).template_node), style);
 }
+
+std::unique_ptr<ListView> MakePaneList(XuiBaseView& view, std::string_view pane, std::string_view row_ph,
+                                       RenderFactory (*make_factory)(nlohmann::json), const LayoutListStyle& style) {
+  engine::Node* node = view.GetNode(pane);
+  const std::optional<XuiPlaceholder> row = view.GetPlaceholder(row_ph);
+  if (!node || !row) return nullptr;
+  const engine::Size size = node->GetContentSize();
+  XuiPlaceholder area;
+  area.w = size.width;
+  area.h = size.height;
+  return Make(node, area, make_factory(row->template_node), style);
+}

@@ -41,3 +41,13 @@ std::unique_ptr<ListView> MakeLayoutList(XuiBaseView& view, engine::Node* parent
                                          std::string_view row_ph, const LayoutListStyle& style = {}) {
   return MakeLayoutList(view, parent, area_ph, row_ph, &LayoutRowFactory<Render>, style);
 }
+
+// A list filling the whole of the window's node `pane`, its cells of class Render built from the
+// template of the placeholder `row_ph`; null when the node or the placeholder is missing.
+std::unique_ptr<ListView> MakePaneList(XuiBaseView& view, std::string_view pane, std::string_view row_ph,
+                                       RenderFactory (*make_factory)(nlohmann::json), const LayoutListStyle& style);
+template <class Render>
+std::unique_ptr<ListView> MakePaneList(XuiBaseView& view, std::string_view pane, std::string_view row_ph,
+                                       const LayoutListStyle& style = {}) {
+  return MakePaneList(view, pane, row_ph, &LayoutRowFactory<Render>, style);
+}
