@@ -22,22 +22,12 @@
 #include "runtime/format_text.h"
 #include "support/floated_texts.h"
 #include "support/scoped_named_table.h"
+#include "support/pay_recorder.h"
 
 namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace OT = BACK_STAGE_OPERATE_TYPE;
-
-class PayRecorder : public AgentAdapter {
- public:
-  std::string_view Dir() const override { return "test"; }
-  std::string GetSpid() const override { return "test"; }
-  bool Pay(const AgentPayRequest& req) override {
-    pays.push_back(req);
-    return true;
-  }
-  std::vector<AgentPayRequest> pays;
-};
 
 class BackStageGiftPagesTest : public BackStageTest {
  protected:

@@ -21,6 +21,7 @@
 #include "operate_activity_fixture.h"
 #include "runtime/format_text.h"
 #include "support/floated_texts.h"
+#include "support/pay_recorder.h"
 
 namespace {
 
@@ -161,20 +162,9 @@ TEST_F(LadderRowTest, TheOtherLadderRowsShowTheirStateByTheirStyle) {
   EXPECT_EQ(Claims().back().award_index(), 2);
 }
 
-class RecordingAdapter : public AgentAdapter {
- public:
-  std::string_view Dir() const override { return "test"; }
-  std::string GetSpid() const override { return "test"; }
-  bool Pay(const AgentPayRequest& req) override {
-    pays.push_back(req);
-    return true;
-  }
-  std::vector<AgentPayRequest> pays;
-};
-
 TEST_F(LadderRowTest, AOnceChargeTierPaysItsPriceThenClaims) {
-  auto owned = std::make_unique<RecordingAdapter>();
-  RecordingAdapter* adapter = owned.get();
+  auto owned = std::make_unique<PayRecorder>();
+  PayRecorder* adapter = owned.get();
   AgentAdapter::SetCurrent(std::move(owned));
   GameVoManager* vo = GameVoManager::Instance;
   ASSERT_TRUE(vo && vo->HasMainRoleVo());

@@ -17,21 +17,11 @@
 #include "operate_activity_fixture.h"
 #include "runtime/format_text.h"
 #include "support/floated_texts.h"
+#include "support/pay_recorder.h"
 
 namespace {
 
 namespace ID = OPERATE_ACTIVITY_ID;
-
-class PayRecorder : public AgentAdapter {
- public:
-  std::string_view Dir() const override { return "test"; }
-  std::string GetSpid() const override { return "test"; }
-  bool Pay(const AgentPayRequest& req) override {
-    pays.push_back(req);
-    return true;
-  }
-  std::vector<AgentPayRequest> pays;
-};
 
 class ShopCellTest : public OperateActTest {
  protected:
@@ -82,8 +72,9 @@ TEST_F(ShopCellTest, ALimitedOfferIsTitledWithItsPriceAndPaysIt) {
     LimitGoodsOffer o;
     o.idx = 1;
     o.money = 30;
-    engine::RefPtr<BaseRender> cell = second ? engine::RefPtr<BaseRender>(Place(engine::MakeRef<OperateActLimitGoodsRenderTwo>()))
-                                             : engine::RefPtr<BaseRender>(Place(engine::MakeRef<OperateActLimitGoodsRender>()));
+    engine::RefPtr<BaseRender> cell =
+        second ? engine::RefPtr<BaseRender>(Place(engine::MakeRef<OperateActLimitGoodsRenderTwo>()))
+               : engine::RefPtr<BaseRender>(Place(engine::MakeRef<OperateActLimitGoodsRender>()));
     cell->SetData(o);
     auto* btn = Node<engine::Button>(*cell, "btn_buy");
     ASSERT_TRUE(btn);
@@ -180,11 +171,10 @@ TEST_F(ShopCellTest, TheQuickBuySendsOneGoodAndRefusesASoldOutOne) {
 }
 
 TEST_F(ShopCellTest, GiftBagsShowWhatIsLeftAndSendTheirStep) {
-  Schedule(ID::PRETTY_GIFT_BAG,
-           {{"openday", {1, 30}},
-            {"Awards",
-             {{{"1", {{"needGoldNum", 60}, {"needGoldNum2", 120}, {"award", {Award(1001)}}}},
-               {"2", {{"needGoldNum", 90}, {"needGoldNum2", 180}, {"award", {Award(1002)}}}}}}}});
+  Schedule(ID::PRETTY_GIFT_BAG, {{"openday", {1, 30}},
+                                 {"Awards",
+                                  {{{"1", {{"needGoldNum", 60}, {"needGoldNum2", 120}, {"award", {Award(1001)}}}},
+                                    {"2", {{"needGoldNum", 90}, {"needGoldNum2", 180}, {"award", {Award(1002)}}}}}}}});
   Load(ID::PRETTY_GIFT_BAG);
   auto push = [&](int s1, int s2) {
     OperateActData d;
@@ -216,7 +206,8 @@ TEST_F(ShopCellTest, GiftBagsShowWhatIsLeftAndSendTheirStep) {
   EXPECT_FALSE(Node<engine::Button>(*cell, "btn_buy")->IsEnabled());
   ASSERT_TRUE(cell->GetList());
   ASSERT_EQ(cell->GetList()->GetCount(), 1);
-  EXPECT_EQ(std::any_cast<ItemDataWrapper>(cell->GetList()->GetDataList()[0]).item_id, 1002) << "the last step's awards";
+  EXPECT_EQ(std::any_cast<ItemDataWrapper>(cell->GetList()->GetDataList()[0]).item_id, 1002)
+      << "the last step's awards";
 
   // Discount-payback bags: three bought stamp cells 1 to 3.
   OperateActData d;
@@ -242,15 +233,14 @@ TEST_F(ShopCellTest, GiftBagsShowWhatIsLeftAndSendTheirStep) {
 }
 
 TEST_F(ShopCellTest, TheCartPopUpTotalsItsGoodsAndRoundsTheDiscountUp) {
-  Schedule(ID::HAPPY_SHOPPING_CART,
-           {{"openday", {1, 30}},
-            {"ItemList",
-             {{{"type", 0}, {"id", 1001}, {"count", 1}, {"costNum", 33}, {"itemIdx", 1}},
-              {{"type", 0}, {"id", 1002}, {"count", 1}, {"costNum", 34}, {"itemIdx", 2}},
-              {{"type", 0}, {"id", 1003}, {"count", 1}, {"costNum", 35}, {"itemIdx", 3}}}},
-            {"limitBuyNum", 1},
-            {"limitItemNum", 5},
-            {"discountList", {{{"num", 3}, {"discount", 0.85}}}}});
+  Schedule(ID::HAPPY_SHOPPING_CART, {{"openday", {1, 30}},
+                                     {"ItemList",
+                                      {{{"type", 0}, {"id", 1001}, {"count", 1}, {"costNum", 33}, {"itemIdx", 1}},
+                                       {{"type", 0}, {"id", 1002}, {"count", 1}, {"costNum", 34}, {"itemIdx", 2}},
+                                       {{"type", 0}, {"id", 1003}, {"count", 1}, {"costNum", 35}, {"itemIdx", 3}}}},
+                                     {"limitBuyNum", 1},
+                                     {"limitItemNum", 5},
+                                     {"discountList", {{{"num", 3}, {"discount", 0.85}}}}});
   Load(ID::HAPPY_SHOPPING_CART);
   ViewManager* vm = ViewManager::Instance;
   ASSERT_TRUE(vm->Open(ViewName::HappyShopCart));
