@@ -3,7 +3,9 @@
 // mails, gem sockets, rune slots, task entries), and CommonStruct, whose makers give each one
 // with every field at its default: windows that must show an item before they have one start
 // from these. Records are plain values, so every maker call is independent of the others.
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -168,7 +170,19 @@ struct ItemDataWrapper {
   int use_time = 0;
   // The item's config row, attached by the bag model; null until then.
   std::shared_ptr<const ItemConfig> stdItem;
-  friend bool operator==(const ItemDataWrapper&, const ItemDataWrapper&) = default;
+  // Compared on every list refill that keeps a row. Each run, from come_from_param1 to
+  // quench_element_protect_num and from slot_1 to use_time, holds only 4-byte numbers, so it has
+  // no padding and compares as one block.
+  friend bool operator==(const ItemDataWrapper& a, const ItemDataWrapper& b) {
+    return SameBytes(&a.come_from_param1, &b.come_from_param1, &a.quench_element_protect_num + 1) &&
+           SameBytes(&a.slot_1, &b.slot_1, &a.use_time + 1) && a.series == b.series && a.stdItem == b.stdItem;
+  }
+
+ private:
+  static bool SameBytes(const void* a, const void* b, const void* a_end) {
+    const auto n = static_cast<std::size_t>(static_cast<const char*>(a_end) - static_cast<const char*>(a));
+    return std::memcmp(a, b, n) == 0;
+  }
 };
 
 struct MailInfoStruct {

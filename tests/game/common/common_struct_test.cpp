@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace {
 
 TEST(CommonStruct, BlankItemRecord) {
@@ -40,3 +44,28 @@ TEST(CommonStruct, OtherMakersDefaults) {
 }
 
 }  // namespace
+
+// Item records are compared in blocks on every list refill: a change to any member, first and
+// last of each block included, still makes two records differ.
+TEST(CommonStruct, ItemRecordsDifferWhereverOneMemberDiffers) {
+  const ItemDataWrapper base = CommonStruct::ItemDataWrapper();
+  EXPECT_EQ(base, CommonStruct::ItemDataWrapper());
+  const std::vector<std::pair<const char*, void (*)(ItemDataWrapper&)>> changes = {
+      {"come_from_param1", [](ItemDataWrapper& i) { i.come_from_param1 = 7; }},
+      {"element_attribute3", [](ItemDataWrapper& i) { i.element_attribute3 = 7; }},
+      {"item_id", [](ItemDataWrapper& i) { i.item_id = 7; }},
+      {"quench_element_protect_num", [](ItemDataWrapper& i) { i.quench_element_protect_num = 7; }},
+      {"series", [](ItemDataWrapper& i) { i.series = ItemSeries{}; }},
+      {"slot_1", [](ItemDataWrapper& i) { i.slot_1 = 7; }},
+      {"strengthen_loss_star_level", [](ItemDataWrapper& i) { i.strengthen_loss_star_level = 0; }},
+      {"use_time", [](ItemDataWrapper& i) { i.use_time = 7; }},
+      {"stdItem", [](ItemDataWrapper& i) { i.stdItem = std::make_shared<const ItemConfig>(); }},
+  };
+  for (const auto& [name, change] : changes) {
+    ItemDataWrapper other = base;
+    change(other);
+    EXPECT_NE(base, other) << name;
+    ItemDataWrapper same = other;
+    EXPECT_EQ(same, other) << name;
+  }
+}
