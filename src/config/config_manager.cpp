@@ -25,23 +25,13 @@ std::string Join(std::string_view root, std::string_view rest) {
   return out;
 }
 
-// A path as its root and the rest, ordered as the joined text: a cached table is found without
-// building its path.
-struct SplitPath {
-  std::string_view root, rest;
-};
-int Compare(std::string_view s, const SplitPath& p) {
-  const std::size_t n = std::min(s.size(), p.root.size());
-  if (const int c = s.substr(0, n).compare(p.root.substr(0, n)); c != 0) return c;
-  if (s.size() < p.root.size()) return -1;
-  return s.substr(p.root.size()).compare(p.rest);
-}
-bool operator<(const std::string& a, const SplitPath& b) { return Compare(a, b) < 0; }
-bool operator<(const SplitPath& a, const std::string& b) { return Compare(b, a) > 0; }
-
 template <class Map>
 TablePtr CachedAt(Map& list, std::string_view root, std::string_view rest) {
-  auto it = list.find(SplitPath{root, rest});
+  // Joined in a buffer that keeps its capacity: a hit allocates nothing.
+  thread_local std::string path;
+  path.assign(root);
+  path += rest;
+  auto it = list.find(std::string_view(path));
   if (it == list.end()) return nullptr;
   it->second.time = Status::NowTime;
   return it->second.cfg;
@@ -76,12 +66,14 @@ std::vector<std::string> SlotKeys(const TableFileRecord& file, int id) {
 ConfigManager::ConfigManager() {
   if (Instance != this) return;
   active_ = true;
+  ++generation_;
   timers_ = TimerQuest::Current();
   timer_quest = GlobalTimerQuest::AddRunQuest([this] { TimerCallback(); }, 1);
 }
 
 ConfigManager::~ConfigManager() {
   if (!active_) return;
+  ++generation_;
   // Only the service the sweep was added to knows its handle.
   if (timer_quest && timers_ && TimerQuest::Current() == timers_) timers_->CancelQuest(timer_quest);
   timer_quest = 0;
@@ -97,7 +89,20 @@ TablePtr ConfigManager::GetConfig(std::string_view path) {
   TableFileRecordPtr file = TableFiles::Read(path);
   if (!file || !file->ok || !file->yield) return nullptr;
   cfg_list.emplace(std::string(path), CfgRecord{file->yield, Status::NowTime});
+  ++generation_;
   return file->yield;
+}
+
+void ConfigManager::Put(const std::string& path, TablePtr table) {
+  cfg_list.insert_or_assign(path, CfgRecord{std::move(table), Status::NowTime});
+  ++generation_;
+}
+
+void ConfigManager::Drop(std::string_view path) {
+  if (auto it = cfg_list.find(path); it != cfg_list.end()) {
+    cfg_list.erase(it);
+    ++generation_;
+  }
 }
 
 TablePtr ConfigManager::GetServerConfig(std::string_view path) {
@@ -202,6 +207,7 @@ void ConfigManager::TimerCallback() {
     if (it->second.time + kIdleSeconds < now) {
       TableFiles::Forget(it->first);
       it = cfg_list.erase(it);
+      ++generation_;
     } else {
       ++it;
     }

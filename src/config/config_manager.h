@@ -4,6 +4,7 @@
 // request reads the file again. Scene descriptors are handed over through the slot `scenes`
 // of `Config` (named table "Config.scenes"); task, monster and monster-talk records are kept
 // per id for the life of the loader.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -12,6 +13,7 @@
 
 #include "config/table.h"
 #include "runtime/singleton_slot.h"
+#include "runtime/text_hash.h"
 #include "runtime/timer_quest.h"
 
 class ConfigManager : public Singleton<ConfigManager, SingletonPolicy::KeepFirst> {
@@ -64,7 +66,17 @@ class ConfigManager : public Singleton<ConfigManager, SingletonPolicy::KeepFirst
   // The sweep: drops every table and scene descriptor idle for more than 120 seconds.
   void TimerCallback();
 
-  std::map<std::string, CfgRecord, std::less<>> cfg_list;
+  // Files a table under its full path as though it had been read (replacing one cached there),
+  // and takes one out: for tests and tools that provide tables without files.
+  void Put(const std::string& path, TablePtr table);
+  void Drop(std::string_view path);
+
+  // Changes whenever a loader's cache gains or loses a table, and when a loader comes or goes:
+  // whoever keeps what it parsed from a table reads the table again once this moved.
+  static std::uint64_t Generation() { return generation_; }
+
+  // Read on every red-dot check and window build: hashed.
+  TextMap<CfgRecord> cfg_list;
   std::map<std::string, SceneCfgRecord, std::less<>> scene_cfg_list;
   std::map<int, TablePtr> task_cfg_list;
   std::map<int, TablePtr> monster_cfg_list;
@@ -74,6 +86,7 @@ class ConfigManager : public Singleton<ConfigManager, SingletonPolicy::KeepFirst
  private:
   TablePtr GetRecord(std::map<int, TablePtr>& cache, int id, const std::string& server_path);
 
+  static inline std::uint64_t generation_ = 0;
   bool active_ = false;           // false for a second instance, which stays inert
   TimerQuest* timers_ = nullptr;  // the timer service the sweep was added to
 };

@@ -138,16 +138,24 @@ std::string Encode(const std::vector<char32_t>& cps) {
 }
 
 std::string Valid(std::string_view text) {
-  // Well-formed text, nearly all of it, comes back as it is: the walk emits only code points
+  std::string out;
+  AssignValid(out, text);
+  return out;
+}
+
+void AssignValid(std::string& out, std::string_view text) {
+  // Well-formed text, nearly all of it, is taken as it is: the walk emits only code points
   // that encode back to the same bytes.
   bool bad = false;
   Walk(
       text, [](char32_t) {}, [&bad] { bad = true; });
-  if (!bad) return std::string(text);
-  std::string out;
+  if (!bad) {
+    out.assign(text);
+    return;
+  }
+  out.clear();
   out.reserve(text.size());
   Walk(text, [&](char32_t cp) { Append(out, cp); });
-  return out;
 }
 
 bool IsValid(std::string_view text) { return Valid(text) == text; }

@@ -17,6 +17,8 @@ std::string Encode(const std::vector<char32_t>& cps);
 
 // The text with every invalid sequence replaced by U+FFFD.
 std::string Valid(std::string_view text);
+// The same into `out`, which keeps its storage where it is large enough.
+void AssignValid(std::string& out, std::string_view text);
 bool IsValid(std::string_view text);
 
 // Length in code points.

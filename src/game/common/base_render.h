@@ -166,8 +166,8 @@ bool MatchCellsToEntries(std::vector<engine::RefPtr<BaseRender>>& cells, std::si
 // The list a typed refill leaves: a row whose kept cell still shows its old entry takes that
 // entry over, equal to the row since the cell's data is; the other rows are copied in. So an
 // unchanged row is neither copied nor compared again.
-template <class T>
-std::vector<std::any> RowsAfterMatch(const std::vector<T>& rows, const std::vector<std::size_t>& entry,
+template <class Rows>
+std::vector<std::any> RowsAfterMatch(const Rows& rows, const std::vector<std::size_t>& entry,
                                      std::vector<std::any>& old) {
   std::vector<std::any> out;
   out.reserve(rows.size());
@@ -182,11 +182,11 @@ std::vector<std::any> RowsAfterMatch(const std::vector<T>& rows, const std::vect
   return out;
 }
 
-// Whether a cell's data equals row i of rows.
-template <class T>
-auto SameRowAtOf(const std::vector<T>& rows) {
+// Whether a cell's data equals row i of rows (a vector, a deque: any container indexed by place).
+template <class Rows>
+auto SameRowAtOf(const Rows& rows) {
   return [&rows](const std::any& cell, std::size_t i) {
-    const T* x = std::any_cast<T>(&cell);
+    const auto* x = std::any_cast<typename Rows::value_type>(&cell);
     return x && *x == rows[i];
   };
 }

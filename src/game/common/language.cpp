@@ -13,15 +13,9 @@
 #include "engine/file_system.h"
 #include "engine/log.h"
 #include "runtime/script_globals.h"
+#include "runtime/text_hash.h"
 
 namespace {
-struct TextHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-};
-template <class V>
-using TextMap = std::unordered_map<std::string, V, TextHash, std::equal_to<>>;
-
 struct LanguageStore {
   bool loaded = false;
   nlohmann::json texts = nlohmann::json::object();

@@ -32,8 +32,11 @@ class ListView {
   // Rows of a type with == move a cell of DrawsFromRowAlone that already shows an equal row
   // to that row's place instead of drawing a cell anew.
   // Such rows are compared as they are given and a kept one is not copied again.
-  template <class T>
-  void SetDataList(const std::vector<T>& rows) {
+  // Rows come in any container indexed by place (a vector, a deque).
+  template <class Rows>
+  requires requires(const Rows& r) { r[r.size() - 1]; }
+  void SetDataList(const Rows& rows) {
+    using T = typename Rows::value_type;
     if constexpr (std::equality_comparable<T>) {
       same_row_ = &SameRowOf<T>;
       if (view_ && factory_) {

@@ -14,6 +14,8 @@ void RemindManager::RegisterCheckRemind(CheckFn check, std::string_view name, bo
     reminds_.emplace(std::string(name), Entry{std::move(shared)});
     return;
   }
+  // A check replaced while it runs is kept until the outermost evaluation ends.
+  if (it->second.running) retired_.push_back(std::move(it->second.check));
   it->second.check = std::move(shared);
 }
 
@@ -28,11 +30,13 @@ void RemindManager::DoRemind(std::string_view name) {
     if (engine::logging::FirstTime("DoRemind nested:" + key)) Log("RemindManager:DoRemind nested for [", key, "]");
     return;
   }
-  // The check may register another for its name meanwhile; this one is kept to its end.
-  const std::shared_ptr<const CheckFn> check = entry.check;
+  // The check may register another for its name meanwhile; it is then retired, not dropped.
+  const CheckFn& check = *entry.check;
   entry.running = true;
-  const int count = (*check)(key);
+  ++depth_;
+  const int count = check(key);
   entry.running = false;
+  if (--depth_ == 0) retired_.clear();
   if (entry.count == count) return;
   entry.count = count;
   GlobalEventSystem::Fire(OtherEventType::REMIND_CAHANGE, key, count);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "runtime/singleton_slot.h"
+#include "runtime/text_hash.h"
 
 class RemindManager : public Singleton<RemindManager, SingletonPolicy::ReplaceFirst> {
  public:
@@ -34,7 +35,6 @@ class RemindManager : public Singleton<RemindManager, SingletonPolicy::ReplaceFi
 
  private:
   struct Entry {
-    // Shared, so that a check replaced while it runs lives to its end.
     std::shared_ptr<const CheckFn> check;
     int count = 0;
     bool running = false;
@@ -46,6 +46,10 @@ class RemindManager : public Singleton<RemindManager, SingletonPolicy::ReplaceFi
   void UpdateGroupsOf(const std::string& name);
   int Sum(const Group& g) const;
 
-  std::map<std::string, Entry, std::less<>> reminds_;
+  // Asked on every data message: hashed. Entries are never erased, so references stay valid.
+  TextMap<Entry> reminds_;
+  // Checks replaced while they ran, kept alive to the end of the outermost DoRemind.
+  std::vector<std::shared_ptr<const CheckFn>> retired_;
+  int depth_ = 0;
   std::map<std::string, Group, std::less<>> groups_;
 };

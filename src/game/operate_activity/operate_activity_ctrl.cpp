@@ -128,14 +128,20 @@ void OperateActivityCtrl::ReqAllOpenOperateActivity() {
 void OperateActivityCtrl::RegisterAllRemind() {
   RemindManager* rm = RemindManager::Instance;
   if (!rm || !data) return;
-  for (const auto& [act_id, name] : data->ActIDRemindNameMap())
-    rm->RegisterCheckRemind([](std::string_view n) { return Instance ? Instance->GetRemindNum(n).value_or(0) : 0; },
-                            name);
+  for (const auto& [act_id, name] : data->ActIDRemindNameMap()) {
+    // The sets are all registered by now, so the act a name stands for is found once, here.
+    const std::optional<int> act = data->RemindNameActID(name);
+    if (!act) continue;
+    rm->RegisterCheckRemind(
+        [act = *act](std::string_view n) {
+          return Instance && Instance->data ? Instance->data->RemindNumOfAct(act, n) : 0;
+        },
+        name);
+  }
 }
 
 std::optional<int> OperateActivityCtrl::GetRemindNum(std::string_view remind_name) {
-  if (!data || !data->RemindNameActID(remind_name)) return std::nullopt;
-  return data->GetRemindNumByRemindName(remind_name);
+  return data ? data->RemindNum(remind_name) : std::nullopt;
 }
 
 void OperateActivityCtrl::DoRemindByActID(int act_id) {

@@ -102,8 +102,7 @@ std::vector<int> StatesOf(const google::protobuf::RepeatedPtrField<OperateIdxSta
 }
 
 // The raw record's fields, from whichever kind carries them.
-std::shared_ptr<OperateActRawRecord> MakeRaw(const OperateActData& d) {
-  auto r = std::make_shared<OperateActRawRecord>();
+void FillRaw(OperateActRawRecord* r, const OperateActData& d) {
   r->act_id = d.act_id();
   r->cmd_id = d.cmd_id();
   if (d.has_opened_day()) r->opened_day = d.opened_day();
@@ -147,7 +146,6 @@ std::shared_ptr<OperateActRawRecord> MakeRaw(const OperateActData& d) {
     default:
       break;
   }
-  return r;
 }
 
 }  // namespace
@@ -425,18 +423,25 @@ bool OperateActivityData::IsJustShowAct(int act_id) const {
   return c && c->justShow;
 }
 
-bool OperateActivityData::CheckActIsOpen(int act_id) const {
-  const int day = OpenServerDay();
+// Asked on every red dot: the global table is parsed again only when the table cache changed.
+const std::optional<OperateActivityData::DaySpan>& OperateActivityData::NotOpenDays() const {
+  const std::uint64_t generation = ConfigManager::Generation();
+  if (not_open_days_.read && not_open_days_.generation == generation) return not_open_days_.days;
+  not_open_days_ = {generation, true, std::nullopt};
   if (ConfigManager::Instance) {
     if (TablePtr g = ConfigManager::Instance->GetServerConfigEx(kGlobalTable)) {
       const nlohmann::json* row = g->is_array() ? At1(*g, 1) : g.get();
       const nlohmann::json* not_open = List(row, "notOpenDay");
-      if (not_open && !not_open->empty()) {
-        const std::int64_t a = operact::IntAt(not_open, 1), b = operact::IntAt(not_open, not_open->size());
-        if (a <= day && day <= b) return false;
-      }
+      if (not_open && !not_open->empty())
+        not_open_days_.days = DaySpan{operact::IntAt(not_open, 1), operact::IntAt(not_open, not_open->size())};
     }
   }
+  return not_open_days_.days;
+}
+
+bool OperateActivityData::CheckActIsOpen(int act_id) const {
+  const int day = OpenServerDay();
+  if (const std::optional<DaySpan>& off = NotOpenDays(); off && off->first <= day && day <= off->second) return false;
   const OperateActCfg* c = GetActCfgByActID(act_id);
   if (!c || c->del) return false;
   if (c->week) return c->week->Contains(WeekDay());
@@ -509,7 +514,11 @@ void OperateActivityData::SetOperateActData(const OperateActData& act_data) {
   if (const ActHandlerSet* s = SetFor(act_id, BigTypeKey::SportsType); s && s->set) (this->*s->set)(act_data);
   // Stored before the red dot and the event, so checks and listeners that read the raw record
   // (the pre-merge sprint's) see this message.
-  operate_dataById[act_id] = MakeRaw(act_data);
+  std::shared_ptr<OperateActRawRecord>& raw = operate_dataById[act_id];
+  // A record nobody else holds is refilled where it is: one allocation less per message.
+  if (raw && raw.use_count() == 1) *raw = OperateActRawRecord{};
+  else raw = std::make_shared<OperateActRawRecord>();
+  FillRaw(raw.get(), act_data);
   DoRemindByActID(act_id);
   FireEventByActId(act_id);
 }
@@ -638,17 +647,22 @@ bool OperateActivityData::IsOneDayAct(int act_id) const {
 
 // ---- Red dots and icons ----
 
-int OperateActivityData::GetRemindNumByRemindName(std::string_view name) {
+std::optional<int> OperateActivityData::RemindNum(std::string_view name) {
   const std::optional<int> act_id = RemindNameActID(name);
-  if (!act_id || !CheckActIsOpen(*act_id) || !GetActCfgByActID(*act_id)) return 0;
+  if (!act_id) return std::nullopt;
+  return RemindNumOfAct(*act_id, name);
+}
+
+int OperateActivityData::RemindNumOfAct(int act_id, std::string_view name) {
+  if (!CheckActIsOpen(act_id) || !GetActCfgByActID(act_id)) return 0;
   bool on = false;
   if (IsStandardSprotsRemindName(name)) {
     if (const ActHandlerSet* s = GetBigTypeSet(BigTypeKey::SportsTypeActs); s && s->remind_with_id)
-      on = (this->*s->remind_with_id)(*act_id);
-  } else if (const ActHandlerSet* s = GetSet(*act_id); s && s->remind) {
+      on = (this->*s->remind_with_id)(act_id);
+  } else if (const ActHandlerSet* s = GetSet(act_id); s && s->remind) {
     on = (this->*s->remind)();
   }
-  remind_list[*act_id] = on;
+  remind_list[act_id] = on;
   return on ? 1 : 0;
 }
 

@@ -6,6 +6,7 @@
 // and event tables are derived from the rows.
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,6 +14,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -201,8 +203,8 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   void UpdateActConfig(const OperateActRef& info);
   void ClearActDataByActID(int act_id);
   void FireEventByActId(int act_id);
-  template <class T>
-  static void DelListOverFloodCnt(std::vector<T>& list, int n) {
+  template <class List>
+  static void DelListOverFloodCnt(List& list, int n) {
     for (int i = 0; i < n && !list.empty(); ++i) list.pop_back();
   }
 
@@ -218,7 +220,11 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   bool IsOneDayAct(int act_id) const;
 
   // ---- Red dots and icons ----
-  int GetRemindNumByRemindName(std::string_view name);
+  int GetRemindNumByRemindName(std::string_view name) { return RemindNum(name).value_or(0); }
+  // Nothing for a name no act reminds by.
+  std::optional<int> RemindNum(std::string_view name);
+  // The count of the act's reminder `name`.
+  int RemindNumOfAct(int act_id, std::string_view name);
   const std::map<int, bool>& GetRemindList() const { return remind_list; }
   bool IsMainuiActivityIconShow() const;
   bool IsWeekendsIconShow() const { return !weekends_acts_list.empty(); }
@@ -686,7 +692,7 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   bool IsWishWellNeedRemind();
   int GetWishWellRestWishCnt() const { return wish_well_rest_cnt; }
   int GetWishWellAlreadyGetCnt() const { return wish_well_already_get_cnt; }
-  const std::optional<std::vector<WinRecord>>& GetWishWellRecordData() const { return wish_well_records; }
+  const std::optional<std::deque<WinRecord>>& GetWishWellRecordData() const { return wish_well_records; }
   // Whole seconds until the next wish, never below 0; nothing before data.
   std::optional<int> GetWishWellAddCntRestTime() const;
   bool IsGetAllWishCnt() const;
@@ -851,10 +857,18 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   NewRankState new_charge_rank;
   NewRankState new_spend_rank;
 
-  std::map<int, ActHandlerSet> sets_;
+  std::unordered_map<int, ActHandlerSet> sets_;
   std::map<BigTypeKey, ActHandlerSet> big_sets_;
   std::map<int, std::string_view> act_remind_name_;
-  std::map<std::string_view, int, std::less<>> remind_name_act_;
+  std::unordered_map<std::string_view, int> remind_name_act_;
+  using DaySpan = std::pair<std::int64_t, std::int64_t>;
+  struct NotOpenDaysCache {
+    std::uint64_t generation = 0;
+    bool read = false;
+    std::optional<DaySpan> days;
+  };
+  mutable NotOpenDaysCache not_open_days_;
+  const std::optional<DaySpan>& NotOpenDays() const;
   Clock clock_;
 
   std::vector<OperateActRef> open_acts_list;
@@ -992,7 +1006,8 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   // Boss activities, draws, group orders and purchases, paybacks.
   std::optional<WorldCupBossPlace> world_cup_boss_scene_info;
   std::optional<std::vector<WorldCupBossGoods>> world_cup_boss_items;
-  std::optional<std::vector<WinRecord>> wish_well_records;
+  // Newest first; a deque, since every record goes in at the front.
+  std::optional<std::deque<WinRecord>> wish_well_records;
   int wish_well_rest_cnt = 0;
   int wish_well_already_get_cnt = 0;
   std::optional<double> wish_well_add_stamp;  // client clock of the next wish

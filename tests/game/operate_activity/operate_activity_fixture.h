@@ -30,7 +30,7 @@ class OperateActTest : public InGameTest {
                     [this] { return server_now; }, [this] { return today_zero; }});
   }
   void TearDown() override {
-    for (const std::string& p : tables_) ConfigManager::Instance->cfg_list.erase(p);
+    for (const std::string& p : tables_) ConfigManager::Instance->Drop(p);
     InGameTest::TearDown();
   }
 
@@ -43,8 +43,7 @@ class OperateActTest : public InGameTest {
   }
   void Table(const std::string& path, nlohmann::json doc) {
     const std::string full = std::string(kRoot) + path;
-    ConfigManager::Instance->cfg_list[full] =
-        ConfigManager::CfgRecord{std::make_shared<const nlohmann::json>(std::move(doc)), Status::NowTime};
+    ConfigManager::Instance->Put(full, std::make_shared<const nlohmann::json>(std::move(doc)));
     tables_.push_back(full);
   }
   // Loads and files the act's schedule as the login does.

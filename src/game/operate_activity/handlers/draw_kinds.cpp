@@ -76,10 +76,6 @@ void OperateActivityData::SetWishWellData(const OperateActData& d) {
   wish_well_rest_cnt = s.rest_wish_cnt();
   // Kept as a stamp so that reading it does not run the countdown.
   wish_well_add_stamp = Status::NowTime + std::max(0, s.add_cnt_rest_time());
-  if (!wish_well_records) wish_well_records.emplace();
-  for (const OperateWinRecord& r : s.record_list())
-    wish_well_records->insert(wish_well_records->begin(),
-                              WinRecord{engine::utf8::Valid(r.player_name()), r.item_id(), r.num()});
   if (!wish_well_caps_set) {
     const nlohmann::json* row = cfg->config.get();
     wish_well_save_cnt = static_cast<int>(std::clamp<std::int64_t>(operact::Int(row, "saveCount", 50), 0, 1000));
@@ -87,6 +83,20 @@ void OperateActivityData::SetWishWellData(const OperateActData& d) {
     wish_well_caps_set = true;
   }
   const int cap = GetWishWellRecordCap();
+  if (!wish_well_records) wish_well_records.emplace();
+  std::deque<WinRecord>& list = *wish_well_records;
+  for (const OperateWinRecord& r : s.record_list()) {
+    // At the cap the oldest record's storage takes the newest one.
+    WinRecord rec;
+    if (!list.empty() && static_cast<int>(list.size()) >= cap) {
+      rec = std::move(list.back());
+      list.pop_back();
+    }
+    engine::utf8::AssignValid(rec.player_name, r.player_name());
+    rec.item_id = r.item_id();
+    rec.num = r.num();
+    list.push_front(std::move(rec));
+  }
   if (static_cast<int>(wish_well_records->size()) > cap)
     DelListOverFloodCnt(*wish_well_records, static_cast<int>(wish_well_records->size()) - cap);
 }
