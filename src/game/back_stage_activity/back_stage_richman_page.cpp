@@ -98,6 +98,9 @@ void BackStageRichmanPage::InitPage(XuiBaseView* view) {
                                              bs_cfg::Int(&cfg->config, "buyOneCost")),
                                   22);
   Show(view_, "img_richmaneffect_2", false);
+  // The tip and the panel cover the chests' effects.
+  for (const char* layer : {"layout_touch_richman", "layout_touch_richman2"})
+    if (engine::Node* n = view_->GetNode(layer)) n->SetLocalZOrder(kLayerZ);
   HideTip();
   HideGot();
   InitEvents();
@@ -161,6 +164,8 @@ void BackStageRichmanPage::CreateBoard() {
       if (tip_list_->GetView()) {
         tip_list_->GetView()->SetName("award_richman_list_1_list");
         tip_list_->GetView()->SetAnchorPoint({0, 0});
+        // Sized by the tip's rule, a little narrower than the cells: they may overhang it.
+        tip_list_->GetView()->SetClippingEnabled(false);
       }
     }
   }
@@ -185,8 +190,8 @@ void BackStageRichmanPage::CreateChests() {
     if (btn && page) {
       const engine::Vec2 at = btn->GetPosition();
       auto& fx = chest_effects_[static_cast<std::size_t>(i - 1)];
-      fx = HandleRenderUnit::CreateEffect(std::to_string(kChestEffect), page, 999, std::nullopt, engine::kMaxLoops,
-                                          at.x, at.y);
+      fx = HandleRenderUnit::CreateEffect(std::to_string(kChestEffect), page, kChestEffectZ, std::nullopt,
+                                          engine::kMaxLoops, at.x, at.y);
       if (fx) {
         fx->SetName("richman_chest_effect_" + n);
         fx->SetVisible(false);

@@ -30,6 +30,8 @@ class BackStageRichmanPage : public ActivityPage, public RunObj {
   static constexpr int kFigureModel = 20242;
   static constexpr int kStartEffect = 109;
   static constexpr int kChestEffect = 29;
+  static constexpr int kChestEffectZ = 999;
+  static constexpr int kLayerZ = 1000;
   static constexpr double kStepSeconds = 0.1;
   static constexpr double kFaceSeconds = 0.05;
   static constexpr int kFaceChanges = 7;

@@ -61,7 +61,6 @@ void RichManFigure::Init() {
   root_->SetAnchorPoint({0.5, 0});
   body_ = engine::AnimSprite::Create();
   body_->SetName("richman_figure_body");
-  body_->SetAnchorPoint({0.5, 0});
   root_->AddChild(body_);
   scene->AddChild(root_.get(), 10);
   Place();
