@@ -39,9 +39,8 @@ const BsRichManRec* Record() {
   return d && d->GetRichManData() ? &*d->GetRichManData() : nullptr;
 }
 
-int LinearIndex(const BsRichManRec& r) {
-  const std::int64_t i = std::int64_t{r.circle} * BackStageRichmanPage::kCells + r.pos - 1;
-  return static_cast<int>(std::clamp<std::int64_t>(i, 0, INT32_MAX));
+std::int64_t LinearIndex(const BsRichManRec& r) {
+  return std::int64_t{r.circle} * BackStageRichmanPage::kCells + r.pos - 1;
 }
 
 void SetString(XuiBaseView* view, std::string_view name, const std::string& s) {
@@ -65,13 +64,15 @@ int BackStageRichmanPage::DirOfCell(int pos) {
   return GameMath::DirLeft;
 }
 
-int BackStageRichmanPage::CellOfIndex(int index) { return ((index % kCells) + kCells) % kCells + 1; }
+int BackStageRichmanPage::CellOfIndex(std::int64_t index) {
+  return static_cast<int>(((index % kCells) + kCells) % kCells) + 1;
+}
 
-std::vector<int> BackStageRichmanPage::WalkCells(int from, int to) {
+std::vector<int> BackStageRichmanPage::WalkCells(std::int64_t from, std::int64_t to) {
   std::vector<int> out;
   const int step = from < to ? 1 : -1;
   if (from == to) return out;
-  for (int i = from + step;; i += step) {
+  for (std::int64_t i = from + step;; i += step) {
     out.push_back(CellOfIndex(i));
     if (i == to) break;
   }
@@ -365,7 +366,12 @@ void BackStageRichmanPage::OnRichmanBeginRun() {
     Arrive();
     return;
   }
-  const int target = LinearIndex(*r);
+  const std::int64_t target = LinearIndex(*r);
+  if ((target > figure_index_ ? target - figure_index_ : figure_index_ - target) > kMaxWalk) {
+    PutFigureOnRecord();
+    Arrive();
+    return;
+  }
   const std::vector<int> cells = WalkCells(figure_index_, target);
   walk_.assign(cells.begin(), cells.end());
   figure_index_ = target;

@@ -3,6 +3,7 @@
 // the rolling die, the five lap chests with their award tip, and the panel of what a second roll
 // won. The page runs every frame (the figure's moves); the server decides every outcome.
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -42,10 +43,12 @@ class BackStageRichmanPage : public ActivityPage, public RunObj {
 
   // The facing on a cell: 1–4 up, 5–12 right, 13–16 down, the rest left.
   static int DirOfCell(int pos);
+  // The longest walk: a target further away (a server's lap far off) is reached at once.
+  static constexpr int kMaxWalk = kCells;
   // The cell of a linear index (lap × 24 + cell − 1).
-  static int CellOfIndex(int index);
+  static int CellOfIndex(std::int64_t index);
   // The cells walked from one linear index to another, the end included, in walking order.
-  static std::vector<int> WalkCells(int from, int to);
+  static std::vector<int> WalkCells(std::int64_t from, std::int64_t to);
 
   ~BackStageRichmanPage() override;
   void InitPage(XuiBaseView* view) override;
@@ -59,7 +62,7 @@ class BackStageRichmanPage : public ActivityPage, public RunObj {
   // Opens the quick-buy window with one die's price.
   void BuyDiceNum();
 
-  int GetFigureIndex() const { return figure_index_; }
+  std::int64_t GetFigureIndex() const { return figure_index_; }
   const std::deque<int>& GetWalkQueue() const { return walk_; }
   RichManFigure* GetFigure() const { return figure_.get(); }
   RichManScene* GetScene() const { return scene_.get(); }
@@ -102,7 +105,7 @@ class BackStageRichmanPage : public ActivityPage, public RunObj {
   std::vector<ScopedBinding> bindings_;
   RemainTimeTimer time_;
   TimerHandle face_timer_;
-  int figure_index_ = 0;
+  std::int64_t figure_index_ = 0;
   std::deque<int> walk_;
   bool rolling_ = false;
 };

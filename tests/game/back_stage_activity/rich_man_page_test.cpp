@@ -1,5 +1,5 @@
 // The dice board page: the roll's walk round the ring (forwards across a lap, backwards, onto
-// its own cell), the arrival, the facings, the cells a short board leaves empty, the lap chests
+// its own cell, to a lap far off), the arrival, the facings, the cells a short board leaves empty, the lap chests
 // and their tip, the second roll's panel, a flush and a release during a walk, and the dice
 // purchase window.
 #include <gtest/gtest.h>
@@ -131,6 +131,7 @@ TEST_F(BackStageRichManPageTest, ARollWalksEveryCellToItsTargetThenFacesAttacksA
       {"lap 0 cell 22 to lap 1 cell 2 crosses the lap", 1, 2, {23, 24, 1, 2}},
       {"a lower index walks backwards", 0, 23, {1, 24, 23}},
       {"a roll onto the figure's own cell arrives at once", 0, 23, {}},
+      {"a lap far off is reached at once, not walked", 1000, 5, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -158,7 +159,7 @@ TEST_F(BackStageRichManPageTest, ARollWalksEveryCellToItsTargetThenFacesAttacksA
     EXPECT_EQ(rec.back().action, ActionType::Atk);
     EXPECT_EQ(rec.back().dir, dir);
   }
-  EXPECT_EQ(TextOf("txt_my_circle"), "0");
+  EXPECT_EQ(TextOf("txt_my_circle"), "1000");
 }
 
 TEST_F(BackStageRichManPageTest, TheFigureFacesByItsCellAndAShortBoardLeavesItsLastCellsEmpty) {
