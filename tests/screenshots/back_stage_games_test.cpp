@@ -1,4 +1,4 @@
-// The hub's treasure-drop grid, group purchases, wish well, convert award, first-charge
+// The hub's and the spring window's treasure-drop grids, group purchases, wish well, convert award, first-charge
 // payback, spend-score shop and exchange, add-up plans, give-gift pages and group orders with
 // pushed data, the dice board with its chest tip and second-roll panel, and the first-charge
 // pop-up, the ticket check, the friends window and the dice purchase window.
@@ -81,6 +81,31 @@ TEST_F(BackStageGamesShotTest, TheTreasureDropGrid) {
   }
   Data(d, ID::TREASURE_DROP);
   Shoot(ID::TREASURE_DROP, "back_stage_treasure_drop");
+}
+
+TEST_F(BackStageGamesShotTest, TheSpringTreasureDropGrid) {
+  const std::string cfg = GridCfg();
+  Open(ID::TREASURE_DROP2,
+       cfg.substr(0, cfg.size() - 2) + ", DefaultCount = 1, PreTime = {600, 1800}, PreActivity = {50, 100}}}");
+  // One draw used of three owned; 1100 s to the next.
+  BsActData d;
+  BsTreasureDropData* t = d.mutable_treasure_drop();
+  t->set_rest_use_time(1);
+  t->set_add_one_rest_time(700);
+  t->set_active_val(60);
+  for (int r = 1; r <= 4; ++r) {
+    BsTreasureDropRow* row = t->add_award_pool_info();
+    for (int c = 1; c <= 6; ++c) {
+      BsTreasureDropCell* cell = row->add_cells();
+      cell->set_awar_id(c);
+      cell->set_col(c);
+      cell->set_state(r == 1 && c == 4 ? 1 : 0);
+    }
+  }
+  Data(d, ID::TREASURE_DROP2);
+  ExpectWindowScreenshot(ViewName::SpringFestival, ID::TREASURE_DROP2, "back_stage_spring_treasure_drop");
+  ViewManager::Instance->Close(ViewName::SpringFestival);
+  h.Step(3);
 }
 
 TEST_F(BackStageGamesShotTest, TheGroupPurchases) {
