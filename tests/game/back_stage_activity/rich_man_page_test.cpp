@@ -1,7 +1,7 @@
 // The dice board page: the roll's walk round the ring (forwards across a lap, backwards, onto
 // its own cell, to a lap far off), the arrival, the facings, the cells a short board leaves empty, the lap chests
 // and their tip, the second roll's panel, a flush and a release during a walk, and the dice
-// purchase window.
+// purchase window; and the figure's moves on its stage.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +14,8 @@
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_richman_page.h"
 #include "game/back_stage_activity/quick_buy_rich_man.h"
+#include "game/back_stage_activity/rich_man_scene.h"
+#include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "runtime/runner.h"
@@ -325,6 +327,48 @@ TEST_F(BackStageRichManPageTest, TheDicePurchaseShowsOneDiesPriceAndBuysTheCount
   bought.mutable_rich_man()->set_buy_cnt(4);
   Result(bought);
   EXPECT_EQ(TextOf("txt_guzi_num"), "X6");
+}
+
+TEST(RichManFigureTest, QueuedMovesRunOneAfterAnotherAndALongFrameEndsOnlyTheMoveUnderWay) {
+  engine::RefPtr<RichManScene> scene = RichManScene::create();
+  scene->SetViewRect(0, 0, 300, 200);
+  RoleVo vo;
+  vo.SetAttr(OBJ_ATTR::ENTITY_MODEL_ID, Page::kFigureModel);
+  std::unique_ptr<RichManFigure> f = RichManFigure::New(vo, scene.get());
+  f->Init();
+  ASSERT_TRUE(f->GetView());
+  EXPECT_EQ(f->GetView()->GetParent(), scene.get());
+  EXPECT_TRUE(scene->IsClippingEnabled());
+  int ends = 0;
+  f->SetEndMoveCallBack([&] { ++ends; });
+  f->SetRealPos(0, 0);
+  f->AppendConcatAction(ActionType::Move, {10, 0}, 0.1);
+  f->AppendConcatAction(ActionType::Move, {10, 20}, 0.1);
+  EXPECT_EQ(f->QueuedMoves(), 2u);
+  EXPECT_EQ(f->GetDir(), GameMath::DirRight);
+  f->Update(0, 0.05);
+  EXPECT_EQ(f->GetPos(), (engine::Vec2{5, 0}));
+  // A hitch of a whole second: the move under way ends, the next starts from its end, no catch-up.
+  f->Update(0, 1.0);
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(f->GetPos(), (engine::Vec2{10, 0}));
+  EXPECT_EQ(f->GetDir(), GameMath::DirUp) << "turned to the next move";
+  // Put elsewhere during a move: the move goes on from there.
+  f->SetRealPos(10, 40);
+  f->Update(0, 0.05);
+  EXPECT_EQ(f->GetPos(), (engine::Vec2{10, 30}));
+  f->Update(0, 0.05);
+  EXPECT_EQ(ends, 2);
+  EXPECT_FALSE(f->IsMoving());
+  EXPECT_EQ(f->GetAction(), ActionType::Stand);
+  f->DoAction(ActionType::Atk, 0.1, GameMath::DirLeft);
+  EXPECT_EQ(f->GetAction(), ActionType::Atk);
+  f->Update(0, 0.2);
+  EXPECT_EQ(f->GetAction(), ActionType::Stand) << "the attack ends in a stand";
+  EXPECT_EQ(f->GetDir(), GameMath::DirLeft);
+  f->DeleteMe();
+  EXPECT_FALSE(f->GetView());
+  EXPECT_EQ(scene->GetChildren().size(), 0u);
 }
 
 }  // namespace
