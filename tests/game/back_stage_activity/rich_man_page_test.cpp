@@ -327,6 +327,17 @@ TEST_F(BackStageRichManPageTest, TheDicePurchaseShowsOneDiesPriceAndBuysTheCount
   bought.mutable_rich_man()->set_buy_cnt(4);
   Result(bought);
   EXPECT_EQ(TextOf("txt_guzi_num"), "X6");
+  // A flush that names no price offers nothing: the buy stays off and sends nothing.
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::QuickBuyRichMan));
+  ViewManager::Instance->FlushView(ViewName::QuickBuyRichMan, 0, "param", nlohmann::json(5));
+  h.Step(3);
+  auto* buy = w->GetNode<engine::Button>("btn_quick_buy");
+  ASSERT_TRUE(buy);
+  EXPECT_FALSE(buy->IsEnabled());
+  EXPECT_EQ(text("txt_quick_price"), "");
+  w->OnClickBuy();
+  h.Step(2);
+  EXPECT_TRUE(Sent().empty());
 }
 
 TEST(RichManFigureTest, QueuedMovesRunOneAfterAnotherAndALongFrameEndsOnlyTheMoveUnderWay) {
