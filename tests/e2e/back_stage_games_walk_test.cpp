@@ -1,6 +1,6 @@
 // The back-stage games end to end (tools/walks/back_stage_games.walk): a treasure-drop draw from
-// the hub, a group order opened and a friend invited, the invitation's tip, and the first-charge
-// payback pop-up; headless and in a window under Xvfb.
+// the hub, a dice roll walked to its cell, a group order opened and a friend invited, the
+// invitation's tip, and the first-charge payback pop-up; headless and in a window under Xvfb.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,6 +20,12 @@ void ExpectTheRequests(const test_support::TempDir& dir, const std::string& clie
       << server;
   EXPECT_TRUE(e2e::ServerSaw(server, "CSBackStageActivityReq",
                              {"handle_type: 4", "cmd_id: 5", "act_id: 17", "award_index: 1", "oper_type: 1"}))
+      << server;
+  // The roll, then the walk's arrival (award index 0).
+  EXPECT_TRUE(e2e::ServerSaw(server, "CSBackStageActivityReq",
+                             {"handle_type: 4", "cmd_id: 5", "act_id: 52", "award_index: 1", "oper_type: 1"}))
+      << server;
+  EXPECT_TRUE(e2e::ServerSaw(server, "CSBackStageActivityReq", {"handle_type: 4", "act_id: 52", "oper_type: 2"}))
       << server;
   EXPECT_TRUE(e2e::ServerSaw(
       server, "CSBackStageActivityReq",
@@ -47,6 +53,7 @@ TEST(BackStageGamesWalk, WindowDrawsTheGridAfterItsDrawTheFriendsWindowAndTheFir
   ASSERT_EQ(code, 0) << client;
   ExpectTheRequests(dir, client);
   EXPECT_TRUE(std::filesystem::exists(shots / "road_back_stage_treasure_drop.png"));
+  EXPECT_TRUE(std::filesystem::exists(shots / "road_back_stage_rich_man.png"));
   EXPECT_TRUE(std::filesystem::exists(shots / "road_back_stage_friend_pindan.png"));
   EXPECT_TRUE(std::filesystem::exists(shots / "road_back_stage_first_charge.png"));
 }

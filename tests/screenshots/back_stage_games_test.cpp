@@ -1,6 +1,7 @@
-// The hub's treasure-drop grid, group purchases, wish well, convert award, first-charge
+// The hub's and the spring window's treasure-drop grids, group purchases, wish well, convert award, first-charge
 // payback, spend-score shop and exchange, add-up plans, give-gift pages and group orders with
-// pushed data, and the first-charge pop-up, the ticket check and the friends window.
+// pushed data, the dice board with its chest tip and second-roll panel, and the first-charge
+// pop-up, the ticket check, the friends window and the dice purchase window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +14,7 @@
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_group_order_pages.h"
+#include "game/back_stage_activity/back_stage_richman_page.h"
 #include "game/back_stage_activity/back_stage_secret_key_page.h"
 #include "game/back_stage_activity/back_stage_spend_score_pages.h"
 #include "game/society/society_data.h"
@@ -79,6 +81,31 @@ TEST_F(BackStageGamesShotTest, TheTreasureDropGrid) {
   }
   Data(d, ID::TREASURE_DROP);
   Shoot(ID::TREASURE_DROP, "back_stage_treasure_drop");
+}
+
+TEST_F(BackStageGamesShotTest, TheSpringTreasureDropGrid) {
+  const std::string cfg = GridCfg();
+  Open(ID::TREASURE_DROP2,
+       cfg.substr(0, cfg.size() - 2) + ", DefaultCount = 1, PreTime = {600, 1800}, PreActivity = {50, 100}}}");
+  // One draw used of three owned; 1100 s to the next.
+  BsActData d;
+  BsTreasureDropData* t = d.mutable_treasure_drop();
+  t->set_rest_use_time(1);
+  t->set_add_one_rest_time(700);
+  t->set_active_val(60);
+  for (int r = 1; r <= 4; ++r) {
+    BsTreasureDropRow* row = t->add_award_pool_info();
+    for (int c = 1; c <= 6; ++c) {
+      BsTreasureDropCell* cell = row->add_cells();
+      cell->set_awar_id(c);
+      cell->set_col(c);
+      cell->set_state(r == 1 && c == 4 ? 1 : 0);
+    }
+  }
+  Data(d, ID::TREASURE_DROP2);
+  ExpectWindowScreenshot(ViewName::SpringFestival, ID::TREASURE_DROP2, "back_stage_spring_treasure_drop");
+  ViewManager::Instance->Close(ViewName::SpringFestival);
+  h.Step(3);
 }
 
 TEST_F(BackStageGamesShotTest, TheGroupPurchases) {
@@ -322,6 +349,56 @@ TEST_F(BackStageGamesShotTest, TheSecretKeyTreasureAndItsSecretAwards) {
   ExpectWindowScreenshot(ViewName::BackStageActivity, ID::SECRET_KEY_TREASURE, "back_stage_secret_key_awards");
   page->SetSmallWndsVisible(true, 1);
   ExpectWindowScreenshot(ViewName::BackStageActivity, ID::SECRET_KEY_TREASURE, "back_stage_secret_key_events");
+  ViewManager::Instance->Close(ViewName::BackStageActivity);
+  h.Step(3);
+}
+
+TEST_F(BackStageGamesShotTest, TheDiceBoardItsChestTipItsSecondRollAndTheDicePurchase) {
+  Open(ID::RICH_MAN,
+       Cfg("everyRechargeNum = 100, buyOneCost = 20, circleGridNum = 24, maxCircleNum = 2, AwardsList = {"
+           "{circleList = {0, 1, 2}, awards = {{award = {type = 0, id = 1001, count = 1}, idxList = {1, 4, 7, 10, 13, "
+           "16, 19, 22}}, {award = {type = 0, id = 1002, count = 2}, idxList = {2, 5, 8, 11, 14, 17, 20, 23}}, "
+           "{award = {type = 0, id = 1003, count = 3}, idxList = {3, 6, 9, 12, 15, 18, 21, 24}}}}}, CircleAward = {"
+           "{needCircle = 1, awards = {{type = 0, id = 1001, count = 2}}}, {needCircle = 2, awards = {{type = 0, id = "
+           "1002, count = 2}, {type = 0, id = 1003, count = 1}}}, {needCircle = 3, awards = {{type = 0, id = 1003, "
+           "count = 2}}}, {needCircle = 4, awards = {{type = 0, id = 1001, count = 5}}}, {needCircle = 5, awards = "
+           "{{type = 0, id = 1002, count = 5}}}}"));
+  BsActData d;
+  BsRichManData* r = d.mutable_rich_man();
+  r->set_charge_money(350);
+  r->set_buy_cnt(1);
+  r->set_used_cnt(2);
+  r->set_circle(1);
+  r->set_pos(7);
+  for (int s : {2, 0, 1, 0, 0}) r->add_circle_awards_state(s);
+  Data(d, ID::RICH_MAN);
+  ExpectWindowScreenshot(ViewName::BackStageActivity, ID::RICH_MAN, "back_stage_rich_man");
+  auto* page = dynamic_cast<BackStageRichmanPage*>(BackStageActivityCtrl::Instance->GetView()->GetPage(ID::RICH_MAN));
+  ASSERT_TRUE(page);
+  page->GetRewardLapByType(2);
+  ExpectWindowScreenshot(ViewName::BackStageActivity, ID::RICH_MAN, "back_stage_rich_man_chest_tip");
+  SCIssueBackStageActivity m;
+  m.set_handle_type(BACK_STAGE_OPERATE_TYPE::ACT_HANDLE);
+  BsActResult* res = m.mutable_act_op_result_list();
+  res->set_act_id(ID::RICH_MAN);
+  res->set_cmd_id(3);
+  BsRichManResult* roll = res->mutable_rich_man();
+  roll->set_oper_type(5);
+  roll->set_used_cnt(3);
+  roll->set_circle(2);
+  roll->set_pos(3);
+  for (const auto& [circle, pos] :
+       std::vector<std::pair<int, int>>{{1, 8}, {1, 9}, {1, 10}, {1, 11}, {1, 12}, {1, 13}, {1, 14}, {2, 1}, {2, 2}}) {
+    BsRichManCell* c = roll->add_get_award_list();
+    c->set_circle(circle);
+    c->set_pos(pos);
+  }
+  Push(m);
+  ExpectWindowScreenshot(ViewName::BackStageActivity, ID::RICH_MAN, "back_stage_rich_man_second_roll");
+  page->BuyDiceNum();
+  h.Step(3);
+  ExpectWindowScreenshot(ViewName::QuickBuyRichMan, std::nullopt, "back_stage_quick_buy_rich_man");
+  ViewManager::Instance->Close(ViewName::QuickBuyRichMan);
   ViewManager::Instance->Close(ViewName::BackStageActivity);
   h.Step(3);
 }

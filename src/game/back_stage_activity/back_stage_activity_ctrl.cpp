@@ -19,6 +19,7 @@
 #include "game/back_stage_activity/back_stage_first_charge_payback.h"
 #include "game/back_stage_activity/back_stage_group_order_pages.h"
 #include "game/back_stage_activity/back_stage_spend_score_pages.h"
+#include "game/back_stage_activity/quick_buy_rich_man.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/other_event_type.h"
@@ -76,6 +77,7 @@ BackStageActivityCtrl::BackStageActivityCtrl() {
   // The spend-score exchange's and the group orders' windows.
   spendscore_check_view = MakeView<BackStageSpendscoreExchCheckView>();
   friend_pin_dan_view = MakeView<BackStageFriendPinDanView>();
+  quick_buy_rich_man_view = MakeView<QuickBuyRichMan>();
   // The gift sets' own windows.
   customized_gift_oper_view = MakeView<CustomizedGiftOperateView>();
   golden_choice_view = MakeView<SelectGoldenAntitheticGiftView>();

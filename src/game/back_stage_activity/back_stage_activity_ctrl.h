@@ -30,6 +30,7 @@ class BackStageShoppingCartView;
 class BackStageFirstChargePaybackView;
 class BackStageSpendscoreExchCheckView;
 class BackStageFriendPinDanView;
+class QuickBuyRichMan;
 class LaberRewardTips;
 struct LaberRewardRow;
 class SpringFestivalActView;
@@ -114,6 +115,7 @@ class BackStageActivityCtrl : public BaseController,
   ViewPtr<BackStageFirstChargePaybackView> first_charge_view;
   ViewPtr<BackStageSpendscoreExchCheckView> spendscore_check_view;
   ViewPtr<BackStageFriendPinDanView> friend_pin_dan_view;
+  ViewPtr<QuickBuyRichMan> quick_buy_rich_man_view;  // the dice board's purchase
   ViewPtr<CustomizedGiftOperateView> customized_gift_oper_view;
   ViewPtr<SelectGoldenAntitheticGiftView> golden_choice_view;
   ViewPtr<BackStageWorshipTreeView> worship_tree_view;

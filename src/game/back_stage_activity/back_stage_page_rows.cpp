@@ -17,6 +17,7 @@
 #include "game/back_stage_activity/back_stage_payback_pages.h"
 #include "game/back_stage_activity/back_stage_pray_tree_pages.h"
 #include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
+#include "game/back_stage_activity/back_stage_richman_page.h"
 #include "game/back_stage_activity/back_stage_rising_wheel_pages.h"
 #include "game/back_stage_activity/back_stage_secret_key_page.h"
 #include "game/back_stage_activity/back_stage_secret_shop_page.h"
@@ -91,6 +92,8 @@ const std::vector<BsPageRow>& BackStagePageRows() {
       {TabIndex::backstageact_discount_treasure, 44, &Make<BackStageDiscountTreasurePage>},
       {TabIndex::backstageact_pray_money_tree, 45, &Make<BackStageActPrayTreePage>},
       {TabIndex::backstageact_pray_money_tree_2, 59, &Make<BackStageActPrayTreePageTwo>},
+      // The dice board.
+      {TabIndex::backstageact_rich_man, 61, &Make<BackStageRichmanPage>},
   };
   return rows;
 }

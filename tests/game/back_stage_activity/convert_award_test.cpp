@@ -1,5 +1,5 @@
 // The convert award: its entries from the configuration, the exchange rule (items, every money,
-// exchanges left), the dot following the purse, and the page's rows.
+// exchanges left), the dot following the purse and the bag, and the page's rows.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -15,6 +15,8 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/role/role_data.h"
+#include "item.pb.h"
+#include "support/floated_texts.h"
 
 namespace {
 
@@ -125,6 +127,31 @@ TEST_F(BackStageConvertAwardTest, ThePageRowsShowTheRestAndEnableByTheRule) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].award_index(), 1);
   EXPECT_FALSE(sent[0].has_oper_type());
+}
+
+TEST_F(BackStageConvertAwardTest, ABagDropBelowAnEntrysItemsTurnsTheDotOffWithNoMessage) {
+  OpenActs({{ID::CONVERT_AWARD, 7}});
+  Config(ID::CONVERT_AWARD, 7,
+         "{act_name = 'c', end_time = 4102444800, config = {itemList = {{consumes = {{type = 0, id = 1001, count = "
+         "2}}, awards = {{type = 0, id = 1002, count = 1}}}}}}");
+  Data(Rests({{1, 1}}));
+  EXPECT_EQ(Dot(), 0) << "an empty bag";
+  RoleData::Instance->SetAttr(A::ACTOR_BAG_GRID_COUNT, 20);
+  ItemRecord r;
+  r.mutable_series()->set_date(11);
+  r.mutable_series()->set_code(5);
+  r.set_item_id(1001);
+  r.set_num(2);
+  const ItemDataWrapper two = ItemData::FromRecord(r);
+  ItemData::Instance->AddOneItem(two, 0);
+  h.Step(3);
+  EXPECT_EQ(Dot(), 1) << "two in the bag";
+  const std::vector<std::string> before = test_support::FloatedErrorTexts();
+  ASSERT_TRUE(two.series);
+  ItemData::Instance->DeleteOneItem(*two.series);
+  h.Step(3);
+  EXPECT_EQ(Dot(), 0) << "dropped from the bag";
+  EXPECT_EQ(test_support::FloatedErrorTexts(), before) << "no message";
 }
 
 }  // namespace

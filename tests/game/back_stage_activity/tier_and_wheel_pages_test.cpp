@@ -741,6 +741,16 @@ const std::map<int, std::vector<std::string_view>> kOtherPageNames{
       "btn_consume_give_tip", "rich_consume_give_tip", "text_consume_give_time", "ph_consume_give_normal_awards_list",
       "ph_consume_give_nor_award", "ph_fetch_state_list_2", "ph_fetch_state_item_2", "ph_consume_give_spec_cell",
       "ph_consume_give_num_bar", "ph_consume_give_num_bar_2"}},
+    {ID::RICH_MAN, {"layout_richman",        "layout_richman_pos",   "ph_richmancell_1",
+                    "ph_richmancell_24",     "richman_tips",         "rich_richman_des",
+                    "txt_richman_time",      "ph_decie_pos",         "layout_richman_reward_tips",
+                    "reward_richman_bg",     "award_richman_list_1", "layout_touch_richman",
+                    "layout_touch_richman2", "award_richman_list_2", "ph_richman_awardcell2",
+                    "btn_richman_closeget",  "btn_use_dices",        "btn_use_dices2",
+                    "img_richmaneffect_2",   "txt_guzi_num",         "txt_my_circle",
+                    "prog9_richman_reward",  "btn_lap_chest_1",      "btn_lap_chest_5",
+                    "img_richman_fetch1",    "img_richman_fetch5",   "txt_richman_finish1",
+                    "txt_richman_finish5"}},
 };
 
 TEST_F(BackStageWheelTest, EveryRowPageFindsTheNodesItLooksUpInItsLayoutEntry) {

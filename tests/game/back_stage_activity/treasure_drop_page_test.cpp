@@ -231,14 +231,16 @@ TEST_F(BackStageTreasureDropPageTest, TheFestivalGridIgnoresQuickPressesReportsI
   ViewPtr<GridHost> host = MakeView<GridHost>(page);
   host->Open();
   h.Step(3);
-  BsActData d = Grid(0, 0, {{1, 4}});
+  BsActData d = Grid(0, 0, {{1, 4}, {2, 4}});
   d.set_act_id(ID::TREASURE_DROP2);
   d.mutable_treasure_drop()->set_active_val(0);
   Data(d);
   Requests();
   EXPECT_FALSE(host->GetNode("btn_treasure_drop_tip")->IsVisible());
-  ASSERT_TRUE(page.CellAt(2, 4));
-  EXPECT_DOUBLE_EQ(page.CellAt(2, 4)->GetPosition().y, page.CellAt(2, 4)->GetDefaultPosY() - 82);
+  // Two taken cells in column 4: rows 3 and 4 fall two festival steps.
+  ASSERT_TRUE(page.CellAt(3, 4) && page.CellAt(4, 4));
+  EXPECT_DOUBLE_EQ(page.CellAt(3, 4)->GetPosition().y, page.CellAt(3, 4)->GetDefaultPosY() - 2 * 82);
+  EXPECT_DOUBLE_EQ(page.CellAt(4, 4)->GetPosition().y, page.CellAt(4, 4)->GetDefaultPosY() - 2 * 82);
   // One free draw; a second press 0.1 s later is ignored, not taken as a paid draw.
   page.OnChouJiang();
   h.Advance(0.1);
