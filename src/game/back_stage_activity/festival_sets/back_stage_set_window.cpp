@@ -6,6 +6,7 @@
 #include "game/back_stage_activity/back_stage_treasure_drop_page.h"
 #include "game/back_stage_activity/back_stage_conti_addup_pages.h"
 #include "game/back_stage_activity/festival_sets/spring_firework.h"
+#include "game/back_stage_activity/festival_sets/spring_gift_pages.h"
 #include "game/back_stage_activity/festival_sets/spring_login_page.h"
 #include "game/back_stage_activity/festival_sets/spring_notice_pages.h"
 #include "game/back_stage_activity/festival_sets/spring_payback_page.h"
@@ -109,12 +110,12 @@ const std::vector<SpringPageRow>& SpringPageRows() {
       {ID::TREASURE_DROP2, 10, &MakePage<BackStageActTreasureDropPageTwo>},
       {ID::MONEY_SEND_GOD_COME, 11, &MakePage<SpringMoneySendGodPage>},
       {ID::SPRING_MONSTER_COME, 12, &MakePage<SpringMonsterComePage>},
-      {ID::SPRING_PRETTY_GIFT, 13, nullptr},
+      {ID::SPRING_PRETTY_GIFT, 13, &MakePage<BackStageSpringPrettyGiftPage>},
       {ID::FIREWORK_RED_ENVELOP, 14, &MakePage<SpringFireworkRedEnvelopPage>},
       {ID::SPRING_CHARGE_RANK, 15, &MakePage<SpringAddupChargeRankPage>},
       {ID::SPRING_ADDUP_CHARGE_PAYBACK, 16, &MakePage<BackStageSpringChargePaybackPage>},
       {ID::SPRING_SPEND_STANDARD, 17, &MakePage<SpringAddupSpendPage>},
-      {ID::SPRING_EXPLORE_GIFT, 18, nullptr},
+      {ID::SPRING_EXPLORE_GIFT, 18, &MakePage<BackStageSpringExploreGivePage>},
       {ID::CONTINUOUS_ADDUP_CHARGE_NEW, 19, &MakePage<BackStageActNewContiAddupChargePage>}};
   return rows;
 }
