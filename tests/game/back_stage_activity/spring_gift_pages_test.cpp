@@ -13,6 +13,7 @@
 #include "game/back_stage_activity/festival_sets/spring_gift_pages.h"
 #include "game/common/base_cell.h"
 #include "game/other/other_data.h"
+#include "support/message_extremes.h"
 
 namespace {
 
@@ -276,6 +277,51 @@ TEST_F(SpringPrettyTest, ABuyNamesTheGoodsAndItsGroupAndAResultMovesTheGroupOn) 
   // Data without configuration keeps them too.
   Bought({});
   EXPECT_EQ(data->GetPrettyGiftNowInfo(2)->idx, 3);
+}
+
+// ---- Records at their extremes ----
+
+TEST_F(SpringGiftPagesTest, TheSpringGiftAndEnvelopRecordsAtEachExtremeWithTheirPagesShowing) {
+  // One configuration with the keys of all four acts, numbers at their edges.
+  const std::string cfg =
+      "{act_name = 'x', act_desc = 'x', end_time = 4102444800, config = {Awards = {"
+      "{star_time = -9007199254740992, end_time = 9007199254740992, condtype = 2, condvalue = 2147483648, "
+      "desc = 'a', name = -1, needValue = 1e300, maxCount = -5, priority = -1e300, openday = 1e300, awards = "
+      "{{type = 0, id = 1001, count = 1}}, ItemList = {{needGoldNum = 1e300, needGoldNum2 = -1, award = "
+      "{{type = 0, id = 1001, count = 1}}}}}, {}}, awards = {{type = 0, id = 1001, count = 1}}}}";
+  const int acts[] = {ID::PROSPERY_RED_EVEV, ID::SPRING_PRETTY_GIFT, ID::SPRING_EXPLORE_GIFT, ID::MONEY_SEND_GOD_COME};
+  std::vector<std::pair<int, int>> open;
+  for (int a : acts) open.push_back({a, 3});
+  OpenActs(open);
+  for (int a : acts) Config(a, 3, cfg);
+  for (int a : acts) {
+    const BsHandlerSet* set = data->GetActHandlers(a);
+    Spring()->Open(a);
+    h.Step(4);
+    for (test_support::Extreme e : test_support::kExtremes) {
+      SCOPED_TRACE(std::to_string(a) + " at " + std::string(test_support::ExtremeName(e)));
+      if (set && set->data_kind != BsActData::KIND_NOT_SET) {
+        BsActData d;
+        test_support::FillAtExtreme(
+            *d.GetReflection()->MutableMessage(&d, BsActData::descriptor()->FindFieldByNumber(set->data_kind)), e);
+        d.set_act_id(a);
+        d.set_cmd_id(3);
+        Data(d);
+      }
+      if (set && set->result_kind != BsActResult::KIND_NOT_SET) {
+        BsActResult r;
+        test_support::FillAtExtreme(
+            *r.GetReflection()->MutableMessage(&r, BsActResult::descriptor()->FindFieldByNumber(set->result_kind)), e);
+        r.set_act_id(a);
+        r.set_cmd_id(3);
+        Result(r);
+      }
+      h.Step(2);
+      data->IsProsperyRedEnveNeedRemind();
+    }
+    Spring()->Close();
+    h.Step(3);
+  }
 }
 
 }  // namespace
