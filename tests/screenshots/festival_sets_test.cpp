@@ -102,42 +102,75 @@ TEST_F(FestivalSetsShotTest, TheSpringExploreGift) {
   Shoot(ID::SPRING_EXPLORE_GIFT, "festival_spring_explore_gift");
 }
 
-// The hub never lists a spring act: the page is set up by changing the tab by hand (the hub then
-// goes back to its first button) and its layout is drawn alone.
-TEST_F(FestivalSetsShotTest, TheHubsSpringSendGiftPage) {
-  // A listed act keeps the hub open.
-  SCIssueBackStageActivity all;
-  all.set_handle_type(BACK_STAGE_OPERATE_TYPE::ALL_OPEN_ACTS);
-  for (int act : {ID::YB_SEND_GIFT, ID::DAILY_RECHARGE}) {
-    BsOpenActEntry* e = all.add_open_acts_list();
-    e->set_act_id(act);
-    e->set_cmd_id(3);
-    (*all.mutable_open_acts_rec_map())[act] = *e;
+// The hub never lists a spring act: its page is set up by changing the tab by hand (the hub then
+// goes back to its first button) and the page's layout is drawn alone.
+class FestivalHubShotTest : public FestivalSetsShotTest {
+ protected:
+  void ShootHubPage(int act, const std::string& cfg, const BsActData* data, const std::string& layout,
+                    const std::string& name) {
+    // A listed act keeps the hub open.
+    SCIssueBackStageActivity all;
+    all.set_handle_type(BACK_STAGE_OPERATE_TYPE::ALL_OPEN_ACTS);
+    for (int a : {act, static_cast<int>(ID::DAILY_RECHARGE)}) {
+      BsOpenActEntry* e = all.add_open_acts_list();
+      e->set_act_id(a);
+      e->set_cmd_id(3);
+      (*all.mutable_open_acts_rec_map())[a] = *e;
+    }
+    Push(all);
+    for (const auto& [a, text] : {std::pair{static_cast<int>(ID::DAILY_RECHARGE),
+                                            std::string("{act_name = '每日充值', end_time = 4102444800}")},
+                                  std::pair{act, cfg}}) {
+      SCIssueBackStageActivity c;
+      c.set_handle_type(BACK_STAGE_OPERATE_TYPE::ACT_CONFIG);
+      c.set_act_id(a);
+      c.set_cmd_id(3);
+      c.set_act_config(text);
+      Push(c);
+    }
+    if (data) Data(*data, act);
+    BackStageActivityView* hub = BackStageActivityCtrl::Instance->GetView();
+    ASSERT_TRUE(hub);
+    hub->Open(ID::DAILY_RECHARGE);
+    for (int i = 0; i < 60 && hub->GetShowIndex() != ID::DAILY_RECHARGE; ++i) h.Step();
+    hub->ChangeToIndex(act);
+    h.Step(4);
+    engine::Node* page = hub->GetNode(layout);
+    ASSERT_TRUE(page);
+    for (const XuiConfigEntry& e : hub->config_tab)
+      if (e.node && !(e.tabs.size() == 1 && e.tabs[0] == 0)) e.node->SetVisible(false);
+    page->SetVisible(true);
+    ExpectNodeScreenshot(*page, name);
   }
-  Push(all);
-  for (const auto& [act, cfg] :
-       {std::pair{ID::DAILY_RECHARGE, std::string("{act_name = '每日充值', end_time = 4102444800}")},
-        std::pair{ID::YB_SEND_GIFT, std::string("{act_name = '元宝送礼', act_desc = '活动期间充值元宝，即可获赠"
-                                                "{color;ffe36b;额外元宝}', end_time = 4102444800}")}}) {
-    SCIssueBackStageActivity c;
-    c.set_handle_type(BACK_STAGE_OPERATE_TYPE::ACT_CONFIG);
-    c.set_act_id(act);
-    c.set_cmd_id(3);
-    c.set_act_config(cfg);
-    Push(c);
+};
+
+TEST_F(FestivalHubShotTest, TheHubsSpringSendGiftPage) {
+  ShootHubPage(ID::YB_SEND_GIFT,
+               "{act_name = '元宝送礼', act_desc = '活动期间充值元宝，即可获赠{color;ffe36b;额外元宝}', "
+               "end_time = 4102444800}",
+               nullptr, "layout_yb_send_gift", "festival_hub_send_gift");
+}
+
+TEST_F(FestivalHubShotTest, TheHubsSpringLoginPage) {
+  std::string tiers;
+  for (int d = 1; d <= 7; ++d)
+    tiers += "{icon = 1001, awards = {{id = 100" + std::to_string(1 + d % 3) + ", count = " + std::to_string(d) +
+             "}, {id = 1001, count = 1}}},";
+  BsActData d;
+  BsAddupLoginGiftData* l = d.mutable_addup_login_gift();
+  l->set_login_days(3);
+  l->set_makeup_flag(1);
+  int pos = 0;
+  for (int s : {2, 1, 0, 0, 0, 0, 0}) {
+    BsPosState* p = l->add_state_t();
+    p->set_pos(++pos);
+    p->set_state(s);
   }
-  BackStageActivityView* hub = BackStageActivityCtrl::Instance->GetView();
-  ASSERT_TRUE(hub);
-  hub->Open(ID::DAILY_RECHARGE);
-  for (int i = 0; i < 60 && hub->GetShowIndex() != ID::DAILY_RECHARGE; ++i) h.Step();
-  hub->ChangeToIndex(ID::YB_SEND_GIFT);
-  h.Step(4);
-  engine::Node* page = hub->GetNode("layout_yb_send_gift");
-  ASSERT_TRUE(page);
-  for (const XuiConfigEntry& e : hub->config_tab)
-    if (e.node && !(e.tabs.size() == 1 && e.tabs[0] == 0)) e.node->SetVisible(false);
-  page->SetVisible(true);
-  ExpectNodeScreenshot(*page, "festival_hub_send_gift");
+  ShootHubPage(ID::ADDUP_LOGIN_GET_GIFT,
+               "{act_name = '春节累计登录', end_time = 4102444800, config = {firstSignCostNum = 10, "
+               "everySignCostAdd = 5, Awards = {" +
+                   tiers + "}}}",
+               &d, "layout_hub_spring_login", "festival_hub_spring_login");
 }
 
 }  // namespace
