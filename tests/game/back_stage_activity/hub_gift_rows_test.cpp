@@ -8,6 +8,10 @@
 #include "back_stage_fixture.h"
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
+#include "game/back_stage_activity/back_stage_customized_gift.h"
+#include "engine/widgets.h"
+#include "game/common/language.h"
+#include "runtime/format_text.h"
 #include "game/back_stage_activity/back_stage_sports_pages.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -63,6 +67,41 @@ TEST_F(HubGiftRowsTest, TheCustomizedGiftClosesOnceWhenEveryGiftReachesItsLimit)
       Result(r);
       EXPECT_EQ(closes, 1);
     }
+  }
+}
+
+TEST_F(HubGiftRowsTest, AGiftShowsItsFetchesLeftAndFetchesOnlyWhatIsBought) {
+  OpenActs({{ID::CUSTOMIZED_GIFT, 8}});
+  Config(ID::CUSTOMIZED_GIFT, 8,
+         "{act_name = 'g', end_time = 4102444800, config = {itemList = {"
+         "{desc_name = 'a', needRechargeGoldNum = 60, limitNum = 3, awardItem = {type = 0, id = 1001, count = 1}, "
+         "otherItemList = {{{type = 0, id = 1002, count = 1}}}}}}}");
+  ASSERT_TRUE(ViewManager::Instance->Open(ViewName::BackStageActivity, ID::CUSTOMIZED_GIFT));
+  h.Step(5);
+  auto* page = dynamic_cast<BackStageCustomizedGiftPage*>(ctrl->GetView()->GetPage(ID::CUSTOMIZED_GIFT));
+  ASSERT_TRUE(page && page->GetList());
+  for (int can : {0, 1}) {
+    SCOPED_TRACE(can);
+    BsActData d;
+    d.set_act_id(ID::CUSTOMIZED_GIFT);
+    d.set_cmd_id(8);
+    BsCustomizedGiftState* g = d.mutable_customized_gift()->add_gift_info();
+    g->set_pos(1);
+    g->set_can_fetch_cnt(can);
+    g->set_fetched_cnt(1);
+    Data(d);
+    h.Step(2);
+    ASSERT_EQ(page->GetList()->GetCount(), 1);
+    BaseRender* row = page->GetList()->GetItemAt(1);
+    auto* fetch = dynamic_cast<engine::Button*>(row->FindDescendantByName("btn_get_reward2"));
+    ASSERT_TRUE(fetch);
+    EXPECT_EQ(fetch->IsEnabled(), can > 0);
+    auto* left = dynamic_cast<engine::RichText*>(row->FindDescendantByName("txt_need_name"));
+    ASSERT_TRUE(left);
+    std::string shown;
+    for (const auto& seg : left->GetElements()) shown += seg.text;
+    // Three allowed, one fetched: two left.
+    EXPECT_EQ(shown, FormatText(Language::Get("BackStageActivity", "CutomizedGiftTxts", 1).value_or("?"), 2));
   }
 }
 

@@ -70,7 +70,7 @@ bool BackStageActivityData::IsCustomizedGiftAllFetched() const {
 
 // The client closes the act itself, without waiting for the server: say so in the log.
 void BackStageActivityData::CloseCustomizedGiftWhenAllFetched() {
-  if (!IsCustomizedGiftAllFetched() || !CheckActIsOpen(ID::CUSTOMIZED_GIFT)) return;
+  if (!IsCustomizedGiftAllFetched()) return;
   Log("[BackStageActivityData] every customized gift is fetched to its limit: the act closes");
   ClientDelActById(ID::CUSTOMIZED_GIFT);
 }
