@@ -51,7 +51,7 @@ class SpringGiftPagesTest : public BackStageTest {
 
 class SpringExploreTest : public SpringGiftPagesTest {
  protected:
-  void Setup(std::int64_t count, const std::vector<std::pair<int, int>>& state_rest, const std::string& max = "3") {
+  void Prepare(std::int64_t count, const std::vector<std::pair<int, int>>& state_rest, const std::string& max = "3") {
     // Each call starts the act afresh.
     if (data->CheckActIsOpen(ID::SPRING_EXPLORE_GIFT)) Entry(OT::DEL_ACT, ID::SPRING_EXPLORE_GIFT, 7);
     OpenActs({{ID::SPRING_EXPLORE_GIFT, 7}});
@@ -84,7 +84,7 @@ class SpringExploreTest : public SpringGiftPagesTest {
 
 TEST_F(SpringExploreTest, TiersListClaimableThenUnreachedThenFetchedAndShowTheExploresMissing) {
   // Tier n needs 25n explores; 35 made.
-  Setup(35, {{0, 3}, {2, 3}, {1, 3}, {1, 3}});
+  Prepare(35, {{0, 3}, {2, 3}, {1, 3}, {1, 3}});
   auto* page = Show<BackStageSpringExploreGivePage>(ID::SPRING_EXPLORE_GIFT);
   ASSERT_TRUE(page && page->GetList());
   std::vector<int> order;
@@ -116,7 +116,7 @@ TEST_F(SpringExploreTest, ALimitedTierWithoutClaimsLeftCannotBeClaimedAnUnlimite
   for (const Case& c : {Case{"3", 0, false, "剩余0次"}, Case{"3", 2, true, "剩余2次"}, Case{"0", 0, true, "不限次数"},
                         Case{"-1", 0, true, "不限次数"}}) {
     SCOPED_TRACE(c.max + "/" + std::to_string(c.rest));
-    Setup(100, {{1, c.rest}}, c.max);
+    Prepare(100, {{1, c.rest}}, c.max);
     auto* page = Show<BackStageSpringExploreGivePage>(ID::SPRING_EXPLORE_GIFT);
     ASSERT_TRUE(page && page->GetList());
     BaseRender* row = RowOfTier(page, 1);
@@ -130,7 +130,7 @@ TEST_F(SpringExploreTest, ALimitedTierWithoutClaimsLeftCannotBeClaimedAnUnlimite
 }
 
 TEST_F(SpringExploreTest, AClaimNamesItsTierAndNothingGoesOnceTheActIsClosed) {
-  Setup(100, {{0, 3}, {1, 3}});
+  Prepare(100, {{0, 3}, {1, 3}});
   auto* page = Show<BackStageSpringExploreGivePage>(ID::SPRING_EXPLORE_GIFT);
   ASSERT_TRUE(page && page->GetList());
   auto* row = dynamic_cast<BackStageSpringExploreGiveRender*>(RowOfTier(page, 2));
