@@ -30,6 +30,8 @@
 #include "game/back_stage_activity/back_stage_twelve_yard_page.h"
 #include "game/back_stage_activity/back_stage_wheel_pages.h"
 #include "game/back_stage_activity/back_stage_wish_well_page.h"
+#include "game/back_stage_activity/festival_sets/spring_login_page.h"
+#include "game/back_stage_activity/festival_sets/spring_notice_pages.h"
 #include "game/common/tab_index.h"
 
 namespace {
@@ -94,6 +96,9 @@ const std::vector<BsPageRow>& BackStagePageRows() {
       {TabIndex::backstageact_pray_money_tree_2, 59, &Make<BackStageActPrayTreePageTwo>},
       // The dice board.
       {TabIndex::backstageact_rich_man, 61, &Make<BackStageRichmanPage>},
+      // The spring set's pages the hub holds.
+      {TabIndex::backstageact_yb_send_gift, 47, &Make<SpringBackStageYBSendGiftPage>},
+      {TabIndex::backstageact_spring_addup_login, 48, &Make<SpringBackStageAddupLoginPage>},
   };
   return rows;
 }

@@ -144,13 +144,12 @@ inline constexpr std::array<BsRemindRow, 7> kOldUserPromoteNames{{
 
 // Reminder names whose check is not built yet: they count 0 until their state set lands and
 // takes them off this list.
-inline constexpr std::array<std::string_view, 37> kNotBuiltYet{
+inline constexpr std::array<std::string_view, 36> kNotBuiltYet{
     RN::BackStageActLoginSendGift,
     RN::BackStageActBossTreasure,
     RN::BackStageActRotatePanelAward,
     RN::BackStageActFestivalLogin,
     RN::BackStageActFestivalNewConiAddupCharge,
-    RN::BackStageActProsperyRedEnv,
     RN::BackStageOldUserLogin,
     RN::BackStageOldUserAddupCharge,
     RN::BackStageOldUserInvestPlan,

@@ -45,7 +45,7 @@ void BsHapShopCellBase::CreateChild() {
   cell_->Build();
   cell_->SetName("ph_item_cell");
   cell_->SetPosition(line ? 20 : w / 2 - 40, line ? 10 : h - 90);
-  AddChild(cell_.get(), 5);
+  AddChild(cell_.get(), 100);
   Label(this, "lbl_item_name", 18, line ? 120 : w / 2, line ? 66 : h - 104,
         line ? engine::Vec2{0, 0.5} : engine::Vec2{0.5, 0.5});
   Image(this, "img_cost_gold", ResPath::GetCommon("gold"), line ? 132 : w / 2 - 30, line ? 34 : 62, 3);

@@ -373,20 +373,22 @@ void BackStageActNewChargeRankPage::OnClaim() { Operate(ActId(), 1); }
 
 void BackStageBossAtkItem::CreateChild() {
   RowBg(*this, kW, kH);
-  Label(this, "txt_boss_name", 22, 20, kH - 20, {0, 0.5});
-  Label(this, "txt_boss_refr_time", 18, kW - 20, kH - 20, {1, 0.5});
+  Label(this, "txt_name", 22, 20, kH - 20, {0, 0.5});
+  Label(this, "txt_time_cd", 18, kW - 20, kH - 20, {1, 0.5});
   awards_ = std::make_unique<ListView>();
   awards_->Create(this, 20, 8, kW - 40, 76, MakeRenderFactory<BackStageGiveGiftAwarRender>(),
-                  ListView::Direction::Horizontal, 10);
+                  ListView::Direction::Horizontal, 99);
   awards_->SetItemsInterval(4);
+  if (awards_->GetView()) awards_->GetView()->SetName("ph_awar_list");
 }
 
 void BackStageBossAtkItem::OnFlush() {
   const BsBossIncomeRow* r = GetDataAs<BsBossIncomeRow>();
   if (!r) return;
-  SetText(*this, "txt_boss_name", r->name);
+  SetText(*this, "txt_name", r->name);
+  // Worked out at each flush only: it moves on when the page is refreshed.
   const BackStageActivityData* d = Data();
-  SetText(*this, "txt_boss_refr_time", d ? d->GetBossAtkIncomeRefreshTime(&r->mob_time_list) : std::string());
+  SetText(*this, "txt_time_cd", d ? d->GetBossAtkIncomeRefreshTime(&r->mob_time_list) : std::string());
   if (awards_) awards_->SetDataList(r->awards);
 }
 

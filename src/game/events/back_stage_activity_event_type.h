@@ -136,6 +136,9 @@ inline constexpr EventId<> ADDUP_LOGIN_GIFT_DATA_CHANGE2{"BackStageActivityEvent
 // The spring charge payback's sum arrived.
 inline constexpr EventId<> SPRING_RECHARGE_PAYBACK_DATA_CHANGE{
     "BackStageActivityEventType.SPRING_RECHARGE_PAYBACK_DATA_CHANGE"};
+// The prosperity envelopes' states and the pretty-gift goods changed (data or a result).
+inline constexpr EventId<> PROSPERY_RED_EVEV_DATA{"BackStageActivityEventType.PROSPERY_RED_EVEV_DATA"};
+inline constexpr EventId<> PRETTY_GIFT_BAG_DATA{"BackStageActivityEventType.PRETTY_GIFT_BAG_DATA"};
 // The discount shops: the data-changed events, the limit-buy good a purchase changed (or removed,
 // when none is left), and the festival bag a purchase changed.
 inline constexpr EventId<> DISCOUNT_LIMIT_BUY_DATA_CHANGE{"BackStageActivityEventType.DISCOUNT_LIMIT_BUY_DATA_CHANGE"};

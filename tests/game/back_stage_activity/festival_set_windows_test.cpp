@@ -24,6 +24,12 @@ namespace OT = BACK_STAGE_OPERATE_TYPE;
 
 class FestivalSetWindowsTest : public BackStageTest {
  protected:
+  // The spring pages are counting probes here: these tests are about the skeleton.
+  void SetUp() override {
+    BackStageTest::SetUp();
+    for (const auto& [act, layout] : SpringFestivalActView::PageLayouts())
+      Spring()->ReplacePage(act, std::make_unique<BsHostedPage>());
+  }
   SpringFestivalActView* Spring() { return ctrl->GetSpringView(); }
   NationalDayActsView* National() { return ctrl->GetNationalView(); }
   BackStageLaberFestivalActView* Laber() { return ctrl->GetLaberView(); }

@@ -112,10 +112,13 @@ TEST(BackStageCustomGiftPrice, TheYuanPriceRoundsUpAndTheRatioDownAndNoPriceGive
   ScopedNamedTable rate("GameMoneyExchangeRate");
   rate.Set(std::make_shared<const nlohmann::json>(10));
   EXPECT_EQ(BsCustomGiftPrice::Yuan(65), 7);
+  EXPECT_EQ(BsCustomGiftPrice::Yuan(648), 65);
   EXPECT_EQ(BsCustomGiftPrice::Yuan(60), 6);
   EXPECT_EQ(BsCustomGiftPrice::Yuan(0), 0);
   EXPECT_EQ(BsCustomGiftPrice::Yuan(-5), 0);
   EXPECT_EQ(BsCustomGiftPrice::Ratio(20, 10, 65), 46);
+  EXPECT_EQ(BsCustomGiftPrice::Ratio(300, 200, 1000), 50);
+  EXPECT_EQ(BsCustomGiftPrice::Ratio(300, 0, 1000), 30);
   EXPECT_EQ(BsCustomGiftPrice::Ratio(20, 10, 0), 0);
   EXPECT_EQ(BsCustomGiftPrice::Ratio(INT64_MAX, INT64_MAX, 1), 9000000000000000);
   BsCustomGiftState s;

@@ -9,9 +9,11 @@
 #include "back_stage_fixture.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 #include "game/back_stage_activity/festival_sets/spring_login_page.h"
 #include "game/common/alert.h"
+#include "game/common/number_bar.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -208,6 +210,68 @@ TEST_F(SpringLoginTest, ThePageSelectsTheFirstDayLeftAndClaimsOrMakesUpTheSelect
   Entry(OT::DEL_ACT, ID::ADDUP_LOGIN_GET_GIFT2, 4);
   page->OnFetch();
   EXPECT_TRUE(Requests().empty());
+}
+
+// The hub holds the first act's page but never lists it: its tab is changed to by hand.
+TEST_F(SpringLoginTest, TheHubsPageTargetsTheFirstDayToClaimOrMakeUpAndMakesUpWithoutAsking) {
+  OpenActs({{ID::ADDUP_LOGIN_GET_GIFT, 4}, {ID::DAILY_RECHARGE, 3}});
+  Config(ID::ADDUP_LOGIN_GET_GIFT, 4, SevenDays());
+  Config(ID::DAILY_RECHARGE, 3, kDailyCfg);
+  BackStageActivityView* hub = ctrl->GetView();
+  hub->Open(ID::DAILY_RECHARGE);
+  h.Step(5);
+  hub->ChangeToIndex(ID::ADDUP_LOGIN_GET_GIFT);
+  h.Step(2);
+  auto* page = dynamic_cast<SpringBackStageAddupLoginPage*>(hub->GetPage(ID::ADDUP_LOGIN_GET_GIFT));
+  ASSERT_TRUE(page && page->GetDayList());
+  struct Case {
+    std::vector<int> states;
+    int flag;
+    int target;
+  };
+  // The first day to claim or make up (an unmarked day that cannot be claimed is passed over);
+  // else the last claimed day; else day 1. Make-up marks stay until a new configuration, so the
+  // cases without make-up come first.
+  const Case cases[] = {
+      {std::vector<int>(7, ST::CANNOT), 0, 1},
+      {{ST::FETCHED, ST::FETCHED, ST::CANNOT, ST::CANNOT, ST::CANNOT, ST::CANNOT, ST::CANNOT}, 0, 2},
+      {{ST::FETCHED, ST::FETCHED, ST::CAN, ST::CANNOT, ST::CANNOT, ST::CANNOT, ST::CANNOT}, 1, 3},
+      {{ST::FETCHED, ST::CANNOT, ST::CANNOT, ST::CANNOT, ST::CANNOT, ST::CANNOT, ST::CANNOT}, 1, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    Days(ID::ADDUP_LOGIN_GET_GIFT, 2, c.flag, 0, c.states);
+    h.Step(1);
+    // Every change selects its target 0.025 s later.
+    h.Advance(0.04);
+    h.Step(2);
+    EXPECT_EQ(page->GetSelectedPos(), c.target);
+  }
+  auto* day_num = dynamic_cast<NumberBar*>(hub->GetNode("spring_addup_login")->GetChildByName("login_day_num"));
+  ASSERT_TRUE(day_num);
+  // The make-up goes out at once, priced in the hub's text.
+  Days(ID::ADDUP_LOGIN_GET_GIFT, 2, 1, 2, {ST::FETCHED, ST::FETCHED, ST::CANNOT, ST::CANNOT});
+  h.Advance(0.04);
+  h.Step(2);
+  ASSERT_EQ(page->GetSelectedPos(), 3);
+  auto* price = hub->GetNode<engine::Text>("txt_sal_cost_money");
+  ASSERT_TRUE(price);
+  EXPECT_TRUE(price->IsVisible());
+  EXPECT_EQ(price->GetString(), "20元宝");
+  Requests();
+  page->OnFetch();
+  std::vector<CSBackStageActivityReq> sent = Requests();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].act_id(), ID::ADDUP_LOGIN_GET_GIFT);
+  EXPECT_EQ(sent[0].award_index(), 3);
+  EXPECT_EQ(sent[0].oper_type(), 2);
+  EXPECT_FALSE(page->GetAlert());
+  // The player's own pick wins over a selection still waiting.
+  Days(ID::ADDUP_LOGIN_GET_GIFT, 2, 1, 2, {ST::FETCHED, ST::FETCHED, ST::CANNOT, ST::CANNOT});
+  page->GetDayList()->SelectIndex(1);
+  h.Advance(0.04);
+  h.Step(2);
+  EXPECT_EQ(page->GetSelectedPos(), 1);
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(SpringRankRows, EmptyPlacesFollowTheLastListedPlaceUpToTen) {
     EXPECT_EQ(first.awards[0].item_id, 1001);
     std::vector<int> places;
     std::vector<bool> held;
-    for (const BsCharRankRow& r : rows) {
+    for (const BsSpringRankRow& r : rows) {
       places.push_back(r.idx);
       held.push_back(r.name.has_value());
     }
@@ -103,8 +103,12 @@ TEST_F(SpringRankPageTest, ThePageShowsCrownsForTheTopPlacesNumbersAfterAndEmpty
     auto* img = row ? dynamic_cast<engine::ImageView*>(row->FindDescendantByName("img_name1")) : nullptr;
     return img && img->IsVisible() ? img->GetPath() : std::string();
   };
-  EXPECT_EQ(text(page->GetFirstRow(), "txt_name_1"), "玩家1");
-  EXPECT_NE(crown(page->GetFirstRow()).find("bg_crowns_1"), std::string::npos);
+  // The first place shows its holder with the holder's look, asked of the inspection.
+  auto* first = dynamic_cast<BackStageSpringAddupCharRankItemOne*>(page->GetFirstRow());
+  ASSERT_TRUE(first);
+  EXPECT_EQ(text(first, "txt_name_1"), "玩家1");
+  EXPECT_TRUE(first->GetRoleDisplay());
+  EXPECT_TRUE(first->LookUpPending());
   BaseRender* second = page->GetList()->GetItemAt(1);
   EXPECT_EQ(text(second, "txt_name_1"), "玩家2");
   EXPECT_NE(crown(second).find("bg_crowns_2"), std::string::npos);

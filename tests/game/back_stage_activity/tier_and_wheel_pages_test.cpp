@@ -756,7 +756,9 @@ const std::map<int, std::vector<std::string_view>> kOtherPageNames{
 TEST_F(BackStageWheelTest, EveryRowPageFindsTheNodesItLooksUpInItsLayoutEntry) {
   // Every name a row's page reads must exist in the hub's layout while its tab shows.
   std::vector<int> acts;
-  for (const BsPageRow& r : BackStagePageRows()) acts.push_back(r.tab);
+  // A set's page the hub holds but never lists is checked by its own tests.
+  for (const BsPageRow& r : BackStagePageRows())
+    if (BackStageActivityData::IsCommonPanelShowAct(r.tab)) acts.push_back(r.tab);
   std::vector<std::pair<int, int>> open;
   for (int a : acts) open.push_back({a, 9});
   OpenActs(open);

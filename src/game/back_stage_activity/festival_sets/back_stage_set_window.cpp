@@ -6,7 +6,9 @@
 #include "game/back_stage_activity/back_stage_treasure_drop_page.h"
 #include "game/back_stage_activity/back_stage_conti_addup_pages.h"
 #include "game/back_stage_activity/festival_sets/spring_firework.h"
+#include "game/back_stage_activity/festival_sets/spring_gift_pages.h"
 #include "game/back_stage_activity/festival_sets/spring_login_page.h"
+#include "game/back_stage_activity/festival_sets/spring_notice_pages.h"
 #include "game/back_stage_activity/festival_sets/spring_payback_page.h"
 #include "game/back_stage_activity/festival_sets/spring_rank_page.h"
 #include "game/back_stage_activity/festival_sets/spring_spend_page.h"
@@ -87,12 +89,45 @@ void BackStageSetWindow::FlushPage(const nlohmann::json& param_t, int index) {
 
 // ---- Spring festival ----
 
+namespace {
+
+template <class Page>
+std::unique_ptr<ActivityPage> MakePage() {
+  return std::make_unique<Page>();
+}
+
+// The spring pages by act, in the layout's order; an act without a page here is hosted.
+struct SpringPageRow {
+  int act_id;
+  int layout;
+  std::unique_ptr<ActivityPage> (*make)();
+};
+
+const std::vector<SpringPageRow>& SpringPageRows() {
+  static const std::vector<SpringPageRow> rows{
+      {ID::PROSPERY_RED_EVEV, 7, &MakePage<SpringBackStageProsperyRedEnvePage>},
+      {ID::ADDUP_LOGIN_GET_GIFT2, 9, &MakePage<SpringBackStageAddupLoginPageTwo>},
+      {ID::TREASURE_DROP2, 10, &MakePage<BackStageActTreasureDropPageTwo>},
+      {ID::MONEY_SEND_GOD_COME, 11, &MakePage<SpringMoneySendGodPage>},
+      {ID::SPRING_MONSTER_COME, 12, &MakePage<SpringMonsterComePage>},
+      {ID::SPRING_PRETTY_GIFT, 13, &MakePage<BackStageSpringPrettyGiftPage>},
+      {ID::FIREWORK_RED_ENVELOP, 14, &MakePage<SpringFireworkRedEnvelopPage>},
+      {ID::SPRING_CHARGE_RANK, 15, &MakePage<SpringAddupChargeRankPage>},
+      {ID::SPRING_ADDUP_CHARGE_PAYBACK, 16, &MakePage<BackStageSpringChargePaybackPage>},
+      {ID::SPRING_SPEND_STANDARD, 17, &MakePage<SpringAddupSpendPage>},
+      {ID::SPRING_EXPLORE_GIFT, 18, &MakePage<BackStageSpringExploreGivePage>},
+      {ID::CONTINUOUS_ADDUP_CHARGE_NEW, 19, &MakePage<BackStageActNewContiAddupChargePage>}};
+  return rows;
+}
+
+}  // namespace
+
 const std::vector<std::pair<int, int>>& SpringFestivalActView::PageLayouts() {
-  static const std::vector<std::pair<int, int>> rows{
-      {ID::PROSPERY_RED_EVEV, 7},      {ID::ADDUP_LOGIN_GET_GIFT2, 9}, {ID::TREASURE_DROP2, 10},
-      {ID::MONEY_SEND_GOD_COME, 11},   {ID::SPRING_MONSTER_COME, 12},  {ID::SPRING_PRETTY_GIFT, 13},
-      {ID::FIREWORK_RED_ENVELOP, 14},  {ID::SPRING_CHARGE_RANK, 15},   {ID::SPRING_ADDUP_CHARGE_PAYBACK, 16},
-      {ID::SPRING_SPEND_STANDARD, 17}, {ID::SPRING_EXPLORE_GIFT, 18},  {ID::CONTINUOUS_ADDUP_CHARGE_NEW, 19}};
+  static const std::vector<std::pair<int, int>> rows = [] {
+    std::vector<std::pair<int, int>> out;
+    for (const SpringPageRow& r : SpringPageRows()) out.emplace_back(r.act_id, r.layout);
+    return out;
+  }();
   return rows;
 }
 
@@ -113,18 +148,11 @@ SpringFestivalActView::SpringFestivalActView()
   using E = XuiConfigEntry;
   const std::string layout(kLayout);
   config_tab.push_back(E{layout, 2, {0}});
-  for (const auto& [act, index] : PageLayouts()) config_tab.push_back(E{layout, index, {act}});
+  for (const SpringPageRow& r : SpringPageRows()) config_tab.push_back(E{layout, r.layout, {r.act_id}});
   config_tab.push_back(E{layout, 1, {0}});
-  for (const auto& [act, index] : PageLayouts()) {
-    if (act == ID::FIREWORK_RED_ENVELOP) AddPage(act, std::make_unique<SpringFireworkRedEnvelopPage>());
-    else if (act == ID::TREASURE_DROP2) AddPage(act, std::make_unique<BackStageActTreasureDropPageTwo>());
-    else if (act == ID::ADDUP_LOGIN_GET_GIFT2) AddPage(act, std::make_unique<SpringBackStageAddupLoginPageTwo>());
-    else if (act == ID::SPRING_ADDUP_CHARGE_PAYBACK) AddPage(act, std::make_unique<BackStageSpringChargePaybackPage>());
-    else if (act == ID::SPRING_CHARGE_RANK) AddPage(act, std::make_unique<SpringAddupChargeRankPage>());
-    else if (act == ID::SPRING_SPEND_STANDARD) AddPage(act, std::make_unique<SpringAddupSpendPage>());
-    else if (act == ID::CONTINUOUS_ADDUP_CHARGE_NEW)
-      AddPage(act, std::make_unique<BackStageActNewContiAddupChargePage>());
-    else AddHostedPage(act);
+  for (const SpringPageRow& r : SpringPageRows()) {
+    if (r.make) AddPage(r.act_id, r.make());
+    else AddHostedPage(r.act_id);
   }
 }
 

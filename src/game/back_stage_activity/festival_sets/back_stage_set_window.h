@@ -37,6 +37,9 @@ class BackStageSetWindow : public ActivitySetWindow {
   BackStageSetWindow(std::string_view view_name, BsSetWindowRow row);
   ~BackStageSetWindow() override;
   BackStageActBtnRender* GetButton(int act_id) const;
+  // Puts a page in place of the act's own while the window is closed (tests probe the skeleton
+  // with counting pages).
+  void ReplacePage(int act_id, std::unique_ptr<ActivityPage> page) { AddPage(act_id, std::move(page)); }
 
  protected:
   std::pair<std::vector<ActivitySetButton>, std::map<int, int>> GetBtnsData() const override;

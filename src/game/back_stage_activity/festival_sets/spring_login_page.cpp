@@ -24,7 +24,39 @@ using namespace bs_row;
 using Day = BackStageActivityData::LoginDay;
 
 constexpr double kFirstSelectDelay = 0.03;
+constexpr double kHubSelectDelay = 0.025;
 }  // namespace
+
+const SpringAddupLoginRow SpringBackStageAddupLoginPageTwo::kRow{
+    ID::ADDUP_LOGIN_GET_GIFT2,
+    1,
+    &E::ADDUP_LOGIN_GIFT_DATA_CHANGE2,
+    "spring_addup_login2",
+    "ph_day_list2",
+    "ph_day_item_start2",
+    "ph_cell2_",
+    "btn_fetch_gift2",
+    "txt_sal_cost_money2",
+    "spring_act_rest_time2_1",
+    "rich_springact_login_des",
+    "MakupCost",
+    false,
+    &LayoutRowFactory<BackStageSprinFestiLoginAwardRenderTwo>};
+
+const SpringAddupLoginRow SpringBackStageAddupLoginPage::kRow{ID::ADDUP_LOGIN_GET_GIFT,
+                                                              0,
+                                                              &E::ADDUP_LOGIN_GIFT_DATA_CHANGE,
+                                                              "spring_addup_login",
+                                                              "ph_day_list",
+                                                              "ph_day_item_start",
+                                                              "ph_cell_",
+                                                              "btn_fetch_gift",
+                                                              "txt_sal_cost_money",
+                                                              "spring_act_rest_time_1",
+                                                              {},
+                                                              "JvBaoYBNum",
+                                                              true,
+                                                              &LayoutRowFactory<SpringHubLoginDayRender>};
 
 // ---- Day cell ----
 
@@ -53,8 +85,7 @@ void BackStageSprinFestiLoginAwardRenderTwo::OnFlush() {
       AddChild(icon_, 10);
     }
   }
-  if (auto* day = FindNode<engine::ImageView>("img_day"))
-    day->LoadTexture(ResPath::GetSpringActRes("day" + std::to_string(d->day)));
+  if (auto* day = FindNode<engine::ImageView>("img_day")) day->LoadTexture(DayPicture(d->day));
   if (engine::Node* stamp = FindNode("img_stamp")) stamp->SetVisible(d->state == ST::FETCHED);
 }
 
@@ -70,112 +101,175 @@ void BackStageSprinFestiLoginAwardRenderTwo::CreateSelectEffect() {
   select_effect = frame;
 }
 
+std::string BackStageSprinFestiLoginAwardRenderTwo::DayPicture(int day) const {
+  return ResPath::GetSpringActRes("day" + std::to_string(day));
+}
+
+void SpringHubLoginDayRender::CreateChild() {
+  BackStageSprinFestiLoginAwardRenderTwo::CreateChild();
+  if (engine::Node* mark = FindNode("img_select")) mark->SetVisible(false);
+}
+
+void SpringHubLoginDayRender::OnSelectChange(bool selected) {
+  if (engine::Node* mark = FindNode("img_select")) mark->SetVisible(selected);
+}
+
+std::string SpringHubLoginDayRender::DayPicture(int day) const {
+  return ResPath::GetWelfare("day_" + std::to_string(day));
+}
+
 // ---- Page ----
 
-SpringBackStageAddupLoginPageTwo::~SpringBackStageAddupLoginPageTwo() { DeleteMe(); }
+SpringAddupLoginPage::~SpringAddupLoginPage() { DeleteMe(); }
 
-void SpringBackStageAddupLoginPageTwo::InitPage(XuiBaseView* view) {
+void SpringAddupLoginPage::InitPage(XuiBaseView* view) {
   DeleteMe();
   view_ = view;
   if (!view_) return;
   first_change_ = true;
-  XUI::AddClickEventListener(view_->GetNode("btn_fetch_gift2"), [this](engine::Node*) { OnFetch(); });
-  binding_ = ScopedBinding(GlobalEventSystem::Bind(E::ADDUP_LOGIN_GIFT_DATA_CHANGE2, [this] { OnInfoChange(); }));
-  remain_.Start(view_, ID::ADDUP_LOGIN_GET_GIFT2, "spring_act_rest_time2_1", RemainTimeTimer::Mode::WriteEvery);
-  days_ = MakeLayoutList<BackStageSprinFestiLoginAwardRenderTwo>(
-      *view_, view_->GetNode("spring_addup_login2"), "ph_day_list2", "ph_day_item_start2",
-      {.name = "spring_login_day_list", .direction = ListView::Direction::Horizontal, .z = 100});
+  XUI::AddClickEventListener(view_->GetNode(row_.fetch_btn), [this](engine::Node*) { OnFetch(); });
+  if (row_.event) binding_ = ScopedBinding(GlobalEventSystem::Bind(*row_.event, [this] { OnInfoChange(); }));
+  remain_.Start(view_, row_.act_id, std::string(row_.time_text), RemainTimeTimer::Mode::WriteEvery);
+  days_ = MakeLayoutList(*view_, view_->GetNode(row_.layout), row_.day_list_ph, row_.day_item_ph, row_.make_day_cell,
+                         {.name = "spring_login_day_list", .direction = ListView::Direction::Horizontal, .z = 100});
   if (days_) days_->SetSelectCallBack([this](BaseRender* cell, int position) { SelectDay(cell, position); });
-  if (auto* r = view_->GetNode<engine::RichText>("rich_springact_login_des")) r->SetVerticalSpace(1);
+  if (!row_.desc_node.empty())
+    if (auto* r = view_->GetNode<engine::RichText>(row_.desc_node)) r->SetVerticalSpace(1);
 }
 
-void SpringBackStageAddupLoginPageTwo::UpdateData(const nlohmann::json& /*param_t*/) {
+void SpringAddupLoginPage::UpdateData(const nlohmann::json& /*param_t*/) {
   if (!view_) return;
   OnInfoChange();
   remain_.Flush();
+  if (row_.desc_node.empty()) return;
   const BackStageActivityData* d = Data();
-  const BsActCfg* cfg = d ? d->GetActCfgByActID(ID::ADDUP_LOGIN_GET_GIFT2) : nullptr;
-  if (auto* r = view_->GetNode<engine::RichText>("rich_springact_login_des"))
+  const BsActCfg* cfg = d ? d->GetActCfgByActID(row_.act_id) : nullptr;
+  if (auto* r = view_->GetNode<engine::RichText>(row_.desc_node))
     RichTextUtil::ParseRichText(r, cfg ? cfg->act_desc : std::string(), 20, COLOR3B::YELLOW);
 }
 
-void SpringBackStageAddupLoginPageTwo::DeleteMe() {
+void SpringAddupLoginPage::DeleteMe() {
   binding_ = ScopedBinding();
   remain_.Cancel();
   delayed_select_.Cancel();
   days_.reset();
   for (auto& c : cells_) c->RemoveFromParent();
   cells_.clear();
+  if (day_num_) day_num_->RemoveFromParent();
+  day_num_.reset();
   alert_.reset();
   current_.reset();
   selected_pos_ = 1;
   view_ = nullptr;
 }
 
-void SpringBackStageAddupLoginPageTwo::OnInfoChange() {
+void SpringAddupLoginPage::OnInfoChange() {
   const BackStageActivityData* d = Data();
   if (!view_ || !d || !days_) return;
-  const std::optional<std::vector<Day>>& list = d->GetAddupLoginBaseInfoTwo();
+  const std::optional<std::vector<Day>>& list = d->GetAddupLoginState(row_.which).days;
   if (!list) return;
   days_->SetDataList(*list);
-  // The first day still to claim; every day claimed: the last day.
-  int target = list->empty() ? 1 : static_cast<int>(list->size());
-  for (const Day& day : *list)
-    if (day.state != ST::FETCHED) {
-      target = day.day;
-      break;
+  int target = 1;
+  if (row_.hub_rules) {
+    // The first day to claim or make up; else the last claimed day; else day 1.
+    int last_fetched = 0;
+    int first_open = 0;
+    for (const Day& day : *list) {
+      if (!first_open && (day.state == ST::CAN || day.need_makeup)) first_open = day.day;
+      if (day.state == ST::FETCHED) last_fetched = day.day;
     }
-  if (first_change_) {
-    first_change_ = false;
-    if (delayed_select_.Active()) return;
+    target = first_open ? first_open : last_fetched ? last_fetched : 1;
+  } else {
+    // The first day still to claim; every day claimed: the last day.
+    target = list->empty() ? 1 : static_cast<int>(list->size());
+    for (const Day& day : *list)
+      if (day.state != ST::FETCHED) {
+        target = day.day;
+        break;
+      }
+  }
+  auto select_later = [this, target](double delay) {
     delayed_select_ = TimerHandle(GlobalTimerQuest::AddDelayTimer(
         [this, target] {
           delayed_select_.Cancel();
           if (days_) days_->SelectIndex(target);
         },
-        kFirstSelectDelay));
+        delay));
+  };
+  if (row_.hub_rules) {
+    delayed_select_.Cancel();
+    select_later(kHubSelectDelay);
+    return;
+  }
+  if (first_change_) {
+    first_change_ = false;
+    if (delayed_select_.Active()) return;
+    select_later(kFirstSelectDelay);
     return;
   }
   days_->SelectIndex(target);
 }
 
-void SpringBackStageAddupLoginPageTwo::SelectDay(BaseRender* cell, int position) {
+void SpringAddupLoginPage::SelectDay(BaseRender* cell, int position) {
   const Day* day = cell ? cell->GetDataAs<Day>() : nullptr;
   if (!day || !view_) return;
+  // A choice of the player's own wins over a selection still waiting.
+  if (row_.hub_rules) delayed_select_.Cancel();
   current_ = *day;
   selected_pos_ = position;
   ShowRewards(day->day);
   if (days_) days_->SetSelectItemToLeft(position);
+  if (row_.hub_rules) ShowDayNumber(day->day);
   const BackStageActivityData* d = Data();
   const std::int64_t level = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) : 0;
   const bool grey = level < day->get_lv || (!day->need_makeup && day->state != ST::CAN);
-  if (engine::Node* btn = view_->GetNode("btn_fetch_gift2")) {
+  if (engine::Node* btn = view_->GetNode(row_.fetch_btn)) {
     XUI::SetLayoutImgsGrey(btn, grey);
-    if (auto* caption = dynamic_cast<engine::ImageView*>(btn->GetChildByName("btn_txt")))
-      caption->LoadTexture(ResPath::GetSpringActRes(day->need_makeup            ? "word8"
-                                                    : day->state == ST::FETCHED ? "word10"
-                                                                                : "word3"));
+    if (!row_.hub_rules)
+      if (auto* caption = dynamic_cast<engine::ImageView*>(btn->GetChildByName("btn_txt")))
+        caption->LoadTexture(ResPath::GetSpringActRes(day->need_makeup            ? "word8"
+                                                      : day->state == ST::FETCHED ? "word10"
+                                                                                  : "word3"));
   }
-  if (auto* price = view_->GetNode<engine::Text>("txt_sal_cost_money2")) {
+  if (auto* price = view_->GetNode<engine::Text>(row_.price_text)) {
     price->SetVisible(day->need_makeup);
-    price->SetString(FormatText(Lang("MakupCost"), d ? d->GetMakeupCostTwo() : 0));
+    const std::int64_t cost = !d ? 0 : row_.which == 1 ? d->GetMakeupCostTwo() : d->GetMakeupCost();
+    price->SetString(FormatText(Lang(row_.price_key), cost));
   }
 }
 
-void SpringBackStageAddupLoginPageTwo::ShowRewards(int day) {
+void SpringAddupLoginPage::ShowDayNumber(int day) {
+  if (!day_num_) {
+    const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_day_num");
+    engine::Node* layout = view_->GetNode(row_.layout);
+    if (!ph || !layout) return;
+    day_num_ = NumberBar::Create();
+    day_num_->SetName("login_day_num");
+    day_num_->SetRootPath(DigitPrefix(ResPath::GetWelfare("dayNum_")));
+    day_num_->SetGravity(NumberBarGravity::Center);
+    day_num_->SetSpace(-5);
+    day_num_->SetPosition({ph->x + ph->w / 2, ph->y + ph->h / 2});
+    layout->AddChild(day_num_.get(), 100);
+  }
+  day_num_->SetNumber(day);
+}
+
+void SpringAddupLoginPage::ShowRewards(int day) {
   const BackStageActivityData* d = Data();
   if (!d || !view_) return;
-  const std::vector<BackStageActivityData::LoginReward> rewards = d->GetLoginRewardDataTwo(day);
+  const std::vector<BackStageActivityData::LoginReward> rewards =
+      row_.which == 1 ? d->GetLoginRewardDataTwo(day) : d->GetLoginRewardData(day);
   // Without configuration or a tier for the day the cells of the last day stay.
-  if (rewards.empty() && !d->GetActCfgByActID(ID::ADDUP_LOGIN_GET_GIFT2)) return;
+  if (rewards.empty() && !d->GetActCfgByActID(row_.act_id)) return;
   while (cells_.size() > rewards.size()) {
     cells_.back()->RemoveFromParent();
     cells_.pop_back();
   }
-  engine::Node* layout = view_->GetNode("spring_addup_login2");
+  engine::Node* layout = view_->GetNode(row_.layout);
   for (std::size_t i = 0; i < rewards.size(); ++i) {
     if (i >= cells_.size()) {
-      const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_cell2_" + std::to_string(i + 1));
+      const std::optional<XuiPlaceholder> ph =
+          view_->GetPlaceholder(std::string(row_.cell_place_prefix) + std::to_string(i + 1));
       if (!ph || !layout) break;  // more rewards than places: the rest are not shown
       auto cell = engine::MakeRef<BaseCell>();
       cell->Build();
@@ -188,16 +282,18 @@ void SpringBackStageAddupLoginPageTwo::ShowRewards(int day) {
   }
 }
 
-void SpringBackStageAddupLoginPageTwo::OnFetch() {
+void SpringAddupLoginPage::OnFetch() {
   BackStageActivityData* d = Data();
-  if (!d || !current_ || !d->GetOneOpenActCmdID(ID::ADDUP_LOGIN_GET_GIFT2)) return;
+  if (!d || !current_ || !d->GetOneOpenActCmdID(row_.act_id)) return;
   const int pos = selected_pos_;
-  if (!current_->need_makeup) {
-    Operate(ID::ADDUP_LOGIN_GET_GIFT2, pos, 1);
+  const int act = row_.act_id;
+  // The hub's page makes up at once; the spring window's asks first, with the price.
+  if (!current_->need_makeup || row_.hub_rules) {
+    Operate(act, pos, current_->need_makeup ? 2 : 1);
     return;
   }
   if (!alert_) alert_ = MakeView<Alert>();
   alert_->SetLableString(FormatText(Lang("MakupAlert"), d->GetMakeupCostTwo()));
-  alert_->SetOkFunc([pos] { Operate(ID::ADDUP_LOGIN_GET_GIFT2, pos, 2); });
+  alert_->SetOkFunc([act, pos] { Operate(act, pos, 2); });
   alert_->Open();
 }

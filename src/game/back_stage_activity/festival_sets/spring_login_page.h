@@ -1,7 +1,10 @@
 #pragma once
-// The spring window's add-up login page: the days in a row, the selected day's rewards, and its
-// claim or make-up (the make-up after a confirmation with its price).
+// The spring add-up login pages: the days in a row, the selected day's rewards, and its claim or
+// make-up. The spring window's page (the second act) confirms a make-up with its price; the hub's
+// page (the first act) differs in the row below.
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/back_stage_activity/back_stage_page_helpers.h"
@@ -10,6 +13,7 @@
 #include "game/common/base_cell.h"
 #include "game/common/layout_cell.h"
 #include "game/common/list_view.h"
+#include "game/common/number_bar.h"
 #include "game/common/view_ptr.h"
 #include "runtime/event_system.h"
 #include "runtime/timer_quest.h"
@@ -28,11 +32,43 @@ class BackStageSprinFestiLoginAwardRenderTwo : public LayoutCell {
 
  private:
   engine::RefPtr<engine::Node> icon_;
+
+ protected:
+  virtual std::string DayPicture(int day) const;
 };
 
-class SpringBackStageAddupLoginPageTwo : public ActivityPage {
+// The hub page's day cell: its layout's own selection mark and the welfare sheet's day pictures.
+// (The hub's add-up login act has a day cell of the Part's name over another record.)
+class SpringHubLoginDayRender : public BackStageSprinFestiLoginAwardRenderTwo {
  public:
-  ~SpringBackStageAddupLoginPageTwo() override;
+  using BackStageSprinFestiLoginAwardRenderTwo::BackStageSprinFestiLoginAwardRenderTwo;
+  const char* Kind() const override { return "SpringHubLoginDayRender"; }
+
+ protected:
+  void CreateChild() override;
+  void CreateSelectEffect() override {}
+  void OnSelectChange(bool selected) override;
+  std::string DayPicture(int day) const override;
+};
+
+// Where the two login pages differ.
+struct SpringAddupLoginRow {
+  int act_id = 0;
+  int which = 0;  // the model's login state: 0 the hub's act, 1 the spring window's
+  const EventId<>* event = nullptr;
+  std::string_view layout, day_list_ph, day_item_ph, cell_place_prefix, fetch_btn, price_text, time_text;
+  std::string_view desc_node;  // empty: no description
+  std::string_view price_key;
+  // The hub's page targets the first claimable or make-up day, selects it 0.025 s after every
+  // change, shows the day number, keeps its caption and makes up without a confirmation.
+  bool hub_rules = false;
+  RenderFactory (*make_day_cell)(nlohmann::json) = nullptr;
+};
+
+class SpringAddupLoginPage : public ActivityPage {
+ public:
+  explicit SpringAddupLoginPage(const SpringAddupLoginRow& row) : row_(row) {}
+  ~SpringAddupLoginPage() override;
   void InitPage(XuiBaseView* view) override;
   void UpdateData(const nlohmann::json& param_t) override;
   void DeleteMe() override;
@@ -46,8 +82,11 @@ class SpringBackStageAddupLoginPageTwo : public ActivityPage {
   void OnInfoChange();
   void SelectDay(BaseRender* cell, int position);
   void ShowRewards(int day);
+  void ShowDayNumber(int day);
 
+  const SpringAddupLoginRow& row_;
   XuiBaseView* view_ = nullptr;
+  engine::RefPtr<NumberBar> day_num_;
   std::unique_ptr<ListView> days_;
   std::vector<engine::RefPtr<BaseCell>> cells_;
   std::optional<BackStageActivityData::LoginDay> current_;
@@ -57,4 +96,16 @@ class SpringBackStageAddupLoginPageTwo : public ActivityPage {
   ScopedBinding binding_;
   RemainTimeTimer remain_;
   TimerHandle delayed_select_;
+};
+
+class SpringBackStageAddupLoginPageTwo : public SpringAddupLoginPage {
+ public:
+  static const SpringAddupLoginRow kRow;
+  SpringBackStageAddupLoginPageTwo() : SpringAddupLoginPage(kRow) {}
+};
+
+class SpringBackStageAddupLoginPage : public SpringAddupLoginPage {
+ public:
+  static const SpringAddupLoginRow kRow;
+  SpringBackStageAddupLoginPage() : SpringAddupLoginPage(kRow) {}
 };

@@ -28,49 +28,18 @@ const BsRankTier* RowCovering(const std::vector<BsRankTier>& rows, int p) {
 }
 }  // namespace
 
-// ---- Rows ----
-
-void SpringChargeRankRow::CreateChild() {
-  BuildFromLayout();
-  if (engine::Node* ph = FindNode("ph_cells_list")) {
-    cells_ = std::make_unique<ListView>();
-    cells_->Create(this, ph->GetPosition().x, ph->GetPosition().y, ph->GetContentSize().width,
-                   ph->GetContentSize().height, MakeRenderFactory<BaseCell>(), ListView::Direction::Horizontal, 99);
-    cells_->SetItemsInterval(2);
-  }
-}
-
-void SpringChargeRankRow::OnFlush() {
-  const auto* r = GetDataAs<BsCharRankRow>();
-  if (!r) return;
-  if (std::string name = "char_rank_row_" + std::to_string(r->idx); GetName() != name) SetName(std::move(name));
-  if (auto* t = FindNode<engine::Text>("txt_name_1"))
-    t->SetString(r->name ? *r->name : Language::Text("OperateActivity", "NeedSomeOne"));
-  auto* rank = FindNode<engine::Text>("txt_rank");
-  auto* crown = FindNode<engine::ImageView>("img_name1");
-  if (rank) rank->SetString("");
-  if (crown) crown->SetVisible(false);
-  if (r->idx > 3) {
-    if (rank) rank->SetString(std::to_string(r->idx));
-  } else if (crown) {
-    crown->LoadTexture(ResPath::GetRankingList("bg_crowns_" + std::to_string(r->idx)));
-    crown->SetVisible(true);
-  }
-  if (cells_) cells_->SetDataList(r->awards);
-}
-
 // ---- Page ----
 
-std::pair<BsCharRankRow, std::vector<BsCharRankRow>> SpringAddupChargeRankPage::BuildRows(
+std::pair<BsSpringRankRow, std::vector<BsSpringRankRow>> SpringAddupChargeRankPage::BuildRows(
     const BsSpringChargeRank& rank) {
-  BsCharRankRow first;
+  BsSpringRankRow first;
   first.idx = 1;
   if (!rank.rank_list_cfg.empty()) first.awards = rank.rank_list_cfg.front().awards;
   if (!rank.rank_list.empty()) {
     first.role_id = rank.rank_list.front().role_id;
     first.name = rank.rank_list.front().name;
   }
-  std::vector<BsCharRankRow> rows;
+  std::vector<BsSpringRankRow> rows;
   int last_listed = 1;
   for (std::size_t i = 1; i < rank.rank_list.size(); ++i) {
     const int p = static_cast<int>(i) + 1;
@@ -82,7 +51,8 @@ std::pair<BsCharRankRow, std::vector<BsCharRankRow>> SpringAddupChargeRankPage::
   // Empty places follow the last listed place, so a covered place never shows twice.
   if (rows.size() < 9)
     for (int p = last_listed + 1; p <= kLastPlace; ++p)
-      if (const BsRankTier* row = RowCovering(rank.rank_list_cfg, p)) rows.push_back({p, row->awards, 0, std::nullopt});
+      if (const BsRankTier* row = RowCovering(rank.rank_list_cfg, p))
+        rows.push_back({p, row->awards, std::nullopt, std::nullopt});
   return {std::move(first), std::move(rows)};
 }
 
@@ -94,13 +64,15 @@ void SpringAddupChargeRankPage::InitPage(XuiBaseView* view) {
   if (!view_) return;
   engine::Node* layout = view_->GetNode("layout_spring_addup_char_rank");
   if (const std::optional<XuiPlaceholder> one = view_->GetPlaceholder("ph_spring_char_rank_item1"); one && layout) {
-    first_ = engine::MakeRef<SpringChargeRankFirstRow>(one->template_node);
+    first_ = engine::MakeRef<BackStageSpringAddupCharRankItemOne>();
     first_->Build();
     first_->SetPosition(one->x, one->y);
     layout->AddChild(first_.get(), 101);
   }
-  list_ = MakeLayoutList<SpringChargeRankRow>(*view_, layout, "ph_spring_char_rank_list", "ph_spring_char_rank_item2",
-                                              {.name = "spring_char_rank_list", .interval = 4, .z = 100});
+  list_ = MakeLayoutList(*view_, layout, "ph_spring_char_rank_list",
+                         MakeRenderFactory<BackStageSpringAddupCharRankItemTwo>(),
+                         {.name = "spring_char_rank_list", .interval = 4, .z = 100});
+  if (list_) list_->JumpToTop();
   binding_ = ScopedBinding(GlobalEventSystem::Bind(E::SPRING_CHARGE_RANK_DATA, [this] { OnDataBackChange(); }));
   remain_.Start(view_, ID::SPRING_CHARGE_RANK, "spring_addup_char_rank_rest_time", RemainTimeTimer::Mode::WriteEvery);
   if (auto* r = view_->GetNode<engine::RichText>("rich_spring_addup_char_rank_des")) r->SetVerticalSpace(1);

@@ -1,5 +1,6 @@
 // The customized gift's state set: per gift the purchases, the fetches left and done and the
 // chosen options; once every configured gift is fetched to its limit the act closes itself.
+#include "engine/log.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
@@ -67,8 +68,11 @@ bool BackStageActivityData::IsCustomizedGiftAllFetched() const {
   return true;
 }
 
+// The client closes the act itself, without waiting for the server: say so in the log.
 void BackStageActivityData::CloseCustomizedGiftWhenAllFetched() {
-  if (IsCustomizedGiftAllFetched()) ClientDelActById(ID::CUSTOMIZED_GIFT);
+  if (!IsCustomizedGiftAllFetched()) return;
+  Log("[BackStageActivityData] every customized gift is fetched to its limit: the act closes");
+  ClientDelActById(ID::CUSTOMIZED_GIFT);
 }
 
 void RegisterBsCustomizedGiftSets(BackStageActivityData& data) {
