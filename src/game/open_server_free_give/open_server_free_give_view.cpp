@@ -190,7 +190,7 @@ void OpenServerFreeGiveView::CreateDaySlots() {
     cell->Build();
     const engine::Size size = part->GetContentSize();
     cell->SetPosition({(size.width - BaseCell::kSize) / 2, 10});
-    part->AddChild(cell, 1);
+    part->AddChild(cell, -1);  // under the stamps
     day_slots_[static_cast<std::size_t>(k - 1)] = part;
     day_cells_[static_cast<std::size_t>(k - 1)] = cell;
   }

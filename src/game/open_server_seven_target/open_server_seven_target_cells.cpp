@@ -72,8 +72,8 @@ void OpenServerSevenTargetItem::OnFlush() {
   const SevenTargetRow* row = GetDataAs<SevenTargetRow>();
   if (!row) return;
   if (auto* name = FindNode<engine::RichText>("task_name")) {
+    // Left-aligned and centred vertically on the row by its layout anchor.
     RichTextUtil::ParseRichText(name, row->config.name, 20, COLOR3B::WHITE);
-    XUI::RichTextSetCenter(name);
   }
   if (std::optional<ItemDataWrapper> item = FirstItem(AchieveAwards(row->config))) {
     award_->SetVisible(true);

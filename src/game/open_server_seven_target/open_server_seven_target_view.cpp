@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/audio_manager.h"
+#include "engine/log.h"
 #include "engine/widgets.h"
 #include "engine/text.h"
 #include "game/common/language.h"
@@ -67,7 +68,7 @@ void OpenServerSevenTargetView::CreateTabbarList() {
     titles.push_back(Language::Get("Vip", "DayText", static_cast<std::int64_t>(i)).value_or(std::to_string(i)));
   TabbarStyle style;
   style.normal = ResPath::GetCommon("toggle_2_normal");
-  style.w = 100;
+  style.w = 115;
   tabbar_->CreateWithNameList(
       holder, 0, 0, [this](int day) { SelectTabCallback(day); }, titles, false, style);
   tabbar_->SetSpaceInterval(kTabSpacing);
@@ -77,6 +78,7 @@ void OpenServerSevenTargetView::CreateTabbarList() {
     if (TabbarToggle* t = tabbar_->GetToggleByIndex(d)) t->SetBright(d <= unlocked);
   select_day_ = unlocked >= 1 ? std::min(unlocked, std::max(1, tabbar_->GetCount())) : 1;
   if (tabbar_->GetCount() > 0) tabbar_->SelectIndex(select_day_);
+  Log("OpenServerSevenTarget: day ", select_day_, " of ", unlocked, " unlocked selected");
   UpdataAchieveShow();
 }
 
