@@ -1,0 +1,130 @@
+// The offers limited-time gift page: which gift types show on a day and which tier each offers,
+// the bought-out row, and the buy request through the operated activities.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/text.h"
+#include "game/combine_server_sprint/combine_server_sprint_data.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page11.h"
+#include "game/openserviceacitivity/xinqutehui/xin_qu_te_hui_views.h"
+#include "game/operate_activity/operate_activity_data.h"
+#include "operate_activity.pb.h"
+#include "other.pb.h"
+#include "support/in_game_test.h"
+#include "support/offered_windows.h"
+
+namespace {
+using nlohmann::json;
+constexpr int kAct = OPERATE_ACTIVITY_ID::XQTH_LIMITED_TIME_GIFT;
+
+class XinQuTeHuiLimitedTest : public InGameTest {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    test_support::OpenEveryWindow();
+    Day(3);
+  }
+  void TearDown() override {
+    if (XuiBaseView* v = ViewManager::Instance->GetView(ViewName::XinQuTeHuiView)) v->Close();
+    InGameTest::TearDown();
+  }
+  void Day(int day) {
+    SCOpenServerDays d;
+    d.set_open_server_day(day);
+    h.Push(d);
+    h.Step(2);
+  }
+  // The gift's state: per gift type, the bought state of each tier.
+  void Bought(const std::vector<std::vector<int>>& types) {
+    OperateActData d;
+    d.set_act_id(kAct);
+    d.set_cmd_id(1);
+    for (std::size_t t = 0; t < types.size(); ++t) {
+      auto* g = d.mutable_limited_time_gift()->add_info_list();
+      g->set_idx1(static_cast<int>(t) + 1);
+      for (std::size_t k = 0; k < types[t].size(); ++k) {
+        auto* s = g->add_goods();
+        s->set_idx(static_cast<int>(k) + 1);
+        s->set_state(types[t][k]);
+      }
+    }
+    SCIssueOperateActivity m;
+    m.set_handle_type(OPERATE_ACT_OPERATE_TYPE::ACT_DATA);
+    *m.mutable_act_data() = d;
+    h.Push(m);
+    h.Step(2);
+  }
+  XinQuTeHuiPage11* Page() {
+    ViewManager::Instance->Open(ViewName::XinQuTeHuiView, TabIndex::xinqutehui_page11);
+    h.Step(3);
+    auto* v = h.Window<XinQuTeHuiView>(ViewName::XinQuTeHuiView);
+    return v ? dynamic_cast<XinQuTeHuiPage11*>(v->GetPage(TabIndex::xinqutehui_page11)) : nullptr;
+  }
+  static std::vector<std::tuple<std::string, int, int, int>> Shown(const std::vector<XQTHLimitedTimeRow>& rows) {
+    std::vector<std::tuple<std::string, int, int, int>> out;
+    for (const auto& r : rows) out.emplace_back(r.name, r.type, r.index, r.state);
+    return out;
+  }
+};
+
+TEST_F(XinQuTeHuiLimitedTest, EachRunningTypeOffersItsFirstUnboughtTierOrItsLastOneBoughtOut) {
+  TablePtr cfg = CombineServerSprintData::SprintConfig(kAct);
+  ASSERT_TRUE(cfg);
+  using Row = std::tuple<std::string, int, int, int>;
+  const struct {
+    int day;
+    std::vector<std::vector<int>> bought;
+    std::vector<Row> want;
+  } cases[] = {
+      // Type 1 runs days 1-3, type 2 days 4-7, type 3 (no days) always.
+      {3, {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}, {{"开服礼包", 1, 1, 0}, {"永久礼包", 3, 1, 0}}},
+      {4, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, {{"成长礼包", 2, 2, 0}, {"永久礼包", 3, 3, 0}}},
+      {9, {{0, 0, 0}, {0, 0, 0}, {1, 1, 1}}, {{"永久礼包", 3, 0, 1}}},
+      // A type or tier the state lacks is still to buy.
+      {3, {{1}}, {{"开服礼包", 1, 2, 0}, {"永久礼包", 3, 1, 0}}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Shown(XinQuTeHuiPage11::Rows(c.day, cfg.get(), c.bought)), c.want) << "day " << c.day;
+  const std::vector<XQTHLimitedTimeRow> out = XinQuTeHuiPage11::Rows(9, cfg.get(), {{}, {}, {1, 1, 1}});
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].config, (*cfg)["Awards"][2]["tiers"][2]) << "the last tier";
+  EXPECT_TRUE(XinQuTeHuiPage11::Rows(3, nullptr, {}).empty());
+}
+
+TEST_F(XinQuTeHuiLimitedTest, ThePageAsksForItsStateSellsATierAndMarksABoughtOutType) {
+  // The page's button is listed while a type is still to buy.
+  Bought({{1, 0, 0}, {}, {1, 1, 1}});
+  XinQuTeHuiPage11* page = Page();
+  ASSERT_TRUE(page && page->GetList());
+  bool asked = false;
+  for (const auto& r : h.Sent<CSOperateActivityReq>())
+    asked = asked || (r.act_id() == kAct && r.handle_type() == OPERATE_ACT_OPERATE_TYPE::ACT_DATA && r.cmd_id() == 1);
+  EXPECT_TRUE(asked);
+  ASSERT_EQ(page->GetList()->GetCount(), 2);
+  auto* buyable = dynamic_cast<XQTHLimitedTimeItem*>(page->GetList()->GetItemAt(1));
+  auto* sold_out = dynamic_cast<XQTHLimitedTimeItem*>(page->GetList()->GetItemAt(2));
+  ASSERT_TRUE(buyable && sold_out);
+  EXPECT_TRUE(buyable->Part("btnPane")->IsVisible());
+  EXPECT_FALSE(buyable->Part("getPic")->IsVisible());
+  EXPECT_EQ(dynamic_cast<engine::Text*>(buyable->Part("moneyText"))->GetString(), "200");
+  EXPECT_FALSE(sold_out->Part("btnPane")->IsVisible());
+  EXPECT_TRUE(sold_out->Part("getPic")->IsVisible());
+
+  const std::size_t before = h.Sent<CSOperateActivityReq>().size();
+  ASSERT_TRUE(h.Click(buyable->Part("getBtn")));
+  const std::vector<CSOperateActivityReq> sent = h.Sent<CSOperateActivityReq>();
+  ASSERT_EQ(sent.size(), before + 1);
+  EXPECT_EQ(sent.back().handle_type(), OPERATE_ACT_OPERATE_TYPE::ACT_HANDLE);
+  EXPECT_EQ(sent.back().cmd_id(), 2);
+  EXPECT_EQ(sent.back().act_id(), kAct);
+  EXPECT_EQ(sent.back().award_index(), 2);
+  EXPECT_EQ(sent.back().oper_type(), 1);
+}
+
+}  // namespace
