@@ -11,17 +11,24 @@
 #include "game/combine_server_sprint/combine_server_sprint_data.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/charge/charge_plat_form_data.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page11.h"
+#include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page12.h"
 #include "game/openserviceacitivity/xinqutehui/xin_qu_te_hui_views.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "operate_activity.pb.h"
 #include "other.pb.h"
+#include "scene.pb.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/rich_plain.h"
+#include "runtime/time_util.h"
 
 namespace {
 using nlohmann::json;
 constexpr int kAct = OPERATE_ACTIVITY_ID::XQTH_LIMITED_TIME_GIFT;
+constexpr std::int64_t kOpenUtc = 1714555800;       // 2024-05-01 09:30 UTC
+constexpr std::int64_t kOpenMidnight = 1714521600;  // 2024-05-01 00:00 UTC
 
 class XinQuTeHuiLimitedTest : public InGameTest {
  protected:
@@ -34,10 +41,15 @@ class XinQuTeHuiLimitedTest : public InGameTest {
     if (XuiBaseView* v = ViewManager::Instance->GetView(ViewName::XinQuTeHuiView)) v->Close();
     InGameTest::TearDown();
   }
-  void Day(int day) {
+  // Open-server day `day` of a server opened on 1 May, the clock `secs` past that day's midnight.
+  void Day(int day, int secs = 12 * 3600) {
     SCOpenServerDays d;
     d.set_open_server_day(day);
+    d.set_open_server_time(kOpenUtc);
     h.Push(d);
+    SCServerTime t;
+    t.set_server_time(kOpenMidnight + (day - 1) * 86400 + secs);
+    h.Push(t);
     h.Step(2);
   }
   // The gift's state: per gift type, the bought state of each tier.
@@ -60,11 +72,19 @@ class XinQuTeHuiLimitedTest : public InGameTest {
     h.Push(m);
     h.Step(2);
   }
-  XinQuTeHuiPage11* Page() {
-    ViewManager::Instance->Open(ViewName::XinQuTeHuiView, TabIndex::xinqutehui_page11);
+  template <class Page = XinQuTeHuiPage11>
+  Page* Open(int tab = TabIndex::xinqutehui_page11) {
+    ViewManager::Instance->Open(ViewName::XinQuTeHuiView, tab);
     h.Step(3);
     auto* v = h.Window<XinQuTeHuiView>(ViewName::XinQuTeHuiView);
-    return v ? dynamic_cast<XinQuTeHuiPage11*>(v->GetPage(TabIndex::xinqutehui_page11)) : nullptr;
+    return v ? dynamic_cast<Page*>(v->GetPage(tab)) : nullptr;
+  }
+  XinQuTeHuiPage11* Page() { return Open(); }
+  // The recharge shop's records: (pack id, reward_times, limited_time_state).
+  static void Shop(const std::vector<std::tuple<int, int, int>>& packs) {
+    std::vector<ChargeRebateRecord> recs;
+    for (auto [id, times, state] : packs) recs.push_back({id, times, state});
+    ChargePlatFormData::Instance->GetChangeRebate(recs);
   }
   static std::vector<std::tuple<std::string, int, int, int>> Shown(const std::vector<XQTHLimitedTimeRow>& rows) {
     std::vector<std::tuple<std::string, int, int, int>> out;
@@ -125,6 +145,59 @@ TEST_F(XinQuTeHuiLimitedTest, ThePageAsksForItsStateSellsATierAndMarksABoughtOut
   EXPECT_EQ(sent.back().act_id(), kAct);
   EXPECT_EQ(sent.back().award_index(), 2);
   EXPECT_EQ(sent.back().oper_type(), 1);
+}
+
+TEST_F(XinQuTeHuiLimitedTest, RechargePacksListWhileTheirRewardIsOpenAndCountDownToTheLastDay) {
+  // Pack 1 with its reward, pack 2 already had it, pack 3 without bonus times; the rest unknown.
+  Shop({{1, 1, 0}, {2, 1, 1}, {3, 0, 0}});
+  auto* page = Open<XinQuTeHuiPage12>(TabIndex::xinqutehui_page12);
+  ASSERT_TRUE(page && page->GetList());
+  std::vector<int> listed;
+  for (const auto& r : page->GetList()->GetDataList()) listed.push_back(std::any_cast<XQTHLimitedRechargeRow>(r).index);
+  EXPECT_EQ(listed, (std::vector<int>{1, 3}));
+  EXPECT_TRUE(page->CountDownRuns());
+  auto* v = h.Window<XinQuTeHuiView>(ViewName::XinQuTeHuiView);
+  const std::int64_t left = (7 - 3) * 86400 + 12 * 3600;  // to the end of day 7
+  // The opening's frames may pass one tick of the second's count-down.
+  const std::string shown = v->GetNode<engine::Text>("page12_timeText")->GetString();
+  EXPECT_TRUE(shown == TimeUtil::FormatSecond2Str(left) || shown == TimeUtil::FormatSecond2Str(left - 1)) << shown;
+
+  auto* with_reward = dynamic_cast<XQTHlimitedTimeRechargeItem*>(page->GetList()->GetItemAt(1));
+  auto* plain = dynamic_cast<XQTHlimitedTimeRechargeItem*>(page->GetList()->GetItemAt(2));
+  ASSERT_TRUE(with_reward && plain);
+  EXPECT_TRUE(with_reward->Part("itemPane")->IsVisible());
+  EXPECT_DOUBLE_EQ(with_reward->Cell(1)->GetPosition().x, 11.5);
+  EXPECT_DOUBLE_EQ(with_reward->Cell(2)->GetPosition().x, 88.5);
+  EXPECT_TRUE(with_reward->Part("timeText")->IsVisible());
+  EXPECT_TRUE(with_reward->CountDownRuns());
+  EXPECT_EQ(dynamic_cast<engine::Text*>(with_reward->Part("nameText"))->GetString(), "充值6元");
+  EXPECT_FALSE(plain->Part("itemPane")->IsVisible());
+  EXPECT_FALSE(plain->Part("timeText")->IsVisible());
+  EXPECT_FALSE(plain->CountDownRuns());
+  EXPECT_EQ(dynamic_cast<engine::Text*>(plain->Part("backText"))->GetString(), "3400钻石");
+
+  // The row's button leads to the recharge shop.
+  ASSERT_TRUE(h.Click(with_reward->Part("getBtn")));
+  h.Step(3);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::XinQuTeHuiView));
+  if (XuiBaseView* shop = ViewManager::Instance->GetView(ViewName::ChargePlatForm)) shop->Close();
+}
+
+TEST_F(XinQuTeHuiLimitedTest, AtTheOffersEndThePageAndItsRowsEmptyTheirTimes) {
+  Shop({{1, 1, 0}});
+  Day(7, 86400 - 2);  // two seconds before the end of day 7
+  auto* page = Open<XinQuTeHuiPage12>(TabIndex::xinqutehui_page12);
+  ASSERT_TRUE(page && page->GetList() && page->GetList()->GetCount() == 1);
+  auto* v = h.Window<XinQuTeHuiView>(ViewName::XinQuTeHuiView);
+  auto* row = dynamic_cast<XQTHlimitedTimeRechargeItem*>(page->GetList()->GetItemAt(1));
+  ASSERT_TRUE(row);
+  EXPECT_FALSE(v->GetNode<engine::Text>("page12_timeText")->GetString().empty());
+  h.Advance(3.2);
+  EXPECT_TRUE(v->GetNode<engine::Text>("page12_timeText")->GetString().empty());
+  EXPECT_FALSE(page->CountDownRuns());
+  EXPECT_TRUE(test_support::RichPlain(dynamic_cast<engine::RichText*>(row->Part("timeText"))).empty());
+  EXPECT_FALSE(row->CountDownRuns());
 }
 
 }  // namespace
