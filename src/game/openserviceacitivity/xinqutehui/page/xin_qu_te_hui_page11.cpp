@@ -132,13 +132,13 @@ void XinQuTeHuiPage11::FlushPageView() {
   const auto state = data ? data->GetOperateActData(kAct) : nullptr;
   // Without the activity's state there is nothing to sell yet.
   if (!state) {
-    item_list->SetDataList(std::vector<std::any>{});
+    item_list->SetDataList(std::vector<XQTHLimitedTimeRow>{});
     return;
   }
   TablePtr cfg = CombineServerSprintData::SprintConfig(kAct);
   const int day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
   const std::vector<XQTHLimitedTimeRow> rows = Rows(day, cfg.get(), state->info_list);
-  item_list->SetDataList(std::vector<std::any>(rows.begin(), rows.end()));
+  item_list->SetDataList(rows);
 }
 
 void XinQuTeHuiPage11::DeleteMe() {

@@ -20,6 +20,7 @@ struct XQTHLimitedTimeRow {
   int type = 0;
   int index = 0;
   int state = 0;
+  bool operator==(const XQTHLimitedTimeRow&) const = default;
 };
 
 class XQTHLimitedTimeItem : public LayoutCell {
@@ -29,6 +30,8 @@ class XQTHLimitedTimeItem : public LayoutCell {
   explicit XQTHLimitedTimeItem(nlohmann::json layout) : LayoutCell(std::move(layout), {640, 120}) {}
   ~XQTHLimitedTimeItem() override;
   const char* Kind() const override { return "XQTHLimitedTimeItem"; }
+  // A row redrawn every operated-activity event mostly shows what it showed.
+  bool DrawsFromRowAlone() const override { return true; }
   engine::Node* Part(std::string_view name) const { return IsBuilt() ? FindNode(name) : nullptr; }
 
  protected:
@@ -51,9 +54,10 @@ class XinQuTeHuiPage11 : public TabPage {
   void UpdateData(const nlohmann::json& param_t) override;
   void DeleteMe() override;
   ListView* GetList() const { return item_list.get(); }
+  // The rows again from the activity's state (at every operated-activity data event).
+  void FlushPageView();
 
  private:
-  void FlushPageView();
   XuiBaseView* view_ = nullptr;
   std::unique_ptr<ListView> item_list;
   PageEvents events_;

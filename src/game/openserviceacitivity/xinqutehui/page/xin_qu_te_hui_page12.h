@@ -33,6 +33,8 @@ class XQTHlimitedTimeRechargeItem : public LayoutCell {
     return k >= 1 && k <= kAwardCells ? cells_[static_cast<std::size_t>(k - 1)].get() : nullptr;
   }
   bool CountDownRuns() const { return timer_.Active(); }
+  // One second of the row's count-down.
+  void FlushTime();
 
  protected:
   void CreateChild() override;
@@ -40,7 +42,6 @@ class XQTHlimitedTimeRechargeItem : public LayoutCell {
   void CreateSelectEffect() override {}
 
  private:
-  void FlushTime();
   void OnClickGiftBtn();
   std::vector<engine::RefPtr<BaseCell>> cells_;
   std::int64_t cd_time_ = 0;
@@ -56,9 +57,10 @@ class XinQuTeHuiPage12 : public TabPage {
   void DeleteMe() override;
   ListView* GetList() const { return item_list.get(); }
   bool CountDownRuns() const { return my_timer_.Active(); }
+  // One second of the page's count-down.
+  void OnFlushTime();
 
  private:
-  void OnFlushTime();
   XuiBaseView* view_ = nullptr;
   std::unique_ptr<ListView> item_list;
   std::int64_t cd_time_ = 0;
