@@ -12,7 +12,9 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/charge/charge_plat_form_data.h"
+#include "game/common/view_ptr.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page11.h"
+#include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page4.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page12.h"
 #include "game/openserviceacitivity/xinqutehui/xin_qu_te_hui_views.h"
 #include "game/operate_activity/operate_activity_data.h"
@@ -21,6 +23,8 @@
 #include "scene.pb.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/page_host.h"
+#include "openserviceacitivity.pb.h"
 #include "support/rich_plain.h"
 #include "runtime/time_util.h"
 
@@ -198,6 +202,49 @@ TEST_F(XinQuTeHuiLimitedTest, AtTheOffersEndThePageAndItsRowsEmptyTheirTimes) {
   EXPECT_FALSE(page->CountDownRuns());
   EXPECT_TRUE(test_support::RichPlain(dynamic_cast<engine::RichText*>(row->Part("timeText"))).empty());
   EXPECT_FALSE(row->CountDownRuns());
+}
+
+// The daily limited shop no page button lists, on a host window of its layout entry.
+TEST_F(XinQuTeHuiLimitedTest, TheUnlistedDailyShopSellsTodaysItemsAndCountsDownToTheEventsEnd) {
+  XinQuTeHuiPage4 page;
+  ViewPtr<PageHost> host = MakeView<PageHost>(16, page, "xin_qu_te_hui_cfg");
+  host->Open();
+  host->Flush();
+  h.Step(3);
+  ASSERT_TRUE(page.GetGrid());
+  EXPECT_EQ(h.Sent<CSReqGetOpenServerBuyItemInfo>().size(), 1u);
+  EXPECT_EQ(page.GetGrid()->GetCount(), 3) << "today's three items";
+  // Day 3 at noon: the event's seven days end four and a half days later.
+  EXPECT_EQ(XinQuTeHuiPage4::SecondsLeft(kOpenMidnight + 2 * 86400 + 12 * 3600), 4 * 86400 + 12 * 3600);
+  EXPECT_EQ(XinQuTeHuiPage4::SecondsLeft(kOpenMidnight + 8 * 86400), 0);
+  EXPECT_TRUE(page.CountDownRuns());
+  EXPECT_FALSE(host->GetNode<engine::Text>("page4_timeText")->GetString().empty());
+
+  auto* first = dynamic_cast<XinQuTeHuiGiftCell*>(page.GetGrid()->GetItemAt(1));
+  auto* second = dynamic_cast<XinQuTeHuiGiftCell*>(page.GetGrid()->GetItemAt(2));
+  ASSERT_TRUE(first && second);
+  EXPECT_TRUE(first->Part("zhekouPic")->IsVisible());
+  EXPECT_TRUE(first->Part("hotPic")->IsVisible());
+  EXPECT_TRUE(first->Part("vipText")->IsVisible());
+  EXPECT_FALSE(second->Part("zhekouPic")->IsVisible());
+  EXPECT_FALSE(second->Part("hotPic")->IsVisible());
+  EXPECT_FALSE(second->Part("vipText")->IsVisible());
+  EXPECT_EQ(dynamic_cast<engine::Text*>(second->Part("numText"))->GetString(), "限购：0/2");
+  EXPECT_EQ(dynamic_cast<engine::Text*>(second->Part("nowMoneyText"))->GetString(), "250");
+
+  // A bought count redraws the cells; the buy asks for one, never refused on the client.
+  SCOpenSerBuyItemOneData one;
+  one.set_index(2);
+  one.set_num(2);
+  h.Push(one);
+  h.Step(2);
+  EXPECT_EQ(dynamic_cast<engine::Text*>(second->Part("numText"))->GetString(), "限购：2/2");
+  ASSERT_TRUE(h.Click(second->Part("buyBtn")));
+  ASSERT_EQ(h.Sent<CSReqGetOpenServerBuyItem>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSReqGetOpenServerBuyItem>()[0].index(), 2);
+  EXPECT_EQ(h.Sent<CSReqGetOpenServerBuyItem>()[0].num(), 1);
+  host->Close();
+  h.Step(2);
 }
 
 }  // namespace
