@@ -13,6 +13,7 @@
 #include "game/common/view_name.h"
 #include "game/charge/charge_plat_form_data.h"
 #include "game/common/view_ptr.h"
+#include "game/openserviceacitivity/open_service_acitivity_data.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page11.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page4.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page12.h"
@@ -149,6 +150,21 @@ TEST_F(XinQuTeHuiLimitedTest, ThePageAsksForItsStateSellsATierAndMarksABoughtOut
   EXPECT_EQ(sent.back().act_id(), kAct);
   EXPECT_EQ(sent.back().award_index(), 2);
   EXPECT_EQ(sent.back().oper_type(), 1);
+}
+
+TEST_F(XinQuTeHuiLimitedTest, TheLimitedPagesAreListedOnlyWhileTheirOfferRuns) {
+  auto listed = [](int tab) { return XinQuTeHuiView::IsTabListed(tab, 3, false, *OpenServiceAcitivityData::Instance); };
+  EXPECT_FALSE(listed(TabIndex::xinqutehui_page11)) << "no state yet";
+  Bought({{1, 0, 0}});
+  EXPECT_TRUE(listed(TabIndex::xinqutehui_page11));
+  Bought({{1, 1, 1}, {0, 0, 0}, {1, 1, 1}});
+  EXPECT_FALSE(listed(TabIndex::xinqutehui_page11)) << "type 2 waits for day 4; the others are bought out";
+
+  EXPECT_FALSE(listed(TabIndex::xinqutehui_page12)) << "no shop record";
+  Shop({{1, 1, 0}});
+  EXPECT_TRUE(listed(TabIndex::xinqutehui_page12));
+  Day(8, 60);
+  EXPECT_FALSE(listed(TabIndex::xinqutehui_page12)) << "past the last day";
 }
 
 TEST_F(XinQuTeHuiLimitedTest, RechargePacksListWhileTheirRewardIsOpenAndCountDownToTheLastDay) {
