@@ -1,15 +1,19 @@
 // Screenshots of the new-server offers window's pages on open-server day 3 (the boss hunt, spend
 // gifts, the shop and buy-back links, the privilege cards, the daily gift bags, the points exchange with its quick
-// exchange, the recharge rebate, accumulated recharge and the open-server gift ladder) and of the boss tracker.
+// exchange, the recharge rebate, accumulated recharge, the open-server gift ladder and the limited-time gifts and
+// recharge) and of the boss tracker.
 #include <gtest/gtest.h>
 
 #include "core/scene_event_type.h"
+#include "game/charge/charge_plat_form_data.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/openserviceacitivity/open_service_acitivity_ctrl.h"
 #include "game/openserviceacitivity/xinqutehui/xin_qu_te_hui_views.h"
+#include "game/operate_activity/operate_activity_data.h"
 #include "openserviceacitivity.pb.h"
+#include "operate_activity.pb.h"
 #include "other.pb.h"
 #include "runtime/event_system.h"
 #include "scene.pb.h"
@@ -94,6 +98,32 @@ TEST_F(XinQuTeHuiShotTest, DailyGiftBags) {
   auto* view = h.Window<XinQuTeHuiView>(ViewName::XinQuTeHuiView);
   ASSERT_TRUE(view && view->IsOpen());
   ExpectWindowScreenshot(*view, TabIndex::xinqutehui_page4, "xinqutehui_gift_bags");
+}
+
+TEST_F(XinQuTeHuiShotTest, LimitedTimeGifts) {
+  // The first gift type one tier in, the permanent type bought out.
+  OperateActData d;
+  d.set_act_id(OPERATE_ACTIVITY_ID::XQTH_LIMITED_TIME_GIFT);
+  for (auto [type, bought] : {std::pair{1, 1}, std::pair{3, 3}}) {
+    auto* g = d.mutable_limited_time_gift()->add_info_list();
+    g->set_idx1(type);
+    for (int k = 1; k <= 3; ++k) {
+      auto* st = g->add_goods();
+      st->set_idx(k);
+      st->set_state(k <= bought ? 1 : 0);
+    }
+  }
+  SCIssueOperateActivity m;
+  m.set_handle_type(OPERATE_ACT_OPERATE_TYPE::ACT_DATA);
+  *m.mutable_act_data() = d;
+  h.Push(m);
+  h.Step(2);
+  ExpectWindowScreenshot(ViewName::XinQuTeHuiView, TabIndex::xinqutehui_page11, "xinqutehui_limited_gift");
+}
+
+TEST_F(XinQuTeHuiShotTest, LimitedTimeRecharge) {
+  ChargePlatFormData::Instance->GetChangeRebate({{1, 1, 0}, {2, 0, 0}, {3, 1, 0}});
+  ExpectWindowScreenshot(ViewName::XinQuTeHuiView, TabIndex::xinqutehui_page12, "xinqutehui_limited_recharge");
 }
 
 TEST_F(XinQuTeHuiShotTest, QuickExchange) {

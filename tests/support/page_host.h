@@ -1,6 +1,9 @@
 #pragma once
-// A plain window holding one page on one layout entry of activity_ui_cfg: the test host of the
-// pages no window hosts.
+// A plain window holding one page on one layout entry (of activity_ui_cfg unless told): the test
+// host of the pages no window hosts.
+#include <string>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "game/common/tab_page.h"
@@ -8,9 +11,9 @@
 
 class PageHost : public XuiBaseView {
  public:
-  PageHost(int entry, TabPage& page) : page_(page) {
+  PageHost(int entry, TabPage& page, std::string table = "activity_ui_cfg") : page_(page) {
     is_async_load = false;
-    config_tab = {XuiConfigEntry{"activity_ui_cfg", entry, {0}}};
+    config_tab = {XuiConfigEntry{std::move(table), entry, {0}}};
   }
   void LoadCallBack(int /*tab*/, int /*loaded_times*/) override { page_.InitPage(this); }
   void OnFlush(const nlohmann::json& param_t, int /*tab*/) override { page_.UpdateData(param_t); }

@@ -34,4 +34,7 @@ inline constexpr EventId<> OPENSERVER_REBATE_CHARGE{"OPENSERVER_REBATE_CHARGE"};
 inline constexpr EventId<> OPENSERVER_DIAMOND_ATHLETIC{"OPENSERVER_DIAMOND_ATHLETIC"};
 inline constexpr EventId<> OPENSERVER_SEALBEAD_ATHLETIC{"OPENSERVER_SEALBEAD_ATHLETIC"};
 inline constexpr EventId<> OPENSERVER_WING_ATHLETIC{"OPENSERVER_WING_ATHLETIC"};
+// The open-server free give's and seven-day targets' stored state changed.
+inline constexpr EventId<> OPENSERVER_FREE_GIVE_CHANGE{"OPENSERVER_FREE_GIVE_CHANGE"};
+inline constexpr EventId<> OPENSERVER_SEVEN_TARGET_CHANGE{"OPENSERVER_SEVEN_TARGET_CHANGE"};
 }  // namespace OpenServerActivityEventType

@@ -28,6 +28,8 @@
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_link_pages.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page1.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page10.h"
+#include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page11.h"
+#include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page12.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page5.h"
 #include "game/other/other_data.h"
 #include "runtime/format_text.h"
@@ -149,6 +151,8 @@ XinQuTeHuiView::XinQuTeHuiView() : XuiBaseView(ViewName::XinQuTeHuiView) {
   page_list_[T::xinqutehui_page8] = std::make_unique<XinQuTeHuiPage8>();
   page_list_[T::xinqutehui_page9] = std::make_unique<XinQuTeHuiPage9>();
   page_list_[T::xinqutehui_page10] = std::make_unique<OpenServiceAcitivityGiftPage>();
+  page_list_[T::xinqutehui_page11] = std::make_unique<XinQuTeHuiPage11>();
+  page_list_[T::xinqutehui_page12] = std::make_unique<XinQuTeHuiPage12>();
   // Pages still to come keep their window and count their flushes.
   for (int tab : AllPages())
     if (!page_list_.count(tab)) page_list_[tab] = std::make_unique<HostedTabPage>();
