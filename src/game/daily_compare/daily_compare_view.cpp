@@ -53,11 +53,7 @@ engine::Node* Below(engine::Node* panel, std::string_view name) {
 
 std::int64_t RoleAttr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
 
-std::string DigitsPrefix() {
-  std::string digits = ResPath::GetCommonPath("num_102_");
-  digits.resize(digits.size() - 4);  // the set's prefix, without ".png"
-  return digits;
-}
+std::string DigitsPrefix() { return ResPath::GetCommonPath("num_102_"); }
 
 std::vector<engine::RefPtr<BaseCell>> MakeCells(engine::Node* pane, int n, const std::string& prefix) {
   std::vector<engine::RefPtr<BaseCell>> cells;
