@@ -1,5 +1,5 @@
-// The overlord road's model on the in-game client: the five state requests, what each answer
-// stores and announces, and the two red dots that count.
+// The overlord road on the in-game client: the five state requests, what each answer stores and
+// announces, the two red dots that count, and the window's tabs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,9 @@
 #include "engine/log.h"
 #include "game/ba_fu_road/ba_fu_road_ctrl.h"
 #include "game/ba_fu_road/ba_fu_road_data.h"
+#include "game/ba_fu_road/ba_fu_road_view.h"
+#include "game/common/tab_index.h"
+#include "game/common/tabbar.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/events/other_event_type.h"
@@ -165,6 +168,99 @@ TEST_F(BaFuRoadTest, ASecondControllerLogsItsTextAndTakesTheInstance) {
   EXPECT_EQ(cap.ErrorsContaining("[BaFuRoadCtrl] Attemp to create a singleton twice !"), 1u);
   EXPECT_EQ(cap.ErrorsContaining("[BaFuRoadData] Attemp to create a singleton twice !"), 1u);
   EXPECT_EQ(BaFuRoadCtrl::Instance, second.get());
+}
+
+// ---- the window ----
+
+class BaFuRoadWindowTest : public BaFuRoadTest {
+ protected:
+  BaFuRoadView* Open() {
+    BaFuRoadView* v = BaFuRoadCtrl::Instance->GetView();
+    v->Open();
+    h.Step(3);
+    return v;
+  }
+  static bool TabShown(BaFuRoadView* v, int tab) {
+    TabbarTwo* bar = v->GetTabbar().GetBar();
+    TabbarToggle* t = bar ? bar->GetToggleByIndex(v->GetTabbar().PositionOf(tab)) : nullptr;
+    return t && t->IsVisible();
+  }
+  static bool Dot(BaFuRoadView* v, int tab) {
+    TabbarTwo* bar = v->GetTabbar().GetBar();
+    TabbarToggle* t = bar ? bar->GetToggleByIndex(v->GetTabbar().PositionOf(tab)) : nullptr;
+    return t && t->GetRemind();
+  }
+};
+
+TEST_F(BaFuRoadWindowTest, WithABagLeftItOpensOnTheGiftBagsAndEveryBagFetchedMovesItToTheFreeShopForGood) {
+  Push(Bags({2, 1, 0}));
+  BaFuRoadView* v = Open();
+  ASSERT_TRUE(v->IsLoaded());
+  EXPECT_EQ(v->GetShowIndex(), TabIndex::ba_fu_gift_bag);
+  EXPECT_TRUE(TabShown(v, TabIndex::ba_fu_gift_bag));
+  ASSERT_TRUE(v->GetPage(TabIndex::ba_fu_gift_bag));
+  // The reward panel of the explore tab stays hidden across tab switches.
+  v->SelectTabCallback(TabIndex::ba_fu_explore);
+  h.Step(3);
+  EXPECT_EQ(v->GetShowIndex(), TabIndex::ba_fu_explore);
+  engine::Node* reward = v->GetNode("layout_ba_fu_explore_reward");
+  ASSERT_TRUE(reward);
+  EXPECT_FALSE(reward->IsVisible());
+  reward->SetVisible(true);
+  v->SelectTabCallback(TabIndex::ba_fu_free_shop);
+  h.Step(2);
+  v->SelectTabCallback(TabIndex::ba_fu_explore);
+  h.Step(2);
+  EXPECT_FALSE(reward->IsVisible()) << "hidden again by the switch";
+
+  // A gift-bag answer with every bag fetched while open: the free shop, no gift-bag tab.
+  Push(Bags({2, 2, 2}));
+  h.Step(2);
+  EXPECT_EQ(v->GetShowIndex(), TabIndex::ba_fu_free_shop);
+  EXPECT_FALSE(TabShown(v, TabIndex::ba_fu_gift_bag));
+  EXPECT_EQ(v->GetDefIndex(), TabIndex::ba_fu_free_shop);
+
+  // A later day with a bag open again: after a release the tab is back, the default stays.
+  v->Close();
+  v->Release();
+  h.Step();
+  Push(Bags({2, 0, 2}));
+  v = Open();
+  EXPECT_EQ(v->GetShowIndex(), TabIndex::ba_fu_free_shop);
+  EXPECT_TRUE(TabShown(v, TabIndex::ba_fu_gift_bag));
+  v->Close();
+}
+
+TEST_F(BaFuRoadWindowTest, BeforeAnyGiftBagAnswerItOpensOnTheFreeShopWithoutTheGiftBagTab) {
+  BaFuRoadView* v = Open();
+  EXPECT_EQ(v->GetShowIndex(), TabIndex::ba_fu_free_shop);
+  EXPECT_FALSE(TabShown(v, TabIndex::ba_fu_gift_bag));
+  for (int tab : {TabIndex::ba_fu_free_shop, TabIndex::ba_fu_explore, TabIndex::ba_fu_god_equip_boss})
+    EXPECT_TRUE(TabShown(v, tab)) << tab;
+  v->Close();
+}
+
+TEST_F(BaFuRoadWindowTest, EachTabsDotFollowsItsReminderAndOtherNamesLeaveTheDots) {
+  Push(Bags({1}));
+  BaFuRoadView* v = Open();
+  struct Case {
+    std::string_view name;
+    int tab;
+  };
+  for (Case c : {Case{RemindName::BaFuGiftBag, TabIndex::ba_fu_gift_bag},
+                 Case{RemindName::BaFuFreeShop, TabIndex::ba_fu_free_shop},
+                 Case{RemindName::BaFuExplore, TabIndex::ba_fu_explore},
+                 Case{RemindName::BaFuGodEquipBoss, TabIndex::ba_fu_god_equip_boss}}) {
+    EXPECT_EQ(BaFuRoadView::TabOfRemind(c.name), c.tab);
+    GlobalEventSystem::Fire(OtherEventType::REMIND_CAHANGE, std::string(c.name), 1);
+    EXPECT_TRUE(Dot(v, c.tab)) << c.name;
+    GlobalEventSystem::Fire(OtherEventType::REMIND_CAHANGE, std::string("DailyCompare"), 0);
+    EXPECT_TRUE(Dot(v, c.tab)) << "another name leaves " << c.name;
+    GlobalEventSystem::Fire(OtherEventType::REMIND_CAHANGE, std::string(c.name), 0);
+    EXPECT_FALSE(Dot(v, c.tab)) << c.name;
+  }
+  EXPECT_EQ(BaFuRoadView::TabOfRemind("DailyCompare"), 0);
+  v->Close();
 }
 
 }  // namespace
