@@ -1,5 +1,6 @@
 // The overlord road end to end (tools/walks/ba_fu_road.walk): the HUD team pane's icon opens the
-// window on its gift-bag tab; headless and in a window under Xvfb.
+// window on its gift-bag tab, a bag is fetched, another paid and fetched; headless and in a window
+// under Xvfb.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,20 +20,23 @@ void ExpectWalked(const test_support::TempDir& dir, int code) {
   EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
   const std::string server = ReadAll(dir.path() / "devserver.log");
   EXPECT_TRUE(ServerSaw(server, "CSBaFuGiftBagOpReq")) << server;
+  EXPECT_NE(client.find("充值接口调用:"), std::string::npos);
+  EXPECT_NE(client.find(" 68 "), std::string::npos) << "the third bag's price";
 }
 
-TEST(BaFuRoadWalk, HeadlessOpensTheRoadFromTheTeamPane) {
+TEST(BaFuRoadWalk, HeadlessFetchesAndPaysTheGiftBags) {
   test_support::TempDir dir;
   ExpectWalked(dir, e2e::PlayWalk(dir, "ba_fu_road"));
 }
 
-TEST(BaFuRoadWalk, WindowDrawsTheRoadOnItsGiftBagTab) {
+TEST(BaFuRoadWalk, WindowDrawsTheGiftBagTabAndTheFreeShop) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_ba_fu_road.png").parent_path();
-  std::filesystem::remove(shots / "road_ba_fu_road.png");
+  for (const char* name : {"road_ba_fu_road.png", "road_ba_fu_road_shop.png"}) std::filesystem::remove(shots / name);
   ExpectWalked(dir, e2e::PlayWalk(dir, "ba_fu_road", {.window = true, .shots = shots}));
-  EXPECT_TRUE(std::filesystem::exists(shots / "road_ba_fu_road.png"));
+  for (const char* name : {"road_ba_fu_road.png", "road_ba_fu_road_shop.png"})
+    EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
   EXPECT_TRUE(e2e::LabelledBoxes(ReadAll(dir.path() / "client.log")).empty());
 }
 

@@ -11,6 +11,18 @@
 #include "game/ba_fu_road/ba_fu_road_ctrl.h"
 #include "game/ba_fu_road/ba_fu_road_data.h"
 #include "game/ba_fu_road/ba_fu_road_view.h"
+#include "game/ba_fu_road/page/ba_fu_gift_bag_page.h"
+#include "game/common/alert.h"
+#include "game/common/game_vo_manager.h"
+#include "game/common/obj_attr.h"
+#include "game/login/agent_pay.h"
+#include "game/role/entity_state.h"
+#include "game/role/role_data.h"
+#include "game/role/try_on_fashion.h"
+#include "game/role/wardrobe_show.h"
+#include "engine/widgets.h"
+#include "support/floated_texts.h"
+#include "support/scoped_named_table.h"
 #include "game/common/tab_index.h"
 #include "game/common/tabbar.h"
 #include "game/common/remind_manager.h"
@@ -260,6 +272,149 @@ TEST_F(BaFuRoadWindowTest, EachTabsDotFollowsItsReminderAndOtherNamesLeaveTheDot
     EXPECT_FALSE(Dot(v, c.tab)) << c.name;
   }
   EXPECT_EQ(BaFuRoadView::TabOfRemind("DailyCompare"), 0);
+  v->Close();
+}
+
+// ---- the gift-bag page ----
+
+class BaFuGiftBagPageTest : public BaFuRoadWindowTest {
+ protected:
+  BaFuGiftBagPage* Page(BaFuRoadView* v) {
+    return dynamic_cast<BaFuGiftBagPage*>(v->GetPage(TabIndex::ba_fu_gift_bag));
+  }
+  static bool Shown(BaFuRoadView* v, const char* name) {
+    engine::Node* n = v->GetNode(name);
+    return n && n->IsVisible();
+  }
+};
+
+TEST_F(BaFuGiftBagPageTest, ThePagePicksTheFirstBagNotYetFetchedInTableOrder) {
+  struct Case {
+    std::vector<int> states;
+    int pick;
+  };
+  for (const Case& c :
+       {Case{{0, 0, 0}, 1}, Case{{2, 1, 0}, 2}, Case{{2, 2, 0}, 3}, Case{{2, 2, 2}, 0}, Case{{1, 2, 2}, 1}}) {
+    std::vector<BaFuGiftBagItem> items;
+    for (int s : c.states) items.push_back({OverlordGiftRow{}, s});
+    EXPECT_EQ(BaFuGiftBagPage::FirstToPick(items), c.pick) << ::testing::PrintToString(c.states);
+  }
+  Push(Bags({2, 1, 0}));
+  BaFuRoadView* v = Open();
+  BaFuGiftBagPage* page = Page(v);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(page->GetPicked());
+  EXPECT_EQ(page->GetPicked()->row.idx, 2);
+  EXPECT_EQ(page->GetList()->GetCurSelectIndex(), 2);
+  v->Close();
+}
+
+TEST_F(BaFuGiftBagPageTest, EachStateShowsItsButtonAndAFetchedBagIsGreyedWithItsMark) {
+  Push(Bags({2, 1, 0}));
+  BaFuRoadView* v = Open();
+  BaFuGiftBagPage* page = Page(v);
+  ASSERT_TRUE(page && page->GetList());
+  struct Case {
+    int position;
+    bool charge, get;
+  };
+  for (Case c : {Case{1, false, false}, Case{2, false, true}, Case{3, true, false}}) {
+    page->GetList()->SelectIndex(c.position);
+    EXPECT_EQ(Shown(v, "btn_charge"), c.charge) << c.position;
+    EXPECT_EQ(Shown(v, "btn_get_award"), c.get) << c.position;
+    ASSERT_TRUE(page->GetPriceBar());
+    EXPECT_EQ(page->GetPriceBar()->GetNumber(), GetOverlordGiftConfig()[static_cast<std::size_t>(c.position - 1)].rmb);
+  }
+  BaseRender* fetched = page->GetList()->GetItemAt(1);
+  ASSERT_TRUE(fetched);
+  engine::Node* mark = fetched->FindDescendantByName("img_get");
+  engine::Node* dot = fetched->FindDescendantByName("img_remind");
+  ASSERT_TRUE(mark && dot);
+  EXPECT_TRUE(mark->IsVisible());
+  EXPECT_FALSE(dot->IsVisible());
+  auto* icon = dynamic_cast<engine::ImageView*>(fetched->FindDescendantByName("icon"));
+  ASSERT_TRUE(icon);
+  EXPECT_TRUE(icon->IsGrey());
+  engine::Node* waiting_dot = page->GetList()->GetItemAt(2)->FindDescendantByName("img_remind");
+  EXPECT_TRUE(waiting_dot && waiting_dot->IsVisible());
+
+  // Fetching asks for the picked bag; the answer moves the pick on.
+  page->GetList()->SelectIndex(2);
+  ASSERT_TRUE(h.Click(v->GetNode("btn_get_award")));
+  ASSERT_FALSE(h.Sent<CSBaFuGiftBagOpReq>().empty());
+  EXPECT_EQ(h.Sent<CSBaFuGiftBagOpReq>().back().op_type(), 1);
+  EXPECT_EQ(h.Sent<CSBaFuGiftBagOpReq>().back().giftbag_idx(), 2);
+  Push(Bags({2, 2, 0}));
+  ASSERT_TRUE(page->GetPicked());
+  EXPECT_EQ(page->GetPicked()->row.idx, 3);
+  v->Close();
+}
+
+TEST_F(BaFuGiftBagPageTest, PreviewsTryTheLookOnBySexLowerAMountAndReuseOneTitleSprite) {
+  ScopedNamedTable titles("HeadTitleConfig");
+  titles.Set(std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"([{"id": 1, "effectId": 53}])")));
+  Push(Bags({0, 0, 0}));
+  BaFuRoadView* v = Open();
+  BaFuGiftBagPage* page = Page(v);
+  ASSERT_TRUE(page && page->GetDisplay());
+  RoleDisplay* display = page->GetDisplay();
+
+  // Bag 1 previews a title: one sprite over the model, the model left as it is.
+  const int body = display->GetModelId();
+  ASSERT_TRUE(page->GetTitleEffect());
+  engine::AnimSprite* sprite = page->GetTitleEffect();
+  EXPECT_TRUE(sprite->IsVisible());
+  EXPECT_EQ(display->GetModelId(), body);
+
+  // Bag 2 tries clothes on, by the role's sex; the title hides.
+  std::vector<int> bodies;
+  for (int sex : {0, 1}) {
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_SEX, sex);
+    page->GetList()->SelectIndex(2);
+    bodies.push_back(display->GetModelId());
+    EXPECT_FALSE(sprite->IsVisible()) << sex;
+    EXPECT_EQ(display->GetPosition().y, display->GetOrigin().y) << sex;
+  }
+  EXPECT_EQ(bodies[0], *WardrobeShowModelForRole(FASHION_TYPE::Clothes, 1, 0));
+  EXPECT_EQ(bodies[1], *WardrobeShowModelForRole(FASHION_TYPE::Clothes, 1, 1));
+  EXPECT_NE(bodies[0], bodies[1]);
+
+  // Bag 3 a mount: lower down.
+  page->GetList()->SelectIndex(3);
+  EXPECT_EQ(display->GetParts().mount, *WardrobeShowModel(FASHION_TYPE::Mount, 1));
+  EXPECT_DOUBLE_EQ(display->GetPosition().y, display->GetOrigin().y - kTryOnMountDrop);
+
+  // Back to the title: the same sprite shows again, the display back at its origin.
+  page->GetList()->SelectIndex(1);
+  EXPECT_EQ(page->GetTitleEffect(), sprite);
+  EXPECT_TRUE(sprite->IsVisible());
+  EXPECT_DOUBLE_EQ(display->GetPosition().y, display->GetOrigin().y);
+  v->Close();
+}
+
+TEST_F(BaFuGiftBagPageTest, PayingPaysThePickedBagsPriceAndFloatsTheFailureWithoutTheServerId) {
+  GameVoManager::Instance->GetUserVo().real_server_id = 7;
+  Push(Bags({2, 0, 0}));
+  BaFuRoadView* v = Open();
+  BaFuGiftBagPage* page = Page(v);
+  ASSERT_TRUE(page && page->GetPicked());
+  const std::string paid = "充值接口调用:" + std::to_string(GameVoManager::Instance->GetUserVo().GetNowRole()) + " " +
+                           GameVoManager::Instance->GetMainRoleVo().name + " " +
+                           std::to_string(page->GetPicked()->row.rmb) + " 7";
+  {
+    engine::logging::Capture cap;
+    ASSERT_TRUE(h.Click(v->GetNode("btn_charge")));
+    EXPECT_EQ(cap.Count(paid), 1u) << paid;
+  }
+  if (Alert* alert = DesktopPayAlert()) alert->Close();
+  h.Step();
+  GameVoManager::Instance->GetUserVo().real_server_id = 0;
+  engine::logging::Capture cap;
+  const std::size_t floats = test_support::FloatedErrorTexts().size();
+  page->ClickCharge();
+  EXPECT_FALSE(cap.Contains("充值接口调用"));
+  ASSERT_EQ(test_support::FloatedErrorTexts().size(), floats + 1);
+  EXPECT_EQ(test_support::FloatedErrorTexts().back(), "充值操作失败！");
   v->Close();
 }
 
