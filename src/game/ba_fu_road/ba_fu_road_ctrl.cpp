@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ba_fu_road.pb.h"
+#include "game/ba_fu_road/ba_fu_road_view.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
@@ -36,6 +37,7 @@ OfferAnnounce Announce(const EventId<>& event, std::vector<std::string_view> rem
 
 BaFuRoadCtrl::BaFuRoadCtrl()
     : data_(std::make_unique<BaFuRoadData>()),
+      view_(MakeView<BaFuRoadView>()),
       life_(
           *this, [this] { SendStateReqs(); }, OfferLifecycle::Refresh::EveryDay) {
   REGISTER_PROTOCOL(SCBaFuFreeShopDataBack, OnBaFuFreeShopDataBack);
@@ -57,7 +59,10 @@ BaFuRoadCtrl::BaFuRoadCtrl()
   }
 }
 
-BaFuRoadCtrl::~BaFuRoadCtrl() { data_.reset(); }
+BaFuRoadCtrl::~BaFuRoadCtrl() {
+  view_.reset();
+  data_.reset();
+}
 
 void BaFuRoadCtrl::SendStateReqs() {
   SendBaFuFreeShopDataReq();

@@ -7,8 +7,10 @@
 #include "game/ba_fu_road/ba_fu_road_data.h"
 #include "game/common/base_controller.h"
 #include "game/common/offer_lifecycle.h"
+#include "game/common/view_ptr.h"
 #include "runtime/singleton_slot.h"
 
+class BaFuRoadView;
 class SCBaFuFreeShopDataBack;
 class SCBaFuFreeShopBuyResultBack;
 class SCBaFuGiftBagDataBack;
@@ -37,6 +39,7 @@ class BaFuRoadCtrl : public BaseController, public Singleton<BaFuRoadCtrl, Singl
 
   static int CheckBaFuGiftBagRemind();
   static int CheckBaFuExploreRemind();
+  BaFuRoadView* GetView() const { return view_.get(); }
 
  private:
   void OnBaFuFreeShopDataBack(const SCBaFuFreeShopDataBack& msg);
@@ -48,5 +51,6 @@ class BaFuRoadCtrl : public BaseController, public Singleton<BaFuRoadCtrl, Singl
   void OnBaFuGodEquipBossDataBack(const SCBaFuGodEquipBossDataBack& msg);
 
   std::unique_ptr<BaFuRoadData> data_;
+  ViewPtr<BaFuRoadView> view_;
   OfferLifecycle life_;
 };

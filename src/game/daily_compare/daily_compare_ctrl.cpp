@@ -6,6 +6,7 @@
 #include "engine/platform/utf8.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/daily_compare/daily_compare_view.h"
 #include "game/events/welfare_event_type.h"
 
 namespace {
@@ -15,6 +16,7 @@ const OfferAnnounce kAnnounce{
 
 DailyCompareCtrl::DailyCompareCtrl()
     : data_(std::make_unique<DailyCompareData>()),
+      view_(MakeView<DailyCompareView>()),
       life_(
           *this, [this] { DailyCompareDataReq(); }, OfferLifecycle::Refresh::EveryDay) {
   REGISTER_PROTOCOL(SCDailyCompareDataBack, OnDailyCompareDataBack);
@@ -26,7 +28,10 @@ DailyCompareCtrl::DailyCompareCtrl()
   }
 }
 
-DailyCompareCtrl::~DailyCompareCtrl() { data_.reset(); }
+DailyCompareCtrl::~DailyCompareCtrl() {
+  view_.reset();
+  data_.reset();
+}
 
 void DailyCompareCtrl::DailyCompareDataReq() { SendProtocol(NewProtocol<CSDailyCompareDataReq>()); }
 

@@ -11,7 +11,7 @@
 
 class SCDailyCompareDataBack;
 class SCDailyCompareAwardResult;
-class XuiBaseView;
+class DailyCompareView;
 
 class DailyCompareCtrl : public BaseController, public Singleton<DailyCompareCtrl, SingletonPolicy::ReplaceFirst> {
  public:
@@ -25,11 +25,13 @@ class DailyCompareCtrl : public BaseController, public Singleton<DailyCompareCtr
   void DailyCompareGetAwardReq(int giftbag_type);
   // The red dot: the direct-buy gift paid and not yet fetched.
   int CheckDailyCompare() const;
+  DailyCompareView* GetView() const { return view_.get(); }
 
  private:
   void OnDailyCompareDataBack(const SCDailyCompareDataBack& msg);
   void OnDailyCompareAwardResult(const SCDailyCompareAwardResult& msg);
 
   std::unique_ptr<DailyCompareData> data_;
+  ViewPtr<DailyCompareView> view_;
   OfferLifecycle life_;
 };

@@ -207,6 +207,25 @@ std::optional<int> RoleData::GetVirtualItemIdByAwarType(int award_type) {
   return row ? FieldInt<int>(*row, "item") : std::nullopt;
 }
 
+AnimPath RoleData::GetFasionEffectShow(int fashion_type, int model) {
+  constexpr std::string_view kStand = "stand";
+  switch (fashion_type) {
+    case FASHION_TYPE::Clothes:
+      return ResPath::GetRoleBigAnimPath(model, kStand);
+    case FASHION_TYPE::Weapon:
+      return ResPath::GetWuqiBigAnimPath(model, kStand);
+    case FASHION_TYPE::SecondWeapon:
+      return ResPath::GetDouLiBigAnimPath(model, kStand);
+    case FASHION_TYPE::HuanChi:
+    case FASHION_TYPE::ShuangDao:
+      return ResPath::GetChibangBigAnimPath(model, kStand);
+    case FASHION_TYPE::Mount:
+      return ResPath::GetMountAnimPath(model, kStand, 4);
+    default:
+      return {};
+  }
+}
+
 std::optional<int> RoleData::GetAttrKey(int award_type) {
   std::optional<nlohmann::json> row = TypeRow(kMoneyTable, award_type);
   std::optional<std::string> name = row ? FieldText(*row, "attr") : std::nullopt;

@@ -16,6 +16,7 @@
 #include "runtime/singleton_slot.h"
 
 struct MainRoleVo;
+struct AnimPath;
 
 // Colours (six hex digits) of attribute texts; special attributes take their own.
 struct AttrColours {
@@ -102,6 +103,9 @@ class RoleData : public Singleton<RoleData, SingletonPolicy::ReplaceFirst> {
   static std::string GetMoneyTypeIconByAwarType(int award_type);
   // The virtual item that shows the money kind; nothing for a type without one.
   static std::optional<int> GetVirtualItemIdByAwarType(int award_type);
+  // The standing animation a window shows for a look of that fashion kind and model; empty for a
+  // kind without one (shoes, unknown kinds).
+  static AnimPath GetFasionEffectShow(int fashion_type, int model);
   // The OBJ_ATTR key holding the money kind, nothing for one the role does not carry.
   static std::optional<int> GetAttrKey(int award_type);
   // The role's amount of the money kind; 0 for one it does not carry.

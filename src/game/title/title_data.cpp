@@ -10,3 +10,9 @@ std::optional<HeadTitleConfig> TitleData::GetHeadTitleConfig(int id) {
   Log("[TitleData] no head title ", id);
   return std::nullopt;
 }
+
+std::optional<int> TitleData::GetTitleEffId(int id) {
+  const std::optional<HeadTitleConfig> cfg = GetHeadTitleConfig(id);
+  if (!cfg || cfg->effectId <= 0) return std::nullopt;
+  return cfg->effectId;
+}

@@ -13,4 +13,6 @@ class TitleData {
   // The head title of that id (the table HeadTitleConfig, rows {id, effectId}); nothing, with
   // one log line, when there is none.
   static std::optional<HeadTitleConfig> GetHeadTitleConfig(int id);
+  // The UI effect a title shows; nothing without a row or with an effect of 0.
+  static std::optional<int> GetTitleEffId(int id);
 };

@@ -1,5 +1,5 @@
-// The overlord road's model on the in-game client: the five state requests, what each answer
-// stores and announces, and the two red dots that count.
+// The overlord road on the in-game client: the five state requests, what each answer stores and
+// announces, the two red dots that count, and the window's tabs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +10,21 @@
 #include "engine/log.h"
 #include "game/ba_fu_road/ba_fu_road_ctrl.h"
 #include "game/ba_fu_road/ba_fu_road_data.h"
+#include "game/ba_fu_road/ba_fu_road_view.h"
+#include "game/ba_fu_road/page/ba_fu_gift_bag_page.h"
+#include "game/common/alert.h"
+#include "game/common/game_vo_manager.h"
+#include "game/common/obj_attr.h"
+#include "game/login/agent_pay.h"
+#include "game/role/entity_state.h"
+#include "game/role/role_data.h"
+#include "game/role/try_on_fashion.h"
+#include "game/role/wardrobe_show.h"
+#include "engine/widgets.h"
+#include "support/floated_texts.h"
+#include "support/scoped_named_table.h"
+#include "game/common/tab_index.h"
+#include "game/common/tabbar.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/events/other_event_type.h"
@@ -165,6 +180,242 @@ TEST_F(BaFuRoadTest, ASecondControllerLogsItsTextAndTakesTheInstance) {
   EXPECT_EQ(cap.ErrorsContaining("[BaFuRoadCtrl] Attemp to create a singleton twice !"), 1u);
   EXPECT_EQ(cap.ErrorsContaining("[BaFuRoadData] Attemp to create a singleton twice !"), 1u);
   EXPECT_EQ(BaFuRoadCtrl::Instance, second.get());
+}
+
+// ---- the window ----
+
+class BaFuRoadWindowTest : public BaFuRoadTest {
+ protected:
+  BaFuRoadView* Open() {
+    BaFuRoadView* v = BaFuRoadCtrl::Instance->GetView();
+    v->Open();
+    h.Step(3);
+    return v;
+  }
+  static bool TabShown(BaFuRoadView* v, int tab) {
+    TabbarTwo* bar = v->GetTabbar().GetBar();
+    TabbarToggle* t = bar ? bar->GetToggleByIndex(v->GetTabbar().PositionOf(tab)) : nullptr;
+    return t && t->IsVisible();
+  }
+  static bool Dot(BaFuRoadView* v, int tab) {
+    TabbarTwo* bar = v->GetTabbar().GetBar();
+    TabbarToggle* t = bar ? bar->GetToggleByIndex(v->GetTabbar().PositionOf(tab)) : nullptr;
+    return t && t->GetRemind();
+  }
+};
+
+TEST_F(BaFuRoadWindowTest, WithABagLeftItOpensOnTheGiftBagsAndEveryBagFetchedMovesItToTheFreeShopForGood) {
+  Push(Bags({2, 1, 0}));
+  BaFuRoadView* v = Open();
+  ASSERT_TRUE(v->IsLoaded());
+  EXPECT_EQ(v->GetShowIndex(), TabIndex::ba_fu_gift_bag);
+  EXPECT_TRUE(TabShown(v, TabIndex::ba_fu_gift_bag));
+  ASSERT_TRUE(v->GetPage(TabIndex::ba_fu_gift_bag));
+  // The reward panel of the explore tab stays hidden across tab switches.
+  v->SelectTabCallback(TabIndex::ba_fu_explore);
+  h.Step(3);
+  EXPECT_EQ(v->GetShowIndex(), TabIndex::ba_fu_explore);
+  engine::Node* reward = v->GetNode("layout_ba_fu_explore_reward");
+  ASSERT_TRUE(reward);
+  EXPECT_FALSE(reward->IsVisible());
+  reward->SetVisible(true);
+  v->SelectTabCallback(TabIndex::ba_fu_free_shop);
+  h.Step(2);
+  v->SelectTabCallback(TabIndex::ba_fu_explore);
+  h.Step(2);
+  EXPECT_FALSE(reward->IsVisible()) << "hidden again by the switch";
+
+  // A gift-bag answer with every bag fetched while open: the free shop, no gift-bag tab.
+  Push(Bags({2, 2, 2}));
+  h.Step(2);
+  EXPECT_EQ(v->GetShowIndex(), TabIndex::ba_fu_free_shop);
+  EXPECT_FALSE(TabShown(v, TabIndex::ba_fu_gift_bag));
+  EXPECT_EQ(v->GetDefIndex(), TabIndex::ba_fu_free_shop);
+
+  // A later day with a bag open again: after a release the tab is back, the default stays.
+  v->Close();
+  v->Release();
+  h.Step();
+  Push(Bags({2, 0, 2}));
+  v = Open();
+  EXPECT_EQ(v->GetShowIndex(), TabIndex::ba_fu_free_shop);
+  EXPECT_TRUE(TabShown(v, TabIndex::ba_fu_gift_bag));
+  v->Close();
+}
+
+TEST_F(BaFuRoadWindowTest, BeforeAnyGiftBagAnswerItOpensOnTheFreeShopWithoutTheGiftBagTab) {
+  BaFuRoadView* v = Open();
+  EXPECT_EQ(v->GetShowIndex(), TabIndex::ba_fu_free_shop);
+  EXPECT_FALSE(TabShown(v, TabIndex::ba_fu_gift_bag));
+  for (int tab : {TabIndex::ba_fu_free_shop, TabIndex::ba_fu_explore, TabIndex::ba_fu_god_equip_boss})
+    EXPECT_TRUE(TabShown(v, tab)) << tab;
+  v->Close();
+}
+
+TEST_F(BaFuRoadWindowTest, EachTabsDotFollowsItsReminderAndOtherNamesLeaveTheDots) {
+  Push(Bags({1}));
+  BaFuRoadView* v = Open();
+  struct Case {
+    std::string_view name;
+    int tab;
+  };
+  for (Case c : {Case{RemindName::BaFuGiftBag, TabIndex::ba_fu_gift_bag},
+                 Case{RemindName::BaFuFreeShop, TabIndex::ba_fu_free_shop},
+                 Case{RemindName::BaFuExplore, TabIndex::ba_fu_explore},
+                 Case{RemindName::BaFuGodEquipBoss, TabIndex::ba_fu_god_equip_boss}}) {
+    EXPECT_EQ(BaFuRoadView::TabOfRemind(c.name), c.tab);
+    GlobalEventSystem::Fire(OtherEventType::REMIND_CAHANGE, std::string(c.name), 1);
+    EXPECT_TRUE(Dot(v, c.tab)) << c.name;
+    GlobalEventSystem::Fire(OtherEventType::REMIND_CAHANGE, std::string("DailyCompare"), 0);
+    EXPECT_TRUE(Dot(v, c.tab)) << "another name leaves " << c.name;
+    GlobalEventSystem::Fire(OtherEventType::REMIND_CAHANGE, std::string(c.name), 0);
+    EXPECT_FALSE(Dot(v, c.tab)) << c.name;
+  }
+  EXPECT_EQ(BaFuRoadView::TabOfRemind("DailyCompare"), 0);
+  v->Close();
+}
+
+// ---- the gift-bag page ----
+
+class BaFuGiftBagPageTest : public BaFuRoadWindowTest {
+ protected:
+  BaFuGiftBagPage* Page(BaFuRoadView* v) {
+    return dynamic_cast<BaFuGiftBagPage*>(v->GetPage(TabIndex::ba_fu_gift_bag));
+  }
+  static bool Shown(BaFuRoadView* v, const char* name) {
+    engine::Node* n = v->GetNode(name);
+    return n && n->IsVisible();
+  }
+};
+
+TEST_F(BaFuGiftBagPageTest, ThePagePicksTheFirstBagNotYetFetchedInTableOrder) {
+  struct Case {
+    std::vector<int> states;
+    int pick;
+  };
+  for (const Case& c :
+       {Case{{0, 0, 0}, 1}, Case{{2, 1, 0}, 2}, Case{{2, 2, 0}, 3}, Case{{2, 2, 2}, 0}, Case{{1, 2, 2}, 1}}) {
+    std::vector<BaFuGiftBagItem> items;
+    for (int s : c.states) items.push_back({OverlordGiftRow{}, s});
+    EXPECT_EQ(BaFuGiftBagPage::FirstToPick(items), c.pick) << ::testing::PrintToString(c.states);
+  }
+  Push(Bags({2, 1, 0}));
+  BaFuRoadView* v = Open();
+  BaFuGiftBagPage* page = Page(v);
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(page->GetPicked());
+  EXPECT_EQ(page->GetPicked()->row.idx, 2);
+  EXPECT_EQ(page->GetList()->GetCurSelectIndex(), 2);
+  v->Close();
+}
+
+TEST_F(BaFuGiftBagPageTest, EachStateShowsItsButtonAndAFetchedBagIsGreyedWithItsMark) {
+  Push(Bags({2, 1, 0}));
+  BaFuRoadView* v = Open();
+  BaFuGiftBagPage* page = Page(v);
+  ASSERT_TRUE(page && page->GetList());
+  struct Case {
+    int position;
+    bool charge, get;
+  };
+  for (Case c : {Case{1, false, false}, Case{2, false, true}, Case{3, true, false}}) {
+    page->GetList()->SelectIndex(c.position);
+    EXPECT_EQ(Shown(v, "btn_charge"), c.charge) << c.position;
+    EXPECT_EQ(Shown(v, "btn_get_award"), c.get) << c.position;
+    ASSERT_TRUE(page->GetPriceBar());
+    EXPECT_EQ(page->GetPriceBar()->GetNumber(), GetOverlordGiftConfig()[static_cast<std::size_t>(c.position - 1)].rmb);
+  }
+  BaseRender* fetched = page->GetList()->GetItemAt(1);
+  ASSERT_TRUE(fetched);
+  engine::Node* mark = fetched->FindDescendantByName("img_get");
+  engine::Node* dot = fetched->FindDescendantByName("img_remind");
+  ASSERT_TRUE(mark && dot);
+  EXPECT_TRUE(mark->IsVisible());
+  EXPECT_FALSE(dot->IsVisible());
+  auto* icon = dynamic_cast<engine::ImageView*>(fetched->FindDescendantByName("icon"));
+  ASSERT_TRUE(icon);
+  EXPECT_TRUE(icon->IsGrey());
+  engine::Node* waiting_dot = page->GetList()->GetItemAt(2)->FindDescendantByName("img_remind");
+  EXPECT_TRUE(waiting_dot && waiting_dot->IsVisible());
+
+  // Fetching asks for the picked bag; the answer moves the pick on.
+  page->GetList()->SelectIndex(2);
+  ASSERT_TRUE(h.Click(v->GetNode("btn_get_award")));
+  ASSERT_FALSE(h.Sent<CSBaFuGiftBagOpReq>().empty());
+  EXPECT_EQ(h.Sent<CSBaFuGiftBagOpReq>().back().op_type(), 1);
+  EXPECT_EQ(h.Sent<CSBaFuGiftBagOpReq>().back().giftbag_idx(), 2);
+  Push(Bags({2, 2, 0}));
+  ASSERT_TRUE(page->GetPicked());
+  EXPECT_EQ(page->GetPicked()->row.idx, 3);
+  v->Close();
+}
+
+TEST_F(BaFuGiftBagPageTest, PreviewsTryTheLookOnBySexLowerAMountAndReuseOneTitleSprite) {
+  ScopedNamedTable titles("HeadTitleConfig");
+  titles.Set(std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"([{"id": 1, "effectId": 53}])")));
+  Push(Bags({0, 0, 0}));
+  BaFuRoadView* v = Open();
+  BaFuGiftBagPage* page = Page(v);
+  ASSERT_TRUE(page && page->GetDisplay());
+  RoleDisplay* display = page->GetDisplay();
+
+  // Bag 1 previews a title: one sprite over the model, the model left as it is.
+  const int body = display->GetModelId();
+  ASSERT_TRUE(page->GetTitleEffect());
+  engine::AnimSprite* sprite = page->GetTitleEffect();
+  EXPECT_TRUE(sprite->IsVisible());
+  EXPECT_EQ(display->GetModelId(), body);
+
+  // Bag 2 tries clothes on, by the role's sex; the title hides.
+  std::vector<int> bodies;
+  for (int sex : {0, 1}) {
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_SEX, sex);
+    page->GetList()->SelectIndex(2);
+    bodies.push_back(display->GetModelId());
+    EXPECT_FALSE(sprite->IsVisible()) << sex;
+    EXPECT_EQ(display->GetPosition().y, display->GetOrigin().y) << sex;
+  }
+  EXPECT_EQ(bodies[0], *WardrobeShowModelForRole(FASHION_TYPE::Clothes, 1, 0));
+  EXPECT_EQ(bodies[1], *WardrobeShowModelForRole(FASHION_TYPE::Clothes, 1, 1));
+  EXPECT_NE(bodies[0], bodies[1]);
+
+  // Bag 3 a mount: lower down.
+  page->GetList()->SelectIndex(3);
+  EXPECT_EQ(display->GetParts().mount, *WardrobeShowModel(FASHION_TYPE::Mount, 1));
+  EXPECT_DOUBLE_EQ(display->GetPosition().y, display->GetOrigin().y - kTryOnMountDrop);
+
+  // Back to the title: the same sprite shows again, the display back at its origin.
+  page->GetList()->SelectIndex(1);
+  EXPECT_EQ(page->GetTitleEffect(), sprite);
+  EXPECT_TRUE(sprite->IsVisible());
+  EXPECT_DOUBLE_EQ(display->GetPosition().y, display->GetOrigin().y);
+  v->Close();
+}
+
+TEST_F(BaFuGiftBagPageTest, PayingPaysThePickedBagsPriceAndFloatsTheFailureWithoutTheServerId) {
+  GameVoManager::Instance->GetUserVo().real_server_id = 7;
+  Push(Bags({2, 0, 0}));
+  BaFuRoadView* v = Open();
+  BaFuGiftBagPage* page = Page(v);
+  ASSERT_TRUE(page && page->GetPicked());
+  const std::string paid = "充值接口调用:" + std::to_string(GameVoManager::Instance->GetUserVo().GetNowRole()) + " " +
+                           GameVoManager::Instance->GetMainRoleVo().name + " " +
+                           std::to_string(page->GetPicked()->row.rmb) + " 7";
+  {
+    engine::logging::Capture cap;
+    ASSERT_TRUE(h.Click(v->GetNode("btn_charge")));
+    EXPECT_EQ(cap.Count(paid), 1u) << paid;
+  }
+  if (Alert* alert = DesktopPayAlert()) alert->Close();
+  h.Step();
+  GameVoManager::Instance->GetUserVo().real_server_id = 0;
+  engine::logging::Capture cap;
+  const std::size_t floats = test_support::FloatedErrorTexts().size();
+  page->ClickCharge();
+  EXPECT_FALSE(cap.Contains("充值接口调用"));
+  ASSERT_EQ(test_support::FloatedErrorTexts().size(), floats + 1);
+  EXPECT_EQ(test_support::FloatedErrorTexts().back(), "充值操作失败！");
+  v->Close();
 }
 
 }  // namespace

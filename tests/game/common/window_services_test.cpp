@@ -139,10 +139,14 @@ TEST(LayoutLint, ShippedLayoutsUseKnownTypesAndUniqueNames) {
       // loads one of them.
       static const std::set<std::string> kFrameNames = {"frame_window", "img_wnd_title", "txt_win_title_name",
                                                         "btn_close_window"};
+      // The competition's discount gift and its direct-buy panel each hold an item pane and a buy
+      // button; the window finds them by panel.
+      static const std::set<std::string> kCompareNames = {"itemPane", "btn_buy"};
       const std::string stem = f.path().stem().string();
       const bool shared = (stem == "fuben_view_ui_cfg" && kIconNames.count(name) > 0) ||
                           (stem == "common_ui_cfg" && kFrameNames.count(name) > 0) ||
                           (stem == "charge_ui_cfg" && kChargeNames.count(name) > 0) ||
+                          (stem == "daily_compare_ui_cfg" && kCompareNames.count(name) > 0) ||
                           ((stem == "vor_lan_zhan_ling_ui_cfg" || stem == "cross_zonghendalu_ui_cfg") &&
                            kOneRecordWindowNames.count(name) > 0) ||
                           (stem == "cross_activity_3v3_ui_cfg" && kCross3v3Names.count(name) > 0) ||
