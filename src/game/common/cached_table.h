@@ -29,3 +29,17 @@ const T& CachedServerTable(std::string_view name, std::string_view owner, Read r
   }
   return value;
 }
+
+// The same for a record-form server table ("scripts/config/server/config/" + path, element 1):
+// a missing one gives the empty value silently.
+template <class T, class Read>
+const T& CachedServerRecord(std::string_view path, Read read) {
+  static TablePtr seen;
+  static T value;
+  TablePtr now = GetServerRecord(path);
+  if (now != seen) {
+    seen = now;
+    value = now ? read(*now) : T{};
+  }
+  return value;
+}

@@ -4,6 +4,7 @@
 
 #include "config/server_tables.h"
 #include "engine/log.h"
+#include "game/common/cached_table.h"
 #include "game/common/award_rows.h"
 #include "game/other/other_data.h"
 
@@ -80,14 +81,7 @@ OpenServerFreeGiveConfig ReadConfig(const nlohmann::json& r) {
 }  // namespace
 
 const OpenServerFreeGiveConfig& GetOpenServerFreeGiveConfig() {
-  static TablePtr seen;
-  static OpenServerFreeGiveConfig value;
-  TablePtr now = GetServerRecord(kTable);
-  if (now != seen) {
-    seen = now;
-    value = now ? ReadConfig(*now) : OpenServerFreeGiveConfig{};
-  }
-  return value;
+  return CachedServerRecord<OpenServerFreeGiveConfig>(kTable, ReadConfig);
 }
 
 bool OpenServerFreeGiveData::IsShowServerFreeGiveIcon() const {

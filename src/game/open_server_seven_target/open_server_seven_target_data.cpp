@@ -6,6 +6,7 @@
 
 #include "config/server_tables.h"
 #include "engine/log.h"
+#include "game/common/cached_table.h"
 #include "game/common/award_rows.h"
 #include "game/other/other_data.h"
 
@@ -57,14 +58,7 @@ int OpenDay() { return OtherData::Instance ? OtherData::Instance->GetOpenServerD
 }  // namespace
 
 const OpenServerSevenTargetConfig& GetOpenServerSevenTargetConfig() {
-  static TablePtr seen;
-  static OpenServerSevenTargetConfig value;
-  TablePtr now = GetServerRecord(kTable);
-  if (now != seen) {
-    seen = now;
-    value = now ? ReadConfig(*now) : OpenServerSevenTargetConfig{};
-  }
-  return value;
+  return CachedServerRecord<OpenServerSevenTargetConfig>(kTable, ReadConfig);
 }
 
 bool OpenServerSevenTargetData::IsShowServerSevenTargetIcon() const {
