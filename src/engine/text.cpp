@@ -107,20 +107,28 @@ void RichText::SetVerticalSpace(double v) {
 }
 
 void RichText::Relayout() {
-  placed_.clear();
-  images_.assign(segments_.size(), ImageSource{});
-  struct Line {
-    std::size_t first;  // index into placed_
-    double height;
+  // Relaid on every text change (count-downs do it each second): the placed pieces keep their
+  // strings' storage and the line list its capacity from one layout to the next.
+  std::size_t used = 0;
+  auto place = [&](std::size_t segment, std::string_view text, Rect rect) {
+    if (used == placed_.size()) placed_.emplace_back();
+    Placed& p = placed_[used++];
+    p.segment = segment;
+    p.text.assign(text);
+    p.rect = rect;
   };
-  std::vector<Line> lines;
+  bool any_image = false;
+  for (const RichSegment& seg : segments_) any_image = any_image || seg.kind == RichSegment::Kind::Image;
+  if (any_image) images_.assign(segments_.size(), ImageSource{});
+  else images_.clear();
+  lines_.clear();
   double x = 0, widest = 0;
   Line cur{0, 0};
   auto end_line = [&](double min_height) {
-    if (placed_.size() == cur.first) cur.height = std::max(cur.height, min_height);
-    lines.push_back(cur);
+    if (used == cur.first) cur.height = std::max(cur.height, min_height);
+    lines_.push_back(cur);
     widest = std::max(widest, x);
-    cur = Line{placed_.size(), 0};
+    cur = Line{used, 0};
     x = 0;
   };
   const double wrap = wrap_width_;
@@ -134,54 +142,59 @@ void RichText::Relayout() {
       images_[i].Set(seg.image);
       Size sz = (seg.image_size.width > 0 || seg.image_size.height > 0) ? seg.image_size : images_[i].look.size;
       if (wrap > 0 && x > 0 && x + sz.width > wrap) end_line(0);
-      placed_.push_back({i, {}, Rect(x, 0, sz.width, sz.height)});
+      place(i, {}, Rect(x, 0, sz.width, sz.height));
       cur.height = std::max(cur.height, sz.height);
       x += sz.width;
       continue;
     }
-    // Text: split at '\n' and, when wrapping, at the code point that would pass the width.
-    std::string piece;
+    // Text: split at '\n' and, when wrapping, at the code point that would pass the width. A
+    // piece is a run of the segment's bytes, [piece_begin, piece_end).
+    const std::string& t = seg.text;
+    std::size_t piece_begin = 0, piece_end = 0;
     double piece_x = x;
     auto flush_piece = [&]() {
-      if (piece.empty()) return;
-      placed_.push_back({i, piece, Rect(piece_x, 0, x - piece_x, seg.font_size)});
-      cur.height = std::max(cur.height, seg.font_size);
-      piece.clear();
+      if (piece_end > piece_begin) {
+        place(i, std::string_view(t).substr(piece_begin, piece_end - piece_begin),
+              Rect(piece_x, 0, x - piece_x, seg.font_size));
+        cur.height = std::max(cur.height, seg.font_size);
+      }
     };
-    const std::string& t = seg.text;
     for (std::size_t k = 0; k < t.size();) {
-      std::size_t at = k;
-      char32_t cp = NextCodePoint(t, k);
+      const std::size_t at = k;
+      const char32_t cp = NextCodePoint(t, k);
       if (cp == U'\n') {
         flush_piece();
         end_line(seg.font_size);
         piece_x = 0;
+        piece_begin = piece_end = k;
         continue;
       }
-      double w = CodePointWidth(cp, seg.font_size);
+      const double w = CodePointWidth(cp, seg.font_size);
       if (wrap > 0 && x > 0 && x + w > wrap) {
         flush_piece();
         end_line(seg.font_size);
         piece_x = 0;
+        piece_begin = at;
       }
-      piece.append(t, at, k - at);
+      piece_end = k;
       x += w;
     }
     flush_piece();
   }
-  if (placed_.size() > cur.first || x > 0) end_line(0);
+  if (used > cur.first || x > 0) end_line(0);
+  placed_.resize(used);
   // Lines stack from the top: place each piece on its line's baseline (bottom of the line).
   double total = 0;
-  for (std::size_t l = 0; l < lines.size(); ++l) total += lines[l].height + (l ? vertical_space_ : 0);
+  for (std::size_t l = 0; l < lines_.size(); ++l) total += lines_[l].height + (l ? vertical_space_ : 0);
   double top = total;
-  for (std::size_t l = 0; l < lines.size(); ++l) {
+  for (std::size_t l = 0; l < lines_.size(); ++l) {
     if (l) top -= vertical_space_;
-    double bottom = top - lines[l].height;
-    std::size_t last = l + 1 < lines.size() ? lines[l + 1].first : placed_.size();
-    for (std::size_t p = lines[l].first; p < last; ++p) placed_[p].rect.origin.y = bottom;
+    double bottom = top - lines_[l].height;
+    std::size_t last = l + 1 < lines_.size() ? lines_[l + 1].first : placed_.size();
+    for (std::size_t p = lines_[l].first; p < last; ++p) placed_[p].rect.origin.y = bottom;
     top = bottom;
   }
-  line_count_ = lines.size();
+  line_count_ = lines_.size();
   double width = wrap > 0 ? wrap : widest;
   laid_out_ = Size(width, total);
   SetContentSize(laid_out_);

@@ -124,9 +124,14 @@ class RichText : public Widget {
   const char* Kind() const override { return "RichText"; }
 
  private:
+  struct Line {
+    std::size_t first;  // index into placed_
+    double height;
+  };
   void Relayout();
   std::vector<RichSegment> segments_;
   std::vector<Placed> placed_;
+  std::vector<Line> lines_;  // Relayout's scratch
   std::vector<ImageSource> images_;
   double wrap_width_ = 0;
   double vertical_space_ = 0;

@@ -18,10 +18,22 @@
 
 using EventHandle = std::uint64_t;
 
+// FNV-1a over the name; constexpr, so an id defined as a constant carries its hash from the
+// build and a fire hashes nothing.
+constexpr std::size_t EventNameHash(std::string_view s) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (const char c : s) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ull;
+  }
+  return static_cast<std::size_t>(h);
+}
+
 template <class... Args>
 struct EventId {
   std::string_view name;
-  constexpr explicit EventId(std::string_view n) : name(n) {}
+  std::size_t hash;
+  constexpr explicit EventId(std::string_view n) : name(n), hash(EventNameHash(n)) {}
 };
 
 class EventBus {
@@ -54,7 +66,7 @@ class EventBus {
   void Fire(const EventId<Args...>& id, Given&&... args) {
     static_assert(sizeof...(Args) == sizeof...(Given), "wrong number of event arguments");
     using Fn = std::function<void(Args...)>;
-    auto it = channels_.find(id.name);
+    auto it = channels_.find(HashedName{id.name, id.hash});
     if (it == channels_.end()) return;
     Channel& ch = it->second;
     if (*ch.type != typeid(Fn)) return;
@@ -98,15 +110,26 @@ class EventBus {
     int depth = 0;
     bool dirty = false;
   };
+  struct HashedName {
+    std::string_view name;
+    std::size_t hash;
+  };
   struct NameHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    std::size_t operator()(std::string_view s) const { return EventNameHash(s); }
+    std::size_t operator()(const HashedName& k) const { return k.hash; }
+  };
+  struct NameEq {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+    bool operator()(const HashedName& a, std::string_view b) const { return a.name == b; }
+    bool operator()(std::string_view a, const HashedName& b) const { return a == b.name; }
   };
 
   Channel* ChannelFor(std::string_view name, const std::type_info& type);
   static void Compact(Channel& ch);
 
-  std::unordered_map<std::string, Channel, NameHash, std::equal_to<>> channels_;
+  std::unordered_map<std::string, Channel, NameHash, NameEq> channels_;
   std::unordered_map<EventHandle, Channel*> handles_;
   std::vector<std::function<void()>> next_frame_;
   std::vector<std::function<void()>> delay_reqs_;

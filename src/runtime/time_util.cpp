@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <string>
 #include <ctime>
 
 #include "engine/clock.h"
@@ -15,10 +15,20 @@ std::int64_t Whole(double seconds) {
   return static_cast<std::int64_t>(std::floor(seconds));
 }
 
+// "%02lld" without the printf machinery: count-downs write these every second.
+void AppendTwo(std::string& out, std::int64_t v) {
+  if (v >= 0 && v < 100) {
+    out += static_cast<char>('0' + v / 10);
+    out += static_cast<char>('0' + v % 10);
+  } else {
+    out += std::to_string(v);
+  }
+}
+
 std::string Two(std::int64_t v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%02lld", static_cast<long long>(v));
-  return buf;
+  std::string out;
+  AppendTwo(out, v);
+  return out;
 }
 
 }  // namespace
@@ -93,7 +103,15 @@ std::string TimeUtil::FormatSecond2Str(double seconds, int a, int b) {
 
 std::string TimeUtil::FormatSecond3Str(double seconds) {
   const TimeParts p = FormatSecond2HMS(seconds);
-  return Two(p.hour) + "小时" + Two(p.min) + "分" + Two(p.sec) + "秒";
+  std::string out;
+  out.reserve(24);
+  AppendTwo(out, p.hour);
+  out += "小时";
+  AppendTwo(out, p.min);
+  out += "分";
+  AppendTwo(out, p.sec);
+  out += "秒";
+  return out;
 }
 
 std::string TimeUtil::FormatDateTime(std::int64_t unix_seconds) {

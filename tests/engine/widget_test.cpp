@@ -65,6 +65,15 @@ TEST(RichTextWidget, LinesTakeTheirTallestPieceAndWrap) {
   EXPECT_EQ(r->GetLineCount(), 2u);
   EXPECT_EQ(r->GetLaidOutSize(), Size(25, 20));
   EXPECT_EQ(r->GetPlaced()[0].text, "abcde");
+  EXPECT_EQ(r->GetPlaced()[1].text, "fgh");
+
+  // Laid out again with fewer pieces: only the new ones stay.
+  r->SetWrapWidth(0);
+  r->SetElements({RichSegment::MakeText("中\nyz", {}, 10)});
+  ASSERT_EQ(r->GetPlaced().size(), 2u);
+  EXPECT_EQ(r->GetPlaced()[0].text, "中");
+  EXPECT_EQ(r->GetPlaced()[1].text, "yz");
+  EXPECT_EQ(r->GetPlaced()[1].rect, Rect(0, 0, 10, 10));
 }
 
 TEST(EditBoxWidget, MaxLengthCountsCodePoints) {

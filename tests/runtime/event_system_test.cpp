@@ -22,6 +22,23 @@ TEST(EventBus, HandlersRunInBindingOrderAndUnbindStops) {
   EXPECT_EQ(seen, (std::vector<std::string>{"a1", "b1", "b2"}));
 }
 
+TEST(EventBus, AnIdMadeAtRunTimeReachesTheChannelOfTheConstant) {
+  Runtime rt;
+  int got = 0;
+  GlobalEventSystem::Bind(kNumber, [&](int v) { got += v; });
+  // A constant's hash comes from the build, a run-time id's from its name: both find one channel.
+  const std::string name = std::string("TEST_") + "NUMBER";
+  GlobalEventSystem::Fire(EventId<int>(name), 2);
+  EXPECT_EQ(got, 2);
+  int other = 0;
+  GlobalEventSystem::Bind(EventId<int>(name), [&](int v) { other += v; });
+  GlobalEventSystem::Fire(kNumber, 3);
+  EXPECT_EQ(got, 5);
+  EXPECT_EQ(other, 3);
+  GlobalEventSystem::Fire(EventId<int>("TEST_NUMBER2"), 7);
+  EXPECT_EQ(got, 5);
+}
+
 TEST(EventBus, DispatchToleratesUnbindBindAndNestedFire) {
   Runtime rt;
   std::vector<std::string> seen;

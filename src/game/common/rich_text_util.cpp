@@ -1,8 +1,12 @@
 #include "game/common/rich_text_util.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
+#include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "config/config_manager.h"
 #include "engine/log.h"
@@ -66,6 +70,16 @@ void PushPlain(ParsedRichText& out, std::string_view text, COLOR3B colour, doubl
   }
 }
 
+// The next brace or backslash from `from` (also ';' and '}' inside a tag), or the text's end. A
+// plain loop: find_first_of calls memchr once per character.
+std::size_t FindMark(std::string_view text, std::size_t from, bool in_tag) {
+  for (std::size_t k = from; k < text.size(); ++k) {
+    const char c = text[k];
+    if (c == '{' || c == '\\' || (in_tag && (c == ';' || c == '}'))) return k;
+  }
+  return text.size();
+}
+
 // Merges plain runs typed in parts (escapes split them) into one segment per run.
 class Builder {
  public:
@@ -93,7 +107,7 @@ int AddLink(ParsedRichText& out, std::string tag, std::vector<std::string> args)
 }
 
 // One tag with its arguments (escapes already resolved). False: not markup we read.
-bool EmitTag(ParsedRichText& out, const std::vector<std::string>& parts, COLOR3B colour, double size) {
+bool EmitTag(ParsedRichText& out, std::span<const std::string> parts, COLOR3B colour, double size) {
   const std::string& tag = parts[0];
   const std::size_t argc = parts.size() - 1;
   auto arg = [&](std::size_t i) -> const std::string& { return parts[i + 1]; };
@@ -228,6 +242,7 @@ std::string RichTextUtil::Escape(std::string_view text) {
 
 ParsedRichText RichTextUtil::Parse(std::string_view text, double font_size, COLOR3B colour) {
   ParsedRichText out;
+  std::vector<std::string> parts;
   Builder plain(out, colour, font_size);
   std::size_t i = 0;
   while (i < text.size()) {
@@ -238,27 +253,39 @@ ParsedRichText RichTextUtil::Parse(std::string_view text, double font_size, COLO
       continue;
     }
     if (c != '{') {
-      plain.Plain(text.substr(i, 1));
-      ++i;
+      // The run up to the next brace or backslash is plain text as it stands.
+      const std::size_t stop = FindMark(text, i + 1, false);
+      plain.Plain(text.substr(i, stop - i));
+      i = stop;
       continue;
     }
     // A tag: split at plain ";" up to the plain "}"; a plain "{" first means this brace is text.
-    std::vector<std::string> parts(1);
+    // The parts' strings keep their storage from one tag to the next.
+    std::size_t count = 1;
+    auto part = [&]() -> std::string& {
+      if (parts.size() < count) parts.resize(count);
+      return parts[count - 1];
+    };
+    part().clear();
     std::size_t j = i + 1;
     bool closed = false;
     for (; j < text.size(); ++j) {
       const char d = text[j];
       if (d == '\\' && j + 1 < text.size() && IsEscapable(text[j + 1])) {
-        parts.back() += text[++j];
+        part() += text[++j];
       } else if (d == ';') {
-        parts.emplace_back();
+        ++count;
+        part().clear();
       } else if (d == '}') {
         closed = true;
         break;
       } else if (d == '{') {
         break;
       } else {
-        parts.back() += d;
+        // The run up to the next mark in one append.
+        const std::size_t stop = FindMark(text, j + 1, true);
+        part().append(text.substr(j, stop - j));
+        j = stop - 1;
       }
     }
     if (!closed) {
@@ -267,7 +294,7 @@ ParsedRichText RichTextUtil::Parse(std::string_view text, double font_size, COLO
       continue;
     }
     ParsedRichText chunk;
-    if (EmitTag(chunk, parts, colour, font_size)) {
+    if (EmitTag(chunk, std::span<const std::string>(parts.data(), count), colour, font_size)) {
       plain.Flush();
       const int offset = static_cast<int>(out.links.size());
       for (auto& seg : chunk.segments) {
@@ -288,9 +315,8 @@ ParsedRichText RichTextUtil::Parse(std::string_view text, double font_size, COLO
 engine::RichText* RichTextUtil::ParseRichText(engine::RichText* node, std::string_view text, double font_size,
                                               COLOR3B colour) {
   if (!node) return nullptr;
-  node->ClearElements();
   node->SetUserObject(nullptr);
-  return AppendRichText(node, Parse(text, font_size, colour));
+  return SetParsed(node, Parse(text, font_size, colour), false);
 }
 
 ParsedRichText RichTextUtil::CreateLinkText(std::string_view text, double font_size, COLOR3B colour,
@@ -302,23 +328,33 @@ ParsedRichText RichTextUtil::CreateLinkText(std::string_view text, double font_s
 }
 
 engine::RichText* RichTextUtil::AppendRichText(engine::RichText* node, ParsedRichText parsed) {
+  return SetParsed(node, std::move(parsed), true);
+}
+
+engine::RichText* RichTextUtil::SetParsed(engine::RichText* node, ParsedRichText parsed, bool append) {
   if (!node) return nullptr;
-  auto store = engine::MakeRef<LinkStore>();
-  if (const auto* old = dynamic_cast<const LinkStore*>(node->GetUserObject())) store->links = old->links;
-  const int offset = static_cast<int>(store->links.size());
-  std::vector<RichSegment> segments = node->GetElements();
-  for (RichSegment& seg : parsed.segments) {
-    if (seg.tag) seg.tag += offset;
-    segments.push_back(std::move(seg));
+  const auto* old = append ? dynamic_cast<const LinkStore*>(node->GetUserObject()) : nullptr;
+  if (!append) {
+    node->SetElements(std::move(parsed.segments));
+  } else {
+    const int offset = old ? static_cast<int>(old->links.size()) : 0;
+    std::vector<RichSegment> segments = node->GetElements();
+    for (RichSegment& seg : parsed.segments) {
+      if (seg.tag) seg.tag += offset;
+      segments.push_back(std::move(seg));
+    }
+    node->SetElements(std::move(segments));
   }
-  node->SetElements(std::move(segments));
-  for (RichTextLink& link : parsed.links) store->links.push_back(std::move(link));
-  if (store->links.empty()) {
+  // Most texts carry no link: they need no store.
+  if (parsed.links.empty() && (!old || old->links.empty())) {
     node->SetUserObject(nullptr);
     node->SetTouchEnabled(false);
     node->AddTouchEventListener(nullptr);
     return node;
   }
+  auto store = engine::MakeRef<LinkStore>();
+  if (old) store->links = old->links;
+  for (RichTextLink& link : parsed.links) store->links.push_back(std::move(link));
   node->SetUserObject(store);
   node->SetTouchEnabled(true);
   node->AddTouchEventListener([](engine::Node* n, engine::TouchPhase phase, const engine::Touch& t) {

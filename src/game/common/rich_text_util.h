@@ -93,4 +93,8 @@ class RichTextUtil {
   static bool ParseExe(std::string_view text, std::span<const AllowedLink> allowed);
   // The link under a point of the node's own space, if any.
   static const RichTextLink* LinkAt(const engine::RichText* node, engine::Vec2 local);
+
+ private:
+  // Puts the segments in place of (or after) the node's and keeps the links it then shows.
+  static engine::RichText* SetParsed(engine::RichText* node, ParsedRichText parsed, bool append);
 };

@@ -15,6 +15,7 @@
 #include "game/events/welfare_event_type.h"
 #include "game/goddess_blessing/goddess_blessing_ctrl.h"
 #include "game/goddess_blessing/goddess_blessing_data.h"
+#include "runtime/saturating.h"
 #include "runtime/time_util.h"
 
 namespace {
@@ -98,7 +99,7 @@ void GoddessBlessingView::FlushCd() {
   cd_timer_.Cancel();
   const std::int64_t end =
       GoddessBlessingData::Instance ? GoddessBlessingData::Instance->GetGoddessBlessingRestTime() : 0;
-  const std::int64_t left = end - OfferNow();
+  const std::int64_t left = SaturatingSub(end, OfferNow());  // the server may send any end
   SetText(GetNode("time_text"), TimeUtil::FormatSecond2Str(static_cast<double>(left), 1, 1));
   if (left <= 0) {
     if (end_asked_.ShouldSend(end) && GoddessBlessingCtrl::Instance) GoddessBlessingCtrl::Instance->SendDataInitReq();

@@ -81,6 +81,10 @@ TEST(RichTextUtil, MarkupTable) {
       // Escapes keep outside text literal, inside a tag too.
       {"\\{color;ff0000;x\\}", "{color;ff0000;x}@102030/20"},
       {"{rolename;00ff00;a\\;b\\}c}", "a;b}c@00ff00/20#1"},
+      // A backslash before anything else is text; a tag after a longer one reads its own parts.
+      {"c:\\dir {color;ff0000;d:\\x}", "c:\\dir @102030/20 | d:\\x@ff0000/20"},
+      {"{colorandsize;caae89;28;名字}{color;ff0000;x}{color;ff0000}",
+       "名字@caae89/28 | x@ff0000/20 | {color;ff0000}@102030/20"},
   };
   for (const Case& c : cases) EXPECT_EQ(Describe(RichTextUtil::Parse(c.markup, 20, base)), c.shown) << c.markup;
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <limits>
 #include <string>
 
 #include "audio/audio_manager.h"
@@ -172,13 +173,17 @@ TEST_F(GoddessBlessingTest, APastEndAsksOncePerEndTheServerNames) {
   Push(State(1, now - 4));
   h.Advance(1.2);
   EXPECT_EQ(Requests(), before + 2) << "a new end asks once more";
+  // The furthest past end the server can send is one more passed end, not an overflow.
+  Push(State(1, std::numeric_limits<std::int64_t>::min()));
+  h.Advance(1.2);
+  EXPECT_EQ(Requests(), before + 3);
 
   // After a release the window asks again for the same end.
   v->Close();
   h.Advance(6);
   v = Open();
   h.Advance(1.2);
-  EXPECT_EQ(Requests(), before + 3);
+  EXPECT_EQ(Requests(), before + 4);
   v->Close();
 }
 

@@ -114,9 +114,10 @@ void XQTHlimitedTimeRechargeItem::FlushTime() {
     timer_.Cancel();
     return;
   }
-  const std::string text =
-      Language::Get("XinQuTeHui", "RechargeTimeText").value_or(std::string()) +
-      FormatText("{wordcolor;00ff00;%s}", TimeUtil::FormatSecond3Str(static_cast<double>(cd_time_)));
+  std::string text = Language::Get("XinQuTeHui", "RechargeTimeText").value_or(std::string());
+  text += "{wordcolor;00ff00;";
+  text += TimeUtil::FormatSecond3Str(static_cast<double>(cd_time_));
+  text += '}';
   RichTextUtil::ParseRichText(t, text, 18, COLOR3B::WHITE);
   XUI::RichTextSetCenter(t);
   --cd_time_;
