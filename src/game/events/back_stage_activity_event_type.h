@@ -173,4 +173,6 @@ inline constexpr EventId<> RICH_MAN_DICES{"BackStageActivityEventType.RICH_MAN_D
 inline constexpr EventId<> RICH_MAN_DATA{"BackStageActivityEventType.RICH_MAN_DATA"};
 inline constexpr EventId<const std::vector<BsRichManCellRec>&> RICH_MAN_DATA2{
     "BackStageActivityEventType.RICH_MAN_DATA2"};
+// The national-day acts' records.
+inline constexpr EventId<> MOON_EXPLORE_DATA{"BackStageActivityEventType.MOON_EXPLORE_DATA"};
 }  // namespace BackStageActivityEventType
