@@ -144,16 +144,12 @@ inline constexpr std::array<BsRemindRow, 7> kOldUserPromoteNames{{
 
 // Reminder names whose check is not built yet: they count 0 until their state set lands and
 // takes them off this list.
-inline constexpr std::array<std::string_view, 34> kNotBuiltYet{
+inline constexpr std::array<std::string_view, 30> kNotBuiltYet{
     RN::BackStageActLoginSendGift,
     RN::BackStageActBossTreasure,
     RN::BackStageActRotatePanelAward,
     RN::BackStageActFestivalLogin,
     RN::BackStageActFestivalNewConiAddupCharge,
-    RN::BackStageOldUserLogin,
-    RN::BackStageOldUserAddupCharge,
-    RN::BackStageOldUserInvestPlan,
-    RN::BackStageOldUserUpLevel,
     RN::BackStageOldUserShop,
     RN::BackStageOldUserBackFriendCharge,
     RN::BackStageOldUserCallbackFriend,

@@ -175,4 +175,9 @@ inline constexpr EventId<const std::vector<BsRichManCellRec>&> RICH_MAN_DATA2{
     "BackStageActivityEventType.RICH_MAN_DATA2"};
 // The national-day acts' records.
 inline constexpr EventId<> MOON_EXPLORE_DATA{"BackStageActivityEventType.MOON_EXPLORE_DATA"};
+// The returning-player states, after every data record (and the sign-up's result).
+inline constexpr EventId<> OLDUSERBACK_LOGIN_DATA{"BackStageActivityEventType.OLDUSERBACK_LOGIN_DATA"};
+inline constexpr EventId<> OLDUSERBACK_ADDUPCHARGE_DATA{"BackStageActivityEventType.OLDUSERBACK_ADDUPCHARGE_DATA"};
+inline constexpr EventId<> OLDUSERBACK_INVESTPLAN_DATA{"BackStageActivityEventType.OLDUSERBACK_INVESTPLAN_DATA"};
+inline constexpr EventId<> OLDUSERBACK_UPLEVEL_DATA{"BackStageActivityEventType.OLDUSERBACK_UPLEVEL_DATA"};
 }  // namespace BackStageActivityEventType
