@@ -144,7 +144,7 @@ inline constexpr std::array<BsRemindRow, 7> kOldUserPromoteNames{{
 
 // Reminder names whose check is not built yet: they count 0 until their state set lands and
 // takes them off this list.
-inline constexpr std::array<std::string_view, 30> kNotBuiltYet{
+inline constexpr std::array<std::string_view, 29> kNotBuiltYet{
     RN::BackStageActLoginSendGift,
     RN::BackStageActBossTreasure,
     RN::BackStageActRotatePanelAward,
@@ -153,7 +153,6 @@ inline constexpr std::array<std::string_view, 30> kNotBuiltYet{
     RN::BackStageOldUserShop,
     RN::BackStageOldUserBackFriendCharge,
     RN::BackStageOldUserCallbackFriend,
-    RN::BackStageStarSailGift,
     RN::BackStageMoonWorship,
     RN::BackStageMoonSignup,
     RN::BackStageNationalWelfare,

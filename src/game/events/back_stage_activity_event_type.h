@@ -175,6 +175,7 @@ inline constexpr EventId<const std::vector<BsRichManCellRec>&> RICH_MAN_DATA2{
     "BackStageActivityEventType.RICH_MAN_DATA2"};
 // The national-day acts' records.
 inline constexpr EventId<> MOON_EXPLORE_DATA{"BackStageActivityEventType.MOON_EXPLORE_DATA"};
+inline constexpr EventId<> STARSAIL_GIFT_UPDATE_ITEM{"BackStageActivityEventType.STARSAIL_GIFT_UPDATE_ITEM"};
 // The returning-player states, after every data record (and the sign-up's result).
 inline constexpr EventId<> OLDUSERBACK_LOGIN_DATA{"BackStageActivityEventType.OLDUSERBACK_LOGIN_DATA"};
 inline constexpr EventId<> OLDUSERBACK_ADDUPCHARGE_DATA{"BackStageActivityEventType.OLDUSERBACK_ADDUPCHARGE_DATA"};

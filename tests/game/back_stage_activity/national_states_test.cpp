@@ -6,7 +6,10 @@
 #include "back_stage_fixture.h"
 #include "engine/platform/utf8.h"
 #include "game/achieve/achieve_data.h"
+#include "game/common/obj_attr.h"
 #include "game/events/back_stage_activity_event_type.h"
+#include "game/role/role_data.h"
+#include "other.pb.h"
 
 namespace {
 
@@ -257,6 +260,68 @@ TEST_F(NationalStatesTest, PassedCountdownsAskOncePerSecondUntilNewDataAndNothin
   data->RequestActDataThrottled(ID::MOON_EXPLORE);
   h.Advance(3.0);
   EXPECT_EQ(Asks(ID::MOON_EXPLORE), 0);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kStarCfg =
+    "{act_name = '星帆', end_time = 4102444800, config = {giftCfg = {"
+    "{cond = {1, 3}, nowMoney = 100, preMoney = 300, giftName = '一号', awards = {{type = 0, id = 1001, count = 1}}},"
+    "{cond = {4, 9}, nowMoney = 200, preMoney = 400, giftName = '二号'},"
+    "{cond = {1, 9}, nowMoney = 500, preMoney = 900}}}}";
+
+BsActData Star(std::vector<std::pair<int, int>> packs) {
+  BsActData d;
+  d.set_act_id(BACK_STAGE_ACT_ID::STAR_SAIL_GIFT);
+  d.set_cmd_id(6);
+  for (auto [idx, rest] : packs) {
+    BsStarSailPack* p = d.mutable_starsail_gift()->add_awar_info();
+    p->set_idx(idx);
+    p->set_rest_cnt(rest);
+  }
+  return d;
+}
+
+TEST_F(NationalStatesTest, StarSailPacksFollowTheOpenServerDayAndTheDotNeedsStockAndGold) {
+  SCOpenServerDays days;
+  days.set_open_server_day(2);
+  h.Push(days);
+  h.Step(2);
+  // Data before the configuration: an empty list.
+  OpenActs({{ID::STAR_SAIL_GIFT, 6}});
+  Data(Star({{1, 1}}));
+  ASSERT_TRUE(data->GetStarSailGiftData());
+  EXPECT_TRUE(data->GetStarSailGiftData()->empty());
+  Config(ID::STAR_SAIL_GIFT, 6, kStarCfg);
+  // Day 2: pack 2 (days 4-9) and unknown indexes are left out; a missing name reads the hint.
+  Data(Star({{3, -1}, {2, 5}, {1, 1}, {9, 1}, {0, 1}}));
+  std::vector<int> idx;
+  for (const auto& p : *data->GetStarSailGiftData()) idx.push_back(p.idx);
+  EXPECT_EQ(idx, (std::vector<int>{3, 1}));
+  EXPECT_EQ(data->GetStarSailGiftData()->front().name, "请配置giftName");
+  EXPECT_EQ(data->GetStarSailGiftData()->back().now_price, 100);
+  struct Case {
+    std::int64_t gold;
+    int rest1, rest3;
+    bool dot;
+  };
+  for (const Case& c : {Case{100, 1, 0, true}, Case{99, 1, 0, false}, Case{100, 0, 0, false}, Case{500, 0, -1, true},
+                        Case{499, 0, -1, false}}) {
+    SCOPED_TRACE(c.gold);
+    RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, c.gold);
+    Data(Star({{3, c.rest3}, {1, c.rest1}}));
+    EXPECT_EQ(data->IsStarSailGiftNeedRemind(), c.dot);
+  }
+  // A purchase's result: the pack at that index takes its count.
+  BsActResult r;
+  r.set_act_id(ID::STAR_SAIL_GIFT);
+  r.set_cmd_id(6);
+  r.mutable_idx_rest()->set_idx(1);
+  r.mutable_idx_rest()->set_rest_cnt(0);
+  Result(r);
+  EXPECT_EQ(data->GetStarSailGiftData()->back().rest_cnt, 0);
 }
 
 }  // namespace
