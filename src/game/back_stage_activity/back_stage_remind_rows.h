@@ -144,7 +144,7 @@ inline constexpr std::array<BsRemindRow, 7> kOldUserPromoteNames{{
 
 // Reminder names whose check is not built yet: they count 0 until their state set lands and
 // takes them off this list.
-inline constexpr std::array<std::string_view, 29> kNotBuiltYet{
+inline constexpr std::array<std::string_view, 22> kNotBuiltYet{
     RN::BackStageActLoginSendGift,
     RN::BackStageActBossTreasure,
     RN::BackStageActRotatePanelAward,
@@ -167,13 +167,6 @@ inline constexpr std::array<std::string_view, 29> kNotBuiltYet{
     RN::BackStageMetaspriteProm,
     RN::BackStageWashruneProm,
     RN::BackStageIdentifyruneProm,
-    RN::BackStageOldUserPromote1,
-    RN::BackStageOldUserPromote2,
-    RN::BackStageOldUserPromote3,
-    RN::BackStageOldUserPromote4,
-    RN::BackStageOldUserPromote5,
-    RN::BackStageOldUserPromote6,
-    RN::BackStageOldUserPromote7,
 };
 
 }  // namespace back_stage_reminds

@@ -1,10 +1,12 @@
 // The returning-player states: the category gate both ways, the sign-up's make-up days and
 // prices, the add-up recharge tiers, the invest plan's order and its price through the purchase
-// step, and the level-up boost's day and level bands.
+// step, the level-up boost's day and level bands, and the seven promote acts' tiers, each act its
+// own.
 #include <gtest/gtest.h>
 
 #include "back_stage_fixture.h"
 #include "game/common/obj_attr.h"
+#include "game/common/remind_name.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 
@@ -202,6 +204,116 @@ TEST_F(OldUserBackStatesTest, TheLevelUpDayComesFromTheStartAndTheStepsFromTheRo
     EXPECT_EQ(steps->size(), l.steps);
     EXPECT_EQ(data->IsOldUserUpLevelNeedRemind(), l.dot);
   }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kPromoteCfg =
+    "{act_name = '回归提升', end_time = 4102444800, config = {itemId = 1001, Items = {"
+    "{needValue = 10, awards = {{type = 0, id = 1001, count = 1}}}, {needValue = 30, awards = {{type = 0, id = 1002, "
+    "count = 2}}}, {needValue = 60, awards = {{type = 0, id = 1003, count = 3}}}}}}";
+
+BsActData Promote(int act, int is_back, std::int64_t count, std::vector<int> states) {
+  BsActData d;
+  d.set_act_id(act);
+  d.set_cmd_id(4);
+  d.set_is_backplayer(is_back);
+  d.mutable_olduser_promote()->set_count(count);
+  for (int st : states) d.mutable_olduser_promote()->add_state_t(st);
+  return d;
+}
+
+BsActResult PromoteResult(int act, int idx, int state) {
+  BsActResult r;
+  r.set_act_id(act);
+  r.set_cmd_id(4);
+  r.mutable_idx_state()->set_idx(idx);
+  r.mutable_idx_state()->set_state(state);
+  return r;
+}
+
+TEST_F(OldUserBackStatesTest, EachPromoteActKeepsItsOwnTiersGatedByItsItemsAndTheCategory) {
+  OpenActs({{ID::OLDUSERBACK_PROMOTE1, 4}, {ID::OLDUSERBACK_PROMOTE3, 4}});
+  Requests();
+  // Data before the configuration (or one without Items) changes nothing, the flag included.
+  Data(Promote(ID::OLDUSERBACK_PROMOTE1, 1, 20, {1}));
+  Config(ID::OLDUSERBACK_PROMOTE3, 4, "{act_name = '提升', end_time = 4102444800, config = {itemId = 1001}}");
+  Data(Promote(ID::OLDUSERBACK_PROMOTE3, 1, 20, {1}));
+  EXPECT_FALSE(data->GetOldUserPromoteAbilityAllDataByActId(ID::OLDUSERBACK_PROMOTE1));
+  EXPECT_FALSE(data->GetOldUserPromoteAbilityAllDataByActId(ID::OLDUSERBACK_PROMOTE3));
+  EXPECT_EQ(data->is_backplayer, 0);
+
+  Config(ID::OLDUSERBACK_PROMOTE1, 4, kPromoteCfg);
+  Config(ID::OLDUSERBACK_PROMOTE3, 4,
+         "{act_name = '提升', end_time = 4102444800, config = {attrId = 7, Items = {{needValue = 5}}}}");
+  Data(Promote(ID::OLDUSERBACK_PROMOTE1, 1, 35, {2, 1}));
+  Data(Promote(ID::OLDUSERBACK_PROMOTE3, 1, 2, {}));
+  const auto* one = data->GetOldUserPromoteAbilityAllDataByActId(ID::OLDUSERBACK_PROMOTE1);
+  ASSERT_TRUE(one);
+  EXPECT_EQ(one->value, 35);
+  EXPECT_EQ(one->use_item, std::optional<std::int64_t>(1001));
+  EXPECT_FALSE(one->attr_id);
+  struct Row {
+    int idx, state;
+    std::int64_t cond;
+    std::size_t awards;
+    bool operator==(const Row&) const = default;
+  };
+  std::vector<Row> rows;
+  for (const auto& r : *data->GetOldUserPromoteAbilityDataByActId(ID::OLDUSERBACK_PROMOTE1)) {
+    EXPECT_EQ(r.act_id, ID::OLDUSERBACK_PROMOTE1);
+    EXPECT_EQ(r.cmd_id, 4);
+    rows.push_back({r.idx, r.state, r.cond, r.awards.size()});
+  }
+  EXPECT_EQ(rows, (std::vector<Row>{{1, 2, 10, 1}, {2, 1, 30, 1}, {3, 0, 60, 1}})) << "a missing state reads 0";
+  const auto* three = data->GetOldUserPromoteAbilityAllDataByActId(ID::OLDUSERBACK_PROMOTE3);
+  ASSERT_TRUE(three);
+  EXPECT_EQ(three->attr_id, std::optional<std::int64_t>(7));
+  EXPECT_FALSE(three->use_item);
+  EXPECT_EQ(data->GetRemindNumByRemindName(RemindName::BackStageOldUserPromote1), 1);
+  EXPECT_EQ(data->GetRemindNumByRemindName(RemindName::BackStageOldUserPromote3), 0);
+
+  // An active player's data stores the flag and leaves the tiers.
+  Data(Promote(ID::OLDUSERBACK_PROMOTE1, 2, 99, {2, 2, 2}));
+  EXPECT_EQ(data->is_backplayer, 2);
+  EXPECT_EQ(data->GetOldUserPromoteAbilityAllDataByActId(ID::OLDUSERBACK_PROMOTE1)->value, 35);
+  EXPECT_EQ((*data->GetOldUserPromoteAbilityDataByActId(ID::OLDUSERBACK_PROMOTE1))[1].state, 1);
+}
+
+TEST_F(OldUserBackStatesTest, APromoteResultSetsOneTierOfItsOwnActAndAClosedActDropsOnlyItsRecord) {
+  OpenActs({{ID::OLDUSERBACK_PROMOTE1, 4}, {ID::OLDUSERBACK_PROMOTE2, 4}});
+  Requests();
+  Result(PromoteResult(ID::OLDUSERBACK_PROMOTE1, 1, 1));
+  EXPECT_FALSE(data->GetOldUserPromoteAbilityAllDataByActId(ID::OLDUSERBACK_PROMOTE1)) << "no record: ignored";
+  for (int act : {ID::OLDUSERBACK_PROMOTE1, ID::OLDUSERBACK_PROMOTE2}) {
+    Config(act, 4, kPromoteCfg);
+    Data(Promote(act, 1, 35, {2, 1}));
+  }
+  // Tiers outside the act's rows change nothing.
+  for (int bad : {0, 4, -1, INT32_MAX}) Result(PromoteResult(ID::OLDUSERBACK_PROMOTE1, bad, 1));
+  std::vector<int> states;
+  for (const auto& r : *data->GetOldUserPromoteAbilityDataByActId(ID::OLDUSERBACK_PROMOTE1)) states.push_back(r.state);
+  EXPECT_EQ(states, (std::vector<int>{2, 1, 0}));
+  // The claim of tier 2 of act 1 leaves act 2's tier 2 claimable.
+  Result(PromoteResult(ID::OLDUSERBACK_PROMOTE1, 2, 2));
+  EXPECT_EQ((*data->GetOldUserPromoteAbilityDataByActId(ID::OLDUSERBACK_PROMOTE1))[1].state, 2);
+  EXPECT_EQ((*data->GetOldUserPromoteAbilityDataByActId(ID::OLDUSERBACK_PROMOTE2))[1].state, 1);
+  EXPECT_EQ(data->GetRemindNumByRemindName(RemindName::BackStageOldUserPromote1), 0);
+  EXPECT_EQ(data->GetRemindNumByRemindName(RemindName::BackStageOldUserPromote2), 1);
+  // A result of another kind is dropped.
+  BsActResult other;
+  other.set_act_id(ID::OLDUSERBACK_PROMOTE2);
+  other.set_cmd_id(4);
+  other.mutable_olduser_signup()->set_login_days(2);
+  Result(other);
+  EXPECT_EQ((*data->GetOldUserPromoteAbilityDataByActId(ID::OLDUSERBACK_PROMOTE2))[1].state, 1);
+
+  Entry(OT::DEL_ACT, ID::OLDUSERBACK_PROMOTE1, 4);
+  EXPECT_FALSE(data->GetOldUserPromoteAbilityAllDataByActId(ID::OLDUSERBACK_PROMOTE1));
+  EXPECT_TRUE(data->GetOldUserPromoteAbilityAllDataByActId(ID::OLDUSERBACK_PROMOTE2));
+  EXPECT_FALSE(data->IsOldUserPromoteAbilityNeedRemindByActId(ID::OLDUSERBACK_PROMOTE1));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The returning-player state sets: the daily sign-up with make-up, the add-up recharge, the
-// invest plan and the level-up boost. Each data handler stores the player category and takes
+// seven promote acts, the invest plan and the level-up boost. Each data handler stores the player category and takes
 // the rest only for a returning player.
 #include <algorithm>
 
@@ -21,6 +21,8 @@ namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
 namespace ST = SEVEN_DAYS_LOGIN_FETCH_STATE;
+
+using Kind = BackStageActivityData::BackStageActBigType;
 
 constexpr int kReturning = 1;
 
@@ -190,6 +192,61 @@ bool BackStageActivityData::IsOldUserInvestPlanNeedRemind() const {
   return std::any_of(rows.begin(), rows.end(), [](const OldUserInvestRow& r) { return r.state == 1; });
 }
 
+// ---- Promote acts ----
+
+void BackStageActivityData::SetOldUserPromoteAbilityData(std::optional<int> is_back, const BsActData& a) {
+  const BsActCfg* cfg = GetActCfgByActID(a.act_id());
+  const std::optional<nlohmann::json> items = cfg ? bs_cfg::List(&cfg->config, "Items") : std::nullopt;
+  if (!items) return;
+  if (is_back) is_backplayer = *is_back;
+  if (is_backplayer != kReturning) return;
+  const BsOldUserPromoteData& d = a.olduser_promote();
+  OldUserPromoteRecord rec;
+  rec.value = d.count();
+  rec.use_item = bs_cfg::OptInt(&cfg->config, "itemId");
+  rec.attr_id = bs_cfg::OptInt(&cfg->config, "attrId");
+  for (std::size_t i = 1; i <= items->size(); ++i) {
+    const nlohmann::json* row = bs_cfg::At(*items, i);
+    OldUserPromoteRow r;
+    r.cmd_id = a.cmd_id();
+    r.act_id = a.act_id();
+    r.idx = static_cast<int>(i);
+    r.cond = bs_cfg::Int(row, "needValue");
+    r.awards = bs_cfg::Items(row, "awards", "returning promote tier");
+    r.state = StateAt(d.state_t(), i);
+    rec.awards_info.push_back(std::move(r));
+  }
+  olduserback_promote_ability_type_data_t[a.act_id()] = std::move(rec);
+}
+
+void BackStageActivityData::UpdateOldUserPromoteAbilityTypeData(int act_id, const BsIdxStateResult& r) {
+  auto it = olduserback_promote_ability_type_data_t.find(act_id);
+  if (it == olduserback_promote_ability_type_data_t.end()) return;
+  std::vector<OldUserPromoteRow>& rows = it->second.awards_info;
+  if (r.idx() < 1 || static_cast<std::size_t>(r.idx()) > rows.size()) {
+    LogOnce(act_id, "a result for an unknown promote tier");
+    return;
+  }
+  rows[static_cast<std::size_t>(r.idx() - 1)].state = r.state();
+}
+
+const BackStageActivityData::OldUserPromoteRecord* BackStageActivityData::GetOldUserPromoteAbilityAllDataByActId(
+    int act_id) const {
+  auto it = olduserback_promote_ability_type_data_t.find(act_id);
+  return it == olduserback_promote_ability_type_data_t.end() ? nullptr : &it->second;
+}
+
+const std::vector<BackStageActivityData::OldUserPromoteRow>* BackStageActivityData::GetOldUserPromoteAbilityDataByActId(
+    int act_id) const {
+  const OldUserPromoteRecord* rec = GetOldUserPromoteAbilityAllDataByActId(act_id);
+  return rec ? &rec->awards_info : nullptr;
+}
+
+bool BackStageActivityData::IsOldUserPromoteAbilityNeedRemindByActId(int act_id) const {
+  const std::vector<OldUserPromoteRow>* rows = GetOldUserPromoteAbilityDataByActId(act_id);
+  return rows && std::any_of(rows->begin(), rows->end(), [](const OldUserPromoteRow& r) { return r.state == 1; });
+}
+
 // ---- Level-up boost ----
 
 void BackStageActivityData::SetOldUserUpLevelData(std::optional<int> is_back, const BsOldUserUpLevelData& d) {
@@ -289,6 +346,18 @@ void RegisterBsOldUserBackSets(BackStageActivityData& data) {
     s.data_kind = BsActData::kOlduserInvestplan;
     s.result_kind = BsActResult::kIdxState;
     data.RegisterActHandlers(ID::OLDUSERBACK_INVESTPLAN, std::move(s));
+  }
+  {
+    BsGroupHandlerSet g;
+    g.set_data = [d, flag](const BsActData& a) {
+      if (a.kind_case() == BsActData::kOlduserPromote) d->SetOldUserPromoteAbilityData(flag(a), a);
+    };
+    g.update = [d](const BsActResult& r) {
+      if (r.kind_case() == BsActResult::kIdxState) d->UpdateOldUserPromoteAbilityTypeData(r.act_id(), r.idx_state());
+    };
+    g.check = [d](int act_id) { return d->IsOldUserPromoteAbilityNeedRemindByActId(act_id); };
+    g.clear = [d](int act_id) { d->ClearOldUserPromoteAbilityDataByActID(act_id); };
+    data.RegisterGroupHandlers(Kind::OLDUSERBACK_PROMOTE, std::move(g));
   }
   {
     BsHandlerSet s;
