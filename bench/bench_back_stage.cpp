@@ -1,7 +1,8 @@
 // The back-stage activities: a 64 KB configuration text read as a table literal, paired with
 // nlohmann-json's parse of the same data written as JSON (budget 3x); and 200 open acts taken
 // with their configurations and one hub rebuild, paired with 200 std::map inserts and one list
-// data set (budget 5x).
+// data set (budget 5x); and 20 act-data pollers for 60 client seconds through the once-a-second
+// throttle, paired with 20 plain timers (budget 2x).
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -16,6 +17,8 @@
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_sports_pages.h"
 #include "net/memory_transport.h"
+#include "runtime/status.h"
+#include "runtime/timer_quest.h"
 #include "time.pb.h"
 
 namespace {
@@ -162,3 +165,64 @@ CLIENT_BENCHMARK(BM_RacePageHundredTiersAndCountdowns)->UseManualTime()->Unit(be
 }  // namespace
 
 int main(int argc, char** argv) { return RunBenchAppMain(argc, argv, kProgram); }
+
+// The pollers that ask for an act's data every second once its countdown has passed: 20 open
+// acts polled by 20 one-second timers for 60 client seconds at 60 frames a second, through the
+// model's once-a-second throttle; raw: 20 plain one-second timers over the same frames (budget
+// 2x). Each act must be asked exactly once per second.
+void BM_TwentyPollersSixtySeconds(benchmark::State& state) {
+  auto peer = std::make_shared<net::MemoryPeer>();
+  std::unique_ptr<App> app = StartInScene(kProgram, peer);
+  BackStageActivityData* data = BackStageActivityCtrl::Instance ? BackStageActivityCtrl::Instance->GetData() : nullptr;
+  if (!data) {
+    state.SkipWithError("no back-stage controller");
+    return;
+  }
+  constexpr int kPollers = 20;
+  constexpr int kSeconds = 60;
+  constexpr int kFps = 60;
+  SCIssueBackStageActivity open;
+  open.set_handle_type(BACK_STAGE_OPERATE_TYPE::ALL_OPEN_ACTS);
+  for (int i = 0; i < kPollers; ++i) {
+    BsOpenActEntry* e = open.add_open_acts_list();
+    e->set_act_id(2000 + i);
+    e->set_cmd_id(3);
+    (*open.mutable_open_acts_rec_map())[2000 + i] = *e;
+  }
+  data->SetOpenActsList(open);
+  std::int64_t asked = 0;
+  const auto saved = data->req_act_data;
+  data->req_act_data = [&asked](int, int) { ++asked; };
+  TimerQuest ours_q, raw_q;
+  std::int64_t plain = 0;
+  for (int i = 0; i < kPollers; ++i) {
+    ours_q.AddRunQuest([data, id = 2000 + i] { data->RequestActDataThrottled(id); }, 1);
+    raw_q.AddRunQuest([&plain] { ++plain; }, 1);
+  }
+  const double saved_now = Status::NowTime;
+  double now = 1'000'000.5;
+  bench::Paired pair(state);
+  for (auto _ : state) {
+    asked = 0;
+    const double start = now;
+    const double t0 = bench::Now();
+    for (int f = 1; f <= kSeconds * kFps; ++f) raw_q.Update(start + f / static_cast<double>(kFps));
+    const double t1 = bench::Now();
+    for (int f = 1; f <= kSeconds * kFps; ++f) {
+      Status::NowTime = start + f / static_cast<double>(kFps);
+      ours_q.Update(Status::NowTime);
+    }
+    const double t2 = bench::Now();
+    pair.Raw(t1 - t0);
+    pair.Ours(t2 - t1);
+    now = start + kSeconds;
+    if (asked != kPollers * kSeconds) {
+      state.SkipWithError("not exactly one request per act per second");
+      break;
+    }
+  }
+  benchmark::DoNotOptimize(plain);
+  Status::NowTime = saved_now;
+  data->req_act_data = saved;
+}
+CLIENT_BENCHMARK(BM_TwentyPollersSixtySeconds)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -18,6 +18,7 @@
 #include "game/events/back_stage_activity_event_type.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/saturating.h"
+#include "runtime/status.h"
 #include "runtime/script_globals.h"
 #include "runtime/time_util.h"
 
@@ -261,6 +262,16 @@ std::optional<int> BackStageActivityData::GetOneOpenActCmdID(int act_id) const {
   auto it = open_acts_rec_map.find(act_id);
   if (it == open_acts_rec_map.end()) return std::nullopt;
   return it->second.cmd_id;
+}
+
+void BackStageActivityData::RequestActDataThrottled(int act_id) {
+  const std::optional<int> cmd = GetOneOpenActCmdID(act_id);
+  if (!cmd || !req_act_data) return;
+  const auto second = static_cast<std::int64_t>(std::floor(Status::NowTime));
+  auto [it, fresh] = throttled_second_.try_emplace(act_id, second);
+  if (!fresh && it->second == second) return;
+  it->second = second;
+  req_act_data(*cmd, act_id);
 }
 
 // ---- Configuration ----

@@ -173,6 +173,9 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   void ClientDelActById(int act_id);
   bool CheckActIsOpen(int act_id) const { return open_acts_rec_map.count(act_id) != 0; }
   std::optional<int> GetOneOpenActCmdID(int act_id) const;
+  // Asks for the act's data while it is open, at most once per whole client second per act:
+  // the pollers that wait for new data after a countdown all go through it.
+  void RequestActDataThrottled(int act_id);
   // The server's order until a configuration arrives; from then on entries with a sort key
   // first, by key, then act id.
   const std::vector<BsOpenAct>& GetAllOpenActsList() const;
@@ -266,6 +269,7 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
 #include "game/back_stage_activity/back_stage_kind_members_games.inc"
 #include "game/back_stage_activity/back_stage_kind_members_shops.inc"
 #include "game/back_stage_activity/back_stage_kind_members_pray.inc"
+#include "game/back_stage_activity/back_stage_national_members.inc"
 
   // Starting values of fields the later state sets own.
   int turn_place = 1;
@@ -298,6 +302,7 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   ViewPtr<Alert> alert_view2;
 
   std::map<int, BsHandlerSet> act_sets_;
+  std::map<int, std::int64_t> throttled_second_;  // act id -> client second of its last poll
   std::map<BackStageActBigType, BsGroupHandlerSet> group_sets_;
   std::map<int, std::string_view> act_remind_name_;
   std::map<std::string_view, int, std::less<>> remind_name_act_;

@@ -144,22 +144,15 @@ inline constexpr std::array<BsRemindRow, 7> kOldUserPromoteNames{{
 
 // Reminder names whose check is not built yet: they count 0 until their state set lands and
 // takes them off this list.
-inline constexpr std::array<std::string_view, 36> kNotBuiltYet{
+inline constexpr std::array<std::string_view, 22> kNotBuiltYet{
     RN::BackStageActLoginSendGift,
     RN::BackStageActBossTreasure,
     RN::BackStageActRotatePanelAward,
     RN::BackStageActFestivalLogin,
     RN::BackStageActFestivalNewConiAddupCharge,
-    RN::BackStageOldUserLogin,
-    RN::BackStageOldUserAddupCharge,
-    RN::BackStageOldUserInvestPlan,
-    RN::BackStageOldUserUpLevel,
     RN::BackStageOldUserShop,
     RN::BackStageOldUserBackFriendCharge,
     RN::BackStageOldUserCallbackFriend,
-    RN::BackStageBuildRocket,
-    RN::BackStageMoonExplore,
-    RN::BackStageStarSailGift,
     RN::BackStageMoonWorship,
     RN::BackStageMoonSignup,
     RN::BackStageNationalWelfare,
@@ -174,13 +167,6 @@ inline constexpr std::array<std::string_view, 36> kNotBuiltYet{
     RN::BackStageMetaspriteProm,
     RN::BackStageWashruneProm,
     RN::BackStageIdentifyruneProm,
-    RN::BackStageOldUserPromote1,
-    RN::BackStageOldUserPromote2,
-    RN::BackStageOldUserPromote3,
-    RN::BackStageOldUserPromote4,
-    RN::BackStageOldUserPromote5,
-    RN::BackStageOldUserPromote6,
-    RN::BackStageOldUserPromote7,
 };
 
 }  // namespace back_stage_reminds

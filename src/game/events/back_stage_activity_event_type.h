@@ -173,4 +173,12 @@ inline constexpr EventId<> RICH_MAN_DICES{"BackStageActivityEventType.RICH_MAN_D
 inline constexpr EventId<> RICH_MAN_DATA{"BackStageActivityEventType.RICH_MAN_DATA"};
 inline constexpr EventId<const std::vector<BsRichManCellRec>&> RICH_MAN_DATA2{
     "BackStageActivityEventType.RICH_MAN_DATA2"};
+// The national-day acts' records.
+inline constexpr EventId<> MOON_EXPLORE_DATA{"BackStageActivityEventType.MOON_EXPLORE_DATA"};
+inline constexpr EventId<> STARSAIL_GIFT_UPDATE_ITEM{"BackStageActivityEventType.STARSAIL_GIFT_UPDATE_ITEM"};
+// The returning-player states, after every data record (and the sign-up's result).
+inline constexpr EventId<> OLDUSERBACK_LOGIN_DATA{"BackStageActivityEventType.OLDUSERBACK_LOGIN_DATA"};
+inline constexpr EventId<> OLDUSERBACK_ADDUPCHARGE_DATA{"BackStageActivityEventType.OLDUSERBACK_ADDUPCHARGE_DATA"};
+inline constexpr EventId<> OLDUSERBACK_INVESTPLAN_DATA{"BackStageActivityEventType.OLDUSERBACK_INVESTPLAN_DATA"};
+inline constexpr EventId<> OLDUSERBACK_UPLEVEL_DATA{"BackStageActivityEventType.OLDUSERBACK_UPLEVEL_DATA"};
 }  // namespace BackStageActivityEventType

@@ -24,11 +24,13 @@ namespace OT = BACK_STAGE_OPERATE_TYPE;
 
 class FestivalSetWindowsTest : public BackStageTest {
  protected:
-  // The spring pages are counting probes here: these tests are about the skeleton.
+  // The spring and national pages are counting probes here: these tests are about the skeleton.
   void SetUp() override {
     BackStageTest::SetUp();
     for (const auto& [act, layout] : SpringFestivalActView::PageLayouts())
       Spring()->ReplacePage(act, std::make_unique<BsHostedPage>());
+    for (const auto& [act, layout] : NationalDayActsView::PageLayouts())
+      National()->ReplacePage(act, std::make_unique<BsHostedPage>());
   }
   SpringFestivalActView* Spring() { return ctrl->GetSpringView(); }
   NationalDayActsView* National() { return ctrl->GetNationalView(); }

@@ -1,5 +1,7 @@
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 
+#include "game/back_stage_activity/national_day_acts/nati_pages.h"
+
 #include "game/back_stage_activity/back_stage_rising_wheel_pages.h"
 
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
@@ -190,7 +192,10 @@ NationalDayActsView::NationalDayActsView()
   config_tab.push_back(E{"common_ui_cfg", 2, {0}});
   config_tab.push_back(E{layout, 10, {ID::MOON_EXPLORE}, false});
   config_tab.push_back(E{layout, 11, {ID::MOON_EXPLORE}, false});
-  for (const auto& [act, index] : PageLayouts()) AddHostedPage(act);
+  for (const auto& [act, index] : PageLayouts()) {
+    if (std::unique_ptr<ActivityPage> page = MakeNationalPage(act)) AddPage(act, std::move(page));
+    else AddHostedPage(act);
+  }
 }
 
 // ---- Labour day ----

@@ -235,8 +235,7 @@ void BackStageActivityData::CreateRocketTimer() {
 void BackStageActivityData::CheckRocketCd() {
   // A 1 ms allowance for the frame clock's float sums: the tick at the deadline is due.
   if (!build_rocket_info || !build_rocket_deadline || *build_rocket_deadline - Status::NowTime > 1e-3) return;
-  if (const std::optional<int> cmd = GetOneOpenActCmdID(ID::BUILD_ROCKET); cmd && req_act_data)
-    req_act_data(*cmd, ID::BUILD_ROCKET);
+  RequestActDataThrottled(ID::BUILD_ROCKET);
 }
 
 // ---- Legendary reputation ----

@@ -1,0 +1,17 @@
+#include "game/back_stage_activity/national_day_acts/nati_pages.h"
+
+#include "game/back_stage_activity/back_stage_act_id.h"
+#include "game/back_stage_activity/national_day_acts/nati_moon_explore_page.h"
+#include "game/back_stage_activity/national_day_acts/nati_rocket_page.h"
+
+std::unique_ptr<ActivityPage> MakeNationalPage(int act_id) {
+  namespace ID = BACK_STAGE_ACT_ID;
+  switch (act_id) {
+    case ID::BUILD_ROCKET:
+      return std::make_unique<NatiBackStageBuildRocketPage>();
+    case ID::MOON_EXPLORE:
+      return std::make_unique<NatiBackStageMoonExplorePage>();
+    default:
+      return nullptr;
+  }
+}
