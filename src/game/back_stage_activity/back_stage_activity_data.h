@@ -263,6 +263,8 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
 
 #include "game/back_stage_activity/back_stage_kind_members.inc"
 #include "game/back_stage_activity/back_stage_spring_members.inc"
+#include "game/back_stage_activity/back_stage_promote_members.inc"
+#include "game/back_stage_activity/back_stage_laber_members.inc"
 #include "game/back_stage_activity/back_stage_kind_members_games.inc"
 #include "game/back_stage_activity/back_stage_kind_members_shops.inc"
 #include "game/back_stage_activity/back_stage_kind_members_pray.inc"

@@ -144,7 +144,7 @@ inline constexpr std::array<BsRemindRow, 7> kOldUserPromoteNames{{
 
 // Reminder names whose check is not built yet: they count 0 until their state set lands and
 // takes them off this list.
-inline constexpr std::array<std::string_view, 36> kNotBuiltYet{
+inline constexpr std::array<std::string_view, 26> kNotBuiltYet{
     RN::BackStageActLoginSendGift,
     RN::BackStageActBossTreasure,
     RN::BackStageActRotatePanelAward,
@@ -163,17 +163,7 @@ inline constexpr std::array<std::string_view, 36> kNotBuiltYet{
     RN::BackStageMoonWorship,
     RN::BackStageMoonSignup,
     RN::BackStageNationalWelfare,
-    RN::BackStageLaberSignup,
-    RN::BackStageLaberActive,
     RN::BackStageLaberShop,
-    RN::BackStageStarstoneProm,
-    RN::BackStageWingProm,
-    RN::BackStageDrgonpulseProm,
-    RN::BackStageWashupProm,
-    RN::BackStageMountProm,
-    RN::BackStageMetaspriteProm,
-    RN::BackStageWashruneProm,
-    RN::BackStageIdentifyruneProm,
     RN::BackStageOldUserPromote1,
     RN::BackStageOldUserPromote2,
     RN::BackStageOldUserPromote3,

@@ -173,4 +173,8 @@ inline constexpr EventId<> RICH_MAN_DICES{"BackStageActivityEventType.RICH_MAN_D
 inline constexpr EventId<> RICH_MAN_DATA{"BackStageActivityEventType.RICH_MAN_DATA"};
 inline constexpr EventId<const std::vector<BsRichManCellRec>&> RICH_MAN_DATA2{
     "BackStageActivityEventType.RICH_MAN_DATA2"};
+// The labour-day daily sign-up, daily active and random boss changed.
+inline constexpr EventId<> LABER_SIGNUP_DATA_CHANGE{"BackStageActivityEventType.LABER_SIGNUP_DATA_CHANGE"};
+inline constexpr EventId<> LABER_ACTIVE_DATA_CHANGE{"BackStageActivityEventType.LABER_ACTIVE_DATA_CHANGE"};
+inline constexpr EventId<> LABER_RADOM_BOSS_DATA{"BackStageActivityEventType.LABER_RADOM_BOSS_DATA"};
 }  // namespace BackStageActivityEventType

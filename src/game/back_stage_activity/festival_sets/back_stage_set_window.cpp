@@ -12,6 +12,8 @@
 #include "game/back_stage_activity/festival_sets/spring_payback_page.h"
 #include "game/back_stage_activity/festival_sets/spring_rank_page.h"
 #include "game/back_stage_activity/festival_sets/spring_spend_page.h"
+#include "game/back_stage_activity/laber_festival_acts/laber_boss_promote_pages.h"
+#include "game/back_stage_activity/laber_festival_acts/laber_daily_pages.h"
 #include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/view_name.h"
@@ -27,6 +29,22 @@ BackStageActivityData* Data() { return Ctrl() ? Ctrl()->GetData() : nullptr; }
 bool IsPromoteAct(int act_id) {
   return BackStageActivityData::GetBackStageActBigType(act_id) ==
          BackStageActivityData::BackStageActBigType::PROMOTE_ABILITY;
+}
+
+// The labour window's own pages by act; null where the act's page is still a placeholder.
+std::unique_ptr<ActivityPage> MakeLaberPage(int act_id) {
+  switch (act_id) {
+    case ID::LABER_DAILY_SIGNUP:
+      return std::make_unique<BackStageLaberDailySignupPage>();
+    case ID::LABER_DAILY_ACTIVE:
+      return std::make_unique<BackStageLaberDailyActivePage>();
+    case ID::LABER_RANDOM_BOSS:
+      return std::make_unique<BackStageLaberRandomBossPage>();
+    case ID::SPRING_MONSTER_COME:
+      return std::make_unique<BackStageLaberOnTimeBossPage>();
+    default:
+      return nullptr;
+  }
 }
 
 }  // namespace
@@ -198,7 +216,7 @@ NationalDayActsView::NationalDayActsView()
 BackStageLaberFestivalActView::BackStageLaberFestivalActView()
     : BackStageSetWindow(ViewName::LaberFestivalView,
                          {&BackStageActivityData::GetLaberFestivalShowActList, true, true}),
-      promote_ability_page(std::make_unique<BsHostedPage>()) {
+      promote_ability_page(std::make_unique<BackStageLaberPromoteAbilityPage>()) {
   title_path = ResPath::GetOperateActsRes("wnd_title4");
   texture_path_list = {"res/xui/limit_activity.png",   "res/xui/boss.png",
                        "res/xui/charge.png",           "res/xui/combineserveractivity.png",
@@ -232,6 +250,7 @@ BackStageLaberFestivalActView::BackStageLaberFestivalActView()
                   ID::FESTIVAL_LOGIN, ID::FESTIVAL_CHARGE, ID::FESTIVAL_LIMIT_BUY, ID::FESTIVAL_LUCK_TURN,
                   ID::FESTIVAL_SPECIAL_BOUNTY}) {
     if (act == ID::FESTIVAL_LUCK_TURN) AddPage(act, std::make_unique<BackStageActFestivalNewLuckTurnPage>());
+    else if (std::unique_ptr<ActivityPage> page = MakeLaberPage(act)) AddPage(act, std::move(page));
     else AddHostedPage(act);
   }
   promote_ability_page->New();
