@@ -5,6 +5,7 @@
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
 #include "game/back_stage_activity/back_stage_treasure_drop_page.h"
 #include "game/back_stage_activity/back_stage_conti_addup_pages.h"
+#include "game/back_stage_activity/back_stage_festival_pages.h"
 #include "game/back_stage_activity/festival_sets/spring_firework.h"
 #include "game/back_stage_activity/festival_sets/spring_gift_pages.h"
 #include "game/back_stage_activity/festival_sets/spring_login_page.h"
@@ -14,6 +15,8 @@
 #include "game/back_stage_activity/festival_sets/spring_spend_page.h"
 #include "game/back_stage_activity/laber_festival_acts/laber_boss_promote_pages.h"
 #include "game/back_stage_activity/laber_festival_acts/laber_daily_pages.h"
+#include "game/back_stage_activity/laber_festival_acts/laber_lottery_page.h"
+#include "game/back_stage_activity/laber_festival_acts/laber_paid_pages.h"
 #include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/view_name.h"
@@ -42,6 +45,18 @@ std::unique_ptr<ActivityPage> MakeLaberPage(int act_id) {
       return std::make_unique<BackStageLaberRandomBossPage>();
     case ID::SPRING_MONSTER_COME:
       return std::make_unique<BackStageLaberOnTimeBossPage>();
+    case ID::LABER_FUFEI_CHARGE:
+      return std::make_unique<LaberFestivalFuFeiPage1>();
+    case ID::LABER_FUFEI_COST:
+      return std::make_unique<LaberFestivalFuFeiPage2>();
+    case ID::LABER_FUFEI_SHOP:
+      return std::make_unique<LaberFestivalFuFeiPage3>();
+    case ID::LABER_FUFEI_LOTTERY:
+      return std::make_unique<LaberFestivalFuFeiPage4>();
+    case ID::FESTIVAL_LOGIN:
+      return std::make_unique<BackStageFestivalAddupLoginPage>();
+    case ID::FESTIVAL_SPECIAL_BOUNTY:
+      return std::make_unique<BackStageActFestivalBountyBossPage>();
     default:
       return nullptr;
   }
