@@ -135,7 +135,7 @@ void LaberFestivalFuFeiRankPage::InitPage(XuiBaseView* view) {
   DeleteMe();
   view_ = view;
   if (!view_) return;
-  if (row_.spend) list_ = MakePaneList<LaberFestivalFuFeiCostCell>(*view_, row_.list, "ph_charge_rank_cell", {.z = 10});
+  if (row_.spend) list_ = MakePaneList<LaberFestivalFuFeiCostCell>(*view_, row_.list, "ph_cost_rank_cell", {.z = 10});
   else list_ = MakePaneList<LaberFestivalFuFeiChargeCell>(*view_, row_.list, "ph_charge_rank_cell", {.z = 10});
   ShowDesc(view_, row_.act_id, row_.desc);
   const BackStageActivityData* d = Data();
