@@ -190,6 +190,15 @@ TEST_F(LaberPaidTest, TheShopBuysTheShownTierAndAnAnswerRefreshesMedalsAndList) 
   auto* page = dynamic_cast<LaberFestivalFuFeiPage3*>(Laber()->GetPage(ID::LABER_FUFEI_SHOP));
   ASSERT_TRUE(page && page->GetList() && page->GetButtons());
   EXPECT_EQ(page->GetShop(), 1);
+  ASSERT_EQ(page->GetButtons()->GetCount(), 2);
+  {
+    BaseRender* b = page->GetButtons()->GetItemAt(2);
+    auto* label = dynamic_cast<engine::Text*>(b->FindDescendantByName("pinZhiName"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->GetString(), "勋章商店");
+    EXPECT_FALSE(b->FindDescendantByName("selectbg")->IsVisible());
+    EXPECT_TRUE(page->GetButtons()->GetItemAt(1)->FindDescendantByName("selectbg")->IsVisible());
+  }
   EXPECT_EQ(Text("page3_myMoney"), "15");
   EXPECT_EQ(Text("page3_myXunzhang"), "60");
   // Shop 1's gift: every tier bought, so its last tier with the bought mark.

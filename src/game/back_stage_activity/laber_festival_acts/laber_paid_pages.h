@@ -97,6 +97,7 @@ class LaberShopBtnCell : public LayoutCell {
   const char* Kind() const override { return "LaberShopBtnCell"; }
 
  protected:
+  void CreateChild() override { BuildFromLayout(); }
   void OnFlush() override;
   void CreateSelectEffect() override {}
   void OnSelectChange(bool selected) override;
