@@ -268,6 +268,7 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
 #include "game/back_stage_activity/back_stage_laber_members.inc"
 #include "game/back_stage_activity/back_stage_laber_paid_members.inc"
 #include "game/back_stage_activity/back_stage_festival_members.inc"
+#include "game/back_stage_activity/back_stage_festival_charge_members.inc"
 #include "game/back_stage_activity/back_stage_kind_members_games.inc"
 #include "game/back_stage_activity/back_stage_kind_members_shops.inc"
 #include "game/back_stage_activity/back_stage_kind_members_pray.inc"

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/widgets.h"
+#include "game/back_stage_activity/back_stage_festival_charge_pages.h"
 #include "game/back_stage_activity/back_stage_festival_pages.h"
 #include "game/back_stage_activity/back_stage_rising_wheel_pages.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
@@ -34,8 +35,8 @@ BackStageFestivalActivityView::BackStageFestivalActivityView()
                 E{"backstage_activity_ui_cfg", 58, {ID::FESTIVAL_SPECIAL_BOUNTY}},
                 E{"common_ui_cfg", 2, {0}}};
   AddPage(ID::FESTIVAL_LOGIN, std::make_unique<BackStageFestivalAddupLoginPage>());
-  AddHostedPage(ID::FESTIVAL_CHARGE);
-  AddHostedPage(ID::FESTIVAL_LIMIT_BUY);
+  AddPage(ID::FESTIVAL_CHARGE, std::make_unique<BackStageActFestivalNewContiAddupChargePage>());
+  AddPage(ID::FESTIVAL_LIMIT_BUY, std::make_unique<BackStageFestivalDiscountLimitBuyPage>());
   AddPage(ID::FESTIVAL_LUCK_TURN, std::make_unique<BackStageActFestivalNewLuckTurnPage>());
   AddPage(ID::FESTIVAL_SPECIAL_BOUNTY, std::make_unique<BackStageActFestivalBountyBossPage>());
 }

@@ -144,18 +144,14 @@ inline constexpr std::array<BsRemindRow, 7> kOldUserPromoteNames{{
 
 // Reminder names whose check is not built yet: they count 0 until their state set lands and
 // takes them off this list.
-inline constexpr std::array<std::string_view, 24> kNotBuiltYet{
-    RN::BackStageActLoginSendGift,      RN::BackStageActBossTreasure,
-    RN::BackStageActRotatePanelAward,   RN::BackStageActFestivalNewConiAddupCharge,
-    RN::BackStageOldUserLogin,          RN::BackStageOldUserAddupCharge,
-    RN::BackStageOldUserInvestPlan,     RN::BackStageOldUserUpLevel,
-    RN::BackStageOldUserShop,           RN::BackStageOldUserBackFriendCharge,
-    RN::BackStageOldUserCallbackFriend, RN::BackStageBuildRocket,
-    RN::BackStageMoonExplore,           RN::BackStageStarSailGift,
-    RN::BackStageMoonWorship,           RN::BackStageMoonSignup,
-    RN::BackStageNationalWelfare,       RN::BackStageOldUserPromote1,
-    RN::BackStageOldUserPromote2,       RN::BackStageOldUserPromote3,
-    RN::BackStageOldUserPromote4,       RN::BackStageOldUserPromote5,
+inline constexpr std::array<std::string_view, 23> kNotBuiltYet{
+    RN::BackStageActLoginSendGift,      RN::BackStageActBossTreasure,    RN::BackStageActRotatePanelAward,
+    RN::BackStageOldUserLogin,          RN::BackStageOldUserAddupCharge, RN::BackStageOldUserInvestPlan,
+    RN::BackStageOldUserUpLevel,        RN::BackStageOldUserShop,        RN::BackStageOldUserBackFriendCharge,
+    RN::BackStageOldUserCallbackFriend, RN::BackStageBuildRocket,        RN::BackStageMoonExplore,
+    RN::BackStageStarSailGift,          RN::BackStageMoonWorship,        RN::BackStageMoonSignup,
+    RN::BackStageNationalWelfare,       RN::BackStageOldUserPromote1,    RN::BackStageOldUserPromote2,
+    RN::BackStageOldUserPromote3,       RN::BackStageOldUserPromote4,    RN::BackStageOldUserPromote5,
     RN::BackStageOldUserPromote6,       RN::BackStageOldUserPromote7,
 };
 

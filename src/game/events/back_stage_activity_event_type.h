@@ -188,4 +188,6 @@ inline constexpr EventId<const BsLaberLotteryResult&> LABER_FUFEI_LOTTERY_DATA{
     "BackStageActivityEventType.LABER_FUFEI_LOTTERY_DATA"};
 // The festival add-up login's tiers changed.
 inline constexpr EventId<> FESTIVAL_LOGIN_DATA{"BackStageActivityEventType.FESTIVAL_LOGIN_DATA"};
+// The festival add-up charge's amounts or a tier changed.
+inline constexpr EventId<> FESTIVAL_ADDUP_CHARGE_DATA{"BackStageActivityEventType.FESTIVAL_ADDUP_CHARGE_DATA"};
 }  // namespace BackStageActivityEventType

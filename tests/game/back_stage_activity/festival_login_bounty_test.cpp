@@ -6,6 +6,7 @@
 
 #include "back_stage_fixture.h"
 #include "engine/text.h"
+#include "game/back_stage_activity/back_stage_festival_charge_pages.h"
 #include "game/back_stage_activity/back_stage_festival_pages.h"
 #include "game/back_stage_activity/back_stage_festival_view.h"
 #include "game/common/view_ptr.h"
@@ -224,6 +225,8 @@ TEST_F(FestivalLoginBountyTest, TheFestivalWindowHoldsItsFivePagesAndClosesOnIts
                   ID::FESTIVAL_SPECIAL_BOUNTY})
     EXPECT_TRUE(view->GetPage(act)) << act;
   EXPECT_TRUE(dynamic_cast<BackStageActFestivalBountyBossPage*>(view->GetPage(ID::FESTIVAL_SPECIAL_BOUNTY)));
+  EXPECT_TRUE(dynamic_cast<BackStageActFestivalNewContiAddupChargePage*>(view->GetPage(ID::FESTIVAL_CHARGE)));
+  EXPECT_TRUE(dynamic_cast<BackStageFestivalDiscountLimitBuyPage*>(view->GetPage(ID::FESTIVAL_LIMIT_BUY)));
   Requests();
   view->Open();
   h.Step(6);

@@ -5,6 +5,7 @@
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
 #include "game/back_stage_activity/back_stage_treasure_drop_page.h"
 #include "game/back_stage_activity/back_stage_conti_addup_pages.h"
+#include "game/back_stage_activity/back_stage_festival_charge_pages.h"
 #include "game/back_stage_activity/back_stage_festival_pages.h"
 #include "game/back_stage_activity/festival_sets/spring_firework.h"
 #include "game/back_stage_activity/festival_sets/spring_gift_pages.h"
@@ -57,6 +58,10 @@ std::unique_ptr<ActivityPage> MakeLaberPage(int act_id) {
       return std::make_unique<BackStageFestivalAddupLoginPage>();
     case ID::FESTIVAL_SPECIAL_BOUNTY:
       return std::make_unique<BackStageActFestivalBountyBossPage>();
+    case ID::FESTIVAL_CHARGE:
+      return std::make_unique<BackStageActFestivalNewContiAddupChargePage>();
+    case ID::FESTIVAL_LIMIT_BUY:
+      return std::make_unique<BackStageFestivalDiscountLimitBuyPage>();
     default:
       return nullptr;
   }
