@@ -1,6 +1,7 @@
 // The labour-day window end to end (tools/walks/back_stage_laber.walk): sign-up, make-up, chest
-// tips and claim, promote claim, ranking, shop purchase, a skipped draw, festival login claim, the
-// bounty's countdown and the monster boss's teleport; headless and in a window under Xvfb.
+// tips and claim, promote claim, ranking, shop purchase, a skipped draw, festival login claim, a
+// day-plan charge claim, a gift-bag purchase, the bounty's countdown and the monster boss's
+// teleport; headless and in a window under Xvfb.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,7 +28,8 @@ void ExpectTheRequests(const test_support::TempDir& dir, const std::string& clie
        {Op{"act_id: 93", "award_index: 6", "oper_type: 2"}, Op{"act_id: 93", "award_index: 3", "oper_type: 1"},
         Op{"act_id: 94", "award_index: 2", "oper_type: 2"}, Op{"act_id: 98", "award_index: 1", nullptr},
         Op{"act_id: 91", "award_index: 1", "oper_type: 1"}, Op{"act_id: 92", "award_index: 1", "oper_type: 1"},
-        Op{"act_id: 106", "award_index: 2", nullptr}}) {
+        Op{"act_id: 106", "award_index: 2", nullptr}, Op{"act_id: 107", "award_index: 2", "oper_type: 1"},
+        Op{"act_id: 108", "award_index: 1", "oper_type: 1"}}) {
     std::vector<std::string_view> fields{"handle_type: 4", op.act, op.award_index};
     if (op.oper_type) fields.emplace_back(op.oper_type);
     EXPECT_TRUE(e2e::ServerSaw(server, "CSBackStageActivityReq", fields)) << op.act << " " << op.award_index;
@@ -54,7 +56,7 @@ TEST(LaberWalk, WindowDrawsEveryLabourPageAndTheAwardTips) {
   for (const char* shot :
        {"road_laber_signup.png", "road_laber_active.png", "road_laber_active_tips.png", "road_laber_promote.png",
         "road_laber_charge_rank.png", "road_laber_shop.png", "road_laber_lottery.png", "road_laber_festival_login.png",
-        "road_laber_bounty.png", "road_laber_boss.png"})
+        "road_laber_bounty.png", "road_laber_boss.png", "road_laber_festival_charge.png", "road_laber_limit_buy.png"})
     EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
 }
 
