@@ -27,6 +27,7 @@
 #include "game/common/view_ptr.h"
 #include "runtime/event_system.h"
 #include "runtime/singleton_slot.h"
+#include "runtime/timer_quest.h"
 
 class Alert;
 
@@ -266,6 +267,11 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
 
 #include "game/back_stage_activity/back_stage_kind_members.inc"
 #include "game/back_stage_activity/back_stage_spring_members.inc"
+#include "game/back_stage_activity/back_stage_promote_members.inc"
+#include "game/back_stage_activity/back_stage_laber_members.inc"
+#include "game/back_stage_activity/back_stage_laber_paid_members.inc"
+#include "game/back_stage_activity/back_stage_festival_members.inc"
+#include "game/back_stage_activity/back_stage_festival_charge_members.inc"
 #include "game/back_stage_activity/back_stage_kind_members_games.inc"
 #include "game/back_stage_activity/back_stage_kind_members_shops.inc"
 #include "game/back_stage_activity/back_stage_kind_members_pray.inc"

@@ -333,6 +333,20 @@ struct BsFestivalGiftBag {
   std::vector<ItemDataWrapper> awards_t;
 };
 
+// A tier of the festival continuous add-up charge: plan 1 the day plan (day of day_cond days
+// reached, each at gold today), plan 0 the add-up plan (gold in total). client_rank sorts the page:
+// 2 claimable, 1 not yet reached, 0 claimed.
+struct BsFestivalContiDay {
+  int idx = 0;
+  int plan = 1;
+  int state = 0;
+  std::optional<int> day;
+  int day_cond = 0;
+  std::int64_t gold = 0;
+  std::vector<ItemDataWrapper> awards;
+  int total_day = 0;
+  int client_rank = 1;
+};
 // One good of the configuration's ItemList.
 struct BsSecretShopGood {
   int id = 0;

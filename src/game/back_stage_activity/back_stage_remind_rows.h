@@ -144,29 +144,16 @@ inline constexpr std::array<BsRemindRow, 7> kOldUserPromoteNames{{
 
 // Reminder names whose check is not built yet: they count 0 until their state set lands and
 // takes them off this list.
-inline constexpr std::array<std::string_view, 22> kNotBuiltYet{
+inline constexpr std::array<std::string_view, 9> kNotBuiltYet{
     RN::BackStageActLoginSendGift,
     RN::BackStageActBossTreasure,
     RN::BackStageActRotatePanelAward,
-    RN::BackStageActFestivalLogin,
-    RN::BackStageActFestivalNewConiAddupCharge,
     RN::BackStageOldUserShop,
     RN::BackStageOldUserBackFriendCharge,
     RN::BackStageOldUserCallbackFriend,
     RN::BackStageMoonWorship,
     RN::BackStageMoonSignup,
     RN::BackStageNationalWelfare,
-    RN::BackStageLaberSignup,
-    RN::BackStageLaberActive,
-    RN::BackStageLaberShop,
-    RN::BackStageStarstoneProm,
-    RN::BackStageWingProm,
-    RN::BackStageDrgonpulseProm,
-    RN::BackStageWashupProm,
-    RN::BackStageMountProm,
-    RN::BackStageMetaspriteProm,
-    RN::BackStageWashruneProm,
-    RN::BackStageIdentifyruneProm,
 };
 
 }  // namespace back_stage_reminds

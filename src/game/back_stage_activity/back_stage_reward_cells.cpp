@@ -567,7 +567,7 @@ void BackStageFestivalContiAddupDayChargeItem::OnFlush() {
   const BackStageActivityData* d = Data();
   const std::int64_t money = d ? d->GetFestivalContiTodayMoney() : 0;
   std::string need;
-  if (r->state != 2 && r->day_cond == r->day.value_or(1) + 1 && money < r->gold)
+  if (r->state != 2 && std::int64_t{r->day_cond} == std::int64_t{r->day.value_or(0)} + 1 && money < r->gold)
     need = FormatText(LangAt("BackStageActivity", "ContiAddupChargeTxts", 2), SaturatingSub(r->gold, money));
   claim_act_ = ID::FESTIVAL_CHARGE;
   claim_idx_ = r->idx;
@@ -576,6 +576,28 @@ void BackStageFestivalContiAddupDayChargeItem::OnFlush() {
   SetText(*this, "txt_item_name", {});
   SetRichText(*this, "rich_item_name", FormatText(LangAt("BackStageActivity", "NewContiAddupChargeTxts", 3), r->idx),
               20);
+}
+
+void BackStageFestivalContiAddupChargeItem::OnFlush() {
+  const BsFestivalContiDay* r = GetDataAs<BsFestivalContiDay>();
+  if (!r) return;
+  const BackStageActivityData* d = Data();
+  const std::int64_t money2 = d ? d->GetFestivalContiTotalMoney() : 0;
+  std::string need;
+  // Without an exchange rate the yuan are unknown: no need text rather than "0".
+  if (r->state == 0 && money2 < r->gold)
+    if (const std::int64_t yuan = ItemData::DiamondToRmbYuanCeil(SaturatingSub(r->gold, money2)); yuan > 0)
+      need = FormatText(LangAt("BackStageActivity", "ContiAddupChargeTxts", 5), yuan);
+  claim_act_ = ID::FESTIVAL_CHARGE;
+  claim_idx_ = r->idx;
+  claim_type_ = 0;
+  Show(r->state, need, r->awards);
+  if (auto* stamp = Child<engine::ImageView>(*this, "Image_dabiao"))
+    stamp->LoadTexture(ResPath::GetCommon(r->state != 0 ? "stamp_9" : "stamp_3"));
+  SetText(*this, "txt_item_name", {});
+  SetRichText(
+      *this, "rich_item_name",
+      FormatText(LangAt("BackStageActivity", "NewContiAddupChargeTxts", 4), ItemData::DiamondToRmbYuan(r->gold)), 20);
 }
 
 // ---- Login day cell ----

@@ -20,15 +20,6 @@
 #include "game/operate_activity/continuous_login_awar_cell.h"
 
 // The records of the rows whose state sets the neighbouring sets build.
-struct BsFestivalContiDay {
-  int idx = 0;
-  int plan = 1;
-  int state = 0;
-  std::optional<int> day;
-  int day_cond = 0;
-  std::int64_t gold = 0;
-  std::vector<ItemDataWrapper> awards;
-};
 struct BsPinDanFriend {
   std::string name;
   std::int64_t role_id = 0;
@@ -325,6 +316,14 @@ class NewBackStageContiAddupChargeItem : public BsContiDayRow {
 class BackStageFestivalContiAddupDayChargeItem : public BsContiDayRow {
  public:
   const char* Kind() const override { return "BackStageFestivalContiAddupDayChargeItem"; }
+
+ protected:
+  void OnFlush() override;
+};
+// The add-up plan's row: a total recharge during the activity, its missing amount in yuan.
+class BackStageFestivalContiAddupChargeItem : public BsContiDayRow {
+ public:
+  const char* Kind() const override { return "BackStageFestivalContiAddupChargeItem"; }
 
  protected:
   void OnFlush() override;

@@ -27,6 +27,7 @@ struct BsSpendScoreGoodsRec;
 struct BsRichManCellRec;
 struct BsDiscountLimitGood;
 struct BsFestivalGiftBag;
+class BsLaberLotteryResult;
 
 namespace BackStageActivityEventType {
 // The firework red-envelope activity opened (true) or was deleted (false).
@@ -181,4 +182,20 @@ inline constexpr EventId<> OLDUSERBACK_LOGIN_DATA{"BackStageActivityEventType.OL
 inline constexpr EventId<> OLDUSERBACK_ADDUPCHARGE_DATA{"BackStageActivityEventType.OLDUSERBACK_ADDUPCHARGE_DATA"};
 inline constexpr EventId<> OLDUSERBACK_INVESTPLAN_DATA{"BackStageActivityEventType.OLDUSERBACK_INVESTPLAN_DATA"};
 inline constexpr EventId<> OLDUSERBACK_UPLEVEL_DATA{"BackStageActivityEventType.OLDUSERBACK_UPLEVEL_DATA"};
+// The labour-day daily sign-up, daily active and random boss changed.
+inline constexpr EventId<> LABER_SIGNUP_DATA_CHANGE{"BackStageActivityEventType.LABER_SIGNUP_DATA_CHANGE"};
+inline constexpr EventId<> LABER_ACTIVE_DATA_CHANGE{"BackStageActivityEventType.LABER_ACTIVE_DATA_CHANGE"};
+inline constexpr EventId<> LABER_RADOM_BOSS_DATA{"BackStageActivityEventType.LABER_RADOM_BOSS_DATA"};
+// The labour-day rankings' data, and a shop purchase's answer.
+inline constexpr EventId<> LABER_FUFEI_CHARGE_DATA{"BackStageActivityEventType.LABER_FUFEI_CHARGE_DATA"};
+inline constexpr EventId<> LABER_FUFEI_COST_DATA{"BackStageActivityEventType.LABER_FUFEI_COST_DATA"};
+inline constexpr EventId<> LABER_FUFEI_SHOP_DATA{"BackStageActivityEventType.LABER_FUFEI_SHOP_DATA"};
+// The labour-day lottery's whole board arrived, or an operation's answer (the whole result).
+inline constexpr EventId<> LABER_FUFEI_LOTTERY_DATA_RESET{"BackStageActivityEventType.LABER_FUFEI_LOTTERY_DATA_RESET"};
+inline constexpr EventId<const BsLaberLotteryResult&> LABER_FUFEI_LOTTERY_DATA{
+    "BackStageActivityEventType.LABER_FUFEI_LOTTERY_DATA"};
+// The festival add-up login's tiers changed.
+inline constexpr EventId<> FESTIVAL_LOGIN_DATA{"BackStageActivityEventType.FESTIVAL_LOGIN_DATA"};
+// The festival add-up charge's amounts or a tier changed.
+inline constexpr EventId<> FESTIVAL_ADDUP_CHARGE_DATA{"BackStageActivityEventType.FESTIVAL_ADDUP_CHARGE_DATA"};
 }  // namespace BackStageActivityEventType

@@ -226,23 +226,30 @@ TEST_F(FestivalSetWindowsTest, TheLabourWindowSharesOnePromotePageAndListsNeithe
   h.Step(3);
   EXPECT_EQ(Buttons(Laber()), (std::vector<int>{ID::LABER_WING_PROM, ID::LABER_MOUNT_PROM}));
   // Both promote buttons show the one promote layout and the one shared page.
-  auto* promote = dynamic_cast<BsHostedPage*>(Laber()->GetPromotePage());
+  TabPage* promote = Laber()->GetPromotePage();
   ASSERT_TRUE(promote);
   EXPECT_EQ(Laber()->GetPage(ID::LABER_WING_PROM), promote);
   EXPECT_EQ(Laber()->GetPage(ID::LABER_MOUNT_PROM), promote);
-  engine::Node* layout = Laber()->GetNode("layout_laber_promote");
+  engine::Node* layout = Laber()->GetNode("layout_laber_promote_ability");
   ASSERT_TRUE(layout);
+  // Each update of the promote page asks for the selected act's data.
+  auto updates = [&] {
+    int n = 0;
+    for (const CSBackStageActivityReq& r : Requests())
+      if (r.handle_type() == OT::ACT_DATA && r.act_id() == ID::LABER_MOUNT_PROM) ++n;
+    return n;
+  };
+  updates();
   ASSERT_TRUE(h.Click(Laber()->GetButton(ID::LABER_MOUNT_PROM)));
   h.Step(4);
   EXPECT_EQ(Laber()->GetShowIndex(), ID::LABER_MOUNT_PROM);
   EXPECT_EQ(Laber()->GetSelecActId(), ID::LABER_MOUNT_PROM);
   EXPECT_TRUE(layout->IsVisible());
-  const int updates = promote->update_count;
-  EXPECT_GE(updates, 1);
+  EXPECT_GE(updates(), 1);
   // The labour window asks no refresh on re-pressing the shown button.
   ASSERT_TRUE(h.Click(Laber()->GetButton(ID::LABER_MOUNT_PROM)));
   h.Step(2);
-  EXPECT_EQ(promote->update_count, updates);
+  EXPECT_EQ(updates(), 0);
   Entry(OT::DEL_ACT, ID::LABER_WING_PROM, 1);
   Entry(OT::DEL_ACT, ID::LABER_MOUNT_PROM, 1);
   h.Step(3);

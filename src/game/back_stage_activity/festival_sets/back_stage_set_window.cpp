@@ -7,6 +7,8 @@
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
 #include "game/back_stage_activity/back_stage_treasure_drop_page.h"
 #include "game/back_stage_activity/back_stage_conti_addup_pages.h"
+#include "game/back_stage_activity/back_stage_festival_charge_pages.h"
+#include "game/back_stage_activity/back_stage_festival_pages.h"
 #include "game/back_stage_activity/festival_sets/spring_firework.h"
 #include "game/back_stage_activity/festival_sets/spring_gift_pages.h"
 #include "game/back_stage_activity/festival_sets/spring_login_page.h"
@@ -14,6 +16,10 @@
 #include "game/back_stage_activity/festival_sets/spring_payback_page.h"
 #include "game/back_stage_activity/festival_sets/spring_rank_page.h"
 #include "game/back_stage_activity/festival_sets/spring_spend_page.h"
+#include "game/back_stage_activity/laber_festival_acts/laber_boss_promote_pages.h"
+#include "game/back_stage_activity/laber_festival_acts/laber_daily_pages.h"
+#include "game/back_stage_activity/laber_festival_acts/laber_lottery_page.h"
+#include "game/back_stage_activity/laber_festival_acts/laber_paid_pages.h"
 #include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/view_name.h"
@@ -29,6 +35,38 @@ BackStageActivityData* Data() { return Ctrl() ? Ctrl()->GetData() : nullptr; }
 bool IsPromoteAct(int act_id) {
   return BackStageActivityData::GetBackStageActBigType(act_id) ==
          BackStageActivityData::BackStageActBigType::PROMOTE_ABILITY;
+}
+
+// The labour window's own pages by act; null where the act's page is still a placeholder.
+std::unique_ptr<ActivityPage> MakeLaberPage(int act_id) {
+  switch (act_id) {
+    case ID::LABER_DAILY_SIGNUP:
+      return std::make_unique<BackStageLaberDailySignupPage>();
+    case ID::LABER_DAILY_ACTIVE:
+      return std::make_unique<BackStageLaberDailyActivePage>();
+    case ID::LABER_RANDOM_BOSS:
+      return std::make_unique<BackStageLaberRandomBossPage>();
+    case ID::SPRING_MONSTER_COME:
+      return std::make_unique<BackStageLaberOnTimeBossPage>();
+    case ID::LABER_FUFEI_CHARGE:
+      return std::make_unique<LaberFestivalFuFeiPage1>();
+    case ID::LABER_FUFEI_COST:
+      return std::make_unique<LaberFestivalFuFeiPage2>();
+    case ID::LABER_FUFEI_SHOP:
+      return std::make_unique<LaberFestivalFuFeiPage3>();
+    case ID::LABER_FUFEI_LOTTERY:
+      return std::make_unique<LaberFestivalFuFeiPage4>();
+    case ID::FESTIVAL_LOGIN:
+      return std::make_unique<BackStageFestivalAddupLoginPage>();
+    case ID::FESTIVAL_SPECIAL_BOUNTY:
+      return std::make_unique<BackStageActFestivalBountyBossPage>();
+    case ID::FESTIVAL_CHARGE:
+      return std::make_unique<BackStageActFestivalNewContiAddupChargePage>();
+    case ID::FESTIVAL_LIMIT_BUY:
+      return std::make_unique<BackStageFestivalDiscountLimitBuyPage>();
+    default:
+      return nullptr;
+  }
 }
 
 }  // namespace
@@ -203,7 +241,7 @@ NationalDayActsView::NationalDayActsView()
 BackStageLaberFestivalActView::BackStageLaberFestivalActView()
     : BackStageSetWindow(ViewName::LaberFestivalView,
                          {&BackStageActivityData::GetLaberFestivalShowActList, true, true}),
-      promote_ability_page(std::make_unique<BsHostedPage>()) {
+      promote_ability_page(std::make_unique<BackStageLaberPromoteAbilityPage>()) {
   title_path = ResPath::GetOperateActsRes("wnd_title4");
   texture_path_list = {"res/xui/limit_activity.png",   "res/xui/boss.png",
                        "res/xui/charge.png",           "res/xui/combineserveractivity.png",
@@ -237,6 +275,7 @@ BackStageLaberFestivalActView::BackStageLaberFestivalActView()
                   ID::FESTIVAL_LOGIN, ID::FESTIVAL_CHARGE, ID::FESTIVAL_LIMIT_BUY, ID::FESTIVAL_LUCK_TURN,
                   ID::FESTIVAL_SPECIAL_BOUNTY}) {
     if (act == ID::FESTIVAL_LUCK_TURN) AddPage(act, std::make_unique<BackStageActFestivalNewLuckTurnPage>());
+    else if (std::unique_ptr<ActivityPage> page = MakeLaberPage(act)) AddPage(act, std::move(page));
     else AddHostedPage(act);
   }
   promote_ability_page->New();
