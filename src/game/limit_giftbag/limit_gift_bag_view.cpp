@@ -108,6 +108,7 @@ void LimitGiftBagView::LoadCallBack(int /*tab*/, int loaded_times) {
 void LimitGiftBagView::InitEvent() {
   data_evt_ = GlobalEventSystem::Bind(OtherEventType::LIMIT_GIFTBAG_CHANGE, [this] { UpdateData(); });
   cd_timer_ = GlobalTimerQuest::AddRunQuest([this] { FlushGiftBagCd(); }, 1);
+  FlushGiftBagCd();  // the time shows from the first frame, not a second later
   XUI::AddClickEventListener(GetNode("btn_buy"), [this](engine::Node*) { OnBtnClick(); });
 }
 
