@@ -55,7 +55,7 @@ void FreeFashionCtrl::OnFreeFashionDataBack(const SCFreeFashionDataBack& msg) {
       {.event = &WelfareEventType::FREE_FASHION_DATA_CHANGE,
        .icon_view = ViewName::FreeFashionView,
        .reminds = {RemindName::FreeFashion}});
-  if (!FreeFashionData::Instance || FreeFashionData::Instance->GetDirectFashionRestTime() - OfferNow() <= 0) return;
+  if (!FreeFashionData::Instance || FreeFashionData::Instance->GetDirectFashionRestTime() <= OfferNow()) return;
   flush_timer_quest_.Cancel();
   flush_timer_quest_ = GlobalTimerQuest::AddRunQuest([this] { FlushCd(); }, 1);
 }

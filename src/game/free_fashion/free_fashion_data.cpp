@@ -36,5 +36,5 @@ bool FreeFashionData::IsShowFreeFashionIcon() const {
 }
 
 bool FreeFashionData::ReturnDue(std::int64_t now) const {
-  return GetDirectFashionRestTime() - now <= 0 && GetDirectFashionBuyState() > 0 && GetDirectFashionReturnState() == 0;
+  return GetDirectFashionRestTime() <= now && GetDirectFashionBuyState() > 0 && GetDirectFashionReturnState() == 0;
 }

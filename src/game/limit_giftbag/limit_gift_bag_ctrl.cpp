@@ -43,7 +43,7 @@ void LimitGiftBagCtrl::AgainLimitGiftBagReq() {
   ++ticks_;
   if (ticks_ % kPollTicks == 0) GetLimitGiftBagDataReq();
   const LimitGiftBagData* d = LimitGiftBagData::Instance;
-  if (d && d->index > 0 && d->rest_time - OfferNow() <= 0) GetLimitGiftBagDataReq();
+  if (d && d->index > 0 && d->rest_time <= OfferNow()) GetLimitGiftBagDataReq();
 }
 
 void LimitGiftBagCtrl::OnLimitGiftBagInfoBack(const SCLimitGiftBagInfoBack& msg) {

@@ -16,7 +16,7 @@ void LimitGiftBagData::SetLimitGiftBagData(const SCLimitGiftBagInfoBack& msg) {
   rest_time = msg.rest_time();
 }
 
-bool LimitGiftBagData::IsShowLimitGiftBagIcon() const { return index > 0 && rest_time - OfferNow() > 0; }
+bool LimitGiftBagData::IsShowLimitGiftBagIcon() const { return index > 0 && rest_time > OfferNow(); }
 
 namespace {
 int IntAt(const nlohmann::json& parent, const char* key) {

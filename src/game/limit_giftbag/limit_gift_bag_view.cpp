@@ -17,6 +17,7 @@
 #include "game/limit_giftbag/limit_gift_bag_ctrl.h"
 #include "game/limit_giftbag/limit_gift_bag_data.h"
 #include "runtime/time_util.h"
+#include "runtime/saturating.h"
 
 namespace {
 void Show(engine::Node* n, bool on) {
@@ -176,7 +177,7 @@ void LimitGiftBagView::UpdateData() {
 
 void LimitGiftBagView::FlushGiftBagCd() {
   const std::int64_t end = LimitGiftBagData::Instance ? LimitGiftBagData::Instance->rest_time : 0;
-  const std::int64_t left = end - OfferNow();
+  const std::int64_t left = SaturatingSub(end, OfferNow());
   if (left <= 0) {
     SetText(GetNode("time_text"), Language::Get("LimitGiftBag", "BuyTimeText").value_or(std::string()));
     if (IsOpen()) Close();

@@ -39,6 +39,7 @@
 #include "runtime/script_globals.h"
 #include "runtime/status.h"
 #include "runtime/time_util.h"
+#include "runtime/saturating.h"
 
 namespace {
 
@@ -428,8 +429,9 @@ void MainUiIconbarTimed::GodGiftDoubleTime() {
 void MainUiIconbarTimed::LimitGiftBagOpenTime() {
   limit_giftbag_.timer.Cancel();
   if (MainUiIcon* icon = Icon(CommonButtonType::LIMIT_GIFTBAG_BTN)) {
-    const double left =
-        LimitGiftBagData::Instance ? static_cast<double>(LimitGiftBagData::Instance->rest_time - OfferNow()) : 0;
+    const double left = LimitGiftBagData::Instance
+                            ? static_cast<double>(SaturatingSub(LimitGiftBagData::Instance->rest_time, OfferNow()))
+                            : 0;
     if (left > 0) ShowIconText(icon, TimeUtil::FormatSecond2Str(left), COLOR3B::GREEN);
     else ClearIconText(icon);
   }
