@@ -5,11 +5,13 @@
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/events/welfare_event_type.h"
+#include "game/one_yuan_gift/one_yuan_gift_view.h"
 #include "game/one_yuan_gift/ten_yuan_gift_view.h"
 #include "one_yuan_gift.pb.h"
 
 OneYuanGiftCtrl::OneYuanGiftCtrl()
-    : data_(std::make_unique<OneYuanGiftData>()),
+    : view_(MakeView<OneYuanGiftView>()),
+      data_(std::make_unique<OneYuanGiftData>()),
       ten_yuan_view_(MakeView<TenYuanGiftView>()),
       life_(
           *this, [this] { SendOneYuanGiftOpReq(0, 0); }, OfferLifecycle::Refresh::EveryDay) {
@@ -22,6 +24,7 @@ OneYuanGiftCtrl::OneYuanGiftCtrl()
 }
 
 OneYuanGiftCtrl::~OneYuanGiftCtrl() {
+  view_.reset();
   data_.reset();
   ten_yuan_view_.reset();
 }

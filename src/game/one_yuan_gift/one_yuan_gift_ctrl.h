@@ -25,11 +25,13 @@ class OneYuanGiftCtrl : public BaseController, public Singleton<OneYuanGiftCtrl,
   // op 1 fetches the ten-yuan reward, 2 tells the first-charge window closed with nothing left.
   void SendTenYuanGiftOpReq(int op);
   int CheckOneYuanGiftRemind() const;
+  OneYuanGiftView* GetView() const { return view_.get(); }
   TenYuanGiftView* GetTenYuanView() const { return ten_yuan_view_.get(); }
 
  private:
   void OnOneYuanGiftDataBack(const SCOneYuanGiftDataBack& msg);
 
+  ViewPtr<OneYuanGiftView> view_;
   std::unique_ptr<OneYuanGiftData> data_;
   ViewPtr<TenYuanGiftView> ten_yuan_view_;
   OfferLifecycle life_;
