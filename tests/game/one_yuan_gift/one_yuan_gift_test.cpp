@@ -13,6 +13,7 @@
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/common/res_path.h"
+#include "game/equip/equip_data.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/other_event_type.h"
@@ -244,6 +245,33 @@ TEST_F(OneYuanGiftViewTest, EveryBagClaimedKeepsTheDayAndAReleaseStartsAgainAtTh
   EXPECT_EQ(v->GetDay(), 3) << "a fresh page starts at the last bag";
   EXPECT_TRUE(Visible("buy_state"));
   EXPECT_FALSE(Visible("btn_get"));
+}
+
+TEST_F(OneYuanGiftViewTest, AnEquipmentAwardCarriesTheUpArrowOnlyWhileItBeatsTheWornOne) {
+  // Bag 1 leads with the sword 1121; the worn sword 1010 is weaker, 1121 itself is not beaten.
+  ASSERT_EQ(GetOneYuanGiftConfig().buyAward[0].front().id, 1121);
+  auto wear = [](int item) {
+    ItemDataWrapper w;
+    w.item_id = item;
+    w.num = 1;
+    w.deport_id = 0;
+    w.series = ItemSeries(7, 900);
+    EquipData::Instance->SetDataList({w});
+  };
+  auto up = [this](int i) {
+    BaseCell* cell = View()->GetCell(i);
+    return cell && cell->GetUpFlag() && cell->GetUpFlag()->IsVisible();
+  };
+  wear(1010);
+  OneYuanGiftView* v = Opened();
+  PushBags(0, {0, 0, 0});
+  ASSERT_EQ(v->GetCell(1)->GetItem()->item_id, 1121);
+  EXPECT_TRUE(up(1));
+  EXPECT_FALSE(up(2)) << "not equipment";
+  wear(1121);
+  PushBags(0, {0, 0, 0});
+  EXPECT_FALSE(up(1));
+  EquipData::Instance->SetDataList({});
 }
 
 TEST_F(OneYuanGiftViewTest, BuyingPaysTheTablePriceOrFloatsTheFailureWithoutTheServer) {
