@@ -54,4 +54,6 @@ inline constexpr EventId<> WUDAOCHANG_NUM{"WUDAOCHANG_NUM"};
 inline constexpr EventId<> FIGHT_BOSS_INFO_BACK{"FIGHT_BOSS_INFO_BACK"};
 // A rotate-boss answer arrived (BossCtrl::RotateBossDataBackType tells which).
 inline constexpr EventId<> ROTATE_BOSS_DATA_BACK{"ROTATE_BOSS_DATA_BACK"};
+// The time-limited gift bag's state arrived.
+inline constexpr EventId<> LIMIT_GIFTBAG_CHANGE{"LIMIT_GIFTBAG_CHANGE"};
 }  // namespace OtherEventType

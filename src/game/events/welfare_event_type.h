@@ -31,4 +31,10 @@ inline constexpr EventId<> BA_FU_EXPLORE_DATA_CHANGE{"BA_FU_EXPLORE_DATA_CHANGE"
 inline constexpr EventId<> BA_FU_EXPLORE_DRAW_RESULT{"BA_FU_EXPLORE_DRAW_RESULT"};
 inline constexpr EventId<> BA_FU_EXPLORE_GET_AWARD_RESULT{"BA_FU_EXPLORE_GET_AWARD_RESULT"};
 inline constexpr EventId<> BA_FU_GOD_EQUIP_BOSS_DATA_CHANGE{"BA_FU_GOD_EQUIP_BOSS_DATA_CHANGE"};
+// The gift offers' states arrived: free fashions, the ten-yuan gift, the prompted gift bags, the
+// divine gift.
+inline constexpr EventId<> FREE_FASHION_DATA_CHANGE{"FREE_FASHION_DATA_CHANGE"};
+inline constexpr EventId<> TEN_YUAN_GIFT_CHANGE{"TEN_YUAN_GIFT_CHANGE"};
+inline constexpr EventId<> PROMPT_GIFT_BAG_DATA_CHANGE{"PROMPT_GIFT_BAG_DATA_CHANGE"};
+inline constexpr EventId<> GOD_GIFT_DATA_CHANGE{"GOD_GIFT_DATA_CHANGE"};
 }  // namespace WelfareEventType

@@ -38,18 +38,27 @@ int InvestPlanData::DaysSinceBuy() const {
   return SaturatingInt(SaturatingAdd(SaturatingSub(today, data_.buyDay), 1));
 }
 
+void InvestPlanData::UpdataInvestPlanData(const SCGetInvestPlanGiftResp& msg) {
+  SetData({msg.state(),
+           msg.buyday(),
+           {msg.daygift().begin(), msg.daygift().end()},
+           {msg.vipgift().begin(), msg.vipgift().end()},
+           {msg.fightgift().begin(), msg.fightgift().end()}});
+}
+
 int InvestPlanData::DayCount() {
   const TablePtr t = NamedTables::Get(kTable);
   const json* days = FindMember(t.get(), "DayAwards");
   return days && days->is_array() ? static_cast<int>(days->size()) : 0;
 }
 
-int InvestPlanData::VipOfDay(int day) {
+std::optional<int> InvestPlanData::VipOfDay(int day) {
   const TablePtr t = NamedTables::Get(kTable);
   const json* vips = FindMember(t.get(), "VipAwards");
-  if (!vips || !vips->is_object()) return 0;
+  if (!vips || !vips->is_object()) return std::nullopt;
   auto it = vips->find(std::to_string(day));
-  return it == vips->end() ? 0 : FieldInt<int>(*it, "vip").value_or(0);
+  if (it == vips->end() || !it->is_object()) return std::nullopt;
+  return FieldInt<int>(*it, "vip");
 }
 
 std::vector<std::int64_t> InvestPlanData::Powers() {
@@ -64,31 +73,26 @@ std::vector<std::int64_t> InvestPlanData::Powers() {
 bool InvestPlanData::GetInvestplanIconOpen() const {
   if (!ChargeFirstData::Instance || ChargeFirstData::Instance->CheckIsGetGiftByIndex(1) != 1) return false;
   if (GetBuyState() != 1) return true;
-  const int days = DayCount();
-  for (int d = 1; d <= days; ++d) {
-    if (StateAt(data_.dayGift, d) != kFetched) return true;
-    if (VipOfDay(d) > 0 && StateAt(data_.vipGift, d) != kFetched) return true;
-  }
-  const std::vector<std::int64_t> powers = Powers();
-  for (std::size_t i = 0; i < powers.size(); ++i)
-    if (StateAt(data_.fightGift, static_cast<int>(i + 1)) != kFetched) return true;
+  for (const std::vector<int>* list : {&data_.dayGift, &data_.vipGift, &data_.fightGift})
+    if (std::any_of(list->begin(), list->end(), [](int s) { return s != kFetched; })) return true;
   return false;
 }
 
-int InvestPlanData::GetRemindNum() const {
+int InvestPlanData::CheckTips() const {
   if (GetBuyState() != 1) return 0;
-  const int reached = std::min(DaysSinceBuy(), DayCount());
+  const int days = DaysSinceBuy();
+  for (std::size_t i = 0; i < data_.dayGift.size() && static_cast<int>(i) + 1 <= days; ++i)
+    if (data_.dayGift[i] != kFetched) return 1;
   const std::int64_t vip = Attr(OBJ_ATTR::ACTOR_VIP_GRADE);
-  for (int d = 1; d <= reached; ++d)
-    if (StateAt(data_.dayGift, d) != kFetched) return 1;
-  for (int d = 1; d <= DayCount(); ++d) {
-    const int need = VipOfDay(d);
-    if (need > 0 && need <= vip && StateAt(data_.vipGift, d) != kFetched) return 1;
+  for (std::size_t i = 0; i < data_.vipGift.size(); ++i) {
+    if (data_.vipGift[i] == kFetched) continue;
+    const std::optional<int> need = VipOfDay(static_cast<int>(i) + 1);
+    if (need && *need <= vip) return 1;
   }
   const std::int64_t power = Attr(OBJ_ATTR::ACTOR_BATTLE_POWER);
   const std::vector<std::int64_t> powers = Powers();
-  for (std::size_t i = 0; i < powers.size(); ++i)
-    if (powers[i] <= power && StateAt(data_.fightGift, static_cast<int>(i + 1)) != kFetched) return 1;
+  for (std::size_t i = 0; i < data_.fightGift.size() && i < powers.size(); ++i)
+    if (data_.fightGift[i] != kFetched && powers[i] <= power) return 1;
   return 0;
 }
 
@@ -97,14 +101,11 @@ InvestPlanCtrl::InvestPlanCtrl() {
   data_ = std::make_unique<InvestPlanData>();
   REGISTER_PROTOCOL(SCGetInvestPlanGiftResp, OnInvestPlanGiftResp);
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
-  Bind(OtherEventType::PASS_DAY, [] { Remind(); });
+  // Every push of the server-age counters, so a new day's award lights the dot unasked.
+  Bind(OtherEventType::TIME_DAY, [] { Remind(); });
   if (RemindManager::Instance)
-    RemindManager::Instance->RegisterCheckRemind(
-        [](std::string_view name) {
-          return name == RemindName::InvestPlan && InvestPlanData::Instance ? InvestPlanData::Instance->GetRemindNum()
-                                                                            : 0;
-        },
-        RemindName::InvestPlan);
+    RemindManager::Instance->RegisterCheckRemind([this](std::string_view name) { return GetRemindNum(name); },
+                                                 RemindName::InvestPlan);
   if (RoleData::Instance)
     attr_token_ = RoleData::Instance->NotifyAttrChange([](int key, std::int64_t, std::int64_t) {
       if (key == OBJ_ATTR::ACTOR_VIP_GRADE || key == OBJ_ATTR::ACTOR_BATTLE_POWER) Remind();
@@ -116,6 +117,10 @@ InvestPlanCtrl::InvestPlanCtrl() {
 InvestPlanCtrl::~InvestPlanCtrl() {
   attr_token_.Reset();
   data_.reset();
+}
+
+int InvestPlanCtrl::GetRemindNum(std::string_view name) const {
+  return name == RemindName::InvestPlan && InvestPlanData::Instance ? InvestPlanData::Instance->CheckTips() : 0;
 }
 
 void InvestPlanCtrl::SendGetInvestPlanData(int type) {
@@ -133,11 +138,7 @@ void InvestPlanCtrl::SendGetInvestPlanGift(int type, int index) {
 
 void InvestPlanCtrl::OnInvestPlanGiftResp(const SCGetInvestPlanGiftResp& msg) {
   if (!data_) return;
-  data_->SetData({msg.state(),
-                  msg.buyday(),
-                  {msg.daygift().begin(), msg.daygift().end()},
-                  {msg.vipgift().begin(), msg.vipgift().end()},
-                  {msg.fightgift().begin(), msg.fightgift().end()}});
+  data_->UpdataInvestPlanData(msg);
   Fire(InvestPlanEvent::InvestPlanDataChange);
   Remind();
 }

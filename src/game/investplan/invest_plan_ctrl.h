@@ -24,6 +24,8 @@ class InvestPlanCtrl : public BaseController, public Singleton<InvestPlanCtrl, S
   // type 1 day award, 2 VIP award, 3 power award.
   void SendGetInvestPlanGift(int type, int index);
   void OnRecvMainRoleInfo() { SendGetInvestPlanData(0); }
+  // The plan's dot for its remind, 0 for any other.
+  int GetRemindNum(std::string_view name) const;
 
  private:
   void OnInvestPlanGiftResp(const SCGetInvestPlanGiftResp& msg);

@@ -1,9 +1,14 @@
 #pragma once
+// The level red packets: the state once after login, claims, and the red dot while a packet can
+// be claimed.
 #include <memory>
 
 #include "game/common/base_controller.h"
+#include "game/common/offer_lifecycle.h"
 #include "game/level_red_bag/level_red_bag_data.h"
 #include "runtime/singleton_slot.h"
+
+class SCLevelRedBagDataBack;
 
 class LevelRedBagCtrl : public BaseController, public Singleton<LevelRedBagCtrl, SingletonPolicy::ReplaceFirst> {
  public:
@@ -12,6 +17,14 @@ class LevelRedBagCtrl : public BaseController, public Singleton<LevelRedBagCtrl,
   LevelRedBagCtrl();
   ~LevelRedBagCtrl() override;
 
+  void SendDataInitReq();
+  // Claims packet `index` (from 1); the server decides.
+  void LevelRedBagGetRewardReq(int index);
+  int CheckLevelRedBag() const;
+
  private:
+  void OnLevelRedBagDataBack(const SCLevelRedBagDataBack& msg);
+
   std::unique_ptr<LevelRedBagData> data_;
+  OfferLifecycle life_;
 };

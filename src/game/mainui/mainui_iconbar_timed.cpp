@@ -23,6 +23,7 @@
 #include "game/common/tab_index.h"
 #include "game/common/view_name.h"
 #include "game/level_refine/level_refine_ctrl.h"
+#include "game/common/offer_lifecycle.h"
 #include "game/limit_giftbag/limit_gift_bag_data.h"
 #include "game/mainui/alert_act_open_view.h"
 #include "game/mainui/mainui_iconbar.h"
@@ -38,6 +39,7 @@
 #include "runtime/script_globals.h"
 #include "runtime/status.h"
 #include "runtime/time_util.h"
+#include "runtime/saturating.h"
 
 namespace {
 
@@ -45,7 +47,6 @@ constexpr double kDay = 86400;
 
 int OpenDay() { return OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0; }
 bool OnCross() { return Globals().IS_ON_CROSSSERVER; }
-double DeviceNow() { return static_cast<double>(std::time(nullptr)); }
 
 // "<h>时<m>分" from the shared hours-and-minutes split.
 std::string HoursMinutes(double seconds) {
@@ -428,8 +429,9 @@ void MainUiIconbarTimed::GodGiftDoubleTime() {
 void MainUiIconbarTimed::LimitGiftBagOpenTime() {
   limit_giftbag_.timer.Cancel();
   if (MainUiIcon* icon = Icon(CommonButtonType::LIMIT_GIFTBAG_BTN)) {
-    const double left =
-        LimitGiftBagData::Instance ? static_cast<double>(LimitGiftBagData::Instance->rest_time) - DeviceNow() : 0;
+    const double left = LimitGiftBagData::Instance
+                            ? static_cast<double>(SaturatingSub(LimitGiftBagData::Instance->rest_time, OfferNow()))
+                            : 0;
     if (left > 0) ShowIconText(icon, TimeUtil::FormatSecond2Str(left), COLOR3B::GREEN);
     else ClearIconText(icon);
   }

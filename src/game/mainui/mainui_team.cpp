@@ -263,8 +263,9 @@ void MainuiTeam::UpdataTimeFreeAwardData() {
 // Icon tables are indexed by outside numbers: an index past a table changes no picture.
 void MainuiTeam::IsShowOneYuanGiftIcon() {
   if (!one_yuan_gift_icon_ || !daily_compare_icon_) return;
-  const OneYuanGiftData& gift = OneYuanGiftData::Get();
-  const std::vector<int>& states = gift.GetOneYuanGiftData();
+  const OneYuanGiftData* gift = OneYuanGiftData::Instance;
+  static const std::vector<int> kNone;
+  const std::vector<int>& states = gift ? gift->GetOneYuanGiftData() : kNone;
   std::size_t p = 1;
   for (std::size_t k = 0; k < states.size(); ++k) {
     if (states[k] != OneYuanGiftData::kFetched) {
@@ -276,7 +277,7 @@ void MainuiTeam::IsShowOneYuanGiftIcon() {
   const std::string res(OneGiftShowIconResID[p - 1]);
   one_yuan_gift_icon_->SetIconPath(ResPath::GetMainui("icon_" + res + "_img"));
   one_yuan_gift_icon_->SetBottomPath(ResPath::GetMainui("icon_" + res + "_word"));
-  one_yuan_gift_icon_->SetVisible(gift.IsShowOneYuanGiftIcon());
+  one_yuan_gift_icon_->SetVisible(gift && gift->IsShowOneYuanGiftIcon());
   const bool fetched_first = !states.empty() && states.front() == OneYuanGiftData::kFetched;
   daily_compare_icon_->SetVisible(fetched_first && !Globals().IS_ON_CROSSSERVER);
 }

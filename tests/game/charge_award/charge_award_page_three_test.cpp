@@ -48,7 +48,7 @@ TEST_F(ChargeAwardPageThreeTest, ABoughtPlanShowsItsPictureAndEveryFlushAsksAgai
   ASSERT_TRUE(page);
   EXPECT_EQ(h.Sent<CSGetInvestPlanReq>().size(), asked + 1);
   EXPECT_EQ(page->DayRows().size(), 7u);
-  EXPECT_EQ(page->FightRows().size(), 3u);
+  EXPECT_EQ(page->FightRows().size(), 4u);
   EXPECT_TRUE(view->GetNode("buyBtn")->IsVisible());
   EXPECT_FALSE(view->GetNode("buyPic")->IsVisible());
   ASSERT_TRUE(h.Click(view->GetNode("buyBtn")));

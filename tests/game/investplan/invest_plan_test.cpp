@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "charge_first.pb.h"
+#include "core/login_event_type.h"
+#include "game/events/other_event_type.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -97,6 +99,93 @@ TEST_F(InvestPlanTest, TheDotCountsDaysSincePurchaseVipAndPower) {
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER, 50000);
   h.Step();
   EXPECT_EQ(Dot(), 1) << "the first power row reached";
+}
+
+TEST_F(InvestPlanTest, EveryRoleInformationAsksAndTheGettersAnswerZeroPastTheLists) {
+  const std::size_t asked = h.Sent<CSGetInvestPlanReq>().size();
+  GlobalEventSystem::Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
+  GlobalEventSystem::Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
+  EXPECT_EQ(h.Sent<CSGetInvestPlanReq>().size(), asked + 2);
+  EXPECT_EQ(h.Sent<CSGetInvestPlanReq>().back().type(), 0);
+
+  Push(Plan(1, 4, {2, 1}, {0}, {2, 2, 2}));
+  EXPECT_EQ(Data().GetBuyDay(), 4);
+  EXPECT_EQ(Data().GetDayGiftState(2), 1);
+  EXPECT_EQ(Data().GetDayGiftState(3), 0);
+  EXPECT_EQ(Data().GetDayGiftState(0), 0);
+  EXPECT_EQ(Data().GetVipGiftState(1), 0);
+  EXPECT_EQ(Data().GetVipGiftState(9), 0);
+  EXPECT_EQ(Data().GetFightGiftState(3), 2);
+  EXPECT_EQ(Data().GetFightGiftState(4), 0);
+}
+
+TEST_F(InvestPlanTest, ABoughtPlanClosesOnceEveryListedAwardIsFetched) {
+  FirstCharged();
+  struct Case {
+    std::vector<int> days, vips, powers;
+    bool open;
+  };
+  for (const Case& c : {Case{{}, {}, {}, false}, Case{kAll7, kAll7, kAll3, false}, Case{{2, 2}, {}, {}, false},
+                        Case{{2, 0}, {}, {}, true}, Case{{}, {1}, {}, true}, Case{{}, {}, {2, 0}, true}}) {
+    Push(Plan(1, 1, c.days, c.vips, c.powers));
+    EXPECT_EQ(Data().GetInvestplanIconOpen(), c.open)
+        << c.days.size() << " " << c.vips.size() << " " << c.powers.size();
+  }
+  Push(Plan(0, 0, {}, {}, {}));
+  EXPECT_TRUE(Data().GetInvestplanIconOpen()) << "not bought";
+}
+
+TEST_F(InvestPlanTest, TheDotCountsDueEntriesAndSkipsEntriesWithoutARow) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 0);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER, 0);
+  // Bought on day 5: on day 5 only index 1 is due, on day 6 index 2 joins.
+  OtherData::Instance->open_server_day = 5;
+  Push(Plan(1, 5, {2, 0, 0}, {}, {}));
+  EXPECT_EQ(Data().CheckTips(), 0);
+  OtherData::Instance->open_server_day = 6;
+  EXPECT_EQ(Data().CheckTips(), 1);
+  Push(Plan(1, 5, {0}, {}, {}));
+  OtherData::Instance->open_server_day = 5;
+  EXPECT_EQ(Data().CheckTips(), 1) << "day 1 on the day of purchase";
+
+  // The table's VIP rows are days 1, 3, 4, 5 and 7 (grades 1, 3, 4, 4, 5); day 2 has none, and an
+  // entry past the table has none either: both are skipped and the walk goes on.
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 3);
+  Push(Plan(1, 5, {}, {2, 0, 0}, {}));
+  EXPECT_EQ(Data().CheckTips(), 1) << "grade 3 equals day 3's need";
+  Push(Plan(1, 5, {}, {2, 0, 2, 0, 2, 2, 2, 0}, {}));
+  EXPECT_EQ(Data().CheckTips(), 0) << "day 4 needs grade 4";
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 4);
+  EXPECT_EQ(Data().CheckTips(), 1);
+
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER, 100000);
+  Push(Plan(1, 5, {}, {}, {2, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(Data().CheckTips(), 1) << "power equal to the second row's";
+  Push(Plan(1, 5, {}, {}, {2, 2, 0, 0, 0, 0}));
+  EXPECT_EQ(Data().CheckTips(), 0) << "rows 3 and 4 need more; entries 5 and 6 have no row";
+  Push(Plan(0, 5, {0}, {0}, {0}));
+  EXPECT_EQ(Data().CheckTips(), 0) << "not bought";
+}
+
+TEST_F(InvestPlanTest, TheDotIsReEvaluatedOnGradePowerAndEveryServerAgePush) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 0);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER, 0);
+  OtherData::Instance->open_server_day = 5;
+  Push(Plan(1, 5, {2, 0}, {}, {}));
+  ASSERT_EQ(Dot(), 0);
+  // Day 6 is here, but the dot only learns of it from a push of the server-age counters.
+  OtherData::Instance->open_server_day = 6;
+  GlobalEventSystem::Fire(OtherEventType::PASS_DAY);
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 80);
+  h.Step();
+  EXPECT_EQ(Dot(), 0);
+  GlobalEventSystem::Fire(OtherEventType::TIME_DAY);
+  h.Step();
+  EXPECT_EQ(Dot(), 1);
+  OtherData::Instance->open_server_day = 5;
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BATTLE_POWER, 1);
+  h.Step();
+  EXPECT_EQ(Dot(), 0) << "a power change re-evaluates";
 }
 
 }  // namespace

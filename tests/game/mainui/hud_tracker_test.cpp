@@ -33,6 +33,7 @@
 #include "game/team/team_data.h"
 #include "game/time/time_ctrl.h"
 #include "misc.pb.h"
+#include "one_yuan_gift.pb.h"
 #include "role.pb.h"
 #include "runtime/event_system.h"
 #include "runtime/script_globals.h"
@@ -78,6 +79,13 @@ class HudTrackerTest : public InGameTest {
     auto* a = msg.add_attrs();
     a->set_key(key);
     a->set_value(value);
+    h.Push(msg);
+    h.Step();
+  }
+  void PushOneYuanBags(std::vector<int> states) {
+    SCOneYuanGiftDataBack msg;
+    msg.set_buy_state(1);
+    for (int s : states) msg.add_giftbag_data_list(s);
     h.Push(msg);
     h.Step();
   }
@@ -186,21 +194,22 @@ TEST_F(HudTrackerTest, TheFirstFetchedOneYuanBagSwapsInTheCompetitionIconWithTod
   MainUiIcon* gift = team()->GetOneYuanGiftIcon();
   MainUiIcon* compare = team()->GetDailyCompareIcon();
   EXPECT_FALSE(gift->IsVisible());  // no gift data yet
-  OneYuanGiftData::Get().SetGiftData({1, 1}, 0, 0);
-  h.Step();
+  // The offer's open day and level reached.
+  OtherData::Instance->open_server_day = GetOneYuanGiftConfig().openDay;
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, GetOneYuanGiftConfig().level);
+  PushOneYuanBags({1, 1});
   EXPECT_TRUE(gift->IsVisible());
   EXPECT_FALSE(compare->IsVisible());
 
   DailyCompareData::Instance->SetDailyCompareId(3);
-  OneYuanGiftData::Get().SetGiftData({2, 1}, 0, 0);
-  h.Step();
+  PushOneYuanBags({2, 1});
   EXPECT_FALSE(gift->IsVisible());
   EXPECT_TRUE(compare->IsVisible());
   EXPECT_NE(gift->GetIconImg()->GetPath().find("icon_190_img"), std::string::npos);  // the second bag's art
   EXPECT_NE(compare->GetBottomImg()->GetPath().find("icon_196_word"), std::string::npos);
 
   // Ids outside the tables change no picture: a third bag and a tenth competition.
-  OneYuanGiftData::Get().SetGiftData({2, 2, 1}, 0, 0);
+  PushOneYuanBags({2, 2, 1});
   DailyCompareData::Instance->SetDailyCompareId(10);
   h.Step();
   EXPECT_NE(gift->GetIconImg()->GetPath().find("icon_190_img"), std::string::npos);

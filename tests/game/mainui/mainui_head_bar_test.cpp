@@ -33,6 +33,7 @@
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_text.h"
+#include "level_red_bag.pb.h"
 #include "mainui.pb.h"
 #include "runtime/script_globals.h"
 #include "support/in_game_test.h"
@@ -392,7 +393,10 @@ TEST_F(HeadBarTest, TheLevelRedPacketIconNeedsAnEntryNotYetFetched) {
     bool shown;
   };
   for (const Case& c : std::vector<Case>{{{}, false}, {{2, 3}, false}, {{2, 1}, true}, {{0}, true}}) {
-    data->SetStateList(c.states);
+    SCLevelRedBagDataBack msg;
+    for (int st : c.states) msg.add_level_red_bag_data_list(st);
+    h.Push(msg);
+    h.Step();
     EXPECT_EQ(data->IsShowLevelRedBagIcon(), c.shown) << c.states.size();
   }
   EXPECT_EQ(changes, 4);

@@ -22,6 +22,7 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/other_event_type.h"
+#include "game/common/offer_lifecycle.h"
 #include "game/limit_giftbag/limit_gift_bag_data.h"
 #include "game/mainui/alert_act_open_view.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -340,7 +341,7 @@ TEST_F(TimedIconsTest, BeforeTheDayMessageTheAdvertCountdownsClearAndWait) {
 
 TEST_F(TimedIconsTest, TheLimitedGiftBagCountsDownAndKeepsPolling) {
   MainUiIcon* icon = Icon(CommonButtonType::LIMIT_GIFTBAG_BTN);
-  const auto now = static_cast<std::int64_t>(std::time(nullptr));
+  const std::int64_t now = OfferNow();  // the bag's end is on the server clock
   LimitGiftBagData::Instance->rest_time = now + 3600;
   Timed()->LimitGiftBagOpenTime();
   EXPECT_FALSE(Text(icon).empty());
