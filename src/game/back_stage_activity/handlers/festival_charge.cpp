@@ -37,7 +37,10 @@ void BackStageActivityData::InitFestivalNewContinousAddupChargeData() {
   festival_new_conti_addup_charge_data2.clear();
   const BsActCfg* cfg = GetActCfgByActID(ID::FESTIVAL_CHARGE);
   if (!cfg) return;
-  FestivalContiChargeState& st = festival_new_conti_addup_charge_data.emplace();
+  // Assigned rather than emplaced: clang judges the nested struct's default construction while
+  // the model class is still incomplete.
+  festival_new_conti_addup_charge_data = FestivalContiChargeState{};
+  FestivalContiChargeState& st = *festival_new_conti_addup_charge_data;
   const std::optional<nlohmann::json> plans = bs_cfg::List(&cfg->config, "Rewards2");
   const nlohmann::json* plan = plans ? bs_cfg::At(*plans, 1) : nullptr;
   const std::optional<nlohmann::json> awards = bs_cfg::List(plan, "Awards");
