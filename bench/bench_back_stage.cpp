@@ -2,7 +2,8 @@
 // nlohmann-json's parse of the same data written as JSON (budget 3x); and 200 open acts taken
 // with their configurations and one hub rebuild, paired with 200 std::map inserts and one list
 // data set (budget 5x); and 20 act-data pollers for 60 client seconds through the once-a-second
-// throttle, paired with 20 plain timers (budget 2x).
+// throttle, paired with 20 plain timers (budget 2x); and the labour-day lottery's running light
+// over 24 cells for 5 seconds, paired with as many plain visibility toggles (budget 3x).
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -16,6 +17,8 @@
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_sports_pages.h"
+#include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
+#include "game/back_stage_activity/laber_festival_acts/laber_lottery_page.h"
 #include "net/memory_transport.h"
 #include "runtime/status.h"
 #include "runtime/timer_quest.h"
@@ -161,6 +164,101 @@ void BM_RacePageHundredTiersAndCountdowns(benchmark::State& state) {
   }
 }
 CLIENT_BENCHMARK(BM_RacePageHundredTiersAndCountdowns)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The lottery's light: 24 cells, one lit and the rest cleared every 0.085 s, for 5 client seconds
+// at 60 frames a second on the game's timers; raw: the same count of plain SetVisible toggles on
+// 24 sprites (budget 3x).
+void BM_LotteryLightRunFiveSeconds(benchmark::State& state) {
+  namespace ID = BACK_STAGE_ACT_ID;
+  namespace OT = BACK_STAGE_OPERATE_TYPE;
+  auto peer = std::make_shared<net::MemoryPeer>();
+  std::unique_ptr<App> app = StartInScene(kProgram, peer);
+  BackStageActivityCtrl* ctrl = BackStageActivityCtrl::Instance;
+  if (!ctrl || !ctrl->GetLaberView() || !TimerQuest::Current()) {
+    state.SkipWithError("no back-stage controller");
+    return;
+  }
+  constexpr int kCells = 24;
+  SCIssueBackStageActivity open;
+  open.set_handle_type(OT::ALL_OPEN_ACTS);
+  BsOpenActEntry* e = open.add_open_acts_list();
+  e->set_act_id(ID::LABER_FUFEI_LOTTERY);
+  e->set_cmd_id(3);
+  (*open.mutable_open_acts_rec_map())[ID::LABER_FUFEI_LOTTERY] = *e;
+  peer->PushBytes(BenchFrame(open));
+  SCIssueBackStageActivity cfg;
+  cfg.set_handle_type(OT::ACT_CONFIG);
+  cfg.set_act_id(ID::LABER_FUFEI_LOTTERY);
+  cfg.set_cmd_id(3);
+  cfg.set_act_config(
+      "{act_name = '抽奖', end_time = 4102444800, config = {CostMoney = 50, RefreshCostMoney = 30, "
+      "itemList = {{id = 1001, count = 1}, {id = 1002, count = 2}}}}");
+  peer->PushBytes(BenchFrame(cfg));
+  SCIssueBackStageActivity board;
+  board.set_handle_type(OT::ACT_DATA);
+  board.mutable_act_data()->set_act_id(ID::LABER_FUFEI_LOTTERY);
+  board.mutable_act_data()->set_cmd_id(3);
+  for (int i = 1; i <= kCells; ++i) {
+    BsLaberLotterySlot* s = board.mutable_act_data()->mutable_laber_lottery()->add_lottery_info();
+    s->set_pos(i);
+    s->set_id(i % 2 + 1);
+  }
+  peer->PushBytes(BenchFrame(board));
+  app->Step();
+  ctrl->GetLaberView()->Open(ID::LABER_FUFEI_LOTTERY);
+  LaberFestivalFuFeiPage4* page = nullptr;
+  for (int i = 0; i < 60 && !(page && page->GetCells().size() == kCells); ++i) {
+    app->Step();
+    page = dynamic_cast<LaberFestivalFuFeiPage4*>(ctrl->GetLaberView()->GetPage(ID::LABER_FUFEI_LOTTERY));
+  }
+  if (!page || page->GetCells().size() != kCells) {
+    state.SkipWithError("the lottery page did not load its 24 cells");
+    return;
+  }
+  std::vector<engine::RefPtr<engine::Node>> plain;
+  for (int i = 0; i < kCells; ++i) plain.push_back(engine::Node::Create());
+  constexpr int kFps = 60;
+  constexpr int kFrames = 5 * kFps;
+  const int toggles = static_cast<int>(5 / LaberFestivalFuFeiPage4::kLightStep) * kCells;
+  // The light runs on a timer queue of its own: the game's other timers run whether the lottery
+  // is open or not.
+  TimerQuest* game_timers = TimerQuest::Current();
+  TimerQuest light_timers;
+  TimerQuest* timers = &light_timers;
+  TimerQuest::SetCurrent(timers);
+  const double saved_now = Status::NowTime;
+  double now = Status::NowTime;
+  bench::Paired pair(state);
+  for (auto _ : state) {
+    const double t0 = bench::Now();
+    for (int i = 0; i < toggles; ++i)
+      plain[static_cast<std::size_t>(i % kCells)]->SetVisible(i / kCells % kCells == i % kCells);
+    const double t1 = bench::Now();
+    // No result on its way: the light keeps running through the five seconds.
+    page->StartLightRun(1);
+    for (int f = 1; f <= kFrames; ++f) {
+      Status::NowTime = now + f / static_cast<double>(kFps);
+      timers->Update(Status::NowTime);
+    }
+    const double t2 = bench::Now();
+    pair.Raw(t1 - t0);
+    pair.Ours(t2 - t1);
+    now += 5;
+    if (!page->LightRunning() || page->LitCell() == 0) {
+      state.SkipWithError("the light stopped within five seconds");
+      break;
+    }
+  }
+  // Its third pass ends the run, so no handle of this queue outlives it.
+  for (int f = 1; f <= 10 * kFps && page->LightRunning(); ++f) {
+    Status::NowTime = now + f / static_cast<double>(kFps);
+    timers->Update(Status::NowTime);
+  }
+  TimerQuest::SetCurrent(game_timers);
+  Status::NowTime = saved_now;
+  benchmark::DoNotOptimize(plain.size());
+}
+CLIENT_BENCHMARK(BM_LotteryLightRunFiveSeconds)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
