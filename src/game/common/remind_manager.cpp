@@ -19,12 +19,34 @@ void RemindManager::RegisterCheckRemind(CheckFn check, std::string_view name, bo
   it->second.check = std::move(shared);
 }
 
+std::uint64_t RemindManager::NextSerial() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 void RemindManager::DoRemind(std::string_view name) {
   auto it = reminds_.find(name);
-  if (it == reminds_.end()) return;
-  // Entries are never erased, so the entry and its key outlive the call.
-  Entry& entry = it->second;
-  const std::string& key = it->first;
+  if (it != reminds_.end()) Evaluate(it->first, it->second);
+}
+
+RemindManager::Slot RemindManager::FindSlot(std::string_view name) {
+  Slot slot;
+  auto it = reminds_.find(name);
+  if (it == reminds_.end()) return slot;
+  slot.owner_ = serial_;
+  slot.entry_ = &*it;
+  return slot;
+}
+
+bool RemindManager::DoRemind(const Slot& slot) {
+  if (!slot.entry_ || slot.owner_ != serial_) return false;
+  auto* node = static_cast<TextMap<Entry>::value_type*>(slot.entry_);
+  Evaluate(node->first, node->second);
+  return true;
+}
+
+// Entries are never erased, so the entry and its key outlive the call.
+void RemindManager::Evaluate(const std::string& key, Entry& entry) {
   // A check that asks for its own name again would loop; the running evaluation answers it.
   if (entry.running) {
     if (engine::logging::FirstTime("DoRemind nested:" + key)) Log("RemindManager:DoRemind nested for [", key, "]");

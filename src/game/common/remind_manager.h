@@ -1,6 +1,7 @@
 #pragma once
 // The red-dot registry: one check per remind name gives its count; groups sum their members.
 // Only changed counts are published (REMIND_CAHANGE, REMINDGROUP_CAHANGE of OtherEventType).
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,6 +25,24 @@ class RemindManager : public Singleton<RemindManager, SingletonPolicy::ReplaceFi
   void RegisterCheckRemind(CheckFn check, std::string_view name, bool flag = false, int extra = 0);
   // Runs the name's check once; publishes the count and the counts of its groups when changed.
   void DoRemind(std::string_view name);
+
+  // A name's entry found once, for callers that evaluate one name on every data message. It
+  // holds for the manager that gave it (entries are never erased); empty while the name has no
+  // check.
+  class Slot {
+   public:
+    bool Empty() const { return entry_ == nullptr; }
+
+   private:
+    friend class RemindManager;
+    std::uint64_t owner_ = 0;
+    void* entry_ = nullptr;
+  };
+  Slot FindSlot(std::string_view name);
+  // DoRemind through a slot; false (and nothing run) for an empty slot or another manager's.
+  bool DoRemind(const Slot& slot);
+  // Tells managers apart, also one built where an earlier one stood.
+  std::uint64_t Serial() const { return serial_; }
   // The last published count; 0 for a name never evaluated.
   int GetRemind(std::string_view name) const;
 
@@ -43,6 +62,7 @@ class RemindManager : public Singleton<RemindManager, SingletonPolicy::ReplaceFi
     std::vector<std::string> names;
     int count = 0;
   };
+  void Evaluate(const std::string& key, Entry& entry);
   void UpdateGroupsOf(const std::string& name);
   int Sum(const Group& g) const;
 
@@ -52,4 +72,6 @@ class RemindManager : public Singleton<RemindManager, SingletonPolicy::ReplaceFi
   std::vector<std::shared_ptr<const CheckFn>> retired_;
   int depth_ = 0;
   std::map<std::string, Group, std::less<>> groups_;
+  std::uint64_t serial_ = NextSerial();
+  static std::uint64_t NextSerial();
 };

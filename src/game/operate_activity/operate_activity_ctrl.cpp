@@ -133,8 +133,8 @@ void OperateActivityCtrl::RegisterAllRemind() {
     const std::optional<int> act = data->RemindNameActID(name);
     if (!act) continue;
     rm->RegisterCheckRemind(
-        [act = *act](std::string_view n) {
-          return Instance && Instance->data ? Instance->data->RemindNumOfAct(act, n) : 0;
+        [act = *act, race = OperateActivityData::IsStandardSprotsRemindName(name)](std::string_view) {
+          return Instance && Instance->data ? Instance->data->RemindNumOfAct(act, race) : 0;
         },
         name);
   }
@@ -146,9 +146,25 @@ std::optional<int> OperateActivityCtrl::GetRemindNum(std::string_view remind_nam
 
 void OperateActivityCtrl::DoRemindByActID(int act_id) {
   if (data) {
-    const auto& names = data->ActIDRemindNameMap();
-    if (auto it = names.find(act_id); it != names.end()) {
-      if (RemindManager::Instance) RemindManager::Instance->DoRemind(it->second);
+    RemindManager* rm = RemindManager::Instance;
+    // Every data message evaluates its act's red dot: the act's name and entry are found once
+    // per manager and per set of registrations.
+    const std::uint64_t names_version = data->RemindNamesVersion();
+    if (remind_slots_version_ != names_version) {
+      remind_slots_.clear();
+      remind_slots_version_ = names_version;
+    }
+    auto [it, added] = remind_slots_.try_emplace(act_id);
+    ActRemind& r = it->second;
+    if (added || !rm || r.manager != rm->Serial() || r.slot.Empty()) {
+      const auto& names = data->ActIDRemindNameMap();
+      const auto name = names.find(act_id);
+      r.name = name == names.end() ? std::nullopt : std::optional<std::string_view>(name->second);
+      r.manager = rm ? rm->Serial() : 0;
+      r.slot = rm && r.name ? rm->FindSlot(*r.name) : RemindManager::Slot{};
+    }
+    if (r.name) {
+      if (rm && !rm->DoRemind(r.slot)) rm->DoRemind(*r.name);
       return;
     }
   }

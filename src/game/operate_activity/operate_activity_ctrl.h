@@ -7,10 +7,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "game/common/base_controller.h"
 #include "game/common/common_struct.h"
+#include "game/common/remind_manager.h"
 #include "game/common/view_ptr.h"
 #include "operate_activity.pb.h"
 #include "runtime/scoped_notify.h"
@@ -90,6 +93,14 @@ class OperateActivityCtrl : public BaseController, public Singleton<OperateActiv
   void OnIssueOperateActivity(const SCIssueOperateActivity& msg);
   void OnActData(const OperateActData& d);
   void RebuildLists();
+
+  struct ActRemind {
+    std::optional<std::string_view> name;
+    std::uint64_t manager = 0;
+    RemindManager::Slot slot;
+  };
+  std::unordered_map<int, ActRemind> remind_slots_;
+  std::uint64_t remind_slots_version_ = 0;
 
   ViewPtr<OperateActivityView> view;
   ViewPtr<OperateWeekendsActView> weekends_act_view;

@@ -178,6 +178,7 @@ void OperateActivityData::RegisterSet(int act_id, ActHandlerSet set) {
     if (auto old = act_remind_name_.find(act_id); old != act_remind_name_.end()) remind_name_act_.erase(old->second);
     act_remind_name_[act_id] = set.remind_name;
     remind_name_act_[set.remind_name] = act_id;
+    ++remind_names_version_;
   }
   sets_[act_id] = set;
 }
@@ -511,16 +512,17 @@ std::vector<OperateActRef> OperateActivityData::GetSpringFestivalActList() const
 
 void OperateActivityData::SetOperateActData(const OperateActData& act_data) {
   const int act_id = act_data.act_id();
-  if (const ActHandlerSet* s = SetFor(act_id, BigTypeKey::SportsType); s && s->set) (this->*s->set)(act_data);
+  const ActHandlerSet* s = SetFor(act_id, BigTypeKey::SportsType);
+  if (s && s->set) (this->*s->set)(act_data);
   // Stored before the red dot and the event, so checks and listeners that read the raw record
   // (the pre-merge sprint's) see this message.
   std::shared_ptr<OperateActRawRecord>& raw = operate_dataById[act_id];
   // A record nobody else holds is refilled where it is: one allocation less per message.
-  if (raw && raw.use_count() == 1) *raw = OperateActRawRecord{};
+  if (raw && raw.use_count() == 1) raw->Reset();
   else raw = std::make_shared<OperateActRawRecord>();
   FillRaw(raw.get(), act_data);
   DoRemindByActID(act_id);
-  FireEventByActId(act_id);
+  FireEventOf(act_id, s);
 }
 
 void OperateActivityData::UpdateOperateActData(const OperateActResult& result) {
@@ -586,12 +588,19 @@ void OperateActivityData::ClearActDataByActID(int act_id) {
   }
 }
 
-void OperateActivityData::FireEventByActId(int act_id) {
-  if (GetOperateActBigType(act_id) == OperateActBigType::SPORTS_TYPE) {
+void OperateActivityData::FireEventByActId(int act_id) { FireEventOf(act_id, SetFor(act_id, BigTypeKey::SportsType)); }
+
+// `s` is the act's set as SetFor finds it with the races' data key: for other acts the set of
+// the act itself, whose event EventOf would look up again.
+void OperateActivityData::FireEventOf(int act_id, const ActHandlerSet* s) {
+  const OperateActBigType big = GetOperateActBigType(act_id);
+  if (big == OperateActBigType::SPORTS_TYPE) {
     const std::optional<int> tab = open_day_window_tab ? open_day_window_tab() : std::nullopt;
     if (!tab || (*tab != act_id && !IsStandardGroupAct(act_id))) return;
   }
-  if (std::optional<EventId<>> e = EventOf(act_id)) GlobalEventSystem::Fire(*e);
+  const std::optional<EventId<>> e =
+      big == OperateActBigType::OTHER && act_id != 0 ? (s ? s->event : std::nullopt) : EventOf(act_id);
+  if (e) GlobalEventSystem::Fire(*e);
 }
 
 // ---- Time texts ----
@@ -654,9 +663,14 @@ std::optional<int> OperateActivityData::RemindNum(std::string_view name) {
 }
 
 int OperateActivityData::RemindNumOfAct(int act_id, std::string_view name) {
-  if (!CheckActIsOpen(act_id) || !GetActCfgByActID(act_id)) return 0;
+  return RemindNumOfAct(act_id, IsStandardSprotsRemindName(name));
+}
+
+int OperateActivityData::RemindNumOfAct(int act_id, bool race_name) {
+  // An open act has its schedule.
+  if (!CheckActIsOpen(act_id)) return 0;
   bool on = false;
-  if (IsStandardSprotsRemindName(name)) {
+  if (race_name) {
     if (const ActHandlerSet* s = GetBigTypeSet(BigTypeKey::SportsTypeActs); s && s->remind_with_id)
       on = (this->*s->remind_with_id)(act_id);
   } else if (const ActHandlerSet* s = GetSet(act_id); s && s->remind) {

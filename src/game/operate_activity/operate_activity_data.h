@@ -101,6 +101,7 @@ struct OperateActRawRecord {
   struct ShopEntry {
     int index = 0;
     int leftNum = 0;
+    bool operator==(const ShopEntry&) const = default;
   };
   std::vector<ShopEntry> shopList;
   std::int64_t nowNum = 0;
@@ -109,7 +110,29 @@ struct OperateActRawRecord {
   std::vector<int> awar_info;               // rest_cnt per gift
   std::vector<std::vector<int>> info_list;  // limited-time gift: per group, per goods
   std::optional<int> fetch_state;           // first-charge payback
+
+  // Back to a fresh record (each message replaces the whole record), the lists keeping their
+  // storage: cheaper than assigning a fresh one, which zeroes the whole record first.
+  void Reset() {
+    act_id = 0;
+    cmd_id = 0;
+    opened_day.reset();
+    standard_flag.reset();
+    cellState.clear();
+    curNum = 0;
+    cur_day = 0;
+    shopList.clear();
+    nowNum = 0;
+    initialNum = 0;
+    sprintArr.clear();
+    awar_info.clear();
+    info_list.clear();
+    fetch_state.reset();
+  }
+  bool operator==(const OperateActRawRecord&) const = default;
 };
+// A field added to the record is reset in Reset.
+static_assert(sizeof(OperateActRawRecord) == 184);
 
 class OperateActivityData;
 
@@ -150,6 +173,8 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   const ActHandlerSet* GetBigTypeSet(BigTypeKey key) const;
   // Act id -> reminder name and back; act id -> event (0 for all races).
   const std::map<int, std::string_view>& ActIDRemindNameMap() const { return act_remind_name_; }
+  // Changes whenever a registration changes that map.
+  std::uint64_t RemindNamesVersion() const { return remind_names_version_; }
   std::optional<int> RemindNameActID(std::string_view name) const;
   std::optional<EventId<>> EventOf(int act_id) const;
 
@@ -225,6 +250,8 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   std::optional<int> RemindNum(std::string_view name);
   // The count of the act's reminder `name`.
   int RemindNumOfAct(int act_id, std::string_view name);
+  // The same, for a caller that knows whether `name` is one of the races' reminders.
+  int RemindNumOfAct(int act_id, bool race_name);
   const std::map<int, bool>& GetRemindList() const { return remind_list; }
   bool IsMainuiActivityIconShow() const;
   bool IsWeekendsIconShow() const { return !weekends_acts_list.empty(); }
@@ -833,6 +860,7 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   static bool ScoreWheelRemind(const ScoreWheelState& s);
   static void ClearScoreWheel(ScoreWheelState& s) { s = ScoreWheelState{}; }
   const ActHandlerSet* SetFor(int act_id, BigTypeKey race_key) const;
+  void FireEventOf(int act_id, const ActHandlerSet* s);
   void BuildMoneyLadder(int act_id, std::string_view threshold, const OperateActData& d, MoneyLadderState& s);
   void ApplyOnceChargeStates(const google::protobuf::RepeatedField<int>& states);
   struct NewRankState {
@@ -860,6 +888,7 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   std::unordered_map<int, ActHandlerSet> sets_;
   std::map<BigTypeKey, ActHandlerSet> big_sets_;
   std::map<int, std::string_view> act_remind_name_;
+  std::uint64_t remind_names_version_ = 0;
   std::unordered_map<std::string_view, int> remind_name_act_;
   using DaySpan = std::pair<std::int64_t, std::int64_t>;
   struct NotOpenDaysCache {
@@ -872,7 +901,8 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   Clock clock_;
 
   std::vector<OperateActRef> open_acts_list;
-  std::map<int, OperateActCfg> operate_acts_configs;
+  // Found on every data message and red dot; nothing walks it in order.
+  std::unordered_map<int, OperateActCfg> operate_acts_configs;
   std::vector<int> weekends_acts_id_map;
   std::vector<int> open_day_acts_id_map;
   std::vector<OperateActEntry> weekends_acts_list;
@@ -882,7 +912,7 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   std::vector<OperateActEntry> openday_standard_acts_list;
   std::map<int, bool> remind_list;
   std::map<int, double> act_end_time_stamp_t;
-  std::map<int, std::shared_ptr<OperateActRawRecord>> operate_dataById;
+  std::unordered_map<int, std::shared_ptr<OperateActRawRecord>> operate_dataById;
   ViewPtr<Alert> alert_view;
   ViewPtr<Alert> alert_view2;
   std::optional<int> first_charge_payback_state;

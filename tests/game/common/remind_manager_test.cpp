@@ -110,6 +110,35 @@ TEST(RemindManager, ACheckReplacedWhileItRunsFinishesAndTheNewOneAnswersNext) {
   EXPECT_EQ(rec.reminds, (std::vector<Change>{{"Mail", 1}, {"Mail", 2}}));
 }
 
+TEST(RemindManager, ASlotRunsItsNamesCheckAndOnlyForTheManagerThatGaveIt) {
+  Runtime rt;
+  Recorder rec;
+  RemindManager::Slot stale;
+  {
+    RemindManager first;
+    EXPECT_TRUE(first.FindSlot(RemindName::Mail).Empty());
+    first.RegisterCheckRemind([](std::string_view) { return 1; }, RemindName::Mail);
+    stale = first.FindSlot(RemindName::Mail);
+    ASSERT_FALSE(stale.Empty());
+    EXPECT_TRUE(first.DoRemind(stale));
+    EXPECT_EQ(first.GetRemind(RemindName::Mail), 1);
+  }
+  // A manager built in its place (the same address, as often as not) refuses the old slot.
+  RemindManager rm;
+  int answer = 2;
+  rm.RegisterCheckRemind([&](std::string_view) { return answer; }, RemindName::Mail);
+  EXPECT_FALSE(rm.DoRemind(stale));
+  EXPECT_FALSE(rm.DoRemind(RemindManager::Slot{}));
+  EXPECT_EQ(rm.GetRemind(RemindName::Mail), 0);
+  const RemindManager::Slot slot = rm.FindSlot(RemindName::Mail);
+  EXPECT_TRUE(rm.DoRemind(slot));
+  EXPECT_EQ(rm.GetRemind(RemindName::Mail), 2);
+  // A check registered again under the name answers through the slot found before.
+  rm.RegisterCheckRemind([](std::string_view) { return 5; }, RemindName::Mail);
+  EXPECT_TRUE(rm.DoRemind(slot));
+  EXPECT_EQ(rec.reminds, (std::vector<Change>{{"Mail", 1}, {"Mail", 2}, {"Mail", 5}}));
+}
+
 TEST(RemindManager, TheExtraArgumentsCallersPassChangeNothing) {
   Runtime rt;
   RemindManager rm;

@@ -5,6 +5,8 @@
 #include "game/activity/activity_ctrl.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
+#include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
 #include "game/operate_activity/boss_draw_pages.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/role/role_data.h"
@@ -158,6 +160,40 @@ TEST_F(BossDrawStateTest, WishRecordsGoNewestFirstAndAreCutToTheCap) {
     EXPECT_EQ(data->GetWishWellWishCap(), 10);
     EXPECT_FALSE(data->IsGetAllWishCnt());
   }
+}
+
+TEST_F(BossDrawStateTest, EachWishMessageSetsTheRedDotItsRestCountCalls) {
+  Schedule(ID::WISH_WELL, OpenDay(1, 9));
+  Load(ID::WISH_WELL);
+  ASSERT_TRUE(RemindManager::Instance);
+  for (const int rest : {1, 0, 2}) {
+    OperateActData d = Data(ID::WISH_WELL);
+    d.mutable_wish_well()->set_rest_wish_cnt(rest);
+    d.mutable_wish_well()->set_add_cnt_rest_time(60);
+    PushData(d);
+    EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::OpActWishWell), rest ? 1 : 0) << rest;
+  }
+}
+
+TEST(OperateActRawRecord, AResetRecordEqualsAFreshOne) {
+  OperateActRawRecord r;
+  r.act_id = 1;
+  r.cmd_id = 2;
+  r.opened_day = 3;
+  r.standard_flag = 4;
+  r.cellState = {1, 2};
+  r.curNum = 5;
+  r.cur_day = 6;
+  r.shopList = {{1, 2}};
+  r.nowNum = 7;
+  r.initialNum = 8;
+  r.sprintArr = {1};
+  r.awar_info = {2};
+  r.info_list = {{3}};
+  r.fetch_state = 9;
+  ASSERT_NE(r, OperateActRawRecord{});
+  r.Reset();
+  EXPECT_EQ(r, OperateActRawRecord{});
 }
 
 TEST_F(BossDrawStateTest, TheAddWishCountdownRunsWithTheClockNotWithItsReaders) {
