@@ -1,4 +1,4 @@
-// The open-server free give end to end (tools/walks/freegive.walk): the window opened by name, on
+// The open-server free give end to end (tools/walks/freegive.walk): the icon in the HUD's welfare panel, the window on
 // track 1, the gift bag paid through the channel and the fetch button once the payment is
 // reported; headless and in a window under Xvfb.
 #include <gtest/gtest.h>

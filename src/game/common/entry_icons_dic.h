@@ -34,9 +34,11 @@ struct GroupParentIconRow {
   std::string_view view;
   std::string_view parent;
 };
-inline constexpr std::array<GroupParentIconRow, 4> GroupParentIconName{{
+inline constexpr std::array<GroupParentIconRow, 6> GroupParentIconName{{
     {ViewName::MyDicView, ViewName::WelfareAndDic},
     {ViewName::Welfare, ViewName::WelfareAndDic},
+    {ViewName::OpenServerFreeGiveView, ViewName::WelfareAndDic},
+    {ViewName::OpenServerSevenTargetView, ViewName::WelfareAndDic},
     {ViewName::TumotaView, ViewName::TumotaAndKillBoss},
     {ViewName::KillBossRecordView, ViewName::TumotaAndKillBoss},
 }};

@@ -247,15 +247,32 @@ void MainUiIconbar::CreateGroupPanel(int panel, MainuiMultiLayout* top1, const s
     const FunIconCfgPtr& row = rows[i];
     std::unique_ptr<MainUiIcon> icon = MainUiIcon::CreateMainuiIcon(layout.get(), row->res, row, "icon_bg");
     icon->SetBgFrameImgVisible(false);
-    icon->SetPosition(-32 + 70.0 * static_cast<double>(i), 16);
     icon->SetName("icon_" + (row->view_name.empty() ? row->res : row->view_name));
     icon->AddClickEventListener([this](MainUiIcon* clicked) { OnClickIcon(clicked); });
     if (!row->remind_group.empty()) remind_icon_list_[row->remind_group] = icon.get();
     if (!row->node_name.empty())
       tokens_.push_back(ClientCommonButtonDic::Set(row->node_name, icon->GetView()->TextureLayout()));
+    group_panel_icons_[static_cast<std::size_t>(panel)].push_back(icon.get());
     group_icons_.push_back(std::move(icon));
   }
+  LayoutGroupPanel(panel);
   layout->setVisible(false);
+}
+
+void MainUiIconbar::LayoutGroupPanel(int panel) {
+  const std::size_t p = static_cast<std::size_t>(panel);
+  int k = 0;
+  for (MainUiIcon* icon : group_panel_icons_[p]) {
+    const bool on = Allowed(icon);
+    icon->SetVisible(on);
+    if (on) icon->SetPosition(-32 + 70.0 * k++, 16);
+  }
+  // Two slots at the least, as the frame always had; more widen it to the right.
+  const double w = 10 + 70.0 * std::max(2, k);
+  if (group_btn_panels_[p]) {
+    group_btn_panels_[p]->SetContentSize({w, 90});
+    group_btn_panels_[p]->SetPosition(w / 2, 45);
+  }
 }
 
 // ---- layout ----
@@ -328,6 +345,7 @@ void MainUiIconbar::UpdateTop1Icons() {
     icon->SetVisible(Allowed(icon));
   }
   PlaceTop1Icons();
+  for (int panel = 0; panel < 2; ++panel) LayoutGroupPanel(panel);
 }
 
 void MainUiIconbar::UpdateTop2Icons() {

@@ -190,6 +190,10 @@ class MainUiIconbar : public MainuiPart {
   MainuiMultiLayout* GetRoot() const { return mt_layout_root_.get(); }
   MainUiIcon* GetRemindIcon(std::string_view group) const;
   MainuiMultiLayout* GetGroupPanel(int panel) const;
+  // The panel's frame (1 or 2).
+  engine::Node* GetGroupPanelFrame(int panel) const {
+    return panel >= 1 && panel <= 2 ? group_btn_panels_[static_cast<std::size_t>(panel - 1)].get() : nullptr;
+  }
   const std::vector<std::unique_ptr<MainUiIcon>>& GetGroupIcons() const { return group_icons_; }
   AlertActOpenView* GetActOpenAlert() const { return act_open_alert_.get(); }
   // The clock-driven and the feature-driven icons (null before the build).
@@ -233,6 +237,8 @@ class MainUiIconbar : public MainuiPart {
   void PlaceTop1Icons();
   void PlaceBubble(MainuiIconBubble* bubble, std::string_view group, bool show);
   void CreateGroupPanel(int panel, MainuiMultiLayout* top1, const std::vector<FunIconCfgPtr>& rows);
+  // The panel shows the icons whose windows may show, side by side, its frame as wide as they.
+  void LayoutGroupPanel(int panel);
   void CountLayout(std::string_view area) { ++layout_counts_[std::string(area)]; }
   bool ArrowOn() const { return icon_toggle_ && icon_toggle_->GetInOn(); }
   void ApplyCreationBadge(MainUiIcon* icon);
@@ -247,6 +253,7 @@ class MainUiIconbar : public MainuiPart {
   std::array<std::unique_ptr<MainuiMultiLayout>, 2> group_btn_layouts_;
   std::array<engine::RefPtr<engine::ImageView>, 2> group_btn_panels_;
   std::vector<std::unique_ptr<MainUiIcon>> group_icons_;
+  std::array<std::vector<MainUiIcon*>, 2> group_panel_icons_;
   mutable std::optional<std::map<std::string, FunIconCfgPtr, std::less<>>> view_name_icon_cfg_list_;
   std::unique_ptr<MainuiOpenSerAthleticRankBubble> openser_athletic_rank_tip_bubble_;
   std::unique_ptr<MainuiMoHunMiBaoBubble> mo_hun_tip_bubble_;

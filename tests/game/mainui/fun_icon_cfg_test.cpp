@@ -102,10 +102,12 @@ TEST_F(FunIconTableTest, ShipsTheFifteenLeadingRowsAndTheGroupRows) {
   EXPECT_EQ(rows[2]->remind_group, "OpenServiceAcitivityView");
 
   const auto table = ReadFunIconTable();
-  ASSERT_EQ(table->group_rows[0].size(), 2u);
+  ASSERT_EQ(table->group_rows[0].size(), 4u);
   ASSERT_EQ(table->group_rows[1].size(), 2u);
   EXPECT_EQ(table->group_rows[0][0]->view_name, "Welfare");
   EXPECT_EQ(table->group_rows[0][1]->view_name, "MyDicView");
+  EXPECT_EQ(table->group_rows[0][2]->view_name, "OpenServerFreeGiveView");
+  EXPECT_EQ(table->group_rows[0][3]->view_name, "OpenServerSevenTargetView");
   EXPECT_EQ(table->group_rows[1][0]->view_name, "TumotaView");
   EXPECT_EQ(table->group_rows[1][1]->view_name, "KillBossRecordView");
   EXPECT_TRUE(table->group_rows[1][0]->click_no_eff);

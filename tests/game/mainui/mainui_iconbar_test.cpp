@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/scene_event_type.h"
 #include "game/common/view_manager.h"
@@ -87,6 +88,42 @@ TEST_F(IconbarTest, AnIconThatMayNotShowGivesUpItsSlot) {
   EXPECT_FALSE(IconOf("top1", ViewName::Hallow)->IsVisible());
   EXPECT_EQ(IconOf("top1", ViewName::PetZuLin)->GetPosition(), (engine::Vec2{230, 160}));
   EXPECT_EQ(IconOf("top1", ViewName::SevenDayActView)->GetPosition(), (engine::Vec2{225, -110}));
+}
+
+// The welfare group's panel lines up the icons whose windows may show and widens its frame for
+// more than two.
+TEST_F(IconbarTest, TheWelfarePanelLinesUpOnlyTheIconsThatMayShow) {
+  auto panel_icon = [this](std::string_view view) -> MainUiIcon* {
+    for (const auto& icon : Bar().GetGroupIcons())
+      if (icon->GetData()->view_name == view) return icon.get();
+    ADD_FAILURE() << "no panel icon of " << view;
+    return nullptr;
+  };
+  const std::string_view views[] = {ViewName::Welfare, ViewName::MyDicView, ViewName::OpenServerFreeGiveView,
+                                    ViewName::OpenServerSevenTargetView};
+  struct Case {
+    std::set<std::string_view> hidden;
+    std::vector<double> xs;  // per view; -1000: hidden
+    double frame_w;
+  };
+  for (const Case& c : {Case{{}, {-32, 38, 108, 178}, 290},
+                        Case{{ViewName::MyDicView, ViewName::OpenServerFreeGiveView}, {-32, -1000, -1000, 38}, 150}}) {
+    ViewManager::Instance->RegisterCheckFunOpen([&c](std::string_view view, std::optional<int>) {
+      return ViewManager::FunOpenAnswer{!c.hidden.count(view), ""};
+    });
+    Bar().UpdateTop1Icons();
+    for (std::size_t i = 0; i < std::size(views); ++i) {
+      MainUiIcon* icon = panel_icon(views[i]);
+      ASSERT_TRUE(icon);
+      EXPECT_EQ(icon->IsVisible(), c.xs[i] != -1000) << views[i];
+      if (c.xs[i] != -1000) {
+        EXPECT_EQ(icon->GetPosition(), (engine::Vec2{c.xs[i], 16})) << views[i];
+      }
+    }
+    const engine::Node* frame = Bar().GetGroupPanelFrame(1);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->GetContentSize().width, c.frame_w);
+  }
 }
 
 // While the cross-activity icon stands at the left end of top1's first row, that row ends a
