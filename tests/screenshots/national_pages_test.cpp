@@ -1,5 +1,5 @@
-// The national window's rocket build and moon exploration pages with pushed data, and the moon
-// page's rocket ranking panel open.
+// The national window's rocket build and moon exploration pages with pushed data, the moon
+// page's rocket ranking panel open, and the wish meteor's window with its panels.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 #include "game/back_stage_activity/national_day_acts/nati_moon_explore_page.h"
+#include "game/back_stage_activity/national_day_acts/wish_explore_view.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "screenshots/back_stage_act_shot_test.h"
@@ -74,6 +75,52 @@ TEST_F(NationalPagesShotTest, TheMoonExplorationAndItsRanking) {
   page->OnClickExploreRank();
   h.Step(3);
   ExpectWindowScreenshot(ViewName::NationalDayActs, ID::MOON_EXPLORE, "national_moon_explore_ranking");
+}
+
+TEST_F(NationalPagesShotTest, TheWishMeteorItsChoicesAndItsResult) {
+  std::string pool;
+  for (int i = 1; i <= 8; ++i)
+    pool += "{type = 0, id = " + std::to_string(1001 + i % 3) + ", count = " + std::to_string(i) + "},";
+  Open(ID::WISH_METEOR,
+       "{act_name = '许愿流星', act_desc = '召唤流星获得奖励', end_time = 4102444800, config = {"
+       "consume = {{{type = 0, id = 0, count = 100}}, {{type = 0, id = 0, count = 900}}}, treasure = {{items = {" +
+           pool +
+           "}}}, itemList = {{wishType = 1, typeName = '装备心愿', times = 0}, {wishType = 2, typeName = '材料心愿', "
+           "times = 3}, {wishType = 3, typeName = '稀有心愿', times = 20}}}}");
+  BsActData d;
+  BsWishMeteorInfo* w = d.mutable_wish_meteor_info();
+  w->set_my_callnum(5);
+  w->set_pool_i(1);
+  (*w->mutable_my_special_record())[1002] = 1;
+  for (int i = 0; i < 3; ++i) {
+    BsWishRecord* r = w->add_world_record();
+    r->set_player_name("流星玩家" + std::to_string(i));
+    r->set_item_id(1001 + i);
+    r->set_num(i + 1);
+    r->set_is_special(i == 1 ? 1 : 0);
+  }
+  BsWishRecord* mine = w->add_my_record();
+  mine->set_item_id(1003);
+  mine->set_num(2);
+  Data(d, ID::WISH_METEOR);
+  ExpectWindowScreenshot(ViewName::BackStageWishExplore, std::nullopt, "national_wish_meteor");
+  auto* win = h.Window<WishExploreView>(ViewName::BackStageWishExplore);
+  ASSERT_TRUE(win);
+  win->OnClickWish();
+  h.Step(2);
+  ExpectWindowScreenshot(ViewName::BackStageWishExplore, std::nullopt, "national_wish_meteor_choices");
+  win->OnCloseWish();
+  SCIssueBackStageActivity res;
+  res.set_handle_type(BACK_STAGE_OPERATE_TYPE::ACT_HANDLE);
+  res.mutable_act_op_result_list()->set_act_id(ID::WISH_METEOR);
+  for (int i = 0; i < 10; ++i) {
+    BsWishAward* a = res.mutable_act_op_result_list()->mutable_wish_meteor()->add_get_awards();
+    a->set_item_id(1001 + i % 3);
+    a->set_num(i + 1);
+    a->set_is_special(i == 0 ? 1 : 0);
+  }
+  Push(res);
+  ExpectWindowScreenshot(ViewName::BackStageWishExplore, std::nullopt, "national_wish_meteor_result");
 }
 
 }  // namespace

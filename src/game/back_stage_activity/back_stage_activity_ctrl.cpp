@@ -31,6 +31,7 @@
 #include "game/back_stage_activity/back_stage_golden_antithetic_page.h"
 #include "game/back_stage_activity/back_stage_worship_tree.h"
 #include "game/back_stage_activity/recharge_rebate_view.h"
+#include "game/back_stage_activity/national_day_acts/wish_explore_view.h"
 #include "runtime/format_text.h"
 #include "runtime/fun_open_rules.h"
 
@@ -45,9 +46,8 @@ const std::array<std::string_view, 9> BackStageActivityCtrl::kSetIcons{
 namespace {
 
 // Windows 2 to 19, each a shell until its own window lands.
-constexpr std::array<std::string_view, 5> kShellViews{ViewName::OldUserBackView, ViewName::OldUserActiveView,
-                                                      ViewName::BackStageWishExplore, ViewName::DragonHaulNpcView,
-                                                      ViewName::DrgonHaulRankView};
+constexpr std::array<std::string_view, 4> kShellViews{ViewName::OldUserBackView, ViewName::OldUserActiveView,
+                                                      ViewName::DragonHaulNpcView, ViewName::DrgonHaulRankView};
 
 // The one link an invitation may follow: the group-order tab of the hub (or of the operated
 // week-day window, where the operated framework runs the same group orders).
@@ -88,6 +88,7 @@ BackStageActivityCtrl::BackStageActivityCtrl() {
   laber_festival_view = MakeView<BackStageLaberFestivalActView>();
   firework_rob_view = MakeView<RobFireworkRedEnvelopView>();
   firework_send_view = MakeView<SendFireworkRedEnvelopView>();
+  wish_explore_view = MakeView<WishExploreView>();
   RegisterAllRemind();
   RegisterAllProtocols();
   dragon_haul_info = {};
@@ -131,6 +132,7 @@ BackStageActivityCtrl::~BackStageActivityCtrl() {
   laber_festival_view.reset();
   firework_rob_view.reset();
   firework_send_view.reset();
+  wish_explore_view.reset();
   labaer_active_reward_tip.reset();
   confirm_join_alert.reset();
 }
