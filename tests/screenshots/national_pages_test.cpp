@@ -1,5 +1,6 @@
 // The national window's rocket build and moon exploration pages with pushed data, the moon
-// page's rocket ranking panel open, and the wish meteor's window with its panels.
+// page's rocket ranking panel open, the dragon haul's page, NPC and ranking windows, and the wish
+// meteor's window with its panels.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 #include "back_stage_activity.pb.h"
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
+#include "game/back_stage_activity/national_day_acts/dragon_haul.h"
 #include "game/back_stage_activity/national_day_acts/nati_moon_explore_page.h"
 #include "game/back_stage_activity/national_day_acts/wish_explore_view.h"
 #include "game/common/view_manager.h"
@@ -75,6 +77,42 @@ TEST_F(NationalPagesShotTest, TheMoonExplorationAndItsRanking) {
   page->OnClickExploreRank();
   h.Step(3);
   ExpectWindowScreenshot(ViewName::NationalDayActs, ID::MOON_EXPLORE, "national_moon_explore_ranking");
+}
+
+TEST_F(NationalPagesShotTest, TheDragonHaulPageItsNpcAndItsRanking) {
+  Open(ID::DRAGON_HAUL,
+       "{act_name = '舞龙', act_desc = '跨服舞龙，按伤害排名领取奖励', end_time = 4102444800, config = {btnTelep = 2,"
+       " awardShow = {{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, count = 2}, {type = 0, id = 1003, count "
+       "= 3}},"
+       " awardList = {{consume = {{type = 0, id = 1002, count = 5}}, awards = {{type = 0, id = 1001, count = 1}}},"
+       " {consume = {{type = 0, id = 1002, count = 20}}, awards = {{type = 0, id = 1003, count = 1},"
+       " {type = 0, id = 1001, count = 2}}}}}}");
+  ExpectWindowScreenshot(ViewName::NationalDayActs, ID::DRAGON_HAUL, "national_dragon_haul");
+  auto* page = dynamic_cast<NatiBackStageDragonHaulPage*>(
+      BackStageActivityCtrl::Instance->GetNationalView()->GetPage(ID::DRAGON_HAUL));
+  ASSERT_TRUE(page);
+  page->OnOpenFullAward();
+  h.Step(2);
+  ExpectWindowScreenshot(ViewName::NationalDayActs, ID::DRAGON_HAUL, "national_dragon_haul_panel");
+  ViewManager::Instance->Close(ViewName::NationalDayActs);
+  h.Step(3);
+  SCCrossDragonHaulMyAwardInfo mine;
+  mine.mutable_myinfo()->set_giftstate(1);
+  mine.mutable_myinfo()->set_myrank(3);
+  mine.mutable_myinfo()->set_myhurt(88000);
+  h.Push(mine);
+  SCCrossDragonHaulRankInfo rank;
+  for (int i = 1; i <= 5; ++i) {
+    BsDragonHaulRank* r = rank.add_rankarr();
+    r->set_name("舞龙客" + std::to_string(i));
+    r->set_hurt(100000 - i * 6000);
+  }
+  h.Push(rank);
+  h.Step(2);
+  ExpectWindowScreenshot(ViewName::DragonHaulNpcView, std::nullopt, "national_dragon_haul_npc");
+  ViewManager::Instance->Close(ViewName::DragonHaulNpcView);
+  h.Step(3);
+  ExpectWindowScreenshot(ViewName::DrgonHaulRankView, std::nullopt, "national_dragon_haul_rank");
 }
 
 TEST_F(NationalPagesShotTest, TheWishMeteorItsChoicesAndItsResult) {

@@ -39,6 +39,8 @@ class BackStageLaberFestivalActView;
 class RobFireworkRedEnvelopView;
 class SendFireworkRedEnvelopView;
 class WishExploreView;
+class DragonHaulNpcView;
+class DrgonHaulRankView;
 class Alert;
 struct BagItemChange;
 
@@ -129,6 +131,8 @@ class BackStageActivityCtrl : public BaseController,
   ViewPtr<RobFireworkRedEnvelopView> firework_rob_view;
   ViewPtr<SendFireworkRedEnvelopView> firework_send_view;
   ViewPtr<WishExploreView> wish_explore_view;
+  ViewPtr<DragonHaulNpcView> dragon_haul_npc_view;
+  ViewPtr<DrgonHaulRankView> dragon_haul_rank_view;
   ViewPtr<Alert> confirm_join_alert;
   DragonHaulInfo dragon_haul_info;
   int time = 0;
