@@ -1,6 +1,6 @@
 // The national window's rocket build and moon exploration pages with pushed data, the moon
-// page's rocket ranking panel open, the dragon haul's page, NPC and ranking windows, and the wish
-// meteor's window with its panels.
+// page's rocket ranking panel open, the star-sail packs, the dragon haul's page, NPC and ranking
+// windows, the wish meteor's window with its panels, and the pages no window creates on a test host.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,10 +10,13 @@
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 #include "game/back_stage_activity/national_day_acts/dragon_haul.h"
 #include "game/back_stage_activity/national_day_acts/nati_moon_explore_page.h"
+#include "game/back_stage_activity/national_day_acts/nati_periphery_pages.h"
 #include "game/back_stage_activity/national_day_acts/wish_explore_view.h"
 #include "game/common/view_manager.h"
+#include "game/common/view_ptr.h"
 #include "game/common/view_name.h"
 #include "screenshots/back_stage_act_shot_test.h"
+#include "support/page_host.h"
 
 namespace {
 
@@ -77,6 +80,67 @@ TEST_F(NationalPagesShotTest, TheMoonExplorationAndItsRanking) {
   page->OnClickExploreRank();
   h.Step(3);
   ExpectWindowScreenshot(ViewName::NationalDayActs, ID::MOON_EXPLORE, "national_moon_explore_ranking");
+}
+
+TEST_F(NationalPagesShotTest, TheStarSailPacks) {
+  Open(ID::STAR_SAIL_GIFT,
+       "{act_name = '星帆礼包', act_desc = '每日限购礼包', end_time = 4102444800, config = {giftCfg = {"
+       "{cond = {0, 99}, nowMoney = 100, preMoney = 300, giftName = '星帆一号', awards = {{type = 0, id = 1001, count "
+       "= 1},"
+       " {type = 0, id = 1002, count = 2}}},"
+       "{cond = {0, 99}, nowMoney = 680, preMoney = 1280, giftName = '星帆二号', awards = {{type = 0, id = 1003, count "
+       "= 1}}}}}}");
+  BsActData d;
+  BsStarSailPack* a = d.mutable_starsail_gift()->add_awar_info();
+  a->set_idx(1);
+  a->set_rest_cnt(1);
+  BsStarSailPack* b = d.mutable_starsail_gift()->add_awar_info();
+  b->set_idx(2);
+  b->set_rest_cnt(-1);
+  Data(d, ID::STAR_SAIL_GIFT);
+  ExpectWindowScreenshot(ViewName::NationalDayActs, ID::STAR_SAIL_GIFT, "national_star_sail");
+}
+
+TEST_F(NationalPagesShotTest, TheLegendaryReputationOnATestHost) {
+  Open(ID::LEGENDRY_REPUTATION,
+       "{act_name = '名动天下', act_desc = '活动期间消费钻石提升声望', end_time = 4102444800, config = {needMinValue = "
+       "800,"
+       " Gold = {100, 300}, Rewards = {{{type = 0, id = 1001, count = 1}}, {{type = 0, id = 1002, count = 1}}},"
+       " Awards = {{awards = {{type = 0, id = 1003, count = 1}}}, {awards = {{type = 0, id = 1001, count = 2}}},"
+       " {awards = {{type = 0, id = 1002, count = 1}}}}}}");
+  BsActData d;
+  d.mutable_legendry_reputation()->set_my_money(150);
+  d.mutable_legendry_reputation()->set_my_rank(2);
+  BsPosState* s = d.mutable_legendry_reputation()->add_state_t();
+  s->set_pos(1);
+  s->set_state(1);
+  d.mutable_legendry_reputation()->add_allserver_rank("名动玩家");
+  d.mutable_legendry_reputation()->add_allserver_rank("声望玩家");
+  Data(d, ID::LEGENDRY_REPUTATION);
+  NatiBackStageLegendryReputationPage page;
+  ViewPtr<PageHost> host = MakeView<PageHost>(68, page, "backstage_activity_ui_cfg");
+  host->Open();
+  h.Step(3);
+  host->Flush();
+  h.Step(2);
+  ExpectWindowScreenshot(*host, std::nullopt, "national_legendry_reputation_host");
+}
+
+TEST_F(NationalPagesShotTest, TheDefendCityOnATestHost) {
+  Open(ID::DEFEND_CITY,
+       "{act_name = '守卫主城', act_desc = '击退攻城首领', end_time = 4102444800, config = {desc = '首领定时刷新',"
+       " sceneDesc = '地点：主城', BossList = {{desc = '守城', mob_time_list = {32400, 43200}, boss = {{monsterId = "
+       "1003}},"
+       " awards = {{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, count = 1}}},"
+       " {desc = '夜袭', mob_time_list = {72000}, boss = {{monsterId = 1003}}, awards = {{type = 0, id = 1003, count = "
+       "1}}}}}}");
+  NatiBackStageDefendCityPage page;
+  ViewPtr<PageHost> host = MakeView<PageHost>(69, page, "backstage_activity_ui_cfg");
+  host->Open();
+  h.Step(3);
+  host->Flush();
+  h.Step(2);
+  ExpectWindowScreenshot(*host, std::nullopt, "national_defend_city_host");
 }
 
 TEST_F(NationalPagesShotTest, TheDragonHaulPageItsNpcAndItsRanking) {
