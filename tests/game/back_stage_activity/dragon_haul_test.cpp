@@ -14,6 +14,7 @@
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 #include "game/back_stage_activity/national_day_acts/dragon_haul.h"
 #include "game/bag/item_data.h"
+#include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -163,7 +164,8 @@ TEST_F(DragonHaulTest, TheNpcWindowAsksForTheOwnRecordMarksAClaimAndLeadsOn) {
   ASSERT_FALSE(fetch.empty());
   EXPECT_EQ(fetch.back().type(), 0);
   EXPECT_FALSE(Shown(npc, "img_dragonhaul_npc_remind"));
-  EXPECT_FALSE(Text(npc, "txt_dragonhaul_npc1").empty());
+  EXPECT_EQ(Text(npc, "txt_dragonhaul_npc1"), Language::Text("CrossActivity", "DragonHaulNpcViewText1"));
+  EXPECT_NE(Text(npc, "txt_dragonhaul_npc1"), "DragonHaulNpcViewText1") << "the text, not its key";
   Mine(1);
   EXPECT_TRUE(Shown(npc, "img_dragonhaul_npc_remind"));
   EXPECT_EQ(RemindManager::Instance->GetRemind(RemindName::CrossDragonHaul), 1);

@@ -227,8 +227,10 @@ void DragonHaulNpcView::LoadCallBack(int /*index*/, int loaded_times) {
   if (engine::Node* mark = GetNode("img_dragonhaul_npc_remind")) mark->SetVisible(false);
   if (auto* t = GetNode<engine::Text>("txt_dragonhaul_npc1"))
     t->SetString(Language::Text("CrossActivity", "DragonHaulNpcViewText1"));
-  if (auto* r = GetNode<engine::RichText>("rich_dragonhaul_npc2"))
+  if (auto* r = GetNode<engine::RichText>("rich_dragonhaul_npc2")) {
+    if (r->GetContentSize().width > 0) r->SetWrapWidth(r->GetContentSize().width);
     RichTextUtil::ParseRichText(r, Language::Text("CrossActivity", "DragonHaulNpcViewText2"), 20);
+  }
   XUI::AddClickEventListener(GetNode("btn_dragonhaul_npc_close"), [this](engine::Node*) { OnClickCloseBtn(); });
   XUI::AddClickEventListener(GetNode("btn_dragonhaul_npc_go"), [this](engine::Node*) { OnGo(); });
   XUI::AddClickEventListener(GetNode("btn_dragonhaul_npc_rank"), [this](engine::Node*) { OnRank(); });
