@@ -1,6 +1,9 @@
 // The national-day window end to end (tools/walks/back_stage_national.walk): the rocket build page
 // with a build sent and its result spending the materials, the material-gift panel, the moon page
-// with an exploration sent and the rocket ranking; headless and in a window under Xvfb.
+// with an exploration sent and the rocket ranking, a star-sail pack bought, the dragon-haul page's
+// bead exchange, its NPC
+// and ranking windows with the claim, the wish meteor's summon and its result panel;
+// headless and in a window under Xvfb.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,7 +19,7 @@ using e2e::ReadAll;
 void ExpectTheRequests(const test_support::TempDir& dir, const std::string& client) {
   EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
   const std::string server = ReadAll(dir.path() / "devserver.log");
-  for (const char* act : {"act_id: 82", "act_id: 83"})
+  for (const char* act : {"act_id: 82", "act_id: 83", "act_id: 61"})
     EXPECT_TRUE(e2e::ServerSaw(server, "CSBackStageActivityReq", {"handle_type: 3", "cmd_id: 5", act})) << server;
   EXPECT_TRUE(e2e::ServerSaw(server, "CSBackStageActivityReq",
                              {"handle_type: 4", "act_id: 82", "award_index: 1", "oper_type: 2"}))
@@ -24,6 +27,16 @@ void ExpectTheRequests(const test_support::TempDir& dir, const std::string& clie
   EXPECT_TRUE(e2e::ServerSaw(server, "CSBackStageActivityReq",
                              {"handle_type: 4", "act_id: 83", "award_index: 1", "oper_type: 1"}))
       << server;
+  EXPECT_TRUE(e2e::ServerSaw(server, "CSBackStageActivityReq", {"handle_type: 4", "act_id: 61", "oper_type: 1"}))
+      << server;
+  EXPECT_TRUE(e2e::ServerSaw(server, "CSBackStageActivityReq",
+                             {"handle_type: 4", "act_id: 36", "award_index: 1", "oper_type: 1"}))
+      << server;
+  EXPECT_TRUE(e2e::ServerSaw(server, "CSBackStageActivityReq",
+                             {"handle_type: 4", "act_id: 84", "award_index: 1", "oper_type: 1"}))
+      << server;
+  EXPECT_TRUE(e2e::ServerSaw(server, "CSCrossServerDragonHaulRankReq", {})) << server;
+  EXPECT_TRUE(e2e::ServerSaw(server, "CSCrossServerDragonHaulFetchReq", {"type: 1"})) << server;
 }
 
 TEST(NationalWalk, HeadlessBuildsARocketPartAndExploresTheMoon) {
@@ -42,8 +55,11 @@ TEST(NationalWalk, WindowDrawsTheRocketAndMoonPagesAndTheirPanels) {
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   ExpectTheRequests(dir, client);
-  for (const char* shot : {"road_national_rocket.png", "road_national_rocket_gift.png", "road_national_moon.png",
-                           "road_national_moon_ranking.png"})
+  for (const char* shot :
+       {"road_national_rocket.png", "road_national_rocket_gift.png", "road_national_moon.png",
+        "road_national_moon_ranking.png", "road_national_wish_meteor.png", "road_national_wish_meteor_result.png",
+        "road_national_dragon_haul.png", "road_national_star_sail.png", "road_national_dragon_haul_npc.png",
+        "road_national_dragon_haul_rank.png"})
     EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/log.h"
+#include "engine/platform/utf8.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 #include "game/back_stage_activity/festival_sets/spring_firework.h"
@@ -31,6 +32,8 @@
 #include "game/back_stage_activity/back_stage_golden_antithetic_page.h"
 #include "game/back_stage_activity/back_stage_worship_tree.h"
 #include "game/back_stage_activity/recharge_rebate_view.h"
+#include "game/back_stage_activity/national_day_acts/dragon_haul.h"
+#include "game/back_stage_activity/national_day_acts/wish_explore_view.h"
 #include "runtime/format_text.h"
 #include "runtime/fun_open_rules.h"
 
@@ -45,9 +48,7 @@ const std::array<std::string_view, 9> BackStageActivityCtrl::kSetIcons{
 namespace {
 
 // Windows 2 to 19, each a shell until its own window lands.
-constexpr std::array<std::string_view, 5> kShellViews{ViewName::OldUserBackView, ViewName::OldUserActiveView,
-                                                      ViewName::BackStageWishExplore, ViewName::DragonHaulNpcView,
-                                                      ViewName::DrgonHaulRankView};
+constexpr std::array<std::string_view, 2> kShellViews{ViewName::OldUserBackView, ViewName::OldUserActiveView};
 
 // The one link an invitation may follow: the group-order tab of the hub (or of the operated
 // week-day window, where the operated framework runs the same group orders).
@@ -88,6 +89,9 @@ BackStageActivityCtrl::BackStageActivityCtrl() {
   laber_festival_view = MakeView<BackStageLaberFestivalActView>();
   firework_rob_view = MakeView<RobFireworkRedEnvelopView>();
   firework_send_view = MakeView<SendFireworkRedEnvelopView>();
+  wish_explore_view = MakeView<WishExploreView>();
+  dragon_haul_npc_view = MakeView<DragonHaulNpcView>();
+  dragon_haul_rank_view = MakeView<DrgonHaulRankView>();
   RegisterAllRemind();
   RegisterAllProtocols();
   dragon_haul_info = {};
@@ -131,6 +135,9 @@ BackStageActivityCtrl::~BackStageActivityCtrl() {
   laber_festival_view.reset();
   firework_rob_view.reset();
   firework_send_view.reset();
+  wish_explore_view.reset();
+  dragon_haul_npc_view.reset();
+  dragon_haul_rank_view.reset();
   labaer_active_reward_tip.reset();
   confirm_join_alert.reset();
 }
@@ -295,7 +302,8 @@ void BackStageActivityCtrl::OnActData(const BsActData& d) {
 
 void BackStageActivityCtrl::OnCrossDragonHaulRankInfo(const SCCrossDragonHaulRankInfo& msg) {
   dragon_haul_info.rank_info.clear();
-  for (const BsDragonHaulRank& r : msg.rankarr()) dragon_haul_info.rank_info.push_back({r.name(), r.hurt()});
+  for (const BsDragonHaulRank& r : msg.rankarr())
+    dragon_haul_info.rank_info.push_back({engine::utf8::Valid(r.name()), r.hurt()});
   if (RemindManager::Instance) RemindManager::Instance->DoRemind(RemindName::CrossDragonHaul);
   Fire(BackStageActivityEventType::CROSS_DRAGONHAUL_DATABACK, dragon_haul_info);
 }

@@ -38,6 +38,9 @@ class NationalDayActsView;
 class BackStageLaberFestivalActView;
 class RobFireworkRedEnvelopView;
 class SendFireworkRedEnvelopView;
+class WishExploreView;
+class DragonHaulNpcView;
+class DrgonHaulRankView;
 class Alert;
 struct BagItemChange;
 
@@ -98,6 +101,7 @@ class BackStageActivityCtrl : public BaseController,
   BackStageLaberFestivalActView* GetLaberView() const { return laber_festival_view.get(); }
   RobFireworkRedEnvelopView* GetFireworkRobView() const { return firework_rob_view.get(); }
   SendFireworkRedEnvelopView* GetFireworkSendView() const { return firework_send_view.get(); }
+  WishExploreView* GetWishExploreView() const { return wish_explore_view.get(); }
   int GetInvateTime() const { return time; }
 
  private:
@@ -126,6 +130,9 @@ class BackStageActivityCtrl : public BaseController,
   ViewPtr<BackStageLaberFestivalActView> laber_festival_view;
   ViewPtr<RobFireworkRedEnvelopView> firework_rob_view;
   ViewPtr<SendFireworkRedEnvelopView> firework_send_view;
+  ViewPtr<WishExploreView> wish_explore_view;
+  ViewPtr<DragonHaulNpcView> dragon_haul_npc_view;
+  ViewPtr<DrgonHaulRankView> dragon_haul_rank_view;
   ViewPtr<Alert> confirm_join_alert;
   DragonHaulInfo dragon_haul_info;
   int time = 0;

@@ -198,4 +198,6 @@ inline constexpr EventId<const BsLaberLotteryResult&> LABER_FUFEI_LOTTERY_DATA{
 inline constexpr EventId<> FESTIVAL_LOGIN_DATA{"BackStageActivityEventType.FESTIVAL_LOGIN_DATA"};
 // The festival add-up charge's amounts or a tier changed.
 inline constexpr EventId<> FESTIVAL_ADDUP_CHARGE_DATA{"BackStageActivityEventType.FESTIVAL_ADDUP_CHARGE_DATA"};
+// The wish meteor's record changed or a summon's awards arrived.
+inline constexpr EventId<> WISH_METEOR_DATA{"BackStageActivityEventType.WISH_METEOR_DATA"};
 }  // namespace BackStageActivityEventType
