@@ -50,6 +50,7 @@ void PromptGiftBagCell::CreateChild() {
 void PromptGiftBagCell::OnFlush() {
   const PromptGiftBagEntryPtr* e = GetDataAs<PromptGiftBagEntryPtr>();
   if (!e || !*e) return;
+  SetName("prompt_giftbag_item_" + std::to_string((*e)->giftbag_idx));
   const PromptGiftRow* row = PromptGiftRowAt((*e)->giftbag_idx, "PromptGiftBagCell");
   SetText(FindNode("name"), row && !row->giftName.empty() ? row->giftName : std::string("策划配置"));
   FlushCd();
