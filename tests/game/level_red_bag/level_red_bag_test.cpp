@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/login_event_type.h"
@@ -255,6 +256,14 @@ TEST_F(LevelRedBagViewTest, RecordsAddUpAndOtherPlayersNamesStayPlainText) {
       test_support::RichPlain(dynamic_cast<engine::RichText*>(list->GetItemAt(10)->FindDescendantByName("record_text")))
           .find("乙7"),
       std::string::npos);
+  // Every name keeps the record text's colour, the cells drawn again included.
+  for (int i = 1; i <= 10; ++i) {
+    auto* rich = dynamic_cast<engine::RichText*>(list->GetItemAt(i)->FindDescendantByName("record_text"));
+    ASSERT_NE(rich, nullptr);
+    ASSERT_FALSE(rich->GetElements().empty());
+    const engine::Color3B c = rich->GetElements().front().color;
+    EXPECT_EQ(std::tuple(c.r, c.g, c.b), std::tuple(0xff, 0xd8, 0x00)) << i << " " << rich->GetElements().front().text;
+  }
   engine::ListView* view = list->GetView();
   EXPECT_NEAR(view->GetInnerContainerPosition().y, 0, 1e-6) << "at the bottom end";
   // A record whose item has no row names the item's id.
