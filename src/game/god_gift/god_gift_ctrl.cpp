@@ -9,7 +9,6 @@
 #include "game/events/object_event_type.h"
 #include "game/events/welfare_event_type.h"
 #include "god_gift.pb.h"
-#include "runtime/fun_open_rules.h"
 
 GodGiftCtrl::GodGiftCtrl() : data_(std::make_unique<GodGiftData>()) {
   REGISTER_PROTOCOL(SCGodGiftInfoBack, OnGodGiftInfoBack);
@@ -20,14 +19,11 @@ GodGiftCtrl::GodGiftCtrl() : data_(std::make_unique<GodGiftData>()) {
   if (RemindManager::Instance)
     RemindManager::Instance->RegisterCheckRemind([this](std::string_view) { return CheckGodGift(); },
                                                  RemindName::GodGift);
-  FunOpenRules::Set(ViewName::GodGiftView,
-                    [] { return GodGiftData::Instance && GodGiftData::Instance->IsShowGodGiftIcon(); });
+  // IsShowGodGiftIcon becomes GodGiftView's unlock rule with the draw window: registered before,
+  // it would show the HUD icon of a window that does not exist yet.
 }
 
-GodGiftCtrl::~GodGiftCtrl() {
-  if (Instance == this) FunOpenRules::Clear(ViewName::GodGiftView);
-  data_.reset();
-}
+GodGiftCtrl::~GodGiftCtrl() { data_.reset(); }
 
 void GodGiftCtrl::OnRecvMainRoleInfo() { GodGiftOpReq(0); }
 

@@ -11,7 +11,6 @@
 #include "game/common/offer_lifecycle.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
-#include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/welfare_event_type.h"
 #include "game/god_gift/god_gift_ctrl.h"
@@ -100,7 +99,6 @@ TEST_F(GodGiftTest, TheIconShowsWhileFewerThanTheMostBuffsAreHeld) {
                         Case{0x1ff | (std::int64_t{1} << 40), false}, Case{0, true}, Case{-1, false}}) {
     RoleData::Instance->SetAttr(OBJ_ATTR::PROP_ACTOR_GIFT_FLAG, c.flags);
     EXPECT_EQ(Data().IsShowGodGiftIcon(), c.shown) << std::hex << c.flags;
-    EXPECT_EQ(ViewManager::Instance->CanShowUi(ViewName::GodGiftView), c.shown) << std::hex << c.flags;
   }
   // Held is bit i - 1 of the gift flag; doubled is bit i of the other word.
   RoleData::Instance->SetAttr(OBJ_ATTR::PROP_ACTOR_GIFT_FLAG, 0b10);
