@@ -15,3 +15,9 @@ void CommonAction::ShowMoveAction(engine::Node* node, double dx, double dy, doub
   node->RunAction(engine::RepeatForever::Create(engine::Sequence::Create(
       {engine::MoveBy::Create(time, engine::Vec2{dx, dy}), engine::MoveBy::Create(time, engine::Vec2{-dx, -dy})})));
 }
+
+void CommonAction::ShowJumpAction(engine::Node* node, double height, double time) {
+  if (!node) return;
+  node->RunAction(engine::RepeatForever::Create(engine::Sequence::Create(
+      {engine::JumpBy::Create(time, engine::Vec2{0, 0}, height, 1), engine::DelayTime::Create(time)})));
+}

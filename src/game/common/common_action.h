@@ -9,4 +9,7 @@ struct CommonAction {
   // A bob: the node moves by (dx, dy) and back over `time` each way, for as long as it runs;
   // stopping the node's actions ends it where it stands.
   static void ShowMoveAction(engine::Node* node, double dx, double dy, double time = 0.5);
+  // A jump: the node hops `height` up and lands where it stood, then rests as long, for as long
+  // as it runs; stopping the node's actions ends it.
+  static void ShowJumpAction(engine::Node* node, double height, double time = 0.6);
 };

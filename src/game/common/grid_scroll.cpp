@@ -126,6 +126,16 @@ void GridScroll::JumpToTop() {
   if (view_) view_->JumpToTop();
 }
 
+void GridScroll::JumpToItem(int i) {
+  if (!view_ || i < 1 || i > static_cast<int>(cells_.size())) return;
+  const double inner = view_->GetInnerContainerSize().height;
+  const double shown = view_->GetContentSize().height;
+  const double lowest = std::min(0.0, shown - inner);  // the top row at the top
+  const double row = (i - 1) / col_;
+  view_->SetInnerContainerPosition(
+      {view_->GetInnerContainerPosition().x, std::clamp(lowest + row * cell_h_, lowest, 0.0)});
+}
+
 BaseRender* GridScroll::GetItemAt(int i) const {
   if (i < 1 || i > static_cast<int>(cells_.size())) return nullptr;
   return cells_[static_cast<std::size_t>(i - 1)].get();

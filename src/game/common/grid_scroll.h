@@ -61,6 +61,9 @@ class GridScroll {
   // No cell selected; the callback is not called.
   void CancelSelect();
   void JumpToTop();
+  // Brings the row of cell i to the top of the view, as near as the grid's height allows; a cell
+  // out of range does nothing.
+  void JumpToItem(int i);
 
   int GetCount() const { return static_cast<int>(data_list_.size()); }
   BaseRender* GetItemAt(int i) const;

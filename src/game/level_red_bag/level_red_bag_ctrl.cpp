@@ -6,10 +6,12 @@
 #include "game/common/remind_name.h"
 #include "game/common/view_name.h"
 #include "game/events/welfare_event_type.h"
+#include "game/level_red_bag/level_red_bag_view.h"
 #include "level_red_bag.pb.h"
 
 LevelRedBagCtrl::LevelRedBagCtrl()
-    : data_(std::make_unique<LevelRedBagData>()),
+    : view_(MakeView<LevelRedBagView>()),
+      data_(std::make_unique<LevelRedBagData>()),
       life_(
           *this,
           [this] {
@@ -26,7 +28,10 @@ LevelRedBagCtrl::LevelRedBagCtrl()
   }
 }
 
-LevelRedBagCtrl::~LevelRedBagCtrl() { data_.reset(); }
+LevelRedBagCtrl::~LevelRedBagCtrl() {
+  view_.reset();
+  data_.reset();
+}
 
 void LevelRedBagCtrl::SendDataInitReq() { SendProtocol(NewProtocol<CSLevelRedBagDataReq>()); }
 

@@ -5,10 +5,12 @@
 
 #include "game/common/base_controller.h"
 #include "game/common/offer_lifecycle.h"
+#include "game/common/view_ptr.h"
 #include "game/level_red_bag/level_red_bag_data.h"
 #include "runtime/singleton_slot.h"
 
 class SCLevelRedBagDataBack;
+class LevelRedBagView;
 
 class LevelRedBagCtrl : public BaseController, public Singleton<LevelRedBagCtrl, SingletonPolicy::ReplaceFirst> {
  public:
@@ -21,10 +23,12 @@ class LevelRedBagCtrl : public BaseController, public Singleton<LevelRedBagCtrl,
   // Claims packet `index` (from 1); the server decides.
   void LevelRedBagGetRewardReq(int index);
   int CheckLevelRedBag() const;
+  LevelRedBagView* GetView() const { return view_.get(); }
 
  private:
   void OnLevelRedBagDataBack(const SCLevelRedBagDataBack& msg);
 
+  ViewPtr<LevelRedBagView> view_;
   std::unique_ptr<LevelRedBagData> data_;
   OfferLifecycle life_;
 };

@@ -33,6 +33,10 @@
 #include "runtime/script_globals.h"
 
 namespace {
+// The gift and competition icons' place right of the team button (72 wide from x 24, so it ends
+// at 96), one icon's half width and a gap further.
+constexpr double kGiftIconDx = 168;
+
 MainuiTeamLists& Lists() { return Globals().Slot<MainuiTeamLists>(); }
 
 std::int64_t RoleAttr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
@@ -148,8 +152,10 @@ void MainuiTeam::Init(MainuiMultiLayout* parent, double x, double y) {
   daily_compare_icon_ = make_icon("194", ViewName::DailyCompareView, RemindGroupName::DailyCompare,
                                   lists.ShowDailyCompareBtnEff, "daily_compare_icon");
   ba_fu_icon_->SetPosition(x + 91, y + 76);
-  one_yuan_gift_icon_->SetPosition(x + 91, y - 24);
-  daily_compare_icon_->SetPosition(x + 91, y - 24);
+  // Right of the team button on its row: the pane's children stand right of their point, so a
+  // spot straight under the pane's corner would lie on the button and take its taps.
+  one_yuan_gift_icon_->SetPosition(x + kGiftIconDx, y);
+  daily_compare_icon_->SetPosition(x + kGiftIconDx, y);
 
   engine::Node* btn = time_free_award_cell_->GetMtView()->TextureLayout();
   guide_token_ = ClientCommonButtonDic::Set(CommonButtonType::NAV_TIMEFREEAWARD_BTN, btn);

@@ -122,8 +122,10 @@ TEST(LayoutLint, ShippedLayoutsUseKnownTypesAndUniqueNames) {
       EXPECT_TRUE(XUI::IsKnownType(type)) << "type [" << type << "]";
       const std::string name = n.value("name", "");
       // The boss and festival icons are one-record windows that share their button's names.
+      // The prompted bags' strip, another one-record window there, names its button's time as a
+      // dungeon window does.
       static const std::set<std::string> kIconNames = {"layout_find_boss_btn", "btn_find_boss", "btn_inspire_boss",
-                                                       "djs_boss_inspire"};
+                                                       "djs_boss_inspire", "time_text"};
       // The first-charge windows find their pay rows, claim buttons and anchors by panel.
       static const std::set<std::string> kChargeNames = {"layout_btn_charge", "btn_1",    "btn_2",  "btn_3",  "btn_4",
                                                          "btn_charge",        "img_bg_2", "tips_2", "tips_4", "tips_5",

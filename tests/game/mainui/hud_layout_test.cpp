@@ -19,6 +19,9 @@
 #include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_skill_item.h"
 #include "game/mainui/mainui_view.h"
+#include "game/one_yuan_gift/one_yuan_gift_data.h"
+#include "game/other/other_data.h"
+#include "one_yuan_gift.pb.h"
 #include "support/hud_at_level.h"
 #include "role.pb.h"
 #include "support/in_game_test.h"
@@ -205,6 +208,26 @@ TEST_F(HudLayoutTest, AnIconMovedOntoItsNeighbourIsCaught) {
   ASSERT_NE(find(top1[0]), pieces.end());
   ASSERT_NE(find(top1[1]), pieces.end());
   EXPECT_TRUE(Overlap(find(top1[0])->rect, find(top1[1])->rect));
+}
+
+// The team pane's one-yuan icon, and the competition icon that takes its place once the first
+// bag is claimed, stand clear of the team button and every other piece: a tap on them opens
+// their own window.
+TEST_F(HudLayoutTest, TheTeamPanesGiftAndCompetitionIconsCoverNoButton) {
+  OtherData::Instance->open_server_day = GetOneYuanGiftConfig().openDay;
+  for (const std::vector<int>& bags : {std::vector<int>{1, 0, 0}, std::vector<int>{2, 1, 0}}) {
+    SCOneYuanGiftDataBack msg;
+    msg.set_buy_state(1);
+    for (int s : bags) msg.add_giftbag_data_list(s);
+    h.Push(msg);
+    h.Step(2);
+    const std::vector<Piece> pieces = Pieces();
+    const char* icon = bags.front() == 2 ? "daily_compare_icon" : "one_yuan_gift_icon";
+    const auto shown = std::find_if(pieces.begin(), pieces.end(), [&](const Piece& p) { return p.name == icon; });
+    ASSERT_NE(shown, pieces.end()) << icon;
+    ASSERT_TRUE(std::any_of(pieces.begin(), pieces.end(), [](const Piece& p) { return p.name == "btn_team"; }));
+    ExpectNothingStackedOrCut(pieces);
+  }
 }
 
 }  // namespace
