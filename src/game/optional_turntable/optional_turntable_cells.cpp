@@ -107,6 +107,7 @@ void OptionalTurntableItemCell::OnFlush() {
   SetTouchEnabled(true);
   const OptionalTurntableOffer* offer = GetOffer();
   if (!offer || !award_) return;
+  SetName("optional_turntable_offer_" + std::to_string(offer->level_type) + "_" + std::to_string(offer->index));
   if (!offer->showAward) {
     award_->ClearData();
     award_->SetVisible(false);

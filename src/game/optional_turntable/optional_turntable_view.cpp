@@ -289,8 +289,6 @@ void OptionalTurntableView::UpdataCanSelectData() {
         for (const OptionalTurntableOffer& o : OptionalTurntableData::Instance->GetOptionalTurntableCanSelectData(g))
           rows.emplace_back(o);
       list->SetDataList(std::move(rows));
-      for (BaseRender* cell : list->GetAllItems())
-        cell->SetName("optional_turntable_offer_" + std::to_string(g) + "_" + std::to_string(cell->GetIndex()));
     }
   ClearShowItem();
 }

@@ -514,6 +514,9 @@ TEST_F(OptionalTurntablePickTest, ATapMarksUntilTheGradeIsFullAndAlwaysTellsTheS
   EXPECT_EQ(Toggles().back(), (std::pair<int, int>{1, 2}));
   EXPECT_EQ(Txt("select_all_num")->GetString(), "2/10");
   EXPECT_TRUE(Offer(1, 1)->GetAwardCell() && !Offer(1, 1)->GetAwardCell()->IsTouchEnabled());
+  EXPECT_EQ(Offer(2, 5)->GetName(), "optional_turntable_offer_2_5");
+  EXPECT_TRUE(Offer(2, 5)->IsVisibleInTree());
+  EXPECT_EQ(Autopilot::FindNode("optional_turntable_offer_2_5"), Offer(2, 5));
 }
 
 TEST_F(OptionalTurntablePickTest, ASlowReleaseDoesNothingAndALongPressOpensTheTipKeepingTheMark) {
