@@ -121,6 +121,8 @@ void OptionalTurntableView::InitPage() {
       if (engine::ListView* v = list->GetView()) v->SetName("select_item_list_" + n);
   }
   UpdataCanSelectData();
+  // The optional grades' headings show only for grades the table has.
+  for (int g = 3; g <= 4; ++g) Show(GetNode("grade_name_" + std::to_string(g)), GetOptionalTableConfig().GradeAt(g));
   Show(panel, false);
 
   if (engine::Node* btn = GetNode("btn_start_select")) CommonAction::ShowScaleAction(btn, 1.1);
