@@ -126,7 +126,8 @@ void OptionalTurntableView::InitPage() {
   Show(panel, false);
 
   if (engine::Node* btn = GetNode("btn_start_select")) CommonAction::ShowScaleAction(btn, 1.1);
-  if (engine::Node* pointer = GetNode("turnPic")) pointer->SetAnchorPoint({0.5, -0.9});
+  turn_pic_ = GetNode("turnPic");
+  if (turn_pic_) turn_pic_->SetAnchorPoint({0.5, -0.9});
   Show(GetNode("turnPic2"), false);
 
   show_data_list_.clear();
@@ -337,7 +338,7 @@ double OptionalTurntableView::GetNextCdTime(double now, double target) {
 }
 
 void OptionalTurntableView::PlayEff(int slot, std::optional<int> turns) {
-  engine::Node* pointer = GetNode("turnPic");
+  engine::Node* pointer = turn_pic_.get();
   const double at = pointer ? pointer->GetRotation() : now_deg_;
   now_deg_ = std::fmod(at, 360.0);
   if (now_deg_ < 0) now_deg_ += 360;
@@ -353,7 +354,7 @@ void OptionalTurntableView::PlayEff(int slot, std::optional<int> turns) {
 void OptionalTurntableView::FlushTime(double t) {
   if (t < next_time_num_) return;
   next_time_num_ = t + GetNextCdTime(now_deg_, target_deg_);
-  engine::Node* pointer = GetNode("turnPic");
+  engine::Node* pointer = turn_pic_.get();
   if (target_deg_ > 0 && now_deg_ != target_deg_) {
     now_deg_ += kSlotDeg;
     if (pointer) pointer->SetRotation(now_deg_);
@@ -383,7 +384,7 @@ void OptionalTurntableView::ClickBtnStopDraw() {
   if (!is_play_eff_) return;
   EndSpin();
   now_deg_ = target_deg_;
-  if (engine::Node* pointer = GetNode("turnPic")) {
+  if (engine::Node* pointer = turn_pic_.get()) {
     pointer->SetRotation(target_deg_);
     pointer->SetOpacity(255);
   }
@@ -466,5 +467,6 @@ void OptionalTurntableView::ReleaseCallBack() {
   flush_alert_.reset();
   if (SelectState() == 0) SendOp(2);
   privcard_eff_.reset();
+  turn_pic_.reset();
   show_data_list_.clear();
 }

@@ -105,6 +105,8 @@ class OptionalTurntableView : public XuiBaseView {
   double next_time_num_ = 0;
   int scale_eff_num_ = 0;
   TimerHandle spin_timer_;
+  // The pointer, looked up once: the spin turns it on every step.
+  engine::RefPtr<engine::Node> turn_pic_;
   ViewPtr<Alert> flush_alert_;
   engine::RefPtr<engine::AnimSprite> privcard_eff_;
   std::vector<EventHandle> events_;
