@@ -7,7 +7,7 @@
 #include "engine/node.h"
 #include "game/common/grid_scroll.h"
 #include "game/common/tab_page.h"
-#include "game/investplan/invest_plan_cells.h"
+#include "game/investplan/cell/invest_plan_cells.h"
 #include "runtime/event_system.h"
 
 class ChargeAwardPageThree : public TabPage {

@@ -72,8 +72,8 @@ TEST_F(ChargeAwardPageThreeTest, ABoughtPlanShowsItsPictureAndEveryFlushAsksAgai
   ASSERT_TRUE(h.Click(btn2));
   EXPECT_EQ(h.Sent<CSGetInvestPlanGiftReq>().back().type(), 1);
   EXPECT_EQ(h.Sent<CSGetInvestPlanGiftReq>().back().index(), 2);
-  EXPECT_FALSE(page->DayRows()[1]->GetChildByName("vip_pane")->IsVisible()) << "day 2 has no VIP award";
-  EXPECT_TRUE(day1->GetChildByName("vip_pane")->IsVisible());
+  EXPECT_FALSE(page->DayRows()[1]->GetChildByName("vipPane")->IsVisible()) << "day 2 has no VIP award";
+  EXPECT_TRUE(day1->GetChildByName("vipPane")->IsVisible());
 }
 
 TEST_F(ChargeAwardPageThreeTest, TheRowsScrollInTwoGridsThatStartAtTheTop) {

@@ -55,13 +55,14 @@ TEST_F(IconbarTest, RowsFillTheirSlotsRightToLeftAndWrap) {
       {"top1", ViewName::Hallow, {230, 160}},
       {"top1", ViewName::TimeLimitTaskView, {80, 160}},  // the 7th ends top1's own row
       // Top2's first row is full, so the 8th goes to the row of top2's second, a slot left of
-      // its one icon there (450), and the row below that starts at 450.
-      {"top1", ViewName::CollectTaskView, {300, -20}},
-      {"top1", ViewName::HunJiEqView, {225, -110}},
-      {"top1", ViewName::SevenDayActView, {150, -110}},
+      // its two icons there (450 and 375), and the row below that starts at 375.
+      {"top1", ViewName::CollectTaskView, {225, -20}},
+      {"top1", ViewName::HunJiEqView, {150, -110}},
+      {"top1", ViewName::SevenDayActView, {75, -110}},
       {"top2", ViewName::Activity, {602, 77}},
       {"top2", ViewName::PetPrettyGift, {602 - 75 * 9, 77}},
       {"top2", ViewName::MoHunMiBaoView, {450, -13}},  // the 11th
+      {"top2", ViewName::OptionalTurntableView, {375, -13}},
       {"topLeft", ViewName::LevelRefineView, {0, 0}},
       {"topLeft", ViewName::DoubleKnifeAdvertsView, {90, 0}},
       {"botMid", ViewName::Welkin, {760, 430}},
@@ -87,7 +88,7 @@ TEST_F(IconbarTest, AnIconThatMayNotShowGivesUpItsSlot) {
   Bar().UpdateTop1Icons();
   EXPECT_FALSE(IconOf("top1", ViewName::Hallow)->IsVisible());
   EXPECT_EQ(IconOf("top1", ViewName::PetZuLin)->GetPosition(), (engine::Vec2{230, 160}));
-  EXPECT_EQ(IconOf("top1", ViewName::SevenDayActView)->GetPosition(), (engine::Vec2{225, -110}));
+  EXPECT_EQ(IconOf("top1", ViewName::SevenDayActView)->GetPosition(), (engine::Vec2{150, -110}));
 }
 
 // The welfare group's panel lines up the icons whose windows may show and widens its frame for
@@ -132,8 +133,8 @@ TEST_F(IconbarTest, TheCrossActivityIconShortensTopOnesFirstTwoRows) {
   Bar().SetTop1FirstRowShort(true);
   EXPECT_EQ(IconOf("top1", ViewName::Shop)->GetPosition(), (engine::Vec2{530, 160}));
   EXPECT_EQ(IconOf("top1", ViewName::PetZuLin)->GetPosition(), (engine::Vec2{155, 160}));  // now the row's last
-  EXPECT_EQ(IconOf("top1", ViewName::TimeLimitTaskView)->GetPosition(), (engine::Vec2{300, -20}));
-  EXPECT_EQ(IconOf("top1", ViewName::CollectTaskView)->GetPosition(), (engine::Vec2{225, -20}));
+  EXPECT_EQ(IconOf("top1", ViewName::TimeLimitTaskView)->GetPosition(), (engine::Vec2{225, -20}));
+  EXPECT_EQ(IconOf("top1", ViewName::CollectTaskView)->GetPosition(), (engine::Vec2{150, -20}));
   Bar().SetTop1FirstRowShort(false);
   EXPECT_EQ(IconOf("top1", ViewName::TimeLimitTaskView)->GetPosition(), (engine::Vec2{80, 160}));
 }

@@ -1,4 +1,4 @@
-#include "game/investplan/invest_plan_cells.h"
+#include "game/investplan/cell/invest_plan_cells.h"
 
 #include <string>
 
@@ -51,9 +51,11 @@ engine::ImageView* MakeFetched(engine::Node* parent, const char* name, double x,
 void FetchState(engine::Node* row, const char* btn, const char* pic, bool open, bool fetched) {
   auto* b = dynamic_cast<engine::Button*>(row->GetChildByName(btn));
   if (b) {
+    // A fetched award's hidden button goes back to enabled, so a later state starts clean.
+    const bool enabled = open || fetched;
     b->SetVisible(!fetched);
-    b->SetEnabled(open);
-    XUI::SetLayoutImgsGrey(b, !open, true);
+    b->SetEnabled(enabled);
+    XUI::SetLayoutImgsGrey(b, !enabled, true);
   }
   if (engine::Node* p = row->GetChildByName(pic)) p->SetVisible(fetched);
 }
@@ -66,14 +68,21 @@ void ShowAwards(std::vector<engine::RefPtr<BaseCell>>& cells, std::size_t from, 
   }
 }
 
-void MakeCells(engine::Node* parent, std::vector<engine::RefPtr<BaseCell>>& cells, int count, double x, double y) {
-  for (int i = 0; i < count; ++i) {
+// The pane of two item cells side by side, its lower left corner at (x, y).
+void MakeCells(engine::Node* parent, const char* pane_name, std::vector<engine::RefPtr<BaseCell>>& cells, double x,
+               double y) {
+  auto pane = engine::MakeRef<engine::Layout>();
+  pane->SetName(pane_name);
+  pane->SetPosition({x, y});
+  pane->SetContentSize({90 * kAwardsShown - 10, BaseCell::kSize});
+  parent->AddChild(pane.get(), 1);
+  for (int i = 0; i < kAwardsShown; ++i) {
     auto cell = engine::MakeRef<BaseCell>();
     cell->Build();
     cell->SetName("award_" + std::to_string(cells.size() + 1));
-    cell->SetPosition(x + 90 * (i % kAwardsShown), y);
+    cell->SetPosition(90 * i, 0);
     cell->SetVisible(false);
-    parent->AddChild(cell.get(), 1);
+    pane->AddChild(cell.get(), 1);
     cells.push_back(cell);
   }
 }
@@ -84,17 +93,17 @@ void InvestPlanDayCell::CreateChild() {
   SetContentSize({kW, kH});
   // Two halves: the day's return on the left, the VIP extra on the right.
   constexpr double half = kW / 2;
-  Add(this, engine::Text::Create({}, 20), "day_text", half / 2, kH - 20);
-  MakeCells(this, cells_, kAwardsShown, half / 2 - 85, 90);
+  Add(this, engine::Text::Create({}, 20), "dayText", half / 2, kH - 20);
+  MakeCells(this, "itemPane1", cells_, half / 2 - 85, 90);
   MakeButton(this, "btn1", half / 2, 30);
   MakeFetched(this, "getPic1", half / 2, 30);
   auto pane = engine::MakeRef<engine::Layout>();
-  pane->SetName("vip_pane");
+  pane->SetName("vipPane");
   pane->SetPosition({half, 0});
   pane->SetContentSize({half, kH});
   AddChild(pane.get(), 1);
-  Add(pane.get(), engine::Text::Create({}, 20), "vip_text", half / 2, kH - 20);
-  MakeCells(pane.get(), cells_, kAwardsShown, half / 2 - 85, 90);
+  Add(pane.get(), engine::Text::Create({}, 20), "vipText", half / 2, kH - 20);
+  MakeCells(pane.get(), "itemPane2", cells_, half / 2 - 85, 90);
   MakeButton(pane.get(), "btn2", half / 2, 30);
   MakeFetched(pane.get(), "getPic2", half / 2, 30);
   const auto send = [this](int type) {
@@ -110,16 +119,16 @@ void InvestPlanDayCell::OnFlush() {
   const InvestPlanData* data = InvestPlanData::Instance;
   if (!row || !data) return;
   const bool bought = data->GetBuyState() == 1;
-  if (auto* t = dynamic_cast<engine::Text*>(GetChildByName("day_text")))
+  if (auto* t = dynamic_cast<engine::Text*>(GetChildByName("dayText")))
     t->SetString(FormatText(Language::Text("InvestPlan", "FanHuanText"), row->index));
   ShowAwards(cells_, 0, row->dayAwards);
   FetchState(this, "btn1", "getPic1", bought && data->DaysSinceBuy() >= row->index,
              InvestPlanData::StateAt(data->GetData().dayGift, row->index) == InvestPlanData::kFetched);
-  engine::Node* pane = GetChildByName("vip_pane");
+  engine::Node* pane = GetChildByName("vipPane");
   if (!pane) return;
   pane->SetVisible(row->vip.has_value());
   if (!row->vip) return;
-  if (auto* t = dynamic_cast<engine::Text*>(pane->GetChildByName("vip_text")))
+  if (auto* t = dynamic_cast<engine::Text*>(pane->GetChildByName("vipText")))
     t->SetString(FormatText(Language::Text("InvestPlan", "VipText"), row->vip->first));
   ShowAwards(cells_, kAwardsShown, row->vip->second);
   FetchState(pane, "btn2", "getPic2", bought && Attr(OBJ_ATTR::ACTOR_VIP_GRADE) >= row->vip->first,
@@ -129,8 +138,8 @@ void InvestPlanDayCell::OnFlush() {
 void InvestPlanFightCell::CreateChild() {
   SetContentSize({kW, kH});
   // The power over its button on the left, the rewards on the right.
-  Add(this, engine::Text::Create({}, 22), "power_text", 85, kH - 25);
-  MakeCells(this, cells_, kAwardsShown, 170, 15);
+  Add(this, engine::Text::Create({}, 22), "fightNum", 85, kH - 25);
+  MakeCells(this, "itemPane", cells_, 170, 15);
   MakeButton(this, "btn", 85, 35);
   MakeFetched(this, "getPic", 85, 35);
   XUI::AddClickEventListener(GetChildByName("btn"), [this](engine::Node*) {
@@ -143,7 +152,7 @@ void InvestPlanFightCell::OnFlush() {
   const InvestPlanFightRow* row = GetDataAs<InvestPlanFightRow>();
   const InvestPlanData* data = InvestPlanData::Instance;
   if (!row || !data) return;
-  if (auto* t = dynamic_cast<engine::Text*>(GetChildByName("power_text"))) t->SetString(std::to_string(row->power));
+  if (auto* t = dynamic_cast<engine::Text*>(GetChildByName("fightNum"))) t->SetString(std::to_string(row->power));
   ShowAwards(cells_, 0, row->award);
   FetchState(this, "btn", "getPic", data->GetBuyState() == 1 && Attr(OBJ_ATTR::ACTOR_BATTLE_POWER) >= row->power,
              InvestPlanData::StateAt(data->GetData().fightGift, row->index) == InvestPlanData::kFetched);
