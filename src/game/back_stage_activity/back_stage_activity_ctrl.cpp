@@ -6,6 +6,7 @@
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 #include "game/back_stage_activity/festival_sets/spring_firework.h"
+#include "game/back_stage_activity/olduser_back_acts/olduser_back_view.h"
 #include "game/back_stage_activity/back_stage_shopping_cart.h"
 #include "game/common/act_request.h"
 #include "game/bag/item_data.h"
@@ -45,8 +46,7 @@ const std::array<std::string_view, 9> BackStageActivityCtrl::kSetIcons{
 namespace {
 
 // Windows 2 to 19, each a shell until its own window lands.
-constexpr std::array<std::string_view, 5> kShellViews{ViewName::OldUserBackView, ViewName::OldUserActiveView,
-                                                      ViewName::BackStageWishExplore, ViewName::DragonHaulNpcView,
+constexpr std::array<std::string_view, 3> kShellViews{ViewName::BackStageWishExplore, ViewName::DragonHaulNpcView,
                                                       ViewName::DrgonHaulRankView};
 
 // The one link an invitation may follow: the group-order tab of the hub (or of the operated
@@ -88,6 +88,8 @@ BackStageActivityCtrl::BackStageActivityCtrl() {
   laber_festival_view = MakeView<BackStageLaberFestivalActView>();
   firework_rob_view = MakeView<RobFireworkRedEnvelopView>();
   firework_send_view = MakeView<SendFireworkRedEnvelopView>();
+  olduser_back_view = MakeView<BackStageOldUserBackView>();
+  olduser_active_view = MakeView<BackStageOldUserActiveView>();
   RegisterAllRemind();
   RegisterAllProtocols();
   dragon_haul_info = {};
@@ -131,6 +133,8 @@ BackStageActivityCtrl::~BackStageActivityCtrl() {
   laber_festival_view.reset();
   firework_rob_view.reset();
   firework_send_view.reset();
+  olduser_back_view.reset();
+  olduser_active_view.reset();
   labaer_active_reward_tip.reset();
   confirm_join_alert.reset();
 }

@@ -36,6 +36,8 @@ struct LaberRewardRow;
 class SpringFestivalActView;
 class NationalDayActsView;
 class BackStageLaberFestivalActView;
+class BackStageOldUserBackView;
+class BackStageOldUserActiveView;
 class RobFireworkRedEnvelopView;
 class SendFireworkRedEnvelopView;
 class Alert;
@@ -98,6 +100,8 @@ class BackStageActivityCtrl : public BaseController,
   BackStageLaberFestivalActView* GetLaberView() const { return laber_festival_view.get(); }
   RobFireworkRedEnvelopView* GetFireworkRobView() const { return firework_rob_view.get(); }
   SendFireworkRedEnvelopView* GetFireworkSendView() const { return firework_send_view.get(); }
+  BackStageOldUserBackView* GetOldUserBackView() const { return olduser_back_view.get(); }
+  BackStageOldUserActiveView* GetOldUserActiveView() const { return olduser_active_view.get(); }
   int GetInvateTime() const { return time; }
 
  private:
@@ -126,6 +130,8 @@ class BackStageActivityCtrl : public BaseController,
   ViewPtr<BackStageLaberFestivalActView> laber_festival_view;
   ViewPtr<RobFireworkRedEnvelopView> firework_rob_view;
   ViewPtr<SendFireworkRedEnvelopView> firework_send_view;
+  ViewPtr<BackStageOldUserBackView> olduser_back_view;
+  ViewPtr<BackStageOldUserActiveView> olduser_active_view;
   ViewPtr<Alert> confirm_join_alert;
   DragonHaulInfo dragon_haul_info;
   int time = 0;
