@@ -431,11 +431,11 @@ TEST_F(OldUserWindowsTest, TheActivePagesShowTheirCountsAndClaimWithTheirOperTyp
   auto* callback = PageOf<BackStageOldUserCallbackPage>(Active(), ID::OLDUSERBACK_CALLBACK);
   ASSERT_TRUE(callback && callback->GetList());
   EXPECT_EQ(Active()->GetNode<engine::Text>("txt_callfriendback_num")->GetString(), "3");
-  auto* tier2 = CellOf<BackStageActOldUserCallbackRender>(callback, "active", 2);
+  auto* tier2 = CellOf<BackStageActOldUserCallbackRender>(callback, "callback", 2);
   ASSERT_TRUE(tier2 && tier2->GetNumberBar());
   EXPECT_EQ(tier2->GetNumberBar()->GetNumber(), 3);
   auto* stamp1 = dynamic_cast<engine::ImageView*>(
-      Child(CellOf<BackStageActOldUserCallbackRender>(callback, "active", 1), "Image_dabiao"));
+      Child(CellOf<BackStageActOldUserCallbackRender>(callback, "callback", 1), "Image_dabiao"));
   ASSERT_TRUE(stamp1);
   EXPECT_NE(stamp1->GetPath().find("stamp_10"), std::string::npos);
   Requests();
@@ -450,7 +450,7 @@ TEST_F(OldUserWindowsTest, TheActivePagesShowTheirCountsAndClaimWithTheirOperTyp
   ASSERT_TRUE(charge && charge->GetMoneyBar());
   EXPECT_EQ(charge->GetMoneyBar()->GetNumber(), 650);
   EXPECT_EQ(Active()->GetNode<engine::Text>("txt_recommend_num")->GetString(), "2");
-  auto* c2 = CellOf<BackStageActOldUserFriendChargeRender>(charge, "active", 2);
+  auto* c2 = CellOf<BackStageActOldUserFriendChargeRender>(charge, "friendcharge", 2);
   ASSERT_TRUE(c2);
   Requests();
   ASSERT_TRUE(h.Click(Child(c2, "btn_get_reward")));

@@ -1,7 +1,7 @@
 // The returning-player state sets: the daily sign-up with make-up, the add-up recharge, the
 // seven promote acts, the invest plan and the level-up boost; each data handler stores the player
-// category and takes the rest only for a returning player. The active player's callback and
-// friend-charge ladders are taken only for an active player.
+// category and takes the rest only for a returning player; so does the shop. The active player's
+// callback and friend-charge ladders are taken only for an active player.
 #include <algorithm>
 
 #include "game/back_stage_activity/back_stage_activity_data.h"
@@ -15,6 +15,7 @@
 #include "game/time/time_ctrl.h"
 #include "runtime/format_text.h"
 #include "runtime/saturating.h"
+#include "runtime/status.h"
 #include "runtime/time_util.h"
 
 namespace {
@@ -183,9 +184,10 @@ std::optional<int> BackStageActivityData::GetOldUserInvestPlanRmb() const {
   return static_cast<int>(yuan);
 }
 
-void BackStageActivityData::BuyOldUserInvestPlan() const {
-  if (!CheckActIsOpen(ID::OLDUSERBACK_INVESTPLAN)) return;
-  BsPurchase(GetOldUserInvestPlanRmb());
+bool BackStageActivityData::BuyOldUserInvestPlan() const {
+  if (!CheckActIsOpen(ID::OLDUSERBACK_INVESTPLAN)) return false;
+  // The price comes from the server's text: only a whole-yuan price the payment accepts pays.
+  return BsPurchase(olduser_investplan_data ? GetOldUserInvestPlanRmb() : std::nullopt, "充值操作失败！");
 }
 
 bool BackStageActivityData::IsOldUserInvestPlanNeedRemind() const {
@@ -386,6 +388,41 @@ bool BackStageActivityData::IsOldUserBackFriendRechargeNeedRemind() const {
   return olduser_friendcharge_data && AnyClaimable(olduser_friendcharge_data->awards_info);
 }
 
+// ---- Shop ----
+
+void BackStageActivityData::SetOldUserBackShopData(std::optional<int> is_back, const BsOldUserShopData& d) {
+  // The shop stores the category before it looks for its configuration.
+  if (is_back) is_backplayer = *is_back;
+  if (is_backplayer != kReturning) return;
+  olduserback_shop_refr_cd = Status::NowTime + std::max(0, d.refr_cd());
+  olduserback_shop_hand_refr_cnt = d.hand_refr_cnt();
+  const nlohmann::json* cfg = GetOldUserBackShopCfg();
+  if (!cfg) return;
+  const std::optional<nlohmann::json> consume = bs_cfg::List(cfg, "refreshConsume");
+  olduserback_shop_refr_cost = consume && !consume->empty() ? bs_cfg::Int(&consume->front(), "count") : 0;
+  const std::optional<nlohmann::json> list = bs_cfg::List(cfg, "ItemList");
+  std::vector<OldUserShopGood> goods;
+  for (const BsOldUserShopItem& item : d.items_info()) {
+    const nlohmann::json* row =
+        list && item.index() >= 1 ? bs_cfg::At(*list, static_cast<std::size_t>(item.index())) : nullptr;
+    if (!row) {
+      LogOnce(ID::OLDUSERBACK_SHOP, "a good outside the configured list");
+      continue;
+    }
+    goods.push_back({item.index(), item.buy_num(), *row});
+  }
+  olduserback_shop_items = std::move(goods);
+}
+
+const nlohmann::json* BackStageActivityData::GetOldUserBackShopCfg() const {
+  const BsActCfg* cfg = GetActCfgByActID(ID::OLDUSERBACK_SHOP);
+  return cfg ? &cfg->config : nullptr;
+}
+
+double BackStageActivityData::GetOldUserBackShopRefrCD() const {
+  return olduserback_shop_refr_cd.value_or(Status::NowTime);
+}
+
 void RegisterBsOldUserBackSets(BackStageActivityData& data) {
   BackStageActivityData* d = &data;
   auto flag = [](const BsActData& a) {
@@ -472,5 +509,13 @@ void RegisterBsOldUserBackSets(BackStageActivityData& data) {
     s.data_kind = BsActData::kOlduserFriendcharge;
     s.result_kind = BsActResult::kIdxState;
     data.RegisterActHandlers(ID::OLDUSERBACK_BACKFRIENDCHARGE, std::move(s));
+  }
+  {
+    BsHandlerSet s;
+    s.set_data = [d, flag](const BsActData& a) { d->SetOldUserBackShopData(flag(a), a.olduser_shop()); };
+    s.check = [d] { return d->IsOldUserBackShopNeedRemind(); };
+    s.event = &E::OLDUSERBACK_SHOP_DATA;
+    s.data_kind = BsActData::kOlduserShop;
+    data.RegisterActHandlers(ID::OLDUSERBACK_SHOP, std::move(s));
   }
 }

@@ -1,6 +1,9 @@
 #include "game/back_stage_activity/olduser_back_acts/olduser_back_view.h"
 
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
+#include "game/back_stage_activity/olduser_back_acts/olduser_plan_pages.h"
+#include "game/back_stage_activity/olduser_back_acts/olduser_shop_page.h"
+#include "game/common/alert.h"
 #include "game/back_stage_activity/olduser_back_acts/olduser_tier_pages.h"
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
@@ -31,6 +34,12 @@ std::unique_ptr<ActivityPage> MakeOldUserPage(int act_id) {
       return std::make_unique<BackStageOldUserFriendChargePage>();
     case ID::OLDUSERBACK_CALLBACK:
       return std::make_unique<BackStageOldUserCallbackPage>();
+    case ID::OLDUSERBACK_INVESTPLAN:
+      return std::make_unique<BackStageOldUserInvestPlanPage>();
+    case ID::OLDUSERBACK_UPLEVEL:
+      return std::make_unique<BackStageOldUserUpLevelPage>();
+    case ID::OLDUSERBACK_SHOP:
+      return std::make_unique<BackStageOldUserShopPage>();
     default:
       return nullptr;
   }

@@ -217,7 +217,7 @@ std::string BackStageActOldUserCallbackRender::DigitRoot() const { return ResPat
 void BackStageActOldUserCallbackRender::OnFlush() {
   const auto* t = GetDataAs<Data_::OldUserActiveTier>();
   if (!t) return;
-  if (std::string name = CellName("active", t->idx); GetName() != name) SetName(std::move(name));
+  if (std::string name = CellName(Stem(), t->idx); GetName() != name) SetName(std::move(name));
   Show(*this, "btn_get_reward", t->state == ST::CAN);
   SetStateStamp(*this, t->state, t->state != ST::CAN, "stamp_10");
   SetAwards(t->awards);

@@ -82,6 +82,8 @@ class BackStageActOldUserCallbackRender : public OldUserTierCell {
  protected:
   void OnFlush() override;
   std::string DigitRoot() const override;
+  // The cells' names: the two ladders show side by side in one window.
+  virtual std::string_view Stem() const { return "callback"; }
 };
 
 class BackStageActOldUserFriendChargeRender : public BackStageActOldUserCallbackRender {
@@ -89,6 +91,9 @@ class BackStageActOldUserFriendChargeRender : public BackStageActOldUserCallback
   using BackStageActOldUserCallbackRender::BackStageActOldUserCallbackRender;
   const char* Kind() const override { return "BackStageActOldUserFriendChargeRender"; }
   void GetReward() override;
+
+ protected:
+  std::string_view Stem() const override { return "friendcharge"; }
 };
 
 // What the five pages share: the list, the data event, the 1-second time and the pending scroll.
