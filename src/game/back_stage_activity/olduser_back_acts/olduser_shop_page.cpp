@@ -32,10 +32,6 @@ using Good = BackStageActivityData::OldUserShopGood;
 
 constexpr int kColumns = 3;
 
-void Show(const engine::Node& row, std::string_view name, bool on) {
-  if (engine::Node* n = row.FindDescendantByName(name)) n->SetVisible(on);
-}
-
 void SetIcon(const engine::Node& row, std::string_view name, std::int64_t type) {
   auto* img = dynamic_cast<engine::ImageView*>(row.FindDescendantByName(name));
   if (!img) return;
@@ -115,7 +111,10 @@ void OldUserShopItemRender::OnFlush() {
     rest->SetString(FormatText(Language::Text("Common", "RestCount"), limit - g->buy_num));
   const bool sold_out = g->buy_num >= limit;
   XUI::SetButtonEnabled(FindNode("buyBtn"), !sold_out);
-  Show(*this, "layout_sell_out", sold_out);
+  if (engine::Node* cover = FindNode("layout_sell_out")) {
+    cover->SetVisible(sold_out);
+    cover->SetLocalZOrder(20);  // over the item cell
+  }
 }
 
 void OldUserShopItemRender::OnClickBuyBtn() {
