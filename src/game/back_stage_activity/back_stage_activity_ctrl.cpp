@@ -7,6 +7,7 @@
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 #include "game/back_stage_activity/festival_sets/spring_firework.h"
+#include "game/back_stage_activity/olduser_back_acts/olduser_back_view.h"
 #include "game/back_stage_activity/back_stage_shopping_cart.h"
 #include "game/common/act_request.h"
 #include "game/bag/item_data.h"
@@ -47,9 +48,6 @@ const std::array<std::string_view, 9> BackStageActivityCtrl::kSetIcons{
 
 namespace {
 
-// Windows 2 to 19, each a shell until its own window lands.
-constexpr std::array<std::string_view, 2> kShellViews{ViewName::OldUserBackView, ViewName::OldUserActiveView};
-
 // The one link an invitation may follow: the group-order tab of the hub (or of the operated
 // week-day window, where the operated framework runs the same group orders).
 constexpr std::array<AllowedLink, 4> kInvateLinks{{
@@ -72,7 +70,6 @@ BackStageActivityCtrl::BackStageActivityCtrl() {
     if (MainuiCtrl::Instance) MainuiCtrl::Instance->UpdateIconListByViewName(name);
   };
   data->flush_hub_icon = [this] { update_icon(ViewName::BackStageActivity); };
-  for (std::string_view name : kShellViews) shell_views.push_back(MakeView<BackStageShellView>(name));
   shopping_cart_view = MakeView<BackStageShoppingCartView>();
   first_charge_view = MakeView<BackStageFirstChargePaybackView>();
   // The spend-score exchange's and the group orders' windows.
@@ -92,6 +89,8 @@ BackStageActivityCtrl::BackStageActivityCtrl() {
   wish_explore_view = MakeView<WishExploreView>();
   dragon_haul_npc_view = MakeView<DragonHaulNpcView>();
   dragon_haul_rank_view = MakeView<DrgonHaulRankView>();
+  olduser_back_view = MakeView<BackStageOldUserBackView>();
+  olduser_active_view = MakeView<BackStageOldUserActiveView>();
   RegisterAllRemind();
   RegisterAllProtocols();
   dragon_haul_info = {};
@@ -121,7 +120,6 @@ BackStageActivityCtrl::~BackStageActivityCtrl() {
   item_data_change_back.Reset();
   data.reset();
   view.reset();
-  shell_views.clear();
   shopping_cart_view.reset();
   first_charge_view.reset();
   spendscore_check_view.reset();
@@ -138,6 +136,8 @@ BackStageActivityCtrl::~BackStageActivityCtrl() {
   wish_explore_view.reset();
   dragon_haul_npc_view.reset();
   dragon_haul_rank_view.reset();
+  olduser_back_view.reset();
+  olduser_active_view.reset();
   labaer_active_reward_tip.reset();
   confirm_join_alert.reset();
 }

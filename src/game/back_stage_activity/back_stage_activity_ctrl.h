@@ -21,7 +21,6 @@
 #include "runtime/singleton_slot.h"
 
 class BackStageActivityView;
-class BackStageShellView;
 class CustomizedGiftOperateView;
 class SelectGoldenAntitheticGiftView;
 class BackStageWorshipTreeView;
@@ -36,6 +35,8 @@ struct LaberRewardRow;
 class SpringFestivalActView;
 class NationalDayActsView;
 class BackStageLaberFestivalActView;
+class BackStageOldUserBackView;
+class BackStageOldUserActiveView;
 class RobFireworkRedEnvelopView;
 class SendFireworkRedEnvelopView;
 class WishExploreView;
@@ -102,6 +103,8 @@ class BackStageActivityCtrl : public BaseController,
   RobFireworkRedEnvelopView* GetFireworkRobView() const { return firework_rob_view.get(); }
   SendFireworkRedEnvelopView* GetFireworkSendView() const { return firework_send_view.get(); }
   WishExploreView* GetWishExploreView() const { return wish_explore_view.get(); }
+  BackStageOldUserBackView* GetOldUserBackView() const { return olduser_back_view.get(); }
+  BackStageOldUserActiveView* GetOldUserActiveView() const { return olduser_active_view.get(); }
   int GetInvateTime() const { return time; }
 
  private:
@@ -114,7 +117,6 @@ class BackStageActivityCtrl : public BaseController,
 
   ViewPtr<BackStageActivityView> view;
   std::unique_ptr<BackStageActivityData> data;
-  std::vector<ViewPtr<BackStageShellView>> shell_views;  // windows 2 to 19 not built yet, in their order
   ViewPtr<BackStageShoppingCartView> shopping_cart_view;
   ViewPtr<BackStageFirstChargePaybackView> first_charge_view;
   ViewPtr<BackStageSpendscoreExchCheckView> spendscore_check_view;
@@ -133,6 +135,8 @@ class BackStageActivityCtrl : public BaseController,
   ViewPtr<WishExploreView> wish_explore_view;
   ViewPtr<DragonHaulNpcView> dragon_haul_npc_view;
   ViewPtr<DrgonHaulRankView> dragon_haul_rank_view;
+  ViewPtr<BackStageOldUserBackView> olduser_back_view;
+  ViewPtr<BackStageOldUserActiveView> olduser_active_view;
   ViewPtr<Alert> confirm_join_alert;
   DragonHaulInfo dragon_haul_info;
   int time = 0;

@@ -383,12 +383,3 @@ void LaberRewardTips::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
 
 void LaberRewardTips::ReleaseCallBack() { award_list_.reset(); }
 
-// ---- Shells ----
-
-BackStageShellView::BackStageShellView(std::string_view name) : XuiBaseView(name) {
-  is_modal = true;
-  using E = XuiConfigEntry;
-  config_tab = {E{"common_ui_cfg", 1, {0}}, E{"common_ui_cfg", 2, {0}}};
-}
-
-void BackStageShellView::OpenCallBack() { Log("[BackStageActivity] window ", view_name, " has no content yet"); }

@@ -146,12 +146,3 @@ class LaberRewardTips : public XuiBaseView {
   std::unique_ptr<ListView> award_list_;
 };
 
-// A window of the framework whose own build comes later: the common frame, and one log line
-// when opened.
-class BackStageShellView : public XuiBaseView {
- public:
-  explicit BackStageShellView(std::string_view view_name);
-
- protected:
-  void OpenCallBack() override;
-};

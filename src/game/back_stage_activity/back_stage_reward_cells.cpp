@@ -52,17 +52,18 @@ void StrikeRed(const engine::Node& row, std::string_view node) {
 
 }  // namespace
 
-void BsPurchase(std::optional<int> amount) {
+bool BsPurchase(std::optional<int> amount, std::string_view fail) {
   GameVoManager* vo = GameVoManager::Instance;
   const std::int64_t role_id = vo ? vo->GetUserVo().GetNowRole() : 0;
   const std::string name = vo && vo->HasMainRoleVo() ? vo->GetMainRoleVo().name : std::string();
   const int server_id = vo ? vo->GetUserVo().real_server_id : 0;
   if (!amount || *amount <= 0 || *amount > kMaxPayYuan || role_id <= 0 || name.empty() || server_id <= 0) {
-    SysMsgCtrl::Float(std::string(kBsPayFail));
-    return;
+    SysMsgCtrl::Float(std::string(fail));
+    return false;
   }
-  AgentPay(role_id, name, *amount, server_id, std::string(kBsPayFail));
+  AgentPay(role_id, name, *amount, server_id, std::string(fail));
   Log("Recharge:", name, " ", role_id, " ", server_id, " ", *amount);
+  return true;
 }
 
 void BsAwardRow::MakeCells(int n, double x0, double y, double gap) {

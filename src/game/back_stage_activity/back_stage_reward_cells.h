@@ -31,7 +31,8 @@ struct BsPinDanFriend {
 inline constexpr std::string_view kBsPayFail = "充值失败!!!";
 // The purchase step: the account's role and server, the price in whole yuan; anything missing
 // or a price outside 1..100 000 floats kBsPayFail and pays nothing.
-void BsPurchase(std::optional<int> amount);
+// True when the payment was started. `fail` is the floated text of a refusal.
+bool BsPurchase(std::optional<int> amount, std::string_view fail = kBsPayFail);
 
 // A row of up to `n` award cells placed from x0, `gap` apart.
 class BsAwardRow : public BaseRender {

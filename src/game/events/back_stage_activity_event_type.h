@@ -182,6 +182,9 @@ inline constexpr EventId<> OLDUSERBACK_LOGIN_DATA{"BackStageActivityEventType.OL
 inline constexpr EventId<> OLDUSERBACK_ADDUPCHARGE_DATA{"BackStageActivityEventType.OLDUSERBACK_ADDUPCHARGE_DATA"};
 inline constexpr EventId<> OLDUSERBACK_INVESTPLAN_DATA{"BackStageActivityEventType.OLDUSERBACK_INVESTPLAN_DATA"};
 inline constexpr EventId<> OLDUSERBACK_UPLEVEL_DATA{"BackStageActivityEventType.OLDUSERBACK_UPLEVEL_DATA"};
+inline constexpr EventId<> OLDUSERBACK_CALLBACK_DATA{"BackStageActivityEventType.OLDUSERBACK_CALLBACK_DATA"};
+inline constexpr EventId<> OLDUSERBACK_FRIENDCHARGE_DATA{"BackStageActivityEventType.OLDUSERBACK_FRIENDCHARGE_DATA"};
+inline constexpr EventId<> OLDUSERBACK_SHOP_DATA{"BackStageActivityEventType.OLDUSERBACK_SHOP_DATA"};
 // The labour-day daily sign-up, daily active and random boss changed.
 inline constexpr EventId<> LABER_SIGNUP_DATA_CHANGE{"BackStageActivityEventType.LABER_SIGNUP_DATA_CHANGE"};
 inline constexpr EventId<> LABER_ACTIVE_DATA_CHANGE{"BackStageActivityEventType.LABER_ACTIVE_DATA_CHANGE"};

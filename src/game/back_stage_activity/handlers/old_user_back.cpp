@@ -1,6 +1,7 @@
 // The returning-player state sets: the daily sign-up with make-up, the add-up recharge, the
-// seven promote acts, the invest plan and the level-up boost. Each data handler stores the player category and takes
-// the rest only for a returning player.
+// seven promote acts, the invest plan and the level-up boost; each data handler stores the player
+// category and takes the rest only for a returning player; so does the shop. The active player's
+// callback and friend-charge ladders are taken only for an active player.
 #include <algorithm>
 
 #include "game/back_stage_activity/back_stage_activity_data.h"
@@ -14,6 +15,7 @@
 #include "game/time/time_ctrl.h"
 #include "runtime/format_text.h"
 #include "runtime/saturating.h"
+#include "runtime/status.h"
 #include "runtime/time_util.h"
 
 namespace {
@@ -25,6 +27,7 @@ namespace ST = SEVEN_DAYS_LOGIN_FETCH_STATE;
 using Kind = BackStageActivityData::BackStageActBigType;
 
 constexpr int kReturning = 1;
+constexpr int kActive = 2;
 
 int StateAt(const google::protobuf::RepeatedField<int>& states, std::size_t pos) {
   return pos >= 1 && pos <= static_cast<std::size_t>(states.size()) ? states.Get(static_cast<int>(pos - 1)) : 0;
@@ -181,9 +184,10 @@ std::optional<int> BackStageActivityData::GetOldUserInvestPlanRmb() const {
   return static_cast<int>(yuan);
 }
 
-void BackStageActivityData::BuyOldUserInvestPlan() const {
-  if (!CheckActIsOpen(ID::OLDUSERBACK_INVESTPLAN)) return;
-  BsPurchase(GetOldUserInvestPlanRmb());
+bool BackStageActivityData::BuyOldUserInvestPlan() const {
+  if (!CheckActIsOpen(ID::OLDUSERBACK_INVESTPLAN)) return false;
+  // The price comes from the server's text: only a whole-yuan price the payment accepts pays.
+  return BsPurchase(olduser_investplan_data ? GetOldUserInvestPlanRmb() : std::nullopt, "充值操作失败！");
 }
 
 bool BackStageActivityData::IsOldUserInvestPlanNeedRemind() const {
@@ -307,6 +311,118 @@ bool BackStageActivityData::IsOldUserUpLevelNeedRemind() const {
          olduser_uplevel_data->cost_usedcnt < static_cast<std::int64_t>(two->size());
 }
 
+// ---- Active players: callback and friend charge ----
+
+namespace {
+// The server's tiers with their configured awards and threshold; a reached tier of state 0 is
+// held as claimable.
+std::vector<BackStageActivityData::OldUserActiveTier> ActiveTiers(
+    const BsActCfg& cfg, std::string_view cond_key, const google::protobuf::RepeatedPtrField<BsOldUserActiveTier>& rows,
+    std::int64_t reached, std::string_view what) {
+  const std::optional<nlohmann::json> rewards = bs_cfg::List(&cfg.config, "Rewards");
+  const std::optional<nlohmann::json> conds = bs_cfg::List(&cfg.config, cond_key);
+  std::vector<BackStageActivityData::OldUserActiveTier> out;
+  for (const BsOldUserActiveTier& row : rows) {
+    BackStageActivityData::OldUserActiveTier t;
+    t.idx = row.idx();
+    t.state = row.state();
+    if (t.idx >= 1) {
+      const auto pos = static_cast<std::size_t>(t.idx);
+      if (rewards) t.awards = bs_cfg::Items(bs_cfg::At(*rewards, pos), what);
+      if (conds) t.cond_num = bs_cfg::IntAt(*conds, pos).value_or(0);
+    }
+    if (t.state == 0 && t.cond_num <= reached) t.state = 1;
+    out.push_back(std::move(t));
+  }
+  return out;
+}
+
+bool AnyClaimable(const std::vector<BackStageActivityData::OldUserActiveTier>& rows) {
+  return std::any_of(rows.begin(), rows.end(), [](const auto& t) { return t.state == 1; });
+}
+}  // namespace
+
+void BackStageActivityData::SetOldUserCallbackFriendData(std::optional<int> is_back, const BsOldUserCallbackData& d) {
+  const BsActCfg* cfg = GetActCfgByActID(ID::OLDUSERBACK_CALLBACK);
+  if (!cfg) return;
+  if (is_back) is_backplayer = *is_back;
+  if (is_backplayer != kActive) return;
+  OldUserCallbackRecord r;
+  r.recom_num = d.recom_num();
+  r.awards_info = ActiveTiers(*cfg, "PlayerNum", d.awards_info(), r.recom_num, "callback tier");
+  olduser_callback_data = std::move(r);
+}
+
+void BackStageActivityData::SetOldUserBackFriendRechargeData(std::optional<int> is_back,
+                                                             const BsOldUserFriendChargeData& d) {
+  const BsActCfg* cfg = GetActCfgByActID(ID::OLDUSERBACK_BACKFRIENDCHARGE);
+  if (!cfg) return;
+  if (is_back) is_backplayer = *is_back;
+  if (is_backplayer != kActive) return;
+  OldUserFriendChargeRecord r;
+  r.recom_num = d.recom_num();
+  r.charge_money = d.charge_money();
+  r.awards_info = ActiveTiers(*cfg, "Gold", d.awards_info(), r.charge_money, "friend charge tier");
+  olduser_friendcharge_data = std::move(r);
+}
+
+void BackStageActivityData::UpdateOldUserActiveTier(int act_id, const BsIdxStateResult& r) {
+  std::vector<OldUserActiveTier>* rows = nullptr;
+  if (act_id == ID::OLDUSERBACK_CALLBACK && olduser_callback_data) rows = &olduser_callback_data->awards_info;
+  if (act_id == ID::OLDUSERBACK_BACKFRIENDCHARGE && olduser_friendcharge_data)
+    rows = &olduser_friendcharge_data->awards_info;
+  if (!rows) return;
+  for (OldUserActiveTier& t : *rows)
+    if (t.idx == r.idx()) {
+      t.state = r.state();
+      return;
+    }
+  LogOnce(act_id, "a result for an unknown tier");
+}
+
+bool BackStageActivityData::IsOldUserCallbackFriendNeedRemind() const {
+  return olduser_callback_data && AnyClaimable(olduser_callback_data->awards_info);
+}
+
+bool BackStageActivityData::IsOldUserBackFriendRechargeNeedRemind() const {
+  return olduser_friendcharge_data && AnyClaimable(olduser_friendcharge_data->awards_info);
+}
+
+// ---- Shop ----
+
+void BackStageActivityData::SetOldUserBackShopData(std::optional<int> is_back, const BsOldUserShopData& d) {
+  // The shop stores the category before it looks for its configuration.
+  if (is_back) is_backplayer = *is_back;
+  if (is_backplayer != kReturning) return;
+  olduserback_shop_refr_cd = Status::NowTime + std::max(0, d.refr_cd());
+  olduserback_shop_hand_refr_cnt = d.hand_refr_cnt();
+  const nlohmann::json* cfg = GetOldUserBackShopCfg();
+  if (!cfg) return;
+  const std::optional<nlohmann::json> consume = bs_cfg::List(cfg, "refreshConsume");
+  olduserback_shop_refr_cost = consume && !consume->empty() ? bs_cfg::Int(&consume->front(), "count") : 0;
+  const std::optional<nlohmann::json> list = bs_cfg::List(cfg, "ItemList");
+  std::vector<OldUserShopGood> goods;
+  for (const BsOldUserShopItem& item : d.items_info()) {
+    const nlohmann::json* row =
+        list && item.index() >= 1 ? bs_cfg::At(*list, static_cast<std::size_t>(item.index())) : nullptr;
+    if (!row) {
+      LogOnce(ID::OLDUSERBACK_SHOP, "a good outside the configured list");
+      continue;
+    }
+    goods.push_back({item.index(), item.buy_num(), *row});
+  }
+  olduserback_shop_items = std::move(goods);
+}
+
+const nlohmann::json* BackStageActivityData::GetOldUserBackShopCfg() const {
+  const BsActCfg* cfg = GetActCfgByActID(ID::OLDUSERBACK_SHOP);
+  return cfg ? &cfg->config : nullptr;
+}
+
+double BackStageActivityData::GetOldUserBackShopRefrCD() const {
+  return olduserback_shop_refr_cd.value_or(Status::NowTime);
+}
+
 void RegisterBsOldUserBackSets(BackStageActivityData& data) {
   BackStageActivityData* d = &data;
   auto flag = [](const BsActData& a) {
@@ -367,5 +483,39 @@ void RegisterBsOldUserBackSets(BackStageActivityData& data) {
     s.event = &E::OLDUSERBACK_UPLEVEL_DATA;
     s.data_kind = BsActData::kOlduserUplevel;
     data.RegisterActHandlers(ID::OLDUSERBACK_UPLEVEL, std::move(s));
+  }
+  {
+    BsHandlerSet s;
+    s.set_data = [d, flag](const BsActData& a) { d->SetOldUserCallbackFriendData(flag(a), a.olduser_callback()); };
+    s.update = [d](const BsActResult& r) { d->UpdateOldUserActiveTier(ID::OLDUSERBACK_CALLBACK, r.idx_state()); };
+    s.check = [d] { return d->IsOldUserCallbackFriendNeedRemind(); };
+    s.clear = [d] { d->ClearOldUserCallbackFriendData(); };
+    s.event = &E::OLDUSERBACK_CALLBACK_DATA;
+    s.data_kind = BsActData::kOlduserCallback;
+    s.result_kind = BsActResult::kIdxState;
+    data.RegisterActHandlers(ID::OLDUSERBACK_CALLBACK, std::move(s));
+  }
+  {
+    BsHandlerSet s;
+    s.set_data = [d, flag](const BsActData& a) {
+      d->SetOldUserBackFriendRechargeData(flag(a), a.olduser_friendcharge());
+    };
+    s.update = [d](const BsActResult& r) {
+      d->UpdateOldUserActiveTier(ID::OLDUSERBACK_BACKFRIENDCHARGE, r.idx_state());
+    };
+    s.check = [d] { return d->IsOldUserBackFriendRechargeNeedRemind(); };
+    s.clear = [d] { d->ClearOldUserBackFriendRechargeData(); };
+    s.event = &E::OLDUSERBACK_FRIENDCHARGE_DATA;
+    s.data_kind = BsActData::kOlduserFriendcharge;
+    s.result_kind = BsActResult::kIdxState;
+    data.RegisterActHandlers(ID::OLDUSERBACK_BACKFRIENDCHARGE, std::move(s));
+  }
+  {
+    BsHandlerSet s;
+    s.set_data = [d, flag](const BsActData& a) { d->SetOldUserBackShopData(flag(a), a.olduser_shop()); };
+    s.check = [d] { return d->IsOldUserBackShopNeedRemind(); };
+    s.event = &E::OLDUSERBACK_SHOP_DATA;
+    s.data_kind = BsActData::kOlduserShop;
+    data.RegisterActHandlers(ID::OLDUSERBACK_SHOP, std::move(s));
   }
 }
