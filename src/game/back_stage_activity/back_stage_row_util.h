@@ -11,9 +11,11 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/bag/item_data.h"
 #include "game/common/base_render.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
+#include "runtime/format_text.h"
 
 namespace bs_row {
 
@@ -25,6 +27,24 @@ inline BackStageActivityData* Data() { return Ctrl() ? Ctrl()->GetData() : nullp
 inline std::string Lang(std::string_view key) { return Language::Text("BackStageActivity", key); }
 inline std::string LangAt(std::string_view module, std::string_view key, int n) {
   return Language::Get(module, key, n).value_or(std::string(key));
+}
+
+// A promote tier's condition: the act's measured value against the tier's, red below it and
+// green from it on, named by the item counted or the award type measured; empty without a record.
+template <class Record>
+std::string PromoteConditionText(const Record* rec, std::int64_t cond) {
+  if (!rec) return {};
+  const std::string colour = rec->value < cond ? "ff0000" : "00ff00";
+  if (rec->use_item) {
+    const ItemConfigPtr item = ItemData::Config(static_cast<int>(*rec->use_item));
+    if (!item) return {};
+    return FormatText(Lang("PromoteAbilityText"), item->name, colour, rec->value, cond);
+  }
+  if (rec->attr_id) {
+    const std::string name = Language::Get("AwardTypeToName", std::to_string(*rec->attr_id)).value_or(std::string());
+    return FormatText(Lang("PromoteAbilityText2"), name, colour, rec->value, cond);
+  }
+  return {};
 }
 
 // Sends an act's operation through its open instance; nothing once the act has closed.

@@ -63,44 +63,10 @@ std::string BackStageWorshipTreeRecord::RowText(const BsWorshipRow& row, const s
                     Lang("Prefix"), colour, cfg->name, row.item_id, colour, row.num);
 }
 
-void BackStageWorshipTreeRecord::CreateChild() {
-  text_ = engine::RichText::Create();
-  text_->SetName("rich_worshiptree_record");
-  text_->SetAnchorPoint({0, 1});
-  text_->SetVerticalSpace(1);
-  AddChild(text_.get(), 1);
-  auto line = engine::MakeRef<engine::ImageView>();
-  line->SetName("img_line");
-  line->LoadTexture(ResPath::GetCommon("img9_109"));
-  line->SetAnchorPoint({0, 0.5});
-  AddChild(line.get(), 0);
-  line_ = line;
-}
-
-void BackStageWorshipTreeRecord::OnFlush() {
+BackStageWorshipTreeRecord::Line BackStageWorshipTreeRecord::RowLine(const std::string& own_name) const {
   const BsWorshipRow* r = GetDataAs<BsWorshipRow>();
-  if (!r || !text_) return;
-  const std::string own = RoleData::Instance ? RoleData::Instance->GetName() : std::string();
-  const std::string text = RowText(*r, own);
-  if (text.empty()) return;  // an item the tables do not know
-  text_->SetWrapWidth(width_);
-  RichTextUtil::ParseRichText(text_.get(), text, 18);
-  const double h = text_->GetLaidOutSize().height + 2;
-  SetContentSize({width_, h});
-  text_->SetPosition({0, h});
-  line_->SetPosition({0, 1});
-  line_->SetContentSize({width_, 2});
-  if (r->is_special == 1 && !flag_) {
-    auto flag = engine::MakeRef<engine::ImageView>();
-    flag->SetName("img_worshiptree_flag");
-    flag->LoadTexture(ResPath::GetExplore("flag1"));
-    flag->SetAnchorPoint({0.5, 0});
-    flag->SetPosition({kFlagX, kFlagY});
-    AddChild(flag.get(), 2);
-    flag_ = flag;
-  }
-  if (flag_) flag_->SetVisible(r->is_special == 1);
-  if (list_) list_->RequestLayout();
+  if (!r) return {};
+  return {RowText(*r, own_name), r->is_special == 1};
 }
 
 // ---- Hanging award and award-panel cell ----

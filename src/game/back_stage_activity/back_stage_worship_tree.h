@@ -10,6 +10,7 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/back_stage_activity/back_stage_record_line.h"
 #include "game/common/base_cell.h"
 #include "game/common/base_render.h"
 #include "game/common/list_view.h"
@@ -18,31 +19,16 @@
 #include "runtime/timer_quest.h"
 
 // One record row; its height follows its text, and it asks its list to lay out again.
-class BackStageWorshipTreeRecord : public BaseRender {
+class BackStageWorshipTreeRecord : public BackStageRecordLine {
  public:
   static constexpr double kFlagX = 296;
-  static constexpr double kFlagY = -5;
-  void SetList(ListView* list, double width) {
-    list_ = list;
-    width_ = width;
-  }
+  BackStageWorshipTreeRecord() : BackStageRecordLine({"rich_worshiptree_record", "img_worshiptree_flag", kFlagX}) {}
   const char* Kind() const override { return "BackStageWorshipTreeRecord"; }
-  engine::RichText* GetText() const { return text_.get(); }
-  engine::Node* GetFlag() const { return flag_.get(); }
   // The row's rich text: markup of other players' names shows as text.
   static std::string RowText(const BsWorshipRow& row, const std::string& own_name);
 
  protected:
-  void CreateChild() override;
-  void OnFlush() override;
-  void CreateSelectEffect() override {}
-
- private:
-  ListView* list_ = nullptr;
-  double width_ = 0;
-  engine::RefPtr<engine::RichText> text_;
-  engine::RefPtr<engine::Node> line_;
-  engine::RefPtr<engine::Node> flag_;
+  Line RowLine(const std::string& own_name) const override;
 };
 
 // One hanging award of the tree.

@@ -144,11 +144,18 @@ TEST(LayoutLint, ShippedLayoutsUseKnownTypesAndUniqueNames) {
       // The competition's discount gift and its direct-buy panel each hold an item pane and a buy
       // button; the window finds them by panel.
       static const std::set<std::string> kCompareNames = {"itemPane", "btn_buy"};
+      // The one-yuan and ten-yuan windows are one record each with the same buy controls and close.
+      static const std::set<std::string> kGiftWindowNames = {"buy_state", "btn_get", "btn_buy", "btn_close_window"};
+      // Two back-stage pages of one record each (a ranking and the legendary reputation) show the
+      // player's own rank line under one name.
+      static const std::set<std::string> kBackStagePageNames = {"rich_my_rank"};
       const std::string stem = f.path().stem().string();
       const bool shared = (stem == "fuben_view_ui_cfg" && kIconNames.count(name) > 0) ||
                           (stem == "common_ui_cfg" && kFrameNames.count(name) > 0) ||
                           (stem == "charge_ui_cfg" && kChargeNames.count(name) > 0) ||
                           (stem == "daily_compare_ui_cfg" && kCompareNames.count(name) > 0) ||
+                          (stem == "one_yuan_gift_ui_cfg" && kGiftWindowNames.count(name) > 0) ||
+                          (stem == "backstage_activity_ui_cfg" && kBackStagePageNames.count(name) > 0) ||
                           ((stem == "vor_lan_zhan_ling_ui_cfg" || stem == "cross_zonghendalu_ui_cfg") &&
                            kOneRecordWindowNames.count(name) > 0) ||
                           (stem == "cross_activity_3v3_ui_cfg" && kCross3v3Names.count(name) > 0) ||

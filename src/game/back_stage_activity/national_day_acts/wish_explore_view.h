@@ -12,6 +12,7 @@
 #include "back_stage_activity.pb.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/back_stage_activity/back_stage_record_line.h"
 #include "game/common/base_cell.h"
 #include "game/common/base_render.h"
 #include "game/common/grid_scroll.h"
@@ -22,31 +23,16 @@
 
 // One record row as rich text; its height follows the text, and it asks its list to lay out
 // again.
-class BackStageWishExploreRecord : public BaseRender {
+class BackStageWishExploreRecord : public BackStageRecordLine {
  public:
   static constexpr double kFlagX = 280;
-  static constexpr double kFlagY = -5;
-  void SetList(ListView* list, double width) {
-    list_ = list;
-    width_ = width;
-  }
+  BackStageWishExploreRecord() : BackStageRecordLine({"rich_record_content", "img_wishexplore_record_flag", kFlagX}) {}
   const char* Kind() const override { return "BackStageWishExploreRecord"; }
-  engine::RichText* GetText() const { return text_.get(); }
-  engine::Node* GetFlag() const { return flag_.get(); }
   // The row's markup, empty for an item the tables do not know; names show as text.
   static std::string RowText(const BsWishRecord& row, const std::string& own_name);
 
  protected:
-  void CreateChild() override;
-  void OnFlush() override;
-  void CreateSelectEffect() override {}
-
- private:
-  ListView* list_ = nullptr;
-  double width_ = 0;
-  engine::RefPtr<engine::RichText> text_;
-  engine::RefPtr<engine::Node> line_;
-  engine::RefPtr<engine::Node> flag_;
+  Line RowLine(const std::string& own_name) const override;
 };
 
 // One wish type of the choice grid.

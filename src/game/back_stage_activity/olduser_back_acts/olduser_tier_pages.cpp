@@ -175,19 +175,7 @@ void BackStageActOldUserBackLoginRender::MakeUpClick() {
 
 std::string BackStageActOldUserPromoteAbilityRender::ProgressText(int act_id, std::int64_t cond) {
   const Data_* d = Data();
-  const Data_::OldUserPromoteRecord* rec = d ? d->GetOldUserPromoteAbilityAllDataByActId(act_id) : nullptr;
-  if (!rec) return {};
-  const std::string colour = rec->value < cond ? "ff0000" : "00ff00";
-  if (rec->use_item) {
-    const ItemConfigPtr item = ItemData::Config(*rec->use_item);
-    if (!item) return {};
-    return FormatText(Lang("PromoteAbilityText"), item->name, colour, rec->value, cond);
-  }
-  if (rec->attr_id) {
-    const std::string name = Language::Get("AwardTypeToName", std::to_string(*rec->attr_id)).value_or(std::string());
-    return FormatText(Lang("PromoteAbilityText2"), name, colour, rec->value, cond);
-  }
-  return {};
+  return PromoteConditionText(d ? d->GetOldUserPromoteAbilityAllDataByActId(act_id) : nullptr, cond);
 }
 
 void BackStageActOldUserPromoteAbilityRender::OnFlush() {
