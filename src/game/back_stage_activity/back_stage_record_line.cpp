@@ -42,3 +42,23 @@ void BackStageRecordLine::OnFlush() {
   if (flag_) flag_->SetVisible(row.special);
   if (list_) list_->RequestLayout();
 }
+
+std::unique_ptr<ListView> MakeRecordLineList(XuiBaseView& view, engine::Node* parent, std::string_view list_ph,
+                                             std::string_view row_ph,
+                                             const std::function<engine::RefPtr<BackStageRecordLine>()>& make_row) {
+  const std::optional<XuiPlaceholder> ph = view.GetPlaceholder(list_ph);
+  if (!ph || !parent || !make_row) return nullptr;
+  const std::optional<XuiPlaceholder> row = view.GetPlaceholder(row_ph);
+  const double w = (row ? row->w : ph->w) - 2;
+  auto list = std::make_unique<ListView>();
+  ListView* raw = list.get();
+  list->Create(parent, ph->x + 1, ph->y, ph->w - 2, ph->h, [raw, w, make_row] {
+    engine::RefPtr<BackStageRecordLine> c = make_row();
+    if (c) c->SetList(raw, w);
+    return engine::RefPtr<BaseRender>(c);
+  });
+  list->SetItemsInterval(4);
+  list->SetJumpDirection(ListView::JumpEnd::Bottom);
+  if (list->GetView()) list->GetView()->SetName(std::string(list_ph) + "_list");
+  return list;
+}

@@ -1,6 +1,8 @@
 #pragma once
 // A record row of the back-stage draws' lists: rich text over a rule line, its height following
 // the text, a flag on a special win; it asks its list to lay out again.
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,6 +10,7 @@
 #include "engine/widgets.h"
 #include "game/common/base_render.h"
 #include "game/common/list_view.h"
+#include "game/common/xui_base_view.h"
 
 class BackStageRecordLine : public BaseRender {
  public:
@@ -45,3 +48,10 @@ class BackStageRecordLine : public BaseRender {
   engine::RefPtr<engine::Node> line_;
   engine::RefPtr<engine::Node> flag_;
 };
+
+// A list of record rows at the placeholder `list_ph`: rows as wide as the placeholder `row_ph`
+// less a margin of 1 on both sides, 4 apart, kept at the bottom (the newest); nothing without
+// the list's placeholder.
+std::unique_ptr<ListView> MakeRecordLineList(XuiBaseView& view, engine::Node* parent, std::string_view list_ph,
+                                             std::string_view row_ph,
+                                             const std::function<engine::RefPtr<BackStageRecordLine>()>& make_row);

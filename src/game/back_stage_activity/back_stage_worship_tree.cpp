@@ -137,21 +137,9 @@ std::int64_t BackStageWorshipTreeView::NextThresholdGap(const nlohmann::json* cf
 }
 
 std::unique_ptr<ListView> BackStageWorshipTreeView::MakeRecordList(engine::Node* parent, std::string_view ph_name) {
-  const std::optional<XuiPlaceholder> ph = GetPlaceholder(ph_name);
-  if (!ph || !parent) return nullptr;
-  const std::optional<XuiPlaceholder> row = GetPlaceholder("ph_worshiptree_record_content");
-  const double w = (row ? row->w : ph->w) - 2;  // a margin of 1 on both sides
-  auto list = std::make_unique<ListView>();
-  ListView* raw = list.get();
-  list->Create(parent, ph->x + 1, ph->y, ph->w - 2, ph->h, [raw, w] {
-    auto c = engine::MakeRef<BackStageWorshipTreeRecord>();
-    c->SetList(raw, w);
-    return engine::RefPtr<BaseRender>(c);
+  return MakeRecordLineList(*this, parent, ph_name, "ph_worshiptree_record_content", [] {
+    return engine::RefPtr<BackStageRecordLine>(engine::MakeRef<BackStageWorshipTreeRecord>());
   });
-  list->SetItemsInterval(4);
-  list->SetJumpDirection(ListView::JumpEnd::Bottom);
-  if (list->GetView()) list->GetView()->SetName(std::string(ph_name) + "_list");
-  return list;
 }
 
 void BackStageWorshipTreeView::LoadCallBack(int /*tab*/, int loaded_times) {

@@ -27,3 +27,10 @@ engine::Layout* AttachCloseLayer(engine::Node* panel, std::function<void()> on_t
   panel->AddChild(layer, -1);
   return layer.get();
 }
+
+void ShowClosablePanel(engine::Node* panel) {
+  if (!panel) return;
+  // The layer is the panel's child, so the panel outlives every touch on it.
+  AttachCloseLayer(panel, [panel] { panel->SetVisible(false); });
+  panel->SetVisible(true);
+}

@@ -10,3 +10,6 @@
 // Puts the layer under `panel` and returns it; `on_touch` runs on a click on the layer. A panel
 // that has its layer (by name) gets no second one: the existing layer is returned.
 engine::Layout* AttachCloseLayer(engine::Node* panel, std::function<void()> on_touch);
+
+// Shows `panel` with its layer; a touch on the layer hides the panel again.
+void ShowClosablePanel(engine::Node* panel);

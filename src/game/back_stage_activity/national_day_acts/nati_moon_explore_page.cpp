@@ -237,12 +237,7 @@ void NatiBackStageMoonExplorePage::FlushTime() {
 
 void NatiBackStageMoonExplorePage::OnClickOperate(int oper_type) { Operate(ID::MOON_EXPLORE, 1, oper_type); }
 
-void NatiBackStageMoonExplorePage::ShowPanel(const char* name) {
-  engine::Node* p = Node(view_, name);
-  if (!p) return;
-  AttachCloseLayer(p, [this, name] { HidePanel(name); });
-  p->SetVisible(true);
-}
+void NatiBackStageMoonExplorePage::ShowPanel(const char* name) { ShowClosablePanel(Node(view_, name)); }
 
 void NatiBackStageMoonExplorePage::HidePanel(const char* name) { Show(view_, name, false); }
 

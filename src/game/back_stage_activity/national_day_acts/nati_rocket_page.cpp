@@ -314,12 +314,7 @@ BaseCell* NatiBackStageBuildRocketPage::GetPartCell(int n) const {
 
 void NatiBackStageBuildRocketPage::OnClickOperate(int oper_type) { Operate(ID::BUILD_ROCKET, 1, oper_type); }
 
-void NatiBackStageBuildRocketPage::ShowPanel(const char* name) {
-  engine::Node* p = Node(view_, name);
-  if (!p) return;
-  AttachCloseLayer(p, [this, name] { HidePanel(name); });
-  p->SetVisible(true);
-}
+void NatiBackStageBuildRocketPage::ShowPanel(const char* name) { ShowClosablePanel(Node(view_, name)); }
 
 void NatiBackStageBuildRocketPage::HidePanel(const char* name) { Show(view_, name, false); }
 

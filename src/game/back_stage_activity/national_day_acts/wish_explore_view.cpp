@@ -167,21 +167,9 @@ std::vector<WishChoice> WishExploreView::Choices(const nlohmann::json* cfg, std:
 }
 
 std::unique_ptr<ListView> WishExploreView::MakeRecordList(engine::Node* parent, std::string_view ph_name) {
-  const std::optional<XuiPlaceholder> ph = GetPlaceholder(ph_name);
-  if (!ph || !parent) return nullptr;
-  const std::optional<XuiPlaceholder> row = GetPlaceholder("ph_wishexplore_record_content");
-  const double w = (row ? row->w : ph->w) - 2;  // a margin of 1 on both sides
-  auto list = std::make_unique<ListView>();
-  ListView* raw = list.get();
-  list->Create(parent, ph->x + 1, ph->y, ph->w - 2, ph->h, [raw, w] {
-    auto c = engine::MakeRef<BackStageWishExploreRecord>();
-    c->SetList(raw, w);
-    return engine::RefPtr<BaseRender>(c);
+  return MakeRecordLineList(*this, parent, ph_name, "ph_wishexplore_record_content", [] {
+    return engine::RefPtr<BackStageRecordLine>(engine::MakeRef<BackStageWishExploreRecord>());
   });
-  list->SetItemsInterval(4);
-  list->SetJumpDirection(ListView::JumpEnd::Bottom);
-  if (list->GetView()) list->GetView()->SetName(std::string(ph_name) + "_list");
-  return list;
 }
 
 void WishExploreView::LoadCallBack(int /*tab*/, int loaded_times) {
