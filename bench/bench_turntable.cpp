@@ -29,14 +29,16 @@ SCOptionalTurntableDataBack Wheel() {
   return m;
 }
 
-// The same steps over plain numbers: the angle, the wait before the next step, the blinks.
-double RawSpin(double target) {
+// The same steps over plain numbers: the angle, the wait before the next step, the blinks and
+// the end. `steps` (when given) counts the steps taken, so the window's spin runs the same count.
+double RawSpin(double target, int* steps = nullptr) {
   double now = 0;
   double t = 0;
   double next = 0;
   int blinks = 0;
   int opacity = 255;
   for (;;) {
+    if (steps) ++*steps;
     if (t < next) {
       t += OptionalTurntableView::kTick;
       continue;
@@ -72,25 +74,33 @@ void BM_TurntableFullSpinOfSixTurns(benchmark::State& state) {
     state.SkipWithError("the wheel did not load");
     return;
   }
+  engine::Node* pointer = view->GetNode("turnPic");
+  int steps = 0;
+  RawSpin(9 * 36 + 360 * 6, &steps);
+  volatile double raw_target = 9 * 36 + 360 * 6;
   bench::Paired paired(state);
   double t = 1.0e6;
   for (auto _ : state) {
+    // Read through a volatile: with a known target the plain loop folds to its answer.
+    const double target = raw_target;
     const double t0 = bench::Now();
-    benchmark::DoNotOptimize(RawSpin(9 * 36 + 360 * 6));
-    // Each spin from the rest direction, as the plain loop starts.
-    if (engine::Node* pointer = view->GetNode("turnPic")) pointer->SetRotation(0);
+    benchmark::DoNotOptimize(RawSpin(target));
     const double t1 = bench::Now();
+    // Each spin from the rest direction, as the plain loop starts.
+    if (pointer) pointer->SetRotation(0);
     view->PlayEff(10, 6);
-    int steps = 0;
-    while (view->HasSpinTimer() && steps < 200) {
+    for (int i = 0; i < steps; ++i) {
       view->FlushTime(t);
       t = view->GetNextTimeNum();
-      ++steps;
     }
     const double t2 = bench::Now();
     paired.Raw(t1 - t0);
     paired.Ours(t2 - t1);
-    benchmark::DoNotOptimize(steps);
+    // The window took no more steps than the plain loop: its spin has ended.
+    if (view->HasSpinTimer()) {
+      state.SkipWithError("the spin had not ended after the plain loop's steps");
+      return;
+    }
     peer->TakeSent();
     peer->TakeSentBytes();
   }

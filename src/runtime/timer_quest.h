@@ -4,8 +4,8 @@
 // from inside any callback, its own included, is safe.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -43,7 +43,8 @@ class TimerQuest {
   };
   QuestHandle Add(std::function<void()> fn, double first, double interval, int remaining);
 
-  std::map<QuestHandle, Quest> quests_;
+  // Hashed: handles are looked up on every Active() check; Update sorts what is due by time.
+  std::unordered_map<QuestHandle, Quest> quests_;
   std::vector<std::pair<double, QuestHandle>> due_;
   QuestHandle last_ = 0;
   std::uint64_t tick_ = 0;

@@ -329,14 +329,6 @@ void OptionalTurntableView::OnGiftChange() {
   PlayEff(slot);
 }
 
-double OptionalTurntableView::GetNextCdTime(double now, double target) {
-  if (now == 0 || now == target) return 0.05;
-  const double r = target - now;
-  if (r >= 1800) return 0;
-  if (r >= 360) return 0.1;
-  return 0.3;
-}
-
 void OptionalTurntableView::PlayEff(int slot, std::optional<int> turns) {
   engine::Node* pointer = turn_pic_.get();
   const double at = pointer ? pointer->GetRotation() : now_deg_;

@@ -34,7 +34,14 @@ class OptionalTurntableView : public XuiBaseView {
   ~OptionalTurntableView() override;
 
   // The wait before the next spin step at the pointer's angle `now` on the way to `target`.
-  static double GetNextCdTime(double now, double target);
+  // Inline: the spin asks it on every step.
+  static double GetNextCdTime(double now, double target) {
+    if (now == 0 || now == target) return 0.05;
+    const double r = target - now;
+    if (r >= 1800) return 0;
+    if (r >= 360) return 0.1;
+    return 0.3;
+  }
 
   void OnDataChange();
   void UpdateConsume();
