@@ -53,7 +53,8 @@ void CombineItemsCellBase::CreateChild() {
     auto cell = engine::MakeRef<BaseCell>();
     cell->Build();
     cell->SetName("combine_item_" + std::to_string(i + 1));
-    cell->SetPosition(i * kItemStep, 0);
+    cell->SetScale(item_scale_);
+    cell->SetPosition(i * kItemStep * item_scale_, 0);
     cell->SetVisible(false);
     pane->AddChild(cell, 5);
     items_.push_back(std::move(cell));

@@ -22,6 +22,7 @@ class CombineItemsCellBase : public LayoutCell {
   void CreateChild() override;
   void ShowAwards(const std::vector<AwardRecord>* awards);
   std::vector<engine::RefPtr<BaseCell>> items_;
+  double item_scale_ = 1;  // the half-width rows draw their items smaller
 };
 
 // One goods cell of the mystical shop: the server's entry and its library row.
@@ -70,7 +71,9 @@ class CombineServerChargeRankCell : public CombineItemsCellBase {
 class CombineServerHonourRankCell : public CombineItemsCellBase {
  public:
   static constexpr int kRankType = 13;
-  explicit CombineServerHonourRankCell(nlohmann::json layout) : CombineItemsCellBase(std::move(layout), {300, 100}) {}
+  explicit CombineServerHonourRankCell(nlohmann::json layout) : CombineItemsCellBase(std::move(layout), {300, 100}) {
+    item_scale_ = 0.7;
+  }
   const char* Kind() const override { return "CombineServerHonourRankCell"; }
   // The score of whoever holds place `place` now; 0 when nobody does.
   static std::int64_t ScoreAt(int place);
