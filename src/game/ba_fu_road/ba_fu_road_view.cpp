@@ -5,6 +5,7 @@
 #include "audio/audio_manager.h"
 #include "game/ba_fu_road/ba_fu_road_data.h"
 #include "game/ba_fu_road/page/ba_fu_explore_page.h"
+#include "game/ba_fu_road/page/ba_fu_free_shop_page.h"
 #include "game/ba_fu_road/page/ba_fu_gift_bag_page.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -41,10 +42,10 @@ BaFuRoadView::BaFuRoadView() : XuiBaseView(ViewName::BaFuRoadView) {
                 E{cfg, 5, {TabIndex::ba_fu_explore}, false}, E{cfg, 6, {TabIndex::ba_fu_god_equip_boss}},
                 E{"common_ui_cfg", 10, all}, E{cfg, 2, {TabIndex::ba_fu_gift_bag}}};
   page_list_[TabIndex::ba_fu_gift_bag] = std::make_unique<BaFuGiftBagPage>();
+  page_list_[TabIndex::ba_fu_free_shop] = std::make_unique<BaFuFreeShopPage>();
   page_list_[TabIndex::ba_fu_explore] = std::make_unique<BaFuExplorePage>();
-  // The free shop and boss pages land later; until then their tabs host their place.
-  for (int tab : {TabIndex::ba_fu_free_shop, TabIndex::ba_fu_god_equip_boss})
-    page_list_[tab] = std::make_unique<HostedTabPage>();
+  // The boss page lands later; until then its tab hosts its place.
+  page_list_[TabIndex::ba_fu_god_equip_boss] = std::make_unique<HostedTabPage>();
 }
 
 BaFuRoadView::~BaFuRoadView() = default;
