@@ -7,6 +7,7 @@
 #include "game/ba_fu_road/page/ba_fu_explore_page.h"
 #include "game/ba_fu_road/page/ba_fu_free_shop_page.h"
 #include "game/ba_fu_road/page/ba_fu_gift_bag_page.h"
+#include "game/ba_fu_road/page/ba_god_equip_boss_page.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/common/res_path.h"
@@ -44,8 +45,7 @@ BaFuRoadView::BaFuRoadView() : XuiBaseView(ViewName::BaFuRoadView) {
   page_list_[TabIndex::ba_fu_gift_bag] = std::make_unique<BaFuGiftBagPage>();
   page_list_[TabIndex::ba_fu_free_shop] = std::make_unique<BaFuFreeShopPage>();
   page_list_[TabIndex::ba_fu_explore] = std::make_unique<BaFuExplorePage>();
-  // The boss page lands later; until then its tab hosts its place.
-  page_list_[TabIndex::ba_fu_god_equip_boss] = std::make_unique<HostedTabPage>();
+  page_list_[TabIndex::ba_fu_god_equip_boss] = std::make_unique<BaGodEquipBossPage>();
 }
 
 BaFuRoadView::~BaFuRoadView() = default;
