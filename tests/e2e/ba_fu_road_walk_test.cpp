@@ -22,6 +22,10 @@ void ExpectWalked(const test_support::TempDir& dir, int code) {
   EXPECT_TRUE(ServerSaw(server, "CSBaFuGiftBagOpReq")) << server;
   EXPECT_NE(client.find("充值接口调用:"), std::string::npos);
   EXPECT_NE(client.find(" 68 "), std::string::npos) << "the third bag's price";
+  EXPECT_TRUE(ServerSaw(server, "CSBaFuExploreDrawReq", {"draw_type: 1"})) << server;
+  EXPECT_TRUE(ServerSaw(server, "CSBaFuExploreGetAwardReq")) << server;
+  EXPECT_TRUE(ServerSaw(server, "CSBaFuFreeShopBuyReq", {"giftbag_idx: 1"})) << server;
+  EXPECT_TRUE(ServerSaw(server, "CSBaFuGodEquipBossEnterReq", {"boss_type: 1", "floor: 1"})) << server;
 }
 
 TEST(BaFuRoadWalk, HeadlessFetchesAndPaysTheGiftBags) {
@@ -33,10 +37,12 @@ TEST(BaFuRoadWalk, WindowDrawsTheGiftBagTabAndTheFreeShop) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_ba_fu_road.png").parent_path();
-  for (const char* name : {"road_ba_fu_road.png", "road_ba_fu_road_shop.png"}) std::filesystem::remove(shots / name);
+  const char* names[] = {"road_ba_fu_road.png",          "road_ba_fu_road_shop.png",
+                         "road_ba_fu_road_explore.png",  "road_ba_fu_road_explore_reward.png",
+                         "road_ba_fu_road_free_buy.png", "road_ba_fu_road_boss.png"};
+  for (const char* name : names) std::filesystem::remove(shots / name);
   ExpectWalked(dir, e2e::PlayWalk(dir, "ba_fu_road", {.window = true, .shots = shots}));
-  for (const char* name : {"road_ba_fu_road.png", "road_ba_fu_road_shop.png"})
-    EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
+  for (const char* name : names) EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
   EXPECT_TRUE(e2e::LabelledBoxes(ReadAll(dir.path() / "client.log")).empty());
 }
 

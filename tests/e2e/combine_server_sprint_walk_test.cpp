@@ -19,6 +19,8 @@ void ExpectWalked(const test_support::TempDir& dir, int code) {
   const std::string server = ReadAll(dir.path() / "devserver.log");
   EXPECT_TRUE(ServerSaw(server, "CSOperateActivityReq", {"handle_type: 3", "act_id: 45"})) << server;
   EXPECT_TRUE(ServerSaw(server, "CSOperateActivityReq", {"handle_type: 4", "act_id: 31", "award_index: 2"})) << server;
+  EXPECT_TRUE(ServerSaw(server, "CSOperateActivityReq", {"handle_type: 4", "act_id: 38", "award_index: 1"})) << server;
+  EXPECT_TRUE(ServerSaw(server, "CSOperateActivityReq", {"handle_type: 4", "act_id: 33", "award_index: 2"})) << server;
 }
 
 TEST(CombineServerSprintWalk, HeadlessOpensTheSprintAndFetchesATier) {
@@ -30,9 +32,11 @@ TEST(CombineServerSprintWalk, WindowDrawsTheSprintWindow) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_combine_server_sprint.png").parent_path();
-  std::filesystem::remove(shots / "road_combine_server_sprint.png");
+  const char* names[] = {"road_combine_server_sprint.png", "road_combine_server_sprint_shop.png",
+                         "road_combine_server_sprint_quick_buy.png", "road_combine_server_sprint_growth.png"};
+  for (const char* name : names) std::filesystem::remove(shots / name);
   ExpectWalked(dir, e2e::PlayWalk(dir, "combine_server_sprint", {.window = true, .shots = shots}));
-  EXPECT_TRUE(std::filesystem::exists(shots / "road_combine_server_sprint.png"));
+  for (const char* name : names) EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
   EXPECT_TRUE(e2e::LabelledBoxes(ReadAll(dir.path() / "client.log")).empty());
 }
 

@@ -19,6 +19,9 @@ void ExpectWalked(const test_support::TempDir& dir, int code) {
   const std::string server = ReadAll(dir.path() / "devserver.log");
   EXPECT_TRUE(ServerSaw(server, "CSCombineLoginP1", {"type: 2", "index: 3"})) << server;
   EXPECT_TRUE(ServerSaw(server, "CSCombineChargeP2Req")) << server;
+  EXPECT_TRUE(ServerSaw(server, "CSShopCommonBuy", {"shopId: 1", "shopIDX: 1", "num: 1"})) << server;
+  EXPECT_TRUE(ServerSaw(server, "CSCombineGuildP8Get")) << server;
+  EXPECT_TRUE(ServerSaw(server, "CSCommonGetMyRankData", {"type: 13"})) << server;
 }
 
 TEST(CombineServerWalk, HeadlessFollowsThePopUpAndFetchesALateGift) {
@@ -30,8 +33,11 @@ TEST(CombineServerWalk, WindowDrawsThePopUpAndTheRechargeAndLoginTabs) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   test_support::TempDir dir;
   const std::filesystem::path shots = e2e::KeptScreenshot("road_combine_server_pop.png").parent_path();
-  const char* names[] = {"road_combine_server_pop.png", "road_combine_server_charge.png",
-                         "road_combine_server_login.png"};
+  const char* names[] = {
+      "road_combine_server_pop.png",           "road_combine_server_charge.png",      "road_combine_server_login.png",
+      "road_combine_server_recharge_link.png", "road_combine_server_charge_rank.png", "road_combine_server_shop.png",
+      "road_combine_server_quick_buy.png",     "road_combine_server_dream.png",       "road_combine_server_siege.png",
+      "road_combine_server_boss.png",          "road_combine_server_red_packets.png", "road_combine_server_honour.png"};
   for (const char* name : names) std::filesystem::remove(shots / name);
   ExpectWalked(dir, e2e::PlayWalk(dir, "combine_server", {.window = true, .shots = shots}));
   for (const char* name : names) EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;

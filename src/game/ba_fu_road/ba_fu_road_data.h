@@ -72,6 +72,7 @@ class BaFuRoadData : public Singleton<BaFuRoadData, SingletonPolicy::ReplaceFirs
   // The award records the pool entries name; an entry without a table row is left out (logged once).
   std::vector<AwardRecord> GetBaFuExploreShowItemList() const { return Awards(explore_.show_item_list); }
   int GetBaFuExploreLastResultIdx() const;
+  const std::vector<BaFuPoolEntry>& GetBaFuExploreShowEntries() const { return explore_.show_item_list; }
   std::vector<AwardRecord> GetBaFuExploreGetAwardList() const { return Awards(show_result_item_list); }
 
   void SetBaFuGodEquipBossData(BaFuBossCounter c) { god_equip_boss_data_list[c.boss_type] = c; }

@@ -4,7 +4,10 @@
 
 #include "audio/audio_manager.h"
 #include "game/ba_fu_road/ba_fu_road_data.h"
+#include "game/ba_fu_road/page/ba_fu_explore_page.h"
+#include "game/ba_fu_road/page/ba_fu_free_shop_page.h"
 #include "game/ba_fu_road/page/ba_fu_gift_bag_page.h"
+#include "game/ba_fu_road/page/ba_god_equip_boss_page.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/common/res_path.h"
@@ -40,9 +43,9 @@ BaFuRoadView::BaFuRoadView() : XuiBaseView(ViewName::BaFuRoadView) {
                 E{cfg, 5, {TabIndex::ba_fu_explore}, false}, E{cfg, 6, {TabIndex::ba_fu_god_equip_boss}},
                 E{"common_ui_cfg", 10, all}, E{cfg, 2, {TabIndex::ba_fu_gift_bag}}};
   page_list_[TabIndex::ba_fu_gift_bag] = std::make_unique<BaFuGiftBagPage>();
-  // The free shop, explore and boss pages land later; until then their tabs host their place.
-  for (int tab : {TabIndex::ba_fu_free_shop, TabIndex::ba_fu_explore, TabIndex::ba_fu_god_equip_boss})
-    page_list_[tab] = std::make_unique<HostedTabPage>();
+  page_list_[TabIndex::ba_fu_free_shop] = std::make_unique<BaFuFreeShopPage>();
+  page_list_[TabIndex::ba_fu_explore] = std::make_unique<BaFuExplorePage>();
+  page_list_[TabIndex::ba_fu_god_equip_boss] = std::make_unique<BaGodEquipBossPage>();
 }
 
 BaFuRoadView::~BaFuRoadView() = default;

@@ -1,6 +1,7 @@
 #include "game/combine_server/combine_server_ctrl.h"
 
 #include "combine_server.pb.h"
+#include "tumota.pb.h"
 #include "game/combine_server/combine_server_activi_type.h"
 #include "game/combine_server/combine_server_view.h"
 #include "game/combine_server/quick_buy_combine.h"
@@ -89,6 +90,12 @@ void CombineServerCtrl::Page4BuyItemReq(int shop_id, int index, int count) {
 }
 
 void CombineServerCtrl::Page8SendGuildReq() { SendProtocol(NewProtocol<CSCombineGuildP8Get>()); }
+
+void CombineServerCtrl::Page9SendReq(int type) {
+  auto& req = NewProtocol<CSCommonGetMyRankData>();
+  req.set_type(type);
+  SendProtocol(req);
+}
 
 void CombineServerCtrl::OnSCCombineLoginP1Back(const SCCombineLoginP1Back& msg) {
   if (!data_) return;

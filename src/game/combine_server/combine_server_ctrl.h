@@ -32,6 +32,8 @@ class CombineServerCtrl : public BaseController, public Singleton<CombineServerC
   void Page4SendShopReq(int shop_id);
   void Page4BuyItemReq(int shop_id, int index, int count);
   void Page8SendGuildReq();
+  // The role's own entry of ranking `type` (the ranking model stores the answer).
+  void Page9SendReq(int type);
 
   void OnSCcommonShopData(const SCcommonShopData& msg);
 

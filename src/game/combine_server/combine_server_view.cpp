@@ -7,6 +7,7 @@
 #include "engine/action.h"
 #include "game/bag/item_data.h"
 #include "game/combine_server/combine_server_data.h"
+#include "game/combine_server/page/combine_server_more_pages.h"
 #include "game/combine_server/page/combine_server_pages.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
@@ -37,10 +38,16 @@ CombineServerView::CombineServerView() : XuiBaseView(ViewName::CombineServerActi
   for (int tab = 2; tab <= kTabs; ++tab) config_tab.push_back(E{cfg, tab, {tab}});
   config_tab.push_back(E{cfg, 11, {1}});
   config_tab.push_back(E{"common_ui_cfg", 2, {0}});
+  page_list_[1] = std::make_unique<CombineServerPage10>();
   page_list_[2] = std::make_unique<CombineServerPage1>();
   page_list_[3] = std::make_unique<CombineServerPage2>();
-  // The recharge link, ranking, shop and link pages land later.
-  for (int tab : {1, 4, 5, 6, 7, 8, 9, 10}) page_list_[tab] = std::make_unique<HostedTabPage>();
+  page_list_[4] = std::make_unique<CombineServerPage3>();
+  page_list_[5] = std::make_unique<CombineServerPage4>();
+  page_list_[6] = std::make_unique<CombineServerPage5>();
+  page_list_[7] = std::make_unique<CombineServerPage6>();
+  page_list_[8] = std::make_unique<CombineServerPage7>();
+  page_list_[9] = std::make_unique<CombineServerPage8>();
+  page_list_[10] = std::make_unique<CombineServerPage9>();
 }
 
 CombineServerView::~CombineServerView() {

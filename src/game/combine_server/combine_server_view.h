@@ -1,6 +1,6 @@
 #pragma once
-// The merge celebration window: ten tab buttons on the left, one page per tab (pages that land
-// later are hosted), and the last merge day's charge pop-up.
+// The merge celebration window: ten tab buttons on the left, one page per tab, and the last
+// merge day's charge pop-up.
 #include <map>
 #include <memory>
 #include <vector>

@@ -36,7 +36,8 @@ void QuickBuyCombine::OnFlush(const nlohmann::json& param_t, int /*tab*/) {
   const nlohmann::json* shop = FindMember(param, "2");
   if (!goods || !shop) return;
   shop_id_ = shop->is_number_integer() ? NumberAs<int>(*shop, "shop id").value_or(0) : 0;
-  shop_idx_ = FieldInt<int>(*goods, "shopIdx").value_or(0);
+  // A buy names the goods' slot (`index`); rows without one name their library row.
+  shop_idx_ = FieldInt<int>(*goods, "index").value_or(FieldInt<int>(*goods, "shopIdx").value_or(0));
   price_ = FieldInt<std::int64_t>(*goods, "price").value_or(0);
   limit_ = FieldInt<int>(*goods, "buyNumLimit").value_or(0);
   bought_ = FieldInt<int>(*goods, "myBuyNum").value_or(0);

@@ -7,6 +7,7 @@
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/common/view_name.h"
+#include "game/combine_server_sprint/page/combine_server_sprint_shop_page.h"
 #include "game/events/other_event_type.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/operate_activity/operate_activity_ctrl.h"
@@ -24,7 +25,9 @@ bool IsGrowthSprint(int id) { return (id >= 33 && id <= 37) || id == 44 || id ==
 }  // namespace
 
 CombineServerSprintCtrl::CombineServerSprintCtrl()
-    : view_(MakeView<CombineServerSprintView>()), data_(std::make_unique<CombineServerSprintData>()) {
+    : view_(MakeView<CombineServerSprintView>()),
+      quick_buy_(MakeView<QuickBuyCombineSprint>()),
+      data_(std::make_unique<CombineServerSprintData>()) {
   if (RemindManager::Instance) {
     std::vector<std::string> names;
     for (int id = Data::kFirstId; id <= Data::kLastId; ++id) {
@@ -40,6 +43,7 @@ CombineServerSprintCtrl::CombineServerSprintCtrl()
 
 CombineServerSprintCtrl::~CombineServerSprintCtrl() {
   if (Instance == this) FunOpenRules::Clear(ViewName::CombineServerSprintView);
+  quick_buy_.reset();
   view_.reset();
   data_.reset();
 }

@@ -11,6 +11,7 @@
 #include "runtime/singleton_slot.h"
 
 class CombineServerSprintView;
+class QuickBuyCombineSprint;
 
 class CombineServerSprintCtrl : public BaseController,
                                 public Singleton<CombineServerSprintCtrl, SingletonPolicy::ReplaceFirst> {
@@ -33,8 +34,10 @@ class CombineServerSprintCtrl : public BaseController,
   void GetInfo();
 
   CombineServerSprintView* GetView() const { return view_.get(); }
+  QuickBuyCombineSprint* GetQuickBuy() const { return quick_buy_.get(); }
 
  private:
   ViewPtr<CombineServerSprintView> view_;
+  ViewPtr<QuickBuyCombineSprint> quick_buy_;
   std::unique_ptr<CombineServerSprintData> data_;
 };

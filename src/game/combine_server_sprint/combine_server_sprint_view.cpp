@@ -8,6 +8,8 @@
 #include "game/combine_server_sprint/combine_server_sprint_ctrl.h"
 #include "game/combine_server_sprint/combine_server_sprint_data.h"
 #include "game/combine_server_sprint/page/combine_server_sprint_pages.h"
+#include "game/combine_server_sprint/page/combine_server_sprint_sale_pages.h"
+#include "game/combine_server_sprint/page/combine_server_sprint_shop_page.h"
 #include "game/common/colours.h"
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
@@ -90,8 +92,9 @@ CombineServerSprintView::CombineServerSprintView() : XuiBaseView(ViewName::Combi
   config_tab.push_back(E{"common_ui_cfg", 2, {0}});
   page_list_[1] = std::make_unique<CombineServerSprintPage1>();
   page_list_[2] = std::make_unique<CombineServerSprintPage2>();
-  // The shop, growth-target and gift-sale pages land later.
-  for (int page : {3, 4, 5}) page_list_[page] = std::make_unique<HostedSprintPage>();
+  page_list_[3] = std::make_unique<CombineServerSprintPage3>();
+  page_list_[4] = std::make_unique<CombineServerSprintPage4>();
+  page_list_[5] = std::make_unique<CombineServerSprintPage5>();
 }
 
 CombineServerSprintView::~CombineServerSprintView() {

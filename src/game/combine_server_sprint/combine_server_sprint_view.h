@@ -1,7 +1,7 @@
 #pragma once
 // The pre-merge sprint window: the day's sprint buttons on the left (three fixed ladders and
 // shop, growth sprints with a band for the role, gift sales in their day window), one page per
-// kind on the right (shop, growth and gift pages land later and are hosted), and the rules.
+// kind on the right, and the rules.
 #include <map>
 #include <memory>
 #include <string>
@@ -26,17 +26,6 @@ struct SprintBtnRecord {
 class SprintPage : public TabPage {
  public:
   virtual void SetPaneData(const SprintBtnRecord& record) = 0;
-};
-
-// A page that lands later: it keeps what the window hands it.
-class HostedSprintPage : public SprintPage {
- public:
-  void InitPage(XuiBaseView* view) override { hosted.InitPage(view); }
-  void UpdateData(const nlohmann::json& params) override { hosted.UpdateData(params); }
-  void DeleteMe() override { hosted.DeleteMe(); }
-  void SetPaneData(const SprintBtnRecord& record) override { last_record = record; }
-  HostedTabPage hosted;
-  std::optional<SprintBtnRecord> last_record;
 };
 
 class CombineServerSprintBtnCell : public LayoutCell {

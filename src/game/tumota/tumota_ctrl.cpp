@@ -11,6 +11,7 @@
 TumotaCtrl::TumotaCtrl() {
   data_ = std::make_unique<TumotaData>();
   REGISTER_PROTOCOL(SCTumotaRankList, OnTumotaRankList);
+  REGISTER_PROTOCOL(SCCommonMyRankData, OnCommonMyRankData);
   REGISTER_PROTOCOL(SCTumotaInfo, OnTumotaInfo);
   REGISTER_PROTOCOL(SCEndlessBattleInfo, OnEndlessBattleInfo);
 }
@@ -35,6 +36,11 @@ void TumotaCtrl::OnTumotaRankList(const SCTumotaRankList& msg) {
   if (data_) data_->SetRankData(msg.rank_type(), std::move(rows), {msg.my_rank(), msg.my_score()});
   Fire(TumotaEvent::RankDataChange, msg.rank_type());
   Fire(TumotaEvent::MyRankDataChange, msg.rank_type());
+}
+
+void TumotaCtrl::OnCommonMyRankData(const SCCommonMyRankData& msg) {
+  if (data_) data_->SetMyRankData(msg.type(), {msg.my_rank(), msg.my_score()});
+  Fire(TumotaEvent::MyRankDataChange, msg.type());
 }
 
 void TumotaCtrl::ReqGetTumotaInfo(int op) {

@@ -11,6 +11,7 @@
 #include "runtime/singleton_slot.h"
 
 class SCTumotaRankList;
+class SCCommonMyRankData;
 class SCTumotaInfo;
 class SCEndlessBattleInfo;
 class FubenTuMoTaInspireView;
@@ -51,6 +52,7 @@ class TumotaCtrl : public BaseController, public Singleton<TumotaCtrl, Singleton
 
  private:
   void OnTumotaRankList(const SCTumotaRankList& msg);
+  void OnCommonMyRankData(const SCCommonMyRankData& msg);
   void OnTumotaInfo(const SCTumotaInfo& msg);
   void OnEndlessBattleInfo(const SCEndlessBattleInfo& msg);
 

@@ -5,6 +5,8 @@ void TumotaRankStore::SetRankData(int rank_type, std::vector<TumotaRankRow> rows
   my_rank_data_[rank_type] = mine;
 }
 
+void TumotaRankStore::SetMyRankData(int rank_type, TumotaMyRank mine) { my_rank_data_[rank_type] = mine; }
+
 const std::vector<TumotaRankRow>& TumotaRankStore::GetRankDataByType(int rank_type) const {
   static const std::vector<TumotaRankRow> kEmpty;
   auto it = rank_data_.find(rank_type);

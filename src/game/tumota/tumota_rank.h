@@ -27,6 +27,8 @@ struct TumotaMyRank {
 class TumotaRankStore {
  public:
   void SetRankData(int rank_type, std::vector<TumotaRankRow> rows, TumotaMyRank mine);
+  // The role's own entry alone (the answer to the own-entry request); the rows stay.
+  void SetMyRankData(int rank_type, TumotaMyRank mine);
   // Empty before the type's first answer.
   const std::vector<TumotaRankRow>& GetRankDataByType(int rank_type) const;
   // {0, 0} before the type's first answer.

@@ -215,7 +215,7 @@ TEST_F(BaFuRoadWindowTest, WithABagLeftItOpensOnTheGiftBagsAndEveryBagFetchedMov
   v->SelectTabCallback(TabIndex::ba_fu_explore);
   h.Step(3);
   EXPECT_EQ(v->GetShowIndex(), TabIndex::ba_fu_explore);
-  engine::Node* reward = v->GetNode("layout_ba_fu_explore_reward");
+  engine::Node* reward = v->GetNode("layout_explore_reward");
   ASSERT_TRUE(reward);
   EXPECT_FALSE(reward->IsVisible());
   reward->SetVisible(true);

@@ -16,6 +16,7 @@
 #include "game/combine_server/combine_server_ctrl.h"
 #include "game/combine_server/combine_server_data.h"
 #include "game/combine_server/combine_server_view.h"
+#include "game/combine_server/page/combine_server_more_pages.h"
 #include "game/combine_server/page/combine_server_pages.h"
 #include "game/common/alert.h"
 #include "game/common/remind_manager.h"
@@ -235,7 +236,10 @@ class CombineServerWindowTest : public CombineServerTest {
     test_support::OpenEveryWindow();
     Days(3);
   }
-  HostedTabPage* Hosted(int tab) { return dynamic_cast<HostedTabPage*>(View()->GetPage(tab)); }
+  std::string Text(const char* name) {
+    auto* t = View()->GetNode<engine::Text>(name);
+    return t ? t->GetString() : std::string("?");
+  }
   void Open(std::optional<int> tab = std::nullopt) {
     ASSERT_TRUE(ViewManager::Instance->Open(ViewName::CombineServerActivity, tab));
     h.Step(2);
@@ -248,9 +252,8 @@ TEST_F(CombineServerWindowTest, OpeningWithoutATabShowsTabOneAndWithTabThreeItsP
   Open();
   ASSERT_TRUE(View()->IsOpen());
   EXPECT_EQ(View()->GetShowIndex(), 1);
-  ASSERT_TRUE(Hosted(1));
-  EXPECT_TRUE(Hosted(1)->GetView());
-  EXPECT_EQ(Hosted(1)->update_count, 1);
+  EXPECT_TRUE(dynamic_cast<CombineServerPage10*>(View()->GetPage(1)));
+  EXPECT_NE(Text("page10_date"), "") << "tab 1 set up";
   ASSERT_EQ(View()->GetBtnData().size(), 10u);
   EXPECT_EQ(View()->GetBtnData()[4].name, "神秘商店");
   View()->Close();
@@ -261,7 +264,6 @@ TEST_F(CombineServerWindowTest, OpeningWithoutATabShowsTabOneAndWithTabThreeItsP
   EXPECT_EQ(View()->GetShowIndex(), 3);
   EXPECT_EQ(h.Sent<CSCombineChargeP2Req>().size(), charge + 1) << "page 2 asks once";
   EXPECT_EQ(View()->GetBtnList()->GetCurSelectIndex(), 3);
-  EXPECT_EQ(Hosted(1)->update_count, 1) << "tab 1 not shown";
 }
 
 TEST_F(CombineServerWindowTest, AReopenWithinTheReleaseDelayBuildsNothingAndCloseResetsTabOneAndItsDot) {
@@ -278,7 +280,6 @@ TEST_F(CombineServerWindowTest, AReopenWithinTheReleaseDelayBuildsNothingAndClos
   Open();
   EXPECT_EQ(View()->GetBtnList(), list) << "the list was kept";
   EXPECT_EQ(View()->GetShowIndex(), 1) << "back at tab 1";
-  EXPECT_EQ(Hosted(1)->update_count, 2);
 }
 
 TEST_F(CombineServerWindowTest, ButtonsShowDotsOnTheFirstThreeTabsAndTheSelectionColours) {

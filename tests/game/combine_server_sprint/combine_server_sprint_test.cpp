@@ -14,6 +14,7 @@
 #include "game/combine_server_sprint/combine_server_sprint_data.h"
 #include "game/combine_server_sprint/combine_server_sprint_view.h"
 #include "game/combine_server_sprint/page/combine_server_sprint_pages.h"
+#include "game/combine_server_sprint/page/combine_server_sprint_sale_pages.h"
 #include "game/common/desc_tip.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -280,9 +281,9 @@ TEST_F(SprintWindowTest, TheHelpShowsTheRulesAndCloseReturnsToTheFirstButton) {
   View()->GetBtnList()->SelectIndex(4);
   h.Step(2);
   EXPECT_EQ(View()->GetShowIndex(), 5);
-  auto* hosted = dynamic_cast<HostedSprintPage*>(View()->GetPage(5));
-  ASSERT_TRUE(hosted && hosted->last_record);
-  EXPECT_EQ(hosted->last_record->id, 40);
+  auto* gifts = dynamic_cast<CombineServerSprintPage5*>(View()->GetPage(5));
+  ASSERT_TRUE(gifts && gifts->GetSprintData());
+  EXPECT_EQ(gifts->GetSprintData()->id, 40);
   ASSERT_TRUE(h.Click(View()->GetNode("helpBtn")));
   ASSERT_TRUE(DescTip::Instance);
   EXPECT_EQ(DescTip::Instance->GetTitle(), "冲刺说明");

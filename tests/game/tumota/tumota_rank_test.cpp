@@ -51,4 +51,31 @@ TEST_F(TumotaRankTest, RankingsAreKeptPerTypeAndEachAnswerFiresBothEvents) {
   EXPECT_TRUE(TumotaData::Instance->GetRankDataByType(18).empty()) << "an answer replaces the list";
 }
 
+TEST_F(TumotaRankTest, TheOwnEntryAnswerReplacesOnlyThatTypesOwnPlaceAndFiresOnlyItsEvent) {
+  SCTumotaRankList list;
+  list.set_rank_type(13);
+  auto* row = list.add_rank_list();
+  row->set_rank(1);
+  row->set_score(900);
+  list.set_my_rank(4);
+  list.set_my_score(100);
+  h.Push(list);
+  h.Step(2);
+  std::vector<int> rank_events, my_events;
+  ScopedBinding a(GlobalEventSystem::Bind(TumotaEvent::RankDataChange, [&](int t) { rank_events.push_back(t); }));
+  ScopedBinding b(GlobalEventSystem::Bind(TumotaEvent::MyRankDataChange, [&](int t) { my_events.push_back(t); }));
+  SCCommonMyRankData mine;
+  mine.set_type(13);
+  mine.set_my_rank(2);
+  mine.set_my_score(880);
+  h.Push(mine);
+  h.Step(2);
+  EXPECT_EQ(my_events, std::vector<int>{13});
+  EXPECT_TRUE(rank_events.empty());
+  EXPECT_EQ(TumotaData::Instance->GetMyRankDataByType(13).my_rank, 2);
+  EXPECT_EQ(TumotaData::Instance->GetMyRankDataByType(13).my_score, 880);
+  EXPECT_EQ(TumotaData::Instance->GetRankDataByType(13).size(), 1u) << "the list stays";
+  EXPECT_EQ(TumotaData::Instance->GetMyRankDataByType(5).my_rank, 0) << "other types untouched";
+}
+
 }  // namespace
