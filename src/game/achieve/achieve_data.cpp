@@ -712,3 +712,17 @@ void AchieveData::SetLimitTaskPassDayFlag(int i) {
   pass_day_cache_[key] = true;
   if (engine::UserDefaults* ud = engine::Services::Get().user_defaults) ud->SetBoolForKey(key, true);
 }
+
+std::vector<AwardRecord> AchieveConfig::AwardRecords() const {
+  std::vector<AwardRecord> out;
+  out.reserve(awards.size());
+  for (const AchieveAward& a : awards) {
+    AwardRecord r;
+    r.type = a.type;
+    r.id = a.id;
+    r.count = a.count;
+    r.bind = a.bind;
+    out.push_back(r);
+  }
+  return out;
+}

@@ -56,6 +56,9 @@ struct AchieveConfig {
   std::string desc;
   std::vector<AchieveCond> conds;
   std::vector<AchieveAward> awards;
+
+  // The awards as the client's award records, currencies included.
+  std::vector<AwardRecord> AwardRecords() const;
 };
 
 // An achievement of a group list as the window's cells read it.

@@ -46,18 +46,6 @@ std::optional<ItemDataWrapper> FirstItem(const std::vector<AwardRecord>& awards)
   return items.front();
 }
 
-std::vector<AwardRecord> AchieveAwards(const AchieveConfig& cfg) {
-  std::vector<AwardRecord> out;
-  for (const AchieveAward& a : cfg.awards) {
-    AwardRecord r;
-    r.type = a.type;
-    r.id = a.id;
-    r.count = a.count;
-    r.bind = a.bind;
-    out.push_back(r);
-  }
-  return out;
-}
 }  // namespace
 
 void OpenServerSevenTargetItem::CreateChild() {
@@ -75,7 +63,7 @@ void OpenServerSevenTargetItem::OnFlush() {
     // Left-aligned and centred vertically on the row by its layout anchor.
     RichTextUtil::ParseRichText(name, row->config.name, 20, COLOR3B::WHITE);
   }
-  if (std::optional<ItemDataWrapper> item = FirstItem(AchieveAwards(row->config))) {
+  if (std::optional<ItemDataWrapper> item = FirstItem(row->config.AwardRecords())) {
     award_->SetVisible(true);
     award_->SetData(*item);
   } else {

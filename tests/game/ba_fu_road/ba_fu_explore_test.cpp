@@ -18,28 +18,14 @@
 #include "game/common/offer_lifecycle.h"
 #include "game/common/tab_index.h"
 #include "role.pb.h"
-#include "support/in_game_test.h"
+#include "ba_fu_road_page_test.h"
 #include "support/rich_plain.h"
 
 namespace {
 
-class BaFuExploreTest : public InGameTest {
+class BaFuExploreTest : public BaFuRoadPageTest {
  protected:
-  void TearDown() override {
-    if (BaFuRoadCtrl::Instance && BaFuRoadCtrl::Instance->GetView()) BaFuRoadCtrl::Instance->GetView()->Close();
-    InGameTest::TearDown();
-  }
-  void Push(const google::protobuf::Message& m) {
-    h.Push(m);
-    h.Step();
-  }
-  void Gold(std::int64_t n) {
-    SCMainRoleAttrChange msg;
-    auto* a = msg.add_attrs();
-    a->set_key(OBJ_ATTR::ACTOR_GOLD);
-    a->set_value(n);
-    Push(msg);
-  }
+  void Gold(std::int64_t n) { Attr(OBJ_ATTR::ACTOR_GOLD, n); }
   static SCBaFuExploreDataBack Data(std::int64_t points, std::int64_t flush_end, int flush_times = 2) {
     SCBaFuExploreDataBack msg;
     msg.set_now_score(points);
@@ -64,12 +50,7 @@ class BaFuExploreTest : public InGameTest {
     return msg;
   }
   BaFuExplorePage* Open() {
-    view_ = BaFuRoadCtrl::Instance->GetView();
-    view_->Open();
-    h.Step(3);
-    view_->SelectTabCallback(TabIndex::ba_fu_explore);
-    h.Step(3);
-    auto* page = dynamic_cast<BaFuExplorePage*>(view_->GetPage(TabIndex::ba_fu_explore));
+    auto* page = OpenTab<BaFuExplorePage>(TabIndex::ba_fu_explore);
     if (page)
       page->SetRandom([this](int, int) {
         const int v = randoms_.empty() ? 1 : randoms_.front();
@@ -79,7 +60,6 @@ class BaFuExploreTest : public InGameTest {
     return page;
   }
   std::size_t Fetches() { return h.Sent<CSBaFuExploreGetAwardReq>().size(); }
-  engine::Text* Text(const char* n) { return view_->GetNode<engine::Text>(n); }
   int VisibleRing(BaFuExplorePage* page) {
     int at = 0;
     for (int i = 1; i <= 10; ++i)
@@ -95,7 +75,6 @@ class BaFuExploreTest : public InGameTest {
     }
     return steps;
   }
-  BaFuRoadView* view_ = nullptr;
   std::deque<int> randoms_;
 };
 

@@ -12,7 +12,7 @@
 #include "game/ba_fu_road/ba_fu_road_view.h"
 #include "game/ba_fu_road/page/ba_fu_free_shop_page.h"
 #include "game/common/tab_index.h"
-#include "support/in_game_test.h"
+#include "ba_fu_road_page_test.h"
 
 namespace {
 
@@ -22,16 +22,8 @@ TEST(BaFuFreeRateTest, RatesAreWrittenExactlyWithoutTrailingZeros) {
   for (const auto& [rate, text] : cases) EXPECT_EQ(BaFuFreeShopRender::FreeRate(rate), text) << rate;
 }
 
-class BaFuFreeShopTest : public InGameTest {
+class BaFuFreeShopTest : public BaFuRoadPageTest {
  protected:
-  void TearDown() override {
-    if (BaFuRoadCtrl::Instance && BaFuRoadCtrl::Instance->GetView()) BaFuRoadCtrl::Instance->GetView()->Close();
-    InGameTest::TearDown();
-  }
-  void Push(const google::protobuf::Message& m) {
-    h.Push(m);
-    h.Step();
-  }
   static SCBaFuFreeShopDataBack Shop(int shop, const std::vector<int>& states) {
     SCBaFuFreeShopDataBack msg;
     msg.set_shop_idx(shop);
@@ -43,14 +35,7 @@ class BaFuFreeShopTest : public InGameTest {
     }
     return msg;
   }
-  BaFuFreeShopPage* Open() {
-    BaFuRoadView* v = BaFuRoadCtrl::Instance->GetView();
-    v->Open();
-    h.Step(3);
-    v->SelectTabCallback(TabIndex::ba_fu_free_shop);
-    h.Step(3);
-    return dynamic_cast<BaFuFreeShopPage*>(v->GetPage(TabIndex::ba_fu_free_shop));
-  }
+  BaFuFreeShopPage* Open() { return OpenTab<BaFuFreeShopPage>(TabIndex::ba_fu_free_shop); }
   static bool Shown(BaseRender* cell, const char* n) {
     engine::Node* node = cell ? cell->FindDescendantByName(n) : nullptr;
     return node && node->IsVisible();

@@ -17,7 +17,7 @@
 #include "game/other/other_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "role.pb.h"
-#include "support/in_game_test.h"
+#include "ba_fu_road_page_test.h"
 
 namespace {
 
@@ -48,23 +48,8 @@ TEST(GodEquipBossFloorsTest, FloorsNeedTheirOpenDayAndCircleAndTheSuitNeedsEvery
         << c.need << " " << c.worn << "/" << c.positions << " " << c.lowest;
 }
 
-class GodEquipBossTest : public InGameTest {
+class GodEquipBossTest : public BaFuRoadPageTest {
  protected:
-  void TearDown() override {
-    if (BaFuRoadCtrl::Instance && BaFuRoadCtrl::Instance->GetView()) BaFuRoadCtrl::Instance->GetView()->Close();
-    InGameTest::TearDown();
-  }
-  void Push(const google::protobuf::Message& m) {
-    h.Push(m);
-    h.Step();
-  }
-  void Attr(int key, std::int64_t value) {
-    SCMainRoleAttrChange msg;
-    auto* a = msg.add_attrs();
-    a->set_key(key);
-    a->set_value(value);
-    Push(msg);
-  }
   void Counter(int type, int enter, int buy) {
     SCBaFuGodEquipBossDataBack msg;
     msg.set_boss_type(type);
@@ -72,16 +57,7 @@ class GodEquipBossTest : public InGameTest {
     msg.set_buy_num(buy);
     Push(msg);
   }
-  BaGodEquipBossPage* Open() {
-    view_ = BaFuRoadCtrl::Instance->GetView();
-    view_->Open();
-    h.Step(3);
-    view_->SelectTabCallback(TabIndex::ba_fu_god_equip_boss);
-    h.Step(3);
-    return dynamic_cast<BaGodEquipBossPage*>(view_->GetPage(TabIndex::ba_fu_god_equip_boss));
-  }
-  engine::Text* Text(const char* n) { return view_->GetNode<engine::Text>(n); }
-  BaFuRoadView* view_ = nullptr;
+  BaGodEquipBossPage* Open() { return OpenTab<BaGodEquipBossPage>(TabIndex::ba_fu_god_equip_boss); }
 };
 
 TEST_F(GodEquipBossTest, TheListedFloorsFollowTheDayAndCircleAndEnterNamesTheRowPosition) {

@@ -2,13 +2,19 @@
 // A logged-in client with helpers that play the back-stage server's messages.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "agent/agent_adapter.h"
+#include "agent/dev_agent_adapter.h"
 #include "back_stage_activity.pb.h"
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
+#include "game/common/game_vo_manager.h"
 #include "support/in_game_test.h"
+#include "support/pay_recorder.h"
+#include "support/scoped_named_table.h"
 
 class BackStageTest : public InGameTest {
  protected:
@@ -104,4 +110,23 @@ class BackStageTest : public InGameTest {
 
  private:
   std::size_t seen_ = 0;
+};
+
+// Pages that pay: payments go to a recorder on server 7, at 10 diamonds to the yuan.
+class BackStagePayTest : public BackStageTest {
+ protected:
+  void SetUp() override {
+    BackStageTest::SetUp();
+    auto owned = std::make_unique<PayRecorder>();
+    pay = owned.get();
+    AgentAdapter::SetCurrent(std::move(owned));
+    GameVoManager::Instance->GetUserVo().real_server_id = 7;
+    rate.Set(std::make_shared<const nlohmann::json>(10));
+  }
+  void TearDown() override {
+    AgentAdapter::SetCurrent(std::make_unique<DevAgentAdapter>());
+    BackStageTest::TearDown();
+  }
+  PayRecorder* pay = nullptr;
+  ScopedNamedTable rate{"GameMoneyExchangeRate"};
 };

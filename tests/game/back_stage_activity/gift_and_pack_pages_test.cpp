@@ -29,20 +29,8 @@ namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 namespace OT = BACK_STAGE_OPERATE_TYPE;
 
-class BackStageGiftPagesTest : public BackStageTest {
+class BackStageGiftPagesTest : public BackStagePayTest {
  protected:
-  void SetUp() override {
-    BackStageTest::SetUp();
-    auto owned = std::make_unique<PayRecorder>();
-    pay = owned.get();
-    AgentAdapter::SetCurrent(std::move(owned));
-    GameVoManager::Instance->GetUserVo().real_server_id = 7;
-    rate.Set(std::make_shared<const nlohmann::json>(10));
-  }
-  void TearDown() override {
-    AgentAdapter::SetCurrent(std::make_unique<DevAgentAdapter>());
-    BackStageTest::TearDown();
-  }
   BackStageActivityView* Hub() { return ctrl->GetView(); }
   template <class Page>
   Page* Open(int act) {
@@ -103,9 +91,6 @@ class BackStageGiftPagesTest : public BackStageTest {
     return s;
   }
   static std::string Txt(int n) { return Language::Get("BackStageActivity", "CutomizedGiftTxts", n).value_or("?"); }
-
-  PayRecorder* pay = nullptr;
-  ScopedNamedTable rate{"GameMoneyExchangeRate"};
 };
 
 TEST(BackStageCustomGiftPrice, TheYuanPriceRoundsUpAndTheRatioDownAndNoPriceGivesZero) {

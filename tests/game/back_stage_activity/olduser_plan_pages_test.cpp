@@ -25,20 +25,8 @@ namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 namespace OT = BACK_STAGE_OPERATE_TYPE;
 
-class OldUserPlanPagesTest : public BackStageTest {
+class OldUserPlanPagesTest : public BackStagePayTest {
  protected:
-  void SetUp() override {
-    BackStageTest::SetUp();
-    auto owned = std::make_unique<PayRecorder>();
-    pay = owned.get();
-    AgentAdapter::SetCurrent(std::move(owned));
-    GameVoManager::Instance->GetUserVo().real_server_id = 7;
-    rate.Set(std::make_shared<const nlohmann::json>(10));
-  }
-  void TearDown() override {
-    AgentAdapter::SetCurrent(std::make_unique<DevAgentAdapter>());
-    BackStageTest::TearDown();
-  }
   BackStageOldUserBackView* Back() { return ctrl->GetOldUserBackView(); }
   void OpenAct(int act, const std::string& cfg, int cmd = 4) {
     OpenActs({{act, cmd}});
@@ -87,9 +75,6 @@ class OldUserPlanPagesTest : public BackStageTest {
       for (const engine::RichSegment& s : r->GetElements()) out += s.text;
     return out;
   }
-
-  PayRecorder* pay = nullptr;
-  ScopedNamedTable rate{"GameMoneyExchangeRate"};
 };
 
 TEST_F(OldUserPlanPagesTest, TheInvestDaysListInClaimOrderAndTheBuyHidesOnceBought) {

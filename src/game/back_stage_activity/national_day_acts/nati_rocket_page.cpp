@@ -47,19 +47,6 @@ void Show(XuiBaseView* view, std::string_view name, bool on) {
   if (engine::Node* n = Node(view, name)) n->SetVisible(on);
 }
 
-std::vector<AwardRecord> AchieveAwards(const AchieveConfig& cfg) {
-  std::vector<AwardRecord> out;
-  for (const AchieveAward& a : cfg.awards) {
-    AwardRecord r;
-    r.type = a.type;
-    r.id = a.id;
-    r.count = a.count;
-    r.bind = a.bind;
-    out.push_back(r);
-  }
-  return out;
-}
-
 int PartAwardState(const BsBuildRocketInfo& s, int part) {
   return part >= 1 && part <= s.part_award_state_t_size() ? s.part_award_state_t(part - 1) : 0;
 }
@@ -372,7 +359,7 @@ void BackStageBuildRocketTaskRender::OnFlush() {
     text += " (" + std::to_string(r->finishCount) + "/" + std::to_string(need) + ")";
     if (go) go->SetVisible(r->teleId.has_value());
   }
-  const std::vector<ItemDataWrapper> items = ItemData::AwardsToItems(AchieveAwards(r->config));
+  const std::vector<ItemDataWrapper> items = ItemData::AwardsToItems(r->config.AwardRecords());
   if (cell_) {
     if (items.empty()) cell_->ClearData();
     else cell_->SetData(items.front());

@@ -66,25 +66,12 @@ CombineRewardCellBase::~CombineRewardCellBase() = default;
 
 void CombineRewardCellBase::CreateChild() {
   BuildFromLayout();
-  if (engine::Node* pane = FindNode("itemPane"))
-    for (int i = 0; i < kItems; ++i) {
-      auto cell = engine::MakeRef<BaseCell>();
-      cell->Build();
-      cell->SetName("reward_item_" + std::to_string(i + 1));
-      cell->SetPosition(i * kItemStep, 0);
-      cell->SetVisible(false);
-      pane->AddChild(cell, 5);
-      items_.push_back(std::move(cell));
-    }
+  items_.Build(FindNode("itemPane"), kItems, kItemStep, "reward_item_");
   XUI::AddClickEventListener(FindNode("btn_get"), [this](engine::Node*) { OnClickGetBtn(); });
 }
 
 void CombineRewardCellBase::ShowItems(const std::vector<AwardRecord>* awards) {
-  const std::vector<ItemDataWrapper> items = awards ? ItemData::AwardsToItems(*awards) : std::vector<ItemDataWrapper>{};
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    items_[i]->SetVisible(i < items.size());
-    if (i < items.size()) items_[i]->SetData(items[i]);
-  }
+  items_.Show(awards);
   if (const CombineRewardListRow* row = Row())
     if (auto* t = FindNode<engine::Text>("text_day")) t->SetString(std::to_string(row->index) + "天");
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/bag/item_cell_row.h"
 #include "game/common/base_cell.h"
 #include "game/common/layout_cell.h"
 #include "game/common/view_ptr.h"
@@ -57,7 +58,7 @@ class CombineRewardCellBase : public LayoutCell {
   void ShowItems(const std::vector<AwardRecord>* awards);
   void ShowState(bool not_finish, bool get, bool has_get);
 
-  std::vector<engine::RefPtr<BaseCell>> items_;
+  ItemCellRow items_;
 };
 
 class CombineServerLoginCell : public CombineRewardCellBase {

@@ -40,33 +40,9 @@ std::string Yuan(std::int64_t diamonds) {
 
 // ---- six item cells ----
 
-BaseCell* CombineItemsCellBase::GetItemCell(int i) const {
-  return i >= 1 && static_cast<std::size_t>(i) <= items_.size() ? items_[static_cast<std::size_t>(i - 1)].get()
-                                                                : nullptr;
-}
-
 void CombineItemsCellBase::CreateChild() {
   BuildFromLayout();
-  engine::Node* pane = FindNode("itemPane");
-  if (!pane) return;
-  for (int i = 0; i < kItems; ++i) {
-    auto cell = engine::MakeRef<BaseCell>();
-    cell->Build();
-    cell->SetName("combine_item_" + std::to_string(i + 1));
-    cell->SetScale(item_scale_);
-    cell->SetPosition(i * kItemStep * item_scale_, 0);
-    cell->SetVisible(false);
-    pane->AddChild(cell, 5);
-    items_.push_back(std::move(cell));
-  }
-}
-
-void CombineItemsCellBase::ShowAwards(const std::vector<AwardRecord>* awards) {
-  const std::vector<ItemDataWrapper> items = awards ? ItemData::AwardsToItems(*awards) : std::vector<ItemDataWrapper>{};
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    items_[i]->SetVisible(i < items.size());
-    if (i < items.size()) items_[i]->SetData(items[i]);
-  }
+  items_.Build(FindNode("itemPane"), kItems, kItemStep, "combine_item_", item_scale_);
 }
 
 // ---- the mystical shop's goods ----

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim_sprite.h"
+#include "game/bag/item_cell_row.h"
 #include "game/combine_server/combine_server_cfg.h"
 #include "game/combine_server/combine_server_data.h"
 #include "game/common/base_cell.h"
@@ -16,12 +17,12 @@ class CombineItemsCellBase : public LayoutCell {
   static constexpr int kItems = 6;
   static constexpr double kItemStep = 85;
   using LayoutCell::LayoutCell;
-  BaseCell* GetItemCell(int i) const;  // from 1; null past the cells
+  BaseCell* GetItemCell(int i) const { return items_.At(i); }  // from 1; null past the cells
 
  protected:
   void CreateChild() override;
-  void ShowAwards(const std::vector<AwardRecord>* awards);
-  std::vector<engine::RefPtr<BaseCell>> items_;
+  void ShowAwards(const std::vector<AwardRecord>* awards) { items_.Show(awards); }
+  ItemCellRow items_;
   double item_scale_ = 1;  // the half-width rows draw their items smaller
 };
 

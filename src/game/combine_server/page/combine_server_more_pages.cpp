@@ -151,9 +151,22 @@ void CombineServerPage4::DeleteMe() {
   view_ = nullptr;
 }
 
-// ---- tab 4: the recharge ranking ----
+// ---- the one-list tabs ----
 
-CombineServerPage3::~CombineServerPage3() { DeleteMe(); }
+CombineListPage::~CombineListPage() { DeleteMe(); }
+
+void CombineListPage::BindData(const EventId<>& event) {
+  UnBind(data_evt_);
+  data_evt_ = GlobalEventSystem::Bind(event, [this] { OnDataChange(); });
+}
+
+void CombineListPage::DeleteMe() {
+  UnBind(data_evt_);
+  list_.reset();
+  view_ = nullptr;
+}
+
+// ---- tab 4: the recharge ranking ----
 
 void CombineServerPage3::InitPage(XuiBaseView* view) {
   view_ = view;
@@ -166,8 +179,7 @@ void CombineServerPage3::InitPage(XuiBaseView* view) {
     list_->SetDataList(std::vector<std::any>(cfg.recharge_rank.begin(), cfg.recharge_rank.end()));
     list_->JumpToTop();
   }
-  UnBind(data_evt_);
-  data_evt_ = GlobalEventSystem::Bind(CombineServerActiviType::CHARGE_RANK, [this] { OnDataChange(); });
+  BindData(CombineServerActiviType::CHARGE_RANK);
 }
 
 void CombineServerPage3::UpdateData(const nlohmann::json&) {
@@ -180,12 +192,6 @@ void CombineServerPage3::OnDataChange() {
   SetText(Node(view_, "myCharge"), Yuan(std::max<std::int64_t>(0, data->myChargeData->my_charconsume)));
   SetText(Node(view_, "myRank"), data->myChargeData->my_rank <= 0 ? Language::Text("Common", "NoRank")
                                                                   : std::to_string(data->myChargeData->my_rank));
-}
-
-void CombineServerPage3::DeleteMe() {
-  UnBind(data_evt_);
-  list_.reset();
-  view_ = nullptr;
 }
 
 // ---- tab 10: the honour ranking ----
@@ -339,8 +345,6 @@ void CombineLinkPage::DeleteMe() {
 
 // ---- tab 9: the siege red packets ----
 
-CombineServerPage8::~CombineServerPage8() { DeleteMe(); }
-
 void CombineServerPage8::InitPage(XuiBaseView* view) {
   view_ = view;
   if (!list_) list_ = MakeGrid<CombineGuildCell>(view, "layout_guild_list", "ph_guilde_cell", 1, 81);
@@ -355,8 +359,7 @@ void CombineServerPage8::InitPage(XuiBaseView* view) {
       CloseMerge(view_);
       if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::WangChengZhengBa);
     });
-  UnBind(data_evt_);
-  data_evt_ = GlobalEventSystem::Bind(CombineServerActiviType::COMBINE_GUILD_NAME, [this] { OnDataChange(); });
+  BindData(CombineServerActiviType::COMBINE_GUILD_NAME);
 }
 
 void CombineServerPage8::UpdateData(const nlohmann::json&) {
@@ -375,10 +378,4 @@ void CombineServerPage8::OnDataChange() {
       g->SetGuildName(static_cast<std::size_t>(i) < names.size() ? names[static_cast<std::size_t>(i)] : std::string());
     ++i;
   }
-}
-
-void CombineServerPage8::DeleteMe() {
-  UnBind(data_evt_);
-  list_.reset();
-  view_ = nullptr;
 }

@@ -43,19 +43,27 @@ class CombineServerPage4 : public TabPage {
   EventHandle shop_evt_ = 0;
 };
 
-class CombineServerPage3 : public TabPage {
+// A tab of one list that refreshes on one data event.
+class CombineListPage : public TabPage {
  public:
-  ~CombineServerPage3() override;
-  void InitPage(XuiBaseView* view) override;
-  void UpdateData(const nlohmann::json& params) override;
+  ~CombineListPage() override;
   void DeleteMe() override;
   GridScroll* GetList() const { return list_.get(); }
-  void OnDataChange();
+  virtual void OnDataChange() = 0;
 
- private:
+ protected:
+  void BindData(const EventId<>& event);
+
   XuiBaseView* view_ = nullptr;
   std::unique_ptr<GridScroll> list_;
   EventHandle data_evt_ = 0;
+};
+
+class CombineServerPage3 : public CombineListPage {
+ public:
+  void InitPage(XuiBaseView* view) override;
+  void UpdateData(const nlohmann::json& params) override;
+  void OnDataChange() override;
 };
 
 class CombineServerPage9 : public TabPage {
@@ -114,17 +122,9 @@ class CombineServerPage7 : public CombineLinkPage {
 };
 
 // Tab 9: the siege red-packet days with the guild that holds each.
-class CombineServerPage8 : public TabPage {
+class CombineServerPage8 : public CombineListPage {
  public:
-  ~CombineServerPage8() override;
   void InitPage(XuiBaseView* view) override;
   void UpdateData(const nlohmann::json& params) override;
-  void DeleteMe() override;
-  GridScroll* GetList() const { return list_.get(); }
-  void OnDataChange();
-
- private:
-  XuiBaseView* view_ = nullptr;
-  std::unique_ptr<GridScroll> list_;
-  EventHandle data_evt_ = 0;
+  void OnDataChange() override;
 };

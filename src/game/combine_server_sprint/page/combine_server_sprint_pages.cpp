@@ -42,16 +42,7 @@ void GoTo(std::string_view window) {
 
 void SprintTierCellBase::CreateChild() {
   BuildFromLayout();
-  if (engine::Node* pane = FindNode("itemPane"))
-    for (int i = 0; i < kItems; ++i) {
-      auto cell = engine::MakeRef<BaseCell>();
-      cell->Build();
-      cell->SetName("tier_item_" + std::to_string(i + 1));
-      cell->SetPosition(i * kItemStep, 0);
-      cell->SetVisible(false);
-      pane->AddChild(cell, 5);
-      items_.push_back(std::move(cell));
-    }
+  items_.Build(FindNode("itemPane"), kItems, kItemStep, "tier_item_");
   XUI::AddClickEventListener(FindNode("btn_get"), [this](engine::Node*) { OnClickGetBtn(); });
 }
 
@@ -59,11 +50,7 @@ void SprintTierCellBase::OnFlush() {
   const SprintTierRow* row = Row();
   if (!row) return;
   SetName("sprint_tier_" + std::to_string(row->index));
-  const std::vector<ItemDataWrapper> items = ItemData::AwardsToItems(row->awards);
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    items_[i]->SetVisible(i < items.size());
-    if (i < items.size()) items_[i]->SetData(items[i]);
-  }
+  items_.Show(row->awards);
   Show(FindNode("img_notFinish"), row->state == 0);
   Show(FindNode("btn_get"), row->state == 1);
   Show(FindNode("img_hasGet"), row->state == 2);

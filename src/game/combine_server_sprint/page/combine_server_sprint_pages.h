@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/combine_server_sprint/combine_server_sprint_view.h"
+#include "game/bag/item_cell_row.h"
 #include "game/common/base_cell.h"
 #include "game/common/common_struct.h"
 #include "game/common/layout_cell.h"
@@ -34,7 +35,7 @@ class SprintTierCellBase : public LayoutCell {
  private:
   void OnClickGetBtn();
   int act_id_;
-  std::vector<engine::RefPtr<BaseCell>> items_;
+  ItemCellRow items_;
 };
 
 class CombineServerSprintPage1Cell : public SprintTierCellBase {

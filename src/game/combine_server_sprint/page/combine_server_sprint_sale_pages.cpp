@@ -42,32 +42,9 @@ const OperateActRawRecord* Record(int id) {
 
 // ---- the cells ----
 
-BaseCell* SprintAwardsCellBase::GetItemCell(int i) const {
-  return i >= 1 && static_cast<std::size_t>(i) <= items_.size() ? items_[static_cast<std::size_t>(i - 1)].get()
-                                                                : nullptr;
-}
-
 void SprintAwardsCellBase::CreateChild() {
   BuildFromLayout();
-  engine::Node* pane = FindNode("itemPane");
-  if (!pane) return;
-  for (int i = 0; i < kItems; ++i) {
-    auto cell = engine::MakeRef<BaseCell>();
-    cell->Build();
-    cell->SetName("sprint_item_" + std::to_string(i + 1));
-    cell->SetPosition(i * kItemStep, 0);
-    cell->SetVisible(false);
-    pane->AddChild(cell, 5);
-    items_.push_back(std::move(cell));
-  }
-}
-
-void SprintAwardsCellBase::ShowAwards(const std::vector<AwardRecord>& awards) {
-  const std::vector<ItemDataWrapper> items = ItemData::AwardsToItems(awards);
-  for (std::size_t i = 0; i < items_.size(); ++i) {
-    items_[i]->SetVisible(i < items.size());
-    if (i < items.size()) items_[i]->SetData(items[i]);
-  }
+  items_.Build(FindNode("itemPane"), kItems, kItemStep, "sprint_item_");
 }
 
 std::string CombineServerSprintPage4Cell::NameText(int need_id, int kind) {

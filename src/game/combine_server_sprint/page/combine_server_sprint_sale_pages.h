@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/combine_server_sprint/combine_server_sprint_view.h"
+#include "game/bag/item_cell_row.h"
 #include "game/common/base_cell.h"
 #include "game/common/common_struct.h"
 #include "game/common/layout_cell.h"
@@ -41,13 +42,13 @@ class SprintAwardsCellBase : public LayoutCell {
   static constexpr int kItems = 5;
   static constexpr double kItemStep = 85;
   using LayoutCell::LayoutCell;
-  BaseCell* GetItemCell(int i) const;
+  BaseCell* GetItemCell(int i) const { return items_.At(i); }
 
  protected:
   void CreateChild() override;
   void CreateSelectEffect() override {}
-  void ShowAwards(const std::vector<AwardRecord>& awards);
-  std::vector<engine::RefPtr<BaseCell>> items_;
+  void ShowAwards(const std::vector<AwardRecord>& awards) { items_.Show(awards); }
+  ItemCellRow items_;
 };
 
 class CombineServerSprintPage4Cell : public SprintAwardsCellBase {
