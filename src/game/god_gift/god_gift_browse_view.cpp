@@ -18,7 +18,8 @@
 
 GodGiftBrowseView::GodGiftBrowseView() : XuiBaseView(ViewName::GodGiftBrowseView) {
   is_modal = true;
-  // No common frame: the layout carries the title picture and the close button.
+  // No common frame: the layout carries its own title picture and close button.
+  SetTitlePath(ResPath::GetGodGiftPath("title"));
   texture_path_list = {"res/xui/god_gift.png", "res/xui/common.png", "res/xui/explore.png"};
   config_tab = {XuiConfigEntry{"god_gift_ui_cfg", 2, {0}}};
 }
