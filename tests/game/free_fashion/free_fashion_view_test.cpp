@@ -238,11 +238,12 @@ TEST_F(FreeFashionViewTest, TheUnboughtDirectPageShowsThePriceAndTheWholeReturnP
   EXPECT_TRUE(v->GetDirectCell(5)->IsVisible());
 
   // The buy goes to the channel with the offer's price and sends nothing to the server.
+  GameVoManager::Instance->GetUserVo().real_server_id = 7;
   engine::logging::Capture cap;
   const std::size_t sent = h.SentIds().size();
   ASSERT_TRUE(h.Click(v->GetNode("layout_btn_buy")));
   EXPECT_EQ(cap.Count("充值接口调用:" + std::to_string(GameVoManager::Instance->GetUserVo().GetNowRole()) + " " +
-                      GameVoManager::Instance->GetMainRoleVo().name + " " + std::to_string(DirectBuyCfg()->rmb)),
+                      GameVoManager::Instance->GetMainRoleVo().name + " " + std::to_string(DirectBuyCfg()->rmb) + " 7"),
             1u);
   EXPECT_EQ(h.SentIds().size(), sent);
 }

@@ -169,8 +169,9 @@ TEST_F(GodGiftViewTest, ADrawSpinsFastThenSlowsAndStopsOnTheResult) {
   EXPECT_EQ(Draws(), 1u);
   EXPECT_FALSE(Data().can_update_state);
   EXPECT_FALSE(DrawButtonTakesTouches()) << "greyed, touches stopped during the spin";
-  EXPECT_FALSE(h.Click(v->GetNode("btn_luck_draw")));
-  EXPECT_EQ(Draws(), 1u);
+  h.Click(v->GetNode("btn_luck_draw"));
+  h.Step();
+  EXPECT_EQ(Draws(), 1u) << "the greyed button takes no touch";
 
   // The pace by the time since the click: 0.05 s steps to 2 s, 0.1 s to 3 s, 0.2 s to 4 s.
   struct Phase {
@@ -254,7 +255,8 @@ TEST_F(GodGiftViewTest, ClosingMidSpinStopsEverythingAndReopeningRestarts) {
     v->Close();
     h.Step();
     const int page = v->GetNowPage();
-    h.Advance(6);
+    // Within the release delay, so the reopening finds the carousel where it stood.
+    h.Advance(3);
     EXPECT_EQ(v->GetNowPage(), page) << close_at;
     EXPECT_FALSE(v->QuestRuns()) << close_at;
     EXPECT_FALSE(Data().can_update_state) << close_at;
@@ -320,16 +322,20 @@ TEST_F(GodGiftViewTest, ABuffWonByTheDrawIsMarkedOnlyAfterTheDisplay) {
 }
 
 TEST_F(GodGiftViewTest, TheTextsNameTheRechargeTheLifetimeAmountAndTheDrawsLeft) {
+  // 100 diamonds a yuan, rounded down: the table's 6480 reads 64 yuan, a lifetime 2990 reads 29.
   Attr(OBJ_ATTR::ACTOR_DRAW_GOLD_COUNT, 2990);
   DrawsLeft(4);
   GodGiftView* v = Opened();
-  EXPECT_NE(v->GetNode<engine::Text>("text1")->GetString().find("648"), std::string::npos);
-  EXPECT_NE(v->GetNode<engine::Text>("text2")->GetString().find("299"), std::string::npos);
-  EXPECT_NE(v->GetNode<engine::Text>("text3")->GetString().find("4"), std::string::npos);
+  auto text = [&](const char* name) { return v->GetNode<engine::Text>(name)->GetString(); };
+  EXPECT_EQ(text("text1"), "每充值64元可获得一次抽取机会");
+  EXPECT_EQ(text("text2"), "累计充值：29元");
+  EXPECT_EQ(text("text3"), "剩余抽取次数：4");
   DrawsLeft(7);
-  EXPECT_NE(v->GetNode<engine::Text>("text3")->GetString().find("7"), std::string::npos);
+  EXPECT_EQ(text("text3"), "剩余抽取次数：7");
   Attr(OBJ_ATTR::ACTOR_DRAW_GOLD_COUNT, 6480);
-  EXPECT_NE(v->GetNode<engine::Text>("text2")->GetString().find("648"), std::string::npos);
+  EXPECT_EQ(text("text2"), "累计充值：64元");
+  Attr(OBJ_ATTR::ACTOR_CARD_DRAW_GOLD_COUNT, 1);
+  EXPECT_EQ(text("text2"), "累计充值：64元");
 }
 
 TEST_F(GodGiftViewTest, TheDrawWindowOpensOnlyWhileABuffIsLeftToWin) {
@@ -367,7 +373,9 @@ TEST_F(GodGiftViewTest, TheBrowseWindowShowsHeldAndDoubledBuffsOfItsRecord) {
     EXPECT_EQ(dynamic_cast<engine::ImageView*>(part(c.buff, "gift_attr"))->IsGrey(), !c.held) << c.buff;
     EXPECT_EQ(part(c.buff, "img_up")->IsVisible(), c.doubled) << c.buff;
     EXPECT_EQ(part(c.buff, "attr_text")->IsVisible(), c.held) << c.buff;
-    if (c.held) EXPECT_EQ(text(c.buff), GodGiftBrowseView::AttrText(c.buff, c.doubled)) << c.buff;
+    if (c.held) {
+      EXPECT_EQ(text(c.buff), GodGiftBrowseView::AttrText(c.buff, c.doubled)) << c.buff;
+    }
   }
   // The record is the live one: a change of the buff attributes shows at once.
   Attr(OBJ_ATTR::PROP_ACTOR_GIFT_FLAG, 0b111);
