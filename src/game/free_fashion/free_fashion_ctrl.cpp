@@ -5,10 +5,12 @@
 #include "game/common/remind_name.h"
 #include "game/common/view_name.h"
 #include "game/events/welfare_event_type.h"
+#include "game/free_fashion/free_fashion_view.h"
 #include "runtime/fun_open_rules.h"
 
 FreeFashionCtrl::FreeFashionCtrl()
     : data_(std::make_unique<FreeFashionData>()),
+      view_(MakeView<FreeFashionView>()),
       life_(
           *this, [this] { SendDataInitReq(); }, OfferLifecycle::Refresh::EveryDay) {
   REGISTER_PROTOCOL(SCFreeFashionDataBack, OnFreeFashionDataBack);
@@ -24,6 +26,7 @@ FreeFashionCtrl::FreeFashionCtrl()
 FreeFashionCtrl::~FreeFashionCtrl() {
   flush_timer_quest_.Cancel();
   if (Instance == this) FunOpenRules::Clear(ViewName::FreeFashionView);
+  view_.reset();
   data_.reset();
 }
 

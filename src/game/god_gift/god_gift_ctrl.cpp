@@ -8,9 +8,15 @@
 #include "game/common/view_name.h"
 #include "game/events/object_event_type.h"
 #include "game/events/welfare_event_type.h"
+#include "game/god_gift/god_gift_browse_view.h"
+#include "game/god_gift/god_gift_view.h"
 #include "god_gift.pb.h"
+#include "runtime/fun_open_rules.h"
 
-GodGiftCtrl::GodGiftCtrl() : data_(std::make_unique<GodGiftData>()) {
+GodGiftCtrl::GodGiftCtrl()
+    : data_(std::make_unique<GodGiftData>()),
+      view_(MakeView<GodGiftView>()),
+      browse_view_(MakeView<GodGiftBrowseView>()) {
   REGISTER_PROTOCOL(SCGodGiftInfoBack, OnGodGiftInfoBack);
   REGISTER_PROTOCOL(SCGodGiftResultBack, OnGodGiftResultBack);
   Bind(LoginEventType::RECV_MAIN_ROLE_INFO, [this] { OnRecvMainRoleInfo(); });
@@ -19,11 +25,20 @@ GodGiftCtrl::GodGiftCtrl() : data_(std::make_unique<GodGiftData>()) {
   if (RemindManager::Instance)
     RemindManager::Instance->RegisterCheckRemind([this](std::string_view) { return CheckGodGift(); },
                                                  RemindName::GodGift);
-  // IsShowGodGiftIcon becomes GodGiftView's unlock rule with the draw window: registered before,
-  // it would show the HUD icon of a window that does not exist yet.
+  FunOpenRules::Set(ViewName::GodGiftView,
+                    [] { return GodGiftData::Instance && GodGiftData::Instance->IsShowGodGiftIcon(); });
 }
 
-GodGiftCtrl::~GodGiftCtrl() { data_.reset(); }
+GodGiftCtrl::~GodGiftCtrl() {
+  if (Instance == this) FunOpenRules::Clear(ViewName::GodGiftView);
+  view_.reset();
+  browse_view_.reset();
+  data_.reset();
+}
+
+void GodGiftCtrl::OpenGodGiftBrowseView(const RoleVo* record) {
+  if (browse_view_) browse_view_->SetRoleVoData(record);
+}
 
 void GodGiftCtrl::OnRecvMainRoleInfo() { GodGiftOpReq(0); }
 

@@ -149,8 +149,15 @@ TEST(LayoutLint, ShippedLayoutsUseKnownTypesAndUniqueNames) {
       // Two back-stage pages of one record each (a ranking and the legendary reputation) show the
       // player's own rank line under one name.
       static const std::set<std::string> kBackStagePageNames = {"rich_my_rank"};
+      // The divine gift's browse window draws nine buff groups of the same parts, found by group.
+      static const std::set<std::string> kGodGiftGroupNames = {"zhuzi", "lock", "gift_attr", "img_up", "attr_text"};
+      // The free-fashion page's three condition rows have the same parts, found by row.
+      static const std::set<std::string> kFreeFashionRowNames = {"img_cond", "text_cond", "text_welfare", "state",
+                                                                 "btn_go"};
       const std::string stem = f.path().stem().string();
-      const bool shared = (stem == "fuben_view_ui_cfg" && kIconNames.count(name) > 0) ||
+      const bool shared = (stem == "god_gift_ui_cfg" && kGodGiftGroupNames.count(name) > 0) ||
+                          (stem == "free_fashion_ui_cfg" && kFreeFashionRowNames.count(name) > 0) ||
+                          (stem == "fuben_view_ui_cfg" && kIconNames.count(name) > 0) ||
                           (stem == "common_ui_cfg" && kFrameNames.count(name) > 0) ||
                           (stem == "charge_ui_cfg" && kChargeNames.count(name) > 0) ||
                           (stem == "daily_compare_ui_cfg" && kCompareNames.count(name) > 0) ||
