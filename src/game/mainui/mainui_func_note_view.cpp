@@ -155,8 +155,9 @@ void MainuiFuncNoteView::Init(MainuiMultiLayout* root) {
   // Its place near the top-right corner below the icon rows is taken on the 1136-wide screen by
   // the skill bar's right column (Welkin, the nav switch, the bag, the ride button): the notice
   // stands at that height left of the column, between the guild red envelope and the upgrade
-  // button, whole on screen.
-  const engine::Vec2 centre{(w - VIEW_BORDER_RECT.r) - kLeftOfRightColumn, h - kCellSize.height / 2 - 173};
+  // button, whole on screen, and low enough to clear the caption hanging under top2's divine-gift
+  // icon.
+  const engine::Vec2 centre{(w - VIEW_BORDER_RECT.r) - kLeftOfRightColumn, h - kCellSize.height / 2 - 195};
   icon_cell_->SetPosition(centre.x - kCellSize.width / 2, centre.y - kCellSize.height / 2);
   // Below the other parts of the layer, so a part drawn over it keeps its own taps.
   if (root && root->TextureLayout()) root->TextureLayout()->AddChild(icon_cell_, kIconZOrder);
