@@ -185,6 +185,7 @@ void JvBaoRecordListRender::OnFlush() {
     RichTextUtil::ParseRichText(rich, RecordText(*r, RoleData::Instance ? RoleData::Instance->GetName() : ""), 18);
 }
 
+OpenServerJvBaoPenPage::OpenServerJvBaoPenPage() = default;
 OpenServerJvBaoPenPage::~OpenServerJvBaoPenPage() { DeleteMe(); }
 
 std::string OpenServerJvBaoPenPage::DateText() {

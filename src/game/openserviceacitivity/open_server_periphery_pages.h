@@ -90,6 +90,7 @@ class JvBaoRecordListRender : public LayoutCell {
 
 class OpenServerJvBaoPenPage : public TabPage {
  public:
+  OpenServerJvBaoPenPage();
   ~OpenServerJvBaoPenPage() override;
   void InitPage(XuiBaseView* view) override;
   void UpdateData(const nlohmann::json& param_t) override;

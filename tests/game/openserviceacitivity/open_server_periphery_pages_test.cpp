@@ -61,8 +61,9 @@ class OpenServerPeripheryPagesTest : public InGameTest {
   void TearDown() override {
     for (const std::string& t : tables_) ConfigManager::Instance->cfg_list.erase(kRoot + t);
     host_ = nullptr;
-    for (std::string_view v : {ViewName::OpenServiceAcitivityBossRankingBuffTips, ViewName::Boss, ViewName::Alert})
+    for (std::string_view v : {ViewName::OpenServiceAcitivityBossRankingBuffTips, ViewName::Boss})
       if (XuiBaseView* w = ViewManager::Instance->GetView(v)) w->Close();
+    if (Alert* alert = Ctrl().GetFashionAlert()) alert->Close();
     InGameTest::TearDown();
   }
   OpenServiceAcitivityData& Data() { return *OpenServiceAcitivityData::Instance; }
