@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "audio/audio_manager.h"
-#include "engine/text.h"
 #include "config/table.h"
 #include "engine/log.h"
+#include "engine/text.h"
 #include "game/boss/boss_data.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
