@@ -452,15 +452,24 @@ TEST_F(BossRankingTest, PressingTheFirstHeadShowsItsBuffAndLookAsksTheBossWindow
   EXPECT_EQ(TextIn(tips->GetNode("txt_buff_name")), "守护");
   EXPECT_EQ(TextIn(tips->GetNode("txt_desc")), Language::Text("Boss", "BossRankingDesc"));
 
+  // The pop-up is modal: a press on the grid only closes it, the next one reaches the head.
   ASSERT_TRUE(h.Click(Cell(page, 0)->Part("img_bg")));
   h.Step(2);
+  EXPECT_FALSE(tips->IsOpen());
+  EXPECT_EQ(tips->GetIndex(), 1);
+  ASSERT_TRUE(h.Click(Cell(page, 0)->Part("img_bg")));
+  h.Step(3);
+  ASSERT_TRUE(tips->IsOpen());
   EXPECT_EQ(tips->GetIndex(), 0);
   EXPECT_EQ(TextIn(tips->GetNode("txt_buff_name")), "战神");
   ASSERT_TRUE(h.Click(tips->GetNode("btn_look")));
-  h.Step(3);
-  EXPECT_FALSE(tips->IsOpen());
   XuiBaseView* boss = ViewManager::Instance->GetView(ViewName::Boss);
   ASSERT_TRUE(boss);
+  const nlohmann::json* asked = boss->GetPendingFlush(0);
+  ASSERT_TRUE(asked && asked->contains("type")) << (asked ? asked->dump() : "none");
+  EXPECT_EQ((*asked)["type"]["index"], 1);
+  h.Step(3);
+  EXPECT_FALSE(tips->IsOpen());
   EXPECT_TRUE(boss->IsOpen());
   EXPECT_EQ(boss->GetShowIndex(), TabIndex::boss_wild);
 }
