@@ -95,8 +95,10 @@ TEST_F(OpenServerPeripheryShotTest, BossScoreExchange) {
   s = data.add_info_list();
   s->set_pos(2);
   s->set_state(1);
+  // The page draws the score when the server answers its request.
+  Host(29, std::make_unique<OpenSerBossScoreExchPage>());
   Push(data);
-  Shoot(29, std::make_unique<OpenSerBossScoreExchPage>(), "openserver_boss_score_host");
+  ExpectWindowScreenshot(*host_, std::nullopt, "openserver_boss_score_host");
 }
 
 TEST_F(OpenServerPeripheryShotTest, TreasureBowl) {
