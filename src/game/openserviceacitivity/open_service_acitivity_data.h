@@ -223,11 +223,28 @@ struct InvestCfgPeriod {
   std::vector<std::int64_t> needRecharge;          // per option, the period's recharge it asks for
 };
 
+// A piece of the limited fashion set: the award fitting the main role's sex and what it costs.
+struct FashionPiece {
+  std::optional<AwardRecord> award;
+  std::string item_name;
+  std::vector<AwardRecord> consumes;
+};
+
 struct FashionRecord {
   int login_day = 1;
   int award_state = 0;
   int one_click_buy = 0;
   std::map<int, int> row_state;  // award row -> state
+  // From the table, once loaded.
+  std::vector<FashionPiece> awards_t;
+  int can_buy_day = 3;
+  std::vector<AwardRecord> consumestotal;
+};
+
+// An exchange row of the boss score: its awards and the score it needs.
+struct BossScoreAward {
+  std::vector<AwardRecord> awards;
+  std::int64_t needBossScore = 0;
 };
 
 struct AllSrvConsumeTier {
@@ -241,6 +258,15 @@ struct AllSrvConsumeTier {
 struct OpenSerJvBaoRecord {
   std::string player_name;
   std::int64_t get_money = 0;
+  bool operator==(const OpenSerJvBaoRecord&) const = default;
+};
+
+// The treasure bowl as the page reads it: the recharged sum, steps used and the kept records
+// (null before the first message).
+struct JvBaoPenState {
+  std::int64_t charge_money = 0;
+  int used_cnt = 0;
+  const std::vector<OpenSerJvBaoRecord>* records = nullptr;
 };
 
 struct ExchangeTotals {
@@ -485,6 +511,15 @@ class OpenServiceAcitivityData : public Singleton<OpenServiceAcitivityData, Sing
   void SetOpenSerFashionData(const SCOpenSerFashionDataIss& msg);
   const FashionRecord& GetOpenSerFashionData() const { return open_ser_fashion_data; }
   int GetOpenServiceFashionRemindNum() const { return 0; }
+  int GetOpenSerFashionLoginDay() const { return open_ser_fashion_data.login_day; }
+  int GetOpenSerFashionAwardState() const { return open_ser_fashion_data.award_state; }
+  static int GetOpenSerFashionCurDayBuyState(int /*position*/) { return 2; }
+  static std::int64_t GetOpenSerFashionBackMoneyCnt() { return 0; }
+  // The count of the first cost of the piece at that position (from 1); nothing when the piece
+  // or its cost is missing.
+  std::optional<std::int64_t> GetOpenSerFashionConsumeByIdx(int position) const;
+  // The count of the first entry of the whole set's price; nothing without one.
+  std::optional<std::int64_t> GetOpenSerFashionTotalConsume() const;
 
   void InitOpenSerAllSrvConsumeCfgInfo();
   void SetOpenSerAllSerConsumeData(const SCOpenSerAllSerConsumeDataIss& msg);
@@ -497,12 +532,22 @@ class OpenServiceAcitivityData : public Singleton<OpenServiceAcitivityData, Sing
 
   void SetBossScoreData(const SCOpenSerBossScoreExchData& msg);
   std::int64_t GetBossScoreCount() const { return boss_score_count; }
+  // The server's state of the exchange row at that position (from 1); nothing without an entry.
+  std::optional<int> GetBossScoreAwardsData(int position) const;
+  // The exchange rows of the new-server boss table; none without the table.
+  static std::vector<BossScoreAward> GetBossScoreCfg();
 
   void SetJvBaoPenData(const SCOpenServerJvBaoPen& msg);
   int GetChargeMoneyCnt() const;
   int GetJvBaoUsedCnt() const { return used_cnt; }
   const std::optional<std::vector<OpenSerJvBaoRecord>>& GetJvBaoRecords() const { return jv_bao_record_list; }
   int IsJvBaoPenNeedRemind() const;
+  JvBaoPenState GetJvBaoPenData() const {
+    return {charge_money, used_cnt, jv_bao_record_list ? &*jv_bao_record_list : nullptr};
+  }
+  // The step's (recharge needed, diamonds to pay), kept as the step last looked up; the kept
+  // values when the table or the step is missing.
+  std::pair<std::int64_t, std::int64_t> InitJvBaoPenCfgInfo(int step);
 
   // ======== new-server offers ========
   void InitXQTHGiftBagData();
@@ -588,6 +633,8 @@ class OpenServiceAcitivityData : public Singleton<OpenServiceAcitivityData, Sing
   std::map<int, int> boss_score_awards;
   int used_cnt = 0;
   std::optional<std::vector<OpenSerJvBaoRecord>> jv_bao_record_list;
+  std::int64_t needRechargeGoldNum = 0;
+  std::int64_t costGoldNum = 0;
 
   // offers
   std::map<int, int> xqth_gift_bag_info;

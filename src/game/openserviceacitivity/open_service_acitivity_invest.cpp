@@ -8,6 +8,8 @@
 #include "config/server_tables.h"
 #include "engine/log.h"
 #include "engine/platform/utf8.h"
+#include "game/bag/item_data.h"
+#include "game/common/award_rows.h"
 #include "game/common/obj_attr.h"
 #include "game/openserviceacitivity/open_service_acitivity_data.h"
 #include "game/role/role_data.h"
@@ -136,6 +138,39 @@ void OpenServiceAcitivityData::InitOpenSerFashionCfgInfo() {
   const nlohmann::json* awards = FindSetMember(*table, "Awards");
   fashion_rows = awards && awards->is_array() ? static_cast<int>(awards->size()) : 0;
   for (int i = 1; i <= fashion_rows; ++i) open_ser_fashion_data.row_state[i] = 2;
+  open_ser_fashion_data.can_buy_day = fashion_rows;
+  if (const nlohmann::json* total = FindSetMember(*table, "consumesTotal"))
+    open_ser_fashion_data.consumestotal = ReadAwardRecords(*total, "OpenServerFashionConfig.consumesTotal");
+  const int sex = RoleData::Instance ? static_cast<int>(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_SEX)) : 0;
+  for (int i = 0; i < fashion_rows; ++i) {
+    const nlohmann::json& row = (*awards)[static_cast<std::size_t>(i)];
+    FashionPiece piece;
+    if (const nlohmann::json* list = FindSetMember(row, "awards"))
+      for (const AwardRecord& a : ReadAwardRecords(*list, "OpenServerFashionConfig.awards"))
+        if (!a.sex || *a.sex == sex) {
+          piece.award = a;
+          break;
+        }
+    if (piece.award && piece.award->id)
+      if (ItemConfigPtr cfg = ItemData::Config(*piece.award->id)) piece.item_name = cfg->name;
+    if (const nlohmann::json* list = FindSetMember(row, "consumes"))
+      piece.consumes = ReadAwardRecords(*list, "OpenServerFashionConfig.consumes");
+    open_ser_fashion_data.awards_t.push_back(std::move(piece));
+  }
+}
+
+std::optional<std::int64_t> OpenServiceAcitivityData::GetOpenSerFashionConsumeByIdx(int position) const {
+  const std::vector<FashionPiece>& pieces = open_ser_fashion_data.awards_t;
+  if (position < 1 || position > static_cast<int>(pieces.size())) return std::nullopt;
+  const FashionPiece& piece = pieces[static_cast<std::size_t>(position - 1)];
+  if (piece.consumes.empty() || !piece.consumes.front().count) return std::nullopt;
+  return *piece.consumes.front().count;
+}
+
+std::optional<std::int64_t> OpenServiceAcitivityData::GetOpenSerFashionTotalConsume() const {
+  const std::vector<AwardRecord>& total = open_ser_fashion_data.consumestotal;
+  if (total.empty() || !total.front().count) return std::nullopt;
+  return *total.front().count;
 }
 
 void OpenServiceAcitivityData::SetOpenSerFashionData(const SCOpenSerFashionDataIss& msg) {
@@ -220,6 +255,27 @@ void OpenServiceAcitivityData::SetBossScoreData(const SCOpenSerBossScoreExchData
   for (const OpenServerPosState& s : msg.info_list()) boss_score_awards[s.pos()] = s.state();
 }
 
+std::optional<int> OpenServiceAcitivityData::GetBossScoreAwardsData(int position) const {
+  auto it = boss_score_awards.find(position);
+  if (it == boss_score_awards.end()) return std::nullopt;
+  return it->second;
+}
+
+std::vector<BossScoreAward> OpenServiceAcitivityData::GetBossScoreCfg() {
+  std::vector<BossScoreAward> out;
+  TablePtr table = GetServerCfgAt(6);
+  const nlohmann::json* awards = table ? FindSetMember(*table, "Awards") : nullptr;
+  if (!awards || !awards->is_array()) return out;
+  for (const nlohmann::json& row : *awards) {
+    BossScoreAward a;
+    if (const nlohmann::json* list = FindSetMember(row, "awards"))
+      a.awards = ReadAwardRecords(*list, "OpenServerNewBossConfig.Awards.awards");
+    a.needBossScore = LooseInt<std::int64_t>(row, "needBossScore", 0);
+    out.push_back(std::move(a));
+  }
+  return out;
+}
+
 // ---- treasure bowl ----
 
 int OpenServiceAcitivityData::GetChargeMoneyCnt() const {
@@ -238,6 +294,16 @@ void OpenServiceAcitivityData::SetJvBaoPenData(const SCOpenServerJvBaoPen& msg) 
   const int keep = table ? LooseInt<int>(*table, "saveCount", 0) : 0;
   if (keep >= 0 && jv_bao_record_list->size() > static_cast<std::size_t>(keep) && table)
     jv_bao_record_list->resize(static_cast<std::size_t>(keep));
+}
+
+std::pair<std::int64_t, std::int64_t> OpenServiceAcitivityData::InitJvBaoPenCfgInfo(int step) {
+  TablePtr table = GetServerCfgAt(4);
+  const nlohmann::json* awards = table ? FindSetMember(*table, "Awards") : nullptr;
+  if (const nlohmann::json* row = awards && step >= 1 ? At1(*awards, step) : nullptr) {
+    needRechargeGoldNum = LooseInt<std::int64_t>(*row, "needRechargeGoldNum", 0);
+    costGoldNum = LooseInt<std::int64_t>(*row, "costGoldNum", 0);
+  }
+  return {needRechargeGoldNum, costGoldNum};
 }
 
 int OpenServiceAcitivityData::IsJvBaoPenNeedRemind() const {

@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "audio/audio_manager.h"
+#include "config/table.h"
+#include "engine/log.h"
 #include "engine/text.h"
+#include "game/boss/boss_data.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
 #include "game/common/remind_manager.h"
@@ -258,7 +261,50 @@ void OpenServiceAcitivityView::ReleaseCallBack() {
 
 OpenServiceAcitivityBossRankingBuffTips::OpenServiceAcitivityBossRankingBuffTips()
     : XuiBaseView(ViewName::OpenServiceAcitivityBossRankingBuffTips) {
-  config_tab = {XuiConfigEntry{"common_small_ui_cfg", 1, {0}}, XuiConfigEntry{"common_small_ui_cfg", 2, {0}}};
+  is_modal = true;
+  is_any_click_close = true;
+  can_penetrate = true;
+  config_tab = {XuiConfigEntry{"itemtip_ui_cfg", 21, {0}}};
+}
+
+void OpenServiceAcitivityBossRankingBuffTips::LoadCallBack(int, int) {
+  XUI::AddClickEventListener(GetNode("btn_look"), [this](engine::Node*) { OnLook(); });
+}
+
+void OpenServiceAcitivityBossRankingBuffTips::OpenCallBack() {
+  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
+}
+
+void OpenServiceAcitivityBossRankingBuffTips::CloseCallBack() {
+  if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
+}
+
+void OpenServiceAcitivityBossRankingBuffTips::OnFlush(const nlohmann::json& params, int) {
+  const nlohmann::json* success = params.is_object() && params.contains("success") ? &params["success"] : nullptr;
+  if (!success || !success->is_object()) return;
+  const nlohmann::json* rows = success->contains("cur_data") ? &(*success)["cur_data"] : nullptr;
+  const nlohmann::json* index = success->contains("index") ? &(*success)["index"] : nullptr;
+  if (!rows || !rows->is_array() || !index || !index->is_number_integer()) return;
+  const std::int64_t i = index->get<std::int64_t>();
+  if (i < 0 || i >= static_cast<std::int64_t>(rows->size())) {
+    Log("[OpenServiceAcitivityBossRankingBuffTips] no row ", i);
+    return;
+  }
+  const nlohmann::json& row = (*rows)[static_cast<std::size_t>(i)];
+  const int boss_id = row.is_object() ? LooseInt<int>(row, "boss_id", 0) : 0;
+  if (auto* name = GetNode<engine::Text>("txt_buff_name")) name->SetString(BossData::GetBuffBossName(boss_id));
+  if (auto* desc = GetNode<engine::RichText>("rich_text_desc"))
+    RichTextUtil::ParseRichText(desc, row.is_object() ? LooseText(row, "buff_text") : std::string(), 18);
+  index_ = static_cast<int>(i);
+  if (auto* desc = GetNode<engine::Text>("txt_desc")) desc->SetString(Language::Text("Boss", "BossRankingDesc"));
+}
+
+void OpenServiceAcitivityBossRankingBuffTips::OnLook() {
+  if (ViewManager::Instance) {
+    ViewManager::Instance->Open(ViewName::Boss, TabIndex::boss_wild);
+    ViewManager::Instance->FlushView(ViewName::Boss, 0, "type", nlohmann::json{{"index", index_ + 1}});
+  }
+  Close();
 }
 
 struct OpenServiceChargeInvestAwardTips::Rows {

@@ -56,10 +56,22 @@ class OpenServiceAcitivityView : public XuiBaseView {
   int loading_tab_ = 0;
 };
 
-// The daily boss-buff ranking tips (filled by a later window set).
+// The buff of one boss of the daily boss-buff ranking, and the way on to the boss window. Flushed
+// with "success" {cur_data = the ranking rows, index = the pressed cell's grid index}.
 class OpenServiceAcitivityBossRankingBuffTips : public XuiBaseView {
  public:
   OpenServiceAcitivityBossRankingBuffTips();
+  int GetIndex() const { return index_; }
+  void OnLook();
+
+ protected:
+  void LoadCallBack(int tab, int loaded_times) override;
+  void OpenCallBack() override;
+  void CloseCallBack() override;
+  void OnFlush(const nlohmann::json& params, int tab) override;
+
+ private:
+  int index_ = 1;
 };
 
 // The charge investment's return list: the return of each open-server day and what is claimed.
