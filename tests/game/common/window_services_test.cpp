@@ -149,6 +149,9 @@ TEST(LayoutLint, ShippedLayoutsUseKnownTypesAndUniqueNames) {
       // Two back-stage pages of one record each (a ranking and the legendary reputation) show the
       // player's own rank line under one name.
       static const std::set<std::string> kBackStagePageNames = {"rich_my_rank"};
+      // The open-server accumulated charge and the two ranking pages, one record each, name their
+      // recharge button and the player's own lines alike.
+      static const std::set<std::string> kOpenServerPageNames = {"btn_charge", "txt_my_charge", "txt_my_rank"};
       const std::string stem = f.path().stem().string();
       const bool shared = (stem == "fuben_view_ui_cfg" && kIconNames.count(name) > 0) ||
                           (stem == "common_ui_cfg" && kFrameNames.count(name) > 0) ||
@@ -156,6 +159,7 @@ TEST(LayoutLint, ShippedLayoutsUseKnownTypesAndUniqueNames) {
                           (stem == "daily_compare_ui_cfg" && kCompareNames.count(name) > 0) ||
                           (stem == "one_yuan_gift_ui_cfg" && kGiftWindowNames.count(name) > 0) ||
                           (stem == "backstage_activity_ui_cfg" && kBackStagePageNames.count(name) > 0) ||
+                          (stem == "openserviceacitivity_ui_cfg" && kOpenServerPageNames.count(name) > 0) ||
                           ((stem == "vor_lan_zhan_ling_ui_cfg" || stem == "cross_zonghendalu_ui_cfg") &&
                            kOneRecordWindowNames.count(name) > 0) ||
                           (stem == "cross_activity_3v3_ui_cfg" && kCross3v3Names.count(name) > 0) ||

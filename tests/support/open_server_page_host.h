@@ -1,0 +1,35 @@
+#pragma once
+// The open-server pages no window lists, each on a host of its own: the open-server board
+// (openserviceacitivity_ui_cfg entry 1) under the page's own entry, which holds every node the
+// page reaches by name. The host sets the page up on its first load, hands it each flush and lets
+// it go at the release, as the open-server window does with its page table.
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "game/common/view_ptr.h"
+#include "support/boss_page_host.h"
+
+namespace test_support {
+
+inline constexpr const char* kOpenServerLayouts = "openserviceacitivity_ui_cfg";
+
+// The layouts of a host showing entry `entry` on the board.
+inline std::vector<XuiConfigEntry> OpenServerPageLayouts(int entry) {
+  return {XuiConfigEntry{kOpenServerLayouts, 1, {0}}, XuiConfigEntry{kOpenServerLayouts, entry, {0}}};
+}
+
+// A host of `page` on entry `entry`, opened (step the harness to build it). The page is reached
+// through `PageAs<P>()`.
+inline ViewPtr<PageHostView> HostOpenServerPage(int entry, std::unique_ptr<TabPage> page) {
+  auto host = MakeView<PageHostView>(OpenServerPageLayouts(entry), std::move(page));
+  host->Open();
+  return host;
+}
+
+template <class P, class... Args>
+ViewPtr<PageHostView> HostOpenServerPage(int entry, Args&&... args) {
+  return HostOpenServerPage(entry, std::make_unique<P>(std::forward<Args>(args)...));
+}
+
+}  // namespace test_support
