@@ -123,8 +123,8 @@ void OpenConsumeRankItem::OnFlush() {
         AddChild(crown_.get(), 40);
       }
     // Other players' names stay plain text.
-    SetText(FindNode("txt_rank_name"), holders_ && !holders_->empty() ? holders_->front().name
-                                                                      : Language::Text("OperateActivity", "NeedSomeOne"));
+    SetText(FindNode("txt_rank_name"),
+            holders_ && !holders_->empty() ? holders_->front().name : Language::Text("OperateActivity", "NeedSomeOne"));
     return;
   }
   ShowBand(*r);
@@ -182,8 +182,8 @@ void OpenConsumeRankItem::OnClickLink() {
 void OpenServerAddChange::InitPage(XuiBaseView* view) {
   if (view_ || !view) return;
   view_ = view;
-  list_ = MakeLayoutList<OpenChargeRankItem>(*view, view->GetNode("layout_charge_rank"), "ph_item_list",
-                                             "ph_list_item", {.name = "charge_rank_list", .interval = 2, .z = 5});
+  list_ = MakeLayoutList<OpenChargeRankItem>(*view, view->GetNode("layout_charge_rank"), "ph_item_list", "ph_list_item",
+                                             {.name = "charge_rank_list", .interval = 2, .z = 5});
   if (list_) list_->SetJumpDirection(ListView::JumpEnd::Top);
   BindChargeButton(*view);
   events_.Add(GlobalEventSystem::Bind(E::OPENSERVER_CHARGE_RANK, [this] { Flush(); }));

@@ -134,8 +134,9 @@ void OpenServiceChargeAddPage::InitPage(XuiBaseView* view) {
   DeleteMe();
   view_ = view;
   if (!view) return;
-  list_ = MakeLayoutList<OpenChargeRewardAwardItem>(*view, view->GetNode("layout_charge_add"), "ph_item_list_5",
-                                                    "ph_list_item_5", {.name = "charge_add_list", .interval = 3, .z = 5});
+  list_ =
+      MakeLayoutList<OpenChargeRewardAwardItem>(*view, view->GetNode("layout_charge_add"), "ph_item_list_5",
+                                                "ph_list_item_5", {.name = "charge_add_list", .interval = 3, .z = 5});
   if (list_) list_->SetJumpDirection(ListView::JumpEnd::Top);
   XUI::AddClickEventListener(view->GetNode("btn_charge"), [](engine::Node*) { OpenChargeShop(); });
   events_.Add(GlobalEventSystem::Bind(E::OPENSERVER_ADDUP_CHARGE, [this] { Flush(); }));

@@ -83,8 +83,7 @@ class OpenServerAllServerConsume : public TabPage {
   void DeleteMe() override;
   ListView* GetList() const { return list_.get(); }
   // "%d/%d/%d-%d/%d/%d" of the tab's first and last dates; nothing when either is missing.
-  static std::optional<std::string> DateLine(
-      const std::optional<std::pair<DateTable, DateTable>>& dates);
+  static std::optional<std::string> DateLine(const std::optional<std::pair<DateTable, DateTable>>& dates);
 
  private:
   void Flush();

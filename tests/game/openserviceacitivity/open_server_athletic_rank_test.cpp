@@ -19,6 +19,7 @@
 #include "openserviceacitivity.pb.h"
 #include "other.pb.h"
 #include "runtime/event_system.h"
+#include "runtime/format_text.h"
 #include "runtime/time_util.h"
 #include "support/in_game_test.h"
 #include "support/rich_plain.h"

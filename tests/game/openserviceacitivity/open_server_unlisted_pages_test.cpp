@@ -37,7 +37,8 @@ constexpr int kAllSrvEntry = 36;
 constexpr int kChargeRankEntry = 37;
 constexpr int kSpendRankEntry = 38;
 constexpr std::int64_t kOpenUtc = 1714555800;  // 2024-05-01 09:30 UTC
-constexpr const char* kAllSrvTable = "scripts/config/server/config/activityconfig/OpenServer/OpenServerAllConsumeConfig";
+constexpr const char* kAllSrvTable =
+    "scripts/config/server/config/activityconfig/OpenServer/OpenServerAllConsumeConfig";
 
 json Awards(int n) {
   json list = json::array();
@@ -263,9 +264,10 @@ TEST_F(OpenServerUnlistedPagesTest, ABandListsItsHoldersUntilTheFirstMissingRank
          {"endDay", 7},
          {"needMinValue", 500},
          {"Awards",
-          json::array({{{"desc", "第1名"}, {"type", 1}, {"cond", json::array({1})}, {"awards", Awards(3)}},
-                       {{"desc", "第4-10名"}, {"type", 1}, {"cond", json::array({4, 10})}, {"awards", Awards(1)}},
-                       {{"desc", "第11-20名"}, {"type", 1}, {"cond", json::array({11, 20})}, {"awards", Awards(1)}}})}}}});
+          json::array(
+              {{{"desc", "第1名"}, {"type", 1}, {"cond", json::array({1})}, {"awards", Awards(3)}},
+               {{"desc", "第4-10名"}, {"type", 1}, {"cond", json::array({4, 10})}, {"awards", Awards(1)}},
+               {{"desc", "第11-20名"}, {"type", 1}, {"cond", json::array({11, 20})}, {"awards", Awards(1)}}})}}}});
   Day(2);
   auto host = Host<OpenServerAddConsume>(kSpendRankEntry);
   auto* page = host->PageAs<OpenServerAddConsume>();
@@ -329,9 +331,8 @@ TEST_F(OpenServerUnlistedPagesTest, TheConsumptionTimeLineStopsAfterTheLastDayAn
   Day(8);
   h.Advance(1.2);
   EXPECT_FALSE(page->TimerRunning());
-  const std::string ended = PlainOf(
-      Language::Text("OpenServiceAcitivity", "ActRestTimeTitle") + "\n  " +
-      *Language::Get("OpenServiceAcitivity", "ActOpenState", 2));
+  const std::string ended = PlainOf(Language::Text("OpenServiceAcitivity", "ActRestTimeTitle") + "\n  " +
+                                    *Language::Get("OpenServiceAcitivity", "ActOpenState", 2));
   EXPECT_EQ(Plain(host->GetNode("rich_spend_rank_time")), ended);
   // A later draw inside the table's days starts the line again.
   Day(6);

@@ -42,7 +42,13 @@ std::vector<AthleticRankDayCfg> OpenSerAthleticRankData::ReadConfig() {
   return out;
 }
 
-int OpenSerAthleticRankData::GetTotalDay() { return static_cast<int>(ReadConfig().size()); }
+int OpenSerAthleticRankData::GetTotalDay() {
+  // Counted without reading the rows: every row draw asks it.
+  TablePtr table = OpenServiceAcitivityData::GetServerCfg(kTable);
+  if (!table || !table->is_array()) return 0;
+  return static_cast<int>(
+      std::count_if(table->begin(), table->end(), [](const nlohmann::json& r) { return r.is_object(); }));
+}
 
 std::optional<int> OpenSerAthleticRankData::DayToType(int day) {
   if (day < 1 || day > static_cast<int>(OpenSerAthleticActsDayToType.size())) return std::nullopt;

@@ -99,8 +99,8 @@ void OpenSerAthleticRankRender::OnFlush() {
   const std::size_t n = items.size();
   double x = ph_x_;
   if (n <= 3) {
-    const double w = (static_cast<double>(n) * BaseCell::kSize + static_cast<double>(n == 0 ? 0 : n - 1) * kCellGap) *
-                     kCellScale;
+    const double w =
+        (static_cast<double>(n) * BaseCell::kSize + static_cast<double>(n == 0 ? 0 : n - 1) * kCellGap) * kCellScale;
     x = ph_x_ + (ph_w_ - w) / 2;
   }
   if (cells_->GetView()) cells_->GetView()->SetPosition(x, ph_y_);
@@ -137,7 +137,8 @@ void OpenServerAthleticRankView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (list_) list_->SetJumpDirection(ListView::JumpEnd::Top);
   FlushTime();
   XUI::AddClickEventListener(GetNode("btn_tip"), [](engine::Node*) {
-    if (DescTip::Instance) DescTip::Instance->SetContent(Lang("DailyAthleticHelpContent"), Lang("DailyAthleticHelpTitle"));
+    if (DescTip::Instance)
+      DescTip::Instance->SetContent(Lang("DailyAthleticHelpContent"), Lang("DailyAthleticHelpTitle"));
   });
   timer_ = GlobalTimerQuest::AddRunQuest([this] { FlushTime(); }, 1);
   XUI::RichTextSetCenter(GetNode("rich_count_down"));
