@@ -48,6 +48,7 @@ class OpenServerAthleticRankTest : public InGameTest {
     view_.reset();
     h.Step();
     ctrl_.reset();
+    InGameTest::TearDown();
   }
 
   void Day(int day) {
