@@ -64,13 +64,16 @@ void OpenServerTierRow::CreateChild() {
 void OpenServerTierRow::ShowAwards(const std::vector<ItemDataWrapper>& items) {
   if (!cells_ || !cells_->GetView()) return;
   const std::size_t n = items.size();
-  // Fewer than four sit in the middle of the strip; a fuller strip starts at its left edge.
+  // Fewer than four sit in the middle of the strip; a fuller strip starts at its left edge. The
+  // strip is only as wide as its cells, so it takes no touch meant for the fetch button beside it.
   double x = ph_x_;
+  double width = ph_w_;
   if (n < 4) {
-    const double width = static_cast<double>(n) * BaseCell::kSize + static_cast<double>(n == 0 ? 0 : n - 1) * kCellGap;
+    width = static_cast<double>(n) * BaseCell::kSize + static_cast<double>(n == 0 ? 0 : n - 1) * kCellGap;
     x = ph_x_ + (ph_w_ - width) / 2;
   }
   cells_->GetView()->SetPosition(x, ph_y_);
+  cells_->GetView()->SetContentSize({width, ph_h_});
   cells_->SetDataList(items);
 }
 

@@ -16,6 +16,7 @@
 #include "game/openserviceacitivity/openserver_athletic_rank/open_ser_athletic_rank_data.h"
 #include "game/openserviceacitivity/openserver_athletic_rank/open_server_athletic_rank_ctrl.h"
 #include "game/openserviceacitivity/openserver_athletic_rank/open_server_athletic_rank_view.h"
+#include "game/other/other_data.h"
 #include "openserviceacitivity.pb.h"
 #include "other.pb.h"
 #include "runtime/event_system.h"
@@ -158,14 +159,19 @@ TEST_F(OpenServerAthleticRankTest, TheFirstRankingOfADayRereadsItsRowAndEmptyRan
   EXPECT_EQ(TextOf(fourth->Part("txt_ranking")), "4");
   EXPECT_FALSE(fourth->GetChildByName("img_rank_crown"));
 
-  // A second answer the same day keeps the row; after the day change the next one rereads it.
-  Day(7);
+  // Later answers keep the row until the day passes, though the day count has moved on; the
+  // first answer after the day change rereads it.
+  OtherData::Instance->open_server_day = 7;
   ctrl_->OnOpenServerDailyAthleticRankIss(Ranking(0, 0, {}));
   EXPECT_EQ(d->GetRankCfg()->wndId, 67);
   GlobalEventSystem::Fire(OtherEventType::PASS_DAY);
   h.Step();
   ctrl_->OnOpenServerDailyAthleticRankIss(Ranking(0, 0, {}));
   EXPECT_EQ(d->GetRankCfg()->wndId, 66);
+  // A new day's message passes the day by itself.
+  Day(8);
+  ctrl_->OnOpenServerDailyAthleticRankIss(Ranking(0, 0, {}));
+  EXPECT_EQ(d->GetRankCfg()->wndId, 67);
 }
 
 TEST_F(OpenServerAthleticRankTest, PastTheTableTheWindowKeepsTheLastDaysTitles) {
