@@ -162,6 +162,11 @@ TEST_F(OpenServerRanksShotTest, StandAloneDailyAthleticRank) {
   }
   ctrl->OnOpenServerDailyAthleticRankIss(msg);
   ViewPtr<OpenServerAthleticRankView> view = MakeView<OpenServerAthleticRankView>();
+  // Nothing flushes the window but its owner; the shot draws it as a flush leaves it.
+  view->Open();
+  h.Step(4);
+  view->Flush();
+  h.Step(2);
   ExpectWindowScreenshot(*view, std::nullopt, "openserver_athletic_rank_alone");
   view = nullptr;
   h.Step();
