@@ -132,7 +132,10 @@ struct OpenSerRankAwardRow {
   std::string desc;
   std::vector<AwardRecord> award;
   int type = 0;
-  int cond = 0;
+  int cond = 0;  // the first rank of the row
+  // The ranks the row covers: a number, or a list {first[, last]}; first == last is one rank.
+  OpenDayWindow cond_range;
+  bool IsSingleRank() const { return cond_range.last <= cond_range.first; }
 };
 
 struct OpenSerRankAwardCfg {
@@ -253,6 +256,9 @@ struct AllSrvConsumeTier {
   int rank = 1;
   std::int64_t needRechargeNum = 0;
   std::int64_t needTotalCosumeNum = 0;
+  std::vector<AwardRecord> awards;
+  std::string cond_str_1;  // the own-recharge condition
+  std::string cond_str_2;  // the server-wide consumption condition
 };
 
 struct OpenSerJvBaoRecord {

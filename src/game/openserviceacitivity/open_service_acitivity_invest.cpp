@@ -10,10 +10,12 @@
 #include "engine/platform/utf8.h"
 #include "game/bag/item_data.h"
 #include "game/common/award_rows.h"
+#include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/openserviceacitivity/open_service_acitivity_data.h"
 #include "game/role/role_data.h"
 #include "openserviceacitivity.pb.h"
+#include "runtime/format_text.h"
 #include "runtime/safe_sort.h"
 #include "runtime/saturating.h"
 
@@ -203,7 +205,13 @@ void OpenServiceAcitivityData::InitOpenSerAllSrvConsumeCfgInfo() {
     t.idx = static_cast<int>(i) + 1;
     t.needRechargeNum = LooseInt<std::int64_t>((*awards)[i], "needRechargeNum", 0);
     t.needTotalCosumeNum = LooseInt<std::int64_t>((*awards)[i], "needTotalCosumeNum", 0);
-    allsrv_consume_awards->push_back(t);
+    if (const nlohmann::json* list = FindSetMember((*awards)[i], "awards"))
+      t.awards = ReadAwardRecords(*list, "OpenServerAllConsumeConfig.awards");
+    t.cond_str_1 =
+        FormatText(Language::Get("OpenServiceAcitivity", "AllSrvConsumeTxts", 1).value_or(""), t.needRechargeNum);
+    t.cond_str_2 =
+        FormatText(Language::Get("OpenServiceAcitivity", "AllSrvConsumeTxts", 2).value_or(""), t.needTotalCosumeNum);
+    allsrv_consume_awards->push_back(std::move(t));
   }
 }
 

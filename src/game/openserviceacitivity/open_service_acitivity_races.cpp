@@ -214,10 +214,11 @@ std::optional<std::vector<SpendRankName>> OpenServiceAcitivityData::GetSpendRank
   auto it = spend_rank_data.find(type);
   if (it == spend_rank_data.end() || !it->second.name_list.contains(range.first)) return std::nullopt;
   std::vector<SpendRankName> out;
-  for (int r = range.first; r <= range.last; ++r) {
-    auto n = it->second.name_list.find(r);
+  // Counted wide: a band may end at the largest rank a table can write.
+  for (std::int64_t r = range.first; r <= range.last; ++r) {
+    auto n = it->second.name_list.find(static_cast<int>(r));
     if (n == it->second.name_list.end()) break;
-    out.push_back({r, n->second});
+    out.push_back({static_cast<int>(r), n->second});
   }
   return out;
 }
@@ -259,6 +260,18 @@ std::pair<std::string, std::optional<std::int64_t>> OpenServiceAcitivityData::Ge
 }
 
 namespace {
+OpenDayWindow RankRange(const nlohmann::json& row) {
+  const nlohmann::json* cond = FindSetMember(row, "cond");
+  if (!cond) return {};
+  if (!cond->is_array()) {
+    const int n = LooseInt<int>(row, "cond", 0);
+    return {n, n};
+  }
+  const std::optional<std::vector<int>> list = ReadIntList(*cond);
+  if (!list || list->empty()) return {};
+  return {list->front(), list->size() > 1 ? (*list)[1] : list->front()};
+}
+
 OpenSerRankAwardCfg ReadRankAwards(const nlohmann::json& rec, std::string_view what, bool fit_role) {
   OpenSerRankAwardCfg out;
   out.needMinValue = LooseInt<std::int64_t>(rec, "needMinValue", 0);
@@ -270,7 +283,8 @@ OpenSerRankAwardCfg ReadRankAwards(const nlohmann::json& rec, std::string_view w
     OpenSerRankAwardRow row;
     row.desc = LooseText(r, "desc");
     row.type = LooseInt<int>(r, "type", 0);
-    row.cond = LooseInt<int>(r, "cond", 0);
+    row.cond_range = RankRange(r);
+    row.cond = row.cond_range.first;
     const nlohmann::json* awards = FindSetMember(r, "awards");
     std::vector<AwardRecord> list = awards ? ReadAwardRecords(*awards, what) : std::vector<AwardRecord>{};
     for (AwardRecord& a : list) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -59,6 +60,11 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl, SingletonPoli
   void OpenWingEqpTip(const WingEqpTip& tip);
   const std::optional<WingEqpTip>& GetWingEqpTip() const { return wing_eqp_tip_; }
 
+  // The holders of a ranking band ({rank, name}). No name-list pop-up exists yet: the list is kept
+  // (and logged) for it.
+  void OpenInlistNameList(std::vector<std::pair<int, std::string>> names);
+  const std::optional<std::vector<std::pair<int, std::string>>>& GetInlistNameList() const { return inlist_names_; }
+
   // A pray tree tier's tip (rich text), shown in the description window.
   void OpenPrayTreeTip(const std::string& rich_text);
   const std::optional<std::string>& GetPrayTreeTip() const { return pray_tree_tip_; }
@@ -105,6 +111,7 @@ class TipsCtrl : public BaseController, public Singleton<TipsCtrl, SingletonPoli
 
   std::optional<WingEqpTip> wing_eqp_tip_;
   std::optional<std::string> pray_tree_tip_;
+  std::optional<std::vector<std::pair<int, std::string>>> inlist_names_;
   ViewPtr<ItemTip> item_tip_;
   ViewPtr<ExpItemTip> exp_item_tip_;
   ViewPtr<Alert> vip_alert_;

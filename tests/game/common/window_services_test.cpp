@@ -157,6 +157,9 @@ TEST(LayoutLint, ShippedLayoutsUseKnownTypesAndUniqueNames) {
       // The magic-cave tips and the boss-buff tips are one-record windows of the item tips that
       // each name their description line the same.
       static const std::set<std::string> kItemTipNames = {"txt_desc"};
+      // The open-server accumulated charge and the two ranking pages, one record each, name their
+      // recharge button and the player's own lines alike.
+      static const std::set<std::string> kOpenServerPageNames = {"btn_charge", "txt_my_charge", "txt_my_rank"};
       const std::string stem = f.path().stem().string();
       const bool shared = (stem == "god_gift_ui_cfg" && kGodGiftGroupNames.count(name) > 0) ||
                           (stem == "free_fashion_ui_cfg" && kFreeFashionRowNames.count(name) > 0) ||
@@ -167,6 +170,7 @@ TEST(LayoutLint, ShippedLayoutsUseKnownTypesAndUniqueNames) {
                           (stem == "one_yuan_gift_ui_cfg" && kGiftWindowNames.count(name) > 0) ||
                           (stem == "backstage_activity_ui_cfg" && kBackStagePageNames.count(name) > 0) ||
                           (stem == "itemtip_ui_cfg" && kItemTipNames.count(name) > 0) ||
+                          (stem == "openserviceacitivity_ui_cfg" && kOpenServerPageNames.count(name) > 0) ||
                           ((stem == "vor_lan_zhan_ling_ui_cfg" || stem == "cross_zonghendalu_ui_cfg") &&
                            kOneRecordWindowNames.count(name) > 0) ||
                           (stem == "cross_activity_3v3_ui_cfg" && kCross3v3Names.count(name) > 0) ||

@@ -1,0 +1,44 @@
+#include "game/openserviceacitivity/openserver_athletic_rank/open_server_athletic_rank_ctrl.h"
+
+#include "game/common/view_name.h"
+#include "game/events/other_event_type.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/other/other_data.h"
+#include "openserviceacitivity.pb.h"
+
+OpenServerAthleticRankCtrl::OpenServerAthleticRankCtrl() : data_(std::make_unique<OpenSerAthleticRankData>()) {
+  Bind(OtherEventType::PASS_DAY, [this] { OnPassDay(); });
+  RegisterToDelayReq(this);
+}
+
+OpenServerAthleticRankCtrl::~OpenServerAthleticRankCtrl() = default;
+
+void OpenServerAthleticRankCtrl::OnPassDay() {
+  is_reset_ = true;
+  is_day_pass_ = true;
+  SendDayReq();
+}
+
+void OpenServerAthleticRankCtrl::SendDayReq() {
+  const int day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
+  if (day > OpenSerAthleticRankData::GetTotalDay()) return;
+  if (const std::optional<int> type = OpenSerAthleticRankData::DayToType(day)) SendMyRankingListDataReq(*type);
+}
+
+void OpenServerAthleticRankCtrl::SendMyRankingListDataReq(int act_type) {
+  auto& req = NewProtocol<CSOpenSerDailyAthleticRankReq>();
+  req.set_act_type(act_type);
+  SendProtocol(req);
+}
+
+void OpenServerAthleticRankCtrl::OnOpenServerDailyAthleticRankIss(const SCOpenServerDailyAthleticRankIss& msg) {
+  if (is_reset_) {
+    data_->InitRankData();
+    is_reset_ = false;
+  }
+  data_->SetRankData(msg);
+}
+
+void OpenServerAthleticRankCtrl::CheckIconOpen() {
+  if (MainuiCtrl::Instance) MainuiCtrl::Instance->UpdateIconListByViewName(ViewName::OpenSerDailyAthleticRank);
+}
