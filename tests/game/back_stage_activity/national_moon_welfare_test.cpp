@@ -483,6 +483,13 @@ TEST_F(NationalMoonWelfareTest, WorshipTasksPutFinishedUnclaimedFirstAndClaimedL
   }
   EXPECT_EQ(order, (std::vector<int>{3, 1, 4, 2}));
   EXPECT_EQ(tele, (std::vector<bool>{false, false, true, false}));
+  // Achievement 53 needs one of event 92011: a count at its goal without the finish flag sorts
+  // with the unfinished ones, behind the finished 9203.
+  a.SetFinishCount(92011, 1);
+  order.clear();
+  for (const BsMoonTaskRow& r : NatiBackStageMoonWorshipPage::TaskRows({{"achieveList", {9201, 53, 9203}}}))
+    order.push_back(r.index);
+  EXPECT_EQ(order, (std::vector<int>{3, 1, 2}));
 
   // A count that reached its goal without the flag shows complete (claim enabled).
   OpenOn(ID::MOON_WORSHIP, kWorshipCfg);
@@ -629,6 +636,19 @@ TEST_F(NationalMoonWelfareTest, TheRankingShowsOwnRankNamesTierRangeAndTheNeeded
   auto* cells = dynamic_cast<NationalSpendRankCell*>(list->GetItemAt(1));
   ASSERT_TRUE(cells && cells->GetAwards());
   EXPECT_EQ(cells->GetAwards()->GetCount(), 1);
+  // Rows of a tier across rank 20 (ranks 16 to 25): from row 21 on the tier's range and no name.
+  const std::optional<XuiPlaceholder> ph = view()->GetPlaceholder("ph_spendrank_item");
+  ASSERT_TRUE(ph);
+  const BsSpendRankTier across{16, 10, 1500, {}};
+  for (const Row& r :
+       {Row{20, "20", "消费客"}, Row{21, "16~25", "需消费1500钻上榜"}, Row{25, "16~25", "需消费1500钻上榜"}}) {
+    SCOPED_TRACE(r.i);
+    auto cell = engine::MakeRef<NationalSpendRankCell>(ph->template_node);
+    cell->Build();
+    cell->SetData(BsSpendRankRow{r.i, across, std::string("消费客")});
+    EXPECT_EQ(TextIn(cell.get(), "txt_rank"), r.rank);
+    EXPECT_EQ(TextIn(cell.get(), "txt_name"), r.name);
+  }
   // More names than rows: the rows stay those of the template.
   std::vector<std::string> many(30, "某");
   Data(Rank(25, many));

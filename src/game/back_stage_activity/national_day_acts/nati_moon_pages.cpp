@@ -297,6 +297,7 @@ void NatiBackStageMoonWorshipPage::CreateElement() {
       if (k < awards.size()) full_cells_[k]->SetData(awards[k]);
     }
   }
+  SetText(view_, "txt_moonworship_reset_l", Lang("MoonResetAfter"));
   SetText(view_, "txt_moonworship_full_cost",
           std::to_string(bs_cfg::Int(bs_cfg::Field(cfg, "fullMoonCfg"), "needValue")));
   if (engine::Node* moon = Node(view_, "img_moonworship_moon")) {
