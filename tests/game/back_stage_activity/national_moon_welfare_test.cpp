@@ -8,6 +8,7 @@
 
 #include "back_stage_fixture.h"
 #include "engine/anim_sprite.h"
+#include "engine/game_scene.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/achieve/achieve_data.h"
@@ -21,9 +22,11 @@
 #include "game/tips/item_tip.h"
 #include "game/role/role_data.h"
 #include "game/tips/tips_ctrl.h"
+#include "game/time/time_ctrl.h"
 #include "runtime/status.h"
 #include "support/message_extremes.h"
 #include "support/rich_plain.h"
+#include "time.pb.h"
 
 namespace {
 
@@ -124,6 +127,31 @@ class NationalMoonWelfareTest : public BackStageTest {
     ASSERT_TRUE(view()->IsOpen());
   }
   NationalDayActsView* view() { return ctrl->GetNationalView(); }
+  // One frame with the heartbeats answered, as the server does: past 30 s the client would
+  // reconnect and close its windows.
+  void StepConnected() {
+    h.Step();
+    const std::vector<CSHeartBeat> sent = h.Sent<CSHeartBeat>();
+    for (std::size_t i = beats_; i < sent.size(); ++i) {
+      SCHeartBeat answer;
+      answer.set_client_ms(sent[i].client_ms());
+      answer.set_server_time(static_cast<std::int64_t>(TimeCtrl::ServerNow()));
+      h.Push(answer);
+    }
+    beats_ = sent.size();
+  }
+  // A touch at the screen's corner, outside every panel.
+  void TouchCorner() {
+    engine::GameScene* scene = engine::GameScene::Current();
+    ASSERT_TRUE(scene);
+    scene->Input().TouchBegan(901, {3, 3});
+    scene->Input().TouchEnded(901, {3, 3});
+    h.Step();
+  }
+  void AdvanceConnected(double seconds) {
+    const double until = Status::NowTime + seconds;
+    while (Status::NowTime < until) StepConnected();
+  }
   std::string Text(const char* name) {
     auto* t = view()->GetNode<engine::Text>(name);
     return t ? t->GetString() : "<none>";
@@ -159,6 +187,9 @@ class NationalMoonWelfareTest : public BackStageTest {
     auto* t = dynamic_cast<engine::Text*>(In(cell, name));
     return t ? t->GetString() : "<none>";
   }
+
+ private:
+  std::size_t beats_ = 0;
 };
 
 // ---- States ----
@@ -189,8 +220,9 @@ TEST_F(NationalMoonWelfareTest, RedDotsOfTheSignUpAndWelfareFollowTheirPendingSt
   EXPECT_FALSE(data->IsMoonWorshipNeedRemind());
   Data(Rank(1, {"a"}));
   EXPECT_FALSE(data->IsNationalSpendRankNeedRemind());
-  // Clearing on close drops every record.
-  OpenActs({});
+  // Closing each act drops its record.
+  for (int act : {ID::MOON_SIGNUP, ID::NATIONAL_WELFARE, ID::MOON_WORSHIP, ID::NATIONAL_SPENDRANK})
+    Entry(OT::DEL_ACT, act, 6);
   EXPECT_FALSE(data->GetMoonSignupData());
   EXPECT_FALSE(data->GetMoonWorshipData());
   EXPECT_FALSE(data->GetNationalWelfareData());
@@ -266,18 +298,21 @@ TEST_F(NationalMoonWelfareTest, RankedNamesAreMadeValidUtf8) {
 // ---- Moon sign-up page ----
 
 TEST_F(NationalMoonWelfareTest, SignUpDaysListClaimableThenMakeUpThenDueThenClaimed) {
-  const nlohmann::json list = nlohmann::json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
-  auto order = [&](std::vector<int> states) {
+  auto order = [](std::size_t days, std::vector<int> states) {
+    nlohmann::json list = nlohmann::json::array();
+    for (std::size_t i = 1; i <= days; ++i) list.push_back({{"day", i}});
     std::vector<int> out;
     for (const BsDayRow& r : SortedDayRows(list, states)) out.push_back(r.idx);
     return out;
   };
-  EXPECT_EQ(order({2, 0, 1, 3}), (std::vector<int>{3, 4, 2, 1, 5, 6, 7, 8, 9, 10, 11}));
-  EXPECT_EQ(order({3, 1, 0, 2}), (std::vector<int>{2, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+  EXPECT_EQ(order(4, {2, 0, 1, 3}), (std::vector<int>{3, 4, 2, 1}));
+  EXPECT_EQ(order(4, {3, 1, 0, 2}), (std::vector<int>{2, 1, 3, 4}));
+  // Days the record does not name count as not due: a claimed day 1 goes below them.
+  EXPECT_EQ(order(6, {2, 0, 1}), (std::vector<int>{3, 2, 4, 5, 6, 1}));
   // From day 10 on the groups still hold (the day stays the tie-break).
-  EXPECT_EQ(order({2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1}), (std::vector<int>{11, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-  EXPECT_EQ(order({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}), (std::vector<int>{11, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-  EXPECT_EQ(order({7}).front(), 1) << "another state stands with the claimable ones";
+  EXPECT_EQ(order(11, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 1}), (std::vector<int>{11, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(order(11, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3}), (std::vector<int>{11, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(order(2, {0, 7}), (std::vector<int>{2, 1})) << "another state stands with the claimable ones";
 }
 
 TEST_F(NationalMoonWelfareTest, TheSignUpPageShowsPraiseOrResultAndSendsItsOperations) {
@@ -361,7 +396,7 @@ TEST_F(NationalMoonWelfareTest, TheShopRefreshAsksOnceAt30SecondsAndNoneBefore) 
   std::optional<double> first;
   int before = 0;
   while (Status::NowTime - arrived < 31.5) {
-    h.Step();
+    StepConnected();
     const int n = Asks(ID::MOON_WORSHIP);
     if (n > 0 && !first) first = Status::NowTime - arrived;
     if (!first) before += n;
@@ -372,13 +407,13 @@ TEST_F(NationalMoonWelfareTest, TheShopRefreshAsksOnceAt30SecondsAndNoneBefore) 
   EXPECT_GE(*first, 30.0 - 1e-3);
   EXPECT_LT(*first, 31.0 + 1e-3);
   // Then once a second until a new value arrives.
-  h.Advance(4.0);
+  AdvanceConnected(4.0);
   const int polled = Asks(ID::MOON_WORSHIP);
   EXPECT_GE(polled, 3);
   EXPECT_LE(polled, 5);
   Data(Worship(-1, 1800));
   Requests();
-  h.Advance(3.0);
+  AdvanceConnected(3.0);
   EXPECT_EQ(Asks(ID::MOON_WORSHIP), 0);
   EXPECT_NE(Text("txt_moonworship_refresh").find("后刷新"), std::string::npos);
 }
@@ -461,9 +496,16 @@ TEST_F(NationalMoonWelfareTest, TheMoonShowsItsLevelBarFullMoonAndShop) {
   // The full-moon panel opens on the moon, closes on a touch outside, and every flush hides it.
   ASSERT_TRUE(h.Click(view()->GetNode("img_moonworship_moon")));
   EXPECT_TRUE(Shown("layout_moonworship_full"));
+  h.Step();
   ASSERT_TRUE(h.Click(view()->GetNode("btn_moonworship_full_get")));
+  EXPECT_TRUE(Shown("layout_moonworship_full")) << "a touch on the panel keeps it";
+  TouchCorner();
+  EXPECT_FALSE(Shown("layout_moonworship_full"));
   ASSERT_TRUE(h.Click(view()->GetNode("btn_moonworship_worship")));
   EXPECT_EQ(Ops(ID::MOON_WORSHIP), (std::vector<std::pair<int, int>>{{2, 1}, {1, 1}}));
+  ASSERT_TRUE(h.Click(view()->GetNode("img_moonworship_moon")));
+  h.Step();
+  EXPECT_TRUE(Shown("layout_moonworship_full"));
   page->UpdateData(nlohmann::json::object());
   EXPECT_FALSE(Shown("layout_moonworship_full"));
 }
@@ -564,9 +606,9 @@ TEST_F(NationalMoonWelfareTest, WelfareDaysListClaimableFirstAndAMissedDayNamesI
             std::string::npos);
   EXPECT_TRUE(page->TimerRuns());
   EXPECT_FALSE(Text("txt_welfare_rest_time").empty());
-  // Closed: the claim sends nothing.
-  OpenActs({});
-  ASSERT_TRUE(h.Click(button(claimable)));
+  // Closed: the claim sends nothing (the window closes with its set).
+  Entry(OT::DEL_ACT, ID::NATIONAL_WELFARE, 6);
+  h.Click(button(claimable));
   EXPECT_TRUE(Ops(ID::NATIONAL_WELFARE).empty());
 }
 
