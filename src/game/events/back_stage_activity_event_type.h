@@ -177,6 +177,11 @@ inline constexpr EventId<const std::vector<BsRichManCellRec>&> RICH_MAN_DATA2{
 // The national-day acts' records.
 inline constexpr EventId<> MOON_EXPLORE_DATA{"BackStageActivityEventType.MOON_EXPLORE_DATA"};
 inline constexpr EventId<> STARSAIL_GIFT_UPDATE_ITEM{"BackStageActivityEventType.STARSAIL_GIFT_UPDATE_ITEM"};
+// The moon sign-up's and moon worship's records, the national welfare's and the spend ranking's.
+inline constexpr EventId<> MOON_SIGNUP_DATA{"BackStageActivityEventType.MOON_SIGNUP_DATA"};
+inline constexpr EventId<> MOONWORSHIP_DATA_UPDATE{"BackStageActivityEventType.MOONWORSHIP_DATA_UPDATE"};
+inline constexpr EventId<> NATIONAL_WELFARE_DATA{"BackStageActivityEventType.NATIONAL_WELFARE_DATA"};
+inline constexpr EventId<> NATIONALSPENDRANK_DATA{"BackStageActivityEventType.NATIONALSPENDRANK_DATA"};
 // The returning-player states, after every data record (and the sign-up's result).
 inline constexpr EventId<> OLDUSERBACK_LOGIN_DATA{"BackStageActivityEventType.OLDUSERBACK_LOGIN_DATA"};
 inline constexpr EventId<> OLDUSERBACK_ADDUPCHARGE_DATA{"BackStageActivityEventType.OLDUSERBACK_ADDUPCHARGE_DATA"};

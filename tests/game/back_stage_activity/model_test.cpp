@@ -414,11 +414,15 @@ TEST_F(BackStageModelTest, GroupKindsRunTheirSharedSetWithTheActIdAndTheTablesSt
   const std::string id = std::to_string(ID::LABER_WING_PROM);
   EXPECT_EQ(calls, (std::vector<std::string>{"set " + id, "check " + id, "clear " + id}));
 
+  // A set registered after construction replaces nothing: the act keeps its own check.
+  bool late_ran = false;
   BsHandlerSet late;
-  late.check = [] { return true; };
+  late.check = [&late_ran] { return late_ran = true; };
   model.RegisterActHandlers(ID::MOON_WORSHIP, std::move(late));
-  ASSERT_TRUE(model.GetActHandlers(ID::MOON_WORSHIP));
-  EXPECT_FALSE(model.GetActHandlers(ID::MOON_WORSHIP)->check);
+  const BsHandlerSet* kept = model.GetActHandlers(ID::MOON_WORSHIP);
+  ASSERT_TRUE(kept);
+  if (kept->check) kept->check();
+  EXPECT_FALSE(late_ran);
 }
 
 TEST_F(BackStageModelTest, GiveGiftDataThatTakesTheActOffTheHubRelaysTheHudIcon) {
