@@ -144,9 +144,10 @@ inline constexpr std::array<BsRemindRow, 7> kOldUserPromoteNames{{
 
 // Reminder names whose check is not built yet: they count 0 until their state set lands and
 // takes them off this list.
-inline constexpr std::array<std::string_view, 6> kNotBuiltYet{
-    RN::BackStageActLoginSendGift, RN::BackStageActBossTreasure, RN::BackStageActRotatePanelAward,
-    RN::BackStageMoonWorship,      RN::BackStageMoonSignup,      RN::BackStageNationalWelfare,
+inline constexpr std::array<std::string_view, 3> kNotBuiltYet{
+    RN::BackStageMoonWorship,
+    RN::BackStageMoonSignup,
+    RN::BackStageNationalWelfare,
 };
 
 }  // namespace back_stage_reminds
