@@ -9,16 +9,21 @@
 #include "back_stage_fixture.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 #include "game/back_stage_activity/national_day_acts/nati_boss_treasure_page.h"
 #include "game/back_stage_activity/national_day_acts/nati_login_send_gift_page.h"
 #include "game/back_stage_activity/national_day_acts/nati_rotate_panel_page.h"
+#include "game/back_stage_activity/national_day_acts/nati_rocket_page.h"
 #include "game/back_stage_activity/national_day_acts/periphery_events.h"
+#include "game/back_stage_activity/national_day_acts/quick_buy_rocket_material.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/rotate_panel_award_result_wnd.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
 #include "game/common/view_ptr.h"
 #include "game/role/role_data.h"
 #include "game/shop/shop_data.h"
@@ -244,6 +249,11 @@ TEST_F(NationalPeripheryStatesTest, TheBossCountdownEndAsksForDataOnceASecondAnd
   Requests();
   h.Advance(3);
   EXPECT_EQ(DataAsks(ID::BOSS_TREASURE), 0);
+  // -1: no countdown runs, so nothing is due.
+  Data(Boss(-1, 3, {{1, 2}, {2, 1}, {3, 0}}));
+  Requests();
+  h.Advance(3);
+  EXPECT_EQ(DataAsks(ID::BOSS_TREASURE), 0);
   // The refresh button asks first; a cancel sends nothing, an OK sends exactly one refresh.
   page.OnClickRefresh();
   h.Step(2);
@@ -304,6 +314,41 @@ TEST_F(NationalPeripheryStatesTest, TheBossGridKeepsItsBuiltSizeAndGreysSoldOutG
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].award_index(), 2);
   EXPECT_EQ(sent[0].oper_type(), 1);
+}
+
+// ---- Rocket material ----
+
+TEST_F(NationalPeripheryStatesTest, ARocketExchangeRowOpensTheMaterialWindowOnItsCostItem) {
+  OpenActs({{ID::BUILD_ROCKET, 6}});
+  Config(ID::BUILD_ROCKET, 6,
+         "{act_name = '火箭', end_time = 4102444800, config = {withdraw = 100, build = 3, consume = 50, fuel = 2,"
+         " exchangeCfg = {{consume = {{type = 0, id = 1002, count = 2}}, value = 4},"
+         " {consume = {{type = 0, id = 1003, count = 3}}}},"
+         " buildCfg = {{needBuild = 10, needFuel = 5, needTime = 120, minMoney = 7}}}}");
+  NationalDayActsView* view = ctrl->GetNationalView();
+  ASSERT_TRUE(view);
+  view->Open(ID::BUILD_ROCKET);
+  h.Step(6);
+  auto* page = dynamic_cast<NatiBackStageBuildRocketPage*>(view->GetPage(ID::BUILD_ROCKET));
+  ASSERT_TRUE(page);
+  ASSERT_TRUE(h.Click(view->GetNode("btn_buildrocket3")));
+  h.Step();
+  ASSERT_TRUE(page->GetExchangeList());
+  ASSERT_EQ(page->GetExchangeList()->GetCount(), 2);
+  BaseRender* row = page->GetExchangeList()->GetItemAt(2);
+  ASSERT_TRUE(row);
+  ASSERT_TRUE(h.Click(row->FindDescendantByName("btn_1")));
+  h.Step(3);
+  auto* win = dynamic_cast<QuickBuyRocketMaterial*>(ViewManager::Instance->GetView(ViewName::QuickBuyRocketMaterial));
+  ASSERT_TRUE(win);
+  EXPECT_TRUE(win->IsOpen());
+  EXPECT_EQ(win->GetItemId(), 1003) << "the second row's cost";
+  ASSERT_TRUE(win->GetCell() && win->GetCell()->GetItem());
+  EXPECT_EQ(win->GetCell()->GetItem()->item_id, 1003);
+  // A row position outside the exchange list shows no item.
+  win->SetItemId(9);
+  EXPECT_EQ(win->GetItemId(), 0);
+  EXPECT_FALSE(win->GetCell()->GetItem());
 }
 
 // ---- Rotate panel ----

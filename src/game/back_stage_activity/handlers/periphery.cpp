@@ -53,7 +53,11 @@ int ClientRank(int state) { return state == 0 ? 1 : state == 2 ? 0 : 2; }
 const nlohmann::json* BackStageActivityData::GetBossTreasureCfg() const { return CfgOf(*this, ID::BOSS_TREASURE); }
 
 void BackStageActivityData::SetBossTreasureData(const BsBossTreasureData& d) {
-  boss_treasure_refr_cd = Status::NowTime + d.refr_cd();
+  // -1: no renewal countdown runs, so nothing is due.
+  if (d.refr_cd() != -1)
+    boss_treasure_refr_cd = Status::NowTime + d.refr_cd();
+  else
+    boss_treasure_refr_cd.reset();
   boss_treasure_hand_refr_cnt = d.hand_refr_cnt();
   boss_suipian_id = kBossSuipianDefault;
   const nlohmann::json* cfg = GetBossTreasureCfg();
@@ -123,7 +127,7 @@ namespace {
 int TurnsLeft(std::int64_t money, std::int64_t per, int used) {
   if (per <= 0) return 0;
   const std::int64_t earned = money > 0 ? money / per : 0;
-  return static_cast<int>(std::clamp<std::int64_t>(earned - used, -1'000'000'000, 1'000'000'000));
+  return static_cast<int>(std::clamp<std::int64_t>(SaturatingSub(earned, used), -1'000'000'000, 1'000'000'000));
 }
 }  // namespace
 
