@@ -54,10 +54,8 @@ const nlohmann::json* BackStageActivityData::GetBossTreasureCfg() const { return
 
 void BackStageActivityData::SetBossTreasureData(const BsBossTreasureData& d) {
   // -1: no renewal countdown runs, so nothing is due.
-  if (d.refr_cd() != -1)
-    boss_treasure_refr_cd = Status::NowTime + d.refr_cd();
-  else
-    boss_treasure_refr_cd.reset();
+  if (d.refr_cd() != -1) boss_treasure_refr_cd = Status::NowTime + d.refr_cd();
+  else boss_treasure_refr_cd.reset();
   boss_treasure_hand_refr_cnt = d.hand_refr_cnt();
   boss_suipian_id = kBossSuipianDefault;
   const nlohmann::json* cfg = GetBossTreasureCfg();
