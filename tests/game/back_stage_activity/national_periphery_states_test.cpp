@@ -3,6 +3,8 @@
 // second and never sends the paid refresh; only a confirmed refresh does, once.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -228,22 +230,25 @@ TEST_F(NationalPeripheryStatesTest, TheBossCountdownEndAsksForDataOnceASecondAnd
   h.Advance(2.5);
   EXPECT_EQ(DataAsks(ID::BOSS_TREASURE), 0) << "the countdown still runs";
   EXPECT_NE(host->GetNode<engine::Text>("txt_refresh_time")->GetString().find("后刷新"), std::string::npos);
-  // Past the end: one data request a client second, the page's timer and any second tick
-  // together, and never the paid refresh.
-  int asks = 0;
-  for (int s = 0; s < 5; ++s) {
-    h.Advance(1.0);
+  // Past the end: one data request in each client second, the page's timer and extra ticks on
+  // every frame together, and never the paid refresh.
+  const double end = data->GetBossTreasureRefrCD();
+  std::map<std::int64_t, int> asks_in_second;
+  for (int frame = 0; frame < 5 * 60; ++frame) {
+    h.Step();
     page.FlushTime();
     page.FlushTime();
     for (const CSBackStageActivityReq& r : Requests()) {
-      EXPECT_FALSE(r.handle_type() == OT::ACT_HANDLE) << "second " << s;
-      if (r.handle_type() == OT::ACT_DATA && r.act_id() == ID::BOSS_TREASURE) ++asks;
+      EXPECT_NE(r.handle_type(), OT::ACT_HANDLE) << "frame " << frame;
+      if (r.handle_type() == OT::ACT_DATA && r.act_id() == ID::BOSS_TREASURE) {
+        EXPECT_GT(Status::NowTime, end) << "not before the end";
+        ++asks_in_second[static_cast<std::int64_t>(std::floor(Status::NowTime))];
+      }
     }
   }
-  EXPECT_GE(asks, 4);
-  EXPECT_LE(asks, 6);
-  for (int i = 0; i < 3; ++i) page.FlushTime();
-  EXPECT_EQ(DataAsks(ID::BOSS_TREASURE), 0) << "this second has asked";
+  // The countdown ended in the first second of the loop; the four whole seconds after it ask.
+  EXPECT_GE(asks_in_second.size(), 4u);
+  for (const auto& [second, n] : asks_in_second) EXPECT_EQ(n, 1) << "second " << second;
   // A new countdown stops the asking.
   Data(Boss(60, 3, {{1, 2}, {2, 1}, {3, 0}}));
   Requests();
@@ -479,6 +484,31 @@ TEST_F(NationalPeripheryStatesTest, TheRotatePageSpinsToItsSectorAndShowsResults
   h.Step(2);
   page.OnFetchAllClick();
   EXPECT_EQ(Opers(ID::ROTATE_PANEL_AWARD), (std::vector<int>{3, 4}));
+}
+
+TEST_F(NationalPeripheryStatesTest, TheRotateResultWindowShowsAtMostTenPrizesAndItsOkCloses) {
+  ViewPtr<RotatePanelAwardResultWnd> win = MakeView<RotatePanelAwardResultWnd>();
+  std::vector<ItemDataWrapper> prizes;
+  for (int i = 1; i <= 12; ++i) {
+    ItemDataWrapper w;
+    w.item_id = 1000 + (i % 3) + 1;
+    w.num = i;
+    prizes.push_back(w);
+  }
+  win->SetData(prizes);
+  win->Open();
+  h.Step(3);
+  ASSERT_TRUE(win->IsOpen());
+  ASSERT_TRUE(win->GetGrid());
+  EXPECT_EQ(win->GetGrid()->GetCount(), 10);
+  ASSERT_EQ(win->GetData().size(), 10u);
+  EXPECT_EQ(win->GetData().back().num, 10) << "the first ten, in order";
+  // A later, shorter list replaces the shown one.
+  win->SetData({prizes[2]});
+  EXPECT_EQ(win->GetGrid()->GetCount(), 1);
+  ASSERT_TRUE(h.Click(win->GetNode("btn_rotate_result_ok")));
+  h.Step(2);
+  EXPECT_FALSE(win->IsOpen());
 }
 
 // ---- Login-send gift ----
