@@ -199,6 +199,7 @@ TEST_F(NationalPeripheryStatesTest, TheBossTreasureDotNeedsABuyableGoodThePlayer
   const std::optional<int> money = ShopData::GetMoneyObjAttrIndex(3);
   ASSERT_TRUE(money);
   RoleData::Instance->SetAttr(*money, 0);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 20);
   ItemData::Instance->SetDataList({});
   auto dot = [&] { return RemindManager::Instance->GetRemind(RemindName::BackStageActBossTreasure); };
   // Good 1 is sold out (2 of 2); good 2 costs two of the fragment 1003.
@@ -227,7 +228,6 @@ TEST_F(NationalPeripheryStatesTest, TheBossCountdownEndAsksForDataOnceASecondAnd
   NatiBackStageBossTreasurePage page;
   ViewPtr<PageHost> host = Host(page, kBossEntry);
   ASSERT_TRUE(page.GetGrid());
-  EXPECT_EQ(page.GetGrid()->GetCellCount(), 4);
   Requests();
   h.Advance(2.5);
   EXPECT_EQ(DataAsks(ID::BOSS_TREASURE), 0) << "the countdown still runs";
@@ -293,11 +293,19 @@ TEST_F(NationalPeripheryStatesTest, TheBossGridKeepsItsBuiltSizeAndGreysSoldOutG
   NatiBackStageBossTreasurePage page;
   ViewPtr<PageHost> host = Host(page, kBossEntry);
   ASSERT_TRUE(page.GetGrid());
+  // The grid makes whole pages of 3 x 2: four cells are one page, nine are two.
+  EXPECT_EQ(page.GetGrid()->GetCellCount(), 6);
   Config(ID::BOSS_TREASURE, 5,
-         std::string(kBossCfg).replace(std::string(kBossCfg).find("drawNum = 4"), 11, "drawNum = 6"));
+         std::string(kBossCfg).replace(std::string(kBossCfg).find("drawNum = 4"), 11, "drawNum = 9"));
   Data(Boss(600, 0, {{1, 2}, {2, 0}, {1, 1}}));
-  EXPECT_EQ(data->GetBossTreasureShowItemNum(), 6);
-  EXPECT_EQ(page.GetGrid()->GetCellCount(), 4) << "built with the count of its moment";
+  EXPECT_EQ(data->GetBossTreasureShowItemNum(), 9);
+  EXPECT_EQ(page.GetGrid()->GetCellCount(), 6) << "built with the count of its moment";
+  {
+    NatiBackStageBossTreasurePage later;
+    ViewPtr<PageHost> later_host = Host(later, kBossEntry);
+    ASSERT_TRUE(later.GetGrid());
+    EXPECT_EQ(later.GetGrid()->GetCellCount(), 12) << "a page built now takes the new count";
+  }
   auto buy_btn = [&](int i) {
     auto* cell = dynamic_cast<BackStageBossTreasureRender*>(page.GetGrid()->GetCell(i));
     return cell ? dynamic_cast<engine::Button*>(cell->Part("buyBtn")) : nullptr;
@@ -310,9 +318,10 @@ TEST_F(NationalPeripheryStatesTest, TheBossGridKeepsItsBuiltSizeAndGreysSoldOutG
   dynamic_cast<BackStageBossTreasureRender*>(page.GetGrid()->GetCell(0))->OnClickBuy();
   h.Step(2);
   EXPECT_TRUE(Requests().empty());
+  // The shared confirmation, taken before the good sets its OK (taking it drops the OK).
+  Alert* ask = data->GetAlertWnd();
   dynamic_cast<BackStageBossTreasureRender*>(page.GetGrid()->GetCell(1))->OnClickBuy();
   h.Step(2);
-  Alert* ask = data->GetAlertWnd();
   ASSERT_TRUE(ask && ask->IsOpen());
   EXPECT_NE(ask->GetLableString().find("×2"), std::string::npos) << ask->GetLableString();
   ask->OnClickOk();
