@@ -30,9 +30,11 @@
 #include "game/common/view_ptr.h"
 #include "game/role/role_data.h"
 #include "game/shop/shop_data.h"
+#include "game/time/time_ctrl.h"
 #include "item.pb.h"
 #include "runtime/format_text.h"
 #include "runtime/status.h"
+#include "time.pb.h"
 #include "support/page_host.h"
 
 namespace {
@@ -159,6 +161,20 @@ class NationalPeripheryStatesTest : public BackStageTest {
       for (int s : states) day->add_state_t(s);
     }
     return d;
+  }
+  // Lets time pass with the connection kept: every heartbeat is answered, as the server does.
+  void AdvanceConnected(double seconds) {
+    for (; seconds > 0; seconds -= 1) {
+      const std::size_t beats = h.Sent<CSHeartBeat>().size();
+      h.Advance(std::min(seconds, 1.0));
+      const auto sent = h.Sent<CSHeartBeat>();
+      for (std::size_t i = beats; i < sent.size(); ++i) {
+        SCHeartBeat answer;
+        answer.set_client_ms(sent[i].client_ms());
+        answer.set_server_time(static_cast<std::int64_t>(TimeCtrl::ServerNow()));
+        h.Push(answer);
+      }
+    }
   }
   int DataAsks(int act_id) {
     int n = 0;
@@ -577,17 +593,19 @@ TEST_F(NationalPeripheryStatesTest, TheOnlineTimerAsksOncePerAwardReachedAndStop
   Data(Login(1, {{1700, {0, 0}}}));
   EXPECT_TRUE(data->LoginSendTimerRuns());
   Requests();
-  h.Advance(95);
+  AdvanceConnected(95);
   EXPECT_EQ(DataAsks(ID::LOGIN_SEND_GIFT), 0);
-  h.Advance(10);
+  AdvanceConnected(10);
   EXPECT_EQ(DataAsks(ID::LOGIN_SEND_GIFT), 1) << "1800 s reached";
   // The answer still reports the award unreached: it asks no more.
   Data(Login(1, {{1805, {0, 0}}}));
-  h.Advance(30);
+  EXPECT_NEAR(data->GetOnlineTime(), 1805, 0.5) << "the reported time";
+  AdvanceConnected(30);
   EXPECT_EQ(DataAsks(ID::LOGIN_SEND_GIFT), 0);
   // Both reached: the timer stops; a later message with one to reach starts one timer again.
   Data(Login(1, {{3700, {1, 1}}}));
-  h.Advance(2);
+  EXPECT_EQ(data->GetLoginSendGiftDataByDay(1)->awar_info[1].state, 1);
+  AdvanceConnected(2);
   EXPECT_FALSE(data->LoginSendTimerRuns());
   Data(Login(2, {{3700, {2, 2}}, {10, {0, 0}}}));
   EXPECT_TRUE(data->LoginSendTimerRuns());
@@ -595,7 +613,7 @@ TEST_F(NationalPeripheryStatesTest, TheOnlineTimerAsksOncePerAwardReachedAndStop
   EXPECT_TRUE(data->LoginSendTimerRuns());
   EXPECT_EQ(data->GetLoginSendGiftDataByDay(1)->state, 2);
   // Negative online times leave the model's time as it was.
-  h.Advance(20);
+  AdvanceConnected(20);
   Data(Login(2, {{-1, {2, 2}}, {-1, {0, 0}}}));
   EXPECT_NEAR(data->GetOnlineTime(), 10, 0.5);
   // A current day beyond the configured days: no record, no timer, no request.
