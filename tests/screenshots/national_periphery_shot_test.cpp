@@ -10,6 +10,7 @@
 #include "game/back_stage_activity/national_day_acts/nati_login_send_gift_page.h"
 #include "game/back_stage_activity/national_day_acts/nati_rotate_panel_page.h"
 #include "game/back_stage_activity/national_day_acts/quick_buy_rocket_material.h"
+#include "game/common/alert.h"
 #include "game/common/rotate_panel_award_result_wnd.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
