@@ -35,6 +35,7 @@
 #include "game/back_stage_activity/recharge_rebate_view.h"
 #include "game/back_stage_activity/national_day_acts/dragon_haul.h"
 #include "game/back_stage_activity/national_day_acts/wish_explore_view.h"
+#include "game/back_stage_activity/national_day_acts/quick_buy_rocket_material.h"
 #include "runtime/format_text.h"
 #include "runtime/fun_open_rules.h"
 
@@ -89,6 +90,7 @@ BackStageActivityCtrl::BackStageActivityCtrl() {
   wish_explore_view = MakeView<WishExploreView>();
   dragon_haul_npc_view = MakeView<DragonHaulNpcView>();
   dragon_haul_rank_view = MakeView<DrgonHaulRankView>();
+  quick_buy_rocket_view = MakeView<QuickBuyRocketMaterial>();
   olduser_back_view = MakeView<BackStageOldUserBackView>();
   olduser_active_view = MakeView<BackStageOldUserActiveView>();
   RegisterAllRemind();
@@ -375,6 +377,8 @@ void BackStageActivityCtrl::RoleDataChangeCallback(int key, std::int64_t /*new_v
     ReqDataIfOpen(ID::PROSPERY_RED_EVEV);
   }
 }
+
+bool BackStageActivityCtrl::IsBosssuipianItem(int item_id) const { return data && data->IsBosssuipianItem(item_id); }
 
 void BackStageActivityCtrl::ItemDataChangeCallback(const BagItemChange& change) {
   if (!data) return;

@@ -30,6 +30,7 @@ class BackStageFirstChargePaybackView;
 class BackStageSpendscoreExchCheckView;
 class BackStageFriendPinDanView;
 class QuickBuyRichMan;
+class QuickBuyRocketMaterial;
 class LaberRewardTips;
 struct LaberRewardRow;
 class SpringFestivalActView;
@@ -80,8 +81,8 @@ class BackStageActivityCtrl : public BaseController,
   void PassDayCheckHandler();
   void RoleDataChangeCallback(int key, std::int64_t new_value, std::int64_t old_value);
   void ItemDataChangeCallback(const BagItemChange& change);
-  // The boss-treasure fragment item; no boss treasure is built yet.
-  static bool IsBosssuipianItem(int /*item_id*/) { return false; }
+  // The boss-treasure fragment item (whose bag changes re-check the shop's red dot).
+  bool IsBosssuipianItem(int item_id) const;
 
   // ---- Group orders and tips ----
   void CheckInvate(const SCIssueBackStageActivity& msg);
@@ -122,6 +123,8 @@ class BackStageActivityCtrl : public BaseController,
   ViewPtr<BackStageSpendscoreExchCheckView> spendscore_check_view;
   ViewPtr<BackStageFriendPinDanView> friend_pin_dan_view;
   ViewPtr<QuickBuyRichMan> quick_buy_rich_man_view;  // the dice board's purchase
+  // The rocket exchange's material.
+  ViewPtr<QuickBuyRocketMaterial> quick_buy_rocket_view;
   ViewPtr<CustomizedGiftOperateView> customized_gift_oper_view;
   ViewPtr<SelectGoldenAntitheticGiftView> golden_choice_view;
   ViewPtr<BackStageWorshipTreeView> worship_tree_view;

@@ -10,6 +10,7 @@
 #include "game/activity/activity_ctrl.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/national_day_acts/quick_buy_rocket_material.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/desc_tip.h"
@@ -375,7 +376,16 @@ void BackStageBuildRocketTaskRender::OnFlush() {
 
 void BackStageBuilidRocketExchangeRender::CreateChild() {
   BuildFromLayout();
-  // The quick-buy window of the material is not built: the button has nothing to open yet.
+  XUI::AddClickEventListener(FindNode("btn_1"), [this](engine::Node*) {
+    const auto* r = GetDataAs<BsRocketExchangeRow>();
+    auto* win =
+        ViewManager::Instance
+            ? dynamic_cast<QuickBuyRocketMaterial*>(ViewManager::Instance->GetView(ViewName::QuickBuyRocketMaterial))
+            : nullptr;
+    if (!r || !win) return;
+    win->Open();
+    win->SetItemId(r->idx);
+  });
 }
 
 void BackStageBuilidRocketExchangeRender::OnFlush() {
