@@ -14,7 +14,7 @@ struct SocietyRole {
   int sex = 0;
   int prof = 0;
   int level = 0;
-  std::string guild_name;
+  std::string guild_name = {};  // empty outside a guild; the initializer keeps shorter brace lists valid
 };
 
 namespace SOCIETY_OPERATE_TYPE {
