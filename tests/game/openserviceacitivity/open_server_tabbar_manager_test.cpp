@@ -33,8 +33,8 @@ class TabbedStandIn : public XuiBaseView, public TabbarOwner {
   ScrollTabbar bar_;
 };
 
-using Answer = std::optional<bool>;
-OpenServerTabbarManager::CheckTable Says(const Answer& a) {
+using Verdict = std::optional<bool>;
+OpenServerTabbarManager::CheckTable Says(const Verdict& a) {
   return {[a] { return a; }};
 }
 
@@ -57,7 +57,7 @@ class TabbarRegistryTest : public InGameTest {
 };
 
 TEST_F(TabbarRegistryTest, RepeatedOutsideConditionsStackAndAnyNoHides) {
-  Answer first = true, second = std::nullopt;
+  Verdict first = true, second = std::nullopt;
   reg.RegisterCheckTabbarVisible(kView, 2, kOutside, OpenServerTabbarManager::CheckTable{[&] { return first; }});
   reg.RegisterCheckTabbarVisible(kView, 2, kOutside, OpenServerTabbarManager::CheckTable{[&] { return second; }});
   const auto& entries = reg.CheckTabbarList().at(std::string(kView)).at(2);
@@ -68,7 +68,7 @@ TEST_F(TabbarRegistryTest, RepeatedOutsideConditionsStackAndAnyNoHides) {
   EXPECT_EQ(reg.OutsideMarkList().at(std::string(kView)).at(2), 1001);
 
   struct Case {
-    Answer first, second;
+    Verdict first, second;
     bool shown;
   };
   // No opinion does not count; one no hides whatever the other says.
@@ -106,7 +106,7 @@ TEST_F(TabbarRegistryTest, HidingTheSelectedTabSelectsTheFirstVisibleOfTheTabLis
 
 TEST_F(TabbarRegistryTest, ALowerConditionRegisteredTwiceKeepsTheFirstAndLogs) {
   int asked = 0;
-  reg.RegisterCheckTabbarVisible(kView, 3, 7, OpenServerTabbarManager::CheckTable{[&]() -> Answer {
+  reg.RegisterCheckTabbarVisible(kView, 3, 7, OpenServerTabbarManager::CheckTable{[&]() -> Verdict {
                                    ++asked;
                                    return false;
                                  }});
