@@ -1,7 +1,8 @@
 // The returning-player and active-player windows end to end (tools/walks/olduser.walk and
 // olduser_active.walk): a returning player claims an add-up tier, makes up a login day, sees the
 // promote page, buys the invest plan, refreshes the shop and sees the level-up page; an active player claims a
-// callback tier and sees the friend charge; headless and in a window under Xvfb.
+// callback tier and sees the friend charge; a returning player of its own (olduser_recommend.walk)
+// recommends a friend; headless and in a window under Xvfb.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,6 +47,15 @@ void ExpectActiveRequests(const test_support::TempDir& dir, const std::string& c
       << server;
 }
 
+void ExpectRecommendation(const test_support::TempDir& dir, const std::string& client) {
+  EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
+  const std::string server = ReadAll(dir.path() / "devserver.log");
+  EXPECT_TRUE(e2e::ServerSaw(server, "CSBackStageActivityReq", {"handle_type: 4", "act_id: 132", "role_id: 40011"}))
+      << server;
+  // The friend below the configured level was never offered, so never sent.
+  EXPECT_FALSE(e2e::ServerSaw(server, "CSBackStageActivityReq", {"role_id: 40012"})) << server;
+}
+
 TEST(OldUserWalk, HeadlessClaimsAnAddUpTierAndMakesUpALoginDay) {
   test_support::TempDir dir;
   const int code = e2e::PlayWalk(dir, "olduser");
@@ -60,6 +70,14 @@ TEST(OldUserWalk, HeadlessActivePlayerClaimsACallbackTier) {
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   ExpectActiveRequests(dir, client);
+}
+
+TEST(OldUserWalk, HeadlessReturningPlayerRecommendsAFriend) {
+  test_support::TempDir dir;
+  const int code = e2e::PlayWalk(dir, "olduser_recommend");
+  const std::string client = ReadAll(dir.path() / "client.log");
+  ASSERT_EQ(code, 0) << client;
+  ExpectRecommendation(dir, client);
 }
 
 TEST(OldUserWalk, WindowDrawsTheReturningAndActivePages) {
@@ -82,6 +100,19 @@ TEST(OldUserWalk, WindowDrawsTheReturningAndActivePages) {
   for (const char* shot : {"road_olduser_addup.png", "road_olduser_login.png", "road_olduser_promote.png",
                            "road_olduser_invest.png", "road_olduser_shop.png", "road_olduser_uplevel.png",
                            "road_olduser_active.png", "road_olduser_friendcharge.png"})
+    EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
+}
+
+TEST(OldUserWalk, WindowDrawsTheRecommendationAndItsPicker) {
+  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  const std::filesystem::path shots = e2e::KeptScreenshot("road_olduser_recommend.png").parent_path();
+  test_support::TempDir dir;
+  const int code = e2e::PlayWalk(dir, "olduser_recommend", {.window = true, .shots = shots});
+  const std::string client = ReadAll(dir.path() / "client.log");
+  ASSERT_EQ(code, 0) << client;
+  ExpectRecommendation(dir, client);
+  for (const char* shot :
+       {"road_olduser_recommend.png", "road_olduser_recommend_pick.png", "road_olduser_recommended.png"})
     EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
 }
 

@@ -278,6 +278,7 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
 #include "game/back_stage_activity/back_stage_national_members.inc"
 #include "game/back_stage_activity/back_stage_national_moon_members.inc"
 #include "game/back_stage_activity/back_stage_periphery_members.inc"
+#include "game/back_stage_activity/back_stage_olduser_recommend_members.inc"
 
   // Starting values of fields the later state sets own.
   int turn_place = 1;

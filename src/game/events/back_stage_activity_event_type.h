@@ -190,6 +190,7 @@ inline constexpr EventId<> OLDUSERBACK_UPLEVEL_DATA{"BackStageActivityEventType.
 inline constexpr EventId<> OLDUSERBACK_CALLBACK_DATA{"BackStageActivityEventType.OLDUSERBACK_CALLBACK_DATA"};
 inline constexpr EventId<> OLDUSERBACK_FRIENDCHARGE_DATA{"BackStageActivityEventType.OLDUSERBACK_FRIENDCHARGE_DATA"};
 inline constexpr EventId<> OLDUSERBACK_SHOP_DATA{"BackStageActivityEventType.OLDUSERBACK_SHOP_DATA"};
+inline constexpr EventId<> OLDUSERBACK_RECOMMEND_DATA{"BackStageActivityEventType.OLDUSERBACK_RECOMMEND_DATA"};
 // The labour-day daily sign-up, daily active and random boss changed.
 inline constexpr EventId<> LABER_SIGNUP_DATA_CHANGE{"BackStageActivityEventType.LABER_SIGNUP_DATA_CHANGE"};
 inline constexpr EventId<> LABER_ACTIVE_DATA_CHANGE{"BackStageActivityEventType.LABER_ACTIVE_DATA_CHANGE"};

@@ -12,7 +12,8 @@ std::vector<SocietyRole> Roles(const google::protobuf::RepeatedPtrField<Relation
   std::vector<SocietyRole> out;
   out.reserve(rows.size());
   for (const RelationRole& r : rows) {
-    out.push_back({r.role_id(), engine::utf8::Valid(r.name()), r.sex(), r.prof(), r.level()});
+    out.push_back({r.role_id(), engine::utf8::Valid(r.name()), r.sex(), r.prof(), r.level(),
+                   engine::utf8::Valid(r.guild_name())});
   }
   return out;
 }

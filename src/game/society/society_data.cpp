@@ -18,3 +18,9 @@ std::optional<std::int64_t> SocietyData::GetFriendIdByName(std::string_view name
   if (!r) return std::nullopt;
   return r->role_id;
 }
+
+const SocietyRole* SocietyData::GetOneFriendDataByRoleId(std::int64_t role_id) const {
+  auto it =
+      std::find_if(friends_.begin(), friends_.end(), [role_id](const SocietyRole& r) { return r.role_id == role_id; });
+  return it == friends_.end() ? nullptr : &*it;
+}

@@ -14,6 +14,7 @@ struct SocietyRole {
   int sex = 0;
   int prof = 0;
   int level = 0;
+  std::string guild_name = {};  // empty outside a guild; the initializer keeps shorter brace lists valid
 };
 
 namespace SOCIETY_OPERATE_TYPE {
@@ -36,6 +37,8 @@ class SocietyData : public Singleton<SocietyData, SingletonPolicy::ReplaceFirst>
   bool IsInFriendList(std::string_view name) const;
   // The friend's role id; nothing for a name not on the friend list.
   std::optional<std::int64_t> GetFriendIdByName(std::string_view name) const;
+  // The friend of that role id; nothing for a role not on the friend list.
+  const SocietyRole* GetOneFriendDataByRoleId(std::int64_t role_id) const;
   const std::vector<SocietyRole>& GetBlackList() const { return blacklist_; }
   const std::vector<SocietyRole>& GetFriendList() const { return friends_; }
 

@@ -31,6 +31,7 @@ const std::vector<std::pair<int, std::string>> kActs{
     {ID::OLDUSERBACK_SHOP,
      "refreshConsume = {{type = 2, id = 0, count = 50}}, ItemList = {{id = 1001, count = 1, "
      "price = 10, priceType = 0, discprice = 5, discpriceType = 2, discount = 8}}"},
+    {ID::OLDUSERBACK_RECOMMEND, "CallBackConfig = {needLevel = 50}"},
     {ID::OLDUSERBACK_CALLBACK, "PlayerNum = {1, 3}, Rewards = {" + kA + ", " + kA + "}"},
     {ID::OLDUSERBACK_BACKFRIENDCHARGE, "Gold = {100, 500}, Rewards = {" + kA + ", " + kA + "}"},
 };

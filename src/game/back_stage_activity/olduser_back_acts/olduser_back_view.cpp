@@ -2,6 +2,7 @@
 
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
 #include "game/back_stage_activity/olduser_back_acts/olduser_plan_pages.h"
+#include "game/back_stage_activity/olduser_back_acts/olduser_recommend_page.h"
 #include "game/back_stage_activity/olduser_back_acts/olduser_shop_page.h"
 #include "game/common/alert.h"
 #include "game/back_stage_activity/olduser_back_acts/olduser_tier_pages.h"
@@ -40,6 +41,8 @@ std::unique_ptr<ActivityPage> MakeOldUserPage(int act_id) {
       return std::make_unique<BackStageOldUserUpLevelPage>();
     case ID::OLDUSERBACK_SHOP:
       return std::make_unique<BackStageOldUserShopPage>();
+    case ID::OLDUSERBACK_RECOMMEND:
+      return std::make_unique<BackStageOldUserRecommendFriendPage>();
     default:
       return nullptr;
   }
