@@ -146,9 +146,12 @@ TEST(LayoutLint, ShippedLayoutsUseKnownTypesAndUniqueNames) {
       static const std::set<std::string> kCompareNames = {"itemPane", "btn_buy"};
       // The one-yuan and ten-yuan windows are one record each with the same buy controls and close.
       static const std::set<std::string> kGiftWindowNames = {"buy_state", "btn_get", "btn_buy", "btn_close_window"};
-      // Two back-stage pages of one record each (a ranking and the legendary reputation) show the
-      // player's own rank line under one name.
-      static const std::set<std::string> kBackStagePageNames = {"rich_my_rank"};
+      // Back-stage pages of one record each name their like parts alike: the player's own rank line
+      // (a ranking and the legendary reputation), and the countdowns, refresh buttons, day grids and
+      // turn panels the periphery pages share with earlier pages.
+      static const std::set<std::string> kBackStagePageNames = {
+          "rich_my_rank",      "txt_rest_time", "txt_refresh_time",      "btn_refresh",   "ph_day_list",
+          "ph_day_item_start", "img_hook1",     "layout_cancel_animate", "layout_turn_10"};
       // The divine gift's browse window draws nine buff groups of the same parts, found by group.
       static const std::set<std::string> kGodGiftGroupNames = {"zhuzi", "lock", "gift_attr", "img_up", "attr_text"};
       // The free-fashion page's three condition rows have the same parts, found by row.
