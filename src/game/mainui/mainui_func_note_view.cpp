@@ -28,7 +28,7 @@ constexpr int kPulseEffect = 37;
 constexpr int kPulseLevel = 65;
 constexpr int kIconZOrder = -10;
 // From the screen's usable right edge to the notice's centre.
-constexpr double kLeftOfRightColumn = 476;
+constexpr double kLeftOfRightColumn = 501;
 
 std::int64_t Attr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
 bool SimpleOn() { return MainuiCtrl::Instance && MainuiCtrl::Instance->GetSimpleModel(); }
@@ -155,9 +155,9 @@ void MainuiFuncNoteView::Init(MainuiMultiLayout* root) {
   // Its place near the top-right corner below the icon rows is taken on the 1136-wide screen by
   // the skill bar's right column (Welkin, the nav switch, the bag, the ride button): the notice
   // stands at that height left of the column, between the guild red envelope and the upgrade
-  // button, whole on screen, and low enough to clear the caption hanging under top2's divine-gift
-  // icon.
-  const engine::Vec2 centre{(w - VIEW_BORDER_RECT.r) - kLeftOfRightColumn, h - kCellSize.height / 2 - 195};
+  // button, whole on screen, and below the lowest row top1's overflow takes beside top2's icons (the
+  // divine gift's caption hangs into the band above it).
+  const engine::Vec2 centre{(w - VIEW_BORDER_RECT.r) - kLeftOfRightColumn, h - kCellSize.height / 2 - 262};
   icon_cell_->SetPosition(centre.x - kCellSize.width / 2, centre.y - kCellSize.height / 2);
   // Below the other parts of the layer, so a part drawn over it keeps its own taps.
   if (root && root->TextureLayout()) root->TextureLayout()->AddChild(icon_cell_, kIconZOrder);
