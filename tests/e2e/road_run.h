@@ -186,4 +186,24 @@ inline std::filesystem::path KeptScreenshot(const std::string& name) {
   return shots / name;
 }
 
+// A walk that played to its end and whose server saw `request`.
+inline void ExpectWalkedAndSent(const test_support::TempDir& dir, int code, std::string_view request) {
+  const std::string client = ReadAll(dir.path() / "client.log");
+  ASSERT_EQ(code, 0) << client;
+  EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
+  const std::string server = ReadAll(dir.path() / "devserver.log");
+  EXPECT_TRUE(ServerSaw(server, request)) << server;
+}
+
+// The walk in a window under Xvfb: it plays to its end, sends `request`, keeps every named
+// screenshot and draws no missing-art box.
+inline void ExpectWindowWalk(const std::string& walk, std::string_view request, const std::vector<std::string>& shots) {
+  test_support::TempDir dir;
+  std::vector<std::filesystem::path> kept;
+  for (const std::string& name : shots) kept.push_back(KeptScreenshot(name));
+  ExpectWalkedAndSent(dir, PlayWalk(dir, walk, {.window = true, .shots = kept.front().parent_path()}), request);
+  for (const std::filesystem::path& shot : kept) EXPECT_TRUE(std::filesystem::exists(shot)) << shot;
+  EXPECT_TRUE(LabelledBoxes(ReadAll(dir.path() / "client.log")).empty());
+}
+
 }  // namespace e2e

@@ -12,6 +12,7 @@
 #include "game/activity/activity_ctrl.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/national_day_acts/nati_task_rows.h"
 #include "game/common/colours.h"
 #include "game/common/desc_tip.h"
 #include "game/common/layout_list.h"
@@ -400,30 +401,13 @@ void NatiBackStageMoonWorshipPage::OnShopItemUpdate() {
 }
 
 std::vector<BsMoonTaskRow> NatiBackStageMoonWorshipPage::TaskRows(const nlohmann::json& cfg) {
-  const AchieveData* a = AchieveData::Instance;
   const nlohmann::json* tele = bs_cfg::Field(&cfg, "achieveTele");
   const std::optional<nlohmann::json> ids = bs_cfg::List(&cfg, "achieveList");
-  std::vector<std::pair<long double, BsMoonTaskRow>> keyed;
-  for (std::size_t k = 1; ids && k <= ids->size(); ++k) {
-    const std::optional<std::int64_t> id = bs_cfg::IntAt(*ids, k);
-    if (!id) continue;
-    BsMoonTaskRow r;
-    r.achieveId = static_cast<int>(*id);
-    r.config = AchieveData::GetAchieveConfig(r.achieveId).value_or(AchieveConfig{});
-    r.state = a ? a->GetAwardState(r.achieveId) : AchieveAwardState{};
-    r.finishCount = a && !r.config.conds.empty() ? a->GetAchieveFinishCount(r.config.conds.front().eventId) : 0;
-    r.index = static_cast<int>(k);
-    if (tele && tele->is_object())
-      if (std::optional<std::int64_t> t = bs_cfg::OptInt(tele, std::to_string(r.achieveId)))
-        r.teleId = static_cast<int>(*t);
-    const long double i = static_cast<long double>(k);
-    const bool finished = r.state.finish == 1;
-    const long double key = finished && r.state.reward == 0 ? i : !finished ? i * 10000.0L : i * 100000000000.0L;
-    keyed.emplace_back(key, std::move(r));
-  }
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   std::vector<BsMoonTaskRow> out;
-  for (auto& [key, r] : keyed) out.push_back(std::move(r));
+  for (std::size_t k = 1; ids && k <= ids->size(); ++k)
+    if (const std::optional<std::int64_t> id = bs_cfg::IntAt(*ids, k))
+      out.push_back(AchieveTaskRow<BsMoonTaskRow>(static_cast<int>(*id), static_cast<int>(k), tele));
+  SortAchieveTaskRows(out);
   return out;
 }
 

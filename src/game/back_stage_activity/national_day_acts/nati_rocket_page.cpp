@@ -10,6 +10,7 @@
 #include "game/activity/activity_ctrl.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/national_day_acts/nati_task_rows.h"
 #include "game/back_stage_activity/national_day_acts/quick_buy_rocket_material.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
@@ -266,26 +267,11 @@ void NatiBackStageBuildRocketPage::FlushTime() {
 
 std::vector<BsRocketTaskRow> NatiBackStageBuildRocketPage::TaskRows(const BsBuildRocketInfo& info,
                                                                     const nlohmann::json& cfg) {
-  const AchieveData* a = AchieveData::Instance;
   const nlohmann::json* tele = bs_cfg::Field(&cfg, "achieveTele");
-  std::vector<std::pair<long double, BsRocketTaskRow>> keyed;
-  for (int i = 1; i <= info.achieve_list_size(); ++i) {
-    const int id = info.achieve_list(i - 1);
-    BsRocketTaskRow r;
-    r.config = AchieveData::GetAchieveConfig(id).value_or(AchieveConfig{});
-    r.state = a ? a->GetAwardState(id) : AchieveAwardState{};
-    r.finishCount = a && !r.config.conds.empty() ? a->GetAchieveFinishCount(r.config.conds.front().eventId) : 0;
-    r.index = i;
-    r.achieveId = id;
-    if (tele && tele->is_object())
-      if (std::optional<std::int64_t> t = bs_cfg::OptInt(tele, std::to_string(id))) r.teleId = static_cast<int>(*t);
-    const bool finished = r.state.finish == 1;
-    const long double key = finished && r.state.reward == 0 ? i : !finished ? i * 10000.0L : i * 100000000000.0L;
-    keyed.emplace_back(key, std::move(r));
-  }
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
   std::vector<BsRocketTaskRow> out;
-  for (auto& [k, r] : keyed) out.push_back(std::move(r));
+  for (int i = 1; i <= info.achieve_list_size(); ++i)
+    out.push_back(AchieveTaskRow<BsRocketTaskRow>(info.achieve_list(i - 1), i, tele));
+  SortAchieveTaskRows(out);
   return out;
 }
 
