@@ -7,6 +7,7 @@
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/national_day_acts/periphery_events.h"
+#include "game/back_stage_activity/olduser_back_acts/olduser_shop_page.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/colours.h"
@@ -46,18 +47,9 @@ void SetLabel(XuiBaseView* view, std::string_view name, const std::string& text)
 // ---- Goods cell ----
 
 std::optional<std::string> BackStageBossTreasureRender::PriceIcon(std::int64_t type) {
-  switch (type) {
-    case 0:
-      return "icon_money";
-    case 2:
-      return "bind_gold";
-    case 3:
-      return "gold";
-    case -1:
-      return "boss_sp";
-    default:
-      return std::nullopt;
-  }
+  // The boss fragment (-1) is this shop's own currency; the others are the shops' common ones.
+  if (type == -1) return "boss_sp";
+  return OldUserShopItemRender::MoneyIcon(type);
 }
 
 void BackStageBossTreasureRender::CreateChild() {
