@@ -9,8 +9,6 @@
 #include "runtime/bits.h"
 
 namespace {
-constexpr std::string_view kAttrTable = "attr/GiftAttrsConfig";
-
 std::int64_t RoleAttr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
 
 int IntAt(const nlohmann::json& t, const char* key) {
@@ -47,7 +45,7 @@ const GodGiftConfigView& GetGodGiftConfig() {
 }
 
 std::optional<std::vector<CfgAttr>> GetGiftAttrsCfg(int buff) {
-  TablePtr rec = GetServerRecord(kAttrTable);
+  TablePtr rec = GetServerRecord(kGiftAttrsTable);
   const nlohmann::json* by_buff = rec ? TableAt(*rec, 1) : nullptr;
   const nlohmann::json* row = by_buff ? TableAt(*by_buff, buff) : nullptr;
   if (!row) return std::nullopt;

@@ -44,4 +44,6 @@ const GodGiftConfigView& GetGodGiftConfig();
 
 // A copy of buff i's attribute row of "attr/GiftAttrsConfig" (1 to 9), the caller's to change;
 // nothing when the table or the row is missing.
+// The server table of the buffs' attribute rows.
+inline constexpr std::string_view kGiftAttrsTable = "attr/GiftAttrsConfig";
 std::optional<std::vector<CfgAttr>> GetGiftAttrsCfg(int buff);

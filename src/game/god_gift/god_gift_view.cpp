@@ -1,9 +1,12 @@
 #include "game/god_gift/god_gift_view.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <utility>
 
 #include "audio/audio_manager.h"
+#include "config/server_tables.h"
 #include "engine/action.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
@@ -36,9 +39,36 @@ void SetText(engine::Node* n, const std::string& text) {
   if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(text);
 }
 
+// The carousel reloads its cells' pictures at every step; one it already shows is kept.
 void LoadImage(engine::Node* n, const std::string& path) {
-  if (auto* img = dynamic_cast<engine::ImageView*>(n)) img->LoadTexture(path);
+  auto* img = dynamic_cast<engine::ImageView*>(n);
+  if (!img || (img->GetPath() == path && !img->GetImage().IsPlaceholder())) return;
+  img->LoadTexture(path);
 }
+
+// A cell's two pictures per buff (1 to 9), named once: the carousel asks for them at every step.
+struct BuffPictures {
+  std::string bg, attr;
+};
+const BuffPictures& BuffImagePaths(int buff) {
+  static const std::array<BuffPictures, GodGiftData::kBuffs> paths = [] {
+    std::array<BuffPictures, GodGiftData::kBuffs> p;
+    for (int b = 1; b <= GodGiftData::kBuffs; ++b)
+      p[static_cast<std::size_t>(b - 1)] = {ResPath::GetGodGiftPath("attr_bg_" + std::to_string(b)),
+                                            ResPath::GetGodGiftPath("gift_attr_" + std::to_string(b))};
+    return p;
+  }();
+  return paths[static_cast<std::size_t>(buff - 1)];
+}
+
+// The formatted first attribute of each buff, kept while the table document, the role's
+// profession and the double day stay the same: formatting it is most of a carousel step.
+struct GodGiftAttrTexts {
+  TablePtr table;
+  int prof = -1;
+  bool doubled = false;
+  std::array<std::optional<std::string>, GodGiftData::kBuffs> text;
+};
 
 std::string GodGiftText(std::string_view key) { return Language::Get("GodGift", key).value_or(std::string()); }
 
@@ -81,6 +111,19 @@ bool GodGiftCell::IsDoubleDay() {
 }
 
 std::string GodGiftCell::AttrText(int buff, bool doubled) {
+  if (buff < 1 || buff > GodGiftData::kBuffs) return FormatAttrText(buff, doubled);
+  GodGiftAttrTexts& cache = Globals().Slot<GodGiftAttrTexts>();
+  TablePtr table = GetServerRecord(kGiftAttrsTable);
+  const int prof = RoleData::Instance ? static_cast<int>(RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_PROF)) : 0;
+  if (table != cache.table || prof != cache.prof || doubled != cache.doubled) {
+    cache = GodGiftAttrTexts{std::move(table), prof, doubled, {}};
+  }
+  std::optional<std::string>& text = cache.text[static_cast<std::size_t>(buff - 1)];
+  if (!text) text = FormatAttrText(buff, doubled);
+  return *text;
+}
+
+std::string GodGiftCell::FormatAttrText(int buff, bool doubled) {
   std::optional<std::vector<CfgAttr>> row = GetGiftAttrsCfg(buff);
   if (!row || row->empty()) return {};
   if (doubled) row->front().value *= 2;
@@ -95,9 +138,10 @@ std::string GodGiftCell::AttrText(int buff, bool doubled) {
 
 void GodGiftCell::OnFlush() {
   const int buff = Buff();
-  if (buff <= 0) return;
-  LoadImage(FindNode("bg"), ResPath::GetGodGiftPath("attr_bg_" + std::to_string(buff)));
-  LoadImage(FindNode("gift_attr"), ResPath::GetGodGiftPath("gift_attr_" + std::to_string(buff)));
+  if (buff < 1 || buff > GodGiftData::kBuffs) return;
+  const BuffPictures& pictures = BuffImagePaths(buff);
+  LoadImage(FindNode("bg"), pictures.bg);
+  LoadImage(FindNode("gift_attr"), pictures.attr);
   UpdateData();
   UpdateState();
 }
@@ -107,7 +151,8 @@ void GodGiftCell::UpdateData() {
   if (buff <= 0) return;
   const bool doubled = IsDoubleDay();
   engine::Node* up = FindNode("img_up");
-  LoadImage(up, ResPath::GetGodGiftPath("img_1"));
+  static const std::string kUpPath = ResPath::GetGodGiftPath("img_1");
+  LoadImage(up, kUpPath);
   if (auto* text = FindNode<engine::Text>("attr_text")) {
     text->SetString(AttrText(buff, doubled));
     text->EnableOutline(engine::Color3B{0, 0, 0}, 1);

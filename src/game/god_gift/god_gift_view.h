@@ -43,6 +43,7 @@ class GodGiftCell : public LayoutCell {
   void CreateSelectEffect() override {}
 
  private:
+  static std::string FormatAttrText(int buff, bool doubled);
   EventHandle day_evt_ = 0;
   EventHandle attr_evt_ = 0;
 };

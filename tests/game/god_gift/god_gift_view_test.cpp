@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "config/config_manager.h"
+#include "config/server_tables.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/common/game_vo_manager.h"
@@ -299,6 +303,30 @@ TEST_F(GodGiftViewTest, OnTheFirstDoubleDayEveryCellShowsItsFirstAttributeDouble
   EXPECT_NE(GodGiftCell::AttrText(1, false).find("100"), std::string::npos);
   EXPECT_EQ(GodGiftCell::AttrText(0, false), "") << "no row, no text";
   EXPECT_EQ(GodGiftCell::AttrText(10, true), "");
+}
+
+// The cells keep each buff's formatted text; a profession change or a new table document must
+// still show in the next text.
+TEST_F(GodGiftViewTest, AKeptAttributeTextFollowsTheProfessionAndANewTable) {
+  const std::string path = std::string(kServerTableRoot) + std::string(kGiftAttrsTable);
+  auto put = [&](int warrior_value) {
+    ConfigManager::Instance->Put(path, std::make_shared<const nlohmann::json>(nlohmann::json::parse(
+                                           R"([{"1": {"1": [{"type": 4, "value": )" + std::to_string(warrior_value) +
+                                           R"(, "job": 1}, {"type": 5, "value": 77, "job": 2}]}}])")));
+  };
+  put(100);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_PROF, 1);
+  const std::string warrior = GodGiftCell::AttrText(1, false);
+  EXPECT_NE(warrior.find("100"), std::string::npos) << warrior;
+  EXPECT_EQ(GodGiftCell::AttrText(1, false), warrior);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_PROF, 2);
+  const std::string mage = GodGiftCell::AttrText(1, false);
+  EXPECT_NE(mage.find("77"), std::string::npos) << mage;
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_PROF, 1);
+  put(300);
+  EXPECT_NE(GodGiftCell::AttrText(1, false).find("300"), std::string::npos) << GodGiftCell::AttrText(1, false);
+  ConfigManager::Instance->Drop(path);
+  EXPECT_EQ(GodGiftCell::AttrText(1, false).find("300"), std::string::npos) << "the file's own row again";
 }
 
 TEST_F(GodGiftViewTest, ABuffWonByTheDrawIsMarkedOnlyAfterTheDisplay) {
