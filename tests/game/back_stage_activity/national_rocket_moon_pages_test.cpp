@@ -14,6 +14,7 @@
 #include "game/back_stage_activity/national_day_acts/nati_moon_explore_page.h"
 #include "game/back_stage_activity/national_day_acts/nati_rocket_page.h"
 #include "game/common/base_cell.h"
+#include "scene.pb.h"
 #include "support/rich_plain.h"
 
 namespace {
@@ -219,6 +220,33 @@ TEST_F(NationalPagesTest, RocketTasksListClaimableThenUnfinishedThenClaimedAndCo
       EXPECT_EQ(claim->IsEnabled(), c.claim_enabled);
     }
   }
+}
+
+// The go button of an unfinished task row (the rocket's and the moon worship's share it): shown
+// only for a task with a target, it teleports there and closes the national window.
+TEST_F(NationalPagesTest, ATaskRowsGoButtonTeleportsToItsTargetAndClosesTheWindow) {
+  OpenOn(ID::BUILD_ROCKET, kRocketCfg);
+  const std::optional<XuiPlaceholder> ph = view()->GetPlaceholder("ph_rocket_task_item");
+  ASSERT_TRUE(ph);
+  auto row_cell = [&](std::optional<int> tele) {
+    auto cell = engine::MakeRef<BackStageBuildRocketTaskRender>(ph->template_node);
+    cell->Build();
+    BsRocketTaskRow row;
+    row.config.conds = {{77, 3}};
+    row.achieveId = 9301;
+    row.teleId = tele;
+    cell->SetData(row);
+    view()->GetRootNode()->AddChild(cell.get(), 50);
+    return cell;
+  };
+  EXPECT_FALSE(row_cell(std::nullopt)->FindDescendantByName("btn_2")->IsVisible()) << "no target, no go button";
+  auto cell = row_cell(41);
+  ASSERT_TRUE(h.Click(cell->FindDescendantByName("btn_2")));
+  h.Step();
+  const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent.back().tele_id(), 41);
+  EXPECT_FALSE(view()->IsOpen());
 }
 
 TEST_F(NationalPagesTest, TheRocketPanelsOpenOnTheirButtonsAndCloseOnATouchOutside) {

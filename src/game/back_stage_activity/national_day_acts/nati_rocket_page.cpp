@@ -7,7 +7,6 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/achieve/achieve_ctrl.h"
-#include "game/activity/activity_ctrl.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/national_day_acts/nati_task_rows.h"
@@ -318,10 +317,7 @@ void BackStageBuildRocketTaskRender::CreateChild() {
       AchieveCtrl::Instance->SendAchieveRewardReq(r->achieveId);
   });
   XUI::AddClickEventListener(FindNode("btn_2"), [this](engine::Node*) {
-    const auto* r = GetDataAs<BsRocketTaskRow>();
-    if (!r || !r->teleId) return;
-    ActivityCtrl::DoTelActionByTelId(*r->teleId);
-    if (ViewManager::Instance) ViewManager::Instance->Close(ViewName::NationalDayActs);
+    if (const auto* r = GetDataAs<BsRocketTaskRow>()) GoToAchieveTaskTarget(r->teleId);
   });
 }
 

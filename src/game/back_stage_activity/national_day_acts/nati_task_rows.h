@@ -29,6 +29,10 @@ Row AchieveTaskRow(int achieve_id, int index, const nlohmann::json* tele) {
   return r;
 }
 
+// A task row's go button: to the task's target, closing the national window behind it; a task
+// without a target does nothing.
+void GoToAchieveTaskTarget(std::optional<int> tele_id);
+
 template <class Row>
 void SortAchieveTaskRows(std::vector<Row>& rows) {
   auto key = [](const Row& r) {
