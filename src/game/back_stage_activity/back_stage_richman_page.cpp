@@ -47,10 +47,6 @@ void SetString(XuiBaseView* view, std::string_view name, const std::string& s) {
   if (auto* t = view ? view->GetNode<engine::Text>(name) : nullptr) t->SetString(s);
 }
 
-void Show(XuiBaseView* view, std::string_view name, bool on) {
-  if (engine::Node* n = view ? view->GetNode(name) : nullptr) n->SetVisible(on);
-}
-
 std::string FaceRes(int n) { return ResPath::GetRichmanRes("sz" + std::to_string(std::clamp(n, 1, 6))); }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/common/base_render.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
+#include "game/common/xui_base_view.h"
 #include "runtime/format_text.h"
 
 namespace bs_row {
@@ -124,6 +125,19 @@ inline void SetText(const engine::Node& row, std::string_view name, const std::s
 }
 inline void ShowNode(const engine::Node& row, std::string_view name, bool on) {
   if (engine::Node* n = row.GetChildByName(name)) n->SetVisible(on);
+}
+
+// A page's layout nodes by name; a page without its window or a window without the node does
+// nothing.
+template <class T = engine::Node>
+T* Node(XuiBaseView* view, std::string_view name) {
+  return view ? view->GetNode<T>(name) : nullptr;
+}
+inline void SetText(XuiBaseView* view, std::string_view name, const std::string& text) {
+  if (auto* t = Node<engine::Text>(view, name)) t->SetString(text);
+}
+inline void Show(XuiBaseView* view, std::string_view name, bool on) {
+  if (engine::Node* n = Node(view, name)) n->SetVisible(on);
 }
 
 inline std::string Hex6(std::uint32_t colour) {

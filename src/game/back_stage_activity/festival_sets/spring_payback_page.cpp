@@ -15,10 +15,6 @@ namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
 using namespace bs_row;
-
-void SetText(XuiBaseView* view, const std::string& name, const std::string& text) {
-  if (auto* t = view->GetNode<engine::Text>(name)) t->SetString(text);
-}
 }  // namespace
 
 BackStageSpringChargePaybackPage::~BackStageSpringChargePaybackPage() { DeleteMe(); }

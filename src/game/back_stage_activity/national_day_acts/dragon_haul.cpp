@@ -27,20 +27,12 @@
 namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+using bs_row::Node;
+using bs_row::SetText;
+using bs_row::Show;
 
 constexpr std::string_view kRankTable = "cross/CrossOperAct157BossConfig";
 constexpr std::string_view kPanel = "layout_dragonhaul_panel";
-
-template <class T = engine::Node>
-T* Node(XuiBaseView* view, std::string_view name) {
-  return view ? view->GetNode<T>(name) : nullptr;
-}
-void SetText(XuiBaseView* view, std::string_view name, const std::string& text) {
-  if (auto* t = Node<engine::Text>(view, name)) t->SetString(text);
-}
-void Show(XuiBaseView* view, std::string_view name, bool on) {
-  if (engine::Node* n = Node(view, name)) n->SetVisible(on);
-}
 
 // {first, last} of a two-number list; nothing when it is not one.
 std::optional<std::pair<int, int>> Range(const nlohmann::json* cond) {

@@ -35,16 +35,6 @@ constexpr int kDownRight = 3;
 // make millions of rows.
 constexpr int kMaxPositions = 200;
 
-template <class T = engine::Node>
-T* Node(XuiBaseView* view, std::string_view name) {
-  return view ? view->GetNode<T>(name) : nullptr;
-}
-void SetText(XuiBaseView* view, std::string_view name, const std::string& text) {
-  if (auto* t = Node<engine::Text>(view, name)) t->SetString(text);
-}
-void Show(XuiBaseView* view, std::string_view name, bool on) {
-  if (engine::Node* n = Node(view, name)) n->SetVisible(on);
-}
 std::string ZanWu() { return Language::Text("Common", "ZanWu"); }
 }  // namespace
 

@@ -35,16 +35,6 @@ using namespace bs_row;
 
 constexpr const char* kFullPanel = "layout_moonworship_full";
 
-template <class T = engine::Node>
-T* Node(XuiBaseView* view, std::string_view name) {
-  return view ? view->GetNode<T>(name) : nullptr;
-}
-void SetText(XuiBaseView* view, std::string_view name, const std::string& text) {
-  if (auto* t = Node<engine::Text>(view, name)) t->SetString(text);
-}
-void Show(XuiBaseView* view, std::string_view name, bool on) {
-  if (engine::Node* n = Node(view, name)) n->SetVisible(on);
-}
 void SetButton(engine::Button* b, bool shown, bool enabled = true) {
   if (!b) return;
   b->SetVisible(shown);

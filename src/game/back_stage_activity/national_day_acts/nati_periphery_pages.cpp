@@ -20,11 +20,8 @@
 namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+using bs_row::Node;
 
-template <class T = engine::Node>
-T* Node(XuiBaseView* view, std::string_view name) {
-  return view ? view->GetNode<T>(name) : nullptr;
-}
 void Rich(XuiBaseView* view, std::string_view name, const std::string& text, int size,
           std::optional<COLOR3B> colour = std::nullopt) {
   auto* r = Node<engine::RichText>(view, name);

@@ -35,19 +35,6 @@ using namespace bs_row;
 constexpr const char* kPanelGift = "layout_rocket_panel1";
 constexpr const char* kPanelExchange = "layout_rocket_panel2";
 
-template <class T = engine::Node>
-T* Node(XuiBaseView* view, std::string_view name) {
-  return view ? view->GetNode<T>(name) : nullptr;
-}
-
-void SetText(XuiBaseView* view, std::string_view name, const std::string& text) {
-  if (auto* t = Node<engine::Text>(view, name)) t->SetString(text);
-}
-
-void Show(XuiBaseView* view, std::string_view name, bool on) {
-  if (engine::Node* n = Node(view, name)) n->SetVisible(on);
-}
-
 int PartAwardState(const BsBuildRocketInfo& s, int part) {
   return part >= 1 && part <= s.part_award_state_t_size() ? s.part_award_state_t(part - 1) : 0;
 }

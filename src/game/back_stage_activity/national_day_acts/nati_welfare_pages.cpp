@@ -29,13 +29,6 @@ using namespace bs_row;
 // millions of rows.
 constexpr int kMaxRows = 200;
 
-template <class T = engine::Node>
-T* Node(XuiBaseView* view, std::string_view name) {
-  return view ? view->GetNode<T>(name) : nullptr;
-}
-void SetText(XuiBaseView* view, std::string_view name, const std::string& text) {
-  if (auto* t = Node<engine::Text>(view, name)) t->SetString(text);
-}
 void SetColour(engine::Text* t, COLOR3B c) { t->SetTextColor({c.r, c.g, c.b}); }
 
 std::unique_ptr<ListView> MakeCells(engine::Node* row, engine::Node* ph, double interval, int z) {
