@@ -118,11 +118,7 @@ TEST_F(NationalPagesShotTest, TheLegendaryReputationOnATestHost) {
   d.mutable_legendry_reputation()->add_allserver_rank("声望玩家");
   Data(d, ID::LEGENDRY_REPUTATION);
   NatiBackStageLegendryReputationPage page;
-  ViewPtr<PageHost> host = MakeView<PageHost>(68, page, "backstage_activity_ui_cfg");
-  host->Open();
-  h.Step(3);
-  host->Flush();
-  h.Step(2);
+  ViewPtr<PageHost> host = OpenPageHost(h, page, 68, "backstage_activity_ui_cfg");
   ExpectWindowScreenshot(*host, std::nullopt, "national_legendry_reputation_host");
 }
 
@@ -135,11 +131,7 @@ TEST_F(NationalPagesShotTest, TheDefendCityOnATestHost) {
        " {desc = '夜袭', mob_time_list = {72000}, boss = {{monsterId = 1003}}, awards = {{type = 0, id = 1003, count = "
        "1}}}}}}");
   NatiBackStageDefendCityPage page;
-  ViewPtr<PageHost> host = MakeView<PageHost>(69, page, "backstage_activity_ui_cfg");
-  host->Open();
-  h.Step(3);
-  host->Flush();
-  h.Step(2);
+  ViewPtr<PageHost> host = OpenPageHost(h, page, 69, "backstage_activity_ui_cfg");
   ExpectWindowScreenshot(*host, std::nullopt, "national_defend_city_host");
 }
 

@@ -24,14 +24,7 @@ namespace ID = BACK_STAGE_ACT_ID;
 
 class NationalPeripheryShotTest : public BackStageActShotTest {
  protected:
-  ViewPtr<PageHost> Host(TabPage& page, int entry) {
-    ViewPtr<PageHost> host = MakeView<PageHost>(entry, page, "backstage_activity_ui_cfg");
-    host->Open();
-    h.Step(3);
-    host->Flush();
-    h.Step(2);
-    return host;
-  }
+  ViewPtr<PageHost> Host(TabPage& page, int entry) { return OpenPageHost(h, page, entry, "backstage_activity_ui_cfg"); }
 };
 
 TEST_F(NationalPeripheryShotTest, TheBossTreasureOnATestHost) {

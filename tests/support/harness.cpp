@@ -1,11 +1,16 @@
 #include "support/harness.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "app/autopilot.h"
 #include "app/script_layer.h"
 #include "engine/game_scene.h"
 #include "engine/input.h"
 #include "game/common/game_vo_manager.h"
+#include "game/time/time_ctrl.h"
 #include "net/game_net.h"
+#include "time.pb.h"
 
 namespace test_support {
 
@@ -28,6 +33,20 @@ void Harness::Step(int frames) {
 void Harness::Advance(double seconds) {
   const double end = app_->Now() + seconds - 1e-9;
   while (app_->Now() < end) app_->Step();
+}
+
+void Harness::AdvanceConnected(double seconds) {
+  for (; seconds > 1e-9; seconds -= 1) {
+    const std::size_t beats = Sent<CSHeartBeat>().size();
+    Advance(std::min(seconds, 1.0));
+    const std::vector<CSHeartBeat> sent = Sent<CSHeartBeat>();
+    for (std::size_t i = beats; i < sent.size(); ++i) {
+      SCHeartBeat answer;
+      answer.set_client_ms(sent[i].client_ms());
+      answer.set_server_time(static_cast<std::int64_t>(TimeCtrl::ServerNow()));
+      Push(answer);
+    }
+  }
 }
 
 bool Harness::WaitStarted() {

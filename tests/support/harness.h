@@ -31,6 +31,9 @@ class Harness {
   void Step(int frames = 1);
   // Steps frames until `seconds` of client time have passed.
   void Advance(double seconds);
+  // The same a second at a time, answering every heartbeat sent in each second as the server
+  // does, so the connection outlives its 30-s silence limit.
+  void AdvanceConnected(double seconds);
   // Steps until the game layer has started (its controllers are created in slices of the real
   // clock, so a loaded machine may need more frames); false when it has not after 300 frames.
   bool WaitStarted();

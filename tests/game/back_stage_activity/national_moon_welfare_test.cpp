@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "back_stage_fixture.h"
+#include "national_window_fixture.h"
 #include "engine/anim_sprite.h"
 #include "engine/game_scene.h"
 #include "engine/text.h"
@@ -116,17 +116,8 @@ BsActData Rank(int my_rank, const std::vector<std::string>& names) {
   return d;
 }
 
-class NationalMoonWelfareTest : public BackStageTest {
+class NationalMoonWelfareTest : public NationalWindowTest {
  protected:
-  void OpenOn(int act, const std::string& cfg) {
-    OpenActs({{act, 6}});
-    Config(act, 6, cfg);
-    Requests();
-    view()->Open(act);
-    h.Step(6);
-    ASSERT_TRUE(view()->IsOpen());
-  }
-  NationalDayActsView* view() { return ctrl->GetNationalView(); }
   // One frame with the heartbeats answered, as the server does: past 30 s the client would
   // reconnect and close its windows.
   void StepConnected() {
@@ -140,31 +131,9 @@ class NationalMoonWelfareTest : public BackStageTest {
     }
     beats_ = sent.size();
   }
-  // A touch at the screen's corner, outside every panel.
-  void TouchCorner() {
-    engine::GameScene* scene = engine::GameScene::Current();
-    ASSERT_TRUE(scene);
-    scene->Input().TouchBegan(901, {3, 3});
-    scene->Input().TouchEnded(901, {3, 3});
-    h.Step();
-  }
   void AdvanceConnected(double seconds) {
     const double until = Status::NowTime + seconds;
     while (Status::NowTime < until) StepConnected();
-  }
-  std::string Text(const char* name) {
-    auto* t = view()->GetNode<engine::Text>(name);
-    return t ? t->GetString() : "<none>";
-  }
-  bool Shown(const char* name) {
-    engine::Node* n = view()->GetNode(name);
-    return n && n->IsVisible();
-  }
-  int Asks(int act) {
-    int n = 0;
-    for (const CSBackStageActivityReq& r : Requests())
-      if (r.handle_type() == OT::ACT_DATA && r.act_id() == act) ++n;
-    return n;
   }
   std::vector<std::pair<int, int>> Ops(int act) {
     std::vector<std::pair<int, int>> out;

@@ -26,16 +26,7 @@ constexpr int kDefendEntry = 69;
 
 class NationalPeripheryPagesTest : public BackStageTest {
  protected:
-  template <class Page>
-  ViewPtr<PageHost> Host(Page& page, int entry) {
-    ViewPtr<PageHost> host = MakeView<PageHost>(entry, page, "backstage_activity_ui_cfg");
-    host->Open();
-    h.Step(4);
-    EXPECT_TRUE(host->IsOpen());
-    host->Flush();
-    h.Step(2);
-    return host;
-  }
+  ViewPtr<PageHost> Host(TabPage& page, int entry) { return OpenPageHost(h, page, entry, "backstage_activity_ui_cfg"); }
   static BsActData Legend(int money, int rank, std::vector<int> states, std::vector<std::string> names) {
     BsActData d;
     d.set_act_id(ID::LEGENDRY_REPUTATION);

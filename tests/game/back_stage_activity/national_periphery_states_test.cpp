@@ -57,16 +57,7 @@ ItemDataWrapper BagItem(int id, int num, std::uint32_t code) {
 
 class NationalPeripheryStatesTest : public BackStageTest {
  protected:
-  template <class Page>
-  ViewPtr<PageHost> Host(Page& page, int entry) {
-    ViewPtr<PageHost> host = MakeView<PageHost>(entry, page, "backstage_activity_ui_cfg");
-    host->Open();
-    h.Step(4);
-    EXPECT_TRUE(host->IsOpen());
-    host->Flush();
-    h.Step(2);
-    return host;
-  }
+  ViewPtr<PageHost> Host(TabPage& page, int entry) { return OpenPageHost(h, page, entry, "backstage_activity_ui_cfg"); }
   // Operations of an act sent since the last call, as their oper_type.
   std::vector<int> Opers(int act_id) {
     std::vector<int> out;
@@ -161,20 +152,6 @@ class NationalPeripheryStatesTest : public BackStageTest {
       for (int s : states) day->add_state_t(s);
     }
     return d;
-  }
-  // Lets time pass with the connection kept: every heartbeat is answered, as the server does.
-  void AdvanceConnected(double seconds) {
-    for (; seconds > 0; seconds -= 1) {
-      const std::size_t beats = h.Sent<CSHeartBeat>().size();
-      h.Advance(std::min(seconds, 1.0));
-      const auto sent = h.Sent<CSHeartBeat>();
-      for (std::size_t i = beats; i < sent.size(); ++i) {
-        SCHeartBeat answer;
-        answer.set_client_ms(sent[i].client_ms());
-        answer.set_server_time(static_cast<std::int64_t>(TimeCtrl::ServerNow()));
-        h.Push(answer);
-      }
-    }
   }
   int DataAsks(int act_id) {
     int n = 0;
@@ -593,19 +570,19 @@ TEST_F(NationalPeripheryStatesTest, TheOnlineTimerAsksOncePerAwardReachedAndStop
   Data(Login(1, {{1700, {0, 0}}}));
   EXPECT_TRUE(data->LoginSendTimerRuns());
   Requests();
-  AdvanceConnected(95);
+  h.AdvanceConnected(95);
   EXPECT_EQ(DataAsks(ID::LOGIN_SEND_GIFT), 0);
-  AdvanceConnected(10);
+  h.AdvanceConnected(10);
   EXPECT_EQ(DataAsks(ID::LOGIN_SEND_GIFT), 1) << "1800 s reached";
   // The answer still reports the award unreached: it asks no more.
   Data(Login(1, {{1805, {0, 0}}}));
   EXPECT_NEAR(data->GetOnlineTime(), 1805, 0.5) << "the reported time";
-  AdvanceConnected(30);
+  h.AdvanceConnected(30);
   EXPECT_EQ(DataAsks(ID::LOGIN_SEND_GIFT), 0);
   // Both reached: the timer stops; a later message with one to reach starts one timer again.
   Data(Login(1, {{3700, {1, 1}}}));
   EXPECT_EQ(data->GetLoginSendGiftDataByDay(1)->awar_info[1].state, 1);
-  AdvanceConnected(2);
+  h.AdvanceConnected(2);
   EXPECT_FALSE(data->LoginSendTimerRuns());
   Data(Login(2, {{3700, {2, 2}}, {10, {0, 0}}}));
   EXPECT_TRUE(data->LoginSendTimerRuns());
@@ -613,7 +590,7 @@ TEST_F(NationalPeripheryStatesTest, TheOnlineTimerAsksOncePerAwardReachedAndStop
   EXPECT_TRUE(data->LoginSendTimerRuns());
   EXPECT_EQ(data->GetLoginSendGiftDataByDay(1)->state, 2);
   // Negative online times leave the model's time as it was.
-  AdvanceConnected(20);
+  h.AdvanceConnected(20);
   Data(Login(2, {{-1, {2, 2}}, {-1, {0, 0}}}));
   EXPECT_NEAR(data->GetOnlineTime(), 10, 0.5);
   // A current day beyond the configured days: no record, no timer, no request.

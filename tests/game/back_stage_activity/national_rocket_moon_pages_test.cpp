@@ -4,7 +4,7 @@
 // touch outside them.
 #include <gtest/gtest.h>
 
-#include "back_stage_fixture.h"
+#include "national_window_fixture.h"
 #include "engine/game_scene.h"
 #include "runtime/status.h"
 #include "engine/text.h"
@@ -34,44 +34,13 @@ constexpr const char* kRocketCfg =
     " {needBuild = 30, needFuel = 9, needTime = 600, minMoney = 11, awards = {{type = 0, id = 1002, count = 1}},"
     " firstAward = {{type = 0, id = 1003, count = 1}}}}}}";
 
-class NationalPagesTest : public BackStageTest {
+class NationalPagesTest : public NationalWindowTest {
  protected:
-  void OpenOn(int act, const std::string& cfg) {
-    OpenActs({{act, 6}});
-    Config(act, 6, cfg);
-    Requests();
-    view()->Open(act);
-    h.Step(6);
-    ASSERT_TRUE(view()->IsOpen());
-  }
-  NationalDayActsView* view() { return ctrl->GetNationalView(); }
-  std::string Text(const char* name) {
-    auto* t = view()->GetNode<engine::Text>(name);
-    return t ? t->GetString() : "<none>";
-  }
-  bool Shown(const char* name) {
-    engine::Node* n = view()->GetNode(name);
-    return n && n->IsVisible();
-  }
-  int Asks(int act) {
-    int n = 0;
-    for (const CSBackStageActivityReq& r : Requests())
-      if (r.handle_type() == OT::ACT_DATA && r.act_id() == act) ++n;
-    return n;
-  }
   std::vector<int> Ops(int act) {
     std::vector<int> out;
     for (const CSBackStageActivityReq& r : Requests())
       if (r.handle_type() == OT::ACT_HANDLE && r.act_id() == act) out.push_back(r.oper_type());
     return out;
-  }
-  // A touch at a screen point far from any panel.
-  void TouchCorner() {
-    engine::GameScene* scene = engine::GameScene::Current();
-    ASSERT_TRUE(scene);
-    scene->Input().TouchBegan(901, {3, 3});
-    scene->Input().TouchEnded(901, {3, 3});
-    h.Step();
   }
   static BsActData Rocket(int rest, int part) {
     BsActData d;

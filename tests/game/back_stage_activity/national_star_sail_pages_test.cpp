@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "back_stage_fixture.h"
+#include "national_window_fixture.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
@@ -28,20 +28,15 @@ constexpr const char* kStarCfg =
     "{cond = {1, 9}, nowMoney = 200, preMoney = 400, giftName = '二号'}}}}";
 constexpr const char* kPlainCfg = "{act_name = 'x', end_time = 4102444800, config = {}}";
 
-class NationalStarSailPagesTest : public BackStageTest {
+class NationalStarSailPagesTest : public NationalWindowTest {
  protected:
-  NationalDayActsView* view() { return ctrl->GetNationalView(); }
+  // On the server's second day.
   void OpenOn(int act, const std::string& cfg) {
     SCOpenServerDays days;
     days.set_open_server_day(2);
     h.Push(days);
     h.Step(2);
-    OpenActs({{act, 6}});
-    Config(act, 6, cfg);
-    Requests();
-    view()->Open(act);
-    h.Step(6);
-    ASSERT_TRUE(view()->IsOpen());
+    NationalWindowTest::OpenOn(act, cfg);
   }
   static BsActData Star(std::vector<std::pair<int, int>> packs) {
     BsActData d;

@@ -38,20 +38,6 @@ class ChatViewTest : public InGameTest {
     h.Step();
   }
   std::string SendTitle(ChatView* v) { return v->GetMsgInput()->GetSendBtn()->GetTitleText(); }
-  // Lets time pass with the connection kept: every heartbeat is answered, as the server does.
-  void AdvanceConnected(double seconds) {
-    for (; seconds > 0; seconds -= 1) {
-      const std::size_t beats = h.Sent<CSHeartBeat>().size();
-      h.Advance(std::min(seconds, 1.0));
-      const auto sent = h.Sent<CSHeartBeat>();
-      for (std::size_t i = beats; i < sent.size(); ++i) {
-        SCHeartBeat answer;
-        answer.set_client_ms(sent[i].client_ms());
-        answer.set_server_time(static_cast<std::int64_t>(TimeCtrl::ServerNow()));
-        h.Push(answer);
-      }
-    }
-  }
 };
 }  // namespace
 
@@ -196,7 +182,7 @@ TEST_F(ChatViewTest, TheHelpButtonShowsAndKeepsTheTablesCostAndCoolDown) {
   h.Step(2);
   EXPECT_EQ(cd->GetString(), "(59)");
   EXPECT_FALSE(word->IsVisible());
-  AdvanceConnected(58);
+  h.AdvanceConnected(58);
   EXPECT_EQ(cd->GetString(), "(1)");
   // One second before its end the button still refuses.
   const std::size_t sent = h.Sent<CSBossAsk4HelpReq>().size();
@@ -204,7 +190,7 @@ TEST_F(ChatViewTest, TheHelpButtonShowsAndKeepsTheTablesCostAndCoolDown) {
   h.Step();
   EXPECT_EQ(h.Sent<CSBossAsk4HelpReq>().size(), sent);
   EXPECT_FALSE(v->GetHelpAlert()->IsOpen());
-  AdvanceConnected(1.05);
+  h.AdvanceConnected(1.05);
   EXPECT_EQ(cd->GetString(), "");
   EXPECT_TRUE(word->IsVisible());
   ASSERT_TRUE(h.Click("btn_help"));

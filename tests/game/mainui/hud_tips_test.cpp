@@ -77,20 +77,6 @@ class HudTipsTest : public InGameTest {
     h.Push(msg);
     h.Step();
   }
-  // Lets time pass with every heartbeat answered, as the server does.
-  void AdvanceConnected(double seconds) {
-    for (; seconds > 1e-9; seconds -= 1) {
-      const std::size_t beats = h.Sent<CSHeartBeat>().size();
-      h.Advance(std::min(seconds, 1.0));
-      const auto sent = h.Sent<CSHeartBeat>();
-      for (std::size_t i = beats; i < sent.size(); ++i) {
-        SCHeartBeat answer;
-        answer.set_client_ms(sent[i].client_ms());
-        answer.set_server_time(static_cast<std::int64_t>(TimeCtrl::ServerNow()));
-        h.Push(answer);
-      }
-    }
-  }
   void Table(ScopedNamedTable& t, const char* json) {
     t.Set(std::make_shared<const nlohmann::json>(nlohmann::json::parse(json)));
   }
@@ -108,23 +94,23 @@ TEST_F(HudTipsTest, TheHeroGiftClosesAfterAMinuteAndEveryCloseRestsItOnItsOwnTim
   EXPECT_EQ(tips->GetGotoType(), 1);
   EXPECT_EQ(tips->GetMessage(), *Language::Get("Pet", "BuyPetGiftGuanGao", 1));
 
-  AdvanceConnected(MainuiHeroGiftTips::kShowTime + 0.5);
+  h.AdvanceConnected(MainuiHeroGiftTips::kShowTime + 0.5);
   EXPECT_FALSE(tips->IsShown());
-  AdvanceConnected(MainuiHeroGiftTips::kBlockTime - 100);
+  h.AdvanceConnected(MainuiHeroGiftTips::kBlockTime - 100);
   GlobalEventSystem::Fire(PetEventType::SHOW_PET_GIFT_GONGGAO);
   EXPECT_FALSE(tips->IsShown());
-  AdvanceConnected(120);
+  h.AdvanceConnected(120);
   GlobalEventSystem::Fire(PetEventType::SHOW_PET_GIFT_GONGGAO);
   EXPECT_TRUE(tips->IsShown());
 
   // A click at 10 s: the minute's timer still closes at 60 s, but the click's own rest ends first.
-  AdvanceConnected(10);
+  h.AdvanceConnected(10);
   ASSERT_TRUE(h.Click(tips->GetGoBtn()));
   EXPECT_FALSE(tips->IsShown());
-  AdvanceConnected(MainuiHeroGiftTips::kBlockTime - 5);
+  h.AdvanceConnected(MainuiHeroGiftTips::kBlockTime - 5);
   GlobalEventSystem::Fire(PetEventType::SHOW_PET_GIFT_GONGGAO);
   EXPECT_FALSE(tips->IsShown());
-  AdvanceConnected(10);
+  h.AdvanceConnected(10);
   GlobalEventSystem::Fire(PetEventType::SHOW_PET_GIFT_GONGGAO);
   EXPECT_TRUE(tips->IsShown());
 }
@@ -144,10 +130,10 @@ TEST_F(HudTipsTest, TheDualBladeWaitsAnHourAfterTheHudAndClosesWithTheBossCoinSh
   EXPECT_FALSE(bubble->IsOpen());
   // The HUD's building counts as the first close.
   ASSERT_TRUE(bubble->GetCloseTime());
-  AdvanceConnected(*bubble->GetCloseTime() + 3599 - Status::NowTime);
+  h.AdvanceConnected(*bubble->GetCloseTime() + 3599 - Status::NowTime);
   bar->UpdateShuangDaoTips(5000);
   EXPECT_FALSE(bubble->IsOpen());
-  AdvanceConnected(2);
+  h.AdvanceConnected(2);
   bar->UpdateShuangDaoTips(2999);
   EXPECT_FALSE(bubble->IsOpen());
   bar->UpdateShuangDaoTips(5000);

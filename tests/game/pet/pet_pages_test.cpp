@@ -80,20 +80,6 @@ class PetPagesTest : public PetTest {
     h.Push(msg);
     h.Step();
   }
-  // Lets time pass with every heartbeat answered, as the server does.
-  void AdvanceConnected(double seconds) {
-    for (; seconds > 0; seconds -= 1) {
-      const std::size_t beats = h.Sent<CSHeartBeat>().size();
-      h.Advance(std::min(seconds, 1.0));
-      const auto sent = h.Sent<CSHeartBeat>();
-      for (std::size_t i = beats; i < sent.size(); ++i) {
-        SCHeartBeat answer;
-        answer.set_client_ms(sent[i].client_ms());
-        answer.set_server_time(static_cast<std::int64_t>(TimeCtrl::ServerNow()));
-        h.Push(answer);
-      }
-    }
-  }
   void Give(int item, int count) {
     SCAddOneItemToBag msg;
     msg.mutable_equip()->mutable_series()->set_date(44);
@@ -237,7 +223,7 @@ TEST_F(PetPagesTest, SkillPanelShowsActivationTimeLeftAndOnlyOnOpenSkill) {
   EXPECT_EQ(Text(v, "spirit_skill_time_1"), "剩余2天3时4分");
   EXPECT_EQ(Text(v, "spirit_skill_xuqiu_1"), "已激活");
   EXPECT_FALSE(Visible(v, "spirit_btn_skill1_buy"));
-  AdvanceConnected(PetSpiritPage::kTimeLeftSeconds + 1);
+  h.AdvanceConnected(PetSpiritPage::kTimeLeftSeconds + 1);
   h.Step();
   ASSERT_TRUE(v->IsOpen());
   EXPECT_EQ(Text(v, "spirit_skill_time_1"), "剩余2天3时3分") << "the minute timer rewrote it";
