@@ -230,6 +230,39 @@ rule {
   EXPECT_EQ(slow.Next<SCPKModeChange>().value_or(SCPKModeChange{}).mode(), 2);
 }
 
+// An apart rule's delay holds only its own actions: later answers on the connection pass it,
+// and its own actions still come in their order after the delay.
+TEST(DevServerTcp, AnApartRuleHoldsBackNoOtherAnswer) {
+  Running server(R"(
+rule {
+  on: "CSSetPKMode"
+  where { field: "mode" value: "1" }
+  apart: true
+  action { delay: 1 }
+  action { send { type: "SCPKModeChange" body: "mode: 1" } }
+  action { send { type: "SCPKModeChange" body: "mode: 11" } }
+}
+rule {
+  on: "CSSetPKMode"
+  action { send { type: "SCPKModeChange" body: "mode: ${req.mode}" } }
+})");
+  Client client(server.home());
+  const auto sent = std::chrono::steady_clock::now();
+  client.Send(PkMode(1));
+  client.Send(PkMode(2));
+  EXPECT_EQ(client.Next<SCPKModeChange>().value_or(SCPKModeChange{}).mode(), 2);
+  EXPECT_LT(std::chrono::steady_clock::now() - sent, 1s);
+  EXPECT_EQ(client.Next<SCPKModeChange>().value_or(SCPKModeChange{}).mode(), 1);
+  EXPECT_GE(std::chrono::steady_clock::now() - sent, 1s);
+  EXPECT_EQ(client.Next<SCPKModeChange>().value_or(SCPKModeChange{}).mode(), 11);
+  // The track is gone once it ran: a second apart answer runs as the first did.
+  client.Send(PkMode(1));
+  client.Send(PkMode(3));
+  EXPECT_EQ(client.Next<SCPKModeChange>().value_or(SCPKModeChange{}).mode(), 3);
+  EXPECT_EQ(client.Next<SCPKModeChange>().value_or(SCPKModeChange{}).mode(), 1);
+  EXPECT_EQ(client.Next<SCPKModeChange>().value_or(SCPKModeChange{}).mode(), 11);
+}
+
 TEST(DevServerTcp, PortsTimeAndQuotedStringsInBodies) {
   Running server(R"(
 now: 1700000000

@@ -46,8 +46,8 @@ bool KeyLike(const FieldDescriptor& f) {
 }
 
 const char* const kMarkups[] = {
-    "{color;FF0000;红}{rolename;00FF00;s1.老兵}{i;FF00FF;屠龙刀;1001:1:2:3:4:5:6:7:8:9:10:11:12:13:14:15:16:17:18:19:"
-    "20:21:22:23:24}",
+    ("{color;FF0000;红}{rolename;00FF00;s1.老兵}{i;FF00FF;屠龙刀;1001:1:2:3:4:5:6:7:8:9:10:11:12:13:14:15:16:17:18:19:"
+     "20:21:22:23:24}"),
     "{face;01}{face;99}{star;100;100}{reward;1;2;3}{flag;20;}{btn;1;确定;a;b}",
     "{point;比奇城;60;40;1}{talknpc;1;60;40;1001;老兵;00FF00}{flyact;FFFFFF;去;12}{openLink;3;背包}",
     "{{{{{color;;}}}}}{i;;;}{colorandsize;00FF00;99999;大}{wordcolor;80FF0000;}\\{\\;\\}\\\\{",

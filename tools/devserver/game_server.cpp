@@ -9,6 +9,8 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "net/frame.h"
 #include "net/message_registry.h"
@@ -23,7 +25,9 @@ using nlohmann::json;
 class Connection : public std::enable_shared_from_this<Connection> {
  public:
   Connection(GameServer& server, tcp::socket socket, std::string listener, int id)
-      : server_(server), socket_(std::move(socket)), timer_(server.io_), listener_(std::move(listener)), id_(id) {}
+      : server_(server), socket_(std::move(socket)), listener_(std::move(listener)), id_(id) {
+    tracks_.push_back(std::make_unique<Track>(server.io_));
+  }
 
   void Start() {
     Log({{"event", "connect"}});
@@ -37,9 +41,11 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void Shutdown(const std::string& by) {
     if (closed_) return;
     closed_ = true;
-    steps_.clear();
+    for (auto& t : tracks_) {
+      t->steps.clear();
+      t->timer.cancel();
+    }
     out_.clear();
-    timer_.cancel();
     asio::error_code ignored;
     socket_.shutdown(tcp::socket::shutdown_both, ignored);
     socket_.close(ignored);
@@ -51,6 +57,14 @@ class Connection : public std::enable_shared_from_this<Connection> {
   struct Pending {
     const Step* step;
     std::shared_ptr<const pb::Message> request;
+  };
+  // Steps run in order, a delay holding back the rest of its track. The first track is the
+  // connection's own; an `apart` rule runs on a track of its own, dropped once it has run.
+  struct Track {
+    explicit Track(asio::io_context& io) : timer(io) {}
+    std::deque<Pending> steps;
+    asio::steady_timer timer;
+    bool waiting = false;
   };
 
   void Log(json line) {
@@ -124,7 +138,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
       if (!also.empty()) line["also"] = std::move(also);
     }
     Log(std::move(line));
-    for (const Rule* r : rules) Enqueue(r->steps, msg);
+    for (const Rule* r : rules) Enqueue(r->steps, msg, r->apart);
     return true;
   }
 
@@ -135,36 +149,42 @@ class Connection : public std::enable_shared_from_this<Connection> {
     };
   }
 
-  void Enqueue(const std::vector<Step>& steps, std::shared_ptr<const pb::Message> request) {
+  void Enqueue(const std::vector<Step>& steps, std::shared_ptr<const pb::Message> request, bool apart = false) {
     if (closing_) return;
-    for (const Step& s : steps) steps_.push_back({&s, request});
-    RunSteps();
+    if (apart) tracks_.push_back(std::make_unique<Track>(server_.io_));
+    Track* track = apart ? tracks_.back().get() : tracks_.front().get();
+    for (const Step& s : steps) track->steps.push_back({&s, request});
+    RunSteps(track);
   }
 
-  void RunSteps() {
-    while (!waiting_ && !closing_ && !closed_ && !steps_.empty()) {
-      const Pending p = steps_.front();
-      steps_.pop_front();
+  void RunSteps(Track* track) {
+    while (!track->waiting && !closing_ && !closed_ && !track->steps.empty()) {
+      const Pending p = track->steps.front();
+      track->steps.pop_front();
       switch (p.step->kind) {
         case Step::Kind::kSend:
           Send(*p.step, p.request.get());
           break;
         case Step::Kind::kDelay:
-          waiting_ = true;
-          timer_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+          track->waiting = true;
+          track->timer.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
               std::chrono::duration<double>(p.step->delay)));
-          timer_.async_wait([self = shared_from_this()](const asio::error_code& ec) {
+          track->timer.async_wait([self = shared_from_this(), track](const asio::error_code& ec) {
             if (ec || self->closed_) return;
-            self->waiting_ = false;
-            self->RunSteps();
+            track->waiting = false;
+            self->RunSteps(track);
           });
-          break;
+          return;
         case Step::Kind::kClose:
           closing_ = true;
-          steps_.clear();
+          for (auto& t : tracks_) t->steps.clear();
           if (!writing_) Shutdown("server");
-          break;
+          return;
       }
+    }
+    // An apart track that has run to its end goes (its timer is idle, no wait refers to it).
+    if (!track->waiting && track->steps.empty() && track != tracks_.front().get()) {
+      std::erase_if(tracks_, [track](const std::unique_ptr<Track>& t) { return t.get() == track; });
     }
   }
 
@@ -212,16 +232,14 @@ class Connection : public std::enable_shared_from_this<Connection> {
 
   GameServer& server_;
   tcp::socket socket_;
-  asio::steady_timer timer_;
+  std::vector<std::unique_ptr<Track>> tracks_;
   std::string listener_;
   int id_;
   std::array<char, 8192> buf_{};
   net::FrameDecoder decoder_;
-  std::deque<Pending> steps_;
   std::deque<std::string> out_;
   // The last message of each type the client sent, for ${last...}.
   std::map<std::string, std::shared_ptr<const pb::Message>, std::less<>> last_;
-  bool waiting_ = false;
   bool writing_ = false;
   bool closing_ = false;
   bool closed_ = false;

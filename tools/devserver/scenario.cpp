@@ -94,9 +94,9 @@ class JsonErrorAt : public nlohmann::json_sax<nlohmann::json> {
   bool end_object() override { return true; }
   bool start_array(std::size_t) override { return true; }
   bool end_array() override { return true; }
-  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
+  bool parse_error(std::size_t at, const std::string&, const nlohmann::detail::exception& ex) override {
     failed = true;
-    this->position = position;
+    position = at;
     what = ex.what();
     return false;
   }
@@ -186,6 +186,7 @@ std::optional<LoadError> Compiler::CompileRule(const script::Rule& in, const Tre
   out.file = file_.string();
   out.line = line;
   out.also = in.also();
+  out.apart = in.apart();
   const int on_line = LineOf(tree, in, "on", -1, line);
   const auto* d = pb::DescriptorPool::generated_pool()->FindMessageTypeByName(in.on());
   const net::MessageType* t = d ? registry.Find(d) : nullptr;

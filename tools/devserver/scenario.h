@@ -41,7 +41,8 @@ struct Condition {
 struct Rule {
   std::string file;
   int line = 0;
-  bool also = false;  // runs after the answer of another rule, never answers itself
+  bool also = false;   // runs after the answer of another rule, never answers itself
+  bool apart = false;  // its delays hold back no other answer on the connection
   const google::protobuf::Descriptor* on = nullptr;
   std::string listener;  // empty = any
   std::vector<Condition> where;

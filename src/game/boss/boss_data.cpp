@@ -171,8 +171,8 @@ bool BossData::IsSealBoss(int boss_id) {
   return std::find(ids.begin(), ids.end(), boss_id) != ids.end();
 }
 
-bool BossData::IsActivityBossKilled(int activity_id) const {
-  auto it = activity_boss_state_t.find(activity_id);
+bool BossData::IsActivityBossKilled(int act_id) const {
+  auto it = activity_boss_state_t.find(act_id);
   if (it == activity_boss_state_t.end()) return false;
   for (const auto& [index, state] : it->second)
     if (state == kBossKilled) return true;

@@ -475,8 +475,8 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
 
   // Activity id -> (boss index -> state).
   void SetAllActivityBossState(std::map<int, std::map<int, int>> table) { activity_boss_state_t = std::move(table); }
-  void SetOneActivityBossState(int activity_id, int boss_index, int state) {
-    activity_boss_state_t[activity_id][boss_index] = state;
+  void SetOneActivityBossState(int act_id, int boss_index, int state) {
+    activity_boss_state_t[act_id][boss_index] = state;
   }
   // Any boss of the activity killed; false for an activity the server never named.
   bool IsActivityBossKilled(int activity_id) const;

@@ -15,20 +15,20 @@ void ChargeFirstRender::CreateChild() {
   award_bg_->SetPosition({kW / 2, kH / 2});
   AddChild(award_bg_.get(), 2);
   SetTouchEnabled(true);
-  Draw();
+  ShowState();
 }
 
-void ChargeFirstRender::Draw() {
+void ChargeFirstRender::ShowState() {
   if (!tab_bg_ || !award_bg_) return;
   const std::string n = std::to_string(GetIndex());
   tab_bg_->LoadTexture(ResPath::GetCharge(IsSelect() ? "tab_select" : "tab_normal"));
   award_bg_->LoadTexture(ResPath::GetCharge((IsSelect() ? "tab_select_" : "tab_normal_") + n));
 }
 
-void ChargeFirstRender::OnSelectChange(bool /*selected*/) { Draw(); }
+void ChargeFirstRender::OnSelectChange(bool /*selected*/) { ShowState(); }
 
 void ChargeFirstRender::OnFlush() {
-  Draw();
+  ShowState();
   const ChargeFirstData* data = ChargeFirstData::Instance;
   if (award_bg_) award_bg_->SetGrey(data && data->GetChangeData(GetIndex()) == ChargeFirstData::kTaken);
 }

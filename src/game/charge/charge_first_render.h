@@ -19,7 +19,7 @@ class ChargeFirstRender : public BaseRender {
   void CreateSelectEffect() override {}
 
  private:
-  void Draw();
+  void ShowState();
   engine::RefPtr<engine::ImageView> tab_bg_;
   engine::RefPtr<engine::ImageView> award_bg_;
 };

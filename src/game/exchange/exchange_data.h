@@ -41,7 +41,7 @@ class ExchangeData : public Singleton<ExchangeData, SingletonPolicy::ReplaceFirs
   void SetOppositeInputItem(ItemDataWrapper item);
   void SetMyChangeExchangeMoneyResult(std::int64_t amount, int money_type);
   void SetOppositeChangeExchangeMoneyResult(std::int64_t amount, int money_type);
-  void SetExchanLockStateChangeResult(int opposite_locking) { this->opposite_locking = opposite_locking; }
+  void SetExchanLockStateChangeResult(int locking) { opposite_locking = locking; }
   void SetExchangeNotLock(int state) { locking_state = state; }
   void SetLockState(int state) { locking_state = state; }
   void SetOppositeLockState(int state) { opposite_locking = state; }

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr double kSweepInterval = 0.05;
 constexpr engine::Vec2 kCentre{40, 40};
 constexpr double kPressScale = 1.1;
 

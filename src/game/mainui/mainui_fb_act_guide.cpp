@@ -34,7 +34,6 @@
 #include "runtime/time_util.h"
 
 namespace {
-constexpr const char* kHeadColour = "d3caa1";
 constexpr double kMoveSeconds = 0.3;
 constexpr int kDoubleFetchEffect = 909;
 

@@ -87,10 +87,10 @@ void OptionalTurntableItemCell::CreateChild() {
       [this](engine::Node*, XuiTouchEventType phase, const engine::Touch&) {
         switch (phase) {
           case XuiTouchEventType::Began:
-            OnTouchBegan();
+            OnPressBegan();
             break;
           case XuiTouchEventType::Ended:
-            OnTouchEnded();
+            OnPressEnded();
             break;
           case XuiTouchEventType::Canceled:
             began_.reset();
@@ -119,11 +119,11 @@ void OptionalTurntableItemCell::OnFlush() {
   award_->SetUpFlagIconVisible(ShowsUpArrow(item));
 }
 
-void OptionalTurntableItemCell::OnTouchBegan() {
+void OptionalTurntableItemCell::OnPressBegan() {
   if (GetOffer()) began_ = Status::NowTime;
 }
 
-void OptionalTurntableItemCell::OnTouchEnded() {
+void OptionalTurntableItemCell::OnPressEnded() {
   const OptionalTurntableOffer* offer = GetOffer();
   const std::optional<double> began = std::exchange(began_, std::nullopt);
   if (!offer || !began || Status::NowTime - *began >= kTapSeconds) return;

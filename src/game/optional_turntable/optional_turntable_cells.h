@@ -65,8 +65,8 @@ class OptionalTurntableItemCell : public LayoutCell {
   void CreateSelectEffect() override {}
 
  private:
-  void OnTouchBegan();
-  void OnTouchEnded();
+  void OnPressBegan();
+  void OnPressEnded();
   void OnClickLong();
 
   bool marked_ = false;

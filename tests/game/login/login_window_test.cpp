@@ -105,6 +105,6 @@ TEST(LoginSecrets, ThePasswordAndTokenNeverReachALogLine) {
   }
   ::unsetenv("CLIENT_SETTING_GAME_LOGIN_PASSWORD");
   EXPECT_GT(cap.Count("CSLoginReq"), 0u);  // the request was traced
-  for (const char* secret : {"pw-7731", "tok-7731", "sess-7731"}) EXPECT_EQ(cap.Count(secret), 0u) << secret;
+  for (const char* kept : {"pw-7731", "tok-7731", "sess-7731"}) EXPECT_EQ(cap.Count(kept), 0u) << kept;
   EXPECT_EQ(cap.Count(Sign::Md5Hex("pw-7731")), 0u);
 }

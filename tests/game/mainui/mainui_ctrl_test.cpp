@@ -35,7 +35,7 @@ TEST_F(IconFixture, TheHudInstanceLendsItsBottomAreaStateToClosingWindows) {
 TEST_F(WindowTest, TheGuideTakesTheArrowClosingOverAndGivesItBack) {
   int closed = 0;
   XuiBaseView::SetGuideArrowCloser([&closed] { ++closed; });
-  auto close_bag = [this] {
+  auto close_bag = [] {
     std::vector<std::string> log;
     TestView v(&log, ViewName::Bag);
     v.Open();

@@ -95,7 +95,10 @@ TEST_F(HudRootTest, TheFirstOpenBuildsThePartsInOrderAndAnnouncesBeforeItReturns
   int announced = 0;
   ScopedBinding b(GlobalEventSystem::Bind(MainUIEventType::MAINUI_LOAD_COMPLETE, [&] {
     ++announced;
-    for (const auto& p : view_->GetPartList()) at_announce.push_back(&typeid(*p));
+    for (const auto& p : view_->GetPartList()) {
+      const auto& part = *p;
+      at_announce.push_back(&typeid(part));
+    }
   }));
   EXPECT_EQ(view_->GetPartList().size(), 0u);
   EXPECT_EQ(view_->GetIconbar(), nullptr);

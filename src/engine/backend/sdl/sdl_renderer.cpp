@@ -374,12 +374,12 @@ struct SdlRenderer::Impl {
 
   // Part `src` (texture pixels) of an image over `dst` (node space); flipped mirrors dst inside frame.
   void Blit(SDL_Texture* tex, const Image& img, const Transform& t, Rect dst, Rect src, SDL_Color c, bool flip = false,
-            Rect frame = {}) {
+            Rect flip_frame = {}) {
     if (c.a == 0 || dst.size.width <= 0 || dst.size.height <= 0) return;
     float u0 = static_cast<float>(src.MinX() / img.w), u1 = static_cast<float>(src.MaxX() / img.w);
     float v0 = static_cast<float>(src.MinY() / img.h), v1 = static_cast<float>(src.MaxY() / img.h);
     if (flip) {
-      dst.origin.x = frame.MinX() + frame.MaxX() - dst.MaxX();
+      dst.origin.x = flip_frame.MinX() + flip_frame.MaxX() - dst.MaxX();
       std::swap(u0, u1);
     }
     SDL_Vertex v[4] = {

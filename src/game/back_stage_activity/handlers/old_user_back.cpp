@@ -398,8 +398,8 @@ void BackStageActivityData::SetOldUserBackShopData(std::optional<int> is_back, c
   olduserback_shop_hand_refr_cnt = d.hand_refr_cnt();
   const nlohmann::json* cfg = GetOldUserBackShopCfg();
   if (!cfg) return;
-  const std::optional<nlohmann::json> consume = bs_cfg::List(cfg, "refreshConsume");
-  olduserback_shop_refr_cost = consume && !consume->empty() ? bs_cfg::Int(&consume->front(), "count") : 0;
+  const std::optional<nlohmann::json> refresh = bs_cfg::List(cfg, "refreshConsume");
+  olduserback_shop_refr_cost = refresh && !refresh->empty() ? bs_cfg::Int(&refresh->front(), "count") : 0;
   const std::optional<nlohmann::json> list = bs_cfg::List(cfg, "ItemList");
   std::vector<OldUserShopGood> goods;
   for (const BsOldUserShopItem& item : d.items_info()) {

@@ -34,8 +34,8 @@ void BackStageActivityData::SetSecretShopData(const BsSecretShopData& d) {
   const BsActCfg* cfg = GetSecretShopCfg();
   if (!cfg) return;
   secret_shop_refr_cost_ = 0;
-  if (const std::optional<nlohmann::json> consume = bs_cfg::List(&cfg->config, "refreshConsume"))
-    if (const nlohmann::json* first = bs_cfg::At(*consume, 1)) secret_shop_refr_cost_ = bs_cfg::Int(first, "count");
+  if (const std::optional<nlohmann::json> refresh = bs_cfg::List(&cfg->config, "refreshConsume"))
+    if (const nlohmann::json* first = bs_cfg::At(*refresh, 1)) secret_shop_refr_cost_ = bs_cfg::Int(first, "count");
   const std::optional<nlohmann::json> goods = bs_cfg::List(&cfg->config, "ItemList");
   std::vector<BsSecretShopOffer> offers;
   offers.reserve(static_cast<std::size_t>(d.items_info_size()));

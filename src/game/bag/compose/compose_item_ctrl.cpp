@@ -243,7 +243,7 @@ void ComposeItemCtrl::CheackAllTips() {
 void ComposeItemCtrl::RemindSoon() {
   if (remind_timer_.Active()) return;
   remind_timer_ = TimerHandle(GlobalTimerQuest::AddDelayTimer(
-      [this] {
+      [] {
         if (RemindManager* rm = RemindManager::Instance)
           for (const RemindTab& tab : kRemindTabs) rm->DoRemind(tab.name);
       },

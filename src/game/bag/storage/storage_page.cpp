@@ -92,8 +92,9 @@ void StoragePage::InitPage(XuiBaseView* window) {
   };
   const double scale = 0.98;
   auto factory = [scale](auto tag) {
-    return [scale, tag] {
-      auto cell = engine::MakeRef<typename decltype(tag)::type>();
+    using Cell = typename decltype(tag)::type;
+    return [scale] {
+      auto cell = engine::MakeRef<Cell>();
       cell->SetScale(scale);
       return engine::RefPtr<BaseRender>(cell);
     };

@@ -38,9 +38,9 @@ void OperateActivityData::SetAddupChargeAwardData(const OperateActData& d) {
   if (!KindIs(d, OperateActData::kAddupChargeAward, "the addup charge award")) return;
   const OperateActCfg* cfg = GetActCfgByActID(d.act_id());
   if (!cfg) return;
-  const nlohmann::json* recharge = operact::Field(cfg->config.get(), "Recharge");
-  const nlohmann::json* gold = operact::List(recharge, "Gold");
-  const nlohmann::json* rewards = operact::List(recharge, "Rewards");
+  const nlohmann::json* recharge_cfg = operact::Field(cfg->config.get(), "Recharge");
+  const nlohmann::json* gold = operact::List(recharge_cfg, "Gold");
+  const nlohmann::json* rewards = operact::List(recharge_cfg, "Rewards");
   AddupChargeAwardState s;
   s.money = d.addup_charge_award().count();
   const std::vector<int> states = operact::StatesByIdx(d.addup_charge_award().state_t(), "state_t");

@@ -181,8 +181,8 @@ void OperateActivityData::SetBossTreasureData(const OperateActData& d) {
     const nlohmann::json* e = operact::At(items, static_cast<std::size_t>(std::max(k, 0)));
     if (!e) continue;
     boss_treasure_items.push_back({*e, k, n});
-    const nlohmann::json* consume = operact::At(operact::List(e, "consume"), 1);
-    if (const std::int64_t id = operact::Int(consume, "id"); id > 0) boss_suipian_id = static_cast<int>(id);
+    const nlohmann::json* cost = operact::At(operact::List(e, "consume"), 1);
+    if (const std::int64_t id = operact::Int(cost, "id"); id > 0) boss_suipian_id = static_cast<int>(id);
   }
 }
 

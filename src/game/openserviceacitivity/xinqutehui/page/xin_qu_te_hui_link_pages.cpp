@@ -98,7 +98,7 @@ void XinQuTeHuiPage8::InitPage(XuiBaseView* view) {
       tabbar->SelectIndex(1);
     }
   }
-  XUI::AddClickEventListener(view->GetNode("teQuanBtn"), [this](engine::Node*) {
+  XUI::AddClickEventListener(view->GetNode("teQuanBtn"), [](engine::Node*) {
     if (ViewManager* vm = ViewManager::Instance) {
       vm->Close(ViewName::XinQuTeHuiView);
       vm->Open(ViewName::Vip, TabIndex::vip_TeQuan);
