@@ -2,7 +2,15 @@
 // exit, and a graphics driver that SDL has already closed would show its allocations as
 // "<unknown module>", which no suppression can name; loaded, they match the system-library
 // lines of scripts/lsan.supp.
+// g++ names an AddressSanitizer build with a macro, clang with a feature test.
 #if defined(__SANITIZE_ADDRESS__)
+#define CLIENT_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CLIENT_ASAN 1
+#endif
+#endif
+#if defined(CLIENT_ASAN)
 
 extern "C" int dlclose(void*) { return 0; }
 
