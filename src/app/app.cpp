@@ -152,7 +152,6 @@ void App::SetAutopilot(std::unique_ptr<Autopilot> pilot) {
   if (!autopilot_) return;
   Autopilot::Hooks hooks;
   hooks.quit = [](int code) { App::Quit(code); };
-  hooks.time_scale = [this](double scale) { options_.time_scale = scale; };
   // Through the current layer's registry, as a feature opens and closes its windows.
   hooks.open = [](const std::string& view, int tab) {
     return ViewManager::Instance && ViewManager::Instance->Open(view, tab ? std::optional<int>(tab) : std::nullopt);

@@ -25,7 +25,7 @@ constexpr Arity kVerbs[] = {
     {"type", 2, 2},          {"click", 1, 3},       {"drag", 3, 3},      {"hold", 2, 2},         {"key", 1, 1},
     {"answer-dialog", 1, 1}, {"open", 1, 2},        {"close", 1, 1},     {"screenshot", 1, 1},   {"sleep", 1, 1},
     {"quit", 0, 1},          {"on-fail", 1, 1},     {"chat-line", 1, 1}, {"double-click", 1, 1}, {"wait-text-in", 2, 2},
-    {"click-link", 2, 2},    {"time-scale", 1, 1},
+    {"click-link", 2, 2},
 };
 
 // Splits on blanks; the last argument of verbs that take text keeps its blanks.
@@ -516,13 +516,6 @@ bool Autopilot::Run(const Command& c, double now) {
   }
   if (v == "screenshot") {
     if (!hooks_.screenshot || !hooks_.screenshot(c.args[0])) Fail(c, "no screenshot on this backend");
-    return !failed_;
-  }
-  if (v == "time-scale") {
-    const auto scale = Number<double>(c.args[0]);
-    if (!scale || !(*scale > 0) || *scale > kMaxTimeScale) Fail(c, "not a time scale above 0 and at most 16");
-    else if (!hooks_.time_scale) Fail(c, "this run cannot change its clock");
-    else hooks_.time_scale(*scale);
     return !failed_;
   }
   if (v == "quit") {

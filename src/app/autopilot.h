@@ -43,10 +43,7 @@ class Autopilot {
     std::function<void(const std::string& line)> chat_line;
     // The tag of the link (a segment of a rich text) at a point of its node's space, "" for none.
     std::function<std::string(const engine::RichText* node, engine::Vec2 local)> link_tag_at;
-    // Client seconds per frame of real time from now on (`time-scale`).
-    std::function<void(double scale)> time_scale;
   };
-  static constexpr double kMaxTimeScale = 16;
 
   // ${NAME} in a script reads the variable NAME.
   using Variables = std::map<std::string, std::string>;

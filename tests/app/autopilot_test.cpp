@@ -411,29 +411,6 @@ TEST(Autopilot, WaitNewLogLooksOnlyPastTheLinesBeforeItsStep) {
 
 // The app's hook hands the whole line, blanks included, to the chat input's routing: a console
 // line runs its command.
-// A faster clock makes a client-time sleep take fewer frames; the scale must be a sane number.
-TEST(Autopilot, TimeScaleSpeedsTheClientClockFromItsStep) {
-  struct Case {
-    const char* script;
-    int code;
-    int max_frames;  // to reach the end
-  } cases[] = {
-      {"sleep 1\n", 0, 70},        {"time-scale 4\nsleep 1\n", 0, 20}, {"time-scale 4\ntime-scale 1\nsleep 1\n", 0, 70},
-      {"time-scale 0\n", 1, 5},    {"time-scale -2\n", 1, 5},          {"time-scale 17\n", 1, 5},
-      {"time-scale fast\n", 1, 5},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.script);
-    test_support::Harness h;
-    ASSERT_TRUE(h.WaitStarted());
-    const std::uint64_t before = h.app().Loop().FrameCount();
-    EXPECT_EQ(RunScript(h, c.script), c.code);
-    const std::uint64_t frames = h.app().Loop().FrameCount() - before;
-    EXPECT_LE(frames, static_cast<std::uint64_t>(c.max_frames));
-    if (std::string(c.script) == "sleep 1\n") EXPECT_GE(frames, 55u);
-  }
-}
-
 TEST(Autopilot, ChatLineSendsTheRestOfTheLineFromTheChatInput) {
   test_support::Harness h;
   ASSERT_TRUE(h.WaitStarted());

@@ -133,8 +133,7 @@ inline int PlayInFirstScene(const test_support::TempDir& dir, const std::string&
   const auto script = dir.path() / "walk.txt";
   {
     std::ofstream out(script);
-    // The road on a fast clock, as the walks' common steps play it; the test's steps on the real one.
-    out << "time-scale 4\n" << NewRoleSteps(account, role_name) << options.entered << "time-scale 1\n" << steps;
+    out << NewRoleSteps(account, role_name) << options.entered << steps;
   }
   std::string args = options.window ? "--window" : "--headless";
   if (!options.scenario.empty()) args += " --scenario " + Quote(options.scenario);
