@@ -1,3 +1,4 @@
+#include "game/common/server_numbers.h"
 #include "game/investplan/invest_plan_ctrl.h"
 
 #include <algorithm>
@@ -35,7 +36,7 @@ int InvestPlanData::StateAt(const std::vector<int>& list, int n) {
 int InvestPlanData::DaysSinceBuy() const {
   if (GetBuyState() != 1) return 0;
   const int today = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
-  return SaturatingInt(SaturatingAdd(SaturatingSub(today, data_.buyDay), 1));
+  return DayIndex(today, data_.buyDay);
 }
 
 void InvestPlanData::UpdataInvestPlanData(const SCGetInvestPlanGiftResp& msg) {

@@ -1,3 +1,4 @@
+#include "game/common/server_numbers.h"
 #include "game/openserviceacitivity/open_server_periphery_pages.h"
 
 #include <algorithm>
@@ -272,7 +273,8 @@ OpenServerFashion::OpenServerFashion() = default;
 OpenServerFashion::~OpenServerFashion() { DeleteMe(); }
 
 std::int64_t OpenServerFashion::SecondsLeft(int day, int seconds_since_midnight) {
-  return static_cast<std::int64_t>(kLastDay + 1 - day) * 86400 - seconds_since_midnight;
+  // The days left, today included, are worked out wide: the day is the server's.
+  return SaturatingSub(SaturatingMul(DayIndex(kLastDay, day), 86400), seconds_since_midnight);
 }
 
 void OpenServerFashion::InitPage(XuiBaseView* view) {

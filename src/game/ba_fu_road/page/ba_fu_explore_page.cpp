@@ -24,6 +24,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/object_event_type.h"
@@ -103,7 +104,7 @@ std::vector<BaFuExploreTierRow> BaFuExplorePage::Tiers() {
     row.gold_num = FieldInt<std::int64_t>(t, "diamond").value_or(0);
     row.rmb = FieldInt<int>(t, "rmb").value_or(0);
     const int num = FieldInt<int>(t, "num").value_or(0);
-    row.rest_times = std::max(0, num - (i < bought.size() ? bought[i] : 0));
+    row.rest_times = CountLeft(num, i < bought.size() ? bought[i] : 0);
     rows.push_back(row);
   }
   return rows;

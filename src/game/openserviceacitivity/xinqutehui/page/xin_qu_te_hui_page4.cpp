@@ -1,3 +1,4 @@
+#include "game/common/server_numbers.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page4.h"
 
 #include <string>
@@ -104,8 +105,9 @@ void XinQuTeHuiGiftCell::OnFlush() {
 std::int64_t XinQuTeHuiPage4::SecondsLeft(std::int64_t now) {
   const std::int64_t open = OtherData::Instance ? OtherData::Instance->GetOpenServerTime() : 0;
   if (open <= 0) return 0;
-  const std::int64_t end = TimeUtil::LocalMidnight(open) + static_cast<std::int64_t>(Data::OpenServerDay()) * 86400;
-  return end > now ? end - now : 0;
+  const std::int64_t end =
+      SaturatingAdd(TimeUtil::LocalMidnight(open), SaturatingMul(Data::OpenServerDay(), TimeUtil::CONST_ONE_DAY_SEC));
+  return SecondsUntil(end, now);
 }
 
 void XinQuTeHuiPage4::InitPage(XuiBaseView* view) {
