@@ -24,6 +24,11 @@ inline int CountDiff(std::int64_t a, std::int64_t b) { return SaturatingInt(Satu
 // What is left of `total` once `used` is taken: never below 0.
 inline int CountLeft(std::int64_t total, std::int64_t used) { return std::max(CountDiff(total, used), 0); }
 
+// How far `have` falls short of `need` (money, points): 0 once reached, kept in 64 bits.
+inline std::int64_t Shortfall(std::int64_t need, std::int64_t have) {
+  return std::max<std::int64_t>(SaturatingSub(need, have), 0);
+}
+
 // The percent a bar shows for `have` of `need`: 0 to 100; a need of 0 or less counts as reached.
 inline double FillPercent(std::int64_t have, std::int64_t need) {
   if (need <= 0) return 100;

@@ -1,3 +1,4 @@
+#include "game/common/server_numbers.h"
 #include "game/guild_welfare/guild_welfare_pages.h"
 
 #include <algorithm>
@@ -546,9 +547,7 @@ void GuildShopPage::FlushCd() {
   const std::int64_t rest = GuildWelfareData::Instance->GetGuildShopRestFlushTime();
   const std::int64_t now = engine::Clock::Current()->UnixSeconds();
   // Both are epoch seconds; a hostile refresh time stays a finite count of seconds.
-  const std::int64_t left = rest >= now
-                                ? std::min<std::int64_t>(rest - now, INT32_MAX)
-                                : std::max<std::int64_t>(rest > INT64_MIN + now ? rest - now : INT32_MIN, INT32_MIN);
+  const std::int64_t left = CountDiff(rest, now);
   SetText(view_->GetNode("time_text"), FormatText(Language::Text("GuildWelfare", "FlushTimeText"),
                                                   TimeUtil::FormatSecond(static_cast<double>(left))));
   if (left <= 0) {

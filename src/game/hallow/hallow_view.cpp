@@ -1,3 +1,4 @@
+#include "game/common/server_numbers.h"
 #include "game/hallow/hallow_view.h"
 
 #include <string>
@@ -149,7 +150,7 @@ void HallowView::FlushPane() {
   auto* count_down = GetNode<engine::Text>("txt_count_down");
   const std::int64_t wait = data->GetRemainingTime();
   if (i == 1) {
-    const int left = data->GetTotalCount() - data->GetGotCount();
+    const int left = CountDiff(data->GetTotalCount(), data->GetGotCount());
     if (remain) {
       remain->SetString(FormatText(Language::Text("Hallow", "RemainingCount"), std::max(0, left)));
       remain->SetVisible(true);

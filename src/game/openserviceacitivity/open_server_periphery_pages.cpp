@@ -243,7 +243,7 @@ void OpenServerJvBaoPenPage::Refresh() {
   }
   Show(panel, true);
   const auto [need, cost] = Model()->InitJvBaoPenCfgInfo(data.used_cnt + 1);
-  if (left_bar_) left_bar_->SetNumber(steps - data.used_cnt);
+  if (left_bar_) left_bar_->SetNumber(CountDiff(steps, data.used_cnt));
   const std::string yb = Text("OperateActivity", "JvBaoYBNum");
   SetText(view_->GetNode("txt_jvbao_recharged"), FormatText(yb, data.charge_money));
   SetText(view_->GetNode("txt_jvbao_cost"), std::to_string(cost));

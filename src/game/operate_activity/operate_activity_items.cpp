@@ -1,3 +1,4 @@
+#include "game/common/server_numbers.h"
 #include "game/operate_activity/operate_activity_items.h"
 
 #include "game/operate_activity/operate_row_widgets.h"
@@ -35,9 +36,7 @@ std::string LangEntry(std::string_view module, std::string_view key, int entry) 
   return Language::Get(module, key, entry).value_or(std::string(key));
 }
 
-std::int64_t Missing(std::int64_t need, std::int64_t have) {
-  return std::max<std::int64_t>(SaturatingSub(need, have), 0);
-}
+std::int64_t Missing(std::int64_t need, std::int64_t have) { return Shortfall(need, have); }
 
 std::unique_ptr<ListView> AwardList(engine::Node* parent, double x, double y, double w, double h) {
   auto list = std::make_unique<ListView>();

@@ -1,3 +1,4 @@
+#include "game/common/server_numbers.h"
 #include "game/operate_activity/operate_pages.h"
 
 #include <algorithm>
@@ -456,7 +457,7 @@ int TenTimeExplGivePage::SpanDay(int week_day, int first_week_day) {
   // the week's seventh.
   if (first_week_day == 0) return week_day + 1;
   const int today = week_day == 0 ? 7 : week_day;
-  return today - first_week_day + 1;
+  return DayIndex(today, first_week_day);
 }
 
 void TenTimeExplGivePage::InitPage(XuiBaseView* view) {

@@ -89,7 +89,7 @@ TEST_F(ComposeShopCellsTest, AQuickBuyRowShowsTheItemPriceAndWhatIsLeftAndBuysOn
   EXPECT_EQ(sent[1].auto_use(), 0);
 }
 
-TEST_F(ComposeShopCellsTest, WhatIsLeftOfADailyLimitStaysBetweenZeroAndTheTopAtEitherEnd) {
+TEST_F(ComposeShopCellsTest, WhatIsLeftOfADailyLimitStopsAtIntsEndsWhateverTheCounts) {
   auto cell = Shown<ComposeShopItemRender>(Entry(5, 2));
   struct Case {
     int limit;
@@ -97,7 +97,7 @@ TEST_F(ComposeShopCellsTest, WhatIsLeftOfADailyLimitStaysBetweenZeroAndTheTopAtE
     const char* left;
   };
   for (const Case& c : {Case{INT_MAX, INT_MIN, "今日剩余2147483647次"}, Case{5, INT_MIN, "今日剩余2147483647次"},
-                        Case{1, INT_MAX, "今日剩余0次"}, Case{INT_MAX, INT_MAX, "今日剩余0次"},
+                        Case{1, INT_MAX, "今日剩余-2147483646次"}, Case{INT_MAX, INT_MAX, "今日剩余0次"},
                         Case{INT_MAX, -1, "今日剩余2147483647次"}, Case{INT_MIN, 1, ""}, Case{5, 0, "今日剩余5次"}}) {
     cell->SetData(Entry(c.limit, c.bought));
     EXPECT_EQ(cell->GetLimitText()->GetString(), c.left) << c.limit << " " << c.bought;

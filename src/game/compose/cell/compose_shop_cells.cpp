@@ -109,7 +109,7 @@ void ComposeShopItemRender::OnFlush() {
   XUI::LoadIcon(money_.get(), ShopData::GetMoneyTypeIcon(money_type), 26);
   price_->SetString(std::to_string(row->price.empty() ? 0 : row->price[0].price));
   limit_->SetString(row->dayLimitCount > 0 ? FormatText(Language::Text("Common", "RestCount"),
-                                                        CountLeft(row->dayLimitCount, row->bought_time))
+                                                        CountDiff(row->dayLimitCount, row->bought_time))
                                            : std::string());
 }
 

@@ -1,3 +1,4 @@
+#include "game/common/server_numbers.h"
 #include "game/compose/yuanshen/yuanshen_page2.h"
 
 #include <algorithm>
@@ -260,7 +261,8 @@ void YuanShenPage2::FlushView() {
   SetBtnEffect(false);
   // A line without level rows counts as at its top.
   const int top = EquipForgeData::Instance->GetYuanShenCfgTianfuMaxNumByIndex(selectIndex).value_or(0);
-  const std::optional<ServerConsume> cost = lv + 1 <= top ? LevelCost(selectIndex, lv + 1) : std::nullopt;
+  const std::optional<int> next = NextLevel(lv);
+  const std::optional<ServerConsume> cost = next && *next <= top ? LevelCost(selectIndex, *next) : std::nullopt;
   if (cost) {
     const bool covered = RoleAttr(OBJ_ATTR::PROP_ACTOR_GENIUS_POINT) >= cost->count;
     const COLOR3B& c = covered ? COLOR3B::GREEN : COLOR3B::RED;

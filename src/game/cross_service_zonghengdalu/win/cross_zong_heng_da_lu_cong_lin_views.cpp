@@ -1,3 +1,4 @@
+#include "game/common/server_numbers.h"
 #include "game/cross_service_zonghengdalu/win/cross_zong_heng_da_lu_cong_lin_views.h"
 
 #include <string>
@@ -70,7 +71,7 @@ int Left(int n) {
   const CrossServiceZongHengDaLuData* d = CrossServiceZongHengDaLuData::Instance;
   const CrossServiceZongHengDaLuData::CongLinNum used =
       d ? d->GetCongLinExchangeNum() : CrossServiceZongHengDaLuData::CongLinNum{};
-  return Offer(n).dailyMaxTimes - (n == 1 ? used.single : used.batch);
+  return CountDiff(Offer(n).dailyMaxTimes, n == 1 ? used.single : used.batch);
 }
 
 }  // namespace conglin

@@ -1,3 +1,4 @@
+#include "game/common/server_numbers.h"
 #include "game/equip_forge/pages/equip_cuixing_page.h"
 
 #include <algorithm>
@@ -328,7 +329,7 @@ void EquipCuiXingPage::UpdateCxAtt() {
   const int cap = StarCap(item);
   const int lit = std::clamp(item.strengthen_level, 0, cap);
   const int lost = std::min(Lost(item), cap);
-  const int open_top = cap - lost;
+  const int open_top = CountDiff(cap, lost);
   Show(view_, "addStarsBtn", lost > 0);
   while (GetStarMarkCount() < cap) {
     const int i = GetStarMarkCount();

@@ -1,3 +1,4 @@
+#include "game/common/server_numbers.h"
 #include "game/fuben/fuben_view/material_fb_list_view.h"
 
 #include <algorithm>
@@ -194,7 +195,7 @@ void MaterialFbListView::FlushRight() {
   const std::vector<MaterialFbEntry>& entries = FubenData::Instance->GetMaterialFbData();
   if (index_ < 1 || static_cast<std::size_t>(index_) > entries.size()) return;
   const MaterialFbEntry& e = entries[static_cast<std::size_t>(index_ - 1)];
-  const int left = e.totalTime - e.enterTime;
+  const int left = CountDiff(e.totalTime, e.enterTime);
   if (auto* cost = GetNode<engine::Text>("txt_cost")) {
     const std::optional<ServerConsume> price = FubenData::EnterPrice(*data_, e.enterTime);
     const int count = price ? price->count : 0;

@@ -1,3 +1,4 @@
+#include "game/common/server_numbers.h"
 #include "game/kill_boss_record/page/kill_boss_record_pages.h"
 
 #include <algorithm>
@@ -287,7 +288,7 @@ void DevilAltarRender::OnFlush() {
       if (go_) go_->SetVisible(true);
     } else {
       if (open_day_) {
-        open_day_->SetString(FormatText(Language::Text("Boss", "BossOpenText"), after - today));
+        open_day_->SetString(FormatText(Language::Text("Boss", "BossOpenText"), CountDiff(after, today)));
         open_day_->SetVisible(true);
       }
       if (go_) go_->SetVisible(false);

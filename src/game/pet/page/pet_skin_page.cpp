@@ -1,3 +1,4 @@
+#include "game/common/server_numbers.h"
 #include "game/pet/page/pet_skin_page.h"
 
 #include <algorithm>
@@ -112,7 +113,7 @@ std::vector<PetSkinRow> PetSkinPage::SkinRows() {
     row.active = active ? 1 : 0;
     row.color = active ? "00ff00" : "6f6f6f";
     row.remind = !active && pet && pet->GetPetSkinCanActiveState(id - 1);
-    row.open = skin->openDay <= day ? 0 : skin->openDay - day;
+    row.open = CountLeft(skin->openDay, day);
     row.forever = skin->lastDay == -1;
     rows.push_back(std::move(row));
   }
