@@ -1,4 +1,3 @@
-#include "game/common/server_numbers.h"
 #include "game/guild/up_guild_view.h"
 
 #include "audio/audio_manager.h"
@@ -8,6 +7,7 @@
 #include "game/common/language.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/xui.h"
 #include "game/events/guild_event_type.h"
 #include "game/guild/guild_ctrl.h"

@@ -1,4 +1,3 @@
-#include "game/common/server_numbers.h"
 #include "game/guild_welfare/guild_welfare_pages.h"
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/equip/equip_data.h"

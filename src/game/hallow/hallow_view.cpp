@@ -1,4 +1,3 @@
-#include "game/common/server_numbers.h"
 #include "game/hallow/hallow_view.h"
 
 #include <string>
@@ -16,6 +15,7 @@
 #include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_name.h"
 #include "game/hallow/hallow_ctrl.h"
 #include "game/hallow/hallow_data.h"

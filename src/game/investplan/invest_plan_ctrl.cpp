@@ -1,4 +1,3 @@
-#include "game/common/server_numbers.h"
 #include "game/investplan/invest_plan_ctrl.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_name.h"
 #include "game/events/other_event_type.h"
 #include "game/investplan/invest_plan_event.h"

@@ -1,4 +1,3 @@
-#include "game/common/server_numbers.h"
 #include "game/open_server_free_give/open_server_free_give_view.h"
 
 #include <algorithm>
@@ -20,6 +19,7 @@
 #include "game/common/language.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/equip/equip_data.h"

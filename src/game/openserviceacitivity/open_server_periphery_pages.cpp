@@ -1,4 +1,3 @@
-#include "game/common/server_numbers.h"
 #include "game/openserviceacitivity/open_server_periphery_pages.h"
 
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -156,10 +156,9 @@ void OpenSerBossScoreExchPage::FlushTime() {
   // Without the open time there is no end to count to; the text waits for it.
   if (!end_time_) end_time_ = EndTime();
   if (!end_time_) return;
-  const std::int64_t left = *end_time_ - TimeCtrl::ServerNowSeconds();
+  const std::int64_t left = SecondsUntil(*end_time_, TimeCtrl::ServerNowSeconds());
   SetText(view_->GetNode("txt_bossscore_time"),
-          FormatText(Text("Tip", "ItemTip"),
-                     TimeUtil::FormatSecond2Str(static_cast<double>(std::max<std::int64_t>(left, 0)))));
+          FormatText(Text("Tip", "ItemTip"), TimeUtil::FormatSecond2Str(static_cast<double>(left))));
   if (left <= 0) timer_.Cancel();
 }
 

@@ -1,4 +1,3 @@
-#include "game/common/server_numbers.h"
 #include "game/operate_activity/ladder_pages.h"
 
 #include "game/operate_activity/operate_row_widgets.h"
@@ -12,6 +11,7 @@
 #include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"

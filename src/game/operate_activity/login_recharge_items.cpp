@@ -1,4 +1,3 @@
-#include "game/common/server_numbers.h"
 #include "game/operate_activity/login_recharge_items.h"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "game/common/alert.h"
 #include "game/common/colours.h"
 #include "runtime/time_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/xui.h"
 #include "game/operate_activity/operate_give_gift_awar_render.h"
 #include "game/operate_activity/operate_row_widgets.h"

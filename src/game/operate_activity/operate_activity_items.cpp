@@ -1,4 +1,3 @@
-#include "game/common/server_numbers.h"
 #include "game/operate_activity/operate_activity_items.h"
 
 #include "game/operate_activity/operate_row_widgets.h"
@@ -16,6 +15,7 @@
 #include "game/common/language.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/xui.h"
 #include "game/equip/equip_data.h"
 #include "game/login/agent_pay.h"

@@ -1,4 +1,3 @@
-#include "game/common/server_numbers.h"
 #include "game/operate_activity/operate_pages.h"
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "game/common/res_path.h"
 #include "game/common/rgb_colour.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/compose/compose_data.h"

@@ -1,4 +1,3 @@
-#include "game/common/server_numbers.h"
 #include "game/operate_activity/shop_items.h"
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include "game/common/colours.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/rgb_colour.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"

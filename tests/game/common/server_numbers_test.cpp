@@ -19,10 +19,12 @@ struct Pair {
   std::int64_t want;
 };
 
-TEST(ServerNumbers, SecondsUntilAnEndStopAtZeroAndAtTheTop) {
+TEST(ServerNumbers, SecondsUntilAnEndAndShortfallsStopAtZeroAndAtTheTop) {
   for (const Pair& c : {Pair{100, 40, 60}, Pair{40, 100, 0}, Pair{kMax64, kMin64, kMax64}, Pair{kMin64, kMax64, 0},
-                        Pair{kMax64, -1, kMax64}, Pair{INT_MAX, INT_MIN, 4294967295LL}, Pair{0, 0, 0}})
+                        Pair{kMax64, -1, kMax64}, Pair{INT_MAX, INT_MIN, 4294967295LL}, Pair{0, 0, 0}}) {
     EXPECT_EQ(SecondsUntil(c.a, c.b), c.want) << c.a << " " << c.b;
+    EXPECT_EQ(Shortfall(c.a, c.b), c.want) << c.a << " " << c.b;
+  }
 }
 
 TEST(ServerNumbers, SumsAndDifferencesOfCountsStopAtIntsEnds) {

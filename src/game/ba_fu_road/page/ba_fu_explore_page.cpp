@@ -252,10 +252,9 @@ void BaFuExplorePage::ShowScore() {
 void BaFuExplorePage::FlushTime() {
   if (!view_ || !BaFuRoadData::Instance) return;
   const std::int64_t end = BaFuRoadData::Instance->GetBaFuExploreRestFlushTime();
-  const std::int64_t left = end - OfferNow();
-  SetText(
-      view_->GetNode("time_text"),
-      FormatText(Text("FlushTimeText"), TimeUtil::FormatSecond(static_cast<double>(std::max<std::int64_t>(0, left)))));
+  const std::int64_t left = SecondsUntil(end, OfferNow());
+  SetText(view_->GetNode("time_text"),
+          FormatText(Text("FlushTimeText"), TimeUtil::FormatSecond(static_cast<double>(left))));
   if (left > 0) return;
   count_timer_.Cancel();
   // At most one request per end time: a server still sending a past end does not loop us.

@@ -1,4 +1,3 @@
-#include "game/common/server_numbers.h"
 #include "game/cross_service_zonghengdalu/win/cross_zong_heng_da_lu_cong_lin_views.h"
 
 #include <string>
@@ -11,6 +10,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/award_rows.h"
 #include "game/common/language.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/cross_service_activity/cross_service_event.h"

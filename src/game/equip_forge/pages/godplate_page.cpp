@@ -1,4 +1,3 @@
-#include "game/common/server_numbers.h"
 #include "game/equip_forge/pages/godplate_page.h"
 
 #include <string>
@@ -11,6 +10,7 @@
 #include "game/bag/small_gift_data.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"

@@ -1,4 +1,3 @@
-#include "game/common/server_numbers.h"
 #include "game/fuben/fuben_view/material_fb_list_view.h"
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"

@@ -1,4 +1,3 @@
-#include "game/common/server_numbers.h"
 #include "game/guild/guild_child_view/guild_zhufu_page.h"
 
 #include <string>
@@ -14,6 +13,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/xui.h"
 #include "game/equip/equip_data.h"
 #include "game/events/guild_event_type.h"

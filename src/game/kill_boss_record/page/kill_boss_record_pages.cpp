@@ -1,4 +1,3 @@
-#include "game/common/server_numbers.h"
 #include "game/kill_boss_record/page/kill_boss_record_pages.h"
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
 #include "game/common/res_path.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"

@@ -1,4 +1,3 @@
-#include "game/common/server_numbers.h"
 #include "game/pet/page/pet_pet_page.h"
 
 #include <cmath>
@@ -19,6 +18,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_name.h"
 #include "game/common/xui_base_view.h"

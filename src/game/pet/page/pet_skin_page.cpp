@@ -1,4 +1,3 @@
-#include "game/common/server_numbers.h"
 #include "game/pet/page/pet_skin_page.h"
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"

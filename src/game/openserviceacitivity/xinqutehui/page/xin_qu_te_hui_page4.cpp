@@ -1,4 +1,3 @@
-#include "game/common/server_numbers.h"
 #include "game/openserviceacitivity/xinqutehui/page/xin_qu_te_hui_page4.h"
 
 #include <string>
@@ -13,6 +12,7 @@
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
 #include "game/common/res_path.h"
+#include "game/common/server_numbers.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/openserviceacitivity/open_server_activity_event_type.h"
