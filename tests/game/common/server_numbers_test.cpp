@@ -74,8 +74,8 @@ TEST(ServerNumbers, PricesDayIndicesAndNextLevelsAtTheEnds) {
     int k;
     std::optional<int> want;
   };
-  for (const Step& c : {Step{INT_MAX, 1, std::nullopt}, Step{INT_MAX - 1, 1, INT_MAX}, Step{INT_MAX - 4, 5, INT_MAX},
-                        Step{INT_MAX - 4, 6, std::nullopt}, Step{INT_MIN, -1, std::nullopt},
+  for (const Step& c : {Step{INT_MAX, 1, std::nullopt}, Step{INT_MAX - 1, 1, INT_MAX}, Step{INT_MAX - 4, 4, INT_MAX},
+                        Step{INT_MAX - 4, 5, std::nullopt}, Step{INT_MIN, -1, std::nullopt},
                         Step{INT_MIN, 1, INT_MIN + 1}, Step{-1, 1, 0}, Step{3, 2, 5}})
     EXPECT_EQ(LevelAhead(c.n, c.k), c.want) << c.n << " + " << c.k;
   EXPECT_EQ(NextLevel(INT_MAX), std::nullopt);

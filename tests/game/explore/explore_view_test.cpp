@@ -532,7 +532,9 @@ TEST_F(ExploreViewTest, ACountRewardIndexAtEitherEndShowsARealRowAndAsksForNothi
     h.Step();
     const std::size_t sent = h.Sent<CSFetchExploreTimeAwardReq>().size();
     EXPECT_EQ(sent, asked + (c.stored == INT_MAX ? 0 : 1)) << c.sent;
-    if (sent > asked) EXPECT_EQ(h.Sent<CSFetchExploreTimeAwardReq>().back().fetch_idx(), c.stored + 1) << c.sent;
+    if (sent > asked) {
+      EXPECT_EQ(h.Sent<CSFetchExploreTimeAwardReq>().back().fetch_idx(), c.stored + 1) << c.sent;
+    }
   }
 }
 
