@@ -8,6 +8,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -59,9 +60,9 @@ BackStageJvBaoPenPage::Shown BackStageJvBaoPenPage::Compute(const BackStageActiv
   const std::int64_t need = v.step->needRechargeGoldNum;
   // A player short of both sees the missing recharge first.
   if (v.charge_money < need)
-    s.reason = FormatText(bs_row::LangAt("BackStageActivity", "JvBaoRichContents", 1), need - v.charge_money);
+    s.reason = FormatText(bs_row::LangAt("BackStageActivity", "JvBaoRichContents", 1), Shortfall(need, v.charge_money));
   else if (gold < s.cost)
-    s.reason = FormatText(bs_row::LangAt("BackStageActivity", "JvBaoRichContents", 2), s.cost - gold);
+    s.reason = FormatText(bs_row::LangAt("BackStageActivity", "JvBaoRichContents", 2), Shortfall(s.cost, gold));
   s.need_text = FormatText(bs_row::Lang("JvBaoYBNum"), need);
   return s;
 }

@@ -15,6 +15,7 @@
 #include "game/common/colours.h"
 #include "game/common/desc_tip.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/back_stage_activity_event_type.h"
@@ -125,7 +126,7 @@ std::string BackStageTwelveYardShootPage::ChargeTip(std::int64_t today_charge, s
   const std::int64_t have = ItemData::DiamondToRmbYuan(today_charge);
   const std::int64_t need = ItemData::DiamondToRmbYuan(daily_recharge);
   if (have >= need) return {};
-  return FormatText("还需充值%s元可参与", std::to_string(need - have));
+  return FormatText("还需充值%s元可参与", std::to_string(Shortfall(need, have)));
 }
 
 // ---- Page ----

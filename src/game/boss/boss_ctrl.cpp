@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "boss.pb.h"
+#include "engine/log.h"
 #include "engine/platform/utf8.h"
 #include "game/boss/boss_view.h"
 #include "game/boss/boss_entrance_view.h"
@@ -321,6 +322,10 @@ void BossCtrl::OnSingleBossRemainTime(const SCSingleBossRemainTime& msg) {
 void BossCtrl::OnWorldBossInfoIss(const SCWorldBossInfoIss& msg) {
   std::vector<WorldBossScene> list;
   for (const WorldBossSceneEntry& e : msg.bossdata()) {
+    if (e.bossnum() < 0) {
+      Log("[BossCtrl] world boss scene ", e.sceneid(), " with ", e.bossnum(), " bosses refused");
+      continue;
+    }
     WorldBossScene s;
     const WorldBossSceneCfg& c = e.config();
     s.openday = c.has_openday() ? c.openday() : 1;

@@ -17,6 +17,7 @@
 #include "game/common/language.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/equip/equip_data.h"
@@ -80,7 +81,7 @@ void HuanMieMoGongCell::OnFlush() {
     if (engine::Node* b = FindNode(name)) b->SetVisible(open);
   if (auto* t = FindNode<engine::Text>("text_not_open")) {
     t->SetVisible(!open);
-    if (!open) t->SetString(FormatText(Language::Text("Common", "DayOpenCond"), row->openServerDay - day));
+    if (!open) t->SetString(FormatText(Language::Text("Common", "DayOpenCond"), CountDiff(row->openServerDay, day)));
   }
   if (engine::Node* k = FindNode("has_kill")) k->SetVisible(false);
   boss_ui::ShowItems(cells_, boss_ui::AwardItems(row->showAwards));

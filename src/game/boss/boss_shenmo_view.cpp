@@ -17,6 +17,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -131,7 +132,7 @@ void BossShenMoRender::OnFlush() {
 void BossShenMoRender::Tick() {
   const BossData::ShenMoDianEntry* e = GetDataAs<BossData::ShenMoDianEntry>();
   if (!e) return;
-  const std::int64_t remaining = e->refresh_time - TimeCtrl::ServerNowSeconds();
+  const std::int64_t remaining = SaturatingSub(e->refresh_time, TimeCtrl::ServerNowSeconds());
   if (remaining < 0) timer_.Cancel();
   auto* t = FindNode<engine::Text>("txt_refrsh");
   if (!t) return;

@@ -10,6 +10,7 @@
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
+#include "game/common/server_numbers.h"
 #include "game/common/xui.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/format_text.h"
@@ -81,7 +82,7 @@ BrowseAttrText BrowseRoleAttrItem::Describe(const BrowseAttrRow& row) {
   out.name = Name(id);
   const std::int64_t v = Value(id);
   if (id == ACTOR_DIERRFRESHCD) {
-    out.value = Seconds(v == 0 ? 0 : v - ServerNow());
+    out.value = Seconds(v == 0 ? 0 : SecondsUntil(v, ServerNow()));
   } else if (In(kPercentAttrs, id)) {
     out.value = FormatText("%.2f%%", static_cast<double>(v) / 100);
   } else if (In(kPlainPercentAttrs, id)) {
@@ -131,7 +132,7 @@ void BrowseRoleAttrItem::OnFlush() {
   countdown_.Cancel();
   if (!row->second && row->first == ACTOR_DIERRFRESHCD) {
     end_time_ = Value(ACTOR_DIERRFRESHCD);
-    const std::int64_t left = end_time_ - ServerNow();
+    const std::int64_t left = SecondsUntil(end_time_, ServerNow());
     if (end_time_ != 0 && left > 0)
       countdown_ = GlobalTimerQuest::AddTimesTimer([this] { UpdateBtnCd(); }, 1,
                                                    static_cast<int>(std::min<std::int64_t>(left, INT32_MAX)));
@@ -139,5 +140,5 @@ void BrowseRoleAttrItem::OnFlush() {
 }
 
 void BrowseRoleAttrItem::UpdateBtnCd() {
-  if (value_) value_->SetString(Seconds(end_time_ - ServerNow()));
+  if (value_) value_->SetString(Seconds(SecondsUntil(end_time_, ServerNow())));
 }

@@ -12,6 +12,7 @@
 #include "game/common/colours.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -65,9 +66,7 @@ void EveryDayChargeBtnRender::OnFlush() {
   if (remind_) remind_->SetVisible(ChargeEveryDayData::Notice(b->num, OpenDay()).has_value());
 }
 
-std::int64_t ChargeAwardPageOne::NeedNum(std::int64_t gold, std::int64_t gold_num) {
-  return gold > gold_num ? gold - gold_num : 0;
-}
+std::int64_t ChargeAwardPageOne::NeedNum(std::int64_t gold, std::int64_t gold_num) { return Shortfall(gold, gold_num); }
 
 int ChargeAwardPageOne::CurrentTarget() const {
   const ChargeEveryDayData* data = ChargeEveryDayData::Instance;

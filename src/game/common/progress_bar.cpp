@@ -5,11 +5,6 @@
 
 #include "engine/action.h"
 
-double FillPercent(std::int64_t have, std::int64_t need) {
-  if (need <= 0) return 100;
-  return std::clamp(static_cast<double>(have) / static_cast<double>(need) * 100, 0.0, 100.0);
-}
-
 namespace {
 // Holds the tail effect at the fill's end of its parent bar.
 class TailAnchor : public engine::Node {

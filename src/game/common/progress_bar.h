@@ -5,9 +5,7 @@
 #include <functional>
 
 #include "engine/widgets.h"
-
-// The percent a bar shows for `have` of `need`: 0 to 100; a need of 0 or less counts as reached.
-double FillPercent(std::int64_t have, std::int64_t need);
+#include "game/common/server_numbers.h"
 
 class ProgressBar {
  public:

@@ -25,6 +25,7 @@
 #include "game/common/remind_name.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -412,7 +413,8 @@ void ComposeView::UpdateLvData(int, bool play_effect) {
   if (next_attr_list_) next_attr_list_->SetDataList(Formatted(next, awakened));
   if (power_bar_) power_bar_->SetNumber(FightNum(ComposeData::GetLvPropertyAttrs(show_track_, step, star)));
   Show(*this, "btn_compose_uplv", !ComposeData::IsFull(show_track_, step, star));
-  Show(*this, "txt_preview_link", ComposeData::GetComposeStepCfg(show_track_, step + 1).has_value());
+  const std::optional<int> next_step = NextLevel(step);
+  Show(*this, "txt_preview_link", next_step && ComposeData::GetComposeStepCfg(show_track_, *next_step).has_value());
 }
 
 void ComposeView::UpdateConsume() {
@@ -545,7 +547,9 @@ void ComposeView::FlushPreview() {
   if (!state) return;
   std::vector<ComposePreviewRow> rows;
   for (int i = 1; i <= 5; ++i) {
-    const int s = state->step + i;
+    const std::optional<int> ahead = LevelAhead(state->step, i);
+    if (!ahead) break;
+    const int s = *ahead;
     std::optional<ComposeStepCfg> cfg = ComposeData::GetComposeStepCfg(show_track_, s);
     if (!cfg || cfg->icon2.empty()) continue;
     ComposePreviewRow row;

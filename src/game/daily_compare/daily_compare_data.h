@@ -25,11 +25,9 @@ class DailyCompareData : public Singleton<DailyCompareData, SingletonPolicy::Rep
     std::int64_t my_score = 0;
     std::vector<DailyCompareRankEntry> rank_list;
   };
-  void SetDailyCompareData(State state) { state_ = std::move(state); }
-  void SetDailyCompareAwardResult(int giftbag_state, int discount_gift_buy_num) {
-    state_.giftbag_state = giftbag_state;
-    state_.discount_gift_buy_num = discount_gift_buy_num;
-  }
+  // A purchase count below 0 is refused with one log line; the stored count stays.
+  void SetDailyCompareData(State state);
+  void SetDailyCompareAwardResult(int giftbag_state, int discount_gift_buy_num);
 
   int GetDailyCompareId() const { return state_.compareId; }
   // Stores the id and fires DAILY_COMPARE_DATA_CHANGE.

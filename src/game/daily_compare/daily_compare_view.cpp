@@ -17,6 +17,7 @@
 #include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/daily_compare/cell/daily_compare_rank_render.h"
@@ -204,7 +205,7 @@ void DailyCompareView::UpdataPane() {
   SetText(Below(discount, "old_price"), std::to_string(row->discountGift.oldCount));
   SetText(Below(discount, "new_price"), std::to_string(row->discountGift.nowCount));
   ColourPrice(RoleAttr(OBJ_ATTR::ACTOR_GOLD));
-  const int left = std::max(0, row->discountGift.totalNum - data->GetDiscountGiftBuyNum());
+  const int left = CountLeft(row->discountGift.totalNum, data->GetDiscountGiftBuyNum());
   engine::Node* rest = Below(discount, "rest_times");
   SetText(rest, FormatText(Language::Text("DailyCompare", "RestCount"), left));
   SetColour(rest, left == 0 ? COLOR3B::RED : COLOR3B::GREEN);

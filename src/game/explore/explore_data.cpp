@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "game/bag/decompose/decompose_ctrl.h"
 #include "game/common/common_struct.h"
+#include "game/common/server_numbers.h"
 #include "game/explore/explore_event_type.h"
 #include "game/other/other_data.h"
 #include "runtime/event_system.h"
@@ -353,9 +354,17 @@ std::optional<nlohmann::json> ExploreData::GetExploreTimeAwardCfgByIdx(std::opti
   return e ? std::optional<json>(*e) : std::nullopt;
 }
 
+void ExploreData::SetExploreTimeData(int fetched_idx) {
+  if (fetched_idx < 0) {
+    Log("[ExploreData] count reward index ", fetched_idx, " refused");
+    return;
+  }
+  explore_time_fetched_idx = fetched_idx;
+}
+
 int ExploreData::GetExploreTimeRemind() const {
-  if (explore_time_fetched_idx >= std::numeric_limits<int>::max()) return 0;
-  const std::optional<json> next = GetExploreTimeAwardCfgByIdx(explore_time_fetched_idx + 1);
+  const std::optional<int> idx = NextLevel(explore_time_fetched_idx);
+  const std::optional<json> next = idx ? GetExploreTimeAwardCfgByIdx(*idx) : std::nullopt;
   if (!next) return 0;
   const std::optional<int> need = FieldInt<int>(*next, "count");
   return need && dig_count >= *need ? 1 : 0;

@@ -117,7 +117,8 @@ class ExploreData : public Singleton<ExploreData, SingletonPolicy::KeepFirst>, p
   void SetNowExploreRecordCnt(int n = 1) { now_record_cnt = n; }
 
   // ---- count rewards ----
-  void SetExploreTimeData(int fetched_idx) { explore_time_fetched_idx = fetched_idx; }
+  // The last fetched reward's index; one below 0 is refused and the stored one kept.
+  void SetExploreTimeData(int fetched_idx);
   int GetGetExploreTimeFetchedIdx() const { return explore_time_fetched_idx; }
   // The whole `DmkjCountAward` list without an index, else its entry (nothing past the end).
   static std::optional<nlohmann::json> GetExploreTimeAwardCfgByIdx(std::optional<int> index = std::nullopt);

@@ -18,6 +18,7 @@
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
 #include "game/common/res_path.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -638,8 +639,8 @@ void ExploreTreasurePage::PlayGetAwardEffec() {
 
 void ExploreTreasurePage::SetExploreTimeAwardInfo() {
   if (!view_ || !Data()) return;
-  const int fetched = Data()->GetGetExploreTimeFetchedIdx();
-  auto row = ExploreData::GetExploreTimeAwardCfgByIdx(fetched + 1);
+  const std::optional<int> next = NextLevel(Data()->GetGetExploreTimeFetchedIdx());
+  auto row = next ? ExploreData::GetExploreTimeAwardCfgByIdx(*next) : std::nullopt;
   auto* fetch = view_->GetNode<engine::Button>("btn_explore_time_fetch");
   if (!row) {
     const auto all = ExploreData::GetExploreTimeAwardCfgByIdx();
@@ -666,7 +667,9 @@ void ExploreTreasurePage::SetExploreTimeAwardInfo() {
 }
 
 void ExploreTreasurePage::OnFetchExploreTimeAward() {
-  if (Data()) ExploreCtrl::FetchExploreTimeAwardReq(Data()->GetGetExploreTimeFetchedIdx() + 1);
+  if (!Data()) return;
+  if (const std::optional<int> next = NextLevel(Data()->GetGetExploreTimeFetchedIdx()))
+    ExploreCtrl::FetchExploreTimeAwardReq(*next);
 }
 
 void ExploreTreasurePage::OpenPreViewAwards() { SetShown(view_, "layout_preview_awards", true); }

@@ -7,6 +7,7 @@
 #include "game/common/language.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/xui.h"
 #include "game/events/guild_event_type.h"
 #include "game/guild/guild_ctrl.h"
@@ -81,16 +82,18 @@ void UpGuildView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
   };
   text("txt_had", std::to_string(info.guild_bankroll));
   text("txt_cur_guild_level", std::to_string(level) + G("Stuff"));
-  TablePtr upgrade = GuildData::GetUpgradeConsume(level + 1);
+  // Past int's top there is no next level to price.
+  const std::optional<int> next_level = NextLevel(level);
+  TablePtr upgrade = next_level ? GuildData::GetUpgradeConsume(*next_level) : nullptr;
   if (upgrade) {
     text("txt_consume", std::to_string(LooseInt<std::int64_t>(*upgrade, "needGuildCoin")));
-    text("txt_guild_next_level", std::to_string(level + 1) + G("Stuff"));
+    text("txt_guild_next_level", std::to_string(*next_level) + G("Stuff"));
     picture("guild_bg_1", LevelPicture(level > 0 ? level : 1), true);
-    picture("guild_bg_2", LevelPicture(level + 1), true);
+    picture("guild_bg_2", LevelPicture(*next_level), true);
     const std::string cur_attr = AttrText(level, "feffe6");
-    const std::string next_attr = AttrText(level + 1, "00ff00");
+    const std::string next_attr = AttrText(*next_level, "00ff00");
     TablePtr cur = GuildData::GetGuildLevelCfgBylevel(level);
-    TablePtr next = GuildData::GetGuildLevelCfgBylevel(level + 1);
+    TablePtr next = GuildData::GetGuildLevelCfgBylevel(*next_level);
     if (!cur || !next) return;
     rich("rich_flag_cur_attr", Summary(*cur, true), COLOR3B::OLIVE);
     rich("rich_flag_next_attr", Summary(*next, true), COLOR3B::OLIVE);

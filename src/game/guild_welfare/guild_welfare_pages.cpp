@@ -16,6 +16,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/equip/equip_data.h"
@@ -546,9 +547,7 @@ void GuildShopPage::FlushCd() {
   const std::int64_t rest = GuildWelfareData::Instance->GetGuildShopRestFlushTime();
   const std::int64_t now = engine::Clock::Current()->UnixSeconds();
   // Both are epoch seconds; a hostile refresh time stays a finite count of seconds.
-  const std::int64_t left = rest >= now
-                                ? std::min<std::int64_t>(rest - now, INT32_MAX)
-                                : std::max<std::int64_t>(rest > INT64_MIN + now ? rest - now : INT32_MIN, INT32_MIN);
+  const std::int64_t left = CountDiff(rest, now);
   SetText(view_->GetNode("time_text"), FormatText(Language::Text("GuildWelfare", "FlushTimeText"),
                                                   TimeUtil::FormatSecond(static_cast<double>(left))));
   if (left <= 0) {

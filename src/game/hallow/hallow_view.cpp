@@ -15,6 +15,7 @@
 #include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_name.h"
 #include "game/hallow/hallow_ctrl.h"
 #include "game/hallow/hallow_data.h"
@@ -149,7 +150,7 @@ void HallowView::FlushPane() {
   auto* count_down = GetNode<engine::Text>("txt_count_down");
   const std::int64_t wait = data->GetRemainingTime();
   if (i == 1) {
-    const int left = data->GetTotalCount() - data->GetGotCount();
+    const int left = CountDiff(data->GetTotalCount(), data->GetGotCount());
     if (remain) {
       remain->SetString(FormatText(Language::Text("Hallow", "RemainingCount"), std::max(0, left)));
       remain->SetVisible(true);

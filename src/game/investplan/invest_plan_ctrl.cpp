@@ -9,6 +9,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_name.h"
 #include "game/events/other_event_type.h"
 #include "game/investplan/invest_plan_event.h"
@@ -35,7 +36,7 @@ int InvestPlanData::StateAt(const std::vector<int>& list, int n) {
 int InvestPlanData::DaysSinceBuy() const {
   if (GetBuyState() != 1) return 0;
   const int today = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
-  return SaturatingInt(SaturatingAdd(SaturatingSub(today, data_.buyDay), 1));
+  return DayIndex(today, data_.buyDay);
 }
 
 void InvestPlanData::UpdataInvestPlanData(const SCGetInvestPlanGiftResp& msg) {

@@ -15,6 +15,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/game_vo_manager.h"
+#include "game/common/server_numbers.h"
 #include "game/compose/compose_data.h"
 #include "game/events/other_event_type.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -407,7 +408,7 @@ void MainuiHeadBar::CheckGiftTips() {
 
 void MainuiHeadBar::OnMonsterBuffCheck(const SceneObj& boss) {
   const std::int64_t now = TimeCtrl::Instance ? TimeCtrl::Instance->GetServerShortTime() : 0;
-  const std::int64_t left = boss.GetProtectRemainTime() - now;
+  const std::int64_t left = SaturatingSub(boss.GetProtectRemainTime(), now);
   if (left > 0) {
     const std::int64_t total = boss.GetProtectTotalTime();
     if (monster_hpbar && monster_hpbar->GetView()) monster_hpbar->GetView()->SetVisible(false);

@@ -1,4 +1,5 @@
 #include "game/common/award_rows.h"
+#include "game/common/server_numbers.h"
 #include "game/mount_fuben/mount_fuben_data.h"
 
 #include <algorithm>
@@ -71,9 +72,8 @@ MountEntryCounts MountFubenData::GetEntryCounts() {
       BossData::Instance ? BossData::Instance->GetEnterMountFubenNum() : std::pair{0, 0};
   const auto [buy_max, buy_left] = BossData::Instance ? BossData::Instance->GetBuyMountFubenNum() : std::pair{0, 0};
   MountEntryCounts c;
-  // Server counts: the differences are taken wide and kept at int's ends.
-  c.free = enter_left >= buy_max ? SaturatingInt(SaturatingSub(enter_left, buy_max)) : 0;
-  c.free_max = SaturatingInt(SaturatingSub(enter_max, buy_max));
+  c.free = CountLeft(enter_left, buy_max);
+  c.free_max = CountDiff(enter_max, buy_max);
   c.buy = c.free == 0 && buy_left > 0;
   if (!c.buy) return c;
   // The row of the next purchase, kept inside the table: a counter past it names no row.

@@ -19,6 +19,7 @@
 #include "game/common/language.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/equip/equip_data.h"
@@ -131,9 +132,9 @@ std::string OpenServerFreeGiveView::ProgressText(int act_type, const FreeGiveTra
 }
 
 std::int64_t OpenServerFreeGiveView::GiftBagSecondsLeft(int last_day, int open_server_day, int seconds_since_midnight) {
-  const std::int64_t left =
-      static_cast<std::int64_t>(last_day + 1 - open_server_day) * TimeUtil::CONST_ONE_DAY_SEC - seconds_since_midnight;
-  return left > 0 ? left : 0;
+  // The days left, today included, are worked out wide: both days are the server's.
+  return SecondsUntil(SaturatingMul(DayIndex(last_day, open_server_day), TimeUtil::CONST_ONE_DAY_SEC),
+                      seconds_since_midnight);
 }
 
 void OpenServerFreeGiveView::LoadCallBack(int /*tab*/, int loaded_times) {

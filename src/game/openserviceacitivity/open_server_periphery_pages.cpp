@@ -18,6 +18,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -155,10 +156,9 @@ void OpenSerBossScoreExchPage::FlushTime() {
   // Without the open time there is no end to count to; the text waits for it.
   if (!end_time_) end_time_ = EndTime();
   if (!end_time_) return;
-  const std::int64_t left = *end_time_ - TimeCtrl::ServerNowSeconds();
+  const std::int64_t left = SecondsUntil(*end_time_, TimeCtrl::ServerNowSeconds());
   SetText(view_->GetNode("txt_bossscore_time"),
-          FormatText(Text("Tip", "ItemTip"),
-                     TimeUtil::FormatSecond2Str(static_cast<double>(std::max<std::int64_t>(left, 0)))));
+          FormatText(Text("Tip", "ItemTip"), TimeUtil::FormatSecond2Str(static_cast<double>(left))));
   if (left <= 0) timer_.Cancel();
 }
 
@@ -242,7 +242,7 @@ void OpenServerJvBaoPenPage::Refresh() {
   }
   Show(panel, true);
   const auto [need, cost] = Model()->InitJvBaoPenCfgInfo(data.used_cnt + 1);
-  if (left_bar_) left_bar_->SetNumber(steps - data.used_cnt);
+  if (left_bar_) left_bar_->SetNumber(CountDiff(steps, data.used_cnt));
   const std::string yb = Text("OperateActivity", "JvBaoYBNum");
   SetText(view_->GetNode("txt_jvbao_recharged"), FormatText(yb, data.charge_money));
   SetText(view_->GetNode("txt_jvbao_cost"), std::to_string(cost));
@@ -272,7 +272,8 @@ OpenServerFashion::OpenServerFashion() = default;
 OpenServerFashion::~OpenServerFashion() { DeleteMe(); }
 
 std::int64_t OpenServerFashion::SecondsLeft(int day, int seconds_since_midnight) {
-  return static_cast<std::int64_t>(kLastDay + 1 - day) * 86400 - seconds_since_midnight;
+  // The days left, today included, are worked out wide: the day is the server's.
+  return SaturatingSub(SaturatingMul(DayIndex(kLastDay, day), 86400), seconds_since_midnight);
 }
 
 void OpenServerFashion::InitPage(XuiBaseView* view) {

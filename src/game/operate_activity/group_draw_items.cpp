@@ -10,6 +10,7 @@
 #include "game/common/res_path.h"
 #include "game/common/rgb_colour.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -398,11 +399,7 @@ void SuperGroupChosenItem::OnBuy() {
 }
 
 int SuperGroupPurchaseAwardRender::FillPercent(std::int64_t bought, std::int64_t need) {
-  if (need <= 0) return 100;
-  if (bought <= 0) return 0;
-  if (bought >= need) return 100;
-  // Wide arithmetic: the server's counts may sit anywhere in their range.
-  return static_cast<int>(std::floor(static_cast<long double>(bought) * 100 / static_cast<long double>(need)));
+  return WholePercent(bought, need);
 }
 
 void SuperGroupPurchaseAwardRender::CreateChild() {

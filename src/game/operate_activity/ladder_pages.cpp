@@ -11,6 +11,7 @@
 #include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -427,7 +428,7 @@ void OperateActNewRepeatChargePage::OnRefresh() {
        FormatText(Language::Get("OperateActivity", "NewRepeatChargeTxts", 2).value_or("NewRepeatChargeTxts"),
                   c.used_cnt));
   if (auto* used = view_->GetNode<engine::RichText>(NodeName("rich_ladder_used"))) used->SetAnchorPoint({1, 0.5});
-  if (left_) left_->SetNumber(std::max(c.max_cnt - c.own_cnt, 0));
+  if (left_) left_->SetNumber(CountLeft(c.max_cnt, c.own_cnt));
 }
 
 namespace {

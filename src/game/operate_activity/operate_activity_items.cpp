@@ -15,6 +15,7 @@
 #include "game/common/language.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/xui.h"
 #include "game/equip/equip_data.h"
 #include "game/login/agent_pay.h"
@@ -35,9 +36,7 @@ std::string LangEntry(std::string_view module, std::string_view key, int entry) 
   return Language::Get(module, key, entry).value_or(std::string(key));
 }
 
-std::int64_t Missing(std::int64_t need, std::int64_t have) {
-  return std::max<std::int64_t>(SaturatingSub(need, have), 0);
-}
+std::int64_t Missing(std::int64_t need, std::int64_t have) { return Shortfall(need, have); }
 
 std::unique_ptr<ListView> AwardList(engine::Node* parent, double x, double y, double w, double h) {
   auto list = std::make_unique<ListView>();

@@ -16,6 +16,7 @@
 #include "game/common/res_path.h"
 #include "game/common/rgb_colour.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/compose/compose_data.h"
@@ -456,7 +457,7 @@ int TenTimeExplGivePage::SpanDay(int week_day, int first_week_day) {
   // the week's seventh.
   if (first_week_day == 0) return week_day + 1;
   const int today = week_day == 0 ? 7 : week_day;
-  return today - first_week_day + 1;
+  return DayIndex(today, first_week_day);
 }
 
 void TenTimeExplGivePage::InitPage(XuiBaseView* view) {

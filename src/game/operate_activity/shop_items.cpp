@@ -9,6 +9,7 @@
 #include "game/common/colours.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/rgb_colour.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -291,7 +292,7 @@ void OperSecretRender::OnFlush() {
   if (!ItemName(*this, "txt_name", g.id)) return;
   OldPrice(*this, "txt_price", RoleData::ToStringByNumber(g.price));
   SetText(*this, "txt_disc_price", RoleData::ToStringByNumber(g.discprice));
-  SetText(*this, "txt_stock", Stock(g.Limit() - r->buy_num));
+  SetText(*this, "txt_stock", Stock(CountDiff(g.Limit(), r->buy_num)));
   const bool sold = SoldOut(*r);
   EnableNode(*this, "btn_buy", !sold);
   ShowNode(*this, "img_sold_out", sold);

@@ -298,6 +298,10 @@ void RoleData::SetJobChangeGiftData(std::vector<JobChangeGiftRow> rows, const st
       Log("RoleData: gift state of unlisted pack ", pos, " dropped");
       continue;
     }
+    if (num < 0) {
+      Log("RoleData: gift pack ", pos, " bought ", num, " times refused");
+      continue;
+    }
     gift_bought_[pos] = num;
   }
   gift_end_ = Status::NowTime + seconds_left;

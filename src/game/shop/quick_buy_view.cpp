@@ -11,6 +11,7 @@
 #include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/rgb_colour.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/role/role_data.h"
@@ -150,10 +151,9 @@ void QuickBuyView::ShowEntry() {
   text("txt_quick_total", std::to_string(total));
   if (auto* t = GetNode<engine::Text>("txt_quick_total"))
     t->SetTextColor(Rgb(total <= MoneyHeld(*entry_) ? COLOR3B::WHITE : COLOR3B::RED));
-  text("txt_quick_left",
-       entry_->dayLimitCount > 0
-           ? FormatText(Language::Text("Common", "RestCount"), std::max(0, entry_->dayLimitCount - entry_->bought_time))
-           : "");
+  text("txt_quick_left", entry_->dayLimitCount > 0 ? FormatText(Language::Text("Common", "RestCount"),
+                                                                CountLeft(entry_->dayLimitCount, entry_->bought_time))
+                                                   : "");
   const int max = GetMaxCount();
   XUI::SetButtonEnabled(GetNode("btn_quick_sub"), count_ > 1);
   XUI::SetButtonEnabled(GetNode("btn_quick_add"), count_ < max);

@@ -30,6 +30,10 @@ void ShopCtrl::BuyItemFromStore(int shop_id, int count, int item, int flag) {
 void ShopCtrl::OnQuickBuyList(const SCQuickBuyList& msg) {
   std::vector<QuickBuyItem> entries;
   for (const QuickBuyEntry& e : msg.entries()) {
+    if (e.bought_time() < 0) {
+      Log("ShopCtrl: quick-buy entry ", e.id(), " bought ", e.bought_time(), " times refused");
+      continue;
+    }
     QuickBuyItem row;
     row.id = e.id();
     row.item = e.item();

@@ -2,6 +2,7 @@
 // flag, and the world, hunt, personal and sprite pages against the shipped boss tables.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -243,6 +244,42 @@ TEST_F(BossViewTest, WorldAnswersWithinHalfASecondGiveOneTierRebuildAndNoNewRequ
   h.Advance(0.6);
   EXPECT_EQ(world->RebuildCount(), rebuilds + 1);
   EXPECT_EQ(h.Sent<CSReqWorldBossInfo>().size(), asked);
+}
+
+TEST_F(BossViewTest, ATiersLivingCountAddsItsScenesUpToTheTopAndRefusesCountsBelowZero) {
+  BossView* v = Open(TabIndex::boss_world);
+  ASSERT_NE(v, nullptr);
+  auto* world = v->GetPageAs<BossWorldPage>(TabIndex::boss_world);
+  h.Advance(1);
+  ASSERT_NE(world->GetTierList(), nullptr);
+  BaseRender* first = world->GetTierList()->GetItemAt(1);
+  const auto* first_cell = dynamic_cast<BossBtnCell*>(first);
+  ASSERT_TRUE(first_cell && first_cell->Row());
+  const int tier = first_cell->Row()->type;
+  struct Case {
+    std::vector<int> counts;
+    int have;
+  };
+  for (const Case& c : {Case{{INT_MAX, INT_MAX}, INT_MAX}, Case{{INT_MAX, 1, 0}, INT_MAX}, Case{{3, 4}, 7},
+                        Case{{INT_MIN, INT_MIN}, 0}, Case{{-1, 5}, 5}, Case{{INT_MIN, 0}, 0}}) {
+    SCWorldBossInfoIss msg;
+    msg.set_bosstype(tier);
+    for (std::size_t i = 0; i < c.counts.size(); ++i) {
+      auto* e = msg.add_bossdata();
+      e->set_bossnum(c.counts[i]);
+      e->set_sceneid(30);
+      e->set_configindex(static_cast<int>(i) + 1);
+    }
+    h.Push(msg);
+    h.Advance(0.6);
+    const BossBtnCell* cell = nullptr;
+    for (BaseRender* r : world->GetTierList()->GetAllItems())
+      if (auto* b = dynamic_cast<BossBtnCell*>(r); b && b->Row() && b->Row()->type == tier) cell = b;
+    ASSERT_TRUE(cell) << c.have;
+    EXPECT_EQ(cell->Row()->haveNum, c.have) << c.counts.front();
+    ASSERT_TRUE(cell->GetStamp());
+    EXPECT_EQ(cell->GetStamp()->IsVisible(), c.have == 0) << c.counts.front();
+  }
 }
 
 TEST_F(BossViewTest, ATierTaskInProgressPointsTheArrowAtRowOnesGoButton) {

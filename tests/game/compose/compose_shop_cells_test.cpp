@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "activity.pb.h"
@@ -85,6 +87,36 @@ TEST_F(ComposeShopCellsTest, AQuickBuyRowShowsTheItemPriceAndWhatIsLeftAndBuysOn
   EXPECT_EQ(sent[0].item_id(), kItem);
   EXPECT_EQ(sent[0].auto_use(), 1);  // no flag: used at once
   EXPECT_EQ(sent[1].auto_use(), 0);
+}
+
+TEST_F(ComposeShopCellsTest, WhatIsLeftOfADailyLimitStopsAtIntsEndsWhateverTheCounts) {
+  auto cell = Shown<ComposeShopItemRender>(Entry(5, 2));
+  struct Case {
+    int limit;
+    int bought;
+    const char* left;
+  };
+  for (const Case& c : {Case{INT_MAX, INT_MIN, "今日剩余2147483647次"}, Case{5, INT_MIN, "今日剩余2147483647次"},
+                        Case{1, INT_MAX, "今日剩余-2147483646次"}, Case{INT_MAX, INT_MAX, "今日剩余0次"},
+                        Case{INT_MAX, -1, "今日剩余2147483647次"}, Case{INT_MIN, 1, ""}, Case{5, 0, "今日剩余5次"}}) {
+    cell->SetData(Entry(c.limit, c.bought));
+    EXPECT_EQ(cell->GetLimitText()->GetString(), c.left) << c.limit << " " << c.bought;
+  }
+  // The list as the server sends it: an entry bought fewer than 0 times is refused.
+  SCQuickBuyList msg;
+  msg.set_type(4);
+  for (auto [id, bought] : {std::pair{31, INT_MIN}, std::pair{32, 0}, std::pair{33, -1}}) {
+    QuickBuyEntry* e = msg.add_entries();
+    e->set_id(id);
+    e->set_item(kItem);
+    e->set_daylimitcount(5);
+    e->set_bought_time(bought);
+  }
+  h.Push(msg);
+  h.Step();
+  const std::vector<QuickBuyItem> stored = ShopData::Instance->GetShopQuickBuyItem(4);
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].id, 32);
 }
 
 TEST_F(ComposeShopCellsTest, ARowOfAnUnknownItemShowsNothing) {

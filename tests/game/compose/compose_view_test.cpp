@@ -3,6 +3,7 @@
 // awakening's share beside attribute 43).
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -348,6 +349,35 @@ TEST_F(ComposeViewTest, ThePreviewListsTheComingStepsAndItsItemOpensTheStepTip) 
   h.Step();
   ASSERT_TRUE(h.Click(v->GetNode("btn_preview_close")));
   EXPECT_FALSE(Visible(v, "layout_compose_preview"));
+}
+
+TEST_F(ComposeViewTest, AStepAtEitherEndShowsItsPictureAndPreviewsOnlyConfiguredStepsBelowTheTop) {
+  Tracks({{5, 2, 4}});
+  ComposeView* v = Open();
+  ASSERT_TRUE(v);
+  struct Case {
+    int step;
+    int picture;  // a step of 0 or less shows step 1
+    bool link;    // a next step is configured (the table has steps 1 to 5)
+    int previewed;
+  };
+  for (Case c : {Case{INT_MAX, INT_MAX, false, 0}, Case{INT_MAX - 2, INT_MAX - 2, false, 0}, Case{INT_MIN, 1, true, 0},
+                 Case{-1, 1, true, 4}, Case{0, 1, true, 5}, Case{2, 2, true, 3}, Case{5, 5, false, 0}}) {
+    // The preview is open when the step arrives; the window's next refresh redraws it.
+    Tracks({{5, 2, 4}});
+    ASSERT_TRUE(h.Click(v->GetNode("txt_preview_link")));
+    ASSERT_TRUE(Visible(v, "layout_compose_preview"));
+    Tracks({{5, c.step, 4}});
+    auto* step = v->GetNode<engine::ImageView>("img_step");
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->GetPath(), ResPath::GetCommon("step_" + std::to_string(c.picture))) << c.step;
+    EXPECT_EQ(Visible(v, "txt_preview_link"), c.link) << c.step;
+    ViewManager::Instance->FlushView(ViewName::Compose, TabIndex::compose_equipment);
+    h.Step(2);
+    ASSERT_TRUE(v->GetPreviewList());
+    EXPECT_EQ(v->GetPreviewList()->GetCount(), c.previewed) << c.step;
+    EXPECT_EQ(Visible(v, "layout_compose_preview"), c.previewed > 0) << c.step;
+  }
 }
 
 TEST_F(ComposeViewTest, TheGodPotTabKeepsTheTrackAndHandsItsKeysToItsPage) {

@@ -2,6 +2,10 @@
 // dot, and the window's bands, gifts, count-down and payment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include <ctime>
@@ -36,6 +40,7 @@
 #include "game/events/other_event_type.h"
 #include "game/events/welfare_event_type.h"
 #include "support/in_game_test.h"
+#include "support/scoped_named_table.h"
 
 namespace {
 
@@ -253,6 +258,54 @@ TEST_F(DailyCompareWindowTest, PurchasesLeftStopAtZeroAndDisableTheDiscountButto
   ASSERT_TRUE(h.Click(In(v, "layout_discount_gift", "btn_buy")));
   ASSERT_EQ(h.Sent<CSDailyCompareGetAwardReq>().size(), before + 1);
   EXPECT_EQ(h.Sent<CSDailyCompareGetAwardReq>().back().giftbag_type(), 1);
+  v->Close();
+}
+
+// Every competition's purchase limit at `total`.
+TablePtr LimitsAt(int total) {
+  TablePtr shipped = NamedTables::Get("DailyCompareConfig");
+  nlohmann::json doc = shipped ? *shipped : nlohmann::json::object();
+  std::function<void(nlohmann::json&)> set = [&](nlohmann::json& j) {
+    if (j.is_object() && j.contains("totalNum")) j["totalNum"] = total;
+    if (j.is_structured())
+      for (nlohmann::json& child : j) set(child);
+  };
+  set(doc);
+  return std::make_shared<const nlohmann::json>(std::move(doc));
+}
+
+TEST_F(DailyCompareWindowTest, PurchasesLeftAtEitherEndOfTheLimitOrTheCountStayBetweenZeroAndTheTop) {
+  DailyCompareView* v = Open();
+  ScopedNamedTable table("DailyCompareConfig");
+  struct Case {
+    int total;
+    int bought;  // below 0 is refused: the count before it (0) stays
+    int left;
+  };
+  for (Case c : {Case{INT_MIN, 1, 0}, Case{INT_MIN, INT_MAX, 0}, Case{INT_MAX, 0, INT_MAX}, Case{INT_MAX, INT_MAX, 0},
+                 Case{0, INT_MAX, 0}, Case{INT_MAX, INT_MIN, INT_MAX}, Case{INT_MAX, -1, INT_MAX}, Case{3, INT_MIN, 3},
+                 Case{INT_MIN, INT_MIN, 0}}) {
+    table.Set(LimitsAt(c.total));
+    ASSERT_EQ(Row(1).discountGift.totalNum, c.total);
+    Push(Ranking(1, {}, 0, 0, 0, 0));
+    Push(Ranking(1, {}, 0, 0, 0, c.bought));
+    EXPECT_EQ(Data().GetDiscountGiftBuyNum(), std::max(c.bought, 0)) << c.total << " " << c.bought;
+    EXPECT_EQ(Text(In(v, "layout_discount_gift", "rest_times")),
+              FormatText(Language::Text("DailyCompare", "RestCount"), c.left))
+        << c.total << " " << c.bought;
+    auto* buy = dynamic_cast<engine::Button*>(In(v, "layout_discount_gift", "btn_buy"));
+    ASSERT_TRUE(buy);
+    EXPECT_EQ(buy->IsEnabled(), c.left != 0) << c.total << " " << c.bought;
+  }
+  // The answer to a purchase refuses a count below 0 the same way.
+  table.Set(LimitsAt(5));
+  Push(Ranking(1, {}, 0, 0, 0, 2));
+  SCDailyCompareAwardResult result;
+  result.set_giftbag_state(1);
+  result.set_discount_gift_buy_num(INT_MIN);
+  Push(result);
+  EXPECT_EQ(Data().GetDiscountGiftBuyNum(), 2);
+  EXPECT_EQ(Data().GetGiftBagState(), 1);
   v->Close();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <climits>
 #include <ctime>
 #include <initializer_list>
 #include <vector>
@@ -496,6 +497,45 @@ TEST_F(ExploreViewTest, TheOpeningCountdownStopsAtZero) {
   h.Advance(3.5);
   EXPECT_FALSE(page->IsCountdownRunning());
   EXPECT_EQ(Text(v, "txt_explore_cd"), "");
+}
+
+TEST_F(ExploreViewTest, ACountRewardIndexAtEitherEndShowsARealRowAndAsksForNothingPastTheTop) {
+  ExploreView* v = Open(TabIndex::explore_treasure);
+  ASSERT_TRUE(v);
+  ExploreTreasurePage* page = v->GetTreasurePage();
+  auto* fetch = v->GetNode<engine::Button>("btn_explore_time_fetch");
+  ASSERT_TRUE(page && fetch);
+  const auto tip = [](int row) {
+    return FormatText(Language::Text("Explore", "ExploreTimeAwardTip"),
+                      (*ExploreData::GetExploreTimeAwardCfgByIdx(row))["count"].get<int>());
+  };
+  const int rows = static_cast<int>(ExploreData::GetExploreTimeAwardCfgByIdx()->size());
+  ExploreData::Instance->SetDigCount(INT_MAX);
+  struct Case {
+    int sent;
+    int stored;     // a value below 0 is refused: the last good index stays
+    int shown_row;  // the row whose count the tip shows
+    bool can_fetch;
+  };
+  for (const Case& c : {Case{0, 0, 1, true}, Case{INT_MAX, INT_MAX, rows, false}, Case{INT_MIN, INT_MAX, rows, false},
+                        Case{0, 0, 1, true}, Case{-1, 0, 1, true}, Case{INT_MIN, 0, 1, true}}) {
+    SCExploreTimeAwardDataIss msg;
+    msg.set_fetched_idx(c.sent);
+    h.Push(msg);
+    h.Step(2);
+    page->SetExploreTimeAwardInfo();
+    EXPECT_EQ(ExploreData::Instance->GetGetExploreTimeFetchedIdx(), c.stored) << c.sent;
+    EXPECT_EQ(Text(v, "txt_explore_time_tip"), tip(c.shown_row)) << c.sent;
+    EXPECT_EQ(fetch->IsEnabled(), c.can_fetch) << c.sent;
+    const std::size_t asked = h.Sent<CSFetchExploreTimeAwardReq>().size();
+    page->OnFetchExploreTimeAward();
+    h.Step();
+    const std::size_t sent = h.Sent<CSFetchExploreTimeAwardReq>().size();
+    EXPECT_EQ(sent, asked + (c.stored == INT_MAX ? 0 : 1)) << c.sent;
+    if (sent > asked) {
+      EXPECT_EQ(h.Sent<CSFetchExploreTimeAwardReq>().back().fetch_idx(), c.stored + 1) << c.sent;
+    }
+  }
 }
 
 }  // namespace

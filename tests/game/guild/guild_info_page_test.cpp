@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -188,6 +190,24 @@ TEST_F(GuildInfoPageTest, TheTopLevelMeasuresTheBarAgainstItsOwnPriceAndHidesThe
   EXPECT_TRUE(Visible("change_name_btn"));
   Info(2, 10000, "", SOCIAL_MASK_DEF::GUILD_LEADER);
   EXPECT_TRUE(Visible("upLvTips")) << "funds equal to the next price";
+}
+
+TEST_F(GuildInfoPageTest, ALevelAtEitherEndHasNoPriceToShowAndNoUpgradeMarker) {
+  Post(SOCIAL_MASK_DEF::GUILD_LEADER);
+  Open();
+  struct Case {
+    int level;
+    std::int64_t funds;
+    const char* progress;
+    bool marker;
+  };
+  for (const Case& c : {Case{INT_MAX, INT64_MAX, "9223372036854775807/0", false}, Case{INT_MAX - 1, 0, "0/0", false},
+                        Case{INT_MIN, INT64_MIN, "-9223372036854775808/0", false}, Case{-1, 5, "5/0", false},
+                        Case{2, 10000, "10000/10000", true}, Case{10, 99999, "99999/45000", false}}) {
+    Info(c.level, c.funds, "", SOCIAL_MASK_DEF::GUILD_LEADER);
+    EXPECT_EQ(Text("guildProgLvText"), c.progress) << c.level;
+    EXPECT_EQ(Visible("upLvTips"), c.marker) << c.level;
+  }
 }
 
 TEST_F(GuildInfoPageTest, DonationsSendTheRowIndexAndCountTheLimits) {

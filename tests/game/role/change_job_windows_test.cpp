@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <climits>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "achieve.pb.h"
 #include "game/common/colours.h"
 #include "game/common/desc_tip.h"
+#include "game/common/language.h"
 #include "game/common/tab_index.h"
 #include "game/events/achievement_event_type.h"
 #include "game/events/other_event_type.h"
@@ -13,6 +17,7 @@
 #include "game/role/changejob/first_job_change_tip_effect_view.h"
 #include "game/role/changejob/job_change_achieve_view.h"
 #include "game/role/changejob/job_change_skill_pre_view.h"
+#include "runtime/format_text.h"
 #include "change_job_fixture.h"
 
 namespace {
@@ -53,6 +58,37 @@ TEST_F(ChangeJobWindowsTest, GiftPacksBuyUpToTheirLimit) {
   EXPECT_TRUE(dynamic_cast<engine::Button*>(InCell(view->GetList()->GetItemAt(2), "btn_operate"))->IsEnabled());
   Gifts({{8, 2, 100}, {6, 2, 300}, {5, 1, 600}}, {{1, 2}, {2, 2}}, 60);
   EXPECT_FALSE(dynamic_cast<engine::Button*>(InCell(view->GetList()->GetItemAt(2), "btn_operate"))->IsEnabled());
+}
+
+TEST_F(ChangeJobWindowsTest, APacksPurchasesLeftStayBetweenZeroAndTheTopAtEitherEndOfItsNumbers) {
+  struct Case {
+    int limit;
+    int bought;  // below 0 is refused: the pack counts as never bought
+    int left;
+    bool enabled;
+  };
+  const std::vector<Case> cases{{INT_MIN, 1, 0, false},      {INT_MAX, 0, INT_MAX, true},  {0, INT_MAX, 0, false},
+                                {3, INT_MIN, 3, true},       {INT_MAX, -1, INT_MAX, true}, {INT_MIN, INT_MIN, 0, false},
+                                {INT_MAX, INT_MAX, 0, false}};
+  std::vector<std::array<int, 3>> rows;
+  std::map<int, int> bought;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    rows.push_back({8, cases[i].limit, 100});
+    bought[static_cast<int>(i) + 1] = cases[i].bought;
+  }
+  Gifts(rows, bought, 60);
+  auto* view = OpenWindow<ChangeJobGiftView>(ViewName::ChangeJobGiftView, TabIndex::first_changejob_1);
+  ASSERT_TRUE(view && view->GetList());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    BaseRender* cell = view->GetList()->GetItemAt(static_cast<int>(i) + 1);
+    auto* btn = dynamic_cast<engine::Button*>(InCell(cell, "btn_operate"));
+    auto* rest = dynamic_cast<engine::Text*>(InCell(cell, "txt_rest"));
+    ASSERT_TRUE(btn && rest) << i;
+    EXPECT_EQ(rest->GetString(), FormatText(Language::Text("Common", "RestCntStr"), c.left))
+        << c.limit << " " << c.bought;
+    EXPECT_EQ(btn->IsEnabled(), c.enabled) << c.limit << " " << c.bought;
+  }
 }
 
 TEST_F(ChangeJobWindowsTest, AwardPanelsGatherWhenFewerThanFour) {

@@ -6,17 +6,20 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/log.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/role/role_data.h"
 #include "game/shop/quick_buy_view.h"
 #include "game/shop/shop_ctrl.h"
+#include "runtime/format_text.h"
 #include "shop.pb.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
@@ -139,6 +142,28 @@ TEST_F(QuickBuyViewTest, MoneySpentElsewhereLowersTheCountAndNothingLeftBuysNoth
   h.Step();
   EXPECT_TRUE(h.Sent<CSBuyItemFromStore>().empty());
   EXPECT_TRUE(v->IsOpen());
+}
+
+TEST_F(QuickBuyViewTest, WhatIsLeftTodayStaysBetweenZeroAndTheTopAtEitherEndOfTheLimitOrTheCount) {
+  struct Case {
+    int limit;
+    int bought;
+    std::optional<int> left;  // nothing: no daily limit, no text
+  };
+  for (const Case& c :
+       {Case{INT_MAX, INT_MIN, INT_MAX}, Case{5, INT_MIN, INT_MAX}, Case{1, INT_MAX, 0}, Case{INT_MAX, INT_MAX, 0},
+        Case{INT_MAX, -1, INT_MAX}, Case{INT_MIN, 1, std::nullopt}, Case{5, 2, 3}}) {
+    QuickBuyView* v = Offer({{"id", 801},
+                             {"item", 4701},
+                             {"price", {{{"type", 4}, {"price", 1}}}},
+                             {"dayLimitCount", c.limit},
+                             {"bought_time", c.bought}});
+    ASSERT_TRUE(v && v->IsOpen() && v->GetEntry());
+    EXPECT_EQ(Text(v, "txt_quick_left"), c.left ? FormatText(Language::Text("Common", "RestCount"), *c.left) : "")
+        << c.limit << " " << c.bought;
+    v->Close();
+    h.Step();
+  }
 }
 
 TEST_F(QuickBuyViewTest, AnItemIdOffersItsFirstStoreEntryByColumnNumber) {

@@ -24,6 +24,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/object_event_type.h"
@@ -103,7 +104,7 @@ std::vector<BaFuExploreTierRow> BaFuExplorePage::Tiers() {
     row.gold_num = FieldInt<std::int64_t>(t, "diamond").value_or(0);
     row.rmb = FieldInt<int>(t, "rmb").value_or(0);
     const int num = FieldInt<int>(t, "num").value_or(0);
-    row.rest_times = std::max(0, num - (i < bought.size() ? bought[i] : 0));
+    row.rest_times = CountLeft(num, i < bought.size() ? bought[i] : 0);
     rows.push_back(row);
   }
   return rows;
@@ -251,10 +252,9 @@ void BaFuExplorePage::ShowScore() {
 void BaFuExplorePage::FlushTime() {
   if (!view_ || !BaFuRoadData::Instance) return;
   const std::int64_t end = BaFuRoadData::Instance->GetBaFuExploreRestFlushTime();
-  const std::int64_t left = end - OfferNow();
-  SetText(
-      view_->GetNode("time_text"),
-      FormatText(Text("FlushTimeText"), TimeUtil::FormatSecond(static_cast<double>(std::max<std::int64_t>(0, left)))));
+  const std::int64_t left = SecondsUntil(end, OfferNow());
+  SetText(view_->GetNode("time_text"),
+          FormatText(Text("FlushTimeText"), TimeUtil::FormatSecond(static_cast<double>(left))));
   if (left > 0) return;
   count_timer_.Cancel();
   // At most one request per end time: a server still sending a past end does not loop us.

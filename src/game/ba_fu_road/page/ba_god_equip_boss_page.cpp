@@ -22,6 +22,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/equip/equip_data.h"
@@ -216,7 +217,7 @@ void BaGodEquipBossPage::EnterCountRefresh() {
   const std::optional<BaFuBossCounter> c =
       BaFuRoadData::Instance ? BaFuRoadData::Instance->GetBaFuGodEquipBossDataByType(tabbar_index) : std::nullopt;
   if (!row || !c || !view_) return;
-  const int left = std::max(0, row->dailyCount + c->buy_num - c->enter_num);
+  const int left = CountLeft(SaturatingAdd(row->dailyCount, c->buy_num), c->enter_num);
   SetText(view_->GetNode("enter_cnt"), std::to_string(left) + "/" + std::to_string(row->dailyCount),
           left > 0 ? kGreen : kRed);
 }

@@ -9,6 +9,7 @@
 #include "game/common/colours.h"
 #include "game/common/layout_list.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/back_stage_activity_event_type.h"
@@ -50,7 +51,8 @@ void BackStageSpringAddupSpendStandardItem::OnFlush() {
   if (auto* need = FindNode<engine::Text>("txt_need_name")) {
     const BackStageActivityData* d = Data();
     const std::int64_t spent = d ? d->GetSpringSpendStandardMoney() : 0;
-    need->SetString(state == ST::CNNOT ? FormatText(Lang("Need"), t->money.value_or(0) - spent) : std::string());
+    need->SetString(state == ST::CNNOT ? FormatText(Lang("Need"), Shortfall(t->money.value_or(0), spent))
+                                       : std::string());
   }
   if (auto* name = FindNode<engine::Text>("txt_name")) name->SetString(t->desc.value_or(""));
   if (cells_) cells_->SetDataList(t->awards);

@@ -10,6 +10,7 @@
 #include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
+#include "game/common/server_numbers.h"
 #include "game/events/back_stage_activity_event_type.h"
 
 namespace {
@@ -217,7 +218,7 @@ std::int64_t BackStageActivityData::RisingWheelCost(const BsNewLuckTurnState& w)
 }
 
 int BackStageActivityData::RisingWheelRest(const BsNewLuckTurnState& w) {
-  return w.cfg ? std::max(0, w.cfg->total_cnt - w.fetched_cnt) : 0;
+  return w.cfg ? CountLeft(w.cfg->total_cnt, w.fetched_cnt) : 0;
 }
 
 int BackStageActivityData::RisingWheelState(const BsNewLuckTurnState& w, int key) {

@@ -17,6 +17,7 @@
 #include "game/common/layout_list.h"
 #include "game/common/panel_close_layer.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -192,7 +193,8 @@ void NatiBackStageBuildRocketPage::OnDataChange() {
   SetText(view_, "txt_buildrocket6", std::to_string(d->GetBuildRocketFuelEarned()));
   SetText(view_, "txt_rocket_award_title", LangAt("BackStageActivity", "RocketPartTitle", part));
   const bool idle = s.rest_time() == -1;
-  const bool part_claimable = PartAwardState(s, s.buildpart() + 1) == 1;
+  const std::optional<int> next_part = NextLevel(s.buildpart());
+  const bool part_claimable = next_part && PartAwardState(s, *next_part) == 1;
   Show(view_, "btn_buildrocket1", idle && !part_claimable);
   Show(view_, "layout_rocketquick", idle && !part_claimable);
   const double whole =

@@ -9,6 +9,7 @@
 #include "game/boss/page/boss_page_util.h"
 #include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
+#include "game/common/server_numbers.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/boss_event_type.h"
 #include "game/guide/guide_ctrl.h"
@@ -102,7 +103,7 @@ std::vector<BossBtnRow> BossWorldPage::BuildTierRows(BossData& data, int open_da
     row.name = *cfg->title;
     int have = 0;
     if (const std::vector<WorldBossScene>* list = data.GetWorldBossListByType(cfg->tier))
-      for (const WorldBossScene& s : *list) have += s.bossNum;
+      for (const WorldBossScene& s : *list) have = CountSum(have, s.bossNum);
     row.haveNum = have;
     rows.push_back(std::move(row));
   }

@@ -11,6 +11,7 @@
 #include "game/combine_server_sprint/combine_server_sprint_data.h"
 #include "game/common/award_rows.h"
 #include "game/common/layout_list.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -80,7 +81,7 @@ void CombineServerSprintPage2Cell::OnFlush() {
   if (!row) return;
   if (auto* t = FindNode<engine::Text>("text_need")) t->SetString("累计消费" + std::to_string(row->gold) + "钻石");
   if (auto* t = FindNode<engine::Text>("text_cha"))
-    t->SetString(row->curNum < row->gold ? "还需要" + std::to_string(row->gold - row->curNum) + "钻石" : "");
+    t->SetString(row->curNum < row->gold ? "还需要" + std::to_string(Shortfall(row->gold, row->curNum)) + "钻石" : "");
 }
 
 // ---- pages ----

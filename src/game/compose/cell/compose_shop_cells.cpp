@@ -9,6 +9,7 @@
 #include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
+#include "game/common/server_numbers.h"
 #include "game/common/titled_button.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -107,9 +108,9 @@ void ComposeShopItemRender::OnFlush() {
   const int money_type = row->price.empty() ? 0 : row->price[0].type;
   XUI::LoadIcon(money_.get(), ShopData::GetMoneyTypeIcon(money_type), 26);
   price_->SetString(std::to_string(row->price.empty() ? 0 : row->price[0].price));
-  limit_->SetString(row->dayLimitCount > 0
-                        ? FormatText(Language::Text("Common", "RestCount"), row->dayLimitCount - row->bought_time)
-                        : std::string());
+  limit_->SetString(row->dayLimitCount > 0 ? FormatText(Language::Text("Common", "RestCount"),
+                                                        CountDiff(row->dayLimitCount, row->bought_time))
+                                           : std::string());
 }
 
 void ComposeShopGiftItemRender::CreateChild() {

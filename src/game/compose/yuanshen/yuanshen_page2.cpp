@@ -18,6 +18,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
@@ -260,7 +261,8 @@ void YuanShenPage2::FlushView() {
   SetBtnEffect(false);
   // A line without level rows counts as at its top.
   const int top = EquipForgeData::Instance->GetYuanShenCfgTianfuMaxNumByIndex(selectIndex).value_or(0);
-  const std::optional<ServerConsume> cost = lv + 1 <= top ? LevelCost(selectIndex, lv + 1) : std::nullopt;
+  const std::optional<int> next = NextLevel(lv);
+  const std::optional<ServerConsume> cost = next && *next <= top ? LevelCost(selectIndex, *next) : std::nullopt;
   if (cost) {
     const bool covered = RoleAttr(OBJ_ATTR::PROP_ACTOR_GENIUS_POINT) >= cost->count;
     const COLOR3B& c = covered ? COLOR3B::GREEN : COLOR3B::RED;

@@ -10,6 +10,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/award_rows.h"
 #include "game/common/language.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/cross_service_activity/cross_service_event.h"
@@ -70,7 +71,7 @@ int Left(int n) {
   const CrossServiceZongHengDaLuData* d = CrossServiceZongHengDaLuData::Instance;
   const CrossServiceZongHengDaLuData::CongLinNum used =
       d ? d->GetCongLinExchangeNum() : CrossServiceZongHengDaLuData::CongLinNum{};
-  return Offer(n).dailyMaxTimes - (n == 1 ? used.single : used.batch);
+  return CountDiff(Offer(n).dailyMaxTimes, n == 1 ? used.single : used.batch);
 }
 
 }  // namespace conglin

@@ -14,6 +14,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/equip/equip_data.h"
@@ -328,7 +329,7 @@ void EquipCuiXingPage::UpdateCxAtt() {
   const int cap = StarCap(item);
   const int lit = std::clamp(item.strengthen_level, 0, cap);
   const int lost = std::min(Lost(item), cap);
-  const int open_top = cap - lost;
+  const int open_top = CountDiff(cap, lost);
   Show(view_, "addStarsBtn", lost > 0);
   while (GetStarMarkCount() < cap) {
     const int i = GetStarMarkCount();

@@ -10,6 +10,7 @@
 #include "game/bag/small_gift_data.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -148,7 +149,8 @@ void EqpForgeGodPlatePage::UpdateAllSlotCellData(int type, bool answer) {
     effect_pos_ = c;
     if (AudioManager::Instance) AudioManager::Instance->PlayEffectById(kRaiseSound);
   }
-  const std::vector<CfgAttr> next_attrs = n ? Filtered(*n, n->lv + 1) : std::vector<CfgAttr>{};
+  const std::optional<int> next_lv = n ? NextLevel(n->lv) : std::nullopt;
+  const std::vector<CfgAttr> next_attrs = next_lv ? Filtered(*n, *next_lv) : std::vector<CfgAttr>{};
   std::vector<CfgAttr> cur_total, others;
   for (int k = 0; k < kRingSize; ++k) {
     const EquipForgeEntry* e = Entry(k);
@@ -173,7 +175,7 @@ void EqpForgeGodPlatePage::UpdateAllSlotCellData(int type, bool answer) {
   if (lv_num_bar) lv_num_bar->SetNumber(EquipForgeData::Instance->GetForgeGodplateTotalLv());
 
   const std::optional<std::vector<ServerConsume>> cost =
-      n ? EquipForgeData::GetConsumesCfg(kType, n->idx, n->lv + 1) : std::nullopt;
+      next_lv ? EquipForgeData::GetConsumesCfg(kType, n->idx, *next_lv) : std::nullopt;
   auto* cost_text = view->GetNode<engine::Text>("txt_godp_cost_1");
   auto* full = view->GetNode<engine::Text>("txt_full_2");
   const bool has_cost = cost && !cost->empty();

@@ -12,6 +12,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/equip/equip_data.h"
@@ -160,16 +161,21 @@ void EqpSpritePage::FlushPanel(int type, bool effect) {
 
   if (auto* note = view->GetNode<engine::Text>("txt_sprite_vein_notactive"))
     note->SetString(e->lv == 0 ? Language::Get("EquipForge", "GemstoneTaoZhuangSateText", 2).value_or("") : "");
-  const bool full = EquipForgeData::IsLvFull(kType, e->idx, e->lv + 1);
+  // Past int's top no level follows.
+  const std::optional<int> next = NextLevel(e->lv);
+  const bool full = !next || EquipForgeData::IsLvFull(kType, e->idx, *next);
   if (auto* note = view->GetNode<engine::Text>("txt_sprite_vein_lvfull"))
     note->SetString(full ? Language::Text("Common", "AlreadyTopLv") : "");
 
   if (cur_attr_list_) cur_attr_list_->SetDataList(EquipForgeData::GetLvPropertyAttrStrList(kType, e->idx, e->lv));
-  if (nxt_attr_list_) nxt_attr_list_->SetDataList(EquipForgeData::GetLvPropertyAttrStrList(kType, e->idx, e->lv + 1));
+  if (nxt_attr_list_)
+    nxt_attr_list_->SetDataList(next ? EquipForgeData::GetLvPropertyAttrStrList(kType, e->idx, *next)
+                                     : std::vector<RoleData::AttrStr>{});
   for (int i = 1; i <= kStars; ++i)
     if (engine::ImageView* star = GetStar(i)) star->SetGrey(i > ss.star);
 
-  const std::optional<std::vector<ServerConsume>> cost = EquipForgeData::GetConsumesCfg(kType, e->idx, e->lv + 1);
+  const std::optional<std::vector<ServerConsume>> cost =
+      next ? EquipForgeData::GetConsumesCfg(kType, e->idx, *next) : std::nullopt;
   auto* cost_text = view->GetNode<engine::Text>("txt_sprv_cost_1");
   const bool has_cost = cost && !cost->empty();
   if (has_cost) {

@@ -13,6 +13,7 @@
 #include "game/common/layout_list.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -194,7 +195,7 @@ void MaterialFbListView::FlushRight() {
   const std::vector<MaterialFbEntry>& entries = FubenData::Instance->GetMaterialFbData();
   if (index_ < 1 || static_cast<std::size_t>(index_) > entries.size()) return;
   const MaterialFbEntry& e = entries[static_cast<std::size_t>(index_ - 1)];
-  const int left = e.totalTime - e.enterTime;
+  const int left = CountDiff(e.totalTime, e.enterTime);
   if (auto* cost = GetNode<engine::Text>("txt_cost")) {
     const std::optional<ServerConsume> price = FubenData::EnterPrice(*data_, e.enterTime);
     const int count = price ? price->count : 0;

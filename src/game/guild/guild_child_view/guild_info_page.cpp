@@ -17,6 +17,7 @@
 #include "game/common/remind_name.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -249,13 +250,11 @@ void GuildInfoPage::OnFlushInfoView() {
           std::to_string(info.cur_member_num) + "/" + std::to_string(info.max_member_num));
   if (level_bar_) level_bar_->SetNumber(info.cur_guild_level);
   // 8. the next level's price
-  TablePtr up = GuildData::GetUpgradeConsume(info.cur_guild_level + 1);
-  bool marker = false;
-  if (!up) {
-    up = GuildData::GetUpgradeConsume(info.cur_guild_level);
-  }
+  const std::optional<int> next_level = NextLevel(info.cur_guild_level);
+  TablePtr next_up = next_level ? GuildData::GetUpgradeConsume(*next_level) : nullptr;
+  TablePtr up = next_up ? next_up : GuildData::GetUpgradeConsume(info.cur_guild_level);
   const std::int64_t need = up ? FieldInt(*up, "needGuildCoin").value_or(0) : 0;
-  if (GuildData::GetUpgradeConsume(info.cur_guild_level + 1)) marker = info.guild_bankroll >= need && can_edit;
+  const bool marker = next_up && info.guild_bankroll >= need && can_edit;
   SetVisible(view_, "upLvTips", marker);
   if (auto* bar = view_->GetNode<engine::LoadingBar>("guildProgLv"))
     bar->SetPercent(FillPercent(info.guild_bankroll, need));
@@ -385,7 +384,7 @@ void GuildInfoPage::UpdateDonateData() {
     const nlohmann::json* e = DonateCfg(cfg, t);
     const std::int64_t limit = e ? FieldInt(*e, "limitNum").value_or(0) : 0;
     const std::int64_t made = GuildData::Instance ? GuildData::Instance->GetGuildDonateCountByType(t) : 0;
-    const std::int64_t left = std::max<std::int64_t>(limit - made, 0);
+    const int left = CountLeft(limit, made);
     if (auto* btn = view_->GetNode<engine::Button>("btn_donate_" + std::to_string(t)))
       btn->SetEnabled(left != 0 || limit == -1);
     SetRich(view_, "rest_times_" + std::to_string(t),

@@ -13,6 +13,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/xui.h"
 #include "game/equip/equip_data.h"
 #include "game/events/guild_event_type.h"
@@ -157,7 +158,9 @@ void GuildZhuFuPage::OnFlushZhuFuView() {
   Show(view_, blessed ? "callMessageText" : "callText", true);
   Show(view_, blessed ? "callNumText" : "notText", true);
 
-  const std::optional<std::vector<AttrRecord>> next = GuildData::GetGuildZhuFuCfg(level + 1);
+  const std::optional<int> next_level = NextLevel(level);
+  const std::optional<std::vector<AttrRecord>> next =
+      next_level ? GuildData::GetGuildZhuFuCfg(*next_level) : std::nullopt;
   if (next) {
     if (next_attr_list_) {
       next_attr_list_->SetDataList(GuildZhuFuAttrLines(&*next, prof, true));
@@ -172,7 +175,7 @@ void GuildZhuFuPage::OnFlushZhuFuView() {
   }
 
   engine::Text* had = TextNode(view_, "txt_had_gongxian");
-  if (const json* cost = BlessEntry(level + 1)) {
+  if (const json* cost = next_level ? BlessEntry(*next_level) : nullptr) {
     const int need = EntryInt(cost, "needGx");
     SetText(view_, "txt_consume_gongxian", std::to_string(need));
     Colour(had, contribution >= need ? COLOR3B::GREEN : COLOR3B::RED);

@@ -12,6 +12,7 @@
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
 #include "game/common/res_path.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -287,7 +288,7 @@ void DevilAltarRender::OnFlush() {
       if (go_) go_->SetVisible(true);
     } else {
       if (open_day_) {
-        open_day_->SetString(FormatText(Language::Text("Boss", "BossOpenText"), after - today));
+        open_day_->SetString(FormatText(Language::Text("Boss", "BossOpenText"), CountDiff(after, today)));
         open_day_->SetVisible(true);
       }
       if (go_) go_->SetVisible(false);

@@ -8,6 +8,7 @@
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_name.h"
+#include "game/common/server_numbers.h"
 #include "game/operate_activity/handlers/handler_util.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/operate_activity_event_type.h"
@@ -468,7 +469,7 @@ void OperateActivityData::SetJvBaoPenData(const OperateActData& d) {
   }
   const OperateJvBaoPenData& s = d.jvbao_pen();
   jv_bao_charged_money = s.charge_money();
-  jv_bao_rest_cnt = SaturatingInt(SaturatingSub(jv_bao_pen_cfg->max_cnt, s.used_cnt()));
+  jv_bao_rest_cnt = CountDiff(jv_bao_pen_cfg->max_cnt, s.used_cnt());
   // The next draw is the step after those used; none after the last.
   const std::int64_t next = static_cast<std::int64_t>(s.used_cnt()) + 1;
   const auto& steps = jv_bao_pen_cfg->awards_info;

@@ -7,6 +7,7 @@
 #include "game/common/award_rows.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_name.h"
+#include "game/common/server_numbers.h"
 #include "game/operate_activity/handlers/handler_util.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/operate_activity_event_type.h"
@@ -240,7 +241,7 @@ void OperateActivityData::InitMultiPaybackData() {
 
 void OperateActivityData::SetMultiPaybackData(const OperateActData& d) {
   if (!KindIs(d, OperateActData::kMultiPayback, "the multi-stage payback")) return;
-  multi_payback_rest_award_cnt = SaturatingInt(SaturatingSub(multi_payback_total_cnt, d.multi_payback().count()));
+  multi_payback_rest_award_cnt = CountDiff(multi_payback_total_cnt, d.multi_payback().count());
   for (const auto& e : d.multi_payback().info_list()) {
     if (e.idx() < 1 || e.idx() > static_cast<int>(multi_payback_data.size())) {
       Log("[OperateActivityData] multi-stage payback: stage ", e.idx(), " outside 1..", multi_payback_data.size());

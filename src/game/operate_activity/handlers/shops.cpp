@@ -8,6 +8,7 @@
 #include "game/common/award_rows.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_name.h"
+#include "game/common/server_numbers.h"
 #include "game/operate_activity/handlers/handler_util.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/operate_activity_event_type.h"
@@ -77,7 +78,7 @@ OperateActivityData::CartMoney OperateActivityData::GetHappyShopCartCostMoneyInf
 }
 
 int OperateActivityData::GetHappyShopCartRestCnt() const {
-  return happy_shop_cart_cfg ? std::max(0, happy_shop_cart_cfg->limitBuyNum - happy_shop_cart_data.settled_cnt) : 0;
+  return happy_shop_cart_cfg ? CountLeft(happy_shop_cart_cfg->limitBuyNum, happy_shop_cart_data.settled_cnt) : 0;
 }
 
 int OperateActivityData::GetHappyShopCanInputCnt() const {

@@ -18,6 +18,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_name.h"
 #include "game/common/xui_base_view.h"
@@ -330,8 +331,9 @@ void PetPetPage::CreateDisplay(int tier) {
 
 void PetPetPage::DownPetModel() {
   ++cur_idx;
-  if (cur_idx == now_pet_tier + 1) Show("pet_btn_zhaohui", false);
-  if (cur_idx == 10 || cur_idx == now_pet_tier + 1) {
+  const bool past_tier = NextLevel(now_pet_tier) == cur_idx;
+  if (past_tier) Show("pet_btn_zhaohui", false);
+  if (cur_idx == 10 || past_tier) {
     Show("pet_right_jiantou", false);
     Show("pet_left_jiantou", true);
   } else {

@@ -16,6 +16,7 @@
 #include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -112,7 +113,7 @@ std::vector<PetSkinRow> PetSkinPage::SkinRows() {
     row.active = active ? 1 : 0;
     row.color = active ? "00ff00" : "6f6f6f";
     row.remind = !active && pet && pet->GetPetSkinCanActiveState(id - 1);
-    row.open = skin->openDay <= day ? 0 : skin->openDay - day;
+    row.open = CountLeft(skin->openDay, day);
     row.forever = skin->lastDay == -1;
     rows.push_back(std::move(row));
   }

@@ -10,6 +10,7 @@
 #include "game/common/common_action.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
+#include "game/common/server_numbers.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -57,7 +58,7 @@ void ChangeJobGiftItem::OnFlush() {
   }
   if (auto* cost = FindNode<engine::Text>("txt_cost")) cost->SetString(std::to_string(row->yuanbao));
   if (auto* rest = FindNode<engine::Text>("txt_rest")) {
-    rest->SetString(FormatText(Language::Text("Common", "RestCntStr"), std::max(row->time - bought, 0)));
+    rest->SetString(FormatText(Language::Text("Common", "RestCntStr"), CountLeft(row->time, bought)));
     const COLOR3B c = can_buy ? COLOR3B::GREEN : COLOR3B::RED;
     rest->SetTextColor({c.r, c.g, c.b});
   }

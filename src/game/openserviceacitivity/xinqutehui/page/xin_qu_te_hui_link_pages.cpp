@@ -10,6 +10,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -124,7 +125,7 @@ void XinQuTeHuiPage8::FlushPageView() {
   if (auto* rich = view_->GetNode<engine::RichText>("tqText"))
     RichTextUtil::ParseRichText(rich, row ? LooseText(*row, "vipDesc") + "\n" + LooseText(*row, "vipDesc2") : "", 20);
   const std::int64_t expiry = RoleData::Instance ? RoleData::Instance->GetAttr(ExpiryAttr(pageIndex)) : 0;
-  cdTime = expiry > 0 ? CommonDataManager::changeShortTimeToLongTime(expiry) - TimeCtrl::ServerNowSeconds() : 0;
+  cdTime = expiry > 0 ? SaturatingSub(SaturatingAdd(expiry, kServerTimeBase), TimeCtrl::ServerNowSeconds()) : 0;
   timer.Cancel();
   auto* btn = view_->GetNode<engine::Button>("teQuanBtn");
   if (cdTime > 0) {

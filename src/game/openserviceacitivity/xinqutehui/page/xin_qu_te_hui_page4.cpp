@@ -12,6 +12,7 @@
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
 #include "game/common/res_path.h"
+#include "game/common/server_numbers.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/openserviceacitivity/open_server_activity_event_type.h"
@@ -104,8 +105,9 @@ void XinQuTeHuiGiftCell::OnFlush() {
 std::int64_t XinQuTeHuiPage4::SecondsLeft(std::int64_t now) {
   const std::int64_t open = OtherData::Instance ? OtherData::Instance->GetOpenServerTime() : 0;
   if (open <= 0) return 0;
-  const std::int64_t end = TimeUtil::LocalMidnight(open) + static_cast<std::int64_t>(Data::OpenServerDay()) * 86400;
-  return end > now ? end - now : 0;
+  const std::int64_t end =
+      SaturatingAdd(TimeUtil::LocalMidnight(open), SaturatingMul(Data::OpenServerDay(), TimeUtil::CONST_ONE_DAY_SEC));
+  return SecondsUntil(end, now);
 }
 
 void XinQuTeHuiPage4::InitPage(XuiBaseView* view) {
