@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/log.h"
 #include "game/common/activity_fetch_states.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -46,13 +47,24 @@ void GoRechargeFrom(XuiBaseView* view) {
 
 // ---- Continuous recharge ----
 
+int OperActContiAddupChargePage::CurrentDay(const ContiChargeState& record) {
+  // A day before the first is no day the rows can show; past the last it stands for the last.
+  const int n = static_cast<int>(record.awar_info.size());
+  if (record.day < 0) {
+    if (engine::logging::FirstTime("continuous recharge day"))
+      Log("[OperActContiAddupChargePage] day ", record.day, " below 0, taken as 0");
+    return 0;
+  }
+  return std::min(record.day, n);
+}
+
 int OperActContiAddupChargePage::ShownDay(const ContiChargeState& record) {
   const int n = static_cast<int>(record.awar_info.size());
   int shown = 1;
   for (const ContiChargeDay& r : record.awar_info) {
-    if (r.state == F::CAN) return r.idx;
-    if (r.state == F::CNNOT && r.money && *r.money < r.need_num) return std::min(record.day + 1, n);
-    if (r.state == F::FETCHED) shown = r.idx;
+    if (r.state == F::CAN) return std::clamp(r.idx, 1, std::max(n, 1));
+    if (r.state == F::CNNOT && r.money && *r.money < r.need_num) return std::clamp(CurrentDay(record) + 1, 1, std::max(n, 1));
+    if (r.state == F::FETCHED) shown = std::clamp(r.idx, 1, std::max(n, 1));
   }
   return shown;
 }
@@ -78,10 +90,10 @@ void OperActContiAddupChargePage::OnDataChangeEvt() {
   if (!view_ || !d || !d->GetContinousAddupChargeData()) return;
   const ContiChargeState& rec = *d->GetContinousAddupChargeData();
   if (rec.awar_info.empty()) return;
-  const int n = static_cast<int>(rec.awar_info.size());
   const int shown = ShownDay(rec);
+  const int current = CurrentDay(rec);
   std::int64_t money = 0;
-  if (rec.day >= 1) money = rec.awar_info[static_cast<std::size_t>(std::min(rec.day, n) - 1)].money.value_or(0);
+  if (current >= 1) money = rec.awar_info[static_cast<std::size_t>(current - 1)].money.value_or(0);
   Rich(view_, kMoney, FormatText(Entry("OperateActivity", "DayNumTexts", 4), money));
   if (list_) list_->SetDataList(std::vector<ContiChargeDay>{rec.awar_info[static_cast<std::size_t>(shown - 1)]});
 }
