@@ -148,8 +148,9 @@ void OpenServiceAcitivityGiftPage::InitPage(XuiBaseView* view) {
   view_ = view;
   if (!view) return;
   engine::Node* parent = view->GetNode("layout_gift");
-  list_ = MakeLayoutList<GiftRender>(*view, parent, "ph_item_grid", "ph_gift_grid_cell",
-                                     {.name = "gift_list", .interval = 4, .direction = ListView::Direction::Horizontal, .z = 5});
+  list_ = MakeLayoutList<GiftRender>(
+      *view, parent, "ph_item_grid", "ph_gift_grid_cell",
+      {.name = "gift_list", .interval = 4, .direction = ListView::Direction::Horizontal, .z = 5});
   if (list_) {
     list_->SetMinCount(4);
     if (engine::Node* arrow = view->GetNode("img_gift_arrow")) {
@@ -200,7 +201,8 @@ void OpenServiceAcitivityGiftPage::OnSelectGift(BaseRender* cell, int index) {
   if (view_) {
     XUI::SetLayoutImgsGrey(view_->GetNode("btn_buy_gift"), !can.can);
     const std::string type = std::to_string(gift_type_);
-    if (auto* bg = view_->GetNode<engine::ImageView>("img_gift_bg")) bg->LoadTexture(ResPath::GetBigPainting("gift_effect_" + type));
+    if (auto* bg = view_->GetNode<engine::ImageView>("img_gift_bg"))
+      bg->LoadTexture(ResPath::GetBigPainting("gift_effect_" + type));
     if (auto* desc = view_->GetNode<engine::ImageView>("img_gift_box_desc"))
       desc->LoadTexture(ResPath::GetBigPainting("openser_gift_word" + type));
     SetText(view_->GetNode("gift_txt_price"), can.entry ? std::to_string(can.entry->cost) : "");
@@ -217,10 +219,8 @@ void OpenServiceAcitivityGiftPage::DrawAwards() {
   const std::vector<AwardRecord>& awards = can.entry ? can.entry->awards : none;
   for (std::size_t k = 0; k < cells_.size(); ++k) {
     if (!cells_[k]) continue;
-    if (k < awards.size())
-      cells_[k]->SetData(ItemData::AwardToItem(awards[k]));
-    else
-      cells_[k]->ClearData();
+    if (k < awards.size()) cells_[k]->SetData(ItemData::AwardToItem(awards[k]));
+    else cells_[k]->ClearData();
   }
   if (view_) XUI::SetButtonEnabled(view_->GetNode("btn_buy_gift"), can.can);
 }

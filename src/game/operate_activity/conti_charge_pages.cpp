@@ -24,7 +24,7 @@ std::string Entry(std::string_view module, std::string_view key, int n) {
 }
 
 EventId<> DataEvent(int variant) {
-  return variant == 1 ? E::NEW_CONTI_ADDUP_CHARGE_DATA
+  return variant == 1   ? E::NEW_CONTI_ADDUP_CHARGE_DATA
          : variant == 2 ? E::NEW_CONTI_ADDUP_CHARGE_DATA2
                         : E::NEW_CONTI_ADDUP_CHARGE_DATA3;
 }
@@ -63,7 +63,8 @@ int OperActContiAddupChargePage::ShownDay(const ContiChargeState& record) {
   int shown = 1;
   for (const ContiChargeDay& r : record.awar_info) {
     if (r.state == F::CAN) return std::clamp(r.idx, 1, std::max(n, 1));
-    if (r.state == F::CNNOT && r.money && *r.money < r.need_num) return std::clamp(CurrentDay(record) + 1, 1, std::max(n, 1));
+    if (r.state == F::CNNOT && r.money && *r.money < r.need_num)
+      return std::clamp(CurrentDay(record) + 1, 1, std::max(n, 1));
     if (r.state == F::FETCHED) shown = std::clamp(r.idx, 1, std::max(n, 1));
   }
   return shown;
@@ -73,7 +74,9 @@ void OperActContiAddupChargePage::InitPage(XuiBaseView* view) {
   if (!view) return;
   view_ = view;
   if (engine::Node* pane = view_->GetNode(kPane)) ShowNode(*pane, "layout_conti_extra", false);
-  if (!list_) list_ = ListOver(*view_, kPane, kListPh, MakeRenderFactory<ContiAddupChargeItem>(), ListView::Direction::Vertical, 2);
+  if (!list_)
+    list_ =
+        ListOver(*view_, kPane, kListPh, MakeRenderFactory<ContiAddupChargeItem>(), ListView::Direction::Vertical, 2);
   evt_ = ScopedBinding(GlobalEventSystem::Bind(E::CONTINOUS_ADDUP_CHARGE_DATA, [this] { OnDataChangeEvt(); }));
   timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushRemainTime(); }, 1));
   XUI::AddClickEventListener(view_->GetNode(kRecharge), [this](engine::Node*) { OnClickChongzhiHandler(); });
@@ -130,12 +133,14 @@ void OperActNewContiAddupChargePage::InitPage(XuiBaseView* view) {
   view_ = view;
   selected_plan_ = 1;
   const std::string pane = "layout_operact_page_" + std::to_string(EntryOf(variant_));
-  if (!list_) list_ = ListOver(*view_, pane, Node("ph_plan_list"), PlanRows(variant_), ListView::Direction::Vertical, 5);
+  if (!list_)
+    list_ = ListOver(*view_, pane, Node("ph_plan_list"), PlanRows(variant_), ListView::Direction::Vertical, 5);
   if (auto* no_award = view_->GetNode(Node("txt_plan_no_award"))) no_award->SetVisible(false);
   InitTabbar();
   evt_ = ScopedBinding(GlobalEventSystem::Bind(DataEvent(variant_), [this] { OnDataChangeEvt(); }));
   sub_remind_ = ScopedBinding(GlobalEventSystem::Bind(SubRemind(variant_), [this] { FlushRemind(); }));
-  XUI::AddClickEventListener(view_->GetNode(Node("btn_plan_recharge")), [this](engine::Node*) { OnClickChongzhiHandler(); });
+  XUI::AddClickEventListener(view_->GetNode(Node("btn_plan_recharge")),
+                             [this](engine::Node*) { OnClickChongzhiHandler(); });
   OnDataChangeEvt();
 }
 
@@ -151,8 +156,8 @@ void OperActNewContiAddupChargePage::InitTabbar() {
       style.w = 148;
       style.h = 43;
       style.font_size = 22;
-      tabbar_->CreateWithNameList(holder, 0, 0, [this](int i) { ChangeToIndex(i); }, d->GetNewContiNameTab(variant_),
-                                  false, style);
+      tabbar_->CreateWithNameList(
+          holder, 0, 0, [this](int i) { ChangeToIndex(i); }, d->GetNewContiNameTab(variant_), false, style);
       tabbar_->SetSpaceInterval(15);
       tabbar_->ChangeToIndex(selected_plan_);
     }

@@ -91,7 +91,8 @@ void SpringFestivalLoginAwardRender::CreateChild() {
   auto name = Image(this, "img_reward_name", "", kW / 2, 34, 2);
   name->SetScale(0.7);
   name->SetVisible(false);
-  for (const char* s : {"img_stamp", "img_stamp_2"}) Image(this, s, ResPath::GetCommon("stamp_47"), kW / 2, kH - 45, 5)->SetVisible(false);
+  for (const char* s : {"img_stamp", "img_stamp_2"})
+    Image(this, s, ResPath::GetCommon("stamp_47"), kW / 2, kH - 45, 5)->SetVisible(false);
 }
 
 void SpringFestivalLoginAwardRender::OnSelectChange(bool selected) { ShowNode(*this, "img_select", selected); }
@@ -113,7 +114,8 @@ void SpringFestivalLoginAwardRender::OnFlush() {
     icon_made_ = true;
     Image(this, "img_icon", ItemIconPath(icon), kW / 2, kH - 45, 3);
   }
-  if (auto* img = Child<engine::ImageView>(*this, "img_day")) img->LoadTexture(ResPath::GetWelfare("day_" + std::to_string(day)));
+  if (auto* img = Child<engine::ImageView>(*this, "img_day"))
+    img->LoadTexture(ResPath::GetWelfare("day_" + std::to_string(day)));
   ShowNode(*this, "img_stamp", state && *state == SEVEN_DAYS_LOGIN_FETCH_STATE::FETCHED);
 }
 
@@ -269,7 +271,9 @@ void OperateGiveGiftFetchStateRender::OnFlush() {
   if (!s) return;
   SetText(*this, "txt_day", FormatText(Language::Text("Common", "DayText"), index));
   OperateActivityData* m = Data();
-  const int opened = !m ? 1 : act_id_ == ID::CONSUME_GIVE_GIFT ? m->GetConsumeGiveOpenInfo().opened_day : m->GetChargeGiveOpenInfo().opened_day;
+  const int opened = !m                                 ? 1
+                     : act_id_ == ID::CONSUME_GIVE_GIFT ? m->GetConsumeGiveOpenInfo().opened_day
+                                                        : m->GetChargeGiveOpenInfo().opened_day;
   if (auto* box = Child<engine::ImageView>(*this, "img_box")) box->SetGrey(opened < index);
   ShowNode(*this, "img_stamp", s->state == 2);
 }
@@ -334,8 +338,8 @@ void ContiAddupChargeItem::GetReward() {
 // ---- Plan day ----
 
 NewContiAddupChargeItem::Lines NewContiAddupChargeItem::LinesOf(int variant, const NewContiChargeDay& row,
-                                                                 const NewContiChargePlan& plan, std::int64_t money,
-                                                                 int open_server_day) {
+                                                                const NewContiChargePlan& plan, std::int64_t money,
+                                                                int open_server_day) {
   Lines out;
   const std::int64_t g = plan.gold;
   if (g <= 0) {
@@ -412,7 +416,8 @@ void NewContiAddupChargeItem::OnFlush() {
     const std::int64_t money = m->GetNewContiRecord(variant_) ? m->GetNewContiRecord(variant_)->money : 0;
     lines = LinesOf(variant_, *r, *plan, money, m->OpenServerDay());
   }
-  Line(*this, "txt_need", lines.need ? FormatText(Entry("OperateActivity", "ContiAddupChargeTxts", 2), *lines.need) : "");
+  Line(*this, "txt_need",
+       lines.need ? FormatText(Entry("OperateActivity", "ContiAddupChargeTxts", 2), *lines.need) : "");
   Line(*this, "txt_wait", lines.wait ? FormatText(Entry("OperateActivity", "DayNumTexts", 2), *lines.wait) : "");
 }
 

@@ -143,7 +143,8 @@ TEST_F(OpenServerGiftPageTest, ALadderStepsItsPictureUpToFourAndShowsTheStampOfI
     Gifts({{1, c.next, 0}});
     BaseRender* cell = page->GetList()->GetItemAt(1);
     ASSERT_TRUE(cell);
-    EXPECT_EQ(PathOf(cell->FindDescendantByName("img_gift_cell")), ResPath::GetBigPainting("gift_bg_1_" + std::to_string(c.step)));
+    EXPECT_EQ(PathOf(cell->FindDescendantByName("img_gift_cell")),
+              ResPath::GetBigPainting("gift_bg_1_" + std::to_string(c.step)));
     EXPECT_EQ(Shown(cell->FindDescendantByName("img_stamp")), c.stamp);
   }
   EXPECT_EQ(ListedTypes(page), (std::vector<int>{1, 2, 3}));
@@ -183,6 +184,7 @@ TEST_F(OpenServerGiftPageTest, TheHeaderShowsTheSelectedLadderWithEightCellsAndB
   ASSERT_TRUE(line) << "the old price is struck through";
   ASSERT_FALSE(line->GetPrimitives().empty());
   EXPECT_EQ(line->GetPrimitives().front().fill, (engine::Color4F{1, 0, 0, 1}));
+  ASSERT_EQ(page->GetAwardCells().size(), 8u);
   EXPECT_EQ(CellIds(page), (std::vector<int>{1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008})) << "eight of nine";
   EXPECT_TRUE(BuyEnabled());
 
@@ -250,10 +252,8 @@ TEST_F(OpenServerGiftPageTest, TheSelectionStepsWithinTheListAndOutlivesRefreshe
     int position;
   };
   for (const Step& s : {Step{true, 2}, Step{true, 3}, Step{true, 3}, Step{false, 2}, Step{false, 1}, Step{false, 1}}) {
-    if (s.right)
-      page->MoveRight();
-    else
-      page->MoveLeft();
+    if (s.right) page->MoveRight();
+    else page->MoveLeft();
     EXPECT_EQ(page->GetSelectedPosition(), s.position);
     EXPECT_EQ(page->GetList()->GetCurSelectIndex(), s.position);
     EXPECT_EQ(page->GetGiftType(), s.position);

@@ -732,12 +732,10 @@ TEST_F(RechargeGiftKindsTest, GiveGiftDaysKeepTheAwardsThatFitTheRole) {
     int act;
     std::function<const GiveGiftState&(OperateActivityData&)> state;
   };
-  for (const Twin& t : {Twin{ID::CHARGE_GIVE_GIFT, [](OperateActivityData& d) -> const GiveGiftState& {
-                              return d.GetChargeGiveState();
-                            }},
-                        Twin{ID::CONSUME_GIVE_GIFT, [](OperateActivityData& d) -> const GiveGiftState& {
-                              return d.GetConsumeGiveState();
-                            }}}) {
+  for (const Twin& t : {Twin{ID::CHARGE_GIVE_GIFT,
+                             [](OperateActivityData& d) -> const GiveGiftState& { return d.GetChargeGiveState(); }},
+                        Twin{ID::CONSUME_GIVE_GIFT,
+                             [](OperateActivityData& d) -> const GiveGiftState& { return d.GetConsumeGiveState(); }}}) {
     SCOPED_TRACE(t.act);
     nlohmann::json row = OpenDay(1, 7);
     row["dailyReward"] = {day1, day2};
@@ -750,7 +748,8 @@ TEST_F(RechargeGiftKindsTest, GiveGiftDaysKeepTheAwardsThatFitTheRole) {
     EXPECT_EQ(s.show_awards_list[0].normal_awards.back().num, 500);
     EXPECT_EQ(s.show_awards_list[0].special_award, (GiveGiftItem{1009, 1, 1})) << "a special award of another job";
     EXPECT_EQ(Ids(s.show_awards_list[1].normal_awards), std::vector<int>{2003});
-    EXPECT_EQ(s.show_awards_list[1].special_award, (GiveGiftItem{2002, 3, 0})) << "the later special replaces the earlier";
+    EXPECT_EQ(s.show_awards_list[1].special_award, (GiveGiftItem{2002, 3, 0}))
+        << "the later special replaces the earlier";
 
     // A result for a day the gift has not changes nothing, not even the open day.
     OperateActResult r;

@@ -132,8 +132,8 @@ TEST_F(RewardShopPageTest, TheContinuousRechargeKeepsAnyServerDayInsideItsRows) 
     std::string money;
   };
   const int lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
-  for (const Case& c : {Case{-1, 1, "0"}, Case{lowest, 1, "0"}, Case{0, 1, "0"}, Case{2, 3, "200"},
-                        Case{7, 3, "40"}, Case{highest, 3, "40"}}) {
+  for (const Case& c : {Case{-1, 1, "0"}, Case{lowest, 1, "0"}, Case{0, 1, "0"}, Case{2, 3, "200"}, Case{7, 3, "40"},
+                        Case{highest, 3, "40"}}) {
     SCOPED_TRACE(c.day);
     Conti(c.day, {{100, 2}, {200, 2}, {40, 0}});
     ASSERT_TRUE(data->GetContinousAddupChargeData());
@@ -216,7 +216,8 @@ TEST_F(RewardShopPageTest, ThePlanVariantsDotTheirTabsAndDifferWhereTheyShould) 
       data->GetRemindNumByRemindName(std::string(v.remind));
     };
     auto dots = [&] {
-      return std::vector<bool>{page->GetTabbar()->GetToggle(1)->GetRemind(), page->GetTabbar()->GetToggle(2)->GetRemind()};
+      return std::vector<bool>{page->GetTabbar()->GetToggle(1)->GetRemind(),
+                               page->GetTabbar()->GetToggle(2)->GetRemind()};
     };
     push({{2, {2, 1, 0}}, {1, {0, 0, 0}}});
     EXPECT_EQ(dots(), (std::vector<bool>{true, false})) << "plan 1's current day can be claimed";
@@ -318,7 +319,8 @@ TEST_F(RewardShopPageTest, TheContinuousLoginDefaultDaySkipsAVipLockedExtra) {
 
   // On the host: the choice is selected by a short one-shot timer.
   nlohmann::json rows = nlohmann::json::array();
-  for (int i = 1; i <= 3; ++i) rows.push_back({{"awards", {Award(1000 + i)}}, {"exAwards", {Award(2000 + i)}}, {"exVipCond", 0}});
+  for (int i = 1; i <= 3; ++i)
+    rows.push_back({{"awards", {Award(1000 + i)}}, {"exAwards", {Award(2000 + i)}}, {"exVipCond", 0}});
   Open(ID::CONTINUOUS_LOGIN, {{"Awards", rows}});
   OperateActData d;
   d.set_act_id(ID::CONTINUOUS_LOGIN);
@@ -338,9 +340,10 @@ TEST_F(RewardShopPageTest, TheContinuousLoginDefaultDaySkipsAVipLockedExtra) {
 }
 
 TEST_F(RewardShopPageTest, TheDiscountPageRedrawsOneCellAndTellsWhenAllIsSoldOut) {
-  Open(ID::DISCOUNT_LIMIT_BUY, {{"itemList",
-                                 {{{"limitNum", 2}, {"needGoldNum", 300}, {"preNeedGoldNum", 600}, {"award", {Award(1001)}}},
-                                  {{"limitNum", 2}, {"needGoldNum", 30}, {"preNeedGoldNum", 60}, {"award", {Award(1002)}}}}}});
+  Open(ID::DISCOUNT_LIMIT_BUY,
+       {{"itemList",
+         {{{"limitNum", 2}, {"needGoldNum", 300}, {"preNeedGoldNum", 600}, {"award", {Award(1001)}}},
+          {{"limitNum", 2}, {"needGoldNum", 30}, {"preNeedGoldNum", 60}, {"award", {Award(1002)}}}}}});
   OperateActData d;
   d.set_act_id(ID::DISCOUNT_LIMIT_BUY);
   for (auto [idx, rest] : {std::pair{1, 2}, {2, 2}}) {
@@ -379,7 +382,7 @@ TEST_F(RewardShopPageTest, TheDiscountPageRedrawsOneCellAndTellsWhenAllIsSoldOut
 
 TEST_F(RewardShopPageTest, TheNewRankPageShowsTheStateOfItsRecord) {
   Open(ID::NEW_CHARGE_RANK, {{"Awards", {{{"desc", "a"}, {"cond", {1, 3}}, {"awards", {Award(1001)}}}}},
-                            {"exAward", {{"desc", "特"}, {"awards", {Award(1002)}}}}});
+                             {"exAward", {{"desc", "特"}, {"awards", {Award(1002)}}}}});
   auto* page = Host<OperateActNewChargeRankPage>(ID::NEW_CHARGE_RANK, 18);
   host->Flush(ID::NEW_CHARGE_RANK);
   h.Step(2);

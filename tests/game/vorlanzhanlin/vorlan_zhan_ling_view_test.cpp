@@ -294,8 +294,7 @@ TEST_F(VorlanZhanLingViewTest, AClaimedTaskGreysWholeAndOnlyAnUnfinishedTaskWith
   };
   auto look = [&kGrey](VorlanZhanLingTiaoZhanCell* c) {
     auto* title = dynamic_cast<engine::RichText*>(c->FindDescendantByName("titleText"));
-    const bool grey_title =
-        title && !title->GetElements().empty() && title->GetElements().front().color == kGrey;
+    const bool grey_title = title && !title->GetElements().empty() && title->GetElements().front().color == kGrey;
     auto* get = dynamic_cast<engine::Button*>(c->FindDescendantByName("getBtn"));
     return Look{dynamic_cast<engine::ImageView*>(c->FindDescendantByName("taskBg"))->IsGrey(),
                 dynamic_cast<engine::LoadingBar*>(c->FindDescendantByName("prog"))->GetColor() == kGrey,
@@ -353,8 +352,10 @@ TEST_F(VorlanZhanLingViewTest, TheDayButtonsTellDoneDayOrWeekAndLockWhatIsNotOpe
     std::string label;
     bool lock, red, grey;
   };
-  const std::vector<Button> want{{"已完成", false, true, false}, {"第2天", false, false, false},
-                                 {"第3天", false, true, false},  {"第1周", false, false, false},
+  const std::vector<Button> want{{"已完成", false, true, false},
+                                 {"第2天", false, false, false},
+                                 {"第3天", false, true, false},
+                                 {"第1周", false, false, false},
                                  {"第2周", true, false, true}};
   for (int i = 1; i <= 5; ++i) {
     SCOPED_TRACE(i);

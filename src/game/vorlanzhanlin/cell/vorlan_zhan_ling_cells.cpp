@@ -95,7 +95,8 @@ void VorlanZhanLingTiaoZhanCell::OnFlush() {
   if (auto* bar = FindNode<engine::LoadingBar>("prog")) {
     bar->SetPercent(complete || target <= 0 ? 100.0 : std::clamp(100.0 * count / target, 0.0, 100.0));
     // The bar has no grey drawing of its own: a grey tint stands for it.
-    bar->SetColor(done ? engine::Color3B{COLOR3B::GRAY.r, COLOR3B::GRAY.g, COLOR3B::GRAY.b} : engine::Color3B{255, 255, 255});
+    bar->SetColor(done ? engine::Color3B{COLOR3B::GRAY.r, COLOR3B::GRAY.g, COLOR3B::GRAY.b}
+                       : engine::Color3B{255, 255, 255});
   }
   auto* get = FindNode<engine::Button>("getBtn");
   auto* go = FindNode("gotoBtn");
