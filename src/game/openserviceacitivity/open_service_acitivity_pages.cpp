@@ -7,11 +7,14 @@
 #include "config/server_tables.h"
 #include "engine/log.h"
 #include "engine/text.h"
+#include "engine/widgets.h"
+#include "core/render_unit.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/bag/item_data.h"
 #include "game/browse/browse_ctrl.h"
 #include "config/named_tables.h"
 #include "game/common/award_rows.h"
+#include "game/common/common_action.h"
 #include "game/common/colours.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -118,92 +121,156 @@ void PageEvents::Reset() {
 
 // ======== gift ladders ========
 
+std::string GiftRender::StepPicture(int gift_type, int position) {
+  const int step = std::clamp(position, 1, 4);
+  return ResPath::GetBigPainting("gift_bg_" + std::to_string(gift_type) + "_" + std::to_string(step));
+}
+
 void GiftRender::OnFlush() {
   const auto* const* group = GetDataAs<const OpenServerGiftGroup*>();
   SetName("gift_ladder_" + std::to_string(GetIndex()));
-  if (!group || !*group) return;
-  const OpenServerGiftEntry* next = nullptr;
-  for (const OpenServerGiftEntry& e : (*group)->entries)
-    if (e.getReward == 0) {
-      next = &e;
-      break;
-    }
-  SetText(FindNode("gift_name"), next ? next->name : "");
-  SetText(FindNode("gift_price"), next ? std::to_string(next->cost) : "");
-  Show(FindNode("gift_select"), IsSelect());
+  auto* picture = dynamic_cast<engine::ImageView*>(FindNode("img_gift_cell"));
+  engine::Node* stamp = FindNode("img_stamp");
+  // An empty slot of the list's minimum shows nothing.
+  const OpenServiceAcitivityData::CanGift can = group && *group && Model()
+                                                    ? Model()->GetCanGiftDataByType((*group)->gift_type)
+                                                    : OpenServiceAcitivityData::CanGift{};
+  Show(picture, can.entry != nullptr);
+  Show(stamp, can.entry && can.entry->stamp != 0);
+  if (picture && can.entry) picture->LoadTexture(StepPicture((*group)->gift_type, can.position));
+  Show(FindNode("gift_select"), IsSelect() && can.entry);
 }
 
-void GiftRender::OnSelectChange(bool selected) { Show(FindNode("gift_select"), selected); }
+void GiftRender::OnSelectChange(bool selected) { Show(FindNode("gift_select"), selected && GetData().has_value()); }
 
 void OpenServiceAcitivityGiftPage::InitPage(XuiBaseView* view) {
   DeleteMe();
   view_ = view;
   if (!view) return;
   engine::Node* parent = view->GetNode("layout_gift");
-  list_ = MakeLayoutList<GiftRender>(*view, parent, "ph_gift_list", "ph_gift_item", {.name = "gift_list", .z = 5});
-  if (list_) list_->SetSelectCallBack([this](BaseRender*, int) { FlushGift(); });
-  cells_ = MakeCells(view->GetNode("gift_award_pane"), kAwardCells, "gift_cell_");
-  XUI::AddClickEventListener(view->GetNode("gift_btn_buy"), [this](engine::Node*) { OnClickBuy(); });
-  events_.Add(GlobalEventSystem::Bind(E::OPENSERVER_GIFT_GIRD_BACK, [this] { UpdateData(json::object()); }));
+  list_ = MakeLayoutList<GiftRender>(
+      *view, parent, "ph_item_grid", "ph_gift_grid_cell",
+      {.name = "gift_list", .interval = 4, .direction = ListView::Direction::Horizontal, .z = 5});
+  if (list_) {
+    list_->SetMinCount(4);
+    if (engine::Node* arrow = view->GetNode("img_gift_arrow")) {
+      engine::RefPtr<engine::Node> keep(arrow);
+      arrow->RemoveFromParent();
+      list_->SetTailMaskImg(keep);
+    }
+    list_->SetSelectCallBack([this](BaseRender* cell, int index) { OnSelectGift(cell, index); });
+  }
+  if (const std::optional<XuiPlaceholder> ph = view->GetPlaceholder("ph_gift_down_effec"); ph && parent) {
+    effect_ = HandleRenderUnit::CreateEffect(std::to_string(kEffectId), parent, 6, std::nullopt, engine::kMaxLoops,
+                                             ph->x + ph->w / 2, ph->y + ph->h / 2);
+    if (effect_) effect_->SetName("gift_down_effect");
+  }
+  for (int i = 1; i <= kGiftCells; ++i) {
+    auto cell = engine::MakeRef<BaseCell>();
+    cell->Build();
+    cell->SetName("gift_cell_" + std::to_string(i));
+    cell->SetIndex(i);
+    cell->SetAnchorPoint({0.5, 0.5});
+    if (const std::optional<XuiPlaceholder> ph = view->GetPlaceholder("ph_gift_cell_" + std::to_string(i)))
+      cell->SetPosition(ph->x + ph->w / 2, ph->y + ph->h / 2);
+    if (parent) parent->AddChild(cell, 5);
+    cells_.push_back(std::move(cell));
+  }
+  XUI::AddClickEventListener(view->GetNode("btn_buy_gift"), [this](engine::Node*) { OnClickBuy(); });
+  events_.Add(GlobalEventSystem::Bind(E::OPENSERVER_GIFT_GIRD_BACK, [this] { Refresh(); }));
+  Refresh();
+  CommonAction::ShowJumpAction(view->GetNode("img_gift_bg"), kJumpHeight);
+}
+
+void OpenServiceAcitivityGiftPage::Refresh() {
+  if (!list_ || !Model()) return;
+  list_->SetDataList(Model()->GetGiftData());
+  // The position outlives the refresh: a ladder sold out of the list leaves it on the one that
+  // moves into its place, or on the last.
+  select_index_ = std::min(list_->GetCount(), select_index_);
+  if (select_index_ >= 1) list_->SelectIndex(select_index_);
+  DrawAwards();
+}
+
+void OpenServiceAcitivityGiftPage::OnSelectGift(BaseRender* cell, int index) {
+  const auto* const* group = cell ? cell->GetDataAs<const OpenServerGiftGroup*>() : nullptr;
+  if (!group || !*group || !Model()) return;
+  gift_type_ = (*group)->gift_type;
+  select_index_ = index;
+  const OpenServiceAcitivityData::CanGift can = Model()->GetCanGiftDataByType(gift_type_);
+  if (view_) {
+    XUI::SetLayoutImgsGrey(view_->GetNode("btn_buy_gift"), !can.can);
+    const std::string type = std::to_string(gift_type_);
+    if (auto* bg = view_->GetNode<engine::ImageView>("img_gift_bg"))
+      bg->LoadTexture(ResPath::GetBigPainting("gift_effect_" + type));
+    if (auto* desc = view_->GetNode<engine::ImageView>("img_gift_box_desc"))
+      desc->LoadTexture(ResPath::GetBigPainting("openser_gift_word" + type));
+    SetText(view_->GetNode("gift_txt_price"), can.entry ? std::to_string(can.entry->cost) : "");
+    XUI::SetStrikethrough(view_->GetNode("gift_txt_old_price"), can.entry ? std::to_string(can.entry->oldPrice) : "",
+                          engine::Color3B{255, 0, 0});
+  }
+  DrawAwards();
+}
+
+void OpenServiceAcitivityGiftPage::DrawAwards() {
+  const OpenServiceAcitivityData::CanGift can =
+      Model() ? Model()->GetCanGiftDataByType(gift_type_) : OpenServiceAcitivityData::CanGift{};
+  const std::vector<AwardRecord> none;
+  const std::vector<AwardRecord>& awards = can.entry ? can.entry->awards : none;
+  for (std::size_t k = 0; k < cells_.size(); ++k) {
+    if (!cells_[k]) continue;
+    if (k < awards.size()) cells_[k]->SetData(ItemData::AwardToItem(awards[k]));
+    else cells_[k]->ClearData();
+  }
+  if (view_) XUI::SetButtonEnabled(view_->GetNode("btn_buy_gift"), can.can);
+}
+
+void OpenServiceAcitivityGiftPage::SelectAt(int position) {
+  if (!list_) return;
+  if (position < 1 || position > list_->GetCount()) {
+    if (engine::logging::FirstTime("gift page position"))
+      Log("[OpenServiceAcitivityGiftPage] position ", position, " outside the ", list_->GetCount(), " ladders listed");
+    return;
+  }
+  list_->SetSelectItemToLeft(position);
+  list_->SelectIndex(position);
+}
+
+void OpenServiceAcitivityGiftPage::MoveLeft() {
+  if (list_ && list_->GetCount() > 0) SelectAt(std::clamp(select_index_ - 1, 1, list_->GetCount()));
+}
+
+void OpenServiceAcitivityGiftPage::MoveRight() {
+  if (list_ && list_->GetCount() > 0) SelectAt(std::clamp(select_index_ + 1, 1, list_->GetCount()));
 }
 
 void OpenServiceAcitivityGiftPage::UpdateData(const json& param_t) {
-  if (!list_ || !Model()) return;
-  const int keep = std::max(1, list_->GetCurSelectIndex());
-  list_->SetDataList(Model()->GetGiftData());
-  // "SelectData" names a list position; 0 (a ladder not on offer) selects nothing.
-  if (param_t.contains("SelectData")) {
-    const json& sel = param_t["SelectData"];
-    const int key =
-        sel.is_object() && sel.contains("key") && sel["key"].is_number_integer() ? sel["key"].get<int>() : 0;
-    if (key <= 0) return;
-    pending_select_ = key;
-    select_timer_ = GlobalTimerQuest::AddDelayTimer(
-        [this] {
-          if (list_ && pending_select_ >= 1 && pending_select_ <= list_->GetCount())
-            list_->SelectIndex(pending_select_);
-          pending_select_ = 0;
-          ShowJumpAction();
-        },
-        kSelectDelay);
-    return;
-  }
-  if (list_->GetCount() > 0) list_->SelectIndex(std::min(keep, list_->GetCount()));
-  FlushGift();
-}
-
-void OpenServiceAcitivityGiftPage::FlushGift() {
-  BaseRender* cell = list_ ? list_->GetItemAt(list_->GetCurSelectIndex()) : nullptr;
-  const auto* const* group = cell ? cell->GetDataAs<const OpenServerGiftGroup*>() : nullptr;
-  const OpenServiceAcitivityData::CanGift can = group && *group && Model()
-                                                    ? Model()->GetCanGiftDataByType((*group)->gift_type)
-                                                    : OpenServiceAcitivityData::CanGift{};
-  ShowOpenServerAwards(cells_, can.entry ? can.entry->awards : std::vector<AwardRecord>{});
-  if (!view_) return;
-  SetText(view_->GetNode("gift_txt_name"), can.entry ? can.entry->name : "");
-  SetText(view_->GetNode("gift_txt_price"), can.entry ? std::to_string(can.entry->cost) : "");
-  SetText(view_->GetNode("gift_txt_old_price"), can.entry ? std::to_string(can.entry->oldPrice) : "");
-  Show(view_->GetNode("gift_btn_buy"), can.can);
-}
-
-void OpenServiceAcitivityGiftPage::ShowJumpAction() {
-  if (view_) Show(view_->GetNode("gift_jump_arrow"), list_ && list_->GetCurSelectIndex() > 0);
+  // Only an outside selection is read: "SelectData" names a list position; 0 (a ladder not on
+  // offer) selects nothing. A later one within the delay replaces an earlier one.
+  if (!param_t.is_object() || !param_t.contains("SelectData")) return;
+  const json& sel = param_t["SelectData"];
+  const int key = sel.is_object() && sel.contains("key") && sel["key"].is_number_integer() ? sel["key"].get<int>() : 0;
+  if (key == 0) return;
+  select_timer_.Cancel();
+  select_timer_ = GlobalTimerQuest::AddDelayTimer([this, key] { SelectAt(key); }, kSelectDelay);
 }
 
 void OpenServiceAcitivityGiftPage::OnClickBuy() {
-  BaseRender* cell = list_ ? list_->GetItemAt(list_->GetCurSelectIndex()) : nullptr;
-  const auto* const* group = cell ? cell->GetDataAs<const OpenServerGiftGroup*>() : nullptr;
-  if (!group || !*group || !Model() || !Ctrl()) return;
-  const OpenServiceAcitivityData::CanGift can = Model()->GetCanGiftDataByType((*group)->gift_type);
-  if (can.can) Ctrl()->SendBuyOpenServerGiftReq((*group)->gift_type, can.position);
+  if (!Model() || !Ctrl()) return;
+  const OpenServiceAcitivityData::CanGift can = Model()->GetCanGiftDataByType(gift_type_);
+  if (can.can) Ctrl()->SendBuyOpenServerGiftReq(gift_type_, can.position);
 }
 
 void OpenServiceAcitivityGiftPage::DeleteMe() {
+  if (effect_) effect_->RemoveFromParent();
+  effect_.reset();
   events_.Reset();
   select_timer_.Cancel();
-  pending_select_ = 0;
   list_.reset();
+  for (auto& c : cells_)
+    if (c) c->RemoveFromParent();
   cells_.clear();
+  select_index_ = 1;
   view_ = nullptr;
 }
 

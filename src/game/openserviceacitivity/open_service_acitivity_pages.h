@@ -42,11 +42,14 @@ class PageEvents {
 
 // ---- gift ladders ----
 
-// One ladder in the gift page's list (a pointer into the model's ladders).
+// One ladder in the gift page's list (a pointer into the model's ladders): its picture steps
+// with the gift to buy next, and a stamp marks a gift on sale.
 class GiftRender : public LayoutCell {
  public:
-  explicit GiftRender(nlohmann::json layout) : LayoutCell(std::move(layout), {200, 80}) {}
+  explicit GiftRender(nlohmann::json layout) : LayoutCell(std::move(layout), {150, 90}) {}
   const char* Kind() const override { return "GiftRender"; }
+  // The picture of a ladder whose next gift is at `position`: steps 1 to 4, then stays on 4.
+  static std::string StepPicture(int gift_type, int position);
 
  protected:
   void CreateChild() override { BuildFromLayout(); }
@@ -60,23 +63,35 @@ class GiftRender : public LayoutCell {
 class OpenServiceAcitivityGiftPage : public TabPage {
  public:
   static constexpr double kSelectDelay = 0.1;
+  static constexpr int kGiftCells = 8;
+  static constexpr int kEffectId = 113;
+  static constexpr double kJumpHeight = 18;
   void InitPage(XuiBaseView* view) override;
   void UpdateData(const nlohmann::json& param_t) override;
   void DeleteMe() override;
-  // The ladder selected (list position), 0 for none.
-  int GetSelectedPosition() const { return list_ ? list_->GetCurSelectIndex() : 0; }
+  // One ladder back or on, within the list; the new one scrolls to the left edge.
+  void MoveLeft();
+  void MoveRight();
+  // The ladder selected (list position) and its gift type; they outlive refreshes.
+  int GetSelectedPosition() const { return select_index_; }
+  int GetGiftType() const { return gift_type_; }
   ListView* GetList() const { return list_.get(); }
-  void ShowJumpAction();
+  const std::vector<engine::RefPtr<BaseCell>>& GetAwardCells() const { return cells_; }
 
  private:
-  void FlushGift();
+  void Refresh();
+  void OnSelectGift(BaseRender* cell, int index);
+  void DrawAwards();
+  void SelectAt(int position);
   void OnClickBuy();
   XuiBaseView* view_ = nullptr;
+  int gift_type_ = 1;
+  int select_index_ = 1;
   std::unique_ptr<ListView> list_;
   std::vector<engine::RefPtr<BaseCell>> cells_;
+  engine::RefPtr<engine::Node> effect_;
   PageEvents events_;
   TimerHandle select_timer_;
-  int pending_select_ = 0;
 };
 
 // ---- races ----

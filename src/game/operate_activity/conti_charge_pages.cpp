@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/log.h"
 #include "game/common/activity_fetch_states.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -23,7 +24,7 @@ std::string Entry(std::string_view module, std::string_view key, int n) {
 }
 
 EventId<> DataEvent(int variant) {
-  return variant == 1 ? E::NEW_CONTI_ADDUP_CHARGE_DATA
+  return variant == 1   ? E::NEW_CONTI_ADDUP_CHARGE_DATA
          : variant == 2 ? E::NEW_CONTI_ADDUP_CHARGE_DATA2
                         : E::NEW_CONTI_ADDUP_CHARGE_DATA3;
 }
@@ -46,13 +47,25 @@ void GoRechargeFrom(XuiBaseView* view) {
 
 // ---- Continuous recharge ----
 
+int OperActContiAddupChargePage::CurrentDay(const ContiChargeState& record) {
+  // A day before the first is no day the rows can show; past the last it stands for the last.
+  const int n = static_cast<int>(record.awar_info.size());
+  if (record.day < 0) {
+    if (engine::logging::FirstTime("continuous recharge day"))
+      Log("[OperActContiAddupChargePage] day ", record.day, " below 0, taken as 0");
+    return 0;
+  }
+  return std::min(record.day, n);
+}
+
 int OperActContiAddupChargePage::ShownDay(const ContiChargeState& record) {
   const int n = static_cast<int>(record.awar_info.size());
   int shown = 1;
   for (const ContiChargeDay& r : record.awar_info) {
-    if (r.state == F::CAN) return r.idx;
-    if (r.state == F::CNNOT && r.money && *r.money < r.need_num) return std::min(record.day + 1, n);
-    if (r.state == F::FETCHED) shown = r.idx;
+    if (r.state == F::CAN) return std::clamp(r.idx, 1, std::max(n, 1));
+    if (r.state == F::CNNOT && r.money && *r.money < r.need_num)
+      return std::clamp(CurrentDay(record) + 1, 1, std::max(n, 1));
+    if (r.state == F::FETCHED) shown = std::clamp(r.idx, 1, std::max(n, 1));
   }
   return shown;
 }
@@ -61,7 +74,9 @@ void OperActContiAddupChargePage::InitPage(XuiBaseView* view) {
   if (!view) return;
   view_ = view;
   if (engine::Node* pane = view_->GetNode(kPane)) ShowNode(*pane, "layout_conti_extra", false);
-  if (!list_) list_ = ListOver(*view_, kPane, kListPh, MakeRenderFactory<ContiAddupChargeItem>(), ListView::Direction::Vertical, 2);
+  if (!list_)
+    list_ =
+        ListOver(*view_, kPane, kListPh, MakeRenderFactory<ContiAddupChargeItem>(), ListView::Direction::Vertical, 2);
   evt_ = ScopedBinding(GlobalEventSystem::Bind(E::CONTINOUS_ADDUP_CHARGE_DATA, [this] { OnDataChangeEvt(); }));
   timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushRemainTime(); }, 1));
   XUI::AddClickEventListener(view_->GetNode(kRecharge), [this](engine::Node*) { OnClickChongzhiHandler(); });
@@ -78,10 +93,10 @@ void OperActContiAddupChargePage::OnDataChangeEvt() {
   if (!view_ || !d || !d->GetContinousAddupChargeData()) return;
   const ContiChargeState& rec = *d->GetContinousAddupChargeData();
   if (rec.awar_info.empty()) return;
-  const int n = static_cast<int>(rec.awar_info.size());
   const int shown = ShownDay(rec);
+  const int current = CurrentDay(rec);
   std::int64_t money = 0;
-  if (rec.day >= 1) money = rec.awar_info[static_cast<std::size_t>(std::min(rec.day, n) - 1)].money.value_or(0);
+  if (current >= 1) money = rec.awar_info[static_cast<std::size_t>(current - 1)].money.value_or(0);
   Rich(view_, kMoney, FormatText(Entry("OperateActivity", "DayNumTexts", 4), money));
   if (list_) list_->SetDataList(std::vector<ContiChargeDay>{rec.awar_info[static_cast<std::size_t>(shown - 1)]});
 }
@@ -118,12 +133,14 @@ void OperActNewContiAddupChargePage::InitPage(XuiBaseView* view) {
   view_ = view;
   selected_plan_ = 1;
   const std::string pane = "layout_operact_page_" + std::to_string(EntryOf(variant_));
-  if (!list_) list_ = ListOver(*view_, pane, Node("ph_plan_list"), PlanRows(variant_), ListView::Direction::Vertical, 5);
+  if (!list_)
+    list_ = ListOver(*view_, pane, Node("ph_plan_list"), PlanRows(variant_), ListView::Direction::Vertical, 5);
   if (auto* no_award = view_->GetNode(Node("txt_plan_no_award"))) no_award->SetVisible(false);
   InitTabbar();
   evt_ = ScopedBinding(GlobalEventSystem::Bind(DataEvent(variant_), [this] { OnDataChangeEvt(); }));
   sub_remind_ = ScopedBinding(GlobalEventSystem::Bind(SubRemind(variant_), [this] { FlushRemind(); }));
-  XUI::AddClickEventListener(view_->GetNode(Node("btn_plan_recharge")), [this](engine::Node*) { OnClickChongzhiHandler(); });
+  XUI::AddClickEventListener(view_->GetNode(Node("btn_plan_recharge")),
+                             [this](engine::Node*) { OnClickChongzhiHandler(); });
   OnDataChangeEvt();
 }
 
@@ -139,8 +156,8 @@ void OperActNewContiAddupChargePage::InitTabbar() {
       style.w = 148;
       style.h = 43;
       style.font_size = 22;
-      tabbar_->CreateWithNameList(holder, 0, 0, [this](int i) { ChangeToIndex(i); }, d->GetNewContiNameTab(variant_),
-                                  false, style);
+      tabbar_->CreateWithNameList(
+          holder, 0, 0, [this](int i) { ChangeToIndex(i); }, d->GetNewContiNameTab(variant_), false, style);
       tabbar_->SetSpaceInterval(15);
       tabbar_->ChangeToIndex(selected_plan_);
     }

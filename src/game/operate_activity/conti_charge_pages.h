@@ -37,6 +37,8 @@ class OperActContiAddupChargePage : public ActivityPage {
   // The day to show: the first claimable, else the current day of the first unreached day
   // counting money, else the last fetched before them; 1 by default.
   static int ShownDay(const ContiChargeState& record);
+  // The record's day within 0..rows; a day below 0 is taken as 0 (logged once).
+  static int CurrentDay(const ContiChargeState& record);
   ListView* GetList() const { return list_.get(); }
   bool IsTimerRunning() const { return timer_.Active(); }
 

@@ -284,7 +284,8 @@ void OperateGiveGiftFetchStateRender::OnFlush() {
 std::optional<std::int64_t> ContiAddupChargeItem::NeedOf(const ContiChargeState* record, const ContiChargeDay& row) {
   const int d = record ? record->day : 0;
   const std::int64_t m = row.money.value_or(0);
-  const int current = m < row.need_num ? d + 1 : d;
+  // Wide: the server's day may be the largest int.
+  const std::int64_t current = m < row.need_num ? std::int64_t{d} + 1 : d;
   if (row.state == F::CAN || row.state == F::FETCHED) return std::nullopt;
   if (row.idx != current || !row.money || *row.money >= row.need_num) return std::nullopt;
   return SaturatingSub(row.need_num, *row.money);

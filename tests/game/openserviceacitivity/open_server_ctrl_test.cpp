@@ -719,7 +719,7 @@ TEST_F(OpenServerCtrlTest, TheGiftPageSelectsByListPositionAndZeroSelectsNothing
   h.Advance(0.2);
   EXPECT_EQ(page->GetSelectedPosition(), 3);
   // The buy button asks for the selected ladder's next gift.
-  ASSERT_TRUE(h.Click(view->GetNode("gift_btn_buy")));
+  ASSERT_TRUE(h.Click(view->GetNode("btn_buy_gift")));
   const auto buys = h.Sent<CSBuyOpenServerGiftReq>();
   ASSERT_FALSE(buys.empty());
   EXPECT_EQ(buys.back().type(), 3);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 
+#include "game/bag/item_data.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/operate_activity/operate_activity_event_type.h"
@@ -685,6 +686,146 @@ TEST_F(OperateKindsTest, DefendCityLinesNameTheirMonster) {
   EXPECT_EQ((*lines)[0].desc, "北门");
   EXPECT_EQ((*lines)[1].name, "");  // no such monster
   EXPECT_EQ((*lines)[1].icon, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class RechargeGiftKindsTest : public OperateActTest {
+ protected:
+  static nlohmann::json Award(int id, int count = 1) { return {{"type", 0}, {"id", id}, {"count", count}}; }
+  static std::vector<int> Ids(const std::vector<GiveGiftItem>& items) {
+    std::vector<int> out;
+    for (const GiveGiftItem& i : items) out.push_back(i.item_id);
+    return out;
+  }
+};
+
+// The give gifts keep of each day's awards what fits the role (profession 2, sex 1); a special
+// award stands apart whatever its job and sex, money types become their virtual items.
+TEST_F(RechargeGiftKindsTest, GiveGiftDaysKeepTheAwardsThatFitTheRole) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_PROF, 2);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_SEX, 1);
+  const std::optional<int> gold_item = ItemData::GetVirtualItemId(2);
+  ASSERT_TRUE(gold_item) << "the money table names an item for type 2";
+  auto with = [](int id, nlohmann::json extra) {
+    nlohmann::json e = Award(id);
+    e.update(extra);
+    return e;
+  };
+  const nlohmann::json day1 = {
+      Award(1001),
+      with(1002, {{"job", 1}}),
+      with(1003, {{"job", 2}}),
+      with(1004, {{"sex", 0}}),
+      with(1005, {{"sex", 1}}),
+      with(1006, {{"job", 2}, {"sex", 1}}),
+      with(1007, {{"job", 2}, {"sex", 0}}),
+      with(1008, {{"job", 1}, {"sex", 1}}),
+      with(1009, {{"is_special", 1}, {"job", 1}, {"bind", 1}}),
+      {{"type", 2}, {"id", 0}, {"count", 500}},
+  };
+  const nlohmann::json day2 = {with(2001, {{"is_special", 1}}), with(2002, {{"is_special", true}, {"count", 3}}),
+                               with(2003, {{"is_special", 0}})};
+  struct Twin {
+    int act;
+    std::function<const GiveGiftState&(OperateActivityData&)> state;
+  };
+  for (const Twin& t : {Twin{ID::CHARGE_GIVE_GIFT,
+                             [](OperateActivityData& d) -> const GiveGiftState& { return d.GetChargeGiveState(); }},
+                        Twin{ID::CONSUME_GIVE_GIFT,
+                             [](OperateActivityData& d) -> const GiveGiftState& { return d.GetConsumeGiveState(); }}}) {
+    SCOPED_TRACE(t.act);
+    nlohmann::json row = OpenDay(1, 7);
+    row["dailyReward"] = {day1, day2};
+    Schedule(t.act, row);
+    Load(t.act);
+    const GiveGiftState& s = t.state(*data);
+    ASSERT_EQ(s.show_awards_list.size(), 2u);
+    EXPECT_EQ(s.all_fetch_state_list, (std::vector<int>{0, 0}));
+    EXPECT_EQ(Ids(s.show_awards_list[0].normal_awards), (std::vector<int>{1001, 1003, 1005, 1006, *gold_item}));
+    EXPECT_EQ(s.show_awards_list[0].normal_awards.back().num, 500);
+    EXPECT_EQ(s.show_awards_list[0].special_award, (GiveGiftItem{1009, 1, 1})) << "a special award of another job";
+    EXPECT_EQ(Ids(s.show_awards_list[1].normal_awards), std::vector<int>{2003});
+    EXPECT_EQ(s.show_awards_list[1].special_award, (GiveGiftItem{2002, 3, 0}))
+        << "the later special replaces the earlier";
+
+    // A result for a day the gift has not changes nothing, not even the open day.
+    OperateActResult r;
+    r.set_act_id(t.act);
+    r.set_opened_day(2);
+    r.set_state(1);
+    PushResult(r);
+    EXPECT_EQ(s.all_fetch_state_list, (std::vector<int>{0, 1}));
+    EXPECT_EQ(s.open_info.opened_day, 2);
+    for (int bad : {0, 3, -1}) {
+      r.set_opened_day(bad);
+      r.set_state(2);
+      PushResult(r);
+      EXPECT_EQ(s.all_fetch_state_list, (std::vector<int>{0, 1})) << bad;
+      EXPECT_EQ(s.open_info.opened_day, 2) << bad;
+    }
+  }
+}
+
+// A tier past the end of the thresholds takes the last threshold.
+TEST_F(RechargeGiftKindsTest, AddupChargeTiersPastTheThresholdsTakeTheLast) {
+  struct Case {
+    nlohmann::json gold;
+    std::vector<std::int64_t> golds;
+  };
+  for (const Case& c : {Case{{100, 500}, {100, 500, 500}}, Case{{100, 500, 900}, {100, 500, 900}},
+                        Case{{300}, {300, 300, 300}}, Case{nlohmann::json::array(), {0, 0, 0}}}) {
+    SCOPED_TRACE(c.gold.dump());
+    nlohmann::json row = OpenDay(1, 7);
+    row["Recharge"] = {{"Gold", c.gold}, {"Rewards", {{Award(1001)}, {Award(1002)}, {Award(1003)}}}};
+    Schedule(ID::ADDUP_CHARGE_AWARD, row);
+    Load(ID::ADDUP_CHARGE_AWARD);
+    OperateActData d;
+    d.set_act_id(ID::ADDUP_CHARGE_AWARD);
+    d.mutable_addup_charge_award()->set_count(600);
+    data->SetOperateActData(d);
+    ASSERT_TRUE(data->GetAddupChargeAwardData());
+    std::vector<std::int64_t> golds;
+    for (const LadderRow& r : data->GetAddupChargeAwardData()->awards_info) golds.push_back(r.gold);
+    EXPECT_EQ(golds, c.golds);
+    EXPECT_EQ(data->GetAddupChargeAwardData()->money, 600);
+  }
+}
+
+// The daily recharge picks one variant by the open-server day (both ends inclusive), the first
+// when none holds it, and uses it for every tier.
+TEST_F(RechargeGiftKindsTest, DailyRechargeVariantFollowsTheOpenServerDay) {
+  auto tier = [](int first_id) {
+    return nlohmann::json{{{"cond", {1, 7}}, {"items", {Award(first_id)}}, {"addValue", 10}},
+                          {{"cond", {8, 30}}, {"items", {Award(first_id + 1)}}, {"addValue", 20}}};
+  };
+  nlohmann::json row = Week(0, 6);
+  row["Awards"] = nlohmann::json::array();
+  for (int i = 0; i < 7; ++i) row["Awards"].push_back({{"Gold", {100, 300}}, {"award", {tier(1001), tier(2001)}}});
+  Schedule(ID::DAILY_RECHARGE, row);
+  Load(ID::DAILY_RECHARGE);
+  struct Case {
+    int open_day;
+    int variant;
+  };
+  for (const Case& c : {Case{9, 2}, Case{8, 2}, Case{30, 2}, Case{7, 1}, Case{1, 1}, Case{31, 1}, Case{0, 1}}) {
+    SCOPED_TRACE(c.open_day);
+    day = c.open_day;
+    OperateActData d;
+    d.set_act_id(ID::DAILY_RECHARGE);
+    d.mutable_daily_charge();
+    data->SetOperateActData(d);
+    const auto& s = data->GetDailyChargeData();
+    ASSERT_TRUE(s);
+    ASSERT_EQ(s->awards.size(), 2u);
+    for (std::size_t t = 0; t < 2; ++t) {
+      ASSERT_EQ(s->awards[t].size(), 1u);
+      EXPECT_EQ(s->awards[t][0].id.value_or(0), static_cast<int>(1001 + 1000 * t) + c.variant - 1) << "tier " << t + 1;
+    }
+    EXPECT_EQ(s->addValue, (std::vector<double>{10.0 * c.variant, 10.0 * c.variant}));
+  }
 }
 
 }  // namespace

@@ -2,8 +2,12 @@
 // pages on the set-window test host, and the cart pop-up: what each lists and sends.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
+#include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/operate_activity/conti_charge_pages.h"
@@ -115,6 +119,132 @@ TEST_F(RewardShopPageTest, TheContinuousRechargeListsTheOneDayToActOn) {
   ViewManager::Instance->Close(ViewName::ChargePlatForm);
 }
 
+TEST_F(RewardShopPageTest, TheContinuousRechargeKeepsAnyServerDayInsideItsRows) {
+  nlohmann::json rows = nlohmann::json::array();
+  for (int i = 0; i < 3; ++i) rows.push_back({{"dailyRechargeNum", 100}, {"awards", {Award(1001)}}});
+  Open(ID::CONTINUOUS_ADDUP_CHARGE, {{"Awards", rows}});
+  auto* page = Host<OperActContiAddupChargePage>(ID::CONTINUOUS_ADDUP_CHARGE, OperActContiAddupChargePage::kEntry);
+  ASSERT_TRUE(page->GetList());
+  // Days 1 and 2 fetched, day 3 short of its need: the row after the current day is the one to show.
+  struct Case {
+    int day;
+    int listed;
+    std::string money;
+  };
+  const int lowest = std::numeric_limits<int>::min(), highest = std::numeric_limits<int>::max();
+  for (const Case& c : {Case{-1, 1, "0"}, Case{lowest, 1, "0"}, Case{0, 1, "0"}, Case{2, 3, "200"}, Case{7, 3, "40"},
+                        Case{highest, 3, "40"}}) {
+    SCOPED_TRACE(c.day);
+    Conti(c.day, {{100, 2}, {200, 2}, {40, 0}});
+    ASSERT_TRUE(data->GetContinousAddupChargeData());
+    EXPECT_EQ(OperActContiAddupChargePage::ShownDay(*data->GetContinousAddupChargeData()), c.listed);
+    EXPECT_EQ(Ids(page->GetList()->GetDataList(), &ContiChargeDay::idx), std::vector<int>{c.listed});
+    const std::string money = RichPlain(OperActContiAddupChargePage::kMoney);
+    EXPECT_NE(money.find(c.money), std::string::npos) << money;
+    if (c.money == "0") {
+      EXPECT_EQ(money.find("100"), std::string::npos) << money;
+      EXPECT_EQ(money.find("200"), std::string::npos) << money;
+    }
+  }
+}
+
+TEST_F(RewardShopPageTest, TheContinuousRechargeCountsDownUntilItsScheduleGoes) {
+  Open(ID::CONTINUOUS_ADDUP_CHARGE, {{"Awards", {{{"dailyRechargeNum", 100}, {"awards", {Award(1001)}}}}}});
+  auto* page = Host<OperActContiAddupChargePage>(ID::CONTINUOUS_ADDUP_CHARGE, OperActContiAddupChargePage::kEntry);
+  EXPECT_TRUE(page->IsTimerRunning());
+  page->FlushRemainTime();
+  const std::string left = data->GetActRemainTimeStrByActId(ID::CONTINUOUS_ADDUP_CHARGE);
+  ASSERT_FALSE(left.empty());
+  const std::string line = RichPlain(OperActContiAddupChargePage::kTime);
+  EXPECT_NE(line.find(left), std::string::npos) << line << " / " << left;
+  // The timer redraws the line each second.
+  host->GetNode<engine::RichText>(OperActContiAddupChargePage::kTime)->ClearElements();
+  h.Advance(1.1);
+  const std::string later = RichPlain(OperActContiAddupChargePage::kTime);
+  EXPECT_EQ(later.rfind(line.substr(0, line.find(left)), 0), 0u) << later;
+  EXPECT_GT(later.size(), line.find(left)) << later;
+
+  // The schedule goes: the line keeps its last text and the countdown stops.
+  data->ClearActDataByActID(ID::CONTINUOUS_ADDUP_CHARGE);
+  h.Advance(1.1);
+  EXPECT_FALSE(page->IsTimerRunning());
+  EXPECT_EQ(RichPlain(OperActContiAddupChargePage::kTime), later);
+}
+
+// The three plan variants: the tab dots follow each red-dot check; only the first variant marks
+// its rows with the reached day and turns to its late description on day 14.
+TEST_F(RewardShopPageTest, ThePlanVariantsDotTheirTabsAndDifferWhereTheyShould) {
+  struct Variant {
+    int act;
+    std::string_view remind;
+    std::function<OperActNewContiAddupChargePage*()> host;
+    std::string_view row_kind;
+    bool marks_reached;
+    std::string_view late_desc;
+  };
+  const std::vector<Variant> variants{
+      {ID::CONTINUOUS_ADDUP_CHARGE_NEW, RemindName::OpActNewContiAddupCharge,
+       [this] { return Host<OperActNewContiAddupChargePage>(ID::CONTINUOUS_ADDUP_CHARGE_NEW, 48); },
+       "NewContiAddupChargeItem", true, "晚"},
+      {ID::CONTINUOUS_ADDUP_CHARGE_NEW2, RemindName::OpActNewContiAddupCharge2,
+       [this] { return Host<OperActNewContiAddupChargePageTwo>(ID::CONTINUOUS_ADDUP_CHARGE_NEW2, 64); },
+       "NewContiAddupChargeItemTwo", false, "早"},
+      {ID::CONTINUOUS_ADDUP_CHARGE_NEW3, RemindName::OpActNewContiAddupCharge3,
+       [this] { return Host<OperActNewContiAddupChargePageThree>(ID::CONTINUOUS_ADDUP_CHARGE_NEW3, 67); },
+       "NewContiAddupChargeItemThree", false, "早"},
+  };
+  for (const Variant& v : variants) {
+    SCOPED_TRACE(v.act);
+    const int entry = OperActNewContiAddupChargePage::EntryOf(OperateActivityData::NewContiVariantOf(v.act));
+    nlohmann::json plans = nlohmann::json::array();
+    for (int g : {600, 1980}) plans.push_back({{"Gold", g}, {"Awards", {{Award(1001)}, {Award(1002)}, {Award(1003)}}}});
+    Open(v.act, {{"Rewards", plans}, {"act_desc", "早"}, {"act_desc2", "晚"}});
+    day = 13;
+    OperActNewContiAddupChargePage* page = v.host();
+    ASSERT_TRUE(page->GetTabbar());
+    ASSERT_EQ(page->GetTabbar()->GetCount(), 2);
+    auto push = [&](std::vector<std::pair<int, std::vector<int>>> by_plan) {
+      OperateActData d;
+      d.set_act_id(v.act);
+      d.mutable_new_conti_charge()->set_money(100);
+      for (const auto& [current, states] : by_plan) {
+        auto* p = d.mutable_new_conti_charge()->add_info_list();
+        p->set_day(current);
+        for (int s : states) p->add_state_t(s);
+      }
+      PushData(d);
+      data->GetRemindNumByRemindName(std::string(v.remind));
+    };
+    auto dots = [&] {
+      return std::vector<bool>{page->GetTabbar()->GetToggle(1)->GetRemind(),
+                               page->GetTabbar()->GetToggle(2)->GetRemind()};
+    };
+    push({{2, {2, 1, 0}}, {1, {0, 0, 0}}});
+    EXPECT_EQ(dots(), (std::vector<bool>{true, false})) << "plan 1's current day can be claimed";
+    push({{2, {2, 2, 0}}, {3, {2, 2, 1}}});
+    EXPECT_EQ(dots(), (std::vector<bool>{false, true}));
+
+    page->GetTabbar()->SelectIndex(1);
+    const auto rows = page->GetList()->GetDataList();
+    ASSERT_EQ(rows.size(), 3u);
+    for (const std::any& a : rows) {
+      const auto* r = std::any_cast<NewContiChargeDay>(&a);
+      ASSERT_TRUE(r);
+      EXPECT_EQ(r->getIndex, v.marks_reached ? std::optional<int>(2) : std::nullopt);
+    }
+    ASSERT_TRUE(page->GetList()->GetItemAt(1));
+    EXPECT_EQ(std::string_view(page->GetList()->GetItemAt(1)->Kind()), v.row_kind);
+    EXPECT_NE(RichPlain("rich_plan_desc_" + std::to_string(entry)).find("早"), std::string::npos);
+    day = 14;
+    host->Flush(v.act);
+    h.Step(2);
+    EXPECT_NE(RichPlain("rich_plan_desc_" + std::to_string(entry)).find(v.late_desc), std::string::npos);
+    host->Close();
+    h.Advance(6);
+    host.reset();
+  }
+}
+
 TEST_F(RewardShopPageTest, APlanPageKeepsItsPlanAndTellsItsDescriptionByDay) {
   nlohmann::json plans = nlohmann::json::array();
   for (int g : {600, 1980}) plans.push_back({{"Gold", g}, {"Awards", {{Award(1001)}, {Award(1002)}, {Award(1003)}}}});
@@ -189,7 +319,8 @@ TEST_F(RewardShopPageTest, TheContinuousLoginDefaultDaySkipsAVipLockedExtra) {
 
   // On the host: the choice is selected by a short one-shot timer.
   nlohmann::json rows = nlohmann::json::array();
-  for (int i = 1; i <= 3; ++i) rows.push_back({{"awards", {Award(1000 + i)}}, {"exAwards", {Award(2000 + i)}}, {"exVipCond", 0}});
+  for (int i = 1; i <= 3; ++i)
+    rows.push_back({{"awards", {Award(1000 + i)}}, {"exAwards", {Award(2000 + i)}}, {"exVipCond", 0}});
   Open(ID::CONTINUOUS_LOGIN, {{"Awards", rows}});
   OperateActData d;
   d.set_act_id(ID::CONTINUOUS_LOGIN);
@@ -209,9 +340,10 @@ TEST_F(RewardShopPageTest, TheContinuousLoginDefaultDaySkipsAVipLockedExtra) {
 }
 
 TEST_F(RewardShopPageTest, TheDiscountPageRedrawsOneCellAndTellsWhenAllIsSoldOut) {
-  Open(ID::DISCOUNT_LIMIT_BUY, {{"itemList",
-                                 {{{"limitNum", 2}, {"needGoldNum", 300}, {"preNeedGoldNum", 600}, {"award", {Award(1001)}}},
-                                  {{"limitNum", 2}, {"needGoldNum", 30}, {"preNeedGoldNum", 60}, {"award", {Award(1002)}}}}}});
+  Open(ID::DISCOUNT_LIMIT_BUY,
+       {{"itemList",
+         {{{"limitNum", 2}, {"needGoldNum", 300}, {"preNeedGoldNum", 600}, {"award", {Award(1001)}}},
+          {{"limitNum", 2}, {"needGoldNum", 30}, {"preNeedGoldNum", 60}, {"award", {Award(1002)}}}}}});
   OperateActData d;
   d.set_act_id(ID::DISCOUNT_LIMIT_BUY);
   for (auto [idx, rest] : {std::pair{1, 2}, {2, 2}}) {
@@ -250,7 +382,7 @@ TEST_F(RewardShopPageTest, TheDiscountPageRedrawsOneCellAndTellsWhenAllIsSoldOut
 
 TEST_F(RewardShopPageTest, TheNewRankPageShowsTheStateOfItsRecord) {
   Open(ID::NEW_CHARGE_RANK, {{"Awards", {{{"desc", "a"}, {"cond", {1, 3}}, {"awards", {Award(1001)}}}}},
-                            {"exAward", {{"desc", "特"}, {"awards", {Award(1002)}}}}});
+                             {"exAward", {{"desc", "特"}, {"awards", {Award(1002)}}}}});
   auto* page = Host<OperateActNewChargeRankPage>(ID::NEW_CHARGE_RANK, 18);
   host->Flush(ID::NEW_CHARGE_RANK);
   h.Step(2);

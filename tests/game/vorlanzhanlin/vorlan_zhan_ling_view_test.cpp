@@ -14,10 +14,12 @@
 #include "engine/game_scene.h"
 #include "game/achieve/achieve_data.h"
 #include "game/common/client_common_button_dic.h"
+#include "game/common/colours.h"
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "engine/text.h"
+#include "engine/widgets.h"
 #include "game/events/achievement_event_type.h"
 #include "game/role/role_data.h"
 #include "game/vorlanzhanlin/vorlan_zhan_ling_ctrl.h"
@@ -267,6 +269,107 @@ TEST_F(VorlanZhanLingViewTest, ALockedReachedGoldCellStillSendsItsClaim) {
   EXPECT_EQ(sent[0].index(), 3);
   EXPECT_TRUE(v->GetNode("onekeyBtn")->IsVisible()) << "platinum 2-4 unclaimed";
   EXPECT_FALSE(v->GetNode("buyLvBtn")->IsVisible());
+}
+
+// Day 1's tasks on the shipped table: 235 and 238 lead somewhere (teleport 332), 236 and 237 have
+// no place to go.
+TEST_F(VorlanZhanLingViewTest, AClaimedTaskGreysWholeAndOnlyAnUnfinishedTaskWithAPlaceHasAGoButton) {
+  Day(2);
+  ASSERT_EQ(Id(1, 1), 235);
+  AchieveData::Instance->SetFinish(235);
+  AchieveData::Instance->SetReward(235, 1);
+  AchieveData::Instance->SetFinish(237);
+  VorlanZhanLingView* v = Open();
+  ASSERT_NE(v, nullptr);
+  v->GetDayList()->SelectIndex(1);
+  ASSERT_EQ(v->GetShownTasks().size(), 4u);
+  auto cell_of = [&](int id) -> VorlanZhanLingTiaoZhanCell* {
+    for (VorlanZhanLingTiaoZhanCell* c : v->GetShownTasks())
+      if (c->CompareGuideData(id)) return c;
+    return nullptr;
+  };
+  const engine::Color3B kGrey{COLOR3B::GRAY.r, COLOR3B::GRAY.g, COLOR3B::GRAY.b};
+  struct Look {
+    bool bg, bar, title, get_shown, get_enabled, red, go;
+  };
+  auto look = [&kGrey](VorlanZhanLingTiaoZhanCell* c) {
+    auto* title = dynamic_cast<engine::RichText*>(c->FindDescendantByName("titleText"));
+    const bool grey_title = title && !title->GetElements().empty() && title->GetElements().front().color == kGrey;
+    auto* get = dynamic_cast<engine::Button*>(c->FindDescendantByName("getBtn"));
+    return Look{dynamic_cast<engine::ImageView*>(c->FindDescendantByName("taskBg"))->IsGrey(),
+                dynamic_cast<engine::LoadingBar*>(c->FindDescendantByName("prog"))->GetColor() == kGrey,
+                grey_title,
+                get->IsVisible(),
+                get->IsEnabled(),
+                c->FindDescendantByName("redPic")->IsVisible(),
+                c->FindDescendantByName("gotoBtn")->IsVisible()};
+  };
+  auto expect = [&](int id, Look want) {
+    SCOPED_TRACE(id);
+    VorlanZhanLingTiaoZhanCell* c = cell_of(id);
+    ASSERT_NE(c, nullptr);
+    const Look got = look(c);
+    EXPECT_EQ(got.bg, want.bg);
+    EXPECT_EQ(got.bar, want.bar);
+    EXPECT_EQ(got.title, want.title);
+    EXPECT_EQ(got.get_shown, want.get_shown);
+    EXPECT_EQ(got.get_enabled, want.get_enabled);
+    EXPECT_EQ(got.red, want.red);
+    EXPECT_EQ(got.go, want.go);
+  };
+  expect(235, {true, true, true, true, false, false, false});      // claimed
+  expect(237, {false, false, false, true, true, true, false});     // to claim
+  expect(236, {false, false, false, false, false, false, false});  // unfinished, nowhere to go
+  expect(238, {false, false, false, false, false, false, true});   // unfinished, teleport 332
+
+  // A cell that showed a claimed task shows the next day's tasks in full colour.
+  v->GetDayList()->SelectIndex(2);
+  for (VorlanZhanLingTiaoZhanCell* c : v->GetShownTasks()) {
+    const Look got = look(c);
+    EXPECT_FALSE(got.bg || got.bar || got.title);
+  }
+  v->GetDayList()->SelectIndex(1);
+
+  // The go button teleports and closes the pass window.
+  ASSERT_TRUE(h.Click(cell_of(238)->FindDescendantByName("gotoBtn")));
+  h.Step(2);
+  const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].tele_id(), 332);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::VorlanZhanLingView));
+}
+
+// Creation day 5: days 1 to 3 and the week of days 4 to 7 are open, the second week is locked.
+TEST_F(VorlanZhanLingViewTest, TheDayButtonsTellDoneDayOrWeekAndLockWhatIsNotOpen) {
+  Day(5);
+  for (std::size_t n = 1; n <= 4; ++n) AchieveData::Instance->SetFinish(Id(1, n));
+  AchieveData::Instance->SetFinish(Id(3, 1));
+  AchieveData::Instance->SetFinish(Id(5, 1));  // the locked week's first task: no dot for it
+  VorlanZhanLingView* v = Open();
+  ASSERT_NE(v, nullptr);
+  ASSERT_EQ(v->GetDayList()->GetCount(), 5);
+  struct Button {
+    std::string label;
+    bool lock, red, grey;
+  };
+  const std::vector<Button> want{{"已完成", false, true, false},
+                                 {"第2天", false, false, false},
+                                 {"第3天", false, true, false},
+                                 {"第1周", false, false, false},
+                                 {"第2周", true, false, true}};
+  for (int i = 1; i <= 5; ++i) {
+    SCOPED_TRACE(i);
+    BaseRender* cell = v->GetDayList()->GetItemAt(i);
+    ASSERT_NE(cell, nullptr);
+    const Button& w = want[static_cast<std::size_t>(i - 1)];
+    EXPECT_EQ(dynamic_cast<engine::Text*>(cell->FindDescendantByName("dayText"))->GetString(), w.label);
+    EXPECT_EQ(cell->FindDescendantByName("lockPic")->IsVisible(), w.lock);
+    EXPECT_EQ(cell->FindDescendantByName("redPic")->IsVisible(), w.red);
+    EXPECT_EQ(dynamic_cast<engine::ImageView*>(cell->FindDescendantByName("dayBg"))->IsGrey(), w.grey);
+  }
+  EXPECT_EQ(v->GetNowSelectIndex(), 1) << "the first day with a claim";
+  v->GetDayList()->SelectIndex(5);
+  EXPECT_EQ(v->GetNowSelectIndex(), 1) << "the locked week is refused";
 }
 
 }  // namespace

@@ -157,7 +157,8 @@ void OperateActivityData::InitGiveGiftCfg(int act_id, GiveGiftState& s) {
       const int type = static_cast<int>(operact::Int(e, "type"));
       GiveGiftItem item{static_cast<int>(operact::Int(e, "id")), static_cast<int>(operact::Int(e, "count")),
                         static_cast<int>(operact::Int(e, "bind"))};
-      if (operact::Int(e, "is_special") != 0) {
+      const nlohmann::json* special = operact::Field(e, "is_special");
+      if (special && ((special->is_boolean() && special->get<bool>()) || operact::Int(e, "is_special") != 0)) {
         day.special_award = item;
         continue;
       }
@@ -183,8 +184,9 @@ void OperateActivityData::SetGiveGift(const OperateActData& d, GiveGiftState& s)
 }
 
 void OperateActivityData::UpdateGiveGift(const OperateActResult& r, GiveGiftState& s) {
-  s.open_info.opened_day = r.opened_day();
-  operact::SetAt1(s.all_fetch_state_list, r.opened_day(), r.state(), "give gift day");
+  // A day the gift has no row for is refused whole: the open day stays as well.
+  if (operact::SetAt1(s.all_fetch_state_list, r.opened_day(), r.state(), "give gift day"))
+    s.open_info.opened_day = r.opened_day();
 }
 
 bool OperateActivityData::GiveGiftRemind(const GiveGiftState& s) {

@@ -85,24 +85,29 @@ void VorlanZhanLingTiaoZhanCell::OnFlush() {
                         ? AchieveData::Instance->GetAchieveFinishCount(cfg->conds.front().eventId)
                         : 0;
   const bool complete = VorlanZhanLingData::IsTaskComplete(t->achieveId);
+  // A claimed task greys as a whole: its images, bar and title.
+  const bool done = complete && s.reward != 0;
+  XUI::SetLayoutImgsGrey(this, done);
   if (auto* title = FindNode<engine::RichText>("titleText"))
-    RichTextUtil::ParseRichText(title, cfg ? cfg->name : "", 20, COLOR3B::WHITE);
+    RichTextUtil::ParseRichText(title, cfg ? cfg->name : "", 20, done ? COLOR3B::GRAY : COLOR3B::WHITE);
   if (auto* n = FindNode<engine::Text>("nowNumText"))
     n->SetString(std::to_string(complete ? target : count) + "/" + std::to_string(target));
-  if (auto* bar = FindNode<engine::LoadingBar>("prog"))
+  if (auto* bar = FindNode<engine::LoadingBar>("prog")) {
     bar->SetPercent(complete || target <= 0 ? 100.0 : std::clamp(100.0 * count / target, 0.0, 100.0));
+    // The bar has no grey drawing of its own: a grey tint stands for it.
+    bar->SetColor(done ? engine::Color3B{COLOR3B::GRAY.r, COLOR3B::GRAY.g, COLOR3B::GRAY.b}
+                       : engine::Color3B{255, 255, 255});
+  }
   auto* get = FindNode<engine::Button>("getBtn");
   auto* go = FindNode("gotoBtn");
   auto* red = FindNode("redPic");
-  const bool claimed = s.reward != 0;
   if (get) {
     get->SetVisible(complete);
-    get->SetEnabled(complete && !claimed);
-    get->SetBright(!(complete && claimed));
+    get->SetEnabled(complete && !done);
+    get->SetBright(!done);
   }
   if (go) go->SetVisible(!complete && t->teleId.has_value());
-  if (red) red->SetVisible(complete && !claimed);
-  if (auto* bg = FindNode<engine::ImageView>("taskBg")) bg->SetGrey(complete && claimed);
+  if (red) red->SetVisible(complete && !done);
   if (auto* exp = FindNode<engine::Text>("expText")) {
     const int n = cfg && !cfg->awards.empty() ? cfg->awards.front().count : 0;
     exp->SetString(std::to_string(n) + Language::Text("Common", "Exp"));
