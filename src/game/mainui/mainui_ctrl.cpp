@@ -94,8 +94,7 @@ void MainuiCtrl::SetChatToggle(bool flag) {
 }
 
 void MainuiCtrl::PushChatToggle() {
-  // A second opening before the close keeps the state the player had, not the forced "on".
-  if (!saved_chat_) saved_chat_ = mainui_chat_is_toggle;
+  saved_chat_ = mainui_chat_is_toggle;
   SetChatToggle(true);
 }
 
