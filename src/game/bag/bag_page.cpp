@@ -21,6 +21,7 @@
 #include "game/common/remind_name.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/service_place.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -489,8 +490,8 @@ void BagPage::OnRecycle() {
   VipTipRecord tip;
   TablePtr limits = NamedTables::Get("ClientVipLimitCfg");
   tip.vip = limits ? FieldInt<int>(*limits, "Recycle").value_or(14) : 14;
-  tip.scene_name = Language::Text("Bag", "SceneNameStorage");
-  tip.npc_name = Language::Text("Bag", "NpcNameRecycle");
+  tip.scene_name = service_place::SceneName();
+  tip.npc_name = service_place::NpcName(service_place::kRecycleNpc);
   tip.power_name = Language::Text("Bag", "RecycleVipTips");
   tip.r_btn = Language::Text("Bag", "RecycleVipbtnRight");
   tip.r_func = [] { TeleportTo("npcRecycleTeleId"); };

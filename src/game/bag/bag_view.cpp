@@ -20,6 +20,7 @@
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/common/res_path.h"
+#include "game/common/service_place.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -198,8 +199,8 @@ void BagView::SelectTabCallback(int tab) {
       rec.vip = static_cast<int>(VipLimit("Storage", 16));
       rec.privilege_tip =
           FormatText(Language::Get("Tip", "PrivilegeTip", 1).value_or("%s"), Language::Text("Bag", "StorageVipTips"));
-      rec.scene_name = Language::Text("Bag", "SceneNameStorage");
-      rec.npc_name = Language::Text("Bag", "NpcNameStorage");
+      rec.scene_name = service_place::SceneName();
+      rec.npc_name = service_place::NpcName(service_place::kStorageNpc);
       rec.power_name = Language::Text("Bag", "StorageVipTips");
       rec.r_btn = Language::Text("Bag", "StorageVipbtnRight");
       rec.l_func = [] {

@@ -19,6 +19,7 @@
 #include "game/common/remind_name.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/service_place.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -90,6 +91,8 @@ void PromptVip(int priv, int needed, std::string_view power_key) {
   if (!TipsCtrl::Instance) return;
   VipTipRecord tip;
   tip.vip = priv;
+  tip.scene_name = service_place::SceneName();
+  tip.npc_name = service_place::NpcName(service_place::kTreasureNpc);
   tip.power_name = Language::Text("Explore", power_key);
   tip.r_btn = Language::Get("Role", "OpenClose", 2).value_or("");
   tip.l_func = [] {
@@ -226,6 +229,8 @@ void ExploreStorage::OnRecycle() {
   if (!CheckIsCanUse() || !TipsCtrl::Instance) return;
   VipTipRecord tip;
   tip.vip = kRecycleVip;
+  tip.scene_name = service_place::SceneName();
+  tip.npc_name = service_place::NpcName(service_place::kRecycleNpc);
   tip.power_name = Language::Text("Bag", "RecycleVipTips");
   tip.r_btn = Language::Text("Bag", "RecycleVipbtnRight");
   tip.r_func = [] {

@@ -543,7 +543,9 @@ void LoginView::LoadServerList() {
     group_rows = GetSortListCfg(a ? a->GetSpid() : std::string());
     const std::set<int> with_roles = ServersWithRoleLocalInfo();
     auto has_role = [&with_roles](int id) { return with_roles.count(id) > 0; };
-    server_data_list = GroupServers(server_list, group_rows, has_role, Globals().IS_AUDIT_VERSION, false);
+    // The channel's switch matters only where the channel has group rows.
+    const bool only_new_area = group_rows && ReadOnlyShowNewAreaServer(ResPath::GetAgentRes("agentres_config.json"));
+    server_data_list = GroupServers(server_list, group_rows, has_role, Globals().IS_AUDIT_VERSION, only_new_area);
   }
   if (!select_server_list) {
     select_server_list = std::make_unique<ListView>();

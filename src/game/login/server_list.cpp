@@ -1,11 +1,15 @@
 #include "game/login/server_list.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 #include "config/named_tables.h"
 #include "config/table.h"
+#include "engine/file_system.h"
 #include "engine/log.h"
+#include "engine/services.h"
 #include "game/common/language.h"
 #include "game/login/login_consts.h"
 
@@ -28,6 +32,23 @@ std::optional<ServerGroupRow> ReadRow(const nlohmann::json& r) {
   return row;
 }
 }  // namespace
+
+bool ReadOnlyShowNewAreaServer(std::string_view path) {
+  const engine::FileSystem* fs = engine::Services::Get().files;
+  if (!fs) fs = engine::FileSystem::Current();
+  const std::optional<std::filesystem::path> found = fs && !path.empty() ? fs->FindInSearchPaths(path) : std::nullopt;
+  if (!found) return false;
+  std::ifstream in(*found, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const nlohmann::json cfg = nlohmann::json::parse(text, nullptr, false);
+  const auto it = cfg.is_object() ? cfg.find("IsOnlyShowNewAreaServer") : cfg.end();
+  if (!cfg.is_object() || (it != cfg.end() && !it->is_boolean())) {
+    if (engine::logging::FirstTime("agentres config " + std::string(path)))
+      ErrorLog("[LoginView] ", path, " is not a record of switches; every area is listed");
+    return false;
+  }
+  return it != cfg.end() && it->get<bool>();
+}
 
 std::optional<std::vector<ServerGroupRow>> GetSortListCfg(std::string_view spid) {
   TablePtr table = NamedTables::Get("ClientServerListSortCfg");

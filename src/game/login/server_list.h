@@ -23,6 +23,11 @@ struct ServerGroupRow {
 // The rows of the first channel set of ClientServerListSortCfg that names the channel code.
 std::optional<std::vector<ServerGroupRow>> GetSortListCfg(std::string_view spid);
 
+// The channel's switch `IsOnlyShowNewAreaServer` from its resource table (a JSON record at
+// `path`, looked for in the download folder first, then the package); false without the file,
+// and false with one log line when the file or the switch is malformed.
+bool ReadOnlyShowNewAreaServer(std::string_view path);
+
 // A tab: marker 0 for a plain group, else kGroupHasRole, kGroupRecommend or kGroupReview.
 struct ServerGroup {
   int marker = 0;

@@ -179,9 +179,11 @@ void MainuiFbActGuide::Init(MainuiMultiLayout* root) {
   arrow_left_->SetVisible(false);
   arrow_left_->AddClickEventListener([this](engine::Node*) { OnClickArrawLeft(); });
   btn_column_->TextureLayout()->AddChild(arrow_left_);
-  arrow_right_ = engine::Button::Create(ResPath::GetMainui("task_arrow_right"));
+  // The expand arrow is the collapse arrow mirrored.
+  arrow_right_ = engine::Button::Create(ResPath::GetMainui("task_arrow_left"));
   arrow_right_->SetName("btn_arrow_right");
   arrow_right_->SetPosition(26, h - 26);
+  arrow_right_->SetScaleX(-1);
   arrow_right_->AddClickEventListener([this](engine::Node*) { OnClickArrawRight(); });
   btn_column_->TextureLayout()->AddChild(arrow_right_);
   team_.Init(btn_column_.get(), 0, 143);
@@ -678,7 +680,7 @@ void MainuiFbActGuide::RightClienAndSerRestTime(int /*act_id*/, double end) {
 
 void MainuiFbActGuide::CleanData() {
   if (!layout_) return;
-  ExpandNow();
+  OnClickArrawRight();  // slides back open, so the next opening starts expanded
   rest_time_binding_.Reset();
   occupation_timer_.Cancel();
   beast_timer_.Cancel();

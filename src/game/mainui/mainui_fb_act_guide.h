@@ -109,6 +109,14 @@ class MainuiFbActGuide : public MainuiPart {
   Alert* GetAlert() const;
   MainuiTeam* GetTeam() { return &team_; }
   MainuiMultiLayout* GetLayout() const { return layout_.get(); }
+  engine::Button* GetCollapseArrow() const { return arrow_left_.get(); }
+  engine::Button* GetExpandArrow() const { return arrow_right_.get(); }
+  engine::ImageView* GetListBg() const { return list_bg_.get(); }
+  engine::Text* GetTitle() const { return title_.get(); }
+  engine::LoadingBar* GetProgressBar() const { return prog_bar_.get(); }
+  const std::vector<engine::RefPtr<engine::ImageView>>& GetStars() const { return stars_; }
+  engine::RichText* GetTextBlockNode() const { return text_block_.get(); }
+  engine::RichText* GetMessageBlockNode() const { return message_block_.get(); }
 
  private:
   void InitContent();

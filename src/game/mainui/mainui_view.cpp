@@ -285,9 +285,14 @@ void MainuiView::OnRecvMainRoleInfo() { ChangeQuestActivity(ActiveFbType::Task);
 void MainuiView::OpenFubenGuideView(const std::shared_ptr<ActivityGuidePanelRecord>& shared) {
   const ActivityGuidePanelRecord& record = *shared;
   if (record.panel_type == ActivePanelType::NotType || record.panel_type == ActivePanelType::TypeTwo) {
+    // A second opening before the close keeps the state the player had, not the forced "on".
+    const bool showing = fb_act_guide_ && fb_act_guide_->GetShowData();
     ChangeQuestActivity(ActiveFbType::Common);
     if (fb_act_guide_) fb_act_guide_->InitShowData(shared);
-    if (MainuiCtrl::Instance) MainuiCtrl::Instance->PushChatToggle();
+    if (MainuiCtrl::Instance) {
+      if (showing) MainuiCtrl::Instance->SetChatToggle(true);
+      else MainuiCtrl::Instance->PushChatToggle();
+    }
   }
   if (record.panel_type == ActivePanelType::TypeOne || record.panel_type == ActivePanelType::TypeTwo) {
     if (fb_act_guide_) fb_act_guide_->InitBossHomeShowData(record);

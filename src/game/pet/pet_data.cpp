@@ -1,5 +1,7 @@
 #include "game/pet/pet_data.h"
 
+#include <set>
+
 #include "config/named_tables.h"
 #include "engine/log.h"
 #include "game/bag/item_data.h"
@@ -392,12 +394,26 @@ std::optional<PetSkinCfg> PetData::GetPetFashionCfg(int n) {
   return rows[static_cast<std::size_t>(n - 1)];
 }
 
-std::vector<PetSkinCfg> PetData::GetPetSkinCfg() { return Skins("newFashion"); }
+std::vector<PetSkinCfg> PetData::GetPetSkinCfg() {
+  // A skin is its row's id (its bit in the masks is id - 1), wherever the row stands: a table
+  // with a gap in its ids keeps every later skin on its own id.
+  std::vector<PetSkinCfg> rows;
+  std::set<int> seen;
+  for (PetSkinCfg& skin : Skins("newFashion")) {
+    if (skin.id < 1 || skin.id > 64 || !seen.insert(skin.id).second) {
+      if (engine::logging::FirstTime("pet skin id " + std::to_string(skin.id)))
+        ErrorLog("[PetData] NewHeroConfig newFashion row with skin id ", skin.id, " skipped");
+      continue;
+    }
+    rows.push_back(std::move(skin));
+  }
+  return rows;
+}
 
 std::optional<PetSkinCfg> PetData::GetPetSkinOneCfg(int skin_id) {
-  const std::vector<PetSkinCfg> rows = GetPetSkinCfg();
-  if (skin_id < 1 || static_cast<std::size_t>(skin_id) > rows.size()) return std::nullopt;
-  return rows[static_cast<std::size_t>(skin_id - 1)];
+  for (PetSkinCfg& skin : GetPetSkinCfg())
+    if (skin.id == skin_id) return std::move(skin);
+  return std::nullopt;
 }
 
 int PetData::GetPetSkinCount() { return static_cast<int>(GetPetSkinCfg().size()); }

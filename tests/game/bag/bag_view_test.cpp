@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "config/lang.h"
 #include "config/named_tables.h"
 #include "engine/text.h"
 #include "game/bag/bag_page.h"
@@ -16,6 +17,7 @@
 #include "game/bag/npc_buy_view.h"
 #include "game/bag/compose/compose_pages.h"
 #include "game/bag/item_data.h"
+#include "game/common/alert.h"
 #include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
@@ -23,9 +25,11 @@
 #include "game/login/find_node.h"
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
+#include "game/tips/tips_ctrl.h"
 #include "runtime/script_globals.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
+#include "support/rich_plain.h"
 
 namespace {
 
@@ -160,6 +164,22 @@ TEST_F(BagViewTest, BagChangeWithoutIndexMergesUnder999) {
   const nlohmann::json& change = (*pending)["baglist_change"];
   ASSERT_TRUE(change.contains("999")) << change.dump();
   EXPECT_EQ(change["999"]["change_type"], ITEM_CHANGE_TYPE::LIST);
+}
+
+TEST_F(BagViewTest, TheRecyclePromptSendsThePlayerToTheServiceSceneAndItsNpc) {
+  SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 0);
+  BagView* view = OpenBag();
+  ASSERT_NE(view, nullptr);
+  const std::optional<std::string> scene = Lang::Get("SceneName", "s00004");
+  const std::optional<std::string> npc = Lang::Get("EntityName", "n00045");
+  ASSERT_TRUE(scene && npc && !scene->empty() && !npc->empty());
+  ASSERT_TRUE(h.Click(view->GetNode("btn_huishou")));
+  h.Step(2);
+  Alert* prompt = TipsCtrl::Instance->GetVipAlert();
+  ASSERT_TRUE(prompt && prompt->IsOpen());
+  const std::string text = test_support::RichPlain(prompt->GetNode<engine::RichText>("rich_alert_content"));
+  EXPECT_NE(text.find(*scene), std::string::npos) << text;
+  EXPECT_NE(text.find(*npc), std::string::npos) << text;
 }
 
 TEST_F(BagViewTest, ExperienceBallRowsShowByVipAndOfferTheirExperience) {

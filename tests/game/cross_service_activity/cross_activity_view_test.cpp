@@ -17,6 +17,7 @@
 #include "game/other/other_data.h"
 #include "scene.pb.h"
 #include "support/in_game_test.h"
+#include "support/scoped_named_table.h"
 #include "support/zone_scope.h"
 
 namespace {
@@ -98,6 +99,20 @@ TEST_F(CrossHubTest, TheTodayTabPulsesUntilItIsShown) {
   EXPECT_FALSE(v->IsPulsing(TabIndex::cross_activity_2));
 }
 
+TEST_F(CrossHubTest, ALaterRunningActivityPlaysThePulseAgain) {
+  CrossActivityView* v = Open(TabIndex::cross_activity_3);
+  ASSERT_NE(v, nullptr);
+  v->ChangeToIndex(TabIndex::cross_activity_2);
+  h.Step(3);
+  ASSERT_FALSE(v->IsPulsing(TabIndex::cross_activity_2)) << "the beast battle was looked at";
+  Clock(13 * 3600 + 30 * 60);  // the beast battle is over, the endless trial runs
+  v->ChangeToIndex(TabIndex::cross_activity_3);
+  h.Step(3);
+  v->ChangeToIndex(TabIndex::cross_activity_2);
+  h.Step(3);
+  EXPECT_TRUE(v->IsPulsing(TabIndex::cross_activity_2)) << "a new running activity, the stopped effect plays again";
+}
+
 TEST_F(CrossHubTest, TheLandWarLineIsGreenInsideItsMinutes) {
   const std::array<int, 4> w{20, 0, 21, 30};
   struct Case {
@@ -130,6 +145,19 @@ TEST_F(CrossHubTest, TheRewardPaneKeepsOneCellPerAwardId) {
   ASSERT_TRUE(h.Click(v->GetNode("btn_more")));
   EXPECT_FALSE(v->GetNode("zhdlShowRewardPane")->IsVisible()) << "a click outside hides it";
   EXPECT_EQ(v->GetShowIndex(), TabIndex::cross_activity_3) << "the layer took the click";
+}
+
+TEST_F(CrossHubTest, TheRewardPaneDropsARepeatedIdWhateverItsType) {
+  ScopedNamedTable table("CrossZongHengDaLuActivityGuideCfg");
+  table.Set(std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"([
+    {"showAwards": [{"type": 0, "id": 7, "count": 1}, {"type": 2, "id": 1, "count": 100}]},
+    {},
+    {"showAwards": [{"type": 3, "id": 7, "count": 5}, {"type": 0, "id": 8, "count": 1}, {"type": 2, "id": 1, "count": 50}]}
+  ])")));
+  std::vector<std::pair<int, int>> got;
+  for (const AwardRecord& a : CrossZongHengDaLuPage::RewardList()) got.emplace_back(a.type, *a.id);
+  EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{0, 7}, {2, 1}, {0, 8}}))
+      << "the second id 7 goes though its type differs";
 }
 
 TEST_F(CrossHubTest, GoTeleportsThroughThreeThirtyTwoAndCloses) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "boss.pb.h"
+#include "config/config_manager.h"
 #include "engine/text.h"
 #include "game/boss/cell/boss_cells.h"
 #include "game/common/language.h"
@@ -117,6 +118,33 @@ TEST_F(LandWarBossTest, AWaitingBossCountsDownAndAPastRefreshCountsAsUp) {
   EXPECT_EQ(Text(v, "page2_time_text"), "");
   EXPECT_TRUE(Shown(v, "goBtn"));
   EXPECT_EQ(Asked().size(), 3u) << "the answers ask nothing more";
+}
+
+TEST_F(LandWarBossTest, TheCountdownIsTheMonstersEntityEntryAndStopsAtZero) {
+  // A boss whose monster spawns under another entity id: the stamp follows the row's boss id,
+  // the countdown the entity's own entry.
+  ConfigManager& cfg = *ConfigManager::Instance;
+  cfg.monster_cfg_list[2018] =
+      std::make_shared<const json>(json{{"entityid", 92018}, {"name", "纵横魔将"}, {"level", 300}, {"modelid", 9001}});
+  struct Restore {
+    ConfigManager& c;
+    ~Restore() { c.monster_cfg_list.erase(2018); }
+  } restore{cfg};
+  auto* v = Open();
+  ASSERT_TRUE(v && v->GetBossPage());
+  Refresh(2, 2018, Now() + 100);
+  Refresh(2, 92018, Now() + 3);
+  h.Advance(0.5);
+  EXPECT_TRUE(Stamped(page(v).GetList()->GetChildItem(1, 1)));
+  EXPECT_GT(page(v).GetCdTime(), 0);
+  EXPECT_LE(page(v).GetCdTime(), 3) << "the entity's refresh, not the row's";
+  EXPECT_TRUE(page(v).IsCountingDown());
+  EXPECT_FALSE(Shown(v, "goBtn"));
+  h.Advance(5);
+  EXPECT_EQ(Text(v, "page2_time_text"), "");
+  EXPECT_TRUE(Shown(v, "goBtn"));
+  EXPECT_FALSE(page(v).IsCountingDown()) << "the timer ends with the countdown";
+  EXPECT_EQ(Asked().size(), 3u) << "reaching zero asks nothing";
 }
 
 TEST_F(LandWarBossTest, RefreshEventsWithinTheDelayLeadToOneSelectionAndAnyBossTypeRebuilds) {

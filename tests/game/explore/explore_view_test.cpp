@@ -27,7 +27,9 @@
 #include "runtime/format_text.h"
 #include "scene.pb.h"
 #include "time.pb.h"
+#include "config/lang.h"
 #include "config/server_tables.h"
+#include "game/tips/tips_ctrl.h"
 #include "game/common/obj_attr.h"
 #include "support/floated_texts.h"
 #include "support/rich_plain.h"
@@ -98,6 +100,23 @@ TEST_F(ExploreViewTest, TheWarehouseCountsAgainstItsCapAndAnEmptyOneRefusesEvery
   ViewManager::Instance->FlushView(ViewName::Explore, TabIndex::explore_storage);
   h.Step(2);
   EXPECT_EQ(Text(v, "cap_text"), "37/200");
+}
+
+TEST_F(ExploreViewTest, TheWarehousePromptSendsThePlayerToTheServiceSceneAndTheTreasureNpc) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 0);
+  ExploreView* v = Open(TabIndex::explore_storage);
+  ASSERT_TRUE(v);
+  Warehouse(3);
+  const std::optional<std::string> scene = Lang::Get("SceneName", "s00004");
+  const std::optional<std::string> npc = Lang::Get("EntityName", "n00099");
+  ASSERT_TRUE(scene && npc && !scene->empty() && !npc->empty());
+  ASSERT_TRUE(h.Click("btn_arrange"));
+  h.Step(2);
+  Alert* prompt = TipsCtrl::Instance->GetVipAlert();
+  ASSERT_TRUE(prompt && prompt->IsOpen());
+  const std::string text = test_support::RichPlain(prompt->GetNode<engine::RichText>("rich_alert_content"));
+  EXPECT_NE(text.find(*scene), std::string::npos) << text;
+  EXPECT_NE(text.find(*npc), std::string::npos) << text;
 }
 
 TEST_F(ExploreViewTest, TheResultPanelShowsOnlySpecialPrizesCentred) {

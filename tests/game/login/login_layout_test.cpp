@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <regex>
 #include <set>
@@ -14,15 +16,20 @@
 #include "core/login_event_type.h"
 #include "core/stage_consts.h"
 #include "engine/list_view.h"
+#include "engine/file_system.h"
 #include "engine/log.h"
+#include "engine/services.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/common/base_render.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
+#include "game/common/res_path.h"
+#include "agent/agent_adapter.h"
 #include "game/login/agent_login_view.h"
 #include "game/login/local_role_info.h"
 #include "game/login/login_view.h"
+#include "game/login/server_list.h"
 #include "game/login/role_create_view.h"
 #include "game/perload/perload_ctrl.h"
 #include "core/scene_event_type.h"
@@ -31,6 +38,7 @@
 #include "find_node.h"
 #include "runtime/event_system.h"
 #include "support/in_game_test.h"
+#include "support/scoped_named_table.h"
 
 namespace {
 
@@ -210,6 +218,47 @@ TEST_F(LoginRoadTest, GroupTabsSwitchTheGridThroughTouches) {
   ASSERT_TRUE(h.Click(FindNamed(view->GetServerGrid()->GetView(), "server_item_11")));
   ASSERT_TRUE(view->GetCurServerData().has_value());
   EXPECT_EQ(view->GetCurServerData()->id, 11);
+}
+
+// The channel's switch table lists only the newest area's tabs; without the table, with the
+// switch off or with a broken file every area shows.
+TEST_F(LoginRoadTest, TheChannelSwitchListsOnlyTheNewestArea) {
+  const AgentAdapter* agent = AgentAdapter::Current();
+  ASSERT_NE(agent, nullptr);
+  const engine::FileSystem* fs = engine::Services::Get().files;
+  ASSERT_NE(fs, nullptr);
+  const std::string rel = ResPath::GetAgentRes("agentres_config.json");
+  const std::filesystem::path file = fs->DataPath() / engine::FileSystem::kDownloadFolder / rel;
+  std::filesystem::create_directories(file.parent_path());
+  auto write = [&file](const char* text) { std::ofstream(file, std::ios::trunc) << text; };
+  EXPECT_FALSE(ReadOnlyShowNewAreaServer(rel)) << "no file";
+  const struct {
+    const char* text;
+    bool on;
+  } cases[] = {{R"({"IsOnlyShowNewAreaServer": true, "IsShowCopyright": true})", true},
+               {R"({"IsOnlyShowNewAreaServer": false})", false},
+               {R"({"IsShowCopyright": true})", false},
+               {R"({"IsOnlyShowNewAreaServer": 1})", false},
+               {"[true", false}};
+  for (const auto& c : cases) {
+    write(c.text);
+    EXPECT_EQ(ReadOnlyShowNewAreaServer(rel), c.on) << c.text;
+  }
+
+  write(R"({"IsOnlyShowNewAreaServer": true})");
+  ScopedNamedTable rows("ClientServerListSortCfg");
+  rows.Set(std::make_shared<const nlohmann::json>(nlohmann::json::array({nlohmann::json::array(
+      {nlohmann::json::array({agent->GetSpid()}),
+       nlohmann::json::parse(R"([[6, "旧区", "", 0, false, 1], [100, "新区", "", 0, false, 2]])")})})));
+  UseConfig(kTwelveServers);
+  ctrl().LoginPlatSucc("tester");
+  LoginView* view = ctrl().GetLoginView();
+  view->OnLoginPlatSucc();
+  ASSERT_TRUE(h.Click(view->GetNode("select_btn")));
+  const std::vector<ServerGroup>& groups = view->GetServerDataList();
+  ASSERT_EQ(groups.size(), 2u) << "recommended and the newest area; servers 1-6 are left out";
+  EXPECT_EQ(groups[0].marker, kGroupRecommend);
+  EXPECT_EQ(GroupIds(groups[1]), (std::vector<int>{12, 11, 10, 9, 8, 7}));
 }
 
 // A server closed for maintenance, picked as the road picks it (its tab, its cell, the enter

@@ -8,6 +8,7 @@
 
 #include "engine/log.h"
 #include "game/common/alert.h"
+#include "game/common/res_path.h"
 #include "game/events/commonpanel_open_or_close_event.h"
 #include "game/fuben/fuben_event_type.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -107,6 +108,96 @@ TEST_F(HudGuidePanelTest, AReopeningKeepsTheCollapseAndAnotherActivityExpands) {
   guide()->OnClickArrawLeft();
   guide()->CleanData();
   EXPECT_FALSE(guide()->IsCollapsed());
+}
+
+TEST_F(HudGuidePanelTest, TheCloseSlidesThePanelBackOpenAndTheExpandArrowIsTheCollapseArrowMirrored) {
+  engine::Button* expand = guide()->GetExpandArrow();
+  ASSERT_TRUE(expand && guide()->GetCollapseArrow());
+  EXPECT_EQ(expand->GetNormalPath(), guide()->GetCollapseArrow()->GetNormalPath());
+  EXPECT_EQ(expand->GetNormalPath(), ResPath::GetMainui("task_arrow_left"));
+  EXPECT_DOUBLE_EQ(expand->GetScaleX(), -1);
+  guide()->InitShowData(Record(70));
+  const double open_x = guide()->GetLayout()->getPositionX().value_or(-1);
+  guide()->OnClickArrawLeft();
+  h.Advance(0.4);
+  ASSERT_LT(guide()->GetLayout()->getPositionX().value_or(0), open_x);
+  guide()->CleanData();
+  EXPECT_TRUE(expand->IsVisible());
+  EXPECT_FALSE(guide()->GetCollapseArrow()->IsVisible());
+  h.Advance(0.15);
+  const double half_way = guide()->GetLayout()->getPositionX().value_or(0);
+  EXPECT_LT(half_way, open_x) << "the close moves, it does not jump";
+  h.Advance(0.2);
+  EXPECT_DOUBLE_EQ(guide()->GetLayout()->getPositionX().value_or(0), open_x);
+}
+
+TEST_F(HudGuidePanelTest, KindOneStrengthAndMagicCityTakeTheStarLayoutAndOtherKindsTheList) {
+  struct Case {
+    int kind, act;
+    bool star;
+  };
+  const Case cases[] = {{1, ActiveFbID::StrengthFb, true},
+                        {1, ActiveFbID::MagicCity, true},
+                        {2, ActiveFbID::StrengthFb, false},
+                        {1, 70, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << " act " << c.act);
+    guide()->CleanData();
+    ActivityGuidePanelRecord r = Record(c.act, c.kind);
+    r.contentList.assign(9, "一行进度");  // tall enough that the line shift shows in the height
+    guide()->InitShowData(r);
+    for (const auto& star : guide()->GetStars()) EXPECT_EQ(star->IsVisible(), c.star);
+    EXPECT_EQ(guide()->GetProgressBar()->IsVisible(), c.star);
+    EXPECT_EQ(guide()->GetTitle()->IsVisible(), !c.star);
+    EXPECT_EQ(guide()->GetCollapseArrow()->IsVisible(), !c.star);
+    EXPECT_FALSE(guide()->GetExpandArrow()->IsVisible());
+    engine::ImageView* bg = guide()->GetListBg();
+    EXPECT_EQ(bg->GetPath(), c.star ? ResPath::GetCommon("task_bg") : ResPath::GetMainui("task_bg"));
+    EXPECT_EQ(bg->GetOpacity(), c.star ? 120 : 255);
+    const double h = MainuiFbActGuide::Size.height;
+    EXPECT_DOUBLE_EQ(guide()->GetTextBlockNode()->GetPosition().y, h - (c.star ? 124 : 90));
+    const double blocks =
+        guide()->GetTextBlockNode()->GetLaidOutSize().height + guide()->GetMessageBlockNode()->GetLaidOutSize().height;
+    ASSERT_GT(blocks + 10 + 45, MainuiFbActGuide::kMinListHeight);
+    EXPECT_DOUBLE_EQ(guide()->GetListBgHeight(), blocks + (c.star ? 10 : 40) + 45);
+  }
+}
+
+TEST_F(HudGuidePanelTest, AnEmptyRemainTitleShowsNoTimeLineAndNeverRebuildsTheLines) {
+  for (const char* title : {"", "剩余时间："}) {
+    SCOPED_TRACE(title);
+    ActivityGuidePanelRecord r = Record(70);
+    r.remainTitle = title;
+    r.remainTime = Status::NowTime + 600;
+    r.contentList = {"第一行"};
+    auto shared = std::make_shared<ActivityGuidePanelRecord>(r);
+    guide()->InitShowData(shared);
+    const std::string before = guide()->GetTextBlock();
+    shared->contentList = {"新的一行"};  // the panel holds the model's record
+    h.Advance(1.5);
+    const bool ticks = !std::string(title).empty();
+    EXPECT_EQ(guide()->GetTextBlock() != before, ticks);
+    GlobalEventSystem::Fire(OtherEventType::ACT_FUBEN_REST_TIME, 70, Status::NowTime + 10);
+    EXPECT_NEAR(guide()->GetShowData()->remainTime, Status::NowTime + 10, 1e-6) << "the correction still lands";
+    guide()->CleanData();
+  }
+}
+
+TEST_F(HudGuidePanelTest, ASecondOpeningKeepsTheChatStripStateThePlayerHad) {
+  MainuiCtrl& ctrl = *MainuiCtrl::Instance;
+  for (bool had : {false, true}) {
+    SCOPED_TRACE(had);
+    ctrl.SetChatToggle(had);
+    for (int act : {70, 71}) {
+      GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL,
+                              std::make_shared<ActivityGuidePanelRecord>(Record(act)));
+      h.Step();
+      EXPECT_TRUE(ctrl.mainui_chat_is_toggle) << "the guide turns the strip on";
+    }
+    GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::CLOSE_PANEL);
+    h.Step();
+    EXPECT_EQ(ctrl.mainui_chat_is_toggle, had);
+  }
 }
 
 TEST_F(HudGuidePanelTest, ABossHomeRecordKeepsTheTrackerAndShowsTheExitIconFurtherRightForTypeTwo) {

@@ -469,6 +469,46 @@ TEST_F(PetPagesTest, WearingSendsTheSkinAndTheWornOneTakesItOff) {
   EXPECT_EQ(Text(v, "skin_time"), "3天");
 }
 
+TEST_F(PetPagesTest, AGapInTheSkinIdsKeepsEveryLaterRowOnItsOwnSkin) {
+  // Skin 3 is gone from the table and a second row claims id 4: the rows are skins 1, 2, 4, 5.
+  TablePtr cfg = NamedTables::Get("NewHeroConfig");
+  ASSERT_TRUE(cfg);
+  json c = *cfg;
+  json& skins = c["newFashion"];
+  ASSERT_EQ(skins.size(), 5u);
+  const std::string name4 = skins[3]["name"];
+  json twin = skins[3];
+  twin["name"] = "twin";
+  skins.erase(2);
+  skins.push_back(twin);
+  ScopedNamedTable patched("NewHeroConfig");
+  patched.Set(std::make_shared<const json>(std::move(c)));
+  Day(3);
+  Pet(1, 5);
+  Skins(1u << 3, 1u << 4);  // skin 4 activated, skin 5 activatable
+  PetView* v = Open(TabIndex::pet_pet_skin);
+  auto* page = PageOf<PetSkinPage>(v, TabIndex::pet_pet_skin);
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->GetSkinList()->GetCount(), 4) << "the repeated id is not listed";
+  page->GetSkinList()->SelectIndex(3);
+  EXPECT_EQ(page->GetSelectSkinId(), 4);
+  auto* wear = v->GetNode<engine::Button>("pet_btn_huanhua");
+  ASSERT_NE(wear, nullptr);
+  EXPECT_TRUE(wear->IsEnabled()) << "row 3 is the activated skin 4";
+  ASSERT_TRUE(h.Click(wear));
+  EXPECT_EQ(h.Sent<CsSetPetSkinReq>().back().set_skin_id(), 4);
+  page->GetSkinList()->SelectIndex(4);
+  EXPECT_EQ(page->GetSelectSkinId(), 5);
+  EXPECT_TRUE(Visible(v, "pet_btn_lingqu")) << "row 4 is the activatable skin 5";
+  Skins(1u << 3, 1u << 4);
+  EXPECT_EQ(page->GetSkinList()->GetCurSelectIndex(), 4) << "the rebuild keeps skin 5's row marked";
+  ASSERT_TRUE(h.Click(v->GetNode("pet_btn_lingqu")));
+  ASSERT_FALSE(h.Sent<CsActivePetSkinReq>().empty());
+  EXPECT_EQ(h.Sent<CsActivePetSkinReq>().back().active_id(), 5);
+  ASSERT_TRUE(PetData::GetPetSkinOneCfg(4));
+  EXPECT_EQ(PetData::GetPetSkinOneCfg(4)->name, name4) << "the first row of an id is the skin";
+}
+
 TEST_F(PetPagesTest, ASkinNotOpenYetCannotBeSelected) {
   Day(1);
   Pet(1, 5);

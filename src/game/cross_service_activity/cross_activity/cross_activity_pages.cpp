@@ -177,11 +177,12 @@ std::vector<AwardRecord> CrossZongHengDaLuPage::RewardList() {
   std::vector<AwardRecord> out;
   TablePtr rows = NamedTables::Get("CrossZongHengDaLuActivityGuideCfg");
   if (!rows || !rows->is_array()) return out;
-  std::set<std::pair<int, int>> seen;
+  // One cell per award id whatever its type; an award without an id has nothing to repeat.
+  std::set<int> seen;
   for (const json& row : *rows) {
     if (!row.is_object() || !row.contains("showAwards")) continue;
     for (const AwardRecord& a : ReadAwardRecords(row["showAwards"], "CrossZongHengDaLuActivityGuideCfg showAwards"))
-      if (seen.insert({a.type, a.id.value_or(0)}).second) out.push_back(a);
+      if (!a.id || seen.insert(*a.id).second) out.push_back(a);
   }
   return out;
 }

@@ -109,13 +109,18 @@ void CrossActivityView::SetPulse(int tab, bool on) {
     if (!pulse) return;
     pulse->SetScaleX(0.85);
     pulse->SetScaleY(0.8);
+  } else if (!pulse->IsPlaying() && !pulse->IsLoading()) {
+    // A stopped effect stays on its frame: a later pulse plays it again from the start.
+    pulse->SetAnimation(pulse->GetSheetPath(), pulse->GetAnimationName(), pulse->GetLoops(),
+                        pulse->GetSecondsPerFrame());
   }
   pulse->SetVisible(true);
 }
 
 bool CrossActivityView::IsPulsing(int tab) const {
   auto it = pulses_.find(tab);
-  return it != pulses_.end() && it->second && it->second->IsVisible();
+  return it != pulses_.end() && it->second && it->second->IsVisible() &&
+         (it->second->IsPlaying() || it->second->IsLoading());
 }
 
 void CrossActivityView::CloseCallBack() {

@@ -339,16 +339,19 @@ void CrossServiceZongHengDaLuBossRarePage::ShowBoss(const zhdl_boss::BossEntry& 
   if (level_) level_->SetNumber(entry.bossInfo ? entry.bossInfo->level : 0);
   if (auto* t = view_->GetNode<engine::Text>(kMap))
     t->SetString(Language::Text("Boss", "BossPos") + boss_ui::SceneName(cfg.sceneId));
-  // 7, 8. The refresh countdown, read under the row's boss id as the request asks it.
+  // 7, 8. The refresh countdown is kept under the monster's entity id, which need not be the
+  // row's boss id the request names.
   cd_time_ = 0;
-  if (const BossRefreshRecord* r = data ? data->getBossRefreshTimeByTypeAndId(kRefreshType, cfg.bossId) : nullptr)
-    cd_time_ = static_cast<double>(r->refreshTime) - TimeCtrl::ServerNow();
+  const BossRefreshRecord* r =
+      data && entry.bossInfo ? data->getBossRefreshTimeByTypeAndId(kRefreshType, entry.bossInfo->entityid) : nullptr;
+  if (r) cd_time_ = static_cast<double>(r->refreshTime) - TimeCtrl::ServerNow();
   if (cd_time_ > 0) {
     Tick();
     refresh_timer_.Cancel();
     refresh_timer_ = GlobalTimerQuest::AddRunQuest([this] { Tick(); }, 1);
     SetVisible(Node(kGo), false);
   } else {
+    refresh_timer_.Cancel();
     ShowGoOrNothing();
   }
   // 9. Drops with the better-equipment arrow.
@@ -364,6 +367,7 @@ void CrossServiceZongHengDaLuBossRarePage::Tick() {
   if (!view_) return;
   // Reaching 0 asks nothing: the rows change with the next refresh answer.
   if (cd_time_ <= 0) {
+    refresh_timer_.Cancel();
     ShowGoOrNothing();
     return;
   }

@@ -84,6 +84,7 @@ class CrossServiceZongHengDaLuBossRarePage : public TabPage {
   int GetSelectPos() const { return select_index2_; }
   const std::optional<zhdl_boss::BossEntry>& GetShown() const { return select_data_; }
   double GetCdTime() const { return cd_time_; }
+  bool IsCountingDown() const { return refresh_timer_.Active(); }
   const std::vector<engine::RefPtr<BaseCell>>& GetAwardCells() const { return cells_; }
   ModelAnimate* GetModel() const { return model_.get(); }
   Tabbar* GetAwardTabbar() const { return award_tab_.get(); }

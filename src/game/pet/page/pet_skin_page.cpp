@@ -102,22 +102,26 @@ std::vector<PetSkinRow> PetSkinPage::SkinRows() {
   std::vector<PetSkinRow> rows;
   const PetData* pet = PetData::Instance;
   const int day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
-  const int count = PetData::GetPetSkinCount();
-  for (int id = 1; id <= count; ++id) {
-    const std::optional<PetSkinCfg> skin = PetData::GetPetSkinOneCfg(id);
-    if (!skin) continue;
+  for (const PetSkinCfg& skin : PetData::GetPetSkinCfg()) {
+    const int id = skin.id;
     PetSkinRow row;
     row.skin_id = id;
-    row.name = skin->name;
+    row.name = skin.name;
     const bool active = pet && pet->GetPetSkinActiveState(id - 1);
     row.active = active ? 1 : 0;
     row.color = active ? "00ff00" : "6f6f6f";
     row.remind = !active && pet && pet->GetPetSkinCanActiveState(id - 1);
-    row.open = CountLeft(skin->openDay, day);
-    row.forever = skin->lastDay == -1;
+    row.open = CountLeft(skin.openDay, day);
+    row.forever = skin.lastDay == -1;
     rows.push_back(std::move(row));
   }
   return rows;
+}
+
+int PetSkinPage::PositionOf(const std::vector<PetSkinRow>& rows, int skin_id) {
+  for (std::size_t k = 0; k < rows.size(); ++k)
+    if (rows[k].skin_id == skin_id) return static_cast<int>(k) + 1;
+  return 0;
 }
 
 std::optional<std::int64_t> PetSkinPage::YuanPrice(int cost) {
@@ -207,9 +211,9 @@ void PetSkinPage::SetSkinData() {
   if (skin_list_) {
     skin_list_->SetDataList(rows);
     // The rebuilt list keeps the selected skin marked, and its row follows the new states.
-    if (select_skin_id >= 1 && select_skin_id <= static_cast<int>(rows.size())) {
-      skin_list_->ChangeToIndex(select_skin_id);
-      skin_data = rows[static_cast<std::size_t>(select_skin_id - 1)];
+    if (const int pos = PositionOf(rows, select_skin_id)) {
+      skin_list_->ChangeToIndex(pos);
+      skin_data = rows[static_cast<std::size_t>(pos - 1)];
     }
   }
   BtnVisChange();
@@ -223,11 +227,12 @@ void PetSkinPage::SetSkinData() {
 void PetSkinPage::SelectItemListCallback(int skin_id) {
   if (!view || !skin_list_) return;
   const std::vector<PetSkinRow> rows = SkinRows();
-  if (skin_id < 1 || skin_id > static_cast<int>(rows.size())) return;
-  const PetSkinRow& row = rows[static_cast<std::size_t>(skin_id - 1)];
+  const int pos = PositionOf(rows, skin_id);
+  if (!pos) return;
+  const PetSkinRow& row = rows[static_cast<std::size_t>(pos - 1)];
   if (row.open > 0) {
     // Not open yet: the previous selection comes back.
-    if (select_skin_id >= 1) skin_list_->ChangeToIndex(select_skin_id);
+    if (const int back = PositionOf(rows, select_skin_id)) skin_list_->ChangeToIndex(back);
     else skin_list_->CancelSelect();
     return;
   }

@@ -66,6 +66,8 @@ class PetSkinPage : public PetWindowPage {
  public:
   // The rows of every skin, in skin-id order.
   static std::vector<PetSkinRow> SkinRows();
+  // The list position (from 1) of a skin id's row; 0 when no row has it.
+  static int PositionOf(const std::vector<PetSkinRow>& rows, int skin_id);
   // The buy button's yuan and the badge's rate of a skin; nothing for a cost that is no price.
   static std::optional<std::int64_t> YuanPrice(int cost);
   static std::optional<std::int64_t> RateBadge(int cost, int bonus);
