@@ -362,6 +362,24 @@ def _label_check(entries, log):
                 _say(log, '%s %s: %s; drawn as its id' % (what, ident, problem))
 
 
+def _bare(label):
+    return bool(re.fullmatch(r'[0-9]+', label))
+
+
+def label_problems(entries):
+    """Pictures whose written label is their own file name or a bare number: a player would read
+    the name of a file or an id where the picture should say what it shows."""
+    out = []
+    for path, e in entries.items():
+        label = e.get('label')
+        if not isinstance(label, str) or not label:
+            continue
+        stem = os.path.splitext(os.path.basename(path))[0]
+        if label == stem or _bare(label):
+            out.append('%s: labelled "%s"' % (path, label))
+    return out
+
+
 def _is_boss(row):
     bars = _num(row.get('bars'))
     flags = row.get('flags') if isinstance(row.get('flags'), dict) else {}
@@ -478,7 +496,7 @@ def road_pictures(road_file=os.path.join(HERE, 'road.json')):
         road = json.load(f)
     out = []
     for group in road.get('pictures', []) + road.get('sounds', []):
-        fields = {k: v for k, v in group.items() if k not in ('pattern', 'path', 'vars')}
+        fields = {k: v for k, v in group.items() if k not in ('pattern', 'path', 'vars', 'labels')}
         if 'path' in group:
             out.append(dict(fields, path=group['path'], source='road'))
             continue
@@ -486,6 +504,11 @@ def road_pictures(road_file=os.path.join(HERE, 'road.json')):
         for combo in itertools.product(*(_values(group['vars'][n]) for n in names)):
             bound = dict(zip(names, combo))
             e = {k: _fill(v, bound) for k, v in fields.items()}
+            # Pictures of one pattern that show different words: "labels" by the values of the
+            # pattern's variables, joined with "_" in the variables' name order.
+            label = (group.get('labels') or {}).get('_'.join(str(v) for v in combo))
+            if label is not None:
+                e['label'] = label
             e.update(path=group['pattern'].format(**bound), vars=bound, source='road')
             out.append(e)
     return out

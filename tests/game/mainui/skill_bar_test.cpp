@@ -12,12 +12,14 @@
 #include "core/render_group.h"
 #include "core/key_board.h"
 #include "core/layer_event_type.h"
+#include "core/scene_event_type.h"
 #include "core/setting_event_type.h"
 #include "engine/game_scene.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/tab_index.h"
+#include "game/cross_service_activity/cross_activity/cross_scene_ids.h"
 #include "game/events/other_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_manager.h"
@@ -560,4 +562,50 @@ TEST_F(SkillBarActionTest, TheStoneButtonsUseTheirStoneOrOpenTheShop) {
   EXPECT_TRUE(h.Click(random.GetNode()));
   EXPECT_EQ(spy.asked, (std::vector<std::string>{"Bag -"}));
   EXPECT_EQ(h.Sent<CSUseItemReq>().size(), 1u);
+}
+
+// A violent-challenge crystal fills the activity button while its scene holds it in the bag and
+// casts the crystal's skill from there or from a bar cell; it never goes out as an item use,
+// while any other item on the bar does.
+TEST_F(SkillBarActionTest, CrystalsCastTheirSkillAndFillTheActivityButton) {
+  const std::optional<int> scene = CrossTableSceneId("CrossViolentChallengeCfg");
+  ASSERT_TRUE(scene);
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, *scene, 0);
+  MainuiSkillItem& btn = *bar().GetActivityBtn();
+  ASSERT_TRUE(btn.GetMtView().isVisible());
+  EXPECT_FALSE(btn.GetData());
+
+  auto record = [](int item_id, std::uint32_t code) {
+    ItemRecord r;
+    r.mutable_series()->set_date(7);
+    r.mutable_series()->set_code(code);
+    r.set_item_id(item_id);
+    r.set_num(1);
+    return r;
+  };
+  ItemData::Instance->AddOneItem(ItemData::FromRecord(record(6103, 31)), 0);
+  ItemData::Instance->AddOneItem(ItemData::FromRecord(record(1001, 32)), 0);
+  h.Step();
+  ASSERT_TRUE(btn.GetData());
+  EXPECT_EQ(*btn.GetData(), (SkillCellData{false, SKILL_BAR_TYPE::ITEM, 6103}));
+
+  bar().OnClickSkillCell(btn);
+  EXPECT_EQ(role().GetPrepareSkill(), 803);
+  SettingData::Instance->SetDataByIndex(SETTING_INDEX::SKILL_BAR_FIRST,
+                                        SettingData::EncodeSkillBar({SKILL_BAR_TYPE::ITEM, 6101}));
+  SettingData::Instance->SetDataByIndex(SETTING_INDEX::SKILL_BAR_FIRST + 1,
+                                        SettingData::EncodeSkillBar({SKILL_BAR_TYPE::ITEM, 1001}));
+  bar().OnSkillBarChange();
+  bar().OnClickSkillCell(cell(1));
+  EXPECT_EQ(role().GetPrepareSkill(), 801);
+  EXPECT_TRUE(h.Sent<CSUseItemReq>().empty());
+  bar().OnClickSkillCell(cell(2));
+  EXPECT_EQ(h.Sent<CSUseItemReq>().size(), 1u);
+
+  const ItemRecord crystal = record(6103, 31);
+  ItemData::Instance->DeleteOneItem(ItemData::FromRecord(crystal).series.value());
+  h.Step();
+  EXPECT_FALSE(btn.GetData());
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 1, 0);
+  EXPECT_FALSE(btn.GetMtView().isVisible());
 }
