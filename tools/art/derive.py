@@ -380,6 +380,31 @@ def label_problems(entries):
     return out
 
 
+def _skill_rows(assets):
+    skills = ((_read_table(assets, SKILL_TABLE) or {}).get('$define') or {}).get('ClientSkillCfg') or {}
+    rows = skills.get('skills') if isinstance(skills, dict) else None
+    return [r for r in rows if isinstance(r, dict)] if isinstance(rows, list) else []
+
+
+def _skill_kind(row):
+    spell = _num(row.get('skillSpellType')) or 0
+    return 'attack' if spell in (1, 2) else 'buff' if spell == 3 else 'passive'
+
+
+def _name_by_skill(entries, assets):
+    """A picture that shows a skill without being its icon (the attack button's face) names that
+    skill: `skill_id` in its entry takes the row's name and kind."""
+    rows = {_id_text(r.get('id')): r for r in _skill_rows(assets)}
+    for e in entries.values():
+        if 'skill_id' not in e:
+            continue
+        row = rows.get(_id_text(e['skill_id']))
+        if row is not None:
+            e.setdefault('skill_kind', _skill_kind(row))
+            if not e.get('label') and _name(row.get('name')):
+                e['label'] = _name(row.get('name'))
+
+
 def _is_boss(row):
     bars = _num(row.get('bars'))
     flags = row.get('flags') if isinstance(row.get('flags'), dict) else {}
@@ -400,17 +425,14 @@ def row_pictures(assets, road):
             out.append(_labelled(dict(path='res/xui/mainui/%s.png' % (part % kind), kind='icon', style=style, size=size,
                                       id=kind, hue_key='tip %s' % kind, source='road tip ' + kind), _name(name)))
 
-    skills = ((_read_table(assets, SKILL_TABLE) or {}).get('$define') or {}).get('ClientSkillCfg') or {}
     seen = set()
-    for row in skills.get('skills') or [] if isinstance(skills, dict) else []:
-        icon = _id_text(row.get('iconID')) if isinstance(row, dict) else None
+    for row in _skill_rows(assets):
+        icon = _id_text(row.get('iconID'))
         if not icon or icon in seen:
             continue
         seen.add(icon)
-        spell = _num(row.get('skillSpellType')) or 0
-        kind = 'attack' if spell in (1, 2) else 'buff' if spell == 3 else 'passive'
         out.append(_labelled(dict(path='res/xui/skill/%s.png' % icon, kind='icon', style='skill', size=[70, 70],
-                                  id=icon, skill_kind=kind, source='skill table ' + icon),
+                                  id=icon, skill_kind=_skill_kind(row), source='skill table ' + icon),
                              _name(row.get('name'))))
 
     for row in _func_notes(assets):
@@ -569,5 +591,6 @@ def derive(assets, overrides=None, road_file=None, log=None):
             e.setdefault('size', list(DEFAULT_SIZES.get(e['kind'], (64, 64))))
         e.pop('size_from', None)
     entries = dict(sorted(entries.items()))
+    _name_by_skill(entries, assets)
     _label_check(entries, log)
     return entries
