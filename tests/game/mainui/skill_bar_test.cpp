@@ -15,6 +15,7 @@
 #include "core/scene_event_type.h"
 #include "core/setting_event_type.h"
 #include "engine/game_scene.h"
+#include "engine/log.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
@@ -202,6 +203,19 @@ TEST_F(SkillBarTest, TheLowestEmptySlotShowsTheMarkerAndLaterOnesStayBlank) {
   h.Step();
   EXPECT_TRUE(cell(9).GetMtView().isVisible());
   EXPECT_EQ(cell(9).GetData(), (SkillCellData{false, SKILL_BAR_TYPE::SKILL, 9}));
+}
+
+// A cell draws its skill's picture from the skill table; a skill the table lacks draws the
+// unknown-skill picture and says so once, however often the bar is refilled.
+TEST_F(SkillBarTest, CellsDrawTheirSkillsPictureAndAnUnknownSkillItsOwn) {
+  constexpr int kNoRow = 987654;
+  engine::logging::Capture log;
+  Fill({102, kNoRow}, {102});
+  bar().OnSkillBarChange();
+  EXPECT_EQ(cell(1).GetIcon()->GetPath(), ResPath::GetSkillIcon("102"));
+  EXPECT_EQ(cell(2).GetIcon()->GetPath(), ResPath::GetSkillIcon(MainuiSkillItem::kUnknownSkillIcon));
+  EXPECT_TRUE(cell(2).GetIcon()->IsVisible());
+  EXPECT_EQ(log.Count("skill " + std::to_string(kNoRow) + " has no table row"), 1u);
 }
 
 TEST_F(SkillBarTest, KeysPressTheirCellsEvenWhenHiddenOnTheArc) {
@@ -583,6 +597,7 @@ TEST_F(SkillBarActionTest, CrystalsCastTheirSkillAndFillTheActivityButton) {
     r.set_num(1);
     return r;
   };
+  SetOwn(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
   ItemData::Instance->AddOneItem(ItemData::FromRecord(record(6103, 31)), 0);
   ItemData::Instance->AddOneItem(ItemData::FromRecord(record(1001, 32)), 0);
   h.Step();
@@ -591,6 +606,8 @@ TEST_F(SkillBarActionTest, CrystalsCastTheirSkillAndFillTheActivityButton) {
 
   bar().OnClickSkillCell(btn);
   EXPECT_EQ(role().GetPrepareSkill(), 803);
+  h.Push(Slots({}));
+  h.Step();
   SettingData::Instance->SetDataByIndex(SETTING_INDEX::SKILL_BAR_FIRST,
                                         SettingData::EncodeSkillBar({SKILL_BAR_TYPE::ITEM, 6101}));
   SettingData::Instance->SetDataByIndex(SETTING_INDEX::SKILL_BAR_FIRST + 1,
