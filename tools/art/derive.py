@@ -362,6 +362,49 @@ def _label_check(entries, log):
                 _say(log, '%s %s: %s; drawn as its id' % (what, ident, problem))
 
 
+def _bare(label):
+    return bool(re.fullmatch(r'[0-9]+', label))
+
+
+def label_problems(entries):
+    """Pictures whose written label is their own file name or a bare number: a player would read
+    the name of a file or an id where the picture should say what it shows."""
+    out = []
+    for path, e in entries.items():
+        label = e.get('label')
+        if not isinstance(label, str) or not label:
+            continue
+        stem = os.path.splitext(os.path.basename(path))[0]
+        if label == stem or _bare(label):
+            out.append('%s: labelled "%s"' % (path, label))
+    return out
+
+
+def _skill_rows(assets):
+    skills = ((_read_table(assets, SKILL_TABLE) or {}).get('$define') or {}).get('ClientSkillCfg') or {}
+    rows = skills.get('skills') if isinstance(skills, dict) else None
+    return [r for r in rows if isinstance(r, dict)] if isinstance(rows, list) else []
+
+
+def _skill_kind(row):
+    spell = _num(row.get('skillSpellType')) or 0
+    return 'attack' if spell in (1, 2) else 'buff' if spell == 3 else 'passive'
+
+
+def _name_by_skill(entries, assets):
+    """A picture that shows a skill without being its icon (the attack button's face) names that
+    skill: `skill_id` in its entry takes the row's name and kind."""
+    rows = {_id_text(r.get('id')): r for r in _skill_rows(assets)}
+    for e in entries.values():
+        if 'skill_id' not in e:
+            continue
+        row = rows.get(_id_text(e['skill_id']))
+        if row is not None:
+            e.setdefault('skill_kind', _skill_kind(row))
+            if not e.get('label') and _name(row.get('name')):
+                e['label'] = _name(row.get('name'))
+
+
 def _is_boss(row):
     bars = _num(row.get('bars'))
     flags = row.get('flags') if isinstance(row.get('flags'), dict) else {}
@@ -382,17 +425,14 @@ def row_pictures(assets, road):
             out.append(_labelled(dict(path='res/xui/mainui/%s.png' % (part % kind), kind='icon', style=style, size=size,
                                       id=kind, hue_key='tip %s' % kind, source='road tip ' + kind), _name(name)))
 
-    skills = ((_read_table(assets, SKILL_TABLE) or {}).get('$define') or {}).get('ClientSkillCfg') or {}
     seen = set()
-    for row in skills.get('skills') or [] if isinstance(skills, dict) else []:
-        icon = _id_text(row.get('iconID')) if isinstance(row, dict) else None
+    for row in _skill_rows(assets):
+        icon = _id_text(row.get('iconID'))
         if not icon or icon in seen:
             continue
         seen.add(icon)
-        spell = _num(row.get('skillSpellType')) or 0
-        kind = 'attack' if spell in (1, 2) else 'buff' if spell == 3 else 'passive'
         out.append(_labelled(dict(path='res/xui/skill/%s.png' % icon, kind='icon', style='skill', size=[70, 70],
-                                  id=icon, skill_kind=kind, source='skill table ' + icon),
+                                  id=icon, skill_kind=_skill_kind(row), source='skill table ' + icon),
                              _name(row.get('name'))))
 
     for row in _func_notes(assets):
@@ -478,7 +518,7 @@ def road_pictures(road_file=os.path.join(HERE, 'road.json')):
         road = json.load(f)
     out = []
     for group in road.get('pictures', []) + road.get('sounds', []):
-        fields = {k: v for k, v in group.items() if k not in ('pattern', 'path', 'vars')}
+        fields = {k: v for k, v in group.items() if k not in ('pattern', 'path', 'vars', 'labels')}
         if 'path' in group:
             out.append(dict(fields, path=group['path'], source='road'))
             continue
@@ -486,6 +526,11 @@ def road_pictures(road_file=os.path.join(HERE, 'road.json')):
         for combo in itertools.product(*(_values(group['vars'][n]) for n in names)):
             bound = dict(zip(names, combo))
             e = {k: _fill(v, bound) for k, v in fields.items()}
+            # Pictures of one pattern that show different words: "labels" by the values of the
+            # pattern's variables, joined with "_" in the variables' name order.
+            label = (group.get('labels') or {}).get('_'.join(str(v) for v in combo))
+            if label is not None:
+                e['label'] = label
             e.update(path=group['pattern'].format(**bound), vars=bound, source='road')
             out.append(e)
     return out
@@ -546,5 +591,6 @@ def derive(assets, overrides=None, road_file=None, log=None):
             e.setdefault('size', list(DEFAULT_SIZES.get(e['kind'], (64, 64))))
         e.pop('size_from', None)
     entries = dict(sorted(entries.items()))
+    _name_by_skill(entries, assets)
     _label_check(entries, log)
     return entries

@@ -456,12 +456,13 @@ def _lines(text):
 
 
 def draw_skill_icon(e, w, h):
-    """A square in the colour of the skill's kind with its name."""
+    """A square in the colour of the skill's kind with its name; a disc for a round button."""
     col = SKILL_KINDS.get(e.get('skill_kind'), PAL['sky'])
-    img = _frame_box(w, h, mix(col, (255, 255, 255), 0.15), scale(col, 0.55), PAL['gold'], max(3, min(w, h) // 8),
-                     inner=PAL['gold_hi'])
+    round_face = e.get('shape') == 'round'
+    r = min(w, h) // 2 if round_face else max(3, min(w, h) // 8)
+    img = _frame_box(w, h, mix(col, (255, 255, 255), 0.15), scale(col, 0.55), PAL['gold'], r, inner=PAL['gold_hi'])
     lines = _lines(_label(e))
-    pad = min(w, h) * 0.12
+    pad = min(w, h) * (0.22 if round_face else 0.12)
     step = (h - 2 * pad) / len(lines)
     for i, line in enumerate(lines):
         write(img, line, (pad, pad + i * step, w - pad, pad + (i + 1) * step), (255, 255, 255),

@@ -89,6 +89,10 @@ def main(argv=None):
     with open(manifest_path, encoding='utf-8') as f:
         manifest = json.load(f)
     entries = derive.derive(assets, manifest.get('overrides', {}), args.road)
+    problems = derive.label_problems(entries)
+    if problems:
+        sys.exit('make_art: pictures that would show a file name or an id; name them in their table, '
+                 'in road.json ("label" or "labels") or in placeholders.json:\n  ' + '\n  '.join(problems))
     for path in entries:
         if not confined(path):
             sys.exit('make_art: refusing the path "%s"' % path)

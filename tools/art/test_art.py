@@ -245,9 +245,76 @@ class TableRowsTest(unittest.TestCase):
                 seen[data] = res
 
 
+def name_every_icon(pkg):
+    """The fixture's icons that no row names get names, so the generator accepts the package."""
+    with open(pkg.road) as f:
+        road = json.load(f)
+    road['function_icons']['77'] = '任务'
+    with open(pkg.road, 'w') as f:
+        json.dump(road, f, ensure_ascii=False)
+    pkg.put('scripts/config/client/mainui_icon_cfg.json', {
+        "rows": [{"area": "top1", "res": "06", "name": "商城"}, {"area": "top1", "res": "09", "name": "活动"},
+                 {"area": "top2", "res": "13", "name": "排行"}],
+        "group_rows": [[{"area": "", "res": "46", "name": "福利"}], []]})
+
+
+class LabelCheckTest(unittest.TestCase):
+    """A written label that is the picture's own file name or a bare id stops the generator."""
+
+    def setUp(self):
+        self.pkg = Package()
+
+    def tearDown(self):
+        self.pkg.close()
+
+    def test_pictures_that_would_show_a_file_name_or_an_id_stop_the_run(self):
+        with open(self.pkg.road) as f:
+            road = json.load(f)
+        road['pictures'] += [
+            {"path": "res/xui/t/txt_title_1.png", "kind": "icon", "style": "word", "size": [200, 40]},
+            {"pattern": "res/xui/t/day_{n}.png", "vars": {"n": [[1, 2]]}, "kind": "icon", "style": "word",
+             "label": "第{n}天", "size": [60, 24]},
+            {"pattern": "res/xui/t/tab_{n}.png", "vars": {"n": [[1, 2]]}, "kind": "icon", "style": "word",
+             "labels": {"1": "首充", "2": "2"}, "size": [60, 24]},
+        ]
+        with open(self.pkg.road, 'w') as f:
+            json.dump(road, f, ensure_ascii=False)
+        problems = derive.label_problems(self.pkg.derive())
+        flagged = sorted(line.split(':')[0] for line in problems)
+        # 13 and 77: icons no row names, drawn as their id; the title: no name at all, drawn as its
+        # file name; tab 2: a bare number given as its name.
+        self.assertEqual(flagged, ['res/xui/mainui/icon_13_img.png', 'res/xui/mainui/icon_13_word.png',
+                                   'res/xui/mainui/icon_77_img.png', 'res/xui/mainui/icon_77_word.png',
+                                   'res/xui/t/tab_2.png', 'res/xui/t/txt_title_1.png'])
+        with self.assertRaises(SystemExit) as stop:
+            self.pkg.make()
+        self.assertIn('res/xui/t/txt_title_1.png', str(stop.exception.code))
+
+        name_every_icon(self.pkg)
+        road['pictures'] = road['pictures'][:-3] + [
+            {"path": "res/xui/t/txt_title_1.png", "kind": "icon", "style": "word", "label": "首充送神翼",
+             "size": [200, 40]}]
+        road['function_icons']['77'] = '任务'
+        with open(self.pkg.road, 'w') as f:
+            json.dump(road, f, ensure_ascii=False)
+        self.assertEqual(derive.label_problems(self.pkg.derive()), [])
+        self.assertGreater(self.pkg.make(), 0)
+
+    def test_the_shipped_pictures_say_what_they_show(self):
+        assets = os.path.join(derive.HERE, '..', '..', 'assets')
+        with open(os.path.join(assets, 'res', 'placeholders.json'), encoding='utf-8') as f:
+            overrides = json.load(f).get('overrides', {})
+        entries = derive.derive(assets, overrides, None, lambda line: None)
+        self.assertEqual(derive.label_problems(entries), [])
+        for path, label in (('res/xui/charge/txt_charge_1.png', '首充送神翼'),
+                            ('res/xui/charge/tab_select_4.png', '限时奖励'), ('res/xui/welfare/day_10.png', '第10天')):
+            self.assertEqual(entries[path]['label'], label, path)
+
+
 class GenerateTest(unittest.TestCase):
     def setUp(self):
         self.pkg = Package()
+        name_every_icon(self.pkg)
 
     def tearDown(self):
         self.pkg.close()
@@ -342,6 +409,7 @@ class SoundTest(unittest.TestCase):
         self.assertEqual(sorted(p for p, e in got.items() if e['kind'] == 'sound'),
                          ['res/audio/effect/1.mp3', 'res/audio/effect/2.mp3', 'res/audio/effect/22.mp3'])
         self.assertNotIn('size', got['res/audio/effect/22.mp3'])
+        name_every_icon(self.pkg)
         self.pkg.make()
         files = self.pkg.files()
         data = files['res/audio/effect/22.mp3']

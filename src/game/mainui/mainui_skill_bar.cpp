@@ -19,6 +19,9 @@
 #include "game/bag/bag_event_type.h"
 #include "game/bag/item_data.h"
 #include "game/common/language.h"
+#include "game/cross_activity_violentchallenge/cross_violent_challenge_ctrl.h"
+#include "game/cross_activity_violentchallenge/cross_violent_challenge_data.h"
+#include "game/cross_service_activity/cross_activity/cross_scene_ids.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/res_path.h"
@@ -52,9 +55,6 @@ constexpr double kToggleSeconds = 0.1;
 constexpr double kCellRestScale = MainuiSkillItem::kRestScale;
 constexpr int kActivityIndex = 10;
 constexpr int kFixedSkill = 9;
-// Scenes of two cross-server activities whose tables are not shipped yet (our values).
-constexpr int kSixthPersonalityScene = 257;
-constexpr int kViolentChallengeScene = 258;
 
 // Reminder groups that light the nav switch's red flag.
 constexpr std::array<std::string_view, 11> kRemindIconList = {"RoleView", "Guild", "PetView",   "MagicalStoveView",
@@ -632,8 +632,12 @@ bool MainuiSkillBar::UseSkill2(int skill_id) {
   MainRole* role = GetMainRole();
   const auto cfg = SkillData::GetSkillCfg(skill_id);
   if (!role || !cfg) return false;
+  if (AimsAtNoTarget(cfg->skillSpellType)) {
+    if (skill_id == SKILL_ID_DIC::ZS_SKILL_8) role->StopMove();
+    role->SetPrepareSkill(skill_id);
+    return true;
+  }
   role->SetPrepareSkill(skill_id);
-  if (AimsAtNoTarget(cfg->skillSpellType)) return true;
   SceneObj* target = role->GetCanAtkTarget();
   if (!target) return false;
   AttackTarget(target);
@@ -1131,11 +1135,11 @@ void MainuiSkillBar::OnChangMap(int scene_id, int /*scene_type*/) {
   if (IsGradeTest()) {
     mt_layout_skill_->setVisible(false);
     img_auto_fight_->SetVisible(false);
-  } else if (!chiji && scene_id != kSixthPersonalityScene && is_toggle) {
+  } else if (!chiji && !IsCrossTableScene("CrossSixthPersonalityCfg", scene_id) && is_toggle) {
     mt_layout_skill_->setVisible(true);
     img_auto_fight_->SetVisible(!isChiJi);
   }
-  const bool violent = scene_id == kViolentChallengeScene;
+  const bool violent = CrossViolentChallengeCtrl::IsCrossViolentChallengeMap(scene_id);
   cross_violent_btn_->GetMtView().setVisible(violent);
   if (!violent) cross_violent_btn_->SetData(std::nullopt);
 }
@@ -1297,7 +1301,10 @@ bool MainuiSkillBar::UseBagItem(int item_id) {
   return true;
 }
 
-int MainuiSkillBar::CrystalSkillOf(int /*item_id*/) const { return 0; }
+int MainuiSkillBar::CrystalSkillOf(int item_id) const {
+  if (!CrossViolentChallengeData::Instance) return 0;
+  return CrossViolentChallengeData::Instance->IsSkillItem(item_id).value_or(0);
+}
 
 bool MainuiSkillBar::IsGradeTest() const { return SceneLogic::GetFubenType() == FubenType::GradeTest; }
 

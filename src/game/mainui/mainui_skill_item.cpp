@@ -5,6 +5,7 @@
 
 #include "core/stage_consts.h"
 #include "engine/action.h"
+#include "engine/log.h"
 #include "engine/node_cleaner.h"
 #include "game/bag/item_data.h"
 #include "game/common/language.h"
@@ -146,7 +147,13 @@ void MainuiSkillItem::SetData(std::optional<SkillCellData> data) {
   }
   img_skill_->SetVisible(true);
   if (data_->type == SKILL_BAR_TYPE::SKILL) {
-    const std::string icon = SkillData::Instance ? SkillData::Instance->GetSkillIconId(data_->id) : std::string{};
+    std::string icon = SkillData::Instance ? SkillData::Instance->GetSkillIconId(data_->id) : std::string{};
+    if (icon.empty()) {
+      // A slot the settings fill with a skill this client has no row for still shows a skill.
+      if (engine::logging::FirstTime("MainuiSkillItem skill " + std::to_string(data_->id)))
+        Log("MainuiSkillItem: skill ", data_->id, " has no table row; drawn as an unknown skill");
+      icon = kUnknownSkillIcon;
+    }
     img_skill_->LoadTexture(ResPath::GetSkillIcon(icon));
     img_skill_->SetGrey(false);
     if (IsAutoToggleSkill(data_->id) && SkillData::Instance) {

@@ -31,6 +31,7 @@ class MainuiSkillItem {
   static constexpr engine::Size Size{80, 80};
   static constexpr double kRestScale = 0.9;
   static constexpr const char* kEmptyIcon = "double_setting";
+  static constexpr const char* kUnknownSkillIcon = "skill_unknown";
 
   MainuiSkillItem(MainuiMultiLayout& parent, int index);
   ~MainuiSkillItem();

@@ -12,12 +12,15 @@
 #include "core/render_group.h"
 #include "core/key_board.h"
 #include "core/layer_event_type.h"
+#include "core/scene_event_type.h"
 #include "core/setting_event_type.h"
 #include "engine/game_scene.h"
+#include "engine/log.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/tab_index.h"
+#include "game/cross_service_activity/cross_activity/cross_scene_ids.h"
 #include "game/events/other_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_manager.h"
@@ -200,6 +203,19 @@ TEST_F(SkillBarTest, TheLowestEmptySlotShowsTheMarkerAndLaterOnesStayBlank) {
   h.Step();
   EXPECT_TRUE(cell(9).GetMtView().isVisible());
   EXPECT_EQ(cell(9).GetData(), (SkillCellData{false, SKILL_BAR_TYPE::SKILL, 9}));
+}
+
+// A cell draws its skill's picture from the skill table; a skill the table lacks draws the
+// unknown-skill picture and says so once, however often the bar is refilled.
+TEST_F(SkillBarTest, CellsDrawTheirSkillsPictureAndAnUnknownSkillItsOwn) {
+  constexpr int kNoRow = 987654;
+  engine::logging::Capture log;
+  Fill({102, kNoRow}, {102});
+  bar().OnSkillBarChange();
+  EXPECT_EQ(cell(1).GetIcon()->GetPath(), ResPath::GetSkillIcon("102"));
+  EXPECT_EQ(cell(2).GetIcon()->GetPath(), ResPath::GetSkillIcon(MainuiSkillItem::kUnknownSkillIcon));
+  EXPECT_TRUE(cell(2).GetIcon()->IsVisible());
+  EXPECT_EQ(log.Count("skill " + std::to_string(kNoRow) + " has no table row"), 1u);
 }
 
 TEST_F(SkillBarTest, KeysPressTheirCellsEvenWhenHiddenOnTheArc) {
@@ -560,4 +576,53 @@ TEST_F(SkillBarActionTest, TheStoneButtonsUseTheirStoneOrOpenTheShop) {
   EXPECT_TRUE(h.Click(random.GetNode()));
   EXPECT_EQ(spy.asked, (std::vector<std::string>{"Bag -"}));
   EXPECT_EQ(h.Sent<CSUseItemReq>().size(), 1u);
+}
+
+// A violent-challenge crystal fills the activity button while its scene holds it in the bag and
+// casts the crystal's skill from there or from a bar cell; it never goes out as an item use,
+// while any other item on the bar does.
+TEST_F(SkillBarActionTest, CrystalsCastTheirSkillAndFillTheActivityButton) {
+  const std::optional<int> scene = CrossTableSceneId("CrossViolentChallengeCfg");
+  ASSERT_TRUE(scene);
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, *scene, 0);
+  MainuiSkillItem& btn = *bar().GetActivityBtn();
+  ASSERT_TRUE(btn.GetMtView().isVisible());
+  EXPECT_FALSE(btn.GetData());
+
+  auto record = [](int item_id, std::uint32_t code) {
+    ItemRecord r;
+    r.mutable_series()->set_date(7);
+    r.mutable_series()->set_code(code);
+    r.set_item_id(item_id);
+    r.set_num(1);
+    return r;
+  };
+  SetOwn(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
+  ItemData::Instance->AddOneItem(ItemData::FromRecord(record(6103, 31)), 0);
+  ItemData::Instance->AddOneItem(ItemData::FromRecord(record(1001, 32)), 0);
+  h.Step();
+  ASSERT_TRUE(btn.GetData());
+  EXPECT_EQ(*btn.GetData(), (SkillCellData{false, SKILL_BAR_TYPE::ITEM, 6103}));
+
+  bar().OnClickSkillCell(btn);
+  EXPECT_EQ(role().GetPrepareSkill(), 803);
+  h.Push(Slots({}));
+  h.Step();
+  SettingData::Instance->SetDataByIndex(SETTING_INDEX::SKILL_BAR_FIRST,
+                                        SettingData::EncodeSkillBar({SKILL_BAR_TYPE::ITEM, 6101}));
+  SettingData::Instance->SetDataByIndex(SETTING_INDEX::SKILL_BAR_FIRST + 1,
+                                        SettingData::EncodeSkillBar({SKILL_BAR_TYPE::ITEM, 1001}));
+  bar().OnSkillBarChange();
+  bar().OnClickSkillCell(cell(1));
+  EXPECT_EQ(role().GetPrepareSkill(), 801);
+  EXPECT_TRUE(h.Sent<CSUseItemReq>().empty());
+  bar().OnClickSkillCell(cell(2));
+  EXPECT_EQ(h.Sent<CSUseItemReq>().size(), 1u);
+
+  const ItemRecord crystal = record(6103, 31);
+  ItemData::Instance->DeleteOneItem(ItemData::FromRecord(crystal).series.value());
+  h.Step();
+  EXPECT_FALSE(btn.GetData());
+  GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 1, 0);
+  EXPECT_FALSE(btn.GetMtView().isVisible());
 }

@@ -73,24 +73,47 @@ WindowShot Problem(std::string what) {
 
 }  // namespace
 
-std::optional<std::size_t> test_support::DistinctColours(const std::filesystem::path& png, engine::Rect region) {
+namespace {
+
+// Calls `visit` with each pixel (0xRRGGBB) of a PNG inside a screen region (y up); false when
+// the file does not read.
+template <class Visit>
+bool EachPixel(const std::filesystem::path& png, engine::Rect region, Visit visit) {
   SDL_Surface* raw = IMG_Load(png.string().c_str());
-  if (!raw) return std::nullopt;
+  if (!raw) return false;
   SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(raw);
-  if (!s) return std::nullopt;
+  if (!s) return false;
   const int x0 = std::clamp(static_cast<int>(std::floor(region.MinX())), 0, s->w);
   const int x1 = std::clamp(static_cast<int>(std::ceil(region.MaxX())), 0, s->w);
   const int row0 = std::clamp(s->h - static_cast<int>(std::ceil(region.MaxY())), 0, s->h);
   const int row1 = std::clamp(s->h - static_cast<int>(std::floor(region.MinY())), 0, s->h);
-  std::unordered_set<std::uint32_t> seen;
   for (int row = row0; row < row1; ++row) {
     const auto* px = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
                                                             static_cast<std::ptrdiff_t>(row) * s->pitch);
-    for (int x = x0; x < x1; ++x) seen.insert(px[x] & 0xFFFFFFu);
+    for (int x = x0; x < x1; ++x) visit(px[x] & 0xFFFFFFu);
   }
   SDL_FreeSurface(s);
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::size_t> test_support::DistinctColours(const std::filesystem::path& png, engine::Rect region) {
+  std::unordered_set<std::uint32_t> seen;
+  if (!EachPixel(png, region, [&](std::uint32_t rgb) { seen.insert(rgb); })) return std::nullopt;
   return seen.size();
+}
+
+std::optional<double> test_support::LitShare(const std::filesystem::path& png, engine::Rect region, int level) {
+  std::size_t all = 0, lit = 0;
+  const bool read = EachPixel(png, region, [&](std::uint32_t rgb) {
+    ++all;
+    const int top = static_cast<int>(std::max({(rgb >> 16) & 0xFFu, (rgb >> 8) & 0xFFu, rgb & 0xFFu}));
+    if (top >= level) ++lit;
+  });
+  if (!read || all == 0) return std::nullopt;
+  return static_cast<double>(lit) / static_cast<double>(all);
 }
 
 std::filesystem::path test_support::ScreenshotDir() { return std::filesystem::path(CLIENT_BUILD_DIR) / "screenshots"; }

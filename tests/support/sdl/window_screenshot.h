@@ -34,6 +34,11 @@ struct WindowShot {
   std::vector<std::string> missing_art;  // pictures the window drew as missing-art boxes, each once
 };
 
+// The share of a PNG's pixels inside a screen region (y up) whose brightest channel reaches
+// `level`: a picture against the dark face of an empty ring. Nothing when the file does not read
+// or the region holds no pixel.
+std::optional<double> LitShare(const std::filesystem::path& png, engine::Rect region, int level);
+
 // <build dir>/screenshots, where every shot is written.
 std::filesystem::path ScreenshotDir();
 
