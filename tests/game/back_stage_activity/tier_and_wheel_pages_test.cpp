@@ -206,6 +206,7 @@ TEST_F(BackStagePagesTest, ThreeTierListsStartEachFillAtTheirTopTheRechargeOneSt
     auto* page = PageOf<BsLadderPage>(c.act);
     ASSERT_TRUE(page && page->GetList() && page->GetList()->GetView());
     engine::ListView* view = page->GetList()->GetView();
+    h.Advance(0.3);  // the set-up's own scroll
     Data(Ladder(c.act, states));
     h.Advance(0.3);
     ASSERT_EQ(page->LastScrollTarget(), 10);

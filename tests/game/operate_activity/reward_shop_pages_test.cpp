@@ -281,7 +281,9 @@ TEST_F(RewardShopPageTest, TheNewRankPageShowsTheStateOfItsRecord) {
     EXPECT_EQ(btn->IsEnabled(), c.enabled) << c.fetch_state;
     EXPECT_EQ(btn->GetTitleText(), c.title) << c.fetch_state;
     EXPECT_EQ(my->GetString(), "我的排名：2  我的充值：500元宝");
-    if (c.enabled) EXPECT_TRUE(h.Click(btn));
+    if (c.enabled) {
+      EXPECT_TRUE(h.Click(btn));
+    }
     h.Step();
   }
   std::vector<CSOperateActivityReq> claims;
