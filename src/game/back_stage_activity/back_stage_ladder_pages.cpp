@@ -98,6 +98,8 @@ void BsLadderPage::InitPage(XuiBaseView* view) {
     list_ = std::make_unique<ListView>();
     list_->Create(layout, ph->x, ph->y, ph->w, ph->h, traits_.cell(), ListView::Direction::Vertical, 20);
     list_->SetItemsInterval(traits_.spacing);
+    // Such a list starts every fill at its first tier; the delayed scroll then moves it on.
+    if (traits_.jump_top) list_->SetJumpDirection(ListView::JumpEnd::Top);
     if (list_->GetView()) list_->GetView()->SetName(std::string(traits_.list_ph) + "_list");
   }
   if (!traits_.button.empty())

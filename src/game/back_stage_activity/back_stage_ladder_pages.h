@@ -25,7 +25,7 @@ struct BsLadderPageTraits {
   std::string_view cell_ph;
   std::string_view layout;
   double spacing;
-  bool jump_top;
+  bool jump_top;               // every fill jumps the list to its top; else the list's default
   std::string_view sum_label;  // empty: no sum shown
   std::int64_t (BackStageActivityData::*sum)() const;
   std::string_view button;  // empty: no button

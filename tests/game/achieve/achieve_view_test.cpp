@@ -23,6 +23,7 @@
 #include "game/common/tabbar.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/equip/equip_data.h"
 #include "game/role/role_data.h"
 #include "runtime/script_globals.h"
 #include "support/floated_texts.h"
@@ -58,6 +59,20 @@ class AchieveViewTest : public InGameTest {
     }
     h.Push(info);
     h.Step();
+  }
+  void Wear(int level) {
+    ItemDataWrapper worn;
+    worn.item_id = 601;
+    worn.num = 1;
+    worn.deport_id = EquipIndex::Decoration;
+    worn.compose_level = level;
+    worn.series = ItemSeries(3, 77);
+    EquipData::Instance->SetDataList({worn});
+    h.Step(2);
+  }
+  void Role(int key, std::int64_t v) {
+    RoleData::Instance->SetAttr(key, v);
+    h.Step(2);
   }
   AchieveView* Open(int tab = TabIndex::achieve_achievement) {
     ViewManager::Instance->Open(ViewName::Achieve, tab);
@@ -226,8 +241,15 @@ TEST_F(AchieveViewTest, TabsCarryTheRedDotsAndTheCloseGoesBackToTheFirstGroup) {
   ASSERT_TRUE(achieve_tab && medal_tab);
   h.Step(2);
   EXPECT_TRUE(achieve_tab->GetRemind());
-  EXPECT_EQ(v->GetMedalRemind(), RemindManager::Instance->GetRemind(RemindName::AchieveMedal));
-  EXPECT_EQ(medal_tab->GetRemind(), v->GetMedalRemind() > 0);
+  // The medal tab follows the medal check: a worn medal whose next raise is paid and allowed.
+  Role(OBJ_ATTR::CREATURE_LEVEL, 10);
+  Wear(1);
+  Role(OBJ_ATTR::ACTOR_ACHIEVE_VALUE, 120);
+  EXPECT_EQ(v->GetMedalRemind(), 1);
+  EXPECT_TRUE(medal_tab->GetRemind());
+  Role(OBJ_ATTR::ACTOR_ACHIEVE_VALUE, 119);
+  EXPECT_EQ(v->GetMedalRemind(), 0);
+  EXPECT_FALSE(medal_tab->GetRemind()) << "one point short";
   Claimed(30);
   h.Step(2);
   EXPECT_FALSE(achieve_tab->GetRemind()) << "nothing left to claim";

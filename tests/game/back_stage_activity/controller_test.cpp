@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,21 @@ class BackStageCtrlTest : public BackStageTest {
     ctrl->update_icon = [this](std::string_view name) { order.emplace_back(name); };
   }
   std::vector<std::string> order;
+
+  // Replaces the checks of `names` with ones that log each rerun into `reruns`. The log is shared
+  // with the checks: the manager, and so they, outlive this fixture's members.
+  void WatchReminds(const std::vector<std::string_view>& names) {
+    for (std::string_view n : names)
+      RemindManager::Instance->RegisterCheckRemind(
+          [log = rerun_log](std::string_view name) {
+            log->emplace_back(name);
+            return 0;
+          },
+          n);
+    reruns.clear();
+  }
+  std::shared_ptr<std::vector<std::string>> rerun_log = std::make_shared<std::vector<std::string>>();
+  std::vector<std::string>& reruns = *rerun_log;
 
   static bool TipShown() {
     MainUiIcon* tip = MainuiCtrl::Instance->GetTipIcon(MAINUI_TIP_TYPE::INVATE_PINGDAN);
@@ -89,25 +105,64 @@ TEST_F(BackStageCtrlTest, TheLoginAsksForTheOpenListThenTheDragonHaulRecord) {
 TEST_F(BackStageCtrlTest, DataOfAClosedRankingIsDroppedButStillFlushedAndItsDotRerun) {
   BsActData d;
   d.set_act_id(ID::RECHARGE_RANK);
+  d.mutable_sports_rank()->set_my_rank(7);
   Data(d);
   const nlohmann::json* pending = ctrl->GetView()->GetPendingFlush(0);
   ASSERT_TRUE(pending);
   EXPECT_EQ((*pending)["flush_sports_rank"]["act_id"], ID::RECHARGE_RANK);
-  EXPECT_FALSE(data->GetRemindList().count(ID::RECHARGE_RANK));
+  EXPECT_EQ(data->GetSportsRankMyRankByActID(ID::RECHARGE_RANK), 0) << "closed: dropped";
+  OpenActs({{ID::RECHARGE_RANK, 4}});
+  Data(d);
+  EXPECT_EQ(data->GetSportsRankMyRankByActID(ID::RECHARGE_RANK), 7) << "open: kept";
+
+  // Rankings have no dot of their own: a closed act that has one shows the rerun.
+  WatchReminds({RemindName::BackStageActDailyCharge});
+  Data(DailyData(1, 1));
+  EXPECT_EQ(reruns, std::vector<std::string>{std::string(RemindName::BackStageActDailyCharge)});
 }
 
 TEST_F(BackStageCtrlTest, MoneyAndGradeChangesRerunOnlyTheirRows) {
-  OpenActs({{ID::PROSPERY_RED_EVEV, 5}});
+  namespace RN = RemindName;
+  // Everything watched is open but the discount treasure: the money rows rerun only open acts,
+  // the VIP grade the continuous login whether or not it is open.
+  OpenActs({{ID::PROSPERY_RED_EVEV, 5},
+            {ID::DISCOUNT_LIMIT_BUY, 6},
+            {ID::HAPPY_SHOPPING_CART, 7},
+            {ID::CONVERT_AWARD, 8},
+            {ID::BOSS_TREASURE, 9}});
   Requests();
+  WatchReminds({RN::BackStageActDiscountLimitBuy, RN::BackStageActDiscountTreasure, RN::BackStageActHappyShopCart,
+                RN::BackStageActConvertAward, RN::BackStageActBossTreasure, RN::BackStageActContinuousLogin,
+                RN::BackStageActProsperyRedEnv});
+  const std::vector<std::string> money{std::string(RN::BackStageActConvertAward),
+                                       std::string(RN::BackStageActBossTreasure)};
+  std::vector<std::string> gold{std::string(RN::BackStageActDiscountLimitBuy),
+                                std::string(RN::BackStageActHappyShopCart)};
+  gold.insert(gold.end(), money.begin(), money.end());
   struct Case {
     int key;
+    std::vector<std::string> reruns;
     bool asks;
   };
-  for (const Case& c : {Case{OBJ_ATTR::ACTOR_VIP_GRADE, true}, Case{OBJ_ATTR::ACTOR_SVIP_GRADE, true},
-                        Case{OBJ_ATTR::ACTOR_COIN, false}, Case{OBJ_ATTR::ACTOR_GOLD, false}}) {
+  const std::vector<Case> cases{
+      {OBJ_ATTR::ACTOR_GOLD, gold, false},
+      {OBJ_ATTR::ACTOR_BIND_GOLD, money, false},
+      {OBJ_ATTR::ACTOR_COIN, money, false},
+      {OBJ_ATTR::ACTOR_BIND_COIN, money, false},
+      {OBJ_ATTR::ACTOR_VIP_GRADE, {std::string(RN::BackStageActContinuousLogin)}, true},
+      {OBJ_ATTR::ACTOR_SVIP_GRADE, {}, true},
+      {OBJ_ATTR::ACTOR_BATTLE_POWER, {}, false},
+  };
+  for (const Case& c : cases) {
+    reruns.clear();
     ctrl->RoleDataChangeCallback(c.key, 3, 2);
+    EXPECT_EQ(reruns, c.reruns) << c.key;
     EXPECT_EQ(ActsOf(OT::ACT_DATA), c.asks ? std::vector<int>{ID::PROSPERY_RED_EVEV} : std::vector<int>{}) << c.key;
   }
+  Entry(OT::DEL_ACT, ID::PROSPERY_RED_EVEV, 5);
+  Requests();
+  ctrl->RoleDataChangeCallback(OBJ_ATTR::ACTOR_SVIP_GRADE, 3, 2);
+  EXPECT_TRUE(ActsOf(OT::ACT_DATA).empty()) << "a closed red envelope is not asked";
 }
 
 TEST_F(BackStageCtrlTest, ADayChangeFiresTheClosedListsThenRelaysTheEightIconsInOrder) {

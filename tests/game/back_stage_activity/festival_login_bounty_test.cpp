@@ -238,6 +238,9 @@ TEST_F(FestivalLoginBountyTest, TheFestivalWindowHoldsItsFivePagesAndClosesOnIts
   EXPECT_EQ(asked, 1);
   auto* bounty = dynamic_cast<BackStageActFestivalBountyBossPage*>(view->GetPage(ID::FESTIVAL_SPECIAL_BOUNTY));
   EXPECT_FALSE(bounty->GetAwardList());
+  // Its frame is its own festival entry, not the hub's: the column's nodes and the top painting.
+  for (const char* name : {"layout_scroll", "act_common_top_bg"}) EXPECT_TRUE(view->GetNode(name)) << name;
+  for (const char* ph : {"ph_btns_list", "ph_festival_btn_item"}) EXPECT_TRUE(view->GetPlaceholder(ph)) << ph;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // their open-server day, by priority in configuration order).
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -289,36 +290,66 @@ TEST_F(SpringGiftPagesTest, TheSpringGiftAndEnvelopRecordsAtEachExtremeWithTheir
       "desc = 'a', name = -1, needValue = 1e300, maxCount = -5, priority = -1e300, openday = 1e300, awards = "
       "{{type = 0, id = 1001, count = 1}}, ItemList = {{needGoldNum = 1e300, needGoldNum2 = -1, award = "
       "{{type = 0, id = 1001, count = 1}}}}}, {}}, awards = {{type = 0, id = 1001, count = 1}}}}";
-  const int acts[] = {ID::PROSPERY_RED_EVEV, ID::SPRING_PRETTY_GIFT, ID::SPRING_EXPLORE_GIFT, ID::MONEY_SEND_GOD_COME};
+  // The model's rows come from the configuration's two entries, whatever the record holds; the
+  // money god's notice page has no record of its own.
+  struct Case {
+    int act;
+    std::function<std::size_t()> rows;
+  };
+  const std::vector<Case> cases{{ID::PROSPERY_RED_EVEV,
+                                 [this] {
+                                   const auto& rows = data->GetProsperyRedEnveAwards();
+                                   return rows ? rows->size() : 0;
+                                 }},
+                                {ID::SPRING_PRETTY_GIFT, [this] { return data->GetPrettyGiftBagData().size(); }},
+                                {ID::SPRING_EXPLORE_GIFT, [this] { return data->GetSpringExploreGiveData().size(); }},
+                                {ID::MONEY_SEND_GOD_COME, nullptr}};
   std::vector<std::pair<int, int>> open;
-  for (int a : acts) open.push_back({a, 3});
+  for (const Case& c : cases) open.push_back({c.act, 3});
   OpenActs(open);
-  for (int a : acts) Config(a, 3, cfg);
-  for (int a : acts) {
+  for (const Case& c : cases) Config(c.act, 3, cfg);
+  for (const Case& c : cases) {
+    const int a = c.act;
     const BsHandlerSet* set = data->GetActHandlers(a);
+    ASSERT_EQ(set != nullptr, c.rows != nullptr) << a;
+    ASSERT_TRUE(!set || set->data_kind != BsActData::KIND_NOT_SET) << a;
     Spring()->Open(a);
     h.Step(4);
-    for (test_support::Extreme e : test_support::kExtremes) {
-      SCOPED_TRACE(std::to_string(a) + " at " + std::string(test_support::ExtremeName(e)));
-      if (set && set->data_kind != BsActData::KIND_NOT_SET) {
-        BsActData d;
-        test_support::FillAtExtreme(
-            *d.GetReflection()->MutableMessage(&d, BsActData::descriptor()->FindFieldByNumber(set->data_kind)), e);
-        d.set_act_id(a);
-        d.set_cmd_id(3);
-        Data(d);
-      }
-      if (set && set->result_kind != BsActResult::KIND_NOT_SET) {
+    auto send = [&](test_support::Extreme e, bool empty) {
+      BsActData d;
+      auto* kind = d.GetReflection()->MutableMessage(&d, BsActData::descriptor()->FindFieldByNumber(set->data_kind));
+      if (!empty) test_support::FillAtExtreme(*kind, e);
+      d.set_act_id(a);
+      d.set_cmd_id(3);
+      Data(d);
+      if (set->result_kind != BsActResult::KIND_NOT_SET) {
         BsActResult r;
-        test_support::FillAtExtreme(
-            *r.GetReflection()->MutableMessage(&r, BsActResult::descriptor()->FindFieldByNumber(set->result_kind)), e);
+        auto* res =
+            r.GetReflection()->MutableMessage(&r, BsActResult::descriptor()->FindFieldByNumber(set->result_kind));
+        if (!empty) test_support::FillAtExtreme(*res, e);
         r.set_act_id(a);
         r.set_cmd_id(3);
         Result(r);
       }
       h.Step(2);
-      data->IsProsperyRedEnveNeedRemind();
+    };
+    if (set) {
+      send(test_support::Extreme::kZero, true);
+      EXPECT_EQ(c.rows(), 2u) << a << ": one row per configured entry";
     }
+    for (test_support::Extreme e : test_support::kExtremes) {
+      SCOPED_TRACE(std::to_string(a) + " at " + std::string(test_support::ExtremeName(e)));
+      if (set) {
+        send(e, false);
+        EXPECT_EQ(c.rows(), 2u) << "the record adds or drops no row";
+      }
+      (void)data->IsProsperyRedEnveNeedRemind();
+      ASSERT_TRUE(Spring()->IsOpen());
+      EXPECT_EQ(Spring()->GetShowIndex(), a);
+      EXPECT_TRUE(Spring()->GetPage(a)) << "the page still shows";
+    }
+    for (const CSBackStageActivityReq& r : Requests())
+      EXPECT_NE(r.handle_type(), OT::ACT_HANDLE) << "nothing claimed or bought unasked";
     Spring()->Close();
     h.Step(3);
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "back_stage_fixture.h"
+#include "engine/list_view.h"
 #include "engine/log.h"
 #include "engine/platform/random.h"
 #include "engine/rotation.h"
@@ -179,6 +180,46 @@ TEST_F(BackStagePagesTest, TheTierListScrollsToTheFirstClaimableTierAfterAFifthO
   EXPECT_EQ(BsLadderPage::TargetPosition(nullptr), 1);
   const std::vector<BsLadderTier> none;
   EXPECT_EQ(BsLadderPage::TargetPosition(&none), 1);
+}
+
+TEST_F(BackStagePagesTest, ThreeTierListsStartEachFillAtTheirTopTheRechargeOneStaysWhereItWas) {
+  // Twelve tiers, more than a list shows; tier 10 claimable, so the delayed scroll moves it down.
+  std::string gold, rewards;
+  for (int i = 1; i <= 12; ++i) {
+    gold += std::to_string(100 * i) + ",";
+    rewards += "{{type = 0, id = 1001, count = " + std::to_string(i) + "}},";
+  }
+  const std::string cfg =
+      "{act_name = 'l', end_time = 4102444800, config = {Gold = {" + gold + "}, Rewards = {" + rewards + "}}}";
+  std::vector<int> states(12, 0);
+  states[9] = 1;
+  struct Case {
+    int act;
+    bool to_top;
+  };
+  for (const Case& c : {Case{ID::ACCUMULATE_RECHARGE, false}, Case{ID::ACCUMULATE_SPEND, true},
+                        Case{ID::DAILY_CHARGE, true}, Case{ID::DAILY_SPEND, true}}) {
+    SCOPED_TRACE(c.act);
+    OpenActs({{c.act, 7}});
+    Config(c.act, 7, cfg);
+    OpenHub(c.act);
+    auto* page = PageOf<BsLadderPage>(c.act);
+    ASSERT_TRUE(page && page->GetList() && page->GetList()->GetView());
+    engine::ListView* view = page->GetList()->GetView();
+    h.Advance(0.3);  // the set-up's own scroll
+    Data(Ladder(c.act, states));
+    h.Advance(0.3);
+    ASSERT_EQ(page->LastScrollTarget(), 10);
+    const double scrolled = view->GetInnerContainerPosition().y;
+    const double top = view->GetContentSize().height - view->GetInnerContainerSize().height;
+    ASSERT_GT(std::abs(scrolled - top), 1.0) << "the scroll moved the list";
+    Data(Ladder(c.act, states));
+    EXPECT_NEAR(view->GetInnerContainerPosition().y, c.to_top ? top : scrolled, 1e-6) << "right after the fill";
+    h.Advance(0.3);
+    EXPECT_NEAR(view->GetInnerContainerPosition().y, scrolled, 1e-6) << "the delayed scroll comes back to tier 10";
+    Hub()->Close();
+    h.Step(3);
+  }
 }
 
 TEST_F(BackStagePagesTest, TheTimeLabelKeepsItsLastTextOnceTheActHasEnded) {

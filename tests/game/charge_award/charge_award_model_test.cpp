@@ -246,9 +246,10 @@ TEST_F(ChargeAwardModelTest, DiscountAndDailyDoubleStatesAndTheirDots) {
   dbl.set_state(2);
   Push(dbl);
   EXPECT_EQ(Dot(RemindName::DailyDoubleGiftView), 0);
-  Push(Awards({{0, 1}, {99, 0}}));
-  EXPECT_EQ(Data().GetGiftState(99), 0) << "stored as sent";
-  EXPECT_EQ(Data().GetGiftData().size(), 2u);
+  // An award number no table row has is kept with its state, not dropped.
+  Push(Awards({{0, 1}, {99, 2}}));
+  EXPECT_EQ(Data().GetGiftState(99), 2) << "stored as sent";
+  EXPECT_EQ(Data().GetGiftData(), (std::map<int, int>{{0, 1}, {99, 2}}));
 }
 
 }  // namespace

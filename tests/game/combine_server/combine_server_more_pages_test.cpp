@@ -212,21 +212,21 @@ TEST_F(CombinePagesTest, TheRechargeRankingShowsRowsInYuanAndTheRolesPlace) {
     int row;
     std::string rank, need;
   };
-  const std::string yuan = std::to_string(ItemData::DiamondToRmbYuan(20000)) + "元";
-  for (const Case& c : {Case{1, "第 1 名", yuan}, Case{2, "第 2-3 名", "?"}, Case{4, "第 11-20 名", "无"}}) {
+  // The shipped table: 100 diamonds to the yuan; the tiers need 20000, 10000, 5000 and nothing.
+  for (const Case& c : {Case{1, "第 1 名", "200元"}, Case{2, "第 2-3 名", "100元"}, Case{3, "第 4-10 名", "50元"},
+                        Case{4, "第 11-20 名", "无"}}) {
     BaseRender* cell = page->GetList()->GetItemAt(c.row);
     EXPECT_EQ(TextIn(cell, "text_rank"), c.rank) << c.row;
-    if (c.need != "?") {
-      EXPECT_EQ(TextIn(cell, "text0"), c.need) << c.row;
-    }
+    EXPECT_EQ(TextIn(cell, "text0"), c.need) << c.row;
   }
+  EXPECT_EQ(Text("page3_need"), "10元");
   SCReqCombineServerCharConsume mine;
   mine.set_type(1);
   mine.set_my_rank(0);
-  mine.set_my_charconsume(20000);
+  mine.set_my_charconsume(20099);
   Push(mine);
   EXPECT_EQ(Text("myRank"), "未上榜");
-  EXPECT_EQ(Text("myCharge"), yuan);
+  EXPECT_EQ(Text("myCharge"), "200元") << "whole yuan, rounded down";
   mine.set_my_rank(4);
   Push(mine);
   EXPECT_EQ(Text("myRank"), "4");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cross_3v3.pb.h"
+#include "scene.pb.h"
 #include "engine/widgets.h"
 #include "game/common/alert.h"
 #include "game/mainui/mainui_cross_service_3v3_left_pane.h"
@@ -108,8 +109,25 @@ TEST_F(Cross3v3LeftPaneTest, LeavingAsksFirstAndLeavesWithKindOne) {
   pane().SetShow(true);
   ASSERT_TRUE(h.Click(Node("btn_exit")));
   h.Step();
-  ASSERT_NE(pane().GetLeaveAlert(), nullptr);
-  EXPECT_TRUE(pane().GetLeaveAlert()->IsOpen());
+  Alert* alert = pane().GetLeaveAlert();
+  ASSERT_NE(alert, nullptr);
+  ASSERT_TRUE(alert->IsOpen());
+  EXPECT_EQ(alert->GetLableString(), "确定要退出跨服3V3吗？");
+  EXPECT_TRUE(h.Sent<CSQuitActiveFuben>().empty()) << "nothing leaves before the answer";
+  ASSERT_TRUE(h.Click(alert->GetNode("btn_alert_cancel")));
+  h.Step();
+  EXPECT_TRUE(h.Sent<CSQuitActiveFuben>().empty()) << "cancel stays";
+
+  ASSERT_TRUE(h.Click(Node("btn_exit")));
+  h.Step();
+  EXPECT_EQ(pane().GetLeaveAlert(), alert) << "one dialog for every ask";
+  ASSERT_TRUE(alert->IsOpen());
+  ASSERT_TRUE(h.Click(alert->GetNode("btn_alert_ok")));
+  h.Step();
+  EXPECT_FALSE(alert->IsOpen());
+  const auto sent = h.Sent<CSQuitActiveFuben>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].kind(), 1);
 }
 
 }  // namespace

@@ -255,19 +255,22 @@ TEST_F(HudGuidePanelTest, TheOccupationCountDownShowsOneLessThenEmptiesAndStarts
   r.remainTitle = "剩余时间：";
   r.remainTime = Status::NowTime + 600;
   r.contentList = {"占领中", "30/2"};
+  auto shown = [](int seconds) { return "占领倒计时：" + TimeUtil::FormatSecond(seconds); };
   guide()->InitShowData(r);
-  EXPECT_NE(guide()->GetOccupationText().find(TimeUtil::FormatSecond(29)), std::string::npos);
-  h.Advance(29.05);
-  EXPECT_NE(guide()->GetOccupationText().find(TimeUtil::FormatSecond(0)), std::string::npos);
-  // A second after 0 the text empties; the main tick's next fill starts it again from 30.
+  EXPECT_EQ(guide()->GetOccupationText(), shown(29)) << "one less than received, at once";
+  h.Advance(10.05);
+  EXPECT_EQ(guide()->GetOccupationText(), shown(19)) << "once a second";
+  h.Advance(19);
+  EXPECT_EQ(guide()->GetOccupationText(), shown(0));
+  // The main tick runs before the count-down in a second: at 30 s it finds the count-down still
+  // running, and the count-down then empties the text.
   h.Advance(1);
-  const std::string after = guide()->GetOccupationText();
-  EXPECT_TRUE(after.empty() || after.find(TimeUtil::FormatSecond(29)) != std::string::npos) << after;
+  EXPECT_EQ(guide()->GetOccupationText(), "");
+  // The main tick's next fill starts it again from 30.
   h.Advance(1);
-  const std::string again = guide()->GetOccupationText();
-  EXPECT_TRUE(again.find(TimeUtil::FormatSecond(29)) != std::string::npos ||
-              again.find(TimeUtil::FormatSecond(28)) != std::string::npos)
-      << again;
+  EXPECT_EQ(guide()->GetOccupationText(), shown(29));
+  h.Advance(1);
+  EXPECT_EQ(guide()->GetOccupationText(), shown(28));
 }
 
 TEST_F(HudGuidePanelTest, TheEndlessTrialsCircleStopsOnItsStopText) {
@@ -307,7 +310,7 @@ TEST_F(HudGuidePanelTest, TheMountDungeonEarnsStarsByTheSecondsLeft) {
 TEST_F(HudGuidePanelTest, TheLeaveOfActivity68NamesTheSceneAndOkSendsTheQuit) {
   ScopedNamedTable scenes("SceneForClientConfig");
   scenes.Set(std::make_shared<const nlohmann::json>(nlohmann::json{{"1", {{"sceneName", "比奇城"}}}}));
-  ActivityGuidePanelRecord r = Record(68);
+  ActivityGuidePanelRecord r = Record(68, 3);
   r.btnsTypeT = Buttons({1});
   MainuiCtrl::Instance->GetView()->ChangeQuestActivity(ActiveFbType::Common);
   guide()->InitShowData(r);
@@ -316,10 +319,12 @@ TEST_F(HudGuidePanelTest, TheLeaveOfActivity68NamesTheSceneAndOkSendsTheQuit) {
   ASSERT_TRUE(guide()->GetAlert());
   EXPECT_NE(guide()->GetAlert()->GetLableString().find("比奇城"), std::string::npos);
   EXPECT_EQ(guide()->GetAlert()->GetLableString().find("活动"), std::string::npos);
+  EXPECT_TRUE(h.Sent<CSQuitActiveFuben>().empty()) << "nothing before OK";
   ASSERT_TRUE(h.Click("btn_alert_ok"));
   h.Step(2);
   auto sent = h.Sent<CSQuitActiveFuben>();
   ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].kind(), 3) << "the record's kind goes back with the leave";
 }
 
 TEST_F(HudGuidePanelTest, TheNextFloorButtonFollowsTheLastCondition) {

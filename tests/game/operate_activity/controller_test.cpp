@@ -36,19 +36,16 @@ TEST_F(OperateCtrlTest, RankDataNotifiesTheMoneyRankOrFlushesTheWindow) {
   EXPECT_EQ(order, (std::vector<std::string>{"init" + std::to_string(ID::RECHARGE_RANK),
                                              "money" + std::to_string(ID::RECHARGE_RANK)}));
   EXPECT_EQ(data->GetSportsRankMyRankByActID(ID::RECHARGE_RANK), 3);
+  EXPECT_EQ(ctrl->GetView()->GetPendingFlush(0), nullptr) << "a money rank does not flush the window";
 
-  // Any other ranking flushes the open-day window's tab 0 with the act.
-  Schedule(ID::EXP_SPORTS_RANK, OpenDay(1, 7));
-  Load(ID::EXP_SPORTS_RANK);
-  data->SetOpenDayActsList();
-  ctrl->GetView()->Open(ID::EXP_SPORTS_RANK);
-  h.Step(5);
-  ASSERT_TRUE(ctrl->GetView()->IsOpen());
+  // Any other ranking flushes the open-day window's tab 0 with the act, and fires no money rank.
+  order.clear();
   d.set_act_id(ID::EXP_SPORTS_RANK);
   PushData(d);
-  h.Step(2);
-  EXPECT_EQ(ctrl->GetView()->GetShowIndex(), ID::EXP_SPORTS_RANK);
-  ctrl->GetView()->Close();
+  EXPECT_EQ(order, std::vector<std::string>{"init" + std::to_string(ID::EXP_SPORTS_RANK)});
+  const nlohmann::json* pending = ctrl->GetView()->GetPendingFlush(0);
+  ASSERT_NE(pending, nullptr);
+  EXPECT_EQ((*pending)["flush_sports_rank"]["act_id"], ID::EXP_SPORTS_RANK);
 }
 
 TEST_F(OperateCtrlTest, TwoDayChangesFiveSecondsApartCheckThreeTimes) {
@@ -152,19 +149,36 @@ TEST_F(OperateCtrlTest, AnInvitationFollowsOnlyAGroupOrderLink) {
 }
 
 TEST_F(OperateCtrlTest, ABadHandleTypeOrPayloadChangesNothing) {
+  Schedule(ID::EXP_SPORTS, {{"openday", {1, 7}}, {"Awards", {{{"desc", "a"}}, {{"desc", "b"}}}}});
+  Load(ID::EXP_SPORTS);
+  OperateActData good;
+  good.set_act_id(ID::EXP_SPORTS);
+  good.mutable_sports()->set_value(5);
+  auto* tier = good.mutable_sports()->add_awar_info();
+  tier->set_idx(2);
+  tier->set_state(1);
+  PushData(good);
+  const SportsTypeState* race = data->GetStandardSportsDataByActId(ID::EXP_SPORTS);
+  ASSERT_TRUE(race);
+  ASSERT_EQ(race->value, 5);
+  const int tier_state = race->awards_info.at(1).state;
+
   SCIssueOperateActivity m;
   m.set_handle_type(9);
   h.Push(m);
   m.set_handle_type(OPERATE_ACT_OPERATE_TYPE::ACT_DATA);
-  m.set_act_id(5);
-  h.Push(m);
+  m.set_act_id(ID::EXP_SPORTS);
+  h.Push(m);  // no record at all
+  h.Step();
   OperateActData wrong;
   wrong.set_act_id(ID::EXP_SPORTS);
   wrong.mutable_happy_shop_cart()->set_settled_cnt(2);
   PushData(wrong);
-  EXPECT_FALSE(data->GetStandardSportsDataByActId(ID::EXP_SPORTS) &&
-               data->GetStandardSportsDataByActId(ID::EXP_SPORTS)->value != 0);
-  EXPECT_TRUE(data->GetOperateActData(ID::EXP_SPORTS));
+  race = data->GetStandardSportsDataByActId(ID::EXP_SPORTS);
+  ASSERT_TRUE(race);
+  EXPECT_EQ(race->value, 5) << "a record of another kind leaves the race as it was";
+  EXPECT_EQ(race->awards_info.at(1).state, tier_state);
+  EXPECT_TRUE(data->GetOperateActData(ID::EXP_SPORTS)) << "the raw record is kept";
 }
 
 }  // namespace

@@ -388,23 +388,40 @@ TEST_F(RewardShopPageTest, TheNewRankPageShowsTheStateOfItsRecord) {
   h.Step(2);
   auto* my = host->GetNode<engine::Text>("txt_my_rank_18");
   ASSERT_TRUE(my);
-  EXPECT_NE(my->GetString().find("0"), std::string::npos);
+  EXPECT_EQ(my->GetString(), "我的排名：0  我的充值：0元宝") << "before the first record";
   auto* btn = dynamic_cast<engine::Button*>(host->GetNode("btn_rank_fetch_18"));
   ASSERT_TRUE(btn);
   EXPECT_FALSE(btn->IsEnabled());
-  EXPECT_EQ(btn->GetTitleText(), Language::Get("OperateActivity", "FetchStateTexts", 1).value_or(""));
+  EXPECT_EQ(btn->GetTitleText(), "领取");
   EXPECT_EQ(page->GetSpecial()->GetCount(), 1);
   EXPECT_EQ(page->GetTiers()->GetCount(), 1);
 
+  struct Case {
+    int fetch_state;
+    bool enabled;
+    std::string title;
+  };
   OperateActData d;
   d.set_act_id(ID::NEW_CHARGE_RANK);
   d.mutable_new_rank()->set_my_rank(2);
   d.mutable_new_rank()->set_cur_money(500);
-  d.mutable_new_rank()->set_my_fetch_state(2);
-  PushData(d);
-  EXPECT_FALSE(btn->IsEnabled());
-  EXPECT_EQ(btn->GetTitleText(), Language::Get("OperateActivity", "FetchStateTexts", 2).value_or(""));
-  EXPECT_NE(my->GetString().find("500"), std::string::npos);
+  for (const Case& c : {Case{0, false, "领取"}, Case{1, true, "领取"}, Case{2, false, "已领取"}}) {
+    d.mutable_new_rank()->set_my_fetch_state(c.fetch_state);
+    PushData(d);
+    EXPECT_EQ(btn->IsEnabled(), c.enabled) << c.fetch_state;
+    EXPECT_EQ(btn->GetTitleText(), c.title) << c.fetch_state;
+    EXPECT_EQ(my->GetString(), "我的排名：2  我的充值：500元宝");
+    if (c.enabled) {
+      EXPECT_TRUE(h.Click(btn));
+    }
+    h.Step();
+  }
+  std::vector<CSOperateActivityReq> claims;
+  for (const CSOperateActivityReq& r : h.Sent<CSOperateActivityReq>())
+    if (r.handle_type() == OPERATE_ACT_OPERATE_TYPE::ACT_HANDLE) claims.push_back(r);
+  ASSERT_EQ(claims.size(), 1u);
+  EXPECT_EQ(claims[0].act_id(), ID::NEW_CHARGE_RANK);
+  EXPECT_EQ(claims[0].award_index(), 1);
 
   // The act closing empties the time and stops the timer.
   EXPECT_TRUE(page->IsTimerRunning());
