@@ -42,7 +42,7 @@ const std::vector<Asked>& Requests() {
   return asked;
 }
 
-const std::vector<const char*> kShots = {"road_cross_chiji.png",          "road_cross_chiji_match.png",
+const std::vector<const char*> kShots = {"road_cross_chiji.png",          "road_cross_chiji_match.png", "road_cross_chiji_equip.png",
                                          "road_cross_chiji_result.png",   "road_cross_mijing_pane.png",
                                          "road_cross_mijing.png",         "road_cross_fengshan.png",
                                          "road_cross_fengshan_jifen.png", "road_cross_fengshan_jifen_personal.png",

@@ -22,7 +22,8 @@ constexpr const char* kShots[] = {"road_land_war_field_hud.png",     "road_land_
                                   "road_land_war_forest_info.png",   "road_land_war_camp_standing.png",
                                   "road_land_war_activity_camp.png", "road_land_war_activity_personal.png",
                                   "road_land_war_strategy.png",      "road_land_war_help.png",
-                                  "road_land_war_boss.png",          "road_land_war_endless_train.png"};
+                                  "road_land_war_boss.png",          "road_land_war_endless_train.png",
+                                  "road_land_war_endless_cd.png",    "road_land_war_bounty_boss.png"};
 
 void ExpectTheWalks(const test_support::TempDir& dir, const std::string& client) {
   EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
@@ -53,6 +54,18 @@ TEST(LandWarFieldWalk, WindowDrawsTheHudPanesAndTheSiegeTargetWindow) {
   ASSERT_EQ(code, 0) << client;
   ExpectTheWalks(dir, client);
   for (const char* shot : kShots) EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
+}
+
+// tools/walks/landwar_boss_tip.walk: at a refresh time the boss tip opens by itself and its go
+// button closes it.
+TEST(LandWarBossTipWalk, HeadlessTheRefreshTimeOpensTheTip) {
+  test_support::TempDir dir;
+  e2e::ExpectWalkedAndSent(dir, e2e::PlayWalk(dir, "landwar_boss_tip"), "CSLoginRoleReq");
+}
+
+TEST(LandWarBossTipWalk, WindowDrawsTheTip) {
+  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  e2e::ExpectWindowWalk("landwar_boss_tip", "CSLoginRoleReq", {"road_land_war_boss_tip.png"});
 }
 
 }  // namespace
