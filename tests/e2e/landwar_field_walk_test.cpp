@@ -57,15 +57,26 @@ TEST(LandWarFieldWalk, WindowDrawsTheHudPanesAndTheSiegeTargetWindow) {
 }
 
 // tools/walks/landwar_boss_tip.walk: at a refresh time the boss tip opens by itself and its go
-// button closes it.
+// button leads to the land war's entry teleport.
+void ExpectToTheLandWar(const test_support::TempDir& dir) {
+  EXPECT_TRUE(e2e::ServerSaw(ReadAll(dir.path() / "devserver.log"), "CSCommonSwitchTransmitScene", {"tele_id: 332"}));
+}
+
 TEST(LandWarBossTipWalk, HeadlessTheRefreshTimeOpensTheTip) {
   test_support::TempDir dir;
-  e2e::ExpectWalkedAndSent(dir, e2e::PlayWalk(dir, "landwar_boss_tip"), "CSLoginRoleReq");
+  e2e::ExpectWalkedAndSent(dir, e2e::PlayWalk(dir, "landwar_boss_tip"), "CSCommonSwitchTransmitScene");
+  ExpectToTheLandWar(dir);
 }
 
 TEST(LandWarBossTipWalk, WindowDrawsTheTip) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
-  e2e::ExpectWindowWalk("landwar_boss_tip", "CSLoginRoleReq", {"road_land_war_boss_tip.png"});
+  const std::filesystem::path shot = e2e::KeptScreenshot("road_land_war_boss_tip.png");
+  test_support::TempDir dir;
+  e2e::ExpectWalkedAndSent(
+      dir, e2e::PlayWalk(dir, "landwar_boss_tip", {.window = true, .shots = shot.parent_path()}),
+      "CSCommonSwitchTransmitScene");
+  ExpectToTheLandWar(dir);
+  EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 }  // namespace
