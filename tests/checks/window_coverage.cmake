@@ -4,8 +4,10 @@
 # WALKS or in the steps of the tests under HOSTS, or a walk's `#! windows:` header for those that
 # open by themselves or from a button), and whose class or window name no test under HOSTS names. ALLOW lists the windows no opener reaches, one `Class: reason` a line; an entry
 # without a reason, for no window class, or for a window that is reached fails too.
-#   cmake -DSRC=<src/game> -DWALKS=<tools/walks> -DHOSTS=<dir;dir> -DALLOW=<file> -P window_coverage.cmake
+#   cmake -DSRC=<src/game> -DWALKS=<tools/walks> -DHOSTS=<dir|dir> -DALLOW=<file> -P window_coverage.cmake
 cmake_minimum_required(VERSION 3.25)
+# "|" between the folders: a ";" does not pass through a test's command line unescaped.
+string(REPLACE "|" ";" HOSTS "${HOSTS}")
 set(id "[A-Za-z_][A-Za-z0-9_]*")
 set(sp "[ \t\r\n]*")
 
