@@ -55,8 +55,8 @@ TEST(BackStageGiftsWalk, WindowDrawsTheDayPenaltyPickTreeAndRebate) {
   ExpectTheRequests(dir, client);
   EXPECT_TRUE(std::filesystem::exists(shots / "road_back_stage_continuous_login.png"));
   EXPECT_TRUE(std::filesystem::exists(shots / "road_back_stage_penalty_shoot.png"));
-  for (const char* shot :
-       {"road_back_stage_pick_cell.png", "road_back_stage_super_choice.png", "road_back_stage_worship_tree.png", "road_back_stage_recharge_rebate.png"})
+  for (const char* shot : {"road_back_stage_pick_cell.png", "road_back_stage_super_choice.png",
+                           "road_back_stage_worship_tree.png", "road_back_stage_recharge_rebate.png"})
     EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
 }
 

@@ -72,9 +72,8 @@ TEST(LandWarBossTipWalk, WindowDrawsTheTip) {
   if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
   const std::filesystem::path shot = e2e::KeptScreenshot("road_land_war_boss_tip.png");
   test_support::TempDir dir;
-  e2e::ExpectWalkedAndSent(
-      dir, e2e::PlayWalk(dir, "landwar_boss_tip", {.window = true, .shots = shot.parent_path()}),
-      "CSCommonSwitchTransmitScene");
+  e2e::ExpectWalkedAndSent(dir, e2e::PlayWalk(dir, "landwar_boss_tip", {.window = true, .shots = shot.parent_path()}),
+                           "CSCommonSwitchTransmitScene");
   ExpectToTheLandWar(dir);
   EXPECT_TRUE(std::filesystem::exists(shot));
 }
