@@ -1,9 +1,11 @@
-# Every window a player can open is reached by a walk or drawn by a test: fails naming each window
-# class under SRC (a class deriving from XuiBaseView, bases of other windows left out) whose
-# window names no walk opens, closes or clicks the HUD icon of (`open X`, `close X`, `icon_X` in
-# WALKS or in the steps of the tests under HOSTS, or a walk's `#! windows:` header for those that
-# open by themselves or from a button), and whose class or window name no test under HOSTS names. ALLOW lists the windows no opener reaches, one `Class: reason` a line; an entry
-# without a reason, for no window class, or for a window that is reached fails too.
+# Every window a player can open is reached by a walk or drawn by a test: fails naming each
+# window class under SRC (a class deriving from XuiBaseView and made with a window name; bases of
+# other windows left out) whose window names no walk opens, closes or clicks the HUD icon of
+# (`open X`, `close X`, `icon_X` in WALKS or in the steps of the tests under HOSTS, or a walk's
+# `#! windows:` header for those that open by themselves or from a button), and whose class or
+# window name no test under HOSTS names. ALLOW lists the windows left unreached, one
+# `Class: reason` a line; an entry without a reason, for no named window class, or for a window
+# that is reached fails too.
 #   cmake -DSRC=<src/game> -DWALKS=<tools/walks> -DHOSTS=<dir|dir> -DALLOW=<file> -P window_coverage.cmake
 cmake_minimum_required(VERSION 3.25)
 # "|" between the folders: a ";" does not pass through a test's command line unescaped.
