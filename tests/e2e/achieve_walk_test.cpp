@@ -1,6 +1,7 @@
 // Achievements end to end: a claim in the achievement window, a medal raise on its second tab, then
 // the collect-task rounds: the HUD entry, the round reward claimed, a go link that teleports and
-// closes the window: tools/walks/achieve.walk.
+// closes the window: tools/walks/achieve.walk. The limited task's window from its HUD icon:
+// tools/walks/limit_task.walk.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,6 +42,17 @@ TEST(AchieveWalk, WindowDrawsBothAchievementTabsAndTheCollectTaskWindow) {
   ExpectTheClaimAndTheTeleport(dir, client);
   for (const char* shot : {"road_achieve.png", "road_achieve_medal.png", "road_collect_task.png"})
     EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
+}
+
+// tools/walks/limit_task.walk: the limited task's HUD icon opens its window.
+TEST(LimitTaskWalk, HeadlessTheIconOpensTheTaskWindow) {
+  test_support::TempDir dir;
+  e2e::ExpectWalkedAndSent(dir, e2e::PlayWalk(dir, "limit_task"), "CSCurLimitTaskStartTimeReq");
+}
+
+TEST(LimitTaskWalk, WindowDrawsTheTaskWindow) {
+  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  e2e::ExpectWindowWalk("limit_task", "CSCurLimitTaskStartTimeReq", {"road_limit_task.png"});
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The back-stage gift sets end to end (tools/walks/back_stage_gifts.walk): a continuous-login
-// claim, a penalty kick and a cell pick from the hub, a shake of the worship tree and the rebate
+// claim, a penalty kick, a cell pick and a super-award choice from the hub, a shake of the worship tree and the rebate
 // window from their HUD icons; headless and in a window under Xvfb.
 #include <gtest/gtest.h>
 
@@ -28,6 +28,10 @@ void ExpectTheRequests(const test_support::TempDir& dir, const std::string& clie
   EXPECT_TRUE(e2e::ServerSaw(server, "CSBackStageActivityReq",
                              {"handle_type: 4", "cmd_id: 5", "act_id: 51", "award_index: 1", "oper_time: 1"}))
       << server;
+  // Choice 1's one-pick of super position 2.
+  EXPECT_TRUE(e2e::ServerSaw(server, "CSBackStageActivityReq",
+                             {"handle_type: 4", "act_id: 51", "award_index: 3", "oper_type: 1", "dindan_id: 2"}))
+      << server;
   EXPECT_TRUE(e2e::ServerSaw(server, "CSBackStageActivityReq",
                              {"handle_type: 4", "cmd_id: 5", "act_id: 60", "award_index: 1", "oper_type: 3"}))
       << server;
@@ -51,8 +55,8 @@ TEST(BackStageGiftsWalk, WindowDrawsTheDayPenaltyPickTreeAndRebate) {
   ExpectTheRequests(dir, client);
   EXPECT_TRUE(std::filesystem::exists(shots / "road_back_stage_continuous_login.png"));
   EXPECT_TRUE(std::filesystem::exists(shots / "road_back_stage_penalty_shoot.png"));
-  for (const char* shot :
-       {"road_back_stage_pick_cell.png", "road_back_stage_worship_tree.png", "road_back_stage_recharge_rebate.png"})
+  for (const char* shot : {"road_back_stage_pick_cell.png", "road_back_stage_super_choice.png",
+                           "road_back_stage_worship_tree.png", "road_back_stage_recharge_rebate.png"})
     EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
 }
 

@@ -1,6 +1,7 @@
 // The first charge and the recharge shop end to end (tools/walks/charge.walk): the first-charge
 // window opening by itself after the login, its payment and claim, the shop's payment and query,
-// the free first charge's claim; headless and in a window under Xvfb.
+// the free first charge's claim; the advert a rise to level 80 pops; headless and in a window
+// under Xvfb.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,6 +42,18 @@ TEST(ChargeWalk, WindowDrawsTheFirstChargeWindowTheShopAndTheFreeFirstCharge) {
   for (const char* name : {"road_charge_first.png", "road_charge_shop.png", "road_free_charge.png"})
     EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
   EXPECT_TRUE(e2e::LabelledBoxes(ReadAll(dir.path() / "client.log")).empty());
+}
+
+// tools/walks/charge_adverts.walk: the rise to level 80 pops the advert, which leads to the
+// first-charge window.
+TEST(ChargeAdvertsWalk, HeadlessTheLevelRisePopsTheAdvertThatLeadsToTheFirstCharge) {
+  test_support::TempDir dir;
+  e2e::ExpectWalkedAndSent(dir, e2e::PlayWalk(dir, "charge_adverts"), "CSGmCommand");
+}
+
+TEST(ChargeAdvertsWalk, WindowDrawsTheAdvert) {
+  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  e2e::ExpectWindowWalk("charge_adverts", "CSGmCommand", {"road_charge_adverts.png"});
 }
 
 }  // namespace

@@ -42,15 +42,13 @@ const std::vector<Asked>& Requests() {
   return asked;
 }
 
-const std::vector<const char*> kShots = {"road_cross_chiji.png",          "road_cross_chiji_match.png",
-                                         "road_cross_chiji_result.png",   "road_cross_mijing_pane.png",
-                                         "road_cross_mijing.png",         "road_cross_fengshan.png",
-                                         "road_cross_fengshan_jifen.png", "road_cross_fengshan_jifen_personal.png",
-                                         "road_cross_fengshan_rank.png",  "road_cross_tank_master.png",
-                                         "road_cross_many_pk.png",        "road_cross_many_pk_reward.png",
-                                         "road_cross_many_pk_rank.png",   "road_cross_space_land.png",
-                                         "road_cross_huanmie.png",        "road_cross_chan_jin_ge.png",
-                                         "road_cross_patrol_boss.png"};
+const std::vector<const char*> kShots = {
+    "road_cross_chiji.png",          "road_cross_chiji_match.png",    "road_cross_chiji_equip.png",
+    "road_cross_chiji_result.png",   "road_cross_mijing_pane.png",    "road_cross_mijing.png",
+    "road_cross_fengshan.png",       "road_cross_fengshan_jifen.png", "road_cross_fengshan_jifen_personal.png",
+    "road_cross_fengshan_rank.png",  "road_cross_tank_master.png",    "road_cross_many_pk.png",
+    "road_cross_many_pk_reward.png", "road_cross_many_pk_rank.png",   "road_cross_space_land.png",
+    "road_cross_huanmie.png",        "road_cross_chan_jin_ge.png",    "road_cross_patrol_boss.png"};
 
 void ExpectAsked(const test_support::TempDir& dir) {
   const std::string server = ReadAll(dir.path() / "devserver.log");

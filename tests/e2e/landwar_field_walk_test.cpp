@@ -22,7 +22,8 @@ constexpr const char* kShots[] = {"road_land_war_field_hud.png",     "road_land_
                                   "road_land_war_forest_info.png",   "road_land_war_camp_standing.png",
                                   "road_land_war_activity_camp.png", "road_land_war_activity_personal.png",
                                   "road_land_war_strategy.png",      "road_land_war_help.png",
-                                  "road_land_war_boss.png",          "road_land_war_endless_train.png"};
+                                  "road_land_war_boss.png",          "road_land_war_endless_train.png",
+                                  "road_land_war_endless_cd.png",    "road_land_war_bounty_boss.png"};
 
 void ExpectTheWalks(const test_support::TempDir& dir, const std::string& client) {
   EXPECT_NE(client.find("autopilot: done"), std::string::npos) << client;
@@ -53,6 +54,28 @@ TEST(LandWarFieldWalk, WindowDrawsTheHudPanesAndTheSiegeTargetWindow) {
   ASSERT_EQ(code, 0) << client;
   ExpectTheWalks(dir, client);
   for (const char* shot : kShots) EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
+}
+
+// tools/walks/landwar_boss_tip.walk: at a refresh time the boss tip opens by itself and its go
+// button leads to the land war's entry teleport.
+void ExpectToTheLandWar(const test_support::TempDir& dir) {
+  EXPECT_TRUE(e2e::ServerSaw(ReadAll(dir.path() / "devserver.log"), "CSCommonSwitchTransmitScene", {"tele_id: 332"}));
+}
+
+TEST(LandWarBossTipWalk, HeadlessTheRefreshTimeOpensTheTip) {
+  test_support::TempDir dir;
+  e2e::ExpectWalkedAndSent(dir, e2e::PlayWalk(dir, "landwar_boss_tip"), "CSCommonSwitchTransmitScene");
+  ExpectToTheLandWar(dir);
+}
+
+TEST(LandWarBossTipWalk, WindowDrawsTheTip) {
+  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  const std::filesystem::path shot = e2e::KeptScreenshot("road_land_war_boss_tip.png");
+  test_support::TempDir dir;
+  e2e::ExpectWalkedAndSent(dir, e2e::PlayWalk(dir, "landwar_boss_tip", {.window = true, .shots = shot.parent_path()}),
+                           "CSCommonSwitchTransmitScene");
+  ExpectToTheLandWar(dir);
+  EXPECT_TRUE(std::filesystem::exists(shot));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(OpenServerWalk, WindowDrawsTheGiftRaceRankAndInvestmentTabs) {
   ASSERT_EQ(code, 0) << client;
   ExpectTheRequests(dir, client);
   for (const char* shot : {"road_openserver_gift.png", "road_openserver_race.png", "road_openserver_rank.png",
-                           "road_openserver_invest.png"})
+                           "road_openserver_invest.png", "road_openserver_invest_awards.png"})
     EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
 }
 

@@ -1,5 +1,6 @@
 // The season pass end to end: the HUD icon, a challenge task claimed, the reward strip dragged
-// and the one-key claim, the gold track bought: tools/walks/season_pass.walk.
+// and the one-key claim, the gold track and a level bought, the showcase:
+// tools/walks/season_pass.walk.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +20,7 @@ void ExpectTheClaims(const test_support::TempDir& dir, const std::string& client
   EXPECT_EQ(e2e::Count(server, "\"msg\":\"CSGetVorlanZhanlingAwardReq\""), 1u) << server;
   EXPECT_NE(server.find("\"msg\":\"CSGetVorlanZhanlingReq\""), std::string::npos) << server;
   EXPECT_EQ(e2e::Count(server, "\"msg\":\"CSBuyGoldVorlanZhanlingReq\""), 1u) << server;
+  EXPECT_TRUE(e2e::ServerSaw(server, "CSBuyVorlanZhanlingLvReq", {"index: 1"})) << server;
 }
 
 TEST(SeasonPassWalk, HeadlessClaimsATaskAndEverythingOnTheStrip) {
@@ -40,6 +42,8 @@ TEST(SeasonPassWalk, WindowDrawsBothTabs) {
   EXPECT_TRUE(std::filesystem::exists(shots / "road_season_pass_challenge.png"));
   EXPECT_TRUE(std::filesystem::exists(shots / "road_season_pass_rewards.png"));
   EXPECT_TRUE(std::filesystem::exists(shots / "road_season_pass_buy_gold.png"));
+  EXPECT_TRUE(std::filesystem::exists(shots / "road_season_pass_buy_lv.png"));
+  EXPECT_TRUE(std::filesystem::exists(shots / "road_season_pass_showcase.png"));
 }
 
 }  // namespace

@@ -38,8 +38,8 @@ TEST(XinQuTeHuiWalk, WindowDrawsTheBossHuntGiftLadderExchangeAndRecharge) {
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client;
   ExpectTheRequests(dir, client);
-  for (const char* shot : {"road_xinqutehui_boss.png", "road_xinqutehui_gift.png", "road_xinqutehui_exchange.png",
-                           "road_xinqutehui_recharge.png"})
+  for (const char* shot : {"road_xinqutehui_boss.png", "road_xinqutehui_tracker.png", "road_xinqutehui_gift.png",
+                           "road_xinqutehui_exchange.png", "road_xinqutehui_recharge.png"})
     EXPECT_TRUE(std::filesystem::exists(shots / shot)) << shot;
 }
 

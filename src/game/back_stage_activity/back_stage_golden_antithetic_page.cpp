@@ -344,7 +344,8 @@ void SelectGoldenAntitheticGiftView::LoadCallBack(int /*tab*/, int loaded_times)
       c->Build();
       c->SetName("golden_choice_cell_" + std::to_string(k));
       c->SetPosition({(k - 1) * 240.0, 0});
-      c->SetClickHandler([this, k](BaseRender*) { OnSelectItem(k); });
+      // No list owns the cells: each takes its own taps.
+      c->AddClickEventListener([this, k](engine::Node*) { OnSelectItem(k); });
       pane->AddChild(c.get(), 1);
       cells_[k - 1] = c;
     }
