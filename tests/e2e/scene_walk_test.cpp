@@ -58,7 +58,8 @@ void ExpectFiguresOnMapOne(const std::filesystem::path& file) {
       {"the main role", FigureOn(60, 40), true},
       {"player 30001", FigureAlong(62, 66, 40), true},
       {"monster 40001", FigureAlong(58, 56, 44), true},
-      {"open ground", FigureOn(66, 36), false},
+      // Below and left of the role: the HUD's skill cells cover the ground further right.
+      {"open ground", FigureOn(59, 38), false},
   };
   for (const auto& b : boxes) {
     const int n = FigurePixels(png, b.box);
