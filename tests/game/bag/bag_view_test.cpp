@@ -30,6 +30,7 @@
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
 #include "support/rich_plain.h"
+#include "support/service_prompt.h"
 
 namespace {
 
@@ -170,16 +171,9 @@ TEST_F(BagViewTest, TheRecyclePromptSendsThePlayerToTheServiceSceneAndItsNpc) {
   SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 0);
   BagView* view = OpenBag();
   ASSERT_NE(view, nullptr);
-  const std::optional<std::string> scene = Lang::Get("SceneName", "s00004");
-  const std::optional<std::string> npc = Lang::Get("EntityName", "n00045");
-  ASSERT_TRUE(scene && npc && !scene->empty() && !npc->empty());
   ASSERT_TRUE(h.Click(view->GetNode("btn_huishou")));
   h.Step(2);
-  Alert* prompt = TipsCtrl::Instance->GetVipAlert();
-  ASSERT_TRUE(prompt && prompt->IsOpen());
-  const std::string text = test_support::RichPlain(prompt->GetNode<engine::RichText>("rich_alert_content"));
-  EXPECT_NE(text.find(*scene), std::string::npos) << text;
-  EXPECT_NE(text.find(*npc), std::string::npos) << text;
+  test_support::ExpectPromptNamesServicePlace("n00045");
 }
 
 TEST_F(BagViewTest, ExperienceBallRowsShowByVipAndOfferTheirExperience) {

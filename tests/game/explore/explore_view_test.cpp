@@ -32,6 +32,7 @@
 #include "game/tips/tips_ctrl.h"
 #include "game/common/obj_attr.h"
 #include "support/floated_texts.h"
+#include "support/service_prompt.h"
 #include "support/rich_plain.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
@@ -107,16 +108,9 @@ TEST_F(ExploreViewTest, TheWarehousePromptSendsThePlayerToTheServiceSceneAndTheT
   ExploreView* v = Open(TabIndex::explore_storage);
   ASSERT_TRUE(v);
   Warehouse(3);
-  const std::optional<std::string> scene = Lang::Get("SceneName", "s00004");
-  const std::optional<std::string> npc = Lang::Get("EntityName", "n00099");
-  ASSERT_TRUE(scene && npc && !scene->empty() && !npc->empty());
   ASSERT_TRUE(h.Click("btn_arrange"));
   h.Step(2);
-  Alert* prompt = TipsCtrl::Instance->GetVipAlert();
-  ASSERT_TRUE(prompt && prompt->IsOpen());
-  const std::string text = test_support::RichPlain(prompt->GetNode<engine::RichText>("rich_alert_content"));
-  EXPECT_NE(text.find(*scene), std::string::npos) << text;
-  EXPECT_NE(text.find(*npc), std::string::npos) << text;
+  test_support::ExpectPromptNamesServicePlace("n00099");
 }
 
 TEST_F(ExploreViewTest, TheResultPanelShowsOnlySpecialPrizesCentred) {
