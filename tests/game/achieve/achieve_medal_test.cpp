@@ -30,33 +30,12 @@
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
 #include "support/scoped_named_table.h"
+#include "achieve_window_fixture.h"
 
 namespace {
 
-class AchieveMedalTest : public InGameTest {
+class AchieveMedalTest : public AchieveWindowTest {
  protected:
-  void SetUp() override {
-    InGameTest::SetUp();
-    test_support::OpenEveryWindow();
-  }
-  void TearDown() override {
-    Globals().IS_ON_CROSSSERVER = false;
-    InGameTest::TearDown();
-  }
-  void Wear(int level, int item = 601) {
-    ItemDataWrapper worn;
-    worn.item_id = item;
-    worn.num = 1;
-    worn.deport_id = EquipIndex::Decoration;
-    worn.compose_level = level;
-    worn.series = ItemSeries(3, 77);
-    EquipData::Instance->SetDataList({worn});
-    h.Step(2);
-  }
-  void Role(int key, std::int64_t v) {
-    RoleData::Instance->SetAttr(key, v);
-    h.Step(2);
-  }
   AchieveView* Open() {
     ViewManager::Instance->Open(ViewName::Achieve, TabIndex::achieve_medal);
     h.Step(3);

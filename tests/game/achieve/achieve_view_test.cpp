@@ -29,19 +29,12 @@
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "achieve_window_fixture.h"
 
 namespace {
 
-class AchieveViewTest : public InGameTest {
+class AchieveViewTest : public AchieveWindowTest {
  protected:
-  void SetUp() override {
-    InGameTest::SetUp();
-    test_support::OpenEveryWindow();
-  }
-  void TearDown() override {
-    Globals().IS_ON_CROSSSERVER = false;
-    InGameTest::TearDown();
-  }
   void FullState(const std::map<int, AchieveAwardState>& states, const std::map<int, int>& counts = {}) {
     SCAchieveInfo info;
     for (int w = 0; w < 251; ++w) {
@@ -59,20 +52,6 @@ class AchieveViewTest : public InGameTest {
     }
     h.Push(info);
     h.Step();
-  }
-  void Wear(int level) {
-    ItemDataWrapper worn;
-    worn.item_id = 601;
-    worn.num = 1;
-    worn.deport_id = EquipIndex::Decoration;
-    worn.compose_level = level;
-    worn.series = ItemSeries(3, 77);
-    EquipData::Instance->SetDataList({worn});
-    h.Step(2);
-  }
-  void Role(int key, std::int64_t v) {
-    RoleData::Instance->SetAttr(key, v);
-    h.Step(2);
   }
   AchieveView* Open(int tab = TabIndex::achieve_achievement) {
     ViewManager::Instance->Open(ViewName::Achieve, tab);
