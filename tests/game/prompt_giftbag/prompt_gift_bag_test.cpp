@@ -140,12 +140,14 @@ TEST_F(PromptGiftBagTest, AListReplacesTheEntriesFiresAndOpensTheOneStrip) {
 
   // The next list drops what it does not hold, and the same strip opens again.
   strip->Close();
-  Push(List({{3, 0, 100}}));
+  // The end times are the message's own: read back from it, not from a clock that may tick on.
+  const SCPromptGiftDataBack next = List({{3, 0, 100}});
+  Push(next);
   EXPECT_EQ(Strip(), strip);
   EXPECT_TRUE(strip->IsOpen());
   ASSERT_EQ(Data().GetPromptGiftData().size(), 1u);
   EXPECT_EQ(Data().GetPromptGiftDataByIdx(1), nullptr);
-  EXPECT_EQ(Data().GetPromptGiftDataByIdx(3)->rest_time, Device() + 100);
+  EXPECT_EQ(Data().GetPromptGiftDataByIdx(3)->rest_time, next.prompt_gift_data_list(0).rest_time());
 }
 
 TEST_F(PromptGiftBagTest, ASingleBagPatchesItsSharedEntryAndOpensTheBagWindow) {
@@ -156,12 +158,13 @@ TEST_F(PromptGiftBagTest, ASingleBagPatchesItsSharedEntryAndOpensTheBagWindow) {
   h.Step(2);
   int heard = 0;
   auto handle = GlobalEventSystem::Bind(WelfareEventType::PROMPT_GIFT_BAG_DATA_CHANGE, [&] { ++heard; });
-  Push(One(1, 1, 900, 4));
+  const SCPromptGiftOneDataBack one = One(1, 1, 900, 4);
+  Push(one);
   h.Step(2);
   GlobalEventSystem::UnBind(handle);
   EXPECT_EQ(heard, 0) << "the single bag announces nothing";
   EXPECT_EQ(held->state, 1) << "in place, seen by whoever holds the entry";
-  EXPECT_EQ(held->rest_time, Device() + 900);
+  EXPECT_EQ(held->rest_time, one.rest_time());
   EXPECT_EQ(held->rest_buy_times, 4);
   EXPECT_EQ(Data().GetPromptGiftData().size(), 2u);
   EXPECT_EQ(Data().now_giftbag_idx, 1);
