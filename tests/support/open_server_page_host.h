@@ -3,16 +3,28 @@
 // (openserviceacitivity_ui_cfg entry 1) under the page's own entry, which holds every node the
 // page reaches by name. The host sets the page up on its first load, hands it each flush and lets
 // it go at the release, as the open-server window does with its page table.
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "game/common/view_ptr.h"
+#include "other.pb.h"
 #include "support/boss_page_host.h"
+#include "support/harness.h"
 
 namespace test_support {
 
 inline constexpr const char* kOpenServerLayouts = "openserviceacitivity_ui_cfg";
+
+// The server's open-server day `day` of a server opened at `open_utc`, two frames taken.
+inline void PushOpenServerDay(Harness& h, int day, std::int64_t open_utc) {
+  SCOpenServerDays msg;
+  msg.set_open_server_day(day);
+  msg.set_open_server_time(open_utc);
+  h.Push(msg);
+  h.Step(2);
+}
 
 // The layouts of a host showing entry `entry` on the board.
 inline std::vector<XuiConfigEntry> OpenServerPageLayouts(int entry) {

@@ -75,13 +75,7 @@ class OpenServerGiftPageTest : public InGameTest {
     Data().InitGiftData();
   }
   OpenServiceAcitivityData& Data() { return *OpenServiceAcitivityData::Instance; }
-  void Day(int day) {
-    SCOpenServerDays msg;
-    msg.set_open_server_day(day);
-    msg.set_open_server_time(kOpenUtc);
-    h.Push(msg);
-    h.Step(2);
-  }
+  void Day(int day) { test_support::PushOpenServerDay(h, day, kOpenUtc); }
   // The server's answer: the next bag to buy of each ladder given (state 1 with the last
   // position: the ladder is bought out).
   void Gifts(std::vector<std::array<int, 3>> groups) {

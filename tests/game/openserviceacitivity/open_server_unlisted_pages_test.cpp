@@ -66,13 +66,7 @@ class OpenServerUnlistedPagesTest : public InGameTest {
  protected:
   OpenServiceAcitivityData& Data() { return *OpenServiceAcitivityData::Instance; }
 
-  void Day(int day) {
-    SCOpenServerDays msg;
-    msg.set_open_server_day(day);
-    msg.set_open_server_time(kOpenUtc);
-    h.Push(msg);
-    h.Step(2);
-  }
+  void Day(int day) { test_support::PushOpenServerDay(h, day, kOpenUtc); }
   void Clock(std::int64_t t) {
     SCServerTime msg;
     msg.set_server_time(t);
