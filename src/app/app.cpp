@@ -12,7 +12,7 @@
 #include "engine/game_scene.h"
 #include "engine/sheet_cache.h"
 #include "game/chat/chat_msg_input.h"
-#include "game/chat/chat_msg_info.h"
+#include "game/events/chat_msg_info.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
 #include "engine/http/http_client.h"

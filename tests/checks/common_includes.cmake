@@ -1,9 +1,16 @@
 # game/common is the features' shared base and knows no feature: fails naming every file under
 # DIR that includes a game/ directory other than common and events (or climbs out with "..").
-#   cmake -DDIR=<src/game/common> -P common_includes.cmake
+# game/events is checked the same way, since common includes it: a feature header reached
+# through an event header would tie common into the features all the same.
+#   cmake "-DDIR=<src/game/common>|<src/game/events>" -P common_includes.cmake
 cmake_minimum_required(VERSION 3.25)
 set(allowed common events)
-file(GLOB_RECURSE files ${DIR}/*)
+string(REPLACE "|" ";" dirs "${DIR}")
+set(files "")
+foreach(dir IN LISTS dirs)
+  file(GLOB_RECURSE dir_files ${dir}/*)
+  list(APPEND files ${dir_files})
+endforeach()
 list(SORT files)
 set(found "")
 foreach(path IN LISTS files)

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "chat.pb.h"
-#include "game/chat/chat_types.h"
+#include "game/events/chat_types.h"
 #include "game/common/obj_attr.h"
 #include "game/events/commonpanel_open_or_close_event.h"
 #include "game/guild/guild_data.h"

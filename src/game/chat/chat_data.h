@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/chat/chat_msg_info.h"
+#include "game/events/chat_msg_info.h"
 #include "game/common/common_struct.h"
 #include "game/society/society_data.h"
 #include "runtime/singleton_slot.h"

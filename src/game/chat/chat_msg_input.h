@@ -13,7 +13,7 @@
 
 #include "engine/text.h"
 #include "engine/widgets.h"
-#include "game/chat/chat_types.h"
+#include "game/events/chat_types.h"
 #include "game/common/base_render.h"
 #include "runtime/event_system.h"
 #include "runtime/timer_quest.h"

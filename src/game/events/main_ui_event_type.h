@@ -2,7 +2,7 @@
 // Events of the HUD.
 #include <string>
 
-#include "game/chat/chat_msg_info.h"
+#include "game/events/chat_msg_info.h"
 #include "runtime/event_system.h"
 
 namespace MainUIEventType {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/render_unit.h"
-#include "game/chat/chat_msg_info.h"
+#include "game/events/chat_msg_info.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/events/main_ui_event_type.h"

@@ -4,7 +4,7 @@
 
 #include "engine/node.h"
 #include "game/chat/chat_data.h"
-#include "game/chat/chat_types.h"
+#include "game/events/chat_types.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/mainui/mainui_ctrl.h"

@@ -11,7 +11,7 @@
 
 #include "chat.pb.h"
 #include "config/named_tables.h"
-#include "game/chat/chat_types.h"
+#include "game/events/chat_types.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"

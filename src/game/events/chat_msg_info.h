@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/chat/chat_types.h"
+#include "game/events/chat_types.h"
 
 struct ChatMsgInfo {
   std::int64_t msg_id = 0;
