@@ -198,6 +198,12 @@ std::optional<std::filesystem::path> FileSystem::FindInSearchPaths(std::string_v
   return std::nullopt;
 }
 
+std::optional<std::string> FileSystem::ReadSearchText(std::string_view rel) const {
+  auto found = FindInSearchPaths(rel);
+  if (!found) return std::nullopt;
+  return ReadWhole(*found);
+}
+
 std::optional<std::filesystem::path> FileSystem::ResolveData(std::string_view rel) const {
   if (data_path_.empty()) {
     if (logging::FirstTime("fs-no-data-path")) ErrorLog("FileSystem: no data path set");

@@ -44,6 +44,8 @@ class FileSystem {
   std::vector<std::filesystem::path> SearchPaths() const;
   // Full path of the first regular file found for rel along SearchPaths().
   std::optional<std::filesystem::path> FindInSearchPaths(std::string_view rel) const;
+  // The text of that first file (a downloaded copy wins over the packaged one).
+  std::optional<std::string> ReadSearchText(std::string_view rel) const;
 
   // Under the data path. Writes are durable when they return true: temp file, fsync, rename,
   // fsync of the folder, so a crash leaves either the old or the new content.

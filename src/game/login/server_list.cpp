@@ -1,8 +1,6 @@
 #include "game/login/server_list.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "config/named_tables.h"
@@ -36,11 +34,9 @@ std::optional<ServerGroupRow> ReadRow(const nlohmann::json& r) {
 bool ReadOnlyShowNewAreaServer(std::string_view path) {
   const engine::FileSystem* fs = engine::Services::Get().files;
   if (!fs) fs = engine::FileSystem::Current();
-  const std::optional<std::filesystem::path> found = fs && !path.empty() ? fs->FindInSearchPaths(path) : std::nullopt;
-  if (!found) return false;
-  std::ifstream in(*found, std::ios::binary);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const nlohmann::json cfg = nlohmann::json::parse(text, nullptr, false);
+  const std::optional<std::string> text = fs && !path.empty() ? fs->ReadSearchText(path) : std::nullopt;
+  if (!text) return false;
+  const nlohmann::json cfg = nlohmann::json::parse(*text, nullptr, false);
   const auto it = cfg.is_object() ? cfg.find("IsOnlyShowNewAreaServer") : cfg.end();
   if (!cfg.is_object() || (it != cfg.end() && !it->is_boolean())) {
     if (engine::logging::FirstTime("agentres config " + std::string(path)))

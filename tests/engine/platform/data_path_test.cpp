@@ -99,6 +99,10 @@ TEST(FileSystemData, SearchPathsPutDownloadsBeforeThePackage) {
   EXPECT_FALSE(fs.FindInSearchPaths("res/c.png"));
   EXPECT_FALSE(fs.FindInSearchPaths("../assets/res/b.png"));
   EXPECT_EQ(FileSystem(dir / "assets").SearchPaths().size(), 1u);
+  EXPECT_EQ(fs.ReadSearchText("res/a.png"), "downloaded");
+  EXPECT_EQ(fs.ReadSearchText("res/b.png"), "packaged");
+  EXPECT_FALSE(fs.ReadSearchText("res/c.png"));
+  EXPECT_FALSE(fs.ReadSearchText("../assets/res/b.png"));
 }
 
 // Package files read whole, whatever bytes they hold; a folder or a missing file is no text,
