@@ -7,6 +7,7 @@
 #include "engine/widgets.h"
 #include "game/achieve/achieve_ctrl.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/obj_attr.h"
@@ -18,9 +19,7 @@
 
 namespace {
 
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 // A frame around the selected cell that leaves its content readable.
 engine::RefPtr<engine::Node> SelectFrame(BaseRender& cell) {

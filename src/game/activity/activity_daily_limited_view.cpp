@@ -12,6 +12,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
@@ -24,9 +25,7 @@ constexpr double kTimeFontSize = 22;
 constexpr double kLineSpacing = 5;
 constexpr double kListSpacing = 3;
 
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 engine::Color3B C(const COLOR3B& c) { return {c.r, c.g, c.b}; }
 

@@ -3,6 +3,7 @@
 #include "audio/audio_manager.h"
 #include "engine/text.h"
 #include "game/arena/arena_data.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
@@ -13,9 +14,7 @@
 
 namespace {
 
-void SetText(XuiBaseView& v, std::string_view name, const std::string& text) {
-  if (auto* t = v.GetNode<engine::Text>(name)) t->SetString(text);
-}
+using node_util::SetText;
 
 void SetImage(XuiBaseView& v, std::string_view name, const std::string& path) {
   if (auto* img = v.GetNode<engine::ImageView>(name)) img->LoadTexture(path);

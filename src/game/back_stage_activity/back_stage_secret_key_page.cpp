@@ -8,6 +8,7 @@
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
@@ -24,9 +25,7 @@ constexpr int kWindowZ = 300;
 
 std::string StateText(int state) { return LangAt("BackStageActivity", "SecretKeyTreasureState", state + 1); }
 
-void TextAt(XuiBaseView* view, std::string_view node, const std::string& text) {
-  if (auto* t = view ? view->GetNode<engine::Text>(node) : nullptr) t->SetString(text);
-}
+using node_util::SetText;
 
 }  // namespace
 
@@ -249,7 +248,7 @@ void BackStageActSecretKeyTreasure::UpdateData(const nlohmann::json& /*param_t*/
   // A flush starts the choice over: the prompt shows and no number is chosen, so a draw of the
   // chosen number never spends score on one the page does not show.
   chosen_ = 0;
-  TextAt(view_, "txt_secret_key_chose_num", Lang("SecretKeyTreasureInput"));
+  SetText(view_, "txt_secret_key_chose_num", Lang("SecretKeyTreasureInput"));
 }
 
 void BackStageActSecretKeyTreasure::DeleteMe() {
@@ -270,10 +269,10 @@ void BackStageActSecretKeyTreasure::DeleteMe() {
 void BackStageActSecretKeyTreasure::SetShowInfo() {
   const BackStageActivityData* d = Data();
   if (!view_ || !d) return;
-  TextAt(view_, "txt_secret_key_cur_num", std::to_string(d->GetSecretKeyCurNum()));
-  TextAt(view_, "txt_secret_key_score", std::to_string(d->GetSecretkeyScore()));
-  TextAt(view_, "txt_secret_key_use_time",
-         std::to_string(d->GetSecretKeyUsedCnt()) + "/" + std::to_string(d->GetSecretKeyGetCnt()));
+  SetText(view_, "txt_secret_key_cur_num", std::to_string(d->GetSecretKeyCurNum()));
+  SetText(view_, "txt_secret_key_score", std::to_string(d->GetSecretkeyScore()));
+  SetText(view_, "txt_secret_key_use_time",
+          std::to_string(d->GetSecretKeyUsedCnt()) + "/" + std::to_string(d->GetSecretKeyGetCnt()));
   if (grid_) grid_->SetDataList(d->GetSecretKeyNumPool().value_or(std::vector<BsSecretKeyNum>{}));
   if (const auto& lines = d->GetSecretKeyLineAwardData())
     for (std::size_t i = 0; i < lines->size() && i < lines_.size(); ++i) lines_[i]->SetData((*lines)[i]);
@@ -288,7 +287,7 @@ void BackStageActSecretKeyTreasure::FlushTime() {
     timer_.Cancel();
     return;
   }
-  TextAt(view_, "txt_secret_key_rest_time", left);
+  SetText(view_, "txt_secret_key_rest_time", left);
 }
 
 void BackStageActSecretKeyTreasure::OnChouQuNum() {
@@ -327,7 +326,7 @@ void BackStageActSecretKeyTreasure::OnInputNumDinChou() {
 void BackStageActSecretKeyTreasure::OnKeyPadOkCallback(int number) {
   if (number < 1 || number > 49) return;
   chosen_ = number;
-  TextAt(view_, "txt_secret_key_chose_num", std::to_string(number));
+  SetText(view_, "txt_secret_key_chose_num", std::to_string(number));
 }
 
 void BackStageActSecretKeyTreasure::SetSmallWndsVisible(bool show, int type) {

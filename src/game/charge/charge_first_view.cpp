@@ -17,6 +17,7 @@
 #include "game/common/colours.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -37,9 +38,7 @@
 namespace {
 constexpr int kLookEffect = 922;
 
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 std::int64_t Lifetime() { return RoleData::Instance ? RoleData::Instance->GetRoleDrawGoldCount() : 0; }
 

@@ -10,6 +10,7 @@
 #include "game/charge/charge_pay.h"
 #include "game/charge/charge_plat_form_data.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -17,9 +18,7 @@
 #include "runtime/format_text.h"
 
 namespace {
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 const std::vector<int>& States() {
   static const std::vector<int> kNone;

@@ -9,6 +9,7 @@
 #include "game/charge/charge_pay.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/xui.h"
@@ -21,9 +22,7 @@
 namespace {
 constexpr int kPulseTag = 4101;
 
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 }  // namespace
 
 RechargeItemRender::~RechargeItemRender() = default;

@@ -11,6 +11,7 @@
 #include "game/charge_award/charge_award_event.h"
 #include "game/common/award_rows.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/xui.h"
@@ -23,9 +24,7 @@ namespace {
 using nlohmann::json;
 constexpr double kCellGap = 100;
 
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 }  // namespace
 

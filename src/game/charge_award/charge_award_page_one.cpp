@@ -10,6 +10,7 @@
 #include "game/charge/charge_every_day_ctrl.h"
 #include "game/charge/charge_every_day_event.h"
 #include "game/common/colours.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/server_numbers.h"
@@ -20,9 +21,7 @@
 #include "game/other/other_data.h"
 
 namespace {
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 constexpr engine::Color3B kSelectedColour{0xff, 0xe6, 0x5a};
 constexpr engine::Color3B kNormalColour{0xfe, 0xff, 0xe6};

@@ -14,6 +14,7 @@
 #include "game/charge_award/charge_award_ctrl.h"
 #include "game/charge_award/charge_award_data.h"
 #include "game/charge_award/charge_award_event.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/tab_index.h"
@@ -27,9 +28,7 @@
 #include "game/vip/super_vip_cfg.h"
 
 namespace {
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 std::int64_t RoleAttr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
 

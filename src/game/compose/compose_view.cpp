@@ -19,6 +19,7 @@
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/progress_bar.h"
 #include "game/common/remind_manager.h"
@@ -128,9 +129,7 @@ std::vector<int> TaskGuideOf(int tab) {
   return out;
 }
 
-void Show(XuiBaseView& view, std::string_view name, bool on) {
-  if (engine::Node* n = view.GetNode(name)) n->SetVisible(on);
-}
+using node_util::Show;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "engine/widgets.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
@@ -32,9 +33,7 @@ void PlaySound() {
   if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
 }
 
-void Show(XuiBaseView& view, std::string_view name, bool shown) {
-  if (engine::Node* n = view.GetNode(name)) n->SetVisible(shown);
-}
+using node_util::Show;
 
 std::vector<std::string> LangList(std::string_view module, std::string_view key) {
   std::vector<std::string> out;

@@ -15,6 +15,7 @@
 #include "game/common/common_action.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/server_numbers.h"
@@ -36,13 +37,9 @@ namespace {
 constexpr double kDayOfSeconds = 86400;
 constexpr double kItemStep = 90;
 
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
-void SetText(engine::Node* n, const std::string& text) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(text);
-}
+using node_util::SetText;
 
 void SetColour(engine::Node* n, const COLOR3B& c) {
   if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetTextColor(engine::Color3B{c.r, c.g, c.b});

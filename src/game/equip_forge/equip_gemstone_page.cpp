@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/common/node_util.h"
 #include "game/equip_forge/gem_ui_helpers.h"
 #include "game/common/colours.h"
 #include "game/common/desc_tip.h"
@@ -39,13 +40,9 @@ std::string ItemName(const ItemDataWrapper& item) {
   return cfg ? cfg->name : "";
 }
 
-void Show(XuiBaseView* v, std::string_view name, bool on) {
-  if (engine::Node* n = v ? v->GetNode(name) : nullptr) n->SetVisible(on);
-}
+using node_util::Show;
 
-void SetText(XuiBaseView* v, std::string_view name, const std::string& text) {
-  if (auto* t = v ? v->GetNode<engine::Text>(name) : nullptr) t->SetString(text);
-}
+using node_util::SetText;
 }  // namespace
 
 void EquipGemstonePage::InitPage(XuiBaseView* view) {

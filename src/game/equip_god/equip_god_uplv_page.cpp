@@ -7,6 +7,7 @@
 #include "engine/action.h"
 #include "engine/text.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
@@ -61,9 +62,7 @@ T* Node(XuiBaseView* v, const std::string& name) {
   return v ? v->GetNode<T>(name) : nullptr;
 }
 
-void SetText(XuiBaseView* v, const std::string& name, const std::string& text) {
-  if (auto* t = Node<engine::Text>(v, name)) t->SetString(text);
-}
+using node_util::SetText;
 
 void SetCost(XuiBaseView* v, const std::string& name, std::int64_t have, std::int64_t need) {
   auto* t = Node<engine::Text>(v, name);

@@ -17,6 +17,7 @@
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/server_numbers.h"
 #include "game/common/view_manager.h"
@@ -58,9 +59,7 @@ void SetShown(XuiBaseView* view, std::string_view name, bool on) {
   if (engine::Node* n = view ? view->GetNode(name) : nullptr) n->SetVisible(on);
 }
 
-void SetText(XuiBaseView* view, std::string_view name, const std::string& text) {
-  if (auto* t = view ? view->GetNode<engine::Text>(name) : nullptr) t->SetString(text);
-}
+using node_util::SetText;
 
 void OnClick(XuiBaseView* view, std::string_view name, std::function<void()> fn) {
   if (engine::Node* n = view ? view->GetNode(name) : nullptr)

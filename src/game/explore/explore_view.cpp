@@ -14,6 +14,7 @@
 #include "game/common/alert.h"
 #include "game/common/base_cell.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -67,9 +68,7 @@ void OnClick(XuiBaseView* view, std::string_view name, std::function<void()> fn)
     XUI::AddClickEventListener(n, [fn = std::move(fn)](engine::Node*) { fn(); });
 }
 
-void SetText(XuiBaseView* view, std::string_view name, const std::string& text) {
-  if (auto* t = view ? view->GetNode<engine::Text>(name) : nullptr) t->SetString(text);
-}
+using node_util::SetText;
 
 void SetShown(XuiBaseView* view, std::string_view name, bool on) {
   if (engine::Node* n = view ? view->GetNode(name) : nullptr) n->SetVisible(on);

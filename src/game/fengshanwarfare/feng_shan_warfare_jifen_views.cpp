@@ -10,6 +10,7 @@
 #include "game/common/award_rows.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/ranked_cross.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -30,9 +31,7 @@ void PlaySound() {
   if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
 }
 
-void SetText(engine::Text* t, const std::string& text) {
-  if (t) t->SetString(text);
-}
+using node_util::SetText;
 
 // A field of the war table; null when the table or the field is missing.
 const nlohmann::json* WarCfg(const TablePtr& cfg, const char* field) {

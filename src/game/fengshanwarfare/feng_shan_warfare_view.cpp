@@ -7,6 +7,7 @@
 #include "engine/widgets.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/scroll_rule_text.h"
@@ -25,9 +26,7 @@ void PlaySound() {
   if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
 }
 
-void SetText(XuiBaseView& view, std::string_view name, const std::string& text) {
-  if (auto* t = view.GetNode<engine::Text>(name)) t->SetString(text);
-}
+using node_util::SetText;
 
 const FengShanWarfareData* Data() { return FengShanWarfareData::Instance; }
 

@@ -13,6 +13,7 @@
 #include "game/charge/charge_pay.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/view_name.h"
@@ -29,13 +30,9 @@
 #include "runtime/saturating.h"
 
 namespace {
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
-void SetText(engine::Node* n, const std::string& text) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(text);
-}
+using node_util::SetText;
 
 // A digit set's prefix without ".png".
 std::string DigitPrefix(std::string path) {

@@ -13,6 +13,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
@@ -31,13 +32,9 @@
 #include "runtime/script_globals.h"
 
 namespace {
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
-void SetText(engine::Node* n, const std::string& text) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(text);
-}
+using node_util::SetText;
 
 // The carousel reloads its cells' pictures at every step; one it already shows is kept.
 void LoadImage(engine::Node* n, const std::string& path) {

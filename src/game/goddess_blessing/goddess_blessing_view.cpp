@@ -9,6 +9,7 @@
 #include "game/charge/charge_pay.h"
 #include "game/common/common_action.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -28,13 +29,9 @@ int BuyState() {
   return GoddessBlessingData::Instance ? GoddessBlessingData::Instance->GetGoddessBlessingBuyState() : 0;
 }
 
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
-void SetText(engine::Node* n, const std::string& text) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(text);
-}
+using node_util::SetText;
 }  // namespace
 
 GoddessBlessingView::GoddessBlessingView() : XuiBaseView(ViewName::GoddessBlessingView) {

@@ -35,17 +35,9 @@ engine::RefPtr<engine::Button> AddButton(engine::Node* parent, const char* name,
   return MakeTitledButton(parent, name, x, y, title, 110);
 }
 
-void SetText(XuiBaseView* view, std::string_view name, const std::string& text) {
-  if (auto* t = view ? view->GetNode<engine::Text>(name) : nullptr) t->SetString(text);
-}
-
 void SetRich(XuiBaseView* view, std::string_view name, const std::string& text, double size, COLOR3B colour) {
   if (auto* r = view ? view->GetNode<engine::RichText>(name) : nullptr)
     RichTextUtil::ParseRichText(r, text, size, colour);
-}
-
-void Show(XuiBaseView* view, std::string_view name, bool on) {
-  if (engine::Node* n = view ? view->GetNode(name) : nullptr) n->SetVisible(on);
 }
 
 void OnClick(XuiBaseView* view, std::string_view name, std::function<void()> fn) {

@@ -8,6 +8,7 @@
 #include "engine/widgets.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 
 class XuiBaseView;
 
@@ -20,10 +21,10 @@ engine::RefPtr<engine::RichText> AddRichText(engine::Node* parent, const char* n
 engine::RefPtr<engine::Button> AddButton(engine::Node* parent, const char* name, double x, double y,
                                          const std::string& title);
 // Layout nodes of a window by name; a missing window or node does nothing.
-void SetText(XuiBaseView* view, std::string_view name, const std::string& text);
+using node_util::SetText;
 void SetRich(XuiBaseView* view, std::string_view name, const std::string& text, double size = 20,
              COLOR3B colour = COLOR3B::WHITE);
-void Show(XuiBaseView* view, std::string_view name, bool on);
+using node_util::Show;
 void OnClick(XuiBaseView* view, std::string_view name, std::function<void()> fn);
 // On a cross server: floats the refusal and answers true.
 bool RefuseOnCrossServer();

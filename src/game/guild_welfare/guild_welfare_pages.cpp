@@ -13,6 +13,7 @@
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -33,13 +34,9 @@ constexpr double kCellStep = 90;
 std::int64_t RoleAttr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
 engine::Color3B ToColor(const COLOR3B& c) { return {c.r, c.g, c.b}; }
 
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
-void SetText(engine::Node* n, const std::string& s) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(s);
-}
+using node_util::SetText;
 
 // A row of a list part of a named table (list position from 1).
 const json* TableRow(std::string_view table, std::string_view part, std::int64_t pos, TablePtr& keep) {

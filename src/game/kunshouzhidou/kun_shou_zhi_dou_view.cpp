@@ -10,6 +10,7 @@
 #include "game/common/award_rows.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/tab_index.h"
@@ -39,9 +40,7 @@ void SetColour(engine::Text* t, const char* hex) {
     t->SetTextColor({c->rgb.r, c->rgb.g, c->rgb.b});
 }
 
-void Show(XuiBaseView& view, std::string_view name, bool shown) {
-  if (engine::Node* n = view.GetNode(name)) n->SetVisible(shown);
-}
+using node_util::Show;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/widgets.h"
 #include "game/bag/item_data.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -20,13 +21,9 @@
 #include "runtime/format_text.h"
 
 namespace {
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
-void SetText(engine::Node* n, const std::string& text) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(text);
-}
+using node_util::SetText;
 
 // A list's or grid's cell class made from the layout template of a placeholder.
 template <class Cell>

@@ -7,6 +7,7 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/offer_lifecycle.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -20,13 +21,9 @@
 #include "runtime/saturating.h"
 
 namespace {
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
-void SetText(engine::Node* n, const std::string& text) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(text);
-}
+using node_util::SetText;
 
 // A digit set's prefix without ".png".
 std::string DigitPrefix(std::string path) {

@@ -23,6 +23,7 @@
 #include "game/common/base_render.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/res_path.h"
@@ -83,9 +84,7 @@ std::string LocalTime(std::int64_t t, const char* fmt) {
   return buf;
 }
 
-void SetText(engine::Text* node, const std::string& text) {
-  if (node) node->SetString(text);
-}
+using node_util::SetText;
 
 // A full-screen nine-slice backdrop, a little larger than the screen on every side.
 engine::RefPtr<engine::ImageView> MakeBackdrop(engine::Size screen) {

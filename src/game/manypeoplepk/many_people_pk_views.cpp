@@ -11,6 +11,7 @@
 #include "game/common/award_rows.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/ranked_cross.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -47,9 +48,7 @@ void SetColour(engine::Text* t, const char* hex) {
     t->SetTextColor({c->rgb.r, c->rgb.g, c->rgb.b});
 }
 
-void SetText(engine::Text* t, const std::string& s) {
-  if (t) t->SetString(s);
-}
+using node_util::SetText;
 
 const ManyPeoplePkData* Data() { return ManyPeoplePkData::Instance; }
 

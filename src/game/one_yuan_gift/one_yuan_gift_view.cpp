@@ -12,6 +12,7 @@
 #include "game/charge/charge_pay.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_name.h"
@@ -22,9 +23,7 @@
 #include "game/one_yuan_gift/one_yuan_gift_data.h"
 
 namespace {
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 }  // namespace
 
 OneYuanGiftView::OneYuanGiftView() : XuiBaseView(ViewName::OneYuanGiftView) {

@@ -13,6 +13,7 @@
 #include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_name.h"
@@ -26,9 +27,7 @@
 #include "runtime/format_text.h"
 
 namespace {
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 }  // namespace
 
 void TenYuanAttrRender::OnFlush() {

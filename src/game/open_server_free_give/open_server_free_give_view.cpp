@@ -17,6 +17,7 @@
 #include "game/common/colours.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/server_numbers.h"
@@ -36,13 +37,9 @@ namespace {
 constexpr std::string_view kGreen = "00ff00";
 constexpr std::string_view kRed = "ff0000";
 
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
-void SetText(engine::Node* n, const std::string& text) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(text);
-}
+using node_util::SetText;
 
 std::int64_t DiamondsPerYuan() {
   TablePtr rate = NamedTables::Get("GameMoneyExchangeRate");

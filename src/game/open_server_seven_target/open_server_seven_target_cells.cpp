@@ -12,6 +12,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/base_cell.h"
 #include "game/common/colours.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
@@ -23,9 +24,7 @@
 namespace {
 engine::Color3B C(const COLOR3B& c) { return {c.r, c.g, c.b}; }
 
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 engine::RefPtr<BaseCell> CellIn(engine::Node* holder) {
   auto cell = engine::MakeRef<BaseCell>();

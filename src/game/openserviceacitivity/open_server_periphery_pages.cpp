@@ -14,6 +14,7 @@
 #include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/number_bar.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
@@ -44,13 +45,9 @@ constexpr std::size_t kStripCells = 5;
 OpenServiceAcitivityData* Model() { return OpenServiceAcitivityData::Instance; }
 OpenServiceAcitivityCtrl* Ctrl() { return OpenServiceAcitivityCtrl::Instance; }
 
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
-void SetText(engine::Node* n, const std::string& s) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(s);
-}
+using node_util::SetText;
 
 std::string Text(std::string_view module, std::string_view key) { return Language::Text(module, key); }
 

@@ -7,6 +7,7 @@
 #include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/number_bar.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -32,9 +33,7 @@ OpenServiceAcitivityCtrl* Ctrl() { return OpenServiceAcitivityCtrl::Instance; }
 
 engine::Color3B ToEngine(const COLOR3B& c) { return {c.r, c.g, c.b}; }
 
-void SetText(engine::Node* n, const std::string& s) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(s);
-}
+using node_util::SetText;
 
 std::string Lang(std::string_view key) { return Language::Text("OpenServiceAcitivity", key); }
 

@@ -8,6 +8,7 @@
 #include "game/bag/bag_grid_cell.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/tab_index.h"
@@ -28,13 +29,9 @@ constexpr double kCellGap = 2;
 OpenServiceAcitivityData* Model() { return OpenServiceAcitivityData::Instance; }
 OpenServiceAcitivityCtrl* Ctrl() { return OpenServiceAcitivityCtrl::Instance; }
 
-void SetText(engine::Node* n, const std::string& s) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(s);
-}
+using node_util::SetText;
 
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 std::string Lang(std::string_view key) { return Language::Text("OpenServiceAcitivity", key); }
 

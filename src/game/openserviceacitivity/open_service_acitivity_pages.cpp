@@ -16,6 +16,7 @@
 #include "game/common/award_rows.h"
 #include "game/common/common_action.h"
 #include "game/common/colours.h"
+#include "game/common/node_util.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/common/language.h"
@@ -62,13 +63,9 @@ std::int64_t ExchangeRate() {
   return n && *n > 0 ? *n : 0;
 }
 
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
-void SetText(engine::Node* n, const std::string& s) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(s);
-}
+using node_util::SetText;
 
 std::vector<engine::RefPtr<BaseCell>> MakeCells(engine::Node* pane, int n, const std::string& prefix) {
   std::vector<engine::RefPtr<BaseCell>> out;

@@ -8,6 +8,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/award_rows.h"
 #include "game/common/colours.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
@@ -37,10 +38,7 @@ void RichAt(XuiBaseView* view, std::string_view name, const std::string& text, d
   if (auto* rich = view->GetNode<engine::RichText>(name)) RichTextUtil::ParseRichText(rich, text, size, colour);
 }
 
-void TextAt(XuiBaseView* view, std::string_view name, const std::string& text) {
-  if (!view) return;
-  if (auto* t = view->GetNode<engine::Text>(name)) t->SetString(text);
-}
+using node_util::SetText;
 
 ItemDataWrapper AsItem(const GiveGiftItem& g) {
   ItemDataWrapper w;
@@ -133,7 +131,7 @@ void OperateActPrayTreePage::SetStaticInfo() {
   for (std::size_t i = 0; i < cost.size(); ++i) {
     const nlohmann::json* e = operact::At(&info.exchange, i + 1);
     if (e) cost[i] = CostText(*e, info.cost_type);
-    TextAt(view_, "txt_pray_cost_" + std::to_string(i + 1), cost[i]);
+    SetText(view_, "txt_pray_cost_" + std::to_string(i + 1), cost[i]);
   }
   if (result_) result_->SetCostStr(cost[0], cost[1]);
 }
@@ -144,8 +142,8 @@ void OperateActPrayTreePage::FlushInfo() {
   const PrayTreeInfo info = d->GetPrayMoneyTreeCfgInfo();
   if (pool_) pool_->SetDataList(info.yb_pool_info);
   const auto [all, pool] = d->GetPrayMoneyAllSerData();
-  TextAt(view_, "txt_all_serv_pray_time", FormatText(Language::Text("OperateActivity", "PrayTreeTxt"), all));
-  TextAt(view_, "txt_awar_pool_yb_cnt", std::to_string(pool));
+  SetText(view_, "txt_all_serv_pray_time", FormatText(Language::Text("OperateActivity", "PrayTreeTxt"), all));
+  SetText(view_, "txt_awar_pool_yb_cnt", std::to_string(pool));
 }
 
 void OperateActPrayTreePage::OnDataChange() {
@@ -360,7 +358,7 @@ void PinDanQiangGouPage::FlushTime() {
     timer_.Cancel();
     return;
   }
-  if (view_ && view_->GetNodeList().count("text_pd_qianggou_time")) TextAt(view_, "text_pd_qianggou_time", left);
+  if (view_ && view_->GetNodeList().count("text_pd_qianggou_time")) SetText(view_, "text_pd_qianggou_time", left);
 }
 
 void PinDanQiangGouPage::DeleteMe() {

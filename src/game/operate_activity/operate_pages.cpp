@@ -13,6 +13,7 @@
 #include "game/common/colours.h"
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/rgb_colour.h"
 #include "game/common/rich_text_util.h"
@@ -43,10 +44,7 @@ void RichAt(XuiBaseView* view, std::string_view name, const std::string& text, d
   if (auto* rich = view->GetNode<engine::RichText>(name)) RichTextUtil::ParseRichText(rich, text, size, colour);
 }
 
-void TextAt(XuiBaseView* view, std::string_view name, const std::string& text) {
-  if (!view) return;
-  if (auto* t = view->GetNode<engine::Text>(name)) t->SetString(text);
-}
+using node_util::SetText;
 
 void ShowAt(XuiBaseView* view, std::string_view name, bool on) {
   if (!view) return;
@@ -353,8 +351,8 @@ void OperateMoneyRankPage::Redraw(int act_id) {
   const bool recharge = act_id == ID::RECHARGE_RANK;
   if (auto* img = view_->GetNode<engine::ImageView>("img_rank_type"))
     img->LoadTexture(ResPath::GetOperateActsRes(recharge ? "word_11" : "word_12"));
-  TextAt(view_, "lbl_cur_money_title_rank", "");
-  TextAt(view_, "lbl_cur_my_money_rank", "");
+  SetText(view_, "lbl_cur_money_title_rank", "");
+  SetText(view_, "lbl_cur_my_money_rank", "");
   const std::int64_t need = operact::Int(Config(act_id), "needMinValue");
   const std::int64_t own = d->GetSportsRankMyMoneyByActID(act_id).value_or(0);
   const std::int64_t least = recharge ? ItemData::DiamondToRmbYuan(need) : need;
@@ -363,8 +361,8 @@ void OperateMoneyRankPage::Redraw(int act_id) {
       FormatText(Language::Text("OperateActivity", recharge ? "RmbFmt" : "DiamondFmt"), amount);
   const std::string title = Language::Get("OperateActivity", "CurRechargeSpendNum2", recharge ? 1 : 2).value_or("");
   if (!OperateActivityData::GetChargeOrSpendStr(act_id).empty()) {
-    TextAt(view_, "lbl_cur_money_title_rank", title);
-    TextAt(view_, "lbl_cur_my_money_rank", amount_text);
+    SetText(view_, "lbl_cur_money_title_rank", title);
+    SetText(view_, "lbl_cur_my_money_rank", amount_text);
   }
   std::string line = MyRankLine(act_id, d->GetSportsRankMyRankByActID(act_id), least);
   const std::string attr = OperateActivityData::GetAttrNameByActID(act_id);
@@ -379,8 +377,8 @@ void OperateMoneyRankPage::Redraw(int act_id) {
       list_->JumpToTop();
     }
   }
-  TextAt(view_, "lbl_rank_remain_time_rank", "");
-  TextAt(view_, "lbl_rank_remain_time_rank", operate_pages::DateSpanText(act_id));
+  SetText(view_, "lbl_rank_remain_time_rank", "");
+  SetText(view_, "lbl_rank_remain_time_rank", operate_pages::DateSpanText(act_id));
 }
 
 void OperateMoneyRankPage::OnHelp() {
@@ -555,7 +553,7 @@ void TenTimeExplGivePage::Refresh() {
     const nlohmann::json* goods = operact::At(goods_list, static_cast<std::size_t>(*offer));
     show_goods(goods);
     ShowAt(view_, "btn_buy", true);
-    TextAt(view_, "cur_price", std::to_string(operact::Int(goods, "needGoldNum")));
+    SetText(view_, "cur_price", std::to_string(operact::Int(goods, "needGoldNum")));
     XUI::SetStrikethrough(view_->GetNode("old_price"), std::to_string(operact::Int(goods, "needGoldNum2")),
                           {255, 0, 0});
     offer_pos_ = offer;
@@ -563,7 +561,7 @@ void TenTimeExplGivePage::Refresh() {
   }
   show_goods(&goods_list->back());
   ShowAt(view_, "img_has_buy", true);
-  TextAt(view_, "cur_price", "0");
+  SetText(view_, "cur_price", "0");
   XUI::SetStrikethrough(view_->GetNode("old_price"), "0", {255, 0, 0});
 }
 
@@ -726,7 +724,7 @@ void OperDiscountPaybackGiftBagPage::Refresh() {
   if (number_) number_->SetNumber(show.number);
   ShowAt(view_, "layout_normal_state", !show.all_bought);
   ShowAt(view_, "img_payback_has_buy", show.all_bought);
-  TextAt(view_, "payback_cur_price", std::to_string(show.cur_price));
+  SetText(view_, "payback_cur_price", std::to_string(show.cur_price));
   XUI::SetStrikethrough(view_->GetNode("payback_old_price"), std::to_string(show.old_price), {255, 0, 0});
   if (!show.all_bought)
     if (auto* img = view_->GetNode<engine::ImageView>("img_num"))
@@ -832,10 +830,10 @@ void OperateTreasureBossPage::InitPage(XuiBaseView* view) {
   const std::tm s = clock->LocalTime(span->start);
   const std::tm e = clock->LocalTime(span->end);
   const bool one_day = d->IsOneDayAct(set ? set->GetSelecActId() : ID::TREASURE_BOSS);
-  TextAt(view_, "lbl_boss_treasure_time",
-         one_day ? FormatText(Language::Text("Common", "ActTimeTxt2"), s.tm_year + 1900, s.tm_mon + 1, s.tm_mday)
-                 : FormatText(Language::Text("Common", "ActTimeTxt"), s.tm_year + 1900, s.tm_mon + 1, s.tm_mday,
-                              e.tm_year + 1900, e.tm_mon + 1, e.tm_mday));
+  SetText(view_, "lbl_boss_treasure_time",
+          one_day ? FormatText(Language::Text("Common", "ActTimeTxt2"), s.tm_year + 1900, s.tm_mon + 1, s.tm_mday)
+                  : FormatText(Language::Text("Common", "ActTimeTxt"), s.tm_year + 1900, s.tm_mon + 1, s.tm_mday,
+                               e.tm_year + 1900, e.tm_mon + 1, e.tm_mday));
 }
 
 void OperateTreasureBossPage::UpdateData(const nlohmann::json& /*param_t*/) {}

@@ -15,9 +15,11 @@
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
 #include "game/common/list_view.h"
+#include "game/common/node_util.h"
 #include "game/common/number_bar.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/row_widgets.h"
 #include "game/common/xui_base_view.h"
 #include "game/operate_activity/operate_activity_ctrl.h"
 #include "game/operate_activity/operate_activity_data.h"
@@ -35,50 +37,13 @@ inline void Claim(int act_id, int index, std::optional<int> oper_type = std::nul
                                                     oper_type);
 }
 
-inline engine::RefPtr<engine::ImageView> Image(engine::Node* parent, std::string_view name, std::string path, double x,
-                                        double y, int z = 1) {
-  auto img = engine::MakeRef<engine::ImageView>();
-  img->SetName(std::string(name));
-  img->LoadTexture(std::move(path));
-  img->SetAnchorPoint({0.5, 0.5});
-  img->SetPosition({x, y});
-  parent->AddChild(img.get(), z);
-  return img;
-}
-
-inline engine::RefPtr<engine::Text> Label(engine::Node* parent, std::string_view name, double size, double x, double y,
-                                   engine::Vec2 anchor = {0.5, 0.5}, int z = 2) {
-  auto t = engine::Text::Create({}, size);
-  t->SetName(std::string(name));
-  t->SetAnchorPoint(anchor);
-  t->SetPosition({x, y});
-  parent->AddChild(t.get(), z);
-  return t;
-}
-
-inline engine::RefPtr<engine::Button> Btn(engine::Node* parent, std::string_view name, double x, double y, std::string title) {
-  auto b = engine::MakeRef<engine::Button>();
-  b->SetName(std::string(name));
-  b->LoadTextures(ResPath::GetCommon("btn_102"));
-  b->SetContentSize({130, 50});
-  b->SetAnchorPoint({0.5, 0.5});
-  b->SetPosition({x, y});
-  b->SetTitleText(std::move(title));
-  b->SetTitleFontSize(22);
-  parent->AddChild(b.get(), 3);
-  return b;
-}
-
-inline void RowBg(BaseRender& row, double w, double h, int opacity = 255) {
-  row.SetContentSize({w, h});
-  auto bg = Image(&row, "row_bg", ResPath::GetCommon("bg_list_panel"), w / 2, h / 2, 0);
-  bg->SetScale9Enabled(true);
-  bg->SetContentSize({w - 4, h - 4});
-  bg->SetOpacity(opacity);
-}
+using row_widgets::Btn;
+using row_widgets::Image;
+using row_widgets::Label;
+using row_widgets::RowBg;
 
 inline std::vector<engine::RefPtr<BaseCell>> Cells(engine::Node* parent, int n, double x0, double y, double gap,
-                                            std::string_view prefix = "item_") {
+                                                   std::string_view prefix = "item_") {
   std::vector<engine::RefPtr<BaseCell>> cells;
   for (int i = 0; i < n; ++i) {
     auto cell = engine::MakeRef<BaseCell>();
@@ -100,25 +65,10 @@ inline void ShowItems(std::vector<engine::RefPtr<BaseCell>>& cells, const std::v
   }
 }
 
-template <class T>
-inline T* Child(const engine::Node& row, std::string_view name) {
-  return dynamic_cast<T*>(row.GetChildByName(name));
-}
-
-inline void SetText(const engine::Node& row, std::string_view name, const std::string& text) {
-  if (auto* t = Child<engine::Text>(row, name)) t->SetString(text);
-}
-
-inline void ShowNode(const engine::Node& row, std::string_view name, bool on) {
-  if (engine::Node* n = row.GetChildByName(name)) n->SetVisible(on);
-}
-
-inline void EnableNode(const engine::Node& row, std::string_view name, bool on) {
-  if (auto* b = Child<engine::Button>(row, name)) {
-    b->SetEnabled(on);
-    b->SetBright(on);
-  }
-}
+using node_util::Child;
+using node_util::EnableNode;
+using node_util::SetText;
+using node_util::ShowNode;
 
 inline void ReqData(int act_id) {
   if (OperateActivityCtrl::Instance)
@@ -139,15 +89,17 @@ inline std::string ActDesc(int act_id) {
   return FormatText(Language::Text("OperateActivity", "ActInterp"), cfg ? cfg->act_desc : std::string());
 }
 
-inline std::unique_ptr<ListView> ListOver(XuiBaseView& view, std::string_view pane, std::string_view ph, RenderFactory rows,
-                                   ListView::Direction dir = ListView::Direction::Vertical, double interval = 4) {
+inline std::unique_ptr<ListView> ListOver(XuiBaseView& view, std::string_view pane, std::string_view ph,
+                                          RenderFactory rows, ListView::Direction dir = ListView::Direction::Vertical,
+                                          double interval = 4) {
   auto list = MakeLayoutList(view, view.GetNode(pane), ph, std::move(rows),
                              {.name = ph, .interval = interval, .direction = dir, .z = 10});
   if (list) list->JumpToTop();
   return list;
 }
 
-inline engine::RefPtr<NumberBar> DigitBar(engine::Node* parent, std::string_view name, std::string root, double x, double y) {
+inline engine::RefPtr<NumberBar> DigitBar(engine::Node* parent, std::string_view name, std::string root, double x,
+                                          double y) {
   if (!parent) return nullptr;
   auto bar = NumberBar::Create();
   bar->SetName(std::string(name));
@@ -163,6 +115,5 @@ inline void Drop(engine::RefPtr<NumberBar>& bar) {
   if (bar) bar->RemoveFromParent();
   bar.reset();
 }
-
 
 }  // namespace operact_ui

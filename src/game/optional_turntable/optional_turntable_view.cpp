@@ -16,6 +16,7 @@
 #include "game/common/common_action.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -30,9 +31,7 @@
 #include "runtime/status.h"
 
 namespace {
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 engine::Color3B ToEngine(COLOR3B c) { return {c.r, c.g, c.b}; }
 

@@ -8,6 +8,7 @@
 #include "game/arena/arena_ctrl.h"
 #include "game/arena/arena_data.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/tab_index.h"
@@ -22,9 +23,7 @@ namespace {
 constexpr double kRulesWidth = 398;
 constexpr double kRulesFont = 22;
 
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 }  // namespace
 

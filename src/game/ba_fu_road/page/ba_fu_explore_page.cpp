@@ -21,6 +21,7 @@
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -37,9 +38,7 @@ namespace {
 constexpr engine::Color3B kGreen{0x00, 0xff, 0x00};
 constexpr engine::Color3B kRed{0xff, 0x00, 0x00};
 
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 void SetText(engine::Node* n, const std::string& s, std::optional<engine::Color3B> colour = std::nullopt) {
   if (auto* t = dynamic_cast<engine::Text*>(n)) {
     t->SetString(s);

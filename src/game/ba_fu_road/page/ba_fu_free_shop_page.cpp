@@ -13,6 +13,7 @@
 #include "game/common/award_rows.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
@@ -20,9 +21,7 @@
 #include "runtime/format_text.h"
 
 namespace {
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 }  // namespace
 
 std::string BaFuFreeShopRender::FreeRate(int show_rate) {

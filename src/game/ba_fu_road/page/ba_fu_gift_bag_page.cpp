@@ -11,6 +11,7 @@
 #include "game/charge/charge_pay.h"
 #include "game/common/game_vo_manager.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/xui.h"
@@ -24,9 +25,7 @@
 #include "game/title/title_data.h"
 
 namespace {
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 }  // namespace
 
 std::vector<BaFuGiftBagItem> BaFuGiftBagPage::Items() {

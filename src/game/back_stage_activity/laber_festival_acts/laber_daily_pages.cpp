@@ -12,6 +12,7 @@
 #include "game/common/base_cell.h"
 #include "game/common/colours.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
@@ -63,9 +64,7 @@ void ShowDesc(XuiBaseView* view, int act_id, std::string_view node) {
 }
 
 // Rows built from a layout hold their nodes below the layout's root.
-void Show(const engine::Node& row, std::string_view name, bool on) {
-  if (engine::Node* n = row.FindDescendantByName(name)) n->SetVisible(on);
-}
+using node_util::Show;
 
 }  // namespace
 

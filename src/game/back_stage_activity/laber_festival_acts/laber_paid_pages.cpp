@@ -11,6 +11,7 @@
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/common/colours.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
@@ -27,9 +28,7 @@ using namespace bs_row;
 constexpr double kCellGap = 100;
 constexpr double kShopCellGap = 85;
 
-void Show(const engine::Node& row, std::string_view name, bool on) {
-  if (engine::Node* n = row.FindDescendantByName(name)) n->SetVisible(on);
-}
+using node_util::Show;
 void SetString(const engine::Node& row, std::string_view name, const std::string& text) {
   if (auto* t = dynamic_cast<engine::Text*>(row.FindDescendantByName(name))) t->SetString(text);
 }

@@ -10,6 +10,7 @@
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/bag/item_data.h"
 #include "game/common/desc_tip.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -39,9 +40,7 @@ ItemDataWrapper AwardItem(const BsWishAward& a) {
   return item;
 }
 
-void SetText(engine::Text* t, const std::string& s) {
-  if (t) t->SetString(s);
-}
+using node_util::SetText;
 }  // namespace
 
 // ---- Record row ----

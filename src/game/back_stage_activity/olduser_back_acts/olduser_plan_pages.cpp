@@ -11,6 +11,7 @@
 #include "game/common/base_cell.h"
 #include "game/common/colours.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
@@ -33,9 +34,7 @@ void ShowDesc(XuiBaseView* view, int act_id, std::string_view node) {
                               COLOR3B::YELLOW);
 }
 
-void Show(const engine::Node& row, std::string_view name, bool on) {
-  if (engine::Node* n = row.FindDescendantByName(name)) n->SetVisible(on);
-}
+using node_util::Show;
 
 void SetViewText(XuiBaseView* view, std::string_view name, const std::string& text) {
   if (auto* t = view->GetNode<engine::Text>(name); t && t->GetString() != text) t->SetString(text);

@@ -8,6 +8,7 @@
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/common/colours.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
@@ -21,9 +22,7 @@ using namespace bs_row;
 using Record = BackStageActivityData::OldUserRecommendRecord;
 
 // Names and guilds are other players' text: they only ever go into plain text nodes.
-void SetText(XuiBaseView& view, std::string_view name, const std::string& text) {
-  if (auto* t = view.GetNode<engine::Text>(name); t && t->GetString() != text) t->SetString(text);
-}
+using node_util::SetText;
 }  // namespace
 
 // ---- Picker row ----

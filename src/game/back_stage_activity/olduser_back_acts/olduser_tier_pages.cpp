@@ -9,6 +9,7 @@
 #include "game/common/base_cell.h"
 #include "game/common/colours.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -31,9 +32,7 @@ bool IsOldUserPromote(int act_id) {
 }
 
 // Cells built from a layout hold their nodes below the layout's root.
-void Show(const engine::Node& row, std::string_view name, bool on) {
-  if (engine::Node* n = row.FindDescendantByName(name)) n->SetVisible(on);
-}
+using node_util::Show;
 
 void SetString(const engine::Node& row, std::string_view name, const std::string& text) {
   if (auto* t = dynamic_cast<engine::Text*>(row.FindDescendantByName(name)); t && t->GetString() != text)

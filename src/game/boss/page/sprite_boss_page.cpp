@@ -13,6 +13,7 @@
 #include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -37,9 +38,7 @@ constexpr double kWaySpacing = 1;
 constexpr double kTabSpacing = 10;
 constexpr int kWayTypeDefault = 2;
 
-void SetText(engine::Text* t, const std::string& s) {
-  if (t) t->SetString(s);
-}
+using node_util::SetText;
 
 void FloatTip(const std::string& text) {
   if (SysMsgCtrl::Instance) SysMsgCtrl::Instance->FloatingTopRightText(text);

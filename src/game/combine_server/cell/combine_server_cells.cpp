@@ -10,15 +10,14 @@
 #include "game/combine_server/combine_server_data.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/remind_name.h"
 #include "game/common/xui.h"
 #include "game/other/other_data.h"
 #include "runtime/format_text.h"
 
 namespace {
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 int OpenDay() { return OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0; }
 

@@ -11,6 +11,7 @@
 #include "game/combine_server/combine_shop_ids.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -22,12 +23,8 @@
 #include "runtime/format_text.h"
 
 namespace {
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
-void SetText(engine::Node* n, const std::string& s) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(s);
-}
+using node_util::SetText;
+using node_util::Show;
 int OpenDay() { return OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0; }
 const std::vector<AwardRecord>* BandAwards(const CombineRewardRow& bands) {
   const CombineBand* band = PickBand(bands, OpenDay());

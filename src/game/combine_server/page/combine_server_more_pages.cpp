@@ -12,6 +12,7 @@
 #include "game/combine_server/combine_shop_ids.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
@@ -27,9 +28,7 @@
 #include "runtime/time_util.h"
 
 namespace {
-void SetText(engine::Node* n, const std::string& s) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(s);
-}
+using node_util::SetText;
 engine::Node* Node(XuiBaseView* view, const char* name) { return view ? view->GetNode(name) : nullptr; }
 std::string Date(bool recovery) {
   return CombineServerData::Instance ? CombineServerData::Instance->GetCombineDate(7, recovery) : "";

@@ -9,12 +9,11 @@
 #include "game/combine_server/combine_server_ctrl.h"
 #include "game/combine_server/combine_server_data.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/xui_base_view.h"
 
 namespace {
-void SetText(engine::Node* n, const std::string& s) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(s);
-}
+using node_util::SetText;
 std::string Date() { return CombineServerData::Instance ? CombineServerData::Instance->GetCombineDate(7, true) : ""; }
 }  // namespace
 

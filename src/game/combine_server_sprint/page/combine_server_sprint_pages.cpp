@@ -11,6 +11,7 @@
 #include "game/combine_server_sprint/combine_server_sprint_data.h"
 #include "game/common/award_rows.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/server_numbers.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -22,9 +23,7 @@
 namespace {
 namespace ID = OPERATE_ACTIVITY_ID;
 
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 int SortKey(int state) {
   if (state == 1) return 10;

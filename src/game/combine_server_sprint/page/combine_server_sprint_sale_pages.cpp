@@ -13,6 +13,7 @@
 #include "game/common/award_rows.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
 #include "game/operate_activity/operate_activity_ctrl.h"
@@ -25,12 +26,8 @@
 #include "runtime/time_util.h"
 
 namespace {
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
-void SetText(engine::Node* n, const std::string& s) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(s);
-}
+using node_util::SetText;
+using node_util::Show;
 std::string Text(const char* key, int i) {
   return Language::Get("CombineServerSprintActivity", key, i).value_or(std::string());
 }

@@ -15,6 +15,7 @@
 #include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -27,12 +28,8 @@
 namespace {
 namespace ID = OPERATE_ACTIVITY_ID;
 
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
-void SetText(engine::Node* n, const std::string& s) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(s);
-}
+using node_util::SetText;
+using node_util::Show;
 std::string ColourText(std::uint32_t color) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%06x", color);

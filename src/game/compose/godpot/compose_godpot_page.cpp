@@ -11,6 +11,7 @@
 #include "game/common/base_cell.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -43,13 +44,9 @@ std::int64_t SaturatingMulAdd(std::int64_t sum, std::int64_t amount, std::int64_
   return static_cast<std::int64_t>(r);
 }
 
-void Show(XuiBaseView* view, std::string_view name, bool on) {
-  if (engine::Node* n = view ? view->GetNode(name) : nullptr) n->SetVisible(on);
-}
+using node_util::Show;
 
-void SetText(XuiBaseView* view, const std::string& name, const std::string& text) {
-  if (auto* t = view ? view->GetNode<engine::Text>(name) : nullptr) t->SetString(text);
-}
+using node_util::SetText;
 
 std::vector<CfgAttr> ToCfg(const ComposeAttrList& list) {
   std::vector<CfgAttr> out;

@@ -12,6 +12,7 @@
 #include "game/common/colours.h"
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/xui.h"
@@ -35,9 +36,7 @@ void SetVisible(engine::Node* n, bool on) {
   if (n) n->SetVisible(on);
 }
 
-void SetText(engine::Node* n, const std::string& text) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(text);
-}
+using node_util::SetText;
 
 std::optional<ComposeTrackState> State(int type) {
   return ComposeData::Instance ? ComposeData::Instance->GetComposeDataByType(type) : std::nullopt;

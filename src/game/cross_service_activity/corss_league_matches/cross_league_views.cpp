@@ -14,6 +14,7 @@
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -34,9 +35,7 @@ void PlaySound() {
   if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
 }
 
-void Show(XuiBaseView& view, std::string_view name, bool shown) {
-  if (engine::Node* n = view.GetNode(name)) n->SetVisible(shown);
-}
+using node_util::Show;
 
 void SetText(engine::Text* t, const std::string& text, const char* colour = nullptr) {
   if (!t) return;

@@ -9,6 +9,7 @@
 #include "game/common/alert.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/scroll_rule_text.h"
@@ -31,13 +32,9 @@ void PlaySound() {
   if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
 }
 
-void SetText(XuiBaseView& view, std::string_view name, const std::string& text) {
-  if (auto* t = view.GetNode<engine::Text>(name)) t->SetString(text);
-}
+using node_util::SetText;
 
-void Show(XuiBaseView& view, std::string_view name, bool shown) {
-  if (engine::Node* n = view.GetNode(name)) n->SetVisible(shown);
-}
+using node_util::Show;
 
 }  // namespace
 

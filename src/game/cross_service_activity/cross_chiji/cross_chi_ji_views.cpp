@@ -5,6 +5,7 @@
 #include "config/table.h"
 #include "engine/log.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
@@ -20,9 +21,7 @@ void PlaySound() {
   if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
 }
 
-void SetText(XuiBaseView& view, std::string_view name, const std::string& text) {
-  if (auto* t = view.GetNode<engine::Text>(name)) t->SetString(text);
-}
+using node_util::SetText;
 
 void OpenChiJi() {
   if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ChiJiView);

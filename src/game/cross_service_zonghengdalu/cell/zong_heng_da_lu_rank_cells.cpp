@@ -9,6 +9,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/award_rows.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
@@ -25,9 +26,7 @@ void SetColour(engine::Text* t, std::string_view hex) {
     t->SetTextColor({c->rgb.r, c->rgb.g, c->rgb.b});
 }
 
-void Show(engine::Node* n, bool shown) {
-  if (n) n->SetVisible(shown);
-}
+using node_util::Show;
 
 template <std::size_t N>
 void MakeItemCells(engine::Node* strip, std::array<engine::RefPtr<BaseCell>, N>& cells, double gap, double y,

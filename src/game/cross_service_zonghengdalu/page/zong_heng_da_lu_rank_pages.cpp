@@ -9,6 +9,7 @@
 #include "game/browse/browse_ctrl.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -31,9 +32,7 @@ std::string Entry(std::string_view module, std::string_view key, int n) {
   return Language::Get(module, key, n).value_or("");
 }
 
-void SetText(XuiBaseView* view, const std::string& name, const std::string& text) {
-  if (auto* t = view ? view->GetNode<engine::Text>(name) : nullptr) t->SetString(text);
-}
+using node_util::SetText;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/award_rows.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/server_numbers.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -33,9 +34,7 @@ void PlaySound() {
 
 CrossServiceZongHengDaLuCtrl* Ctrl() { return CrossServiceZongHengDaLuCtrl::Instance; }
 
-void SetText(XuiBaseView& view, std::string_view node, const std::string& text) {
-  if (auto* t = view.GetNode<engine::Text>(node)) t->SetString(text);
-}
+using node_util::SetText;
 
 void WalkTo(int scene, int x, int y, int npc) {
   MainRole* role = Scene::Instance ? Scene::Instance->GetMainRole() : nullptr;

@@ -12,6 +12,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -42,9 +43,7 @@ const std::string kPreviewIndent(11, ' ');
 std::string Text(std::string_view key) { return Language::Text("EquipForge", key); }
 std::string Text(std::string_view key, int n) { return Language::Get("EquipForge", key, n).value_or(""); }
 
-void Show(XuiBaseView* v, std::string_view name, bool on) {
-  if (engine::Node* n = v ? v->GetNode(name) : nullptr) n->SetVisible(on);
-}
+using node_util::Show;
 
 void SetRich(XuiBaseView* v, std::string_view name, const std::string& text, double size) {
   if (auto* r = v ? v->GetNode<engine::RichText>(name) : nullptr) RichTextUtil::ParseRichText(r, text, size);

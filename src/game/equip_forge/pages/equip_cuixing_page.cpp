@@ -11,6 +11,7 @@
 #include "game/common/common_data_manager.h"
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -34,9 +35,7 @@ using json = nlohmann::json;
 
 constexpr double kCostItemScale = 0.4;
 
-void Show(XuiBaseView* v, std::string_view name, bool on) {
-  if (engine::Node* n = v ? v->GetNode(name) : nullptr) n->SetVisible(on);
-}
+using node_util::Show;
 
 void SetRich(XuiBaseView* v, std::string_view name, const std::string& text, double size) {
   if (auto* r = v ? v->GetNode<engine::RichText>(name) : nullptr) RichTextUtil::ParseRichText(r, text, size);

@@ -8,6 +8,7 @@
 #include "game/bag/bag_tip_calls.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
@@ -24,9 +25,7 @@ using json = nlohmann::json;
 
 constexpr double kEffectAngles[] = {-120, 120, 0};
 
-void Show(XuiBaseView* v, std::string_view name, bool on) {
-  if (engine::Node* n = v ? v->GetNode(name) : nullptr) n->SetVisible(on);
-}
+using node_util::Show;
 
 int Tier(const ItemDataWrapper& item) {
   ItemConfigPtr cfg = ItemCfg(item);

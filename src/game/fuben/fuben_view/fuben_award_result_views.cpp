@@ -9,6 +9,7 @@
 #include "engine/text.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/strip_offset.h"
 #include "game/common/tab_index.h"
@@ -48,9 +49,7 @@ void ShowItem(BaseCell* cell, const ItemDataWrapper* item) {
   }
 }
 
-void SetText(XuiBaseView& view, std::string_view name, const std::string& text) {
-  if (auto* t = view.GetNode<engine::Text>(name)) t->SetString(text);
-}
+using node_util::SetText;
 
 }  // namespace
 

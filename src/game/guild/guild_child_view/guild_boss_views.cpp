@@ -13,6 +13,7 @@
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
 #include "game/common/name_text.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/tab_index.h"
@@ -40,9 +41,7 @@ void PlaySound() {
   if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
 }
 
-void SetText(XuiBaseView& v, std::string_view name, const std::string& text) {
-  if (auto* t = v.GetNode<engine::Text>(name)) t->SetString(text);
-}
+using node_util::SetText;
 
 engine::RefPtr<engine::Button> MakeToggle(const char* name, const char* image) {
   auto b = engine::Button::Create(ResPath::GetFuben(image));

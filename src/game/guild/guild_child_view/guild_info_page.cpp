@@ -41,7 +41,7 @@ namespace {
 using guild_ui::OnClick;
 using guild_ui::SetRich;
 using guild_ui::SetText;
-constexpr auto SetVisible = guild_ui::Show;
+constexpr void (*SetVisible)(XuiBaseView*, std::string_view, bool) = guild_ui::Show;
 
 constexpr const char* kPickers[] = {"showMoneyBtn1", "showMoneyBtn2", "showMoneyBtn3"};
 constexpr const char* kPanes[] = {"moneyPane", "moneyPane2", "moneyPane3"};

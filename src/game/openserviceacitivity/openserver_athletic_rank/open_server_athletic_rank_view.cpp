@@ -12,6 +12,7 @@
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_name.h"
@@ -33,9 +34,7 @@ std::string Lang(std::string_view key) { return Language::Text("OpenServiceAciti
 
 engine::Color3B ToEngine(const COLOR3B& c) { return {c.r, c.g, c.b}; }
 
-void SetText(engine::Node* n, const std::string& s) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(s);
-}
+using node_util::SetText;
 
 void SetColour(engine::Node* n, const COLOR3B& c) {
   if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetTextColor(ToEngine(c));

@@ -15,6 +15,7 @@
 #include "game/common/common_data_manager.h"
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/tab_index.h"
@@ -89,9 +90,7 @@ std::optional<PointBand> PointBandOfToday() {
   return std::nullopt;
 }
 
-void SetText(XuiBaseView* view, std::string_view name, const std::string& text) {
-  if (auto* t = view ? view->GetNode<engine::Text>(name) : nullptr) t->SetString(text);
-}
+using node_util::SetText;
 
 void SetBarPercent(XuiBaseView* view, std::string_view name, double percent) {
   if (auto* bar = view ? view->GetNode<engine::LoadingBar>(name) : nullptr) bar->SetPercent(percent);

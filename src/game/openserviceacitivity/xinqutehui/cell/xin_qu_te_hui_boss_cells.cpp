@@ -7,6 +7,7 @@
 #include "game/common/colours.h"
 #include "game/common/model_animate.h"
 #include "game/common/name_text.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -18,9 +19,7 @@ namespace {
 constexpr int kDownLeft = 5;
 constexpr double kStandFrame = 0.15;
 
-void SetText(engine::Node* n, const std::string& s) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(s);
-}
+using node_util::SetText;
 engine::Color3B ToEngine(const COLOR3B& c) { return {c.r, c.g, c.b}; }
 }  // namespace
 

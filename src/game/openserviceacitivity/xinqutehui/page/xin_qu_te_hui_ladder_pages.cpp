@@ -12,6 +12,7 @@
 #include "game/common/common_data_manager.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
@@ -34,12 +35,8 @@ constexpr double kEffectFrame = 0.1;
 Data* Model() { return Data::Instance; }
 OpenServiceAcitivityCtrl* Ctrl() { return OpenServiceAcitivityCtrl::Instance; }
 
-void SetText(engine::Node* n, const std::string& s) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(s);
-}
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::SetText;
+using node_util::Show;
 
 std::vector<AwardRecord> Awards(const json* list, std::string_view what) {
   return list && list->is_array() ? ReadAwardRecords(*list, what) : std::vector<AwardRecord>{};

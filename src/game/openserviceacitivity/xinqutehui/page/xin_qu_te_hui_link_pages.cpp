@@ -7,6 +7,7 @@
 #include "game/common/colours.h"
 #include "game/common/common_data_manager.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -24,9 +25,7 @@
 namespace {
 using json = nlohmann::json;
 
-void SetText(engine::Node* n, const std::string& s) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(s);
-}
+using node_util::SetText;
 
 // Opens a window at tab 1 when the unlock check lets it show; otherwise nothing happens.
 void OpenIfShown(std::string_view view) {

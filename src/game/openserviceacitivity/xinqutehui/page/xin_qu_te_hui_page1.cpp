@@ -12,6 +12,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/openserviceacitivity/open_server_activity_event_type.h"
@@ -25,12 +26,8 @@ constexpr double kAwardStep = 85;
 
 OpenServiceAcitivityData* Model() { return OpenServiceAcitivityData::Instance; }
 
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
-void SetText(engine::Node* n, const std::string& s) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(s);
-}
+using node_util::SetText;
+using node_util::Show;
 
 std::string SceneName(int scene_id) {
   if (!ConfigManager::Instance) return {};

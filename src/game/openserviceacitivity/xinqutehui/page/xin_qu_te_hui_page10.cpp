@@ -9,6 +9,7 @@
 #include "game/common/award_rows.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
@@ -24,9 +25,7 @@ using Data = OpenServiceAcitivityData;
 constexpr int kAwardCells = 4;
 constexpr double kAwardStep = 14 + 80;
 
-void SetText(engine::Node* n, const std::string& s) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(s);
-}
+using node_util::SetText;
 int Today() { return OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0; }
 }  // namespace
 

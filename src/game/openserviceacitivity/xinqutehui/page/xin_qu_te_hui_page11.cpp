@@ -8,6 +8,7 @@
 #include "game/common/award_rows.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/operate_activity/operate_activity_ctrl.h"
@@ -19,13 +20,9 @@ namespace {
 using json = nlohmann::json;
 constexpr int kAct = OPERATE_ACTIVITY_ID::XQTH_LIMITED_TIME_GIFT;
 
-void SetText(engine::Node* n, const std::string& s) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(s);
-}
+using node_util::SetText;
 
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 }  // namespace
 
 XQTHLimitedTimeItem::~XQTHLimitedTimeItem() = default;

@@ -12,6 +12,7 @@
 #include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -24,13 +25,9 @@
 namespace {
 using json = nlohmann::json;
 
-void SetText(engine::Node* n, const std::string& s) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(s);
-}
+using node_util::SetText;
 
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 std::int64_t DiamondsPerYuan() {
   TablePtr rate = NamedTables::Get("GameMoneyExchangeRate");

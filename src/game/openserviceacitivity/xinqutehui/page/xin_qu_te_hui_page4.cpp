@@ -11,6 +11,7 @@
 #include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/server_numbers.h"
 #include "game/common/xui.h"
@@ -30,13 +31,9 @@ using Data = OpenServiceAcitivityData;
 constexpr double kCellW = 300;
 constexpr double kCellH = 130;
 
-void SetText(engine::Node* n, const std::string& s) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(s);
-}
+using node_util::SetText;
 
-void Show(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 std::optional<AwardRecord> FirstAward(const json& row) {
   const json* list = row.is_object() ? FindSetMember(row, "award") : nullptr;

@@ -9,6 +9,7 @@
 #include "game/common/award_rows.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -27,9 +28,7 @@ constexpr double kItemStep = 110;
 
 Data* Model() { return Data::Instance; }
 
-void SetText(engine::Node* n, const std::string& s) {
-  if (auto* t = dynamic_cast<engine::Text*>(n)) t->SetString(s);
-}
+using node_util::SetText;
 
 std::string Hex6(std::uint32_t c) {
   static constexpr char kDigits[] = "0123456789abcdef";
