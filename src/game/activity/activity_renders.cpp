@@ -5,6 +5,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
@@ -32,9 +33,7 @@ std::string Clock(int n) { return n == 0 ? "00" : std::to_string(n); }
 
 bool RechargedToday() { return RoleData::Instance && RoleData::Instance->charge_gold_today > 0; }
 
-void SetShown(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 // The first extra award of the chest for today's open-server day.
 std::optional<ItemDataWrapper> ExtraItem(int chest) {
@@ -77,8 +76,8 @@ void ActivityBoxRender::CreateChild() {
   // The extra cell's marks sit above it.
   for (engine::Node* mark : {FindNode("sign_2"), ex_got_, ex_glow_})
     if (mark) mark->SetLocalZOrder(5);
-  SetShown(glow_, false);
-  SetShown(ex_glow_, false);
+  Show(glow_, false);
+  Show(ex_glow_, false);
 }
 
 void ActivityBoxRender::SetChestState(const VitalityChest& state) {
@@ -97,14 +96,14 @@ void ActivityBoxRender::OnFlush() {
       ex_cell_->ClearData();
     }
   }
-  SetShown(glow_, state_.state_get == 1);
-  SetShown(got_, state_.state_get == 2);
+  Show(glow_, state_.state_get == 1);
+  Show(got_, state_.state_get == 2);
   if (RechargedToday()) {
-    SetShown(ex_got_, state_.ex_state_get == 2);
-    SetShown(ex_glow_, state_.ex_state_get == 1);
+    Show(ex_got_, state_.ex_state_get == 2);
+    Show(ex_glow_, state_.ex_state_get == 1);
   } else {
-    SetShown(ex_got_, false);
-    SetShown(ex_glow_, false);
+    Show(ex_got_, false);
+    Show(ex_glow_, false);
   }
 }
 
@@ -228,7 +227,7 @@ void ActTypeRender::OnFlush() {
     show_join = r->is_all_day || s.open;
     if (!r->is_all_day) state = s.text;
   }
-  SetShown(join_, show_join);
+  Show(join_, show_join);
   if (state_) RichTextUtil::ParseRichText(state_, state, kStateFontSize);
   const std::vector<ItemDataWrapper> items = ItemData::AwardsToItems(r->act_showAwards);
   for (std::size_t i = 0; i < cells_.size(); ++i) {

@@ -9,6 +9,7 @@
 #include "game/boss/boss_data.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
@@ -24,9 +25,7 @@ void ShowRich(XuiBaseView& view, const char* name, const std::string& text, COLO
   if (auto* rich = view.GetNode<engine::RichText>(name)) RichTextUtil::ParseRichText(rich, text, kTextSize, colour);
 }
 
-void SetShown(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 }  // namespace
 
@@ -100,7 +99,7 @@ BaseCell* TwoActivityOpenTipsView::GetCell(int pane, int i) const {
 }
 
 void TwoActivityOpenTipsView::SetPaneVisible(int pane, bool on) {
-  SetShown(GetNode("layout_pane_" + std::to_string(pane)), on);
+  Show(GetNode("layout_pane_" + std::to_string(pane)), on);
 }
 
 void TwoActivityOpenTipsView::LoadCallBack(int /*tab*/, int loaded_times) {
@@ -152,9 +151,9 @@ void TwoActivityOpenTipsView::OnFlush(const nlohmann::json& /*param_t*/, int /*t
   if (auto* name = GetNode<engine::Text>("activityName1"))
     name->SetString(FormatText(Language::Get("Activity", "ActivityName", 1).value_or("%s"), daily_->act_name));
   const bool killed = BossData::Instance && BossData::Instance->IsActivityBossKilled(daily_->act_id);
-  SetShown(GetNode("killText"), killed);
+  Show(GetNode("killText"), killed);
   if (killed) {
-    for (int i = 1; i <= kCellsPerPane; ++i) SetShown(GetCell(1, i), false);
+    for (int i = 1; i <= kCellsPerPane; ++i) Show(GetCell(1, i), false);
   } else {
     ShowItems(1, daily_->act_showAwards);
   }

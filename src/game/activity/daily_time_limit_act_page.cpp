@@ -9,6 +9,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
@@ -29,9 +30,7 @@ using Row = ActivityOpenRecord;
 
 bool RunningNow(const Row& r) { return r.is_open_today == 1 && r.is_over == 0 && r.is_open == 1; }
 
-void Shown(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 }  // namespace
 
@@ -47,11 +46,11 @@ void DailyTimeLimitActItemRender::OnFlush() {
     bg->SetGrey(!RunningNow(*r));
   }
   const bool lev = r->is_lev == 1, today = r->is_open_today == 1;
-  Shown(FindNode("img_end"), today && r->is_over == 1 && !(lev && r->act_max_num != 0));
-  Shown(FindNode("img_not_open"), !today && lev && r->act_max_num == 0);
-  Shown(FindNode("img_not_start"), lev && today && r->is_over == 0 && r->is_open == 0);
-  Shown(FindNode("img_notlev"), !lev && r->is_over != 1);
-  Shown(FindNode("img_flag"), lev && r->act_max_num != 0 && r->act_isNotify && r->act_remain_num < r->act_max_num);
+  Show(FindNode("img_end"), today && r->is_over == 1 && !(lev && r->act_max_num != 0));
+  Show(FindNode("img_not_open"), !today && lev && r->act_max_num == 0);
+  Show(FindNode("img_not_start"), lev && today && r->is_over == 0 && r->is_open == 0);
+  Show(FindNode("img_notlev"), !lev && r->is_over != 1);
+  Show(FindNode("img_flag"), lev && r->act_max_num != 0 && r->act_isNotify && r->act_remain_num < r->act_max_num);
 }
 
 void DailyTimeLimitActItemRender::OpenView() {

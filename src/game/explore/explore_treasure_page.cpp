@@ -55,9 +55,7 @@ ExploreCtrl* Ctrl() { return ExploreCtrl::Instance; }
 int OpenDay() { return OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0; }
 bool Merged() { return OtherData::Instance && OtherData::Instance->GetCombindDays() > 0; }
 
-void SetShown(XuiBaseView* view, std::string_view name, bool on) {
-  if (engine::Node* n = view ? view->GetNode(name) : nullptr) n->SetVisible(on);
-}
+using node_util::Show;
 
 using node_util::SetText;
 
@@ -122,8 +120,8 @@ void ExploreTreasurePage::InitPage(XuiBaseView* view) {
   if (!view_) return;
   is_openserver_state_ = Data() && Data()->IsOpenServerState();
   gift_idx_ = 1;
-  SetShown(view_, "layout_gailv", Globals().IS_AUDIT_VERSION);
-  SetShown(view_, "img_bg2", false);
+  Show(view_, "layout_gailv", Globals().IS_AUDIT_VERSION);
+  Show(view_, "img_bg2", false);
   CreateTreasureCell();
   CreateRewardWidgets();
   CreateMapWidgets();
@@ -335,15 +333,15 @@ void ExploreTreasurePage::SetSubTabNames(const char* group) {
 
 void ExploreTreasurePage::OpenCallBack() {
   if (!view_) return;
-  SetShown(view_, "img_bg2", false);
+  Show(view_, "img_bg2", false);
   ExploreData* d = Data();
   if (d) d->CheckSevenDayShowCfg();
   is_openserver_state_ = d && d->IsOpenServerState();
   if (Ctrl()) Ctrl()->SendRefreshPageReq();
   if (is_openserver_state_) {
-    SetShown(view_, "layout_showitem", false);
-    SetShown(view_, "layout_open_list", true);
-    SetShown(view_, "img_bg2", true);
+    Show(view_, "layout_showitem", false);
+    Show(view_, "layout_open_list", true);
+    Show(view_, "img_bg2", true);
     if (auto* img = view_->GetNode<engine::ImageView>("img_bg3"))
       img->LoadTexture(ResPath::GetExplore("num_" + std::to_string(ExploreData::GetMaxDigCount())));
     FlushPool();
@@ -367,8 +365,8 @@ void ExploreTreasurePage::OpenCallBack() {
     SetText(view_, "recycleTitleText", Language::Get("Explore", Merged() ? "TabGroup5" : "TabGroup4", 1).value_or(""));
     InitCostLabel(3);
   } else {
-    SetShown(view_, "layout_showitem", true);
-    SetShown(view_, "layout_open_list", false);
+    Show(view_, "layout_showitem", true);
+    Show(view_, "layout_open_list", false);
     SetSubTabNames(IsGiftDay() ? "TabGroup7" : "TabGroup3");
     InitCostLabel(1);
   }
@@ -393,13 +391,13 @@ void ExploreTreasurePage::UpdateData(const nlohmann::json&) {
   if (is_openserver_state_) {
     if (!carousel_timer_.Active()) StartCarouselTimer();
     FlushPool();
-    SetShown(view_, "layout_open_list", true);
+    Show(view_, "layout_open_list", true);
     UpdataRecycleItem();
     if (recycle_list_) recycle_list_->JumpToTop();
   } else {
-    SetShown(view_, "layout_showitem", true);
-    SetShown(view_, "layout_open_list", false);
-    SetShown(view_, "img_bg2", false);
+    Show(view_, "layout_showitem", true);
+    Show(view_, "layout_open_list", false);
+    Show(view_, "img_bg2", false);
     SetSubTabNames(IsGiftDay() ? "TabGroup7" : "TabGroup3");
     if (auto* img = view_->GetNode<engine::ImageView>("img_bg"))
       img->LoadTexture(ResPath::GetBigPainting("xunbao_bg1", true));
@@ -430,12 +428,12 @@ void ExploreTreasurePage::ShowPanels(int sub_tab) {
   if (!view_) return;
   is_openserver_state_ = Data() && Data()->IsOpenServerState();
   const bool gift_day = IsGiftDay();
-  SetShown(view_, "layout_dig_record", sub_tab == 3);
-  SetShown(view_, "layout_explore_time_award", sub_tab == 1 || sub_tab == 2);
-  SetShown(view_, "layout_explore_7day_show", sub_tab == 1 && !gift_day);
-  SetShown(view_, "layout_open_giftbag", sub_tab == 1 && gift_day);
-  SetShown(view_, "layout_dig_map", sub_tab == 2 && !is_openserver_state_);
-  SetShown(view_, "layout_open_welfare", sub_tab == 2 && is_openserver_state_);
+  Show(view_, "layout_dig_record", sub_tab == 3);
+  Show(view_, "layout_explore_time_award", sub_tab == 1 || sub_tab == 2);
+  Show(view_, "layout_explore_7day_show", sub_tab == 1 && !gift_day);
+  Show(view_, "layout_open_giftbag", sub_tab == 1 && gift_day);
+  Show(view_, "layout_dig_map", sub_tab == 2 && !is_openserver_state_);
+  Show(view_, "layout_open_welfare", sub_tab == 2 && is_openserver_state_);
 }
 
 void ExploreTreasurePage::SetTabRemind(int sub_tab, bool on) {
@@ -569,7 +567,7 @@ void ExploreTreasurePage::OnAwardItemCallBack(const std::vector<ExploreAwardItem
       item.num = a.num;
       item.is_bind = a.is_bind;
       if (special_cell_) special_cell_->SetData(item);
-      SetShown(view_, "layout_special_reward", true);
+      Show(view_, "layout_special_reward", true);
     }
   }
   if (special.empty()) {
@@ -594,12 +592,12 @@ void ExploreTreasurePage::OnAwardItemCallBack(const std::vector<ExploreAwardItem
       result_grid_->GetView()->SetPosition(left, ph->y);
     }
   }
-  SetShown(view_, "layout_settle", true);
+  Show(view_, "layout_settle", true);
 }
 
-void ExploreTreasurePage::OnCloseSettleLayout() { SetShown(view_, "layout_settle", false); }
+void ExploreTreasurePage::OnCloseSettleLayout() { Show(view_, "layout_settle", false); }
 
-void ExploreTreasurePage::ClosePrettyAward() { SetShown(view_, "layout_special_reward", false); }
+void ExploreTreasurePage::ClosePrettyAward() { Show(view_, "layout_special_reward", false); }
 
 void ExploreTreasurePage::FlushRecords() {
   const ExploreRecordSet* set = Data() ? Data()->GetXunBaoRecord(1) : nullptr;
@@ -671,9 +669,9 @@ void ExploreTreasurePage::OnFetchExploreTimeAward() {
     ExploreCtrl::FetchExploreTimeAwardReq(*next);
 }
 
-void ExploreTreasurePage::OpenPreViewAwards() { SetShown(view_, "layout_preview_awards", true); }
+void ExploreTreasurePage::OpenPreViewAwards() { Show(view_, "layout_preview_awards", true); }
 
-void ExploreTreasurePage::ClosePreViewAwards() { SetShown(view_, "layout_preview_awards", false); }
+void ExploreTreasurePage::ClosePreViewAwards() { Show(view_, "layout_preview_awards", false); }
 
 void ExploreTreasurePage::FlushSevenDay() {
   ExploreData* d = Data();

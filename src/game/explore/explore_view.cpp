@@ -70,9 +70,7 @@ void OnClick(XuiBaseView* view, std::string_view name, std::function<void()> fn)
 
 using node_util::SetText;
 
-void SetShown(XuiBaseView* view, std::string_view name, bool on) {
-  if (engine::Node* n = view ? view->GetNode(name) : nullptr) n->SetVisible(on);
-}
+using node_util::Show;
 
 // The draw option of `DmParam`: row, then option 1..3.
 const json* DrawOption(int row, int option) {
@@ -142,7 +140,7 @@ void ExploreStorage::InitPage(XuiBaseView* view) {
     grid_->SetDoubleTapCallBack([this](BaseRender* cell) { OnCellDoubleTap(cell); });
     grid_->SetSelectCallBack([this](BaseRender* cell) { OnCellTap(cell); });
   }
-  SetShown(view_, "layout_tip_panel", RoleAttr(OBJ_ATTR::ACTOR_VIP_GRADE) < kTipPanelVip);
+  Show(view_, "layout_tip_panel", RoleAttr(OBJ_ATTR::ACTOR_VIP_GRADE) < kTipPanelVip);
 }
 
 void ExploreStorage::UpdateData(const nlohmann::json& param_t) {
@@ -487,7 +485,7 @@ void ExploreView::OnFlush(const nlohmann::json& param_t, int tab) {
       tips->ClearElements();
     }
   }
-  SetShown(this, "bag_info", !open_state);
+  Show(this, "bag_info", !open_state);
   FlushReminds();
 }
 

@@ -13,6 +13,7 @@
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -48,9 +49,7 @@ const json* Topic(int book, int n) {
   return list ? At1(*list, n) : nullptr;
 }
 
-void ShowNode(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 // Suit family 3 is the eight-piece equipment set of the second section.
 constexpr int kSectionSuitFamily = 3;
@@ -119,7 +118,7 @@ void MyDicBtnCell::CheckRemind() {
   const std::optional<int> key = FlagKey();
   std::optional<bool> seen;
   if (key && SettingData::Instance) seen = SettingData::Instance->GetGameDicRemindSetting(*key);
-  ShowNode(tips_, seen && !*seen);
+  Show(tips_, seen && !*seen);
 }
 
 void MyDicBtnCell::OnFlush() {
@@ -131,14 +130,14 @@ void MyDicBtnCell::OnFlush() {
     if (eff_) eff_->SetScaleX(1.95);
   }
   const bool top = GetIndex() >= 1 && GetIndex() <= 3;
-  ShowNode(eff_.get(), top);
-  ShowNode(zan_, top);
+  Show(eff_.get(), top);
+  Show(zan_, top);
   CheckRemind();
   if (IsSelect()) OnSelectChange(true);
 }
 
 void MyDicBtnCell::OnSelectChange(bool selected) {
-  ShowNode(select_bg_, selected);
+  Show(select_bg_, selected);
   if (label_) label_->SetTextColor(Hex(selected ? "ffe38c" : "877a69"));
   if (!selected) return;
   const std::optional<int> key = FlagKey();
@@ -171,10 +170,10 @@ void MyDicBeStrongDescCell::OnFlush() {
     const double right = name_->GetPosition().x + size.width * (1 - name_->GetAnchorPoint().x);
     stars_->SetPosition(right + 10, stars_->GetPosition().y);
     const int star = FieldInt<int>(*row, "star").value_or(0);
-    for (int i = 1; i <= 5; ++i) ShowNode(stars_->GetChildByName("star" + std::to_string(i)), i <= star);
+    for (int i = 1; i <= 5; ++i) Show(stars_->GetChildByName("star" + std::to_string(i)), i <= star);
   }
   const bool has_tele = FieldInt<int>(*row, "teleId").has_value();
-  ShowNode(go_, has_tele);
+  Show(go_, has_tele);
   const bool ok = IsAdviceAvailable(*row);
   XUI::SetButtonEnabled(go_, ok);
   if (desc_) desc_->SetTextColor(C3(ok ? COLOR3B::GREEN : COLOR3B::RED));
@@ -278,7 +277,7 @@ void MyDicPage1::ShowTopic(int n) {
   const json* topic = Topic(1, n);
   const json* sub = ListField(topic, "subTypeList");
   if (n <= 3) {
-    ShowNode(view_->GetNode("mainContent"), true);
+    Show(view_->GetNode("mainContent"), true);
     std::vector<std::any> rows;
     if (const json* first = sub ? At1(*sub, 1) : nullptr)
       if (const json* content = ListField(first, "itemContent"))
@@ -291,7 +290,7 @@ void MyDicPage1::ShowTopic(int n) {
     if (advice_) advice_->SetDataList(std::vector<std::any>{});
     return;
   }
-  ShowNode(view_->GetNode("mainContent"), false);
+  Show(view_->GetNode("mainContent"), false);
   if (content_) content_->SetDataList(std::vector<std::any>{});
   std::vector<std::any> rows;
   if (sub)
@@ -382,8 +381,8 @@ void MyDicPage2::ShowEntry(int section, int entry) {
     }
   }
   engine::Node* get = view_->GetNode("btn_get");
-  if (section == 1 || section == 3) ShowNode(get, true);
-  else if (section == 2) ShowNode(get, !SuitFamilyWornAtLevel3());
+  if (section == 1 || section == 3) Show(get, true);
+  else if (section == 2) Show(get, !SuitFamilyWornAtLevel3());
   if (section == 5 && desc)
     RichTextUtil::ParseRichText(desc, Language::Get("MyDic", "SiXiangDesc", entry).value_or(""), 20, COLOR3B::OLIVE);
 }

@@ -6,6 +6,7 @@
 #include "config/table.h"
 #include "engine/widgets.h"
 #include "game/bag/item_data.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
@@ -24,9 +25,7 @@ int CheapState(int idx) {
   return it == packs.end() ? 0 : it->second;
 }
 
-void Shown(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 }  // namespace
 
@@ -91,9 +90,9 @@ void PetGiftBag::SetData(int n) {
   if (auto* desc = GetNode<engine::ImageView>("giftbag_desc"))
     desc->LoadTexture(ResPath::GetPet("pet_book_desc_" + std::to_string(n)));
   const bool bought = n != 3 && CheapState(n) != 0;
-  Shown(GetNode("btn_buy"), !bought);
-  Shown(GetNode("btn_buy_text"), !bought);
-  Shown(GetNode("img_bought"), bought);
+  Show(GetNode("btn_buy"), !bought);
+  Show(GetNode("btn_buy_text"), !bought);
+  Show(GetNode("img_bought"), bought);
 }
 
 void PetGiftBag::ReleaseCallBack() {

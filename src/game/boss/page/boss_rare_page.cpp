@@ -9,6 +9,7 @@
 #include "game/boss/page/boss_page_util.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
@@ -86,9 +87,7 @@ int BraceRuns(const std::string& text) {
   return runs;
 }
 
-void SetVisible(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 }  // namespace
 
@@ -145,8 +144,8 @@ void BossHuntPage::InitPage(XuiBaseView* view) {
     level_->SetSpace(kLevelSpace);
     lv->AddChild(level_, kLevelZ);
   }
-  SetVisible(Node(n_.wabao), false);
-  SetVisible(Node(n_.level_text), false);
+  Show(Node(n_.wabao), false);
+  Show(Node(n_.level_text), false);
   auto click = [this](const char* name, std::function<void()> fn) {
     if (engine::Node* n = Node(name)) XUI::AddClickEventListener(n, [fn = std::move(fn)](engine::Node*) { fn(); });
   };
@@ -284,8 +283,8 @@ void BossHuntPage::ShowBoss(const HuntBossEntry& entry) {
   if (auto* t = view_->GetNode<engine::RichText>(n_.cond_text))
     RichTextUtil::ParseRichText(t, cond, boss_ui::kFontSize, COLOR3B::WHITE);
   const int runs = BraceRuns(cond);
-  SetVisible(Node(n_.point2), runs >= 2);
-  SetVisible(Node(n_.point3), runs >= 3);
+  Show(Node(n_.point2), runs >= 2);
+  Show(Node(n_.point3), runs >= 3);
   // 2. Model.
   if (model_ && rec.modelid != shown_model) {
     model_->SetDir(rec.dir ? GameMath::DirDown : GameMath::DirDownLeft);
@@ -314,21 +313,21 @@ void BossHuntPage::ShowBoss(const HuntBossEntry& entry) {
     RefreshTick();
     refresh_timer_.Cancel();
     refresh_timer_ = GlobalTimerQuest::AddRunQuest([this] { RefreshTick(); }, 1);
-    SetVisible(Node(n_.go_btn), false);
+    Show(Node(n_.go_btn), false);
   } else {
     if (auto* t = view_->GetNode<engine::Text>(n_.time_text)) t->SetString("");
-    SetVisible(Node(n_.go_btn), true);
+    Show(Node(n_.go_btn), true);
   }
   // 8. Dig pane.
   const auto remote = rec.flags.find("remoteDig");
   if (waBaoCdTime > 0 && remote != rec.flags.end() && remote->second) {
     DigTick();
-    SetVisible(Node(n_.wabao), waBaoCdTime > 0);
+    Show(Node(n_.wabao), waBaoCdTime > 0);
     dig_timer_.Cancel();
     dig_timer_ = GlobalTimerQuest::AddRunQuest([this] { DigTick(); }, 1);
     if (award_tab_) award_tab_->ChangeToIndex(2);
   } else {
-    SetVisible(Node(n_.wabao), false);
+    Show(Node(n_.wabao), false);
     if (award_tab_) award_tab_->ChangeToIndex(1);
   }
   // 9. Awards of the tab now selected, and the switches.
@@ -340,7 +339,7 @@ void BossHuntPage::RefreshTick() {
   auto* t = view_->GetNode<engine::Text>(n_.time_text);
   if (cdTime <= 0) {
     if (t) t->SetString("");
-    SetVisible(Node(n_.go_btn), true);
+    Show(Node(n_.go_btn), true);
     return;
   }
   if (t) t->SetString(boss_ui::CountdownText(cdTime));
@@ -353,14 +352,14 @@ void BossHuntPage::DigTick() {
   auto* t = view_->GetNode<engine::RichText>(n_.wabao_text);
   if (waBaoCdTime <= 0) {
     if (t) RichTextUtil::ParseRichText(t, "", boss_ui::kFontSize, COLOR3B::WHITE);
-    SetVisible(Node(n_.wabao), false);
+    Show(Node(n_.wabao), false);
     return;
   }
   --waBaoCdTime;
   if (t)
     RichTextUtil::ParseRichText(t, FormatText(Language::Text("Boss", "BossRareWaBaoTime"), waBaoCdTime),
                                 boss_ui::kFontSize, COLOR3B::WHITE);
-  if (waBaoCdTime <= 0) SetVisible(Node(n_.wabao), false);
+  if (waBaoCdTime <= 0) Show(Node(n_.wabao), false);
 }
 
 void BossHuntPage::SetAwardTab(int tab) {
@@ -382,8 +381,8 @@ void BossHuntPage::OnAwardTab(int tab) {
   } else {
     items = boss_ui::AwardItems(select_data->config.showAwards);
   }
-  SetVisible(Node(n_.remind_box), tab != 2);
-  SetVisible(Node(n_.dig_box), tab == 2);
+  Show(Node(n_.remind_box), tab != 2);
+  Show(Node(n_.dig_box), tab == 2);
   boss_ui::ShowItems(cells_, items);
   FlushCheckBoxes();
 }
@@ -391,8 +390,8 @@ void BossHuntPage::OnAwardTab(int tab) {
 void BossHuntPage::FlushCheckBoxes() {
   if (!select_data || !SettingCtrl::Instance) return;
   const int key = select_data->config.saveIndex;
-  SetVisible(Node(n_.remind_tick), SettingCtrl::Instance->GetBossRevive(key).value_or(false));
-  SetVisible(Node(n_.dig_tick), SettingCtrl::Instance->GetBossWaBao(key).value_or(false));
+  Show(Node(n_.remind_tick), SettingCtrl::Instance->GetBossRevive(key).value_or(false));
+  Show(Node(n_.dig_tick), SettingCtrl::Instance->GetBossWaBao(key).value_or(false));
 }
 
 void BossHuntPage::OnClickRemind() {

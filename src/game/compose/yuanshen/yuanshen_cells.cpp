@@ -2,6 +2,7 @@
 
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -11,9 +12,7 @@
 
 namespace {
 
-void ShowNode(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 engine::Color3B Colour(const COLOR3B& c) { return {c.r, c.g, c.b}; }
 
@@ -35,15 +34,15 @@ void YuanShenBtnCell::CreateChild() {
   BuildFromLayout();
   label_ = FindNode<engine::Text>("pinZhiName");
   select_bg_ = FindNode("selectbg");
-  ShowNode(select_bg_, false);
+  Show(select_bg_, false);
 }
 
 void YuanShenBtnCell::OnFlush() {
   if (const std::string* text = GetDataAs<std::string>(); text && label_) label_->SetString(*text);
-  ShowNode(select_bg_, IsSelect());
+  Show(select_bg_, IsSelect());
 }
 
-void YuanShenBtnCell::OnSelectChange(bool selected) { ShowNode(select_bg_, selected); }
+void YuanShenBtnCell::OnSelectChange(bool selected) { Show(select_bg_, selected); }
 
 void YuanShen_BtnCell::CreateChild() {
   BuildFromLayout();

@@ -32,9 +32,7 @@ engine::Color3B Colour(const COLOR3B& c) { return {c.r, c.g, c.b}; }
 
 std::int64_t RoleAttr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
 
-void SetVisible(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 using node_util::SetText;
 
@@ -118,16 +116,16 @@ void SpiritTrackPage::UpdataActivateAttrs() {
 void SpiritTrackPage::CostLine(Point shown, bool has_next) {
   auto* bar = GetExpBar();
   engine::Node* award_txt = Find(N("awardTxt"));
-  SetVisible(Find(N("img_max")), !has_next);
-  SetVisible(Find(N("layout_stars")), has_next);
-  SetVisible(Find(N("layout_arrow_page")), has_next);
+  Show(Find(N("img_max")), !has_next);
+  Show(Find(N("layout_stars")), has_next);
+  Show(Find(N("layout_arrow_page")), has_next);
   if (!has_next) {
     SetBtnEffec(false);
     SetText(Find(N("txt_up_cost")), Language::Text("Compose", "Top_level"));
     if (bar) bar->SetPercent(100);
     SetText(award_txt, "");
-    SetVisible(Find(N("text_awardTxt")), false);
-    SetVisible(Find(N("img_tianfuPoint")), false);
+    Show(Find(N("text_awardTxt")), false);
+    Show(Find(N("img_tianfuPoint")), false);
     return;
   }
   std::optional<ComposeStarCfg> entry = ComposeData::GetComposeUpCfg(cur_type, shown.step, shown.star);
@@ -139,8 +137,8 @@ void SpiritTrackPage::CostLine(Point shown, bool has_next) {
   SetText(Find(N("costName")), "消耗" + name + "：");
   const std::optional<std::int64_t> award = StarAwardCount(cur_type, next_.step, next_.star);
   SetText(award_txt, award ? " +" + std::to_string(*award) : std::string());
-  SetVisible(Find(N("text_awardTxt")), award.has_value());
-  SetVisible(Find(N("img_tianfuPoint")), award.has_value());
+  Show(Find(N("text_awardTxt")), award.has_value());
+  Show(Find(N("img_tianfuPoint")), award.has_value());
   // A money kind the money table names no attribute for is the track's own attribute.
   std::optional<int> key = RoleData::GetAttrKey(cost.type);
   if (!key) key = ComposeData::TypeToObjAttr(cur_type);
@@ -206,9 +204,9 @@ void YuanShenPage1::DeleteMe() {
 
 void YuanShenPage1::AfterRefresh(const ComposeTrackState& state) {
   const bool closed = state.star == 0;
-  SetVisible(Find("layout_active"), closed);
-  SetVisible(Find(N("txt_not_active_")), closed);
-  SetVisible(model.get(), !closed);
+  Show(Find("layout_active"), closed);
+  Show(Find(N("txt_not_active_")), closed);
+  Show(model.get(), !closed);
   SpiritTrackPage::AfterRefresh(state);
 }
 
@@ -220,15 +218,15 @@ void YuanShenPage1::OnClickActive() {
 void YuanShenPage1::PlayEffect() {
   engine::Node* l = Find("door_l");
   engine::Node* r = Find("door_r");
-  SetVisible(Find("btn_active"), false);
+  Show(Find("btn_active"), false);
   if (!l) return;
   const double width = l->GetContentSize().width;
   if (r) r->RunAction(engine::MoveBy::Create(kDoorSeconds, {width, 0}));
   l->RunAction(
       engine::Sequence::Create({engine::MoveBy::Create(kDoorSeconds, {-width, 0}), engine::CallFunc::Create([this] {
                                   if (ComposeCtrl::Instance) ComposeCtrl::Instance->SendUpLevelReq(cur_type);
-                                  SetVisible(Find("layout_active"), false);
-                                  SetVisible(Find("btn_active"), true);
+                                  Show(Find("layout_active"), false);
+                                  Show(Find("btn_active"), true);
                                   PutDoorsBack();
                                 })}));
 }
@@ -241,7 +239,7 @@ void YuanShenPage1::PutDoorsBack() {
 }
 
 void YuanShenPage1::ResetDoor() {
-  SetVisible(Find("btn_active"), true);
+  Show(Find("btn_active"), true);
   for (std::string_view name : {"door_l", "door_r"})
     if (engine::Node* d = Find(name)) d->StopAllActions();
   PutDoorsBack();

@@ -15,6 +15,7 @@
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -44,9 +45,7 @@ constexpr std::string_view kTalentTable = "smith/PropertyStrong/PropertyStrong28
 
 std::int64_t RoleAttr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
 
-void ShowNode(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 void SetRich(engine::Node* n, const std::string& text, double size = 22) {
   if (auto* r = dynamic_cast<engine::RichText*>(n)) RichTextUtil::ParseRichText(r, text, size);
@@ -169,7 +168,7 @@ void YuanShenPage2::CreateViewElement() {
   }
   for (int i = 1; i <= kLines; ++i) {
     if (engine::Node* hint = Find("layout_firstBall_" + std::to_string(i))) hint->SetLocalZOrder(900);
-    ShowNode(Find("layout_" + std::to_string(i)), false);
+    Show(Find("layout_" + std::to_string(i)), false);
   }
   const json skill_tpl = view->GetPlaceholder("skillCellPane1").value_or(XuiPlaceholder{}).template_node;
   for (int i = 1; i <= 2; ++i) {
@@ -235,7 +234,7 @@ void YuanShenPage2::SelectLine(int line) {
   if (!view || line < 1 || line > kLines) return;
   selectIndex = line;
   if (line_list) line_list->ChangeToIndex(line);
-  for (int i = 1; i <= kLines; ++i) ShowNode(Find("layout_" + std::to_string(i)), i == line);
+  for (int i = 1; i <= kLines; ++i) Show(Find("layout_" + std::to_string(i)), i == line);
   SetRich(Find("text_cur_Role_att2"),
           FormatText("%s需%s属性才可释放", Language::Get("YuanShen", "skill_text", line).value_or(""),
                      Language::Get("YuanShen", "role_attr_text", line).value_or("")));
@@ -290,7 +289,7 @@ void YuanShenPage2::FlushView() {
     const auto& row = balls[static_cast<std::size_t>(line - 1)];
     for (int k = 1; k <= static_cast<int>(row.size()); ++k)
       row[static_cast<std::size_t>(k - 1)]->SetData(TalentBall{k <= m ? 1 : 0, line, k});
-    for (int k = 1; k < kBalls; ++k) ShowNode(Find(kLinePrefix[line - 1] + std::to_string(k)), k <= m);
+    for (int k = 1; k < kBalls; ++k) Show(Find(kLinePrefix[line - 1] + std::to_string(k)), k <= m);
     if (m > 0) {
       const std::vector<CfgAttr> attrs = LineAttrs(line, m);
       joined.insert(joined.end(), attrs.begin(), attrs.end());
@@ -298,7 +297,7 @@ void YuanShenPage2::FlushView() {
   }
   if (!joined.empty()) {
     if (cur_attr_list) cur_attr_list->SetDataList(Lines(joined));
-    ShowNode(Find("txt_not_active_2"), false);
+    Show(Find("txt_not_active_2"), false);
     const int job = static_cast<int>(RoleAttr(OBJ_ATTR::ACTOR_PROF));
     const double power = EquipData::Instance
                              ? EquipData::Instance->GetFightNumByAttrs(job, CommonDataManager::ToAttrRecords(joined))
@@ -306,7 +305,7 @@ void YuanShenPage2::FlushView() {
     if (role_cap) role_cap->SetNumber(static_cast<std::int64_t>(std::clamp<double>(power, 0, 1e15)));
   } else {
     if (cur_attr_list) cur_attr_list->SetDataList(std::vector<RoleData::AttrStr>{});
-    ShowNode(Find("txt_not_active_2"), true);
+    Show(Find("txt_not_active_2"), true);
     if (role_cap) role_cap->SetNumber(0);
   }
   // Each skill of the line shows its highest level reached, or its first one greyed.
@@ -326,7 +325,7 @@ void YuanShenPage2::FlushView() {
     skill_cells[i]->SetVisible(i < shown.size());
     if (i < shown.size()) skill_cells[i]->SetData(shown[i]);
   }
-  for (int i = 1; i <= kLines; ++i) ShowNode(Find("layout_firstBall_" + std::to_string(i)), all_zero);
+  for (int i = 1; i <= kLines; ++i) Show(Find("layout_firstBall_" + std::to_string(i)), all_zero);
 }
 
 void YuanShenPage2::SetBtnEffect(bool on) { ShowButtonGlow(Find("btn_up2"), btn_eff, on); }
@@ -376,8 +375,8 @@ void YuanShenPage2::OpenTalentTip(const TalentBall& ball) {
     skill_text = "技能：" + (cfg ? cfg->name : std::string());
   }
   SetRich(Find("get_skill_tips"), skill_text, 20);
-  ShowNode(Find("tianfu_tips_bg"), skill.has_value());
-  ShowNode(Find("tianfu_tips_bg2"), !skill.has_value());
+  Show(Find("tianfu_tips_bg"), skill.has_value());
+  Show(Find("tianfu_tips_bg2"), !skill.has_value());
   engine::Node* pane = Find("tianFuTipsPane");
   if (YuanShen_BtnCell* cell = GetBall(ball.tab_index, ball.index); cell && pane && cell->GetParent()) {
     const engine::Vec2 at = cell->GetParent()->GetPosition();
@@ -389,7 +388,7 @@ void YuanShenPage2::OpenTalentTip(const TalentBall& ball) {
                    LineLabel(ball.tab_index) + std::to_string(ball.index) + (active ? "阶（已激活）" : "阶（未激活）")),
           20);
   if (tip_attr_list) tip_attr_list->SetDataList(Lines(LineAttrs(ball.tab_index, ball.index)));
-  ShowNode(pane, true);
+  Show(pane, true);
   if (engine::Node* close = Find("closePane")) {
     close->SetVisible(true);
     close->SetTouchEnabled(true);
@@ -397,7 +396,7 @@ void YuanShenPage2::OpenTalentTip(const TalentBall& ball) {
 }
 
 void YuanShenPage2::CloseTalentTip() {
-  ShowNode(Find("tianFuTipsPane"), false);
+  Show(Find("tianFuTipsPane"), false);
   if (engine::Node* close = Find("closePane")) {
     close->SetVisible(false);
     close->SetTouchEnabled(false);

@@ -13,6 +13,7 @@
 #include "game/common/award_rows.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
@@ -48,9 +49,7 @@ constexpr const char* kTime = "page2_time_text";
 constexpr const char* kMessage = "bossMessage";
 constexpr const char* kPoints[] = {"img_point_1", "img_point_2", "img_point_3"};
 
-void SetVisible(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 std::optional<int> OptInt(const nlohmann::json& row, const char* key) {
   auto it = row.find(key);
@@ -191,7 +190,7 @@ void CrossServiceZongHengDaLuBossRarePage::InitPage(XuiBaseView* view) {
     level_->SetSpace(kLevelSpace);
     lv->AddChild(level_, kLevelZ);
   }
-  SetVisible(Node(kLevelText), false);
+  Show(Node(kLevelText), false);
   if (engine::Node* go = Node(kGo)) XUI::AddClickEventListener(go, [this](engine::Node*) { OnGo(); });
   refresh_evt_ =
       ScopedBinding(GlobalEventSystem::Bind(BossEventType::BossDataRefreshTime, [this](int) { BuildList(false); }));
@@ -311,14 +310,14 @@ void CrossServiceZongHengDaLuBossRarePage::ShowBoss(const zhdl_boss::BossEntry& 
   const zhdl_boss::BossRow& cfg = entry.config;
   BossData* data = BossData::Instance;
   // 1, 2. Entry conditions of the teleport, one clause a line, a point beside each.
-  for (const char* p : kPoints) SetVisible(Node(p), false);
+  for (const char* p : kPoints) Show(Node(p), false);
   std::string cond;
   if (cfg.teleId && data)
     if (std::optional<TeleportCheck> c = data->CheckWorldBossCanGo(*cfg.teleId, "\n")) cond = c->joined;
   if (auto* t = view_->GetNode<engine::RichText>(kCond))
     RichTextUtil::ParseRichText(t, cond, kCondSize, COLOR3B::WHITE);
   const int points = zhdl_boss::ConditionPoints(cond);
-  for (int k = 0; k < points; ++k) SetVisible(Node(kPoints[k]), true);
+  for (int k = 0; k < points; ++k) Show(Node(kPoints[k]), true);
   // 3. The row's own message, its right edge where the layout anchors it.
   if (auto* t = view_->GetNode<engine::RichText>(kMessage))
     RichTextUtil::ParseRichText(t, cfg.bossMessage.value_or(""), kMessageSize, COLOR3B::BRIGHT_GREEN);
@@ -349,7 +348,7 @@ void CrossServiceZongHengDaLuBossRarePage::ShowBoss(const zhdl_boss::BossEntry& 
     Tick();
     refresh_timer_.Cancel();
     refresh_timer_ = GlobalTimerQuest::AddRunQuest([this] { Tick(); }, 1);
-    SetVisible(Node(kGo), false);
+    Show(Node(kGo), false);
   } else {
     refresh_timer_.Cancel();
     ShowGoOrNothing();
@@ -360,7 +359,7 @@ void CrossServiceZongHengDaLuBossRarePage::ShowBoss(const zhdl_boss::BossEntry& 
 
 void CrossServiceZongHengDaLuBossRarePage::ShowGoOrNothing() {
   if (auto* t = view_ ? view_->GetNode<engine::Text>(kTime) : nullptr) t->SetString("");
-  SetVisible(Node(kGo), select_data_ && select_data_->config.npcInfo.has_value());
+  Show(Node(kGo), select_data_ && select_data_->config.npcInfo.has_value());
 }
 
 void CrossServiceZongHengDaLuBossRarePage::Tick() {

@@ -10,6 +10,7 @@
 #include "engine/text.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
 #include "game/common/tab_index.h"
@@ -29,9 +30,7 @@ namespace {
 
 std::int64_t RoleAttr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
 
-void SetVisible(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 engine::RefPtr<NumberBar> MakeBar(XuiBaseView& view, engine::Node* host, std::string_view ph_name, std::string name,
                                   NumberBarGravity gravity, std::int64_t initial) {
@@ -115,7 +114,7 @@ void PetGodWeapon::SetUp() {
   if (engine::Node* l = Find("door_l")) door_l_x_ = l->GetPosition().x;
   if (engine::Node* r = Find("door_r")) door_r_x_ = r->GetPosition().x;
   if (auto* bar = view->GetNode<engine::LoadingBar>("exp_bar3")) bar->SetPercent(0);
-  SetVisible(Find("prog_bg_3"), false);
+  Show(Find("prog_bg_3"), false);
   stars_t.clear();
   if (engine::Node* row = Find("level_container3"))
     for (int i = 1; i <= kStarCount; ++i) stars_t.emplace_back(row->GetChildByName("star_" + std::to_string(i)));
@@ -178,7 +177,7 @@ void PetGodWeapon::AfterRefresh(const ComposeTrackState& state) {
     power_bar_->SetNumber(std::isfinite(power) ? static_cast<std::int64_t>(std::clamp(power, 0.0, 9e15)) : 0);
   }
   const bool cover = shown_.star == 0;
-  SetVisible(Find("layout_active"), cover);
+  Show(Find("layout_active"), cover);
   if (cover && GuideCtrl::Instance) {
     GuideCtrl::Instance->SetGuideTaskWndArrowPosY(kDoorArrowY);
     GuideCtrl::Instance->OpenGuideTaskWndView(Find("btn_active"));
@@ -205,15 +204,15 @@ void PetGodWeapon::OnClickActive() {
   if (GuideCtrl::Instance) GuideCtrl::Instance->SetGuideTaskWndViewVis(false);
   engine::Node* l = Find("door_l");
   engine::Node* r = Find("door_r");
-  SetVisible(Find("btn_active"), false);
+  Show(Find("btn_active"), false);
   if (!l) return;
   const double width = l->GetContentSize().width;
   if (r) r->RunAction(engine::MoveBy::Create(kDoorSeconds, {width, 0}));
   l->RunAction(
       engine::Sequence::Create({engine::MoveBy::Create(kDoorSeconds, {-width, 0}), engine::CallFunc::Create([this] {
                                   if (ComposeCtrl::Instance) ComposeCtrl::Instance->SendUpLevelReq(kTrack);
-                                  SetVisible(Find("layout_active"), false);
-                                  SetVisible(Find("btn_active"), true);
+                                  Show(Find("layout_active"), false);
+                                  Show(Find("btn_active"), true);
                                   PutDoorsBack();
                                 })}));
 }

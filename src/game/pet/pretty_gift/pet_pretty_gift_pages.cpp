@@ -13,6 +13,7 @@
 #include "game/common/game_vo_manager.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
+#include "game/common/node_util.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
@@ -54,9 +55,7 @@ void ShowItem(BaseCell* cell, const ItemDataWrapper* item) {
   else cell->ClearData();
 }
 
-void SetShown(engine::Node* n, bool on) {
-  if (n) n->SetVisible(on);
-}
+using node_util::Show;
 
 engine::RefPtr<BaseCell> CellIn(engine::Node* anchor, const std::string& name) {
   auto cell = engine::MakeRef<BaseCell>();
@@ -152,8 +151,8 @@ void PetPrettyGiftItem::CreateChild() {
   one_ = CellIn(FindNode("gift_cell_one"), "gift_reward_one");
   two_1_ = CellIn(FindNode("gift_cell_two_1"), "gift_reward_two_1");
   two_2_ = CellIn(FindNode("gift_cell_two_2"), "gift_reward_two_2");
-  SetShown(FindNode("img_gift_stamp"), false);
-  SetShown(FindNode("img_gift_red"), false);
+  Show(FindNode("img_gift_stamp"), false);
+  Show(FindNode("img_gift_red"), false);
   XUI::AddClickEventListener(FindNode("btn_gift_oper"), [this](engine::Node*) { OnBuyClick(); });
 }
 
@@ -179,8 +178,8 @@ void PetPrettyGiftItem::OnFlush() {
       AddChild(arrow_, 10);
     }
   }
-  SetShown(FindNode("layout_gift_one"), pack->costType == 2);
-  SetShown(FindNode("layout_gift_two"), pack->costType == 1);
+  Show(FindNode("layout_gift_one"), pack->costType == 2);
+  Show(FindNode("layout_gift_two"), pack->costType == 1);
   if (auto* money = FindNode<engine::Text>("txt_gift_money")) money->SetString(std::to_string(pack->costMoney));
   if (auto* cost = FindNode<engine::Text>("txt_gift_cost"))
     cost->SetString(FormatText(Language::Text("Pet", "GiftCost"), pack->costMoney));
@@ -190,8 +189,8 @@ void PetPrettyGiftItem::OnFlush() {
     btn->SetBright(state != 2);
     btn->SetTitleText(PetPrettyGiftBtnText(state));
   }
-  SetShown(FindNode("img_gift_stamp"), state == 2);
-  SetShown(FindNode("img_gift_red"), state == 1);
+  Show(FindNode("img_gift_stamp"), state == 2);
+  Show(FindNode("img_gift_red"), state == 1);
   const std::string key = std::to_string(pack->group) + "_" + std::to_string(idx);
   if (auto* t = FindNode<engine::ImageView>("img_gift_title")) t->LoadTexture(ResPath::GetPetGift("gift_title_" + key));
   if (auto* d = FindNode<engine::ImageView>("img_gift_desc")) d->LoadTexture(ResPath::GetPetGift("gift_des_" + key));
@@ -313,9 +312,9 @@ void PetPrettyGiftPageOne::DeleteMe() {
 void PetPrettyGiftPageOne::Refresh() {
   if (!view) return;
   const int s = State();
-  SetShown(Find("btn_pg_buy"), s == 0);
-  SetShown(Find("btn_pg_fetch"), s == 1);
-  SetShown(Find("img_pg_stamp"), s == 2);
+  Show(Find("btn_pg_buy"), s == 0);
+  Show(Find("btn_pg_fetch"), s == 1);
+  Show(Find("img_pg_stamp"), s == 2);
 }
 
 // ---- kind B ----
@@ -353,13 +352,12 @@ void PetPrettyGiftKindBPage::DeleteMe() {
 void PetPrettyGiftKindBPage::Refresh() {
   if (!view) return;
   const int s = State();
-  SetShown(Find("btn_pg_oper"), s != 2);
-  SetShown(Find("img_pg_stamp"), s == 2);
-  SetShown(Find("txt_pg_buy"), s == 0);
-  SetShown(num_cap.get(), s == 0);
-  SetShown(Find("txt_pg_fetch"), s == 1);
-  for (const char* part : {"txt_pg_diamond", "txt_pg_diamond_title", "img_pg_diamond_icon"})
-    SetShown(Find(part), s != 2);
+  Show(Find("btn_pg_oper"), s != 2);
+  Show(Find("img_pg_stamp"), s == 2);
+  Show(Find("txt_pg_buy"), s == 0);
+  Show(num_cap.get(), s == 0);
+  Show(Find("txt_pg_fetch"), s == 1);
+  for (const char* part : {"txt_pg_diamond", "txt_pg_diamond_title", "img_pg_diamond_icon"}) Show(Find(part), s != 2);
 }
 
 void PetPrettyGiftKindBPage::OnOper() {
@@ -410,9 +408,9 @@ void PetPrettyGiftKindCPage::DeleteMe() {
 void PetPrettyGiftKindCPage::Refresh() {
   if (!view) return;
   const int s = State();
-  SetShown(Find("btn_pg_buy"), s == 0);
-  SetShown(Find("btn_pg_fetch"), s == 1);
-  SetShown(Find("img_pg_stamp"), s == 2);
+  Show(Find("btn_pg_buy"), s == 0);
+  Show(Find("btn_pg_fetch"), s == 1);
+  Show(Find("img_pg_stamp"), s == 2);
   const std::optional<PetGiftPackCfg> cfg = PetData::GetPrettyGiftItemCfg(cur_type, 1);
   auto* remain = Find<engine::Text>("txt_pg_remain");
   if (!remain || !cfg) return;
@@ -527,6 +525,6 @@ void PetPrettyGiftPageSeven::Step(int step) {
 
 void PetPrettyGiftPageSeven::SetArrows(int page) {
   if (!view) return;
-  SetShown(view->GetNode("btn_pg_skin_left_7"), page != 1);
-  SetShown(view->GetNode("btn_pg_skin_right_7"), page != skin_cnt);
+  Show(view->GetNode("btn_pg_skin_left_7"), page != 1);
+  Show(view->GetNode("btn_pg_skin_right_7"), page != skin_cnt);
 }
