@@ -75,6 +75,8 @@ void ChargeEveryDayView::LoadCallBack(int /*tab*/, int /*loaded_times*/) {
 void ChargeEveryDayView::OpenCallBack() {
   if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
   if (ChargeEveryDayCtrl::Instance) ChargeEveryDayCtrl::Instance->SendGetDailyChargeData();
+  // The record held so far, until the answer redraws it.
+  Draw();
 }
 
 void ChargeEveryDayView::CloseCallBack() {
