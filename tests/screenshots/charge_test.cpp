@@ -1,6 +1,8 @@
-// The first-charge advert and the store-review recharge shop, which the walks do not reach.
+// The first-charge advert, the store-review recharge shop and the daily charge window no
+// controller creates, which the walks do not reach.
 #include <gtest/gtest.h>
 
+#include "game/charge/charge_every_day_view.h"
 #include "game/charge/charge_first_adverts.h"
 #include "game/charge/ios/audit_charge_plat_form_view.h"
 #include "game/common/view_ptr.h"
@@ -22,6 +24,11 @@ TEST_F(WindowScreenshotTest, AuditChargePlatForm) {
   ExpectWindowScreenshot(*shop, std::nullopt, "audit_charge_plat_form");
   Globals().IS_AUDIT_VERSION = false;
   PLATFORM() = "Android";
+}
+
+TEST_F(WindowScreenshotTest, ChargeEveryDayOnAHost) {
+  ViewPtr<ChargeEveryDayView> view = MakeView<ChargeEveryDayView>();
+  ExpectWindowScreenshot(*view, std::nullopt, "charge_every_day");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/tab_index.h"
 #include "game/common/view_name.h"
 #include "game/events/achievement_event_type.h"
 #include "game/mainui/mainui_ctrl.h"
@@ -386,6 +387,24 @@ std::vector<AchieveEntry> AchieveData::GetAchieveListData(int group) const {
 int AchieveData::GetMinIndex(int group) const {
   auto it = data_index_tab_.find(group);
   return it == data_index_tab_.end() ? 0 : it->second;
+}
+
+const std::vector<std::string>& AchieveData::GetAchieveNameList() {
+  if (name_list_) return *name_list_;
+  name_list_.emplace();
+  TablePtr groups = GetServerTable("AchieveGroups");
+  if (!groups || !groups->is_array()) return *name_list_;
+  for (std::size_t i = 0; i < groups->size() && i < 9; ++i) {
+    const nlohmann::json& row = (*groups)[i];
+    const auto name = row.is_object() ? row.find("name") : row.end();
+    name_list_->push_back(name != row.end() && name->is_string() ? name->get<std::string>() : std::string());
+  }
+  return *name_list_;
+}
+
+std::optional<int> AchieveData::GetEquipIndex(int tab) {
+  if (tab == TabIndex::achieve_medal) return EquipIndex::Decoration;
+  return std::nullopt;
 }
 
 int AchieveData::GetSignNum(int group) const {

@@ -160,6 +160,7 @@ class AchieveData : public Singleton<AchieveData, SingletonPolicy::ReplaceFirst>
   // Group -> flag (1 with something to claim); the unlocked groups up to the first gap.
   const std::map<int, int>& GetMinIndexT() const { return data_index_tab_; }
   int GetMinIndex(int group) const;
+  int GroupFlag(int group) const { return GetMinIndex(group) > 0 ? 1 : 0; }
   int GetSignNum(int group) const;
   int GetAllGetReward(int group) const;
   AchieveGroupNeed GetCurGroupIdNeedCircle(int group) const;
@@ -169,6 +170,18 @@ class AchieveData : public Singleton<AchieveData, SingletonPolicy::ReplaceFirst>
   int GetAchievementData() const;
   // Every group's definitions in id order.
   const std::vector<int>* GetGroupData(int group) const;
+  // One flag per group 1 to 7: 1 while the group's flag is above 0 (unset reads 0).
+  int GetVorlinData() const { return GroupFlag(1); }
+  int GetLoadingData() const { return GroupFlag(2); }
+  int GetGrowUpData() const { return GroupFlag(3); }
+  int GetXYCMData() const { return GroupFlag(4); }
+  int GetCopterData() const { return GroupFlag(5); }
+  int GetWingData() const { return GroupFlag(6); }
+  int GetStrenthenData() const { return GroupFlag(7); }
+  // The names of the first nine groups, read once.
+  const std::vector<std::string>& GetAchieveNameList();
+  // The medal's equipment slot for the medal tab; nothing for any other tab.
+  static std::optional<int> GetEquipIndex(int tab);
 
   // Recomputes the flags of every group from the role's level and circle.
   void SetTotalChangeData();
@@ -241,6 +254,7 @@ class AchieveData : public Singleton<AchieveData, SingletonPolicy::ReplaceFirst>
   std::map<int, int> event_counts_;
   int max_acheve_ = kProbeBound;
   int group_count_ = 0;
+  std::optional<std::vector<std::string>> name_list_;
   bool is_init_ = false;
   std::map<int, int> targets_;
   std::map<int, std::vector<int>> single_group_config_;

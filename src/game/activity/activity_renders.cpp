@@ -1,5 +1,7 @@
 #include "game/activity/activity_renders.h"
 
+#include "core/action_type.h"
+#include "core/stage_consts.h"
 #include "game/achieve/achieve_data.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/bag/item_data.h"
@@ -269,4 +271,21 @@ void ActTypeRender::OnAcitiviJoinBtn() {
 void ActTypeRender::OpenCommonView() {
   const ActivityOpenRecord* r = Record();
   if (r && ActivityCtrl::Instance) ActivityCtrl::Instance->OpenRewardTip(*r);
+}
+
+void ActTypeEveryDayRender::OnSelectChange(bool selected) {
+  if (!selected) {
+    if (go_effect_) go_effect_->RemoveFromParent();
+    go_effect_.reset();
+    return;
+  }
+  engine::Node* go = GetGuideView();
+  if (go_effect_ || !go) return;
+  const AnimPath path = ResPath::GetEffectUiAnimPath(kSelectEffect);
+  if (path.empty()) return;
+  go_effect_ = engine::AnimSprite::Create(path.path, path.name, COMMON_CONSTS::MAX_LOOPS, FrameTime::Effect);
+  go_effect_->SetScaleX(kEffectScaleX);
+  const engine::Size size = go->GetContentSize();
+  go_effect_->SetPosition(size.width / 2, size.height / 2);
+  go->AddChild(go_effect_, 10);
 }

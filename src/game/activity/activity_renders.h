@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim_sprite.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/activity/activity_data.h"
@@ -84,4 +85,22 @@ class ActTypeRender : public LayoutCell {
   engine::Text* liveness_ = nullptr;
   engine::ImageView* icon_ = nullptr;
   std::array<engine::RefPtr<BaseCell>, kRewardCells> cells_;
+};
+
+// A liveness row that marks its go button with a looping effect while selected; no list of the
+// window uses it.
+class ActTypeEveryDayRender : public ActTypeRender {
+ public:
+  static constexpr int kSelectEffect = 10;
+  static constexpr double kEffectScaleX = 0.9;
+
+  using ActTypeRender::ActTypeRender;
+  const char* Kind() const override { return "ActTypeEveryDayRender"; }
+  engine::AnimSprite* GetGoEffect() const { return go_effect_.get(); }
+
+ protected:
+  void OnSelectChange(bool selected) override;
+
+ private:
+  engine::RefPtr<engine::AnimSprite> go_effect_;
 };

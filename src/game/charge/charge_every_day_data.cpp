@@ -76,6 +76,14 @@ std::optional<std::int64_t> ChargeEveryDayData::Gold(int target) {
   return NumberAs<std::int64_t>((*gold)[static_cast<std::size_t>(target - 1)], "Gold");
 }
 
+std::optional<std::int64_t> ChargeEveryDayData::GiftValue(int target) {
+  const TablePtr t = Table();
+  const json* value = FindMember(t.get(), "GiftValue");
+  if (!value || !value->is_array() || target < 1 || static_cast<std::size_t>(target) > value->size())
+    return std::nullopt;
+  return NumberAs<std::int64_t>((*value)[static_cast<std::size_t>(target - 1)], "GiftValue");
+}
+
 std::optional<int> ChargeEveryDayData::LastDay() {
   const TablePtr t = Table();
   const json* tiers = FindMember(t.get(), "Rewards");

@@ -49,6 +49,8 @@ class ChargeEveryDayData : public Singleton<ChargeEveryDayData, SingletonPolicy:
 
   // The table's target k in diamonds, nothing outside the list.
   static std::optional<std::int64_t> Gold(int target);
+  // The value of target k's gift, nothing outside the list.
+  static std::optional<std::int64_t> GiftValue(int target);
   // The last day of the last reward tier, nothing without tiers.
   static std::optional<int> LastDay();
   // The awards of target k in the reward tier of `day` (the first tier whose range holds it,

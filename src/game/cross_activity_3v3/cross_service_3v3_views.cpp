@@ -98,6 +98,41 @@ void CrossService3v3JoInCell::OnFlush() {
   if (fight_) fight_->SetNumber(r->fightNum);
 }
 
+void CrossService3v3RankCell::CreateChild() {
+  BaseRender::CreateChild();
+  SetContentSize({420, 40});
+  const auto text = [this](const char* name, double x) {
+    engine::RefPtr<engine::Text> t = engine::Text::Create({}, 20);
+    t->SetName(name);
+    t->SetPosition(x, 20);
+    AddChild(t, 2);
+    return t;
+  };
+  name_ = text("player_name", 110);
+  kill_ = text("killNum", 260);
+  die_ = text("dieNum", 360);
+  mvp_ = engine::ImageView::Create(ResPath::GetCrossActivity3v3Path("mvp"));
+  mvp_->SetName("mvp");
+  mvp_->SetPosition(24, 20);
+  AddChild(mvp_, 3);
+}
+
+void CrossService3v3RankCell::OnFlush() {
+  const Cross3v3RankRow* r = GetDataAs<Cross3v3RankRow>();
+  if (!r || !name_) return;
+  name_->SetString(r->player_name);
+  kill_->SetString(std::to_string(r->killNum));
+  die_->SetString(std::to_string(r->dieNum));
+  const bool own_kind = r->type == 1;
+  const auto colour = [own_kind](const char* hex) {
+    return XuiParseColor(own_kind ? hex : kPlainColour).value_or(engine::Color3B{255, 255, 255});
+  };
+  name_->SetTextColor(colour(kNameColour));
+  kill_->SetTextColor(colour(kKillColour));
+  die_->SetTextColor(colour(kDieColour));
+  mvp_->SetVisible(own_kind && r->rank == 1);
+}
+
 // ---- the main window ----
 
 CrossService3v3View::TierShow CrossService3v3View::Tier(std::int64_t score) {

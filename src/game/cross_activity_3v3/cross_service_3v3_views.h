@@ -11,6 +11,7 @@
 
 #include "engine/ref.h"
 #include "engine/text.h"
+#include "engine/widgets.h"
 #include "game/common/base_cell.h"
 #include "game/common/layout_cell.h"
 #include "game/common/list_view.h"
@@ -52,6 +53,34 @@ class CrossService3v3JoInCell : public LayoutCell {
 
  private:
   engine::RefPtr<NumberBar> fight_;
+};
+
+// A player's line of a match ranking: name, kills and deaths; a type-1 line is coloured and its
+// first place wears the MVP picture. No window of the client shows it.
+struct Cross3v3RankRow {
+  std::string player_name;
+  std::int64_t killNum = 0;
+  std::int64_t dieNum = 0;
+  int type = 0;
+  int rank = 0;
+};
+
+class CrossService3v3RankCell : public BaseRender {
+ public:
+  static constexpr const char* kNameColour = "a7a58c";
+  static constexpr const char* kKillColour = "00ff00";
+  static constexpr const char* kDieColour = "ff0000";
+  static constexpr const char* kPlainColour = "8e8586";
+  const char* Kind() const override { return "CrossService3v3RankCell"; }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  engine::RefPtr<engine::Text> name_, kill_, die_;
+  engine::RefPtr<engine::ImageView> mvp_;
 };
 
 class CrossService3v3View : public XuiBaseView {

@@ -35,6 +35,25 @@ void CrossServiceZongHengDaLuActivityCell::OnFlush() {
     bg->LoadTexture(PicturePath(e->id, e->picBg));
 }
 
+void CrossServiceZongHengDaLuItemCell::CreateChild() {
+  BaseRender::CreateChild();
+  SetContentSize({300, 90});
+  bg_ = engine::ImageView::Create();
+  bg_->SetName("bg");
+  bg_->SetPosition(150, 45);
+  AddChild(bg_, 1);
+  go_ = engine::Button::Create(ResPath::GetCommon("btn_1"));
+  go_->SetName("goBtn");
+  go_->SetPosition(240, 45);
+  AddChild(go_, 2);
+}
+
+void CrossServiceZongHengDaLuItemCell::OnFlush() {
+  const ZhdlGuideEntry* e = GetDataAs<ZhdlGuideEntry>();
+  if (!e || !bg_) return;
+  bg_->LoadTexture(ResPath::GetBigPainting("zhdl_activity_bg_" + std::to_string(e->id), true));
+}
+
 const std::vector<int>& CrossServiceZongHengDaLuActivityView::Tabs() {
   static const std::vector<int> kTabs = {TabIndex::cross_zonghengdalu_1, TabIndex::cross_zonghengdalu_2};
   return kTabs;

@@ -3,6 +3,7 @@
 // tab's red dot while a land-war rank gift can be claimed; and the picture cell of both guides.
 #include <vector>
 
+#include "engine/widgets.h"
 #include "game/common/base_render.h"
 #include "game/common/layout_cell.h"
 #include "game/common/tab_pages_view.h"
@@ -20,6 +21,22 @@ class CrossServiceZongHengDaLuActivityCell : public LayoutCell {
   void CreateChild() override { BuildFromLayout(); }
   void OnFlush() override;
   void CreateSelectEffect() override {}
+};
+
+// A schedule row's painting with a go button that leads nowhere; no window or page of the land
+// war uses it.
+class CrossServiceZongHengDaLuItemCell : public BaseRender {
+ public:
+  const char* Kind() const override { return "CrossServiceZongHengDaLuItemCell"; }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+
+ private:
+  engine::RefPtr<engine::ImageView> bg_;
+  engine::RefPtr<engine::Button> go_;
 };
 
 class CrossServiceZongHengDaLuActivityView : public TabPagesView {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "audio/audio_manager.h"
@@ -83,7 +84,9 @@ const json* DrawOption(int row, int option) {
 }
 
 // The VIP prompt of the warehouse and exchange buttons; the check fails whatever it answers.
-void PromptVip(int priv, int needed, std::string_view power_key) {
+// The left button recharges: the warehouse's leads to the first charge, the exchange's to the
+// welfare window's charge days.
+void PromptVip(int priv, int needed, std::string_view power_key, std::function<void()> recharge) {
   Float(FormatText(Language::Text("XunBao", "VipText"), needed));
   if (!TipsCtrl::Instance) return;
   VipTipRecord tip;
@@ -92,10 +95,18 @@ void PromptVip(int priv, int needed, std::string_view power_key) {
   tip.npc_name = service_place::NpcName(service_place::kTreasureNpc);
   tip.power_name = Language::Text("Explore", power_key);
   tip.r_btn = Language::Get("Role", "OpenClose", 2).value_or("");
-  tip.l_func = [] {
-    if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ChargeFirst, TabIndex::charge_first_zidongshiqu);
-  };
+  tip.l_func = std::move(recharge);
   TipsCtrl::Instance->HasVipPower(priv, true, tip);
+}
+
+void OpenFirstCharge() {
+  if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ChargeFirst, TabIndex::charge_first_zidongshiqu);
+}
+
+void OpenChargeDays() {
+  if (!ViewManager::Instance) return;
+  ViewManager::Instance->Open(ViewName::ChargeAwardView);
+  ViewManager::Instance->FlushView(ViewName::ChargeAwardView, 0, "sub_index", json::array({2}));
 }
 
 }  // namespace
@@ -191,7 +202,7 @@ void ExploreStorage::OnCellDoubleTap(BaseRender* cell) {
 bool ExploreStorage::CheckIsCanUse() {
   const int needed = ExploreOpenLvByPrivType(kStoragePriv);
   if (RoleAttr(OBJ_ATTR::ACTOR_VIP_GRADE) >= needed) return true;
-  PromptVip(kStoragePriv, needed, "ExploreVipTips");
+  PromptVip(kStoragePriv, needed, "ExploreVipTips", OpenFirstCharge);
   return false;
 }
 
@@ -319,7 +330,7 @@ class ExchangeItemRender : public BaseRender {
     if (!e) return;
     const int needed = ExploreOpenLvByPrivType(kExchangePriv);
     if (RoleAttr(OBJ_ATTR::ACTOR_VIP_GRADE) < needed) {
-      PromptVip(kExchangePriv, needed, "ExploreVipTips2");
+      PromptVip(kExchangePriv, needed, "ExploreVipTips2", OpenChargeDays);
       return;
     }
     if (Ctrl()) Ctrl()->SendExchangeReq(e->type, FieldInt<int>(e->data, "id").value_or(0));

@@ -22,6 +22,7 @@
 #include "game/time/time_ctrl.h"
 #include "runtime/safe_sort.h"
 #include "runtime/saturating.h"
+#include "runtime/time_util.h"
 #include "config/table.h"
 
 namespace {
@@ -658,4 +659,121 @@ int GuildData::IsShowGuildPracticeRemind() const {
     }
   }
   return 0;
+}
+
+// ---- table lookups no window asks for yet ----
+
+namespace {
+
+const json* GuildSection(const TablePtr& cfg, std::string_view key) { return FindMember(cfg.get(), key); }
+
+std::optional<std::int64_t> CoinDonate(std::string_view field) {
+  TablePtr cfg = GuildData::GetGuildCfg();
+  const json* coin = FindMember(GuildSection(cfg, "donate"), "donateCoin");
+  return coin ? FieldInt<std::int64_t>(*coin, field) : std::nullopt;
+}
+
+std::vector<GuildData::ShowItem> ShowItems(const json* list, bool one_each) {
+  std::vector<GuildData::ShowItem> out;
+  if (!list || !list->is_array()) return out;
+  for (const json& a : *list) {
+    GuildData::ShowItem item;
+    item.item_id = FieldInt<int>(a, "id").value_or(0);
+    item.num = one_each ? 1 : FieldInt<std::int64_t>(a, "count").value_or(0);
+    item.is_bind = FieldInt<int>(a, "bind").value_or(0);
+    out.push_back(item);
+  }
+  return out;
+}
+
+// {start, end} seconds of a {{hour, minute}, {hour, minute}} window.
+std::optional<std::pair<int, int>> Window(const json& w) {
+  if (!w.is_array() || w.size() < 2 || !w[0].is_array() || !w[1].is_array() || w[0].size() < 2 || w[1].size() < 2)
+    return std::nullopt;
+  const auto part = [](const json& v) { return v.is_number_integer() ? v.get<int>() : 0; };
+  return std::pair{GuildData::GetTime(part(w[0][0]), part(w[0][1])), GuildData::GetTime(part(w[1][0]), part(w[1][1]))};
+}
+
+const json* FirstBossWindow(const TablePtr& cfg) {
+  const json* boss = GuildSection(cfg, "guildBoss");
+  const json* first = boss ? At1(*boss, 1) : nullptr;
+  return FindMember(first, "openTime");
+}
+
+}  // namespace
+
+std::optional<std::int64_t> GuildData::GetSingleDonate() { return CoinDonate("addGuildGx"); }
+std::optional<std::int64_t> GuildData::GetLimitDonate() { return CoinDonate("needCoin"); }
+
+TablePtr GuildData::GetGuildFlagCfg(std::optional<int> level) {
+  TablePtr cfg = GetGuildCfg();
+  const json* rows = GuildSection(cfg, "GuildFlagBufs");
+  if (!rows || !rows->is_array() || rows->empty()) return nullptr;
+  const int n = static_cast<int>(rows->size());
+  const int lv = std::clamp(level.value_or(1), 1, n);
+  return TablePtr(cfg, &(*rows)[static_cast<std::size_t>(lv - 1)]);
+}
+
+std::optional<std::int64_t> GuildData::GetGuildFlagShowId(std::optional<int> level) {
+  const std::optional<std::int64_t> begin = GetGlobalInt("GuildFlagModelIdBegin");
+  if (!begin) return std::nullopt;
+  return SaturatingAdd(*begin, std::int64_t{level.value_or(1)} - 1);
+}
+
+bool GuildData::GetActivityOpenTime(int seconds_of_day) {
+  TablePtr cfg = GetGuildCfg();
+  const json* w = FirstBossWindow(cfg);
+  const std::optional<std::pair<int, int>> win = w ? Window(*w) : std::nullopt;
+  return win && seconds_of_day >= win->first && seconds_of_day <= win->second;
+}
+
+std::string GuildData::GetShouWeiOpenTime(const json& window) {
+  const std::optional<std::pair<int, int>> win = Window(window);
+  if (!win) return {};
+  return TimeUtil::FormatSecond(win->first, 1) + "-" + TimeUtil::FormatSecond(win->second, 1);
+}
+
+std::string GuildData::GetOpenTime() {
+  TablePtr cfg = GetGuildCfg();
+  const json* w = FirstBossWindow(cfg);
+  return w ? GetShouWeiOpenTime(*w) : std::string();
+}
+
+bool GuildData::GetBoolAtCurTime(int seconds_of_day) {
+  TablePtr pub = NamedTables::Get("GuildMysteryPubCfg");
+  const json* windows = FindMember(pub.get(), "openTime");
+  if (!windows || !windows->is_array()) return false;
+  for (const json& w : *windows)
+    if (const auto win = Window(w); win && seconds_of_day >= win->first && seconds_of_day <= win->second) return true;
+  return false;
+}
+
+std::vector<GuildData::ShowItem> GuildData::GetReward(int index) {
+  TablePtr cfg = GetGuildCfg();
+  const json* boss = GuildSection(cfg, "guildBoss");
+  return ShowItems(FindMember(boss ? At1(*boss, index) : nullptr, "showAwards"), false);
+}
+
+std::vector<GuildData::ShowItem> GuildData::GetGongChengZhanReward() {
+  TablePtr cfg = GetGuildCfg();
+  return ShowItems(GuildSection(cfg, "guildSiegeShowAwards"), false);
+}
+
+GuildData::GuardShow GuildData::GetShouWeiReward(int index) {
+  TablePtr cfg = GetGuildCfg();
+  const json* guard = GuildSection(cfg, "guildGuard");
+  const json* row = guard ? At1(*guard, index) : nullptr;
+  GuardShow out;
+  if (!row || !row->is_object()) return out;
+  out.items = ShowItems(FindMember(row, "showAwards"), true);
+  if (const json* t = FindMember(row, "openTime")) out.openTime = *t;
+  if (const json* c = FindMember(row, "openConsume")) out.openConsume = *c;
+  return out;
+}
+
+TablePtr GuildData::GetOpenTimeConsume(int index) {
+  TablePtr cfg = GetGuildCfg();
+  const json* boss = GuildSection(cfg, "guildBoss");
+  const json* row = boss ? At1(*boss, index) : nullptr;
+  return row ? TablePtr(cfg, row) : nullptr;
 }

@@ -423,6 +423,37 @@ class GuildData : public Singleton<GuildData, SingletonPolicy::ReplaceFirst> {
   int GetGuildFlagLevel() const;
   static int GetTime(int hour, int minute) { return hour * 3600 + minute * 60; }
 
+  // ---- table lookups no window asks for yet ----
+  struct ShowItem {
+    int item_id = 0;
+    std::int64_t num = 0;
+    int is_bind = 0;
+    bool operator==(const ShowItem&) const = default;
+  };
+  struct GuardShow {
+    std::vector<ShowItem> items;  // each with num 1
+    nlohmann::json openTime;      // null when the row is missing
+    nlohmann::json openConsume;
+  };
+  // `addGuildGx` and `needCoin` of the coin donation; nothing when the table has none.
+  static std::optional<std::int64_t> GetSingleDonate();
+  static std::optional<std::int64_t> GetLimitDonate();
+  // The banner row of a level (1 when none is given), the level forced into the table's rows.
+  static TablePtr GetGuildFlagCfg(std::optional<int> level = std::nullopt);
+  static std::optional<std::int64_t> GetGuildFlagShowId(std::optional<int> level = std::nullopt);
+  // Whether seconds of the day lie inside the first guild-boss window, both ends included.
+  static bool GetActivityOpenTime(int seconds_of_day);
+  // A {{hour, minute}, {hour, minute}} window as "start-end"; the first guild-boss window.
+  static std::string GetShouWeiOpenTime(const nlohmann::json& window);
+  static std::string GetOpenTime();
+  // Whether seconds of the day lie inside any window of the guild pub, both ends included.
+  static bool GetBoolAtCurTime(int seconds_of_day);
+  // The shown awards of guild-boss row `index` (from 1), of the siege and of guard row `index`.
+  static std::vector<ShowItem> GetReward(int index);
+  static std::vector<ShowItem> GetGongChengZhanReward();
+  static GuardShow GetShouWeiReward(int index);
+  static TablePtr GetOpenTimeConsume(int index);
+
   // ---- rights and red dots ----
   bool IsCanEditAffiche() const;
   bool IsCanRecycle() const;

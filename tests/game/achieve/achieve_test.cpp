@@ -19,6 +19,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/tab_index.h"
 #include "game/events/achievement_event_type.h"
 #include "game/events/other_event_type.h"
 #include "game/role/role_data.h"
@@ -272,6 +273,46 @@ TEST_F(AchieveTest, MedalStepsAndStars) {
   EXPECT_EQ(AchieveData::GetStepStar(0), (AchieveData::StepStar{1, 1}));
   EXPECT_EQ(AchieveData::GetStepStar(10), (AchieveData::StepStar{1, 10}));
   EXPECT_EQ(AchieveData::GetStepStar(11), (AchieveData::StepStar{2, 1}));
+}
+
+TEST_F(AchieveTest, EachOfTheFirstSevenGroupsHasItsOwnFlagGetter) {
+  using Getter = int (AchieveData::*)() const;
+  const std::vector<Getter> getters = {&AchieveData::GetVorlinData,   &AchieveData::GetLoadingData,
+                                       &AchieveData::GetGrowUpData,   &AchieveData::GetXYCMData,
+                                       &AchieveData::GetCopterData,   &AchieveData::GetWingData,
+                                       &AchieveData::GetStrenthenData};
+  // One definition in each of groups 1 to 7: id g - 1 in group g.
+  d().SetDefinitionReader([](int id) -> std::optional<AchieveConfig> {
+    if (id < 0 || id > 6) return std::nullopt;
+    AchieveConfig c;
+    c.id = id;
+    c.groupId = id + 1;
+    c.level = 1;
+    c.conds = {{id, 1}};
+    return c;
+  });
+  FullState({});
+  for (Getter g : getters) EXPECT_EQ((d().*g)(), 0) << "nothing finished";
+  for (int group = 1; group <= 7; ++group) {
+    SCOPED_TRACE(group);
+    FullState({{group - 1, {1, 0}}});
+    for (int other = 1; other <= 7; ++other)
+      EXPECT_EQ((d().*getters[static_cast<std::size_t>(other - 1)])(), other == group ? 1 : 0) << other;
+  }
+  FullState({{4, {1, 1}}});
+  EXPECT_EQ(d().GetCopterData(), 0) << "a claimed achievement leaves nothing to claim";
+}
+
+TEST_F(AchieveTest, TheNameListHoldsTheFirstNineGroupsAndTheMedalTabItsSlot) {
+  const std::vector<std::string>& names = d().GetAchieveNameList();
+  ASSERT_EQ(names.size(), 9u);
+  TablePtr groups = GetServerTable("AchieveGroups");
+  ASSERT_TRUE(groups && groups->size() > 9);
+  for (std::size_t i = 0; i < 9; ++i) EXPECT_FALSE(names[i].empty()) << i;
+  EXPECT_EQ(names[1], (*groups)[1]["name"].get<std::string>());
+  EXPECT_NE(names[1], names[2]);
+  EXPECT_EQ(AchieveData::GetEquipIndex(TabIndex::achieve_medal), std::optional<int>(10));
+  EXPECT_EQ(AchieveData::GetEquipIndex(TabIndex::achieve_achievement), std::nullopt);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // texts, the hint bubble, the chest tip's size, the two notices and the simple tip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,9 @@
 #include "game/activity/activity_reward_tip.h"
 #include "game/activity/activity_tips.h"
 #include "game/activity/activity_view.h"
+#include "engine/anim_sprite.h"
 #include "game/common/remind_manager.h"
+#include "game/common/res_path.h"
 #include "game/common/remind_name.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
@@ -255,4 +259,33 @@ TEST_F(ActivityViewTest, TheRemindNoticeClosesThirtySecondsAfterItsBuild) {
   h.Step(2);
   EXPECT_FALSE(notice->IsOpen());
   EXPECT_EQ(h.Sent<CSActiveGuidanceReq>().back().act_id(), 103);
+}
+
+TEST_F(ActivityViewTest, TheEveryDayRowMarksItsGoButtonOnlyWhileSelected) {
+  ActivityView* view = OpenWindow();
+  const std::optional<XuiPlaceholder> ph = view->GetPlaceholder("ph_act_type_item");
+  ASSERT_TRUE(ph);
+  auto row = engine::MakeRef<ActTypeEveryDayRender>(ph->template_node);
+  row->Build();
+  engine::Node* go = row->GetGuideView();
+  ASSERT_NE(go, nullptr);
+  EXPECT_EQ(row->GetGoEffect(), nullptr);
+  const AnimPath path = ResPath::GetEffectUiAnimPath(ActTypeEveryDayRender::kSelectEffect);
+  auto effects = [go] {
+    return std::count_if(go->GetChildren().begin(), go->GetChildren().end(),
+                         [](const auto& c) { return dynamic_cast<engine::AnimSprite*>(c.get()) != nullptr; });
+  };
+  for (int round = 0; round < 2; ++round) {
+    row->SetSelect(true);
+    engine::AnimSprite* effect = row->GetGoEffect();
+    ASSERT_NE(effect, nullptr) << round;
+    EXPECT_EQ(effect->GetParent(), go);
+    EXPECT_EQ(effects(), 1);
+    EXPECT_EQ(effect->GetSheetPath(), path.path);
+    EXPECT_TRUE(effect->IsEndless());
+    EXPECT_DOUBLE_EQ(effect->GetScaleX(), 0.9);
+    row->SetSelect(false);
+    EXPECT_EQ(row->GetGoEffect(), nullptr);
+    EXPECT_EQ(effects(), 0) << "the effect leaves the button";
+  }
 }

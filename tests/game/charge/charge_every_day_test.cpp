@@ -8,6 +8,13 @@
 #include "charge_first.pb.h"
 #include "game/charge/charge_every_day_ctrl.h"
 #include "game/charge/charge_every_day_data.h"
+#include "game/charge/charge_every_day_view.h"
+#include "engine/widgets.h"
+#include "game/bag/item_data.h"
+#include "game/common/res_path.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_ptr.h"
+#include "support/offered_windows.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/common/view_name.h"
@@ -111,6 +118,59 @@ TEST_F(ChargeEveryDayTest, ADayNoTierHoldsTakesTheLastTiersAwards) {
   EXPECT_EQ(ChargeEveryDayData::Awards(last_day + 30, 1).size(), ChargeEveryDayData::Awards(last_day, 1).size());
   EXPECT_NE(ChargeEveryDayData::Awards(1, 1)[0].count, ChargeEveryDayData::Awards(last_day + 30, 1)[0].count);
   EXPECT_TRUE(ChargeEveryDayData::Awards(1, 99).empty());
+}
+
+// The stand-alone window on a test host: the first target is 600 diamonds with a gift of 1800,
+// the seventh and last 64800.
+TEST_F(ChargeEveryDayTest, TheStandAloneWindowShowsWhatIsStillNeededAndClaimsOnlyAReachedTarget) {
+  test_support::OpenEveryWindow();
+  ViewPtr<ChargeEveryDayView> view = MakeView<ChargeEveryDayView>();
+  const std::size_t asked = h.Sent<CSOpSerLimitDailyChargeDataReq>().size();
+  view->Open();
+  h.Step(2);
+  ASSERT_TRUE(view->IsOpen());
+  EXPECT_EQ(h.Sent<CSOpSerLimitDailyChargeDataReq>().size(), asked + 1) << "each opening asks for the record";
+  ASSERT_TRUE(view->GetNeedBar() && view->GetValueBar());
+  const struct {
+    int gold, index, state;
+    std::int64_t needed, value;
+    bool stamp;
+  } cases[] = {
+      {500, 1, 0, 100, 1800, false},   {600, 1, 0, 0, 1800, false},    {700, 1, 2, 0, 1800, false},
+      {64800, 7, 0, 0, 194400, false}, {64800, 7, 2, 0, 194400, true}, {0, 9, 0, 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.gold << " " << c.index << " " << c.state);
+    Push(Record(1, c.gold, c.index, c.state));
+    EXPECT_EQ(view->GetNeedBar()->GetNumber(), c.needed);
+    EXPECT_EQ(view->GetValueBar()->GetNumber(), c.value);
+    auto* pic = view->GetNode<engine::ImageView>("img_recharge");
+    ASSERT_TRUE(pic);
+    EXPECT_EQ(pic->GetPath(), c.needed > 0 ? ResPath::GetCharge("bg_11") : ResPath::GetCommon("word_btn_3"));
+    EXPECT_EQ(view->GetNode("getPic")->IsVisible(), c.stamp);
+    EXPECT_EQ(view->GetNode("btn_charge_every_day")->IsVisible(), !c.stamp);
+    const std::vector<AwardRecord> awards = ChargeEveryDayData::Awards(1, c.index);
+    for (int i = 1; i <= ChargeEveryDayView::kCells; ++i) {
+      ASSERT_TRUE(view->GetCell(i)) << i;
+      EXPECT_EQ(view->GetCell(i)->IsVisible(), static_cast<std::size_t>(i) <= awards.size()) << i;
+    }
+  }
+
+  Push(Record(1, 500, 1, 0));
+  ASSERT_TRUE(h.Click(view->GetNode("btn_bg")));
+  h.Step(2);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm)) << "still 100 to go: the shop";
+  EXPECT_TRUE(h.Sent<CSOpSerLimitDailyChargeFetchAwarReq>().empty());
+  ViewManager::Instance->Close(ViewName::ChargePlatForm);
+  h.Step(2);
+  Push(Record(1, 3000, 2, 0));
+  view->OnClickBg();
+  h.Step(2);
+  const std::vector<CSOpSerLimitDailyChargeFetchAwarReq> sent = h.Sent<CSOpSerLimitDailyChargeFetchAwarReq>();
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].index(), 2);
+  view->Close();
+  h.Step(2);
 }
 
 }  // namespace

@@ -126,10 +126,13 @@ TEST(LayoutLint, ShippedLayoutsUseKnownTypesAndUniqueNames) {
       // dungeon window does.
       static const std::set<std::string> kIconNames = {"layout_find_boss_btn", "btn_find_boss", "btn_inspire_boss",
                                                        "djs_boss_inspire", "time_text"};
-      // The first-charge windows find their pay rows, claim buttons and anchors by panel.
-      static const std::set<std::string> kChargeNames = {"layout_btn_charge", "btn_1",    "btn_2",  "btn_3",  "btn_4",
-                                                         "btn_charge",        "img_bg_2", "tips_2", "tips_4", "tips_5",
-                                                         "role_modal",        "text"};
+      // The first-charge windows find their pay rows, claim buttons and anchors by panel; the
+      // daily charge window names its parts as the welfare window's daily charge page does.
+      static const std::set<std::string> kChargeNames = {
+          "layout_btn_charge",   "btn_1",    "btn_2",        "btn_3",  "btn_4",
+          "btn_charge",          "img_bg_2", "tips_2",       "tips_4", "tips_5",
+          "role_modal",          "text",     "img_recharge", "getPic", "btn_bg",
+          "btn_charge_every_day"};
       // Windows of one record each: the season pass's pop-ups and the land war's award window
       // repeat a name of another window of their file, never of their own.
       static const std::set<std::string> kOneRecordWindowNames = {"itemPane", "myRankNum", "myScoreText"};

@@ -9,6 +9,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/common/xui.h"
 #include "game/cross_activity_3v3/cross_service_3v3_ctrl.h"
 #include "game/cross_activity_3v3/cross_service_3v3_views.h"
 #include "game/cross_service_activity/cross_chiji/chi_ji_ctrl.h"
@@ -217,6 +218,40 @@ TEST_F(Cross3v3Test, TheResultTitlesItsOutcomeHidesAMissingRewardAndRestartsItsC
   EXPECT_TRUE(view->IsOpen());
   h.Advance(1);
   EXPECT_FALSE(view->IsOpen());
+}
+
+TEST_F(Cross3v3Test, ARankLineIsColouredForTypeOneWhereOnlyTheFirstWearsTheMvp) {
+  struct Case {
+    int type, rank;
+    const char *name, *kill, *die;
+    bool mvp;
+  } cases[] = {
+      {1, 1, "a7a58c", "00ff00", "ff0000", true},
+      {1, 2, "a7a58c", "00ff00", "ff0000", false},
+      {2, 1, "8e8586", "8e8586", "8e8586", false},
+      {0, 1, "8e8586", "8e8586", "8e8586", false},
+  };
+  const auto hex = [](const char* h) { return XuiParseColor(h).value(); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.type << " rank " << c.rank);
+    auto cell = engine::MakeRef<CrossService3v3RankCell>();
+    cell->SetData(Cross3v3RankRow{"<b>甲</b>", 7, 3, c.type, c.rank});
+    cell->Flush();
+    auto* name = cell->GetChildByName("player_name");
+    auto* kill = dynamic_cast<engine::Text*>(cell->GetChildByName("killNum"));
+    auto* die = dynamic_cast<engine::Text*>(cell->GetChildByName("dieNum"));
+    auto* mvp = cell->GetChildByName("mvp");
+    ASSERT_TRUE(name && kill && die && mvp);
+    auto* name_text = dynamic_cast<engine::Text*>(name);
+    ASSERT_TRUE(name_text);
+    EXPECT_EQ(name_text->GetString(), "<b>甲</b>") << "a plain text, so markup stays literal";
+    EXPECT_EQ(kill->GetString(), "7");
+    EXPECT_EQ(die->GetString(), "3");
+    EXPECT_EQ(name_text->GetTextColor(), hex(c.name));
+    EXPECT_EQ(kill->GetTextColor(), hex(c.kill));
+    EXPECT_EQ(die->GetTextColor(), hex(c.die));
+    EXPECT_EQ(mvp->IsVisible(), c.mvp);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "cross_service_zonghengdalu.pb.h"
 #include "engine/widgets.h"
 #include "game/common/obj_attr.h"
+#include "game/common/xui_base_view.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -205,6 +206,27 @@ TEST_F(LandWarActivityTest, TheShowAwardsButtonOpensTheRewardOfTheChosenCampRow)
   EXPECT_TRUE(view()->IsOpen()) << "the activity window stays behind";
   rank_view->Close();
   view()->Close();
+}
+
+TEST_F(LandWarActivityTest, TheItemCellPaintsItsRowsIdAndItsGoButtonDoesNothing) {
+  auto cell = engine::MakeRef<CrossServiceZongHengDaLuItemCell>();
+  ZhdlGuideEntry e;
+  e.id = 4;
+  e.picBg = 2;
+  cell->SetData(e);
+  cell->Flush();
+  auto* bg = dynamic_cast<engine::ImageView*>(cell->GetChildByName("bg"));
+  ASSERT_TRUE(bg);
+  EXPECT_EQ(bg->GetPath(), "res/xui/painting/zhdl_activity_bg_4.jpg") << "by id, not by picBg";
+  auto* go = dynamic_cast<engine::Button*>(cell->GetChildByName("goBtn"));
+  ASSERT_TRUE(go);
+  XuiBaseView::GetUiRoot()->AddChild(cell, 500);
+  cell->SetPosition(200, 200);
+  const std::size_t sent = h.SentIds().size();
+  EXPECT_TRUE(h.Click(go));
+  h.Step(2);
+  EXPECT_EQ(h.SentIds().size(), sent);
+  cell->RemoveFromParent();
 }
 
 }  // namespace

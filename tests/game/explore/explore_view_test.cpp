@@ -36,6 +36,8 @@
 #include "support/rich_plain.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "game/common/view_ptr.h"
+#include "game/tips/tips_test_support.h"
 
 namespace {
 
@@ -549,6 +551,53 @@ TEST_F(ExploreViewTest, ACountRewardIndexAtEitherEndShowsARealRowAndAsksForNothi
       EXPECT_EQ(h.Sent<CSFetchExploreTimeAwardReq>().back().fetch_idx(), c.stored + 1) << c.sent;
     }
   }
+}
+
+// The first weapon row: 50 points and one item 241 for item 251.
+TEST_F(ExploreViewTest, AnExchangeRowNeedsItsPointsAndItemAndBelowItsVipLevelLeadsToTheChargeDays) {
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 0);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 40);
+  ItemDataWrapper item;
+  item.item_id = 241;
+  item.num = 1;
+  item.series = ItemSeries{1, 78};
+  ItemData::Instance->AddOneItem(item, ItemGetType::OtherGetItem);
+  ViewPtr<tips_test::RecordingWindow> award = MakeView<tips_test::RecordingWindow>(ViewName::ChargeAwardView);
+  ExploreView* v = Open(TabIndex::explore_exchange);
+  ASSERT_TRUE(v);
+  auto* page = dynamic_cast<ExploreExchange*>(v->GetPage(TabIndex::explore_exchange));
+  ASSERT_TRUE(page && page->GetList());
+  auto button = [&]() -> engine::Button* {
+    BaseRender* cell = page->GetList()->GetCell(0);
+    return cell ? dynamic_cast<engine::Button*>(cell->GetChildByName("btn")) : nullptr;
+  };
+  for (const auto& [points, enabled] : {std::pair{49, false}, std::pair{50, true}}) {
+    ExploreData::Instance->SetScore(points);
+    ViewManager::Instance->FlushView(ViewName::Explore, TabIndex::explore_exchange);
+    h.Step(2);
+    ASSERT_TRUE(button()) << points;
+    EXPECT_EQ(button()->IsEnabled(), enabled) << points;
+  }
+  ASSERT_TRUE(h.Click(button()));
+  h.Step(2);
+  EXPECT_TRUE(h.Sent<CSIntegralExchangeBagReq>().empty()) << "below the exchange's VIP level nothing is sent";
+  Alert* prompt = TipsCtrl::Instance->GetVipAlert();
+  ASSERT_TRUE(prompt && prompt->IsOpen());
+  prompt->OnClickOk();
+  h.Step(2);
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::ChargeFirst));
+  ASSERT_EQ(award->opened.size(), 1u);
+  ASSERT_EQ(award->flushes.size(), 1u);
+  EXPECT_EQ(award->flushes[0].first, 0);
+  EXPECT_EQ(award->flushes[0].second, nlohmann::json({{"sub_index", {{"1", 2}}}}));
+  ViewManager::Instance->Close(ViewName::ChargeAwardView);
+  h.Step(2);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 99);
+  ASSERT_TRUE(h.Click(button()));
+  h.Step(2);
+  ASSERT_EQ(h.Sent<CSIntegralExchangeBagReq>().size(), 1u);
+  EXPECT_EQ(h.Sent<CSIntegralExchangeBagReq>()[0].type_index(), 1);
+  EXPECT_EQ(h.Sent<CSIntegralExchangeBagReq>()[0].index_id(), 1);
 }
 
 }  // namespace

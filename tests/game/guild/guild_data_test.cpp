@@ -15,6 +15,8 @@
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
 #include "support/in_game_test.h"
+#include "support/scoped_named_table.h"
+#include "runtime/time_util.h"
 
 namespace {
 
@@ -337,6 +339,70 @@ TEST_F(GuildDataTest, TheBossFightCountsToItsEndNotFromTheSecondsSentAtEveryRedr
   EXPECT_GT(*D().GetGuildBossLeftTime(TimeCtrl::ServerNow()), 0) << "a hostile count stays in range";
   D().SetGuildActivityBossState(3, 1, 0, 1, std::nullopt);
   EXPECT_FALSE(D().GetGuildBossLeftTime(TimeCtrl::ServerNow()));
+}
+
+TEST_F(GuildDataTest, TheUncalledLookupsReadTheirRowsAndAnswerNothingForMissingOnes) {
+  ScopedNamedTable guild("GuildConfig");
+  guild.Set(std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({
+    "donate": {"donateCoin": {"addGuildGx": 5, "needCoin": 100}},
+    "GuildFlagBufs": [{"level": 1, "buf": 11}, {"level": 2, "buf": 22}],
+    "global": {"GuildFlagModelIdBegin": 9000},
+    "guildBoss": [{"openTime": [[20, 0], [20, 30]], "showAwards": [{"id": 1003, "count": 2, "bind": 1}]}],
+    "guildGuard": [{"openTime": [[21, 0], [21, 30]], "openConsume": [{"id": 1003, "count": 1}],
+                    "showAwards": [{"id": 1004, "count": 5, "bind": 0}]}],
+    "guildSiegeShowAwards": [{"id": 1005, "count": 3, "bind": 1}]})")));
+  using Item = GuildData::ShowItem;
+  EXPECT_EQ(GuildData::GetSingleDonate(), 5);
+  EXPECT_EQ(GuildData::GetLimitDonate(), 100);
+  for (const auto& [level, buf] :
+       std::vector<std::pair<std::optional<int>, int>>{{std::nullopt, 11}, {0, 11}, {1, 11}, {2, 22}, {9, 22}}) {
+    TablePtr row = GuildData::GetGuildFlagCfg(level);
+    ASSERT_TRUE(row) << level.value_or(-1);
+    EXPECT_EQ((*row)["buf"], buf) << level.value_or(-1);
+  }
+  EXPECT_EQ(GuildData::GetGuildFlagShowId(), 9000);
+  EXPECT_EQ(GuildData::GetGuildFlagShowId(3), 9002);
+  const struct {
+    int at;
+    bool open;
+  } times[] = {{GuildData::GetTime(19, 59) + 59, false},
+               {GuildData::GetTime(20, 0), true},
+               {GuildData::GetTime(20, 30), true},
+               {GuildData::GetTime(20, 30) + 1, false}};
+  for (const auto& t : times) EXPECT_EQ(GuildData::GetActivityOpenTime(t.at), t.open) << t.at;
+  EXPECT_EQ(GuildData::GetOpenTime(), TimeUtil::FormatSecond(GuildData::GetTime(20, 0), 1) + "-" +
+                                          TimeUtil::FormatSecond(GuildData::GetTime(20, 30), 1));
+  EXPECT_EQ(GuildData::GetShouWeiOpenTime(nlohmann::json::array()), "") << "no window, no text";
+  EXPECT_EQ(GuildData::GetReward(1), (std::vector<Item>{{1003, 2, 1}}));
+  EXPECT_TRUE(GuildData::GetReward(2).empty());
+  EXPECT_TRUE(GuildData::GetReward(0).empty());
+  EXPECT_EQ(GuildData::GetGongChengZhanReward(), (std::vector<Item>{{1005, 3, 1}}));
+  const GuildData::GuardShow guard = GuildData::GetShouWeiReward(1);
+  EXPECT_EQ(guard.items, (std::vector<Item>{{1004, 1, 0}})) << "one of each";
+  EXPECT_EQ(guard.openTime, nlohmann::json::parse("[[21, 0], [21, 30]]"));
+  EXPECT_EQ(guard.openConsume.size(), 1u);
+  const GuildData::GuardShow none = GuildData::GetShouWeiReward(2);
+  EXPECT_TRUE(none.items.empty());
+  EXPECT_TRUE(none.openTime.is_null() && none.openConsume.is_null());
+  EXPECT_TRUE(GuildData::GetOpenTimeConsume(1));
+  EXPECT_FALSE(GuildData::GetOpenTimeConsume(5));
+
+  guild.Set(std::make_shared<const nlohmann::json>(nlohmann::json::object()));
+  EXPECT_EQ(GuildData::GetSingleDonate(), std::nullopt);
+  EXPECT_FALSE(GuildData::GetGuildFlagCfg(1));
+  EXPECT_EQ(GuildData::GetGuildFlagShowId(), std::nullopt);
+  EXPECT_FALSE(GuildData::GetActivityOpenTime(GuildData::GetTime(20, 10)));
+  EXPECT_EQ(GuildData::GetOpenTime(), "");
+}
+
+TEST_F(GuildDataTest, ThePubIsOpenInsideEitherOfItsShippedWindows) {
+  const struct {
+    int at;
+    bool open;
+  } times[] = {{GuildData::GetTime(11, 59), false}, {GuildData::GetTime(12, 0), true},
+               {GuildData::GetTime(12, 30), true},  {GuildData::GetTime(12, 31), false},
+               {GuildData::GetTime(19, 15), true},  {GuildData::GetTime(19, 30) + 1, false}};
+  for (const auto& t : times) EXPECT_EQ(GuildData::GetBoolAtCurTime(t.at), t.open) << t.at;
 }
 
 }  // namespace

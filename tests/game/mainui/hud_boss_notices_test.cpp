@@ -12,6 +12,11 @@
 #include "game/events/boss_event_type.h"
 #include "game/mainui/mainui_boss_head_tips.h"
 #include "game/mainui/mainui_boss_refresh_btn_tips.h"
+#include "game/mainui/mainui_boss_refresh_tips.h"
+#include "game/common/tab_index.h"
+#include "game/common/xui_base_view.h"
+#include "game/welfare/welfare_data.h"
+#include "support/offered_windows.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_head_bar.h"
 #include "game/mainui/mainui_view.h"
@@ -191,6 +196,69 @@ TEST_F(GiftBubbleTest, ItsButtonOpensThePetGiftWindowAndRests) {
   EXPECT_FALSE(bubble().IsCanShow());
   EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::PetPrettyGift));
   ViewManager::Instance->Close(ViewName::PetPrettyGift);
+}
+
+// The older tip no HUD part creates, on its own host.
+TEST_F(BossRefreshRowTest, TheOlderTipStacksItsPanelsMovesThemAsksAndLeadsToTheBoss) {
+  using T = MainuiBossRefreshTips;
+  test_support::OpenEveryWindow();
+  At(0);
+  MainuiBossRefreshTips tips(XuiBaseView::GetUiRoot());
+  SettingCtrl::Instance->SetBossRevive(1, false);
+  tips.ShowRefresh(50001);
+  EXPECT_FALSE(tips.IsShown(T::kRefresh)) << "its refresh notice is off";
+  SettingCtrl::Instance->SetBossRevive(1, true);
+  tips.ShowRefresh(50001);
+  ASSERT_TRUE(tips.IsShown(T::kRefresh));
+  auto* name = dynamic_cast<engine::Text*>(tips.GetPanel(T::kRefresh)->GetChildByName("boss_name"));
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->GetString(), BossData::GetMosterRecord(50001)->name);
+
+  tips.ShowDigging(50011, 1800000000 + 5);
+  ASSERT_TRUE(tips.IsShown(T::kDigging));
+  const struct {
+    std::vector<WelfareData::AddupLoginDay> days;
+    double refresh_x, digging_x;
+  } cases[] = {
+      {{{2}, {2}}, T::BaseX(), T::BaseX() - 200},
+      {{{2}, {1}}, T::BaseX() - 100, T::BaseX() - 300},
+      {{{0}}, T::BaseX() - 100, T::BaseX() - 300},
+  };
+  for (const auto& c : cases) {
+    WelfareData::Instance->SetAddupLoginBaseInfo(c.days);
+    tips.Layout();
+    EXPECT_DOUBLE_EQ(tips.GetPanel(T::kRefresh)->GetPosition().x, c.refresh_x);
+    EXPECT_DOUBLE_EQ(tips.GetPanel(T::kDigging)->GetPosition().x, c.digging_x);
+  }
+  WelfareData::Instance->SetAddupLoginBaseInfo({{2}});
+  EXPECT_GT(tips.GetPanel(T::kDigging)->GetPosition().y, 0);
+  EXPECT_GT(tips.GetPanel(T::kRefresh)->GetPosition().y, tips.GetPanel(T::kDigging)->GetPosition().y)
+      << "stacked downwards";
+
+  At(6);
+  h.Advance(1.1);
+  EXPECT_FALSE(tips.IsShown(T::kDigging)) << "the digging time has come";
+  h.Advance(60);
+  EXPECT_FALSE(tips.IsShown(T::kRefresh)) << "a refresh shows for a minute";
+  tips.Layout();
+  tips.ShowDigging(50011, 1800000000 + 100);
+  EXPECT_DOUBLE_EQ(tips.GetPanel(T::kDigging)->GetPosition().x, T::BaseX()) << "alone it stands in line";
+
+  tips.ShowRefresh(50011);
+  tips.OnClick(T::kRefresh);
+  h.Step(2);
+  ASSERT_TRUE(ViewManager::Instance->IsOpen(ViewName::Boss));
+  EXPECT_EQ(ViewManager::Instance->GetView(ViewName::Boss)->GetShowIndex(), BossData::Instance->GetBossPage(50011));
+  ViewManager::Instance->Close(ViewName::Boss);
+  h.Step(2);
+  tips.ShowRelive(51001);
+  ASSERT_TRUE(tips.IsShown(T::kRelive));
+  tips.OnClick(T::kRelive);
+  h.Step(2);
+  ASSERT_TRUE(ViewManager::Instance->IsOpen(ViewName::Boss));
+  EXPECT_EQ(ViewManager::Instance->GetView(ViewName::Boss)->GetShowIndex(), TabIndex::boss_sprite);
+  ViewManager::Instance->Close(ViewName::Boss);
+  h.Step(2);
 }
 
 }  // namespace

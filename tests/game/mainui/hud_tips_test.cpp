@@ -35,6 +35,10 @@
 #include "game/mainui/mainui_view.h"
 #include "game/mainui/mianui_cross_actibity_tips.h"
 #include "game/mainui/mianui_sa_ba_ke_tips.h"
+#include "game/mainui/mainui_vorlanzhanling_tips.h"
+#include "game/common/remind_manager.h"
+#include "game/common/remind_name.h"
+#include "game/vorlanzhanlin/vorlan_zhan_ling_data.h"
 #include "game/other/other_data.h"
 #include "game/pet/pet_event_type.h"
 #include "game/role/role_data.h"
@@ -45,6 +49,7 @@
 #include "runtime/event_system.h"
 #include "runtime/script_globals.h"
 #include "support/in_game_test.h"
+#include "support/offered_windows.h"
 #include "support/scoped_named_table.h"
 #include "runtime/status.h"
 #include "time.pb.h"
@@ -455,6 +460,51 @@ TEST_F(HudSiegeBubbleTest, TheStartNoticeShowsOncePerSiegeUntilTheNextCheck) {
   ServerTime(At(19, 30));
   tips.OnCheck(3);
   EXPECT_TRUE(tips.IsShown());
+}
+
+// ---- season-pass icon ----
+
+TEST_F(HudTipsTest, TheSeasonPassIconShowsFromItsLevelOffCrossServersAndItsDotPrefersTheChallenge) {
+  const int open = VorlanZhanLingData::GetConfig().OpenLevel;
+  ASSERT_GT(open, 1) << "the shipped pass opens above level 1";
+  test_support::OpenEveryWindow();
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, open - 1);
+  MainuiVorlanZhanLingTips tips(view());
+  tips.Init(Part<MainUiIconbar>()->GetRoot());
+  MainUiIcon* icon = tips.GetIcon();
+  ASSERT_TRUE(icon);
+  EXPECT_FALSE(icon->IsVisible()) << "one level short";
+  EXPECT_NE(icon->GetIconEffect(), nullptr);
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, open);
+  EXPECT_TRUE(icon->IsVisible());
+  Globals().IS_ON_CROSSSERVER = true;
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, open + 1);
+  EXPECT_FALSE(icon->IsVisible()) << "never on a cross server";
+  Globals().IS_ON_CROSSSERVER = false;
+  SetAttr(OBJ_ATTR::CREATURE_LEVEL, open + 2);
+  EXPECT_TRUE(icon->IsVisible());
+
+  int challenge = 0, reward = 0;
+  RemindManager::Instance->RegisterCheckRemind([&](std::string_view) { return challenge; },
+                                               RemindName::VorlanZhanLingTiaoZhan);
+  RemindManager::Instance->RegisterCheckRemind([&](std::string_view) { return reward; },
+                                               RemindName::VorlanZhanLingJiangLi);
+  const struct {
+    int challenge, reward, dot;
+  } cases[] = {{0, 0, 0}, {0, 2, 1}, {3, 0, 1}, {-1, 1, 1}, {-1, 0, 0}, {1, 1, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.challenge << " " << c.reward);
+    challenge = c.challenge;
+    reward = c.reward;
+    RemindManager::Instance->DoRemind(RemindName::VorlanZhanLingTiaoZhan);
+    RemindManager::Instance->DoRemind(RemindName::VorlanZhanLingJiangLi);
+    EXPECT_EQ(icon->GetRemindNum() > 0 ? 1 : 0, c.dot);
+  }
+
+  tips.OnClick();
+  EXPECT_EQ(icon->GetIconEffect(), nullptr) << "the click takes the effect away";
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::VorlanZhanLingView));
+  tips.DeleteMe();
 }
 
 }  // namespace

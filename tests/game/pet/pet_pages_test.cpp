@@ -21,6 +21,7 @@
 #include "game/login/agent_pay.h"
 #include "game/common/alert.h"
 #include "game/pet/page/pet_god_weapon.h"
+#include "game/pet/page/pet_pet_page.h"
 #include "game/pet/page/pet_skin_page.h"
 #include "game/pet/page/pet_spirit_page.h"
 #include "game/pet/pet_gift_bag.h"
@@ -584,6 +585,24 @@ TEST_F(PetPagesTest, EachTabIsBuiltAgainAfterTheRelease) {
     EXPECT_EQ(weapon->GetPowerBar(), nullptr);
     EXPECT_EQ(skin->GetSkinList(), nullptr);
   }
+}
+
+TEST_F(PetPagesTest, TheGoddessPageKeepsItsWindowAndDrawsNothingIntoIt) {
+  PetView* v = Open(TabIndex::pet_pet);
+  ASSERT_TRUE(v);
+  auto* price = v->GetNode<engine::Text>("word_yb_sz");
+  ASSERT_TRUE(price);
+  price->SetString("untouched");
+  PetGoddessPage page;
+  page.InitPage(v);
+  EXPECT_EQ(page.GetView(), v);
+  page.UpdateData({{"all", nlohmann::json::object()}});
+  page.FlushPageView();
+  page.SelectBossListCallback();
+  page.UpdataRightPane();
+  EXPECT_EQ(price->GetString(), "untouched");
+  page.DeleteMe();
+  EXPECT_EQ(page.GetView(), nullptr);
 }
 
 }  // namespace

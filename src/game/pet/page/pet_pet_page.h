@@ -32,6 +32,18 @@ class PetNameCell : public LayoutCell {
   void CreateSelectEffect() override;
 };
 
+// A second level page with the same interface, shown by no window: it only keeps its window.
+class PetGoddessPage : public PetWindowPage {
+ public:
+  void InitPage(XuiBaseView* v) override { view = v; }
+  void UpdateData(const nlohmann::json&) override {}
+  void DeleteMe() override { view = nullptr; }
+  void FlushPageView() {}
+  void SelectBossListCallback() {}
+  void UpdataRightPane() {}
+  XuiBaseView* GetView() const { return view; }
+};
+
 class PetPetPage : public PetWindowPage {
  public:
   static constexpr int kStarCount = 10;
