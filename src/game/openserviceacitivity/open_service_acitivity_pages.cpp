@@ -123,6 +123,14 @@ std::string GiftRender::StepPicture(int gift_type, int position) {
   return ResPath::GetBigPainting("gift_bg_" + std::to_string(gift_type) + "_" + std::to_string(step));
 }
 
+void GiftRender::CreateChild() {
+  BuildFromLayout();
+  // A slot of the list's minimum is never flushed: it starts without the template's picture.
+  Show(FindNode("img_gift_cell"), false);
+  // The selection frame is filled: it lies behind the ladder's picture, its rim around it.
+  if (engine::Node* frame = FindNode("gift_select")) frame->SetLocalZOrder(-1);
+}
+
 void GiftRender::OnFlush() {
   const auto* const* group = GetDataAs<const OpenServerGiftGroup*>();
   SetName("gift_ladder_" + std::to_string(GetIndex()));

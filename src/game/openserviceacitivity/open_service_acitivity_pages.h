@@ -52,7 +52,7 @@ class GiftRender : public LayoutCell {
   static std::string StepPicture(int gift_type, int position);
 
  protected:
-  void CreateChild() override { BuildFromLayout(); }
+  void CreateChild() override;
   void OnFlush() override;
   void OnSelectChange(bool selected) override;
   void CreateSelectEffect() override {}

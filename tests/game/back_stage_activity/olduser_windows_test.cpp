@@ -421,6 +421,14 @@ TEST_F(OldUserWindowsTest, TheActiveLaddersHoldReachedTiersClaimableAndOnlyForAn
   states.clear();
   for (const auto& t : data->GetOldUserBackFriendRechargeData()->awards_info) states.push_back(t.state);
   EXPECT_EQ(states, (std::vector<int>{1, 2, 0}));
+  EXPECT_EQ(data->GetOldUserBackFriendRechargeMoney(), 500);
+  // Neither act has a clear: closed, both keep their tiers until their next data.
+  Entry(OT::DEL_ACT, ID::OLDUSERBACK_CALLBACK, 4);
+  Entry(OT::DEL_ACT, ID::OLDUSERBACK_BACKFRIENDCHARGE, 4);
+  ASSERT_TRUE(data->GetOldUserCallbackFriendData());
+  ASSERT_TRUE(data->GetOldUserBackFriendRechargeData());
+  EXPECT_EQ(data->GetOldUserBackFriendRechargeData()->awards_info.size(), 3u);
+  EXPECT_EQ(data->GetOldUserBackFriendRechargeMoney(), 500);
 }
 
 TEST_F(OldUserWindowsTest, TheActivePagesShowTheirCountsAndClaimWithTheirOperTypes) {

@@ -456,7 +456,7 @@ TEST_F(BackStagePaybackTest, TheCustomizedGiftClosesOnceEveryGiftIsFetchedToItsL
   // Without a configuration nothing closes, whatever the states.
   Entry(OT::DEL_ACT, ID::CUSTOMIZED_GIFT, 8);
   OpenActs({{ID::CUSTOMIZED_GIFT, 8}});
-  EXPECT_FALSE(data->IsCustomizedGiftAllFetched());
+  EXPECT_FALSE(data->IsCustomizedGiftFetchedAll());
 }
 
 }  // namespace

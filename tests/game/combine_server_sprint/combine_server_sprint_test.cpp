@@ -20,6 +20,7 @@
 #include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/common/view_ptr.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "operate_activity.pb.h"
 #include "other.pb.h"
@@ -252,6 +253,32 @@ TEST_F(SprintWindowTest, TheRechargeLadderListsTiersInFetchOrderAndFetchesOne) {
   EXPECT_EQ(sent.award_index(), 2);
   EXPECT_EQ(sent.oper_type(), 1);
   EXPECT_FALSE(page->GetList()->GetItemAt(3)->FindDescendantByName("btn_get")->IsVisible()) << "tier 3 not reached";
+}
+
+TEST_F(SprintWindowTest, EachLadderGoButtonClosesTheSprintAndOpensItsShop) {
+  AllSchedules({{31, Days(1, 9)}, {32, Days(1, 9)}});
+  ServerDays(3, 0);
+  const struct {
+    int button;
+    const char* node;
+    std::string_view window;
+  } cases[] = {{1, "page1_goBtn", ViewName::ChargePlatForm}, {2, "page2_goBtn", ViewName::Shop}};
+  // The shop's controller is not part of this client: a plain window stands in under its name.
+  ViewPtr<XuiBaseView> shop;
+  if (!ViewManager::Instance->GetView(ViewName::Shop)) shop = MakeView<XuiBaseView>(ViewName::Shop);
+  for (const auto& c : cases) {
+    Open();
+    View()->GetBtnList()->SelectIndex(c.button);
+    h.Step(2);
+    ASSERT_TRUE(h.Click(View()->GetNode(c.node))) << c.node;
+    h.Step(2);
+    EXPECT_FALSE(View()->IsOpen()) << c.node;
+    XuiBaseView* target = ViewManager::Instance->GetView(c.window);
+    ASSERT_TRUE(target) << c.node;
+    EXPECT_TRUE(target->IsOpen()) << c.node;
+    target->Close();
+    h.Step(2);
+  }
 }
 
 TEST_F(SprintWindowTest, TheSpendLadderNamesTheTotalAndWhatIsStillNeeded) {

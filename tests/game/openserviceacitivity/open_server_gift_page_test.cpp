@@ -125,6 +125,18 @@ TEST_F(OpenServerGiftPageTest, ALadderStepsItsPictureUpToFourAndShowsTheStampOfI
   Day(3);
   OpenServiceAcitivityGiftPage* page = Host();
   ASSERT_TRUE(page && page->GetList());
+  // Three ladders in four slots: the fourth, never filled, shows no picture of the template's.
+  ASSERT_EQ(page->GetList()->GetCount(), 3);
+  ASSERT_TRUE(page->GetList()->GetItemAt(4));
+  EXPECT_FALSE(Shown(page->GetList()->GetItemAt(4)->FindDescendantByName("img_gift_cell")));
+  // The selected ladder's filled frame is drawn behind its picture, not over it.
+  BaseRender* selected = page->GetList()->GetItemAt(1);
+  ASSERT_TRUE(Shown(selected->FindDescendantByName("gift_select")));
+  std::vector<std::string> drawn;
+  engine::VisitInDrawOrder(selected, [&drawn](engine::Node* n) {
+    if (n->GetName() == "gift_select" || n->GetName() == "img_gift_cell") drawn.push_back(n->GetName());
+  });
+  EXPECT_EQ(drawn, (std::vector<std::string>{"gift_select", "img_gift_cell"}));
   // Next bag of ladder 1 at position 1..6: the step picture, the stamp of that bag.
   struct Case {
     int next;

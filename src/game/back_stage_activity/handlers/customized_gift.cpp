@@ -57,7 +57,7 @@ bool BackStageActivityData::IsCustomizedGiftNeedRemind() const {
   return false;
 }
 
-bool BackStageActivityData::IsCustomizedGiftAllFetched() const {
+bool BackStageActivityData::IsCustomizedGiftFetchedAll() const {
   const std::optional<nlohmann::json> gifts = GetCustomizedGiftAwardsCfg();
   if (!gifts || gifts->empty() || !customized_gift_) return false;
   for (std::size_t i = 0; i < gifts->size(); ++i) {
@@ -70,7 +70,7 @@ bool BackStageActivityData::IsCustomizedGiftAllFetched() const {
 
 // The client closes the act itself, without waiting for the server: say so in the log.
 void BackStageActivityData::CloseCustomizedGiftWhenAllFetched() {
-  if (!IsCustomizedGiftAllFetched()) return;
+  if (!IsCustomizedGiftFetchedAll()) return;
   Log("[BackStageActivityData] every customized gift is fetched to its limit: the act closes");
   ClientDelActById(ID::CUSTOMIZED_GIFT);
 }

@@ -342,7 +342,7 @@ bool AnyClaimable(const std::vector<BackStageActivityData::OldUserActiveTier>& r
 }
 }  // namespace
 
-void BackStageActivityData::SetOldUserCallbackFriendData(std::optional<int> is_back, const BsOldUserCallbackData& d) {
+void BackStageActivityData::InitOldUserCallbackFriendData(std::optional<int> is_back, const BsOldUserCallbackData& d) {
   const BsActCfg* cfg = GetActCfgByActID(ID::OLDUSERBACK_CALLBACK);
   if (!cfg) return;
   if (is_back) is_backplayer = *is_back;
@@ -353,8 +353,8 @@ void BackStageActivityData::SetOldUserCallbackFriendData(std::optional<int> is_b
   olduser_callback_data = std::move(r);
 }
 
-void BackStageActivityData::SetOldUserBackFriendRechargeData(std::optional<int> is_back,
-                                                             const BsOldUserFriendChargeData& d) {
+void BackStageActivityData::InitOldUserBackFriendRechargeData(std::optional<int> is_back,
+                                                              const BsOldUserFriendChargeData& d) {
   const BsActCfg* cfg = GetActCfgByActID(ID::OLDUSERBACK_BACKFRIENDCHARGE);
   if (!cfg) return;
   if (is_back) is_backplayer = *is_back;
@@ -378,6 +378,18 @@ void BackStageActivityData::UpdateOldUserActiveTier(int act_id, const BsIdxState
       return;
     }
   LogOnce(act_id, "a result for an unknown tier");
+}
+
+void BackStageActivityData::UpdateOldUserCallbackFriendData(const BsIdxStateResult& r) {
+  UpdateOldUserActiveTier(ID::OLDUSERBACK_CALLBACK, r);
+}
+
+void BackStageActivityData::UpdateOldUserBackFriendRechargeData(const BsIdxStateResult& r) {
+  UpdateOldUserActiveTier(ID::OLDUSERBACK_BACKFRIENDCHARGE, r);
+}
+
+std::int64_t BackStageActivityData::GetOldUserBackFriendRechargeMoney() const {
+  return olduser_friendcharge_data ? olduser_friendcharge_data->charge_money : 0;
 }
 
 bool BackStageActivityData::IsOldUserCallbackFriendNeedRemind() const {
@@ -486,10 +498,10 @@ void RegisterBsOldUserBackSets(BackStageActivityData& data) {
   }
   {
     BsHandlerSet s;
-    s.set_data = [d, flag](const BsActData& a) { d->SetOldUserCallbackFriendData(flag(a), a.olduser_callback()); };
-    s.update = [d](const BsActResult& r) { d->UpdateOldUserActiveTier(ID::OLDUSERBACK_CALLBACK, r.idx_state()); };
+    s.set_data = [d, flag](const BsActData& a) { d->InitOldUserCallbackFriendData(flag(a), a.olduser_callback()); };
+    s.update = [d](const BsActResult& r) { d->UpdateOldUserCallbackFriendData(r.idx_state()); };
     s.check = [d] { return d->IsOldUserCallbackFriendNeedRemind(); };
-    s.clear = [d] { d->ClearOldUserCallbackFriendData(); };
+    // No clear: a closed act keeps its tiers until its next data replaces them.
     s.event = &E::OLDUSERBACK_CALLBACK_DATA;
     s.data_kind = BsActData::kOlduserCallback;
     s.result_kind = BsActResult::kIdxState;
@@ -498,13 +510,11 @@ void RegisterBsOldUserBackSets(BackStageActivityData& data) {
   {
     BsHandlerSet s;
     s.set_data = [d, flag](const BsActData& a) {
-      d->SetOldUserBackFriendRechargeData(flag(a), a.olduser_friendcharge());
+      d->InitOldUserBackFriendRechargeData(flag(a), a.olduser_friendcharge());
     };
-    s.update = [d](const BsActResult& r) {
-      d->UpdateOldUserActiveTier(ID::OLDUSERBACK_BACKFRIENDCHARGE, r.idx_state());
-    };
+    s.update = [d](const BsActResult& r) { d->UpdateOldUserBackFriendRechargeData(r.idx_state()); };
     s.check = [d] { return d->IsOldUserBackFriendRechargeNeedRemind(); };
-    s.clear = [d] { d->ClearOldUserBackFriendRechargeData(); };
+    // No clear, as for the callback.
     s.event = &E::OLDUSERBACK_FRIENDCHARGE_DATA;
     s.data_kind = BsActData::kOlduserFriendcharge;
     s.result_kind = BsActResult::kIdxState;
@@ -514,6 +524,7 @@ void RegisterBsOldUserBackSets(BackStageActivityData& data) {
     BsHandlerSet s;
     s.set_data = [d, flag](const BsActData& a) { d->SetOldUserBackShopData(flag(a), a.olduser_shop()); };
     s.check = [d] { return d->IsOldUserBackShopNeedRemind(); };
+    s.clear = [d] { d->ClearOldUserBackShopData(); };
     s.event = &E::OLDUSERBACK_SHOP_DATA;
     s.data_kind = BsActData::kOlduserShop;
     data.RegisterActHandlers(ID::OLDUSERBACK_SHOP, std::move(s));

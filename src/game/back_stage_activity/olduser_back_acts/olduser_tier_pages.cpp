@@ -444,6 +444,6 @@ std::optional<int> BackStageOldUserFriendChargePage::Fill() {
   if (!rec || !*rec) return std::nullopt;
   list_->SetDataList((*rec)->awards_info);
   if (auto* t = view_->GetNode<engine::Text>("txt_recommend_num")) t->SetString(std::to_string((*rec)->recom_num));
-  if (money_) money_->SetNumber((*rec)->charge_money);
+  if (money_) money_->SetNumber(d->GetOldUserBackFriendRechargeMoney());
   return FirstClaimable((*rec)->awards_info);
 }
