@@ -209,6 +209,13 @@ TEST_F(FubenRankingTest, TheOfferShowsItsItemAndBuysOneThroughTheStoreAfterTheCo
   h.Step(3);
   auto* v = h.Window<FuBenXuKongShiLianView>(ViewName::XuKongShop);
   ASSERT_TRUE(v && v->IsOpen());
+  // Its middle at three quarters of the screen width, 50 below the screen's middle.
+  engine::Node* area = v->GetNode("layout_xukong_shop");
+  ASSERT_TRUE(area);
+  const engine::Rect box = area->GetBoundingBoxInWorld();
+  const engine::Size screen = engine::GameScene::Current()->GetScreenSize();
+  EXPECT_DOUBLE_EQ(box.origin.x + box.size.width / 2, screen.width * 0.75);
+  EXPECT_DOUBLE_EQ(box.origin.y + box.size.height / 2, screen.height / 2 - 50);
   EXPECT_EQ(TextOf(v, "txt_name"), "材料副本令");
   auto* btn = v->GetNode<engine::Button>("btn_buy_item");
   ASSERT_TRUE(btn);

@@ -7,6 +7,7 @@
 #include "engine/text.h"
 #include "game/bag/bag_grid_cell.h"
 #include "game/bag/item_data.h"
+#include "game/common/screen_place.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
 #include "game/common/strip_offset.h"
@@ -88,13 +89,10 @@ void BossBattleInjureRankView::LoadCallBack(int /*tab*/, int loaded_times) {
   engine::Node* layout = GetNode("layout_injure_rank");
   if (layout) {
     // Docked at the right edge, vertically centred: its lower left corner 315 left of the right
-    // edge and 175 below the middle of the screen. The window's root is sized to the entry and
-    // centred, so its origin is not the screen's middle: the corner is placed in screen space.
+    // edge and 175 below the middle of the screen.
     engine::GameScene* scene = engine::GameScene::Current();
     const engine::Size screen = scene ? scene->GetScreenSize() : engine::Size{1136, 640};
-    const engine::Vec2 corner{screen.width - 315, screen.height / 2 - 175};
-    engine::Node* parent = layout->GetParent();
-    layout->SetPosition(parent ? parent->ConvertToNodeSpace(corner) : corner);
+    PlaceOnScreen(layout, {screen.width - 315, screen.height / 2 - 175});
   }
   if (auto* bg = GetNode<engine::ImageView>("img_injure_bg")) bg->SetTouchEnabled(true);
   // The list's own placeholder carries the row template.
