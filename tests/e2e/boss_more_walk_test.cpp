@@ -1,7 +1,7 @@
 // More of boss hunting end to end: the drop-log tab with its rare drop on top, the seal tab at
-// 100/100 and its teleport, a counting-down bulletin, the activity boss panel whose line walks
-// the role to its boss, then the tower, temple, demon-slaying, world-boss and divine-demon hall
-// windows opened by name. Headless and in a window under Xvfb.
+// 100/100 and its teleport, a counting-down bulletin (GongGaoView), the activity boss panel
+// (BossGuideView) whose line walks the role to its boss, then the tower, temple, demon-slaying,
+// world-boss and divine-demon hall windows opened by name. Headless and in a window under Xvfb.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -87,7 +87,12 @@ std::string Steps(const Shots& s) {
          "on-fail a tap on the panel's first line did not walk the role to its boss\n"
          "wait-new-log send CSMoveReq\n"
          "screenshot " +
-         s.panel + "\n" + NamedSteps(s);
+         s.panel +
+         "\n"
+         // The panel is the boss controller's window; closing it fails unless it stood open.
+         "on-fail the activity boss panel was not open as its window\n"
+         "close GuideBoss\n" +
+         NamedSteps(s);
 }
 
 std::string LineOf(const std::string& log, const std::string& msg) {

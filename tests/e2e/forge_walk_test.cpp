@@ -1,6 +1,8 @@
 // The forge window end to end, headless: the forge scenario's reports fill the strengthen ring,
 // the first raise lifts the weapon's slot to +1, the second is refused with a floating error and
-// leaves the slot as it was; then every visible tab and the god-plate suit window are drawn.
+// leaves the slot as it was; then every visible tab and the god-plate suit window are drawn. The
+// forge walk (tools/walks/forge.walk) in a window under Xvfb: the strengthen page's privilege card
+// button opens the card window.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,6 +57,11 @@ TEST(ForgeWalk, TheStrengthenRingRisesOnceAndTheRefusalFloats) {
   for (const char* name : {"forge_strengthen", "forge_20", "forge_30", "forge_40", "forge_50", "forge_70", "forge_80",
                            "forge_godplate_suit"})
     EXPECT_TRUE(std::filesystem::exists(shots / (std::string(name) + ".png"))) << name;
+}
+
+TEST(ForgeWalk, WindowTheStrengthenPagesCardButtonOpensTheCardWindow) {
+  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  e2e::ExpectWindowWalk("forge", "CSEqpForgeDataReq", {"road_forge_privcard.png", "road_forge_10.png"});
 }
 
 }  // namespace

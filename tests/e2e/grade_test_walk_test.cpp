@@ -1,6 +1,7 @@
-// The level trial end to end: the entry window, over to the sweep window and back, entering the
-// trial scene with its guard panel, the result two seconds later and the plain claim that takes
-// the role back to the first scene, where the panel goes.
+// The level trial end to end: the entry window, over to the sweep window (GradeTestSweepView)
+// and back, entering the trial scene with its guard panel (GradeTestFightView), the result
+// (GradeTestResultView) two seconds later and the plain claim that takes the role back to the
+// first scene, where the panel goes.
 #include <gtest/gtest.h>
 
 #include <filesystem>

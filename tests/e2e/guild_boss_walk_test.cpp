@@ -1,6 +1,7 @@
-// The guild boss end to end: an open fight's tip leads to the activity page's boss tab, entering
-// brings the damage ranking with the inspire beside it, the list toggle shows the ranks, the
-// fight's end closes both, and the contribution ladder draws the own line
+// The guild boss end to end: an open fight's tip (GuildBossRefreshTipsView) leads to the activity
+// page's boss tab, entering brings the damage ranking (GuildBossRankingView) with the inspire
+// beside it, the list toggle shows the ranks, the fight's end closes both, the guide panel's
+// reward button opens the boss's reward tiers, and the contribution ladder draws the own line
 // (guild_boss.textproto over guild.textproto).
 #include <gtest/gtest.h>
 
@@ -32,6 +33,14 @@ std::string BossSteps(const std::filesystem::path& shots) {
          shot("guild_boss_rank_list.png") +
          "on-fail the fight's end left the inspire open\n"
          "wait-hidden btn_inspire_boss\n"
+         // The guild window stands over the HUD's guide panel.
+         "close Guild\n"
+         "on-fail the guide panel's reward button opened no reward tiers of the boss\n"
+         "click fb_guide_btn_1\n"
+         "wait list_rank_reward\n"
+         "wait myRankNum_hit\n" +
+         shot("guild_boss_hit_reward.png") +
+         "close GuildBossHitRewardView\n"
          "open GuildContributionRewardView\n"
          "wait myRankNum\n" +
          shot("guild_contribution_reward.png");
@@ -76,8 +85,8 @@ TEST(GuildBossWalk, WindowShowsTheTipTheRankingItsListAndTheLadder) {
   const int code = Walk(dir, "e2e_guild", BossSteps(shots), true);
   const std::string client = ReadAll(dir.path() / "client.log");
   ASSERT_EQ(code, 0) << client << ReadAll(dir.path() / "devserver.log");
-  for (const char* name :
-       {"guild_boss_tip.png", "guild_boss_ranking.png", "guild_boss_rank_list.png", "guild_contribution_reward.png"})
+  for (const char* name : {"guild_boss_tip.png", "guild_boss_ranking.png", "guild_boss_rank_list.png",
+                           "guild_boss_hit_reward.png", "guild_contribution_reward.png"})
     EXPECT_TRUE(std::filesystem::exists(shots / name)) << name;
 }
 

@@ -1,7 +1,8 @@
 // A guild leader's alliance tab and pop-ups (guild_pages.textproto): the role joins "龙腾" as its
 // leader, sees "新芽"'s alliance proposal, opens the applications with the threshold choices, sends
-// an envelope, opens the waiting one (its sender's braces shown as text), the leave warning and
-// the rename and creation pop-ups, and looks at the member tab with its applications entry.
+// an envelope from its send pop-up (GuildRedEnVelopeView), opens the waiting one (its sender's
+// braces shown as text), the leave warning and the rename and creation pop-ups, and looks at the
+// member tab with its applications entry.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,6 +1,7 @@
 // The mount dungeon end to end: the floor window, an entry whose pane counts the star time and
-// shows the boss notice, the three-star result and its claim back to the first scene. Headless
-// and in a window under Xvfb.
+// shows the boss notice, the three-star result (MountFubenResultView, opened by the dungeon
+// controller at the run's end) and its claim back to the first scene. Headless and in a window
+// under Xvfb.
 #include <gtest/gtest.h>
 
 #include <filesystem>

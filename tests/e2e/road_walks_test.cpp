@@ -72,7 +72,8 @@ const WalkCase kWalks[] = {
       {"CSRefineLevelUpReq", {"index: 2"}}}},
     {"activity", {{"CSActivenessActivityReq", {"activedegreerewardpos: 2"}}, {"CSActiveGuidanceReq", {}}}},
     {"guild", {{"CSUpgradeGuild", {}}, {"CSDonateGuildBankroll", {}}}},
-    {"material_fb", {{"CSEnterOneMaterialFbReq", {}}, {"CSSweepMaterialFbReq", {}}}},
+    {"material_fb",
+     {{"CSEnterOneMaterialFbReq", {}}, {"CSSweepMaterialFbReq", {}}, {"CSMaterialFbRotateOperReq", {"type: 1"}}}},
     {"explore", {{"CSXunbaoReq", {}}}},
     {"boss", {{"CSReqDigBoss", {}}, {"CSCommonSwitchTransmitScene", {}}}},
 };

@@ -1,6 +1,7 @@
-// The stone-tomb dungeon end to end: the tomb's panel after the entry, the placement and the
-// wave start, the settlement whose claim opens the sweep confirmation and leaves the tomb, and
-// the sweep that asks for the day's data again.
+// The stone-tomb dungeon end to end: the tomb's panel (FuBenShiMuSaoZhuView) after the entry,
+// the placement and the wave start, the settlement (FubenRewardView) whose claim opens the sweep
+// confirmation (FuBenShiMuSaoZhuSdView) and leaves the tomb, and the sweep that asks for the
+// day's data again.
 #include <gtest/gtest.h>
 
 #include <filesystem>

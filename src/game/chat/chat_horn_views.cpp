@@ -6,6 +6,7 @@
 #include "core/stage_consts.h"
 #include "engine/platform/utf8.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/screen_place.h"
 #include "engine/game_scene.h"
 #include "engine/text.h"
 #include "game/bag/item_data.h"
@@ -101,8 +102,8 @@ void ChannelSelectView::LoadCallBack(int /*tab*/, int loaded_times) {
   panel->SetName("layout_channel_select");
   panel->SetContentSize({kWidth, kRowHeight * n + 10});
   panel->SetAnchorPoint({0.5, 0});
-  panel->SetPosition(screen.width / 2 - 370, screen.height / 2 - 240);
   root->AddChild(panel);
+  PlaceOnScreen(panel.get(), {screen.width / 2 - 370, screen.height / 2 - 240});
   const double backs[][2] = {{30, 0}, {36, 1}};
   for (const auto& [extra, z] : backs) {
     auto bg = engine::ImageView::Create(ResPath::GetCommon(z == 0 ? "img9_170" : "img9_168"));
@@ -150,7 +151,7 @@ void ChatTrumpetView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times > 1) return;
   if (engine::Node* panel = GetNode("layout_trumpet")) {
     const engine::Size screen = Screen();
-    panel->SetPosition(screen.width / 2 - 350, screen.height / 2 - 100);
+    PlaceOnScreen(panel, {screen.width / 2 - 350, screen.height / 2 - 100});
   }
   edit_ = MakeEdit(*this, "ph_edit", "layout_trumpet");
   if (edit_) {

@@ -8,6 +8,7 @@
 
 #include "bag.pb.h"
 #include "chat.pb.h"
+#include "engine/game_scene.h"
 #include "engine/text.h"
 #include "game/bag/bag_tip_calls.h"
 #include "game/chat/chat_ctrl.h"
@@ -204,6 +205,11 @@ TEST_F(ChatPickerTest, TheChannelMenuStacksOneButtonPerChannelWithTheCountryOnTo
     h.Step(3);
     engine::Node* panel = menu->GetRootNode() ? menu->GetRootNode()->GetChildByName("layout_channel_select") : nullptr;
     ASSERT_NE(panel, nullptr);
+    // Its bottom centre at screen width / 2 - 370, screen height / 2 - 240.
+    const engine::Rect box = panel->GetBoundingBoxInWorld();
+    const engine::Size screen = engine::GameScene::Current()->GetScreenSize();
+    EXPECT_DOUBLE_EQ(box.origin.x + box.size.width / 2, screen.width / 2 - 370);
+    EXPECT_DOUBLE_EQ(box.origin.y, screen.height / 2 - 240);
     std::vector<std::pair<double, std::string>> buttons;  // (height, caption)
     for (const auto& child : panel->GetChildren())
       if (auto* btn = dynamic_cast<engine::Button*>(child.get()); btn && btn->GetName().starts_with("btn_channel_"))
@@ -222,6 +228,13 @@ TEST_F(ChatPickerTest, TheChannelMenuStacksOneButtonPerChannelWithTheCountryOnTo
 TEST_F(ChatPickerTest, TheHornWindowSendsOnTheHornChannelAndTakesCommandsFirst) {
   auto* horn = Open<ChatTrumpetView>(ViewName::ChatTrupet);
   ASSERT_NE(horn, nullptr);
+  // The panel's corner at screen width / 2 - 350, screen height / 2 - 100.
+  engine::Node* panel = horn->GetNode("layout_trumpet");
+  ASSERT_NE(panel, nullptr);
+  const engine::Rect where = panel->GetBoundingBoxInWorld();
+  const engine::Size screen = engine::GameScene::Current()->GetScreenSize();
+  EXPECT_DOUBLE_EQ(where.origin.x, screen.width / 2 - 350);
+  EXPECT_DOUBLE_EQ(where.origin.y, screen.height / 2 - 100);
   engine::EditBox* box = horn->GetTrumpetInfo();
   ASSERT_NE(box, nullptr);
   struct Case {

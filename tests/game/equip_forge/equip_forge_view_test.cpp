@@ -2,10 +2,13 @@
 // road's role with the shipped forge tables.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/text.h"
+#include "game/common/colours.h"
 #include "game/common/language.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
@@ -13,10 +16,14 @@
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/common/xui_base_view.h"
 #include "game/equip_forge/equip_forge_view.h"
 #include "game/equip_forge/equip_gemstone_page.h"
 #include "game/equip_forge/equip_godplate_suit_view.h"
+#include "game/equip_forge/cell/forge_sprite_attr_item.h"
+#include "game/equip_forge/forge_attr_item.h"
 #include "game/equip_forge/pages/eqp_forge_strength_page.h"
+#include "game/role/role_data.h"
 #include "game/super_member/super_member_data.h"
 #include "game/unlimit_privcard/unlimit_privcard_data.h"
 #include "game/unlimit_privcard/unlimit_privcard_view.h"
@@ -216,4 +223,53 @@ TEST_F(ForgeViewTest, TheGodplateSuitWindowShowsTheActiveAndTheNextStep) {
   EXPECT_NE(next.find("150"), std::string::npos) << next;
   EXPECT_NE(next.find("120/150"), std::string::npos) << next;
   EXPECT_FALSE(Lines(v->GetCurList()).empty());
+}
+
+// A special attribute type (21) draws name and value in its own colour in the two general line
+// renders; the sprite-vein lines draw every type in the line's colours. Cells from the shipped
+// strengthen line template.
+TEST_F(ForgeViewTest, OnlyTheGeneralLinesColourASpecialAttribute) {
+  EquipForgeView* v = Open();
+  ASSERT_NE(v, nullptr);
+  const std::optional<XuiPlaceholder> ph = v->GetPlaceholder("ph_stre_attr_item");
+  ASSERT_TRUE(ph);
+  const nlohmann::json& row = ph->template_node;
+  const auto colour = [](std::string_view hex) {
+    const COLOR3B c = Str2C3b(hex);
+    return engine::Color3B{c.r, c.g, c.b};
+  };
+  const engine::Color3B special = colour(ForgeAttrItem::kSpecialColour);
+  const struct {
+    engine::RefPtr<ForgeAttrItem> cell;
+    std::string_view value_colour;
+    bool colours_special;
+  } cases[] = {
+      {engine::MakeRef<ForgeAttrItem>(row), ForgeAttrItem::kValueColour, true},
+      {engine::MakeRef<ForgeNxtAttrItem>(row), ForgeNxtAttrItem::kNxtValueColour, true},
+      {engine::MakeRef<ForgeSpriteAttrItem>(row), ForgeAttrItem::kValueColour, false},
+      {engine::MakeRef<ForgeSpriteNxtAttrItem>(row), ForgeNxtAttrItem::kNxtValueColour, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cell->Kind());
+    XuiBaseView::GetUiRoot()->AddChild(c.cell, 500);
+    for (const int type : {21, 1}) {
+      SCOPED_TRACE(type);
+      RoleData::AttrStr line;
+      line.type = type;
+      line.type_str = "属性";
+      line.value_str = "5";
+      c.cell->SetData(line);
+      h.Step();
+      const auto* rich = dynamic_cast<engine::RichText*>(c.cell->FindDescendantByName("rich_txt"));
+      ASSERT_NE(rich, nullptr);
+      std::vector<engine::Color3B> colours;
+      for (const auto& seg : rich->GetElements())
+        if (seg.kind == engine::RichSegment::Kind::Text && !seg.text.empty()) colours.push_back(seg.color);
+      ASSERT_FALSE(colours.empty());
+      const bool coloured = type == 21 && c.colours_special;
+      EXPECT_EQ(colours.front(), coloured ? special : colour(ForgeAttrItem::kNameColour));
+      EXPECT_EQ(colours.back(), coloured ? special : colour(c.value_colour));
+    }
+    c.cell->RemoveFromParent();
+  }
 }

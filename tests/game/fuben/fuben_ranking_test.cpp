@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "engine/game_scene.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "fuben.pb.h"
@@ -101,6 +102,14 @@ TEST_F(FubenRankingTest, TheInjuryRankingShowsOwnLinesRowsAndRedrawsOnlyForItsTy
   h.Step(3);
   auto* v = h.Window<BossBattleInjureRankView>(ViewName::BossBattleInjureRank);
   ASSERT_TRUE(v && v->GetList());
+  // Docked at the right edge and vertically centred: its lower left corner 315 left of the
+  // right edge and 175 below the middle.
+  engine::Node* panel = v->GetNode("layout_injure_rank");
+  ASSERT_TRUE(panel);
+  const engine::Rect box = panel->GetBoundingBoxInWorld();
+  const engine::Size screen = engine::GameScene::Current()->GetScreenSize();
+  EXPECT_DOUBLE_EQ(box.origin.x, screen.width - 315);
+  EXPECT_DOUBLE_EQ(box.origin.y, screen.height / 2 - 175);
   EXPECT_EQ(TextOf(v, "txt_1"), Language::Text("Arena", "NoRank"));
   EXPECT_EQ(TextOf(v, "txt_2"), "0") << "no unit word for 0";
   ASSERT_EQ(v->GetList()->GetCount(), 4);
@@ -114,9 +123,10 @@ TEST_F(FubenRankingTest, TheInjuryRankingShowsOwnLinesRowsAndRedrawsOnlyForItsTy
   const engine::Color3B c = dynamic_cast<engine::Text*>(second->FindDescendantByName("txt_name"))->GetTextColor();
   EXPECT_EQ(c.r, 0xde);
   EXPECT_EQ(c.b, 0xff);
-  // Rank 1's one award stands centred in its strip.
+  // Rank 1's one award stands centred in its strip, which is lower than its cells and clips none.
   ASSERT_TRUE(first->GetAwardList() && first->GetAwardList()->GetView());
   ASSERT_EQ(first->GetAwardList()->GetCount(), 1);
+  EXPECT_FALSE(first->GetAwardList()->GetView()->IsClippingEnabled());
   engine::Node* ph = first->FindDescendantByName("ph_injure_awards");
   ASSERT_TRUE(ph);
   EXPECT_DOUBLE_EQ(first->GetAwardList()->GetView()->GetPosition().x,
@@ -199,6 +209,13 @@ TEST_F(FubenRankingTest, TheOfferShowsItsItemAndBuysOneThroughTheStoreAfterTheCo
   h.Step(3);
   auto* v = h.Window<FuBenXuKongShiLianView>(ViewName::XuKongShop);
   ASSERT_TRUE(v && v->IsOpen());
+  // Its middle at three quarters of the screen width, 50 below the screen's middle.
+  engine::Node* area = v->GetNode("layout_xukong_shop");
+  ASSERT_TRUE(area);
+  const engine::Rect box = area->GetBoundingBoxInWorld();
+  const engine::Size screen = engine::GameScene::Current()->GetScreenSize();
+  EXPECT_DOUBLE_EQ(box.origin.x + box.size.width / 2, screen.width * 0.75);
+  EXPECT_DOUBLE_EQ(box.origin.y + box.size.height / 2, screen.height / 2 - 50);
   EXPECT_EQ(TextOf(v, "txt_name"), "材料副本令");
   auto* btn = v->GetNode<engine::Button>("btn_buy_item");
   ASSERT_TRUE(btn);

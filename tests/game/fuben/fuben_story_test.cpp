@@ -9,6 +9,7 @@
 #include "boss.pb.h"
 #include "cross_activity.pb.h"
 #include "fight.pb.h"
+#include "engine/game_scene.h"
 #include "fuben.pb.h"
 #include "game/fuben/fuben_ctrl.h"
 #include "game/fuben/fuben_view/fuben_desc_view.h"
@@ -50,6 +51,13 @@ TEST_F(StorySceneTest, TheServersSkillsOpenTheFrameAndThePressUsesTheFirstSkillO
   ASSERT_TRUE(v && v->IsOpen());
   ASSERT_TRUE(FubenCtrl::Instance->GetStorySceneBorderView());
   EXPECT_EQ(v->GetType(), "skill");
+  // The prompt area stands 350 left of the right edge and 230 up.
+  engine::Node* area = v->GetNode("layout_story_scene_2");
+  ASSERT_TRUE(area);
+  const engine::Rect box = area->GetBoundingBoxInWorld();
+  const engine::Size screen = engine::GameScene::Current()->GetScreenSize();
+  EXPECT_DOUBLE_EQ(box.origin.x, screen.width - 350);
+  EXPECT_DOUBLE_EQ(box.origin.y, 230);
   EXPECT_TRUE(v->GetNode("skill_icon")->IsVisible());
   EXPECT_FALSE(test_support::RichPlain(v->GetNode<engine::RichText>("rich_text")).empty());
   h.Audio().ClearCalls();

@@ -7,6 +7,7 @@
 #include "engine/text.h"
 #include "game/bag/bag_grid_cell.h"
 #include "game/bag/item_data.h"
+#include "game/common/screen_place.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
 #include "game/common/strip_offset.h"
@@ -46,6 +47,8 @@ void BossBattleInjureRankingRender::CreateChild() {
   award_list_->Create(this, ph_x_, ph_y_, ph_w_, ph->GetContentSize().height, MakeRenderFactory<SmallGridCell>(),
                       ListView::Direction::Horizontal, 2);
   award_list_->SetItemsInterval(kCellGap);
+  // The strip is lower than its cells: they stand out of it, unclipped.
+  if (award_list_->GetView()) award_list_->GetView()->SetClippingEnabled(false);
 }
 
 void BossBattleInjureRankingRender::OnFlush() {
@@ -85,10 +88,11 @@ void BossBattleInjureRankView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
   engine::Node* layout = GetNode("layout_injure_rank");
   if (layout) {
-    // Docked at the right edge, vertically centred, from the centred root.
+    // Docked at the right edge, vertically centred: its lower left corner 315 left of the right
+    // edge and 175 below the middle of the screen.
     engine::GameScene* scene = engine::GameScene::Current();
     const engine::Size screen = scene ? scene->GetScreenSize() : engine::Size{1136, 640};
-    layout->SetPosition(screen.width / 2 - 315, -175);
+    PlaceOnScreen(layout, {screen.width - 315, screen.height / 2 - 175});
   }
   if (auto* bg = GetNode<engine::ImageView>("img_injure_bg")) bg->SetTouchEnabled(true);
   // The list's own placeholder carries the row template.

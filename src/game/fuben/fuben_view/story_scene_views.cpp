@@ -7,6 +7,7 @@
 #include "engine/game_scene.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/common/screen_place.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
@@ -83,8 +84,8 @@ StorySceneSkillView::~StorySceneSkillView() = default;
 void StorySceneSkillView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
   const engine::Size screen = Screen();
-  if (engine::Node* area = GetNode("layout_story_scene_2"))
-    area->SetPosition(screen.width / 2 - 350, 230 - screen.height / 2);
+  // 350 left of the right edge and 230 up.
+  PlaceOnScreen(GetNode("layout_story_scene_2"), {screen.width - 350, 230});
   engine::Node* icon = GetNode("skill_icon");
   if (icon) {
     const AnimPath anim = ResPath::GetEffectUiAnimPath(kSkillIconEffect);

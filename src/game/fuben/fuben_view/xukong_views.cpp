@@ -4,9 +4,11 @@
 #include <string>
 
 #include "audio/audio_manager.h"
+#include "engine/game_scene.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/bag/item_data.h"
+#include "game/common/screen_place.h"
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
@@ -42,9 +44,11 @@ FuBenXuKongShiLianView::~FuBenXuKongShiLianView() = default;
 void FuBenXuKongShiLianView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
   if (engine::Node* area = GetNode("layout_xukong_shop")) {
-    // Three quarters of the screen width, 50 below the middle, from the centred root.
+    // Its middle at three quarters of the screen width, 50 below the screen's middle.
+    engine::GameScene* scene = engine::GameScene::Current();
+    const engine::Size screen = scene ? scene->GetScreenSize() : engine::Size{1136, 640};
     const engine::Size size = area->GetContentSize();
-    area->SetPosition(1136 * 0.25 - size.width / 2, -50 - size.height / 2);
+    PlaceOnScreen(area, {screen.width * 0.75 - size.width / 2, screen.height / 2 - 50 - size.height / 2});
   }
   XUI::AddClickEventListener(GetNode("btn_buy_item"), [this](engine::Node*) { OnBuy(); });
 }
