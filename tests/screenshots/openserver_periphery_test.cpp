@@ -27,7 +27,7 @@
 namespace {
 using json = nlohmann::json;
 constexpr const char* kRoot = "scripts/config/server/config/activityconfig/OpenServer/";
-constexpr std::int64_t kOpenUtc = 1714555800;
+constexpr std::int64_t kOpenUtc = test_support::kOpenServerUtc;
 
 json Award(int id, int count = 1) { return {{"type", 0}, {"id", id}, {"count", count}}; }
 

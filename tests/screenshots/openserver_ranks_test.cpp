@@ -26,7 +26,7 @@
 
 namespace {
 using json = nlohmann::json;
-constexpr std::int64_t kOpenUtc = 1714555800;
+constexpr std::int64_t kOpenUtc = test_support::kOpenServerUtc;
 constexpr const char* kAllSrvTable =
     "scripts/config/server/config/activityconfig/OpenServer/OpenServerAllConsumeConfig";
 

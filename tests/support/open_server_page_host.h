@@ -17,11 +17,16 @@ namespace test_support {
 
 inline constexpr const char* kOpenServerLayouts = "openserviceacitivity_ui_cfg";
 
-// The server's open-server day `day` of a server opened at `open_utc`, two frames taken.
-inline void PushOpenServerDay(Harness& h, int day, std::int64_t open_utc) {
+// The open time the open-server tests give their server: 2024-05-01 09:30 UTC.
+inline constexpr std::int64_t kOpenServerUtc = 1714555800;
+
+// The server's open-server day `day` of a server opened at `open_utc` (merged `merged` days
+// ago, 0 when never), two frames taken.
+inline void PushOpenServerDay(Harness& h, int day, std::int64_t open_utc = kOpenServerUtc, int merged = 0) {
   SCOpenServerDays msg;
   msg.set_open_server_day(day);
   msg.set_open_server_time(open_utc);
+  if (merged) msg.set_combined_server_day(merged);
   h.Push(msg);
   h.Step(2);
 }

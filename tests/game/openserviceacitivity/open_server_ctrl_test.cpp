@@ -39,26 +39,20 @@
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
 #include "support/offered_windows.h"
+#include "support/open_server_page_host.h"
 #include "support/zone_scope.h"
 
 namespace {
 namespace T = TabIndex;
 namespace E = OpenServerActivityEventType;
-constexpr std::int64_t kOpenUtc = 1714555800;  // 2024-05-01 09:30 UTC
+constexpr std::int64_t kOpenUtc = test_support::kOpenServerUtc;
 }  // namespace
 
 class OpenServerCtrlTest : public InGameTest {
  protected:
   OpenServiceAcitivityCtrl& Ctrl() { return *OpenServiceAcitivityCtrl::Instance; }
   OpenServiceAcitivityData& Data() { return *OpenServiceAcitivityData::Instance; }
-  void Day(int day, int merged = 0) {
-    SCOpenServerDays msg;
-    msg.set_open_server_day(day);
-    msg.set_open_server_time(kOpenUtc);
-    msg.set_combined_server_day(merged);
-    h.Push(msg);
-    h.Step(2);
-  }
+  void Day(int day, int merged = 0) { test_support::PushOpenServerDay(h, day, kOpenUtc, merged); }
   OpenServiceAcitivityView* OpenWindow(std::optional<int> tab = std::nullopt) {
     ViewManager::Instance->Open(ViewName::OpenServiceAcitivity, tab);
     h.Step(3);

@@ -26,7 +26,7 @@
 namespace {
 using json = nlohmann::json;
 constexpr int kGiftEntry = 4;
-constexpr std::int64_t kOpenUtc = 1714555800;  // 2024-05-01 09:30 UTC
+constexpr std::int64_t kOpenUtc = test_support::kOpenServerUtc;
 
 json Awards(int first_id, int n) {
   json list = json::array();

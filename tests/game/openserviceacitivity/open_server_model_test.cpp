@@ -21,13 +21,14 @@
 #include "game/common/obj_attr.h"
 #include "game/role/role_data.h"
 #include "support/in_game_test.h"
+#include "support/open_server_page_host.h"
 #include "support/scoped_named_table.h"
 #include "support/zone_scope.h"
 #include "time.pb.h"
 
 namespace {
 namespace T = TabIndex;
-constexpr std::int64_t kOpenUtc = 1714555800;  // 2024-05-01 09:30 UTC
+constexpr std::int64_t kOpenUtc = test_support::kOpenServerUtc;
 }  // namespace
 
 class OpenServerModelTest : public InGameTest {
@@ -35,13 +36,7 @@ class OpenServerModelTest : public InGameTest {
   OpenServiceAcitivityData& Data() { return *OpenServiceAcitivityData::Instance; }
 
   // A server-age push: the day number and the open time (the client re-decides its tabs).
-  void Day(int day, std::int64_t open = kOpenUtc) {
-    SCOpenServerDays msg;
-    msg.set_open_server_day(day);
-    msg.set_open_server_time(open);
-    h.Push(msg);
-    h.Step(2);
-  }
+  void Day(int day, std::int64_t open = kOpenUtc) { test_support::PushOpenServerDay(h, day, open); }
   void Clock(std::int64_t t) {
     SCServerTime msg;
     msg.set_server_time(t);

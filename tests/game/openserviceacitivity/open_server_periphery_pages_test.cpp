@@ -40,7 +40,7 @@
 
 namespace {
 using json = nlohmann::json;
-constexpr std::int64_t kOpenUtc = 1714555800;       // 2024-05-01 09:30 UTC
+constexpr std::int64_t kOpenUtc = test_support::kOpenServerUtc;
 constexpr std::int64_t kOpenMidnight = 1714521600;  // 2024-05-01 00:00 UTC
 constexpr const char* kRoot = "scripts/config/server/config/activityconfig/OpenServer/";
 

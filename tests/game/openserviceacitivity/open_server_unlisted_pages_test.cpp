@@ -36,7 +36,7 @@ constexpr int kChargeAddEntry = 35;
 constexpr int kAllSrvEntry = 36;
 constexpr int kChargeRankEntry = 37;
 constexpr int kSpendRankEntry = 38;
-constexpr std::int64_t kOpenUtc = 1714555800;  // 2024-05-01 09:30 UTC
+constexpr std::int64_t kOpenUtc = test_support::kOpenServerUtc;
 constexpr const char* kAllSrvTable =
     "scripts/config/server/config/activityconfig/OpenServer/OpenServerAllConsumeConfig";
 
