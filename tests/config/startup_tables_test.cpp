@@ -89,7 +89,8 @@ TEST_F(ShippedStartup, EveryEntryLoadsInListOrderWithoutALogLine) {
 TEST_F(ShippedStartup, NamedTablesOfTheFirstEntries) {
   LoadStartupTables();
   EXPECT_EQ(*NamedTables::Get("config_chatfilter_list"), json::array());
-  EXPECT_EQ(*NamedTables::Get("config_usernamefilter_list"), json::array());
+  // A role name may not carry the ampersand or the game-master tag.
+  EXPECT_EQ(*NamedTables::Get("config_usernamefilter_list"), json::parse(R"(["&", "GM"])"));
   EXPECT_EQ(*NamedTables::Get("Config.decoration"), json::parse(R"([
       {"id": 1, "name": "安全区线"}, {"id": 2, "name": "闭关-绿"}, {"id": 3, "name": "闭关-蓝"},
       {"id": 4, "name": "闭关-紫"}, {"id": 5, "name": "闭关-橙"}, {"id": 6, "name": "闭关-红"}])"));

@@ -90,4 +90,22 @@ std::optional<std::vector<BossDrop>> GetDrops(int monster_id) {
   return out;
 }
 
+bool AutoOpensTargetPanel(std::int64_t role_level, int scene_id) {
+  TablePtr table = NamedTables::Get("ClientBossAutoOpenTargetPanelCfg");
+  if (!table || !table->is_object()) return false;
+  auto level = table->find("level");
+  auto maps = table->find("mapId");
+  if (level == table->end() || !level->is_array() || level->size() != 2 || maps == table->end() || !maps->is_array()) {
+    if (engine::logging::FirstTime("ClientBossAutoOpenTargetPanelCfg shape"))
+      Log("[BossHeadCfg] ClientBossAutoOpenTargetPanelCfg needs a level pair and a mapId list");
+    return false;
+  }
+  auto least = NumberAs<std::int64_t>((*level)[0], "level");
+  auto most = NumberAs<std::int64_t>((*level)[1], "level");
+  if (!least || !most || role_level < *least || role_level > *most) return false;
+  for (const json& m : *maps)
+    if (NumberAs<int>(m, "mapId") == scene_id) return true;
+  return false;
+}
+
 }  // namespace BossHeadCfg

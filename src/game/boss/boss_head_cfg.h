@@ -2,6 +2,7 @@
 // Readers of the client boss tables the target head and the target list show: tier titles,
 // buff states (per boss, per head skill, appended) with their records, and drops. Each answers
 // the row asked for, or nothing (an empty list) with one log line.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,4 +38,7 @@ std::vector<int> GetAppendStateIds(int monster_id);
 std::optional<int> GetSkillStateId(int skill_id);
 // ClientBossDropEquipCfg: monster id -> drops; nothing for a boss without an entry.
 std::optional<std::vector<BossDrop>> GetDrops(int monster_id);
+// ClientBossAutoOpenTargetPanelCfg: true in a scene of `mapId` for a role level within `level`
+// (both ends included); false without the table or with a misshapen one (logged once).
+bool AutoOpensTargetPanel(std::int64_t role_level, int scene_id);
 }  // namespace BossHeadCfg

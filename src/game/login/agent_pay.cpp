@@ -20,7 +20,33 @@ std::int64_t Attr(const MainRoleVo& vo, int key, std::int64_t def) {
   auto it = vo.attrs.find(key);
   return it != vo.attrs.end() ? it->second : def;
 }
+
+void ReportRole(int data_type) {
+  AgentAdapter* adapter = AgentAdapter::Current();
+  GameVoManager* vo = GameVoManager::Instance;
+  if (!adapter || !vo || !vo->HasMainRoleVo() || vo->GetUserVo().GetNowRole() <= 0) return;
+  const UserVo& user = vo->GetUserVo();
+  const MainRoleVo& role = vo->GetMainRoleVo();
+  AgentRoleReport r;
+  r.server_id = user.plat_server_id;
+  r.server_name = user.plat_server_name;
+  r.role_id = user.GetNowRole();
+  r.role_name = role.name;
+  r.role_level = Attr(role, OBJ_ATTR::CREATURE_LEVEL, 1);
+  r.vip_level = Attr(role, OBJ_ATTR::ACTOR_VIP_GRADE, 0);
+  r.battle_power = Attr(role, OBJ_ATTR::ACTOR_BATTLE_POWER, 0);
+  r.guild_id = Attr(role, OBJ_ATTR::ACTOR_GUILD_ID, 0);
+  r.guild_name = role.guild_name;
+  r.sex = static_cast<int>(Attr(role, OBJ_ATTR::ACTOR_SEX, 0));
+  r.create_time = role.create_time;
+  r.draw_gold_count = Attr(role, OBJ_ATTR::ACTOR_DRAW_GOLD_COUNT, 0);
+  adapter->SubmitInfo(data_type, r);
+}
 }  // namespace
+
+void ReportOnCreateRole() { ReportRole(1); }
+void SubmitRoleData() { ReportRole(2); }
+void ReportOnRoleLevUp() { ReportRole(3); }
 
 bool AgentPay(std::int64_t role_id, const std::string& role_name, int amount_yuan, int server_id,
               const std::string& refusal) {

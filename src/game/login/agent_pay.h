@@ -16,6 +16,12 @@ bool AgentPay(std::int64_t role_id, const std::string& role_name, int amount_yua
 
 // The desktop build's answer to a purchase: one alert, made on first use and reused.
 void ShowDesktopPayAlert(const AgentPayRequest& req);
+// Role reports to the channel: a new role, entering the game and a level gained. Each is filled
+// from the account record and the main role's record, and sends nothing without them.
+void ReportOnCreateRole();
+void SubmitRoleData();
+void ReportOnRoleLevUp();
+
 // The alert of the last ShowDesktopPayAlert, or null.
 class Alert;
 Alert* DesktopPayAlert();

@@ -32,7 +32,9 @@
 #include "game/events/gonggao_event.h"
 #include "game/events/main_ui_event_type.h"
 #include "game/login/agent_login_view.h"
+#include "game/common/obj_attr.h"
 #include "game/login/agent_pay.h"
+#include "game/role/role_data.h"
 #include "game/login/audit/audit_combine_select_role_view.h"
 #include "game/login/audit/audit_role_create_view.h"
 #include "game/login/combine_select_role_view.h"
@@ -681,6 +683,15 @@ void LoginController::OnDelRoleAck(const SCDelRoleAck& msg) {
 
 void LoginController::OnRecvMainRoleInfo() {
   is_init_main_role = true;
+  if (UserVo* u = User(); u && u->is_creating_role) {
+    u->SetIsCreatingRole(false);
+    ReportOnCreateRole();
+  }
+  SubmitRoleData();
+  if (RoleData::Instance)
+    RoleData::Instance->NotifyAttrChange(level_report_, [](int key, std::int64_t value, std::int64_t old) {
+      if (key == OBJ_ATTR::CREATURE_LEVEL && value > old) ReportOnRoleLevUp();
+    });
   if (combine_select_role_view && combine_select_role_view->IsOpen()) combine_select_role_view->Close();
   if (!engine::DataCacheFlag(Key::IS_QUICKLY_RECONNECT_ENTER_GAME)) DoLogin();
 }

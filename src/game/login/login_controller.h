@@ -16,6 +16,7 @@
 #include "game/login/login_verify.h"
 #include "login.pb.h"
 #include "runtime/count_down.h"
+#include "runtime/scoped_notify.h"
 #include "runtime/singleton_slot.h"
 #include "runtime/timer_quest.h"
 
@@ -189,6 +190,8 @@ class LoginController : public BaseController, public Singleton<LoginController,
   HttpGetFn http_get_;
   HttpRequest verify_req_;
   HttpRequest fill_pay_req_;
+  // The channel's role report on each level gained.
+  ScopedNotify level_report_;
   AgentMs agent_ms_;
   ViewPtr<LoginFcmView> fcm_view;
   ViewPtr<LoginFcmIndentView> fcm_ident_view;

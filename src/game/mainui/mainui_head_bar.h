@@ -236,3 +236,6 @@ class MainuiHeadBar : public MainuiPart {
 
 // "%10s/%-10s": the current value right-aligned in 10, a slash, the maximum left-aligned in 10.
 std::string FormatHpMpText(std::int64_t current, std::int64_t maximum);
+
+// Scenes where a selected role gets no head and the target boards stay on the NPC board.
+bool IsMaskRoleChangeScene(int scene_id);

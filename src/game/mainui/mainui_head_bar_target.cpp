@@ -48,16 +48,6 @@ std::string MainRoleName() { return RoleData::Instance ? RoleData::Instance->rol
 
 SceneObj* Find(std::int64_t id) { return Scene::Instance && id != 0 ? Scene::Instance->GetObjectByObjId(id) : nullptr; }
 
-// Scenes where a selected role gets no head.
-bool MasksRoleHead(int scene_id) {
-  TablePtr cfg = NamedTables::Get("ClientMaskInfoCfg");
-  if (!cfg || !cfg->is_object()) return false;
-  auto map = cfg->find("MaskRoleChangeMonsterNameMap");
-  if (map == cfg->end() || !map->is_object()) return false;
-  auto it = map->find(std::to_string(scene_id));
-  return it != map->end() && it->is_boolean() && it->get<bool>();
-}
-
 engine::RefPtr<engine::Text> MakeText(const std::string& name, double size, engine::Node* parent, double x, double y) {
   auto t = engine::Text::Create("", size);
   t->SetName(name);
@@ -91,6 +81,15 @@ engine::RefPtr<engine::Button> MakeCloseButton(const std::string& name, engine::
 }
 
 }  // namespace
+
+bool IsMaskRoleChangeScene(int scene_id) {
+  TablePtr cfg = NamedTables::Get("ClientMaskInfoCfg");
+  if (!cfg || !cfg->is_object()) return false;
+  auto map = cfg->find("MaskRoleChangeMonsterNameMap");
+  if (map == cfg->end() || !map->is_object()) return false;
+  auto it = map->find(std::to_string(scene_id));
+  return it != map->end() && it->is_boolean() && it->get<bool>();
+}
 
 // ---- building ---------------------------------------------------------------------------------
 
@@ -257,7 +256,7 @@ void MainuiHeadBar::OnSelectObj(std::int64_t obj_id) {
   HideTargetHeads();
   SceneObj* obj = Find(obj_id);
   const int scene_id = Scene::Instance ? Scene::Instance->GetSceneId() : 0;
-  if (obj && obj->GetType() == SceneObjType::Role && !MasksRoleHead(scene_id)) {
+  if (obj && obj->GetType() == SceneObjType::Role && !IsMaskRoleChangeScene(scene_id)) {
     target_obj = obj_id;
     ShowOtherRoleHead(*obj);
     GlobalEventSystem::Fire(OtherEventType::TARGET_HEAD_CHANGE, true);

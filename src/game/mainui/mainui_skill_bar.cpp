@@ -14,6 +14,7 @@
 #include "engine/action.h"
 #include "engine/log.h"
 #include "config/named_tables.h"
+#include "game/boss/boss_head_cfg.h"
 #include "config/table.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/bag/bag_event_type.h"
@@ -39,6 +40,7 @@
 #include "game/other/other_data.h"
 #include "game/role/entity_state.h"
 #include "game/role/role_ctrl.h"
+#include "game/mainui/mainui_head_bar.h"
 #include "game/role/role_data.h"
 #include "game/scene/scene.h"
 #include "game/scene/scene_logic.h"
@@ -857,8 +859,12 @@ void MainuiSkillBar::OnGuajiTypeChange() {
   CancelAutoFightRemindEffect();
 }
 
-void MainuiSkillBar::OnTargetClick() {
+void MainuiSkillBar::OnTargetClick() { TargetTap(Scene::Instance ? Scene::Instance->GetSceneId() : 0); }
+
+void MainuiSkillBar::TargetTap(int scene_id) {
   target_toggle = can_look_target ? !target_toggle : true;
+  // Where roles are masked the boards stay on the NPC board.
+  if (IsMaskRoleChangeScene(scene_id)) target_toggle = true;
   GlobalEventSystem::Fire(MainUIEventType::TARGET_TOGGLE_CHANGE, target_toggle);
 }
 
@@ -1140,8 +1146,17 @@ void MainuiSkillBar::OnChangMap(int scene_id, int /*scene_type*/) {
     img_auto_fight_->SetVisible(!isChiJi);
   }
   const bool violent = CrossViolentChallengeCtrl::IsCrossViolentChallengeMap(scene_id);
+  CheckNeedAutoShowTargetPanel(scene_id);
+  if (IsMaskRoleChangeScene(scene_id)) TargetTap(scene_id);
   cross_violent_btn_->GetMtView().setVisible(violent);
   if (!violent) cross_violent_btn_->SetData(std::nullopt);
+}
+
+// Some boss scenes open the board of attackable targets by themselves for low levels.
+void MainuiSkillBar::CheckNeedAutoShowTargetPanel(int scene_id) {
+  if (!target_toggle || !BossHeadCfg::AutoOpensTargetPanel(RoleAttr(OBJ_ATTR::CREATURE_LEVEL), scene_id)) return;
+  target_toggle = false;
+  GlobalEventSystem::Fire(MainUIEventType::TARGET_TOGGLE_CHANGE, false);
 }
 
 void MainuiSkillBar::SetSkillByTank() {

@@ -127,6 +127,9 @@ class MainuiSkillBar : public MainuiPart {
   void OnGuajiTypeChange();
   void OnTargetClick();
   void OnCloseTargetPane() { OnTargetClick(); }
+  void CheckNeedAutoShowTargetPanel(int scene_id);
+  // The steps of a tap on the target button, for the given scene.
+  void TargetTap(int scene_id);
   void OnPickupClick();
   void OnRideHorse();
   void ChangeTransmit();

@@ -4,6 +4,7 @@
 #include "core/scene_event_type.h"
 #include "engine/log.h"
 #include "engine/platform/utf8.h"
+#include "game/bag/bag_ctrl.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/language.h"
@@ -82,6 +83,13 @@ OpenServiceAcitivityCtrl::OpenServiceAcitivityCtrl() {
   if (Instance != this) return;
   xinqutehuiCurPage = 0;
   data_ = std::make_unique<OpenServiceAcitivityData>();
+  // The bag's special shortage tip leads to the next bag of a gift ladder on offer.
+  if (BagCtrl::Instance)
+    BagCtrl::Instance->SetOpenServerGiftLookup([](int gift_type) -> std::optional<int> {
+      const OpenServiceAcitivityData* d = OpenServiceAcitivityData::Instance;
+      if (!d || d->GetIndexByType(gift_type) == 0) return std::nullopt;
+      return d->GetCanGiftDataByType(gift_type).position;
+    });
   view_ = MakeView<OpenServiceAcitivityView>();
   buff_tips_ = MakeView<OpenServiceAcitivityBossRankingBuffTips>();
   xinqutehui_view_ = MakeView<XinQuTeHuiView>();

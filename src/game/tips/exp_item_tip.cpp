@@ -4,6 +4,7 @@
 
 #include "audio/audio_manager.h"
 #include "game/bag/item_data.h"
+#include "game/tips/tips_bag_bridge.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/tips/tips_ctrl.h"
@@ -42,6 +43,11 @@ void ExpItemTip::LoadCallBack(int, int loaded_times) {
 }
 
 void ExpItemTip::OpenCallBack() {
+  // Opened from the HUD's full-ball tip: it shows the ball the tip was raised for.
+  if (std::optional<ItemDataWrapper> ball = TipsBagBridge::GetTipExpBall()) {
+    item_ = *ball;
+    Flush();
+  }
   if (AudioManager::Instance) AudioManager::Instance->PlayOpenCloseUiEffect();
 }
 

@@ -77,4 +77,9 @@ void TipsBagBridge::OpenGodPotWayTip(const nlohmann::json& data) {
   if (Ctrl()) Ctrl()->OpenGodPotWayTip(data);
 }
 
+std::optional<ItemDataWrapper> TipsBagBridge::GetTipExpBall() {
+  if (!Ctrl() || !Ctrl()->IsExpBallIconShow()) return std::nullopt;
+  return Ctrl()->GetTipExpBall();
+}
+
 std::optional<int> TipsBagBridge::GetTrialTipItemId() { return Ctrl() ? Ctrl()->GetTrialTipItemId() : std::nullopt; }

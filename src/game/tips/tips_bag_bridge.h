@@ -66,4 +66,6 @@ struct TipsBagBridge {
   static nlohmann::json GetGodPotShortageData();
   static void OpenGodPotWayTip(const nlohmann::json& data);
   static std::optional<int> GetTrialTipItemId();
+  // The full experience ball the HUD's tip was raised for, while that tip shows.
+  static std::optional<ItemDataWrapper> GetTipExpBall();
 };

@@ -27,6 +27,12 @@
 #include "runtime/event_system.h"
 #include "runtime/script_globals.h"
 #include "runtime/status.h"
+#include "game/tips/exp_item_tip.h"
+#include "game/mainui/mainui_chat.h"
+#include "game/mainui/mainui_view.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "engine/text.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
 
@@ -330,6 +336,28 @@ TEST_F(BagCtrlTest, TheFullBallTipFollowsBagChangesOnlyOffCrossServers) {
   h.Step(2);
   EXPECT_FALSE(ShownTip(MAINUI_TIP_TYPE::EXPBALL));
   EXPECT_FALSE(bag().IsExpBallIconShow());
+}
+
+// A tap on the full-ball tip opens the bag and the experience tip, which shows the ball the tip
+// was raised for with its fill.
+TEST_F(BagCtrlTest, TheFullBallTipOpensTheExperienceTipOnItsBall) {
+  ItemRecord ball = Rec(2301, 1, 1);
+  ball.set_durability(100000);
+  ball.set_durability_max(100000);
+  PushBag({ball});
+  h.Step();
+  MainUiIcon* icon = ShownTip(MAINUI_TIP_TYPE::EXPBALL);
+  ASSERT_NE(icon, nullptr);
+  MainuiCtrl::Instance->GetView()->GetChat()->ClickTipIconHandler(icon);
+  h.Step(2);
+  auto* tip = h.Window<ExpItemTip>(ViewName::ExpItemTip);
+  ASSERT_TRUE(tip && tip->IsOpen());
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::Bag));
+  EXPECT_EQ(tip->GetItem().item_id, 2301);
+  auto* name = tip->GetNode<engine::Text>("txt_exp_name");
+  ASSERT_NE(name, nullptr);
+  ASSERT_TRUE(ItemData::Config(2301));
+  EXPECT_EQ(name->GetString(), ItemData::Config(2301)->name);
 }
 
 TEST_F(BagCtrlTest, TheRecycleRewardPlaysBetweenOneAndTwentyFlyEffectsAndItsDigits) {

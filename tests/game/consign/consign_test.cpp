@@ -122,6 +122,19 @@ TEST_F(ConsignTest, ListingsShowFromThirtySecondsToEightDaysAwayAndNeverTheRoles
   EXPECT_EQ(Codes(data().GetSearchConsignItemsData().item_list), (std::vector<std::uint32_t>{5}));
 }
 
+// The buy page's filter leaves: "全部" (0) keeps every listing, items without a market type too;
+// any other leaf keeps only the items of its own market type.
+TEST_F(ConsignTest, AFilterLeafKeepsItsOwnMarketTypeAndLeafZeroKeepsAll) {
+  // 5006 is of market type 30, 5003 of type 4, 1001 has none.
+  Search({Listing(1, 5006, 600), Listing(2, 5003, 600), Listing(3, 1001, 600), Listing(4, 5006, 600)});
+  struct Case {
+    int leaf;
+    std::vector<std::uint32_t> codes;
+  };
+  for (const Case& c : {Case{0, {1, 2, 3, 4}}, Case{30, {1, 4}}, Case{4, {2}}, Case{28, {}}})
+    EXPECT_EQ(Codes(data().SetShopDivision(c.leaf)), c.codes) << c.leaf;
+}
+
 TEST_F(ConsignTest, OwnListingsRunByExpiryThenItemIdAndTheirCountIsWhatWasKept) {
   ConsignListing no_config = Listing(9, 999999, 10);
   Mine({Listing(1, 5003, 500), Listing(2, 5001, 500), Listing(3, 5002, 100), no_config});

@@ -21,11 +21,13 @@
 #include "game/guide/view_task_guide.h"
 #include "game/guide/welcome_view.h"
 #include "game/mainui/mainui_team.h"
+#include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/tips/tips_ctrl.h"
 #include "game/task/task_data.h"
 #include "game/task/task_event_type.h"
 #include "login.pb.h"
+#include "other.pb.h"
 #include "scene.pb.h"
 #include "runtime/script_globals.h"
 #include "support/in_game_test.h"
@@ -215,6 +217,36 @@ TEST_F(GuideCtrlTest, UpLevelPassesOnlyAtTheFirstCheckAfterTheRise) {
   SetAttr(OBJ_ATTR::CREATURE_LEVEL, 7);
   h.Advance(0.5);
   EXPECT_EQ(ctrl().GetCurGuideId(), 15);
+}
+
+// The first day change after start-up records the new day before its check, so a guide for that
+// day never starts then; a later day change is checked against the day recorded before it.
+TEST_F(GuideCtrlTest, UpServerDayMissesTheFirstDayChangeAndPassesOnTheNext) {
+  ASSERT_TRUE(OtherData::Instance);
+  ASSERT_EQ(OtherData::Instance->GetOpenServerDays(), 0) << "the road pushes no server age";
+  auto push_day = [this](int day) {
+    SCOpenServerDays msg;
+    msg.set_open_server_day(day);
+    h.Push(msg);
+    h.Step();
+    h.Advance(0.5);
+  };
+  UseGuides(json::array({{{"id", 16},
+                          {"max_level", 300},
+                          {"check_conditions", {{{"type", C::UpServerDay}, {"value", 2}}}},
+                          {"steps", {Step("NAV_BAG_BTN")}}},
+                         {{"id", 17},
+                          {"max_level", 300},
+                          {"check_conditions", {{{"type", C::UpServerDay}, {"value", 3}}}},
+                          {"steps", {Step("NAV_BAG_BTN")}}}}));
+  AddButton(CommonButtonType::NAV_BAG_BTN.data(), 100, 50);
+  push_day(1);  // the run's first server age: no day change
+  push_day(2);  // the first day change
+  ASSERT_EQ(OtherData::Instance->GetOpenServerDays(), 2);
+  EXPECT_FALSE(ctrl().IsFuncGuideing());
+  push_day(3);
+  ASSERT_TRUE(ctrl().IsFuncGuideing());
+  EXPECT_EQ(ctrl().GetCurGuideId(), 17);
 }
 
 TEST_F(GuideCtrlTest, ARunningGuideEndsAtItsCircleOrWindowLimitButNotAtItsLevel) {

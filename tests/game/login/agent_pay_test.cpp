@@ -13,10 +13,15 @@
 #include "engine/platform/native_bridge.h"
 #include "engine/services.h"
 #include "engine/text.h"
+#include "core/login_event_type.h"
 #include "game/common/alert.h"
+#include "game/common/game_vo_manager.h"
+#include "game/common/obj_attr.h"
 #include "game/login/agent_pay.h"
 #include "game/login/login_controller.h"
+#include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
+#include "runtime/event_system.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
 
@@ -102,6 +107,40 @@ TEST_F(LoginRoadTest, SdkInitSchedulesTheWeeksLocalNotifications) {
   ASSERT_NE(noon, nullptr);
   EXPECT_EQ((*noon)["delay"], 43200 - 13 * 3600 + 604800);  // today's noon has passed
   EXPECT_EQ((*noon)["content"], "午间福利已开启,快来上线领取吧!");
+  AgentAdapter::SetCurrent(nullptr);
+  engine::Services::Get().bridge = saved;
+}
+
+// The channel hears of a new role and of each entry when the main role's record arrives, and of
+// each level gained afterwards; a level that falls is not reported.
+TEST_F(InGameTest, RoleReportsFollowCreationEntryAndLevelGains) {
+  auto bridge = engine::ScriptedSdkBridge::FromText(R"({"rules": []})");
+  ASSERT_NE(bridge, nullptr);
+  engine::NativeBridge* saved = engine::Services::Get().bridge;
+  engine::Services::Get().bridge = bridge.get();
+  auto sdk = std::make_unique<SdkAgentAdapter>(SdkAgentAdapter::Build{"aq1", "aq1", false});
+  sdk->uid = "42";
+  AgentAdapter::SetCurrent(std::move(sdk));
+  auto reports = [&bridge] {
+    std::vector<int> kinds;
+    for (const auto& call : bridge->Calls())
+      if (call.name == "send_user_info") kinds.push_back(nlohmann::json::parse(call.json).at("dataType").get<int>());
+    return kinds;
+  };
+  UserVo& user = GameVoManager::Instance->GetUserVo();
+  user.SetIsCreatingRole(true);
+  GlobalEventSystem::Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
+  EXPECT_EQ(reports(), (std::vector<int>{1, 2}));
+  GlobalEventSystem::Fire(LoginEventType::RECV_MAIN_ROLE_INFO);
+  EXPECT_EQ(reports(), (std::vector<int>{1, 2, 2}));
+
+  const std::int64_t level = RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL);
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, level + 1);
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, level);
+  EXPECT_EQ(reports(), (std::vector<int>{1, 2, 2, 3}));
+  const auto report = nlohmann::json::parse(bridge->Calls().back().json);
+  EXPECT_EQ(report.at("roleLevel"), std::to_string(level + 1));
+  EXPECT_EQ(report.at("roleId"), std::to_string(user.GetNowRole()));
   AgentAdapter::SetCurrent(nullptr);
   engine::Services::Get().bridge = saved;
 }

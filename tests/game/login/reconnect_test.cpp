@@ -23,6 +23,7 @@
 #include "game/login/login_view.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_view.h"
+#include "game/perload/perload_ctrl.h"
 #include "login.pb.h"
 #include "runtime/event_system.h"
 #include "runtime/format_text.h"
@@ -587,4 +588,42 @@ TEST_F(LoginRoadTest, ReopenedLoadingPanelNeverShowsMoreThanAll) {
   ASSERT_NE(tip, nullptr);
   EXPECT_EQ(tip->GetString(), Language::Text("Common", "ResLoading") + "100.00%");
   engine::Services::Get().res = shipped;
+}
+
+// The scene download weighs a tenth per 512 KiB of its total, between 0.1 and 0.8, against the
+// finished preloads; the tip shows the downloaded share cut (not rounded) to two decimals.
+TEST_F(LoginRoadTest, TheDownloadWeighsByItsSizeAndItsShareIsCutToTwoDecimals) {
+  PerloadCtrl& perload = *PerloadCtrl::Instance;
+  perload.total_weight = 4;
+  perload.finish_weight = 4;
+  struct Case {
+    std::int64_t total;
+    std::int64_t reported;
+    double bar;  // percent once the bar's tween has ended
+    const char* shown;
+  };
+  const Case cases[] = {
+      {102400, 0, 90, nullptr},               // 100 KiB: raised to 0.1
+      {1048576, 0, 80, nullptr},              // 1 MiB: 0.2
+      {4194304, 0, 20, nullptr},              // 4 MiB: 0.8
+      {41943040, 0, 20, nullptr},             // 40 MiB: cut to 0.8
+      {1000000, 123456, 83.28125, "12.34%"},  // weight 0.19073486328125
+  };
+  LoginView* view = ctrl().GetLoginView();
+  for (const Case& c : cases) {
+    SizedDownloads res({c.total});
+    engine::ResManager* shipped = std::exchange(engine::Services::Get().res, &res);
+    view->OpenLoading();
+    if (c.reported) res.Report(c.reported);
+    h.Advance(2);
+    auto* bar = view->GetNode<engine::LoadingBar>("loading_bar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NEAR(bar->GetPercent(), c.bar, 1e-6) << c.total;
+    if (c.shown) {
+      auto* tip = dynamic_cast<engine::Text*>(view->GetNode("txt_loading_tip"));
+      ASSERT_NE(tip, nullptr);
+      EXPECT_EQ(tip->GetString(), Language::Text("Common", "ResLoading") + c.shown) << c.total;
+    }
+    engine::Services::Get().res = shipped;
+  }
 }

@@ -21,6 +21,7 @@
 #include "game/common/res_path.h"
 #include "game/common/tab_index.h"
 #include "game/cross_service_activity/cross_activity/cross_scene_ids.h"
+#include "game/events/main_ui_event_type.h"
 #include "game/events/other_event_type.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_manager.h"
@@ -625,4 +626,44 @@ TEST_F(SkillBarActionTest, CrystalsCastTheirSkillAndFillTheActivityButton) {
   EXPECT_FALSE(btn.GetData());
   GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, 1, 0);
   EXPECT_FALSE(btn.GetMtView().isVisible());
+}
+
+// After a scene change the attackable-target board opens by itself in the listed boss scene for
+// a level inside the listed range (both ends), and a masked scene puts the boards back on the
+// NPC board; a tap in a masked scene cannot leave the NPC board.
+TEST_F(SkillBarActionTest, SceneChangesOpenTheTargetBoardOrKeepTheNpcBoard) {
+  std::vector<bool> fired;
+  ScopedBinding on_toggle(
+      GlobalEventSystem::Bind(MainUIEventType::TARGET_TOGGLE_CHANGE, [&](bool flag) { fired.push_back(flag); }));
+  struct Case {
+    const char* name;
+    std::int64_t level;
+    int scene;
+    bool before;
+    bool after;
+    std::vector<bool> fired;
+  };
+  // The shipped rows: levels 1 to 300 in scene 30; scene 99 masks roles.
+  const Case cases[] = {
+      {"lowest level in the boss scene", 1, 30, true, false, {false}},
+      {"highest level in the boss scene", 300, 30, true, false, {false}},
+      {"above the range", 301, 30, true, true, {}},
+      {"another scene", 100, 31, true, true, {}},
+      {"board already open", 100, 30, false, false, {}},
+      {"masked scene with the target board open", 100, 99, false, true, {true}},
+      {"masked scene on the npc board", 100, 99, true, true, {true}},
+  };
+  for (const Case& c : cases) {
+    bar().target_toggle = c.before;
+    SetOwn(OBJ_ATTR::CREATURE_LEVEL, c.level);
+    fired.clear();
+    GlobalEventSystem::Fire(SceneEventType::SCENE_CHANGE_COMPLETE, c.scene, 0);
+    EXPECT_EQ(bar().target_toggle, c.after) << c.name;
+    EXPECT_EQ(fired, c.fired) << c.name;
+  }
+  bar().target_toggle = true;
+  bar().TargetTap(99);
+  EXPECT_TRUE(bar().target_toggle);
+  bar().TargetTap(1);
+  EXPECT_FALSE(bar().target_toggle);
 }

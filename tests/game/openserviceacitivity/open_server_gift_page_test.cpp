@@ -11,9 +11,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bag.pb.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/bag/bag_ctrl.h"
+#include "game/bag/bag_data.h"
 #include "game/common/res_path.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/other/other_data.h"
 #include "game/openserviceacitivity/open_service_acitivity_data.h"
 #include "game/openserviceacitivity/open_service_acitivity_pages.h"
 #include "openserviceacitivity.pb.h"
@@ -302,4 +308,46 @@ TEST_F(OpenServerGiftPageTest, AnOutsideSelectionWaitsAMomentAndOnlyAListedPosit
     EXPECT_EQ(PathOf(Node("img_gift_bg")), ResPath::GetBigPainting("gift_effect_3"));
     EXPECT_EQ(TextOf(Node("gift_txt_price")), "1280");
   }
+}
+
+// A shortage of a special item whose row names a gift ladder on offer opens the special tip on
+// the way of that ladder's next bag; a ladder not on offer, or a merged server, leaves the
+// plain shortage tip.
+TEST_F(OpenServerGiftPageTest, ASpecialShortageLeadsToTheNextBagOfItsLadderOnOffer) {
+  ScopedNamedTable special{"SpecialItem_Cfg"};
+  auto rows = [&special](int gift_type) {
+    json ways = json::array();
+    for (const char* name : {"first", "second", "third"})
+      ways.push_back({{"btn_name", name},
+                      {"name", name},
+                      {"desc", ""},
+                      {"fun", {{"name", "OpenServiceAcitivity"}, {"index", 1}, {"def_index", gift_type}}}});
+    special.Set(std::make_shared<const json>(json::array({{{"item", {{"type", 16}, {"id", 0}}}, {"way", ways}}})));
+  };
+  auto shortage = [this] {
+    ViewManager::Instance->Close(ViewName::ItemSpecialShortageTip);
+    ViewManager::Instance->Close(ViewName::ShortageItem);
+    SCItemsShortage msg;
+    msg.mutable_notice()->set_item_type(16);
+    msg.mutable_notice()->set_item_id(0);
+    msg.mutable_notice()->set_consume_num(3);
+    h.Push(msg);
+    h.Step(2);
+    const auto& way = BagCtrl::Instance->Bag().GetSpecialCfg();
+    return ViewManager::Instance->IsOpen(ViewName::ItemSpecialShortageTip) && way ? way->btn_name : std::string();
+  };
+  OtherData::Instance->combined_server_day = 0;
+  Day(3);
+  Gifts({{2, 2, 0}});
+  rows(2);
+  EXPECT_EQ(shortage(), "second");
+  rows(1);
+  EXPECT_EQ(shortage(), "first");
+  rows(9);  // no such ladder
+  EXPECT_EQ(shortage(), "");
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ShortageItem));
+  rows(2);
+  OtherData::Instance->combined_server_day = 4;
+  EXPECT_EQ(shortage(), "");
+  OtherData::Instance->combined_server_day = 0;
 }

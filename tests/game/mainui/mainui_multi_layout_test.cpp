@@ -1,0 +1,82 @@
+// The HUD's four-layer node: where its layers sit, how opacity and visibility combine, and how a
+// press scales it.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/node.h"
+#include "engine/widgets.h"
+#include "game/mainui/mainui_multi_layout.h"
+
+namespace {
+
+using Layer = MainuiMultiLayout::Layer;
+constexpr Layer kLayers[] = {MainuiMultiLayout::kBgEffect, MainuiMultiLayout::kTexture, MainuiMultiLayout::kText,
+                             MainuiMultiLayout::kEffect};
+
+TEST(MultiLayoutTest, LayersStackAboveTheirZAndChildrenSitInTheParentsLayerOfTheirKind) {
+  for (int z : {0, 10}) {
+    auto parent = engine::Layout::Create();
+    MainuiMultiLayout root;
+    root.CreateByParent(parent.get(), z);
+    for (int i = 0; i < 4; ++i) {
+      ASSERT_NE(root.GetLayer(kLayers[i]), nullptr);
+      EXPECT_EQ(root.GetLayer(kLayers[i])->GetParent(), parent.get()) << z;
+      EXPECT_EQ(root.GetLayer(kLayers[i])->GetLocalZOrder(), z + i + 1) << z;
+    }
+
+    auto child = MainuiMultiLayout::CreateMultiLayout(3, 4, {0, 0}, {10, 10}, &root, 5);
+    for (Layer l : kLayers) {
+      EXPECT_EQ(child->GetLayer(l)->GetParent(), root.GetLayer(l)) << z;
+      EXPECT_EQ(child->GetLayer(l)->GetLocalZOrder(), 5) << z;
+      EXPECT_EQ(child->GetLayer(l)->GetPosition().x, 3);
+    }
+  }
+}
+
+TEST(MultiLayoutTest, OpacityZeroHidesTheLayersWithoutTheLogicalFlagAndNeverShowsAHiddenOne) {
+  auto parent = engine::Layout::Create();
+  MainuiMultiLayout ml;
+  ml.CreateByParent(parent.get());
+
+  ml.setOpacity(0);
+  EXPECT_TRUE(ml.is_visible());
+  EXPECT_FALSE(ml.isVisible());  // answered by a layer
+  for (Layer l : kLayers) EXPECT_FALSE(ml.GetLayer(l)->IsVisible());
+
+  ml.setOpacity(255);
+  EXPECT_TRUE(ml.isVisible());
+  for (Layer l : kLayers) EXPECT_TRUE(ml.GetLayer(l)->IsVisible());
+
+  ml.setVisible(false);
+  ml.setOpacity(255);
+  EXPECT_FALSE(ml.is_visible());
+  for (Layer l : kLayers) EXPECT_FALSE(ml.GetLayer(l)->IsVisible());
+}
+
+TEST(MultiLayoutTest, APressGrowsByATenthAndASecondFingerKeepsTheFirstBase) {
+  auto parent = engine::Layout::Create();
+  MainuiMultiLayout ml;
+  ml.CreateByParent(parent.get());
+  ml.setContentSize({100, 100});
+  ml.setPosition(50, 50);
+  ml.setScale(0.8);
+  int clicks = 0;
+  ml.AddClickEventListener([&](MainuiMultiLayout*) { ++clicks; });
+  engine::Node* face = ml.TextureLayout();
+
+  engine::Touch first{1, {50, 50}, {50, 50}, {50, 50}};
+  engine::Touch second{2, {60, 60}, {60, 60}, {60, 60}};
+  face->OnTouchBegan(first);
+  EXPECT_DOUBLE_EQ(*ml.getScale(), 0.9);
+  face->OnTouchBegan(second);  // the grown scale is not taken as the new base
+  EXPECT_DOUBLE_EQ(*ml.getScale(), 0.9);
+  for (Layer l : kLayers) EXPECT_DOUBLE_EQ(ml.GetLayer(l)->GetScaleX(), 0.9);
+  face->OnTouchEnded(second);
+  EXPECT_DOUBLE_EQ(*ml.getScale(), 0.8);
+  face->OnTouchEnded(first);
+  EXPECT_DOUBLE_EQ(*ml.getScale(), 0.8);
+  EXPECT_EQ(clicks, 2);
+}
+
+}  // namespace
