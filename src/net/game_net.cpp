@@ -211,6 +211,9 @@ void GameNet::Poll(double now) {
   if (polling_) return;
   polling_ = true;
   now_ = now;
+  // This read's messages: queue_[messages_from, messages_to), all of connection conn_.
+  std::size_t messages_from = 0, messages_to = 0;
+  const int read_conn = conn_;
   if (state_ != State::kIdle && !ending_) {
     const TransportPoll r = transport_->Poll(now, received_);
     if (state_ == State::kConnecting) {
@@ -245,6 +248,8 @@ void GameNet::Poll(double now) {
           const auto res = decoder_.Next(id, body);
           if (res == FrameDecoder::Result::kFrame) {
             // Built in place: a message item never carries a detail.
+            if (messages_to == 0) messages_from = queue_.size();
+            messages_to = queue_.size() + 1;
             Item& m = queue_.emplace_back();
             m.kind = Item::Kind::kMessage;
             m.conn = conn_;
@@ -280,10 +285,10 @@ void GameNet::Poll(double now) {
   // Items queued by the handlers below wait for the next frame.
   const std::size_t n = queue_.size();
   for (std::size_t i = 0; i < n; ++i) {
-    const Item& at = queue_[i];
-    if (at.kind == Item::Kind::kMessage) {
+    if (i >= messages_from && i < messages_to) {
       // Read before the dispatch: a handler may queue items, which moves the queue.
-      if (at.conn > silenced_through_ && at.conn > messages_dropped_through_)
+      const Item& at = queue_[i];
+      if (read_conn > silenced_through_ && read_conn > messages_dropped_through_)
         Dispatch(at.id, std::string_view(inbox_).substr(at.body_at, at.body_size));
       continue;
     }
@@ -323,36 +328,41 @@ void GameNet::Deliver(Item& item) {
 }
 
 void GameNet::Dispatch(std::uint16_t id, std::string_view body) {
-  // The steady path: the slot by id holds the type, the reused message and the handlers.
+  // The steady path: the slot by id holds the reused message and the handlers. Its message is
+  // made once the id was found to be a server message, so it stands for that check.
   const std::uint16_t n = slot_of_id_[id];
   Slot* slot = n ? &slots_[n - 1] : nullptr;
-  const MessageType* t = slot ? slot->type : MessageRegistry::Linked().Find(id);
-  if (!t) {
-    ErrorLog("GameNet: unknown message id ", id, " (", body.size(), " bytes), dropped");
-    return;
-  }
-  if (t->direction != Direction::kServerToClient) {
-    ErrorLog("GameNet: ", t->descriptor->name(), "(", id, ") is a client message, dropped");
-    return;
-  }
-  if (!slot) slot = &MakeSlot(id);
-  if (!slot->message) {
+  if (!slot || !slot->message) {
+    const MessageType* t = slot ? slot->type : MessageRegistry::Linked().Find(id);
+    if (!t) {
+      ErrorLog("GameNet: unknown message id ", id, " (", body.size(), " bytes), dropped");
+      return;
+    }
+    if (t->direction != Direction::kServerToClient) {
+      ErrorLog("GameNet: ", t->descriptor->name(), "(", id, ") is a client message, dropped");
+      return;
+    }
+    if (!slot) slot = &MakeSlot(id);
     slot->message.reset(google::protobuf::MessageFactory::generated_factory()->GetPrototype(t->descriptor)->New());
   }
   // Held by pointer and by number: a handler may register a new id, which moves the slots.
   google::protobuf::Message* msg = slot->message.get();
+  const MessageType& type = *slot->type;
   const std::size_t at = static_cast<std::size_t>(slot - slots_.data());
   if (!msg->ParseFromArray(body.data(), static_cast<int>(body.size()))) {
-    ErrorLog("GameNet: ", t->descriptor->name(), "(", id, ") body of ", body.size(), " bytes does not parse, dropped");
+    ErrorLog("GameNet: ", type.descriptor->name(), "(", id, ") body of ", body.size(),
+             " bytes does not parse, dropped");
     return;
   }
-  DebugLog("GameNet recv ", t->descriptor->name(), "(", id, ")", BodyAtTrace{*msg});
+  // The name is looked up only for a line that is written.
+  const bool debug = engine::logging::Enabled(engine::logging::Level::Debug);
+  if (debug) DebugLog("GameNet recv ", type.descriptor->name(), "(", id, ")", BodyAtTrace{*msg});
   ++dispatching_;
   for (std::size_t i = 0;; ++i) {
     // Looked up each time: a handler may register or clear handlers.
     const auto& operates = slots_[at].operates;
     if (i >= operates.size()) {
-      if (i == 0) DebugLog("GameNet: no handler for ", t->descriptor->name());
+      if (i == 0 && debug) DebugLog("GameNet: no handler for ", type.descriptor->name());
       break;
     }
     (*operates[i])(*msg);
