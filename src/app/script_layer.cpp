@@ -1,5 +1,8 @@
 #include "app/script_layer.h"
 
+#include <memory>
+#include <optional>
+
 #include "app/app.h"
 #include "app/exit_codes.h"
 #include "agent/agent_adapter.h"
@@ -36,6 +39,30 @@ ScriptLayer::ScriptLayer(App& app) : app_(app) {
   if (settings && !settings->platform.empty()) runtime_.globals.Slot<DevicePlatform>().PLATFORM = settings->platform;
   if (agent.empty()) ErrorLog("ScriptLayer: no channel adapter set (setting agent)");
   else AgentAdapter::SetCurrent(MakeAgentAdapter(agent));
+  // The start-up configuration (server list, switches, web addresses) comes before the
+  // controllers, which read it from their constructors on. Asked for first and sent at once, its
+  // answer travels while the tables below are read; should it end that soon, it is taken once
+  // this constructor is done, as it would be by the next frame.
+  engine::HttpClient* http = engine::Services::Get().http;
+  const bool fetch = app_.Options().startup_config.empty() && settings && !settings->init_url.empty() && http;
+  auto constructing = std::make_shared<bool>(true);
+  auto early = std::make_shared<std::optional<StartupConfigResult>>();
+  const auto on_config = [this](StartupConfigResult result) {
+    // Without the server list nothing can be played: the run ends and says why.
+    if (result != StartupConfigResult::Loaded) {
+      ErrorLog("ScriptLayer: no start-up configuration; check --init-url or the init_url setting");
+      Process::Quit(ExitCode::kStartupConfig);
+      return;
+    }
+    CreateModules();
+  };
+  if (fetch) {
+    init_query_ = FetchGlobalConfig(*http, settings->init_url, [constructing, early, on_config](StartupConfigResult r) {
+      if (*constructing) *early = r;
+      else on_config(r);
+    });
+    http->Poll();
+  }
   // Controllers read start-up tables by name in their constructors.
   config_ = std::make_unique<ConfigManager>();
   startup_ = LoadStartupTables();
@@ -60,26 +87,15 @@ ScriptLayer::ScriptLayer(App& app) : app_(app) {
       [](std::string_view view_name) { return Language::Get("ViewName", view_name).value_or(std::string()); });
   map_ = std::make_unique<HandleGameMapHandler>(*render_unit_);
   audio_ = std::make_unique<AudioManager>();
-  // The start-up configuration (server list, switches, web addresses) comes before the
-  // controllers, which read it from their constructors on.
-  engine::HttpClient* http = engine::Services::Get().http;
   if (!app_.Options().startup_config.empty()) {
     if (!LoadGlobalConfig(app_.Options().startup_config))
       ErrorLog("ScriptLayer: the start-up configuration given does not load");
     CreateModules();
-  } else if (settings && !settings->init_url.empty() && http) {
-    init_query_ = FetchGlobalConfig(*http, settings->init_url, [this](StartupConfigResult result) {
-      // Without the server list nothing can be played: the run ends and says why.
-      if (result != StartupConfigResult::Loaded) {
-        ErrorLog("ScriptLayer: no start-up configuration; check --init-url or the init_url setting");
-        Process::Quit(ExitCode::kStartupConfig);
-        return;
-      }
-      CreateModules();
-    });
-  } else {
+  } else if (!fetch) {
     CreateModules();
   }
+  *constructing = false;
+  if (*early) on_config(**early);
 }
 
 void ScriptLayer::CreateModules() {

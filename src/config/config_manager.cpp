@@ -7,7 +7,6 @@
 #include "config/named_tables.h"
 #include "config/scene_list.h"
 #include "config/table_file.h"
-#include "engine/file_system.h"
 #include "engine/log.h"
 #include "runtime/status.h"
 
@@ -35,11 +34,6 @@ TablePtr CachedAt(Map& list, std::string_view root, std::string_view rest) {
   if (it == list.end()) return nullptr;
   it->second.time = Status::NowTime;
   return it->second.cfg;
-}
-
-bool TableFileExists(std::string_view path) {
-  engine::FileSystem* fs = engine::FileSystem::Current();
-  return fs && engine::FileSystem::Confine(path) && fs->Exists(TableFileName(path));
 }
 
 // The slot entry stored under `id`, whatever decimal spelling the file used for the key.
@@ -85,7 +79,7 @@ TablePtr ConfigManager::GetConfig(std::string_view path) {
     it->second.time = Status::NowTime;
     return it->second.cfg;
   }
-  if (!TableFileExists(path)) return nullptr;
+  // A missing file reads as nothing: no separate test of the disk first.
   TableFileRecordPtr file = TableFiles::Read(path);
   if (!file || !file->ok || !file->yield) return nullptr;
   cfg_list.emplace(std::string(path), CfgRecord{file->yield, Status::NowTime});
@@ -114,7 +108,7 @@ TablePtr ConfigManager::GetServerConfig(std::string_view path) {
 TablePtr ConfigManager::GetServerConfigEx(std::string_view path) { return GetServerConfig(path); }
 TablePtr ConfigManager::GetAutoConfig(std::string_view name) { return GetConfig(Join(kAutoRoot, name)); }
 TablePtr ConfigManager::GetUiConfig(std::string_view name) { return GetConfig(Join(kUiRoot, name)); }
-// GetConfig tests the file on a miss already; a hit must not touch the disk.
+// GetConfig reads the file on a miss only; a hit must not touch the disk.
 TablePtr ConfigManager::GetClientConfig(std::string_view path) { return GetConfig(Join(kClientRoot, path)); }
 
 TablePtr ConfigManager::GetSceneConfig(int id) {

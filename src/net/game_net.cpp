@@ -211,6 +211,9 @@ void GameNet::Poll(double now) {
   if (polling_) return;
   polling_ = true;
   now_ = now;
+  // This read's messages: queue_[messages_from, messages_to), all of connection conn_.
+  std::size_t messages_from = 0, messages_to = 0;
+  const int read_conn = conn_;
   if (state_ != State::kIdle && !ending_) {
     const TransportPoll r = transport_->Poll(now, received_);
     if (state_ == State::kConnecting) {
@@ -244,7 +247,15 @@ void GameNet::Poll(double now) {
           std::string_view body;
           const auto res = decoder_.Next(id, body);
           if (res == FrameDecoder::Result::kFrame) {
-            queue_.push_back({Item::Kind::kMessage, conn_, false, std::nullopt, {}, id, inbox_.size(), body.size()});
+            // Built in place: a message item never carries a detail.
+            if (messages_to == 0) messages_from = queue_.size();
+            messages_to = queue_.size() + 1;
+            Item& m = queue_.emplace_back();
+            m.kind = Item::Kind::kMessage;
+            m.conn = conn_;
+            m.id = id;
+            m.body_at = inbox_.size();
+            m.body_size = body.size();
             inbox_.append(body);
             arrived = true;
             continue;
@@ -267,17 +278,24 @@ void GameNet::Poll(double now) {
         ending_ = true;
         queue_.push_back({Item::Kind::kEnded, conn_, false, std::nullopt, {}});
       }
-      if (!ending_) CheckSilence(now);
+      if (!ending_ && (answer_deadline_ || partial_frame_since_)) CheckSilence(now);
     }
     received_.clear();
   }
   // Items queued by the handlers below wait for the next frame.
   const std::size_t n = queue_.size();
   for (std::size_t i = 0; i < n; ++i) {
+    if (i >= messages_from && i < messages_to) {
+      // Read before the dispatch: a handler may queue items, which moves the queue.
+      const Item& at = queue_[i];
+      if (read_conn > silenced_through_ && read_conn > messages_dropped_through_)
+        Dispatch(at.id, std::string_view(inbox_).substr(at.body_at, at.body_size));
+      continue;
+    }
     Item item = std::move(queue_[i]);
     Deliver(item);
   }
-  queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(n));
+  if (n > 0) queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(n));
   // Reused from poll to poll, unless a burst made it unusually large.
   if (inbox_.capacity() > kMaxFrameLength) std::string().swap(inbox_);
   else inbox_.clear();
@@ -310,34 +328,41 @@ void GameNet::Deliver(Item& item) {
 }
 
 void GameNet::Dispatch(std::uint16_t id, std::string_view body) {
-  Slot* slot = FindSlot(id);
-  const MessageType* t = slot ? slot->type : MessageRegistry::Linked().Find(id);
-  if (!t) {
-    ErrorLog("GameNet: unknown message id ", id, " (", body.size(), " bytes), dropped");
-    return;
-  }
-  const std::string& name = t->descriptor->name();
-  if (t->direction != Direction::kServerToClient) {
-    ErrorLog("GameNet: ", name, "(", id, ") is a client message, dropped");
-    return;
-  }
-  if (!slot) slot = &MakeSlot(id);
-  if (!slot->message) {
+  // The steady path: the slot by id holds the reused message and the handlers. Its message is
+  // made once the id was found to be a server message, so it stands for that check.
+  const std::uint16_t n = slot_of_id_[id];
+  Slot* slot = n ? &slots_[n - 1] : nullptr;
+  if (!slot || !slot->message) {
+    const MessageType* t = slot ? slot->type : MessageRegistry::Linked().Find(id);
+    if (!t) {
+      ErrorLog("GameNet: unknown message id ", id, " (", body.size(), " bytes), dropped");
+      return;
+    }
+    if (t->direction != Direction::kServerToClient) {
+      ErrorLog("GameNet: ", t->descriptor->name(), "(", id, ") is a client message, dropped");
+      return;
+    }
+    if (!slot) slot = &MakeSlot(id);
     slot->message.reset(google::protobuf::MessageFactory::generated_factory()->GetPrototype(t->descriptor)->New());
   }
-  // Held by pointer: a handler may register a new id, which moves the slots.
+  // Held by pointer and by number: a handler may register a new id, which moves the slots.
   google::protobuf::Message* msg = slot->message.get();
+  const MessageType& type = *slot->type;
+  const std::size_t at = static_cast<std::size_t>(slot - slots_.data());
   if (!msg->ParseFromArray(body.data(), static_cast<int>(body.size()))) {
-    ErrorLog("GameNet: ", name, "(", id, ") body of ", body.size(), " bytes does not parse, dropped");
+    ErrorLog("GameNet: ", type.descriptor->name(), "(", id, ") body of ", body.size(),
+             " bytes does not parse, dropped");
     return;
   }
-  DebugLog("GameNet recv ", name, "(", id, ")", BodyAtTrace{*msg});
+  // The name is looked up only for a line that is written.
+  const bool debug = engine::logging::Enabled(engine::logging::Level::Debug);
+  if (debug) DebugLog("GameNet recv ", type.descriptor->name(), "(", id, ")", BodyAtTrace{*msg});
   ++dispatching_;
   for (std::size_t i = 0;; ++i) {
     // Looked up each time: a handler may register or clear handlers.
-    const auto& operates = slots_[slot_of_id_[id] - 1].operates;
+    const auto& operates = slots_[at].operates;
     if (i >= operates.size()) {
-      if (i == 0) DebugLog("GameNet: no handler for ", name);
+      if (i == 0 && debug) DebugLog("GameNet: no handler for ", type.descriptor->name());
       break;
     }
     (*operates[i])(*msg);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/log.h"
@@ -441,6 +442,29 @@ TEST_F(MemoryNet, HandlerClosingWinsOverTheEndThatFollows) {
     Frame();
     EXPECT_EQ(events, (std::vector<std::string>{"notice 0", "disconnected DISCONNECT_REASON_BE_DEL"}));
   }
+}
+
+// A handler that closes and connects again while its read still holds more (a whole notice and
+// the start of another): nothing of the old stream reaches the new connection, whose first
+// message arrives whole.
+TEST_F(MemoryNet, ReconnectingFromAHandlerStartsTheNextStreamEmpty) {
+  Connect();
+  bool again = true;
+  net.RegisterMsgOperate(3005, [&](const google::protobuf::Message&) {
+    if (!std::exchange(again, false)) return;
+    net.DisconnectGameServer(GameNet::DISCONNECT_REASON_BE_DEL);
+    net.AsyncConnectGameServer(5);
+  });
+  const std::string rest = net::EncodeFrame(3005, Notice(2).SerializeAsString());
+  peer->PushBytes(net::EncodeFrame(3005, Notice(0).SerializeAsString()) +
+                  net::EncodeFrame(3005, Notice(1).SerializeAsString()) + rest.substr(0, rest.size() - 1));
+  Frame();
+  Frame();
+  ASSERT_TRUE(net.IsGameServerConnected());
+  peer->Push(Notice(5));
+  Frame();
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"notice 0", "disconnected DISCONNECT_REASON_BE_DEL", "connected", "notice 5"}));
 }
 
 TEST_F(MemoryNet, AbandonedAttemptAndSilentCloseReportNothing) {

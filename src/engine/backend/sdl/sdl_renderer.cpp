@@ -382,6 +382,29 @@ struct SdlRenderer::Impl {
       dst.origin.x = flip_frame.MinX() + flip_frame.MaxX() - dst.MaxX();
       std::swap(u0, u1);
     }
+    // The software renderer scales a quad that crosses the canvas edge whole into a temporary
+    // surface first; a screen-covering backdrop thousands of units wide would take hundreds of
+    // megabytes. Only the part on the canvas is handed over.
+    if (t.b == 0 && t.c == 0 && t.a != 0 && t.d != 0) {
+      const Rect on_canvas = t.Inverse().ApplyRect(Rect(0, 0, canvas.width, canvas.height));
+      const bool inside = dst.MinX() >= on_canvas.MinX() && dst.MaxX() <= on_canvas.MaxX() &&
+                          dst.MinY() >= on_canvas.MinY() && dst.MaxY() <= on_canvas.MaxY();
+      if (!inside) {
+        const Rect part = on_canvas.Intersect(dst);
+        if (part.size.width <= 0 || part.size.height <= 0) return;
+        const double du = u1 - u0, dv = v1 - v0;
+        const double fx0 = (part.MinX() - dst.MinX()) / dst.size.width,
+                     fx1 = (part.MaxX() - dst.MinX()) / dst.size.width;
+        const double fy0 = (dst.MaxY() - part.MaxY()) / dst.size.height,
+                     fy1 = (dst.MaxY() - part.MinY()) / dst.size.height;
+        const float pu0 = static_cast<float>(u0 + du * fx0), pu1 = static_cast<float>(u0 + du * fx1);
+        v1 = static_cast<float>(v0 + dv * fy1);
+        v0 = static_cast<float>(v0 + dv * fy0);
+        u0 = pu0;
+        u1 = pu1;
+        dst = part;
+      }
+    }
     SDL_Vertex v[4] = {
         {P(t.Apply({dst.MinX(), dst.MaxY()})), c, {u0, v0}},
         {P(t.Apply({dst.MaxX(), dst.MaxY()})), c, {u1, v0}},
