@@ -16,7 +16,6 @@
 #include "game/operate_activity/operate_give_gift_awar_render.h"
 #include "game/operate_activity/operate_row_widgets.h"
 #include "game/scene/scene.h"
-#include "game/sysmsg/sys_msg_ctrl.h"
 #include "core/stage_consts.h"
 #include "runtime/saturating.h"
 #include "runtime/status.h"
@@ -54,13 +53,9 @@ std::optional<int> TeleIdOf(int act_id) {
   return static_cast<int>(operact::Int(cfg->config.get(), "teleId"));
 }
 
-// A go button: a boss without a teleport is refused here and the window stays.
+// A go button: the server judges the teleport, -1 included when the schedule names none.
 void GoToBoss(std::optional<int> tele_id, XuiBaseView* view) {
-  if (!tele_id || *tele_id <= 0) {
-    SysMsgCtrl::Float(Language::Text("OperateActivity", "BossHunterNoTele"));
-    return;
-  }
-  if (Scene::Instance) Scene::Instance->CommonSwitchTransmitSceneReq(*tele_id);
+  if (Scene::Instance) Scene::Instance->CommonSwitchTransmitSceneReq(tele_id.value_or(-1));
   if (view) view->Close();
 }
 

@@ -9,6 +9,7 @@
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "operate_activity_fixture.h"
 #include "runtime/event_system.h"
+#include "scene.pb.h"
 #include "support/set_window_host.h"
 
 namespace {
@@ -215,15 +216,26 @@ TEST_F(BossDrawPageTest, TheLuckyBuyClosesWithinASecondOfTheAwardTime) {
   EXPECT_FALSE(buy->IsEnabled()) << "at the award time, within a second";
 }
 
-TEST_F(BossDrawPageTest, AGoButtonWithoutATeleportSendsNothingAndKeepsTheWindow) {
-  Schedule(ID::BOSS_ATK_INCOME, OpenDay(1, 9));
-  Load(ID::BOSS_ATK_INCOME);
-  auto* page = Host<OperateActBossAtkIncomePage>(ID::BOSS_ATK_INCOME, OperateActBossAtkIncomePage::kEntry);
-  const std::size_t before = h.SentIds().size();
-  page->OnGo();
-  h.Step();
-  EXPECT_EQ(h.SentIds().size(), before);
-  EXPECT_TRUE(host->IsOpen());
+// The server judges every teleport: a schedule without one still sends -1, and the window closes.
+TEST_F(BossDrawPageTest, TheBossAttackGoSendsItsTeleportOrMinusOneAndClosesTheWindow) {
+  struct Case {
+    std::optional<int> tele;
+    int sent;
+  };
+  for (const Case& c : {Case{std::nullopt, -1}, Case{31, 31}}) {
+    nlohmann::json row = OpenDay(1, 9);
+    if (c.tele) row["teleId"] = *c.tele;
+    Schedule(ID::BOSS_ATK_INCOME, row);
+    Load(ID::BOSS_ATK_INCOME);
+    auto* page = Host<OperateActBossAtkIncomePage>(ID::BOSS_ATK_INCOME, OperateActBossAtkIncomePage::kEntry);
+    const std::size_t before = h.Sent<CSCommonSwitchTransmitScene>().size();
+    page->OnGo();
+    h.Step();
+    const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
+    ASSERT_EQ(sent.size(), before + 1);
+    EXPECT_EQ(sent.back().tele_id(), c.sent);
+    EXPECT_FALSE(host->IsOpen());
+  }
 }
 
 TEST_F(BossDrawPageTest, TheTempleScoreLineStaysAcrossASpendScoreAnswer) {
