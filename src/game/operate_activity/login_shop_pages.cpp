@@ -109,8 +109,8 @@ void ContinuousLoginPage::InitPage(XuiBaseView* view) {
   auto strip = [this](std::string_view ph) {
     const std::optional<XuiPlaceholder> p = view_->GetPlaceholder(ph);
     const double w = p ? p->w : 400;
-    auto list = ListOver(*view_, kPane, ph, MakeRenderFactory<ContinuousLoginAwarCell>(), ListView::Direction::Horizontal,
-                         std::max(0.0, (w - 5 * BaseCell::kSize) / 4));
+    auto list = ListOver(*view_, kPane, ph, MakeRenderFactory<ContinuousLoginAwarCell>(),
+                         ListView::Direction::Horizontal, std::max(0.0, (w - 5 * BaseCell::kSize) / 4));
     return list;
   };
   normal_ = strip("ph_cl_normal");
@@ -208,7 +208,8 @@ void DiscountLimitBuyPage::InitPage(XuiBaseView* view) {
                    ListView::Direction::Vertical, 0);
   if (list_) list_->SetTailMaskImg(engine::ImageView::Create(ResPath::GetCommon("part_116")));
   Fill();
-  update_ = ScopedBinding(GlobalEventSystem::Bind(E::DISCOUNT_LIMIT_UPDATE_ITEM, [this](int idx) { OnShopItemUpdate(idx); }));
+  update_ =
+      ScopedBinding(GlobalEventSystem::Bind(E::DISCOUNT_LIMIT_UPDATE_ITEM, [this](int idx) { OnShopItemUpdate(idx); }));
   delete_ = ScopedBinding(GlobalEventSystem::Bind(E::DISCOUNT_LIMIT_DEL_ITEM, [this] { OnShopItemDelete(); }));
   // A full record alone does not redraw the goods.
   data_ = ScopedBinding(GlobalEventSystem::Bind(E::DISCOUNT_LIMIT_BUY_DATA_CHANGE, [] {}));
@@ -346,7 +347,8 @@ void MyShoppingCartView::SetCartListData() {
   set("txt_cart_total", FormatText(Txt("OperateActivity", "HappyShoppingCart", 1), money.total));
   char discount[32];
   std::snprintf(discount, sizeof discount, "%g", money.shown_discount);
-  set("txt_cart_discount", FormatText(Txt("OperateActivity", "HappyShoppingCart", 2), money.discounted, std::string(discount)));
+  set("txt_cart_discount",
+      FormatText(Txt("OperateActivity", "HappyShoppingCart", 2), money.discounted, std::string(discount)));
   set("txt_cart_settle", FormatText(Txt("OperateActivity", "HappyShoppingCart", 3), d->GetHappyShopCartRestCnt()));
   if (list_) list_->SetDataList(cart);
 }
@@ -370,8 +372,8 @@ void OperateActNewChargeRankPage::InitPage(XuiBaseView* view) {
                       ListView::Direction::Horizontal, 6);
   tiers_ = ListOver(*view_, pane, Node("ph_rank_list"), MakeRenderFactory<OperateSportsRankItem>(),
                     ListView::Direction::Vertical, 4);
-  evt_ = ScopedBinding(GlobalEventSystem::Bind(spend_ ? E::NEW_SPEND_RANK_DATA : E::NEW_CHARGE_RANK_DATA,
-                                               [this] { RefreshRank(); }));
+  evt_ = ScopedBinding(
+      GlobalEventSystem::Bind(spend_ ? E::NEW_SPEND_RANK_DATA : E::NEW_CHARGE_RANK_DATA, [this] { RefreshRank(); }));
   timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushTime(); }, 1));
   XUI::AddClickEventListener(view_->GetNode(Node("btn_rank_fetch")), [this](engine::Node*) { OnFetchAwards(); });
   RefreshRank();
@@ -417,6 +419,66 @@ void OperateActNewChargeRankPage::FlushTime() {
 }
 
 void OperateActNewChargeRankPage::OnFetchAwards() { Claim(ActId(), 1, 1); }
+
+// ---- Legendry reputation ----
+
+void NatiLegendryReputationPage::InitPage(XuiBaseView* view) {
+  if (!view) return;
+  view_ = view;
+  const std::string pane = "layout_operact_page_" + std::to_string(kEntry);
+  ranks_ = ListOver(*view_, pane, Node("ph_legendry_rank"), MakeRenderFactory<OperateActLegendryRepuRender>(),
+                    ListView::Direction::Vertical, 5);
+  personal_ = ListOver(*view_, pane, Node("ph_legendry_personal"), MakeRenderFactory<OperateActLegendryRepuRender>(),
+                       ListView::Direction::Vertical, 5);
+  all_evt_ = ScopedBinding(GlobalEventSystem::Bind(E::LEGENDRY_REPUTATION_ALLDATA, [this] { RefreshAll(); }));
+  personal_evt_ =
+      ScopedBinding(GlobalEventSystem::Bind(E::LEGENDRY_REPUTATION_PERSONAL_DATA, [this] { RefreshPersonal(); }));
+  timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushTime(); }, 1));
+  RefreshAll();
+}
+
+void NatiLegendryReputationPage::UpdateData(const nlohmann::json& /*param_t*/) {
+  const OperateActivityData* d = operact_ui::Data();
+  const OperateActCfg* cfg = d ? d->GetActCfgByActID(ID::LEGENDRY_REPUTATION) : nullptr;
+  Rich(view_, Node("rich_legendry_desc"), cfg ? cfg->act_desc : std::string());
+  ReqData(ID::LEGENDRY_REPUTATION);
+  if (d) Rich(view_, Node("rich_legendry_cond"), d->GetLegendryReputationNeddMinCond());
+  FlushTime();
+}
+
+void NatiLegendryReputationPage::RefreshAll() {
+  const OperateActivityData* d = operact_ui::Data();
+  if (!view_ || !d) return;
+  const LegendryReputationState& s = d->GetLegendryReputationState();
+  if (ranks_) ranks_->SetDataList(s.allserver_rank);
+  RefreshPersonal();
+  Rich(view_, Node("rich_legendry_money"), d->GetLegendryReputationMyMoney(), true);
+  Rich(view_, Node("rich_legendry_rank"), d->GetLegendryReputationMyRank(), true);
+}
+
+void NatiLegendryReputationPage::RefreshPersonal() {
+  const OperateActivityData* d = operact_ui::Data();
+  if (personal_ && d) personal_->SetDataList(d->GetLegendryReputationState().personal);
+}
+
+void NatiLegendryReputationPage::FlushTime() {
+  OperateActivityData* d = operact_ui::Data();
+  const std::string left = d ? d->GetActRemainTimeStrByActId(ID::LEGENDRY_REPUTATION) : std::string();
+  if (left.empty()) {
+    timer_.Cancel();
+    return;
+  }
+  Text(view_, Node("txt_legendry_time"), Language::Text("OperateActivity", "RemainTime") + left);
+}
+
+void NatiLegendryReputationPage::DeleteMe() {
+  all_evt_ = ScopedBinding();
+  personal_evt_ = ScopedBinding();
+  timer_.Cancel();
+  ranks_.reset();
+  personal_.reset();
+  view_ = nullptr;
+}
 
 void OperateActNewChargeRankPage::DeleteMe() {
   evt_ = ScopedBinding();

@@ -187,6 +187,29 @@ class OperateActNewChargeRankPage : public ActivityPage {
   TimerHandle timer_;
 };
 
+// The legendry-reputation page of the national-day set (layout entry 70): the server-wide rank
+// tiers and the personal tiers. That set window is never loaded, so no window places it.
+class NatiLegendryReputationPage : public ActivityPage {
+ public:
+  static constexpr int kEntry = 70;
+  void InitPage(XuiBaseView* view) override;
+  void UpdateData(const nlohmann::json& param_t) override;
+  void DeleteMe() override;
+  void RefreshAll();
+  void RefreshPersonal();
+  void FlushTime();
+  static std::string Node(std::string_view what) { return std::string(what) + "_" + std::to_string(kEntry); }
+  bool IsTimerRunning() const { return timer_.Active(); }
+  ListView* GetRanks() const { return ranks_.get(); }
+  ListView* GetPersonal() const { return personal_.get(); }
+
+ private:
+  XuiBaseView* view_ = nullptr;
+  std::unique_ptr<ListView> ranks_, personal_;
+  ScopedBinding all_evt_, personal_evt_;
+  TimerHandle timer_;
+};
+
 class OperateActNewSpendRankPage : public OperateActNewChargeRankPage {
  public:
   OperateActNewSpendRankPage() : OperateActNewChargeRankPage(true) {}

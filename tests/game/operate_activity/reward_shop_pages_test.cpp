@@ -432,4 +432,69 @@ TEST_F(RewardShopPageTest, TheNewRankPageShowsTheStateOfItsRecord) {
   EXPECT_EQ(host->GetNode<engine::Text>("txt_rank_time_18")->GetString(), "");
 }
 
+// The legendry-reputation page of the never-loaded national-day set: both tier lists and texts
+// at a data message, only the personal list at a tier result, and a countdown that ends with the act.
+TEST_F(RewardShopPageTest, TheLegendryPageRefreshesBothListsOnDataAndOnlyThePersonalOneOnAResult) {
+  Open(ID::LEGENDRY_REPUTATION, {{"Awards", {{Award(1001)}, {Award(1002)}, {Award(1003)}}},
+                                 {"Rewards", {{Award(2001)}, {Award(2002)}}},
+                                 {"Gold", {100, 300}},
+                                 {"needMinValue", 2000}});
+  auto* page = Host<NatiLegendryReputationPage>(ID::LEGENDRY_REPUTATION, NatiLegendryReputationPage::kEntry);
+  ASSERT_TRUE(page->GetRanks() && page->GetPersonal());
+  DataRequests();
+  host->Flush(ID::LEGENDRY_REPUTATION);
+  h.Step(2);
+  EXPECT_EQ(DataRequests(), std::vector<int>{ID::LEGENDRY_REPUTATION}) << "each flush asks";
+  EXPECT_EQ(RichPlain(NatiLegendryReputationPage::Node("rich_legendry_cond")), "上榜需消费2000元宝");
+  EXPECT_EQ(RichPlain(NatiLegendryReputationPage::Node("rich_legendry_rank")), "我的排名：未上榜");
+  EXPECT_EQ(page->GetRanks()->GetCount(), 3);
+  EXPECT_EQ(page->GetPersonal()->GetCount(), 2);
+
+  OperateActData d;
+  d.set_act_id(ID::LEGENDRY_REPUTATION);
+  auto* s = d.mutable_legendry_reputation();
+  s->set_my_money(500);
+  s->set_my_rank(2);
+  auto* first = s->add_allserver_rank();
+  first->set_rank(1);
+  first->set_name("甲");
+  auto* st = s->add_state_t();
+  st->set_idx(1);
+  st->set_state(1);
+  PushData(d);
+  EXPECT_EQ(RichPlain(NatiLegendryReputationPage::Node("rich_legendry_money")), "我的消费：500");
+  EXPECT_EQ(RichPlain(NatiLegendryReputationPage::Node("rich_legendry_rank")), "我的排名：2");
+  auto desc = [](BaseRender* row) {
+    auto* t = row ? dynamic_cast<engine::Text*>(row->FindDescendantByName("txt_desc")) : nullptr;
+    return t ? t->GetString() : "<none>";
+  };
+  EXPECT_EQ(desc(page->GetRanks()->GetItemAt(1)), "甲");
+  EXPECT_EQ(desc(page->GetRanks()->GetItemAt(2)), Language::Text("OperateActivity", "NeedSomeOne"));
+  auto get = [&page](int i) {
+    BaseRender* row = page->GetPersonal()->GetItemAt(i);
+    return row ? dynamic_cast<engine::Button*>(row->FindDescendantByName("btn_get")) : nullptr;
+  };
+  ASSERT_TRUE(get(1) && get(2));
+  EXPECT_TRUE(get(1)->IsEnabled());
+  EXPECT_FALSE(get(2)->IsEnabled());
+
+  // A tier result redraws the personal list alone: the rank list keeps what it drew.
+  page->GetRanks()->SetDataList(std::vector<LegendryReputationState::Rank>{});
+  OperateActResult r;
+  r.set_act_id(ID::LEGENDRY_REPUTATION);
+  r.set_idx(1);
+  r.set_state(2);
+  PushResult(r);
+  EXPECT_FALSE(get(1)->IsEnabled());
+  EXPECT_EQ(get(1)->GetTitleText(), "已领取");
+  EXPECT_EQ(page->GetRanks()->GetCount(), 0);
+
+  EXPECT_TRUE(page->IsTimerRunning());
+  EXPECT_EQ(host->GetNode<engine::Text>(NatiLegendryReputationPage::Node("txt_legendry_time"))->GetString(),
+            "剩余时间：" + data->GetActRemainTimeStrByActId(ID::LEGENDRY_REPUTATION));
+  data->ClearActDataByActID(ID::LEGENDRY_REPUTATION);
+  h.Advance(1.1);
+  EXPECT_FALSE(page->IsTimerRunning());
+}
+
 }  // namespace
