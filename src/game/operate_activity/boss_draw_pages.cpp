@@ -166,6 +166,43 @@ void OperateActBossAtkIncomePage::UpdateData(const nlohmann::json& /*param_t*/) 
 
 void OperateActBossAtkIncomePage::OnGo() { GoToBoss(TeleIdOf(ID::BOSS_ATK_INCOME), view_); }
 
+// ---- Defend city ----
+
+void NatiDefendCityPage::InitPage(XuiBaseView* view) {
+  if (!view) return;
+  view_ = view;
+  list_ = ListOver(*view_, kPane, "ph_defend_city_list_71", MakeRenderFactory<OperateDefendCityItem>(),
+                   ListView::Direction::Vertical, 2);
+  timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushTime(); }, 1));
+}
+
+void NatiDefendCityPage::UpdateData(const nlohmann::json& /*param_t*/) {
+  FlushTime();
+  const OperateActivityData* d = Data();
+  const OperateActCfg* cfg = d ? d->GetActCfgByActID(ID::DEFEND_CITY) : nullptr;
+  const nlohmann::json* row = cfg ? cfg->config.get() : nullptr;
+  Rich(view_, "rich_defend_city_head_71", cfg ? cfg->act_desc : std::string());
+  Rich(view_, "rich_defend_city_body_71", operact::Str(row, "desc") + "\n" + operact::Str(row, "sceneDesc"));
+  if (!list_ || !d) return;
+  if (std::optional<std::vector<DefendCityLine>> lines = d->GetDefendCityData()) list_->SetDataList(*lines);
+}
+
+void NatiDefendCityPage::FlushTime() {
+  OperateActivityData* d = Data();
+  const std::string left = d ? d->GetActRemainTimeStrByActId(ID::DEFEND_CITY) : std::string();
+  if (left.empty()) {
+    timer_.Cancel();
+    return;
+  }
+  SetViewText(view_, "txt_defend_city_time_71", FormatText(Language::Text("OperateActivity", "RemianTime"), left));
+}
+
+void NatiDefendCityPage::DeleteMe() {
+  timer_.Cancel();
+  list_.reset();
+  view_ = nullptr;
+}
+
 // ---- Ancient temple ----
 
 void OperateAcientTemplePage::InitPage(XuiBaseView* view) {

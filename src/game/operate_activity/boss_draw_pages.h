@@ -57,6 +57,25 @@ class OperateActBossAtkIncomePage : public ActivityPage {
   XuiBaseView* view_ = nullptr;
 };
 
+// The defend-city page of the national-day set (layout entry 71): the boss lines of the
+// schedule and the remaining time. That set window is never loaded, so no window places it.
+class NatiDefendCityPage : public ActivityPage {
+ public:
+  static constexpr int kEntry = 71;
+  static constexpr std::string_view kPane = "layout_operact_page_71";
+  void InitPage(XuiBaseView* view) override;
+  void UpdateData(const nlohmann::json& param_t) override;
+  void DeleteMe() override;
+  void FlushTime();
+  bool IsTimerRunning() const { return timer_.Active(); }
+  ListView* GetList() const { return list_.get(); }
+
+ private:
+  XuiBaseView* view_ = nullptr;
+  std::unique_ptr<ListView> list_;
+  TimerHandle timer_;
+};
+
 class OperateAcientTemplePage : public ActivityPage {
  public:
   static constexpr int kEntry = 53;

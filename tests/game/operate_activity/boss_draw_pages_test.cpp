@@ -238,6 +238,44 @@ TEST_F(BossDrawPageTest, TheBossAttackGoSendsItsTeleportOrMinusOneAndClosesTheWi
   }
 }
 
+// The defend-city page of the never-loaded national-day set: its boss lines, texts and
+// countdown, and no request of its own.
+TEST_F(BossDrawPageTest, TheDefendCityPageListsTheBossLinesAndItsCountdownEndsWithTheAct) {
+  Table("monster/MonsterClass/99701", nlohmann::json::array({{{"name", "守城兽"}, {"icon", 7}}}));
+  nlohmann::json row = OpenDay(1, 9);
+  row["act_desc"] = "守城有礼";
+  row["desc"] = "守住城门";
+  row["sceneDesc"] = "王城";
+  row["BossList"] = {{{"boss", {{{"monsterId", 99701}}}}, {"desc", "北门"}, {"mob_time_list", {"12:00"}}},
+                     {{"boss", {{{"monsterId", 99701}}}}, {"desc", "南门"}}};
+  Schedule(ID::DEFEND_CITY, row);
+  Load(ID::DEFEND_CITY);
+  auto* page = Host<NatiDefendCityPage>(ID::DEFEND_CITY, NatiDefendCityPage::kEntry);
+  ASSERT_TRUE(page->GetList());
+  DataRequests();
+  host->Flush(ID::DEFEND_CITY);
+  h.Step(2);
+  EXPECT_EQ(page->GetList()->GetCount(), 2);
+  auto rich = [this](const char* name) {
+    auto* r = host->GetNode<engine::RichText>(name);
+    std::string out;
+    if (r)
+      for (const auto& e : r->GetElements()) out += e.text;
+    return out;
+  };
+  EXPECT_EQ(rich("rich_defend_city_head_71"), "守城有礼");
+  EXPECT_NE(rich("rich_defend_city_body_71").find("守住城门"), std::string::npos);
+  EXPECT_NE(rich("rich_defend_city_body_71").find("王城"), std::string::npos);
+  EXPECT_TRUE(DataRequests().empty()) << "the page asks for nothing";
+  const std::string left = data->GetActRemainTimeStrByActId(ID::DEFEND_CITY);
+  ASSERT_FALSE(left.empty());
+  EXPECT_EQ(Text("txt_defend_city_time_71"), "剩余时间：" + left);
+  EXPECT_TRUE(page->IsTimerRunning());
+  data->ClearActDataByActID(ID::DEFEND_CITY);
+  h.Advance(1.1);
+  EXPECT_FALSE(page->IsTimerRunning());
+}
+
 TEST_F(BossDrawPageTest, TheTempleScoreLineStaysAcrossASpendScoreAnswer) {
   nlohmann::json row = Week(0, 6);
   row["MonsterScore"] = {{{"monsterId", 990123}, {"totalCount", 5}}, {{"monsterId", 990123}}, {{"monsterId", 990123}}};
