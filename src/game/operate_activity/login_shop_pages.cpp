@@ -3,7 +3,14 @@
 #include <algorithm>
 
 #include "game/common/activity_fetch_states.h"
+#include "game/common/colours.h"
 #include "game/common/obj_attr.h"
+#include "game/common/language.h"
+#include "runtime/format_text.h"
+#include "runtime/time_util.h"
+#include "runtime/status.h"
+#include "game/common/rich_text_util.h"
+#include "game/bag/item_data.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/operate_activity/continuous_login_awar_cell.h"
@@ -321,6 +328,106 @@ MyShoppingCartView::MyShoppingCartView() : XuiBaseView(ViewName::HappyShopCart) 
 }
 
 MyShoppingCartView::~MyShoppingCartView() = default;
+
+// ---- Boss treasure ----
+
+NatiBossTreasurePage::NatiBossTreasurePage() = default;
+NatiBossTreasurePage::~NatiBossTreasurePage() = default;
+
+void NatiBossTreasurePage::InitPage(XuiBaseView* view) {
+  if (!view) return;
+  view_ = view;
+  engine::Node* pane = view_->GetNode("layout_operact_page_72");
+  if (const std::optional<XuiPlaceholder> area = view_->GetPlaceholder(Node("ph_boss_treasure_list")); pane && area) {
+    grid_ = std::make_unique<GridScroll>();
+    // Two rows a screen.
+    grid_->Create(pane, area->x, area->y, area->w, area->h, kCols, area->w / kCols, area->h / 2,
+                  MakeRenderFactory<OperBossTreasureRender>(), 10);
+    if (grid_->GetView()) grid_->GetView()->SetName(Node("ph_boss_treasure_list"));
+  }
+  evt_ = ScopedBinding(GlobalEventSystem::Bind(E::BOSS_TREASURE_DATA, [this] { Refresh(); }));
+  if (RoleData::Instance)
+    attr_evt_ = RoleData::Instance->NotifyAttrChange([this](int key, std::int64_t, std::int64_t) {
+      if (key == OBJ_ATTR::ACTOR_COIN || key == OBJ_ATTR::ACTOR_BIND_COIN || key == OBJ_ATTR::ACTOR_GOLD ||
+          key == OBJ_ATTR::ACTOR_BIND_GOLD)
+        FlushMoney();
+    });
+  if (ItemData::Instance)
+    bag_evt_ = ItemData::Instance->NotifyDataChangeCallBack([this](const BagItemChange& c) {
+      const OperateActivityData* d = operact_ui::Data();
+      if (d && c.item_id && *c.item_id == d->GetBossTreasureBosssuipianId()) FlushMoney();
+    });
+  XUI::AddClickEventListener(view_->GetNode(Node("btn_boss_treasure_refresh")),
+                             [this](engine::Node*) { OnRefreshClick(); });
+  timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushTime(); }, 1));
+  Refresh();
+}
+
+void NatiBossTreasurePage::UpdateData(const nlohmann::json& /*param_t*/) {
+  const OperateActivityData* d = operact_ui::Data();
+  const OperateActCfg* cfg = d ? d->GetActCfgByActID(ID::BOSS_TREASURE) : nullptr;
+  if (auto* rich = view_ ? view_->GetNode<engine::RichText>(Node("rich_boss_treasure_desc")) : nullptr)
+    RichTextUtil::ParseRichText(rich, cfg ? cfg->act_desc : std::string(), 24, COLOR3B::YELLOW);
+  ReqData(ID::BOSS_TREASURE);
+  FlushMoney();
+}
+
+void NatiBossTreasurePage::Refresh() {
+  const OperateActivityData* d = operact_ui::Data();
+  if (!grid_ || !d) return;
+  std::vector<BossTreasureRow> rows = d->GetBossTreasureItemsData();
+  if (rows.size() > static_cast<std::size_t>(std::max(0, d->GetBossTreasureShowItemNum())))
+    rows.resize(static_cast<std::size_t>(std::max(0, d->GetBossTreasureShowItemNum())));
+  grid_->SetDataList(rows);
+}
+
+void NatiBossTreasurePage::FlushMoney() {
+  const std::int64_t gold = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GOLD) : 0;
+  const std::int64_t bind_gold = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_BIND_GOLD) : 0;
+  const std::int64_t bind_coin = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_BIND_COIN) : 0;
+  Text(view_, Node("txt_boss_treasure_gold"), std::to_string(gold));
+  Text(view_, Node("txt_boss_treasure_bind_gold"), std::to_string(bind_gold));
+  Text(view_, Node("txt_boss_treasure_bind_coin"), std::to_string(bind_coin));
+  const OperateActivityData* d = operact_ui::Data();
+  const std::int64_t pieces =
+      d && ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(d->GetBossTreasureBosssuipianId()) : 0;
+  Text(view_, Node("txt_boss_treasure_suipian"), std::to_string(pieces));
+}
+
+void NatiBossTreasurePage::FlushTime() {
+  OperateActivityData* d = operact_ui::Data();
+  if (!d) return;
+  const std::string left = d->GetActRemainTimeStrByActId(ID::BOSS_TREASURE);
+  Text(view_, Node("txt_boss_treasure_time"), Language::Text("OperateActivity", "RemainTime") + left);
+  const double free_in = d->GetBossTreasureRefrCD() - Status::NowTime;
+  if (free_in >= 0) {
+    Text(view_, Node("txt_boss_treasure_refresh"),
+         FormatText(Language::Text("CombineServerActivity", "Refreshtime"), TimeUtil::FormatSecond2Str(free_in, 1)));
+    return;
+  }
+  // The free refresh is due: ask at every tick until a record moves it on.
+  Claim(ID::BOSS_TREASURE, 1, 2);
+}
+
+void NatiBossTreasurePage::OnRefreshClick() {
+  const OperateActivityData* d = operact_ui::Data();
+  if (!d) return;
+  if (!alert_) alert_ = MakeView<Alert>();
+  alert_->SetLableString(
+      FormatText(Language::Text("CombineServerActivity", "Refresh_Tips"), d->GetBossTreasureRefrCost()));
+  alert_->SetOkFunc([] { Claim(ID::BOSS_TREASURE, 1, 2); });
+  alert_->Open();
+}
+
+void NatiBossTreasurePage::DeleteMe() {
+  evt_ = ScopedBinding();
+  attr_evt_.Reset();
+  bag_evt_.Reset();
+  timer_.Cancel();
+  grid_.reset();
+  alert_.reset();
+  view_ = nullptr;
+}
 
 void MyShoppingCartView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;

@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "game/common/activity_set_window.h"
+#include "game/common/alert.h"
+#include "game/common/view_ptr.h"
 #include "game/common/grid_scroll.h"
 #include "game/common/list_view.h"
 #include "game/common/number_bar.h"
 #include "game/common/xui_base_view.h"
 #include "game/operate_activity/operate_activity_kinds.h"
 #include "runtime/event_system.h"
+#include "runtime/scoped_notify.h"
 #include "runtime/timer_quest.h"
 
 class OperateActAddupLoginPage : public ActivityPage {
@@ -139,6 +142,35 @@ class DiscountTreasurePage : public OperateTimedListPage {
   EventId<> Event() const override;
   RenderFactory Rows() const override;
   std::vector<std::any> Data() const override;
+};
+
+// The boss-treasure shop of the national-day set (layout entry 72): its goods, the role's money
+// and boss fragments, and the free and paid refreshes. That set window is never loaded, so no
+// window places it.
+class NatiBossTreasurePage : public ActivityPage {
+ public:
+  static constexpr int kEntry = 72;
+  static constexpr int kCols = 3;
+  NatiBossTreasurePage();
+  ~NatiBossTreasurePage() override;
+  void InitPage(XuiBaseView* view) override;
+  void UpdateData(const nlohmann::json& param_t) override;
+  void DeleteMe() override;
+  void Refresh();
+  void FlushMoney();
+  void FlushTime();
+  void OnRefreshClick();
+  static std::string Node(std::string_view what) { return std::string(what) + "_" + std::to_string(kEntry); }
+  GridScroll* GetGrid() const { return grid_.get(); }
+  Alert* GetRefreshAlert() const { return alert_.get(); }
+
+ private:
+  XuiBaseView* view_ = nullptr;
+  std::unique_ptr<GridScroll> grid_;
+  ViewPtr<Alert> alert_;
+  ScopedBinding evt_;
+  ScopedNotify attr_evt_, bag_evt_;
+  TimerHandle timer_;
 };
 
 // The happy-shopping cart pop-up.

@@ -497,4 +497,69 @@ TEST_F(RewardShopPageTest, TheLegendryPageRefreshesBothListsOnDataAndOnlyThePers
   EXPECT_FALSE(page->IsTimerRunning());
 }
 
+// The boss-treasure shop of the never-loaded national-day set: its goods to the configured
+// count, the role's money, the paid refresh behind its question and the free one once due.
+TEST_F(RewardShopPageTest, TheBossTreasurePageShowsItsGoodsAndAsksForTheFreeRefreshOnceDue) {
+  const nlohmann::json good = {{"consume", {{{"id", 1990}, {"count", 1}}}}, {"buyNumLimit", 2}};
+  Open(ID::BOSS_TREASURE,
+       {{"drawNum", 2}, {"firstRefreshCost", 20}, {"refreshCostAdd", 5}, {"ItemList", {good, good, good}}});
+  auto* page = Host<NatiBossTreasurePage>(ID::BOSS_TREASURE, NatiBossTreasurePage::kEntry);
+  ASSERT_TRUE(page->GetGrid());
+  DataRequests();
+  host->Flush(ID::BOSS_TREASURE);
+  h.Step(2);
+  EXPECT_EQ(DataRequests(), std::vector<int>{ID::BOSS_TREASURE});
+  EXPECT_EQ(page->GetGrid()->GetCount(), 0) << "no goods before the data";
+  auto claims = [this] {
+    std::vector<CSOperateActivityReq> out;
+    for (const CSOperateActivityReq& r : h.Sent<CSOperateActivityReq>())
+      if (r.handle_type() == OPERATE_ACT_OPERATE_TYPE::ACT_HANDLE && r.act_id() == ID::BOSS_TREASURE) out.push_back(r);
+    return out;
+  };
+  h.Advance(1.1);
+  EXPECT_TRUE(claims().empty()) << "before any data no refresh is due";
+
+  OperateActData d;
+  d.set_act_id(ID::BOSS_TREASURE);
+  d.mutable_boss_treasure()->set_refr_cd(3);
+  d.mutable_boss_treasure()->set_hand_refr_cnt(2);
+  (*d.mutable_boss_treasure()->mutable_items_info())[1] = 0;
+  (*d.mutable_boss_treasure()->mutable_items_info())[2] = 1;
+  (*d.mutable_boss_treasure()->mutable_items_info())[3] = 0;
+  PushData(d);
+  EXPECT_EQ(page->GetGrid()->GetCount(), 2) << "drawNum goods";
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 77);
+  auto text = [this](const char* what) {
+    auto* t = host->GetNode<engine::Text>(NatiBossTreasurePage::Node(what));
+    return t ? t->GetString() : "<none>";
+  };
+  EXPECT_EQ(text("txt_boss_treasure_gold"), "77");
+
+  // The paid refresh asks first with its cost: the first cost and two refreshes of 5.
+  ASSERT_TRUE(h.Click(host->GetNode(NatiBossTreasurePage::Node("btn_boss_treasure_refresh"))));
+  h.Step();
+  ASSERT_TRUE(page->GetRefreshAlert() && page->GetRefreshAlert()->IsOpen());
+  EXPECT_EQ(page->GetRefreshAlert()->GetLableString(), "确定花费30元宝刷新吗？");
+  EXPECT_TRUE(claims().empty());
+  page->GetRefreshAlert()->OnClickOk();
+  h.Step();
+  ASSERT_EQ(claims().size(), 1u);
+  EXPECT_EQ(claims()[0].award_index(), 1);
+  EXPECT_EQ(claims()[0].oper_type(), 2);
+
+  // The free refresh comes due after 3 s: one request a tick until a record moves it on.
+  h.Advance(2.5);
+  EXPECT_EQ(claims().size(), 1u);
+  h.Advance(2);
+  const std::size_t due = claims().size();
+  EXPECT_GE(due, 2u);
+  h.Advance(1);
+  EXPECT_EQ(claims().size(), due + 1);
+  d.mutable_boss_treasure()->set_refr_cd(60);
+  PushData(d);
+  const std::size_t settled = claims().size();
+  h.Advance(2);
+  EXPECT_EQ(claims().size(), settled);
+}
+
 }  // namespace
