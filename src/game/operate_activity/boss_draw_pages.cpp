@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/action.h"
 #include "engine/platform/random.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
@@ -17,6 +18,7 @@
 #include "game/operate_activity/operate_row_widgets.h"
 #include "game/scene/scene.h"
 #include "core/stage_consts.h"
+#include "runtime/format_text.h"
 #include "runtime/saturating.h"
 #include "runtime/status.h"
 #include "runtime/time_util.h"
@@ -201,6 +203,121 @@ void NatiDefendCityPage::DeleteMe() {
   timer_.Cancel();
   list_.reset();
   view_ = nullptr;
+}
+
+// ---- Boss-hunter wheel ----
+
+BossHunterRotateView::BossHunterRotateView() : XuiBaseView(kViewName) {
+  is_modal = true;
+  is_any_click_close = true;
+  SetBgOpacity(100);
+  config_tab = {XuiConfigEntry{"operate_activity_ui_cfg", kEntry, {0}}};
+}
+
+BossHunterRotateView::~BossHunterRotateView() = default;
+
+void BossHunterRotateView::SetData(nlohmann::json entry, int group) {
+  entry_ = std::move(entry);
+  group_ = group;
+  if (IsOpen()) {
+    Flush();
+  } else {
+    Open();
+  }
+}
+
+std::int64_t BossHunterRotateView::Price() const {
+  return operact::Int(operact::At(operact::List(&entry_, "cost"), 1), "count");
+}
+
+BaseCell* BossHunterRotateView::GetSlot(int k) const {
+  return k >= 1 && k <= kSlots ? cells_[static_cast<std::size_t>(k - 1)].get() : nullptr;
+}
+
+void BossHunterRotateView::LoadCallBack(int /*tab*/, int loaded_times) {
+  if (loaded_times != 1) return;
+  for (int k = 1; k <= kSlots; ++k) {
+    const std::string ph = "ph_rotate_slot_" + std::to_string(k);
+    engine::Node* parent = GetNode("layout_operact_page_57");
+    const std::optional<XuiPlaceholder> at = GetPlaceholder(ph);
+    if (!parent || !at) continue;
+    engine::RefPtr<BaseCell> cell = PlainCell(parent, ph, at->x + at->w / 2, at->y + at->h / 2);
+    cell->SetAnchorPoint({0.5, 0.5});
+    cells_[static_cast<std::size_t>(k - 1)] = cell;
+  }
+  if (auto* mark = GetNode("img_rotate_skip_mark")) mark->SetVisible(false);
+  XUI::AddClickEventListener(GetNode("btn_rotate_start"), [this](engine::Node*) { OnStartTurnClick(); });
+  XUI::AddClickEventListener(GetNode("layout_rotate_skip"), [this](engine::Node*) { OnSkipClick(); });
+  evt_ = ScopedBinding(
+      GlobalEventSystem::Bind(E::BOSS_HUNTER_ROTATE_DATA, [this](std::optional<int> idx) { RotateDataChange(idx); }));
+}
+
+void BossHunterRotateView::ShowIndexCallBack(int tab) { Flush(tab); }
+
+void BossHunterRotateView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
+  const nlohmann::json* prizes = operact::List(&entry_, "circleAward");
+  for (int k = 1; k <= kSlots; ++k) {
+    BaseCell* cell = GetSlot(k);
+    if (!cell) continue;
+    ItemDataWrapper item;
+    item.item_id = static_cast<int>(operact::Int(operact::At(prizes, static_cast<std::size_t>(k)), "icon"));
+    item.num = 1;
+    item.is_bind = 0;
+    cell->SetData(item);
+  }
+  SetViewText(this, "txt_rotate_price", std::to_string(Price()));
+}
+
+void BossHunterRotateView::OnStartTurnClick() {
+  const int group = group_;
+  if (no_longer_ask_) {
+    Claim(ID::BOSS_HUNTER, group, 2);
+    return;
+  }
+  if (!alert_) {
+    alert_ = MakeView<Alert>();
+    alert_->SetShowCheckBox(true);
+    alert_->SetCheckBoxFunc([this](bool ticked) { no_longer_ask_ = ticked; });
+  }
+  alert_->SetLableString(FormatText(Language::Text("OperateActivity", "BossHunterAlert"), Price()));
+  alert_->SetOkFunc([group] { Claim(ID::BOSS_HUNTER, group, 2); });
+  alert_->Open();
+}
+
+void BossHunterRotateView::RotateDataChange(std::optional<int> awar_idx) {
+  engine::Node* wheel = GetWheel();
+  if (!awar_idx || !wheel) return;
+  if (auto* start = GetNode("btn_rotate_start")) start->SetTouchEnabled(false);
+  wheel->StopAllActions();
+  const double base = (*awar_idx - 1) * kSlotDeg;
+  if (!skip_) {
+    const double target = base + 360.0 * engine::Random::Int(5, 8) + engine::Random::Int(-20, 20) * 0.3;
+    wheel->RunAction(
+        engine::Sequence::Create({engine::EaseExponentialOut::Create(engine::RotateTo::Create(kTurnSeconds, target)),
+                                  engine::CallFunc::Create([this] { EndTurn(); })}));
+    return;
+  }
+  wheel->RunAction(
+      engine::Sequence::Create({engine::RotateTo::Create(kQuickTurn, base), engine::DelayTime::Create(kQuickPause),
+                                engine::CallFunc::Create([this] { EndTurn(); })}));
+}
+
+void BossHunterRotateView::EndTurn() {
+  if (auto* start = GetNode("btn_rotate_start")) start->SetTouchEnabled(true);
+  Claim(ID::BOSS_HUNTER, group_, 3);
+}
+
+void BossHunterRotateView::OnSkipClick() {
+  skip_ = !skip_;
+  if (auto* mark = GetNode("img_rotate_skip_mark")) mark->SetVisible(skip_);
+}
+
+void BossHunterRotateView::ReleaseCallBack() {
+  evt_ = ScopedBinding();
+  for (auto& c : cells_) c.reset();
+  alert_.reset();
+  entry_ = nlohmann::json();
+  group_ = 0;
 }
 
 // ---- Ancient temple ----

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "game/common/activity_set_window.h"
+#include "game/common/alert.h"
+#include "game/common/view_ptr.h"
 #include "game/common/base_cell.h"
 #include "game/common/list_view.h"
 #include "game/common/number_bar.h"
@@ -74,6 +76,50 @@ class NatiDefendCityPage : public ActivityPage {
   XuiBaseView* view_ = nullptr;
   std::unique_ptr<ListView> list_;
   TimerHandle timer_;
+};
+
+// The boss-hunter lottery wheel of one group (layout entry 57): eight prizes, the price and the
+// spin. Only the controller's opener makes it, and no control calls that opener.
+class BossHunterRotateView : public XuiBaseView {
+ public:
+  // Its own name: no feature opens it by name.
+  static constexpr std::string_view kViewName = "OperateBossHunterRotate";
+  static constexpr int kEntry = 57;
+  static constexpr int kSlots = 8;
+  static constexpr double kSlotDeg = 45;
+  static constexpr double kTurnSeconds = 5;
+  static constexpr double kQuickTurn = 0.15;
+  static constexpr double kQuickPause = 0.2;
+  BossHunterRotateView();
+  ~BossHunterRotateView() override;
+  // The group's Monsters entry and its number; opens the window.
+  void SetData(nlohmann::json entry, int group);
+  void OnStartTurnClick();
+  void RotateDataChange(std::optional<int> awar_idx);
+  void OnSkipClick();
+  bool IsSkip() const { return skip_; }
+  engine::Node* GetWheel() { return GetNode("img_rotate_wheel"); }
+  BaseCell* GetSlot(int k) const;
+  Alert* GetAlert() const { return alert_.get(); }
+  // The count of the first cost record.
+  std::int64_t Price() const;
+
+ protected:
+  void LoadCallBack(int tab, int loaded_times) override;
+  void ShowIndexCallBack(int tab) override;
+  void OnFlush(const nlohmann::json& param_t, int tab) override;
+  void ReleaseCallBack() override;
+
+ private:
+  void EndTurn();
+
+  nlohmann::json entry_;
+  int group_ = 0;
+  std::array<engine::RefPtr<BaseCell>, kSlots> cells_{};
+  ViewPtr<Alert> alert_;
+  ScopedBinding evt_;
+  bool skip_ = false;
+  bool no_longer_ask_ = false;
 };
 
 class OperateAcientTemplePage : public ActivityPage {

@@ -276,6 +276,66 @@ TEST_F(BossDrawPageTest, TheDefendCityPageListsTheBossLinesAndItsCountdownEndsWi
   EXPECT_FALSE(page->IsTimerRunning());
 }
 
+// The boss-hunter wheel, which nothing opens in the game: its prizes and price, the lottery
+// behind its question (or at once once not asked again), and the confirmation after the turn.
+TEST_F(BossDrawPageTest, TheBossHunterWheelDrawsAfterItsQuestionAndConfirmsOnlyOnceTheTurnEnds) {
+  nlohmann::json prizes = nlohmann::json::array();
+  for (int k = 1; k <= 8; ++k) prizes.push_back({{"icon", 1000 + k}});
+  const nlohmann::json entry = {{"circleAward", prizes}, {"cost", {{{"id", 2}, {"count", 50}}}}};
+  auto wheel = MakeView<BossHunterRotateView>();
+  wheel->SetData(entry, 2);
+  h.Step(3);
+  ASSERT_TRUE(wheel->IsOpen());
+  ASSERT_TRUE(wheel->GetSlot(3));
+  const auto* prize = wheel->GetSlot(3)->GetDataAs<ItemDataWrapper>();
+  ASSERT_TRUE(prize);
+  EXPECT_EQ(prize->item_id, 1003);
+  EXPECT_EQ(prize->num, 1);
+  EXPECT_EQ(wheel->GetNode<engine::Text>("txt_rotate_price")->GetString(), "50");
+  auto sent = [this](int oper_type) {
+    int n = 0;
+    for (const CSOperateActivityReq& r : Handles(ID::BOSS_HUNTER))
+      n += r.oper_type() == oper_type && r.award_index() == 2;
+    return n;
+  };
+
+  ASSERT_TRUE(h.Click(wheel->GetNode("btn_rotate_start")));
+  h.Step();
+  ASSERT_TRUE(wheel->GetAlert() && wheel->GetAlert()->IsOpen());
+  EXPECT_EQ(wheel->GetAlert()->GetLableString(), "确定花费50元宝抽奖一次吗？");
+  EXPECT_EQ(sent(2), 0);
+  ASSERT_TRUE(h.Click(wheel->GetAlert()->GetNode("layout_nolonger")));
+  wheel->GetAlert()->OnClickOk();
+  h.Step();
+  EXPECT_EQ(sent(2), 1);
+  wheel->OnStartTurnClick();
+  h.Step();
+  EXPECT_EQ(sent(2), 2) << "not asked again";
+
+  // Slot 3 without skip: five or more whole turns past 90 degrees, confirmed after 5 s.
+  GlobalEventSystem::Fire(OperateActivityEventType::BOSS_HUNTER_ROTATE_DATA, std::optional<int>(3));
+  h.Advance(4.8);
+  EXPECT_EQ(sent(3), 0);
+  h.Advance(0.4);
+  EXPECT_EQ(sent(3), 1);
+  const double angle = wheel->GetWheel()->GetRotation();
+  EXPECT_GE(angle, 90 + 1800 - 6);
+  EXPECT_LE(angle, 90 + 2880 + 6);
+  // With skip: straight to slot 5 and confirmed after the short pause.
+  ASSERT_TRUE(h.Click(wheel->GetNode("layout_rotate_skip")));
+  EXPECT_TRUE(wheel->IsSkip());
+  EXPECT_TRUE(wheel->GetNode("img_rotate_skip_mark")->IsVisible());
+  GlobalEventSystem::Fire(OperateActivityEventType::BOSS_HUNTER_ROTATE_DATA, std::optional<int>(5));
+  h.Advance(0.5);
+  EXPECT_EQ(sent(3), 2);
+  EXPECT_DOUBLE_EQ(wheel->GetWheel()->GetRotation(), 180);
+  // An answer without a slot turns nothing.
+  GlobalEventSystem::Fire(OperateActivityEventType::BOSS_HUNTER_ROTATE_DATA, std::optional<int>());
+  h.Advance(0.5);
+  EXPECT_EQ(sent(3), 2);
+  wheel->Close();
+}
+
 TEST_F(BossDrawPageTest, TheTempleScoreLineStaysAcrossASpendScoreAnswer) {
   nlohmann::json row = Week(0, 6);
   row["MonsterScore"] = {{{"monsterId", 990123}, {"totalCount", 5}}, {{"monsterId", 990123}}, {{"monsterId", 990123}}};
