@@ -302,7 +302,7 @@ TEST_F(BossDrawPageTest, TheBossHunterWheelDrawsAfterItsQuestionAndConfirmsOnlyO
   ASSERT_TRUE(h.Click(wheel->GetNode("btn_rotate_start")));
   h.Step();
   ASSERT_TRUE(wheel->GetAlert() && wheel->GetAlert()->IsOpen());
-  EXPECT_EQ(wheel->GetAlert()->GetLableString(), "确定花费50元宝抽奖一次吗？");
+  EXPECT_EQ(wheel->GetAlert()->GetLableString(), "确定花费50元宝抽奖吗？");
   EXPECT_EQ(sent(2), 0);
   ASSERT_TRUE(h.Click(wheel->GetAlert()->GetNode("layout_nolonger")));
   wheel->GetAlert()->OnClickOk();
