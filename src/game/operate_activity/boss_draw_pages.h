@@ -15,6 +15,7 @@
 #include "game/common/view_ptr.h"
 #include "game/common/base_cell.h"
 #include "game/common/list_view.h"
+#include "game/common/rotate_panel_award_result_wnd.h"
 #include "game/common/number_bar.h"
 #include "game/common/xui_base_view.h"
 #include "game/operate_activity/boss_items.h"
@@ -120,6 +121,47 @@ class BossHunterRotateView : public XuiBaseView {
   ScopedBinding evt_;
   bool skip_ = false;
   bool no_longer_ask_ = false;
+};
+
+// The rotate-panel award page of the national-day set (layout entry 73): ten prizes, turns
+// counted from the money total, spin, collect, refresh and fetch-all. That set window is never
+// loaded, so no window places it.
+class NatiRotatePanelAwardPage : public ActivityPage {
+ public:
+  static constexpr int kEntry = 73;
+  static constexpr int kSlots = 10;
+  static constexpr double kSlotDeg = 36;
+  static constexpr double kTurnSeconds = 5;
+  NatiRotatePanelAwardPage();
+  ~NatiRotatePanelAwardPage() override;
+  void InitPage(XuiBaseView* view) override;
+  void UpdateData(const nlohmann::json& param_t) override;
+  void DeleteMe() override;
+  void Refresh();
+  void FlushTime();
+  void OnSpin();
+  void OnRefreshClick();
+  void OnFetchAll();
+  void OnSkipClick();
+  void BeginRotate();
+  void OnResult(int pop_flag, const std::vector<int>& idxs, int state);
+  static std::string Node(std::string_view what) { return std::string(what) + "_" + std::to_string(kEntry); }
+  BaseCell* GetSlot(int k) const;
+  engine::Node* GetPointer() const;
+  bool IsSkip() const { return skip_; }
+  Alert* GetRefreshAlert() const { return alert_.get(); }
+  RotatePanelAwardResultWnd* GetResultWnd() const { return result_.get(); }
+
+ private:
+  void EndTurn();
+  XuiBaseView* view_ = nullptr;
+  std::array<engine::RefPtr<BaseCell>, kSlots> cells_{};
+  ViewPtr<Alert> alert_;
+  ViewPtr<RotatePanelAwardResultWnd> result_;
+  ScopedBinding data_evt_, rotate_evt_, result_evt_;
+  TimerHandle timer_;
+  bool skip_ = false;
+  double spin_guard_ = 0;
 };
 
 class OperateAcientTemplePage : public ActivityPage {

@@ -336,6 +336,106 @@ TEST_F(BossDrawPageTest, TheBossHunterWheelDrawsAfterItsQuestionAndConfirmsOnlyO
   wheel->Close();
 }
 
+// The rotate-panel page of the never-loaded national-day set: its prizes and texts, the spin and
+// the collect after the turn, the refresh behind its question, fetch-all and the result window.
+TEST_F(BossDrawPageTest, TheRotatePanelSpinsToItsTargetCollectsAfterTheTurnAndShowsTheResult) {
+  nlohmann::json row = OpenDay(1, 9);
+  row.update({{"firstRefreshCost", 20}, {"refreshCostAdd", 10}, {"everyCountNeedGold", 1000}, {"addMoneyCount", 3}});
+  for (int k = 1; k <= 10; ++k) row["ItemList"].push_back({{"id", 1000 + k}, {"count", k}, {"bind", 0}});
+  Schedule(ID::ROTATE_PANEL_AWARD, row);
+  Load(ID::ROTATE_PANEL_AWARD);
+  auto* page = Host<NatiRotatePanelAwardPage>(ID::ROTATE_PANEL_AWARD, NatiRotatePanelAwardPage::kEntry);
+  ASSERT_TRUE(page->GetSlot(10) && page->GetPointer());
+  DataRequests();
+  host->Flush(ID::ROTATE_PANEL_AWARD);
+  h.Step(2);
+  EXPECT_EQ(DataRequests(), std::vector<int>{ID::ROTATE_PANEL_AWARD}) << "each flush asks";
+
+  OperateActData d;
+  d.set_act_id(ID::ROTATE_PANEL_AWARD);
+  auto* s = d.mutable_rotate_panel();
+  s->set_my_money(2500);
+  s->set_use_cnt(1);
+  s->set_refr_cnt(3);
+  for (int k = 1; k <= 10; ++k) {
+    auto* slot = s->add_item_list();
+    slot->set_pos(k);
+    slot->set_idx(k);
+    slot->set_state(k == 2 ? 1 : 0);
+  }
+  (*s->mutable_itemidx_to_showidx())[7] = 3;
+  PushData(d);
+  const auto* third = page->GetSlot(3)->GetDataAs<ItemDataWrapper>();
+  ASSERT_TRUE(third);
+  EXPECT_EQ(third->item_id, 1003);
+  EXPECT_TRUE(page->GetSlot(2)->GetChildByName("img_fetched")->IsVisible()) << "a fetched slot";
+  EXPECT_FALSE(page->GetSlot(3)->GetChildByName("img_fetched")->IsVisible());
+  EXPECT_EQ(Text(NatiRotatePanelAwardPage::Node("txt_rotate_award_tip")), "剩余转动次数：1");
+  EXPECT_EQ(Text(NatiRotatePanelAwardPage::Node("txt_rotate_award_cost")), "30元宝");
+
+  auto ops = [this](int oper_type) {
+    int n = 0;
+    for (const CSOperateActivityReq& r : Handles(ID::ROTATE_PANEL_AWARD)) n += r.oper_type() == oper_type;
+    return n;
+  };
+  page->OnSpin();
+  h.Step();
+  EXPECT_EQ(ops(1), 1);
+  // The spin's answer names entry 7, shown in slot 3: 72 degrees and five to eight turns, then
+  // the collect once the 5-second turn ends.
+  OperateActResult r;
+  r.set_act_id(ID::ROTATE_PANEL_AWARD);
+  r.set_oper_type(1);
+  r.set_idx(7);
+  r.mutable_rotate_panel()->set_use_cnt(2);
+  PushResult(r);
+  EXPECT_FALSE(page->GetPointer()->IsTouchEnabled());
+  h.Advance(4.8);
+  EXPECT_EQ(ops(2), 0);
+  h.Advance(0.4);
+  EXPECT_EQ(ops(2), 1);
+  EXPECT_TRUE(page->GetPointer()->IsTouchEnabled());
+  const double angle = page->GetPointer()->GetRotation();
+  EXPECT_GE(angle, 72 + 1800 - 6);
+  EXPECT_LE(angle, 72 + 2880 + 6);
+
+  // The collect's answer opens the result with slot 3's prize.
+  r.set_oper_type(2);
+  r.set_state(1);
+  r.mutable_rotate_panel()->set_pop_flag(1);
+  PushResult(r);
+  h.Step(3);
+  ASSERT_TRUE(page->GetResultWnd() && page->GetResultWnd()->IsOpen());
+  ASSERT_EQ(page->GetResultWnd()->GetData().size(), 1u);
+  EXPECT_EQ(page->GetResultWnd()->GetData()[0].item_id, 1003);
+  page->GetResultWnd()->Close();
+
+  // With skip: at most one spin a second.
+  page->OnSkipClick();
+  EXPECT_TRUE(page->IsSkip());
+  page->OnSpin();
+  page->OnSpin();
+  h.Step();
+  EXPECT_EQ(ops(1), 2);
+  h.Advance(1.1);
+  page->OnSpin();
+  h.Step();
+  EXPECT_EQ(ops(1), 3);
+
+  // The refresh asks with its cost; fetch-all sends at once.
+  page->OnRefreshClick();
+  h.Step();
+  ASSERT_TRUE(page->GetRefreshAlert() && page->GetRefreshAlert()->IsOpen());
+  EXPECT_EQ(page->GetRefreshAlert()->GetLableString(), "确定花费30元宝刷新转盘吗？");
+  EXPECT_EQ(ops(3), 0);
+  page->GetRefreshAlert()->OnClickOk();
+  h.Step();
+  EXPECT_EQ(ops(3), 1);
+  page->OnFetchAll();
+  h.Step();
+  EXPECT_EQ(ops(4), 1);
+}
+
 TEST_F(BossDrawPageTest, TheTempleScoreLineStaysAcrossASpendScoreAnswer) {
   nlohmann::json row = Week(0, 6);
   row["MonsterScore"] = {{{"monsterId", 990123}, {"totalCount", 5}}, {{"monsterId", 990123}}, {{"monsterId", 990123}}};
