@@ -329,6 +329,135 @@ MyShoppingCartView::MyShoppingCartView() : XuiBaseView(ViewName::HappyShopCart) 
 
 MyShoppingCartView::~MyShoppingCartView() = default;
 
+// ---- Login send gift ----
+
+namespace {
+int PageOfDay(int day) {
+  return (std::max(day, 1) + NatiLoginSendGiftPage::kPerPage - 1) / NatiLoginSendGiftPage::kPerPage;
+}
+}  // namespace
+
+void NatiLoginSendGiftPage::InitPage(XuiBaseView* view) {
+  if (!view) return;
+  view_ = view;
+  const OperateActivityData* d = operact_ui::Data();
+  engine::Node* pane = view_->GetNode("layout_operact_page_74");
+  if (const std::optional<XuiPlaceholder> area = view_->GetPlaceholder(Node("ph_login_send_days")); pane && area) {
+    BaseGrid::Config cfg;
+    cfg.col = kPerPage;
+    cfg.row = 1;
+    cfg.w = area->w;
+    cfg.h = area->h;
+    cfg.direction = BaseGrid::Direction::Horizontal;
+    cfg.itemRender = [] { return engine::RefPtr<BaseRender>(engine::MakeRef<NationalDayLoginAwardRender>()); };
+    cfg.cell_count = d ? d->GetLoginSendGiftTotalDay() : 10;
+    days_ = std::make_unique<BaseGrid>();
+    days_->CreateCells(cfg);
+    days_->SetGridName(Node("login_send_days"));
+    if (engine::ScrollView* v = days_->GetView()) {
+      v->SetPosition(area->x, area->y);
+      pane->AddChild(v, 20);
+    }
+    days_->SetSelectCallBack([this](BaseRender* cell) { SelectDay(cell); });
+    days_->SetPageChangeCallBack([this](BaseGrid*, int page) { OnPageChange(page); });
+    if (d) days_->SetDataList(d->GetLoginSendGiftData().info_list);
+  }
+  stages_ = ListOver(*view_, "layout_operact_page_74", Node("ph_login_send_stages"),
+                     MakeRenderFactory<NatiDayOnlineAwardRender>(), ListView::Direction::Vertical, 4);
+  for (const char* flag : {"img_login_send_flag_left", "img_login_send_flag_right"})
+    if (engine::Node* n = view_->GetNode(Node(flag))) n->SetVisible(false);
+  XUI::AddClickEventListener(view_->GetNode(Node("btn_login_send_left")), [this](engine::Node*) { OnLeft(); });
+  XUI::AddClickEventListener(view_->GetNode(Node("btn_login_send_right")), [this](engine::Node*) { OnRight(); });
+  tick_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { OnlineTick(); }, 1));
+  evt_ = ScopedBinding(GlobalEventSystem::Bind(E::LOGIN_SEND_GIFT_DATA, [this] { OnData(); }));
+}
+
+void NatiLoginSendGiftPage::UpdateData(const nlohmann::json& /*param_t*/) {
+  const OperateActivityData* d = operact_ui::Data();
+  if (!view_ || !d || !days_) return;
+  days_->SetDataList(d->GetLoginSendGiftData().info_list);
+  const int cur = d->GetLoginSendGiftCurDay();
+  days_->SelectCellByIndex(cur - 1);
+  days_->ChangeToPage(PageOfDay(cur));
+  cur_page_ = days_->GetCurPageIndex();
+  FlushBtn();
+}
+
+void NatiLoginSendGiftPage::SelectDay(BaseRender* cell) {
+  const auto* day = cell ? cell->GetDataAs<LoginSendGiftDay>() : nullptr;
+  const OperateActivityData* d = operact_ui::Data();
+  if (!day || !d) return;
+  selected_day_ = day->day;
+  ShowStages();
+  if (selected_day_ == d->GetLoginSendGiftCurDay()) OnlineTick();
+}
+
+void NatiLoginSendGiftPage::ShowStages() {
+  const OperateActivityData* d = operact_ui::Data();
+  const LoginSendGiftDay* day = d ? d->GetLoginSendGiftDataByDay(selected_day_) : nullptr;
+  if (stages_) stages_->SetDataList(day ? day->awar_info : std::vector<LoginSendGiftStage>{});
+}
+
+void NatiLoginSendGiftPage::OnlineTick() {
+  OperateActivityData* d = operact_ui::Data();
+  if (!view_ || !d || selected_day_ != d->GetLoginSendGiftCurDay()) return;
+  const LoginSendGiftDay* today = d->GetLoginSendGiftDataByDay(d->GetLoginSendGiftCurDay());
+  // This last run still redraws the stages.
+  if (!today || today->state == DAILY_CHARGE_FETCH_ST::FETCHED || today->check_num <= 0) tick_.Cancel();
+  d->ClientSetOnlinAwarRestTime(d->GetOnlineTime());
+  ShowStages();
+}
+
+void NatiLoginSendGiftPage::OnPageChange(int page) {
+  cur_page_ = page;
+  FlushBtn();
+}
+
+void NatiLoginSendGiftPage::OnLeft() {
+  if (!days_ || cur_page_ <= 1) return;
+  days_->ChangeToPage(cur_page_ - 1);
+  cur_page_ = days_->GetCurPageIndex();
+  FlushBtn();
+}
+
+void NatiLoginSendGiftPage::OnRight() {
+  if (!days_ || cur_page_ >= days_->GetPageCount()) return;
+  days_->ChangeToPage(cur_page_ + 1);
+  cur_page_ = days_->GetCurPageIndex();
+  FlushBtn();
+}
+
+void NatiLoginSendGiftPage::FlushBtn() {
+  const OperateActivityData* d = operact_ui::Data();
+  if (!view_ || !d || !days_) return;
+  const auto [first, last] = d->GetLoginSendGiftMinMaxRemindPage();
+  if (engine::Node* n = view_->GetNode(Node("img_login_send_flag_left"))) n->SetVisible(first > 0 && first < cur_page_);
+  if (engine::Node* n = view_->GetNode(Node("img_login_send_flag_right"))) n->SetVisible(last > 0 && cur_page_ < last);
+  if (engine::Node* n = view_->GetNode(Node("btn_login_send_left"))) n->SetVisible(cur_page_ != 1);
+  if (engine::Node* n = view_->GetNode(Node("btn_login_send_right"))) n->SetVisible(cur_page_ != days_->GetPageCount());
+}
+
+void NatiLoginSendGiftPage::OnData() {
+  const OperateActivityData* d = operact_ui::Data();
+  if (!view_ || !d || !days_) return;
+  days_->SetDataList(d->GetLoginSendGiftData().info_list);
+  days_->SelectCellByIndex(selected_day_ - 1);
+  const LoginSendGiftDay* today = d->GetLoginSendGiftDataByDay(d->GetLoginSendGiftCurDay());
+  if (!tick_.Active() && today && today->check_num > 0)
+    tick_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { OnlineTick(); }, 1));
+  FlushBtn();
+}
+
+void NatiLoginSendGiftPage::DeleteMe() {
+  evt_ = ScopedBinding();
+  tick_.Cancel();
+  if (days_ && days_->GetView()) days_->GetView()->RemoveFromParent();
+  days_.reset();
+  stages_.reset();
+  selected_day_ = 1;
+  view_ = nullptr;
+}
+
 // ---- Boss treasure ----
 
 NatiBossTreasurePage::NatiBossTreasurePage() = default;

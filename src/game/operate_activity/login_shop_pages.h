@@ -10,6 +10,7 @@
 
 #include "game/common/activity_set_window.h"
 #include "game/common/alert.h"
+#include "game/common/base_grid.h"
 #include "game/common/view_ptr.h"
 #include "game/common/grid_scroll.h"
 #include "game/common/list_view.h"
@@ -142,6 +143,41 @@ class DiscountTreasurePage : public OperateTimedListPage {
   EventId<> Event() const override;
   RenderFactory Rows() const override;
   std::vector<std::any> Data() const override;
+};
+
+// The login send gift page of the national-day set (layout entry 74): the days in a paged grid of
+// five, the selected day's online stages and the online tick of today. That set window is never
+// loaded, so no window places it.
+class NatiLoginSendGiftPage : public ActivityPage {
+ public:
+  static constexpr int kEntry = 74;
+  static constexpr int kPerPage = 5;
+  void InitPage(XuiBaseView* view) override;
+  void UpdateData(const nlohmann::json& param_t) override;
+  void DeleteMe() override;
+  void SelectDay(BaseRender* cell);
+  void OnPageChange(int page);
+  void OnLeft();
+  void OnRight();
+  void FlushBtn();
+  void OnlineTick();
+  void OnData();
+  static std::string Node(std::string_view what) { return std::string(what) + "_" + std::to_string(kEntry); }
+  BaseGrid* GetDayGrid() const { return days_.get(); }
+  ListView* GetStages() const { return stages_.get(); }
+  int GetSelectedDay() const { return selected_day_; }
+  int GetCurPage() const { return cur_page_; }
+  bool IsTickRunning() const { return tick_.Active(); }
+
+ private:
+  void ShowStages();
+  XuiBaseView* view_ = nullptr;
+  int selected_day_ = 1;
+  int cur_page_ = 1;
+  std::unique_ptr<BaseGrid> days_;
+  std::unique_ptr<ListView> stages_;
+  ScopedBinding evt_;
+  TimerHandle tick_;
 };
 
 // The boss-treasure shop of the national-day set (layout entry 72): its goods, the role's money

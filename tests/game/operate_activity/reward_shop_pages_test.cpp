@@ -562,4 +562,50 @@ TEST_F(RewardShopPageTest, TheBossTreasurePageShowsItsGoodsAndAsksForTheFreeRefr
   EXPECT_EQ(claims().size(), settled);
 }
 
+// The login send gift page of the never-loaded national-day set: on day 7 it opens on the second
+// page of days with day 7 chosen and its stages listed; the page buttons and their flags follow.
+TEST_F(RewardShopPageTest, TheLoginSendGiftPageOpensOnTodaysPageAndItsButtonsFollowThePage) {
+  nlohmann::json days = nlohmann::json::array();
+  for (int day = 1; day <= 7; ++day) days.push_back({{{"online", 600}}, {{"online", 1800}}});
+  Open(ID::LOGIN_SEND_GIFT, {{"Rewards", days}});
+  auto* page = Host<NatiLoginSendGiftPage>(ID::LOGIN_SEND_GIFT, NatiLoginSendGiftPage::kEntry);
+  ASSERT_TRUE(page->GetDayGrid() && page->GetStages());
+  OperateActData d;
+  d.set_act_id(ID::LOGIN_SEND_GIFT);
+  auto* s = d.mutable_login_send_gift();
+  s->set_cur_day(7);
+  for (int day = 1; day <= 7; ++day) {
+    auto* info = s->add_award_info();
+    info->set_day(day);
+    info->set_online_time(day == 7 ? 100 : 0);
+    for (int i = 1; i <= 2; ++i) {
+      auto* st = info->add_state_t();
+      st->set_idx(i);
+      st->set_state(day == 1 && i == 1 ? 1 : 0);
+    }
+  }
+  PushData(d);
+  host->Flush(ID::LOGIN_SEND_GIFT);
+  h.Step(2);
+  EXPECT_EQ(page->GetCurPage(), 2);
+  EXPECT_EQ(page->GetSelectedDay(), 7);
+  EXPECT_EQ(page->GetStages()->GetCount(), 2);
+  auto shown = [this](const char* what) {
+    engine::Node* n = host->GetNode(NatiLoginSendGiftPage::Node(what));
+    return n && n->IsVisible();
+  };
+  EXPECT_TRUE(shown("btn_login_send_left"));
+  EXPECT_FALSE(shown("btn_login_send_right")) << "the last page";
+  EXPECT_TRUE(shown("img_login_send_flag_left")) << "day 1 waits on page 1";
+  EXPECT_TRUE(page->IsTickRunning()) << "today has stages to reach";
+  page->OnLeft();
+  h.Step();
+  EXPECT_EQ(page->GetCurPage(), 1);
+  EXPECT_FALSE(shown("btn_login_send_left"));
+  EXPECT_TRUE(shown("btn_login_send_right"));
+  EXPECT_FALSE(shown("img_login_send_flag_left"));
+  page->OnLeft();
+  EXPECT_EQ(page->GetCurPage(), 1) << "no page before the first";
+}
+
 }  // namespace
