@@ -1,6 +1,7 @@
 // The operated pages end to end (tools/walks/operate_pages.walk): a race tier, a standard tier
 // and a pretty good are claimed or bought in the open-day window, the money tree prays once and
-// the wish well wishes, the ranking and the highest explore are shown; in the week-day window a
+// the wish well wishes, the ranking and the highest explore are shown, a super group tier not
+// yet reached previews its awards; in the week-day window a
 // goods is exchanged, the spend-score shop's last copy bought and a group order joined; the check
 // window opens; headless and in a window under Xvfb.
 #include <gtest/gtest.h>
@@ -49,6 +50,8 @@ TEST(OperatePagesWalk, WindowDrawsEveryPageItOpensAndTheCheckWindow) {
                          "road_operate_god_weapon.png",
                          "road_operate_highest_explore.png",
                          "road_operate_pretty_gift_bag.png",
+                         "road_operate_super_group.png",
+                         "road_operate_award_preview.png",
                          "road_operate_ten_time_give.png",
                          "road_operate_spend_score.png",
                          "road_operate_exch_check.png",

@@ -1,8 +1,12 @@
 #include "game/exchange/exchange_view.h"
 
+#include <algorithm>
+#include <string>
+
 #include "audio/audio_manager.h"
 #include "engine/text.h"
 #include "game/bag/bag_tip_calls.h"
+#include "game/bag/item_data.h"
 #include "game/common/item_series.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
@@ -110,6 +114,29 @@ void ExchangeView::OpenCallBack() {
 }
 
 void ExchangeView::ShowIndexCallBack(int /*tab*/) { Flush(0, "all"); }
+
+void ExchangeView::ExamineEditYuanbaoNum(engine::EditBox* box, int max_length, engine::EditBox::Event event) {
+  if (!box || event != engine::EditBox::Event::Returned) return;
+  std::string digits;
+  for (char c : box->GetText())
+    if (c >= '0' && c <= '9') digits += c;
+  const std::int64_t held =
+      RoleData::Instance ? std::max<std::int64_t>(0, RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GOLD)) : 0;
+  // Any run of digits longer than the diamonds held is the diamonds held, however long.
+  std::int64_t number = 0;
+  for (char c : digits) {
+    number = number * 10 + (c - '0');
+    if (number >= held) {
+      number = held;
+      break;
+    }
+  }
+  box->SetText(std::to_string(number > 0 ? number : EditBoxInitNum));
+  if (!digits.empty()) ExchangeCtrl::ChangeExchangeMoneyReq(number, tagAwardType::qatYuanbao);
+  if (max_length > 0 && box->GetText().size() > static_cast<std::size_t>(max_length))
+    box->SetText(box->GetText().substr(0, static_cast<std::size_t>(max_length)));
+  Flush(0, "all");
+}
 
 void ExchangeView::FlushButtons() {
   const int state = ExchangeData::Instance ? ExchangeData::Instance->GetLockState() : 0;

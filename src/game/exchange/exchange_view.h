@@ -10,6 +10,7 @@
 #include "game/common/grid_page_radio.h"
 #include "game/common/view_ptr.h"
 #include "game/common/xui_base_view.h"
+#include "engine/text.h"
 #include "runtime/event_system.h"
 
 // An item cell of the trade's own grids: a tap shows the tip, a double tap acts.
@@ -31,6 +32,9 @@ class ExchangeView : public XuiBaseView {
   BaseGrid* GetMyGrid() const { return my_input_cell_list_.get(); }
   BaseGrid* GetBagGrid() const { return can_input_grid_bag_.get(); }
   Alert* GetCancelAlert() const { return cancel_alert_.get(); }
+  // The gold entry of the role's offer, on the box's return: digits only, at most the role's
+  // diamonds. No control carries it, since the window shows no amount.
+  void ExamineEditYuanbaoNum(engine::EditBox* box, int max_length, engine::EditBox::Event event);
 
  protected:
   void LoadCallBack(int tab, int loaded_times) override;

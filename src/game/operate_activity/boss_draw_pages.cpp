@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/action.h"
 #include "engine/platform/random.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
@@ -16,8 +17,8 @@
 #include "game/operate_activity/operate_give_gift_awar_render.h"
 #include "game/operate_activity/operate_row_widgets.h"
 #include "game/scene/scene.h"
-#include "game/sysmsg/sys_msg_ctrl.h"
 #include "core/stage_consts.h"
+#include "runtime/format_text.h"
 #include "runtime/saturating.h"
 #include "runtime/status.h"
 #include "runtime/time_util.h"
@@ -54,13 +55,9 @@ std::optional<int> TeleIdOf(int act_id) {
   return static_cast<int>(operact::Int(cfg->config.get(), "teleId"));
 }
 
-// A go button: a boss without a teleport is refused here and the window stays.
+// A go button: the server judges the teleport, -1 included when the schedule names none.
 void GoToBoss(std::optional<int> tele_id, XuiBaseView* view) {
-  if (!tele_id || *tele_id <= 0) {
-    SysMsgCtrl::Float(Language::Text("OperateActivity", "BossHunterNoTele"));
-    return;
-  }
-  if (Scene::Instance) Scene::Instance->CommonSwitchTransmitSceneReq(*tele_id);
+  if (Scene::Instance) Scene::Instance->CommonSwitchTransmitSceneReq(tele_id.value_or(-1));
   if (view) view->Close();
 }
 
@@ -170,6 +167,313 @@ void OperateActBossAtkIncomePage::UpdateData(const nlohmann::json& /*param_t*/) 
 }
 
 void OperateActBossAtkIncomePage::OnGo() { GoToBoss(TeleIdOf(ID::BOSS_ATK_INCOME), view_); }
+
+// ---- Defend city ----
+
+void NatiDefendCityPage::InitPage(XuiBaseView* view) {
+  if (!view) return;
+  view_ = view;
+  list_ = ListOver(*view_, kPane, "ph_defend_city_list_71", MakeRenderFactory<OperateDefendCityItem>(),
+                   ListView::Direction::Vertical, 2);
+  timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushTime(); }, 1));
+}
+
+void NatiDefendCityPage::UpdateData(const nlohmann::json& /*param_t*/) {
+  FlushTime();
+  const OperateActivityData* d = Data();
+  const OperateActCfg* cfg = d ? d->GetActCfgByActID(ID::DEFEND_CITY) : nullptr;
+  const nlohmann::json* row = cfg ? cfg->config.get() : nullptr;
+  Rich(view_, "rich_defend_city_head_71", cfg ? cfg->act_desc : std::string());
+  Rich(view_, "rich_defend_city_body_71", operact::Str(row, "desc") + "\n" + operact::Str(row, "sceneDesc"));
+  if (!list_ || !d) return;
+  if (std::optional<std::vector<DefendCityLine>> lines = d->GetDefendCityData()) list_->SetDataList(*lines);
+}
+
+void NatiDefendCityPage::FlushTime() {
+  OperateActivityData* d = Data();
+  const std::string left = d ? d->GetActRemainTimeStrByActId(ID::DEFEND_CITY) : std::string();
+  if (left.empty()) {
+    timer_.Cancel();
+    return;
+  }
+  SetViewText(view_, "txt_defend_city_time_71", FormatText(Language::Text("OperateActivity", "RemianTime"), left));
+}
+
+void NatiDefendCityPage::DeleteMe() {
+  timer_.Cancel();
+  list_.reset();
+  view_ = nullptr;
+}
+
+// ---- Boss-hunter wheel ----
+
+BossHunterRotateView::BossHunterRotateView() : XuiBaseView(kViewName) {
+  is_modal = true;
+  is_any_click_close = true;
+  SetBgOpacity(100);
+  config_tab = {XuiConfigEntry{"operate_activity_ui_cfg", kEntry, {0}}};
+}
+
+BossHunterRotateView::~BossHunterRotateView() = default;
+
+void BossHunterRotateView::SetData(nlohmann::json entry, int group) {
+  entry_ = std::move(entry);
+  group_ = group;
+  if (IsOpen()) {
+    Flush();
+  } else {
+    Open();
+  }
+}
+
+std::int64_t BossHunterRotateView::Price() const {
+  return operact::Int(operact::At(operact::List(&entry_, "cost"), 1), "count");
+}
+
+BaseCell* BossHunterRotateView::GetSlot(int k) const {
+  return k >= 1 && k <= kSlots ? cells_[static_cast<std::size_t>(k - 1)].get() : nullptr;
+}
+
+void BossHunterRotateView::LoadCallBack(int /*tab*/, int loaded_times) {
+  if (loaded_times != 1) return;
+  for (int k = 1; k <= kSlots; ++k) {
+    const std::string ph = "ph_rotate_slot_" + std::to_string(k);
+    engine::Node* parent = GetNode("layout_operact_page_57");
+    const std::optional<XuiPlaceholder> at = GetPlaceholder(ph);
+    if (!parent || !at) continue;
+    engine::RefPtr<BaseCell> cell = PlainCell(parent, ph, at->x + at->w / 2, at->y + at->h / 2);
+    cell->SetAnchorPoint({0.5, 0.5});
+    cells_[static_cast<std::size_t>(k - 1)] = cell;
+  }
+  if (auto* mark = GetNode("img_rotate_skip_mark")) mark->SetVisible(false);
+  XUI::AddClickEventListener(GetNode("btn_rotate_start"), [this](engine::Node*) { OnStartTurnClick(); });
+  XUI::AddClickEventListener(GetNode("layout_rotate_skip"), [this](engine::Node*) { OnSkipClick(); });
+  evt_ = ScopedBinding(
+      GlobalEventSystem::Bind(E::BOSS_HUNTER_ROTATE_DATA, [this](std::optional<int> idx) { RotateDataChange(idx); }));
+}
+
+void BossHunterRotateView::ShowIndexCallBack(int tab) { Flush(tab); }
+
+void BossHunterRotateView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
+  const nlohmann::json* prizes = operact::List(&entry_, "circleAward");
+  for (int k = 1; k <= kSlots; ++k) {
+    BaseCell* cell = GetSlot(k);
+    if (!cell) continue;
+    ItemDataWrapper item;
+    item.item_id = static_cast<int>(operact::Int(operact::At(prizes, static_cast<std::size_t>(k)), "icon"));
+    item.num = 1;
+    item.is_bind = 0;
+    cell->SetData(item);
+  }
+  SetViewText(this, "txt_rotate_price", std::to_string(Price()));
+}
+
+void BossHunterRotateView::OnStartTurnClick() {
+  const int group = group_;
+  if (no_longer_ask_) {
+    Claim(ID::BOSS_HUNTER, group, 2);
+    return;
+  }
+  if (!alert_) {
+    alert_ = MakeView<Alert>();
+    alert_->SetShowCheckBox(true);
+    alert_->SetCheckBoxFunc([this](bool ticked) { no_longer_ask_ = ticked; });
+  }
+  alert_->SetLableString(FormatText(Language::Text("OperateActivity", "BossHunterAlert"), Price()));
+  alert_->SetOkFunc([group] { Claim(ID::BOSS_HUNTER, group, 2); });
+  alert_->Open();
+}
+
+void BossHunterRotateView::RotateDataChange(std::optional<int> awar_idx) {
+  engine::Node* wheel = GetWheel();
+  if (!awar_idx || !wheel) return;
+  if (auto* start = GetNode("btn_rotate_start")) start->SetTouchEnabled(false);
+  wheel->StopAllActions();
+  const double base = (*awar_idx - 1) * kSlotDeg;
+  if (!skip_) {
+    const double target = base + 360.0 * engine::Random::Int(5, 8) + engine::Random::Int(-20, 20) * 0.3;
+    wheel->RunAction(
+        engine::Sequence::Create({engine::EaseExponentialOut::Create(engine::RotateTo::Create(kTurnSeconds, target)),
+                                  engine::CallFunc::Create([this] { EndTurn(); })}));
+    return;
+  }
+  wheel->RunAction(
+      engine::Sequence::Create({engine::RotateTo::Create(kQuickTurn, base), engine::DelayTime::Create(kQuickPause),
+                                engine::CallFunc::Create([this] { EndTurn(); })}));
+}
+
+void BossHunterRotateView::EndTurn() {
+  if (auto* start = GetNode("btn_rotate_start")) start->SetTouchEnabled(true);
+  Claim(ID::BOSS_HUNTER, group_, 3);
+}
+
+void BossHunterRotateView::OnSkipClick() {
+  skip_ = !skip_;
+  if (auto* mark = GetNode("img_rotate_skip_mark")) mark->SetVisible(skip_);
+}
+
+void BossHunterRotateView::ReleaseCallBack() {
+  evt_ = ScopedBinding();
+  for (auto& c : cells_) c.reset();
+  alert_.reset();
+  entry_ = nlohmann::json();
+  group_ = 0;
+}
+
+// ---- Rotate panel ----
+
+NatiRotatePanelAwardPage::NatiRotatePanelAwardPage() = default;
+NatiRotatePanelAwardPage::~NatiRotatePanelAwardPage() = default;
+
+BaseCell* NatiRotatePanelAwardPage::GetSlot(int k) const {
+  return k >= 1 && k <= kSlots ? cells_[static_cast<std::size_t>(k - 1)].get() : nullptr;
+}
+
+engine::Node* NatiRotatePanelAwardPage::GetPointer() const {
+  return view_ ? view_->GetNode(Node("btn_rotate_award_pointer")) : nullptr;
+}
+
+void NatiRotatePanelAwardPage::InitPage(XuiBaseView* view) {
+  if (!view) return;
+  view_ = view;
+  engine::Node* pane = view_->GetNode("layout_operact_page_73");
+  for (int k = 1; k <= kSlots; ++k) {
+    const std::string ph = Node("ph_rotate_award_slot_" + std::to_string(k));
+    const std::optional<XuiPlaceholder> at = view_->GetPlaceholder(ph);
+    if (!pane || !at) continue;
+    engine::RefPtr<BaseCell> cell = PlainCell(pane, ph, at->x + at->w / 2, at->y + at->h / 2);
+    cell->SetAnchorPoint({0.5, 0.5});
+    cell->SetScale(0.7);
+    const engine::Size size = cell->GetContentSize();
+    Image(cell.get(), "img_fetched", ResPath::GetCommon("stamp_20"), size.width / 2, size.height / 2, 30)
+        ->SetVisible(false);
+    cells_[static_cast<std::size_t>(k - 1)] = cell;
+  }
+  if (auto* mark = view_->GetNode(Node("img_rotate_award_skip_mark"))) mark->SetVisible(false);
+  if (auto* ten = view_->GetNode(Node("layout_rotate_award_ten"))) ten->SetVisible(false);
+  Bind(view_, Node("btn_rotate_award_pointer"), [this] { OnSpin(); });
+  Bind(view_, Node("btn_rotate_award_refresh"), [this] { OnRefreshClick(); });
+  Bind(view_, Node("btn_rotate_award_fetch_all"), [this] { OnFetchAll(); });
+  Bind(view_, Node("layout_rotate_award_skip"), [this] { OnSkipClick(); });
+  data_evt_ = ScopedBinding(GlobalEventSystem::Bind(E::ROTATE_PANEL_AWARD_TOTAL_DATA, [this] { Refresh(); }));
+  rotate_evt_ = ScopedBinding(GlobalEventSystem::Bind(E::ROTATE_PANEL_AWARD_BEGIN_ROTATE, [this] {
+    Refresh();
+    BeginRotate();
+  }));
+  result_evt_ = ScopedBinding(GlobalEventSystem::Bind(
+      E::ROTATE_PANEL_RESULT_BACK,
+      [this](int pop_flag, std::vector<int> idxs, int state) { OnResult(pop_flag, idxs, state); }));
+  timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushTime(); }, 1));
+  Refresh();
+}
+
+void NatiRotatePanelAwardPage::UpdateData(const nlohmann::json& /*param_t*/) {
+  ReqData(ID::ROTATE_PANEL_AWARD);
+  Refresh();
+}
+
+void NatiRotatePanelAwardPage::Refresh() {
+  OperateActivityData* d = Data();
+  if (!view_ || !d) return;
+  const std::vector<RotatePanelSlotShow> slots = d->GetRotatePanelAwardCfgInfo();
+  for (int k = 1; k <= kSlots; ++k) {
+    BaseCell* cell = GetSlot(k);
+    if (!cell) continue;
+    const std::size_t i = static_cast<std::size_t>(k - 1);
+    const bool fetched = i < slots.size() && slots[i].state == 1;
+    if (i < slots.size()) cell->SetData(Wrap(slots[i].item));
+    XUI::SetLayoutImgsGrey(cell, fetched);
+    if (engine::Node* flag = cell->GetChildByName("img_fetched")) flag->SetVisible(fetched);
+  }
+  SetViewText(view_, Node("txt_rotate_award_tip"), d->GetRotatePanelTipTxt());
+  SetViewText(view_, Node("txt_rotate_award_cost"),
+              FormatText(Language::Text("OperateActivity", "JvBaoYBNum"), d->GetRotatePanelRefreNeedMoney()));
+  const OperateActCfg* cfg = d->GetActCfgByActID(ID::ROTATE_PANEL_AWARD);
+  if (auto* rich = view_->GetNode<engine::RichText>(Node("rich_rotate_award_desc")))
+    RichTextUtil::ParseRichText(rich, cfg ? cfg->act_desc : std::string(), 22, COLOR3B::YELLOW);
+}
+
+void NatiRotatePanelAwardPage::FlushTime() {
+  OperateActivityData* d = Data();
+  const std::string left = d ? d->GetActRemainTimeStrByActId(ID::ROTATE_PANEL_AWARD) : std::string();
+  SetViewText(view_, Node("txt_rotate_award_time"), Language::Text("OperateActivity", "RemainTime") + left);
+}
+
+void NatiRotatePanelAwardPage::OnSpin() {
+  // With skip a spin ends at once: one request a second at most.
+  if (skip_) {
+    if (Status::NowTime < spin_guard_) return;
+    spin_guard_ = Status::NowTime + 1;
+  }
+  Claim(ID::ROTATE_PANEL_AWARD, 1, 1);
+}
+
+void NatiRotatePanelAwardPage::OnRefreshClick() {
+  const OperateActivityData* d = Data();
+  if (!d) return;
+  if (!alert_) {
+    alert_ = MakeView<Alert>();
+    alert_->SetShowCheckBox(true);
+  }
+  alert_->AskUnlessTicked(FormatText(Entry("RotatePanelAward", 3), d->GetRotatePanelRefreNeedMoney()),
+                          [] { Claim(ID::ROTATE_PANEL_AWARD, 1, 3); });
+}
+
+void NatiRotatePanelAwardPage::OnFetchAll() { Claim(ID::ROTATE_PANEL_AWARD, 1, 4); }
+
+void NatiRotatePanelAwardPage::OnSkipClick() {
+  skip_ = !skip_;
+  if (auto* mark = view_ ? view_->GetNode(Node("img_rotate_award_skip_mark")) : nullptr) mark->SetVisible(skip_);
+}
+
+void NatiRotatePanelAwardPage::BeginRotate() {
+  const OperateActivityData* d = Data();
+  engine::Node* pointer = GetPointer();
+  if (!d || !pointer) return;
+  const double base = (d->GetRotatePanelTurnTargetIdx() - 1) * kSlotDeg;
+  pointer->SetTouchEnabled(false);
+  pointer->StopAllActions();
+  if (!skip_) {
+    const double target = base + 360.0 * engine::Random::Int(5, 8) + engine::Random::Int(-20, 20) * 0.3;
+    pointer->RunAction(
+        engine::Sequence::Create({engine::EaseExponentialOut::Create(engine::RotateTo::Create(kTurnSeconds, target)),
+                                  engine::CallFunc::Create([this] { EndTurn(); })}));
+    return;
+  }
+  pointer->RunAction(engine::Sequence::Create({engine::RotateTo::Create(BossHunterRotateView::kQuickTurn, base),
+                                               engine::DelayTime::Create(BossHunterRotateView::kQuickPause),
+                                               engine::CallFunc::Create([this] { EndTurn(); })}));
+}
+
+void NatiRotatePanelAwardPage::EndTurn() {
+  if (engine::Node* pointer = GetPointer()) pointer->SetTouchEnabled(true);
+  Claim(ID::ROTATE_PANEL_AWARD, 1, 2);
+}
+
+void NatiRotatePanelAwardPage::OnResult(int pop_flag, const std::vector<int>& idxs, int /*state*/) {
+  const OperateActivityData* d = Data();
+  if (pop_flag == 0 || !d) return;
+  const std::vector<RotatePanelSlotShow> slots = d->GetRotatePanelAwardCfgInfo();
+  std::vector<ItemDataWrapper> awards;
+  for (int idx : idxs)
+    if (idx >= 1 && static_cast<std::size_t>(idx) <= slots.size())
+      awards.push_back(Wrap(slots[static_cast<std::size_t>(idx - 1)].item));
+  Refresh();
+  if (!result_) result_ = MakeView<RotatePanelAwardResultWnd>();
+  result_->SetData(std::move(awards));
+  result_->Open();
+}
+
+void NatiRotatePanelAwardPage::DeleteMe() {
+  data_evt_ = ScopedBinding();
+  rotate_evt_ = ScopedBinding();
+  result_evt_ = ScopedBinding();
+  timer_.Cancel();
+  for (auto& c : cells_) c.reset();
+  alert_.reset();
+  result_.reset();
+  view_ = nullptr;
+}
 
 // ---- Ancient temple ----
 

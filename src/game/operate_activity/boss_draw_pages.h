@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "game/common/activity_set_window.h"
+#include "game/common/alert.h"
+#include "game/common/view_ptr.h"
 #include "game/common/base_cell.h"
 #include "game/common/list_view.h"
+#include "game/common/rotate_panel_award_result_wnd.h"
 #include "game/common/number_bar.h"
 #include "game/common/xui_base_view.h"
 #include "game/operate_activity/boss_items.h"
@@ -55,6 +58,110 @@ class OperateActBossAtkIncomePage : public ActivityPage {
 
  private:
   XuiBaseView* view_ = nullptr;
+};
+
+// The defend-city page of the national-day set (layout entry 71): the boss lines of the
+// schedule and the remaining time. That set window is never loaded, so no window places it.
+class NatiDefendCityPage : public ActivityPage {
+ public:
+  static constexpr int kEntry = 71;
+  static constexpr std::string_view kPane = "layout_operact_page_71";
+  void InitPage(XuiBaseView* view) override;
+  void UpdateData(const nlohmann::json& param_t) override;
+  void DeleteMe() override;
+  void FlushTime();
+  bool IsTimerRunning() const { return timer_.Active(); }
+  ListView* GetList() const { return list_.get(); }
+
+ private:
+  XuiBaseView* view_ = nullptr;
+  std::unique_ptr<ListView> list_;
+  TimerHandle timer_;
+};
+
+// The boss-hunter lottery wheel of one group (layout entry 57): eight prizes, the price and the
+// spin. Only the controller's opener makes it, and no control calls that opener.
+class BossHunterRotateView : public XuiBaseView {
+ public:
+  // Its own name: no feature opens it by name.
+  static constexpr std::string_view kViewName = "OperateBossHunterRotate";
+  static constexpr int kEntry = 57;
+  static constexpr int kSlots = 8;
+  static constexpr double kSlotDeg = 45;
+  static constexpr double kTurnSeconds = 5;
+  static constexpr double kQuickTurn = 0.15;
+  static constexpr double kQuickPause = 0.2;
+  BossHunterRotateView();
+  ~BossHunterRotateView() override;
+  // The group's Monsters entry and its number; opens the window.
+  void SetData(nlohmann::json entry, int group);
+  void OnStartTurnClick();
+  void RotateDataChange(std::optional<int> awar_idx);
+  void OnSkipClick();
+  bool IsSkip() const { return skip_; }
+  engine::Node* GetWheel() { return GetNode("img_rotate_wheel"); }
+  BaseCell* GetSlot(int k) const;
+  Alert* GetAlert() const { return alert_.get(); }
+  // The count of the first cost record.
+  std::int64_t Price() const;
+
+ protected:
+  void LoadCallBack(int tab, int loaded_times) override;
+  void ShowIndexCallBack(int tab) override;
+  void OnFlush(const nlohmann::json& param_t, int tab) override;
+  void ReleaseCallBack() override;
+
+ private:
+  void EndTurn();
+
+  nlohmann::json entry_;
+  int group_ = 0;
+  std::array<engine::RefPtr<BaseCell>, kSlots> cells_{};
+  ViewPtr<Alert> alert_;
+  ScopedBinding evt_;
+  bool skip_ = false;
+  bool no_longer_ask_ = false;
+};
+
+// The rotate-panel award page of the national-day set (layout entry 73): ten prizes, turns
+// counted from the money total, spin, collect, refresh and fetch-all. That set window is never
+// loaded, so no window places it.
+class NatiRotatePanelAwardPage : public ActivityPage {
+ public:
+  static constexpr int kEntry = 73;
+  static constexpr int kSlots = 10;
+  static constexpr double kSlotDeg = 36;
+  static constexpr double kTurnSeconds = 5;
+  NatiRotatePanelAwardPage();
+  ~NatiRotatePanelAwardPage() override;
+  void InitPage(XuiBaseView* view) override;
+  void UpdateData(const nlohmann::json& param_t) override;
+  void DeleteMe() override;
+  void Refresh();
+  void FlushTime();
+  void OnSpin();
+  void OnRefreshClick();
+  void OnFetchAll();
+  void OnSkipClick();
+  void BeginRotate();
+  void OnResult(int pop_flag, const std::vector<int>& idxs, int state);
+  static std::string Node(std::string_view what) { return std::string(what) + "_" + std::to_string(kEntry); }
+  BaseCell* GetSlot(int k) const;
+  engine::Node* GetPointer() const;
+  bool IsSkip() const { return skip_; }
+  Alert* GetRefreshAlert() const { return alert_.get(); }
+  RotatePanelAwardResultWnd* GetResultWnd() const { return result_.get(); }
+
+ private:
+  void EndTurn();
+  XuiBaseView* view_ = nullptr;
+  std::array<engine::RefPtr<BaseCell>, kSlots> cells_{};
+  ViewPtr<Alert> alert_;
+  ViewPtr<RotatePanelAwardResultWnd> result_;
+  ScopedBinding data_evt_, rotate_evt_, result_evt_;
+  TimerHandle timer_;
+  bool skip_ = false;
+  double spin_guard_ = 0;
 };
 
 class OperateAcientTemplePage : public ActivityPage {

@@ -404,8 +404,11 @@ int SuperGroupPurchaseAwardRender::FillPercent(std::int64_t bought, std::int64_t
 
 void SuperGroupPurchaseAwardRender::CreateChild() {
   SetContentSize({kW, kH});
-  Image(this, "img_dark", ResPath::GetOperateActsRes("dark_" + std::to_string(index)), kW / 2, kH / 2 + 10, 0);
-  bar_ = engine::ProgressTimer::Create(ResPath::GetOperateActsRes("light_" + std::to_string(index)));
+  // The list numbers the cell only after building it: the first tier's pictures stand in until the
+  // flush, as there are no pictures of a tier 0.
+  const std::string first = std::to_string(std::max(index, 1));
+  Image(this, "img_dark", ResPath::GetOperateActsRes("dark_" + first), kW / 2, kH / 2 + 10, 0);
+  bar_ = engine::ProgressTimer::Create(ResPath::GetOperateActsRes("light_" + first));
   bar_->SetName("bar_light");
   bar_->SetType(engine::ProgressTimer::Type::Bar);
   // The bar grows upwards: its fill runs from the bottom edge.

@@ -3,7 +3,14 @@
 #include <algorithm>
 
 #include "game/common/activity_fetch_states.h"
+#include "game/common/colours.h"
 #include "game/common/obj_attr.h"
+#include "game/common/language.h"
+#include "runtime/format_text.h"
+#include "runtime/time_util.h"
+#include "runtime/status.h"
+#include "game/common/rich_text_util.h"
+#include "game/bag/item_data.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/operate_activity/continuous_login_awar_cell.h"
@@ -109,8 +116,8 @@ void ContinuousLoginPage::InitPage(XuiBaseView* view) {
   auto strip = [this](std::string_view ph) {
     const std::optional<XuiPlaceholder> p = view_->GetPlaceholder(ph);
     const double w = p ? p->w : 400;
-    auto list = ListOver(*view_, kPane, ph, MakeRenderFactory<ContinuousLoginAwarCell>(), ListView::Direction::Horizontal,
-                         std::max(0.0, (w - 5 * BaseCell::kSize) / 4));
+    auto list = ListOver(*view_, kPane, ph, MakeRenderFactory<ContinuousLoginAwarCell>(),
+                         ListView::Direction::Horizontal, std::max(0.0, (w - 5 * BaseCell::kSize) / 4));
     return list;
   };
   normal_ = strip("ph_cl_normal");
@@ -208,7 +215,8 @@ void DiscountLimitBuyPage::InitPage(XuiBaseView* view) {
                    ListView::Direction::Vertical, 0);
   if (list_) list_->SetTailMaskImg(engine::ImageView::Create(ResPath::GetCommon("part_116")));
   Fill();
-  update_ = ScopedBinding(GlobalEventSystem::Bind(E::DISCOUNT_LIMIT_UPDATE_ITEM, [this](int idx) { OnShopItemUpdate(idx); }));
+  update_ =
+      ScopedBinding(GlobalEventSystem::Bind(E::DISCOUNT_LIMIT_UPDATE_ITEM, [this](int idx) { OnShopItemUpdate(idx); }));
   delete_ = ScopedBinding(GlobalEventSystem::Bind(E::DISCOUNT_LIMIT_DEL_ITEM, [this] { OnShopItemDelete(); }));
   // A full record alone does not redraw the goods.
   data_ = ScopedBinding(GlobalEventSystem::Bind(E::DISCOUNT_LIMIT_BUY_DATA_CHANGE, [] {}));
@@ -321,6 +329,235 @@ MyShoppingCartView::MyShoppingCartView() : XuiBaseView(ViewName::HappyShopCart) 
 
 MyShoppingCartView::~MyShoppingCartView() = default;
 
+// ---- Login send gift ----
+
+namespace {
+int PageOfDay(int day) {
+  return (std::max(day, 1) + NatiLoginSendGiftPage::kPerPage - 1) / NatiLoginSendGiftPage::kPerPage;
+}
+}  // namespace
+
+void NatiLoginSendGiftPage::InitPage(XuiBaseView* view) {
+  if (!view) return;
+  view_ = view;
+  const OperateActivityData* d = operact_ui::Data();
+  engine::Node* pane = view_->GetNode("layout_operact_page_74");
+  if (const std::optional<XuiPlaceholder> area = view_->GetPlaceholder(Node("ph_login_send_days")); pane && area) {
+    BaseGrid::Config cfg;
+    cfg.col = kPerPage;
+    cfg.row = 1;
+    cfg.w = area->w;
+    cfg.h = area->h;
+    cfg.direction = BaseGrid::Direction::Horizontal;
+    cfg.itemRender = [] { return engine::RefPtr<BaseRender>(engine::MakeRef<NationalDayLoginAwardRender>()); };
+    cfg.cell_count = d ? d->GetLoginSendGiftTotalDay() : 10;
+    days_ = std::make_unique<BaseGrid>();
+    days_->CreateCells(cfg);
+    days_->SetGridName(Node("login_send_days"));
+    if (engine::ScrollView* v = days_->GetView()) {
+      v->SetPosition(area->x, area->y);
+      pane->AddChild(v, 20);
+    }
+    days_->SetSelectCallBack([this](BaseRender* cell) { SelectDay(cell); });
+    days_->SetPageChangeCallBack([this](BaseGrid*, int page) { OnPageChange(page); });
+    if (d) days_->SetDataList(d->GetLoginSendGiftData().info_list);
+  }
+  stages_ = ListOver(*view_, "layout_operact_page_74", Node("ph_login_send_stages"),
+                     MakeRenderFactory<NatiDayOnlineAwardRender>(), ListView::Direction::Vertical, 4);
+  for (const char* flag : {"img_login_send_flag_left", "img_login_send_flag_right"})
+    if (engine::Node* n = view_->GetNode(Node(flag))) n->SetVisible(false);
+  XUI::AddClickEventListener(view_->GetNode(Node("btn_login_send_left")), [this](engine::Node*) { OnLeft(); });
+  XUI::AddClickEventListener(view_->GetNode(Node("btn_login_send_right")), [this](engine::Node*) { OnRight(); });
+  tick_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { OnlineTick(); }, 1));
+  evt_ = ScopedBinding(GlobalEventSystem::Bind(E::LOGIN_SEND_GIFT_DATA, [this] { OnData(); }));
+}
+
+void NatiLoginSendGiftPage::UpdateData(const nlohmann::json& /*param_t*/) {
+  const OperateActivityData* d = operact_ui::Data();
+  if (!view_ || !d || !days_) return;
+  days_->SetDataList(d->GetLoginSendGiftData().info_list);
+  const int cur = d->GetLoginSendGiftCurDay();
+  days_->SelectCellByIndex(cur - 1);
+  days_->ChangeToPage(PageOfDay(cur));
+  cur_page_ = days_->GetCurPageIndex();
+  FlushBtn();
+}
+
+void NatiLoginSendGiftPage::SelectDay(BaseRender* cell) {
+  const auto* day = cell ? cell->GetDataAs<LoginSendGiftDay>() : nullptr;
+  const OperateActivityData* d = operact_ui::Data();
+  if (!day || !d) return;
+  selected_day_ = day->day;
+  ShowStages();
+  if (selected_day_ == d->GetLoginSendGiftCurDay()) OnlineTick();
+}
+
+void NatiLoginSendGiftPage::ShowStages() {
+  const OperateActivityData* d = operact_ui::Data();
+  const LoginSendGiftDay* day = d ? d->GetLoginSendGiftDataByDay(selected_day_) : nullptr;
+  if (stages_) stages_->SetDataList(day ? day->awar_info : std::vector<LoginSendGiftStage>{});
+}
+
+void NatiLoginSendGiftPage::OnlineTick() {
+  OperateActivityData* d = operact_ui::Data();
+  if (!view_ || !d || selected_day_ != d->GetLoginSendGiftCurDay()) return;
+  const LoginSendGiftDay* today = d->GetLoginSendGiftDataByDay(d->GetLoginSendGiftCurDay());
+  // This last run still redraws the stages.
+  if (!today || today->state == DAILY_CHARGE_FETCH_ST::FETCHED || today->check_num <= 0) tick_.Cancel();
+  d->ClientSetOnlinAwarRestTime(d->GetOnlineTime());
+  ShowStages();
+}
+
+void NatiLoginSendGiftPage::OnPageChange(int page) {
+  cur_page_ = page;
+  FlushBtn();
+}
+
+void NatiLoginSendGiftPage::OnLeft() {
+  if (!days_ || cur_page_ <= 1) return;
+  days_->ChangeToPage(cur_page_ - 1);
+  cur_page_ = days_->GetCurPageIndex();
+  FlushBtn();
+}
+
+void NatiLoginSendGiftPage::OnRight() {
+  if (!days_ || cur_page_ >= days_->GetPageCount()) return;
+  days_->ChangeToPage(cur_page_ + 1);
+  cur_page_ = days_->GetCurPageIndex();
+  FlushBtn();
+}
+
+void NatiLoginSendGiftPage::FlushBtn() {
+  const OperateActivityData* d = operact_ui::Data();
+  if (!view_ || !d || !days_) return;
+  const auto [first, last] = d->GetLoginSendGiftMinMaxRemindPage();
+  if (engine::Node* n = view_->GetNode(Node("img_login_send_flag_left"))) n->SetVisible(first > 0 && first < cur_page_);
+  if (engine::Node* n = view_->GetNode(Node("img_login_send_flag_right"))) n->SetVisible(last > 0 && cur_page_ < last);
+  if (engine::Node* n = view_->GetNode(Node("btn_login_send_left"))) n->SetVisible(cur_page_ != 1);
+  if (engine::Node* n = view_->GetNode(Node("btn_login_send_right"))) n->SetVisible(cur_page_ != days_->GetPageCount());
+}
+
+void NatiLoginSendGiftPage::OnData() {
+  const OperateActivityData* d = operact_ui::Data();
+  if (!view_ || !d || !days_) return;
+  days_->SetDataList(d->GetLoginSendGiftData().info_list);
+  days_->SelectCellByIndex(selected_day_ - 1);
+  const LoginSendGiftDay* today = d->GetLoginSendGiftDataByDay(d->GetLoginSendGiftCurDay());
+  if (!tick_.Active() && today && today->check_num > 0)
+    tick_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { OnlineTick(); }, 1));
+  FlushBtn();
+}
+
+void NatiLoginSendGiftPage::DeleteMe() {
+  evt_ = ScopedBinding();
+  tick_.Cancel();
+  if (days_ && days_->GetView()) days_->GetView()->RemoveFromParent();
+  days_.reset();
+  stages_.reset();
+  selected_day_ = 1;
+  view_ = nullptr;
+}
+
+// ---- Boss treasure ----
+
+NatiBossTreasurePage::NatiBossTreasurePage() = default;
+NatiBossTreasurePage::~NatiBossTreasurePage() = default;
+
+void NatiBossTreasurePage::InitPage(XuiBaseView* view) {
+  if (!view) return;
+  view_ = view;
+  engine::Node* pane = view_->GetNode("layout_operact_page_72");
+  if (const std::optional<XuiPlaceholder> area = view_->GetPlaceholder(Node("ph_boss_treasure_list")); pane && area) {
+    grid_ = std::make_unique<GridScroll>();
+    // Two rows a screen.
+    grid_->Create(pane, area->x, area->y, area->w, area->h, kCols, area->w / kCols, area->h / 2,
+                  MakeRenderFactory<OperBossTreasureRender>(), 10);
+    if (grid_->GetView()) grid_->GetView()->SetName(Node("ph_boss_treasure_list"));
+  }
+  evt_ = ScopedBinding(GlobalEventSystem::Bind(E::BOSS_TREASURE_DATA, [this] { Refresh(); }));
+  if (RoleData::Instance)
+    attr_evt_ = RoleData::Instance->NotifyAttrChange([this](int key, std::int64_t, std::int64_t) {
+      if (key == OBJ_ATTR::ACTOR_COIN || key == OBJ_ATTR::ACTOR_BIND_COIN || key == OBJ_ATTR::ACTOR_GOLD ||
+          key == OBJ_ATTR::ACTOR_BIND_GOLD)
+        FlushMoney();
+    });
+  if (ItemData::Instance)
+    bag_evt_ = ItemData::Instance->NotifyDataChangeCallBack([this](const BagItemChange& c) {
+      const OperateActivityData* d = operact_ui::Data();
+      if (d && c.item_id && *c.item_id == d->GetBossTreasureBosssuipianId()) FlushMoney();
+    });
+  XUI::AddClickEventListener(view_->GetNode(Node("btn_boss_treasure_refresh")),
+                             [this](engine::Node*) { OnRefreshClick(); });
+  timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushTime(); }, 1));
+  Refresh();
+}
+
+void NatiBossTreasurePage::UpdateData(const nlohmann::json& /*param_t*/) {
+  const OperateActivityData* d = operact_ui::Data();
+  const OperateActCfg* cfg = d ? d->GetActCfgByActID(ID::BOSS_TREASURE) : nullptr;
+  if (auto* rich = view_ ? view_->GetNode<engine::RichText>(Node("rich_boss_treasure_desc")) : nullptr)
+    RichTextUtil::ParseRichText(rich, cfg ? cfg->act_desc : std::string(), 24, COLOR3B::YELLOW);
+  ReqData(ID::BOSS_TREASURE);
+  FlushMoney();
+}
+
+void NatiBossTreasurePage::Refresh() {
+  const OperateActivityData* d = operact_ui::Data();
+  if (!grid_ || !d) return;
+  std::vector<BossTreasureRow> rows = d->GetBossTreasureItemsData();
+  if (rows.size() > static_cast<std::size_t>(std::max(0, d->GetBossTreasureShowItemNum())))
+    rows.resize(static_cast<std::size_t>(std::max(0, d->GetBossTreasureShowItemNum())));
+  grid_->SetDataList(rows);
+}
+
+void NatiBossTreasurePage::FlushMoney() {
+  const std::int64_t gold = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GOLD) : 0;
+  const std::int64_t bind_gold = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_BIND_GOLD) : 0;
+  const std::int64_t bind_coin = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_BIND_COIN) : 0;
+  Text(view_, Node("txt_boss_treasure_gold"), std::to_string(gold));
+  Text(view_, Node("txt_boss_treasure_bind_gold"), std::to_string(bind_gold));
+  Text(view_, Node("txt_boss_treasure_bind_coin"), std::to_string(bind_coin));
+  const OperateActivityData* d = operact_ui::Data();
+  const std::int64_t pieces =
+      d && ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(d->GetBossTreasureBosssuipianId()) : 0;
+  Text(view_, Node("txt_boss_treasure_suipian"), std::to_string(pieces));
+}
+
+void NatiBossTreasurePage::FlushTime() {
+  OperateActivityData* d = operact_ui::Data();
+  if (!d) return;
+  const std::string left = d->GetActRemainTimeStrByActId(ID::BOSS_TREASURE);
+  Text(view_, Node("txt_boss_treasure_time"), Language::Text("OperateActivity", "RemainTime") + left);
+  const double free_in = d->GetBossTreasureRefrCD() - Status::NowTime;
+  if (free_in >= 0) {
+    Text(view_, Node("txt_boss_treasure_refresh"),
+         FormatText(Language::Text("CombineServerActivity", "Refreshtime"), TimeUtil::FormatSecond2Str(free_in, 1)));
+    return;
+  }
+  // The free refresh is due: ask at every tick until a record moves it on.
+  Claim(ID::BOSS_TREASURE, 1, 2);
+}
+
+void NatiBossTreasurePage::OnRefreshClick() {
+  const OperateActivityData* d = operact_ui::Data();
+  if (!d) return;
+  if (!alert_) alert_ = MakeView<Alert>();
+  alert_->SetLableString(
+      FormatText(Language::Text("CombineServerActivity", "Refresh_Tips"), d->GetBossTreasureRefrCost()));
+  alert_->SetOkFunc([] { Claim(ID::BOSS_TREASURE, 1, 2); });
+  alert_->Open();
+}
+
+void NatiBossTreasurePage::DeleteMe() {
+  evt_ = ScopedBinding();
+  attr_evt_.Reset();
+  bag_evt_.Reset();
+  timer_.Cancel();
+  grid_.reset();
+  alert_.reset();
+  view_ = nullptr;
+}
+
 void MyShoppingCartView::LoadCallBack(int /*tab*/, int loaded_times) {
   if (loaded_times != 1) return;
   list_ = MakeLayoutList(*this, GetNode("layout_cart"), "ph_cart_list", MakeRenderFactory<OperateActMyShopCartRender>(),
@@ -346,7 +583,8 @@ void MyShoppingCartView::SetCartListData() {
   set("txt_cart_total", FormatText(Txt("OperateActivity", "HappyShoppingCart", 1), money.total));
   char discount[32];
   std::snprintf(discount, sizeof discount, "%g", money.shown_discount);
-  set("txt_cart_discount", FormatText(Txt("OperateActivity", "HappyShoppingCart", 2), money.discounted, std::string(discount)));
+  set("txt_cart_discount",
+      FormatText(Txt("OperateActivity", "HappyShoppingCart", 2), money.discounted, std::string(discount)));
   set("txt_cart_settle", FormatText(Txt("OperateActivity", "HappyShoppingCart", 3), d->GetHappyShopCartRestCnt()));
   if (list_) list_->SetDataList(cart);
 }
@@ -370,8 +608,8 @@ void OperateActNewChargeRankPage::InitPage(XuiBaseView* view) {
                       ListView::Direction::Horizontal, 6);
   tiers_ = ListOver(*view_, pane, Node("ph_rank_list"), MakeRenderFactory<OperateSportsRankItem>(),
                     ListView::Direction::Vertical, 4);
-  evt_ = ScopedBinding(GlobalEventSystem::Bind(spend_ ? E::NEW_SPEND_RANK_DATA : E::NEW_CHARGE_RANK_DATA,
-                                               [this] { RefreshRank(); }));
+  evt_ = ScopedBinding(
+      GlobalEventSystem::Bind(spend_ ? E::NEW_SPEND_RANK_DATA : E::NEW_CHARGE_RANK_DATA, [this] { RefreshRank(); }));
   timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushTime(); }, 1));
   XUI::AddClickEventListener(view_->GetNode(Node("btn_rank_fetch")), [this](engine::Node*) { OnFetchAwards(); });
   RefreshRank();
@@ -417,6 +655,66 @@ void OperateActNewChargeRankPage::FlushTime() {
 }
 
 void OperateActNewChargeRankPage::OnFetchAwards() { Claim(ActId(), 1, 1); }
+
+// ---- Legendry reputation ----
+
+void NatiLegendryReputationPage::InitPage(XuiBaseView* view) {
+  if (!view) return;
+  view_ = view;
+  const std::string pane = "layout_operact_page_" + std::to_string(kEntry);
+  ranks_ = ListOver(*view_, pane, Node("ph_legendry_rank"), MakeRenderFactory<OperateActLegendryRepuRender>(),
+                    ListView::Direction::Vertical, 5);
+  personal_ = ListOver(*view_, pane, Node("ph_legendry_personal"), MakeRenderFactory<OperateActLegendryRepuRender>(),
+                       ListView::Direction::Vertical, 5);
+  all_evt_ = ScopedBinding(GlobalEventSystem::Bind(E::LEGENDRY_REPUTATION_ALLDATA, [this] { RefreshAll(); }));
+  personal_evt_ =
+      ScopedBinding(GlobalEventSystem::Bind(E::LEGENDRY_REPUTATION_PERSONAL_DATA, [this] { RefreshPersonal(); }));
+  timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushTime(); }, 1));
+  RefreshAll();
+}
+
+void NatiLegendryReputationPage::UpdateData(const nlohmann::json& /*param_t*/) {
+  const OperateActivityData* d = operact_ui::Data();
+  const OperateActCfg* cfg = d ? d->GetActCfgByActID(ID::LEGENDRY_REPUTATION) : nullptr;
+  Rich(view_, Node("rich_legendry_desc"), cfg ? cfg->act_desc : std::string());
+  ReqData(ID::LEGENDRY_REPUTATION);
+  if (d) Rich(view_, Node("rich_legendry_cond"), d->GetLegendryReputationNeddMinCond());
+  FlushTime();
+}
+
+void NatiLegendryReputationPage::RefreshAll() {
+  const OperateActivityData* d = operact_ui::Data();
+  if (!view_ || !d) return;
+  const LegendryReputationState& s = d->GetLegendryReputationState();
+  if (ranks_) ranks_->SetDataList(s.allserver_rank);
+  RefreshPersonal();
+  Rich(view_, Node("rich_legendry_money"), d->GetLegendryReputationMyMoney(), true);
+  Rich(view_, Node("rich_legendry_rank"), d->GetLegendryReputationMyRank(), true);
+}
+
+void NatiLegendryReputationPage::RefreshPersonal() {
+  const OperateActivityData* d = operact_ui::Data();
+  if (personal_ && d) personal_->SetDataList(d->GetLegendryReputationState().personal);
+}
+
+void NatiLegendryReputationPage::FlushTime() {
+  OperateActivityData* d = operact_ui::Data();
+  const std::string left = d ? d->GetActRemainTimeStrByActId(ID::LEGENDRY_REPUTATION) : std::string();
+  if (left.empty()) {
+    timer_.Cancel();
+    return;
+  }
+  Text(view_, Node("txt_legendry_time"), Language::Text("OperateActivity", "RemainTime") + left);
+}
+
+void NatiLegendryReputationPage::DeleteMe() {
+  all_evt_ = ScopedBinding();
+  personal_evt_ = ScopedBinding();
+  timer_.Cancel();
+  ranks_.reset();
+  personal_.reset();
+  view_ = nullptr;
+}
 
 void OperateActNewChargeRankPage::DeleteMe() {
   evt_ = ScopedBinding();

@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "game/common/activity_set_window.h"
+#include "game/common/alert.h"
+#include "game/common/base_grid.h"
+#include "game/common/view_ptr.h"
 #include "game/common/grid_scroll.h"
 #include "game/common/list_view.h"
 #include "game/common/number_bar.h"
 #include "game/common/xui_base_view.h"
 #include "game/operate_activity/operate_activity_kinds.h"
 #include "runtime/event_system.h"
+#include "runtime/scoped_notify.h"
 #include "runtime/timer_quest.h"
 
 class OperateActAddupLoginPage : public ActivityPage {
@@ -141,6 +145,70 @@ class DiscountTreasurePage : public OperateTimedListPage {
   std::vector<std::any> Data() const override;
 };
 
+// The login send gift page of the national-day set (layout entry 74): the days in a paged grid of
+// five, the selected day's online stages and the online tick of today. That set window is never
+// loaded, so no window places it.
+class NatiLoginSendGiftPage : public ActivityPage {
+ public:
+  static constexpr int kEntry = 74;
+  static constexpr int kPerPage = 5;
+  void InitPage(XuiBaseView* view) override;
+  void UpdateData(const nlohmann::json& param_t) override;
+  void DeleteMe() override;
+  void SelectDay(BaseRender* cell);
+  void OnPageChange(int page);
+  void OnLeft();
+  void OnRight();
+  void FlushBtn();
+  void OnlineTick();
+  void OnData();
+  static std::string Node(std::string_view what) { return std::string(what) + "_" + std::to_string(kEntry); }
+  BaseGrid* GetDayGrid() const { return days_.get(); }
+  ListView* GetStages() const { return stages_.get(); }
+  int GetSelectedDay() const { return selected_day_; }
+  int GetCurPage() const { return cur_page_; }
+  bool IsTickRunning() const { return tick_.Active(); }
+
+ private:
+  void ShowStages();
+  XuiBaseView* view_ = nullptr;
+  int selected_day_ = 1;
+  int cur_page_ = 1;
+  std::unique_ptr<BaseGrid> days_;
+  std::unique_ptr<ListView> stages_;
+  ScopedBinding evt_;
+  TimerHandle tick_;
+};
+
+// The boss-treasure shop of the national-day set (layout entry 72): its goods, the role's money
+// and boss fragments, and the free and paid refreshes. That set window is never loaded, so no
+// window places it.
+class NatiBossTreasurePage : public ActivityPage {
+ public:
+  static constexpr int kEntry = 72;
+  static constexpr int kCols = 3;
+  NatiBossTreasurePage();
+  ~NatiBossTreasurePage() override;
+  void InitPage(XuiBaseView* view) override;
+  void UpdateData(const nlohmann::json& param_t) override;
+  void DeleteMe() override;
+  void Refresh();
+  void FlushMoney();
+  void FlushTime();
+  void OnRefreshClick();
+  static std::string Node(std::string_view what) { return std::string(what) + "_" + std::to_string(kEntry); }
+  GridScroll* GetGrid() const { return grid_.get(); }
+  Alert* GetRefreshAlert() const { return alert_.get(); }
+
+ private:
+  XuiBaseView* view_ = nullptr;
+  std::unique_ptr<GridScroll> grid_;
+  ViewPtr<Alert> alert_;
+  ScopedBinding evt_;
+  ScopedNotify attr_evt_, bag_evt_;
+  TimerHandle timer_;
+};
+
 // The happy-shopping cart pop-up.
 class MyShoppingCartView : public XuiBaseView {
  public:
@@ -184,6 +252,29 @@ class OperateActNewChargeRankPage : public ActivityPage {
   XuiBaseView* view_ = nullptr;
   std::unique_ptr<ListView> special_, tiers_;
   ScopedBinding evt_;
+  TimerHandle timer_;
+};
+
+// The legendry-reputation page of the national-day set (layout entry 70): the server-wide rank
+// tiers and the personal tiers. That set window is never loaded, so no window places it.
+class NatiLegendryReputationPage : public ActivityPage {
+ public:
+  static constexpr int kEntry = 70;
+  void InitPage(XuiBaseView* view) override;
+  void UpdateData(const nlohmann::json& param_t) override;
+  void DeleteMe() override;
+  void RefreshAll();
+  void RefreshPersonal();
+  void FlushTime();
+  static std::string Node(std::string_view what) { return std::string(what) + "_" + std::to_string(kEntry); }
+  bool IsTimerRunning() const { return timer_.Active(); }
+  ListView* GetRanks() const { return ranks_.get(); }
+  ListView* GetPersonal() const { return personal_.get(); }
+
+ private:
+  XuiBaseView* view_ = nullptr;
+  std::unique_ptr<ListView> ranks_, personal_;
+  ScopedBinding all_evt_, personal_evt_;
   TimerHandle timer_;
 };
 

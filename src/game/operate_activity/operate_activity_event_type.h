@@ -1,6 +1,7 @@
 #pragma once
 // Events of the operated activities. Names are qualified: the bus keys channels by name and the
 // back-stage activities have events of the same short names.
+#include <optional>
 #include <vector>
 
 #include "runtime/event_system.h"
@@ -36,6 +37,9 @@ inline constexpr EventId<> HAPPY_SHOP_CART_DATA{"OperateActivityEventType.HAPPY_
 inline constexpr EventId<> CONVERT_AWARD_DATA{"OperateActivityEventType.CONVERT_AWARD_DATA"};
 inline constexpr EventId<> BOSS_TREASURE_DATA{"OperateActivityEventType.BOSS_TREASURE_DATA"};
 inline constexpr EventId<> BOSS_HUNTER_DATA{"OperateActivityEventType.BOSS_HUNTER_DATA"};
+// The boss-hunter wheel's drawn slot (awar_idx), when the answer names one.
+inline constexpr EventId<std::optional<int>> BOSS_HUNTER_ROTATE_DATA{
+    "OperateActivityEventType.BOSS_HUNTER_ROTATE_DATA"};
 inline constexpr EventId<> LOGIN_SEND_GIFT_DATA{"OperateActivityEventType.LOGIN_SEND_GIFT_DATA"};
 inline constexpr EventId<> LEGENDRY_REPUTATION_ALLDATA{"OperateActivityEventType.LEGENDRY_REPUTATION_ALLDATA"};
 inline constexpr EventId<> LEGENDRY_REPUTATION_PERSONAL_DATA{

@@ -378,6 +378,11 @@ void SuperGroupPurchasePage::InitPage(XuiBaseView* view) {
   view_ = view;
   tiers_ = ListOver(*view_, "layout_super_group_purchase", "ph_super_group_award_list",
                     MakeRenderFactory<SuperGroupPurchaseAwardRender>(), ListView::Direction::Horizontal, 10);
+  // The strip takes its tiers' taps (a list tells a tap from a drag): a tap claims or previews.
+  if (tiers_)
+    tiers_->SetSelectCallBack([](BaseRender* cell, int /*index*/) {
+      if (auto* tier = dynamic_cast<SuperGroupPurchaseAwardRender*>(cell)) tier->OnColumnClick();
+    });
   engine::Node* pane = view_->GetNode("layout_super_group_purchase");
   const std::optional<XuiPlaceholder> area = view_->GetPlaceholder("ph_list_super_group_purchase");
   const std::optional<XuiPlaceholder> cell = view_->GetPlaceholder("ph_super_group_buy_item");

@@ -15,6 +15,9 @@
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/common/view_ptr.h"
+#include "game/common/xui_base_view.h"
+#include "config/config_manager.h"
 #include "game/consign/consign_ctrl.h"
 #include "game/consign/consign_main_page.h"
 #include "game/consign/consign_sell_view.h"
@@ -347,6 +350,77 @@ TEST_F(ConsignViewTest, TheMarketWindowShowsItsCoinsAsAPlainNumber) {
   auto* tab_gold = Bag()->GetNode<engine::Text>("txt_gold");
   ASSERT_NE(tab_gold, nullptr);
   EXPECT_NE(tab_gold->GetString(), "1234567") << "the bag tab formats it";
+}
+
+// A window of the test's own with the one node the own-listings page builds in: no window of
+// the game places that page.
+class MineHostView : public XuiBaseView {
+ public:
+  static constexpr const char* kTable = "consign_mine_host";
+  MineHostView() : XuiBaseView("ConsignMineHost") {
+    is_async_load = false;
+    config_tab = {XuiConfigEntry{kTable, 1, {0}}};
+  }
+};
+
+TEST_F(ConsignViewTest, TheOwnListingsPageFillsItsListOnlyOnAFlushOfAll) {
+  const std::string table = std::string("scripts/gameui/config/") + MineHostView::kTable;
+  ConfigManager::Instance->Put(
+      table, std::make_shared<const nlohmann::json>(nlohmann::json::array(
+                 {{{"x", 0},
+                   {"y", 0},
+                   {"w", 500},
+                   {"h", 400},
+                   {"node", {{"type", "layout"}, {"name", "layout_my_consign"}, {"w", 500}, {"h", 400}}}}})));
+  auto host = MakeView<MineHostView>();
+  host->Open();
+  h.Step(2);
+  ASSERT_TRUE(host->IsOpen());
+  Mine({Listing(1, 5001, 3600, 100, 1), Listing(2, 5003, 7200, 10, 3)});
+  ConsignMineItemPage page;
+  page.InitPage(host.get());
+  ASSERT_TRUE(page.GetList());
+  page.UpdateData(nlohmann::json{{"type", 1}});
+  EXPECT_EQ(page.GetList()->GetCount(), 0) << "only a flush of all fills it";
+  page.UpdateData(nlohmann::json{{"all", nlohmann::json::object()}});
+  h.Step();
+  ASSERT_EQ(page.GetList()->GetCount(), 2);
+  const auto* second = page.GetList()->GetItemAt(2)->GetDataAs<ConsignListingInfo>();
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->item_price, 10);
+  // A later change of the own listings waits for the next flush: the page binds no event.
+  Mine({Listing(1, 5001, 3600, 100, 1)});
+  EXPECT_EQ(page.GetList()->GetCount(), 2);
+  page.UpdateData(nlohmann::json{{"all", nlohmann::json::object()}});
+  EXPECT_EQ(page.GetList()->GetCount(), 1);
+  page.DeleteMe();
+  EXPECT_FALSE(page.GetList());
+  // A window without the node: the page builds nothing and a flush changes nothing.
+  page.InitPage(Bag());
+  EXPECT_FALSE(page.GetList());
+  page.UpdateData(nlohmann::json{{"all", nlohmann::json::object()}});
+  host->Close();
+  ConfigManager::Instance->Drop(table);
+}
+
+TEST_F(ConsignViewTest, AChoiceCellShowsItsEntrysNameAndNoHighlight) {
+  ListView list;
+  const nlohmann::json tpl = {{"type", "layout"},
+                              {"w", 200},
+                              {"h", 44},
+                              {"children", {{{"type", "text"}, {"name", "lbl_choice_name"}, {"text", "x"}}}}};
+  list.Create(
+      XuiBaseView::GetUiRoot(), 100, 100, 220, 200,
+      [tpl] { return engine::RefPtr<BaseRender>(engine::MakeRef<ChoiceRender>(tpl)); }, ListView::Direction::Vertical,
+      500);
+  list.SetDataList(std::vector<ConsignChoiceEntry>{{0, "全部", "levels"}, {50, "50级", "levels"}});
+  h.Step();
+  ASSERT_EQ(list.GetCount(), 2);
+  EXPECT_EQ(CellText(list.GetItemAt(2), "lbl_choice_name"), "50级");
+  ASSERT_TRUE(h.Click(list.GetItemAt(2)));
+  EXPECT_TRUE(list.GetItemAt(2)->IsSelect());
+  EXPECT_EQ(list.GetItemAt(2)->GetSelectEffect(), nullptr);
+  list.GetView()->RemoveFromParent();
 }
 
 }  // namespace

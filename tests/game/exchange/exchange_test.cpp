@@ -2,6 +2,7 @@
 // server, completion and cancel with their texts, and the trade window's buttons and grids.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/text.h"
 #include "exchange.pb.h"
 #include "game/bag/bag_grid_cell.h"
+#include "game/bag/item_data.h"
 #include "game/common/alert.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -18,6 +20,8 @@
 #include "game/mainui/componment/mainui_icon.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
+#include "game/common/obj_attr.h"
+#include "game/role/role_data.h"
 #include "game/setting/setting_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "runtime/script_globals.h"
@@ -279,6 +283,41 @@ TEST_F(ExchangeTest, BoundItemsNeverShowInTheBagGridAndADoubleTapPutsAnItemIn) {
   EXPECT_EQ(sent[0].serial().code(), item->series->code());
   Input(item->series->code());
   EXPECT_TRUE(dynamic_cast<GridCell*>(cell)->IsGrey());
+}
+
+TEST_F(ExchangeTest, TheGoldEntryKeepsDigitsUpToTheDiamondsHeldAndSendsOnlyAnEntry) {
+  ExchangeView* v = StartTrade();
+  ASSERT_TRUE(v);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 500);
+  struct Case {
+    const char* typed;
+    int max_length;
+    const char* shown;
+    std::optional<std::int64_t> sent;
+  };
+  const Case cases[] = {
+      {"1a2b3", 0, "123", 123},      {"9999", 0, "500", 500},    {"123456789012345678901234567890", 0, "500", 500},
+      {"abc", 0, "0", std::nullopt}, {"", 0, "0", std::nullopt}, {"000", 0, "0", 0},
+      {"450", 2, "45", 450},
+  };
+  auto box = engine::EditBox::Create({100, 30});
+  for (const Case& c : cases) {
+    box->SetText(c.typed);
+    const std::size_t before = h.Sent<CSChangeExchangeMoneyNumberReq>().size();
+    v->ExamineEditYuanbaoNum(box.get(), c.max_length, engine::EditBox::Event::Changed);
+    EXPECT_EQ(box->GetText(), c.typed) << "only the return examines the entry";
+    v->ExamineEditYuanbaoNum(box.get(), c.max_length, engine::EditBox::Event::Returned);
+    h.Step();
+    EXPECT_EQ(box->GetText(), c.shown) << c.typed;
+    const auto sent = h.Sent<CSChangeExchangeMoneyNumberReq>();
+    if (!c.sent) {
+      EXPECT_EQ(sent.size(), before) << c.typed;
+      continue;
+    }
+    ASSERT_EQ(sent.size(), before + 1) << c.typed;
+    EXPECT_EQ(sent.back().money_number(), *c.sent) << c.typed;
+    EXPECT_EQ(sent.back().money_type(), tagAwardType::qatYuanbao);
+  }
 }
 
 }  // namespace

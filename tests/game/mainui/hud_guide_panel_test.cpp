@@ -273,6 +273,37 @@ TEST_F(HudGuidePanelTest, TheOccupationCountDownShowsOneLessThenEmptiesAndStarts
   EXPECT_EQ(guide()->GetOccupationText(), shown(28));
 }
 
+TEST_F(HudGuidePanelTest, AHeadingIndentsEveryLineAndNoHeadingLeavesThemFlush) {
+  for (const char* heading : {"", "进度"}) {
+    ActivityGuidePanelRecord r = Record(70);
+    r.contentTitle = heading;
+    r.contentList = {"第一行", "第二行"};
+    guide()->InitShowData(r);
+    const std::string indent = *heading ? "  " : "";
+    EXPECT_EQ(guide()->GetTextBlock(), std::string(heading) + indent + "第一行" + indent + "第二行");
+  }
+}
+
+TEST_F(HudGuidePanelTest, TheLeagueLineCountsDownANumberAndShowsAnyOtherTextAsItIs) {
+  ActivityGuidePanelRecord r = Record(ActiveFbID::KuaFuLianShai);
+  r.contentList = {"5", "第二行"};
+  guide()->InitShowData(r);
+  auto shown = [](int seconds) { return "比赛倒计时：" + TimeUtil::FormatSecond(seconds, 2); };
+  EXPECT_EQ(guide()->GetLeagueText(), shown(5)) << "at once";
+  EXPECT_EQ(guide()->GetTextBlock().find('5'), std::string::npos) << "line 1 is the count-down, no text";
+  std::vector<std::string> seen;
+  for (int i = 0; i < 6; ++i) {
+    h.Advance(1);
+    seen.push_back(guide()->GetLeagueText());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{shown(4), shown(3), shown(2), shown(1), shown(1), shown(1)}));
+  r.contentList = {"决赛", "第二行"};
+  guide()->InitShowData(r);
+  EXPECT_EQ(guide()->GetLeagueText(), "比赛倒计时：决赛");
+  h.Advance(2);
+  EXPECT_EQ(guide()->GetLeagueText(), "比赛倒计时：决赛");
+}
+
 TEST_F(HudGuidePanelTest, TheEndlessTrialsCircleStopsOnItsStopText) {
   ActivityGuidePanelRecord r = Record(ActiveFbID::CrossEndlessTrain);
   r.contentList = {"10", "20", "第三行"};

@@ -7,6 +7,8 @@
 #include "game/common/list_view.h"
 #include "game/common/xui_base_view.h"
 #include "game/operate_activity/continuous_login_awar_cell.h"
+#include "game/operate_activity/operate_activity_ctrl.h"
+#include "game/operate_activity/operate_activity_views.h"
 #include "game/operate_activity/operate_give_gift_awar_render.h"
 #include "support/in_game_test.h"
 
@@ -86,6 +88,41 @@ TEST_F(AwardCellTest, ALoginAwardCellDrawsItsItemAndOnlyANamedEffect) {
   EXPECT_FALSE(cell->GetQualityEffect()->IsVisible());
   EXPECT_EQ(cell->GetQualityEffectId(), 0);
   cell->RemoveFromParent();
+}
+
+// Fewer than three awards sit centred in the placeholder; more start at its left edge and scroll.
+TEST_F(AwardCellTest, TheAwardPreviewCentresAShortRowAndASecondSetReplacesIt) {
+  OperateActivityCtrl* ctrl = OperateActivityCtrl::Instance;
+  ASSERT_TRUE(ctrl);
+  auto awards = [](int n) {
+    std::vector<ItemDataWrapper> rows;
+    for (int i = 0; i < n; ++i) {
+      ItemDataWrapper w;
+      w.item_id = 1001 + i;
+      w.num = 1;
+      rows.push_back(w);
+    }
+    return rows;
+  };
+  ctrl->OpenAwardPreView(awards(1));
+  h.Step(3);
+  OperateAwardPreView* view = ctrl->GetAwardPreView();
+  ASSERT_TRUE(view && view->IsOpen() && view->GetList());
+  const std::optional<XuiPlaceholder> ph = view->GetPlaceholder("award_list_1");
+  ASSERT_TRUE(ph);
+  struct Case {
+    int n;
+    double x;
+  };
+  const Case cases[] = {{1, ph->x + (ph->w - 76) / 2}, {2, ph->x + (ph->w - 156) / 2}, {5, ph->x}, {3, ph->x}};
+  for (const Case& c : cases) {
+    ctrl->OpenAwardPreView(awards(c.n));
+    h.Step();
+    ASSERT_TRUE(view->IsOpen());
+    EXPECT_EQ(view->GetList()->GetCount(), c.n) << "the second set replaces the row";
+    EXPECT_DOUBLE_EQ(view->GetList()->GetView()->GetPosition().x, c.x) << c.n << " awards";
+    EXPECT_DOUBLE_EQ(view->GetList()->GetView()->GetPosition().y, ph->y);
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "operate_activity_fixture.h"
 #include "runtime/event_system.h"
+#include "scene.pb.h"
 #include "support/set_window_host.h"
 
 namespace {
@@ -215,15 +216,224 @@ TEST_F(BossDrawPageTest, TheLuckyBuyClosesWithinASecondOfTheAwardTime) {
   EXPECT_FALSE(buy->IsEnabled()) << "at the award time, within a second";
 }
 
-TEST_F(BossDrawPageTest, AGoButtonWithoutATeleportSendsNothingAndKeepsTheWindow) {
-  Schedule(ID::BOSS_ATK_INCOME, OpenDay(1, 9));
-  Load(ID::BOSS_ATK_INCOME);
-  auto* page = Host<OperateActBossAtkIncomePage>(ID::BOSS_ATK_INCOME, OperateActBossAtkIncomePage::kEntry);
-  const std::size_t before = h.SentIds().size();
-  page->OnGo();
+// The server judges every teleport: a schedule without one still sends -1, and the window closes.
+TEST_F(BossDrawPageTest, TheBossAttackGoSendsItsTeleportOrMinusOneAndClosesTheWindow) {
+  struct Case {
+    std::optional<int> tele;
+    int sent;
+  };
+  for (const Case& c : {Case{std::nullopt, -1}, Case{31, 31}}) {
+    nlohmann::json row = OpenDay(1, 9);
+    if (c.tele) row["teleId"] = *c.tele;
+    Schedule(ID::BOSS_ATK_INCOME, row);
+    Load(ID::BOSS_ATK_INCOME);
+    auto* page = Host<OperateActBossAtkIncomePage>(ID::BOSS_ATK_INCOME, OperateActBossAtkIncomePage::kEntry);
+    const std::size_t before = h.Sent<CSCommonSwitchTransmitScene>().size();
+    page->OnGo();
+    h.Step();
+    const auto sent = h.Sent<CSCommonSwitchTransmitScene>();
+    ASSERT_EQ(sent.size(), before + 1);
+    EXPECT_EQ(sent.back().tele_id(), c.sent);
+    EXPECT_FALSE(host->IsOpen());
+  }
+}
+
+// The defend-city page of the never-loaded national-day set: its boss lines, texts and
+// countdown, and no request of its own.
+TEST_F(BossDrawPageTest, TheDefendCityPageListsTheBossLinesAndItsCountdownEndsWithTheAct) {
+  Table("monster/MonsterClass/99701", nlohmann::json::array({{{"name", "守城兽"}, {"icon", 7}}}));
+  nlohmann::json row = OpenDay(1, 9);
+  row["act_desc"] = "守城有礼";
+  row["desc"] = "守住城门";
+  row["sceneDesc"] = "王城";
+  row["BossList"] = {{{"boss", {{{"monsterId", 99701}}}}, {"desc", "北门"}, {"mob_time_list", {"12:00"}}},
+                     {{"boss", {{{"monsterId", 99701}}}}, {"desc", "南门"}}};
+  Schedule(ID::DEFEND_CITY, row);
+  Load(ID::DEFEND_CITY);
+  auto* page = Host<NatiDefendCityPage>(ID::DEFEND_CITY, NatiDefendCityPage::kEntry);
+  ASSERT_TRUE(page->GetList());
+  DataRequests();
+  host->Flush(ID::DEFEND_CITY);
+  h.Step(2);
+  EXPECT_EQ(page->GetList()->GetCount(), 2);
+  auto rich = [this](const char* name) {
+    auto* r = host->GetNode<engine::RichText>(name);
+    std::string out;
+    if (r)
+      for (const auto& e : r->GetElements()) out += e.text;
+    return out;
+  };
+  EXPECT_EQ(rich("rich_defend_city_head_71"), "守城有礼");
+  EXPECT_NE(rich("rich_defend_city_body_71").find("守住城门"), std::string::npos);
+  EXPECT_NE(rich("rich_defend_city_body_71").find("王城"), std::string::npos);
+  EXPECT_TRUE(DataRequests().empty()) << "the page asks for nothing";
+  const std::string left = data->GetActRemainTimeStrByActId(ID::DEFEND_CITY);
+  ASSERT_FALSE(left.empty());
+  EXPECT_EQ(Text("txt_defend_city_time_71"), "剩余时间：" + left);
+  EXPECT_TRUE(page->IsTimerRunning());
+  data->ClearActDataByActID(ID::DEFEND_CITY);
+  h.Advance(1.1);
+  EXPECT_FALSE(page->IsTimerRunning());
+}
+
+// The boss-hunter wheel, which nothing opens in the game: its prizes and price, the lottery
+// behind its question (or at once once not asked again), and the confirmation after the turn.
+TEST_F(BossDrawPageTest, TheBossHunterWheelDrawsAfterItsQuestionAndConfirmsOnlyOnceTheTurnEnds) {
+  nlohmann::json prizes = nlohmann::json::array();
+  for (int k = 1; k <= 8; ++k) prizes.push_back({{"icon", 1000 + k}});
+  const nlohmann::json entry = {{"circleAward", prizes}, {"cost", {{{"id", 2}, {"count", 50}}}}};
+  auto wheel = MakeView<BossHunterRotateView>();
+  wheel->SetData(entry, 2);
+  h.Step(3);
+  ASSERT_TRUE(wheel->IsOpen());
+  ASSERT_TRUE(wheel->GetSlot(3));
+  const auto* prize = wheel->GetSlot(3)->GetDataAs<ItemDataWrapper>();
+  ASSERT_TRUE(prize);
+  EXPECT_EQ(prize->item_id, 1003);
+  EXPECT_EQ(prize->num, 1);
+  EXPECT_EQ(wheel->GetNode<engine::Text>("txt_rotate_price")->GetString(), "50");
+  auto sent = [this](int oper_type) {
+    int n = 0;
+    for (const CSOperateActivityReq& r : Handles(ID::BOSS_HUNTER))
+      n += r.oper_type() == oper_type && r.award_index() == 2;
+    return n;
+  };
+
+  ASSERT_TRUE(h.Click(wheel->GetNode("btn_rotate_start")));
   h.Step();
-  EXPECT_EQ(h.SentIds().size(), before);
-  EXPECT_TRUE(host->IsOpen());
+  ASSERT_TRUE(wheel->GetAlert() && wheel->GetAlert()->IsOpen());
+  EXPECT_EQ(wheel->GetAlert()->GetLableString(), "确定花费50元宝抽奖吗？");
+  EXPECT_EQ(sent(2), 0);
+  ASSERT_TRUE(h.Click(wheel->GetAlert()->GetNode("layout_nolonger")));
+  wheel->GetAlert()->OnClickOk();
+  h.Step();
+  EXPECT_EQ(sent(2), 1);
+  wheel->OnStartTurnClick();
+  h.Step();
+  EXPECT_EQ(sent(2), 2) << "not asked again";
+
+  // Slot 3 without skip: five or more whole turns past 90 degrees, confirmed after 5 s.
+  GlobalEventSystem::Fire(OperateActivityEventType::BOSS_HUNTER_ROTATE_DATA, std::optional<int>(3));
+  h.Advance(4.8);
+  EXPECT_EQ(sent(3), 0);
+  h.Advance(0.4);
+  EXPECT_EQ(sent(3), 1);
+  const double angle = wheel->GetWheel()->GetRotation();
+  EXPECT_GE(angle, 90 + 1800 - 6);
+  EXPECT_LE(angle, 90 + 2880 + 6);
+  // With skip: straight to slot 5 and confirmed after the short pause.
+  ASSERT_TRUE(h.Click(wheel->GetNode("layout_rotate_skip")));
+  EXPECT_TRUE(wheel->IsSkip());
+  EXPECT_TRUE(wheel->GetNode("img_rotate_skip_mark")->IsVisible());
+  GlobalEventSystem::Fire(OperateActivityEventType::BOSS_HUNTER_ROTATE_DATA, std::optional<int>(5));
+  h.Advance(0.5);
+  EXPECT_EQ(sent(3), 2);
+  EXPECT_DOUBLE_EQ(wheel->GetWheel()->GetRotation(), 180);
+  // An answer without a slot turns nothing.
+  GlobalEventSystem::Fire(OperateActivityEventType::BOSS_HUNTER_ROTATE_DATA, std::optional<int>());
+  h.Advance(0.5);
+  EXPECT_EQ(sent(3), 2);
+  wheel->Close();
+}
+
+// The rotate-panel page of the never-loaded national-day set: its prizes and texts, the spin and
+// the collect after the turn, the refresh behind its question, fetch-all and the result window.
+TEST_F(BossDrawPageTest, TheRotatePanelSpinsToItsTargetCollectsAfterTheTurnAndShowsTheResult) {
+  nlohmann::json row = OpenDay(1, 9);
+  row.update({{"firstRefreshCost", 20}, {"refreshCostAdd", 10}, {"everyCountNeedGold", 1000}, {"addMoneyCount", 3}});
+  for (int k = 1; k <= 10; ++k) row["ItemList"].push_back({{"id", 1000 + k}, {"count", k}, {"bind", 0}});
+  Schedule(ID::ROTATE_PANEL_AWARD, row);
+  Load(ID::ROTATE_PANEL_AWARD);
+  auto* page = Host<NatiRotatePanelAwardPage>(ID::ROTATE_PANEL_AWARD, NatiRotatePanelAwardPage::kEntry);
+  ASSERT_TRUE(page->GetSlot(10) && page->GetPointer());
+  DataRequests();
+  host->Flush(ID::ROTATE_PANEL_AWARD);
+  h.Step(2);
+  EXPECT_EQ(DataRequests(), std::vector<int>{ID::ROTATE_PANEL_AWARD}) << "each flush asks";
+
+  OperateActData d;
+  d.set_act_id(ID::ROTATE_PANEL_AWARD);
+  auto* s = d.mutable_rotate_panel();
+  s->set_my_money(2500);
+  s->set_use_cnt(1);
+  s->set_refr_cnt(3);
+  for (int k = 1; k <= 10; ++k) {
+    auto* slot = s->add_item_list();
+    slot->set_pos(k);
+    slot->set_idx(k);
+    slot->set_state(k == 2 ? 1 : 0);
+  }
+  (*s->mutable_itemidx_to_showidx())[7] = 3;
+  PushData(d);
+  const auto* third = page->GetSlot(3)->GetDataAs<ItemDataWrapper>();
+  ASSERT_TRUE(third);
+  EXPECT_EQ(third->item_id, 1003);
+  EXPECT_TRUE(page->GetSlot(2)->GetChildByName("img_fetched")->IsVisible()) << "a fetched slot";
+  EXPECT_FALSE(page->GetSlot(3)->GetChildByName("img_fetched")->IsVisible());
+  EXPECT_EQ(Text(NatiRotatePanelAwardPage::Node("txt_rotate_award_tip")), "剩余转动次数：1");
+  EXPECT_EQ(Text(NatiRotatePanelAwardPage::Node("txt_rotate_award_cost")), "30元宝");
+
+  auto ops = [this](int oper_type) {
+    int n = 0;
+    for (const CSOperateActivityReq& r : Handles(ID::ROTATE_PANEL_AWARD)) n += r.oper_type() == oper_type;
+    return n;
+  };
+  page->OnSpin();
+  h.Step();
+  EXPECT_EQ(ops(1), 1);
+  // The spin's answer names entry 7, shown in slot 3: 72 degrees and five to eight turns, then
+  // the collect once the 5-second turn ends.
+  OperateActResult r;
+  r.set_act_id(ID::ROTATE_PANEL_AWARD);
+  r.set_oper_type(1);
+  r.set_idx(7);
+  r.mutable_rotate_panel()->set_use_cnt(2);
+  PushResult(r);
+  EXPECT_FALSE(page->GetPointer()->IsTouchEnabled());
+  h.Advance(4.8);
+  EXPECT_EQ(ops(2), 0);
+  h.Advance(0.4);
+  EXPECT_EQ(ops(2), 1);
+  EXPECT_TRUE(page->GetPointer()->IsTouchEnabled());
+  const double angle = page->GetPointer()->GetRotation();
+  EXPECT_GE(angle, 72 + 1800 - 6);
+  EXPECT_LE(angle, 72 + 2880 + 6);
+
+  // The collect's answer opens the result with slot 3's prize.
+  r.set_oper_type(2);
+  r.set_state(1);
+  r.mutable_rotate_panel()->set_pop_flag(1);
+  PushResult(r);
+  h.Step(3);
+  ASSERT_TRUE(page->GetResultWnd() && page->GetResultWnd()->IsOpen());
+  ASSERT_EQ(page->GetResultWnd()->GetData().size(), 1u);
+  EXPECT_EQ(page->GetResultWnd()->GetData()[0].item_id, 1003);
+  page->GetResultWnd()->Close();
+
+  // With skip: at most one spin a second.
+  page->OnSkipClick();
+  EXPECT_TRUE(page->IsSkip());
+  page->OnSpin();
+  page->OnSpin();
+  h.Step();
+  EXPECT_EQ(ops(1), 2);
+  h.Advance(1.1);
+  page->OnSpin();
+  h.Step();
+  EXPECT_EQ(ops(1), 3);
+
+  // The refresh asks with its cost; fetch-all sends at once.
+  page->OnRefreshClick();
+  h.Step();
+  ASSERT_TRUE(page->GetRefreshAlert() && page->GetRefreshAlert()->IsOpen());
+  EXPECT_EQ(page->GetRefreshAlert()->GetLableString(), "确定花费30元宝刷新转盘吗？");
+  EXPECT_EQ(ops(3), 0);
+  page->GetRefreshAlert()->OnClickOk();
+  h.Step();
+  EXPECT_EQ(ops(3), 1);
+  page->OnFetchAll();
+  h.Step();
+  EXPECT_EQ(ops(4), 1);
 }
 
 TEST_F(BossDrawPageTest, TheTempleScoreLineStaysAcrossASpendScoreAnswer) {

@@ -129,6 +129,60 @@ TEST_F(BossDrawStateTest, ABossHunterGroupShowsItsButtonsAndStampsByState) {
     EXPECT_EQ(OperateActBossHunterRender::Look(c.s1, c.s2), c.look) << c.s1 << "," << c.s2;
 }
 
+TEST_F(BossDrawStateTest, ABossHunterResultOfTypeFourChangesOnlyItsGroup) {
+  Schedule(ID::BOSS_HUNTER, OpenDay(1, 9));
+  Load(ID::BOSS_HUNTER);
+  OperateActData d = Data(ID::BOSS_HUNTER);
+  for (int g = 1; g <= 3; ++g) {
+    auto* e = d.mutable_boss_hunter()->add_info_list();
+    e->set_group_idx(g);
+    e->set_idx(10 * g);
+    e->set_normal_i(g);
+  }
+  PushData(d);
+  ASSERT_TRUE(data->GetBossHunterInfo(2));
+  OperateActResult r = Result(ID::BOSS_HUNTER);
+  r.mutable_boss_hunter()->set_type(4);
+  r.mutable_boss_hunter()->set_group_idx(2);
+  r.mutable_boss_hunter()->set_bossindex(77);
+  r.mutable_boss_hunter()->set_state_1(1);
+  r.mutable_boss_hunter()->set_normal_i(5);
+  r.mutable_boss_hunter()->set_extra_i(6);
+  PushResult(r);
+  const BossHunterGroup* two = data->GetBossHunterInfo(2);
+  ASSERT_TRUE(two);
+  EXPECT_EQ(two->idx, 77) << "a new boss";
+  EXPECT_EQ(two->state_1, 1);
+  EXPECT_EQ(two->normal_i, 5);
+  EXPECT_EQ(two->extra_i, 6);
+  for (int g : {1, 3}) {
+    const BossHunterGroup* other = data->GetBossHunterInfo(g);
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->idx, 10 * g) << g;
+    EXPECT_EQ(other->state_1, 0) << g;
+    EXPECT_EQ(other->normal_i, g) << g;
+  }
+  EXPECT_TRUE(data->IsBossHunterRemind());
+}
+
+TEST_F(BossDrawStateTest, ALegendryRankBeyondTheRankRewardsIsNotInTheRank) {
+  nlohmann::json row = OpenDay(1, 9);
+  for (int i = 1; i <= 5; ++i) row["Awards"].push_back({{{"id", 1000 + i}, {"count", 1}}});
+  row["Rewards"] = {{{{"id", 2001}, {"count", 1}}}};
+  row["Gold"] = {100};
+  Schedule(ID::LEGENDRY_REPUTATION, row);
+  Load(ID::LEGENDRY_REPUTATION);
+  ASSERT_EQ(data->GetLegendryReputationState().rank_max_cnt, 5);
+  for (int rank : {6, 5, 0}) {
+    OperateActData d = Data(ID::LEGENDRY_REPUTATION);
+    d.mutable_legendry_reputation()->set_my_rank(rank);
+    PushData(d);
+    const std::string want = rank == 5 ? FormatText(*Language::Get("OperateActivity", "LegendryReputation", 3), 5)
+                                       : Language::Text("OperateActivity", "NotInRank");
+    EXPECT_EQ(data->GetLegendryReputationMyRank(), want) << rank;
+  }
+}
+
 // ---- Draws ----
 
 TEST_F(BossDrawStateTest, WishRecordsGoNewestFirstAndAreCutToTheCap) {

@@ -287,8 +287,16 @@ TEST_F(DrawPagesTest, TheSuperGroupTiersFillByTheServersCountAndItsItemsKeepThei
   ASSERT_EQ(page->GetTierStrip()->GetCount(), 2);
   auto* tier2 = dynamic_cast<SuperGroupPurchaseAwardRender*>(page->GetTierStrip()->GetItemAt(2));
   ASSERT_TRUE(tier2);
-  tier2->OnColumnClick();
+  // A tap on the strip: the claimable tier 2 claims, the claimed tier 1 previews its awards.
+  ASSERT_TRUE(h.Click(tier2));
+  h.Step();
   EXPECT_EQ(Ops(), (std::vector<std::array<int, 3>>{{2, 2, -1}}));
+  ASSERT_TRUE(h.Click(page->GetTierStrip()->GetItemAt(1)));
+  h.Step(3);
+  ASSERT_TRUE(ctrl->GetAwardPreView());
+  EXPECT_TRUE(ctrl->GetAwardPreView()->IsOpen());
+  EXPECT_TRUE(Ops().empty()) << "a preview sends nothing";
+  ctrl->GetAwardPreView()->Close();
   engine::ScrollView* view = page->GetItemGrid()->GetView();
   const engine::Vec2 top = view->GetInnerContainerPosition();
   view->SetInnerContainerPosition({top.x, top.y + 100});

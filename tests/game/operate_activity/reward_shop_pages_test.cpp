@@ -432,4 +432,180 @@ TEST_F(RewardShopPageTest, TheNewRankPageShowsTheStateOfItsRecord) {
   EXPECT_EQ(host->GetNode<engine::Text>("txt_rank_time_18")->GetString(), "");
 }
 
+// The legendry-reputation page of the never-loaded national-day set: both tier lists and texts
+// at a data message, only the personal list at a tier result, and a countdown that ends with the act.
+TEST_F(RewardShopPageTest, TheLegendryPageRefreshesBothListsOnDataAndOnlyThePersonalOneOnAResult) {
+  Open(ID::LEGENDRY_REPUTATION, {{"Awards", {{Award(1001)}, {Award(1002)}, {Award(1003)}}},
+                                 {"Rewards", {{Award(2001)}, {Award(2002)}}},
+                                 {"Gold", {100, 300}},
+                                 {"needMinValue", 2000}});
+  auto* page = Host<NatiLegendryReputationPage>(ID::LEGENDRY_REPUTATION, NatiLegendryReputationPage::kEntry);
+  ASSERT_TRUE(page->GetRanks() && page->GetPersonal());
+  DataRequests();
+  host->Flush(ID::LEGENDRY_REPUTATION);
+  h.Step(2);
+  EXPECT_EQ(DataRequests(), std::vector<int>{ID::LEGENDRY_REPUTATION}) << "each flush asks";
+  EXPECT_EQ(RichPlain(NatiLegendryReputationPage::Node("rich_legendry_cond")), "上榜需消费2000元宝");
+  EXPECT_EQ(RichPlain(NatiLegendryReputationPage::Node("rich_legendry_rank")), "我的排名：未上榜");
+  EXPECT_EQ(page->GetRanks()->GetCount(), 3);
+  EXPECT_EQ(page->GetPersonal()->GetCount(), 2);
+
+  OperateActData d;
+  d.set_act_id(ID::LEGENDRY_REPUTATION);
+  auto* s = d.mutable_legendry_reputation();
+  s->set_my_money(500);
+  s->set_my_rank(2);
+  auto* first = s->add_allserver_rank();
+  first->set_rank(1);
+  first->set_name("甲");
+  auto* st = s->add_state_t();
+  st->set_idx(1);
+  st->set_state(1);
+  PushData(d);
+  EXPECT_EQ(RichPlain(NatiLegendryReputationPage::Node("rich_legendry_money")), "我的消费：500");
+  EXPECT_EQ(RichPlain(NatiLegendryReputationPage::Node("rich_legendry_rank")), "我的排名：2");
+  auto desc = [](BaseRender* row) {
+    auto* t = row ? dynamic_cast<engine::Text*>(row->FindDescendantByName("txt_desc")) : nullptr;
+    return t ? t->GetString() : "<none>";
+  };
+  EXPECT_EQ(desc(page->GetRanks()->GetItemAt(1)), "甲");
+  EXPECT_EQ(desc(page->GetRanks()->GetItemAt(2)), Language::Text("OperateActivity", "NeedSomeOne"));
+  auto get = [&page](int i) {
+    BaseRender* row = page->GetPersonal()->GetItemAt(i);
+    return row ? dynamic_cast<engine::Button*>(row->FindDescendantByName("btn_get")) : nullptr;
+  };
+  ASSERT_TRUE(get(1) && get(2));
+  EXPECT_TRUE(get(1)->IsEnabled());
+  EXPECT_FALSE(get(2)->IsEnabled());
+
+  // A tier result redraws the personal list alone: the rank list keeps what it drew.
+  page->GetRanks()->SetDataList(std::vector<LegendryReputationState::Rank>{});
+  OperateActResult r;
+  r.set_act_id(ID::LEGENDRY_REPUTATION);
+  r.set_idx(1);
+  r.set_state(2);
+  PushResult(r);
+  EXPECT_FALSE(get(1)->IsEnabled());
+  EXPECT_EQ(get(1)->GetTitleText(), "已领取");
+  EXPECT_EQ(page->GetRanks()->GetCount(), 0);
+
+  EXPECT_TRUE(page->IsTimerRunning());
+  EXPECT_EQ(host->GetNode<engine::Text>(NatiLegendryReputationPage::Node("txt_legendry_time"))->GetString(),
+            "剩余时间：" + data->GetActRemainTimeStrByActId(ID::LEGENDRY_REPUTATION));
+  data->ClearActDataByActID(ID::LEGENDRY_REPUTATION);
+  h.Advance(1.1);
+  EXPECT_FALSE(page->IsTimerRunning());
+}
+
+// The boss-treasure shop of the never-loaded national-day set: its goods to the configured
+// count, the role's money, the paid refresh behind its question and the free one once due.
+TEST_F(RewardShopPageTest, TheBossTreasurePageShowsItsGoodsAndAsksForTheFreeRefreshOnceDue) {
+  const nlohmann::json good = {{"consume", {{{"id", 1990}, {"count", 1}}}}, {"buyNumLimit", 2}};
+  Open(ID::BOSS_TREASURE,
+       {{"drawNum", 2}, {"firstRefreshCost", 20}, {"refreshCostAdd", 5}, {"ItemList", {good, good, good}}});
+  auto* page = Host<NatiBossTreasurePage>(ID::BOSS_TREASURE, NatiBossTreasurePage::kEntry);
+  ASSERT_TRUE(page->GetGrid());
+  DataRequests();
+  host->Flush(ID::BOSS_TREASURE);
+  h.Step(2);
+  EXPECT_EQ(DataRequests(), std::vector<int>{ID::BOSS_TREASURE});
+  EXPECT_EQ(page->GetGrid()->GetCount(), 0) << "no goods before the data";
+  auto claims = [this] {
+    std::vector<CSOperateActivityReq> out;
+    for (const CSOperateActivityReq& r : h.Sent<CSOperateActivityReq>())
+      if (r.handle_type() == OPERATE_ACT_OPERATE_TYPE::ACT_HANDLE && r.act_id() == ID::BOSS_TREASURE) out.push_back(r);
+    return out;
+  };
+  h.Advance(1.1);
+  EXPECT_TRUE(claims().empty()) << "before any data no refresh is due";
+
+  OperateActData d;
+  d.set_act_id(ID::BOSS_TREASURE);
+  d.mutable_boss_treasure()->set_refr_cd(3);
+  d.mutable_boss_treasure()->set_hand_refr_cnt(2);
+  (*d.mutable_boss_treasure()->mutable_items_info())[1] = 0;
+  (*d.mutable_boss_treasure()->mutable_items_info())[2] = 1;
+  (*d.mutable_boss_treasure()->mutable_items_info())[3] = 0;
+  PushData(d);
+  EXPECT_EQ(page->GetGrid()->GetCount(), 2) << "drawNum goods";
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 77);
+  auto text = [this](const char* what) {
+    auto* t = host->GetNode<engine::Text>(NatiBossTreasurePage::Node(what));
+    return t ? t->GetString() : "<none>";
+  };
+  EXPECT_EQ(text("txt_boss_treasure_gold"), "77");
+
+  // The paid refresh asks first with its cost: the first cost and two refreshes of 5.
+  ASSERT_TRUE(h.Click(host->GetNode(NatiBossTreasurePage::Node("btn_boss_treasure_refresh"))));
+  h.Step();
+  ASSERT_TRUE(page->GetRefreshAlert() && page->GetRefreshAlert()->IsOpen());
+  EXPECT_EQ(page->GetRefreshAlert()->GetLableString(), "确定花费30元宝刷新吗？");
+  EXPECT_TRUE(claims().empty());
+  page->GetRefreshAlert()->OnClickOk();
+  h.Step();
+  ASSERT_EQ(claims().size(), 1u);
+  EXPECT_EQ(claims()[0].award_index(), 1);
+  EXPECT_EQ(claims()[0].oper_type(), 2);
+
+  // The free refresh comes due after 3 s: one request a tick until a record moves it on.
+  h.Advance(2.5);
+  EXPECT_EQ(claims().size(), 1u);
+  h.Advance(2);
+  const std::size_t due = claims().size();
+  EXPECT_GE(due, 2u);
+  h.Advance(1);
+  EXPECT_EQ(claims().size(), due + 1);
+  d.mutable_boss_treasure()->set_refr_cd(60);
+  PushData(d);
+  const std::size_t settled = claims().size();
+  h.Advance(2);
+  EXPECT_EQ(claims().size(), settled);
+}
+
+// The login send gift page of the never-loaded national-day set: on day 7 it opens on the second
+// page of days with day 7 chosen and its stages listed; the page buttons and their flags follow.
+TEST_F(RewardShopPageTest, TheLoginSendGiftPageOpensOnTodaysPageAndItsButtonsFollowThePage) {
+  nlohmann::json days = nlohmann::json::array();
+  for (int day = 1; day <= 7; ++day) days.push_back({{{"online", 600}}, {{"online", 1800}}});
+  Open(ID::LOGIN_SEND_GIFT, {{"Rewards", days}});
+  auto* page = Host<NatiLoginSendGiftPage>(ID::LOGIN_SEND_GIFT, NatiLoginSendGiftPage::kEntry);
+  ASSERT_TRUE(page->GetDayGrid() && page->GetStages());
+  OperateActData d;
+  d.set_act_id(ID::LOGIN_SEND_GIFT);
+  auto* s = d.mutable_login_send_gift();
+  s->set_cur_day(7);
+  for (int day = 1; day <= 7; ++day) {
+    auto* info = s->add_award_info();
+    info->set_day(day);
+    info->set_online_time(day == 7 ? 100 : 0);
+    for (int i = 1; i <= 2; ++i) {
+      auto* st = info->add_state_t();
+      st->set_idx(i);
+      st->set_state(day == 1 && i == 1 ? 1 : 0);
+    }
+  }
+  PushData(d);
+  host->Flush(ID::LOGIN_SEND_GIFT);
+  h.Step(2);
+  EXPECT_EQ(page->GetCurPage(), 2);
+  EXPECT_EQ(page->GetSelectedDay(), 7);
+  EXPECT_EQ(page->GetStages()->GetCount(), 2);
+  auto shown = [this](const char* what) {
+    engine::Node* n = host->GetNode(NatiLoginSendGiftPage::Node(what));
+    return n && n->IsVisible();
+  };
+  EXPECT_TRUE(shown("btn_login_send_left"));
+  EXPECT_FALSE(shown("btn_login_send_right")) << "the last page";
+  EXPECT_TRUE(shown("img_login_send_flag_left")) << "day 1 waits on page 1";
+  EXPECT_TRUE(page->IsTickRunning()) << "today has stages to reach";
+  page->OnLeft();
+  h.Step();
+  EXPECT_EQ(page->GetCurPage(), 1);
+  EXPECT_FALSE(shown("btn_login_send_left"));
+  EXPECT_TRUE(shown("btn_login_send_right"));
+  EXPECT_FALSE(shown("img_login_send_flag_left"));
+  page->OnLeft();
+  EXPECT_EQ(page->GetCurPage(), 1) << "no page before the first";
+}
+
 }  // namespace

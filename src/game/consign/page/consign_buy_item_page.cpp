@@ -89,6 +89,13 @@ void OrderChoseItem::OnFlush() {
   if (auto* t = FindNode<engine::Text>("txt_name")) t->SetString(text ? *text : std::string());
 }
 
+void ChoiceRender::CreateChild() { BuildFromLayout(); }
+
+void ChoiceRender::OnFlush() {
+  const auto* entry = GetDataAs<ConsignChoiceEntry>();
+  if (auto* t = FindNode<engine::Text>("lbl_choice_name")) t->SetString(entry ? entry->name : std::string());
+}
+
 // ---- category tree row ----
 
 ConsignFilterAccordionRender::ConsignFilterAccordionRender(double width, bool child) : width_(width) {

@@ -51,6 +51,18 @@ class OrderChoseItem : public LayoutCell {
   void OnFlush() override;
 };
 
+// One option of a choice of the choice filter (its name); no window places it.
+class ChoiceRender : public LayoutCell {
+ public:
+  explicit ChoiceRender(nlohmann::json layout) : LayoutCell(std::move(layout), {200, 44}) {}
+  const char* Kind() const override { return "ChoiceRender"; }
+
+ protected:
+  void CreateChild() override;
+  void OnFlush() override;
+  void CreateSelectEffect() override {}
+};
+
 // A group row or a child row of the category tree.
 class ConsignFilterAccordionRender : public AccordionItemRender {
  public:

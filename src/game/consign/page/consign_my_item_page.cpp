@@ -170,6 +170,37 @@ void ConsignMyItemPage::FlushMyConsignItem() {
     consign_type_list_->SetDataList(ConsignData::Instance->GetMyConsignItemsData().item_list);
 }
 
+// ---- own listings page ----
+
+void ConsignMineItemPage::InitPage(XuiBaseView* view) {
+  DeleteMe();
+  view_ = view;
+  engine::Node* root = view_ ? view_->GetNode("layout_my_consign") : nullptr;
+  if (!root) return;
+  const std::optional<XuiPlaceholder> cell = view_->GetPlaceholder("ph_stall_item");
+  const json tpl = cell ? cell->template_node : json();
+  const engine::Size area = root->GetContentSize();
+  my_consign_list_ = std::make_unique<ListView>();
+  my_consign_list_->Create(
+      root, 0, 0, area.width, area.height,
+      [tpl] { return engine::RefPtr<BaseRender>(engine::MakeRef<ConsignRender>(tpl)); }, ListView::Direction::Vertical,
+      20);
+  my_consign_list_->SetItemsInterval(kSpacing);
+  if (my_consign_list_->GetView()) my_consign_list_->GetView()->SetName("my_consign_list");
+}
+
+void ConsignMineItemPage::UpdateData(const nlohmann::json& param_t) {
+  if (!param_t.is_object() || !param_t.contains("all") || !my_consign_list_ || !ConsignData::Instance) return;
+  my_consign_list_->SetDataList(ConsignData::Instance->GetMyConsignItemsData().item_list);
+  my_consign_list_->JumpToTop();
+}
+
+void ConsignMineItemPage::DeleteMe() {
+  if (my_consign_list_ && my_consign_list_->GetView()) my_consign_list_->GetView()->RemoveFromParent();
+  my_consign_list_.reset();
+  view_ = nullptr;
+}
+
 // ---- records page ----
 
 std::vector<ConsignRecordInfo> ConsignRecordPage::Records() {

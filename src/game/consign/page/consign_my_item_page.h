@@ -70,6 +70,23 @@ class ConsignMyItemPage : public TabPage {
   TimerHandle flush_timer_quest;
 };
 
+// The own listings alone, one row each; no window places it (the sell page shows them).
+class ConsignMineItemPage : public TabPage {
+ public:
+  static constexpr double kSpacing = 2;
+
+  void InitPage(XuiBaseView* view) override;
+  // Fills the list from the kept own listings when the flush names "all".
+  void UpdateData(const nlohmann::json& param_t) override;
+  void DeleteMe() override;
+
+  ListView* GetList() const { return my_consign_list_.get(); }
+
+ private:
+  XuiBaseView* view_ = nullptr;
+  std::unique_ptr<ListView> my_consign_list_;
+};
+
 class ConsignRecordPage : public TabPage {
  public:
   void InitPage(XuiBaseView* view) override;
