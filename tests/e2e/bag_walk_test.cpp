@@ -79,4 +79,11 @@ TEST(BagWalk, TheBagWindowUsesThePotionByDoubleTap) {
   EXPECT_NE(server.find("series { date: 5 code: 1 }", use), std::string::npos) << server;
 }
 
+// The bag walk (tools/walks/bag.walk) in a window under Xvfb: the shop's buy button opens the
+// purchase window, which is drawn.
+TEST(BagWalk, WindowDrawsTheShopsPurchaseWindow) {
+  if (e2e::NoXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+  e2e::ExpectWindowWalk("bag", "CSUseItemReq", {"road_bag_npc_buy.png"});
+}
+
 }  // namespace
