@@ -5,20 +5,29 @@
 // across inputs as a client does; when a message ends it (a disconnect, a restart, a quit) the
 // next record meets a fresh client walked along the road again (support/message_player.h).
 //
+// Each message meets the windows of its feature (feature_windows.h) open: every one on its
+// default tab and then on each tab before the message arrives, and again after it, so their
+// refresh code runs on the values it brought; then they close.
+//
 // Ids come from the linked protocol and bodies from the descriptors (message_mutator.h), so a
 // message and handler added to the game are fuzzed here without any change. The seeds include
-// every server message at each extreme in id order (support/message_extremes.h).
+// every server message at each extreme in id order, the mixed extremes too
+// (support/message_extremes.h).
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "feature_windows.h"
 #include "fuzz_common.h"
 #include "message_mutator.h"
 #include "message_records.h"
 #include "support/message_extremes.h"
+#include "game/common/view_manager.h"
 #include "support/message_player.h"
+#include "support/offered_windows.h"
 
 namespace {
 
@@ -37,6 +46,11 @@ test_support::MessagePlayer& Player() {
   return player;
 }
 
+const fuzz::FeatureWindows& Windows() {
+  static const fuzz::FeatureWindows windows = fuzz::FeatureWindows::Survey();
+  return windows;
+}
+
 fuzz::MessageMutator& Mutator() {
   static fuzz::MessageMutator mutator = [] {
     std::vector<fuzz::MessageMutator::Type> types;
@@ -51,6 +65,12 @@ fuzz::MessageMutator& Mutator() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   fuzz::QuietLogs();
   if (Mutator().Types().empty()) __builtin_trap();
+  if (Windows().Messages() == 0) {
+    std::fprintf(stderr, "fuzz_game_messages: no controller made a window while it began handling a message\n");
+    __builtin_trap();
+  }
+  std::fprintf(stderr, "fuzz_game_messages: %zu windows, opened for %zu server messages\n", Windows().Windows(),
+               Windows().Messages());
   return 0;
 }
 
@@ -68,7 +88,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const fuzz::MessageRecord& r : fuzz::ParseRecords(fuzz::Text(data, size))) {
     test_support::MessagePlayer& player = Player();
     if (player.Walks() - walks > kWalksPerInput) break;
-    player.Play(Mutator().Resolve(r.id)->id, r.body, r.frames % 4);
+    const std::uint16_t id = Mutator().Resolve(r.id)->id;
+    const std::vector<std::string>& windows = Windows().Of(id);
+    test_support::OpenEveryWindow();
+    fuzz::OpenEachTab(player.harness(), windows);
+    player.Play(id, r.body, r.frames % 4);
+    if (windows.empty() || !player.InGame()) continue;
+    fuzz::OpenEachTab(player.harness(), windows);
+    if (ViewManager::Instance) ViewManager::Instance->CloseAllView();
   }
   Player().Settle();
   return 0;
