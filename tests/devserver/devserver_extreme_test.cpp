@@ -47,9 +47,11 @@ TEST(DevServerExtreme, OnlyTheNamedFilesSendAtTheEnd) {
   devserver::Rule a, b;
   a.file = "a.textproto";
   b.file = "b.textproto";
-  a.steps.push_back({devserver::Step::Kind::kSend});
-  a.steps.push_back({devserver::Step::Kind::kDelay});
-  b.steps.push_back({devserver::Step::Kind::kSend});
+  devserver::Step send, delay;
+  send.kind = devserver::Step::Kind::kSend;
+  delay.kind = devserver::Step::Kind::kDelay;
+  a.steps = {send, delay};
+  b.steps = {send};
   s.rules = {a, b};
   std::string unknown;
   EXPECT_FALSE(devserver::SendAtExtreme(s, {"c.textproto"}, NumberExtreme::kMax, unknown));
