@@ -34,26 +34,28 @@
 
 namespace {
 
+#ifdef FUZZ_OPEN_WINDOWS
+constexpr bool kOpenWindows = true;
+constexpr const char* kName = "fuzz_game_windows";
+#else
+constexpr bool kOpenWindows = false;
+constexpr const char* kName = "fuzz_game_messages";
+#endif
+
 test_support::MessagePlayer& Player() {
   static test_support::MessagePlayer player;
   std::string failed;
   if (!player.Ready(failed)) {
-    std::fprintf(stderr, "fuzz_game_messages: the road did not reach the game: %s\n", failed.c_str());
+    std::fprintf(stderr, "%s: the road did not reach the game: %s\n", kName, failed.c_str());
     __builtin_trap();
   }
   static const bool summary = std::atexit([] {
-                                std::fprintf(stderr, "fuzz_game_messages: %llu clients walked into the game\n",
+                                std::fprintf(stderr, "%s: %llu clients walked into the game\n", kName,
                                              static_cast<unsigned long long>(player.Walks()));
                               }) == 0;
   (void)summary;
   return player;
 }
-
-#ifdef FUZZ_OPEN_WINDOWS
-constexpr bool kOpenWindows = true;
-#else
-constexpr bool kOpenWindows = false;
-#endif
 
 const fuzz::FeatureWindows& Windows() {
   static const fuzz::FeatureWindows windows = fuzz::FeatureWindows::Survey();
