@@ -247,7 +247,7 @@ std::size_t MessageMutator::Mutate(std::uint8_t* data, std::size_t size, std::si
   std::vector<MessageRecord> records = ParseRecords({reinterpret_cast<const char*>(data), size});
   const auto random_type = [&]() -> const Type& { return types_[Pick<std::size_t>(rng, 0, types_.size() - 1)]; };
   const auto any = [&] { return Pick<std::size_t>(rng, 0, records.size() - 1); };
-  const int op = records.empty() || types_.empty() ? 0 : Pick(rng, 0, 13);
+  const int op = records.empty() || types_.empty() ? 0 : Pick(rng, 0, 14);
   switch (op) {
     case 0:
     case 1:
@@ -282,6 +282,17 @@ std::size_t MessageMutator::Mutate(std::uint8_t* data, std::size_t size, std::si
       std::unique_ptr<Message> msg(proto->New());
       if (!msg->ParseFromString(r.body)) msg->Clear();
       ToExtreme(*msg, rng, 0);
+      r.id = t->id;
+      r.body = msg->SerializeAsString();
+      break;
+    }
+    case 14: {  // the whole message with its numbers alternating between two ends (as the mixed seeds)
+      MessageRecord& r = records[any()];
+      const Type* t = Resolve(r.id);
+      const Message* proto = google::protobuf::MessageFactory::generated_factory()->GetPrototype(t->descriptor);
+      std::unique_ptr<Message> msg(proto->New());
+      const auto e = test_support::kMixedExtremes[Pick<std::size_t>(rng, 0, test_support::kMixedExtremes.size() - 1)];
+      test_support::FillAtExtreme(*msg, e, Pick(rng, 0, test_support::OneofVariants(*t->descriptor) - 1));
       r.id = t->id;
       r.body = msg->SerializeAsString();
       break;

@@ -1,9 +1,9 @@
 #pragma once
 // Structure-aware mutation of the message fuzzer's records: bodies stay encodings of their
 // message type most of the time (a field set to an edge value or to one of the seeds' extremes,
-// an element added or dropped, a random message of a type built from its descriptor), and
-// sometimes lose that by a byte-level mutation. Types come from the descriptors, so a message
-// added to the protocol is mutated like the others without any change here.
+// the whole message at a mixed extreme, an element added or dropped, a random message of a type
+// built from its descriptor), and sometimes lose that by a byte-level mutation. Types come from the descriptors, so a
+// message added to the protocol is mutated like the others without any change here.
 #include <cstddef>
 #include <cstdint>
 #include <random>

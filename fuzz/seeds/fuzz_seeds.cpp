@@ -20,6 +20,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -152,25 +153,39 @@ bool Scenarios(Corpus& c, const fs::path& dir) {
   return true;
 }
 
-// Every server message at each extreme, in id order, one seed per extreme. A seed stays under
-// libFuzzer's largest input (1 MiB unless told otherwise): a longer sequence goes on in the next
-// part, which the fuzzer plays on the same client.
-void Extremes(Corpus& c) {
+// Every server message at each extreme, in id order, one seed per extreme, the mixed ones too. A
+// seed stays under libFuzzer's largest input (1 MiB unless told otherwise): a longer sequence
+// goes on in the next part, which the fuzzer plays on the same client.
+void WriteSequence(Corpus& c, const std::string& target, const std::string& name,
+                   const std::vector<std::pair<std::uint16_t, std::string>>& sequence) {
   constexpr std::size_t kMaxSeed = 1u << 20;
-  for (test_support::Extreme e : test_support::kExtremes) {
-    const std::string name(test_support::ExtremeName(e));
-    std::string seed;
-    int parts = 0;
-    for (const auto& [id, body] : test_support::ExtremeSequence(e)) {
-      std::string record;
-      fuzz::AppendRecord(record, {id, 1, body});
-      if (!seed.empty() && seed.size() + record.size() > kMaxSeed) {
-        c.Write("fuzz_game_messages", "extreme-" + name + "-part" + std::to_string(parts++), seed);
-        seed.clear();
-      }
-      seed += record;
+  std::string seed;
+  int parts = 0;
+  for (const auto& [id, body] : sequence) {
+    std::string record;
+    fuzz::AppendRecord(record, {id, 1, body});
+    if (!seed.empty() && seed.size() + record.size() > kMaxSeed) {
+      c.Write(target, "extreme-" + name + "-part" + std::to_string(parts++), seed);
+      seed.clear();
     }
-    c.Write("fuzz_game_messages", "extreme-" + name + (parts ? "-part" + std::to_string(parts) : ""), seed);
+    seed += record;
+  }
+  c.Write(target, "extreme-" + name + (parts ? "-part" + std::to_string(parts) : ""), seed);
+}
+
+// The window fuzzer gets the numbers' extremes alone: its messages cost far more each.
+void Extremes(Corpus& c) {
+  for (test_support::Extreme e : test_support::kExtremes) {
+    const auto sequence = test_support::ExtremeSequence(e);
+    WriteSequence(c, "fuzz_game_messages", std::string(test_support::ExtremeName(e)), sequence);
+    using test_support::Extreme;
+    if (e == Extreme::kMax || e == Extreme::kMin || e == Extreme::kMinusOne || e == Extreme::kZero)
+      WriteSequence(c, "fuzz_game_windows", std::string(test_support::ExtremeName(e)), sequence);
+  }
+  for (test_support::MixedExtreme e : test_support::kMixedExtremes) {
+    const auto sequence = test_support::ExtremeSequence(e);
+    for (const char* target : {"fuzz_game_messages", "fuzz_game_windows"})
+      WriteSequence(c, target, std::string(test_support::ExtremeName(e)), sequence);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "net/message_registry.h"
+#include "net/operate_watch.h"
 #include "net/trace.h"
 
 namespace net {
@@ -144,6 +145,15 @@ GameNet::Slot& GameNet::MakeSlot(std::uint16_t id) {
   return slot;
 }
 
+namespace {
+OperateWatch& Watch() {
+  static OperateWatch watch;
+  return watch;
+}
+}  // namespace
+
+void WatchOperates(OperateWatch watch) { Watch() = std::move(watch); }
+
 void GameNet::RegisterMsgOperate(int msg_id, MsgOperate fn) {
   if (!fn) return;
   // No frame carries another id; a slot per registry entry keeps the count within 16 bits.
@@ -152,6 +162,7 @@ void GameNet::RegisterMsgOperate(int msg_id, MsgOperate fn) {
     return;
   }
   MakeSlot(static_cast<std::uint16_t>(msg_id)).operates.push_back(std::make_unique<MsgOperate>(std::move(fn)));
+  if (Watch()) Watch()(msg_id);
 }
 
 void GameNet::ClearMsgOperates() {

@@ -12,7 +12,8 @@ namespace {
 
 std::int64_t Whole(double seconds) {
   if (!(seconds > 0)) return 0;  // also NaN
-  return static_cast<std::int64_t>(std::floor(seconds));
+  // A count-down from an end time at the clock's top is past what 64 bits hold.
+  return SaturatingFloor(seconds);
 }
 
 // "%02lld" without the printf machinery: count-downs write these every second.

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "net/frame.h"
 #include "net/message_registry.h"
@@ -30,6 +31,13 @@ struct Shape {
   std::size_t text_bytes = kLongTextBytes;
   int entries = kManyEntries;
   int variant = 0;  // which member of each oneof is set, see Fill
+  // A mixed extreme: numbers take `e` and `other` by turns, in the order they are set.
+  std::optional<Extreme> other = std::nullopt;
+  mutable int turn = 0;
+  Extreme Number() const {
+    if (!other) return e;
+    return turn++ % 2 == 0 ? e : *other;
+  }
 };
 
 // Fields models key their entries by (ids, indexes, slots, positions, an item's series date and
@@ -141,44 +149,47 @@ void Fill(Message& msg, const Shape& s, int depth, int entry);
 void SetOne(Message& msg, const FieldDescriptor& f, const Shape& s, int index, int depth) {
   const Reflection& r = *msg.GetReflection();
   const bool rep = f.is_repeated();
+  const bool number =
+      f.cpp_type() != FieldDescriptor::CPPTYPE_STRING && f.cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE;
+  const Extreme e = number ? s.Number() : s.e;
   switch (f.cpp_type()) {
     case FieldDescriptor::CPPTYPE_INT32: {
-      const auto v = NumberAt<std::int32_t>(s.e, index);
+      const auto v = NumberAt<std::int32_t>(e, index);
       rep ? r.AddInt32(&msg, &f, v) : r.SetInt32(&msg, &f, v);
       break;
     }
     case FieldDescriptor::CPPTYPE_INT64: {
-      const auto v = NumberAt<std::int64_t>(s.e, index);
+      const auto v = NumberAt<std::int64_t>(e, index);
       rep ? r.AddInt64(&msg, &f, v) : r.SetInt64(&msg, &f, v);
       break;
     }
     case FieldDescriptor::CPPTYPE_UINT32: {
-      const auto v = NumberAt<std::uint32_t>(s.e, index);
+      const auto v = NumberAt<std::uint32_t>(e, index);
       rep ? r.AddUInt32(&msg, &f, v) : r.SetUInt32(&msg, &f, v);
       break;
     }
     case FieldDescriptor::CPPTYPE_UINT64: {
-      const auto v = NumberAt<std::uint64_t>(s.e, index);
+      const auto v = NumberAt<std::uint64_t>(e, index);
       rep ? r.AddUInt64(&msg, &f, v) : r.SetUInt64(&msg, &f, v);
       break;
     }
     case FieldDescriptor::CPPTYPE_DOUBLE: {
-      const auto v = NumberAt<double>(s.e, index);
+      const auto v = NumberAt<double>(e, index);
       rep ? r.AddDouble(&msg, &f, v) : r.SetDouble(&msg, &f, v);
       break;
     }
     case FieldDescriptor::CPPTYPE_FLOAT: {
-      const auto v = NumberAt<float>(s.e, index);
+      const auto v = NumberAt<float>(e, index);
       rep ? r.AddFloat(&msg, &f, v) : r.SetFloat(&msg, &f, v);
       break;
     }
     case FieldDescriptor::CPPTYPE_BOOL: {
-      const bool v = BoolAt(s.e);
+      const bool v = BoolAt(e);
       rep ? r.AddBool(&msg, &f, v) : r.SetBool(&msg, &f, v);
       break;
     }
     case FieldDescriptor::CPPTYPE_ENUM: {
-      const int v = EnumAt(f, s.e, index);
+      const int v = EnumAt(f, e, index);
       rep ? r.AddEnumValue(&msg, &f, v) : r.SetEnumValue(&msg, &f, v);
       break;
     }
@@ -278,7 +289,16 @@ int OneofVariants(const Descriptor& d) { return WidestOneof(d, 0); }
 
 void SetAtExtreme(Message& msg, const FieldDescriptor& f, Extreme e) { SetField(msg, f, Shape{e}, 0, 0); }
 
-std::vector<std::pair<std::uint16_t, std::string>> ExtremeSequence(Extreme e) {
+namespace {
+
+Shape ShapeOf(MixedExtreme e) {
+  Shape s;
+  s.e = e == MixedExtreme::kMaxMin ? Extreme::kMax : Extreme::kMinusOne;
+  s.other = e == MixedExtreme::kMaxMin ? Extreme::kMin : Extreme::kZero;
+  return s;
+}
+
+std::vector<std::pair<std::uint16_t, std::string>> Sequence(const Shape& shape) {
   constexpr std::size_t kBudget = net::kMaxFrameLength - 2;
   auto* factory = google::protobuf::MessageFactory::generated_factory();
   std::vector<std::pair<std::uint16_t, std::string>> out;
@@ -286,10 +306,11 @@ std::vector<std::pair<std::uint16_t, std::string>> ExtremeSequence(Extreme e) {
     std::unique_ptr<Message> msg(factory->GetPrototype(m.descriptor)->New());
     const int variants = OneofVariants(*m.descriptor);
     for (int v = 0; v < variants; ++v) {
-      Shape s{e};
+      Shape s = shape;
       s.variant = v;
       for (;;) {
         msg->Clear();
+        s.turn = 0;
         Fill(*msg, s, 0, 0);
         if (msg->ByteSizeLong() <= kBudget || (s.entries == 1 && s.text_bytes <= 16)) break;
         if (s.entries > 1) s.entries /= 2;
@@ -300,5 +321,19 @@ std::vector<std::pair<std::uint16_t, std::string>> ExtremeSequence(Extreme e) {
   }
   return out;
 }
+
+}  // namespace
+
+std::vector<std::pair<std::uint16_t, std::string>> ExtremeSequence(Extreme e) { return Sequence(Shape{e}); }
+
+std::vector<std::pair<std::uint16_t, std::string>> ExtremeSequence(MixedExtreme e) { return Sequence(ShapeOf(e)); }
+
+void FillAtExtreme(Message& msg, MixedExtreme e, int variant) {
+  Shape s = ShapeOf(e);
+  s.variant = variant;
+  Fill(msg, s, 0, 0);
+}
+
+std::string_view ExtremeName(MixedExtreme e) { return e == MixedExtreme::kMaxMin ? "max-min" : "minus-one-zero"; }
 
 }  // namespace test_support

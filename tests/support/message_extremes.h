@@ -24,6 +24,13 @@ enum class Extreme { kMax, kMin, kMinusOne, kZero, kLongText, kMarkup, kControl,
 inline constexpr std::array<Extreme, 8> kExtremes = {Extreme::kMax,     Extreme::kMin,        Extreme::kMinusOne,
                                                      Extreme::kZero,    Extreme::kLongText,   Extreme::kMarkup,
                                                      Extreme::kControl, Extreme::kManyEntries};
+// Mixed extremes: within one message the numbers alternate, field after field and entry after
+// entry, between max and min (or -1 and 0), so a difference or sum of two fields meets its ends.
+// Kept apart from kExtremes: they are the message fuzzer's seeds.
+enum class MixedExtreme { kMaxMin = 100, kMinusOneZero };
+inline constexpr std::array<MixedExtreme, 2> kMixedExtremes = {MixedExtreme::kMaxMin, MixedExtreme::kMinusOneZero};
+std::string_view ExtremeName(MixedExtreme e);
+
 // A short name for file and test names ("max", "long-text", ...).
 std::string_view ExtremeName(Extreme e);
 
@@ -50,5 +57,8 @@ void SetAtExtreme(google::protobuf::Message& msg, const google::protobuf::FieldD
 // Every server message at the extreme, encoded, in id order, once per oneof variant; each body
 // fits one frame (fewer entries, then shorter texts, where the whole would not).
 std::vector<std::pair<std::uint16_t, std::string>> ExtremeSequence(Extreme e);
+// The same, every message with its numbers alternating between the mixed extreme's two ends.
+std::vector<std::pair<std::uint16_t, std::string>> ExtremeSequence(MixedExtreme e);
+void FillAtExtreme(google::protobuf::Message& msg, MixedExtreme e, int variant = 0);
 
 }  // namespace test_support

@@ -34,10 +34,10 @@ class MessagePlayer {
   Harness& harness() { return *h_; }
   // Clients brought into the game so far.
   std::uint64_t Walks() const { return walks_; }
-
- private:
+  // The client is still in the game (no message has ended it since it was walked there).
   bool InGame();
 
+ private:
   AppOptions options_;
   std::unique_ptr<Harness> h_;
   std::vector<CaughtRequest> http_;

@@ -199,6 +199,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
             " not sent: " + (text ? "body does not parse: " + *text : why));
       return;
     }
+    if (step.extreme) SetNumbersAt(*msg, *step.extreme);
     std::string body;
     msg->SerializeToString(&body);
     if (body.size() + 2 > net::kMaxFrameLength) {

@@ -26,6 +26,8 @@ struct Args {
   std::string log_file;
   std::optional<std::int64_t> now;
   std::int64_t clock_offset = 0;
+  std::optional<devserver::NumberExtreme> extreme;
+  std::vector<std::string> extreme_scenarios;
 };
 
 constexpr const char* kUsage =
@@ -55,6 +57,14 @@ std::optional<Args> ParseArgs(int argc, char** argv, int& stop_code, std::string
   cli.add_option("--http-port", a.ports.http, "Port of the web API")->type_name("N");
   cli.add_option("--port-file", a.port_file, "Write the ports taken as JSON to FILE")->type_name("FILE");
   cli.add_option("--log", a.log_file, "One JSON line per message or request (default: stdout)")->type_name("FILE");
+  std::string extreme;
+  cli.add_option("--extreme", extreme,
+                 "Send the numbers of the --extreme-scenario files' messages at an end: max, min, minus-one or zero "
+                 "(ids and types stay)")
+      ->type_name("END");
+  cli.add_option("--extreme-scenario", a.extreme_scenarios,
+                 "A --scenario FILE, named as given there, whose messages --extreme changes")
+      ->type_name("FILE");
   auto* now_opt = cli.add_option("--now", now, "Fixed server time in Unix seconds")->type_name("SECONDS");
   std::string time_of_day;
   cli.add_option("--time-of-day", time_of_day, "The server clock runs from this local time of day, today (--now wins)")
@@ -75,6 +85,15 @@ std::optional<Args> ParseArgs(int argc, char** argv, int& stop_code, std::string
     return std::nullopt;
   }
   if (now_opt->count()) a.now = now;
+  if (!extreme.empty() || !a.extreme_scenarios.empty()) {
+    a.extreme = devserver::ParseExtreme(extreme);
+    if (!a.extreme || a.extreme_scenarios.empty()) {
+      stop_code = 2;
+      stop_text = "devserver: --extreme wants max, min, minus-one or zero, with --extreme-scenario FILE\n" +
+                  std::string(kUsage);
+      return std::nullopt;
+    }
+  }
   if (!time_of_day.empty()) {
     const auto offset = devserver::OffsetToTimeOfDay(time_of_day, static_cast<std::int64_t>(std::time(nullptr)));
     if (!offset) {
@@ -115,6 +134,15 @@ int main(int argc, char** argv) {
   if (const auto* bad = std::get_if<devserver::LoadError>(&loaded)) {
     ErrorLog("devserver: bad scenario ", bad->Text());
     return 2;
+  }
+
+  if (args->extreme) {
+    std::string unknown;
+    if (!devserver::SendAtExtreme(std::get<devserver::Scenario>(loaded), args->extreme_scenarios, *args->extreme,
+                                  unknown)) {
+      ErrorLog("devserver: --extreme-scenario ", unknown, " is not one of the --scenario files");
+      return 2;
+    }
   }
 
   std::ofstream log_file;

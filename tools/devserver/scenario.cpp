@@ -451,4 +451,25 @@ LoadResult LoadScenarios(const std::vector<std::filesystem::path>& files) {
   return all;
 }
 
+bool SendAtExtreme(Scenario& scenario, const std::vector<std::string>& files, NumberExtreme e, std::string& unknown) {
+  for (const std::string& f : files) {
+    if (std::find(scenario.files.begin(), scenario.files.end(), f) == scenario.files.end()) {
+      unknown = f;
+      return false;
+    }
+  }
+  const auto named = [&](const std::string& file) {
+    return std::find(files.begin(), files.end(), file) != files.end();
+  };
+  const auto mark = [e](std::vector<Step>& steps) {
+    for (Step& step : steps)
+      if (step.kind == Step::Kind::kSend) step.extreme = e;
+  };
+  for (Rule& rule : scenario.rules)
+    if (named(rule.file)) mark(rule.steps);
+  for (Push& push : scenario.pushes)
+    if (named(push.file)) mark(push.steps);
+  return true;
+}
+
 }  // namespace devserver

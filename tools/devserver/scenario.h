@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "extreme.h"
 #include "fields.h"
 #include "scenario.pb.h"
 
@@ -27,6 +28,7 @@ struct Step {
   std::string body;                                    // text format, placeholders left in
   double delay = 0;                                    // kDelay, seconds
   int line = 0;                                        // in the scenario
+  std::optional<NumberExtreme> extreme;                // kSend: its numbers sent at this end
 };
 
 struct Condition {
@@ -111,6 +113,10 @@ LoadResult LoadScenarios(const std::vector<std::filesystem::path>& files);
 
 // Appends `next` to `into` with the checks of LoadScenarios.
 std::optional<LoadError> MergeScenario(Scenario& into, Scenario next);
+
+// Every message the rules and pushes of the files (named as they were loaded) send goes out with
+// its numbers at the extreme. False, naming it in `unknown`, when a file is not among the loaded.
+bool SendAtExtreme(Scenario& scenario, const std::vector<std::string>& files, NumberExtreme e, std::string& unknown);
 
 // `file` names the text in messages; web/ files and static folders are found beside it.
 LoadResult ParseScenario(const std::string& text, const std::filesystem::path& file);

@@ -13,6 +13,7 @@
 #include "game/common/language.h"
 #include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
+#include "game/common/server_numbers.h"
 #include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_ctrl.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/scene/scene.h"
@@ -374,9 +375,9 @@ void ChatItemRender::UpdataLayout() {
   vip_num_->SetVisible(vip);
   if (head_frame_) head_frame_->SetVisible(message_->super_vip_lv > 0);
   const int head_style = message_->personalization_head.value_or(0);
-  head_->LoadTexture(head_style > 0
-                         ? ResPath::GetHeadQiPaoPath("small_head_" + std::to_string(head_style + message_->sex))
-                         : ResPath::GetChat("chat_head_" + std::to_string(message_->sex)));
+  head_->LoadTexture(
+      head_style > 0 ? ResPath::GetHeadQiPaoPath("small_head_" + std::to_string(CountSum(head_style, message_->sex)))
+                     : ResPath::GetChat("chat_head_" + std::to_string(message_->sex)));
 
   const bool own = IsOwn();
   const double edge = channel == CHANNEL_TYPE::SPEAKER ? 15 : 9;
@@ -452,8 +453,7 @@ void ChatItemRender2::CreateChild() {
 }
 
 std::string ChatItemRender2::HelpLinkName(const ChatMsgInfo& m) {
-  return "help_" + std::to_string(m.helpIdx.value_or(0)) + "_" +
-         std::to_string(SaturatingFloor(m.send_time));
+  return "help_" + std::to_string(m.helpIdx.value_or(0)) + "_" + std::to_string(SaturatingFloor(m.send_time));
 }
 
 std::string ChatItemRender2::ContentMarkup() const {

@@ -11,6 +11,7 @@
 #include "game/common/view_name.h"
 #include "game/other/other_data.h"
 #include "runtime/format_text.h"
+#include "runtime/saturating.h"
 
 namespace {
 constexpr std::int64_t kDay = 86400;
@@ -96,14 +97,15 @@ int CombineServerData::GetRemindNumByType(std::string_view name) {
 std::string CombineServerData::GetCombineDate(int last_day, bool recovery_format) const {
   const std::int64_t start = MergeTime();
   const CalendarDate a = LocalDate(start);
-  const CalendarDate b = LocalDate(start + static_cast<std::int64_t>(last_day - 1) * kDay);
+  // A merge time near either end of the clock stays at that end.
+  const CalendarDate b = LocalDate(SaturatingAdd(start, SaturatingMul(std::int64_t{last_day} - 1, kDay)));
   const std::string fmt = recovery_format ? Language::Text("DiamondsRecovery", "DiamondsTimeText")
                                           : Language::Text("XinQuTeHui", "XinQuTeHuiTimeText");
   return FormatText(fmt, a.year, a.month, a.day, b.year, b.month, b.day);
 }
 
 std::string CombineServerData::GetCombineSBKDate() const {
-  const CalendarDate d = LocalDate(MergeTime() + 2 * kDay);
+  const CalendarDate d = LocalDate(SaturatingAdd(MergeTime(), 2 * kDay));
   return FormatText(Language::Text("CombineServerActivity", "SBKTime"), d.year, d.month, d.day);
 }
 

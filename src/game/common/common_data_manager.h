@@ -11,6 +11,7 @@
 #include "game/common/common_struct.h"
 #include "game/common/server_time_base.h"
 #include "game/common/xui.h"
+#include "runtime/saturating.h"
 
 class BaseCell;
 namespace engine {
@@ -37,8 +38,10 @@ class CommonDataManager {
  public:
   CommonDataManager() = delete;
 
-  // Epoch seconds of a compact server time.
-  static std::int64_t changeShortTimeToLongTime(std::int64_t short_time) { return short_time + kServerTimeBase; }
+  // Epoch seconds of a compact server time; a time near the 64-bit top stays at it.
+  static std::int64_t changeShortTimeToLongTime(std::int64_t short_time) {
+    return SaturatingAdd(short_time, kServerTimeBase);
+  }
   // An amount of money or experience as the windows write it.
   static std::string ConverMoney(std::int64_t n) { return GameMath::FormatNum(n); }
 

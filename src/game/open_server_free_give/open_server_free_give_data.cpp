@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "game/common/cached_table.h"
 #include "game/common/award_rows.h"
+#include "game/common/server_numbers.h"
 #include "game/other/other_data.h"
 
 namespace {
@@ -92,7 +93,7 @@ bool OpenServerFreeGiveData::IsShowServerFreeGiveIcon() const {
 
 int OpenServerFreeGiveData::ActivityDay() {
   const int day = OtherData::Instance ? OtherData::Instance->GetOpenServerDays() : 0;
-  return day + 1 - GetOpenServerFreeGiveConfig().first_day;
+  return DayIndex(day, GetOpenServerFreeGiveConfig().first_day);
 }
 
 const FreeGiveTrackState* OpenServerFreeGiveData::GetOpenServerFreeGiveDataByType(int act_type) const {

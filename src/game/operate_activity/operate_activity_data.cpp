@@ -21,6 +21,7 @@
 #include "game/other/other_data.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/event_system.h"
+#include "runtime/saturating.h"
 #include "runtime/script_globals.h"
 #include "runtime/status.h"
 #include "runtime/time_util.h"
@@ -628,10 +629,13 @@ std::optional<OperateActivityData::DateSpan> OperateActivityData::GetActTimeByAc
   const OperateActCfg* c = GetActCfgByActID(act_id);
   if (!c) return std::nullopt;
   const std::int64_t zero = TodayZero();
-  const auto day = static_cast<std::int64_t>(kDaySeconds);
+  // Day n counted from `from` (day 1); a clock or open time near the 64-bit ends stays there.
+  const auto on_day = [](std::int64_t from, std::int64_t n) {
+    return SaturatingAdd(from, SaturatingMul(SaturatingSub(n, 1), static_cast<std::int64_t>(kDaySeconds)));
+  };
   if (c->week) {
     const int today = WeekDay();
-    return DateSpan{zero - (c->week->DayIndex(today) - 1) * day, zero + (c->week->DaysLeft(today) - 1) * day};
+    return DateSpan{on_day(zero, 2 - std::int64_t{c->week->DayIndex(today)}), on_day(zero, c->week->DaysLeft(today))};
   }
   if (c->openday) {
     // Local midnight of the server's open day; counted back from today while the open time is
@@ -639,8 +643,8 @@ std::optional<OperateActivityData::DateSpan> OperateActivityData::GetActTimeByAc
     const std::optional<std::int64_t> opened = OpenServiceAcitivityData::Instance
                                                    ? OpenServiceAcitivityData::Instance->GetOpenSerTimeWithZeroClock()
                                                    : std::nullopt;
-    const std::int64_t base = opened ? *opened : zero - (std::max(OpenServerDay(), 1) - 1) * day;
-    return DateSpan{base + (c->openday->first - 1) * day, base + (c->openday->second - 1) * day};
+    const std::int64_t base = opened ? *opened : on_day(zero, 2 - std::int64_t{std::max(OpenServerDay(), 1)});
+    return DateSpan{on_day(base, c->openday->first), on_day(base, c->openday->second)};
   }
   return std::nullopt;
 }

@@ -2,6 +2,7 @@
 // boss help link of the one-line row.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/text.h"
 #include "game/chat/chat_item_render.h"
 #include "game/chat/chat_list_view.h"
+#include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -198,6 +200,27 @@ TEST_F(ChatListTest, AStyledBubbleIsAtLeast150WideAndOthersNamesAreEscaped) {
   auto* row = dynamic_cast<ChatItemRender*>(list.GetItemAt(1));
   EXPECT_GE(row->GetBubble()->GetContentSize().width, 150);
   EXPECT_EQ(Plain(row->GetNameText()), "{wordcolor;ff0000;坏}");
+}
+
+TEST_F(ChatListTest, AHeadStyleAndSexAtEitherEndPickAPictureWithoutOverflow) {
+  struct Case {
+    int style, sex;
+    std::string head;
+  };
+  for (const Case& c : {Case{INT_MAX, INT_MAX, ResPath::GetHeadQiPaoPath("small_head_2147483647")},
+                        Case{INT_MAX, INT_MIN, ResPath::GetHeadQiPaoPath("small_head_-1")},
+                        Case{INT_MIN, INT_MIN, ResPath::GetChat("chat_head_-2147483648")},
+                        Case{3, 1, ResPath::GetHeadQiPaoPath("small_head_4")}}) {
+    ChatListView list;
+    list.Create(300, 200, 580, 400);
+    auto m = Msg(1, "好");
+    m->personalization_head = c.style;
+    m->sex = c.sex;
+    list.SetDataList({m});
+    auto* row = dynamic_cast<ChatItemRender*>(list.GetItemAt(1));
+    ASSERT_TRUE(row && row->GetHead());
+    EXPECT_EQ(row->GetHead()->GetPath(), c.head) << c.style << " " << c.sex;
+  }
 }
 
 TEST_F(ChatListTest, OwnPrivateLinesNameTheAddresseeAndAReusedRowKeepsNoOldName) {

@@ -2,6 +2,7 @@
 // with the common shop's quick buy.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,26 @@ TEST_F(CombinePagesTest, TheCountDownEndsAtLocalMidnightAsksOnceAndEmptiesItsTex
   EXPECT_EQ(Text("djs"), "");
   h.Advance(2);
   EXPECT_EQ(h.Sent<CSShopCommonRefresh>().size(), asked + 1) << "once";
+}
+
+TEST_F(CombinePagesTest, AServerClockAtEitherEndCountsNoMidnightPastTheTop) {
+  struct Case {
+    std::int64_t server_time;
+    std::int64_t left;  // a time at or below 0 is refused: the clock stays at noon
+    bool shown;
+  };
+  auto* page = Open<CombineServerPage4>(5);
+  ASSERT_TRUE(page);
+  for (const Case& c : {Case{INT64_MIN, 12 * 3600 - 1, true}, Case{INT64_MAX, 0, false}}) {
+    Clock(12 * 3600);
+    SCServerTime t;
+    t.set_server_time(c.server_time);
+    Push(t);
+    page->DeleteMe();
+    page->InitPage(View());
+    EXPECT_EQ(page->GetLeftTime(), c.left) << c.server_time;
+    EXPECT_EQ(Text("djs") != "", c.shown) << c.server_time;
+  }
 }
 
 TEST_F(CombinePagesTest, OnlyTheLuckCoinsRewriteTheMoneyLine) {

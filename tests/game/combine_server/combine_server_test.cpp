@@ -3,6 +3,8 @@
 // and the login-gift and consecutive-recharge pages.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,26 @@ TEST_F(CombineServerTest, TheCommonShopKeepsOneRecordForAllShops) {
   EXPECT_EQ(Data().GetShopData()->shopId, 3);
   ASSERT_EQ(Data().GetShopData()->itemList.size(), 1u);
   EXPECT_EQ(Data().GetShopData()->itemList[0].index, 2);
+}
+
+TEST_F(CombineServerTest, AMergeTimeOrLastDayAtEitherEndWritesNoDayPastTheCalendar) {
+  test_support::ZoneScope zone("UTC");
+  struct Case {
+    std::int64_t merge_time;
+    int last_day;
+    const char* dates;
+    const char* siege;
+  };
+  const char* const no_dates = "活动时间：0年00月00日-0年00月00日";
+  const char* const no_siege = "攻城时间：0年00月00日 20:00";
+  for (const Case& c :
+       {Case{INT64_MAX, INT_MAX, no_dates, no_siege}, Case{INT64_MAX, INT_MIN, no_dates, no_siege},
+        Case{INT64_MIN, INT_MIN, no_dates, no_siege},
+        Case{1706436000, INT_MAX, "活动时间：2024年01月28日-5881634年08月06日", "攻城时间：2024年01月30日 20:00"}}) {
+    Days(1, 45, c.merge_time);
+    EXPECT_EQ(Data().GetCombineDate(c.last_day, true), c.dates) << c.merge_time << " " << c.last_day;
+    EXPECT_EQ(Data().GetCombineSBKDate(), c.siege) << c.merge_time;
+  }
 }
 
 TEST_F(CombineServerTest, DatesAreCalendarDaysOfTheDevicesZone) {

@@ -2,6 +2,7 @@
 // dots, the suits' pairing with their recycle entries, and the window's tabs, bands and popup.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/common/tab_index.h"
 #include "game/time/time_ctrl.h"
 #include "item_process.pb.h"
 #include "game/common/view_manager.h"
@@ -174,6 +176,24 @@ TEST(DiamondsRecoveryTabs, ATabLeavesAfterItsPeriodAndTheLogAlwaysStays) {
   EXPECT_EQ(DiamondsRecoveryView::ListedTabs(7, cfg), (std::vector<int>{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(DiamondsRecoveryView::ListedTabs(8, cfg), (std::vector<int>{2, 4, 5, 6}));
   EXPECT_EQ(DiamondsRecoveryView::ListedTabs(11, cfg), (std::vector<int>{6}));
+}
+
+TEST_F(DiamondsRecoveryTest, AnOpenTimeAtEitherEndWritesNoDayPastTheCalendar) {
+  struct Case {
+    std::int64_t open_time;
+    const char* period;
+  };
+  for (const Case& c : {Case{INT64_MAX, "活动时间：9999年12月31日-9999年12月31日"},
+                        Case{INT64_MIN, "活动时间：1970年01月01日-1970年01月01日"}}) {
+    OtherData::Instance->open_server_time = c.open_time;
+    DiamondsRecoveryView* v = Open(TabIndex::diamonds_recovery_page1);
+    ASSERT_TRUE(v);
+    auto* t = v->GetNode<engine::Text>("eqRecoveryTimeText");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->GetString(), c.period) << c.open_time;
+    v->Close();
+    h.Step();
+  }
 }
 
 TEST_F(DiamondsRecoveryTest, TheItemListRunsInThreeBandsAndAnOpenEntryNotInTheBagKeepsADisabledButton) {

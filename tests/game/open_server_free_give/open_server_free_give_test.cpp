@@ -2,6 +2,7 @@
 // window's day stamps, progress texts, gift bag, count-down and purchase.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -211,6 +212,27 @@ TEST_F(FreeGiveTest, PastDaysShowExpiredOrFetchedAndAFetchableDayStaysClaimable)
   EXPECT_FALSE(v->TrackButton(1)->RemindShown());
   h.Click(v->GetNode("btn_get_award"));
   EXPECT_EQ(h.Sent<CSOpenServerFreeGiveGetAwardReq>().size(), 1u) << "greyed with nothing fetchable";
+}
+
+TEST_F(FreeGiveTest, AnOpenDayAtEitherEndGreysEveryDayOrNone) {
+  Push(Track(1, 0, 3, {0, 1, 0, 0, 0, 0, 0}));
+  OpenServerFreeGiveView* v = Open();
+  ASSERT_TRUE(v && v->IsLoaded());
+  struct Case {
+    int day;
+    bool grey;  // every day before the activity's day is grey
+  };
+  for (const Case& c : {Case{INT_MAX, true}, Case{INT_MIN, false}}) {
+    SCOpenServerDays d;
+    d.set_open_server_day(c.day);
+    Push(d);
+    Push(Track(1, 0, 3, {0, 1, 0, 0, 0, 0, 0}));
+    for (int k = 1; k <= 7; ++k) {
+      auto* day = v->DaySlotNode(k) ? dynamic_cast<engine::ImageView*>(v->DaySlotNode(k)->Part("img_day")) : nullptr;
+      ASSERT_TRUE(day) << k;
+      EXPECT_EQ(day->IsGrey(), c.grey) << c.day << " day " << k;
+    }
+  }
 }
 
 TEST_F(FreeGiveTest, ABoughtBagShowsItsFetchButtonAndDotButNotOnTheTrackButton) {

@@ -1,6 +1,9 @@
 // Schedules, open tests, the two tab lists, the raw record store and the time texts.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+
 #include "game/common/tab_index.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "operate_activity_fixture.h"
@@ -188,6 +191,25 @@ TEST_F(OperateStoreTest, ANewRecordReplacesThePointerAndDeletingByCommandKeepsOt
   EXPECT_FALSE(data->CheckActIsOpen(ID::ACCUMULATE_RECHARGE));
   EXPECT_TRUE(data->GetOperateActData(ID::ACCUMULATE_RECHARGE));
   EXPECT_EQ(fired, 2);
+}
+
+TEST_F(OperateStoreTest, DatesNearEitherEndOfTheClockStopAtIt) {
+  struct Case {
+    std::int64_t zero;
+    int open_day, first, last;
+    std::int64_t start, end;
+  };
+  for (const Case& c : {Case{INT64_MAX - 1000, 1, 1, 7, INT64_MAX - 1000, INT64_MAX},
+                        Case{INT64_MIN + 1000, INT_MAX, 1, 1, INT64_MIN, INT64_MIN}}) {
+    today_zero = c.zero;
+    day = c.open_day;
+    Schedule(ID::ACCUMULATE_RECHARGE, OpenDay(c.first, c.last));
+    Load(ID::ACCUMULATE_RECHARGE);
+    const auto span = data->GetActTimeByActId(ID::ACCUMULATE_RECHARGE);
+    ASSERT_TRUE(span) << c.zero;
+    EXPECT_EQ(span->start, c.start) << c.zero;
+    EXPECT_EQ(span->end, c.end) << c.zero;
+  }
 }
 
 TEST_F(OperateStoreTest, RemainingTimeAndDates) {

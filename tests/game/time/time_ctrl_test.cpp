@@ -152,6 +152,19 @@ TEST_F(TimeCtrlTest, ShortTimesRoundTrip) {
   EXPECT_EQ(CommonDataManager::changeShortTimeToLongTime(0), kServerTimeBase);
 }
 
+TEST(ShortTimes, AShortTimeAtEitherEndStaysInsideTheRange) {
+  constexpr std::int64_t kTop = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kBottom = std::numeric_limits<std::int64_t>::min();
+  struct Case {
+    std::int64_t short_time;
+    std::int64_t epoch;
+  };
+  for (const Case& c :
+       {Case{kTop, kTop}, Case{kTop - kServerTimeBase, kTop}, Case{kTop - kServerTimeBase - 1, kTop - 1},
+        Case{kBottom, kBottom + kServerTimeBase}, Case{-1, kServerTimeBase - 1}})
+    EXPECT_EQ(CommonDataManager::changeShortTimeToLongTime(c.short_time), c.epoch) << c.short_time;
+}
+
 TEST_F(TimeCtrlTest, TheGmLevelOfTheServerClockMakesTheRoleAGameMaster) {
   EXPECT_FALSE(GameVoManager::Instance->GetMainRoleVo().GetIsGM());
   SCServerTime time;

@@ -15,6 +15,7 @@
 #include "game/common/node_util.h"
 #include "game/common/obj_attr.h"
 #include "game/common/res_path.h"
+#include "game/common/server_numbers.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
@@ -68,7 +69,8 @@ CombineServerPage4::~CombineServerPage4() { DeleteMe(); }
 
 std::int64_t CombineServerPage4::GetTargetTime(int hour, int minute) {
   const std::int64_t now = TimeCtrl::ServerNowSeconds();
-  return TimeCtrl::ZeroTimeOf(now) + std::int64_t{hour} * 3600 + std::int64_t{minute} * 60;
+  // A server clock near the 64-bit top has no midnight after it to count to.
+  return SaturatingAdd(TimeCtrl::ZeroTimeOf(now), std::int64_t{hour} * 3600 + std::int64_t{minute} * 60);
 }
 
 std::optional<std::vector<CombineShopGoodsRow>> CombineServerPage4::GoodsRows(const CommonShopRecord& shop) {
@@ -99,7 +101,7 @@ void CombineServerPage4::InitPage(XuiBaseView* view) {
     grid_ = MakeGrid<CombineServerShopItemRender>(view, "layout_items_list", "ph_shop_cell", 2, ph ? ph->h + 3 : 0);
   }
   if (grid_) grid_->JumpToTop();
-  leftTime = GetTargetTime(24, 0) - TimeCtrl::ServerNowSeconds();
+  leftTime = SecondsUntil(GetTargetTime(24, 0), TimeCtrl::ServerNowSeconds());
   FlushTime();
   timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushTime(); }, 1));
   if (!attr_evt_)

@@ -15,6 +15,7 @@
 #include "game/other/other_data.h"
 #include "runtime/format_text.h"
 #include "runtime/safe_sort.h"
+#include "runtime/saturating.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ void DiamondsRecoveryPageBase::SetPeriodLine(const char* node, int last_day) {
   auto* t = view_ ? view_->GetNode<engine::Text>(node) : nullptr;
   if (!t) return;
   const std::int64_t t0 = OtherData::Instance ? OtherData::Instance->GetOpenServerTime() : 0;
-  const std::int64_t t1 = t0 + static_cast<std::int64_t>(last_day - 1) * 24 * 3600;
+  // An open time near either end of the clock stays there.
+  const std::int64_t t1 = SaturatingAdd(t0, SaturatingMul(std::int64_t{last_day} - 1, 24 * 3600));
   const Ymd a = LocalDate(t0), b = LocalDate(t1);
   t->SetString(FormatText(Language::Text("DiamondsRecovery", "DiamondsTimeText"), a.y, a.m, a.d, b.y, b.m, b.d));
 }
