@@ -1,6 +1,7 @@
 // The hub's tier, wheel, rising-cost wheel, repeat-charge, day-count and secret-shop pages with pushed data.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/time/time_ctrl.h"
 #include "screenshots/back_stage_act_shot_test.h"
 
 namespace {
@@ -21,8 +23,11 @@ namespace ID = BACK_STAGE_ACT_ID;
 const std::string kAwards =
     "{{type = 0, id = 1001, count = 1}, {type = 0, id = 1002, count = 2}, {type = 0, id = 1003, count = 1}}";
 
+// The act ends three days and five hours after the client's server clock, as a running act does.
 std::string Cfg(const std::string& config) {
-  return "{act_name = '活动', act_desc = '活动说明', end_time = 4102444800, config = {" + config + "}}";
+  const std::int64_t end = TimeCtrl::ServerNowSeconds() + 3 * 86400 + 5 * 3600;
+  return "{act_name = '活动', act_desc = '活动说明', end_time = " + std::to_string(end) + ", config = {" + config +
+         "}}";
 }
 
 std::string LadderCfg() {

@@ -255,6 +255,7 @@ SKILL_TABLE = 'scripts/config/client/skill/client_skill_cfg'
 MONSTER_FOLDER = 'scripts/config/server/config/monster/MonsterClass'
 NPC_TABLE = 'scripts/config/auto_new/npc_auto'
 FUNC_NOTE_TABLE = 'scripts/config/client/guide/client_func_note_cfg'
+ACTIVITY_TABLE = 'scripts/config/server/config/activity/ActivityGuideCfg'
 ITEM_FOLDERS = ('scripts/config/server/config/item/ItemClass', 'scripts/config/client/virtualitem')
 
 ITEM_PATH = re.compile(r'res/xui/item/[0-9]+\.png')
@@ -434,6 +435,21 @@ def row_pictures(assets, road):
         out.append(_labelled(dict(path='res/xui/skill/%s.png' % icon, kind='icon', style='skill', size=[70, 70],
                                   id=icon, skill_kind=_skill_kind(row), source='skill table ' + icon),
                              _name(row.get('name'))))
+
+    # The activity window's rows show the activity's picture and name by its icon id.
+    seen = set()
+    groups = ((_read_table(assets, ACTIVITY_TABLE) or {}).get('$define') or {}).get('ActivityGuideCfg') or []
+    for group in groups if isinstance(groups, list) else []:
+        rows = group.get('activities') if isinstance(group, dict) else None
+        for row in rows if isinstance(rows, list) else []:
+            icon = _id_text(row.get('icon')) if isinstance(row, dict) else None
+            if not icon or icon in seen:
+                continue
+            seen.add(icon)
+            for part, style, size in (('icon', 'function', [72, 72]), ('word', 'word', [120, 36])):
+                out.append(_labelled(dict(path='res/xui/act_icons/act_%s_%s.png' % (part, icon), kind='icon',
+                                          style=style, size=size, id=icon, hue_key='activity %s' % icon,
+                                          source='activity table ' + icon), _name(row.get('name'))))
 
     for row in _func_notes(assets):
         pic = _id_text(row.get('funcPic'))
