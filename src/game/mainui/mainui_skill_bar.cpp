@@ -329,11 +329,16 @@ void MainuiSkillBar::Init(MainuiMultiLayout* root_layout) {
   img_auto_fight_->SetContentSize({90, 90});
   img_auto_fight_->SetTouchEnabled(true);
   img_auto_fight_->AddClickEventListener([this](engine::Node*) { OnClickAutoFight(); });
+  // The background and the state picture stand behind the picture's middle, whatever its size,
+  // so their rings lie under its own.
+  const engine::Size face = img_auto_fight_->GetContentSize();
   auto auto_icon = Centred<engine::ImageView>(ResPath::GetMainui("icon_bg4"));
-  auto_icon->SetPosition(32, 35);
+  auto_icon->SetName("auto_fight_bg");
+  auto_icon->SetPosition(face.width / 2, face.height / 2);
   img_auto_fight_->AddChild(auto_icon, -2);
   img_state_ = Centred<engine::ImageView>(ResPath::GetMainui("fight_icon"));
-  img_state_->SetPosition(32, 35);
+  img_state_->SetName("auto_fight_state");
+  img_state_->SetPosition(face.width / 2, face.height / 2);
   img_auto_fight_->AddChild(img_state_, -1);
   root.TextureLayout()->AddChild(img_auto_fight_);
 

@@ -210,6 +210,24 @@ TEST_F(HudLayoutTest, AnIconMovedOntoItsNeighbourIsCaught) {
   EXPECT_TRUE(Overlap(find(top1[0])->rect, find(top1[1])->rect));
 }
 
+// The auto-fight button's background ring and state picture lie under its own picture, not
+// beside it as a third ring near the pickup button.
+TEST_F(HudLayoutTest, TheAutoFightRingsLieUnderItsPicture) {
+  engine::Node& hud = *MainuiCtrl::Instance->GetView()->GetRootNode();
+  auto middle = [](const engine::Node& n) {
+    const engine::Rect r = n.GetBoundingBoxInWorld();
+    return engine::Vec2{r.MinX() + r.size.width / 2, r.MinY() + r.size.height / 2};
+  };
+  const engine::Node* face = hud.FindDescendantByName("img_auto_fight");
+  ASSERT_TRUE(face);
+  for (const char* name : {"auto_fight_bg", "auto_fight_state"}) {
+    const engine::Node* ring = hud.FindDescendantByName(name);
+    ASSERT_TRUE(ring) << name;
+    EXPECT_NEAR(middle(*ring).x, middle(*face).x, 1) << name;
+    EXPECT_NEAR(middle(*ring).y, middle(*face).y, 1) << name;
+  }
+}
+
 // The team pane's one-yuan icon, and the competition icon that takes its place once the first
 // bag is claimed, stand clear of the team button and every other piece: a tap on them opens
 // their own window.
