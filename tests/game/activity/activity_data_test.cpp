@@ -13,6 +13,7 @@
 #include "activity.pb.h"
 #include "game/activity/activity_ctrl.h"
 #include "game/activity/activity_data.h"
+#include "game/time/time_ctrl.h"
 #include "game/other/other_data.h"
 #include "runtime/safe_sort.h"
 #include "scene.pb.h"
@@ -123,12 +124,11 @@ TEST(ActivityCalendar, TheLastOpeningEntryDecidesTodayAndExcludedDaysWin) {
     int open_day, merge_day;
     int today;
   };
-  // The clock is unsynchronised here: whatever day it is, a week flag list decides by it.
+  // The clock is unsynchronised here: whatever day the game's clock says (the start-up
+  // configuration's, which need not be the device's date), a week flag list decides by it.
   const int wday = [] {
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&t, &tm);
-    return tm.tm_wday == 0 ? 7 : tm.tm_wday;
+    const int d = TimeCtrl::WeekDayOf(TimeCtrl::ServerNowSeconds());
+    return d == 0 ? 7 : d;
   }();
   const bool weekday = wday <= 5;
   const Case cases[] = {
