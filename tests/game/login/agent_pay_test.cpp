@@ -27,14 +27,31 @@
 
 using test_support::FloatedErrorTexts;
 
-TEST_F(LoginRoadTest, PayWithAMissingValueFailsAndSendsNothing) {
-  auto bridge = engine::ScriptedSdkBridge::FromText(R"({"rules": []})");
-  ASSERT_NE(bridge, nullptr);
+namespace {
+
+// A scripted channel bridge and a logged-in channel account ("42") for one test, both taken
+// down at its end, whether or not its checks passed.
+struct ScopedSdkChannel {
+  std::unique_ptr<engine::ScriptedSdkBridge> bridge = engine::ScriptedSdkBridge::FromText(R"({"rules": []})");
   engine::NativeBridge* saved = engine::Services::Get().bridge;
-  engine::Services::Get().bridge = bridge.get();
-  auto sdk = std::make_unique<SdkAgentAdapter>(SdkAgentAdapter::Build{"aq1", "aq1", false});
-  sdk->uid = "42";
-  AgentAdapter::SetCurrent(std::move(sdk));
+  ScopedSdkChannel() {
+    engine::Services::Get().bridge = bridge.get();
+    auto sdk = std::make_unique<SdkAgentAdapter>(SdkAgentAdapter::Build{"aq1", "aq1", false});
+    sdk->uid = "42";
+    AgentAdapter::SetCurrent(std::move(sdk));
+  }
+  ~ScopedSdkChannel() {
+    AgentAdapter::SetCurrent(nullptr);
+    engine::Services::Get().bridge = saved;
+  }
+};
+
+}  // namespace
+
+TEST_F(LoginRoadTest, PayWithAMissingValueFailsAndSendsNothing) {
+  const ScopedSdkChannel channel;
+  ASSERT_NE(channel.bridge, nullptr);
+  engine::ScriptedSdkBridge* bridge = channel.bridge.get();
   struct Case {
     std::int64_t role_id;
     const char* role_name;
@@ -52,8 +69,6 @@ TEST_F(LoginRoadTest, PayWithAMissingValueFailsAndSendsNothing) {
   EXPECT_TRUE(AgentPay(900, "行者", 6, 1));
   ASSERT_EQ(bridge->Calls().size(), 1u);
   EXPECT_EQ(bridge->Calls()[0].name, "pay");
-  AgentAdapter::SetCurrent(nullptr);
-  engine::Services::Get().bridge = saved;
 }
 
 TEST_F(LoginRoadTest, DesktopPayShowsTheAlertOnceMadeAndReused) {
@@ -114,13 +129,9 @@ TEST_F(LoginRoadTest, SdkInitSchedulesTheWeeksLocalNotifications) {
 // The channel hears of a new role and of each entry when the main role's record arrives, and of
 // each level gained afterwards; a level that falls is not reported.
 TEST_F(InGameTest, RoleReportsFollowCreationEntryAndLevelGains) {
-  auto bridge = engine::ScriptedSdkBridge::FromText(R"({"rules": []})");
-  ASSERT_NE(bridge, nullptr);
-  engine::NativeBridge* saved = engine::Services::Get().bridge;
-  engine::Services::Get().bridge = bridge.get();
-  auto sdk = std::make_unique<SdkAgentAdapter>(SdkAgentAdapter::Build{"aq1", "aq1", false});
-  sdk->uid = "42";
-  AgentAdapter::SetCurrent(std::move(sdk));
+  const ScopedSdkChannel channel;
+  ASSERT_NE(channel.bridge, nullptr);
+  engine::ScriptedSdkBridge* bridge = channel.bridge.get();
   auto reports = [&bridge] {
     std::vector<int> kinds;
     for (const auto& call : bridge->Calls())
@@ -141,6 +152,4 @@ TEST_F(InGameTest, RoleReportsFollowCreationEntryAndLevelGains) {
   const auto report = nlohmann::json::parse(bridge->Calls().back().json);
   EXPECT_EQ(report.at("roleLevel"), std::to_string(level + 1));
   EXPECT_EQ(report.at("roleId"), std::to_string(user.GetNowRole()));
-  AgentAdapter::SetCurrent(nullptr);
-  engine::Services::Get().bridge = saved;
 }
