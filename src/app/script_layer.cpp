@@ -1,8 +1,5 @@
 #include "app/script_layer.h"
 
-#include <memory>
-#include <optional>
-
 #include "app/app.h"
 #include "app/exit_codes.h"
 #include "agent/agent_adapter.h"
@@ -45,21 +42,10 @@ ScriptLayer::ScriptLayer(App& app) : app_(app) {
   // this constructor is done, as it would be by the next frame.
   engine::HttpClient* http = engine::Services::Get().http;
   const bool fetch = app_.Options().startup_config.empty() && settings && !settings->init_url.empty() && http;
-  auto constructing = std::make_shared<bool>(true);
-  auto early = std::make_shared<std::optional<StartupConfigResult>>();
-  const auto on_config = [this](StartupConfigResult result) {
-    // Without the server list nothing can be played: the run ends and says why.
-    if (result != StartupConfigResult::Loaded) {
-      ErrorLog("ScriptLayer: no start-up configuration; check --init-url or the init_url setting");
-      Process::Quit(ExitCode::kStartupConfig);
-      return;
-    }
-    CreateModules();
-  };
   if (fetch) {
-    init_query_ = FetchGlobalConfig(*http, settings->init_url, [constructing, early, on_config](StartupConfigResult r) {
-      if (*constructing) *early = r;
-      else on_config(r);
+    init_query_ = FetchGlobalConfig(*http, settings->init_url, [this](StartupConfigResult r) {
+      if (constructed_) OnStartupConfig(r);
+      else early_config_ = r;
     });
     http->Poll();
   }
@@ -94,8 +80,18 @@ ScriptLayer::ScriptLayer(App& app) : app_(app) {
   } else if (!fetch) {
     CreateModules();
   }
-  *constructing = false;
-  if (*early) on_config(**early);
+  constructed_ = true;
+  if (early_config_) OnStartupConfig(*early_config_);
+}
+
+void ScriptLayer::OnStartupConfig(StartupConfigResult result) {
+  // Without the server list nothing can be played: the run ends and says why.
+  if (result != StartupConfigResult::Loaded) {
+    ErrorLog("ScriptLayer: no start-up configuration; check --init-url or the init_url setting");
+    Process::Quit(ExitCode::kStartupConfig);
+    return;
+  }
+  CreateModules();
 }
 
 void ScriptLayer::CreateModules() {

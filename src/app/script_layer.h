@@ -2,7 +2,9 @@
 // One run of the game: the runtime services, the table loader and, on top, the game modules.
 // Destroyed whole on restart; nothing of it outlives the run.
 #include <memory>
+#include <optional>
 
+#include "config/startup_config.h"
 #include "config/startup_tables.h"
 #include "engine/http/http_client.h"
 #include "engine/node_cleaner.h"
@@ -47,7 +49,12 @@ class ScriptLayer {
   std::unique_ptr<AudioManager> audio_;
   std::unique_ptr<ModulesController> modules_;
   engine::HttpRequest init_query_;
+  // The start-up configuration's answer, when it comes while the constructor still runs: it is
+  // taken once the constructor is done.
+  bool constructed_ = false;
+  std::optional<StartupConfigResult> early_config_;
   bool started_ = false;
 
   void CreateModules();
+  void OnStartupConfig(StartupConfigResult result);
 };
