@@ -18,17 +18,19 @@ std::string EncodeFrame(std::uint16_t id, std::string_view body) {
 
 void FrameDecoder::Feed(std::string_view bytes) {
   if (!error_.empty()) return;
+  Input().append(bytes);
+}
+
+std::string& FrameDecoder::Input() {
   // Drop what was consumed before growing, so a long session keeps a small buffer.
   if (read_ == buffer_.size()) {
-    buffer_.assign(bytes);
+    buffer_.clear();
     read_ = 0;
-    return;
-  }
-  if (read_ > 0 && read_ * 2 >= buffer_.size()) {
+  } else if (read_ > 0 && read_ * 2 >= buffer_.size()) {
     buffer_.erase(0, read_);
     read_ = 0;
   }
-  buffer_.append(bytes);
+  return buffer_;
 }
 
 FrameDecoder::Result FrameDecoder::Next(Frame& out) {

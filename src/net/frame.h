@@ -26,6 +26,9 @@ class FrameDecoder {
   enum class Result { kFrame, kNeedMore, kError };
 
   void Feed(std::string_view bytes);
+  // The buffer to append received bytes to directly, saving Feed's copy. What was taken is
+  // dropped first, so views of earlier bodies end here; after an error the bytes are ignored.
+  std::string& Input();
   Result Next(Frame& out);
   // The same without a copy: the body stays valid until the next call on the decoder.
   Result Next(std::uint16_t& id, std::string_view& body);

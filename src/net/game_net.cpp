@@ -67,8 +67,7 @@ void GameNet::AsyncConnectGameServer(double timeout_s) {
   state_ = State::kConnecting;
   timeout_s_ = timeout_s;
   deadline_.reset();
-  decoder_.Reset();
-  received_.clear();
+  ResetStream();
   no_address_ = host_.empty() || port_ <= 0 || port_ > 0xFFFF;
   if (no_address_) return;
   Log("GameNet: connecting to ", host_, ":", port_, " within ", timeout_s, " s");
@@ -102,8 +101,12 @@ void GameNet::EndConnection() {
   ending_ = false;
   answer_deadline_.reset();
   partial_frame_since_.reset();
-  decoder_.Reset();
-  received_.clear();
+  ResetStream();
+}
+
+void GameNet::ResetStream() {
+  if (polling_) stream_reset_due_ = true;
+  else decoder_.Reset();
 }
 
 void GameNet::ExpectAnswer(double within_s) {
@@ -154,11 +157,17 @@ OperateWatch& Watch() {
 
 void WatchOperates(OperateWatch watch) { Watch() = std::move(watch); }
 
-void GameNet::RegisterMsgOperate(int msg_id, MsgOperate fn) {
+void GameNet::RegisterMsgOperate(int msg_id, MsgOperate fn, const google::protobuf::Descriptor* as) {
   if (!fn) return;
   // No frame carries another id; a slot per registry entry keeps the count within 16 bits.
-  if (msg_id < 0 || msg_id > 0xFFFF || !MessageRegistry::Linked().Find(msg_id)) {
+  const MessageType* t = msg_id < 0 || msg_id > 0xFFFF ? nullptr : MessageRegistry::Linked().Find(msg_id);
+  if (!t) {
     ErrorLog("GameNet: no message has id ", msg_id, "; handler not registered");
+    return;
+  }
+  if (as && t->descriptor != as) {
+    ErrorLog("GameNet: id ", msg_id, " carries ", t->descriptor->full_name(), ", not ", as->full_name(),
+             "; handler not registered");
     return;
   }
   MakeSlot(static_cast<std::uint16_t>(msg_id)).operates.push_back(std::make_unique<MsgOperate>(std::move(fn)));
@@ -226,7 +235,10 @@ void GameNet::Poll(double now) {
   std::size_t messages_from = 0, messages_to = 0;
   const int read_conn = conn_;
   if (state_ != State::kIdle && !ending_) {
-    const TransportPoll r = transport_->Poll(now, received_);
+    // Straight into the decoder, saving a copy; the bytes go nowhere without a connection.
+    std::string& in = decoder_.Input();
+    const std::size_t had = in.size();
+    const TransportPoll r = transport_->Poll(now, in);
     if (state_ == State::kConnecting) {
       if (!deadline_) deadline_ = now + timeout_s_;
       bool ended = true;
@@ -250,8 +262,7 @@ void GameNet::Poll(double now) {
       }
     }
     if (state_ == State::kConnected) {
-      if (!received_.empty()) {
-        decoder_.Feed(received_);
+      if (in.size() != had) {
         bool arrived = false;
         for (;;) {
           std::uint16_t id = 0;
@@ -265,9 +276,7 @@ void GameNet::Poll(double now) {
             m.kind = Item::Kind::kMessage;
             m.conn = conn_;
             m.id = id;
-            m.body_at = inbox_.size();
-            m.body_size = body.size();
-            inbox_.append(body);
+            m.body = body;
             arrived = true;
             continue;
           }
@@ -290,8 +299,9 @@ void GameNet::Poll(double now) {
         queue_.push_back({Item::Kind::kEnded, conn_, false, std::nullopt, {}});
       }
       if (!ending_ && (answer_deadline_ || partial_frame_since_)) CheckSilence(now);
+    } else {
+      in.resize(had);
     }
-    received_.clear();
   }
   // Items queued by the handlers below wait for the next frame.
   const std::size_t n = queue_.size();
@@ -299,17 +309,17 @@ void GameNet::Poll(double now) {
     if (i >= messages_from && i < messages_to) {
       // Read before the dispatch: a handler may queue items, which moves the queue.
       const Item& at = queue_[i];
-      if (read_conn > silenced_through_ && read_conn > messages_dropped_through_)
-        Dispatch(at.id, std::string_view(inbox_).substr(at.body_at, at.body_size));
+      if (read_conn > silenced_through_ && read_conn > messages_dropped_through_) Dispatch(at.id, at.body);
       continue;
     }
     Item item = std::move(queue_[i]);
     Deliver(item);
   }
   if (n > 0) queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(n));
-  // Reused from poll to poll, unless a burst made it unusually large.
-  if (inbox_.capacity() > kMaxFrameLength) std::string().swap(inbox_);
-  else inbox_.clear();
+  if (stream_reset_due_) {
+    stream_reset_due_ = false;
+    decoder_.Reset();
+  }
   polling_ = false;
 }
 
@@ -332,8 +342,7 @@ void GameNet::Deliver(Item& item) {
       break;
     }
     case Item::Kind::kMessage:
-      if (item.conn > messages_dropped_through_)
-        Dispatch(item.id, std::string_view(inbox_).substr(item.body_at, item.body_size));
+      if (item.conn > messages_dropped_through_) Dispatch(item.id, item.body);
       break;
   }
 }

@@ -14,8 +14,9 @@
 #include "net/transport.h"
 
 namespace google::protobuf {
+class Descriptor;
 class Message;
-}
+}  // namespace google::protobuf
 
 namespace net {
 
@@ -87,8 +88,9 @@ class GameNet {
   // clears it; an earlier deadline already set stays. Ignored without a connection.
   void ExpectAnswer(double within_s);
 
-  // Handlers of one message id run in registration order.
-  void RegisterMsgOperate(int msg_id, MsgOperate fn);
+  // Handlers of one message id run in registration order. Given `as`, the handler is kept only
+  // when the id's messages are of that type, so it may take the message as one without a check.
+  void RegisterMsgOperate(int msg_id, MsgOperate fn, const google::protobuf::Descriptor* as = nullptr);
   // Forgets every handler (the layer that registered them is gone).
   void ClearMsgOperates();
 
@@ -111,10 +113,9 @@ class GameNet {
     bool ok = false;
     std::optional<DisconnectReason> reason;
     std::string detail;
-    // kMessage: the id, and the body's place in inbox_.
+    // kMessage: the id, and the body where the decoder holds it until the Poll ends.
     std::uint16_t id = 0;
-    std::size_t body_at = 0;
-    std::size_t body_size = 0;
+    std::string_view body{};
   };
 
   // What one message id needs on the steady path: its type, the instance it is decoded into
@@ -127,6 +128,8 @@ class GameNet {
   };
 
   void EndConnection();
+  // Empties the decoder, after the Poll under way when there is one.
+  void ResetStream();
   // Ends the connection with the answer timeout once a deadline has passed.
   void CheckSilence(double now);
   void Deliver(Item& item);
@@ -149,10 +152,10 @@ class GameNet {
   std::optional<double> answer_deadline_;
   double answer_within_s_ = 0;
   std::optional<double> partial_frame_since_;
-  std::string received_;
   FrameDecoder decoder_;
-  // Message bodies of the Poll under way; every message item is delivered within its Poll.
-  std::string inbox_;
+  // Set when a handler ends the stream during a Poll: the decoder, whose buffer holds that
+  // Poll's bodies, is emptied when the Poll ends.
+  bool stream_reset_due_ = false;
   std::string outbox_;
   std::vector<Item> queue_;
   // Undelivered items of connections up to these ids are skipped: messages once the client

@@ -467,6 +467,22 @@ TEST_F(MemoryNet, ReconnectingFromAHandlerStartsTheNextStreamEmpty) {
             (std::vector<std::string>{"notice 0", "disconnected DISCONNECT_REASON_BE_DEL", "connected", "notice 5"}));
 }
 
+// A handler registered as taking one message type is kept only for the id that carries it.
+TEST_F(MemoryNet, TypedHandlersNeedTheirIdsType) {
+  Connect();
+  engine::logging::Capture log;
+  std::vector<std::string> seen;
+  const auto handler = [&seen](std::string name) {
+    return [&seen, name](const google::protobuf::Message&) { seen.push_back(name); };
+  };
+  net.RegisterMsgOperate(5001, handler("pk"), SCPKModeChange::descriptor());
+  net.RegisterMsgOperate(5001, handler("roles"), SCRoleListAck::descriptor());
+  EXPECT_EQ(log.ErrorsContaining("SCPKModeChange, not SCRoleListAck"), 1u);
+  peer->Push(SCPKModeChange{});
+  Frame();
+  EXPECT_EQ(seen, std::vector<std::string>{"pk"});
+}
+
 TEST_F(MemoryNet, AbandonedAttemptAndSilentCloseReportNothing) {
   peer->delay = 1;
   net.AsyncConnectGameServer(5);

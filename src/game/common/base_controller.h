@@ -46,10 +46,14 @@ class BaseController {
     if (!GameNet::Instance) return;
     Self* self = static_cast<Self*>(this);
     std::weak_ptr<int> alive = alive_;
-    GameNet::Instance->RegisterMsgOperate(id, [alive, self, method](const google::protobuf::Message& m) {
-      if (alive.expired()) return;  // the controller is gone; its layer is being torn down
-      if (const auto* msg = dynamic_cast<const Msg*>(&m)) (self->*method)(*msg);
-    });
+    // GameNet keeps the handler only when the id's messages are Msgs, so no cast is checked here.
+    GameNet::Instance->RegisterMsgOperate(
+        id,
+        [alive, self, method](const google::protobuf::Message& m) {
+          if (alive.expired()) return;  // the controller is gone; its layer is being torn down
+          (self->*method)(static_cast<const Msg&>(m));
+        },
+        Msg::descriptor());
   }
 
   // The reusable request of type T, cleared. Without a pool (a controller outside a game
