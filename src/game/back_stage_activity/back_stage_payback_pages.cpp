@@ -114,7 +114,12 @@ void BsAddupPaybackPage::RefreshInfo() {
   if (auto* r = view_->GetNode<engine::RichText>(traits_.money_rich))
     RichTextUtil::ParseRichText(r, FormatText(src.Lang(traits_.money_text), traits_.money()), 24);
   if (auto* r = view_->GetNode<engine::RichText>(traits_.payback_rich))
-    RichTextUtil::ParseRichText(r, FormatText(src.Lang("AddChargePayback"), AmountText(traits_.payback())), 24);
+    RichTextUtil::ParseRichText(
+        r,
+        FormatText(traits_.payback_entry > 0 ? src.LangAt("AddChargePayback", traits_.payback_entry)
+                                             : src.Lang("AddChargePayback"),
+                   AmountText(traits_.payback())),
+        24);
 }
 
 void BsAddupPaybackPage::OnGoClick() {

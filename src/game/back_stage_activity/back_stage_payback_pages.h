@@ -30,6 +30,8 @@ struct BsAddupPaybackTraits {
   std::optional<std::vector<BsPaybackStage>> (*stages)();
   std::string_view time_label;
   ActFramework framework = ActFramework::BackStage;
+  // The payback text: the text of "AddChargePayback", or entry n of it where the table lists them.
+  int payback_entry = 0;
 };
 
 class BsAddupPaybackPage : public ActivityPage {

@@ -46,6 +46,7 @@ const BsAddupPaybackTraits SpringAddupChargePayPage::kTraits{
     },
     "spring_act_rest_time_4",
     ActFramework::Operated,
+    2,
 };
 
 const BsGiveGiftTraits SpringChargeGiveGiftPage::kTraits = GiveGift(

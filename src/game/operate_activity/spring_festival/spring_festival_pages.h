@@ -5,6 +5,7 @@
 #include "game/back_stage_activity/back_stage_payback_pages.h"
 #include "game/back_stage_activity/festival_sets/spring_login_page.h"
 #include "game/back_stage_activity/festival_sets/spring_notice_pages.h"
+#include "game/common/alert.h"  // the login page holds one
 
 class SpringAddupChargePayPage : public BsAddupPaybackPage {
  public:
