@@ -157,6 +157,26 @@ TEST_F(SpringFestivalTest, TheAllKeyOnlyRedrawsTheDotsAndTheWindowClosesWhenTheL
   EXPECT_FALSE(win->IsOpen());
 }
 
+TEST_F(SpringFestivalTest, AButtonsDotChangesOnlyOnARefreshNotOnAReminderChange) {
+  OpenActs({{ID::YB_SEND_GIFT, Row("元宝送礼")}, {ID::CHARGE_GIVE_GIFT, GiveGiftRow(2)}});
+  Push("act_id: 17 opened_day: 1 give_gift { fetch_state_t { idx: 1 state: 0 } fetch_state_t { idx: 2 state: 0 } }");
+  Open();
+  auto dot = [this] {
+    BaseRender* cell = win->GetBtnList() ? win->GetBtnList()->GetItemAt(2) : nullptr;
+    engine::Node* n = cell ? cell->FindDescendantByName("img_operact_btn_remind") : nullptr;
+    return n && n->IsVisible();
+  };
+  ASSERT_FALSE(dot());
+  // Today's gift can be fetched: the model's dot is on, the button's stays off.
+  Push("act_id: 17 opened_day: 1 give_gift { fetch_state_t { idx: 1 state: 1 } fetch_state_t { idx: 2 state: 0 } }");
+  h.Step(3);
+  ASSERT_TRUE(data->GetRemindList().count(ID::CHARGE_GIVE_GIFT) && data->GetRemindList().at(ID::CHARGE_GIVE_GIFT));
+  EXPECT_FALSE(dot());
+  win->Flush(ID::YB_SEND_GIFT, "flush_remind");
+  h.Step(2);
+  EXPECT_TRUE(dot());
+}
+
 // ---- The pages ----
 
 TEST_F(SpringFestivalTest, TheSendGiftPageShowsTheRecordsDescriptionUnstyledAndTheTimeLeft) {
