@@ -177,6 +177,8 @@ const AchieveConfig* AchieveData::Load(int id) const {
 
 const AchieveConfig* AchieveData::FindConfig(int achieve_id) const { return Load(achieve_id); }
 
+TablePtr AchieveData::GetAchieveEventConfig() { return GetServerRecord(kEventPath); }
+
 std::optional<AchieveConfig> AchieveData::GetAchieveConfig(int achieve_id) {
   if (!Instance) return ReadAchieveConfig(achieve_id);
   const AchieveConfig* cfg = Instance->Load(achieve_id);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "config/table.h"
 #include "game/common/common_struct.h"
 #include "game/compose/compose_data.h"
 #include "runtime/singleton_slot.h"
@@ -182,6 +183,10 @@ class AchieveData : public Singleton<AchieveData, SingletonPolicy::ReplaceFirst>
   const std::vector<std::string>& GetAchieveNameList();
   // The medal's equipment slot for the medal tab; nothing for any other tab.
   static std::optional<int> GetEquipIndex(int tab);
+  // The record of the achievement event table; nothing while it is missing, as it is from the
+  // shipped tables, or not a list holding its record.
+  static constexpr std::string_view kEventPath = "achieve/achieves/achieveEvent1";
+  static TablePtr GetAchieveEventConfig();
 
   // Recomputes the flags of every group from the role's level and circle.
   void SetTotalChangeData();

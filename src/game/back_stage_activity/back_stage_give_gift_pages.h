@@ -6,16 +6,14 @@
 #include <string_view>
 
 #include "game/common/activity_set_window.h"
+#include "game/common/activity_source.h"
 #include "game/common/base_cell.h"
 #include "game/common/list_view.h"
 #include "game/common/number_bar.h"
 #include "runtime/event_system.h"
 #include "runtime/timer_quest.h"
 
-struct BsFetchState;
-struct BsGiveGiftDay;
-struct BsGiveGiftProgress;
-class BackStageActivityData;
+#include "game/back_stage_activity/back_stage_activity_data.h"
 
 struct BsGiveGiftTraits {
   int act_id = 0;
@@ -23,6 +21,8 @@ struct BsGiveGiftTraits {
   const EventId<>* event = nullptr;
   std::string_view root, money_key, money_node, btn_charge, btn_fetch, btn_tip, tip_node, time_node;
   std::string_view ph_normal_list, ph_normal_item, ph_days, ph_day_item, ph_special, ph_bar, ph_bar_2;
+  // The operated kind: its model's state, day boxes and award cells.
+  ActFramework framework = ActFramework::BackStage;
 };
 
 class BsGiveGiftPage : public ActivityPage {
@@ -31,6 +31,9 @@ class BsGiveGiftPage : public ActivityPage {
   static constexpr int kBarZ = 300;
   explicit BsGiveGiftPage(const BsGiveGiftTraits& traits) : traits_(traits) {}
   ~BsGiveGiftPage() override;
+  // The back-stage kinds' traits with their widgets under `root`.
+  static BsGiveGiftTraits ChargeTraits(std::string_view root);
+  static BsGiveGiftTraits ConsumeTraits(std::string_view root);
   void InitPage(XuiBaseView* view) override;
   void UpdateData(const nlohmann::json& param_t) override;
   void DeleteMe() override;
@@ -50,9 +53,13 @@ class BsGiveGiftPage : public ActivityPage {
   bool TimerRunning() const { return timer_.Active(); }
 
  private:
-  const BsGiveGiftProgress* Progress() const;
-  const std::vector<BsFetchState>* States() const;
-  const BsGiveGiftDay* DayAwards(int day) const;
+  // The kind's state read from the framework's model (the operated one converted).
+  std::optional<BsGiveGiftProgress> Progress() const;
+  std::optional<std::vector<BsFetchState>> States() const;
+  std::optional<BsGiveGiftDay> DayAwards(int day) const;
+  void SetDays(const std::vector<BsFetchState>& states);
+  ActivitySource Source() const { return {traits_.framework, traits_.act_id}; }
+  bool Operated() const { return traits_.framework == ActFramework::Operated; }
   const BsGiveGiftTraits& traits_;
   XuiBaseView* view_ = nullptr;
   int selected_ = 1;

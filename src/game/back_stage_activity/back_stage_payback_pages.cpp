@@ -21,6 +21,13 @@ namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
 using D = BackStageActivityData;
 
+// A getter of the back-stage model; `none` without the model.
+template <class T>
+T Of(T (D::*get)() const, T none) {
+  const D* d = bs_row::Data();
+  return d ? (d->*get)() : none;
+}
+
 std::string Shortest(double v) {
   if (!std::isfinite(v)) return "0";
   char buf[64];
@@ -40,10 +47,10 @@ const BsAddupPaybackTraits BackStageAddupSpendPaybackPage::kTraits{
     "txt_s_stage_back_per_",
     "rich_my_addup_spend",
     "SpendGiveMyMoney",
-    &D::GetAddupSpendPaybackMoney,
+    [] { return Of(&D::GetAddupSpendPaybackMoney, std::int64_t{0}); },
     "rich_my_s_addup_back_cnt",
-    &D::GetAddupSpendPaybackCnt,
-    &D::GetAddupSpendPaybackCfg,
+    [] { return Of(&D::GetAddupSpendPaybackCnt, 0.0); },
+    [] { return Of(&D::GetAddupSpendPaybackCfg, std::optional<std::vector<BsPaybackStage>>{}); },
     "addup_spend_pb_rest_time",
 };
 
@@ -57,10 +64,10 @@ const BsAddupPaybackTraits SpringBackStageAddupChargePayPage::kTraits{
     "txt_stage_back_per_",
     "rich_my_addup_charge",
     "ChargeGiveMyMoney",
-    &D::GetAddupRechargePaybackMoney,
+    [] { return Of(&D::GetAddupRechargePaybackMoney, std::int64_t{0}); },
     "rich_my_addup_back_cnt",
-    &D::GetAddupRechargePaybackCnt,
-    &D::GetAddupRechargePaybackCfg,
+    [] { return Of(&D::GetAddupRechargePaybackCnt, 0.0); },
+    [] { return Of(&D::GetAddupRechargePaybackCfg, std::optional<std::vector<BsPaybackStage>>{}); },
     "spring_act_rest_time_4",
 };
 
@@ -73,21 +80,23 @@ void BsAddupPaybackPage::InitPage(XuiBaseView* view) {
   XUI::AddClickEventListener(view_->GetNode(traits_.button), [this](engine::Node*) { OnGoClick(); });
   binding_ = ScopedBinding(GlobalEventSystem::Bind(*traits_.event, [this] { RefreshInfo(); }));
   // The label is written every second, the empty text after the end too, until DeleteMe.
-  time_.Start(view_, traits_.act_id, std::string(traits_.time_label), RemainTimeTimer::Mode::WriteEvery);
+  time_.Start(view_, Source(), std::string(traits_.time_label), ActRemainTimer::Mode::WriteEvery);
 }
 
 void BsAddupPaybackPage::UpdateData(const nlohmann::json& /*param_t*/) {
   if (!view_) return;
   FillStages();
-  // The data is asked for even while the act gives no open instance (cmd 1 then).
-  if (BackStageActivityData* d = bs_row::Data())
+  if (traits_.framework == ActFramework::Operated) {
+    Source().AskData();
+  } else if (BackStageActivityData* d = bs_row::Data()) {
+    // The data is asked for even while the act gives no open instance (cmd 1 then).
     bs_row::Ctrl()->ReqBackStageActData(d->GetOneOpenActCmdID(traits_.act_id).value_or(1), traits_.act_id);
+  }
   time_.Flush();
 }
 
 void BsAddupPaybackPage::FillStages() {
-  const BackStageActivityData* d = bs_row::Data();
-  const std::optional<std::vector<BsPaybackStage>> stages = d ? (d->*traits_.stages)() : std::nullopt;
+  const std::optional<std::vector<BsPaybackStage>> stages = traits_.stages();
   if (!stages) return;
   for (std::size_t i = 0; i < stages->size(); ++i) {
     const std::string n = std::to_string(i + 1);
@@ -101,12 +110,16 @@ void BsAddupPaybackPage::FillStages() {
 
 void BsAddupPaybackPage::RefreshInfo() {
   if (!view_) return;
-  const BackStageActivityData* d = bs_row::Data();
+  const ActivitySource src = Source();
   if (auto* r = view_->GetNode<engine::RichText>(traits_.money_rich))
-    RichTextUtil::ParseRichText(r, FormatText(bs_row::Lang(traits_.money_text), d ? (d->*traits_.money)() : 0), 24);
+    RichTextUtil::ParseRichText(r, FormatText(src.Lang(traits_.money_text), traits_.money()), 24);
   if (auto* r = view_->GetNode<engine::RichText>(traits_.payback_rich))
     RichTextUtil::ParseRichText(
-        r, FormatText(bs_row::Lang("AddChargePayback"), AmountText(d ? (d->*traits_.payback)() : 0)), 24);
+        r,
+        FormatText(traits_.payback_entry > 0 ? src.LangAt("AddChargePayback", traits_.payback_entry)
+                                             : src.Lang("AddChargePayback"),
+                   AmountText(traits_.payback())),
+        24);
 }
 
 void BsAddupPaybackPage::OnGoClick() {

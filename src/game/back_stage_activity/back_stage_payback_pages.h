@@ -9,6 +9,7 @@
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/common/activity_set_window.h"
+#include "game/common/activity_source.h"
 #include "game/common/list_view.h"
 #include "runtime/event_system.h"
 
@@ -21,12 +22,16 @@ struct BsAddupPaybackTraits {
   std::string_view title_prefix;  // stage i's title node is the prefix followed by i
   std::string_view percent_prefix;
   std::string_view money_rich;
-  std::string_view money_text;  // key of BackStageActivity
-  std::int64_t (BackStageActivityData::*money)() const;
+  std::string_view money_text;  // key of the framework's table
+  // The kind's state from the framework's model (0 and nothing without one).
+  std::int64_t (*money)();
   std::string_view payback_rich;
-  double (BackStageActivityData::*payback)() const;
-  std::optional<std::vector<BsPaybackStage>> (BackStageActivityData::*stages)() const;
+  double (*payback)();
+  std::optional<std::vector<BsPaybackStage>> (*stages)();
   std::string_view time_label;
+  ActFramework framework = ActFramework::BackStage;
+  // The payback text: the text of "AddChargePayback", or entry n of it where the table lists them.
+  int payback_entry = 0;
 };
 
 class BsAddupPaybackPage : public ActivityPage {
@@ -48,11 +53,12 @@ class BsAddupPaybackPage : public ActivityPage {
  private:
   void FillStages();
   void RefreshInfo();
+  ActivitySource Source() const { return {traits_.framework, traits_.act_id}; }
 
   const BsAddupPaybackTraits& traits_;
   XuiBaseView* view_ = nullptr;
   ScopedBinding binding_;
-  RemainTimeTimer time_;
+  ActRemainTimer time_;
 };
 
 class BackStageAddupSpendPaybackPage : public BsAddupPaybackPage {

@@ -225,7 +225,7 @@ void ActivitySetWindow::FlushKeys(const nlohmann::json& param_t, int index) {
   for (auto it = param_t.begin(); it != param_t.end(); ++it) {
     const std::string& key = it.key();
     if (key == "all") {
-      MoveToAct(index);
+      if (set_policy.all_key_moves) MoveToAct(index);
       FlushRemind();
     } else if (key == "link_open" && set_policy.link_open_key) {
       const nlohmann::json& v = it.value();

@@ -59,6 +59,8 @@ struct ActivitySetPolicy {
   bool open_selects_first = false;
   // The flush keys the window understands.
   bool link_open_key = true;
+  // The key "all" also moves the highlight to the shown tab's button (else it only redraws the dots).
+  bool all_key_moves = true;
 };
 
 class ActivitySetWindow : public XuiBaseView {

@@ -20,6 +20,8 @@
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
+#include "game/wangchengzhengba/wang_cheng_zheng_ba_data.h"
+#include "runtime/format_text.h"
 #include "runtime/safe_sort.h"
 #include "runtime/saturating.h"
 #include "runtime/time_util.h"
@@ -769,6 +771,34 @@ GuildData::GuardShow GuildData::GetShouWeiReward(int index) {
   if (const json* t = FindMember(row, "openTime")) out.openTime = *t;
   if (const json* c = FindMember(row, "openConsume")) out.openConsume = *c;
   return out;
+}
+
+std::optional<std::string> GuildData::GetGCTime() {
+  if (!WangChengZhengBaData::Instance) return std::nullopt;
+  const std::optional<SiegeOpenDate> next = WangChengZhengBaData::Instance->GetNextOpenTimeDate(true);
+  if (!next) return std::nullopt;
+  const TimeUtil::LocalDate d = TimeUtil::LocalDateOf(next->date.zero_time);
+  const int week_day = next->date.week_day == 0 ? 7 : next->date.week_day;
+  const std::optional<std::string> day_name = Language::Get("Common", "CHNWeekDays", week_day);
+  if (d.month == 0 || !day_name) return std::nullopt;
+  return FormatText(Language::Text("WangChengZhengBa", "DateStr_1"), d.month, d.day, *day_name);
+}
+
+bool GuildData::GetBoolBaoMing() {
+  const std::int64_t own = RoleAttr(OBJ_ATTR::ACTOR_GUILD_ID);
+  if (own <= 0 || !WangChengZhengBaData::Instance) return false;
+  const std::vector<std::int64_t>& list = WangChengZhengBaData::Instance->siege_guild_list;
+  return std::find(list.begin(), list.end(), own) != list.end();
+}
+
+std::vector<GuildActivityEntry> GuildData::GetActivityDataList() const {
+  const bool edit = IsCanEditAffiche();
+  std::vector<GuildActivityEntry> list(4);
+  list[0] = {.name = "gc", .icon = 1, .show = 1, .is_open = GetBoolBaoMing() ? 1 : 0, .bool_canclick = edit};
+  list[1] = {.name = "boss", .icon = 2, .show = 1, .is_open = boss_.state, .bool_canclick = edit};
+  list[2] = {.name = "mijing", .icon = 5, .show = 2, .bool_canclick = edit, .desc = "", .title = ""};
+  list[3] = {.name = "map", .icon = 4, .show = 2, .desc = "", .title = ""};
+  return list;
 }
 
 TablePtr GuildData::GetOpenTimeConsume(int index) {

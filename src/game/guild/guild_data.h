@@ -210,6 +210,16 @@ struct GuildBossRanking {
   std::optional<int> boss_id;
   std::vector<GuildBossRank> list;
 };
+// One entry of the guild activity list.
+struct GuildActivityEntry {
+  std::string name;
+  int icon = 0;
+  int show = 0;
+  int need_level = 100;
+  std::optional<int> is_open;
+  std::optional<bool> bool_canclick;
+  std::optional<std::string> desc, title;
+};
 struct GuildAwardItem {
   int item_id = 0, num = 0, is_bind = 0;
   bool operator==(const GuildAwardItem&) const = default;
@@ -453,6 +463,13 @@ class GuildData : public Singleton<GuildData, SingletonPolicy::ReplaceFirst> {
   static std::vector<ShowItem> GetGongChengZhanReward();
   static GuardShow GetShouWeiReward(int index);
   static TablePtr GetOpenTimeConsume(int index);
+  // The next siege's date as text (month, day, week day); nothing without a next siege.
+  static std::optional<std::string> GetGCTime();
+  // Whether the own guild is signed up for the siege. The siege model keeps the guilds signed
+  // up by id (no message names them), so the own guild's id is looked for.
+  static bool GetBoolBaoMing();
+  // The four fixed entries of a guild activity list: siege, boss, secret realm, map.
+  std::vector<GuildActivityEntry> GetActivityDataList() const;
 
   // ---- rights and red dots ----
   bool IsCanEditAffiche() const;

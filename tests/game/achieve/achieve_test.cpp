@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "achieve.pb.h"
+#include "config/config_manager.h"
 #include "config/server_tables.h"
 #include "config/table_file.h"
 #include "core/login_event_type.h"
@@ -201,6 +205,23 @@ TEST_F(AchieveTest, ListedCountsOfTheCatalogueAndIdZeroNowhere) {
     for (int id : Listed(g)) EXPECT_NE(id, 0) << g;
   EXPECT_TRUE(AchieveData::GetAchieveConfig(0).has_value()) << "fetched by id all the same";
   EXPECT_LT(all[24], 44u) << "children of unfinished parents are not listed";
+}
+
+// The game ships no event table: a fixture filed under its path stands for one.
+TEST_F(AchieveTest, TheEventTableIsItsFilesRecordAndNothingWithoutOne) {
+  const std::string path = std::string(kServerTableRoot) + std::string(AchieveData::kEventPath);
+  ConfigManager& cfg = *ConfigManager::Instance;
+  EXPECT_EQ(AchieveData::GetAchieveEventConfig(), nullptr) << "not shipped";
+  cfg.Put(path, std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"([{"1": {"event": 7}}])")));
+  TablePtr record = AchieveData::GetAchieveEventConfig();
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ((*record)["1"]["event"], 7) << "element 1 of the list";
+  cfg.Put(path, std::make_shared<const nlohmann::json>(nlohmann::json::parse(R"({"event": 7})")));
+  EXPECT_EQ(AchieveData::GetAchieveEventConfig(), nullptr) << "not a list holding its record";
+  cfg.Put(path, std::make_shared<const nlohmann::json>(nlohmann::json::array()));
+  EXPECT_EQ(AchieveData::GetAchieveEventConfig(), nullptr) << "an empty list";
+  cfg.Drop(path);
+  EXPECT_EQ(AchieveData::GetAchieveEventConfig(), nullptr);
 }
 
 TEST_F(AchieveTest, GroupFlagsStopAtAGroupAboveTheRole) {

@@ -14,6 +14,8 @@
 #include "game/guild/guild_data.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
+#include "game/wangchengzhengba/wang_cheng_zheng_ba_data.h"
+#include "time.pb.h"
 #include "support/in_game_test.h"
 #include "support/scoped_named_table.h"
 #include "runtime/time_util.h"
@@ -403,6 +405,79 @@ TEST_F(GuildDataTest, ThePubIsOpenInsideEitherOfItsShippedWindows) {
                {GuildData::GetTime(12, 30), true},  {GuildData::GetTime(12, 31), false},
                {GuildData::GetTime(19, 15), true},  {GuildData::GetTime(19, 30) + 1, false}};
   for (const auto& t : times) EXPECT_EQ(GuildData::GetBoolAtCurTime(t.at), t.open) << t.at;
+}
+
+// The siege helpers over the siege model: the next date as text, the own guild's sign-up, and
+// the activity list that shows both.
+TEST_F(GuildDataTest, TheSiegeDateReadsMonthDayAndWeekDayAndTheSignUpIsTheOwnGuildsId) {
+  WangChengZhengBaData& siege = *WangChengZhengBaData::Instance;
+  siege.ClearSiege();
+  EXPECT_EQ(GuildData::GetGCTime(), std::nullopt) << "no next siege";
+  SCServerTime now;
+  now.set_server_time(1700000000);
+  h.Push(now);
+  h.Step();
+  struct Case {
+    int days_on;  // the siege's day after today's
+  };
+  for (const Case& c : {Case{0}, Case{1}, Case{3}, Case{6}}) {
+    SCOPED_TRACE(c.days_on);
+    const std::int64_t start = TimeUtil::LocalMidnight(TimeCtrl::ServerNowSeconds()) + c.days_on * 86400 + 20 * 3600;
+    siege.SetNextSiege(start, start + 3600);
+    const TimeUtil::LocalDate d = TimeUtil::LocalDateOf(start);
+    static const char* kDays[] = {"日", "一", "二", "三", "四", "五", "六"};
+    const std::string want =
+        std::to_string(d.month) + "月" + std::to_string(d.day) + "日(周" + kDays[TimeCtrl::WeekDayOf(start)] + ")";
+    EXPECT_EQ(GuildData::GetGCTime(), want);
+  }
+
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 1001);
+  struct SignUp {
+    std::vector<std::int64_t> list;
+    std::int64_t defender;
+    bool signed_up;
+  };
+  const SignUp sign_ups[] = {
+      {{}, 0, false}, {{7, 1001}, 0, true}, {{7, 8}, 0, false}, {{7}, 1001, false} /* holding is not signing */};
+  for (const SignUp& u : sign_ups) {
+    siege.siege_guild_list = u.list;
+    siege.defend_guild_id = u.defender;
+    EXPECT_EQ(GuildData::GetBoolBaoMing(), u.signed_up);
+  }
+  siege.siege_guild_list = {1001};
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 0);
+  EXPECT_FALSE(GuildData::GetBoolBaoMing()) << "out of any guild";
+
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GUILD_ID, 1001);
+  Posts({SOCIAL_MASK_DEF::GUILD_LEADER});
+  D().SetGuildActivityBossState(2, 0, std::nullopt, std::nullopt, std::nullopt);
+  const std::vector<GuildActivityEntry> list = D().GetActivityDataList();
+  ASSERT_EQ(list.size(), 4u);
+  const struct {
+    const char* name;
+    int icon, show;
+    std::optional<int> is_open;
+    bool clicks, texts;
+  } want[] = {{"gc", 1, 1, 1, true, false},
+              {"boss", 2, 1, 2, true, false},
+              {"mijing", 5, 2, std::nullopt, true, true},
+              {"map", 4, 2, std::nullopt, false, true}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    SCOPED_TRACE(want[i].name);
+    EXPECT_EQ(list[i].name, want[i].name);
+    EXPECT_EQ(list[i].icon, want[i].icon);
+    EXPECT_EQ(list[i].show, want[i].show);
+    EXPECT_EQ(list[i].need_level, 100);
+    EXPECT_EQ(list[i].is_open, want[i].is_open);
+    EXPECT_EQ(list[i].bool_canclick, want[i].clicks ? std::optional<bool>(true) : std::nullopt);
+    EXPECT_EQ(list[i].desc.has_value(), want[i].texts);
+    EXPECT_EQ(list[i].title.has_value(), want[i].texts);
+  }
+  Posts({SOCIAL_MASK_DEF::GUILD_COMMON});
+  siege.siege_guild_list = {};
+  const std::vector<GuildActivityEntry> common = D().GetActivityDataList();
+  EXPECT_EQ(common[0].is_open, 0) << "not signed up";
+  EXPECT_EQ(common[0].bool_canclick, false) << "a common member cannot edit";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/festival_sets/twin_source.h"
 #include "game/common/alert.h"
 #include "game/common/colours.h"
 #include "game/common/layout_list.h"
@@ -120,16 +121,16 @@ std::string SpringHubLoginDayRender::DayPicture(int day) const {
 
 // ---- Page ----
 
-SpringAddupLoginPage::~SpringAddupLoginPage() { DeleteMe(); }
+SpringLoginDaysPage::~SpringLoginDaysPage() { DeleteMe(); }
 
-void SpringAddupLoginPage::InitPage(XuiBaseView* view) {
+void SpringLoginDaysPage::InitPage(XuiBaseView* view) {
   DeleteMe();
   view_ = view;
   if (!view_) return;
   first_change_ = true;
   XUI::AddClickEventListener(view_->GetNode(row_.fetch_btn), [this](engine::Node*) { OnFetch(); });
   if (row_.event) binding_ = ScopedBinding(GlobalEventSystem::Bind(*row_.event, [this] { OnInfoChange(); }));
-  remain_.Start(view_, row_.act_id, std::string(row_.time_text), RemainTimeTimer::Mode::WriteEvery);
+  remain_.Start(view_, Source(), std::string(row_.time_text), ActRemainTimer::Mode::WriteEvery);
   days_ = MakeLayoutList(*view_, view_->GetNode(row_.layout), row_.day_list_ph, row_.day_item_ph, row_.make_day_cell,
                          {.name = "spring_login_day_list", .direction = ListView::Direction::Horizontal, .z = 100});
   if (days_) days_->SetSelectCallBack([this](BaseRender* cell, int position) { SelectDay(cell, position); });
@@ -137,18 +138,59 @@ void SpringAddupLoginPage::InitPage(XuiBaseView* view) {
     if (auto* r = view_->GetNode<engine::RichText>(row_.desc_node)) r->SetVerticalSpace(1);
 }
 
-void SpringAddupLoginPage::UpdateData(const nlohmann::json& /*param_t*/) {
+void SpringLoginDaysPage::UpdateData(const nlohmann::json& /*param_t*/) {
   if (!view_) return;
   OnInfoChange();
   remain_.Flush();
   if (row_.desc_node.empty()) return;
-  const BackStageActivityData* d = Data();
-  const BsActCfg* cfg = d ? d->GetActCfgByActID(row_.act_id) : nullptr;
   if (auto* r = view_->GetNode<engine::RichText>(row_.desc_node))
-    RichTextUtil::ParseRichText(r, cfg ? cfg->act_desc : std::string(), 20, COLOR3B::YELLOW);
+    RichTextUtil::ParseRichText(r, Source().ActDesc(), 20, COLOR3B::YELLOW);
 }
 
-void SpringAddupLoginPage::DeleteMe() {
+std::optional<std::vector<Day>> SpringLoginDaysPage::Days() const {
+  if (row_.framework == ActFramework::Operated) {
+    const OperateActivityData* d = ActivitySource::OperatedData();
+    if (!d || !d->GetAddupLoginBaseInfo()) return std::nullopt;
+    std::vector<Day> out;
+    for (const AddupLoginDay& a : *d->GetAddupLoginBaseInfo()) {
+      Day day;
+      day.day = a.day;
+      day.icon = a.icon;
+      day.state = a.state;
+      day.need_makeup = a.need_makeup;
+      out.push_back(std::move(day));
+    }
+    return out;
+  }
+  const BackStageActivityData* d = Data();
+  if (!d) return std::nullopt;
+  return d->GetAddupLoginState(row_.which).days;
+}
+
+std::vector<BackStageActivityData::LoginReward> SpringLoginDaysPage::Rewards(int day) const {
+  if (row_.framework == ActFramework::Operated) {
+    const OperateActivityData* d = ActivitySource::OperatedData();
+    const std::optional<std::vector<LoginAwardItem>> items = d ? d->GetLoginRewardData(day) : std::nullopt;
+    std::vector<BackStageActivityData::LoginReward> out;
+    for (const LoginAwardItem& i : items.value_or(std::vector<LoginAwardItem>{}))
+      out.push_back({i.AsItem(), i.sp_effect_id.value_or(0)});
+    return out;
+  }
+  const BackStageActivityData* d = Data();
+  if (!d) return {};
+  return row_.which == 1 ? d->GetLoginRewardDataTwo(day) : d->GetLoginRewardData(day);
+}
+
+std::int64_t SpringLoginDaysPage::MakeupCost() const {
+  if (row_.framework == ActFramework::Operated) {
+    const OperateActivityData* d = ActivitySource::OperatedData();
+    return d ? d->GetMakeupCost() : 0;
+  }
+  const BackStageActivityData* d = Data();
+  return !d ? 0 : row_.which == 1 ? d->GetMakeupCostTwo() : d->GetMakeupCost();
+}
+
+void SpringLoginDaysPage::DeleteMe() {
   binding_ = ScopedBinding();
   remain_.Cancel();
   delayed_select_.Cancel();
@@ -163,10 +205,9 @@ void SpringAddupLoginPage::DeleteMe() {
   view_ = nullptr;
 }
 
-void SpringAddupLoginPage::OnInfoChange() {
-  const BackStageActivityData* d = Data();
-  if (!view_ || !d || !days_) return;
-  const std::optional<std::vector<Day>>& list = d->GetAddupLoginState(row_.which).days;
+void SpringLoginDaysPage::OnInfoChange() {
+  if (!view_ || !days_) return;
+  const std::optional<std::vector<Day>> list = Days();
   if (!list) return;
   days_->SetDataList(*list);
   int target = 1;
@@ -210,7 +251,7 @@ void SpringAddupLoginPage::OnInfoChange() {
   days_->SelectIndex(target);
 }
 
-void SpringAddupLoginPage::SelectDay(BaseRender* cell, int position) {
+void SpringLoginDaysPage::SelectDay(BaseRender* cell, int position) {
   const Day* day = cell ? cell->GetDataAs<Day>() : nullptr;
   if (!day || !view_) return;
   // A choice of the player's own wins over a selection still waiting.
@@ -220,7 +261,6 @@ void SpringAddupLoginPage::SelectDay(BaseRender* cell, int position) {
   ShowRewards(day->day);
   if (days_) days_->SetSelectItemToLeft(position);
   if (row_.hub_rules) ShowDayNumber(day->day);
-  const BackStageActivityData* d = Data();
   const std::int64_t level = RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::CREATURE_LEVEL) : 0;
   const bool grey = level < day->get_lv || (!day->need_makeup && day->state != ST::CAN);
   if (engine::Node* btn = view_->GetNode(row_.fetch_btn)) {
@@ -233,12 +273,11 @@ void SpringAddupLoginPage::SelectDay(BaseRender* cell, int position) {
   }
   if (auto* price = view_->GetNode<engine::Text>(row_.price_text)) {
     price->SetVisible(day->need_makeup);
-    const std::int64_t cost = !d ? 0 : row_.which == 1 ? d->GetMakeupCostTwo() : d->GetMakeupCost();
-    price->SetString(FormatText(Lang(row_.price_key), cost));
+    price->SetString(FormatText(Source().Lang(row_.price_key), MakeupCost()));
   }
 }
 
-void SpringAddupLoginPage::ShowDayNumber(int day) {
+void SpringLoginDaysPage::ShowDayNumber(int day) {
   if (!day_num_) {
     const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_day_num");
     engine::Node* layout = view_->GetNode(row_.layout);
@@ -254,13 +293,13 @@ void SpringAddupLoginPage::ShowDayNumber(int day) {
   day_num_->SetNumber(day);
 }
 
-void SpringAddupLoginPage::ShowRewards(int day) {
-  const BackStageActivityData* d = Data();
-  if (!d || !view_) return;
-  const std::vector<BackStageActivityData::LoginReward> rewards =
-      row_.which == 1 ? d->GetLoginRewardDataTwo(day) : d->GetLoginRewardData(day);
+void SpringLoginDaysPage::ShowRewards(int day) {
+  if (!view_) return;
+  const ActivitySource src = Source();
+  if (src.IsOperated() ? !ActivitySource::OperatedData() : !Data()) return;
+  const std::vector<BackStageActivityData::LoginReward> rewards = Rewards(day);
   // Without configuration or a tier for the day the cells of the last day stay.
-  if (rewards.empty() && !d->GetActCfgByActID(row_.act_id)) return;
+  if (rewards.empty() && !twin_source::HasRecord(src)) return;
   while (cells_.size() > rewards.size()) {
     cells_.back()->RemoveFromParent();
     cells_.pop_back();
@@ -282,18 +321,17 @@ void SpringAddupLoginPage::ShowRewards(int day) {
   }
 }
 
-void SpringAddupLoginPage::OnFetch() {
-  BackStageActivityData* d = Data();
-  if (!d || !current_ || !d->GetOneOpenActCmdID(row_.act_id)) return;
+void SpringLoginDaysPage::OnFetch() {
+  const ActivitySource src = Source();
+  if (!current_ || !src.CanSend()) return;
   const int pos = selected_pos_;
-  const int act = row_.act_id;
   // The hub's page makes up at once; the spring window's asks first, with the price.
   if (!current_->need_makeup || row_.hub_rules) {
-    Operate(act, pos, current_->need_makeup ? 2 : 1);
+    src.Operate({.award_index = pos, .oper_type = current_->need_makeup ? 2 : 1});
     return;
   }
   if (!alert_) alert_ = MakeView<Alert>();
-  alert_->SetLableString(FormatText(Lang("MakupAlert"), d->GetMakeupCostTwo()));
-  alert_->SetOkFunc([act, pos] { Operate(act, pos, 2); });
+  alert_->SetLableString(FormatText(src.Lang("MakupAlert"), MakeupCost()));
+  alert_->SetOkFunc([src, pos] { src.Operate({.award_index = pos, .oper_type = 2}); });
   alert_->Open();
 }

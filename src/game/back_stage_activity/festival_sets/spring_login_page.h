@@ -10,6 +10,7 @@
 #include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/common/activity_set_window.h"
+#include "game/common/activity_source.h"
 #include "game/common/base_cell.h"
 #include "game/common/layout_cell.h"
 #include "game/common/list_view.h"
@@ -63,12 +64,14 @@ struct SpringAddupLoginRow {
   // change, shows the day number, keeps its caption and makes up without a confirmation.
   bool hub_rules = false;
   RenderFactory (*make_day_cell)(nlohmann::json) = nullptr;
+  // The operated act: its model's days (the hub act's state), texts and sender.
+  ActFramework framework = ActFramework::BackStage;
 };
 
-class SpringAddupLoginPage : public ActivityPage {
+class SpringLoginDaysPage : public ActivityPage {
  public:
-  explicit SpringAddupLoginPage(const SpringAddupLoginRow& row) : row_(row) {}
-  ~SpringAddupLoginPage() override;
+  explicit SpringLoginDaysPage(const SpringAddupLoginRow& row) : row_(row) {}
+  ~SpringLoginDaysPage() override;
   void InitPage(XuiBaseView* view) override;
   void UpdateData(const nlohmann::json& param_t) override;
   void DeleteMe() override;
@@ -83,6 +86,10 @@ class SpringAddupLoginPage : public ActivityPage {
   void SelectDay(BaseRender* cell, int position);
   void ShowRewards(int day);
   void ShowDayNumber(int day);
+  ActivitySource Source() const { return {row_.framework, row_.act_id}; }
+  std::optional<std::vector<BackStageActivityData::LoginDay>> Days() const;
+  std::vector<BackStageActivityData::LoginReward> Rewards(int day) const;
+  std::int64_t MakeupCost() const;
 
   const SpringAddupLoginRow& row_;
   XuiBaseView* view_ = nullptr;
@@ -94,18 +101,19 @@ class SpringAddupLoginPage : public ActivityPage {
   bool first_change_ = true;
   ViewPtr<Alert> alert_;
   ScopedBinding binding_;
-  RemainTimeTimer remain_;
+  ActRemainTimer remain_;
   TimerHandle delayed_select_;
 };
 
-class SpringBackStageAddupLoginPageTwo : public SpringAddupLoginPage {
+// The spring window's login pages; the hub's page below.
+class SpringBackStageAddupLoginPageTwo : public SpringLoginDaysPage {
  public:
   static const SpringAddupLoginRow kRow;
-  SpringBackStageAddupLoginPageTwo() : SpringAddupLoginPage(kRow) {}
+  SpringBackStageAddupLoginPageTwo() : SpringLoginDaysPage(kRow) {}
 };
 
-class SpringBackStageAddupLoginPage : public SpringAddupLoginPage {
+class SpringBackStageAddupLoginPage : public SpringLoginDaysPage {
  public:
   static const SpringAddupLoginRow kRow;
-  SpringBackStageAddupLoginPage() : SpringAddupLoginPage(kRow) {}
+  SpringBackStageAddupLoginPage() : SpringLoginDaysPage(kRow) {}
 };

@@ -6,6 +6,7 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/festival_sets/twin_source.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/common/colours.h"
 #include "game/common/layout_list.h"
@@ -13,6 +14,7 @@
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/back_stage_activity_event_type.h"
+#include "game/operate_activity/login_recharge_items.h"
 #include "runtime/format_text.h"
 
 namespace {
@@ -39,7 +41,7 @@ void SpringNoticePage::InitPage(XuiBaseView* view) {
   DeleteMe();
   view_ = view;
   if (!view_) return;
-  remain_.Start(view_, row_.act_id, std::string(row_.time_node), RemainTimeTimer::Mode::WriteEvery);
+  remain_.Start(view_, Source(), std::string(row_.time_node), ActRemainTimer::Mode::WriteEvery);
   engine::Node* parent = row_.cells > 0 ? view_->GetNode(row_.cell_parent) : nullptr;
   for (int i = 1; parent && i <= row_.cells; ++i) {
     const std::string ph_name = std::string(row_.cell_ph) + std::to_string(i);
@@ -52,18 +54,22 @@ void SpringNoticePage::InitPage(XuiBaseView* view) {
     parent->AddChild(cell.get(), 100);
     cells_.push_back(cell);
   }
-  if (auto* r = view_->GetNode<engine::RichText>(row_.desc_node)) r->SetVerticalSpace(1);
+  if (row_.styled_desc)
+    if (auto* r = view_->GetNode<engine::RichText>(row_.desc_node)) r->SetVerticalSpace(1);
 }
 
 void SpringNoticePage::UpdateData(const nlohmann::json& /*param_t*/) {
   if (!view_) return;
-  const BackStageActivityData* d = Data();
+  const ActivitySource src = Source();
   // Without configuration the description and cells keep what they showed.
-  if (const BsActCfg* cfg = d ? d->GetActCfgByActID(row_.act_id) : nullptr) {
-    if (auto* r = view_->GetNode<engine::RichText>(row_.desc_node))
-      RichTextUtil::ParseRichText(r, cfg->act_desc, 20, COLOR3B::YELLOW);
+  if (twin_source::HasRecord(src)) {
+    if (auto* r = view_->GetNode<engine::RichText>(row_.desc_node)) {
+      if (row_.styled_desc) RichTextUtil::ParseRichText(r, src.ActDesc(), 20, COLOR3B::YELLOW);
+      else RichTextUtil::ParseRichText(r, src.ActDesc());
+    }
     if (!row_.reward_field.empty()) {
-      const std::vector<ItemDataWrapper> items = bs_cfg::Items(&cfg->config, row_.reward_field, "notice rewards");
+      const std::vector<ItemDataWrapper> items =
+          bs_cfg::Items(twin_source::Config(src), row_.reward_field, "notice rewards");
       for (std::size_t i = 0; i < cells_.size(); ++i) {
         if (i < items.size()) cells_[i]->SetData(items[i]);
         else cells_[i]->ClearData();
@@ -124,34 +130,55 @@ void BackStageProsperyRedEnveItem::OnFetchClick() {
 
 // ---- Prosperity page ----
 
-SpringBackStageProsperyRedEnvePage::~SpringBackStageProsperyRedEnvePage() { DeleteMe(); }
+const ProsperyRedEnveTraits SpringBackStageProsperyRedEnvePage::kTraits{ActFramework::BackStage, true,
+                                                                        &E::PROSPERY_RED_EVEV_DATA, 3, true};
 
-void SpringBackStageProsperyRedEnvePage::InitPage(XuiBaseView* view) {
+ActivitySource ProsperyRedEnvePage::Source() const {
+  return {traits_.framework, traits_.framework == ActFramework::Operated ? OPERATE_ACTIVITY_ID::PROSPERY_RED_EVEV
+                                                                         : static_cast<int>(ID::PROSPERY_RED_EVEV)};
+}
+
+ProsperyRedEnvePage::~ProsperyRedEnvePage() { DeleteMe(); }
+
+void ProsperyRedEnvePage::InitPage(XuiBaseView* view) {
   DeleteMe();
   view_ = view;
   if (!view_) return;
-  remain_.Start(view_, ID::PROSPERY_RED_EVEV, "spring_act_rest_time_3", RemainTimeTimer::Mode::WriteEvery);
-  binding_ = ScopedBinding(GlobalEventSystem::Bind(E::PROSPERY_RED_EVEV_DATA, [this] { OnInfoChange(); }));
-  list_ = MakeLayoutList<BackStageProsperyRedEnveItem>(*view_, view_->GetNode("layout_prospery_red_env"),
-                                                       "ph_sp_redenve_list", "ph_sp_redenve_item",
-                                                       {.name = "prospery_red_enve_list", .interval = 3, .z = 100});
+  remain_.Start(view_, Source(), "spring_act_rest_time_3", ActRemainTimer::Mode::WriteEvery);
+  if (traits_.event) binding_ = ScopedBinding(GlobalEventSystem::Bind(*traits_.event, [this] { OnInfoChange(); }));
+  const LayoutListStyle options{.name = "prospery_red_enve_list", .interval = traits_.interval, .z = 100};
+  engine::Node* parent = view_->GetNode("layout_prospery_red_env");
+  if (traits_.claims)
+    list_ = MakeLayoutList<BackStageProsperyRedEnveItem>(*view_, parent, "ph_sp_redenve_list", "ph_sp_redenve_item",
+                                                         options);
+  else
+    list_ = MakeLayoutList(*view_, parent, "ph_sp_redenve_list", MakeRenderFactory<ProsperyRedEnveInfoItem>(), options);
   if (list_) list_->JumpToTop();
-  if (auto* r = view_->GetNode<engine::RichText>("rich_prospery_red_des")) r->SetVerticalSpace(1);
+  if (traits_.styled_desc)
+    if (auto* r = view_->GetNode<engine::RichText>("rich_prospery_red_des")) r->SetVerticalSpace(1);
 }
 
-void SpringBackStageProsperyRedEnvePage::UpdateData(const nlohmann::json& /*param_t*/) {
+void ProsperyRedEnvePage::UpdateData(const nlohmann::json& /*param_t*/) {
   if (!view_) return;
-  const BackStageActivityData* d = Data();
-  if (const BsActCfg* cfg = d ? d->GetActCfgByActID(ID::PROSPERY_RED_EVEV) : nullptr)
-    if (auto* r = view_->GetNode<engine::RichText>("rich_prospery_red_des"))
-      RichTextUtil::ParseRichText(r, cfg->act_desc, 20, COLOR3B::YELLOW);
+  const ActivitySource src = Source();
+  if (twin_source::HasRecord(src))
+    if (auto* r = view_->GetNode<engine::RichText>("rich_prospery_red_des")) {
+      if (traits_.styled_desc) RichTextUtil::ParseRichText(r, src.ActDesc(), 20, COLOR3B::YELLOW);
+      else RichTextUtil::ParseRichText(r, src.ActDesc());
+    }
   OnInfoChange();
   remain_.Flush();
 }
 
-// Claimable first, then fetched, then the rest; the model keeps configuration order.
-void SpringBackStageProsperyRedEnvePage::OnInfoChange() {
+// Claimable first, then fetched, then the rest; the model keeps configuration order. The
+// preview lists the schedule's tiers as they stand.
+void ProsperyRedEnvePage::OnInfoChange() {
   if (!view_ || !list_) return;
+  if (!traits_.claims) {
+    const OperateActivityData* d = ActivitySource::OperatedData();
+    list_->SetDataList((d ? d->GetProsperyRedEnveAwards() : std::nullopt).value_or(std::vector<ProsperyRedEnveRow>{}));
+    return;
+  }
   const BackStageActivityData* d = Data();
   std::vector<Envelop> rows;
   if (d && d->GetProsperyRedEnveAwards()) rows = *d->GetProsperyRedEnveAwards();
@@ -161,7 +188,7 @@ void SpringBackStageProsperyRedEnvePage::OnInfoChange() {
   list_->SetDataList(rows);
 }
 
-void SpringBackStageProsperyRedEnvePage::DeleteMe() {
+void ProsperyRedEnvePage::DeleteMe() {
   binding_ = ScopedBinding();
   remain_.Cancel();
   list_.reset();

@@ -8,6 +8,7 @@
 
 #include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/common/activity_set_window.h"
+#include "game/common/activity_source.h"
 #include "game/common/base_cell.h"
 #include "game/common/layout_cell.h"
 #include "game/common/list_view.h"
@@ -23,6 +24,9 @@ struct SpringNoticeRow {
   std::string_view reward_field;  // empty: the page shows no rewards
   std::string_view desc_node;
   std::string_view time_node;
+  ActFramework framework = ActFramework::BackStage;
+  // Size 20, yellow, line spacing 1; else the rich text's defaults.
+  bool styled_desc = true;
 };
 
 class SpringNoticePage : public ActivityPage {
@@ -37,10 +41,12 @@ class SpringNoticePage : public ActivityPage {
   const SpringNoticeRow& Row() const { return row_; }
 
  private:
+  ActivitySource Source() const { return {row_.framework, row_.act_id}; }
+
   const SpringNoticeRow& row_;
   XuiBaseView* view_ = nullptr;
   std::vector<engine::RefPtr<BaseCell>> cells_;
-  RemainTimeTimer remain_;
+  ActRemainTimer remain_;
 };
 
 class SpringMoneySendGodPage : public SpringNoticePage {
@@ -74,9 +80,21 @@ class BackStageProsperyRedEnveItem : public LayoutCell {
   std::unique_ptr<ListView> cells_;
 };
 
-class SpringBackStageProsperyRedEnvePage : public ActivityPage {
+// Where the two envelope pages differ.
+struct ProsperyRedEnveTraits {
+  ActFramework framework = ActFramework::BackStage;
+  // The rows follow the server's states (sorted, claimable, with their pictures); else the
+  // schedule's tiers as a preview.
+  bool claims = true;
+  const EventId<>* event = nullptr;  // null: the list changes on a refresh only
+  double interval = 3;
+  bool styled_desc = true;
+};
+
+class ProsperyRedEnvePage : public ActivityPage {
  public:
-  ~SpringBackStageProsperyRedEnvePage() override;
+  explicit ProsperyRedEnvePage(const ProsperyRedEnveTraits& traits) : traits_(traits) {}
+  ~ProsperyRedEnvePage() override;
   void InitPage(XuiBaseView* view) override;
   void UpdateData(const nlohmann::json& param_t) override;
   void DeleteMe() override;
@@ -84,9 +102,17 @@ class SpringBackStageProsperyRedEnvePage : public ActivityPage {
 
  private:
   void OnInfoChange();
+  ActivitySource Source() const;
 
+  const ProsperyRedEnveTraits& traits_;
   XuiBaseView* view_ = nullptr;
   std::unique_ptr<ListView> list_;
   ScopedBinding binding_;
-  RemainTimeTimer remain_;
+  ActRemainTimer remain_;
+};
+
+class SpringBackStageProsperyRedEnvePage : public ProsperyRedEnvePage {
+ public:
+  static const ProsperyRedEnveTraits kTraits;
+  SpringBackStageProsperyRedEnvePage() : ProsperyRedEnvePage(kTraits) {}
 };
