@@ -1,0 +1,11 @@
+#pragma once
+// Operated pages that share their back-stage twins' classes: each only names the operated source
+// and what differs from the twin.
+#include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
+#include "game/operate_activity/operate_activity_data.h"
+
+class OperateRepeatChargePage : public RepeatChargePage {
+ public:
+  static const RepeatChargeTraits kTraits;
+  OperateRepeatChargePage() : RepeatChargePage({ActFramework::Operated, OPERATE_ACTIVITY_ID::REPEAT_CHARGE}, kTraits) {}
+};
