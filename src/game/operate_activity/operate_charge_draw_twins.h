@@ -1,6 +1,7 @@
 #pragma once
 // Operated pages that share their back-stage twins' classes: each only names the operated source
 // and what differs from the twin.
+#include "game/back_stage_activity/back_stage_payback_pages.h"
 #include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
 #include "game/operate_activity/operate_activity_data.h"
 
@@ -8,4 +9,11 @@ class OperateRepeatChargePage : public RepeatChargePage {
  public:
   static const RepeatChargeTraits kTraits;
   OperateRepeatChargePage() : RepeatChargePage({ActFramework::Operated, OPERATE_ACTIVITY_ID::REPEAT_CHARGE}, kTraits) {}
+};
+
+class OperateActMultiStagePayback : public MultiStagePaybackPage {
+ public:
+  static const MultiStagePaybackTraits kTraits;
+  OperateActMultiStagePayback()
+      : MultiStagePaybackPage({ActFramework::Operated, OPERATE_ACTIVITY_ID::MULTI_STAGE_PAYBACK}, kTraits) {}
 };

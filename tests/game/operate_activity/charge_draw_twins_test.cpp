@@ -1,0 +1,244 @@
+// The operated charge and draw pages that no window creates, each on a window of the test's own
+// (its back-stage twin's layout): what a record shows, what the buttons send (command id 0), what
+// differs from the twin, and records with numbers out of range.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/log.h"
+#include "engine/text.h"
+#include "engine/widgets.h"
+#include "game/common/language.h"
+#include "game/common/res_path.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/operate_activity/operate_charge_draw_twins.h"
+#include "operate_activity_fixture.h"
+#include "runtime/format_text.h"
+#include "support/page_host.h"
+#include "support/rich_plain.h"
+
+namespace {
+
+namespace ID = OPERATE_ACTIVITY_ID;
+namespace OT = OPERATE_ACT_OPERATE_TYPE;
+using json = nlohmann::json;
+
+constexpr const char* kLayouts = "backstage_activity_ui_cfg";
+
+std::string OpAt(std::string_view key, int n) { return Language::Get("OperateActivity", key, n).value_or("?"); }
+
+json Items(int n) {
+  json r = json::array();
+  for (int i = 0; i < n; ++i) r.push_back({{"type", 0}, {"id", 1001 + i}, {"count", 1}});
+  return r;
+}
+
+// The pixels between a bar's first two digits.
+double DigitGap(const NumberBar& bar) {
+  const auto& d = bar.GetDigits();
+  if (d.size() < 2) return std::numeric_limits<double>::quiet_NaN();
+  return d[1]->GetPosition().x - d[0]->GetPosition().x - d[0]->GetContentSize().width;
+}
+
+class TwinPagesTest : public OperateActTest {
+ protected:
+  void TearDown() override {
+    host.reset();
+    OperateActTest::TearDown();
+  }
+  void Open(int act_id, json row) {
+    row["openday"] = {1, 30};
+    row["act_desc"] = "desc of " + std::to_string(act_id);
+    Schedule(act_id, std::move(row));
+    Load(act_id);
+  }
+  void Host(TabPage& page, int entry) {
+    host = OpenPageHost(h, page, entry, kLayouts);
+    Sent();
+  }
+  std::vector<CSOperateActivityReq> Sent() {
+    const std::vector<CSOperateActivityReq> all = h.Sent<CSOperateActivityReq>();
+    std::vector<CSOperateActivityReq> out(all.begin() + static_cast<std::ptrdiff_t>(std::min(seen_, all.size())),
+                                          all.end());
+    seen_ = all.size();
+    return out;
+  }
+  // (act id, award index, oper type, oper time or -1) of the operations sent since the last
+  // call; each carries command id 0.
+  std::vector<std::array<int, 4>> Ops() {
+    std::vector<std::array<int, 4>> out;
+    for (const CSOperateActivityReq& r : Sent())
+      if (r.handle_type() == OT::ACT_HANDLE) {
+        EXPECT_EQ(r.cmd_id(), 0);
+        out.push_back({r.act_id(), r.award_index(), r.oper_type(),
+                       r.has_oper_time() ? r.oper_time() : -1});
+      }
+    return out;
+  }
+  std::string TextOf(std::string_view name) {
+    auto* t = host ? host->GetNode<engine::Text>(name) : nullptr;
+    return t ? t->GetString() : "<none>";
+  }
+  std::string RichOf(std::string_view name) {
+    return test_support::RichPlain(host ? host->GetNode<engine::RichText>(name) : nullptr);
+  }
+
+  ViewPtr<PageHost> host;
+
+ private:
+  std::size_t seen_ = 0;
+};
+
+// ---- Repeat charge ----
+
+class OperRepeatChargeTest : public TwinPagesTest {
+ protected:
+  void SetUp() override {
+    TwinPagesTest::SetUp();
+    Open(ID::REPEAT_CHARGE, {{"Gold", 600}, {"LimitCount", 5}, {"Rewards", Items(3)}});
+  }
+  static OperateActData Rest(int rest) {
+    OperateActData d;
+    d.set_act_id(ID::REPEAT_CHARGE);
+    d.mutable_rest_time()->set_rest_time(rest);
+    return d;
+  }
+  OperateRepeatChargePage page;
+};
+
+TEST_F(OperRepeatChargeTest, TheRecordShowsTheSumChargesLeftAndAwardsAndGreysTheButtonWhenNoneIsLeft) {
+  Host(page, 12);
+  ASSERT_TRUE(page.GetSumBar() && page.GetRestBar());
+  EXPECT_EQ(page.GetSumBar()->GetNumber(), 600);
+  EXPECT_EQ(page.GetRestBar()->GetNumber(), 10) << "ten before the data";
+  EXPECT_EQ(page.GetAwardRow().ShownCount(), 3);
+  EXPECT_TRUE(page.IsTimerRunning());
+  EXPECT_NE(TextOf("text_time_4"), "");
+  auto* btn = host->GetNode<engine::Button>("btn_charge_repeat");
+  ASSERT_TRUE(btn);
+  EXPECT_TRUE(btn->IsBright());
+
+  PushData(Rest(2));
+  EXPECT_EQ(page.GetRestBar()->GetNumber(), 2);
+  EXPECT_TRUE(btn->IsBright());
+  PushData(Rest(0));
+  EXPECT_EQ(page.GetRestBar()->GetNumber(), 0);
+  EXPECT_FALSE(btn->IsBright());
+}
+
+TEST_F(OperRepeatChargeTest, TheButtonSendsNothingClosesTheWindowAndOpensTheRechargeShopEvenWhenUsedUp) {
+  Host(page, 12);
+  PushData(Rest(0));
+  ASSERT_TRUE(h.Click(host->GetNode("btn_charge_repeat")));
+  h.Step(3);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_FALSE(host->IsOpen());
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
+}
+
+TEST_F(OperRepeatChargeTest, ItsDigitsAreTheOperatedLookNotTheTwins) {
+  PushData(Rest(12));
+  Host(page, 12);
+  const NumberBar* sum = page.GetSumBar();
+  const NumberBar* rest = page.GetRestBar();
+  ASSERT_TRUE(sum && rest);
+  EXPECT_DOUBLE_EQ(sum->GetScaleX(), 1.2);
+  EXPECT_DOUBLE_EQ(DigitGap(*sum), -10);
+  EXPECT_DOUBLE_EQ(DigitGap(*rest), -6);
+  ASSERT_FALSE(rest->GetDigits().empty());
+  EXPECT_EQ(rest->GetDigits()[0]->GetPath(), ResPath::GetMainuiRoot() + "num_1.png");
+}
+
+TEST_F(OperRepeatChargeTest, ChargesLeftBelowZeroShowNoneWithOneLogLine) {
+  Host(page, 12);
+  engine::logging::Capture log;
+  PushData(Rest(std::numeric_limits<int>::min()));
+  EXPECT_EQ(log.Count("charges left, shown as 0"), 1u);
+  EXPECT_EQ(page.GetRestBar()->GetNumber(), 0);
+  EXPECT_FALSE(host->GetNode<engine::Button>("btn_charge_repeat")->IsBright());
+}
+
+// ---- Multi-stage payback ----
+
+class OperMultiPaybackTest : public TwinPagesTest {
+ protected:
+  void SetUp() override {
+    TwinPagesTest::SetUp();
+    Open(ID::MULTI_STAGE_PAYBACK, {{"Awards",
+                                    {{{"desc", "stage one"}, {"awardFactor", 0.1}},
+                                     {{"desc", "stage two"}, {"awardFactor", 0.2}},
+                                     {{"desc", "stage three"}, {"awardFactor", 0.3}}}}});
+  }
+  static OperateActData Stages(int count, const std::vector<std::array<std::int64_t, 3>>& stages) {
+    OperateActData d;
+    d.set_act_id(ID::MULTI_STAGE_PAYBACK);
+    d.mutable_multi_payback()->set_count(count);
+    for (const auto& [idx, state, money] : stages) {
+      auto* e = d.mutable_multi_payback()->add_info_list();
+      e->set_idx(static_cast<int>(idx));
+      e->set_state(static_cast<int>(state));
+      e->set_money(money);
+    }
+    return d;
+  }
+  OperateActMultiStagePayback page;
+};
+
+TEST_F(OperMultiPaybackTest, TheRecordFillsOperatedStageRowsTheTipAndTheScheduleDescription) {
+  Host(page, 19);
+  ASSERT_TRUE(page.GetList());
+  ASSERT_EQ(page.GetList()->GetCount(), 3);
+  EXPECT_STREQ(page.GetList()->GetItemAt(1)->Kind(), "OperateActMultiStagePaybackRender");
+  EXPECT_EQ(RichOf("rich_multi_payback_tip"), FormatText(OpAt("MultiPayback", 3), 3));
+  EXPECT_EQ(RichOf("rich_multi_payback_desc"), "desc of " + std::to_string(ID::MULTI_STAGE_PAYBACK));
+
+  PushData(Stages(1, {{1, 1, 500}}));
+  EXPECT_EQ(RichOf("rich_multi_payback_tip"), FormatText(OpAt("MultiPayback", 3), 2));
+  auto* claim = dynamic_cast<engine::Button*>(page.GetList()->GetItemAt(1)->GetChildByName("btn_claim"));
+  ASSERT_TRUE(claim);
+  EXPECT_TRUE(claim->IsEnabled());
+}
+
+TEST_F(OperMultiPaybackTest, AClaimSendsTheStageWithCommandZeroAndTheRechargeOpensTheShop) {
+  Host(page, 19);
+  PushData(Stages(1, {{2, 1, 500}}));
+  auto* claim = page.GetList()->GetItemAt(2)->GetChildByName("btn_claim");
+  ASSERT_TRUE(h.Click(claim));
+  const std::vector<std::array<int, 4>> ops = Ops();
+  ASSERT_EQ(ops.size(), 1u);
+  EXPECT_EQ(ops[0][0], ID::MULTI_STAGE_PAYBACK);
+  EXPECT_EQ(ops[0][1], 2);
+
+  ASSERT_TRUE(h.Click(host->GetNode("btn_multi_payback_recharge")));
+  h.Step(3);
+  EXPECT_FALSE(host->IsOpen());
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::ChargePlatForm));
+}
+
+TEST_F(OperMultiPaybackTest, TheRemainingTimeFollowsTheCommonWordsAndAHalfColon) {
+  Host(page, 19);
+  std::string words = Language::Text("Common", "RemainTime");
+  for (std::string_view colon : {"：", ":"})
+    if (words.ends_with(colon)) words.resize(words.size() - colon.size());
+  const std::string shown = TextOf("text_time_multi_payback");
+  EXPECT_TRUE(shown.starts_with(words + ": ")) << shown;
+  EXPECT_GT(shown.size(), words.size() + 2) << "the time follows";
+}
+
+TEST_F(OperMultiPaybackTest, StagesOutsideTheScheduleAreRefusedWithALogLineEach) {
+  Host(page, 19);
+  engine::logging::Capture log;
+  PushData(Stages(std::numeric_limits<int>::max(), {{0, 1, 5}, {std::numeric_limits<int>::max(), 1, 5}, {3, 2, -9}}));
+  EXPECT_EQ(log.Count("outside 1..3"), 2u);
+  ASSERT_EQ(page.GetList()->GetCount(), 3);
+  EXPECT_FALSE(page.GetList()->GetItemAt(1)->GetChildByName("btn_claim")->IsVisible() &&
+               dynamic_cast<engine::Button*>(page.GetList()->GetItemAt(1)->GetChildByName("btn_claim"))->IsEnabled());
+  EXPECT_TRUE(page.GetList()->GetItemAt(3)->GetChildByName("img_claimed")->IsVisible());
+}
+
+}  // namespace
