@@ -3,6 +3,7 @@
 // and what differs from the twin.
 #include "game/back_stage_activity/back_stage_payback_pages.h"
 #include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
+#include "game/back_stage_activity/back_stage_sports_pages.h"
 #include "game/operate_activity/operate_activity_data.h"
 
 class OperateRepeatChargePage : public RepeatChargePage {
@@ -16,4 +17,10 @@ class OperateActMultiStagePayback : public MultiStagePaybackPage {
   static const MultiStagePaybackTraits kTraits;
   OperateActMultiStagePayback()
       : MultiStagePaybackPage({ActFramework::Operated, OPERATE_ACTIVITY_ID::MULTI_STAGE_PAYBACK}, kTraits) {}
+};
+
+class OperActWorldCupBossPage : public WorldCupBossPage {
+ public:
+  static const WorldCupBossTraits kTraits;
+  OperActWorldCupBossPage() : WorldCupBossPage({ActFramework::Operated, OPERATE_ACTIVITY_ID::WORLD_CUP_BOSS}, kTraits) {}
 };

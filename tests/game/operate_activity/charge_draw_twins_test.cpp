@@ -6,16 +6,19 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "engine/log.h"
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/common/alert.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/operate_activity/boss_items.h"
 #include "game/operate_activity/operate_charge_draw_twins.h"
 #include "operate_activity_fixture.h"
 #include "runtime/format_text.h"
@@ -239,6 +242,88 @@ TEST_F(OperMultiPaybackTest, StagesOutsideTheScheduleAreRefusedWithALogLineEach)
   EXPECT_FALSE(page.GetList()->GetItemAt(1)->GetChildByName("btn_claim")->IsVisible() &&
                dynamic_cast<engine::Button*>(page.GetList()->GetItemAt(1)->GetChildByName("btn_claim"))->IsEnabled());
   EXPECT_TRUE(page.GetList()->GetItemAt(3)->GetChildByName("img_claimed")->IsVisible());
+}
+
+// ---- World-cup boss ----
+
+class OperWorldCupTest : public TwinPagesTest {
+ protected:
+  void SetUp() override {
+    TwinPagesTest::SetUp();
+    Open(ID::WORLD_CUP_BOSS,
+         {{"itemList",
+           {{{"consumes", {{{"type", 3}, {"count", 50}}}}, {"awards", {{{"type", 0}, {"id", 1001}, {"count", 2}}}}},
+            {{"consumes", {{{"type", 3}, {"count", 80}}}}, {"awards", {{{"type", 0}, {"id", 1002}, {"count", 1}}}}}}}});
+  }
+  static OperateActData Seen(int scene, int x, int y, std::map<int, int> rests) {
+    OperateActData d;
+    d.set_act_id(ID::WORLD_CUP_BOSS);
+    d.mutable_world_cup_boss()->set_scene_id(scene);
+    d.mutable_world_cup_boss()->set_pos_x(x);
+    d.mutable_world_cup_boss()->set_pos_y(y);
+    for (const auto& [idx, rest] : rests) (*d.mutable_world_cup_boss()->mutable_items_info())[idx] = rest;
+    return d;
+  }
+  OperActWorldCupBossPage page;
+};
+
+TEST_F(OperWorldCupTest, TheRecordShowsWhereTheBossIsTheOperatedGoodsRowsAndTheDescription) {
+  Host(page, 43);
+  ASSERT_TRUE(page.GetList());
+  EXPECT_EQ(RichOf("rich_world_cup_refr"), Language::Text("OperateActivity", "WorldCupBossNoRefr"));
+  EXPECT_EQ(RichOf("rich_world_cup_desc"), "desc of " + std::to_string(ID::WORLD_CUP_BOSS));
+  EXPECT_EQ(page.GetList()->GetCount(), 0);
+  EXPECT_NE(TextOf("lbl_world_cup_remain_time"), "");
+
+  PushData(Seen(1, 3, 7, {{1, 2}}));
+  h.Step(2);
+  ASSERT_EQ(page.GetList()->GetCount(), 2);
+  EXPECT_STREQ(page.GetList()->GetItemAt(1)->Kind(), "OperateActWorldCupBossRender");
+  const auto& place = data->GetWorldCupBossRefrSceneInfo();
+  ASSERT_TRUE(place);
+  EXPECT_EQ(RichOf("rich_world_cup_refr"),
+            place->name ? FormatText(Language::Text("OperateActivity", "WorldCupBossRefr"), *place->name, 3, 7)
+                        : Language::Text("OperateActivity", "WorldCupBossNoRefr"));
+}
+
+TEST_F(OperWorldCupTest, EveryRefreshAsksForTheDataAndABuySendsTheGoodsWithCommandZero) {
+  Host(page, 43);
+  host->Flush();
+  h.Step(2);
+  const std::vector<CSOperateActivityReq> asked = Sent();
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].handle_type(), OT::ACT_DATA);
+  EXPECT_EQ(asked[0].act_id(), ID::WORLD_CUP_BOSS);
+  EXPECT_EQ(asked[0].cmd_id(), 0);
+
+  PushData(Seen(1, 3, 7, {}));
+  h.Step(2);
+  auto* goods = dynamic_cast<OperateActWorldCupBossRender*>(page.GetList()->GetItemAt(2));
+  ASSERT_TRUE(goods);
+  goods->BuyShopItem();
+  ASSERT_TRUE(goods->GetAlert() && goods->GetAlert()->IsOpen());
+  ASSERT_TRUE(h.Click("btn_alert_ok"));
+  h.Step(2);
+  EXPECT_EQ(Ops(), (std::vector<std::array<int, 4>>{{ID::WORLD_CUP_BOSS, 2, 1, -1}}));
+}
+
+TEST_F(OperWorldCupTest, PurchasesLeftBelowZeroShowNoneAndABossBeyondTheIdsShowsTheFirstHead) {
+  Open(ID::WORLD_CUP_BOSS,
+       {{"BossList", {{{"boss", {{{"monsterId", 5'000'000'000LL}}}}}}},
+        {"itemList",
+         {{{"consumes", {{{"type", 3}, {"count", 50}}}}, {"awards", {{{"type", 0}, {"id", 1001}, {"count", 2}}}}}}}});
+  Host(page, 43);
+  EXPECT_EQ(TextOf("lbl_world_cup_boss_name"), "");
+  auto* head = host->GetNode<engine::ImageView>("img_world_cup_boss_head");
+  ASSERT_TRUE(head);
+  EXPECT_NE(head->GetPath().find("boss_icon_1"), std::string::npos) << head->GetPath();
+
+  engine::logging::Capture log;
+  PushData(Seen(1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), {{1, -4}}));
+  h.Step(2);
+  EXPECT_EQ(log.Count("purchases left, shown as 0"), 1u);
+  ASSERT_EQ(page.GetList()->GetCount(), 1);
+  EXPECT_EQ((*data->GetWorldCupBossData())[0].rest_cnt, 0);
 }
 
 }  // namespace
