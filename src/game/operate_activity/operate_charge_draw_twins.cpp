@@ -6,6 +6,9 @@
 #include "game/operate_activity/boss_draw_pages.h"
 #include "game/operate_activity/boss_items.h"
 #include "game/operate_activity/operate_activity_event_type.h"
+#include "game/operate_activity/operate_activity_items.h"
+#include "game/operate_activity/operate_activity_views.h"
+#include "game/operate_activity/handlers/handler_util.h"
 
 namespace {
 namespace E = OperateActivityEventType;
@@ -46,5 +49,35 @@ const WorldCupBossTraits OperActWorldCupBossPage::kTraits{
     [](ListView& list) {
       const OperateActivityData* d = ActivitySource::OperatedData();
       list.SetDataList(d && d->GetWorldCupBossData() ? *d->GetWorldCupBossData() : std::vector<WorldCupBossGoods>{});
+    },
+};
+
+// ---- The open-day window's ranking panel ----
+
+const SportsRankPanelTraits kOperateRankPanel{
+    ActFramework::Operated,
+    [] { return MakeRenderFactory<OperateSportsRankItem>(); },
+    [](int act_id) -> std::optional<SportsRankShown> {
+      const OperateActivityData* d = ActivitySource::OperatedData();
+      if (!d) return std::nullopt;
+      SportsRankShown s;
+      const OperateActCfg* cfg = d->GetActCfgByActID(act_id);
+      // Always the schedule's description: the great rankings have no image here.
+      s.desc = cfg ? cfg->act_desc : std::string();
+      s.rank = d->GetSportsRankMyRankByActID(act_id);
+      s.need_min = cfg ? operact::Int(cfg->config.get(), "needMinValue") : 0;
+      s.need_charge = cfg ? operact::Int(cfg->config.get(), "needRechargeValue") : 0;
+      s.word = OperateActivityData::GetChargeOrSpendStr(act_id);
+      s.type = OperateActivityData::GetSportsRankType(act_id).value_or(0);
+      s.value = d->GetSportsRankMyValuByActID(act_id);
+      if (std::string name = OperateActivityData::GetAttrNameByActID(act_id); !name.empty())
+        s.attr_name = std::move(name);
+      s.money = d->GetSportsRankMyMoneyByActID(act_id);
+      return s;
+    },
+    [](ListView& list, int act_id) {
+      const OperateActivityData* d = ActivitySource::OperatedData();
+      const std::vector<SportsRankTier>* tiers = d ? d->GetSportsRankCfgByActID(act_id) : nullptr;
+      list.SetDataList(tiers ? *tiers : std::vector<SportsRankTier>{});
     },
 };

@@ -14,11 +14,13 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/common/alert.h"
+#include "game/common/desc_tip.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/operate_activity/boss_items.h"
+#include "game/operate_activity/operate_activity_views.h"
 #include "game/operate_activity/operate_charge_draw_twins.h"
 #include "operate_activity_fixture.h"
 #include "runtime/format_text.h"
@@ -324,6 +326,122 @@ TEST_F(OperWorldCupTest, PurchasesLeftBelowZeroShowNoneAndABossBeyondTheIdsShows
   EXPECT_EQ(log.Count("purchases left, shown as 0"), 1u);
   ASSERT_EQ(page.GetList()->GetCount(), 1);
   EXPECT_EQ((*data->GetWorldCupBossData())[0].rest_cnt, 0);
+}
+
+// ---- The open-day window's ranking panel ----
+
+// A plain window of one layout entry: the panel is built on it by hand, as nothing else does.
+class RankHost : public XuiBaseView {
+ public:
+  explicit RankHost(int entry) {
+    is_async_load = false;
+    config_tab = {XuiConfigEntry{kLayouts, entry, {0}}};
+  }
+};
+
+class OperRankPanelTest : public TwinPagesTest {
+ protected:
+  void SetUp() override {
+    TwinPagesTest::SetUp();
+    Open(ID::GREATE_SPEND_RANK,
+         {{"needMinValue", 100},
+          {"Awards",
+           {{{"desc", "a"}, {"cond", {1, 1}}, {"awards", {{{"type", 0}, {"id", 1001}, {"count", 1}}}}},
+            {{"desc", "b"}, {"cond", {2, 5}}}}}});
+    data->InitSportsRankCfgData(ID::GREATE_SPEND_RANK);
+  }
+  void Build(int entry) {
+    window = MakeView<RankHost>(entry);
+    window->Open();
+    h.Step(4);
+    ASSERT_TRUE(window->IsOpen());
+    panel.Init(*window);
+  }
+  static OperateActData Rank(int act, int rank, std::int64_t money) {
+    OperateActData d;
+    d.set_act_id(act);
+    d.mutable_sports_rank()->set_my_rank(rank);
+    d.mutable_sports_rank()->set_cur_money(money);
+    return d;
+  }
+  std::string Line(std::string_view name) {
+    return test_support::RichPlain(window ? window->GetNode<engine::RichText>(name) : nullptr);
+  }
+  void TearDown() override {
+    panel.Delete();
+    window.reset();
+    TwinPagesTest::TearDown();
+  }
+
+  int selected = ID::GREATE_SPEND_RANK;
+  ViewPtr<RankHost> window;
+  SportsRankPanel panel{kOperateRankPanel, [this] { return selected; }};
+};
+
+TEST_F(OperRankPanelTest, TheRankLineTiersAndAmountComeFromTheOperatedModelInOperatedTexts) {
+  Build(7);
+  ASSERT_TRUE(panel.IsBuilt() && panel.GetList());
+  data->SetSportsRankMyRankByActID(Rank(ID::GREATE_SPEND_RANK, 0, 300));
+  panel.Flush(ID::GREATE_SPEND_RANK);
+  const std::string word = OperateActivityData::GetChargeOrSpendStr(ID::GREATE_SPEND_RANK);
+  ASSERT_FALSE(word.empty());
+  EXPECT_EQ(Line("rich_my_rank"), FormatText(OpAt("SportsRankTexts", 2), FormatText(OpAt("SportsRankTexts", 4), word, 100)));
+  EXPECT_EQ(window->GetNode<engine::Text>("lbl_cur_money_title")->GetString(),
+            FormatText(Language::Text("OperateActivity", "CurRechargeSpendNum"), word));
+  EXPECT_EQ(window->GetNode<engine::Text>("lbl_cur_my_money")->GetString(), "300");
+  EXPECT_EQ(window->GetNode<engine::Text>("lbl_rank_remain_time")->GetString(),
+            data->GetActRemainTimeStrByActId(ID::GREATE_SPEND_RANK));
+  ASSERT_EQ(panel.GetList()->GetCount(), 2);
+  EXPECT_STREQ(panel.GetList()->GetItemAt(1)->Kind(), "OperateSportsRankItem");
+
+  // Another ranking's flush leaves the selected one's lines.
+  const std::string before = Line("rich_my_rank");
+  panel.Flush(ID::EXP_SPORTS_RANK);
+  EXPECT_EQ(Line("rich_my_rank"), before);
+}
+
+TEST_F(OperRankPanelTest, AGreatRankingShowsTheScheduleDescriptionAndNoImageUnlikeTheHub) {
+  Build(7);
+  data->SetSportsRankMyRankByActID(Rank(ID::GREATE_SPEND_RANK, 4, 0));
+  panel.Flush(ID::GREATE_SPEND_RANK);
+  EXPECT_EQ(Line("rich_rank_des"), "desc of " + std::to_string(ID::GREATE_SPEND_RANK));
+  ASSERT_TRUE(panel.GetDescImage());
+  EXPECT_FALSE(panel.GetDescImage()->IsVisible());
+}
+
+TEST_F(OperRankPanelTest, HelpIsTheOperatedContentOfTheSelectedRanking) {
+  Build(7);
+  panel.Flush(ID::GREATE_SPEND_RANK);
+  const std::optional<std::string> help =
+      Language::GetByKey("OperateActivity", "Content", std::to_string(ID::GREATE_SPEND_RANK));
+  EXPECT_EQ(window->GetNode("btn_rank_tip")->IsVisible(), help.has_value());
+  panel.OnHelp();
+  h.Step(2);
+  if (help) {
+    ASSERT_TRUE(DescTip::Instance);
+    EXPECT_TRUE(DescTip::Instance->IsOpen());
+  }
+}
+
+TEST_F(OperRankPanelTest, AWindowWithoutThePanelsLayoutBuildsNothingAndItsReleaseFindsNothing) {
+  Build(12);
+  EXPECT_FALSE(panel.IsBuilt());
+  EXPECT_FALSE(panel.GetList());
+  panel.Flush(ID::GREATE_SPEND_RANK);
+  panel.Delete();
+  EXPECT_FALSE(panel.GetDescImage());
+}
+
+TEST_F(OperRankPanelTest, ARankBeyondTheTiersAndAHugeAmountAreShownAsTheyCome) {
+  Build(7);
+  data->SetSportsRankMyRankByActID(Rank(ID::GREATE_SPEND_RANK, std::numeric_limits<int>::max(),
+                                        std::numeric_limits<std::int64_t>::max()));
+  panel.Flush(ID::GREATE_SPEND_RANK);
+  const std::string word = OperateActivityData::GetChargeOrSpendStr(ID::GREATE_SPEND_RANK);
+  EXPECT_EQ(Line("rich_my_rank"), FormatText(OpAt("SportsRankTexts", 1), std::numeric_limits<int>::max(),
+                                             FormatText(OpAt("SportsRankTexts", 4), word, 100)));
+  EXPECT_EQ(window->GetNode<engine::Text>("lbl_cur_my_money")->GetString(),
+            std::to_string(std::numeric_limits<std::int64_t>::max()));
 }
 
 }  // namespace
