@@ -5,6 +5,7 @@
 #include "game/common/activity_source.h"
 #include "game/operate_activity/boss_draw_pages.h"
 #include "game/operate_activity/boss_items.h"
+#include "game/operate_activity/draw_grid_items.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/operate_activity_items.h"
 #include "game/operate_activity/operate_activity_views.h"
@@ -12,7 +13,63 @@
 
 namespace {
 namespace E = OperateActivityEventType;
+
+std::vector<ItemDataWrapper> Wrapped(const std::vector<GiveGiftItem>& items) {
+  std::vector<ItemDataWrapper> out;
+  out.reserve(items.size());
+  for (const GiveGiftItem& i : items) {
+    ItemDataWrapper w;
+    w.item_id = i.item_id;
+    w.num = i.num;
+    w.is_bind = i.is_bind;
+    out.push_back(w);
+  }
+  return out;
+}
+
+const PrayTreeTwoSource kPrayTreeTwo{
+    ActFramework::Operated,
+    &E::PRAY_MONEY_TREE_DATA_CHANGE_2,
+    [] { return MakeRenderFactory<OperateActPrayYBPoolRenderTwo>(); },
+    [] {
+      const OperateActivityData* d = ActivitySource::OperatedData();
+      if (!d) return BsPrayTreeInfo{};
+      const PrayTreeInfo t = d->GetPrayMoneyTreeCfgInfoTwo();
+      BsPrayTreeInfo out;
+      out.cost_type = t.cost_type;
+      out.exchange = t.exchange;
+      out.show_item_list = Wrapped(t.show_item_list);
+      return out;
+    },
+    [](GridScroll& grid) {
+      const OperateActivityData* d = ActivitySource::OperatedData();
+      grid.SetDataList(d ? d->GetPrayMoneyTreeCfgInfoTwo().yb_pool_info : std::vector<PrayPoolRow>{});
+    },
+    [] {
+      const OperateActivityData* d = ActivitySource::OperatedData();
+      return d ? d->GetPrayMoneyTreeTwoMyScore() : std::int64_t{0};
+    },
+    [] {
+      OperateActivityData* d = ActivitySource::OperatedData();
+      if (!d) return std::vector<ItemDataWrapper>{};
+      std::vector<ItemDataWrapper> won = Wrapped(d->GetPrayMoneyGetAwardsInfoTwo());
+      if (!won.empty()) d->EmptyGetAwardsInfoTwo();
+      return won;
+    },
+};
+
 }  // namespace
+
+namespace {
+BsPrayTreeTraits PrayTreeTwoTraits() {
+  BsPrayTreeTraits t = BackStageActPrayTreePageTwo::kTraits;
+  t.act_id = OPERATE_ACTIVITY_ID::PRAY_MONEY_TREE_2;
+  t.source = &kPrayTreeTwo;
+  return t;
+}
+}  // namespace
+
+OperateActPrayTreePageTwo::OperateActPrayTreePageTwo() : BsPrayTreePage(PrayTreeTwoTraits()) {}
 
 const RepeatChargeTraits OperateRepeatChargePage::kTraits{
     .sum_space = -10, .sum_scale = 1.2, .rest_mainui_digits = true, .rest_space = -6};

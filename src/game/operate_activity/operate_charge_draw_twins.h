@@ -2,6 +2,7 @@
 // Operated pages that share their back-stage twins' classes: each only names the operated source
 // and what differs from the twin.
 #include "game/back_stage_activity/back_stage_payback_pages.h"
+#include "game/back_stage_activity/back_stage_pray_tree_pages.h"
 #include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
 #include "game/back_stage_activity/back_stage_sports_pages.h"
 #include "game/operate_activity/operate_activity_data.h"
@@ -23,4 +24,9 @@ class OperActWorldCupBossPage : public WorldCupBossPage {
  public:
   static const WorldCupBossTraits kTraits;
   OperActWorldCupBossPage() : WorldCupBossPage({ActFramework::Operated, OPERATE_ACTIVITY_ID::WORLD_CUP_BOSS}, kTraits) {}
+};
+
+class OperateActPrayTreePageTwo : public BsPrayTreePage {
+ public:
+  OperateActPrayTreePageTwo();
 };

@@ -14,11 +14,13 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/common/alert.h"
+#include "game/common/award_result_wnd.h"
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/shop/shop_data.h"
 #include "game/operate_activity/boss_items.h"
 #include "game/operate_activity/operate_activity_views.h"
 #include "game/operate_activity/operate_charge_draw_twins.h"
@@ -442,6 +444,90 @@ TEST_F(OperRankPanelTest, ARankBeyondTheTiersAndAHugeAmountAreShownAsTheyCome) {
                                              FormatText(OpAt("SportsRankTexts", 4), word, 100)));
   EXPECT_EQ(window->GetNode<engine::Text>("lbl_cur_my_money")->GetString(),
             std::to_string(std::numeric_limits<std::int64_t>::max()));
+}
+
+// ---- Second pray tree ----
+
+class OperPrayTreeTwoTest : public TwinPagesTest {
+ protected:
+  void SetUp() override {
+    TwinPagesTest::SetUp();
+    json rewards = json::array();
+    for (int i = 1; i <= 4; ++i)
+      rewards.push_back({{"needScore", 10 * i}, {"icon", 1001}, {"Awards", {{{"id", 1001}, {"count", i}}}}});
+    Open(ID::PRAY_MONEY_TREE_2, {{"ExchangeMoneyType", 3},
+                                 {"Exchange", {{{"ExchangeCost", 10}}, {{"ExchangeCost", 90}}}},
+                                 {"Show", {{{"id", 1001}, {"count", 1}}, {{"id", 1002}, {"count", 2}}}},
+                                 {"Rewards", rewards}});
+  }
+  static OperateActData Score(std::int64_t score, std::vector<std::pair<int, int>> states = {}) {
+    OperateActData d;
+    d.set_act_id(ID::PRAY_MONEY_TREE_2);
+    d.mutable_pray_tree()->set_my_score(score);
+    for (const auto& [idx, state] : states) {
+      auto* e = d.mutable_pray_tree()->add_awar_pool_state_t();
+      e->set_idx(idx);
+      e->set_state(state);
+    }
+    return d;
+  }
+  static OperateActResult Prayed(std::vector<int> items) {
+    OperateActResult r;
+    r.set_act_id(ID::PRAY_MONEY_TREE_2);
+    r.set_oper_type(1);
+    r.mutable_pray_tree()->set_my_score(20);
+    for (int id : items) {
+      auto* i = r.mutable_pray_tree()->add_buy_result_info();
+      i->set_item_id(id);
+      i->set_num(1);
+    }
+    return r;
+  }
+  OperateActPrayTreePageTwo page;
+};
+
+TEST_F(OperPrayTreeTwoTest, TheRecordShowsItemsCostsTheOperatedPoolGridAndTheOwnScore) {
+  Host(page, 59);
+  ASSERT_EQ(page.ShowCells().size(), 7u);
+  EXPECT_EQ(TextOf("txt_pray2_cost_1"), "10" + ShopData::GetMoneyTypeName(3));
+  EXPECT_EQ(TextOf("txt_pray2_cost_2"), "90" + ShopData::GetMoneyTypeName(3));
+  EXPECT_EQ(RichOf("rich_pray2_des"), "desc of " + std::to_string(ID::PRAY_MONEY_TREE_2));
+  EXPECT_FALSE(host->GetNode("btn_praytree2_help")->IsVisible());
+  const std::vector<BaseRender*> tiers = page.TierCells();
+  ASSERT_EQ(tiers.size(), 4u);
+  EXPECT_STREQ(tiers[0]->Kind(), "OperateActPrayYBPoolRenderTwo");
+
+  PushData(Score(35, {{2, 1}}));
+  EXPECT_EQ(TextOf("txt_pray2_my_score"), "35");
+  EXPECT_EQ(data->GetPrayMoneyTreeCfgInfoTwo().yb_pool_info[1].state, 1);
+}
+
+TEST_F(OperPrayTreeTwoTest, PraysAndTheResultsTenTimesSendWithCommandZeroAndTheResultOpensOnce) {
+  Host(page, 59);
+  ASSERT_TRUE(h.Click(host->GetNode("btn_pray2_one")));
+  ASSERT_TRUE(h.Click(host->GetNode("btn_pray2_ten")));
+  EXPECT_EQ(Ops(), (std::vector<std::array<int, 4>>{{ID::PRAY_MONEY_TREE_2, 1, 1, 1}, {ID::PRAY_MONEY_TREE_2, 1, 1, 2}}));
+
+  PushResult(Prayed({1001, 1002}));
+  h.Step(2);
+  AwardResultWnd* result = page.GetResultWnd();
+  ASSERT_TRUE(result && result->IsOpen());
+  ASSERT_EQ(result->GetData().size(), 2u);
+  EXPECT_EQ(result->GetData()[1].item_id, 1002);
+  EXPECT_TRUE(data->GetPrayMoneyGetAwardsInfoTwo().empty()) << "taken once";
+  result->OnClickTenTimes();
+  EXPECT_EQ(Ops(), (std::vector<std::array<int, 4>>{{ID::PRAY_MONEY_TREE_2, 1, 1, 2}}));
+}
+
+TEST_F(OperPrayTreeTwoTest, PoolTiersOutsideTheScheduleAreRefusedWithALogLineEach) {
+  Host(page, 59);
+  engine::logging::Capture log;
+  PushData(Score(std::numeric_limits<std::int64_t>::max(), {{0, 1}, {std::numeric_limits<int>::max(), 1}, {4, 2}}));
+  EXPECT_EQ(log.Count("outside 1..4"), 2u);
+  EXPECT_EQ(TextOf("txt_pray2_my_score"), std::to_string(std::numeric_limits<std::int64_t>::max()));
+  std::vector<int> states;
+  for (const PrayPoolRow& r : data->GetPrayMoneyTreeCfgInfoTwo().yb_pool_info) states.push_back(r.state);
+  EXPECT_EQ(states, (std::vector<int>{0, 0, 0, 2}));
 }
 
 }  // namespace
