@@ -82,8 +82,7 @@ struct MultiStagePaybackTraits {
 
 class MultiStagePaybackPage : public ActivityPage {
  public:
-  MultiStagePaybackPage(ActivitySource source, const MultiStagePaybackTraits& traits)
-      : src_(source), traits_(traits) {}
+  MultiStagePaybackPage(ActivitySource source, const MultiStagePaybackTraits& traits) : src_(source), traits_(traits) {}
   void InitPage(XuiBaseView* view) override;
   void UpdateData(const nlohmann::json& param_t) override;
   void DeleteMe() override;

@@ -103,15 +103,15 @@ void BsPrayPoolRender::CreateSelectEffect() {
 
 BackStageActPrayTreePage::BackStageActPrayTreePage() : BsPrayTreePage(kFirst) {}
 const BsPrayTreeTraits BackStageActPrayTreePageTwo::kTraits{ID::PRAY_MONEY_TREE_2,
-                               true,
-                               "layout_pray_money_tree_2",
-                               "ph_pray2_cell_",
-                               "txt_pray2_rest_time",
-                               "rich_pray2_des",
-                               "btn_pray2_one",
-                               "btn_pray2_ten",
-                               "btn_praytree2_help",
-                               "txt_pray2_cost_"};
+                                                            true,
+                                                            "layout_pray_money_tree_2",
+                                                            "ph_pray2_cell_",
+                                                            "txt_pray2_rest_time",
+                                                            "rich_pray2_des",
+                                                            "btn_pray2_one",
+                                                            "btn_pray2_ten",
+                                                            "btn_praytree2_help",
+                                                            "txt_pray2_cost_"};
 
 BackStageActPrayTreePageTwo::BackStageActPrayTreePageTwo() : BsPrayTreePage(kTraits) {}
 
@@ -157,11 +157,10 @@ void BsPrayTreePage::InitPage(XuiBaseView* view) {
   XUI::AddClickEventListener(view_->GetNode(traits_.ten_btn), [this](engine::Node*) { OnPrayTenTime(); });
   XUI::AddClickEventListener(view_->GetNode(traits_.help_btn), [this](engine::Node*) { OnHelp(); });
   if (engine::Node* help = view_->GetNode(traits_.help_btn)) help->SetVisible(!traits_.second);
-  binding_ = ScopedBinding(GlobalEventSystem::Bind(
-      traits_.source  ? *traits_.source->event
-      : traits_.second ? E::PRAY_MONEY_TREE_DATA_CHANGE_2
-                       : E::PRAY_MONEY_TREE_DATA_CHANGE,
-      [this] { OnDataChange(); }));
+  binding_ = ScopedBinding(GlobalEventSystem::Bind(traits_.source   ? *traits_.source->event
+                                                   : traits_.second ? E::PRAY_MONEY_TREE_DATA_CHANGE_2
+                                                                    : E::PRAY_MONEY_TREE_DATA_CHANGE,
+                                                   [this] { OnDataChange(); }));
   time_.Start(view_, Source(), std::string(traits_.time_label));
   OnDataChange();
 }
@@ -204,7 +203,8 @@ void BsPrayTreePage::CreateShowItemsList() {
   if (!ph || !item) return;
   grid_ = std::make_unique<GridScroll>();
   grid_->Create(layout, ph->x, ph->y, ph->w, ph->h, 3, item->w, item->h + 5,
-                traits_.source ? traits_.source->pool_cells() : MakeRenderFactory<BackStageActPrayYBPoolRenderTwo>(), 50);
+                traits_.source ? traits_.source->pool_cells() : MakeRenderFactory<BackStageActPrayYBPoolRenderTwo>(),
+                50);
   if (grid_->GetView()) grid_->GetView()->SetName("ph_pray2_grid_grid");
   // The second tree's grid selects nothing.
   grid_->SetSelectCallBack([](BaseRender*, int) {});

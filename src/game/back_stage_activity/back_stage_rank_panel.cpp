@@ -32,8 +32,7 @@ std::optional<SportsRankShown> ReadBackStage(int act_id) {
   const BsActCfg* cfg = d->GetActCfgByActID(act_id);
   if (act_id == ID::GREATE_RECHARGE_RANK || act_id == ID::GREATE_SPEND_RANK)
     s.desc_image = act_id == ID::GREATE_RECHARGE_RANK ? "text_50" : "text_51";
-  else if (cfg)
-    s.desc = cfg->act_desc;
+  else if (cfg) s.desc = cfg->act_desc;
   s.rank = d->GetSportsRankMyRankByActID(act_id);
   s.need_min = cfg ? bs_cfg::Int(&cfg->config, "needMinValue") : 0;
   s.need_charge = cfg ? bs_cfg::Int(&cfg->config, "needRechargeValue") : 0;

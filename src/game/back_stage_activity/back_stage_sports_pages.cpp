@@ -557,8 +557,8 @@ void WorldCupBossPage::DeleteMe() {
 void WorldCupBossPage::ShowData() {
   if (!view_) return;
   const std::optional<WorldCupBossScene> scene = traits_.scene();
-  const std::string text =
-      scene ? FormatText(src_.Lang("WorldCupBossRefr"), scene->name, scene->x, scene->y) : src_.Lang("WorldCupBossNoRefr");
+  const std::string text = scene ? FormatText(src_.Lang("WorldCupBossRefr"), scene->name, scene->x, scene->y)
+                                 : src_.Lang("WorldCupBossNoRefr");
   SetRich(view_->GetNode<engine::RichText>("rich_world_cup_refr"), text, 20);
   if (list_) traits_.fill(*list_);
   FlushRemainTime();

@@ -23,7 +23,8 @@ class OperateActMultiStagePayback : public MultiStagePaybackPage {
 class OperActWorldCupBossPage : public WorldCupBossPage {
  public:
   static const WorldCupBossTraits kTraits;
-  OperActWorldCupBossPage() : WorldCupBossPage({ActFramework::Operated, OPERATE_ACTIVITY_ID::WORLD_CUP_BOSS}, kTraits) {}
+  OperActWorldCupBossPage()
+      : WorldCupBossPage({ActFramework::Operated, OPERATE_ACTIVITY_ID::WORLD_CUP_BOSS}, kTraits) {}
 };
 
 class OperateActPrayTreePageTwo : public BsPrayTreePage {

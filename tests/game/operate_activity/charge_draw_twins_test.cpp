@@ -82,8 +82,7 @@ class TwinPagesTest : public OperateActTest {
     for (const CSOperateActivityReq& r : Sent())
       if (r.handle_type() == OT::ACT_HANDLE) {
         EXPECT_EQ(r.cmd_id(), 0);
-        out.push_back({r.act_id(), r.award_index(), r.oper_type(),
-                       r.has_oper_time() ? r.oper_time() : -1});
+        out.push_back({r.act_id(), r.award_index(), r.oper_type(), r.has_oper_time() ? r.oper_time() : -1});
       }
     return out;
   }
@@ -243,9 +242,11 @@ TEST_F(OperMultiPaybackTest, StagesOutsideTheScheduleAreRefusedWithALogLineEach)
   PushData(Stages(std::numeric_limits<int>::max(), {{0, 1, 5}, {std::numeric_limits<int>::max(), 1, 5}, {3, 2, -9}}));
   EXPECT_EQ(log.Count("outside 1..3"), 2u);
   ASSERT_EQ(page.GetList()->GetCount(), 3);
-  EXPECT_FALSE(page.GetList()->GetItemAt(1)->GetChildByName("btn_claim")->IsVisible() &&
-               dynamic_cast<engine::Button*>(page.GetList()->GetItemAt(1)->GetChildByName("btn_claim"))->IsEnabled());
-  EXPECT_TRUE(page.GetList()->GetItemAt(3)->GetChildByName("img_claimed")->IsVisible());
+  auto* first = dynamic_cast<engine::Button*>(page.GetList()->GetItemAt(1)->GetChildByName("btn_claim"));
+  const engine::Node* third = page.GetList()->GetItemAt(3)->GetChildByName("img_claimed");
+  ASSERT_TRUE(first && third);
+  EXPECT_FALSE(first->IsEnabled()) << "the refused stage stays unclaimable";
+  EXPECT_TRUE(third->IsVisible());
 }
 
 // ---- World-cup boss ----
@@ -387,7 +388,8 @@ TEST_F(OperRankPanelTest, TheRankLineTiersAndAmountComeFromTheOperatedModelInOpe
   panel.Flush(ID::GREATE_SPEND_RANK);
   const std::string word = OperateActivityData::GetChargeOrSpendStr(ID::GREATE_SPEND_RANK);
   ASSERT_FALSE(word.empty());
-  EXPECT_EQ(Line("rich_my_rank"), FormatText(OpAt("SportsRankTexts", 2), FormatText(OpAt("SportsRankTexts", 4), word, 100)));
+  EXPECT_EQ(Line("rich_my_rank"),
+            FormatText(OpAt("SportsRankTexts", 2), FormatText(OpAt("SportsRankTexts", 4), word, 100)));
   EXPECT_EQ(window->GetNode<engine::Text>("lbl_cur_money_title")->GetString(),
             FormatText(Language::Text("OperateActivity", "CurRechargeSpendNum"), word));
   EXPECT_EQ(window->GetNode<engine::Text>("lbl_cur_my_money")->GetString(), "300");
@@ -436,8 +438,8 @@ TEST_F(OperRankPanelTest, AWindowWithoutThePanelsLayoutBuildsNothingAndItsReleas
 
 TEST_F(OperRankPanelTest, ARankBeyondTheTiersAndAHugeAmountAreShownAsTheyCome) {
   Build(7);
-  data->SetSportsRankMyRankByActID(Rank(ID::GREATE_SPEND_RANK, std::numeric_limits<int>::max(),
-                                        std::numeric_limits<std::int64_t>::max()));
+  data->SetSportsRankMyRankByActID(
+      Rank(ID::GREATE_SPEND_RANK, std::numeric_limits<int>::max(), std::numeric_limits<std::int64_t>::max()));
   panel.Flush(ID::GREATE_SPEND_RANK);
   const std::string word = OperateActivityData::GetChargeOrSpendStr(ID::GREATE_SPEND_RANK);
   EXPECT_EQ(Line("rich_my_rank"), FormatText(OpAt("SportsRankTexts", 1), std::numeric_limits<int>::max(),
@@ -506,7 +508,8 @@ TEST_F(OperPrayTreeTwoTest, PraysAndTheResultsTenTimesSendWithCommandZeroAndTheR
   Host(page, 59);
   ASSERT_TRUE(h.Click(host->GetNode("btn_pray2_one")));
   ASSERT_TRUE(h.Click(host->GetNode("btn_pray2_ten")));
-  EXPECT_EQ(Ops(), (std::vector<std::array<int, 4>>{{ID::PRAY_MONEY_TREE_2, 1, 1, 1}, {ID::PRAY_MONEY_TREE_2, 1, 1, 2}}));
+  EXPECT_EQ(Ops(),
+            (std::vector<std::array<int, 4>>{{ID::PRAY_MONEY_TREE_2, 1, 1, 1}, {ID::PRAY_MONEY_TREE_2, 1, 1, 2}}));
 
   PushResult(Prayed({1001, 1002}));
   h.Step(2);
