@@ -1,8 +1,13 @@
 #include "game/operate_activity/operate_charge_draw_twins.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "game/common/activity_source.h"
+#include "game/common/language.h"
+#include "runtime/format_text.h"
 #include "game/operate_activity/boss_draw_pages.h"
 #include "game/operate_activity/boss_items.h"
 #include "game/operate_activity/draw_grid_items.h"
@@ -57,6 +62,23 @@ const PrayTreeTwoSource kPrayTreeTwo{
       return won;
     },
 };
+
+const nlohmann::json* SecretKeyConfig() {
+  const OperateActivityData* d = ActivitySource::OperatedData();
+  const OperateActCfg* cfg = d ? d->GetActCfgByActID(OPERATE_ACTIVITY_ID::SECRET_KEY_TREASURE) : nullptr;
+  return cfg ? cfg->config.get() : nullptr;
+}
+
+int ClampedInt(std::int64_t v) {
+  return static_cast<int>(
+      std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+GiveGiftItem ItemAt(const nlohmann::json* e) {
+  return {ClampedInt(operact::Int(e, "id")), ClampedInt(operact::Int(e, "count")), ClampedInt(operact::Int(e, "bind"))};
+}
+
+int StateAt(const std::vector<int>& states, std::size_t i) { return i < states.size() ? states[i] : 0; }
 
 }  // namespace
 
@@ -136,5 +158,57 @@ const SportsRankPanelTraits kOperateRankPanel{
       const OperateActivityData* d = ActivitySource::OperatedData();
       const std::vector<SportsRankTier>* tiers = d ? d->GetSportsRankCfgByActID(act_id) : nullptr;
       list.SetDataList(tiers ? *tiers : std::vector<SportsRankTier>{});
+    },
+};
+
+// ---- Secret-key treasure ----
+
+const SecretKeyTraits OperateActSecretKeyTreasure::kTraits{
+    &E::SECRET_KEY_TREASURE_DATA,
+    [] { return MakeRenderFactory<OperateActSecretKeyNumRender>(); },
+    [] { return MakeRenderFactory<OperateActSecretKeyLineAwardRender>(); },
+    [] { return MakeRenderFactory<SecretKeyEvtRender>(); },
+    [] { return MakeRenderFactory<SecretKeySecretAwardRender>(); },
+    []() -> std::optional<SecretKeyShown> {
+      const OperateActivityData* d = ActivitySource::OperatedData();
+      if (!d || !d->GetSecretKeyState()) return std::nullopt;
+      const SecretKeyState& k = *d->GetSecretKeyState();
+      return SecretKeyShown{k.cur_num, k.score,   k.used_cnt,       k.get_cnt,
+                            k.can_buy, k.buy_cnt, k.first_buy_cost, k.per_buy_add_cost};
+    },
+    [](GridScroll* grid, const std::vector<engine::RefPtr<BaseRender>>& lines, ListView* events, ListView* secrets) {
+      const OperateActivityData* d = ActivitySource::OperatedData();
+      if (!d || !d->GetSecretKeyState()) return;
+      const SecretKeyState& k = *d->GetSecretKeyState();
+      if (grid) {
+        std::vector<SecretKeyNumTile> pool;
+        for (int st : k.num_pool) pool.push_back({st});
+        grid->SetDataList(pool);
+      }
+      const nlohmann::json* config = SecretKeyConfig();
+      // A line award shows the first of its awards; a secret award every one of its awards.
+      const nlohmann::json* line_list = operact::List(config, "lineList");
+      for (std::size_t i = 0; line_list && i < line_list->size() && i < lines.size(); ++i) {
+        const nlohmann::json* e = operact::At(line_list, i + 1);
+        lines[i]->SetData(
+            SecretKeyLineAward{StateAt(k.line_award_state, i), ItemAt(operact::At(operact::List(e, "awards"), 1))});
+      }
+      if (events) events->SetDataList(k.events);
+      if (secrets) {
+        std::vector<SecretKeySecretAward> rows;
+        const nlohmann::json* ex = operact::List(config, "exLineAwards");
+        for (std::size_t i = 0; ex && i < ex->size(); ++i) {
+          const nlohmann::json* e = operact::At(ex, i + 1);
+          SecretKeySecretAward a;
+          a.str = FormatText(Language::Text("OperateActivity", "SecretKeyTreasureLineAchieve"),
+                             ClampedInt(operact::Int(e, "lineNum")));
+          a.state = StateAt(k.line_achieve_state, i);
+          const nlohmann::json* awards = operact::List(e, "awards");
+          for (std::size_t n = 1; awards && n <= awards->size(); ++n)
+            a.awards.push_back(ItemAt(operact::At(awards, n)));
+          rows.push_back(std::move(a));
+        }
+        secrets->SetDataList(rows);
+      }
     },
 };

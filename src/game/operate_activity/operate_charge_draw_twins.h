@@ -4,6 +4,7 @@
 #include "game/back_stage_activity/back_stage_payback_pages.h"
 #include "game/back_stage_activity/back_stage_pray_tree_pages.h"
 #include "game/back_stage_activity/back_stage_repeat_charge_pages.h"
+#include "game/back_stage_activity/back_stage_secret_key_page.h"
 #include "game/back_stage_activity/back_stage_sports_pages.h"
 #include "game/operate_activity/operate_activity_data.h"
 
@@ -30,4 +31,11 @@ class OperActWorldCupBossPage : public WorldCupBossPage {
 class OperateActPrayTreePageTwo : public BsPrayTreePage {
  public:
   OperateActPrayTreePageTwo();
+};
+
+class OperateActSecretKeyTreasure : public SecretKeyTreasurePage {
+ public:
+  static const SecretKeyTraits kTraits;
+  OperateActSecretKeyTreasure()
+      : SecretKeyTreasurePage({ActFramework::Operated, OPERATE_ACTIVITY_ID::SECRET_KEY_TREASURE}, kTraits) {}
 };

@@ -22,6 +22,7 @@
 #include "game/common/view_name.h"
 #include "game/shop/shop_data.h"
 #include "game/operate_activity/boss_items.h"
+#include "game/operate_activity/draw_grid_items.h"
 #include "game/operate_activity/operate_activity_views.h"
 #include "game/operate_activity/operate_charge_draw_twins.h"
 #include "operate_activity_fixture.h"
@@ -43,6 +44,11 @@ json Items(int n) {
   json r = json::array();
   for (int i = 0; i < n; ++i) r.push_back({{"type", 0}, {"id", 1001 + i}, {"count", 1}});
   return r;
+}
+
+std::string TextIn(const engine::Node& row, std::string_view name) {
+  if (auto* t = dynamic_cast<const engine::Text*>(row.GetChildByName(name))) return t->GetString();
+  return "<none>";
 }
 
 // The pixels between a bar's first two digits.
@@ -531,6 +537,107 @@ TEST_F(OperPrayTreeTwoTest, PoolTiersOutsideTheScheduleAreRefusedWithALogLineEac
   std::vector<int> states;
   for (const PrayPoolRow& r : data->GetPrayMoneyTreeCfgInfoTwo().yb_pool_info) states.push_back(r.state);
   EXPECT_EQ(states, (std::vector<int>{0, 0, 0, 2}));
+}
+
+// ---- Secret-key treasure ----
+
+class OperSecretKeyTest : public TwinPagesTest {
+ protected:
+  void SetUp() override {
+    TwinPagesTest::SetUp();
+    const json award = {{{"type", 0}, {"id", 1001}, {"count", 1}}, {{"type", 0}, {"id", 1002}, {"count", 2}}};
+    json lines = json::array();
+    for (int i = 0; i < 16; ++i) lines.push_back({{"awards", award}});
+    Open(ID::SECRET_KEY_TREASURE,
+         {{"firstBuyCountCost", 100},
+          {"preCountAddCost", 50},
+          {"ChoiceNumCostScore", 30},
+          {"eventList", {{{"eventType", 2}, {"eventNum", 1000}}, {{"eventType", 1}, {"eventNum", 50}}}},
+          {"lineList", lines},
+          {"exLineAwards", {{{"lineNum", 2}, {"awards", award}}}}});
+  }
+  static OperateActData Keys(int got, int used, int bought, int can_buy, std::vector<int> numbers = {}) {
+    OperateActData d;
+    d.set_act_id(ID::SECRET_KEY_TREASURE);
+    OperateSecretKeyData* k = d.mutable_secret_key();
+    k->set_get_cnt(got);
+    k->set_used_cnt(used);
+    k->set_buy_cnt(bought);
+    k->set_can_buy(can_buy);
+    k->set_rest_score(90);
+    for (int n : numbers) (*k->mutable_got_number_info())[n] = 1;
+    auto* line = k->add_line_award_info();
+    line->set_awar_pos(1);
+    line->set_state(1);
+    return d;
+  }
+  OperateActSecretKeyTreasure page;
+};
+
+TEST_F(OperSecretKeyTest, TheRecordFillsThePoolLinesEventsAndSecretAwardsInOperatedCells) {
+  Host(page, 66);
+  PushData(Keys(5, 2, 0, 0, {3, 9}));
+  EXPECT_EQ(TextOf("txt_secret_key_use_time"), "2/5");
+  EXPECT_EQ(TextOf("txt_secret_key_score"), "90");
+  EXPECT_EQ(TextOf("txt_secret_key_chose_num"), Language::Text("OperateActivity", "SecretKeyTreasureInput"));
+  ASSERT_TRUE(page.GetGrid());
+  ASSERT_EQ(page.GetGrid()->GetCount(), 49);
+  EXPECT_STREQ(page.GetGrid()->GetItemAt(3)->Kind(), "OperateActSecretKeyNumRender");
+  EXPECT_TRUE(page.GetGrid()->GetItemAt(3)->GetChildByName("img_stamp")->IsVisible());
+  EXPECT_FALSE(page.GetGrid()->GetItemAt(4)->GetChildByName("img_stamp")->IsVisible());
+  ASSERT_EQ(page.GetLineCells().size(), 16u);
+  EXPECT_STREQ(page.GetLineCells()[0]->Kind(), "OperateActSecretKeyLineAwardRender");
+  auto* line = dynamic_cast<OperateActSecretKeyLineAwardRender*>(page.GetLineCells()[0].get());
+  ASSERT_TRUE(line && line->GetCell() && line->GetCell()->GetItem());
+  EXPECT_EQ(line->GetCell()->GetItem()->item_id, 1001) << "a line shows its first award";
+  EXPECT_TRUE(line->GetChildByName("img_stamp")->IsVisible());
+  ASSERT_TRUE(page.GetEventList() && page.GetSecretList());
+  EXPECT_EQ(page.GetEventList()->GetCount(), 2);
+  ASSERT_EQ(page.GetSecretList()->GetCount(), 1);
+  auto* secret = dynamic_cast<SecretKeySecretAwardRender*>(page.GetSecretList()->GetItemAt(1));
+  ASSERT_TRUE(secret);
+  EXPECT_EQ(secret->GetAwardCells().size(), 2u);
+  EXPECT_EQ(TextIn(*secret, "txt_str"),
+            FormatText(Language::Text("OperateActivity", "SecretKeyTreasureLineAchieve"), 2));
+}
+
+TEST_F(OperSecretKeyTest, ADrawWithoutKeysAsksTheGrowingPriceAndDrawsSendWithCommandZero) {
+  Host(page, 66);
+  PushData(Keys(3, 3, 2, 1));
+  page.OnChouQuNum();
+  h.Step(2);
+  EXPECT_TRUE(Ops().empty());
+  ASSERT_TRUE(page.GetBuyAlert());
+  EXPECT_EQ(page.GetBuyAlert()->GetLableString(),
+            FormatText(Language::Text("OperateActivity", "SecretKeyTreasureCostMoney"), 100 + 2 * 50));
+  ASSERT_TRUE(h.Click("btn_alert_ok"));
+  h.Step(2);
+  EXPECT_EQ(Ops(), (std::vector<std::array<int, 4>>{{ID::SECRET_KEY_TREASURE, 1, 1, 0}}));
+
+  page.OnInputNumDinChou();
+  ASSERT_TRUE(page.GetKeypad() && page.GetKeypad()->IsVisible());
+  page.GetKeypad()->PressDigit(1);
+  page.GetKeypad()->PressDigit(7);
+  page.GetKeypad()->PressOk();
+  EXPECT_EQ(TextOf("txt_secret_key_chose_num"), "17");
+  page.OnDinChouNum();
+  EXPECT_EQ(Ops(), (std::vector<std::array<int, 4>>{{ID::SECRET_KEY_TREASURE, 17, 2, 0}}));
+}
+
+TEST_F(OperSecretKeyTest, NumbersOutsideThePoolAndKeysOverFortyNineAreRefused) {
+  Host(page, 66);
+  engine::logging::Capture log;
+  OperateActResult r;
+  r.set_act_id(ID::SECRET_KEY_TREASURE);
+  *r.mutable_secret_key() = Keys(5, 3, 0, 0).secret_key();
+  r.mutable_secret_key()->set_get_num(std::numeric_limits<int>::max());
+  PushResult(r);
+  EXPECT_EQ(log.Count("outside 1..49"), 1u);
+  for (int n = 1; n <= 49; ++n)
+    EXPECT_FALSE(page.GetGrid()->GetItemAt(n)->GetChildByName("img_stamp")->IsVisible()) << n;
+  page.OnKeyPadOkCallback(50);
+  page.OnKeyPadOkCallback(-3);
+  EXPECT_EQ(page.GetChosenNum(), 0);
 }
 
 }  // namespace
