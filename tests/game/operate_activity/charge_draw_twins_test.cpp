@@ -419,17 +419,20 @@ TEST_F(OperRankPanelTest, AGreatRankingShowsTheScheduleDescriptionAndNoImageUnli
   EXPECT_FALSE(panel.GetDescImage()->IsVisible());
 }
 
-TEST_F(OperRankPanelTest, HelpIsTheOperatedContentOfTheSelectedRanking) {
+TEST_F(OperRankPanelTest, HelpIsTheOperatedContentOfTheSelectedRankingAndHiddenWithoutOne) {
   Build(7);
-  panel.Flush(ID::GREATE_SPEND_RANK);
-  const std::optional<std::string> help =
-      Language::GetByKey("OperateActivity", "Content", std::to_string(ID::GREATE_SPEND_RANK));
-  EXPECT_EQ(window->GetNode("btn_rank_tip")->IsVisible(), help.has_value());
-  panel.OnHelp();
-  h.Step(2);
-  if (help) {
-    ASSERT_TRUE(DescTip::Instance);
-    EXPECT_TRUE(DescTip::Instance->IsOpen());
+  ASSERT_TRUE(DescTip::Instance);
+  for (const int act : {ID::RECHARGE_RANK, ID::GREATE_SPEND_RANK}) {
+    SCOPED_TRACE(act);
+    selected = act;
+    const std::optional<std::string> help = Language::GetByKey("OperateActivity", "Content", std::to_string(act));
+    ASSERT_EQ(help.has_value(), act == ID::RECHARGE_RANK) << "the shipped operated help texts";
+    DescTip::Instance->SetContent("before", "");
+    panel.Flush(act);
+    EXPECT_EQ(window->GetNode("btn_rank_tip")->IsVisible(), help.has_value());
+    panel.OnHelp();
+    EXPECT_EQ(DescTip::Instance->GetContent(), help.value_or("before"));
+    if (help) EXPECT_EQ(DescTip::Instance->GetTitle(), OpAt("Title", 1));
   }
 }
 
