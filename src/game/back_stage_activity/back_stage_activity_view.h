@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/back_stage_activity/back_stage_rank_panel.h"
 #include "game/common/activity_set_window.h"
 #include "game/common/base_cell.h"
 #include "game/common/common_struct.h"
@@ -82,8 +83,8 @@ class BackStageActivityView : public ActivitySetWindow {
   virtual void DeleteOperSportsRank();
   void FlushSportsRankRemainTime();
   void OnHelp();
-  ListView* GetSportsRankList() const { return sports_rank_list.get(); }
-  engine::ImageView* GetRankDescImage() const { return img_desc.get(); }
+  ListView* GetSportsRankList() const { return rank_panel_.GetList(); }
+  engine::ImageView* GetRankDescImage() const { return rank_panel_.GetDescImage(); }
   BackStageSportsActPage* GetSportsPage() const { return sports_page_.get(); }
 
  protected:
@@ -106,10 +107,7 @@ class BackStageActivityView : public ActivitySetWindow {
 
  private:
   std::unique_ptr<BackStageSportsActPage> sports_page_;
-  std::unique_ptr<ListView> sports_rank_list;
-  engine::RefPtr<engine::ImageView> img_desc;
-  std::optional<int> last_id;
-  TimerHandle sport_timer;
+  SportsRankPanel rank_panel_{kBackStageRankPanel, [this] { return selec_act_id; }};
 };
 
 // A row the reward tip shows: its awards and extra value.
@@ -145,4 +143,3 @@ class LaberRewardTips : public XuiBaseView {
   double y_ = 0;
   std::unique_ptr<ListView> award_list_;
 };
-

@@ -8,6 +8,7 @@
 #include "game/back_stage_activity/back_stage_reward_cells.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/common/colours.h"
+#include "game/common/language.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -138,15 +139,38 @@ void BsAddupPaybackPage::DeleteMe() {
 
 // ---- Multi-stage payback ----
 
-void BackStageActMultiStagePayback::InitPage(XuiBaseView* view) {
+const MultiStagePaybackTraits BackStageActMultiStagePayback::kTraits{
+    &E::MULTI_PAYBACK_DATA,
+    [] { return MakeRenderFactory<BackStageActMultiStagePaybackRender>(); },
+    [](ListView& list) {
+      const BackStageActivityData* d = bs_row::Data();
+      const auto* stages = d ? &d->GetMultiPaybackData() : nullptr;
+      list.SetDataList(stages && *stages ? **stages : std::vector<BsMultiPaybackStage>{});
+    },
+    [] {
+      const BackStageActivityData* d = bs_row::Data();
+      return d ? d->GetMultiPaybackRestAwarCnt() : 3;
+    },
+};
+
+namespace {
+// "剩余时间: ": the shipped words carry their own colon, which the half one replaces.
+std::string RemainTimePrefix() {
+  std::string text = Language::Text("Common", "RemainTime");
+  for (std::string_view colon : {"：", ":"})
+    if (text.ends_with(colon)) text.resize(text.size() - colon.size());
+  return text + ": ";
+}
+}  // namespace
+
+void MultiStagePaybackPage::InitPage(XuiBaseView* view) {
   if (view_ || !view) return;
   view_ = view;
   engine::Node* layout = view_->GetNode("layout_multi_stage_payback");
   const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_multi_payback_list");
   if (!list_ && ph && layout) {
     list_ = std::make_unique<ListView>();
-    list_->Create(layout, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<BackStageActMultiStagePaybackRender>(),
-                  ListView::Direction::Vertical, 50);
+    list_->Create(layout, ph->x, ph->y, ph->w, ph->h, traits_.rows(), ListView::Direction::Vertical, 50);
     list_->SetItemsInterval(15);
     if (list_->GetView()) list_->GetView()->SetName("ph_multi_payback_list_list");
   }
@@ -155,33 +179,27 @@ void BackStageActMultiStagePayback::InitPage(XuiBaseView* view) {
     view_->Close();
     if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ChargePlatForm);
   });
-  binding_ = ScopedBinding(GlobalEventSystem::Bind(E::MULTI_PAYBACK_DATA, [this] { Refresh(); }));
+  binding_ = ScopedBinding(GlobalEventSystem::Bind(*traits_.event, [this] { Refresh(); }));
   Refresh();
-  time_.Start(view_, ID::MULTI_STAGE_PAYBACK, "text_time_multi_payback");
+  time_.Start(view_, src_, "text_time_multi_payback", ActRemainTimer::Mode::StopAtEmpty,
+              traits_.time_prefix ? RemainTimePrefix() : std::string());
 }
 
-void BackStageActMultiStagePayback::Refresh() {
+void MultiStagePaybackPage::Refresh() {
   if (!view_) return;
-  const BackStageActivityData* d = bs_row::Data();
-  if (list_) {
-    const auto* stages = d ? &d->GetMultiPaybackData() : nullptr;
-    list_->SetDataList(stages && *stages ? **stages : std::vector<BsMultiPaybackStage>{});
-  }
+  if (list_) traits_.fill(*list_);
   if (auto* r = view_->GetNode<engine::RichText>("rich_multi_payback_tip"))
-    RichTextUtil::ParseRichText(
-        r, FormatText(bs_row::LangAt("BackStageActivity", "MultiPayback", 3), d ? d->GetMultiPaybackRestAwarCnt() : 3),
-        24, COLOR3B::YELLOW);
+    RichTextUtil::ParseRichText(r, FormatText(src_.LangAt("MultiPayback", 3), traits_.rest_count()), 24,
+                                COLOR3B::YELLOW);
 }
 
-void BackStageActMultiStagePayback::UpdateData(const nlohmann::json& /*param_t*/) {
+void MultiStagePaybackPage::UpdateData(const nlohmann::json& /*param_t*/) {
   if (!view_) return;
-  const BackStageActivityData* d = bs_row::Data();
-  const BsActCfg* cfg = d ? d->GetActCfgByActID(ID::MULTI_STAGE_PAYBACK) : nullptr;
   if (auto* r = view_->GetNode<engine::RichText>("rich_multi_payback_desc"))
-    RichTextUtil::ParseRichText(r, cfg ? cfg->act_desc : std::string(), 24, COLOR3B::YELLOW);
+    RichTextUtil::ParseRichText(r, src_.ActDesc(), 24, COLOR3B::YELLOW);
 }
 
-void BackStageActMultiStagePayback::DeleteMe() {
+void MultiStagePaybackPage::DeleteMe() {
   binding_ = ScopedBinding();
   time_.Cancel();
   list_.reset();

@@ -73,8 +73,21 @@ class SpringBackStageAddupChargePayPage : public BsAddupPaybackPage {
   SpringBackStageAddupChargePayPage() : BsAddupPaybackPage(kTraits) {}
 };
 
-class BackStageActMultiStagePayback : public ActivityPage {
+// What the two frameworks' multi-stage paybacks read and show differently.
+struct MultiStagePaybackTraits {
+  const EventId<>* event;
+  // The framework's stage row cells, and the list filled with its stage rows.
+  RenderFactory (*rows)();
+  void (*fill)(ListView& list);
+  // Payback stages left (3 before any data).
+  int (*rest_count)();
+  // The remaining time after "剩余时间: " instead of alone.
+  bool time_prefix = false;
+};
+
+class MultiStagePaybackPage : public ActivityPage {
  public:
+  MultiStagePaybackPage(ActivitySource source, const MultiStagePaybackTraits& traits) : src_(source), traits_(traits) {}
   void InitPage(XuiBaseView* view) override;
   void UpdateData(const nlohmann::json& param_t) override;
   void DeleteMe() override;
@@ -84,8 +97,17 @@ class BackStageActMultiStagePayback : public ActivityPage {
  private:
   void Refresh();
 
+  ActivitySource src_;
+  const MultiStagePaybackTraits& traits_;
   XuiBaseView* view_ = nullptr;
   std::unique_ptr<ListView> list_;
   ScopedBinding binding_;
-  RemainTimeTimer time_;
+  ActRemainTimer time_;
+};
+
+class BackStageActMultiStagePayback : public MultiStagePaybackPage {
+ public:
+  static const MultiStagePaybackTraits kTraits;
+  BackStageActMultiStagePayback()
+      : MultiStagePaybackPage({ActFramework::BackStage, BACK_STAGE_ACT_ID::MULTI_STAGE_PAYBACK}, kTraits) {}
 };

@@ -31,17 +31,6 @@ using BuyType = BackStageActivityData::PrayMoneyBuyType;
 const BsPrayTreeTraits kFirst{ID::PRAY_MONEY_TREE,  false,           "layout_pray_money_tree", "ph_pray_cell_",
                               "txt_pray_rest_time", "rich_pray_des", "btn_pray_one",           "btn_pray_ten",
                               "btn_praytree_help",  "txt_pray_cost_"};
-const BsPrayTreeTraits kSecond{ID::PRAY_MONEY_TREE_2,
-                               true,
-                               "layout_pray_money_tree_2",
-                               "ph_pray2_cell_",
-                               "txt_pray2_rest_time",
-                               "rich_pray2_des",
-                               "btn_pray2_one",
-                               "btn_pray2_ten",
-                               "btn_praytree2_help",
-                               "txt_pray2_cost_"};
-
 }  // namespace
 
 // ---- Tier cell ----
@@ -113,7 +102,18 @@ void BsPrayPoolRender::CreateSelectEffect() {
 // ---- Page ----
 
 BackStageActPrayTreePage::BackStageActPrayTreePage() : BsPrayTreePage(kFirst) {}
-BackStageActPrayTreePageTwo::BackStageActPrayTreePageTwo() : BsPrayTreePage(kSecond) {}
+const BsPrayTreeTraits BackStageActPrayTreePageTwo::kTraits{ID::PRAY_MONEY_TREE_2,
+                                                            true,
+                                                            "layout_pray_money_tree_2",
+                                                            "ph_pray2_cell_",
+                                                            "txt_pray2_rest_time",
+                                                            "rich_pray2_des",
+                                                            "btn_pray2_one",
+                                                            "btn_pray2_ten",
+                                                            "btn_praytree2_help",
+                                                            "txt_pray2_cost_"};
+
+BackStageActPrayTreePageTwo::BackStageActPrayTreePageTwo() : BsPrayTreePage(kTraits) {}
 
 std::string BsPrayTreePage::CostText(const nlohmann::json& exchange_entry, int cost_type, bool with_item) {
   std::string text =
@@ -129,12 +129,17 @@ std::string BsPrayTreePage::CostText(const nlohmann::json& exchange_entry, int c
 }
 
 BsPrayTreeInfo BsPrayTreePage::Tree() const {
+  if (traits_.source) return traits_.source->tree();
   const BackStageActivityData* d = bs_row::Data();
   if (!d) return {};
   return traits_.second ? d->GetPrayMoneyTreeCfgInfoTwo() : d->GetPrayMoneyTreeCfgInfo();
 }
 
 void BsPrayTreePage::Send(int award_index, int oper_type, int oper_time) const {
+  if (traits_.source) {
+    Source().Operate({.award_index = award_index, .oper_type = oper_type, .oper_time = oper_time});
+    return;
+  }
   BackStageActivityData* d = bs_row::Data();
   if (!d) return;
   if (const std::optional<int> cmd = d->GetOneOpenActCmdID(traits_.act_id))
@@ -152,9 +157,11 @@ void BsPrayTreePage::InitPage(XuiBaseView* view) {
   XUI::AddClickEventListener(view_->GetNode(traits_.ten_btn), [this](engine::Node*) { OnPrayTenTime(); });
   XUI::AddClickEventListener(view_->GetNode(traits_.help_btn), [this](engine::Node*) { OnHelp(); });
   if (engine::Node* help = view_->GetNode(traits_.help_btn)) help->SetVisible(!traits_.second);
-  binding_ = ScopedBinding(GlobalEventSystem::Bind(
-      traits_.second ? E::PRAY_MONEY_TREE_DATA_CHANGE_2 : E::PRAY_MONEY_TREE_DATA_CHANGE, [this] { OnDataChange(); }));
-  time_.Start(view_, traits_.act_id, std::string(traits_.time_label));
+  binding_ = ScopedBinding(GlobalEventSystem::Bind(traits_.source   ? *traits_.source->event
+                                                   : traits_.second ? E::PRAY_MONEY_TREE_DATA_CHANGE_2
+                                                                    : E::PRAY_MONEY_TREE_DATA_CHANGE,
+                                                   [this] { OnDataChange(); }));
+  time_.Start(view_, Source(), std::string(traits_.time_label));
   OnDataChange();
 }
 
@@ -196,7 +203,8 @@ void BsPrayTreePage::CreateShowItemsList() {
   if (!ph || !item) return;
   grid_ = std::make_unique<GridScroll>();
   grid_->Create(layout, ph->x, ph->y, ph->w, ph->h, 3, item->w, item->h + 5,
-                MakeRenderFactory<BackStageActPrayYBPoolRenderTwo>(), 50);
+                traits_.source ? traits_.source->pool_cells() : MakeRenderFactory<BackStageActPrayYBPoolRenderTwo>(),
+                50);
   if (grid_->GetView()) grid_->GetView()->SetName("ph_pray2_grid_grid");
   // The second tree's grid selects nothing.
   grid_->SetSelectCallBack([](BaseRender*, int) {});
@@ -204,11 +212,9 @@ void BsPrayTreePage::CreateShowItemsList() {
 
 void BsPrayTreePage::UpdateData(const nlohmann::json& /*param_t*/) {
   if (!view_) return;
-  bs_row::AskData(traits_.act_id);
-  const BackStageActivityData* d = bs_row::Data();
-  const BsActCfg* cfg = d ? d->GetActCfgByActID(traits_.act_id) : nullptr;
+  Source().AskData();
   if (auto* r = view_->GetNode<engine::RichText>(traits_.desc))
-    RichTextUtil::ParseRichText(r, cfg ? cfg->act_desc : std::string(), traits_.second ? 20 : 24,
+    RichTextUtil::ParseRichText(r, Source().ActDesc(), traits_.second ? 20 : 24,
                                 traits_.second ? COLOR3B::GREEN : COLOR3B::YELLOW);
   SetStaticInfo();
 }
@@ -243,7 +249,8 @@ void BsPrayTreePage::FlushInfo() {
   const BsPrayTreeInfo t = Tree();
   if (t.yb_pool_info.empty() && t.show_item_list.empty() && t.exchange.empty()) return;
   if (grid_) {
-    grid_->SetDataList(t.yb_pool_info);
+    if (traits_.source) traits_.source->fill_pool(*grid_);
+    else grid_->SetDataList(t.yb_pool_info);
     const std::vector<BaseRender*> cells = grid_->GetAllItems();
     for (std::size_t i = 0; i < cells.size(); ++i)
       if (cells[i]) cells[i]->SetName("pray2_tier_" + std::to_string(i + 1));
@@ -253,6 +260,11 @@ void BsPrayTreePage::FlushInfo() {
       if (has) tiers_[i]->SetData(t.yb_pool_info[i]);
       tiers_[i]->SetVisible(has);
     }
+  }
+  if (traits_.source) {
+    if (auto* s = view_->GetNode<engine::Text>("txt_pray2_my_score"))
+      s->SetString(std::to_string(traits_.source->my_score()));
+    return;
   }
   const BackStageActivityData* d = bs_row::Data();
   if (!d) return;
@@ -270,6 +282,13 @@ void BsPrayTreePage::OnDataChange() {
   if (!view_) return;
   time_.Flush();
   FlushInfo();
+  if (traits_.source) {
+    std::vector<ItemDataWrapper> won = traits_.source->take_won();
+    if (won.empty() || !result_) return;
+    result_->SetData(std::move(won));
+    result_->Open();
+    return;
+  }
   BackStageActivityData* d = bs_row::Data();
   if (!d) return;
   std::vector<ItemDataWrapper> won;
@@ -290,15 +309,13 @@ void BsPrayTreePage::OnDataChange() {
 }
 
 void BsPrayTreePage::OnPrayOneTime() {
-  BackStageActivityData* d = bs_row::Data();
-  if (!d || !d->GetOneOpenActCmdID(traits_.act_id)) return;
+  if (!Source().CanSend()) return;
   if (result_ && !traits_.second) result_->SetOperType(static_cast<int>(BuyType::OneTime));
   Send(1, 1, static_cast<int>(BuyType::OneTime));
 }
 
 void BsPrayTreePage::OnPrayTenTime() {
-  BackStageActivityData* d = bs_row::Data();
-  if (!d || !d->GetOneOpenActCmdID(traits_.act_id)) return;
+  if (!Source().CanSend()) return;
   if (result_ && !traits_.second) result_->SetOperType(static_cast<int>(BuyType::TenTime));
   Send(1, 1, static_cast<int>(BuyType::TenTime));
 }

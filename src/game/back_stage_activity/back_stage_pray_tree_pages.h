@@ -10,6 +10,7 @@
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/common/activity_set_window.h"
+#include "game/common/activity_source.h"
 #include "game/common/award_result_wnd.h"
 #include "game/common/base_cell.h"
 #include "game/common/base_render.h"
@@ -55,11 +56,27 @@ class BackStageActPrayYBPoolRenderTwo : public BsPrayPoolRender {
   const char* Kind() const override { return "BackStageActPrayYBPoolRenderTwo"; }
 };
 
+// The second tree's state on a framework other than the back-stage one.
+struct PrayTreeTwoSource {
+  ActFramework framework;
+  const EventId<>* event;
+  RenderFactory (*pool_cells)();
+  // The tree's configuration in the back-stage shape, without its pool (the pool rows stay the
+  // framework's own, for its own cells).
+  BsPrayTreeInfo (*tree)();
+  void (*fill_pool)(GridScroll& grid);
+  std::int64_t (*my_score)();
+  // The awards of the last pray; taking them empties them.
+  std::vector<ItemDataWrapper> (*take_won)();
+};
+
 // The node names and the differences of one tree.
 struct BsPrayTreeTraits {
   int act_id;
   bool second;
   std::string_view layout, cell_prefix, time_label, desc, one_btn, ten_btn, help_btn, cost_prefix;
+  // Nothing: the back-stage model.
+  const PrayTreeTwoSource* source = nullptr;
 };
 
 class BsPrayTreePage : public ActivityPage {
@@ -94,6 +111,9 @@ class BsPrayTreePage : public ActivityPage {
   void OnHelp();
   void OnYbPoolAwardRenderClicked(BsPrayPoolRender* cell);
   BsPrayTreeInfo Tree() const;
+  ActivitySource Source() const {
+    return {traits_.source ? traits_.source->framework : ActFramework::BackStage, traits_.act_id};
+  }
   void Send(int award_index, int oper_type, int oper_time) const;
 
   BsPrayTreeTraits traits_;
@@ -104,7 +124,7 @@ class BsPrayTreePage : public ActivityPage {
   ViewPtr<AwardResultWnd> result_;
   BsPrayPoolRender* selected_ = nullptr;
   ScopedBinding binding_;
-  RemainTimeTimer time_;
+  ActRemainTimer time_;
 };
 
 class BackStageActPrayTreePage : public BsPrayTreePage {
@@ -114,5 +134,7 @@ class BackStageActPrayTreePage : public BsPrayTreePage {
 
 class BackStageActPrayTreePageTwo : public BsPrayTreePage {
  public:
+  // The second tree's nodes, shared with its twins on other frameworks.
+  static const BsPrayTreeTraits kTraits;
   BackStageActPrayTreePageTwo();
 };

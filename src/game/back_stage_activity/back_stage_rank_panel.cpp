@@ -15,6 +15,8 @@
 #include "game/common/xui.h"
 #include "runtime/format_text.h"
 
+#include "game/back_stage_activity/back_stage_rank_panel.h"
+
 namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
@@ -23,120 +25,152 @@ BackStageActivityData* Data() {
   return BackStageActivityCtrl::Instance ? BackStageActivityCtrl::Instance->GetData() : nullptr;
 }
 
-std::string RankText(int n) {
-  return Language::Get("BackStageActivity", "SportsRankTexts", n).value_or("SportsRankTexts");
-}
-
-std::optional<std::string> HelpOf(int act_id) {
-  return Language::GetByKey("BackStageActivity", "Content", std::to_string(act_id));
+std::optional<SportsRankShown> ReadBackStage(int act_id) {
+  const BackStageActivityData* d = Data();
+  if (!d) return std::nullopt;
+  SportsRankShown s;
+  const BsActCfg* cfg = d->GetActCfgByActID(act_id);
+  if (act_id == ID::GREATE_RECHARGE_RANK || act_id == ID::GREATE_SPEND_RANK)
+    s.desc_image = act_id == ID::GREATE_RECHARGE_RANK ? "text_50" : "text_51";
+  else if (cfg) s.desc = cfg->act_desc;
+  s.rank = d->GetSportsRankMyRankByActID(act_id);
+  s.need_min = cfg ? bs_cfg::Int(&cfg->config, "needMinValue") : 0;
+  s.need_charge = cfg ? bs_cfg::Int(&cfg->config, "needRechargeValue") : 0;
+  s.word = BackStageActivityData::GetChargeOrSpendStr(act_id);
+  s.type = BackStageActivityData::GetSportsRankType(act_id).value_or(0);
+  s.value = d->GetSportsRankMyValuByActID(act_id);
+  s.attr_name = BackStageActivityData::GetAttrNameByActID(act_id);
+  s.money = d->GetSportsRankMyMoneyByActID(act_id);
+  return s;
 }
 
 }  // namespace
 
-void BackStageActivityView::InitOperSportsRank() {
-  last_id.reset();
-  if (sport_timer.Active()) return;
-  engine::Node* page = GetNode("layout_sports_rank");
-  if (!page) return;
-  for (const char* name : {"rich_my_rank", "rich_rank_des"})
-    if (auto* r = GetNode<engine::RichText>(name)) r->SetAnchorPoint({0.5, 0.5});
-  if (const std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_item_list_8")) {
-    sports_rank_list = std::make_unique<ListView>();
-    sports_rank_list->Create(page, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<BackStageSportsRankItem>(),
-                             ListView::Direction::Vertical, 10);
-    sports_rank_list->SetItemsInterval(8);
-    if (sports_rank_list->GetView()) sports_rank_list->GetView()->SetName("sports_rank_list");
-  }
-  if (const std::optional<XuiPlaceholder> ph = GetPlaceholder("ph_sports_rank_desc")) {
-    img_desc = engine::MakeRef<engine::ImageView>();
-    img_desc->SetName("img_sports_rank_desc");
-    img_desc->LoadTexture(ResPath::GetLimitedActivity("text_50"));
-    img_desc->SetAnchorPoint({0.5, 0.5});
-    img_desc->SetPosition({ph->x + ph->w / 2, ph->y + ph->h / 2});
-    img_desc->SetVisible(false);
-    page->AddChild(img_desc.get(), 5);
-  }
-  sport_timer = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushSportsRankRemainTime(); }, 1));
-  XUI::AddClickEventListener(GetNode("btn_rank_tip"), [this](engine::Node*) { OnHelp(); });
+const SportsRankPanelTraits kBackStageRankPanel{
+    ActFramework::BackStage,
+    [] { return MakeRenderFactory<BackStageSportsRankItem>(); },
+    &ReadBackStage,
+    [](ListView& list, int act_id) {
+      const BackStageActivityData* d = Data();
+      const std::vector<BsRankTier>* tiers = d ? d->GetSportsRankCfgByActID(act_id) : nullptr;
+      list.SetDataList(tiers ? *tiers : std::vector<BsRankTier>{});
+    },
+};
+
+std::optional<std::string> SportsRankPanel::HelpOf(int act_id) const {
+  return Language::GetByKey(Source(act_id).LangModule(), "Content", std::to_string(act_id));
 }
 
-void BackStageActivityView::FlushRankView(int act_id) {
-  if (!sport_timer.Active() || !GetNode("layout_sports_rank") || act_id != selec_act_id) return;
-  const BackStageActivityData* d = Data();
-  if (!d) return;
-  if (engine::Node* tip = GetNode("btn_rank_tip")) tip->SetVisible(HelpOf(act_id).has_value());
-  const BsActCfg* cfg = d->GetActCfgByActID(act_id);
-  std::string desc = cfg ? cfg->act_desc : std::string();
-  const bool great = act_id == ID::GREATE_RECHARGE_RANK || act_id == ID::GREATE_SPEND_RANK;
-  if (great) desc.clear();
-  if (img_desc) {
-    img_desc->SetVisible(great);
-    if (great)
-      img_desc->LoadTexture(ResPath::GetLimitedActivity(act_id == ID::GREATE_RECHARGE_RANK ? "text_50" : "text_51"));
+void SportsRankPanel::Init(XuiBaseView& view) {
+  last_id_.reset();
+  if (timer_.Active()) return;
+  engine::Node* page = view.GetNode("layout_sports_rank");
+  if (!page) return;
+  view_ = &view;
+  for (const char* name : {"rich_my_rank", "rich_rank_des"})
+    if (auto* r = view.GetNode<engine::RichText>(name)) r->SetAnchorPoint({0.5, 0.5});
+  CreateRankInfoList(view);
+  if (const std::optional<XuiPlaceholder> ph = view.GetPlaceholder("ph_sports_rank_desc")) {
+    img_desc_ = engine::MakeRef<engine::ImageView>();
+    img_desc_->SetName("img_sports_rank_desc");
+    img_desc_->LoadTexture(ResPath::GetLimitedActivity("text_50"));
+    img_desc_->SetAnchorPoint({0.5, 0.5});
+    img_desc_->SetPosition({ph->x + ph->w / 2, ph->y + ph->h / 2});
+    img_desc_->SetVisible(false);
+    page->AddChild(img_desc_.get(), 5);
   }
-  if (auto* r = GetNode<engine::RichText>("rich_rank_des")) RichTextUtil::ParseRichText(r, desc, 24, COLOR3B::YELLOW);
+  timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushRemainTime(); }, 1));
+  XUI::AddClickEventListener(view.GetNode("btn_rank_tip"), [this](engine::Node*) { OnHelp(); });
+}
 
-  const int rank = d->GetSportsRankMyRankByActID(act_id);
-  const std::int64_t m = cfg ? bs_cfg::Int(&cfg->config, "needMinValue") : 0;
-  const std::int64_t c = cfg ? bs_cfg::Int(&cfg->config, "needRechargeValue") : 0;
-  const std::string word = BackStageActivityData::GetChargeOrSpendStr(act_id);
+void SportsRankPanel::CreateRankInfoList(XuiBaseView& view) {
+  engine::Node* page = view.GetNode("layout_sports_rank");
+  const std::optional<XuiPlaceholder> ph = view.GetPlaceholder("ph_item_list_8");
+  if (!page || !ph) return;
+  list_ = std::make_unique<ListView>();
+  list_->Create(page, ph->x, ph->y, ph->w, ph->h, traits_.rows(), ListView::Direction::Vertical, 10);
+  list_->SetItemsInterval(8);
+  if (list_->GetView()) list_->GetView()->SetName("sports_rank_list");
+}
+
+void SportsRankPanel::Flush(int act_id) {
+  if (!timer_.Active() || !view_ || !view_->GetNode("layout_sports_rank") || act_id != selected_()) return;
+  const std::optional<SportsRankShown> s = traits_.read(act_id);
+  if (!s) return;
+  const ActivitySource src = Source(act_id);
+  if (engine::Node* tip = view_->GetNode("btn_rank_tip")) tip->SetVisible(HelpOf(act_id).has_value());
+  const bool image = !s->desc_image.empty();
+  if (img_desc_) {
+    img_desc_->SetVisible(image);
+    if (image) img_desc_->LoadTexture(ResPath::GetLimitedActivity(s->desc_image));
+  }
+  if (auto* r = view_->GetNode<engine::RichText>("rich_rank_des"))
+    RichTextUtil::ParseRichText(r, s->desc, 24, COLOR3B::YELLOW);
+
+  const auto rank_text = [&src](int n) { return src.LangGet("SportsRankTexts", n).value_or("SportsRankTexts"); };
   std::string cond;
-  switch (BackStageActivityData::GetSportsRankType(act_id).value_or(0)) {
+  switch (s->type) {
     case 1:
-      cond = FormatText(RankText(3), m);
+      cond = FormatText(rank_text(3), s->need_min);
       break;
     case 2:
-      cond = FormatText(RankText(4), word, m);
+      cond = FormatText(rank_text(4), s->word, s->need_min);
       break;
     default:
-      cond = FormatText(RankText(5), m, c);
+      cond = FormatText(rank_text(5), s->need_min, s->need_charge);
       break;
   }
-  std::string line = rank > 0 ? FormatText(RankText(1), rank, cond) : FormatText(RankText(2), cond);
-  if (const std::optional<std::int64_t> v = d->GetSportsRankMyValuByActID(act_id))
+  std::string line = s->rank > 0 ? FormatText(rank_text(1), s->rank, cond) : FormatText(rank_text(2), cond);
+  if (s->value)
     // Rankings without an attribute name show the value with the plain value word.
-    line = FormatText(Language::Text("BackStageActivity", "HasSome"), *v,
-                      BackStageActivityData::GetAttrNameByActID(act_id).value_or(
-                          Language::Text("BackStageActivity", "ValueWord"))) +
-           "  " + line;
-  if (auto* r = GetNode<engine::RichText>("rich_my_rank")) RichTextUtil::ParseRichText(r, line);
+    line = FormatText(src.Lang("HasSome"), *s->value, s->attr_name.value_or(src.Lang("ValueWord"))) + "  " + line;
+  if (auto* r = view_->GetNode<engine::RichText>("rich_my_rank")) RichTextUtil::ParseRichText(r, line);
 
-  auto* title = GetNode<engine::Text>("lbl_cur_money_title");
-  auto* money = GetNode<engine::Text>("lbl_cur_my_money");
+  auto* title = view_->GetNode<engine::Text>("lbl_cur_money_title");
+  auto* money = view_->GetNode<engine::Text>("lbl_cur_my_money");
   if (title) title->SetString({});
   if (money) money->SetString({});
-  if (const std::optional<std::int64_t> mine = d->GetSportsRankMyMoneyByActID(act_id); mine && !word.empty()) {
-    if (title) title->SetString(FormatText(Language::Text("BackStageActivity", "CurRechargeSpendNum"), word));
-    if (money) money->SetString(std::to_string(*mine));
+  if (s->money && !s->word.empty()) {
+    if (title) title->SetString(FormatText(src.Lang("CurRechargeSpendNum"), s->word));
+    if (money) money->SetString(std::to_string(*s->money));
   }
-  if (sports_rank_list) {
-    const std::vector<BsRankTier>* tiers = d->GetSportsRankCfgByActID(act_id);
-    sports_rank_list->SetDataList(tiers ? *tiers : std::vector<BsRankTier>{});
-    if (last_id != act_id) {
-      last_id = act_id;
-      sports_rank_list->JumpToTop();
+  if (list_) {
+    traits_.fill(*list_, act_id);
+    if (last_id_ != act_id) {
+      last_id_ = act_id;
+      list_->JumpToTop();
     }
   }
-  if (auto* t = GetNode<engine::Text>("lbl_rank_remain_time")) t->SetString({});
-  FlushSportsRankRemainTime();
+  if (auto* t = view_->GetNode<engine::Text>("lbl_rank_remain_time")) t->SetString({});
+  FlushRemainTime();
 }
 
-void BackStageActivityView::FlushSportsRankRemainTime() {
-  const BackStageActivityData* d = Data();
-  if (auto* t = GetNode<engine::Text>("lbl_rank_remain_time"))
-    t->SetString(d ? d->GetActRemainTimeStrByActId(selec_act_id).first : std::string());
+void SportsRankPanel::FlushRemainTime() {
+  if (!view_) return;
+  if (auto* t = view_->GetNode<engine::Text>("lbl_rank_remain_time"))
+    t->SetString(Source(selected_()).RemainTimeText());
 }
 
-void BackStageActivityView::OnHelp() {
-  const std::optional<std::string> help = HelpOf(selec_act_id);
+void SportsRankPanel::OnHelp() {
+  const int act_id = selected_();
+  const std::optional<std::string> help = HelpOf(act_id);
   if (!help || !DescTip::Instance) return;
-  DescTip::Instance->SetContent(*help, Language::Get("BackStageActivity", "Title", 1).value_or(""));
+  DescTip::Instance->SetContent(*help, Source(act_id).LangGet("Title", 1).value_or(""));
 }
 
-void BackStageActivityView::DeleteOperSportsRank() {
-  last_id.reset();
-  sports_rank_list.reset();
-  if (img_desc) img_desc->RemoveFromParent();
-  img_desc = nullptr;
-  sport_timer.Cancel();
+void SportsRankPanel::Delete() {
+  last_id_.reset();
+  list_.reset();
+  if (img_desc_) img_desc_->RemoveFromParent();
+  img_desc_ = nullptr;
+  timer_.Cancel();
+  view_ = nullptr;
 }
+
+// ---- The hub's panel ----
+
+void BackStageActivityView::InitOperSportsRank() { rank_panel_.Init(*this); }
+void BackStageActivityView::FlushRankView(int act_id) { rank_panel_.Flush(act_id); }
+void BackStageActivityView::FlushSportsRankRemainTime() { rank_panel_.FlushRemainTime(); }
+void BackStageActivityView::OnHelp() { rank_panel_.OnHelp(); }
+void BackStageActivityView::DeleteOperSportsRank() { rank_panel_.Delete(); }

@@ -12,11 +12,14 @@
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/back_stage_activity_event_type.h"
+#include "game/operate_activity/operate_activity_data.h"
+#include "game/operate_activity/operate_activity_event_type.h"
 #include "runtime/format_text.h"
 
 namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace OE = OperateActivityEventType;
 
 // A centred digit bar at a placeholder of the window, under the layout.
 engine::RefPtr<NumberBar> BarAt(XuiBaseView& view, engine::Node* layout, std::string_view ph, std::string prefix,
@@ -43,44 +46,58 @@ void Remove(engine::RefPtr<NumberBar>& bar) {
 
 // ---- Repeat charge ----
 
-void BackStageRepeatChargePage::InitPage(XuiBaseView* view) {
+void RepeatChargePage::InitPage(XuiBaseView* view) {
   DeleteMe();
   view_ = view;
   if (!view_) return;
   engine::Node* layout = view_->GetNode("layout_repeat_charge");
   engine::Node* btn = view_->GetNode("btn_charge_repeat");
   if (layout && btn) row_.Create(layout, btn->GetPosition().x, btn->GetPosition().y + 70, 100, {.effect = "7"});
-  sum_ = BarAt(*view_, layout, "ph_money_num_repeat", ResPath::GetFightRoot("y_"), -5, 300, 300);
-  rest_ = BarAt(*view_, layout, "ph_money_num_repeat_2", ResPath::GetCommonPath("num_100_"), -2, 300, 300);
+  sum_ = BarAt(*view_, layout, "ph_money_num_repeat", ResPath::GetFightRoot("y_"), traits_.sum_space, 300, 300);
+  if (sum_ && traits_.sum_scale != 1) sum_->SetScale(traits_.sum_scale);
+  rest_ = BarAt(*view_, layout, "ph_money_num_repeat_2",
+                traits_.rest_mainui_digits ? ResPath::GetMainuiRoot() + "num_" : ResPath::GetCommonPath("num_100_"),
+                traits_.rest_space, 300, 300);
   if (rest_) rest_->SetScale(1.2);
   // The award row shows the configuration present at set-up.
-  const BackStageActivityData* d = bs_row::Data();
-  if (d && d->GetRepeatChargeBaseData()) row_.SetAwards(d->GetRepeatChargeBaseData()->awards);
+  if (const std::optional<State> s = ReadState(); s && s->awards) row_.SetAwards(*s->awards);
   XUI::AddClickEventListener(btn, [this](engine::Node*) { OnChargeClick(); });
-  binding_ = ScopedBinding(GlobalEventSystem::Bind(E::REPEAT_CHARGE_DATA_CHANGE, [this] { Refresh(); }));
-  time_.Start(view_, ID::REPEAT_CHARGE, "text_time_4");
+  binding_ = src_.Bind(E::REPEAT_CHARGE_DATA_CHANGE, OE::REPEAT_CHARGE_DATA, [this] { Refresh(); });
+  time_.Start(view_, src_, "text_time_4");
   Refresh();
 }
 
-void BackStageRepeatChargePage::Refresh() {
-  if (!view_) return;
-  time_.Flush();
-  const BackStageActivityData* d = bs_row::Data();
-  if (!d || !d->GetRepeatChargeBaseData()) return;
-  const int rest = d->GetRepeatChargeRestCount();
-  if (sum_) sum_->SetNumber(d->GetRepeatChargeBaseData()->gold);
-  if (rest_) rest_->SetNumber(rest);
-  // Greyed only: the button still leads to the recharge shop.
-  XUI::SetLayoutImgsGrey(view_->GetNode("btn_charge_repeat"), rest <= 0);
+std::optional<RepeatChargePage::State> RepeatChargePage::ReadState() const {
+  if (src_.IsOperated()) {
+    const OperateActivityData* d = ActivitySource::OperatedData();
+    if (!d || !d->GetRepeatChargeBaseData()) return std::nullopt;
+    return State{d->GetRepeatChargeBaseData()->gold, &d->GetRepeatChargeBaseData()->awards,
+                 d->GetRepeatChargeRestCount()};
+  }
+  const BackStageActivityData* d = ActivitySource::BackStageData();
+  if (!d || !d->GetRepeatChargeBaseData()) return std::nullopt;
+  return State{d->GetRepeatChargeBaseData()->gold, &d->GetRepeatChargeBaseData()->awards,
+               d->GetRepeatChargeRestCount()};
 }
 
-void BackStageRepeatChargePage::OnChargeClick() {
+void RepeatChargePage::Refresh() {
+  if (!view_) return;
+  time_.Flush();
+  const std::optional<State> s = ReadState();
+  if (!s) return;
+  if (sum_) sum_->SetNumber(s->gold);
+  if (rest_) rest_->SetNumber(s->rest);
+  // Greyed only: the button still leads to the recharge shop.
+  XUI::SetLayoutImgsGrey(view_->GetNode("btn_charge_repeat"), s->rest <= 0);
+}
+
+void RepeatChargePage::OnChargeClick() {
   if (!view_) return;
   view_->Close();
   if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ChargePlatForm);
 }
 
-void BackStageRepeatChargePage::DeleteMe() {
+void RepeatChargePage::DeleteMe() {
   binding_ = ScopedBinding();
   time_.Cancel();
   row_.Delete();

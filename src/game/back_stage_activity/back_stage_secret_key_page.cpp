@@ -147,9 +147,34 @@ void BackStageSecretKeySecretAwardRender::OnFlush() {
 
 // ---- Page ----
 
-BackStageActSecretKeyTreasure::~BackStageActSecretKeyTreasure() { DeleteMe(); }
+SecretKeyTreasurePage::~SecretKeyTreasurePage() { DeleteMe(); }
 
-void BackStageActSecretKeyTreasure::InitPage(XuiBaseView* view) {
+const SecretKeyTraits BackStageActSecretKeyTreasure::kTraits{
+    &E::SECRET_KEY_TREASURE_DATA,
+    [] { return MakeRenderFactory<BackStageActSecretKeyNumRender>(); },
+    [] { return MakeRenderFactory<BackStageActSecretKeyLineAwardRender>(); },
+    [] { return MakeRenderFactory<BackStageSecretKeyEvtRender>(); },
+    [] { return MakeRenderFactory<BackStageSecretKeySecretAwardRender>(); },
+    []() -> std::optional<SecretKeyShown> {
+      const BackStageActivityData* d = Data();
+      if (!d) return std::nullopt;
+      const BsSecretKeyCfg cfg = d->GetSecretKeyTreasureCfg().value_or(BsSecretKeyCfg{});
+      return SecretKeyShown{d->GetSecretKeyCurNum(), d->GetSecretkeyScore(),  d->GetSecretKeyUsedCnt(),
+                            d->GetSecretKeyGetCnt(), d->GetSecretkeyCanBuy(), d->GetSecretkeyBuyCnt(),
+                            cfg.first_buy_cost,      cfg.per_buy_add_cost};
+    },
+    [](GridScroll* grid, const std::vector<engine::RefPtr<BaseRender>>& lines, ListView* events, ListView* secrets) {
+      const BackStageActivityData* d = Data();
+      if (!d) return;
+      if (grid) grid->SetDataList(d->GetSecretKeyNumPool().value_or(std::vector<BsSecretKeyNum>{}));
+      if (const auto& rows = d->GetSecretKeyLineAwardData())
+        for (std::size_t i = 0; i < rows->size() && i < lines.size(); ++i) lines[i]->SetData((*rows)[i]);
+      if (events) events->SetDataList(d->GetSecretKeyEventData());
+      if (secrets) secrets->SetDataList(d->GetSecretKeyLineAchieveData().value_or(std::vector<BsSecretKeyLine>{}));
+    },
+};
+
+void SecretKeyTreasurePage::InitPage(XuiBaseView* view) {
   DeleteMe();
   view_ = view;
   chosen_ = 0;
@@ -168,7 +193,7 @@ void BackStageActSecretKeyTreasure::InitPage(XuiBaseView* view) {
   InitEvent();
 }
 
-void BackStageActSecretKeyTreasure::CreateChildControls() {
+void SecretKeyTreasurePage::CreateChildControls() {
   engine::Node* page = view_->GetNode("layout_serect_key_treasure");
   if (!page) return;
   if (!grid_)
@@ -176,7 +201,7 @@ void BackStageActSecretKeyTreasure::CreateChildControls() {
       const std::optional<XuiPlaceholder> item = view_->GetPlaceholder("ph_secret_key_num_item");
       grid_ = std::make_unique<GridScroll>();
       grid_->Create(page, ph->x, ph->y, ph->w, ph->h, kColumns, item ? item->w : ph->w / kColumns, kRowH,
-                    MakeRenderFactory<BackStageActSecretKeyNumRender>(), 10);
+                    traits_.num_cells(), 10);
       if (grid_->GetView()) grid_->GetView()->SetName("ph_secret_key_grid_grid");
     }
   for (auto& c : lines_) c->RemoveFromParent();
@@ -184,7 +209,8 @@ void BackStageActSecretKeyTreasure::CreateChildControls() {
   for (int i = 1; i <= kLines; ++i) {
     const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_line_awar_item_" + std::to_string(i));
     if (!ph) continue;
-    auto cell = engine::MakeRef<BackStageActSecretKeyLineAwardRender>();
+    engine::RefPtr<BaseRender> cell = traits_.line_cells()();
+    if (!cell) continue;
     cell->SetIndex(i);
     cell->SetName("line_award_" + std::to_string(i));
     cell->SetPosition(ph->x, ph->y);
@@ -211,14 +237,14 @@ void BackStageActSecretKeyTreasure::CreateChildControls() {
     return l;
   };
   if (!events_)
-    events_ = list("layout_secret_key_evt", "ph_secret_key_evt_list", MakeRenderFactory<BackStageSecretKeyEvtRender>(),
-                   "ph_secret_key_evt_list_list");
+    events_ =
+        list("layout_secret_key_evt", "ph_secret_key_evt_list", traits_.event_cells(), "ph_secret_key_evt_list_list");
   if (!secrets_)
-    secrets_ = list("layout_secret_key_big_award", "ph_secret_key_big_award_list",
-                    MakeRenderFactory<BackStageSecretKeySecretAwardRender>(), "ph_secret_key_big_award_list_list");
+    secrets_ = list("layout_secret_key_big_award", "ph_secret_key_big_award_list", traits_.secret_cells(),
+                    "ph_secret_key_big_award_list_list");
 }
 
-void BackStageActSecretKeyTreasure::InitEvent() {
+void SecretKeyTreasurePage::InitEvent() {
   auto click = [this](const char* name, std::function<void()> fn) {
     XUI::AddClickEventListener(view_->GetNode(name), [fn = std::move(fn)](engine::Node*) { fn(); });
   };
@@ -231,27 +257,27 @@ void BackStageActSecretKeyTreasure::InitEvent() {
   click("btn_secret_evt_close_window", [this] { SetSmallWndsVisible(false); });
   click("btn_secret_key_tip", [this] { OnHelp(); });
   click("layout_secret_modal", [this] { SetSmallWndsVisible(false); });
-  binding_ = ScopedBinding(GlobalEventSystem::Bind(E::SECRET_KEY_TREASURE_DATA, [this] { SetShowInfo(); }));
+  binding_ = ScopedBinding(GlobalEventSystem::Bind(*traits_.event, [this] { SetShowInfo(); }));
   timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushTime(); }, 1));
 }
 
-void BackStageActSecretKeyTreasure::RemoveEvent() {
+void SecretKeyTreasurePage::RemoveEvent() {
   binding_ = ScopedBinding();
   timer_.Cancel();
 }
 
-void BackStageActSecretKeyTreasure::UpdateData(const nlohmann::json& /*param_t*/) {
+void SecretKeyTreasurePage::UpdateData(const nlohmann::json& /*param_t*/) {
   if (!view_) return;
   FlushTime();
   SetSmallWndsVisible(false);
-  AskData(ID::SECRET_KEY_TREASURE);
+  src_.AskData();
   // A flush starts the choice over: the prompt shows and no number is chosen, so a draw of the
   // chosen number never spends score on one the page does not show.
   chosen_ = 0;
-  SetText(view_, "txt_secret_key_chose_num", Lang("SecretKeyTreasureInput"));
+  SetText(view_, "txt_secret_key_chose_num", src_.Lang("SecretKeyTreasureInput"));
 }
 
-void BackStageActSecretKeyTreasure::DeleteMe() {
+void SecretKeyTreasurePage::DeleteMe() {
   RemoveEvent();
   if (buy_alert_) buy_alert_->Close();
   buy_alert_.reset();
@@ -266,23 +292,17 @@ void BackStageActSecretKeyTreasure::DeleteMe() {
   view_ = nullptr;
 }
 
-void BackStageActSecretKeyTreasure::SetShowInfo() {
-  const BackStageActivityData* d = Data();
-  if (!view_ || !d) return;
-  SetText(view_, "txt_secret_key_cur_num", std::to_string(d->GetSecretKeyCurNum()));
-  SetText(view_, "txt_secret_key_score", std::to_string(d->GetSecretkeyScore()));
-  SetText(view_, "txt_secret_key_use_time",
-          std::to_string(d->GetSecretKeyUsedCnt()) + "/" + std::to_string(d->GetSecretKeyGetCnt()));
-  if (grid_) grid_->SetDataList(d->GetSecretKeyNumPool().value_or(std::vector<BsSecretKeyNum>{}));
-  if (const auto& lines = d->GetSecretKeyLineAwardData())
-    for (std::size_t i = 0; i < lines->size() && i < lines_.size(); ++i) lines_[i]->SetData((*lines)[i]);
-  if (events_) events_->SetDataList(d->GetSecretKeyEventData());
-  if (secrets_) secrets_->SetDataList(d->GetSecretKeyLineAchieveData().value_or(std::vector<BsSecretKeyLine>{}));
+void SecretKeyTreasurePage::SetShowInfo() {
+  const std::optional<SecretKeyShown> k = traits_.read();
+  if (!view_ || !k) return;
+  SetText(view_, "txt_secret_key_cur_num", std::to_string(k->cur_num));
+  SetText(view_, "txt_secret_key_score", std::to_string(k->score));
+  SetText(view_, "txt_secret_key_use_time", std::to_string(k->used_cnt) + "/" + std::to_string(k->get_cnt));
+  traits_.fill(grid_.get(), lines_, events_.get(), secrets_.get());
 }
 
-void BackStageActSecretKeyTreasure::FlushTime() {
-  const BackStageActivityData* d = Data();
-  const std::string left = d ? d->GetActRemainTimeStrByActId(ID::SECRET_KEY_TREASURE).first : std::string();
+void SecretKeyTreasurePage::FlushTime() {
+  const std::string left = src_.RemainTimeText();
   if (left.empty()) {
     timer_.Cancel();
     return;
@@ -290,46 +310,37 @@ void BackStageActSecretKeyTreasure::FlushTime() {
   SetText(view_, "txt_secret_key_rest_time", left);
 }
 
-void BackStageActSecretKeyTreasure::OnChouQuNum() {
-  const BackStageActivityData* d = Data();
-  if (!d) return;
-  if (d->GetSecretkeyCanBuy() == 1 && d->GetSecretKeyGetCnt() <= d->GetSecretKeyUsedCnt()) {
-    const BsSecretKeyCfg cfg = d->GetSecretKeyTreasureCfg().value_or(BsSecretKeyCfg{});
-    const std::int64_t price = cfg.first_buy_cost + d->GetSecretkeyBuyCnt() * cfg.per_buy_add_cost;
+void SecretKeyTreasurePage::OnChouQuNum() {
+  const std::optional<SecretKeyShown> k = traits_.read();
+  if (!k) return;
+  if (k->can_buy == 1 && k->get_cnt <= k->used_cnt) {
+    const std::int64_t price = k->first_buy_cost + k->buy_cnt * k->per_buy_add_cost;
     if (!buy_alert_) {
       buy_alert_ = MakeView<Alert>();
       buy_alert_->SetOkFunc([this] { ReqChouQu(); });
     }
-    buy_alert_->SetLableString(FormatText(Lang("SecretKeyTreasureCostMoney"), price));
+    buy_alert_->SetLableString(FormatText(src_.Lang("SecretKeyTreasureCostMoney"), price));
     buy_alert_->Open();
     return;
   }
   ReqChouQu();
 }
 
-void BackStageActSecretKeyTreasure::ReqChouQu() {
-  const BackStageActivityData* d = Data();
-  const std::optional<int> cmd = d ? d->GetOneOpenActCmdID(ID::SECRET_KEY_TREASURE) : std::nullopt;
-  if (cmd && Ctrl()) Ctrl()->ReqBackStageActOpr(*cmd, ID::SECRET_KEY_TREASURE, 1, 1, 0);
-}
+void SecretKeyTreasurePage::ReqChouQu() { src_.Operate({.award_index = 1, .oper_type = 1, .oper_time = 0}); }
 
-void BackStageActSecretKeyTreasure::OnDinChouNum() {
-  const BackStageActivityData* d = Data();
-  const std::optional<int> cmd = d ? d->GetOneOpenActCmdID(ID::SECRET_KEY_TREASURE) : std::nullopt;
-  if (cmd && Ctrl()) Ctrl()->ReqBackStageActOpr(*cmd, ID::SECRET_KEY_TREASURE, chosen_, 2, 0);
-}
+void SecretKeyTreasurePage::OnDinChouNum() { src_.Operate({.award_index = chosen_, .oper_type = 2, .oper_time = 0}); }
 
-void BackStageActSecretKeyTreasure::OnInputNumDinChou() {
+void SecretKeyTreasurePage::OnInputNumDinChou() {
   if (keypad_) keypad_->Open(chosen_);
 }
 
-void BackStageActSecretKeyTreasure::OnKeyPadOkCallback(int number) {
+void SecretKeyTreasurePage::OnKeyPadOkCallback(int number) {
   if (number < 1 || number > 49) return;
   chosen_ = number;
   SetText(view_, "txt_secret_key_chose_num", std::to_string(number));
 }
 
-void BackStageActSecretKeyTreasure::SetSmallWndsVisible(bool show, int type) {
+void SecretKeyTreasurePage::SetSmallWndsVisible(bool show, int type) {
   if (!view_) return;
   if (engine::Node* evt = view_->GetNode("layout_secret_key_evt")) evt->SetVisible(show && type == 1);
   if (engine::Node* big = view_->GetNode("layout_secret_key_big_award")) big->SetVisible(show && type == 2);
@@ -339,10 +350,9 @@ void BackStageActSecretKeyTreasure::SetSmallWndsVisible(bool show, int type) {
   }
 }
 
-void BackStageActSecretKeyTreasure::OnHelp() {
+void SecretKeyTreasurePage::OnHelp() {
   if (!DescTip::Instance) return;
-  const std::optional<std::string> text = Language::Get("BackStageActivity", "Content", 3)
-                                              ? Language::Get("BackStageActivity", "Content", 3)
-                                              : Language::Get("BackStageActivity", "Content", 1);
-  DescTip::Instance->SetContent(text.value_or(""), Language::Get("BackStageActivity", "Title", 1).value_or(""));
+  const std::optional<std::string> text =
+      src_.LangGet("Content", 3) ? src_.LangGet("Content", 3) : src_.LangGet("Content", 1);
+  DescTip::Instance->SetContent(text.value_or(""), src_.LangGet("Title", 1).value_or(""));
 }

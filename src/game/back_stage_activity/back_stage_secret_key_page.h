@@ -2,11 +2,15 @@
 // The secret-key treasure: a pool of 49 numbers in 7 columns drawn with keys (bought at a rising
 // price once none is left) or by a chosen number, its 16 line awards, the secret awards of line
 // counts and the events that earn keys.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "game/back_stage_activity/back_stage_act_id.h"
 #include "game/back_stage_activity/back_stage_kinds.h"
 #include "game/common/activity_set_window.h"
+#include "game/common/activity_source.h"
 #include "game/common/alert.h"
 #include "game/common/base_cell.h"
 #include "game/common/base_render.h"
@@ -85,12 +89,39 @@ class BackStageSecretKeySecretAwardRender : public BaseRender {
   std::vector<engine::RefPtr<BaseCell>> cells_;
 };
 
-class BackStageActSecretKeyTreasure : public ActivityPage {
+// The counts and prices of the draw as the page shows them, from the framework's model.
+struct SecretKeyShown {
+  int cur_num = 0;
+  std::int64_t score = 0;
+  int used_cnt = 0;
+  int get_cnt = 0;
+  int can_buy = 0;
+  std::int64_t buy_cnt = 0;
+  std::int64_t first_buy_cost = 0;
+  std::int64_t per_buy_add_cost = 0;
+};
+
+// What the two frameworks' secret-key pages read from their own models, in their own cells.
+struct SecretKeyTraits {
+  const EventId<>* event;
+  RenderFactory (*num_cells)();
+  RenderFactory (*line_cells)();
+  RenderFactory (*event_cells)();
+  RenderFactory (*secret_cells)();
+  // Nothing without the model.
+  std::optional<SecretKeyShown> (*read)();
+  // The number pool, the line awards (one a cell), the events and the secret awards.
+  void (*fill)(GridScroll* grid, const std::vector<engine::RefPtr<BaseRender>>& lines, ListView* events,
+               ListView* secrets);
+};
+
+class SecretKeyTreasurePage : public ActivityPage {
  public:
   static constexpr int kColumns = 7;
   static constexpr double kRowH = 58;
   static constexpr int kLines = 16;
-  ~BackStageActSecretKeyTreasure() override;
+  SecretKeyTreasurePage(ActivitySource source, const SecretKeyTraits& traits) : src_(source), traits_(traits) {}
+  ~SecretKeyTreasurePage() override;
   void InitPage(XuiBaseView* view) override;
   void UpdateData(const nlohmann::json& param_t) override;
   void DeleteMe() override;
@@ -108,7 +139,7 @@ class BackStageActSecretKeyTreasure : public ActivityPage {
   Alert* GetBuyAlert() const { return buy_alert_.get(); }
   ListView* GetEventList() const { return events_.get(); }
   ListView* GetSecretList() const { return secrets_.get(); }
-  const std::vector<engine::RefPtr<BackStageActSecretKeyLineAwardRender>>& GetLineCells() const { return lines_; }
+  const std::vector<engine::RefPtr<BaseRender>>& GetLineCells() const { return lines_; }
 
  private:
   void CreateChildControls();
@@ -116,13 +147,22 @@ class BackStageActSecretKeyTreasure : public ActivityPage {
   void RemoveEvent();
   void SetShowInfo();
   void FlushTime();
+  ActivitySource src_;
+  const SecretKeyTraits& traits_;
   XuiBaseView* view_ = nullptr;
   int chosen_ = 0;
   std::unique_ptr<GridScroll> grid_;
-  std::vector<engine::RefPtr<BackStageActSecretKeyLineAwardRender>> lines_;
+  std::vector<engine::RefPtr<BaseRender>> lines_;
   engine::RefPtr<NumKeypad> keypad_;
   std::unique_ptr<ListView> events_, secrets_;
   ViewPtr<Alert> buy_alert_;
   ScopedBinding binding_;
   TimerHandle timer_;
+};
+
+class BackStageActSecretKeyTreasure : public SecretKeyTreasurePage {
+ public:
+  static const SecretKeyTraits kTraits;
+  BackStageActSecretKeyTreasure()
+      : SecretKeyTreasurePage({ActFramework::BackStage, BACK_STAGE_ACT_ID::SECRET_KEY_TREASURE}, kTraits) {}
 };

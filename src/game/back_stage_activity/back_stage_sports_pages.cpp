@@ -484,30 +484,52 @@ void BackStageActWorldCupBossRender::OnBuy() {
   alert_->Open();
 }
 
-BackStageActWorldCupBossPage::~BackStageActWorldCupBossPage() { timer_.Cancel(); }
+const WorldCupBossTraits BackStageActWorldCupBossPage::kTraits{
+    &E::WORLD_CUP_BOSS_DATA,
+    [] { return MakeRenderFactory<BackStageActWorldCupBossRender>(); },
+    BackStageActWorldCupBossRender::kW,
+    []() -> const nlohmann::json* {
+      const BackStageActivityData* d = Data();
+      const BsActCfg* cfg = d ? d->GetActCfgByActID(ID::WORLD_CUP_BOSS) : nullptr;
+      return cfg ? &cfg->config : nullptr;
+    },
+    []() -> std::optional<WorldCupBossScene> {
+      const BackStageActivityData* d = Data();
+      const std::optional<BsWorldCupScene>* scene = d ? &d->GetWorldCupBossRefrSceneInfo() : nullptr;
+      if (!scene || !*scene || !(*scene)->name) return std::nullopt;
+      return WorldCupBossScene{*(*scene)->name, (*scene)->pos_x.value_or(0), (*scene)->pos_y.value_or(0)};
+    },
+    [](ListView& list) {
+      const BackStageActivityData* d = Data();
+      std::vector<BsWorldCupGoodsRow> rows;
+      if (d && d->GetWorldCupBossData())
+        for (const auto& [idx, row] : *d->GetWorldCupBossData()) rows.push_back(row);
+      list.SetDataList(rows);
+    },
+};
 
-void BackStageActWorldCupBossPage::InitPage(XuiBaseView* view) {
+WorldCupBossPage::~WorldCupBossPage() { timer_.Cancel(); }
+
+void WorldCupBossPage::InitPage(XuiBaseView* view) {
   DeleteMe();
   view_ = view;
   if (!view_) return;
   if (auto* r = view_->GetNode<engine::RichText>("rich_world_cup_refr")) r->SetAnchorPoint({0.5, 0.5});
   if (auto* r = view_->GetNode<engine::RichText>("rich_world_cup_desc")) r->SetVerticalSpace(7);
   const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_world_cup_goods");
-  list_ = ListAt(*view_, view_->GetNode("layout_world_cup_boss"), "ph_world_cup_goods",
-                 MakeRenderFactory<BackStageActWorldCupBossRender>(), ListView::Direction::Horizontal,
-                 ph ? std::max(0.0, ph->w - 2 - 2 * BackStageActWorldCupBossRender::kW) : 0);
-  binding_ = ScopedBinding(GlobalEventSystem::Bind(E::WORLD_CUP_BOSS_DATA, [this] { ShowData(); }));
+  list_ = ListAt(*view_, view_->GetNode("layout_world_cup_boss"), "ph_world_cup_goods", traits_.cells(),
+                 ListView::Direction::Horizontal, ph ? std::max(0.0, ph->w - 2 - 2 * traits_.cell_w) : 0);
+  binding_ = ScopedBinding(GlobalEventSystem::Bind(*traits_.event, [this] { ShowData(); }));
   timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushRemainTime(); }, 1));
   ShowData();
 }
 
-void BackStageActWorldCupBossPage::UpdateData(const nlohmann::json& /*param_t*/) {
+void WorldCupBossPage::UpdateData(const nlohmann::json& /*param_t*/) {
   if (!view_) return;
-  const BackStageActivityData* d = Data();
-  const BsActCfg* cfg = d ? d->GetActCfgByActID(ID::WORLD_CUP_BOSS) : nullptr;
+  const nlohmann::json* config = traits_.config();
   TablePtr monster;
-  if (cfg)
-    if (const std::optional<nlohmann::json> bosses = bs_cfg::List(&cfg->config, "BossList"); bosses && !bosses->empty())
+  if (config)
+    if (const std::optional<nlohmann::json> bosses = bs_cfg::List(config, "BossList"); bosses && !bosses->empty())
       if (const std::optional<nlohmann::json> mons = bs_cfg::List(&(*bosses)[0], "boss"); mons && !mons->empty()) {
         const std::int64_t id = bs_cfg::Int(&(*mons)[0], "monsterId");
         if (id > 0 && id <= INT32_MAX) monster = BossData::GetMosterCfg(static_cast<int>(id));
@@ -521,41 +543,30 @@ void BackStageActWorldCupBossPage::UpdateData(const nlohmann::json& /*param_t*/)
     img->LoadTexture(ResPath::GetBossHead("boss_icon_" + std::to_string(icon)));
   if (auto* t = view_->GetNode<engine::Text>("lbl_world_cup_boss_name"))
     t->SetString(monster ? bs_cfg::Str(monster.get(), "name") : std::string());
-  SetRich(view_->GetNode<engine::RichText>("rich_world_cup_desc"), cfg ? cfg->act_desc : std::string(), 18,
-          COLOR3B::YELLOW);
-  AskData(ID::WORLD_CUP_BOSS);
+  SetRich(view_->GetNode<engine::RichText>("rich_world_cup_desc"), src_.ActDesc(), 18, COLOR3B::YELLOW);
+  src_.AskData();
 }
 
-void BackStageActWorldCupBossPage::DeleteMe() {
+void WorldCupBossPage::DeleteMe() {
   binding_ = ScopedBinding();
   timer_.Cancel();
   list_.reset();
   view_ = nullptr;
 }
 
-void BackStageActWorldCupBossPage::ShowData() {
+void WorldCupBossPage::ShowData() {
   if (!view_) return;
-  const BackStageActivityData* d = Data();
-  const std::optional<BsWorldCupScene>* scene = d ? &d->GetWorldCupBossRefrSceneInfo() : nullptr;
-  std::string text;
-  if (scene && *scene && (*scene)->name) {
-    text =
-        FormatText(Lang("WorldCupBossRefr"), *(*scene)->name, (*scene)->pos_x.value_or(0), (*scene)->pos_y.value_or(0));
-  } else {
-    text = Lang("WorldCupBossNoRefr");
-  }
+  const std::optional<WorldCupBossScene> scene = traits_.scene();
+  const std::string text = scene ? FormatText(src_.Lang("WorldCupBossRefr"), scene->name, scene->x, scene->y)
+                                 : src_.Lang("WorldCupBossNoRefr");
   SetRich(view_->GetNode<engine::RichText>("rich_world_cup_refr"), text, 20);
-  std::vector<BsWorldCupGoodsRow> rows;
-  if (d && d->GetWorldCupBossData())
-    for (const auto& [idx, row] : *d->GetWorldCupBossData()) rows.push_back(row);
-  if (list_) list_->SetDataList(rows);
+  if (list_) traits_.fill(*list_);
   FlushRemainTime();
 }
 
-void BackStageActWorldCupBossPage::FlushRemainTime() {
+void WorldCupBossPage::FlushRemainTime() {
   if (!view_) return;
-  const BackStageActivityData* d = Data();
-  const std::string left = d ? d->GetActRemainTimeStrByActId(ID::WORLD_CUP_BOSS).first : std::string();
+  const std::string left = src_.RemainTimeText();
   if (left.empty()) {
     timer_.Cancel();
     return;

@@ -8,8 +8,10 @@
 
 #include "engine/text.h"
 #include "engine/widgets.h"
+#include "game/back_stage_activity/back_stage_act_id.h"
 #include "game/back_stage_activity/back_stage_kinds.h"
 #include "game/common/activity_set_window.h"
+#include "game/common/activity_source.h"
 #include "game/common/base_cell.h"
 #include "game/common/base_render.h"
 #include "game/common/list_view.h"
@@ -190,9 +192,29 @@ class BackStageActWorldCupBossRender : public BaseRender {
   ViewPtr<Alert> alert_;
 };
 
-class BackStageActWorldCupBossPage : public ActivityPage {
+// Where the boss of the world-cup page was seen.
+struct WorldCupBossScene {
+  std::string name;
+  int x = 0;
+  int y = 0;
+};
+
+// What the two frameworks' world-cup boss pages read from their own models.
+struct WorldCupBossTraits {
+  const EventId<>* event;
+  RenderFactory (*cells)();
+  double cell_w;
+  // The schedule record's configuration; nothing without one.
+  const nlohmann::json* (*config)();
+  std::optional<WorldCupBossScene> (*scene)();
+  // Fills the list with the framework's goods rows.
+  void (*fill)(ListView& list);
+};
+
+class WorldCupBossPage : public ActivityPage {
  public:
-  ~BackStageActWorldCupBossPage() override;
+  WorldCupBossPage(ActivitySource source, const WorldCupBossTraits& traits) : src_(source), traits_(traits) {}
+  ~WorldCupBossPage() override;
   void InitPage(XuiBaseView* view) override;
   void UpdateData(const nlohmann::json& param_t) override;
   void DeleteMe() override;
@@ -202,10 +224,19 @@ class BackStageActWorldCupBossPage : public ActivityPage {
   void ShowData();
   void FlushRemainTime();
 
+  ActivitySource src_;
+  const WorldCupBossTraits& traits_;
   XuiBaseView* view_ = nullptr;
   std::unique_ptr<ListView> list_;
   ScopedBinding binding_;
   TimerHandle timer_;
+};
+
+class BackStageActWorldCupBossPage : public WorldCupBossPage {
+ public:
+  static const WorldCupBossTraits kTraits;
+  BackStageActWorldCupBossPage()
+      : WorldCupBossPage({ActFramework::BackStage, BACK_STAGE_ACT_ID::WORLD_CUP_BOSS}, kTraits) {}
 };
 
 // One win record of a draw: who won which item and how many.

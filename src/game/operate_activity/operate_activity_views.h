@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/back_stage_activity/back_stage_rank_panel.h"
 #include "game/common/activity_set_window.h"
 #include "game/common/common_struct.h"
 #include "game/common/layout_cell.h"
@@ -66,6 +67,9 @@ class OperateActSetWindow : public ActivitySetWindow {
 };
 
 // The open-day set window.
+// The operated rankings of the open-day window's panel.
+extern const SportsRankPanelTraits kOperateRankPanel;
+
 class OperateActivityView : public OperateActSetWindow {
  public:
   OperateActivityView();
@@ -74,9 +78,15 @@ class OperateActivityView : public OperateActSetWindow {
   static const std::vector<int>& PageActs();
   ActivityPage* GetSportsTypeActPage() const { return sports_type_act_page.get(); }
   ActivityPage* GetMoneyRankActPage() const { return money_rank_act_page.get(); }
-  // The rank panel's last shown act (the panel itself is never built here).
-  void DeleteOperSportsRank() { last_sports_rank_act = 0; }
-  int last_sports_rank_act = 0;
+  // The ranking panel: the window loads it but never builds it (it has no layout for it), so
+  // only the release runs here, finding nothing.
+  void InitOperSportsRank() { rank_panel_.Init(*this); }
+  void CreateRankInfoList() { rank_panel_.CreateRankInfoList(*this); }
+  void FlushRankView(int act_id) { rank_panel_.Flush(act_id); }
+  void FlushSportsRankRemainTime() { rank_panel_.FlushRemainTime(); }
+  void OnHelp() { rank_panel_.OnHelp(); }
+  void DeleteOperSportsRank() { rank_panel_.Delete(); }
+  const SportsRankPanel& GetRankPanel() const { return rank_panel_; }
 
  protected:
   std::pair<std::vector<ActivitySetButton>, std::map<int, int>> GetBtnsData() const override;
@@ -92,6 +102,7 @@ class OperateActivityView : public OperateActSetWindow {
  private:
   std::unique_ptr<ActivityPage> sports_type_act_page;
   std::unique_ptr<ActivityPage> money_rank_act_page;
+  SportsRankPanel rank_panel_{kOperateRankPanel, [this] { return selec_act_id; }};
 };
 
 // The week-day set window.

@@ -73,6 +73,15 @@ std::string OperateActivityData::GetBossAtkIncomeRefreshTime(const nlohmann::jso
 
 // ---- World-cup boss ----
 
+namespace {
+// A goods' purchases left never go below none.
+int GoodsRest(int rest) {
+  if (rest >= 0) return rest;
+  Log("[OperateActivityData] world cup boss: ", rest, " purchases left, shown as 0");
+  return 0;
+}
+}  // namespace
+
 void OperateActivityData::SetWorldCupBossData(const OperateActData& d) {
   if (d.kind_case() != OperateActData::kWorldCupBoss) return;
   const OpWorldCupBossData& s = d.world_cup_boss();
@@ -86,7 +95,7 @@ void OperateActivityData::SetWorldCupBossData(const OperateActData& d) {
   world_cup_boss_scene_info = std::move(place);
   auto rest_of = [&s](int idx) -> std::optional<int> {
     auto it = s.items_info().find(idx);
-    return it == s.items_info().end() ? std::nullopt : std::optional<int>(it->second);
+    return it == s.items_info().end() ? std::nullopt : std::optional<int>(GoodsRest(it->second));
   };
   if (!world_cup_boss_items) {
     world_cup_boss_items.emplace();
@@ -112,7 +121,7 @@ void OperateActivityData::SetWorldCupBossData(const OperateActData& d) {
 void OperateActivityData::UpdateWorldCupBossData(const OperateActResult& r) {
   if (!world_cup_boss_items) return;
   for (WorldCupBossGoods& g : *world_cup_boss_items)
-    if (g.idx == r.idx()) g.rest_cnt = r.rest_cnt();
+    if (g.idx == r.idx()) g.rest_cnt = GoodsRest(r.rest_cnt());
 }
 
 bool OperateActivityData::IsWorldCupBossNeedRemind() {

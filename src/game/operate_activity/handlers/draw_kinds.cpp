@@ -42,9 +42,13 @@ PrayTreeInfo TreeBase(const nlohmann::json* row) {
 }
 
 void ApplyPoolStates(const google::protobuf::RepeatedPtrField<OperateIdxState>& list, std::vector<PrayPoolRow>& rows) {
-  for (const OperateIdxState& e : list)
-    if (e.idx() >= 1 && e.idx() <= static_cast<int>(rows.size()))
-      rows[static_cast<std::size_t>(e.idx() - 1)].state = e.state();
+  for (const OperateIdxState& e : list) {
+    if (e.idx() < 1 || e.idx() > static_cast<int>(rows.size())) {
+      Log("[OperateActivityData] pray tree: pool tier ", e.idx(), " outside 1..", rows.size());
+      continue;
+    }
+    rows[static_cast<std::size_t>(e.idx() - 1)].state = e.state();
+  }
 }
 
 std::vector<GiveGiftItem> Items(const google::protobuf::RepeatedPtrField<OpItemRecord>& list) {

@@ -213,13 +213,22 @@ void OperateActivityData::SetRepeatChargeBaseData() {
   repeat_charge_data = std::move(b);
 }
 
+namespace {
+// Charges left never go below none.
+int RestCharges(int rest) {
+  if (rest >= 0) return rest;
+  Log("[OperateActivityData] repeat charge: ", rest, " charges left, shown as 0");
+  return 0;
+}
+}  // namespace
+
 void OperateActivityData::SetRepeatChargeRestTime(const OperateActData& d) {
   if (d.kind_case() != OperateActData::kRestTime) return;
-  repeat_charge_rest_time = d.rest_time().rest_time();
+  repeat_charge_rest_time = RestCharges(d.rest_time().rest_time());
 }
 void OperateActivityData::SetRepeatChargeRestTime(const OperateActResult& r) {
   if (r.kind_case() != OperateActResult::kRestTime) return;
-  repeat_charge_rest_time = r.rest_time().rest_time();
+  repeat_charge_rest_time = RestCharges(r.rest_time().rest_time());
 }
 void OperateActivityData::ClearRepeatChargeData() {
   repeat_charge_data.reset();
