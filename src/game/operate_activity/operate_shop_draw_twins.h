@@ -1,0 +1,19 @@
+#pragma once
+// The operated framework's shop and draw pages that no window creates: each is its back-stage
+// page on the operated model, sender, events and texts.
+#include "game/back_stage_activity/back_stage_treasure_bowl_page.h"
+#include "game/back_stage_activity/back_stage_treasure_drop_page.h"
+#include "game/operate_activity/draw_grid_items.h"
+#include "game/operate_activity/operate_activity_data.h"
+#include "game/common/activity_source.h"
+
+class OperateJvBaoPenPage : public JvBaoPenPage {
+ public:
+  OperateJvBaoPenPage() : JvBaoPenPage({ActFramework::Operated, OPERATE_ACTIVITY_ID::JVBAO_PEN}) {}
+};
+
+class OperateActTreasureDropPage : public TreasureDropGridPage<OperateActTreasureDropRender, TreasureDropCell> {
+ public:
+  static const BsTreasureDropTraits kTraits;
+  OperateActTreasureDropPage() : TreasureDropGridPage(kTraits) {}
+};
