@@ -1,10 +1,12 @@
 #pragma once
 // The operated framework's shop and draw pages that no window creates: each is its back-stage
 // page on the operated model, sender, events and texts.
+#include "game/back_stage_activity/back_stage_secret_shop_page.h"
 #include "game/back_stage_activity/back_stage_treasure_bowl_page.h"
 #include "game/back_stage_activity/back_stage_treasure_drop_page.h"
 #include "game/operate_activity/draw_grid_items.h"
 #include "game/operate_activity/operate_activity_data.h"
+#include "game/operate_activity/shop_items.h"
 #include "game/common/activity_source.h"
 
 class OperateJvBaoPenPage : public JvBaoPenPage {
@@ -16,4 +18,9 @@ class OperateActTreasureDropPage : public TreasureDropGridPage<OperateActTreasur
  public:
   static const BsTreasureDropTraits kTraits;
   OperateActTreasureDropPage() : TreasureDropGridPage(kTraits) {}
+};
+
+class OperSecretShopPage : public SecretShopGridPage<OperSecretRender, SecretShopRow> {
+ public:
+  OperSecretShopPage() : SecretShopGridPage({ActFramework::Operated, OPERATE_ACTIVITY_ID::SECRET_SHOP}) {}
 };

@@ -19,6 +19,7 @@
 #include "game/role/role_data.h"
 #include "operate_activity_fixture.h"
 #include "runtime/format_text.h"
+#include "runtime/time_util.h"
 #include "support/page_host.h"
 #include "support/rich_plain.h"
 
@@ -68,6 +69,16 @@ class TwinPagesTest : public OperateActTest {
       if (r.handle_type() == OT::ACT_HANDLE) {
         EXPECT_EQ(r.cmd_id(), 0);
         out.push_back({r.award_index(), r.oper_type(), r.has_oper_time() ? r.oper_time() : -1});
+      }
+    return out;
+  }
+  // The act ids of the data requests sent since the last call; each with command id 0.
+  std::vector<int> Asks() {
+    std::vector<int> out;
+    for (const CSOperateActivityReq& r : Sent())
+      if (r.handle_type() == OT::ACT_DATA) {
+        EXPECT_EQ(r.cmd_id(), 0);
+        out.push_back(r.act_id());
       }
     return out;
   }
@@ -154,11 +165,7 @@ TEST_F(OperJvBaoTest, TheUseSendsOneDefaultOperationAndEveryRefreshAsksForTheDat
   EXPECT_EQ(Ops(), (std::vector<std::array<int, 3>>{{1, 1, -1}}));
   host->Flush();
   h.Step(2);
-  const std::vector<CSOperateActivityReq> asked = Sent();
-  ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0].handle_type(), OT::ACT_DATA);
-  EXPECT_EQ(asked[0].act_id(), ID::JVBAO_PEN);
-  EXPECT_EQ(asked[0].cmd_id(), 0);
+  EXPECT_EQ(Asks(), (std::vector<int>{ID::JVBAO_PEN}));
 }
 
 TEST_F(OperJvBaoTest, UsesBeyondTheStepsOrBelowZeroShowNoCostAndAnotherKindsRecordIsRefused) {
@@ -297,6 +304,110 @@ TEST_F(OperTreasureDropTest, CellsOutsideTheGridAndResultsOffItAreRefusedWithOne
   EXPECT_EQ(log.Count("is not on the grid"), 1u);
   EXPECT_FALSE(page.GetEffect());
   EXPECT_EQ(TextOf("text_treasure_drop_chou_time"), std::to_string(std::numeric_limits<int>::max()));
+}
+
+// ---- Secret shop ----
+
+class OperSecretShopTest : public TwinPagesTest {
+ protected:
+  void SetUp() override {
+    TwinPagesTest::SetUp();
+    json items = json::array();
+    for (int i = 1; i <= 6; ++i)
+      items.push_back({{"id", 1001},
+                       {"count", i},
+                       {"price", 100},
+                       {"priceType", 3},
+                       {"discprice", 60},
+                       {"discpriceType", 3},
+                       {"buyNumLimit", 2}});
+    Open(ID::SECRET_SHOP, {{"refreshConsume", {{{"type", 3}, {"id", 0}, {"count", 20}}}}, {"ItemList", items}});
+  }
+  static OperateActData Shop(int refr_cd, const std::vector<std::pair<int, int>>& goods) {
+    OperateActData d;
+    d.set_act_id(ID::SECRET_SHOP);
+    d.mutable_secret_shop()->set_refr_cd(refr_cd);
+    for (const auto& [key, bought] : goods) {
+      auto* g = d.mutable_secret_shop()->add_items_info();
+      g->set_key(key);
+      g->set_bought(bought);
+    }
+    return d;
+  }
+  int Refreshes() {
+    int n = 0;
+    for (const std::array<int, 3>& op : Ops())
+      if (op[0] == 1 && op[1] == 2) ++n;
+    return n;
+  }
+  OperSecretShopPage page;
+};
+
+TEST_F(OperSecretShopTest, FourOperatedCellsShowTheFirstGoodsWithTheDescriptionAndTheCountdown) {
+  Host(page, 16);
+  PushData(Shop(600, {{1, 2}, {2, 0}, {3, 0}, {4, 1}, {5, 0}}));
+  ASSERT_EQ(page.GetCells().size(), 4u);
+  for (const auto& c : page.GetCells()) {
+    EXPECT_TRUE(c->IsVisible());
+    EXPECT_STREQ(c->Kind(), "OperSecretRender");
+  }
+  EXPECT_EQ(page.GetCells()[3]->GetDataAs<SecretShopRow>()->index, 4);
+  EXPECT_EQ(TextOf("txt_refresh_time"),
+            FormatText(Language::Text("CombineServerActivity", "Refreshtime"), TimeUtil::FormatSecond2Str(600)));
+  EXPECT_EQ(TextOf("text_secrect_shop_rest_time"), data->GetActRemainTimeStrByActId(ID::SECRET_SHOP));
+  EXPECT_FALSE(TextOf("text_secrect_shop_rest_time").empty());
+  host->Flush();
+  h.Step(2);
+  EXPECT_EQ(RichOf("rich_secret_shop_des"), "desc of " + std::to_string(ID::SECRET_SHOP));
+  // Two goods: the other cells hide.
+  PushData(Shop(600, {{3, 0}, {4, 1}}));
+  EXPECT_TRUE(page.GetCells()[1]->IsVisible());
+  EXPECT_FALSE(page.GetCells()[2]->IsVisible());
+}
+
+TEST_F(OperSecretShopTest, ThePaidRefreshConfirmsItsCostAndEveryRefreshAsksForTheData) {
+  Host(page, 16);
+  PushData(Shop(600, {{1, 0}}));
+  ASSERT_TRUE(h.Click("btn_refresh"));
+  h.Step(2);
+  ASSERT_TRUE(page.GetRefreshAlert() && page.GetRefreshAlert()->IsOpen());
+  EXPECT_EQ(page.GetRefreshAlert()->GetLableString(),
+            FormatText(Language::Text("CombineServerActivity", "Refresh_Tips"), 20));
+  EXPECT_TRUE(Ops().empty());
+  ASSERT_TRUE(h.Click("btn_alert_ok"));
+  h.Step(2);
+  EXPECT_EQ(Ops(), (std::vector<std::array<int, 3>>{{1, 2, -1}}));
+  host->Flush();
+  h.Step(2);
+  EXPECT_EQ(Asks(), (std::vector<int>{ID::SECRET_SHOP}));
+}
+
+TEST_F(OperSecretShopTest, OneAutomaticRefreshGoesOutPerDueTimeOnceTheCountdownHasRunOut) {
+  Host(page, 16);
+  PushData(Shop(3, {{1, 0}}));
+  h.Advance(2.5);
+  EXPECT_EQ(Refreshes(), 0);
+  h.Advance(1.6);
+  EXPECT_EQ(Refreshes(), 1);
+  h.Advance(3);
+  EXPECT_EQ(Refreshes(), 0) << "the same due time asked again";
+  PushData(Shop(2, {{2, 0}}));
+  h.Advance(3.2);
+  EXPECT_EQ(Refreshes(), 1);
+}
+
+TEST_F(OperSecretShopTest, GoodsOutsideTheListShowEmptyCellsAndExtremeCooldownsNeitherCrashNorFlood) {
+  Host(page, 16);
+  PushData(Shop(std::numeric_limits<int>::max(), {{99, 0}, {-1, std::numeric_limits<int>::max()}, {0, -5}}));
+  ASSERT_EQ(page.GetCells().size(), 4u);
+  EXPECT_TRUE(page.GetCells()[0]->IsVisible());
+  EXPECT_FALSE(page.GetCells()[0]->GetDataAs<SecretShopRow>()->cfg_data);
+  EXPECT_FALSE(page.GetCells()[3]->IsVisible());
+  h.Advance(2.5);
+  EXPECT_EQ(Refreshes(), 0);
+  PushData(Shop(std::numeric_limits<int>::min(), {{1, 0}}));
+  h.Advance(3.5);
+  EXPECT_EQ(Refreshes(), 1) << "one refresh, not one a second";
 }
 
 }  // namespace
