@@ -145,4 +145,3 @@ class LaberRewardTips : public XuiBaseView {
   double y_ = 0;
   std::unique_ptr<ListView> award_list_;
 };
-

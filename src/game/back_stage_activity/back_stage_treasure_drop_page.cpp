@@ -117,9 +117,11 @@ TDP_TEMPLATE
 void TDP::Send(int oper) const { src_.Operate({.award_index = 1, .oper_type = oper, .oper_time = 0}); }
 
 const BsTreasureDropTraits BackStageActTreasureDropPage::kTraits{
-    ID::TREASURE_DROP, 110, 100, "TreasurDropCostYb", "TreasureDropAddOneTime", 2, false, 0, true};
+    ID::TREASURE_DROP,      110, 100, "TreasurDropCostYb", "TreasureDropAddOneTime", 2, false, 0, true,
+    ActFramework::BackStage};
 const BsTreasureDropTraits BackStageActTreasureDropPageTwo::kTraits{
-    ID::TREASURE_DROP2, 82, 3, "TreasurDropCostYb2", "TreasureDropAddOneTime2", 3, true, 0.3, false};
+    ID::TREASURE_DROP2,     82, 3, "TreasurDropCostYb2", "TreasureDropAddOneTime2", 3, true, 0.3, false,
+    ActFramework::BackStage};
 
 // ---- Grid cell ----
 

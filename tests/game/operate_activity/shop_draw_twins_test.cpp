@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -15,7 +16,12 @@
 #include "game/common/alert.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
+#include "game/common/res_path.h"
+#include "game/common/view_manager.h"
+#include "game/common/view_name.h"
+#include "game/operate_activity/operate_activity_ctrl.h"
 #include "game/operate_activity/operate_shop_draw_twins.h"
+#include "game/operate_activity/spendscore_exch_check_view.h"
 #include "game/role/role_data.h"
 #include "operate_activity_fixture.h"
 #include "runtime/format_text.h"
@@ -41,7 +47,15 @@ class TwinPagesTest : public OperateActTest {
  protected:
   void TearDown() override {
     host.reset();
+    owned_.reset();
     OperateActTest::TearDown();
+  }
+  // A page the fixture keeps past its host.
+  template <class Page>
+  Page& Own(std::unique_ptr<Page> page) {
+    Page& p = *page;
+    owned_ = std::move(page);
+    return p;
   }
   void Open(int act_id, json row) {
     row["openday"] = {1, 30};
@@ -93,11 +107,16 @@ class TwinPagesTest : public OperateActTest {
     engine::Node* n = host ? host->GetNode(name) : nullptr;
     return n && n->IsVisible();
   }
+  static bool EnabledButton(BaseRender* row, std::string_view name) {
+    auto* b = row ? dynamic_cast<engine::Button*>(row->GetChildByName(name)) : nullptr;
+    return b && b->IsEnabled();
+  }
   static void Gold(std::int64_t v) { RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, v); }
 
   ViewPtr<PageHost> host;
 
  private:
+  std::unique_ptr<TabPage> owned_;
   std::size_t seen_ = 0;
 };
 
@@ -408,6 +427,241 @@ TEST_F(OperSecretShopTest, GoodsOutsideTheListShowEmptyCellsAndExtremeCooldownsN
   PushData(Shop(std::numeric_limits<int>::min(), {{1, 0}}));
   h.Advance(3.5);
   EXPECT_EQ(Refreshes(), 1) << "one refresh, not one a second";
+}
+
+// ---- Spend-score exchange of payback tickets ----
+
+class OperSpendscoreExchTest : public TwinPagesTest {
+ protected:
+  void SetUp() override {
+    TwinPagesTest::SetUp();
+    Open(ID::SPENDSCORE_EXCHANGE_PAYBACK,
+         {{"itemList",
+           {{{"limitNum", 3}, {"needScore", 100}, {"rateId", 1}, {"awardId", 7}},
+            {{"limitNum", 1}, {"needScore", 500}, {"rateId", 2}, {"awardId", 9}}}},
+          {"Awards",
+           {{{"needRechargeGold", 60}, {"precentBack", {{{"rateId", 1}, {"backRate", 30}}}}},
+            {{"needRechargeGold", 300}, {"precentBack", {{{"rateId", 2}, {"backRate", 50}}}}}}}});
+  }
+  static OperateActData Exch(std::int64_t score, const std::vector<int>& left, const std::vector<int>& tickets = {}) {
+    OperateActData d;
+    d.set_act_id(ID::SPENDSCORE_EXCHANGE_PAYBACK);
+    auto* m = d.mutable_spendscore_exch();
+    m->set_spendscore(score);
+    for (int n : left) m->add_item_info(n);
+    for (int t : tickets) m->add_payback_info()->add_tickets(t);
+    return d;
+  }
+  OpActSpendscoreExchPaybackPage page;
+};
+
+TEST_F(OperSpendscoreExchTest, TheScoreTheOperatedTicketCellsTheDescriptionAndTheTimeShow) {
+  Host(page, 33);
+  PushData(Exch(250, {2, 0}));
+  EXPECT_EQ(RichOf("rich_spendscore_exch_num"), FormatText(OpAt("SpendScoreTexts", 1), 250));
+  ASSERT_TRUE(page.GetGrid());
+  ASSERT_EQ(page.GetGrid()->GetDataList().size(), 2u);
+  BaseRender* first = page.GetGrid()->GetItemAt(1);
+  ASSERT_TRUE(first);
+  EXPECT_STREQ(first->Kind(), "SpendScoreExchaPaybackItemRender");
+  EXPECT_EQ(first->GetDataAs<SpendscoreExchRow>()->awardId, 7);
+  EXPECT_FALSE(TextOf("spendscore_exch_rest_time").empty());
+  host->Flush();
+  h.Step(2);
+  EXPECT_EQ(RichOf("rich_spendscore_exch_des"), "desc of " + std::to_string(ID::SPENDSCORE_EXCHANGE_PAYBACK));
+}
+
+TEST_F(OperSpendscoreExchTest, AnExchangeSendsTheTicketsAwardIdAndTheCheckOpensTheOperatedWindow) {
+  Host(page, 33);
+  PushData(Exch(250, {2, 1}, {4, 0}));
+  BaseRender* second = page.GetGrid()->GetItemAt(2);
+  ASSERT_TRUE(second);
+  ASSERT_TRUE(h.Click(second->GetChildByName("btn_buy")));
+  h.Step(2);
+  ASSERT_TRUE(h.Click("btn_alert_ok"));
+  h.Step(2);
+  EXPECT_EQ(Ops(), (std::vector<std::array<int, 3>>{{9, 1, -1}}));
+
+  ASSERT_TRUE(h.Click(host->GetNode("btn_spendsocre_exch_check")));
+  h.Step(3);
+  SpendscoreExchCheckView* check = ctrl->GetSpendscoreExchCheckView();
+  ASSERT_TRUE(check && check->IsOpen());
+  ASSERT_TRUE(check->GetList());
+  ASSERT_EQ(check->GetList()->GetCount(), 2);
+  EXPECT_EQ(check->GetList()->GetItemAt(1)->GetDataAs<SpendscoreExchLine>()->restNum, 4);
+}
+
+TEST_F(OperSpendscoreExchTest, ExtremeScoresAndMoreCountsThanGoodsShowWithoutACrash) {
+  Host(page, 33);
+  PushData(Exch(std::numeric_limits<std::int64_t>::min(), {std::numeric_limits<int>::max(), -3, 5, 6}));
+  EXPECT_EQ(RichOf("rich_spendscore_exch_num"),
+            FormatText(OpAt("SpendScoreTexts", 1), std::numeric_limits<std::int64_t>::min()));
+  ASSERT_EQ(page.GetGrid()->GetDataList().size(), 2u) << "counts beyond the goods are dropped";
+  EXPECT_FALSE(EnabledButton(page.GetGrid()->GetItemAt(2), "btn_buy"));
+  // A record of another kind changes nothing.
+  OperateActData other;
+  other.set_act_id(ID::SPENDSCORE_EXCHANGE_PAYBACK);
+  other.mutable_treasure_drop();
+  PushData(other);
+  EXPECT_EQ(page.GetGrid()->GetDataList().size(), 2u);
+}
+
+// ---- Time-limited goods, both pages ----
+
+struct LimitGoodsCase {
+  int act_id;
+  int entry;
+  const char* cell_kind;
+};
+
+class OperLimitGoodsTest : public TwinPagesTest, public ::testing::WithParamInterface<LimitGoodsCase> {
+ protected:
+  void OpenGoods(int n) {
+    json money = json::array(), gold = json::array(), rewards = json::array();
+    for (int i = 1; i <= n; ++i) {
+      money.push_back(6 * i);
+      gold.push_back(60 * i);
+      rewards.push_back({{{"type", 0}, {"id", 1001}, {"count", i}}});
+    }
+    Open(GetParam().act_id, {{"Money", money}, {"Gold", gold}, {"Rewards", rewards}});
+  }
+  static OperateActData Left(int act_id, int left) {
+    OperateActData d;
+    d.set_act_id(act_id);
+    d.mutable_rest_time()->set_rest_time(left);
+    return d;
+  }
+  std::unique_ptr<BsPackPage> MakePage() const {
+    if (GetParam().act_id == ID::TIME_LIMIT_GOODS) return std::make_unique<OperateActLimitGoodsPage>();
+    return std::make_unique<OperateActLimitGoodsTwo>();
+  }
+};
+
+TEST_P(OperLimitGoodsTest, TheOperatedCellsShowTheGoodsAndTheHudDigitsThePurchasesLeft) {
+  const LimitGoodsCase& c = GetParam();
+  OpenGoods(3);
+  BsPackPage* page = &Own(MakePage());
+  Host(*page, c.entry);
+  ASSERT_TRUE(page->GetList() && page->GetRestBar());
+  EXPECT_EQ(page->GetRestBar()->GetNumber(), 10) << "ten before any data";
+  PushData(Left(c.act_id, 4));
+  EXPECT_EQ(page->GetRestBar()->GetNumber(), 4);
+  ASSERT_FALSE(page->GetRestBar()->GetDigits().empty());
+  EXPECT_EQ(page->GetRestBar()->GetDigits()[0]->GetPath(), ResPath::GetMainuiRoot() + "num_4.png");
+  ASSERT_EQ(page->GetList()->GetCount(), 3);
+  EXPECT_STREQ(page->GetList()->GetItemAt(1)->Kind(), c.cell_kind);
+  EXPECT_EQ(page->GetList()->GetItemAt(3)->GetDataAs<LimitGoodsOffer>()->money, 18);
+  EXPECT_FALSE(TextOf(page->Traits().time_label).empty());
+  EXPECT_TRUE(Sent().empty()) << "the page itself sends nothing";
+}
+
+TEST_P(OperLimitGoodsTest, AnotherKindsRecordAndExtremeCountsLeaveThePageStanding) {
+  const LimitGoodsCase& c = GetParam();
+  OpenGoods(1);
+  BsPackPage* page = &Own(MakePage());
+  Host(*page, c.entry);
+  PushData(Left(c.act_id, std::numeric_limits<int>::min()));
+  EXPECT_EQ(page->GetRestBar()->GetNumber(), std::numeric_limits<int>::min());
+  PushData(Left(c.act_id, std::numeric_limits<int>::max()));
+  EXPECT_EQ(page->GetRestBar()->GetNumber(), std::numeric_limits<int>::max());
+  OperateActData other;
+  other.set_act_id(c.act_id);
+  other.mutable_treasure_drop();
+  PushData(other);
+  EXPECT_EQ(page->GetRestBar()->GetNumber(), std::numeric_limits<int>::max());
+  EXPECT_EQ(page->GetList()->GetCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, OperLimitGoodsTest,
+                         ::testing::Values(LimitGoodsCase{ID::TIME_LIMIT_GOODS, 26, "OperateActLimitGoodsRender"},
+                                           LimitGoodsCase{ID::TIME_LIMIT_GOODS_2, 27,
+                                                          "OperateActLimitGoodsRenderTwo"}));
+
+// The second page refills its list on every refresh of the tab (the first on its data only).
+TEST_F(TwinPagesTest, TheSecondGoodsPageRefillsItsListOnEveryRefresh) {
+  Open(ID::TIME_LIMIT_GOODS_2,
+       {{"Money", {6}}, {"Gold", {60}}, {"Rewards", {{{{"type", 0}, {"id", 1001}, {"count", 1}}}}}});
+  OperateActLimitGoodsTwo& page = Own(std::make_unique<OperateActLimitGoodsTwo>());
+  Host(page, 27);
+  ASSERT_EQ(page.GetList()->GetCount(), 1);
+  Open(ID::TIME_LIMIT_GOODS_2,
+       {{"Money", {6, 12}},
+        {"Gold", {60, 120}},
+        {"Rewards", {{{{"type", 0}, {"id", 1001}, {"count", 1}}}, {{{{"type", 0}, {"id", 1002}, {"count", 1}}}}}}});
+  EXPECT_EQ(page.GetList()->GetCount(), 1);
+  host->Flush();
+  h.Step(2);
+  EXPECT_EQ(page.GetList()->GetCount(), 2);
+}
+
+// ---- Happy-shopping cart ----
+
+class OperHappyShoppingTest : public TwinPagesTest {
+ protected:
+  void SetUp() override {
+    TwinPagesTest::SetUp();
+    Open(ID::HAPPY_SHOPPING_CART, {{"ItemList",
+                                    {{{"type", 0}, {"id", 1001}, {"count", 1}, {"costNum", 300}},
+                                     {{"type", 0}, {"id", 1002}, {"count", 1}, {"costNum", 500}},
+                                     {{"type", 0}, {"id", 1003}, {"count", 1}, {"costNum", 200}}}},
+                                   {"discountList", {{{"num", 2}, {"discount", 0.5}}}},
+                                   {"limitBuyNum", 5}});
+  }
+  static OperateActData Cart(const std::vector<int>& positions) {
+    OperateActData d;
+    d.set_act_id(ID::HAPPY_SHOPPING_CART);
+    auto* cart = d.mutable_happy_shop_cart();
+    for (int p : positions) cart->add_shop_cart_list(p);
+    return d;
+  }
+  OperActHappyShoppingPage page;
+};
+
+TEST_F(OperHappyShoppingTest, TheCartCountItsFlagAndTheOperatedCostLineFollowTheCart) {
+  Host(page, 21);
+  ASSERT_TRUE(page.GetGrid());
+  ASSERT_EQ(page.GetGrid()->GetCount(), 3);
+  EXPECT_STREQ(page.GetGrid()->GetItemAt(1)->Kind(), "HappyShoppingItemRender");
+  EXPECT_FALSE(Shown("txt_cart_item_num"));
+  EXPECT_FALSE(Shown("img_cart_remind"));
+  PushData(Cart({1, 2}));
+  EXPECT_EQ(TextOf("txt_cart_item_num"), "2");
+  EXPECT_TRUE(Shown("txt_cart_item_num"));
+  EXPECT_TRUE(Shown("img_cart_remind"));
+  EXPECT_EQ(RichOf("rich_cart_cost_info"), FormatText(OpAt("HappyShoppingCart", 4), 800, 400));
+  EXPECT_EQ(TextOf("txt_happy_shopping_rest_time"),
+            Language::Text("Common", "RemainTime") + data->GetActRemainTimeStrByActId(ID::HAPPY_SHOPPING_CART));
+  PushData(Cart({}));
+  EXPECT_FALSE(Shown("img_cart_remind"));
+  EXPECT_EQ(RichOf("rich_cart_cost_info"), "");
+}
+
+TEST_F(OperHappyShoppingTest, EveryRefreshDrawsTheDescriptionAndTheCartButtonOpensTheOperatedCart) {
+  Host(page, 21);
+  ASSERT_TRUE(page.GetDesc());
+  host->Flush();
+  h.Step(2);
+  EXPECT_EQ(test_support::RichPlain(page.GetDesc()), "desc of " + std::to_string(ID::HAPPY_SHOPPING_CART));
+  ASSERT_TRUE(h.Click(host->GetNode("btn_my_shop_cart")));
+  h.Step(3);
+  EXPECT_TRUE(ViewManager::Instance->IsOpen(ViewName::HappyShopCart));
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::HappyShopCart2));
+}
+
+TEST_F(OperHappyShoppingTest, AGoodsButtonPutsItsItemIntoTheCartWithCommandZero) {
+  Host(page, 21);
+  ASSERT_TRUE(h.Click(page.GetGrid()->GetItemAt(2)->GetChildByName("btn_buy")));
+  EXPECT_EQ(Ops(), (std::vector<std::array<int, 3>>{{2, 1, -1}}));
+}
+
+TEST_F(OperHappyShoppingTest, CartPositionsOffTheListCountButCostNothing) {
+  Host(page, 21);
+  PushData(Cart({99, -1, std::numeric_limits<int>::max()}));
+  EXPECT_EQ(TextOf("txt_cart_item_num"), "3");
+  EXPECT_EQ(RichOf("rich_cart_cost_info"), "") << "nothing in the list: no cost";
+  // They still count towards the discount.
+  PushData(Cart({3, 99}));
+  EXPECT_EQ(RichOf("rich_cart_cost_info"), FormatText(OpAt("HappyShoppingCart", 4), 200, 100));
 }
 
 }  // namespace
