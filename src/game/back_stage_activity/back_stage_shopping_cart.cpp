@@ -125,7 +125,7 @@ const HappyShoppingTraits BackStageActHappyShoppingPage::kTraits{
 HSP_TEMPLATE
 std::string HSP::CostLine(ActFramework framework, const BsHapShopCost& c) {
   if (c.total == 0) return {};
-  return FormatText(ActivitySource{framework}.LangAt("HappyShoppingCart", 4), c.total,
+  return FormatText(ActivitySource{framework, 0}.LangAt("HappyShoppingCart", 4), c.total,
                     c.discounted != 0 ? c.discounted : c.total);
 }
 

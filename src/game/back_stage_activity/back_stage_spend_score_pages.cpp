@@ -29,7 +29,7 @@ namespace OE = OperateActivityEventType;
 using namespace bs_row;
 
 void ShowScoreText(XuiBaseView* view, std::string_view node, std::int64_t score,
-                   const ActivitySource& src = {ActFramework::BackStage}) {
+                   const ActivitySource& src = {ActFramework::BackStage, 0}) {
   if (auto* r = view ? view->GetNode<engine::RichText>(node) : nullptr)
     RichTextUtil::ParseRichText(r, FormatText(src.LangAt("SpendScoreTexts", 1), score), 20);
 }

@@ -51,7 +51,7 @@ void JvBaoBackStageRecordRender::OnFlush() {
 
 JvBaoPenPage::Shown JvBaoPenPage::Compute(ActFramework framework, const BackStageActivityData::JvBaoPenView& v,
                                           std::int64_t gold) {
-  const ActivitySource src{framework};
+  const ActivitySource src{framework, 0};
   Shown s;
   s.rest_cnt = v.rest_cnt;
   s.charge_text = FormatText(src.Lang("JvBaoYBNum"), v.charge_money);
