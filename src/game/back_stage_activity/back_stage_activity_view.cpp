@@ -382,4 +382,3 @@ void LaberRewardTips::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
 }
 
 void LaberRewardTips::ReleaseCallBack() { award_list_.reset(); }
-

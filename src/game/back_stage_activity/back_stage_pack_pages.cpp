@@ -9,20 +9,38 @@
 #include "game/common/rich_text_util.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/back_stage_activity_event_type.h"
+#include "game/operate_activity/operate_activity_data.h"
+#include "game/operate_activity/operate_activity_event_type.h"
+#include "game/operate_activity/shop_items.h"
 
 namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace OE = OperateActivityEventType;
 
-const EventId<>& EventOf(int act_id) {
-  if (act_id == ID::TIME_LIMIT_GOODS_2) return E::TIME_LIMITED_GOODS_DATA_CHANGE_2;
-  if (act_id == ID::TIME_LIMIT_ONCE_CHARGE) return E::TIME_LIMIT_ONCE_CHARGE;
+const EventId<>& EventOf(int kind) {
+  if (kind == 2) return E::TIME_LIMITED_GOODS_DATA_CHANGE_2;
+  if (kind == 3) return E::TIME_LIMIT_ONCE_CHARGE;
   return E::TIME_LIMITED_GOODS_DATA_CHANGE;
 }
+const EventId<>& OperatedEventOf(int kind) {
+  if (kind == 2) return OE::TIME_LIMITED_GOODS_DATA_CHANGE_2;
+  if (kind == 3) return OE::TIME_LIMIT_ONCE_CHARGE;
+  return OE::TIME_LIMITED_GOODS_DATA_CHANGE;
+}
+bool Operated(const BsPackPageTraits& t) { return t.framework == ActFramework::Operated; }
 }  // namespace
 
-const BsPackPageTraits BackStageActLimitGoodsPage::kTraits{
-    ID::TIME_LIMIT_GOODS, "layout_discount", "ph_shop_list", "ph_shop_item", "ph_num", "text_time_1", "", 1};
+const BsPackPageTraits BackStageActLimitGoodsPage::kTraits{ID::TIME_LIMIT_GOODS,
+                                                           "layout_discount",
+                                                           "ph_shop_list",
+                                                           "ph_shop_item",
+                                                           "ph_num",
+                                                           "text_time_1",
+                                                           "",
+                                                           1,
+                                                           ActFramework::BackStage,
+                                                           false};
 const BsPackPageTraits BackStageActLimitGoodsTwo::kTraits{ID::TIME_LIMIT_GOODS_2,
                                                           "layout_discount_2",
                                                           "ph_discount2_list",
@@ -30,7 +48,9 @@ const BsPackPageTraits BackStageActLimitGoodsTwo::kTraits{ID::TIME_LIMIT_GOODS_2
                                                           "ph_discount2_num",
                                                           "text_discount2_time",
                                                           "",
-                                                          2};
+                                                          2,
+                                                          ActFramework::BackStage,
+                                                          false};
 const BsPackPageTraits BackStageActTimeLimitOnceCharge::kTraits{ID::TIME_LIMIT_ONCE_CHARGE,
                                                                 "layout_time_limit_once_charge",
                                                                 "ph_discount2_list_1",
@@ -38,7 +58,9 @@ const BsPackPageTraits BackStageActTimeLimitOnceCharge::kTraits{ID::TIME_LIMIT_O
                                                                 "",
                                                                 "text_discount2_time_1",
                                                                 "rich_discount2_des_1",
-                                                                3};
+                                                                3,
+                                                                ActFramework::BackStage,
+                                                                false};
 
 BsPackPage::~BsPackPage() { DeleteMe(); }
 
@@ -52,7 +74,8 @@ void BsPackPage::InitPage(XuiBaseView* view) {
     if (const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder(traits_.num_ph)) {
       rest_ = NumberBar::Create();
       rest_->SetName(std::string(traits_.num_ph) + "_bar");
-      rest_->SetRootPath(traits_.kind == 1 ? ResPath::GetMainuiRoot() + "num_" : ResPath::GetCommonPath("num_100_"));
+      rest_->SetRootPath(traits_.kind == 1 || traits_.hud_digits ? ResPath::GetMainuiRoot() + "num_"
+                                                                 : ResPath::GetCommonPath("num_100_"));
       rest_->SetGravity(NumberBarGravity::Center);
       rest_->SetSpace(-5);
       rest_->SetPosition(ph->x + ph->w / 2, ph->y + ph->h / 2);
@@ -64,22 +87,31 @@ void BsPackPage::InitPage(XuiBaseView* view) {
     RenderFactory f = traits_.kind == 1   ? MakeRenderFactory<BackStageActLimitGoodsRender>()
                       : traits_.kind == 2 ? MakeRenderFactory<BackStageActLimitGoodsRenderTwo>()
                                           : MakeRenderFactory<BackStageActTimeLimitOnceRender>();
+    if (Operated(traits_) && traits_.kind == 1) f = MakeRenderFactory<OperateActLimitGoodsRender>();
+    if (Operated(traits_) && traits_.kind == 2) f = MakeRenderFactory<OperateActLimitGoodsRenderTwo>();
     list_->Create(layout, ph->x, ph->y, ph->w, ph->h, f,
                   traits_.kind == 1 ? ListView::Direction::Horizontal : ListView::Direction::Vertical, 90);
     if (traits_.kind == 1) {
-      const double cell_w = BackStageActLimitGoodsRender::kW;
+      const double cell_w = Operated(traits_) ? OperateActLimitGoodsRender::kW : BackStageActLimitGoodsRender::kW;
       list_->SetItemsInterval(std::max(0.0, (ph->w - 2 - 3 * cell_w) / 3));
     } else {
       list_->SetItemsInterval(15);
     }
     if (list_->GetView()) list_->GetView()->SetName(std::string(traits_.list_ph) + "_list");
   }
-  binding_ = ScopedBinding(GlobalEventSystem::Bind(EventOf(traits_.act_id), [this] { OnDataChange(); }));
-  time_.Start(view_, traits_.act_id, std::string(traits_.time_label));
+  binding_ = src_.Bind(EventOf(traits_.kind), OperatedEventOf(traits_.kind), [this] { OnDataChange(); });
+  time_.Start(view_, src_, std::string(traits_.time_label));
   OnDataChange();
 }
 
 void BsPackPage::FillList() {
+  if (Operated(traits_)) {
+    const OperateActivityData* o = ActivitySource::OperatedData();
+    if (!list_ || !o || traits_.kind == 3) return;
+    const auto& packs = traits_.kind == 1 ? o->GetLimitGoodsInfo() : o->GetLimitGoodsInfoTwo();
+    list_->SetDataList(packs.value_or(std::vector<LimitGoodsOffer>{}));
+    return;
+  }
   const BackStageActivityData* d = bs_row::Data();
   if (!list_ || !d) return;
   if (traits_.kind == 3) {
@@ -92,8 +124,13 @@ void BsPackPage::FillList() {
 
 void BsPackPage::OnDataChange() {
   if (!view_) return;
-  const BackStageActivityData* d = bs_row::Data();
-  if (rest_ && d) rest_->SetNumber(traits_.kind == 1 ? d->GetLimitGoodsRestCount() : d->GetLimitGoodsRestCountTwo());
+  if (Operated(traits_)) {
+    const OperateActivityData* o = ActivitySource::OperatedData();
+    if (rest_ && o) rest_->SetNumber(traits_.kind == 1 ? o->GetLimitGoodsRestCount() : o->GetLimitGoodsRestCountTwo());
+  } else {
+    const BackStageActivityData* d = bs_row::Data();
+    if (rest_ && d) rest_->SetNumber(traits_.kind == 1 ? d->GetLimitGoodsRestCount() : d->GetLimitGoodsRestCountTwo());
+  }
   if (traits_.kind != 2) {
     if (traits_.kind == 3) FillList();
     time_.Flush();
@@ -107,10 +144,8 @@ void BsPackPage::UpdateData(const nlohmann::json& /*param_t*/) {
   if (!view_) return;
   if (traits_.kind == 2) FillList();
   if (traits_.kind != 3) return;
-  const BackStageActivityData* d = bs_row::Data();
-  const BsActCfg* cfg = d ? d->GetActCfgByActID(traits_.act_id) : nullptr;
   if (auto* r = view_->GetNode<engine::RichText>(traits_.desc))
-    RichTextUtil::ParseRichText(r, cfg ? cfg->act_desc : std::string(), 22, COLOR3B::GREEN);
+    RichTextUtil::ParseRichText(r, src_.ActDesc(), 22, COLOR3B::GREEN);
   OnDataChange();
 }
 

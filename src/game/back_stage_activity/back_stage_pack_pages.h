@@ -6,6 +6,7 @@
 
 #include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/common/activity_set_window.h"
+#include "game/common/activity_source.h"
 #include "game/common/list_view.h"
 #include "game/common/number_bar.h"
 #include "runtime/event_system.h"
@@ -20,6 +21,8 @@ struct BsPackPageTraits {
   std::string_view time_label;
   std::string_view desc;  // empty: no description
   int kind;               // 1 row of packs, 2 list of packs, 3 once-charge
+  ActFramework framework = ActFramework::BackStage;
+  bool hud_digits = false;  // the rest count in the HUD digits whatever the kind (kind 1 always)
 };
 
 class BsPackPage : public ActivityPage {
@@ -37,11 +40,12 @@ class BsPackPage : public ActivityPage {
  private:
   void FillList();
   const BsPackPageTraits& traits_;
+  ActivitySource src_{traits_.framework, traits_.act_id};
   XuiBaseView* view_ = nullptr;
   std::unique_ptr<ListView> list_;
   engine::RefPtr<NumberBar> rest_;
   ScopedBinding binding_;
-  RemainTimeTimer time_;
+  ActRemainTimer time_;
 };
 
 class BackStageActLimitGoodsPage : public BsPackPage {

@@ -144,7 +144,6 @@ inline constexpr std::array<BsRemindRow, 7> kOldUserPromoteNames{{
 
 // Reminder names whose check is not built yet: they count 0 until their state set lands and
 // takes them off this list.
-inline constexpr std::array<std::string_view, 0> kNotBuiltYet{
-};
+inline constexpr std::array<std::string_view, 0> kNotBuiltYet{};
 
 }  // namespace back_stage_reminds

@@ -1,6 +1,7 @@
 #include "game/back_stage_activity/back_stage_secret_shop_page.h"
 
 #include <string>
+#include <type_traits>
 
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
@@ -12,6 +13,9 @@
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/back_stage_activity_event_type.h"
+#include "game/operate_activity/operate_activity_data.h"
+#include "game/operate_activity/operate_activity_event_type.h"
+#include "game/operate_activity/shop_items.h"
 #include "game/role/role_data.h"
 #include "game/shop/shop_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -22,13 +26,15 @@
 namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace OE = OperateActivityEventType;
 using namespace bs_row;
 
 std::string Combine(std::string_view key) { return Language::Text("CombineServerActivity", key); }
 
-// Refresh: award_index 1, oper_type 2; a purchase: the good's position, oper_type 1.
-void SendRefresh() { Operate(ID::SECRET_SHOP, 1, 2); }
 }  // namespace
+
+#define SSP_TEMPLATE template <class Cell, class Offer>
+#define SSP SecretShopGridPage<Cell, Offer>
 
 // ---- Offer cell ----
 
@@ -128,9 +134,61 @@ void BackStageSecretRender::OnBuy() {
 
 // ---- Page ----
 
-BackStageSecretShopPage::~BackStageSecretShopPage() { timer_.Cancel(); }
+// ---- What each framework's model holds ----
 
-void BackStageSecretShopPage::InitPage(XuiBaseView* view) {
+SSP_TEMPLATE
+const std::vector<Offer>* SSP::Offers() const {
+  if constexpr (std::is_same_v<Offer, SecretShopRow>) {
+    const OperateActivityData* d = ActivitySource::OperatedData();
+    return d && d->GetSecretShopItemsData() ? &*d->GetSecretShopItemsData() : nullptr;
+  } else {
+    const BackStageActivityData* d = Data();
+    return d && d->GetSecretShopItemsData() ? &*d->GetSecretShopItemsData() : nullptr;
+  }
+}
+
+SSP_TEMPLATE
+std::optional<double> SSP::RefreshDue() const {
+  if constexpr (std::is_same_v<Offer, SecretShopRow>) {
+    const OperateActivityData* d = ActivitySource::OperatedData();
+    if (!d) return std::nullopt;
+    return d->GetSecretShopRefrCD();
+  } else {
+    const BackStageActivityData* d = Data();
+    if (!d) return std::nullopt;
+    return d->GetSecretShopRefrCD();
+  }
+}
+
+SSP_TEMPLATE
+int SSP::LastCooldown() const {
+  if constexpr (std::is_same_v<Offer, SecretShopRow>) {
+    const OperateActivityData* d = ActivitySource::OperatedData();
+    return d ? d->GetSecretShopLastRefrCd() : 0;
+  } else {
+    const BackStageActivityData* d = Data();
+    return d ? d->GetSecretShopLastRefrCd() : 0;
+  }
+}
+
+SSP_TEMPLATE
+std::int64_t SSP::RefreshCost() const {
+  if constexpr (std::is_same_v<Offer, SecretShopRow>) {
+    const OperateActivityData* d = ActivitySource::OperatedData();
+    return d ? d->GetSecretShopRefrCost() : 0;
+  } else {
+    const BackStageActivityData* d = Data();
+    return d ? d->GetSecretShopRefrCost() : 0;
+  }
+}
+
+// ---- Page ----
+
+SSP_TEMPLATE
+SSP::~SecretShopGridPage() { timer_.Cancel(); }
+
+SSP_TEMPLATE
+void SSP::InitPage(XuiBaseView* view) {
   DeleteMe();
   view_ = view;
   if (!view_) return;
@@ -138,11 +196,11 @@ void BackStageSecretShopPage::InitPage(XuiBaseView* view) {
   const std::optional<XuiPlaceholder> grid = view_->GetPlaceholder("ph_shop_grid");
   const std::optional<XuiPlaceholder> cell = view_->GetPlaceholder("ph_item_info_panel");
   if (layout && grid) {
-    const double w = cell ? cell->w : BackStageSecretRender::kW;
-    const double hgt = cell ? cell->h : BackStageSecretRender::kH;
+    const double w = cell ? cell->w : Cell::kW;
+    const double hgt = cell ? cell->h : Cell::kH;
     // Two columns by two rows, the first offer at the top left.
     for (int i = 0; i < kCells; ++i) {
-      auto c = engine::MakeRef<BackStageSecretRender>();
+      auto c = engine::MakeRef<Cell>();
       c->SetIndex(i + 1);
       c->Build();
       c->SetName("secret_offer_" + std::to_string(i + 1));
@@ -153,20 +211,20 @@ void BackStageSecretShopPage::InitPage(XuiBaseView* view) {
   }
   XUI::AddClickEventListener(view_->GetNode("btn_refresh"), [this](engine::Node*) { OnRefreshClick(); });
   timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { Tick(); }, 1));
-  binding_ = ScopedBinding(GlobalEventSystem::Bind(E::SECRET_SHOP_DATA, [this] { ShowOffers(); }));
+  binding_ = src_.Bind(E::SECRET_SHOP_DATA, OE::SECRET_SHOP_DATA, [this] { ShowOffers(); });
   ShowOffers();
 }
 
-void BackStageSecretShopPage::UpdateData(const nlohmann::json& /*param_t*/) {
+SSP_TEMPLATE
+void SSP::UpdateData(const nlohmann::json& /*param_t*/) {
   if (!view_) return;
-  const BackStageActivityData* d = Data();
-  const BsActCfg* cfg = d ? d->GetSecretShopCfg() : nullptr;
   if (auto* r = view_->GetNode<engine::RichText>("rich_secret_shop_des"))
-    RichTextUtil::ParseRichText(r, cfg ? cfg->act_desc : std::string(), 24, COLOR3B::YELLOW);
-  AskData(ID::SECRET_SHOP);
+    RichTextUtil::ParseRichText(r, src_.ActDesc(), 24, COLOR3B::YELLOW);
+  src_.AskData();
 }
 
-void BackStageSecretShopPage::DeleteMe() {
+SSP_TEMPLATE
+void SSP::DeleteMe() {
   binding_ = ScopedBinding();
   timer_.Cancel();
   for (auto& c : cells_) c->RemoveFromParent();
@@ -175,10 +233,10 @@ void BackStageSecretShopPage::DeleteMe() {
   view_ = nullptr;
 }
 
-void BackStageSecretShopPage::ShowOffers() {
+SSP_TEMPLATE
+void SSP::ShowOffers() {
   if (!view_) return;
-  const BackStageActivityData* d = Data();
-  const auto* offers = d && d->GetSecretShopItemsData() ? &*d->GetSecretShopItemsData() : nullptr;
+  const std::vector<Offer>* offers = Offers();
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     if (offers && i < offers->size()) {
       cells_[i]->SetData((*offers)[i]);
@@ -190,19 +248,19 @@ void BackStageSecretShopPage::ShowOffers() {
   Tick();
 }
 
-void BackStageSecretShopPage::Tick() {
+SSP_TEMPLATE
+void SSP::Tick() {
   if (!view_) return;
-  const BackStageActivityData* d = Data();
-  if (!d) return;
-  if (auto* t = view_->GetNode<engine::Text>("text_secrect_shop_rest_time"))
-    t->SetString(d->GetActRemainTimeStrByActId(ID::SECRET_SHOP).first);
-  const double due = d->GetSecretShopRefrCD();
+  const std::optional<double> due_at = RefreshDue();
+  if (!due_at) return;
+  if (auto* t = view_->GetNode<engine::Text>("text_secrect_shop_rest_time")) t->SetString(src_.RemainTimeText());
+  const double due = *due_at;
   const double left = due - Status::NowTime;
   if (left < 0) {
     // One automatic refresh per due time. Only a later due time that lay ahead when it came (a
     // cooldown above 0) re-arms it: answers with a cooldown of 0 or less would otherwise keep
     // the paid refresh's operation going every second.
-    if (!auto_refreshed_due_ || (due > *auto_refreshed_due_ && d->GetSecretShopLastRefrCd() > 0)) {
+    if (!auto_refreshed_due_ || (due > *auto_refreshed_due_ && LastCooldown() > 0)) {
       auto_refreshed_due_ = due;
       SendRefresh();
     }
@@ -212,14 +270,20 @@ void BackStageSecretShopPage::Tick() {
     t->SetString(FormatText(Combine("Refreshtime"), TimeUtil::FormatSecond2Str(left)));
 }
 
-void BackStageSecretShopPage::OnRefreshClick() {
+SSP_TEMPLATE
+void SSP::OnRefreshClick() {
   if (!alert_) {
     alert_ = MakeView<Alert>();
     alert_->SetShowCheckBox(true);
-    const BackStageActivityData* d = Data();
-    alert_->SetLableString(FormatText(Combine("Refresh_Tips"), d ? d->GetSecretShopRefrCost() : 0));
-    alert_->SetOkFunc([] { SendRefresh(); });
+    alert_->SetLableString(FormatText(Combine("Refresh_Tips"), RefreshCost()));
+    alert_->SetOkFunc([this] { SendRefresh(); });
   }
   // The paid refresh asks on every click, whatever the box says.
   alert_->Open();
 }
+
+template class SecretShopGridPage<BackStageSecretRender, BsSecretShopOffer>;
+template class SecretShopGridPage<OperSecretRender, SecretShopRow>;
+
+#undef SSP
+#undef SSP_TEMPLATE

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <type_traits>
 
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
@@ -15,12 +16,16 @@
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/events/back_stage_activity_event_type.h"
+#include "game/operate_activity/operate_activity_data.h"
+#include "game/operate_activity/operate_activity_event_type.h"
+#include "game/operate_activity/shop_items.h"
 #include "runtime/format_text.h"
 #include "runtime/timer_quest.h"
 
 namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace OE = OperateActivityEventType;
 using namespace bs_row;
 
 std::string CartText(int n) { return LangAt("BackStageActivity", "HappyShoppingCart", n); }
@@ -111,12 +116,57 @@ void BackStageActMyShopCartRender::OnRemove() {
 
 // ---- Page ----
 
-std::string BackStageActHappyShoppingPage::CostLine(const BsHapShopCost& c) {
+#define HSP_TEMPLATE template <class Cell, class Good>
+#define HSP HappyShoppingGridPage<Cell, Good>
+
+const HappyShoppingTraits BackStageActHappyShoppingPage::kTraits{
+    {ActFramework::BackStage, ID::HAPPY_SHOPPING_CART}, ViewName::HappyShopCart2, false};
+
+HSP_TEMPLATE
+std::string HSP::CostLine(ActFramework framework, const BsHapShopCost& c) {
   if (c.total == 0) return {};
-  return FormatText(CartText(4), c.total, c.discounted != 0 ? c.discounted : c.total);
+  return FormatText(ActivitySource{framework, 0}.LangAt("HappyShoppingCart", 4), c.total,
+                    c.discounted != 0 ? c.discounted : c.total);
 }
 
-void BackStageActHappyShoppingPage::InitPage(XuiBaseView* view) {
+HSP_TEMPLATE
+std::vector<Good> HSP::Goods() const {
+  if constexpr (std::is_same_v<Good, HappyShopGood>) {
+    const OperateActivityData* d = ActivitySource::OperatedData();
+    return d ? d->GetHappyShopCartShopItemList() : std::vector<Good>{};
+  } else {
+    const BackStageActivityData* d = Data();
+    const std::vector<BsHapShopGood>* goods = d ? d->GetHappyShopCartShopItemList() : nullptr;
+    return goods ? *goods : std::vector<Good>{};
+  }
+}
+
+HSP_TEMPLATE
+int HSP::CartCount() const {
+  if constexpr (std::is_same_v<Good, HappyShopGood>) {
+    const OperateActivityData* d = ActivitySource::OperatedData();
+    return d ? d->GetHappyShopCartHasCnt() : 0;
+  } else {
+    const BackStageActivityData* d = Data();
+    return d ? d->GetHappyShopCartHasCnt() : 0;
+  }
+}
+
+HSP_TEMPLATE
+BsHapShopCost HSP::Cost() const {
+  if constexpr (std::is_same_v<Good, HappyShopGood>) {
+    const OperateActivityData* d = ActivitySource::OperatedData();
+    if (!d) return {};
+    const OperateActivityData::CartMoney m = d->GetHappyShopCartCostMoneyInfo();
+    return {m.total, m.discounted, m.shown_discount};
+  } else {
+    const BackStageActivityData* d = Data();
+    return d ? d->GetHappyShopCartCostMoneyInfo() : BsHapShopCost{};
+  }
+}
+
+HSP_TEMPLATE
+void HSP::InitPage(XuiBaseView* view) {
   if (view_ || !view) return;
   view_ = view;
   for (const char* n : {"txt_cart_item_num", "img_cart_remind"})
@@ -126,31 +176,49 @@ void BackStageActHappyShoppingPage::InitPage(XuiBaseView* view) {
   const std::optional<XuiPlaceholder> item = view_->GetPlaceholder("ph_happy_shop_item");
   if (!grid_ && layout && ph && item) {
     grid_ = std::make_unique<GridScroll>();
-    grid_->Create(layout, ph->x, ph->y, ph->w, ph->h, 3, item->w, item->h + 10,
-                  MakeRenderFactory<BackStageHapShopItem>(), 50);
+    grid_->Create(layout, ph->x, ph->y, ph->w, ph->h, 3, item->w, item->h + 10, MakeRenderFactory<Cell>(), 50);
     if (grid_->GetView()) grid_->GetView()->SetName("ph_happy_shop_cart_list_grid");
-    const BackStageActivityData* d = Data();
-    const std::vector<BsHapShopGood>* goods = d ? d->GetHappyShopCartShopItemList() : nullptr;
-    grid_->SetDataList(goods ? *goods : std::vector<BsHapShopGood>{});
+    grid_->SetDataList(Goods());
     grid_->JumpToTop();
     // Cells by ItemList position, for walks to find.
     for (int i = 1; i <= grid_->GetCount(); ++i)
       if (BaseRender* c = grid_->GetItemAt(i)) c->SetName("goods_" + std::to_string(i));
   }
-  XUI::AddClickEventListener(view_->GetNode("btn_my_shop_cart"), [](engine::Node*) {
+  // The layout has no description: the page puts one above the goods.
+  if (t_.refresh_shows_desc && layout && ph && !desc_) {
+    desc_ = engine::RichText::Create();
+    desc_->SetName(std::string(kDescNode));
+    desc_->SetAnchorPoint({0, 0});
+    desc_->SetPosition(ph->x, ph->y + ph->h + 4);
+    layout->AddChild(desc_.get(), 60);
+  }
+  const std::string_view cart = t_.cart_view;
+  XUI::AddClickEventListener(view_->GetNode("btn_my_shop_cart"), [cart](engine::Node*) {
     if (!ViewManager::Instance) return;
-    ViewManager::Instance->Open(ViewName::HappyShopCart2);
-    ViewManager::Instance->FlushView(ViewName::HappyShopCart2, 0);
+    ViewManager::Instance->Open(cart);
+    ViewManager::Instance->FlushView(cart, 0);
   });
-  binding_ = ScopedBinding(GlobalEventSystem::Bind(E::HAPPY_SHOP_CART_DATA, [this] { Refresh(); }));
+  binding_ = src_.Bind(E::HAPPY_SHOP_CART_DATA, OE::HAPPY_SHOP_CART_DATA, [this] { Refresh(); });
   timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { Tick(); }, 1));
   Refresh();
 }
 
-void BackStageActHappyShoppingPage::Tick() {
+HSP_TEMPLATE
+void HSP::UpdateData(const nlohmann::json& /*param_t*/) {
+  if (!view_ || !t_.refresh_shows_desc) return;
+  ShowDesc();
+  Refresh();
+}
+
+HSP_TEMPLATE
+void HSP::ShowDesc() {
+  if (desc_) RichTextUtil::ParseRichText(desc_.get(), src_.ActDesc(), 24, COLOR3B::YELLOW);
+}
+
+HSP_TEMPLATE
+void HSP::Tick() {
   if (!view_) return;
-  const BackStageActivityData* d = Data();
-  const std::string left = d ? d->GetActRemainTimeStrByActId(ID::HAPPY_SHOPPING_CART).first : std::string();
+  const std::string left = src_.RemainTimeText();
   // The first empty text stops the timer for good and leaves the label as it was.
   if (left.empty()) {
     timer_.Cancel();
@@ -160,30 +228,42 @@ void BackStageActHappyShoppingPage::Tick() {
     t->SetString(Language::Text("Common", "RemainTime") + left);
 }
 
-void BackStageActHappyShoppingPage::Refresh() {
+HSP_TEMPLATE
+void HSP::Refresh() {
   if (!view_) return;
   Tick();
-  const BackStageActivityData* d = Data();
-  const int n = d ? d->GetHappyShopCartHasCnt() : 0;
+  const int n = CartCount();
   if (auto* t = view_->GetNode<engine::Text>("txt_cart_item_num")) {
     t->SetString(std::to_string(n));
     t->SetVisible(n > 0);
   }
   if (engine::Node* m = view_->GetNode("img_cart_remind")) m->SetVisible(n > 0);
   if (auto* r = view_->GetNode<engine::RichText>("rich_cart_cost_info"))
-    RichTextUtil::ParseRichText(r, CostLine(d ? d->GetHappyShopCartCostMoneyInfo() : BsHapShopCost{}), 20,
-                                COLOR3B::GREEN);
+    RichTextUtil::ParseRichText(r, CostLine(src_.framework, Cost()), 20, COLOR3B::GREEN);
   if (grid_)
-    for (BaseRender* c : grid_->GetAllItems())
-      if (auto* cell = dynamic_cast<BackStageHapShopItem*>(c)) cell->FlushRemind();
+    for (BaseRender* c : grid_->GetAllItems()) {
+      auto* cell = dynamic_cast<Cell*>(c);
+      if (!cell) continue;
+      if constexpr (std::is_same_v<Good, HappyShopGood>) cell->SetRemindVis();
+      else cell->FlushRemind();
+    }
 }
 
-void BackStageActHappyShoppingPage::DeleteMe() {
+HSP_TEMPLATE
+void HSP::DeleteMe() {
   binding_ = ScopedBinding();
   timer_.Cancel();
   grid_.reset();
+  if (desc_) desc_->RemoveFromParent();
+  desc_ = nullptr;
   view_ = nullptr;
 }
+
+template class HappyShoppingGridPage<BackStageHapShopItem, BsHapShopGood>;
+template class HappyShoppingGridPage<HappyShoppingItemRender, HappyShopGood>;
+
+#undef HSP
+#undef HSP_TEMPLATE
 
 // ---- Cart window ----
 

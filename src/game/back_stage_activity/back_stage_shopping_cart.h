@@ -3,10 +3,14 @@
 // (created once by the controller) that lists the cart and settles it, and their two cells.
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/text.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/common/activity_set_window.h"
+#include "game/common/activity_source.h"
 #include "game/common/base_cell.h"
 #include "game/common/base_render.h"
 #include "game/common/grid_scroll.h"
@@ -60,25 +64,53 @@ class BackStageActMyShopCartRender : public BsHapShopCellBase {
   void OnFlush() override;
 };
 
-class BackStageActHappyShoppingPage : public ActivityPage {
+// What differs between the two frameworks' pages: the cart window the button opens, and whether
+// every refresh of the tab renders the description and refreshes the cart line.
+struct HappyShoppingTraits {
+  ActivitySource source;
+  std::string_view cart_view;
+  bool refresh_shows_desc;
+};
+
+// The goods page on either framework: `Cell` is the framework's goods cell, `Good` its record.
+template <class Cell, class Good>
+class HappyShoppingGridPage : public ActivityPage {
  public:
+  static constexpr std::string_view kDescNode = "rich_happy_shopping_des";
+  explicit HappyShoppingGridPage(const HappyShoppingTraits& traits) : t_(traits), src_(traits.source) {}
   void InitPage(XuiBaseView* view) override;
-  void UpdateData(const nlohmann::json& /*param_t*/) override {}
+  void UpdateData(const nlohmann::json& param_t) override;
   void DeleteMe() override;
   GridScroll* GetGrid() const { return grid_.get(); }
   bool IsTimerRunning() const { return timer_.Active(); }
   // The cost line: empty at total 0, else the total with the discounted total (the total again
   // when no discount applies).
-  static std::string CostLine(const BsHapShopCost& c);
+  static std::string CostLine(const BsHapShopCost& c) { return CostLine(ActFramework::BackStage, c); }
+  static std::string CostLine(ActFramework framework, const BsHapShopCost& c);
+  // The description the page draws above its goods (operated only; null until drawn).
+  engine::RichText* GetDesc() const { return desc_.get(); }
 
  private:
   void Refresh();
   void Tick();
+  void ShowDesc();
+  std::vector<Good> Goods() const;
+  int CartCount() const;
+  BsHapShopCost Cost() const;
 
+  HappyShoppingTraits t_;
+  ActivitySource src_;
   XuiBaseView* view_ = nullptr;
   std::unique_ptr<GridScroll> grid_;
+  engine::RefPtr<engine::RichText> desc_;
   ScopedBinding binding_;
   TimerHandle timer_;
+};
+
+class BackStageActHappyShoppingPage : public HappyShoppingGridPage<BackStageHapShopItem, BsHapShopGood> {
+ public:
+  static const HappyShoppingTraits kTraits;
+  BackStageActHappyShoppingPage() : HappyShoppingGridPage(kTraits) {}
 };
 
 // The cart window (HappyShopCart2): the cart, its totals, the settlements left and the settle.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <type_traits>
 
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_reward_cells.h"
@@ -13,6 +14,10 @@
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/events/back_stage_activity_event_type.h"
+#include "game/operate_activity/operate_activity_data.h"
+#include "game/operate_activity/operate_activity_event_type.h"
+#include "game/operate_activity/shop_items.h"
+#include "game/operate_activity/spendscore_exch_check_view.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "runtime/format_text.h"
 #include "runtime/script_globals.h"
@@ -20,11 +25,13 @@
 namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace OE = OperateActivityEventType;
 using namespace bs_row;
 
-void ShowScoreText(XuiBaseView* view, std::string_view node, std::int64_t score) {
+void ShowScoreText(XuiBaseView* view, std::string_view node, std::int64_t score,
+                   const ActivitySource& src = {ActFramework::BackStage, 0}) {
   if (auto* r = view ? view->GetNode<engine::RichText>(node) : nullptr)
-    RichTextUtil::ParseRichText(r, FormatText(LangAt("BackStageActivity", "SpendScoreTexts", 1), score), 20);
+    RichTextUtil::ParseRichText(r, FormatText(src.LangAt("SpendScoreTexts", 1), score), 20);
 }
 
 // A grid of `columns` over the list placeholder, rows the item placeholder's height plus 5; cells
@@ -115,53 +122,82 @@ void BackStageSpendScorePage::OnUpdateItem(const BsSpendScoreGoodsRec& g) {
 
 // ---- Exchange ----
 
-BackStageActSpendscoreExchPaybackPage::~BackStageActSpendscoreExchPaybackPage() { DeleteMe(); }
+#define SEP_TEMPLATE template <class Cell, class Row>
+#define SEP SpendscoreExchPaybackGridPage<Cell, Row>
 
-void BackStageActSpendscoreExchPaybackPage::InitPage(XuiBaseView* view) {
+SEP_TEMPLATE
+SEP::~SpendscoreExchPaybackGridPage() { DeleteMe(); }
+
+SEP_TEMPLATE
+void SEP::InitPage(XuiBaseView* view) {
   DeleteMe();
   view_ = view;
   if (!view_) return;
-  grid_ =
-      GridOver<BackStageSpenScoExchPaybackItem>(*view_, "layout_spendscore_exchange", "ph_spendscore_exch_list",
-                                                "ph_spendscore_exch_item", kColumns, "ph_spendscore_exch_list_grid");
-  binding_ = ScopedBinding(GlobalEventSystem::Bind(E::SPENDSCORE_EXCH_PAYBACK_DATA, [this] { Refresh(); }));
-  time_.Start(view_, ID::SPENDSCORE_EXCH_PAYBACK, "spendscore_exch_rest_time");
+  grid_ = GridOver<Cell>(*view_, "layout_spendscore_exchange", "ph_spendscore_exch_list", "ph_spendscore_exch_item",
+                         kColumns, "ph_spendscore_exch_list_grid");
+  binding_ = src_.Bind(E::SPENDSCORE_EXCH_PAYBACK_DATA, OE::SPENDSCORE_EXCH_PAYBACK_DATA, [this] { Refresh(); });
+  time_.Start(view_, src_, "spendscore_exch_rest_time");
   Refresh();
   if (grid_) grid_->JumpToTop();
   XUI::AddClickEventListener(view_->GetNode("btn_spendsocre_exch_check"), [this](engine::Node*) { OnCheck(); });
 }
 
-void BackStageActSpendscoreExchPaybackPage::UpdateData(const nlohmann::json& /*param_t*/) {
-  const BackStageActivityData* d = Data();
-  const BsActCfg* cfg = d ? d->GetActCfgByActID(ID::SPENDSCORE_EXCH_PAYBACK) : nullptr;
+SEP_TEMPLATE
+void SEP::UpdateData(const nlohmann::json& /*param_t*/) {
   if (auto* r = view_ ? view_->GetNode<engine::RichText>("rich_spendscore_exch_des") : nullptr)
-    RichTextUtil::ParseRichText(r, cfg ? cfg->act_desc : std::string(), 20, COLOR3B::YELLOW);
+    RichTextUtil::ParseRichText(r, src_.ActDesc(), 20, COLOR3B::YELLOW);
 }
 
-void BackStageActSpendscoreExchPaybackPage::DeleteMe() {
+SEP_TEMPLATE
+void SEP::DeleteMe() {
   binding_ = ScopedBinding();
   time_.Cancel();
   grid_.reset();
   view_ = nullptr;
 }
 
-void BackStageActSpendscoreExchPaybackPage::Refresh() {
+SEP_TEMPLATE
+void SEP::Refresh() {
   if (!view_) return;
   time_.Flush();
-  const BackStageActivityData* d = Data();
-  ShowScoreText(view_, "rich_spendscore_exch_num", d ? d->GetOwnExchangeSpendscoreNum() : 0);
-  if (grid_)
-    grid_->SetDataList(d && d->GetSpendscoreExchangeItemData() ? *d->GetSpendscoreExchangeItemData()
-                                                               : std::vector<BsSpendscoreExchItem>{});
+  if constexpr (std::is_same_v<Row, SpendscoreExchRow>) {
+    const OperateActivityData* d = ActivitySource::OperatedData();
+    ShowScoreText(view_, "rich_spendscore_exch_num", d ? d->GetOwnExchangeSpendscoreNum().value_or(0) : 0, src_);
+    if (grid_)
+      grid_->SetDataList(d && d->GetSpendscoreExchangeItemData() ? *d->GetSpendscoreExchangeItemData()
+                                                                 : std::vector<Row>{});
+  } else {
+    const BackStageActivityData* d = Data();
+    ShowScoreText(view_, "rich_spendscore_exch_num", d ? d->GetOwnExchangeSpendscoreNum() : 0, src_);
+    if (grid_)
+      grid_->SetDataList(d && d->GetSpendscoreExchangeItemData() ? *d->GetSpendscoreExchangeItemData()
+                                                                 : std::vector<Row>{});
+  }
 }
 
-void BackStageActSpendscoreExchPaybackPage::OnCheck() {
-  const BackStageActivityData* d = Data();
-  if (!ViewManager::Instance || !d) return;
-  ViewManager::Instance->Open(ViewName::SpendscoreExchCheck2);
-  if (XuiBaseView* check = ViewManager::Instance->GetView(ViewName::SpendscoreExchCheck2))
-    check->Flush(0, "all", BackStageSpendscoreExchCheckView::RowsParam(d->GetSpendscoreExchangeAwardsInfo()));
+SEP_TEMPLATE
+void SEP::OnCheck() {
+  if (!ViewManager::Instance) return;
+  if constexpr (std::is_same_v<Row, SpendscoreExchRow>) {
+    const OperateActivityData* d = ActivitySource::OperatedData();
+    if (!d) return;
+    ViewManager::Instance->Open(ViewName::SpendscoreExchCheck);
+    if (XuiBaseView* check = ViewManager::Instance->GetView(ViewName::SpendscoreExchCheck))
+      check->Flush(0, "all", SpendscoreExchCheckView::RowsParam(d->GetSpendscoreExchangeAwardsInfo()));
+  } else {
+    const BackStageActivityData* d = Data();
+    if (!d) return;
+    ViewManager::Instance->Open(ViewName::SpendscoreExchCheck2);
+    if (XuiBaseView* check = ViewManager::Instance->GetView(ViewName::SpendscoreExchCheck2))
+      check->Flush(0, "all", BackStageSpendscoreExchCheckView::RowsParam(d->GetSpendscoreExchangeAwardsInfo()));
+  }
 }
+
+template class SpendscoreExchPaybackGridPage<BackStageSpenScoExchPaybackItem, BsSpendscoreExchItem>;
+template class SpendscoreExchPaybackGridPage<SpendScoreExchaPaybackItemRender, SpendscoreExchRow>;
+
+#undef SEP
+#undef SEP_TEMPLATE
 
 // ---- Check window ----
 

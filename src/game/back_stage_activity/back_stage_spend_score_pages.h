@@ -5,6 +5,7 @@
 
 #include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/common/activity_set_window.h"
+#include "game/common/activity_source.h"
 #include "game/common/grid_scroll.h"
 #include "game/common/list_view.h"
 #include "game/common/xui_base_view.h"
@@ -31,10 +32,14 @@ class BackStageSpendScorePage : public ActivityPage {
   RemainTimeTimer time_;
 };
 
-class BackStageActSpendscoreExchPaybackPage : public ActivityPage {
+// The exchange on either framework: `Cell` is the framework's ticket cell and `Row` its record;
+// the source says where the state, texts and the check window are.
+template <class Cell, class Row>
+class SpendscoreExchPaybackGridPage : public ActivityPage {
  public:
   static constexpr int kColumns = 2;
-  ~BackStageActSpendscoreExchPaybackPage() override;
+  explicit SpendscoreExchPaybackGridPage(ActivitySource source) : src_(source) {}
+  ~SpendscoreExchPaybackGridPage() override;
   void InitPage(XuiBaseView* view) override;
   void UpdateData(const nlohmann::json& param_t) override;
   void DeleteMe() override;
@@ -44,10 +49,20 @@ class BackStageActSpendscoreExchPaybackPage : public ActivityPage {
 
  private:
   void Refresh();
+  ActivitySource src_;
   XuiBaseView* view_ = nullptr;
   std::unique_ptr<GridScroll> grid_;
   ScopedBinding binding_;
-  RemainTimeTimer time_;
+  ActRemainTimer time_;
+};
+
+class BackStageSpenScoExchPaybackItem;
+struct BsSpendscoreExchItem;
+class BackStageActSpendscoreExchPaybackPage
+    : public SpendscoreExchPaybackGridPage<BackStageSpenScoExchPaybackItem, BsSpendscoreExchItem> {
+ public:
+  BackStageActSpendscoreExchPaybackPage()
+      : SpendscoreExchPaybackGridPage({ActFramework::BackStage, BACK_STAGE_ACT_ID::SPENDSCORE_EXCH_PAYBACK}) {}
 };
 
 class BackStageSpendscoreExchCheckView : public XuiBaseView {

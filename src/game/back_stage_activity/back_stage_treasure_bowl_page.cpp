@@ -1,6 +1,7 @@
 #include "game/back_stage_activity/back_stage_treasure_bowl_page.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
@@ -14,12 +15,15 @@
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/back_stage_activity_event_type.h"
+#include "game/operate_activity/operate_activity_data.h"
+#include "game/operate_activity/group_draw_items.h"
+#include "game/operate_activity/operate_activity_event_type.h"
 #include "game/role/role_data.h"
 #include "runtime/format_text.h"
 
 namespace {
-namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace OE = OperateActivityEventType;
 
 std::int64_t RoleGold() { return RoleData::Instance ? RoleData::Instance->GetAttr(OBJ_ATTR::ACTOR_GOLD) : 0; }
 
@@ -45,11 +49,12 @@ void JvBaoBackStageRecordRender::OnFlush() {
     RichTextUtil::ParseRichText(t, LineText(*r), 18);
 }
 
-BackStageJvBaoPenPage::Shown BackStageJvBaoPenPage::Compute(const BackStageActivityData::JvBaoPenView& v,
-                                                            std::int64_t gold) {
+JvBaoPenPage::Shown JvBaoPenPage::Compute(ActFramework framework, const BackStageActivityData::JvBaoPenView& v,
+                                          std::int64_t gold) {
+  const ActivitySource src{framework, 0};
   Shown s;
   s.rest_cnt = v.rest_cnt;
-  s.charge_text = FormatText(bs_row::Lang("JvBaoYBNum"), v.charge_money);
+  s.charge_text = FormatText(src.Lang("JvBaoYBNum"), v.charge_money);
   if (v.rest_cnt <= 0) return s;
   s.cost_group = true;
   s.cost = v.step ? v.step->costGoldNum : 0;
@@ -59,15 +64,13 @@ BackStageJvBaoPenPage::Shown BackStageJvBaoPenPage::Compute(const BackStageActiv
   }
   const std::int64_t need = v.step->needRechargeGoldNum;
   // A player short of both sees the missing recharge first.
-  if (v.charge_money < need)
-    s.reason = FormatText(bs_row::LangAt("BackStageActivity", "JvBaoRichContents", 1), Shortfall(need, v.charge_money));
-  else if (gold < s.cost)
-    s.reason = FormatText(bs_row::LangAt("BackStageActivity", "JvBaoRichContents", 2), Shortfall(s.cost, gold));
-  s.need_text = FormatText(bs_row::Lang("JvBaoYBNum"), need);
+  if (v.charge_money < need) s.reason = FormatText(src.LangAt("JvBaoRichContents", 1), Shortfall(need, v.charge_money));
+  else if (gold < s.cost) s.reason = FormatText(src.LangAt("JvBaoRichContents", 2), Shortfall(s.cost, gold));
+  s.need_text = FormatText(src.Lang("JvBaoYBNum"), need);
   return s;
 }
 
-void BackStageJvBaoPenPage::InitPage(XuiBaseView* view) {
+void JvBaoPenPage::InitPage(XuiBaseView* view) {
   if (view_ || !view) return;
   view_ = view;
   CreateRecordList();
@@ -75,27 +78,29 @@ void BackStageJvBaoPenPage::InitPage(XuiBaseView* view) {
   if (auto* r = view_->GetNode<engine::RichText>("rich_jvbao_reason")) r->SetAnchorPoint({0.5, 0.5});
   XUI::AddClickEventListener(view_->GetNode("btn_jvbao_earn"), [this](engine::Node*) { OnEarnMoneyClick(); });
   XUI::AddClickEventListener(view_->GetNode("btn_jvbao_charge"), [this](engine::Node*) { OnChargeMoneyClick(); });
-  binding_ = ScopedBinding(GlobalEventSystem::Bind(E::JV_BAO_PEN_DATA_CHANGE, [this] { FlushInfo(); }));
+  binding_ = src_.Bind(E::JV_BAO_PEN_DATA_CHANGE, OE::JV_BAO_PEN_DATA_CHANGE, [this] { FlushInfo(); });
   if (RoleData::Instance)
     attr_token_ = RoleData::Instance->NotifyAttrChange([this](int key, std::int64_t, std::int64_t) {
       if (key == OBJ_ATTR::ACTOR_GOLD) FlushInfo();
     });
-  time_.Start(view_, ID::JVBAO_PEN, "text_jvbao_rest_time", RemainTimeTimer::Mode::WriteEvery);
+  time_.Start(view_, src_, "text_jvbao_rest_time", ActRemainTimer::Mode::WriteEvery);
   FlushInfo();
 }
 
-void BackStageJvBaoPenPage::CreateRecordList() {
+void JvBaoPenPage::CreateRecordList() {
   engine::Node* layout = view_->GetNode("layout_jvbao_pen");
   const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_jvbao_record_list");
   if (records_ || !ph || !layout) return;
   records_ = std::make_unique<ListView>();
-  records_->Create(layout, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<JvBaoBackStageRecordRender>(),
-                   ListView::Direction::Vertical, 100);
+  records_->Create(
+      layout, ph->x, ph->y, ph->w, ph->h,
+      src_.IsOperated() ? MakeRenderFactory<JvBaoRecordRender>() : MakeRenderFactory<JvBaoBackStageRecordRender>(),
+      ListView::Direction::Vertical, 100);
   records_->SetItemsInterval(5);
   if (records_->GetView()) records_->GetView()->SetName("ph_jvbao_record_list_list");
 }
 
-void BackStageJvBaoPenPage::CreateRestCntNumberBar() {
+void JvBaoPenPage::CreateRestCntNumberBar() {
   engine::Node* layout = view_->GetNode("layout_jvbao_pen");
   const std::optional<XuiPlaceholder> p = view_->GetPlaceholder("ph_jvbao_numbar");
   if (rest_bar_ || !p || !layout) return;
@@ -111,13 +116,31 @@ void BackStageJvBaoPenPage::CreateRestCntNumberBar() {
   layout->AddChild(rest_bar_.get(), 300);
 }
 
-void BackStageJvBaoPenPage::FlushInfo() {
+std::optional<BackStageActivityData::JvBaoPenView> JvBaoPenPage::ReadState() {
+  if (!src_.IsOperated()) {
+    const BackStageActivityData* d = ActivitySource::BackStageData();
+    if (!d) return std::nullopt;
+    BackStageActivityData::JvBaoPenView v = d->GetJvBaoPenData();
+    if (records_ && v.records) records_->SetDataList(*v.records);
+    return v;
+  }
+  const OperateActivityData* d = ActivitySource::OperatedData();
+  if (!d) return std::nullopt;
+  const JvBaoPenView o = d->GetJvBaoPenData();
+  std::vector<JvBaoRecordLine> lines;
+  for (const JvBaoRecord& r : o.records) lines.push_back({r.player_name, r.cost_money, r.get_money});
+  if (records_) records_->SetDataList(lines);
+  std::optional<BsJvBaoStep> step;
+  if (o.next) step = BsJvBaoStep{o.next->needRechargeGoldNum, o.next->costGoldNum};
+  return BackStageActivityData::JvBaoPenView{o.rest_cnt, step, nullptr, o.money};
+}
+
+void JvBaoPenPage::FlushInfo() {
   if (!view_) return;
-  const BackStageActivityData* d = bs_row::Data();
-  if (!d) return;
-  const BackStageActivityData::JvBaoPenView v = d->GetJvBaoPenData();
-  if (records_ && v.records) records_->SetDataList(*v.records);
-  const Shown s = Compute(v, RoleGold());
+  const std::optional<BackStageActivityData::JvBaoPenView> state = ReadState();
+  if (!state) return;
+  const BackStageActivityData::JvBaoPenView& v = *state;
+  const Shown s = Compute(src_.framework, v, RoleGold());
   if (rest_bar_) rest_bar_->SetNumber(s.rest_cnt);
   if (auto* t = view_->GetNode<engine::Text>("txt_jvbao_charge")) t->SetString(s.charge_text);
   if (engine::Node* g = view_->GetNode("layout_jvbao_cost")) g->SetVisible(s.cost_group);
@@ -128,23 +151,19 @@ void BackStageJvBaoPenPage::FlushInfo() {
   if (engine::Node* b = view_->GetNode("btn_jvbao_earn")) b->SetVisible(s.reason.empty());
 }
 
-void BackStageJvBaoPenPage::OnEarnMoneyClick() {
-  if (BackStageActivityData* d = bs_row::Data())
-    if (const std::optional<int> cmd = d->GetOneOpenActCmdID(ID::JVBAO_PEN))
-      bs_row::Ctrl()->ReqBackStageActOpr(*cmd, ID::JVBAO_PEN);
-}
+void JvBaoPenPage::OnEarnMoneyClick() { src_.Operate(); }
 
-void BackStageJvBaoPenPage::OnChargeMoneyClick() {
+void JvBaoPenPage::OnChargeMoneyClick() {
   if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ChargePlatForm);
 }
 
-void BackStageJvBaoPenPage::UpdateData(const nlohmann::json& /*param_t*/) {
+void JvBaoPenPage::UpdateData(const nlohmann::json& /*param_t*/) {
   if (!view_) return;
-  bs_row::AskData(ID::JVBAO_PEN);
+  src_.AskData();
   time_.Flush();
 }
 
-void BackStageJvBaoPenPage::DeleteMe() {
+void JvBaoPenPage::DeleteMe() {
   binding_ = ScopedBinding();
   attr_token_.Reset();
   time_.Cancel();

@@ -9,6 +9,7 @@
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/common/activity_set_window.h"
+#include "game/common/activity_source.h"
 #include "game/common/base_render.h"
 #include "game/common/list_view.h"
 #include "game/common/number_bar.h"
@@ -30,8 +31,10 @@ class JvBaoBackStageRecordRender : public BaseRender {
   void CreateSelectEffect() override {}
 };
 
-class BackStageJvBaoPenPage : public ActivityPage {
+// The treasure bowl on either framework: the source says where its state, texts and requests go.
+class JvBaoPenPage : public ActivityPage {
  public:
+  explicit JvBaoPenPage(ActivitySource source) : src_(source) {}
   void InitPage(XuiBaseView* view) override;
   void UpdateData(const nlohmann::json& param_t) override;
   void DeleteMe() override;
@@ -46,7 +49,10 @@ class BackStageJvBaoPenPage : public ActivityPage {
     std::string need_text;
     std::string reason;
   };
-  static Shown Compute(const BackStageActivityData::JvBaoPenView& v, std::int64_t gold);
+  static Shown Compute(const BackStageActivityData::JvBaoPenView& v, std::int64_t gold) {
+    return Compute(ActFramework::BackStage, v, gold);
+  }
+  static Shown Compute(ActFramework framework, const BackStageActivityData::JvBaoPenView& v, std::int64_t gold);
 
   void FlushInfo();
   void OnEarnMoneyClick();
@@ -58,11 +64,20 @@ class BackStageJvBaoPenPage : public ActivityPage {
  private:
   void CreateRecordList();
   void CreateRestCntNumberBar();
+  // The framework's state in the back-stage shape; the record list is filled on the way (the
+  // operated rows take the operated records).
+  std::optional<BackStageActivityData::JvBaoPenView> ReadState();
 
+  ActivitySource src_;
   XuiBaseView* view_ = nullptr;
   std::unique_ptr<ListView> records_;
   engine::RefPtr<NumberBar> rest_bar_;
   ScopedBinding binding_;
   ScopedNotify attr_token_;
-  RemainTimeTimer time_;
+  ActRemainTimer time_;
+};
+
+class BackStageJvBaoPenPage : public JvBaoPenPage {
+ public:
+  BackStageJvBaoPenPage() : JvBaoPenPage({ActFramework::BackStage, BACK_STAGE_ACT_ID::JVBAO_PEN}) {}
 };

@@ -1,6 +1,7 @@
 #include "game/back_stage_activity/back_stage_treasure_drop_page.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "core/render_unit.h"
 #include "engine/action.h"
@@ -12,33 +13,115 @@
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/back_stage_activity_event_type.h"
+#include "game/operate_activity/draw_grid_items.h"
+#include "game/operate_activity/operate_activity_data.h"
+#include "game/operate_activity/operate_activity_event_type.h"
 #include "runtime/format_text.h"
 #include "runtime/status.h"
 
 namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
+namespace OE = OperateActivityEventType;
 using namespace bs_row;
 
 // The end of a draw's effect is awaited at most this long: a sheet that never plays must not
 // leave the draw button disabled.
 constexpr double kEffectGuardSeconds = 2.0;
 
-void Send(int act_id, int oper) {
-  BackStageActivityData* d = Data();
-  if (!d) return;
-  const std::optional<int> cmd = d->GetOneOpenActCmdID(act_id);
-  if (!cmd) return;
-  Ctrl()->ReqBackStageActOpr(*cmd, act_id, 1, oper, 0);
-}
-
-std::string TextAt(const char* key, int n) { return LangAt("BackStageActivity", key, n); }
 }  // namespace
 
+#define TDP_TEMPLATE template <class Cell, class Entry>
+#define TDP TreasureDropGridPage<Cell, Entry>
+
+// ---- What each framework's model holds ----
+
+TDP_TEMPLATE
+const std::vector<std::vector<Entry>>* TDP::Grid() const {
+  if constexpr (std::is_same_v<Entry, TreasureDropCell>) {
+    const OperateActivityData* d = ActivitySource::OperatedData();
+    return d ? &d->GetTreasureDropShowAwardList() : nullptr;
+  } else {
+    const BackStageActivityData* d = Data();
+    if (!d) return nullptr;
+    return Two() ? &d->GetTreasureDropShowAwardListTwo() : &d->GetTreasureDropShowAwardList();
+  }
+}
+
+TDP_TEMPLATE
+int TDP::FreeDraws() const {
+  if constexpr (std::is_same_v<Entry, TreasureDropCell>) {
+    const OperateActivityData* d = ActivitySource::OperatedData();
+    return d ? d->GetTreasureDropRestUseTime() : 0;
+  } else {
+    const BackStageActivityData* d = Data();
+    if (!d) return 0;
+    return Two() ? d->GetTreasureDropRestUseTimeTwo() : d->GetTreasureDropRestUseTime();
+  }
+}
+
+TDP_TEMPLATE
+std::int64_t TDP::Price() const {
+  if constexpr (std::is_same_v<Entry, TreasureDropCell>) {
+    const OperateActivityData* d = ActivitySource::OperatedData();
+    return d ? d->GetTreasureDropCostMoney() : 0;
+  } else {
+    const BackStageActivityData* d = Data();
+    if (!d) return 0;
+    return Two() ? d->GetTreasureDropCostMoneyTwo() : d->GetTreasureDropCostMoney();
+  }
+}
+
+TDP_TEMPLATE
+std::int64_t TDP::RefreshPrice() const {
+  if constexpr (std::is_same_v<Entry, TreasureDropCell>) {
+    const OperateActivityData* d = ActivitySource::OperatedData();
+    return d ? d->GetTreasureDropRefrCost() : 0;
+  } else {
+    const BackStageActivityData* d = Data();
+    if (!d) return 0;
+    return Two() ? d->GetTreasureDropRefrCostTwo() : d->GetTreasureDropRefrCost();
+  }
+}
+
+TDP_TEMPLATE
+std::vector<int> TDP::ColumnCounts() const {
+  if constexpr (std::is_same_v<Entry, TreasureDropCell>) {
+    const OperateActivityData* d = ActivitySource::OperatedData();
+    if (!d) return {};
+    const auto& counts = d->GetTreasureDropPerColFetchedInfo();
+    return {counts.begin(), counts.end()};
+  } else {
+    const BackStageActivityData* d = Data();
+    if (!d) return {};
+    return Two() ? d->GetTreasureDropPerColFetchedInfoTwo() : d->GetTreasureDropPerColFetchedInfo();
+  }
+}
+
+TDP_TEMPLATE
+std::optional<std::string> TDP::RefillTime() const {
+  if constexpr (std::is_same_v<Entry, TreasureDropCell>) {
+    const OperateActivityData* d = ActivitySource::OperatedData();
+    return d ? d->GetTreasureDropAddOneRestTime() : std::nullopt;
+  } else {
+    const BackStageActivityData* d = Data();
+    if (!d) return std::nullopt;
+    return Two() ? d->GetTreasureDropAddOneRestTimeTwo() : d->GetTreasureDropAddOneRestTime();
+  }
+}
+
+TDP_TEMPLATE
+bool TDP::Two() const { return !src_.IsOperated() && t_.act_id == ID::TREASURE_DROP2; }
+
+TDP_TEMPLATE
+void TDP::Send(int oper) const { src_.Operate({.award_index = 1, .oper_type = oper, .oper_time = 0}); }
+
 const BsTreasureDropTraits BackStageActTreasureDropPage::kTraits{
-    ID::TREASURE_DROP, 110, 100, "TreasurDropCostYb", "TreasureDropAddOneTime", 2, false, 0, true};
+    ID::TREASURE_DROP,      110, 100, "TreasurDropCostYb", "TreasureDropAddOneTime", 2, false, 0, true,
+    ActFramework::BackStage};
 const BsTreasureDropTraits BackStageActTreasureDropPageTwo::kTraits{
-    ID::TREASURE_DROP2, 82, 3, "TreasurDropCostYb2", "TreasureDropAddOneTime2", 3, true, 0.3, false};
+    ID::TREASURE_DROP2,     82, 3, "TreasurDropCostYb2", "TreasureDropAddOneTime2", 3, true, 0.3, false,
+    ActFramework::BackStage};
 
 // ---- Grid cell ----
 
@@ -68,9 +151,11 @@ void BackStageActTreasureDropRender::RunDropAction(engine::Vec2 to) {
 
 // ---- Page ----
 
-BsTreasureDropPage::~BsTreasureDropPage() { DeleteMe(); }
+TDP_TEMPLATE
+TDP::~TreasureDropGridPage() { DeleteMe(); }
 
-void BsTreasureDropPage::InitPage(XuiBaseView* view) {
+TDP_TEMPLATE
+void TDP::InitPage(XuiBaseView* view) {
   DeleteMe();
   view_ = view;
   if (!view_) return;
@@ -83,17 +168,18 @@ void BsTreasureDropPage::InitPage(XuiBaseView* view) {
   XUI::AddClickEventListener(view_->GetNode("btn_reset_treasure_pool"),
                              [this](engine::Node*) { OnResetTreasurePool(); });
   XUI::AddClickEventListener(view_->GetNode("btn_treasure_drop_tip"), [this](engine::Node*) { OnHelp(); });
-  const bool two = t_.act_id == ID::TREASURE_DROP2;
-  bindings_.emplace_back(GlobalEventSystem::Bind(
-      two ? E::TREASURE_DROP_AWARD_POOL_DATA2 : E::TREASURE_DROP_AWARD_POOL_DATA, [this] { SetAwardPoolListShow(); }));
-  bindings_.emplace_back(
-      GlobalEventSystem::Bind(two ? E::TREASURE_DROP_CHOUJIANG_BACK2 : E::TREASURE_DROP_CHOUJIANG_BACK,
-                              [this](int r, int c, int n) { OnTreasureDropBack(r, c, n); }));
+  const bool two = Two();
+  bindings_.emplace_back(src_.Bind(two ? E::TREASURE_DROP_AWARD_POOL_DATA2 : E::TREASURE_DROP_AWARD_POOL_DATA,
+                                   OE::TREASURE_DROP_AWARD_POOL_DATA, [this] { SetAwardPoolListShow(); }));
+  bindings_.emplace_back(src_.Bind(two ? E::TREASURE_DROP_CHOUJIANG_BACK2 : E::TREASURE_DROP_CHOUJIANG_BACK,
+                                   OE::TREASURE_DROP_CHOUJIANG_BACK,
+                                   [this](int r, int c, int n) { OnTreasureDropBack(r, c, n); }));
   if (two) bindings_.emplace_back(GlobalEventSystem::Bind(E::TREASURE_DROP_HAD_CNT_ADD2, [this] { SetRestUseTime(); }));
   timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushRemainTime(); }, 1));
 }
 
-void BsTreasureDropPage::DeleteMe() {
+TDP_TEMPLATE
+void TDP::DeleteMe() {
   bindings_.clear();
   timer_.Cancel();
   RemoveEffect();
@@ -108,54 +194,31 @@ void BsTreasureDropPage::DeleteMe() {
   view_ = nullptr;
 }
 
-void BsTreasureDropPage::UpdateData(const nlohmann::json& /*param_t*/) {
+TDP_TEMPLATE
+void TDP::UpdateData(const nlohmann::json& /*param_t*/) {
   if (!view_) return;
   FlushRemainTime();
   SetAwardPoolListShow();
-  if (t_.act_id == ID::TREASURE_DROP2) {
-    const BackStageActivityData* d = Data();
-    const BsActCfg* cfg = d ? d->GetActCfgByActID(t_.act_id) : nullptr;
+  if (Two())
     if (auto* r = view_->GetNode<engine::RichText>("rich_treasure_drop_des"))
-      RichTextUtil::ParseRichText(r, cfg ? cfg->act_desc : std::string(), 20, COLOR3B::YELLOW);
-  }
+      RichTextUtil::ParseRichText(r, src_.ActDesc(), 20, COLOR3B::YELLOW);
 }
 
-const std::vector<std::vector<BsTreasureDropEntry>>* BsTreasureDropPage::Grid() const {
-  const BackStageActivityData* d = Data();
-  if (!d) return nullptr;
-  return t_.act_id == ID::TREASURE_DROP2 ? &d->GetTreasureDropShowAwardListTwo() : &d->GetTreasureDropShowAwardList();
-}
-
-int BsTreasureDropPage::FreeDraws() const {
-  const BackStageActivityData* d = Data();
-  if (!d) return 0;
-  return t_.act_id == ID::TREASURE_DROP2 ? d->GetTreasureDropRestUseTimeTwo() : d->GetTreasureDropRestUseTime();
-}
-
-std::int64_t BsTreasureDropPage::Price() const {
-  const BackStageActivityData* d = Data();
-  if (!d) return 0;
-  return t_.act_id == ID::TREASURE_DROP2 ? d->GetTreasureDropCostMoneyTwo() : d->GetTreasureDropCostMoney();
-}
-
-std::int64_t BsTreasureDropPage::RefreshPrice() const {
-  const BackStageActivityData* d = Data();
-  if (!d) return 0;
-  return t_.act_id == ID::TREASURE_DROP2 ? d->GetTreasureDropRefrCostTwo() : d->GetTreasureDropRefrCost();
-}
-
-BackStageActTreasureDropRender* BsTreasureDropPage::CellAt(int row, int col) const {
+TDP_TEMPLATE
+Cell* TDP::CellAt(int row, int col) const {
   if (row < 1 || row > kRows || col < 1 || col > kCols || cells_.empty()) return nullptr;
   return cells_[static_cast<std::size_t>((row - 1) * kCols + col - 1)].get();
 }
 
-double BsTreasureDropPage::PlaceY(const BackStageActTreasureDropRender& c, int count) const {
+TDP_TEMPLATE
+double TDP::PlaceY(const Cell& c, int count) const {
   return std::max(bottom_, c.GetDefaultPosY() - t_.drop_step * count);
 }
 
-void BsTreasureDropPage::CreateAwardPoolList() {
+TDP_TEMPLATE
+void TDP::CreateAwardPoolList() {
   if (auto* t = view_->GetNode<engine::Text>("txt_treasure_drop_cost_yb"))
-    t->SetString(FormatText(Lang("JvBaoYBNum"), Price()));
+    t->SetString(FormatText(src_.Lang("JvBaoYBNum"), Price()));
   if (!cells_.empty() || !layout_) return;
   cells_.assign(static_cast<std::size_t>(kRows * kCols), nullptr);
   for (int r = 1; r <= kRows; ++r)
@@ -163,7 +226,7 @@ void BsTreasureDropPage::CreateAwardPoolList() {
       const int n = (r - 1) * kCols + c;
       const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder("ph_treasure_drop_cell_" + std::to_string(n));
       if (!ph) continue;
-      auto cell = engine::MakeRef<BackStageActTreasureDropRender>();
+      auto cell = engine::MakeRef<Cell>();
       cell->Build();
       cell->SetName("treasure_cell_" + std::to_string(r) + "_" + std::to_string(c));
       cell->SetAwardRowIndex(r);
@@ -175,45 +238,46 @@ void BsTreasureDropPage::CreateAwardPoolList() {
     }
 }
 
-void BsTreasureDropPage::SetAwardPoolListShow() {
+TDP_TEMPLATE
+void TDP::SetAwardPoolListShow() {
   if (!view_) return;
   RemoveEffect();
   pending_draws_ = 0;
   if (auto* b = view_->GetNode<engine::Button>("btn_treasure_chou")) b->SetEnabled(true), b->SetBright(true);
   SetRestUseTime();
   const auto* grid = Grid();
-  const BackStageActivityData* d = Data();
-  if (!grid || !d) return;
-  const std::vector<int> counts = t_.act_id == ID::TREASURE_DROP2 ? d->GetTreasureDropPerColFetchedInfoTwo()
-                                                                  : d->GetTreasureDropPerColFetchedInfo();
+  if (!grid) return;
+  const std::vector<int> counts = ColumnCounts();
   for (std::size_t r = 0; r < grid->size() && r < static_cast<std::size_t>(kRows); ++r)
     for (std::size_t c = 0; c < (*grid)[r].size() && c < static_cast<std::size_t>(kCols); ++c) {
-      BackStageActTreasureDropRender* cell = CellAt(static_cast<int>(r + 1), static_cast<int>(c + 1));
+      Cell* cell = CellAt(static_cast<int>(r + 1), static_cast<int>(c + 1));
       if (!cell) continue;
       cell->SetData((*grid)[r][c]);
       cell->SetFetchState((*grid)[r][c].state);
     }
   for (const auto& cell : cells_) {
-    if (!cell || !cell->GetDataAs<BsTreasureDropEntry>()) continue;
+    if (!cell || !cell->template GetDataAs<Entry>()) continue;
     const std::size_t col = static_cast<std::size_t>(cell->GetAwardColIndex() - 1);
     cell->StopAllActions();
     cell->SetPosition(cell->GetPosition().x, PlaceY(*cell, col < counts.size() ? counts[col] : 0));
   }
 }
 
-void BsTreasureDropPage::SetRestUseTime() {
+TDP_TEMPLATE
+void TDP::SetRestUseTime() {
   if (!view_) return;
   const int left = FreeDraws();
   if (auto* t = view_->GetNode<engine::Text>("text_treasure_drop_chou_time")) t->SetString(std::to_string(left));
   if (engine::Node* n = view_->GetNode("txt_treasure_drop_cost_yb")) n->SetVisible(left <= 0);
 }
 
-void BsTreasureDropPage::OnTreasureDropBack(int row, int col, int count) {
+TDP_TEMPLATE
+void TDP::OnTreasureDropBack(int row, int col, int count) {
   if (!view_) return;
   pending_draws_ = std::max(0, pending_draws_ - 1);
   SetRestUseTime();
   if (auto* b = view_->GetNode<engine::Button>("btn_treasure_chou")) b->SetEnabled(false), b->SetBright(false);
-  BackStageActTreasureDropRender* cell = CellAt(row, col);
+  Cell* cell = CellAt(row, col);
   if (!cell) {
     // Nothing to animate: the button must not stay disabled.
     if (auto* b = view_->GetNode<engine::Button>("btn_treasure_chou")) b->SetEnabled(true), b->SetBright(true);
@@ -232,7 +296,8 @@ void BsTreasureDropPage::OnTreasureDropBack(int row, int col, int count) {
   if (engine::Node* mouse = view_->GetNode("img_mouse")) mouse->SetPosition(p.x + 40 - 64, mouse->GetPosition().y);
 }
 
-void BsTreasureDropPage::FinishDraw(int row, int col, int count) {
+TDP_TEMPLATE
+void TDP::FinishDraw(int row, int col, int count) {
   ++effect_serial_;
   effect_guard_.Cancel();
   if (effect_) {
@@ -240,18 +305,19 @@ void BsTreasureDropPage::FinishDraw(int row, int col, int count) {
     effect_ = nullptr;
   }
   if (!view_) return;
-  if (t_.end_request) Send(t_.act_id, 2);
-  if (BackStageActTreasureDropRender* cell = CellAt(row, col)) cell->SetFetchState(1);
+  if (t_.end_request) Send(2);
+  if (Cell* cell = CellAt(row, col)) cell->SetFetchState(1);
   for (int r = 1; r <= kRows; ++r) {
-    BackStageActTreasureDropRender* c = CellAt(r, col);
-    const BsTreasureDropEntry* e = c ? c->GetDataAs<BsTreasureDropEntry>() : nullptr;
+    Cell* c = CellAt(r, col);
+    const Entry* e = c ? c->template GetDataAs<Entry>() : nullptr;
     if (!e || e->col != col || e->state != 0) continue;
     c->RunDropAction({c->GetPosition().x, PlaceY(*c, count)});
   }
   if (auto* b = view_->GetNode<engine::Button>("btn_treasure_chou")) b->SetEnabled(true), b->SetBright(true);
 }
 
-void BsTreasureDropPage::RemoveEffect() {
+TDP_TEMPLATE
+void TDP::RemoveEffect() {
   ++effect_serial_;
   effect_guard_.Cancel();
   if (effect_) {
@@ -260,27 +326,26 @@ void BsTreasureDropPage::RemoveEffect() {
   }
 }
 
-void BsTreasureDropPage::FlushRemainTime() {
+TDP_TEMPLATE
+void TDP::FlushRemainTime() {
   if (!view_) return;
-  const BackStageActivityData* d = Data();
-  if (!d) return;
-  const std::optional<std::string> refill =
-      t_.act_id == ID::TREASURE_DROP2 ? d->GetTreasureDropAddOneRestTimeTwo() : d->GetTreasureDropAddOneRestTime();
+  if (src_.IsOperated() ? !ActivitySource::OperatedData() : !Data()) return;
+  const std::optional<std::string> refill = RefillTime();
   if (auto* t = view_->GetNode<engine::Text>("text_treasure_drop_add_time"))
-    t->SetString(refill ? FormatText(TextAt(t_.refill_text, 1), *refill) : TextAt(t_.refill_text, 2));
-  if (t_.act_id == ID::TREASURE_DROP2)
-    if (auto* t = view_->GetNode<engine::Text>("spring_act_rest_time2_2"))
-      t->SetString(d->GetActRemainTimeStrByActId(t_.act_id).first);
+    t->SetString(refill ? FormatText(src_.LangAt(t_.refill_text, 1), *refill) : src_.LangAt(t_.refill_text, 2));
+  if (Two())
+    if (auto* t = view_->GetNode<engine::Text>("spring_act_rest_time2_2")) t->SetString(src_.RemainTimeText());
 }
 
-void BsTreasureDropPage::SendDraw() {
-  BackStageActivityData* d = Data();
-  if (!d || !d->GetOneOpenActCmdID(t_.act_id)) return;
+TDP_TEMPLATE
+void TDP::SendDraw() {
+  if (!src_.CanSend()) return;
   ++pending_draws_;
-  Send(t_.act_id, 1);
+  Send(1);
 }
 
-void BsTreasureDropPage::OnChouJiang() {
+TDP_TEMPLATE
+void TDP::OnChouJiang() {
   if (t_.press_guard > 0) {
     if (last_press_ && Status::NowTime - *last_press_ < t_.press_guard) return;
     last_press_ = Status::NowTime;
@@ -293,29 +358,34 @@ void BsTreasureDropPage::OnChouJiang() {
       draw_alert_->SetOkFunc([this] { SendDraw(); });
     }
     // The price of this opening, not of the first.
-    draw_alert_->SetLableString(FormatText(TextAt(t_.cost_text, 1), Price()));
+    draw_alert_->SetLableString(FormatText(src_.LangAt(t_.cost_text, 1), Price()));
     draw_alert_->Open();
     return;
   }
   SendDraw();
 }
 
-void BsTreasureDropPage::OnResetTreasurePool() {
+TDP_TEMPLATE
+void TDP::OnResetTreasurePool() {
   if (!refresh_alert_) {
     refresh_alert_ = MakeView<Alert>();
     refresh_alert_->SetShowCheckBox(true);
-    const int act = t_.act_id;
-    const int oper = t_.refresh_oper;
-    refresh_alert_->SetOkFunc([act, oper] { Send(act, oper); });
+    refresh_alert_->SetOkFunc([this] { Send(t_.refresh_oper); });
   }
-  refresh_alert_->SetLableString(FormatText(TextAt(t_.cost_text, 2), RefreshPrice()));
+  refresh_alert_->SetLableString(FormatText(src_.LangAt(t_.cost_text, 2), RefreshPrice()));
   refresh_alert_->Open();
 }
 
-void BsTreasureDropPage::OnHelp() {
+TDP_TEMPLATE
+void TDP::OnHelp() {
   if (!DescTip::Instance) return;
-  const std::optional<std::string> content = Language::Get("BackStageActivity", "Content", 2)
-                                                 ? Language::Get("BackStageActivity", "Content", 2)
-                                                 : Language::Get("BackStageActivity", "Content", 1);
-  DescTip::Instance->SetContent(content.value_or(""), Language::Get("BackStageActivity", "Title", 1).value_or(""));
+  const std::optional<std::string> content =
+      src_.LangGet("Content", 2) ? src_.LangGet("Content", 2) : src_.LangGet("Content", 1);
+  DescTip::Instance->SetContent(content.value_or(""), src_.LangGet("Title", 1).value_or(""));
 }
+
+template class TreasureDropGridPage<BackStageActTreasureDropRender, BsTreasureDropEntry>;
+template class TreasureDropGridPage<OperateActTreasureDropRender, TreasureDropCell>;
+
+#undef TDP
+#undef TDP_TEMPLATE

@@ -10,6 +10,7 @@
 #include "engine/anim_sprite.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/common/activity_set_window.h"
+#include "game/common/activity_source.h"
 #include "game/common/alert.h"
 #include "game/common/base_cell.h"
 #include "game/common/base_render.h"
@@ -61,16 +62,21 @@ struct BsTreasureDropTraits {
   bool end_request;    // the effect's end is reported (oper 2)
   double press_guard;  // presses closer than this are ignored; 0 none
   bool help;
+  ActFramework framework = ActFramework::BackStage;
 };
 
-class BsTreasureDropPage : public ActivityPage {
+// One grid page for both frameworks: `Cell` is the framework's tile and `Entry` the record it
+// shows (the state is read from the traits' framework).
+template <class Cell, class Entry>
+class TreasureDropGridPage : public ActivityPage {
  public:
   static constexpr int kEffect = 920;
   static constexpr int kEffectZ = 200;
   static constexpr int kRows = BsTreasureDropState::kRows;
   static constexpr int kCols = BsTreasureDropState::kCols;
-  explicit BsTreasureDropPage(const BsTreasureDropTraits& traits) : t_(traits) {}
-  ~BsTreasureDropPage() override;
+  explicit TreasureDropGridPage(const BsTreasureDropTraits& traits)
+      : t_(traits), src_{traits.framework, traits.act_id} {}
+  ~TreasureDropGridPage() override;
   void InitPage(XuiBaseView* view) override;
   void UpdateData(const nlohmann::json& param_t) override;
   void DeleteMe() override;
@@ -78,7 +84,7 @@ class BsTreasureDropPage : public ActivityPage {
   void OnChouJiang();
   void OnResetTreasurePool();
   void OnHelp();
-  BackStageActTreasureDropRender* CellAt(int row, int col) const;
+  Cell* CellAt(int row, int col) const;
   Alert* GetDrawAlert() const { return draw_alert_.get(); }
   Alert* GetRefreshAlert() const { return refresh_alert_.get(); }
   engine::AnimSprite* GetEffect() const { return effect_.get(); }
@@ -98,13 +104,18 @@ class BsTreasureDropPage : public ActivityPage {
   int FreeDraws() const;
   std::int64_t Price() const;
   std::int64_t RefreshPrice() const;
-  const std::vector<std::vector<BsTreasureDropEntry>>* Grid() const;
-  double PlaceY(const BackStageActTreasureDropRender& c, int count) const;
+  const std::vector<std::vector<Entry>>* Grid() const;
+  std::vector<int> ColumnCounts() const;
+  std::optional<std::string> RefillTime() const;
+  bool Two() const;
+  void Send(int oper) const;
+  double PlaceY(const Cell& c, int count) const;
 
   BsTreasureDropTraits t_;
+  ActivitySource src_;
   XuiBaseView* view_ = nullptr;
   engine::Node* layout_ = nullptr;
-  std::vector<engine::RefPtr<BackStageActTreasureDropRender>> cells_;  // by (row - 1) * 6 + col - 1
+  std::vector<engine::RefPtr<Cell>> cells_;  // by (row - 1) * 6 + col - 1
   double bottom_ = 0;
   engine::RefPtr<engine::AnimSprite> effect_;
   int effect_serial_ = 0;
@@ -116,6 +127,8 @@ class BsTreasureDropPage : public ActivityPage {
   std::optional<double> last_press_;
   int pending_draws_ = 0;
 };
+
+using BsTreasureDropPage = TreasureDropGridPage<BackStageActTreasureDropRender, BsTreasureDropEntry>;
 
 class BackStageActTreasureDropPage : public BsTreasureDropPage {
  public:

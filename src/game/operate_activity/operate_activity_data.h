@@ -672,6 +672,8 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   double GetSecretShopRefrCD() const;
   std::int64_t GetSecretShopRefrCost() const { return secret_shop_refr_cost; }
   int GetSecretShopHandRefrCnt() const { return secret_shop_hand_refr_cnt; }
+  // The cooldown the last data gave, in seconds.
+  int GetSecretShopLastRefrCd() const { return secret_shop_last_refr_cd; }
 
   void InitDiscountLimitShopData(const OperateActData& d);
   void UpdateDiscountLimitData(const OperateActResult& r);
@@ -1025,6 +1027,7 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   std::vector<int> acient_temple_boss_info;
   std::optional<double> secret_shop_refr_cd;
   int secret_shop_hand_refr_cnt = 0;
+  int secret_shop_last_refr_cd = 0;
   std::int64_t secret_shop_refr_cost = 0;
   std::optional<std::vector<SecretShopRow>> secret_shop_items;
   std::optional<std::vector<DiscountLimitRow>> discount_limit_shop_data;

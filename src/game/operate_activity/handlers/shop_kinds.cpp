@@ -159,6 +159,7 @@ void OperateActivityData::SetSecretShopData(const OperateActData& d) {
   if (!OfKind(d.kind_case() == OperateActData::kSecretShop, d.act_id(), "secret shop")) return;
   const OpSecretShopData& m = d.secret_shop();
   secret_shop_refr_cd = Status::NowTime + m.refr_cd();
+  secret_shop_last_refr_cd = m.refr_cd();
   secret_shop_hand_refr_cnt = m.hand_refr_cnt();
   const OperateActCfg* cfg = GetSecretShopCfg();
   if (!cfg) return;
@@ -289,7 +290,8 @@ void OperateActivityData::InitSpendscoreExchage() {
     const nlohmann::json* rates = operact::List(t, "precentBack");
     for (std::size_t k = 1; rates && k <= rates->size(); ++k) {
       const nlohmann::json* rt = operact::At(rates, k);
-      tier.rates.push_back({static_cast<int>(operact::Int(rt, "rateId")), static_cast<int>(operact::Int(rt, "backRate")), 0});
+      tier.rates.push_back(
+          {static_cast<int>(operact::Int(rt, "rateId")), static_cast<int>(operact::Int(rt, "backRate")), 0});
     }
     if (i <= spendscore_exchange_item_data->size()) {
       SpendscoreExchRow& r = (*spendscore_exchange_item_data)[i - 1];
@@ -317,7 +319,8 @@ void OperateActivityData::SetSpendscoreExchageData(const OperateActData& d) {
         i < static_cast<std::size_t>(m.payback_info().size()) ? &m.payback_info().Get(static_cast<int>(i)) : nullptr;
     auto& rates = spendscore_exchange_awards_info[i].rates;
     for (std::size_t j = 0; j < rates.size(); ++j)
-      rates[j].restNum = t && j < static_cast<std::size_t>(t->tickets().size()) ? t->tickets().Get(static_cast<int>(j)) : 0;
+      rates[j].restNum =
+          t && j < static_cast<std::size_t>(t->tickets().size()) ? t->tickets().Get(static_cast<int>(j)) : 0;
   }
 }
 
