@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "game/common/activity_set_window.h"
-#include "game/common/activity_source.h"
+#include "game/back_stage_activity/activity_source.h"
 #include "game/common/base_cell.h"
 #include "game/common/list_view.h"
 #include "game/common/number_bar.h"

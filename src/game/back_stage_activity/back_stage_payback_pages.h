@@ -9,7 +9,7 @@
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/back_stage_page_helpers.h"
 #include "game/common/activity_set_window.h"
-#include "game/common/activity_source.h"
+#include "game/back_stage_activity/activity_source.h"
 #include "game/common/list_view.h"
 #include "runtime/event_system.h"
 

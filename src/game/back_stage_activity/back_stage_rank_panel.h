@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/widgets.h"
-#include "game/common/activity_source.h"
+#include "game/back_stage_activity/activity_source.h"
 #include "game/common/base_render.h"
 #include "game/common/list_view.h"
 #include "runtime/timer_quest.h"

@@ -6,7 +6,7 @@
 
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/common/activity_set_window.h"
-#include "game/common/activity_source.h"
+#include "game/back_stage_activity/activity_source.h"
 #include "game/common/alert.h"
 #include "game/common/base_cell.h"
 #include "game/common/base_render.h"

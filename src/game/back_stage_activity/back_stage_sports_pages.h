@@ -11,7 +11,7 @@
 #include "game/back_stage_activity/back_stage_act_id.h"
 #include "game/back_stage_activity/back_stage_kinds.h"
 #include "game/common/activity_set_window.h"
-#include "game/common/activity_source.h"
+#include "game/back_stage_activity/activity_source.h"
 #include "game/common/base_cell.h"
 #include "game/common/base_render.h"
 #include "game/common/list_view.h"

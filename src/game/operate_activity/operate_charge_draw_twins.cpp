@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "game/common/activity_source.h"
+#include "game/back_stage_activity/activity_source.h"
 #include "game/common/language.h"
 #include "runtime/format_text.h"
 #include "game/operate_activity/boss_draw_pages.h"

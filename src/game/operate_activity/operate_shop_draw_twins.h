@@ -10,7 +10,7 @@
 #include "game/operate_activity/draw_grid_items.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/shop_items.h"
-#include "game/common/activity_source.h"
+#include "game/back_stage_activity/activity_source.h"
 
 class OperateJvBaoPenPage : public JvBaoPenPage {
  public:

@@ -2,7 +2,7 @@
 // What the spring pages serving both frameworks read beyond their source: whether the act's
 // schedule record is held, and its configuration table.
 #include "game/back_stage_activity/back_stage_activity_data.h"
-#include "game/common/activity_source.h"
+#include "game/back_stage_activity/activity_source.h"
 #include "game/operate_activity/operate_activity_data.h"
 
 namespace twin_source {

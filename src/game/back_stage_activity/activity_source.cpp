@@ -1,4 +1,4 @@
-#include "game/common/activity_source.h"
+#include "game/back_stage_activity/activity_source.h"
 
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
