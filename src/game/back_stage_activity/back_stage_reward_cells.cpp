@@ -143,11 +143,8 @@ void BsLadderCellBase::OnFlush() {
     SetText(*this, "txt_need_name1", state == 0 ? need : std::string());
     ShowAwards(t->awards);
     SetText(*this, "txt_name_1", {});
-    SetRichText(
-        *this, "txt_name_1",
-        t->money ? FormatText(Language::Text("Limited", row.need_text), *t->money)
-                 : std::string(),
-        20);
+    SetRichText(*this, "txt_name_1",
+                t->money ? FormatText(Language::Text("Limited", row.need_text), *t->money) : std::string(), 20);
     return;
   }
   ShowNode(*this, "btn_get_reward", state == 1);
@@ -155,12 +152,10 @@ void BsLadderCellBase::OnFlush() {
   ShowNode(*this, "layout_nodabiao", state == 0);
   if (engine::Node* panel = GetChildByName("layout_nodabiao")) SetText(*panel, "txt_need_name", need);
   ShowAwards(t->awards);
-  SetRichText(*this, "txt_name",
-              t->money
-                  ? FormatText(LangAt("BackStageActivity", "NeedMoneyCond", row.cond_text),
-                               *t->money)
-                  : std::string(),
-              20, COLOR3B::DEEP_ORANGE);
+  SetRichText(
+      *this, "txt_name",
+      t->money ? FormatText(LangAt("BackStageActivity", "NeedMoneyCond", row.cond_text), *t->money) : std::string(), 20,
+      COLOR3B::DEEP_ORANGE);
 }
 
 void BsLadderCellBase::OnClaim() {

@@ -14,6 +14,7 @@ struct ActKindPageRow {
   std::string_view window;  // the window's view name
   std::unique_ptr<ActivityPage> (*make)() = nullptr;
   std::string_view event;  // the data event the kind fires and its page binds; empty: none
+  int event_kind = 0;      // the kind that fires it, when the page shows another kind's data
 };
 
 template <class Page>

@@ -199,10 +199,10 @@ NationalDayActsView::NationalDayActsView()
 // ---- Labour day ----
 
 const std::vector<int>& BackStageLaberFestivalActView::PageActs() {
-  static const std::vector<int> acts{ID::LABER_FUFEI_CHARGE, ID::LABER_FUFEI_COST,    ID::LABER_FUFEI_SHOP,
-                                     ID::LABER_FUFEI_LOTTERY, ID::LABER_DAILY_SIGNUP,  ID::LABER_DAILY_ACTIVE,
-                                     ID::LABER_RANDOM_BOSS,   ID::SPRING_MONSTER_COME, ID::FESTIVAL_LOGIN,
-                                     ID::FESTIVAL_CHARGE,     ID::FESTIVAL_LIMIT_BUY,  ID::FESTIVAL_LUCK_TURN,
+  static const std::vector<int> acts{ID::LABER_FUFEI_CHARGE,     ID::LABER_FUFEI_COST,    ID::LABER_FUFEI_SHOP,
+                                     ID::LABER_FUFEI_LOTTERY,    ID::LABER_DAILY_SIGNUP,  ID::LABER_DAILY_ACTIVE,
+                                     ID::LABER_RANDOM_BOSS,      ID::SPRING_MONSTER_COME, ID::FESTIVAL_LOGIN,
+                                     ID::FESTIVAL_CHARGE,        ID::FESTIVAL_LIMIT_BUY,  ID::FESTIVAL_LUCK_TURN,
                                      ID::FESTIVAL_SPECIAL_BOUNTY};
   return acts;
 }
