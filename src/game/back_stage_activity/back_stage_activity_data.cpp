@@ -107,6 +107,7 @@ void BackStageActivityData::RegisterActHandlers(int act_id, BsHandlerSet set) {
   if (set.clear) have.clear = std::move(set.clear);
   if (!set.remind.empty()) have.remind = set.remind;
   if (set.event) have.event = set.event;
+  if (!set.fires.empty()) have.fires = set.fires;
   if (set.data_kind != BsActData::KIND_NOT_SET) have.data_kind = set.data_kind;
   if (set.result_kind != BsActResult::KIND_NOT_SET) have.result_kind = set.result_kind;
 }

@@ -22,6 +22,7 @@
 #include "back_stage_activity.pb.h"
 #include "game/back_stage_activity/back_stage_act_id.h"
 #include "game/back_stage_activity/back_stage_kinds.h"
+#include "game/common/activity_operate_types.h"
 #include "game/common/activity_fetch_states.h"
 #include "game/common/common_struct.h"
 #include "game/common/view_ptr.h"
@@ -31,16 +32,7 @@
 
 class Alert;
 
-namespace BACK_STAGE_OPERATE_TYPE {
-inline constexpr int ALL_OPEN_ACTS = 1;
-inline constexpr int ACT_CONFIG = 2;
-inline constexpr int ACT_DATA = 3;
-inline constexpr int ACT_HANDLE = 4;
-inline constexpr int ADD_ACT = 5;
-inline constexpr int DEL_ACT = 6;
-inline constexpr int UPDATE_CONFIG = 7;
-inline constexpr int INVATE_DATA_SEND = 8;
-}  // namespace BACK_STAGE_OPERATE_TYPE
+namespace BACK_STAGE_OPERATE_TYPE = ACT_OPERATE_TYPE;
 
 // Class-level fields of the run: act id -> click counter of the acts whose dot a tab selection
 // may hide (0 or 1).
@@ -119,6 +111,7 @@ struct BsHandlerSet {
   std::function<void()> clear;
   std::string_view remind;
   const EventId<>* event = nullptr;
+  std::string_view fires;  // the data event the kind's own handlers fire (`event` is fired for them)
   BsActData::KindCase data_kind = BsActData::KIND_NOT_SET;
   BsActResult::KindCase result_kind = BsActResult::KIND_NOT_SET;
 };

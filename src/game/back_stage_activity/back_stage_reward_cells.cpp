@@ -88,6 +88,27 @@ void BsAwardRow::ShowAwards(const std::vector<ItemDataWrapper>& awards) {
 
 // ---- Ladder tiers ----
 
+namespace {
+
+// The ladder kinds' counters and texts; a cell of another act counts the day's spending.
+const std::vector<BsLadderCellRow>& LadderCellRows() {
+  using D = BackStageActivityData;
+  static const std::vector<BsLadderCellRow> rows{{ID::ACCUMULATE_RECHARGE, &D::GetRechargeMoney, "", 1},
+                                                 {ID::ACCUMULATE_SPEND, &D::GetConsumeMoney, "", 2},
+                                                 {ID::DAILY_CHARGE, &D::GetDailyRechargeMoney, "Reward", 2},
+                                                 {ID::DAILY_SPEND, &D::GetDailyConsumeMoney, "Consume", 2}};
+  return rows;
+}
+
+}  // namespace
+
+const BsLadderCellRow& LadderCellRow(int act_id) {
+  const std::vector<BsLadderCellRow>& rows = LadderCellRows();
+  for (const BsLadderCellRow& r : rows)
+    if (r.act_id == act_id) return r;
+  return rows.back();
+}
+
 void BsLadderCellBase::CreateChild() {
   RowBg(*this, kW, kH);
   MakeCells(5, 20, 8, 68);
@@ -109,23 +130,8 @@ void BsLadderCellBase::OnFlush() {
   const BsLadderTier* t = GetDataAs<BsLadderTier>();
   if (!t) return;
   const BackStageActivityData* d = Data();
-  std::int64_t total = 0;
-  if (d) {
-    switch (act_id_) {
-      case ID::ACCUMULATE_RECHARGE:
-        total = d->GetRechargeMoney();
-        break;
-      case ID::ACCUMULATE_SPEND:
-        total = d->GetConsumeMoney();
-        break;
-      case ID::DAILY_CHARGE:
-        total = d->GetDailyRechargeMoney();
-        break;
-      default:
-        total = d->GetDailyConsumeMoney();
-        break;
-    }
-  }
+  const BsLadderCellRow& row = LadderCellRow(act_id_);
+  const std::int64_t total = d ? (d->*row.total)() : 0;
   // A tier without a threshold has nothing to count towards.
   const std::string need =
       t->money ? FormatText(Language::Text("Limited", "Need"), SaturatingSub(*t->money, total)) : std::string();
@@ -137,11 +143,8 @@ void BsLadderCellBase::OnFlush() {
     SetText(*this, "txt_need_name1", state == 0 ? need : std::string());
     ShowAwards(t->awards);
     SetText(*this, "txt_name_1", {});
-    SetRichText(
-        *this, "txt_name_1",
-        t->money ? FormatText(Language::Text("Limited", act_id_ == ID::DAILY_CHARGE ? "Reward" : "Consume"), *t->money)
-                 : std::string(),
-        20);
+    SetRichText(*this, "txt_name_1",
+                t->money ? FormatText(Language::Text("Limited", row.need_text), *t->money) : std::string(), 20);
     return;
   }
   ShowNode(*this, "btn_get_reward", state == 1);
@@ -149,12 +152,10 @@ void BsLadderCellBase::OnFlush() {
   ShowNode(*this, "layout_nodabiao", state == 0);
   if (engine::Node* panel = GetChildByName("layout_nodabiao")) SetText(*panel, "txt_need_name", need);
   ShowAwards(t->awards);
-  SetRichText(*this, "txt_name",
-              t->money
-                  ? FormatText(LangAt("BackStageActivity", "NeedMoneyCond", act_id_ == ID::ACCUMULATE_RECHARGE ? 1 : 2),
-                               *t->money)
-                  : std::string(),
-              20, COLOR3B::DEEP_ORANGE);
+  SetRichText(
+      *this, "txt_name",
+      t->money ? FormatText(LangAt("BackStageActivity", "NeedMoneyCond", row.cond_text), *t->money) : std::string(), 20,
+      COLOR3B::DEEP_ORANGE);
 }
 
 void BsLadderCellBase::OnClaim() {

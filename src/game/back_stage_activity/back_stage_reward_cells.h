@@ -44,6 +44,17 @@ class BsAwardRow : public BaseRender {
 
 // ---- Ladder tiers, packs and goods ----
 
+class BackStageActivityData;
+
+// What a ladder kind's cell counts towards its tiers, and the texts of its threshold.
+struct BsLadderCellRow {
+  int act_id;
+  std::int64_t (BackStageActivityData::*total)() const;
+  const char* need_text;  // the daily cells' "Limited" text
+  int cond_text;          // the add-up cells' "NeedMoneyCond" entry
+};
+const BsLadderCellRow& LadderCellRow(int act_id);
+
 class BsLadderCellBase : public BsAwardRow {
  public:
   static constexpr double kW = 560;

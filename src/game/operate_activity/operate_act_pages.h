@@ -1,10 +1,12 @@
 #pragma once
-// The pages of the operated acts' tabs: one per act id of a window's page table, and the pages
-// shared by a family of acts (every race act, the two money ranks). A page another feature
-// draws stays a hosted page until that feature adds its case here.
+// The pages of the operated acts' tabs: one row per window and act id of the kind list, and the
+// pages shared by a family of acts (every race act, the two money ranks). A page another feature
+// draws stays a hosted page until that feature adds its row here.
 #include <memory>
+#include <string_view>
+#include <vector>
 
-#include "game/common/activity_set_window.h"
+#include "game/common/activity_kind_rows.h"
 
 // A page with inner buttons whose red dots the window asks it to refresh.
 class OperateRemindPage {
@@ -28,6 +30,8 @@ class OperateSharedHostedPage : public HostedTabPage {
   }
 };
 
-std::unique_ptr<ActivityPage> MakeOperateActPage(int act_id);
+const std::vector<ActKindPageRow>& OperateKindPageRows();
+// The window's page for the act; a hosted page when no row names it.
+std::unique_ptr<ActivityPage> MakeOperateActPage(std::string_view window, int act_id);
 std::unique_ptr<ActivityPage> MakeOperateSportsActPage();
 std::unique_ptr<ActivityPage> MakeOperateMoneyRankPage();

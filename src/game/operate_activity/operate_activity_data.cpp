@@ -10,6 +10,7 @@
 #include "game/activity/activity_data.h"
 #include "game/common/alert.h"
 #include "game/common/language.h"
+#include "game/common/race_icons.h"
 #include "game/common/remind_name.h"
 #include "game/common/tab_index.h"
 #include "game/common/view_manager.h"
@@ -292,42 +293,14 @@ std::string OperateActivityData::GetAttrNameByActID(int act_id) {
 }
 
 int OperateActivityData::GetSportsAndRankIconIDByActID(int act_id) {
-  struct Row {
-    int n;
-    std::array<int, 6> ids;
+  static constexpr RaceIconRow kRows[] = {
+#define RACE_ICON(icon, back_stage_icon, ...) {icon, {__VA_ARGS__}},
+#define RACE_ICON_OPERATED(icon, ...) {icon, {__VA_ARGS__}},
+#include "game/common/race_icon_rows.inc"
+#undef RACE_ICON
+#undef RACE_ICON_OPERATED
   };
-  static constexpr std::array<Row, 20> kRows = {{
-      {1,
-       {ID::EXP_SPORTS, ID::DAILY_EXP_SPORTS, ID::EXP_SPORTS_RANK, ID::DAILY_EXP_SPORTS_RANK,
-        ID::INJECT_SPORTS_RANK_2}},
-      {2, {ID::BOSS_SPORTS, ID::DAILY_BOSS_SPORTS, ID::BOSS_SPORTS_RANK, ID::DAILY_BOSS_SPORTS_RANK}},
-      {3, {ID::BLOOD_SPORTS, ID::DAILY_BLOOD_SPORTS, ID::BLOOD_SPORTS_RANK, ID::DAILY_BLOOD_SPORTS_RANK}},
-      {4, {ID::SHIELD_SPORTS, ID::DAILY_SHIELD_SPORTS, ID::SHIELD_SPORTS_RANK, ID::DAILY_SHIELD_SPORTS_RANK}},
-      {5, {ID::DIAMOND_SPORTS, ID::DAILY_DIAMOND_SPORTS, ID::DIAMOND_SPORTS_RANK, ID::DAILY_DIAMOND_SPORTS_RANK}},
-      {6, {ID::SEALBEAD_SPORTS, ID::DAILY_SEALBEAD_SPORTS, ID::SEALBEAD_SPORTS_RANK, ID::DAILY_SEALBEAD_SPORTS_RANK}},
-      {7, {ID::INJECT_SPORTS, ID::DAILY_INJECT_SPORTS, ID::INJECT_SPORTS_RANK, ID::DAILY_INJECT_SPORTS_RANK}},
-      {8, {ID::SWING_SPORTS, ID::DAILY_SWING_SPORTS, ID::SWING_SPORTS_RANK, ID::DAILY_SWING_SPORTS_RANK}},
-      {9,
-       {ID::RECHARGE_RANK, ID::GREATE_RECHARGE_RANK, ID::SPEND_RANK, ID::GREATE_SPEND_RANK, ID::NEW_SPEND_RANK,
-        ID::NEW_CHARGE_RANK}},
-      {10,
-       {ID::SOUL_STONE_SPORTS, ID::DAILY_SOUL_STONE_SPORTS, ID::SOUL_STONE_SPORTS_RANK,
-        ID::DAILY_SOUL_STONE_SPORTS_RANK}},
-      {11, {ID::BLOOD_SPORTS_RANK_2}},
-      {12, {ID::SHIELD_SPORTS_RANK_2}},
-      {13, {ID::DIAMOND_SPORTS_RANK_2}},
-      {14, {ID::SEALBEAD_SPORTS_RANK_2}},
-      {16, {ID::SOUL_STONE_SPORTS_RANK_2}},
-      {17, {ID::DOUBLE_WEAPON_SPORTS}},
-      {18, {ID::GEM_STONE_SPORTS}},
-      {19, {ID::COURAGE_SHILD_SPORTS}},
-      {20, {ID::SCARE_RING_SPORTS}},
-      {1, {}},
-  }};
-  if (act_id == 0) return 1;
-  for (const Row& r : kRows)
-    if (In(r.ids, act_id)) return r.n;
-  return 1;
+  return RaceIconOf(kRows, act_id);
 }
 
 bool OperateActivityData::IsSpringFestival(int act_id) const {

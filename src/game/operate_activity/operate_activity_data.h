@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "config/table.h"
+#include "game/common/activity_operate_types.h"
 #include "game/common/activity_fetch_states.h"
 #include "game/common/common_struct.h"
 #include "game/common/view_ptr.h"
@@ -40,16 +41,7 @@ namespace OPERATE_ACTIVITY_ID {
 #undef OPERATE_TAB
 }  // namespace OPERATE_ACTIVITY_ID
 
-namespace OPERATE_ACT_OPERATE_TYPE {
-inline constexpr int ALL_OPEN_ACTS = 1;
-inline constexpr int ACT_CONFIG = 2;
-inline constexpr int ACT_DATA = 3;
-inline constexpr int ACT_HANDLE = 4;
-inline constexpr int ADD_ACT = 5;
-inline constexpr int DEL_ACT = 6;
-inline constexpr int UPDATE_CONFIG = 7;
-inline constexpr int INVATE_DATA_SEND = 8;
-}  // namespace OPERATE_ACT_OPERATE_TYPE
+namespace OPERATE_ACT_OPERATE_TYPE = ACT_OPERATE_TYPE;
 
 // Class-level fields of the run: act id -> click counter of the acts whose dot a tab
 // selection lowers (0 or 1).
@@ -147,6 +139,7 @@ struct ActHandlerSet {
   bool (OperateActivityData::*remind)() = nullptr;
   bool (OperateActivityData::*remind_with_id)(int) = nullptr;
   std::optional<EventId<>> event = std::nullopt;
+  std::string_view fires = {};  // the data event the kind's own handlers fire (`event` is fired for them)
   std::string_view remind_name = {};
   std::string_view names = {};  // the kind's name, for logs
 };

@@ -144,7 +144,7 @@ OperateActSetWindow::OperateActSetWindow(std::string_view view_name) : ActivityS
 OperateActSetWindow::~OperateActSetWindow() = default;
 
 void OperateActSetWindow::AddPages(const std::vector<int>& act_ids) {
-  for (int id : act_ids) AddPage(id, MakeOperateActPage(id));
+  for (int id : act_ids) AddPage(id, MakeOperateActPage(GetViewName(), id));
 }
 
 void OperateActSetWindow::ReqSportsRankData(int act_id) {

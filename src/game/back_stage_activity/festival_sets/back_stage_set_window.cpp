@@ -1,14 +1,9 @@
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 
-#include "game/back_stage_activity/national_day_acts/nati_pages.h"
-
-#include "game/back_stage_activity/back_stage_rising_wheel_pages.h"
-
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
+#include "game/back_stage_activity/back_stage_kind_pages.h"
 #include "game/back_stage_activity/back_stage_treasure_drop_page.h"
 #include "game/back_stage_activity/back_stage_conti_addup_pages.h"
-#include "game/back_stage_activity/back_stage_festival_charge_pages.h"
-#include "game/back_stage_activity/back_stage_festival_pages.h"
 #include "game/back_stage_activity/festival_sets/spring_firework.h"
 #include "game/back_stage_activity/festival_sets/spring_gift_pages.h"
 #include "game/back_stage_activity/festival_sets/spring_login_page.h"
@@ -17,9 +12,6 @@
 #include "game/back_stage_activity/festival_sets/spring_rank_page.h"
 #include "game/back_stage_activity/festival_sets/spring_spend_page.h"
 #include "game/back_stage_activity/laber_festival_acts/laber_boss_promote_pages.h"
-#include "game/back_stage_activity/laber_festival_acts/laber_daily_pages.h"
-#include "game/back_stage_activity/laber_festival_acts/laber_lottery_page.h"
-#include "game/back_stage_activity/laber_festival_acts/laber_paid_pages.h"
 #include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/view_name.h"
@@ -35,38 +27,6 @@ BackStageActivityData* Data() { return Ctrl() ? Ctrl()->GetData() : nullptr; }
 bool IsPromoteAct(int act_id) {
   return BackStageActivityData::GetBackStageActBigType(act_id) ==
          BackStageActivityData::BackStageActBigType::PROMOTE_ABILITY;
-}
-
-// The labour window's own pages by act; null where the act's page is still a placeholder.
-std::unique_ptr<ActivityPage> MakeLaberPage(int act_id) {
-  switch (act_id) {
-    case ID::LABER_DAILY_SIGNUP:
-      return std::make_unique<BackStageLaberDailySignupPage>();
-    case ID::LABER_DAILY_ACTIVE:
-      return std::make_unique<BackStageLaberDailyActivePage>();
-    case ID::LABER_RANDOM_BOSS:
-      return std::make_unique<BackStageLaberRandomBossPage>();
-    case ID::SPRING_MONSTER_COME:
-      return std::make_unique<BackStageLaberOnTimeBossPage>();
-    case ID::LABER_FUFEI_CHARGE:
-      return std::make_unique<LaberFestivalFuFeiPage1>();
-    case ID::LABER_FUFEI_COST:
-      return std::make_unique<LaberFestivalFuFeiPage2>();
-    case ID::LABER_FUFEI_SHOP:
-      return std::make_unique<LaberFestivalFuFeiPage3>();
-    case ID::LABER_FUFEI_LOTTERY:
-      return std::make_unique<LaberFestivalFuFeiPage4>();
-    case ID::FESTIVAL_LOGIN:
-      return std::make_unique<BackStageFestivalAddupLoginPage>();
-    case ID::FESTIVAL_SPECIAL_BOUNTY:
-      return std::make_unique<BackStageActFestivalBountyBossPage>();
-    case ID::FESTIVAL_CHARGE:
-      return std::make_unique<BackStageActFestivalNewContiAddupChargePage>();
-    case ID::FESTIVAL_LIMIT_BUY:
-      return std::make_unique<BackStageFestivalDiscountLimitBuyPage>();
-    default:
-      return nullptr;
-  }
 }
 
 }  // namespace
@@ -231,12 +191,21 @@ NationalDayActsView::NationalDayActsView()
   config_tab.push_back(E{layout, 10, {ID::MOON_EXPLORE}, false});
   config_tab.push_back(E{layout, 11, {ID::MOON_EXPLORE}, false});
   for (const auto& [act, index] : PageLayouts()) {
-    if (std::unique_ptr<ActivityPage> page = MakeNationalPage(act)) AddPage(act, std::move(page));
+    if (std::unique_ptr<ActivityPage> page = MakeBackStageKindPage(GetViewName(), act)) AddPage(act, std::move(page));
     else AddHostedPage(act);
   }
 }
 
 // ---- Labour day ----
+
+const std::vector<int>& BackStageLaberFestivalActView::PageActs() {
+  static const std::vector<int> acts{ID::LABER_FUFEI_CHARGE,     ID::LABER_FUFEI_COST,    ID::LABER_FUFEI_SHOP,
+                                     ID::LABER_FUFEI_LOTTERY,    ID::LABER_DAILY_SIGNUP,  ID::LABER_DAILY_ACTIVE,
+                                     ID::LABER_RANDOM_BOSS,      ID::SPRING_MONSTER_COME, ID::FESTIVAL_LOGIN,
+                                     ID::FESTIVAL_CHARGE,        ID::FESTIVAL_LIMIT_BUY,  ID::FESTIVAL_LUCK_TURN,
+                                     ID::FESTIVAL_SPECIAL_BOUNTY};
+  return acts;
+}
 
 BackStageLaberFestivalActView::BackStageLaberFestivalActView()
     : BackStageSetWindow(ViewName::LaberFestivalView,
@@ -270,12 +239,8 @@ BackStageLaberFestivalActView::BackStageLaberFestivalActView()
                 E{"backstage_activity_ui_cfg", 57, {ID::FESTIVAL_LUCK_TURN}},
                 E{"backstage_activity_ui_cfg", 58, {ID::FESTIVAL_SPECIAL_BOUNTY}},
                 E{"common_ui_cfg", 2, {0}}};
-  for (int act : {ID::LABER_FUFEI_CHARGE, ID::LABER_FUFEI_COST, ID::LABER_FUFEI_SHOP, ID::LABER_FUFEI_LOTTERY,
-                  ID::LABER_DAILY_SIGNUP, ID::LABER_DAILY_ACTIVE, ID::LABER_RANDOM_BOSS, ID::SPRING_MONSTER_COME,
-                  ID::FESTIVAL_LOGIN, ID::FESTIVAL_CHARGE, ID::FESTIVAL_LIMIT_BUY, ID::FESTIVAL_LUCK_TURN,
-                  ID::FESTIVAL_SPECIAL_BOUNTY}) {
-    if (act == ID::FESTIVAL_LUCK_TURN) AddPage(act, std::make_unique<BackStageActFestivalNewLuckTurnPage>());
-    else if (std::unique_ptr<ActivityPage> page = MakeLaberPage(act)) AddPage(act, std::move(page));
+  for (int act : PageActs()) {
+    if (std::unique_ptr<ActivityPage> page = MakeBackStageKindPage(GetViewName(), act)) AddPage(act, std::move(page));
     else AddHostedPage(act);
   }
   promote_ability_page->New();

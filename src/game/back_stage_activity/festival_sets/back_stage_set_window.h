@@ -92,6 +92,7 @@ class BackStageLaberActBtnRender : public BackStageActBtnRender {
 class BackStageLaberFestivalActView : public BackStageSetWindow {
  public:
   static constexpr std::string_view kLayout = "backstage_laber_festival_ui_cfg";
+  static const std::vector<int>& PageActs();  // the acts with a page of their own
   BackStageLaberFestivalActView();
   ~BackStageLaberFestivalActView() override;
   TabPage* GetPromotePage() const { return promote_ability_page.get(); }

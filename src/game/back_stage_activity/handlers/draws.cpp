@@ -287,6 +287,7 @@ void RegisterBsDrawSets(BackStageActivityData& data) {
     s.clear = [d, festival] { festival ? d->ClearFestivalNewLuckTurnData() : d->ClearNewLuckTurnData(); };
     s.data_kind = BsActData::kNewLuckTurn;
     s.result_kind = BsActResult::kNewLuckTurn;
+    s.fires = festival ? E::FESTIVAL_NEW_LUCK_TURN_WHEEL_DATA_CHANGE.name : E::NEW_LUCK_TURN_WHEEL_DATA_CHANGE.name;
     data.RegisterActHandlers(ActOf(festival), std::move(s));
   }
 }

@@ -111,12 +111,14 @@ void RegisterBsLaberPaidSets(BackStageActivityData& data) {
     BsHandlerSet s;
     s.set_data = [d](const BsActData& a) { d->SetLaberFuFei_Charge(a.laber_rank()); };
     s.data_kind = BsActData::kLaberRank;
+    s.fires = E::LABER_FUFEI_CHARGE_DATA.name;
     data.RegisterActHandlers(ID::LABER_FUFEI_CHARGE, std::move(s));
   }
   {
     BsHandlerSet s;
     s.set_data = [d](const BsActData& a) { d->SetLaberFuFei_Cost(a.laber_rank()); };
     s.data_kind = BsActData::kLaberRank;
+    s.fires = E::LABER_FUFEI_COST_DATA.name;
     data.RegisterActHandlers(ID::LABER_FUFEI_COST, std::move(s));
   }
   BsHandlerSet s;
@@ -125,6 +127,7 @@ void RegisterBsLaberPaidSets(BackStageActivityData& data) {
   s.check = [d] { return d->BackStageLaberShopRemind(); };
   s.data_kind = BsActData::kLaberShop;
   s.result_kind = BsActResult::kLaberShop;
+  s.fires = E::LABER_FUFEI_SHOP_DATA.name;
   data.RegisterActHandlers(ID::LABER_FUFEI_SHOP, std::move(s));
 }
 
@@ -165,5 +168,6 @@ void RegisterBsLaberLotterySets(BackStageActivityData& data) {
   s.update = [d](const BsActResult& r) { d->UpdateLaberFuFei_lottery(r.laber_lottery()); };
   s.data_kind = BsActData::kLaberLottery;
   s.result_kind = BsActResult::kLaberLottery;
+  s.fires = E::LABER_FUFEI_LOTTERY_DATA.name;
   data.RegisterActHandlers(ID::LABER_FUFEI_LOTTERY, std::move(s));
 }

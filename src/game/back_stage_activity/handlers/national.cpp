@@ -285,6 +285,7 @@ void RegisterBsNationalSets(BackStageActivityData& data) {
     s.check = [d] { return d->IsBuildRocketNeedRemind(); };
     s.clear = [d] { d->ClearBuildRocketData(); };
     s.result_kind = BsActResult::kBuildRocketUpdate;
+    s.fires = E::BUILD_ROCKET_DATA.name;
     data.RegisterActHandlers(ID::BUILD_ROCKET, std::move(s));
   }
   {
@@ -295,6 +296,7 @@ void RegisterBsNationalSets(BackStageActivityData& data) {
     s.clear = [d] { d->ClearMoonExploreData(); };
     s.data_kind = BsActData::kMoonExploreInfo;
     s.result_kind = BsActResult::kMoonExploreUpdate;
+    s.fires = E::MOON_EXPLORE_DATA.name;
     data.RegisterActHandlers(ID::MOON_EXPLORE, std::move(s));
   }
   {
@@ -305,6 +307,7 @@ void RegisterBsNationalSets(BackStageActivityData& data) {
     s.clear = [d] { d->ClearStarSailGiftData(); };
     s.data_kind = BsActData::kStarsailGift;
     s.result_kind = BsActResult::kIdxRest;
+    s.fires = E::STARSAIL_GIFT_UPDATE_ITEM.name;
     data.RegisterActHandlers(ID::STAR_SAIL_GIFT, std::move(s));
   }
 }

@@ -138,6 +138,7 @@ void RegisterBsNationalMoonSets(BackStageActivityData& data) {
     s.check = [d] { return d->IsMoonSignupNeedRemind(); };
     s.clear = [d] { d->ClearMoonSignupData(); };
     s.data_kind = BsActData::kMoonSignupInfo;
+    s.fires = E::MOON_SIGNUP_DATA.name;
     data.RegisterActHandlers(ID::MOON_SIGNUP, std::move(s));
   }
   {
@@ -148,6 +149,7 @@ void RegisterBsNationalMoonSets(BackStageActivityData& data) {
     s.clear = [d] { d->ClearMoonWorshipData(); };
     s.data_kind = BsActData::kMoonworshipInfo;
     s.result_kind = BsActResult::kMoonworshipUpdate;
+    s.fires = E::MOONWORSHIP_DATA_UPDATE.name;
     data.RegisterActHandlers(ID::MOON_WORSHIP, std::move(s));
   }
   {
@@ -156,6 +158,7 @@ void RegisterBsNationalMoonSets(BackStageActivityData& data) {
     s.check = [d] { return d->IsNationalWelfareNeedRemind(); };
     s.clear = [d] { d->ClearNationalWelfareData(); };
     s.data_kind = BsActData::kNationalWelfareInfo;
+    s.fires = E::NATIONAL_WELFARE_DATA.name;
     data.RegisterActHandlers(ID::NATIONAL_WELFARE, std::move(s));
   }
   {
@@ -164,6 +167,7 @@ void RegisterBsNationalMoonSets(BackStageActivityData& data) {
     s.check = [d] { return d->IsNationalSpendRankNeedRemind(); };
     s.clear = [d] { d->ClearNationalSpendRankData(); };
     s.data_kind = BsActData::kRankInfo;
+    s.fires = E::NATIONALSPENDRANK_DATA.name;
     data.RegisterActHandlers(ID::NATIONAL_SPENDRANK, std::move(s));
   }
 }

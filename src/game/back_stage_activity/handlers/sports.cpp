@@ -13,6 +13,7 @@
 #include "game/back_stage_activity/handlers/handler_sets.h"
 #include "game/boss/boss_data.h"
 #include "game/common/language.h"
+#include "game/common/race_icons.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "runtime/format_text.h"
 #include "runtime/time_util.h"
@@ -167,36 +168,14 @@ std::optional<std::string> BackStageActivityData::GetAttrNameByActID(int act_id)
 }
 
 int BackStageActivityData::GetSportsAndRankIconIDByActID(int act_id) {
-  struct Row {
-    int icon;
-    std::array<int, 6> ids;
+  static constexpr RaceIconRow kRows[] = {
+#define RACE_ICON(operated_icon, icon, ...) {icon, {__VA_ARGS__}},
+#define RACE_ICON_OPERATED(icon, ...)
+#include "game/common/race_icon_rows.inc"
+#undef RACE_ICON
+#undef RACE_ICON_OPERATED
   };
-  static constexpr std::array<Row, 16> kRows{{
-      {1, {ID::EXP_SPORTS, ID::DAILY_EXP_SPORTS, ID::EXP_SPORTS_RANK, ID::DAILY_EXP_SPORTS_RANK}},
-      {2, {ID::BOSS_SPORTS, ID::DAILY_BOSS_SPORTS, ID::BOSS_SPORTS_RANK, ID::DAILY_BOSS_SPORTS_RANK}},
-      {3, {ID::BLOOD_SPORTS, ID::DAILY_BLOOD_SPORTS, ID::BLOOD_SPORTS_RANK, ID::DAILY_BLOOD_SPORTS_RANK}},
-      {4, {ID::SHIELD_SPORTS, ID::DAILY_SHIELD_SPORTS, ID::SHIELD_SPORTS_RANK, ID::DAILY_SHIELD_SPORTS_RANK}},
-      {6, {ID::DIAMOND_SPORTS, ID::DAILY_DIAMOND_SPORTS, ID::DIAMOND_SPORTS_RANK, ID::DAILY_DIAMOND_SPORTS_RANK}},
-      {5, {ID::SEALBEAD_SPORTS, ID::DAILY_SEALBEAD_SPORTS, ID::SEALBEAD_SPORTS_RANK, ID::DAILY_SEALBEAD_SPORTS_RANK}},
-      {7, {ID::INJECT_SPORTS, ID::DAILY_INJECT_SPORTS, ID::INJECT_SPORTS_RANK, ID::DAILY_INJECT_SPORTS_RANK}},
-      {8, {ID::SWING_SPORTS, ID::DAILY_SWING_SPORTS, ID::SWING_SPORTS_RANK, ID::DAILY_SWING_SPORTS_RANK}},
-      {9,
-       {ID::RECHARGE_RANK, ID::GREATE_RECHARGE_RANK, ID::SPEND_RANK, ID::GREATE_SPEND_RANK, ID::NEW_SPEND_RANK,
-        ID::NEW_CHARGE_RANK}},
-      {10,
-       {ID::SOUL_STONE_SPORTS, ID::DAILY_SOUL_STONE_SPORTS, ID::SOUL_STONE_SPORTS_RANK,
-        ID::DAILY_SOUL_STONE_SPORTS_RANK}},
-      {11, {ID::BLOOD_SPORTS_RANK_2}},
-      {12, {ID::SHIELD_SPORTS_RANK_2}},
-      {16, {ID::DIAMOND_SPORTS_RANK_2}},
-      {14, {ID::SEALBEAD_SPORTS_RANK_2}},
-      {1, {ID::INJECT_SPORTS_RANK_2}},
-      {16, {ID::SOUL_STONE_SPORTS_RANK_2}},
-  }};
-  if (act_id == 0) return 1;
-  for (const Row& r : kRows)
-    if (std::find(r.ids.begin(), r.ids.end(), act_id) != r.ids.end()) return r.icon;
-  return 1;
+  return RaceIconOf(kRows, act_id);
 }
 
 // ---- Rankings ----

@@ -1,9 +1,7 @@
 #include "game/back_stage_activity/olduser_back_acts/olduser_back_view.h"
 
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
-#include "game/back_stage_activity/olduser_back_acts/olduser_plan_pages.h"
-#include "game/back_stage_activity/olduser_back_acts/olduser_recommend_page.h"
-#include "game/back_stage_activity/olduser_back_acts/olduser_shop_page.h"
+#include "game/back_stage_activity/back_stage_kind_pages.h"
 #include "game/common/alert.h"
 #include "game/back_stage_activity/olduser_back_acts/olduser_tier_pages.h"
 #include "game/common/desc_tip.h"
@@ -23,29 +21,6 @@ BackStageActivityData* Data() { return Ctrl() ? Ctrl()->GetData() : nullptr; }
 bool IsOldUserPromote(int act_id) {
   return BackStageActivityData::GetBackStageActBigType(act_id) ==
          BackStageActivityData::BackStageActBigType::OLDUSERBACK_PROMOTE;
-}
-
-std::unique_ptr<ActivityPage> MakeOldUserPage(int act_id) {
-  switch (act_id) {
-    case ID::OLDUSERBACK_LOGIN:
-      return std::make_unique<BackStageOldUserBackLoginPage>();
-    case ID::OLDUSERBACK_ADDUPCHARGE:
-      return std::make_unique<BackStageOldUserBackAddupChargePage>();
-    case ID::OLDUSERBACK_BACKFRIENDCHARGE:
-      return std::make_unique<BackStageOldUserFriendChargePage>();
-    case ID::OLDUSERBACK_CALLBACK:
-      return std::make_unique<BackStageOldUserCallbackPage>();
-    case ID::OLDUSERBACK_INVESTPLAN:
-      return std::make_unique<BackStageOldUserInvestPlanPage>();
-    case ID::OLDUSERBACK_UPLEVEL:
-      return std::make_unique<BackStageOldUserUpLevelPage>();
-    case ID::OLDUSERBACK_SHOP:
-      return std::make_unique<BackStageOldUserShopPage>();
-    case ID::OLDUSERBACK_RECOMMEND:
-      return std::make_unique<BackStageOldUserRecommendFriendPage>();
-    default:
-      return nullptr;
-  }
 }
 
 }  // namespace
@@ -68,7 +43,7 @@ BackStageOldUserSetWindow::BackStageOldUserSetWindow(std::string_view view_name,
   config_tab = {E{"common_ui_cfg", 1, {0}}, E{layout, 1, {0}}};
   for (const auto& [act, index] : page_layouts) config_tab.push_back(E{layout, index, {act}});
   for (const auto& [act, index] : page_layouts) {
-    if (std::unique_ptr<ActivityPage> page = MakeOldUserPage(act)) AddPage(act, std::move(page));
+    if (std::unique_ptr<ActivityPage> page = MakeBackStageKindPage(GetViewName(), act)) AddPage(act, std::move(page));
     else AddHostedPage(act);
   }
 }

@@ -305,6 +305,7 @@ void RegisterDrawKindSets(OperateActivityData& data) {
                                                  .set = &D::SetWeekendCarnivalTicketData,
                                                  .update = &D::UpdateWeekendCarnivalTicketData,
                                                  .remind = &D::IsOpCarnivalTicket,
+                                                 .fires = E::WEEKEND_CARNIVAL_TICKET_ACTIVITY_DATA.name,
                                                  .remind_name = RemindName::OpCarnivalTicket,
                                                  .names = "weekend carnival ticket"});
 }

@@ -1,0 +1,37 @@
+#pragma once
+// The page rows of an activity framework's kinds: which page a window makes for a kind, and the
+// event that page listens to. A window asks its framework's list by its own name and the act id;
+// a kind shown by two windows has one row per window.
+#include <algorithm>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "game/common/activity_set_window.h"
+
+struct ActKindPageRow {
+  int act_id = 0;
+  std::string_view window;  // the window's view name
+  std::unique_ptr<ActivityPage> (*make)() = nullptr;
+  std::string_view event;  // the data event the kind fires and its page binds; empty: none
+  int event_kind = 0;      // the kind that fires it, when the page shows another kind's data
+};
+
+template <class Page>
+std::unique_ptr<ActivityPage> MakeKindPage() {
+  return std::make_unique<Page>();
+}
+
+inline const ActKindPageRow* FindKindPageRow(const std::vector<ActKindPageRow>& rows, std::string_view window,
+                                             int act_id) {
+  auto it = std::find_if(rows.begin(), rows.end(),
+                         [&](const ActKindPageRow& r) { return r.act_id == act_id && r.window == window; });
+  return it == rows.end() ? nullptr : &*it;
+}
+
+// The row's page; null when the window has no row for the act.
+inline std::unique_ptr<ActivityPage> MakeKindPage(const std::vector<ActKindPageRow>& rows, std::string_view window,
+                                                  int act_id) {
+  const ActKindPageRow* r = FindKindPageRow(rows, window, act_id);
+  return r && r->make ? r->make() : nullptr;
+}
