@@ -253,7 +253,8 @@ void BagPage::CreateGrid() {
   parent->AddChild(bag_grid->GetView(), 5);
   bag_grid->SetSelectCallBack([this](BaseRender* cell) { OnSelectCell(cell); });
   bag_grid->SetDoubleTapCallBack([this](BaseRender* cell) { OnDoubleTapCell(cell); });
-  bag_grid->SetDataList(BagPageData::ShowData(cur_filter_, cfg.cell_count));
+  grid_items_.clear();
+  ShowItems(BagPageData::ShowItems(cur_filter_, cfg.cell_count));
   if (engine::Node* holder = view_->GetNode("layout_bag_grid_page")) {
     bag_radio = std::make_unique<GridPageRadio>();
     bag_radio->Create(holder, bag_grid.get());
@@ -392,8 +393,24 @@ void BagPage::FlushShopList() {
 
 void BagPage::RefreshGrid(int filter) {
   cur_filter_ = std::clamp(filter, 1, kFilterCount);
-  if (bag_grid) bag_grid->SetDataList(BagPageData::ShowData(cur_filter_, BagPageData::BagMaxCells()));
+  ShowItems(BagPageData::ShowItems(cur_filter_, BagPageData::BagMaxCells()));
   SetUnlockedCells();
+}
+
+void BagPage::ShowItems(std::vector<ItemPtr> items) {
+  if (!bag_grid) return;
+  // A record is replaced whenever it changes, so an unchanged pointer is an unchanged cell.
+  if (items.size() == grid_items_.size() && bag_grid->GetDataList().size() == items.size()) {
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i] != grid_items_[i])
+        bag_grid->SetDataAt(static_cast<int>(i), items[i] ? std::any(*items[i]) : std::any());
+  } else {
+    std::vector<std::any> rows(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i]) rows[i] = *items[i];
+    bag_grid->SetDataList(std::move(rows));
+  }
+  grid_items_ = std::move(items);
 }
 
 void BagPage::SetUnlockedCells() {

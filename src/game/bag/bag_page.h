@@ -103,6 +103,7 @@ class BagPage : public BagTabPage {
   void CreateShopList();
   void CreateExpBall();
   void RefreshGrid(int filter);
+  void ShowItems(std::vector<ItemPtr> items);
   void SetUnlockedCells();
   void FlushMoney();
   void FlushShopList();
@@ -119,6 +120,7 @@ class BagPage : public BagTabPage {
   XuiBaseView* view_ = nullptr;
   std::unique_ptr<Tabbar> tabbar;
   std::unique_ptr<BaseGrid> bag_grid;
+  std::vector<ItemPtr> grid_items_;  // what each grid cell shows, so a refresh flushes only changed cells
   std::unique_ptr<GridPageRadio> bag_radio;
   std::unique_ptr<ListView> shop_list_view;
   engine::RefPtr<BaseCell> exp_cell;

@@ -37,6 +37,21 @@ std::vector<std::any> BagPageData::ShowData(int filter, int cells) {
   return Slots(ItemData::Instance ? ItemData::Instance->GetBagItemDataList() : std::map<int, ItemPtr>{}, cells);
 }
 
+std::vector<ItemPtr> BagPageData::ShowItems(int filter, int cells) {
+  std::vector<ItemPtr> list(static_cast<std::size_t>(std::max(cells, 0)));
+  auto place = [&](const std::map<int, ItemPtr>& items) {
+    for (const auto& [index, item] : items)
+      if (index >= 0 && index < cells) list[static_cast<std::size_t>(index)] = item;
+  };
+  // The whole bag is the model's own map: read in place.
+  if (filter == 1 || !BagData::Instance) {
+    if (ItemData::Instance) place(ItemData::Instance->GetBagItemDataList());
+  } else {
+    place(BagData::Instance->GetBagShowData(filter));
+  }
+  return list;
+}
+
 std::vector<BagShopRow> BagPageData::ShopRows() {
   std::vector<BagShopRow> rows;
   for (const BagShopItem& item : BagData::GetBagShop2()) {

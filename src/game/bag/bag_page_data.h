@@ -4,6 +4,7 @@
 // costs and the requests.
 #include <any>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +13,9 @@
 #include <nlohmann/json.hpp>
 
 #include "game/common/item_series.h"
+
+struct ItemDataWrapper;
+using ItemPtr = std::shared_ptr<const ItemDataWrapper>;
 
 struct BagShopRow;
 
@@ -25,6 +29,8 @@ struct BagPageData {
   static int BagMaxCells();
   // Filter page 1 to 6 laid into `cells` slots (an empty slot holds nothing).
   static std::vector<std::any> ShowData(int filter, int cells);
+  // The same slots as the bag's own records (nothing for an empty slot), no copy made.
+  static std::vector<ItemPtr> ShowItems(int filter, int cells);
   static std::vector<BagShopRow> ShopRows();
   // The buy dialog's first quantity: 100 for item 2101, 10 for 2395, 50 otherwise.
   static int PreBuyNum(int item_id);

@@ -43,12 +43,16 @@ void BaseCell::OnFlush() {
   const ItemDataWrapper* item = GetItem();
   const bool has = item && item->item_id > 0;
   const int icon = !has ? 0 : item->stdItem ? item->stdItem->icon : item->icon ? item->icon : item->item_id;
-  icon_->LoadTexture(has ? ItemIconPath(icon) : "");
+  // A cell flushed with the same picture keeps it: most flushes change only the count.
+  auto show = [](engine::ImageView& img, std::string path) {
+    if (img.GetPath() != path) img.LoadTexture(std::move(path));
+  };
+  show(*icon_, has ? ItemIconPath(icon) : "");
   icon_->SetVisible(has);
   // A server's quality may be any number: the sum is taken wide and kept in range.
   const auto frame = static_cast<int>(std::clamp<std::int64_t>(
       std::int64_t{ItemBgQualityOffset} + (has ? item->quality : 0), 0, std::numeric_limits<int>::max()));
-  quality_->LoadTexture(has ? ItemIconPath(frame) : "");
+  show(*quality_, has ? ItemIconPath(frame) : "");
   quality_->SetVisible(has);
   count_->SetString(has && item->num > 1 ? std::to_string(item->num) : "");
   bind_->SetVisible(has && item->is_bind != 0);

@@ -109,6 +109,12 @@ void BaseGrid::SetDataList(std::vector<std::any> list) {
   Layout();
 }
 
+void BaseGrid::SetDataAt(int index, std::any row) {
+  if (index < 0 || index >= static_cast<int>(data_list_.size()) || index >= static_cast<int>(cells_.size())) return;
+  data_list_[static_cast<std::size_t>(index)] = std::move(row);
+  cells_[static_cast<std::size_t>(index)]->SetData(data_list_[static_cast<std::size_t>(index)]);
+}
+
 BaseRender* BaseGrid::GetCell(int index) const {
   if (index < 0 || index >= static_cast<int>(cells_.size())) return nullptr;
   return cells_[static_cast<std::size_t>(index)].get();

@@ -46,6 +46,9 @@ class BaseGrid {
     SetDataList(std::vector<std::any>(rows.begin(), rows.end()));
   }
   const std::vector<std::any>& GetDataList() const { return data_list_; }
+  // Replaces the row of one data index and flushes only its cell; an index outside the list
+  // changes nothing.
+  void SetDataAt(int index, std::any row);
 
   BaseRender* GetCell(int index) const;
   std::vector<BaseRender*> GetAllCell() const;

@@ -2,6 +2,8 @@
 // bag page's grid, buttons and left panels.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "game/bag/bag_data.h"
 #include "game/bag/bag_page_data.h"
 #include "game/bag/npc_buy_view.h"
+#include "game/common/base_cell.h"
 #include "game/bag/compose/compose_pages.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
@@ -26,6 +29,7 @@
 #include "game/role/role_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
 #include "game/tips/tips_ctrl.h"
+#include "item.pb.h"
 #include "runtime/script_globals.h"
 #include "support/floated_texts.h"
 #include "support/in_game_test.h"
@@ -285,4 +289,57 @@ TEST_F(BagViewTest, BuyPrefillsTheQuantityByItem) {
   const auto sent = h.Sent<CSBuyNpcShopReq>();
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].item_num(), 50);
+}
+
+// The grid refreshes only the cells whose record changed: after each change every cell still
+// shows what the bag holds at its slot.
+TEST_F(BagViewTest, TheGridFollowsEveryChangeOfTheBagCellByCell) {
+  SetAttr(OBJ_ATTR::ACTOR_BAG_GRID_COUNT, 60);
+  // Five stacks with gaps between their cells.
+  std::vector<ItemDataWrapper> stacks;
+  for (int cell : {0, 1, 2, 5, 9}) {
+    ItemRecord r;
+    r.mutable_series()->set_date(3);
+    r.mutable_series()->set_code(static_cast<std::uint32_t>(cell + 1));
+    r.set_item_id(cell % 2 ? 1001 : 2001);
+    r.set_num(2);
+    r.set_index(cell);
+    stacks.push_back(ItemData::FromRecord(r));
+  }
+  ItemData::Instance->SetDataList(stacks);
+  BagView* view = OpenBag();
+  ASSERT_NE(view, nullptr);
+  BaseGrid* grid = view->GetBagPage()->GetGrid();
+  ASSERT_NE(grid, nullptr);
+  const ItemSeries first(3, 1);
+  const ItemSeries last(3, 10);
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+  } cases[] = {
+      {"one stack's count", [&] { ItemData::Instance->BagItemNumChange(first, 7); }},
+      {"two counts in one frame",
+       [&] {
+         ItemData::Instance->BagItemNumChange(first, 3);
+         ItemData::Instance->BagItemNumChange(last, 9);
+       }},
+      {"a stack leaves", [&] { ItemData::Instance->DeleteOneItem(last); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    c.apply();
+    h.Step(3);
+    const std::map<int, ItemPtr>& items = ItemData::Instance->GetBagItemDataList();
+    for (int i = 0; i < grid->GetCellCount(); ++i) {
+      const auto* shown = grid->GetCell(i)->GetDataAs<ItemDataWrapper>();
+      auto it = items.find(i);
+      ASSERT_EQ(shown != nullptr, it != items.end()) << "cell " << i;
+      if (!shown) continue;
+      EXPECT_EQ(shown->series, it->second->series) << "cell " << i;
+      EXPECT_EQ(shown->num, it->second->num) << "cell " << i;
+      auto* cell = dynamic_cast<BaseCell*>(grid->GetCell(i));
+      ASSERT_NE(cell, nullptr);
+      EXPECT_EQ(cell->GetItem()->num, it->second->num) << "cell " << i;
+    }
+  }
 }

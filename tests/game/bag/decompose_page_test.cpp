@@ -3,10 +3,13 @@
 // pane, and the requests of the two buttons with the four-symbol question.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "bag.pb.h"
+#include "config/config_manager.h"
 #include "game/bag/bag_view.h"
 #include "game/bag/decompose/decompose_ctrl.h"
 #include "game/bag/decompose/decompose_item_cell.h"
@@ -198,3 +201,51 @@ TEST_F(DecomposePageTest, AHighFourSymbolItemAsksBeforeEitherButtonAndOthersGoAt
 }
 
 }  // namespace
+
+// A rebuild redraws a row only when what it shows changed: each case changes one source of a
+// shown row and the row must follow it.
+TEST_F(DecomposePageTest, ARowFollowsItsHeldCountAndARebuiltIndexAcrossRebuilds) {
+  Bag({{3701, 1}});
+  DecomposePage* page = Open();
+  ASSERT_NE(page, nullptr);
+  auto row = [&] { return dynamic_cast<DecomposeItemCell*>(page->GetGrid()->GetCell(0)); };
+  ASSERT_NE(row(), nullptr);
+  ASSERT_EQ(row()->Entry()->item_id, 3701);
+  EXPECT_EQ(row()->GetOutputText(1)->GetString(), "x2");
+  const std::string table_path = "scripts/config/server/config/" + std::string(DecomposeCtrl::kRecycleTable);
+  const nlohmann::json shipped = *ConfigManager::Instance->GetServerConfig(DecomposeCtrl::kRecycleTable);
+  const nlohmann::json select = {{"tabbarIndex", {1}}};
+  struct Case {
+    const char* change;
+    std::function<void()> apply;
+    int held;  // the count on the row's item
+    const char* yield;
+  } cases[] = {
+      {"the held count grows",
+       [&] {
+         Bag({{3701, 3}});
+       },
+       3, "x2"},
+      {"a rebuild with nothing changed", [&] { page->UpdateData(select); }, 3, "x2"},
+      {"the index is read anew from a table with another yield",
+       [&] {
+         nlohmann::json t = shipped;
+         t[0]["1"]["3701"]["addItems"][0]["count"] = 7;
+         ConfigManager::Instance->Put(table_path, std::make_shared<const nlohmann::json>(t));
+         ctrl().IndexRecycleConfig();
+         page->UpdateData(select);
+       },
+       3, "x7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    c.apply();
+    ASSERT_NE(row(), nullptr);
+    ASSERT_EQ(row()->Entry()->item_id, 3701);
+    EXPECT_EQ(row()->GetOutputText(1)->GetString(), c.yield);
+    const ItemDataWrapper* shown = row()->GetItemCell()->GetItem();
+    EXPECT_EQ(shown ? shown->num : -1, c.held);
+  }
+  ConfigManager::Instance->Put(table_path, std::make_shared<const nlohmann::json>(shipped));
+  ctrl().IndexRecycleConfig();
+}

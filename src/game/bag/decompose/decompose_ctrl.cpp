@@ -46,6 +46,7 @@ DecomposeCtrl::DecomposeCtrl() {
 }
 
 void DecomposeCtrl::IndexRecycleConfig() {
+  ++generation_;
   by_type_.clear();
   by_item_.clear();
   TablePtr doc = ConfigManager::Instance ? ConfigManager::Instance->GetServerConfig(kRecycleTable) : nullptr;

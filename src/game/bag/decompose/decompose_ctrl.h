@@ -44,8 +44,11 @@ class DecomposeCtrl : public BaseController, public Singleton<DecomposeCtrl, Sin
   void CheackTips(int item_id, bool added);
   // Reads the recycle table into the index.
   void IndexRecycleConfig();
+  // Counts the index's rebuilds: an entry pointer from an older index may name another entry.
+  unsigned Generation() const { return generation_; }
 
  private:
+  unsigned generation_ = 0;
   std::map<int, std::vector<RecycleEntry>> by_type_;    // each list in ascending item id
   std::map<int, std::pair<int, std::size_t>> by_item_;  // item id -> (type, position)
 };

@@ -93,9 +93,16 @@ void DecomposeItemCell::CreateSelectEffect() {
 
 void DecomposeItemCell::OnFlush() {
   const RecycleEntry* e = Entry();
-  if (!e) return;
+  if (!e) {
+    shown_ = {};
+    return;
+  }
   ItemConfigPtr cfg = ItemData::Config(e->item_id);
   const std::int64_t held = ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(e->item_id) : 0;
+  Shown now{e, DecomposeCtrl::Instance ? DecomposeCtrl::Instance->Generation() : 0, std::move(cfg), held};
+  if (now == shown_) return;
+  shown_ = std::move(now);
+  cfg = shown_.cfg;
   name_->SetString(cfg ? cfg->name : std::string());
   AwardRecord self;
   self.id = e->item_id;

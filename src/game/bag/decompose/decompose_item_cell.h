@@ -2,6 +2,8 @@
 // One decomposable item: its name, the item with the count held in the bag, and one line per
 // output with the yield of one unit. Items the bag does not hold are drawn grey.
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/text.h"
@@ -10,6 +12,7 @@
 #include "game/common/base_render.h"
 
 struct RecycleEntry;
+struct ItemConfig;
 
 // data = const RecycleEntry* (the recycle index outlives every list that shows it).
 class DecomposeItemCell : public BaseRender {
@@ -43,6 +46,15 @@ class DecomposeItemCell : public BaseRender {
   std::array<engine::RefPtr<engine::Text>, 3> outputs_;
   std::array<engine::RefPtr<engine::ImageView>, 3> icons_;
   bool greyed_ = false;
+  // What the row shows now: a list rebuilt with the same entries redraws none of them.
+  struct Shown {
+    const RecycleEntry* entry = nullptr;
+    unsigned index_generation = 0;
+    std::shared_ptr<const ItemConfig> cfg;  // held, so a config read anew is never taken for the old one
+    std::int64_t held = 0;
+    bool operator==(const Shown&) const = default;
+  };
+  Shown shown_;
 };
 
 // The small icon of an output: the money's icon for a money award, else the item's.
