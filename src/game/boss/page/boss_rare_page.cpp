@@ -197,7 +197,7 @@ std::vector<AccordionRow> BossHuntPage::BuildRows() {
   const double now = TimeCtrl::ServerNow();
   std::map<int, HuntGroupRow> groups;
   for (const HuntBossRow& row : data->FilterOpenDay(n_.page)) {
-    std::optional<MonsterRecord> rec = BossData::GetMosterRecord(row.bossId);
+    const MonsterRecord* rec = BossData::FindMonsterRecord(row.bossId);
     if (!rec) {
       ErrorLog("[BossHuntPage] no monster record for hunt boss ", row.bossId);
       continue;
@@ -227,7 +227,7 @@ std::vector<AccordionRow> BossHuntPage::BuildRows() {
     keys_.push_back(tabidx);
     for (std::size_t k = 0; k < g.child.size(); ++k)
       r.child.emplace_back(HuntBossListRow{g.child[k].name, tabidx, static_cast<int>(k) + 1, g.child[k]});
-    r.data = g;
+    r.data = std::move(g);
     out.push_back(std::move(r));
   }
   return out;
