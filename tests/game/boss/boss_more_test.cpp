@@ -535,6 +535,43 @@ TEST_F(BossPagesTest, DropLinesShowLocalTimeAndEscapedKillersWithRareOnTop) {
   EXPECT_NE(v->GetRootNode()->FindDescendantByName("page4_itemPaneTop_1"), nullptr);
 }
 
+// A refresh keeps the lines whose records came again and draws the changed ones anew.
+TEST_F(BossPagesTest, ARefreshedDropLogShowsEachRecordAsItNowIs) {
+  BossView* v = Open(TabIndex::boss_drop);
+  ASSERT_TRUE(v);
+  auto* page = v->GetPageAs<BossDropPage>(TabIndex::boss_drop);
+  ASSERT_TRUE(page && page->GetDownList());
+  auto lines = [page] {
+    std::vector<std::string> out;
+    for (int i = 1; i <= page->GetDownList()->GetCount(); ++i) {
+      auto* cell = dynamic_cast<BossDropLogCell*>(page->GetDownList()->GetItemAt(i));
+      out.push_back(cell ? test_support::RichPlain(cell->GetLog()) : "");
+    }
+    return out;
+  };
+  auto push = [this](std::vector<std::pair<int, std::string>> drops) {
+    SCBossDropLog log;
+    for (const auto& [boss, killer] : drops) *log.add_log() = Drop(1, boss, killer.c_str());
+    h.Push(log);
+    h.Step(2);
+  };
+  auto has = [](const std::string& line, const std::string& part) { return line.find(part) != std::string::npos; };
+  push({{50001, "amber"}, {50002, "birch"}});
+  std::vector<std::string> shown = lines();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(has(shown[0], "amber") && has(shown[1], "birch"));
+  push({{50001, "amber"}, {50002, "cedar"}});
+  EXPECT_EQ(lines(), (std::vector<std::string>{shown[0], [&] {
+                                                 std::string s = shown[1];
+                                                 return s.replace(s.find("birch"), 5, "cedar");
+                                               }()}));
+  push({{50002, "cedar"}, {50001, "amber"}});
+  shown = lines();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_TRUE(has(shown[0], "cedar") && has(shown[1], "amber")) << shown[0] << " / " << shown[1];
+  EXPECT_NE(v->GetRootNode()->FindDescendantByName("page4_itemPaneDown_2"), nullptr);
+}
+
 TEST_F(BossPagesTest, SealProgressSwitchesToHitPointsOnceBrokenAndOnlyThenTeleports) {
   EXPECT_EQ(BossSealPage::ProgPercent(99, 100), 99);
   EXPECT_EQ(BossSealPage::ProgPercent(5, 0), 100);

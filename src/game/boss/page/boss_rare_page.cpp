@@ -196,7 +196,8 @@ std::vector<AccordionRow> BossHuntPage::BuildRows() {
   const int remembered = data->GetOpenBossViewByBossId();
   const double now = TimeCtrl::ServerNow();
   std::map<int, HuntGroupRow> groups;
-  for (const HuntBossRow& row : data->FilterOpenDay(n_.page)) {
+  std::vector<HuntBossRow> kept = data->FilterOpenDay(n_.page);
+  for (HuntBossRow& row : kept) {
     const MonsterRecord* rec = BossData::FindMonsterRecord(row.bossId);
     if (!rec) {
       ErrorLog("[BossHuntPage] no monster record for hunt boss ", row.bossId);
@@ -205,19 +206,21 @@ std::vector<AccordionRow> BossHuntPage::BuildRows() {
     HuntBossEntry e;
     e.bossInfo = *rec;
     e.name = rec->name;
-    e.config = row;
     if (const BossRefreshRecord* r = data->getBossRefreshTimeByTypeAndId(kRefreshType, row.bossId)) {
       e.haveNum = r->refreshTime - now <= 0 ? 1 : 0;
       e.waBaoCdTime = static_cast<int>(std::floor(static_cast<double>(r->waBaoTime) - now));
     }
-    HuntGroupRow& g = groups[row.tabidx];
+    const int tabidx = row.tabidx;
+    const int boss_id = row.bossId;
+    HuntGroupRow& g = groups[tabidx];
     if (g.child.empty()) {
       g.name = row.title;
-      g.index = row.tabidx;
+      g.index = tabidx;
     }
+    e.config = std::move(row);
     g.child.push_back(std::move(e));
-    if (remembered > 0 && remembered == row.bossId) {
-      select_index1 = row.tabidx;
+    if (remembered > 0 && remembered == boss_id) {
+      select_index1 = tabidx;
       select_index2 = static_cast<int>(g.child.size());
       data->SetOpenBossViewByBossId(0);
     }
