@@ -535,8 +535,8 @@ TEST_F(BossPagesTest, DropLinesShowLocalTimeAndEscapedKillersWithRareOnTop) {
   EXPECT_NE(v->GetRootNode()->FindDescendantByName("page4_itemPaneTop_1"), nullptr);
 }
 
-// A refresh keeps the lines whose records came again and draws the changed ones anew.
-TEST_F(BossPagesTest, ARefreshedDropLogShowsEachRecordAsItNowIs) {
+// A new drop goes on top and the earlier lines move down, each still showing its own record.
+TEST_F(BossPagesTest, ANewDropGoesOnTopAndEarlierLinesKeepTheirRecords) {
   BossView* v = Open(TabIndex::boss_drop);
   ASSERT_TRUE(v);
   auto* page = v->GetPageAs<BossDropPage>(TabIndex::boss_drop);
@@ -549,27 +549,25 @@ TEST_F(BossPagesTest, ARefreshedDropLogShowsEachRecordAsItNowIs) {
     }
     return out;
   };
-  auto push = [this](std::vector<std::pair<int, std::string>> drops) {
+  auto push = [this](int boss, const char* killer) {
     SCBossDropLog log;
-    for (const auto& [boss, killer] : drops) *log.add_log() = Drop(1, boss, killer.c_str());
+    *log.add_log() = Drop(1, boss, killer);
     h.Push(log);
     h.Step(2);
   };
-  auto has = [](const std::string& line, const std::string& part) { return line.find(part) != std::string::npos; };
-  push({{50001, "amber"}, {50002, "birch"}});
-  std::vector<std::string> shown = lines();
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_TRUE(has(shown[0], "amber") && has(shown[1], "birch"));
-  push({{50001, "amber"}, {50002, "cedar"}});
-  EXPECT_EQ(lines(), (std::vector<std::string>{shown[0], [&] {
-                                                 std::string s = shown[1];
-                                                 return s.replace(s.find("birch"), 5, "cedar");
-                                               }()}));
-  push({{50002, "cedar"}, {50001, "amber"}});
-  shown = lines();
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_TRUE(has(shown[0], "cedar") && has(shown[1], "amber")) << shown[0] << " / " << shown[1];
-  EXPECT_NE(v->GetRootNode()->FindDescendantByName("page4_itemPaneDown_2"), nullptr);
+  auto has = [](const std::string& line, const char* part) { return line.find(part) != std::string::npos; };
+  push(50001, "amber");
+  push(50002, "birch");
+  const std::vector<std::string> before = lines();
+  ASSERT_EQ(before.size(), 2u);
+  EXPECT_TRUE(has(before[0], "birch") && has(before[1], "amber")) << before[0] << " / " << before[1];
+  push(50001, "cedar");  // the same boss, item and time as amber's line
+  const std::vector<std::string> after = lines();
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_TRUE(has(after[0], "cedar")) << after[0];
+  EXPECT_EQ(after[1], before[0]);
+  EXPECT_EQ(after[2], before[1]);
+  EXPECT_NE(v->GetRootNode()->FindDescendantByName("page4_itemPaneDown_3"), nullptr);
 }
 
 TEST_F(BossPagesTest, SealProgressSwitchesToHitPointsOnceBrokenAndOnlyThenTeleports) {
