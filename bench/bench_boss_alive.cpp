@@ -93,6 +93,7 @@ void BM_AliveBossGrouping(benchmark::State& state) {
 }
 BENCHMARK(BM_AliveBossGrouping)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// Raw: the 42 lines formatted into strings; no tables, cells or rich text.
 void BM_DropLogRefresh(benchmark::State& state) {
   App app(BenchAppOptions(kProgram));
   if (!Start(app)) {

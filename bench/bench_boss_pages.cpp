@@ -36,6 +36,7 @@ struct RawRow {
   int have = 0;
 };
 
+// Raw: one lookup per index 1..100 in a map holding the two tiers present, a row for each found.
 void BM_BossTierListRebuild(benchmark::State& state) {
   App app(BenchAppOptions(kProgram));
   if (!Started(app)) {
@@ -66,6 +67,7 @@ void BM_BossTierListRebuild(benchmark::State& state) {
 }
 BENCHMARK(BM_BossTierListRebuild)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// Raw: the 40 rows as plain structs grouped by tab in a map; no monster records and no cells.
 void BM_BossHuntPageRebuild40(benchmark::State& state) {
   App app(BenchAppOptions(kProgram));
   if (!Started(app)) {
@@ -116,7 +118,8 @@ void BM_BossHuntPageRebuild40(benchmark::State& state) {
 BENCHMARK(BM_BossHuntPageRebuild40)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Inside the started game layer, as the boss controller builds its model at start-up (the
-// controller's model stays the instance; each built here is a second one and logs so).
+// controller's model stays the instance; each built here is a second one and logs so). Raw: a
+// map of three plain floor rows, as many as the shipped sprite-boss table has.
 void BM_BossDataConstruction(benchmark::State& state) {
   App app(BenchAppOptions(kProgram));
   if (!Started(app)) {

@@ -1,5 +1,6 @@
 #include "config/table_file.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
@@ -179,6 +180,23 @@ std::map<std::string, TableFileRecordPtr, std::less<>>& Registry() {
   return files;
 }
 
+// Paths found without a file, valid while the file system's set of files stays as it was: a
+// window probing for optional tables on every rebuild must not touch the disk each time.
+struct Misses {
+  std::set<std::string, std::less<>> paths;
+  std::uint64_t generation = 0;
+};
+
+Misses& FreshMisses() {
+  static Misses misses;
+  const std::uint64_t now = engine::FileSystem::FilesGeneration();
+  if (misses.generation != now) {
+    misses.paths.clear();
+    misses.generation = now;
+  }
+  return misses;
+}
+
 std::vector<std::pair<std::string, TableFiles::ReadHook>>& ReadHooks() {
   static std::vector<std::pair<std::string, TableFiles::ReadHook>> hooks;
   return hooks;
@@ -194,9 +212,14 @@ TableFileRecordPtr TableFiles::Read(std::string_view path, bool* fresh) {
 
   engine::FileSystem* fs = engine::FileSystem::Current();
   if (!fs) return nullptr;
+  Misses& misses = FreshMisses();
+  if (misses.paths.count(*confined) != 0) return nullptr;
   // One buffer for every read: no large allocation per file (an unusually large one is not kept).
   static std::string text;
-  if (!fs->ReadText(TableFileName(*confined), text)) return nullptr;
+  if (!fs->ReadText(TableFileName(*confined), text)) {
+    misses.paths.insert(std::move(*confined));
+    return nullptr;
+  }
   std::optional<ParsedTableFile> parsed = ParseTableFile(text, *confined);
   if (text.capacity() > kKeptBuffer) std::string().swap(text);
 
@@ -232,6 +255,7 @@ void TableFiles::Forget(std::string_view path) {
   if (!confined) return;
   auto& reg = Registry();
   if (auto it = reg.find(*confined); it != reg.end()) reg.erase(it);
+  FreshMisses().paths.erase(*confined);
 }
 
 bool TableFiles::Contains(std::string_view path) {
@@ -241,5 +265,6 @@ bool TableFiles::Contains(std::string_view path) {
 
 void TableFiles::Clear() {
   Registry().clear();
+  FreshMisses().paths.clear();
   NamedTables::Clear();
 }

@@ -41,8 +41,10 @@ using TableFileRecordPtr = std::shared_ptr<const TableFileRecord>;
 // record is returned. Forgetting the path makes the next read execute the file anew.
 class TableFiles {
  public:
-  // The file's record; nothing when the file is missing or the path is refused (not recorded,
-  // so a file added later is found). `fresh` tells whether the file was executed by this call.
+  // The file's record; nothing when the file is missing or the path is refused. A missing file
+  // is remembered as missing until the file system's files change (FileSystem::NoteNewFiles)
+  // or the path is forgotten, so a file added by a download is found after it finishes.
+  // `fresh` tells whether the file was executed by this call.
   static TableFileRecordPtr Read(std::string_view path, bool* fresh = nullptr);
   static void Forget(std::string_view path);
   static bool Contains(std::string_view path);

@@ -15,6 +15,7 @@
 namespace engine {
 namespace {
 FileSystem* g_current = nullptr;
+std::uint64_t g_files_generation = 0;
 
 void Refuse(std::string_view rel) {
   std::string shown;
@@ -107,7 +108,13 @@ FileSystem::FileSystem(std::filesystem::path package_root, std::filesystem::path
     : package_root_(std::move(package_root)), data_path_(std::move(data_path)) {}
 
 FileSystem* FileSystem::Current() { return g_current; }
-void FileSystem::SetCurrent(FileSystem* fs) { g_current = fs; }
+void FileSystem::SetCurrent(FileSystem* fs) {
+  g_current = fs;
+  NoteNewFiles();
+}
+
+std::uint64_t FileSystem::FilesGeneration() { return g_files_generation; }
+void FileSystem::NoteNewFiles() { ++g_files_generation; }
 
 std::optional<std::string> FileSystem::Confine(std::string_view rel) {
   if (rel.empty() || rel.front() == '/' || rel.find('\\') != std::string_view::npos ||

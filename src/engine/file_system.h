@@ -1,6 +1,7 @@
 #pragma once
 // Files under the package root (read-only assets) and the data path (writable: stores,
 // settings, downloads). Every path that comes from a caller passes Confine first.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,6 +18,12 @@ class FileSystem {
   // The instance the running process uses (set by the app and by test harnesses).
   static FileSystem* Current();
   static void SetCurrent(FileSystem* fs);
+
+  // Moves whenever files may have appeared that were not there before: another file system
+  // made current, or a download or hot update finished (its owner calls NoteNewFiles). Whoever
+  // remembers a file as absent looks again once this moved.
+  static std::uint64_t FilesGeneration();
+  static void NoteNewFiles();
 
   // A normalised relative path ("a/./b" -> "a/b"), or nothing for "..", a leading "/" or "\",
   // any "\" and NUL. A refusal is logged once per path.

@@ -7,6 +7,7 @@
 #include "config/table_file.h"
 #include "config_env.h"
 #include "engine/log.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -101,6 +102,37 @@ TEST_F(TableFilesTest, PathInTheRegistryIsNotReadAgainUntilForgotten) {
 TEST_F(TableFilesTest, MissingFileIsNotRecorded) {
   EXPECT_FALSE(TableFiles::Read("scripts/config/client/demo/none"));
   EXPECT_FALSE(TableFiles::Contains("scripts/config/client/demo/none"));
+}
+
+// A table found missing is not looked for again until files may have arrived, so a window
+// probing optional tables on each rebuild reads no disk; one written later is found after that.
+TEST(TableFilesMisses, FileWrittenAfterAMissIsFoundOnceNewFilesAreNoted) {
+  struct Case {
+    const char* name;
+    void (*arrive)(engine::FileSystem& fs);
+  };
+  const Case cases[] = {
+      {"a download finished", [](engine::FileSystem&) { engine::FileSystem::NoteNewFiles(); }},
+      {"the file system made current again", [](engine::FileSystem& fs) { engine::FileSystem::SetCurrent(&fs); }},
+      {"the path forgotten", [](engine::FileSystem&) { TableFiles::Forget("tiers/late"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::TempDir dir;
+    engine::FileSystem fs(dir.path());
+    engine::FileSystem::SetCurrent(&fs);
+    TableFiles::Clear();
+    EXPECT_FALSE(TableFiles::Read("tiers/late"));
+    dir.Write("tiers/late.json", R"({"tier": 3})");
+    EXPECT_FALSE(TableFiles::Read("tiers/late")) << "a miss is remembered";
+    EXPECT_FALSE(TableFiles::Read("tiers/./late")) << "under any spelling of the path";
+    c.arrive(fs);
+    TableFileRecordPtr found = TableFiles::Read("tiers/late");
+    ASSERT_TRUE(found && found->ok && found->yield);
+    EXPECT_EQ(*found->yield, json({{"tier", 3}}));
+    TableFiles::Clear();
+    engine::FileSystem::SetCurrent(nullptr);
+  }
 }
 
 TEST_F(TableFilesTest, DefineReplacesAndOldHoldersKeepTheirTable) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <unordered_map>
 
 #include "config/config_manager.h"
+#include "engine/file_system.h"
 #include "game/boss/boss_tables.h"
 #include "game/common/obj_attr.h"
 #include "game/common/tab_index.h"
@@ -64,9 +66,25 @@ TablePtr BossData::GetMosterCfg(int monster_id) {
 }
 
 std::optional<MonsterRecord> BossData::GetMosterRecord(int monster_id) {
+  const MonsterRecord* rec = FindMonsterRecord(monster_id);
+  return rec ? std::optional<MonsterRecord>(*rec) : std::nullopt;
+}
+
+const MonsterRecord* BossData::FindMonsterRecord(int monster_id) {
+  // Hunt rows, drop lines and model builds type the same records over and over.
+  struct Typed {
+    std::weak_ptr<const nlohmann::json> cfg;
+    MonsterRecord record;
+  };
+  static std::unordered_map<int, Typed> typed;
   TablePtr cfg = GetMosterCfg(monster_id);
-  if (!cfg || !cfg->is_object()) return std::nullopt;
-  return boss_tables::ReadMonster(*cfg);
+  if (!cfg || !cfg->is_object()) return nullptr;
+  Typed& t = typed[monster_id];
+  if (t.cfg.lock() != cfg) {
+    t.cfg = cfg;
+    t.record = boss_tables::ReadMonster(*cfg);
+  }
+  return &t.record;
 }
 
 std::optional<SpriteBossFloorCfg> BossData::GetOneSpriteBossCfgByBossId(int boss_id) {
@@ -82,7 +100,7 @@ std::optional<SpriteBossFloorCfg> BossData::GetOneSpriteBossCfgByBossId(int boss
   return found;
 }
 
-std::vector<SpriteBossFloorCfg> BossData::GetSpriteBossFloors() { return boss_tables::SpriteFloors(); }
+const std::vector<SpriteBossFloorCfg>& BossData::GetSpriteBossFloors() { return boss_tables::SpriteFloors(); }
 
 SpriteBossTableCfg BossData::GetSpriteBossTableCfg() { return boss_tables::SpriteTable(); }
 
@@ -109,10 +127,25 @@ std::string BossData::GetTeleportMessage(int tele_id) const {
 }
 
 std::optional<WorldBossTierCfg> BossData::GetWorldBossCfg(int index) {
-  if (auto it = world_boss_cfg_.find(index); it != world_boss_cfg_.end()) return it->second;
+  const WorldBossTierCfg* cfg = FindWorldBossCfg(index);
+  return cfg ? std::optional<WorldBossTierCfg>(*cfg) : std::nullopt;
+}
+
+const WorldBossTierCfg* BossData::FindWorldBossCfg(int index) {
+  if (auto it = world_boss_cfg_.find(index); it != world_boss_cfg_.end()) return &it->second;
+  const std::pair now{engine::FileSystem::FilesGeneration(), ConfigManager::Generation()};
+  if (now != world_boss_missing_at_) {
+    world_boss_missing_.assign(kWorldBossTiers + 1, false);
+    world_boss_missing_at_ = now;
+  }
+  const bool tracked = index >= 1 && index <= kWorldBossTiers;
+  if (tracked && world_boss_missing_[static_cast<std::size_t>(index)]) return nullptr;
   std::optional<WorldBossTierCfg> cfg = boss_tables::WorldBossTier(index);
-  if (cfg) world_boss_cfg_.emplace(index, *cfg);  // a miss is asked again next time
-  return cfg;
+  if (!cfg) {
+    if (tracked) world_boss_missing_[static_cast<std::size_t>(index)] = true;
+    return nullptr;
+  }
+  return &world_boss_cfg_.emplace(index, *cfg).first->second;
 }
 
 const std::vector<WorldBossScene>* BossData::GetWorldBossListByType(int type) const {

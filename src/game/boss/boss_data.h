@@ -238,6 +238,7 @@ struct BossDropRecordRow {
   int bossId = 0;
   int itemId = 0;
   std::string roleName;
+  bool operator==(const BossDropRecordRow&) const = default;
 };
 
 // A group of the alive-boss panel table.
@@ -351,11 +352,13 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   static TablePtr GetMosterCfg(int monster_id);
   // The same record typed; nothing when there is none.
   static std::optional<MonsterRecord> GetMosterRecord(int monster_id);
+  // The same without a copy, typed once per loaded record; valid until the next call.
+  static const MonsterRecord* FindMonsterRecord(int monster_id);
 
   // The sprite-boss floor holding that boss; nothing for any other boss.
   static std::optional<SpriteBossFloorCfg> GetOneSpriteBossCfgByBossId(int boss_id);
   // The floors of the sprite-boss table in order, and its other values.
-  static std::vector<SpriteBossFloorCfg> GetSpriteBossFloors();
+  static const std::vector<SpriteBossFloorCfg>& GetSpriteBossFloors();
   static SpriteBossTableCfg GetSpriteBossTableCfg();
   // Open floors, plus the first floor not open yet.
   std::vector<SpriteBossFloorCfg> MaoXinBossFilterOpenDay() const;
@@ -439,6 +442,9 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
 
   // --- World bosses.
   std::optional<WorldBossTierCfg> GetWorldBossCfg(int index);
+  // The same without a copy; a tier found missing is asked again only once files may have
+  // arrived or the loader's tables changed (the tier list probes every index on each rebuild).
+  const WorldBossTierCfg* FindWorldBossCfg(int index);
   void SetWorldBossList(int type, std::vector<WorldBossScene> list) { worldBoss_list[type] = std::move(list); }
   const std::vector<WorldBossScene>* GetWorldBossListByType(int type) const;
 
@@ -539,7 +545,7 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   TimerHandle timer;
 
   // --- Tower, temple, seal, drop log, alive groups, bulletins, rankings, buff holders.
-  static std::vector<SuoYaoFloorEntry> GetXiangYaoTaCfg();
+  static const std::vector<SuoYaoFloorEntry>& GetXiangYaoTaCfg();
   static std::vector<TempleHallEntry> GetTempleCfg();
   // The client name of a scene, or "".
   static std::string GetSceneCfg(int scene_id);
@@ -833,4 +839,6 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
  private:
   void StartSpriteCountCheck();
   std::map<int, WorldBossTierCfg> world_boss_cfg_;
+  std::vector<bool> world_boss_missing_;                             // by tier index
+  std::pair<std::uint64_t, std::uint64_t> world_boss_missing_at_{};  // (files, tables) generations
 };

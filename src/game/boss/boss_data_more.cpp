@@ -7,6 +7,7 @@
 #include "config/server_tables.h"
 #include "game/boss/boss_data.h"
 #include "game/boss/boss_tables.h"
+#include "game/common/cached_table.h"
 #include "game/common/language.h"
 #include "game/common/obj_attr.h"
 #include "game/events/boss_event_type.h"
@@ -58,13 +59,11 @@ std::optional<nlohmann::json> MobBossRow(int boss_id) {
 }
 
 std::int64_t Attr(int key) { return RoleData::Instance ? RoleData::Instance->GetAttr(key) : 0; }
-}  // namespace
 
-std::vector<SuoYaoFloorEntry> BossData::GetXiangYaoTaCfg() {
+std::vector<SuoYaoFloorEntry> ReadXiangYaoTa(const nlohmann::json& t) {
   std::vector<SuoYaoFloorEntry> out;
-  TablePtr t = NamedTables::Get("SuoYaoTaConfig");
-  if (!t || !t->is_array()) return out;
-  for (const auto& row : *t) {
+  if (!t.is_array()) return out;
+  for (const auto& row : t) {
     SuoYaoFloorEntry e;
     e.scene_id = LooseInt<int>(row, "sceneId");
     e.level_min = PairOr0(row, "enterLevelMin");
@@ -74,6 +73,11 @@ std::vector<SuoYaoFloorEntry> BossData::GetXiangYaoTaCfg() {
     out.push_back(e);
   }
   return out;
+}
+}  // namespace
+
+const std::vector<SuoYaoFloorEntry>& BossData::GetXiangYaoTaCfg() {
+  return CachedOfDocument<std::vector<SuoYaoFloorEntry>>(NamedTables::Get("SuoYaoTaConfig"), 0, ReadXiangYaoTa);
 }
 
 std::vector<TempleHallEntry> BossData::GetTempleCfg() {

@@ -6,6 +6,8 @@
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_data.h"
 #include "game/boss/boss_tables.h"
+#include "game/common/cached_table.h"
+#include "config/config_manager.h"
 #include "game/common/obj_attr.h"
 #include "game/role/role_data.h"
 #include "game/time/time_ctrl.h"
@@ -21,25 +23,52 @@ std::pair<int, int> Pair(const nlohmann::json& row, const char* key) {
   return out;
 }
 
-const nlohmann::json* List(const TablePtr& t, const char* key) {
-  if (!t || !t->is_object()) return nullptr;
-  auto it = t->find(key);
-  return it == t->end() || !it->is_array() ? nullptr : &*it;
+const nlohmann::json* List(const nlohmann::json& t, const char* key) {
+  if (!t.is_object()) return nullptr;
+  auto it = t.find(key);
+  return it == t.end() || !it->is_array() ? nullptr : &*it;
+}
+
+std::vector<BossData::EquipBossEntry> ReadEquipBosses(const nlohmann::json& t) {
+  std::vector<BossData::EquipBossEntry> out;
+  const nlohmann::json* list = List(t, "BossList");
+  if (!list) return out;
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    const nlohmann::json& row = (*list)[i];
+    out.push_back(
+        {static_cast<int>(i + 1), FieldInt<int>(row, "costOnlineScore").value_or(0), Pair(row, "LevelLimit")});
+  }
+  return out;
+}
+
+std::vector<BossData::FightBossEntry> ReadFightBosses(const nlohmann::json& t) {
+  std::vector<BossData::FightBossEntry> out;
+  const nlohmann::json* list = List(t, "bossList");
+  if (!list) return out;
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    const nlohmann::json& row = (*list)[i];
+    BossData::FightBossEntry e;
+    e.boss_pos = e.boss_index = static_cast<int>(i + 1);
+    e.boss_id = FieldInt<int>(row, "bossId").value_or(0);
+    if (const MonsterRecord* m = BossData::FindMonsterRecord(e.boss_id)) e.boss_name = m->name;
+    e.scene = FieldInt<int>(row, "sceneId").value_or(0);
+    e.levellimit = Pair(row, "enterLevelMin");
+    e.levellimit2 = Pair(row, "enterLevelMax");
+    if (auto it = row.find("enterConsume"); it != row.end() && it->is_array() && !it->empty()) {
+      e.count = FieldInt<int>((*it)[0], "count").value_or(0);
+      e.consumeid = FieldInt<int>((*it)[0], "id").value_or(0);
+    }
+    out.push_back(std::move(e));
+  }
+  return out;
 }
 }  // namespace
 
 // ---- equipment bosses ----
 
+// The tables are read once per document: the model is built on every start of the game layer.
 void BossData::InitEquipBossCfg() {
-  equip_boss_cfg.clear();
-  TablePtr t = GetServerTable("EquipBossCfg");
-  const nlohmann::json* list = List(t, "BossList");
-  if (!list) return;
-  for (std::size_t i = 0; i < list->size(); ++i) {
-    const nlohmann::json& row = (*list)[i];
-    equip_boss_cfg.push_back(
-        {static_cast<int>(i + 1), FieldInt<int>(row, "costOnlineScore").value_or(0), Pair(row, "LevelLimit")});
-  }
+  equip_boss_cfg = CachedOfDocument<std::vector<EquipBossEntry>>(GetServerTable("EquipBossCfg"), 0, ReadEquipBosses);
 }
 
 void BossData::SetEquipBossData(int fb_point, int rest_time) {
@@ -64,25 +93,9 @@ const std::vector<BossData::FightBossEntry>& BossData::InitFightBossTotalCfg() {
   fight_boss_rest_cnt = 0;
   fight_boss_add_cnt_cd = Status::NowTime + 3600;
   fight_boss_relive_cd_list.clear();
-  fight_boss_data.clear();
-  TablePtr t = GetServerTable("FightBossConfig");
-  const nlohmann::json* list = List(t, "bossList");
-  if (!list) return fight_boss_data;
-  for (std::size_t i = 0; i < list->size(); ++i) {
-    const nlohmann::json& row = (*list)[i];
-    FightBossEntry e;
-    e.boss_pos = e.boss_index = static_cast<int>(i + 1);
-    e.boss_id = FieldInt<int>(row, "bossId").value_or(0);
-    if (std::optional<MonsterRecord> m = GetMosterRecord(e.boss_id)) e.boss_name = m->name;
-    e.scene = FieldInt<int>(row, "sceneId").value_or(0);
-    e.levellimit = Pair(row, "enterLevelMin");
-    e.levellimit2 = Pair(row, "enterLevelMax");
-    if (auto it = row.find("enterConsume"); it != row.end() && it->is_array() && !it->empty()) {
-      e.count = FieldInt<int>((*it)[0], "count").value_or(0);
-      e.consumeid = FieldInt<int>((*it)[0], "id").value_or(0);
-    }
-    fight_boss_data.push_back(std::move(e));
-  }
+  // The names come from the monster records the loader holds: read again once those change.
+  fight_boss_data = CachedOfDocument<std::vector<FightBossEntry>>(GetServerTable("FightBossConfig"),
+                                                                  ConfigManager::Generation(), ReadFightBosses);
   return fight_boss_data;
 }
 
@@ -190,7 +203,7 @@ std::vector<BossData::CircleBoss> BossData::GetGridData(int i) const {
 
 std::optional<BossData::RotateBossEntry> BossData::GetRotateBossCfg(int i) {
   TablePtr t = GetServerTable("CircleBossConfig");
-  const nlohmann::json* list = List(t, "bossList");
+  const nlohmann::json* list = t ? List(*t, "bossList") : nullptr;
   const nlohmann::json* sector = list ? At1(*list, i) : nullptr;
   if (!sector || !sector->is_array() || sector->empty() || !(*sector)[0].is_object()) return std::nullopt;
   const nlohmann::json& first = (*sector)[0];

@@ -6,6 +6,7 @@
 #include "config/config_manager.h"
 #include "config/server_tables.h"
 #include "game/boss/boss_ctrl.h"
+#include "game/common/cached_table.h"
 #include "game/equip/equip_data.h"
 #include "game/other/other_data.h"
 #include "game/role/role_data.h"
@@ -98,11 +99,11 @@ std::vector<HuntBossRow> HuntRows() {
   });
 }
 
-std::vector<SpriteBossFloorCfg> SpriteFloors() {
-  TablePtr t = GetServerTable("AnimaBossConfig");
-  if (!t || !t->is_object()) return {};
-  auto floors = t->find("floors");
-  if (floors == t->end()) return {};
+namespace {
+std::vector<SpriteBossFloorCfg> ReadSpriteFloors(const nlohmann::json& t) {
+  if (!t.is_object()) return {};
+  auto floors = t.find("floors");
+  if (floors == t.end()) return {};
   return ReadRows<SpriteBossFloorCfg>(*floors, "AnimaBossConfig.floors",
                                       [](const nlohmann::json& r) -> std::optional<SpriteBossFloorCfg> {
                                         if (!r.is_object()) return std::nullopt;
@@ -131,6 +132,12 @@ std::vector<SpriteBossFloorCfg> SpriteFloors() {
                                         }
                                         return f;
                                       });
+}
+}  // namespace
+
+// Read on every sprite-boss lookup and each start of the boss model: once per document.
+const std::vector<SpriteBossFloorCfg>& SpriteFloors() {
+  return CachedOfDocument<std::vector<SpriteBossFloorCfg>>(GetServerTable("AnimaBossConfig"), 0, ReadSpriteFloors);
 }
 
 SpriteBossTableCfg SpriteTable() {

@@ -13,7 +13,7 @@
 namespace boss_tables {
 MonsterRecord ReadMonster(const nlohmann::json& record);
 std::vector<HuntBossRow> HuntRows();
-std::vector<SpriteBossFloorCfg> SpriteFloors();
+const std::vector<SpriteBossFloorCfg>& SpriteFloors();
 SpriteBossTableCfg SpriteTable();
 std::vector<ReliveBossGroup> ReliveGroups();
 std::vector<int> SealBossIds();  // ascending

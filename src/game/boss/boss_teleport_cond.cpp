@@ -1,9 +1,15 @@
 // The teleport condition set: each clause the set holds, checked against the main role and
 // shown green when met, red when not. The client shows; the server decides.
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <map>
+#include <optional>
 #include <string>
+#include <type_traits>
+#include <vector>
 
+#include "config/config_manager.h"
 #include "config/server_tables.h"
 #include "engine/log.h"
 #include "game/achieve/achieve_data.h"
@@ -26,8 +32,7 @@
 #include "runtime/script_globals.h"
 
 namespace {
-const nlohmann::json* FindTeleportRow(int tele_id) {
-  TablePtr table = GetServerTable("CommonTeleportCfg");
+const nlohmann::json* FindTeleportRow(int tele_id, const TablePtr& table) {
   if (!table || !table->is_array()) return nullptr;
   for (const auto& row : *table)
     if (row.is_object() && FieldInt<int>(row, "id") == tele_id) return &row;
@@ -81,21 +86,60 @@ std::optional<int> FullSuitLowest(int family) {
   return lowest;
 }
 
-int CountFantasy(int tier, bool ruin_only) {
-  const boss_tables::WornSuit suit = boss_tables::WornPieces(1);
+int CountFantasy(const boss_tables::WornSuit& suit, int tier, bool ruin_only) {
   return static_cast<int>(std::count_if(suit.pieces.begin(), suit.pieces.end(), [&](const auto& cfg) {
     if (ruin_only ? cfg->equipsuitType != 2 : cfg->equipsuitType == 0) return false;
     return cfg->tier >= tier;
   }));
 }
 
+// The clause texts of a set come from its table row and the interface texts, never from the
+// role: they are made once per set and kept while the table, the loader's tables (a new game
+// layer brings a new loader) and the cross-server flag stay as they were. A check runs for
+// every scene row of a hunt page on each rebuild.
+struct ClauseTexts {
+  bool complete = false;
+  std::vector<std::string> texts;  // in the order the clauses are visited
+};
+
+struct TextMemo {
+  TablePtr table;
+  std::uint64_t generation = 0;
+  bool cross = false;
+  std::map<int, ClauseTexts> by_tele;
+};
+
+ClauseTexts& MemoFor(const TablePtr& table, int tele_id) {
+  static TextMemo memo;
+  const std::uint64_t generation = ConfigManager::Generation();
+  const bool cross = Globals().IS_ON_CROSSSERVER;
+  if (memo.table != table || memo.generation != generation || memo.cross != cross) {
+    memo.by_tele.clear();
+    memo.table = table;
+    memo.generation = generation;
+    memo.cross = cross;
+  }
+  return memo.by_tele[tele_id];
+}
+
 class Evaluator {
  public:
-  Evaluator(const nlohmann::json& set, int tele_id, std::string_view separator, std::string_view prefix)
-      : set_(set), tele_id_(tele_id), separator_(separator), prefix_(prefix), role_(ReadRole()) {}
+  Evaluator(const nlohmann::json& set, int tele_id, std::string_view separator, std::string_view prefix,
+            ClauseTexts& texts)
+      : set_(set),
+        tele_id_(tele_id),
+        separator_(separator),
+        prefix_(prefix),
+        role_(ReadRole()),
+        texts_(texts),
+        replay_(texts.complete) {
+    if (!replay_) texts_.texts.clear();
+  }
 
   TeleportCheck Run() {
+    out_.clauses.reserve(texts_.texts.size() + 1);
     Clauses();
+    texts_.complete = true;
     // The separator goes only where the text ends with it: a set without clauses has none.
     if (!separator_.empty() && out_.joined.size() >= separator_.size() &&
         out_.joined.compare(out_.joined.size() - separator_.size(), separator_.size(), separator_) == 0)
@@ -128,17 +172,36 @@ class Evaluator {
   void BadShape(const char* key) {
     if (engine::logging::FirstTime("teleport clause shape " + std::to_string(tele_id_)))
       Log("[BossData] teleport ", tele_id_, " clause ", key, " has the wrong shape");
-    Add(false, key);
+    Add(false, std::string(key));
   }
 
-  void Add(bool met, std::string text) {
-    const std::string coloured = "{wordcolor;" + std::string(met ? "00ff00" : "ff0000") + ";" + text + "}";
+  // A clause whose text `make` gives (made on the first check of the set, kept after).
+  template <class Make>
+  requires std::is_invocable_r_v<std::string, Make>
+  void Add(bool met, Make&& make) {
+    if (replay_ && next_ < texts_.texts.size()) {
+      Add(met, texts_.texts[next_++]);
+      return;
+    }
+    replay_ = false;
+    texts_.texts.push_back(make());
+    next_ = texts_.texts.size();
+    Add(met, texts_.texts.back());
+  }
+
+  void Add(bool met, const std::string& text) {
     if (!met) out_.all_met = false;
+    std::string& coloured = out_.clauses.emplace_back();
+    coloured.reserve(text.size() + 19);
+    coloured += "{wordcolor;";
+    coloured += met ? "00ff00" : "ff0000";
+    coloured += ';';
+    coloured += text;
+    coloured += '}';
     out_.joined += prefix_;
     out_.joined += coloured;
     out_.joined += separator_;
-    out_.clauses.push_back(coloured);
-    out_.last_text = std::move(text);
+    out_.last_text = text;
     out_.last_colour = met ? COLOR3B::GREEN : COLOR3B::RED;
   }
 
@@ -147,88 +210,102 @@ class Evaluator {
     const bool has_range = Field("levelRange") != nullptr;
     if (auto p = Pair("levelRange"))
       Add(p->first <= r.level && r.level <= p->second,
-          Num(p->first) + Lang("Common", "Ji") + "-" + Num(p->second) + Lang("Common", "Ji"));
+          [&] { return Num(p->first) + Lang("Common", "Ji") + "-" + Num(p->second) + Lang("Common", "Ji"); });
     if (!has_range)
       if (auto p = Pair("circleLevel")) {
         if (p->first > 0) {
-          Add(p->first <= r.circle, Num(p->first) + Lang("Common", "Zhuan"));
+          Add(p->first <= r.circle, [&] { return Num(p->first) + Lang("Common", "Zhuan"); });
         } else {
-          Add(p->second <= r.level, Num(p->second) + Lang("Common", "Ji"));
+          Add(p->second <= r.level, [&] { return Num(p->second) + Lang("Common", "Ji"); });
         }
       }
-    if (auto n = Int("vip")) Add(*n <= r.vip, "vip" + Num(*n));
+    if (auto n = Int("vip")) Add(*n <= r.vip, [&] { return "vip" + Num(*n); });
     if (auto n = Int("eightDiagramSuitLevel")) {
       const std::optional<int> lowest = FullSuitLowest(3);
-      Add(lowest && *n <= *lowest,
-          FormatText(Lang("Role", "BaGuaZhaoZhuang"), LangByKey("Role", "BaGuaLvName", std::int64_t{*n} - 1)));
+      Add(lowest && *n <= *lowest, [&] {
+        return FormatText(Lang("Role", "BaGuaZhaoZhuang"), LangByKey("Role", "BaGuaLvName", std::int64_t{*n} - 1));
+      });
     }
     if (auto n = Int("animaSuitLevel")) {
       const std::optional<int> lowest = FullSuitLowest(2);
-      Add(lowest && *n <= *lowest,
-          FormatText(Lang("Role", "LinQiZhaoZhuang"), LangByKey("Role", "LiQiSuitName", std::int64_t{*n} - 1)));
+      Add(lowest && *n <= *lowest, [&] {
+        return FormatText(Lang("Role", "LinQiZhaoZhuang"), LangByKey("Role", "LiQiSuitName", std::int64_t{*n} - 1));
+      });
     }
-    if (auto n = Int("meritorious")) Add(*n <= r.merit, FormatText(Lang("Role", "JueWeiZhaoZhuang"), "Lv" + Num(*n)));
+    if (auto n = Int("meritorious"))
+      Add(*n <= r.merit, [&] { return FormatText(Lang("Role", "JueWeiZhaoZhuang"), "Lv" + Num(*n)); });
     if (const nlohmann::json* list = Field("consumes")) Consumes(*list);
     if (auto n = Int("privType"))
-      Add(RoleData::Instance && RoleData::Instance->GetTeQuanByType(*n), LangAt("Boss", "TeQuanText", *n));
+      Add(RoleData::Instance && RoleData::Instance->GetTeQuanByType(*n),
+          [&] { return LangAt("Boss", "TeQuanText", *n); });
     if (const nlohmann::json* v = Field("sbkGuildMember")) {
       // Without a guild there is nothing to match, even when no guild holds the city.
       const std::string own = GuildData::Instance ? GuildData::Instance->GetGuildName() : "";
       const std::string winner =
           WangChengZhengBaData::Instance ? WangChengZhengBaData::Instance->GetWinnerGuildName() : "";
       if (v->is_boolean()) {
-        Add(!own.empty() && own == winner, Lang("Boss", "GongChengZhanText"));
+        Add(!own.empty() && own == winner, [&] { return Lang("Boss", "GongChengZhanText"); });
       } else {
         BadShape("sbkGuildMember");
       }
     }
     if (auto p = Pair("levelOrVip"))
-      Add(p->first <= r.level || p->second <= r.vip, FormatText(Lang("Boss", "LvOrVip"), p->first, p->second));
-    if (auto n = Int("swingEquipId")) Add(*n <= r.wing, FormatText(Lang("Boss", "WingLv"), *n));
-    if (auto n = Int("dmkjCount")) Add(*n <= r.dig, FormatText(Lang("Boss", "DmkjCount"), *n));
-    if (auto n = Int("dailyDmkjCount")) Add(*n <= r.daily_dig, FormatText(Lang("Boss", "DailyDmkjCount"), *n));
-    if (auto n = Int("dailyRecharge")) Add(r.yuan_today >= *n, FormatText(Lang("Boss", "DailyChargeRMB"), *n));
+      Add(p->first <= r.level || p->second <= r.vip,
+          [&] { return FormatText(Lang("Boss", "LvOrVip"), p->first, p->second); });
+    if (auto n = Int("swingEquipId")) Add(*n <= r.wing, [&] { return FormatText(Lang("Boss", "WingLv"), *n); });
+    if (auto n = Int("dmkjCount")) Add(*n <= r.dig, [&] { return FormatText(Lang("Boss", "DmkjCount"), *n); });
+    if (auto n = Int("dailyDmkjCount"))
+      Add(*n <= r.daily_dig, [&] { return FormatText(Lang("Boss", "DailyDmkjCount"), *n); });
+    if (auto n = Int("dailyRecharge"))
+      Add(r.yuan_today >= *n, [&] { return FormatText(Lang("Boss", "DailyChargeRMB"), *n); });
     if (auto p = Pair("dailyRechargeOrBuffId"))
       Add(r.yuan_today >= p->first || HasBuff(p->second),
-          FormatText(Lang("Boss", "DailyChargeRMBorUseMapTicket"), p->first));
+          [&] { return FormatText(Lang("Boss", "DailyChargeRMBorUseMapTicket"), p->first); });
     if (auto p = Pair("dailyRechargeOrMemberType")) {
       const bool member =
           SuperMemberData::Instance && SuperMemberData::Instance->GetSuperMemberActiveStateByMemberType(p->second);
-      Add(r.yuan_today >= p->first || member,
-          FormatText(Lang("Boss", "DailyChargeRMBorMember"), LangAt("Boss", "SuperMemberType", p->second), p->first));
+      Add(r.yuan_today >= p->first || member, [&] {
+        return FormatText(Lang("Boss", "DailyChargeRMBorMember"), LangAt("Boss", "SuperMemberType", p->second),
+                          p->first);
+      });
     }
     if (auto n = Int("achieveId")) Achieve(*n);
     if (auto p = Pair("circleRange"))
       Add(p->first <= r.circle && r.circle <= p->second,
-          FormatText(Lang("Boss", "ZhuanShengRange"), p->first, p->second));
+          [&] { return FormatText(Lang("Boss", "ZhuanShengRange"), p->first, p->second); });
     if (auto p = Pair("circleOrVip"))
-      Add(p->first <= r.circle || p->second <= r.vip, FormatText(Lang("Boss", "ZhuanOrVip"), p->first, p->second));
+      Add(p->first <= r.circle || p->second <= r.vip,
+          [&] { return FormatText(Lang("Boss", "ZhuanOrVip"), p->first, p->second); });
     if (auto n = Int("swingSuitLevel")) SwingSuit(*n);
     if (auto n = Int("secondWeaponStar")) SecondWeapon(*n);
     if (auto p = Pair("diamondLevelCount")) {
       const bool met = GemstoneData::Instance && GemstoneData::Instance->CheckGemstone(p->first, p->second).first;
-      Add(met, FormatText(Lang("Boss", "BaoShiNeedText"), p->first, p->second));
+      Add(met, [&] { return FormatText(Lang("Boss", "BaoShiNeedText"), p->first, p->second); });
     }
     if (auto n = Int("fantasyEquipTier")) {
-      const boss_tables::WornSuit suit = boss_tables::WornPieces(1);
-      Add(suit.slots > 0 && CountFantasy(*n, false) >= suit.slots, FormatText(Lang("Boss", "HuanMieEqText"), *n));
+      const boss_tables::WornSuit& suit = Fantasy();
+      Add(suit.slots > 0 && CountFantasy(suit, *n, false) >= suit.slots,
+          [&] { return FormatText(Lang("Boss", "HuanMieEqText"), *n); });
     }
     if (auto p = Pair("fantasyEquipTierCount"))
-      Add(CountFantasy(p->first, false) >= p->second, FormatText(Lang("Boss", "HuanEqText"), p->first, p->second));
+      Add(CountFantasy(Fantasy(), p->first, false) >= p->second,
+          [&] { return FormatText(Lang("Boss", "HuanEqText"), p->first, p->second); });
     if (auto p = Pair("ruinEquipTierCount"))
-      Add(CountFantasy(p->first, true) >= p->second, FormatText(Lang("Boss", "MeiEqText"), p->first, p->second));
+      Add(CountFantasy(Fantasy(), p->first, true) >= p->second,
+          [&] { return FormatText(Lang("Boss", "MeiEqText"), p->first, p->second); });
     if (auto n = Int("afterOpenServerDay")) {
       if (Globals().IS_ON_CROSSSERVER) {
-        Add(*n <= r.home_open_day, FormatText(Lang("Boss", "OpenServerDayByKF"), *n));
+        Add(*n <= r.home_open_day, [&] { return FormatText(Lang("Boss", "OpenServerDayByKF"), *n); });
       } else {
-        Add(*n <= r.open_day, FormatText(Lang("Boss", "OpenServerDay"), *n));
+        Add(*n <= r.open_day, [&] { return FormatText(Lang("Boss", "OpenServerDay"), *n); });
       }
     }
-    if (auto n = Int("afterCombServerDay")) Add(*n <= r.comb_day, FormatText(Lang("Boss", "CombServerDay"), *n));
+    if (auto n = Int("afterCombServerDay"))
+      Add(*n <= r.comb_day, [&] { return FormatText(Lang("Boss", "CombServerDay"), *n); });
     if (auto p = Pair("openOrCombServerDay"))
       Add(p->first <= r.open_day || p->second <= r.comb_day,
-          FormatText(Lang("Boss", "OpenOrCombServerDay"), p->first, p->second));
-    if (auto n = Int("superVip")) Add(*n <= r.svip, FormatText(Lang("Boss", "SuperVipLvText"), *n));
+          [&] { return FormatText(Lang("Boss", "OpenOrCombServerDay"), p->first, p->second); });
+    if (auto n = Int("superVip")) Add(*n <= r.svip, [&] { return FormatText(Lang("Boss", "SuperVipLvText"), *n); });
   }
 
   void Consumes(const nlohmann::json& list) {
@@ -250,6 +327,12 @@ class Evaluator {
     Add(met, text);
   }
 
+  // The fantasy suit worn, read once per check.
+  const boss_tables::WornSuit& Fantasy() {
+    if (!fantasy_) fantasy_ = boss_tables::WornPieces(1);
+    return *fantasy_;
+  }
+
   bool HasBuff(int buff_id) const {
     const MainRole* role = Scene::Instance ? Scene::Instance->GetMainRole() : nullptr;
     if (!role) return false;
@@ -261,11 +344,11 @@ class Evaluator {
 
   void Achieve(int id) {
     const bool met = AchieveData::Instance && AchieveData::Instance->GetAwardState(id).finish == 1;
-    const nlohmann::json* names = Field("name");
-    if (!names || !names->is_object()) names = Field("msg");
-    std::string text;
-    if (names && names->is_object()) text = LooseText(*names, "achieveId");
-    Add(met, text);
+    Add(met, [this] {
+      const nlohmann::json* names = Field("name");
+      if (!names || !names->is_object()) names = Field("msg");
+      return names && names->is_object() ? LooseText(*names, "achieveId") : std::string();
+    });
   }
 
   void SwingSuit(int step) {
@@ -275,12 +358,14 @@ class Evaluator {
       lowest = std::numeric_limits<int>::max();
       for (const WingEquipPiece& p : pieces) lowest = std::min(lowest, p.step_index);
     }
-    std::string name;
-    if (TablePtr swing = GetServerRecord("wing/SwingEquipConfig"); swing && swing->is_object())
-      if (auto names = swing->find("SwingSuitName"); names != swing->end() && names->is_array())
-        if (const nlohmann::json* entry = At1(*names, step); entry && entry->is_string())
-          name = entry->get<std::string>();
-    Add(step <= lowest, name);
+    Add(step <= lowest, [step] {
+      std::string name;
+      if (TablePtr swing = GetServerRecord("wing/SwingEquipConfig"); swing && swing->is_object())
+        if (auto names = swing->find("SwingSuitName"); names != swing->end() && names->is_array())
+          if (const nlohmann::json* entry = At1(*names, step); entry && entry->is_string())
+            name = entry->get<std::string>();
+      return name;
+    });
   }
 
   void SecondWeapon(int value) {
@@ -293,7 +378,8 @@ class Evaluator {
         star = track->star;
         step = track->step > 0 ? track->step : 1;
       }
-    Add(need_step <= step && need_star <= star, FormatText(Lang("Boss", "ShuangDaoText"), need_step, need_star));
+    Add(need_step <= step && need_star <= star,
+        [&] { return FormatText(Lang("Boss", "ShuangDaoText"), need_step, need_star); });
   }
 
   const nlohmann::json& set_;
@@ -301,13 +387,18 @@ class Evaluator {
   std::string separator_;
   std::string prefix_;
   RoleValues role_;
+  ClauseTexts& texts_;
+  bool replay_;
+  std::size_t next_ = 0;
+  std::optional<boss_tables::WornSuit> fantasy_;
   TeleportCheck out_;
 };
 }  // namespace
 
 std::optional<TeleportCheck> BossData::CheckWorldBossCanGo(int tele_id, std::string_view separator,
                                                            std::string_view prefix) const {
-  const nlohmann::json* row = FindTeleportRow(tele_id);
+  const TablePtr table = GetServerTable("CommonTeleportCfg");
+  const nlohmann::json* row = FindTeleportRow(tele_id, table);
   if (!row) return std::nullopt;
   static const nlohmann::json kNoClauses = nlohmann::json::object();
   const nlohmann::json* set = &kNoClauses;
@@ -316,11 +407,12 @@ std::optional<TeleportCheck> BossData::CheckWorldBossCanGo(int tele_id, std::str
   } else if (auto tc = row->find("teleCond"); tc != row->end() && tc->is_object()) {
     set = &*tc;
   }
-  return Evaluator(*set, tele_id, separator, prefix).Run();
+  return Evaluator(*set, tele_id, separator, prefix, MemoFor(table, tele_id)).Run();
 }
 
 std::optional<std::pair<int, int>> BossData::GetTeleCircleLevel(int tele_id) {
-  const nlohmann::json* row = FindTeleportRow(tele_id);
+  const TablePtr table = GetServerTable("CommonTeleportCfg");
+  const nlohmann::json* row = FindTeleportRow(tele_id, table);
   if (!row) return std::nullopt;
   const auto tc = row->find("teleCond");
   if (tc == row->end() || !tc->is_object()) return std::nullopt;

@@ -48,8 +48,34 @@ void Accordion::SetUpdataData(std::vector<AccordionRow> rows) {
   }
 }
 
+bool Accordion::SameShape(const std::vector<AccordionRow>& rows) const {
+  if (rows.size() != groups_.size()) return false;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].child.size() != groups_[i].children.size()) return false;
+  return true;
+}
+
 void Accordion::SetData(std::vector<AccordionRow> rows) {
   if (!view_ || !factory_) return;
+  if (!rows.empty() && SameShape(rows)) {
+    // The same groups and children again (a rebuild after a refresh): the rows stay and draw
+    // the new data, collapsed and unselected as new ones would be.
+    selected_ = nullptr;
+    for (std::size_t gi = 0; gi < rows.size(); ++gi) {
+      Group& g = groups_[gi];
+      g.row->is_expanded = false;
+      g.row->SetSelect(false);
+      g.row->SetData(std::move(rows[gi].data));
+      for (std::size_t ci = 0; ci < g.children.size(); ++ci) {
+        g.children[ci]->SetSelect(false);
+        g.children[ci]->SetVisible(false);
+        g.children[ci]->SetData(std::move(rows[gi].child[ci]));
+      }
+    }
+    Layout();
+    view_->JumpToTop();
+    return;
+  }
   for (Group& g : groups_) {
     DiscardCell(g.row);
     for (auto& c : g.children) DiscardCell(c);

@@ -43,7 +43,8 @@ class Accordion {
   void Create(engine::Node* parent, double x, double y, double w, double h, SizedRowFactory factory, int z = 0);
   engine::ScrollView* GetView() const { return view_.get(); }
 
-  // Every group starts collapsed.
+  // Every group starts collapsed and no row is selected. Rows of the same number of groups and
+  // children as shown are drawn into the rows there.
   void SetData(std::vector<AccordionRow> rows);
   // New data for the rows in place: groups keep their expansion and the selection stays on its
   // (group, child) when both still exist. A different number of rows builds them afresh.
@@ -83,6 +84,7 @@ class Accordion {
     engine::RefPtr<AccordionItemRender> row;
     std::vector<engine::RefPtr<AccordionItemRender>> children;
   };
+  bool SameShape(const std::vector<AccordionRow>& rows) const;
   void Fire(const SelectCallBack& fn, AccordionItemRender* row);
   void OnRowClicked(AccordionItemRender* row);
   void Layout();

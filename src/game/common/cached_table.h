@@ -1,6 +1,7 @@
 #pragma once
 // A server table read into a typed value once per loaded document: a replaced document is read
 // again, a missing one gives the empty value and one error line naming the reader.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,22 @@
 #include "config/server_tables.h"
 #include "config/table.h"
 #include "engine/log.h"
+
+// A value read from a table document, kept while the document (documents never change in
+// place) and `stamp` (what else the reading looked at, such as ConfigManager::Generation())
+// stay the same; no document gives the empty value. Each call site keeps its own value.
+template <class T, class Read>
+const T& CachedOfDocument(const TablePtr& doc, std::uint64_t stamp, Read read) {
+  static TablePtr seen;
+  static std::uint64_t seen_stamp = 0;
+  static T value;
+  if (doc != seen || stamp != seen_stamp || !doc) {
+    seen = doc;
+    seen_stamp = stamp;
+    value = doc ? read(*doc) : T{};
+  }
+  return value;
+}
 
 // Each call site (its `read`) keeps its own value.
 template <class T, class Read>

@@ -139,6 +139,7 @@ void CompleteBagData::Finish() {
   finished_ = true;
   loaded_size = total_size;
   End();
+  engine::FileSystem::NoteNewFiles();  // tables missing so far may be among the new files
   if (CompleteBagCtrl::Instance) CompleteBagCtrl::Instance->SendFinishDownload();
   GlobalEventSystem::Fire(CompleteBagEvent::COMPLETE, has_loaded, total_file);
   asset_list.clear();

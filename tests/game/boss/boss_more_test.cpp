@@ -535,6 +535,41 @@ TEST_F(BossPagesTest, DropLinesShowLocalTimeAndEscapedKillersWithRareOnTop) {
   EXPECT_NE(v->GetRootNode()->FindDescendantByName("page4_itemPaneTop_1"), nullptr);
 }
 
+// A new drop goes on top and the earlier lines move down, each still showing its own record.
+TEST_F(BossPagesTest, ANewDropGoesOnTopAndEarlierLinesKeepTheirRecords) {
+  BossView* v = Open(TabIndex::boss_drop);
+  ASSERT_TRUE(v);
+  auto* page = v->GetPageAs<BossDropPage>(TabIndex::boss_drop);
+  ASSERT_TRUE(page && page->GetDownList());
+  auto lines = [page] {
+    std::vector<std::string> out;
+    for (int i = 1; i <= page->GetDownList()->GetCount(); ++i) {
+      auto* cell = dynamic_cast<BossDropLogCell*>(page->GetDownList()->GetItemAt(i));
+      out.push_back(cell ? test_support::RichPlain(cell->GetLog()) : "");
+    }
+    return out;
+  };
+  auto push = [this](int boss, const char* killer) {
+    SCBossDropLog log;
+    *log.add_log() = Drop(1, boss, killer);
+    h.Push(log);
+    h.Step(2);
+  };
+  auto has = [](const std::string& line, const char* part) { return line.find(part) != std::string::npos; };
+  push(50001, "amber");
+  push(50002, "birch");
+  const std::vector<std::string> before = lines();
+  ASSERT_EQ(before.size(), 2u);
+  EXPECT_TRUE(has(before[0], "birch") && has(before[1], "amber")) << before[0] << " / " << before[1];
+  push(50001, "cedar");  // the same boss, item and time as amber's line
+  const std::vector<std::string> after = lines();
+  ASSERT_EQ(after.size(), 3u);
+  EXPECT_TRUE(has(after[0], "cedar")) << after[0];
+  EXPECT_EQ(after[1], before[0]);
+  EXPECT_EQ(after[2], before[1]);
+  EXPECT_NE(v->GetRootNode()->FindDescendantByName("page4_itemPaneDown_3"), nullptr);
+}
+
 TEST_F(BossPagesTest, SealProgressSwitchesToHitPointsOnceBrokenAndOnlyThenTeleports) {
   EXPECT_EQ(BossSealPage::ProgPercent(99, 100), 99);
   EXPECT_EQ(BossSealPage::ProgPercent(5, 0), 100);

@@ -137,4 +137,25 @@ TEST_F(BossTeleportCondTest, MainConditionsWinAndNeighboursDecideTheirClauses) {
   EXPECT_EQ(Check(R"({"afterOpenServerDay": 8})")->clauses, (std::vector<std::string>{Red("开服第8天")}));
 }
 
+// A hunt page checks the same set for every row on each rebuild: each check answers for the role
+// and server as they are then, over the one table.
+TEST_F(BossTeleportCondTest, RepeatedChecksOfOneSetFollowTheRoleAndTheServer) {
+  table_.Set(std::make_shared<const nlohmann::json>(nlohmann::json::parse(
+      R"([{"id": 1, "teleCond": {"levelRange": [40, 60], "afterOpenServerDay": 5, "vip": 2}}])")));
+  auto check = [] { return BossData::Instance->CheckWorldBossCanGo(1, "", "")->clauses; };
+  const std::vector<std::string> first = check();
+  EXPECT_EQ(first, (std::vector<std::string>{Green("40级-60级"), Red("vip2"), Red("开服第5天")}));
+  EXPECT_EQ(check(), first);
+
+  RoleData::Instance->SetAttr(OBJ_ATTR::CREATURE_LEVEL, 70);
+  RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_VIP_GRADE, 2);
+  EXPECT_EQ(check(), (std::vector<std::string>{Red("40级-60级"), Green("vip2"), Red("开服第5天")}));
+
+  Globals().IS_ON_CROSSSERVER = true;
+  const std::vector<std::string> cross = check();
+  Globals().IS_ON_CROSSSERVER = false;
+  EXPECT_EQ(cross, (std::vector<std::string>{Red("40级-60级"), Green("vip2"), Green("本服开服第5天")}));
+  EXPECT_EQ(check(), (std::vector<std::string>{Red("40级-60级"), Green("vip2"), Red("开服第5天")}));
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "bag.pb.h"
 #include "boss.pb.h"
+#include "config/config_manager.h"
 #include "game/bag/item_data.h"
 #include "game/boss/boss_ctrl.h"
 #include "game/boss/boss_data.h"
@@ -185,6 +186,26 @@ TEST(BossWorldOrder, TheKeyPutsMetTeleportsAndLivingBossesFirst) {
   EXPECT_EQ(BossWorldPage::OrderKey(s, false, std::pair{2, 70}), 1900200700030);
   s.bossNum = 4;
   EXPECT_EQ(BossWorldPage::OrderKey(s, true, std::nullopt), (90000000LL + 9000000) * 1000 + 3);
+}
+
+// The tier list asks for every tier on each rebuild and remembers the missing ones: a tier
+// table that arrives later still shows on the next rebuild.
+TEST_F(BossViewTest, TierListShowsATierWhoseTableArrivesAfterAMiss) {
+  BossData& data = *BossData::Instance;
+  auto names = [&data] {
+    std::vector<std::string> out;
+    for (const BossBtnRow& r : BossWorldPage::BuildTierRows(data, 1, 0)) out.push_back(r.name);
+    return out;
+  };
+  const std::vector<std::string> shipped = names();
+  ASSERT_EQ(shipped.size(), 2u);
+  EXPECT_EQ(names(), shipped) << "the remembered misses change nothing";
+  ConfigManager::Instance->Put("scripts/config/server/config/boss/WorldBoss/WorldBoss7Config",
+                               std::make_shared<const nlohmann::json>(
+                                   nlohmann::json::parse(R"([{"title": "seventh", "tier": 7, "openday": 1}])")));
+  std::vector<std::string> now = names();
+  ASSERT_EQ(now.size(), 3u);
+  EXPECT_EQ(now.back(), "seventh");
 }
 
 TEST_F(BossViewTest, BestMarksGoToTheTwoReachableScenesWithTheMostBosses) {

@@ -98,6 +98,34 @@ TEST_F(AccordionTest, UpdatedDataKeepsRowsExpansionAndSelection) {
   EXPECT_NE(acc.GetChildItem(2, 3), nullptr);
 }
 
+// Setting rows of the shape shown draws them into the rows there; the list still starts over:
+// collapsed, nothing selected, children hidden, each row showing its new data.
+TEST_F(AccordionTest, NewDataOfTheSameShapeStartsCollapsedAndUnselected) {
+  acc.SetData(Groups({2, 1}));
+  acc.SetSelectChildIndex(1, 2);
+  AccordionItemRender* picked = acc.GetChildItem(1, 2);
+  ASSERT_TRUE(picked && picked->IsSelect());
+  std::vector<AccordionRow> again = Groups({2, 1});
+  again[0].data = std::string("first");
+  again[0].child[1] = 7;
+  acc.SetData(std::move(again));
+  EXPECT_FALSE(acc.IsExpand(1));
+  EXPECT_EQ(acc.GetSelectedItem(), nullptr);
+  EXPECT_EQ(acc.GetSelectChildIndex(1), 0);
+  for (int g = 1; g <= 2; ++g)
+    for (int c = 1; acc.GetChildItem(g, c); ++c) {
+      EXPECT_FALSE(acc.GetChildItem(g, c)->IsSelect()) << g << "." << c;
+      EXPECT_FALSE(acc.GetChildItem(g, c)->IsVisible()) << g << "." << c;
+    }
+  ASSERT_TRUE(acc.GetGroupItem(1)->GetDataAs<std::string>());
+  EXPECT_EQ(*acc.GetGroupItem(1)->GetDataAs<std::string>(), "first");
+  ASSERT_TRUE(acc.GetChildItem(1, 2)->GetDataAs<int>());
+  EXPECT_EQ(*acc.GetChildItem(1, 2)->GetDataAs<int>(), 7);
+  events.clear();
+  acc.GetGroupItem(1)->OnClick();
+  EXPECT_EQ(events, (std::vector<std::string>{"open 1", "group 1"})) << "the rows still answer taps";
+}
+
 TEST_F(UiTest, StopAutoScrollHaltsARunningScroll) {
   ListView list;
   list.Create(root_, 0, 0, 100, 100, MakeRenderFactory<TextRow>());

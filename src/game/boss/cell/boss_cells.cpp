@@ -153,6 +153,7 @@ void BossRareBtnCell::CreateChild() {
   title_->SetTextColor(C3(COLOR3B::OLIVE));
   AddChild(title_, 2);
   arrow_ = engine::ImageView::Create(ResPath::GetCommon("btn_up"));
+  arrow_shown_ = "btn_up";
   arrow_->SetAnchorPoint({0.5, 0.5});
   arrow_->SetPosition(s.width - 20, s.height / 2);
   arrow_->SetVisible(!is_child);
@@ -169,31 +170,49 @@ void BossRareBtnCell::OnFlush() {
   if (is_child) {
     const HuntBossListRow* row = GetDataAs<HuntBossListRow>();
     if (!row) return;
-    title_->SetString(DelNumByString(row->name));
+    SetTitle(row->name);
     if (!bg_set_) {
       bg_->LoadTexture(ResPath::GetCommon("bg_12"));
       bg_set_ = true;
     }
-    ShowStamp(stamp_.get(), boss_ui::StampOf(row->bossData.haveNum == 0, row->bossData.waBaoCdTime > 0));
+    SetStamp(boss_ui::StampOf(row->bossData.haveNum == 0, row->bossData.waBaoCdTime > 0));
     SetName("hunt_boss_" + std::to_string(row->bossData.config.bossId));
     return;
   }
   const HuntGroupRow* row = GetDataAs<HuntGroupRow>();
   if (!row) return;
-  title_->SetString(DelNumByString(row->name));
+  SetTitle(row->name);
   const bool digging =
       std::any_of(row->child.begin(), row->child.end(), [](const HuntBossEntry& e) { return e.waBaoCdTime > 0; });
   const bool any_up =
       std::any_of(row->child.begin(), row->child.end(), [](const HuntBossEntry& e) { return e.haveNum > 0; });
   // On a group the dig stamp wins.
-  ShowStamp(stamp_.get(), digging ? std::optional<std::string>("stamp_43") : boss_ui::StampOf(!any_up, false));
+  SetStamp(digging ? std::optional<std::string>("stamp_43") : boss_ui::StampOf(!any_up, false));
   SetName("hunt_group_" + std::to_string(row->index));
-  arrow_->LoadTexture(ResPath::GetCommon(IsSelect() || IsExpanded() ? "btn_down" : "btn_up"));
+  SetArrow(IsSelect() || IsExpanded() ? "btn_down" : "btn_up");
 }
 
 void BossRareBtnCell::OnSelectChange(bool selected) {
-  if (arrow_) arrow_->LoadTexture(ResPath::GetCommon(selected ? "btn_down" : "btn_up"));
+  if (arrow_) SetArrow(selected ? "btn_down" : "btn_up");
   if (select_bg_) select_bg_->SetVisible(selected);
+}
+
+void BossRareBtnCell::SetTitle(const std::string& name) {
+  std::string text = DelNumByString(name);
+  if (text != title_->GetString()) title_->SetString(std::move(text));
+}
+
+void BossRareBtnCell::SetStamp(const std::optional<std::string>& name) {
+  stamp_->SetVisible(name.has_value());
+  if (!name || *name == stamp_shown_) return;
+  stamp_->LoadTexture(ResPath::GetCommon(*name));
+  stamp_shown_ = *name;
+}
+
+void BossRareBtnCell::SetArrow(const char* name) {
+  if (arrow_shown_ == name) return;
+  arrow_->LoadTexture(ResPath::GetCommon(name));
+  arrow_shown_ = name;
 }
 
 // ---- SpriteBossBtnCell ----

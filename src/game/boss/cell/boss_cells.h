@@ -114,9 +114,15 @@ class BossRareBtnCell : public AccordionItemRender {
   void CreateSelectEffect() override {}
 
  private:
+  // The list draws every row again on each rebuild: what a row already shows is not set again.
+  void SetTitle(const std::string& name);
+  void SetStamp(const std::optional<std::string>& name);
+  void SetArrow(const char* name);
+
   engine::RefPtr<engine::ImageView> bg_, select_bg_, arrow_, stamp_;
   engine::RefPtr<engine::Text> title_;
   bool bg_set_ = false;
+  std::string arrow_shown_, stamp_shown_;
 };
 
 class SpriteBossBtnCell : public LayoutCell {

@@ -24,7 +24,7 @@ std::string BossDropLogCell::TimeText(std::int64_t drop_time) {
 }
 
 std::string BossDropLogCell::LogText(const BossDropRecordRow& row) {
-  const std::optional<MonsterRecord> m = BossData::GetMosterRecord(row.bossId);
+  const MonsterRecord* m = BossData::FindMonsterRecord(row.bossId);
   const std::string boss = m ? DelNumByString(m->name) : std::string();
   std::string link;
   if (ItemConfigPtr cfg = ItemData::Config(row.itemId)) {

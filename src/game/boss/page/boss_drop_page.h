@@ -15,6 +15,8 @@ class BossDropLogCell : public LayoutCell {
  public:
   explicit BossDropLogCell(nlohmann::json layout) : LayoutCell(std::move(layout), {820, 40}) {}
   const char* Kind() const override { return "BossDropLogCell"; }
+  // A line shows its record and the tables alone: a refresh of the same log draws nothing again.
+  bool DrawsFromRowAlone() const override { return true; }
   // "%Y-%m-%d %H:%M:%S" in local time.
   static std::string TimeText(std::int64_t drop_time);
   // The rich text of one drop; the killer's name is shown as written.

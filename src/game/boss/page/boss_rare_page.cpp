@@ -196,8 +196,9 @@ std::vector<AccordionRow> BossHuntPage::BuildRows() {
   const int remembered = data->GetOpenBossViewByBossId();
   const double now = TimeCtrl::ServerNow();
   std::map<int, HuntGroupRow> groups;
-  for (const HuntBossRow& row : data->FilterOpenDay(n_.page)) {
-    std::optional<MonsterRecord> rec = BossData::GetMosterRecord(row.bossId);
+  std::vector<HuntBossRow> kept = data->FilterOpenDay(n_.page);
+  for (HuntBossRow& row : kept) {
+    const MonsterRecord* rec = BossData::FindMonsterRecord(row.bossId);
     if (!rec) {
       ErrorLog("[BossHuntPage] no monster record for hunt boss ", row.bossId);
       continue;
@@ -205,19 +206,21 @@ std::vector<AccordionRow> BossHuntPage::BuildRows() {
     HuntBossEntry e;
     e.bossInfo = *rec;
     e.name = rec->name;
-    e.config = row;
     if (const BossRefreshRecord* r = data->getBossRefreshTimeByTypeAndId(kRefreshType, row.bossId)) {
       e.haveNum = r->refreshTime - now <= 0 ? 1 : 0;
       e.waBaoCdTime = static_cast<int>(std::floor(static_cast<double>(r->waBaoTime) - now));
     }
-    HuntGroupRow& g = groups[row.tabidx];
+    const int tabidx = row.tabidx;
+    const int boss_id = row.bossId;
+    HuntGroupRow& g = groups[tabidx];
     if (g.child.empty()) {
       g.name = row.title;
-      g.index = row.tabidx;
+      g.index = tabidx;
     }
+    e.config = std::move(row);
     g.child.push_back(std::move(e));
-    if (remembered > 0 && remembered == row.bossId) {
-      select_index1 = row.tabidx;
+    if (remembered > 0 && remembered == boss_id) {
+      select_index1 = tabidx;
       select_index2 = static_cast<int>(g.child.size());
       data->SetOpenBossViewByBossId(0);
     }
@@ -227,7 +230,7 @@ std::vector<AccordionRow> BossHuntPage::BuildRows() {
     keys_.push_back(tabidx);
     for (std::size_t k = 0; k < g.child.size(); ++k)
       r.child.emplace_back(HuntBossListRow{g.child[k].name, tabidx, static_cast<int>(k) + 1, g.child[k]});
-    r.data = g;
+    r.data = std::move(g);
     out.push_back(std::move(r));
   }
   return out;

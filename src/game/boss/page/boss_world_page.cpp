@@ -95,7 +95,7 @@ void BossWorldPage::DeleteMe() {
 std::vector<BossBtnRow> BossWorldPage::BuildTierRows(BossData& data, int open_day, int combind_day) {
   std::vector<BossBtnRow> rows;
   for (int index = 1; index <= BossData::kWorldBossTiers; ++index) {
-    std::optional<WorldBossTierCfg> cfg = data.GetWorldBossCfg(index);
+    const WorldBossTierCfg* cfg = data.FindWorldBossCfg(index);
     if (!cfg || !cfg->title) continue;
     if (cfg->openday > open_day || cfg->combindDay > combind_day) continue;
     BossBtnRow row;
