@@ -1,6 +1,7 @@
 #include "game/mainui/mainui_iconbar.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/layer_event_type.h"
 #include "core/login_event_type.h"
@@ -63,10 +64,18 @@ double Top2X(int k) {
   return (k / MainUiIconbar::kTop2PerRow == 0 ? 602 : 450) - 75.0 * (k % MainUiIconbar::kTop2PerRow);
 }
 double CrossX(int k) { return 530 - 75.0 * (k % MainUiIconbar::kCrossPerRow); }
-// The leftmost slot of top1's own row, right of the head bar's VIP and buff buttons; the rows
-// below pass under those buttons and reach one slot further.
-constexpr double kTop1MinX = 530 - 75.0 * (MainUiIconbar::kTop1PerRow - 1);
-constexpr double kLowerRowMinX = kTop1MinX - 75;
+// The rows below stand at the top-left line's height: they begin right of its last place.
+constexpr double kLowerRowMinX = 118;
+// The third row passes over the skill bar's upgrade and ride buttons and the icons that keep a
+// place of their own above the role: it holds the slots left of the first and right of the others.
+constexpr double kThirdRowMaxX = 300;
+constexpr double kThirdRowMinX = 300;
+// Rows of top1 in all: the own row and two below; a further row would run over the role.
+constexpr int kTop1Rows = 3;
+// The top-left line: places 90 apart from 40 in, the last left of top1's lower rows.
+constexpr int kTopLeftPlaces = 5;
+// Its height below the screen's top: high enough to clear the left panes' tops, 200 below.
+constexpr double kTopLeftBelowTop = 158;
 
 bool SimpleMode() { return MainuiCtrl::Instance && MainuiCtrl::Instance->GetSimpleModel(); }
 
@@ -178,7 +187,7 @@ void MainUiIconbar::Init(MainuiMultiLayout* root) {
   FindArea(kTop1)->layout = in_root(1);
   FindArea(kTop2)->layout = in_root(0);
   FindArea(kTopLeft)->layout =
-      MainuiMultiLayout::CreateMultiLayout(40 + VIEW_BORDER_RECT.l, h - 170, {0, 0}, Size, root);
+      MainuiMultiLayout::CreateMultiLayout(40 + VIEW_BORDER_RECT.l, h - kTopLeftBelowTop, {0, 0}, Size, root);
   FindArea(kBotMid)->layout = MainuiMultiLayout::CreateMultiLayout(w - 280, h - 400, {1, 0.8}, Size, root);
   for (std::string_view name : {kJingji, kJingji2, kZongheng, kZongheng2, kJingji3})
     FindArea(name)->layout = in_root(0);
@@ -308,28 +317,43 @@ void MainUiIconbar::SetTop1FirstRowShort(bool shortened) {
   PlaceTop1Icons();
 }
 
-engine::Vec2 MainUiIconbar::Top1Slot(int k) const {
+std::optional<engine::Vec2> MainUiIconbar::Top1Slot(int k) const {
   const int first_row = kTop1PerRow - (top1_first_row_short_ ? 1 : 0);
-  if (k < first_row) return {530 - 75.0 * k, 160};
+  if (k < first_row) return engine::Vec2{530 - 75.0 * k, 160};
   k -= first_row;
-  for (int row = 1;; ++row) {
+  for (int row = 1; row < kTop1Rows; ++row) {
     // The row shares its height with top2's row above it and continues left of its icons, a slot
     // apart so a corner tag on top2's last icon stays clear.
     const int beside = std::clamp(top2_placed_ - kTop2PerRow * (row - 1), 0, kTop2PerRow);
-    const double start = Top2X(kTop2PerRow * (row - 1)) - 75.0 * (beside > 0 ? beside + 1 : 0);
+    double start = Top2X(kTop2PerRow * (row - 1)) - 75.0 * (beside > 0 ? beside + 1 : 0);
     // The cross-activity icon's caption hangs down beside the first lower row's leftmost slot.
-    const double min_x = kLowerRowMinX + (top1_first_row_short_ && row == 1 ? 75 : 0);
+    double min_x = kLowerRowMinX + (top1_first_row_short_ && row == 1 ? 75 : 0);
+    if (row == 2) {
+      start = std::min(start, kThirdRowMaxX);
+      min_x = std::max(min_x, kThirdRowMinX);
+    }
     const int room = start < min_x ? 0 : static_cast<int>((start - min_x) / 75) + 1;
-    if (k < room) return {start - 75.0 * k, 160 - 90.0 * row};
+    if (k < room) return engine::Vec2{start - 75.0 * k, 160 - 90.0 * row};
     k -= room;
   }
+  return std::nullopt;
 }
 
 void MainUiIconbar::PlaceTop1Icons() {
   int k = 0;
   for (MainUiIcon* icon : FindArea(kTop1)->icons) {
     if (icon->GetData()->is_pos_spec || !Allowed(icon)) continue;
-    const engine::Vec2 at = Top1Slot(k++);
+    const std::optional<engine::Vec2> slot = Top1Slot(k++);
+    if (!slot) {
+      // No place left: hidden rather than drawn over a neighbour, until a place frees.
+      if (engine::logging::FirstTime("top1 full " + icon->GetData()->view_name))
+        Log("MainUiIconbar: top1 has no place left for ", icon->GetData()->view_name, "; its icon stays hidden");
+      icon->SetVisible(false);
+      top1_without_place_.insert(icon);
+      continue;
+    }
+    if (top1_without_place_.erase(icon) > 0) icon->SetVisible(true);
+    const engine::Vec2 at = *slot;
     icon->SetPosition(at.x, at.y);
     if (icon->group_name == "group_btn_1" || icon->group_name == "group_btn_2") {
       const std::size_t panel = icon->group_name == "group_btn_1" ? 0 : 1;
@@ -387,6 +411,14 @@ void MainUiIconbar::LayoutRows(Area& area, double x0, double y0, int per_row, do
       if (show_hide) icon->SetVisible(false);
       continue;
     }
+    // The top-left line ends where top1's lower rows begin; an icon past its places stays hidden.
+    if (area.name == kTopLeft && k >= kTopLeftPlaces) {
+      if (engine::logging::FirstTime("topLeft full " + icon->GetData()->view_name))
+        Log("MainUiIconbar: the top-left line has no place left for ", icon->GetData()->view_name,
+            "; its icon stays hidden");
+      icon->SetVisible(false);
+      continue;
+    }
     if (show_hide) icon->SetVisible(true);
     const double step = area.name == kTopLeft ? 90 : icon_offsetX;
     icon->SetPosition(x0 + step * (k % per_row), y0 - row_step * (k / per_row));
@@ -432,13 +464,20 @@ void MainUiIconbar::IconRunActionVisble(MainUiIcon* icon, double x, bool show) {
 void MainUiIconbar::UpdateIconShow(bool flag) {
   for (std::string_view name : {kTop1, kTop2, kJingji, kJingji2, kZongheng, kZongheng2}) {
     const bool top2 = name == kTop2;
-    auto slot_x = [&](int k) { return top2 ? Top2X(k) : name == kTop1 ? Top1Slot(k).x : CrossX(k); };
+    // Top1's icons past its last place have none to slide to and stay hidden.
+    auto slot_x = [&](int k) -> std::optional<double> {
+      if (top2) return Top2X(k);
+      if (name != kTop1) return CrossX(k);
+      if (const std::optional<engine::Vec2> at = Top1Slot(k)) return at->x;
+      return std::nullopt;
+    };
     int k = 0;
     for (MainUiIcon* icon : FindArea(name)->icons) {
       if (!Allowed(icon, true)) continue;
       if (flag) {
-        if (!icon->IsVisible()) {
-          IconRunActionVisble(icon, slot_x(k), true);
+        const std::optional<double> x = slot_x(k);
+        if (!icon->IsVisible() && x) {
+          IconRunActionVisble(icon, *x, true);
           icon->SetVisible(true);
         }
         ++k;
@@ -450,7 +489,7 @@ void MainUiIconbar::UpdateIconShow(bool flag) {
         continue;
       }
       const int slot = std::max(0, k - 1);
-      IconRunActionVisble(icon, top2 ? 602 - 75.0 * (slot % kTop2PerRow) : slot_x(slot), false);
+      IconRunActionVisble(icon, top2 ? 602 - 75.0 * (slot % kTop2PerRow) : slot_x(slot).value_or(530), false);
     }
   }
 }

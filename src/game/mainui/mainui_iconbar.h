@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -232,8 +233,9 @@ class MainUiIconbar : public MainuiPart {
   bool Allowed(const MainUiIcon* icon, bool flag = false) const;
   void StopIconActions(MainUiIcon* icon);
   void LayoutRows(Area& area, double x0, double y0, int per_row, double row_step, bool show_hide);
-  // Where top1's slot k stands beside the top2 icons the last top2 layout placed.
-  engine::Vec2 Top1Slot(int k) const;
+  // Where top1's slot k stands beside the top2 icons the last top2 layout placed; nothing when
+  // the rows are full.
+  std::optional<engine::Vec2> Top1Slot(int k) const;
   void PlaceTop1Icons();
   void PlaceBubble(MainuiIconBubble* bubble, std::string_view group, bool show);
   void CreateGroupPanel(int panel, MainuiMultiLayout* top1, const std::vector<FunIconCfgPtr>& rows);
@@ -266,6 +268,8 @@ class MainUiIconbar : public MainuiPart {
   ScopedNotify role_attr_token_;
   std::vector<ClientCommonButtonDic::Token> tokens_;
   std::map<std::string, int, std::less<>> layout_counts_;
+  // Top1's icons hidden for want of a place, shown again when a place frees.
+  std::set<MainUiIcon*> top1_without_place_;
   int top2_placed_ = 0;                // icons the last top2 layout placed in its rows
   bool top1_first_row_short_ = false;  // a fixed icon stands on the first row's leftmost slot
   std::vector<MainUiIcon*> extra_icons_;

@@ -1,6 +1,7 @@
-// The HUD at level 260 with every function the road's role has open and every icon that waits for
-// an event shown: no two icons, cells or buttons drawn over each other unless listed below with
-// the reason they stack, and none cut by the screen's edge.
+// The HUD at the road role's levels with every function open and every icon that waits for an
+// event shown, in normal and simple mode, beside each left pane: no two icons, cells, buttons or
+// panes drawn over each other unless listed below with the reason they stack, and none cut by the
+// screen's edge.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,9 @@
 #include "engine/node.h"
 #include "engine/widgets.h"
 #include "game/common/obj_attr.h"
+#include "game/common/view_manager.h"
+#include "game/events/commonpanel_open_or_close_event.h"
+#include "game/cross_service_activity/cross_service_event.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_skill_bar.h"
@@ -24,6 +28,9 @@
 #include "one_yuan_gift.pb.h"
 #include "support/hud_at_level.h"
 #include "role.pb.h"
+#include "runtime/event_system.h"
+#include "runtime/script_globals.h"
+#include "scene.pb.h"
 #include "support/in_game_test.h"
 
 namespace {
@@ -32,6 +39,8 @@ namespace {
 struct Piece {
   std::string name;
   engine::Rect rect;
+  // The pane this piece stands on (its own buttons lie on it by design), or empty.
+  std::string pane;
 };
 
 std::string Describe(const Piece& p) {
@@ -57,27 +66,54 @@ engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
   return {x0, y0, std::max(a.MaxX(), b.MaxX()) - x0, std::max(a.MaxY(), b.MaxY()) - y0};
 }
 
-void PicturesOf(const engine::Node& n, std::optional<engine::Rect>& out) {
+// With `own_only`, the tappable nodes below are left out: they are pieces of their own.
+void PicturesOf(const engine::Node& n, std::optional<engine::Rect>& out, bool own_only = false) {
   if (!n.IsVisible()) return;
   const std::optional<std::string> path = PicturePath(n);
   if (path && !IsFrame(*path) && n.GetContentSize().width > 0 && n.GetContentSize().height > 0) {
     const engine::Rect r = n.GetBoundingBoxInWorld();
     out = out ? Union(*out, r) : r;
   }
-  for (const auto& c : n.GetChildren()) PicturesOf(*c, out);
+  for (const auto& c : n.GetChildren())
+    if (!own_only || !c->IsTouchEnabled()) PicturesOf(*c, out, own_only);
+}
+
+// The left panes and the cross panes: their backgrounds are pieces too, and the buttons on them
+// belong to them.
+constexpr std::string_view kPanes[] = {
+    "task_side_panel",
+    "fb_guide_panel",
+    "MainUiCrossServiceZongHengDaLuLeftPane",
+    "MainUiCrossServiceZongHengDaLuHpPane",
+    "MainuiCrossService3v3LeftPane",
+    "MainuiCrossService3v3Map",
+    "MainuiCrossChiJiStateView",
+    "MainUiCrossServiceKunShouZhiDiPane",
+    "MainUiCrossEndlessTrainBottTip",
+};
+
+bool IsPane(const std::string& name) {
+  return std::find(std::begin(kPanes), std::end(kPanes), name) != std::end(kPanes);
 }
 
 // Every shown node that takes taps is a piece, covering the pictures of its subtree (its red dot
 // and badges ride on it); the tappable nodes inside it belong to it.
-void Collect(const engine::Node& n, std::vector<Piece>& out) {
+void Collect(const engine::Node& n, std::vector<Piece>& out, const std::string& pane = {}) {
   if (!n.IsVisible()) return;
   if (n.IsTouchEnabled()) {
     std::optional<engine::Rect> r;
     PicturesOf(n, r);
-    out.push_back({n.GetName().empty() ? "(unnamed)" : n.GetName(), r.value_or(n.GetBoundingBoxInWorld())});
+    out.push_back({n.GetName().empty() ? "(unnamed)" : n.GetName(), r.value_or(n.GetBoundingBoxInWorld()), pane});
     return;
   }
-  for (const auto& c : n.GetChildren()) Collect(*c, out);
+  std::string inner = pane;
+  if (IsPane(n.GetName())) {
+    std::optional<engine::Rect> r;
+    PicturesOf(n, r, true);
+    if (r) out.push_back({n.GetName(), *r, pane});
+    inner = n.GetName();
+  }
+  for (const auto& c : n.GetChildren()) Collect(*c, out, inner);
 }
 
 // Pictures carry transparent margins: boxes that meet by up to this much are drawn side by side.
@@ -116,14 +152,14 @@ void ExpectNothingStackedOrCut(const std::vector<Piece>& pieces) {
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const Piece& p = pieces[i];
     // The simple-mode bar waits wholly below the screen and the simple-mode chat wholly left of
-    // it until simple mode slides them in.
-    if (p.rect.MaxY() <= 0 || p.rect.MaxX() <= 0) continue;
+    // it until simple mode slides them in; simple mode slides the own head wholly above it.
+    if (p.rect.MaxY() <= 0 || p.rect.MaxX() <= 0 || p.rect.MinY() >= screen.MaxY()) continue;
     const bool on_screen = p.rect.MinX() >= screen.MinX() - kMargin && p.rect.MaxX() <= screen.MaxX() + kMargin &&
                            p.rect.MinY() >= screen.MinY() - kMargin && p.rect.MaxY() <= screen.MaxY() + kMargin;
     EXPECT_TRUE(on_screen) << Describe(p) << " leaves the 1136 x 640 screen";
     for (std::size_t j = i + 1; j < pieces.size(); ++j) {
       const Piece& q = pieces[j];
-      if (!Overlap(p.rect, q.rect) || Listed(p, q, meant)) continue;
+      if (!Overlap(p.rect, q.rect) || Listed(p, q, meant) || p.pane == q.name || q.pane == p.name) continue;
       ADD_FAILURE() << Describe(p) << " and " << Describe(q) << " are drawn over each other";
     }
   }
@@ -247,5 +283,82 @@ TEST_F(HudLayoutTest, TheTeamPanesGiftAndCompetitionIconsCoverNoButton) {
     ExpectNothingStackedOrCut(pieces);
   }
 }
+
+// The left side of the screen as the role finds it: the task tracker, an activity's guide panel,
+// the land war's panes on its camp floor.
+enum class Side { Tracker, Guide, LandWar };
+
+struct HudCase {
+  int level;
+  bool simple;
+  Side side;
+};
+
+std::string SceneName(const ::testing::TestParamInfo<HudCase>& info) {
+  constexpr const char* kSides[] = {"Tracker", "Guide", "LandWar"};
+  return "Level" + std::to_string(info.param.level) + (info.param.simple ? "Simple" : "Normal") +
+         kSides[static_cast<int>(info.param.side)];
+}
+
+class HudLayoutEverywhereTest : public InGameTest, public ::testing::WithParamInterface<HudCase> {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    if (HasFatalFailure()) return;
+    const HudCase& c = GetParam();
+    // The land war is played on a cross server, where the home server's icon rows, the task
+    // tracker and the cross-activity icon give way.
+    if (c.side == Side::LandWar) {
+      Globals().IS_ON_CROSSSERVER = true;
+      GlobalEventSystem::Fire(CrossServiceEvent::CrossServiceStateChange);
+    }
+    test_support::BringHudToLevel(h, c.level);
+    if (c.side == Side::Guide) {
+      ActivityGuidePanelRecord r;
+      r.type = 2;
+      r.actId = 70;
+      r.title = "活动";
+      r.awardList = {{101, 1}, {102, 2}, {103, 3}, {104, 4}};
+      r.btnsTypeT = {{1, 0}, {2, 0}};
+      GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, std::make_shared<ActivityGuidePanelRecord>(r));
+    }
+    if (c.side == Side::LandWar) {
+      SCEnterScene enter;
+      enter.set_scene_id(213);  // a camp floor
+      enter.set_pos_x(20);
+      enter.set_pos_y(15);
+      h.Push(enter);
+    }
+    h.Step(3);
+    // Windows the scene opens by itself stand over the HUD on purpose; the HUD is what is looked at.
+    if (ViewManager::Instance) ViewManager::Instance->CloseAllView();
+    if (c.simple) MainuiCtrl::Instance->SetSimpleModel(true);
+    h.Advance(1);
+    h.Step();
+  }
+  void TearDown() override {
+    Globals().IS_ON_CROSSSERVER = false;
+    InGameTest::TearDown();
+  }
+};
+
+TEST_P(HudLayoutEverywhereTest, NothingIsDrawnOverAnotherOrCutByTheEdge) {
+  std::vector<Piece> out;
+  Collect(*MainuiCtrl::Instance->GetView()->GetRootNode(), out);
+  out.erase(std::remove_if(out.begin(), out.end(), [](const Piece& p) { return IsTouchBoard(p.name); }), out.end());
+  ASSERT_TRUE(std::any_of(out.begin(), out.end(), [](const Piece& p) { return p.name == "common_cell"; }))
+      << "the attack button is not on screen";
+  ExpectNothingStackedOrCut(out);
+}
+
+std::vector<HudCase> AllScenes() {
+  std::vector<HudCase> out;
+  for (int level : {1, 80, 150, 260, 300})
+    for (bool simple : {false, true})
+      for (Side side : {Side::Tracker, Side::Guide, Side::LandWar}) out.push_back({level, simple, side});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(RoadLevels, HudLayoutEverywhereTest, ::testing::ValuesIn(AllScenes()), SceneName);
 
 }  // namespace

@@ -54,11 +54,6 @@ TEST_F(IconbarTest, RowsFillTheirSlotsRightToLeftAndWrap) {
       {"top1", ViewName::Shop, {530, 160}},
       {"top1", ViewName::Hallow, {230, 160}},
       {"top1", ViewName::TimeLimitTaskView, {80, 160}},  // the 7th ends top1's own row
-      // Top2's first row is full, so the 8th goes to the row of top2's second, a slot left of
-      // its two icons there (450 and 375), and the row below that starts at 375.
-      {"top1", ViewName::CollectTaskView, {225, -20}},
-      {"top1", ViewName::HunJiEqView, {150, -110}},
-      {"top1", ViewName::SevenDayActView, {75, -110}},
       {"top2", ViewName::Activity, {602, 77}},
       {"top2", ViewName::PetPrettyGift, {602 - 75 * 9, 77}},
       {"top2", ViewName::MoHunMiBaoView, {450, -13}},  // the 11th
@@ -73,6 +68,10 @@ TEST_F(IconbarTest, RowsFillTheirSlotsRightToLeftAndWrap) {
     EXPECT_EQ(icon->GetPosition(), c.slot) << c.view;
     EXPECT_TRUE(icon->IsVisible()) << c.view;
   }
+  // Top2's first row is full and its second holds two icons: the row beside them would reach the
+  // icons that keep their own places above the role, so top1 has no place for its 8th to 10th.
+  for (std::string_view view : {ViewName::CollectTaskView, ViewName::HunJiEqView, ViewName::SevenDayActView})
+    EXPECT_FALSE(IconOf("top1", view)->IsVisible()) << view;
   // The group panels hang under their parent icons.
   EXPECT_EQ(Bar().GetGroupPanel(1)->getPosition(), (engine::Vec2{455, 60}));
   EXPECT_EQ(Bar().GetGroupPanel(2)->getPosition(), (engine::Vec2{305, 60}));
@@ -88,7 +87,8 @@ TEST_F(IconbarTest, AnIconThatMayNotShowGivesUpItsSlot) {
   Bar().UpdateTop1Icons();
   EXPECT_FALSE(IconOf("top1", ViewName::Hallow)->IsVisible());
   EXPECT_EQ(IconOf("top1", ViewName::PetZuLin)->GetPosition(), (engine::Vec2{230, 160}));
-  EXPECT_EQ(IconOf("top1", ViewName::SevenDayActView)->GetPosition(), (engine::Vec2{150, -110}));
+  EXPECT_EQ(IconOf("top1", ViewName::CollectTaskView)->GetPosition(), (engine::Vec2{80, 160}));
+  EXPECT_TRUE(IconOf("top1", ViewName::CollectTaskView)->IsVisible());
 }
 
 // The welfare group's panel lines up the icons whose windows may show and widens its frame for
@@ -133,10 +133,11 @@ TEST_F(IconbarTest, TheCrossActivityIconShortensTopOnesFirstTwoRows) {
   Bar().SetTop1FirstRowShort(true);
   EXPECT_EQ(IconOf("top1", ViewName::Shop)->GetPosition(), (engine::Vec2{530, 160}));
   EXPECT_EQ(IconOf("top1", ViewName::PetZuLin)->GetPosition(), (engine::Vec2{155, 160}));  // now the row's last
-  EXPECT_EQ(IconOf("top1", ViewName::TimeLimitTaskView)->GetPosition(), (engine::Vec2{225, -20}));
-  EXPECT_EQ(IconOf("top1", ViewName::CollectTaskView)->GetPosition(), (engine::Vec2{150, -20}));
+  // The rows below have no place for it beside a full top2: it waits hidden.
+  EXPECT_FALSE(IconOf("top1", ViewName::TimeLimitTaskView)->IsVisible());
   Bar().SetTop1FirstRowShort(false);
   EXPECT_EQ(IconOf("top1", ViewName::TimeLimitTaskView)->GetPosition(), (engine::Vec2{80, 160}));
+  EXPECT_TRUE(IconOf("top1", ViewName::TimeLimitTaskView)->IsVisible());
 }
 
 // Top1's lower rows stand beside top2's: when top2 lays out fewer icons, they follow at once.
