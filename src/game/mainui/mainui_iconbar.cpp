@@ -430,7 +430,11 @@ void MainUiIconbar::UpdateBottomIcons() { LayoutRows(*FindArea(kBotMid), 760, 43
 void MainUiIconbar::UpdateTopLeftIcons() { LayoutRows(*FindArea(kTopLeft), 0, 0, 20, 0, true); }
 void MainUiIconbar::UpdateCrossServicJingJiIcon() { LayoutRows(*FindArea(kJingji), 530, 160, 15, 90, false); }
 void MainUiIconbar::UpdateCrossServicJingJi2Icon() { LayoutRows(*FindArea(kJingji2), 530, 160, 15, 90, false); }
-void MainUiIconbar::UpdateCrossServicJingJi3Icon() { LayoutRows(*FindArea(kJingji3), 530, 160, 15, 90, false); }
+// The third arena set shows in the 3v3 arena only, whose map holds the top-right corner: its row
+// starts four slots left, clear of the map.
+void MainUiIconbar::UpdateCrossServicJingJi3Icon() {
+  LayoutRows(*FindArea(kJingji3), 530 - 75 * 4, 160, 15, 90, false);
+}
 void MainUiIconbar::UpdateCrossServicZongHengDaLuIcon() { LayoutRows(*FindArea(kZongheng), 530, 160, 15, 90, false); }
 void MainUiIconbar::UpdateCrossServicZongHengDaLuIcon_2() { LayoutRows(*FindArea(kZongheng2), 530, 77, 15, 0, false); }
 

@@ -14,6 +14,7 @@
 
 #include "engine/node.h"
 #include "engine/widgets.h"
+#include "cross_3v3.pb.h"
 #include "game/common/obj_attr.h"
 #include "game/common/view_manager.h"
 #include "game/events/commonpanel_open_or_close_event.h"
@@ -88,6 +89,8 @@ constexpr std::string_view kPanes[] = {
     "MainuiCrossService3v3LeftPane",
     "MainuiCrossService3v3Map",
     "MainuiCrossChiJiStateView",
+    "MainuiCrossChiJiSkillView",
+    "MainuiCrossService3v3RevivePane",
     "MainUiCrossServiceKunShouZhiDiPane",
     "MainUiCrossEndlessTrainBottTip",
 };
@@ -138,6 +141,9 @@ constexpr Stacked kMeant[] = {
      "the teleport-stone arrow flips the face of the stone button it sits on"},
     {"chat_lines", "record_main", "the voice button stands over the right end of the chat lines"},
     {"sub_task_listview", "btn_task_switch", "the tracker's slide toggle stands on its list's right edge"},
+    {"skill_2", "skill_3", "the royale's round skill buttons: their boxes' corners meet, the discs stand clear"},
+    {"monsterFrame", "monsterPic", "the 3v3 monster button's frame and picture both take its touch"},
+    {"call_monster_frame", "call_monster_pic", "the call-monster button's frame and picture both take its touch"},
 };
 
 bool Listed(const Piece& p, const Piece& q, const std::vector<Stacked>& list) {
@@ -285,8 +291,31 @@ TEST_F(HudLayoutTest, TheTeamPanesGiftAndCompetitionIconsCoverNoButton) {
 }
 
 // The left side of the screen as the role finds it: the task tracker, an activity's guide panel,
-// the land war's panes on its camp floor.
-enum class Side { Tracker, Guide, LandWar };
+// the land war's panes on its camp floor, the 3v3 arena's teams and map, the battle royale's
+// state line and skill pane.
+enum class Side { Tracker, Guide, LandWar, Arena3v3, ChiJi };
+
+bool OnCrossServer(Side side) { return side == Side::LandWar || side == Side::Arena3v3 || side == Side::ChiJi; }
+
+// A full 3v3 pane: three roles a team, each waiting to revive, and the arena monster.
+SC3v3LeftPeanInfo FullArena() {
+  SC3v3LeftPeanInfo msg;
+  for (auto* team : {msg.mutable_team1data(), msg.mutable_team2data()})
+    for (int i = 1; i <= 3; ++i) {
+      Cross3v3LeftRole* r = team->Add();
+      r->set_avatar(i);
+      r->set_sex(1);
+      r->set_rolename("s1.角色" + std::to_string(i));
+      r->set_hp(60);
+      r->set_time(5);
+    }
+  Cross3v3LeftMonster* m = msg.add_monster1data();
+  m->set_obj_id(9001);
+  m->set_ismyteam(true);
+  m->set_hp(80);
+  msg.set_myteamtype(1);
+  return msg;
+}
 
 struct HudCase {
   int level;
@@ -295,7 +324,7 @@ struct HudCase {
 };
 
 std::string SceneName(const ::testing::TestParamInfo<HudCase>& info) {
-  constexpr const char* kSides[] = {"Tracker", "Guide", "LandWar"};
+  constexpr const char* kSides[] = {"Tracker", "Guide", "LandWar", "Arena3v3", "ChiJi"};
   return "Level" + std::to_string(info.param.level) + (info.param.simple ? "Simple" : "Normal") +
          kSides[static_cast<int>(info.param.side)];
 }
@@ -306,9 +335,9 @@ class HudLayoutEverywhereTest : public InGameTest, public ::testing::WithParamIn
     InGameTest::SetUp();
     if (HasFatalFailure()) return;
     const HudCase& c = GetParam();
-    // The land war is played on a cross server, where the home server's icon rows, the task
-    // tracker and the cross-activity icon give way.
-    if (c.side == Side::LandWar) {
+    // The land war and the cross arenas are played on a cross server, where the home server's
+    // icon rows, the task tracker and the cross-activity icon give way.
+    if (OnCrossServer(c.side)) {
       Globals().IS_ON_CROSSSERVER = true;
       GlobalEventSystem::Fire(CrossServiceEvent::CrossServiceStateChange);
     }
@@ -322,13 +351,15 @@ class HudLayoutEverywhereTest : public InGameTest, public ::testing::WithParamIn
       r.btnsTypeT = {{1, 0}, {2, 0}};
       GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, std::make_shared<ActivityGuidePanelRecord>(r));
     }
-    if (c.side == Side::LandWar) {
+    if (OnCrossServer(c.side)) {
       SCEnterScene enter;
-      enter.set_scene_id(213);  // a camp floor
+      // A land war's camp floor, the 3v3 arena, the battle royale's map.
+      enter.set_scene_id(c.side == Side::LandWar ? 213 : c.side == Side::Arena3v3 ? 276 : 277);
       enter.set_pos_x(20);
       enter.set_pos_y(15);
       h.Push(enter);
     }
+    if (c.side == Side::Arena3v3) h.Push(FullArena());
     h.Step(3);
     // Windows the scene opens by itself stand over the HUD on purpose; the HUD is what is looked at.
     if (ViewManager::Instance) ViewManager::Instance->CloseAllView();
@@ -346,16 +377,20 @@ TEST_P(HudLayoutEverywhereTest, NothingIsDrawnOverAnotherOrCutByTheEdge) {
   std::vector<Piece> out;
   Collect(*MainuiCtrl::Instance->GetView()->GetRootNode(), out);
   out.erase(std::remove_if(out.begin(), out.end(), [](const Piece& p) { return IsTouchBoard(p.name); }), out.end());
-  ASSERT_TRUE(std::any_of(out.begin(), out.end(), [](const Piece& p) { return p.name == "common_cell"; }))
+  // The battle royale's own pane brings its attack button.
+  const std::string attack = GetParam().side == Side::ChiJi ? "chiji_common" : "common_cell";
+  ASSERT_TRUE(std::any_of(out.begin(), out.end(), [&](const Piece& p) { return p.name == attack; }))
       << "the attack button is not on screen";
   ExpectNothingStackedOrCut(out);
 }
 
 std::vector<HudCase> AllScenes() {
   std::vector<HudCase> out;
-  for (int level : {1, 80, 150, 260, 300})
+  // 120 is the road role's level once its growth walk has raised it.
+  for (int level : {1, 80, 120, 150, 260, 300})
     for (bool simple : {false, true})
-      for (Side side : {Side::Tracker, Side::Guide, Side::LandWar}) out.push_back({level, simple, side});
+      for (Side side : {Side::Tracker, Side::Guide, Side::LandWar, Side::Arena3v3, Side::ChiJi})
+        out.push_back({level, simple, side});
   return out;
 }
 
