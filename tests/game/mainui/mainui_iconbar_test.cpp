@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/scene_event_type.h"
+#include "engine/log.h"
+#include "engine/log_testing.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/cross_service_activity/cross_service_event.h"
@@ -89,6 +91,24 @@ TEST_F(IconbarTest, AnIconThatMayNotShowGivesUpItsSlot) {
   EXPECT_EQ(IconOf("top1", ViewName::PetZuLin)->GetPosition(), (engine::Vec2{230, 160}));
   EXPECT_EQ(IconOf("top1", ViewName::CollectTaskView)->GetPosition(), (engine::Vec2{80, 160}));
   EXPECT_TRUE(IconOf("top1", ViewName::CollectTaskView)->IsVisible());
+}
+
+// More icons than places: the surplus waits hidden, logged once however often the row is laid out,
+// and takes the place an icon gives up.
+TEST_F(IconbarTest, AnIconWithoutAPlaceIsLoggedOnceAndShowsWhenAPlaceFrees) {
+  engine::logging::ForgetFirstTimes();
+  engine::logging::Capture cap;
+  Bar().UpdateTop1Icons();
+  Bar().UpdateTop1Icons();
+  MainUiIcon* waiting = IconOf("top1", ViewName::CollectTaskView);
+  EXPECT_FALSE(waiting->IsVisible());
+  EXPECT_EQ(cap.Count("top1 has no place left for CollectTaskView"), 1u);
+  ViewManager::Instance->RegisterCheckFunOpen([](std::string_view view, std::optional<int>) {
+    return ViewManager::FunOpenAnswer{view != ViewName::Hallow, ""};
+  });
+  Bar().UpdateTop1Icons();
+  EXPECT_TRUE(waiting->IsVisible());
+  EXPECT_EQ(waiting->GetPosition(), (engine::Vec2{80, 160}));
 }
 
 // The welfare group's panel lines up the icons whose windows may show and widens its frame for
