@@ -60,9 +60,14 @@ constexpr std::string_view kZongheng2 = "crossServic_zonghengdalu_2";
 // The scene where the third arena set shows on a cross server.
 constexpr int kJingji3Scene = 276;
 
+// Top2's second row would begin on the skill bar's upgrade button at 450: it begins left of it,
+// and ends at the icons that keep their own places above the role, a single place.
+constexpr double kTop2SecondRowX = 300;
+constexpr int kTop2SecondRowPlaces = 1;
 double Top2X(int k) {
-  return (k / MainUiIconbar::kTop2PerRow == 0 ? 602 : 450) - 75.0 * (k % MainUiIconbar::kTop2PerRow);
+  return (k / MainUiIconbar::kTop2PerRow == 0 ? 602 : kTop2SecondRowX) - 75.0 * (k % MainUiIconbar::kTop2PerRow);
 }
+bool Top2HasPlace(int k) { return k < MainUiIconbar::kTop2PerRow + kTop2SecondRowPlaces; }
 double CrossX(int k) { return 530 - 75.0 * (k % MainUiIconbar::kCrossPerRow); }
 // The rows below stand at the top-left line's height: they begin right of its last place.
 constexpr double kLowerRowMinX = 118;
@@ -384,6 +389,13 @@ void MainUiIconbar::UpdateTop2Icons() {
         icon->SetVisible(false);
         continue;
       }
+      if (!Top2HasPlace(k)) {
+        // No place left: hidden rather than drawn over a neighbour, until a place frees.
+        if (engine::logging::FirstTime("top2 full " + d->view_name))
+          Log("MainUiIconbar: top2 has no place left for ", d->view_name, "; its icon stays hidden");
+        icon->SetVisible(false);
+        continue;
+      }
       icon->SetVisible(true);
       icon->SetPosition(Top2X(k), 77 - 90.0 * (k / kTop2PerRow));
       ++k;
@@ -470,7 +482,7 @@ void MainUiIconbar::UpdateIconShow(bool flag) {
     const bool top2 = name == kTop2;
     // Top1's icons past its last place have none to slide to and stay hidden.
     auto slot_x = [&](int k) -> std::optional<double> {
-      if (top2) return Top2X(k);
+      if (top2) return Top2HasPlace(k) ? std::optional<double>(Top2X(k)) : std::nullopt;
       if (name != kTop1) return CrossX(k);
       if (const std::optional<engine::Vec2> at = Top1Slot(k)) return at->x;
       return std::nullopt;

@@ -58,8 +58,7 @@ TEST_F(IconbarTest, RowsFillTheirSlotsRightToLeftAndWrap) {
       {"top1", ViewName::TimeLimitTaskView, {80, 160}},  // the 7th ends top1's own row
       {"top2", ViewName::Activity, {602, 77}},
       {"top2", ViewName::PetPrettyGift, {602 - 75 * 9, 77}},
-      {"top2", ViewName::MoHunMiBaoView, {450, -13}},  // the 11th
-      {"top2", ViewName::OptionalTurntableView, {375, -13}},
+      {"top2", ViewName::MoHunMiBaoView, {300, -13}},  // the 11th, left of the upgrade button
       {"topLeft", ViewName::LevelRefineView, {0, 0}},
       {"topLeft", ViewName::DoubleKnifeAdvertsView, {90, 0}},
       {"botMid", ViewName::Welkin, {760, 430}},
@@ -74,6 +73,7 @@ TEST_F(IconbarTest, RowsFillTheirSlotsRightToLeftAndWrap) {
   // icons that keep their own places above the role, so top1 has no place for its 8th to 10th.
   for (std::string_view view : {ViewName::CollectTaskView, ViewName::HunJiEqView, ViewName::SevenDayActView})
     EXPECT_FALSE(IconOf("top1", view)->IsVisible()) << view;
+  EXPECT_FALSE(IconOf("top2", ViewName::OptionalTurntableView)->IsVisible()) << "top2's second row holds one";
   // The group panels hang under their parent icons.
   EXPECT_EQ(Bar().GetGroupPanel(1)->getPosition(), (engine::Vec2{455, 60}));
   EXPECT_EQ(Bar().GetGroupPanel(2)->getPosition(), (engine::Vec2{305, 60}));
