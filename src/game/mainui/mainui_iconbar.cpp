@@ -1,6 +1,7 @@
 #include "game/mainui/mainui_iconbar.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "core/layer_event_type.h"
@@ -60,23 +61,25 @@ constexpr std::string_view kZongheng2 = "crossServic_zonghengdalu_2";
 // The scene where the third arena set shows on a cross server.
 constexpr int kJingji3Scene = 276;
 
-// Top2's second row would begin on the skill bar's upgrade button at 450: it begins left of it,
-// and ends at the icons that keep their own places above the role, a single place.
-constexpr double kTop2SecondRowX = 300;
+// The row above the role: below top2's row and over the skill bar's upgrade and target buttons,
+// its bottom clear of the role's head at the screen's middle. Its places run right to left from
+// top1's first column to the right of the monster that stands beside the role.
+constexpr double kRoleRowY = -7;
+constexpr int kRoleRowPlaces = 6;
+double RoleRowX(int j) { return 530 - 75.0 * j; }
+// Top2's second row stands on that row, from its second place; one icon, as it ends at the
+// icons that keep their own places.
+constexpr int kTop2SecondRowFirstPlace = 1;
 constexpr int kTop2SecondRowPlaces = 1;
 double Top2X(int k) {
-  return (k / MainUiIconbar::kTop2PerRow == 0 ? 602 : kTop2SecondRowX) - 75.0 * (k % MainUiIconbar::kTop2PerRow);
+  return k / MainUiIconbar::kTop2PerRow == 0 ? 602 - 75.0 * (k % MainUiIconbar::kTop2PerRow)
+                                             : RoleRowX(kTop2SecondRowFirstPlace + k % MainUiIconbar::kTop2PerRow);
 }
+double Top2Y(int k) { return k / MainUiIconbar::kTop2PerRow == 0 ? 77 : kRoleRowY; }
 bool Top2HasPlace(int k) { return k < MainUiIconbar::kTop2PerRow + kTop2SecondRowPlaces; }
 double CrossX(int k) { return 530 - 75.0 * (k % MainUiIconbar::kCrossPerRow); }
-// The rows below stand at the top-left line's height: they begin right of its last place.
+// The row beside top2 stands at the top-left line's height: it begins right of its last place.
 constexpr double kLowerRowMinX = 118;
-// The third row passes over the skill bar's upgrade and ride buttons and the icons that keep a
-// place of their own above the role: it holds the slots left of the first and right of the others.
-constexpr double kThirdRowMaxX = 300;
-constexpr double kThirdRowMinX = 300;
-// Rows of top1 in all: the own row and two below; a further row would run over the role.
-constexpr int kTop1Rows = 3;
 // The top-left line: places 90 apart from 40 in, the last left of top1's lower rows.
 constexpr int kTopLeftPlaces = 5;
 // Its height below the screen's top: high enough to clear the left panes' tops, 200 below.
@@ -322,27 +325,51 @@ void MainUiIconbar::SetTop1FirstRowShort(bool shortened) {
   PlaceTop1Icons();
 }
 
+bool MainUiIconbar::RoleRowPlaceTaken(int j) const {
+  // Top2's second row, and a place apart from it for a corner tag.
+  const int top2_second = std::max(0, top2_placed_ - kTop2PerRow);
+  if (top2_second > 0 && j >= kTop2SecondRowFirstPlace && j <= kTop2SecondRowFirstPlace + top2_second) return true;
+  // The icons that keep their own places stand on the row while they show.
+  auto stands_on = [j](const MainUiIcon* icon, engine::Vec2 at) {
+    return icon && icon->IsVisible() && std::abs(at.x - RoleRowX(j)) < 40 && std::abs(at.y - kRoleRowY) < 40;
+  };
+  if (const Area* top2 = FindArea(kTop2))
+    for (const MainUiIcon* icon : top2->icons) {
+      if (icon->GetData()->is_pos_spec && stands_on(icon, kTop2PosSpecPos)) return true;
+      // A countdown under a top2 icon hangs down onto the place below it.
+      const engine::ImageView* plate = icon->GetBottomTextBg();
+      if (icon->IsVisible() && plate && plate->IsVisible() && icon->GetPosition().y > kRoleRowY &&
+          std::abs(icon->GetPosition().x - RoleRowX(j)) < 64)
+        return true;
+    }
+  if (state_icons_ && stands_on(state_icons_->GetGuildIcon(), kGuildRedPackPos - kBotMidToRoot)) return true;
+  if (timed_icons_ && stands_on(timed_icons_->GetDragonHaulIcon(), kDragonHaulPos - kBotMidToRoot)) return true;
+  return false;
+}
+
 std::optional<engine::Vec2> MainUiIconbar::Top1Slot(int k) const {
   const int first_row = kTop1PerRow - (top1_first_row_short_ ? 1 : 0);
   if (k < first_row) return engine::Vec2{530 - 75.0 * k, 160};
   k -= first_row;
-  for (int row = 1; row < kTop1Rows; ++row) {
-    // The row shares its height with top2's row above it and continues left of its icons, a slot
-    // apart so a corner tag on top2's last icon stays clear.
-    const int beside = std::clamp(top2_placed_ - kTop2PerRow * (row - 1), 0, kTop2PerRow);
-    double start = Top2X(kTop2PerRow * (row - 1)) - 75.0 * (beside > 0 ? beside + 1 : 0);
-    // The cross-activity icon's caption hangs down beside the first lower row's leftmost slot.
-    double min_x = kLowerRowMinX + (top1_first_row_short_ && row == 1 ? 75 : 0);
-    if (row == 2) {
-      start = std::min(start, kThirdRowMaxX);
-      min_x = std::max(min_x, kThirdRowMinX);
-    }
-    const int room = start < min_x ? 0 : static_cast<int>((start - min_x) / 75) + 1;
-    if (k < room) return engine::Vec2{start - 75.0 * k, 160 - 90.0 * row};
-    k -= room;
+  // The row beside top2's first row shares its height and continues left of its icons, a slot
+  // apart when top2's last icon carries a corner tag, which hangs out to its left.
+  const int beside = std::min(top2_placed_, kTop2PerRow);
+  const int apart = beside > 0 && top2_last_tagged_ ? 1 : 0;
+  const double start = Top2X(0) - 75.0 * (beside + apart);
+  // The cross-activity icon's caption hangs down beside that row's leftmost slot.
+  const double min_x = kLowerRowMinX + (top1_first_row_short_ ? 75 : 0);
+  const int room = start < min_x ? 0 : static_cast<int>((start - min_x) / 75) + 1;
+  if (k < room) return engine::Vec2{start - 75.0 * k, 70};
+  k -= room;
+  // Then the row above the role, in the places nothing else stands on.
+  for (int j = 0; j < kRoleRowPlaces; ++j) {
+    if (RoleRowPlaceTaken(j)) continue;
+    if (k-- == 0) return engine::Vec2{RoleRowX(j), kRoleRowY};
   }
   return std::nullopt;
 }
+
+void MainUiIconbar::OnFixedIconShown() { PlaceTop1Icons(); }
 
 void MainUiIconbar::PlaceTop1Icons() {
   int k = 0;
@@ -380,6 +407,7 @@ void MainUiIconbar::UpdateTop1Icons() {
 void MainUiIconbar::UpdateTop2Icons() {
   CountLayout(kTop2);
   int k = 0;
+  const MainUiIcon* last = nullptr;
   for (MainUiIcon* icon : FindArea(kTop2)->icons) {
     StopIconActions(icon);
     FunIconCfgPtr d = icon->GetData();
@@ -397,21 +425,25 @@ void MainUiIconbar::UpdateTop2Icons() {
         continue;
       }
       icon->SetVisible(true);
-      icon->SetPosition(Top2X(k), 77 - 90.0 * (k / kTop2PerRow));
+      icon->SetPosition(Top2X(k), Top2Y(k));
+      last = icon;
       ++k;
       continue;
     }
     if (ActivityData::Instance && ActivityData::Instance->GetCrossSerActOpenInfo()) {
       icon->SetVisible(true);
       icon->SetPosition(602 - 75.0 * (k % kTop2PerRow), 77 - 90.0 * (k / kTop2PerRow));
+      last = icon;
       ++k;
     } else {
       icon->SetVisible(false);
     }
   }
-  if (k == top2_placed_) return;
+  const bool tagged = last && last->GetCornerImg() && last->GetCornerImg()->IsVisible();
+  if (k == top2_placed_ && tagged == top2_last_tagged_) return;
   // Top1's lower rows stand beside these.
   top2_placed_ = k;
+  top2_last_tagged_ = tagged;
   PlaceTop1Icons();
 }
 
