@@ -63,7 +63,7 @@ constexpr int kJingji3Scene = 276;
 
 // The row above the role: below top2's row and over the skill bar's upgrade and target buttons,
 // its bottom clear of the role's head at the screen's middle. Its places run right to left from
-// top1's first column to the right of the monster that stands beside the role.
+// top1's first column and end right of the top-left line, clear of what walks beside the role.
 constexpr double kRoleRowY = -7;
 constexpr int kRoleRowPlaces = 6;
 double RoleRowX(int j) { return 530 - 75.0 * j; }
