@@ -27,12 +27,17 @@
 
 namespace test_support {
 
-void BringHudToLevel260(Harness& h) {
+void BringHudToLevel(Harness& h, int level) {
   if (OtherData::Instance) OtherData::Instance->open_server_day = 3;
   SCMainRoleAttrChange msg;
   auto* a = msg.add_attrs();
   a->set_key(OBJ_ATTR::CREATURE_LEVEL);
-  a->set_value(260);
+  a->set_value(level);
+  if (level >= 300) {
+    a = msg.add_attrs();
+    a->set_key(OBJ_ATTR::ACTOR_CIRCLE);
+    a->set_value(1);
+  }
   h.Push(msg);
   // The warrior's learnt skills, each on its bar slot, so the bar shows named skills.
   constexpr int kSkills[] = {101, 102, 103, 113, 118, 111, 112, 161};
@@ -49,25 +54,27 @@ void BringHudToLevel260(Harness& h) {
   learnt.add_skills()->set_skill_id(9);
   h.Push(learnt);
   h.Push(slots);
-  // A role this far has long finished the limited task: every task of its table and the
+  // A role from level 260 has long finished the limited task: every task of its table and the
   // special ones claimed, so its HUD entry is gone.
-  const LimitTaskTable limit = AchieveData::ReadLimitTaskTable();
-  std::vector<int> claimed(limit.specialShow.begin(), limit.specialShow.end());
-  for (const LimitTaskStageCfg& stage : limit.clientShow)
-    for (const LimitTaskCfg& task : stage.mainTask) {
-      claimed.push_back(task.achieveId);
-      claimed.insert(claimed.end(), task.subTask.begin(), task.subTask.end());
+  if (level >= 260) {
+    const LimitTaskTable limit = AchieveData::ReadLimitTaskTable();
+    std::vector<int> claimed(limit.specialShow.begin(), limit.specialShow.end());
+    for (const LimitTaskStageCfg& stage : limit.clientShow)
+      for (const LimitTaskCfg& task : stage.mainTask) {
+        claimed.push_back(task.achieveId);
+        claimed.insert(claimed.end(), task.subTask.begin(), task.subTask.end());
+      }
+    SCAchieveInfo achieved;
+    std::vector<std::uint32_t> words;
+    for (int id : claimed) {
+      if (id < 0) continue;
+      const std::size_t word = static_cast<std::size_t>(id / 4);
+      if (words.size() <= word) words.resize(word + 1, 0);
+      words[word] |= 3u << (2 * (id % 4));  // finished and claimed
     }
-  SCAchieveInfo achieved;
-  std::vector<std::uint32_t> words;
-  for (int id : claimed) {
-    if (id < 0) continue;
-    const std::size_t word = static_cast<std::size_t>(id / 4);
-    if (words.size() <= word) words.resize(word + 1, 0);
-    words[word] |= 3u << (2 * (id % 4));  // finished and claimed
+    for (std::uint32_t w : words) achieved.add_reward_flag_t(w);
+    h.Push(achieved);
   }
-  for (std::uint32_t w : words) achieved.add_reward_flag_t(w);
-  h.Push(achieved);
   h.Step();
   MainuiView& hud = *MainuiCtrl::Instance->GetView();
   MainUiIconbar& bar = *hud.GetIconbar();

@@ -7,6 +7,7 @@
 
 namespace test_support {
 
-void BringHudToLevel260(Harness& h);
+void BringHudToLevel(Harness& h, int level);
+inline void BringHudToLevel260(Harness& h) { BringHudToLevel(h, 260); }
 
 }  // namespace test_support

@@ -36,7 +36,8 @@ constexpr std::array<Pos, MainuiCrossChiJiSkillView::kMaxSkills> kSkillPos{
     {{-120, -50}, {-120, 50}, {-50, 120}, {50, 120}, {50, 220}}};
 constexpr Pos kCommonPos{10, -15};
 constexpr std::array<Pos, 2> kPotionPos{{{-29, 220}, {-94, 220}}};
-constexpr Pos kPickUpPos{-230, -55};
+// Up beside skill button 2: lower down it would stand on the chat lines and the pet icon.
+constexpr Pos kPickUpPos{-220, 50};
 
 MainRole* GetMainRole() { return Scene::Instance ? Scene::Instance->GetMainRole() : nullptr; }
 

@@ -6,6 +6,8 @@
 #include "game/cross_service_activity/cross_chiji/chi_ji_cfg.h"
 #include "game/cross_service_activity/cross_service_event.h"
 #include "game/mainui/hud_centred.h"
+#include "game/mainui/mainui_small_parts.h"
+#include "game/mainui/mainui_view.h"
 #include "runtime/script_globals.h"
 #include "runtime/time_util.h"
 
@@ -39,7 +41,9 @@ void MainuiCrossChiJiStateView::Init(MainuiMultiLayout* root) {
   container_->SetName("MainuiCrossChiJiStateView");
   container_->SetContentSize({1, 105});
   container_->SetAnchorPoint({0, 0});
-  container_->SetPosition(g.screen_w - 180 - 164, g.screen_h - 45 - 105);
+  // Left of the minimap block, which its place beside the top-right corner would cover.
+  container_->SetPosition(g.screen_w - VIEW_BORDER_RECT.r - MainuiSmallParts::kTopRightW - kWidth - 4,
+                          g.screen_h - 45 - 105);
   auto bg = engine::ImageView::Create(ResPath::GetCommon("bg_10"));
   bg->SetScale9Enabled(true);
   bg->SetCapInsets({14, 10, 16, 14});

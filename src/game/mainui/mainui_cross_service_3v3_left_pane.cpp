@@ -10,6 +10,8 @@
 #include "game/cross_activity_3v3/cross_service_3v3_ctrl.h"
 #include "game/cross_activity_3v3/cross_service_3v3_data.h"
 #include "game/cross_service_activity/cross_service_event.h"
+#include "game/mainui/mainui_ctrl.h"
+#include "game/events/main_ui_event_type.h"
 #include "game/scene/scene.h"
 #include "runtime/script_globals.h"
 
@@ -18,6 +20,8 @@ namespace {
 constexpr engine::Size kIconSize{60, 105};
 constexpr double kIconScale = 0.7;
 constexpr double kPaneTop = 225;
+// The head bar's band at the screen's top-left.
+constexpr double kHeadBarH = 200;
 
 engine::RefPtr<engine::ImageView> AddImage(engine::Node* parent, const std::string& path, double x, double y,
                                            double scale = 1, int z = 1) {
@@ -104,6 +108,7 @@ MainUiCrossService3v3MonsterIcon::MainUiCrossService3v3MonsterIcon(engine::Node*
       AddImage(container_.get(), ResPath::GetCommon("cross_activity_3v3_pane1"), kIconSize.width / 2, 70, kIconScale);
   auto pic =
       AddImage(container_.get(), ResPath::GetMainui("cross_activity_3v3_pic2"), kIconSize.width / 2, 70, kIconScale, 2);
+  frame->SetName("monsterFrame");
   pic->SetName("monsterPic");
   for (engine::ImageView* n : {frame.get(), pic.get()}) {
     n->SetTouchEnabled(true);
@@ -140,11 +145,13 @@ void MainuiCrossService3v3LeftPane::Init(MainuiMultiLayout* root) {
   MainuiPart::Init(root);
   if (!root || !root->TextLayout()) return;
   Bind(CrossServiceEvent::CrossService3v3LeftDataChange, [this] { OnBossRefreshChange(); });
+  Bind(MainUIEventType::MAINUI_SIMPLE_CHANGE, [this] { SetShow(wanted_); });
   container_ = engine::Layout::Create();
   container_->SetName("MainuiCrossService3v3LeftPane");
   container_->SetAnchorPoint({0, 0});
   container_->SetContentSize({380, kPaneTop});
-  container_->SetPosition(0, Globals().Slot<GlobalData>().screen_h - kPaneTop);
+  // Below the head bar, where the task tracker stands elsewhere.
+  container_->SetPosition(0, Globals().Slot<GlobalData>().screen_h - kHeadBarH - kPaneTop);
   container_->SetVisible(false);
   root->TextLayout()->AddChild(container_, 999);
   for (int k = 0; k < kPerRow; ++k) {
@@ -176,8 +183,11 @@ void MainuiCrossService3v3LeftPane::DeleteMe() {
   MainuiPart::DeleteMe();
 }
 
+// Simple mode gives the left side to its chat panel, as it does the land war's pane.
 void MainuiCrossService3v3LeftPane::SetShow(bool show) {
-  if (container_) container_->SetVisible(show);
+  wanted_ = show;
+  const bool simple = MainuiCtrl::Instance && MainuiCtrl::Instance->GetSimpleModel();
+  if (container_) container_->SetVisible(show && !simple);
 }
 
 void MainuiCrossService3v3LeftPane::OnBossRefreshChange() {

@@ -72,4 +72,5 @@ class MainuiCrossService3v3LeftPane : public MainuiPart {
   std::array<std::unique_ptr<MainUiCrossService3v3RoleIcon>, kPerRow> team2Arr;
   std::unique_ptr<MainUiCrossService3v3MonsterIcon> monsterPane;
   ViewPtr<Alert> alert_window_;
+  bool wanted_ = false;  // shown by its scene, whatever simple mode hides
 };

@@ -11,6 +11,7 @@
 #include "game/common/res_path.h"
 #include "game/cross_activity_3v3/cross_service_3v3_data.h"
 #include "game/cross_service_activity/cross_service_event.h"
+#include "game/mainui/mainui_small_parts.h"
 #include "game/mainui/mainui_view.h"
 #include "runtime/script_globals.h"
 
@@ -18,6 +19,8 @@ namespace {
 
 constexpr engine::Size kTaSize{60, 105};
 constexpr double kPortraitScale = 0.3;
+// The minimap block and the icon rows' fold arrow left of it.
+constexpr double kRightBlockW = MainuiSmallParts::kTopRightW + 59;
 
 // Where each tower stands on the map: union team, then `statusMonster` and `enterMonster`.
 constexpr engine::Vec2 CrossService3v3MapTaPos[2][2] = {{{264, 88}, {234, 111}}, {{83, 187}, {119, 164}}};
@@ -94,7 +97,9 @@ void MainuiCrossService3v3Map::Init(MainuiMultiLayout* root) {
   container_->SetName("MainuiCrossService3v3Map");
   container_->SetAnchorPoint({0, 0});
   container_->SetContentSize({mapW, mapH});
-  container_->SetPosition(g.screen_w - mapW - VIEW_BORDER_RECT.r, g.screen_h - mapH);
+  // The top-right corner holds the minimap block and the icon rows' fold arrow: the map stands
+  // left of them, at the screen's top.
+  container_->SetPosition(g.screen_w - mapW - VIEW_BORDER_RECT.r - kRightBlockW, g.screen_h - mapH);
   container_->SetVisible(false);
   root->TextLayout()->AddChild(container_, 999);
   auto picture = engine::ImageView::Create(ResPath::GetBigPainting("cross_activity_3v3_map"));

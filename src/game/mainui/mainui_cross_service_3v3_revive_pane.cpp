@@ -91,10 +91,12 @@ void MainuiCrossService3v3RevivePane::Init(MainuiMultiLayout* root) {
   monster_pane_ = engine::Layout::Create();
   monster_pane_->SetName("call_monster");
   monster_pane_->SetContentSize({90, 110});
-  monster_pane_->SetPosition(kPaneW - 110, 0);
+  // Left of the countdown: the pane's right end lies over the skill bar.
+  monster_pane_->SetPosition(-95, 0);
   container_->AddChild(monster_pane_, 1);
   auto frame = AddImage(monster_pane_.get(), ResPath::GetCommon("cross_activity_3v3_pane2"), 45, 65);
   auto pic = AddImage(monster_pane_.get(), ResPath::GetMainui("cross_activity_3v3_pic2"), 45, 65, 2);
+  frame->SetName("call_monster_frame");
   pic->SetName("call_monster_pic");
   for (engine::ImageView* n : {frame.get(), pic.get()}) {
     n->SetTouchEnabled(true);

@@ -1,6 +1,8 @@
 #include "game/mainui/mainui_iconbar.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "core/layer_event_type.h"
 #include "core/login_event_type.h"
@@ -59,14 +61,29 @@ constexpr std::string_view kZongheng2 = "crossServic_zonghengdalu_2";
 // The scene where the third arena set shows on a cross server.
 constexpr int kJingji3Scene = 276;
 
+// The row above the role: below top2's row and over the skill bar's upgrade and target buttons,
+// its bottom clear of the role's head at the screen's middle. Its places run right to left from
+// top1's first column and end right of the top-left line, clear of what walks beside the role.
+constexpr double kRoleRowY = -7;
+constexpr int kRoleRowPlaces = 6;
+double RoleRowX(int j) { return 530 - 75.0 * j; }
+// Top2's second row stands on that row, from its second place; one icon, as it ends at the
+// icons that keep their own places.
+constexpr int kTop2SecondRowFirstPlace = 1;
+constexpr int kTop2SecondRowPlaces = 1;
 double Top2X(int k) {
-  return (k / MainUiIconbar::kTop2PerRow == 0 ? 602 : 450) - 75.0 * (k % MainUiIconbar::kTop2PerRow);
+  return k / MainUiIconbar::kTop2PerRow == 0 ? 602 - 75.0 * (k % MainUiIconbar::kTop2PerRow)
+                                             : RoleRowX(kTop2SecondRowFirstPlace + k % MainUiIconbar::kTop2PerRow);
 }
+double Top2Y(int k) { return k / MainUiIconbar::kTop2PerRow == 0 ? 77 : kRoleRowY; }
+bool Top2HasPlace(int k) { return k < MainUiIconbar::kTop2PerRow + kTop2SecondRowPlaces; }
 double CrossX(int k) { return 530 - 75.0 * (k % MainUiIconbar::kCrossPerRow); }
-// The leftmost slot of top1's own row, right of the head bar's VIP and buff buttons; the rows
-// below pass under those buttons and reach one slot further.
-constexpr double kTop1MinX = 530 - 75.0 * (MainUiIconbar::kTop1PerRow - 1);
-constexpr double kLowerRowMinX = kTop1MinX - 75;
+// The row beside top2 stands at the top-left line's height: it begins right of its last place.
+constexpr double kLowerRowMinX = 118;
+// The top-left line: places 90 apart from 40 in, the last left of top1's lower rows.
+constexpr int kTopLeftPlaces = 5;
+// Its height below the screen's top: high enough to clear the left panes' tops, 200 below.
+constexpr double kTopLeftBelowTop = 158;
 
 bool SimpleMode() { return MainuiCtrl::Instance && MainuiCtrl::Instance->GetSimpleModel(); }
 
@@ -178,7 +195,7 @@ void MainUiIconbar::Init(MainuiMultiLayout* root) {
   FindArea(kTop1)->layout = in_root(1);
   FindArea(kTop2)->layout = in_root(0);
   FindArea(kTopLeft)->layout =
-      MainuiMultiLayout::CreateMultiLayout(40 + VIEW_BORDER_RECT.l, h - 170, {0, 0}, Size, root);
+      MainuiMultiLayout::CreateMultiLayout(40 + VIEW_BORDER_RECT.l, h - kTopLeftBelowTop, {0, 0}, Size, root);
   FindArea(kBotMid)->layout = MainuiMultiLayout::CreateMultiLayout(w - 280, h - 400, {1, 0.8}, Size, root);
   for (std::string_view name : {kJingji, kJingji2, kZongheng, kZongheng2, kJingji3})
     FindArea(name)->layout = in_root(0);
@@ -308,28 +325,67 @@ void MainUiIconbar::SetTop1FirstRowShort(bool shortened) {
   PlaceTop1Icons();
 }
 
-engine::Vec2 MainUiIconbar::Top1Slot(int k) const {
-  const int first_row = kTop1PerRow - (top1_first_row_short_ ? 1 : 0);
-  if (k < first_row) return {530 - 75.0 * k, 160};
-  k -= first_row;
-  for (int row = 1;; ++row) {
-    // The row shares its height with top2's row above it and continues left of its icons, a slot
-    // apart so a corner tag on top2's last icon stays clear.
-    const int beside = std::clamp(top2_placed_ - kTop2PerRow * (row - 1), 0, kTop2PerRow);
-    const double start = Top2X(kTop2PerRow * (row - 1)) - 75.0 * (beside > 0 ? beside + 1 : 0);
-    // The cross-activity icon's caption hangs down beside the first lower row's leftmost slot.
-    const double min_x = kLowerRowMinX + (top1_first_row_short_ && row == 1 ? 75 : 0);
-    const int room = start < min_x ? 0 : static_cast<int>((start - min_x) / 75) + 1;
-    if (k < room) return {start - 75.0 * k, 160 - 90.0 * row};
-    k -= room;
-  }
+bool MainUiIconbar::RoleRowPlaceTaken(int j) const {
+  // Top2's second row, and a place apart from it for a corner tag.
+  const int top2_second = std::max(0, top2_placed_ - kTop2PerRow);
+  if (top2_second > 0 && j >= kTop2SecondRowFirstPlace && j <= kTop2SecondRowFirstPlace + top2_second) return true;
+  // The icons that keep their own places stand on the row while they show.
+  auto stands_on = [j](const MainUiIcon* icon, engine::Vec2 at) {
+    return icon && icon->IsVisible() && std::abs(at.x - RoleRowX(j)) < 40 && std::abs(at.y - kRoleRowY) < 40;
+  };
+  if (const Area* top2 = FindArea(kTop2))
+    for (const MainUiIcon* icon : top2->icons) {
+      if (icon->GetData()->is_pos_spec && stands_on(icon, kTop2PosSpecPos)) return true;
+      // A countdown under a top2 icon hangs down onto the place below it.
+      const engine::ImageView* plate = icon->GetBottomTextBg();
+      if (icon->IsVisible() && plate && plate->IsVisible() && icon->GetPosition().y > kRoleRowY &&
+          std::abs(icon->GetPosition().x - RoleRowX(j)) < 64)
+        return true;
+    }
+  if (state_icons_ && stands_on(state_icons_->GetGuildIcon(), kGuildRedPackPos - kBotMidToRoot)) return true;
+  if (timed_icons_ && stands_on(timed_icons_->GetDragonHaulIcon(), kDragonHaulPos - kBotMidToRoot)) return true;
+  return false;
 }
+
+std::optional<engine::Vec2> MainUiIconbar::Top1Slot(int k) const {
+  const int first_row = kTop1PerRow - (top1_first_row_short_ ? 1 : 0);
+  if (k < first_row) return engine::Vec2{530 - 75.0 * k, 160};
+  k -= first_row;
+  // The row beside top2's first row shares its height and continues left of its icons, a slot
+  // apart when top2's last icon carries a corner tag, which hangs out to its left.
+  const int beside = std::min(top2_placed_, kTop2PerRow);
+  const int apart = beside > 0 && top2_last_tagged_ ? 1 : 0;
+  const double start = Top2X(0) - 75.0 * (beside + apart);
+  // The cross-activity icon's caption hangs down beside that row's leftmost slot.
+  const double min_x = kLowerRowMinX + (top1_first_row_short_ ? 75 : 0);
+  const int room = start < min_x ? 0 : static_cast<int>((start - min_x) / 75) + 1;
+  if (k < room) return engine::Vec2{start - 75.0 * k, 70};
+  k -= room;
+  // Then the row above the role, in the places nothing else stands on.
+  for (int j = 0; j < kRoleRowPlaces; ++j) {
+    if (RoleRowPlaceTaken(j)) continue;
+    if (k-- == 0) return engine::Vec2{RoleRowX(j), kRoleRowY};
+  }
+  return std::nullopt;
+}
+
+void MainUiIconbar::OnFixedIconShown() { PlaceTop1Icons(); }
 
 void MainUiIconbar::PlaceTop1Icons() {
   int k = 0;
   for (MainUiIcon* icon : FindArea(kTop1)->icons) {
     if (icon->GetData()->is_pos_spec || !Allowed(icon)) continue;
-    const engine::Vec2 at = Top1Slot(k++);
+    const std::optional<engine::Vec2> slot = Top1Slot(k++);
+    if (!slot) {
+      // No place left: hidden rather than drawn over a neighbour, until a place frees.
+      if (engine::logging::FirstTime("top1 full " + icon->GetData()->view_name))
+        Log("MainUiIconbar: top1 has no place left for ", icon->GetData()->view_name, "; its icon stays hidden");
+      icon->SetVisible(false);
+      top1_without_place_.insert(icon);
+      continue;
+    }
+    if (top1_without_place_.erase(icon) > 0) icon->SetVisible(true);
+    const engine::Vec2 at = *slot;
     icon->SetPosition(at.x, at.y);
     if (icon->group_name == "group_btn_1" || icon->group_name == "group_btn_2") {
       const std::size_t panel = icon->group_name == "group_btn_1" ? 0 : 1;
@@ -351,6 +407,7 @@ void MainUiIconbar::UpdateTop1Icons() {
 void MainUiIconbar::UpdateTop2Icons() {
   CountLayout(kTop2);
   int k = 0;
+  const MainUiIcon* last = nullptr;
   for (MainUiIcon* icon : FindArea(kTop2)->icons) {
     StopIconActions(icon);
     FunIconCfgPtr d = icon->GetData();
@@ -360,22 +417,33 @@ void MainUiIconbar::UpdateTop2Icons() {
         icon->SetVisible(false);
         continue;
       }
+      if (!Top2HasPlace(k)) {
+        // No place left: hidden rather than drawn over a neighbour, until a place frees.
+        if (engine::logging::FirstTime("top2 full " + d->view_name))
+          Log("MainUiIconbar: top2 has no place left for ", d->view_name, "; its icon stays hidden");
+        icon->SetVisible(false);
+        continue;
+      }
       icon->SetVisible(true);
-      icon->SetPosition(Top2X(k), 77 - 90.0 * (k / kTop2PerRow));
+      icon->SetPosition(Top2X(k), Top2Y(k));
+      last = icon;
       ++k;
       continue;
     }
     if (ActivityData::Instance && ActivityData::Instance->GetCrossSerActOpenInfo()) {
       icon->SetVisible(true);
       icon->SetPosition(602 - 75.0 * (k % kTop2PerRow), 77 - 90.0 * (k / kTop2PerRow));
+      last = icon;
       ++k;
     } else {
       icon->SetVisible(false);
     }
   }
-  if (k == top2_placed_) return;
+  const bool tagged = last && last->GetCornerImg() && last->GetCornerImg()->IsVisible();
+  if (k == top2_placed_ && tagged == top2_last_tagged_) return;
   // Top1's lower rows stand beside these.
   top2_placed_ = k;
+  top2_last_tagged_ = tagged;
   PlaceTop1Icons();
 }
 
@@ -385,6 +453,14 @@ void MainUiIconbar::LayoutRows(Area& area, double x0, double y0, int per_row, do
   for (MainUiIcon* icon : area.icons) {
     if (!Allowed(icon)) {
       if (show_hide) icon->SetVisible(false);
+      continue;
+    }
+    // The top-left line ends where top1's lower rows begin; an icon past its places stays hidden.
+    if (area.name == kTopLeft && k >= kTopLeftPlaces) {
+      if (engine::logging::FirstTime("topLeft full " + icon->GetData()->view_name))
+        Log("MainUiIconbar: the top-left line has no place left for ", icon->GetData()->view_name,
+            "; its icon stays hidden");
+      icon->SetVisible(false);
       continue;
     }
     if (show_hide) icon->SetVisible(true);
@@ -398,7 +474,11 @@ void MainUiIconbar::UpdateBottomIcons() { LayoutRows(*FindArea(kBotMid), 760, 43
 void MainUiIconbar::UpdateTopLeftIcons() { LayoutRows(*FindArea(kTopLeft), 0, 0, 20, 0, true); }
 void MainUiIconbar::UpdateCrossServicJingJiIcon() { LayoutRows(*FindArea(kJingji), 530, 160, 15, 90, false); }
 void MainUiIconbar::UpdateCrossServicJingJi2Icon() { LayoutRows(*FindArea(kJingji2), 530, 160, 15, 90, false); }
-void MainUiIconbar::UpdateCrossServicJingJi3Icon() { LayoutRows(*FindArea(kJingji3), 530, 160, 15, 90, false); }
+// The third arena set shows in the 3v3 arena only, whose map holds the top-right corner: its row
+// starts four slots left, clear of the map.
+void MainUiIconbar::UpdateCrossServicJingJi3Icon() {
+  LayoutRows(*FindArea(kJingji3), 530 - 75 * 4, 160, 15, 90, false);
+}
 void MainUiIconbar::UpdateCrossServicZongHengDaLuIcon() { LayoutRows(*FindArea(kZongheng), 530, 160, 15, 90, false); }
 void MainUiIconbar::UpdateCrossServicZongHengDaLuIcon_2() { LayoutRows(*FindArea(kZongheng2), 530, 77, 15, 0, false); }
 
@@ -432,13 +512,20 @@ void MainUiIconbar::IconRunActionVisble(MainUiIcon* icon, double x, bool show) {
 void MainUiIconbar::UpdateIconShow(bool flag) {
   for (std::string_view name : {kTop1, kTop2, kJingji, kJingji2, kZongheng, kZongheng2}) {
     const bool top2 = name == kTop2;
-    auto slot_x = [&](int k) { return top2 ? Top2X(k) : name == kTop1 ? Top1Slot(k).x : CrossX(k); };
+    // Top1's icons past its last place have none to slide to and stay hidden.
+    auto slot_x = [&](int k) -> std::optional<double> {
+      if (top2) return Top2HasPlace(k) ? std::optional<double>(Top2X(k)) : std::nullopt;
+      if (name != kTop1) return CrossX(k);
+      if (const std::optional<engine::Vec2> at = Top1Slot(k)) return at->x;
+      return std::nullopt;
+    };
     int k = 0;
     for (MainUiIcon* icon : FindArea(name)->icons) {
       if (!Allowed(icon, true)) continue;
       if (flag) {
-        if (!icon->IsVisible()) {
-          IconRunActionVisble(icon, slot_x(k), true);
+        const std::optional<double> x = slot_x(k);
+        if (!icon->IsVisible() && x) {
+          IconRunActionVisble(icon, *x, true);
           icon->SetVisible(true);
         }
         ++k;
@@ -450,7 +537,7 @@ void MainUiIconbar::UpdateIconShow(bool flag) {
         continue;
       }
       const int slot = std::max(0, k - 1);
-      IconRunActionVisble(icon, top2 ? 602 - 75.0 * (slot % kTop2PerRow) : slot_x(slot), false);
+      IconRunActionVisble(icon, top2 ? 602 - 75.0 * (slot % kTop2PerRow) : slot_x(slot).value_or(530), false);
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -57,9 +58,13 @@ class MainUiIconbar : public MainuiPart {
   // Icons that keep a place of their own, above the role's head between the top-left line and the
   // skill bar, clear of every row: a top2 row marked is_pos_spec (in the top2 layer) and the two
   // icons made outside the table (in the botMid layer).
-  static constexpr engine::Vec2 kTop2PosSpecPos{124, -15};
-  static constexpr engine::Vec2 kGuildRedPackPos{234, 345};
-  static constexpr engine::Vec2 kDragonHaulPos{314, 345};
+  static constexpr engine::Vec2 kTop2PosSpecPos{155, -7};
+  static constexpr engine::Vec2 kGuildRedPackPos{260, 353};
+  static constexpr engine::Vec2 kDragonHaulPos{335, 353};
+  // From the botMid layer's coordinates to the top-right area's.
+  static constexpr engine::Vec2 kBotMidToRoot{30, 360};
+  // A guild envelope or the dragon haul shown or hidden: top1's row above the role gives way.
+  void OnFixedIconShown();
   // The charge-welfare pages the welfare rotation shows in turn (1 to 4).
   static constexpr std::array<int, 4> WelfareCheckTabIndex{TabIndex::charge_award_page1, TabIndex::charge_award_page2,
                                                            TabIndex::charge_award_page5, TabIndex::charge_award_page6};
@@ -232,8 +237,11 @@ class MainUiIconbar : public MainuiPart {
   bool Allowed(const MainUiIcon* icon, bool flag = false) const;
   void StopIconActions(MainUiIcon* icon);
   void LayoutRows(Area& area, double x0, double y0, int per_row, double row_step, bool show_hide);
-  // Where top1's slot k stands beside the top2 icons the last top2 layout placed.
-  engine::Vec2 Top1Slot(int k) const;
+  // Where top1's slot k stands beside the top2 icons the last top2 layout placed; nothing when
+  // the rows are full.
+  std::optional<engine::Vec2> Top1Slot(int k) const;
+  // Whether place j of the row above the role holds top2's second row or a fixed icon.
+  bool RoleRowPlaceTaken(int j) const;
   void PlaceTop1Icons();
   void PlaceBubble(MainuiIconBubble* bubble, std::string_view group, bool show);
   void CreateGroupPanel(int panel, MainuiMultiLayout* top1, const std::vector<FunIconCfgPtr>& rows);
@@ -266,7 +274,10 @@ class MainUiIconbar : public MainuiPart {
   ScopedNotify role_attr_token_;
   std::vector<ClientCommonButtonDic::Token> tokens_;
   std::map<std::string, int, std::less<>> layout_counts_;
+  // Top1's icons hidden for want of a place, shown again when a place frees.
+  std::set<MainUiIcon*> top1_without_place_;
   int top2_placed_ = 0;                // icons the last top2 layout placed in its rows
+  bool top2_last_tagged_ = false;      // the last of them carries a corner tag
   bool top1_first_row_short_ = false;  // a fixed icon stands on the first row's leftmost slot
   std::vector<MainUiIcon*> extra_icons_;
   TimerHandle achieve_change_timer_;

@@ -313,12 +313,14 @@ void MainUiIconbarState::OnGuildRedPackBtn() {
   if (!guild_icon_ || (ViewManager::Instance && ViewManager::Instance->IsOpen(ViewName::Guild))) return;
   guild_icon_->SetVisible(true);
   guild_icon_->PlayIconEffect(kGuildRedPackEffect, std::nullopt, -1, 0.8, true);
+  bar_->OnFixedIconShown();
 }
 
 void MainUiIconbarState::CloseGuildRedPackBtn(std::string_view view, std::optional<int> tab) {
   if (!guild_icon_ || view != ViewName::Guild || tab != TabIndex::guild_rob_red_envelope) return;
   guild_icon_->SetVisible(false);
   guild_icon_->RemoveIconEffect();
+  bar_->OnFixedIconShown();
 }
 
 // ---- once at build, and feature notices ----

@@ -378,7 +378,9 @@ void MainUiIconbarTimed::CheckDragonHaulActOpen() {
   const bool open = BackStageActivityData::Instance &&
                     BackStageActivityData::Instance->CheckActIsOpen(BACK_STAGE_ACT_ID::DRAGON_HAUL) && t.hour == 22 &&
                     t.minute * 60 + t.second < 1800;
+  if (open == dragonhaul_icon_->IsVisible()) return;
   dragonhaul_icon_->SetVisible(open);
+  bar_->OnFixedIconShown();
 }
 
 double MainUiIconbarTimed::SecondsToEndOfDay(int last, int open_day) {

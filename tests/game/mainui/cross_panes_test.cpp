@@ -33,6 +33,8 @@
 #include "game/mainui/mainui_cross_service_3v3_left_pane.h"
 #include "game/mainui/mainui_cross_service_3v3_map.h"
 #include "game/mainui/mainui_ctrl.h"
+#include "game/mainui/mainui_multi_layout.h"
+#include "game/mainui/mainui_skill_bar.h"
 #include "game/mainui/mainui_skill_item.h"
 #include "game/mainui/mainui_view.h"
 #include "game/role/role_data.h"
@@ -121,6 +123,8 @@ TEST_F(CrossPanesTest, TheMatchTurnsOnBothPanesAndTheEquipmentOnceAndLeavingUndo
 
   Enter(277);
   ASSERT_EQ(Scene::Instance->GetSceneId(), 277);
+  MainuiMultiLayout* bar = view().GetSkillbar()->getLayoutContainer();
+  EXPECT_FALSE(bar->isVisible()) << "the ordinary skill bar gives way to the royale's pane";
   EXPECT_TRUE(skill().IsVisible());
   EXPECT_TRUE(skill().IsEventOn());
   EXPECT_TRUE(state().IsVisible());
@@ -134,6 +138,7 @@ TEST_F(CrossPanesTest, TheMatchTurnsOnBothPanesAndTheEquipmentOnceAndLeavingUndo
   ViewManager::Instance->Open(ViewName::CrossChiJiEquipView);
 
   Enter(8);
+  EXPECT_TRUE(bar->isVisible());
   EXPECT_FALSE(skill().IsVisible());
   EXPECT_FALSE(skill().IsEventOn());
   EXPECT_FALSE(state().IsVisible());

@@ -1,6 +1,7 @@
-// The HUD at level 260 with every function the road's role has open and every icon that waits for
-// an event shown: no two icons, cells or buttons drawn over each other unless listed below with
-// the reason they stack, and none cut by the screen's edge.
+// The HUD at the road role's levels with every function open and every icon that waits for an
+// event shown, in normal and simple mode, beside each left pane: no two icons, cells, buttons or
+// panes drawn over each other unless listed below with the reason they stack, and none cut by the
+// screen's edge.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,7 +14,11 @@
 
 #include "engine/node.h"
 #include "engine/widgets.h"
+#include "cross_3v3.pb.h"
 #include "game/common/obj_attr.h"
+#include "game/common/view_manager.h"
+#include "game/events/commonpanel_open_or_close_event.h"
+#include "game/cross_service_activity/cross_service_event.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_iconbar.h"
 #include "game/mainui/mainui_skill_bar.h"
@@ -24,6 +29,9 @@
 #include "one_yuan_gift.pb.h"
 #include "support/hud_at_level.h"
 #include "role.pb.h"
+#include "runtime/event_system.h"
+#include "runtime/script_globals.h"
+#include "scene.pb.h"
 #include "support/in_game_test.h"
 
 namespace {
@@ -32,6 +40,8 @@ namespace {
 struct Piece {
   std::string name;
   engine::Rect rect;
+  // The pane this piece stands on (its own buttons lie on it by design), or empty.
+  std::string pane;
 };
 
 std::string Describe(const Piece& p) {
@@ -57,27 +67,56 @@ engine::Rect Union(const engine::Rect& a, const engine::Rect& b) {
   return {x0, y0, std::max(a.MaxX(), b.MaxX()) - x0, std::max(a.MaxY(), b.MaxY()) - y0};
 }
 
-void PicturesOf(const engine::Node& n, std::optional<engine::Rect>& out) {
+// With `own_only`, the tappable nodes below are left out: they are pieces of their own.
+void PicturesOf(const engine::Node& n, std::optional<engine::Rect>& out, bool own_only = false) {
   if (!n.IsVisible()) return;
   const std::optional<std::string> path = PicturePath(n);
   if (path && !IsFrame(*path) && n.GetContentSize().width > 0 && n.GetContentSize().height > 0) {
     const engine::Rect r = n.GetBoundingBoxInWorld();
     out = out ? Union(*out, r) : r;
   }
-  for (const auto& c : n.GetChildren()) PicturesOf(*c, out);
+  for (const auto& c : n.GetChildren())
+    if (!own_only || !c->IsTouchEnabled()) PicturesOf(*c, out, own_only);
+}
+
+// The left panes and the cross panes: their backgrounds are pieces too, and the buttons on them
+// belong to them.
+constexpr std::string_view kPanes[] = {
+    "task_side_panel",
+    "fb_guide_panel",
+    "MainUiCrossServiceZongHengDaLuLeftPane",
+    "MainUiCrossServiceZongHengDaLuHpPane",
+    "MainuiCrossService3v3LeftPane",
+    "MainuiCrossService3v3Map",
+    "MainuiCrossChiJiStateView",
+    "MainuiCrossChiJiSkillView",
+    "MainuiCrossService3v3RevivePane",
+    "MainUiCrossServiceKunShouZhiDiPane",
+    "MainUiCrossEndlessTrainBottTip",
+};
+
+bool IsPane(const std::string& name) {
+  return std::find(std::begin(kPanes), std::end(kPanes), name) != std::end(kPanes);
 }
 
 // Every shown node that takes taps is a piece, covering the pictures of its subtree (its red dot
 // and badges ride on it); the tappable nodes inside it belong to it.
-void Collect(const engine::Node& n, std::vector<Piece>& out) {
+void Collect(const engine::Node& n, std::vector<Piece>& out, const std::string& pane = {}) {
   if (!n.IsVisible()) return;
   if (n.IsTouchEnabled()) {
     std::optional<engine::Rect> r;
     PicturesOf(n, r);
-    out.push_back({n.GetName().empty() ? "(unnamed)" : n.GetName(), r.value_or(n.GetBoundingBoxInWorld())});
+    out.push_back({n.GetName().empty() ? "(unnamed)" : n.GetName(), r.value_or(n.GetBoundingBoxInWorld()), pane});
     return;
   }
-  for (const auto& c : n.GetChildren()) Collect(*c, out);
+  std::string inner = pane;
+  if (IsPane(n.GetName())) {
+    std::optional<engine::Rect> r;
+    PicturesOf(n, r, true);
+    if (r) out.push_back({n.GetName(), *r, pane});
+    inner = n.GetName();
+  }
+  for (const auto& c : n.GetChildren()) Collect(*c, out, inner);
 }
 
 // Pictures carry transparent margins: boxes that meet by up to this much are drawn side by side.
@@ -102,6 +141,9 @@ constexpr Stacked kMeant[] = {
      "the teleport-stone arrow flips the face of the stone button it sits on"},
     {"chat_lines", "record_main", "the voice button stands over the right end of the chat lines"},
     {"sub_task_listview", "btn_task_switch", "the tracker's slide toggle stands on its list's right edge"},
+    {"skill_2", "skill_3", "the royale's round skill buttons: their boxes' corners meet, the discs stand clear"},
+    {"monsterFrame", "monsterPic", "the 3v3 monster button's frame and picture both take its touch"},
+    {"call_monster_frame", "call_monster_pic", "the call-monster button's frame and picture both take its touch"},
 };
 
 bool Listed(const Piece& p, const Piece& q, const std::vector<Stacked>& list) {
@@ -116,14 +158,14 @@ void ExpectNothingStackedOrCut(const std::vector<Piece>& pieces) {
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const Piece& p = pieces[i];
     // The simple-mode bar waits wholly below the screen and the simple-mode chat wholly left of
-    // it until simple mode slides them in.
-    if (p.rect.MaxY() <= 0 || p.rect.MaxX() <= 0) continue;
+    // it until simple mode slides them in; simple mode slides the own head wholly above it.
+    if (p.rect.MaxY() <= 0 || p.rect.MaxX() <= 0 || p.rect.MinY() >= screen.MaxY()) continue;
     const bool on_screen = p.rect.MinX() >= screen.MinX() - kMargin && p.rect.MaxX() <= screen.MaxX() + kMargin &&
                            p.rect.MinY() >= screen.MinY() - kMargin && p.rect.MaxY() <= screen.MaxY() + kMargin;
     EXPECT_TRUE(on_screen) << Describe(p) << " leaves the 1136 x 640 screen";
     for (std::size_t j = i + 1; j < pieces.size(); ++j) {
       const Piece& q = pieces[j];
-      if (!Overlap(p.rect, q.rect) || Listed(p, q, meant)) continue;
+      if (!Overlap(p.rect, q.rect) || Listed(p, q, meant) || p.pane == q.name || q.pane == p.name) continue;
       ADD_FAILURE() << Describe(p) << " and " << Describe(q) << " are drawn over each other";
     }
   }
@@ -247,5 +289,111 @@ TEST_F(HudLayoutTest, TheTeamPanesGiftAndCompetitionIconsCoverNoButton) {
     ExpectNothingStackedOrCut(pieces);
   }
 }
+
+// The left side of the screen as the role finds it: the task tracker, an activity's guide panel,
+// the land war's panes on its camp floor, the 3v3 arena's teams and map, the battle royale's
+// state line and skill pane.
+enum class Side { Tracker, Guide, LandWar, Arena3v3, ChiJi };
+
+bool OnCrossServer(Side side) { return side == Side::LandWar || side == Side::Arena3v3 || side == Side::ChiJi; }
+
+// A full 3v3 pane: three roles a team, each waiting to revive, and the arena monster.
+SC3v3LeftPeanInfo FullArena() {
+  SC3v3LeftPeanInfo msg;
+  for (auto* team : {msg.mutable_team1data(), msg.mutable_team2data()})
+    for (int i = 1; i <= 3; ++i) {
+      Cross3v3LeftRole* r = team->Add();
+      r->set_avatar(i);
+      r->set_sex(1);
+      r->set_rolename("s1.角色" + std::to_string(i));
+      r->set_hp(60);
+      r->set_time(5);
+    }
+  Cross3v3LeftMonster* m = msg.add_monster1data();
+  m->set_obj_id(9001);
+  m->set_ismyteam(true);
+  m->set_hp(80);
+  msg.set_myteamtype(1);
+  return msg;
+}
+
+struct HudCase {
+  int level;
+  bool simple;
+  Side side;
+};
+
+std::string SceneName(const ::testing::TestParamInfo<HudCase>& info) {
+  constexpr const char* kSides[] = {"Tracker", "Guide", "LandWar", "Arena3v3", "ChiJi"};
+  return "Level" + std::to_string(info.param.level) + (info.param.simple ? "Simple" : "Normal") +
+         kSides[static_cast<int>(info.param.side)];
+}
+
+class HudLayoutEverywhereTest : public InGameTest, public ::testing::WithParamInterface<HudCase> {
+ protected:
+  void SetUp() override {
+    InGameTest::SetUp();
+    if (HasFatalFailure()) return;
+    const HudCase& c = GetParam();
+    // The land war and the cross arenas are played on a cross server, where the home server's
+    // icon rows, the task tracker and the cross-activity icon give way.
+    if (OnCrossServer(c.side)) {
+      Globals().IS_ON_CROSSSERVER = true;
+      GlobalEventSystem::Fire(CrossServiceEvent::CrossServiceStateChange);
+    }
+    test_support::BringHudToLevel(h, c.level);
+    if (c.side == Side::Guide) {
+      ActivityGuidePanelRecord r;
+      r.type = 2;
+      r.actId = 70;
+      r.title = "活动";
+      r.awardList = {{101, 1}, {102, 2}, {103, 3}, {104, 4}};
+      r.btnsTypeT = {{1, 0}, {2, 0}};
+      GlobalEventSystem::Fire(CommonpanelOpenOrCloseEvent::OPEN_PANEL, std::make_shared<ActivityGuidePanelRecord>(r));
+    }
+    if (OnCrossServer(c.side)) {
+      SCEnterScene enter;
+      // A land war's camp floor, the 3v3 arena, the battle royale's map.
+      enter.set_scene_id(c.side == Side::LandWar ? 213 : c.side == Side::Arena3v3 ? 276 : 277);
+      enter.set_pos_x(20);
+      enter.set_pos_y(15);
+      h.Push(enter);
+    }
+    if (c.side == Side::Arena3v3) h.Push(FullArena());
+    h.Step(3);
+    // Windows the scene opens by itself stand over the HUD on purpose; the HUD is what is looked at.
+    if (ViewManager::Instance) ViewManager::Instance->CloseAllView();
+    if (c.simple) MainuiCtrl::Instance->SetSimpleModel(true);
+    h.Advance(1);
+    h.Step();
+  }
+  void TearDown() override {
+    Globals().IS_ON_CROSSSERVER = false;
+    InGameTest::TearDown();
+  }
+};
+
+TEST_P(HudLayoutEverywhereTest, NothingIsDrawnOverAnotherOrCutByTheEdge) {
+  std::vector<Piece> out;
+  Collect(*MainuiCtrl::Instance->GetView()->GetRootNode(), out);
+  out.erase(std::remove_if(out.begin(), out.end(), [](const Piece& p) { return IsTouchBoard(p.name); }), out.end());
+  // The battle royale's own pane brings its attack button.
+  const std::string attack = GetParam().side == Side::ChiJi ? "chiji_common" : "common_cell";
+  ASSERT_TRUE(std::any_of(out.begin(), out.end(), [&](const Piece& p) { return p.name == attack; }))
+      << "the attack button is not on screen";
+  ExpectNothingStackedOrCut(out);
+}
+
+std::vector<HudCase> AllScenes() {
+  std::vector<HudCase> out;
+  // 120 is the road role's level once its growth walk has raised it.
+  for (int level : {1, 80, 120, 150, 260, 300})
+    for (bool simple : {false, true})
+      for (Side side : {Side::Tracker, Side::Guide, Side::LandWar, Side::Arena3v3, Side::ChiJi})
+        out.push_back({level, simple, side});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(RoadLevels, HudLayoutEverywhereTest, ::testing::ValuesIn(AllScenes()), SceneName);
 
 }  // namespace

@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "core/scene_event_type.h"
+#include "engine/log.h"
+#include "engine/log_testing.h"
+#include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/cross_service_activity/cross_service_event.h"
 #include "game/events/main_ui_event_type.h"
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_iconbar.h"
+#include "game/mainui/mainui_iconbar_state.h"
 #include "game/mainui/mainui_view.h"
 #include "runtime/script_globals.h"
 #include "support/in_game_test.h"
@@ -54,15 +58,15 @@ TEST_F(IconbarTest, RowsFillTheirSlotsRightToLeftAndWrap) {
       {"top1", ViewName::Shop, {530, 160}},
       {"top1", ViewName::Hallow, {230, 160}},
       {"top1", ViewName::TimeLimitTaskView, {80, 160}},  // the 7th ends top1's own row
-      // Top2's first row is full, so the 8th goes to the row of top2's second, a slot left of
-      // its two icons there (450 and 375), and the row below that starts at 375.
-      {"top1", ViewName::CollectTaskView, {225, -20}},
-      {"top1", ViewName::HunJiEqView, {150, -110}},
-      {"top1", ViewName::SevenDayActView, {75, -110}},
       {"top2", ViewName::Activity, {602, 77}},
       {"top2", ViewName::PetPrettyGift, {602 - 75 * 9, 77}},
-      {"top2", ViewName::MoHunMiBaoView, {450, -13}},  // the 11th
-      {"top2", ViewName::OptionalTurntableView, {375, -13}},
+      {"top2", ViewName::MoHunMiBaoView, {455, -7}},  // the 11th, on the row above the role
+      // Top2's first row is full, so nothing stands beside it: the 8th takes the first place of
+      // the row above the role, the 9th and 10th the places left of top2's 11th and a place apart.
+      {"top1", ViewName::CollectTaskView, {530, -7}},
+      {"top1", ViewName::DiamondsRecoveryView, {305, -7}},
+      {"top1", ViewName::BackStageActivity, {230, -7}},
+      {"top2", ViewName::ActivityCalendar, {155, -7}},  // keeps the row's last place
       {"topLeft", ViewName::LevelRefineView, {0, 0}},
       {"topLeft", ViewName::DoubleKnifeAdvertsView, {90, 0}},
       {"botMid", ViewName::Welkin, {760, 430}},
@@ -73,6 +77,10 @@ TEST_F(IconbarTest, RowsFillTheirSlotsRightToLeftAndWrap) {
     EXPECT_EQ(icon->GetPosition(), c.slot) << c.view;
     EXPECT_TRUE(icon->IsVisible()) << c.view;
   }
+  // The row is full: the 11th on waits hidden.
+  for (std::string_view view : {ViewName::RechargeRebateView, ViewName::HunJiEqView, ViewName::SevenDayActView})
+    EXPECT_FALSE(IconOf("top1", view)->IsVisible()) << view;
+  EXPECT_FALSE(IconOf("top2", ViewName::OptionalTurntableView)->IsVisible()) << "top2's second row holds one";
   // The group panels hang under their parent icons.
   EXPECT_EQ(Bar().GetGroupPanel(1)->getPosition(), (engine::Vec2{455, 60}));
   EXPECT_EQ(Bar().GetGroupPanel(2)->getPosition(), (engine::Vec2{305, 60}));
@@ -88,7 +96,42 @@ TEST_F(IconbarTest, AnIconThatMayNotShowGivesUpItsSlot) {
   Bar().UpdateTop1Icons();
   EXPECT_FALSE(IconOf("top1", ViewName::Hallow)->IsVisible());
   EXPECT_EQ(IconOf("top1", ViewName::PetZuLin)->GetPosition(), (engine::Vec2{230, 160}));
-  EXPECT_EQ(IconOf("top1", ViewName::SevenDayActView)->GetPosition(), (engine::Vec2{150, -110}));
+  EXPECT_EQ(IconOf("top1", ViewName::CollectTaskView)->GetPosition(), (engine::Vec2{80, 160}));
+  EXPECT_TRUE(IconOf("top1", ViewName::CollectTaskView)->IsVisible());
+}
+
+// More icons than places: the surplus waits hidden, logged once however often the row is laid out,
+// and takes the place an icon gives up.
+TEST_F(IconbarTest, AnIconWithoutAPlaceIsLoggedOnceAndShowsWhenAPlaceFrees) {
+  engine::logging::ForgetFirstTimes();
+  engine::logging::Capture cap;
+  Bar().UpdateTop1Icons();
+  Bar().UpdateTop1Icons();
+  MainUiIcon* waiting = IconOf("top1", ViewName::RechargeRebateView);
+  EXPECT_FALSE(waiting->IsVisible());
+  EXPECT_EQ(cap.Count("top1 has no place left for RechargeRebateView"), 1u);
+  ViewManager::Instance->RegisterCheckFunOpen([](std::string_view view, std::optional<int>) {
+    return ViewManager::FunOpenAnswer{view != ViewName::Hallow, ""};
+  });
+  Bar().UpdateTop1Icons();
+  EXPECT_TRUE(waiting->IsVisible());
+  EXPECT_EQ(waiting->GetPosition(), (engine::Vec2{230, -7}));
+}
+
+// The guild envelope keeps its own place on the row above the role: while it shows, the top1 icon
+// standing there gives way, and takes the place back when it goes.
+TEST_F(IconbarTest, TheRowAboveTheRoleGivesWayToTheGuildEnvelope) {
+  MainUiIconbarState& state = *Bar().GetStateIcons();
+  MainUiIcon* envelope = state.GetGuildIcon();
+  ASSERT_TRUE(envelope);
+  MainUiIcon* on_its_place = IconOf("top1", ViewName::BackStageActivity);
+  ASSERT_EQ(on_its_place->GetPosition(), (engine::Vec2{230, -7}));
+  state.OnGuildRedPackBtn();
+  ASSERT_TRUE(envelope->IsVisible());
+  EXPECT_FALSE(on_its_place->IsVisible()) << "the row has no other free place";
+  state.CloseGuildRedPackBtn(ViewName::Guild, TabIndex::guild_rob_red_envelope);
+  EXPECT_TRUE(on_its_place->IsVisible());
+  EXPECT_EQ(on_its_place->GetPosition(), (engine::Vec2{230, -7}));
 }
 
 // The welfare group's panel lines up the icons whose windows may show and widens its frame for
@@ -133,10 +176,11 @@ TEST_F(IconbarTest, TheCrossActivityIconShortensTopOnesFirstTwoRows) {
   Bar().SetTop1FirstRowShort(true);
   EXPECT_EQ(IconOf("top1", ViewName::Shop)->GetPosition(), (engine::Vec2{530, 160}));
   EXPECT_EQ(IconOf("top1", ViewName::PetZuLin)->GetPosition(), (engine::Vec2{155, 160}));  // now the row's last
-  EXPECT_EQ(IconOf("top1", ViewName::TimeLimitTaskView)->GetPosition(), (engine::Vec2{225, -20}));
-  EXPECT_EQ(IconOf("top1", ViewName::CollectTaskView)->GetPosition(), (engine::Vec2{150, -20}));
+  // Nothing stands beside a full top2: it takes the first place of the row above the role.
+  EXPECT_EQ(IconOf("top1", ViewName::TimeLimitTaskView)->GetPosition(), (engine::Vec2{530, -7}));
   Bar().SetTop1FirstRowShort(false);
   EXPECT_EQ(IconOf("top1", ViewName::TimeLimitTaskView)->GetPosition(), (engine::Vec2{80, 160}));
+  EXPECT_TRUE(IconOf("top1", ViewName::TimeLimitTaskView)->IsVisible());
 }
 
 // Top1's lower rows stand beside top2's: when top2 lays out fewer icons, they follow at once.
@@ -153,9 +197,17 @@ TEST_F(IconbarTest, TopOnesLowerRowsFollowTheTopTwoIconsBesideThem) {
     return ViewManager::FunOpenAnswer{!top2.contains(view) || kept.contains(view), ""};
   });
   Bar().UpdateTop2Icons();
-  // Two top2 icons at 602 and 527, a free slot, then top1's 8th on their row.
-  EXPECT_EQ(IconOf("top1", ViewName::CollectTaskView)->GetPosition(), (engine::Vec2{602 - 75 * 3, 70}));
+  // Two top2 icons at 602 and 527, then top1's 8th on their row.
+  EXPECT_EQ(IconOf("top1", ViewName::CollectTaskView)->GetPosition(), (engine::Vec2{602 - 75 * 2, 70}));
   EXPECT_EQ(IconOf("top1", ViewName::TimeLimitTaskView)->GetPosition(), (engine::Vec2{80, 160}));
+  // A corner tag on the last of them hangs out to its left: the 8th keeps a slot apart.
+  MainUiIcon* last = nullptr;
+  for (MainUiIcon* icon : Bar().GetAreaList("top2"))
+    if (icon->IsVisible() && !icon->GetData()->is_pos_spec) last = icon;
+  ASSERT_TRUE(last);
+  last->SetCornerImgPath(ResPath::GetMainui("double"));
+  Bar().UpdateTop2Icons();
+  EXPECT_EQ(IconOf("top1", ViewName::CollectTaskView)->GetPosition(), (engine::Vec2{602 - 75 * 3, 70}));
 }
 
 TEST_F(IconbarTest, TheArrowFoldsTheTopRightIconsBehindTheAlwaysShownOnes) {

@@ -11,6 +11,8 @@
 #include "game/mainui/mainui_cross_service_3v3_left_pane.h"
 #include "game/mainui/mainui_cross_service_3v3_map.h"
 #include "game/mainui/mainui_cross_service_3v3_revive_pane.h"
+#include "game/mainui/mainui_skill_bar.h"
+#include "game/mainui/mainui_task.h"
 #include "game/mainui/mainui_view.h"
 #include "game/cross_service_zonghengdalu/cross_service_zong_heng_da_lu_ctrl.h"
 #include "game/kunshouzhidou/kun_shou_zhi_dou_ctrl.h"
@@ -23,6 +25,8 @@ namespace {
 
 void ChiJi(MainuiView& view, bool enter) {
   auto [skill, state] = view.GetChiJiViews();
+  // The royale's own skill pane takes the ordinary skill bar's place.
+  if (MainuiSkillBar* bar = view.GetSkillbar()) bar->SetVisible(!enter);
   if (enter) {
     if (skill) {
       skill->InitEvent();
@@ -55,6 +59,13 @@ void Arena3v3(MainuiView& view, bool show) {
 
 void LandWarLeft(MainuiView& view, bool show) {
   if (auto* p = std::get<0>(view.GetZongHengDaLuView())) p->SetShow(show);
+  // The pane takes the task tracker's place; leaving gives the left side back to the tracker
+  // chosen last.
+  if (!show) {
+    view.ChangeQuestActivity(view.GetActivityFbType());
+  } else if (MainuiTask* task = view.GetTask()) {
+    task->SetVisible(false);
+  }
 }
 
 void LandWarHp(MainuiView& view, bool show) {
