@@ -32,7 +32,8 @@ class OperateWheelShotTest : public WindowScreenshotTest {
   // The wheel's schedule (open from day 1 to 30) filed as the login files it.
   void Open(int act_id) {
     json items = json::array();
-    for (int i = 1; i <= 12; ++i) items.push_back({{"icon", 1000 + i % 4}});
+    for (int icon : {10001, 10002, 10003, 10004, 10005, 10008, 10010, 10012, 1001, 100000, 100001, 100002})
+      items.push_back({{"icon", icon}});
     json row = {{"act_id", act_id},         {"act_name", "活动"},  {"act_desc", "活动说明"},
                 {"openday", {1, 30}},       {"saveCount", 5},     {"everyPlayCosumeScore", 10},
                 {"itemList", std::move(items)}};
