@@ -34,9 +34,8 @@ class OperateWheelShotTest : public WindowScreenshotTest {
     json items = json::array();
     for (int icon : {10001, 10002, 10003, 10004, 10005, 10008, 10010, 10012, 1001, 100000, 100001, 100002})
       items.push_back({{"icon", icon}});
-    json row = {{"act_id", act_id},         {"act_name", "活动"},  {"act_desc", "活动说明"},
-                {"openday", {1, 30}},       {"saveCount", 5},     {"everyPlayCosumeScore", 10},
-                {"itemList", std::move(items)}};
+    json row = {{"act_id", act_id}, {"act_name", "活动"},         {"act_desc", "活动说明"},      {"openday", {1, 30}},
+                {"saveCount", 5},   {"everyPlayCosumeScore", 10}, {"itemList", std::move(items)}};
     const std::string path = std::string("scripts/config/server/config/") +
                              std::string(OperateActivityData::kTablePrefix) + std::to_string(act_id) + "_Config";
     ConfigManager::Instance->Put(path, std::make_shared<const json>(json::array({row})));

@@ -45,79 +45,75 @@ std::optional<ScoreWheelShown> ReadBackStage() {
 }
 }  // namespace
 
-const BsScoreWheelTraits BackStageActYBWheelPage::kTraits{ID::YB_WHEEL,
-                                                          D::kYBWheelSectors,
-                                                          45,
-                                                          5,
-                                                          8,
-                                                          80,
-                                                          5,
-                                                          engine::EaseKind::ExponentialOut,
-                                                          false,
-                                                          false,
-                                                          &E::YB_WHEEL_RECORD_DATA_CHANGE,
-                                                          &E::YB_WHEEL_TURN_PLACE_CHANGE,
-                                                          &ReadBackStage<&D::GetYBWheelCfgInfo,
-                                                                         &D::GetCurOwnYBScore,
-                                                                         &D::GetYBWheelRecordList,
-                                                                         &D::GetYBWheelTurnPlace,
-                                                                         &D::IsYBWheelNeedRemind>,
-                                                          "layout_yuanbao_wheel",
-                                                          "img_point",
-                                                          "btn_start_turn",
-                                                          "btn_yuanbao_charge",
-                                                          "btn_yb_wheel_tip",
-                                                          "layout_cancel_animate",
-                                                          "img_hook",
-                                                          "layout_turn_10",
-                                                          "img_hook1",
-                                                          "txt_per_time_cost",
-                                                          "txt_my_yb_score",
-                                                          "txt_yuanbao_wheel_time",
-                                                          "rich_clean_tip",
-                                                          "rich_yuanbao_wheel_des",
-                                                          "ph_yuanbao_record_list",
-                                                          "ph_wheel_record_content",
-                                                          "img_wheel_sec_",
-                                                          {},
-                                                          {}};
+const BsScoreWheelTraits BackStageActYBWheelPage::kTraits{
+    ID::YB_WHEEL,
+    D::kYBWheelSectors,
+    45,
+    5,
+    8,
+    80,
+    5,
+    engine::EaseKind::ExponentialOut,
+    false,
+    false,
+    &E::YB_WHEEL_RECORD_DATA_CHANGE,
+    &E::YB_WHEEL_TURN_PLACE_CHANGE,
+    &ReadBackStage<&D::GetYBWheelCfgInfo, &D::GetCurOwnYBScore, &D::GetYBWheelRecordList, &D::GetYBWheelTurnPlace,
+                   &D::IsYBWheelNeedRemind>,
+    "layout_yuanbao_wheel",
+    "img_point",
+    "btn_start_turn",
+    "btn_yuanbao_charge",
+    "btn_yb_wheel_tip",
+    "layout_cancel_animate",
+    "img_hook",
+    "layout_turn_10",
+    "img_hook1",
+    "txt_per_time_cost",
+    "txt_my_yb_score",
+    "txt_yuanbao_wheel_time",
+    "rich_clean_tip",
+    "rich_yuanbao_wheel_des",
+    "ph_yuanbao_record_list",
+    "ph_wheel_record_content",
+    "img_wheel_sec_",
+    {},
+    {}};
 
-const BsScoreWheelTraits BackStageActLuckTurnPage::kTraits{ID::LUCK_TURN,
-                                                           D::kLuckTurnCells,
-                                                           30,
-                                                           3,
-                                                           5,
-                                                           0,
-                                                           4,
-                                                           engine::EaseKind::SineOut,
-                                                           true,
-                                                           true,
-                                                           &E::LUCK_TURN_WHEEL_RECORD_DATA_CHANGE,
-                                                           &E::LUCK_TURN_WHEEL_TURN_PLACE_CHANGE,
-                                                           &ReadBackStage<&D::GetLuckTurnCfgInfo,
-                                                                          &D::GetLuckOwnYBScore,
-                                                                          &D::GetLuckTurnRecordList,
-                                                                          &D::GetLuckTurnPlace,
-                                                                          &D::IsLuckTurnNeedRemind>,
-                                                           "layout_luck_plate",
-                                                           "luck_turn_point",
-                                                           "btn_luck_start_turn",
-                                                           "btn_luck_charge",
-                                                           "btn_luck_plate_tip",
-                                                           "layout_luck_cancel_animate",
-                                                           "img_luck_hook",
-                                                           "layout_luck_turn_10",
-                                                           "img_luck_hook1",
-                                                           "txt_luck_per_cost",
-                                                           "txt_luck_my_score",
-                                                           "txt_luck_plate_time",
-                                                           "rich_luck_clean_tip",
-                                                           "rich_luck_plate_des",
-                                                           "ph_luck_record_list",
-                                                           "ph_luck_record_content",
-                                                           "ph_awrd_pos_",
-                                                           "ph_luck_awar_item",
-                                                           "layout_show_awar_pool"};
+const BsScoreWheelTraits BackStageActLuckTurnPage::kTraits{
+    ID::LUCK_TURN,
+    D::kLuckTurnCells,
+    30,
+    3,
+    5,
+    0,
+    4,
+    engine::EaseKind::SineOut,
+    true,
+    true,
+    &E::LUCK_TURN_WHEEL_RECORD_DATA_CHANGE,
+    &E::LUCK_TURN_WHEEL_TURN_PLACE_CHANGE,
+    &ReadBackStage<&D::GetLuckTurnCfgInfo, &D::GetLuckOwnYBScore, &D::GetLuckTurnRecordList, &D::GetLuckTurnPlace,
+                   &D::IsLuckTurnNeedRemind>,
+    "layout_luck_plate",
+    "luck_turn_point",
+    "btn_luck_start_turn",
+    "btn_luck_charge",
+    "btn_luck_plate_tip",
+    "layout_luck_cancel_animate",
+    "img_luck_hook",
+    "layout_luck_turn_10",
+    "img_luck_hook1",
+    "txt_luck_per_cost",
+    "txt_luck_my_score",
+    "txt_luck_plate_time",
+    "rich_luck_clean_tip",
+    "rich_luck_plate_des",
+    "ph_luck_record_list",
+    "ph_luck_record_content",
+    "ph_awrd_pos_",
+    "ph_luck_awar_item",
+    "layout_show_awar_pool"};
 
 // ---- Award cell ----
 
@@ -152,9 +148,7 @@ SWP_TEMPLATE
 SWP::~ScoreWheelPage() { RemoveEvent(); }
 
 SWP_TEMPLATE
-int SWP::ResetTipSeconds(std::int64_t t) {
-  return static_cast<int>(86400 - TimeUtil::SecondsSinceMidnight(t));
-}
+int SWP::ResetTipSeconds(std::int64_t t) { return static_cast<int>(86400 - TimeUtil::SecondsSinceMidnight(t)); }
 
 SWP_TEMPLATE
 int SWP::HighlightCell(double rotation) {
@@ -344,7 +338,10 @@ void SWP::StopRemindTurnEffect() {
 
 SWP_TEMPLATE
 void SWP::SendOper(int oper_type) {
-  src_.Operate({.award_index = 1, .oper_type = oper_type});
+  ActOpr opr;
+  opr.award_index = 1;
+  opr.oper_type = oper_type;
+  src_.Operate(opr);
 }
 
 SWP_TEMPLATE
@@ -444,14 +441,10 @@ void SWP::ChangeAwarMark() {
 }
 
 SWP_TEMPLATE
-std::string SWP::WheelText(int n) const {
-  return src_.LangAt("YBWheelTexts", n);
-}
+std::string SWP::WheelText(int n) const { return src_.LangAt("YBWheelTexts", n); }
 
 SWP_TEMPLATE
-std::optional<ScoreWheelShown> SWP::Read() const {
-  return traits_.read ? traits_.read() : std::nullopt;
-}
+std::optional<ScoreWheelShown> SWP::Read() const { return traits_.read ? traits_.read() : std::nullopt; }
 
 template class ScoreWheelPage<BackStageActLuckTurnAwarRender, BsWinRecord>;
 template class ScoreWheelPage<OperateActLuckTurnAwarRender, WinRecord>;

@@ -14,7 +14,8 @@ std::optional<ScoreWheelShown> ReadOperated() {
   D* d = ActivitySource::OperatedData();
   if (!d) return std::nullopt;
   ScoreWheelShown s;
-  if (const std::optional<ScoreWheelCfg>& c = (d->*Cfg)()) s.cfg = BsWheelCfgInfo{c->per_play_cost, c->save_count, c->icons_bag};
+  if (const std::optional<ScoreWheelCfg>& c = (d->*Cfg)())
+    s.cfg = BsWheelCfgInfo{c->per_play_cost, c->save_count, c->icons_bag};
   s.score = (d->*Score)();
   if (const std::optional<std::vector<WinRecord>>& recs = (d->*Records)())
     for (const WinRecord& r : *recs) s.records.push_back({r.player_name, r.item_id, r.num});

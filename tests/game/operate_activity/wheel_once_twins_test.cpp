@@ -54,10 +54,8 @@ class WheelOnceTwinsTest : public OperateActTest {
     for (std::size_t i = std::min(seen_, all.size()); i < all.size(); ++i) {
       const CSOperateActivityReq& r = all[i];
       EXPECT_EQ(r.cmd_id(), 0);
-      if (r.handle_type() == OT::ACT_HANDLE)
-        out.push_back({r.act_id(), r.award_index(), r.oper_type()});
-      else if (r.handle_type() == OT::ACT_DATA)
-        out.push_back({r.act_id(), -1, -1});
+      if (r.handle_type() == OT::ACT_HANDLE) out.push_back({r.act_id(), r.award_index(), r.oper_type()});
+      else if (r.handle_type() == OT::ACT_DATA) out.push_back({r.act_id(), -1, -1});
     }
     seen_ = all.size();
     return out;

@@ -178,8 +178,7 @@ bool OnceChargeState(int state) {
 
 void OperateActivityData::ApplyOnceChargeStates(const google::protobuf::RepeatedField<int>& states) {
   for (LadderTier& t : *time_limit_once_charge_data)
-    if (t.idx >= 1 && t.idx <= states.size() && OnceChargeState(states.Get(t.idx - 1)))
-      t.state = states.Get(t.idx - 1);
+    if (t.idx >= 1 && t.idx <= states.size() && OnceChargeState(states.Get(t.idx - 1))) t.state = states.Get(t.idx - 1);
 }
 
 void OperateActivityData::SetTimeLimitOnceChargeData(const OperateActData& d) {
