@@ -11,6 +11,7 @@
 #include "game/events/back_stage_activity_event_type.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/operate_activity_event_type.h"
+#include "game/operate_activity/operate_activity_items.h"
 #include "game/operate_activity/shop_items.h"
 
 namespace {
@@ -89,6 +90,7 @@ void BsPackPage::InitPage(XuiBaseView* view) {
                                           : MakeRenderFactory<BackStageActTimeLimitOnceRender>();
     if (Operated(traits_) && traits_.kind == 1) f = MakeRenderFactory<OperateActLimitGoodsRender>();
     if (Operated(traits_) && traits_.kind == 2) f = MakeRenderFactory<OperateActLimitGoodsRenderTwo>();
+    if (Operated(traits_) && traits_.kind == 3) f = MakeRenderFactory<OperateActTimeLimitOnceRender>();
     list_->Create(layout, ph->x, ph->y, ph->w, ph->h, f,
                   traits_.kind == 1 ? ListView::Direction::Horizontal : ListView::Direction::Vertical, 90);
     if (traits_.kind == 1) {
@@ -107,7 +109,11 @@ void BsPackPage::InitPage(XuiBaseView* view) {
 void BsPackPage::FillList() {
   if (Operated(traits_)) {
     const OperateActivityData* o = ActivitySource::OperatedData();
-    if (!list_ || !o || traits_.kind == 3) return;
+    if (!list_ || !o) return;
+    if (traits_.kind == 3) {
+      list_->SetDataList(o->GetTimeLimitOnceData().value_or(std::vector<LadderTier>{}));
+      return;
+    }
     const auto& packs = traits_.kind == 1 ? o->GetLimitGoodsInfo() : o->GetLimitGoodsInfoTwo();
     list_->SetDataList(packs.value_or(std::vector<LimitGoodsOffer>{}));
     return;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/log.h"
 #include "engine/platform/random.h"
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
@@ -14,6 +15,8 @@
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/back_stage_activity_event_type.h"
+#include "game/operate_activity/draw_grid_items.h"
+#include "game/operate_activity/group_draw_items.h"
 #include "game/time/time_ctrl.h"
 #include "runtime/format_text.h"
 #include "runtime/status.h"
@@ -23,88 +26,94 @@ namespace {
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
 using D = BackStageActivityData;
-using bs_row::LangAt;
-
-std::string WheelText(int n) { return LangAt("BackStageActivity", "YBWheelTexts", n); }
 
 void SetRich(engine::RichText* node, const std::string& text, double size, COLOR3B colour = COLOR3B::WHITE) {
   if (node) RichTextUtil::ParseRichText(node, text, size, colour);
 }
+
+// The frameworks' award cells and record rows.
+BsLuckTurnAward SlotOf(const BackStageActLuckTurnAwarRender*, int icon) { return {icon}; }
+LuckTurnSlot SlotOf(const OperateActLuckTurnAwarRender*, int icon) { return {icon}; }
+RenderFactory RowsOf(const BsWinRecord*) { return MakeRenderFactory<BackStageRecordRender>(); }
+RenderFactory RowsOf(const WinRecord*) { return MakeRenderFactory<RecordRender>(); }
+
+template <auto Cfg, auto Score, auto Records, auto Place, auto Remind>
+std::optional<ScoreWheelShown> ReadBackStage() {
+  const BackStageActivityData* d = bs_row::Data();
+  if (!d) return std::nullopt;
+  return ScoreWheelShown{(d->*Cfg)(), (d->*Score)(), (d->*Records)(), (d->*Place)(), (d->*Remind)()};
+}
 }  // namespace
 
-const BsScoreWheelTraits BackStageActYBWheelPage::kTraits{ID::YB_WHEEL,
-                                                          D::kYBWheelSectors,
-                                                          45,
-                                                          5,
-                                                          8,
-                                                          80,
-                                                          5,
-                                                          engine::EaseKind::ExponentialOut,
-                                                          false,
-                                                          false,
-                                                          &E::YB_WHEEL_RECORD_DATA_CHANGE,
-                                                          &E::YB_WHEEL_TURN_PLACE_CHANGE,
-                                                          &D::GetYBWheelCfgInfo,
-                                                          &D::GetCurOwnYBScore,
-                                                          &D::GetYBWheelRecordList,
-                                                          &D::GetYBWheelTurnPlace,
-                                                          &D::IsYBWheelNeedRemind,
-                                                          "layout_yuanbao_wheel",
-                                                          "img_point",
-                                                          "btn_start_turn",
-                                                          "btn_yuanbao_charge",
-                                                          "btn_yb_wheel_tip",
-                                                          "layout_cancel_animate",
-                                                          "img_hook",
-                                                          "layout_turn_10",
-                                                          "img_hook1",
-                                                          "txt_per_time_cost",
-                                                          "txt_my_yb_score",
-                                                          "txt_yuanbao_wheel_time",
-                                                          "rich_clean_tip",
-                                                          "rich_yuanbao_wheel_des",
-                                                          "ph_yuanbao_record_list",
-                                                          "ph_wheel_record_content",
-                                                          "img_wheel_sec_",
-                                                          {},
-                                                          {}};
+const BsScoreWheelTraits BackStageActYBWheelPage::kTraits{
+    ID::YB_WHEEL,
+    D::kYBWheelSectors,
+    45,
+    5,
+    8,
+    80,
+    5,
+    engine::EaseKind::ExponentialOut,
+    false,
+    false,
+    &E::YB_WHEEL_RECORD_DATA_CHANGE,
+    &E::YB_WHEEL_TURN_PLACE_CHANGE,
+    &ReadBackStage<&D::GetYBWheelCfgInfo, &D::GetCurOwnYBScore, &D::GetYBWheelRecordList, &D::GetYBWheelTurnPlace,
+                   &D::IsYBWheelNeedRemind>,
+    "layout_yuanbao_wheel",
+    "img_point",
+    "btn_start_turn",
+    "btn_yuanbao_charge",
+    "btn_yb_wheel_tip",
+    "layout_cancel_animate",
+    "img_hook",
+    "layout_turn_10",
+    "img_hook1",
+    "txt_per_time_cost",
+    "txt_my_yb_score",
+    "txt_yuanbao_wheel_time",
+    "rich_clean_tip",
+    "rich_yuanbao_wheel_des",
+    "ph_yuanbao_record_list",
+    "ph_wheel_record_content",
+    "img_wheel_sec_",
+    {},
+    {}};
 
-const BsScoreWheelTraits BackStageActLuckTurnPage::kTraits{ID::LUCK_TURN,
-                                                           D::kLuckTurnCells,
-                                                           30,
-                                                           3,
-                                                           5,
-                                                           0,
-                                                           4,
-                                                           engine::EaseKind::SineOut,
-                                                           true,
-                                                           true,
-                                                           &E::LUCK_TURN_WHEEL_RECORD_DATA_CHANGE,
-                                                           &E::LUCK_TURN_WHEEL_TURN_PLACE_CHANGE,
-                                                           &D::GetLuckTurnCfgInfo,
-                                                           &D::GetLuckOwnYBScore,
-                                                           &D::GetLuckTurnRecordList,
-                                                           &D::GetLuckTurnPlace,
-                                                           &D::IsLuckTurnNeedRemind,
-                                                           "layout_luck_plate",
-                                                           "luck_turn_point",
-                                                           "btn_luck_start_turn",
-                                                           "btn_luck_charge",
-                                                           "btn_luck_plate_tip",
-                                                           "layout_luck_cancel_animate",
-                                                           "img_luck_hook",
-                                                           "layout_luck_turn_10",
-                                                           "img_luck_hook1",
-                                                           "txt_luck_per_cost",
-                                                           "txt_luck_my_score",
-                                                           "txt_luck_plate_time",
-                                                           "rich_luck_clean_tip",
-                                                           "rich_luck_plate_des",
-                                                           "ph_luck_record_list",
-                                                           "ph_luck_record_content",
-                                                           "ph_awrd_pos_",
-                                                           "ph_luck_awar_item",
-                                                           "layout_show_awar_pool"};
+const BsScoreWheelTraits BackStageActLuckTurnPage::kTraits{
+    ID::LUCK_TURN,
+    D::kLuckTurnCells,
+    30,
+    3,
+    5,
+    0,
+    4,
+    engine::EaseKind::SineOut,
+    true,
+    true,
+    &E::LUCK_TURN_WHEEL_RECORD_DATA_CHANGE,
+    &E::LUCK_TURN_WHEEL_TURN_PLACE_CHANGE,
+    &ReadBackStage<&D::GetLuckTurnCfgInfo, &D::GetLuckOwnYBScore, &D::GetLuckTurnRecordList, &D::GetLuckTurnPlace,
+                   &D::IsLuckTurnNeedRemind>,
+    "layout_luck_plate",
+    "luck_turn_point",
+    "btn_luck_start_turn",
+    "btn_luck_charge",
+    "btn_luck_plate_tip",
+    "layout_luck_cancel_animate",
+    "img_luck_hook",
+    "layout_luck_turn_10",
+    "img_luck_hook1",
+    "txt_luck_per_cost",
+    "txt_luck_my_score",
+    "txt_luck_plate_time",
+    "rich_luck_clean_tip",
+    "rich_luck_plate_des",
+    "ph_luck_record_list",
+    "ph_luck_record_content",
+    "ph_awrd_pos_",
+    "ph_luck_awar_item",
+    "layout_show_awar_pool"};
 
 // ---- Award cell ----
 
@@ -132,22 +141,28 @@ bool BackStageActLuckTurnAwarRender::IsSelecStampVisible() const {
 
 // ---- Page ----
 
-BsScoreWheelPage::~BsScoreWheelPage() { RemoveEvent(); }
+#define SWP_TEMPLATE template <class Cell, class Record>
+#define SWP ScoreWheelPage<Cell, Record>
 
-int BsScoreWheelPage::ResetTipSeconds(std::int64_t t) {
-  return static_cast<int>(86400 - TimeUtil::SecondsSinceMidnight(t));
-}
+SWP_TEMPLATE
+SWP::~ScoreWheelPage() { RemoveEvent(); }
 
-int BsScoreWheelPage::HighlightCell(double rotation) {
+SWP_TEMPLATE
+int SWP::ResetTipSeconds(std::int64_t t) { return static_cast<int>(86400 - TimeUtil::SecondsSinceMidnight(t)); }
+
+SWP_TEMPLATE
+int SWP::HighlightCell(double rotation) {
   double r = std::fmod(rotation, 360.0);
   if (r < 0) r += 360.0;
   const int cell = static_cast<int>(std::ceil(r / 30.0));
   return r <= 50 ? cell : cell + 1;
 }
 
-engine::Node* BsScoreWheelPage::GetPointer() const { return view_ ? view_->GetNode(traits_.pointer) : nullptr; }
+SWP_TEMPLATE
+engine::Node* SWP::GetPointer() const { return view_ ? view_->GetNode(traits_.pointer) : nullptr; }
 
-void BsScoreWheelPage::InitPage(XuiBaseView* view) {
+SWP_TEMPLATE
+void SWP::InitPage(XuiBaseView* view) {
   DeleteMe();
   view_ = view;
   if (!view_) return;
@@ -158,7 +173,8 @@ void BsScoreWheelPage::InitPage(XuiBaseView* view) {
   InitEvent();
 }
 
-void BsScoreWheelPage::InitEvent() {
+SWP_TEMPLATE
+void SWP::InitEvent() {
   if (engine::Node* help = view_->GetNode(traits_.help_btn)) help->SetVisible(false);
   XUI::AddClickEventListener(view_->GetNode(traits_.charge_btn), [this](engine::Node*) { OnClickChongzhiHandler(); });
   XUI::AddClickEventListener(view_->GetNode(traits_.start_btn), [this](engine::Node*) { OnStartTurnClick(); });
@@ -169,14 +185,16 @@ void BsScoreWheelPage::InitEvent() {
   timer_ = TimerHandle(GlobalTimerQuest::AddRunQuest([this] { FlushRemainTime(); }, 1));
 }
 
-void BsScoreWheelPage::RemoveEvent() {
+SWP_TEMPLATE
+void SWP::RemoveEvent() {
   records_binding_ = ScopedBinding();
   place_binding_ = ScopedBinding();
   timer_.Cancel();
   highlight_.Cancel();
 }
 
-void BsScoreWheelPage::DeleteMe() {
+SWP_TEMPLATE
+void SWP::DeleteMe() {
   RemoveEvent();
   quick_end_.Cancel();
   record_list_.reset();
@@ -187,14 +205,15 @@ void BsScoreWheelPage::DeleteMe() {
   view_ = nullptr;
 }
 
-void BsScoreWheelPage::CreateShowAwarPoolList() {
+SWP_TEMPLATE
+void SWP::CreateShowAwarPoolList() {
   engine::Node* parent = view_->GetNode(traits_.cell_parent);
   if (!parent) return;
   for (int i = 1; i <= traits_.positions; ++i) {
     const std::optional<XuiPlaceholder> ph =
         view_->GetPlaceholder(std::string(traits_.position_prefix) + std::to_string(i));
     if (!ph) continue;
-    auto cell = engine::MakeRef<BackStageActLuckTurnAwarRender>();
+    auto cell = engine::MakeRef<Cell>();
     cell->SetIndex(i);
     cell->Build();
     cell->SetName("luck_awar_cell_" + std::to_string(i));
@@ -204,43 +223,44 @@ void BsScoreWheelPage::CreateShowAwarPoolList() {
   }
 }
 
-void BsScoreWheelPage::CreateRecordList() {
+SWP_TEMPLATE
+void SWP::CreateRecordList() {
   engine::Node* parent = view_->GetNode(traits_.layout);
   const std::optional<XuiPlaceholder> ph = view_->GetPlaceholder(traits_.record_ph);
   if (!parent || !ph) return;
   record_list_ = std::make_unique<ListView>();
-  record_list_->Create(parent, ph->x, ph->y, ph->w, ph->h, MakeRenderFactory<BackStageRecordRender>(),
+  record_list_->Create(parent, ph->x, ph->y, ph->w, ph->h, RowsOf(static_cast<const Record*>(nullptr)),
                        ListView::Direction::Vertical, 100);
   record_list_->SetItemsInterval(2);
   if (record_list_->GetView()) record_list_->GetView()->SetName(std::string(traits_.record_ph) + "_list");
 }
 
-void BsScoreWheelPage::ShowTicks() {
+SWP_TEMPLATE
+void SWP::ShowTicks() {
   if (engine::Node* t = view_->GetNode(traits_.cancel_tick)) t->SetVisible(is_cancel_animate);
   if (engine::Node* t = view_->GetNode(traits_.ten_tick)) t->SetVisible(is_ten_turn);
 }
 
-void BsScoreWheelPage::UpdateData(const nlohmann::json& /*param_t*/) {
+SWP_TEMPLATE
+void SWP::UpdateData(const nlohmann::json& /*param_t*/) {
   if (!view_) return;
-  bs_row::AskData(traits_.act_id);
-  const BackStageActivityData* d = bs_row::Data();
-  const BsActCfg* cfg = d ? d->GetActCfgByActID(traits_.act_id) : nullptr;
-  SetRich(view_->GetNode<engine::RichText>(traits_.desc), cfg ? cfg->act_desc : std::string(), 24, COLOR3B::YELLOW);
+  src_.AskData();
+  SetRich(view_->GetNode<engine::RichText>(traits_.desc), src_.ActDesc(), 24, COLOR3B::YELLOW);
   SetStaticInfo();
 }
 
-void BsScoreWheelPage::SetStaticInfo() {
-  const BackStageActivityData* d = bs_row::Data();
-  const std::optional<BsWheelCfgInfo>* cfg = d ? &(d->*traits_.cfg)() : nullptr;
-  if (!view_ || !cfg || !*cfg) return;
-  if (auto* t = view_->GetNode<engine::Text>(traits_.cost))
-    t->SetString(FormatText(WheelText(2), (*cfg)->per_play_cost));
-  const std::vector<int>& icons = (*cfg)->icons_bag;
+SWP_TEMPLATE
+void SWP::SetStaticInfo() {
+  const std::optional<ScoreWheelShown> shown = Read();
+  if (!view_ || !shown || !shown->cfg) return;
+  const BsWheelCfgInfo& cfg = *shown->cfg;
+  if (auto* t = view_->GetNode<engine::Text>(traits_.cost)) t->SetString(FormatText(WheelText(2), cfg.per_play_cost));
+  const std::vector<int>& icons = cfg.icons_bag;
   if (traits_.cells) {
     // Cells beyond the list get no data.
     for (auto& c : cells_) {
       const std::size_t i = static_cast<std::size_t>(c->GetIndex());
-      if (i >= 1 && i <= icons.size()) c->SetData(BsLuckTurnAward{icons[i - 1]});
+      if (i >= 1 && i <= icons.size()) c->SetData(SlotOf(c.get(), icons[i - 1]));
     }
     return;
   }
@@ -252,22 +272,23 @@ void BsScoreWheelPage::SetStaticInfo() {
   }
 }
 
-void BsScoreWheelPage::OnRecordDataChange() {
+SWP_TEMPLATE
+void SWP::OnRecordDataChange() {
   FlushRemainTime();
   FlushInfo();
 }
 
-void BsScoreWheelPage::FlushInfo() {
-  const BackStageActivityData* d = bs_row::Data();
-  if (!view_ || !d) return;
-  if (auto* t = view_->GetNode<engine::Text>(traits_.score_text)) t->SetString(std::to_string((d->*traits_.score)()));
-  if ((d->*traits_.remind)()) PlayRemindTurnEffect();
+SWP_TEMPLATE
+void SWP::FlushInfo() {
+  const std::optional<ScoreWheelShown> shown = Read();
+  if (!view_ || !shown) return;
+  if (auto* t = view_->GetNode<engine::Text>(traits_.score_text)) t->SetString(std::to_string(shown->score));
+  if (shown->remind) PlayRemindTurnEffect();
   else StopRemindTurnEffect();
   if (record_list_) {
-    std::vector<BsWinRecord> rows;
-    const std::vector<BsDrawWinRec>& recs = (d->*traits_.records)();
-    rows.reserve(recs.size());
-    for (const BsDrawWinRec& r : recs) rows.push_back({r.player_name, r.item_id, r.num});
+    std::vector<Record> rows;
+    rows.reserve(shown->records.size());
+    for (const BsDrawWinRec& r : shown->records) rows.push_back({r.player_name, r.item_id, r.num});
     record_list_->SetDataList(rows);
     record_list_->JumpToTop();
     // Rows by position, newest first, for walks to find.
@@ -277,11 +298,11 @@ void BsScoreWheelPage::FlushInfo() {
   }
 }
 
-void BsScoreWheelPage::FlushRemainTime() {
+SWP_TEMPLATE
+void SWP::FlushRemainTime() {
   if (!view_) return;
-  const BackStageActivityData* d = bs_row::Data();
   if (auto* t = view_->GetNode<engine::Text>(traits_.time_text)) {
-    const std::string left = d ? d->GetActRemainTimeStrByActId(traits_.act_id).first : std::string();
+    const std::string left = src_.RemainTimeText();
     if (!left.empty() && t->GetString() != left) t->SetString(left);
   }
   const int left = ResetTipSeconds(TimeCtrl::ServerNowSeconds());
@@ -289,7 +310,8 @@ void BsScoreWheelPage::FlushRemainTime() {
           FormatText(WheelText(1), TimeUtil::FormatSecond2Str(left, 1)), 22);
 }
 
-void BsScoreWheelPage::PlayRemindTurnEffect() {
+SWP_TEMPLATE
+void SWP::PlayRemindTurnEffect() {
   if (pulse_) return;
   engine::Node* btn = view_ ? view_->GetNode(traits_.start_btn) : nullptr;
   if (!btn) return;
@@ -306,21 +328,24 @@ void BsScoreWheelPage::PlayRemindTurnEffect() {
                                 })})));
 }
 
-void BsScoreWheelPage::StopRemindTurnEffect() {
+SWP_TEMPLATE
+void SWP::StopRemindTurnEffect() {
   if (!pulse_) return;
   pulse_->StopAllActions();
   pulse_->RemoveFromParent();
   pulse_ = nullptr;
 }
 
-void BsScoreWheelPage::SendOper(int oper_type) {
-  BackStageActivityData* d = bs_row::Data();
-  const std::optional<int> cmd = d ? d->GetOneOpenActCmdID(traits_.act_id) : std::nullopt;
-  if (!cmd || !bs_row::Ctrl()) return;
-  bs_row::Ctrl()->ReqBackStageActOpr(*cmd, traits_.act_id, 1, oper_type);
+SWP_TEMPLATE
+void SWP::SendOper(int oper_type) {
+  ActOpr opr;
+  opr.award_index = 1;
+  opr.oper_type = oper_type;
+  src_.Operate(opr);
 }
 
-void BsScoreWheelPage::OnStartTurnClick() {
+SWP_TEMPLATE
+void SWP::OnStartTurnClick() {
   if (!is_cancel_animate && !is_ten_turn) {
     SendOper(1);
     return;
@@ -331,30 +356,42 @@ void BsScoreWheelPage::OnStartTurnClick() {
   SendOper(is_ten_turn ? 3 : 1);
 }
 
-void BsScoreWheelPage::OnCancelAnimateClick() {
+SWP_TEMPLATE
+void SWP::OnCancelAnimateClick() {
   is_cancel_animate = !is_cancel_animate;
   if (view_) ShowTicks();
 }
 
-void BsScoreWheelPage::OnTenTurnClick() {
+SWP_TEMPLATE
+void SWP::OnTenTurnClick() {
   is_ten_turn = !is_ten_turn;
   if (view_) ShowTicks();
 }
 
-void BsScoreWheelPage::OnClickChongzhiHandler() {
+SWP_TEMPLATE
+void SWP::OnClickChongzhiHandler() {
   if (!view_) return;
   view_->Close();
   if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ChargePlatForm);
 }
 
-void BsScoreWheelPage::OnTurnDataChange() {
-  const BackStageActivityData* d = bs_row::Data();
-  if (!view_ || !d) return;
-  if (auto* t = view_->GetNode<engine::Text>(traits_.score_text)) t->SetString(std::to_string((d->*traits_.score)()));
-  RotateToTargetPos((d->*traits_.place)());
+SWP_TEMPLATE
+void SWP::OnTurnDataChange() {
+  const std::optional<ScoreWheelShown> shown = Read();
+  if (!view_ || !shown) return;
+  if (auto* t = view_->GetNode<engine::Text>(traits_.score_text)) t->SetString(std::to_string(shown->score));
+  // The operated model keeps any place the server names; the pointer stops only on the wheel.
+  if (shown->place < 1 || shown->place > traits_.positions) {
+    if (engine::logging::FirstTime("score wheel place " + std::to_string(traits_.act_id)))
+      Log("[ScoreWheelPage] act ", traits_.act_id, ": a turn's place ", shown->place, " outside 1..",
+          traits_.positions);
+    return;
+  }
+  RotateToTargetPos(shown->place);
 }
 
-void BsScoreWheelPage::RotateToTargetPos(int place) {
+SWP_TEMPLATE
+void SWP::RotateToTargetPos(int place) {
   engine::Node* pointer = GetPointer();
   if (!view_ || !pointer) return;
   if (auto* b = view_->GetNode<engine::Button>(traits_.start_btn)) b->SetEnabled(false);
@@ -382,7 +419,8 @@ void BsScoreWheelPage::RotateToTargetPos(int place) {
                                 engine::CallFunc::Create([this, place] { EndSpin(place); })}));
 }
 
-void BsScoreWheelPage::EndSpin(int place) {
+SWP_TEMPLATE
+void SWP::EndSpin(int place) {
   if (!view_) return;
   if (auto* b = view_->GetNode<engine::Button>(traits_.start_btn)) b->SetEnabled(true);
   if (traits_.cells) {
@@ -392,10 +430,21 @@ void BsScoreWheelPage::EndSpin(int place) {
   SendOper(2);
 }
 
-void BsScoreWheelPage::ShowAwarSelecStamp(int index) {
+SWP_TEMPLATE
+void SWP::ShowAwarSelecStamp(int index) {
   for (auto& c : cells_) c->SetSelecStampVis(c->GetIndex() == index);
 }
 
-void BsScoreWheelPage::ChangeAwarMark() {
+SWP_TEMPLATE
+void SWP::ChangeAwarMark() {
   if (engine::Node* p = GetPointer()) ShowAwarSelecStamp(HighlightCell(p->GetRotation()));
 }
+
+SWP_TEMPLATE
+std::string SWP::WheelText(int n) const { return src_.LangAt("YBWheelTexts", n); }
+
+SWP_TEMPLATE
+std::optional<ScoreWheelShown> SWP::Read() const { return traits_.read ? traits_.read() : std::nullopt; }
+
+template class ScoreWheelPage<BackStageActLuckTurnAwarRender, BsWinRecord>;
+template class ScoreWheelPage<OperateActLuckTurnAwarRender, WinRecord>;

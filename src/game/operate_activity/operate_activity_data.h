@@ -468,6 +468,8 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   std::int64_t GetLuckOwnYBScore() const { return luck_turn.score.value_or(0); }
   const std::optional<std::vector<WinRecord>>& GetLuckTurnRecordList() const { return luck_turn.records; }
   int GetLuckTurnPlace() const { return luck_turn.place.value_or(1); }
+  static constexpr int kYBWheelSectors = 8;
+  static constexpr int kLuckTurnCells = 12;
 
   void InitJvBaoPenCfgInfo();
   void SetJvBaoPenData(const OperateActData& d);

@@ -166,9 +166,19 @@ void OperateActivityData::InitTimeLimitOnceCharge() {
   time_limit_once_charge_data = std::move(tiers);
 }
 
+namespace {
+// A tier is to pay (0), to claim (1) or claimed (2); any other state keeps the tier as it was.
+bool OnceChargeState(int state) {
+  if (state >= 0 && state <= 2) return true;
+  if (engine::logging::FirstTime("once charge state"))
+    Log("[OperateActivityData] once charge: state ", state, " outside 0..2");
+  return false;
+}
+}  // namespace
+
 void OperateActivityData::ApplyOnceChargeStates(const google::protobuf::RepeatedField<int>& states) {
   for (LadderTier& t : *time_limit_once_charge_data)
-    if (t.idx >= 1 && t.idx <= states.size()) t.state = states.Get(t.idx - 1);
+    if (t.idx >= 1 && t.idx <= states.size() && OnceChargeState(states.Get(t.idx - 1))) t.state = states.Get(t.idx - 1);
 }
 
 void OperateActivityData::SetTimeLimitOnceChargeData(const OperateActData& d) {
@@ -195,7 +205,7 @@ void OperateActivityData::SetTimeLimitOnceChargeData(const OperateActResult& r) 
       Log("[OperateActivityData] once charge: tier ", r.ladder_result().idx(), " outside 1..", tiers.size());
     return;
   }
-  it->state = r.ladder_result().state();
+  if (OnceChargeState(r.ladder_result().state())) it->state = r.ladder_result().state();
 }
 
 void OperateActivityData::ClearTimeLimitOnceChargeData() { time_limit_once_charge_data.reset(); }
