@@ -214,6 +214,40 @@ TEST_F(SdlRenderTest, ClippingLayoutsAndListsKeepChildrenInside) {
   EXPECT_EQ(At(130, 5), kBlack);
 }
 
+// Past the byte budget the pictures unused for a second go, the longest unused first; the shown
+// one stays.
+TEST_F(SdlRenderTest, DecodedPicturesPastTheBudgetGoOnceUnusedForASecond) {
+  constexpr int kSide = 1024;  // 4 MiB decoded each; ten of them pass the 32 MiB budget
+  constexpr std::size_t kEach = std::size_t{kSide} * kSide * 4;
+  for (int i = 0; i < 10; ++i)
+    WritePng(dir_.path() / ("res/big" + std::to_string(i) + ".png"), kSide, kSide, [](int, int) { return kGreen; });
+  Backend();
+  RefPtr<ImageView> shown;
+  for (int i = 0; i < 10; ++i) {
+    if (shown) shown->RemoveFromParent();
+    shown = ImageView::Create("res/big" + std::to_string(i) + ".png");
+    scene_.GetGroup(1)->AddChild(RefPtr<Node>(shown.get()));
+    Backend().RenderFrame();
+  }
+  // All drawn within the last second: none goes yet.
+  EXPECT_EQ(Backend().Renderer().CachedImageCount(), 10u);
+  EXPECT_EQ(Backend().Renderer().CachedImageBytes(), 10 * kEach);
+  for (int f = 0; f < 61; ++f) Backend().RenderFrame();
+  EXPECT_EQ(Backend().Renderer().CachedImageCount(), 8u);
+  EXPECT_EQ(Backend().Renderer().CachedImageBytes(), 8 * kEach);
+  // The first two went, the shown one stayed: with the files changed on disk, the second draws
+  // the new file and the shown one its cached pixels.
+  for (const char* f : {"res/big1.png", "res/big9.png"})
+    WritePng(dir_.path() / f, kSide, kSide, [](int, int) { return kRed; });
+  Render();
+  EXPECT_EQ(At(5, 5), kGreen);
+  shown->RemoveFromParent();
+  shown = ImageView::Create("res/big1.png");
+  scene_.GetGroup(1)->AddChild(RefPtr<Node>(shown.get()));
+  Render();
+  EXPECT_EQ(At(5, 5), kRed);
+}
+
 TEST_F(SdlRenderTest, ImagesDrawTheirPixelsFlippedGreyAndTinted) {
   WritePng(dir_.path() / "res/two.png", 4, 2, [](int x, int) { return x < 2 ? kRed : kBlue; });
   auto plain = ImageView::Create("res/two.png");

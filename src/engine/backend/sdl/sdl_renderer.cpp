@@ -30,6 +30,9 @@ constexpr int kLabelPx = 12;
 // Text textures change with every counter and timer on screen; keep them only while shown.
 constexpr std::uint64_t kTextKeepFrames = 300;
 constexpr std::uint64_t kImageKeepFrames = 3600;
+// Decoded pictures past this many bytes go sooner: those unused for a second, longest unused first.
+constexpr std::size_t kImageCacheBytes = std::size_t{32} << 20;
+constexpr std::uint64_t kImageBusyFrames = 60;
 constexpr std::size_t kTextCacheCap = 4000;
 
 struct SdlDeleter {
@@ -46,6 +49,9 @@ struct Image {
   bool failed = false;
   bool grey_failed = false;
   std::uint64_t used = 0;
+  std::size_t Bytes() const {
+    return (tex ? 1u : 0u) * std::size_t(w) * std::size_t(h) * 4 + (grey ? std::size_t(w) * std::size_t(h) * 4 : 0);
+  }
 };
 
 struct TextTex {
@@ -174,6 +180,7 @@ struct SdlRenderer::Impl {
   std::uint64_t frame = 0;
   std::vector<std::string> placeholders;
   std::map<std::string, Image, std::less<>> images;
+  std::size_t image_bytes = 0;              // of the decoded pictures held in images
   TextKeyMap<int, TextTex> texts;           // by line, pixel size and outline
   TextKeyMap<double, LaidOutText> layouts;  // by label, font size and wrap width
   std::string resolved_sheet;               // the sheet path Resolve last found by label
@@ -224,6 +231,7 @@ struct SdlRenderer::Impl {
         SDL_SetTextureScaleMode(img.tex.get(), SDL_ScaleModeLinear);
       }
       it = images.emplace(path, std::move(img)).first;
+      image_bytes += it->second.Bytes();
     }
     it->second.used = frame;
     return it->second.failed ? nullptr : &it->second;
@@ -244,6 +252,7 @@ struct SdlRenderer::Impl {
     }
     SDL_SetTextureBlendMode(img.grey.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(img.grey.get(), SDL_ScaleModeLinear);
+    image_bytes += std::size_t(img.w) * std::size_t(img.h) * 4;
     return img.grey.get();
   }
 
@@ -703,7 +712,29 @@ struct SdlRenderer::Impl {
     if (layouts.size() > kTextCacheCap) {
       std::erase_if(layouts, [&](const auto& e) { return e.second.used != frame; });
     }
-    std::erase_if(images, [&](const auto& e) { return !e.second.failed && frame - e.second.used > kImageKeepFrames; });
+    const auto drop = [&](const Image& img) {
+      image_bytes -= img.Bytes();
+      return true;
+    };
+    std::erase_if(images, [&](const auto& e) {
+      return !e.second.failed && frame - e.second.used > kImageKeepFrames && drop(e.second);
+    });
+    if (image_bytes > kImageCacheBytes) TrimImages(drop);
+  }
+
+  template <class Drop>
+  void TrimImages(const Drop& drop) {
+    std::vector<std::pair<std::uint64_t, std::string_view>> idle;
+    for (const auto& [path, img] : images) {
+      if (!img.failed && frame - img.used > kImageBusyFrames) idle.emplace_back(img.used, path);
+    }
+    std::sort(idle.begin(), idle.end());
+    for (const auto& [used, path] : idle) {
+      if (image_bytes <= kImageCacheBytes) break;
+      auto it = images.find(path);
+      drop(it->second);
+      images.erase(it);
+    }
   }
 };
 
@@ -734,6 +765,7 @@ void SdlRenderer::SetCanvasSize(Size s) { impl_->canvas = s; }
 Size SdlRenderer::GetCanvasSize() const { return impl_->canvas; }
 bool SdlRenderer::HasFont() const { return !impl_->font_missing && !impl_->font_path.empty() && impl_->ttf_ready; }
 std::size_t SdlRenderer::CachedImageCount() const { return impl_->images.size(); }
+std::size_t SdlRenderer::CachedImageBytes() const { return impl_->image_bytes; }
 std::size_t SdlRenderer::CachedTextCount() const { return impl_->texts.size(); }
 std::size_t SdlRenderer::PlaceholderCount() const { return impl_->placeholders.size(); }
 const std::vector<std::string>& SdlRenderer::PlaceholderLabels() const { return impl_->placeholders; }

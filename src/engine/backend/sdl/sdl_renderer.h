@@ -44,6 +44,7 @@ class SdlRenderer : public Renderer {
 
   bool HasFont() const;
   std::size_t CachedImageCount() const;
+  std::size_t CachedImageBytes() const;  // decoded pixels of the cached pictures
   std::size_t CachedTextCount() const;
   std::size_t PlaceholderCount() const;  // placeholders drawn in the last frame
   // The image paths of those placeholders, in draw order (a path drawn twice is listed twice).
