@@ -3,6 +3,7 @@
 // buttons; and the boss tracker.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/common/remind_manager.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/mainui/mainui_ctrl.h"
 #include "game/openserviceacitivity/open_service_acitivity_ctrl.h"
 #include "game/openserviceacitivity/open_service_acitivity_data.h"
 #include "game/openserviceacitivity/xinqutehui/cell/xin_qu_te_hui_boss_cells.h"
@@ -708,6 +710,17 @@ TEST_F(XinQuTeHuiTest, ThePrivilegePageCountsDownEachCardAndShowsTheOpenTextWhen
 }
 
 TEST_F(XinQuTeHuiTest, ATapOnAPageButtonShowsThatPageAlsoAfterATeleportClosedTheWindow) {
+  // With every function open the top-left line has more icons than places; this role has only
+  // this one of them.
+  ViewManager::Instance->RegisterCheckFunOpen([](std::string_view view, std::optional<int>) {
+    static const std::set<std::string_view> others{
+        "LevelRefineView",         "DoubleKnifeAdvertsView", "LimitGiftBagView",    "FirstChangeJobView",
+        "TimeDiscountView",        "VorlanZhanLingView",     "GoddessBlessingView", "CombineServerActivity",
+        "CombineServerSprintView", "FreeFashionView"};
+    return ViewManager::FunOpenAnswer{!others.count(view), {}};
+  });
+  MainuiCtrl::Instance->UpdateIconListByViewName("XinQuTeHuiView");
+  h.Step(2);
   XinQuTeHuiView* v = Open(T::xinqutehui_page1);
   ASSERT_TRUE(v);
   SCXQTHBossDetail detail;
