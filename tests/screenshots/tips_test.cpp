@@ -1,9 +1,16 @@
 // Screenshots of the item shortage tip, the item tip, the trial-equipment tip, the way tips of
 // equipment and god pots, the magic-cave offer, the offline reward, the experience tip of a
-// full ball and the rename window.
+// full ball, the rename window and the special shortage tip of an open-server gift ladder.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 #include "bag.pb.h"
+#include "engine/text.h"
+#include "engine/widgets.h"
 #include "game/bag/bag_ctrl.h"
 #include "game/common/obj_attr.h"
 #include "game/role/role_data.h"
@@ -22,6 +29,10 @@
 #include "game/tips/item_expriece_tip.h"
 #include "game/tips/item_tip.h"
 #include "game/tips/tips_ctrl.h"
+#include "game/openserviceacitivity/open_service_acitivity_data.h"
+#include "openserviceacitivity.pb.h"
+#include "support/open_server_page_host.h"
+#include "support/scoped_named_table.h"
 #include "support/sdl/window_screenshot.h"
 
 namespace {
@@ -126,6 +137,63 @@ TEST_F(TipsScreenshotTest, FullExperienceBall) {
 // The rename window has no opener in the game.
 TEST_F(TipsScreenshotTest, RenameWindow) {
   ExpectWindowScreenshot(ViewName::ChangeNameWnd, std::nullopt, "rename_window");
+}
+
+// A special item whose row names a gift ladder on offer: its shortage opens the special tip on
+// the way of that ladder's next bag, the row's texts on it and its button titled after the way.
+TEST_F(TipsScreenshotTest, SpecialShortageTip) {
+  using nlohmann::json;
+  ScopedNamedTable gifts{"OpenServerCfg"};
+  ScopedNamedTable special{"SpecialItem_Cfg"};
+  auto bag = [](int cost) {
+    return json{{"yuanbao", cost},
+                {"yuanbao2", cost * 3},
+                {"onsale", 0},
+                {"sItemName", "bag"},
+                {"awards", json::array({{{"type", 0}, {"id", 2001}, {"count", 1}}})}};
+  };
+  json doc = *OpenServiceAcitivityData::OpenServerCfg();
+  doc["gift"] = {{"giftData", json::array({json::array({bag(100), bag(200)}), json::array({bag(680), bag(980)})})}};
+  gifts.Set(std::make_shared<const json>(std::move(doc)));
+  OpenServiceAcitivityData::Instance->InitGiftData();
+  json ways = json::array();
+  for (const auto& [btn, name] : {std::pair{"买第一档", "首档礼包"}, {"买第二档", "开服{color;ff0000;豪华}礼包"}})
+    ways.push_back({{"btn_name", btn},
+                    {"name", name},
+                    {"desc", "购买开服礼包，立得大量元宝"},
+                    {"fun", {{"name", "OpenServiceAcitivity"}, {"index", 1}, {"def_index", 2}}}});
+  special.Set(std::make_shared<const json>(json::array({{{"item", {{"type", 16}, {"id", 0}}}, {"way", ways}}})));
+
+  test_support::PushOpenServerDay(h, 3);
+  SCGetOpenServerGift offer;
+  OpenServerBuyInfoGroup* g = offer.add_buy_info_group();
+  g->set_gift_type(2);
+  g->set_index(2);
+  h.Push(offer);
+  h.Step(2);
+  SCItemsShortage msg;
+  msg.mutable_notice()->set_item_type(16);
+  msg.mutable_notice()->set_consume_num(3);
+  h.Push(msg);
+  h.Step(2);
+
+  auto* tip = h.Window<ItemSpecialShortageTipsView>(ViewName::ItemSpecialShortageTip);
+  ASSERT_TRUE(tip && tip->IsOpen());
+  EXPECT_FALSE(ViewManager::Instance->IsOpen(ViewName::ShortageItem));
+  ExpectWindowScreenshot(*tip, std::nullopt, "special_shortage_tip");
+  auto plain = [tip](const char* node) {
+    std::string s;
+    if (auto* t = tip->GetNode<engine::RichText>(node))
+      for (const auto& seg : t->GetElements()) s += seg.text;
+    return s;
+  };
+  auto* button = tip->GetNode<engine::Button>("btn_check_activity");
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->IsVisible());
+  EXPECT_EQ(button->GetTitleText(), "买第二档");
+  // The row's name reaches the screen as written, its braces no markup.
+  EXPECT_EQ(plain("rich_activity_name"), "开服{color;ff0000;豪华}礼包");
+  EXPECT_EQ(plain("rich_content"), "购买开服礼包，立得大量元宝");
 }
 
 }  // namespace
