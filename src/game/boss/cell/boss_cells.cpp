@@ -199,6 +199,8 @@ void BossRareBtnCell::OnSelectChange(bool selected) {
 }
 
 void BossRareBtnCell::SetTitle(const std::string& name) {
+  if (name == title_from_) return;
+  title_from_ = name;
   std::string text = DelNumByString(name);
   if (text != title_->GetString()) title_->SetString(std::move(text));
 }

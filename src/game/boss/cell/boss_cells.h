@@ -124,6 +124,7 @@ class BossRareBtnCell : public AccordionItemRender {
 
   engine::RefPtr<engine::ImageView> bg_, select_bg_, arrow_, stamp_;
   engine::RefPtr<engine::Text> title_;
+  std::string title_from_;  // the name the title was cut from
   bool bg_set_ = false;
   std::string arrow_shown_, stamp_shown_;
 };
