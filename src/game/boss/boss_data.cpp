@@ -70,21 +70,25 @@ std::optional<MonsterRecord> BossData::GetMosterRecord(int monster_id) {
   return rec ? std::optional<MonsterRecord>(*rec) : std::nullopt;
 }
 
-const MonsterRecord* BossData::FindMonsterRecord(int monster_id) {
+const MonsterRecord* BossData::FindMonsterRecord(int monster_id) { return SharedMonsterRecord(monster_id).get(); }
+
+std::shared_ptr<const MonsterRecord> BossData::SharedMonsterRecord(int monster_id) {
   // Hunt rows, drop lines and model builds type the same records over and over.
   struct Typed {
     std::weak_ptr<const nlohmann::json> cfg;
-    MonsterRecord record;
+    std::shared_ptr<MonsterRecord> record;
   };
   static std::unordered_map<int, Typed> typed;
   TablePtr cfg = GetMosterCfg(monster_id);
   if (!cfg || !cfg->is_object()) return nullptr;
   Typed& t = typed[monster_id];
-  if (t.cfg.lock() != cfg) {
+  if (!t.record || t.cfg.lock() != cfg) {
     t.cfg = cfg;
-    t.record = boss_tables::ReadMonster(*cfg);
+    // Retyped in place while nobody keeps the old one, so a found pointer stays where it was.
+    if (t.record && t.record.use_count() == 1) *t.record = boss_tables::ReadMonster(*cfg);
+    else t.record = std::make_shared<MonsterRecord>(boss_tables::ReadMonster(*cfg));
   }
-  return &t.record;
+  return t.record;
 }
 
 std::optional<SpriteBossFloorCfg> BossData::GetOneSpriteBossCfgByBossId(int boss_id) {

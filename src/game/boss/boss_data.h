@@ -354,6 +354,8 @@ class BossData : public Singleton<BossData, SingletonPolicy::ReplaceFirst> {
   static std::optional<MonsterRecord> GetMosterRecord(int monster_id);
   // The same without a copy, typed once per loaded record; valid until the next call.
   static const MonsterRecord* FindMonsterRecord(int monster_id);
+  // The same record to keep: it outlives a reload of its table.
+  static std::shared_ptr<const MonsterRecord> SharedMonsterRecord(int monster_id);
 
   // The sprite-boss floor holding that boss; nothing for any other boss.
   static std::optional<SpriteBossFloorCfg> GetOneSpriteBossCfgByBossId(int boss_id);

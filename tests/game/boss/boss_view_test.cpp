@@ -387,6 +387,27 @@ TEST_F(BossViewTest, HuntPageStampsCountsDownDigsAndGoesByTheBossTeleport) {
   EXPECT_FALSE(v->GetNode("wabaoPane")->IsVisible()) << "the dig window ended";
 }
 
+TEST_F(BossViewTest, ARecycledHuntCellShowsEachNewRowsNameWithoutItsDigits) {
+  auto entry = std::make_shared<HuntBossEntry>();
+  entry->config.bossId = 50001;
+  auto child = engine::MakeRef<BossRareBtnCell>(240, true);
+  auto group = engine::MakeRef<BossRareBtnCell>(240, false);
+  const struct {
+    const char* name;
+    const char* shown;
+  } cases[] = {{"火龙1", "火龙"}, {"火龙12", "火龙"}, {"冰蛇3", "冰蛇"}, {"", ""}, {"火龙1", "火龙"}};
+  for (const auto& c : cases) {
+    child->SetData(HuntBossListRow{c.name, 1, 1, entry});
+    EXPECT_EQ(child->GetTitle()->GetString(), c.shown) << c.name;
+    HuntGroupRow g;
+    g.name = c.name;
+    g.index = 1;
+    g.child = {entry};
+    group->SetData(std::move(g));
+    EXPECT_EQ(group->GetTitle()->GetString(), c.shown) << c.name;
+  }
+}
+
 TEST_F(BossViewTest, ARefreshCountdownAsksAtZeroAndTheGoButtonReturnsATickLater) {
   PushHunt(2, 0);
   BossView* v = Open(TabIndex::boss_rare);

@@ -175,17 +175,18 @@ void BossRareBtnCell::OnFlush() {
       bg_->LoadTexture(ResPath::GetCommon("bg_12"));
       bg_set_ = true;
     }
-    SetStamp(boss_ui::StampOf(row->bossData.haveNum == 0, row->bossData.waBaoCdTime > 0));
-    SetName("hunt_boss_" + std::to_string(row->bossData.config.bossId));
+    if (!row->bossData) return;
+    SetStamp(boss_ui::StampOf(row->bossData->haveNum == 0, row->bossData->waBaoCdTime > 0));
+    SetName("hunt_boss_" + std::to_string(row->bossData->config.bossId));
     return;
   }
   const HuntGroupRow* row = GetDataAs<HuntGroupRow>();
   if (!row) return;
   SetTitle(row->name);
   const bool digging =
-      std::any_of(row->child.begin(), row->child.end(), [](const HuntBossEntry& e) { return e.waBaoCdTime > 0; });
+      std::any_of(row->child.begin(), row->child.end(), [](const auto& e) { return e && e->waBaoCdTime > 0; });
   const bool any_up =
-      std::any_of(row->child.begin(), row->child.end(), [](const HuntBossEntry& e) { return e.haveNum > 0; });
+      std::any_of(row->child.begin(), row->child.end(), [](const auto& e) { return e && e->haveNum > 0; });
   // On a group the dig stamp wins.
   SetStamp(digging ? std::optional<std::string>("stamp_43") : boss_ui::StampOf(!any_up, false));
   SetName("hunt_group_" + std::to_string(row->index));
@@ -198,6 +199,8 @@ void BossRareBtnCell::OnSelectChange(bool selected) {
 }
 
 void BossRareBtnCell::SetTitle(const std::string& name) {
+  if (name == title_from_) return;
+  title_from_ = name;
   std::string text = DelNumByString(name);
   if (text != title_->GetString()) title_->SetString(std::move(text));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The list rows of the boss window's pages: the boss button row (world tiers, personal bosses),
 // the world scene row, the hunt group and boss row, the sprite floor row and its way row.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,8 +77,10 @@ class BossPosCell : public LayoutCell {
 };
 
 // One listed hunt boss as the hunt pages build it.
+// The record and the entry are shared by the group row, its child row and the shown boss, so a
+// rebuild copies neither.
 struct HuntBossEntry {
-  MonsterRecord bossInfo;
+  std::shared_ptr<const MonsterRecord> bossInfo;  // nothing when the monster has no record
   std::string name;
   HuntBossRow config;
   int haveNum = 1;
@@ -87,14 +90,14 @@ struct HuntBossEntry {
 struct HuntGroupRow {
   std::string name;
   int index = 0;  // the tabidx
-  std::vector<HuntBossEntry> child;
+  std::vector<std::shared_ptr<const HuntBossEntry>> child;
 };
 
 struct HuntBossListRow {
   std::string name;
   int mainIndex = 0;
   int subIndex = 0;
-  HuntBossEntry bossData;
+  std::shared_ptr<const HuntBossEntry> bossData;  // never null
 };
 
 class BossRareBtnCell : public AccordionItemRender {
@@ -121,6 +124,7 @@ class BossRareBtnCell : public AccordionItemRender {
 
   engine::RefPtr<engine::ImageView> bg_, select_bg_, arrow_, stamp_;
   engine::RefPtr<engine::Text> title_;
+  std::string title_from_;  // the name the title was cut from
   bool bg_set_ = false;
   std::string arrow_shown_, stamp_shown_;
 };

@@ -196,19 +196,18 @@ std::vector<AccordionRow> BossHuntPage::BuildRows() {
   const int remembered = data->GetOpenBossViewByBossId();
   const double now = TimeCtrl::ServerNow();
   std::map<int, HuntGroupRow> groups;
-  std::vector<HuntBossRow> kept = data->FilterOpenDay(n_.page);
-  for (HuntBossRow& row : kept) {
-    const MonsterRecord* rec = BossData::FindMonsterRecord(row.bossId);
+  for (HuntBossRow& row : data->FilterOpenDay(n_.page)) {
+    std::shared_ptr<const MonsterRecord> rec = BossData::SharedMonsterRecord(row.bossId);
     if (!rec) {
       ErrorLog("[BossHuntPage] no monster record for hunt boss ", row.bossId);
       continue;
     }
-    HuntBossEntry e;
-    e.bossInfo = *rec;
-    e.name = rec->name;
+    auto e = std::make_shared<HuntBossEntry>();
+    e->name = rec->name;
+    e->bossInfo = std::move(rec);
     if (const BossRefreshRecord* r = data->getBossRefreshTimeByTypeAndId(kRefreshType, row.bossId)) {
-      e.haveNum = r->refreshTime - now <= 0 ? 1 : 0;
-      e.waBaoCdTime = static_cast<int>(std::floor(static_cast<double>(r->waBaoTime) - now));
+      e->haveNum = r->refreshTime - now <= 0 ? 1 : 0;
+      e->waBaoCdTime = static_cast<int>(std::floor(static_cast<double>(r->waBaoTime) - now));
     }
     const int tabidx = row.tabidx;
     const int boss_id = row.bossId;
@@ -217,7 +216,7 @@ std::vector<AccordionRow> BossHuntPage::BuildRows() {
       g.name = row.title;
       g.index = tabidx;
     }
-    e.config = std::move(row);
+    e->config = std::move(row);
     g.child.push_back(std::move(e));
     if (remembered > 0 && remembered == boss_id) {
       select_index1 = tabidx;
@@ -225,11 +224,13 @@ std::vector<AccordionRow> BossHuntPage::BuildRows() {
       data->SetOpenBossViewByBossId(0);
     }
   }
+  out.reserve(groups.size());
   for (auto& [tabidx, g] : groups) {
     AccordionRow r;
     keys_.push_back(tabidx);
+    r.child.reserve(g.child.size());
     for (std::size_t k = 0; k < g.child.size(); ++k)
-      r.child.emplace_back(HuntBossListRow{g.child[k].name, tabidx, static_cast<int>(k) + 1, g.child[k]});
+      r.child.emplace_back(HuntBossListRow{g.child[k]->name, tabidx, static_cast<int>(k) + 1, g.child[k]});
     r.data = std::move(g);
     out.push_back(std::move(r));
   }
@@ -257,7 +258,8 @@ void BossHuntPage::OnChildSelected(AccordionItemRender* row) {
   // The group goes with the position, so a rebuild selects this same row again.
   select_index1 = r->mainIndex;
   select_index2 = r->subIndex;
-  const HuntBossEntry entry = r->bossData;
+  if (!r->bossData) return;
+  const HuntBossEntry entry = *r->bossData;
   SetAwardTab(1);
   ShowBoss(entry);
 }
@@ -269,15 +271,17 @@ void BossHuntPage::OnGroupSelected(AccordionItemRender* row) {
   const HuntBossListRow* r = child ? child->GetDataAs<HuntBossListRow>() : nullptr;
   if (!r) return;
   select_index1 = r->mainIndex;
-  const HuntBossEntry entry = r->bossData;
+  if (!r->bossData) return;
+  const HuntBossEntry entry = *r->bossData;
   SetAwardTab(1);
   ShowBoss(entry);
 }
 
 void BossHuntPage::ShowBoss(const HuntBossEntry& entry) {
   if (!view_) return;
+  if (!entry.bossInfo) return;
   select_data = entry;
-  const MonsterRecord& rec = entry.bossInfo;
+  const MonsterRecord& rec = *entry.bossInfo;
   BossData* data = BossData::Instance;
   // 1. Entry conditions, one clause per line.
   std::string cond;
@@ -374,7 +378,7 @@ void BossHuntPage::OnAwardTab(int tab) {
   if (!select_data) return;
   std::vector<ItemDataWrapper> items;
   if (tab == 2) {
-    for (int id : select_data->bossInfo.digIcon) {
+    for (int id : select_data->bossInfo->digIcon) {
       ItemDataWrapper item;
       item.item_id = id;
       item.num = 1;

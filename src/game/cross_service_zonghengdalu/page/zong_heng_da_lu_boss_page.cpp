@@ -70,7 +70,7 @@ std::optional<zhdl_boss::NpcInfo> ReadNpcInfo(const nlohmann::json& row) {
 // The row as the boss feature's list cell reads it: name, stamp and its node name.
 HuntBossEntry ForCell(const zhdl_boss::BossEntry& e) {
   HuntBossEntry out;
-  if (e.bossInfo) out.bossInfo = *e.bossInfo;
+  if (e.bossInfo) out.bossInfo = std::make_shared<const MonsterRecord>(*e.bossInfo);
   out.name = e.name;
   out.config.bossId = e.config.bossId;
   out.config.tabidx = e.config.tabidx;
@@ -245,7 +245,7 @@ std::vector<AccordionRow> CrossServiceZongHengDaLuBossRarePage::BuildRows() {
     g.index = tabidx;
     AccordionRow r;
     for (std::size_t k = 0; k < children.size(); ++k) {
-      HuntBossEntry cell = ForCell(children[k]);
+      auto cell = std::make_shared<const HuntBossEntry>(ForCell(children[k]));
       g.child.push_back(cell);
       r.child.emplace_back(HuntBossListRow{children[k].name, tabidx, static_cast<int>(k) + 1, std::move(cell)});
     }
