@@ -1,4 +1,7 @@
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <variant>
 
 #include "app/app.h"
@@ -35,6 +38,11 @@ void HintAtLogin(const App& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // A fixed threshold keeps decoded pictures and other large buffers in their own mappings,
+  // handed back when freed; glibc's sliding one moves them onto the heap, which keeps the peak.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   auto parsed = ParseCommandLine(argc, argv);
   if (const auto* stop = std::get_if<CommandLineStop>(&parsed)) {
     std::fputs(stop->text.c_str(), stop->code == ExitCode::kOk ? stdout : stderr);
