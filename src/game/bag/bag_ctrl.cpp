@@ -5,6 +5,7 @@
 #include <string>
 
 #include "audio/audio_manager.h"
+#include "engine/ref.h"
 #include "bag.pb.h"
 #include "core/login_event_type.h"
 #include "core/setting_event_type.h"
@@ -77,10 +78,27 @@ engine::Vec2 ScreenCentre() {
   return {568, 320};
 }
 
+bool Under(const engine::Node* n, const engine::Node* root) {
+  for (; n; n = n->GetParent())
+    if (n == root) return true;
+  return false;
+}
+
+// The HUD bag button. Asked for every icon that flies, so the one found last is kept while it
+// stays shown, named and on the screen's tree: a search walks every cell of an open bag.
+engine::Node* BagButton() {
+  static engine::WeakRef<engine::Node> last;
+  engine::Node* root = XuiBaseView::GetUiRoot();
+  if (engine::Node* n = last.Get(); n && n->IsVisible() && n->GetName() == BagCtrl::kBagButton && Under(n, root))
+    return n;
+  engine::Node* found = FindNamed(root, BagCtrl::kBagButton);
+  last.Reset(found);
+  return found;
+}
+
 // Where icons and fly effects end: the HUD bag button, or the bottom right without one.
 engine::Vec2 BagTarget() {
-  if (engine::Node* btn = FindNamed(XuiBaseView::GetUiRoot(), BagCtrl::kBagButton))
-    return btn->ConvertToWorldSpace({0, 0});
+  if (engine::Node* btn = BagButton()) return btn->ConvertToWorldSpace({0, 0});
   const engine::Vec2 c = ScreenCentre();
   return {c.x * 2 - 80, 80};
 }

@@ -229,6 +229,25 @@ TEST_F(BagCtrlTest, AFlyIconEndsOnTheHudBagButtonOrBottomRightWithoutIt) {
   h.Advance(0.5);
   ASSERT_TRUE(find_icon());
   EXPECT_GT(find_icon()->GetPosition().x, 600);
+  // A button of that name taken off the screen is not the target either.
+  h.Advance(1);
+  btn->SetName(std::string(BagCtrl::kBagButton));
+  bag().PlayAnimationOnGetItem(2005);
+  h.Advance(1);
+  engine::RefPtr<engine::Node> off(btn);
+  engine::Node* parent = btn->GetParent();
+  btn->RemoveFromParent(false);
+  auto moved = engine::Node::Create();
+  moved->SetPosition(target.x - 300, target.y + 200);
+  moved->SetName(std::string(BagCtrl::kBagButton));
+  parent->AddChild(moved);
+  bag().PlayAnimationOnGetItem(2005);
+  h.Advance(0.2);
+  ASSERT_TRUE(find_icon());
+  h.Advance(0.58);
+  const engine::Vec2 to = moved->ConvertToWorldSpace({0, 0});
+  EXPECT_NEAR(find_icon()->GetPosition().x, to.x, 20);
+  EXPECT_NEAR(find_icon()->GetPosition().y, to.y, 20);
 }
 
 TEST_F(BagCtrlTest, AnArmedDelayBuffersPlainAddsOnceWhileOtherReasonsApplyAtOnce) {
