@@ -22,6 +22,13 @@ std::unique_ptr<ActivityPage> MakeKindPage() {
   return std::make_unique<Page>();
 }
 
+// A set window's page for an act with the layout entry its tab adds.
+struct ActLayoutPageRow {
+  int act_id;
+  int layout;
+  std::unique_ptr<ActivityPage> (*make)();
+};
+
 inline const ActKindPageRow* FindKindPageRow(const std::vector<ActKindPageRow>& rows, std::string_view window,
                                              int act_id) {
   auto it = std::find_if(rows.begin(), rows.end(),

@@ -12,6 +12,7 @@
 #include "game/back_stage_activity/festival_sets/spring_rank_page.h"
 #include "game/back_stage_activity/festival_sets/spring_spend_page.h"
 #include "game/back_stage_activity/laber_festival_acts/laber_boss_promote_pages.h"
+#include "game/common/activity_kind_rows.h"
 #include "game/common/layout_list.h"
 #include "game/common/res_path.h"
 #include "game/common/view_name.h"
@@ -91,32 +92,23 @@ void BackStageSetWindow::FlushPage(const nlohmann::json& param_t, int index) {
 
 namespace {
 
-template <class Page>
-std::unique_ptr<ActivityPage> MakePage() {
-  return std::make_unique<Page>();
-}
-
 // The spring pages by act, in the layout's order; an act without a page here is hosted.
-struct SpringPageRow {
-  int act_id;
-  int layout;
-  std::unique_ptr<ActivityPage> (*make)();
-};
+using SpringPageRow = ActLayoutPageRow;
 
 const std::vector<SpringPageRow>& SpringPageRows() {
   static const std::vector<SpringPageRow> rows{
-      {ID::PROSPERY_RED_EVEV, 7, &MakePage<SpringBackStageProsperyRedEnvePage>},
-      {ID::ADDUP_LOGIN_GET_GIFT2, 9, &MakePage<SpringBackStageAddupLoginPageTwo>},
-      {ID::TREASURE_DROP2, 10, &MakePage<BackStageActTreasureDropPageTwo>},
-      {ID::MONEY_SEND_GOD_COME, 11, &MakePage<SpringMoneySendGodPage>},
-      {ID::SPRING_MONSTER_COME, 12, &MakePage<SpringMonsterComePage>},
-      {ID::SPRING_PRETTY_GIFT, 13, &MakePage<BackStageSpringPrettyGiftPage>},
-      {ID::FIREWORK_RED_ENVELOP, 14, &MakePage<SpringFireworkRedEnvelopPage>},
-      {ID::SPRING_CHARGE_RANK, 15, &MakePage<SpringAddupChargeRankPage>},
-      {ID::SPRING_ADDUP_CHARGE_PAYBACK, 16, &MakePage<BackStageSpringChargePaybackPage>},
-      {ID::SPRING_SPEND_STANDARD, 17, &MakePage<SpringAddupSpendPage>},
-      {ID::SPRING_EXPLORE_GIFT, 18, &MakePage<BackStageSpringExploreGivePage>},
-      {ID::CONTINUOUS_ADDUP_CHARGE_NEW, 19, &MakePage<BackStageActNewContiAddupChargePage>}};
+      {ID::PROSPERY_RED_EVEV, 7, &MakeKindPage<SpringBackStageProsperyRedEnvePage>},
+      {ID::ADDUP_LOGIN_GET_GIFT2, 9, &MakeKindPage<SpringBackStageAddupLoginPageTwo>},
+      {ID::TREASURE_DROP2, 10, &MakeKindPage<BackStageActTreasureDropPageTwo>},
+      {ID::MONEY_SEND_GOD_COME, 11, &MakeKindPage<SpringMoneySendGodPage>},
+      {ID::SPRING_MONSTER_COME, 12, &MakeKindPage<SpringMonsterComePage>},
+      {ID::SPRING_PRETTY_GIFT, 13, &MakeKindPage<BackStageSpringPrettyGiftPage>},
+      {ID::FIREWORK_RED_ENVELOP, 14, &MakeKindPage<SpringFireworkRedEnvelopPage>},
+      {ID::SPRING_CHARGE_RANK, 15, &MakeKindPage<SpringAddupChargeRankPage>},
+      {ID::SPRING_ADDUP_CHARGE_PAYBACK, 16, &MakeKindPage<BackStageSpringChargePaybackPage>},
+      {ID::SPRING_SPEND_STANDARD, 17, &MakeKindPage<SpringAddupSpendPage>},
+      {ID::SPRING_EXPLORE_GIFT, 18, &MakeKindPage<BackStageSpringExploreGivePage>},
+      {ID::CONTINUOUS_ADDUP_CHARGE_NEW, 19, &MakeKindPage<BackStageActNewContiAddupChargePage>}};
   return rows;
 }
 

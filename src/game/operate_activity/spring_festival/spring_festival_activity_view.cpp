@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/common/activity_kind_rows.h"
 #include "game/common/alert.h"
 #include "game/common/tab_index.h"
 #include "game/operate_activity/operate_activity_ctrl.h"
@@ -17,25 +18,16 @@ const OperateActivityData* Data() {
   return OperateActivityCtrl::Instance ? OperateActivityCtrl::Instance->GetData() : nullptr;
 }
 
-template <class Page>
-std::unique_ptr<ActivityPage> MakePage() {
-  return std::make_unique<Page>();
-}
-
-struct SpringPageRow {
-  int act_id;
-  int layout;
-  std::unique_ptr<ActivityPage> (*make)();
-};
+using SpringPageRow = ActLayoutPageRow;
 
 const std::vector<SpringPageRow>& SpringPageRows() {
   static const std::vector<SpringPageRow> rows{
-      {T::operact_spring_addup_login, 2, &MakePage<SpringAddupLoginPage>},
-      {T::operact_charge_give, 3, &MakePage<SpringChargeGiveGiftPage>},
-      {T::operact_consume_give, 4, &MakePage<SpringConsumeGiveGiftPage>},
-      {T::operact_yb_send_gift, 5, &MakePage<SpringYBSendGiftPage>},
-      {T::operact_prospery_red_enev, 6, &MakePage<SpringProsperyRedEnvePage>},
-      {T::operact_addup_recharge_payback, 7, &MakePage<SpringAddupChargePayPage>}};
+      {T::operact_spring_addup_login, 2, &MakeKindPage<SpringAddupLoginPage>},
+      {T::operact_charge_give, 3, &MakeKindPage<SpringChargeGiveGiftPage>},
+      {T::operact_consume_give, 4, &MakeKindPage<SpringConsumeGiveGiftPage>},
+      {T::operact_yb_send_gift, 5, &MakeKindPage<SpringYBSendGiftPage>},
+      {T::operact_prospery_red_enev, 6, &MakeKindPage<SpringProsperyRedEnvePage>},
+      {T::operact_addup_recharge_payback, 7, &MakeKindPage<SpringAddupChargePayPage>}};
   return rows;
 }
 
