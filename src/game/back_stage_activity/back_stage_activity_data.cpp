@@ -23,7 +23,7 @@
 #include "runtime/time_util.h"
 
 namespace ID = BACK_STAGE_ACT_ID;
-using Kind = BackStageActivityData::BackStageActBigType;
+using Big = BackStageActivityData::BackStageActBigType;
 
 std::map<int, int>& BackStageClickedNoRemind() {
   return Globals().Slot<BackStageGlobals>().BACKSTAGE_ACT_CLICKED_NO_REMIND;
@@ -93,65 +93,91 @@ BackStageActivityData::~BackStageActivityData() = default;
 
 // ---- Registration ----
 
-void BackStageActivityData::RegisterActHandlers(int act_id, BsHandlerSet set) {
+void BackStageActivityData::RegisterRow(int act_id, BsKindRow row) {
   if (tables_fixed_) {
     ErrorLog("[BackStageActivityData] handlers of act ", act_id, " registered after construction: ignored");
     return;
   }
-  BsHandlerSet& have = act_sets_[act_id];
-  // A later set fills what it brings and keeps the rest (the core's reminder and event rows).
-  if (set.init_cfg) have.init_cfg = std::move(set.init_cfg);
-  if (set.set_data) have.set_data = std::move(set.set_data);
-  if (set.update) have.update = std::move(set.update);
-  if (set.check) have.check = std::move(set.check);
-  if (set.clear) have.clear = std::move(set.clear);
-  if (!set.remind.empty()) have.remind = set.remind;
-  if (set.event) have.event = set.event;
-  if (!set.fires.empty()) have.fires = set.fires;
-  if (set.data_kind != BsActData::KIND_NOT_SET) have.data_kind = set.data_kind;
-  if (set.result_kind != BsActResult::KIND_NOT_SET) have.result_kind = set.result_kind;
+  BsKindRow& have = act_sets_[act_id];
+  // A later row fills what it brings and keeps the rest (the core's reminder and event rows).
+  if (row.init) have.init = std::move(row.init);
+  if (row.set) have.set = std::move(row.set);
+  if (row.update) have.update = std::move(row.update);
+  if (row.remind) have.remind = std::move(row.remind);
+  if (row.clear) have.clear = std::move(row.clear);
+  if (!row.remind_name.empty()) have.remind_name = row.remind_name;
+  if (row.event) have.event = row.event;
+  if (!row.fires.empty()) have.fires = row.fires;
+  if (!row.names.empty()) have.names = row.names;
+  if (row.data_kind != BsActData::KIND_NOT_SET) have.data_kind = row.data_kind;
+  if (row.result_kind != BsActResult::KIND_NOT_SET) have.result_kind = row.result_kind;
 }
 
-void BackStageActivityData::RegisterGroupHandlers(BackStageActBigType kind, BsGroupHandlerSet set) {
-  if (tables_fixed_ || kind == Kind::OTHER) {
+void BackStageActivityData::RegisterGroupRow(BackStageActBigType kind, BsKindRow row) {
+  if (tables_fixed_ || kind == Big::OTHER) {
     ErrorLog("[BackStageActivityData] group handlers refused for kind ", static_cast<int>(kind));
     return;
   }
-  BsGroupHandlerSet& have = group_sets_[kind];
-  if (set.init_cfg) have.init_cfg = std::move(set.init_cfg);
-  if (set.set_data) have.set_data = std::move(set.set_data);
-  if (set.update) have.update = std::move(set.update);
-  if (set.check) have.check = std::move(set.check);
-  if (set.clear) have.clear = std::move(set.clear);
+  BsKindRow& have = group_sets_[kind];
+  if (row.init) have.init = std::move(row.init);
+  if (row.set) have.set = std::move(row.set);
+  if (row.update) have.update = std::move(row.update);
+  if (row.remind) have.remind = std::move(row.remind);
+  if (row.clear) have.clear = std::move(row.clear);
+}
+
+void BackStageActivityData::RegisterActHandlers(int act_id, BsHandlerSet set) {
+  BsKindRow row;
+  if (set.init_cfg) row.init = [f = std::move(set.init_cfg)](int) { f(); };
+  row.set = std::move(set.set_data);
+  row.update = std::move(set.update);
+  if (set.check) row.remind = [f = std::move(set.check)](int) { return f(); };
+  if (set.clear) row.clear = [f = std::move(set.clear)](int) { f(); };
+  row.remind_name = set.remind;
+  row.event = set.event;
+  row.fires = set.fires;
+  row.data_kind = set.data_kind;
+  row.result_kind = set.result_kind;
+  RegisterRow(act_id, std::move(row));
+}
+
+void BackStageActivityData::RegisterGroupHandlers(BackStageActBigType kind, BsGroupHandlerSet set) {
+  BsKindRow row;
+  row.init = std::move(set.init_cfg);
+  row.set = std::move(set.set_data);
+  row.update = std::move(set.update);
+  row.remind = std::move(set.check);
+  row.clear = std::move(set.clear);
+  RegisterGroupRow(kind, std::move(row));
 }
 
 void BackStageActivityData::FinishTables() {
   for (const auto& [act_id, set] : act_sets_) {
-    if (set.remind.empty()) continue;
-    auto [it, fresh] = remind_name_act_.emplace(set.remind, act_id);
+    if (set.remind_name.empty()) continue;
+    auto [it, fresh] = remind_name_act_.emplace(set.remind_name, act_id);
     if (!fresh) {
-      ErrorLog("[BackStageActivityData] reminder ", set.remind, " named by acts ", it->second, " and ", act_id,
+      ErrorLog("[BackStageActivityData] reminder ", set.remind_name, " named by acts ", it->second, " and ", act_id,
                ": the second is dropped");
       continue;
     }
-    act_remind_name_.emplace(act_id, set.remind);
+    act_remind_name_.emplace(act_id, set.remind_name);
   }
   tables_fixed_ = true;
 }
 
-const BsHandlerSet* BackStageActivityData::GetActHandlers(int act_id) const {
+const BsKindRow* BackStageActivityData::GetActHandlers(int act_id) const {
   auto it = act_sets_.find(act_id);
   return it == act_sets_.end() ? nullptr : &it->second;
 }
 
-const BsGroupHandlerSet* BackStageActivityData::GetGroupHandlers(BackStageActBigType kind) const {
+const BsKindRow* BackStageActivityData::GetGroupHandlers(BackStageActBigType kind) const {
   auto it = group_sets_.find(kind);
   return it == group_sets_.end() ? nullptr : &it->second;
 }
 
-const BsGroupHandlerSet* BackStageActivityData::GroupOf(int act_id) const {
-  const Kind k = GetBackStageActBigType(act_id);
-  return k == Kind::OTHER ? nullptr : GetGroupHandlers(k);
+const BsKindRow* BackStageActivityData::GroupOf(int act_id) const {
+  const Big k = GetBackStageActBigType(act_id);
+  return k == Big::OTHER ? nullptr : GetGroupHandlers(k);
 }
 
 std::optional<int> BackStageActivityData::RemindNameActID(std::string_view name) const {
@@ -324,10 +350,10 @@ void BackStageActivityData::SetBackStageActCfg(const SCIssueBackStageActivity& m
     }
   }
   if (stored) {
-    if (GetBackStageActBigType(act_id) == Kind::SPORTS_RANK) {
-      if (const BsGroupHandlerSet* g = GetGroupHandlers(Kind::SPORTS_RANK); g && g->init_cfg) g->init_cfg(act_id);
-    } else if (const BsHandlerSet* s = GetActHandlers(act_id); s && s->init_cfg) {
-      s->init_cfg();
+    if (GetBackStageActBigType(act_id) == Big::SPORTS_RANK) {
+      if (const BsKindRow* g = GetGroupHandlers(Big::SPORTS_RANK); g && g->init) g->init(act_id);
+    } else if (const BsKindRow* s = GetActHandlers(act_id); s && s->init) {
+      s->init(act_id);
     }
     if (req_act_data) req_act_data(msg.cmd_id(), act_id);
     BsOpenAct shown;
@@ -463,11 +489,11 @@ Alert* BackStageActivityData::GetAlertWnd() {
 // ---- Kinds and dispatch ----
 
 BackStageActivityData::BackStageActBigType BackStageActivityData::GetBackStageActBigType(int act_id) {
-  if (In(back_stage_kinds::kSportsType, act_id)) return Kind::SPORTS_TYPE;
-  if (In(back_stage_kinds::kSportsRank, act_id)) return Kind::SPORTS_RANK;
-  if (In(back_stage_kinds::kPromoteAbility, act_id)) return Kind::PROMOTE_ABILITY;
-  if (In(back_stage_kinds::kOldUserPromote, act_id)) return Kind::OLDUSERBACK_PROMOTE;
-  return Kind::OTHER;
+  if (In(back_stage_kinds::kSportsType, act_id)) return Big::SPORTS_TYPE;
+  if (In(back_stage_kinds::kSportsRank, act_id)) return Big::SPORTS_RANK;
+  if (In(back_stage_kinds::kPromoteAbility, act_id)) return Big::PROMOTE_ABILITY;
+  if (In(back_stage_kinds::kOldUserPromote, act_id)) return Big::OLDUSERBACK_PROMOTE;
+  return Big::OTHER;
 }
 
 std::optional<int> BackStageActivityData::GetSportsRankType(int act_id) {
@@ -500,24 +526,24 @@ bool BackStageActivityData::IsDailySports(int act_id) {
 void BackStageActivityData::SetBackStageActData(const BsActData& act_data) {
   const int act_id = act_data.act_id();
   if (!CheckActIsOpen(act_id)) return;
-  if (const BsGroupHandlerSet* g = GroupOf(act_id)) {
-    if (g->set_data) g->set_data(act_data);
-  } else if (const BsHandlerSet* s = GetActHandlers(act_id)) {
+  if (const BsKindRow* g = GroupOf(act_id)) {
+    if (g->set) g->set(act_data);
+  } else if (const BsKindRow* s = GetActHandlers(act_id)) {
     if (s->data_kind != BsActData::KIND_NOT_SET && act_data.kind_case() != s->data_kind) {
       LogOnce(act_id, "data of another kind dropped");
       return;
     }
-    if (s->set_data) s->set_data(act_data);
+    if (s->set) s->set(act_data);
   }
   FireEventByActId(act_id);
 }
 
 void BackStageActivityData::UpdateBackStageActData(const BsActResult& result) {
   const int act_id = result.act_id();
-  const Kind k = GetBackStageActBigType(act_id);
-  if (k == Kind::PROMOTE_ABILITY || k == Kind::OLDUSERBACK_PROMOTE) {
-    if (const BsGroupHandlerSet* g = GetGroupHandlers(k); g && g->update) g->update(result);
-  } else if (const BsHandlerSet* s = GetActHandlers(act_id)) {
+  const Big k = GetBackStageActBigType(act_id);
+  if (k == Big::PROMOTE_ABILITY || k == Big::OLDUSERBACK_PROMOTE) {
+    if (const BsKindRow* g = GetGroupHandlers(k); g && g->update) g->update(result);
+  } else if (const BsKindRow* s = GetActHandlers(act_id)) {
     if (s->result_kind != BsActResult::KIND_NOT_SET && result.kind_case() != s->result_kind) {
       LogOnce(act_id, "result of another kind dropped");
       return;
@@ -533,22 +559,22 @@ void BackStageActivityData::FireEventByActId(int act_id) {
     return v && v->GetShowIndex() == act_id;
   };
   switch (GetBackStageActBigType(act_id)) {
-    case Kind::SPORTS_TYPE:
+    case Big::SPORTS_TYPE:
       if (shows(ViewName::BackStageActivity))
         GlobalEventSystem::Fire(BackStageActivityEventType::SPORTS_TYPE_DATA_CHANGE);
       return;
-    case Kind::PROMOTE_ABILITY:
+    case Big::PROMOTE_ABILITY:
       if (shows(ViewName::LaberFestivalView))
         GlobalEventSystem::Fire(BackStageActivityEventType::PROMOTE_ABILITY_DATA_CHANGE);
       return;
-    case Kind::OLDUSERBACK_PROMOTE:
+    case Big::OLDUSERBACK_PROMOTE:
       if (shows(ViewName::OldUserBackView))
         GlobalEventSystem::Fire(BackStageActivityEventType::OLDUSERPROMOTE_ABILITY_DATA_CHANGE);
       return;
     default:
       break;
   }
-  if (const BsHandlerSet* s = GetActHandlers(act_id); s && s->event) GlobalEventSystem::Fire(*s->event);
+  if (const BsKindRow* s = GetActHandlers(act_id); s && s->event) GlobalEventSystem::Fire(*s->event);
 }
 
 void BackStageActivityData::ClearActDataByActID(int act_id) {
@@ -556,10 +582,10 @@ void BackStageActivityData::ClearActDataByActID(int act_id) {
   operate_acts_configs.erase(act_id);
   open_acts_rec_map.erase(act_id);
   if (do_remind) do_remind(act_id);
-  if (const BsGroupHandlerSet* g = GroupOf(act_id)) {
+  if (const BsKindRow* g = GroupOf(act_id)) {
     if (g->clear) g->clear(act_id);
-  } else if (const BsHandlerSet* s = GetActHandlers(act_id); s && s->clear) {
-    s->clear();
+  } else if (const BsKindRow* s = GetActHandlers(act_id); s && s->clear) {
+    s->clear(act_id);
   }
 }
 
@@ -629,12 +655,12 @@ int BackStageActivityData::GetRemindNumByRemindName(std::string_view remind_name
   bool on = false;
   if (IsStandardSprotsRemindName(remind_name) || IsPromoteAbilityRemindName(remind_name) ||
       IsOldUserPromoteAbilityRemindName(remind_name)) {
-    const Kind k = IsStandardSprotsRemindName(remind_name)   ? Kind::SPORTS_TYPE
-                   : IsPromoteAbilityRemindName(remind_name) ? Kind::PROMOTE_ABILITY
-                                                             : Kind::OLDUSERBACK_PROMOTE;
-    if (const BsGroupHandlerSet* g = GetGroupHandlers(k); g && g->check) on = g->check(*act);
-  } else if (const BsHandlerSet* s = GetActHandlers(*act); s && s->check) {
-    on = s->check();
+    const Big k = IsStandardSprotsRemindName(remind_name)   ? Big::SPORTS_TYPE
+                   : IsPromoteAbilityRemindName(remind_name) ? Big::PROMOTE_ABILITY
+                                                             : Big::OLDUSERBACK_PROMOTE;
+    if (const BsKindRow* g = GetGroupHandlers(k); g && g->remind) on = g->remind(*act);
+  } else if (const BsKindRow* s = GetActHandlers(*act); s && s->remind) {
+    on = s->remind(*act);
   }
   const int value = on ? 1 : 0;
   remind_list[*act] = value > 0;

@@ -22,6 +22,7 @@
 #include "back_stage_activity.pb.h"
 #include "game/back_stage_activity/back_stage_act_id.h"
 #include "game/back_stage_activity/back_stage_kinds.h"
+#include "game/common/activity_kind.h"
 #include "game/common/activity_operate_types.h"
 #include "game/common/activity_fetch_states.h"
 #include "game/common/common_struct.h"
@@ -101,7 +102,11 @@ struct BsGoldenAntitheticState {
   std::map<int, Award> superAwardArr;
 };
 
-// One act's handler set; any member may be empty. `data_kind` / `result_kind`, when set, are
+// The back-stage model's kind row.
+using BsKindRow = ActKindRow<BsActData, BsActResult>;
+
+// A kind's handler set written as statement blocks, for the kinds not yet in a kind class; the
+// model turns it into a BsKindRow. Any member may be empty. `data_kind` / `result_kind`, when set, are
 // the record kinds the act accepts: a record of another kind is dropped with one log line.
 struct BsHandlerSet {
   std::function<void()> init_cfg;
@@ -150,10 +155,22 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   std::function<void()> flush_hub_icon;
 
   // ---- Registration (constructor only) ----
+  // A later row of an act fills what it brings and keeps the rest.
+  void RegisterRow(int act_id, BsKindRow row);
+  void RegisterGroupRow(BackStageActBigType kind, BsKindRow row);
   void RegisterActHandlers(int act_id, BsHandlerSet set);
   void RegisterGroupHandlers(BackStageActBigType kind, BsGroupHandlerSet set);
-  const BsHandlerSet* GetActHandlers(int act_id) const;
-  const BsGroupHandlerSet* GetGroupHandlers(BackStageActBigType kind) const;
+  const BsKindRow* GetActHandlers(int act_id) const;
+  const BsKindRow* GetGroupHandlers(BackStageActBigType kind) const;
+  // The kind class K, built with the model.
+  template <class K>
+  K& Kind() {
+    return kinds_.Get<K>();
+  }
+  template <class K>
+  const K& Kind() const {
+    return kinds_.Get<K>();
+  }
   const std::map<int, std::string_view>& ActIDRemindNameMap() const { return act_remind_name_; }
   const std::map<std::string_view, int, std::less<>>& RemindNameActIDMap() const { return remind_name_act_; }
   std::optional<int> RemindNameActID(std::string_view name) const;
@@ -288,7 +305,7 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   BsActList ListOf(bool (*in_set)(int)) const;
   bool AnyOpen(bool (*in_set)(int)) const;
   void FireFirework(int act_id, bool open);
-  const BsGroupHandlerSet* GroupOf(int act_id) const;
+  const BsKindRow* GroupOf(int act_id) const;
   void LogOnce(int act_id, std::string_view what);
 
   // Configurations reach it lazily (SettleOrder): the fields they give its entries, by act id,
@@ -303,9 +320,9 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   ViewPtr<Alert> alert_view;
   ViewPtr<Alert> alert_view2;
 
-  std::map<int, BsHandlerSet> act_sets_;
+  std::map<int, BsKindRow> act_sets_;
   std::map<int, std::int64_t> throttled_second_;  // act id -> client second of its last poll
-  std::map<BackStageActBigType, BsGroupHandlerSet> group_sets_;
+  std::map<BackStageActBigType, BsKindRow> group_sets_;
   std::map<int, std::string_view> act_remind_name_;
   std::map<std::string_view, int, std::less<>> remind_name_act_;
   bool tables_fixed_ = false;
@@ -317,4 +334,7 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   bool daily_charge_first = false;
   std::optional<int> first_charge_payback_state;
   std::optional<BsGoldenAntitheticState> goldenAntithetic_data_info;
+
+  // Last: the kinds go before the state they may read in their destructors.
+  ActKindStore<BackStageActivityData> kinds_{*this};
 };

@@ -175,24 +175,42 @@ OperateActivityData::~OperateActivityData() {
 
 // ---- Registration ----
 
-void OperateActivityData::RegisterSet(int act_id, ActHandlerSet set) {
-  if (!set.remind_name.empty()) {
+void OperateActivityData::RegisterRow(int act_id, OperateKindRow row) {
+  if (!row.remind_name.empty()) {
     if (auto old = act_remind_name_.find(act_id); old != act_remind_name_.end()) remind_name_act_.erase(old->second);
-    act_remind_name_[act_id] = set.remind_name;
-    remind_name_act_[set.remind_name] = act_id;
+    act_remind_name_[act_id] = row.remind_name;
+    remind_name_act_[row.remind_name] = act_id;
     ++remind_names_version_;
   }
-  sets_[act_id] = set;
+  sets_[act_id] = std::move(row);
 }
 
-void OperateActivityData::RegisterBigTypeSet(BigTypeKey key, ActHandlerSet set) { big_sets_[key] = set; }
+void OperateActivityData::RegisterBigTypeRow(BigTypeKey key, OperateKindRow row) { big_sets_[key] = std::move(row); }
 
-const ActHandlerSet* OperateActivityData::GetSet(int act_id) const {
+OperateKindRow OperateActivityData::RowOf(const ActHandlerSet& set) {
+  OperateActivityData* d = this;
+  OperateKindRow row;
+  if (auto f = set.init) row.init = [d, f](int) { (d->*f)(); };
+  if (auto f = set.init_with_id) row.init = [d, f](int id) { (d->*f)(id); };
+  if (auto f = set.set) row.set = [d, f](const OperateActData& a) { (d->*f)(a); };
+  if (auto f = set.update) row.update = [d, f](const OperateActResult& r) { (d->*f)(r); };
+  if (auto f = set.clear) row.clear = [d, f](int) { (d->*f)(); };
+  if (auto f = set.clear_with_id) row.clear = [d, f](int id) { (d->*f)(id); };
+  if (auto f = set.remind) row.remind = [d, f](int) { return (d->*f)(); };
+  if (auto f = set.remind_with_id) row.remind = [d, f](int id) { return (d->*f)(id); };
+  row.remind_name = set.remind_name;
+  row.event = set.event;
+  row.fires = set.fires;
+  row.names = set.names;
+  return row;
+}
+
+const OperateKindRow* OperateActivityData::GetSet(int act_id) const {
   auto it = sets_.find(act_id);
   return it == sets_.end() ? nullptr : &it->second;
 }
 
-const ActHandlerSet* OperateActivityData::GetBigTypeSet(BigTypeKey key) const {
+const OperateKindRow* OperateActivityData::GetBigTypeSet(BigTypeKey key) const {
   auto it = big_sets_.find(key);
   return it == big_sets_.end() ? nullptr : &it->second;
 }
@@ -205,15 +223,15 @@ std::optional<int> OperateActivityData::RemindNameActID(std::string_view name) c
 
 std::optional<EventId<>> OperateActivityData::EventOf(int act_id) const {
   if (act_id == 0 || GetOperateActBigType(act_id) == OperateActBigType::SPORTS_TYPE) {
-    const ActHandlerSet* s = GetBigTypeSet(BigTypeKey::SportsType);
-    return s ? s->event : std::nullopt;
+    const OperateKindRow* s = GetBigTypeSet(BigTypeKey::SportsType);
+    return s && s->event ? std::optional<EventId<>>(*s->event) : std::nullopt;
   }
-  const ActHandlerSet* s = GetSet(act_id);
-  return s ? s->event : std::nullopt;
+  const OperateKindRow* s = GetSet(act_id);
+  return s && s->event ? std::optional<EventId<>>(*s->event) : std::nullopt;
 }
 
 // The set whose data step serves the act: the big type's for races and rankings.
-const ActHandlerSet* OperateActivityData::SetFor(int act_id, BigTypeKey race_key) const {
+const OperateKindRow* OperateActivityData::SetFor(int act_id, BigTypeKey race_key) const {
   switch (GetOperateActBigType(act_id)) {
     case OperateActBigType::SPORTS_TYPE:
       return GetBigTypeSet(race_key);
@@ -380,10 +398,9 @@ void OperateActivityData::SetOperateActCfg(int act_id) {
     file(open_day_acts_id_map);
   }
   if (GetOperateActBigType(act_id) == OperateActBigType::SPORTS_RANK) {
-    if (const ActHandlerSet* s = GetBigTypeSet(BigTypeKey::SportsRank); s && s->init_with_id)
-      (this->*s->init_with_id)(act_id);
-  } else if (const ActHandlerSet* s = GetSet(act_id); s && s->init) {
-    (this->*s->init)();
+    if (const OperateKindRow* s = GetBigTypeSet(BigTypeKey::SportsRank); s && s->init) s->init(act_id);
+  } else if (const OperateKindRow* s = GetSet(act_id); s && s->init) {
+    s->init(act_id);
   }
   if (ask && req_act_data) req_act_data(0, act_id);
 }
@@ -486,8 +503,8 @@ std::vector<OperateActRef> OperateActivityData::GetSpringFestivalActList() const
 
 void OperateActivityData::SetOperateActData(const OperateActData& act_data) {
   const int act_id = act_data.act_id();
-  const ActHandlerSet* s = SetFor(act_id, BigTypeKey::SportsType);
-  if (s && s->set) (this->*s->set)(act_data);
+  const OperateKindRow* s = SetFor(act_id, BigTypeKey::SportsType);
+  if (s && s->set) s->set(act_data);
   // Stored before the red dot and the event, so checks and listeners that read the raw record
   // (the pre-merge sprint's) see this message.
   std::shared_ptr<OperateActRawRecord>& raw = operate_dataById[act_id];
@@ -501,7 +518,7 @@ void OperateActivityData::SetOperateActData(const OperateActData& act_data) {
 
 void OperateActivityData::UpdateOperateActData(const OperateActResult& result) {
   const int act_id = result.act_id();
-  if (const ActHandlerSet* s = GetSet(act_id); s && s->update) (this->*s->update)(result);
+  if (const OperateKindRow* s = GetSet(act_id); s && s->update) s->update(result);
   DoRemindByActID(act_id);
   FireEventByActId(act_id);
 }
@@ -549,15 +566,13 @@ void OperateActivityData::ClearActDataByActID(int act_id) {
   DoRemindByActID(act_id);
   switch (GetOperateActBigType(act_id)) {
     case OperateActBigType::SPORTS_TYPE:
-      if (const ActHandlerSet* s = GetBigTypeSet(BigTypeKey::SportsType); s && s->clear_with_id)
-        (this->*s->clear_with_id)(act_id);
+      if (const OperateKindRow* s = GetBigTypeSet(BigTypeKey::SportsType); s && s->clear) s->clear(act_id);
       break;
     case OperateActBigType::SPORTS_RANK:
-      if (const ActHandlerSet* s = GetBigTypeSet(BigTypeKey::SportsRank); s && s->clear_with_id)
-        (this->*s->clear_with_id)(act_id);
+      if (const OperateKindRow* s = GetBigTypeSet(BigTypeKey::SportsRank); s && s->clear) s->clear(act_id);
       break;
     default:
-      if (const ActHandlerSet* s = GetSet(act_id); s && s->clear) (this->*s->clear)();
+      if (const OperateKindRow* s = GetSet(act_id); s && s->clear) s->clear(act_id);
       break;
   }
 }
@@ -566,14 +581,15 @@ void OperateActivityData::FireEventByActId(int act_id) { FireEventOf(act_id, Set
 
 // `s` is the act's set as SetFor finds it with the races' data key: for other acts the set of
 // the act itself, whose event EventOf would look up again.
-void OperateActivityData::FireEventOf(int act_id, const ActHandlerSet* s) {
+void OperateActivityData::FireEventOf(int act_id, const OperateKindRow* s) {
   const OperateActBigType big = GetOperateActBigType(act_id);
   if (big == OperateActBigType::SPORTS_TYPE) {
     const std::optional<int> tab = open_day_window_tab ? open_day_window_tab() : std::nullopt;
     if (!tab || (*tab != act_id && !IsStandardGroupAct(act_id))) return;
   }
-  const std::optional<EventId<>> e =
-      big == OperateActBigType::OTHER && act_id != 0 ? (s ? s->event : std::nullopt) : EventOf(act_id);
+  const std::optional<EventId<>> e = big == OperateActBigType::OTHER && act_id != 0
+                                         ? (s && s->event ? std::optional<EventId<>>(*s->event) : std::nullopt)
+                                         : EventOf(act_id);
   if (e) GlobalEventSystem::Fire(*e);
 }
 
@@ -648,10 +664,9 @@ int OperateActivityData::RemindNumOfAct(int act_id, bool race_name) {
   if (!CheckActIsOpen(act_id)) return 0;
   bool on = false;
   if (race_name) {
-    if (const ActHandlerSet* s = GetBigTypeSet(BigTypeKey::SportsTypeActs); s && s->remind_with_id)
-      on = (this->*s->remind_with_id)(act_id);
-  } else if (const ActHandlerSet* s = GetSet(act_id); s && s->remind) {
-    on = (this->*s->remind)();
+    if (const OperateKindRow* s = GetBigTypeSet(BigTypeKey::SportsTypeActs); s && s->remind) on = s->remind(act_id);
+  } else if (const OperateKindRow* s = GetSet(act_id); s && s->remind) {
+    on = s->remind(act_id);
   }
   remind_list[act_id] = on;
   return on ? 1 : 0;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "config/table.h"
+#include "game/common/activity_kind.h"
 #include "game/common/activity_operate_types.h"
 #include "game/common/activity_fetch_states.h"
 #include "game/common/common_struct.h"
@@ -128,7 +129,11 @@ static_assert(sizeof(OperateActRawRecord) == 184);
 
 class OperateActivityData;
 
-// One kind's handler set; a null member is skipped silently.
+// The operated model's kind row.
+using OperateKindRow = ActKindRow<OperateActData, OperateActResult>;
+
+// A kind's handler set as member functions of the model, for the kinds still written there; the
+// model turns it into an OperateKindRow. A null member is skipped silently.
 struct ActHandlerSet {
   void (OperateActivityData::*init)() = nullptr;
   void (OperateActivityData::*init_with_id)(int) = nullptr;
@@ -138,7 +143,7 @@ struct ActHandlerSet {
   void (OperateActivityData::*clear_with_id)(int) = nullptr;
   bool (OperateActivityData::*remind)() = nullptr;
   bool (OperateActivityData::*remind_with_id)(int) = nullptr;
-  std::optional<EventId<>> event = std::nullopt;
+  const EventId<>* event = nullptr;
   std::string_view fires = {};  // the data event the kind's own handlers fire (`event` is fired for them)
   std::string_view remind_name = {};
   std::string_view names = {};  // the kind's name, for logs
@@ -160,10 +165,21 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   ~OperateActivityData();
 
   // ---- Registration ----
-  void RegisterSet(int act_id, ActHandlerSet set);
-  void RegisterBigTypeSet(BigTypeKey key, ActHandlerSet set);
-  const ActHandlerSet* GetSet(int act_id) const;
-  const ActHandlerSet* GetBigTypeSet(BigTypeKey key) const;
+  void RegisterRow(int act_id, OperateKindRow row);
+  void RegisterBigTypeRow(BigTypeKey key, OperateKindRow row);
+  void RegisterSet(int act_id, const ActHandlerSet& set) { RegisterRow(act_id, RowOf(set)); }
+  void RegisterBigTypeSet(BigTypeKey key, const ActHandlerSet& set) { RegisterBigTypeRow(key, RowOf(set)); }
+  const OperateKindRow* GetSet(int act_id) const;
+  const OperateKindRow* GetBigTypeSet(BigTypeKey key) const;
+  // The kind class K, built with the model.
+  template <class K>
+  K& Kind() {
+    return kinds_.Get<K>();
+  }
+  template <class K>
+  const K& Kind() const {
+    return kinds_.Get<K>();
+  }
   // Act id -> reminder name and back; act id -> event (0 for all races).
   const std::map<int, std::string_view>& ActIDRemindNameMap() const { return act_remind_name_; }
   // Changes whenever a registration changes that map.
@@ -856,8 +872,9 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   void UpdateScoreWheel(const OperateActResult& r, ScoreWheelState& s, const WheelEvents& e);
   static bool ScoreWheelRemind(const ScoreWheelState& s);
   static void ClearScoreWheel(ScoreWheelState& s) { s = ScoreWheelState{}; }
-  const ActHandlerSet* SetFor(int act_id, BigTypeKey race_key) const;
-  void FireEventOf(int act_id, const ActHandlerSet* s);
+  const OperateKindRow* SetFor(int act_id, BigTypeKey race_key) const;
+  void FireEventOf(int act_id, const OperateKindRow* s);
+  OperateKindRow RowOf(const ActHandlerSet& set);
   void BuildMoneyLadder(int act_id, std::string_view threshold, const OperateActData& d, MoneyLadderState& s);
   void ApplyOnceChargeStates(const google::protobuf::RepeatedField<int>& states);
   struct NewRankState {
@@ -882,8 +899,8 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   NewRankState new_charge_rank;
   NewRankState new_spend_rank;
 
-  std::unordered_map<int, ActHandlerSet> sets_;
-  std::map<BigTypeKey, ActHandlerSet> big_sets_;
+  std::unordered_map<int, OperateKindRow> sets_;
+  std::map<BigTypeKey, OperateKindRow> big_sets_;
   std::map<int, std::string_view> act_remind_name_;
   std::uint64_t remind_names_version_ = 0;
   std::unordered_map<std::string_view, int> remind_name_act_;
@@ -1068,4 +1085,7 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   std::int64_t lucky_buy_cur_cost = 0;
   std::optional<std::int64_t> addup_recharge_money;
   std::optional<std::int64_t> addup_spend_money;
+
+  // Last: the kinds go before the state they may read in their destructors.
+  ActKindStore<OperateActivityData> kinds_{*this};
 };

@@ -36,7 +36,7 @@ class BsKindPageRowsTest : public BackStageTest {
              {ctrl->GetOldUserActiveView(), Firsts(BackStageOldUserActiveView::PageLayouts())}}};
   }
   std::string_view FiredEvent(int act_id) const {
-    const BsHandlerSet* s = data->GetActHandlers(act_id);
+    const BsKindRow* s = data->GetActHandlers(act_id);
     if (!s) return {};
     return s->event ? s->event->name : s->fires;
   }

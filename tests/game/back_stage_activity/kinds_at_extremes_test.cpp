@@ -93,7 +93,7 @@ TEST_F(BackStageKindsAtExtremesTest, EveryKindTakesItsRecordsAtEachExtremeWithIt
   OpenActs(open);
   for (int a : acts) Config(a, 3, kCfg);
   for (int a : acts) {
-    const BsHandlerSet* set = data->GetActHandlers(a);
+    const BsKindRow* set = data->GetActHandlers(a);
     ASSERT_TRUE(set) << a;
     ViewManager::Instance->Open(ViewName::BackStageActivity, a);
     h.Step(3);

@@ -273,8 +273,8 @@ TEST_F(BackStageModelTest, EveryReminderNameHasACheckOrStandsOnTheNotBuiltList) 
     for (const BsRemindRow& r : *rows) {
       EXPECT_TRUE(seen.insert(r.remind).second) << r.remind;
       EXPECT_EQ(data->RemindNameActID(r.remind), r.act_id) << r.remind;
-      const BsHandlerSet* set = data->GetActHandlers(r.act_id);
-      const bool built = set && set->check;
+      const BsKindRow* set = data->GetActHandlers(r.act_id);
+      const bool built = set && set->remind;
       EXPECT_NE(built, on_list(r.remind)) << r.remind << " (" << r.check << ")";
     }
   struct Group {
@@ -283,8 +283,8 @@ TEST_F(BackStageModelTest, EveryReminderNameHasACheckOrStandsOnTheNotBuiltList) 
   auto groups = [&](const auto& rows, Kind kind) {
     for (const BsRemindRow& r : rows) {
       EXPECT_EQ(data->RemindNameActID(r.remind), r.act_id) << r.remind;
-      const BsGroupHandlerSet* g = data->GetGroupHandlers(kind);
-      EXPECT_NE(g && g->check, on_list(r.remind)) << r.remind;
+      const BsKindRow* g = data->GetGroupHandlers(kind);
+      EXPECT_NE(g && g->remind, on_list(r.remind)) << r.remind;
     }
   };
   groups(back_stage_reminds::kRaceNames, Kind::SPORTS_TYPE);
@@ -419,9 +419,9 @@ TEST_F(BackStageModelTest, GroupKindsRunTheirSharedSetWithTheActIdAndTheTablesSt
   BsHandlerSet late;
   late.check = [&late_ran] { return late_ran = true; };
   model.RegisterActHandlers(ID::MOON_WORSHIP, std::move(late));
-  const BsHandlerSet* kept = model.GetActHandlers(ID::MOON_WORSHIP);
+  const BsKindRow* kept = model.GetActHandlers(ID::MOON_WORSHIP);
   ASSERT_TRUE(kept);
-  if (kept->check) kept->check();
+  if (kept->remind) kept->remind(ID::MOON_WORSHIP);
   EXPECT_FALSE(late_ran);
 }
 

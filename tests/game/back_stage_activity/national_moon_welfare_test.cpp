@@ -677,7 +677,7 @@ TEST_F(NationalMoonWelfareTest, EachKindTakesItsRecordsAtEachExtremeWithItsPageS
   for (const Case& c : {Case{ID::MOON_SIGNUP, kSignupCfg}, Case{ID::MOON_WORSHIP, kWorshipCfg},
                         Case{ID::NATIONAL_WELFARE, kWelfareCfg}, Case{ID::NATIONAL_SPENDRANK, kRankCfg}}) {
     OpenOn(c.act, c.cfg);
-    const BsHandlerSet* set = data->GetActHandlers(c.act);
+    const BsKindRow* set = data->GetActHandlers(c.act);
     ASSERT_TRUE(set && set->data_kind != BsActData::KIND_NOT_SET) << c.act;
     for (test_support::Extreme e : test_support::kExtremes) {
       SCOPED_TRACE(std::to_string(c.act) + " at " + std::string(test_support::ExtremeName(e)));

@@ -50,8 +50,8 @@ TEST_F(OldUserExtremesTest, EveryReturningKindTakesItsRecordsAtEachExtremeWithIt
                                  : static_cast<XuiBaseView*>(ctrl->GetOldUserBackView());
     window->Open(act);
     h.Step(4);
-    const BsHandlerSet* set = data->GetActHandlers(act);
-    const BsGroupHandlerSet* group =
+    const BsKindRow* set = data->GetActHandlers(act);
+    const BsKindRow* group =
         set ? nullptr : data->GetGroupHandlers(BackStageActivityData::GetBackStageActBigType(act));
     ASSERT_TRUE(set || group) << act;
     // The promote acts' group set names no kinds: theirs are the promote record and the tier result.

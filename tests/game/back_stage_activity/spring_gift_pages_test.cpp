@@ -310,7 +310,7 @@ TEST_F(SpringGiftPagesTest, TheSpringGiftAndEnvelopRecordsAtEachExtremeWithTheir
   for (const Case& c : cases) Config(c.act, 3, cfg);
   for (const Case& c : cases) {
     const int a = c.act;
-    const BsHandlerSet* set = data->GetActHandlers(a);
+    const BsKindRow* set = data->GetActHandlers(a);
     ASSERT_EQ(set != nullptr, c.rows != nullptr) << a;
     ASSERT_TRUE(!set || set->data_kind != BsActData::KIND_NOT_SET) << a;
     Spring()->Open(a);

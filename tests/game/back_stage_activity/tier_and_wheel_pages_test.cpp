@@ -883,15 +883,15 @@ TEST_F(BackStageWheelTest, TheKindsRegisterTheirHandlersAndEventRows) {
       {ID::PRAY_MONEY_TREE_2, &E::PRAY_MONEY_TREE_DATA_CHANGE_2, true, true, true},
   };
   for (const Row& r : rows) {
-    const BsHandlerSet* s = data->GetActHandlers(r.act);
+    const BsKindRow* s = data->GetActHandlers(r.act);
     ASSERT_TRUE(s) << r.act;
     EXPECT_EQ(s->event, r.event) << r.act;
-    EXPECT_EQ(static_cast<bool>(s->init_cfg), r.init) << r.act;
-    EXPECT_TRUE(s->set_data) << r.act;
+    EXPECT_EQ(static_cast<bool>(s->init), r.init) << r.act;
+    EXPECT_TRUE(s->set) << r.act;
     EXPECT_EQ(static_cast<bool>(s->update), r.update) << r.act;
-    EXPECT_TRUE(s->check) << r.act;
+    EXPECT_TRUE(s->remind) << r.act;
     EXPECT_EQ(static_cast<bool>(s->clear), r.clear) << r.act;
-    EXPECT_FALSE(s->remind.empty()) << r.act;
+    EXPECT_FALSE(s->remind_name.empty()) << r.act;
   }
 }
 

@@ -28,7 +28,7 @@ class KindPageRowsTest : public OperateActTest {
   }
   // The event the kind's handler set fires; the standard group fires the races' event.
   std::string_view FiredEvent(int act_id) const {
-    const ActHandlerSet* s =
+    const OperateKindRow* s =
         act_id == TabIndex::operact_standard_group ? data->GetBigTypeSet(BigTypeKey::SportsType) : data->GetSet(act_id);
     if (!s) return {};
     return s->event ? s->event->name : s->fires;

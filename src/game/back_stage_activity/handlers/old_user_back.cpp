@@ -24,7 +24,7 @@ namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
 namespace ST = SEVEN_DAYS_LOGIN_FETCH_STATE;
 
-using Kind = BackStageActivityData::BackStageActBigType;
+using Big = BackStageActivityData::BackStageActBigType;
 
 constexpr int kReturning = 1;
 constexpr int kActive = 2;
@@ -485,7 +485,7 @@ void RegisterBsOldUserBackSets(BackStageActivityData& data) {
     };
     g.check = [d](int act_id) { return d->IsOldUserPromoteAbilityNeedRemindByActId(act_id); };
     g.clear = [d](int act_id) { d->ClearOldUserPromoteAbilityDataByActID(act_id); };
-    data.RegisterGroupHandlers(Kind::OLDUSERBACK_PROMOTE, std::move(g));
+    data.RegisterGroupHandlers(Big::OLDUSERBACK_PROMOTE, std::move(g));
   }
   {
     BsHandlerSet s;

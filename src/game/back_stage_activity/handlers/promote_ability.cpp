@@ -7,7 +7,7 @@
 #include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
 
-using Kind = BackStageActivityData::BackStageActBigType;
+using Big = BackStageActivityData::BackStageActBigType;
 
 std::optional<BackStageActivityData::PromoteRecord> BackStageActivityData::BuildPromoteRecord(const BsActCfg* cfg,
                                                                                               int act_id, int cmd_id,
@@ -89,5 +89,5 @@ void RegisterBsPromoteAbilitySets(BackStageActivityData& data) {
   g.update = [d](const BsActResult& r) { d->UpdatePromoteAbilityTypeData(r); };
   g.check = [d](int act_id) { return d->IsPromoteAbilityNeedRemindByActId(act_id); };
   g.clear = [d](int act_id) { d->ClearPromoteAbilityDataByActID(act_id); };
-  data.RegisterGroupHandlers(Kind::PROMOTE_ABILITY, std::move(g));
+  data.RegisterGroupHandlers(Big::PROMOTE_ABILITY, std::move(g));
 }

@@ -22,7 +22,7 @@ namespace {
 
 namespace ID = BACK_STAGE_ACT_ID;
 namespace E = BackStageActivityEventType;
-using Kind = BackStageActivityData::BackStageActBigType;
+using Big = BackStageActivityData::BackStageActBigType;
 using bs_cfg::Field;
 using bs_cfg::Int;
 using bs_cfg::Str;
@@ -413,7 +413,7 @@ void RegisterBsSportsSets(BackStageActivityData& data) {
     };
     race.check = [d](int act_id) { return d->IsStandardSportsNeedRemindByActId(act_id); };
     race.clear = [d](int act_id) { d->ClearSportsTypeActDataByActID(act_id); };
-    data.RegisterGroupHandlers(Kind::SPORTS_TYPE, std::move(race));
+    data.RegisterGroupHandlers(Big::SPORTS_TYPE, std::move(race));
   }
   {
     BsGroupHandlerSet rank;
@@ -422,7 +422,7 @@ void RegisterBsSportsSets(BackStageActivityData& data) {
       if (a.kind_case() == BsActData::kSportsRank) d->SetSportsRankMyRankByActID(a);
     };
     rank.clear = [d](int act_id) { d->ClearSportsRankDataByActID(act_id); };
-    data.RegisterGroupHandlers(Kind::SPORTS_RANK, std::move(rank));
+    data.RegisterGroupHandlers(Big::SPORTS_RANK, std::move(rank));
   }
   {
     BsHandlerSet spring;

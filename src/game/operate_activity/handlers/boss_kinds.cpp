@@ -153,7 +153,7 @@ void RegisterBossKindSets(OperateActivityData& data) {
   data.RegisterSet(ID::WORLD_CUP_BOSS, {.set = &D::SetWorldCupBossData,
                                         .update = &D::UpdateWorldCupBossData,
                                         .remind = &D::IsWorldCupBossNeedRemind,
-                                        .event = E::WORLD_CUP_BOSS_DATA,
+                                        .event = &E::WORLD_CUP_BOSS_DATA,
                                         .remind_name = RemindName::OpActWorldCupBoss,
                                         .names = "world cup boss"});
   data.RegisterSet(ID::TREASURE_BOSS, {.remind = &D::IsOpActTreasureBossActive,

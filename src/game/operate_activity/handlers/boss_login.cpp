@@ -321,7 +321,7 @@ void RegisterBossLoginSets(OperateActivityData& data) {
   data.RegisterSet(ID::BOSS_HUNTER, {.set = &D::SetBossHunterData,
                                      .update = &D::UpdateBossHunterData,
                                      .remind = &D::IsBossHunterRemind,
-                                     .event = E::BOSS_HUNTER_DATA,
+                                     .event = &E::BOSS_HUNTER_DATA,
                                      .remind_name = RemindName::OpActBossHunter,
                                      .names = "boss hunter"});
   data.RegisterSet(ID::DREAM_DRAGON_BOSS, {.remind = &D::IsDreamDragonBossRemind,
@@ -334,7 +334,7 @@ void RegisterBossLoginSets(OperateActivityData& data) {
                                          .update = &D::UpdateLoginSendGift,
                                          .clear = &D::ClearLoginSendGiftData,
                                          .remind = &D::IsLoginSendGiftNeedRemind,
-                                         .event = E::LOGIN_SEND_GIFT_DATA,
+                                         .event = &E::LOGIN_SEND_GIFT_DATA,
                                          .remind_name = RemindName::OpActLoginSendGift,
                                          .names = "login send gift"});
   data.RegisterSet(ID::LEGENDRY_REPUTATION, {.init = &D::InitLegendryReputationCfgInfo,

@@ -207,7 +207,7 @@ void RegisterContinuousRechargeSets(OperateActivityData& data) {
   data.RegisterSet(ID::CONTINUOUS_ADDUP_CHARGE, {.set = &D::SetContinousAddupChargeData,
                                                  .clear = &D::ClearContinousAddupChargeData,
                                                  .remind = &D::IsContinousAddupCharNeedRemind,
-                                                 .event = E::CONTINOUS_ADDUP_CHARGE_DATA,
+                                                 .event = &E::CONTINOUS_ADDUP_CHARGE_DATA,
                                                  .remind_name = RemindName::OpActContiAddupCharge,
                                                  .names = "continuous recharge"});
   data.RegisterSet(ID::CONTINUOUS_ADDUP_CHARGE_NEW, {.init = &D::InitNewContinousAddupChargeData,
@@ -215,7 +215,7 @@ void RegisterContinuousRechargeSets(OperateActivityData& data) {
                                                      .update = &D::UpdateNewContinousAddupCharge,
                                                      .clear = &D::ClearNewContinousAddupChargeData,
                                                      .remind = &D::IsNewContinousAddupCharNeedRemind,
-                                                     .event = E::NEW_CONTI_ADDUP_CHARGE_DATA,
+                                                     .event = &E::NEW_CONTI_ADDUP_CHARGE_DATA,
                                                      .remind_name = RemindName::OpActNewContiAddupCharge,
                                                      .names = "plan recharge"});
   data.RegisterSet(ID::CONTINUOUS_ADDUP_CHARGE_NEW2, {.init = &D::InitNewContinousAddupChargeDataTwo,
@@ -223,7 +223,7 @@ void RegisterContinuousRechargeSets(OperateActivityData& data) {
                                                       .update = &D::UpdateNewContinousAddupChargeTwo,
                                                       .clear = &D::ClearNewContinousAddupChargeDataTwo,
                                                       .remind = &D::IsNewContinousAddupCharNeedRemindTwo,
-                                                      .event = E::NEW_CONTI_ADDUP_CHARGE_DATA2,
+                                                      .event = &E::NEW_CONTI_ADDUP_CHARGE_DATA2,
                                                       .remind_name = RemindName::OpActNewContiAddupCharge2,
                                                       .names = "plan recharge 2"});
   data.RegisterSet(ID::CONTINUOUS_ADDUP_CHARGE_NEW3, {.init = &D::InitNewContinousAddupChargeDataThree,
@@ -231,7 +231,7 @@ void RegisterContinuousRechargeSets(OperateActivityData& data) {
                                                       .update = &D::UpdateNewContinousAddupChargeThree,
                                                       .clear = &D::ClearNewContinousAddupChargeDataThree,
                                                       .remind = &D::IsNewContinousAddupCharNeedRemindThree,
-                                                      .event = E::NEW_CONTI_ADDUP_CHARGE_DATA3,
+                                                      .event = &E::NEW_CONTI_ADDUP_CHARGE_DATA3,
                                                       .remind_name = RemindName::OpActNewContiAddupCharge3,
                                                       .names = "plan recharge 3"});
 }

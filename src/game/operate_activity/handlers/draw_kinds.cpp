@@ -281,7 +281,7 @@ void RegisterDrawKindSets(OperateActivityData& data) {
   data.RegisterSet(ID::WISH_WELL, {.set = &D::SetWishWellData,
                                    .clear = &D::ClearWishWellData,
                                    .remind = &D::IsWishWellNeedRemind,
-                                   .event = E::WISH_WELL_DATA_CHANGE,
+                                   .event = &E::WISH_WELL_DATA_CHANGE,
                                    .remind_name = RemindName::OpActWishWell,
                                    .names = "wish well"});
   data.RegisterSet(ID::PRAY_MONEY_TREE, {.init = &D::InitPrayMoneyTreeCfgInfo,
@@ -289,7 +289,7 @@ void RegisterDrawKindSets(OperateActivityData& data) {
                                          .update = &D::UpdatePrayMoneyTreeData,
                                          .clear = &D::ClearPrayMoneyTreeData,
                                          .remind = &D::IsPrayMoneyTreeRemind,
-                                         .event = E::PRAY_MONEY_TREE_DATA_CHANGE,
+                                         .event = &E::PRAY_MONEY_TREE_DATA_CHANGE,
                                          .remind_name = RemindName::OpActPrayTree,
                                          .names = "pray money tree"});
   data.RegisterSet(ID::PRAY_MONEY_TREE_2, {.init = &D::InitPrayMoneyTreeCfgInfoTwo,
@@ -297,7 +297,7 @@ void RegisterDrawKindSets(OperateActivityData& data) {
                                            .update = &D::UpdatePrayMoneyTreeDataTwo,
                                            .clear = &D::ClearPrayMoneyTreeDataTwo,
                                            .remind = &D::IsPrayMoneyTreeRemindTwo,
-                                           .event = E::PRAY_MONEY_TREE_DATA_CHANGE_2,
+                                           .event = &E::PRAY_MONEY_TREE_DATA_CHANGE_2,
                                            .remind_name = RemindName::OpActPrayTree2,
                                            .names = "pray money tree 2"});
   // Its handlers fire its own two events.

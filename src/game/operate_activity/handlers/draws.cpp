@@ -562,7 +562,7 @@ void RegisterDrawSets(OperateActivityData& data) {
                                              .update = &D::UpdateSecretKeyTreasureData,
                                              .clear = &D::ClearSecretKeyTreasureData,
                                              .remind = &D::IsSecretKeyTreasureNeedRemind,
-                                             .event = E::SECRET_KEY_TREASURE_DATA,
+                                             .event = &E::SECRET_KEY_TREASURE_DATA,
                                              .remind_name = RemindName::OpActSecretKey,
                                              .names = "secret key treasure"});
   data.RegisterSet(ID::YB_WHEEL, {.init = &D::InitYBWheelCfgInfo,
@@ -584,13 +584,13 @@ void RegisterDrawSets(OperateActivityData& data) {
                                    .set = &D::SetJvBaoPenData,
                                    .clear = &D::ClearJvBaoPenData,
                                    .remind = &D::IsJvBaoPenNeedRemind,
-                                   .event = E::JV_BAO_PEN_DATA_CHANGE,
+                                   .event = &E::JV_BAO_PEN_DATA_CHANGE,
                                    .remind_name = RemindName::OpActJvBaoPen,
                                    .names = "treasure bowl"});
   // The reminder is registered but has no check: its dot stays off.
   data.RegisterSet(ID::TEN_TIME_EXPLORE_GIVE, {.set = &D::SetTenTimeExploreGiveData,
                                                .update = &D::UpdateTenTimeExploreGiveData,
-                                               .event = E::TEN_TIME_GIVE_DATA_CHANGE,
+                                               .event = &E::TEN_TIME_GIVE_DATA_CHANGE,
                                                .remind_name = RemindName::OpActTenTimeGive,
                                                .names = "ten-time explore give"});
 }

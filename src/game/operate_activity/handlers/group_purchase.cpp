@@ -300,7 +300,7 @@ void RegisterGroupPurchaseSets(OperateActivityData& data) {
                                           .update = &D::UpdatePinDanQiangGouData,
                                           .clear = &D::ClearPinDanQiangGouData,
                                           .remind = &D::IsPinDanQiangGouNeedRemind,
-                                          .event = E::PIN_DAN_DATA_CHANGE,
+                                          .event = &E::PIN_DAN_DATA_CHANGE,
                                           .remind_name = RemindName::OpActPindan,
                                           .names = "group orders"});
   // Their results carry no state of their own: the page refreshes on the event and the server's
@@ -308,18 +308,18 @@ void RegisterGroupPurchaseSets(OperateActivityData& data) {
   data.RegisterSet(ID::SUPER_GROUP_PURCHASE, {.set = &D::SetSuperGroupPurchaseData,
                                               .clear = &D::ClearSuperGroupPurchaseData,
                                               .remind = &D::IsSuperGroupPurchaseNeedRemind,
-                                              .event = E::SUPER_GROUP_PURCHASE_DATA_CHANGE,
+                                              .event = &E::SUPER_GROUP_PURCHASE_DATA_CHANGE,
                                               .remind_name = RemindName::OpActSuperGroupPurchase,
                                               .names = "super group purchase"});
   data.RegisterSet(ID::GROUP_PURCHASE, {.set = &D::SetGroupPurchaseData,
                                         .clear = &D::ClearGroupPurchaseData,
                                         .remind = &D::IsGroupPurchaseNeedRemind,
-                                        .event = E::GROUP_PURCHASE_DATA_CHANGE,
+                                        .event = &E::GROUP_PURCHASE_DATA_CHANGE,
                                         .remind_name = RemindName::OpActGroupPurchase,
                                         .names = "group purchase"});
   data.RegisterSet(ID::LUCKY_BUY, {.init = &D::InitLuckyBuyCfgInfo,
                                    .set = &D::SetLuckyBuyData,
                                    .clear = &D::ClearLuckyBuyData,
-                                   .event = E::LUCKY_BUY_DATA,
+                                   .event = &E::LUCKY_BUY_DATA,
                                    .names = "lucky buy"});
 }

@@ -268,7 +268,7 @@ void RegisterLoginRewardSets(OperateActivityData& data) {
                                           .update = &D::UpdateContinuousLoginData,
                                           .clear = &D::ClearContinuousLoginGetGiftData,
                                           .remind = &D::IsContinuousLoginGetGiftNeedRemind,
-                                          .event = E::CONTINUOUS_LOGIN_DATA,
+                                          .event = &E::CONTINUOUS_LOGIN_DATA,
                                           .remind_name = RemindName::OpActContinuousLogin,
                                           .names = "continuous login"});
   // Its results change nothing here: the server follows them with fresh data.
@@ -276,14 +276,14 @@ void RegisterLoginRewardSets(OperateActivityData& data) {
                                               .set = &D::SetAddUpLoginGetGiftData,
                                               .clear = &D::ClearAddupLoginGetGiftData,
                                               .remind = &D::IsAddupLoginGetGiftNeedRemind,
-                                              .event = E::ADDUP_LOGIN_GIFT_DATA_CHANGE,
+                                              .event = &E::ADDUP_LOGIN_GIFT_DATA_CHANGE,
                                               .remind_name = RemindName::OpActAddupLoginGetGift,
                                               .names = "sign-in"});
   data.RegisterSet(ID::ADDUP_LOGIN, {.set = &D::InitAddupLoginData,
                                      .update = &D::UpdateAddupLoginData,
                                      .clear = &D::ClearAddupLoginData,
                                      .remind = &D::IsAddupLoginNeedRemind,
-                                     .event = E::ADDUP_LOGIN_DATA_CHANGE,
+                                     .event = &E::ADDUP_LOGIN_DATA_CHANGE,
                                      .remind_name = RemindName::OpActAddupLogin,
                                      .names = "add-up login"});
 }

@@ -60,14 +60,14 @@ void RegisterNewRankSets(OperateActivityData& data) {
                                          .set = &D::SetNewChargeRankData,
                                          .clear = &D::ClearNewChargeRankData,
                                          .remind = &D::IsNewChargeRankNeedRemind,
-                                         .event = E::NEW_CHARGE_RANK_DATA,
+                                         .event = &E::NEW_CHARGE_RANK_DATA,
                                          .remind_name = RemindName::OpActNewChargeRank,
                                          .names = "new charge rank"});
   data.RegisterSet(ID::NEW_SPEND_RANK, {.init = &D::InitNewSpendRank,
                                         .set = &D::SetNewSpendRankData,
                                         .clear = &D::ClearNewSpendRankData,
                                         .remind = &D::IsNewSpendRankNeedRemind,
-                                        .event = E::NEW_SPEND_RANK_DATA,
+                                        .event = &E::NEW_SPEND_RANK_DATA,
                                         .remind_name = RemindName::OpActNewSpendRank,
                                         .names = "new spend rank"});
 }

@@ -68,12 +68,12 @@ void RegisterPaybackSets(OperateActivityData& data) {
   // Neither has a config or clear step: the amount stays until the next data.
   data.RegisterSet(ID::ADDUP_CHARGE_PAYBACK, {.set = &D::SetAddupRechargePaybackData,
                                               .remind = &D::IsAddupChargePaybackNeedRemind,
-                                              .event = E::ADDUP_RECHARGE_PAYBACK_DATA_CHANGE,
+                                              .event = &E::ADDUP_RECHARGE_PAYBACK_DATA_CHANGE,
                                               .remind_name = RemindName::OpActAddupChargePayback,
                                               .names = "addup recharge payback"});
   data.RegisterSet(ID::ADDUP_SPEND_PAYBACK, {.set = &D::SetAddupSpendPaybackData,
                                              .remind = &D::IsAddupSpendPaybackNeedRemind,
-                                             .event = E::ADDUP_SPEND_PAYBACK_DATA,
+                                             .event = &E::ADDUP_SPEND_PAYBACK_DATA,
                                              .remind_name = RemindName::OpActAddupSpendPayback,
                                              .names = "addup spend payback"});
 }

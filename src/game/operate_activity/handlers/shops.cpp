@@ -314,7 +314,7 @@ void RegisterShopSets(OperateActivityData& data) {
                                              .set = &D::SetHappyShopCartData,
                                              .update = &D::UpdateHappyShopCart,
                                              .remind = &D::IsHappyShopCartNeedRemind,
-                                             .event = E::HAPPY_SHOP_CART_DATA,
+                                             .event = &E::HAPPY_SHOP_CART_DATA,
                                              .remind_name = RemindName::OpActHappyShopCart,
                                              .names = "happy shopping cart"});
   data.RegisterSet(ID::CONVERT_AWARD, {.init = &D::InitConvertAwardConfig,
@@ -322,20 +322,20 @@ void RegisterShopSets(OperateActivityData& data) {
                                        .update = &D::UpdateConvertAwardData,
                                        .clear = &D::ClearConvertAwardData,
                                        .remind = &D::IsConvetAwardNeedRemind,
-                                       .event = E::CONVERT_AWARD_DATA,
+                                       .event = &E::CONVERT_AWARD_DATA,
                                        .remind_name = RemindName::OpActConvertAward,
                                        .names = "convert award"});
   data.RegisterSet(ID::BOSS_TREASURE, {.set = &D::SetBossTreasureData,
                                        .remind = &D::IsBossTreasureNeedRemind,
-                                       .event = E::BOSS_TREASURE_DATA,
+                                       .event = &E::BOSS_TREASURE_DATA,
                                        .remind_name = RemindName::OpActBossTreasure,
                                        .names = "boss treasure"});
   data.RegisterSet(ID::DISCOUNT_PAYBACK_GIFT_BAG, {.set = &D::SetDiscountPaybackGiftBag,
-                                                   .event = E::DISCOUNT_PAYBACK_GIFT_BAG_DATA,
+                                                   .event = &E::DISCOUNT_PAYBACK_GIFT_BAG_DATA,
                                                    .names = "discount payback gift bag"});
   data.RegisterSet(ID::PRETTY_GIFT_BAG, {.set = &D::InitPrettyGiftBagData,
                                          .update = &D::UpdatePrettyGiftBagData,
-                                         .event = E::PRETTY_GIFT_BAG_DATA,
+                                         .event = &E::PRETTY_GIFT_BAG_DATA,
                                          .names = "pretty gift bag"});
   data.RegisterSet(ID::COMBINE_SHOP_SPRINT, {.update = &D::UpdateSprintShopState, .names = "sprint shop"});
   data.RegisterSet(ID::XQTH_LIMITED_TIME_GIFT, {.update = &D::UpDataLimitedTimeGift, .names = "limited-time gift"});

@@ -213,7 +213,7 @@ void RegisterSportsSets(OperateActivityData& data) {
   using D = OperateActivityData;
   data.RegisterBigTypeSet(D::BigTypeKey::SportsType, {.set = &D::SetOperateSportsTypeData,
                                                       .clear_with_id = &D::ClearSportsTypeActDataByActID,
-                                                      .event = OperateActivityEventType::SPORTS_TYPE_DATA_CHANGE,
+                                                      .event = &OperateActivityEventType::SPORTS_TYPE_DATA_CHANGE,
                                                       .names = "races"});
   data.RegisterBigTypeSet(D::BigTypeKey::SportsTypeActs,
                           {.remind_with_id = &D::IsStandardSportsNeedRemindByActId, .names = "race red dots"});
