@@ -7,6 +7,7 @@
 #include "config/table_literal.h"
 #include "engine/log.h"
 #include "game/back_stage_activity/back_stage_remind_rows.h"
+#include "game/back_stage_activity/handlers/bs_cfg.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
 #include "game/bag/item_data.h"
 #include "game/common/alert.h"
@@ -59,16 +60,6 @@ constexpr std::array<int, 13> kOldUserBack{
     ID::OLDUSERBACK_PROMOTE7, ID::OLDUSERBACK_INVESTPLAN,  ID::OLDUSERBACK_UPLEVEL,  ID::OLDUSERBACK_SHOP,
     ID::OLDUSERBACK_RECOMMEND};
 constexpr std::array<int, 2> kOldUserActive{ID::OLDUSERBACK_CALLBACK, ID::OLDUSERBACK_BACKFRIENDCHARGE};
-
-std::int64_t IntOf(const nlohmann::json& v) {
-  if (!v.is_number()) return 0;
-  if (v.is_number_integer()) return v.get<std::int64_t>();
-  const double d = v.get<double>();
-  if (!std::isfinite(d)) return 0;
-  if (d >= 9.2e18) return std::numeric_limits<std::int64_t>::max();
-  if (d <= -9.2e18) return std::numeric_limits<std::int64_t>::min();
-  return static_cast<std::int64_t>(d);
-}
 
 XuiBaseView* OpenView(std::string_view name) {
   if (!ViewManager::Instance) return nullptr;
@@ -336,9 +327,9 @@ void BackStageActivityData::SetBackStageActCfg(const SCIssueBackStageActivity& m
         if (key == "act_name" || key == "act_desc") {
           if (v.is_string()) (key == "act_name" ? cfg.act_name : cfg.act_desc) = std::move(v.get_ref<std::string&>());
         } else if (key == "beg_time") {
-          cfg.beg_time = IntOf(v);
+          cfg.beg_time = bs_cfg::IntOf(v);
         } else if (key == "end_time") {
-          cfg.end_time = IntOf(v);
+          cfg.end_time = bs_cfg::IntOf(v);
         } else if (key == "config") {
           if (v.is_object() || v.is_array()) cfg.config = std::move(v);
         } else if (key == "act_id") {
@@ -589,48 +580,6 @@ void BackStageActivityData::ClearActDataByActID(int act_id) {
   }
 }
 
-// ---- Daily recharge ----
-
-void BackStageActivityData::SetDailyChargeData(const BsDailyRechargeData& data, int cmd_id) {
-  daily_charge_data.reset();
-  const BsActCfg* cfg = GetActCfgByActID(ID::DAILY_RECHARGE);
-  if (!cfg) return;
-  BsDailyChargeState s;
-  s.cmd_id = cmd_id;
-  s.act_id = ID::DAILY_RECHARGE;
-  s.grade = data.grade();
-  s.state = data.state();
-  const std::optional<nlohmann::json> gold = GetList1(cfg->config, "Gold");
-  const std::optional<nlohmann::json> rewards = GetList1(cfg->config, "Rewards");
-  const auto at = [grade = s.grade](const std::optional<nlohmann::json>& list) -> const nlohmann::json* {
-    if (!list || grade < 1 || static_cast<std::size_t>(grade) > list->size()) return nullptr;
-    return &(*list)[static_cast<std::size_t>(grade - 1)];
-  };
-  if (const nlohmann::json* g = at(gold); g && g->is_number()) s.target_money = IntOf(*g);
-  if (const nlohmann::json* r = at(rewards)) {
-    const std::optional<nlohmann::json> list =
-        r->is_array() ? std::optional<nlohmann::json>(*r) : GetList1(nlohmann::json{{"l", *r}}, "l");
-    if (list) s.awards = ItemData::AwardsToItems(ReadAwardRecords(*list, "daily recharge awards"));
-  }
-  s.maxGrade = rewards ? static_cast<int>(std::min<std::size_t>(rewards->size(), 1000000)) : 0;
-  daily_charge_data = std::move(s);
-}
-
-bool BackStageActivityData::IsDailyChargeNeedRemind() {
-  if (!daily_charge_data || !GetActCfgByActID(ID::DAILY_RECHARGE)) return false;
-  int& c = BackStageClickedNoRemind()[ID::DAILY_RECHARGE];
-  if (!daily_charge_first) {
-    daily_charge_first = true;
-    c = std::min(c + 1, 1);
-  } else if (daily_charge_data->state == DAILY_CHARGE_FETCH_ST::CAN) {
-    c = std::min(c + 1, 1);
-  } else {
-    c = std::max(c - 1, 0);
-  }
-  return daily_charge_data->grade <= daily_charge_data->maxGrade &&
-         daily_charge_data->state != DAILY_CHARGE_FETCH_ST::FETCHED && c > 0;
-}
-
 // ---- Reminders and icons ----
 
 bool BackStageActivityData::IsStandardSprotsRemindName(std::string_view name) {
@@ -656,8 +605,8 @@ int BackStageActivityData::GetRemindNumByRemindName(std::string_view remind_name
   if (IsStandardSprotsRemindName(remind_name) || IsPromoteAbilityRemindName(remind_name) ||
       IsOldUserPromoteAbilityRemindName(remind_name)) {
     const Big k = IsStandardSprotsRemindName(remind_name)   ? Big::SPORTS_TYPE
-                   : IsPromoteAbilityRemindName(remind_name) ? Big::PROMOTE_ABILITY
-                                                             : Big::OLDUSERBACK_PROMOTE;
+                  : IsPromoteAbilityRemindName(remind_name) ? Big::PROMOTE_ABILITY
+                                                            : Big::OLDUSERBACK_PROMOTE;
     if (const BsKindRow* g = GetGroupHandlers(k); g && g->remind) on = g->remind(*act);
   } else if (const BsKindRow* s = GetActHandlers(*act); s && s->remind) {
     on = s->remind(*act);
@@ -703,46 +652,7 @@ bool BackStageActivityData::IsShowOldUserActiveActIcon() const {
   return is_backplayer == 2 && AnyOpen(&IsOldUserActiveShowAct);
 }
 
-bool BackStageActivityData::IsShowFirstChargePayback() const {
-  if (first_charge_payback_state == 2) return false;
+bool BackStageActivityData::IsInOpenActsList(int act_id) const {
   return std::any_of(open_acts_list.begin(), open_acts_list.end(),
-                     [](const BsOpenAct& a) { return a.act_id == ID::FIRST_CHARGE_PAYBACK; });
-}
-
-void BackStageActivityData::SetGoldenAntitheticData(const BsActData& data) {
-  BsGoldenAntitheticState s;
-  s.cmd_id = data.cmd_id();
-  s.act_id = data.act_id();
-  const BsGoldenAntitheticData& d = data.golden_antithetic();
-  s.timeNum = d.timenum();
-  for (const BsGoldenAward& a : d.awardarr()) s.awardArr[a.pos()] = {a.index(), a.state()};
-  for (const BsGoldenSuperState& a : d.superstatearr()) s.superStateArr[a.pos()] = a.state();
-  for (const BsGoldenSuperAward& a : d.superawardarr()) s.superAwardArr[a.pos()] = {a.index(), a.state()};
-  goldenAntithetic_data_info = std::move(s);
-}
-
-void BackStageActivityData::UpdateGoldenAntitheticData(const BsGoldenAntitheticResult& r) {
-  if (!goldenAntithetic_data_info) return;
-  BsGoldenAntitheticState& s = *goldenAntithetic_data_info;
-  if (r.type() == 1) {
-    const auto cell = s.awardArr.find(r.classindex());
-    if (cell == s.awardArr.end()) {
-      // A cell off the board: the whole answer is suspect.
-      LogOnce(ID::GOLDEN_ANTITHETIC, "result for a cell off the board ignored");
-      return;
-    }
-    s.timeNum = r.timenum();
-    cell->second = {r.posindex(), r.state()};
-    for (const BsGoldenSuperState& e : r.superstatearr())
-      if (auto it = s.superStateArr.find(e.pos()); it != s.superStateArr.end()) it->second = e.state();
-  } else if (r.type() == 3) {
-    const auto choice = s.superStateArr.find(r.superstateindex());
-    if (choice == s.superStateArr.end()) {
-      LogOnce(ID::GOLDEN_ANTITHETIC, "result for an unlisted super-award choice ignored");
-      return;
-    }
-    for (const BsGoldenSuperAward& e : r.superawardarr())
-      if (auto it = s.superAwardArr.find(e.pos()); it != s.superAwardArr.end()) it->second.state = e.state();
-    choice->second = r.superstate();
-  }
+                     [act_id](const BsOpenAct& a) { return a.act_id == act_id; });
 }

@@ -176,6 +176,9 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   std::optional<int> RemindNameActID(std::string_view name) const;
   bool TablesFixed() const { return tables_fixed_; }
 
+  // Logs `what` of the act once a run.
+  void LogOnce(int act_id, std::string_view what);
+
   // ---- Open acts ----
   void SetOpenActsList(const SCIssueBackStageActivity& msg);
   void AddOpenAct(const BsOpenActEntry& entry);
@@ -183,6 +186,8 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   void UpdateActConfig(const BsOpenActEntry& info);
   void ClientDelActById(int act_id);
   bool CheckActIsOpen(int act_id) const { return open_acts_rec_map.count(act_id) != 0; }
+  // Whether the act is in the open list (it may be there before its configuration).
+  bool IsInOpenActsList(int act_id) const;
   std::optional<int> GetOneOpenActCmdID(int act_id) const;
   // Asks for the act's data while it is open, at most once per whole client second per act:
   // the pollers that wait for new data after a countdown all go through it.
@@ -237,12 +242,6 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
     for (int i = 0; i < n && !list.empty(); ++i) list.erase(list.begin());
   }
 
-  // ---- Daily recharge ----
-  void SetDailyChargeData(const BsDailyRechargeData& data, int cmd_id);
-  const std::optional<BsDailyChargeState>& GetDailyChargeData() const { return daily_charge_data; }
-  bool IsDailyChargeNeedRemind();
-  void ClearDailyChargeData() { daily_charge_data.reset(); }
-
   // ---- Reminders and icons ----
   int GetRemindNumByRemindName(std::string_view remind_name);
   static bool IsStandardSprotsRemindName(std::string_view remind_name);
@@ -262,14 +261,6 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   bool IsShowOldUserActiveActIcon() const;
   bool IsShowWorshipTreeActIcon() const { return CheckActIsOpen(BACK_STAGE_ACT_ID::WORSHIP_TREE); }
   bool IsShowWishExploreActIcon() const { return CheckActIsOpen(BACK_STAGE_ACT_ID::WISH_METEOR); }
-  void SetFirstChargePaybackData(const BsFirstChargePaybackData& data) {
-    first_charge_payback_state = data.fetch_state();
-  }
-  int GetFirstChargePaybackState() const { return first_charge_payback_state.value_or(0); }
-  bool IsShowFirstChargePayback() const;
-  void SetGoldenAntitheticData(const BsActData& data);
-  void UpdateGoldenAntitheticData(const BsGoldenAntitheticResult& result);
-  const std::optional<BsGoldenAntitheticState>& GetGoldenAntitheticData() const { return goldenAntithetic_data_info; }
 
   // ---- Give-gift progress, read by the day change, the hub list and the HUD icon ----
   BsGiveGiftProgress& GetChargeGiveOpenInfo() { return charge_give_gift_open_info; }
@@ -306,7 +297,6 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   bool AnyOpen(bool (*in_set)(int)) const;
   void FireFirework(int act_id, bool open);
   const BsKindRow* GroupOf(int act_id) const;
-  void LogOnce(int act_id, std::string_view what);
 
   // Configurations reach it lazily (SettleOrder): the fields they give its entries, by act id,
   // and the sort their keys call for.
@@ -330,10 +320,6 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
 
   BsGiveGiftProgress charge_give_gift_open_info;
   BsGiveGiftProgress consume_give_gift_open_info;
-  std::optional<BsDailyChargeState> daily_charge_data;
-  bool daily_charge_first = false;
-  std::optional<int> first_charge_payback_state;
-  std::optional<BsGoldenAntitheticState> goldenAntithetic_data_info;
 
   // Last: the kinds go before the state they may read in their destructors.
   ActKindStore<BackStageActivityData> kinds_{*this};

@@ -5,6 +5,7 @@
 
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
+#include "game/back_stage_activity/kinds/daily_charge_kind.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -53,8 +54,8 @@ void BackStageDailyChargePage::InitPage(XuiBaseView* view) {
 void BackStageDailyChargePage::Refresh() {
   if (!view_) return;
   const BackStageActivityData* d = bs_row::Data();
-  if (!d || !d->GetDailyChargeData()) return;
-  const BsDailyChargeState& s = *d->GetDailyChargeData();
+  if (!d || !d->Kind<BsDailyChargeKind>().GetDailyChargeData()) return;
+  const BsDailyChargeState& s = *d->Kind<BsDailyChargeKind>().GetDailyChargeData();
   if (auto* img = view_->GetNode<engine::ImageView>("img_recharge")) img->LoadTexture(GradeImage(s.state));
   if (auto* btn = view_->GetNode<engine::Button>(kButton)) {
     const bool fetched = s.state == DAILY_CHARGE_FETCH_ST::FETCHED;
@@ -70,8 +71,8 @@ void BackStageDailyChargePage::Refresh() {
 
 void BackStageDailyChargePage::OnClickButton() {
   const BackStageActivityData* d = bs_row::Data();
-  if (!d || !d->GetDailyChargeData() || !bs_row::Ctrl()) return;
-  const BsDailyChargeState& s = *d->GetDailyChargeData();
+  if (!d || !d->Kind<BsDailyChargeKind>().GetDailyChargeData() || !bs_row::Ctrl()) return;
+  const BsDailyChargeState& s = *d->Kind<BsDailyChargeKind>().GetDailyChargeData();
   if (s.state == DAILY_CHARGE_FETCH_ST::CNNOT) {
     // The hub stays open behind the recharge shop.
     if (ViewManager::Instance) ViewManager::Instance->Open(ViewName::ChargePlatForm);

@@ -5,6 +5,7 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/kinds/first_charge_payback_kind.h"
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
@@ -94,7 +95,7 @@ void BackStageFirstChargePaybackPage::RefreshState() {
   engine::Node* btn = view_->GetNode("btn_charge_repeat_first");
   auto* img = btn ? dynamic_cast<engine::ImageView*>(btn->GetChildByName("img_recharge_repeat")) : nullptr;
   const BackStageActivityData* d = Data();
-  if (img) img->LoadTexture(StateImage(d ? d->GetFirstChargePaybackState() : 0));
+  if (img) img->LoadTexture(StateImage(d ? d->Kind<BsFirstChargePaybackKind>().GetFirstChargePaybackState() : 0));
 }
 
 void BackStageFirstChargePaybackPage::ShowTime() {
@@ -136,7 +137,7 @@ void BackStageFirstChargePaybackView::ShowTime() {
 
 void BackStageFirstChargePaybackView::CheckOpen() {
   const BackStageActivityData* d = Data();
-  if (IsOpen() && (!d || !d->IsShowFirstChargePayback())) Close();
+  if (IsOpen() && (!d || !d->Kind<BsFirstChargePaybackKind>().IsShowFirstChargePayback())) Close();
 }
 
 void BackStageFirstChargePaybackView::OpenCallBack() {

@@ -9,6 +9,7 @@
 #include "engine/text.h"
 #include "game/back_stage_activity/back_stage_row_util.h"
 #include "game/back_stage_activity/handlers/bs_cfg.h"
+#include "game/back_stage_activity/kinds/golden_antithetic_kind.h"
 #include "game/bag/item_data.h"
 #include "game/common/colours.h"
 #include "game/common/language.h"
@@ -214,8 +215,8 @@ void OperActGoldenAntithetic::FlushPageView() {
   if (!view_) return;
   const BackStageActivityData* d = bs_row::Data();
   const BsActCfg* cfg = Cfg();
-  if (!d || !cfg || !d->GetGoldenAntitheticData()) return;
-  const BsGoldenAntitheticState& s = *d->GetGoldenAntitheticData();
+  if (!d || !cfg || !d->Kind<BsGoldenAntitheticKind>().GetGoldenAntitheticData()) return;
+  const BsGoldenAntitheticState& s = *d->Kind<BsGoldenAntitheticKind>().GetGoldenAntitheticData();
   const nlohmann::json& c = cfg->config;
   Rich(view_, "rich_golden_antithetic_desc", FormatText(OperText("ActInterp"), cfg->act_desc), 20, COLOR3B::WHITE);
   FlushTime();
@@ -363,7 +364,9 @@ void SelectGoldenAntitheticGiftView::ShowIndexCallBack(int tab) { Flush(tab); }
 void SelectGoldenAntitheticGiftView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/) {
   const BackStageActivityData* d = bs_row::Data();
   const BsActCfg* cfg = Cfg();
-  const auto* s = d && d->GetGoldenAntitheticData() ? &*d->GetGoldenAntitheticData() : nullptr;
+  const auto* s = d && d->Kind<BsGoldenAntitheticKind>().GetGoldenAntitheticData()
+                      ? &*d->Kind<BsGoldenAntitheticKind>().GetGoldenAntitheticData()
+                      : nullptr;
   const int choice = s ? PendingChoice(*s) : 0;
   const nlohmann::json empty = nlohmann::json::array();
   const nlohmann::json& c = cfg ? cfg->config : empty;
@@ -393,7 +396,9 @@ void SelectGoldenAntitheticGiftView::OnClickOneBtn() {
   const BsGoldenChoiceRow* r =
       selected_ >= 1 && cells_[selected_ - 1] ? cells_[selected_ - 1]->GetDataAs<BsGoldenChoiceRow>() : nullptr;
   const BackStageActivityData* d = bs_row::Data();
-  const int choice = d && d->GetGoldenAntitheticData() ? PendingChoice(*d->GetGoldenAntitheticData()) : 0;
+  const int choice = d && d->Kind<BsGoldenAntitheticKind>().GetGoldenAntitheticData()
+                         ? PendingChoice(*d->Kind<BsGoldenAntitheticKind>().GetGoldenAntitheticData())
+                         : 0;
   if (!r) {
     SysMsgCtrl::Float(OperText("SelectGoldenAntitheticGiftText"));
     return;
@@ -404,7 +409,9 @@ void SelectGoldenAntitheticGiftView::OnClickOneBtn() {
 
 void SelectGoldenAntitheticGiftView::OnClickAllBtn() {
   const BackStageActivityData* d = bs_row::Data();
-  const int choice = d && d->GetGoldenAntitheticData() ? PendingChoice(*d->GetGoldenAntitheticData()) : 0;
+  const int choice = d && d->Kind<BsGoldenAntitheticKind>().GetGoldenAntitheticData()
+                         ? PendingChoice(*d->Kind<BsGoldenAntitheticKind>().GetGoldenAntitheticData())
+                         : 0;
   SendOpr(3, choice, 2, 1);
   Close();
 }

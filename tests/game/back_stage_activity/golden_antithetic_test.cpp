@@ -9,6 +9,7 @@
 #include "core/stage_consts.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_golden_antithetic_page.h"
+#include "game/back_stage_activity/kinds/golden_antithetic_kind.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "support/floated_texts.h"
@@ -246,7 +247,7 @@ TEST_F(BackStageGoldenTest, APendingChoiceOpensTheWindowAtOnceAndBlocksPickAndRe
 TEST_F(BackStageGoldenTest, AResultForACellOrChoiceOutsideTheRecordChangesNothing) {
   OpenPick();
   Data(Board(4, 0, 1));
-  const BsGoldenAntitheticState before = *data->GetGoldenAntitheticData();
+  const BsGoldenAntitheticState before = *data->Kind<BsGoldenAntitheticKind>().GetGoldenAntitheticData();
   for (int cell : {0, 37, -1}) {
     BsActResult r = Pick(cell, 99);
     r.mutable_golden_antithetic()->add_superstatearr()->set_pos(1);
@@ -260,7 +261,7 @@ TEST_F(BackStageGoldenTest, AResultForACellOrChoiceOutsideTheRecordChangesNothin
   a->set_pos(1);
   a->set_state(1);
   Result(super);
-  const BsGoldenAntitheticState& after = *data->GetGoldenAntitheticData();
+  const BsGoldenAntitheticState& after = *data->Kind<BsGoldenAntitheticKind>().GetGoldenAntitheticData();
   EXPECT_EQ(after.timeNum, 4);
   EXPECT_EQ(after.superStateArr, before.superStateArr);
   EXPECT_EQ(after.superAwardArr.at(1).state, 0);

@@ -4,6 +4,9 @@
 
 #include "back_stage_fixture.h"
 #include "game/back_stage_activity/back_stage_remind_rows.h"
+#include "game/back_stage_activity/kinds/daily_charge_kind.h"
+#include "game/back_stage_activity/kinds/golden_antithetic_kind.h"
+#include "game/back_stage_activity/kinds/first_charge_payback_kind.h"
 #include "game/common/remind_manager.h"
 #include "game/common/view_name.h"
 #include "game/events/back_stage_activity_event_type.h"
@@ -207,7 +210,7 @@ TEST_F(BackStageModelTest, DataOfAnotherKindIsDroppedAndLoggedOncePerAct) {
   Data(wrong);
   EXPECT_EQ(log.Count("another kind"), 1u);
   EXPECT_EQ(events, 0);
-  EXPECT_FALSE(data->GetDailyChargeData());
+  EXPECT_FALSE(data->Kind<BsDailyChargeKind>().GetDailyChargeData());
   Data(DailyData(1, 1));
   EXPECT_EQ(events, 1);
 }
@@ -215,15 +218,15 @@ TEST_F(BackStageModelTest, DataOfAnotherKindIsDroppedAndLoggedOncePerAct) {
 TEST_F(BackStageModelTest, DailyRechargeTiersAndTheirDot) {
   OpenDailyRecharge();
   Data(DailyData(2, 0));
-  const auto& s = data->GetDailyChargeData();
+  const auto& s = data->Kind<BsDailyChargeKind>().GetDailyChargeData();
   ASSERT_TRUE(s);
   EXPECT_EQ(s->target_money, 300);
   EXPECT_EQ(s->awards.size(), 2u);
   EXPECT_EQ(s->maxGrade, 2);
   // Past the tiers: no target, no awards, no dot.
   Data(DailyData(3, 1));
-  EXPECT_EQ(data->GetDailyChargeData()->target_money, 0);
-  EXPECT_TRUE(data->GetDailyChargeData()->awards.empty());
+  EXPECT_EQ(data->Kind<BsDailyChargeKind>().GetDailyChargeData()->target_money, 0);
+  EXPECT_TRUE(data->Kind<BsDailyChargeKind>().GetDailyChargeData()->awards.empty());
   EXPECT_EQ(data->GetRemindNumByRemindName(RemindName::BackStageActDailyCharge), 0);
   // A claim's answer shows the server's new tier.
   BsActResult r;
@@ -232,11 +235,11 @@ TEST_F(BackStageModelTest, DailyRechargeTiersAndTheirDot) {
   r.mutable_daily_recharge()->set_grade(2);
   r.mutable_daily_recharge()->set_state(2);
   Result(r);
-  EXPECT_EQ(data->GetDailyChargeData()->grade, 2);
-  EXPECT_EQ(data->GetDailyChargeData()->state, 2);
+  EXPECT_EQ(data->Kind<BsDailyChargeKind>().GetDailyChargeData()->grade, 2);
+  EXPECT_EQ(data->Kind<BsDailyChargeKind>().GetDailyChargeData()->state, 2);
   // Closing clears the tier and the dot entry, and the model forgets the configuration.
   Entry(OT::DEL_ACT, ID::DAILY_RECHARGE, 3);
-  EXPECT_FALSE(data->GetDailyChargeData());
+  EXPECT_FALSE(data->Kind<BsDailyChargeKind>().GetDailyChargeData());
   EXPECT_FALSE(data->GetActCfgByActID(ID::DAILY_RECHARGE));
   EXPECT_FALSE(data->GetRemindList().count(ID::DAILY_RECHARGE));
 }
@@ -327,13 +330,13 @@ TEST_F(BackStageModelTest, HudIconPredicatesAnswerTheUnlockCheck) {
 
 TEST_F(BackStageModelTest, FirstChargePaybackAndThePickCellRecord) {
   OpenActs({{ID::FIRST_CHARGE_PAYBACK, 1}, {ID::GOLDEN_ANTITHETIC, 1}});
-  EXPECT_EQ(data->GetFirstChargePaybackState(), 0);
-  EXPECT_TRUE(data->IsShowFirstChargePayback());
+  EXPECT_EQ(data->Kind<BsFirstChargePaybackKind>().GetFirstChargePaybackState(), 0);
+  EXPECT_TRUE(data->Kind<BsFirstChargePaybackKind>().IsShowFirstChargePayback());
   BsActData d;
   d.set_act_id(ID::FIRST_CHARGE_PAYBACK);
   d.mutable_first_charge_payback()->set_fetch_state(2);
   Data(d);
-  EXPECT_FALSE(data->IsShowFirstChargePayback());
+  EXPECT_FALSE(data->Kind<BsFirstChargePaybackKind>().IsShowFirstChargePayback());
   EXPECT_EQ(data->GetCommonShowActList().act_to_idx.count(ID::FIRST_CHARGE_PAYBACK), 1u);
 
   BsActResult pick;
@@ -341,7 +344,7 @@ TEST_F(BackStageModelTest, FirstChargePaybackAndThePickCellRecord) {
   pick.mutable_golden_antithetic()->set_type(1);
   pick.mutable_golden_antithetic()->set_timenum(9);
   Result(pick);  // before data: ignored
-  EXPECT_FALSE(data->GetGoldenAntitheticData());
+  EXPECT_FALSE(data->Kind<BsGoldenAntitheticKind>().GetGoldenAntitheticData());
   BsActData g;
   g.set_act_id(ID::GOLDEN_ANTITHETIC);
   auto* gd = g.mutable_golden_antithetic();
@@ -362,7 +365,7 @@ TEST_F(BackStageModelTest, FirstChargePaybackAndThePickCellRecord) {
   rs->set_pos(1);
   rs->set_state(1);
   Result(pick);
-  const auto& rec = data->GetGoldenAntitheticData();
+  const auto& rec = data->Kind<BsGoldenAntitheticKind>().GetGoldenAntitheticData();
   ASSERT_TRUE(rec);
   EXPECT_EQ(rec->timeNum, 9);
   EXPECT_EQ(rec->awardArr.at(2).index, 5);

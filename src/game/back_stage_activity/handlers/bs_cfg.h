@@ -1,6 +1,8 @@
 #pragma once
 // Reading an act's configuration record (parsed table-literal text) for the state sets.
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +15,17 @@
 #include "game/common/award_rows.h"
 
 namespace bs_cfg {
+
+// A number as a whole count, clamped to the 64-bit range; 0 for anything else.
+inline std::int64_t IntOf(const nlohmann::json& v) {
+  if (!v.is_number()) return 0;
+  if (v.is_number_integer()) return v.get<std::int64_t>();
+  const double d = v.get<double>();
+  if (!std::isfinite(d)) return 0;
+  if (d >= 9.2e18) return std::numeric_limits<std::int64_t>::max();
+  if (d <= -9.2e18) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(d);
+}
 
 inline const nlohmann::json* Field(const nlohmann::json* row, std::string_view key) {
   if (!row || !row->is_object()) return nullptr;

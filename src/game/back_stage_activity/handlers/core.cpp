@@ -1,8 +1,11 @@
-// The framework's own rows: every act's reminder name and fixed event, and the state sets of
-// the daily recharge, the give-gift progress, the first-charge payback and the pick-cell draw.
+// The framework's own rows: every act's reminder name and fixed event, and the kinds of the
+// daily recharge, the give-gift progress, the first-charge payback and the pick-cell draw.
 #include "game/back_stage_activity/back_stage_activity_data.h"
 #include "game/back_stage_activity/back_stage_remind_rows.h"
 #include "game/back_stage_activity/handlers/handler_sets.h"
+#include "game/back_stage_activity/kinds/daily_charge_kind.h"
+#include "game/back_stage_activity/kinds/first_charge_payback_kind.h"
+#include "game/back_stage_activity/kinds/golden_antithetic_kind.h"
 #include "game/events/back_stage_activity_event_type.h"
 
 namespace {
@@ -54,18 +57,8 @@ void RegisterBsCoreSets(BackStageActivityData& data) {
     data.RegisterActHandlers(r.act_id, std::move(set));
   }
 
+  BsDailyChargeKind::Register(data);
   BackStageActivityData* d = &data;
-  {
-    BsHandlerSet daily;
-    daily.set_data = [d](const BsActData& a) { d->SetDailyChargeData(a.daily_recharge(), a.cmd_id()); };
-    // A claim's answer carries the new tier and state, as data does.
-    daily.update = [d](const BsActResult& r) { d->SetDailyChargeData(r.daily_recharge(), r.cmd_id()); };
-    daily.check = [d] { return d->IsDailyChargeNeedRemind(); };
-    daily.clear = [d] { d->ClearDailyChargeData(); };
-    daily.data_kind = BsActData::kDailyRecharge;
-    daily.result_kind = BsActResult::kDailyRecharge;
-    data.RegisterActHandlers(ID::DAILY_RECHARGE, std::move(daily));
-  }
   for (int act_id : {ID::CHARGE_GIVE_GIFT, ID::CONSUME_GIVE_GIFT}) {
     BsHandlerSet give;
     give.set_data = [d, act_id](const BsActData& a) {
@@ -77,20 +70,6 @@ void RegisterBsCoreSets(BackStageActivityData& data) {
     give.data_kind = BsActData::kGiveGift;
     data.RegisterActHandlers(act_id, std::move(give));
   }
-  {
-    BsHandlerSet payback;
-    payback.set_data = [d](const BsActData& a) { d->SetFirstChargePaybackData(a.first_charge_payback()); };
-    payback.data_kind = BsActData::kFirstChargePayback;
-    payback.event = &BackStageActivityEventType::FIRST_CHARGE_PAYBACK_DATA;
-    data.RegisterActHandlers(ID::FIRST_CHARGE_PAYBACK, std::move(payback));
-  }
-  {
-    BsHandlerSet pick;
-    pick.set_data = [d](const BsActData& a) { d->SetGoldenAntitheticData(a); };
-    pick.update = [d](const BsActResult& r) { d->UpdateGoldenAntitheticData(r.golden_antithetic()); };
-    pick.data_kind = BsActData::kGoldenAntithetic;
-    pick.result_kind = BsActResult::kGoldenAntithetic;
-    pick.event = &BackStageActivityEventType::GOLDEN_ANTITHETIC_DATA;
-    data.RegisterActHandlers(ID::GOLDEN_ANTITHETIC, std::move(pick));
-  }
+  RegisterBsFirstChargePaybackKind(data);
+  BsGoldenAntitheticKind::Register(data);
 }
