@@ -71,7 +71,8 @@ XuiBaseView* OpenView(std::string_view name) {
 
 BackStageActivityData::BackStageActivityData() : BackStageActivityData(nullptr) {}
 
-BackStageActivityData::BackStageActivityData(const std::function<void(BackStageActivityData&)>& more) {
+BackStageActivityData::BackStageActivityData(const std::function<void(BackStageActivityData&)>& more)
+    : ActivityModelCore(*this) {
   alert_view = MakeView<Alert>();
   alert_view->SetShowCheckBox(true);
   alert_view2 = MakeView<Alert>();
@@ -80,7 +81,7 @@ BackStageActivityData::BackStageActivityData(const std::function<void(BackStageA
   FinishTables();
 }
 
-BackStageActivityData::~BackStageActivityData() = default;
+BackStageActivityData::~BackStageActivityData() { DestroyKinds(); }
 
 // ---- Registration ----
 
@@ -171,11 +172,6 @@ const BsKindRow* BackStageActivityData::GroupOf(int act_id) const {
   return k == Big::OTHER ? nullptr : GetGroupHandlers(k);
 }
 
-std::optional<int> BackStageActivityData::RemindNameActID(std::string_view name) const {
-  auto it = remind_name_act_.find(name);
-  if (it == remind_name_act_.end()) return std::nullopt;
-  return it->second;
-}
 
 void BackStageActivityData::LogOnce(int act_id, std::string_view what) {
   if (logged_.emplace(act_id, std::string(what)).second) Log("[BackStageActivityData] act ", act_id, ": ", what);
@@ -472,10 +468,6 @@ bool BackStageActivityData::IsShowChargeConsumeGiveAct(int act_id) const {
   return p && (p->opened_day < 2 || p->standard_flag == 1);
 }
 
-Alert* BackStageActivityData::GetAlertWnd() {
-  if (alert_view) alert_view->SetOkFunc({});
-  return alert_view.get();
-}
 
 // ---- Kinds and dispatch ----
 

@@ -23,6 +23,7 @@
 #include "game/back_stage_activity/back_stage_act_id.h"
 #include "game/back_stage_activity/back_stage_kinds.h"
 #include "game/common/activity_kind.h"
+#include "game/common/activity_model_core.h"
 #include "game/common/activity_operate_types.h"
 #include "game/common/activity_fetch_states.h"
 #include "game/common/common_struct.h"
@@ -130,7 +131,8 @@ struct BsGroupHandlerSet {
   std::function<void(int)> clear;
 };
 
-class BackStageActivityData : public Singleton<BackStageActivityData, SingletonPolicy::ReplaceFirst> {
+class BackStageActivityData : public ActivityModelCore<BackStageActivityData>,
+                              public Singleton<BackStageActivityData, SingletonPolicy::ReplaceFirst> {
  public:
   static constexpr std::string_view kTwiceText = " BackStageActivityData] Attemp to create a singleton twice !";
   static constexpr std::string_view kUnparsableText = "错误，请确认是函数！！！";
@@ -162,18 +164,6 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   void RegisterGroupHandlers(BackStageActBigType kind, BsGroupHandlerSet set);
   const BsKindRow* GetActHandlers(int act_id) const;
   const BsKindRow* GetGroupHandlers(BackStageActBigType kind) const;
-  // The kind class K, built with the model.
-  template <class K>
-  K& Kind() {
-    return kinds_.Get<K>();
-  }
-  template <class K>
-  const K& Kind() const {
-    return kinds_.Get<K>();
-  }
-  const std::map<int, std::string_view>& ActIDRemindNameMap() const { return act_remind_name_; }
-  const std::map<std::string_view, int, std::less<>>& RemindNameActIDMap() const { return remind_name_act_; }
-  std::optional<int> RemindNameActID(std::string_view name) const;
   bool TablesFixed() const { return tables_fixed_; }
 
   // Logs `what` of the act once a run.
@@ -221,8 +211,6 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   BsActList GetOldUserActiveShowActList() const;
   BsActList GetFestivalShowActList() const { return {}; }
   bool IsShowChargeConsumeGiveAct(int act_id) const;
-  Alert* GetAlertWnd();
-  Alert* GetAlertWndTwo() { return alert_view2.get(); }
 
   // ---- Kinds and dispatch ----
   static BackStageActBigType GetBackStageActBigType(int act_id);
@@ -234,10 +222,6 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   void FireEventByActId(int act_id);
   void ClearActDataByActID(int act_id);
   template <class List>
-  static void DelListOverFloodCnt(List& list, int n) {
-    for (int i = 0; i < n && !list.empty(); ++i) list.pop_back();
-  }
-  template <class List>
   static void DelListOverFloodCnt2(List& list, int n) {
     for (int i = 0; i < n && !list.empty(); ++i) list.erase(list.begin());
   }
@@ -247,7 +231,6 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   static bool IsStandardSprotsRemindName(std::string_view remind_name);
   static bool IsPromoteAbilityRemindName(std::string_view remind_name);
   static bool IsOldUserPromoteAbilityRemindName(std::string_view remind_name);
-  const std::map<int, bool>& GetRemindList() const { return remind_list; }
   // The reminder names of the acts the hub lists (its HUD icon's group).
   std::vector<std::string> GetCommonRemindNames() const;
   // The reminder names of a set's acts (a set window's HUD icon group).
@@ -305,22 +288,14 @@ class BackStageActivityData : public Singleton<BackStageActivityData, SingletonP
   mutable bool sort_due_ = false;
   std::map<int, BsOpenAct> open_acts_rec_map;
   std::map<int, BsActCfg> operate_acts_configs;
-  std::map<int, bool> remind_list;
   bool add_act_flag = false;
-  ViewPtr<Alert> alert_view;
-  ViewPtr<Alert> alert_view2;
 
   std::map<int, BsKindRow> act_sets_;
   std::map<int, std::int64_t> throttled_second_;  // act id -> client second of its last poll
   std::map<BackStageActBigType, BsKindRow> group_sets_;
-  std::map<int, std::string_view> act_remind_name_;
-  std::map<std::string_view, int, std::less<>> remind_name_act_;
   bool tables_fixed_ = false;
   std::set<std::pair<int, std::string>> logged_;
 
   BsGiveGiftProgress charge_give_gift_open_info;
   BsGiveGiftProgress consume_give_gift_open_info;
-
-  // Last: the kinds go before the state they may read in their destructors.
-  ActKindStore<BackStageActivityData> kinds_{*this};
 };

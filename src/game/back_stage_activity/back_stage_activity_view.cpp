@@ -9,7 +9,7 @@
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_activity_ctrl.h"
 #include "game/back_stage_activity/back_stage_activity_data.h"
-#include "game/back_stage_activity/back_stage_page_rows.h"
+#include "game/back_stage_activity/back_stage_kind_pages.h"
 #include "game/back_stage_activity/back_stage_sports_pages.h"
 #include "game/common/language.h"
 #include "game/common/layout_list.h"
@@ -221,29 +221,19 @@ BackStageActivityView::BackStageActivityView() : ActivitySetWindow(ViewName::Bac
                          std::vector<int>(back_stage_kinds::kSportsType.begin(), back_stage_kinds::kSportsType.end())});
   config_tab.push_back(E{"backstage_activity_ui_cfg", 7,
                          std::vector<int>(back_stage_kinds::kSportsRank.begin(), back_stage_kinds::kSportsRank.end())});
-  config_tab.push_back(E{"backstage_activity_ui_cfg",
-                         40,
-                         {TabIndex::backstageact_new_charge_rank, TabIndex::backstageact_new_spend_rank}});
-  config_tab.push_back(E{"backstage_activity_ui_cfg", 42, {TabIndex::backstageact_boss_atk_income}});
-  config_tab.push_back(E{"backstage_activity_ui_cfg", 43, {TabIndex::backstageact_world_cup_boss}});
-  for (const BsPageRow& r : BackStagePageRows())
-    config_tab.push_back(E{"backstage_activity_ui_cfg", r.layout_entry, {r.tab}});
+  // Consecutive rows of one layout entry share it.
+  const ActKindPageRow* prev = nullptr;
+  for (const ActKindPageRow* r : KindPageRowsOf(BackStageKindPageRows(), ViewName::BackStageActivity)) {
+    if (prev && prev->layout == r->layout) config_tab.back().tabs.push_back(r->act_id);
+    else config_tab.push_back(E{"backstage_activity_ui_cfg", r->layout, {r->act_id}});
+    prev = r;
+  }
   config_tab.push_back(E{"common_ui_cfg", 2, {0}});
   sports_page_ = std::make_unique<BackStageSportsActPage>();
   for (int tab : PageTabs()) {
-    if (std::unique_ptr<ActivityPage> page = MakeBackStagePage(tab)) {
+    if (std::unique_ptr<ActivityPage> page = MakeBackStageKindPage(ViewName::BackStageActivity, tab))
       AddPage(tab, std::move(page));
-    } else if (tab == TabIndex::backstageact_new_charge_rank) {
-      AddPage(tab, std::make_unique<BackStageActNewChargeRankPage>());
-    } else if (tab == TabIndex::backstageact_new_spend_rank) {
-      AddPage(tab, std::make_unique<BackStageActNewSpendRankPage>());
-    } else if (tab == TabIndex::backstageact_boss_atk_income) {
-      AddPage(tab, std::make_unique<BackStageActBossAtkIncomePage>());
-    } else if (tab == TabIndex::backstageact_world_cup_boss) {
-      AddPage(tab, std::make_unique<BackStageActWorldCupBossPage>());
-    } else {
-      AddPage(tab, std::make_unique<HostedTabPage>());
-    }
+    else AddPage(tab, std::make_unique<HostedTabPage>());
   }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// The back-stage kinds' pages in the festival and returning-player windows: one row per window
-// and act id. The hub and the spring window keep their own rows, which also name each page's
-// layout entry.
+// The back-stage kinds' pages in their windows (the hub, the festival and returning-player sets):
+// one row per window and act id; the hub's rows also name the layout entry each tab adds.
 #include <memory>
 #include <string_view>
 #include <vector>

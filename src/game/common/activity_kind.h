@@ -52,6 +52,8 @@ class ActKindStore {
     if (!k) k = std::make_unique<K>(model_);
     return static_cast<K&>(*k);
   }
+  // The kinds go first when their model goes: they may hold timers that call into it.
+  void Clear() { kinds_.clear(); }
 
  private:
   static std::size_t NextSlot() {

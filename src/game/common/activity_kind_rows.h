@@ -15,7 +15,17 @@ struct ActKindPageRow {
   std::unique_ptr<ActivityPage> (*make)() = nullptr;
   std::string_view event;  // the data event the kind fires and its page binds; empty: none
   int event_kind = 0;      // the kind that fires it, when the page shows another kind's data
+  int layout = 0;          // the entry of the window's layout the act's tab adds; 0: none of its own
 };
+
+// The window's rows in list order.
+inline std::vector<const ActKindPageRow*> KindPageRowsOf(const std::vector<ActKindPageRow>& rows,
+                                                         std::string_view window) {
+  std::vector<const ActKindPageRow*> out;
+  for (const ActKindPageRow& r : rows)
+    if (r.window == window) out.push_back(&r);
+  return out;
+}
 
 template <class Page>
 std::unique_ptr<ActivityPage> MakeKindPage() {

@@ -9,12 +9,16 @@
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/operate_draw_pages.h"
 #include "game/operate_activity/operate_pages.h"
+#include "game/operate_activity/spring_festival/spring_festival_activity_view.h"
+#include "game/operate_activity/spring_festival/spring_festival_pages.h"
 
 namespace {
 
 namespace E = OperateActivityEventType;
 constexpr std::string_view kOpenDay = ViewName::OperateActivity;
 constexpr std::string_view kWeekDay = ViewName::WeekendsActivity;
+constexpr std::string_view kSpring = TimeDefSpringFestivalActView::kName;
+namespace T = TabIndex;
 
 }  // namespace
 
@@ -64,6 +68,16 @@ const std::vector<ActKindPageRow>& OperateKindPageRows() {
        E::SPEND_SCORE_DATA_CHANGE.name, TabIndex::operact_spend_score},
       {TabIndex::operact_carnival_ticket, kWeekDay, &MakeKindPage<OperCarnivalTicketPage>,
        E::WEEKEND_CARNIVAL_TICKET_ACTIVITY_DATA.name},
+      // The spring window's pages, in its layout's order.
+      {T::operact_spring_addup_login, kSpring, &MakeKindPage<SpringAddupLoginPage>,
+       E::ADDUP_LOGIN_GIFT_DATA_CHANGE.name, 0, 2},
+      {T::operact_charge_give, kSpring, &MakeKindPage<SpringChargeGiveGiftPage>, E::CHARGE_GIVE_GIFT_DATA.name, 0, 3},
+      {T::operact_consume_give, kSpring, &MakeKindPage<SpringConsumeGiveGiftPage>, E::CONSUME_GIVE_GIFT_DATA.name, 0,
+       4},
+      {T::operact_yb_send_gift, kSpring, &MakeKindPage<SpringYBSendGiftPage>, {}, 0, 5},
+      {T::operact_prospery_red_enev, kSpring, &MakeKindPage<SpringProsperyRedEnvePage>, {}, 0, 6},
+      {T::operact_addup_recharge_payback, kSpring, &MakeKindPage<SpringAddupChargePayPage>,
+       E::ADDUP_RECHARGE_PAYBACK_DATA_CHANGE.name, 0, 7},
   };
   return rows;
 }

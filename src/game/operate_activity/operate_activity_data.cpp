@@ -160,7 +160,7 @@ bool WeekSpan::Contains(int today) const {
   return today <= last;
 }
 
-OperateActivityData::OperateActivityData() {
+OperateActivityData::OperateActivityData() : ActivityModelCore(*this) {
   if (Instance != this) return;
   alert_view = MakeView<Alert>();
   alert_view->SetShowCheckBox(true);
@@ -169,6 +169,7 @@ OperateActivityData::OperateActivityData() {
 }
 
 OperateActivityData::~OperateActivityData() {
+  DestroyKinds();
   daily_online_timer.Cancel();
   check_treasure_drop_timer.Cancel();
 }
@@ -213,12 +214,6 @@ const OperateKindRow* OperateActivityData::GetSet(int act_id) const {
 const OperateKindRow* OperateActivityData::GetBigTypeSet(BigTypeKey key) const {
   auto it = big_sets_.find(key);
   return it == big_sets_.end() ? nullptr : &it->second;
-}
-
-std::optional<int> OperateActivityData::RemindNameActID(std::string_view name) const {
-  auto it = remind_name_act_.find(name);
-  if (it == remind_name_act_.end()) return std::nullopt;
-  return it->second;
 }
 
 std::optional<EventId<>> OperateActivityData::EventOf(int act_id) const {
@@ -726,8 +721,3 @@ void OperateActivityData::UpDataLimitedTimeGift(const OperateActResult& r) {
   operact::SetAt1(goods, idx2, r.state(), "info_list goods");
 }
 
-Alert* OperateActivityData::GetAlertWnd() {
-  if (alert_view) alert_view->SetOkFunc({});
-  return alert_view.get();
-}
-Alert* OperateActivityData::GetAlertWndTwo() { return alert_view2.get(); }

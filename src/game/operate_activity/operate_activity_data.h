@@ -20,6 +20,7 @@
 
 #include "config/table.h"
 #include "game/common/activity_kind.h"
+#include "game/common/activity_model_core.h"
 #include "game/common/activity_operate_types.h"
 #include "game/common/activity_fetch_states.h"
 #include "game/common/common_struct.h"
@@ -149,7 +150,8 @@ struct ActHandlerSet {
   std::string_view names = {};  // the kind's name, for logs
 };
 
-class OperateActivityData : public Singleton<OperateActivityData, SingletonPolicy::ReplaceFirst> {
+class OperateActivityData : public ActivityModelCore<OperateActivityData>,
+                            public Singleton<OperateActivityData, SingletonPolicy::ReplaceFirst> {
  public:
   static constexpr std::string_view kTwiceText = " OperateActivityData] Attemp to create a singleton twice !";
   static constexpr int MaxActId = 52;
@@ -171,20 +173,9 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   void RegisterBigTypeSet(BigTypeKey key, const ActHandlerSet& set) { RegisterBigTypeRow(key, RowOf(set)); }
   const OperateKindRow* GetSet(int act_id) const;
   const OperateKindRow* GetBigTypeSet(BigTypeKey key) const;
-  // The kind class K, built with the model.
-  template <class K>
-  K& Kind() {
-    return kinds_.Get<K>();
-  }
-  template <class K>
-  const K& Kind() const {
-    return kinds_.Get<K>();
-  }
-  // Act id -> reminder name and back; act id -> event (0 for all races).
-  const std::map<int, std::string_view>& ActIDRemindNameMap() const { return act_remind_name_; }
-  // Changes whenever a registration changes that map.
+  // Changes whenever a registration changes the act -> reminder name map.
   std::uint64_t RemindNamesVersion() const { return remind_names_version_; }
-  std::optional<int> RemindNameActID(std::string_view name) const;
+  // Act id -> event (0 for all races).
   std::optional<EventId<>> EventOf(int act_id) const;
 
   // ---- Classification ----
@@ -237,10 +228,6 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   void UpdateActConfig(const OperateActRef& info);
   void ClearActDataByActID(int act_id);
   void FireEventByActId(int act_id);
-  template <class List>
-  static void DelListOverFloodCnt(List& list, int n) {
-    for (int i = 0; i < n && !list.empty(); ++i) list.pop_back();
-  }
 
   // ---- Time texts ----
   // Seconds left of the act's span (never below 0); nothing without a stored schedule.
@@ -261,7 +248,6 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   int RemindNumOfAct(int act_id, std::string_view name);
   // The same, for a caller that knows whether `name` is one of the races' reminders.
   int RemindNumOfAct(int act_id, bool race_name);
-  const std::map<int, bool>& GetRemindList() const { return remind_list; }
   bool IsMainuiActivityIconShow() const;
   bool IsWeekendsIconShow() const { return !weekends_acts_list.empty(); }
   void SetFirstChargePaybackData(const OperateActData& d);
@@ -273,8 +259,6 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   void UpdateSprintGiftCharge(const OperateActResult& r);
   void UpdateSprintShopState(const OperateActResult& r);
   void UpDataLimitedTimeGift(const OperateActResult& r);
-  Alert* GetAlertWnd();
-  Alert* GetAlertWndTwo();
 
   // ---- Recharge and spend ladders (day-number, accumulated and daily kinds, once charge,
   // repeat and new repeat charge) ----
@@ -901,9 +885,7 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
 
   std::unordered_map<int, OperateKindRow> sets_;
   std::map<BigTypeKey, OperateKindRow> big_sets_;
-  std::map<int, std::string_view> act_remind_name_;
   std::uint64_t remind_names_version_ = 0;
-  std::unordered_map<std::string_view, int> remind_name_act_;
   using DaySpan = std::pair<std::int64_t, std::int64_t>;
   struct NotOpenDaysCache {
     std::uint64_t generation = 0;
@@ -924,11 +906,8 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   std::map<int, int> weekends_show_actid_to_idx;
   std::map<int, int> openday_show_actid_to_idx;
   std::vector<OperateActEntry> openday_standard_acts_list;
-  std::map<int, bool> remind_list;
   std::map<int, double> act_end_time_stamp_t;
   std::unordered_map<int, std::shared_ptr<OperateActRawRecord>> operate_dataById;
-  ViewPtr<Alert> alert_view;
-  ViewPtr<Alert> alert_view2;
   std::optional<int> first_charge_payback_state;
 
   std::map<int, SportsTypeState> sports_type_data_t;
@@ -1085,7 +1064,4 @@ class OperateActivityData : public Singleton<OperateActivityData, SingletonPolic
   std::int64_t lucky_buy_cur_cost = 0;
   std::optional<std::int64_t> addup_recharge_money;
   std::optional<std::int64_t> addup_spend_money;
-
-  // Last: the kinds go before the state they may read in their destructors.
-  ActKindStore<OperateActivityData> kinds_{*this};
 };

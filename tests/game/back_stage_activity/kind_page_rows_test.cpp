@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "back_stage_fixture.h"
+#include "game/back_stage_activity/back_stage_activity_view.h"
 #include "game/back_stage_activity/back_stage_kind_pages.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 #include "game/back_stage_activity/olduser_back_acts/olduser_back_view.h"
@@ -29,7 +30,9 @@ class BsKindPageRowsTest : public BackStageTest {
  protected:
   // The windows by name, with the acts each makes a page for.
   std::map<std::string_view, std::pair<ActivitySetWindow*, std::vector<int>>> Windows() const {
-    return {{ViewName::LaberFestivalView, {ctrl->GetLaberView(), BackStageLaberFestivalActView::PageActs()}},
+    return {{ViewName::BackStageActivity, {ctrl->GetView(), BackStageActivityView::PageTabs()}},
+            {ViewName::SpringFestival, {ctrl->GetSpringView(), Firsts(SpringFestivalActView::PageLayouts())}},
+            {ViewName::LaberFestivalView, {ctrl->GetLaberView(), BackStageLaberFestivalActView::PageActs()}},
             {ViewName::NationalDayActs, {ctrl->GetNationalView(), Firsts(NationalDayActsView::PageLayouts())}},
             {ViewName::OldUserBackView, {ctrl->GetOldUserBackView(), Firsts(BackStageOldUserBackView::PageLayouts())}},
             {ViewName::OldUserActiveView,

@@ -11,7 +11,8 @@
 #include "engine/text.h"
 #include "engine/widgets.h"
 #include "game/back_stage_activity/back_stage_activity_view.h"
-#include "game/back_stage_activity/back_stage_page_rows.h"
+#include "game/back_stage_activity/back_stage_kind_pages.h"
+#include "game/common/view_name.h"
 #include "game/common/tab_index.h"
 #include "game/back_stage_activity/festival_sets/back_stage_set_window.h"
 #include "game/back_stage_activity/festival_sets/spring_notice_pages.h"
@@ -116,7 +117,7 @@ TEST_F(SpringNoticePagesTest, TheMonsterActStaysInTheLabourSetAndTheSendGiftPage
   EXPECT_EQ(Buttons(ctrl->GetLaberView()), (std::vector<int>{ID::SPRING_MONSTER_COME}));
   // The hub holds the send-gift page yet lists only acts of no set.
   EXPECT_FALSE(data->IsCommonPanelShowAct(ID::YB_SEND_GIFT));
-  auto hub_page = MakeBackStagePage(TabIndex::backstageact_yb_send_gift);
+  auto hub_page = MakeBackStageKindPage(ViewName::BackStageActivity, TabIndex::backstageact_yb_send_gift);
   EXPECT_TRUE(dynamic_cast<SpringBackStageYBSendGiftPage*>(hub_page.get()));
 }
 

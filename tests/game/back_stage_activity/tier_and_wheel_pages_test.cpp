@@ -16,7 +16,7 @@
 #include "game/back_stage_activity/back_stage_daily_charge_page.h"
 #include "game/back_stage_activity/back_stage_ladder_pages.h"
 #include "game/back_stage_activity/back_stage_page_helpers.h"
-#include "game/back_stage_activity/back_stage_page_rows.h"
+#include "game/back_stage_activity/back_stage_kind_pages.h"
 #include "game/back_stage_activity/back_stage_rising_wheel_pages.h"
 #include "game/back_stage_activity/back_stage_wheel_pages.h"
 #include "game/bag/item_data.h"
@@ -798,8 +798,10 @@ TEST_F(BackStageWheelTest, EveryRowPageFindsTheNodesItLooksUpInItsLayoutEntry) {
   // Every name a row's page reads must exist in the hub's layout while its tab shows.
   std::vector<int> acts;
   // A set's page the hub holds but never lists is checked by its own tests.
-  for (const BsPageRow& r : BackStagePageRows())
-    if (BackStageActivityData::IsCommonPanelShowAct(r.tab)) acts.push_back(r.tab);
+  // The rank and boss pages (layout entries 40 to 43) have their own tests in the sports suite.
+  for (const ActKindPageRow* r : KindPageRowsOf(BackStageKindPageRows(), ViewName::BackStageActivity))
+    if (BackStageActivityData::IsCommonPanelShowAct(r->act_id) && (r->layout < 40 || r->layout > 43))
+      acts.push_back(r->act_id);
   std::vector<std::pair<int, int>> open;
   for (int a : acts) open.push_back({a, 9});
   OpenActs(open);

@@ -7,11 +7,13 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/common/tab_index.h"
 #include "game/common/view_name.h"
 #include "game/operate_activity/operate_act_pages.h"
 #include "game/operate_activity/operate_activity_views.h"
+#include "game/operate_activity/spring_festival/spring_festival_activity_view.h"
 #include "operate_activity_fixture.h"
 #include "runtime/event_system.h"
 
@@ -23,9 +25,17 @@ class KindPageRowsTest : public OperateActTest {
  protected:
   // The windows by name, with the acts each makes a page for.
   std::map<std::string_view, std::pair<OperateActSetWindow*, const std::vector<int>*>> Windows() const {
+    if (!spring) {
+      spring = MakeView<TimeDefSpringFestivalActView>();
+      for (const auto& [act, layout] : TimeDefSpringFestivalActView::PageLayouts()) spring_acts.push_back(act);
+    }
     return {{ViewName::OperateActivity, {ctrl->GetView(), &OperateActivityView::PageActs()}},
-            {ViewName::WeekendsActivity, {ctrl->GetWeekendsView(), &OperateWeekendsActView::PageActs()}}};
+            {ViewName::WeekendsActivity, {ctrl->GetWeekendsView(), &OperateWeekendsActView::PageActs()}},
+            {TimeDefSpringFestivalActView::kName, {spring.get(), &spring_acts}}};
   }
+  // The spring window, which no controller makes.
+  mutable ViewPtr<TimeDefSpringFestivalActView> spring;
+  mutable std::vector<int> spring_acts;
   // The event the kind's handler set fires; the standard group fires the races' event.
   std::string_view FiredEvent(int act_id) const {
     const OperateKindRow* s =

@@ -92,24 +92,9 @@ void BackStageSetWindow::FlushPage(const nlohmann::json& param_t, int index) {
 
 namespace {
 
-// The spring pages by act, in the layout's order; an act without a page here is hosted.
-using SpringPageRow = ActLayoutPageRow;
-
-const std::vector<SpringPageRow>& SpringPageRows() {
-  static const std::vector<SpringPageRow> rows{
-      {ID::PROSPERY_RED_EVEV, 7, &MakeKindPage<SpringBackStageProsperyRedEnvePage>},
-      {ID::ADDUP_LOGIN_GET_GIFT2, 9, &MakeKindPage<SpringBackStageAddupLoginPageTwo>},
-      {ID::TREASURE_DROP2, 10, &MakeKindPage<BackStageActTreasureDropPageTwo>},
-      {ID::MONEY_SEND_GOD_COME, 11, &MakeKindPage<SpringMoneySendGodPage>},
-      {ID::SPRING_MONSTER_COME, 12, &MakeKindPage<SpringMonsterComePage>},
-      {ID::SPRING_PRETTY_GIFT, 13, &MakeKindPage<BackStageSpringPrettyGiftPage>},
-      {ID::FIREWORK_RED_ENVELOP, 14, &MakeKindPage<SpringFireworkRedEnvelopPage>},
-      {ID::SPRING_CHARGE_RANK, 15, &MakeKindPage<SpringAddupChargeRankPage>},
-      {ID::SPRING_ADDUP_CHARGE_PAYBACK, 16, &MakeKindPage<BackStageSpringChargePaybackPage>},
-      {ID::SPRING_SPEND_STANDARD, 17, &MakeKindPage<SpringAddupSpendPage>},
-      {ID::SPRING_EXPLORE_GIFT, 18, &MakeKindPage<BackStageSpringExploreGivePage>},
-      {ID::CONTINUOUS_ADDUP_CHARGE_NEW, 19, &MakeKindPage<BackStageActNewContiAddupChargePage>}};
-  return rows;
+// The window's pages are rows of the back-stage kind list, in its layout's order.
+std::vector<const ActKindPageRow*> SpringPageRows() {
+  return KindPageRowsOf(BackStageKindPageRows(), ViewName::SpringFestival);
 }
 
 }  // namespace
@@ -117,7 +102,7 @@ const std::vector<SpringPageRow>& SpringPageRows() {
 const std::vector<std::pair<int, int>>& SpringFestivalActView::PageLayouts() {
   static const std::vector<std::pair<int, int>> rows = [] {
     std::vector<std::pair<int, int>> out;
-    for (const SpringPageRow& r : SpringPageRows()) out.emplace_back(r.act_id, r.layout);
+    for (const ActKindPageRow* r : SpringPageRows()) out.emplace_back(r->act_id, r->layout);
     return out;
   }();
   return rows;
@@ -140,12 +125,9 @@ SpringFestivalActView::SpringFestivalActView()
   using E = XuiConfigEntry;
   const std::string layout(kLayout);
   config_tab.push_back(E{layout, 2, {0}});
-  for (const SpringPageRow& r : SpringPageRows()) config_tab.push_back(E{layout, r.layout, {r.act_id}});
+  for (const ActKindPageRow* r : SpringPageRows()) config_tab.push_back(E{layout, r->layout, {r->act_id}});
   config_tab.push_back(E{layout, 1, {0}});
-  for (const SpringPageRow& r : SpringPageRows()) {
-    if (r.make) AddPage(r.act_id, r.make());
-    else AddHostedPage(r.act_id);
-  }
+  for (const ActKindPageRow* r : SpringPageRows()) AddPage(r->act_id, r->make());
 }
 
 // ---- National day ----

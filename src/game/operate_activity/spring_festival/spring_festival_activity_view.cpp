@@ -5,6 +5,7 @@
 #include "game/common/activity_kind_rows.h"
 #include "game/common/alert.h"
 #include "game/common/tab_index.h"
+#include "game/operate_activity/operate_act_pages.h"
 #include "game/operate_activity/operate_activity_ctrl.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/operate_activity_event_type.h"
@@ -18,17 +19,9 @@ const OperateActivityData* Data() {
   return OperateActivityCtrl::Instance ? OperateActivityCtrl::Instance->GetData() : nullptr;
 }
 
-using SpringPageRow = ActLayoutPageRow;
-
-const std::vector<SpringPageRow>& SpringPageRows() {
-  static const std::vector<SpringPageRow> rows{
-      {T::operact_spring_addup_login, 2, &MakeKindPage<SpringAddupLoginPage>},
-      {T::operact_charge_give, 3, &MakeKindPage<SpringChargeGiveGiftPage>},
-      {T::operact_consume_give, 4, &MakeKindPage<SpringConsumeGiveGiftPage>},
-      {T::operact_yb_send_gift, 5, &MakeKindPage<SpringYBSendGiftPage>},
-      {T::operact_prospery_red_enev, 6, &MakeKindPage<SpringProsperyRedEnvePage>},
-      {T::operact_addup_recharge_payback, 7, &MakeKindPage<SpringAddupChargePayPage>}};
-  return rows;
+// The window's pages are rows of the operated kind list, in its layout's order.
+std::vector<const ActKindPageRow*> SpringPageRows() {
+  return KindPageRowsOf(OperateKindPageRows(), TimeDefSpringFestivalActView::kName);
 }
 
 }  // namespace
@@ -36,7 +29,7 @@ const std::vector<SpringPageRow>& SpringPageRows() {
 const std::vector<std::pair<int, int>>& TimeDefSpringFestivalActView::PageLayouts() {
   static const std::vector<std::pair<int, int>> rows = [] {
     std::vector<std::pair<int, int>> out;
-    for (const SpringPageRow& r : SpringPageRows()) out.emplace_back(r.act_id, r.layout);
+    for (const ActKindPageRow* r : SpringPageRows()) out.emplace_back(r->act_id, r->layout);
     return out;
   }();
   return rows;
@@ -56,9 +49,9 @@ TimeDefSpringFestivalActView::TimeDefSpringFestivalActView() : OperateActSetWind
   using E = XuiConfigEntry;
   const std::string layout(kLayout);
   config_tab = {E{"common_ui_cfg", 1, {0}}, E{layout, 1, {0}}};
-  for (const SpringPageRow& r : SpringPageRows()) config_tab.push_back(E{layout, r.layout, {r.act_id}});
+  for (const ActKindPageRow* r : SpringPageRows()) config_tab.push_back(E{layout, r->layout, {r->act_id}});
   config_tab.push_back(E{"common_ui_cfg", 2, {0}});
-  for (const SpringPageRow& r : SpringPageRows()) AddPage(r.act_id, r.make());
+  for (const ActKindPageRow* r : SpringPageRows()) AddPage(r->act_id, r->make());
 }
 
 std::pair<std::vector<ActivitySetButton>, std::map<int, int>> TimeDefSpringFestivalActView::GetBtnsData() const {
