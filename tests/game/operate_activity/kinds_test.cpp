@@ -335,6 +335,32 @@ TEST_F(OperateKindsTest, TreasureDropCountsAndTimer) {
   EXPECT_FALSE(data->Kind<OpTreasureDropKind>().IsTreasureDropTimerRunning());
 }
 
+// Closing the act stops the free-draw timer and drops the grid: no request after the close.
+TEST_F(OperateKindsTest, ClosingTheTreasureDropStopsItsTimerAndDropsTheGrid) {
+  Schedule(ID::TREASURE_DROP, OpenDay(1, 7));
+  Load(ID::TREASURE_DROP);
+  DataRequests();
+  OperateActData d;
+  d.set_act_id(ID::TREASURE_DROP);
+  auto* s = d.mutable_treasure_drop();
+  s->set_rest_use_time(2);
+  s->set_add_one_rest_time(2);
+  auto* cell = s->add_award_pool_info();
+  cell->set_pool_idx(1);
+  cell->set_award_pos(1);
+  data->SetOperateActData(d);
+  const OpTreasureDropKind& k = data->Kind<OpTreasureDropKind>();
+  ASSERT_TRUE(k.IsTreasureDropTimerRunning());
+  ASSERT_FALSE(k.GetTreasureDropShowAwardList().empty());
+  data->ClearActDataByActID(ID::TREASURE_DROP);
+  EXPECT_FALSE(k.IsTreasureDropTimerRunning());
+  EXPECT_TRUE(k.GetTreasureDropShowAwardList().empty());
+  EXPECT_FALSE(k.GetTreasureDropCfg());
+  EXPECT_EQ(k.GetTreasureDropRestUseTime(), 0);
+  h.Advance(3);
+  EXPECT_TRUE(DataRequests().empty());
+}
+
 // The three ladders whose tiers take a state per tier from the data and one from a result.
 TEST_F(OperateKindsTest, TierLaddersTakeStatesAndLightTheirDot) {
   struct Case {
