@@ -9,6 +9,7 @@
 
 #include "bench_app.h"
 #include "bench_support.h"
+#include "game/operate_activity/kinds/wish_well_kind.h"
 #include "game/operate_activity/operate_activity_ctrl.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "operate_activity.pb.h"
@@ -62,10 +63,12 @@ void BM_WishRecordsOneMessageAtATime(benchmark::State& state) {
     benchmark::DoNotOptimize(copy.data());
     paired.Raw(bench::Now() - t1);
     paired.Ours(t1 - t0);
-    kept = data->GetWishWellRecordData() ? data->GetWishWellRecordData()->size() : 0;
+    kept = data->Kind<OpWishWellKind>().GetWishWellRecordData()
+               ? data->Kind<OpWishWellKind>().GetWishWellRecordData()->size()
+               : 0;
   }
   // Past the first round the list stays at its cap.
-  if (kept != static_cast<std::size_t>(data->GetWishWellRecordCap()))
+  if (kept != static_cast<std::size_t>(data->Kind<OpWishWellKind>().GetWishWellRecordCap()))
     state.SkipWithError("the record list is not at its cap");
 }
 BENCHMARK(BM_WishRecordsOneMessageAtATime)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -15,6 +15,7 @@
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/back_stage_activity_event_type.h"
+#include "game/operate_activity/kinds/jv_bao_pen_kind.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/group_draw_items.h"
 #include "game/operate_activity/operate_activity_event_type.h"
@@ -126,7 +127,7 @@ std::optional<BackStageActivityData::JvBaoPenView> JvBaoPenPage::ReadState() {
   }
   const OperateActivityData* d = ActivitySource::OperatedData();
   if (!d) return std::nullopt;
-  const JvBaoPenView o = d->GetJvBaoPenData();
+  const JvBaoPenView o = d->Kind<OpJvBaoPenKind>().GetJvBaoPenData();
   std::vector<JvBaoRecordLine> lines;
   for (const JvBaoRecord& r : o.records) lines.push_back({r.player_name, r.cost_money, r.get_money});
   if (records_) records_->SetDataList(lines);

@@ -14,6 +14,7 @@
 #include "game/common/xui_base_view.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "game/operate_activity/draw_grid_items.h"
+#include "game/operate_activity/kinds/treasure_drop_kind.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "runtime/format_text.h"
@@ -40,7 +41,7 @@ TDP_TEMPLATE
 const std::vector<std::vector<Entry>>* TDP::Grid() const {
   if constexpr (std::is_same_v<Entry, TreasureDropCell>) {
     const OperateActivityData* d = ActivitySource::OperatedData();
-    return d ? &d->GetTreasureDropShowAwardList() : nullptr;
+    return d ? &d->Kind<OpTreasureDropKind>().GetTreasureDropShowAwardList() : nullptr;
   } else {
     const BackStageActivityData* d = Data();
     if (!d) return nullptr;
@@ -52,7 +53,7 @@ TDP_TEMPLATE
 int TDP::FreeDraws() const {
   if constexpr (std::is_same_v<Entry, TreasureDropCell>) {
     const OperateActivityData* d = ActivitySource::OperatedData();
-    return d ? d->GetTreasureDropRestUseTime() : 0;
+    return d ? d->Kind<OpTreasureDropKind>().GetTreasureDropRestUseTime() : 0;
   } else {
     const BackStageActivityData* d = Data();
     if (!d) return 0;
@@ -64,7 +65,7 @@ TDP_TEMPLATE
 std::int64_t TDP::Price() const {
   if constexpr (std::is_same_v<Entry, TreasureDropCell>) {
     const OperateActivityData* d = ActivitySource::OperatedData();
-    return d ? d->GetTreasureDropCostMoney() : 0;
+    return d ? d->Kind<OpTreasureDropKind>().GetTreasureDropCostMoney() : 0;
   } else {
     const BackStageActivityData* d = Data();
     if (!d) return 0;
@@ -76,7 +77,7 @@ TDP_TEMPLATE
 std::int64_t TDP::RefreshPrice() const {
   if constexpr (std::is_same_v<Entry, TreasureDropCell>) {
     const OperateActivityData* d = ActivitySource::OperatedData();
-    return d ? d->GetTreasureDropRefrCost() : 0;
+    return d ? d->Kind<OpTreasureDropKind>().GetTreasureDropRefrCost() : 0;
   } else {
     const BackStageActivityData* d = Data();
     if (!d) return 0;
@@ -89,7 +90,7 @@ std::vector<int> TDP::ColumnCounts() const {
   if constexpr (std::is_same_v<Entry, TreasureDropCell>) {
     const OperateActivityData* d = ActivitySource::OperatedData();
     if (!d) return {};
-    const auto& counts = d->GetTreasureDropPerColFetchedInfo();
+    const auto& counts = d->Kind<OpTreasureDropKind>().GetTreasureDropPerColFetchedInfo();
     return {counts.begin(), counts.end()};
   } else {
     const BackStageActivityData* d = Data();
@@ -102,7 +103,7 @@ TDP_TEMPLATE
 std::optional<std::string> TDP::RefillTime() const {
   if constexpr (std::is_same_v<Entry, TreasureDropCell>) {
     const OperateActivityData* d = ActivitySource::OperatedData();
-    return d ? d->GetTreasureDropAddOneRestTime() : std::nullopt;
+    return d ? d->Kind<OpTreasureDropKind>().GetTreasureDropAddOneRestTime() : std::nullopt;
   } else {
     const BackStageActivityData* d = Data();
     if (!d) return std::nullopt;

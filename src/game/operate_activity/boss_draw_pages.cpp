@@ -12,6 +12,8 @@
 #include "game/common/xui.h"
 #include "game/operate_activity/group_draw_items.h"
 #include "game/operate_activity/handlers/handler_util.h"
+#include "game/operate_activity/kinds/carnival_ticket_kind.h"
+#include "game/operate_activity/kinds/rotate_panel_kind.h"
 #include "game/operate_activity/login_recharge_items.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/operate_give_gift_awar_render.h"
@@ -375,7 +377,7 @@ void NatiRotatePanelAwardPage::UpdateData(const nlohmann::json& /*param_t*/) {
 void NatiRotatePanelAwardPage::Refresh() {
   OperateActivityData* d = Data();
   if (!view_ || !d) return;
-  const std::vector<RotatePanelSlotShow> slots = d->GetRotatePanelAwardCfgInfo();
+  const std::vector<RotatePanelSlotShow> slots = d->Kind<OpRotatePanelKind>().GetRotatePanelAwardCfgInfo();
   for (int k = 1; k <= kSlots; ++k) {
     BaseCell* cell = GetSlot(k);
     if (!cell) continue;
@@ -385,9 +387,10 @@ void NatiRotatePanelAwardPage::Refresh() {
     XUI::SetLayoutImgsGrey(cell, fetched);
     if (engine::Node* flag = cell->GetChildByName("img_fetched")) flag->SetVisible(fetched);
   }
-  SetViewText(view_, Node("txt_rotate_award_tip"), d->GetRotatePanelTipTxt());
+  SetViewText(view_, Node("txt_rotate_award_tip"), d->Kind<OpRotatePanelKind>().GetRotatePanelTipTxt());
   SetViewText(view_, Node("txt_rotate_award_cost"),
-              FormatText(Language::Text("OperateActivity", "JvBaoYBNum"), d->GetRotatePanelRefreNeedMoney()));
+              FormatText(Language::Text("OperateActivity", "JvBaoYBNum"),
+                         d->Kind<OpRotatePanelKind>().GetRotatePanelRefreNeedMoney()));
   const OperateActCfg* cfg = d->GetActCfgByActID(ID::ROTATE_PANEL_AWARD);
   if (auto* rich = view_->GetNode<engine::RichText>(Node("rich_rotate_award_desc")))
     RichTextUtil::ParseRichText(rich, cfg ? cfg->act_desc : std::string(), 22, COLOR3B::YELLOW);
@@ -415,8 +418,9 @@ void NatiRotatePanelAwardPage::OnRefreshClick() {
     alert_ = MakeView<Alert>();
     alert_->SetShowCheckBox(true);
   }
-  alert_->AskUnlessTicked(FormatText(Entry("RotatePanelAward", 3), d->GetRotatePanelRefreNeedMoney()),
-                          [] { Claim(ID::ROTATE_PANEL_AWARD, 1, 3); });
+  alert_->AskUnlessTicked(
+      FormatText(Entry("RotatePanelAward", 3), d->Kind<OpRotatePanelKind>().GetRotatePanelRefreNeedMoney()),
+      [] { Claim(ID::ROTATE_PANEL_AWARD, 1, 3); });
 }
 
 void NatiRotatePanelAwardPage::OnFetchAll() { Claim(ID::ROTATE_PANEL_AWARD, 1, 4); }
@@ -430,7 +434,7 @@ void NatiRotatePanelAwardPage::BeginRotate() {
   const OperateActivityData* d = Data();
   engine::Node* pointer = GetPointer();
   if (!d || !pointer) return;
-  const double base = (d->GetRotatePanelTurnTargetIdx() - 1) * kSlotDeg;
+  const double base = (d->Kind<OpRotatePanelKind>().GetRotatePanelTurnTargetIdx() - 1) * kSlotDeg;
   pointer->SetTouchEnabled(false);
   pointer->StopAllActions();
   if (!skip_) {
@@ -453,7 +457,7 @@ void NatiRotatePanelAwardPage::EndTurn() {
 void NatiRotatePanelAwardPage::OnResult(int pop_flag, const std::vector<int>& idxs, int /*state*/) {
   const OperateActivityData* d = Data();
   if (pop_flag == 0 || !d) return;
-  const std::vector<RotatePanelSlotShow> slots = d->GetRotatePanelAwardCfgInfo();
+  const std::vector<RotatePanelSlotShow> slots = d->Kind<OpRotatePanelKind>().GetRotatePanelAwardCfgInfo();
   std::vector<ItemDataWrapper> awards;
   for (int idx : idxs)
     if (idx >= 1 && static_cast<std::size_t>(idx) <= slots.size())
@@ -597,8 +601,8 @@ void OperCarnivalTicketPage::UpdateData(const nlohmann::json& /*param_t*/) {
 
 void OperCarnivalTicketPage::OnDataChange() {
   const OperateActivityData* d = Data();
-  if (!d || !d->GetWeekendCarnivalTicketData() || !view_) return;
-  const CarnivalTicketData& c = *d->GetWeekendCarnivalTicketData();
+  if (!d || !d->Kind<OpCarnivalTicketKind>().GetWeekendCarnivalTicketData() || !view_) return;
+  const CarnivalTicketData& c = *d->Kind<OpCarnivalTicketKind>().GetWeekendCarnivalTicketData();
   if (auto* rich = view_->GetNode<engine::RichText>("rich_carnival_tickets")) {
     rich->SetAnchorPoint({1, 0.5});
     RichTextUtil::ParseRichText(rich, FormatText("{color;aaaa7f;我的奖券:} %d", c.leftTime), 20);

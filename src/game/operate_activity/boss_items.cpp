@@ -11,6 +11,7 @@
 #include "game/common/xui.h"
 #include "game/operate_activity/group_draw_items.h"
 #include "game/operate_activity/handlers/handler_util.h"
+#include "game/operate_activity/kinds/boss_atk_income_kind.h"
 #include "game/operate_activity/operate_give_gift_awar_render.h"
 #include "game/operate_activity/operate_row_widgets.h"
 #include "game/scene/scene.h"
@@ -277,7 +278,7 @@ void OperateBossAtkItem::CreateChild() {
 
 std::string OperateBossAtkItem::RefreshText(const DefendCityLine& line) const {
   OperateActivityData* d = Data();
-  return d ? d->GetBossAtkIncomeRefreshTime(line.mob_time_list) : std::string();
+  return d ? d->Kind<OpBossAtkIncomeKind>().GetBossAtkIncomeRefreshTime(line.mob_time_list) : std::string();
 }
 
 void OperateBossAtkItem::OnFlush() {

@@ -171,7 +171,6 @@ OperateActivityData::OperateActivityData() : ActivityModelCore(*this) {
 OperateActivityData::~OperateActivityData() {
   DestroyKinds();
   daily_online_timer.Cancel();
-  check_treasure_drop_timer.Cancel();
 }
 
 // ---- Registration ----

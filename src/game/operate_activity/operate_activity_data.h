@@ -406,83 +406,6 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
   bool IsGodWeaponStandardRemind();
   const std::vector<GodWeaponStandardRow>& GetGodWeaponStandardData() const { return god_weapon_standard_data; }
 
-  // ---- Draws ----
-  void InitRotatePanelAwardCfgInfo();
-  void SetRotatePanelAwardData(const OperateActData& d);
-  void UpdateRotatePanelAwardData(const OperateActResult& r);
-  bool IsRotatePanelAwardNeedRemind();
-  std::vector<RotatePanelSlotShow> GetRotatePanelAwardCfgInfo() const;
-  std::int64_t GetRotatePanelRefreNeedMoney() const;
-  std::string GetRotatePanelTipTxt() const;
-  int GetRotatePanelOwnCnt() const { return own_can_rotate_cnt; }
-  int GetRotatePanelTurnTargetIdx() const { return rotate_panel_target_idx; }
-  void SetRotatePanelAwardTargetIdx(int entry);
-  const std::optional<RotatePanelCfg>& GetRotatePanelCfg() const { return rotate_panel_award_cfg_info; }
-
-  void InitTreasureDropCfgInfo();
-  void SetTreasureDropData(const OperateActData& d);
-  void UpdateTreasureDropData(const OperateActResult& r);
-  bool IsTreasureDropNeedRemind();
-  void ClearTreasureDropData();
-  void SetTreasureDropPerColNotVisCount();
-  void CheckTreasureDropAddOneRestTime();
-  const std::optional<TreasureDropCfg>& GetTreasureDropCfg() const { return treasure_drop_cfg; }
-  const TreasureDropGrid& GetTreasureDropShowAwardList() const { return treasure_drop_show_award_list; }
-  int GetTreasureDropRestUseTime() const { return treasure_drop_rest_use_time; }
-  std::int64_t GetTreasureDropCostMoney() const;
-  std::int64_t GetTreasureDropRefrPerCost() const;
-  std::int64_t GetTreasureDropRefrCost() const;
-  const std::array<int, 6>& GetTreasureDropPerColFetchedInfo() const { return treasure_per_col_fetched_cnt; }
-  int GetTreasureDropRestItemsCnt() const { return treasure_drop_rest_items_cnt; }
-  bool IsTreasureDropHasFetchedAward() const;
-  double GetTreasureDropAddOneStamp() const { return treasure_drop_add_one_rest_time; }
-  std::optional<std::string> GetTreasureDropAddOneRestTime() const;
-  int GetCurDeleteTreasureIndex() const { return cur_delete_treasure_idx; }
-  bool IsTreasureDropTimerRunning() const { return check_treasure_drop_timer.Active(); }
-
-  void InitSecretKeyTreasureCfgInfo();
-  void SetSecretKeyTreasureData(const OperateActData& d);
-  void UpdateSecretKeyTreasureData(const OperateActResult& r);
-  void SetSecretKeyTreasureTotalData(const OperateSecretKeyData& d);
-  bool IsSecretKeyTreasureNeedRemind();
-  bool IsSecretKeyAllNumFetched() const;
-  void ClearSecretKeyTreasureData();
-  const std::optional<SecretKeyState>& GetSecretKeyState() const { return secret_key; }
-
-  void InitYBWheelCfgInfo() { InitScoreWheelCfg(OPERATE_ACTIVITY_ID::YB_WHEEL, yb_wheel); }
-  void SetYBWheelData(const OperateActData& d);
-  void UpdateYBWheelData(const OperateActResult& r);
-  bool IsYBWheelNeedRemind() { return ScoreWheelRemind(yb_wheel); }
-  void ClearYBWheelData() { ClearScoreWheel(yb_wheel); }
-  const std::optional<ScoreWheelCfg>& GetYBWheelCfgInfo() const { return yb_wheel.cfg; }
-  std::int64_t GetCurOwnYBScore() const { return yb_wheel.score.value_or(0); }
-  const std::optional<std::vector<WinRecord>>& GetYBWheelRecordList() const { return yb_wheel.records; }
-  int GetYBWheelTurnPlace() const { return yb_wheel.place.value_or(1); }
-
-  void InitLuckTurnCfgInfo() { InitScoreWheelCfg(OPERATE_ACTIVITY_ID::LUCK_TURN_WHEEL, luck_turn); }
-  void SetLuckTurnData(const OperateActData& d);
-  void UpdateLuckTurnData(const OperateActResult& r);
-  bool IsLuckTurnNeedRemind() { return ScoreWheelRemind(luck_turn); }
-  void ClearLuckTurnData() { ClearScoreWheel(luck_turn); }
-  const std::optional<ScoreWheelCfg>& GetLuckTurnCfgInfo() const { return luck_turn.cfg; }
-  std::int64_t GetLuckOwnYBScore() const { return luck_turn.score.value_or(0); }
-  const std::optional<std::vector<WinRecord>>& GetLuckTurnRecordList() const { return luck_turn.records; }
-  int GetLuckTurnPlace() const { return luck_turn.place.value_or(1); }
-  static constexpr int kYBWheelSectors = 8;
-  static constexpr int kLuckTurnCells = 12;
-
-  void InitJvBaoPenCfgInfo();
-  void SetJvBaoPenData(const OperateActData& d);
-  bool IsJvBaoPenNeedRemind();
-  void ClearJvBaoPenData();
-  JvBaoPenView GetJvBaoPenData() const;
-
-  // The kind has no config step and no red dot: its record is the whole state.
-  void SetTenTimeExploreGiveData(const OperateActData& d);
-  void UpdateTenTimeExploreGiveData(const OperateActResult& r);
-  const TenTimeExploreState& GetTenTimeExploreGiveData() const;
-  bool HasTenTimeExploreGiveData() const { return ten_time_explore_data.has_value(); }
-
   // ---- Shops ----
   void InitHappyShopCartData();
   void SetHappyShopCartData(const OperateActData& d);
@@ -696,59 +619,9 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
   std::optional<std::int64_t> GetOwnExchangeSpendscoreNum() const { return own_exchange_spendscore_num; }
   std::vector<SpendscoreExchLine> GetSpendscoreExchangeAwardsInfo() const;
 
-  // ---- Boss activities: boss attack income, world-cup boss, treasure boss ----
-  std::optional<std::vector<DefendCityLine>> GetBossAtkIncomeData() const;
-  // The refresh text of one boss line's times of day.
-  std::string GetBossAtkIncomeRefreshTime(const nlohmann::json& times);
-  void ClearBossAtkIncome() {}
-  void SetWorldCupBossData(const OperateActData& d);
-  void UpdateWorldCupBossData(const OperateActResult& r);
-  bool IsWorldCupBossNeedRemind();
-  const std::optional<std::vector<WorldCupBossGoods>>& GetWorldCupBossData() const { return world_cup_boss_items; }
-  const std::optional<WorldCupBossPlace>& GetWorldCupBossRefrSceneInfo() const { return world_cup_boss_scene_info; }
-  bool IsOpActTreasureBossActive();
+  // ---- Boss activities: the boss hunter's schedule ----
   // The group's `Monsters` entry of the boss-hunter schedule (from 1); nothing without it.
   const nlohmann::json* GetBossHunterBossCfg(int group) const;
-
-  // ---- Wish well, pray money trees, carnival ticket ----
-  void SetWishWellData(const OperateActData& d);
-  void ClearWishWellData();
-  bool IsWishWellNeedRemind();
-  int GetWishWellRestWishCnt() const { return wish_well_rest_cnt; }
-  int GetWishWellAlreadyGetCnt() const { return wish_well_already_get_cnt; }
-  const std::optional<std::deque<WinRecord>>& GetWishWellRecordData() const { return wish_well_records; }
-  // Whole seconds until the next wish, never below 0; nothing before data.
-  std::optional<int> GetWishWellAddCntRestTime() const;
-  bool IsGetAllWishCnt() const;
-  int GetWishWellRecordCap() const { return wish_well_save_cnt.value_or(50); }
-  int GetWishWellWishCap() const { return wish_well_max_cnt; }
-
-  enum class PrayMoneyBuyType { OneTime = 1, TenTime = 2 };
-  void InitPrayMoneyTreeCfgInfo();
-  void SetPrayMoneyTreeData(const OperateActData& d);
-  void UpdatePrayMoneyTreeData(const OperateActResult& r);
-  bool IsPrayMoneyTreeRemind();
-  void ClearPrayMoneyTreeData();
-  PrayTreeInfo GetPrayMoneyTreeCfgInfo() const { return pray_tree.value_or(PrayTreeInfo{}); }
-  std::pair<std::int64_t, std::int64_t> GetPrayMoneyAllSerData() const { return {pray_all_server_cnt, pray_pool_yb}; }
-  std::pair<std::vector<GiveGiftItem>, std::vector<PrayExtraAward>> GetPrayMoneyGetAwardsInfo() const;
-  void EmptyGetAwardsInfo();
-
-  void InitPrayMoneyTreeCfgInfoTwo();
-  void SetPrayMoneyTreeDataTwo(const OperateActData& d);
-  void UpdatePrayMoneyTreeDataTwo(const OperateActResult& r);
-  bool IsPrayMoneyTreeRemindTwo();
-  void ClearPrayMoneyTreeDataTwo();
-  PrayTreeInfo GetPrayMoneyTreeCfgInfoTwo() const { return pray_tree_two.value_or(PrayTreeInfo{}); }
-  std::int64_t GetPrayMoneyTreeTwoMyScore() const { return pray_two_score; }
-  std::vector<GiveGiftItem> GetPrayMoneyGetAwardsInfoTwo() const;
-  void EmptyGetAwardsInfoTwo();
-
-  void InitWeekendCarnivalTicketData() {}
-  void SetWeekendCarnivalTicketData(const OperateActData& d);
-  void UpdateWeekendCarnivalTicketData(const OperateActResult& r);
-  bool IsOpCarnivalTicket();
-  const std::optional<CarnivalTicketData>& GetWeekendCarnivalTicketData() const { return carnival_ticket_data; }
 
   // ---- Group orders, group and super group purchases, lucky buy ----
   void InitPinDanQiangGouCfgData();
@@ -822,6 +695,8 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
   void SetClock(Clock c) { clock_ = std::move(c); }
   // Sends one data request (the controller's sender); tests may watch it.
   std::function<void(int cmd_id, int act_id)> req_act_data;
+  // Asks for the act's data through req_act_data.
+  void ReqActData(int act_id);
   std::function<void(int cmd_id, int act_id)> req_act_cfg;
   std::function<void(int act_id)> do_remind;
   // Whether the open-day window is open and the tab it shows.
@@ -841,21 +716,10 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
 
  private:
   void DoRemindByActID(int act_id);
-  void ReqActData(int act_id);
   void InitGiveGiftCfg(int act_id, GiveGiftState& s);
   void SetGiveGift(const OperateActData& d, GiveGiftState& s);
   void UpdateGiveGift(const OperateActResult& r, GiveGiftState& s);
   static bool GiveGiftRemind(const GiveGiftState& s);
-  void StartTreasureDropStamp(int add_one_rest_time);
-  struct WheelEvents {
-    EventId<> record;
-    EventId<> place;
-  };
-  void InitScoreWheelCfg(int act_id, ScoreWheelState& s);
-  void SetScoreWheel(const OperateActData& d, ScoreWheelState& s, const WheelEvents& e);
-  void UpdateScoreWheel(const OperateActResult& r, ScoreWheelState& s, const WheelEvents& e);
-  static bool ScoreWheelRemind(const ScoreWheelState& s);
-  static void ClearScoreWheel(ScoreWheelState& s) { s = ScoreWheelState{}; }
   const OperateKindRow* SetFor(int act_id, BigTypeKey race_key) const;
   void FireEventOf(int act_id, const OperateKindRow* s);
   OperateKindRow RowOf(const ActHandlerSet& set);
@@ -930,33 +794,6 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
   int multi_payback_rest_award_cnt = 3;
   std::vector<GodWeaponStandardRow> god_weapon_standard_data;
 
-  std::optional<RotatePanelCfg> rotate_panel_award_cfg_info;
-  std::optional<RotatePanelData> rotate_panel_award_data;
-  int own_can_rotate_cnt = 0;
-  int rotate_panel_target_idx = 0;
-
-  std::optional<TreasureDropCfg> treasure_drop_cfg;
-  TreasureDropGrid treasure_drop_show_award_list;
-  std::array<int, 6> treasure_per_col_fetched_cnt{};
-  int treasure_drop_rest_items_cnt = 24;
-  int treasure_drop_rest_use_time = 0;
-  double treasure_drop_add_one_rest_time = 0;
-  int cur_delete_treasure_idx = 0;
-  TimerHandle check_treasure_drop_timer;
-
-  std::optional<SecretKeyState> secret_key;
-
-  ScoreWheelState yb_wheel;
-  ScoreWheelState luck_turn;
-
-  std::optional<JvBaoPenCfg> jv_bao_pen_cfg;
-  std::int64_t jv_bao_charged_money = 0;
-  std::optional<int> jv_bao_rest_cnt;
-  std::optional<JvBaoStep> jv_bao_cur_award_info;
-  std::optional<std::vector<JvBaoRecord>> jv_bao_record_list;
-
-  std::optional<TenTimeExploreState> ten_time_explore_data;
-
   std::optional<HappyShopCartCfg> happy_shop_cart_cfg;
   HappyShopCartData happy_shop_cart_data;
 
@@ -1028,22 +865,6 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
   std::optional<std::int64_t> own_exchange_spendscore_num;
 
   // Boss activities, draws, group orders and purchases, paybacks.
-  std::optional<WorldCupBossPlace> world_cup_boss_scene_info;
-  std::optional<std::vector<WorldCupBossGoods>> world_cup_boss_items;
-  // Newest first; a deque, since every record goes in at the front.
-  std::optional<std::deque<WinRecord>> wish_well_records;
-  int wish_well_rest_cnt = 0;
-  int wish_well_already_get_cnt = 0;
-  std::optional<double> wish_well_add_stamp;  // client clock of the next wish
-  std::optional<int> wish_well_save_cnt;
-  int wish_well_max_cnt = 10;
-  bool wish_well_caps_set = false;
-  std::optional<PrayTreeInfo> pray_tree;
-  std::int64_t pray_all_server_cnt = 0;
-  std::int64_t pray_pool_yb = 0;
-  std::optional<PrayTreeInfo> pray_tree_two;
-  std::int64_t pray_two_score = 0;
-  std::optional<CarnivalTicketData> carnival_ticket_data;
   std::optional<std::vector<PinDanGift>> pindan_cfg;
   std::optional<std::vector<PinDanOrder>> cur_din_dan_list;
   std::optional<std::vector<PinDanOrder>> my_din_dan_list;

@@ -7,6 +7,9 @@
 
 #include "game/back_stage_activity/activity_source.h"
 #include "game/common/language.h"
+#include "game/operate_activity/kinds/pray_tree_kind.h"
+#include "game/operate_activity/kinds/secret_key_kind.h"
+#include "game/operate_activity/kinds/world_cup_boss_kind.h"
 #include "runtime/format_text.h"
 #include "game/operate_activity/boss_draw_pages.h"
 #include "game/operate_activity/boss_items.h"
@@ -39,7 +42,7 @@ const PrayTreeTwoSource kPrayTreeTwo{
     [] {
       const OperateActivityData* d = ActivitySource::OperatedData();
       if (!d) return BsPrayTreeInfo{};
-      const PrayTreeInfo t = d->GetPrayMoneyTreeCfgInfoTwo();
+      const PrayTreeInfo t = d->Kind<OpPrayTreeKind>().GetPrayMoneyTreeCfgInfoTwo();
       BsPrayTreeInfo out;
       out.cost_type = t.cost_type;
       out.exchange = t.exchange;
@@ -48,17 +51,18 @@ const PrayTreeTwoSource kPrayTreeTwo{
     },
     [](GridScroll& grid) {
       const OperateActivityData* d = ActivitySource::OperatedData();
-      grid.SetDataList(d ? d->GetPrayMoneyTreeCfgInfoTwo().yb_pool_info : std::vector<PrayPoolRow>{});
+      grid.SetDataList(d ? d->Kind<OpPrayTreeKind>().GetPrayMoneyTreeCfgInfoTwo().yb_pool_info
+                         : std::vector<PrayPoolRow>{});
     },
     [] {
       const OperateActivityData* d = ActivitySource::OperatedData();
-      return d ? d->GetPrayMoneyTreeTwoMyScore() : std::int64_t{0};
+      return d ? d->Kind<OpPrayTreeKind>().GetPrayMoneyTreeTwoMyScore() : std::int64_t{0};
     },
     [] {
       OperateActivityData* d = ActivitySource::OperatedData();
       if (!d) return std::vector<ItemDataWrapper>{};
-      std::vector<ItemDataWrapper> won = Wrapped(d->GetPrayMoneyGetAwardsInfoTwo());
-      if (!won.empty()) d->EmptyGetAwardsInfoTwo();
+      std::vector<ItemDataWrapper> won = Wrapped(d->Kind<OpPrayTreeKind>().GetPrayMoneyGetAwardsInfoTwo());
+      if (!won.empty()) d->Kind<OpPrayTreeKind>().EmptyGetAwardsInfoTwo();
       return won;
     },
 };
@@ -121,13 +125,16 @@ const WorldCupBossTraits OperActWorldCupBossPage::kTraits{
     },
     []() -> std::optional<WorldCupBossScene> {
       const OperateActivityData* d = ActivitySource::OperatedData();
-      const std::optional<WorldCupBossPlace>* place = d ? &d->GetWorldCupBossRefrSceneInfo() : nullptr;
+      const std::optional<WorldCupBossPlace>* place =
+          d ? &d->Kind<OpWorldCupBossKind>().GetWorldCupBossRefrSceneInfo() : nullptr;
       if (!place || !*place || !(*place)->name) return std::nullopt;
       return WorldCupBossScene{*(*place)->name, (*place)->pos_x, (*place)->pos_y};
     },
     [](ListView& list) {
       const OperateActivityData* d = ActivitySource::OperatedData();
-      list.SetDataList(d && d->GetWorldCupBossData() ? *d->GetWorldCupBossData() : std::vector<WorldCupBossGoods>{});
+      list.SetDataList(d && d->Kind<OpWorldCupBossKind>().GetWorldCupBossData()
+                           ? *d->Kind<OpWorldCupBossKind>().GetWorldCupBossData()
+                           : std::vector<WorldCupBossGoods>{});
     },
 };
 
@@ -171,15 +178,15 @@ const SecretKeyTraits OperateActSecretKeyTreasure::kTraits{
     [] { return MakeRenderFactory<SecretKeySecretAwardRender>(); },
     []() -> std::optional<SecretKeyShown> {
       const OperateActivityData* d = ActivitySource::OperatedData();
-      if (!d || !d->GetSecretKeyState()) return std::nullopt;
-      const SecretKeyState& k = *d->GetSecretKeyState();
+      if (!d || !d->Kind<OpSecretKeyKind>().GetSecretKeyState()) return std::nullopt;
+      const SecretKeyState& k = *d->Kind<OpSecretKeyKind>().GetSecretKeyState();
       return SecretKeyShown{k.cur_num, k.score,   k.used_cnt,       k.get_cnt,
                             k.can_buy, k.buy_cnt, k.first_buy_cost, k.per_buy_add_cost};
     },
     [](GridScroll* grid, const std::vector<engine::RefPtr<BaseRender>>& lines, ListView* events, ListView* secrets) {
       const OperateActivityData* d = ActivitySource::OperatedData();
-      if (!d || !d->GetSecretKeyState()) return;
-      const SecretKeyState& k = *d->GetSecretKeyState();
+      if (!d || !d->Kind<OpSecretKeyKind>().GetSecretKeyState()) return;
+      const SecretKeyState& k = *d->Kind<OpSecretKeyKind>().GetSecretKeyState();
       if (grid) {
         std::vector<SecretKeyNumTile> pool;
         for (int st : k.num_pool) pool.push_back({st});

@@ -17,6 +17,8 @@
 #include "game/common/xui_base_view.h"
 #include "game/operate_activity/group_draw_items.h"
 #include "game/operate_activity/handlers/handler_util.h"
+#include "game/operate_activity/kinds/pray_tree_kind.h"
+#include "game/operate_activity/kinds/wish_well_kind.h"
 #include "game/operate_activity/operate_activity_ctrl.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/operate_row_widgets.h"
@@ -97,8 +99,8 @@ void OperateActPrayTreePage::InitPage(XuiBaseView* view) {
       OperateActivityCtrl::Instance->ReqOperateActOpr(OperateActivityData::GetOneOpenActCmdID(ID::PRAY_MONEY_TREE),
                                                       ID::PRAY_MONEY_TREE, 1, 1, kind);
   };
-  result_->SetTenTimeFunc([send] { send(static_cast<int>(OperateActivityData::PrayMoneyBuyType::TenTime)); });
-  result_->SetOneMoreTimeFunc([send] { send(static_cast<int>(OperateActivityData::PrayMoneyBuyType::OneTime)); });
+  result_->SetTenTimeFunc([send] { send(static_cast<int>(OpPrayTreeKind::PrayMoneyBuyType::TenTime)); });
+  result_->SetOneMoreTimeFunc([send] { send(static_cast<int>(OpPrayTreeKind::PrayMoneyBuyType::OneTime)); });
   XUI::AddClickEventListener(view_->GetNode("btn_pray_one"), [this](engine::Node*) { OnPrayOneTime(); });
   XUI::AddClickEventListener(view_->GetNode("btn_pray_ten"), [this](engine::Node*) { OnPrayTenTime(); });
   XUI::AddClickEventListener(view_->GetNode("btn_praytree_help"), [](engine::Node*) {
@@ -119,7 +121,7 @@ void OperateActPrayTreePage::UpdateData(const nlohmann::json& /*param_t*/) {
 void OperateActPrayTreePage::SetStaticInfo() {
   const OperateActivityData* d = Data();
   if (!view_ || !d || !d->GetActCfgByActID(ID::PRAY_MONEY_TREE)) return;
-  const PrayTreeInfo info = d->GetPrayMoneyTreeCfgInfo();
+  const PrayTreeInfo info = d->Kind<OpPrayTreeKind>().GetPrayMoneyTreeCfgInfo();
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     if (i < info.show_item_list.size()) {
       cells_[i]->SetData(AsItem(info.show_item_list[i]));
@@ -139,9 +141,9 @@ void OperateActPrayTreePage::SetStaticInfo() {
 void OperateActPrayTreePage::FlushInfo() {
   const OperateActivityData* d = Data();
   if (!view_ || !d || !d->GetActCfgByActID(ID::PRAY_MONEY_TREE)) return;
-  const PrayTreeInfo info = d->GetPrayMoneyTreeCfgInfo();
+  const PrayTreeInfo info = d->Kind<OpPrayTreeKind>().GetPrayMoneyTreeCfgInfo();
   if (pool_) pool_->SetDataList(info.yb_pool_info);
-  const auto [all, pool] = d->GetPrayMoneyAllSerData();
+  const auto [all, pool] = d->Kind<OpPrayTreeKind>().GetPrayMoneyAllSerData();
   SetText(view_, "txt_all_serv_pray_time", FormatText(Language::Text("OperateActivity", "PrayTreeTxt"), all));
   SetText(view_, "txt_awar_pool_yb_cnt", std::to_string(pool));
 }
@@ -150,7 +152,7 @@ void OperateActPrayTreePage::OnDataChange() {
   FlushInfo();
   OperateActivityData* d = Data();
   if (!d) return;
-  const auto [won, extras] = d->GetPrayMoneyGetAwardsInfo();
+  const auto [won, extras] = d->Kind<OpPrayTreeKind>().GetPrayMoneyGetAwardsInfo();
   // Extra awards come only with the awards they were won beside.
   if (won.empty()) return;
   if (result_) {
@@ -163,18 +165,18 @@ void OperateActPrayTreePage::OnDataChange() {
     if (SysMsgCtrl::Instance)
       SysMsgCtrl::Instance->FloatingTopRightText(
           FormatText(Language::Text("OperateActivity", "PrayExtraAwarTip"), e.buy_idx, e.awar_cnt));
-  d->EmptyGetAwardsInfo();
+  d->Kind<OpPrayTreeKind>().EmptyGetAwardsInfo();
 }
 
 void OperateActPrayTreePage::OnPrayOneTime() {
-  if (result_) result_->SetOperType(static_cast<int>(OperateActivityData::PrayMoneyBuyType::OneTime));
+  if (result_) result_->SetOperType(static_cast<int>(OpPrayTreeKind::PrayMoneyBuyType::OneTime));
   if (OperateActivityCtrl::Instance)
     OperateActivityCtrl::Instance->ReqOperateActOpr(OperateActivityData::GetOneOpenActCmdID(ID::PRAY_MONEY_TREE),
                                                     ID::PRAY_MONEY_TREE, 1, 1, 1);
 }
 
 void OperateActPrayTreePage::OnPrayTenTime() {
-  if (result_) result_->SetOperType(static_cast<int>(OperateActivityData::PrayMoneyBuyType::TenTime));
+  if (result_) result_->SetOperType(static_cast<int>(OpPrayTreeKind::PrayMoneyBuyType::TenTime));
   if (OperateActivityCtrl::Instance)
     OperateActivityCtrl::Instance->ReqOperateActOpr(OperateActivityData::GetOneOpenActCmdID(ID::PRAY_MONEY_TREE),
                                                     ID::PRAY_MONEY_TREE, 1, 1, 2);
@@ -226,12 +228,12 @@ void OperateWishWellPage::UpdateData(const nlohmann::json& /*param_t*/) {
 void OperateWishWellPage::FlushRemainTime(bool tick) {
   const OperateActivityData* d = Data();
   if (!view_ || !d) return;
-  if (d->IsGetAllWishCnt()) {
+  if (d->Kind<OpWishWellKind>().IsGetAllWishCnt()) {
     shown_left_ = 0;
     RichAt(view_, "rich_next_add_one_time", "");
     return;
   }
-  const int left = d->GetWishWellAddCntRestTime().value_or(0);
+  const int left = d->Kind<OpWishWellKind>().GetWishWellAddCntRestTime().value_or(0);
   if (left > 0) {
     shown_left_ = left;
     RichAt(view_, "rich_next_add_one_time",
@@ -248,10 +250,12 @@ void OperateWishWellPage::FlushInfo() {
   const OperateActivityData* d = Data();
   if (!view_ || !d) return;
   RichAt(view_, "rich_wish_rest_get_info",
-         FormatText(Language::Get("OperateActivity", "WishWellTexts", 2).value_or("%d %d"), d->GetWishWellRestWishCnt(),
-                    d->GetWishWellAlreadyGetCnt()),
+         FormatText(Language::Get("OperateActivity", "WishWellTexts", 2).value_or("%d %d"),
+                    d->Kind<OpWishWellKind>().GetWishWellRestWishCnt(),
+                    d->Kind<OpWishWellKind>().GetWishWellAlreadyGetCnt()),
          20, COLOR3B::BRIGHT_GREEN);
-  if (records_ && d->GetWishWellRecordData()) records_->SetDataList(*d->GetWishWellRecordData());
+  if (records_ && d->Kind<OpWishWellKind>().GetWishWellRecordData())
+    records_->SetDataList(*d->Kind<OpWishWellKind>().GetWishWellRecordData());
 }
 
 void OperateWishWellPage::OnWishWellDataChange() {
@@ -261,7 +265,7 @@ void OperateWishWellPage::OnWishWellDataChange() {
 
 void OperateWishWellPage::OnStartWishClick() {
   const OperateActivityData* d = Data();
-  const int rest = d ? d->GetWishWellRestWishCnt() : 0;
+  const int rest = d ? d->Kind<OpWishWellKind>().GetWishWellRestWishCnt() : 0;
   // Sent whatever the count says: the client's count may lag the server's new wishes.
   if (OperateActivityCtrl::Instance)
     OperateActivityCtrl::Instance->ReqOperateActOpr(OperateActivityData::GetOneOpenActCmdID(ID::WISH_WELL),

@@ -22,6 +22,7 @@
 #include "game/common/xui_base_view.h"
 #include "game/compose/compose_data.h"
 #include "game/operate_activity/handlers/handler_util.h"
+#include "game/operate_activity/kinds/ten_time_explore_kind.h"
 #include "game/operate_activity/operate_activity_ctrl.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/operate_activity_items.h"
@@ -488,8 +489,8 @@ void TenTimeExplGivePage::UpdateData(const nlohmann::json& /*param_t*/) {
 
 void TenTimeExplGivePage::Refresh() {
   const OperateActivityData* d = Data();
-  if (!view_ || !d || !d->HasTenTimeExploreGiveData()) return;
-  const TenTimeExploreState& s = d->GetTenTimeExploreGiveData();
+  if (!view_ || !d || !d->Kind<OpTenTimeExploreKind>().HasTenTimeExploreGiveData()) return;
+  const TenTimeExploreState& s = d->Kind<OpTenTimeExploreKind>().GetTenTimeExploreGiveData();
   RichAt(view_, "rich_10_time_myScore", FormatText("{color;aaaa7f;我的积分：} %d", s.my_score));
   const OperateActCfg* cfg = d->GetActCfgByActID(ID::TEN_TIME_EXPLORE_GIVE);
   const nlohmann::json* config = cfg && cfg->config ? cfg->config.get() : nullptr;

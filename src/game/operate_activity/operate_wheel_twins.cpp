@@ -1,26 +1,29 @@
 #include "game/operate_activity/operate_wheel_twins.h"
 
 #include "game/back_stage_activity/activity_source.h"
+#include "game/operate_activity/kinds/score_wheel_kind.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 
 namespace {
 namespace ID = OPERATE_ACTIVITY_ID;
 namespace OE = OperateActivityEventType;
 using D = OperateActivityData;
+using K = OpScoreWheelKind;
 
 // The operated wheel state in the shape the page reads.
 template <auto Cfg, auto Score, auto Records, auto Place, auto Remind>
 std::optional<ScoreWheelShown> ReadOperated() {
   D* d = ActivitySource::OperatedData();
   if (!d) return std::nullopt;
+  K& k = d->Kind<K>();
   ScoreWheelShown s;
-  if (const std::optional<ScoreWheelCfg>& c = (d->*Cfg)())
+  if (const std::optional<ScoreWheelCfg>& c = (k.*Cfg)())
     s.cfg = BsWheelCfgInfo{c->per_play_cost, c->save_count, c->icons_bag};
-  s.score = (d->*Score)();
-  if (const std::optional<std::vector<WinRecord>>& recs = (d->*Records)())
+  s.score = (k.*Score)();
+  if (const std::optional<std::vector<WinRecord>>& recs = (k.*Records)())
     for (const WinRecord& r : *recs) s.records.push_back({r.player_name, r.item_id, r.num});
-  s.place = (d->*Place)();
-  s.remind = (d->*Remind)();
+  s.place = (k.*Place)();
+  s.remind = (k.*Remind)();
   return s;
 }
 }  // namespace
@@ -28,7 +31,7 @@ std::optional<ScoreWheelShown> ReadOperated() {
 // The back-stage wheels' layouts and motion.
 const BsScoreWheelTraits OperateActYBWheelPage::kTraits{
     ID::YB_WHEEL,
-    D::kYBWheelSectors,
+    K::kYBWheelSectors,
     45,
     5,
     8,
@@ -39,8 +42,8 @@ const BsScoreWheelTraits OperateActYBWheelPage::kTraits{
     false,
     &OE::YB_WHEEL_RECORD_DATA_CHANGE,
     &OE::YB_WHEEL_TURN_PLACE_CHANGE,
-    &ReadOperated<&D::GetYBWheelCfgInfo, &D::GetCurOwnYBScore, &D::GetYBWheelRecordList, &D::GetYBWheelTurnPlace,
-                  &D::IsYBWheelNeedRemind>,
+    &ReadOperated<&K::GetYBWheelCfgInfo, &K::GetCurOwnYBScore, &K::GetYBWheelRecordList, &K::GetYBWheelTurnPlace,
+                  &K::IsYBWheelNeedRemind>,
     "layout_yuanbao_wheel",
     "img_point",
     "btn_start_turn",
@@ -64,7 +67,7 @@ const BsScoreWheelTraits OperateActYBWheelPage::kTraits{
 
 const BsScoreWheelTraits OperateActLuckTurnPage::kTraits{
     ID::LUCK_TURN_WHEEL,
-    D::kLuckTurnCells,
+    K::kLuckTurnCells,
     30,
     3,
     5,
@@ -75,8 +78,8 @@ const BsScoreWheelTraits OperateActLuckTurnPage::kTraits{
     true,
     &OE::LUCK_TURN_WHEEL_RECORD_DATA_CHANGE,
     &OE::LUCK_TURN_WHEEL_TURN_PLACE_CHANGE,
-    &ReadOperated<&D::GetLuckTurnCfgInfo, &D::GetLuckOwnYBScore, &D::GetLuckTurnRecordList, &D::GetLuckTurnPlace,
-                  &D::IsLuckTurnNeedRemind>,
+    &ReadOperated<&K::GetLuckTurnCfgInfo, &K::GetLuckOwnYBScore, &K::GetLuckTurnRecordList, &K::GetLuckTurnPlace,
+                  &K::IsLuckTurnNeedRemind>,
     "layout_luck_plate",
     "luck_turn_point",
     "btn_luck_start_turn",

@@ -8,6 +8,12 @@
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/operate_activity/boss_draw_pages.h"
+#include "game/operate_activity/kinds/boss_atk_income_kind.h"
+#include "game/operate_activity/kinds/carnival_ticket_kind.h"
+#include "game/operate_activity/kinds/pray_tree_kind.h"
+#include "game/operate_activity/kinds/treasure_boss_kind.h"
+#include "game/operate_activity/kinds/wish_well_kind.h"
+#include "game/operate_activity/kinds/world_cup_boss_kind.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/role/role_data.h"
 #include "operate_activity_fixture.h"
@@ -56,16 +62,17 @@ TEST_F(BossDrawStateTest, TheBossRefreshTextNamesTheNextLaterTimeOrTomorrowsFirs
        {Case{36001, Entry(1) + FormatText(Entry(2), "20:00")}, Case{36000, Entry(1) + FormatText(Entry(2), "20:00")},
         Case{35999, Entry(1) + FormatText(Entry(2), "10:00")}, Case{72001, Entry(1) + FormatText(Entry(3), "10:00")}}) {
     short_time = c.now;
-    EXPECT_EQ(data->GetBossAtkIncomeRefreshTime(times), c.want) << c.now;
+    EXPECT_EQ(data->Kind<OpBossAtkIncomeKind>().GetBossAtkIncomeRefreshTime(times), c.want) << c.now;
   }
-  EXPECT_EQ(data->GetBossAtkIncomeRefreshTime(nlohmann::json()), "");
+  EXPECT_EQ(data->Kind<OpBossAtkIncomeKind>().GetBossAtkIncomeRefreshTime(nlohmann::json()), "");
 }
 
 TEST_F(BossDrawStateTest, OnTheLastHalfDayNoFurtherRefreshIsNamed) {
   Schedule(ID::BOSS_ATK_INCOME, OpenDay(1, 3));
   Load(ID::BOSS_ATK_INCOME);
   short_time = 72001;
-  EXPECT_EQ(data->GetBossAtkIncomeRefreshTime(nlohmann::json{36000, 72000}), Entry(1) + Entry(4));
+  EXPECT_EQ(data->Kind<OpBossAtkIncomeKind>().GetBossAtkIncomeRefreshTime(nlohmann::json{36000, 72000}),
+            Entry(1) + Entry(4));
 }
 
 TEST_F(BossDrawStateTest, WorldCupGoodsStartAtThreeAndKeepTheirCountsLater) {
@@ -75,20 +82,21 @@ TEST_F(BossDrawStateTest, WorldCupGoodsStartAtThreeAndKeepTheirCountsLater) {
       {{"consumes", {{{"type", 3}, {"count", 80}}}}, {"awards", {{{"type", 0}, {"id", 1002}, {"count", 1}}}}}};
   Schedule(ID::WORLD_CUP_BOSS, row);
   Load(ID::WORLD_CUP_BOSS);
-  EXPECT_FALSE(data->GetWorldCupBossData());
-  EXPECT_FALSE(data->IsWorldCupBossNeedRemind());
+  EXPECT_FALSE(data->Kind<OpWorldCupBossKind>().GetWorldCupBossData());
+  EXPECT_FALSE(data->Kind<OpWorldCupBossKind>().IsWorldCupBossNeedRemind());
   OperateActData d = Data(ID::WORLD_CUP_BOSS);
   d.mutable_world_cup_boss()->set_pos_x(12);
   (*d.mutable_world_cup_boss()->mutable_items_info())[1] = 5;
   PushData(d);
-  ASSERT_TRUE(data->GetWorldCupBossData());
+  ASSERT_TRUE(data->Kind<OpWorldCupBossKind>().GetWorldCupBossData());
   const auto rests = [this] {
     std::vector<int> out;
-    for (const WorldCupBossGoods& g : *data->GetWorldCupBossData()) out.push_back(g.rest_cnt);
+    for (const WorldCupBossGoods& g : *data->Kind<OpWorldCupBossKind>().GetWorldCupBossData())
+      out.push_back(g.rest_cnt);
     return out;
   };
   EXPECT_EQ(rests(), (std::vector<int>{5, 3}));
-  EXPECT_EQ(data->GetWorldCupBossRefrSceneInfo()->pos_x, 12);
+  EXPECT_EQ(data->Kind<OpWorldCupBossKind>().GetWorldCupBossRefrSceneInfo()->pos_x, 12);
   // A later record without counts changes none.
   d.mutable_world_cup_boss()->clear_items_info();
   PushData(d);
@@ -104,16 +112,16 @@ TEST_F(BossDrawStateTest, WorldCupGoodsStartAtThreeAndKeepTheirCountsLater) {
   (*d.mutable_world_cup_boss()->mutable_items_info())[2] = 0;
   PushData(d);
   EXPECT_EQ(rests(), (std::vector<int>{0, 0}));
-  EXPECT_FALSE(data->IsWorldCupBossNeedRemind());
+  EXPECT_FALSE(data->Kind<OpWorldCupBossKind>().IsWorldCupBossNeedRemind());
   r.set_idx(2);
   r.set_rest_cnt(1);
   PushResult(r);
   EXPECT_EQ(rests(), (std::vector<int>{0, 1}));
-  EXPECT_TRUE(data->IsWorldCupBossNeedRemind());
+  EXPECT_TRUE(data->Kind<OpWorldCupBossKind>().IsWorldCupBossNeedRemind());
 }
 
 TEST_F(BossDrawStateTest, TheTreasureBossDotIsOffBeforeAnyButtonState) {
-  EXPECT_FALSE(data->IsOpActTreasureBossActive());
+  EXPECT_FALSE(data->Kind<OpTreasureBossKind>().IsOpActTreasureBossActive());
 }
 
 TEST_F(BossDrawStateTest, ABossHunterGroupShowsItsButtonsAndStampsByState) {
@@ -187,14 +195,14 @@ TEST_F(BossDrawStateTest, ALegendryRankBeyondTheRankRewardsIsNotInTheRank) {
 
 TEST_F(BossDrawStateTest, WishRecordsGoNewestFirstAndAreCutToTheCap) {
   for (const std::optional<int> cap : {std::optional<int>(), std::optional<int>(2)}) {
-    data->ClearWishWellData();
+    data->Kind<OpWishWellKind>().ClearWishWellData();
     nlohmann::json row = OpenDay(1, 9);
     if (cap) row["saveCount"] = *cap;
     Schedule(ID::WISH_WELL, row);
     Load(ID::WISH_WELL);
-    EXPECT_TRUE(data->IsGetAllWishCnt()) << "before data";
-    EXPECT_FALSE(data->GetWishWellRecordData());
-    EXPECT_FALSE(data->IsWishWellNeedRemind());
+    EXPECT_TRUE(data->Kind<OpWishWellKind>().IsGetAllWishCnt()) << "before data";
+    EXPECT_FALSE(data->Kind<OpWishWellKind>().GetWishWellRecordData());
+    EXPECT_FALSE(data->Kind<OpWishWellKind>().IsWishWellNeedRemind());
     auto push = [this](std::vector<std::string> names) {
       OperateActData d = Data(ID::WISH_WELL);
       d.mutable_wish_well()->set_rest_wish_cnt(1);
@@ -208,11 +216,11 @@ TEST_F(BossDrawStateTest, WishRecordsGoNewestFirstAndAreCutToTheCap) {
     push({"a", "b"});
     push({"c"});
     std::vector<std::string> names;
-    for (const WinRecord& r : *data->GetWishWellRecordData()) names.push_back(r.player_name);
+    for (const WinRecord& r : *data->Kind<OpWishWellKind>().GetWishWellRecordData()) names.push_back(r.player_name);
     EXPECT_EQ(names, cap ? (std::vector<std::string>{"c", "b"}) : (std::vector<std::string>{"c", "b", "a"}));
-    EXPECT_EQ(data->GetWishWellRecordCap(), cap.value_or(50));
-    EXPECT_EQ(data->GetWishWellWishCap(), 10);
-    EXPECT_FALSE(data->IsGetAllWishCnt());
+    EXPECT_EQ(data->Kind<OpWishWellKind>().GetWishWellRecordCap(), cap.value_or(50));
+    EXPECT_EQ(data->Kind<OpWishWellKind>().GetWishWellWishCap(), 10);
+    EXPECT_FALSE(data->Kind<OpWishWellKind>().IsGetAllWishCnt());
   }
 }
 
@@ -257,11 +265,12 @@ TEST_F(BossDrawStateTest, TheAddWishCountdownRunsWithTheClockNotWithItsReaders) 
   d.mutable_wish_well()->set_add_cnt_rest_time(2);
   PushData(d);
   const double t0 = Status::NowTime;
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(data->GetWishWellAddCntRestTime(), 2) << "reading does not lower it";
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(data->Kind<OpWishWellKind>().GetWishWellAddCntRestTime(), 2) << "reading does not lower it";
   Status::NowTime = t0 + 1;
-  EXPECT_EQ(data->GetWishWellAddCntRestTime(), 1);
+  EXPECT_EQ(data->Kind<OpWishWellKind>().GetWishWellAddCntRestTime(), 1);
   Status::NowTime = t0 + 5;
-  EXPECT_EQ(data->GetWishWellAddCntRestTime(), 0);
+  EXPECT_EQ(data->Kind<OpWishWellKind>().GetWishWellAddCntRestTime(), 0);
 }
 
 TEST_F(BossDrawStateTest, APrayReplacesTheJustWonListsAndAFetchChangesOnePool) {
@@ -276,7 +285,7 @@ TEST_F(BossDrawStateTest, APrayReplacesTheJustWonListsAndAFetchChangesOnePool) {
   two["Rewards"] = {{{"needScore", 10}, {"Awards", {{{"id", 1001}, {"count", 1}}}}}};
   Schedule(ID::PRAY_MONEY_TREE_2, two);
   Load(ID::PRAY_MONEY_TREE_2);
-  ASSERT_EQ(data->GetPrayMoneyTreeCfgInfo().yb_pool_info.size(), 3u);
+  ASSERT_EQ(data->Kind<OpPrayTreeKind>().GetPrayMoneyTreeCfgInfo().yb_pool_info.size(), 3u);
 
   OperateActResult r = Result(ID::PRAY_MONEY_TREE);
   r.set_oper_type(1);
@@ -285,16 +294,16 @@ TEST_F(BossDrawStateTest, APrayReplacesTheJustWonListsAndAFetchChangesOnePool) {
   p->add_buy_result_info()->set_item_id(1001);
   p->add_extr_awar_info()->set_buy_idx(1);
   PushResult(r);
-  EXPECT_EQ(data->GetPrayMoneyAllSerData().first, 40);
-  EXPECT_EQ(data->GetPrayMoneyGetAwardsInfo().first.size(), 1u);
-  EXPECT_EQ(data->GetPrayMoneyGetAwardsInfo().second.size(), 1u);
+  EXPECT_EQ(data->Kind<OpPrayTreeKind>().GetPrayMoneyAllSerData().first, 40);
+  EXPECT_EQ(data->Kind<OpPrayTreeKind>().GetPrayMoneyGetAwardsInfo().first.size(), 1u);
+  EXPECT_EQ(data->Kind<OpPrayTreeKind>().GetPrayMoneyGetAwardsInfo().second.size(), 1u);
   p->clear_buy_result_info();
   p->add_buy_result_info()->set_item_id(1002);
   p->add_buy_result_info()->set_item_id(1003);
   p->clear_extr_awar_info();
   PushResult(r);
-  EXPECT_EQ(data->GetPrayMoneyGetAwardsInfo().first.size(), 2u) << "replaced, not appended";
-  EXPECT_TRUE(data->GetPrayMoneyGetAwardsInfo().second.empty());
+  EXPECT_EQ(data->Kind<OpPrayTreeKind>().GetPrayMoneyGetAwardsInfo().first.size(), 2u) << "replaced, not appended";
+  EXPECT_TRUE(data->Kind<OpPrayTreeKind>().GetPrayMoneyGetAwardsInfo().second.empty());
 
   OperateActResult fetch = Result(ID::PRAY_MONEY_TREE);
   fetch.set_oper_type(2);
@@ -302,24 +311,25 @@ TEST_F(BossDrawStateTest, APrayReplacesTheJustWonListsAndAFetchChangesOnePool) {
   fetch.mutable_pray_tree()->set_state(2);
   PushResult(fetch);
   std::vector<int> states;
-  for (const PrayPoolRow& row2 : data->GetPrayMoneyTreeCfgInfo().yb_pool_info) states.push_back(row2.state);
+  for (const PrayPoolRow& row2 : data->Kind<OpPrayTreeKind>().GetPrayMoneyTreeCfgInfo().yb_pool_info)
+    states.push_back(row2.state);
   EXPECT_EQ(states, (std::vector<int>{0, 2, 0}));
-  EXPECT_EQ(data->GetPrayMoneyAllSerData().first, 40) << "a fetch leaves the counts";
+  EXPECT_EQ(data->Kind<OpPrayTreeKind>().GetPrayMoneyAllSerData().first, 40) << "a fetch leaves the counts";
 
   // The dot: diamonds equal to one pray are enough.
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 100);
-  EXPECT_TRUE(data->IsPrayMoneyTreeRemind());
+  EXPECT_TRUE(data->Kind<OpPrayTreeKind>().IsPrayMoneyTreeRemind());
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 99);
-  EXPECT_FALSE(data->IsPrayMoneyTreeRemind());
+  EXPECT_FALSE(data->Kind<OpPrayTreeKind>().IsPrayMoneyTreeRemind());
 
   // Closing the first tree leaves the second.
   OperateActData score = Data(ID::PRAY_MONEY_TREE_2);
   score.mutable_pray_tree()->set_my_score(7);
   PushData(score);
-  data->ClearPrayMoneyTreeData();
-  EXPECT_TRUE(data->GetPrayMoneyTreeCfgInfo().yb_pool_info.empty());
-  EXPECT_EQ(data->GetPrayMoneyTreeTwoMyScore(), 7);
-  EXPECT_EQ(data->GetPrayMoneyTreeCfgInfoTwo().yb_pool_info.size(), 1u);
+  data->Kind<OpPrayTreeKind>().ClearPrayMoneyTreeData();
+  EXPECT_TRUE(data->Kind<OpPrayTreeKind>().GetPrayMoneyTreeCfgInfo().yb_pool_info.empty());
+  EXPECT_EQ(data->Kind<OpPrayTreeKind>().GetPrayMoneyTreeTwoMyScore(), 7);
+  EXPECT_EQ(data->Kind<OpPrayTreeKind>().GetPrayMoneyTreeCfgInfoTwo().yb_pool_info.size(), 1u);
 }
 
 TEST_F(BossDrawStateTest, TheCarnivalRecordFiresItsEventsAndDotsOnlyWithTickets) {
@@ -328,17 +338,17 @@ TEST_F(BossDrawStateTest, TheCarnivalRecordFiresItsEventsAndDotsOnlyWithTickets)
   ScopedBinding a(GlobalEventSystem::Bind(E::WEEKEND_CARNIVAL_TICKET_ACTIVITY_DATA, [&] { ++data_events; }));
   ScopedBinding b(GlobalEventSystem::Bind(E::WEEKEND_CARNIVAL_TICKET_LOTTERY_DATA,
                                           [&](int t, int i) { results.emplace_back(t, i); }));
-  EXPECT_FALSE(data->IsOpCarnivalTicket());
+  EXPECT_FALSE(data->Kind<OpCarnivalTicketKind>().IsOpCarnivalTicket());
   OperateActData d = Data(ID::WEEKEND_CARNIVAL_TICKET);
   d.mutable_carnival_ticket()->set_btnstate(1);
   d.mutable_carnival_ticket()->set_lefttime(0);
   d.mutable_carnival_ticket()->set_total(1000);
   PushData(d);
   EXPECT_EQ(data_events, 1);
-  EXPECT_FALSE(data->IsOpCarnivalTicket());
+  EXPECT_FALSE(data->Kind<OpCarnivalTicketKind>().IsOpCarnivalTicket());
   d.mutable_carnival_ticket()->set_lefttime(2);
   PushData(d);
-  EXPECT_TRUE(data->IsOpCarnivalTicket());
+  EXPECT_TRUE(data->Kind<OpCarnivalTicketKind>().IsOpCarnivalTicket());
   OperateActResult r = Result(ID::WEEKEND_CARNIVAL_TICKET);
   r.mutable_carnival_ticket()->set_type(1);
   r.mutable_carnival_ticket()->set_index(7);

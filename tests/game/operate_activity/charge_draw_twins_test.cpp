@@ -20,6 +20,8 @@
 #include "game/common/res_path.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/operate_activity/kinds/pray_tree_kind.h"
+#include "game/operate_activity/kinds/world_cup_boss_kind.h"
 #include "game/shop/shop_data.h"
 #include "game/operate_activity/boss_items.h"
 #include "game/operate_activity/draw_grid_items.h"
@@ -290,7 +292,7 @@ TEST_F(OperWorldCupTest, TheRecordShowsWhereTheBossIsTheOperatedGoodsRowsAndTheD
   h.Step(2);
   ASSERT_EQ(page.GetList()->GetCount(), 2);
   EXPECT_STREQ(page.GetList()->GetItemAt(1)->Kind(), "OperateActWorldCupBossRender");
-  const auto& place = data->GetWorldCupBossRefrSceneInfo();
+  const auto& place = data->Kind<OpWorldCupBossKind>().GetWorldCupBossRefrSceneInfo();
   ASSERT_TRUE(place);
   EXPECT_EQ(RichOf("rich_world_cup_refr"),
             place->name ? FormatText(Language::Text("OperateActivity", "WorldCupBossRefr"), *place->name, 3, 7)
@@ -334,7 +336,7 @@ TEST_F(OperWorldCupTest, PurchasesLeftBelowZeroShowNoneAndABossBeyondTheIdsShows
   h.Step(2);
   EXPECT_EQ(log.Count("purchases left, shown as 0"), 1u);
   ASSERT_EQ(page.GetList()->GetCount(), 1);
-  EXPECT_EQ((*data->GetWorldCupBossData())[0].rest_cnt, 0);
+  EXPECT_EQ((*data->Kind<OpWorldCupBossKind>().GetWorldCupBossData())[0].rest_cnt, 0);
 }
 
 // ---- The open-day window's ranking panel ----
@@ -510,7 +512,7 @@ TEST_F(OperPrayTreeTwoTest, TheRecordShowsItemsCostsTheOperatedPoolGridAndTheOwn
 
   PushData(Score(35, {{2, 1}}));
   EXPECT_EQ(TextOf("txt_pray2_my_score"), "35");
-  EXPECT_EQ(data->GetPrayMoneyTreeCfgInfoTwo().yb_pool_info[1].state, 1);
+  EXPECT_EQ(data->Kind<OpPrayTreeKind>().GetPrayMoneyTreeCfgInfoTwo().yb_pool_info[1].state, 1);
 }
 
 TEST_F(OperPrayTreeTwoTest, PraysAndTheResultsTenTimesSendWithCommandZeroAndTheResultOpensOnce) {
@@ -526,7 +528,7 @@ TEST_F(OperPrayTreeTwoTest, PraysAndTheResultsTenTimesSendWithCommandZeroAndTheR
   ASSERT_TRUE(result && result->IsOpen());
   ASSERT_EQ(result->GetData().size(), 2u);
   EXPECT_EQ(result->GetData()[1].item_id, 1002);
-  EXPECT_TRUE(data->GetPrayMoneyGetAwardsInfoTwo().empty()) << "taken once";
+  EXPECT_TRUE(data->Kind<OpPrayTreeKind>().GetPrayMoneyGetAwardsInfoTwo().empty()) << "taken once";
   result->OnClickTenTimes();
   EXPECT_EQ(Ops(), (std::vector<std::array<int, 4>>{{ID::PRAY_MONEY_TREE_2, 1, 1, 2}}));
 }
@@ -538,7 +540,8 @@ TEST_F(OperPrayTreeTwoTest, PoolTiersOutsideTheScheduleAreRefusedWithALogLineEac
   EXPECT_EQ(log.Count("outside 1..4"), 2u);
   EXPECT_EQ(TextOf("txt_pray2_my_score"), std::to_string(std::numeric_limits<std::int64_t>::max()));
   std::vector<int> states;
-  for (const PrayPoolRow& r : data->GetPrayMoneyTreeCfgInfoTwo().yb_pool_info) states.push_back(r.state);
+  for (const PrayPoolRow& r : data->Kind<OpPrayTreeKind>().GetPrayMoneyTreeCfgInfoTwo().yb_pool_info)
+    states.push_back(r.state);
   EXPECT_EQ(states, (std::vector<int>{0, 0, 0, 2}));
 }
 

@@ -7,6 +7,11 @@
 #include "game/bag/item_data.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/operate_activity/kinds/jv_bao_pen_kind.h"
+#include "game/operate_activity/kinds/rotate_panel_kind.h"
+#include "game/operate_activity/kinds/score_wheel_kind.h"
+#include "game/operate_activity/kinds/ten_time_explore_kind.h"
+#include "game/operate_activity/kinds/treasure_drop_kind.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "operate_activity_fixture.h"
 #include "game/common/obj_attr.h"
@@ -204,16 +209,16 @@ TEST_F(OperateKindsTest, RotatePanelTurnsTipAndRefreshCost) {
     d.mutable_rotate_panel()->set_use_cnt(c.used);
     d.mutable_rotate_panel()->set_refr_cnt(c.refreshes);
     data->SetOperateActData(d);
-    EXPECT_EQ(data->GetRotatePanelOwnCnt(), c.turns) << c.money << " " << c.used;
-    EXPECT_EQ(data->GetRotatePanelRefreNeedMoney(), c.cost);
-    EXPECT_EQ(data->GetRotatePanelTipTxt(), c.tip);
+    EXPECT_EQ(data->Kind<OpRotatePanelKind>().GetRotatePanelOwnCnt(), c.turns) << c.money << " " << c.used;
+    EXPECT_EQ(data->Kind<OpRotatePanelKind>().GetRotatePanelRefreNeedMoney(), c.cost);
+    EXPECT_EQ(data->Kind<OpRotatePanelKind>().GetRotatePanelTipTxt(), c.tip);
   }
   // A row whose divisors are not above 0 builds no config: its data is ignored.
   row["addMoneyCount"] = 0;
   Schedule(ID::ROTATE_PANEL_AWARD, row);
   Load(ID::ROTATE_PANEL_AWARD);
-  EXPECT_FALSE(data->GetRotatePanelCfg());
-  EXPECT_EQ(data->GetRotatePanelOwnCnt(), 0);
+  EXPECT_FALSE(data->Kind<OpRotatePanelKind>().GetRotatePanelCfg());
+  EXPECT_EQ(data->Kind<OpRotatePanelKind>().GetRotatePanelOwnCnt(), 0);
 }
 
 TEST_F(OperateKindsTest, ShoppingCartMoney) {
@@ -312,9 +317,9 @@ TEST_F(OperateKindsTest, TreasureDropCountsAndTimer) {
       cell->set_state((r == 1 || r == 3) && c == 2 ? 1 : 0);
     }
   data->SetOperateActData(d);
-  EXPECT_EQ(data->GetTreasureDropPerColFetchedInfo()[1], 2);
-  EXPECT_EQ(data->GetTreasureDropRestItemsCnt(), 22);
-  EXPECT_EQ(data->GetTreasureDropRefrCost(), 66);
+  EXPECT_EQ(data->Kind<OpTreasureDropKind>().GetTreasureDropPerColFetchedInfo()[1], 2);
+  EXPECT_EQ(data->Kind<OpTreasureDropKind>().GetTreasureDropRestItemsCnt(), 22);
+  EXPECT_EQ(data->Kind<OpTreasureDropKind>().GetTreasureDropRefrCost(), 66);
   h.Advance(1.5);
   EXPECT_TRUE(DataRequests().empty());
   h.Advance(2);
@@ -326,8 +331,34 @@ TEST_F(OperateKindsTest, TreasureDropCountsAndTimer) {
   r.mutable_treasure_drop()->set_award_pos(5);
   r.mutable_treasure_drop()->set_add_one_rest_time(0);
   data->UpdateOperateActData(r);
-  EXPECT_EQ(data->GetCurDeleteTreasureIndex(), 11);
-  EXPECT_FALSE(data->IsTreasureDropTimerRunning());
+  EXPECT_EQ(data->Kind<OpTreasureDropKind>().GetCurDeleteTreasureIndex(), 11);
+  EXPECT_FALSE(data->Kind<OpTreasureDropKind>().IsTreasureDropTimerRunning());
+}
+
+// Closing the act stops the free-draw timer and drops the grid: no request after the close.
+TEST_F(OperateKindsTest, ClosingTheTreasureDropStopsItsTimerAndDropsTheGrid) {
+  Schedule(ID::TREASURE_DROP, OpenDay(1, 7));
+  Load(ID::TREASURE_DROP);
+  DataRequests();
+  OperateActData d;
+  d.set_act_id(ID::TREASURE_DROP);
+  auto* s = d.mutable_treasure_drop();
+  s->set_rest_use_time(2);
+  s->set_add_one_rest_time(2);
+  auto* cell = s->add_award_pool_info();
+  cell->set_pool_idx(1);
+  cell->set_award_pos(1);
+  data->SetOperateActData(d);
+  const OpTreasureDropKind& k = data->Kind<OpTreasureDropKind>();
+  ASSERT_TRUE(k.IsTreasureDropTimerRunning());
+  ASSERT_FALSE(k.GetTreasureDropShowAwardList().empty());
+  data->ClearActDataByActID(ID::TREASURE_DROP);
+  EXPECT_FALSE(k.IsTreasureDropTimerRunning());
+  EXPECT_TRUE(k.GetTreasureDropShowAwardList().empty());
+  EXPECT_FALSE(k.GetTreasureDropCfg());
+  EXPECT_EQ(k.GetTreasureDropRestUseTime(), 0);
+  h.Advance(3);
+  EXPECT_TRUE(DataRequests().empty());
 }
 
 // The three ladders whose tiers take a state per tier from the data and one from a result.
@@ -465,15 +496,16 @@ TEST_F(OperateKindsTest, ScoreWheelsKeepTheNewestLinesAndMoveThePointer) {
   namespace E = OperateActivityEventType;
   const std::vector<Wheel> wheels = {
       {ID::YB_WHEEL, RemindName::OpActYBWheel, E::YB_WHEEL_RECORD_DATA_CHANGE, E::YB_WHEEL_TURN_PLACE_CHANGE,
-       [&] { return data->GetCurOwnYBScore(); }, [&]() -> const auto& {return data->GetYBWheelRecordList();
+       [&] { return data->Kind<OpScoreWheelKind>().GetCurOwnYBScore(); },
+       [&]() -> const auto& {return data->Kind<OpScoreWheelKind>().GetYBWheelRecordList();
 }
-, [&] { return data->GetYBWheelTurnPlace(); }
+, [&] { return data->Kind<OpScoreWheelKind>().GetYBWheelTurnPlace(); }
 }  // namespace
 , {ID::LUCK_TURN_WHEEL, RemindName::OpActLuckTurn, E::LUCK_TURN_WHEEL_RECORD_DATA_CHANGE,
-   E::LUCK_TURN_WHEEL_TURN_PLACE_CHANGE,
-   [&] { return data->GetLuckOwnYBScore(); }, [&]() -> const auto& {return data->GetLuckTurnRecordList();
+   E::LUCK_TURN_WHEEL_TURN_PLACE_CHANGE, [&] { return data->Kind<OpScoreWheelKind>().GetLuckOwnYBScore(); },
+   [&]() -> const auto& {return data->Kind<OpScoreWheelKind>().GetLuckTurnRecordList();
 }
-, [&] { return data->GetLuckTurnPlace(); }
+, [&] { return data->Kind<OpScoreWheelKind>().GetLuckTurnPlace(); }
 }
 ,
 }
@@ -531,7 +563,7 @@ for (const Wheel& w : wheels) {
 }
 
 TEST_F(OperateKindsTest, TreasureBowlStepsAndItsDot) {
-  EXPECT_EQ(data->GetJvBaoPenData().rest_cnt, 10);  // before the schedule
+  EXPECT_EQ(data->Kind<OpJvBaoPenKind>().GetJvBaoPenData().rest_cnt, 10);  // before the schedule
   nlohmann::json row = OpenDay(1, 7);
   row.update({{"maxCount", 3},
               {"saveCount", 2},
@@ -541,7 +573,7 @@ TEST_F(OperateKindsTest, TreasureBowlStepsAndItsDot) {
                 {{"needRechargeGoldNum", 600}, {"costGoldNum", 120}}}}});
   Schedule(ID::JVBAO_PEN, row);
   Load(ID::JVBAO_PEN);
-  EXPECT_EQ(data->GetJvBaoPenData().rest_cnt, 3);
+  EXPECT_EQ(data->Kind<OpJvBaoPenKind>().GetJvBaoPenData().rest_cnt, 3);
   struct Case {
     std::int64_t money, gold;
     int used;
@@ -557,7 +589,7 @@ TEST_F(OperateKindsTest, TreasureBowlStepsAndItsDot) {
     d.mutable_jvbao_pen()->set_charge_money(c.money);
     d.mutable_jvbao_pen()->set_used_cnt(c.used);
     data->SetOperateActData(d);
-    const JvBaoPenView v = data->GetJvBaoPenData();
+    const JvBaoPenView v = data->Kind<OpJvBaoPenKind>().GetJvBaoPenData();
     EXPECT_EQ(v.rest_cnt, c.rest) << c.money << " " << c.used;
     EXPECT_EQ(v.next ? std::optional<std::int64_t>(v.next->costGoldNum) : std::nullopt, c.next_cost);
     EXPECT_EQ(data->GetRemindNumByRemindName(RemindName::OpActJvBaoPen), c.dot) << c.money << " " << c.gold;
@@ -568,11 +600,11 @@ TEST_F(OperateKindsTest, TreasureBowlStepsAndItsDot) {
   for (const char* n : {"A", "B", "C"}) d.mutable_jvbao_pen()->add_record_list()->set_player_name(n);
   data->SetOperateActData(d);
   std::vector<std::string> names;
-  for (const JvBaoRecord& r : data->GetJvBaoPenData().records) names.push_back(r.player_name);
+  for (const JvBaoRecord& r : data->Kind<OpJvBaoPenKind>().GetJvBaoPenData().records) names.push_back(r.player_name);
   EXPECT_EQ(names, (std::vector<std::string>{"C", "B"}));
   data->ClearActDataByActID(ID::JVBAO_PEN);
-  EXPECT_EQ(data->GetJvBaoPenData().rest_cnt, 0);
-  EXPECT_TRUE(data->GetJvBaoPenData().records.empty());
+  EXPECT_EQ(data->Kind<OpJvBaoPenKind>().GetJvBaoPenData().rest_cnt, 0);
+  EXPECT_TRUE(data->Kind<OpJvBaoPenKind>().GetJvBaoPenData().records.empty());
 }
 
 TEST_F(OperateKindsTest, TenTimeExploreExchangesAndBuys) {
@@ -589,7 +621,7 @@ TEST_F(OperateKindsTest, TenTimeExploreExchangesAndBuys) {
     data->UpdateOperateActData(r);
   };
   result(1, 1, 10, 0, 0);  // before data: ignored
-  EXPECT_EQ(data->GetTenTimeExploreGiveData().my_score, 0);
+  EXPECT_EQ(data->Kind<OpTenTimeExploreKind>().GetTenTimeExploreGiveData().my_score, 0);
   int events = 0;
   ScopedBinding b(GlobalEventSystem::Bind(OperateActivityEventType::TEN_TIME_GIVE_DATA_CHANGE, [&] { ++events; }));
   OperateActData d;
@@ -607,7 +639,7 @@ TEST_F(OperateKindsTest, TenTimeExploreExchangesAndBuys) {
   result(2, 1, 0, 0, 1);
   result(1, 3, 1, 9, 0);  // no third goods: only the score moves
   result(2, 0, 0, 0, 1);
-  const TenTimeExploreState& t = data->GetTenTimeExploreGiveData();
+  const TenTimeExploreState& t = data->Kind<OpTenTimeExploreKind>().GetTenTimeExploreGiveData();
   EXPECT_EQ(t.my_score, 1);
   EXPECT_EQ(t.exchange, (std::vector<int>{3, 4}));
   EXPECT_EQ(t.buyState, (std::vector<int>{1, 0}));
