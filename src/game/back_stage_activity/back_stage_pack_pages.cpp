@@ -9,6 +9,7 @@
 #include "game/common/rich_text_util.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/back_stage_activity_event_type.h"
+#include "game/operate_activity/kinds/limit_goods_kind.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/operate_activity_items.h"
@@ -114,7 +115,8 @@ void BsPackPage::FillList() {
       list_->SetDataList(o->GetTimeLimitOnceData().value_or(std::vector<LadderTier>{}));
       return;
     }
-    const auto& packs = traits_.kind == 1 ? o->GetLimitGoodsInfo() : o->GetLimitGoodsInfoTwo();
+    const auto& packs = traits_.kind == 1 ? o->Kind<OpLimitGoodsKind>().GetLimitGoodsInfo()
+                                          : o->Kind<OpLimitGoodsKind>().GetLimitGoodsInfoTwo();
     list_->SetDataList(packs.value_or(std::vector<LimitGoodsOffer>{}));
     return;
   }
@@ -132,7 +134,9 @@ void BsPackPage::OnDataChange() {
   if (!view_) return;
   if (Operated(traits_)) {
     const OperateActivityData* o = ActivitySource::OperatedData();
-    if (rest_ && o) rest_->SetNumber(traits_.kind == 1 ? o->GetLimitGoodsRestCount() : o->GetLimitGoodsRestCountTwo());
+    if (rest_ && o)
+      rest_->SetNumber(traits_.kind == 1 ? o->Kind<OpLimitGoodsKind>().GetLimitGoodsRestCount()
+                                         : o->Kind<OpLimitGoodsKind>().GetLimitGoodsRestCountTwo());
   } else {
     const BackStageActivityData* d = bs_row::Data();
     if (rest_ && d) rest_->SetNumber(traits_.kind == 1 ? d->GetLimitGoodsRestCount() : d->GetLimitGoodsRestCountTwo());

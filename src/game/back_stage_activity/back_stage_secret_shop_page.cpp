@@ -13,6 +13,7 @@
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/back_stage_activity_event_type.h"
+#include "game/operate_activity/kinds/secret_shop_kind.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/shop_items.h"
@@ -140,7 +141,9 @@ SSP_TEMPLATE
 const std::vector<Offer>* SSP::Offers() const {
   if constexpr (std::is_same_v<Offer, SecretShopRow>) {
     const OperateActivityData* d = ActivitySource::OperatedData();
-    return d && d->GetSecretShopItemsData() ? &*d->GetSecretShopItemsData() : nullptr;
+    return d && d->Kind<OpSecretShopKind>().GetSecretShopItemsData()
+               ? &*d->Kind<OpSecretShopKind>().GetSecretShopItemsData()
+               : nullptr;
   } else {
     const BackStageActivityData* d = Data();
     return d && d->GetSecretShopItemsData() ? &*d->GetSecretShopItemsData() : nullptr;
@@ -152,7 +155,7 @@ std::optional<double> SSP::RefreshDue() const {
   if constexpr (std::is_same_v<Offer, SecretShopRow>) {
     const OperateActivityData* d = ActivitySource::OperatedData();
     if (!d) return std::nullopt;
-    return d->GetSecretShopRefrCD();
+    return d->Kind<OpSecretShopKind>().GetSecretShopRefrCD();
   } else {
     const BackStageActivityData* d = Data();
     if (!d) return std::nullopt;
@@ -164,7 +167,7 @@ SSP_TEMPLATE
 int SSP::LastCooldown() const {
   if constexpr (std::is_same_v<Offer, SecretShopRow>) {
     const OperateActivityData* d = ActivitySource::OperatedData();
-    return d ? d->GetSecretShopLastRefrCd() : 0;
+    return d ? d->Kind<OpSecretShopKind>().GetSecretShopLastRefrCd() : 0;
   } else {
     const BackStageActivityData* d = Data();
     return d ? d->GetSecretShopLastRefrCd() : 0;
@@ -175,7 +178,7 @@ SSP_TEMPLATE
 std::int64_t SSP::RefreshCost() const {
   if constexpr (std::is_same_v<Offer, SecretShopRow>) {
     const OperateActivityData* d = ActivitySource::OperatedData();
-    return d ? d->GetSecretShopRefrCost() : 0;
+    return d ? d->Kind<OpSecretShopKind>().GetSecretShopRefrCost() : 0;
   } else {
     const BackStageActivityData* d = Data();
     return d ? d->GetSecretShopRefrCost() : 0;

@@ -16,6 +16,7 @@
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/events/back_stage_activity_event_type.h"
+#include "game/operate_activity/kinds/happy_shop_cart_kind.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/shop_items.h"
@@ -133,7 +134,7 @@ HSP_TEMPLATE
 std::vector<Good> HSP::Goods() const {
   if constexpr (std::is_same_v<Good, HappyShopGood>) {
     const OperateActivityData* d = ActivitySource::OperatedData();
-    return d ? d->GetHappyShopCartShopItemList() : std::vector<Good>{};
+    return d ? d->Kind<OpHappyShopCartKind>().GetHappyShopCartShopItemList() : std::vector<Good>{};
   } else {
     const BackStageActivityData* d = Data();
     const std::vector<BsHapShopGood>* goods = d ? d->GetHappyShopCartShopItemList() : nullptr;
@@ -145,7 +146,7 @@ HSP_TEMPLATE
 int HSP::CartCount() const {
   if constexpr (std::is_same_v<Good, HappyShopGood>) {
     const OperateActivityData* d = ActivitySource::OperatedData();
-    return d ? d->GetHappyShopCartHasCnt() : 0;
+    return d ? d->Kind<OpHappyShopCartKind>().GetHappyShopCartHasCnt() : 0;
   } else {
     const BackStageActivityData* d = Data();
     return d ? d->GetHappyShopCartHasCnt() : 0;
@@ -157,7 +158,7 @@ BsHapShopCost HSP::Cost() const {
   if constexpr (std::is_same_v<Good, HappyShopGood>) {
     const OperateActivityData* d = ActivitySource::OperatedData();
     if (!d) return {};
-    const OperateActivityData::CartMoney m = d->GetHappyShopCartCostMoneyInfo();
+    const OpHappyShopCartKind::CartMoney m = d->Kind<OpHappyShopCartKind>().GetHappyShopCartCostMoneyInfo();
     return {m.total, m.discounted, m.shown_discount};
   } else {
     const BackStageActivityData* d = Data();

@@ -14,6 +14,7 @@
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/events/back_stage_activity_event_type.h"
+#include "game/operate_activity/kinds/spendscore_exchange_kind.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/shop_items.h"
@@ -162,10 +163,12 @@ void SEP::Refresh() {
   time_.Flush();
   if constexpr (std::is_same_v<Row, SpendscoreExchRow>) {
     const OperateActivityData* d = ActivitySource::OperatedData();
-    ShowScoreText(view_, "rich_spendscore_exch_num", d ? d->GetOwnExchangeSpendscoreNum().value_or(0) : 0, src_);
+    ShowScoreText(view_, "rich_spendscore_exch_num",
+                  d ? d->Kind<OpSpendscoreExchangeKind>().GetOwnExchangeSpendscoreNum().value_or(0) : 0, src_);
     if (grid_)
-      grid_->SetDataList(d && d->GetSpendscoreExchangeItemData() ? *d->GetSpendscoreExchangeItemData()
-                                                                 : std::vector<Row>{});
+      grid_->SetDataList(d && d->Kind<OpSpendscoreExchangeKind>().GetSpendscoreExchangeItemData()
+                             ? *d->Kind<OpSpendscoreExchangeKind>().GetSpendscoreExchangeItemData()
+                             : std::vector<Row>{});
   } else {
     const BackStageActivityData* d = Data();
     ShowScoreText(view_, "rich_spendscore_exch_num", d ? d->GetOwnExchangeSpendscoreNum() : 0, src_);
@@ -183,7 +186,9 @@ void SEP::OnCheck() {
     if (!d) return;
     ViewManager::Instance->Open(ViewName::SpendscoreExchCheck);
     if (XuiBaseView* check = ViewManager::Instance->GetView(ViewName::SpendscoreExchCheck))
-      check->Flush(0, "all", SpendscoreExchCheckView::RowsParam(d->GetSpendscoreExchangeAwardsInfo()));
+      check->Flush(
+          0, "all",
+          SpendscoreExchCheckView::RowsParam(d->Kind<OpSpendscoreExchangeKind>().GetSpendscoreExchangeAwardsInfo()));
   } else {
     const BackStageActivityData* d = Data();
     if (!d) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/stage_consts.h"
 #include "engine/action.h"
 #include "engine/platform/random.h"
 #include "game/bag/item_data.h"
@@ -13,13 +14,15 @@
 #include "game/operate_activity/group_draw_items.h"
 #include "game/operate_activity/handlers/handler_util.h"
 #include "game/operate_activity/kinds/carnival_ticket_kind.h"
+#include "game/operate_activity/kinds/group_purchase_kind.h"
+#include "game/operate_activity/kinds/lucky_buy_kind.h"
 #include "game/operate_activity/kinds/rotate_panel_kind.h"
+#include "game/operate_activity/kinds/spend_score_kind.h"
 #include "game/operate_activity/login_recharge_items.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/operate_give_gift_awar_render.h"
 #include "game/operate_activity/operate_row_widgets.h"
 #include "game/scene/scene.h"
-#include "core/stage_consts.h"
 #include "runtime/format_text.h"
 #include "runtime/saturating.h"
 #include "runtime/status.h"
@@ -496,7 +499,8 @@ void OperateAcientTemplePage::UpdateData(const nlohmann::json& /*param_t*/) {
   const OperateActivityData* d = Data();
   // The score shown is the one held at this flush; a spend-score answer rebuilds only the rows.
   SetViewText(view_, "txt_acient_temple_score",
-              FormatText(Language::Text("OperateActivity", "AcientTempleScore"), d ? d->GetOwnSpendScoreVal() : 0));
+              FormatText(Language::Text("OperateActivity", "AcientTempleScore"),
+                         d ? d->Kind<OpSpendScoreKind>().GetOwnSpendScoreVal() : 0));
 }
 
 void OperateAcientTemplePage::RebuildList() {
@@ -506,7 +510,7 @@ void OperateAcientTemplePage::RebuildList() {
   std::vector<AcientTempleRow> rows;
   const nlohmann::json* list = cfg ? operact::List(cfg->config.get(), "MonsterScore") : nullptr;
   for (std::size_t i = 1; list && i <= list->size(); ++i)
-    rows.push_back({d->GetAcientTempleBossInfo(static_cast<int>(i)), *operact::At(list, i)});
+    rows.push_back({d->Kind<OpSpendScoreKind>().GetAcientTempleBossInfo(static_cast<int>(i)), *operact::At(list, i)});
   list_->SetDataList(rows);
   list_->JumpToTop();
 }
@@ -720,21 +724,24 @@ void GroupPurchasePage::InitPage(XuiBaseView* view) {
 void GroupPurchasePage::Draw() {
   OperateActivityData* d = Data();
   if (!d || !view_) return;
-  Rich(view_, "rich_group_total", FormatText(Entry("GroupPurchaseTexts", 1), d->GetGroupPurchaseAllBuyTime()), true);
+  Rich(view_, "rich_group_total",
+       FormatText(Entry("GroupPurchaseTexts", 1), d->Kind<OpGroupPurchaseKind>().GetGroupPurchaseAllBuyTime()), true);
   SetViewText(view_, "txt_group_time", d->GetActRemainTimeStrByActId(ID::GROUP_PURCHASE));
-  const GroupPurchaseItem it = d->GetGroupPurchaseChosenItem();
+  const GroupPurchaseItem it = d->Kind<OpGroupPurchaseKind>().GetGroupPurchaseChosenItem();
   if (it.item_id > 0) {
     if (item_cell_) item_cell_->SetData(Wrap({it.item_id, it.num, it.is_bind}));
     ItemConfigPtr cfg = ItemData::Config(it.item_id);
     SetViewText(view_, "txt_group_item_name", cfg ? cfg->name : std::string());
-    SetViewText(view_, "txt_group_rest", FormatText(Entry("GroupPurchaseTexts", 4), d->GetGroupPurchaseRestBuyTime()));
+    SetViewText(
+        view_, "txt_group_rest",
+        FormatText(Entry("GroupPurchaseTexts", 4), d->Kind<OpGroupPurchaseKind>().GetGroupPurchaseRestBuyTime()));
     SetViewText(view_, "txt_group_now_price", std::to_string(it.now_price));
     SetViewText(view_, "txt_group_old_price", std::to_string(it.old_price));
     if (auto* t = view_->GetNode<engine::Text>("txt_group_old_price")) t->SetTextColor(Rgb(COLOR3B::RED));
   }
   if (list_) {
     std::vector<GroupPurchaseTier> tiers;
-    for (const auto& [key, t] : d->GetGroupPurchaseStandardData()) tiers.push_back(t);
+    for (const auto& [key, t] : d->Kind<OpGroupPurchaseKind>().GetGroupPurchaseStandardData()) tiers.push_back(t);
     list_->SetDataList(tiers);
   }
 }
@@ -743,7 +750,7 @@ void GroupPurchasePage::UpdateData(const nlohmann::json& /*param_t*/) { ReqData(
 
 void GroupPurchasePage::OnBuy() {
   const OperateActivityData* d = Data();
-  if (d) Claim(ID::GROUP_PURCHASE, d->GetChosenItemIdx(), 1);
+  if (d) Claim(ID::GROUP_PURCHASE, d->Kind<OpGroupPurchaseKind>().GetChosenItemIdx(), 1);
 }
 
 void GroupPurchasePage::DeleteMe() {
@@ -769,7 +776,8 @@ void LuckyBuyPage::InitPage(XuiBaseView* view) {
 void LuckyBuyPage::TimerStep() {
   OperateActivityData* d = Data();
   if (!d || !view_) return;
-  XUI::SetButtonEnabled(view_->GetNode("btn_lucky_buy"), CanBuy(d->ShortTime(), d->GetLuckyBuyAwarOpenTime()));
+  XUI::SetButtonEnabled(view_->GetNode("btn_lucky_buy"),
+                        CanBuy(d->ShortTime(), d->Kind<OpLuckyBuyKind>().GetLuckyBuyAwarOpenTime()));
   const std::string left = d->GetActRemainTimeStrByActId(ID::LUCKY_BUY);
   SetViewText(view_, "txt_lucky_time", left);
   if (left.empty()) timer_.Cancel();
@@ -789,11 +797,11 @@ void LuckyBuyPage::UpdateData(const nlohmann::json& /*param_t*/) {
 void LuckyBuyPage::OnData() {
   const OperateActivityData* d = Data();
   if (!d || !view_) return;
-  const OperateActivityData::LuckyBuyCnt c = d->GetLuckyBuyCnt();
+  const OpLuckyBuyKind::LuckyBuyCnt c = d->Kind<OpLuckyBuyKind>().GetLuckyBuyCnt();
   SetViewText(view_, "txt_lucky_all", FormatText(Entry("LuckyBuyTxts", 1), c.all));
   SetViewText(view_, "txt_lucky_mine", FormatText(Entry("LuckyBuyTxts", 2), c.mine));
   SetViewText(view_, "txt_lucky_cost", std::to_string(c.cost));
-  const auto [special, pool] = d->GetAwardsData();
+  const auto [special, pool] = d->Kind<OpLuckyBuyKind>().GetAwardsData();
   if (special_cell_) {
     special_cell_->SetVisible(special.has_value());
     if (special) special_cell_->SetData(*special);

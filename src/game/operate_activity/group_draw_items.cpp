@@ -14,6 +14,9 @@
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
+#include "game/operate_activity/kinds/group_purchase_kind.h"
+#include "game/operate_activity/kinds/pin_dan_qiang_gou_kind.h"
+#include "game/operate_activity/kinds/super_group_purchase_kind.h"
 #include "game/operate_activity/operate_row_widgets.h"
 #include "game/society/society_data.h"
 #include "game/sysmsg/sys_msg_ctrl.h"
@@ -205,7 +208,7 @@ std::vector<const PinDanMember*> PinDanRowBase::Joined(const PinDanOrder& o) {
 
 const PinDanGift* PinDanRowBase::DrawCommon(const PinDanOrder& o) {
   const OperateActivityData* d = Data();
-  const PinDanGift* gift = d ? d->GetPinDanQiangGouOneGiftCfg(o.gift_type) : nullptr;
+  const PinDanGift* gift = d ? d->Kind<OpPinDanQiangGouKind>().GetPinDanQiangGouOneGiftCfg(o.gift_type) : nullptr;
   if (!gift) return nullptr;
   std::vector<ItemDataWrapper> first(gift->awards.begin(),
                                      gift->awards.begin() + std::min<std::size_t>(3, gift->awards.size()));
@@ -435,7 +438,8 @@ void SuperGroupPurchaseAwardRender::OnFlush() {
   ShowNode(*this, "img_claimed", t->state == 2);
   if (t->buyCnt <= 0 && engine::logging::FirstTime("operact-super-tier-need-" + std::to_string(t->idx)))
     Log("[SuperGroupPurchaseAwardRender] tier ", t->idx, " needs ", t->buyCnt, " purchases: shown full");
-  const int fill = FillPercent(d ? d->GetSuperGroupPurchaseAllBuyTime() : 0, t->buyCnt);
+  const int fill =
+      FillPercent(d ? d->Kind<OpSuperGroupPurchaseKind>().GetSuperGroupPurchaseAllBuyTime() : 0, t->buyCnt);
   if (bar_) bar_->SetPercent(fill);
   SetText(*this, "txt_percent", std::to_string(fill) + "%");
   SetText(*this, "txt_title", FormatText(Entry("GroupPurchaseTexts", 3), t->buyCnt));
@@ -489,7 +493,7 @@ void GroupPurchaseAwardRender::OnFlush() {
   ShowNode(*this, "btn_claim", t->state == 1);
   ShowNode(*this, "img_reached", t->state != 0 && t->state != 1);
   if (t->state == 0) {
-    const std::int64_t bought = d ? d->GetGroupPurchaseAllBuyTime() : 0;
+    const std::int64_t bought = d ? d->Kind<OpGroupPurchaseKind>().GetGroupPurchaseAllBuyTime() : 0;
     // Compared before subtracting: the server's counts may sit at either end of their range.
     const std::string text = bought >= t->buyCnt
                                  ? Entry("GroupPurchaseTexts", 6)

@@ -14,6 +14,11 @@
 #include "game/common/view_name.h"
 #include "game/common/xui.h"
 #include "game/operate_activity/continuous_login_awar_cell.h"
+#include "game/operate_activity/kinds/boss_treasure_kind.h"
+#include "game/operate_activity/kinds/convert_award_kind.h"
+#include "game/operate_activity/kinds/discount_limit_buy_kind.h"
+#include "game/operate_activity/kinds/discount_treasure_kind.h"
+#include "game/operate_activity/kinds/happy_shop_cart_kind.h"
 #include "game/operate_activity/login_recharge_items.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/operate_give_gift_awar_render.h"
@@ -225,7 +230,7 @@ void DiscountLimitBuyPage::InitPage(XuiBaseView* view) {
 void DiscountLimitBuyPage::Fill() {
   const OperateActivityData* d = Data();
   if (!list_ || !d) return;
-  const auto& rows = d->GetDiscountLimitShopData();
+  const auto& rows = d->Kind<OpDiscountLimitBuyKind>().GetDiscountLimitShopData();
   list_->SetDataList(AsAny(rows));
   list_->JumpToTop();
   if (auto* n = view_->GetNode(kSoldOut)) n->SetVisible(rows && rows->empty());
@@ -233,8 +238,8 @@ void DiscountLimitBuyPage::Fill() {
 
 void DiscountLimitBuyPage::OnShopItemUpdate(int idx) {
   const OperateActivityData* d = Data();
-  if (!list_ || !d || !d->GetDiscountLimitShopData()) return;
-  const auto& rows = *d->GetDiscountLimitShopData();
+  if (!list_ || !d || !d->Kind<OpDiscountLimitBuyKind>().GetDiscountLimitShopData()) return;
+  const auto& rows = *d->Kind<OpDiscountLimitBuyKind>().GetDiscountLimitShopData();
   auto row = std::find_if(rows.begin(), rows.end(), [idx](const DiscountLimitRow& r) { return r.idx == idx; });
   if (row == rows.end()) return;
   for (BaseRender* cell : list_->GetAllItems()) {
@@ -297,7 +302,7 @@ EventId<> ConvertAwardPage::Event() const { return E::CONVERT_AWARD_DATA; }
 RenderFactory ConvertAwardPage::Rows() const { return MakeRenderFactory<OperateActConvertAwarItem>(); }
 std::vector<std::any> ConvertAwardPage::Data() const {
   const OperateActivityData* d = operact_ui::Data();
-  return d ? AsAny(d->GetConvertAwardData()) : std::vector<std::any>{};
+  return d ? AsAny(d->Kind<OpConvertAwardKind>().GetConvertAwardData()) : std::vector<std::any>{};
 }
 void ConvertAwardPage::UpdateData(const nlohmann::json& /*param_t*/) { ReqData(ID::CONVERT_AWARD); }
 
@@ -306,7 +311,7 @@ EventId<> DiscountTreasurePage::Event() const { return E::DISCOUNT_TREASURE_DATA
 RenderFactory DiscountTreasurePage::Rows() const { return MakeRenderFactory<OperActDiscountTreasureRender>(); }
 std::vector<std::any> DiscountTreasurePage::Data() const {
   const OperateActivityData* d = operact_ui::Data();
-  return d ? AsAny(d->GetDiscountTreasureData()) : std::vector<std::any>{};
+  return d ? AsAny(d->Kind<OpDiscountTreasureKind>().GetDiscountTreasureData()) : std::vector<std::any>{};
 }
 void DiscountTreasurePage::UpdateData(const nlohmann::json& /*param_t*/) {
   const OperateActivityData* d = operact_ui::Data();
@@ -484,7 +489,7 @@ void NatiBossTreasurePage::InitPage(XuiBaseView* view) {
   if (ItemData::Instance)
     bag_evt_ = ItemData::Instance->NotifyDataChangeCallBack([this](const BagItemChange& c) {
       const OperateActivityData* d = operact_ui::Data();
-      if (d && c.item_id && *c.item_id == d->GetBossTreasureBosssuipianId()) FlushMoney();
+      if (d && c.item_id && *c.item_id == d->Kind<OpBossTreasureKind>().GetBossTreasureBosssuipianId()) FlushMoney();
     });
   XUI::AddClickEventListener(view_->GetNode(Node("btn_boss_treasure_refresh")),
                              [this](engine::Node*) { OnRefreshClick(); });
@@ -504,9 +509,9 @@ void NatiBossTreasurePage::UpdateData(const nlohmann::json& /*param_t*/) {
 void NatiBossTreasurePage::Refresh() {
   const OperateActivityData* d = operact_ui::Data();
   if (!grid_ || !d) return;
-  std::vector<BossTreasureRow> rows = d->GetBossTreasureItemsData();
-  if (rows.size() > static_cast<std::size_t>(std::max(0, d->GetBossTreasureShowItemNum())))
-    rows.resize(static_cast<std::size_t>(std::max(0, d->GetBossTreasureShowItemNum())));
+  std::vector<BossTreasureRow> rows = d->Kind<OpBossTreasureKind>().GetBossTreasureItemsData();
+  if (rows.size() > static_cast<std::size_t>(std::max(0, d->Kind<OpBossTreasureKind>().GetBossTreasureShowItemNum())))
+    rows.resize(static_cast<std::size_t>(std::max(0, d->Kind<OpBossTreasureKind>().GetBossTreasureShowItemNum())));
   grid_->SetDataList(rows);
 }
 
@@ -519,7 +524,9 @@ void NatiBossTreasurePage::FlushMoney() {
   Text(view_, Node("txt_boss_treasure_bind_coin"), std::to_string(bind_coin));
   const OperateActivityData* d = operact_ui::Data();
   const std::int64_t pieces =
-      d && ItemData::Instance ? ItemData::Instance->GetItemNumInBagById(d->GetBossTreasureBosssuipianId()) : 0;
+      d && ItemData::Instance
+          ? ItemData::Instance->GetItemNumInBagById(d->Kind<OpBossTreasureKind>().GetBossTreasureBosssuipianId())
+          : 0;
   Text(view_, Node("txt_boss_treasure_suipian"), std::to_string(pieces));
 }
 
@@ -528,7 +535,7 @@ void NatiBossTreasurePage::FlushTime() {
   if (!d) return;
   const std::string left = d->GetActRemainTimeStrByActId(ID::BOSS_TREASURE);
   Text(view_, Node("txt_boss_treasure_time"), Language::Text("OperateActivity", "RemainTime") + left);
-  const double free_in = d->GetBossTreasureRefrCD() - Status::NowTime;
+  const double free_in = d->Kind<OpBossTreasureKind>().GetBossTreasureRefrCD() - Status::NowTime;
   if (free_in >= 0) {
     Text(view_, Node("txt_boss_treasure_refresh"),
          FormatText(Language::Text("CombineServerActivity", "Refreshtime"), TimeUtil::FormatSecond2Str(free_in, 1)));
@@ -542,8 +549,8 @@ void NatiBossTreasurePage::OnRefreshClick() {
   const OperateActivityData* d = operact_ui::Data();
   if (!d) return;
   if (!alert_) alert_ = MakeView<Alert>();
-  alert_->SetLableString(
-      FormatText(Language::Text("CombineServerActivity", "Refresh_Tips"), d->GetBossTreasureRefrCost()));
+  alert_->SetLableString(FormatText(Language::Text("CombineServerActivity", "Refresh_Tips"),
+                                    d->Kind<OpBossTreasureKind>().GetBossTreasureRefrCost()));
   alert_->SetOkFunc([] { Claim(ID::BOSS_TREASURE, 1, 2); });
   alert_->Open();
 }
@@ -574,9 +581,9 @@ void MyShoppingCartView::OnFlush(const nlohmann::json& /*param_t*/, int /*tab*/)
 void MyShoppingCartView::SetCartListData() {
   const OperateActivityData* d = operact_ui::Data();
   if (!d) return;
-  const std::vector<int>& cart = d->GetHappyShopCartListData();
+  const std::vector<int>& cart = d->Kind<OpHappyShopCartKind>().GetHappyShopCartListData();
   if (auto* empty = GetNode("txt_cart_empty")) empty->SetVisible(cart.empty());
-  const OperateActivityData::CartMoney money = d->GetHappyShopCartCostMoneyInfo();
+  const OpHappyShopCartKind::CartMoney money = d->Kind<OpHappyShopCartKind>().GetHappyShopCartCostMoneyInfo();
   auto set = [this](std::string_view node, const std::string& s) {
     if (auto* t = GetNode<engine::Text>(node)) t->SetString(s);
   };
@@ -585,7 +592,8 @@ void MyShoppingCartView::SetCartListData() {
   std::snprintf(discount, sizeof discount, "%g", money.shown_discount);
   set("txt_cart_discount",
       FormatText(Txt("OperateActivity", "HappyShoppingCart", 2), money.discounted, std::string(discount)));
-  set("txt_cart_settle", FormatText(Txt("OperateActivity", "HappyShoppingCart", 3), d->GetHappyShopCartRestCnt()));
+  set("txt_cart_settle", FormatText(Txt("OperateActivity", "HappyShoppingCart", 3),
+                                    d->Kind<OpHappyShopCartKind>().GetHappyShopCartRestCnt()));
   if (list_) list_->SetDataList(cart);
 }
 

@@ -23,6 +23,7 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
 #include "game/operate_activity/activity_quick_buy_view.h"
+#include "game/operate_activity/kinds/boss_treasure_kind.h"
 #include "game/operate_activity/login_shop_pages.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/operate_activity_event_type.h"
@@ -319,7 +320,8 @@ void OperateActivityCtrl::RoleDataChangeCallback(int key, std::int64_t /*value*/
 void OperateActivityCtrl::ItemDataChangeCallback(const BagItemChange& change) {
   if (!data) return;
   if (data->CheckActIsOpen(ID::CONVERT_AWARD)) DoRemindByActID(ID::CONVERT_AWARD);
-  if (data->CheckActIsOpen(ID::BOSS_TREASURE) && change.item_id && data->IsBosssuipianItem(*change.item_id))
+  if (data->CheckActIsOpen(ID::BOSS_TREASURE) && change.item_id &&
+      data->Kind<OpBossTreasureKind>().IsBosssuipianItem(*change.item_id))
     DoRemindByActID(ID::BOSS_TREASURE);
 }
 

@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "config/table.h"
+#include "game/common/activity_fetch_states.h"
 #include "game/common/activity_kind.h"
 #include "game/common/activity_model_core.h"
 #include "game/common/activity_operate_types.h"
-#include "game/common/activity_fetch_states.h"
 #include "game/common/common_struct.h"
 #include "game/common/view_ptr.h"
 #include "game/operate_activity/group_draw_kinds.h"
@@ -406,51 +406,10 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
   bool IsGodWeaponStandardRemind();
   const std::vector<GodWeaponStandardRow>& GetGodWeaponStandardData() const { return god_weapon_standard_data; }
 
-  // ---- Shops ----
-  void InitHappyShopCartData();
-  void SetHappyShopCartData(const OperateActData& d);
-  void UpdateHappyShopCart(const OperateActResult& r);
-  bool IsHappyShopCartNeedRemind();
-  struct CartMoney {
-    std::int64_t total = 0;
-    std::int64_t discounted = 0;
-    double shown_discount = 0;
-  };
-  CartMoney GetHappyShopCartCostMoneyInfo() const;
-  int GetHappyShopCartRestCnt() const;
-  int GetHappyShopCartHasCnt() const { return static_cast<int>(happy_shop_cart_data.shop_cart_list.size()); }
-  int GetHappyShopCanInputCnt() const;
-  const std::vector<int>& GetHappyShopCartListData() const { return happy_shop_cart_data.shop_cart_list; }
-  const std::optional<HappyShopCartCfg>& GetHappyShopCartCfg() const { return happy_shop_cart_cfg; }
-  // The goods of the schedule's ItemList, and one of them by its index.
-  std::vector<HappyShopGood> GetHappyShopCartShopItemList() const;
-  std::optional<HappyShopGood> GetHappyShopOneItemCfgByIdx(int idx) const;
 
-  void InitConvertAwardConfig();
-  void SetConvertAwardData(const OperateActData& d);
-  void UpdateConvertAwardData(const OperateActResult& r);
-  void SetConvertAwardCanConvert();
-  bool IsConvetAwardNeedRemind();
-  void ClearConvertAwardData() { convert_award_data.reset(); }
-  const std::optional<std::vector<ConvertAwardRow>>& GetConvertAwardData() const { return convert_award_data; }
 
-  void SetBossTreasureData(const OperateActData& d);
-  bool IsBossTreasureNeedRemind();
-  const std::vector<BossTreasureRow>& GetBossTreasureItemsData() const { return boss_treasure_items; }
-  double GetBossTreasureRefrCD() const;
-  std::int64_t GetBossTreasureRefrCost() const;
-  int GetBossTreasureShowItemNum() const { return boss_treasure_item_show_num; }
-  int GetBossTreasureBosssuipianId() const { return boss_suipian_id; }
-  bool IsBosssuipianItem(int item_id) const { return item_id == boss_suipian_id; }
 
-  void SetDiscountPaybackGiftBag(const OperateActData& d);
-  int GetDiscountPaybackGiftBagData() const { return discount_payback_gift_bag_data; }
 
-  void InitPrettyGiftBagData(const OperateActData& d);
-  void UpdatePrettyGiftBagData(const OperateActResult& r);
-  const std::vector<PrettyGiftBag>& GetPrettyGiftBagData() const { return pretty_gift_bag_data; }
-  // The bag's first goods still on sale; nothing when all are bought or there is no such bag.
-  const PrettyGiftGoods* GetPrettyGiftNowInfo(int bag) const;
 
   // ---- Boss, login and reputation ----
   void SetBossHunterData(const OperateActData& d);
@@ -559,113 +518,13 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
   static int NewContiActId(int variant);
   static int NewContiVariantOf(int act_id);
 
-  // ---- Shops: limited goods (variant 1, 2), spend score, secret shop, discount limit-buy,
-  // discount treasure, score exchange ----
-  void InitLimitGoodsInfo() { InitLimitGoods(1); }
-  void InitLimitGoodsInfoTwo() { InitLimitGoods(2); }
-  void SetLimitGoodsRestTime(const OperateActData& d) { SetLimitGoods(1, d); }
-  void SetLimitGoodsRestTimeTwo(const OperateActData& d) { SetLimitGoods(2, d); }
-  void ClearLimitGoodsData() { limit_goods[0] = {}; }
-  void ClearLimitGoodsDataTwo() { limit_goods[1] = {}; }
-  bool IsLimitGoodsNeedRemind() { return LimitGoodsRemind(1); }
-  bool IsLimitGoodsNeedRemindTwo() { return LimitGoodsRemind(2); }
-  const std::optional<std::vector<LimitGoodsOffer>>& GetLimitGoodsInfo() const { return limit_goods[0].rows; }
-  const std::optional<std::vector<LimitGoodsOffer>>& GetLimitGoodsInfoTwo() const { return limit_goods[1].rows; }
-  int GetLimitGoodsRestCount() const { return limit_goods[0].rest_time.value_or(10); }
-  int GetLimitGoodsRestCountTwo() const { return limit_goods[1].rest_time.value_or(10); }
-
-  void InitSpendScoreShopData(const OperateActData& d);
-  void UpdateSpendScoreData(const OperateActResult& r);
-  void ClearSpendScoreData();
-  bool IsSpendScoreNeedRemind();
-  const std::optional<std::vector<SpendScoreRow>>& GetSpendScoreShopData() const { return spend_score_shop_data; }
-  std::int64_t GetOwnSpendScoreVal() const { return own_spend_score; }
-  std::optional<int> GetAcientTempleBossInfo(int boss) const;
-
-  const OperateActCfg* GetSecretShopCfg() const;
-  void SetSecretShopData(const OperateActData& d);
-  void ClearSecretShopData() {}
-  bool IsSecretShopNeedRemind() { return true; }
-  const std::optional<std::vector<SecretShopRow>>& GetSecretShopItemsData() const { return secret_shop_items; }
-  double GetSecretShopRefrCD() const;
-  std::int64_t GetSecretShopRefrCost() const { return secret_shop_refr_cost; }
-  int GetSecretShopHandRefrCnt() const { return secret_shop_hand_refr_cnt; }
-  // The cooldown the last data gave, in seconds.
-  int GetSecretShopLastRefrCd() const { return secret_shop_last_refr_cd; }
-
-  void InitDiscountLimitShopData(const OperateActData& d);
-  void UpdateDiscountLimitData(const OperateActResult& r);
-  void ClearDiscountLimitData() { discount_limit_shop_data.reset(); }
-  bool IsDiscountLimitNeedRemind();
-  const std::optional<std::vector<DiscountLimitRow>>& GetDiscountLimitShopData() const {
-    return discount_limit_shop_data;
-  }
-
-  void InitDiscountTreasureData(const OperateActData& d);
-  void UpdateDiscountTreasureData(const OperateActResult& r);
-  void ClearDiscountTreasureData() { discount_treasure_data.reset(); }
-  bool IsDiscountTreasureNeedRemind();
-  const std::optional<std::vector<DiscountTreasureRow>>& GetDiscountTreasureData() const {
-    return discount_treasure_data;
-  }
-
-  void InitSpendscoreExchage();
-  void SetSpendscoreExchageData(const OperateActData& d);
-  void ClearSpendscoreExchageData();
-  bool IsSpnedscoreExchangeNeedRemind();
-  const std::optional<std::vector<SpendscoreExchRow>>& GetSpendscoreExchangeItemData() const {
-    return spendscore_exchange_item_data;
-  }
-  std::optional<std::int64_t> GetOwnExchangeSpendscoreNum() const { return own_exchange_spendscore_num; }
-  std::vector<SpendscoreExchLine> GetSpendscoreExchangeAwardsInfo() const;
-
   // ---- Boss activities: the boss hunter's schedule ----
   // The group's `Monsters` entry of the boss-hunter schedule (from 1); nothing without it.
   const nlohmann::json* GetBossHunterBossCfg(int group) const;
 
-  // ---- Group orders, group and super group purchases, lucky buy ----
-  void InitPinDanQiangGouCfgData();
-  void SetPinDanQiangGouData(const OperateActData& d);
-  void UpdatePinDanQiangGouData(const OperateActResult& r);
-  void ClearPinDanQiangGouData();
-  bool IsPinDanQiangGouNeedRemind();
-  const PinDanGift* GetPinDanQiangGouOneGiftCfg(int gift_type) const;
-  const std::optional<std::vector<PinDanOrder>>& GetCurPinDanList() const { return cur_din_dan_list; }
-  const std::optional<std::vector<PinDanOrder>>& GetMyPinDanList() const { return my_din_dan_list; }
 
-  void SetSuperGroupPurchaseData(const OperateActData& d);
-  void ClearSuperGroupPurchaseData();
-  bool IsSuperGroupPurchaseNeedRemind();
-  int GetSuperGroupChoiceItemNum() const { return choice_item_num.value_or(6); }
-  const std::map<int, GroupPurchaseTier>& GetSuperGroupPurchaseStandardData() const {
-    return super_group_standard_award_data;
-  }
-  std::int64_t GetSuperGroupPurchaseAllBuyTime() const { return super_all_server_buy_time; }
-  const std::vector<GroupPurchaseItem>& GetSuperGroupPurchaseChosenItems() const { return super_group_chose_items; }
 
-  void SetGroupPurchaseData(const OperateActData& d);
-  void ClearGroupPurchaseData();
-  bool IsGroupPurchaseNeedRemind();
-  const std::map<int, GroupPurchaseTier>& GetGroupPurchaseStandardData() const { return group_standard_award_data; }
-  int GetGroupPurchaseRestBuyTime() const { return group_rest_buy_time; }
-  std::int64_t GetGroupPurchaseAllBuyTime() const { return all_server_buy_time; }
-  GroupPurchaseItem GetGroupPurchaseChosenItem() const { return group_chose_item.value_or(GroupPurchaseItem{}); }
-  int GetChosenItemIdx() const { return group_chose_item ? group_chose_item->idx : 0; }
 
-  void InitLuckyBuyCfgInfo();
-  void SetLuckyBuyData(const OperateActData& d);
-  void ClearLuckyBuyData();
-  struct LuckyBuyCnt {
-    std::int64_t all = 0;
-    std::int64_t mine = 0;
-    std::int64_t cost = 0;
-  };
-  LuckyBuyCnt GetLuckyBuyCnt() const { return {lucky_buy_all_cnt, lucky_buy_my_cnt, lucky_buy_cur_cost}; }
-  std::pair<std::optional<ItemDataWrapper>, std::vector<ItemDataWrapper>> GetAwardsData() const {
-    return {lucky_buy_cur_group_award, lucky_buy_cur_daily_awards};
-  }
-  int GetLuckyBuyAwarOpenTime() const { return lucky_buy_cfg ? lucky_buy_cfg->open_award_time : 0; }
-  int GetLuckyBuyOpenedDay() const { return lucky_buy_opened_day; }
 
   // ---- Add-up paybacks ----
   void SetAddupRechargePaybackData(const OperateActData& d);
@@ -711,8 +570,6 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
   // Fields of the kinds' state (the handler files fill them).
   bool bossHunterRenderTips = false;
   bool bossHunterRenderTips2 = false;
-  std::int64_t boss_treasure_refr_cost_first = 10;
-  std::int64_t boss_treasure_refr_cost_add = 10;
 
  private:
   void DoRemindByActID(int act_id);
@@ -794,19 +651,9 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
   int multi_payback_rest_award_cnt = 3;
   std::vector<GodWeaponStandardRow> god_weapon_standard_data;
 
-  std::optional<HappyShopCartCfg> happy_shop_cart_cfg;
-  HappyShopCartData happy_shop_cart_data;
 
-  std::optional<std::vector<ConvertAwardRow>> convert_award_data;
 
-  std::optional<double> boss_treasure_refr_cd;
-  int boss_treasure_hand_refr_cnt = 0;
-  std::vector<BossTreasureRow> boss_treasure_items;
-  int boss_treasure_item_show_num = 4;
-  int boss_suipian_id = 1981;
 
-  int discount_payback_gift_bag_data = 0;
-  std::vector<PrettyGiftBag> pretty_gift_bag_data;
 
   std::optional<BossHunterState> boss_hunter_data;
 
@@ -841,48 +688,7 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
   void UpdateNewConti(int variant, const OperateActResult& r);
   bool NewContiRemind(int variant);
 
-  // Shops.
-  struct LimitGoodsState {
-    std::optional<std::vector<LimitGoodsOffer>> rows;
-    std::optional<int> rest_time;
-  };
-  std::array<LimitGoodsState, 2> limit_goods;
-  void InitLimitGoods(int variant);
-  void SetLimitGoods(int variant, const OperateActData& d);
-  bool LimitGoodsRemind(int variant) const;
-  std::optional<std::vector<SpendScoreRow>> spend_score_shop_data;
-  std::int64_t own_spend_score = 0;
-  std::vector<int> acient_temple_boss_info;
-  std::optional<double> secret_shop_refr_cd;
-  int secret_shop_hand_refr_cnt = 0;
-  int secret_shop_last_refr_cd = 0;
-  std::int64_t secret_shop_refr_cost = 0;
-  std::optional<std::vector<SecretShopRow>> secret_shop_items;
-  std::optional<std::vector<DiscountLimitRow>> discount_limit_shop_data;
-  std::optional<std::vector<DiscountTreasureRow>> discount_treasure_data;
-  std::optional<std::vector<SpendscoreExchRow>> spendscore_exchange_item_data;
-  std::vector<SpendscoreExchTier> spendscore_exchange_awards_info;
-  std::optional<std::int64_t> own_exchange_spendscore_num;
-
   // Boss activities, draws, group orders and purchases, paybacks.
-  std::optional<std::vector<PinDanGift>> pindan_cfg;
-  std::optional<std::vector<PinDanOrder>> cur_din_dan_list;
-  std::optional<std::vector<PinDanOrder>> my_din_dan_list;
-  std::vector<GroupPurchaseItem> super_group_chose_items;
-  std::map<int, GroupPurchaseTier> super_group_standard_award_data;
-  std::int64_t super_all_server_buy_time = 0;
-  std::optional<int> choice_item_num;
-  std::optional<GroupPurchaseItem> group_chose_item;
-  std::map<int, GroupPurchaseTier> group_standard_award_data;
-  int group_rest_buy_time = 0;
-  std::int64_t all_server_buy_time = 0;
-  std::optional<LuckyBuyCfg> lucky_buy_cfg;
-  int lucky_buy_opened_day = 1;
-  std::int64_t lucky_buy_all_cnt = 0;
-  std::int64_t lucky_buy_my_cnt = 0;
-  std::optional<ItemDataWrapper> lucky_buy_cur_group_award;
-  std::vector<ItemDataWrapper> lucky_buy_cur_daily_awards;
-  std::int64_t lucky_buy_cur_cost = 0;
   std::optional<std::int64_t> addup_recharge_money;
   std::optional<std::int64_t> addup_spend_money;
 };

@@ -8,16 +8,18 @@
 #include "game/bag/item_data.h"
 #include "game/common/award_rows.h"
 #include "game/common/colours.h"
-#include "game/common/node_util.h"
-#include "game/common/res_path.h"
 #include "game/common/desc_tip.h"
 #include "game/common/language.h"
+#include "game/common/node_util.h"
+#include "game/common/res_path.h"
 #include "game/common/rich_text_util.h"
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/operate_activity/group_draw_items.h"
 #include "game/operate_activity/handlers/handler_util.h"
+#include "game/operate_activity/kinds/pin_dan_qiang_gou_kind.h"
 #include "game/operate_activity/kinds/pray_tree_kind.h"
+#include "game/operate_activity/kinds/super_group_purchase_kind.h"
 #include "game/operate_activity/kinds/wish_well_kind.h"
 #include "game/operate_activity/operate_activity_ctrl.h"
 #include "game/operate_activity/operate_activity_event_type.h"
@@ -351,8 +353,9 @@ void PinDanQiangGouPage::SelectTab(int tab) {
 void PinDanQiangGouPage::OnDataChange() {
   const OperateActivityData* d = Data();
   if (!d) return;
-  if (open_) open_->SetDataList(d->GetCurPinDanList().value_or(std::vector<PinDanOrder>{}));
-  if (mine_) mine_->SetDataList(d->GetMyPinDanList().value_or(std::vector<PinDanOrder>{}));
+  if (open_)
+    open_->SetDataList(d->Kind<OpPinDanQiangGouKind>().GetCurPinDanList().value_or(std::vector<PinDanOrder>{}));
+  if (mine_) mine_->SetDataList(d->Kind<OpPinDanQiangGouKind>().GetMyPinDanList().value_or(std::vector<PinDanOrder>{}));
 }
 
 void PinDanQiangGouPage::FlushTime() {
@@ -410,16 +413,17 @@ void SuperGroupPurchasePage::OnDataChange() {
   if (!view_ || !d) return;
   RichAt(view_, "rich_super_total_buy_time",
          FormatText(Language::Get("OperateActivity", "GroupPurchaseTexts", 1).value_or("%d"),
-                    d->GetSuperGroupPurchaseAllBuyTime()));
+                    d->Kind<OpSuperGroupPurchaseKind>().GetSuperGroupPurchaseAllBuyTime()));
   if (items_) {
     const bool was_empty = items_->GetCount() == 0;
-    items_->SetDataList(d->GetSuperGroupPurchaseChosenItems());
+    items_->SetDataList(d->Kind<OpSuperGroupPurchaseKind>().GetSuperGroupPurchaseChosenItems());
     // The first filling starts at the top; later ones keep the player's scroll.
     if (was_empty) items_->JumpToTop();
   }
   if (tiers_) {
     std::vector<GroupPurchaseTier> tiers;
-    for (const auto& [idx, t] : d->GetSuperGroupPurchaseStandardData()) tiers.push_back(t);
+    for (const auto& [idx, t] : d->Kind<OpSuperGroupPurchaseKind>().GetSuperGroupPurchaseStandardData())
+      tiers.push_back(t);
     tiers_->SetDataList(tiers);
   }
 }

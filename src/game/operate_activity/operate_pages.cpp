@@ -22,6 +22,9 @@
 #include "game/common/xui_base_view.h"
 #include "game/compose/compose_data.h"
 #include "game/operate_activity/handlers/handler_util.h"
+#include "game/operate_activity/kinds/discount_payback_gift_bag_kind.h"
+#include "game/operate_activity/kinds/pretty_gift_bag_kind.h"
+#include "game/operate_activity/kinds/spend_score_kind.h"
 #include "game/operate_activity/kinds/ten_time_explore_kind.h"
 #include "game/operate_activity/operate_activity_ctrl.h"
 #include "game/operate_activity/operate_activity_event_type.h"
@@ -613,13 +616,13 @@ void OperateSpendScorePage::ShowScore() {
   const OperateActivityData* d = Data();
   RichAt(view_, "rich_own_spend_score",
          FormatText(Language::Get("OperateActivity", "SpendScoreTexts", 1).value_or("%d"),
-                    d ? d->GetOwnSpendScoreVal() : std::int64_t{0}));
+                    d ? d->Kind<OpSpendScoreKind>().GetOwnSpendScoreVal() : std::int64_t{0}));
 }
 
 void OperateSpendScorePage::FillGrid() {
   const OperateActivityData* d = Data();
   if (!grid_ || !d) return;
-  const std::optional<std::vector<SpendScoreRow>>& rows = d->GetSpendScoreShopData();
+  const std::optional<std::vector<SpendScoreRow>>& rows = d->Kind<OpSpendScoreKind>().GetSpendScoreShopData();
   grid_->SetDataList(rows ? *rows : std::vector<SpendScoreRow>{});
 }
 
@@ -633,8 +636,8 @@ void OperateSpendScorePage::OnDataChange() {
 void OperateSpendScorePage::OnUpdateItem(int idx) {
   ShowScore();
   const OperateActivityData* d = Data();
-  if (!grid_ || !d || !d->GetSpendScoreShopData()) return;
-  const std::vector<SpendScoreRow>& rows = *d->GetSpendScoreShopData();
+  if (!grid_ || !d || !d->Kind<OpSpendScoreKind>().GetSpendScoreShopData()) return;
+  const std::vector<SpendScoreRow>& rows = *d->Kind<OpSpendScoreKind>().GetSpendScoreShopData();
   auto row = std::find_if(rows.begin(), rows.end(), [idx](const SpendScoreRow& r) { return r.idx == idx; });
   if (row == rows.end()) return;
   for (BaseRender* cell : grid_->GetAllItems()) {
@@ -717,7 +720,8 @@ void OperDiscountPaybackGiftBagPage::Refresh() {
   const nlohmann::json* config = Config(ID::DISCOUNT_PAYBACK_GIFT_BAG);
   if (!view_ || !d || !config) return;
   const nlohmann::json* group = Group(operact::List(config, "Awards"), d->OpenServerDay());
-  const DiscountPaybackShow show = Compute(operact::List(group, "Items"), d->GetDiscountPaybackGiftBagData());
+  const DiscountPaybackShow show =
+      Compute(operact::List(group, "Items"), d->Kind<OpDiscountPaybackGiftBagKind>().GetDiscountPaybackGiftBagData());
   RichAt(view_, "totalBack", FormatText("{color;aaaa7f;返钻总值:} %d", show.total));
   std::vector<ItemDataWrapper> items = Items(&show.award, "discount payback award");
   if (items.size() > cells_.size()) items.resize(cells_.size());
@@ -774,7 +778,7 @@ void OperatePrettyGiftBagPage::UpdateData(const nlohmann::json& /*param_t*/) {
 void OperatePrettyGiftBagPage::Refresh() {
   const OperateActivityData* d = Data();
   if (!list_ || !d) return;
-  list_->SetDataList(Shown(d->GetPrettyGiftBagData(), d->OpenServerDay()));
+  list_->SetDataList(Shown(d->Kind<OpPrettyGiftBagKind>().GetPrettyGiftBagData(), d->OpenServerDay()));
 }
 
 void OperatePrettyGiftBagPage::DeleteMe() {

@@ -16,6 +16,9 @@
 #include "game/login/agent_pay.h"
 #include "game/operate_activity/activity_quick_buy_view.h"
 #include "game/operate_activity/handlers/handler_util.h"
+#include "game/operate_activity/kinds/discount_payback_gift_bag_kind.h"
+#include "game/operate_activity/kinds/happy_shop_cart_kind.h"
+#include "game/operate_activity/kinds/pretty_gift_bag_kind.h"
 #include "game/operate_activity/operate_give_gift_awar_render.h"
 #include "game/operate_activity/operate_row_widgets.h"
 #include "game/role/role_data.h"
@@ -455,7 +458,7 @@ void HappyShoppingItemRender::OnFlush() {
 
 void HappyShoppingItemRender::SetRemindVis() {
   const OperateActivityData* m = Data();
-  ShowNode(*this, "img_remind", m && m->GetHappyShopCanInputCnt() > 0);
+  ShowNode(*this, "img_remind", m && m->Kind<OpHappyShopCartKind>().GetHappyShopCanInputCnt() > 0);
 }
 
 void HappyShoppingItemRender::OnClickBuyBtn() {
@@ -475,7 +478,7 @@ void OperateActMyShopCartRender::OnFlush() {
   const int* idx = GetDataAs<int>();
   const OperateActivityData* m = Data();
   if (!idx || !m) return;
-  const std::optional<HappyShopGood> g = m->GetHappyShopOneItemCfgByIdx(*idx);
+  const std::optional<HappyShopGood> g = m->Kind<OpHappyShopCartKind>().GetHappyShopOneItemCfgByIdx(*idx);
   if (!g) return;
   ItemDataWrapper w = ItemData::AwardToItem(g->award);
   if (!w.stdItem) return;
@@ -508,7 +511,7 @@ void OperatePrettyGiftBagRender::OnFlush() {
   SetName("pretty_bag_" + std::to_string(bag->idx));
   if (auto* img = Child<engine::ImageView>(*this, "img_title"))
     img->LoadTexture(ResPath::GetOperateActsRes("pretty_gift_name" + std::to_string(bag->idx)));
-  const PrettyGiftGoods* now = m ? m->GetPrettyGiftNowInfo(bag->idx) : nullptr;
+  const PrettyGiftGoods* now = m ? m->Kind<OpPrettyGiftBagKind>().GetPrettyGiftNowInfo(bag->idx) : nullptr;
   const std::string no = Language::Text("Common", "No");
   SetText(*this, "txt_price", now ? std::to_string(now->needGoldNum) : no);
   OldPrice(*this, "txt_old_price", now ? std::to_string(now->needGoldNum2) : no);
@@ -522,7 +525,8 @@ void OperatePrettyGiftBagRender::GetReward() {
   const PrettyGiftBag* bag = GetDataAs<PrettyGiftBag>();
   const OperateActivityData* m = Data();
   if (!bag || !m) return;
-  if (const PrettyGiftGoods* now = m->GetPrettyGiftNowInfo(bag->idx)) Claim(ID::PRETTY_GIFT_BAG, now->idx, bag->idx);
+  if (const PrettyGiftGoods* now = m->Kind<OpPrettyGiftBagKind>().GetPrettyGiftNowInfo(bag->idx))
+    Claim(ID::PRETTY_GIFT_BAG, now->idx, bag->idx);
 }
 
 // ---- Discount payback bag ----
@@ -546,7 +550,7 @@ void OperDiscountPaybackGiftBagItem::OnFlush() {
   const DiscountPaybackBag* b = GetDataAs<DiscountPaybackBag>();
   const OperateActivityData* m = Data();
   if (!b) return;
-  const bool bought = m && index <= m->GetDiscountPaybackGiftBagData();
+  const bool bought = m && index <= m->Kind<OpDiscountPaybackGiftBagKind>().GetDiscountPaybackGiftBagData();
   ShowNode(*this, "img_bought", bought);
   ShowNode(*this, "layout_price", !bought);
   if (engine::Node* panel = GetChildByName("layout_price"))

@@ -8,9 +8,14 @@
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
 #include "game/operate_activity/boss_draw_pages.h"
+#include "game/operate_activity/group_draw_items.h"
 #include "game/operate_activity/kinds/boss_atk_income_kind.h"
 #include "game/operate_activity/kinds/carnival_ticket_kind.h"
+#include "game/operate_activity/kinds/group_purchase_kind.h"
+#include "game/operate_activity/kinds/lucky_buy_kind.h"
+#include "game/operate_activity/kinds/pin_dan_qiang_gou_kind.h"
 #include "game/operate_activity/kinds/pray_tree_kind.h"
+#include "game/operate_activity/kinds/super_group_purchase_kind.h"
 #include "game/operate_activity/kinds/treasure_boss_kind.h"
 #include "game/operate_activity/kinds/wish_well_kind.h"
 #include "game/operate_activity/kinds/world_cup_boss_kind.h"
@@ -18,7 +23,6 @@
 #include "game/role/role_data.h"
 #include "operate_activity_fixture.h"
 #include "runtime/event_system.h"
-#include "game/operate_activity/group_draw_items.h"
 #include "runtime/format_text.h"
 #include "runtime/time_util.h"
 
@@ -364,8 +368,8 @@ TEST_F(BossDrawStateTest, GroupOrdersFileOrdersPerGiftTypeAndMoveFinishedOnes) {
                         {{"giftBagType", 2}, {"giftBagNeedGoldNum", 200}}};
   Schedule(ID::PINGDAN_QIANGGOU, row);
   Load(ID::PINGDAN_QIANGGOU);
-  EXPECT_FALSE(data->GetCurPinDanList());
-  EXPECT_FALSE(data->IsPinDanQiangGouNeedRemind());
+  EXPECT_FALSE(data->Kind<OpPinDanQiangGouKind>().GetCurPinDanList());
+  EXPECT_FALSE(data->Kind<OpPinDanQiangGouKind>().IsPinDanQiangGouNeedRemind());
   const std::int64_t me = RoleData::Instance->GetAttr(OBJ_ATTR::ENTITY_ID);
   OperateActData d = Data(ID::PINGDAN_QIANGGOU);
   auto* o = d.mutable_pin_dan()->add_cur_din_dan_list();
@@ -374,14 +378,14 @@ TEST_F(BossDrawStateTest, GroupOrdersFileOrdersPerGiftTypeAndMoveFinishedOnes) {
   o->add_info_list()->set_role_id(me);
   o->set_beginner("lead");
   PushData(d);
-  ASSERT_TRUE(data->GetCurPinDanList());
-  const auto& cur = *data->GetCurPinDanList();
+  ASSERT_TRUE(data->Kind<OpPinDanQiangGouKind>().GetCurPinDanList());
+  const auto& cur = *data->Kind<OpPinDanQiangGouKind>().GetCurPinDanList();
   ASSERT_EQ(cur.size(), 2u);
   EXPECT_EQ(cur[0].dindan_id, 5'000'000'000LL);
   EXPECT_TRUE(cur[0].is_self_in);
   EXPECT_EQ(cur[1].dindan_id, -1) << "a gift type without an order";
   EXPECT_TRUE(cur[1].info_list.empty());
-  EXPECT_TRUE(data->IsPinDanQiangGouNeedRemind());
+  EXPECT_TRUE(data->Kind<OpPinDanQiangGouKind>().IsPinDanQiangGouNeedRemind());
 
   // Still open with id 0: the main role counts as out.
   OperateActResult r = Result(ID::PINGDAN_QIANGGOU);
@@ -389,25 +393,25 @@ TEST_F(BossDrawStateTest, GroupOrdersFileOrdersPerGiftTypeAndMoveFinishedOnes) {
   r.mutable_pin_dan()->set_dindan_id(0);
   r.mutable_pin_dan()->add_info_list()->set_role_id(me);
   PushResult(r);
-  EXPECT_FALSE((*data->GetCurPinDanList())[0].is_self_in);
+  EXPECT_FALSE((*data->Kind<OpPinDanQiangGouKind>().GetCurPinDanList())[0].is_self_in);
   // A gift type outside the list changes nothing.
   r.mutable_pin_dan()->set_gift_type(9);
   r.mutable_pin_dan()->set_is_finish(1);
   PushResult(r);
-  EXPECT_TRUE(data->GetMyPinDanList()->empty());
+  EXPECT_TRUE(data->Kind<OpPinDanQiangGouKind>().GetMyPinDanList()->empty());
   // Finished: appended to the player's orders, its type back to no order.
   r.mutable_pin_dan()->set_gift_type(1);
   r.mutable_pin_dan()->set_dindan_id(77);
   PushResult(r);
-  ASSERT_EQ(data->GetMyPinDanList()->size(), 1u);
-  EXPECT_EQ((*data->GetMyPinDanList())[0].dindan_id, 77);
-  EXPECT_EQ((*data->GetCurPinDanList())[0].dindan_id, -1);
-  EXPECT_TRUE((*data->GetCurPinDanList())[0].info_list.empty());
+  ASSERT_EQ(data->Kind<OpPinDanQiangGouKind>().GetMyPinDanList()->size(), 1u);
+  EXPECT_EQ((*data->Kind<OpPinDanQiangGouKind>().GetMyPinDanList())[0].dindan_id, 77);
+  EXPECT_EQ((*data->Kind<OpPinDanQiangGouKind>().GetCurPinDanList())[0].dindan_id, -1);
+  EXPECT_TRUE((*data->Kind<OpPinDanQiangGouKind>().GetCurPinDanList())[0].info_list.empty());
 }
 
 TEST_F(BossDrawStateTest, TheLuckyBuyTakesTheDaysEntryOrTheLastOne) {
-  EXPECT_EQ(data->GetChosenItemIdx(), 0);
-  EXPECT_EQ(data->GetSuperGroupChoiceItemNum(), 6);
+  EXPECT_EQ(data->Kind<OpGroupPurchaseKind>().GetChosenItemIdx(), 0);
+  EXPECT_EQ(data->Kind<OpSuperGroupPurchaseKind>().GetSuperGroupChoiceItemNum(), 6);
   nlohmann::json row = OpenDay(1, 20);
   row["buyCost"] = {10, 20, 30, 40, 50, 60, 70};
   row["dailySpecialItems"] = nlohmann::json::array();
@@ -427,8 +431,8 @@ TEST_F(BossDrawStateTest, TheLuckyBuyTakesTheDaysEntryOrTheLastOne) {
     d.mutable_lucky_buy()->set_act_opened_day(c.day);
     d.mutable_lucky_buy()->set_all_buy_cnt(3);
     PushData(d);
-    EXPECT_EQ(data->GetLuckyBuyCnt().cost, c.cost) << c.day;
-    const auto [special, pool] = data->GetAwardsData();
+    EXPECT_EQ(data->Kind<OpLuckyBuyKind>().GetLuckyBuyCnt().cost, c.cost) << c.day;
+    const auto [special, pool] = data->Kind<OpLuckyBuyKind>().GetAwardsData();
     ASSERT_TRUE(special) << c.day;
     EXPECT_EQ(special->item_id, c.special) << c.day;
     ASSERT_EQ(pool.size(), 1u);
@@ -438,8 +442,8 @@ TEST_F(BossDrawStateTest, TheLuckyBuyTakesTheDaysEntryOrTheLastOne) {
   Schedule(ID::LUCKY_BUY, OpenDay(1, 20));
   Load(ID::LUCKY_BUY);
   PushData(Data(ID::LUCKY_BUY));
-  EXPECT_EQ(data->GetLuckyBuyCnt().cost, 0);
-  EXPECT_FALSE(data->GetAwardsData().first);
+  EXPECT_EQ(data->Kind<OpLuckyBuyKind>().GetLuckyBuyCnt().cost, 0);
+  EXPECT_FALSE(data->Kind<OpLuckyBuyKind>().GetAwardsData().first);
 }
 
 TEST_F(BossDrawStateTest, PurchaseUpdatesKeepTheItemAndMatchTiersByKeyAndIndex) {
@@ -464,17 +468,17 @@ TEST_F(BossDrawStateTest, PurchaseUpdatesKeepTheItemAndMatchTiersByKeyAndIndex) 
   d.mutable_group_purchase()->set_item_idx(2);
   tiers(d.mutable_group_purchase(), {{1, 1, 0}, {2, 2, 0}, {3, 3, 0}});
   PushData(d);
-  EXPECT_EQ(data->GetChosenItemIdx(), 2);
+  EXPECT_EQ(data->Kind<OpGroupPurchaseKind>().GetChosenItemIdx(), 2);
   // An index naming no item keeps the item on sale.
   d.mutable_group_purchase()->set_item_idx(7);
   tiers(d.mutable_group_purchase(), {{1, 1, 1}, {2, 3, 1}, {3, 2, 1}});
   PushData(d);
-  EXPECT_EQ(data->GetChosenItemIdx(), 2);
-  EXPECT_EQ(data->GetGroupPurchaseChosenItem().item_id, 1002);
+  EXPECT_EQ(data->Kind<OpGroupPurchaseKind>().GetChosenItemIdx(), 2);
+  EXPECT_EQ(data->Kind<OpGroupPurchaseKind>().GetGroupPurchaseChosenItem().item_id, 1002);
   std::vector<int> states;
-  for (const auto& [k, t] : data->GetGroupPurchaseStandardData()) states.push_back(t.state);
+  for (const auto& [k, t] : data->Kind<OpGroupPurchaseKind>().GetGroupPurchaseStandardData()) states.push_back(t.state);
   EXPECT_EQ(states, (std::vector<int>{1, 0, 0})) << "only the tier whose key and index agree";
-  EXPECT_TRUE(data->IsGroupPurchaseNeedRemind());
+  EXPECT_TRUE(data->Kind<OpGroupPurchaseKind>().IsGroupPurchaseNeedRemind());
 
   OperateActData s = Data(ID::SUPER_GROUP_PURCHASE);
   auto* sg = s.mutable_super_group_purchase();
@@ -490,9 +494,10 @@ TEST_F(BossDrawStateTest, PurchaseUpdatesKeepTheItemAndMatchTiersByKeyAndIndex) 
   }
   PushData(s);
   std::vector<int> items;
-  for (const GroupPurchaseItem& it : data->GetSuperGroupPurchaseChosenItems()) items.push_back(it.item_id);
+  for (const GroupPurchaseItem& it : data->Kind<OpSuperGroupPurchaseKind>().GetSuperGroupPurchaseChosenItems())
+    items.push_back(it.item_id);
   EXPECT_EQ(items, (std::vector<int>{1002, 1001})) << "message order, unknown items skipped";
-  EXPECT_EQ(data->GetSuperGroupChoiceItemNum(), 2);
+  EXPECT_EQ(data->Kind<OpSuperGroupPurchaseKind>().GetSuperGroupChoiceItemNum(), 2);
   sg->clear_awar_info();
   for (auto [key, idx] : std::vector<std::pair<int, int>>{{2, 1}, {1, 1}}) {
     auto* e = sg->add_awar_info();
@@ -502,7 +507,8 @@ TEST_F(BossDrawStateTest, PurchaseUpdatesKeepTheItemAndMatchTiersByKeyAndIndex) 
   }
   PushData(s);
   states.clear();
-  for (const auto& [k, t] : data->GetSuperGroupPurchaseStandardData()) states.push_back(t.state);
+  for (const auto& [k, t] : data->Kind<OpSuperGroupPurchaseKind>().GetSuperGroupPurchaseStandardData())
+    states.push_back(t.state);
   EXPECT_EQ(states, (std::vector<int>{1, 0}));
 }
 

@@ -5,17 +5,20 @@
 #include <limits>
 
 #include "game/bag/item_data.h"
+#include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/operate_activity/kinds/discount_payback_gift_bag_kind.h"
+#include "game/operate_activity/kinds/happy_shop_cart_kind.h"
 #include "game/operate_activity/kinds/jv_bao_pen_kind.h"
+#include "game/operate_activity/kinds/pretty_gift_bag_kind.h"
 #include "game/operate_activity/kinds/rotate_panel_kind.h"
 #include "game/operate_activity/kinds/score_wheel_kind.h"
 #include "game/operate_activity/kinds/ten_time_explore_kind.h"
 #include "game/operate_activity/kinds/treasure_drop_kind.h"
 #include "game/operate_activity/operate_activity_event_type.h"
-#include "operate_activity_fixture.h"
-#include "game/common/obj_attr.h"
 #include "game/role/role_data.h"
+#include "operate_activity_fixture.h"
 #include "runtime/event_system.h"
 #include "runtime/script_globals.h"
 
@@ -233,17 +236,17 @@ TEST_F(OperateKindsTest, ShoppingCartMoney) {
   d.mutable_happy_shop_cart()->set_settled_cnt(3);
   for (int i : {1, 2, 3}) d.mutable_happy_shop_cart()->add_shop_cart_list(i);
   data->SetOperateActData(d);
-  auto m = data->GetHappyShopCartCostMoneyInfo();
+  auto m = data->Kind<OpHappyShopCartKind>().GetHappyShopCartCostMoneyInfo();
   EXPECT_EQ(m.total, 1000);
   EXPECT_EQ(m.discounted, 750);
   EXPECT_DOUBLE_EQ(m.shown_discount, 7.5);
-  EXPECT_EQ(data->GetHappyShopCartRestCnt(), 0);
+  EXPECT_EQ(data->Kind<OpHappyShopCartKind>().GetHappyShopCartRestCnt(), 0);
   OperateActResult r;
   r.set_act_id(ID::HAPPY_SHOPPING_CART);
   r.set_oper_type(2);
   r.set_idx(3);
   data->UpdateOperateActData(r);
-  m = data->GetHappyShopCartCostMoneyInfo();
+  m = data->Kind<OpHappyShopCartKind>().GetHappyShopCartCostMoneyInfo();
   EXPECT_EQ(m.total, 800);
   EXPECT_EQ(m.discounted, 0);
   EXPECT_DOUBLE_EQ(m.shown_discount, 0);
@@ -653,7 +656,7 @@ TEST_F(OperateKindsTest, PrettyGiftBagSellsItsGoodsInOrder) {
   row["Awards"] = {{{"priority", 2}, {"open_day", {3, 5}}, {"1", goods}, {"2", goods}, {"3", goods}}, {{"1", goods}}};
   Schedule(ID::PRETTY_GIFT_BAG, row);
   Load(ID::PRETTY_GIFT_BAG);
-  EXPECT_TRUE(data->GetPrettyGiftBagData().empty());
+  EXPECT_TRUE(data->Kind<OpPrettyGiftBagKind>().GetPrettyGiftBagData().empty());
   OperateActData d;
   d.set_act_id(ID::PRETTY_GIFT_BAG);
   auto* bag = d.mutable_pretty_gift_bag()->add_info_list();
@@ -664,15 +667,15 @@ TEST_F(OperateKindsTest, PrettyGiftBagSellsItsGoodsInOrder) {
     g->set_state(1);
   }
   data->SetOperateActData(d);
-  const auto& bags = data->GetPrettyGiftBagData();
+  const auto& bags = data->Kind<OpPrettyGiftBagKind>().GetPrettyGiftBagData();
   ASSERT_EQ(bags.size(), 2u);
   EXPECT_EQ(bags[0].priority, 2);
   EXPECT_EQ(bags[1].priority, 1000);
   EXPECT_EQ(bags[0].open_day, (std::pair<int, int>{3, 5}));
   ASSERT_EQ(bags[0].goods.size(), 3u);
-  ASSERT_TRUE(data->GetPrettyGiftNowInfo(1));
-  EXPECT_EQ(data->GetPrettyGiftNowInfo(1)->idx, 3);
-  EXPECT_EQ(data->GetPrettyGiftNowInfo(1)->needGoldNum, 60);
+  ASSERT_TRUE(data->Kind<OpPrettyGiftBagKind>().GetPrettyGiftNowInfo(1));
+  EXPECT_EQ(data->Kind<OpPrettyGiftBagKind>().GetPrettyGiftNowInfo(1)->idx, 3);
+  EXPECT_EQ(data->Kind<OpPrettyGiftBagKind>().GetPrettyGiftNowInfo(1)->needGoldNum, 60);
   struct Buy {
     int bag, goods;
   };
@@ -684,21 +687,21 @@ TEST_F(OperateKindsTest, PrettyGiftBagSellsItsGoodsInOrder) {
     r.mutable_pretty_gift_bag()->set_idx2(b.goods);
     data->UpdateOperateActData(r);
   }
-  EXPECT_FALSE(data->GetPrettyGiftNowInfo(1));  // all bought
-  ASSERT_TRUE(data->GetPrettyGiftNowInfo(2));
-  EXPECT_EQ(data->GetPrettyGiftNowInfo(2)->idx, 1);
-  EXPECT_FALSE(data->GetPrettyGiftNowInfo(3));
+  EXPECT_FALSE(data->Kind<OpPrettyGiftBagKind>().GetPrettyGiftNowInfo(1));  // all bought
+  ASSERT_TRUE(data->Kind<OpPrettyGiftBagKind>().GetPrettyGiftNowInfo(2));
+  EXPECT_EQ(data->Kind<OpPrettyGiftBagKind>().GetPrettyGiftNowInfo(2)->idx, 1);
+  EXPECT_FALSE(data->Kind<OpPrettyGiftBagKind>().GetPrettyGiftNowInfo(3));
 }
 
 TEST_F(OperateKindsTest, DiscountPaybackCountsBagsBought) {
-  EXPECT_EQ(data->GetDiscountPaybackGiftBagData(), 0);
+  EXPECT_EQ(data->Kind<OpDiscountPaybackGiftBagKind>().GetDiscountPaybackGiftBagData(), 0);
   int events = 0;
   ScopedBinding b(GlobalEventSystem::Bind(OperateActivityEventType::DISCOUNT_PAYBACK_GIFT_BAG_DATA, [&] { ++events; }));
   OperateActData d;
   d.set_act_id(ID::DISCOUNT_PAYBACK_GIFT_BAG);
   d.mutable_discount_payback_gift_bag()->set_bought_idx(2);
   PushData(d);
-  EXPECT_EQ(data->GetDiscountPaybackGiftBagData(), 2);
+  EXPECT_EQ(data->Kind<OpDiscountPaybackGiftBagKind>().GetDiscountPaybackGiftBagData(), 2);
   EXPECT_EQ(events, 1);
 }
 

@@ -12,6 +12,7 @@
 #include "game/common/remind_name.h"
 #include "game/common/view_manager.h"
 #include "game/common/view_name.h"
+#include "game/operate_activity/kinds/pretty_gift_bag_kind.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/operate_pages.h"
 #include "game/operate_activity/shop_items.h"
@@ -546,9 +547,9 @@ TEST_F(OperatePagesTest, PrettyBagsAreFilteredByDayAndSortedByPriorityThenBag) {
   d.set_act_id(ID::PRETTY_GIFT_BAG);
   d.mutable_pretty_gift_bag();
   PushData(d);
-  ASSERT_EQ(data->GetPrettyGiftBagData().size(), 2u);
-  EXPECT_EQ(data->GetPrettyGiftBagData()[0].priority, 1000);
-  EXPECT_EQ(data->GetPrettyGiftBagData()[1].priority, 3);
+  ASSERT_EQ(data->Kind<OpPrettyGiftBagKind>().GetPrettyGiftBagData().size(), 2u);
+  EXPECT_EQ(data->Kind<OpPrettyGiftBagKind>().GetPrettyGiftBagData()[0].priority, 1000);
+  EXPECT_EQ(data->Kind<OpPrettyGiftBagKind>().GetPrettyGiftBagData()[1].priority, 3);
 }
 
 // ---- Boss entrances ----

@@ -12,6 +12,8 @@
 #include "game/common/view_name.h"
 #include "game/common/xui_base_view.h"
 #include "game/operate_activity/activity_quick_buy_view.h"
+#include "game/operate_activity/kinds/discount_payback_gift_bag_kind.h"
+#include "game/operate_activity/kinds/pretty_gift_bag_kind.h"
 #include "game/operate_activity/login_shop_pages.h"
 #include "game/operate_activity/shop_items.h"
 #include "operate_activity_fixture.h"
@@ -189,16 +191,16 @@ TEST_F(ShopCellTest, GiftBagsShowWhatIsLeftAndSendTheirStep) {
     PushData(d);
   };
   push(1, 0);
-  ASSERT_EQ(data->GetPrettyGiftBagData().size(), 1u);
+  ASSERT_EQ(data->Kind<OpPrettyGiftBagKind>().GetPrettyGiftBagData().size(), 1u);
   auto cell = Place(engine::MakeRef<OperatePrettyGiftBagRender>());
-  cell->SetData(data->GetPrettyGiftBagData()[0]);
+  cell->SetData(data->Kind<OpPrettyGiftBagKind>().GetPrettyGiftBagData()[0]);
   EXPECT_EQ(Text(*cell, "txt_price"), "90");
   cell->GetReward();
   ASSERT_EQ(Handles().size(), 1u);
   EXPECT_EQ(Handles()[0].award_index(), 2) << "the first step still on sale";
   EXPECT_EQ(Handles()[0].oper_type(), 1) << "the group's idx";
   push(1, 1);
-  cell->SetData(data->GetPrettyGiftBagData()[0]);
+  cell->SetData(data->Kind<OpPrettyGiftBagKind>().GetPrettyGiftBagData()[0]);
   const std::string no = Language::Text("Common", "No");
   EXPECT_EQ(Text(*cell, "txt_price"), no);
   EXPECT_EQ(Text(*cell, "txt_old_price"), no);
@@ -213,7 +215,7 @@ TEST_F(ShopCellTest, GiftBagsShowWhatIsLeftAndSendTheirStep) {
   OperateActData d;
   d.set_act_id(ID::DISCOUNT_PAYBACK_GIFT_BAG);
   d.mutable_discount_payback_gift_bag()->set_bought_idx(3);
-  data->SetDiscountPaybackGiftBag(d);
+  data->Kind<OpDiscountPaybackGiftBagKind>().SetDiscountPaybackGiftBag(d);
   for (int i = 1; i <= 4; ++i) {
     auto bag = Place(engine::MakeRef<OperDiscountPaybackGiftBagItem>(), i);
     bag->SetData(DiscountPaybackBag{100, 50, {}});

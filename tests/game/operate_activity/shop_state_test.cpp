@@ -4,6 +4,11 @@
 
 #include "game/common/obj_attr.h"
 #include "game/common/remind_name.h"
+#include "game/operate_activity/kinds/discount_limit_buy_kind.h"
+#include "game/operate_activity/kinds/limit_goods_kind.h"
+#include "game/operate_activity/kinds/secret_shop_kind.h"
+#include "game/operate_activity/kinds/spend_score_kind.h"
+#include "game/operate_activity/kinds/spendscore_exchange_kind.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/role/role_data.h"
 #include "operate_activity_fixture.h"
@@ -43,10 +48,10 @@ class ShopStateTest : public OperateActTest {
 
 TEST_F(ShopStateTest, LimitedGoodsCountTheirPurchasesLeft) {
   Open(ID::TIME_LIMIT_GOODS, {{"Rewards", {{Award(1001)}, {Award(1002)}}}, {"Money", {30, 68}}, {"Gold", {300, 680}}});
-  EXPECT_EQ(data->GetLimitGoodsRestCount(), 10);
+  EXPECT_EQ(data->Kind<OpLimitGoodsKind>().GetLimitGoodsRestCount(), 10);
   EXPECT_EQ(Dot(RemindName::OpActLimitGoods), 0);
-  ASSERT_TRUE(data->GetLimitGoodsInfo());
-  EXPECT_EQ((*data->GetLimitGoodsInfo())[1].money, 68);
+  ASSERT_TRUE(data->Kind<OpLimitGoodsKind>().GetLimitGoodsInfo());
+  EXPECT_EQ((*data->Kind<OpLimitGoodsKind>().GetLimitGoodsInfo())[1].money, 68);
   OperateActData d;
   d.set_act_id(ID::TIME_LIMIT_GOODS);
   d.mutable_rest_time()->set_rest_time(3);
@@ -55,7 +60,7 @@ TEST_F(ShopStateTest, LimitedGoodsCountTheirPurchasesLeft) {
   d.mutable_rest_time()->set_rest_time(0);
   PushData(d);
   EXPECT_EQ(Dot(RemindName::OpActLimitGoods), 0);
-  EXPECT_EQ(data->GetLimitGoodsRestCountTwo(), 10) << "the second offer keeps its own count";
+  EXPECT_EQ(data->Kind<OpLimitGoodsKind>().GetLimitGoodsRestCountTwo(), 10) << "the second offer keeps its own count";
 }
 
 TEST_F(ShopStateTest, SpendScoreTakesTheDaysWindowAndDropsSoldOutGoods) {
@@ -63,7 +68,8 @@ TEST_F(ShopStateTest, SpendScoreTakesTheDaysWindowAndDropsSoldOutGoods) {
     return nlohmann::json::array({{{"limitNum", 2}, {"needScore", cost}, {"award", {Award(1001)}}},
                                   {{"limitNum", 2}, {"needScore", cost + 1}, {"award", {Award(1002)}}}});
   };
-  Open(ID::SPEND_SCORE, {{"Items", {{{"cond", {1, 7}}, {"itemList", goods(10)}}, {{"cond", {8, 14}}, {"itemList", goods(50)}}}}});
+  Open(ID::SPEND_SCORE,
+       {{"Items", {{{"cond", {1, 7}}, {"itemList", goods(10)}}, {{"cond", {8, 14}}, {"itemList", goods(50)}}}}});
   OperateActData d;
   d.set_act_id(ID::SPEND_SCORE);
   auto* m = d.mutable_spend_score();
@@ -80,14 +86,16 @@ TEST_F(ShopStateTest, SpendScoreTakesTheDaysWindowAndDropsSoldOutGoods) {
   for (Case c : {Case{8, 50}, Case{20, 10}, Case{3, 10}}) {
     day = c.day;
     PushData(d);
-    ASSERT_TRUE(data->GetSpendScoreShopData());
-    ASSERT_EQ(data->GetSpendScoreShopData()->size(), 2u) << "the good beyond the window's list is dropped";
-    EXPECT_EQ(data->GetSpendScoreShopData()->front().cost, c.first_cost) << "day " << c.day;
+    ASSERT_TRUE(data->Kind<OpSpendScoreKind>().GetSpendScoreShopData());
+    ASSERT_EQ(data->Kind<OpSpendScoreKind>().GetSpendScoreShopData()->size(), 2u)
+        << "the good beyond the window's list is dropped";
+    EXPECT_EQ(data->Kind<OpSpendScoreKind>().GetSpendScoreShopData()->front().cost, c.first_cost) << "day " << c.day;
   }
   int deleted = 0;
   std::vector<int> updated;
   auto b1 = ScopedBinding(GlobalEventSystem::Bind(E::SPEND_SCORE_DEL_ITEM, [&] { ++deleted; }));
-  auto b2 = ScopedBinding(GlobalEventSystem::Bind(E::SPEND_SCORE_UPDATE_ITEM, [&](int idx) { updated.push_back(idx); }));
+  auto b2 =
+      ScopedBinding(GlobalEventSystem::Bind(E::SPEND_SCORE_UPDATE_ITEM, [&](int idx) { updated.push_back(idx); }));
   OperateActResult r = Stock(ID::SPEND_SCORE, 1, 1);
   r.mutable_score()->set_value(30);
   PushResult(r);
@@ -95,19 +103,20 @@ TEST_F(ShopStateTest, SpendScoreTakesTheDaysWindowAndDropsSoldOutGoods) {
   r.set_rest_cnt(0);
   PushResult(r);
   EXPECT_EQ(deleted, 1);
-  EXPECT_EQ(data->GetSpendScoreShopData()->size(), 1u);
+  EXPECT_EQ(data->Kind<OpSpendScoreKind>().GetSpendScoreShopData()->size(), 1u);
   // The same good again: only the score moves.
   r.mutable_score()->set_value(5);
   PushResult(r);
   EXPECT_EQ(deleted, 1);
-  EXPECT_EQ(data->GetOwnSpendScoreVal(), 5);
-  EXPECT_EQ(data->GetSpendScoreShopData()->size(), 1u);
+  EXPECT_EQ(data->Kind<OpSpendScoreKind>().GetOwnSpendScoreVal(), 5);
+  EXPECT_EQ(data->Kind<OpSpendScoreKind>().GetSpendScoreShopData()->size(), 1u);
 }
 
 TEST_F(ShopStateTest, TheSecretShopRefreshesOnTheClientClockAndCountsAMissingLimitAsOne) {
-  Open(ID::SECRET_SHOP, {{"ItemList", {{{"id", 1001}, {"count", 1}, {"discprice", 5}}, {{"id", 1002}, {"buyNumLimit", 3}}}}});
+  Open(ID::SECRET_SHOP,
+       {{"ItemList", {{{"id", 1001}, {"count", 1}, {"discprice", 5}}, {{"id", 1002}, {"buyNumLimit", 3}}}}});
   const double before = Status::NowTime;
-  EXPECT_EQ(data->GetSecretShopRefrCD(), before);
+  EXPECT_EQ(data->Kind<OpSecretShopKind>().GetSecretShopRefrCD(), before);
   Status::NowTime = 100;
   OperateActData d;
   d.set_act_id(ID::SECRET_SHOP);
@@ -120,11 +129,11 @@ TEST_F(ShopStateTest, TheSecretShopRefreshesOnTheClientClockAndCountsAMissingLim
     g->set_bought(bought);
   }
   // Handed over directly: a pushed message would run a frame, and the clock with it.
-  data->SetSecretShopData(d);
+  data->Kind<OpSecretShopKind>().SetSecretShopData(d);
   Status::NowTime = before;
-  EXPECT_EQ(data->GetSecretShopRefrCD(), 130);
-  EXPECT_EQ(data->GetSecretShopRefrCost(), 0) << "no refreshConsume";
-  const auto& rows = *data->GetSecretShopItemsData();
+  EXPECT_EQ(data->Kind<OpSecretShopKind>().GetSecretShopRefrCD(), 130);
+  EXPECT_EQ(data->Kind<OpSecretShopKind>().GetSecretShopRefrCost(), 0) << "no refreshConsume";
+  const auto& rows = *data->Kind<OpSecretShopKind>().GetSecretShopItemsData();
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(rows[0].index, 2);
   EXPECT_EQ(rows[1].index, 1);
@@ -138,13 +147,18 @@ TEST_F(ShopStateTest, ADiscountGoodAtExactlyTheDiamondsHeldLightsTheDot) {
   Open(ID::DISCOUNT_LIMIT_BUY,
        {{"itemList",
          {{{"limitNum", 2}, {"needGoldNum", 300}, {"preNeedGoldNum", 600}, {"award", {Award(1001)}}},
-          {{"limitNum", 1}, {"needGoldNum", 900}, {"preNeedGoldNum", 1200}, {"icon", 3}, {"name", "x"}, {"award", {Award(1002)}}}}}});
+          {{"limitNum", 1},
+           {"needGoldNum", 900},
+           {"preNeedGoldNum", 1200},
+           {"icon", 3},
+           {"name", "x"},
+           {"award", {Award(1002)}}}}}});
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 299);
   PushData(IdxRest(ID::DISCOUNT_LIMIT_BUY, {{1, 2}, {2, 1}}));
   EXPECT_EQ(Dot(RemindName::OpActDiscountLimitBuy), 0);
   RoleData::Instance->SetAttr(OBJ_ATTR::ACTOR_GOLD, 300);
   EXPECT_EQ(Dot(RemindName::OpActDiscountLimitBuy), 1);
-  const auto& rows = *data->GetDiscountLimitShopData();
+  const auto& rows = *data->Kind<OpDiscountLimitBuyKind>().GetDiscountLimitShopData();
   EXPECT_EQ(rows[0].icon, 1);
   EXPECT_EQ(rows[1].icon, 3);
   // A stock change fires the row's update, a sell-out its removal, an unknown row nothing.
@@ -157,31 +171,35 @@ TEST_F(ShopStateTest, ADiscountGoodAtExactlyTheDiamondsHeldLightsTheDot) {
   PushResult(Stock(ID::DISCOUNT_LIMIT_BUY, 2, 0));
   EXPECT_EQ(updated, std::vector<int>{1});
   EXPECT_EQ(deleted, 1);
-  ASSERT_EQ(data->GetDiscountLimitShopData()->size(), 1u);
-  EXPECT_EQ(data->GetDiscountLimitShopData()->front().rest_cnt, 1);
+  ASSERT_EQ(data->Kind<OpDiscountLimitBuyKind>().GetDiscountLimitShopData()->size(), 1u);
+  EXPECT_EQ(data->Kind<OpDiscountLimitBuyKind>().GetDiscountLimitShopData()->front().rest_cnt, 1);
 }
 
 TEST_F(ShopStateTest, AnExchangeRateWithoutAMatchIsThirtyPercentAndTheLastMatchWins) {
   auto rates = [](int a, int b) {
-    return nlohmann::json::array({{{"rateId", a}, {"backRate", 10}}, {{"rateId", b}, {"backRate", 20}}, {{"rateId", 9}, {"backRate", 40}}});
+    return nlohmann::json::array(
+        {{{"rateId", a}, {"backRate", 10}}, {{"rateId", b}, {"backRate", 20}}, {{"rateId", 9}, {"backRate", 40}}});
   };
   Open(ID::SPENDSCORE_EXCHANGE_PAYBACK,
-       {{"itemList", {{{"limitNum", 2}, {"needScore", 10}, {"rateId", 5}}, {{"limitNum", 1}, {"needScore", 20}, {"rateId", 1}}}},
-        {"Awards", {{{"needRechargeGold", 1000}, {"precentBack", rates(2, 3)}}, {{"needRechargeGold", 2000}, {"precentBack", rates(1, 1)}}}}});
-  const auto& rows = *data->GetSpendscoreExchangeItemData();
+       {{"itemList",
+         {{{"limitNum", 2}, {"needScore", 10}, {"rateId", 5}}, {{"limitNum", 1}, {"needScore", 20}, {"rateId", 1}}}},
+        {"Awards",
+         {{{"needRechargeGold", 1000}, {"precentBack", rates(2, 3)}},
+          {{"needRechargeGold", 2000}, {"precentBack", rates(1, 1)}}}}});
+  const auto& rows = *data->Kind<OpSpendscoreExchangeKind>().GetSpendscoreExchangeItemData();
   EXPECT_EQ(rows[0].backRate, 30);
   EXPECT_EQ(rows[1].backRate, 20);
   EXPECT_EQ(rows[0].restNum, 2);
-  EXPECT_EQ(data->GetSpendscoreExchangeAwardsInfo().size(), 6u);
+  EXPECT_EQ(data->Kind<OpSpendscoreExchangeKind>().GetSpendscoreExchangeAwardsInfo().size(), 6u);
   OperateActData d;
   d.set_act_id(ID::SPENDSCORE_EXCHANGE_PAYBACK);
   d.mutable_spendscore_exch()->set_spendscore(15);
   d.mutable_spendscore_exch()->add_item_info(0);
   d.mutable_spendscore_exch()->add_payback_info()->add_tickets(4);
   PushData(d);
-  EXPECT_EQ(data->GetSpendscoreExchangeItemData()->front().restNum, 0);
+  EXPECT_EQ(data->Kind<OpSpendscoreExchangeKind>().GetSpendscoreExchangeItemData()->front().restNum, 0);
   EXPECT_EQ(Dot(RemindName::OpActSpendscoreExchPayback), 0) << "the affordable good has none left";
-  const auto lines = data->GetSpendscoreExchangeAwardsInfo();
+  const auto lines = data->Kind<OpSpendscoreExchangeKind>().GetSpendscoreExchangeAwardsInfo();
   EXPECT_EQ(lines[0].restNum, 4);
   EXPECT_EQ(lines[1].restNum, 0);
 }
