@@ -7,6 +7,7 @@
 
 #include "game/back_stage_activity/activity_source.h"
 #include "game/common/language.h"
+#include "game/operate_activity/kinds/multi_payback_kind.h"
 #include "runtime/format_text.h"
 #include "game/operate_activity/boss_draw_pages.h"
 #include "game/operate_activity/boss_items.h"
@@ -101,11 +102,11 @@ const MultiStagePaybackTraits OperateActMultiStagePayback::kTraits{
     [] { return MakeRenderFactory<OperateActMultiStagePaybackRender>(); },
     [](ListView& list) {
       const OperateActivityData* d = ActivitySource::OperatedData();
-      list.SetDataList(d ? d->GetMultiPaybackData() : std::vector<MultiPaybackRow>{});
+      list.SetDataList(d ? d->Kind<OpMultiPaybackKind>().GetMultiPaybackData() : std::vector<MultiPaybackRow>{});
     },
     [] {
       const OperateActivityData* d = ActivitySource::OperatedData();
-      return d ? d->GetMultiPaybackRestAwarCnt() : 3;
+      return d ? d->Kind<OpMultiPaybackKind>().GetMultiPaybackRestAwarCnt() : 3;
     },
     true,
 };

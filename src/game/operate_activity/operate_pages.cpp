@@ -22,6 +22,7 @@
 #include "game/common/xui_base_view.h"
 #include "game/compose/compose_data.h"
 #include "game/operate_activity/handlers/handler_util.h"
+#include "game/operate_activity/kinds/god_weapon_standard_kind.h"
 #include "game/operate_activity/operate_activity_ctrl.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/operate_activity_items.h"
@@ -886,7 +887,7 @@ void GodWeaponStandardPage::UpdateData(const nlohmann::json& /*param_t*/) {
 
 void GodWeaponStandardPage::Refresh() {
   const OperateActivityData* d = Data();
-  if (list_ && d) list_->SetDataList(Sorted(d->GetGodWeaponStandardData()));
+  if (list_ && d) list_->SetDataList(Sorted(d->Kind<OpGodWeaponStandardKind>().GetGodWeaponStandardData()));
 }
 
 void GodWeaponStandardPage::DeleteMe() {
