@@ -18,6 +18,7 @@
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/back_stage_activity_event_type.h"
+#include "game/operate_activity/kinds/give_gift_kind.h"
 #include "game/operate_activity/login_recharge_items.h"
 #include "game/operate_activity/operate_give_gift_awar_render.h"
 #include "runtime/format_text.h"
@@ -67,7 +68,9 @@ std::optional<BsGiveGiftProgress> BsGiveGiftPage::Progress() const {
   if (Operated()) {
     const OperateActivityData* d = ActivitySource::OperatedData();
     if (!d) return std::nullopt;
-    const GiveGiftOpenInfo& o = (traits_.charge ? d->GetChargeGiveState() : d->GetConsumeGiveState()).open_info;
+    const GiveGiftOpenInfo& o = (traits_.charge ? d->Kind<OpGiveGiftKind>().GetChargeGiveState()
+                                                : d->Kind<OpGiveGiftKind>().GetConsumeGiveState())
+                                    .open_info;
     return BsGiveGiftProgress{o.my_money, o.opened_day, o.standard_flag};
   }
   BackStageActivityData* d = Data();
@@ -80,7 +83,9 @@ std::optional<std::vector<BsFetchState>> BsGiveGiftPage::States() const {
     const OperateActivityData* d = ActivitySource::OperatedData();
     if (!d) return std::nullopt;
     std::vector<BsFetchState> out;
-    for (int st : (traits_.charge ? d->GetChargeGiveState() : d->GetConsumeGiveState()).all_fetch_state_list)
+    for (int st : (traits_.charge ? d->Kind<OpGiveGiftKind>().GetChargeGiveState()
+                                  : d->Kind<OpGiveGiftKind>().GetConsumeGiveState())
+                      .all_fetch_state_list)
       out.push_back({st});
     return out;
   }
@@ -93,8 +98,9 @@ std::optional<BsGiveGiftDay> BsGiveGiftPage::DayAwards(int day) const {
   if (Operated()) {
     const OperateActivityData* d = ActivitySource::OperatedData();
     if (!d) return std::nullopt;
-    const std::vector<GiveGiftDay>& days =
-        (traits_.charge ? d->GetChargeGiveState() : d->GetConsumeGiveState()).show_awards_list;
+    const std::vector<GiveGiftDay>& days = (traits_.charge ? d->Kind<OpGiveGiftKind>().GetChargeGiveState()
+                                                           : d->Kind<OpGiveGiftKind>().GetConsumeGiveState())
+                                               .show_awards_list;
     if (day < 1 || static_cast<std::size_t>(day) > days.size()) return std::nullopt;
     const GiveGiftDay& g = days[static_cast<std::size_t>(day - 1)];
     auto wrap = [](const GiveGiftItem& i) {

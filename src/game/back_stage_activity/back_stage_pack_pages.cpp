@@ -10,6 +10,7 @@
 #include "game/common/xui_base_view.h"
 #include "game/events/back_stage_activity_event_type.h"
 #include "game/operate_activity/kinds/limit_goods_kind.h"
+#include "game/operate_activity/kinds/time_limit_once_charge_kind.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/operate_activity_items.h"
@@ -112,7 +113,8 @@ void BsPackPage::FillList() {
     const OperateActivityData* o = ActivitySource::OperatedData();
     if (!list_ || !o) return;
     if (traits_.kind == 3) {
-      list_->SetDataList(o->GetTimeLimitOnceData().value_or(std::vector<LadderTier>{}));
+      list_->SetDataList(
+          o->Kind<OpTimeLimitOnceChargeKind>().GetTimeLimitOnceData().value_or(std::vector<LadderTier>{}));
       return;
     }
     const auto& packs = traits_.kind == 1 ? o->Kind<OpLimitGoodsKind>().GetLimitGoodsInfo()

@@ -12,6 +12,7 @@
 #include "game/common/xui.h"
 #include "game/common/xui_base_view.h"
 #include "game/events/back_stage_activity_event_type.h"
+#include "game/operate_activity/kinds/repeat_charge_kind.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "runtime/format_text.h"
@@ -70,9 +71,10 @@ void RepeatChargePage::InitPage(XuiBaseView* view) {
 std::optional<RepeatChargePage::State> RepeatChargePage::ReadState() const {
   if (src_.IsOperated()) {
     const OperateActivityData* d = ActivitySource::OperatedData();
-    if (!d || !d->GetRepeatChargeBaseData()) return std::nullopt;
-    return State{d->GetRepeatChargeBaseData()->gold, &d->GetRepeatChargeBaseData()->awards,
-                 d->GetRepeatChargeRestCount()};
+    if (!d || !d->Kind<OpRepeatChargeKind>().GetRepeatChargeBaseData()) return std::nullopt;
+    return State{d->Kind<OpRepeatChargeKind>().GetRepeatChargeBaseData()->gold,
+                 &d->Kind<OpRepeatChargeKind>().GetRepeatChargeBaseData()->awards,
+                 d->Kind<OpRepeatChargeKind>().GetRepeatChargeRestCount()};
   }
   const BackStageActivityData* d = ActivitySource::BackStageData();
   if (!d || !d->GetRepeatChargeBaseData()) return std::nullopt;

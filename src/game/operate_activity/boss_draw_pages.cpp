@@ -13,7 +13,9 @@
 #include "game/common/xui.h"
 #include "game/operate_activity/group_draw_items.h"
 #include "game/operate_activity/handlers/handler_util.h"
+#include "game/operate_activity/kinds/addup_payback_kind.h"
 #include "game/operate_activity/kinds/carnival_ticket_kind.h"
+#include "game/operate_activity/kinds/give_gift_kind.h"
 #include "game/operate_activity/kinds/group_purchase_kind.h"
 #include "game/operate_activity/kinds/lucky_buy_kind.h"
 #include "game/operate_activity/kinds/rotate_panel_kind.h"
@@ -850,7 +852,7 @@ void OperAddupSpendPaybackPage::ShowTime() {
 
 void OperAddupSpendPaybackPage::UpdateData(const nlohmann::json& /*param_t*/) {
   const OperateActivityData* d = Data();
-  const auto tiers = d ? d->GetAddupSpendPaybackCfg() : std::nullopt;
+  const auto tiers = d ? d->Kind<OpAddupPaybackKind>().GetAddupSpendPaybackCfg() : std::nullopt;
   for (std::size_t i = 0; tiers && i < tiers->size() && view_; ++i) {
     const std::string n = std::to_string(i + 1);
     auto* title = view_->GetNode<engine::Text>("txt_spend_tier_title_" + n);
@@ -867,10 +869,14 @@ void OperAddupSpendPaybackPage::OnData() {
   const OperateActivityData* d = Data();
   if (!d || !view_) return;
   if (auto* r = view_->GetNode<engine::RichText>("rich_spend_payback_money"))
-    RichTextUtil::ParseRichText(
-        r, FormatText(Language::Text("OperateActivity", "SpendGiveMyMoney"), d->GetAddupSpendPaybackMoney()), 24);
+    RichTextUtil::ParseRichText(r,
+                                FormatText(Language::Text("OperateActivity", "SpendGiveMyMoney"),
+                                           d->Kind<OpAddupPaybackKind>().GetAddupSpendPaybackMoney()),
+                                24);
   if (auto* r = view_->GetNode<engine::RichText>("rich_spend_payback_cnt"))
-    RichTextUtil::ParseRichText(r, FormatText(Entry("AddChargePayback", 2), NumText(d->GetAddupSpendPaybackCnt())), 24);
+    RichTextUtil::ParseRichText(
+        r, FormatText(Entry("AddChargePayback", 2), NumText(d->Kind<OpAddupPaybackKind>().GetAddupSpendPaybackCnt())),
+        24);
 }
 
 void OperAddupSpendPaybackPage::DeleteMe() {
@@ -986,7 +992,8 @@ const GiveGiftState& ChargeGiveGiftPage::State() const {
   static const GiveGiftState kEmpty;
   const OperateActivityData* d = Data();
   if (!d) return kEmpty;
-  return kind_.consume ? d->GetConsumeGiveState() : d->GetChargeGiveState();
+  return kind_.consume ? d->Kind<OpGiveGiftKind>().GetConsumeGiveState()
+                       : d->Kind<OpGiveGiftKind>().GetChargeGiveState();
 }
 
 GiveGiftOpenInfo ChargeGiveGiftPage::OpenInfo() const { return State().open_info; }

@@ -1,5 +1,10 @@
 #include "game/operate_activity/ladder_pages.h"
 
+#include "game/operate_activity/kinds/addup_charge_award_kind.h"
+#include "game/operate_activity/kinds/addup_consume_gift_kind.h"
+#include "game/operate_activity/kinds/daily_charge_kind.h"
+#include "game/operate_activity/kinds/money_ladder_kind.h"
+#include "game/operate_activity/kinds/new_repeat_charge_kind.h"
 #include "game/operate_activity/operate_row_widgets.h"
 
 #include <algorithm>
@@ -53,9 +58,10 @@ void DayNumSpendPage::Refresh() {
   const OperateActivityData* d = Data();
   Rich(view_, kAmount,
        FormatText(Language::Get("OperateActivity", "DayNumTexts", 7).value_or("DayNumTexts"),
-                  d ? d->GetDaySpendNum() : 0));
+                  d ? d->Kind<OpMoneyLadderKind>().GetDaySpendNum() : 0));
   // The list keeps what it shows until there is a ladder.
-  if (d && d->GetDayNumSpendData() && list_) list_->SetDataList(*d->GetDayNumSpendData());
+  if (d && d->Kind<OpMoneyLadderKind>().GetDayNumSpendData() && list_)
+    list_->SetDataList(*d->Kind<OpMoneyLadderKind>().GetDayNumSpendData());
 }
 
 void DayNumSpendPage::UpdateData(const nlohmann::json& /*param_t*/) {}
@@ -84,8 +90,8 @@ void OperActAddupChargeAwardPage::UpdateData(const nlohmann::json& /*param_t*/) 
 
 void OperActAddupChargeAwardPage::Refresh() {
   const OperateActivityData* d = Data();
-  if (!view_ || !d || !d->GetAddupChargeAwardData()) return;
-  const AddupChargeAwardState& s = *d->GetAddupChargeAwardData();
+  if (!view_ || !d || !d->Kind<OpAddupChargeAwardKind>().GetAddupChargeAwardData()) return;
+  const AddupChargeAwardState& s = *d->Kind<OpAddupChargeAwardKind>().GetAddupChargeAwardData();
   if (auto* t = view_->GetNode<engine::Text>(kMoney))
     t->SetString(FormatText(Language::Text("OperateActivity", "ChargeGiveMyMoney"), s.money));
   std::vector<LadderRow> rows = s.awards_info;
@@ -154,7 +160,7 @@ void OperateAddupConsumeGiftPage::OnDataChange() {
 void OperateAddupConsumeGiftPage::SelectRule() {
   const OperateActivityData* d = Data();
   for (const ConsumeGiftEntry& e : entries_)
-    if (!d || d->GetConsumeState(e.index) != 2) {
+    if (!d || d->Kind<OpAddupConsumeGiftKind>().GetConsumeState(e.index) != 2) {
       selected_ = e.index;
       return;
     }
@@ -170,7 +176,8 @@ void OperateAddupConsumeGiftPage::FlushView() {
   }
   const OperateActivityData* d = Data();
   Rich(view_, kAmount,
-       FormatText(Language::Text("XinQuTeHui", "XieFeiText"), d ? d->GetConsumeNum() : std::int64_t{0}));
+       FormatText(Language::Text("XinQuTeHui", "XieFeiText"),
+                  d ? d->Kind<OpAddupConsumeGiftKind>().GetConsumeNum() : std::int64_t{0}));
 }
 
 void OperateAddupConsumeGiftPage::OnSelect(int tier) {
@@ -192,7 +199,7 @@ void OperateAddupConsumeGiftPage::OnSelect(int tier) {
     cells_[i]->SetPosition(x0 + step * static_cast<double>(i), 0);
   }
   const OperateActivityData* d = Data();
-  const int state = d ? d->GetConsumeState(tier) : 0;
+  const int state = d ? d->Kind<OpAddupConsumeGiftKind>().GetConsumeState(tier) : 0;
   if (auto* btn = view_->GetNode<engine::Button>(kClaim)) {
     btn->SetVisible(state != 2);
     btn->SetEnabled(state == 1);
@@ -307,8 +314,8 @@ void DailyChargePage::UpdateData(const nlohmann::json& /*param_t*/) { Rich(view_
 
 void DailyChargePage::Refresh() {
   const OperateActivityData* d = Data();
-  if (!view_ || !d || !d->GetDailyChargeData()) return;
-  const DailyChargeState& s = *d->GetDailyChargeData();
+  if (!view_ || !d || !d->Kind<OpDailyChargeKind>().GetDailyChargeData()) return;
+  const DailyChargeState& s = *d->Kind<OpDailyChargeKind>().GetDailyChargeData();
   std::vector<WeekendChargeEntry> rows;
   for (std::size_t i = 0; i < s.target_money.size(); ++i) {
     WeekendChargeEntry e;
@@ -380,7 +387,7 @@ int DayNumChargePage::ActId() const { return ID::DAY_NUM_CHARGE; }
 EventId<> DayNumChargePage::Event() const { return E::DAY_NUM_RECHARGE_DATA_CHANGE; }
 RenderFactory DayNumChargePage::Rows() const { return MakeRenderFactory<OperateDayNumChargeRender>(); }
 std::vector<std::any> DayNumChargePage::Tiers() const {
-  return Data() ? AsRows(Data()->GetDayNumRechargeData()) : std::vector<std::any>{};
+  return Data() ? AsRows(Data()->Kind<OpMoneyLadderKind>().GetDayNumRechargeData()) : std::vector<std::any>{};
 }
 void DayNumChargePage::OnInit() {
   cond_ = DigitBar(view_->GetNode(Pane()), "num_day_charge_cond", ResPath::GetFightRoot("y_"), 295, 380);
@@ -390,12 +397,14 @@ void DayNumChargePage::OnRefresh() {
   const OperateActivityData* d = Data();
   Rich(view_, NodeName("rich_ladder_amount"),
        FormatText(Language::Get("OperateActivity", "DayNumTexts", 4).value_or("DayNumTexts"),
-                  d ? d->GetDayRechargeNum() : 0),
+                  d ? d->Kind<OpMoneyLadderKind>().GetDayRechargeNum() : 0),
        true);
 }
 void DayNumChargePage::OnUpdate() {
   const OperateActivityData* d = Data();
-  if (cond_) cond_->SetNumber(d ? d->GetDayNumRechargeCntCond() : OperateActivityData::kDayNumRechargeCntCond);
+  if (cond_)
+    cond_->SetNumber(d ? d->Kind<OpMoneyLadderKind>().GetDayNumRechargeCntCond()
+                       : OpMoneyLadderKind::kDayNumRechargeCntCond);
 }
 
 // New repeat charge.
@@ -405,11 +414,11 @@ RenderFactory OperateActNewRepeatChargePage::Rows() const {
   return MakeRenderFactory<OperateActNewRepeatChargeRender>();
 }
 std::vector<std::any> OperateActNewRepeatChargePage::Tiers() const {
-  return Data() ? AsRows(Data()->GetNewRepeatChargeAwards()) : std::vector<std::any>{};
+  return Data() ? AsRows(Data()->Kind<OpNewRepeatChargeKind>().GetNewRepeatChargeAwards()) : std::vector<std::any>{};
 }
 void OperateActNewRepeatChargePage::OnInit() {
   engine::Node* pane = view_->GetNode(Pane());
-  const NewRepeatCounts c = Data() ? Data()->GetNewRepeatChargeData() : NewRepeatCounts{};
+  const NewRepeatCounts c = Data() ? Data()->Kind<OpNewRepeatChargeKind>().GetNewRepeatChargeData() : NewRepeatCounts{};
   need_ = DigitBar(pane, "num_need_money", ResPath::GetCommonPath("num_100_"), 150, 440);
   left_ = DigitBar(pane, "num_chances_left", ResPath::GetCommonPath("num_100_"), 440, 440);
   if (need_) need_->SetNumber(c.need_money);
@@ -420,7 +429,7 @@ void OperateActNewRepeatChargePage::OnRelease() {
   Drop(left_);
 }
 void OperateActNewRepeatChargePage::OnRefresh() {
-  const NewRepeatCounts c = Data() ? Data()->GetNewRepeatChargeData() : NewRepeatCounts{};
+  const NewRepeatCounts c = Data() ? Data()->Kind<OpNewRepeatChargeKind>().GetNewRepeatChargeData() : NewRepeatCounts{};
   Rich(view_, NodeName("rich_ladder_amount"),
        FormatText(Language::Get("OperateActivity", "NewRepeatChargeTxts", 1).value_or("NewRepeatChargeTxts"),
                   c.own_cnt));
@@ -446,7 +455,7 @@ int OperateActAccumuChargePage::ActId() const { return ID::ACCUMULATE_RECHARGE; 
 EventId<> OperateActAccumuChargePage::Event() const { return E::TIME_LIMITED_HEAP_RECHARGE_CHANGE; }
 RenderFactory OperateActAccumuChargePage::Rows() const { return MakeRenderFactory<OperateActAccumuChargeRender>(); }
 std::vector<std::any> OperateActAccumuChargePage::Tiers() const {
-  return Data() ? AsRows(Data()->GetRechargeData()) : std::vector<std::any>{};
+  return Data() ? AsRows(Data()->Kind<OpMoneyLadderKind>().GetRechargeData()) : std::vector<std::any>{};
 }
 void OperateActAccumuChargePage::OnInit() { BindRecharge(view_, NodeName("btn_ladder_recharge")); }
 
@@ -454,7 +463,7 @@ int OperateActAccumuSpendPage::ActId() const { return ID::ACCUMULATE_SPEND; }
 EventId<> OperateActAccumuSpendPage::Event() const { return E::TIME_LIMITED_HEAP_CONSUME_CHANGE; }
 RenderFactory OperateActAccumuSpendPage::Rows() const { return MakeRenderFactory<OperateAccumuSpendRender>(); }
 std::vector<std::any> OperateActAccumuSpendPage::Tiers() const {
-  return Data() ? AsRows(Data()->GetConsumeData()) : std::vector<std::any>{};
+  return Data() ? AsRows(Data()->Kind<OpMoneyLadderKind>().GetConsumeData()) : std::vector<std::any>{};
 }
 void OperateActAccumuSpendPage::OnInit() { BindRecharge(view_, NodeName("btn_ladder_recharge")); }
 
@@ -462,20 +471,20 @@ int OperateActDailyChargePage::ActId() const { return ID::DAILY_CHARGE; }
 EventId<> OperateActDailyChargePage::Event() const { return E::DAILY_ACCU_CHARGE_CHANGE; }
 RenderFactory OperateActDailyChargePage::Rows() const { return MakeRenderFactory<OperateActDailyAccuChargeRender>(); }
 std::vector<std::any> OperateActDailyChargePage::Tiers() const {
-  return Data() ? AsRows(Data()->GetDailyRechargeData()) : std::vector<std::any>{};
+  return Data() ? AsRows(Data()->Kind<OpMoneyLadderKind>().GetDailyRechargeData()) : std::vector<std::any>{};
 }
 void OperateActDailyChargePage::OnRefresh() {
   if (auto* t = view_->GetNode<engine::Text>(NodeName("txt_ladder_amount")))
-    t->SetString(std::to_string(Data() ? Data()->GetDailyRechargeMoney() : 0));
+    t->SetString(std::to_string(Data() ? Data()->Kind<OpMoneyLadderKind>().GetDailyRechargeMoney() : 0));
 }
 
 int OperateActDailyConsumePage::ActId() const { return ID::DAILY_SPEND; }
 EventId<> OperateActDailyConsumePage::Event() const { return E::DAILY_CONSUME_CHANGE; }
 RenderFactory OperateActDailyConsumePage::Rows() const { return MakeRenderFactory<OperateDailySpendRender>(); }
 std::vector<std::any> OperateActDailyConsumePage::Tiers() const {
-  return Data() ? AsRows(Data()->GetDailyConsumeData()) : std::vector<std::any>{};
+  return Data() ? AsRows(Data()->Kind<OpMoneyLadderKind>().GetDailyConsumeData()) : std::vector<std::any>{};
 }
 void OperateActDailyConsumePage::OnRefresh() {
   if (auto* t = view_->GetNode<engine::Text>(NodeName("txt_ladder_amount")))
-    t->SetString(std::to_string(Data() ? Data()->GetDailyConsumeMoney() : 0));
+    t->SetString(std::to_string(Data() ? Data()->Kind<OpMoneyLadderKind>().GetDailyConsumeMoney() : 0));
 }

@@ -7,6 +7,7 @@
 #include "game/common/activity_fetch_states.h"
 #include "game/common/alert.h"
 #include "game/common/colours.h"
+#include "game/operate_activity/kinds/give_gift_kind.h"
 #include "runtime/time_util.h"
 #include "game/common/server_numbers.h"
 #include "game/common/xui.h"
@@ -273,8 +274,8 @@ void OperateGiveGiftFetchStateRender::OnFlush() {
   SetText(*this, "txt_day", FormatText(Language::Text("Common", "DayText"), index));
   OperateActivityData* m = Data();
   const int opened = !m                                 ? 1
-                     : act_id_ == ID::CONSUME_GIVE_GIFT ? m->GetConsumeGiveOpenInfo().opened_day
-                                                        : m->GetChargeGiveOpenInfo().opened_day;
+                     : act_id_ == ID::CONSUME_GIVE_GIFT ? m->Kind<OpGiveGiftKind>().GetConsumeGiveOpenInfo().opened_day
+                                                        : m->Kind<OpGiveGiftKind>().GetChargeGiveOpenInfo().opened_day;
   if (auto* box = Child<engine::ImageView>(*this, "img_box")) box->SetGrey(opened < index);
   ShowNode(*this, "img_stamp", s->state == 2);
 }

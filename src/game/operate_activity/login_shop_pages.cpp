@@ -6,6 +6,7 @@
 #include "game/common/colours.h"
 #include "game/common/obj_attr.h"
 #include "game/common/language.h"
+#include "game/operate_activity/kinds/new_rank_kind.h"
 #include "runtime/format_text.h"
 #include "runtime/time_util.h"
 #include "runtime/status.h"
@@ -630,7 +631,8 @@ void OperateActNewChargeRankPage::UpdateData(const nlohmann::json& /*param_t*/) 
   const OperateActCfg* cfg = d ? d->GetActCfgByActID(ActId()) : nullptr;
   Rich(view_, Node("rich_rank_desc"), cfg ? cfg->act_desc : std::string());
   if (d && cfg) {
-    const NewRankAwards& a = spend_ ? d->GetNewSpendRankAwards() : d->GetNewChargeRankAwards();
+    const NewRankAwards& a =
+        spend_ ? d->Kind<OpNewRankKind>().GetNewSpendRankAwards() : d->Kind<OpNewRankKind>().GetNewChargeRankAwards();
     if (special_) special_->SetDataList(a.special_awards);
     if (tiers_) tiers_->SetDataList(a.rank_awards);
     Rich(view_, Node("rich_rank_spec"), a.spec_des);
@@ -641,7 +643,8 @@ void OperateActNewChargeRankPage::UpdateData(const nlohmann::json& /*param_t*/) 
 void OperateActNewChargeRankPage::RefreshRank() {
   const OperateActivityData* d = operact_ui::Data();
   if (!view_ || !d) return;
-  const std::optional<NewRankData>& r = spend_ ? d->GetNewSpendRankData() : d->GetNewChargeRankData();
+  const std::optional<NewRankData>& r =
+      spend_ ? d->Kind<OpNewRankKind>().GetNewSpendRankData() : d->Kind<OpNewRankKind>().GetNewChargeRankData();
   if (!r) return;
   const std::string amount = FormatText(Txt("OperateActivity", "SportsRankTexts", spend_ ? 6 : 7), r->cur_money);
   Text(view_, Node("txt_my_rank"), FormatText(Txt("OperateActivity", "SportsRankTexts", 1), r->my_rank, amount));

@@ -24,14 +24,16 @@
 #include "game/mainui/mainui_data.h"
 #include "game/operate_activity/activity_quick_buy_view.h"
 #include "game/operate_activity/kinds/boss_treasure_kind.h"
+#include "game/operate_activity/kinds/daily_charge_kind.h"
+#include "game/operate_activity/kinds/give_gift_kind.h"
 #include "game/operate_activity/login_shop_pages.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/operate_activity_views.h"
 #include "game/operate_activity/spendscore_exch_check_view.h"
 #include "game/role/role_data.h"
-#include "runtime/fun_open_rules.h"
 #include "runtime/format_text.h"
+#include "runtime/fun_open_rules.h"
 
 namespace ID = OPERATE_ACTIVITY_ID;
 namespace OT = OPERATE_ACT_OPERATE_TYPE;
@@ -280,15 +282,15 @@ void OperateActivityCtrl::CheckPassDayCheckHandler() {
   data->SetOpenDayActsList();
   for (int act_id : {ID::CHARGE_GIVE_GIFT, ID::CONSUME_GIVE_GIFT}) {
     if (!data->CheckActIsOpen(act_id)) continue;
-    GiveGiftOpenInfo& info =
-        act_id == ID::CHARGE_GIVE_GIFT ? data->GetChargeGiveOpenInfo() : data->GetConsumeGiveOpenInfo();
+    GiveGiftOpenInfo& info = act_id == ID::CHARGE_GIVE_GIFT ? data->Kind<OpGiveGiftKind>().GetChargeGiveOpenInfo()
+                                                            : data->Kind<OpGiveGiftKind>().GetConsumeGiveOpenInfo();
     if (info.standard_flag == 1) {
       ReqOperateActData(0, act_id);
     } else {
       ++info.opened_day;
     }
   }
-  if (data->CheckActIsOpen(ID::DAILY_RECHARGE)) data->ResetDailyChargeFirstFlag();
+  if (data->CheckActIsOpen(ID::DAILY_RECHARGE)) data->Kind<OpDailyChargeKind>().ResetDailyChargeFirstFlag();
   for (int act_id = 1; act_id <= OperateActivityData::MaxActId; ++act_id)
     if (data->CheckActIsOpen(act_id) && !data->IsJustShowAct(act_id)) ReqOperateActData(0, act_id);
   FlushMainUiPos();

@@ -17,6 +17,7 @@
 #include "game/common/view_name.h"
 #include "game/operate_activity/handlers/handler_util.h"
 #include "game/operate_activity/handlers/handler_sets.h"
+#include "game/operate_activity/kinds/give_gift_kind.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/openserviceacitivity/open_service_acitivity_data.h"
 #include "game/other/other_data.h"
@@ -480,8 +481,8 @@ bool OperateActivityData::IsInOpenActsList(int act_id) const {
 }
 
 bool OperateActivityData::IsShowChargeConsumeGiveAct(int act_id) const {
-  const GiveGiftState* s = act_id == ID::CHARGE_GIVE_GIFT    ? &charge_give
-                           : act_id == ID::CONSUME_GIVE_GIFT ? &consume_give
+  const GiveGiftState* s = act_id == ID::CHARGE_GIVE_GIFT    ? &Kind<OpGiveGiftKind>().GetChargeGiveState()
+                           : act_id == ID::CONSUME_GIVE_GIFT ? &Kind<OpGiveGiftKind>().GetConsumeGiveState()
                                                              : nullptr;
   return s && (s->open_info.opened_day < 2 || s->open_info.standard_flag == 1);
 }

@@ -260,93 +260,6 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
   void UpdateSprintShopState(const OperateActResult& r);
   void UpDataLimitedTimeGift(const OperateActResult& r);
 
-  // ---- Recharge and spend ladders (day-number, accumulated and daily kinds, once charge,
-  // repeat and new repeat charge) ----
-  static constexpr std::int64_t kDayNumRechargeCntCond = 1980;
-  void InitDayNumSpendData(const OperateActData& d);
-  void UpdateDayNumSpendData(const OperateActResult& r);
-  void ClearDayNumSpendData();
-  bool IsDayNumSpendNeedRemind();
-  const std::optional<std::vector<LadderTier>>& GetDayNumSpendData() const { return day_num_spend.tiers; }
-  std::optional<int> GetSpendDayNum() const { return day_num_spend.days; }
-  std::int64_t GetDaySpendNum() const { return day_num_spend.count; }
-
-  void InitDayNumRechargeData(const OperateActData& d);
-  void UpdateDayNumRechargeData(const OperateActResult& r);
-  void ClearDayNumChargeData();
-  bool IsDayNumRechargeNeedRemind();
-  const std::optional<std::vector<LadderTier>>& GetDayNumRechargeData() const { return day_num_recharge.tiers; }
-  std::optional<int> GetRechargeDayNum() const { return day_num_recharge.days; }
-  std::int64_t GetDayRechargeNum() const { return day_num_recharge.count; }
-  // The amount a day needs to count: the schedule's `Gold`, 1980 before the schedule.
-  std::int64_t GetDayNumRechargeCntCond() const;
-
-  void InitRechargeData(const OperateActData& d);
-  void UpdateRechargeData(const OperateActResult& r);
-  void ClearRechargeData();
-  bool IsRechargeNeedRemind();
-  const std::optional<std::vector<LadderTier>>& GetRechargeData() const { return recharge.tiers; }
-  std::int64_t GetRechargeMoney() const { return recharge.count; }
-
-  void InitDailyRechargeData(const OperateActData& d);
-  void UpdateDailyRechargeData(const OperateActResult& r);
-  void ClearDailyRechargeData();
-  bool IsDailyRechargeNeedRemind();
-  const std::optional<std::vector<LadderTier>>& GetDailyRechargeData() const { return daily_recharge.tiers; }
-  std::int64_t GetDailyRechargeMoney() const { return daily_recharge.count; }
-
-  void InitConsumeData(const OperateActData& d);
-  void UpdateConsumeData(const OperateActResult& r);
-  void ClearConsumeData();
-  bool IsConsumeNeedRemind();
-  const std::optional<std::vector<LadderTier>>& GetConsumeData() const { return consume.tiers; }
-  std::int64_t GetConsumeMoney() const { return consume.count; }
-
-  void InitDailyConsumeData(const OperateActData& d);
-  void UpdateDailyConsumeData(const OperateActResult& r);
-  void ClearDailyConsumeData();
-  bool IsDailyConsumeNeedRemind();
-  const std::optional<std::vector<LadderTier>>& GetDailyConsumeData() const { return daily_consume.tiers; }
-  std::int64_t GetDailyConsumeMoney() const { return daily_consume.count; }
-
-  void InitTimeLimitOnceCharge();
-  void SetTimeLimitOnceChargeData(const OperateActData& d);
-  void SetTimeLimitOnceChargeData(const OperateActResult& r);
-  void ClearTimeLimitOnceChargeData();
-  bool IsTimeLimitOnceChargeNeedRemind();
-  const std::optional<std::vector<LadderTier>>& GetTimeLimitOnceData() const { return time_limit_once_charge_data; }
-
-  void SetRepeatChargeBaseData();
-  void SetRepeatChargeRestTime(const OperateActData& d);
-  void SetRepeatChargeRestTime(const OperateActResult& r);
-  void ClearRepeatChargeData();
-  bool IsRepeatChargeNeedRemind();
-  const std::optional<RepeatChargeBase>& GetRepeatChargeBaseData() const { return repeat_charge_data; }
-  int GetRepeatChargeRestCount() const { return repeat_charge_rest_time.value_or(10); }
-
-  void InitNewRepeatChargeData();
-  void UpdateNewRepeatChargeData(const OperateActData& d);
-  void UpdateNewRepeatChargeData(const OperateActResult& r);
-  bool IsNewRepeatChargeNeedRemind();
-  NewRepeatCounts GetNewRepeatChargeData() const;
-  const std::optional<std::vector<NewRepeatOption>>& GetNewRepeatChargeAwards() const {
-    return new_repeat_charge_awards_show;
-  }
-
-  // ---- New charge and spend ranks ----
-  void InitNewChargeRank() { InitNewRank(OPERATE_ACTIVITY_ID::NEW_CHARGE_RANK, new_charge_rank); }
-  void InitNewSpendRank() { InitNewRank(OPERATE_ACTIVITY_ID::NEW_SPEND_RANK, new_spend_rank); }
-  void SetNewChargeRankData(const OperateActData& d) { SetNewRank(d, new_charge_rank); }
-  void SetNewSpendRankData(const OperateActData& d) { SetNewRank(d, new_spend_rank); }
-  const std::optional<NewRankData>& GetNewChargeRankData() const { return new_charge_rank.data; }
-  const std::optional<NewRankData>& GetNewSpendRankData() const { return new_spend_rank.data; }
-  const NewRankAwards& GetNewChargeRankAwards() const { return new_charge_rank.awards; }
-  const NewRankAwards& GetNewSpendRankAwards() const { return new_spend_rank.awards; }
-  void ClearNewChargeRankData() { new_charge_rank = {}; }
-  void ClearNewSpendRankData() { new_spend_rank = {}; }
-  bool IsNewChargeRankNeedRemind() { return NewRankRemind(new_charge_rank); }
-  bool IsNewSpendRankNeedRemind() { return NewRankRemind(new_spend_rank); }
-
   // ---- Races (big type SportsType) ----
   void SetOperateSportsTypeData(const OperateActData& d);
   const SportsTypeState* GetStandardSportsDataByActId(int act_id) const;
@@ -364,47 +277,9 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
   std::optional<std::int64_t> GetSportsRankMyValuByActID(int act_id) const;
   const std::vector<std::string>* GetSportsRankInfoList(int act_id) const;
 
-  // ---- Ladders ----
-  void SetAddupChargeAwardData(const OperateActData& d);
-  void UpdateAddupChargeAwardData(const OperateActResult& r);
-  const std::optional<AddupChargeAwardState>& GetAddupChargeAwardData() const { return addup_charge_award_data; }
-  bool IsAddupChargeAwardNeedRemind();
-  void SetDailyChargeData(const OperateActData& d);
-  void UpdateDailyChargeData(const OperateActResult& r);
-  void ClearDailyChargeData() { daily_charge_data.reset(); }
-  const std::optional<DailyChargeState>& GetDailyChargeData() const { return daily_charge_data; }
-  bool IsDailyChargeNeedRemind();
-  void ResetDailyChargeFirstFlag() { daily_charge_first = false; }
-  void InitChargeGiveGiftCfgData() { InitGiveGiftCfg(OPERATE_ACTIVITY_ID::CHARGE_GIVE_GIFT, charge_give); }
-  void InitConsumeGiveGiftCfgData() { InitGiveGiftCfg(OPERATE_ACTIVITY_ID::CONSUME_GIVE_GIFT, consume_give); }
-  void SetChargeGiveGiftData(const OperateActData& d) { SetGiveGift(d, charge_give); }
-  void SetConsumeGiveGiftData(const OperateActData& d) { SetGiveGift(d, consume_give); }
-  void UpdateChargeGiveGiftData(const OperateActResult& r) { UpdateGiveGift(r, charge_give); }
-  void UpdateConsumeGiveGiftData(const OperateActResult& r) { UpdateGiveGift(r, consume_give); }
-  bool IsChargeGiveGiftNeedRemind() { return GiveGiftRemind(charge_give); }
-  bool IsConsumeGiveGiftNeedRemind() { return GiveGiftRemind(consume_give); }
-  GiveGiftOpenInfo& GetChargeGiveOpenInfo() { return charge_give.open_info; }
-  GiveGiftOpenInfo& GetConsumeGiveOpenInfo() { return consume_give.open_info; }
-  const GiveGiftState& GetChargeGiveState() const { return charge_give; }
-  const GiveGiftState& GetConsumeGiveState() const { return consume_give; }
 
-  void SetAddupConsumeGiftInfo(const OperateActData& d);
-  void UpdateAddupConsumeGiftData(const OperateActResult& r);
-  bool IsAddupConsumeGiftNeedRemind();
-  int GetConsumeState(int tier) const;
-  std::int64_t GetConsumeNum() const { return consumeGold; }
 
-  void InitMultiPaybackData();
-  void SetMultiPaybackData(const OperateActData& d);
-  void UpdateMultiPaybackData(const OperateActResult& r);
-  bool IsMultiPaybackNeedRemind();
-  const std::vector<MultiPaybackRow>& GetMultiPaybackData() const { return multi_payback_data; }
-  int GetMultiPaybackRestAwarCnt() const { return multi_payback_rest_award_cnt; }
 
-  void InitGodWeaponStandardData(const OperateActData& d);
-  void UpdateGodWeaponStandardData(const OperateActResult& r);
-  bool IsGodWeaponStandardRemind();
-  const std::vector<GodWeaponStandardRow>& GetGodWeaponStandardData() const { return god_weapon_standard_data; }
 
 
 
@@ -526,19 +401,6 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
 
 
 
-  // ---- Add-up paybacks ----
-  void SetAddupRechargePaybackData(const OperateActData& d);
-  void SetAddupSpendPaybackData(const OperateActData& d);
-  bool IsAddupChargePaybackNeedRemind();
-  bool IsAddupSpendPaybackNeedRemind();
-  std::optional<std::vector<PaybackTier>> GetAddupRechargePaybackCfg() const;
-  std::optional<std::vector<PaybackTier>> GetAddupSpendPaybackCfg() const;
-  std::int64_t GetAddupRechargePaybackMoney() const { return addup_recharge_money.value_or(0); }
-  std::int64_t GetAddupSpendPaybackMoney() const { return addup_spend_money.value_or(0); }
-  double GetAddupRechargePaybackCnt() const;
-  double GetAddupSpendPaybackCnt() const;
-  // The payback an amount earns against tiers listed from the highest threshold down.
-  static double PaybackOf(std::optional<std::int64_t> money, const std::optional<std::vector<PaybackTier>>& tiers);
   // The first-charge payback's fetch state as the server sent it.
   std::optional<int> GetFirstChargePaybackState() const { return first_charge_payback_state; }
 
@@ -573,37 +435,9 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
 
  private:
   void DoRemindByActID(int act_id);
-  void InitGiveGiftCfg(int act_id, GiveGiftState& s);
-  void SetGiveGift(const OperateActData& d, GiveGiftState& s);
-  void UpdateGiveGift(const OperateActResult& r, GiveGiftState& s);
-  static bool GiveGiftRemind(const GiveGiftState& s);
   const OperateKindRow* SetFor(int act_id, BigTypeKey race_key) const;
   void FireEventOf(int act_id, const OperateKindRow* s);
   OperateKindRow RowOf(const ActHandlerSet& set);
-  void BuildMoneyLadder(int act_id, std::string_view threshold, const OperateActData& d, MoneyLadderState& s);
-  void ApplyOnceChargeStates(const google::protobuf::RepeatedField<int>& states);
-  struct NewRankState {
-    std::optional<NewRankData> data;
-    NewRankAwards awards;
-  };
-  void InitNewRank(int act_id, NewRankState& s);
-  static void SetNewRank(const OperateActData& d, NewRankState& s);
-  static bool NewRankRemind(const NewRankState& s) { return s.data && s.data->my_fetch_state == 1; }
-
-  MoneyLadderState day_num_spend;
-  MoneyLadderState day_num_recharge;
-  MoneyLadderState recharge;
-  MoneyLadderState daily_recharge;
-  MoneyLadderState consume;
-  MoneyLadderState daily_consume;
-  std::optional<std::vector<LadderTier>> time_limit_once_charge_data;
-  std::optional<RepeatChargeBase> repeat_charge_data;
-  std::optional<int> repeat_charge_rest_time;
-  std::optional<std::vector<NewRepeatOption>> new_repeat_charge_awards_show;
-  std::optional<NewRepeatCounts> new_repeat_charge_data;
-  NewRankState new_charge_rank;
-  NewRankState new_spend_rank;
-
   std::unordered_map<int, OperateKindRow> sets_;
   std::map<BigTypeKey, OperateKindRow> big_sets_;
   std::uint64_t remind_names_version_ = 0;
@@ -639,17 +473,6 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
   std::map<int, std::int64_t> sports_rank_my_value;
   std::map<int, std::vector<std::string>> sports_rank_info_list;
 
-  std::optional<AddupChargeAwardState> addup_charge_award_data;
-  std::optional<DailyChargeState> daily_charge_data;
-  bool daily_charge_first = false;
-  GiveGiftState charge_give;
-  GiveGiftState consume_give;
-  std::int64_t consumeGold = 0;
-  std::vector<int> consumeState;
-  std::vector<MultiPaybackRow> multi_payback_data;
-  int multi_payback_total_cnt = 3;
-  int multi_payback_rest_award_cnt = 3;
-  std::vector<GodWeaponStandardRow> god_weapon_standard_data;
 
 
 
@@ -689,6 +512,4 @@ class OperateActivityData : public ActivityModelCore<OperateActivityData>,
   bool NewContiRemind(int variant);
 
   // Boss activities, draws, group orders and purchases, paybacks.
-  std::optional<std::int64_t> addup_recharge_money;
-  std::optional<std::int64_t> addup_spend_money;
 };

@@ -1,5 +1,8 @@
 #include "game/operate_activity/operate_activity_items.h"
 
+#include "game/operate_activity/kinds/addup_consume_gift_kind.h"
+#include "game/operate_activity/kinds/money_ladder_kind.h"
+#include "game/operate_activity/kinds/new_repeat_charge_kind.h"
 #include "game/operate_activity/operate_row_widgets.h"
 
 #include <algorithm>
@@ -84,7 +87,7 @@ void OperateDayNumSpendRender::OnFlush() {
   std::string need;
   if (state == 0) {
     const OperateActivityData* d = Data();
-    const std::int64_t done = d ? d->GetSpendDayNum().value_or(0) : 0;
+    const std::int64_t done = d ? d->Kind<OpMoneyLadderKind>().GetSpendDayNum().value_or(0) : 0;
     need = FormatText(LangEntry("OperateActivity", "DayNumTexts", 2), Missing(t->day_cond, done));
   }
   SetText(*this, "txt_need", need);
@@ -132,7 +135,8 @@ void OperateLadderRender::OnFlush() {
     const OperateActivityData* d = Data();
     SetText(*this, "txt_cond",
             FormatText(LangEntry("OperateActivity", "DayNumTexts", 8), threshold,
-                       d ? d->GetDayNumRechargeCntCond() : OperateActivityData::kDayNumRechargeCntCond));
+                       d ? d->Kind<OpMoneyLadderKind>().GetDayNumRechargeCntCond()
+                         : OpMoneyLadderKind::kDayNumRechargeCntCond));
   }
   engine::Node* panel = GetChildByName("layout_not_reach");
   if (kind_.daily_style) {
@@ -171,16 +175,24 @@ const LadderRowKind kDailySpend{ID::DAILY_SPEND, false, true, "Limited", "Need",
 OperateDayNumChargeRender::OperateDayNumChargeRender() : OperateLadderRender(kDayNumCharge) {}
 std::int64_t OperateDayNumChargeRender::Reached() const {
   const OperateActivityData* d = Data();
-  return d ? d->GetRechargeDayNum().value_or(0) : 0;
+  return d ? d->Kind<OpMoneyLadderKind>().GetRechargeDayNum().value_or(0) : 0;
 }
 OperateActAccumuChargeRender::OperateActAccumuChargeRender() : OperateLadderRender(kAccumuCharge) {}
-std::int64_t OperateActAccumuChargeRender::Reached() const { return Data() ? Data()->GetRechargeMoney() : 0; }
+std::int64_t OperateActAccumuChargeRender::Reached() const {
+  return Data() ? Data()->Kind<OpMoneyLadderKind>().GetRechargeMoney() : 0;
+}
 OperateAccumuSpendRender::OperateAccumuSpendRender() : OperateLadderRender(kAccumuSpend) {}
-std::int64_t OperateAccumuSpendRender::Reached() const { return Data() ? Data()->GetConsumeMoney() : 0; }
+std::int64_t OperateAccumuSpendRender::Reached() const {
+  return Data() ? Data()->Kind<OpMoneyLadderKind>().GetConsumeMoney() : 0;
+}
 OperateActDailyAccuChargeRender::OperateActDailyAccuChargeRender() : OperateLadderRender(kDailyCharge) {}
-std::int64_t OperateActDailyAccuChargeRender::Reached() const { return Data() ? Data()->GetDailyRechargeMoney() : 0; }
+std::int64_t OperateActDailyAccuChargeRender::Reached() const {
+  return Data() ? Data()->Kind<OpMoneyLadderKind>().GetDailyRechargeMoney() : 0;
+}
 OperateDailySpendRender::OperateDailySpendRender() : OperateLadderRender(kDailySpend) {}
-std::int64_t OperateDailySpendRender::Reached() const { return Data() ? Data()->GetDailyConsumeMoney() : 0; }
+std::int64_t OperateDailySpendRender::Reached() const {
+  return Data() ? Data()->Kind<OpMoneyLadderKind>().GetDailyConsumeMoney() : 0;
+}
 
 // ---- Once charge ----
 
@@ -266,7 +278,7 @@ void OperateActNewRepeatChargeRender::OnFlush() {
   std::vector<ItemDataWrapper> two(o->awards_t.begin(),
                                    o->awards_t.begin() + std::min<std::size_t>(2, o->awards_t.size()));
   ShowItems(cells_, two);
-  const NewRepeatCounts c = Data() ? Data()->GetNewRepeatChargeData() : NewRepeatCounts{};
+  const NewRepeatCounts c = Data() ? Data()->Kind<OpNewRepeatChargeKind>().GetNewRepeatChargeData() : NewRepeatCounts{};
   EnableNode(*this, "btn_claim", c.used_cnt < c.own_cnt);
 }
 
@@ -399,7 +411,7 @@ void OperactAddupConsumeGiftCell::OnFlush() {
 void OperactAddupConsumeGiftCell::FlushStamp() {
   const ConsumeGiftEntry* e = GetDataAs<ConsumeGiftEntry>();
   const OperateActivityData* d = Data();
-  ShowNode(*this, "img_stamp", e && d && d->GetConsumeState(e->index) == 2);
+  ShowNode(*this, "img_stamp", e && d && d->Kind<OpAddupConsumeGiftKind>().GetConsumeState(e->index) == 2);
 }
 
 void OperactAddupConsumeGiftCell::OnSelectChange(bool selected) {

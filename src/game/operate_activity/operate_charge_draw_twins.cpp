@@ -7,17 +7,18 @@
 
 #include "game/back_stage_activity/activity_source.h"
 #include "game/common/language.h"
-#include "game/operate_activity/kinds/pray_tree_kind.h"
-#include "game/operate_activity/kinds/secret_key_kind.h"
-#include "game/operate_activity/kinds/world_cup_boss_kind.h"
-#include "runtime/format_text.h"
 #include "game/operate_activity/boss_draw_pages.h"
 #include "game/operate_activity/boss_items.h"
 #include "game/operate_activity/draw_grid_items.h"
+#include "game/operate_activity/handlers/handler_util.h"
+#include "game/operate_activity/kinds/multi_payback_kind.h"
+#include "game/operate_activity/kinds/pray_tree_kind.h"
+#include "game/operate_activity/kinds/secret_key_kind.h"
+#include "game/operate_activity/kinds/world_cup_boss_kind.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/operate_activity_items.h"
 #include "game/operate_activity/operate_activity_views.h"
-#include "game/operate_activity/handlers/handler_util.h"
+#include "runtime/format_text.h"
 
 namespace {
 namespace E = OperateActivityEventType;
@@ -105,11 +106,11 @@ const MultiStagePaybackTraits OperateActMultiStagePayback::kTraits{
     [] { return MakeRenderFactory<OperateActMultiStagePaybackRender>(); },
     [](ListView& list) {
       const OperateActivityData* d = ActivitySource::OperatedData();
-      list.SetDataList(d ? d->GetMultiPaybackData() : std::vector<MultiPaybackRow>{});
+      list.SetDataList(d ? d->Kind<OpMultiPaybackKind>().GetMultiPaybackData() : std::vector<MultiPaybackRow>{});
     },
     [] {
       const OperateActivityData* d = ActivitySource::OperatedData();
-      return d ? d->GetMultiPaybackRestAwarCnt() : 3;
+      return d ? d->Kind<OpMultiPaybackKind>().GetMultiPaybackRestAwarCnt() : 3;
     },
     true,
 };

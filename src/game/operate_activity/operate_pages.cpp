@@ -23,6 +23,7 @@
 #include "game/compose/compose_data.h"
 #include "game/operate_activity/handlers/handler_util.h"
 #include "game/operate_activity/kinds/discount_payback_gift_bag_kind.h"
+#include "game/operate_activity/kinds/god_weapon_standard_kind.h"
 #include "game/operate_activity/kinds/pretty_gift_bag_kind.h"
 #include "game/operate_activity/kinds/spend_score_kind.h"
 #include "game/operate_activity/kinds/ten_time_explore_kind.h"
@@ -891,7 +892,7 @@ void GodWeaponStandardPage::UpdateData(const nlohmann::json& /*param_t*/) {
 
 void GodWeaponStandardPage::Refresh() {
   const OperateActivityData* d = Data();
-  if (list_ && d) list_->SetDataList(Sorted(d->GetGodWeaponStandardData()));
+  if (list_ && d) list_->SetDataList(Sorted(d->Kind<OpGodWeaponStandardKind>().GetGodWeaponStandardData()));
 }
 
 void GodWeaponStandardPage::DeleteMe() {

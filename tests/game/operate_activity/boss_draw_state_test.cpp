@@ -9,6 +9,7 @@
 #include "game/common/remind_name.h"
 #include "game/operate_activity/boss_draw_pages.h"
 #include "game/operate_activity/group_draw_items.h"
+#include "game/operate_activity/kinds/addup_payback_kind.h"
 #include "game/operate_activity/kinds/boss_atk_income_kind.h"
 #include "game/operate_activity/kinds/carnival_ticket_kind.h"
 #include "game/operate_activity/kinds/group_purchase_kind.h"
@@ -521,14 +522,14 @@ TEST_F(BossDrawStateTest, ThePaybackIsTheHighestReachedTiersShareUnrounded) {
     double back;
   };
   for (const Case& c : {Case{800, 0}, Case{1000, 100}, Case{7000, 1050}, Case{20000, 4000}})
-    EXPECT_DOUBLE_EQ(OperateActivityData::PaybackOf(c.money, tiers), c.back) << c.money;
-  EXPECT_DOUBLE_EQ(OperateActivityData::PaybackOf(1500, std::vector<PaybackTier>{{1000, 0.015, ""}}), 22.5);
-  EXPECT_EQ(NumText(OperateActivityData::PaybackOf(1500, std::vector<PaybackTier>{{1000, 0.015, ""}})), "22.5");
-  EXPECT_DOUBLE_EQ(OperateActivityData::PaybackOf(std::nullopt, tiers), 0);
-  EXPECT_DOUBLE_EQ(OperateActivityData::PaybackOf(INT64_MAX, std::vector<PaybackTier>{{1, 1e308, ""}}), 0);
+    EXPECT_DOUBLE_EQ(OpAddupPaybackKind::PaybackOf(c.money, tiers), c.back) << c.money;
+  EXPECT_DOUBLE_EQ(OpAddupPaybackKind::PaybackOf(1500, std::vector<PaybackTier>{{1000, 0.015, ""}}), 22.5);
+  EXPECT_EQ(NumText(OpAddupPaybackKind::PaybackOf(1500, std::vector<PaybackTier>{{1000, 0.015, ""}})), "22.5");
+  EXPECT_DOUBLE_EQ(OpAddupPaybackKind::PaybackOf(std::nullopt, tiers), 0);
+  EXPECT_DOUBLE_EQ(OpAddupPaybackKind::PaybackOf(INT64_MAX, std::vector<PaybackTier>{{1, 1e308, ""}}), 0);
 
-  EXPECT_EQ(data->GetAddupSpendPaybackMoney(), 0);
-  EXPECT_DOUBLE_EQ(data->GetAddupSpendPaybackCnt(), 0);
+  EXPECT_EQ(data->Kind<OpAddupPaybackKind>().GetAddupSpendPaybackMoney(), 0);
+  EXPECT_DOUBLE_EQ(data->Kind<OpAddupPaybackKind>().GetAddupSpendPaybackCnt(), 0);
   nlohmann::json row = OpenDay(1, 9);
   row["Awards"] = {{{"rechargeLimitNum", 5000}, {"awardFactor", 0.15}},
                    {{"rechargeLimitNum", 1000}, {"awardFactor", 0.1}}};
@@ -537,8 +538,9 @@ TEST_F(BossDrawStateTest, ThePaybackIsTheHighestReachedTiersShareUnrounded) {
   OperateActData d = Data(ID::ADDUP_SPEND_PAYBACK);
   d.mutable_payback()->set_my_money(7000);
   PushData(d);
-  EXPECT_DOUBLE_EQ(data->GetAddupSpendPaybackCnt(), 1050);
-  EXPECT_DOUBLE_EQ(data->GetAddupRechargePaybackCnt(), 0) << "the other kind keeps its own amount";
+  EXPECT_DOUBLE_EQ(data->Kind<OpAddupPaybackKind>().GetAddupSpendPaybackCnt(), 1050);
+  EXPECT_DOUBLE_EQ(data->Kind<OpAddupPaybackKind>().GetAddupRechargePaybackCnt(), 0)
+      << "the other kind keeps its own amount";
 
   MultiPaybackRow stage;
   stage.idx = 2;

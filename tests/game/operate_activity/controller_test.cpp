@@ -8,6 +8,7 @@
 #include "game/mainui/mainui_ctrl.h"
 #include "game/mainui/mainui_data.h"
 #include "game/mainui/mainui_view.h"
+#include "game/operate_activity/kinds/give_gift_kind.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/operate_activity_views.h"
 #include "other.pb.h"
@@ -51,22 +52,22 @@ TEST_F(OperateCtrlTest, RankDataNotifiesTheMoneyRankOrFlushesTheWindow) {
 TEST_F(OperateCtrlTest, TwoDayChangesFiveSecondsApartCheckThreeTimes) {
   Schedule(ID::CHARGE_GIVE_GIFT, OpenDay(1, 7));
   Load(ID::CHARGE_GIVE_GIFT);
-  data->GetChargeGiveOpenInfo().opened_day = 1;
-  data->GetChargeGiveOpenInfo().standard_flag = 0;
+  data->Kind<OpGiveGiftKind>().GetChargeGiveOpenInfo().opened_day = 1;
+  data->Kind<OpGiveGiftKind>().GetChargeGiveOpenInfo().standard_flag = 0;
   int checks = 0;
   ScopedBinding b(GlobalEventSystem::Bind(E::DELETE_CLOSE_ACT, [&] { ++checks; }));
   GlobalEventSystem::Fire(OtherEventType::PASS_DAY);
   EXPECT_EQ(checks, 1);
-  EXPECT_EQ(data->GetChargeGiveOpenInfo().opened_day, 2);
+  EXPECT_EQ(data->Kind<OpGiveGiftKind>().GetChargeGiveOpenInfo().opened_day, 2);
   h.Advance(5);
   GlobalEventSystem::Fire(OtherEventType::PASS_DAY);
   EXPECT_EQ(checks, 2);
-  EXPECT_EQ(data->GetChargeGiveOpenInfo().opened_day, 3);
+  EXPECT_EQ(data->Kind<OpGiveGiftKind>().GetChargeGiveOpenInfo().opened_day, 3);
   h.Advance(9.5);
   EXPECT_EQ(checks, 2);
   h.Advance(1);
   EXPECT_EQ(checks, 3);
-  EXPECT_EQ(data->GetChargeGiveOpenInfo().opened_day, 4);
+  EXPECT_EQ(data->Kind<OpGiveGiftKind>().GetChargeGiveOpenInfo().opened_day, 4);
   h.Advance(20);
   EXPECT_EQ(checks, 3);
   // The server's answer replaces the local count.
@@ -76,7 +77,7 @@ TEST_F(OperateCtrlTest, TwoDayChangesFiveSecondsApartCheckThreeTimes) {
   d.set_standard_flag(0);
   d.mutable_give_gift();
   PushData(d);
-  EXPECT_EQ(data->GetChargeGiveOpenInfo().opened_day, 2);
+  EXPECT_EQ(data->Kind<OpGiveGiftKind>().GetChargeGiveOpenInfo().opened_day, 2);
 }
 
 TEST_F(OperateCtrlTest, OnlyAMissingArgumentTakesItsDefault) {

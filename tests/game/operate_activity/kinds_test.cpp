@@ -8,9 +8,15 @@
 #include "game/common/obj_attr.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/operate_activity/kinds/addup_charge_award_kind.h"
+#include "game/operate_activity/kinds/addup_consume_gift_kind.h"
+#include "game/operate_activity/kinds/daily_charge_kind.h"
 #include "game/operate_activity/kinds/discount_payback_gift_bag_kind.h"
+#include "game/operate_activity/kinds/give_gift_kind.h"
+#include "game/operate_activity/kinds/god_weapon_standard_kind.h"
 #include "game/operate_activity/kinds/happy_shop_cart_kind.h"
 #include "game/operate_activity/kinds/jv_bao_pen_kind.h"
+#include "game/operate_activity/kinds/multi_payback_kind.h"
 #include "game/operate_activity/kinds/pretty_gift_bag_kind.h"
 #include "game/operate_activity/kinds/rotate_panel_kind.h"
 #include "game/operate_activity/kinds/score_wheel_kind.h"
@@ -116,9 +122,10 @@ TEST_F(OperateKindsTest, DailyRechargeDayIndexAcrossTheWeekEnd) {
     d.set_act_id(ID::DAILY_RECHARGE);
     d.mutable_daily_charge();
     data->SetOperateActData(d);
-    ASSERT_TRUE(data->GetDailyChargeData()) << c.first << c.last << c.today;
-    EXPECT_EQ(data->GetDailyChargeData()->cur_idx, c.index);
-    EXPECT_EQ(data->GetDailyChargeData()->target_money, std::vector<std::int64_t>{100 * c.index});
+    ASSERT_TRUE(data->Kind<OpDailyChargeKind>().GetDailyChargeData()) << c.first << c.last << c.today;
+    EXPECT_EQ(data->Kind<OpDailyChargeKind>().GetDailyChargeData()->cur_idx, c.index);
+    EXPECT_EQ(data->Kind<OpDailyChargeKind>().GetDailyChargeData()->target_money,
+              std::vector<std::int64_t>{100 * c.index});
   }
 }
 
@@ -139,14 +146,14 @@ TEST_F(OperateKindsTest, DailyRechargeDotShowsOnceAfterEachReset) {
   auto count = [&] { return data->GetRemindNumByRemindName(RemindName::OpActDailyCharge); };
   push(0);  // counted once inside the data step
   EXPECT_EQ(count(), 0);
-  data->ResetDailyChargeFirstFlag();
+  data->Kind<OpDailyChargeKind>().ResetDailyChargeFirstFlag();
   EXPECT_EQ(count(), 1);
   EXPECT_EQ(count(), 0);
   push(1);
   EXPECT_EQ(count(), 1);
   EXPECT_EQ(count(), 1);
   push(2);
-  data->ResetDailyChargeFirstFlag();
+  data->Kind<OpDailyChargeKind>().ResetDailyChargeFirstFlag();
   EXPECT_EQ(count(), 0);
 }
 
@@ -387,7 +394,9 @@ TEST_F(OperateKindsTest, TierLaddersTakeStatesAndLightTheirDot) {
          idx_states(d.mutable_addup_consume_gift()->mutable_state_t(), st);
        },
        [&] {
-         return std::vector<int>{data->GetConsumeState(1), data->GetConsumeState(2), data->GetConsumeState(3)};
+         return std::vector<int>{data->Kind<OpAddupConsumeGiftKind>().GetConsumeState(1),
+                                 data->Kind<OpAddupConsumeGiftKind>().GetConsumeState(2),
+                                 data->Kind<OpAddupConsumeGiftKind>().GetConsumeState(3)};
        }},
       {ID::MULTI_STAGE_PAYBACK, RemindName::OpActMultiPayback, three,
        [&](OperateActData& d, const std::vector<int>& st) {
@@ -399,7 +408,7 @@ TEST_F(OperateKindsTest, TierLaddersTakeStatesAndLightTheirDot) {
        },
        [&] {
          std::vector<int> out;
-         for (const MultiPaybackRow& r : data->GetMultiPaybackData()) out.push_back(r.state);
+         for (const MultiPaybackRow& r : data->Kind<OpMultiPaybackKind>().GetMultiPaybackData()) out.push_back(r.state);
          return out;
        }},
       {ID::GOD_WEAPON_STANDARD, RemindName::OpActGodWeaponStandard, three,
@@ -408,7 +417,8 @@ TEST_F(OperateKindsTest, TierLaddersTakeStatesAndLightTheirDot) {
        },
        [&] {
          std::vector<int> out;
-         for (const GodWeaponStandardRow& r : data->GetGodWeaponStandardData()) out.push_back(r.state);
+         for (const GodWeaponStandardRow& r : data->Kind<OpGodWeaponStandardKind>().GetGodWeaponStandardData())
+           out.push_back(r.state);
          return out;
        }},
   };
@@ -440,7 +450,7 @@ TEST_F(OperateKindsTest, TierLaddersTakeStatesAndLightTheirDot) {
 
 TEST_F(OperateKindsTest, MultiStagePaybackCountsStagesLeft) {
   // Three stages left before data, then the schedule's count less those used.
-  EXPECT_EQ(data->GetMultiPaybackRestAwarCnt(), 3);
+  EXPECT_EQ(data->Kind<OpMultiPaybackKind>().GetMultiPaybackRestAwarCnt(), 3);
   nlohmann::json row = OpenDay(1, 7);
   row["Awards"] = {{{"desc", "一"}, {"awardFactor", 0.1}}, {{"desc", "二"}}, {{"desc", "三"}}, {{"desc", "四"}}};
   Schedule(ID::MULTI_STAGE_PAYBACK, row);
@@ -453,8 +463,8 @@ TEST_F(OperateKindsTest, MultiStagePaybackCountsStagesLeft) {
   e->set_state(2);
   e->set_money(333);
   data->SetOperateActData(d);
-  EXPECT_EQ(data->GetMultiPaybackRestAwarCnt(), 3);
-  const auto& rows = data->GetMultiPaybackData();
+  EXPECT_EQ(data->Kind<OpMultiPaybackKind>().GetMultiPaybackRestAwarCnt(), 3);
+  const auto& rows = data->Kind<OpMultiPaybackKind>().GetMultiPaybackData();
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0].money, 333);
   EXPECT_DOUBLE_EQ(rows[0].awardFactor, 0.1);
@@ -463,7 +473,7 @@ TEST_F(OperateKindsTest, MultiStagePaybackCountsStagesLeft) {
   EXPECT_EQ(ranks, (std::vector<int>{0, 1, 1, 1}));
   d.mutable_multi_payback()->set_count(std::numeric_limits<int>::min());
   data->SetOperateActData(d);
-  EXPECT_EQ(data->GetMultiPaybackRestAwarCnt(), std::numeric_limits<int>::max());
+  EXPECT_EQ(data->Kind<OpMultiPaybackKind>().GetMultiPaybackRestAwarCnt(), std::numeric_limits<int>::max());
 }
 
 TEST_F(OperateKindsTest, GodWeaponStandardKeepsItsTiersWithoutASchedule) {
@@ -475,15 +485,16 @@ TEST_F(OperateKindsTest, GodWeaponStandardKeepsItsTiersWithoutASchedule) {
   d.set_act_id(ID::GOD_WEAPON_STANDARD);
   d.mutable_god_weapon_standard();
   data->SetOperateActData(d);
-  ASSERT_EQ(data->GetGodWeaponStandardData().size(), 1u);
-  EXPECT_EQ(data->GetGodWeaponStandardData()[0].cond, (std::vector<GodWeaponStandardRow::Cond>{{1, 3}, {2, 5}}));
+  ASSERT_EQ(data->Kind<OpGodWeaponStandardKind>().GetGodWeaponStandardData().size(), 1u);
+  EXPECT_EQ(data->Kind<OpGodWeaponStandardKind>().GetGodWeaponStandardData()[0].cond,
+            (std::vector<GodWeaponStandardRow::Cond>{{1, 3}, {2, 5}}));
   data->ClearActDataByActID(ID::GOD_WEAPON_STANDARD);  // the schedule goes, the tiers stay
   auto* s = d.mutable_god_weapon_standard()->add_state_t();
   s->set_idx(1);
   s->set_state(1);
   data->SetOperateActData(d);
-  ASSERT_EQ(data->GetGodWeaponStandardData().size(), 1u);
-  EXPECT_EQ(data->GetGodWeaponStandardData()[0].state, 0);
+  ASSERT_EQ(data->Kind<OpGodWeaponStandardKind>().GetGodWeaponStandardData().size(), 1u);
+  EXPECT_EQ(data->Kind<OpGodWeaponStandardKind>().GetGodWeaponStandardData()[0].state, 0);
 }
 
 // The yuanbao wheel and the luck turn: one design on two sets of fields and events.
@@ -768,9 +779,12 @@ TEST_F(RechargeGiftKindsTest, GiveGiftDaysKeepTheAwardsThatFitTheRole) {
     std::function<const GiveGiftState&(OperateActivityData&)> state;
   };
   for (const Twin& t : {Twin{ID::CHARGE_GIVE_GIFT,
-                             [](OperateActivityData& d) -> const GiveGiftState& { return d.GetChargeGiveState(); }},
-                        Twin{ID::CONSUME_GIVE_GIFT,
-                             [](OperateActivityData& d) -> const GiveGiftState& { return d.GetConsumeGiveState(); }}}) {
+                             [](OperateActivityData& d) -> const GiveGiftState& {
+                               return d.Kind<OpGiveGiftKind>().GetChargeGiveState();
+                             }},
+                        Twin{ID::CONSUME_GIVE_GIFT, [](OperateActivityData& d) -> const GiveGiftState& {
+                               return d.Kind<OpGiveGiftKind>().GetConsumeGiveState();
+                             }}}) {
     SCOPED_TRACE(t.act);
     nlohmann::json row = OpenDay(1, 7);
     row["dailyReward"] = {day1, day2};
@@ -821,11 +835,12 @@ TEST_F(RechargeGiftKindsTest, AddupChargeTiersPastTheThresholdsTakeTheLast) {
     d.set_act_id(ID::ADDUP_CHARGE_AWARD);
     d.mutable_addup_charge_award()->set_count(600);
     data->SetOperateActData(d);
-    ASSERT_TRUE(data->GetAddupChargeAwardData());
+    ASSERT_TRUE(data->Kind<OpAddupChargeAwardKind>().GetAddupChargeAwardData());
     std::vector<std::int64_t> golds;
-    for (const LadderRow& r : data->GetAddupChargeAwardData()->awards_info) golds.push_back(r.gold);
+    for (const LadderRow& r : data->Kind<OpAddupChargeAwardKind>().GetAddupChargeAwardData()->awards_info)
+      golds.push_back(r.gold);
     EXPECT_EQ(golds, c.golds);
-    EXPECT_EQ(data->GetAddupChargeAwardData()->money, 600);
+    EXPECT_EQ(data->Kind<OpAddupChargeAwardKind>().GetAddupChargeAwardData()->money, 600);
   }
 }
 
@@ -852,7 +867,7 @@ TEST_F(RechargeGiftKindsTest, DailyRechargeVariantFollowsTheOpenServerDay) {
     d.set_act_id(ID::DAILY_RECHARGE);
     d.mutable_daily_charge();
     data->SetOperateActData(d);
-    const auto& s = data->GetDailyChargeData();
+    const auto& s = data->Kind<OpDailyChargeKind>().GetDailyChargeData();
     ASSERT_TRUE(s);
     ASSERT_EQ(s->awards.size(), 2u);
     for (std::size_t t = 0; t < 2; ++t) {

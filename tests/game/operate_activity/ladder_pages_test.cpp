@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/common/remind_name.h"
+#include "game/operate_activity/kinds/daily_charge_kind.h"
 #include "game/operate_activity/ladder_pages.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "operate_activity_fixture.h"
@@ -254,7 +255,7 @@ TEST_F(LadderPageTest, PressingTheDailyRechargeButtonHidesItsDotUntilTierOneCanB
   Load(ID::EXP_SPORTS);
   DailyRecharge({0, 0, 0});
   data->SetWeekendsActsList();
-  data->ResetDailyChargeFirstFlag();
+  data->Kind<OpDailyChargeKind>().ResetDailyChargeFirstFlag();
   EXPECT_EQ(ctrl->GetRemindNum(RemindName::OpActDailyCharge).value_or(0), 1) << "the first check after login";
   OperateWeekendsActView* week = ctrl->GetWeekendsView();
   week->Open(ID::EXP_SPORTS);

@@ -7,6 +7,11 @@
 #include <vector>
 
 #include "game/common/remind_name.h"
+#include "game/operate_activity/kinds/money_ladder_kind.h"
+#include "game/operate_activity/kinds/new_rank_kind.h"
+#include "game/operate_activity/kinds/new_repeat_charge_kind.h"
+#include "game/operate_activity/kinds/repeat_charge_kind.h"
+#include "game/operate_activity/kinds/time_limit_once_charge_kind.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "operate_activity_fixture.h"
 #include "runtime/event_system.h"
@@ -74,34 +79,34 @@ std::vector<LadderKind> Kinds() {
   namespace E = OperateActivityEventType;
   using D = OperateActivityData;
   return {{ID::DAY_NUM_SPEND, "Days", RemindName::OpActDayNumSpend, E::DAY_NUM_SPEND_CHANGE, true,
-           [](const D& d) -> const auto& {return d.GetDayNumSpendData();
+           [](const D& d) -> const auto& {return d.Kind<OpMoneyLadderKind>().GetDayNumSpendData();
 }
-, [](const D& d) { return d.GetDaySpendNum(); }
+, [](const D& d) { return d.Kind<OpMoneyLadderKind>().GetDaySpendNum(); }
 }  // namespace
 , {ID::DAY_NUM_CHARGE, "Days", RemindName::OpActDayNumCharge, E::DAY_NUM_RECHARGE_DATA_CHANGE, true,
-   [](const D& d) -> const auto& {return d.GetDayNumRechargeData();
+   [](const D& d) -> const auto& {return d.Kind<OpMoneyLadderKind>().GetDayNumRechargeData();
 }
-, [](const D& d) { return d.GetDayRechargeNum(); }
+, [](const D& d) { return d.Kind<OpMoneyLadderKind>().GetDayRechargeNum(); }
 }
 , {ID::ACCUMULATE_RECHARGE, "Gold", RemindName::OpActAccuCharge, E::TIME_LIMITED_HEAP_RECHARGE_CHANGE, false,
-   [](const D& d) -> const auto& {return d.GetRechargeData();
+   [](const D& d) -> const auto& {return d.Kind<OpMoneyLadderKind>().GetRechargeData();
 }
-, [](const D& d) { return d.GetRechargeMoney(); }
+, [](const D& d) { return d.Kind<OpMoneyLadderKind>().GetRechargeMoney(); }
 }
 , {ID::DAILY_CHARGE, "Gold", RemindName::OpActDailyAccuCharge, E::DAILY_ACCU_CHARGE_CHANGE, false,
-   [](const D& d) -> const auto& {return d.GetDailyRechargeData();
+   [](const D& d) -> const auto& {return d.Kind<OpMoneyLadderKind>().GetDailyRechargeData();
 }
-, [](const D& d) { return d.GetDailyRechargeMoney(); }
+, [](const D& d) { return d.Kind<OpMoneyLadderKind>().GetDailyRechargeMoney(); }
 }
 , {ID::ACCUMULATE_SPEND, "Gold", RemindName::OpActAccuSpend, E::TIME_LIMITED_HEAP_CONSUME_CHANGE, false,
-   [](const D& d) -> const auto& {return d.GetConsumeData();
+   [](const D& d) -> const auto& {return d.Kind<OpMoneyLadderKind>().GetConsumeData();
 }
-, [](const D& d) { return d.GetConsumeMoney(); }
+, [](const D& d) { return d.Kind<OpMoneyLadderKind>().GetConsumeMoney(); }
 }
 , {ID::DAILY_SPEND, "Gold", RemindName::OpActDailySpend, E::DAILY_CONSUME_CHANGE, false,
-   [](const D& d) -> const auto& {return d.GetDailyConsumeData();
+   [](const D& d) -> const auto& {return d.Kind<OpMoneyLadderKind>().GetDailyConsumeData();
 }
-, [](const D& d) { return d.GetDailyConsumeMoney(); }
+, [](const D& d) { return d.Kind<OpMoneyLadderKind>().GetDailyConsumeMoney(); }
 }
 ,
 }
@@ -156,50 +161,53 @@ TEST_F(RechargeLadderTest, EachLadderRebuildsFromDataTakesResultsAndDropsAtTheEn
 }
 
 TEST_F(RechargeLadderTest, TheDayNumberKindsKeepTheDaysDoneAndTheDayCondition) {
-  EXPECT_EQ(data->GetDayNumRechargeCntCond(), 1980);
+  EXPECT_EQ(data->Kind<OpMoneyLadderKind>().GetDayNumRechargeCntCond(), 1980);
   nlohmann::json row = OpenDay(1, 7);
   row["Rewards"] = Rewards(2);
   row["Days"] = {1, 3};
   row["Gold"] = 680;
   Schedule(ID::DAY_NUM_CHARGE, row);
   Load(ID::DAY_NUM_CHARGE);
-  EXPECT_EQ(data->GetDayNumRechargeCntCond(), 680);
-  EXPECT_FALSE(data->GetRechargeDayNum());
+  EXPECT_EQ(data->Kind<OpMoneyLadderKind>().GetDayNumRechargeCntCond(), 680);
+  EXPECT_FALSE(data->Kind<OpMoneyLadderKind>().GetRechargeDayNum());
   PushData(DayNum(ID::DAY_NUM_CHARGE, 2, 700, {1, 0}));
-  EXPECT_EQ(data->GetRechargeDayNum(), 2);
+  EXPECT_EQ(data->Kind<OpMoneyLadderKind>().GetRechargeDayNum(), 2);
   // A schedule without `Rewards` gives an empty ladder without a dot.
   Schedule(ID::DAY_NUM_SPEND, OpenDay(1, 7));
   Load(ID::DAY_NUM_SPEND);
   PushData(DayNum(ID::DAY_NUM_SPEND, 1, 10, {1}));
-  ASSERT_TRUE(data->GetDayNumSpendData());
-  EXPECT_TRUE(data->GetDayNumSpendData()->empty());
-  EXPECT_EQ(data->GetSpendDayNum(), 1);
+  ASSERT_TRUE(data->Kind<OpMoneyLadderKind>().GetDayNumSpendData());
+  EXPECT_TRUE(data->Kind<OpMoneyLadderKind>().GetDayNumSpendData()->empty());
+  EXPECT_EQ(data->Kind<OpMoneyLadderKind>().GetSpendDayNum(), 1);
   EXPECT_EQ(data->GetRemindNumByRemindName(RemindName::OpActDayNumSpend), 0);
   // A record of another kind changes nothing.
   PushData(Money(ID::DAY_NUM_SPEND, 99, {1}));
-  EXPECT_EQ(data->GetDaySpendNum(), 10);
+  EXPECT_EQ(data->Kind<OpMoneyLadderKind>().GetDaySpendNum(), 10);
 }
 
 TEST_F(RechargeLadderTest, OnceChargeTiersStartAtThePriceAndTakeStatesByTier) {
-  EXPECT_FALSE(data->GetTimeLimitOnceData());
+  EXPECT_FALSE(data->Kind<OpTimeLimitOnceChargeKind>().GetTimeLimitOnceData());
   nlohmann::json row = OpenDay(1, 7);
   for (int money : {6, 30, 98})
     row["Awards"].push_back({{"desc", "tier" + std::to_string(money)}, {"Money", money}, {"Rewards", Rewards(1)[0]}});
   Schedule(ID::TIME_LIMIT_ONCE_CHARGE, row);
   Load(ID::TIME_LIMIT_ONCE_CHARGE);
-  ASSERT_TRUE(data->GetTimeLimitOnceData());
-  EXPECT_EQ(States(data->GetTimeLimitOnceData()), (std::vector<std::optional<int>>{0, 0, 0}));
-  EXPECT_EQ(data->GetTimeLimitOnceData()->at(1).money, 30);
-  EXPECT_EQ(data->GetTimeLimitOnceData()->at(1).desc, "tier30");
+  ASSERT_TRUE(data->Kind<OpTimeLimitOnceChargeKind>().GetTimeLimitOnceData());
+  EXPECT_EQ(States(data->Kind<OpTimeLimitOnceChargeKind>().GetTimeLimitOnceData()),
+            (std::vector<std::optional<int>>{0, 0, 0}));
+  EXPECT_EQ(data->Kind<OpTimeLimitOnceChargeKind>().GetTimeLimitOnceData()->at(1).money, 30);
+  EXPECT_EQ(data->Kind<OpTimeLimitOnceChargeKind>().GetTimeLimitOnceData()->at(1).desc, "tier30");
   OperateActData d;
   d.set_act_id(ID::TIME_LIMIT_ONCE_CHARGE);
   d.mutable_once_charge()->add_state_t(2);
   PushData(d);
-  EXPECT_EQ(States(data->GetTimeLimitOnceData()), (std::vector<std::optional<int>>{2, 0, 0}));
+  EXPECT_EQ(States(data->Kind<OpTimeLimitOnceChargeKind>().GetTimeLimitOnceData()),
+            (std::vector<std::optional<int>>{2, 0, 0}));
   EXPECT_EQ(data->GetRemindNumByRemindName(RemindName::OpActTimeLimitOnceCharge), 0);
   PushResult(Tier(ID::TIME_LIMIT_ONCE_CHARGE, 3, 1));
   PushResult(Tier(ID::TIME_LIMIT_ONCE_CHARGE, 4, 1));
-  EXPECT_EQ(States(data->GetTimeLimitOnceData()), (std::vector<std::optional<int>>{2, 0, 1}));
+  EXPECT_EQ(States(data->Kind<OpTimeLimitOnceChargeKind>().GetTimeLimitOnceData()),
+            (std::vector<std::optional<int>>{2, 0, 1}));
   EXPECT_EQ(data->GetRemindNumByRemindName(RemindName::OpActTimeLimitOnceCharge), 1);
   // A result carrying the whole list sets the tiers it names.
   OperateActResult all;
@@ -207,27 +215,28 @@ TEST_F(RechargeLadderTest, OnceChargeTiersStartAtThePriceAndTakeStatesByTier) {
   all.mutable_once_charge()->add_state_t(2);
   all.mutable_once_charge()->add_state_t(2);
   PushResult(all);
-  EXPECT_EQ(States(data->GetTimeLimitOnceData()), (std::vector<std::optional<int>>{2, 2, 1}));
+  EXPECT_EQ(States(data->Kind<OpTimeLimitOnceChargeKind>().GetTimeLimitOnceData()),
+            (std::vector<std::optional<int>>{2, 2, 1}));
 }
 
 TEST_F(RechargeLadderTest, RepeatChargesCountClaimsAndChances) {
-  EXPECT_EQ(data->GetRepeatChargeRestCount(), 10);
-  EXPECT_EQ(data->GetNewRepeatChargeData(), (NewRepeatCounts{10, 100, 0, 0}));
+  EXPECT_EQ(data->Kind<OpRepeatChargeKind>().GetRepeatChargeRestCount(), 10);
+  EXPECT_EQ(data->Kind<OpNewRepeatChargeKind>().GetNewRepeatChargeData(), (NewRepeatCounts{10, 100, 0, 0}));
   nlohmann::json rep = OpenDay(1, 7);
   rep["Gold"] = 300;
   rep["LimitCount"] = 5;
   rep["Rewards"] = Rewards(2);
   Schedule(ID::REPEAT_CHARGE, rep);
   Load(ID::REPEAT_CHARGE);
-  ASSERT_TRUE(data->GetRepeatChargeBaseData());
-  EXPECT_EQ(data->GetRepeatChargeBaseData()->limitCnt, 5);
+  ASSERT_TRUE(data->Kind<OpRepeatChargeKind>().GetRepeatChargeBaseData());
+  EXPECT_EQ(data->Kind<OpRepeatChargeKind>().GetRepeatChargeBaseData()->limitCnt, 5);
   EXPECT_EQ(data->GetRemindNumByRemindName(RemindName::OpActRepeatCharge), 0) << "no count yet";
   for (const auto& [rest, dot] : std::vector<std::pair<int, int>>{{2, 1}, {0, 0}}) {
     OperateActResult r;
     r.set_act_id(ID::REPEAT_CHARGE);
     r.mutable_rest_time()->set_rest_time(rest);
     PushResult(r);
-    EXPECT_EQ(data->GetRepeatChargeRestCount(), rest);
+    EXPECT_EQ(data->Kind<OpRepeatChargeKind>().GetRepeatChargeRestCount(), rest);
     EXPECT_EQ(data->GetRemindNumByRemindName(RemindName::OpActRepeatCharge), dot) << rest;
   }
 
@@ -237,9 +246,9 @@ TEST_F(RechargeLadderTest, RepeatChargesCountClaimsAndChances) {
   nrep["Rewards"] = Rewards(3);
   Schedule(ID::NEW_REPEAT_CHARGE, nrep);
   Load(ID::NEW_REPEAT_CHARGE);
-  EXPECT_EQ(data->GetNewRepeatChargeData(), (NewRepeatCounts{3, 500, 0, 0}));
-  ASSERT_TRUE(data->GetNewRepeatChargeAwards());
-  EXPECT_EQ(data->GetNewRepeatChargeAwards()->size(), 3u);
+  EXPECT_EQ(data->Kind<OpNewRepeatChargeKind>().GetNewRepeatChargeData(), (NewRepeatCounts{3, 500, 0, 0}));
+  ASSERT_TRUE(data->Kind<OpNewRepeatChargeKind>().GetNewRepeatChargeAwards());
+  EXPECT_EQ(data->Kind<OpNewRepeatChargeKind>().GetNewRepeatChargeAwards()->size(), 3u);
   for (const auto& [used, dot] : std::vector<std::pair<int, int>>{{3, 0}, {2, 1}}) {
     OperateActData d;
     d.set_act_id(ID::NEW_REPEAT_CHARGE);
@@ -257,16 +266,16 @@ TEST_F(RechargeLadderTest, NewRanksKeepTheirRecordFromTheScheduleUntilTheEnd) {
   d.mutable_new_rank()->set_cur_money(900);
   d.mutable_new_rank()->set_my_fetch_state(1);
   PushData(d);
-  EXPECT_FALSE(data->GetNewChargeRankData()) << "no schedule yet";
+  EXPECT_FALSE(data->Kind<OpNewRankKind>().GetNewChargeRankData()) << "no schedule yet";
   nlohmann::json row = OpenDay(1, 7);
   row["Awards"] = {{{"desc", "第1名"}, {"icon", 9}, {"cond", {1, 1}}, {"awards", Rewards(2)[0]}},
                    {{"desc", "第2-10名"}, {"icon", 9}, {"cond", {2, 10}}, {"awards", Rewards(1)[0]}}};
   row["exAward"] = {{"desc", "充值满1000"}, {"awards", Rewards(1)[0]}};
   Schedule(ID::NEW_CHARGE_RANK, row);
   Load(ID::NEW_CHARGE_RANK);
-  ASSERT_TRUE(data->GetNewChargeRankData());
-  EXPECT_EQ(data->GetNewChargeRankData()->my_rank, 0);
-  const NewRankAwards& awards = data->GetNewChargeRankAwards();
+  ASSERT_TRUE(data->Kind<OpNewRankKind>().GetNewChargeRankData());
+  EXPECT_EQ(data->Kind<OpNewRankKind>().GetNewChargeRankData()->my_rank, 0);
+  const NewRankAwards& awards = data->Kind<OpNewRankKind>().GetNewChargeRankAwards();
   ASSERT_EQ(awards.rank_awards.size(), 2u);
   EXPECT_EQ(awards.rank_awards[1].cond, (std::pair<int, int>{2, 10}));
   EXPECT_EQ(awards.rank_awards[1].act_id, ID::NEW_CHARGE_RANK);
@@ -276,14 +285,14 @@ TEST_F(RechargeLadderTest, NewRanksKeepTheirRecordFromTheScheduleUntilTheEnd) {
   ScopedBinding ev(GlobalEventSystem::Bind(OperateActivityEventType::NEW_CHARGE_RANK_DATA, [&] { ++events; }));
   PushData(d);
   EXPECT_EQ(events, 1);
-  EXPECT_EQ(data->GetNewChargeRankData()->cur_money, 900);
+  EXPECT_EQ(data->Kind<OpNewRankKind>().GetNewChargeRankData()->cur_money, 900);
   EXPECT_EQ(data->GetRemindNumByRemindName(RemindName::OpActNewChargeRank), 1);
-  EXPECT_FALSE(data->GetNewSpendRankData()) << "the spend rank keeps its own";
+  EXPECT_FALSE(data->Kind<OpNewRankKind>().GetNewSpendRankData()) << "the spend rank keeps its own";
   data->ClearActDataByActID(ID::NEW_CHARGE_RANK);
-  EXPECT_FALSE(data->GetNewChargeRankData());
-  EXPECT_TRUE(data->GetNewChargeRankAwards().rank_awards.empty());
+  EXPECT_FALSE(data->Kind<OpNewRankKind>().GetNewChargeRankData());
+  EXPECT_TRUE(data->Kind<OpNewRankKind>().GetNewChargeRankAwards().rank_awards.empty());
   PushData(d);
-  EXPECT_FALSE(data->GetNewChargeRankData());
+  EXPECT_FALSE(data->Kind<OpNewRankKind>().GetNewChargeRankData());
 }
 
 TEST_F(RechargeLadderTest, AClaimCarriesCommandZeroTheTierAndOperationOne) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/common/tab_index.h"
+#include "game/operate_activity/kinds/give_gift_kind.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "operate_activity_fixture.h"
 #include "runtime/event_system.h"
@@ -116,8 +117,8 @@ TEST_F(OperateScheduleTest, GiveGiftsStayListedOnlyOnTheirFirstDayOrWhileTheStan
     bool shown;
   };
   for (const Case& c : {Case{1, 0, true}, Case{2, 0, false}, Case{2, 1, true}}) {
-    data->GetChargeGiveOpenInfo().opened_day = c.opened_day;
-    data->GetChargeGiveOpenInfo().standard_flag = c.standard_flag;
+    data->Kind<OpGiveGiftKind>().GetChargeGiveOpenInfo().opened_day = c.opened_day;
+    data->Kind<OpGiveGiftKind>().GetChargeGiveOpenInfo().standard_flag = c.standard_flag;
     EXPECT_EQ(data->IsShowChargeConsumeGiveAct(ID::CHARGE_GIVE_GIFT), c.shown) << c.opened_day << c.standard_flag;
   }
   EXPECT_FALSE(data->IsShowChargeConsumeGiveAct(ID::EXP_SPORTS));

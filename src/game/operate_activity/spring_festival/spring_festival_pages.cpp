@@ -3,6 +3,7 @@
 #include "game/common/alert.h"
 #include "game/common/layout_list.h"
 #include "game/common/view_name.h"
+#include "game/operate_activity/kinds/addup_payback_kind.h"
 #include "game/operate_activity/operate_activity_data.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 
@@ -33,12 +34,12 @@ const BsAddupPaybackTraits SpringAddupChargePayPage::kTraits{
     "txt_stage_back_per_",
     "rich_my_addup_charge",
     "ChargeGiveMyMoney",
-    [] { return Model() ? Model()->GetAddupRechargePaybackMoney() : std::int64_t{0}; },
+    [] { return Model() ? Model()->Kind<OpAddupPaybackKind>().GetAddupRechargePaybackMoney() : std::int64_t{0}; },
     "rich_my_addup_back_cnt",
-    [] { return Model() ? Model()->GetAddupRechargePaybackCnt() : 0.0; },
+    [] { return Model() ? Model()->Kind<OpAddupPaybackKind>().GetAddupRechargePaybackCnt() : 0.0; },
     []() -> std::optional<std::vector<BsPaybackStage>> {
       const std::optional<std::vector<PaybackTier>> tiers =
-          Model() ? Model()->GetAddupRechargePaybackCfg() : std::nullopt;
+          Model() ? Model()->Kind<OpAddupPaybackKind>().GetAddupRechargePaybackCfg() : std::nullopt;
       if (!tiers) return std::nullopt;
       std::vector<BsPaybackStage> out;
       for (const PaybackTier& t : *tiers) out.push_back({t.desc, {}, t.rechargeLimitNum, t.awardFactor});

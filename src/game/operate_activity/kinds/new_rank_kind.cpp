@@ -1,6 +1,6 @@
-// The new charge and spend ranks: the player's place, amount and special award, kept from the
-// schedule's storing until the act closes; the tiers and the special award come from the
-// schedule. A claim of the special award is answered by fresh data.
+#include "game/operate_activity/kinds/new_rank_kind.h"
+
+#include "engine/log.h"
 #include "game/bag/item_data.h"
 #include "game/common/award_rows.h"
 #include "game/common/remind_name.h"
@@ -19,10 +19,13 @@ std::vector<ItemDataWrapper> Items(const nlohmann::json* row, std::string_view k
 
 }  // namespace
 
-void OperateActivityData::InitNewRank(int act_id, NewRankState& s) {
+void OpNewRankKind::InitNewChargeRank() { InitNewRank(ID::NEW_CHARGE_RANK, new_charge_rank); }
+void OpNewRankKind::InitNewSpendRank() { InitNewRank(ID::NEW_SPEND_RANK, new_spend_rank); }
+
+void OpNewRankKind::InitNewRank(int act_id, NewRankState& s) {
   s.data = NewRankData{};
   s.awards = NewRankAwards{};
-  const OperateActCfg* cfg = GetActCfgByActID(act_id);
+  const OperateActCfg* cfg = model_.GetActCfgByActID(act_id);
   if (!cfg || !cfg->config) return;
   const nlohmann::json* awards = operact::List(cfg->config.get(), "Awards");
   for (std::size_t i = 1; awards && i <= awards->size(); ++i) {
@@ -42,7 +45,7 @@ void OperateActivityData::InitNewRank(int act_id, NewRankState& s) {
   s.awards.special_awards = Items(ex, "awards", "new rank special awards");
 }
 
-void OperateActivityData::SetNewRank(const OperateActData& d, NewRankState& s) {
+void OpNewRankKind::SetNewRank(const OperateActData& d, NewRankState& s) {
   if (!s.data) return;
   if (d.kind_case() != OperateActData::kNewRank) {
     Log("[OperateActivityData] act ", d.act_id(), ": data of another kind than its rank");
@@ -54,20 +57,20 @@ void OperateActivityData::SetNewRank(const OperateActData& d, NewRankState& s) {
 }
 
 void RegisterNewRankSets(OperateActivityData& data) {
-  using D = OperateActivityData;
   namespace E = OperateActivityEventType;
-  data.RegisterSet(ID::NEW_CHARGE_RANK, {.init = &D::InitNewChargeRank,
-                                         .set = &D::SetNewChargeRankData,
-                                         .clear = &D::ClearNewChargeRankData,
-                                         .remind = &D::IsNewChargeRankNeedRemind,
-                                         .event = &E::NEW_CHARGE_RANK_DATA,
+  auto& k = data.Kind<OpNewRankKind>();
+  data.RegisterRow(ID::NEW_CHARGE_RANK, {.init = [&k](int) { k.InitNewChargeRank(); },
+                                         .set = [&k](const OperateActData& a) { k.SetNewChargeRankData(a); },
+                                         .remind = [&k](int) { return k.IsNewChargeRankNeedRemind(); },
+                                         .clear = [&k](int) { k.ClearNewChargeRankData(); },
                                          .remind_name = RemindName::OpActNewChargeRank,
+                                         .event = &E::NEW_CHARGE_RANK_DATA,
                                          .names = "new charge rank"});
-  data.RegisterSet(ID::NEW_SPEND_RANK, {.init = &D::InitNewSpendRank,
-                                        .set = &D::SetNewSpendRankData,
-                                        .clear = &D::ClearNewSpendRankData,
-                                        .remind = &D::IsNewSpendRankNeedRemind,
-                                        .event = &E::NEW_SPEND_RANK_DATA,
+  data.RegisterRow(ID::NEW_SPEND_RANK, {.init = [&k](int) { k.InitNewSpendRank(); },
+                                        .set = [&k](const OperateActData& a) { k.SetNewSpendRankData(a); },
+                                        .remind = [&k](int) { return k.IsNewSpendRankNeedRemind(); },
+                                        .clear = [&k](int) { k.ClearNewSpendRankData(); },
                                         .remind_name = RemindName::OpActNewSpendRank,
+                                        .event = &E::NEW_SPEND_RANK_DATA,
                                         .names = "new spend rank"});
 }
