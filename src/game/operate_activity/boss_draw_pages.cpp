@@ -12,6 +12,8 @@
 #include "game/common/xui.h"
 #include "game/operate_activity/group_draw_items.h"
 #include "game/operate_activity/handlers/handler_util.h"
+#include "game/operate_activity/kinds/boss_hunter_kind.h"
+#include "game/operate_activity/kinds/defend_city_kind.h"
 #include "game/operate_activity/login_recharge_items.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "game/operate_activity/operate_give_gift_awar_render.h"
@@ -125,7 +127,7 @@ void OperateBossHunterPage::OnUpdateInfo() {
 
 void OperateBossHunterPage::FlushTime(bool from_timer) {
   const OperateActivityData* d = Data();
-  const std::optional<double> stamp = d ? d->GetBossHunterRefreshTime() : std::nullopt;
+  const std::optional<double> stamp = d ? d->Kind<OpBossHunterKind>().GetBossHunterRefreshTime() : std::nullopt;
   if (!stamp) {
     timer_.Cancel();
     return;
@@ -186,7 +188,8 @@ void NatiDefendCityPage::UpdateData(const nlohmann::json& /*param_t*/) {
   Rich(view_, "rich_defend_city_head_71", cfg ? cfg->act_desc : std::string());
   Rich(view_, "rich_defend_city_body_71", operact::Str(row, "desc") + "\n" + operact::Str(row, "sceneDesc"));
   if (!list_ || !d) return;
-  if (std::optional<std::vector<DefendCityLine>> lines = d->GetDefendCityData()) list_->SetDataList(*lines);
+  if (std::optional<std::vector<DefendCityLine>> lines = d->Kind<OpDefendCityKind>().GetDefendCityData())
+    list_->SetDataList(*lines);
 }
 
 void NatiDefendCityPage::FlushTime() {

@@ -168,10 +168,7 @@ OperateActivityData::OperateActivityData() {
   OperateActHandlerSets::RegisterAll(*this);
 }
 
-OperateActivityData::~OperateActivityData() {
-  daily_online_timer.Cancel();
-  check_treasure_drop_timer.Cancel();
-}
+OperateActivityData::~OperateActivityData() { check_treasure_drop_timer.Cancel(); }
 
 // ---- Registration ----
 

@@ -7,6 +7,11 @@
 #include "game/bag/item_data.h"
 #include "game/common/remind_manager.h"
 #include "game/common/remind_name.h"
+#include "game/operate_activity/kinds/defend_city_kind.h"
+#include "game/operate_activity/kinds/dream_dragon_boss_kind.h"
+#include "game/operate_activity/kinds/login_send_gift_kind.h"
+#include "game/operate_activity/kinds/sports_rank_kind.h"
+#include "game/operate_activity/kinds/sports_type_kind.h"
 #include "game/operate_activity/operate_activity_event_type.h"
 #include "operate_activity_fixture.h"
 #include "game/common/obj_attr.h"
@@ -41,7 +46,7 @@ TEST_F(OperateKindsTest, RacePlacesRule) {
     t->set_rest_cnt(rest);
   }
   data->SetOperateActData(d);
-  const SportsTypeState* race = data->GetStandardSportsDataByActId(ID::EXP_SPORTS);
+  const SportsTypeState* race = data->Kind<OpSportsTypeKind>().GetStandardSportsDataByActId(ID::EXP_SPORTS);
   ASSERT_TRUE(race);
   std::vector<int> states;
   for (const SportsTier& t : race->awards_info) states.push_back(t.state);
@@ -57,7 +62,7 @@ TEST_F(OperateKindsTest, RacePlacesRule) {
   states.clear();
   for (const SportsTier& tier : race->awards_info) states.push_back(tier.state);
   EXPECT_EQ(states, (std::vector<int>{FS::CAN_FETCH, FS::CAN_FETCH, FS::HAVE_FETCHED, FS::NO_CNT}));
-  EXPECT_TRUE(data->IsStandardSportsNeedRemindByActId(ID::EXP_SPORTS));
+  EXPECT_TRUE(data->Kind<OpSportsTypeKind>().IsStandardSportsNeedRemindByActId(ID::EXP_SPORTS));
 }
 
 TEST_F(OperateKindsTest, MoneyRankShowLines) {
@@ -66,9 +71,10 @@ TEST_F(OperateKindsTest, MoneyRankShowLines) {
                    {{"cond", {2, 3}}, {"needMinValue", 50}},
                    {{"firstRank", 4}, {"num", 7}, {"needMinValue", 10}}};
   Schedule(ID::RECHARGE_RANK, row);
-  data->ClearSportsRankDataByActID(ID::RECHARGE_RANK);  // the shipped schedule's tiers
+  data->Kind<OpSportsRankKind>().ClearSportsRankDataByActID(ID::RECHARGE_RANK);  // the shipped schedule's tiers
   Load(ID::RECHARGE_RANK);
-  const std::vector<MoneyRankLine>* lines = data->GetSportsRankShowDataByActID(ID::RECHARGE_RANK);
+  const std::vector<MoneyRankLine>* lines =
+      data->Kind<OpSportsRankKind>().GetSportsRankShowDataByActID(ID::RECHARGE_RANK);
   ASSERT_TRUE(lines);
   ASSERT_EQ(lines->size(), 10u);
   EXPECT_EQ((*lines)[1].need_min_value, 50);
@@ -89,7 +95,7 @@ TEST_F(OperateKindsTest, MoneyRankShowLines) {
   EXPECT_EQ((*lines)[2].name, "暂无");
   d.mutable_sports_rank()->clear_cur_money();
   data->SetOperateActData(d);
-  EXPECT_EQ(data->GetSportsRankMyMoneyByActID(ID::RECHARGE_RANK), 300);
+  EXPECT_EQ(data->Kind<OpSportsRankKind>().GetSportsRankMyMoneyByActID(ID::RECHARGE_RANK), 300);
 }
 
 TEST_F(OperateKindsTest, DailyRechargeDayIndexAcrossTheWeekEnd) {
@@ -251,7 +257,7 @@ TEST_F(OperateKindsTest, DreamDragonDotWindow) {
   };
   for (const Case& c : {Case{55799, false}, Case{55800, true}, Case{57600, true}, Case{57601, false}}) {
     short_time = c.seconds;
-    EXPECT_EQ(data->IsDreamDragonBossRemind(), c.on) << c.seconds;
+    EXPECT_EQ(data->Kind<OpDreamDragonBossKind>().IsDreamDragonBossRemind(), c.on) << c.seconds;
   }
 }
 
@@ -274,7 +280,7 @@ TEST_F(OperateKindsTest, LoginSendGiftAsksOncePerReachedStage) {
     e->set_state(st);
   }
   data->SetOperateActData(d);
-  EXPECT_TRUE(data->IsLoginSendTimerRunning());
+  EXPECT_TRUE(data->Kind<OpLoginSendGiftKind>().IsLoginSendTimerRunning());
   server_now += 700;
   h.Advance(1.5);
   EXPECT_TRUE(DataRequests().empty());
@@ -285,12 +291,12 @@ TEST_F(OperateKindsTest, LoginSendGiftAsksOncePerReachedStage) {
   EXPECT_TRUE(DataRequests().empty());
   day1->mutable_state_t(1)->set_state(1);
   data->SetOperateActData(d);
-  EXPECT_EQ(data->GetLoginSendGiftDataByDay(1)->check_num, 1);
-  EXPECT_TRUE(data->IsLoginSendTimerRunning());
+  EXPECT_EQ(data->Kind<OpLoginSendGiftKind>().GetLoginSendGiftDataByDay(1)->check_num, 1);
+  EXPECT_TRUE(data->Kind<OpLoginSendGiftKind>().IsLoginSendTimerRunning());
   day1->mutable_state_t(2)->set_state(1);
   data->SetOperateActData(d);
   h.Advance(1.5);
-  EXPECT_FALSE(data->IsLoginSendTimerRunning());
+  EXPECT_FALSE(data->Kind<OpLoginSendGiftKind>().IsLoginSendTimerRunning());
 }
 
 TEST_F(OperateKindsTest, TreasureDropCountsAndTimer) {
@@ -671,14 +677,14 @@ TEST_F(OperateKindsTest, DiscountPaybackCountsBagsBought) {
 }
 
 TEST_F(OperateKindsTest, DefendCityLinesNameTheirMonster) {
-  EXPECT_FALSE(data->GetDefendCityData());
+  EXPECT_FALSE(data->Kind<OpDefendCityKind>().GetDefendCityData());
   Table("monster/MonsterClass/99701", nlohmann::json::array({{{"name", "守城兽"}, {"icon", 7}}}));
   nlohmann::json row = OpenDay(1, 7);
   row["BossList"] = {{{"boss", {{{"monsterId", 99701}}}}, {"desc", "北门"}, {"mob_time_list", {"12:00"}}},
                      {{"boss", {{{"monsterId", 99702}}}}, {"desc", "南门"}}};
   Schedule(ID::DEFEND_CITY, row);
   Load(ID::DEFEND_CITY);
-  const auto lines = data->GetDefendCityData();
+  const auto lines = data->Kind<OpDefendCityKind>().GetDefendCityData();
   ASSERT_TRUE(lines);
   ASSERT_EQ(lines->size(), 2u);
   EXPECT_EQ((*lines)[0].name, "守城兽");
