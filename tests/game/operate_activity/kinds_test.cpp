@@ -299,6 +299,32 @@ TEST_F(OperateKindsTest, LoginSendGiftAsksOncePerReachedStage) {
   EXPECT_FALSE(data->Kind<OpLoginSendGiftKind>().IsLoginSendTimerRunning());
 }
 
+// Closing the act stops its online timer: no more asks for a stage reached later.
+TEST_F(OperateKindsTest, ClosingTheLoginSendGiftStopsItsTimer) {
+  nlohmann::json row = OpenDay(1, 7);
+  row["Rewards"] = {{{{"online", 600}}}};
+  Schedule(ID::LOGIN_SEND_GIFT, row);
+  Load(ID::LOGIN_SEND_GIFT);
+  OperateActData d;
+  d.set_act_id(ID::LOGIN_SEND_GIFT);
+  auto* s = d.mutable_login_send_gift();
+  s->set_cur_day(1);
+  auto* day1 = s->add_award_info();
+  day1->set_day(1);
+  day1->set_online_time(0);
+  auto* e = day1->add_state_t();
+  e->set_idx(1);
+  e->set_state(0);
+  data->SetOperateActData(d);
+  ASSERT_TRUE(data->Kind<OpLoginSendGiftKind>().IsLoginSendTimerRunning());
+  data->ClearActDataByActID(ID::LOGIN_SEND_GIFT);
+  EXPECT_FALSE(data->Kind<OpLoginSendGiftKind>().IsLoginSendTimerRunning());
+  DataRequests();
+  server_now += 1000;
+  h.Advance(2);
+  EXPECT_TRUE(DataRequests().empty());
+}
+
 TEST_F(OperateKindsTest, TreasureDropCountsAndTimer) {
   nlohmann::json row = OpenDay(1, 7);
   row["RefreshCostMoney"] = 3;
